@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace RSC {
+
+/// A picture by number. Numbers without a picture are allowed and draw nothing.
+enum PictureT : int {
+    // Map symbols.
+    PIC_Reflector = 127,
+    PIC_GnssTarget = 128,
+    PIC_MeasuredPoint = 139,
+    PIC_DesignPoint = 163,
+    PIC_Cross = 182,
+    PIC_Dot = 184,
+    PIC_Ring = 186,
+    PIC_Peg = 241,
+    PIC_Target = 961,
+    PIC_ControlPoint = 20000,
+    PIC_Station,
+
+    // Tool bar buttons.
+    PIC_Fit = 20100,
+    PIC_ZoomIn,
+    PIC_ZoomOut,
+    PIC_Centre,
+    PIC_SwitchView,
+    PIC_Layers,
+    PIC_Previous,
+    PIC_Next,
+    PIC_Up,
+    PIC_Down,
+    PIC_More,
+
+    // Messages.
+    PIC_Error = 20200,
+    PIC_Warning,
+    PIC_Question,
+    PIC_Information,
+
+    // Menu icons.
+    PIC_Jobs = 20300,
+    PIC_Points,
+    PIC_Map,
+    PIC_TotalStation,
+    PIC_Gnss,
+    PIC_Measure,
+    PIC_Settings,
+    PIC_Units,
+    PIC_CoordinateSystem,
+    PIC_HiddenPoint,
+    PIC_RoadStake,
+    PIC_RoadCheck,
+    PIC_StakePoints,
+    PIC_StakeTerrain,
+    PIC_StakeTerrainAndPoints,
+    PIC_Volumes,
+    PIC_ImportRoad,
+    PIC_ImportTerrain,
+    PIC_ImportXml,
+    PIC_ExportXml,
+    PIC_ExportAscii,
+    PIC_ExportStyleSheet,
+    PIC_Application,
+
+    PIC_None = 0xFFFF
+};
+
+/// Adds a picture of an application's own, a complete SVG document, and gives its number. The text is copied, so the
+/// picture outlives the library; the same name gives the same number again.
+PictureT AddPicture(std::string_view strName, std::string_view strSvg);
+
+/// The SVG document, or an empty text if the number has no picture.
+std::string GetPictureSvg(PictureT ePicture);
+
+/// What the console calls the picture; empty if there is none.
+std::string GetPictureName(PictureT ePicture);
+
+} // namespace RSC
