@@ -1,0 +1,87 @@
+# The few kinds of target that the project is made of. Files are found by their folder, never listed.
+
+set(FIELDSTAKE_EMPTY_SOURCE ${PROJECT_BINARY_DIR}/Empty.cpp)
+file(CONFIGURE OUTPUT ${FIELDSTAKE_EMPTY_SOURCE} CONTENT "")
+
+# Copied into the build folder, where it has the same relative path in every checkout and so hits the cache.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/Precompiled.hpp ${PROJECT_BINARY_DIR}/Precompiled/Precompiled.hpp COPYONLY)
+add_library(Precompiled OBJECT ${FIELDSTAKE_EMPTY_SOURCE})
+target_include_directories(Precompiled PRIVATE ${PROJECT_BINARY_DIR}/Precompiled)
+target_precompile_headers(Precompiled PRIVATE <Precompiled.hpp>)
+
+function(fieldstake_use_precompiled_header target)
+    target_include_directories(${target} PRIVATE ${PROJECT_BINARY_DIR}/Precompiled)
+    target_precompile_headers(${target} REUSE_FROM Precompiled)
+endfunction()
+
+# Adds every folder at or below the given one that has a CMakeLists.txt.
+function(fieldstake_add_folders root)
+    file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${root}/CMakeLists.txt)
+    foreach(list IN LISTS lists)
+        cmake_path(GET list PARENT_PATH folder)
+        add_subdirectory(${folder})
+    endforeach()
+endfunction()
+
+# A library made of a folder's Src, which offers the folder's Hdr and Texts.
+function(_fieldstake_library name type)
+    cmake_parse_arguments(ARG "" "FOLDER" "USES;PRIVATE" ${ARGN})
+    set(folder ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FOLDER})
+    cmake_path(NORMAL_PATH folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/Src/*.cpp)
+    if(NOT sources)
+        set(sources ${FIELDSTAKE_EMPTY_SOURCE})
+    endif()
+    add_library(${name} ${type} ${sources})
+    target_include_directories(${name} PUBLIC ${folder}/Hdr ${folder}/Texts PRIVATE ${folder}/Src)
+    target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE})
+    fieldstake_use_precompiled_header(${name})
+endfunction()
+
+# fieldstake_layer(<Name> USES <layers> PRIVATE <libraries>)
+# A layer of the platform: the shared library of Platform/<Name>. It can include only the layers that it uses.
+function(fieldstake_layer name)
+    _fieldstake_library(${name} SHARED FOLDER ${name} ${ARGN})
+    set_target_properties(${name} PROPERTIES OUTPUT_NAME Fieldstake${name})
+endfunction()
+
+# fieldstake_objects(<name> [FOLDER <below this one>] USES <layers, objects> PRIVATE <libraries>)
+# Application code, compiled once for all the deliverables that hold it. Using other objects gives their headers only.
+function(fieldstake_objects name)
+    _fieldstake_library(${name} OBJECT ${ARGN})
+endfunction()
+
+# fieldstake_deliverable(<Name> OBJECTS <objects> [SOURCES <files, from the project's root>] [LINKS <deliverables>])
+# A plug-in library, lib/lib<Name>.so. SOURCES is for its load-time objects and start functions, which unit tests
+# must not link.
+function(fieldstake_deliverable name)
+    cmake_parse_arguments(ARG "" "" "OBJECTS;SOURCES;LINKS" ${ARGN})
+    add_library(${name} SHARED ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_OBJECTS} ${ARG_LINKS})
+    fieldstake_use_precompiled_header(${name})
+    set_property(GLOBAL APPEND PROPERTY FIELDSTAKE_DELIVERABLES ${name})
+endfunction()
+
+# fieldstake_tests(<Label> USES <layers, objects>)
+# The executable <Label>Tests, of the .cpp files in this folder. Its tests carry the label.
+include(GoogleTest)
+function(fieldstake_tests label)
+    cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS *.cpp)
+    add_executable(${label}Tests ${sources})
+    target_link_libraries(${label}Tests PRIVATE TestSupport ${ARG_USES})
+    target_precompile_headers(${label}Tests REUSE_FROM TestSupport)
+    gtest_discover_tests(${label}Tests TEST_PREFIX ${label}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        PROPERTIES LABELS ${label} TIMEOUT 300)
+endfunction()
+
+# fieldstake_benchmark(<Name> USES <layers, objects, peers>)
+# The executable <Name>Benchmark, of the .cpp files in this folder. Built by the target `benchmarks`.
+add_custom_target(benchmarks)
+function(fieldstake_benchmark name)
+    cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS *.cpp)
+    add_executable(${name}Benchmark EXCLUDE_FROM_ALL ${sources})
+    target_link_libraries(${name}Benchmark PRIVATE benchmark::benchmark_main ${ARG_USES})
+    add_dependencies(benchmarks ${name}Benchmark)
+endfunction()
