@@ -1,0 +1,179 @@
+#include "CVT_Converter.hpp"
+#include "CVT_CoordinateSystem.hpp"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numbers>
+
+namespace CVT {
+namespace {
+
+double Dms(double dDegrees, double dMinutes = 0.0, double dSeconds = 0.0)
+{
+    return (dDegrees + dMinutes / 60.0 + dSeconds / 3600.0) * std::numbers::pi / 180.0;
+}
+
+CoordinateSystemC SystemOf(const ProjectionC& oProjection, double dAxis, double dInverseFlattening)
+{
+    CoordinateSystemC oSystem = CoordinateSystemC::Utm(1, HS_North);
+    oSystem.oEllipsoid = EllipsoidC{"Test", dAxis, 1.0 / dInverseFlattening};
+    oSystem.oProjection = oProjection;
+    return oSystem;
+}
+
+void ExpectNear(const PositionC& oActual, const PositionC& oExpected, double dTolerance)
+{
+    EXPECT_NEAR(oActual.dEast, oExpected.dEast, dTolerance);
+    EXPECT_NEAR(oActual.dNorth, oExpected.dNorth, dTolerance);
+    EXPECT_NEAR(oActual.dHeight, oExpected.dHeight, dTolerance);
+    EXPECT_EQ(oActual.eHeightKind, oExpected.eHeightKind);
+}
+
+int ErrorOf(const CoordinateSystemC& oSystem, const PositionC& oPosition)
+{
+    try {
+        const ConverterC oConverter(oSystem);
+        oPosition.IsGrid() ? oConverter.ToWgs84(oPosition) : oConverter.ToGridWithHeight(oPosition);
+    } catch (const ErrorC& oError) {
+        return oError.GetCode();
+    }
+    return 0;
+}
+
+TEST(CoordinateConversion, PlainLocalReturnsEveryGridPositionThroughWgs84)
+{
+    const ConverterC oConverter(CoordinateSystemC::PlainLocal());
+    // 5,040,000 north of the origin lies the pole.
+    const double COORDINATES[] = {-3e7, -1234.5678, 0.0, 0.0001, 5.04e6, 6782688.7627, 21530314.8639, 3e7};
+    for (const double dEast : COORDINATES) {
+        for (const double dNorth : COORDINATES) {
+            const PositionC oGrid = PositionC::Grid(dEast, dNorth, 4321.0987);
+            ExpectNear(oConverter.ToGridWithHeight(oConverter.ToWgs84(oGrid)), oGrid, 1e-6);
+            ExpectNear(oConverter.ToGridWithHeight(oConverter.Convert(oGrid, TG_Wgs84Cartesian)), oGrid, 1e-6);
+        }
+    }
+}
+
+// The worked examples of IOGP Guidance Note 7-2.
+TEST(CoordinateConversion, ProjectionsMatchPublishedExamples)
+{
+    struct CaseC {
+        ProjectionC oProjection;
+        double dAxis, dInverseFlattening, dLatitude, dLongitude, dEast, dNorth;
+    };
+    const double FOOT = 1200.0 / 3937.0;
+    // clang-format off
+    const CaseC CASES[] = {
+        {{"", PK_TransverseMercator, 400000, -100000, Dms(-2), Dms(49), 0.9996012717},
+         6377563.396, 299.3249646, Dms(50, 30), Dms(0, 30), 577274.99, 69740.50},
+        {{"", PK_DoubleStereographic, 155000, 463000, Dms(5, 23, 15.5), Dms(52, 9, 22.178), 0.9999079},
+         6377397.155, 299.15281, Dms(53), Dms(6), 196105.283, 557057.739},
+        {{.strName = "", .eKind = PK_Customized, .eCustomized = CK_Dutch},
+         6377397.155, 299.15281, Dms(53), Dms(6), 196105.283, 557057.739},
+        {{"", PK_Lambert, 250000, 150000, Dms(-77), Dms(18), 1.0},
+         6378206.4, 294.9787, Dms(17, 55, 55.8), -Dms(76, 56, 37.26), 255966.58, 142493.51},
+        {{"", PK_Lambert2, 2000000 * FOOT, 0, Dms(-99), Dms(27, 50), 1.0, 0.0, Dms(28, 23), Dms(30, 17)},
+         6378206.4, 294.9787, Dms(28, 30), Dms(-96), 2963503.91 * FOOT, 254759.80 * FOOT},
+        {{"", PK_PolarStereographic, 2000000, 2000000, 0.0, Dms(90), 0.994},
+         6378137.0, 298.257223563, Dms(73), Dms(44), 3320416.75, 632668.43},
+        {{"", PK_RectifiedSkewedOrtho, 0, 0, Dms(115), Dms(4), 0.99984, 0.0, 0.0, 0.0, Dms(53, 7, 48.3685), AC_Gamma},
+         6377298.556, 300.8017, Dms(5, 23, 14.1129), Dms(115, 48, 19.8196), 679245.73, 596562.78},
+    };
+    // clang-format on
+    for (const CaseC& oCase : CASES) {
+        SCOPED_TRACE(oCase.oProjection.eKind);
+        const ConverterC oConverter(SystemOf(oCase.oProjection, oCase.dAxis, oCase.dInverseFlattening));
+        const PositionC oLocal = PositionC::Geodetic(oCase.dLatitude, oCase.dLongitude, 0.0, DK_Local);
+        const PositionC oGrid = oConverter.ToGrid(oLocal);
+        ExpectNear(oGrid, PositionC::Grid(oCase.dEast, oCase.dNorth, 0.0, HK_Ellipsoidal), 0.015);
+        ExpectNear(oConverter.Convert(oGrid, TG_LocalGeodetic), oLocal, 1e-11);
+    }
+}
+
+TEST(CoordinateConversion, DatumShiftMatchesPublishedExampleAndInvertsExactly)
+{
+    CoordinateSystemC oSystem = CoordinateSystemC::Utm(31, HS_North);
+    oSystem.oDatumTransformation->oParameters =
+        Helmert3dC{.dRotationZ = -Dms(0, 0, 0.554), .dShiftZ = 4.5, .dScale = 1.0 + 0.219e-6};
+    const PositionC oSource = PositionC::Cartesian(3657660.66, 255768.55, 5201382.11);
+    const PositionC oLocal = ConverterC(oSystem).Convert(oSource, TG_LocalCartesian);
+    ExpectNear(oLocal, PositionC::Cartesian(3657660.78, 255778.43, 5201387.75), 0.01);
+    ExpectNear(ConverterC(oSystem).Convert(oLocal, TG_Wgs84Cartesian), oSource, 1e-8);
+}
+
+TEST(CoordinateConversion, OneStepSystemTurnsShiftsAndTiltsTheGrid)
+{
+    const CoordinateSystemC oPlain = CoordinateSystemC::PlainLocal();
+    CoordinateSystemC oSystem = oPlain;
+    oSystem.oGeoidModel.reset();
+    oSystem.oProjectedTransformation = TransformationC{
+        "Site", Hybrid3dC{HK_Orthometric, Helmert2dC{Dms(90), 0, 0, 1000, 2000}, Approx1dC{0.01, 0, -50, 1000, 2000}}};
+    const PositionC oWgs84 = ConverterC(oPlain).ToWgs84(PositionC::Grid(0, 100, 500));
+    const PositionC oGrid = ConverterC(oSystem).ToGridWithHeight(oWgs84);
+    ExpectNear(oGrid, PositionC::Grid(1100, 2000, 451), 1e-6);
+    ExpectNear(ConverterC(oSystem).ToWgs84(oGrid), oWgs84, 1e-8);
+
+    EXPECT_FALSE(ConverterC(oSystem).IsMirrored());
+    oSystem.oLocalTransformation = TransformationC{"Swap", Affine2dC{0, 0, 1, 0, 1, 0}};
+    EXPECT_TRUE(ConverterC(oSystem).IsMirrored());
+}
+
+TEST(CoordinateConversion, HeightsGoThroughTheGeoidIfThereIsOne)
+{
+    CoordinateSystemC oSystem = CoordinateSystemC::Utm(31, HS_North);
+    PositionC oPosition = PositionC::Geodetic(0.0, 0.0, 100.0);
+    EXPECT_FALSE(ConverterC(oSystem).ConvertHeight(oPosition, HK_Orthometric));
+
+    oSystem.oGeoidModel = GeoidModelC{"EGM96", "egm96_15.gtx"};
+    const PositionC oGrid = ConverterC(oSystem).ToGridWithHeight(oPosition);
+    ExpectNear(oGrid, PositionC::Grid(166021.443, 0.0, 100.0 - 17.162), 0.002);
+    EXPECT_NEAR(ConverterC(oSystem).ToWgs84(oGrid).dHeight, 100.0, 1e-6);
+    EXPECT_FALSE(ConverterC(oSystem).ToWgs84(PositionC::Grid(500000, 0)).HasHeight());
+}
+
+TEST(CoordinateConversion, FailuresHaveTheirCodes)
+{
+    const PositionC oWgs84 = PositionC::Geodetic(Dms(10), Dms(9), 0.0);
+    CoordinateSystemC oSystem = CoordinateSystemC::Utm(32, HS_North);
+    EXPECT_EQ(ErrorOf({}, oWgs84), ERR_NoSystem);
+    EXPECT_EQ(ErrorOf(CoordinateSystemC::Wgs84(), oWgs84), ERR_NoSystem);
+    EXPECT_EQ(ErrorOf(CoordinateSystemC::Utm(61, HS_North), oWgs84), ERR_BadProjection);
+    EXPECT_EQ(ErrorOf(oSystem, PositionC::Grid(3e7, 3e7)), ERR_OutsideProjection);
+    EXPECT_EQ(ErrorOf(oSystem, PositionC{}), ERR_NoPosition);
+    for (const char* pszFile : {"absent.gtx", "/usr/share/proj/egm96_15.gtx", "egm96_15.gtx +multiplier=9", "@null"}) {
+        oSystem.oGeoidModel = GeoidModelC{"Geoid", pszFile};
+        EXPECT_EQ(ErrorOf(oSystem, oWgs84), ERR_NoGeoidFile) << pszFile;
+    }
+    oSystem.oCorrectionModel = CorrectionModelC{"Germany", "BETA2007.gsb"};
+    EXPECT_EQ(ErrorOf(oSystem, oWgs84), ERR_OutsideCorrection);
+}
+
+TEST(CoordinateConversion, GridConverterStartsFromTheFirstPositionWithoutASystem)
+{
+    SetActiveSystem({});
+    GridConverterC oConverter;
+    PositionC oPosition = PositionC::Geodetic(1e-6, 0.0, 7.0);
+    EXPECT_FALSE(oConverter.Convert(oPosition));
+    EXPECT_FALSE(oConverter.SetUp(PositionC::Grid(1, 2)));
+    EXPECT_TRUE(oConverter.SetUp(PositionC::Geodetic(0.0, 0.0, 0.0)));
+    EXPECT_FALSE(oConverter.SetUp(oPosition));
+    ASSERT_TRUE(oConverter.Convert(oPosition));
+    ExpectNear(oPosition, PositionC::Grid(0.0, 6.335439, 7.0), 1e-6); // the meridian's radius at the equator
+}
+
+TEST(CoordinateSystem, TextHoldsEveryValueAndDamageIsNoticed)
+{
+    CoordinateSystemC oSystem = CoordinateSystemC::PlainLocal();
+    oSystem.strName = "Süd=\\n\nzwei";
+    oSystem.oProjectedTransformation = TransformationC{"H", Hybrid3dC{HK_None, Helmert2dC{0.1, 2, 3, 4, 5, 1.0 / 3}, {}}};
+    oSystem.oLocalTransformation = TransformationC{"C", AffineCol3dC{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}};
+    oSystem.oCorrectionModel = CorrectionModelC{"N", "n.gsb", CM_Ellipsoidal};
+    const std::string strText = oSystem.ToText();
+    EXPECT_EQ(CoordinateSystemC::FromText(strText), oSystem);
+    EXPECT_EQ(CoordinateSystemC::FromText(""), CoordinateSystemC{});
+    EXPECT_FALSE(CoordinateSystemC::FromText(strText.substr(0, strText.size() - 3)));
+    EXPECT_FALSE(CoordinateSystemC::FromText("name=x\n"));
+}
+
+} // namespace
+} // namespace CVT
