@@ -14,9 +14,13 @@ function(fieldstake_use_precompiled_header target)
     target_precompile_headers(${target} REUSE_FROM Precompiled)
 endfunction()
 
-# Adds every folder at or below the given one that has a CMakeLists.txt.
+# Adds every folder at or below the given one that has a CMakeLists.txt; Support first, as the others use it.
 function(fieldstake_add_folders root)
     file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${root}/CMakeLists.txt)
+    if(EXISTS ${PROJECT_SOURCE_DIR}/${root}/Support/CMakeLists.txt)
+        list(PREPEND lists ${PROJECT_SOURCE_DIR}/${root}/Support/CMakeLists.txt)
+        list(REMOVE_DUPLICATES lists)
+    endif()
     foreach(list IN LISTS lists)
         cmake_path(GET list PARENT_PATH folder)
         add_subdirectory(${folder})

@@ -181,10 +181,9 @@ std::unique_ptr<MapProjectionI> CreateMapProjection(const ProjectionC& oProjecti
         return std::make_unique<DoubleStereographicC>(oProjection, oEllipsoid);
     if (oProjection.eKind == PK_Customized)
         return std::make_unique<ProjProjectionC>(NationalDefinition(oProjection.eCustomized));
-    return std::make_unique<ProjProjectionC>(KindDefinition(oProjection) + Number("x_0", oProjection.dFalseEast) +
-                                             Number("y_0", oProjection.dFalseNorth) +
-                                             Number("a", oEllipsoid.dSemiMajorAxis) +
-                                             Number("f", oEllipsoid.dFlattening));
+    return std::make_unique<ProjProjectionC>(
+        KindDefinition(oProjection) + Number("x_0", oProjection.dFalseEast) + Number("y_0", oProjection.dFalseNorth) +
+        Number("a", oEllipsoid.dSemiMajorAxis) + Number("f", oEllipsoid.dFlattening));
 }
 
 } // namespace CVT

@@ -30,7 +30,8 @@ PositionC ToGeodetic(const PositionC& oPosition, const EllipsoidC& oEllipsoid)
     double dLatitude = std::atan2(oPosition.GetZ(), dAxisDistance * (1.0 - dE2));
     for (int i = 0; i < ROUNDS; ++i) {
         const double dSin = std::sin(dLatitude);
-        dLatitude = std::atan2(oPosition.GetZ() + dE2 * dAxis * dSin / std::sqrt(1.0 - dE2 * dSin * dSin), dAxisDistance);
+        dLatitude =
+            std::atan2(oPosition.GetZ() + dE2 * dAxis * dSin / std::sqrt(1.0 - dE2 * dSin * dSin), dAxisDistance);
     }
     const double dSin = std::sin(dLatitude);
     const double dHeight =
@@ -45,7 +46,10 @@ struct VectorC {
     VectorC operator-(const VectorC& o) const { return {dX - o.dX, dY - o.dY, dZ - o.dZ}; }
     VectorC operator*(double d) const { return {dX * d, dY * d, dZ * d}; }
     double Dot(const VectorC& o) const { return dX * o.dX + dY * o.dY + dZ * o.dZ; }
-    VectorC Cross(const VectorC& o) const { return {dY * o.dZ - dZ * o.dY, dZ * o.dX - dX * o.dZ, dX * o.dY - dY * o.dX}; }
+    VectorC Cross(const VectorC& o) const
+    {
+        return {dY * o.dZ - dZ * o.dY, dZ * o.dX - dX * o.dZ, dX * o.dY - dY * o.dX};
+    }
 };
 
 VectorC ApplyHelmert(const Helmert3dC& o, const VectorC& oPoint, bool bForward)
@@ -319,9 +323,9 @@ const ProjOperationC& PipelineC::GetCorrection() const
     if (oModel.eKind != CM_Geodetic)
         throw ErrorC(ERR_NoCorrectionFile);
     if (!m_poCorrection)
-        m_poCorrection =
-            std::make_unique<ProjOperationC>("+proj=hgridshift" + GridArgument(oModel.strFileName, ERR_NoCorrectionFile),
-                                             ERR_NoCorrectionFile, ERR_OutsideCorrection);
+        m_poCorrection = std::make_unique<ProjOperationC>("+proj=hgridshift" +
+                                                              GridArgument(oModel.strFileName, ERR_NoCorrectionFile),
+                                                          ERR_NoCorrectionFile, ERR_OutsideCorrection);
     return *m_poCorrection;
 }
 
