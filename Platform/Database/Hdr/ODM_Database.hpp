@@ -1,0 +1,182 @@
+#pragma once
+
+#include "CPI_Sensor.hpp"
+#include "ODM_Selection.hpp"
+#include "ODM_Transaction.hpp"
+
+namespace CVT {
+struct CoordinateSystemC;
+}
+
+namespace OBS {
+class SubjectC;
+}
+
+namespace ODM {
+
+/// A job's properties.
+struct DbJobC {
+    enum SubKindT {
+        JSK_Survey = 0,
+        JSK_Corvane_Road = 1,
+        JSK_Corvane_Rail = 2,
+        JSK_Corvane_Tunnel = 3,
+        JSK_Terrain = 7,
+    };
+
+    /// What the screens let the surveyor type; the store itself cuts nothing.
+    static constexpr int MAX_NAME_SIZE = 16;
+    static constexpr int MAX_DESCRIPTION_SIZE = 63;
+
+    StringC strName;
+    SubKindT eSubKind = JSK_Survey;
+    StringC strDescription;
+    StringC strCreator;
+    StringC strVersion;
+    int nNumber = 0;
+    double dCreationTime = 0; ///< 0 is stored as now
+
+    bool operator==(const DbJobC&) const = default;
+};
+
+/// The description of a job: where it lies, and a detached copy of its properties. It finds its job by device and file,
+/// never by name.
+struct DbDatabaseInfoC : DbJobC {
+    CPI::DeviceT eDevice = CPI::MD_None;
+    StringC strPath;
+
+    bool IsEmpty() const { return strPath.IsEmpty(); }
+    const StringC& GetJobName() const { return strName; }
+    /// The job's own folder, beside its file, for images and the like. It need not exist.
+    StringC GetFolder() const;
+    bool IsSameJob(const DbDatabaseInfoC& oOther) const { return strPath == oOther.strPath; }
+};
+
+/// The jobs of one memory device. Names are unique for each kind of job, ignoring case.
+class DbConnectionC {
+public:
+    /// The only way of storing jobs that there is.
+    static constexpr const char* STORAGE_TYPE = "Vendar_Karnbase4";
+
+    /// Throws `DE_NoDevice` if the device is absent.
+    explicit DbConnectionC(CPI::DeviceT eDevice);
+
+    /// The folder of the job files.
+    const StringC& GetPath() const { return m_strPath; }
+
+    /// By name. Files that cannot be read as jobs are traced and left out.
+    std::vector<DbDatabaseInfoC> List() const;
+    std::vector<DbDatabaseInfoC> List(DbJobC::SubKindT eSubKind) const;
+    std::optional<DbDatabaseInfoC> Find(const StringC& strName, DbJobC::SubKindT eSubKind) const;
+
+    /// Creates an empty job without a coordinate system, under a safe and unused file name. It never overwrites: throws
+    /// `DE_NameTaken`, or `DE_BadName` for a blank name.
+    DbDatabaseInfoC Create(const DbJobC& oJob) const;
+    /// Creates a deleted job again, empty, under its old file name if that is free.
+    DbDatabaseInfoC Recreate(const DbDatabaseInfoC& oInfo) const;
+    /// Deletes the file and the job's folder. References into the job die; handles fail until it is recreated.
+    static void Delete(const DbDatabaseInfoC& oInfo);
+
+private:
+    CPI::DeviceT m_eDevice;
+    StringC m_strPath;
+};
+
+/// A rectangle in grid coordinates.
+struct ExtentC {
+    double dMinEast = 0;
+    double dMinNorth = 0;
+    double dMaxEast = 0;
+    double dMaxNorth = 0;
+};
+
+/// A handle on a job; empty by default. Copies are cheap, and all handles on one job share one connection, which closes
+/// with the last handle or reference. Handles compare equal when they stand for the same job.
+class DbDatabaseC {
+public:
+    /// Sent once the outermost writing guard has committed. The value is the record's id if just one changed, else 0.
+    enum EventT { EV_PointsChanged = 10000, EV_FeaturesChanged, EV_JobChanged };
+
+    DbDatabaseC() = default;
+    explicit DbDatabaseC(const DbDatabaseInfoC& oInfo) { Open(oInfo); }
+    explicit DbDatabaseC(std::shared_ptr<JobFileC> spFile) : m_spFile(std::move(spFile)) {}
+
+    /// Leaves the handle as it was when it throws. A read-only file opens, and refuses writes.
+    void Open(const DbDatabaseInfoC& oInfo) { OpenFile(oInfo.strPath); }
+    void OpenFile(const StringC& strPath);
+    void Close() { m_spFile.reset(); }
+    bool IsOpen() const;
+    explicit operator bool() const { return IsOpen(); }
+    bool operator==(const DbDatabaseC& oOther) const;
+
+    DbDatabaseInfoC GetInfo() const;
+    StringC GetName() const { return GetJob().strName; }
+    DbJobC GetJob() const;
+    /// Renaming keeps the file. Throws `DE_NameTaken` or `DE_BadName`.
+    void SetJob(const DbJobC& oJob) const;
+    std::optional<StringC> GetProperty(const StringC& strName) const;
+    void SetProperty(const StringC& strName, const StringC& strValue) const;
+
+    CVT::CoordinateSystemC GetCoordinateSystem() const;
+    /// Stored positions stay as they are; the grid coordinates derived from them are renewed.
+    void SetCoordinateSystem(const CVT::CoordinateSystemC& oSystem) const;
+
+    /// Of the points that have grid coordinates and are not flagged as deleted.
+    std::optional<ExtentC> GetExtent() const;
+    /// Whether the job holds no record of any kind.
+    bool IsEmpty() const;
+
+    /// Stores a new record of any kind: `const PointRefC oPoint = oJob.Add(DbPointC{...})`.
+    template <class Data>
+    typename Data::RefT Add(const Data& oData) const
+    {
+        return typename Data::RefT(*this, Data::RefT::Insert(*this, oData));
+    }
+
+    /// Null unless the job has a record of that kind and id.
+    template <class Ref>
+    Ref Find(UniqueIdT nId) const
+    {
+        return DbRefC(*this, nId).As<Ref>();
+    }
+
+    /// The way back from `DbRefC::ToText`.
+    template <class Ref>
+    Ref FindByText(const StringC& strId) const
+    {
+        return Find<Ref>(ParseId(strId));
+    }
+
+    /// All records of a kind, in the order stored.
+    template <class Ref>
+    SelectionC<Ref> SelectAll() const
+    {
+        return {GetFile(), SelectIds(Ref::KIND)};
+    }
+
+    /// The oldest record that equals `oData`, else a new one: for instruments, calibrations and corrections.
+    template <class Data>
+    typename Data::RefT FindOrAdd(const Data& oData) const
+    {
+        for (const auto& oRef : SelectAll<typename Data::RefT>())
+            if (oRef.Get() == oData)
+                return oRef;
+        return Add(oData);
+    }
+
+    const OBS::SubjectC& GetSubject() const;
+    /// Grows with every write or rollback that may have touched points, features or the job's properties; costs no
+    /// read.
+    std::uint64_t GetRevision(EventT eWhat) const;
+
+    /// Throws `DE_NotOpen`.
+    const std::shared_ptr<JobFileC>& GetFile() const;
+
+private:
+    static UniqueIdT ParseId(const StringC& strId);
+    std::vector<UniqueIdT> SelectIds(RecordKindT eKind) const;
+
+    mutable std::shared_ptr<JobFileC> m_spFile; ///< replaced when a deleted job has been recreated
+};
+
+} // namespace ODM

@@ -1,0 +1,182 @@
+#pragma once
+
+#include "ODM_Accessor.hpp"
+#include "ODM_Application.hpp"
+#include "ODM_Code.hpp"
+#include "SDI_Position.hpp"
+
+#include <functional>
+
+namespace ODM {
+
+/// Among the records of one name, the lowest class ranks first, and then the newest.
+enum PointClassT {
+    PC_Control = 15,
+    PC_Adjusted = 20,
+    PC_Reference = 25,
+    PC_Averaged = 30,
+    PC_Measured = 35,
+    PC_Navigated = 40,
+    PC_Estimated = 45,
+    PC_AnglesOnly = 50, ///< no coordinates
+};
+
+/// The bit of a class in a filter: 2 control, 8 reference, 32 measured, 64 navigated.
+constexpr std::uint32_t ToMask(PointClassT eClass)
+{
+    return eClass < PC_Control ? 1U : 1U << (eClass - 10) / 5;
+}
+
+inline constexpr std::uint32_t ALL_CLASSES = 0xFFFFFFFF;
+
+enum PointFlagT : std::uint32_t {
+    PF_Deleted = 1, ///< the record stays and references resolve; lists skip it
+    PF_AwaitingStakeout = 4,
+    PF_Staked = 8,
+    PF_UsedByCogo = 0x40,
+    PF_NotAveraged = 0x100, ///< left out of its name's average
+};
+
+/// What made a point. Any other number may be stored as well.
+enum PointSourceT : int {
+    PS_Unknown = 0,
+    PS_Keyed = 1,
+    PS_Imported = 2,
+    PS_Computed = 3,
+    PS_Average = 10,
+    PS_SetupFirst = 90,
+    PS_SetupLast = 97,
+    PS_Survey = 100,
+};
+
+/// A point record. The records that share a name, ignoring case, make one named point.
+struct DbPointC {
+    using RefT = PointRefC;
+
+    static constexpr int MAX_ID_SIZE = 16; ///< for typed ids; the store cuts nothing
+
+    StringC strName;
+    SDI::PositionC oPosition; ///< kept as it is handed over, in its own system
+    PointClassT eClass = PC_Control;
+    PointSourceT eSource = PS_Unknown;
+    std::uint32_t nFlags = 0;
+    double dTime = 0; ///< 0 is stored as now
+    StringC strInformation;
+    ApplicationRefC oApplication;
+    CodeSetT aoCodes;
+};
+
+/// What lists, maps and searches need of a point; one row of the job.
+struct PointSummaryC {
+    UniqueIdT nId = 0;
+    StringC strName;
+    double dEast = UNDEFINED; ///< grid coordinates in the job's own system; each may be undefined
+    double dNorth = UNDEFINED;
+    double dHeight = UNDEFINED;
+    PointClassT eClass = PC_Control;
+    PointSourceT eSource = PS_Unknown;
+    std::uint32_t nFlags = 0;
+    double dTime = 0;
+    StringC strCode; ///< the first one
+
+    /// False for what is never proposed as a target: staked points, averages and the points of set-ups.
+    bool IsTargetCandidate() const;
+};
+
+/// Deleting it deletes its measurements and its GNSS observation, and renews the average of its name.
+class PointRefC : public RecordRefC<DbPointC, RK_Point> {
+public:
+    using RecordRefC::RecordRefC;
+
+    PointSummaryC GetSummary() const;
+    StringC GetName() const { return GetSummary().strName; }
+    PointClassT GetClass() const { return GetSummary().eClass; }
+    std::uint32_t GetFlags() const { return GetSummary().nFlags; }
+    bool IsDeleted() const { return (GetFlags() & PF_Deleted) != 0; }
+    /// As stored.
+    SDI::PositionC GetPosition() const { return Get().oPosition; }
+    /// In the grid of the job's own coordinate system; empty where it cannot be converted.
+    SDI::PositionC GetGridPosition() const;
+
+    void SetFlags(std::uint32_t nSet, std::uint32_t nClear = 0) const;
+    void SetCodes(const CodeSetT& aoCodes) const;
+    /// Renames the named point: every record of this name. `Modify` renames one alone.
+    void Rename(const StringC& strName) const;
+};
+
+/// Every criterion that is set must hold. The default admits all records, even those flagged as deleted.
+struct PointFilterC {
+    struct CircleC {
+        double dEast = 0;
+        double dNorth = 0;
+        double dRadius = 0;
+    };
+
+    std::optional<StringC> strName;
+    std::optional<StringC> strNameMask;  ///< with * and ?
+    std::optional<StringC> strFirstName; ///< a range of names, ends included, in the order of `PO_Name`
+    std::optional<StringC> strLastName;
+    std::optional<StringC> strCodeMask; ///< any of its codes, with * and ?
+    std::uint32_t nClassMask = ALL_CLASSES;
+    std::uint32_t nRequiredFlags = 0;
+    std::uint32_t nExcludedFlags = 0; ///< lists give `PF_Deleted`
+    std::optional<ApplicationRefC> oApplication;
+    SDI::SensorKindT eSensor = SDI::SENSOR_None; ///< it has a measurement, or a GNSS observation
+    std::optional<SDI::DatumT> eDatum;           ///< of the stored position
+    bool bNeedsPlan = false;
+    bool bNeedsHeight = false;
+    std::optional<double> dFirstTime;
+    std::optional<double> dLastTime;
+    std::optional<ExtentC> oExtent;
+    std::optional<CircleC> oCircle;
+    bool bOnePerName = false; ///< only the first-ranking record of each name, among those not flagged as deleted
+};
+
+enum PointOrderT {
+    PO_OldestFirst, ///< the order stored, also within one tick of the clock
+    PO_NewestFirst,
+    PO_Name, ///< ignoring case, runs of digits by their value; the records of one name by rank
+    PO_NameDescending,
+};
+
+SelectionC<PointRefC> SelectPoints(const DbDatabaseC& oJob, const PointFilterC& oFilter = {},
+                                   PointOrderT eOrder = PO_OldestFirst);
+/// The same records in one pass, for whoever needs them all at once.
+std::vector<PointSummaryC> ReadPoints(const DbDatabaseC& oJob, const PointFilterC& oFilter = {},
+                                      PointOrderT eOrder = PO_OldestFirst);
+
+/// The first-ranking record of that name that is not flagged as deleted, or null.
+PointRefC FindPoint(const DbDatabaseC& oJob, const StringC& strName, std::uint32_t nClassMask = ALL_CLASSES);
+/// The record stored last, averages and records flagged as deleted aside.
+PointRefC FindLastPoint(const DbDatabaseC& oJob);
+
+/// Answers true to take the point.
+using PointTestT = std::function<bool(const PointSummaryC&)>;
+/// Answers true to give up.
+using AbortTestT = std::function<bool()>;
+
+/// The nearest point in plan that passes the filter and the test and is not flagged as deleted; the older at equal
+/// distances. Points of either datum compete in the job's grid; where the position cannot be brought there, the points
+/// of its own datum do. The tests must not use the job.
+PointRefC FindNearestPoint(const DbDatabaseC& oJob, const SDI::PositionC& oFrom, const PointFilterC& oFilter = {},
+                           const PointTestT& fnAccept = {}, const AbortTestT& fnAbort = {});
+
+/// Copies a record with its codes and generic records into any job, under a new name. Its application record, its
+/// measurements and its marks of having been staked or used stay behind.
+PointRefC CopyTechPoint(const PointRefC& oPoint, const DbDatabaseC& oTarget, const StringC& strName);
+
+/// The annotations and the linework flag of a point, which lie under the empty table name.
+class DbTechnicalPointGenResultAccessorC : public DbGenericResultAccessorC {
+public:
+    enum ResultCodeT { RARC_OK, RARC_BadIndex };
+    static constexpr int ANNOTATION_COUNT = 4;
+
+    using DbGenericResultAccessorC::DbGenericResultAccessorC;
+
+    ODM_FIELD(Text, LineworkFlag, "_LineworkFlag");
+
+    std::optional<StringC> GetPointAnnotation(int nIndex) const;
+    ResultCodeT SetPointAnnotation(int nIndex, const StringC& strText);
+};
+
+} // namespace ODM
