@@ -1,0 +1,61 @@
+#include "SDI_Survey.hpp"
+
+#include <cmath>
+
+namespace SDI {
+
+MAT::PositionC ToPlainPosition(const PositionC& oPosition)
+{
+    if (!oPosition.IsGrid())
+        return {.dHeight = oPosition.eSystem == SK_Vertical ? oPosition.GetHeight() : UNDEFINED};
+    return {.dNorth = oPosition.dNorth, .dEast = oPosition.dEast, .dHeight = oPosition.GetHeight()};
+}
+
+MAT::InverseC ComputeInverse(const PositionC& oFrom, const PositionC& oTo, double dFromHeight, double dToHeight)
+{
+    MAT::PositionC oRaised = ToPlainPosition(oTo);
+    oRaised.dHeight += dToHeight - dFromHeight;
+    MAT::InverseC oInverse = MAT::ComputeInverse(ToPlainPosition(oFrom), oRaised);
+    oInverse.dHeightDifference -= dToHeight - dFromHeight;
+    return oInverse;
+}
+
+PositionC ComputePolar(const PositionC& oFrom, double dBearing, double dHorizDist)
+{
+    const MAT::PositionC oPoint = MAT::ComputePolarPoint(ToPlainPosition(oFrom), dBearing, dHorizDist);
+    return PositionC::FromEastNorth(oPoint.dEast, oPoint.dNorth);
+}
+
+PositionC ComputePosition(const SetupDataC& oSetup, const TPSMeasDataC& oMeas)
+{
+    if (!oMeas.HasAngles() || !oMeas.HasDistance() || !oSetup.oStation.HasPlan())
+        return {};
+
+    const TPSMeasDataC oDirect = ReduceOffsets(oMeas).InFace1();
+    PositionC oPosition =
+        ComputePolar(oSetup.oStation, oSetup.ToBearing(oDirect.dHz), oDirect.dSlopeDist * std::sin(oDirect.dV));
+    const double dRise = oDirect.dSlopeDist * std::cos(oDirect.dV);
+    oPosition.SetHeight(oSetup.oStation.GetHeight() + oSetup.dInstrumentHeight + dRise - oDirect.dReflectorHeight,
+                        oSetup.oStation.eHeightKind);
+    oPosition.eSubclass = SC_Tps;
+    return oPosition;
+}
+
+TPSMeasDataC ReduceOffsets(const TPSMeasDataC& oMeas)
+{
+    MAT::PolarC oPolar{oMeas.dHz, oMeas.dV, oMeas.dSlopeDist};
+    if (!oMeas.HasOffsets() ||
+        MAT::ReduceTargetOffsets(oPolar, {oMeas.dOffsetLength, oMeas.dOffsetRight, oMeas.dOffsetUp}) != MAT::MAT_OK)
+        return oMeas;
+
+    TPSMeasDataC oResult = oMeas;
+    oResult.SetAngles(oPolar.dHz, oPolar.dV);
+    oResult.dSlopeDist = oPolar.dSlopeDistance;
+    oResult.dHorizDist = std::abs(oPolar.dSlopeDistance * std::sin(oPolar.dV));
+    oResult.dHeightDiff += oMeas.dOffsetUp;
+    oResult.dOffsetLength = oResult.dOffsetRight = oResult.dOffsetUp = 0.0;
+    oResult.uFlags &= ~TPSMeasDataC::MF_Offsets;
+    return oResult;
+}
+
+} // namespace SDI

@@ -1,0 +1,57 @@
+#include "SDI_TpsData.hpp"
+
+#include "MAT_Angle.hpp"
+
+#include <cmath>
+
+namespace SDI {
+
+using MAT::PI;
+
+bool TargetSettingsC::IsTracking() const
+{
+    return eEdmMode == EM_Tracking || eEdmMode == EM_RapidTracking || eEdmMode == EM_SyncedTracking;
+}
+
+void TPSMeasDataC::SetAngles(double dNewHz, double dNewV)
+{
+    dHz = MAT::WrapAngle(dNewHz);
+    dV = MAT::WrapAngle(dNewV);
+    eFace = dV > PI ? FK_Face2 : FK_Face1;
+    uFlags |= MF_Hz | MF_V;
+}
+
+void TPSMeasDataC::SetDistance(double dNewSlopeDist, double dInstrumentHeight)
+{
+    dSlopeDist = dNewSlopeDist;
+    dHorizDist = std::abs(dSlopeDist * std::sin(dV));
+    dHeightDiff = dSlopeDist * std::cos(dV) + dInstrumentHeight - dReflectorHeight;
+    uFlags |= MF_SlopeDist | MF_HorizDist;
+}
+
+void TPSMeasDataC::ClearDistance()
+{
+    dSlopeDist = dHorizDist = dHeightDiff = UNDEFINED;
+    uFlags &= ~(MF_SlopeDist | MF_HorizDist);
+    eKind = HasAngles() ? MK_Angles : MK_None;
+}
+
+TPSMeasDataC TPSMeasDataC::InFace1() const
+{
+    TPSMeasDataC oResult = *this;
+    if (HasAngles() && dV > PI)
+        oResult.SetAngles(dHz + PI, 2.0 * PI - dV);
+    return oResult;
+}
+
+double SetupDataC::ToBearing(double dHz) const
+{
+    return MAT::WrapAngle(dHz + dOrientation);
+}
+
+double SetupDataC::ToHz(double dBearing) const
+{
+    return MAT::WrapAngle(dBearing - dOrientation);
+}
+
+} // namespace SDI
