@@ -38,7 +38,8 @@ private:
 
 StringC FormatList(std::string_view strFormat, std::initializer_list<FormatArgumentC> aArguments);
 
-/// Type-safe printf that ignores the locale. "%s" takes any argument, and "%1$s" picks one by position.
+/// Type-safe printf that ignores the locale. "%s" takes any string or text, "%d" any integer, and
+/// "%1$s" picks one by position.
 ///
 /// The format is a literal or a text, never a string that could have come from the surveyor or a file.
 /// One that does not fit its arguments fails a VERIFY and comes back as it is.

@@ -1,0 +1,90 @@
+#include "CPI_ConfigSetArchive.hpp"
+#include "CPI_File.hpp"
+#include "CPI_Sensor.hpp"
+#include "TST_Folders.hpp"
+#include "UTL_Undefined.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace CPI;
+
+TEST(Archive, GivesBackWhatWasStoredAndNoticesAReadPastTheEnd)
+{
+    const TST::DataDirectoryC oData;
+    ASSERT_TRUE(ConfigSetArchiveC::OpenArchive(oData.GetPath("settings")));
+    ConfigSetArchiveC oWritten(10040, 1501, 4);
+    oWritten.WriteShort(-3);
+    oWritten.WriteDouble(UNDEFINED);
+    oWritten.WriteString("Süd");
+    ASSERT_TRUE(oWritten.Store());
+    ASSERT_TRUE(ConfigSetArchiveC::OpenArchive(oData.GetPath("settings")));
+
+    EXPECT_FALSE(ConfigSetArchiveC(10040, 1).Load());
+    ConfigSetArchiveC oRead(10040, 1501);
+    ASSERT_TRUE(oRead.Load());
+    EXPECT_EQ(oRead.ReadShort(), -3);
+    EXPECT_EQ(oRead.GetVersionNumber(), 4u);
+    EXPECT_TRUE(IsUndefined(oRead.ReadDouble()));
+    EXPECT_EQ(oRead.ReadString(), "Süd");
+    EXPECT_FALSE(oRead.HasReadFailed());
+    EXPECT_EQ(oRead.ReadLong(7), 7);
+    EXPECT_TRUE(oRead.HasReadFailed());
+}
+
+TEST(Archive, ADamagedOneIsSetAsideAndReplaced)
+{
+    const TST::DataDirectoryC oData;
+    const StringC strPath = oData.Put("settings", std::string(5000, 'x'));
+    EXPECT_FALSE(ConfigSetArchiveC::OpenArchive(strPath));
+    EXPECT_TRUE(FileExists(strPath + ".damaged"));
+    EXPECT_TRUE(ConfigSetArchiveC(1, 1, 1).Store());
+    EXPECT_TRUE(ConfigSetArchiveC::OpenArchive(strPath));
+    EXPECT_TRUE(ConfigSetArchiveC(1, 1).Load());
+}
+
+TEST(File, AFailedWriteLeavesTheOldFileAndNothingElse)
+{
+    const TST::DataDirectoryC oData;
+    const StringC strPath = oData.Put("Card/Data/points.txt", "old");
+    Sensor()->SimulateFreeBytes(MD_Card, 4);
+    {
+        FileWriterC oWriter(strPath);
+        oWriter.Write("much too long");
+        EXPECT_FALSE(oWriter.Commit());
+        EXPECT_TRUE(oWriter.IsDeviceFull());
+    }
+    EXPECT_EQ(ReadFile(strPath), "old");
+    EXPECT_EQ(std::ranges::distance(FileIteratorC(GetFolder(strPath))), 1);
+}
+
+TEST(File, NamesNeverActAsPathsAndMasksIgnoreCase)
+{
+    for (const char* szName : {"", " ", "..", "../job", "a\\b", "a:b", "a\nb"}) {
+        EXPECT_FALSE(IsValidFileName(szName)) << szName;
+        EXPECT_TRUE(IsValidFileName(MakeValidFileName(szName))) << szName;
+    }
+    EXPECT_TRUE(MatchesMask("Road.v2.XML", "*.xml"));
+    EXPECT_TRUE(MatchesMask("README", "*.*"));
+    EXPECT_FALSE(MatchesMask("road.xml.bak", "r?ad*.xml"));
+    EXPECT_EQ(GetBaseName("Data\\road.v2.xml"), "road.v2");
+    EXPECT_EQ(GetExtension("my.folder/road"), "");
+}
+
+TEST(File, LinesLoseTheirEndingsAndTheByteOrderMark)
+{
+    const TST::DataDirectoryC oData;
+    LineReaderC oReader(oData.Put("lines.txt", "\xEF\xBB\xBFone\r\n\ntwo"));
+    for (const char* szLine : {"one", "", "two"})
+        EXPECT_EQ(oReader.ReadLine(), szLine);
+    EXPECT_FALSE(oReader.ReadLine());
+    EXPECT_FALSE(oReader.HasFailed());
+}
+
+TEST(Devices, OneThatIsTakenOutStaysOut)
+{
+    const TST::DataDirectoryC oData;
+    ASSERT_TRUE(RemoveFolder(Sensor()->GetRoot(MD_USB)));
+    ASSERT_TRUE(Sensor()->SetDataDirectory(oData.GetPath("")));
+    EXPECT_FALSE(FolderExists(Sensor()->GetPath(MD_USB, ftUserAscii)));
+    EXPECT_EQ(Sensor()->GetDeviceMask(), MD_Local | MD_Card | MD_SD);
+}
