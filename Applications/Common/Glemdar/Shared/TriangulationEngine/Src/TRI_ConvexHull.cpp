@@ -1,0 +1,101 @@
+#include "TRI_ConvexHull.hpp"
+
+#include "TRI_Error.hpp"
+#include "TRI_Exact.hpp"
+
+#include <algorithm>
+
+namespace TRI {
+
+namespace {
+
+using IndexListT = std::vector<std::uint32_t>;
+
+/// The way from the pivot to a node. It never points down, nor due east.
+struct RayC {
+    /// Grows clockwise, from -1 (west) towards 1 (east). One correctly rounded division of exact numbers, so two rays
+    /// whose keys differ are in that order.
+    double dDirection;
+    std::uint32_t ulNode;
+};
+
+std::uint32_t FindPivot(std::span<const NodeC> oNodes)
+{
+    const auto itPivot = std::ranges::min_element(oNodes, [](const NodeC& oA, const NodeC& oB) {
+        return oA.GetStepsY() != oB.GetStepsY() ? oA.GetStepsY() < oB.GetStepsY() : oA.GetStepsX() > oB.GetStepsX();
+    });
+    return static_cast<std::uint32_t>(itPivot - oNodes.begin());
+}
+
+double GetReach(const NodeC& oPivot, const NodeC& oNode)
+{
+    return std::fabs(oNode.GetStepsX() - oPivot.GetStepsX()) + (oNode.GetStepsY() - oPivot.GetStepsY());
+}
+
+/// All other nodes in a total order: copies of the pivot, then by direction, distance and input position.
+std::vector<RayC> SortAroundPivot(std::span<const NodeC> oNodes, std::uint32_t ulPivot)
+{
+    constexpr double BEFORE_ALL = -2.0;
+    const NodeC& oPivot = oNodes[ulPivot];
+    std::vector<RayC> oRays;
+    oRays.reserve(oNodes.size());
+    for (std::uint32_t ulNode = 0; ulNode < oNodes.size(); ++ulNode) {
+        const NodeC& oNode = oNodes[ulNode];
+        const double dEast = oNode.GetStepsX() - oPivot.GetStepsX();
+        if (ulNode != ulPivot)
+            oRays.push_back({oNode == oPivot ? BEFORE_ALL : dEast / GetReach(oPivot, oNode), ulNode});
+    }
+    std::sort(oRays.begin(), oRays.end(), [&](const RayC& oA, const RayC& oB) {
+        if (oA.dDirection != oB.dDirection)
+            return oA.dDirection < oB.dDirection;
+        if (const int nTurn = TurnSign(oPivot, oNodes[oA.ulNode], oNodes[oB.ulNode]))
+            return nTurn < 0;
+        return std::pair(GetReach(oPivot, oNodes[oA.ulNode]), oA.ulNode) <
+               std::pair(GetReach(oPivot, oNodes[oB.ulNode]), oB.ulNode);
+    });
+    return oRays;
+}
+
+/// The farthest node of each direction; the others are set aside.
+IndexListT KeepFarthest(std::span<const NodeC> oNodes, std::uint32_t ulPivot, IndexListT& oInner)
+{
+    IndexListT oKept;
+    for (const RayC& oRay : SortAroundPivot(oNodes, ulPivot)) {
+        const NodeC& oNode = oNodes[oRay.ulNode];
+        if (oNode == oNodes[ulPivot] || (!oKept.empty() && oNode == oNodes[oKept.back()])) {
+            oInner.push_back(oRay.ulNode);
+            continue;
+        }
+        if (!oKept.empty() && TurnSign(oNodes[ulPivot], oNodes[oKept.back()], oNode) == 0) {
+            oInner.push_back(oKept.back());
+            oKept.pop_back();
+        }
+        oKept.push_back(oRay.ulNode);
+    }
+    return oKept;
+}
+
+} // namespace
+
+ConvexHullC ComputeConvexHull(std::span<const NodeC> oNodes, HullMethod eMethod)
+{
+    if (eMethod == HM_Reserved || (eMethod == HM_Trivial && oNodes.size() > 2))
+        throw LogicalErrorC(EK_NotImplemented);
+    ConvexHullC oResult;
+    if (oNodes.empty())
+        return oResult;
+
+    IndexListT& oHull = oResult.oHull;
+    oHull.push_back(oNodes.size() > 2 ? FindPivot(oNodes) : 0);
+    for (const std::uint32_t ulNode : KeepFarthest(oNodes, oHull.front(), oResult.oInner)) {
+        while (oHull.size() > 1 &&
+               TurnSign(oNodes[oHull[oHull.size() - 2]], oNodes[oHull.back()], oNodes[ulNode]) >= 0) {
+            oResult.oInner.push_back(oHull.back());
+            oHull.pop_back();
+        }
+        oHull.push_back(ulNode);
+    }
+    return oResult;
+}
+
+} // namespace TRI

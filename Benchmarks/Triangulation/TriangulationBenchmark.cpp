@@ -1,0 +1,73 @@
+#include "TRI_Triangulation.hpp"
+
+#include <CGAL/Delaunay_triangulation_2.h>
+#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr double EAST = 500000.0;
+constexpr double NORTH = 5000000.0;
+constexpr double SIZE = 2000.0;
+
+std::vector<TRI::NodeC> MakeRandomSite(std::int64_t lCount)
+{
+    std::mt19937 oRandom(1);
+    std::uniform_real_distribution<double> oOffset(0.0, SIZE);
+    std::vector<TRI::NodeC> oNodes;
+    while (std::ssize(oNodes) < lCount)
+        oNodes.emplace_back(EAST + TRI::Round(oOffset(oRandom), 0.001), NORTH + TRI::Round(oOffset(oRandom), 0.001),
+                            100.0);
+    return oNodes;
+}
+
+void Delaunay(benchmark::State& oState)
+{
+    const std::vector<TRI::NodeC> oNodes = MakeRandomSite(oState.range());
+    for (auto _ : oState)
+        benchmark::DoNotOptimize(TRI::DelaunayC(oNodes).GetNumberOfTrigs());
+}
+
+/// All that the application does for a surface, with a notch in the boundary that takes half of the points.
+void CutAndMeasure(benchmark::State& oState)
+{
+    const std::vector<TRI::NodeC> oRing{{EAST, NORTH, 100.0},
+                                        {EAST + SIZE, NORTH, 100.0},
+                                        {EAST + SIZE, NORTH + SIZE, 100.0},
+                                        {EAST + SIZE / 2, NORTH + 1.0, 100.0},
+                                        {EAST, NORTH + SIZE, 100.0}};
+    std::vector<TRI::NodeC> oNodes = MakeRandomSite(oState.range());
+    oNodes.insert(oNodes.end(), oRing.begin(), oRing.end());
+    for (auto _ : oState) {
+        TRI::ConstrainedC oSurface{TRI::DelaunayC(oNodes)};
+        oState.counters["Outside"] = static_cast<double>(oSurface.InsertBoundary(oRing).size());
+        benchmark::DoNotOptimize(oSurface.GetStatistics().dVolumeAtZero + oSurface.GetStockpileVolume());
+    }
+    rusage oUsage{};
+    getrusage(RUSAGE_SELF, &oUsage);
+    oState.counters["PeakMB"] = static_cast<double>(oUsage.ru_maxrss) / 1024.0;
+}
+
+void CgalDelaunay(benchmark::State& oState)
+{
+    using KernelT = CGAL::Exact_predicates_inexact_constructions_kernel;
+    std::vector<KernelT::Point_2> oPoints;
+    for (const TRI::NodeC& oNode : MakeRandomSite(oState.range()))
+        oPoints.emplace_back(oNode.GetX(), oNode.GetY());
+    for (auto _ : oState)
+        benchmark::DoNotOptimize(CGAL::Delaunay_triangulation_2<KernelT>(oPoints.begin(), oPoints.end()).dimension());
+}
+
+void AtThreeSizes(benchmark::internal::Benchmark* poBenchmark)
+{
+    poBenchmark->RangeMultiplier(10)->Range(10'000, 1'000'000)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(Delaunay)->Apply(AtThreeSizes);
+BENCHMARK(CutAndMeasure)->Apply(AtThreeSizes);
+BENCHMARK(CgalDelaunay)->Apply(AtThreeSizes);
+
+} // namespace

@@ -1,0 +1,113 @@
+#include "TRI_ConvexHull.hpp"
+#include "TRI_Error.hpp"
+#include "TRI_Exact.hpp"
+#include "TRI_Triangle.hpp"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+namespace TRI {
+namespace {
+
+NodeC At(double dX, double dY)
+{
+    return {dX, dY, 0.0};
+}
+
+TEST(Node, RoundsToTheStepAndRefusesNonsense)
+{
+    const NodeC oNode(0.00005, -0.00005, 1.23456);
+    EXPECT_EQ(oNode.GetX(), 0.0001);
+    EXPECT_EQ(oNode.GetY(), -0.0001);
+    EXPECT_EQ(oNode.GetZ(), 12346 * 0.0001);
+    EXPECT_TRUE(NodeC(1.00004, 2, 5) == NodeC(0.99996, 2, 6));
+    EXPECT_THROW(Round(1.0, 0.0), LogicalErrorC);
+    EXPECT_THROW(At(std::nan(""), 0), LogicalErrorC);
+    EXPECT_THROW(LineC(At(1, 1), NodeC(1, 1, 5)), RuntimeErrorC);
+    EXPECT_THROW(TriangleC(At(0, 0), At(0, 1), At(1, 0)), RuntimeErrorC);
+}
+
+TEST(Line, TellsHowAnotherMeetsIt)
+{
+    const LineC oAxis(At(0, 0), At(10, 0));
+    const std::pair<LineC, LineC::Intersection> CASES[] = {
+        {{At(5, -1), At(5, 1)}, LineC::LLI_SingleIntersection}, {{At(5, 1), At(5, -1)}, LineC::LLI_SingleIntersection},
+        {{At(11, -1), At(11, 1)}, LineC::LLI_NoIntersection},   {{At(11, 0), At(12, 0)}, LineC::LLI_NoIntersection},
+        {{At(0, 0.0001), At(9, 1)}, LineC::LLI_NoIntersection}, {{At(10, 0), At(12, 3)}, LineC::LLI_Connected},
+        {{At(10, 0), At(12, 0)}, LineC::LLI_Connected},         {{At(10, 0), At(0, 0)}, LineC::LLI_Identical},
+        {{At(5, 0), At(5, 4)}, LineC::LLI_TouchesTo},           {{At(10, -1), At(10, 1)}, LineC::LLI_TouchedBy},
+        {{At(-1, 0), At(11, 0)}, LineC::LLI_MultiIntersection}, {{At(11, 0), At(-1, 0)}, LineC::LLI_MultiIntersection},
+        {{At(0, 0), At(4, 0)}, LineC::LLI_MultiIntersection},
+    };
+    for (const auto& [oLine, eExpected] : CASES)
+        EXPECT_EQ(oLine.Intersect2D(oAxis), eExpected) << oLine.GetN1().GetX() << " " << oLine.GetN1().GetY();
+}
+
+TEST(Predicates, HaveABandWhereTheExactOnesHaveNone)
+{
+    // 0.00005 left of the line.
+    EXPECT_EQ(LineC(At(0, 0), At(10, 0.0001)).Side2D(At(5, 0.0001)), LineC::LRP_On);
+    EXPECT_EQ(TurnSign(At(0, 0), At(10, 0.0001), At(5, 0.0001)), 1);
+    EXPECT_EQ(TriangleC(At(0, 0), At(10, 0.0001), At(5, 5)).Classify(At(5, 0.0001)), TriangleC::TP_OnEdge3);
+    EXPECT_EQ(TriangleC(At(0, 0), At(10, 0), At(5, 5)).Classify(At(5, 5)), TriangleC::TP_OnN3);
+
+    // Radius 5 about the origin; (2.9999, 4) is 0.00006 inside.
+    const CircC oCircle(At(5, 0), At(0, 5), At(-5, 0));
+    EXPECT_EQ(oCircle.Position(At(2.9999, 4)), CircC::CP_On);
+    EXPECT_EQ(oCircle.Position(At(2.999, 4)), CircC::CP_Inside);
+    EXPECT_EQ(CircC(At(0, 0), At(1, 1), At(2, 2)).Position(At(0, 1)), CircC::CP_NoCircle);
+    for (const double dScale : {1.0, 1e4, 6e6}) {
+        const auto IsInside = [&](double dX) {
+            return IsInCircleExactly(At(5 * dScale, 0), At(0, 5 * dScale), At(-5 * dScale, 0), At(dX, -4 * dScale));
+        };
+        EXPECT_FALSE(IsInside(3 * dScale));
+        EXPECT_TRUE(IsInside(3 * dScale - 0.0001));
+    }
+}
+
+TEST(Triangle, MeasuresItself)
+{
+    const TriangleC oTriangle({0, 0, 0}, {3, 0, 0}, {0, 3, 4});
+    EXPECT_NEAR(oTriangle.Area2D(), 4.5, 1e-12);
+    EXPECT_NEAR(oTriangle.Area3D(), 7.5, 1e-12);
+    EXPECT_NEAR(oTriangle.Slope(), 4.0 / 3.0, 1e-12);
+    EXPECT_NEAR(oTriangle.SideLengths3D()[1], 5.0, 1e-12);
+    EXPECT_NEAR(oTriangle.Angles2D()[1], std::numbers::pi / 4, 1e-12);
+    EXPECT_NEAR(oTriangle.Angles3D()[1], std::atan(5.0 / 3.0), 1e-12);
+}
+
+TEST(Triangle, SplitsItsPrismAtAPlane)
+{
+    const struct {
+        TriangleC oTriangle;
+        double dHeight, dAbove, dBelow;
+    } CASES[] = {
+        {{{0, 0, 0}, {1, 0, 0}, {0, 1, 3}}, 0.0, 0.5, 0.0},
+        {{{0, 0, 0}, {1, 0, 0}, {0, 1, 3}}, 3.0, 0.0, -1.0},
+        {{{0, 0, 0}, {2, 0, 0}, {0, 2, 2}}, 1.00004, 1.0 / 6, -5.0 / 6},
+        {{{0, 0, 2}, {2, 0, 2}, {0, 2, 0}}, 1.0, 5.0 / 6, -1.0 / 6},
+        {{{0, 0, 7}, {2, 0, 7}, {0, 2, 7}}, 7.0, 0.0, 0.0},
+        // The corner below the plane is too small to have an area; the rest is still above it.
+        {{{0, 0, -0.0001}, {1, 0, 9}, {0, 1, 9}}, 0.0, 17.9999 / 6, 0.0},
+    };
+    for (const auto& [oTriangle, dHeight, dAbove, dBelow] : CASES) {
+        const SplitVolumeC oVolume = oTriangle.VolumeAboveBelow(dHeight);
+        EXPECT_NEAR(oVolume.dAbove, dAbove, 1e-9);
+        EXPECT_NEAR(oVolume.dBelow, dBelow, 1e-9);
+        EXPECT_NEAR(oVolume.dTotal, dAbove + dBelow, 1e-9);
+    }
+}
+
+TEST(ConvexHull, RunsClockwiseFromTheLowerRightAndSetsTheRestAside)
+{
+    const std::vector<NodeC> oNodes{At(0, 0), At(4, 0), At(4, 4), At(0, 4), At(2, 0),
+                                    At(2, 4), At(1, 2), At(4, 0), At(0, 4)};
+    const ConvexHullC oSplit = ComputeConvexHull(oNodes);
+    EXPECT_EQ(oSplit.oHull, (std::vector<std::uint32_t>{1, 0, 3, 2}));
+    EXPECT_EQ(oSplit.oInner, (std::vector<std::uint32_t>{7, 4, 8, 6, 5}));
+    EXPECT_THROW(ComputeConvexHull(oNodes, HM_Trivial), LogicalErrorC);
+}
+
+} // namespace
+} // namespace TRI

@@ -1,0 +1,280 @@
+#include "TRI_ConvexHull.hpp"
+#include "TRI_Dxf.hpp"
+#include "TRI_Error.hpp"
+#include "TRI_Exact.hpp"
+#include "TRI_Triangulation.hpp"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace TRI {
+namespace {
+
+using NodesT = std::vector<NodeC>;
+
+const NodesT PYRAMID{{0, 0, 100}, {10, 0, 100}, {10, 10, 100}, {0, 10, 100}, {5, 5, 106}};
+
+NodesT Flat(std::initializer_list<std::pair<double, double>> oPositions, double dRisePerMetreEast = 0.0)
+{
+    NodesT oNodes;
+    for (const auto& [dX, dY] : oPositions)
+        oNodes.emplace_back(dX, dY, 100.0 + dRisePerMetreEast * dX);
+    return oNodes;
+}
+
+/// A node of a 2 m survey grid that is turned, far from the origin and rounded to millimetres.
+NodeC GridNode(int nColumn, int nRow, double dAngle)
+{
+    const double dEast = 2.0 * (nColumn * std::cos(dAngle) - nRow * std::sin(dAngle));
+    const double dNorth = 2.0 * (nColumn * std::sin(dAngle) + nRow * std::cos(dAngle));
+    return {500000.0 + Round(dEast, 0.001), 5000000.0 + Round(dNorth, 0.001), 100.0};
+}
+
+NodesT MakeGrid(int nSize, double dAngle)
+{
+    NodesT oNodes;
+    for (int nNode = 0; nNode < nSize * nSize; ++nNode)
+        oNodes.push_back(GridNode(nNode % nSize, nNode / nSize, dAngle));
+    return oNodes;
+}
+
+/// The grid's outline with a deep notch.
+NodesT MakeNotchedRing(int nSize, double dAngle)
+{
+    const int nLast = nSize - 1;
+    return {GridNode(0, 0, dAngle), GridNode(nLast, 0, dAngle), GridNode(nLast, nLast, dAngle),
+            GridNode(nSize / 2, nSize / 5, dAngle), GridNode(0, nLast, dAngle)};
+}
+
+double GetPolygonArea(const NodesT& oRing)
+{
+    long double dTwice = 0.0;
+    for (std::size_t nNode = 0; nNode < oRing.size(); ++nNode) {
+        const NodeC& oNext = oRing[(nNode + 1) % oRing.size()];
+        dTwice += (oRing[nNode].GetX() - oNext.GetX()) * (oRing[nNode].GetY() + oNext.GetY() - 2 * oRing[0].GetY());
+    }
+    return static_cast<double>(std::fabs(dTwice) / 2);
+}
+
+/// What is wrong at one side of a triangle, if anything.
+const char* FindFlaw(const MeshC& oMesh, EdgeC oEdge)
+{
+    const NodesT& oNodes = oMesh.GetNodes();
+    if (TurnSign(oNodes[oMesh.GetStart(oEdge)], oNodes[oMesh.GetEnd(oEdge)], oNodes[oMesh.GetApex(oEdge)]) <= 0)
+        return "not counter-clockwise";
+    if (!oMesh.FindEdge(oMesh.GetStart(oEdge), oMesh.GetEnd(oEdge)))
+        return "not found from its node";
+    if (oMesh.IsOnOutline(oEdge))
+        return nullptr;
+    const EdgeC oTwin = oMesh.GetTwin(oEdge);
+    if (oMesh.GetNeighbour(oTwin) != oEdge.ulTrig || oMesh.GetStart(oTwin) != oMesh.GetEnd(oEdge) ||
+        oMesh.GetEnd(oTwin) != oMesh.GetStart(oEdge) || oMesh.IsConstrained(oTwin) != oMesh.IsConstrained(oEdge))
+        return "not symmetric";
+
+    // A flip nearby may leave one of the two triangles a little beyond the band, but not both.
+    const auto IsViolated = [&](EdgeC oOwn, EdgeC oOther) {
+        const auto [ulA, ulB, ulC] = oMesh.GetTrigs()[oOwn.ulTrig].oNodes;
+        const NodeC& oOpposite = oNodes[oMesh.GetApex(oOther)];
+        return IsInCircle(oNodes[ulA], oNodes[ulB], oNodes[ulC], oOpposite) &&
+               CircC(oNodes[ulA], oNodes[ulB], oNodes[ulC]).Position(oOpposite) <= CircC::CP_Inside;
+    };
+    return !oMesh.IsConstrained(oEdge) && IsViolated(oEdge, oTwin) && IsViolated(oTwin, oEdge) ? "not Delaunay"
+                                                                                               : nullptr;
+}
+
+void ExpectSound(const TriangulationC& oTriangulation, const NodesT& oOutline)
+{
+    for (IndexT ulTrig = 0; ulTrig < oTriangulation.GetNumberOfTrigs(); ++ulTrig) {
+        for (int nSide = 0; nSide < 3; ++nSide)
+            ASSERT_STREQ(FindFlaw(oTriangulation.GetMesh(), {ulTrig, nSide}), nullptr) << "triangle " << ulTrig;
+    }
+    const double dArea = GetPolygonArea(oOutline);
+    EXPECT_NEAR(oTriangulation.GetTotalArea2D(), dArea, 1e-6 + dArea * 1e-10);
+}
+
+void ExpectSoundTriangulation(const NodesT& oNodes, const NodesT& oRing = {})
+{
+    NodesT oDuplicates;
+    const DelaunayC oDelaunay(oNodes, &oDuplicates);
+    EXPECT_EQ(oDelaunay.GetNumberOfNodes() + oDuplicates.size(), oNodes.size());
+    NodesT oHull;
+    for (const IndexT ulNode : ComputeConvexHull(oNodes).oHull)
+        oHull.push_back(oNodes[ulNode]);
+    ExpectSound(oDelaunay, oHull);
+    if (oRing.empty())
+        return;
+
+    ConstrainedC oCut(oDelaunay);
+    const NodesT oOutside = oCut.InsertBoundary(oRing);
+    EXPECT_EQ(oCut.GetNumberOfNodes() + oOutside.size(), oDelaunay.GetNumberOfNodes());
+    ExpectSound(oCut, oRing);
+    EXPECT_NEAR(oCut.GetStockpileVolume(), 0.0, 1e-3);
+    for (const NodeC& oNode : oRing)
+        EXPECT_NE(oCut.FindNode(oNode), NO_INDEX);
+}
+
+template <class ActionT>
+int GetErrorKind(ActionT Action)
+{
+    try {
+        Action();
+    } catch (const TriangulationErrorC& oError) {
+        return oError.GetKind();
+    }
+    return 0;
+}
+
+TEST(Triangulation, MeasuresAPyramid)
+{
+    const DelaunayC oPyramid(PYRAMID);
+    const StatisticsC& oStats = oPyramid.GetStatistics();
+    EXPECT_TRUE(oStats.IsAvailable(SG_All));
+    EXPECT_EQ(std::tie(oStats.ulTrigs, oStats.ulOutlineNodes, oStats.ulInnerNodes, oStats.ulEdges, oStats.ulInnerEdges),
+              std::tuple(4u, 4u, 1u, 8u, 4u));
+    EXPECT_NEAR(oStats.dTotalArea2D, 100.0, 1e-9);
+    EXPECT_NEAR(oStats.dTotalArea3D, 20.0 * std::sqrt(61.0), 1e-9);
+    EXPECT_NEAR(oStats.dPerimeter2D, 40.0, 1e-9);
+    EXPECT_NEAR(oStats.oSide2D.dMean, (10.0 + std::sqrt(50.0)) / 2, 1e-9);
+    EXPECT_NEAR(oStats.oSide3D.dMin, std::sqrt(86.0), 1e-9);
+    EXPECT_NEAR(oStats.oSmallestAngle2D.dMean, std::atan(1.0), 1e-9);
+    EXPECT_NEAR(oStats.oSlope.dMax, 1.2, 1e-9);
+    EXPECT_NEAR(oStats.oZ.dMean, 101.2, 1e-9);
+    EXPECT_NEAR(oStats.dVolumeAtZero, 10200.0, 1e-9);
+    EXPECT_NEAR(oStats.dStockpileVolume, 200.0, 1e-9);
+    EXPECT_NEAR(oPyramid.GetStockpileVolume(), 200.0, 1e-9);
+    EXPECT_NEAR(oPyramid.SumVolumeAboveBelow(103.0).dAbove, 25.0, 1e-9);
+    EXPECT_NEAR(oPyramid.SumVolumeAboveBelow(103.0).dBelow, -125.0, 1e-9);
+
+    const std::vector<LineC> oEdges = oPyramid.GetAllEdges();
+    ASSERT_EQ(oEdges.size(), 8u);
+    EXPECT_TRUE(oEdges[0].GetN2() == PYRAMID[3] && oEdges[1].GetN2() == PYRAMID[4] && oEdges[7].GetN1() == PYRAMID[1]);
+}
+
+TEST(Triangulation, CutsToAConcaveRing)
+{
+    const NodesT oNodes = Flat({{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}, {18, 18}, {0, 20}}, 0.1);
+    NodesT oRejected;
+    ConstrainedC oSurface{DelaunayC(oNodes, &oRejected)};
+    EXPECT_GT(oSurface.GetTotalArea2D(), 350.0);
+    EXPECT_EQ(oSurface.InsertBoundary(std::span(oNodes).first(6)).size(), 1u);
+    EXPECT_EQ(oRejected.size(), 1u);
+    EXPECT_EQ(oSurface.GetNumberOfTrigs(), 4u);
+    EXPECT_NEAR(oSurface.GetTotalArea2D(), 300.0, 1e-9);
+    EXPECT_NEAR(oSurface.GetStatistics().dPerimeter2D, 80.0, 1e-9);
+    EXPECT_NEAR(oSurface.GetStockpileVolume(), 0.0, 1e-9);
+    EXPECT_NEAR(oSurface.SumVolumeAboveBelow(101.0).dAbove, 50.0, 1e-9);
+    EXPECT_NEAR(oSurface.SumVolumeAboveBelow(101.0).dBelow, -100.0, 1e-9);
+    EXPECT_EQ(oSurface.FindNode(oNodes[6]), NO_INDEX);
+    EXPECT_EQ(GetErrorKind([&] { oSurface.InsertConstraintByPosition(oNodes[2], oNodes[4]); }), EK_InvalidConstraint);
+}
+
+TEST(Triangulation, StandsOnAllPiecesOfARingThatTouchesItself)
+{
+    const NodesT oRing = Flat({{0, 0}, {10, 5}, {20, 0}, {20, 10}, {10, 5}, {0, 10}});
+    ConstrainedC oSurface{DelaunayC(oRing)};
+    oSurface.InsertBoundary(oRing);
+    EXPECT_NEAR(oSurface.GetTotalArea2D(), 100.0, 1e-9);
+    EXPECT_NEAR(oSurface.GetStockpileVolume(), 0.0, 1e-9);
+}
+
+TEST(Triangulation, KeepsTheFirstDiagonalOfASquareUntilAConstraintSwapsIt)
+{
+    const auto oSquare = std::span(PYRAMID).first(4);
+    ConstrainedC oSurface{DelaunayC(oSquare)};
+    const auto FindDiagonal = [&](int nFrom) {
+        return oSurface.GetMesh().FindEdge(oSurface.FindNode(oSquare[nFrom]), oSurface.FindNode(oSquare[nFrom + 2]));
+    };
+    EXPECT_TRUE(FindDiagonal(1));
+    oSurface.InsertConstraintByPosition(oSquare[0], oSquare[2]);
+    EXPECT_FALSE(FindDiagonal(1));
+
+    oSurface.InsertNodes(std::span(PYRAMID).last(1));
+    EXPECT_TRUE(oSurface.GetMesh().IsConstrained(*oSurface.GetMesh().FindEdge(4, oSurface.FindNode(oSquare[0]))));
+    EXPECT_TRUE(oSurface.GetMesh().IsConstrained(*oSurface.GetMesh().FindEdge(4, oSurface.FindNode(oSquare[2]))));
+    EXPECT_EQ(oSurface.TrimToConstraints().size(), 5u);
+    EXPECT_TRUE(oSurface.IsEmpty());
+}
+
+TEST(Triangulation, SurvivesNearlyDegenerateInput)
+{
+    ExpectSoundTriangulation(Flat({{2.518, -2.562}, {2.852, -2.307}, {-0.940, 2.660}, {-1.274, 2.405}}));
+    ExpectSoundTriangulation(Flat({{0, 0}, {3.667, 1}, {7.333, 2}, {11, 3}, {14.667, 4}, {0, 27}}));
+    ExpectSoundTriangulation(Flat({{0, 0}, {4.667, 3.667}, {9.333, 7.333}, {14, 11}, {8, 28}}));
+    ExpectSoundTriangulation(Flat({{0, 9}, {5, 0}, {9, 9}, {5, 0}, {2, 7}, {5, 0}, {-3, 2}, {7, 4}}));
+    for (int nTurn = 0; nTurn < 40; ++nTurn) {
+        SCOPED_TRACE(nTurn);
+        ExpectSoundTriangulation(MakeGrid(20, 0.17 * nTurn), MakeNotchedRing(20, 0.17 * nTurn));
+    }
+}
+
+TEST(Triangulation, CutsRandomPointsToRandomStars)
+{
+    std::mt19937 oRandom(7);
+    std::uniform_real_distribution<double> oCoordinate(-100.0, 100.0);
+    for (int nRound = 0; nRound < 20; ++nRound) {
+        NodesT oRing;
+        for (int nRay = 0; nRay < 31; ++nRay) {
+            const double dRadius = 1.0 + std::fabs(oCoordinate(oRandom));
+            oRing.emplace_back(dRadius * std::cos(0.2 * nRay), dRadius * std::sin(0.2 * nRay), 0.0);
+        }
+        NodesT oNodes = oRing;
+        while (oNodes.size() < 1000)
+            oNodes.emplace_back(oCoordinate(oRandom), oCoordinate(oRandom), 0.0);
+        ExpectSoundTriangulation(oNodes, oRing);
+    }
+}
+
+TEST(Triangulation, CutsALargeTurnedGrid)
+{
+    ExpectSoundTriangulation(MakeGrid(316, 0.3), MakeNotchedRing(316, 0.3));
+}
+
+TEST(Triangulation, RefusesWhatCannotBeDone)
+{
+    for (const NodesT& oNodes : {Flat({}), Flat({{0, 0}, {1, 1}, {0, 0}}), Flat({{0, 0}, {1, 1}, {2, 2}, {3, 3}}),
+                                 Flat({{0, 0}, {10, 0.0001}, {20, 0.0001}})})
+        EXPECT_EQ(GetErrorKind([&] { DelaunayC{oNodes}; }), 20009);
+
+    DelaunayC oDelaunay{std::span(PYRAMID).first(4)};
+    ConstrainedC oSurface(oDelaunay);
+    EXPECT_EQ(GetErrorKind([&] { oDelaunay.InsertConstraint(0, 1); }), 20001);
+    EXPECT_EQ(GetErrorKind([&] { oDelaunay.Copy(oSurface); }), 20006);
+    EXPECT_EQ(GetErrorKind([&] { ConstrainedC().InsertNodes(PYRAMID); }), 20007);
+    EXPECT_EQ(GetErrorKind([&] { oSurface.InsertNodes(Flat({{11, 5}})); }), 20008);
+    EXPECT_EQ(GetErrorKind([&] { oSurface.InsertConstraint(1, 1); }), 20003);
+    EXPECT_EQ(GetErrorKind([&] { oSurface.InsertBoundary(PYRAMID); }), 20002);
+    EXPECT_EQ(GetErrorKind([&] { oSurface.InsertBoundary(Flat({{0, 0}, {10, 10}, {10, 0}, {0, 10}})); }), 20000);
+}
+
+TEST(Triangulation, ReportsItsProgress)
+{
+    struct RecorderC : EventHandlerI {
+        void Notify(Event eEvent) override { oEvents.push_back(eEvent); }
+        std::vector<unsigned> oEvents;
+    } oRecorder;
+    ConstrainedC oSurface{DelaunayC(PYRAMID, nullptr, &oRecorder)};
+    oSurface.InsertBoundary(std::span(PYRAMID).first(3));
+    EXPECT_EQ(oRecorder.oEvents, (std::vector<unsigned>{0, 1, 1, 1, 1, 1, 3, 17, 17, 17, 18, 19}));
+}
+
+TEST(Dxf, HasOneScaledFaceForEachTriangle)
+{
+    std::string strFile;
+    const auto Append = [&](std::string_view strText) { strFile += strText; };
+    WriteDxf(DelaunayC(PYRAMID), Append);
+    EXPECT_EQ(std::ranges::count(strFile, '\n'), 148);
+
+    strFile.clear();
+    WriteDxf(DelaunayC(NodesT{{1, 1, 0.25}, {2, 1, 1}, {1, 3, 2}}), Append, {2.0, -1.0, 1.0});
+    EXPECT_TRUE(strFile.starts_with("  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1009\n  0\nENDSEC\n"));
+    EXPECT_TRUE(strFile.ends_with("ENTITIES\n  0\n3DFACE\n  8\nTriangulation\n"
+                                  " 10\n-4.000000\n 20\n2.000000\n 30\n2.000000\n"
+                                  " 11\n-2.000000\n 21\n6.000000\n 31\n4.000000\n"
+                                  " 12\n-2.000000\n 22\n2.000000\n 32\n0.500000\n"
+                                  " 13\n-2.000000\n 23\n2.000000\n 33\n0.500000\n  0\nENDSEC\n  0\nEOF\n"))
+        << strFile;
+}
+
+} // namespace
+} // namespace TRI
