@@ -1,0 +1,146 @@
+#pragma once
+
+#include "UTL_RefCounter.hpp"
+#include "UTL_String.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace XML {
+
+class ControllerC;
+class DocObjectC;
+
+using RGCRefCntC = UTL::RefCounterC;
+
+/// A counted reference. Made from one to another class it casts, and is empty if the object is not a T:
+///
+///     if (const XML::RGCRefC<PropertyC> rProperty = rChild)
+template <class T>
+class RGCRefC : public UTL::RefPtrC<T> {
+public:
+    RGCRefC(T* poObject = nullptr) : UTL::RefPtrC<T>(poObject) {}
+
+    template <class OtherT>
+    RGCRefC(const UTL::RefPtrC<OtherT>& rOther) : UTL::RefPtrC<T>(dynamic_cast<T*>(rOther.get()))
+    {
+    }
+};
+
+using DocObjectRefT = RGCRefC<DocObjectC>;
+
+/// Makes the object for an element; usually `XML::Create<AlignmentC>`.
+using CreatorT = std::function<DocObjectRefT()>;
+
+template <class T>
+DocObjectRefT Create()
+{
+    return new T;
+}
+
+struct AttributeC {
+    StringC strName;
+    StringC strValue;
+};
+
+/// One element, read or to be written. Readers derive a class for each element that they care about.
+///
+/// The order of a read is: creator, OnAttribute for each attribute, the parent's OnChildBegin, Process (OnElementBegin,
+/// the children, OnElementEnd), the parent's OnChildEnd. What a hook throws reaches the caller of Process unchanged.
+/// An object may outlive its controller.
+class DocObjectC : public virtual RGCRefCntC {
+public:
+    DocObjectC() = default;
+    explicit DocObjectC(StringC strTag) : m_strTag(std::move(strTag)) {}
+
+    /// Reads the content. It stops, with false, after a child whose Process gave false or when a hook calls Stop;
+    /// OnChildEnd and OnElementEnd run all the same. Whatever is left unread is skipped.
+    virtual bool Process();
+
+    /// As written, with its prefix.
+    const StringC& GetTag() const { return m_strTag; }
+    std::string_view GetLocalName() const;
+    void SetTag(const StringC& strTag) { m_strTag = strTag; }
+
+    /// The attribute "name", which is kept apart from the others; null when absent.
+    const StringC* GetName() const { return m_oName ? &*m_oName : nullptr; }
+    StringC GetNameOrEmpty() const { return m_oName.value_or(StringC()); }
+    void SetName(const StringC& strName) { m_oName = strName; }
+
+    /// Null when absent. These three know "name" too.
+    const StringC* GetAttribute(std::string_view strName) const;
+    StringC GetAttributeOrEmpty(std::string_view strName) const;
+    void SetAttribute(const StringC& strName, const StringC& strValue);
+    /// In the order of the file, namespace declarations included, without "name".
+    const std::vector<AttributeC>& GetAttributes() const { return m_aoAttributes; }
+
+    /// The text read so far, children's aside: what precedes a child is there when that child begins. White space is
+    /// kept, except that it does not pile up between children.
+    const StringC& GetText() const { return m_strText; }
+    void SetText(const StringC& strText) { m_strText = strText; }
+
+    /// Those that were added, or processed after KeepChildren.
+    const std::vector<DocObjectRefT>& GetChildren() const { return m_arChildren; }
+    void AddChild(const DocObjectRefT& rChild) { m_arChildren.push_back(rChild); }
+
+    /// The root's is 1.
+    int GetBranchDepth() const { return m_nDepth; }
+    /// See ControllerC::GetPosition.
+    std::int64_t GetPosition() const { return m_lPosition; }
+    /// Null if no controller made the object, or if that is gone.
+    ControllerC* GetController() const { return m_spController ? *m_spController : nullptr; }
+
+    /// The element and all within it as an indented UTF-8 document.
+    std::string ToDocument() const;
+    /// Writes that document. On failure an old file stays as it was.
+    [[nodiscard]] bool Write(const StringC& strPath) const;
+
+protected:
+    /// Stores the attribute. An override takes what it knows and hands on the rest.
+    virtual void OnAttribute(const StringC& strName, const StringC& strValue);
+    virtual void OnElementBegin() {}
+    virtual void OnElementEnd() {}
+    virtual void OnChildBegin(const DocObjectRefT& /*rChild*/) {}
+    virtual void OnChildEnd(const DocObjectRefT& /*rChild*/) {}
+
+    /// Makes Process give false, and with it those of all parents.
+    void Stop() { m_bStop = true; }
+    /// Otherwise a child is dropped after OnChildEnd, so that a file of any size is read in constant memory.
+    void KeepChildren() { m_bKeepChildren = true; }
+    /// ControllerC::RegisterCreator until this element's Process ends, when the former creator comes back.
+    /// For OnElementBegin.
+    void RegisterChildCreator(const StringC& strTag, CreatorT fnCreator);
+
+private:
+    friend class ControllerC;
+
+    void AppendText(std::string_view strText);
+    void AppendTo(std::string& strDocument, int nIndent) const;
+    void ProcessChildren(ControllerC& oController);
+    void RestoreCreators();
+
+    StringC m_strTag;
+    std::optional<StringC> m_oName;
+    std::vector<AttributeC> m_aoAttributes;
+    StringC m_strText;
+    std::vector<DocObjectRefT> m_arChildren;
+    std::vector<std::pair<StringC, CreatorT>> m_aoFormerCreators;
+    std::shared_ptr<ControllerC*> m_spController;
+    std::int64_t m_lPosition = 0;
+    int m_nDepth = 0;
+    bool m_bHadChild = false;
+    bool m_bKeepChildren = false;
+    bool m_bStop = false;
+};
+
+using XMLDocObjectC = DocObjectC;
+using AnyXMLDocObjectC = DocObjectC;
+
+/// The plain element: what a controller makes unless told otherwise.
+DocObjectRefT CreateAnyXMLDocObject();
+
+/// Fit for content and for attribute values. Characters that XML cannot hold become blanks.
+std::string Escape(std::string_view strText);
+
+} // namespace XML

@@ -1,0 +1,182 @@
+#include "XML_DocObject.hpp"
+
+#include "CPI_File.hpp"
+#include "XML_Controller.hpp"
+
+namespace XML {
+namespace {
+
+constexpr std::string_view NAME = "name";
+constexpr std::string_view WHITE_SPACE = " \t\r\n";
+
+bool EndsInWhiteSpace(std::string_view strText)
+{
+    return !strText.empty() && WHITE_SPACE.find(strText.back()) != std::string_view::npos;
+}
+
+void AppendAttribute(std::string& strDocument, std::string_view strName, const StringC& strValue)
+{
+    strDocument.append(" ").append(strName).append("=\"").append(Escape(strValue.Utf8())).append("\"");
+}
+
+} // namespace
+
+bool DocObjectC::Process()
+{
+    ControllerC* poController = GetController();
+    if (!poController)
+        throw std::runtime_error("Document object is not created by a ControllerC - process not possible.");
+    m_bStop = false;
+    try {
+        OnElementBegin();
+        ProcessChildren(*poController);
+        OnElementEnd();
+    } catch (...) {
+        RestoreCreators();
+        throw;
+    }
+    RestoreCreators();
+    return !m_bStop;
+}
+
+void DocObjectC::ProcessChildren(ControllerC& oController)
+{
+    while (!m_bStop) {
+        const DocObjectRefT rChild = oController.GetNextChild(*this);
+        if (!rChild)
+            break;
+        if (m_bKeepChildren)
+            AddChild(rChild);
+        OnChildBegin(rChild);
+        if (!rChild->Process())
+            Stop();
+        OnChildEnd(rChild);
+    }
+    oController.ReturnTo(*this);
+}
+
+void DocObjectC::RegisterChildCreator(const StringC& strTag, CreatorT fnCreator)
+{
+    if (ControllerC* poController = GetController())
+        m_aoFormerCreators.emplace_back(strTag, poController->RegisterCreator(strTag, std::move(fnCreator)));
+}
+
+void DocObjectC::RestoreCreators()
+{
+    for (; !m_aoFormerCreators.empty(); m_aoFormerCreators.pop_back())
+        GetController()->RegisterCreator(m_aoFormerCreators.back().first, m_aoFormerCreators.back().second);
+}
+
+std::string_view DocObjectC::GetLocalName() const
+{
+    const std::string_view strTag = m_strTag.Utf8();
+    return strTag.substr(strTag.find(':') + 1);
+}
+
+const StringC* DocObjectC::GetAttribute(std::string_view strName) const
+{
+    if (strName == NAME)
+        return GetName();
+    for (const AttributeC& oAttribute : m_aoAttributes) {
+        if (oAttribute.strName.Utf8() == strName)
+            return &oAttribute.strValue;
+    }
+    return nullptr;
+}
+
+StringC DocObjectC::GetAttributeOrEmpty(std::string_view strName) const
+{
+    const StringC* pstrValue = GetAttribute(strName);
+    return pstrValue ? *pstrValue : StringC();
+}
+
+void DocObjectC::SetAttribute(const StringC& strName, const StringC& strValue)
+{
+    if (strName.Utf8() == NAME)
+        return SetName(strValue);
+    const auto it = std::ranges::find(m_aoAttributes, strName, &AttributeC::strName);
+    if (it == m_aoAttributes.end())
+        m_aoAttributes.push_back({strName, strValue});
+    else
+        it->strValue = strValue;
+}
+
+void DocObjectC::OnAttribute(const StringC& strName, const StringC& strValue)
+{
+    SetAttribute(strName, strValue);
+}
+
+void DocObjectC::AppendText(std::string_view strText)
+{
+    if (m_bHadChild && EndsInWhiteSpace(m_strText.Utf8()) &&
+        strText.find_first_not_of(WHITE_SPACE) == std::string_view::npos)
+        return;
+    if (m_strText.IsEmpty())
+        m_strText = strText;
+    else
+        m_strText += strText;
+}
+
+void DocObjectC::AppendTo(std::string& strDocument, int nIndent) const
+{
+    strDocument.append("<").append(m_strTag.Utf8());
+    if (m_oName)
+        AppendAttribute(strDocument, NAME, *m_oName);
+    for (const AttributeC& oAttribute : m_aoAttributes)
+        AppendAttribute(strDocument, oAttribute.strName.Utf8(), oAttribute.strValue);
+    if (m_strText.IsEmpty() && m_arChildren.empty()) {
+        strDocument += "/>";
+        return;
+    }
+
+    strDocument.append(">").append(Escape(m_strText.Utf8()));
+    // Beside a text, indentation would become part of it.
+    const auto NewLine = [&](int nTabs) {
+        if (m_strText.IsEmpty())
+            strDocument.append("\n").append(nTabs, '\t');
+    };
+    for (const DocObjectRefT& rChild : m_arChildren) {
+        NewLine(nIndent + 1);
+        rChild->AppendTo(strDocument, nIndent + 1);
+    }
+    NewLine(nIndent);
+    strDocument.append("</").append(m_strTag.Utf8()).append(">");
+}
+
+std::string DocObjectC::ToDocument() const
+{
+    std::string strDocument = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+    AppendTo(strDocument, 0);
+    return strDocument + '\n';
+}
+
+bool DocObjectC::Write(const StringC& strPath) const
+{
+    return CPI::WriteFile(strPath, ToDocument());
+}
+
+DocObjectRefT CreateAnyXMLDocObject()
+{
+    return Create<DocObjectC>();
+}
+
+std::string Escape(std::string_view strText)
+{
+    const StringC strUtf8 = StringC::FromUtf8OrLatin1(strText);
+    std::string strResult;
+    for (const char c : strUtf8.Utf8()) {
+        switch (c) {
+        case '&': strResult += "&amp;"; break;
+        case '<': strResult += "&lt;"; break;
+        case '>': strResult += "&gt;"; break;
+        case '"': strResult += "&quot;"; break;
+        case '\t': strResult += "&#9;"; break;
+        case '\n': strResult += "&#10;"; break;
+        case '\r': strResult += "&#13;"; break;
+        default: strResult += static_cast<unsigned char>(c) < ' ' ? ' ' : c;
+        }
+    }
+    return strResult;
+}
+
+} // namespace XML

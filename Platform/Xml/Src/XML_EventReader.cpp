@@ -1,0 +1,153 @@
+#include "XML_EventReader.hpp"
+
+#include "XML_Diagnostics.hpp"
+#include "XML_Error.hpp"
+
+#include <libxml/SAX2.h>
+#include <libxml/parserInternals.h>
+#include <sys/stat.h>
+
+namespace XML {
+namespace {
+
+constexpr std::size_t BLOCK_SIZE = 16 * 1024;
+constexpr int MAX_DEPTH = 256;
+/// The time that libxml2 takes for a tag grows with the square of its attributes.
+constexpr std::ptrdiff_t MAX_TAG_SIZE = 256 * 1024;
+
+const char* AsChars(const xmlChar* pText)
+{
+    return pText ? reinterpret_cast<const char*>(pText) : "";
+}
+
+void FreeParser(xmlParserCtxt* poParser)
+{
+    xmlFreeDoc(poParser->myDoc); // libxml2 makes one to hold an entity declaration
+    xmlFreeParserCtxt(poParser);
+}
+
+} // namespace
+
+EventReaderC::EventReaderC(const StringC& strPath)
+    : m_pFile(std::fopen(strPath.c_str(), "rbe"), std::fclose), m_poParser(nullptr, FreeParser)
+{
+    struct stat oStatus;
+    if (!m_pFile || fstat(fileno(m_pFile.get()), &oStatus) != 0 || !S_ISREG(oStatus.st_mode))
+        throw XmlErrorC("The file cannot be opened: " + strPath.Utf8());
+    m_lFileSize = oStatus.st_size;
+
+    xmlSAXHandler oHandler{};
+    oHandler.startElement = OnStart;
+    oHandler.endElement = OnEnd;
+    oHandler.characters = oHandler.ignorableWhitespace = oHandler.cdataBlock = OnText;
+    oHandler.entityDecl = OnEntity;
+    const DiagnosticsC oDiagnostics(m_strError);
+    m_poParser.reset(xmlCreatePushParserCtxt(&oHandler, this, nullptr, 0, nullptr));
+    if (!m_poParser)
+        throw std::bad_alloc();
+    // Only the predefined entities can ever be replaced, since a declaration ends the read.
+    xmlCtxtUseOptions(m_poParser.get(), XML_PARSE_NOENT | XML_PARSE_NONET);
+}
+
+EventReaderC::EventE EventReaderC::Next()
+{
+    while (m_ulNextEvent == m_aoEvents.size()) {
+        if (!m_strError.empty())
+            throw XmlErrorC(m_strError);
+        if (m_bAtEnd)
+            return EV_EndOfFile;
+        ReadBlock();
+    }
+    m_oCurrent = m_aoEvents[m_ulNextEvent++];
+    return m_oCurrent.eKind;
+}
+
+void EventReaderC::ReadBlock()
+{
+    m_aoEvents.clear();
+    m_ulNextEvent = 0;
+    m_strStrings.clear();
+    m_aulStarts.assign(1, 0);
+
+    char acBlock[BLOCK_SIZE];
+    const std::size_t ulCount = std::fread(acBlock, 1, BLOCK_SIZE, m_pFile.get());
+    m_lBytesRead += static_cast<std::int64_t>(ulCount);
+    m_bAtEnd = ulCount == 0;
+    if (std::ferror(m_pFile.get()))
+        return Refuse("The file cannot be read.");
+
+    const DiagnosticsC oDiagnostics(m_strError);
+    const bool bFailed = xmlParseChunk(m_poParser.get(), acBlock, static_cast<int>(ulCount), m_bAtEnd) != 0;
+    if (m_bAtEnd && m_lLastPosition == 0)
+        m_strError = "The file holds no XML.";
+    else if (m_bAtEnd && m_nDepth > 0)
+        m_strError = "The file ends before its last element does.";
+    else if (bFailed && !m_poParser->wellFormed)
+        Refuse("Malformed XML.");
+    else if (m_poParser->instate == XML_PARSER_START_TAG &&
+             m_poParser->input->end - m_poParser->input->cur > MAX_TAG_SIZE)
+        Refuse("A tag is too long.");
+}
+
+void EventReaderC::Refuse(const char* szReason)
+{
+    if (m_strError.empty())
+        m_strError = "Line " + std::to_string(xmlSAX2GetLineNumber(m_poParser.get())) + ": " + szReason;
+    xmlStopParser(m_poParser.get());
+}
+
+void EventReaderC::OnStart(void* pSelf, const xmlChar* szTag, const xmlChar** pszAttributes) noexcept
+{
+    EventReaderC& oSelf = *static_cast<EventReaderC*>(pSelf);
+    if (++oSelf.m_nDepth > MAX_DEPTH)
+        oSelf.Refuse("The elements are nested too deeply.");
+    if (!oSelf.m_strError.empty())
+        return;
+
+    const xmlParserInput& oInput = *oSelf.m_poParser->input;
+    oSelf.m_lLastPosition = std::max(oSelf.m_lLastPosition + 1, oSelf.m_lBytesRead - (oInput.end - oInput.cur));
+    EventC oEvent{EV_Start, oSelf.m_aulStarts.size() - 1, 0, oSelf.m_lLastPosition};
+    oSelf.AddString(AsChars(szTag));
+    for (; pszAttributes && *pszAttributes; pszAttributes += 2, ++oEvent.nAttributes) {
+        oSelf.AddString(AsChars(pszAttributes[0]));
+        oSelf.AddString(AsChars(pszAttributes[1]));
+    }
+    oSelf.m_aoEvents.push_back(oEvent);
+}
+
+void EventReaderC::OnEnd(void* pSelf, const xmlChar*) noexcept
+{
+    EventReaderC& oSelf = *static_cast<EventReaderC*>(pSelf);
+    if (!oSelf.m_strError.empty())
+        return;
+    --oSelf.m_nDepth;
+    oSelf.m_aoEvents.push_back({EV_End});
+}
+
+void EventReaderC::OnText(void* pSelf, const xmlChar* pText, int nLength) noexcept
+{
+    EventReaderC& oSelf = *static_cast<EventReaderC*>(pSelf);
+    if (!oSelf.m_strError.empty())
+        return;
+    oSelf.m_aoEvents.push_back({EV_Text, oSelf.m_aulStarts.size() - 1});
+    oSelf.AddString({AsChars(pText), static_cast<std::size_t>(nLength)});
+}
+
+void EventReaderC::OnEntity(void* pSelf, const xmlChar*, int, const xmlChar*, const xmlChar*, xmlChar*) noexcept
+{
+    static_cast<EventReaderC*>(pSelf)->Refuse("The file declares entities, which are not allowed.");
+}
+
+void EventReaderC::AddString(std::string_view strText)
+{
+    m_strStrings += strText;
+    m_aulStarts.push_back(m_strStrings.size());
+}
+
+std::string_view EventReaderC::GetString(int nIndex) const
+{
+    const std::size_t ulString = m_oCurrent.ulFirstString + static_cast<std::size_t>(nIndex);
+    return std::string_view(m_strStrings).substr(m_aulStarts[ulString], m_aulStarts[ulString + 1] - m_aulStarts[ulString]);
+}
+
+} // namespace XML

@@ -1,0 +1,198 @@
+#include "XML_Controller.hpp"
+
+#include "TST_Folders.hpp"
+
+#include <gmock/gmock.h>
+
+namespace XML {
+namespace {
+
+class ControllerTest : public testing::Test {
+protected:
+    StringC Put(std::string_view strBytes) const { return m_oFolder.Put("Local/Data/test.xml", strBytes); }
+
+    TST::DataDirectoryC m_oFolder;
+};
+
+/// Writes each hook into a shared log. "stop" stops, "throw" throws, and "scope" makes its "Item" children plain.
+class LoggingC : public DocObjectC {
+public:
+    explicit LoggingC(std::string& strLog) : m_strLog(strLog) {}
+
+protected:
+    void OnAttribute(const StringC& strName, const StringC& strValue) override
+    {
+        Log("@" + strName + "=" + strValue);
+        DocObjectC::OnAttribute(strName, strValue);
+    }
+
+    void OnElementBegin() override
+    {
+        Log("<" + GetTag());
+        if (GetTag() == "scope")
+            RegisterChildCreator("Item", CreateAnyXMLDocObject);
+        if (GetTag() == "throw")
+            throw std::logic_error("from the hook");
+    }
+
+    void OnElementEnd() override
+    {
+        Log(GetTag() + ">");
+        if (GetTag() == "stop")
+            Stop();
+    }
+
+    void OnChildBegin(const DocObjectRefT& rChild) override { Log("(" + rChild->GetTag()); }
+    void OnChildEnd(const DocObjectRefT& rChild) override { Log(rChild->GetTag() + ")"); }
+
+private:
+    void Log(const StringC& strEntry) { m_strLog += strEntry.Utf8() + ' '; }
+
+    std::string& m_strLog;
+};
+
+CreatorT Logging(std::string& strLog)
+{
+    return [&strLog] { return new LoggingC(strLog); };
+}
+
+StringC TagOf(const DocObjectRefT& rElement)
+{
+    return rElement ? rElement->GetTag() : "none";
+}
+
+TEST_F(ControllerTest, HooksRunInOrderAndAStopLeavesTheReaderUsable)
+{
+    std::string strLog;
+    ControllerC oController(Put("<r><a name='n' k='1&amp;2'><stop/><unseen><x/></unseen></a><b/><throw/></r>"));
+    oController.SetDefaultCreator(Logging(strLog));
+    oController.GetRoot();
+    const DocObjectRefT rFirst = oController.GetFirstChild();
+    EXPECT_FALSE(rFirst->Process());
+    EXPECT_EQ(strLog, "@name=n @k=1&2 <a (stop <stop stop> stop) a> ");
+    EXPECT_EQ(rFirst->GetNameOrEmpty(), "n");
+    EXPECT_EQ(rFirst->GetAttributes().size(), 1u);
+    EXPECT_EQ(rFirst->GetBranchDepth(), 2);
+    EXPECT_EQ(TagOf(oController.GetNextChild()), "b");
+    EXPECT_THROW(oController.GetNextChild()->Process(), std::logic_error);
+    EXPECT_EQ(TagOf(oController.GetNextChild()), "none");
+}
+
+TEST_F(ControllerTest, CreatorsHoldAtAnyDepthThroughPrefixesAndComeBackAfterAScope)
+{
+    std::string strLog;
+    ControllerC oController(Put("<r><p><Item/></p><scope><Item/></scope><lx:Item/><other:Item/><S><Item/></S></r>"));
+    EXPECT_FALSE(oController.RegisterCreator("Item", Logging(strLog)));
+    oController.RegisterCreator("scope", Logging(strLog));
+    oController.RegisterNamespacePrefix("lx", NS_LandXml);
+    oController.SetSpecialElements({"S", "r"});
+    oController.EnableSpecialElements();
+    EXPECT_TRUE(oController.GetRoot()->Process());
+    EXPECT_EQ(strLog, "<Item Item> <scope (Item Item) scope> <lx:Item lx:Item> ");
+
+    strLog.clear();
+    EXPECT_TRUE(oController.RegisterCreator("Item", nullptr));
+    oController.RegisterCreator("scope", nullptr);
+    oController.GetRoot()->Process();
+    EXPECT_EQ(strLog, "");
+}
+
+TEST_F(ControllerTest, DocumentOrderMixesWithChildrenAndPositionsAgree)
+{
+    const StringC strPath = Put("<r><a><b><c/></b><d/></a><e/></r>");
+    ControllerC oWalker(strPath);
+    std::map<StringC, std::int64_t> oPositions;
+    while (const DocObjectRefT rElement = oWalker.ReadNext())
+        oPositions[rElement->GetTag()] = oWalker.GetPosition();
+    EXPECT_EQ(oPositions.size(), 6u);
+    EXPECT_EQ(oPositions["d"], 19);
+
+    ControllerC oSearch(strPath);
+    oSearch.ReadNext();
+    EXPECT_EQ(TagOf(oSearch.ReadNext()), "a");
+    EXPECT_EQ(TagOf(oSearch.GetFirstChild()), "b");
+    EXPECT_EQ(TagOf(oSearch.GetNextChild()), "d");
+    EXPECT_EQ(oSearch.GetPosition(), oPositions["d"]);
+    EXPECT_EQ(TagOf(oSearch.GetFirstChild()), "none");
+    EXPECT_EQ(TagOf(oSearch.GetNextChild()), "none");
+    EXPECT_EQ(TagOf(oSearch.ReadNext()), "e");
+}
+
+TEST_F(ControllerTest, TextsAreDecodedKeptWholeAndOutliveTheController)
+{
+    const std::string strLong(3'000'000, '7');
+    const std::pair<std::string, std::string> CASES[] = {
+        {"\xEF\xBB\xBF<r>S\xC3\xBC" "d</r>", "Süd"},
+        {"<?xml version='1.0' encoding='ISO-8859-1'?><r>S\xFC" "d</r>", "Süd"},
+        {"<?xml version='1.0' encoding='windows-1252'?><r>\x80</r>", "€"},
+        {std::string("\xFF\xFE<\0r\0>\0\xFC\0<\0/\0r\0>\0", 18), "ü"},
+        {"<!DOCTYPE r SYSTEM 'http://localhost:1/r.dtd'><r> </r>", " "},
+        {"<r>a,<x>no</x><![CDATA[<b>]]><!-- no -->&#65;\n<x/>\n<x/>\n</r>", "a,<b>A\n"},
+        {"<r>" + strLong + "</r>", strLong},
+    };
+    for (const auto& [strFile, strText] : CASES) {
+        DocObjectRefT rRoot;
+        {
+            ControllerC oController(Put(strFile));
+            rRoot = oController.GetRoot();
+            rRoot->Process();
+        }
+        EXPECT_TRUE(rRoot->GetText().Utf8() == strText) << strFile.substr(0, 80);
+        EXPECT_EQ(rRoot->GetController(), nullptr);
+        EXPECT_THROW(rRoot->Process(), std::runtime_error);
+    }
+}
+
+TEST_F(ControllerTest, HostileFilesGiveAnErrorAndPrintNothing)
+{
+    std::string strDeep, strWide = "<r";
+    for (int i = 0; i < 100'000; ++i) {
+        strDeep += "<a>";
+        strWide += " a" + std::to_string(i) + "=''";
+    }
+    const std::pair<std::string, const char*> CASES[] = {
+        {"<!DOCTYPE r [<!ENTITY e SYSTEM 'file:///etc/hostname'>]><r>&e;</r>", "entities"},
+        {"<!DOCTYPE r [<!ENTITY % p SYSTEM 'http://localhost:1/p'>%p;]><r/>", "entities"},
+        {"<!DOCTYPE r [<!ENTITY a 'aaaa'><!ENTITY b '&a;&a;&a;'><!ENTITY c '&b;&b;&b;'>]><r>&c;</r>", "entities"},
+        {"<!DOCTYPE r SYSTEM 'r.dtd'><r>&e;</r>", "not defined"},
+        {strDeep, "nested too deeply"},
+        {strWide + "/>", "too long"},
+        {"<r><a>1 2", "ends before"},
+        {"<r>\n<a></b></r>", "Line 2"},
+        {"<r>\xFC\xFC\xFC\xFC</r>", "UTF-8"},
+        {"<?xml version='1.0' encoding='EUC-JP'?><r>\xFF\xFF\xFF\xFF</r>", ""},
+        {"", "no XML"},
+    };
+    testing::internal::CaptureStderr();
+    for (const auto& [strFile, szMessage] : CASES) {
+        EXPECT_THAT([&] { ControllerC(Put(strFile)).GetRoot()->Process(); },
+                    testing::ThrowsMessage<XmlErrorC>(testing::HasSubstr(szMessage)));
+    }
+    EXPECT_THROW(ControllerC(m_oFolder.GetPath("absent.xml")), XmlErrorC);
+    EXPECT_THROW(ControllerC(m_oFolder.GetPath("Local")), XmlErrorC);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(ControllerTest, WrittenObjectsReadBack)
+{
+    const StringC strAwkward = "a<b>&\"c\"\tü\n";
+    DocObjectC oRoot("r");
+    const DocObjectRefT rChild = new DocObjectC("c");
+    rChild->SetAttribute("k", strAwkward);
+    rChild->SetName("n");
+    rChild->SetText(strAwkward);
+    oRoot.AddChild(rChild);
+    ASSERT_TRUE(oRoot.Write(m_oFolder.GetPath("out.xml")));
+    EXPECT_FALSE(oRoot.Write(m_oFolder.GetPath("absent/out.xml")));
+
+    ControllerC oController(m_oFolder.GetPath("out.xml"));
+    oController.GetRoot();
+    const DocObjectRefT rRead = oController.GetFirstChild();
+    rRead->Process();
+    EXPECT_EQ(rRead->GetAttributeOrEmpty("k"), strAwkward);
+    EXPECT_EQ(rRead->GetText(), strAwkward);
+    EXPECT_EQ(rRead->GetNameOrEmpty(), "n");
+}
+
+} // namespace
+} // namespace XML

@@ -1,0 +1,81 @@
+#include "XML_StyleSheet.hpp"
+
+#include "CPI_File.hpp"
+#include "TST_Folders.hpp"
+
+#include <gtest/gtest.h>
+
+namespace XML {
+namespace {
+
+class StyleSheetTest : public testing::Test {
+protected:
+    StyleSheetTest() { CPI::CreateFolder(m_oFolder.GetPath("My 100% sheets")); }
+
+    StringC PutSheet(const std::string& strBody, const char* szName = "sheet.xsl", const std::string& strProlog = "")
+    {
+        return m_oFolder.Put(StringC("My 100% sheets/") + szName,
+                             strProlog + "<t:stylesheet version='1.0' xmlns:t='http://www.w3.org/1999/XSL/Transform' "
+                                         "xmlns:d='urn:d' xmlns:e='http://exslt.org/common' "
+                                         "extension-element-prefixes='e'><t:output method='text'/>" +
+                                 strBody + "</t:stylesheet>");
+    }
+
+    static std::string AtRoot(const std::string& strBody) { return "<t:template match='/'>" + strBody + "</t:template>"; }
+
+    TST::DataDirectoryC m_oFolder;
+    StringC m_strDocument = m_oFolder.Put("job.xml", "<r xmlns='urn:d'><p name='Süd'/></r>");
+};
+
+TEST_F(StyleSheetTest, TransformsWithIncludesInTheEncodingAsked)
+{
+    PutSheet(AtRoot("<t:value-of select='d:r/d:p/@name'/>&end;"), "part.xsl", "<!DOCTYPE s [<!ENTITY end ';'>]>");
+    EXPECT_EQ(Transform(m_strDocument, PutSheet("<t:include href='part.xsl'/>")).strOutput, "Süd;");
+    EXPECT_EQ(Transform(m_strDocument, PutSheet("<t:include href='part.xsl'/><t:output encoding='ISO-8859-1'/>")).strOutput,
+              "S\xFC" "d;");
+
+    const TransformResultC oEmpty = Transform(m_strDocument, PutSheet(AtRoot("")));
+    EXPECT_EQ(oEmpty.eStatus, TS_Done);
+    EXPECT_EQ(oEmpty.strOutput, "");
+}
+
+TEST_F(StyleSheetTest, FailuresAreToldApartAndASheetStaysInItsFolder)
+{
+    const std::string strSecret = m_oFolder.Put("secret.xml", "<s>secret</s>").Utf8();
+    const std::string strVictim = m_oFolder.GetPath("victim.txt").Utf8();
+    const std::pair<std::string, TransformStatusE> CASES[] = {
+        {"<t:template>", TS_SheetNotLoaded},
+        {AtRoot("<t:value-of select='1 +'/>"), TS_SheetNotLoaded},
+        {"<t:include href='../secret.xml'/>", TS_SheetNotLoaded},
+        {"<t:include href='http://localhost:1/a.xsl'/>", TS_SheetNotLoaded},
+        {AtRoot("<t:value-of select=\"document('" + strSecret + "')\"/>"), TS_TransformFailed},
+        {AtRoot("<e:document href='" + strVictim + "'>x</e:document>"), TS_TransformFailed},
+        {AtRoot("<t:message terminate='yes'>no</t:message>"), TS_TransformFailed},
+        {AtRoot("<t:apply-templates select='/'/>"), TS_TransformFailed},
+    };
+    testing::internal::CaptureStderr();
+    for (const auto& [strBody, eStatus] : CASES) {
+        const TransformResultC oResult = Transform(m_strDocument, PutSheet(strBody));
+        EXPECT_EQ(oResult.eStatus, eStatus) << strBody;
+        EXPECT_FALSE(oResult.strError.IsEmpty()) << strBody;
+    }
+    const std::string strEntity = "<!DOCTYPE s [<!ENTITY x SYSTEM '" + strSecret + "'>]>";
+    EXPECT_EQ(Transform(m_strDocument, PutSheet(AtRoot("&x;"), "sheet.xsl", strEntity)).eStatus, TS_SheetNotLoaded);
+    EXPECT_EQ(Transform(m_oFolder.Put("bad.xml", strEntity + "<s>&x;</s>"), PutSheet("")).eStatus, TS_DocumentNotLoaded);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(CPI::FileExists(strVictim));
+}
+
+TEST_F(StyleSheetTest, ReadsTopLevelVariablesByNamespace)
+{
+    const std::vector<SheetVariableC> aoVariables = ReadSheetVariables(
+        PutSheet("<t:variable name='fileExt' select=\"'csv'\"/><d:variable name='other' select='1'/>" +
+                 AtRoot("<t:variable name='inner' select='2'/>")));
+    ASSERT_EQ(aoVariables.size(), 1u);
+    EXPECT_EQ(aoVariables[0].strName, "fileExt");
+    EXPECT_EQ(aoVariables[0].strSelect, "'csv'");
+    EXPECT_TRUE(ReadSheetVariables(m_oFolder.GetPath("absent.xsl")).empty());
+}
+
+} // namespace
+} // namespace XML
