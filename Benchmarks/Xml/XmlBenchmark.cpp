@@ -1,5 +1,5 @@
-// A surface of 50 MB, read by libxml2's own streaming reader and through the XML layer, with an object for each element.
-// The counter "peak_growth_MB" is by how much the read raised the process's greatest memory use.
+// A surface of 50 MB, read by libxml2's own streaming reader and through the XML layer, with an object for each
+// element. The counter "peak_growth_MB" is by how much the read raised the process's greatest memory use.
 #include "XML_Controller.hpp"
 
 #include <benchmark/benchmark.h>
@@ -22,7 +22,8 @@ struct SurfaceFileC {
                    pFile);
         int nPoints = 0;
         for (; std::ftell(pFile) < FILE_SIZE / 2; ++nPoints)
-            std::fprintf(pFile, "\t<P id=\"%d\">%.6f %.6f 17.250</P>\n", nPoints, 6782e3 + nPoints % 997, 2153e4 + nPoints);
+            std::fprintf(pFile, "\t<P id=\"%d\">%.6f %.6f 17.250</P>\n", nPoints, 6782e3 + nPoints % 997,
+                         2153e4 + nPoints);
         std::fputs("</Pnts><Faces>\n", pFile);
         for (int i = 0; std::ftell(pFile) < FILE_SIZE; ++i)
             std::fprintf(pFile, "\t<F>%d %d %d</F>\n", i % nPoints, (i + 1) % nPoints, (i + 997) % nPoints);

@@ -154,9 +154,10 @@ void ControllerC::SkipElement()
 bool ControllerC::IsSpecial(std::string_view strTag) const
 {
     const std::string_view strLocalName = strTag.substr(strTag.find(':') + 1);
-    return m_bSkipSpecial && !m_arOpen.empty() && std::ranges::any_of(m_astrSpecialTags, [&](const StringC& strSpecial) {
-        return strSpecial.Utf8() == strTag || strSpecial.Utf8() == strLocalName;
-    });
+    return m_bSkipSpecial && !m_arOpen.empty() &&
+           std::ranges::any_of(m_astrSpecialTags, [&](const StringC& strSpecial) {
+               return strSpecial.Utf8() == strTag || strSpecial.Utf8() == strLocalName;
+           });
 }
 
 const CreatorT& ControllerC::FindCreator(const StringC& strTag) const

@@ -147,7 +147,8 @@ void EventReaderC::AddString(std::string_view strText)
 std::string_view EventReaderC::GetString(int nIndex) const
 {
     const std::size_t ulString = m_oCurrent.ulFirstString + static_cast<std::size_t>(nIndex);
-    return std::string_view(m_strStrings).substr(m_aulStarts[ulString], m_aulStarts[ulString + 1] - m_aulStarts[ulString]);
+    return std::string_view(m_strStrings)
+        .substr(m_aulStarts[ulString], m_aulStarts[ulString + 1] - m_aulStarts[ulString]);
 }
 
 } // namespace XML

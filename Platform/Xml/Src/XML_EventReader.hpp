@@ -59,7 +59,7 @@ private:
     std::vector<EventC> m_aoEvents;
     std::size_t m_ulNextEvent = 0;
     EventC m_oCurrent;
-    std::string m_strStrings;            ///< the strings of the queued events, end to end
+    std::string m_strStrings;             ///< the strings of the queued events, end to end
     std::vector<std::size_t> m_aulStarts; ///< where each begins
 };
 

@@ -126,8 +126,8 @@ std::optional<std::string> Apply(xsltStylesheet& oSheet, xmlDoc& oDocument)
     const ContextT poContext(xsltNewTransformContext(&oSheet, &oDocument));
     if (!poSecurity || !poContext)
         return std::nullopt;
-    for (const xsltSecurityOption eOption :
-         {XSLT_SECPREF_WRITE_FILE, XSLT_SECPREF_CREATE_DIRECTORY, XSLT_SECPREF_READ_NETWORK, XSLT_SECPREF_WRITE_NETWORK})
+    for (const xsltSecurityOption eOption : {XSLT_SECPREF_WRITE_FILE, XSLT_SECPREF_CREATE_DIRECTORY,
+                                             XSLT_SECPREF_READ_NETWORK, XSLT_SECPREF_WRITE_NETWORK})
         xsltSetSecurityPrefs(poSecurity.get(), eOption, xsltSecurityForbid);
     xsltSetCtxtSecurityPrefs(poSecurity.get(), poContext.get());
 

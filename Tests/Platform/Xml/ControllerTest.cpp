@@ -122,8 +122,12 @@ TEST_F(ControllerTest, TextsAreDecodedKeptWholeAndOutliveTheController)
 {
     const std::string strLong(3'000'000, '7');
     const std::pair<std::string, std::string> CASES[] = {
-        {"\xEF\xBB\xBF<r>S\xC3\xBC" "d</r>", "Süd"},
-        {"<?xml version='1.0' encoding='ISO-8859-1'?><r>S\xFC" "d</r>", "Süd"},
+        {"\xEF\xBB\xBF<r>S\xC3\xBC"
+         "d</r>",
+         "Süd"},
+        {"<?xml version='1.0' encoding='ISO-8859-1'?><r>S\xFC"
+         "d</r>",
+         "Süd"},
         {"<?xml version='1.0' encoding='windows-1252'?><r>\x80</r>", "€"},
         {std::string("\xFF\xFE<\0r\0>\0\xFC\0<\0/\0r\0>\0", 18), "ü"},
         {"<!DOCTYPE r SYSTEM 'http://localhost:1/r.dtd'><r> </r>", " "},

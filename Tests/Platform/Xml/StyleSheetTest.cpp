@@ -15,13 +15,17 @@ protected:
     StringC PutSheet(const std::string& strBody, const char* szName = "sheet.xsl", const std::string& strProlog = "")
     {
         return m_oFolder.Put(StringC("My 100% sheets/") + szName,
-                             strProlog + "<t:stylesheet version='1.0' xmlns:t='http://www.w3.org/1999/XSL/Transform' "
-                                         "xmlns:d='urn:d' xmlns:e='http://exslt.org/common' "
-                                         "extension-element-prefixes='e'><t:output method='text'/>" +
+                             strProlog +
+                                 "<t:stylesheet version='1.0' xmlns:t='http://www.w3.org/1999/XSL/Transform' "
+                                 "xmlns:d='urn:d' xmlns:e='http://exslt.org/common' "
+                                 "extension-element-prefixes='e'><t:output method='text'/>" +
                                  strBody + "</t:stylesheet>");
     }
 
-    static std::string AtRoot(const std::string& strBody) { return "<t:template match='/'>" + strBody + "</t:template>"; }
+    static std::string AtRoot(const std::string& strBody)
+    {
+        return "<t:template match='/'>" + strBody + "</t:template>";
+    }
 
     TST::DataDirectoryC m_oFolder;
     StringC m_strDocument = m_oFolder.Put("job.xml", "<r xmlns='urn:d'><p name='Süd'/></r>");
@@ -31,8 +35,10 @@ TEST_F(StyleSheetTest, TransformsWithIncludesInTheEncodingAsked)
 {
     PutSheet(AtRoot("<t:value-of select='d:r/d:p/@name'/>&end;"), "part.xsl", "<!DOCTYPE s [<!ENTITY end ';'>]>");
     EXPECT_EQ(Transform(m_strDocument, PutSheet("<t:include href='part.xsl'/>")).strOutput, "Süd;");
-    EXPECT_EQ(Transform(m_strDocument, PutSheet("<t:include href='part.xsl'/><t:output encoding='ISO-8859-1'/>")).strOutput,
-              "S\xFC" "d;");
+    EXPECT_EQ(
+        Transform(m_strDocument, PutSheet("<t:include href='part.xsl'/><t:output encoding='ISO-8859-1'/>")).strOutput,
+        "S\xFC"
+        "d;");
 
     const TransformResultC oEmpty = Transform(m_strDocument, PutSheet(AtRoot("")));
     EXPECT_EQ(oEmpty.eStatus, TS_Done);
@@ -61,7 +67,8 @@ TEST_F(StyleSheetTest, FailuresAreToldApartAndASheetStaysInItsFolder)
     }
     const std::string strEntity = "<!DOCTYPE s [<!ENTITY x SYSTEM '" + strSecret + "'>]>";
     EXPECT_EQ(Transform(m_strDocument, PutSheet(AtRoot("&x;"), "sheet.xsl", strEntity)).eStatus, TS_SheetNotLoaded);
-    EXPECT_EQ(Transform(m_oFolder.Put("bad.xml", strEntity + "<s>&x;</s>"), PutSheet("")).eStatus, TS_DocumentNotLoaded);
+    EXPECT_EQ(Transform(m_oFolder.Put("bad.xml", strEntity + "<s>&x;</s>"), PutSheet("")).eStatus,
+              TS_DocumentNotLoaded);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_FALSE(CPI::FileExists(strVictim));
 }
