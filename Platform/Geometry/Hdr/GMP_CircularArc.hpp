@@ -35,6 +35,7 @@ public:
     SegmentPtrC Clone() const override;
     bool IsEmpty() const override;
     void SetEmpty() override;
+    StatusE SetSpatialReference(const SpatialReferencePtrC& spReference) override;
     double GetLength() const override;
     double GetStartRadius() const override { return m_dRadius; }
     double GetEndRadius() const override { return m_dRadius; }

@@ -32,6 +32,7 @@ public:
 protected:
     bool Restore(const SegmentDataC& oData) override;
     StatusE Refit() override;
+    void FindExtendedFeet(double dX, double dY, std::vector<double>& adDistances) const override;
 
 private:
     double GetGradeChange() const;

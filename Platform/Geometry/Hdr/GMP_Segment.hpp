@@ -37,7 +37,7 @@ struct SegmentDataC {
     Point3DC oFrom;
     Point3DC oTo;
     double dDirection = GetNullValue();   ///< at the start: lines, arcs, transitions
-    double dLength = GetNullValue();      ///< arcs, transitions
+    double dLength = GetNullValue();      ///< lines, arcs, transitions
     double dStartRadius = GetNullValue(); ///< signed: arcs, transitions
     double dEndRadius = GetNullValue();   ///< signed: transitions
     double dStartGrade = GetNullValue();  ///< vertical parabolas

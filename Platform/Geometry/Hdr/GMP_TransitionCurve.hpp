@@ -10,13 +10,15 @@ namespace GMP {
 class TransitionCurveC : public SegmentC {
 public:
     enum SpiralSubTypeE { ST_None = 0, ST_FullEntry = 1, ST_FullExit = 2, ST_PartialEntry = 3, ST_PartialExit = 4 };
+    /// What designs are granted between the chord of a transition and the distance of its end points.
+    static constexpr double FIT_TOLERANCE = 0.005;
 
     StatusE Create(const Point3DC& oFrom, double dDirection, double dStartRadius, double dEndRadius, double dLength,
                    bool bClockwise);
     /// Turns the curve onto the chord between the points; GMP_Misfit if its own chord differs by more than the
     /// tolerance. Both points are kept as given.
     StatusE Create(const Point3DC& oFrom, const Point3DC& oTo, double dStartRadius, double dEndRadius, double dLength,
-                   bool bClockwise, double dTolerance);
+                   bool bClockwise, double dTolerance = FIT_TOLERANCE);
 
     bool IsClockwise() const { return m_dStartRadius > 0.0 || m_dEndRadius > 0.0; }
     SpiralSubTypeE GetSpiralSubType() const;

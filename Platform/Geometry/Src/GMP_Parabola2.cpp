@@ -1,0 +1,145 @@
+#include "GMP_Parabola2.hpp"
+
+#include "GMP_Numerics.hpp"
+
+namespace GMP {
+namespace {
+
+double GetGrade(const Point3DC& oFrom, const Point3DC& oTo)
+{
+    return (oTo.GetY() - oFrom.GetY()) / (oTo.GetX() - oFrom.GetX());
+}
+
+} // namespace
+
+StatusE Parabola2C::Create(const Point3DC& oBefore, const Point3DC& oPvi, const Point3DC& oAfter,
+                           double dHorizontalLength)
+{
+    const double dIn = GetGrade(oBefore, oPvi);
+    const double dOut = GetGrade(oPvi, oAfter);
+    if (!IsFinite(dIn) || !IsFinite(dOut) || !IsFinite(dHorizontalLength) || dHorizontalLength < 0.0)
+        return Fail(GMP_InvalidArgument);
+    const double dHalf = dHorizontalLength / 2.0;
+    SetEnds({oPvi.GetX() - dHalf, oPvi.GetY() - dHalf * dIn}, {oPvi.GetX() + dHalf, oPvi.GetY() + dHalf * dOut});
+    m_dStartGrade = dIn;
+    m_dEndGrade = dOut;
+    return GMP_OK;
+}
+
+StatusE Parabola2C::Create(const Point3DC& oFrom, const Point3DC& oTo, double dStartGrade, double dEndGrade)
+{
+    if (!oFrom.HasPlanPosition() || !oTo.HasPlanPosition() || !IsFinite(dStartGrade) || !IsFinite(dEndGrade))
+        return Fail(GMP_InvalidArgument);
+    SetEnds(oFrom, oTo);
+    m_dStartGrade = dStartGrade;
+    m_dEndGrade = dEndGrade;
+    const StatusE eStatus = Refit();
+    return eStatus == GMP_OK ? GMP_OK : Fail(eStatus);
+}
+
+StatusE Parabola2C::Refit()
+{
+    if (GetHorizontalLength() >= 0.0 && GetFromPoint() == GetToPoint())
+        return GMP_OK;
+    if (GetHorizontalLength() <= POSITION_TOLERANCE)
+        return GMP_InvalidArgument;
+    const double dTilt = GetGrade(GetFromPoint(), GetToPoint()) - (m_dStartGrade + m_dEndGrade) / 2.0;
+    m_dStartGrade += dTilt;
+    m_dEndGrade += dTilt;
+    return GMP_OK;
+}
+
+Point3DC Parabola2C::GetPIPoint() const
+{
+    if (IsEmpty())
+        return {};
+    const double dHalf = GetHorizontalLength() / 2.0;
+    return MakePoint(GetFromPoint().GetX() + dHalf, GetFromPoint().GetY() + dHalf * m_dStartGrade);
+}
+
+SegmentDataC Parabola2C::GetData() const
+{
+    SegmentDataC oData = SegmentC::GetData();
+    oData.dStartGrade = m_dStartGrade;
+    oData.dEndGrade = m_dEndGrade;
+    return oData;
+}
+
+bool Parabola2C::Restore(const SegmentDataC& oData)
+{
+    m_dStartGrade = oData.dStartGrade;
+    m_dEndGrade = oData.dEndGrade;
+    return IsEmpty() || (IsFinite(m_dStartGrade) && IsFinite(m_dEndGrade) && GetHorizontalLength() >= 0.0);
+}
+
+SegmentPtrC Parabola2C::Clone() const
+{
+    return MakeCounted<Parabola2C>(*this);
+}
+
+bool Parabola2C::IsEmpty() const
+{
+    return SegmentC::IsEmpty() || IsUndefined(m_dStartGrade);
+}
+
+void Parabola2C::SetEmpty()
+{
+    SegmentC::SetEmpty();
+    m_dStartGrade = m_dEndGrade = UNDEFINED;
+}
+
+double Parabola2C::GetGradeChange() const
+{
+    return GetHorizontalLength() > 0.0 ? (m_dEndGrade - m_dStartGrade) / GetHorizontalLength() : 0.0;
+}
+
+double Parabola2C::GetLengthTo(double dRun) const
+{
+    const double dChange = GetGradeChange();
+    return GetGraphLength([&](double dX) { return m_dStartGrade + dChange * dX; }, dRun);
+}
+
+double Parabola2C::GetLength() const
+{
+    return IsEmpty() ? 0.0 : GetLengthTo(GetHorizontalLength());
+}
+
+PoseC Parabola2C::GetLocalPose(double dDistance) const
+{
+    const double dChange = GetGradeChange();
+    const auto fnGrade = [&](double dX) { return m_dStartGrade + dChange * dX; };
+    const double dRun = GetGraphRun(fnGrade, dDistance);
+    const double dGrade = fnGrade(dRun);
+    return {dRun, dRun * (m_dStartGrade + dGrade) / 2.0, std::atan(dGrade),
+            -dChange / std::pow(1.0 + dGrade * dGrade, 1.5)};
+}
+
+std::optional<double> Parabola2C::FindDistanceAtX(double dX, ExtensionE eExtension) const
+{
+    const double dRun = dX - GetFromPoint().GetX();
+    const auto oRun = eExtension == eExtendNone ? OnSegment(dRun, GetHorizontalLength()) : dRun;
+    return oRun ? std::optional(GetLengthTo(*oRun)) : std::nullopt;
+}
+
+void Parabola2C::FindExtendedFeet(double dX, double dY, std::vector<double>& adDistances) const
+{
+    // The nearest foot is no farther from the point than the start is.
+    const double dReach = GetFromPoint().GetClosestDistance({dX, dY}) + 1.0;
+    const double dChange = GetGradeChange();
+    const auto fnAt = [&](double dRun) {
+        return Point3DC(GetFromPoint().GetX() + dRun,
+                        GetFromPoint().GetY() + dRun * (m_dStartGrade + dChange * dRun / 2.0));
+    };
+    const double dFirst = dX - GetFromPoint().GetX() - dReach;
+    const double dLast = dFirst + 2.0 * dReach;
+    Parabola2C oLonger;
+    if (oLonger.Create(fnAt(dFirst), fnAt(dLast), m_dStartGrade + dChange * dFirst, m_dStartGrade + dChange * dLast) !=
+        GMP_OK)
+        return;
+    std::vector<double> adFound;
+    oLonger.FindFeet(dX, dY, adFound);
+    for (const double dDistance : adFound)
+        adDistances.push_back(GetLengthTo(dFirst) + dDistance);
+}
+
+} // namespace GMP

@@ -1,0 +1,220 @@
+#include "GMP_TransitionCurve.hpp"
+
+#include "GMP_Numerics.hpp"
+#include "MAT_Angle.hpp"
+
+namespace GMP {
+namespace {
+
+/// The most that length / radius may reach at the sharper end.
+constexpr double MOST_TURN = 8.0 * MAT::TWO_PI;
+/// With no more turn than this in a panel, the quadrature is exact to the last digits of a double.
+constexpr double TURN_PER_PANEL = 0.5;
+
+double ToCurvature(double dRadius)
+{
+    return IsUndefined(dRadius) ? 0.0 : 1.0 / dRadius;
+}
+
+double ToSignedRadius(double dRadius, bool bClockwise)
+{
+    if (!IsFinite(dRadius) || dRadius == 0.0)
+        return UNDEFINED;
+    return bClockwise ? std::abs(dRadius) : -std::abs(dRadius);
+}
+
+/// The position on a curve that is given by its direction at each distance.
+template <class FunctionT>
+PoseC FollowDirections(const FunctionT& fnDirection, double dDistance, double dCurvature, double dStartCurvature)
+{
+    const double dSharpest = std::max(std::abs(dCurvature), std::abs(dStartCurvature));
+    const VectorC oPlace = Integrate([&](double dAlong) { return VectorC::Along(fnDirection(dAlong)); }, dDistance,
+                                     CountPieces(dDistance * dSharpest, TURN_PER_PANEL));
+    return {oPlace.dX, oPlace.dY, fnDirection(dDistance), dCurvature};
+}
+
+/// A cubic parabola that turns left and grows sharper. The curvatures are magnitudes.
+PoseC GetCubicEntry(double dFlat, double dSharp, double dLength, double dDistance)
+{
+    const double dRate = (dSharp - dFlat) / dLength;
+    const auto fnSlope = [&](double dX) { return dX * (dFlat + dRate * dX / 2.0); };
+    const double dX = GetGraphRun(fnSlope, dDistance);
+    return {dX, dX * dX * (dFlat / 2.0 + dRate * dX / 6.0), std::atan(fnSlope(dX)), 0.0};
+}
+
+/// The entry curve run backwards, and mirrored so that it turns left too.
+PoseC GetCubicExit(double dFlat, double dSharp, double dLength, double dDistance)
+{
+    const PoseC oEnd = GetCubicEntry(dFlat, dSharp, dLength, dLength);
+    const PoseC oPose = GetCubicEntry(dFlat, dSharp, dLength, dLength - dDistance);
+    const VectorC oChord = VectorC{oEnd.dX - oPose.dX, oEnd.dY - oPose.dY}.SeenAlong(VectorC::Along(oEnd.dDirection));
+    return {oChord.dX, -oChord.dY, oEnd.dDirection - oPose.dDirection, 0.0};
+}
+
+} // namespace
+
+bool TransitionCurveC::SetShape(double dStartRadius, double dEndRadius, double dLength, bool bClockwise)
+{
+    m_dStartRadius = ToSignedRadius(dStartRadius, bClockwise);
+    m_dEndRadius = ToSignedRadius(dEndRadius, bClockwise);
+    m_dLength = dLength;
+    const double dSharpest = std::max(std::abs(GetStartCurvature()), std::abs(GetEndCurvature()));
+    return dLength > 0.0 && dLength * dSharpest <= MOST_TURN && GetStartCurvature() != GetEndCurvature();
+}
+
+StatusE TransitionCurveC::Create(const Point3DC& oFrom, double dDirection, double dStartRadius, double dEndRadius,
+                                 double dLength, bool bClockwise)
+{
+    if (!oFrom.HasPlanPosition() || !IsFinite(dDirection) || !SetShape(dStartRadius, dEndRadius, dLength, bClockwise))
+        return Fail(GMP_InvalidArgument);
+    m_dDirection = MAT::WrapAngle(dDirection);
+    const PoseC oEnd = GetLocalPose(dLength);
+    SetEnds(oFrom, {oFrom.GetX() + oEnd.dX, oFrom.GetY() + oEnd.dY, oFrom.GetZ()});
+    return GMP_OK;
+}
+
+StatusE TransitionCurveC::Create(const Point3DC& oFrom, const Point3DC& oTo, double dStartRadius, double dEndRadius,
+                                 double dLength, bool bClockwise, double dTolerance)
+{
+    if (!oFrom.HasPlanPosition() || !oTo.HasPlanPosition() || !SetShape(dStartRadius, dEndRadius, dLength, bClockwise))
+        return Fail(GMP_InvalidArgument);
+    SetEnds(oFrom, oTo);
+    return TurnOntoChord() <= dTolerance + POSITION_TOLERANCE ? GMP_OK : Fail(GMP_Misfit);
+}
+
+double TransitionCurveC::TurnOntoChord()
+{
+    const PoseC oEnd = GetShape(m_dLength);
+    const VectorC oOwn{oEnd.dX, oEnd.dY};
+    const VectorC oGiven = VectorC::Between(GetFromPoint().GetCoord(), GetToPoint().GetCoord());
+    m_dDirection = MAT::WrapAngle(oGiven.GetDirection() - oOwn.GetDirection());
+    return std::abs(oGiven.GetLength() - oOwn.GetLength());
+}
+
+StatusE TransitionCurveC::Refit()
+{
+    const double dOldDirection = m_dDirection;
+    if (TurnOntoChord() <= FIT_TOLERANCE)
+        return GMP_OK;
+    m_dDirection = dOldDirection;
+    return GMP_Misfit;
+}
+
+double TransitionCurveC::GetStartCurvature() const
+{
+    return ToCurvature(m_dStartRadius);
+}
+
+double TransitionCurveC::GetEndCurvature() const
+{
+    return ToCurvature(m_dEndRadius);
+}
+
+TransitionCurveC::SpiralSubTypeE TransitionCurveC::GetSpiralSubType() const
+{
+    if (IsEmpty())
+        return ST_None;
+    if (IsUndefined(m_dStartRadius))
+        return ST_FullEntry;
+    if (IsUndefined(m_dEndRadius))
+        return ST_FullExit;
+    return std::abs(m_dStartRadius) > std::abs(m_dEndRadius) ? ST_PartialEntry : ST_PartialExit;
+}
+
+bool TransitionCurveC::IsFullTransition() const
+{
+    return GetSpiralSubType() == ST_FullEntry || GetSpiralSubType() == ST_FullExit;
+}
+
+SegmentDataC TransitionCurveC::GetData() const
+{
+    SegmentDataC oData = SegmentC::GetData();
+    oData.dDirection = m_dDirection;
+    oData.dLength = m_dLength;
+    oData.dStartRadius = m_dStartRadius;
+    oData.dEndRadius = m_dEndRadius;
+    return oData;
+}
+
+bool TransitionCurveC::Restore(const SegmentDataC& oData)
+{
+    if (IsUndefined(oData.dDirection))
+        return true;
+    m_dDirection = oData.dDirection;
+    return IsFinite(m_dDirection) && SetShape(oData.dStartRadius, oData.dEndRadius, oData.dLength,
+                                              oData.dStartRadius > 0.0 || oData.dEndRadius > 0.0);
+}
+
+bool TransitionCurveC::IsEmpty() const
+{
+    return SegmentC::IsEmpty() || IsUndefined(m_dDirection);
+}
+
+void TransitionCurveC::SetEmpty()
+{
+    SegmentC::SetEmpty();
+    m_dDirection = m_dStartRadius = m_dEndRadius = UNDEFINED;
+    m_dLength = 0.0;
+}
+
+PoseC TransitionCurveC::GetLocalPose(double dDistance) const
+{
+    const double dWithin = std::clamp(dDistance, 0.0, m_dLength);
+    const PoseC oShape = dWithin == 0.0 ? PoseC{0.0, 0.0, 0.0, GetStartCurvature()} : GetShape(dWithin);
+    const double dDirection = m_dDirection + oShape.dDirection;
+    VectorC oPlace = VectorC{oShape.dX, oShape.dY}.TurnedTo(VectorC::Along(m_dDirection));
+    if (dDistance == dWithin)
+        return {oPlace.dX, oPlace.dY, dDirection, oShape.dCurvature};
+    oPlace = oPlace + VectorC::Along(dDirection) * (dDistance - dWithin);
+    return {oPlace.dX, oPlace.dY, dDirection, 0.0};
+}
+
+SegmentPtrC ClothoidC::Clone() const
+{
+    return MakeCounted<ClothoidC>(*this);
+}
+
+PoseC ClothoidC::GetShape(double dDistance) const
+{
+    const double dStart = GetStartCurvature();
+    const double dRate = (GetEndCurvature() - dStart) / GetLength();
+    const auto fnDirection = [&](double dAlong) { return -dAlong * (dStart + dRate * dAlong / 2.0); };
+    return FollowDirections(fnDirection, dDistance, std::lerp(dStart, GetEndCurvature(), dDistance / GetLength()),
+                            dStart);
+}
+
+SegmentPtrC BlossC::Clone() const
+{
+    return MakeCounted<BlossC>(*this);
+}
+
+PoseC BlossC::GetShape(double dDistance) const
+{
+    const double dStart = GetStartCurvature();
+    const double dChange = GetEndCurvature() - dStart;
+    const double dLength = GetLength();
+    const auto fnDirection = [&](double dAlong) {
+        const double dShare = dAlong / dLength;
+        return -dAlong * (dStart + dChange * dShare * dShare * (1.0 - dShare / 2.0));
+    };
+    const double dShare = dDistance / dLength;
+    return FollowDirections(fnDirection, dDistance, dStart + dChange * dShare * dShare * (3.0 - 2.0 * dShare), dStart);
+}
+
+SegmentPtrC Parabola3C::Clone() const
+{
+    return MakeCounted<Parabola3C>(*this);
+}
+
+PoseC Parabola3C::GetShape(double dDistance) const
+{
+    const double dStart = std::abs(GetStartCurvature());
+    const double dEnd = std::abs(GetEndCurvature());
+    const PoseC oLeft = dStart < dEnd ? GetCubicEntry(dStart, dEnd, GetLength(), dDistance)
+                                      : GetCubicExit(dEnd, dStart, GetLength(), dDistance);
+    const double dSide = IsClockwise() ? -1.0 : 1.0;
+    return {oLeft.dX, dSide * oLeft.dY, dSide * oLeft.dDirection,
+            std::lerp(GetStartCurvature(), GetEndCurvature(), dDistance / GetLength())};
+}
+
+} // namespace GMP

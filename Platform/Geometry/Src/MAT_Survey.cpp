@@ -1,0 +1,88 @@
+#include "MAT_Survey.hpp"
+
+#include <cmath>
+
+namespace MAT {
+namespace {
+
+/// Below this plan distance the rounding of the coordinates would decide the bearing.
+constexpr double SAME_POSITION = 1e-6;
+/// Keeps a difference that equals the tolerance on paper within it.
+constexpr double ROUNDING = 1e-8;
+
+double OrZero(double dValue)
+{
+    return IsUndefined(dValue) ? 0.0 : dValue;
+}
+
+} // namespace
+
+InverseC ComputeInverse(const PositionC& oFrom, const PositionC& oTo)
+{
+    const double dNorth = oTo.dNorth - oFrom.dNorth;
+    const double dEast = oTo.dEast - oFrom.dEast;
+    InverseC oInverse;
+    oInverse.dHeightDifference = oTo.dHeight - oFrom.dHeight;
+    const bool bHeights = !IsUndefined(oInverse.dHeightDifference);
+    if (IsUndefined(dNorth) || IsUndefined(dEast)) {
+        oInverse.eResult = bHeights ? MAT_HeightOnly : MAT_Refused;
+        return oInverse;
+    }
+
+    oInverse.dHorizontalDistance = std::hypot(dNorth, dEast);
+    oInverse.dSlopeDistance = std::hypot(oInverse.dHorizontalDistance, oInverse.dHeightDifference);
+    if (oInverse.dHorizontalDistance < SAME_POSITION) {
+        oInverse.eResult = MAT_SamePosition;
+        return oInverse;
+    }
+    oInverse.eResult = bHeights ? MAT_PlanAndHeight : MAT_PlanOnly;
+    oInverse.dBearing = WrapAngle(std::atan2(dEast, dNorth));
+    oInverse.dZenithAngle = std::atan2(oInverse.dHorizontalDistance, oInverse.dHeightDifference);
+    return oInverse;
+}
+
+ResultE ComparePoints(const PositionC& oFirst, const PositionC& oSecond, CompareModeE eMode, double dPositionTolerance,
+                      double dHeightTolerance)
+{
+    if (!oFirst.HasPlanPosition() || !oSecond.HasPlanPosition())
+        return MAT_NotComparable;
+    if (std::hypot(oFirst.dNorth - oSecond.dNorth, oFirst.dEast - oSecond.dEast) > dPositionTolerance + ROUNDING)
+        return MAT_Distinct;
+    if (eMode == CM_Position || (!oFirst.HasHeight() && !oSecond.HasHeight()))
+        return MAT_SamePosition;
+    return std::abs(oFirst.dHeight - oSecond.dHeight) <= dHeightTolerance + ROUNDING ? MAT_SamePosition : MAT_Distinct;
+}
+
+PositionC ComputePolarPoint(const PositionC& oFrom, double dBearing, double dHorizontalDistance,
+                            double dHeightDifference)
+{
+    return {oFrom.dNorth + dHorizontalDistance * std::cos(dBearing),
+            oFrom.dEast + dHorizontalDistance * std::sin(dBearing), oFrom.dHeight + dHeightDifference};
+}
+
+PolarC ChangeFace(const PolarC& oPolar)
+{
+    return {WrapAngle(oPolar.dHz + PI), WrapAngle(-oPolar.dV), oPolar.dSlopeDistance};
+}
+
+PolarC ToFaceOne(const PolarC& oPolar)
+{
+    return oPolar.IsFaceTwo() ? ChangeFace(oPolar) : oPolar;
+}
+
+ResultE ReduceTargetOffsets(PolarC& oPolar, const TargetOffsetsC& oOffsets)
+{
+    const PolarC oFaceOne = ToFaceOne(oPolar);
+    const double dAhead = oFaceOne.dSlopeDistance * std::sin(oFaceOne.dV) + OrZero(oOffsets.dLength);
+    const double dUp = oFaceOne.dSlopeDistance * std::cos(oFaceOne.dV) + OrZero(oOffsets.dUp);
+    const double dRight = OrZero(oOffsets.dRight);
+    const double dHorizontal = std::hypot(dAhead, dRight);
+    const PolarC oReduced{WrapAngle(oFaceOne.dHz + std::atan2(dRight, dAhead)), std::atan2(dHorizontal, dUp),
+                          std::hypot(dHorizontal, dUp)};
+    if (!(oPolar.dSlopeDistance > 0.0 && oReduced.dSlopeDistance >= SAME_POSITION) || IsUndefined(oReduced.dHz))
+        return MAT_Refused;
+    oPolar = oPolar.IsFaceTwo() ? ChangeFace(oReduced) : oReduced;
+    return MAT_OK;
+}
+
+} // namespace MAT
