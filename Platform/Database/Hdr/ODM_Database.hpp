@@ -78,7 +78,6 @@ public:
     static void Delete(const DbDatabaseInfoC& oInfo);
 
 private:
-    CPI::DeviceT m_eDevice;
     StringC m_strPath;
 };
 

@@ -1,0 +1,265 @@
+#include "ODM_Database.hpp"
+
+#include "CPI_File.hpp"
+#include "CVT_CoordinateSystem.hpp"
+#include "ODM_Records.hpp"
+#include "UTL_Trace.hpp"
+
+#include <algorithm>
+
+namespace ODM {
+
+namespace {
+
+constexpr const char* JOB_EXTENSION = ".job";
+constexpr const char* FOLDER_EXTENSION = ".files";
+constexpr const char* JOURNAL_SUFFIX = "-journal";
+constexpr int LONGEST_FILE_STEM = 48;
+
+[[noreturn]] void Throw(DbErrorC::CodeT eCode, const char* szFormat, const StringC& strArgument)
+{
+    throw DbErrorC(eCode, UTL::Format(szFormat, strArgument).Utf8());
+}
+
+std::vector<DbDatabaseInfoC> ListFolder(const StringC& strFolder)
+{
+    std::vector<DbDatabaseInfoC> aoJobs;
+    for (const CPI::FileInfoC& oFile : CPI::FileIteratorC(strFolder, StringC("*") + JOB_EXTENSION)) {
+        try {
+            aoJobs.push_back(DbDatabaseC(JobFileC::Open(oFile.strPath)).GetInfo());
+        } catch (const DbErrorC& oError) {
+            TRACE_ERROR("Job left out of the list: %s\n", oError.GetText());
+        }
+    }
+    std::ranges::stable_sort(aoJobs, UTL::LessNoCaseC(), &DbJobC::strName);
+    return aoJobs;
+}
+
+/// `strOwnPath` is the file that may carry the name already.
+void CheckName(const DbJobC& oJob, const StringC& strFolder, const StringC& strOwnPath = {})
+{
+    if (oJob.strName.Trimmed().IsEmpty())
+        throw DbErrorC(DbErrorC::DE_BadName, "A job needs a name.");
+    for (const DbDatabaseInfoC& oOther : ListFolder(strFolder))
+        if (oOther.eSubKind == oJob.eSubKind && oOther.strName.EqualsNoCase(oJob.strName) &&
+            oOther.strPath != strOwnPath)
+            Throw(DbErrorC::DE_NameTaken, "The job \"%s\" exists already.", oJob.strName);
+}
+
+/// Memory cards ignore case, and so do masks.
+StringC FindFreePath(const StringC& strFolder, const StringC& strWantedStem)
+{
+    const StringC strStem = CPI::MakeValidFileName(strWantedStem.Left(LONGEST_FILE_STEM));
+    for (int nNumber = 1;; ++nNumber) {
+        const StringC strTried = nNumber == 1 ? strStem : UTL::Format("%s-%d", strStem, nNumber);
+        if (CPI::FileIteratorC(strFolder, strTried + JOB_EXTENSION).IsEmpty() &&
+            CPI::FileIteratorC(strFolder, strTried + FOLDER_EXTENSION).IsEmpty())
+            return CPI::JoinPath(strFolder, strTried + JOB_EXTENSION);
+    }
+}
+
+void RemoveWithJournal(const StringC& strPath)
+{
+    CPI::RemoveFile(strPath);
+    CPI::RemoveFile(strPath + JOURNAL_SUFFIX);
+}
+
+DbDatabaseInfoC CreateJob(const StringC& strFolder, const StringC& strFileStem, const DbJobC& oJob)
+{
+    CheckName(oJob, strFolder);
+    const StringC strPath = FindFreePath(strFolder, strFileStem);
+    const StringC strAside = strPath + ".new";
+    RemoveWithJournal(strAside);
+    try {
+        JobFileC::Create(strAside, oJob);
+        // A journal left by an earlier file of this name would be played into the new one.
+        CPI::RemoveFile(strPath + JOURNAL_SUFFIX);
+        if (!CPI::RenameFile(strAside, strPath))
+            Throw(DbErrorC::DE_Failed, "The job \"%s\" cannot be created.", oJob.strName);
+    } catch (const DbErrorC&) {
+        RemoveWithJournal(strAside);
+        throw;
+    }
+    return DbDatabaseC(JobFileC::Open(strPath)).GetInfo();
+}
+
+} // namespace
+
+StringC DbDatabaseInfoC::GetFolder() const
+{
+    return IsEmpty() ? StringC() : CPI::JoinPath(CPI::GetFolder(strPath), CPI::GetBaseName(strPath) + FOLDER_EXTENSION);
+}
+
+DbConnectionC::DbConnectionC(CPI::DeviceT eDevice)
+{
+    if (!CPI::Sensor()->IsPresent(eDevice))
+        Throw(DbErrorC::DE_NoDevice, "The memory device \"%s\" is not present.", CPI::SensorC::GetDeviceName(eDevice));
+    m_strPath = CPI::Sensor()->GetPath(eDevice, CPI::ftPointRelatedDB);
+}
+
+std::vector<DbDatabaseInfoC> DbConnectionC::List() const
+{
+    return ListFolder(m_strPath);
+}
+
+std::vector<DbDatabaseInfoC> DbConnectionC::List(DbJobC::SubKindT eSubKind) const
+{
+    std::vector<DbDatabaseInfoC> aoJobs = List();
+    std::erase_if(aoJobs, [&](const DbJobC& oJob) { return oJob.eSubKind != eSubKind; });
+    return aoJobs;
+}
+
+std::optional<DbDatabaseInfoC> DbConnectionC::Find(const StringC& strName, DbJobC::SubKindT eSubKind) const
+{
+    for (const DbDatabaseInfoC& oJob : List(eSubKind))
+        if (oJob.strName.EqualsNoCase(strName))
+            return oJob;
+    return std::nullopt;
+}
+
+DbDatabaseInfoC DbConnectionC::Create(const DbJobC& oJob) const
+{
+    return CreateJob(m_strPath, oJob.strName, oJob);
+}
+
+DbDatabaseInfoC DbConnectionC::Recreate(const DbDatabaseInfoC& oInfo) const
+{
+    return CreateJob(m_strPath, oInfo.IsEmpty() ? oInfo.strName : CPI::GetBaseName(oInfo.strPath), oInfo);
+}
+
+void DbConnectionC::Delete(const DbDatabaseInfoC& oInfo)
+{
+    if (!CPI::FileExists(oInfo.strPath))
+        Throw(DbErrorC::DE_NoSuchJob, "The job \"%s\" does not exist.", oInfo.strName);
+    JobFileC::Abandon(oInfo.strPath);
+    if (!CPI::RemoveFile(oInfo.strPath))
+        Throw(DbErrorC::DE_ReadOnly, "The job \"%s\" cannot be deleted.", oInfo.strName);
+    CPI::RemoveFile(oInfo.strPath + JOURNAL_SUFFIX);
+    CPI::RemoveFolder(oInfo.GetFolder());
+}
+
+void DbDatabaseC::OpenFile(const StringC& strPath)
+{
+    m_spFile = JobFileC::Open(strPath);
+}
+
+bool DbDatabaseC::IsOpen() const
+{
+    return m_spFile && (!m_spFile->IsAbandoned() || CPI::FileExists(m_spFile->GetPath()));
+}
+
+const std::shared_ptr<JobFileC>& DbDatabaseC::GetFile() const
+{
+    if (!IsOpen())
+        throw DbErrorC(DbErrorC::DE_NotOpen, "No job is open.");
+    if (m_spFile->IsAbandoned())
+        m_spFile = JobFileC::Open(m_spFile->GetPath());
+    return m_spFile;
+}
+
+bool DbDatabaseC::operator==(const DbDatabaseC& oOther) const
+{
+    return m_spFile == oOther.m_spFile ||
+           (m_spFile && oOther.m_spFile && m_spFile->GetPath() == oOther.m_spFile->GetPath());
+}
+
+DbDatabaseInfoC DbDatabaseC::GetInfo() const
+{
+    const StringC& strPath = GetFile()->GetPath();
+    return {GetJob(), CPI::Sensor()->GetDeviceOf(strPath), strPath};
+}
+
+DbJobC DbDatabaseC::GetJob() const
+{
+    auto oRow = GetFile()->Query("SELECT name, kind, description, creator, version, number, creation_time FROM job");
+    if (!oRow.Step())
+        Throw(DbErrorC::DE_Damaged, "The job \"%s\" is damaged.", CPI::GetFileName(m_spFile->GetPath()));
+    DbJobC oJob;
+    oRow.Read(oJob.strName, oJob.eSubKind, oJob.strDescription, oJob.strCreator, oJob.strVersion, oJob.nNumber,
+              oJob.dCreationTime);
+    return oJob;
+}
+
+void DbDatabaseC::SetJob(const DbJobC& oJob) const
+{
+    const DbDatabaseInfoC oOld = GetInfo();
+    if (oJob.strName != oOld.strName || oJob.eSubKind != oOld.eSubKind)
+        CheckName(oJob, CPI::GetFolder(oOld.strPath), oOld.strPath);
+    Transact([&] {
+        m_spFile->Execute(
+            "UPDATE job SET (name, kind, description, creator, version, number, creation_time) = (?, ?, ?, ?, ?, ?, ?)",
+            oJob.strName, oJob.eSubKind, oJob.strDescription, oJob.strCreator, oJob.strVersion, oJob.nNumber,
+            oJob.dCreationTime != 0 ? oJob.dCreationTime : oOld.dCreationTime);
+        m_spFile->NoteChange(EV_JobChanged);
+    });
+}
+
+std::optional<StringC> DbDatabaseC::GetProperty(const StringC& strName) const
+{
+    return GetFile()->Query("SELECT value FROM job_properties WHERE name = ?", strName).First<StringC>();
+}
+
+void DbDatabaseC::SetProperty(const StringC& strName, const StringC& strValue) const
+{
+    Transact([&] {
+        GetFile()->Execute("REPLACE INTO job_properties VALUES (?, ?)", strName, strValue);
+        m_spFile->NoteChange(EV_JobChanged);
+    });
+}
+
+CVT::CoordinateSystemC DbDatabaseC::GetCoordinateSystem() const
+{
+    const auto strText = GetFile()->Query("SELECT coordinate_system FROM job").First<std::string>();
+    const auto oSystem = CVT::CoordinateSystemC::FromText(strText.value_or(""));
+    if (!oSystem)
+        Throw(DbErrorC::DE_Damaged, "The coordinate system of the job \"%s\" is damaged.", GetName());
+    return *oSystem;
+}
+
+void DbDatabaseC::SetCoordinateSystem(const CVT::CoordinateSystemC& oSystem) const
+{
+    Transact([&] {
+        GetFile()->Execute("UPDATE job SET coordinate_system = ?", StringC(oSystem.ToText()));
+        m_spFile->NoteChange(EV_JobChanged);
+        m_spFile->ForgetConverter();
+        RenewGridCoordinates(*m_spFile);
+    });
+}
+
+std::optional<ExtentC> DbDatabaseC::GetExtent() const
+{
+    auto oRow = GetFile()->Query(
+        "SELECT min(east), min(north), max(east), max(north) FROM point_records WHERE flags & ? = 0", PF_Deleted);
+    ExtentC oExtent;
+    oRow.Step();
+    oRow.Read(oExtent.dMinEast, oExtent.dMinNorth, oExtent.dMaxEast, oExtent.dMaxNorth);
+    return IsUndefined(oExtent.dMinEast) ? std::nullopt : std::optional(oExtent);
+}
+
+bool DbDatabaseC::IsEmpty() const
+{
+    return !GetFile()->Query("SELECT 1 FROM records LIMIT 1").Step();
+}
+
+const OBS::SubjectC& DbDatabaseC::GetSubject() const
+{
+    return GetFile()->GetSubject();
+}
+
+std::uint64_t DbDatabaseC::GetRevision(EventT eWhat) const
+{
+    return GetFile()->GetRevision(eWhat);
+}
+
+UniqueIdT DbDatabaseC::ParseId(const StringC& strId)
+{
+    const long long nId = UTL::ParseInteger(strId.Utf8()).value_or(0);
+    return nId > 0 && nId < ID_MATCHING_NOTHING ? static_cast<UniqueIdT>(nId) : 0;
+}
+
+std::vector<UniqueIdT> DbDatabaseC::SelectIds(RecordKindT eKind) const
+{
+    return GetFile()->Query(UTL::Format("SELECT id FROM %s ORDER BY id", GetTableName(eKind)).Utf8()).All();
+}
+
+} // namespace ODM

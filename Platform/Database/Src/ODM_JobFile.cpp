@@ -1,0 +1,387 @@
+#include "ODM_JobFile.hpp"
+
+#include "CPI_File.hpp"
+#include "CVT_CoordinateSystem.hpp"
+#include "GMP_Storage.hpp"
+#include "ODM_GuardStack.hpp"
+#include "ODM_Schema.hpp"
+#include "UTL_Format.hpp"
+#include "UTL_Verify.hpp"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace ODM {
+
+namespace {
+
+constexpr int BUSY_TIMEOUT_MS = 2000;
+
+int s_nWritesToSkip = 0;
+int s_nWritesToFail = 0;
+std::uint64_t s_nStatementCount = 0;
+
+/// Open files by device and inode, which tell the same file under any path.
+using FileKeyT = std::pair<dev_t, ino_t>;
+
+std::map<FileKeyT, std::weak_ptr<JobFileC>>& GetOpenFiles()
+{
+    static auto* const s_poFiles = new std::map<FileKeyT, std::weak_ptr<JobFileC>>;
+    std::erase_if(*s_poFiles, [](const auto& oEntry) { return oEntry.second.expired(); });
+    return *s_poFiles;
+}
+
+std::optional<struct stat> GetFileStatus(const StringC& strPath)
+{
+    struct stat oStatus {};
+    if (stat(strPath.c_str(), &oStatus) != 0 || !S_ISREG(oStatus.st_mode))
+        return std::nullopt;
+    return oStatus;
+}
+
+[[noreturn]] void Throw(DbErrorC::CodeT eCode, const char* szFormat, const StringC& strPath)
+{
+    throw DbErrorC(eCode, UTL::Format(szFormat, CPI::GetFileName(strPath)).Utf8());
+}
+
+/// matches_mask(text, mask)
+void MatchesMask(sqlite3_context* poContext, int, sqlite3_value** apoArguments)
+{
+    const auto fnText = [&](int n) {
+        return StringC(reinterpret_cast<const char*>(sqlite3_value_text(apoArguments[n])));
+    };
+    sqlite3_result_int(poContext, CPI::MatchesMask(fnText(0), fnText(1)));
+}
+
+/// `id MATCH nearest_to(east, north)` walks the point index by rising distance of its boxes.
+int ScoreByDistance(sqlite3_rtree_query_info* poInfo)
+{
+    if (poInfo->nParam != 2 || poInfo->nCoord != 4)
+        return SQLITE_ERROR;
+    const auto* adBox = poInfo->aCoord;
+    poInfo->rScore = GetDistance({adBox[0], adBox[2], adBox[1], adBox[3]}, poInfo->aParam[0], poInfo->aParam[1]);
+    poInfo->eWithin = PARTLY_WITHIN;
+    return SQLITE_OK;
+}
+
+} // namespace
+
+void FailWrites(int nCount, int nSkip)
+{
+    s_nWritesToFail = nCount;
+    s_nWritesToSkip = nSkip;
+}
+
+std::uint64_t GetStatementCount()
+{
+    return s_nStatementCount;
+}
+
+void ThrowNotFound()
+{
+    throw DbErrorC(DbErrorC::DE_NotFound, "The record is not in the job.");
+}
+
+JobFileC& FileOf(const DbRefC& oRef)
+{
+    if (!oRef)
+        ThrowNotFound();
+    return *oRef.GetFile();
+}
+
+std::shared_ptr<JobFileC> JobFileC::Open(const StringC& strPath)
+{
+    const auto oStatus = GetFileStatus(strPath);
+    if (!oStatus)
+        Throw(DbErrorC::DE_NoSuchJob, "The job file \"%s\" does not exist.", strPath);
+
+    auto& wpOpen = GetOpenFiles()[{oStatus->st_dev, oStatus->st_ino}];
+    if (auto spOpen = wpOpen.lock())
+        return spOpen;
+
+    // The mode bits count even for a user whom the system would let write.
+    const bool bWritable = (oStatus->st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    auto spFile = std::make_shared<JobFileC>(strPath, bWritable ? SQLite::OPEN_READWRITE : SQLite::OPEN_READONLY);
+    spFile->CheckFormat();
+    spFile->Configure();
+    wpOpen = spFile;
+    return spFile;
+}
+
+void JobFileC::Create(const StringC& strPath, const DbJobC& oJob)
+{
+    JobFileC oFile(strPath, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    oFile.Configure();
+    oFile.Run("BEGIN");
+    SQLite::Database& oConnection = oFile.GetConnection();
+    if (oConnection.tryExec(GetSchemaSql()) != SQLITE_OK)
+        oFile.Fail(oConnection.getExtendedErrorCode(), oConnection.getErrorMsg());
+    oFile.Run("INSERT INTO job VALUES (?, ?, ?, ?, ?, ?, ?, '')", oJob.strName, oJob.eSubKind, oJob.strDescription,
+              oJob.strCreator, oJob.strVersion, oJob.nNumber,
+              oJob.dCreationTime != 0 ? oJob.dCreationTime : UTL::ClockC::Now());
+    oFile.Run("COMMIT");
+}
+
+void JobFileC::Abandon(const StringC& strPath)
+{
+    const auto oStatus = GetFileStatus(strPath);
+    if (!oStatus)
+        return;
+    if (const auto oEntry = GetOpenFiles().extract({oStatus->st_dev, oStatus->st_ino}))
+        oEntry.mapped().lock()->Close();
+}
+
+JobFileC::JobFileC(const StringC& strPath, int nOpenFlags) : m_strPath(strPath)
+{
+    try {
+        // A relative path could pass for one of SQLite's special names.
+        const StringC strFile = strPath.StartsWith("/") ? strPath : "./" + strPath;
+        m_poConnection =
+            std::make_unique<SQLite::Database>(strFile.Utf8(), nOpenFlags | SQLite::OPEN_NOMUTEX, BUSY_TIMEOUT_MS);
+    } catch (const SQLite::Exception& oError) {
+        Fail(oError.getErrorCode(), oError.what());
+    }
+}
+
+JobFileC::~JobFileC()
+{
+    Close();
+}
+
+void JobFileC::Close()
+{
+    m_oPrepared.clear();
+    m_poConnection.reset();
+    m_anLevels.clear();
+    m_aoDeferred.clear();
+    m_oEvents.clear();
+}
+
+void JobFileC::CheckFormat()
+{
+    if (Prepare("PRAGMA application_id").First<std::int64_t>() != APPLICATION_ID)
+        Fail(SQLITE_NOTADB, "");
+    if (Prepare("PRAGMA user_version").First<int>() > SCHEMA_VERSION)
+        Throw(DbErrorC::DE_NewerSchema, "The job \"%s\" was written by a newer version of Fieldstake.", m_strPath);
+}
+
+void JobFileC::Configure()
+{
+    Run("PRAGMA foreign_keys = ON");
+    Run("PRAGMA synchronous = FULL");
+    Run("PRAGMA temp_store = MEMORY");
+    m_poConnection->createFunction("matches_mask", 2, true, nullptr, &MatchesMask);
+    sqlite3_rtree_query_callback(m_poConnection->getHandle(), "nearest_to", &ScoreByDistance, nullptr, nullptr);
+}
+
+SQLite::Database& JobFileC::GetConnection()
+{
+    if (!m_poConnection)
+        Throw(DbErrorC::DE_NotOpen, "The job \"%s\" has been deleted.", m_strPath);
+    return *m_poConnection;
+}
+
+void JobFileC::Fail(int nCode, const char* szDetail) const
+{
+    const int nSystemError = m_poConnection ? sqlite3_system_errno(m_poConnection->getHandle()) : 0;
+    const int nPrimary = nCode & 0xFF;
+    const bool bNoRoom = nSystemError == ENOSPC || nSystemError == EFBIG || nSystemError == EDQUOT;
+    if (nPrimary == SQLITE_FULL || (bNoRoom && (nPrimary == SQLITE_IOERR || nPrimary == SQLITE_CANTOPEN)))
+        Throw(DbErrorC::DE_DiskFull, "The memory device is full. Nothing was stored in \"%s\".", m_strPath);
+    if (nCode == SQLITE_CONSTRAINT_FOREIGNKEY)
+        Throw(DbErrorC::DE_BadReference, "The record refers to one that is no longer in the job \"%s\".", m_strPath);
+    if (nCode == SQLITE_READONLY_DBMOVED)
+        Throw(DbErrorC::DE_NoSuchJob, "The job file \"%s\" has been removed.", m_strPath);
+
+    switch (nPrimary) {
+    case SQLITE_READONLY:
+    case SQLITE_PERM: Throw(DbErrorC::DE_ReadOnly, "The job \"%s\" is read-only.", m_strPath);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: Throw(DbErrorC::DE_Busy, "The job \"%s\" is in use by another program.", m_strPath);
+    case SQLITE_NOTADB: Throw(DbErrorC::DE_NotAJob, "The file \"%s\" is not a job.", m_strPath);
+    case SQLITE_CORRUPT: Throw(DbErrorC::DE_Damaged, "The job \"%s\" is damaged.", m_strPath);
+    default:
+        throw DbErrorC(DbErrorC::DE_Failed,
+                       UTL::Format("The job \"%s\" cannot be used: %s.", CPI::GetFileName(m_strPath), szDetail).Utf8());
+    }
+}
+
+StatementC JobFileC::Prepare(std::string_view strSql)
+{
+    ++s_nStatementCount;
+    const auto itKnown = m_oPrepared.find(strSql);
+    if (itKnown != m_oPrepared.end() && !itKnown->second->bInUse)
+        return {*this, itKnown->second};
+
+    auto spPrepared = std::make_shared<PreparedC>(*this, strSql);
+    m_oPrepared.emplace(strSql, spPrepared);
+    return {*this, std::move(spPrepared)};
+}
+
+StatementC JobFileC::PrepareWrite(std::string_view strSql)
+{
+    JoinWriters();
+    if (s_nWritesToFail > 0 && s_nWritesToSkip-- <= 0) {
+        --s_nWritesToFail;
+        Fail(SQLITE_FULL, "");
+    }
+    return Prepare(strSql);
+}
+
+UniqueIdT JobFileC::Register(RecordKindT eKind)
+{
+    JoinWriters();
+    if (m_nLastId >= ID_MATCHING_NOTHING - 1)
+        Throw(DbErrorC::DE_Failed, "The job \"%s\" cannot take more records.", m_strPath);
+    Execute("INSERT INTO records (id, kind) VALUES (?, ?)", ++m_nLastId, eKind);
+    return m_nLastId;
+}
+
+bool JobFileC::IsInTransaction() const
+{
+    return m_poConnection && !sqlite3_get_autocommit(m_poConnection->getHandle());
+}
+
+void JobFileC::CheckTransactionAlive() const
+{
+    if (!m_anLevels.empty() && !IsInTransaction())
+        Throw(DbErrorC::DE_Failed, "After an earlier error nothing was stored in \"%s\".", m_strPath);
+}
+
+void JobFileC::JoinReaders()
+{
+    GuardStackC& oStack = GuardStackC::Instance();
+    if (!oStack.GetInnermost() || !m_anLevels.empty() || IsInTransaction())
+        return;
+    oStack.Join(*this);
+    Run("BEGIN");
+}
+
+void JobFileC::JoinWriters()
+{
+    CheckTransactionAlive();
+    GuardStackC& oStack = GuardStackC::Instance();
+    while (const std::uint64_t nGuard = oStack.GetNextWriter(m_anLevels.empty() ? 0 : m_anLevels.back())) {
+        if (m_anLevels.empty())
+            BeginWriting();
+        else
+            Run("SAVEPOINT guard");
+        m_anLevels.push_back(nGuard);
+    }
+    VERIFY(!m_anLevels.empty());
+}
+
+void JobFileC::BeginWriting()
+{
+    EndReading();
+    GuardStackC::Instance().Join(*this);
+    Run("BEGIN IMMEDIATE");
+    const auto nStored = Prepare("SELECT seq FROM sqlite_sequence WHERE name = 'records'").First<UniqueIdT>();
+    m_nLastId = std::max(m_nLastId, nStored.value_or(0));
+}
+
+void JobFileC::EndReading() noexcept
+{
+    if (m_anLevels.empty() && IsInTransaction())
+        m_poConnection->tryExec("COMMIT");
+}
+
+std::size_t JobFileC::CountLevelsOutside(std::uint64_t nGuard) const
+{
+    return std::ranges::lower_bound(m_anLevels, nGuard) - m_anLevels.begin();
+}
+
+JobFileC::EventsT JobFileC::Commit(std::uint64_t nGuard)
+{
+    const std::size_t nKept = CountLevelsOutside(nGuard);
+    if (nKept == m_anLevels.size())
+        return {};
+    CheckTransactionAlive();
+
+    if (nKept > 0) {
+        for (; m_anLevels.size() > nKept; m_anLevels.pop_back())
+            Run("RELEASE guard");
+        for (DeferredC& oDeferred : m_aoDeferred)
+            oDeferred.nGuard = std::min(oDeferred.nGuard, m_anLevels.back());
+        return {};
+    }
+
+    WriteDeferredGeometry();
+    Run("COMMIT");
+    m_anLevels.clear();
+    m_aoDeferred.clear();
+    return std::exchange(m_oEvents, {});
+}
+
+void JobFileC::Rollback(std::uint64_t nGuard) noexcept
+{
+    const std::size_t nKept = CountLevelsOutside(nGuard);
+    if (nKept == m_anLevels.size())
+        return;
+
+    // If a savepoint cannot be undone, the whole transaction must go; the outer guards then fail to commit.
+    bool bKeepOuter = nKept > 0;
+    for (; m_anLevels.size() > nKept; m_anLevels.pop_back())
+        bKeepOuter = bKeepOuter && m_poConnection->tryExec("ROLLBACK TO guard; RELEASE guard") == SQLITE_OK;
+    if (!bKeepOuter && IsInTransaction())
+        m_poConnection->tryExec("ROLLBACK");
+
+    std::erase_if(m_aoDeferred, [&](const DeferredC& oDeferred) { return oDeferred.nGuard >= nGuard; });
+    for (auto& [eWhat, nId] : m_oEvents) {
+        ++m_anRevisions[eWhat - DbDatabaseC::EV_PointsChanged];
+        nId = 0;
+    }
+    if (m_oEvents.contains(DbDatabaseC::EV_JobChanged))
+        ForgetConverter();
+    if (nKept == 0)
+        m_oEvents.clear();
+}
+
+void JobFileC::NoteChange(DbDatabaseC::EventT eWhat, UniqueIdT nId)
+{
+    ++m_anRevisions[eWhat - DbDatabaseC::EV_PointsChanged];
+    UniqueIdT& nNoted = m_oEvents.try_emplace(eWhat, nId).first->second;
+    if (nNoted != nId)
+        nNoted = 0;
+}
+
+std::uint64_t JobFileC::GetRevision(DbDatabaseC::EventT eWhat) const
+{
+    return m_anRevisions[eWhat - DbDatabaseC::EV_PointsChanged];
+}
+
+void JobFileC::DeferGeometry(UniqueIdT nFeatureId, GMP::GeometryPtrC spGeometry)
+{
+    if (spGeometry || GetDeferredGeometry(nFeatureId))
+        m_aoDeferred.push_back({nFeatureId, std::move(spGeometry), m_anLevels.back()});
+}
+
+GMP::GeometryPtrC JobFileC::GetDeferredGeometry(UniqueIdT nFeatureId) const
+{
+    const auto itLatest = std::find_if(m_aoDeferred.rbegin(), m_aoDeferred.rend(),
+                                       [&](const DeferredC& oDeferred) { return oDeferred.nFeatureId == nFeatureId; });
+    return itLatest == m_aoDeferred.rend() ? nullptr : itLatest->spGeometry;
+}
+
+void JobFileC::WriteDeferredGeometry()
+{
+    for (const DeferredC& oDeferred : m_aoDeferred) {
+        if (!oDeferred.spGeometry || oDeferred.spGeometry != GetDeferredGeometry(oDeferred.nFeatureId))
+            continue;
+        Run("UPDATE geometries SET data = ? WHERE feature_id = ?", BlobC{GMP::Save(*oDeferred.spGeometry)},
+            oDeferred.nFeatureId);
+    }
+}
+
+const CVT::ConverterC& JobFileC::GetConverter()
+{
+    if (!m_oConverter)
+        m_oConverter.emplace(DbDatabaseC(shared_from_this()).GetCoordinateSystem());
+    return *m_oConverter;
+}
+
+} // namespace ODM

@@ -1,0 +1,166 @@
+#pragma once
+
+#include "CVT_Converter.hpp"
+#include "GMP_Geometry.hpp"
+#include "OBS_Observer.hpp"
+#include "ODM_Database.hpp"
+#include "ODM_Statement.hpp"
+
+#include <array>
+#include <map>
+#include <unordered_map>
+
+namespace SQLite {
+class Database;
+}
+
+namespace ODM {
+
+/// The one connection to a job's file, and the job's part in the transactions.
+class JobFileC : public std::enable_shared_from_this<JobFileC> {
+public:
+    /// The changes to announce, each with the id of the one record that changed, or 0.
+    using EventsT = std::map<DbDatabaseC::EventT, UniqueIdT>;
+
+    /// Shares the connection if the file is open already.
+    static std::shared_ptr<JobFileC> Open(const StringC& strPath);
+    /// Writes an empty job and closes it. No guard has a say in this.
+    static void Create(const StringC& strPath, const DbJobC& oJob);
+    /// Closes the file under all who hold it.
+    static void Abandon(const StringC& strPath);
+
+    JobFileC(const StringC& strPath, int nOpenFlags);
+    ~JobFileC();
+
+    const StringC& GetPath() const { return m_strPath; }
+    bool IsAbandoned() const { return !m_poConnection; }
+    SQLite::Database& GetConnection();
+    /// Throws the DbErrorC that stands for an extended result code of SQLite.
+    [[noreturn]] void Fail(int nCode, const char* szDetail) const;
+
+    template <class... Arguments>
+    StatementC Query(std::string_view strSql, const Arguments&... aArguments)
+    {
+        JoinReaders();
+        StatementC oStatement = Prepare(strSql);
+        (oStatement.Bind(aArguments), ...);
+        return oStatement;
+    }
+
+    template <class Ref, class... Arguments>
+    SelectionC<Ref> Select(std::string_view strSql, const Arguments&... aArguments)
+    {
+        return {shared_from_this(), Query(strSql, aArguments...).All()};
+    }
+
+    /// Null if the query yields no row.
+    template <class Ref, class... Arguments>
+    Ref Find(std::string_view strSql, const Arguments&... aArguments)
+    {
+        return Query(strSql, aArguments...).template First<Ref>().value_or(Ref());
+    }
+
+    /// Only under a writing guard. Gives the number of rows changed.
+    template <class... Arguments>
+    int Execute(std::string_view strSql, const Arguments&... aArguments)
+    {
+        StatementC oStatement = PrepareWrite(strSql);
+        (oStatement.Bind(aArguments), ...);
+        return oStatement.Finish();
+    }
+
+    StatementC PrepareWrite(std::string_view strSql);
+    /// Enters a new record in the job's register.
+    UniqueIdT Register(RecordKindT eKind);
+
+    /// Both concern the guard of that serial number and those inside it.
+    EventsT Commit(std::uint64_t nGuard);
+    void Rollback(std::uint64_t nGuard) noexcept;
+    void EndReading() noexcept;
+
+    void NoteChange(DbDatabaseC::EventT eWhat, UniqueIdT nId = 0);
+    std::uint64_t GetRevision(DbDatabaseC::EventT eWhat) const;
+    const OBS::SubjectC& GetSubject() const { return m_oSubject; }
+
+    /// Has the feature's geometry written at the commit, as it is then. Null withdraws an earlier request.
+    void DeferGeometry(UniqueIdT nFeatureId, GMP::GeometryPtrC spGeometry);
+    GMP::GeometryPtrC GetDeferredGeometry(UniqueIdT nFeatureId) const;
+
+    /// For the job's own coordinate system.
+    const CVT::ConverterC& GetConverter();
+    void ForgetConverter() { m_oConverter.reset(); }
+
+private:
+    struct DeferredC {
+        UniqueIdT nFeatureId;
+        GMP::GeometryPtrC spGeometry;
+        std::uint64_t nGuard;
+    };
+
+    struct SqlHashC : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+
+    StatementC Prepare(std::string_view strSql);
+
+    /// Runs a statement without joining any guard.
+    template <class... Arguments>
+    void Run(std::string_view strSql, const Arguments&... aArguments)
+    {
+        StatementC oStatement = Prepare(strSql);
+        (oStatement.Bind(aArguments), ...);
+        oStatement.Finish();
+    }
+
+    void CheckFormat();
+    void Configure();
+    void Close();
+    bool IsInTransaction() const;
+    /// SQLite rolls the whole transaction back by itself after some errors; what is left of it must not be committed.
+    void CheckTransactionAlive() const;
+    void JoinReaders();
+    void JoinWriters();
+    void BeginWriting();
+    std::size_t CountLevelsOutside(std::uint64_t nGuard) const;
+    void WriteDeferredGeometry();
+
+    StringC m_strPath;
+    std::unique_ptr<SQLite::Database> m_poConnection;
+    std::unordered_map<std::string, std::shared_ptr<PreparedC>, SqlHashC, std::equal_to<>> m_oPrepared;
+    /// The writing guards that this job has joined: the first is the transaction, each further one a savepoint.
+    std::vector<std::uint64_t> m_anLevels;
+    std::vector<DeferredC> m_aoDeferred;
+    UniqueIdT m_nLastId = 0; ///< survives rollbacks, unlike the sequence in the file
+    EventsT m_oEvents;
+    std::array<std::uint64_t, 3> m_anRevisions{};
+    OBS::SubjectC m_oSubject;
+    std::optional<CVT::ConverterC> m_oConverter;
+};
+
+/// The job of a reference; throws `DE_NotFound` for the null reference.
+JobFileC& FileOf(const DbRefC& oRef);
+[[noreturn]] void ThrowNotFound();
+
+/// The records that belong to an owner, which is the query's first parameter. The null reference has none.
+template <class Ref, class... Arguments>
+SelectionC<Ref> SelectOf(const DbRefC& oOwner, std::string_view strSql, const Arguments&... aArguments)
+{
+    return oOwner ? FileOf(oOwner).Select<Ref>(strSql, oOwner, aArguments...) : SelectionC<Ref>();
+}
+
+/// Makes several writes one.
+template <class Work>
+auto Transact(Work fnWork)
+{
+    DbTransactionC oGuard(DbTransactionC::TM_Write);
+    if constexpr (std::is_void_v<decltype(fnWork())>) {
+        fnWork();
+        oGuard.Commit();
+    } else {
+        auto oResult = fnWork();
+        oGuard.Commit();
+        return oResult;
+    }
+}
+
+} // namespace ODM

@@ -1,0 +1,246 @@
+#include "ODM_Conditions.hpp"
+#include "ODM_Point.hpp"
+#include "ODM_Records.hpp"
+#include "SDI_Conversion.hpp"
+
+#include <cmath>
+#include <limits>
+
+namespace ODM {
+
+namespace {
+
+constexpr const char* SELECT_SUMMARY =
+    "SELECT p.id, p.name, p.east, p.north, p.height, p.class, p.source, p.flags, p.time, "
+    "(SELECT name FROM code_instances WHERE owner_id = p.id AND position = 0)";
+constexpr const char* SELECT_ID = "SELECT p.id FROM point_records AS p";
+
+std::string SelectSummaries()
+{
+    return std::string(SELECT_SUMMARY) + " FROM point_records AS p";
+}
+
+PointSummaryC ReadSummary(StatementC& oRow)
+{
+    PointSummaryC oPoint;
+    oRow.Read(oPoint.nId, oPoint.strName, oPoint.dEast, oPoint.dNorth, oPoint.dHeight, oPoint.eClass, oPoint.eSource,
+              oPoint.nFlags, oPoint.dTime, oPoint.strCode);
+    return oPoint;
+}
+
+void AddNameConditions(ConditionsC& oWhere, const PointFilterC& oFilter)
+{
+    if (oFilter.strName)
+        oWhere.Add("p.name_key = ?", MakeNameKey(*oFilter.strName));
+    if (oFilter.strNameMask)
+        oWhere.Add("matches_mask(p.name, ?)", *oFilter.strNameMask);
+    if (oFilter.strFirstName)
+        oWhere.Add("p.name_key >= ?", MakeNameKey(*oFilter.strFirstName));
+    if (oFilter.strLastName)
+        oWhere.Add("p.name_key <= ?", MakeNameKey(*oFilter.strLastName));
+    if (oFilter.strCodeMask)
+        oWhere.Add("EXISTS (SELECT 1 FROM code_instances WHERE owner_id = p.id AND matches_mask(name, ?))",
+                   *oFilter.strCodeMask);
+    if (oFilter.bOnePerName)
+        oWhere.Add("p.id = (SELECT id FROM point_records WHERE name_key = p.name_key AND flags & ? = 0 "
+                   "ORDER BY class, id DESC LIMIT 1)",
+                   PF_Deleted);
+}
+
+void AddOriginConditions(ConditionsC& oWhere, const PointFilterC& oFilter)
+{
+    if (oFilter.nClassMask != ALL_CLASSES)
+        oWhere.Add("(1 << max(0, (p.class - 10) / 5)) & ? <> 0", oFilter.nClassMask);
+    if (oFilter.nRequiredFlags != 0)
+        oWhere.Add("~p.flags & ? = 0", oFilter.nRequiredFlags);
+    if (oFilter.nExcludedFlags != 0)
+        oWhere.Add("p.flags & ? = 0", oFilter.nExcludedFlags);
+    if (oFilter.oApplication)
+        oWhere.Add("p.application_id = ?", *oFilter.oApplication);
+    if (oFilter.eSensor == SDI::SENSOR_Tps)
+        oWhere.Add("EXISTS (SELECT 1 FROM measurements WHERE point_id = p.id)");
+    if (oFilter.eSensor == SDI::SENSOR_Gnss)
+        oWhere.Add("EXISTS (SELECT 1 FROM gnss_observations WHERE point_id = p.id)");
+    if (oFilter.dFirstTime)
+        oWhere.Add("p.time >= ?", *oFilter.dFirstTime);
+    if (oFilter.dLastTime)
+        oWhere.Add("p.time <= ?", *oFilter.dLastTime);
+}
+
+void AddBoxCondition(ConditionsC& oWhere, const ExtentC& oBox)
+{
+    // The index holds single precision, rounded outwards; the columns decide.
+    oWhere.Add("p.id IN (SELECT id FROM point_index WHERE max_east >= ? AND min_east <= ? AND max_north >= ? AND "
+               "min_north <= ?)",
+               oBox.dMinEast, oBox.dMaxEast, oBox.dMinNorth, oBox.dMaxNorth);
+    oWhere.Add("p.east BETWEEN ? AND ? AND p.north BETWEEN ? AND ?", oBox.dMinEast, oBox.dMaxEast, oBox.dMinNorth,
+               oBox.dMaxNorth);
+}
+
+void AddPlaceConditions(ConditionsC& oWhere, const PointFilterC& oFilter)
+{
+    if (oFilter.eDatum)
+        oWhere.Add("p.datum = ?", *oFilter.eDatum);
+    if (oFilter.bNeedsPlan)
+        oWhere.Add("p.system NOT IN (?, ?) AND p.stored_east + p.stored_north IS NOT NULL", SDI::SK_None,
+                   SDI::SK_Vertical);
+    if (oFilter.bNeedsHeight)
+        oWhere.Add("p.system <> ? AND p.height_kind <> ? AND p.stored_height IS NOT NULL", SDI::SK_None, SDI::HK_None);
+    if (oFilter.oExtent)
+        AddBoxCondition(oWhere, *oFilter.oExtent);
+    if (oFilter.oCircle) {
+        const auto [dEast, dNorth, dRadius] = *oFilter.oCircle;
+        AddBoxCondition(oWhere, {dEast - dRadius, dNorth - dRadius, dEast + dRadius, dNorth + dRadius});
+        oWhere.Add("(p.east - ?) * (p.east - ?) + (p.north - ?) * (p.north - ?) <= ?", dEast, dEast, dNorth, dNorth,
+                   dRadius * dRadius);
+    }
+}
+
+ConditionsC MakeConditions(const PointFilterC& oFilter)
+{
+    ConditionsC oWhere;
+    AddNameConditions(oWhere, oFilter);
+    AddOriginConditions(oWhere, oFilter);
+    AddPlaceConditions(oWhere, oFilter);
+    return oWhere;
+}
+
+const char* GetOrderSql(PointOrderT eOrder)
+{
+    switch (eOrder) {
+    case PO_NewestFirst: return "ORDER BY p.id DESC";
+    case PO_Name: return "ORDER BY p.name_key, p.class, p.id DESC";
+    case PO_NameDescending: return "ORDER BY p.name_key DESC, p.class, p.id DESC";
+    default: return "ORDER BY p.id";
+    }
+}
+
+/// Keeps the best of the points that it is offered.
+class NearestC {
+public:
+    NearestC(const PointTestT& fnAccept, const AbortTestT& fnAbort) : m_fnAccept(fnAccept), m_fnAbort(fnAbort) {}
+
+    /// False once the search is given up.
+    bool Offer(const PointSummaryC& oPoint, double dDistance)
+    {
+        if (m_fnAbort && m_fnAbort()) {
+            m_nId = 0;
+            return false;
+        }
+        const bool bBetter = dDistance < m_dDistance || (dDistance == m_dDistance && oPoint.nId < m_nId);
+        if (bBetter && (!m_fnAccept || m_fnAccept(oPoint))) {
+            m_nId = oPoint.nId;
+            m_dDistance = dDistance;
+        }
+        return true;
+    }
+
+    UniqueIdT GetId() const { return m_nId; }
+    double GetDistance() const { return m_dDistance; }
+
+private:
+    const PointTestT& m_fnAccept;
+    const AbortTestT& m_fnAbort;
+    UniqueIdT m_nId = 0;
+    double m_dDistance = std::numeric_limits<double>::infinity();
+};
+
+void SearchGrid(JobFileC& oFile, const SDI::PositionC& oFrom, ConditionsC oWhere, NearestC& oNearest)
+{
+    oWhere.Add("i.id MATCH nearest_to(?, ?)", oFrom.dEast, oFrom.dNorth);
+    auto oRows = oWhere.Query(oFile, std::string(SELECT_SUMMARY) +
+                                         ", i.min_east, i.min_north, i.max_east, i.max_north "
+                                         "FROM point_index AS i CROSS JOIN point_records AS p ON p.id = +i.id");
+    while (oRows.Step()) {
+        const PointSummaryC oPoint = ReadSummary(oRows);
+        ExtentC oBox;
+        oRows.Read(oBox.dMinEast, oBox.dMinNorth, oBox.dMaxEast, oBox.dMaxNorth);
+        if (GetDistance(oBox, oFrom.dEast, oFrom.dNorth) > oNearest.GetDistance() ||
+            !oNearest.Offer(oPoint, std::hypot(oPoint.dEast - oFrom.dEast, oPoint.dNorth - oFrom.dNorth)))
+            return;
+    }
+}
+
+/// Latitude and longitude in the position's own datum; empty if it has none.
+SDI::PositionC ToGeodetic(const SDI::PositionC& oPosition, const CVT::ConverterC& oConverter)
+{
+    try {
+        return SDI::Convert(
+            oPosition, oPosition.eDatum == SDI::DT_Wgs84 ? CVT::TG_Wgs84Geodetic : CVT::TG_LocalGeodetic, oConverter);
+    } catch (const CVT::ErrorC&) {
+        return {};
+    }
+}
+
+/// For jobs without a grid. The angle between two places ranks them as their distance does.
+void SearchGlobe(const DbDatabaseC& oJob, const SDI::PositionC& oFrom, ConditionsC oWhere, NearestC& oNearest)
+{
+    const CVT::ConverterC oConverter = oJob.GetFile()->GetConverter();
+    const SDI::PositionC oCentre = ToGeodetic(oFrom, oConverter);
+    oWhere.Add("p.datum = ? AND p.system IN (?, ?)", oFrom.eDatum, SDI::SK_Cartesian, SDI::SK_Geodetic);
+    auto oRows = oWhere.Query(*oJob.GetFile(), SelectSummaries());
+    while (oRows.Step()) {
+        const PointSummaryC oPoint = ReadSummary(oRows);
+        const SDI::PositionC oPlace = ToGeodetic(PointRefC(oJob, oPoint.nId).GetPosition(), oConverter);
+        const double dAlong = std::sin((oPlace.GetLatitude() - oCentre.GetLatitude()) / 2);
+        const double dAcross = std::sin((oPlace.GetLongitude() - oCentre.GetLongitude()) / 2);
+        const double dNarrowing = std::cos(oPlace.GetLatitude()) * std::cos(oCentre.GetLatitude());
+        if (!oNearest.Offer(oPoint, dAlong * dAlong + dNarrowing * dAcross * dAcross))
+            return;
+    }
+}
+
+} // namespace
+
+PointSummaryC PointRefC::GetSummary() const
+{
+    auto oRow = FileOf(*this).Query(SelectSummaries() + " WHERE p.id = ?", *this);
+    if (!oRow.Step())
+        ThrowNotFound();
+    return ReadSummary(oRow);
+}
+
+SelectionC<PointRefC> SelectPoints(const DbDatabaseC& oJob, const PointFilterC& oFilter, PointOrderT eOrder)
+{
+    return {oJob.GetFile(), MakeConditions(oFilter).Query(*oJob.GetFile(), SELECT_ID, GetOrderSql(eOrder)).All()};
+}
+
+std::vector<PointSummaryC> ReadPoints(const DbDatabaseC& oJob, const PointFilterC& oFilter, PointOrderT eOrder)
+{
+    std::vector<PointSummaryC> aoPoints;
+    auto oRows = MakeConditions(oFilter).Query(*oJob.GetFile(), SelectSummaries(), GetOrderSql(eOrder));
+    while (oRows.Step())
+        aoPoints.push_back(ReadSummary(oRows));
+    return aoPoints;
+}
+
+PointRefC FindPoint(const DbDatabaseC& oJob, const StringC& strName, std::uint32_t nClassMask)
+{
+    const ConditionsC oWhere =
+        MakeConditions({.strName = strName, .nClassMask = nClassMask, .nExcludedFlags = PF_Deleted});
+    return oWhere.Query(*oJob.GetFile(), SELECT_ID, GetOrderSql(PO_Name)).First<PointRefC>().value_or(PointRefC());
+}
+
+PointRefC FindLastPoint(const DbDatabaseC& oJob)
+{
+    return oJob.GetFile()->Find<PointRefC>(
+        "SELECT id FROM point_records WHERE class <> ? AND flags & ? = 0 ORDER BY id DESC", PC_Averaged, PF_Deleted);
+}
+
+PointRefC FindNearestPoint(const DbDatabaseC& oJob, const SDI::PositionC& oFrom, const PointFilterC& oFilter,
+                           const PointTestT& fnAccept, const AbortTestT& fnAbort)
+{
+    if (!oFrom.HasPlan())
+        return {};
+
+    ConditionsC oWhere = MakeConditions(oFilter);
+    oWhere.Add("p.flags & ? = 0", PF_Deleted);
+    NearestC oNearest(fnAccept, fnAbort);
+    if (const SDI::PositionC oGrid = ToJobGrid(*oJob.GetFile(), oFrom); oGrid.HasPlan())
+        SearchGrid(*oJob.GetFile(), oGrid, oWhere, oNearest);
+    else
+        SearchGlobe(oJob, oFrom, oWhere, oNearest);
+    return {oJob, oNearest.GetId()};
+}
+
+} // namespace ODM
