@@ -66,17 +66,20 @@ function(fieldstake_deliverable name)
     set_property(GLOBAL APPEND PROPERTY FIELDSTAKE_DELIVERABLES ${name})
 endfunction()
 
-# fieldstake_tests(<Label> USES <layers, objects>)
-# The executable <Label>Tests, of the .cpp files in this folder. Its tests carry the label.
+# fieldstake_tests(<Label> [LABEL <other label>] USES <layers, objects>)
+# The executable <Label>Tests, of the .cpp files in this folder. Its tests carry the label, or the other one.
 include(GoogleTest)
 function(fieldstake_tests label)
-    cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
+    cmake_parse_arguments(ARG "" "LABEL" "USES" ${ARGN})
+    if(NOT ARG_LABEL)
+        set(ARG_LABEL ${label})
+    endif()
     file(GLOB sources CONFIGURE_DEPENDS *.cpp)
     add_executable(${label}Tests ${sources})
     target_link_libraries(${label}Tests PRIVATE TestSupport ${ARG_USES})
     target_precompile_headers(${label}Tests REUSE_FROM TestSupport)
     gtest_discover_tests(${label}Tests TEST_PREFIX ${label}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        PROPERTIES LABELS ${label} TIMEOUT 300)
+        PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 300)
 endfunction()
 
 # fieldstake_benchmark(<Name> USES <layers, objects, peers>)

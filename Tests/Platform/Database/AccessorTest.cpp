@@ -1,0 +1,156 @@
+#include "JobFixture.hpp"
+#include "ODM_Result.hpp"
+
+#include <cmath>
+
+namespace ODM {
+
+namespace {
+
+enum SideT { SIDE_Left = 1, SIDE_Right = 2 };
+
+class DbPegAccessorC : public DbGenericResultAccessorC {
+public:
+    using DbGenericResultAccessorC::DbGenericResultAccessorC;
+
+    ODM_TABLE("Pegs");
+    ODM_FIELD(Length, Chainage, "_Chainage");
+    ODM_FIELD(Length, Offset, "_Offset", -1.0);
+    ODM_FIELD(Text, Remark, "_Remark");
+    ODM_FIELD(Point, Design, "_Design");
+    ODM_TYPED_FIELD(EnumFieldC<SideT>, Side, "_Side");
+
+    void SetDefaultValues() override
+    {
+        SetChainage(100);
+        SetRemark("new");
+    }
+};
+
+class DbSampleAccessorC : public DbPegAccessorC {
+public:
+    using DbPegAccessorC::DbPegAccessorC;
+
+    ODM_TABLE("Samples");
+    bool HasDefaults() const override { return false; }
+};
+
+} // namespace
+
+using Accessor = JobFixtureC;
+
+TEST_F(Accessor, EveryKindOfValueComesBackAsStored)
+{
+    const PointRefC oPoint = AddPoint("A");
+    const std::vector<DbValueC> aoValues{{},
+                                         DbValueC::Integer(VT_Int8, -128),
+                                         DbValueC::Integer(VT_UInt8, 255),
+                                         DbValueC::Integer(VT_Int16, -32768),
+                                         DbValueC::Integer(VT_UInt16, 65535),
+                                         INT32_MIN,
+                                         DbValueC::Integer(VT_UInt32, UINT32_MAX),
+                                         DbValueC::Float(0.1F, UK_Length),
+                                         {21530000.1234567, UK_Length},
+                                         {5e-324, UK_Angle},
+                                         {UNDEFINED, UK_Time},
+                                         -0.0,
+                                         "Süd'); DROP TABLE fields;--",
+                                         "",
+                                         "007",
+                                         StringC(std::string("a\0b", 3)),
+                                         DbValueC::NarrowText(""),
+                                         DbValueC::NoText(),
+                                         true,
+                                         oPoint,
+                                         DbRefC()};
+
+    DbGenericResultAccessorC oRecord(oPoint);
+    for (std::size_t n = 0; n < aoValues.size(); ++n)
+        oRecord.WriteValue(std::to_string(n), aoValues[n]);
+    for (std::size_t n = 0; n < aoValues.size(); ++n)
+        EXPECT_TRUE(oRecord.ReadValue(std::to_string(n)) == aoValues[n]) << n;
+    EXPECT_TRUE(std::signbit(oRecord.ReadValue("11")->ToDouble()));
+
+    oRecord.WriteValue("infinite", HUGE_VAL);
+    EXPECT_TRUE(IsUndefined(oRecord.Read(DoubleFieldC{"infinite"})));
+}
+
+TEST_F(Accessor, ReadsConvertBetweenTypes)
+{
+    EXPECT_EQ(DbValueC(2.5001).ToInteger(), 3);
+    EXPECT_EQ(DbValueC(UNDEFINED).ToInteger(), 0);
+    EXPECT_EQ(DbValueC(1e300).ToInteger(), 0);
+    EXPECT_EQ(DbValueC("12.25").ToDouble(), 12.25);
+    EXPECT_EQ(DbValueC("tree").ToDouble(), 0);
+    EXPECT_EQ(DbValueC(-7).ToText(), "-7");
+    EXPECT_EQ(DbValueC::Float(0.1F).ToText(), "0.1");
+    EXPECT_EQ(DbValueC(UNDEFINED).ToText(), "");
+    EXPECT_EQ(DbValueC::Integer(VT_UInt8, 300).ToInteger(), 44);
+    EXPECT_FALSE(DbValueC(UNDEFINED).ToBool());
+}
+
+TEST_F(Accessor, DefaultsComeWithTheFirstWriteOnly)
+{
+    const PointRefC oPoint = AddPoint("A");
+    DbPegAccessorC oRecord(oPoint);
+    EXPECT_EQ(oRecord.GetChainage(), 0);
+    EXPECT_EQ(oRecord.GetOffset(), -1);
+    EXPECT_FALSE(oRecord.Exists());
+
+    oRecord.SetChainage(5);
+    EXPECT_EQ(oRecord.GetChainage(), 5);
+    EXPECT_EQ(oRecord.GetRemark(), "new");
+    oRecord.SetRemark("old");
+    DbPegAccessorC(oPoint).SetSide(SIDE_Right);
+    EXPECT_EQ(oRecord.GetRemark(), "old");
+    EXPECT_EQ(oRecord.GetSide(), SIDE_Right);
+    oRecord.WriteDefaults();
+    EXPECT_EQ(oRecord.GetChainage(), 100);
+
+    DbSampleAccessorC oSample(oPoint);
+    oSample.WriteIf(DbPegAccessorC::Offset, std::optional(2.0));
+    EXPECT_EQ(oSample.Find(DbPegAccessorC::Offset), 2.0);
+    EXPECT_FALSE(oSample.Has(DbPegAccessorC::Chainage));
+}
+
+TEST_F(Accessor, AWriteNeedsAnOwner)
+{
+    const PointRefC oPoint = AddPoint("A");
+    oPoint.Delete();
+    EXPECT_EQ(DbPegAccessorC().GetRemark(), "");
+    EXPECT_EQ(ErrorOf([] { DbPegAccessorC().SetChainage(1); }), 30001);
+    EXPECT_EQ(ErrorOf([&] { DbPegAccessorC(oPoint).SetChainage(1); }), 30001);
+}
+
+TEST_F(Accessor, ADetachedRecordReplacesOnlyItsOwnTable)
+{
+    const PointRefC oPoint = AddPoint("A");
+    DbPegAccessorC(oPoint).SetOffset(3);
+    DbTechnicalPointGenResultAccessorC(oPoint).SetPointAnnotation(2, "kerb");
+
+    DbGenericResultC oDetached;
+    DbPegAccessorC(oDetached).SetDesign(oPoint);
+    oPoint.SetGenericResult(oDetached);
+
+    EXPECT_EQ(DbPegAccessorC(oPoint).GetDesign(), oPoint);
+    EXPECT_THAT(ReadFromOutside("SELECT * FROM point_fields"),
+                testing::UnorderedElementsAre("A||_an2|kerb", "A|Pegs|_Chainage|100.0", "A|Pegs|_Remark|new",
+                                              "A|Pegs|_Design|1"));
+}
+
+TEST_F(Accessor, AReferenceNeverResolvesInTheWrongJob)
+{
+    const DbDatabaseC oOther(m_oLocal.Create({"Other"}));
+    const PointRefC oPoint = AddPoint("A");
+    DbPegAccessorC(oPoint).SetDesign(oPoint);
+
+    const PointRefC oCopy = CopyTechPoint(oPoint, oOther, "B");
+    EXPECT_TRUE(DbPegAccessorC(oCopy).GetDesign().IsNull());
+    EXPECT_EQ(DbPegAccessorC(oCopy).GetRemark(), "new");
+    EXPECT_FALSE(oPoint.IsInDB(oOther));
+    EXPECT_EQ(ErrorOf([&] { oOther.Add(DbResultC{.oPoint = oPoint}); }), DbErrorC::DE_BadReference);
+    EXPECT_EQ(m_oJob.FindByText<PointRefC>(oPoint.ToText()), oPoint);
+    EXPECT_FALSE(m_oJob.Find<ResultRefC>(oPoint.GetUniqueId()));
+}
+
+} // namespace ODM

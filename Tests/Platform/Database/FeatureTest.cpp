@@ -1,0 +1,135 @@
+#include "GMP_Curves.hpp"
+#include "GMP_Storage.hpp"
+#include "GMP_TerrainModel.hpp"
+#include "JobFixture.hpp"
+#include "ODM_Road.hpp"
+
+namespace ODM {
+
+namespace {
+
+template <class Segment, class... Arguments>
+Segment Make(const Arguments&... aArguments)
+{
+    Segment oSegment;
+    EXPECT_EQ(oSegment.Create(aArguments...), GMP::GMP_OK);
+    return oSegment;
+}
+
+GMP::Point3DC VertexOf(const PointRefC& oPoint)
+{
+    const PointSummaryC oSummary = oPoint.GetSummary();
+    GMP::Point3DC oVertex(oSummary.dEast, oSummary.dNorth, oSummary.dHeight);
+    oVertex.SetJobPointId(oSummary.nId);
+    return oVertex;
+}
+
+} // namespace
+
+using testing::ElementsAre;
+using Features = JobFixtureC;
+
+TEST_F(Features, EveryKindOfSegmentComesBackAsStored)
+{
+    const GMP::Point3DC oStart(21530000.1234, 6700000.5678, 12.3);
+    const auto spLine = GMP::MakeCounted<GMP::Polyline3DC>();
+    spLine->AddSegment(GMP::LineC(VertexOf(AddPoint("A", 1, 2, 3)), oStart));
+    spLine->AddSegment(Make<GMP::CircularArcC>(GMP::Point3DC(0, 0), GMP::Point3DC(1, 1), GMP::Point3DC(2, 0)));
+    spLine->AddSegment(Make<GMP::ClothoidC>(oStart, 0.3, UNDEFINED, 300.0, 100.0, true));
+    spLine->AddSegment(Make<GMP::BlossC>(oStart, 0.3, 300.0, 1000.0, 100.0, false));
+    spLine->AddSegment(Make<GMP::Parabola3C>(oStart, 0.3, UNDEFINED, 900.0, 60.0, true));
+    spLine->GetVerticalAlignment().AddSegment(
+        Make<GMP::Parabola2C>(GMP::Point3DC(0, 10), GMP::Point3DC(100, 10), 0.02, -0.02));
+
+    DbFeatureC oFeature{
+        {"Axis", FR_Plain, FF_NotExported, 1, 2, 3, 4, {0xFF8000, DbDisplayC::LS_Dot, 3}}, spLine, {{{"Edge"}}}};
+    DbStringlineAccessorC(oFeature.oRecords).SetStationShift(12.5);
+    const DbFeatureC oRead = m_oJob.Add(oFeature).Get();
+
+    EXPECT_EQ(GMP::Save(*oRead.spGeometry), GMP::Save(*spLine));
+    EXPECT_EQ(GMP::DynamicCast<GMP::CurveC>(oRead.spGeometry)->GetLength(), spLine->GetLength());
+    const auto fnTie = [](const DbFeatureC& o) {
+        return std::tie(o.strName, o.nFlags, o.dCreationTime, o.dChangeTime, o.dStartTime, o.dEndTime, o.oDisplay,
+                        o.aoCodes, o.oRecords);
+    };
+    EXPECT_TRUE(fnTie(oRead) == fnTie(oFeature));
+}
+
+TEST_F(Features, AreSelectedByShapeAndByRole)
+{
+    m_oJob.Add(DbFeatureC{{"Ref", FR_ReferenceLine}, GMP::MakeCounted<GMP::Polyline2DC>()});
+    m_oJob.Add(DbFeatureC{{"Axis"}, GMP::MakeCounted<GMP::Polyline3DC>()});
+    m_oJob.Add(DbFeatureC{{"Plot"}, GMP::MakeCounted<GMP::Area2DC>()});
+    const FeatureRefC oTerrain =
+        m_oJob.Add(DbFeatureC{{"Plot", FR_TerrainModel}, GMP::MakeCounted<GMP::TerrainModelC>()});
+
+    EXPECT_EQ(Names(SelectFeatures(m_oJob, {.nShapeMask = 48}, FO_Name)), "Axis Ref");
+    EXPECT_EQ(Names(SelectFeatures(m_oJob, {.nShapeMask = 0xFFFF}, FO_NewestFirst)), "Plot Axis Ref");
+    EXPECT_EQ(Names(SelectFeatures(m_oJob, {.nShapeMask = 16, .eRole = FR_ReferenceArc})), "");
+    EXPECT_EQ(FindFeature(m_oJob, "plot", FR_TerrainModel), oTerrain);
+}
+
+TEST_F(Features, ATerrainModelIsStoredAsItIsAtTheCommit)
+{
+    const auto spModel = GMP::MakeCounted<GMP::TerrainModelC>();
+    DbTransactionC oGuard(DbTransactionC::TM_Write);
+    const FeatureRefC oFeature = m_oJob.Add(DbFeatureC{{"Pile", FR_TerrainModel}, spModel});
+    {
+        DbTransactionC oUndone(DbTransactionC::TM_Write);
+        oFeature.SetGeometry(GMP::MakeCounted<GMP::TerrainModelC>());
+    }
+    const GMP::TriangleC oTriangle({0, 0, 1}, {1, 0, 2}, {0, 1, 3});
+    spModel->AddTriangle(oTriangle);
+    oGuard.Commit();
+    spModel->AddTriangle(oTriangle);
+
+    EXPECT_EQ(oFeature.GetGeometry<GMP::TerrainModelC>()->GetTriangleCount(), 1U);
+}
+
+TEST_F(Features, LinesFollowTheirMovedPoints)
+{
+    const std::array aoPoints{AddPoint("A", -5, 0), AddPoint("B", 0, 2), AddPoint("C", 5, 0), AddPoint("D", 5, -10)};
+    const auto spLine = GMP::MakeCounted<GMP::Polyline2DC>();
+    spLine->AddSegment(Make<GMP::CircularArcC>(VertexOf(aoPoints[0]), VertexOf(aoPoints[1]), VertexOf(aoPoints[2])));
+    spLine->AddSegment(GMP::LineC(VertexOf(aoPoints[2]), VertexOf(aoPoints[3])));
+    const FeatureRefC oFeature = m_oJob.Add(DbFeatureC{{"Kerb"}, spLine});
+    EXPECT_EQ(Names(oFeature.GetMemberPoints()), "A B C D");
+    EXPECT_FALSE(FeatureManagerC::Update(oFeature));
+
+    aoPoints[1].Modify([](DbPointC& oPoint) { oPoint.oPosition.dNorth = 5; });
+    aoPoints[3].Modify([](DbPointC& oPoint) { oPoint.oPosition.dNorth = -20; });
+    aoPoints[0].Delete();
+    EXPECT_TRUE(FeatureManagerC::Update(oFeature));
+    EXPECT_NEAR(oFeature.GetGeometry<GMP::Polyline2DC>()->GetLength(), 5 * std::numbers::pi + 20, 1e-9);
+}
+
+TEST_F(Features, ARoadKeepsItsOrderAndItsStations)
+{
+    const FeatureRefC oEdge = m_oJob.Add(DbFeatureC{{"Edge"}});
+    const FeatureRefC oAxis = m_oJob.Add(DbFeatureC{{"Axis"}});
+    const DbStationingC oStationing{
+        ToStation(300000.0001), {300000.0001, 300500.5}, {{14500000, 15000000, 1}, {17, 18, 2}}};
+    EXPECT_EQ(oStationing.nStartStation, 3000000001);
+    EXPECT_FALSE(GetStationing(oAxis));
+    SetStationing(oAxis, {1, {1, 2, 3}});
+    SetStationing(oAxis, oStationing);
+    EXPECT_TRUE(GetStationing(oAxis) == oStationing);
+
+    const LayerRefC oLayer = m_oJob.Add(DbLayerC{"Top"});
+    oLayer.AddLine(oAxis, DbLayerLineC::LF_NotUsed);
+    oLayer.AddLine(oEdge);
+    oLayer.AddLine(oAxis, DbLayerLineC::LF_Centreline);
+    EXPECT_TRUE(oLayer.SetLineFlags(oAxis.GetUniqueId(), 0, DbLayerLineC::LF_NotUsed));
+    EXPECT_THAT(oLayer.GetLines(), ElementsAre(testing::FieldsAre(oAxis, 4), testing::FieldsAre(oEdge, 0)));
+    EXPECT_EQ(oLayer.GetCentreline(), oAxis);
+
+    const SuperElevationRefC oLater = m_oJob.Add(DbRoadSuperElevationC{oLayer, 200});
+    const SuperElevationRefC oEarlier = m_oJob.Add(DbRoadSuperElevationC{oLayer, 100});
+    EXPECT_THAT(SelectSuperElevations(m_oJob).GetIds(), ElementsAre(oEarlier.GetUniqueId(), oLater.GetUniqueId()));
+    m_oJob.Add(DbProfileAssignmentC{oEdge, oAxis, 5});
+    oAxis.Delete();
+    EXPECT_FALSE(oLayer.GetCentreline());
+    EXPECT_TRUE(SelectProfileAssignments(m_oJob).IsEmpty());
+}
+
+} // namespace ODM

@@ -1,0 +1,119 @@
+#include "CPI_File.hpp"
+#include "JobFixture.hpp"
+
+#include <sys/stat.h>
+
+namespace ODM {
+
+using JobStore = JobFixtureC;
+
+TEST_F(JobStore, NamesAreUniquePerDeviceAndKindAndNeverActAsPaths)
+{
+    EXPECT_EQ(ErrorOf([&] { m_oLocal.Create({"SITE"}); }), DbErrorC::DE_NameTaken);
+    EXPECT_EQ(ErrorOf([&] { m_oLocal.Create({" "}); }), DbErrorC::DE_BadName);
+    EXPECT_EQ(DbConnectionC(CPI::MD_USB).Create({"Site"}).eDevice, CPI::MD_USB);
+
+    const DbJobC oRoad{"Site", DbJobC::JSK_Corvane_Road, "Two\nlines", "Me", "1.0", 7, 60000.5};
+    EXPECT_TRUE(DbDatabaseC(m_oLocal.Create(oRoad)).GetJob() == oRoad);
+    for (const char* szName : {"../a/b", ".._a_b", "..", "file:x?mode=memory"}) {
+        const DbDatabaseInfoC oInfo = m_oLocal.Create({szName});
+        EXPECT_EQ(CPI::GetFolder(oInfo.strPath), m_oLocal.GetPath());
+        EXPECT_EQ(m_oLocal.Find(szName, DbJobC::JSK_Survey).value().strPath, oInfo.strPath);
+    }
+    m_oData.Put("Local/Job/Letter.job", "Dear surveyor");
+    EXPECT_EQ(m_oLocal.List(DbJobC::JSK_Survey).size(), 5U);
+    EXPECT_EQ(m_oLocal.List().size(), 6U);
+}
+
+TEST_F(JobStore, AJobIsRenamedWhileOpenElsewhere)
+{
+    m_oLocal.Create({"Taken"});
+    DbDatabaseInfoC oInfo = m_oInfo;
+    oInfo.strName = "Taken";
+    const DbDatabaseC oSecond(oInfo);
+    EXPECT_EQ(oSecond, m_oJob);
+    EXPECT_EQ(ErrorOf([&] { oSecond.SetJob(oInfo); }), DbErrorC::DE_NameTaken);
+
+    oInfo.strName = "Quarry";
+    oSecond.SetJob(oInfo);
+    EXPECT_EQ(m_oJob.GetName(), "Quarry");
+    EXPECT_FALSE(m_oLocal.Create({"Site"}).IsSameJob(m_oInfo));
+}
+
+TEST_F(JobStore, ADeletedJobCanBeRecreatedUnderItsHandles)
+{
+    const PointRefC oPoint = AddPoint("A");
+    const StringC strImage = m_oData.Put("Local/Job/Site.files/Images/a.jpg", "x");
+    DbConnectionC::Delete(m_oInfo);
+    EXPECT_FALSE(CPI::FileExists(strImage));
+    EXPECT_FALSE(m_oJob.IsOpen());
+    EXPECT_EQ(ErrorOf([&] { AddPoint("B"); }), DbErrorC::DE_NotOpen);
+
+    EXPECT_TRUE(m_oLocal.Recreate(m_oInfo).IsSameJob(m_oInfo));
+    EXPECT_TRUE(m_oJob.IsEmpty());
+    AddPoint("B");
+    EXPECT_FALSE(oPoint.IsInDB());
+    EXPECT_EQ(ErrorOf([&] { oPoint.Get(); }), DbErrorC::DE_NotOpen);
+}
+
+TEST_F(JobStore, IdsAreNotGivenAgainAfterReopening)
+{
+    const UniqueIdT nFirst = [&] {
+        const PointRefC oPoint = AddPoint("A");
+        oPoint.Delete();
+        return oPoint.GetUniqueId();
+    }();
+    m_oJob.Close();
+    m_oJob.Open(m_oInfo);
+    EXPECT_GT(AddPoint("B").GetUniqueId(), nFirst);
+}
+
+TEST_F(JobStore, BadFilesAreRefusedClearlyAndLeftAlone)
+{
+    AddPoint("A");
+    m_oJob.Close();
+    const std::string strGood = CPI::ReadFile(m_oInfo.strPath).value();
+    const auto fnAltered = [&](const char* szName, const char* szSql) {
+        const StringC strPath = m_oData.Put(szName, strGood);
+        SQLite::Database(strPath.Utf8(), SQLite::OPEN_READWRITE).exec(szSql);
+        return strPath;
+    };
+    const StringC strReadOnly = m_oData.Put("locked.job", strGood);
+    chmod(strReadOnly.c_str(), S_IRUSR);
+
+    const std::tuple<StringC, int, const char*> aoCases[] = {
+        {m_oData.Put("text.job", std::string(5000, 'x')), DbErrorC::DE_NotAJob, "is not a job"},
+        {m_oData.Put("empty.job", ""), DbErrorC::DE_NotAJob, "is not a job"},
+        {fnAltered("foreign.job", "PRAGMA application_id = 0"), DbErrorC::DE_NotAJob, "is not a job"},
+        {fnAltered("newer.job", "PRAGMA user_version = 99"), DbErrorC::DE_NewerSchema, "newer version"},
+        {m_oData.Put("cut.job", strGood.substr(0, strGood.size() / 3)), DbErrorC::DE_Damaged, "is damaged"},
+        {strReadOnly, DbErrorC::DE_ReadOnly, "is read-only"},
+        {m_oData.GetPath("missing.job"), DbErrorC::DE_NoSuchJob, "does not exist"},
+    };
+    for (const auto& [strPath, nCode, szText] : aoCases) {
+        const auto strBefore = CPI::ReadFile(strPath);
+        try {
+            m_oJob.OpenFile(strPath);
+            EXPECT_TRUE(FindPoint(m_oJob, "A"));
+            AddPoint("B");
+            ADD_FAILURE() << strPath;
+        } catch (const DbErrorC& oError) {
+            EXPECT_EQ(oError.GetCode(), nCode) << oError.what();
+            EXPECT_THAT(oError.what(), testing::HasSubstr(szText));
+            EXPECT_THAT(oError.what(), testing::HasSubstr(CPI::GetFileName(strPath).Utf8()));
+        }
+        EXPECT_TRUE(CPI::ReadFile(strPath) == strBefore) << strPath;
+    }
+}
+
+TEST_F(JobStore, TheDocumentNamesEveryTableAndColumn)
+{
+    const std::string strDocument = CPI::ReadFile(TST::GetProjectPath("Docs/job-schema.md")).value();
+    for (const std::string& strName :
+         ReadFromOutside("WITH t AS (SELECT name FROM pragma_table_list WHERE type IN ('table', 'view') AND name NOT "
+                         "LIKE 'sqlite%') "
+                         "SELECT name FROM t UNION SELECT c.name FROM t, pragma_table_info(t.name) AS c"))
+        EXPECT_NE(strDocument.find('`' + strName + '`'), std::string::npos) << strName;
+}
+
+} // namespace ODM

@@ -1,0 +1,181 @@
+#include "CVT_CoordinateSystem.hpp"
+#include "JobFixture.hpp"
+#include "ODM_Average.hpp"
+#include "ODM_Survey.hpp"
+
+#include <numbers>
+#include <random>
+
+namespace ODM {
+
+using testing::ElementsAre;
+using Points = JobFixtureC;
+
+constexpr double DEGREE = std::numbers::pi / 180;
+
+TEST_F(Points, ComeBackAsStored)
+{
+    DbPointC oPoint{
+        "Süd 1/2", SDI::PositionC::FromGeodetic(0.8, 0.15, 412.3456789), PC_Measured, PS_Survey, PF_Staked, 60000.25,
+        "Kerb"};
+    oPoint.oPosition.eSubclass = SDI::SC_GnssPhase;
+    oPoint.oPosition.oQuality = {{1e-4, 2e-5, 3e-5, 4e-4, 5e-5, 6e-4}, 0.007};
+    oPoint.oApplication = m_oJob.Add(DbApplicationC{.nNumber = 10080});
+    oPoint.aoCodes = {
+        {{"Tree", "Oak", DbCodeC::CT_Point, "Plants", DbCodeC::LW_Line}, 60000.5, {{"Girth", 1.5}, {"Age", 80}}},
+        {{"staked", "", DbCodeC::CT_Free}}};
+
+    const DbPointC oRead = m_oJob.Add(oPoint).Get();
+    const auto fnTie = [](const DbPointC& o) {
+        return std::tie(o.strName, o.oPosition, o.oPosition.eSubclass, o.oPosition.oQuality, o.eClass, o.eSource,
+                        o.nFlags, o.dTime, o.strInformation, o.oApplication, o.aoCodes);
+    };
+    EXPECT_TRUE(fnTie(oRead) == fnTie(oPoint));
+    EXPECT_EQ(Names(SelectCodes(m_oJob, DbCodeC::CT_Point)), "Tree");
+}
+
+TEST_F(Points, TheViewFollowsTheCoordinateSystem)
+{
+    m_oJob.Add(DbPointC{"G", SDI::PositionC::FromGeodetic(0, 9 * DEGREE, 100)});
+    AddPoint("L", 21530000.0001, 5, UNDEFINED);
+    AddPoint("Gone").SetFlags(PF_Deleted);
+    constexpr const char* QUERY = "SELECT name, round(east, 4), round(north, 4), class FROM points";
+    EXPECT_THAT(ReadFromOutside(QUERY), ElementsAre("G|||15", "L|21530000.0001|5.0|15"));
+
+    // The equator on the central meridian is the origin of the zone, 500 km east.
+    m_oJob.SetCoordinateSystem(CVT::CoordinateSystemC::Utm(32, CVT::HS_North));
+    EXPECT_THAT(ReadFromOutside(QUERY), ElementsAre("G|500000.0|0.0|15", "L|21530000.0001|5.0|15"));
+    EXPECT_EQ(FindNearestPoint(m_oJob, SDI::PositionC::FromEastNorth(499000, 0)).GetName(), "G");
+    EXPECT_EQ(FindPoint(m_oJob, "G").GetPosition().GetLongitude(), 9 * DEGREE);
+}
+
+TEST_F(Points, AreSortedSearchedAndRankedByName)
+{
+    for (const char* szName : {"P10", "p2", "P02", "Ä", "P1 A", "P1"})
+        AddPoint(szName, 0, 0, 0, PC_Measured);
+    const PointRefC oControl = AddPoint("p10");
+    const PointRefC oNewest = AddPoint("P10", 0, 0, 0, PC_Measured);
+
+    auto oByName = SelectPoints(m_oJob, {}, PO_Name);
+    EXPECT_EQ(Names(oByName), "P1 P1 A P02 p2 p10 P10 P10 Ä");
+    EXPECT_TRUE(oByName.Search("ä"));
+    EXPECT_FALSE(oByName.Search("P3"));
+    EXPECT_EQ(oByName.GetCursor(), 7U);
+    EXPECT_TRUE(oByName.Search("P3", SM_Nearest));
+    EXPECT_EQ(oByName.GetElement(), oControl);
+
+    EXPECT_EQ(FindPoint(m_oJob, "P10"), oControl);
+    oControl.SetFlags(PF_Deleted);
+    EXPECT_EQ(FindPoint(m_oJob, "p10"), oNewest);
+    EXPECT_EQ(FindLastPoint(m_oJob), oNewest);
+    oNewest.Rename("Q");
+    EXPECT_EQ(SelectPoints(m_oJob, {.strName = "q"}).GetCount(), 3U);
+}
+
+TEST_F(Points, AreFiltered)
+{
+    const ApplicationRefC oRun = m_oJob.Add(DbApplicationC{});
+    AddPoint("A1", 10, 10, 1).SetFlags(PF_Staked);
+    AddPoint("A2", 13, 14, UNDEFINED, PC_Reference).SetCodes({{{"Tree"}}});
+    const PointRefC oMeasured = m_oJob.Add(DbPointC{.strName = "B",
+                                                    .oPosition = SDI::PositionC::FromHeight(5),
+                                                    .eClass = PC_Measured,
+                                                    .dTime = 10,
+                                                    .oApplication = oRun});
+    m_oJob.Add(DbMeasurementC{oMeasured});
+    AddPoint("a1", 14, 14, 1, PC_Navigated);
+
+    const std::pair<PointFilterC, const char*> aoCases[] = {
+        {{.strNameMask = "a?"}, "A1 A2 a1"},
+        {{.strFirstName = "a2", .strLastName = "b"}, "A2 B"},
+        {{.strCodeMask = "t*"}, "A2"},
+        {{.nClassMask = 0x60}, "B a1"},
+        {{.nClassMask = 8}, "A2"},
+        {{.nRequiredFlags = PF_Staked}, "A1"},
+        {{.nExcludedFlags = PF_Staked}, "A2 B a1"},
+        {{.oApplication = oRun}, "B"},
+        {{.eSensor = SDI::SENSOR_Tps}, "B"},
+        {{.bNeedsPlan = true, .bNeedsHeight = true}, "A1 a1"},
+        {{.dLastTime = 10}, "B"},
+        {{.oExtent = ExtentC{13, 0, 20, 14}}, "A2 a1"},
+        {{.oCircle = PointFilterC::CircleC{10, 10, 5}}, "A1 A2"},
+        {{.bOnePerName = true}, "A1 A2 B"},
+    };
+    for (const auto& [oFilter, szExpected] : aoCases)
+        EXPECT_EQ(Names(SelectPoints(m_oJob, oFilter)), szExpected);
+}
+
+TEST_F(Points, TheNearestAgreesWithAFullScanAtLargeCoordinates)
+{
+    // Here the index cannot tell points 2 m apart.
+    constexpr double EAST = 29'000'000, NORTH = 6'000'000;
+    std::mt19937 oRandom(7);
+    std::uniform_real_distribution<double> oSpread(0, 60);
+    DbTransactionC oGuard(DbTransactionC::TM_Write);
+    for (int n = 0; n < 800; ++n)
+        AddPoint(std::to_string(n), EAST + oSpread(oRandom), NORTH + oSpread(oRandom))
+            .SetFlags(n % 3 == 0 ? PF_Staked : 0U);
+    oGuard.Commit();
+
+    const auto aoCandidates = ReadPoints(m_oJob, {.nExcludedFlags = PF_Staked});
+    for (int n = 0; n < 100; ++n) {
+        const auto oFrom =
+            SDI::PositionC::FromEastNorth(EAST - 30 + 2 * oSpread(oRandom), NORTH - 30 + 2 * oSpread(oRandom));
+        const auto oExpected = std::ranges::min(aoCandidates, {}, [&](const PointSummaryC& oPoint) {
+            return std::hypot(oPoint.dEast - oFrom.dEast, oPoint.dNorth - oFrom.dNorth);
+        });
+        ASSERT_EQ(FindNearestPoint(m_oJob, oFrom, {}, &PointSummaryC::IsTargetCandidate).GetUniqueId(), oExpected.nId);
+        ASSERT_EQ(FindNearestPoint(m_oJob, oFrom, {.nExcludedFlags = PF_Staked}).GetUniqueId(), oExpected.nId);
+    }
+    const auto oOrigin = SDI::PositionC::FromEastNorth(0, 0);
+    EXPECT_FALSE(FindNearestPoint(m_oJob, oOrigin, {}, {}, [] { return true; }));
+    EXPECT_EQ(FindNearestPoint(m_oJob, oOrigin, {.strName = "17"}).GetName(), "17");
+    EXPECT_TRUE(FindNearestPoint(m_oJob, oOrigin, {.oCircle = PointFilterC::CircleC{EAST, NORTH, 20}}));
+}
+
+TEST_F(Points, TheNearestFollowsMovesAndWorksWithoutAGrid)
+{
+    const auto oOrigin = SDI::PositionC::FromEastNorth(0, 0);
+    const PointRefC oNear = AddPoint("Near", 1, 0);
+    const PointRefC oFar = AddPoint("Far", 9, 0);
+    oNear.Modify([](DbPointC& oPoint) { oPoint.oPosition.dEast = 500; });
+    EXPECT_EQ(FindNearestPoint(m_oJob, oOrigin), oFar);
+    oFar.Delete();
+    EXPECT_EQ(FindNearestPoint(m_oJob, oOrigin), oNear);
+
+    // At 60° a degree of longitude is half as long as one of latitude.
+    m_oJob.Add(DbPointC{"North", SDI::PositionC::FromGeodetic(60.002 * DEGREE, 0, 0)});
+    m_oJob.Add(DbPointC{"East", SDI::PositionC::FromGeodetic(60 * DEGREE, 0.003 * DEGREE, 0)});
+    EXPECT_EQ(FindNearestPoint(m_oJob, SDI::PositionC::FromGeodetic(60 * DEGREE, 0, 0)).GetName(), "East");
+}
+
+TEST_F(Points, TheAverageFollowsItsMeasurements)
+{
+    const auto fnMeasure = [&](double dEast, double dHeight, AveragingModeT eMode = AM_Average) {
+        return UpdateAverage(AddPoint("A", dEast, 0, dHeight, PC_Measured), {eMode, 0.05, 0.05});
+    };
+    EXPECT_FALSE(fnMeasure(10.00, 1.00).oAverage);
+    EXPECT_FALSE(fnMeasure(10.06, 1.02).ExceedsLimits());
+    const AveragingSetC oSet = fnMeasure(10.03, UNDEFINED, AM_AbsoluteDifferences);
+    ASSERT_EQ(oSet.GetCount(), 3);
+    EXPECT_TRUE(oSet.ExceedsLimits());
+    EXPECT_EQ(FindPoint(m_oJob, "A"), oSet.oAverage);
+    EXPECT_NEAR(oSet.oAverage.GetSummary().dEast, 10.03, 1e-12);
+    EXPECT_NEAR(oSet.oAverage.GetSummary().dHeight, 1.01, 1e-12);
+
+    oSet.aoMembers[1].oPoint.SetFlags(PF_NotAveraged);
+    EXPECT_NEAR(oSet.oAverage.GetSummary().dEast, 10.015, 1e-12);
+    EXPECT_EQ(GetAveragingSet(oSet.oAverage).GetUsedCount(), 2);
+    EXPECT_FALSE(GetAveragingSet(oSet.oAverage).ExceedsLimits());
+
+    oSet.aoMembers[0].oPoint.Delete();
+    EXPECT_NEAR(oSet.oAverage.GetSummary().dEast, 10.03, 1e-12);
+    oSet.aoMembers[1].oPoint.Modify([](DbPointC& oPoint) { oPoint.strName = "B"; });
+    EXPECT_FALSE(oSet.oAverage.IsInDB());
+
+    EXPECT_TRUE(fnMeasure(10.04, 1).oAverage);
+    EXPECT_FALSE(fnMeasure(12, 1, AM_Off).oAverage);
+    EXPECT_EQ(FindPoint(m_oJob, "A").GetSummary().dEast, 12);
+}
+
+} // namespace ODM

@@ -1,0 +1,87 @@
+#include "JobFixture.hpp"
+#include "ODM_Image.hpp"
+#include "ODM_Survey.hpp"
+
+namespace ODM {
+
+using testing::ElementsAre;
+using Records = JobFixtureC;
+
+TEST_F(Records, ResultsAndFreeRecordsBelongToTheirApplication)
+{
+    const ApplicationRefC oOld = m_oJob.Add(DbApplicationC{.strName = "Old", .nNumber = 10072});
+    const ApplicationRefC oRun = m_oJob.Add(DbApplicationC{.strName = "Run", .nNumber = 10071});
+    EXPECT_EQ(FindApplication(m_oJob, {10071, 10072}), oRun);
+    EXPECT_EQ(Names(SelectSetupApplications(m_oJob)), "Old Run");
+    EXPECT_GT(oRun.Get().dCreationTime, 0);
+
+    const PointRefC oPoint = m_oJob.Add(DbPointC{.strName = "A", .oApplication = oRun});
+    for (const char* szName : {"Surface", "Boundary", "Surface"})
+        DbBacksightResultAccessorC(m_oJob.Add(DbResultC{oRun, oPoint, szName})).SetDeltaHz(0.5);
+    m_oJob.Add(DbResultC{oOld, {}, "Other"});
+    EXPECT_EQ(Names(SelectResults(oRun)), "Surface Boundary Surface");
+    EXPECT_EQ(Names(SelectResults(oRun, "Boundary")), "Boundary");
+    EXPECT_THAT(ReadFromOutside("SELECT count(*) FROM point_fields WHERE name = 'A'"), ElementsAre("3"));
+
+    std::vector<UniqueIdT> anIds;
+    for (const char* szCode : {"Stl2", "Slp1", "Stl1", "stl0"})
+        anIds.push_back(m_oJob.Add(DbFreeRecordC{oRun, szCode}).GetUniqueId());
+    EXPECT_THAT(SelectFreeRecords(oRun, "Stl").GetIds(), ElementsAre(anIds[2], anIds[0]));
+    EXPECT_EQ(SelectFreeRecords(oRun).GetCount(), 4U);
+
+    oRun.Delete();
+    EXPECT_FALSE(oPoint.Get().oApplication);
+    EXPECT_THAT(ReadFromOutside("SELECT count(*) FROM records UNION ALL SELECT count(*) FROM fields"),
+                ElementsAre("3", "0"));
+}
+
+TEST_F(Records, ASurveyComesBackAsStoredAndGoesWithItsPoint)
+{
+    const DbInstrumentC oInstrument{{SDI::InstrumentInfoC::IK_TotalStation, "Model", "4711"}};
+    const InstrumentRefC oInstrumentRef = m_oJob.FindOrAdd(oInstrument);
+    EXPECT_EQ(m_oJob.FindOrAdd(oInstrument), oInstrumentRef);
+    const CalibrationRefC oCalibration = m_oJob.Add(DbCalibrationC{oInstrumentRef, {1e-5, 2e-5}});
+    const DbCorrectionC oCorrection{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
+    EXPECT_TRUE(m_oJob.Add(oCorrection).Get() == oCorrection);
+    const DbSetupC oSetup{
+        oInstrumentRef,
+        AddPoint("S"),
+        {},
+        {"S", SDI::PositionC::FromEastNorth(1, 2, 3), 1.5, 0.25, SDI::SetupDataC::SM_Resection, 8, 60000}};
+    const SetupRefC oSetupRef = m_oJob.Add(oSetup);
+    EXPECT_TRUE(oSetupRef.Get() == oSetup);
+
+    const PointRefC oPoint = AddPoint("A");
+    DbMeasurementC oMeasurement{oPoint, oSetupRef, oCalibration};
+    oMeasurement.oData.SetAngles(1.25, 4.5);
+    oMeasurement.oData.strReflector = "Round";
+    const MeasurementRefC oMeasurementRef = m_oJob.Add(oMeasurement);
+    const SDI::TPSMeasDataC oRead = SelectMeasurements(oSetupRef, oCalibration).GetFirst().Get().oData;
+    EXPECT_EQ(std::tuple(oRead.dHz, oRead.dV, oRead.eFace, oRead.strReflector),
+              std::tuple(1.25, 4.5, SDI::TPSMeasDataC::FK_Face2, "Round"));
+    EXPECT_TRUE(IsUndefined(oRead.dSlopeDist));
+
+    const ReferenceStationRefC oBase = m_oJob.Add(DbReferenceStationC{AddPoint("Base"), 2});
+    const SDI::GnssObservationC oGnss{.oDop = SDI::DopC{1, 2, 3, 4, 5},
+                                      .oGlonass = SDI::SatelliteCountC{7, 6},
+                                      .oRtk = SDI::RtkInfoC{.ulReferenceStationId = oBase.GetUniqueId(), .nPort = 2101},
+                                      .dTime = 60000};
+    m_oJob.Add(DbGnssObservationC{oPoint, {}, oGnss});
+    EXPECT_TRUE(FindGnssObservation(oPoint).Get().oData == oGnss);
+    EXPECT_EQ(FindReferenceStation(FindGnssObservation(oPoint)), oBase);
+
+    DbSetupResultC oResult{m_oJob.Add(DbApplicationC{.oSetup = oSetupRef})};
+    oResult.aoSlots[9].oBacksight = oPoint;
+    m_oJob.Add(oResult);
+    EXPECT_EQ(FindSetupResult(oResult.oApplication).Get().aoSlots[9].oBacksight, oPoint);
+
+    const ImageRefC oImage = m_oJob.Add(DbImgImageInstanceC{oPoint, "Photo"});
+    EXPECT_EQ(Names(SelectImages(oPoint)), "Photo");
+    oPoint.Delete();
+    EXPECT_FALSE(oMeasurementRef.IsInDB());
+    EXPECT_FALSE(oImage.IsInDB());
+    EXPECT_FALSE(FindSetupResult(oResult.oApplication).Get().aoSlots[9].oBacksight);
+    EXPECT_EQ(ErrorOf([&] { m_oJob.Add(oMeasurement); }), DbErrorC::DE_BadReference);
+}
+
+} // namespace ODM
