@@ -93,8 +93,8 @@ void StorePointWithResult(benchmark::State& oState)
         StorePoint(oJob, "N" + std::to_string(++nNumber), GetRandomPosition(oState.range(0)));
 }
 
-BENCHMARK(FindByName)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FindNearest)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FindByName)->Arg(1'000)->Arg(100'000)->MinTime(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FindNearest)->Arg(1'000)->Arg(100'000)->MinTime(2)->Unit(benchmark::kMicrosecond);
 // Real time, as most of it is spent waiting for the device.
 BENCHMARK(StorePointWithResult)->Arg(0)->Arg(100'000)->Iterations(300)->UseRealTime()->Unit(benchmark::kMicrosecond);
 

@@ -174,6 +174,7 @@ void JobFileC::Configure()
     Run("PRAGMA foreign_keys = ON");
     Run("PRAGMA synchronous = FULL");
     Run("PRAGMA temp_store = MEMORY");
+    Run("PRAGMA cache_size = -24000"); // at most so many KiB: the rows and indexes of 100,000 points
     m_poConnection->createFunction("matches_mask", 2, true, nullptr, &MatchesMask);
     sqlite3_rtree_query_callback(m_poConnection->getHandle(), "nearest_to", &ScoreByDistance, nullptr, nullptr);
 }

@@ -153,7 +153,7 @@ TEST_F(JobSurvival, AnOuterGuardCannotCommitWhatAFullDiskHasUndone)
     StorePoint(oJob, 1);
     {
         const FileSizeLimitC oLimit(1);
-        EXPECT_THROW(oJob.SetProperty("Large", std::string(8'000'000, 'x')), DbErrorC);
+        EXPECT_THROW(oJob.SetProperty("Large", std::string(40'000'000, 'x')), DbErrorC);
     }
     EXPECT_THROW(StorePoint(oJob, 2), DbErrorC);
     EXPECT_THROW(oOuter.Commit(), DbErrorC);
