@@ -1,0 +1,53 @@
+#pragma once
+
+#include "GUI_Application.hpp"
+
+namespace QAF {
+
+/// Decides whether a command or an application may run now.
+class ExecuteTesterI {
+public:
+    virtual ~ExecuteTesterI() = default;
+
+    /// Must not act: it is asked whenever the command is offered.
+    virtual bool CanExecute() const = 0;
+
+    int GetCommandId() const { return m_nCommandId; }
+    void SetCommandId(int nId) { m_nCommandId = nId; }
+    /// The answer only greys a row, so a refusal must not be explained in a message.
+    bool IsSilent() const { return m_bSilent; }
+    void SetSilent(bool bSilent) { m_bSilent = bSilent; }
+
+private:
+    int m_nCommandId = 0;
+    bool m_bSilent = false;
+};
+
+/// Lets everything run.
+class DefaultExecuteTesterC : public ExecuteTesterI {
+public:
+    bool CanExecute() const override { return true; }
+};
+
+using ApplicationMakerT = std::function<std::unique_ptr<GUI::ApplicationC>()>;
+
+/// Asks the tester, makes the application and starts it on top of the others, without waiting for its end. An
+/// application that has no number of its own gets this one.
+bool RunApplication(const ApplicationMakerT& fnMake, ExecuteTesterI& oTester, int nNumber);
+
+/// The whole of a start function, which answers 1 if the application was started and else 0:
+///
+///     extern "C" int Start10160(int, int) { return QAF::RunApplication<THP::THPApplicationC>(10160); }
+template <class ApplicationT, class TesterT = DefaultExecuteTesterC>
+int RunApplication(int nNumber)
+{
+    TesterT oTester;
+    return RunApplication([] { return std::make_unique<ApplicationT>(); }, oTester, nNumber) ? 1 : 0;
+}
+
+/// The number under which the newest application was started, from its construction on; 0 if none runs.
+int GetStartNumber();
+/// Whether the newest application runs on top of another one. The home menu and its entries do not count.
+bool IsRunningOverApplication();
+
+} // namespace QAF
