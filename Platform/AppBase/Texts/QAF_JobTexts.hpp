@@ -20,7 +20,6 @@ constexpr UTL::TextC P_DTM_JOB{"DTM job"};
 constexpr UTL::TextC P_ROAD_JOB{"Road job"};
 constexpr UTL::TextC P_RAIL_JOB{"Rail job"};
 constexpr UTL::TextC P_TUNNEL_JOB{"Tunnel job"};
-constexpr UTL::TextC K_DTM_SURFACE{"Surface"};
 
 constexpr UTL::TextC V_DEFAULT_JOB{"Default"};
 constexpr UTL::TextC M_JOB_NOT_OPENED{"The job %s cannot be opened."};

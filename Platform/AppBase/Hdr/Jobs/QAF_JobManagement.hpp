@@ -1,0 +1,62 @@
+#pragma once
+
+#include "GUI_Controller.hpp"
+#include "Jobs/QAF_DatabaseList.hpp"
+
+namespace QAF {
+
+/// Creates a job or edits its properties; it closes with OK once the job has been stored.
+class JobEditControllerC : public GUI::ControllerC {
+public:
+    /// A description without a path proposes the device, kind and properties of a new job.
+    explicit JobEditControllerC(const ODM::DbDatabaseInfoC& oInfo);
+
+    const ODM::DbDatabaseInfoC& GetDatabaseInfo() const { return m_oInfo; }
+
+    void OnF1Pressed() override;
+
+private:
+    bool CheckName(GUI::DialogC& oDialog) const;
+    bool StoreJob();
+
+    ODM::DbDatabaseInfoC m_oInfo;
+};
+
+/// Lists the jobs of one kind, device by device, to choose, create, edit or delete one. It activates nothing: read
+/// `GetDatabaseInfo` after it has closed with OK.
+class JobManagementControllerC : public GUI::ControllerC {
+public:
+    /// Opens on that job, or with an empty description on the default device.
+    JobManagementControllerC(ODM::DbJobC::SubKindT eSubKind, const ODM::DbDatabaseInfoC& oSelected = {},
+                             bool bWithNone = false);
+
+    /// See `AppSystemInfoC::SetDatabase`.
+    static bool SetDatabase(const ODM::DbDatabaseInfoC& oInfo, AppSystemInfoC::JobModeT eMode);
+
+    /// Empty for "<None>".
+    ODM::DbDatabaseInfoC GetDatabaseInfo() const { return GetJobs().GetDatabaseInfo(); }
+    /// What the form for a new job starts with.
+    void SetNewJobDefaults(const ODM::DbJobC& oDefaults) { m_oNewJob = oDefaults; }
+    void ShowDevice(CPI::DeviceT eDevice);
+
+    void OnF1Pressed() override;
+
+protected:
+    /// The surveyor takes a job; false keeps the list open.
+    virtual bool AcceptJob(const ODM::DbDatabaseInfoC& /*oInfo*/) { return true; }
+
+    void OnControllerClosed(int nId, int nExitCode) override;
+
+private:
+    enum ChildT { CTL_Edit };
+
+    DatabaseListIteratorC& GetJobs() const { return m_poList->GetJobs(); }
+    void UpdateTitleAndKeys();
+    void NewJob();
+    void DeleteJob();
+
+    DatabaseDynListC* m_poList;
+    ODM::DbJobC m_oNewJob;
+};
+
+} // namespace QAF
