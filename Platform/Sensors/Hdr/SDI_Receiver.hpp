@@ -18,7 +18,7 @@ public:
     enum EventT {
         EV_Position = 1,    ///< A new solution, or the lack of one.
         EV_Initialised,     ///< The value is 1 when the initialisation succeeded.
-        EV_SettingsChanged, ///< The antenna. Sent inside the call that changed it.
+        EV_SettingsChanged, ///< Antenna or corrections. Sent inside the call that changed it.
     };
 
     enum InitKindT { INIT_Moving = 1, INIT_Static = 2, INIT_KnownPoint = 3 };
@@ -30,6 +30,10 @@ public:
     virtual InstrumentInfoC GetInstrumentInfo() const = 0;
     virtual AntennaHeightC GetAntenna() const = 0;
     virtual void SetAntenna(const AntennaHeightC& oAntenna) = 0;
+
+    /// Without real-time corrections its positions are of code quality.
+    virtual bool AreCorrectionsOn() const = 0;
+    virtual void SetCorrectionsOn(bool bOn) = 0;
 
     /// Solutions stream five times a second while anyone has asked for them; the calls nest.
     virtual void StartStream() = 0;

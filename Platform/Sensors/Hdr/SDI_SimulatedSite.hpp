@@ -95,7 +95,7 @@ private:
     SimulatedSiteC() = default;
 
     void PlaceInstrument(const SetupDataC& oSetup);
-    void AimAtPole();
+    void AimForDistance(bool bToPrism, double dReflectorHeight);
     ReadingC Read(double dReflectorHeight) const;
     ReadingC ReadPole(double dReflectorHeight) const;
     double CastBeam(double dHz, double dV) const;
@@ -105,6 +105,8 @@ private:
     double m_dCircleOrientation = 0.0;
     PointC m_oPole{1010.0, 2010.0, 100.0};
     std::optional<ReadingC> m_oPointing; ///< Empty while the telescope follows the pole.
+    /// The reflector height of the last distance: correcting it afterwards must not move the telescope.
+    std::optional<double> m_oAimedHeight;
     bool m_bReadingTyped = false;
     bool m_bFace2 = false;
     std::vector<SurfaceC> m_aoSurfaces;

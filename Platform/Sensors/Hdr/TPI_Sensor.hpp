@@ -36,6 +36,7 @@ public:
     struct AveragingC {
         int nDone = 0;
         int nWanted = 0;
+        double dMean = UNDEFINED;
         double dStdDev = UNDEFINED;
     };
 

@@ -114,6 +114,9 @@ public:
     AntennaHeightC GetAntenna() const override { return m_oAntenna; }
     void SetAntenna(const AntennaHeightC& oAntenna) override;
 
+    bool AreCorrectionsOn() const override { return m_bCorrectionsOn; }
+    void SetCorrectionsOn(bool bOn) override;
+
     void StartStream() override { m_oStream.Start(); }
     void StopStream() override { m_oStream.Stop(); }
     const GnssFixC& GetFix() const override { return m_oFix; }
@@ -131,6 +134,7 @@ private:
     void OnInitialised();
 
     AntennaHeightC m_oAntenna;
+    bool m_bCorrectionsOn = true;
     GnssFixC m_oFix;
     std::optional<PositionC> m_oKnownPoint;
 

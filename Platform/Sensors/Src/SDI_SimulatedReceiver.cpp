@@ -14,7 +14,9 @@ namespace {
 constexpr int BASE_ID = 1;
 constexpr int INITIALISATION_MS = 400;
 constexpr double KNOWN_POINT_TOLERANCE = 0.05;
-constexpr double COORDINATE_VARIANCE = 0.008 * 0.008;
+// The standard deviation of each coordinate, as the receiver states it.
+constexpr double PHASE_PRECISION = 0.008;
+constexpr double CODE_PRECISION = 1.5;
 
 SimulatedSiteC& Site()
 {
@@ -74,6 +76,7 @@ SimulatedReceiverC& SimulatedReceiverC::Instance()
 void SimulatedReceiverC::Reset()
 {
     m_oAntenna = {.dHeight = 2.0, .eReference = AntennaHeightC::AR_Mount, .dPhaseCentreOffset = 0.1};
+    m_bCorrectionsOn = true;
     m_oFix = {};
     m_oInitTimer.Stop();
 }
@@ -91,6 +94,12 @@ void SimulatedReceiverC::SetAntenna(const AntennaHeightC& oAntenna)
     GetSubject().Notify(EV_SettingsChanged);
 }
 
+void SimulatedReceiverC::SetCorrectionsOn(bool bOn)
+{
+    if (std::exchange(m_bCorrectionsOn, bOn) != bOn)
+        GetSubject().Notify(EV_SettingsChanged);
+}
+
 GnssFixC SimulatedReceiverC::Solve() const
 {
     const SimulatedSiteC::FaultT eFault = Site().GetFault();
@@ -103,10 +112,15 @@ GnssFixC SimulatedReceiverC::Solve() const
         oPosition.dNorth = std::numbers::pi;
     if (eFault == SimulatedSiteC::FT_NoHeight)
         oPosition.SetHeight(UNDEFINED);
-    oPosition.eSubclass = SC_GnssPhase;
-    oPosition.oQuality = {{COORDINATE_VARIANCE, 0.0, 0.0, COORDINATE_VARIANCE, 0.0, COORDINATE_VARIANCE},
-                          std::sqrt(COORDINATE_VARIANCE)};
-    return {oPosition, Observe(m_oAntenna)};
+    const double dPrecision = m_bCorrectionsOn ? PHASE_PRECISION : CODE_PRECISION;
+    const double dVariance = dPrecision * dPrecision;
+    oPosition.eSubclass = m_bCorrectionsOn ? SC_GnssPhase : SC_GnssCode;
+    oPosition.oQuality = {{dVariance, 0.0, 0.0, dVariance, 0.0, dVariance}, dPrecision};
+
+    GnssFixC oFix{oPosition, Observe(m_oAntenna)};
+    if (!m_bCorrectionsOn)
+        oFix.oObservation.oRtk.reset();
+    return oFix;
 }
 
 void SimulatedReceiverC::OnStreamTick()
@@ -123,7 +137,7 @@ void SimulatedReceiverC::StartInitialisation(InitKindT eKind, const PositionC& o
 
 void SimulatedReceiverC::OnInitialised()
 {
-    bool bSucceeded = !Solve().oPosition.IsEmpty();
+    bool bSucceeded = m_bCorrectionsOn && !Solve().oPosition.IsEmpty();
     if (bSucceeded && m_oKnownPoint) {
         const PositionC oKnown = TryToGrid(*m_oKnownPoint, GetSiteConverter()).value_or(PositionC{});
         const SimulatedSiteC::PointC oPole = Site().GetPole();
@@ -134,7 +148,7 @@ void SimulatedReceiverC::OnInitialised()
 
 int SimulatedReceiverC::GetReferenceId() const
 {
-    return Site().GetFault() == SimulatedSiteC::FT_NoFix ? 0 : BASE_ID;
+    return m_bCorrectionsOn && Site().GetFault() != SimulatedSiteC::FT_NoFix ? BASE_ID : 0;
 }
 
 std::optional<ReferenceStationC> SimulatedReceiverC::GetReferenceStation(int nId) const

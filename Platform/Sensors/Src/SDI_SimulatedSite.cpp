@@ -77,6 +77,7 @@ void SimulatedSiteC::SetCircleOrientation(double dBearing)
 void SimulatedSiteC::SetPole(double dEast, double dNorth, double dHeight)
 {
     m_oPole = {dEast, dNorth, dHeight};
+    m_oAimedHeight.reset();
     m_bReadingTyped = false;
     m_oPointing.reset();
     m_oSubject.Notify();
@@ -97,9 +98,10 @@ void SimulatedSiteC::PointTelescope(double dHz, double dV)
     m_oSubject.Notify();
 }
 
-void SimulatedSiteC::AimAtPole()
+void SimulatedSiteC::AimForDistance(bool bToPrism, double dReflectorHeight)
 {
-    if (m_bReadingTyped || !m_oPointing)
+    m_oAimedHeight = dReflectorHeight;
+    if (!bToPrism || m_bReadingTyped || !m_oPointing)
         return;
     m_oPointing.reset();
     m_oSubject.Notify();
@@ -140,7 +142,7 @@ bool SimulatedSiteC::SetFault(std::string_view strName)
 SimulatedSiteC::ReadingC SimulatedSiteC::Read(double dReflectorHeight) const
 {
     if (!m_oPointing)
-        return ReadPole(dReflectorHeight);
+        return ReadPole(m_oAimedHeight.value_or(dReflectorHeight));
     if (m_bReadingTyped)
         return *m_oPointing;
     return {m_oPointing->dHz, m_oPointing->dV, CastBeam(m_oPointing->dHz, m_oPointing->dV)};

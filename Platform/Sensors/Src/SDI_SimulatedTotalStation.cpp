@@ -151,12 +151,12 @@ void SimulatedTotalStationC::EndAveraging()
 TPI::SensorC::AveragingC SimulatedTotalStationC::GetAveraging() const
 {
     AveragingC oAveraging{static_cast<int>(m_adDistances.size()), m_nDistancesWanted};
+    oAveraging.dMean = Mean(m_adDistances);
     if (oAveraging.nDone < 2)
         return oAveraging;
-    const double dMean = Mean(m_adDistances);
     double dSquares = 0.0;
     for (const double dDistance : m_adDistances)
-        dSquares += (dDistance - dMean) * (dDistance - dMean);
+        dSquares += std::pow(dDistance - oAveraging.dMean, 2);
     oAveraging.dStdDev = std::sqrt(dSquares / (oAveraging.nDone - 1));
     return oAveraging;
 }
@@ -224,8 +224,7 @@ void SimulatedTotalStationC::CompleteTurn()
 void SimulatedTotalStationC::TakeDistance()
 {
     const bool bToPrism = m_oConfig.eEdmKind != TargetSettingsC::EK_RL;
-    if (bToPrism)
-        Site().AimAtPole();
+    Site().AimForDistance(bToPrism, m_oConfig.dReflectorHeight);
     const double dDistance = Site().Read(m_oConfig.dReflectorHeight).dSlopeDist;
     if (!IsFinite(dDistance) || dDistance <= 0.0 || Site().GetFault() == SimulatedSiteC::FT_NoPrism)
         return Fail(bToPrism ? TPI::ERR_NoPrism : TPI::ERR_NoSignal);

@@ -37,6 +37,7 @@ enum HomeEntryT {
     CMD_MEASURE,
     CMD_POINTS,
     CMD_MAP,
+    CMD_INSTRUMENT,
 };
 
 /// One of those entries; a load-time object beside the screen that it opens. `Execute` starts it.

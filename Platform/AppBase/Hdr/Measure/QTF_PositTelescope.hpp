@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Measure/QTF_Measurement.hpp"
+
+namespace QTF {
+
+/// Turns the telescope, in the face that it is in, and closes with `EC_KEY_CONT`; with `EC_KEY_ESC` after back or a
+/// failure. It can be started again, as a child or in a `GUI::SingleControllerAppC`.
+class PositTelescopeControllerC : public GUI::ControllerC, private MeasurementC {
+public:
+    PositTelescopeControllerC();
+
+    /// Instrument directions. Without V the telescope turns horizontally only.
+    void SetTarget(double dHz, double dV = UNDEFINED);
+    /// Aims at the reflector on a point, or horizontally at one without a height. False if it gives no direction.
+    bool SetTargetPoint(const SDI::PositionC& oPoint);
+
+protected:
+    void OnEnter() override;
+    void OnLeave(int nExitCode) override;
+
+private:
+    void OnTargetPointMeasFinished(MeasStatusT eStatus) override;
+    void OnMeasurementEnded() override;
+
+    double m_dHz = UNDEFINED;
+    double m_dV = UNDEFINED;
+};
+
+} // namespace QTF

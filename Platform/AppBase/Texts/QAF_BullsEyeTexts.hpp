@@ -1,0 +1,47 @@
+#pragma once
+
+#include "UTL_Text.hpp"
+
+namespace QAF::BullsEyeTexts {
+
+// The way to go, as the bull's-eye prints it.
+constexpr UTL::TextC L_FORWARD{"Forward"};
+constexpr UTL::TextC L_BACK{"Back"};
+constexpr UTL::TextC L_LEFT{"Left"};
+constexpr UTL::TextC L_RIGHT{"Right"};
+constexpr UTL::TextC L_CUT{"Cut"};
+constexpr UTL::TextC L_FILL{"Fill"};
+constexpr UTL::TextC L_TURN_LEFT{"Turn left"};
+constexpr UTL::TextC L_TURN_RIGHT{"Turn right"};
+constexpr UTL::TextC L_FURTHER{"Further"};
+constexpr UTL::TextC L_NEARER{"Nearer"};
+constexpr UTL::TextC L_DIRECTION{"Direction"};
+constexpr UTL::TextC L_DISTANCE{"Distance"};
+
+// The same with signs, for the console.
+constexpr UTL::TextC L_FACING{"Facing"};
+constexpr UTL::TextC L_DISTANCE_TO_GO{"Distance to go"};
+constexpr UTL::TextC L_GO_FORWARD{"Go forward"};
+constexpr UTL::TextC L_GO_RIGHT{"Go right"};
+constexpr UTL::TextC L_GO_EAST{"Go east"};
+constexpr UTL::TextC L_GO_NORTH{"Go north"};
+constexpr UTL::TextC L_GO_UP{"Go up"};
+
+// What lies ahead.
+constexpr UTL::TextC V_FROM_STATION{"Away from station"};
+constexpr UTL::TextC V_TO_STATION{"Towards station"};
+constexpr UTL::TextC V_TO_NORTH{"North"};
+constexpr UTL::TextC V_ALONG_SIGHT{"Line of sight"};
+constexpr UTL::TextC V_TO_POINT{"Point %s"};
+constexpr UTL::TextC V_ALONG_LINE{"Along the line"};
+constexpr UTL::TextC V_AS_WALKING{"Walking direction"};
+constexpr UTL::TextC V_TO_SUN{"Sun"};
+constexpr UTL::TextC V_REVERSED{"%s, reversed"};
+
+constexpr UTL::TextC V_NORTH_MARK{"N"};
+constexpr UTL::TextC V_RING_RADIUS{"Outer ring %s"};
+constexpr UTL::TextC V_NO_POSITION{"No position"};
+constexpr UTL::TextC V_NO_TARGET{"No design point"};
+constexpr UTL::TextC V_NO_ORIENTATION{"No orientation"};
+
+} // namespace QAF::BullsEyeTexts
