@@ -1,0 +1,91 @@
+#pragma once
+
+#include "KSN_Course.hpp"
+
+namespace KSN {
+
+/// The horizontal alignment of a line, with a tree over its pieces for projecting and cutting. It always looks at the
+/// extensions too; whether their places count is the stringline's affair.
+class PlanC : public CourseC {
+public:
+    /// Where a path's station lies before the end of the path before it, the chainage jumps back.
+    struct JumpC {
+        double dDistance;
+        double dChange;
+    };
+
+    /// The part stations are one for each path, or none.
+    PlanC(const GMP::PolycurveC& oCurve, const std::vector<double>& adPartStations);
+
+    const std::vector<JumpC>& GetJumps() const { return m_aoJumps; }
+    /// A profile of straights through the heights of the vertices.
+    GMP::Polyline2DC GetVertexProfile() const;
+
+    PlaceC Locate(double dDistance, const ElementC* poPreferred = nullptr) const;
+    /// Both are in order along the line.
+    std::vector<PlaceC> FindFeet(double dX, double dY) const;
+    std::vector<PlaceC> FindCrossings(double dX, double dY, double dDirection) const;
+
+private:
+    /// A pose with its unit tangent.
+    struct EndC {
+        GMP::PoseC oPose;
+        double dCos = 0.0;
+        double dSin = 0.0;
+
+        explicit EndC(const GMP::PoseC& oAt);
+        double GetAhead(double dX, double dY) const { return (dX - oPose.dX) * dCos + (dY - oPose.dY) * dSin; }
+        double GetLeft(double dX, double dY) const { return (dY - oPose.dY) * dCos - (dX - oPose.dX) * dSin; }
+        /// How far ahead the tangent meets a straight; undefined if they are parallel.
+        double GetAheadTo(const EndC& oStraight) const;
+    };
+
+    /// A circle around a run of pieces and the joint before each, and the fan that holds all their tangents.
+    struct NodeC {
+        double dX = 0.0;
+        double dY = 0.0;
+        double dRadius = 0.0;
+        double dLowDirection = 0.0;
+        double dHighDirection = 0.0;
+        double dMiddleCos = 0.0;
+        double dMiddleSin = 0.0;
+        double dHalfFanCos = 0.0;
+        double dHalfFanSin = 0.0;
+
+        static NodeC Join(const NodeC& oFirst, const NodeC& oSecond);
+        void SpreadFan();
+        bool MayHoldFoot(double dPointX, double dPointY) const;
+    };
+
+    void AddPath(const GMP::PathC& oPath, std::size_t ulPath, double dStart);
+    std::vector<NodeC> MakeLeaves() const;
+    /// Node n has its halves at n + 1 and behind all nodes of the first half.
+    void BuildTree(const std::vector<NodeC>& aoLeaves, std::size_t ulNode, std::size_t ulFirst, std::size_t ulCount);
+    template <class TestT, class VisitT>
+    void Search(std::size_t ulNode, std::size_t ulFirst, std::size_t ulCount, const TestT& fnTest,
+                const VisitT& fnVisit) const;
+
+    PlaceC OnPiece(std::size_t ulPiece, double dAlong) const;
+    PlaceC OnPieceEnd(std::size_t ulPiece, bool bAtEnd) const;
+    PlaceC OnExtension(double dDistance) const;
+    /// Takes how far ahead of an end the solution on that end's tangent lies.
+    template <class AheadT>
+    void SearchExtensions(const AheadT& fnAhead, std::vector<PlaceC>& aoPlaces) const;
+    template <class AheadT>
+    bool SearchPathEnd(std::size_t ulPiece, const AheadT& fnAhead, std::vector<PlaceC>& aoPlaces) const;
+    void SearchCorner(std::size_t ulPiece, double dX, double dY, std::vector<PlaceC>& aoPlaces) const;
+
+    std::vector<JumpC> m_aoJumps;
+    std::vector<EndC> m_aoStarts;
+    std::vector<EndC> m_aoEnds;
+    std::vector<NodeC> m_aoNodes;
+};
+
+/// The computing part of a stringline, which never changes and so can be shared.
+class AlignmentC {
+public:
+    PlanC oPlan;
+    ProfileC oProfile;
+};
+
+} // namespace KSN
