@@ -1,0 +1,122 @@
+#include "LandXmlToKbz_Design.hpp"
+#include "LandXmlToKbz_Plan.hpp"
+#include "LandXmlToKbz_Profile.hpp"
+
+#include <charconv>
+
+namespace LandXmlToKbz {
+namespace {
+
+/// The continuous chainage and the shown one differ by the jumps so far, so either of staInternal and staBack will do.
+std::vector<ODM::DbStationEquationC> ReadEquations(const ContextC& oContext, const ElementC& oAlignment)
+{
+    const auto GetInternal = [&](const ElementC* poEquation) {
+        return oContext.oSource.GetLength(*poEquation, "staInternal");
+    };
+    ElementsT apoElements = GetChildren(oAlignment, "StaEquation");
+    if (std::ranges::none_of(apoElements, UTL::IsUndefined, GetInternal))
+        std::ranges::stable_sort(apoElements, {}, GetInternal);
+
+    std::vector<ODM::DbStationEquationC> aoEquations;
+    double dJumps = 0.0;
+    for (const ElementC* poElement : apoElements) {
+        const double dAhead = oContext.oSource.GetLength(*poElement, "staAhead");
+        const double dInternal = GetInternal(poElement);
+        const double dBack = IsUndefined(dInternal) ? oContext.oSource.GetLength(*poElement, "staBack") : dInternal + dJumps;
+        if (IsUndefined(dAhead + dBack) || GetWord(*poElement, "staIncrement") == "decreasing") {
+            oContext.oLog.Warn(Describe(oAlignment), "a station equation is left out: it is incomplete or counts down.");
+            continue;
+        }
+        dJumps += dAhead - dBack;
+        const std::optional<long long> onStated = UTL::ParseInteger(GetWord(*poElement, "desc").Utf8());
+        const auto nNumber = onStated && std::in_range<std::int16_t>(*onStated) ? *onStated : std::ssize(aoEquations) + 1;
+        aoEquations.push_back({ODM::ToStation(dAhead), ODM::ToStation(dBack), static_cast<int>(nNumber)});
+    }
+    return aoEquations;
+}
+
+ODM::DbDisplayC ReadDisplay(const ElementC& oAttributes)
+{
+    static constexpr std::array STYLES{"Solid", "Dash", "Dot", "DashDot", "DashDotDot"};
+    constexpr double WIDEST = 100.0;
+    ODM::DbDisplayC oDisplay;
+    const std::string strColour = GetWord(oAttributes, "lineColor").Utf8();
+    if (strColour.starts_with("0x"))
+        std::from_chars(strColour.data() + 2, strColour.data() + strColour.size(), oDisplay.nColour, 16);
+    const auto itStyle = std::find(STYLES.begin(), STYLES.end(), GetWord(oAttributes, "lineStyle").Utf8());
+    if (itStyle != STYLES.end())
+        oDisplay.eStyle = static_cast<ODM::DbDisplayC::StyleT>(itStyle - STYLES.begin());
+    const double dWidth = GetNumber(oAttributes, "lineWidth");
+    if (dWidth >= 0.0 && dWidth <= WIDEST)
+        oDisplay.nWidth = static_cast<int>(dWidth);
+    return oDisplay;
+}
+
+void NameWhatIsLeftOut(const ContextC& oContext, const ElementC& oAlignment)
+{
+    static const std::set<std::string_view> KNOWN{"CoordGeom", "Profile", "StaEquation", "Feature", "Start", "AlignPIs"};
+    std::set<std::string_view> oNamed;
+    for (const XML::DocObjectRefT& rChild : oAlignment.GetChildren()) {
+        const std::string_view strName = rChild->GetLocalName();
+        const bool bUsedSections = strName == "CrossSects" && oContext.eKind != ConverterI::CK_Rail;
+        if (!KNOWN.contains(strName) && !bUsedSections && oNamed.insert(strName).second)
+            oContext.oLog.Warn(Describe(oAlignment), "its %s is not converted.", strName);
+    }
+}
+
+/// Gives its index, unless it has no geometry.
+std::optional<std::size_t> AddAlignment(const ContextC& oContext, const ElementC& oAlignment, DesignC& oDesign)
+{
+    const auto spPlan = GMP::MakeCounted<GMP::Polyline2DC>();
+    PlanBuilderC oBuilder(oContext, Describe(oAlignment), *spPlan, false);
+    oBuilder.CountChainageFrom(oContext.oSource.GetLength(oAlignment, "staStart"));
+    for (const ElementC* poCoordGeom : GetChildren(oAlignment, "CoordGeom"))
+        oBuilder.Add(*poCoordGeom);
+    if (spPlan->IsEmpty()) {
+        oContext.oLog.Warn(Describe(oAlignment), "it has no geometry and is left out.");
+        return std::nullopt;
+    }
+
+    GMP::GeometryPtrC spGeometry = spPlan;
+    const GMP::Polyline2DC oProfile = BuildProfile(oContext, oAlignment, oBuilder.GetPartStations().front(), oBuilder.GetEnd());
+    if (!oProfile.IsEmpty()) {
+        const auto spLine = GMP::MakeCounted<GMP::Polyline3DC>();
+        for (const auto& spPath : spPlan->GetPaths())
+            spLine->AddPath(*spPath);
+        spLine->GetVerticalAlignment() = oProfile;
+        spGeometry = spLine;
+    }
+
+    StringC strName = GetWord(oAlignment, "name");
+    if (strName.IsEmpty())
+        strName = UTL::Format("Alignment %d", oDesign.aoStringlines.size() + 1);
+    const std::size_t ulLine = oDesign.AddStringline(strName, spGeometry, oBuilder.GetPartStations());
+    oDesign.aoStringlines[ulLine].bIsAlignment = true;
+    oDesign.aoStringlines[ulLine].oStationing.aoEquations = ReadEquations(oContext, oAlignment);
+    NameWhatIsLeftOut(oContext, oAlignment);
+    return ulLine;
+}
+
+} // namespace
+
+void AddAlignments(const ContextC& oContext, DesignC& oDesign)
+{
+    std::map<StringC, const ElementC*> oMakerAlignments;
+    for (const XML::DocObjectRefT& rMaker : oContext.oSource.arMakerAlignments)
+        oMakerAlignments.emplace(GetWord(*rMaker, "name"), rMaker.get());
+
+    for (const XML::DocObjectRefT& rAlignment : oContext.oSource.arAlignments) {
+        const std::optional<std::size_t> oulLine = AddAlignment(oContext, *rAlignment, oDesign);
+        if (!oulLine)
+            continue;
+        const ElementC* poMaker = std::exchange(oMakerAlignments[GetWord(*rAlignment, "name")], nullptr);
+        if (const ElementC* poDisplay = poMaker ? FindChild(*poMaker, "DisplayAttributes") : nullptr)
+            oDesign.aoStringlines[*oulLine].oFeature.oDisplay = ReadDisplay(*poDisplay);
+        if (oContext.eKind == ConverterI::CK_Road)
+            AddSectionLayers(oContext, *rAlignment, poMaker, *oulLine, oDesign);
+        else if (oContext.eKind == ConverterI::CK_Tunnel)
+            AddTunnelLayers(oContext, *rAlignment, poMaker, *oulLine, oDesign);
+    }
+}
+
+} // namespace LandXmlToKbz

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "XML_DocObject.hpp"
+
+/// Reading the values of elements. Names are matched without their prefix.
+namespace LandXmlToKbz {
+
+using ElementC = XML::DocObjectC;
+using ElementsT = std::vector<const ElementC*>;
+
+ElementsT GetChildren(const ElementC& oParent, std::string_view strName);
+const ElementC* FindChild(const ElementC& oParent, std::string_view strName);
+bool IsFeature(const ElementC& oElement, const char* szCode);
+/// The child Feature with that code.
+const ElementC* FindFeature(const ElementC& oParent, const char* szCode);
+
+/// Without the white space around it; empty when absent.
+StringC GetWord(const ElementC& oElement, std::string_view strAttribute);
+/// For the log: Alignment "A1".
+StringC Describe(const ElementC& oElement);
+
+/// Undefined for what is absent, no number, infinite or too large to be a coordinate.
+double ToNumber(std::string_view strText);
+double GetNumber(const ElementC& oElement, std::string_view strAttribute);
+
+/// The pieces between white space.
+std::vector<std::string_view> SplitWords(const StringC& strText);
+std::vector<double> ToNumbers(const StringC& strText);
+/// The trimmed pieces between commas, empty ones included; none for a blank text.
+std::vector<StringC> SplitNames(const StringC& strText);
+
+} // namespace LandXmlToKbz

@@ -1,0 +1,152 @@
+// Points, lines, areas and terrain models.
+#include "GMP_TerrainModel.hpp"
+#include "LandXmlToKbz_Design.hpp"
+#include "LandXmlToKbz_Plan.hpp"
+
+namespace LandXmlToKbz {
+namespace {
+
+/// Our exports tell the records of one name apart as "name@id", and give the plain name as "oID".
+StringC GetPointName(const ElementC& oPoint)
+{
+    const StringC strName = GetWord(oPoint, "name");
+    const StringC strPlain = GetWord(oPoint, "oID");
+    return strName.IsEmpty() || (!strPlain.IsEmpty() && strName.StartsWith(strPlain + "@")) ? strPlain : strName;
+}
+
+ODM::PointClassT GetPointClass(const ElementC& oPoint)
+{
+    const StringC strRole = GetWord(oPoint, "role");
+    return strRole == "measured" ? ODM::PC_Measured : strRole == "calculated" ? ODM::PC_Adjusted : ODM::PC_Control;
+}
+
+SDI::PositionC GetPosition(const SourceC& oSource, const ElementC& oPoint)
+{
+    const GMP::CoordC oGrid = oSource.GetPoint(oPoint);
+    if (!IsUndefined(oGrid.dX + oGrid.dY))
+        return SDI::PositionC::FromEastNorth(oGrid.dX, oGrid.dY, oGrid.dZ);
+    const double dLatitude = oSource.GetLatitudeOrLongitude(oPoint, "latitude");
+    const double dLongitude = oSource.GetLatitudeOrLongitude(oPoint, "longitude");
+    if (std::abs(dLatitude) <= std::numbers::pi / 2.0 && !IsUndefined(dLongitude)) {
+        const char* szHeight = oPoint.GetAttribute("ellipsoidElev") ? "ellipsoidElev" : "ellipsoidHeight";
+        return SDI::PositionC::FromGeodetic(dLatitude, dLongitude, oSource.GetLength(oPoint, szHeight));
+    }
+    return IsUndefined(oGrid.dZ) ? SDI::PositionC() : SDI::PositionC::FromHeight(oGrid.dZ);
+}
+
+void AddPoint(const ContextC& oContext, const ElementC& oElement, DesignC& oDesign)
+{
+    ODM::DbPointC oPoint{GetPointName(oElement), GetPosition(oContext.oSource, oElement), GetPointClass(oElement),
+                         ODM::PS_Imported};
+    const bool bOnlyListsAnother = oPoint.strName.IsEmpty() && oElement.GetAttribute("pntRef");
+    if (bOnlyListsAnother)
+        return;
+    if (oPoint.oPosition.IsEmpty())
+        return oContext.oLog.Warn(Describe(oElement), "it has no coordinates and is left out.");
+    if (oPoint.strName.IsEmpty()) {
+        oPoint.strName = UTL::Format("Point %d", oDesign.aoPoints.size() + 1);
+        oContext.oLog.Warn(oPoint.strName, "the file gives it no name.");
+    }
+
+    const StringC strCode = GetWord(oElement, "code");
+    if (strCode.IsEmpty())
+        oPoint.strInformation = GetWord(oElement, "desc");
+    else
+        oPoint.aoCodes.push_back({{strCode, GetWord(oElement, "desc")}});
+    oDesign.aoPoints.push_back(std::move(oPoint));
+}
+
+/// Programs that have no heights write 0 for every one.
+bool HasHeights(const SourceC& oSource, const ElementC& oElement)
+{
+    const std::string_view strName = oElement.GetLocalName();
+    if (strName == "Start" || strName == "End")
+        return std::abs(oSource.GetPoint(oElement).dZ) > 0.0;
+    if (strName == "PntList3D") {
+        const std::vector<double> adValues = oSource.GetLengths(oElement);
+        for (std::size_t i = 2; i < adValues.size(); i += 3) {
+            if (std::abs(adValues[i]) > 0.0)
+                return true;
+        }
+    }
+    return strName == "Chain" ||
+           std::ranges::any_of(oElement.GetChildren(), [&](const auto& rChild) { return HasHeights(oSource, *rChild); });
+}
+
+void AddFeature(const ContextC& oContext, const ElementC& oElement, GMP::GeometryBaseC::GeometryTypeE eType,
+                std::vector<ODM::DbFeatureC>& aoFeatures)
+{
+    const auto spGeometry = GMP::PolycurveC::CreateOfType(eType);
+    PlanBuilderC oBuilder(oContext, Describe(oElement), *spGeometry, HasHeights(oContext.oSource, oElement));
+    for (const ElementC* poCoordGeom : GetChildren(oElement, "CoordGeom"))
+        oBuilder.Add(*poCoordGeom);
+
+    if (spGeometry->IsEmpty()) {
+        oContext.oLog.Warn(Describe(oElement), "it has no geometry and is left out.");
+    } else {
+        ODM::DbFeatureC& oFeature = aoFeatures.emplace_back();
+        oFeature.strName = GetWord(oElement, "name");
+        if (oFeature.strName.IsEmpty())
+            oFeature.strName = UTL::Format("%s %d", oElement.GetLocalName(), aoFeatures.size());
+        oFeature.spGeometry = spGeometry;
+    }
+
+    for (const ElementC* poGroup : GetChildren(oElement, "Parcels")) {
+        for (const ElementC* poPart : GetChildren(*poGroup, "Parcel"))
+            AddFeature(oContext, *poPart, eType, aoFeatures);
+    }
+}
+
+GMP::TriangleC MakeTriangle(const SourceSurfaceC& oSurface, const std::array<std::size_t, 3>& aulFace, double dScale)
+{
+    GMP::TriangleC oTriangle;
+    for (std::size_t i = 0; i < aulFace.size(); ++i) {
+        const GMP::CoordC& oPoint = oSurface.aoPoints[aulFace[i]];
+        oTriangle.aoCorners[i] = {oPoint.dX * dScale, oPoint.dY * dScale, oPoint.dZ * dScale};
+    }
+    auto& [oA, oB, oC] = oTriangle.aoCorners;
+    const bool bClockwise = (oB.dX - oA.dX) * (oC.dY - oA.dY) < (oB.dY - oA.dY) * (oC.dX - oA.dX);
+    if (bClockwise)
+        std::swap(oB, oC);
+    return oTriangle;
+}
+
+} // namespace
+
+void AddPointsAndLines(const ContextC& oContext, DesignC& oDesign)
+{
+    for (const XML::DocObjectRefT& rPoint : oContext.oSource.arPoints)
+        AddPoint(oContext, *rPoint, oDesign);
+    for (const XML::DocObjectRefT& rLine : oContext.oSource.arLines)
+        AddFeature(oContext, *rLine, GMP::GeometryBaseC::GT_Polyline2D, oDesign.aoLines);
+    for (const XML::DocObjectRefT& rArea : oContext.oSource.arAreas)
+        AddFeature(oContext, *rArea, GMP::GeometryBaseC::GT_Area2D, oDesign.aoAreas);
+}
+
+void AddTerrainModels(const ContextC& oContext, DesignC& oDesign)
+{
+    for (const SourceSurfaceC& oSurface : oContext.oSource.aoSurfaces) {
+        const auto spModel = GMP::MakeCounted<GMP::TerrainModelC>();
+        spModel->Reserve(oSurface.aaulFaces.size());
+        int nBadFaces = oSurface.nBadFaces;
+        for (const auto& aulFace : oSurface.aaulFaces) {
+            if (spModel->AddTriangle(MakeTriangle(oSurface, aulFace, oContext.oSource.GetMetresPerUnit())) != GMP::GMP_OK)
+                ++nBadFaces;
+        }
+
+        const StringC strSubject = "Surface \"" + oSurface.strName + "\"";
+        if (nBadFaces > 0)
+            oContext.oLog.Warn(strSubject, "%d faces lack a corner and are left out.", nBadFaces);
+        if (spModel->IsEmpty()) {
+            oContext.oLog.Warn(strSubject, "it has no faces and is left out.");
+            continue;
+        }
+        ODM::DbFeatureC& oFeature = oDesign.aoTerrainModels.emplace_back();
+        oFeature.strName =
+            oSurface.strName.IsEmpty() ? UTL::Format("Surface %d", oDesign.aoTerrainModels.size()) : oSurface.strName;
+        oFeature.eRole = ODM::FR_TerrainModel;
+        oFeature.spGeometry = spModel;
+    }
+}
+
+} // namespace LandXmlToKbz

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "GMP_Polycurve.hpp"
+#include "LandXmlToKbz_Source.hpp"
+
+namespace LandXmlToKbz {
+
+/// The vertical alignment of an Alignment element, with x counted from the chainage `dStart`; empty if it has none.
+/// A profile that misses `dStart` or `dEnd` only by rounding is drawn out to it. A curve that does not fit between its
+/// neighbours leaves a gap in the heights.
+GMP::Polyline2DC BuildProfile(const ContextC& oContext, const ElementC& oAlignment, double dStart, double dEnd);
+
+} // namespace LandXmlToKbz

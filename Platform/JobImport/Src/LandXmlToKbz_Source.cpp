@@ -1,0 +1,223 @@
+#include "LandXmlToKbz_Source.hpp"
+
+#include "UTL_Units.hpp"
+#include "XML_Constants.hpp"
+#include "XML_Controller.hpp"
+
+namespace LandXmlToKbz {
+namespace {
+
+/// Processing it reads its whole branch into memory.
+class BranchC : public ElementC {
+public:
+    BranchC() { KeepChildren(); }
+};
+
+XML::DocObjectRefT NextChild(const ElementC& oParent)
+{
+    return oParent.GetController()->GetNextChild(oParent);
+}
+
+GMP::CoordC ToCoord(const StringC& strText)
+{
+    std::vector<double> adValues = ToNumbers(strText);
+    adValues.resize(3, UNDEFINED);
+    return {adValues[1], adValues[0], adValues[2]};
+}
+
+class SurfaceReaderC {
+public:
+    SourceSurfaceC Read(const ElementC& oSurface)
+    {
+        m_oSurface.strName = GetWord(oSurface, "name");
+        Walk(oSurface);
+        return std::move(m_oSurface);
+    }
+
+private:
+    void Walk(const ElementC& oParent)
+    {
+        while (const XML::DocObjectRefT rChild = NextChild(oParent)) {
+            const std::string_view strName = rChild->GetLocalName();
+            if (strName == "P" && rChild->Process())
+                m_oSurface.aoPoints[GetIndex(GetWord(*rChild, "id").Utf8())] = ToCoord(rChild->GetText());
+            else if (strName == "F" && rChild->Process())
+                AddFace(*rChild);
+            else if (strName == "Definition" || strName == "Pnts" || strName == "Faces")
+                Walk(*rChild);
+        }
+    }
+
+    void AddFace(const ElementC& oFace)
+    {
+        const bool bInvisible = GetWord(oFace, "i") == "1" || GetWord(oFace, "i") == "true";
+        if (bInvisible)
+            return;
+        const std::vector<std::string_view> astrIds = SplitWords(oFace.GetText());
+        if (astrIds.size() != 3 && astrIds.size() != 4) {
+            ++m_oSurface.nBadFaces;
+            return;
+        }
+        for (std::size_t i = 2; i < astrIds.size(); ++i)
+            m_oSurface.aaulFaces.push_back({GetIndex(astrIds[0]), GetIndex(astrIds[i - 1]), GetIndex(astrIds[i])});
+    }
+
+    std::size_t GetIndex(std::string_view strId)
+    {
+        const auto [it, bNew] = m_oIndexes.try_emplace(std::string(strId), m_oSurface.aoPoints.size());
+        if (bNew)
+            m_oSurface.aoPoints.emplace_back();
+        return it->second;
+    }
+
+    SourceSurfaceC m_oSurface;
+    std::unordered_map<std::string, std::size_t> m_oIndexes;
+};
+
+double ToMetresPerUnit(const StringC& strUnit)
+{
+    static constexpr std::pair<const char*, double> UNITS[] = {
+        {"millimeter", 0.001},
+        {"centimeter", 0.01},
+        {"meter", 1.0},
+        {"metre", 1.0},
+        {"kilometer", 1000.0},
+        {"foot", UTL::METRES_PER_FOOT},
+        {"USSurveyFoot", UTL::METRES_PER_US_FOOT},
+        {"inch", 0.0254},
+        {"mile", UTL::METRES_PER_US_MILE},
+    };
+    for (const auto& [szName, dMetres] : UNITS) {
+        if (strUnit.EqualsNoCase(szName))
+            return dMetres;
+    }
+    throw std::runtime_error("The unit of length \"" + strUnit.Utf8() + "\" is unknown.");
+}
+
+/// 10.3015 is 10°30'15".
+double PackedToDegrees(double dPacked)
+{
+    // Rounded first, or 10.30 might be taken for 10°29'100".
+    constexpr double RESOLUTION = 1e12;
+    const double dUnits = std::round(std::abs(dPacked) * RESOLUTION);
+    const double dDegrees = std::floor(dUnits / RESOLUTION);
+    const double dMinutes = std::floor(std::fmod(dUnits, RESOLUTION) / (RESOLUTION / 100.0));
+    const double dSeconds = std::fmod(dUnits, RESOLUTION / 100.0) / (RESOLUTION / 10000.0);
+    return std::copysign(dDegrees + dMinutes / 60.0 + dSeconds / 3600.0, dPacked);
+}
+
+double ToRadians(double dValue, const StringC& strUnit)
+{
+    if (strUnit == "radians")
+        return dValue;
+    if (strUnit == "grads")
+        return UTL::GonToRadians(dValue);
+    if (strUnit == "decimal degrees")
+        return UTL::DegreesToRadians(dValue);
+    return strUnit == "decimal dd.mm.ss" ? UTL::DegreesToRadians(PackedToDegrees(dValue)) : UNDEFINED;
+}
+
+} // namespace
+
+SourceC::SourceC(const StringC& strPath, ConverterI::KindE eKind, LogC& oLog) : m_eKind(eKind)
+{
+    XML::ControllerC oController(strPath);
+    oController.SetDefaultCreator(XML::Create<BranchC>);
+    Walk(*oController.GetRoot(), false);
+    oController.ReadNext(); // a fault after the root's end is one too
+
+    for (const XML::DocObjectRefT& rPoint : arPoints)
+        m_oPointsByName.emplace(GetWord(*rPoint, "name"), rPoint.get());
+    if (IsUndefined(m_dMetresPerUnit)) {
+        oLog.Warn("Units", "the file names no unit of length; metres are assumed.");
+        m_dMetresPerUnit = 1.0;
+    }
+}
+
+void SourceC::Walk(const ElementC& oParent, bool bInMakerBlock)
+{
+    while (const XML::DocObjectRefT rChild = NextChild(oParent)) {
+        const std::string_view strName = rChild->GetLocalName();
+        if (KeptT* parPlace = FindPlaceFor(*rChild, bInMakerBlock)) {
+            rChild->Process();
+            parPlace->push_back(rChild);
+        } else if (oParent.GetLocalName() == "Units") {
+            ReadUnits(*rChild);
+        } else if (strName == "Surface" && m_eKind == ConverterI::CK_Terrain) {
+            aoSurfaces.push_back(SurfaceReaderC().Read(*rChild));
+        } else if (strName != "Surface" && strName != "Survey") {
+            Walk(*rChild, bInMakerBlock || strName == XML::MAKER_ROOT);
+        }
+    }
+}
+
+SourceC::KeptT* SourceC::FindPlaceFor(const ElementC& oElement, bool bInMakerBlock)
+{
+    const std::string_view strName = oElement.GetLocalName();
+    if (m_eKind == ConverterI::CK_Terrain)
+        return nullptr;
+    if (strName == "CgPoint" && !bInMakerBlock)
+        return &arPoints;
+    if (m_eKind == ConverterI::CK_PointsAndLines) {
+        if (bInMakerBlock)
+            return nullptr;
+        return strName == "PlanFeature" ? &arLines : strName == "Parcel" ? &arAreas : nullptr;
+    }
+    if (strName == "Alignment")
+        return bInMakerBlock ? &arMakerAlignments : &arAlignments;
+    return strName == "KVXStringLineLayer" || IsFeature(oElement, "KVX Stringline Layer") ? &arLayers : nullptr;
+}
+
+void SourceC::ReadUnits(const ElementC& oUnits)
+{
+    if (!IsUndefined(m_dMetresPerUnit) || !oUnits.GetAttribute("linearUnit"))
+        return;
+    m_dMetresPerUnit = ToMetresPerUnit(GetWord(oUnits, "linearUnit"));
+    if (oUnits.GetAttribute("angularUnit"))
+        m_strAngleUnit = GetWord(oUnits, "angularUnit");
+    if (oUnits.GetAttribute("latLongAngularUnit"))
+        m_strLatitudeUnit = GetWord(oUnits, "latLongAngularUnit");
+}
+
+double SourceC::GetLength(const ElementC& oElement, std::string_view strAttribute) const
+{
+    return GetNumber(oElement, strAttribute) * m_dMetresPerUnit;
+}
+
+std::vector<double> SourceC::GetLengths(const ElementC& oElement) const
+{
+    std::vector<double> adValues = ToNumbers(oElement.GetText());
+    for (double& dValue : adValues)
+        dValue *= m_dMetresPerUnit;
+    return adValues;
+}
+
+double SourceC::GetAngle(const ElementC& oElement, std::string_view strAttribute) const
+{
+    return ToRadians(GetNumber(oElement, strAttribute), m_strAngleUnit);
+}
+
+double SourceC::GetLatitudeOrLongitude(const ElementC& oElement, std::string_view strAttribute) const
+{
+    return ToRadians(GetNumber(oElement, strAttribute), m_strLatitudeUnit);
+}
+
+GMP::CoordC SourceC::GetOwnPoint(const ElementC& oElement) const
+{
+    const GMP::CoordC oPoint = ToCoord(oElement.GetText());
+    return {oPoint.dX * m_dMetresPerUnit, oPoint.dY * m_dMetresPerUnit, oPoint.dZ * m_dMetresPerUnit};
+}
+
+GMP::CoordC SourceC::GetPoint(const ElementC& oElement) const
+{
+    const GMP::CoordC oPoint = GetOwnPoint(oElement);
+    return IsUndefined(oPoint.dX) && oElement.GetAttribute("pntRef") ? FindPoint(GetWord(oElement, "pntRef")) : oPoint;
+}
+
+GMP::CoordC SourceC::FindPoint(const StringC& strName) const
+{
+    const auto it = m_oPointsByName.find(strName);
+    return it == m_oPointsByName.end() ? GMP::CoordC{} : GetOwnPoint(*it->second);
+}
+
+} // namespace LandXmlToKbz
