@@ -22,14 +22,17 @@ std::vector<ODM::DbStationEquationC> ReadEquations(const ContextC& oContext, con
     for (const ElementC* poElement : apoElements) {
         const double dAhead = oContext.oSource.GetLength(*poElement, "staAhead");
         const double dInternal = GetInternal(poElement);
-        const double dBack = IsUndefined(dInternal) ? oContext.oSource.GetLength(*poElement, "staBack") : dInternal + dJumps;
+        const double dBack =
+            IsUndefined(dInternal) ? oContext.oSource.GetLength(*poElement, "staBack") : dInternal + dJumps;
         if (IsUndefined(dAhead + dBack) || GetWord(*poElement, "staIncrement") == "decreasing") {
-            oContext.oLog.Warn(Describe(oAlignment), "a station equation is left out: it is incomplete or counts down.");
+            oContext.oLog.Warn(Describe(oAlignment),
+                               "a station equation is left out: it is incomplete or counts down.");
             continue;
         }
         dJumps += dAhead - dBack;
         const std::optional<long long> onStated = UTL::ParseInteger(GetWord(*poElement, "desc").Utf8());
-        const auto nNumber = onStated && std::in_range<std::int16_t>(*onStated) ? *onStated : std::ssize(aoEquations) + 1;
+        const auto nNumber =
+            onStated && std::in_range<std::int16_t>(*onStated) ? *onStated : std::ssize(aoEquations) + 1;
         aoEquations.push_back({ODM::ToStation(dAhead), ODM::ToStation(dBack), static_cast<int>(nNumber)});
     }
     return aoEquations;
@@ -54,7 +57,8 @@ ODM::DbDisplayC ReadDisplay(const ElementC& oAttributes)
 
 void NameWhatIsLeftOut(const ContextC& oContext, const ElementC& oAlignment)
 {
-    static const std::set<std::string_view> KNOWN{"CoordGeom", "Profile", "StaEquation", "Feature", "Start", "AlignPIs"};
+    static const std::set<std::string_view> KNOWN{"CoordGeom", "Profile", "StaEquation",
+                                                  "Feature",   "Start",   "AlignPIs"};
     std::set<std::string_view> oNamed;
     for (const XML::DocObjectRefT& rChild : oAlignment.GetChildren()) {
         const std::string_view strName = rChild->GetLocalName();
@@ -78,7 +82,8 @@ std::optional<std::size_t> AddAlignment(const ContextC& oContext, const ElementC
     }
 
     GMP::GeometryPtrC spGeometry = spPlan;
-    const GMP::Polyline2DC oProfile = BuildProfile(oContext, oAlignment, oBuilder.GetPartStations().front(), oBuilder.GetEnd());
+    const GMP::Polyline2DC oProfile =
+        BuildProfile(oContext, oAlignment, oBuilder.GetPartStations().front(), oBuilder.GetEnd());
     if (!oProfile.IsEmpty()) {
         const auto spLine = GMP::MakeCounted<GMP::Polyline3DC>();
         for (const auto& spPath : spPlan->GetPaths())

@@ -44,7 +44,8 @@ AxisC::AxisC(const DesignLineC& oAlignment)
         for (const auto& spPath : spLine->GetVerticalAlignment().GetPaths()) {
             bool bJoins = false;
             for (const GMP::SegmentPtrC& spGrade : spPath->GetSegments())
-                m_aoGrades.push_back({spGrade, GetStart() + spGrade->GetFromPoint().GetX(), std::exchange(bJoins, true)});
+                m_aoGrades.push_back(
+                    {spGrade, GetStart() + spGrade->GetFromPoint().GetX(), std::exchange(bJoins, true)});
         }
         std::ranges::stable_sort(m_aoGrades, {}, &PieceC::dStart);
     }

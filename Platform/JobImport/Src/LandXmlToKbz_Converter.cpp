@@ -137,7 +137,8 @@ std::unique_ptr<ConverterI> CreateConverter()
 
 StringC GetLogPath()
 {
-    return CPI::JoinPath(CPI::Sensor()->GetPath(CPI::Sensor()->GetDefaultDevice(), CPI::ftTemporary), "LandXml2Kbz.log");
+    return CPI::JoinPath(CPI::Sensor()->GetPath(CPI::Sensor()->GetDefaultDevice(), CPI::ftTemporary),
+                         "LandXml2Kbz.log");
 }
 
 } // namespace LandXmlToKbz

@@ -38,7 +38,8 @@ struct DesignC {
     std::vector<ODM::DbFeatureC> aoTerrainModels;
 
     /// Gives its index.
-    std::size_t AddStringline(const StringC& strName, const GMP::GeometryPtrC& spGeometry, std::vector<double> adPartStations);
+    std::size_t AddStringline(const StringC& strName, const GMP::GeometryPtrC& spGeometry,
+                              std::vector<double> adPartStations);
     /// Appends a layer that holds only its centreline.
     DesignLayerC& AddLayer(const StringC& strName, std::size_t ulCentreline, std::uint32_t ulFurtherFlags = 0);
 };

@@ -69,8 +69,8 @@ bool HasHeights(const SourceC& oSource, const ElementC& oElement)
                 return true;
         }
     }
-    return strName == "Chain" ||
-           std::ranges::any_of(oElement.GetChildren(), [&](const auto& rChild) { return HasHeights(oSource, *rChild); });
+    return strName == "Chain" || std::ranges::any_of(oElement.GetChildren(),
+                                                     [&](const auto& rChild) { return HasHeights(oSource, *rChild); });
 }
 
 void AddFeature(const ContextC& oContext, const ElementC& oElement, GMP::GeometryBaseC::GeometryTypeE eType,
@@ -130,7 +130,8 @@ void AddTerrainModels(const ContextC& oContext, DesignC& oDesign)
         spModel->Reserve(oSurface.aaulFaces.size());
         int nBadFaces = oSurface.nBadFaces;
         for (const auto& aulFace : oSurface.aaulFaces) {
-            if (spModel->AddTriangle(MakeTriangle(oSurface, aulFace, oContext.oSource.GetMetresPerUnit())) != GMP::GMP_OK)
+            if (spModel->AddTriangle(MakeTriangle(oSurface, aulFace, oContext.oSource.GetMetresPerUnit())) !=
+                GMP::GMP_OK)
                 ++nBadFaces;
         }
 

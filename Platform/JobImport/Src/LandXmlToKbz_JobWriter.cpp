@@ -8,7 +8,8 @@ public:
     JobWriterC(const ODM::DbDatabaseC& oJob, const ReportT& fnReport) : m_oJob(oJob), m_fnReport(fnReport) {}
 
     template <class DataT>
-    bool AddAll(const std::vector<DataT>& aoItems, std::optional<ConverterI::EventE> oeRead, ConverterI::EventE eStored) const
+    bool AddAll(const std::vector<DataT>& aoItems, std::optional<ConverterI::EventE> oeRead,
+                ConverterI::EventE eStored) const
     {
         return std::ranges::all_of(aoItems, [&](const DataT& oItem) {
             if (oeRead && !m_fnReport(*oeRead))
@@ -22,8 +23,12 @@ public:
     {
         const bool bRoad = eKind == ConverterI::CK_Road;
         const bool bRail = eKind == ConverterI::CK_Rail;
-        const ConverterI::EventE eRead = bRoad ? ConverterI::EV_RoadRead : bRail ? ConverterI::EV_RailRead : ConverterI::EV_TunnelRead;
-        const ConverterI::EventE eStored = bRoad ? ConverterI::EV_RoadStored : bRail ? ConverterI::EV_RailStored : ConverterI::EV_TunnelStored;
+        const ConverterI::EventE eRead = bRoad   ? ConverterI::EV_RoadRead
+                                         : bRail ? ConverterI::EV_RailRead
+                                                 : ConverterI::EV_TunnelRead;
+        const ConverterI::EventE eStored = bRoad   ? ConverterI::EV_RoadStored
+                                           : bRail ? ConverterI::EV_RailStored
+                                                   : ConverterI::EV_TunnelStored;
         for (const DesignLineC& oLine : aoLines) {
             if (oLine.bIsAlignment && !m_fnReport(eRead))
                 return false;

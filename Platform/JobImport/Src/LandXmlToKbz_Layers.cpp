@@ -14,7 +14,10 @@ struct DeclarationC {
     std::vector<StringC> astrIncluded;
     std::vector<StringC> astrExcluded;
 
-    bool Excludes(const StringC& strName) const { return std::ranges::find(astrExcluded, strName) != astrExcluded.end(); }
+    bool Excludes(const StringC& strName) const
+    {
+        return std::ranges::find(astrExcluded, strName) != astrExcluded.end();
+    }
 };
 
 DeclarationC ReadElementForm(const ElementC& oElement)
@@ -51,7 +54,8 @@ std::vector<StringC> GetMemberNames(const DeclarationC& oDeclaration)
     std::vector<StringC> astrNames;
     std::set<StringC> oSeen{""};
     for (const auto& astrList : {oDeclaration.astrIncluded, oDeclaration.astrExcluded, {oDeclaration.strCentreline}})
-        std::ranges::copy_if(astrList, std::back_inserter(astrNames), [&](const StringC& str) { return oSeen.insert(str).second; });
+        std::ranges::copy_if(astrList, std::back_inserter(astrNames),
+                             [&](const StringC& str) { return oSeen.insert(str).second; });
     return astrNames;
 }
 
@@ -106,7 +110,8 @@ public:
     void NameLooseAlignments() const
     {
         for (const std::size_t ulLine : GetLooseAlignments())
-            m_oContext.oLog.Warn("Alignment \"" + m_oDesign.aoStringlines[ulLine].oFeature.strName + "\"", "it is in no layer.");
+            m_oContext.oLog.Warn("Alignment \"" + m_oDesign.aoStringlines[ulLine].oFeature.strName + "\"",
+                                 "it is in no layer.");
     }
 
 private:
@@ -163,7 +168,8 @@ void AddLayers(const ContextC& oContext, DesignC& oDesign)
         const DeclarationC oDeclaration =
             rLayer->GetLocalName() == "Feature" ? ReadFeatureForm(*rLayer) : ReadElementForm(*rLayer);
         if (oContext.eKind == ConverterI::CK_Tunnel)
-            oContext.oLog.Warn("Layer \"" + oDeclaration.oLayer.strName + "\"", "a tunnel has no layers of stringlines.");
+            oContext.oLog.Warn("Layer \"" + oDeclaration.oLayer.strName + "\"",
+                               "a tunnel has no layers of stringlines.");
         else
             bDeclared |= oBuilder.AddDeclared(oDeclaration);
     }

@@ -28,7 +28,8 @@ GMP::SegmentPtrC FitPlan(const Point3DC& oFrom, const Point3DC& oMiddle, const P
     const auto spChord = GMP::MakeCounted<GMP::LineC>(Flat(oFrom), Flat(oTo));
     const std::optional<GMP::FootC> oFoot = spChord->ProjectPoint(oMiddle);
     const auto spArc = GMP::MakeCounted<GMP::CircularArcC>();
-    if (oFoot && std::abs(oFoot->dOffset) > STRAIGHT && spArc->Create(Flat(oFrom), Flat(oMiddle), Flat(oTo)) == GMP::GMP_OK)
+    if (oFoot && std::abs(oFoot->dOffset) > STRAIGHT &&
+        spArc->Create(Flat(oFrom), Flat(oMiddle), Flat(oTo)) == GMP::GMP_OK)
         return spArc;
     return spChord;
 }
@@ -90,7 +91,9 @@ void OffsetLineC::Add(const StakeC& oFrom, const StakeC& oTo)
 
 OffsetLineC::CourseT OffsetLineC::MakeCourse(const AxisC::SpanC& oSpan, const StakeC& oFrom, const StakeC& oTo) const
 {
-    const auto GetShare = [=](double dStation) { return (dStation - oFrom.dStation) / (oTo.dStation - oFrom.dStation); };
+    const auto GetShare = [=](double dStation) {
+        return (dStation - oFrom.dStation) / (oTo.dStation - oFrom.dStation);
+    };
     const auto GetOffset = [=](double dStation) { return std::lerp(oFrom.dOffset, oTo.dOffset, GetShare(dStation)); };
 
     // A section may lie just beyond an end of the axis.
@@ -110,7 +113,8 @@ OffsetLineC::CourseT OffsetLineC::MakeCourse(const AxisC::SpanC& oSpan, const St
     return [=, this, oFirst = GetShift(oSpan.dFrom), oLast = GetShift(oSpan.dTo)](double dShare) {
         const double dStation = std::lerp(oSpan.dFrom, oSpan.dTo, dShare);
         const GMP::CoordC oPoint = m_oAxis.GetPoint(oSpan, dStation, GetOffset(dStation));
-        return Point3DC(oPoint.dX + std::lerp(oFirst.dX, oLast.dX, dShare), oPoint.dY + std::lerp(oFirst.dY, oLast.dY, dShare),
+        return Point3DC(oPoint.dX + std::lerp(oFirst.dX, oLast.dX, dShare),
+                        oPoint.dY + std::lerp(oFirst.dY, oLast.dY, dShare),
                         GetBase(dStation) + std::lerp(dRiseFrom, dRiseTo, GetShare(dStation)));
     };
 }

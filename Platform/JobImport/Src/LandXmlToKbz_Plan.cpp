@@ -57,7 +57,10 @@ public:
 private:
     bool IsPoint() const { return m_dLength < SHORTEST && !(m_dChord > m_dTolerance); }
 
-    Point3DC ToPoint(const GMP::CoordC& oCoord) const { return {oCoord.dX, oCoord.dY, m_bHeights ? oCoord.dZ : UNDEFINED}; }
+    Point3DC ToPoint(const GMP::CoordC& oCoord) const
+    {
+        return {oCoord.dX, oCoord.dY, m_bHeights ? oCoord.dZ : UNDEFINED};
+    }
 
     Point3DC GetPoint(std::string_view strName) const
     {
@@ -96,9 +99,9 @@ private:
         constexpr double GROSS_ERROR = 0.1; // of the length: the rotation or the centre must be wrong
         const bool bClockwise = IsClockwise().value_or(false);
         const Point3DC oCentre = GetPoint("Center");
-        const GMP::SegmentPtrC spArc = oCentre.HasPlanPosition()
-                                           ? Make<GMP::CircularArcC>(m_oStart, m_oEnd, oCentre, bClockwise, m_dTolerance)
-                                           : MakeArc(GetRadius("radius"), bClockwise);
+        const GMP::SegmentPtrC spArc =
+            oCentre.HasPlanPosition() ? Make<GMP::CircularArcC>(m_oStart, m_oEnd, oCentre, bClockwise, m_dTolerance)
+                                      : MakeArc(GetRadius("radius"), bClockwise);
         if (m_dLength > SHORTEST && std::abs(spArc->GetLength() - m_dLength) > GROSS_ERROR * m_dLength + m_dTolerance)
             throw RefusalC{"its length does not fit its points"};
         return spArc;
@@ -109,7 +112,8 @@ private:
         if (!(m_dLength > std::numbers::pi * dRadius))
             return Make<GMP::CircularArcC>(m_oStart, m_oEnd, dRadius, bClockwise);
         // The longer arc has the centre of the shorter one that turns the other way.
-        const auto spOther = GMP::DynamicCast<GMP::CircularArcC>(Make<GMP::CircularArcC>(m_oStart, m_oEnd, dRadius, !bClockwise));
+        const auto spOther =
+            GMP::DynamicCast<GMP::CircularArcC>(Make<GMP::CircularArcC>(m_oStart, m_oEnd, dRadius, !bClockwise));
         return Make<GMP::CircularArcC>(m_oStart, m_oEnd, spOther->GetCentre(), bClockwise, m_dTolerance);
     }
 

@@ -106,8 +106,9 @@ private:
     {
         const std::optional<VertexC> oVertex = ReadVertex(oElement);
         if (!oVertex || oVertex->dX < m_dLastX - m_oContext.dProfileTolerance) {
-            m_oContext.oLog.Warn(m_strSubject, "the %s \"%s\" %s; the heights have a gap there.", oElement.GetLocalName(),
-                                 oElement.GetText().Trimmed(), oVertex ? "is out of order" : "cannot be read");
+            m_oContext.oLog.Warn(m_strSubject, "the %s \"%s\" %s; the heights have a gap there.",
+                                 oElement.GetLocalName(), oElement.GetText().Trimmed(),
+                                 oVertex ? "is out of order" : "cannot be read");
             return EndRun();
         }
         const bool bRepeated = !m_aoRun.empty() && oVertex->dX < m_dLastX + SAME_STATION;
@@ -117,8 +118,8 @@ private:
         if (!bRepeated || bStep)
             m_aoRun.push_back(*oVertex);
         else if (oVertex->IsCurve())
-            m_aoRun.back() = {m_aoRun.back().dX, oVertex->dHeight, oVertex->dLengthIn, oVertex->dLengthOut,
-                              oVertex->bCircular, oVertex->dRadius};
+            m_aoRun.back() = {m_aoRun.back().dX,   oVertex->dHeight,   oVertex->dLengthIn,
+                              oVertex->dLengthOut, oVertex->bCircular, oVertex->dRadius};
         m_dLastX = m_aoRun.back().dX;
     }
 
@@ -199,7 +200,8 @@ private:
 
     void WarnOfCurve(const VertexC& oVertex, const char* szReason) const
     {
-        m_oContext.oLog.Warn(m_strSubject, "the vertical curve at %.3f is left out: %s.", oVertex.dX + m_dStart, szReason);
+        m_oContext.oLog.Warn(m_strSubject, "the vertical curve at %.3f is left out: %s.", oVertex.dX + m_dStart,
+                             szReason);
     }
 
     const ContextC& m_oContext;

@@ -181,7 +181,9 @@ std::map<StringC, std::size_t> IndexByName(const SectionC& oSection)
 
 PairsT ConnectInOrder(const SectionC& oFrom, const SectionC& oTo)
 {
-    const auto RunsRight = [](const SectionC& o) { return o.aoVertices.front().dOffset <= o.aoVertices.back().dOffset; };
+    const auto RunsRight = [](const SectionC& o) {
+        return o.aoVertices.front().dOffset <= o.aoVertices.back().dOffset;
+    };
     const std::size_t ulCount = oFrom.aoVertices.size();
     PairsT aoPairs;
     for (std::size_t i = 0; i < ulCount; ++i)
@@ -223,8 +225,10 @@ PairsT Connect(const SectionC& oFrom, const SectionC& oTo, const StringC& strSub
     if (!oTo.oConnections && !(oFrom.bNamed && oTo.bNamed)) {
         if (oFrom.aoVertices.size() == oTo.aoVertices.size())
             return ConnectInOrder(oFrom, oTo);
-        oLog.Warn(strSubject, "the sections at %.3f and %.3f differ in their number of points and have no names; "
-                              "they are joined from the centre outwards.", oFrom.dStation, oTo.dStation);
+        oLog.Warn(strSubject,
+                  "the sections at %.3f and %.3f differ in their number of points and have no names; "
+                  "they are joined from the centre outwards.",
+                  oFrom.dStation, oTo.dStation);
         return ConnectFromCentre(oFrom, oTo);
     }
 

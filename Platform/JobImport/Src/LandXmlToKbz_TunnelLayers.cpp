@@ -44,8 +44,8 @@ public:
                 for (std::size_t i = 1; i < oSection.aoVertices.size() && !IsUndefined(dAxisHeight); ++i) {
                     const SectionVertexC& oFrom = oSection.aoVertices[i - 1];
                     const SectionVertexC& oTo = oSection.aoVertices[i];
-                    oShape.AddSegment(
-                        GMP::LineC({oFrom.dOffset, oFrom.dHeight - dAxisHeight}, {oTo.dOffset, oTo.dHeight - dAxisHeight}));
+                    oShape.AddSegment(GMP::LineC({oFrom.dOffset, oFrom.dHeight - dAxisHeight},
+                                                 {oTo.dOffset, oTo.dHeight - dAxisHeight}));
                 }
                 AddProfile({}, oSurface.strName, oSection.dStation, oShape);
             }
@@ -70,7 +70,8 @@ private:
         else if (strType == "horizontal")
             oLayer.onProfileType = AccessorC::PT_Horizontal;
         else if (strType != "vertical" && !strType.IsEmpty())
-            m_oContext.oLog.Warn(Describe(oElement), "the profile type \"%s\" is unknown; vertical is assumed.", strType);
+            m_oContext.oLog.Warn(Describe(oElement), "the profile type \"%s\" is unknown; vertical is assumed.",
+                                 strType);
 
         oLayer.obRotate = GetWord(oElement, "rotate") == "true" || GetWord(oElement, "rotate") == "1";
         for (const ElementC* poTable : GetGrandchildren(oProfiles, "KVXTunnelRotations", "KVXTunnelRotationTable")) {
@@ -112,13 +113,15 @@ private:
             return m_oContext.oLog.Warn(m_strSubject, "a profile without a chainage is left out.");
         if (oShape.IsEmpty())
             return m_oContext.oLog.Warn(
-                m_strSubject, "the profile at %.3f is left out: it has no shape, or the axis no height there.", dStation);
+                m_strSubject, "the profile at %.3f is left out: it has no shape, or the axis no height there.",
+                dStation);
 
         // Profiles are interpolated element by element, each a straight or an arc.
         const auto spProfile = GMP::MakeCounted<GMP::Polyline2DC>();
         for (const GMP::SegmentPtrC& spSegment : oShape.GetSegments()) {
             if (const auto spMultipoint = GMP::DynamicCast<GMP::MultipointCurveC>(spSegment))
-                std::ranges::for_each(spMultipoint->GetPieces(), [&](const GMP::LineC& o) { spProfile->AddSegment(o); });
+                std::ranges::for_each(spMultipoint->GetPieces(),
+                                      [&](const GMP::LineC& o) { spProfile->AddSegment(o); });
             else
                 spProfile->AddSegment(*spSegment);
         }
