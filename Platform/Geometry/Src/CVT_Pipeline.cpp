@@ -1,6 +1,7 @@
 #include "CVT_Pipeline.hpp"
 
 #include <cmath>
+#include <numbers>
 
 namespace CVT {
 namespace {
@@ -169,7 +170,8 @@ PositionC PipelineC::Convert(const PositionC& oPosition, TargetE eTarget) const
         oResult.dHeight = 0.0;
         oResult.eHeightKind = HK_Ellipsoidal;
     }
-    if (!oResult.HasPlan() || !IsFinite(oResult))
+    if (!oResult.HasPlan() || !IsFinite(oResult) ||
+        (oResult.eSystem == SK_Ellipsoidal && std::abs(oResult.GetLatitude()) > std::numbers::pi / 2.0))
         throw ErrorC(ERR_NoPosition);
     if (oResult.eHeightKind == HK_Orthometric && !(oResult.IsGrid() && HasOrthometricGrid()))
         ConvertHeight(oResult, HK_Ellipsoidal);

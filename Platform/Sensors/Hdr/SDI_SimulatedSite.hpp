@@ -54,6 +54,11 @@ public:
     /// both instruments as they came.
     void Reset();
 
+    /// Set-up, pole and target heights last from one run to the next, in the settings archive, as a real instrument
+    /// keeps them. Without an entry `Load` resets the site.
+    void Load();
+    bool Store() const;
+
     /// Moves the total station and sets it up there, correctly oriented. An undefined instrument height is kept.
     void SetStation(double dEast, double dNorth, double dHeight, double dInstrumentHeight = UNDEFINED);
     PointC GetStation() const { return m_oStation; }

@@ -1,5 +1,6 @@
 #include "SDI_SimulatedSite.hpp"
 
+#include "CPI_ConfigSetArchive.hpp"
 #include "MAT_Angle.hpp"
 #include "SDI_SimulatedInstruments.hpp"
 #include "UTL_Clock.hpp"
@@ -19,6 +20,26 @@ constexpr SimulatedSiteC::FaultNameC FAULT_NAMES[] = {
 
 /// A beam that would travel further than this to a surface misses it.
 constexpr double REFLECTORLESS_RANGE = 1e6;
+
+constexpr int SENSOR_SETTINGS = 101;
+constexpr int SET_Site = 1;
+constexpr std::uint32_t SITE_VERSION = 1;
+
+/// What outlasts a run.
+struct KeptC {
+    SetupDataC oSetup = TPI::Sensor()->GetSetup();
+    TargetSettingsC oConfig = TPI::Sensor()->GetMeasConfig();
+    AntennaHeightC oAntenna = Receiver()->GetAntenna();
+    SimulatedSiteC::PointC oPole = SimulatedSiteC::Instance().GetPole();
+
+    /// In the order of the archive.
+    auto Tie()
+    {
+        return std::tie(oSetup.strStationId, oSetup.oStation.dEast, oSetup.oStation.dNorth, oSetup.oStation.dHeight,
+                        oSetup.dInstrumentHeight, oSetup.dOrientation, oSetup.eMethod, oSetup.dTime,
+                        oConfig.dReflectorHeight, oAntenna.dHeight, oPole.dEast, oPole.dNorth, oPole.dHeight);
+    }
+};
 
 double Dot(const SimulatedSiteC::PointC& oA, const SimulatedSiteC::PointC& oB)
 {
@@ -44,6 +65,28 @@ void SimulatedSiteC::Reset()
     SimulatedTotalStationC::Instance().Reset();
     SimulatedReceiverC::Instance().Reset();
     m_oSubject.Notify();
+}
+
+void SimulatedSiteC::Load()
+{
+    Reset();
+    CPI::ConfigSetArchiveC oArchive(SENSOR_SETTINGS, SET_Site);
+    KeptC oKept;
+    if (!oArchive.Load() || oArchive.GetVersionNumber() != SITE_VERSION ||
+        !std::apply([&](auto&... aValues) { return (oArchive.Read(aValues) && ...); }, oKept.Tie()))
+        return;
+    TPI::Sensor()->SetSetup(oKept.oSetup);
+    TPI::Sensor()->SetMeasConfig(oKept.oConfig);
+    Receiver()->SetAntenna(oKept.oAntenna);
+    SetPole(oKept.oPole.dEast, oKept.oPole.dNorth, oKept.oPole.dHeight);
+}
+
+bool SimulatedSiteC::Store() const
+{
+    CPI::ConfigSetArchiveC oArchive(SENSOR_SETTINGS, SET_Site, SITE_VERSION);
+    KeptC oKept;
+    std::apply([&](const auto&... aValues) { (oArchive.Write(aValues), ...); }, oKept.Tie());
+    return oArchive.Store();
 }
 
 void SimulatedSiteC::SetStation(double dEast, double dNorth, double dHeight, double dInstrumentHeight)

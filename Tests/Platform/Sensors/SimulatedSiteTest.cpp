@@ -105,6 +105,19 @@ TEST_F(SimulatedSiteTest, AWrongOrientationTurnsThePoints)
     ExpectAt(m_oSensor.GetLastPoint(), 1020.0, 2000.0, 100.0);
 }
 
+TEST_F(SimulatedSiteTest, KeepsItsSetUpFromOneRunToTheNext)
+{
+    m_oSite.SetStation(500.0, 600.0, 70.0, 1.65);
+    m_oSite.SetPole(503.0, 604.0, 71.0);
+    const SDI::SetupDataC oSetup = m_oSensor.GetSetup();
+    ASSERT_TRUE(m_oSite.Store());
+    m_oSite.Reset();
+
+    m_oSite.Load();
+    EXPECT_EQ(m_oSensor.GetSetup(), oSetup);
+    EXPECT_NEAR(Measure().dHorizDist, 5.0, 1e-9);
+}
+
 TEST_F(SimulatedSiteTest, ReflectorlessShotsHitTheNearestSurface)
 {
     Configure([](auto& oConfig) { oConfig.SetEDMKind(TPSMeasDataC::EK_RL); });
