@@ -16,7 +16,14 @@ inline constexpr std::uint32_t SHAPES_AREA_2D = 0x40;
 inline constexpr std::uint32_t SHAPES_AREAS = 0xC0;
 
 /// What the writer of a feature meant it for.
-enum RoleT { FR_Plain = 0, FR_ReferenceLine = 4, FR_ReferenceArc = 5, FR_Plane = 6, FR_TerrainModel = 7 };
+enum RoleT {
+    FR_Plain = 0,
+    FR_ReferenceLine = 4,
+    FR_ReferenceArc = 5,
+    FR_Plane = 6,
+    FR_TerrainModel = 7,
+    FR_CadEntity = 8
+};
 
 enum FeatureFlagT : std::uint32_t { FF_Deleted = 1, FF_NotExported = 0x80 };
 
