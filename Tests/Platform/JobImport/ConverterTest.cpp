@@ -1,0 +1,342 @@
+#include "LandXmlToKbz_Converter.hpp"
+
+#include "CPI_File.hpp"
+#include "GMP_Curves.hpp"
+#include "GMP_TerrainModel.hpp"
+#include "ODM_Point.hpp"
+#include "ODM_Road.hpp"
+#include "TST_Folders.hpp"
+
+#include <gmock/gmock.h>
+
+namespace LandXmlToKbz {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr double PI = std::numbers::pi;
+
+struct PlaceC {
+    double dChainage = UNDEFINED;
+    double dOffset = UNDEFINED;
+    double dHeight = UNDEFINED;
+};
+
+double GetHeight(const ODM::FeatureRefC& oLine, double dChainage)
+{
+    const double dX = dChainage - ODM::GetStationing(oLine)->adPartStations.front();
+    GMP::Point3DC oPoint;
+    for (const GMP::SegmentPtrC& spGrade : oLine.GetGeometry<GMP::Polyline3DC>()->GetVerticalAlignment().GetSegments()) {
+        if (spGrade->GetPointAtX(dX, oPoint) == GMP::GMP_OK)
+            return oPoint.GetY();
+    }
+    return UNDEFINED;
+}
+
+/// The nearest foot on a stored line.
+PlaceC Locate(const ODM::FeatureRefC& oLine, double dEast, double dNorth)
+{
+    PlaceC oPlace;
+    const auto spPlan = oLine.GetGeometry<GMP::PolycurveC>();
+    for (std::size_t i = 0; i < spPlan->GetPathCount(); ++i) {
+        double dChainage = ODM::GetStationing(oLine)->adPartStations.at(i);
+        for (const GMP::SegmentPtrC& spSegment : spPlan->GetPath(i)->GetSegments()) {
+            const std::optional<GMP::FootC> oFoot = spSegment->ProjectPoint({dEast, dNorth});
+            if (oFoot && !(std::abs(oFoot->dOffset) >= std::abs(oPlace.dOffset)))
+                oPlace = {dChainage + oFoot->dDistance, oFoot->dOffset};
+            dChainage += spSegment->GetLength();
+        }
+    }
+    oPlace.dHeight = GetHeight(oLine, oPlace.dChainage);
+    return oPlace;
+}
+
+/// "name:flags" of each line.
+std::vector<std::string> Members(const ODM::LayerRefC& oLayer)
+{
+    std::vector<std::string> astrMembers;
+    for (const ODM::DbLayerLineC& oMember : oLayer.GetLines())
+        astrMembers.push_back(oMember.oLine.GetName().Utf8() + ":" + std::to_string(oMember.nFlags));
+    return astrMembers;
+}
+
+class ConverterTest : public testing::Test, public ConverterI::ProgressI {
+protected:
+    static StringC Fixture(const char* szName) { return TST::GetProjectPath(StringC("Tests/Fuzz/Seeds/LandXml/") + szName); }
+
+    /// A copy of a fixture with one text replaced.
+    StringC Edited(const char* szName, const StringC& strOld, const StringC& strNew) const
+    {
+        const StringC strText = *CPI::ReadFile(Fixture(szName));
+        EXPECT_TRUE(strText.Contains(strOld)) << strOld;
+        return m_oFolder.Put("edited.xml", strText.Replaced(strOld, strNew).Utf8());
+    }
+
+    bool Convert(const StringC& strPath, ConverterI::KindE eKind)
+    {
+        m_poConverter = CreateConverter();
+        m_poConverter->SetInputFile(strPath);
+        m_poConverter->SetTargetJob(m_oJob);
+        m_poConverter->SetProgress(this, eKind);
+        m_nAnnounced = m_poConverter->GetStepCount();
+        return m_poConverter->RunConversion();
+    }
+
+    void Start(ConverterI::KindE) override { m_anEvents.clear(); }
+
+    void Step(ConverterI::EventE eEvent, int) override
+    {
+        m_anEvents.push_back(eEvent);
+        if (m_anEvents.size() == m_ulStopAt)
+            m_poConverter->Stop();
+    }
+
+    ODM::FeatureRefC Line(const char* szName) const { return ODM::FindFeature(m_oJob, szName); }
+    ODM::LayerRefC Layer(std::size_t ulIndex) const { return m_oJob.SelectAll<ODM::LayerRefC>()[ulIndex]; }
+    static std::string Log() { return CPI::ReadFile(GetLogPath()).value_or("no log"); }
+
+    TST::DataDirectoryC m_oFolder;
+    ODM::DbDatabaseC m_oJob{ODM::DbConnectionC(CPI::MD_Local).Create({"Design", ODM::DbJobC::JSK_Corvane_Road})};
+    std::unique_ptr<ConverterI> m_poConverter;
+    std::vector<int> m_anEvents;
+    int m_nAnnounced = 0;
+    std::size_t m_ulStopAt = 0;
+};
+
+class ReferenceDesignTest : public ConverterTest {
+protected:
+    void SetUp() override
+    {
+        if (TST::GetReferencePath("road-m3/centreline.xml").IsEmpty())
+            GTEST_SKIP() << "The reference data are absent.";
+    }
+};
+
+TEST_F(ReferenceDesignTest, AlignmentsGiveTheKnownAnswers)
+{
+    ASSERT_TRUE(Convert(TST::GetReferencePath("road-m3/centreline.xml"), ConverterI::CK_Road));
+    EXPECT_EQ(m_poConverter->GetWarningCount(), 0) << Log();
+    ASSERT_TRUE(Convert(TST::GetReferencePath("rail-line/alignment.xml"), ConverterI::CK_Rail));
+    EXPECT_THAT(Log(), HasSubstr("its Cant is not converted"));
+
+    const std::tuple<std::size_t, double, double, PlaceC> CASES[] = {
+        {0, 21530314.8639, 6782688.7627, {150.0, 3.5, 18.109}}, {0, 21530659.6002, 6783004.0205, {620.0, -4.0, 17.622}},
+        {0, 21530933.5950, 6783057.8058, {900.0, 2.0, 18.769}}, {1, 452649.5459, 4539540.2782, {250.0, 2.0, 5.0}},
+        {1, 452740.4367, 4539582.0596, {350.0, -1.5, 4.937}},   {1, 453062.0156, 4539763.4873, {720.0, 3.0, 2.0}},
+    };
+    for (const auto& [ulLayer, dEast, dNorth, oExpected] : CASES) {
+        const PlaceC oPlace = Locate(Layer(ulLayer).GetCentreline(), dEast, dNorth);
+        EXPECT_NEAR(oPlace.dChainage, oExpected.dChainage, 0.0002);
+        EXPECT_NEAR(oPlace.dOffset, oExpected.dOffset, 0.0002);
+        EXPECT_NEAR(oPlace.dHeight, oExpected.dHeight, 0.0005);
+    }
+}
+
+TEST_F(ReferenceDesignTest, SurfaceAndLightingColumnsConvert)
+{
+    ASSERT_TRUE(Convert(TST::GetReferencePath("road-m3/surface.xml"), ConverterI::CK_Terrain));
+    const auto spModel =
+        ODM::SelectFeatures(m_oJob, {.eRole = ODM::FR_TerrainModel}).GetFirst().GetGeometry<GMP::TerrainModelC>();
+    EXPECT_EQ(spModel->GetTriangleCount(), 11959u);
+    EXPECT_NEAR(spModel->GetHeight(21530797.751, 6783037.395), 19.369, 0.0005);
+    EXPECT_NEAR(spModel->GetHeight(21530405.469, 6782766.318), 17.345, 0.0005);
+
+    ASSERT_TRUE(Convert(TST::GetReferencePath("road-m3/lighting-columns.xml"), ConverterI::CK_PointsAndLines));
+    EXPECT_EQ(ODM::SelectPoints(m_oJob).GetCount(), 37u);
+    EXPECT_EQ(ODM::FindPoint(m_oJob, "3036").GetPosition(), SDI::PositionC::FromEastNorth(21530666.426, 6783020.064, 17.4));
+}
+
+TEST_F(ConverterTest, ForeignPlanKeepsItsChainagesAroundWhatIsLeftOut)
+{
+    ASSERT_TRUE(Convert(Fixture("foreign-road.xml"), ConverterI::CK_Road));
+    EXPECT_THAT(Members(Layer(0)), ElementsAre("A:4"));
+    const ODM::DbStationingC oStationing = *ODM::GetStationing(Line("A"));
+    EXPECT_THAT(oStationing.adPartStations, ElementsAre(-100.0, testing::DoubleNear(150.0, 1e-9)));
+    EXPECT_THAT(oStationing.aoEquations, ElementsAre(ODM::DbStationEquationC{10'000'000, 500'000, 1},
+                                                     ODM::DbStationEquationC{20'000'000, 12'000'000, 2}));
+    // Halfway along the clothoid, by its series; then the irregular line, and half of the three-quarter circle.
+    EXPECT_NEAR(Locate(Line("A"), 149.991320, 0.695358).dChainage, 50.0, 1e-5);
+    EXPECT_NEAR(Locate(Line("A"), 149.991320, 0.695358).dOffset, 0.0, 1e-5);
+    EXPECT_NEAR(Locate(Line("A"), 351.0, 45.0).dChainage, 275.0, 1e-6);
+    EXPECT_NEAR(Locate(Line("A"), 368.0, 78.0).dChainage, 300.0 + 7.5 * PI, 1e-6);
+    for (const char* szNamed : {"Spiral at 100.000 is left out", "\"sinusoid\"", "Cant", "\"Variant\" is left out"})
+        EXPECT_THAT(Log(), HasSubstr(szNamed));
+    EXPECT_EQ(m_poConverter->GetWarningCount(), 3) << Log();
+}
+
+TEST_F(ConverterTest, ProfileFollowsItsGradesAndKeepsItsGaps)
+{
+    ASSERT_TRUE(Convert(Fixture("foreign-road.xml"), ConverterI::CK_Road));
+    // The unsymmetrical parabola passes 20 * 60 * 0.04 / 160 below its PVI; the circle is a sag despite its sign.
+    const std::pair<double, double> HEIGHTS[] = {{-95, UNDEFINED}, {-60, 10.6},      {0, 11.5},   {30, 11.125},
+                                                 {200, 7.99998},   {250, UNDEFINED}, {270, 20.5}, {290, UNDEFINED}};
+    for (const auto& [dChainage, dHeight] : HEIGHTS)
+        EXPECT_THAT(GetHeight(Line("A"), dChainage), testing::NanSensitiveDoubleNear(dHeight, 1e-5)) << dChainage;
+}
+
+TEST_F(ConverterTest, AVerticalCurveThatDoesNotFitLeavesAGapAndIsNamed)
+{
+    ASSERT_TRUE(Convert(Edited("foreign-road.xml", "radius=\"-1000\"", "radius=\"3000\""), ConverterI::CK_Road));
+    EXPECT_NEAR(GetHeight(Line("A"), 130.0), 9.2, 1e-9);
+    EXPECT_TRUE(IsUndefined(GetHeight(Line("A"), 200.0)));
+    EXPECT_THAT(Log(), HasSubstr("vertical curve at 200.000 is left out"));
+}
+
+TEST_F(ConverterTest, SectionsGiveLayersOfLinesThatFollowPlanAndProfile)
+{
+    ASSERT_TRUE(Convert(Fixture("road-with-sections.xml"), ConverterI::CK_Road));
+    EXPECT_EQ(m_poConverter->GetWarningCount(), 0) << Log();
+    EXPECT_THAT(m_anEvents, ElementsAre(1, 2, 2, 2, 2, 4));
+    EXPECT_EQ(m_nAnnounced, 3);
+    EXPECT_EQ(Layer(0).GetName(), "Top");
+    EXPECT_THAT(Members(Layer(0)), ElementsAre("Main:12", "Left:0", "Crown:0", "Right:0", "Ditch:0"));
+    EXPECT_THAT(Members(Layer(1)), ElementsAre("Main:12", "L1:0", "R1:0"));
+
+    const std::tuple<const char*, double, double, double, double> LINES[] = {
+        {"Left", -4, -4, -0.1, -0.1}, {"Right", 4, 6, -0.1, -0.3}, {"Ditch", 4, 8, -0.1, -1.0}, {"L1", -5, -5, -1, -1}};
+    for (const auto& [szName, dOffset0, dOffset1, dRise0, dRise1] : LINES) {
+        for (double dRun = 0.5; dRun < 200.0; dRun += 7.0) {
+            const double dOffset = std::lerp(dOffset0, dOffset1, dRun / 200.0);
+            const double dAngle = std::max(dRun - 100.0, 0.0) / 100.0;
+            const double dInCurve = std::clamp(dRun - 60.0, 0.0, 80.0);
+            const double dAxisHeight =
+                50.0 + 0.02 * dRun - 0.04 * (dInCurve * dInCurve / 160.0 + std::max(dRun - 140.0, 0.0));
+            const PlaceC oPlace = Locate(Line(szName), std::min(dRun, 100.0) + (100.0 + dOffset) * std::sin(dAngle),
+                                         100.0 - (100.0 + dOffset) * std::cos(dAngle));
+            EXPECT_NEAR(oPlace.dOffset, 0.0, 0.0001) << szName << dRun;
+            EXPECT_NEAR(oPlace.dHeight, dAxisHeight + std::lerp(dRise0, dRise1, dRun / 200.0), 0.0001) << szName << dRun;
+        }
+    }
+    const PlaceC oAfterStep = Locate(Line("Left"), 100.0 + 95.0 * std::sin(1.25), 100.0 - 95.0 * std::cos(1.25));
+    EXPECT_NEAR(oAfterStep.dOffset, 0.0, 1e-5);
+    EXPECT_NEAR(oAfterStep.dHeight, 49.4, 0.0001);
+}
+
+TEST_F(ConverterTest, UnnamedSectionsOfDifferentSizesJoinFromTheCentreAroundACorner)
+{
+    ASSERT_TRUE(Convert(m_oFolder.Put("corner.xml", R"(<LandXML><Alignments><Alignment name="A" staStart="0"><CoordGeom>
+        <IrregularLine><PntList2D>0 0 0 10 10 10</PntList2D></IrregularLine></CoordGeom><CrossSects>
+        <CrossSect sta="20"><CrossSectSurf name="S"><PntList2D>-3 0 -1 0 2 4</PntList2D></CrossSectSurf></CrossSect>
+        <CrossSect sta="0"><CrossSectSurf name="S"><PntList2D>-1 0 2 2</PntList2D></CrossSectSurf></CrossSect>
+        </CrossSects></Alignment></Alignments></LandXML>)"), ConverterI::CK_Road));
+    EXPECT_THAT(Members(Layer(0)), ElementsAre("A:12", "L1:0", "L2:0", "R1:0"));
+    EXPECT_NEAR(Line("R1").GetGeometry<GMP::PolycurveC>()->GetLength(), 24.0, 1e-9);
+    EXPECT_NEAR(Line("L1").GetGeometry<GMP::PolycurveC>()->GetLength(), 18.0, 1e-9);
+    EXPECT_NEAR(GetHeight(Line("R1"), 12.0), 3.0, 1e-9);
+    EXPECT_THAT(Log(), HasSubstr("joined from the centre outwards"));
+}
+
+TEST_F(ConverterTest, RailLayerGetsItsRolesAndFeetAreScaled)
+{
+    ASSERT_TRUE(Convert(Fixture("track.xml"), ConverterI::CK_Rail));
+    EXPECT_EQ(Layer(0).GetName(), "Track 1");
+    EXPECT_TRUE(Layer(0).Get().bSorted);
+    EXPECT_THAT(Members(Layer(0)), ElementsAre("Left:16", "Track:12", "Right:16", "Chainage:8"));
+    EXPECT_THAT(Log(), HasSubstr("\"Gone\" is not in the design"));
+    EXPECT_EQ(Line("Left").GetShape(), ODM::SH_Polyline2D);
+    // In the second path, at the very end, which the profile misses by 1.5 mm.
+    const PlaceC oEnd = Locate(Line("Track"), 304.7999, -1.0);
+    EXPECT_NEAR(oEnd.dChainage, 335.2799, 1e-9);
+    EXPECT_NEAR(oEnd.dHeight, 6.096, 0.0001);
+
+    ASSERT_TRUE(Convert(Fixture("track.xml"), ConverterI::CK_Road));
+    EXPECT_EQ(Layer(1).GetName(), "Track 1 (2)");
+    EXPECT_THAT(Members(Layer(1)), ElementsAre("Left:0", "Track:12", "Right:0", "Chainage:8"));
+}
+
+TEST_F(ConverterTest, TunnelGivesProfilesLayersAndRotations)
+{
+    ASSERT_TRUE(Convert(Fixture("tunnel.xml"), ConverterI::CK_Tunnel));
+    EXPECT_THAT(m_anEvents, ElementsAre(3, 0));
+    EXPECT_THAT(Members(Layer(0)), ElementsAre("Axis:4", "P1:0"));
+    EXPECT_THAT(Members(Layer(1)), ElementsAre("Axis:4", "Blast 50.000:0"));
+    EXPECT_EQ(Line("Axis").GetSummary().oDisplay, (ODM::DbDisplayC{0x00FF80, ODM::DbDisplayC::LS_Dot, 2}));
+
+    const ODM::DbProfileAssignmentC oAssignment = ODM::SelectProfileAssignments(m_oJob).GetFirst().Get();
+    EXPECT_EQ(oAssignment.oProfile, Line("P1"));
+    EXPECT_EQ(oAssignment.oAxis, Line("Axis"));
+    EXPECT_EQ(oAssignment.nStation, 123456);
+    EXPECT_NEAR(Line("P1").GetGeometry()->GetExtent().oMax.dY, 7.0, 1e-3);
+    EXPECT_NEAR(Line("Blast 50.000").GetGeometry()->GetExtent().oMax.dY, 7.0, 1e-9);
+
+    const ODM::DbTunnelLayerAccessorC oFields(Layer(0));
+    EXPECT_EQ(oFields.GetProfileType(), oFields.PT_Perpendicular);
+    EXPECT_TRUE(oFields.GetRotateProfile());
+    const ODM::DbRoadSuperElevationC oRotation = ODM::SelectSuperElevations(Layer(0)).GetFirst().Get();
+    EXPECT_NEAR(oRotation.dAngle, -2.5 * PI / 180.0, 1e-14);
+    EXPECT_EQ(std::tuple(oRotation.dStation, oRotation.dCentreOffset, oRotation.dCentreHeight), std::tuple(20.0, 0.25, 1.5));
+}
+
+TEST_F(ConverterTest, PointsLinesAreasAndSurfacesOfAnExportComeBack)
+{
+    ASSERT_TRUE(Convert(Fixture("survey.xml"), ConverterI::CK_PointsAndLines));
+    EXPECT_THAT(m_anEvents, ElementsAre(1, 2, 1, 2, 1, 2, 3, 4, 5, 6));
+    EXPECT_EQ(m_nAnnounced, 5);
+    EXPECT_THAT(Log(), HasSubstr("\"Angles\": it has no coordinates"));
+    const ODM::DbPointC oControl = ODM::FindPoint(m_oJob, "P1").Get();
+    EXPECT_EQ(oControl.oPosition, SDI::PositionC::FromEastNorth(1000.0, 2000.0, 50.0));
+    EXPECT_EQ(oControl.aoCodes.at(0).oCode.strName, "TREE");
+    EXPECT_FALSE(ODM::FindPoint(m_oJob, "P1", ODM::ToMask(ODM::PC_Measured)).GetPosition().HasHeight());
+    EXPECT_NEAR(ODM::FindPoint(m_oJob, "Global").GetPosition().GetLatitude(), PI / 4.0, 1e-15);
+    EXPECT_EQ(Line("Fence").GetShape(), ODM::SH_Polyline2D);
+    EXPECT_NEAR(Line("Fence").GetGeometry<GMP::PolycurveC>()->GetLength(), 5.0, 1e-9);
+    EXPECT_EQ(Line("Fence").GetGeometry<GMP::PolycurveC>()->GetToPoint().GetZ(), 51.0);
+    EXPECT_NEAR(Line("Plot").GetGeometry<GMP::Area2DC>()->GetArea(), 50.0 * PI, 1e-6);
+    EXPECT_FALSE(Line("Plot").GetGeometry<GMP::Area2DC>()->GetFromPoint().HasHeight());
+
+    ASSERT_TRUE(Convert(Fixture("survey.xml"), ConverterI::CK_Terrain));
+    const auto spModel = Line("Yard").GetGeometry<GMP::TerrainModelC>();
+    EXPECT_EQ(spModel->GetTriangleCount(), 2u);
+    EXPECT_NEAR(spModel->GetHeight(8.0, 2.5), 1.25, 1e-12);
+    EXPECT_THAT(Log(), HasSubstr("lack a corner"));
+}
+
+TEST_F(ConverterTest, BadFilesFailWithALogAndLeaveTheJobAlone)
+{
+    const std::tuple<const char*, const char*, const char*> CASES[] = {
+        {"Right,Ditch", "Right,Nowhere", SECTION_CONFLICTS},
+        {"Left,Crown,Right", "Left,Crown", SECTION_CONFLICTS},
+        {"</LandXML>", "", "ends before"},
+        {"<LandXML ", "<!DOCTYPE LandXML [<!ENTITY e SYSTEM 'file:///etc/hostname'>]><LandXML ", "entities"},
+        {"\"meter\"", "\"furlong\"", "furlong"},
+        {"CoordGeom", "Other", "no usable alignment"},
+    };
+    for (const auto& [szOld, szNew, szMessage] : CASES) {
+        const StringC strPath = Edited("road-with-sections.xml", szOld, szNew);
+        EXPECT_THAT([&] { Convert(strPath, ConverterI::CK_Road); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr(szMessage)));
+        EXPECT_THAT(Log(), HasSubstr(szMessage));
+        EXPECT_TRUE(m_oJob.IsEmpty());
+    }
+}
+
+TEST_F(ConverterTest, AStopOrAFailedWriteAtAnyMomentLeavesTheJobAlone)
+{
+    const StringC strPath = Fixture("road-with-sections.xml");
+    for (m_ulStopAt = 1; m_ulStopAt <= 6; ++m_ulStopAt) {
+        EXPECT_FALSE(Convert(strPath, ConverterI::CK_Road));
+        EXPECT_EQ(m_anEvents.size(), m_ulStopAt);
+        EXPECT_TRUE(m_oJob.IsEmpty());
+    }
+
+    const auto poConverter = CreateConverter(); // with nothing set but file and job
+    poConverter->SetInputFile(strPath);
+    poConverter->SetTargetJob(m_oJob);
+    int nFailures = 0;
+    for (bool bWritten = false; !bWritten;) {
+        ODM::FailWrites(1, nFailures);
+        try {
+            bWritten = poConverter->RunConversion();
+        } catch (const ODM::DbErrorC&) {
+            ASSERT_TRUE(m_oJob.IsEmpty());
+            ++nFailures;
+        }
+    }
+    ODM::FailWrites(0);
+    EXPECT_GT(nFailures, 20);
+    EXPECT_EQ(m_oJob.SelectAll<ODM::LayerRefC>().GetCount(), 2u);
+}
+
+} // namespace
+} // namespace LandXmlToKbz
