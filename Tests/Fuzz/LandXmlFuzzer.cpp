@@ -3,6 +3,7 @@
 // Converts the input in every kind. Whatever it is, the converter may only succeed or throw std::runtime_error, and
 // what it stored must read back as sound geometry.
 #include "GMP_Polycurve.hpp"
+#include "KSN_Loader.hpp"
 #include "LandXmlToKbz_Converter.hpp"
 #include "ODM_Feature.hpp"
 #include "TST_Folders.hpp"
@@ -36,6 +37,7 @@ void Convert(const StringC& strPath, const ODM::DbDatabaseC& oJob, ConverterI::K
         if (!spGeometry || (spLine && !spLine->IsValid()))
             std::abort();
     }
+    KSN::LoaderC().LoadLayers(oJob);
 }
 
 } // namespace
@@ -55,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t ulS
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* pData, std::size_t ulSize, std::size_t ulMaxSize,
                                                unsigned ulSeed)
 {
-    static constexpr const char* NUMBERS[] = {"0",    "1",    "-1",  "50",      "100", "0.001", "100.0001", "1e-7",
+    static constexpr const char* NUMBERS[] = {"0",    "1",    "-1",  "50",     "100", "0.001", "100.0001", "1e-7",
                                               "-1e9", "9e10", "1e5", "1e-300", "INF", "NaN",   "99.99999", ""};
     std::minstd_rand oRandom(ulSeed);
     std::string strInput(pData, pData + ulSize);

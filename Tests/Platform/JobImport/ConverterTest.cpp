@@ -3,6 +3,7 @@
 #include "CPI_File.hpp"
 #include "GMP_Curves.hpp"
 #include "GMP_TerrainModel.hpp"
+#include "KSN_Loader.hpp"
 #include "ODM_Point.hpp"
 #include "ODM_Road.hpp"
 #include "TST_Folders.hpp"
@@ -23,32 +24,28 @@ struct PlaceC {
     double dHeight = UNDEFINED;
 };
 
+double GetStart(const ODM::FeatureRefC& oLine)
+{
+    return ODM::GetStationing(oLine)->adPartStations.front();
+}
+
+/// Chainages here are continuous: they disregard station equations.
 double GetHeight(const ODM::FeatureRefC& oLine, double dChainage)
 {
-    const double dX = dChainage - ODM::GetStationing(oLine)->adPartStations.front();
-    GMP::Point3DC oPoint;
-    for (const GMP::SegmentPtrC& spGrade : oLine.GetGeometry<GMP::Polyline3DC>()->GetVerticalAlignment().GetSegments()) {
-        if (spGrade->GetPointAtX(dX, oPoint) == GMP::GMP_OK)
-            return oPoint.GetY();
-    }
-    return UNDEFINED;
+    const KSN::ProjectionPtrC spPlace = KSN::LoaderC().LoadStringline(oLine)->Evaluate(dChainage - GetStart(oLine));
+    return spPlace ? spPlace->GetBasePt().GetZ() : UNDEFINED;
 }
 
 /// The nearest foot on a stored line.
 PlaceC Locate(const ODM::FeatureRefC& oLine, double dEast, double dNorth)
 {
     PlaceC oPlace;
-    const auto spPlan = oLine.GetGeometry<GMP::PolycurveC>();
-    for (std::size_t i = 0; i < spPlan->GetPathCount(); ++i) {
-        double dChainage = ODM::GetStationing(oLine)->adPartStations.at(i);
-        for (const GMP::SegmentPtrC& spSegment : spPlan->GetPath(i)->GetSegments()) {
-            const std::optional<GMP::FootC> oFoot = spSegment->ProjectPoint({dEast, dNorth});
-            if (oFoot && !(std::abs(oFoot->dOffset) >= std::abs(oPlace.dOffset)))
-                oPlace = {dChainage + oFoot->dDistance, oFoot->dOffset};
-            dChainage += spSegment->GetLength();
-        }
+    for (const KSN::ProjectionPtrC& spFoot :
+         KSN::LoaderC().LoadStringline(oLine)->ProjectPointToCurve({dEast, dNorth})) {
+        const double dOffset = spFoot->GetOffset(KSN::ALN_Horizontal).GetDbl();
+        if (!(std::abs(dOffset) >= std::abs(oPlace.dOffset)))
+            oPlace = {GetStart(oLine) + spFoot->GetDistance2D().GetDbl(), dOffset, spFoot->GetBasePt().GetZ()};
     }
-    oPlace.dHeight = GetHeight(oLine, oPlace.dChainage);
     return oPlace;
 }
 
@@ -63,7 +60,10 @@ std::vector<std::string> Members(const ODM::LayerRefC& oLayer)
 
 class ConverterTest : public testing::Test, public ConverterI::ProgressI {
 protected:
-    static StringC Fixture(const char* szName) { return TST::GetProjectPath(StringC("Tests/Fuzz/Seeds/LandXml/") + szName); }
+    static StringC Fixture(const char* szName)
+    {
+        return TST::GetProjectPath(StringC("Tests/Fuzz/Seeds/LandXml/") + szName);
+    }
 
     /// A copy of a fixture with one text replaced.
     StringC Edited(const char* szName, const StringC& strOld, const StringC& strNew) const
@@ -133,6 +133,26 @@ TEST_F(ReferenceDesignTest, AlignmentsGiveTheKnownAnswers)
     }
 }
 
+TEST_F(ReferenceDesignTest, DesignsCutToMillimetresLoseNothing)
+{
+    for (const char* szFile : {"road-m3/centreline.xml", "rail-line/alignment.xml"}) {
+        std::string strText = *CPI::ReadFile(TST::GetReferencePath(szFile));
+        for (std::size_t i = strText.find('.'); i != std::string::npos; i = strText.find('.', i + 1)) {
+            const std::size_t ulEnd = strText.find_first_not_of("0123456789", i + 1);
+            if (ulEnd > i + 4)
+                strText.erase(i + 4, ulEnd - i - 4);
+        }
+        const auto poConverter = CreateConverter();
+        poConverter->SetInputFile(m_oFolder.Put("cut.xml", strText));
+        poConverter->SetTargetJob(m_oJob);
+        poConverter->SetTolerances(0.001, 0.001);
+        ASSERT_TRUE(poConverter->RunConversion());
+        EXPECT_THAT(Log(), testing::Not(testing::ContainsRegex("left out|gap|stated")));
+    }
+    EXPECT_NEAR(Locate(Layer(0).GetCentreline(), 21530933.5950, 6783057.8058).dChainage, 900.0, 0.005);
+    EXPECT_NEAR(Locate(Layer(1).GetCentreline(), 453062.0156, 4539763.4873).dChainage, 720.0, 0.005);
+}
+
 TEST_F(ReferenceDesignTest, SurfaceAndLightingColumnsConvert)
 {
     ASSERT_TRUE(Convert(TST::GetReferencePath("road-m3/surface.xml"), ConverterI::CK_Terrain));
@@ -144,7 +164,8 @@ TEST_F(ReferenceDesignTest, SurfaceAndLightingColumnsConvert)
 
     ASSERT_TRUE(Convert(TST::GetReferencePath("road-m3/lighting-columns.xml"), ConverterI::CK_PointsAndLines));
     EXPECT_EQ(ODM::SelectPoints(m_oJob).GetCount(), 37u);
-    EXPECT_EQ(ODM::FindPoint(m_oJob, "3036").GetPosition(), SDI::PositionC::FromEastNorth(21530666.426, 6783020.064, 17.4));
+    EXPECT_EQ(ODM::FindPoint(m_oJob, "3036").GetPosition(),
+              SDI::PositionC::FromEastNorth(21530666.426, 6783020.064, 17.4));
 }
 
 TEST_F(ConverterTest, ForeignPlanKeepsItsChainagesAroundWhatIsLeftOut)
@@ -205,7 +226,8 @@ TEST_F(ConverterTest, SectionsGiveLayersOfLinesThatFollowPlanAndProfile)
             const PlaceC oPlace = Locate(Line(szName), std::min(dRun, 100.0) + (100.0 + dOffset) * std::sin(dAngle),
                                          100.0 - (100.0 + dOffset) * std::cos(dAngle));
             EXPECT_NEAR(oPlace.dOffset, 0.0, 0.0001) << szName << dRun;
-            EXPECT_NEAR(oPlace.dHeight, dAxisHeight + std::lerp(dRise0, dRise1, dRun / 200.0), 0.0001) << szName << dRun;
+            EXPECT_NEAR(oPlace.dHeight, dAxisHeight + std::lerp(dRise0, dRise1, dRun / 200.0), 0.0001)
+                << szName << dRun;
         }
     }
     const PlaceC oAfterStep = Locate(Line("Left"), 100.0 + 95.0 * std::sin(1.25), 100.0 - 95.0 * std::cos(1.25));
@@ -219,7 +241,8 @@ TEST_F(ConverterTest, UnnamedSectionsOfDifferentSizesJoinFromTheCentreAroundACor
         <IrregularLine><PntList2D>0 0 0 10 10 10</PntList2D></IrregularLine></CoordGeom><CrossSects>
         <CrossSect sta="20"><CrossSectSurf name="S"><PntList2D>-3 0 -1 0 2 4</PntList2D></CrossSectSurf></CrossSect>
         <CrossSect sta="0"><CrossSectSurf name="S"><PntList2D>-1 0 2 2</PntList2D></CrossSectSurf></CrossSect>
-        </CrossSects></Alignment></Alignments></LandXML>)"), ConverterI::CK_Road));
+        </CrossSects></Alignment></Alignments></LandXML>)"),
+                        ConverterI::CK_Road));
     EXPECT_THAT(Members(Layer(0)), ElementsAre("A:12", "L1:0", "L2:0", "R1:0"));
     EXPECT_NEAR(Line("R1").GetGeometry<GMP::PolycurveC>()->GetLength(), 24.0, 1e-9);
     EXPECT_NEAR(Line("L1").GetGeometry<GMP::PolycurveC>()->GetLength(), 18.0, 1e-9);
@@ -265,7 +288,8 @@ TEST_F(ConverterTest, TunnelGivesProfilesLayersAndRotations)
     EXPECT_TRUE(oFields.GetRotateProfile());
     const ODM::DbRoadSuperElevationC oRotation = ODM::SelectSuperElevations(Layer(0)).GetFirst().Get();
     EXPECT_NEAR(oRotation.dAngle, -2.5 * PI / 180.0, 1e-14);
-    EXPECT_EQ(std::tuple(oRotation.dStation, oRotation.dCentreOffset, oRotation.dCentreHeight), std::tuple(20.0, 0.25, 1.5));
+    EXPECT_EQ(std::tuple(oRotation.dStation, oRotation.dCentreOffset, oRotation.dCentreHeight),
+              std::tuple(20.0, 0.25, 1.5));
 }
 
 TEST_F(ConverterTest, PointsLinesAreasAndSurfacesOfAnExportComeBack)
