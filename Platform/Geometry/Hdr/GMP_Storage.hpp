@@ -8,7 +8,7 @@
 namespace GMP {
 
 /// Any geometry as bytes, exact to the last bit and the same on every machine. Of a spatial reference its kind, local
-/// flag and dimension are kept, not its projection. Docs/Geometry.md gives the layout.
+/// flag and dimension are kept, not its projection. Docs/geometry.md gives the layout.
 std::string Save(const GeometryC& oGeometry);
 
 /// Null if the bytes are damaged.

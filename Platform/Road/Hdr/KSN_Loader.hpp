@@ -24,7 +24,7 @@ public:
     LayerCollectionC LoadLayers(const ODM::DbDatabaseC& oJob);
     DtmCollectionC LoadDtms(const ODM::DbDatabaseC& oJob);
 
-    /// In a tunnel job every line but the centreline is a tunnel profile.
+    /// A line that the job assigns to a station of an axis is marked as a tunnel profile.
     virtual LayerPtrC LoadLayer(const ODM::LayerRefC& oLayer);
     /// A stringline of a road job, or a line or area of any job: that starts at chainage 0 and follows its job points.
     /// Null if the feature is neither; empty if its geometry cannot be computed with.

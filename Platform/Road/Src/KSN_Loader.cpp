@@ -3,6 +3,8 @@
 #include "ODM_Database.hpp"
 #include "ODM_Road.hpp"
 
+#include <set>
+
 namespace KSN {
 namespace {
 
@@ -13,6 +15,14 @@ StationingC ToStationing(const ODM::DbStationingC& oStored, const ODM::FeatureRe
         oStationing.aoEquations.push_back({ODM::ToMetres(oEquation.nBack), ODM::ToMetres(oEquation.nAhead)});
     oStationing.dShift = ValueC(ODM::DbStringlineAccessorC(oFeature).GetStationShift()).GetOr(0.0);
     return oStationing;
+}
+
+std::set<UniqueIdT> FindTunnelProfiles(const ODM::DbDatabaseC& oJob)
+{
+    std::set<UniqueIdT> aulIds;
+    for (const ODM::ProfileAssignmentRefC& oAssignment : ODM::SelectProfileAssignments(oJob))
+        aulIds.insert(oAssignment.Get().oProfile.GetUniqueId());
+    return aulIds;
 }
 
 } // namespace
@@ -41,7 +51,7 @@ DtmCollectionC LoaderC::LoadDtms(const ODM::DbDatabaseC& oJob)
 LayerPtrC LoaderC::LoadLayer(const ODM::LayerRefC& oLayer)
 {
     const ODM::DbLayerC oStored = oLayer.Get();
-    const bool bTunnel = oLayer.GetDatabase().GetJob().eSubKind == ODM::DbJobC::JSK_Corvane_Tunnel;
+    const std::set<UniqueIdT> aulProfiles = FindTunnelProfiles(oLayer.GetDatabase());
     const LayerPtrC spLayer = CreateLayer();
     spLayer->SetName(oStored.strName);
     spLayer->SetUniqueId(oLayer.GetUniqueId());
@@ -50,12 +60,11 @@ LayerPtrC LoaderC::LoadLayer(const ODM::LayerRefC& oLayer)
         const StringlinePtrC spLine = LoadStringline(oMember.oLine);
         if (!spLayer->AddStringline(spLine))
             continue;
-        const bool bCentreline = (oMember.nFlags & ODM::DbLayerLineC::LF_Centreline) != 0;
         LinePropertiesC& oProperties = spLine->GetProperties();
         oProperties.bInUse = (oMember.nFlags & ODM::DbLayerLineC::LF_NotUsed) == 0;
         oProperties.bSorted = oStored.bSorted;
-        oProperties.bTunnelProfile = bTunnel && !bCentreline;
-        if (bCentreline)
+        oProperties.bTunnelProfile = aulProfiles.contains(spLine->GetUniqueId());
+        if ((oMember.nFlags & ODM::DbLayerLineC::LF_Centreline) != 0)
             spLayer->SetCentreline(spLine->GetUniqueId());
     }
     return spLayer;

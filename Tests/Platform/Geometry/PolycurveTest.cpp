@@ -1,0 +1,165 @@
+#include "GMP_Curves.hpp"
+#include "GMP_Storage.hpp"
+#include "GMP_TerrainModel.hpp"
+#include "MAT_Angle.hpp"
+
+#include <gtest/gtest.h>
+
+namespace GMP {
+namespace {
+
+using MAT::PI;
+
+/// Every kind of segment, a gap and a profile.
+Polyline3DC MakeEverything()
+{
+    Polyline3DC oLine;
+    Point3DC oStart(21530000.1, 6782000.2, 17.3);
+    oStart.SetJobPointId(42);
+    oLine.AddSegment(LineC(oStart, 0.3, 25));
+    CircularArcC oArc;
+    oArc.Create(oLine.GetToPoint(), {21530040, 6782020}, {21530050, 6782050});
+    oLine.AddSegment(oArc);
+    for (const auto& spCurve : std::vector<RefCountPtrC<TransitionCurveC>>{
+             MakeCounted<ClothoidC>(), MakeCounted<BlossC>(), MakeCounted<Parabola3C>()}) {
+        spCurve->Create(oLine.GetToPoint(), oLine.GetEndDirection(), UNDEFINED, 333.3, 41.7, false);
+        oLine.AddSegment(*spCurve);
+    }
+    MultipointCurveC oPoints;
+    oPoints.Create({21531000, 6783000}, {{21531010, 6783001, 5}}, {21531020, 6783000});
+    oLine.AddSegment(oPoints);
+    Parabola2C oCrest;
+    oCrest.Create({0, 0}, {70, 1}, {150, 0}, 33);
+    oLine.GetVerticalAlignment().AddSegment(oCrest);
+    return oLine;
+}
+
+TEST(Polycurve, OpensAPathAtAGapAndCopiesDeeply)
+{
+    Polyline3DC oLine = MakeEverything();
+    EXPECT_EQ(oLine.GetPathCount(), 2U);
+    EXPECT_EQ(oLine.GetSegment(5)->GetGeometryType(), GeometryC::GT_MultipointCurveSegment);
+    EXPECT_FALSE(oLine.GetSegment(6));
+    EXPECT_EQ(oLine.Flatten(0.01).size(), 2U);
+    EXPECT_EQ(oLine.AddSegment(LineC()), GMP_Empty);
+
+    const Polyline3DC oCopy = oLine;
+    oLine.GetSegment(0)->SetFromPoint({0, 0});
+    oLine.SetEmpty();
+    EXPECT_EQ(oCopy.GetSegment(0)->GetLength(), 25.0);
+    EXPECT_FALSE(oLine.GetVerticalAlignment().IsEmpty());
+}
+
+TEST(Polycurve, AreaCountsArcsExactly)
+{
+    Area2DC oArea;
+    CircularArcC oArc;
+    oArc.Create({21530010, 6782000}, {21530010, 6782010}, 5, false);
+    oArea.AddSegment(LineC({21530000, 6782000}, oArc.GetFromPoint()));
+    oArea.AddSegment(oArc);
+    oArea.AddSegment(LineC(oArc.GetToPoint(), {21530000, 6782010}));
+    EXPECT_NEAR(oArea.GetArea(), 100 + 12.5 * PI, 1e-9);
+}
+
+TEST(Polycurve, ChordsStayWithinTheTolerance)
+{
+    CircularArcC oArc;
+    oArc.Create({100, 0}, {-100, 0}, 100, false);
+    const CurveC::StrokeT aoStroke = oArc.Flatten(0.01).at(0);
+    EXPECT_LT(aoStroke.size(), 120U);
+    for (std::size_t i = 1; i < aoStroke.size(); ++i)
+        EXPECT_GE(std::hypot(aoStroke[i - 1].dX + aoStroke[i].dX, aoStroke[i - 1].dY + aoStroke[i].dY) / 2, 99.99);
+}
+
+TEST(Storage, GivesBackTheSameBits)
+{
+    Polyline3DC oLine = MakeEverything();
+    oLine.SetDimension(2);
+    const auto spLoaded = DynamicCast<Polyline3DC>(Load(Save(oLine)));
+    ASSERT_TRUE(spLoaded);
+    EXPECT_EQ(Save(*spLoaded), Save(oLine));
+    EXPECT_EQ(spLoaded->GetFromPoint().GetJobPointId(), 42);
+    EXPECT_EQ(spLoaded->GetFromPoint().GetSpatialReference()->GetDimension(), 2);
+    EXPECT_EQ(spLoaded->GetVerticalAlignment().GetLength(), oLine.GetVerticalAlignment().GetLength());
+    EXPECT_EQ(DynamicCast<CircularArcC>(spLoaded->GetSegment(1))->GetThirdPoint(), Point3DC(21530040, 6782020));
+    for (std::size_t i = 0; i < oLine.GetSegmentCount(); ++i) {
+        EXPECT_EQ(spLoaded->GetSegment(i)->GetPose(11).dX, oLine.GetSegment(i)->GetPose(11).dX);
+        EXPECT_EQ(spLoaded->GetSegment(i)->GetEndDirection(), oLine.GetSegment(i)->GetEndDirection());
+    }
+}
+
+TEST(Storage, SurvivesDamage)
+{
+    const std::string strBytes = Save(MakeEverything());
+    for (std::size_t i = 0; i < strBytes.size(); ++i) {
+        EXPECT_FALSE(Load(strBytes.substr(0, i)));
+        std::string strDamaged = strBytes;
+        strDamaged[i] = static_cast<char>(strDamaged[i] ^ 0x5B);
+        const auto spCurve = DynamicCast<CurveC>(Load(strDamaged));
+        EXPECT_FALSE(spCurve && spCurve->GetLength() < 0.0);
+    }
+}
+
+TEST(SpatialReference, AnArcIsBuiltInATemporaryGridAndGoesBack)
+{
+    const SpatialReferencePtrC spGlobe = MakeCounted<GeographicCoordinateSystemC>();
+    Point3DC oFrom(0.15, 0.0);
+    Point3DC oTo(0.15 + 1e-5, 0.0);
+    oFrom.SetSpatialReference(spGlobe);
+    oTo.SetSpatialReference(spGlobe);
+    EXPECT_TRUE(IsUndefined(LineC(oFrom, oTo).GetLength()));
+    EXPECT_EQ(Point3DC(oFrom).Project(SpatialReferenceC::GetDefault()), GMP_BadSpatialReference);
+
+    ExtentC oBox = oFrom.GetExtent();
+    oBox.Inflate(3 * PI / 180);
+    const SpatialReferencePtrC spGrid = ProjectionHelperC::CreateProjectedCoordinateSystem(oBox);
+    ASSERT_EQ(oFrom.Project(spGrid), GMP_OK);
+    ASSERT_EQ(oTo.Project(spGrid), GMP_OK);
+    EXPECT_NEAR(oFrom.GetClosestDistance(oTo), 63.78137, 1e-6); // along the equator
+
+    CircularArcC oArc;
+    ASSERT_EQ(oArc.Create(oFrom, oTo, 63.78137, true), GMP_OK);
+    Polyline2DC oLine;
+    oLine.AddSegment(oArc);
+    ASSERT_EQ(oLine.Project(spGlobe), GMP_OK);
+    EXPECT_NEAR(oLine.GetToPoint().GetX(), 0.15001, 1e-13);
+    EXPECT_TRUE(IsUndefined(oLine.GetLength()));
+    const GeometryPtrC spStored = Load(Save(oLine));
+    ASSERT_EQ(spStored->Project(spGrid), GMP_OK);
+    EXPECT_NEAR(DynamicCast<CurveC>(spStored)->GetLength(), 63.78137 * PI / 3, 1e-5);
+}
+
+TEST(Terrain, InterpolatesAPlaneUpToItsEdges)
+{
+    const auto fnOnPlane = [](double dX, double dY) {
+        return CoordC{21530000 + dX, 6782000 + dY, 0.03 * dX - 0.04 * dY};
+    };
+    TerrainModelC oModel;
+    EXPECT_TRUE(IsUndefined(oModel.GetHeight(0, 0)));
+    oModel.AddTriangle({fnOnPlane(0, 0), fnOnPlane(5, 5), fnOnPlane(9, 9)});
+    for (int nX = 0; nX < 20; ++nX)
+        for (int nY = 0; nY < 20; ++nY) {
+            oModel.AddTriangle({fnOnPlane(nX, nY), fnOnPlane(nX + 1, nY), fnOnPlane(nX + 1, nY + 1)});
+            oModel.AddTriangle({fnOnPlane(nX, nY), fnOnPlane(nX + 1, nY + 1), fnOnPlane(nX, nY + 1)});
+        }
+    for (const CoordC& oAt : {fnOnPlane(3.3, 17.1), fnOnPlane(4.1, 4.1), fnOnPlane(20, 20), fnOnPlane(0, 7.7)})
+        EXPECT_NEAR(oModel.GetHeight(oAt.dX, oAt.dY), oAt.dZ, 1e-8);
+    const TriangleC oFace = oModel.FindTriangle(21530003.3, 6782017.1).value();
+    EXPECT_NEAR(oFace.GetFlowRatio(), 0.05, 1e-9);
+    EXPECT_NEAR(oFace.GetFlowDirection(), std::atan2(4, -3), 1e-9);
+
+    EXPECT_FALSE(oModel.FindTriangle(21530020.001, 6782000.1));
+    EXPECT_FALSE(oModel.FindTriangle(UNDEFINED, 6782000));
+    TriangleC oAdded{fnOnPlane(20, 0), fnOnPlane(21, 0), fnOnPlane(20, 1)};
+    oAdded.aulTags = {1, 2, 3};
+    oModel.AddTriangle(oAdded);
+    EXPECT_TRUE(oModel.FindTriangle(21530020.001, 6782000.1));
+    EXPECT_EQ(oModel.AddTriangle({{0, 0, 0}, {1, 0, 0}, {0, 1, UNDEFINED}}), GMP_InvalidArgument);
+
+    const auto spLoaded = DynamicCast<TerrainModelC>(Load(Save(oModel)));
+    EXPECT_EQ(spLoaded->GetTriangleCount(), 802U);
+    EXPECT_EQ(spLoaded->GetTriangles().back().aulTags, oAdded.aulTags);
+}
+
+} // namespace
+} // namespace GMP

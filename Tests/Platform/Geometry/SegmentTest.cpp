@@ -1,0 +1,326 @@
+#include "GMP_Curves.hpp"
+#include "MAT_Angle.hpp"
+#include "TST_Folders.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace GMP {
+namespace {
+
+using MAT::PI;
+
+constexpr double EAST = 21530000.0;
+constexpr double NORTH = 6782000.0;
+
+Point3DC At(double dX, double dY, double dZ = UNDEFINED)
+{
+    return {EAST + dX, NORTH + dY, dZ};
+}
+
+testing::AssertionResult IsNear(const Point3DC& oPoint, const Point3DC& oExpected, double dTolerance = 1e-7)
+{
+    if (oPoint.GetClosestDistance(oExpected) <= dTolerance)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "off by " << oPoint.GetX() - oExpected.GetX() << ", "
+                                       << oPoint.GetY() - oExpected.GetY();
+}
+
+Point3DC Along(const SegmentC& oSegment, double dDistance, double dOffset = 0.0)
+{
+    Point3DC oPoint;
+    oSegment.ComputePointAlongCurve(dDistance, dOffset, oPoint, SegmentC::eProjAlongCurve, SegmentC::eExtendEmbedded);
+    return oPoint;
+}
+
+std::vector<RefCountPtrC<TransitionCurveC>> MakeTransitions()
+{
+    return {MakeCounted<ClothoidC>(), MakeCounted<BlossC>(), MakeCounted<Parabola3C>()};
+}
+
+TEST(Transition, MatchesThePublishedTables)
+{
+    struct CaseC {
+        const char* szRadii;
+        double dStart;
+        double dEnd;
+        bool bClockwise;
+    };
+    for (const CaseC& oCase : {CaseC{"inf_300", UNDEFINED, 300, false}, CaseC{"-300_-inf", 300, UNDEFINED, true},
+                               CaseC{"300_1000", 300, 1000, false}})
+        for (const std::string strKind : {"Clothoid", "BlossCurve"}) {
+            const StringC strPath =
+                TST::GetReferencePath("transition-curves/" + strKind + "_" + oCase.szRadii + ".txt");
+            if (strPath.IsEmpty())
+                GTEST_SKIP() << "no reference data";
+            const auto spCurve = MakeTransitions()[strKind == "Clothoid" ? 0 : 1];
+            ASSERT_EQ(spCurve->Create({0, 0}, 0.0, oCase.dStart, oCase.dEnd, 100, oCase.bClockwise), GMP_OK);
+            std::ifstream oTable(strPath.c_str());
+            int nRows = 0;
+            for (double dLength = 0, dX = 0, dY = 0; oTable >> dLength >> dX >> dY; ++nRows)
+                EXPECT_TRUE(IsNear(Along(*spCurve, dLength), {dX, dY}, 1e-9)) << strPath.c_str() << " " << dLength;
+            EXPECT_EQ(nRows, 101);
+        }
+}
+
+TEST(Transition, ClothoidFollowsTheFresnelIntegralsThroughAFullTurn)
+{
+    // With A² = 1/π the end of length 2 is (C(2), S(2)).
+    ClothoidC oCurve;
+    ASSERT_EQ(oCurve.Create({0, 0}, 0.0, UNDEFINED, 1 / (2 * PI), 2.0, false), GMP_OK);
+    EXPECT_TRUE(IsNear(oCurve.GetToPoint(), {0.48825340607534075, 0.34341567836369824}, 1e-13));
+}
+
+TEST(Transition, CubicParabolaHasItsFormulaAndItsLength)
+{
+    Parabola3C oCurve;
+    ASSERT_EQ(oCurve.Create({0, 0}, 0.0, UNDEFINED, 200, 80, true), GMP_OK);
+    const double dX = oCurve.GetToPoint().GetX();
+    EXPECT_NEAR(oCurve.GetToPoint().GetY(), -dX * dX * dX / (6 * 200 * 80), 1e-12);
+    const double dSlope = dX * dX / (2 * 200 * 80);
+    EXPECT_NEAR(dX * (1 + std::pow(dSlope, 2) / 10 - std::pow(dSlope, 4) / 72 + std::pow(dSlope, 6) / 208), 80, 1e-6);
+}
+
+TEST(Transition, FitsBetweenItsOwnEndsAndRunsBackwards)
+{
+    struct CaseC {
+        double dStart;
+        double dEnd;
+        TransitionCurveC::SpiralSubTypeE eSubType;
+    };
+    for (const auto& spCurve : MakeTransitions())
+        for (const CaseC& oCase :
+             {CaseC{UNDEFINED, -250, TransitionCurveC::ST_FullEntry},
+              CaseC{250, UNDEFINED, TransitionCurveC::ST_FullExit}, CaseC{900, 250, TransitionCurveC::ST_PartialEntry},
+              CaseC{250, 900, TransitionCurveC::ST_PartialExit}}) {
+            ASSERT_EQ(spCurve->Create(At(0, 0), 2.5, oCase.dStart, oCase.dEnd, 90, true), GMP_OK);
+            EXPECT_EQ(spCurve->GetSpiralSubType(), oCase.eSubType);
+            const auto spOther = DynamicCast<TransitionCurveC>(spCurve->Clone());
+            ASSERT_EQ(spOther->Create(At(0, 0), spCurve->GetToPoint(), oCase.dStart, oCase.dEnd, 90, true), GMP_OK);
+            EXPECT_NEAR(spOther->GetStartDirection(), 2.5, 1e-9);
+
+            spOther->Create(spCurve->GetToPoint(), spCurve->GetEndDirection() + PI, oCase.dEnd, oCase.dStart, 90,
+                            false);
+            EXPECT_TRUE(IsNear(spOther->GetToPoint(), At(0, 0)));
+            EXPECT_TRUE(IsNear(Along(*spOther, 60), Along(*spCurve, 30)));
+            EXPECT_TRUE(IsNear(spOther->GetPIPoint(), spCurve->GetPIPoint()));
+            EXPECT_LT(std::fmin(spOther->GetStartRadius(), spOther->GetEndRadius()), 0.0);
+
+            EXPECT_EQ(spOther->Create(At(0, 0), spCurve->GetToPoint(), oCase.dStart, oCase.dEnd, 90.01, true),
+                      GMP_Misfit);
+            EXPECT_TRUE(spOther->IsEmpty());
+        }
+}
+
+TEST(Transition, RefusesWhatIsNoTransition)
+{
+    ClothoidC oCurve;
+    EXPECT_LT(oCurve.Create(At(0, 0), 0.0, 100, 200, 0, true), 0);
+    EXPECT_LT(oCurve.Create(At(0, 0), 0.0, 100, -100, 50, true), 0);
+    EXPECT_LT(oCurve.Create(At(0, 0), 0.0, UNDEFINED, UNDEFINED, 50, true), 0);
+    EXPECT_LT(oCurve.Create(At(0, 0), UNDEFINED, 100, 200, 50, true), 0);
+    EXPECT_LT(oCurve.Create(At(0, 0), 0.0, UNDEFINED, 1e-9, 1e9, true), 0);
+    EXPECT_EQ(oCurve.GetSpiralSubType(), TransitionCurveC::ST_None);
+}
+
+TEST(Arc, EveryDefinitionGivesTheSameQuarterCircle)
+{
+    std::array<CircularArcC, 4> aoArcs;
+    ASSERT_EQ(aoArcs[0].Create(At(0, 0), At(20, 40), At(50, 50)), GMP_OK);
+    ASSERT_EQ(aoArcs[1].Create(At(0, 0), At(50, 50), -50, true), GMP_OK);
+    ASSERT_EQ(aoArcs[2].Create(At(0, 0), At(50, 50), At(50, 0), true, 0.001), GMP_OK);
+    ASSERT_EQ(aoArcs[3].CreateFromLegs(At(0, 45), At(0, 50), At(300, 50), 50), GMP_OK);
+    for (const CircularArcC& oArc : aoArcs) {
+        EXPECT_NEAR(oArc.GetRadius(), 50, 1e-7);
+        EXPECT_NEAR(oArc.GetLength(), 25 * PI, 1e-7);
+        EXPECT_NEAR(oArc.GetStartDirection(), PI / 2, 1e-9);
+        EXPECT_TRUE(IsNear(oArc.GetFromPoint(), At(0, 0)));
+        EXPECT_TRUE(IsNear(oArc.GetCentre(), At(50, 0)));
+        EXPECT_TRUE(IsNear(oArc.GetPIPoint(), At(0, 50)));
+        EXPECT_TRUE(IsNear(Along(oArc, 50 * std::atan2(4, 3), 25), At(35, 20)));
+    }
+    EXPECT_EQ(aoArcs[0].GetDefinition(), AD_ThreePoints);
+    EXPECT_EQ(aoArcs[3].GetThirdPoint(), At(0, 50));
+}
+
+TEST(Arc, HalfMajorAndFullCircles)
+{
+    CircularArcC oArc;
+    ASSERT_EQ(oArc.Create(At(0, 0), At(10.0000001, 0), 5, false), GMP_OK);
+    EXPECT_TRUE(IsNear(Along(oArc, 2.5 * PI), At(5, -5), 1e-6));
+    EXPECT_TRUE(oArc.GetPIPoint().IsEmpty());
+    EXPECT_EQ(oArc.Create(At(0, 0), At(10, 0), 4.99, false), GMP_NoArc);
+
+    ASSERT_EQ(oArc.Create(At(5, 0), At(-5, 0), At(0, -5)), GMP_OK);
+    EXPECT_NEAR(oArc.GetCentralAngle(), 1.5 * PI, 1e-9);
+    EXPECT_NEAR(oArc.GetExtent().oMax.dY, NORTH + 5, 1e-7);
+    EXPECT_NEAR(oArc.GetExtent().oMin.dX, EAST - 5, 1e-7);
+
+    ASSERT_EQ(oArc.Create(At(5, 0), At(5, 0), At(0, 0), true, 0.001), GMP_OK);
+    EXPECT_NEAR(oArc.GetLength(), 10 * PI, 1e-9);
+    EXPECT_NEAR(oArc.ProjectPoint(At(0, 7))->dDistance, 7.5 * PI, 1e-7);
+    EXPECT_FALSE(oArc.ProjectPoint(At(0, 0)));
+}
+
+TEST(Arc, RefusesPointsThatGiveNone)
+{
+    CircularArcC oArc;
+    EXPECT_EQ(static_cast<std::uint32_t>(oArc.Create(At(0, 0), At(0.1, 0.3), At(0.7, 2.1))), 0x80140212U);
+    EXPECT_EQ(oArc.Create(At(0, 0), At(3, 3), At(0, 0)), GMP_NoArc);
+    EXPECT_EQ(oArc.Create(At(0, 0), At(0, 0), 5, true), GMP_NoArc);
+    EXPECT_EQ(oArc.Create(At(0, 0), At(10.01, 0), At(5, 0), true, 0.001), GMP_NoArc);
+    EXPECT_EQ(oArc.Create(At(0, 0), {}, 5, true), GMP_InvalidArgument);
+    EXPECT_EQ(oArc.CreateFromLegs(At(0, 0), At(10, 0), At(5, 0), 5), GMP_NoArc);
+    EXPECT_TRUE(oArc.IsEmpty());
+}
+
+TEST(Arc, KeepsItsDigitsAtAHugeRadius)
+{
+    CircularArcC oArc;
+    ASSERT_EQ(oArc.Create({0, 0}, {4, 0}, 100000, true), GMP_OK);
+    Point3DC oMiddle;
+    ASSERT_EQ(oArc.GetPointAtX(2, oMiddle), GMP_OK);
+    EXPECT_NEAR(oMiddle.GetY(), 2e-5, 1e-13);
+    EXPECT_NEAR(oArc.ProjectPoint({2, 1})->dOffset, -(1 - 2e-5), 1e-12);
+}
+
+TEST(Segment, ATouchingLineMeetsItOnce)
+{
+    CircularArcC oArc;
+    oArc.Create(At(-3, 4), At(0, 5), At(3, 4));
+    Parabola2C oCrest;
+    oCrest.Create(At(-50, 4), At(0, 6), At(50, 4), 50);
+    for (const SegmentC* poSegment : std::initializer_list<const SegmentC*>{&oArc, &oCrest}) {
+        const double dTop = poSegment == &oArc ? 5 : 5.5;
+        for (const auto& [dAbove, ulCount] : {std::pair(0.0, 1U), std::pair(1e-5, 0U), std::pair(-1e-5, 2U)}) {
+            std::vector<double> adFound;
+            poSegment->FindCrossings(EAST - 100, NORTH + dTop + dAbove, 0.0, adFound);
+            EXPECT_EQ(adFound.size(), ulCount) << dTop << " " << dAbove;
+        }
+    }
+}
+
+TEST(Parabola, RoundsABreakOfGrade)
+{
+    Parabola2C oCurve;
+    ASSERT_EQ(oCurve.Create({90, 9.7}, {100, 10}, {300, 8}, 80), GMP_OK);
+    EXPECT_TRUE(IsNear(oCurve.GetFromPoint(), {60, 8.8}));
+    EXPECT_TRUE(IsNear(oCurve.GetPIPoint(), {100, 10}));
+    Point3DC oPoint;
+    ASSERT_EQ(oCurve.GetPointAtX(100, oPoint), GMP_OK);
+    EXPECT_NEAR(oPoint.GetY(), 10 - 0.04 * 80 / 8, 1e-12);
+    EXPECT_EQ(oCurve.GetPointAtX(140.001, oPoint), GMP_OutOfRange);
+    const auto fnPrimitive = [](double dGrade) { return (dGrade * std::hypot(1, dGrade) + std::asinh(dGrade)) / 2; };
+    EXPECT_NEAR(oCurve.GetLength(), (fnPrimitive(0.03) - fnPrimitive(-0.01)) * 80 / 0.04, 1e-10);
+
+    Parabola2C oSame;
+    ASSERT_EQ(oSame.Create({60, 8.8}, {140, 9.6}, 0.03, -0.01), GMP_OK);
+    EXPECT_TRUE(IsNear(oSame.GetPIPoint(), {100, 10}));
+
+    ASSERT_EQ(oCurve.Create({90, 9.7}, {100, 10}, {300, 8}, 0), GMP_OK);
+    EXPECT_EQ(oCurve.GetToPoint(), Point3DC(100, 10));
+    EXPECT_EQ(oCurve.GetLength(), 0.0);
+}
+
+TEST(Arc, ASagInTheProfileDipsBelowItsChord)
+{
+    CircularArcC oArc;
+    ASSERT_EQ(oArc.CreateInProfile({0, 10}, {60, 10}, 50, true), GMP_OK);
+    Point3DC oPoint;
+    ASSERT_EQ(oArc.ComputePointAlongCurve(30, 0, oPoint, SegmentC::eProjAlongX), GMP_OK);
+    EXPECT_TRUE(IsNear(oPoint, {30, 0}));
+}
+
+TEST(Segment, ProjectionUndoesEvaluationOnEveryKind)
+{
+    std::vector<SegmentPtrC> aspSegments{MakeCounted<LineC>(At(0, 0), At(-60, 80))};
+    const auto spArc = MakeCounted<CircularArcC>();
+    spArc->Create(At(0, 0), At(60, 80), 70, false);
+    const auto spParabola = MakeCounted<Parabola2C>();
+    spParabola->Create(At(0, 0), At(50, 5), At(100, -3), 90);
+    aspSegments.insert(aspSegments.end(), {spArc, spParabola});
+    for (const auto& spCurve : MakeTransitions()) {
+        spCurve->Create(At(0, 0), 4.0, 120, UNDEFINED, 100, true);
+        aspSegments.push_back(spCurve);
+    }
+
+    for (const SegmentPtrC& spSegment : aspSegments)
+        for (const double dShare : {-0.1, 0.0, 0.37, 1.0, 1.1})
+            for (const double dOffset : {-12.0, 0.0, 7.5}) {
+                SCOPED_TRACE(testing::Message() << spSegment->GetGeometryType() << " " << dShare << " " << dOffset);
+                const double dDistance = dShare * spSegment->GetLength();
+                const Point3DC oPoint = Along(*spSegment, dDistance, dOffset);
+                const auto oFoot = spSegment->ProjectPoint(oPoint, SegmentC::eExtendEmbedded);
+                ASSERT_TRUE(oFoot);
+                EXPECT_NEAR(oFoot->dDistance, dDistance, 1e-7);
+                EXPECT_NEAR(oFoot->dOffset, dOffset, 1e-7);
+                const bool bWithin = dShare >= 0.0 && dShare <= 1.0;
+                EXPECT_EQ(spSegment->ProjectPoint(oPoint).has_value(), bWithin);
+                Point3DC oStrict;
+                EXPECT_EQ(spSegment->GetPointAtLength(dDistance, oStrict) == GMP_OK, bWithin);
+            }
+}
+
+TEST(Line, HeightsRideAlongAndLengthZeroIsLegal)
+{
+    LineC oLine;
+    ASSERT_EQ(oLine.Create(At(0, 0, 10), PI / 2, 100, 2 * PI - std::atan(0.03)), GMP_OK);
+    EXPECT_NEAR(oLine.GetToPoint().GetZ(), 7, 1e-12);
+    EXPECT_TRUE(IsNear(Along(oLine, 50, 2), At(2, 50)));
+    EXPECT_NEAR(Along(oLine, 50, 2).GetZ(), 8.5, 1e-12);
+    EXPECT_EQ(LineC(At(0, 0, 1), At(3, 4)).GetLength(), 5.0);
+    EXPECT_EQ(oLine.Create(At(0, 0), UNDEFINED, 10), GMP_InvalidArgument);
+
+    ASSERT_EQ(oLine.Create(At(1, 1), At(1, 1)), GMP_OK);
+    Point3DC oPoint;
+    EXPECT_EQ(oLine.GetPointAtLength(0, oPoint), GMP_OK);
+    EXPECT_LT(oLine.ComputePointAlongCurve(0, 1, oPoint), 0);
+    EXPECT_FALSE(oLine.ProjectPoint(At(2, 2)));
+}
+
+TEST(Line, Intersection)
+{
+    const LineC oLine(At(0, 0), At(10, 0));
+    const LineC oOther(At(14, 3), At(14, 4));
+    EXPECT_FALSE(oLine.Intersect(oOther));
+    const auto oMeeting = oLine.Intersect(oOther, LineC::eExtendEmbedded);
+    ASSERT_TRUE(oMeeting);
+    EXPECT_NEAR(oMeeting->dDistance, 14, 1e-9);
+    EXPECT_NEAR(oMeeting->dOtherDistance, -3, 1e-9);
+    EXPECT_TRUE(oLine.Intersect(LineC(At(10, 0), At(12, 5))));
+    EXPECT_FALSE(oLine.Intersect(LineC(At(5, 1), At(0, 1)), LineC::eExtendEmbedded));
+}
+
+TEST(Segment, MovingAnEndRefitsOrChangesNothing)
+{
+    CircularArcC oArc;
+    oArc.Create(At(0, 0), At(60, 0), 50, true);
+    ASSERT_EQ(oArc.SetToPoint(At(80, 0)), GMP_OK);
+    EXPECT_TRUE(IsNear(oArc.GetCentre(), At(40, -30)));
+
+    ClothoidC oCurve;
+    oCurve.Create(At(0, 0), 0.0, UNDEFINED, 300, 100, true);
+    const Point3DC oEnd = oCurve.GetToPoint();
+    EXPECT_EQ(oCurve.SetToPoint(At(50, 0)), GMP_Misfit);
+    EXPECT_EQ(oCurve.GetToPoint(), oEnd);
+    EXPECT_EQ(oCurve.GetStartDirection(), 0.0);
+}
+
+TEST(Multipoint, RunsThroughItsPointsWithTheirHeights)
+{
+    MultipointCurveC oCurve;
+    oCurve.SetFromPoint(At(0, 0, 0));
+    oCurve.AddPoint(At(10, 0, 5));
+    oCurve.AddPoint(At(10, 0, 5));
+    oCurve.SetToPoint(At(10, 20, 1));
+    EXPECT_EQ(oCurve.GetPointCount(), 2U);
+    EXPECT_EQ(oCurve.GetLength(), 30.0);
+    EXPECT_TRUE(IsNear(Along(oCurve, 15, 1), At(11, 5)));
+    EXPECT_NEAR(Along(oCurve, 15).GetZ(), 4, 1e-12);
+    EXPECT_NEAR(oCurve.ProjectPoint(At(9, 3))->dDistance, 13, 1e-9);
+    EXPECT_NEAR(oCurve.GetEndDirection(), PI / 2, 1e-12);
+}
+
+} // namespace
+} // namespace GMP

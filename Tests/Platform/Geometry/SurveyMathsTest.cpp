@@ -1,0 +1,75 @@
+#include "MAT_Survey.hpp"
+
+#include <gtest/gtest.h>
+
+namespace MAT {
+namespace {
+
+constexpr double GON = PI / 200;
+constexpr double DEGREE = PI / 180;
+
+TEST(Angle, WrapsAndConverts)
+{
+    EXPECT_EQ(WrapAngle(399.99 * GON), 399.99 * GON);
+    EXPECT_EQ(WrapAngle(-1e-20), 0.0);
+    EXPECT_EQ(WrapAngle(TWO_PI), 0.0);
+    EXPECT_NEAR(WrapAngle(-850 * GON), 350 * GON, 1e-12);
+    EXPECT_NEAR(ConvertAngle(std::atan(0.03)), 1.540805, 1e-6);
+    EXPECT_NEAR(ConvertAngle(PI), 300 * GON, 1e-12);
+    EXPECT_NEAR(AngleDifference(10 * GON, 390 * GON), 20 * GON, 1e-12);
+    EXPECT_EQ(SnapToMultiple(-12.6, 5), -15.0);
+
+    double dAngle = 350 * DEGREE;
+    EXPECT_TRUE(AdjustAngle(dAngle, -PI, PI));
+    EXPECT_NEAR(dAngle, -10 * DEGREE, 1e-12);
+    EXPECT_FALSE(AdjustAngle(dAngle, 0, PI));
+    dAngle = UNDEFINED;
+    EXPECT_FALSE(AdjustAngle(dAngle));
+}
+
+TEST(Angle, SunBearing)
+{
+    // At the equinox of 20 March 2024 the sun rose due east, and crossed the Greenwich meridian at 12:07:20.
+    constexpr double MIDNIGHT = 1710892800;
+    EXPECT_NEAR(ComputeSunBearing(51.48 * DEGREE, 0, MIDNIGHT + 43640), PI, 0.1 * DEGREE);
+    EXPECT_NEAR(ComputeSunBearing(0, 0, MIDNIGHT + 6 * 3600), HALF_PI, 0.1 * DEGREE);
+    EXPECT_NEAR(AngleDifference(ComputeSunBearing(-34 * DEGREE, 15 * DEGREE, MIDNIGHT + 40040), 0), 0, 0.1 * DEGREE);
+}
+
+TEST(Survey, InverseSaysWhatItCouldCompute)
+{
+    const InverseC oInverse = ComputeInverse({10, 20, 5}, {7, 16, 17});
+    EXPECT_EQ(oInverse.eResult, MAT_PlanAndHeight);
+    EXPECT_NEAR(oInverse.dBearing, PI + std::atan(4.0 / 3), 1e-12);
+    EXPECT_NEAR(oInverse.dZenithAngle, std::atan(5.0 / 12), 1e-12);
+    EXPECT_EQ(oInverse.dSlopeDistance, 13.0);
+    EXPECT_NEAR(ComputePolarPoint({10, 20, 5}, oInverse.dBearing, 5, 12).dEast, 16, 1e-12);
+
+    EXPECT_EQ(ComputeInverse({10, 20}, {7, 16, 17}).eResult, MAT_PlanOnly);
+    EXPECT_EQ(ComputeInverse({.dHeight = 1}, {7, 16, 17}).eResult, MAT_HeightOnly);
+    EXPECT_EQ(ComputeInverse({7, 16, 1}, {7, 16, 17}).eResult, MAT_SamePosition);
+    EXPECT_EQ(ComputeInverse({}, {7, 16, 17}).eResult, MAT_Refused);
+}
+
+TEST(Survey, ComparesPoints)
+{
+    EXPECT_EQ(ComparePoints({0, 0, 0}, {0.0005, 0, 9}, CM_Position, 0.001), MAT_SamePosition);
+    EXPECT_EQ(ComparePoints({0, 0, 0}, {0.002, 0, 0}, CM_Position, 0.001), MAT_Distinct);
+    EXPECT_EQ(ComparePoints({0, 0, 0}, {0, 0, 0.001}, CM_PositionAndHeight, 0.001, 0.0001), MAT_Distinct);
+    EXPECT_EQ(ComparePoints({0, 0, 0}, {.dHeight = 0}, CM_Position, 0.001), MAT_NotComparable);
+}
+
+TEST(Survey, TargetOffsetsKeepTheFace)
+{
+    PolarC oPolar{200 * GON, 300 * GON, 1}; // due north and level, in face II
+    ASSERT_EQ(ReduceTargetOffsets(oPolar, {.dLength = 2, .dRight = 4, .dUp = 12}), MAT_OK);
+    EXPECT_NEAR(oPolar.dHz, PI + std::atan2(4, 3), 1e-12);
+    EXPECT_NEAR(oPolar.dV, TWO_PI - std::atan2(5, 12), 1e-12);
+    EXPECT_NEAR(oPolar.dSlopeDistance, 13, 1e-12);
+
+    PolarC oAnglesOnly{1, 1};
+    EXPECT_EQ(ReduceTargetOffsets(oAnglesOnly, {1, 1, 1}), MAT_Refused);
+}
+
+} // namespace
+} // namespace MAT

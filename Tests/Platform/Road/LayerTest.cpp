@@ -1,0 +1,137 @@
+#include "RoadFixture.hpp"
+
+#include "KSN_Loader.hpp"
+#include "ODM_Database.hpp"
+#include "ODM_Road.hpp"
+#include "TST_Folders.hpp"
+
+namespace KSN {
+namespace {
+
+/// A road due north, stored in a job: a crown with a kerb on its right, a line that is excluded and one that is short.
+class Layer : public testing::Test {
+protected:
+    Layer()
+    {
+        m_oJob.Open(ODM::DbConnectionC(CPI::MD_Local).Create({"Road", ODM::DbJobC::JSK_Corvane_Road}));
+        m_oLayer = m_oJob.Add(ODM::DbLayerC{"Top"});
+        AddLine("Right", 4, 9.9);
+        AddLine("Short", -8, 9, 0, 20);
+        const ODM::FeatureRefC oCentreline = AddLine("Centre", 0, 10, ODM::DbLayerLineC::LF_Centreline);
+        AddLine("Cable", -2, 9, ODM::DbLayerLineC::LF_NotUsed);
+        AddLine("Kerb", 4, 10.05);
+        AddLine("Left", -4, 9.8);
+        ODM::SetStationing(oCentreline, {ODM::ToStation(1000), {}, {{ODM::ToStation(2000), ODM::ToStation(1060), 1}}});
+        ODM::DbStringlineAccessorC(oCentreline).SetStationShift(5);
+    }
+
+    ODM::FeatureRefC AddFeature(const StringC& strName, const GMP::GeometryPtrC& spGeometry,
+                                ODM::RoleT eRole = ODM::FR_Plain) const
+    {
+        ODM::DbFeatureC oFeature;
+        oFeature.strName = strName;
+        oFeature.eRole = eRole;
+        oFeature.spGeometry = spGeometry;
+        return m_oJob.Add(oFeature);
+    }
+
+    ODM::FeatureRefC AddLine(const StringC& strName, double dOffset, double dHeight, std::uint32_t ulFlags = 0,
+                             double dLength = 100) const
+    {
+        const ODM::FeatureRefC oLine =
+            AddFeature(strName, Through({At(dOffset, 0, dHeight), At(dOffset, dLength, dHeight)}));
+        m_oLayer.AddLine(oLine, ulFlags);
+        return oLine;
+    }
+
+    SectionC CutAtFifty() const
+    {
+        SectionC oSection;
+        LoaderC().LoadLayers(m_oJob).at(0)->ComputeSection({At(0, 50), 0.0, 10}, {}, oSection);
+        return oSection;
+    }
+
+    TST::DataDirectoryC m_oDirectory;
+    ODM::DbDatabaseC m_oJob;
+    ODM::LayerRefC m_oLayer;
+};
+
+TEST_F(Layer, LoadsLinesWithTheirRolesAndChainages)
+{
+    const LayerPtrC spLayer = LoaderC().LoadLayers(m_oJob).at(0);
+    EXPECT_EQ(spLayer->GetName(), "Top");
+    EXPECT_EQ(spLayer->GetStringlineCount(), 6U);
+    EXPECT_EQ(spLayer->GetStringlineCount(false), 5U);
+    const StringlinePtrC spCentreline = spLayer->GetLayerCentreline();
+    ASSERT_TRUE(spCentreline);
+    EXPECT_EQ(spCentreline->GetUniqueId(), m_oLayer.GetCentreline().GetUniqueId());
+    EXPECT_EQ(spCentreline->GetChainage(10), ChainageC(1015, 0));
+    EXPECT_EQ(spCentreline->GetChainage(70), ChainageC(2015, 1));
+}
+
+TEST_F(Layer, ASubclassGetsItsOwnObjects)
+{
+    struct OwnLineC : StringlineC {};
+    struct OwnLoaderC : LoaderC {
+        StringlinePtrC CreateStringline() const override { return GMP::MakeCounted<OwnLineC>(); }
+    };
+    EXPECT_TRUE(GMP::DynamicCast<OwnLineC>(OwnLoaderC().LoadLayers(m_oJob).at(0)->GetLayerCentreline()));
+}
+
+TEST_F(Layer, TheSectionRunsFromLeftToRight)
+{
+    const SectionC oSection = CutAtFifty();
+    std::vector<StringC> astrNames;
+    for (const NodePtrC& spNode : oSection.GetNodes())
+        astrNames.push_back(spNode->GetName());
+    EXPECT_EQ(UTL::Join(astrNames, " "), "Left Cable Centre Right Kerb Short");
+    EXPECT_EQ(oSection.GetNode(0)->GetPoint(), GMP::Point3DC(-4, 9.8));
+    EXPECT_EQ(oSection.GetNode(2)->GetOffset(), 0.0);
+    EXPECT_EQ(oSection.GetNode(5)->GetExtStatus(ALN_Horizontal), EXT_Invalid);
+    ASSERT_EQ(oSection.GetEdgeCount(), 3U);
+    EXPECT_EQ(oSection.GetEdge(0)->GetRightNode()->GetName(), "Centre");
+}
+
+TEST_F(Layer, FindsEdgesAndAnswersTaps)
+{
+    const SectionC oSection = CutAtFifty();
+    EXPECT_EQ(oSection.FindEdge(-1, 0.0), 0U);
+    EXPECT_EQ(oSection.FindEdge(1, {}), 1U);
+    EXPECT_EQ(oSection.FindEdge(-50, 10), 0U);
+    EXPECT_EQ(oSection.FindEdge(50, 10), 1U); // an upright kerb has no slope to extend
+    EXPECT_FALSE(oSection.FindEdge({}, 10));
+
+    EXPECT_EQ(oSection.HitNode({3.8, 10.2})->GetName(), "Kerb");
+    EXPECT_EQ(oSection.HitEdge({2, 10.3}), oSection.GetEdge(1));
+    EXPECT_FALSE(oSection.HitNode({0, 30}));
+    EXPECT_FALSE(oSection.HitEdge({0, 30}));
+}
+
+TEST_F(Layer, ATunnelProfileIsNeverCut)
+{
+    const ODM::FeatureRefC oProfile = AddLine("Profile", 1, 0);
+    m_oJob.Add(ODM::DbProfileAssignmentC{oProfile, m_oLayer.GetCentreline(), 0});
+    const NodeCollectionC aspNodes = CutAtFifty().FindNodes(oProfile.GetUniqueId());
+    EXPECT_FALSE(aspNodes.at(0)->GetOffset().IsValid());
+    EXPECT_FALSE(aspNodes.at(0)->IsInLayerSurface());
+}
+
+TEST_F(Layer, ATerrainModelRemembersItsLastTriangle)
+{
+    const auto spModel = GMP::MakeCounted<GMP::TerrainModelC>();
+    spModel->AddTriangle({{0, 0, 10}, {10, 0, 9}, {0, 10, 10}});
+    AddFeature("Ground", spModel, ODM::FR_TerrainModel);
+    const DtmPtrC spDtm = LoaderC().LoadDtms(m_oJob).at(0);
+    EXPECT_EQ(spDtm->GetName(), "Ground");
+
+    const DtmResultC oResult = spDtm->GetResult({5, 1}).value();
+    EXPECT_NEAR(oResult.oHeight.GetDbl(), 9.5, 1e-12);
+    EXPECT_NEAR(oResult.oFlowBearing.GetDbl(), MAT::HALF_PI, 1e-12);
+    EXPECT_NEAR(oResult.oFlowRatio.GetDbl(), 0.1, 1e-12);
+    EXPECT_TRUE(spDtm->GetCurrentTriangle());
+    EXPECT_FALSE(spDtm->GetResult({9, 9}));
+    EXPECT_FALSE(spDtm->GetCurrentTriangle());
+}
+
+} // namespace
+} // namespace KSN

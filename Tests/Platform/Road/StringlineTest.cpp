@@ -1,0 +1,309 @@
+#include "RoadFixture.hpp"
+
+#include <random>
+
+namespace KSN {
+namespace {
+
+using MAT::PI;
+
+template <class T>
+void AddTransition(GMP::PolycurveC& oCurve, double dStartRadius, double dEndRadius, double dLength, bool bClockwise)
+{
+    T oTransition;
+    oTransition.Create(oCurve.GetToPoint(), oCurve.GetEndDirection(), dStartRadius, dEndRadius, dLength, bClockwise);
+    ASSERT_EQ(oCurve.AddSegment(oTransition), GMP::GMP_OK);
+}
+
+void AddArc(GMP::PolycurveC& oCurve, double dRadius, double dAngle)
+{
+    const GMP::Point3DC oCentre = GetPointAt(oCurve.GetToPoint(), oCurve.GetEndDirection(), 0.0, dRadius);
+    const double dEndDirection = oCurve.GetEndDirection() - std::copysign(dAngle, dRadius);
+    GMP::CircularArcC oArc;
+    oArc.Create(oCurve.GetToPoint(), GetPointAt(oCentre, dEndDirection, 0.0, -dRadius), oCentre, dRadius > 0, 0.001);
+    ASSERT_EQ(oCurve.AddSegment(oArc), GMP::GMP_OK);
+}
+
+/// Every kind of element; after 560 m a gap of 40 m, then 100 m more. It has an equation back and one ahead.
+StringlinePtrC MakeWindingLine()
+{
+    const auto spCurve = GMP::MakeCounted<GMP::Polyline3DC>();
+    spCurve->AddSegment(GMP::LineC(At(0, 0), 0.4, 100));
+    AddTransition<GMP::ClothoidC>(*spCurve, UNDEFINED, 200, 60, true);
+    AddArc(*spCurve, 200, 0.5);
+    AddTransition<GMP::BlossC>(*spCurve, 200, 500, 50, true);
+    AddTransition<GMP::Parabola3C>(*spCurve, 500, UNDEFINED, 70, true);
+    spCurve->AddSegment(GMP::LineC(spCurve->GetToPoint(), spCurve->GetToPoint()));
+    AddArc(*spCurve, -90, 2.0);
+    const double dOnward = spCurve->GetEndDirection();
+    GMP::MultipointCurveC oPoints;
+    oPoints.Create(GetPointAt(spCurve->GetToPoint(), dOnward, 45), {GetPointAt(spCurve->GetToPoint(), dOnward, 95)},
+                   GetPointAt(spCurve->GetToPoint(), dOnward, 145));
+    spCurve->AddSegment(oPoints);
+    return MakeLine(spCurve, {.adPartStations = {1000, 1600}, .aoEquations = {{1200, 1150}, {1400, 2000}}});
+}
+
+/// 300 m due east. The profile runs from 20 to 280: +4 %, a crest from 60 to 140, −2 %, a gap from 200 to 220, level.
+StringlinePtrC MakeHillyLine()
+{
+    const auto spCurve = GMP::MakeCounted<GMP::Polyline3DC>();
+    spCurve->AddSegment(GMP::LineC(At(0, 0), At(300, 0)));
+    GMP::Parabola2C oCrest;
+    oCrest.Create({20, 10}, {100, 13.2}, {200, 11.2}, 80);
+    GMP::Polyline2DC& oProfile = spCurve->GetVerticalAlignment();
+    oProfile.AddSegment(GMP::LineC({20, 10}, oCrest.GetFromPoint()));
+    oProfile.AddSegment(oCrest);
+    oProfile.AddSegment(GMP::LineC(oCrest.GetToPoint(), {200, 11.2}));
+    oProfile.AddSegment(GMP::LineC({220, 9}, {280, 9}));
+    return MakeLine(spCurve);
+}
+
+template <class CollectionT>
+std::vector<long> GetMillimetres(const CollectionT& aspResults)
+{
+    std::vector<long> alDistances;
+    for (const auto& spResult : aspResults)
+        alDistances.push_back(std::lround(spResult->GetDistance2D().GetDbl() * 1000));
+    return alDistances;
+}
+
+TEST(Value, EmptySpreadsAndInfinityStays)
+{
+    EXPECT_FALSE((ValueC(1) + ValueC()).IsValid());
+    EXPECT_FALSE(ValueC() == ValueC());
+    EXPECT_FALSE(ValueC() <= 1.0);
+    EXPECT_TRUE((1.0 / ValueC(0)).IsValid());
+    EXPECT_FALSE((1.0 / ValueC(0)).IsFinite());
+    EXPECT_TRUE(ChainageC(900, 0) < ChainageC(100, 1));
+    EXPECT_FALSE(ChainageC(900).IsValid());
+    EXPECT_EQ(GetPointAt({0, 0}, PI / 2, 3, 2), GMP::Point3DC(2, 3));
+}
+
+TEST(Stringline, ChainageAndOffsetLeadThereAndBack)
+{
+    const StringlinePtrC spLine = MakeWindingLine();
+    spLine->SetExtensionsUsed(true);
+    ASSERT_NEAR(spLine->GetLength(), 700, 1e-6);
+    std::vector<double> adDistances{-30, -0.0005, 200, 450, 650, 700, 730};
+    for (const ElementC& oElement : spLine->GetElements(ALN_Horizontal))
+        for (const double dInto : {0.0, 1e-5, oElement.dLength * 0.37, oElement.dLength - 1e-5})
+            adDistances.push_back(oElement.dStart + dInto);
+
+    for (const double dDistance : adDistances)
+        for (const double dOffset : {-15.0, 0.0, 4.25}) {
+            SCOPED_TRACE(testing::Message() << dDistance << " " << dOffset);
+            const ChainageC oChainage = spLine->GetChainage(dDistance);
+            const ProjectionPtrC spPlace = spLine->Evaluate(spLine->GetDistance(oChainage), dOffset);
+            ASSERT_TRUE(spPlace);
+            const GMP::LineC oNormal(spPlace->GetPoint(), spPlace->GetDirection(ALN_Horizontal).GetDbl() - PI / 2, 10);
+            const IntersectionPtrC spCut = spLine->IntersectNearest(oNormal);
+            ASSERT_TRUE(spCut);
+            EXPECT_NEAR(spCut->GetCutDistance().GetDbl(), -dOffset, 1e-6);
+            EXPECT_NEAR(spCut->GetOffset(ALN_Horizontal).GetDbl(), dOffset, 1e-6);
+
+            int nFeet = 0;
+            for (const ProjectionPtrC& spFoot : spLine->ProjectPointToCurve(spPlace->GetPoint())) {
+                if ((spFoot->GetDistance2D() - dDistance).Abs() > 1.0)
+                    continue;
+                ++nFeet;
+                // Within a millimetre of a path's end the gap yields to the path.
+                const bool bYields = spPlace->GetExtStatus(ALN_Horizontal) != spFoot->GetExtStatus(ALN_Horizontal);
+                EXPECT_NEAR(spLine->GetChainage(spFoot->GetDistance2D()).GetDbl(), oChainage.GetDbl(),
+                            bYields ? 2e-5 : 1e-6);
+                EXPECT_NEAR(spFoot->GetOffset(ALN_Horizontal).GetDbl(), dOffset, 1e-6);
+            }
+            EXPECT_EQ(nFeet, 1);
+        }
+}
+
+TEST(Stringline, TheTreeMissesNothingThatAWalkFinds)
+{
+    const StringlinePtrC spLine = MakeWindingLine();
+    std::vector<ProjectionPtrC> aspWalk;
+    for (int nMetre = 0; nMetre <= 1400; ++nMetre)
+        aspWalk.push_back(spLine->Evaluate(nMetre * 0.5));
+    const auto fnCountSignChanges = [&](const auto& fnValue) {
+        std::size_t ulCount = 0;
+        for (std::size_t i = 1; i < aspWalk.size(); ++i)
+            ulCount += fnValue(*aspWalk[i - 1]) * fnValue(*aspWalk[i]) < 0.0 ? 1 : 0;
+        return ulCount;
+    };
+
+    std::mt19937 oRandom(7);
+    const auto fnRandom = [&] { return static_cast<double>(oRandom() % 1500000) / 1000 - 500; };
+    for (int nTrial = 0; nTrial < 200; ++nTrial) {
+        const GMP::Point3DC oPoint = At(fnRandom(), fnRandom());
+        const double dDirection = fnRandom();
+        const auto fnAlong = [&](const Project3DResultC& oPlace, double dAxis) {
+            return (oPoint.GetX() - oPlace.GetBasePt().GetX()) * std::cos(dAxis) +
+                   (oPoint.GetY() - oPlace.GetBasePt().GetY()) * std::sin(dAxis);
+        };
+        EXPECT_EQ(spLine->ProjectPointToCurve(oPoint).size(), fnCountSignChanges([&](const Project3DResultC& oPlace) {
+                      return fnAlong(oPlace, oPlace.GetDirection(ALN_Horizontal).GetDbl());
+                  }));
+        EXPECT_EQ(spLine->Intersect({oPoint, dDirection, 10}).size(),
+                  fnCountSignChanges([&](const auto& oPlace) { return fnAlong(oPlace, dDirection + PI / 2); }));
+    }
+}
+
+TEST(Stringline, AHairpinGivesBothFeet)
+{
+    const auto spCurve = Through({At(0, 0), At(100, 0)});
+    AddArc(*spCurve, -10, PI);
+    spCurve->AddSegment(GMP::LineC(spCurve->GetToPoint(), At(0, 20)));
+    const StringlinePtrC spLine = MakeLine(spCurve);
+    const ProjectionCollectionC aspFeet = spLine->ProjectPointToCurve(At(40, 10));
+    ASSERT_EQ(GetMillimetres(aspFeet), (std::vector<long>{40000, 115708, 191416}));
+    EXPECT_NEAR(aspFeet[2]->GetOffset(ALN_Horizontal).GetDbl(), -10, 1e-7);
+    EXPECT_NEAR(aspFeet[1]->GetRadius(ALN_Horizontal).GetDbl(), -10, 1e-7);
+
+    EXPECT_EQ(GetMillimetres(spLine->ProjectPointToCurve(At(100, 10))), (std::vector<long>{100000, 131416}));
+    EXPECT_EQ(GetMillimetres(spLine->Intersect({At(110, -50), PI / 2, 10})), (std::vector<long>{115708}));
+    EXPECT_EQ(GetMillimetres(spLine->Intersect({At(500, 0), PI, 10})), (std::vector<long>{100000}));
+}
+
+TEST(Stringline, OutsideACornerTheFootIsTheCorner)
+{
+    for (const double dSide : {1.0, -1.0}) {
+        const StringlinePtrC spLine = MakeLine(Through({At(0, 0), At(10, 0), At(10, 10 * dSide)}));
+        const ProjectionCollectionC aspFeet = spLine->ProjectPointToCurve(At(13, -4 * dSide));
+        ASSERT_EQ(GetMillimetres(aspFeet), std::vector<long>{10000});
+        EXPECT_NEAR(aspFeet[0]->GetOffset(ALN_Horizontal).GetDbl(), 5 * dSide, 1e-7);
+        EXPECT_EQ(aspFeet[0]->GetPoint(), At(13, -4 * dSide));
+    }
+}
+
+TEST(Stringline, NothingSlipsThroughACrackOrPastARoundedEnd)
+{
+    const auto spCurve = Through({At(0, 0), At(10, 0)});
+    spCurve->AddSegment(GMP::LineC(At(10.002, 0), At(20, 0)));
+    const StringlinePtrC spLine = MakeLine(spCurve);
+    for (const double dX : {-0.0008, 10.001, 20.0008}) {
+        ASSERT_EQ(spLine->ProjectPointToCurve(At(dX, 3)).size(), 1U) << dX;
+        EXPECT_NEAR(spLine->ProjectPointToCurve(At(dX, 3))[0]->GetOffset(ALN_Horizontal).GetDbl(), -3, 1e-7);
+        ASSERT_EQ(spLine->Intersect({At(dX, 3), PI / 2, 1}).size(), 1U) << dX;
+        EXPECT_EQ(spLine->IntersectNearest({At(dX, 3), PI / 2, 1})->GetExtStatus(ALN_Horizontal), EXT_None);
+    }
+}
+
+TEST(Stringline, ExtensionsAreASwitch)
+{
+    const StringlinePtrC spLine = MakeHillyLine();
+    EXPECT_TRUE(spLine->ProjectPointToCurve(At(-5, 1)).IsEmpty());
+    EXPECT_FALSE(spLine->Evaluate(301));
+    EXPECT_FALSE(spLine->GetChainage(-5).IsChainageValid());
+    EXPECT_FALSE(spLine->GetDistance(ChainageC(301, 0)).IsValid());
+    EXPECT_EQ(spLine->Evaluate(10)->GetExtStatus(ALN_Vertical), EXT_Gap);
+    EXPECT_FALSE(spLine->Evaluate(10)->GetBasePt().HasHeight());
+
+    spLine->SetExtensionsUsed(true);
+    const ProjectionPtrC spBefore = spLine->ProjectPointToCurve(At(-5, 1)).GetItem(0);
+    ASSERT_TRUE(spBefore);
+    EXPECT_EQ(spBefore->GetDistance2D(), -5.0);
+    EXPECT_EQ(spBefore->GetExtStatus(ALN_Horizontal), EXT_Start);
+    EXPECT_EQ(spBefore->GetExtStatus(ALN_Vertical), EXT_Start);
+    EXPECT_NEAR(spBefore->GetBasePt().GetZ(), 9, 1e-9);
+    EXPECT_EQ(spLine->Evaluate(290)->GetExtStatus(ALN_Horizontal), EXT_None);
+    EXPECT_EQ(spLine->Evaluate(290)->GetInfo()->GetStartDistance(ALN_Vertical), 280.0);
+    EXPECT_EQ(spLine->IntersectNearest({At(400, 7), PI / 2, 1})->GetExtStatus(ALN_Horizontal), EXT_End);
+}
+
+TEST(Stringline, HeightsGradesAndTheOffsetSquareToThem)
+{
+    const StringlinePtrC spLine = MakeHillyLine();
+    const ProjectionPtrC spCrest = spLine->Evaluate(100);
+    EXPECT_NEAR(spCrest->GetBasePt().GetZ(), 13.2 - 0.06 * 80 / 8, 1e-9);
+    EXPECT_NEAR(std::tan(spCrest->GetDirection(ALN_Vertical).GetDbl()), 0.01, 1e-12);
+    EXPECT_NEAR(spCrest->GetRadius(ALN_Vertical).GetDbl(), 80 / 0.06 * std::pow(1.0001, 1.5), 1e-6);
+    EXPECT_EQ(spCrest->GetElementType(ALN_Vertical), ET_Parabola);
+    EXPECT_EQ(spCrest->GetElementDistance(ALN_Vertical), 40.0);
+    EXPECT_EQ(spLine->Evaluate(210)->GetExtStatus(ALN_Vertical), EXT_Gap);
+    EXPECT_FALSE(spLine->Evaluate(210)->GetBasePt().HasHeight());
+    EXPECT_NEAR(spLine->Evaluate(200)->GetBasePt().GetZ(), 11.2, 1e-9);
+    EXPECT_EQ(spLine->GetVerticalElement(200.00001).eStatus, EXT_Gap);
+
+    const ProjectionPtrC spFoot = spLine->ProjectPointToCurve(At(170, 2, 14.8)).at(0);
+    EXPECT_NEAR(spFoot->GetDirection(ALN_Vertical).GetDbl(), -std::atan(0.02), 1e-12);
+    EXPECT_NEAR(spFoot->GetOffset(ALN_Vertical).GetDbl(), 3, 1e-9);
+    EXPECT_NEAR(spFoot->GetOffset(ALN_Vertical, BAS_Perp).GetDbl(), 3 / std::sqrt(1.0004), 1e-7);
+    EXPECT_NEAR(spFoot->GetDistance2D(BAS_Perp).GetDbl(), 170 - 3 * 0.02 / 1.0004, 1e-6);
+    EXPECT_FALSE(spLine->ProjectPointToCurve(At(170, 2)).at(0)->GetOffset(ALN_Vertical).IsValid());
+}
+
+TEST(Stringline, ALineWithoutProfileTakesTheHeightsOfItsVertices)
+{
+    const StringlinePtrC spLine = MakeLine(Through({At(0, 0, 1), At(10, 0, 3), At(20, 0)}));
+    EXPECT_NEAR(spLine->Evaluate(2.5)->GetBasePt().GetZ(), 1.5, 1e-12);
+    EXPECT_FALSE(spLine->Evaluate(15)->GetBasePt().HasHeight());
+    EXPECT_EQ(MakeLine(Through({At(0, 0), At(1, 0)}))->Evaluate(0.5)->GetExtStatus(ALN_Vertical), EXT_Invalid);
+}
+
+TEST(Stringline, AJointStaysOnTheElementProbedBefore)
+{
+    const StringlinePtrC spLine = MakeWindingLine();
+    std::vector<ElementTypeE> aeTypes;
+    for (const ElementC& oElement : spLine->GetElements(ALN_Horizontal))
+        aeTypes.push_back(oElement.eType);
+    EXPECT_EQ(aeTypes, (std::vector{ET_Straight, ET_ClothoidIn, ET_Arc, ET_PartialBlossOut, ET_CubicOut, ET_Arc,
+                                    ET_None, ET_Multipoint}));
+
+    const double dJoint = spLine->GetElements(ALN_Horizontal)[5].dStart;
+    EXPECT_EQ(spLine->Evaluate(dJoint)->GetElementType(ALN_Horizontal), ET_Arc);
+    const ProjectionPtrC spEnd = spLine->Evaluate(dJoint, spLine->Evaluate(dJoint - 1e-6)->GetInfo());
+    EXPECT_EQ(spEnd->GetElementType(ALN_Horizontal), ET_CubicOut);
+    EXPECT_FALSE(spEnd->GetRadius(ALN_Horizontal).IsValid());
+    EXPECT_EQ(spLine->Evaluate(580)->GetExtStatus(ALN_Horizontal), EXT_Gap);
+    EXPECT_EQ(spLine->Evaluate(650)->GetInfo()->GetElement(ALN_Horizontal).ulPathIndex, 1U);
+}
+
+TEST(Stringline, EquationsMakeScopes)
+{
+    // Shifted, the scopes are 110 to 210, 160 to 310 and 510 to 560.
+    const StringlinePtrC spLine = MakeLine(Through({At(0, 0), At(300, 0)}),
+                                           {.dStart = 100, .aoEquations = {{200, 150}, {300, 500}}, .dShift = 10});
+    EXPECT_EQ(spLine->GetChainage(100), ChainageC(160, 1));
+    EXPECT_EQ(spLine->GetChainage(260), ChainageC(520, 2));
+    EXPECT_EQ(spLine->GetDistance(ChainageC(210, 0)), 100.0);
+    EXPECT_EQ(spLine->GetDistance(ChainageC(180, 1)), 120.0);
+    EXPECT_EQ(spLine->GetDistance(ChainageC(300)), 240.0);
+    for (const ChainageC& oNowhere :
+         {ChainageC(180), ChainageC(400), ChainageC(250, 0), ChainageC(250, 7), ChainageC()})
+        EXPECT_FALSE(spLine->GetDistance(oNowhere).IsValid()) << oNowhere.GetDbl();
+
+    const CollectionC<ScopeC> aoScopes = spLine->GetScopes(180);
+    ASSERT_EQ(aoScopes.size(), 2U);
+    EXPECT_FALSE(aoScopes[0].oBack.IsChainageValid());
+    EXPECT_EQ(aoScopes[1].oBack.GetDbl(), 210);
+    EXPECT_EQ(aoScopes[1].oEnd.GetDbl(), 310);
+    EXPECT_EQ(spLine->GetChainageInfo()->oMinimum.GetDbl(), 110);
+    EXPECT_EQ(spLine->GetChainageInfo()->oEnd, ChainageC(560, 2));
+}
+
+TEST(Stringline, APathThatStartsAtALowerStationOpensAScope)
+{
+    const auto spCurve = Through({At(0, 0), At(100, 0)});
+    spCurve->AddSegment(GMP::LineC(At(150, 0), At(200, 0)));
+    const StringlinePtrC spLine = MakeLine(spCurve, {.adPartStations = {500, 20}});
+    EXPECT_EQ(spLine->GetChainage(spLine->ProjectPointToCurve(At(160, 1)).at(0)->GetDistance2D()), ChainageC(30, 1));
+    EXPECT_EQ(spLine->ProjectPointToCurve(At(120, 1)).at(0)->GetExtStatus(ALN_Horizontal), EXT_Gap);
+}
+
+TEST(Stringline, DegenerateInputGivesNothing)
+{
+    const StringlinePtrC spDot = MakeLine(Through({At(1, 1), At(1, 1)}));
+    EXPECT_TRUE(spDot->IsEmpty());
+    EXPECT_FALSE(spDot->Evaluate(0));
+    EXPECT_FALSE(spDot->GetChainageInfo());
+    EXPECT_TRUE(spDot->ProjectPointToCurve(At(1, 1)).IsEmpty());
+
+    const StringlinePtrC spLine = MakeWindingLine();
+    spLine->SetExtensionsUsed(true);
+    EXPECT_FALSE(spLine->Evaluate(ValueC()));
+    EXPECT_FALSE(spLine->Evaluate(1.0 / ValueC(0)));
+    EXPECT_TRUE(spLine->ProjectPointToCurve({EAST, UNDEFINED}).IsEmpty());
+    EXPECT_TRUE(spLine->Intersect({At(1, 1), At(1, 1)}).IsEmpty());
+    EXPECT_TRUE(spLine->Intersect({}).IsEmpty());
+}
+
+} // namespace
+} // namespace KSN
