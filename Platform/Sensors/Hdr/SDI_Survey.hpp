@@ -23,4 +23,7 @@ PositionC ComputePosition(const SetupDataC& oSetup, const TPSMeasDataC& oMeas);
 /// is refused.
 TPSMeasDataC ReduceOffsets(const TPSMeasDataC& oMeas);
 
+/// The sun's bearing now, at a position in any system. Nothing if the position cannot be brought into WGS84.
+std::optional<double> ComputeSunBearing(const PositionC& oPosition);
+
 } // namespace SDI

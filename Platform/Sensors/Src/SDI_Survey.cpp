@@ -1,6 +1,9 @@
 #include "SDI_Survey.hpp"
 
-#include <cmath>
+#include "CVT_Error.hpp"
+#include "MAT_Angle.hpp"
+#include "SDI_Conversion.hpp"
+#include "UTL_Clock.hpp"
 
 namespace SDI {
 
@@ -56,6 +59,17 @@ TPSMeasDataC ReduceOffsets(const TPSMeasDataC& oMeas)
     oResult.dOffsetLength = oResult.dOffsetRight = oResult.dOffsetUp = 0.0;
     oResult.uFlags &= ~TPSMeasDataC::MF_Offsets;
     return oResult;
+}
+
+std::optional<double> ComputeSunBearing(const PositionC& oPosition)
+{
+    try {
+        const PositionC oPlace = Convert(oPosition, CVT::TG_Wgs84Geodetic);
+        const double dUnixTime = (UTL::ClockC::Now() - UTL::ClockC::FromUnixTime(0.0)) * UTL::SECONDS_PER_DAY;
+        return MAT::ComputeSunBearing(oPlace.GetLatitude(), oPlace.GetLongitude(), dUnixTime);
+    } catch (const CVT::ErrorC&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace SDI

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "KSN_Section.hpp"
+#include "KVX_Values.hpp"
+#include "UTL_String.hpp"
+
+/// Small routines that the road, tunnel and rail applications share. They read the settings at each call.
+namespace KVX {
+
+class RoadStringlineC;
+
+/// Lengths along and across the road are stored as grid lengths and shown times this factor; heights never are.
+/// It is 1 while switched off, and under tunnel and rail.
+double GetScaleFactor();
+ValueC ApplyScaleFactor(const ValueC& oStored);
+ValueC RemoveScaleFactor(const ValueC& oShown);
+ValueC ApplyScaleFactorAbout(const ValueC& oStored, const ValueC& oReference);
+ValueC RemoveScaleFactorAbout(const ValueC& oShown, const ValueC& oReference);
+
+// Chainages scale about the begin of the selected layer's centreline.
+double ToShownChainage(const ValueC& oStored);
+/// It has no scope yet.
+ChainageC FromShownChainage(double dShown);
+StringC FormatRoadChainage(const ChainageC& oStored);
+
+/// The greatest offset that counts, as a grid length.
+double GetWorkingCorridor();
+
+/// The settings of the automatic positioning of the telescope, with grid lengths.
+struct AutoPositInfoC {
+    int m_nType;
+    double m_dPositTol;
+    double m_dHeightTol;
+    double m_dChainageTol;
+    double m_dOffsetTol;
+    int m_nLaser;
+    int m_nIterationsMax; ///< Less ITERATIONS_BIAS.
+};
+
+AutoPositInfoC GetAutoPositInfo();
+
+/// An angle from the vertical with its fall turned into a rise.
+ValueC ReduceToAcuteAngle(const ValueC& oAngle);
+/// The next value on the grid in the direction of the increment. One within 1e-6 of the grid counts as on it.
+double RoundToIncrement(double dValue, double dOrigin, double dIncrement);
+
+/// Mirrors a slope on one side of the centreline, as the settings ask. In angle form it counts from the vertical.
+ValueC ApplySlopeSignConvention(const ValueC& oSlope, const ValueC& oOffset, bool bAngleForm);
+
+/// Whether the line itself passes through the node, and has a height there if that is asked for. False for null.
+bool IsNodeUsable(const KSN::SectionNodeC* poNode, bool bWithHeight);
+/// The same, but an extension that the surveyor has accepted for the line counts too.
+bool IsNodeUsable(const KSN::SectionNodeC* poNode, const RoadStringlineC& oLine, bool bWithHeight);
+
+/// Of several feet the one nearest to a distance along the line. Without that distance, the nearest to the point, a
+/// foot on the line beating any on an extension. The earlier wins a tie. Null if there is none.
+KSN::ProjectionPtrC ReduceToBestProjectionResult(const KSN::ProjectionCollectionC& aspResults,
+                                                 const ValueC& oNearDistance = {});
+KSN::ProjectionCollectionC GetProjectResultCollection(const IntersectionsT& aspCrossings);
+
+/// For a KSN::ElementTypeE.
+StringC GetSegmentTypeText(int nElementType);
+
+bool IsIndividualMethodActive();
+/// Whether the active method may take its line from the data job.
+bool IsDataJobLineMethodActive();
+/// Whether positions stream in, so that a warning is to be shown only once.
+bool IsStreaming();
+
+/// Tells the surveyor from where to where the selected centreline runs.
+void ShowChainageRange();
+
+/// Turns the active model's reference shift into the ends of the shifted edge, MVI_RefShfHosNod1 and the following.
+/// False, with those empty, if no edge is chosen or, with a message, if it is not there at this chainage.
+bool ComputeReferenceShiftLine();
+
+} // namespace KVX
