@@ -1,0 +1,175 @@
+#include "Jobs/QAF_JobManagement.hpp"
+
+#include "GUI_Message.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
+#include "QAF_JobTexts.hpp"
+#include "Start/QAF_Platform.hpp"
+#include "UTL_Format.hpp"
+
+namespace QAF {
+
+namespace {
+
+using JobC = ODM::DbJobC;
+
+constexpr int DLG_Main = 0;
+constexpr int ID_NAME = 1;
+constexpr int MSG_Delete = 67;
+
+UTL::TextC GetListTitle(JobC::SubKindT eSubKind)
+{
+    switch (eSubKind) {
+    case JobC::JSK_Corvane_Road: return T_ROAD_JOBS;
+    case JobC::JSK_Corvane_Rail: return T_RAIL_JOBS;
+    case JobC::JSK_Corvane_Tunnel: return T_TUNNEL_JOBS;
+    case JobC::JSK_Terrain: return T_DTM_JOBS;
+    default: return T_SURVEY_JOBS;
+    }
+}
+
+/// The home menu's list: the job taken becomes the measurement job.
+class MeasJobControllerC : public JobManagementControllerC {
+public:
+    MeasJobControllerC()
+        : JobManagementControllerC(JobC::JSK_Survey, AppSystemInfoC::Instance()->GetJobInfo(AppSystemInfoC::JM_MeasJob))
+    {
+    }
+
+protected:
+    bool AcceptJob(const ODM::DbDatabaseInfoC& oInfo) override
+    {
+        if (SetDatabase(oInfo, AppSystemInfoC::JM_MeasJob))
+            return true;
+        GUI::ShowError(UTL::Format(M_JOB_NOT_OPENED, oInfo.strName));
+        return false;
+    }
+};
+
+HomeEntryC s_oHomeEntry{CMD_JOBS, T_JOBS, RSC::PIC_Jobs,
+                        []() -> std::unique_ptr<GUI::ControllerC> { return std::make_unique<MeasJobControllerC>(); }};
+
+} // namespace
+
+JobEditControllerC::JobEditControllerC(const ODM::DbDatabaseInfoC& oInfo) : m_oInfo(oInfo)
+{
+    GUI::DialogC& oDialog = MakeDialog(DLG_Main, oInfo.IsEmpty() ? T_NEW_JOB : T_EDIT_JOB);
+    m_oInfo.strDescription = oInfo.strDescription.Replaced("\n", " ").Trimmed();
+    oDialog.AddLine(ID_NAME, IC_String, P_NAME_TOK).MaxChars(JobC::MAX_NAME_SIZE).FileName().Bind(m_oInfo.strName);
+    oDialog.AddLine(IC_String, P_DESCRIPTION_TOK).MaxChars(JobC::MAX_DESCRIPTION_SIZE).Bind(m_oInfo.strDescription);
+    oDialog.AddLine(IC_String, P_CREATOR_TOK).MaxChars(JobC::MAX_NAME_SIZE).Bind(m_oInfo.strCreator);
+    oDialog.AddSpacer();
+    oDialog.Add<MemoryDeviceCtrlC>(GUI::NO_ID).ReadOnly(!oInfo.IsEmpty()).Bind(m_oInfo.eDevice);
+    SetKey(FK_F1, K_STORE_TOK);
+}
+
+void JobEditControllerC::OnF1Pressed()
+{
+    if (!Commit())
+        return;
+    m_oInfo.strName = m_oInfo.strName.Trimmed();
+    if (CheckName(*GetDialog(DLG_Main)) && StoreJob())
+        Close(EC_KEY_CONT);
+}
+
+bool JobEditControllerC::CheckName(GUI::DialogC& oDialog) const
+{
+    const ODM::DbDatabaseInfoC oNamesake = FindJob(m_oInfo.eDevice, m_oInfo.eSubKind, m_oInfo.strName);
+    if (m_oInfo.strName.IsEmpty())
+        GUI::ShowNameEmpty(P_NAME_TOK);
+    else if (!oNamesake.IsEmpty() && !oNamesake.IsSameJob(m_oInfo))
+        GUI::ShowNameExists(m_oInfo.strName);
+    else
+        return true;
+    oDialog.SetFocus(ID_NAME);
+    return false;
+}
+
+bool JobEditControllerC::StoreJob()
+{
+    try {
+        if (m_oInfo.IsEmpty())
+            m_oInfo = CreateJob(m_oInfo.eDevice, m_oInfo);
+        else
+            ODM::DbDatabaseC(m_oInfo).SetJob(m_oInfo);
+        return true;
+    } catch (const ODM::DbErrorC& oError) {
+        ShowDbError(oError);
+        return false;
+    }
+}
+
+JobManagementControllerC::JobManagementControllerC(JobC::SubKindT eSubKind, const ODM::DbDatabaseInfoC& oSelected,
+                                                   bool bWithNone)
+    : m_poList(&MakeDialog<GUI::TableDialogC>(DLG_Main).MakeList<DatabaseDynListC>(
+          AppSystemInfoC::GetAvailableDevice(oSelected.eDevice), eSubKind, bWithNone))
+{
+    if (!oSelected.IsEmpty())
+        GetJobs().SelectJob(oSelected);
+    m_poList->ConfirmWithKey();
+    m_poList->OnEvent(CE_RowSelected, [this] { UpdateTitleAndKeys(); });
+
+    SetKey(FK_F1, GUI::K_CONT_TOK);
+    SetKey(FK_F2, K_NEW_TOK, [this] { NewJob(); });
+    SetKey(FK_F3, K_EDIT_TOK,
+           [this] { RunController(CTL_Edit, std::make_unique<JobEditControllerC>(GetDatabaseInfo())); });
+    SetKey(FK_F4, K_DELETE_TOK, [this] { DeleteJob(); });
+    UpdateTitleAndKeys();
+}
+
+bool JobManagementControllerC::SetDatabase(const ODM::DbDatabaseInfoC& oInfo, AppSystemInfoC::JobModeT eMode)
+{
+    return AppSystemInfoC::Instance()->SetDatabase(oInfo, eMode);
+}
+
+void JobManagementControllerC::ShowDevice(CPI::DeviceT eDevice)
+{
+    GetJobs().SetDevice(eDevice);
+    UpdateTitleAndKeys();
+}
+
+void JobManagementControllerC::OnF1Pressed()
+{
+    if (GetJobs().IsEmpty())
+        GUI::ShowInformation(M_NO_JOB_ON_DEVICE);
+    else if (AcceptJob(GetDatabaseInfo()))
+        Close(EC_KEY_CONT);
+}
+
+void JobManagementControllerC::OnControllerClosed(int nId, int nExitCode)
+{
+    if (nExitCode == EC_KEY_QUIT)
+        Close(EC_KEY_QUIT);
+    else if (nId == CTL_Edit && nExitCode == EC_KEY_CONT)
+        GetJobs().SelectJob(GetController<JobEditControllerC>(CTL_Edit)->GetDatabaseInfo());
+    UpdateTitleAndKeys();
+}
+
+void JobManagementControllerC::UpdateTitleAndKeys()
+{
+    const CPI::DeviceT eDevice = GetJobs().GetDevice();
+    const CPI::DeviceT eNext = AppSystemInfoC::GetNextDevice(eDevice);
+    SetTitle(UTL::Format(GetListTitle(GetJobs().GetSubKind()), CPI::SensorC::GetDeviceName(eDevice)));
+    EnableKey(FK_F3, GetJobs().HasJob());
+    EnableKey(FK_F4, GetJobs().HasJob());
+    SetKey(FK_F6, CPI::SensorC::GetDeviceName(eNext), [this, eNext] { ShowDevice(eNext); });
+    ShowKey(FK_F6, eNext != eDevice);
+}
+
+void JobManagementControllerC::NewJob()
+{
+    ODM::DbDatabaseInfoC oProposal{m_oNewJob, GetJobs().GetDevice(), {}};
+    oProposal.eSubKind = GetJobs().GetSubKind();
+    RunController(CTL_Edit, std::make_unique<JobEditControllerC>(oProposal));
+}
+
+void JobManagementControllerC::DeleteJob()
+{
+    const ODM::DbDatabaseInfoC oInfo = GetDatabaseInfo();
+    if (oInfo.IsSameJob(AppSystemInfoC::Instance()->GetJobInfo(AppSystemInfoC::JM_MeasJob)))
+        GUI::ShowError(M_MEAS_JOB_IN_USE);
+    else if (GUI::Ask(UTL::Format(M_ASK_DELETE_JOB, oInfo.strName), MSG_Delete))
+        GetJobs().DeleteCurrent();
+    UpdateTitleAndKeys();
+}
+
+} // namespace QAF

@@ -1,0 +1,273 @@
+#include "Points/QAF_DataManagement.hpp"
+
+#include "GUI_Message.hpp"
+#include "Jobs/QAF_AppSystemInfo.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
+#include "Points/QAF_DBCommonFunctions.hpp"
+#include "Points/QAF_DMFilterController.hpp"
+#include "Points/QAF_DMPointEdit.hpp"
+#include "Points/QAF_PointMapPage.hpp"
+#include "QAF_PointTexts.hpp"
+#include "SDI_SystemState.hpp"
+#include "Start/QAF_ControllerFactory.hpp"
+#include "Start/QAF_Platform.hpp"
+#include "UTL_Format.hpp"
+#include "UTL_Verify.hpp"
+
+namespace QAF {
+
+namespace {
+
+/// The home menu's list, where there is nothing to pick.
+class JobPointsControllerC : public DataManagementControllerC {
+public:
+    JobPointsControllerC() : DataManagementControllerC(GetMeasJob())
+    {
+        SetTitle(UTL::Format(T_JOB_POINTS, AppSystemInfoC::Instance()->GetJobInfo(AppSystemInfoC::JM_MeasJob).strName));
+        GetDialog<GUI::TableDialogC>(PAGE_Points)->GetListCtrl()->ConfirmWithKey(FK_F3);
+    }
+
+protected:
+    bool AcceptPoint(const ODM::PointRefC& /*oPoint*/) override { return true; }
+};
+
+HomeEntryC s_oHomeEntry{CMD_POINTS, T_POINTS, RSC::PIC_Points,
+                        []() -> std::unique_ptr<GUI::ControllerC> { return std::make_unique<JobPointsControllerC>(); }};
+
+} // namespace
+
+DataManagementControllerC::DataManagementControllerC(UTL::RefPtrC<PointListIteratorC> poPoints)
+    : m_poPoints(std::move(poPoints)),
+      m_poListPage(AddPage(std::make_unique<GUI::TableDialogC>(), T_POINTS, PAGE_Points))
+{
+    SetTitle(T_SELECT_POINT_TOK);
+    SetKey(FK_F1, GUI::K_OK_TOK);
+    m_poListPage->MakeList<PointListCtrlC>(m_poPoints).ConfirmWithKey();
+    m_poListPage->SetKey(FK_F2, K_NEW_TOK, [this] { NewPoint(); });
+    m_poListPage->SetKey(FK_F3, K_EDIT_TOK, [this] { EditPoint(); });
+    m_poListPage->SetKey(FK_F4, K_DELETE_TOK, [this] { DeletePoint(); });
+    m_poListPage->SetKey(FK_ShiftF5, K_FILT_TOK, [this] { EditFilter(); });
+    AddPage(std::make_unique<PointMapPageC>(m_poPoints), TT_MAP_TOK, PAGE_Map);
+}
+
+DataManagementControllerC::DataManagementControllerC(const ODM::DbDatabaseC& oJob, const DMSettingsC& oSettings)
+    : DataManagementControllerC(new PointListIteratorC(oJob, oSettings))
+{
+}
+
+MapDialogC& DataManagementControllerC::GetMapDialog() const
+{
+    return *GetDialog<MapDialogC>(PAGE_Map);
+}
+
+void DataManagementControllerC::OnF1Pressed()
+{
+    if (AcceptPoint(GetSelectedPointRef()))
+        Close(EC_KEY_CONT);
+}
+
+bool DataManagementControllerC::AcceptPoint(const ODM::PointRefC& oPoint)
+{
+    if (!oPoint)
+        GUI::ShowInformation(M_NO_POINT_LISTED);
+    return !oPoint.IsNull();
+}
+
+void DataManagementControllerC::OnActivate()
+{
+    m_bListChanged = false;
+    m_poPoints->Refresh();
+    ShowListState();
+}
+
+void DataManagementControllerC::OnControllerClosed(int nId, int nExitCode)
+{
+    if (nId == CTL_Filter && nExitCode == EC_KEY_CONT) {
+        DMPointFilterSettingC::SetCurrent(m_oFilter);
+        DMSettingsC oSettings = m_poPoints->GetSettings();
+        oSettings.bUseSurveyorFilter = true;
+        m_poPoints->SetSettings(oSettings);
+        OnListChanged();
+    } else if (m_poPoints->RefreshIfStale())
+        OnListChanged();
+
+    if (nId == CTL_New && nExitCode == EC_KEY_CONT)
+        m_poPoints->SelectRef(GetController<DMPointNewControllerC>(CTL_New)->GetStoredPoint());
+    if (nExitCode == EC_KEY_QUIT)
+        Close(EC_KEY_QUIT);
+}
+
+void DataManagementControllerC::NewPoint()
+{
+    RunController(CTL_New, std::make_unique<DMPointNewControllerC>(m_poPoints->GetDatabase()));
+}
+
+void DataManagementControllerC::EditPoint()
+{
+    RunController(CTL_Edit, std::make_unique<DMPointEditControllerC>(GetSelectedPointRef()));
+}
+
+void DataManagementControllerC::DeletePoint()
+{
+    if (DBCommonFunctionsC::AskAndDeletePoint(GetSelectedPointRef()) && m_poPoints->Refresh())
+        OnListChanged();
+}
+
+void DataManagementControllerC::EditFilter()
+{
+    m_oFilter = DMPointFilterSettingC::GetCurrent();
+    RunController(CTL_Filter, std::make_unique<DMFilterControllerC>(m_oFilter, m_poPoints->GetDatabase()));
+}
+
+void DataManagementControllerC::OnListChanged()
+{
+    m_bListChanged = true;
+    ShowListState();
+}
+
+void DataManagementControllerC::ShowListState()
+{
+    const bool bFiltered =
+        m_poPoints->GetSettings().bUseSurveyorFilter && DMPointFilterSettingC::GetCurrent().IsRestricting();
+    m_poListPage->SetInfoText(
+        UTL::Format(bFiltered ? I_FILTERED_POINT_COUNT : I_POINT_COUNT, m_poPoints->GetItemCount()));
+    m_poListPage->EnableKey(FK_F2, m_poPoints->GetDatabase().IsOpen());
+    m_poListPage->EnableKey(FK_F3, !m_poPoints->IsEmpty());
+    m_poListPage->EnableKey(FK_F4, !m_poPoints->IsEmpty());
+}
+
+class DataManagementPointCtrlC::BoxC : public GUI::ComboBoxDynCtrlC {
+public:
+    BoxC(const ODM::DbDatabaseC& oJob, const DMSettingsC& oSettings)
+        : ComboBoxDynCtrlC(new PointListIteratorC(oJob, oSettings))
+    {
+    }
+
+    PointListIteratorC& GetPoints() const { return *GetIteratorAs<PointListIteratorC>(); }
+
+    bool Select(const ODM::PointRefC& oPoint) const
+    {
+        PointListIteratorC& oPoints = GetPoints();
+        if (!oPoint || !(oPoint.GetDatabase() == oPoints.GetDatabase()))
+            return false;
+        return oPoints.SelectRef(oPoint) || ReadFromJob([&] { return oPoints.Search(oPoint.GetName()); }, MSG_Silent);
+    }
+
+    void Measure()
+    {
+        const bool bGnss = SDI::SystemStateC::Instance().IsActive(SDI::MS_Gnss);
+        std::unique_ptr<GUI::ControllerC> poSurvey = CreateController(bGnss ? CTL_GnssSurvey : CTL_TpsSurvey);
+        m_oPointBefore = FindLastPoint();
+        VERIFY(poSurvey && RunController(CTL_Survey, std::move(poSurvey)));
+    }
+
+protected:
+    void OpenList() override
+    {
+        m_oPointBefore = GetPoints().GetCurrentPoint();
+        RunController(CTL_List, std::make_unique<DataManagementControllerC>(&GetPoints()));
+    }
+
+    void OnControllerClosed(int nId, int nExitCode) override
+    {
+        m_bMeasured = nId == CTL_Survey;
+        if (m_bMeasured) {
+            m_bListChanged = GetPoints().RefreshIfStale();
+            if (const ODM::PointRefC oLast = FindLastPoint(); oLast != m_oPointBefore)
+                Select(oLast);
+            return;
+        }
+        m_bListChanged = GetController<DataManagementControllerC>(CTL_List)->HasListChanged();
+        if (nExitCode != EC_KEY_CONT)
+            GetPoints().SelectRef(m_oPointBefore);
+    }
+
+    void OnGuestClosed(int nExitCode) override
+    {
+        if (std::exchange(m_bListChanged, false))
+            Fire(EV_ListChanged);
+        ComboBoxDynCtrlC::OnGuestClosed(nExitCode);
+        if (std::exchange(m_bMeasured, false))
+            Fire(EV_MeasuringEnded);
+    }
+
+private:
+    enum ChildT { CTL_List, CTL_Survey };
+
+    ODM::PointRefC FindLastPoint() const
+    {
+        ODM::PointRefC oLast;
+        ReadFromJob([&] { oLast = ODM::FindLastPoint(GetPoints().GetDatabase()); }, MSG_Silent);
+        return oLast;
+    }
+
+    ODM::PointRefC m_oPointBefore;
+    bool m_bListChanged = false;
+    bool m_bMeasured = false;
+};
+
+DataManagementPointCtrlC::DataManagementPointCtrlC(const ODM::DbDatabaseC& oJob, const StringC& strLabel,
+                                                   const DMSettingsC& oSettings)
+    : ComboLineCtrlC(IC_ComboBoxDyn, strLabel.IsEmpty() ? P_POINT_ID_TOK : strLabel),
+      m_poBox(SetInputCtrl(std::make_unique<BoxC>(oJob, oSettings)))
+{
+}
+
+PointListIteratorC& DataManagementPointCtrlC::GetIterator() const
+{
+    return m_poBox->GetPoints();
+}
+
+StringC DataManagementPointCtrlC::GetSelectedUniqueId() const
+{
+    return GetIterator().IsEmpty() ? StringC() : GetIterator().GetUniqueStr();
+}
+
+bool DataManagementPointCtrlC::SelectPointId(const StringC& strId, bool bUniqueId)
+{
+    GetIterator().RefreshIfStale();
+    return !strId.IsEmpty() && (bUniqueId ? GetIterator().SearchUnique(strId) : GetIterator().Search(strId));
+}
+
+bool DataManagementPointCtrlC::SelectedPointRef(const ODM::PointRefC& oPoint)
+{
+    GetIterator().RefreshIfStale();
+    return m_poBox->Select(oPoint);
+}
+
+bool DataManagementPointCtrlC::SelectNext()
+{
+    GetIterator().RefreshIfStale();
+    return GetIterator().Advance();
+}
+
+bool DataManagementPointCtrlC::SelectPrevious()
+{
+    GetIterator().RefreshIfStale();
+    return GetIterator().MoveBack();
+}
+
+void DataManagementPointCtrlC::ResetFilter()
+{
+    DMSettingsC oSettings = GetIterator().GetSettings();
+    oSettings.bUseSurveyorFilter = false;
+    GetIterator().SetSettings(oSettings);
+}
+
+void DataManagementPointCtrlC::EnableMeasureKey(int nPosition)
+{
+    SetKey(nPosition, K_MEASURE_POINT, [this] { MeasurePoint(); });
+}
+
+void DataManagementPointCtrlC::MeasurePoint()
+{
+    m_poBox->Measure();
+}
+
+void DataManagementPointCtrlC::OnShown()
+{
+    GetIterator().RefreshIfStale();
+    ComboLineCtrlC::OnShown();
+}
+
+} // namespace QAF

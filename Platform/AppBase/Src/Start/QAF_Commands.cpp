@@ -1,0 +1,82 @@
+#include "Start/QAF_Commands.hpp"
+
+#include "Start/QAF_Platform.hpp"
+#include "Start/QAF_Registry.hpp"
+
+namespace QAF {
+
+namespace {
+
+class FactoryCommandC : public UTL::CommandI {
+public:
+    explicit FactoryCommandC(CommandFactoryI& oFactory) : m_oFactory(oFactory) {}
+
+    void Execute() override { m_oFactory.Execute(); }
+    bool IsEnabled() const override { return m_oFactory.IsEnabled(); }
+
+private:
+    CommandFactoryI& m_oFactory;
+};
+
+} // namespace
+
+CommandFactoryI::CommandFactoryI(int nId, const UTL::TextC& oMenuText, RSC::PictureT ePicture)
+    : m_nId(nId), m_oMenuText(oMenuText), m_ePicture(ePicture)
+{
+    CommandFactoryContainerC::Instance()->m_apoFactories.push_back(this);
+}
+
+CommandFactoryI::~CommandFactoryI()
+{
+    std::erase(CommandFactoryContainerC::Instance()->m_apoFactories, this);
+}
+
+bool CommandFactoryI::Execute()
+{
+    return IsAvailable() && IsExecutable() && Run();
+}
+
+std::unique_ptr<UTL::CommandI> CommandFactoryI::CreateCommand()
+{
+    return IsAvailable() ? std::make_unique<FactoryCommandC>(*this) : nullptr;
+}
+
+std::unique_ptr<ExecuteTesterI> CommandFactoryI::CreateExecuteTester() const
+{
+    return std::make_unique<DefaultExecuteTesterC>();
+}
+
+bool CommandFactoryI::RunController(std::unique_ptr<GUI::ControllerC> poController) const
+{
+    return poController &&
+           GUI::StartApplication(std::make_unique<GUI::SingleControllerAppC>(std::move(poController), m_nId));
+}
+
+bool CommandFactoryI::Test(bool bSilent) const
+{
+    const std::unique_ptr<ExecuteTesterI> poTester = CreateExecuteTester();
+    poTester->SetCommandId(m_nId);
+    poTester->SetSilent(bSilent);
+    return poTester->CanExecute();
+}
+
+CommandFactoryContainerC* CommandFactoryContainerC::Instance()
+{
+    static CommandFactoryContainerC s_oInstance;
+    return &s_oInstance;
+}
+
+CommandFactoryI* CommandFactoryContainerC::GetFactory(int nId) const
+{
+    return FindNewest(m_apoFactories, [nId](const CommandFactoryI& oFactory) { return oFactory.GetId() == nId; });
+}
+
+bool CommandFactoryContainerC::ExecuteCommand(int nId) const
+{
+    if (CommandFactoryI* poFactory = GetFactory(nId))
+        return poFactory->Execute();
+    ApplicationHostI* poHost = PlatformC::GetHost();
+    return poHost && poHost->StartApplication(nId);
+}
+
+} // namespace QAF

@@ -1,0 +1,176 @@
+#include "AppBaseFixture.hpp"
+#include "CPI_File.hpp"
+#include "CVT_Converter.hpp"
+#include "CVT_CoordinateSystem.hpp"
+#include "Jobs/QAF_JobComboLine.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
+#include "ODM_Feature.hpp"
+#include "SDI_Conversion.hpp"
+#include "Start/QAF_ComboLineFactory.hpp"
+#include "UTL_Units.hpp"
+
+namespace {
+
+using JobsTest = AppBaseFixtureC;
+using SystemC = QAF::AppSystemInfoC;
+
+std::size_t CountPoints()
+{
+    return ODM::SelectPoints(QAF::GetMeasJob()).GetCount();
+}
+
+TEST_F(JobsTest, ANewJobIsChosenFromTheHomeMenuAndRemembered)
+{
+    StartCommand(QAF::CMD_JOBS);
+    Press("New");
+    Press("Store");
+    Set("Name", "default");
+    Press("Store");
+    EXPECT_EQ(TakeMessages(), (std::vector{66, 65}));
+    Set("Name", "Site");
+    Set("Device", "USB");
+    Press("Store");
+    EXPECT_EQ(Desktop().BuildScreen().strTitle, "Jobs (USB)");
+    Press("Continue");
+
+    Restart();
+    EXPECT_EQ(QAF::GetMeasJob().GetName(), "Site");
+    EXPECT_EQ(QAF::GetDataJob(), QAF::GetMeasJob());
+    EXPECT_EQ(CVT::GetActiveSystem(), CVT::CoordinateSystemC::PlainLocal());
+}
+
+TEST_F(JobsTest, WithoutItsCardTheDefaultJobStandsInUntilItIsBack)
+{
+    SystemC::Instance()->SetDatabase(AddJob("Site", CPI::MD_Card), SystemC::JM_MeasJob);
+    m_oPlatform.reset();
+    ASSERT_TRUE(CPI::RenameFile(m_oData.GetPath("Card"), m_oData.GetPath("Pocket")));
+    Restart();
+    EXPECT_EQ(QAF::GetMeasJob().GetName(), "Default");
+
+    ASSERT_TRUE(CPI::RenameFile(m_oData.GetPath("Pocket"), m_oData.GetPath("Card")));
+    Restart();
+    EXPECT_EQ(QAF::GetMeasJob().GetName(), "Site");
+}
+
+TEST_F(JobsTest, AnUnreadableJobIsRefusedAndTheCurrentOneStays)
+{
+    const ODM::DbDatabaseInfoC oInfo = AddJob("Broken");
+    ASSERT_TRUE(CPI::WriteFile(oInfo.strPath, std::string(4096, 'x')));
+    EXPECT_FALSE(SystemC::Instance()->SetDatabase(oInfo, SystemC::JM_MeasJob));
+    EXPECT_EQ(SystemC::Instance()->GetJobState(SystemC::JM_MeasJob), SystemC::JS_Unreadable);
+    EXPECT_EQ(QAF::GetMeasJob().GetName(), "Default");
+}
+
+TEST_F(JobsTest, OnlyYesDeletesAJobAndNeverTheMeasurementJob)
+{
+    SystemC::Instance()->SetDatabase(AddJob("Other"), SystemC::JM_DataJob);
+    StartCommand(QAF::CMD_JOBS);
+    Press("Delete");
+    SelectRow(1);
+    Press("Delete");
+    EXPECT_EQ(TakeMessages(), (std::vector{0, 67}));
+    EXPECT_EQ(QAF::ListJobs(CPI::MD_Local, ODM::DbJobC::JSK_Survey).size(), 2U);
+
+    m_astrAnswers = {"Yes"};
+    Press("Delete");
+    EXPECT_EQ(QAF::ListJobs(CPI::MD_Local, ODM::DbJobC::JSK_Survey).size(), 1U);
+    EXPECT_EQ(QAF::GetDataJob().GetName(), "Default");
+}
+
+TEST_F(JobsTest, AStockLineActivatesItsChoiceAndAPlainOneDoesNot)
+{
+    AddJob("Design");
+    AddJob("A1", CPI::MD_Local, ODM::DbJobC::JSK_Corvane_Road);
+    AddJob("A2", CPI::MD_Local, ODM::DbJobC::JSK_Corvane_Road);
+    GUI::DialogC& oPage = StartPage();
+    QAF::AddStockLine(oPage, QAF::SMC_TYP_DataJob);
+    const auto& oRoad = oPage.Add<QAF::RoadJobComboLineC>(GUI::NO_ID);
+
+    Set("Data job", "Design");
+    EXPECT_EQ(QAF::GetDataJob().GetName(), "Design");
+    Open("Data job");
+    SelectRow(0);
+    Back();
+    EXPECT_EQ(QAF::GetDataJob().GetName(), "Design");
+    Open("Data job");
+    SelectRow(0);
+    Press("Continue");
+    EXPECT_EQ(QAF::GetDataJob().GetName(), "Default");
+
+    Set("Road job", "A2");
+    EXPECT_EQ(oRoad.GetBox().GetJobName(), "A2");
+    EXPECT_FALSE(SystemC::Instance()->GetJobDatabase(SystemC::JM_RoadJob));
+}
+
+TEST_F(JobsTest, TheDtmLineAsksForOneOfSeveralSurfaces)
+{
+    const ODM::DbDatabaseC oJob(AddJob("Ground", CPI::MD_Local, ODM::DbJobC::JSK_Terrain));
+    for (const char* szName : {"Before", "After"}) {
+        ODM::DbFeatureC oSurface;
+        oSurface.strName = szName;
+        oSurface.eRole = ODM::FR_TerrainModel;
+        oJob.Add(oSurface);
+    }
+    const GUI::ComboLineCtrlC& oLine = QAF::AddStockLine(StartPage(), QAF::SMC_TYP_DtmJob);
+    EXPECT_EQ(oLine.GetString(), "<None>");
+
+    Open("DTM job");
+    SelectRow(1);
+    Press("Continue");
+    SelectRow(1);
+    Press("Continue");
+    EXPECT_EQ(oLine.GetString(), "Ground");
+    EXPECT_EQ(SystemC::Instance()->GetDtmName(), "After");
+
+    Set("DTM job", "<None>");
+    EXPECT_FALSE(SystemC::Instance()->GetCurrentDtm());
+}
+
+TEST_F(JobsTest, AKeyedProjectionBecomesTheActiveSystem)
+{
+    StartCommand(QAF::CMD_COORDINATE_SYSTEM);
+    Set("Coordinate system", "Transverse Mercator");
+    Set("Name", "Site grid");
+    Set("Central meridian", "9");
+    Set("Latitude of origin", "48");
+    Set("False easting", "5000");
+    Press("Continue");
+    EXPECT_EQ(QAF::GetMeasJob().GetCoordinateSystem().strName, "Site grid");
+
+    const SDI::PositionC oOrigin =
+        SDI::ToGrid(SDI::PositionC::FromGeodetic(UTL::DegreesToRadians(48), UTL::DegreesToRadians(9), 0.0));
+    EXPECT_NEAR(oOrigin.dEast, 5000.0, 1e-4);
+    EXPECT_NEAR(oOrigin.dNorth, 0.0, 1e-4);
+
+    StartCommand(QAF::CMD_COORDINATE_SYSTEM);
+    Set("Coordinate system", "UTM");
+    ODM::FailWrites();
+    Press("Continue");
+    EXPECT_EQ(TakeMessages(), std::vector{7777});
+    EXPECT_EQ(CVT::GetActiveSystem().strName, "Site grid");
+    Press("Continue");
+    EXPECT_EQ(CVT::GetActiveSystem().strName, "UTM 32N");
+}
+
+TEST_F(JobsTest, AFailedInnerWriteFailsTheWholeWithOneMessage)
+{
+    const auto fnStore = [](int nInnerMessage) {
+        return QAF::WriteToJob([&] {
+            AddPoint("P", 1, 2);
+            ODM::FailWrites();
+            QAF::WriteToJob([] { AddPoint("Q", 3, 4); }, nInnerMessage);
+        });
+    };
+    EXPECT_FALSE(fnStore(QAF::MSG_DatabaseError));
+    EXPECT_EQ(TakeMessages(), std::vector{7777});
+    EXPECT_EQ(CountPoints(), 0U);
+
+    EXPECT_FALSE(QAF::WriteToJob([] { return AddPoint("P", 1, 2).IsNull(); }));
+    EXPECT_EQ(CountPoints(), 0U);
+
+    EXPECT_TRUE(fnStore(QAF::MSG_Silent));
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_EQ(CountPoints(), 1U);
+}
+
+} // namespace

@@ -1,0 +1,179 @@
+#include "AppBaseFixture.hpp"
+#include "Points/QAF_DMPointEdit.hpp"
+#include "Points/QAF_DataManagement.hpp"
+#include "Points/QAF_IdGenerator.hpp"
+#include "UTL_Clock.hpp"
+
+namespace {
+
+using PointsTest = AppBaseFixtureC;
+using SettingC = QAF::DMPointFilterSettingC;
+
+StringC JoinIds(const ODM::SelectionC<ODM::PointRefC>& oPoints)
+{
+    StringC strIds;
+    for (const ODM::PointRefC oPoint : oPoints)
+        strIds += oPoint.GetName();
+    return strIds;
+}
+
+ODM::PointRefC Find(const StringC& strId)
+{
+    return ODM::FindPoint(QAF::GetMeasJob(), strId);
+}
+
+TEST(IncrementIdTest, TheLastRunOfDigitsCountsUp)
+{
+    const std::pair<const char*, const char*> aoCases[] = {
+        {"Scan0009", "Scan0010"}, {"A99", "A100"},     {"9", "10"},
+        {"1-19a", "1-20a"},       {"Bäume", "Bäume1"}, {"ABCDEFGHIJKLMNO9", ""}};
+    for (const auto& [szId, szNext] : aoCases)
+        EXPECT_EQ(QAF::IncrementId(szId), szNext);
+}
+
+TEST_F(PointsTest, IdsRunOnFromTheOneStoredAndSkipThoseTaken)
+{
+    const UTL::RefPtrC<QAF::PointIdModelC> poModel = new QAF::PointIdModelC;
+    QAF::IdGeneratorC oGenerator(QAF::IdGeneratorC::IK_TpsPoints, poModel.get());
+    oGenerator.Refresh();
+    EXPECT_EQ(poModel->GetPointId(), "TPS0001");
+
+    AddPoint("p11", 0, 0);
+    poModel->EnterPointId("P10");
+    oGenerator.Refresh();
+    oGenerator.GenerateNextPointIdAfterStore();
+    EXPECT_EQ(poModel->GetPointId(), "P12");
+
+    oGenerator.ToggleIndividual();
+    poModel->EnterPointId("Mast");
+    oGenerator.GenerateNextPointIdAfterStore();
+    EXPECT_EQ(poModel->GetPointId(), "P12");
+    EXPECT_FALSE(oGenerator.IsIndividual());
+    EXPECT_EQ(QAF::IdGeneratorC(QAF::IdGeneratorC::IK_TpsPoints).GetNextPointId(), "P12");
+    EXPECT_EQ(QAF::IdGeneratorC(QAF::IdGeneratorC::IK_AuxiliaryPoints).GetNextPointId(), "Aux0001");
+}
+
+TEST_F(PointsTest, EachKindOfFilterSelectsItsPoints)
+{
+    AddPoint("C", 0, 0);
+    AddPoint("A", 30, 40);
+    AddPoint("B", 60, 80, ODM::PC_Measured);
+    AddPoint("C", 0.01, 0, ODM::PC_Measured);
+    AddPoint("D", 1, 1).SetFlags(ODM::PF_Deleted);
+    const double dNow = UTL::ClockC::Now();
+
+    const std::pair<SettingC, const char*> aoCases[] = {
+        {{}, "CAB"},
+        {{.eKind = SettingC::FK_All, .eOrder = ODM::PO_NewestFirst}, "CBAC"},
+        {{.eKind = SettingC::FK_IdRange, .strLastId = "B"}, "AB"},
+        {{.eKind = SettingC::FK_IdMask, .strIdMask = "b*"}, "B"},
+        {{.eKind = SettingC::FK_Time, .dFirstDay = dNow, .dLastDay = dNow}, "CABC"},
+        {{.eKind = SettingC::FK_Time, .dLastDay = dNow - 1}, ""},
+        {{.eKind = SettingC::FK_Class, .eClass = ODM::PC_Measured}, "BC"},
+        {{.eKind = SettingC::FK_Radius, .strCentreId = "B", .dRadius = 51}, "AB"},
+        {{.eKind = SettingC::FK_Radius, .strCentreId = "Absent"}, "CAB"},
+    };
+    for (const auto& [oSetting, szIds] : aoCases) {
+        SettingC::SetCurrent(oSetting);
+        EXPECT_EQ(JoinIds(SettingC::GetCurrent().Select(QAF::GetMeasJob())), szIds) << oSetting.eKind;
+    }
+}
+
+TEST_F(PointsTest, APointIsKeyedInEditedAndDeleted)
+{
+    AddPoint("Taken", 0, 0);
+    StartCommand(QAF::CMD_POINTS);
+    Press("New");
+    Set("Point ID", "taken");
+    Set("Easting", "100");
+    Press("Store");
+    Set("Point ID", "P1");
+    Press("Store");
+    Set("Northing", "200");
+    ODM::FailWrites();
+    Press("Store");
+    EXPECT_EQ(TakeMessages(), (std::vector{65, 0, 7777}));
+    EXPECT_FALSE(Find("P1"));
+    Press("Store");
+    EXPECT_EQ(Find("P1").GetPosition(), SDI::PositionC::FromEastNorth(100, 200));
+
+    Press("Edit");
+    Set("Point ID", "P2");
+    Set("Height", "30");
+    Press("Page");
+    Set("Code", "Tree");
+    Press("Store");
+    EXPECT_EQ(Find("P2").GetPosition(), SDI::PositionC::FromEastNorth(100, 200, 30));
+    EXPECT_EQ(Find("P2").GetSummary().strCode, "Tree");
+
+    m_astrAnswers = {"Yes"};
+    Press("Delete");
+    EXPECT_EQ(JoinIds(SettingC().Select(QAF::GetMeasJob())), "Taken");
+}
+
+TEST_F(PointsTest, TheMeanFollowsItsMeasurements)
+{
+    for (const double dEast : {10.0, 10.02, 10.4})
+        AddPoint("M", dEast, 0, ODM::PC_Measured);
+    Start<QAF::DMPointEditControllerC>(Find("M"), QAF::DMPointEditControllerC::VIEW_Mean);
+    SelectRow(2);
+    Press("Use");
+    EXPECT_NEAR(Find("M").GetSummary().dEast, 10.01, 1e-9);
+
+    m_astrAnswers = {"Yes", "Yes"};
+    Press("Delete");
+    SelectRow(0);
+    Press("Delete");
+    Press("Page");
+    EXPECT_EQ(Line("Easting").strValue, "10.020");
+    Press("Store");
+    EXPECT_EQ(TakeMessages(), (std::vector{67, 67}));
+    EXPECT_EQ(Desktop().GetApplicationCount(), 0);
+    EXPECT_EQ(Find("M").GetClass(), ODM::PC_Measured);
+}
+
+TEST_F(PointsTest, DeletingAnAverageLeavesNoneOfItsMeasurements)
+{
+    AddPoint("M", 10, 0, ODM::PC_Measured);
+    AddPoint("M", 10.01, 0, ODM::PC_Measured);
+    StartCommand(QAF::CMD_POINTS);
+    m_astrAnswers = {"Yes"};
+    Press("Delete");
+    EXPECT_FALSE(Find("M"));
+}
+
+TEST_F(PointsTest, ThePointLineKeepsItsChoiceOnBackAndReportsChanges)
+{
+    AddPoint("A", 0, 0);
+    const ODM::PointRefC oSecond = AddPoint("B", 1, 1, ODM::PC_Measured);
+    auto& oLine = StartPage().Add<QAF::DataManagementPointCtrlC>(GUI::NO_ID, QAF::GetMeasJob());
+    std::vector<int> anEvents;
+    OBS::ObserverC oObserver([&](int nEvent, int) {
+        if (nEvent == GUI::CE_ChoiceChanged || nEvent == oLine.EV_ListChanged)
+            anEvents.push_back(nEvent);
+    });
+    oObserver.Attach(oLine.GetSubject());
+
+    Open("Point ID");
+    SelectRow(1);
+    Back();
+    EXPECT_EQ(oLine.GetSelectedPointId(), "A");
+    EXPECT_TRUE(anEvents.empty());
+
+    Open("Point ID");
+    m_astrAnswers = {"Yes"};
+    Press("Delete");
+    Back();
+    EXPECT_EQ(oLine.GetSelectedPointRef(), oSecond);
+    EXPECT_EQ(anEvents, (std::vector<int>{oLine.EV_ListChanged, GUI::CE_ChoiceChanged}));
+
+    AddPoint("C", 2, 2);
+    AddPoint("B", 1.01, 1, ODM::PC_Measured);
+    EXPECT_FALSE(oLine.SelectPointId("A"));
+    EXPECT_EQ(oLine.GetSelectedPointRef().GetClass(), ODM::PC_Averaged);
+    EXPECT_TRUE(oLine.SelectPointId(Find("C").ToText(), true));
+    EXPECT_TRUE(oLine.SelectedPointRef(oSecond));
+    EXPECT_EQ(oLine.GetSelectedPointId(), "B");
+}
+
+} // namespace

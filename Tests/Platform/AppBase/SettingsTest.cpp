@@ -1,0 +1,129 @@
+#include "AppBaseFixture.hpp"
+#include "CPI_File.hpp"
+#include "Settings/QAF_AppConfigController.hpp"
+#include "Settings/QAF_AppConfigLogPage.hpp"
+#include "Settings/QAF_DataExchange.hpp"
+#include "Settings/QAF_DisplayMask.hpp"
+
+namespace {
+
+using SettingsTest = AppBaseFixtureC;
+constexpr int MI_dLimit = 1;
+
+class ModelC : public QAF::AppConfigModelC {
+public:
+    explicit ModelC(std::uint32_t ulVersion = 2) : AppConfigModelC(4711, 9, ulVersion) { AddItem(MI_dLimit, VT_Real); }
+    void SetDefaultValues() override { SetItemVal(MI_dLimit, 0.02); }
+};
+
+class ControllerC : public QAF::AppConfigControllerC {
+public:
+    explicit ControllerC(ModelC* poModel) : AppConfigControllerC(poModel)
+    {
+        GUI::DialogC* poPage = AddPage(std::make_unique<GUI::DialogC>(), "General");
+        poPage->AddLine(MI_dLimit, IC_Distance, "Limit");
+        poPage->Add<QAF::DisplayMaskCtrlC>(GUI::NO_ID, poModel).BindToModel();
+        AddPage(std::make_unique<QAF::AppConfigLogPageC>(poModel), "Log");
+        LoadOnce();
+    }
+
+protected:
+    void ReadConfigSet(int nSet, CPI::ConfigSetArchiveC* poArchive) override
+    {
+        AppConfigControllerC::ReadConfigSet(nSet, poArchive);
+        if (poArchive)
+            GetConfigModel()->SetItemVal(MI_dLimit, poArchive->ReadDouble());
+    }
+
+    void WriteConfigSet(int nSet, CPI::ConfigSetArchiveC& oArchive) override
+    {
+        AppConfigControllerC::WriteConfigSet(nSet, oArchive);
+        oArchive.WriteDouble(GetConfigModel()->GetItemDouble(MI_dLimit));
+    }
+
+    bool IsVersionAccepted(std::uint32_t ulVersion) const override
+    {
+        return ulVersion + 1 == GetConfigModel()->GetVersionNumber();
+    }
+};
+
+UTL::RefPtrC<ModelC> Load(std::uint32_t ulVersion = 2)
+{
+    const UTL::RefPtrC<ModelC> poModel = new ModelC(ulVersion);
+    const ControllerC oUnshown(poModel.get());
+    return poModel;
+}
+
+TEST_F(SettingsTest, OkStoresAndBackRestores)
+{
+    const UTL::RefPtrC<ModelC> poModel = Load();
+    Start<ControllerC>(poModel.get());
+    EXPECT_EQ(Line("Limit").strValue, "0.020");
+    Set("Limit", "0.5");
+    Set("Display mask", "Coords");
+    Press("Continue");
+    EXPECT_EQ(Load()->GetItemDouble(MI_dLimit), 0.5);
+    EXPECT_EQ(Load()->GetDspMaskName(), "Coords");
+    EXPECT_EQ(Load(3)->GetItemDouble(MI_dLimit), 0.5);
+    EXPECT_EQ(Load(4)->GetItemDouble(MI_dLimit), 0.02);
+
+    Start<ControllerC>(poModel.get());
+    Press("Default");
+    EXPECT_EQ(Line("Limit").strValue, "0.020");
+    EXPECT_EQ(Line("Display mask").strValue, "<None>");
+    Back();
+    EXPECT_EQ(poModel->GetItemDouble(MI_dLimit), 0.5);
+    EXPECT_EQ(poModel->GetDspMaskName(), "Coords");
+}
+
+TEST_F(SettingsTest, ARenamedMaskStaysChosen)
+{
+    const UTL::RefPtrC<ModelC> poModel = Load();
+    Start<ControllerC>(poModel.get());
+    Set("Display mask", "Own");
+    Press("Edit mask");
+    Set("Name", "coords");
+    Press("Store");
+    EXPECT_EQ(TakeMessages(), std::vector{65});
+    Set("Name", "Kerb");
+    Press("Store");
+    EXPECT_EQ(Line("Display mask").strValue, "Kerb");
+    Press("Continue");
+
+    EXPECT_EQ(QAF::DisplayMaskDialogC::Create(*Load(), nullptr)->GetMaskName(), "Kerb");
+    EXPECT_EQ(QAF::DisplayMaskSetC(4711, SDI::MS_Gnss).Find("Kerb"), GUI::NO_ID);
+}
+
+TEST_F(SettingsTest, TheLogGetsEachPointOnce)
+{
+    m_oData.Put("Local/Convert/short.frt", "{id};{east};{other}\n");
+    const UTL::RefPtrC<ModelC> poModel = Load();
+    poModel->SetLogOn(true);
+    poModel->SetLogFile("../outside.txt");
+    poModel->SetFormatFile("short.frt");
+    const ODM::ApplicationRefC oRecord = QAF::GetMeasJob().Add(ODM::DbApplicationC{"ApplTest"});
+
+    for (const char* szId : {"{east}", "B"}) {
+        AddPoint(szId, 1.5, 2).Modify([&](ODM::DbPointC& oPoint) { oPoint.oApplication = oRecord; });
+        EXPECT_TRUE(QAF::LogConfiguration(*poModel, oRecord));
+    }
+
+    std::vector<StringC> astrLines =
+        StringC(CPI::ReadFile(m_oData.GetPath("Local/Log/Logfile.txt")).value()).Split('\n');
+    std::erase_if(astrLines, [](const StringC& strLine) { return !strLine.Contains(";"); });
+    EXPECT_EQ(astrLines, (std::vector<StringC>{"{east};1.500;{other}", "B;1.500;{other}"}));
+    EXPECT_EQ(oRecord.GetGenericResult().Find("ConfigLog", "_Item1")->ToDouble(), 0.02);
+}
+
+TEST(DataExchangeTest, AGetterTellsWhetherItsKindIsThere)
+{
+    QAF::DataExchangeC oExchange;
+    oExchange.SetValue("Mode", std::int16_t{3});
+    oExchange.SetValue("Title", "Stake");
+    EXPECT_EQ(oExchange.GetValue<int>("Mode"), 3);
+    EXPECT_EQ(oExchange.GetValue<StringC>("Title"), StringC("Stake"));
+    EXPECT_FALSE(oExchange.GetValue<bool>("Title"));
+    EXPECT_FALSE(oExchange.GetValue<double>("Absent"));
+}
+
+} // namespace
