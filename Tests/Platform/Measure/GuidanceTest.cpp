@@ -1,0 +1,98 @@
+#include "Measure/QAF_BullsEyeDrawCtrl.hpp"
+
+#include "GMP_Line.hpp"
+#include "MAT_Angle.hpp"
+#include "SDI_SimulatedSite.hpp"
+#include "TST_Folders.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using GMP::Point3DC;
+using QAF::GuidanceC;
+
+constexpr double GON = MAT::PI / 200.0;
+
+class GuidanceTest : public testing::Test {
+protected:
+    GuidanceTest() { SDI::SimulatedSiteC::Instance().Reset(); }
+
+    static std::map<std::string, std::string> Describe(QAF::BullsEyeDrawCtrlC& oCtrl)
+    {
+        GUI::ScreenControlC oScreen;
+        oCtrl.Describe(oScreen);
+        std::map<std::string, std::string> oValues;
+        for (const GUI::ScreenValueC& oValue : oScreen.oValues)
+            oValues[oValue.strLabel] = oValue.strValue;
+        return oValues;
+    }
+
+    TST::DataDirectoryC m_oDirectory;
+};
+
+TEST_F(GuidanceTest, TurnsTheWayToGoIntoEachOrientation)
+{
+    // The pole stands due east of the station, and has to go 3 east and 4 north.
+    QTF::BullsEyeDrawCtrlC oCtrl;
+    oCtrl.SetMeasuredPosition(Point3DC(1020.0, 2002.0, 100.0));
+    oCtrl.SetMeasuredPosition(Point3DC(1020.0, 2000.0, 100.0));
+    oCtrl.SetDesignPoint(Point3DC(1023.0, 2004.0, 99.5));
+    oCtrl.SetOrientationPoint(Point3DC(900.0, 2000.0), "W");
+    ASSERT_TRUE(oCtrl.SetAlignment(GMP::LineC(Point3DC(0.0, 0.0), Point3DC(30.0, 40.0))));
+
+    const std::tuple<GuidanceC::OrientationT, double, double> aCases[] = {
+        {GuidanceC::OR_North, 4.0, 3.0},  {GuidanceC::OR_FromStation, 3.0, -4.0}, {GuidanceC::OR_ToStation, -3.0, 4.0},
+        {GuidanceC::OR_Point, -3.0, 4.0}, {GuidanceC::OR_Alignment, 5.0, 0.0},    {GuidanceC::OR_Arrow, -4.0, -3.0}};
+    for (const auto& [eOrientation, dInOut, dLeftRight] : aCases) {
+        SCOPED_TRACE(eOrientation);
+        oCtrl.SetOrientation(eOrientation);
+        EXPECT_NEAR(oCtrl.GetDifferences().dInOut, dInOut, 1e-9);
+        EXPECT_NEAR(oCtrl.GetDifferences().dLeftRight, dLeftRight, 1e-9);
+    }
+
+    const QAF::StakeDifferencesC oDifferences = oCtrl.GetDifferences();
+    EXPECT_NEAR(oDifferences.dDirection, -std::atan(4.0 / 23.0), 1e-12);
+    EXPECT_NEAR(oDifferences.dDistance, std::sqrt(545.0) - 20.0, 1e-9);
+    EXPECT_NEAR(oDifferences.dHeight, -0.5, 1e-9);
+}
+
+TEST_F(GuidanceTest, AnglesAloneGiveTheDirectionInEitherFace)
+{
+    QTF::BullsEyeDrawCtrlC oCtrl;
+    oCtrl.SetDesignPoint(Point3DC(1010.0, 2010.0));
+    for (const auto& [dHz, dV] : {std::pair(390.0, 100.0), std::pair(190.0, 300.0)}) {
+        SDI::TPSMeasDataC oMeas;
+        oMeas.SetAngles(dHz * GON, dV * GON);
+        oCtrl.SetMeasurement(oMeas);
+        EXPECT_EQ(Describe(oCtrl)["Turn right"], "60.000");
+        EXPECT_TRUE(IsUndefined(oCtrl.GetDifferences().dDistance));
+    }
+}
+
+TEST_F(GuidanceTest, PrintsSidesAndTestsTolerances)
+{
+    QGF::BullsEyeDrawCtrlC oCtrl;
+    oCtrl.SetDesignPoint(Point3DC(1000.0, 2000.0, 100.0));
+    oCtrl.SetMeasuredPosition(Point3DC(1000.03, 2000.04, 100.012));
+    auto oValues = Describe(oCtrl);
+    EXPECT_EQ(oValues["Back"], "0.040");
+    EXPECT_EQ(oValues["Left"], "0.030");
+    EXPECT_EQ(oValues["Cut"], "0.012");
+    EXPECT_EQ(oValues["Go up"], "-0.012");
+
+    oCtrl.SetToleranceFigure(GuidanceC::TF_Circle, 0.045);
+    EXPECT_FALSE(oCtrl.IsInPlanTolerance());
+    oCtrl.SetToleranceFigure(GuidanceC::TF_Box, 0.045, 0.035);
+    EXPECT_TRUE(oCtrl.IsInPlanTolerance());
+    oCtrl.SetBoxDifferences(10000.0, 10000.0);
+    EXPECT_FALSE(oCtrl.IsInPlanTolerance());
+    oCtrl.SetHeightLimits(true, 0.02, -0.01);
+    EXPECT_FALSE(oCtrl.IsInHeightTolerance());
+
+    oCtrl.SetOrientation(GuidanceC::OR_Alignment);
+    oCtrl.SetAlignmentDifferences(UNDEFINED, 1.25);
+    EXPECT_EQ(Describe(oCtrl)["Right"], "1.250");
+}
+
+} // namespace

@@ -1,0 +1,214 @@
+#include "Measure/QTF_Measurement.hpp"
+
+#include "Jobs/QAF_AppSystemInfo.hpp"
+#include "Measure/QGF_Measurement.hpp"
+#include "Measure/QTF_MeasErrorHandler.hpp"
+#include "ODM_Survey.hpp"
+#include "SDI_SimulatedSite.hpp"
+#include "Start/QAF_Platform.hpp"
+#include "TST_Folders.hpp"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using UTL::EventQueueC;
+
+/// Logs its hooks, but for the streamed angles.
+class ProbeC : public QTF::MeasurementC {
+public:
+    ProbeC() { ActivateMeasurement(); }
+
+    std::vector<std::string> TakeLog() { return std::exchange(m_astrLog, {}); }
+
+    std::function<bool()> m_fnStore = [this] { return StorePoint(); };
+    int m_nUpdates = 0;
+
+protected:
+    void OnMeasUpdate(TPI::MeasHandleT nHandle) override
+    {
+        ++m_nUpdates;
+        if (TPI::Sensor()->GetMeasurement(nHandle)->HasDistance())
+            m_astrLog.push_back("update");
+        MeasurementC::OnMeasUpdate(nHandle);
+    }
+
+    void OnMeasurementEvent(MeasEventT eEvent) override
+    {
+        m_astrLog.push_back(eEvent == ME_Running ? "running" : eEvent == ME_Completed ? "completed" : "failed");
+    }
+
+    bool Store() override
+    {
+        m_astrLog.push_back("store");
+        return m_fnStore();
+    }
+
+    void OnTargetPointMeasFinished(MeasStatusT eStatus) override
+    {
+        EXPECT_FALSE(IsBusy());
+        m_astrLog.push_back("done " + std::to_string(eStatus));
+    }
+
+    void OnMeasurementEnded() override { m_astrLog.push_back("ended"); }
+
+private:
+    std::vector<std::string> m_astrLog;
+};
+
+class MeasurementTest : public testing::Test {
+protected:
+    MeasurementTest() { m_oSite.Reset(); }
+
+    TST::DataDirectoryC m_oDirectory;
+    QAF::PlatformC m_oPlatform;
+    SDI::SimulatedSiteC& m_oSite = SDI::SimulatedSiteC::Instance();
+};
+
+TEST_F(MeasurementTest, HooksComeInOrderAndOnlyAStoreIsFinished)
+{
+    ProbeC oProbe;
+    oProbe.MeasureAndStore();
+    EXPECT_THAT(oProbe.TakeLog(), IsEmpty());
+    EventQueueC::Advance(500);
+    EXPECT_THAT(oProbe.TakeLog(), ElementsAre("running", "update", "completed", "store", "done 0", "ended"));
+
+    oProbe.MeasTargetPoint({ProbeC::STEP_TurnFace2, ProbeC::STEP_Distance, ProbeC::STEP_End}, 1.0, 1.5);
+    EventQueueC::Advance(500);
+    EXPECT_THAT(oProbe.TakeLog(), ElementsAre("running", "update", "completed", "ended"));
+    EXPECT_EQ(oProbe.GetSurveyModel()->GetMeasurement().eFace, SDI::TPSMeasDataC::FK_Face2);
+    EXPECT_NEAR(oProbe.GetSurveyModel()->GetPosition().dEast, 1010.0, 1e-9);
+}
+
+TEST_F(MeasurementTest, StopOrAnotherObjectDropsTheRequest)
+{
+    ProbeC oFirst;
+    ProbeC oSecond;
+    oFirst.MeasureAndStore();
+    EventQueueC::Advance(100);
+    oSecond.MeasureAndStore();
+    EventQueueC::Advance(100);
+    oSecond.StopMeasurement();
+    EventQueueC::Advance(1000);
+    EXPECT_THAT(oFirst.TakeLog(), ElementsAre("running"));
+    EXPECT_THAT(oSecond.TakeLog(), ElementsAre("running"));
+    EXPECT_FALSE(oFirst.IsBusy());
+}
+
+TEST_F(MeasurementTest, StoreMayFetchItsDistanceAndIsNeverReentered)
+{
+    ProbeC oProbe;
+    oProbe.m_fnStore = [&] {
+        if (oProbe.HasDistance())
+            return oProbe.StorePoint();
+        oProbe.MeasureAndStore();
+        // As a message would.
+        const int nUpdates = oProbe.m_nUpdates;
+        EventQueueC::Advance(1000);
+        EXPECT_EQ(oProbe.m_nUpdates, nUpdates);
+        return true;
+    };
+    oProbe.RunStore();
+    EventQueueC::Advance(500);
+    EXPECT_THAT(oProbe.TakeLog(), ElementsAre("store", "running", "update", "completed", "store", "done 0", "ended"));
+}
+
+TEST_F(MeasurementTest, AnErrorHandlerCanRetry)
+{
+    struct RetryOnceC : QTF::MeasErrorHandlerC {
+        AnswerT HandleError(int nCode, KindT, int) override
+        {
+            anCodes.push_back(nCode);
+            return anCodes.size() == 1 ? EA_Retry : EA_NotHandled;
+        }
+        std::vector<int> anCodes;
+    } oHandler;
+    oHandler.SwitchOn();
+
+    ProbeC oProbe;
+    m_oSite.SetFault(SDI::SimulatedSiteC::FT_NoPrism);
+    oProbe.MeasureAndStore();
+    EventQueueC::Advance(1000);
+    EXPECT_THAT(oHandler.anCodes, ElementsAre(TPI::ERR_NoPrism, TPI::ERR_NoPrism));
+    EXPECT_THAT(oProbe.TakeLog(), ElementsAre("running", "running", "failed", "done 1", "ended"));
+}
+
+TEST_F(MeasurementTest, AHeldDistanceFollowsTheAnglesUnlessToldNotTo)
+{
+    ProbeC oProbe;
+    m_oSite.SetPole(1000.0, 2010.0, 101.5);
+    oProbe.StartDist();
+    EventQueueC::Advance(500);
+    const std::uint64_t nStatements = ODM::GetStatementCount();
+
+    m_oSite.SetPole(1050.0, 2000.0, 101.5);
+    EventQueueC::Advance(500);
+    EXPECT_NEAR(oProbe.GetSurveyModel()->GetPosition().dEast, 1010.0, 1e-9);
+
+    oProbe.SetUpdateOnlyWithDistance(true);
+    m_oSite.SetPole(950.0, 2000.0, 101.5);
+    EventQueueC::Advance(500);
+    EXPECT_NEAR(oProbe.GetSurveyModel()->GetPosition().dEast, 1010.0, 1e-9);
+    EXPECT_EQ(ODM::GetStatementCount(), nStatements);
+}
+
+TEST_F(MeasurementTest, APointIsStoredWithItsRecordsOrNotAtAll)
+{
+    const ODM::DbDatabaseC oJob = QAF::GetMeasJob();
+    ProbeC oProbe;
+    oProbe.StartDist();
+    EventQueueC::Advance(500);
+    EXPECT_FALSE(oProbe.StorePoint([](const ODM::PointRefC&) { return false; }));
+    EXPECT_TRUE(oJob.IsEmpty());
+
+    ASSERT_TRUE(oProbe.StorePoint());
+    oProbe.MeasureAndStore();
+    EventQueueC::Advance(500);
+    EXPECT_EQ(oJob.SelectAll<ODM::SetupRefC>().GetCount(), 1U);
+    const ODM::DbMeasurementC oRecord = ODM::SelectMeasurements(ODM::FindLastPoint(oJob)).GetFirst().Get();
+    EXPECT_EQ(oRecord.oPoint.GetName(), "TPS0002");
+    EXPECT_EQ(oRecord.oSetup.Get().oStation.GetName(), "STN1");
+    EXPECT_TRUE(oRecord.oCalibration && oRecord.oCorrection);
+    EXPECT_NEAR(oRecord.oData.dSlopeDist, std::sqrt(202.25), 1e-9);
+}
+
+TEST_F(MeasurementTest, AnOccupationStoresItsMeanWithTheBaseStation)
+{
+    QGF::MeasurementC oGnss;
+    oGnss.ActivateMeasurement();
+    EventQueueC::Advance(100);
+    ASSERT_TRUE(oGnss.StartOccupation());
+    EventQueueC::Advance(600);
+    m_oSite.SetPole(1010.04, 2010.0, 100.08);
+    EventQueueC::Advance(200);
+    ASSERT_TRUE(oGnss.StopOccupation());
+    ASSERT_TRUE(oGnss.StorePoint());
+
+    const ODM::PointRefC oPoint = oGnss.GetMeasResult().GetStoredPoint();
+    EXPECT_EQ(oPoint.GetPosition().eDatum, SDI::DT_Wgs84);
+    EXPECT_NEAR(oPoint.GetGridPosition().dEast, 1010.01, 1e-6);
+    EXPECT_NEAR(oPoint.GetGridPosition().GetHeight(), 100.02, 1e-6);
+    EXPECT_EQ(ODM::FindReferenceStation(ODM::FindGnssObservation(oPoint)).Get().oPoint.GetName(), "BASE1");
+}
+
+TEST_F(MeasurementTest, ModelsShareAfterAnyNumberOfChanges)
+{
+    const UTL::RefPtrC<QAF::SurveyModelC> poTps = new QTF::SurveyModelC;
+    const UTL::RefPtrC<QAF::SurveyModelC> poGnss = new QGF::SurveyModelC;
+    int nStored = 0;
+    OBS::ObserverC oObserver([&](int nCode, int) { nStored += nCode == QAF::SurveyModelC::EV_PointStored; });
+    oObserver.Attach(poTps->GetSurveySubject());
+
+    poTps->SetPointId("P7");
+    poGnss->ShareWith(*poTps);
+    poTps->ShareWith(*poGnss);
+    poGnss->SetCode(StringC("KERB"));
+    poGnss->SetLastStoredPoint({});
+    EXPECT_EQ(poGnss->GetPointId(), "P7");
+    EXPECT_EQ(poTps->GetCode().strName, "KERB");
+    EXPECT_EQ(nStored, 1);
+}
+
+} // namespace
