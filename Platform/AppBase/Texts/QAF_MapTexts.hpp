@@ -1,10 +1,8 @@
 #pragma once
 
-#include "UTL_Text.hpp"
+#include "QAF_Texts.hpp"
 
 namespace QAF {
-
-constexpr UTL::TextC TT_MAP_TOK{UTL::TextC::PLATFORM, 4058, "Map"};
 
 constexpr UTL::TextC CM_CREATE_POINT_HERE_TOK{UTL::TextC::PLATFORM, 10029, "Create point here"};
 constexpr UTL::TextC CM_TURN_TO_HERE_TOK{UTL::TextC::PLATFORM, 10030, "Turn to here"};
@@ -26,8 +24,6 @@ constexpr UTL::TextC K_PREVIOUS{"Previous"};
 constexpr UTL::TextC K_NEXT{"Next"};
 constexpr UTL::TextC K_SWITCH_VIEW{"Switch view"};
 constexpr UTL::TextC K_SETTINGS{"Map setup"};
-constexpr UTL::TextC K_EDIT{"Edit"};
-constexpr UTL::TextC K_DELETE{"Delete"};
 
 constexpr UTL::TextC TT_SETTINGS{"Map setup"};
 constexpr UTL::TextC P_SHOW_NAMES{"Show names"};

@@ -9,8 +9,8 @@ constexpr int APP_BASE_SETTINGS = 100;
 enum PlatformSetT {
     SET_CurrentJobs = 1,
     SET_PointFilter = 2,
-    SET_Map = 9,
     SET_Averaging = 8,
+    SET_Map = 9,
     SET_FirstIdSequence = 10,
     SET_FirstDisplayMask = 90000, ///< These lie under the number of the application that owns the masks.
 };

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "Map/QAF_MapLayer.hpp"
+#include "Map/QAF_MapSettings.hpp"
+#include "Map/QAF_MapView.hpp"
+
+namespace QAF {
+
+/// Draws one frame of a map. However much the layers hold, what reaches the canvas is bounded by its size: curves are
+/// clipped, and of things too small to tell apart only the first is drawn.
+class MapPainterC {
+public:
+    MapPainterC(GUI::CanvasC& oCanvas, const MapViewC& oView, const MapSettingsC& oSettings);
+
+    const MapSettingsC& GetSettings() const { return m_oSettings; }
+    /// The view, with room for symbols that reach into it.
+    const GMP::ExtentC& GetBox() const { return m_oBox; }
+    int GetPointCount() const { return m_nPoints; }
+    int GetLineCount() const { return m_nLines; }
+    const std::vector<StringC>& GetSelectedNames() const { return m_astrSelected; }
+
+    void BeginLayer();
+    /// Gives the place for the object's label; nothing if it does not show.
+    std::optional<GUI::PixelC> Draw(const MapObjectC& oObject);
+    void EndLayer();
+
+    /// False once the map is too crowded for labels.
+    bool HasRoomForLabels() const;
+    /// Labels are placed at the end. One that is not forced is dropped where it would cover something.
+    void AddLabel(GUI::PixelC oPlace, const StringC& strText, bool bSelected, bool bForced);
+    /// Adds labels, scale bar and, on a plan, the north arrow.
+    void Finish(bool bPlan);
+
+private:
+    /// Which cells of the canvas have been drawn on.
+    class CoverC {
+    public:
+        CoverC(const GUI::RectC& oCanvas, double dCellSize);
+        void Reset() { m_abTaken.assign(m_abTaken.size(), false); }
+        /// False if the cell was taken already.
+        bool Take(GUI::PixelC oPixel);
+
+    private:
+        double m_dCellSize;
+        int m_nColumns;
+        int m_nRows;
+        std::vector<bool> m_abTaken;
+    };
+
+    struct SymbolC {
+        GUI::PixelC oPlace;
+        GUI::BitmapDrawingInfoC oSymbol;
+        bool bSelected;
+    };
+
+    struct LabelC {
+        GUI::PixelC oPlace;
+        std::string strText;
+        bool bSelected;
+        bool bForced;
+    };
+
+    std::optional<GUI::PixelC> DrawPoint(const MapObjectC& oObject);
+    std::optional<GUI::PixelC> DrawCurve(const MapObjectC& oObject);
+    void DrawTerrain(const MapObjectC& oObject);
+    void DrawSymbol(const SymbolC& oSymbol);
+    void FillArea(const MapShapeC& oShape, GUI::ColourC oColour);
+    void DrawCaps(const GMP::CurveC& oCurve, const GUI::CurveDrawingInfoC& oStyle, const GUI::PenC& oPen);
+    bool IsLostInCrowd(const GMP::ExtentC& oExtent);
+    std::vector<std::vector<GUI::PixelC>> ToRuns(const GMP::CurveC::StrokeT& oStroke) const;
+    void PlaceLabel(const LabelC& oLabel);
+    void DrawScaleBar();
+    void DrawNorthArrow();
+
+    GUI::CanvasC& m_oCanvas;
+    MapViewC m_oView;
+    MapSettingsC m_oSettings;
+    GUI::RectC m_oClip;
+    GMP::ExtentC m_oBox;
+    double m_dTolerance;
+    CoverC m_oSymbolCover;
+    CoverC m_oLineCover;
+    std::vector<SymbolC> m_aoSymbols;
+    std::vector<LabelC> m_aoLabels;
+    std::vector<GUI::RectC> m_aoObstacles;
+    std::vector<StringC> m_astrSelected;
+    bool m_bCrowded = false;
+    int m_nPoints = 0;
+    int m_nLines = 0;
+};
+
+/// In pixels; infinite if the object is nowhere near the box.
+double GetPixelDistance(const MapViewC& oView, const MapObjectC& oObject, const GMP::CoordC& oPlace,
+                        const GMP::ExtentC& oBox);
+
+} // namespace QAF
