@@ -99,6 +99,8 @@ private:
     /// The frame has got as far as showing pages.
     bool m_bLive = false;
     bool m_bPageEntered = false;
+    /// Between leaving one page and entering the next.
+    bool m_bChanging = false;
 };
 
 /// A controller whose main dialog is a frame; see TabbedDialogC for the rest of the calls on pages.
