@@ -17,6 +17,7 @@ constexpr UTL::TextC K_MORE{"More"};
 
 constexpr UTL::TextC T_ABOUT{"About"};
 constexpr UTL::TextC P_PROGRAM{"Program"};
+constexpr UTL::TextC P_PICTURE{"Picture"};
 constexpr UTL::TextC P_VERSION{"Version"};
 constexpr UTL::TextC P_VERSION_DATE{"Date"};
 
