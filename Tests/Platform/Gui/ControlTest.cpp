@@ -1,0 +1,121 @@
+#include "GUI_ComboBoxDynCtrl.hpp"
+#include "GUI_FrontEnd.hpp"
+#include "GUI_ListCtrl.hpp"
+#include "GUI_MenuDialog.hpp"
+#include "TST_Folders.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace GUI;
+
+class ControlTest : public testing::Test {
+protected:
+    static bool Type(BaseCtrlC& oCtrl, const char* szText)
+    {
+        return oCtrl.HandleInput({.eKind = InputC::IK_SetValue, .strText = szText});
+    }
+
+    TST::DataDirectoryC m_oDirectory;
+};
+
+TEST_F(ControlTest, ANumberTakesOnlyWhatFitsAndCodeRaisesNoEvent)
+{
+    ComboLineCtrlC oLine(IC_Distance, "Length");
+    int nChanges = 0;
+    oLine.Range(0.0, 2.0 / 3.0).OnChange([&] { ++nChanges; });
+    oLine.SetValue(0.5);
+    for (const char* szRefused : {"0.668", "-1", "abc", "", "1e999"}) {
+        Type(oLine, szRefused);
+        EXPECT_EQ(oLine.GetValue(), 0.5) << szRefused;
+    }
+    EXPECT_EQ(nChanges, 0);
+
+    Type(oLine, "0.667");
+    EXPECT_EQ(oLine.GetValue(), 2.0 / 3.0);
+    Type(oLine.MayBeEmpty(), "");
+    EXPECT_TRUE(oLine.IsEmpty());
+    EXPECT_EQ(nChanges, 2);
+    EXPECT_EQ(oLine.Required().CheckInput(), CHECK_Missing);
+}
+
+TEST_F(ControlTest, ARefusingCheckBringsTheOldValueBack)
+{
+    struct EvenLineC : ComboLineCtrlC {
+        EvenLineC() : ComboLineCtrlC(IC_Integer) {}
+        CheckT CheckInput() override { return GetInt() % 2 == 0 ? CHECK_Good : CHECK_Refused; }
+    } oLine;
+    for (const char* szText : {"4", "5", "6.5"})
+        Type(oLine, szText);
+    EXPECT_EQ(oLine.GetInt(), 4);
+}
+
+TEST_F(ControlTest, AFixedListKeepsItsSelectionThroughChanges)
+{
+    ComboLineCtrlC oLine(IC_ComboBox);
+    oLine.Items({{"a", 10}, {"b", 20}, {"c", 30}});
+    EXPECT_EQ(oLine.AddItem("again", 20), NO_ID);
+    EXPECT_TRUE(Type(oLine, "C"));
+    EXPECT_FALSE(oLine.SetSelectedId(40));
+    oLine.RemoveItem(10);
+    EXPECT_EQ(oLine.GetSelectedId(), 30);
+    oLine.RemoveAllItems();
+    EXPECT_EQ(oLine.GetSelectedId(), NO_ID);
+}
+
+TEST_F(ControlTest, AListFetchesRowsWithoutMovingItsSelection)
+{
+    const std::vector<StringC> astrNames{"pear", "Apple", "apple", "fig"};
+    ListDynCtrlC oList(new VectorListIteratorC<StringC>(astrNames, [](const StringC& strName) { return strName; }));
+    oList.AddCol("Name", 7);
+    const std::pair<const char*, int> aSearches[] = {{"apple", 2}, {"APPLE", 1}, {"pe", 0}, {"c", 3}};
+    for (const auto& [szText, nIndex] : aSearches) {
+        EXPECT_TRUE(oList.SetSelectedStr(szText, true));
+        EXPECT_EQ(oList.GetSelectedIndex(), nIndex) << szText;
+    }
+
+    ScreenControlC oShown;
+    oList.Describe(oShown);
+    const std::vector<ScreenRowC> aoRows = oShown.oList.fnFetchRows(1, 2);
+    ASSERT_EQ(aoRows.size(), 2U);
+    EXPECT_EQ(aoRows[0].oCells[0], "Apple");
+    EXPECT_EQ(oList.GetSelectedIndex(), 3);
+}
+
+TEST_F(ControlTest, AMenuRemembersItsRowAndMayBeRefilledByIt)
+{
+    const auto fnFill = [](MenuDialogC& oMenu) {
+        oMenu.AddItem("first", 5);
+        oMenu.AddItem({.strText = "second", .nId = 9, .fnAction = [&oMenu] { oMenu.RemoveAllItems(); }});
+        oMenu.RememberPosition(10040, 1);
+    };
+    MenuDialogC oFirst;
+    fnFill(oFirst);
+    oFirst.SetSelectedId(9);
+    oFirst.OnF1Pressed();
+    EXPECT_EQ(oFirst.GetItemCount(), 0);
+
+    MenuDialogC oSecond;
+    fnFill(oSecond);
+    EXPECT_EQ(oSecond.GetSelectedId(), 9);
+}
+
+TEST_F(ControlTest, ModelItemsKeepTheirTypeAndTellUndefinedFromEmpty)
+{
+    GModelC oModel;
+    int nChanges = 0;
+    OBS::ObserverC oObserver([&](int, int) { ++nChanges; });
+    oObserver.Attach(oModel.GetItemSubject());
+    ASSERT_TRUE(oModel.AddItem(1, GModelC::VT_Real));
+    EXPECT_FALSE(oModel.AddItem(1, GModelC::VT_Short, 3));
+    EXPECT_FALSE(oModel.SetItemVal(1, "text"));
+    EXPECT_TRUE(oModel.IsItemEmpty(1));
+
+    oModel.SetItemVal(1, UNDEFINED);
+    oModel.SetItemVal(1, UNDEFINED);
+    EXPECT_FALSE(oModel.IsItemEmpty(1));
+    EXPECT_EQ(nChanges, 1);
+}
+
+} // namespace
