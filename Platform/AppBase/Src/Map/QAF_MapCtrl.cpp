@@ -42,7 +42,6 @@ void MapDialogC::CtrlC::Describe(GUI::ScreenControlC& oCtrl)
     const GUI::RectC oCanvas = m_oMap.GetView().GetCanvas();
     SetSize(oCanvas.dWidth, oCanvas.dHeight);
     DrawCtrlC::Describe(oCtrl);
-    oCtrl.oValues = DescribeValues();
     oCtrl.oDrawing.bMap = true;
     oCtrl.oDrawing.oTools = m_oMap.m_oToolbar.Describe();
     oCtrl.oDrawing.fnFetchItems = [this] { return ListItems(); };

@@ -18,6 +18,7 @@ namespace {
 // All in pixels.
 constexpr double FIT_MARGIN = 38.0;
 constexpr double MIN_HEIGHT = 120.0;
+constexpr double STRIP_HEIGHT = 54.0;
 /// How far a finger may miss.
 constexpr double PICK_RADIUS = 22.0;
 /// A point wins against a line that is up to this much nearer, or points on lines could not be picked.
@@ -205,12 +206,13 @@ void MapDialogC::SelectAllInView()
 
 MapDialogC::ViewStateC& MapDialogC::GetSizedView()
 {
-    const auto nLines = std::ranges::count_if(GetCtrls(), [](const GUI::BaseCtrlC* poCtrl) {
-        return poCtrl->IsVisible() && poCtrl->GetRect().IsEmpty() && !dynamic_cast<const CtrlC*>(poCtrl);
-    });
+    double dHeight = GUI::CLIENT_HEIGHT;
+    for (const GUI::BaseCtrlC* poCtrl : GetCtrls()) {
+        if (poCtrl->IsVisible() && poCtrl->GetRect().IsEmpty() && !dynamic_cast<const CtrlC*>(poCtrl))
+            dHeight -= dynamic_cast<const GUI::MultiTextValueCtrlC*>(poCtrl) ? STRIP_HEIGHT : GUI::LINE_HEIGHT;
+    }
     ViewStateC& oState = m_eViewMode == VM_Plan ? m_oPlanView : m_oLocalView;
-    oState.oView.SetSize(GUI::CLIENT_WIDTH - GUI::TOOL_BAR_WIDTH,
-                         std::max<double>(GUI::CLIENT_HEIGHT - nLines * GUI::LINE_HEIGHT, MIN_HEIGHT));
+    oState.oView.SetSize(GUI::CLIENT_WIDTH - GUI::TOOL_BAR_WIDTH, std::max(dHeight, MIN_HEIGHT));
     return oState;
 }
 

@@ -1,0 +1,222 @@
+#include "AppBaseFixture.hpp"
+
+#include "CPI_File.hpp"
+#include "GMP_TerrainModel.hpp"
+#include "GUI_Config.hpp"
+#include "ODM_Feature.hpp"
+#include "Points/QAF_DBCommonFunctions.hpp"
+#include "SUV_Application.hpp"
+#include "Start/QAF_ControllerFactory.hpp"
+#include "Surfaces/SUV_Accessors.hpp"
+#include "TRI_Error.hpp"
+#include "TRI_JobStore.hpp"
+
+namespace SUV {
+namespace {
+
+using MessagesT = std::vector<int>;
+
+class Surface : public AppBaseFixtureC {
+protected:
+    Surface()
+    {
+        m_oSurfaces.LoadSurfaces(QAF::GetMeasJob());
+        m_oSurfaces.AddSurface("Pile", "1.0.0", "0.8.9");
+    }
+
+    SurfaceC& Pile() { return *m_oSurfaces.GetCurrentSurface(); }
+
+    /// The surface as the job has it.
+    SurfaceC& Reload()
+    {
+        m_oSurfaces.LoadSurfaces(QAF::GetMeasJob());
+        Pile().LoadPoints();
+        return Pile();
+    }
+
+    /// Named A, B, C and so on, and added a second apart.
+    std::vector<ODM::PointRefC> AddRing(std::initializer_list<std::pair<double, double>> aoPlaces)
+    {
+        std::vector<ODM::PointRefC> aoPoints;
+        for (const auto& [dEast, dNorth] : aoPlaces) {
+            aoPoints.push_back(AddPoint(StringC::FromCharacter(U'A' + aoPoints.size()), dEast, dNorth));
+            UTL::ClockC::Advance(1000);
+            EXPECT_EQ(Pile().AddPoint(aoPoints.back(), PU_Boundary), SurfaceC::AR_Added);
+        }
+        return aoPoints;
+    }
+
+    static std::string GetRing(const SurfaceC& oSurface)
+    {
+        std::string strNames;
+        for (const SuvPointC* poPoint : oSurface.GetBoundary().GetPoints())
+            strNames += poPoint->oJobPoint.strName.Utf8();
+        return strNames;
+    }
+
+    void ExpectRing(const std::string& strNames)
+    {
+        EXPECT_EQ(GetRing(Pile()), strNames);
+        EXPECT_EQ(GetRing(Reload()), strNames);
+        const SurfaceAppResultsAccessorC oRecord(Pile().GetRecord());
+        EXPECT_EQ(oRecord.GetNoBoundaryPoints(), strNames.size());
+        EXPECT_EQ(oRecord.GetNoTotalPoints(), Pile().GetPoints().size());
+        if (strNames.empty())
+            EXPECT_TRUE(oRecord.GetFirstBoundaryPoint().IsNull() && oRecord.GetLastBoundaryPoint().IsNull());
+        else
+            EXPECT_EQ(oRecord.GetFirstBoundaryPoint().GetName() + oRecord.GetLastBoundaryPoint().GetName(),
+                      (std::string{strNames.front(), strNames.back()}));
+    }
+
+    SurfaceManagerC m_oSurfaces;
+    TriangulationEngineC m_oEngine;
+};
+
+TEST_F(Surface, KeepsTheStoredChainInStepWithEveryEdit)
+{
+    const auto aoPoints = AddRing({{0, 0}, {10, 10}, {10, 0}, {0, 12}});
+    const auto Id = [&](char cName) { return aoPoints[cName - 'A'].GetUniqueId(); };
+    EXPECT_FALSE(Pile().GetBoundary().IsSimplePolygon());
+    EXPECT_FALSE(Pile().MoveBoundaryPoint(Id('A'), -1));
+    Pile().OrderByNearestNeighbour();
+    ExpectRing("ACBD");
+    EXPECT_TRUE(Pile().GetBoundary().IsSimplePolygon());
+    Pile().MoveBoundaryPoint(Id('C'), -1);
+    Pile().MoveBoundaryPoint(Id('B'), 1);
+    ExpectRing("CADB");
+    Pile().ChangePointUse(Id('C'), PU_Surface);
+    ExpectRing("ADB");
+    Pile().ChangePointUse(Id('C'), PU_Boundary, Id('A'));
+    ExpectRing("ACDB");
+    Pile().OrderByTimeAdded();
+    ExpectRing("ABCD");
+    TriangulationEngineC::SetBoundaryFromHull(Pile());
+    ExpectRing("CADB");
+
+    Pile().DeletePoint(Id('D'));
+    ExpectRing("CAB");
+    EXPECT_EQ(Pile().GetLastPointId(), "C");
+    const SurfaceC::BatchResultC oRun = Pile().AddBoundaryPoints({AddPoint("E", 5, -5), aoPoints[3]}, Id('C'));
+    EXPECT_EQ(oRun.nAdded, 2);
+    ExpectRing("CEDAB");
+    Pile().DeleteBoundary();
+    ExpectRing("");
+    EXPECT_EQ(TakeMessages(), MessagesT{});
+}
+
+TEST_F(Surface, RepairsABrokenChainOnLoading)
+{
+    const auto aoPoints = AddRing({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    const auto Result = [this](int nIndex) { return Pile().GetPoints()[nIndex]->oResult; };
+    const std::function<void()> BREAKAGES[] = {
+        [&] { BoundaryPointResultsAccessorC(Result(0)).SetPreviousPointResultUniqueId(Result(3).GetUniqueId()); },
+        [&] { BoundaryPointResultsAccessorC(Result(3)).SetNextPointResultUniqueId(Result(0).GetUniqueId()); },
+        [&] { BoundaryPointResultsAccessorC(Result(1)).SetNextPointResultUniqueId(ODM::ID_MATCHING_NOTHING); },
+        [&] { BoundaryPointResultsAccessorC(Result(2)).SetNextPointResultUniqueId(0); },
+    };
+    for (const auto& fnBreak : BREAKAGES) {
+        fnBreak();
+        EXPECT_EQ(Reload().GetNoSurfacePoints(), 4);
+        EXPECT_EQ(TakeMessages(), MessagesT{6426});
+        Pile().AddBoundaryPoints(aoPoints, 0);
+        ExpectRing("ABCD");
+    }
+}
+
+TEST_F(Surface, DropsDeletedPointsButRefusesOnesWithoutCoordinates)
+{
+    const auto aoPoints = AddRing({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    ASSERT_TRUE(m_oEngine.TriangulateSurface(Pile()));
+    QAF::DBCommonFunctionsC::DeletePoint(aoPoints[1]);
+    EXPECT_FALSE(Reload().IsTriangulationValid());
+    ExpectRing("ACD");
+
+    aoPoints[2].Modify([](ODM::DbPointC& oPoint) { oPoint.oPosition.SetHeight(UNDEFINED); });
+    EXPECT_TRUE(Reload().GetPoints().empty());
+    EXPECT_FALSE(Pile().GetMinElevation());
+    EXPECT_EQ(TakeMessages(), (MessagesT{6407, 6407}));
+    EXPECT_EQ(SurfaceAppResultsAccessorC(Pile().GetRecord()).GetNoBoundaryPoints(), 3U);
+}
+
+TEST_F(Surface, StaysAsTheJobHasItWhereverAWriteFails)
+{
+    const auto aoRing = AddRing({{0, 0}, {10, 0}, {10, 10}});
+    for (int nGood = 0;; ++nGood) {
+        ODM::FailWrites(1, nGood);
+        if (Pile().ChangePointUse(aoRing[1].GetUniqueId(), PU_Surface))
+            break;
+        ExpectRing("ABC");
+        EXPECT_EQ(TakeMessages(), MessagesT{7777});
+    }
+    ODM::FailWrites(0);
+    ExpectRing("AC");
+}
+
+TEST_F(Surface, KeepsWholeBatchesWhenAddingFailsMidway)
+{
+    AddRing({{0, 0}, {10, 0}, {10, 10}});
+    ASSERT_TRUE(m_oEngine.TriangulateSurface(Pile()));
+    std::vector<ODM::PointRefC> aoPoints;
+    for (int nPoint = 0; nPoint < 120; ++nPoint)
+        aoPoints.push_back(AddPoint(std::to_string(nPoint), nPoint, 1.0));
+
+    ODM::FailWrites(1, 150);
+    const int nAdded = Pile().AddSurfacePoints(aoPoints).nAdded;
+    EXPECT_TRUE(nAdded == 50 || nAdded == 100) << nAdded;
+    EXPECT_EQ(TakeMessages(), MessagesT{7777});
+    EXPECT_EQ(std::ssize(Pile().GetPoints()), nAdded + 3);
+    m_oSurfaces.LoadSurfaces(QAF::GetMeasJob());
+    EXPECT_EQ(Pile().GetNoSurfacePoints(), nAdded);
+    EXPECT_FALSE(Pile().IsTriangulationValid());
+
+    const SurfaceC::BatchResultC oRest = Pile().AddSurfacePoints(aoPoints);
+    EXPECT_EQ(std::pair(oRest.nAdded, oRest.nSkipped), std::pair(120 - nAdded, nAdded));
+}
+
+TEST_F(Surface, GoesToATerrainModelAndToADxfInTheSurveyorsUnits)
+{
+    AddRing({{0, 0}, {3.048, 0}, {0, 6.096}});
+    ASSERT_TRUE(m_oEngine.TriangulateSurface(Pile()));
+    AddJob("pile3", CPI::MD_Card);
+    for (const char* szExpected : {"Pile", "Pile2", "Pile4"}) {
+        ASSERT_TRUE(m_oEngine.StoreDtm("Pile"));
+        const ODM::DbDatabaseC oJob(QAF::FindJob(CPI::MD_Card, ODM::DbJobC::JSK_Terrain, szExpected));
+        EXPECT_NEAR(ODM::FindFeature(oJob, szExpected).GetGeometry<GMP::TerrainModelC>()->GetHeight(1.0, 1.0), 10.0,
+                    1e-9);
+        EXPECT_THROW(TRI::StoreToJob(szExpected, oJob, m_oEngine.GetTriangulation(), false, true), TRI::LogicalErrorC);
+    }
+
+    GUI::ConfigC::Set({.eDistanceUnit = UTL::DU_IntFoot, .bReverseNorthing = true});
+    ASSERT_TRUE(m_oEngine.ExportDxf(m_oData.GetPath("Local/Pile.dxf")));
+    const StringC strFile = CPI::ReadFile(m_oData.GetPath("Local/Pile.dxf")).value();
+    EXPECT_TRUE(strFile.Contains("\n10.000000\n") && strFile.Contains("\n-20.000000\n")) << strFile;
+    EXPECT_FALSE(m_oEngine.ExportDxf(m_oData.GetPath("Nowhere/Pile.dxf")));
+}
+
+TEST_F(Surface, TakesThePointsOfAScanWhereOneIsOffered)
+{
+    struct ScanC : GUI::ControllerC {
+        ScanC() { MakeDialog(0).SetKey(GUI::FK_F1, "Scan"); }
+        void OnLeave(int) override
+        {
+            const ODM::ApplicationRefC oScan = QAF::GetMeasJob().Add(ODM::DbApplicationC{.nNumber = RT_SurfaceScan});
+            for (const char* szName : {"S1", "S2"})
+                AddPoint(szName, 1.0, 2.0).Modify([&](ODM::DbPointC& oPoint) { oPoint.oApplication = oScan; });
+        }
+    };
+    const QAF::ControllerFactoryC<ScanC> oFactory(3001);
+    AddPoint("Other", 0.0, 0.0);
+    QAF::RunApplication<SurVolApplicationC>(16002);
+    Desktop().Settle();
+    Send({GUI::InputC::IK_SetChoice, Desktop().BuildScreen().oControls.back().nHandle, 1});
+    Press("Continue");
+    Set("Surface name", "Face");
+    Press("Continue");
+    Press("Scan");
+    EXPECT_EQ(Desktop().BuildScreen().strStatus, "2 point(s) added");
+    m_oSurfaces.SetCurrentSurface(1);
+    EXPECT_EQ(Reload().GetNoSurfacePoints(), 2);
+}
+
+} // namespace
+} // namespace SUV
