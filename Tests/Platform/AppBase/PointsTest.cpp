@@ -2,7 +2,9 @@
 #include "Points/QAF_DMPointEdit.hpp"
 #include "Points/QAF_DataManagement.hpp"
 #include "Points/QAF_IdGenerator.hpp"
+#include "SDI_SimulatedSite.hpp"
 #include "UTL_Clock.hpp"
+#include "UTL_EventQueue.hpp"
 
 namespace {
 
@@ -174,6 +176,44 @@ TEST_F(PointsTest, ThePointLineKeepsItsChoiceOnBackAndReportsChanges)
     EXPECT_TRUE(oLine.SelectPointId(Find("C").ToText(), true));
     EXPECT_TRUE(oLine.SelectedPointRef(oSecond));
     EXPECT_EQ(oLine.GetSelectedPointId(), "B");
+}
+
+TEST_F(PointsTest, ThePointLineSelectsWhatItHasMeasuredAndAlwaysReportsTheEnd)
+{
+    SDI::SimulatedSiteC::Instance().Reset();
+    AddPoint("A", 0, 0);
+    auto& oLine = StartPage().Add<QAF::DataManagementPointCtrlC>(GUI::NO_ID, QAF::GetMeasJob());
+    oLine.EnableMeasureKey();
+    int nEnds = 0;
+    oLine.OnEvent(oLine.EV_MeasuringEnded, [&] { ++nEnds; });
+
+    Press("Measure");
+    Back();
+    EXPECT_EQ(oLine.GetSelectedPointId(), "A");
+
+    Press("Measure");
+    Send({.eKind = GUI::InputC::IK_FunctionKey, .nIndex = GUI::FK_F1});
+    UTL::EventQueueC::Advance(2000);
+    Back();
+    EXPECT_EQ(oLine.GetSelectedPointId(), "TPS0001");
+    EXPECT_EQ(nEnds, 2);
+}
+
+TEST_F(PointsTest, AFeatureListIsSearchedPastItsNoneEntry)
+{
+    for (const char* szName : {"Kerb", "Axis"}) {
+        ODM::DbFeatureC oLine;
+        oLine.strName = szName;
+        oLine.eRole = ODM::FR_ReferenceLine;
+        QAF::GetMeasJob().Add(oLine);
+    }
+    QAF::FeatureListIteratorC oLines(QAF::GetMeasJob(), true, {.eRole = ODM::FR_ReferenceLine});
+    EXPECT_EQ(oLines.GetElementStr(), "<None>");
+    EXPECT_FALSE(oLines.DeleteCurrent());
+    EXPECT_TRUE(oLines.Search("b", true));
+    EXPECT_EQ(oLines.GetElementStr(), "Kerb");
+    EXPECT_TRUE(oLines.DeleteCurrent());
+    EXPECT_EQ(oLines.GetCurrentFeatureRef().GetName(), "Axis");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Settings/QAF_AppConfigLogPage.hpp"
 #include "Settings/QAF_DataExchange.hpp"
 #include "Settings/QAF_DisplayMask.hpp"
+#include "Start/QAF_ComboLineFactory.hpp"
 
 namespace {
 
@@ -92,6 +93,17 @@ TEST_F(SettingsTest, ARenamedMaskStaysChosen)
 
     EXPECT_EQ(QAF::DisplayMaskDialogC::Create(*Load(), nullptr)->GetMaskName(), "Kerb");
     EXPECT_EQ(QAF::DisplayMaskSetC(4711, SDI::MS_Gnss).Find("Kerb"), GUI::NO_ID);
+}
+
+TEST_F(SettingsTest, EveryLineThatAMaskOffersCanBeMadeAndToldApart)
+{
+    for (const SDI::MeasSysT eSensor : {SDI::MS_Tps, SDI::MS_Gnss}) {
+        std::set<StringC> oTexts;
+        for (const int nLine : QAF::DisplayMaskSetC(4711, eSensor).GetOfferedLines()) {
+            EXPECT_TRUE(QAF::CreateLineOrSpacer(nLine)) << nLine;
+            EXPECT_TRUE(oTexts.insert(QAF::GetLineText(nLine)).second) << nLine;
+        }
+    }
 }
 
 TEST_F(SettingsTest, TheLogGetsEachPointOnce)
