@@ -1,0 +1,36 @@
+#pragma once
+
+#include "HOST_ScriptRunner.hpp"
+
+#include <span>
+
+namespace HOST {
+
+/// A command, or a check that follows `expect` or `if`. It takes its arguments from the words.
+struct CommandC {
+    const char* szName;
+    const char* szArguments;
+    void (*fnRun)(ScriptRunnerC& oRunner, WordsC& oWords);
+};
+
+/// What the surveyor does on the controller.
+std::span<const CommandC> GetInputCommands();
+/// What happens around the controller: the site, the devices, time.
+std::span<const CommandC> GetSiteCommands();
+/// Output, expectations and the course of the script.
+std::span<const CommandC> GetScriptCommands();
+/// These throw a MismatchC when they do not hold.
+std::span<const CommandC> GetChecks();
+
+/// Runs "[not] CHECK".
+void Check(ScriptRunnerC& oRunner, WordsC& oWords);
+
+/// A path below the data directory; anything that leads out of it throws.
+StringC ToDataPath(const StringC& strRelative);
+
+/// The values that a query yields on a job's file, row after row; "NULL" for none.
+std::vector<StringC> QueryJob(const StringC& strPath, const StringC& strQuery,
+                              const std::vector<StringC>& aParameters = {});
+StringC FindJobFile(const StringC& strName);
+
+} // namespace HOST

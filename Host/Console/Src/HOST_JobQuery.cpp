@@ -1,0 +1,34 @@
+#include "HOST_Commands.hpp"
+
+#include "ODM_Database.hpp"
+#include "UTL_Format.hpp"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+namespace HOST {
+
+std::vector<StringC> QueryJob(const StringC& strPath, const StringC& strQuery, const std::vector<StringC>& aParameters)
+{
+    // A connection of its own sees what has been committed, and nothing else.
+    const SQLite::Database oJob(strPath.Utf8(), SQLite::OPEN_READONLY);
+    SQLite::Statement oStatement(oJob, strQuery.Utf8());
+    for (int nIndex = 0; nIndex < std::ssize(aParameters); ++nIndex)
+        oStatement.bind(nIndex + 1, aParameters[nIndex].Utf8());
+
+    std::vector<StringC> aValues;
+    while (oStatement.executeStep())
+        for (int nColumn = 0; nColumn < oStatement.getColumnCount(); ++nColumn)
+            aValues.emplace_back(oStatement.getColumn(nColumn).getText("NULL"));
+    return aValues;
+}
+
+StringC FindJobFile(const StringC& strName)
+{
+    for (const CPI::DeviceT eDevice : CPI::Sensor()->GetDevices())
+        for (const ODM::DbDatabaseInfoC& oJob : ODM::DbConnectionC(eDevice).List())
+            if (oJob.strName.EqualsNoCase(strName))
+                return oJob.strPath;
+    throw MismatchC(UTL::Format("there is no job \"%s\"", strName));
+}
+
+} // namespace HOST

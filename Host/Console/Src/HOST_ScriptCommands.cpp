@@ -1,0 +1,119 @@
+#include "HOST_Commands.hpp"
+
+#include "CPI_File.hpp"
+#include "HOST_ScreenText.hpp"
+
+#include <iostream>
+
+namespace HOST {
+namespace {
+
+void Screen(ScriptRunnerC& oRunner, WordsC&)
+{
+    std::cout << DescribeScreen(oRunner.GetScreen()) << std::flush;
+}
+
+void Shot(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    const StringC strPath = oWords.Take();
+    oRunner.GetHost().SaveShot(oRunner.GetScreen(), oWords.Accept("site"), strPath);
+}
+
+void Print(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    const ScreenQueryC::LineC oLine = oRunner.Query().FindLine(oWords.Take());
+    std::cout << oWords.TakeOr(oLine.strLabel) << ": " << oLine.strValue << std::endl;
+}
+
+void Echo(ScriptRunnerC&, WordsC& oWords)
+{
+    std::cout << UTL::Join(oWords.TakeAll(), " ") << std::endl;
+}
+
+void If(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    WordsC oCondition = oWords.TakeUntil("then");
+    if (oWords.IsEmpty())
+        throw ScriptErrorC("\"then\" and a command must follow the check");
+    WordsC oCommand = std::exchange(oWords, {});
+    try {
+        Check(oRunner, oCondition);
+    } catch (const MismatchC&) {
+        return;
+    } catch (const CoveredC&) {
+        return;
+    }
+    oRunner.Execute(oCommand);
+}
+
+void Try(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    oRunner.Forgive();
+    oRunner.Execute(oWords);
+}
+
+void Include(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    const StringC strName = oWords.Take();
+    for (const StringC& strAssignment : oWords.TakeAll())
+        oRunner.GetReader().Assign(strAssignment);
+    oRunner.GetReader().Include(strName);
+}
+
+void Let(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    const StringC strName = oWords.Take();
+    oRunner.GetReader().SetVariable(strName, UTL::Join(oWords.TakeAll(), " "));
+}
+
+void Remember(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    const StringC strName = oWords.Take();
+    oRunner.GetReader().SetVariable(strName, oRunner.Query().FindLine(oWords.Take()).strValue);
+}
+
+void Require(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    const StringC strPath = oWords.Take();
+    if (CPI::FileExists(strPath) || CPI::FolderExists(strPath))
+        return;
+    std::cerr << oRunner.GetReader().GetPlace() << ": skipped, as there is no " << strPath << "\n";
+    oRunner.Quit(ES_Skipped);
+}
+
+void Help(ScriptRunnerC&, WordsC&)
+{
+    for (const std::span<const CommandC> aCommands : {GetInputCommands(), GetSiteCommands(), GetScriptCommands()})
+        for (const CommandC& oCommand : aCommands)
+            std::cout << oCommand.szName << " " << oCommand.szArguments << "\n";
+    std::cout << "A CHECK is LINE [VALUE] [within TOLERANCE], or one of:\n";
+    for (const CommandC& oCheck : GetChecks())
+        std::cout << "  " << oCheck.szName << " " << oCheck.szArguments << "\n";
+}
+
+constexpr CommandC COMMANDS[] = {
+    {"screen", "", Screen},
+    {"shot", "FILE.png [site]", Shot},
+    {"print", "LINE [NAME]", Print},
+    {"echo", "TEXT...", Echo},
+    {"expect", "[not] CHECK", Check},
+    {"if", "[not] CHECK then COMMAND", If},
+    {"try", "COMMAND", Try},
+    {"include", "FILE [NAME=VALUE]...", Include},
+    {"let", "NAME VALUE...", Let},
+    {"remember", "NAME LINE", Remember},
+    {"require", "FILE", Require},
+    {"assertion", "TEXT", [](ScriptRunnerC& oRunner, WordsC& oWords) { oRunner.ExpectAssertion(oWords.Take()); }},
+    {"restart", "", [](ScriptRunnerC& oRunner, WordsC&) { oRunner.Restart(); }},
+    {"quit", "", [](ScriptRunnerC& oRunner, WordsC&) { oRunner.Quit(ES_Success); }},
+    {"help", "", Help},
+};
+
+} // namespace
+
+std::span<const CommandC> GetScriptCommands()
+{
+    return COMMANDS;
+}
+
+} // namespace HOST

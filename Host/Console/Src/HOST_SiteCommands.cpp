@@ -1,0 +1,194 @@
+#include "HOST_Commands.hpp"
+
+#include "CPI_File.hpp"
+#include "CPI_Sensor.hpp"
+#include "GUI_Config.hpp"
+#include "ODM_Transaction.hpp"
+#include "SDI_SimulatedSite.hpp"
+#include "SDI_SystemState.hpp"
+#include "UTL_Format.hpp"
+
+namespace HOST {
+namespace {
+
+using SDI::SimulatedSiteC;
+
+constexpr double LONGEST_WAIT_S = 1e6;
+
+SimulatedSiteC::PointC TakePoint(WordsC& oWords)
+{
+    return {oWords.TakeNumber(), oWords.TakeNumber(), oWords.TakeNumber()};
+}
+
+double TakeAngle(WordsC& oWords)
+{
+    return UTL::GonToRadians(oWords.TakeNumber());
+}
+
+/// Changes the site from the loop, where the screens that watch it may react.
+void ChangeSite(ScriptRunnerC& oRunner, std::function<void(SimulatedSiteC&)> fnChange)
+{
+    oRunner.Call([fnChange = std::move(fnChange)] { fnChange(SimulatedSiteC::Instance()); });
+}
+
+void Station(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    const SimulatedSiteC::PointC oPoint = TakePoint(oWords);
+    const double dHeight = oWords.IsEmpty() ? UNDEFINED : oWords.TakeNumber();
+    ChangeSite(oRunner,
+               [=](SimulatedSiteC& oSite) { oSite.SetStation(oPoint.dEast, oPoint.dNorth, oPoint.dHeight, dHeight); });
+}
+
+void Pole(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    ChangeSite(oRunner, [oTip = TakePoint(oWords)](SimulatedSiteC& oSite) {
+        oSite.SetPole(oTip.dEast, oTip.dNorth, oTip.dHeight);
+    });
+}
+
+void Reading(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    const SimulatedSiteC::ReadingC oReading{TakeAngle(oWords), TakeAngle(oWords), oWords.TakeNumber()};
+    ChangeSite(oRunner,
+               [=](SimulatedSiteC& oSite) { oSite.SetReading(oReading.dHz, oReading.dV, oReading.dSlopeDist); });
+}
+
+void Aim(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    const SimulatedSiteC::ReadingC oReading{TakeAngle(oWords), TakeAngle(oWords)};
+    ChangeSite(oRunner, [=](SimulatedSiteC& oSite) { oSite.PointTelescope(oReading.dHz, oReading.dV); });
+}
+
+void Surface(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    if (oWords.Accept("none"))
+        return ChangeSite(oRunner, &SimulatedSiteC::ClearSurfaces);
+    const SimulatedSiteC::PointC oPoint = TakePoint(oWords);
+    const SimulatedSiteC::PointC oNormal = TakePoint(oWords);
+    ChangeSite(oRunner, [=](SimulatedSiteC& oSite) { oSite.AddSurface(oPoint, oNormal); });
+}
+
+void Fault(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    if (oWords.Accept("write")) {
+        const int nCount = oWords.IsEmpty() ? 1 : oWords.TakeInteger();
+        return ODM::FailWrites(nCount, oWords.Accept("after") ? oWords.TakeInteger() : 0);
+    }
+    ChangeSite(oRunner, [strName = oWords.Take()](SimulatedSiteC& oSite) {
+        if (!oSite.SetFault(strName.Utf8()))
+            throw ScriptErrorC(UTL::Format("there is no fault \"%s\"", strName));
+        if (oSite.GetFault() == SimulatedSiteC::FT_None)
+            ODM::FailWrites(0);
+    });
+}
+
+void Sensor(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    const SDI::MeasSysT eSensor = FindName({"tps", "gnss"}, oWords.Take(), "sensor") == 0 ? SDI::MS_Tps : SDI::MS_Gnss;
+    oRunner.Call([eSensor] {
+        if (!SDI::SystemStateC::Instance().SetActiveMeasSys(eSensor))
+            throw ScriptErrorC("the application has locked the sensor");
+    });
+}
+
+void Decimals(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    oRunner.Call([nDecimals = std::clamp(oWords.TakeInteger(), 0, 6)] {
+        GUI::DisplaySettingsC oSettings = GUI::ConfigC::Get();
+        oSettings.nDistanceDecimals = oSettings.nAngleDecimals = nDecimals;
+        GUI::ConfigC::Set(oSettings);
+    });
+}
+
+void Wait(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    oRunner.Wait(std::llround(std::clamp(oWords.TakeNumber(), 0.0, LONGEST_WAIT_S) * 1000));
+}
+
+/// The path of a file to be written, with its folder made.
+StringC TakeTarget(WordsC& oWords)
+{
+    const StringC strTarget = ToDataPath(oWords.Take());
+    CPI::CreateFolder(CPI::GetFolder(strTarget));
+    return strTarget;
+}
+
+void Copy(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    const StringC strName = oWords.Take();
+    const StringC strSource =
+        CPI::FileExists(strName) ? strName : CPI::JoinPath(oRunner.GetReader().GetFolder(), strName);
+    if (!CPI::FileExists(strSource))
+        throw ScriptErrorC(UTL::Format("there is no file %s", strName));
+    if (const StringC strTarget = TakeTarget(oWords); !CPI::CopyFile(strSource, strTarget))
+        throw ScriptErrorC(UTL::Format("cannot copy %s to %s", strName, strTarget));
+}
+
+void Write(ScriptRunnerC&, WordsC& oWords)
+{
+    const StringC strTarget = TakeTarget(oWords);
+    StringC strContent;
+    for (const StringC& strLine : oWords.TakeAll())
+        strContent += strLine + "\n";
+    if (!CPI::WriteFile(strTarget, strContent.Utf8()))
+        throw ScriptErrorC(UTL::Format("cannot write %s", strTarget));
+}
+
+void Folder(ScriptRunnerC&, WordsC& oWords)
+{
+    if (const StringC strPath = ToDataPath(oWords.Take()); !CPI::CreateFolder(strPath))
+        throw ScriptErrorC(UTL::Format("cannot make %s", strPath));
+}
+
+void Remove(ScriptRunnerC&, WordsC& oWords)
+{
+    const StringC strPath = ToDataPath(oWords.Take());
+    if (!(CPI::FolderExists(strPath) ? CPI::RemoveFolder(strPath) : CPI::RemoveFile(strPath)))
+        throw ScriptErrorC(UTL::Format("cannot remove %s", strPath));
+}
+
+void Space(ScriptRunnerC&, WordsC& oWords)
+{
+    const StringC strName = oWords.Take();
+    const CPI::DeviceT eDevice = CPI::Sensor()->GetDeviceOf(ToDataPath(strName));
+    if (eDevice == CPI::MD_None)
+        throw ScriptErrorC(UTL::Format("there is no device \"%s\"", strName));
+    CPI::Sensor()->SimulateFreeBytes(eDevice, oWords.Accept("real")
+                                                  ? std::nullopt
+                                                  : std::optional<std::uint64_t>(std::max(0, oWords.TakeInteger())));
+}
+
+constexpr CommandC COMMANDS[] = {
+    {"station", "E N H [HI]", Station},
+    {"pole", "E N H", Pole},
+    {"reading", "HZ V SD", Reading},
+    {"aim", "HZ V", Aim},
+    {"surface", "E N H NORMAL_E NORMAL_N NORMAL_H | none", Surface},
+    {"fault", "none|no-prism|no-fix|conversion|no-height|motor|slow | write [COUNT [after GOOD]]", Fault},
+    {"sensor", "tps|gnss", Sensor},
+    {"decimals", "COUNT", Decimals},
+    {"wait", "SECONDS", Wait},
+    {"copy", "FILE PATH", Copy},
+    {"write", "PATH [LINE]...", Write},
+    {"folder", "PATH", Folder},
+    {"remove", "PATH", Remove},
+    {"space", "DEVICE BYTES|real", Space},
+};
+
+} // namespace
+
+std::span<const CommandC> GetSiteCommands()
+{
+    return COMMANDS;
+}
+
+StringC ToDataPath(const StringC& strRelative)
+{
+    const std::vector<StringC> aNames = strRelative.Split('/');
+    if (aNames.empty() || !std::ranges::all_of(aNames, CPI::IsValidFileName))
+        throw ScriptErrorC(
+            UTL::Format("\"%s\" is not a path inside the data directory, such as Local/Data/design.xml", strRelative));
+    return CPI::JoinPath(CPI::Sensor()->GetDataDirectory(), strRelative);
+}
+
+} // namespace HOST

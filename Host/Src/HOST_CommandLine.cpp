@@ -1,0 +1,69 @@
+#include "HOST_Program.hpp"
+
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+
+namespace HOST {
+namespace {
+
+bool HasDisplay()
+{
+    return !StringC(std::getenv("DISPLAY")).IsEmpty() || !StringC(std::getenv("WAYLAND_DISPLAY")).IsEmpty();
+}
+
+std::string CheckAssignment(const std::string& strAssignment)
+{
+    return StringC(strAssignment).Find("=") > 0 ? "" : strAssignment + " is not NAME=VALUE";
+}
+
+ExitStatusT Complain(const char* szReason, ExitStatusT eStatus)
+{
+    std::cerr << "fieldstake: " << szReason << "\n";
+    return eStatus;
+}
+
+} // namespace
+
+int RunCommandLine(int nArguments, char** pszArguments, ApplicationTableT aTable)
+{
+    OptionsC oOptions;
+    std::string strSensor;
+    std::string strScript;
+    bool bConsole = false;
+
+    CLI::App oParser("A surveyor's field controller, with simulated instruments.", "fieldstake");
+    oParser.add_option("--data", oOptions.strDataDirectory, "The directory of jobs, files and settings")
+        ->type_name("DIR");
+    oParser.add_option("--sensor", strSensor, "The sensor to begin with")->check(CLI::IsMember({"tps", "gnss"}));
+    oParser.add_option("--start", oOptions.nStartNumber, "Starts this application at once")->type_name("NUMBER");
+    oParser.add_flag("--console", bConsole, "Shows the screens as text, and reads commands");
+    oParser.add_option("--script", strScript, "Runs the commands of a file")->check(CLI::ExistingFile);
+    oParser.add_option("--set", oOptions.aAssignments, "Gives ${NAME} a value")
+        ->type_name("NAME=VALUE")
+        ->check(CheckAssignment);
+    oParser
+        .add_option("--assertions", oOptions.aAssertionLists,
+                    "Fails the script on any assertion that this file does not list")
+        ->check(CLI::ExistingFile);
+    try {
+        oParser.parse(nArguments, pszArguments);
+    } catch (const CLI::ParseError& oError) {
+        return oError.get_exit_code() == 0 ? oParser.exit(oError) : Complain(oError.what(), ES_BadUsage);
+    }
+    oOptions.bGnss = strSensor == "gnss";
+
+    try {
+        ProgramC oProgram(std::move(oOptions), std::move(aTable));
+        if (!strScript.empty())
+            return oProgram.RunCommands(OpenScript(strScript));
+        if (bConsole || !HasDisplay())
+            return oProgram.RunCommands(OpenConsole());
+        oProgram.RunWindow();
+        return ES_Success;
+    } catch (const std::exception& oError) {
+        return Complain(oError.what(), ES_Failure);
+    }
+}
+
+} // namespace HOST

@@ -1,0 +1,73 @@
+#include "HOST_Surroundings.hpp"
+
+#include "GUI_Message.hpp"
+#include "HOST_Texts.hpp"
+#include "Jobs/QAF_AppSystemInfo.hpp"
+#include "SDI_SimulatedSite.hpp"
+#include "SDI_SystemState.hpp"
+#include "UTL_Clock.hpp"
+#include "UTL_Format.hpp"
+
+namespace HOST {
+namespace {
+
+using SiteC = SDI::SimulatedSiteC;
+
+constexpr std::pair<SiteC::FaultT, const char*> FAULTS[] = {
+    {SiteC::FT_None, "No fault"},       {SiteC::FT_NoPrism, "No prism"},
+    {SiteC::FT_NoFix, "No GNSS fix"},   {SiteC::FT_Conversion, "Conversion fails"},
+    {SiteC::FT_NoHeight, "No height"},  {SiteC::FT_Motor, "Motor blocked"},
+    {SiteC::FT_Slow, "Slow instrument"}};
+
+GridPointC ToGridPoint(const SiteC::PointC& oPoint)
+{
+    return {oPoint.dEast, oPoint.dNorth, oPoint.dHeight};
+}
+
+StringC GetJobName()
+{
+    try {
+        return QAF::GetMeasJob().GetName();
+    } catch (const std::runtime_error&) {
+        return {}; // Whatever uses the job will say what is wrong with it.
+    }
+}
+
+} // namespace
+
+StatusC SurroundingsC::GetStatus() const
+{
+    const auto oNow = UTL::DateTimeC::FromTimeStamp(UTL::ClockC::Now());
+    return {GetJobName().Utf8(), UTL::Format("%02d:%02d", oNow.nHour, oNow.nMinute).Utf8(),
+            SDI::SystemStateC::Instance().IsActive(SDI::MS_Gnss)};
+}
+
+SiteViewC SurroundingsC::GetSite() const
+{
+    const SiteC& oSite = SiteC::Instance();
+    SiteViewC oView{ToGridPoint(oSite.GetStation()), ToGridPoint(oSite.GetPole()), oSite.GetTelescopeBearing()};
+    for (const auto& [eFault, szName] : FAULTS) {
+        if (eFault == oSite.GetFault())
+            oView.nFault = static_cast<int>(oView.oFaults.size());
+        oView.oFaults.emplace_back(szName);
+    }
+    return oView;
+}
+
+void SurroundingsC::MovePole(const GridPointC& oTip)
+{
+    SiteC::Instance().SetPole(oTip.dEast, oTip.dNorth, oTip.dHeight);
+}
+
+void SurroundingsC::SetFault(int nFault)
+{
+    SiteC::Instance().SetFault(FAULTS[nFault].first);
+}
+
+void SurroundingsC::ChooseSensor(bool bGnss)
+{
+    if (!SDI::SystemStateC::Instance().SetActiveMeasSys(bGnss ? SDI::MS_Gnss : SDI::MS_Tps))
+        GUI::ShowStatus(M_SENSOR_LOCKED);
+}
+
+} // namespace HOST

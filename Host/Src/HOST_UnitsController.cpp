@@ -1,0 +1,74 @@
+#include "HOST_HomeMenu.hpp"
+
+#include "GUI_Config.hpp"
+#include "GUI_Message.hpp"
+#include "GUI_Tabs.hpp"
+#include "HOST_Texts.hpp"
+
+namespace HOST {
+namespace {
+
+/// Edits a copy of the display settings, which takes effect on OK. A choice's index is the stored value.
+class UnitsControllerC : public GUI::TabbedControllerC {
+public:
+    UnitsControllerC()
+    {
+        SetTitle(TT_UNITS);
+        SetKey(FK_F1, K_OK);
+        AddUnits(*AddPage(std::make_unique<GUI::DialogC>(), L_UNITS));
+        AddDisplay(*AddPage(std::make_unique<GUI::DialogC>(), TT_DISPLAY));
+    }
+
+protected:
+    void OnLeave(int nExitCode) override
+    {
+        if (nExitCode != EC_KEY_CONT)
+            return;
+        GUI::ConfigC::Set(m_oSettings);
+        if (!GUI::ConfigC::Store())
+            GUI::ShowWarning(M_SETTINGS_NOT_STORED);
+    }
+
+private:
+    void AddUnits(GUI::DialogC& oPage)
+    {
+        const std::vector<GUI::ChoiceC> DECIMALS{{"0"}, {"1"}, {"2"}, {"3"}, {"4"}, {"5"}};
+        oPage
+            .AddChoice(P_DISTANCE_UNIT, {{"Metre"},
+                                         {"International foot"},
+                                         {"International foot, inch"},
+                                         {"US foot"},
+                                         {"US foot, inch"},
+                                         {"Kilometre"},
+                                         {"US mile"}})
+            .Bind(m_oSettings.eDistanceUnit);
+        oPage.AddChoice(P_DISTANCE_DECIMALS, DECIMALS).Bind(m_oSettings.nDistanceDecimals);
+        oPage.AddChoice(P_ANGLE_UNIT, {{"Gon"}, {"Degrees, minutes, seconds"}, {"Decimal degrees"}, {"Mil"}})
+            .Bind(m_oSettings.eAngleUnit);
+        oPage.AddChoice(P_ANGLE_DECIMALS, DECIMALS).Bind(m_oSettings.nAngleDecimals);
+        oPage.AddChoice(P_GRADE_UNIT, {{"h:v"}, {"v:h"}, {"Per cent"}, {"Elevation angle"}})
+            .Bind(m_oSettings.eGradeUnit);
+        oPage.AddChoice(P_TEMPERATURE_UNIT, {{"Celsius"}, {"Fahrenheit"}}).Bind(m_oSettings.eTemperatureUnit);
+        oPage.AddChoice(P_PRESSURE_UNIT, {{"mbar"}, {"mmHg"}, {"inHg"}, {"hPa"}}).Bind(m_oSettings.ePressureUnit);
+    }
+
+    void AddDisplay(GUI::DialogC& oPage)
+    {
+        oPage.AddChoice(P_COORDINATE_ORDER, {{"Easting, northing"}, {"Northing, easting"}})
+            .Bind(m_oSettings.eCoordinateOrder);
+        oPage.AddCheckBox(P_REVERSE_EASTING).Bind(m_oSettings.bReverseEasting);
+        oPage.AddCheckBox(P_REVERSE_NORTHING).Bind(m_oSettings.bReverseNorthing);
+        oPage.AddCheckBox(P_SHOW_NAMES).Bind(m_oSettings.bShowNames);
+    }
+
+    GUI::DisplaySettingsC m_oSettings = GUI::ConfigC::Get();
+};
+
+} // namespace
+
+std::unique_ptr<GUI::ControllerC> MakeUnitsController()
+{
+    return std::make_unique<UnitsControllerC>();
+}
+
+} // namespace HOST

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "UTL_Text.hpp"
+
+namespace HOST {
+
+constexpr UTL::TextC TT_HOME{"Fieldstake"};
+constexpr UTL::TextC L_GROUP_JOB{"Job"};
+constexpr UTL::TextC L_GROUP_SURVEY{"Survey"};
+constexpr UTL::TextC L_GROUP_STAKEOUT{"Stake"};
+constexpr UTL::TextC L_GROUP_EXCHANGE{"Transfer"};
+constexpr UTL::TextC K_OPEN{"Open"};
+constexpr UTL::TextC K_USE_GNSS{"Use GNSS"};
+constexpr UTL::TextC K_USE_TPS{"Use TPS"};
+constexpr UTL::TextC K_EXIT{"Exit"};
+constexpr UTL::TextC K_OK{"OK"};
+constexpr UTL::TextC M_EXIT{"Close Fieldstake?"};
+
+constexpr UTL::TextC L_UNITS{"Units"};
+constexpr UTL::TextC TT_UNITS{"Units and display"};
+constexpr UTL::TextC TT_DISPLAY{"Display"};
+constexpr UTL::TextC P_DISTANCE_UNIT{"Distance"};
+constexpr UTL::TextC P_DISTANCE_DECIMALS{"Distance decimals"};
+constexpr UTL::TextC P_ANGLE_UNIT{"Angle"};
+constexpr UTL::TextC P_ANGLE_DECIMALS{"Angle decimals"};
+constexpr UTL::TextC P_GRADE_UNIT{"Slope"};
+constexpr UTL::TextC P_TEMPERATURE_UNIT{"Temperature"};
+constexpr UTL::TextC P_PRESSURE_UNIT{"Pressure"};
+constexpr UTL::TextC P_COORDINATE_ORDER{"Coordinate order"};
+constexpr UTL::TextC P_REVERSE_EASTING{"Reverse the sign of eastings"};
+constexpr UTL::TextC P_REVERSE_NORTHING{"Reverse the sign of northings"};
+constexpr UTL::TextC P_SHOW_NAMES{"Show names on the map"};
+constexpr UTL::TextC M_SETTINGS_NOT_STORED{"The settings could not be stored. They last until Fieldstake is closed."};
+
+constexpr UTL::TextC M_NO_SUCH_APPLICATION{"There is no application %d."};
+constexpr UTL::TextC M_NEEDS_TPS{"%s works with the total station only."};
+constexpr UTL::TextC M_NEEDS_GNSS{"%s works with GNSS only."};
+constexpr UTL::TextC M_LIBRARY_MISSING{"The library %s is missing."};
+constexpr UTL::TextC M_LIBRARY_UNUSABLE{"The library %s cannot be used: %s"};
+constexpr UTL::TextC M_SENSOR_LOCKED{"The sensor cannot be changed on this screen."};
+constexpr UTL::TextC M_ARCHIVE_DAMAGED{"The settings were damaged and have been set aside. Defaults apply."};
+
+} // namespace HOST

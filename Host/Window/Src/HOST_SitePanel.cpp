@@ -1,0 +1,181 @@
+#include "HOST_SitePanel.hpp"
+
+#include <cmath>
+
+namespace HOST {
+namespace {
+
+constexpr double LEFT = GUI::SCREEN_WIDTH + 14.0;
+constexpr double INNER_WIDTH = SitePanelC::WIDTH - 24;
+constexpr QRectF PLAN(LEFT, 76, INNER_WIDTH, 216);
+constexpr double ROW_PITCH = 44.0;
+constexpr double ROW_HEIGHT = 38.0;
+constexpr double STEPS[] = {10.0, 1.0, 0.1, 0.01, 0.001};
+constexpr double FARTHEST = 1e8;
+
+QString Metres(double dValue)
+{
+    return QString::number(dValue, 'g', 8) + " m";
+}
+
+} // namespace
+
+void SitePanelC::Paint(PainterC& oPainter)
+{
+    const SiteViewC oSite = m_oSurroundings.GetSite();
+    oPainter.Box({GUI::SCREEN_WIDTH, 0, WIDTH, GUI::SCREEN_HEIGHT}, FRAME_DARK);
+    oPainter.Text({LEFT, 4, INNER_WIDTH, 26}, "SIMULATED SITE", {13, FRAME_TEXT, Qt::AlignLeft, true});
+    PaintSensors(oPainter);
+    PaintPlan(oPainter, oSite);
+    PaintCoordinates(oPainter, oSite);
+    PaintChoices(oPainter, oSite);
+}
+
+void SitePanelC::PaintSensors(PainterC& oPainter)
+{
+    for (const bool bGnss : {false, true}) {
+        const bool bActive = bGnss == m_oSurroundings.GetStatus().bGnss;
+        oPainter.Button({LEFT + (bGnss ? INNER_WIDTH / 2 + 2 : 0), 32, INNER_WIDTH / 2 - 2, ROW_HEIGHT},
+                        bGnss ? "GNSS" : "Total station", bActive ? ACCENT : FRAME_RAISED,
+                        {16, bActive ? INK : PAPER, {}, true}, [this, bGnss] {
+                            m_oState.Send({.eKind = GUI::InputC::IK_Call,
+                                           .fnCall = [this, bGnss] { m_oSurroundings.ChooseSensor(bGnss); }});
+                        });
+    }
+}
+
+void SitePanelC::Fit(const SiteViewC& oSite)
+{
+    const GridPointC& oFrom = oSite.oStation;
+    const GridPointC& oTo = oSite.oPole;
+    m_oCentre = {std::midpoint(oFrom.dEast, oTo.dEast), std::midpoint(oFrom.dNorth, oTo.dNorth)};
+    m_dScale =
+        0.5 * PLAN.height() / std::max({std::abs(oTo.dEast - oFrom.dEast), std::abs(oTo.dNorth - oFrom.dNorth), 10.0});
+}
+
+QPointF SitePanelC::ToPlan(const GridPointC& oPoint) const
+{
+    return PLAN.center() + QPointF(oPoint.dEast - m_oCentre->dEast, m_oCentre->dNorth - oPoint.dNorth) * m_dScale;
+}
+
+void SitePanelC::PaintGrid(PainterC& oPainter) const
+{
+    const double dSpacing = std::pow(10.0, std::ceil(std::log10(14.0 / m_dScale)));
+    const double dPitch = dSpacing * m_dScale;
+    const QPointF oNode = ToPlan(
+        {std::round(m_oCentre->dEast / dSpacing) * dSpacing, std::round(m_oCentre->dNorth / dSpacing) * dSpacing});
+    const int nLines = static_cast<int>(PLAN.width() / dPitch / 2) + 1;
+    for (int nLine = -nLines; nLine <= nLines; ++nLine) {
+        oPainter.Box({oNode.x() + nLine * dPitch, PLAN.top(), 1, PLAN.height()}, RULE);
+        oPainter.Box({PLAN.left(), oNode.y() + nLine * dPitch, PLAN.width(), 1}, RULE);
+    }
+    oPainter.Text({PLAN.left() + 8, PLAN.bottom() - 24, 120, 20}, "Grid " + Metres(dSpacing), {13, INK_SOFT});
+    oPainter.Text({PLAN.right() - 28, PLAN.top() + 16, 20, 18}, "N", {14, INK_SOFT, Qt::AlignHCenter, true});
+    oPainter.Chevron({PLAN.right() - 18, PLAN.top() + 12}, Qt::UpArrow, INK_SOFT, 5);
+}
+
+void SitePanelC::PaintPlan(PainterC& oPainter, const SiteViewC& oSite)
+{
+    if (!m_oCentre || !PLAN.contains(ToPlan(oSite.oPole)))
+        Fit(oSite);
+    oPainter.Box(PLAN, PAPER_SHADED, 7);
+    const ClipC oClip(oPainter, PLAN);
+    PaintGrid(oPainter);
+
+    const QPointF oStation = ToPlan(oSite.oStation);
+    if (QLineF(oStation, PLAN.center()).length() < 100 * PLAN.width()) {
+        const QPointF oSight = QPointF(std::sin(oSite.dBearing), -std::cos(oSite.dBearing)) * 101 * PLAN.width();
+        if (!m_oSurroundings.GetStatus().bGnss)
+            oPainter.Stroke(QList<QPointF>{oStation, oStation + oSight}, ALERT, 1.0);
+        oPainter.Picture(Around(oStation, 28, 28), RSC::PIC_Station);
+    }
+    oPainter.Picture(Around(ToPlan(oSite.oPole), 24, 24),
+                     m_oSurroundings.GetStatus().bGnss ? RSC::PIC_GnssTarget : RSC::PIC_Reflector);
+
+    oPainter.AddHotSpot({.oRect = PLAN,
+                         .fnTap = [this](QPointF oPlace) { PutPole(oPlace); },
+                         .fnDrag = [this](QPointF oPlace, QPointF) { PutPole(oPlace); },
+                         .fnWheel =
+                             [this](QPointF, double dNotches) {
+                                 m_oCentre = m_oSurroundings.GetSite().oPole;
+                                 m_dScale = std::clamp(m_dScale * std::pow(1.5, dNotches), 1e-5, 1e4);
+                             }});
+    const QRectF oFit(PLAN.right() - 42, PLAN.bottom() - 42, 36, 36);
+    oPainter.Box(oFit, PAPER, 7, BORDER);
+    oPainter.Picture(oFit.adjusted(6, 6, -6, -6), RSC::PIC_Fit);
+    oPainter.OnTap(oFit, [this] { m_oCentre.reset(); });
+}
+
+void SitePanelC::PaintCoordinates(PainterC& oPainter, const SiteViewC& oSite)
+{
+    static constexpr std::pair<const char*, double GridPointC::*> AXES[] = {
+        {"Easting", &GridPointC::dEast}, {"Northing", &GridPointC::dNorth}, {"Height", &GridPointC::dHeight}};
+    for (int nAxis = 0; nAxis < 3; ++nAxis) {
+        const auto& oAxis = AXES[nAxis];
+        const QRectF oField(LEFT, PLAN.bottom() + 8 + nAxis * ROW_PITCH, INNER_WIDTH - 92, ROW_HEIGHT);
+        oPainter.Box(oField, FRAME, 7, FRAME_RAISED);
+        oPainter.Text(oField.adjusted(10, 0, 0, 0), QString(oAxis.first[0]), {15, ACCENT, Qt::AlignLeft, true});
+        oPainter.Text(oField.adjusted(26, 0, -10, 0), QString::number(oSite.oPole.*oAxis.second, 'f', 3),
+                      {18, PAPER, Qt::AlignRight, true});
+        oPainter.OnTap(oField, [this, &oAxis] { EditCoordinate(QString(oAxis.first) + " of the pole", oAxis.second); });
+        for (const int nSign : {-1, 1})
+            oPainter.Button({oField.right() + (nSign < 0 ? 4 : 50), oField.top(), 42, ROW_HEIGHT},
+                            nSign < 0 ? "−" : "+", FRAME_RAISED, {22, PAPER, {}, true},
+                            [=, this] { Walk(nSign * (nAxis == 0), nSign * (nAxis == 1), nSign * (nAxis == 2)); });
+    }
+}
+
+void SitePanelC::PaintChoices(PainterC& oPainter, const SiteViewC& oSite)
+{
+    const QRectF oFault(LEFT, PLAN.bottom() + 8 + 3 * ROW_PITCH, INNER_WIDTH - 92, ROW_HEIGHT);
+    std::vector<ChooserC::EntryC> oFaults;
+    for (const std::string& strFault : oSite.oFaults)
+        oFaults.push_back({ToQt(strFault)});
+    oPainter.Button(oFault, oFaults.at(oSite.nFault).strText, oSite.nFault == 0 ? FRAME_RAISED : ALERT,
+                    {15, PAPER, {}, true}, [this, oFaults, nFault = oSite.nFault] {
+                        m_oState.poOverlay =
+                            std::make_unique<ChooserC>("Simulated fault", oFaults, nFault, [this](int nIndex) {
+                                if (nIndex >= 0)
+                                    m_oSurroundings.SetFault(nIndex);
+                            });
+                    });
+    oPainter.Button({oFault.right() + 4, oFault.top(), 88, ROW_HEIGHT}, "± " + Metres(STEPS[m_nStep]), FRAME_RAISED,
+                    {15, PAPER, {}, true}, [this] { m_nStep = (m_nStep + 1) % static_cast<int>(std::size(STEPS)); });
+}
+
+void SitePanelC::Walk(int nEast, int nNorth, int nUp)
+{
+    const GridPointC oPole = m_oSurroundings.GetSite().oPole;
+    const double dStep = STEPS[m_nStep];
+    MovePole({oPole.dEast + nEast * dStep, oPole.dNorth + nNorth * dStep, oPole.dHeight + nUp * dStep});
+}
+
+void SitePanelC::PutPole(QPointF oPlace)
+{
+    if (!m_oCentre || !PLAN.adjusted(2, 2, -2, -2).contains(oPlace))
+        return;
+    const QPointF oOffset = (oPlace - PLAN.center()) / m_dScale;
+    MovePole(
+        {m_oCentre->dEast + oOffset.x(), m_oCentre->dNorth - oOffset.y(), m_oSurroundings.GetSite().oPole.dHeight});
+}
+
+void SitePanelC::EditCoordinate(const QString& strLabel, double GridPointC::*pdCoordinate)
+{
+    const QString strValue = QString::number(m_oSurroundings.GetSite().oPole.*pdCoordinate, 'f', 3);
+    m_oState.poOverlay =
+        std::make_unique<EditorC>(EditorC::FieldC{strLabel, strValue, "m", true}, [=, this](const QString& strEntered) {
+            bool bNumber = false;
+            GridPointC oPole = m_oSurroundings.GetSite().oPole;
+            oPole.*pdCoordinate = strEntered.toDouble(&bNumber);
+            if (bNumber && std::abs(oPole.*pdCoordinate) < FARTHEST)
+                MovePole(oPole);
+        });
+}
+
+void SitePanelC::MovePole(const GridPointC& oTip)
+{
+    m_oSurroundings.MovePole(oTip);
+    m_oState.Send({});
+}
+
+} // namespace HOST
