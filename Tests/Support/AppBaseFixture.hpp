@@ -121,6 +121,7 @@ protected:
     TST::DataDirectoryC m_oData;
     std::optional<QAF::PlatformC> m_oPlatform{std::in_place};
     std::deque<std::string> m_astrAnswers;
+    std::string m_strLastMessage;
 
 private:
     static int FindKey(const GUI::ScreenC& oScreen, const std::string& strLabel)
@@ -137,6 +138,7 @@ private:
     {
         const GUI::ScreenC oScreen = Desktop().BuildScreen();
         m_anMessages.push_back(oScreen.oMessage.value().nNumber);
+        m_strLastMessage = oScreen.oMessage->strText;
         if (m_astrAnswers.empty())
             return {GUI::InputC::IK_Back};
         const int nKey = FindKey(oScreen, m_astrAnswers.front());

@@ -1,0 +1,68 @@
+#include "RoadFixture.hpp"
+
+#include "KVX_Routines.hpp"
+#include "MAT_Angle.hpp"
+#include "Setout/KVX_ShiftedLine.hpp"
+
+namespace KVX {
+namespace {
+
+using Routines = RoadFixtureC;
+
+TEST_F(Routines, ChainagesScaleAboutTheStartOfTheCentreline)
+{
+    ASSERT_TRUE(ActiveWizard().GetLayerFromDb());
+    RoadConfigModelC& oSettings = ActiveSettings();
+    oSettings.SetItemVal(oSettings.MI_dScaleFactor, 0.9996);
+    EXPECT_EQ(ToShownChainage(300.0), 300.0);
+
+    oSettings.SetItemVal(oSettings.MI_bApplyScaleFactor, true);
+    EXPECT_NEAR(ToShownChainage(300.0), 299.920, 1e-9);
+    EXPECT_NEAR(FromShownChainage(150.0).GetDbl(), 150.020008, 1e-6);
+    EXPECT_NEAR(GetWorkingCorridor(), 200.080032, 1e-6);
+}
+
+TEST(Increments, LeadToTheNextGridPointInTheirDirection)
+{
+    const struct {
+        double dValue, dOrigin, dIncrement, dExpected;
+    } aoCases[] = {{160, 100, 20, 180},         {160, 100, -20, 140}, {163.25, 100, 20, 180},
+                   {163.25, 100, -20, 160},     {-35, 0, 20, -20},    {-35, 0, -20, -40},
+                   {159.9999999, 100, 20, 180}, {95, 100, 20, 100},   {160.0000001, 100, -20, 140}};
+    for (const auto& oCase : aoCases)
+        EXPECT_NEAR(RoundToIncrement(oCase.dValue, oCase.dOrigin, oCase.dIncrement), oCase.dExpected, 1e-9)
+            << oCase.dValue << " by " << oCase.dIncrement;
+}
+
+TEST(DesignShift, FollowsItsKindInsideTheRangeAndItsRuleOutside)
+{
+    const auto ShiftAt = [](double dDistance, ShiftKindT eKind, BeforeAfterT eOutside = BEAF_None) {
+        return DesignShiftC{.m_bApply = true, .m_eKind = eKind, .m_dShiftEnd = 1.0, .m_eBeforeAfter = eOutside}
+            .GetShiftAt(dDistance, 0, 100);
+    };
+    EXPECT_NEAR(ShiftAt(25, SHIFT_Linear).GetDbl(), 0.25, 1e-9);
+    EXPECT_NEAR(ShiftAt(25, SHIFT_Parabolic).GetDbl(), 0.15625, 1e-9);
+    EXPECT_NEAR(ShiftAt(25, SHIFT_ReverseCurve).GetDbl(), 0.124991, 1e-6);
+    EXPECT_NEAR(ShiftAt(75, SHIFT_ReverseCurve).GetDbl(), 0.875009, 1e-6);
+    EXPECT_EQ(ShiftAt(150, SHIFT_Linear, BEAF_Parallel).GetDbl(), 1.0);
+    EXPECT_EQ(ShiftAt(150, SHIFT_Linear, BEAF_Step).GetDbl(), 0.0);
+    EXPECT_FALSE(ShiftAt(150, SHIFT_Linear).IsValid());
+}
+
+TEST(ShiftedLine, MeasuresFromItsFirstEndWithAbovePositive)
+{
+    // The line rises 3 in 4. The point lies 5 along it and 1.25 square above it.
+    const ShiftedLineC oRising(1.0, 10.0, 9.0, 16.0, 4.25, 14.0);
+    EXPECT_NEAR(oRising.GetAlongDistance().GetDbl(), 5.0, 1e-12);
+    EXPECT_NEAR(oRising.GetPerpendicularDistance().GetDbl(), 1.25, 1e-12);
+    EXPECT_NEAR(oRising.GetLineHeight().GetDbl(), 12.4375, 1e-12);
+    EXPECT_NEAR(oRising.GetHeightDifference().GetDbl(), -1.5625, 1e-12);
+
+    const ShiftedLineC oLevel(0.0, 10.0, 4.0, 10.0, 2.0, 9.5);
+    EXPECT_NEAR(oLevel.GetLineAngle().GetDbl(), MAT::PI / 2, 1e-12);
+    EXPECT_EQ(oLevel.GetGradientPercent().GetDbl(), 0.0);
+    EXPECT_NEAR(oLevel.GetPerpendicularDistance().GetDbl(), -0.5, 1e-12);
+}
+
+} // namespace
+} // namespace KVX
