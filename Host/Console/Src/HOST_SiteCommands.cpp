@@ -3,7 +3,10 @@
 #include "CPI_File.hpp"
 #include "CPI_Sensor.hpp"
 #include "GUI_Config.hpp"
+#include "Jobs/QAF_AppSystemInfo.hpp"
+#include "Map/QAF_JobLayers.hpp"
 #include "ODM_Transaction.hpp"
+#include "SDI_Conversion.hpp"
 #include "SDI_SimulatedSite.hpp"
 #include "SDI_SystemState.hpp"
 #include "UTL_Format.hpp"
@@ -91,6 +94,26 @@ void Sensor(ScriptRunnerC& oRunner, WordsC& oWords)
     });
 }
 
+void Point(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    ODM::DbPointC oPoint{.strName = oWords.Take(), .eSource = ODM::PS_Keyed};
+    const GMP::Point3DC oPlace{oWords.TakeNumber(), oWords.TakeNumber(),
+                               oWords.IsEmpty() ? UNDEFINED : oWords.TakeNumber()};
+    oPoint.oPosition = SDI::FromGeoPoint(oPlace);
+    oRunner.Call([oPoint] { QAF::GetMeasJob().Add(oPoint); });
+}
+
+void Cad(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    const StringC strName = oWords.Take();
+    std::vector<GMP::Point3DC> aoVertices;
+    do {
+        const SimulatedSiteC::PointC oVertex = TakePoint(oWords);
+        aoVertices.emplace_back(oVertex.dEast, oVertex.dNorth, oVertex.dHeight);
+    } while (!oWords.IsEmpty());
+    oRunner.Call([=] { QAF::AddCadEntity(QAF::GetDataJob(), strName, aoVertices); });
+}
+
 void Decimals(ScriptRunnerC& oRunner, WordsC& oWords)
 {
     oRunner.Call([nDecimals = std::clamp(oWords.TakeInteger(), 0, 6)] {
@@ -166,6 +189,8 @@ constexpr CommandC COMMANDS[] = {
     {"surface", "E N H NORMAL_E NORMAL_N NORMAL_H | none", Surface},
     {"fault", "none|no-prism|no-fix|conversion|no-height|motor|slow | write [COUNT [after GOOD]]", Fault},
     {"sensor", "tps|gnss", Sensor},
+    {"point", "NAME E N [H]", Point},
+    {"cad", "NAME E N H [E N H]...", Cad},
     {"decimals", "COUNT", Decimals},
     {"wait", "SECONDS", Wait},
     {"copy", "FILE PATH", Copy},
