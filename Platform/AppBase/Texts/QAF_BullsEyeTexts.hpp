@@ -11,6 +11,7 @@ constexpr UTL::TextC L_LEFT{"Left"};
 constexpr UTL::TextC L_RIGHT{"Right"};
 constexpr UTL::TextC L_CUT{"Cut"};
 constexpr UTL::TextC L_FILL{"Fill"};
+constexpr UTL::TextC L_CUT_OR_FILL{"Cut/fill"};
 constexpr UTL::TextC L_TURN_LEFT{"Turn left"};
 constexpr UTL::TextC L_TURN_RIGHT{"Turn right"};
 constexpr UTL::TextC L_FURTHER{"Further"};
@@ -39,6 +40,7 @@ constexpr UTL::TextC V_TO_SUN{"Sun"};
 constexpr UTL::TextC V_REVERSED{"%s, reversed"};
 
 constexpr UTL::TextC V_NORTH_MARK{"N"};
+constexpr UTL::TextC V_TO_GO{"%s to go"};
 constexpr UTL::TextC V_RING_RADIUS{"Outer ring %s"};
 constexpr UTL::TextC V_NO_POSITION{"No position"};
 constexpr UTL::TextC V_NO_TARGET{"No design point"};

@@ -68,8 +68,8 @@ std::array<BullsEyePainterC::ValueC, 3> BullsEyePainterC::GetValues() const
         return ValueC{oLabel, eQuantity, UNDEFINED, ePointer};
     };
     const StakeDifferencesC& oDiff = m_oDifferences;
-    const ValueC oHeight =
-        Sided(oDiff.dHeight, fnSide(L_FILL, PT_Up), fnSide(L_CUT, PT_Down), m_oGuidance.IsInHeightTolerance());
+    const ValueC oHeight = Sided(oDiff.dHeight, fnSide(IsUndefined(oDiff.dHeight) ? L_CUT_OR_FILL : L_FILL, PT_Up),
+                                 fnSide(L_CUT, PT_Down), m_oGuidance.IsInHeightTolerance());
 
     const bool bAnglesOnly = IsUndefined(oDiff.dPlanDistance) && !IsUndefined(oDiff.dDirection);
     if (m_oGuidance.GetSight() && (m_oGuidance.IsPolar() || bAnglesOnly))
@@ -131,7 +131,8 @@ void BullsEyePainterC::Paint(CanvasC& oCanvas) const
         PaintRings(oCanvas);
     } else {
         PaintArrow(oCanvas, std::atan2(m_dRight, m_dAhead), m_bPlanGood ? COLOUR_GREEN : COLOUR_BLUE);
-        oCanvas.DrawText(CENTRE, UTL::FormatDistance(dToGo).Utf8(), {24.0, COLOUR_BLACK, AP_Centre, true, true});
+        oCanvas.DrawText(OnDial(0.0, -RADIUS - 3.0), UTL::Format(V_TO_GO, UTL::FormatDistance(dToGo)).Utf8(),
+                         {19.0, COLOUR_BLACK, AP_TopCentre, true});
     }
 
     PaintHeightBar(oCanvas);
