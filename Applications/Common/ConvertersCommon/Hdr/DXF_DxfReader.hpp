@@ -1,0 +1,99 @@
+#pragma once
+
+#include "CNV_JobProperties.hpp"
+#include "DXF_Entities.hpp"
+
+#include <array>
+#include <functional>
+#include <unordered_map>
+
+namespace CNV {
+class FileC;
+}
+
+namespace DXF {
+
+/// Takes the entities of a drawing. What it is handed is good only during the call.
+class DxfProcessorI {
+public:
+    virtual ~DxfProcessorI() = default;
+
+    /// Asked when an entity begins; false skips it.
+    virtual bool AcceptEntity(EntityKindE /*eKind*/) { return true; }
+    virtual void ProcessPoint(const PointC& /*oPoint*/) {}
+    virtual void ProcessInsert(const PointC& /*oPoint*/) {}
+    virtual void ProcessLine(const LineC& /*oLine*/) {}
+    virtual void ProcessArc(const ArcC& /*oArc*/) {}
+    virtual void ProcessPolyline(const PolylineC& /*oPolyline*/) {}
+    /// Three corners, or four if the fourth is another point. A face that is not taken comes again as a closed
+    /// polyline.
+    virtual bool ProcessFace(const AttributesC& /*oAttributes*/, const std::vector<GMP::Point3DC>& /*aoCorners*/)
+    {
+        return false;
+    }
+    virtual void ProcessLayer(const StringC& /*strName*/) {}
+};
+
+/// Assembles the entities of one ASCII DXF file from its pairs of group code and value. Blocks are skipped, an
+/// unreadable number counts as 0, and geometry that cannot be built is dropped.
+class DxfReaderC {
+public:
+    explicit DxfReaderC(DxfProcessorI& oProcessor) : m_oProcessor(oProcessor) {}
+
+    /// Factors for the coordinates; that of z also scales elevations and radii.
+    void SetScale(double dX, double dY, double dZ) { m_oScale = {dX, dY, dZ}; }
+    /// Scales to metres, and mirrors the axes that the display settings reverse.
+    void SetUnit(CNV::LinearUnitE eUnit);
+
+    /// An entity is finished by the next pair with the code 0.
+    void ProcessPair(int nCode, std::string_view strValue);
+    /// All pairs of a file, asking after each whether to go on. Throws CNV::ErrorC for a binary drawing, and for one
+    /// that is cut: one that ends inside a section.
+    void Read(CNV::FileC& oFile, const std::function<bool()>& fnGoOn);
+
+private:
+    struct VertexC {
+        GMP::CoordC oPoint;
+        double dBulge = 0.0;
+    };
+
+    /// The groups of the entity being read. A POLYLINE keeps its own until SEQEND.
+    struct GroupsC {
+        AttributesC oAttributes;
+        ExtrusionC oExtrusion;
+        std::array<GMP::CoordC, 4> aoPoints;
+        double dBulge = 0.0;
+        double dElevation = UNDEFINED;
+        double dRadius = UNDEFINED;
+        double dStartAngle = UNDEFINED;
+        double dEndAngle = UNDEFINED;
+        bool bExtendedData = false;
+    };
+
+    void BeginEntity(std::string_view strName);
+    void ProcessGroup(int nCode, std::string_view strValue);
+    void ProcessNumber(int nCode, double dValue);
+    void FinishEntity();
+    void FinishVertex();
+    void FinishPolyline(const ExtrusionC& oExtrusion);
+    void FinishFace();
+    void FinishArc();
+    void FinishLayer();
+    void BeginPolyline();
+    PointC MakePoint() const;
+    AttributesC GetAttributes() const;
+
+    DxfProcessorI& m_oProcessor;
+    GMP::CoordC m_oScale{1.0, 1.0, 1.0};
+    EntityKindE m_eKind = EK_None;
+    GroupsC m_oGroups;
+    PolylineC m_oPolyline;
+    std::vector<VertexC> m_aoVertices;
+    std::unordered_map<StringC, int> m_oLayerColours;
+    bool m_bInSection = false;
+    bool m_bInBlock = false;
+    bool m_bPolylineOpen = false;
+    bool m_bTwoDimensional = true;
+};
+
+} // namespace DXF

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "UTL_Text.hpp"
+
+namespace CNV {
+
+constexpr int ROAD_IMPORTER = 14001;
+
+constexpr UTL::TextC M_CONVERSION_ERROR{ROAD_IMPORTER, 29, "The design could not be converted."};
+constexpr UTL::TextC M_DUPLICATE_NAME{ROAD_IMPORTER, 41, "The design has two stringlines named %s."};
+constexpr UTL::TextC M_BAD_DATA{ROAD_IMPORTER, 89, "The design file is cut short or damaged near byte %s."};
+constexpr UTL::TextC M_BINARY_DXF{"The file is a binary DXF. Save the drawing as an ASCII DXF."};
+constexpr UTL::TextC M_DEVICE_FULL{"The memory device is full."};
+
+constexpr UTL::TextC LOG_PROJECT{ROAD_IMPORTER, 90, "Project: %s"};
+constexpr UTL::TextC LOG_DESCRIPTION{ROAD_IMPORTER, 91, "Description: %s"};
+constexpr UTL::TextC LOG_AUTHOR{ROAD_IMPORTER, 92, "Author: %s"};
+constexpr UTL::TextC LOG_LINEAR_UNIT{ROAD_IMPORTER, 93, "Linear unit: %s"};
+constexpr UTL::TextC LOG_ANGULAR_UNIT{ROAD_IMPORTER, 94, "Angular unit: %s"};
+
+} // namespace CNV
