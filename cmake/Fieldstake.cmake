@@ -78,7 +78,7 @@ function(fieldstake_tests label)
     add_executable(${label}Tests ${sources})
     target_link_libraries(${label}Tests PRIVATE TestSupport ${ARG_USES})
     target_precompile_headers(${label}Tests REUSE_FROM TestSupport)
-    gtest_discover_tests(${label}Tests TEST_PREFIX ${label}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    gtest_discover_tests(${label}Tests TEST_PREFIX ${label}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 300)
 endfunction()
 

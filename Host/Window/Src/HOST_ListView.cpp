@@ -148,7 +148,7 @@ void PaintTile(PainterC& oPainter, const QRectF& oTile, const ScreenRowC& oRow, 
     oPainter.Box(oTile, bSelected ? FOCUS_PALE : PAPER, 10, bSelected ? FOCUS : RULE, bSelected ? 2.5 : 1.0);
     oPainter.Picture(Around({oTile.center().x(), oTile.top() + 28}, 44, 44), oRow.ePicture, oRow.bEnabled);
     oPainter.Paragraph(oTile.adjusted(4, 50, -4, -2), GetCell(oRow, 0),
-                       {16, oRow.bEnabled ? INK : INK_FAINT, Qt::AlignHCenter, true});
+                       {15, oRow.bEnabled ? INK : INK_FAINT, Qt::AlignHCenter, true});
 }
 
 void PaintTiles(PainterC& oPainter, ViewStateC& oState, const QRectF& oArea, const ScreenControlC& oControl)
@@ -191,7 +191,7 @@ void PaintList(PainterC& oPainter, ViewStateC& oState, const QRectF& oArea, cons
     if (oControl.eKind == ScreenControlC::CK_Tiles)
         PaintTiles(oPainter, oState, oRows, oControl);
     else
-        PaintRows(oPainter, oState, oRows, oControl);
+        PaintRows(oPainter, oState, oRows.adjusted(0, bTable ? 0 : 5, 0, 0), oControl);
 }
 
 int FindNeighbourTile(const ScreenListC& oList, int nKey)

@@ -3,6 +3,7 @@
 #include "HOST_ListView.hpp"
 
 #include <cmath>
+#include <numeric>
 
 namespace HOST {
 namespace {
@@ -13,6 +14,7 @@ using ControlC = GUI::ScreenControlC;
 constexpr double MARGIN = 16.0;
 constexpr double UNIT_WIDTH = 50.0;
 constexpr double SMALLEST_STRETCHED_HEIGHT = 170.0;
+constexpr double SMALLEST_LINE_HEIGHT = 36.0;
 constexpr double VALUES_HEIGHT = 54.0;
 constexpr double NARROW_PAGE = 560.0;
 constexpr FontC TEXT_FONT{20, INK};
@@ -270,11 +272,22 @@ std::vector<double> ShareHeight(const std::vector<const ControlC*>& oFlow, const
     return oHeights;
 }
 
+/// Lines move closer together where that spares the surveyor the scrolling.
+void Tighten(std::vector<double>& oHeights, double dRoom)
+{
+    constexpr double LINE = GUI::LINE_HEIGHT;
+    const double dExcess = std::accumulate(oHeights.begin(), oHeights.end(), -dRoom);
+    const auto dLines = static_cast<double>(std::ranges::count(oHeights, LINE));
+    if (dExcess > 0.0 && dExcess <= dLines * (LINE - SMALLEST_LINE_HEIGHT))
+        std::ranges::replace(oHeights, LINE, LINE - dExcess / dLines);
+}
+
 void PaintFlow(PainterC& oPainter, ViewStateC& oState, QRectF oArea, const std::vector<const ControlC*>& oFlow)
 {
     if (std::ranges::none_of(oFlow, [](const ControlC* poControl) { return Stretches(*poControl); }))
         oArea.adjust(0, 4, 0, -4);
-    const std::vector<double> oHeights = ShareHeight(oFlow, oArea);
+    std::vector<double> oHeights = ShareHeight(oFlow, oArea);
+    Tighten(oHeights, oArea.height());
     double dContent = 0.0;
     int nFocus = -1;
     double dFocusTop = 0.0;

@@ -113,8 +113,8 @@ bool WindowC::event(QEvent* poEvent)
             static_cast<QPinchGesture*>(static_cast<QGestureEvent*>(poEvent)->gesture(Qt::PinchGesture))) {
         m_bDragging = true;
         m_oPending.push_back(
-            [this, oPlace = ToNominal(mapFromGlobal(poPinch->centerPoint())),
-             dNotches = std::log(poPinch->scaleFactor()) / std::log(1.25)] { m_oDisplay.OnWheel(oPlace, dNotches); });
+            [this, oPlace = mapFromGlobal(poPinch->centerPoint()),
+             dNotches = std::log(poPinch->scaleFactor()) / std::log(1.25)] { m_oDisplay.OnWheel(ToNominal(oPlace), dNotches); });
     }
     return true;
 }
@@ -158,20 +158,21 @@ void WindowC::keyReleaseEvent(QKeyEvent* poEvent)
 
 void WindowC::mousePressEvent(QMouseEvent* poEvent)
 {
-    m_oPressPlace = m_oDragPlace = ToNominal(poEvent->position());
+    m_oPressPlace = m_oDragPlace = poEvent->position();
     m_bDragging = false;
     m_oSincePress.start();
 }
 
 void WindowC::mouseMoveEvent(QMouseEvent* poEvent)
 {
-    m_oPointer = ToNominal(poEvent->position());
+    m_oPointer = poEvent->position();
     m_bDragging |= QLineF(m_oPressPlace, m_oPointer).length() > DRAG_THRESHOLD;
     // Moves that come faster than the screen can follow count as one.
     if (m_bDragging && !std::exchange(m_bMovePending, true)) {
         m_oPending.push_back([this] {
             m_bMovePending = false;
-            m_oDisplay.OnDrag(m_oPressPlace, m_oPointer, m_oPointer - std::exchange(m_oDragPlace, m_oPointer));
+            const QPointF oPlace = ToNominal(m_oPointer);
+m_oDisplay.OnDrag(ToNominal(m_oPressPlace), oPlace, oPlace - ToNominal(std::exchange(m_oDragPlace, m_oPointer)));
         });
     }
 }
@@ -182,13 +183,13 @@ void WindowC::mouseReleaseEvent(QMouseEvent* poEvent)
         return;
     const bool bHeld = poEvent->button() == Qt::RightButton || m_oSincePress.hasExpired(LONG_PRESS_MS);
     m_oPending.push_back(
-        [this, bHeld, oPlace = m_oPressPlace] { bHeld ? m_oDisplay.OnHold(oPlace) : m_oDisplay.OnTap(oPlace); });
+        [this, bHeld, oPlace = m_oPressPlace] { bHeld ? m_oDisplay.OnHold(ToNominal(oPlace)) : m_oDisplay.OnTap(ToNominal(oPlace)); });
 }
 
 void WindowC::wheelEvent(QWheelEvent* poEvent)
 {
-    m_oPending.push_back([this, oPlace = ToNominal(poEvent->position()), dNotches = poEvent->angleDelta().y() / 120.0] {
-        m_oDisplay.OnWheel(oPlace, dNotches);
+    m_oPending.push_back([this, oPlace = poEvent->position(), dNotches = poEvent->angleDelta().y() / 120.0] {
+        m_oDisplay.OnWheel(ToNominal(oPlace), dNotches);
     });
 }
 

@@ -295,7 +295,7 @@ void DesktopC::DescribeOverlays(ScreenC& oScreen) const
 
 void DesktopC::Repaint()
 {
-    if (m_poFrontEnd && m_poFrontEnd->IsWatching())
+    if (m_poFrontEnd && (m_poProgress || m_poFrontEnd->IsWatching()))
         m_poFrontEnd->Present(BuildScreen());
 }
 
