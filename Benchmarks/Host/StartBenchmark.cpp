@@ -28,7 +28,8 @@ double RunConsole(const std::string& strData, benchmark::State& oState)
 
 void ConsoleToHomeMenu(benchmark::State& oState, bool bFirstUse)
 {
-    const std::string strData = std::filesystem::temp_directory_path() / ("fieldstake-start-" + std::to_string(getpid()));
+    const std::string strData =
+        std::filesystem::temp_directory_path() / ("fieldstake-start-" + std::to_string(getpid()));
     RunConsole(strData, oState);
     for (auto _ : oState) {
         if (bFirstUse)

@@ -112,9 +112,10 @@ bool WindowC::event(QEvent* poEvent)
     if (const auto* poPinch =
             static_cast<QPinchGesture*>(static_cast<QGestureEvent*>(poEvent)->gesture(Qt::PinchGesture))) {
         m_bDragging = true;
-        m_oPending.push_back(
-            [this, oPlace = mapFromGlobal(poPinch->centerPoint()),
-             dNotches = std::log(poPinch->scaleFactor()) / std::log(1.25)] { m_oDisplay.OnWheel(ToNominal(oPlace), dNotches); });
+        m_oPending.push_back([this, oPlace = mapFromGlobal(poPinch->centerPoint()),
+                              dNotches = std::log(poPinch->scaleFactor()) / std::log(1.25)] {
+            m_oDisplay.OnWheel(ToNominal(oPlace), dNotches);
+        });
     }
     return true;
 }
@@ -172,7 +173,8 @@ void WindowC::mouseMoveEvent(QMouseEvent* poEvent)
         m_oPending.push_back([this] {
             m_bMovePending = false;
             const QPointF oPlace = ToNominal(m_oPointer);
-m_oDisplay.OnDrag(ToNominal(m_oPressPlace), oPlace, oPlace - ToNominal(std::exchange(m_oDragPlace, m_oPointer)));
+            m_oDisplay.OnDrag(ToNominal(m_oPressPlace), oPlace,
+                              oPlace - ToNominal(std::exchange(m_oDragPlace, m_oPointer)));
         });
     }
 }
@@ -182,8 +184,9 @@ void WindowC::mouseReleaseEvent(QMouseEvent* poEvent)
     if (m_bDragging)
         return;
     const bool bHeld = poEvent->button() == Qt::RightButton || m_oSincePress.hasExpired(LONG_PRESS_MS);
-    m_oPending.push_back(
-        [this, bHeld, oPlace = m_oPressPlace] { bHeld ? m_oDisplay.OnHold(ToNominal(oPlace)) : m_oDisplay.OnTap(ToNominal(oPlace)); });
+    m_oPending.push_back([this, bHeld, oPlace = m_oPressPlace] {
+        bHeld ? m_oDisplay.OnHold(ToNominal(oPlace)) : m_oDisplay.OnTap(ToNominal(oPlace));
+    });
 }
 
 void WindowC::wheelEvent(QWheelEvent* poEvent)

@@ -5,9 +5,19 @@
 #include <QApplication>
 
 #include <clocale>
+#include <cstdio>
 
 namespace HOST {
 namespace {
+
+/// The toolkit has no other way to say that it cannot reach the display, and would abort.
+void OnStartMessage(QtMsgType eType, const QMessageLogContext&, const QString&)
+{
+    if (eType != QtFatalMsg)
+        return;
+    std::fputs("fieldstake: cannot open the display; --console works without one\n", stderr);
+    std::_Exit(EXIT_FAILURE);
+}
 
 /// The toolkit stays until the process ends: the order in which libraries are torn down is not ours to choose.
 void StartToolkit(bool bOffscreen)
@@ -19,8 +29,9 @@ void StartToolkit(bool bOffscreen)
         return;
     if (bOffscreen)
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "default.warning=false;" + qgetenv("QT_LOGGING_RULES"));
+    qInstallMessageHandler(OnStartMessage);
     new QApplication(s_nArguments, s_pszArguments);
+    qInstallMessageHandler(nullptr);
     std::setlocale(LC_NUMERIC, "C");
 }
 

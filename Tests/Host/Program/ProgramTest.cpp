@@ -21,14 +21,16 @@ protected:
 
     StringC MakeCommand(const StringC& strArguments) const
     {
-        return UTL::Format("cd '%s' && '%s' %s %s", m_oFolder.GetPath(""), PROGRAM, strArguments.Contains("--data") ? "" : "--data own", strArguments);
+        return UTL::Format("cd '%s' && '%s' %s %s", m_oFolder.GetPath(""), PROGRAM,
+                           strArguments.Contains("--data") ? "" : "--data own", strArguments);
     }
 
     OutcomeC Run(const StringC& strArguments, const char* szScript = "") const
     {
         m_oFolder.Put("a.keys", szScript);
         const int nStatus = std::system(MakeCommand(strArguments + " <a.keys >output 2>errors").c_str());
-        return {WEXITSTATUS(nStatus), *CPI::ReadFile(m_oFolder.GetPath("output")), *CPI::ReadFile(m_oFolder.GetPath("errors"))};
+        return {WEXITSTATUS(nStatus), *CPI::ReadFile(m_oFolder.GetPath("output")),
+                *CPI::ReadFile(m_oFolder.GetPath("errors"))};
     }
 
     TST::DataDirectoryC m_oFolder;

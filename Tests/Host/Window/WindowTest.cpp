@@ -32,7 +32,11 @@ public:
                                             &oSecond.AddChoice("Side", {{"Left"}, {"Centre"}, {"Right"}})})
             poLine->OnChange([&aLog, poLine] { aLog.push_back(poLine->GetString()); });
         SetKey(FK_F2, "Ask", [&aLog] {
-            const int nKey = GUI::MessageDialogC(GUI::MK_Question, 1, "Which?").SetKey(FK_F1, "A").SetKey(FK_F4, "B").SetKey(FK_F6, "C").Run();
+            const int nKey = GUI::MessageDialogC(GUI::MK_Question, 1, "Which?")
+                                 .SetKey(FK_F1, "A")
+                                 .SetKey(FK_F4, "B")
+                                 .SetKey(FK_F6, "C")
+                                 .Run();
             aLog.push_back(UTL::Format("answer F%d", nKey + 1));
         });
         SetKey(FK_ShiftF2, "More", [&aLog] { aLog.emplace_back("shifted"); });
@@ -80,7 +84,8 @@ TEST(WindowTest, MouseAndKeyboardWorkTheScreenAndAModalMessage)
     GUI::DesktopC::Instance().Run();
     GUI::DesktopC::Instance().SetFrontEnd(nullptr);
 
-    EXPECT_THAT(aLog, testing::ElementsAre("12.500", "Q1", "answer F4", "answer F6", "shifted", "shifted", "Centre", "answer F6"));
+    EXPECT_THAT(aLog, testing::ElementsAre("12.500", "Q1", "answer F4", "answer F6", "shifted", "shifted", "Centre",
+                                           "answer F6"));
     EXPECT_EQ(oSurroundings.oPole.dEast, 11.0);
     EXPECT_EQ(oSurroundings.oPole.dNorth, 19.0);
 }

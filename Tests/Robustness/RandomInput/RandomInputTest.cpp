@@ -44,10 +44,12 @@ int GetSetting(const char* szVariable, int nFallback)
 
 int Work(const CaseC& oCase, const std::string& strFolder, const StringC& strScript)
 {
-    const auto nSeed = static_cast<unsigned>(GetSetting("RANDOM_SEED", 1) * 100000 + oCase.nApplication + oCase.szSensor[0]);
+    const auto nSeed =
+        static_cast<unsigned>(GetSetting("RANDOM_SEED", 1) * 100000 + oCase.nApplication + oCase.szSensor[0]);
     HOST::ProgramC oProgram({.strDataDirectory = strFolder + "/data"}, HOST::GetProductTable());
     return oProgram.RunCommands(std::make_unique<TST::RandomSurveyorC>(
-        oProgram, TST::RandomSurveyorC::PlanC{oCase.nApplication, oCase.szSensor, nSeed, GetSetting("RANDOM_INPUTS", 1000), strScript}));
+        oProgram, TST::RandomSurveyorC::PlanC{oCase.nApplication, oCase.szSensor, nSeed,
+                                              GetSetting("RANDOM_INPUTS", 1000), strScript}));
 }
 
 using RandomInputTest = testing::TestWithParam<CaseC>;
@@ -69,11 +71,13 @@ TEST_P(RandomInputTest, Survives)
     ASSERT_EQ(waitpid(nChild, &nStatus, 0), nChild);
 
     ASSERT_EQ(nStatus, 0) << CPI::ReadFile(strScript).value_or("") << "\n"
-                          << (WIFSIGNALED(nStatus) ? strsignal(WTERMSIG(nStatus)) : "Failed") << ". To repeat it, run the script above, which is kept as "
-                          << strScript << ", in a new data directory.";
+                          << (WIFSIGNALED(nStatus) ? strsignal(WTERMSIG(nStatus)) : "Failed")
+                          << ". To repeat it, run the script above, which is kept as " << strScript
+                          << ", in a new data directory.";
     CPI::RemoveFolder(strFolder);
 }
 
-INSTANTIATE_TEST_SUITE_P(Applications, RandomInputTest, testing::ValuesIn(ListCases()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Applications, RandomInputTest, testing::ValuesIn(ListCases()),
+                         testing::PrintToStringParamName());
 
 } // namespace

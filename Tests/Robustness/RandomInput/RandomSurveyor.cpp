@@ -73,7 +73,8 @@ void RandomSurveyorC::Decide(const GUI::ScreenC& oScreen)
 
 StringC RandomSurveyorC::FindWayOut(const GUI::ScreenC& oScreen)
 {
-    return oScreen.oMessage ? PressAnyKey(oScreen) : OneOf({"key ESC", "key ESC", "key ESC", "key SHIFT+F6", "fault none", "wait 11"});
+    return oScreen.oMessage ? PressAnyKey(oScreen)
+                            : OneOf({"key ESC", "key ESC", "key ESC", "key SHIFT+F6", "fault none", "wait 11"});
 }
 
 StringC RandomSurveyorC::Act(const GUI::ScreenC& oScreen)
@@ -144,7 +145,9 @@ StringC RandomSurveyorC::ChangeSite()
 {
     const SDI::SimulatedSiteC::PointC oStation = SDI::SimulatedSiteC::Instance().GetStation();
     switch (Below(12)) {
-    case 0: return Format("fault %s", OneOf({"no-prism", "no-fix", "conversion", "no-height", "motor", "slow", "write", "write 1 after 2"}));
+    case 0:
+        return Format("fault %s", OneOf({"no-prism", "no-fix", "conversion", "no-height", "motor", "slow", "write",
+                                         "write 1 after 2"}));
     case 1:
     case 2: return "fault none";
     case 3: return Format("reading %s", OneOf({"0 0 0", "399.9999 200 1", "50 300 25", "100 100 100000"}));
@@ -173,7 +176,8 @@ StringC RandomSurveyorC::MakePlace()
 StringC RandomSurveyorC::MakeValue(bool bNumeric)
 {
     if (Below(10) == 0)
-        return OneOf({"", " ", "-", "1e308", "-1e308", "99999999999999999999", "../a", "%s%n", "'; --", "Überführung №7 am Fluß entlang"});
+        return OneOf({"", " ", "-", "1e308", "-1e308", "99999999999999999999", "../a", "%s%n", "'; --",
+                      "Überführung №7 am Fluß entlang"});
     if (!bNumeric)
         return Format("%s%d", Below(2) == 0 ? "P" : "", m_nInputs % 23);
     return OneOf({"0", "1", "-1", "0.001", "0.5", "2.5", "3", "10", "50", "100", "-7.25", "400", "1000", "2000"});
