@@ -12,13 +12,14 @@ enum PictureT : int {
     PIC_GnssTarget = 128,
     PIC_MeasuredPoint = 139,
     PIC_DesignPoint = 163,
-    PIC_Cross = 182,
-    PIC_Dot = 184,
+    PIC_Dot = 182,
+    PIC_Pointer = 184,
     PIC_Ring = 186,
     PIC_Peg = 241,
     PIC_Target = 961,
     PIC_ControlPoint = 20000,
     PIC_Station,
+    PIC_Cross,
 
     // Tool bar buttons.
     PIC_Fit = 20100,

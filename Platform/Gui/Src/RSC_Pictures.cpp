@@ -43,6 +43,7 @@ constexpr StockPictureC STOCK[] = {
     {PIC_Cross, "cross", R"(<path d="M12 12l24 24m0-24L12 36" stroke-width="5"/>)"},
     {PIC_Dot, "dot", R"(<circle cx="24" cy="24" r="9" fill="#14283c" stroke="#fff"/>)"},
     {PIC_Ring, "ring", R"(<circle cx="24" cy="24" r="14" stroke-width="5" stroke=)" BLUE "/>"},
+    {PIC_Pointer, "pointer", R"(<path d="M18 3h12v18h9L24 42 9 21h9z" fill=)" ORANGE "/>"},
     {PIC_Peg, "peg", R"(<path d="M17 3h14v28l-7 15-7-15z" fill="#f2d3a0"/><path d="M17 3h14v12H17z" fill=)" ORANGE "/>"},
     {PIC_Target, "target", R"(<g stroke="#d02020" stroke-width="4"><circle cx="24" cy="24" r="14"/><path d="M24 3v14m0 14v14M3 24h14m14 0h14"/></g>)"},
     {PIC_ControlPoint, "control point", R"(<path d="M24 5l17 29H7z" fill="#fff" stroke-width="4"/><circle cx="24" cy="24" r="3" fill="#14283c"/>)"},

@@ -181,6 +181,8 @@ private:
     ODM::DbDatabaseC m_oJob;
     std::vector<std::unique_ptr<LayerC>> m_apoLayers;
     ViewModeT m_eViewMode = VM_Plan;
+    /// The height that the map and its information area share.
+    double m_dRoom = GUI::CLIENT_HEIGHT;
     ViewStateC m_oPlanView;
     ViewStateC m_oLocalView;
     GMP::Point3DC m_oTap;

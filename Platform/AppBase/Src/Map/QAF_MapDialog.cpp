@@ -19,6 +19,8 @@ namespace {
 constexpr double FIT_MARGIN = 38.0;
 constexpr double MIN_HEIGHT = 120.0;
 constexpr double STRIP_HEIGHT = 54.0;
+constexpr double TABS_HEIGHT = 40.0;
+constexpr double STATUS_HEIGHT = 30.0;
 /// How far a finger may miss.
 constexpr double PICK_RADIUS = 22.0;
 /// A point wins against a line that is up to this much nearer, or points on lines could not be picked.
@@ -206,7 +208,7 @@ void MapDialogC::SelectAllInView()
 
 MapDialogC::ViewStateC& MapDialogC::GetSizedView()
 {
-    double dHeight = GUI::CLIENT_HEIGHT;
+    double dHeight = m_dRoom;
     for (const GUI::BaseCtrlC* poCtrl : GetCtrls()) {
         if (poCtrl->IsVisible() && poCtrl->GetRect().IsEmpty() && !dynamic_cast<const CtrlC*>(poCtrl))
             dHeight -= dynamic_cast<const GUI::MultiTextValueCtrlC*>(poCtrl) ? STRIP_HEIGHT : GUI::LINE_HEIGHT;
@@ -301,6 +303,8 @@ bool MapDialogC::OnKey(const GUI::InputC& oInput)
 
 void MapDialogC::Describe(GUI::ScreenC& oScreen)
 {
+    m_dRoom = GUI::CLIENT_HEIGHT + (oScreen.oTabs.empty() ? TABS_HEIGHT : 0.0) -
+              (GetInfoText().IsEmpty() ? 0.0 : STATUS_HEIGHT);
     DialogC::Describe(oScreen);
     oScreen.oContextMenu = m_oMenu.GetOpenEntries();
 }

@@ -19,7 +19,7 @@ using RunT = std::vector<PixelC>;
 constexpr double CLIP_MARGIN = 24.0;
 constexpr double CHORD_TOLERANCE = 0.2;
 constexpr double SYMBOL_SIZE = 22.0;
-constexpr double STANDING_SYMBOL_SIZE = 34.0;
+constexpr double LARGE_SYMBOL_SIZE = 32.0;
 constexpr double SYMBOL_CELL = 5.0;
 constexpr double LINE_CELL = 3.0;
 constexpr double LABEL_SIZE = 14.0;
@@ -194,13 +194,16 @@ void MapPainterC::EndLayer()
 
 void MapPainterC::DrawSymbol(const SymbolC& oSymbol)
 {
-    const auto [ePicture, eAnchor] = oSymbol.oSymbol;
+    // The symbols of the measured position are round: their middle marks the place, whatever the anchor.
+    const RSC::PictureT ePicture = oSymbol.oSymbol.ePicture;
+    const bool bPosition = ePicture == RSC::PIC_Reflector || ePicture == RSC::PIC_GnssTarget;
+    const GUI::AnchorT eAnchor = bPosition ? GUI::AP_Centre : oSymbol.oSymbol.eAnchor;
     if (oSymbol.bSelected)
         m_oCanvas.DrawCircle(oSymbol.oPlace, 13.0, {GUI::COLOUR_SELECTED, 2.5}, GUI::COLOUR_LIGHT_BLUE.WithAlpha(110));
-    const double dSize = eAnchor == GUI::AP_Centre ? SYMBOL_SIZE : STANDING_SYMBOL_SIZE;
+    const double dSize = eAnchor == GUI::AP_Centre && !bPosition ? SYMBOL_SIZE : LARGE_SYMBOL_SIZE;
     m_oCanvas.DrawPicture(oSymbol.oPlace, ePicture, dSize, eAnchor);
     // A symbol fills only the middle of its square.
-    m_aoObstacles.push_back(GUI::PlaceBox(oSymbol.oPlace, 12.0, eAnchor == GUI::AP_Centre ? 12.0 : dSize, eAnchor));
+    m_aoObstacles.push_back(GUI::PlaceBox(oSymbol.oPlace, 14.0, eAnchor == GUI::AP_Centre ? 14.0 : dSize, eAnchor));
 }
 
 bool MapPainterC::IsLostInCrowd(const GMP::ExtentC& oExtent)

@@ -35,15 +35,15 @@ SuvMapDialogC::SuvMapDialogC(SurVolModelC& oModel, UTL::RefPtrC<PointListIterato
 void SuvMapDialogC::CreateLayers()
 {
     const ODM::DbDatabaseC oJob = GetDatabase();
-    MakeLayer<QAF::DbPointLayerC>(LID_DbPoint, oJob).SetSymbol(RSC::PIC_Cross);
+    MakeLayer<QAF::DbPointLayerC>(LID_DbPoint, oJob).SetSymbol(RSC::PIC_Dot);
     MakeLayer<QAF::DbLineLayerC>(LID_DbLine, oJob);
     MakeLayer<QAF::DbAreaLayerC>(LID_DbArea, oJob);
     for (QAF::LayerC* poBackground : GetLayers())
         poBackground->SetCountsForFit(GetSurface().GetNoTotalPoints() == 0);
     MakeLayer<QAF::GraphicsLayerC>(LID_Lines);
-    MakeLayer<QAF::DbPointLayerC>(LID_SurfacePoints, oJob);
+    MakeLayer<QAF::DbPointLayerC>(LID_SurfacePoints, oJob).SetSymbol(RSC::PIC_MeasuredPoint);
     if (m_poList && m_poList->IsBoundaryOnly())
-        MakeLayer<QAF::DbPointLayerC>(LID_BoundaryPoints, oJob);
+        MakeLayer<QAF::DbPointLayerC>(LID_BoundaryPoints, oJob).SetSymbol(RSC::PIC_Ring);
     for (QAF::LayerC* poLayer : GetLayers())
         poLayer->SetSelectable(m_poList && poLayer == &GetListLayer());
 }
