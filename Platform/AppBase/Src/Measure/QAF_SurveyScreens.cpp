@@ -1,8 +1,8 @@
 #include "GUI_Tabs.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
-#include "Map/QAF_MapDialog.hpp"
 #include "Measure/QAF_CodePage.hpp"
 #include "Measure/QAF_MeasSys.hpp"
+#include "Measure/QAF_SurveyMap.hpp"
 #include "Measure/QGF_Measurement.hpp"
 #include "Measure/QTF_Measurement.hpp"
 #include "QAF_SurveyTexts.hpp"
@@ -18,42 +18,6 @@ using namespace SurveyTexts;
 namespace {
 
 constexpr const char* APPLICATION_RECORD = "ApplSurvey";
-
-/// The points of the measurement job, and where the pole is.
-class SurveyMapC : public MapDialogC {
-public:
-    explicit SurveyMapC(SurveyModelC& oModel) { SetModel(&oModel); }
-
-protected:
-    void OnShow() override
-    {
-        SetDatabase(GetMeasJob());
-        MakeLayer<DbPointLayerC>(LID_Points, GetMeasJob());
-        MakeLayer<TrackLayerC>(LID_Track);
-        AddStockCommands({CMD_TURN_TO_POINT, CMD_EDIT_POINT, CMD_DELETE_POINT});
-        m_oPositionObserver.Attach(GetModelAs<SurveyModelC>()->GetPositionSubject());
-        ShowPole();
-    }
-
-    void OnClose(int /*nExitCode*/) override { m_oPositionObserver.DetachAll(); }
-
-private:
-    enum LayerT { LID_Points = 1, LID_Track };
-
-    void ShowPole()
-    {
-        const SurveyModelC& oModel = *GetModelAs<SurveyModelC>();
-        TrackLayerC& oTrack = *GetLayer<TrackLayerC>(LID_Track);
-        const GMP::Point3DC oPole = ToMapPoint(oModel.GetPosition());
-        if (oPole.HasPlanPosition())
-            oTrack.SetTrackingObject(TrackLayerC::TRACK_Target, oPole,
-                                     {oModel.GetMeasSys() == SDI::MS_Gnss ? RSC::PIC_GnssTarget : RSC::PIC_Reflector});
-        else
-            oTrack.RemoveTrackingObject(TrackLayerC::TRACK_Target);
-    }
-
-    OBS::ObserverC m_oPositionObserver{this, &SurveyMapC::ShowPole};
-};
 
 /// What the screens of both sensors share. Their model is the survey model.
 template <class MeasurementT>
@@ -93,7 +57,7 @@ protected:
     void AddCommonPages()
     {
         AddPage(m_oCodes.CreateCodePage(&Model()), T_CODE_PAGE);
-        AddPage(std::make_unique<SurveyMapC>(Model()), T_MAP_PAGE);
+        AddPage(std::make_unique<SurveyMapC>(Model()), T_MAP_PAGE)->AddStockCommands({CMD_TURN_TO_POINT, CMD_EDIT_POINT, CMD_DELETE_POINT});
     }
 
     /// F4, F5 and the shifted keys, which work only while nothing is being measured.

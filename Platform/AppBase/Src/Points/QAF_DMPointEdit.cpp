@@ -1,11 +1,11 @@
 #include "Points/QAF_DMPointEdit.hpp"
 
-#include "GUI_Config.hpp"
 #include "GUI_Message.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "Points/QAF_DBCommonFunctions.hpp"
 #include "Points/QAF_MeanPage.hpp"
 #include "Points/QAF_PointListCtrl.hpp"
+#include "Points/QAF_PositionLines.hpp"
 #include "QAF_PointTexts.hpp"
 #include "UTL_Clock.hpp"
 #include "UTL_Format.hpp"
@@ -15,21 +15,15 @@ namespace QAF {
 namespace {
 
 constexpr int MAX_INFORMATION_SIZE = 63;
-constexpr double MAX_COORDINATE = 1e8;
 
 std::unique_ptr<GUI::DialogC> MakeCoordinatesPage(KeyedPointC& oValues, bool bKeyed)
 {
-    std::vector<std::pair<UTL::TextC, double*>> aoCoordinates{
-        {P_EASTING_TOK, &oValues.dEast}, {P_NORTHING_TOK, &oValues.dNorth}, {P_HEIGHT_TOK, &oValues.dHeight}};
-    if (GUI::ConfigC::Get().eCoordinateOrder == GUI::CO_NorthEast)
-        std::swap(aoCoordinates[0], aoCoordinates[1]);
-
     auto poPage = std::make_unique<GUI::DialogC>();
     poPage->AddLine(GUI::IC_String, P_POINT_ID_TOK).MaxChars(ODM::DbPointC::MAX_ID_SIZE).Bind(oValues.strId);
-    for (const auto& [oLabel, pdValue] : aoCoordinates) {
-        GUI::ComboLineCtrlC& oLine = poPage->AddLine(GUI::IC_Distance, oLabel);
-        oLine.Range(-MAX_COORDINATE, MAX_COORDINATE).MayBeEmpty().ReadOnly(!bKeyed).Bind(*pdValue);
-    }
+    const PositionLinesC oLines(*poPage, !bKeyed);
+    oLines.poEast->Bind(oValues.dEast);
+    oLines.poNorth->Bind(oValues.dNorth);
+    oLines.poHeight->Bind(oValues.dHeight);
     return poPage;
 }
 

@@ -1,0 +1,34 @@
+#include "THP_RodMap.hpp"
+
+#include "GMP_Line.hpp"
+
+namespace THP {
+
+void RodMapC::UpdateFromModel()
+{
+    auto& oLayer = MakeLayer<QAF::GraphicsLayerC>(LID_Graphics);
+    DrawRod(oLayer);
+    if (m_eContent == MAP_WithHiddenPoint)
+        FitTo(oLayer.GetExtent());
+}
+
+void RodMapC::DrawRod(QAF::GraphicsLayerC& oLayer) const
+{
+    const THPModelC& oModel = *GetModelAs<THPModelC>();
+    for (const ReflectorT eReflector : {R1, R2, R3})
+        if (const PointEntryC& oEntry = oModel.GetEntry(eReflector); !oEntry.oPosition.IsEmpty())
+            oLayer.AddPoint(0, MC_Fix, ToMapPoint(oEntry.oPosition), RSC::PIC_MeasuredPoint, oEntry.strPointId);
+
+    const GMP::Point3DC oR2 = ToMapPoint(oModel.GetEntry(R2).oPosition);
+    if (oR2.IsEmpty())
+        return;
+    oLayer.AddCurve(0, MC_Fix, GMP::LineC(ToMapPoint(oModel.GetEntry(R1).oPosition), oR2));
+
+    if (m_eContent == MAP_WithHiddenPoint) {
+        const GMP::Point3DC oTip = ToMapPoint(oModel.ComputeHiddenPoint());
+        oLayer.AddPoint(0, MC_Fix, oTip, RSC::PIC_MeasuredPoint, oModel.GetPointId());
+        oLayer.AddCurve(0, MC_Fix, GMP::LineC(oR2, oTip), {.eCap = GUI::CAP_FromToPoint});
+    }
+}
+
+} // namespace THP
