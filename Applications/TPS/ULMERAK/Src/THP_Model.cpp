@@ -13,12 +13,11 @@ ReflectorsT THPModelC::GetReflectors() const
 
 bool THPModelC::DelAuxPoint(ReflectorT eFirst) const
 {
-    return QAF::WriteToJob(
-        [&] {
-            for (const PointEntryC& oEntry : m_aoEntries | std::views::drop(eFirst))
-                if (oEntry.oStored.IsInDB())
-                    oEntry.oStored.Delete();
-        });
+    return QAF::WriteToJob([&] {
+        for (const PointEntryC& oEntry : m_aoEntries | std::views::drop(eFirst))
+            if (oEntry.oStored.IsInDB())
+                oEntry.oStored.Delete();
+    });
 }
 
 bool THPModelC::MeasureAgainFrom(ReflectorT eReflector)
@@ -42,12 +41,11 @@ void THPModelC::BeginNextPoint()
 
 bool THPModelC::Abandon()
 {
-    return QAF::WriteToJob(
-        [&] {
-            if (m_oDbApplication.IsInDB())
-                m_oDbApplication.Delete();
-            return DelAuxPoint(R1);
-        });
+    return QAF::WriteToJob([&] {
+        if (m_oDbApplication.IsInDB())
+            m_oDbApplication.Delete();
+        return DelAuxPoint(R1);
+    });
 }
 
 void THPModelC::SuspendReflectorHeight()

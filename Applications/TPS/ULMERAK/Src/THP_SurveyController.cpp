@@ -199,7 +199,8 @@ void HptSurveyControllerC::GoOnToNextReflector()
 
     const SettingsC& oSettings = oModel.GetSettings();
     if (oModel.GetReflector() == R3 && oSettings.bAutoPosition && ConfigModelC::GetCanAutoPosition()) {
-        const SDI::TPSMeasDataC oAim = ComputeMeasValues(oSettings.PredictR3(oModel.GetReflectors()), oModel.GetSetup());
+        const SDI::TPSMeasDataC oAim =
+            ComputeMeasValues(oSettings.PredictR3(oModel.GetReflectors()), oModel.GetSetup());
         MeasTargetPoint({STEP_TurnFace1}, oAim.dHz, oAim.dV);
     }
 }

@@ -18,7 +18,8 @@ void HptSurveyPageDialogC::CreateCtrls()
     AddSpacer();
     QAF::AddStockLine(*this, QAF::SMC_TYP_SlopeDist, &m_oModel);
     QAF::AddStockLine(*this, QAF::SMC_TYP_HeightDiff, &m_oModel);
-    m_poRodLengthCtrl = &AddLine(IC_Distance, P_ROD_LENGTH).Range(0.0, MAX_LENGTH).OnChange([this] { StoreRodLength(); });
+    m_poRodLengthCtrl =
+        &AddLine(IC_Distance, P_ROD_LENGTH).Range(0.0, MAX_LENGTH).OnChange([this] { StoreRodLength(); });
 }
 
 void HptSurveyPageDialogC::UpdateFromModel()

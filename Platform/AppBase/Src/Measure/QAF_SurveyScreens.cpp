@@ -57,7 +57,8 @@ protected:
     void AddCommonPages()
     {
         AddPage(m_oCodes.CreateCodePage(&Model()), T_CODE_PAGE);
-        AddPage(std::make_unique<SurveyMapC>(Model()), T_MAP_PAGE)->AddStockCommands({CMD_TURN_TO_POINT, CMD_EDIT_POINT, CMD_DELETE_POINT});
+        AddPage(std::make_unique<SurveyMapC>(Model()), T_MAP_PAGE)
+            ->AddStockCommands({CMD_TURN_TO_POINT, CMD_EDIT_POINT, CMD_DELETE_POINT});
     }
 
     /// F4, F5 and the shifted keys, which work only while nothing is being measured.
