@@ -73,8 +73,10 @@ void RandomSurveyorC::Decide(const GUI::ScreenC& oScreen)
 
 StringC RandomSurveyorC::FindWayOut(const GUI::ScreenC& oScreen)
 {
-    return oScreen.oMessage ? PressAnyKey(oScreen)
-                            : OneOf({"key ESC", "key ESC", "key ESC", "key SHIFT+F6", "fault none", "wait 11"});
+    // An occupation with the receiver refuses to be left until it has been stopped.
+    return oScreen.oMessage
+               ? PressAnyKey(oScreen)
+               : OneOf({"key ESC", "key ESC", "key ESC", "key SHIFT+F6", "press Stop", "fault none", "wait 11"});
 }
 
 StringC RandomSurveyorC::Act(const GUI::ScreenC& oScreen)

@@ -81,7 +81,8 @@ std::optional<TriangulationEngineC::LeftOutC> TriangulationEngineC::TriangulateS
     const bool bDone =
         oSurface.EnsurePointsLoaded() && RunEngine([&] {
             std::vector<TRI::NodeC> aoRejected;
-            m_oTriangulation.Copy(TRI::DelaunayC(ToNodes(oSurface.GetPoints()), &aoRejected, &m_oProgress));
+            m_oTriangulation =
+                TRI::ConstrainedC(TRI::DelaunayC(ToNodes(oSurface.GetPoints()), &aoRejected, &m_oProgress));
             oLeftOut.nRejected = static_cast<int>(aoRejected.size());
             oLeftOut.nOutside =
                 static_cast<int>(m_oTriangulation.InsertBoundary(ToNodes(oSurface.GetBoundary().GetPoints())).size());

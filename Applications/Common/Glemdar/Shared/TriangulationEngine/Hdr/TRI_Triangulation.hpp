@@ -111,6 +111,9 @@ public:
     double GetConvexStockpileVolume() const;
 
 protected:
+    TriangulationC(TriangulationC&&) = default;
+    TriangulationC& operator=(TriangulationC&&) = default;
+
     /// Whether flips spread until every triangle is Delaunay again.
     virtual bool KeepsDelaunay() const { return false; }
 
@@ -158,6 +161,8 @@ class ConstrainedC : public TriangulationC {
 public:
     ConstrainedC() = default;
     explicit ConstrainedC(const TriangulationC& oSource) { TriangulationC::Copy(oSource); }
+    /// Takes the mesh over, which spares a large one the copy.
+    explicit ConstrainedC(DelaunayC&& oSource) : TriangulationC(std::move(oSource)) {}
 };
 
 } // namespace TRI

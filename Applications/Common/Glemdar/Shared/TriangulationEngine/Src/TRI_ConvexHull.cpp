@@ -60,6 +60,8 @@ std::vector<RayC> SortAroundPivot(std::span<const NodeC> oNodes, std::uint32_t u
 IndexListT KeepFarthest(std::span<const NodeC> oNodes, std::uint32_t ulPivot, IndexListT& oInner)
 {
     IndexListT oKept;
+    oKept.reserve(oNodes.size());
+    oInner.reserve(oNodes.size());
     for (const RayC& oRay : SortAroundPivot(oNodes, ulPivot)) {
         const NodeC& oNode = oNodes[oRay.ulNode];
         if (oNode == oNodes[ulPivot] || (!oKept.empty() && oNode == oNodes[oKept.back()])) {

@@ -2,6 +2,8 @@
 
 #include "TRI_Exact.hpp"
 
+#include <algorithm>
+
 namespace TRI {
 
 TriangleC MeshC::GetTriangle(const TrigC& oTrig) const
@@ -73,6 +75,7 @@ void MeshC::MakeFan(std::span<const NodeC> oHull, std::size_t ulNodesToCome)
 {
     *this = {};
     m_oNodes.reserve(oHull.size() + ulNodesToCome);
+    m_oTrigOfNode.reserve(oHull.size() + ulNodesToCome);
     m_oTrigs.reserve(oHull.size() + 2 * ulNodesToCome);
     for (const NodeC& oNode : oHull)
         AddNode(oNode);
@@ -190,27 +193,34 @@ std::vector<NodeC> MeshC::RemoveTrigs(const std::vector<bool>& oDoomed)
             oUsed[ulNode] = true;
     }
 
-    MeshC oRest;
+    // What stays moves towards the front, in its order.
     std::vector<NodeC> oRemoved;
+    oRemoved.reserve(static_cast<std::size_t>(std::count(oUsed.begin(), oUsed.end(), false)));
     std::vector<IndexT> oNewNode(m_oNodes.size(), NO_INDEX);
+    IndexT ulUsed = 0;
     for (IndexT ulNode = 0; ulNode < m_oNodes.size(); ++ulNode) {
-        if (oUsed[ulNode])
-            oNewNode[ulNode] = oRest.AddNode(m_oNodes[ulNode]);
-        else
+        if (oUsed[ulNode]) {
+            oNewNode[ulNode] = ulUsed;
+            m_oNodes[ulUsed++] = m_oNodes[ulNode];
+        } else {
             oRemoved.push_back(m_oNodes[ulNode]);
+        }
     }
-    oRest.m_oTrigs.reserve(ulKept);
+    m_oNodes.erase(m_oNodes.begin() + ulUsed, m_oNodes.end());
+    m_oTrigOfNode.resize(ulUsed);
+
     for (IndexT ulTrig = 0; ulTrig < m_oTrigs.size(); ++ulTrig) {
         if (oDoomed[ulTrig])
             continue;
-        TrigC oTrig = m_oTrigs[ulTrig];
-        for (IndexT& ulNode : oTrig.oNodes)
+        TrigC& oTrig = m_oTrigs[oNewTrig[ulTrig]] = m_oTrigs[ulTrig];
+        for (IndexT& ulNode : oTrig.oNodes) {
             ulNode = oNewNode[ulNode];
+            m_oTrigOfNode[ulNode] = oNewTrig[ulTrig];
+        }
         for (IndexT& ulNeighbour : oTrig.oNeighbours)
             ulNeighbour = ulNeighbour == NO_INDEX ? NO_INDEX : oNewTrig[ulNeighbour];
-        oRest.AddTrig(oTrig);
     }
-    *this = std::move(oRest);
+    m_oTrigs.resize(ulKept);
     return oRemoved;
 }
 
