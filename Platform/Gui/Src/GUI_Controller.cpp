@@ -66,6 +66,9 @@ bool ControllerC::SetActiveController(int nId, bool bNow)
     ControllerC* poChild = GetController(nId);
     if (!poChild)
         return false;
+    // Of the children that wait for the loop, the one selected last starts.
+    if (!poChild->IsRunning() && !(bNow && IsRunning()))
+        std::erase_if(m_aLayers, [](const LayerC& oLayer) { return oLayer.poChild && !oLayer.IsOpen(); });
     PutOnTop({.poChild = poChild});
     if (poChild->IsRunning())
         Desktop().UpdateFront();
@@ -386,7 +389,9 @@ bool ControllerC::Close(int nExitCode, bool bAsked)
     if (m_poFrame)
         return m_poFrame->Close(nExitCode, bAsked);
     if (!IsRunning()) {
-        if (m_nRun == 0 && !m_oEarlyExit)
+        // A child that is only registered has no run to end.
+        const bool bAboutToStart = !m_poParent || m_poParent->GetActiveController() == this;
+        if (m_nRun == 0 && bAboutToStart && !m_oEarlyExit)
             m_oEarlyExit = nExitCode;
         return true;
     }

@@ -4,7 +4,7 @@
 #include "GUI_Message.hpp"
 #include "GUI_Tabs.hpp"
 #include "GUI_Texts.hpp"
-#include "UTL_Format.hpp"
+#include "UTL_Trace.hpp"
 #include "UTL_Verify.hpp"
 
 namespace GUI {
@@ -35,7 +35,10 @@ bool DialogC::Close(int nExitCode, bool bAsked)
     const auto& aLayers = m_poController->m_aLayers;
     if (!m_bShown && std::ranges::count(aLayers, this, &ControllerC::LayerC::poDialog) == 0)
         return true;
-    if (m_poController->m_poFrame && (m_bMain || aLayers.size() == 1))
+    // A page controller and a tabbed one are one with their face: they must be asked before it goes.
+    const auto* poTabbed = dynamic_cast<TabbedControllerC*>(m_poController);
+    if ((m_poController->m_poFrame && (m_bMain || aLayers.size() == 1)) ||
+        (poTabbed && poTabbed->GetTabbedDialog() == this))
         return m_poController->Close(nExitCode, bAsked);
 
     if (m_bShown) {
@@ -342,7 +345,13 @@ void DialogC::Describe(ScreenC& oScreen)
         ScreenControlC& oCtrl = oScreen.oControls.emplace_back();
         oCtrl.nHandle = n;
         oCtrl.bFocused = aCtrls[n] == poFocus;
-        aCtrls[n]->Describe(oCtrl);
+        try {
+            aCtrls[n]->Describe(oCtrl);
+        } catch (const std::exception& oError) {
+            // A message would need this very screen beneath it.
+            TRACE_ERROR("A control cannot be shown: %s\n", oError.what());
+            oCtrl = {.nHandle = n, .strLabel = UTL::Format(M_UNEXPECTED_ERROR, oError.what()).Utf8(), .bAlert = true};
+        }
     }
     if (!m_strInfoText.IsEmpty())
         oScreen.strStatus = m_strInfoText.Utf8();

@@ -3,8 +3,28 @@
 #include "GUI_Desktop.hpp"
 #include "GUI_Remembered.hpp"
 #include "GUI_Texts.hpp"
+#include "UTL_Texts.hpp"
+#include "UTL_Trace.hpp"
 
 namespace GUI {
+
+namespace {
+
+/// The front end fetches rows while it paints, where an error of a damaged job would end the program.
+RowC ReadRowToShow(ListCtrlC& oList, int nIndex, int nFirstColumnId)
+{
+    try {
+        return oList.GetRowAt(nIndex);
+    } catch (const std::exception& oError) {
+        TRACE_ERROR("A row cannot be shown: %s\n", oError.what());
+        RowC oRow;
+        oRow.SetItemText(nFirstColumnId, UTL::V_MISSING_VALUE);
+        oRow.SetEnabled(false);
+        return oRow;
+    }
+}
+
+} // namespace
 
 bool RowC::SetItemText(int nColumnId, const StringC& strText)
 {
@@ -124,7 +144,7 @@ std::vector<ScreenRowC> ListCtrlC::FetchRows(const std::vector<int>& aColumnIds,
     std::vector<ScreenRowC> aoRows;
     const int nCount = GetRowCount();
     for (int nIndex = std::max(nFirst, 0); nIndex < nCount && nIndex - nFirst < nRows; ++nIndex) {
-        const RowC oRow = GetRowAt(nIndex);
+        const RowC oRow = ReadRowToShow(*this, nIndex, aColumnIds.front());
         ScreenRowC oShown{.ePicture = oRow.GetPicture(), .bEnabled = oRow.IsEnabled()};
         for (const int nId : aColumnIds)
             oShown.oCells.push_back(oRow.GetItemText(nId).Utf8());
