@@ -14,7 +14,7 @@ using ControlC = GUI::ScreenControlC;
 constexpr double MARGIN = 16.0;
 constexpr double UNIT_WIDTH = 50.0;
 constexpr double SMALLEST_STRETCHED_HEIGHT = 170.0;
-constexpr double SMALLEST_LINE_HEIGHT = 36.0;
+constexpr double SMALLEST_LINE_HEIGHT = 34.0;
 constexpr double VALUES_HEIGHT = 54.0;
 constexpr double NARROW_PAGE = 560.0;
 constexpr FontC TEXT_FONT{20, INK};

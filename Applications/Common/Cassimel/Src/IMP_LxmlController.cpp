@@ -1,0 +1,128 @@
+#include "IMP_LxmlController.hpp"
+
+#include "CPI_File.hpp"
+#include "IMP_LxmlDialog.hpp"
+#include "IMP_Texts.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
+#include "UTL_Format.hpp"
+
+namespace IMP {
+namespace {
+
+enum MessageT {
+    MSG_PointsFailed = 9000,
+    MSG_AlignmentsFailed,
+    MSG_SurfacesFailed,
+    MSG_NoNewJob,
+    MSG_Summary,
+    MSG_SectionConflicts,
+    MSG_NoJob,
+};
+
+constexpr double TOLERANCE = 0.01;
+constexpr double RAIL_TOLERANCE = 0.001;
+
+ConverterT::KindE GetAlignmentKind(ODM::DbJobC::SubKindT eJobKind)
+{
+    return eJobKind == ODM::DbJobC::JSK_Corvane_Rail     ? ConverterT::CK_Rail
+           : eJobKind == ODM::DbJobC::JSK_Corvane_Tunnel ? ConverterT::CK_Tunnel
+                                                         : ConverterT::CK_Road;
+}
+
+} // namespace
+
+struct LxmlControllerC::RunC {
+    ConverterT::KindE eKind;
+    UTL::TextC oTitle;
+    UTL::TextC oFailure;
+    MessageT eFailure;
+};
+
+LxmlControllerC::LxmlControllerC()
+{
+    m_oModel.LoadCfgSetData();
+    MakeDialog<LxmlDialogC>(0, m_oModel);
+    SetKey(FK_F1, GUI::K_CONT_TOK);
+}
+
+void LxmlControllerC::OnF1Pressed()
+{
+    if (!Commit())
+        return;
+    m_oModel.StoreCfgSetData();
+    if ((m_oModel.bImportPoints && m_oModel.oPointJob.IsEmpty()) ||
+        (m_oModel.bImportAlignments && m_oModel.oAlignmentJob.IsEmpty())) {
+        GUI::ShowWarning(M_NO_JOB, MSG_NoJob);
+        return;
+    }
+
+    m_oCounts = {};
+    m_bLeftOut = false;
+    if (m_oModel.bImportPoints)
+        RunImport({ConverterT::CK_PointsAndLines, T_IMPORTING_POINTS, M_POINTS_FAILED, MSG_PointsFailed},
+                  m_oModel.oPointJob);
+    if (m_oModel.bImportAlignments)
+        RunImport({GetAlignmentKind(m_oModel.eAlignmentKind), T_IMPORTING_ALIGNMENTS, M_ALIGNMENTS_FAILED,
+                   MSG_AlignmentsFailed},
+                  m_oModel.oAlignmentJob);
+    if (!m_oModel.bImportSurfaces || ImportSurfaces())
+        ShowSummary();
+}
+
+bool LxmlControllerC::RunImport(const RunC& oRun, const ODM::DbDatabaseInfoC& oJob)
+{
+    try {
+        LxmlProgressDialogC oProgress(oRun.oTitle, m_oCounts);
+        oProgress.SetPercent(0);
+        const double dTolerance = oRun.eKind == ConverterT::CK_Rail ? RAIL_TOLERANCE : TOLERANCE;
+        const auto poConverter = LandXmlToKbz::CreateConverter();
+        poConverter->SetInputFile(m_oModel.strFilePath);
+        poConverter->SetTargetJob(ODM::DbDatabaseC(oJob));
+        poConverter->SetTolerances(dTolerance, dTolerance);
+        poConverter->SetProgress(&oProgress, oRun.eKind);
+        oProgress.SetStepCount(poConverter->GetStepCount());
+        poConverter->RunConversion();
+
+        m_oCounts = oProgress.GetCounts();
+        m_bLeftOut = m_bLeftOut || poConverter->GetWarningCount() > 0;
+        return true;
+    } catch (const std::runtime_error& oError) {
+        if (oRun.eFailure == MSG_AlignmentsFailed && std::string_view(oError.what()) == LandXmlToKbz::SECTION_CONFLICTS)
+            GUI::ShowError(M_SECTION_CONFLICTS, MSG_SectionConflicts);
+        else
+            GUI::ShowError(UTL::Format("%s\n%s", oRun.oFailure, oError.what()), oRun.eFailure);
+        return false;
+    }
+}
+
+/// False if there is no job to import into. A failed import takes the empty job away, so that its name is free again.
+bool LxmlControllerC::ImportSurfaces()
+{
+    ODM::DbDatabaseInfoC oJob;
+    try {
+        oJob = QAF::CreateJob(m_oModel.eToDevice, {.strName = m_oModel.strNewJobName,
+                                                   .eSubKind = ODM::DbJobC::JSK_Terrain,
+                                                   .strCreator = "Cassimel"});
+        if (!RunImport({ConverterT::CK_Terrain, T_IMPORTING_SURFACES, M_SURFACES_FAILED, MSG_SurfacesFailed}, oJob))
+            ODM::DbConnectionC::Delete(oJob);
+    } catch (const ODM::DbErrorC& oError) {
+        QAF::ShowDbError(oError, QAF::MSG_Silent);
+    }
+    if (oJob.IsEmpty())
+        GUI::ShowWarning(M_NO_NEW_JOB, MSG_NoNewJob);
+    return !oJob.IsEmpty();
+}
+
+void LxmlControllerC::ShowSummary()
+{
+    const auto Text = [](int nCount) { return UTL::Format("%d", nCount); };
+    StringC strText = UTL::Format(M_SUMMARY, Text(m_oCounts.nPoints), Text(m_oCounts.nLines), Text(m_oCounts.nAreas),
+                                  Text(m_oCounts.nAlignments), Text(m_oCounts.nSurfaces));
+    if (m_bLeftOut)
+        strText += "\n" + UTL::Format(M_LEFT_OUT, CPI::GetFileName(LandXmlToKbz::GetLogPath()));
+    strText += "\n" + StringC(M_ANOTHER);
+    if (GUI::ShowMessage(GUI::MK_Information, MSG_Summary, strText, GUI::MB_YesNo) == GUI::MB_No)
+        Close(EC_KEY_QUIT);
+}
+
+} // namespace IMP

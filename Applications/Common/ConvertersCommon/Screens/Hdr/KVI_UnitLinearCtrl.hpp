@@ -1,0 +1,13 @@
+#pragma once
+
+#include "GUI_ComboLineCtrl.hpp"
+
+namespace KVI {
+
+/// Chooses the unit of a design's coordinates. Its ids are those of CNV::LinearUnitE.
+class UnitLinearComboLineCtrlC : public GUI::ComboLineCtrlC {
+public:
+    explicit UnitLinearComboLineCtrlC(const StringC& strLabel);
+};
+
+} // namespace KVI

@@ -1,0 +1,156 @@
+#include "DTM_Application.hpp"
+
+#include "CNV_Error.hpp"
+#include "CPI_File.hpp"
+#include "DTM_DxfParser.hpp"
+#include "DTM_Texts.hpp"
+#include "GUI_Message.hpp"
+#include "Settings/QAF_AppConfigModel.hpp"
+#include "UTL_Log.hpp"
+
+namespace DTM {
+namespace {
+
+constexpr int CID_Config = 1;
+
+enum MessageT {
+    MSG_DatabaseError = 8650,
+    MSG_JobExists = 8651,
+    MSG_NoFile = 8653,
+    MSG_NoFaces = 8654,
+    MSG_DeviceFull = 8655,
+    MSG_ConverterError = 8656,
+    MSG_Imported = 8657,
+};
+
+class ProgressDialogC : public GUI::ProgressDialogC, public CNV::ProgressI {
+public:
+    ProgressDialogC() : GUI::ProgressDialogC(T_IMPORT_DTM) {}
+
+    void SetProgress(float fPercent) override { SetPercent(static_cast<int>(fPercent)); }
+    void SetStatus(CNV::StatusE /*eStatus*/) override { SetText(I_READING); }
+    bool IsCancelled() override { return WasCancelled(); }
+};
+
+void ReportError(const StringC& strText, MessageT eNumber)
+{
+    UTL::Log::Instance().Error(strText);
+    GUI::ShowError(strText, eNumber);
+}
+
+StringC DescribeFailure(const StringC& strDetail)
+{
+    return strDetail.IsEmpty() ? StringC(M_FAILED) : UTL::Format("%s %s", M_FAILED, strDetail);
+}
+
+StringC GetConverterErrorText(const CNV::ErrorC& oError)
+{
+    if (oError.GetCode() == CNV::ErrorC::EC_BadData)
+        return UTL::Format(M_BAD_DATA, oError.GetText());
+    return DescribeFailure(oError.GetCode() == CNV::ErrorC::EC_General ? oError.GetText() : StringC());
+}
+
+} // namespace
+
+void MainDialogC::CreateCtrls()
+{
+    m_pclFromDevice = &Add<QAF::MemoryDeviceCtrlC>(GUI::NO_ID, P_FROM_DEVICE);
+    m_pclFile = &Add<QAF::FileComboLineC>(GUI::NO_ID, P_FILE, QAF::FileComboLineC::FN_WithoutExtension);
+    AddSpacer();
+    m_pclJobName = &AddLine(IC_String, P_JOB_NAME).MaxChars(ODM::DbJobC::MAX_NAME_SIZE);
+    m_pclToDevice = &Add<QAF::MemoryDeviceCtrlC>(GUI::NO_ID, P_TO_DEVICE);
+
+    m_pclFromDevice->SetSelectedMemDevice(m_oConfig.eFromDevice);
+    m_pclToDevice->SetSelectedMemDevice(m_oConfig.eToDevice);
+    m_pclFromDevice->OnChange([this] { ListFiles(); });
+    m_pclFile->OnChange([this] { ProposeJobName(); });
+    ListFiles();
+}
+
+void MainDialogC::ListFiles()
+{
+    m_pclFile->ListFiles(m_pclFromDevice->GetSelectedMemDevice(), {"*.dxf"});
+    ProposeJobName();
+}
+
+void MainDialogC::ProposeJobName()
+{
+    m_pclJobName->SetString(m_pclFile->GetString().Left(ODM::DbJobC::MAX_NAME_SIZE));
+}
+
+GUI::CheckResultC MainDialogC::CheckCtrls()
+{
+    if (m_pclFile->IsEmpty()) {
+        GUI::ShowError(M_NO_FILE, MSG_NoFile);
+        return {CHECK_Missing, m_pclFile};
+    }
+    if (!QAF::CheckFileName(GetNewJobName(), P_JOB_NAME))
+        return {CHECK_Refused, m_pclJobName};
+    if (!QAF::FindJob(m_pclToDevice->GetSelectedMemDevice(), ODM::DbJobC::JSK_Terrain, GetNewJobName()).IsEmpty()) {
+        GUI::ShowError(M_JOB_EXISTS, MSG_JobExists);
+        return {CHECK_Refused, m_pclJobName};
+    }
+    return {};
+}
+
+void MainDialogC::UpdateModel()
+{
+    m_oConfig.eFromDevice = m_pclFromDevice->GetSelectedMemDevice();
+    m_oConfig.eToDevice = m_pclToDevice->GetSelectedMemDevice();
+}
+
+MainControllerC::MainControllerC() : m_poDialog(&MakeDialog<MainDialogC>(0, m_oConfig))
+{
+    m_oConfig.LoadCfgSetData();
+    SetTitle(T_IMPORT_DTM);
+    SetKey(FK_F1, GUI::K_OK_TOK, [this] { OnImport(); });
+    SetKey(FK_F2, GUI::K_CONF_TOK,
+           [this] { RunController(CID_Config, std::make_unique<ConverterCfgControllerC>(m_oConfig)); });
+    ShowKey(FK_F2, m_oConfig.nImporterType == ImporterConfigModelC::TYPE_DXF);
+}
+
+void MainControllerC::OnImport()
+{
+    if (!Commit())
+        return;
+    m_oConfig.StoreCfgSetData();
+
+    UTL::Log::Instance().Open(CPI::JoinPath(CPI::Sensor()->GetPath(CPI::MD_Local, CPI::ftTemporary), "Keldros.log"));
+    try {
+        Import();
+    } catch (const ODM::DbErrorC& oError) {
+        ReportError(DescribeFailure(oError.GetText()), MSG_DatabaseError);
+    } catch (const CNV::ErrorC& oError) {
+        ReportError(GetConverterErrorText(oError), MSG_ConverterError);
+    } catch (const std::bad_alloc&) {
+        ReportError(M_FAILED, MSG_ConverterError);
+    }
+    UTL::Log::DestroyInstance();
+}
+
+void MainControllerC::Import()
+{
+    // Creating a job never replaces one, so the job that is removed below is always this run's own.
+    const ODM::DbDatabaseInfoC oInfo =
+        QAF::CreateJob(m_oConfig.eToDevice, {.strName = m_poDialog->GetNewJobName(),
+                                             .eSubKind = ODM::DbJobC::JSK_Terrain,
+                                             .strCreator = "DTM Importer",
+                                             .strVersion = "v" + QAF::AppVersionC().ToText()});
+    DxfParserC oParser(m_poDialog->GetInputPath(), ODM::DbDatabaseC(oInfo));
+    ProgressDialogC oProgress;
+    const DxfParserC::ResultT eResult = oParser.Parse(m_oConfig.eUnit, oProgress);
+    oProgress.Hide();
+
+    if (eResult != DxfParserC::DONE)
+        ODM::DbConnectionC::Delete(oInfo);
+    if (eResult == DxfParserC::DEVICE_FULL)
+        ReportError(M_DEVICE_FULL, MSG_DeviceFull);
+    else if (eResult == DxfParserC::NO_FACES)
+        ReportError(M_NO_FACES, MSG_NoFaces);
+
+    UTL::Log::Instance().Flush();
+    if (eResult == DxfParserC::DONE && !GUI::Ask(UTL::Format(M_IMPORTED, oParser.GetFaceCount()), MSG_Imported))
+        Close(EC_KEY_QUIT);
+}
+
+} // namespace DTM

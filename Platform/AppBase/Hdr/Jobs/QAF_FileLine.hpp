@@ -1,0 +1,36 @@
+#pragma once
+
+#include "CPI_Sensor.hpp"
+#include "GUI_ComboLineCtrl.hpp"
+
+namespace QAF {
+
+/// The line that chooses one of the files in a folder. It is empty while there is none.
+class FileComboLineC : public GUI::ComboLineCtrlC {
+public:
+    enum NamingT { FN_WithExtension, FN_WithoutExtension };
+
+    explicit FileComboLineC(const StringC& strLabel, NamingT eNaming = FN_WithExtension)
+        : ComboLineCtrlC(IC_ComboBox, strLabel), m_eNaming(eNaming)
+    {
+    }
+
+    /// Lists the files that match any of the masks, and selects the first.
+    void ListFiles(CPI::DeviceT eDevice, const std::vector<StringC>& astrMasks,
+                   CPI::FileTypeT eFolder = CPI::ftUserAscii);
+    /// Empty without a file.
+    StringC GetPath() const { return IsEmpty() ? StringC() : m_astrPaths.at(GetSelectedIndex()); }
+
+private:
+    NamingT m_eNaming;
+    std::vector<StringC> m_astrPaths;
+};
+
+/// Refuses, with a message, a typed name that is empty or cannot be that of a file or a job.
+bool CheckFileName(const StringC& strName, const StringC& strWhat);
+/// True if there is no such file, or the surveyor lets it be replaced.
+bool MayReplaceFile(const StringC& strPath);
+/// Says that an export has succeeded. True if the surveyor wants to make another.
+bool AskForAnotherExport();
+
+} // namespace QAF

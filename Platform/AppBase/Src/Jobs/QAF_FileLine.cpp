@@ -1,0 +1,52 @@
+#include "Jobs/QAF_FileLine.hpp"
+
+#include "CPI_File.hpp"
+#include "GUI_Message.hpp"
+#include "QAF_FileTexts.hpp"
+#include "UTL_Format.hpp"
+
+namespace QAF {
+
+namespace {
+
+enum MessageT { MSG_BadName = 66, MSG_FileExists = 1060, MSG_Exported = 1067 };
+
+} // namespace
+
+void FileComboLineC::ListFiles(CPI::DeviceT eDevice, const std::vector<StringC>& astrMasks, CPI::FileTypeT eFolder)
+{
+    RemoveAllItems();
+    m_astrPaths.clear();
+    for (const CPI::FileInfoC& oFile : CPI::FileIteratorC(CPI::Sensor()->GetPath(eDevice, eFolder))) {
+        const auto Matches = [&](const StringC& strMask) { return CPI::MatchesMask(oFile.strName, strMask); };
+        if (oFile.bIsFolder || std::ranges::none_of(astrMasks, Matches))
+            continue;
+        AddItem(m_eNaming == FN_WithExtension ? oFile.strName : CPI::GetBaseName(oFile.strName));
+        m_astrPaths.push_back(oFile.strPath);
+    }
+}
+
+bool CheckFileName(const StringC& strName, const StringC& strWhat)
+{
+    if (CPI::IsValidFileName(strName))
+        return true;
+    if (strName.Trimmed().IsEmpty())
+        GUI::ShowNameEmpty(strWhat);
+    else
+        GUI::ShowError(UTL::Format(M_BAD_FILE_NAME, strName), MSG_BadName);
+    return false;
+}
+
+bool MayReplaceFile(const StringC& strPath)
+{
+    const StringC strDevice = CPI::SensorC::GetDeviceName(CPI::Sensor()->GetDeviceOf(strPath));
+    return !CPI::FileExists(strPath) ||
+           GUI::Ask(UTL::Format(M_FILE_EXISTS, CPI::GetFileName(strPath), strDevice), MSG_FileExists);
+}
+
+bool AskForAnotherExport()
+{
+    return GUI::Ask(M_EXPORTED, MSG_Exported);
+}
+
+} // namespace QAF

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "UTL_Text.hpp"
+
+namespace QAF {
+
+constexpr UTL::TextC M_BAD_FILE_NAME{"\"%s\" cannot be used as a name. Leave out / \\ : * ? \" < > |"};
+constexpr UTL::TextC M_FILE_EXISTS{"The file \"%s\" already exists on %s. Replace it?"};
+constexpr UTL::TextC M_EXPORTED{"The export is complete. Export again?"};
+
+} // namespace QAF
