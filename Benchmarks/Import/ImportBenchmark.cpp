@@ -15,10 +15,11 @@ std::string MakeDxfFaces(int nCount)
     std::string strText = "0\nSECTION\n2\nENTITIES\n";
     for (int n = 0; n < nCount; ++n) {
         const int nX = n % ROW, nY = n / ROW;
-        strText += UTL::Format("0\n3DFACE\n8\nGround\n10\n%d.125\n20\n%d.25\n30\n10.5\n11\n%d.125\n21\n%d.25\n31\n10.6\n"
-                               "12\n%d.125\n22\n%d.25\n32\n10.7\n",
-                               nX, nY, nX + 1, nY, nX, nY + 1)
-                       .Utf8();
+        strText +=
+            UTL::Format("0\n3DFACE\n8\nGround\n10\n%d.125\n20\n%d.25\n30\n10.5\n11\n%d.125\n21\n%d.25\n31\n10.6\n"
+                        "12\n%d.125\n22\n%d.25\n32\n10.7\n",
+                        nX, nY, nX + 1, nY, nX, nY + 1)
+                .Utf8();
     }
     return strText + "0\nENDSEC\n0\nEOF\n";
 }
@@ -68,13 +69,24 @@ void Import(benchmark::State& oState)
 
 void AtTwoSizes(benchmark::internal::Benchmark* poBenchmark, const char* szName, int nLarge)
 {
-    poBenchmark->Name(szName)->Arg(nLarge / 10)->Arg(nLarge)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+    poBenchmark->Name(szName)
+        ->Arg(nLarge / 10)
+        ->Arg(nLarge)
+        ->Iterations(3)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
 }
 
 using JobT = ODM::DbJobC;
 
-BENCHMARK(Import<MakeDxfFaces, ImportDxf, JobT::JSK_Terrain>)->Apply([](auto* p) { AtTwoSizes(p, "DxfFaces", 1000000); });
-BENCHMARK(Import<MakeXmlFaces, ImportXml, JobT::JSK_Terrain>)->Apply([](auto* p) { AtTwoSizes(p, "XmlFaces", 1000000); });
-BENCHMARK(Import<MakeXmlPoints, ImportXml, JobT::JSK_Survey>)->Apply([](auto* p) { AtTwoSizes(p, "XmlPoints", 100000); });
+BENCHMARK(Import<MakeDxfFaces, ImportDxf, JobT::JSK_Terrain>)->Apply([](auto* p) {
+    AtTwoSizes(p, "DxfFaces", 1000000);
+});
+BENCHMARK(Import<MakeXmlFaces, ImportXml, JobT::JSK_Terrain>)->Apply([](auto* p) {
+    AtTwoSizes(p, "XmlFaces", 1000000);
+});
+BENCHMARK(Import<MakeXmlPoints, ImportXml, JobT::JSK_Survey>)->Apply([](auto* p) {
+    AtTwoSizes(p, "XmlPoints", 100000);
+});
 
 } // namespace

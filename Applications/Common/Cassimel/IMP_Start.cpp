@@ -4,7 +4,8 @@
 
 namespace {
 
-QAF::ApplicationCommandFactoryC<IMP::LxmlApplicationC> s_oCommand{IMP::APPLICATION, IMP::T_IMPORT_LANDXML, RSC::PIC_ImportXml};
+QAF::ApplicationCommandFactoryC<IMP::LxmlApplicationC> s_oCommand{IMP::APPLICATION, IMP::T_IMPORT_LANDXML,
+                                                                  RSC::PIC_ImportXml};
 
 } // namespace
 

@@ -4,7 +4,8 @@
 
 namespace {
 
-QAF::ApplicationCommandFactoryC<DTM::ImportersApplicationC> s_oCommand{DTM::APPLICATION, DTM::T_IMPORT_DTM, RSC::PIC_ImportTerrain};
+QAF::ApplicationCommandFactoryC<DTM::ImportersApplicationC> s_oCommand{DTM::APPLICATION, DTM::T_IMPORT_DTM,
+                                                                       RSC::PIC_ImportTerrain};
 
 } // namespace
 

@@ -4,7 +4,8 @@
 
 namespace {
 
-QAF::ApplicationCommandFactoryC<SAE::NoctarisApplicationC> s_oCommand{SAE::APPLICATION, SAE::T_EXPORT_ASCII, RSC::PIC_ExportAscii};
+QAF::ApplicationCommandFactoryC<SAE::NoctarisApplicationC> s_oCommand{SAE::APPLICATION, SAE::T_EXPORT_ASCII,
+                                                                      RSC::PIC_ExportAscii};
 
 } // namespace
 

@@ -18,8 +18,9 @@ void LxmlDialogC::CreateCtrls()
     Add<QAF::JobComboLineC>(ID_PointJob, QAF::AppSystemInfoC::JM_MeasJob).Indent().SetLabel(P_JOB);
 
     AddCheckBox(ID_Alignments, P_IMPORT_ALIGNMENTS).SetChecked(m_oModel.bImportAlignments);
-    AddChoice(ID_AlignmentKind, P_JOB_KIND,
-              {{V_ROAD, JobT::JSK_Corvane_Road}, {V_RAIL, JobT::JSK_Corvane_Rail}, {V_TUNNEL, JobT::JSK_Corvane_Tunnel}})
+    AddChoice(
+        ID_AlignmentKind, P_JOB_KIND,
+        {{V_ROAD, JobT::JSK_Corvane_Road}, {V_RAIL, JobT::JSK_Corvane_Rail}, {V_TUNNEL, JobT::JSK_Corvane_Tunnel}})
         .Indent()
         .SetSelectedId(m_oModel.eAlignmentKind);
 

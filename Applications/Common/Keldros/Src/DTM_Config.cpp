@@ -14,7 +14,8 @@ constexpr std::uint32_t VERSION = 1;
 
 void ImporterConfigModelC::LoadCfgSetData()
 {
-    if (CPI::ConfigSetArchiveC oArchive(APPLICATION, SET_Importer); oArchive.Load() && oArchive.GetVersionNumber() != 0U) {
+    if (CPI::ConfigSetArchiveC oArchive(APPLICATION, SET_Importer);
+        oArchive.Load() && oArchive.GetVersionNumber() != 0U) {
         oArchive.Read(nImporterType);
         oArchive.Read(eFromDevice);
         oArchive.Read(eToDevice);

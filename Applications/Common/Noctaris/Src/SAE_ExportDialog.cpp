@@ -17,8 +17,8 @@ ExportDialogC::ExportDialogC(ExportModelC& oModel) : DialogC(T_EXPORT_ASCII), m_
 
 void ExportDialogC::CreateCtrls()
 {
-    m_poDirectory =
-        &AddChoice(P_FOLDER, {{P_DEVICE_DIR_DATA_TOK, E2DD_Data}, {V_ROOT_TOK, E2DD_Root}, {V_SAME_AS_JOB_TOK, E2DD_Job}});
+    m_poDirectory = &AddChoice(
+        P_FOLDER, {{P_DEVICE_DIR_DATA_TOK, E2DD_Data}, {V_ROOT_TOK, E2DD_Root}, {V_SAME_AS_JOB_TOK, E2DD_Job}});
     m_poExportToCtrl = &Add<QAF::MemoryDeviceCtrlC>(GUI::NO_ID, P_EXPORT_TO);
     AddSpacer();
     auto& oJobLine = Add<QAF::JobComboLineC>(GUI::NO_ID, QAF::AppSystemInfoC::JM_MeasJob);

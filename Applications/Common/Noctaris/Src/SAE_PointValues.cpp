@@ -32,7 +32,8 @@ const SDI::PositionC& PointValuesC::ReadCoordinates()
 {
     const SDI::PositionC& oStored = m_oPoint.oPosition;
     if (!m_oGrid) {
-        const bool bUsable = oStored.HasPlan() || oStored.eSystem == SDI::SK_Grid || oStored.eSystem == SDI::SK_Vertical;
+        const bool bUsable =
+            oStored.HasPlan() || oStored.eSystem == SDI::SK_Grid || oStored.eSystem == SDI::SK_Vertical;
         m_oGrid = bUsable ? SDI::ToGrid(oStored, m_oConverter) : SDI::PositionC();
     }
     return *m_oGrid;
