@@ -25,6 +25,7 @@ public:
     UniqueIdT GetCentrelineId() const { return m_ulCentrelineId; }
     /// False if the layer has no such line.
     bool SetCentreline(UniqueIdT ulUniqueId);
+    void ClearCentreline() { m_ulCentrelineId = 0; }
     virtual StringlinePtrC GetLayerCentreline() const;
 
     /// Fills the section with one node for each line, where the straight cuts it nearest to its own start, sorts them

@@ -42,18 +42,19 @@ public:
     void OnF1Pressed() override;
 
 protected:
-    /// The surveyor takes a job; false keeps the list open.
-    virtual bool AcceptJob(const ODM::DbDatabaseInfoC& /*oInfo*/) { return true; }
-
-    void OnControllerClosed(int nId, int nExitCode) override;
-
-private:
     enum ChildT { CTL_Edit };
 
     DatabaseListIteratorC& GetJobs() const { return m_poList->GetJobs(); }
-    void UpdateTitleAndKeys();
+
+    /// The surveyor takes a job; false keeps the list open.
+    virtual bool AcceptJob(const ODM::DbDatabaseInfoC& /*oInfo*/) { return true; }
+    /// After every change of the device or the selection. The constructor of a subclass calls its own.
+    virtual void UpdateTitleAndKeys();
+    virtual void DeleteJob();
+    void OnControllerClosed(int nId, int nExitCode) override;
+
+private:
     void NewJob();
-    void DeleteJob();
 
     DatabaseDynListC* m_poList;
     ODM::DbJobC m_oNewJob;

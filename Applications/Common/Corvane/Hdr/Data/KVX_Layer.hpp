@@ -13,6 +13,8 @@ public:
     ElementIdentityC GetCentrelineId() const { return m_oCentrelineId; }
     /// Does nothing if the layer has no such line.
     void SetCentrelineId(const ElementIdentityC& oIdentity);
+    /// For an individual method: the line also takes the place of the centreline that the design names.
+    void UseAsCentreline(const ElementIdentityC& oIdentity);
     RoadStringlinePtrC GetCentreline() const { return GetStringline(m_oCentrelineId); }
     KSN::StringlinePtrC GetLayerCentreline() const override;
 

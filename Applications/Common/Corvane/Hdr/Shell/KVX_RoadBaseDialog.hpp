@@ -32,6 +32,15 @@ protected:
     void CreateCtrls() override;
 };
 
+// Lines for a dialog that is asked for them one by one
+std::unique_ptr<GUI::CheckBoxCtrlC> MakeCheckBox(const StringC& strLabel);
+std::unique_ptr<GUI::ComboLineCtrlC> MakeChoiceLine(const StringC& strLabel,
+                                                    const std::vector<GUI::ChoiceC>& aItems = {});
+/// An undefined limit is open.
+std::unique_ptr<GUI::ComboLineCtrlC> MakeNumberLine(GUI::InputKindT eKind, const StringC& strLabel,
+                                                    double dMin = UNDEFINED, double dMax = UNDEFINED);
+std::unique_ptr<GUI::ComboLineCtrlC> MakeOutputLine(GUI::InputKindT eKind, const StringC& strLabel);
+
 /// Shows one picture, centred.
 using RoadDrawCtrlC = GUI::DrawCtrlC;
 

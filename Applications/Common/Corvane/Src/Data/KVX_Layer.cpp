@@ -54,6 +54,17 @@ void RoadLayerC::SetCentrelineId(const ElementIdentityC& oIdentity)
         VERIFY(0 == LayerC::GetCentrelineId());
 }
 
+void RoadLayerC::UseAsCentreline(const ElementIdentityC& oIdentity)
+{
+    if (!GetStringline(oIdentity))
+        return;
+    m_oCentrelineId = oIdentity;
+    if (oIdentity.IsEqual(SD_RoadJob))
+        SetCentreline(oIdentity.GetUniqueId());
+    else
+        ClearCentreline();
+}
+
 KSN::StringlinePtrC RoadLayerC::GetLayerCentreline() const
 {
     const KSN::StringlinePtrC spOwn = LayerC::GetLayerCentreline();

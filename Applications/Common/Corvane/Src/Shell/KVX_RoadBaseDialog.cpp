@@ -41,4 +41,31 @@ void RoadBaseDialogC::CreateCtrls()
         CreateLine(nLineId);
 }
 
+std::unique_ptr<GUI::CheckBoxCtrlC> MakeCheckBox(const StringC& strLabel)
+{
+    return std::make_unique<GUI::CheckBoxCtrlC>(strLabel);
+}
+
+std::unique_ptr<GUI::ComboLineCtrlC> MakeChoiceLine(const StringC& strLabel, const std::vector<GUI::ChoiceC>& aItems)
+{
+    auto poLine = std::make_unique<GUI::ComboLineCtrlC>(GUI::IC_ComboBox, strLabel);
+    poLine->Items(aItems);
+    return poLine;
+}
+
+std::unique_ptr<GUI::ComboLineCtrlC> MakeNumberLine(GUI::InputKindT eKind, const StringC& strLabel, double dMin,
+                                                    double dMax)
+{
+    auto poLine = std::make_unique<GUI::ComboLineCtrlC>(eKind, strLabel);
+    poLine->Range(dMin, dMax);
+    return poLine;
+}
+
+std::unique_ptr<GUI::ComboLineCtrlC> MakeOutputLine(GUI::InputKindT eKind, const StringC& strLabel)
+{
+    auto poLine = std::make_unique<GUI::ComboLineCtrlC>(eKind, strLabel);
+    poLine->ReadOnly();
+    return poLine;
+}
+
 } // namespace KVX

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Jobs/QAF_JobManagement.hpp"
+
+namespace KVX {
+
+class JobConfigI;
+
+/// The two lines in which a job's description is edited. Without a line break, the first takes what fits.
+std::pair<StringC, StringC> SplitJobDescription(const StringC& strDescription);
+
+/// Renames and describes a job. It closes with OK once that is stored.
+class RoadJobEditControllerC : public GUI::ControllerC {
+public:
+    explicit RoadJobEditControllerC(const ODM::DbDatabaseInfoC& oInfo);
+
+    void OnF1Pressed() override;
+
+private:
+    bool CheckName();
+    bool StoreJobProperties();
+
+    ODM::DbDatabaseInfoC m_oInfo;
+    std::pair<StringC, StringC> m_astrDescription;
+};
+
+/// Lists the jobs of a configuration, device by device, to choose, edit, view or delete one. Such jobs come from an
+/// import, so none can be created here.
+class RoadJobManagementControllerC : public QAF::JobManagementControllerC {
+public:
+    /// The configuration must be the one for job management. The list opens as the given one stands.
+    RoadJobManagementControllerC(JobConfigI& oJobConfig, const QAF::DatabaseListIteratorC& oStart);
+
+protected:
+    void UpdateTitleAndKeys() override;
+    void DeleteJob() override;
+    void OnControllerClosed(int nId, int nExitCode) override;
+
+private:
+    void OnEditRoadJob();
+    void MakeSelectedJobCurrent();
+    QAF::AppSystemInfoC::JobModeT GetJobMode() const;
+
+    JobConfigI& m_oJobConfig;
+};
+
+} // namespace KVX
