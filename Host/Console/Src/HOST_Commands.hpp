@@ -31,6 +31,7 @@ StringC ToDataPath(const StringC& strRelative);
 /// The values that a query yields on a job's file, row after row; "NULL" for none.
 std::vector<StringC> QueryJob(const StringC& strPath, const StringC& strQuery,
                               const std::vector<StringC>& aParameters = {});
+std::optional<StringC> SeekJobFile(const StringC& strName);
 StringC FindJobFile(const StringC& strName);
 
 } // namespace HOST

@@ -22,12 +22,19 @@ std::vector<StringC> QueryJob(const StringC& strPath, const StringC& strQuery, c
     return aValues;
 }
 
-StringC FindJobFile(const StringC& strName)
+std::optional<StringC> SeekJobFile(const StringC& strName)
 {
     for (const CPI::DeviceT eDevice : CPI::Sensor()->GetDevices())
         for (const ODM::DbDatabaseInfoC& oJob : ODM::DbConnectionC(eDevice).List())
             if (oJob.strName.EqualsNoCase(strName))
                 return oJob.strPath;
+    return std::nullopt;
+}
+
+StringC FindJobFile(const StringC& strName)
+{
+    if (const std::optional<StringC> strPath = SeekJobFile(strName))
+        return *strPath;
     throw MismatchC(UTL::Format("there is no job \"%s\"", strName));
 }
 

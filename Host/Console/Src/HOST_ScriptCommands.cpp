@@ -2,6 +2,7 @@
 
 #include "CPI_File.hpp"
 #include "HOST_ScreenText.hpp"
+#include "UTL_Format.hpp"
 
 #include <iostream>
 
@@ -72,6 +73,16 @@ void Remember(ScriptRunnerC& oRunner, WordsC& oWords)
     oRunner.GetReader().SetVariable(strName, oRunner.Query().FindLine(oWords.Take()).strValue);
 }
 
+void JobName(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    const StringC strVariable = oWords.Take();
+    const StringC strStem = oWords.Take();
+    StringC strName = strStem;
+    for (int nNumber = 2; SeekJobFile(strName); ++nNumber)
+        strName = UTL::Format("%s%d", strStem, nNumber);
+    oRunner.GetReader().SetVariable(strVariable, strName);
+}
+
 void Require(ScriptRunnerC& oRunner, WordsC& oWords)
 {
     const StringC strPath = oWords.Take();
@@ -102,6 +113,7 @@ constexpr CommandC COMMANDS[] = {
     {"include", "FILE [NAME=VALUE]...", Include},
     {"let", "NAME VALUE...", Let},
     {"remember", "NAME LINE", Remember},
+    {"jobname", "NAME STEM", JobName},
     {"require", "FILE", Require},
     {"assertion", "TEXT", [](ScriptRunnerC& oRunner, WordsC& oWords) { oRunner.ExpectAssertion(oWords.Take()); }},
     {"restart", "", [](ScriptRunnerC& oRunner, WordsC&) { oRunner.Restart(); }},
