@@ -118,6 +118,9 @@ protected:
     /// The numbers of the messages since the last call.
     std::vector<int> TakeMessages() { return std::exchange(m_anMessages, {}); }
 
+    /// Those that have failed since the last call, which then do not fail the test.
+    std::vector<UTL::AssertionC> TakeAssertions() { return m_oAssertions.Take(); }
+
     TST::DataDirectoryC m_oData;
     std::optional<QAF::PlatformC> m_oPlatform{std::in_place};
     std::deque<std::string> m_astrAnswers;

@@ -4,6 +4,7 @@
 #include "CPI_Sensor.hpp"
 #include "GUI_Config.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
+#include "LandXmlToKbz_Converter.hpp"
 #include "Map/QAF_JobLayers.hpp"
 #include "ODM_Transaction.hpp"
 #include "SDI_Conversion.hpp"
@@ -136,15 +137,43 @@ StringC TakeTarget(WordsC& oWords)
     return strTarget;
 }
 
-void Copy(ScriptRunnerC& oRunner, WordsC& oWords)
+StringC TakeSource(ScriptRunnerC& oRunner, WordsC& oWords)
 {
     const StringC strName = oWords.Take();
     const StringC strSource =
         CPI::FileExists(strName) ? strName : CPI::JoinPath(oRunner.GetReader().GetFolder(), strName);
     if (!CPI::FileExists(strSource))
         throw ScriptErrorC(UTL::Format("there is no file %s", strName));
+    return strSource;
+}
+
+void Copy(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    const StringC strSource = TakeSource(oRunner, oWords);
     if (const StringC strTarget = TakeTarget(oWords); !CPI::CopyFile(strSource, strTarget))
-        throw ScriptErrorC(UTL::Format("cannot copy %s to %s", strName, strTarget));
+        throw ScriptErrorC(UTL::Format("cannot copy %s to %s", strSource, strTarget));
+}
+
+void Design(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    using JobC = ODM::DbJobC;
+    const StringC strSource = TakeSource(oRunner, oWords);
+    const StringC strJob = oWords.Take();
+    const StringC strDevice = CPI::GetFolder(strJob);
+    const CPI::DeviceT eDevice = strDevice.IsEmpty() ? CPI::MD_Local : CPI::Sensor()->GetDeviceOf(ToDataPath(strJob));
+    JobC oJob;
+    oJob.strName = CPI::GetFileName(strJob);
+    oJob.eSubKind = oWords.Accept("terrain") ? JobC::JSK_Terrain
+                    : oWords.Accept("data")  ? JobC::JSK_Survey
+                                             : JobC::JSK_Corvane_Road;
+    oRunner.Call([=] {
+        const ODM::DbDatabaseInfoC oInfo = QAF::CreateJob(eDevice, oJob);
+        const auto poConverter = LandXmlToKbz::CreateConverter();
+        poConverter->SetInputFile(strSource);
+        poConverter->SetTargetJob(ODM::DbDatabaseC(oInfo));
+        poConverter->RunConversion();
+        QAF::AppSystemInfoC::Instance()->SetDatabase(oInfo, QAF::AppSystemInfoC::GetJobMode(oJob.eSubKind));
+    });
 }
 
 void Write(ScriptRunnerC&, WordsC& oWords)
@@ -194,6 +223,7 @@ constexpr CommandC COMMANDS[] = {
     {"decimals", "COUNT", Decimals},
     {"wait", "SECONDS", Wait},
     {"copy", "FILE PATH", Copy},
+    {"design", "FILE [DEVICE/]JOB [terrain|data]", Design},
     {"write", "PATH [LINE]...", Write},
     {"folder", "PATH", Folder},
     {"remove", "PATH", Remove},

@@ -2,6 +2,8 @@
 
 #include "ODM_Database.hpp"
 
+#include <utility>
+
 namespace GUI {
 class ComboLineCtrlC;
 }
