@@ -39,15 +39,24 @@ struct ExtrusionC {
 };
 
 struct PointC : GMP::Point3DC, AttributesC {
+    PointC(const GMP::CoordC& oCoord, const AttributesC& oAttributes, const ExtrusionC& oNormal)
+        : Point3DC(oCoord), AttributesC(oAttributes), oExtrusion(oNormal)
+    {
+    }
+
     ExtrusionC oExtrusion;
 
     GMP::Point3DC GetWorldPoint() const { return oExtrusion.ObjectToWorld(*this); }
 };
 
 // These three are in world coordinates.
-struct LineC : GMP::LineC, AttributesC {};
+struct LineC : GMP::LineC, AttributesC {
+    LineC(const GMP::LineC& oLine, const AttributesC& oAttributes) : GMP::LineC(oLine), AttributesC(oAttributes) {}
+};
 
-struct ArcC : GMP::CircularArcC, AttributesC {};
+struct ArcC : GMP::CircularArcC, AttributesC {
+    explicit ArcC(const AttributesC& oAttributes) : AttributesC(oAttributes) {}
+};
 
 struct PolylineC : GMP::Polyline2DC, AttributesC {
     bool bClosed = false;

@@ -30,12 +30,13 @@ constexpr UTL::TextC M_KVI_LOG_ERR_CANT_READ_DESIGN_AT_CH_TOK{ROAD_IMPORTER, 143
                                                               "The design cannot be read at chainage %f"};
 
 constexpr UTL::TextC LOG_CURVE_FAILED{"The vertical curve at chainage %.3f cannot be built; the grades meet there."};
-constexpr UTL::TextC LOG_SECOND_ALIGNMENT{"A second alignment is named %s; only the first is shown."};
+constexpr UTL::TextC LOG_SECOND_ALIGNMENT{"A second alignment is named %s; only the first is read."};
+constexpr UTL::TextC LOG_NO_PROFILE{"The file holds no profile."};
 constexpr UTL::TextC LOG_SECOND_PROFILE{"The further profile %s is left out."};
 constexpr UTL::TextC LOG_MISSING_LINE{"Layer %s names the stringline %s, which is not in the design."};
 constexpr UTL::TextC LOG_VERTEX_NAMES_DIFFER{"The cross section at %.3f has %d points, but %d names."};
 constexpr UTL::TextC LOG_SECTION_LEFT_OUT{"The cross section %s at %.3f lacks a centre point or a profile height."};
 constexpr UTL::TextC LOG_SECTIONS_LEFT_OUT{
-    "The cross sections of %s are left out: its alignment or profile is missing."};
+    "The cross sections of %s are left out: they are a further set, or lack a profile."};
 
 } // namespace CNV

@@ -10,12 +10,8 @@ class RoadGmParserC : public CNV::ParserC {
 public:
     using ParserC::ParserC;
 
-    /// Drops the cross sections of the layers that are switched off.
-    void First() override;
-
 private:
     void Read(CNV::JobPropertiesC& oProperties, CNV::ProgressI& oProgress) override;
-    void ReadDocument(CNV::JobPropertiesC& oProperties, CNV::ProgressI& oProgress);
     void CreateDefaultLayer(const StringC& strName);
 };
 

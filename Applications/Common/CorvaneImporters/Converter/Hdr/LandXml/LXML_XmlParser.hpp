@@ -22,8 +22,8 @@ public:
 protected:
     void Read(CNV::JobPropertiesC& oProperties, CNV::ProgressI& oProgress) override;
     virtual void CreateDefaultLayer(CNV::JobTypeE eJobType);
-    /// In the order of the file, whatever became of the collection.
-    const std::vector<AlignmentSourceC>& GetSources() const;
+    /// It keeps the order of the file, whatever became of the collections.
+    const DocumentC& GetDocument() const;
     static void QueueCrossSections(ModificationBagC& oBag, const AlignmentSourceC& oSource);
 
 private:

@@ -52,5 +52,8 @@ AlignmentPtrC FindAlignment(const StringC& strName, const AlignmentCollectionT& 
 int FindAlignmentIndex(const StringC& strName, const AlignmentCollectionT& aspAlignments);
 int CountActive(const AlignmentCollectionT& aspAlignments);
 void SortByName(AlignmentCollectionT& aspAlignments);
+/// Layers list their lines by name, with commas between them. A name that would get lost there is changed: one that is
+/// empty or repeated, or has a comma or outer blanks.
+void GiveUsableNames(const AlignmentCollectionT& aspAlignments);
 
 } // namespace CNV

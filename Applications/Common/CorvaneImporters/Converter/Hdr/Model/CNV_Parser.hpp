@@ -34,13 +34,13 @@ public:
     const StringC& GetFileName() const { return m_strPath; }
     /// The alignments that were read; 0 if the file holds no design of this format.
     int GetCount() const { return m_nCount; }
-    bool HasCrossSections() const { return m_bCrossSections; }
+    bool HasCrossSections() const { return !m_oSurfaces.empty(); }
 
     /// The one that suits the format.
     virtual std::unique_ptr<ConverterC> CreateConverter() const;
 
     /// Takes in the surveyor's choices, and goes before the first element.
-    virtual void First();
+    void First();
     /// All alignments, then the layers; null at the end. Cross-section layers are part of their alignments.
     const ElementC* Next();
     /// Of the elements delivered.
@@ -51,8 +51,11 @@ protected:
 
     AlignmentCollectionT& Alignments() const { return *m_pAlgs; }
     LayerCollectionT& Layers() const { return *m_pLayers; }
-    /// Nothing happens if a layer has that name.
+    /// Once for each name.
     void AddCrossSectionLayer(const StringC& strName);
+    void ClearLayers();
+    /// Takes the surfaces that the surveyor has switched off out of all alignments.
+    void RemoveInactiveSections();
 
 private:
     StringC m_strPath;
@@ -61,7 +64,6 @@ private:
     std::unordered_set<StringC> m_oSurfaces;
     std::size_t m_ulPosition = 0;
     int m_nCount = 0;
-    bool m_bCrossSections = false;
 };
 
 /// Writes the design, as the surveyor left it, into the LandXML file from which the job is made.
@@ -86,6 +88,7 @@ private:
 bool VisitElements(ParserC& oParser, ElementVisitorI& oVisitor, ProgressI& oProgress);
 
 void LogInputFile(const StringC& strPath);
+void LogBadData(std::uint64_t ulPosition);
 /// The name that a design takes from its file.
 StringC GetNameFromPath(const StringC& strPath);
 

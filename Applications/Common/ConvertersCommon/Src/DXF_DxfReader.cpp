@@ -1,0 +1,298 @@
+#include "DXF_DxfReader.hpp"
+
+#include "CNV_Error.hpp"
+#include "CNV_File.hpp"
+#include "CNV_Texts.hpp"
+#include "GUI_Config.hpp"
+#include "MAT_Angle.hpp"
+#include "UTL_Scanner.hpp"
+
+namespace DXF {
+namespace {
+
+using GMP::Point3DC;
+
+enum GroupCodeE {
+    GC_Entity = 0,
+    GC_Name = 2,
+    GC_Layer = 8,
+    GC_FirstX = 10,
+    GC_FirstY = 20,
+    GC_FirstZ = 30,
+    GC_Elevation = 38,
+    GC_Radius = 40,
+    GC_Bulge = 42,
+    GC_StartAngle = 50,
+    GC_EndAngle = 51,
+    GC_Colour = 62,
+    GC_Flags = 70,
+    GC_ExtrusionX = 210,
+    GC_ExtrusionY = 220,
+    GC_ExtrusionZ = 230,
+    GC_ExtendedData = 1001
+};
+
+enum PolylineFlagE { PF_Closed = 1, PF_ThreeDimensional = 8 };
+enum ColourNumberE { CN_ByBlock = 0, CN_ByLayer = 256 };
+
+EntityKindE GetKind(std::string_view strName)
+{
+    using KindT = std::pair<std::string_view, EntityKindE>;
+    static constexpr KindT KINDS[] = {
+        {"VERTEX", EK_Vertex},         {"POINT", EK_Point}, {"LINE", EK_Line},     {"POLYLINE", EK_Polyline},
+        {"LWPOLYLINE", EK_LwPolyline}, {"3DFACE", EK_Face}, {"INSERT", EK_Insert}, {"ARC", EK_Arc},
+        {"CIRCLE", EK_Circle},         {"BLOCK", EK_Block}, {"SEQEND", EK_SeqEnd}, {"LAYER", EK_Layer}};
+    const auto it = std::ranges::find(KINDS, strName, &KindT::first);
+    return it == std::end(KINDS) ? EK_None : it->second;
+}
+
+int ToInteger(std::string_view strText)
+{
+    return UTL::ScannerC(strText).Integer().value_or(0);
+}
+
+/// A positive bulge runs counter-clockwise, and 1 is a half circle. An arc too flat to build is its chord.
+GMP::SegmentPtrC MakeSegment(const GMP::CoordC& oFrom, const GMP::CoordC& oTo, double dBulge,
+                             const ExtrusionC& oExtrusion)
+{
+    const Point3DC oStart = oExtrusion.ObjectToWorld(Point3DC(oFrom));
+    const Point3DC oEnd = oExtrusion.ObjectToWorld(Point3DC(oTo));
+    if (dBulge != 0.0) {
+        const Point3DC oMiddle((oFrom.dX + oTo.dX + dBulge * (oTo.dY - oFrom.dY)) / 2.0,
+                               (oFrom.dY + oTo.dY - dBulge * (oTo.dX - oFrom.dX)) / 2.0, (oFrom.dZ + oTo.dZ) / 2.0);
+        const auto spArc = GMP::MakeCounted<GMP::CircularArcC>();
+        if (spArc->Create(oStart, oExtrusion.ObjectToWorld(oMiddle), oEnd) == GMP::GMP_OK)
+            return spArc;
+    }
+    return GMP::MakeCounted<GMP::LineC>(oStart, oEnd);
+}
+
+} // namespace
+
+void DxfReaderC::SetUnit(CNV::LinearUnitE eUnit)
+{
+    const double dFactor = CNV::LinearUnitFactor(eUnit);
+    const GUI::DisplaySettingsC& oSettings = GUI::ConfigC::Get();
+    SetScale(oSettings.bReverseEasting ? -dFactor : dFactor, oSettings.bReverseNorthing ? -dFactor : dFactor, dFactor);
+}
+
+void DxfReaderC::Read(CNV::FileC& oFile, const std::function<bool()>& fnGoOn)
+{
+    std::optional<std::string_view> oLine = oFile.ReadLine();
+    if (oLine && oLine->ends_with("Binary DXF"))
+        throw CNV::ErrorC(CNV::ErrorC::EC_General, CNV::M_BINARY_DXF);
+
+    for (; oLine; oLine = oFile.ReadLine()) {
+        const int nCode = ToInteger(*oLine);
+        const std::optional<std::string_view> oValue = oFile.ReadLine();
+        if (!oValue)
+            break;
+        ProcessPair(nCode, *oValue);
+        if (!fnGoOn())
+            return;
+    }
+    if (m_bInSection)
+        throw CNV::ErrorC::At(oFile.GetPosition());
+}
+
+void DxfReaderC::ProcessPair(int nCode, std::string_view strValue)
+{
+    if (nCode != GC_Entity) {
+        if (m_eKind != EK_None && m_eKind != EK_Block && m_eKind != EK_SeqEnd)
+            ProcessGroup(nCode, strValue);
+    } else if (m_bInBlock) {
+        m_bInBlock = strValue != "ENDBLK";
+    } else {
+        FinishEntity();
+        BeginEntity(strValue);
+    }
+}
+
+void DxfReaderC::BeginEntity(std::string_view strName)
+{
+    if (strName == "SECTION" || strName == "ENDSEC" || strName == "EOF")
+        m_bInSection = strName == "SECTION";
+
+    EntityKindE eKind = GetKind(strName);
+    if (eKind == EK_Vertex && m_eKind != EK_Polyline && m_eKind != EK_Vertex)
+        eKind = EK_None;
+    m_bInBlock = eKind == EK_Block;
+    m_eKind = eKind != EK_None && m_oProcessor.AcceptEntity(eKind) ? eKind : EK_None;
+
+    if (m_eKind == EK_None || m_eKind == EK_Vertex || m_eKind == EK_SeqEnd)
+        return;
+    m_oGroups = {};
+    BeginPolyline();
+}
+
+/// Also forgets a POLYLINE that never got its SEQEND.
+void DxfReaderC::BeginPolyline()
+{
+    m_oPolyline.SetEmpty();
+    m_oPolyline.bClosed = false;
+    m_aoVertices.clear();
+    m_bTwoDimensional = true;
+    m_bPolylineOpen = m_eKind == EK_Polyline;
+}
+
+void DxfReaderC::ProcessGroup(int nCode, std::string_view strValue)
+{
+    switch (nCode) {
+    case GC_Name: m_oGroups.oAttributes.strName = StringC::FromUtf8OrLatin1(strValue); break;
+    case GC_Layer: m_oGroups.oAttributes.strLayer = StringC::FromUtf8OrLatin1(strValue); break;
+    case GC_Colour: m_oGroups.oAttributes.nColourNumber = static_cast<std::int16_t>(ToInteger(strValue)); break;
+    case GC_ExtendedData: m_oGroups.bExtendedData = true; break;
+    case GC_Flags:
+        if (m_eKind == EK_Polyline || m_eKind == EK_LwPolyline) {
+            m_oPolyline.bClosed |= (ToInteger(strValue) & PF_Closed) != 0;
+            m_bTwoDimensional = (ToInteger(strValue) & PF_ThreeDimensional) == 0;
+        }
+        break;
+    default: ProcessNumber(nCode, UTL::ScanNumber(strValue).value_or(0.0));
+    }
+}
+
+void DxfReaderC::ProcessNumber(int nCode, double dValue)
+{
+    if (nCode == GC_FirstX && m_eKind == EK_LwPolyline)
+        FinishVertex();
+
+    // The last digit of a coordinate's code counts the point.
+    const auto ulPoint = static_cast<std::size_t>(nCode % 10);
+    switch (ulPoint < m_oGroups.aoPoints.size() && nCode < GC_Elevation ? nCode - nCode % 10 : nCode) {
+    case GC_FirstX: m_oGroups.aoPoints[ulPoint].dX = dValue * m_oScale.dX; break;
+    case GC_FirstY: m_oGroups.aoPoints[ulPoint].dY = dValue * m_oScale.dY; break;
+    case GC_FirstZ: m_oGroups.aoPoints[ulPoint].dZ = dValue * m_oScale.dZ; break;
+    case GC_Elevation: m_oGroups.dElevation = dValue * m_oScale.dZ; break;
+    case GC_Radius: m_oGroups.dRadius = dValue * m_oScale.dZ; break;
+    case GC_Bulge:
+        if (m_eKind != EK_Polyline)
+            m_oGroups.dBulge = m_oScale.dX * m_oScale.dY < 0.0 ? -dValue : dValue;
+        break;
+    case GC_StartAngle: m_oGroups.dStartAngle = UTL::DegreesToRadians(dValue); break;
+    case GC_EndAngle: m_oGroups.dEndAngle = UTL::DegreesToRadians(dValue); break;
+    case GC_ExtrusionX: m_oGroups.oExtrusion.dX = dValue; break;
+    case GC_ExtrusionY: m_oGroups.oExtrusion.dY = dValue; break;
+    case GC_ExtrusionZ: m_oGroups.oExtrusion.dZ = dValue; break;
+    default: break;
+    }
+}
+
+void DxfReaderC::FinishEntity()
+{
+    switch (m_eKind) {
+    case EK_Vertex: return FinishVertex();
+    case EK_Point: return m_oProcessor.ProcessPoint(MakePoint());
+    case EK_Line:
+        return m_oProcessor.ProcessLine(
+            {GMP::LineC(Point3DC(m_oGroups.aoPoints[0]), Point3DC(m_oGroups.aoPoints[1])), GetAttributes()});
+    case EK_Polyline: static_cast<AttributesC&>(m_oPolyline) = GetAttributes(); return;
+    case EK_LwPolyline:
+        FinishVertex();
+        static_cast<AttributesC&>(m_oPolyline) = GetAttributes();
+        return FinishPolyline(m_oGroups.oExtrusion);
+    case EK_SeqEnd:
+        if (std::exchange(m_bPolylineOpen, false))
+            FinishPolyline(m_bTwoDimensional ? m_oGroups.oExtrusion : ExtrusionC{});
+        return;
+    case EK_Face: return FinishFace();
+    case EK_Insert:
+        if (!m_oGroups.bExtendedData)
+            m_oProcessor.ProcessInsert(MakePoint());
+        return;
+    case EK_Arc:
+    case EK_Circle: return FinishArc();
+    case EK_Layer: return FinishLayer();
+    default: return;
+    }
+}
+
+void DxfReaderC::FinishVertex()
+{
+    GMP::CoordC& oPoint = m_oGroups.aoPoints[0];
+    if (IsUndefined(oPoint.dX))
+        return;
+    if (m_eKind == EK_LwPolyline && !IsUndefined(m_oGroups.dElevation))
+        oPoint.dZ = m_oGroups.dElevation;
+    m_aoVertices.push_back({std::exchange(oPoint, {}), std::exchange(m_oGroups.dBulge, 0.0)});
+}
+
+void DxfReaderC::FinishPolyline(const ExtrusionC& oExtrusion)
+{
+    if (m_aoVertices.size() < 2)
+        return;
+    if (m_oPolyline.bClosed)
+        m_aoVertices.push_back(m_aoVertices.front());
+    for (std::size_t i = 1; i < m_aoVertices.size(); ++i) {
+        const VertexC& oFrom = m_aoVertices[i - 1];
+        const GMP::SegmentPtrC spSegment = MakeSegment(oFrom.oPoint, m_aoVertices[i].oPoint, oFrom.dBulge, oExtrusion);
+        if (m_oPolyline.AddSegment(*spSegment) != GMP::GMP_OK)
+            return;
+    }
+    m_oProcessor.ProcessPolyline(m_oPolyline);
+}
+
+void DxfReaderC::FinishFace()
+{
+    std::vector<Point3DC> aoCorners(m_oGroups.aoPoints.begin(), m_oGroups.aoPoints.end());
+    if (!aoCorners[3].HasPlanPosition() || aoCorners[3] == aoCorners[2])
+        aoCorners.pop_back();
+    const AttributesC oAttributes = GetAttributes();
+    if (!std::ranges::all_of(aoCorners, &Point3DC::HasPlanPosition) || m_oProcessor.ProcessFace(oAttributes, aoCorners))
+        return;
+
+    for (const Point3DC& oCorner : aoCorners)
+        m_aoVertices.push_back({oCorner.GetCoord()});
+    static_cast<AttributesC&>(m_oPolyline) = oAttributes;
+    m_oPolyline.bClosed = true;
+    FinishPolyline({});
+}
+
+void DxfReaderC::FinishArc()
+{
+    const GMP::CoordC& oCentre = m_oGroups.aoPoints[0];
+    const ExtrusionC& oExtrusion = m_oGroups.oExtrusion;
+    const auto At = [&](double dAngle) {
+        const double dRadius = m_oGroups.dRadius;
+        return oExtrusion.ObjectToWorld(
+            {oCentre.dX + dRadius * std::cos(dAngle), oCentre.dY + dRadius * std::sin(dAngle), oCentre.dZ});
+    };
+
+    ArcC oArc(GetAttributes());
+    const double dStart = m_oGroups.dStartAngle;
+    const double dSweep = MAT::WrapAngle(m_oGroups.dEndAngle - dStart);
+    const GMP::StatusE eStatus = m_eKind == EK_Circle
+                                     ? oArc.Create(At(0.0), At(0.0), oExtrusion.ObjectToWorld(Point3DC(oCentre)),
+                                                   oExtrusion.dZ < 0.0, GMP::JOIN_TOLERANCE)
+                                     : oArc.Create(At(dStart), At(dStart + dSweep / 2.0), At(dStart + dSweep));
+    if (eStatus == GMP::GMP_OK)
+        m_oProcessor.ProcessArc(oArc);
+}
+
+void DxfReaderC::FinishLayer()
+{
+    const AttributesC& oEntry = m_oGroups.oAttributes;
+    if (oEntry.strName.IsEmpty())
+        return;
+    m_oLayerColours.emplace(oEntry.strName, oEntry.nColourNumber);
+    m_oProcessor.ProcessLayer(oEntry.strName);
+}
+
+PointC DxfReaderC::MakePoint() const
+{
+    return {m_oGroups.aoPoints[0], GetAttributes(), m_oGroups.oExtrusion};
+}
+
+AttributesC DxfReaderC::GetAttributes() const
+{
+    AttributesC oAttributes = m_oGroups.oAttributes;
+    int nNumber = std::abs(oAttributes.nColourNumber);
+    if (nNumber == CN_ByBlock || nNumber == CN_ByLayer) {
+        const auto it = m_oLayerColours.find(oAttributes.strLayer);
+        nNumber = it == m_oLayerColours.end() ? 0 : it->second;
+    }
+    oAttributes.ulColour = AciToColour(nNumber);
+    return oAttributes;
+}
+
+} // namespace DXF

@@ -1,0 +1,231 @@
+#include "Formats/GEN_StringlineReader.hpp"
+
+#include "Builders/CNV_MultipointAlignmentBuilder.hpp"
+#include "Builders/CNV_VerticalAlignmentBuilder.hpp"
+#include "CNV_Error.hpp"
+#include "CNV_LogTexts.hpp"
+#include "UTL_Log.hpp"
+#include "UTL_Scanner.hpp"
+
+namespace GEN {
+namespace {
+
+using enum GMP::GeometryBaseC::GeometryTypeE;
+
+enum OptionE { OP_Label = 1, OP_Height = 4, OP_OriginX, OP_OriginY, OP_FieldCount, OP_EndX, OP_EndY };
+enum FieldE { FD_X, FD_Y, FD_Z, FD_Chainage, FD_Bearing, FD_Radius, FD_Grade, FD_HzCode = 8, FD_VtCode };
+
+constexpr std::size_t MAX_POINT_FIELDS = 5;
+constexpr double SAME_VALUE = 0.00001;
+
+struct FormatItemC {
+    int nRepeat = 1;
+    int nWidth = 0;
+};
+
+/// Such as "3F10.3" or "A4". Fields of every type are cut alike, so only the width matters.
+FormatItemC ParseFormatItem(std::string_view strItem)
+{
+    UTL::ScannerC oScanner(strItem);
+    const int nRepeat = oScanner.Integer().value_or(1);
+    const std::string_view strType = oScanner.TakeAnyOf("IAXFDE");
+    const int nWidth = oScanner.Integer().value_or(0);
+    if (strType.empty() || nRepeat < 1 || nWidth < 0)
+        throw CNV::ErrorC(CNV::ErrorC::EC_General, "Error reading format!");
+
+    constexpr FormatItemC TEXT_WORDS{11, 4};
+    if (strType == "A" && nRepeat == TEXT_WORDS.nRepeat)
+        return {1, TEXT_WORDS.nRepeat * TEXT_WORDS.nWidth};
+    return {nRepeat, nWidth};
+}
+
+/// An option is numbered as in "7=3", or else follows the one before it.
+std::map<long long, std::string_view> ParseOptions(std::string_view strOptions)
+{
+    std::map<long long, std::string_view> oOptions;
+    long long lNumber = 0;
+    for (const std::string_view strField : UTL::SplitFields(strOptions, ",", OP_EndY)) {
+        const std::size_t ulSign = strField.find('=');
+        lNumber = ulSign == std::string_view::npos ? lNumber + 1 : UTL::ScannerC(strField).Integer().value_or(0);
+        oOptions.emplace(lNumber, strField.substr(ulSign + 1));
+    }
+    return oOptions;
+}
+
+/// The element that begins at a point with this connection code, GT_Unknown at an end; nothing if it is no code.
+std::optional<GMP::GeometryBaseC::GeometryTypeE> GetElementAfter(std::string_view strCode)
+{
+    static constexpr std::pair<std::string_view, GMP::GeometryBaseC::GeometryTypeE> CODES[] = {
+        {"PBT", GT_LineSegment},       {"PB", GT_CircularArcSegment}, {"PA", GT_Unknown},
+        {"TS", GT_ClothoidSegment},    {"T", GT_LineSegment},         {"PC", GT_CircularArcSegment},
+        {"PR", GT_CircularArcSegment}, {"PT", GT_LineSegment},        {"CS", GT_ClothoidSegment},
+        {"SC", GT_CircularArcSegment}, {"ST", GT_LineSegment},        {"SS", GT_ClothoidSegment}};
+    for (const auto& [strStart, eType] : CODES) {
+        if (strCode.starts_with(strStart))
+            return eType;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void StringlineReaderC::SetFormat(std::string_view strLine)
+{
+    const std::size_t ulOpen = strLine.find('(');
+    strLine.remove_prefix(ulOpen == std::string_view::npos ? strLine.size() : ulOpen + 1);
+    m_strFormat = strLine.substr(0, strLine.find(')'));
+}
+
+StringC StringlineReaderC::ReadHeader(std::string_view strOptions)
+{
+    constexpr int LABEL_LENGTH = 4;
+    constexpr int FIELD_COUNT_MODULUS = 100;
+    std::map<long long, std::string_view> oOptions = ParseOptions(strOptions);
+    const auto GetOption = [&](OptionE eOption) { return UTL::ScanNumber(oOptions[eOption]).value_or(0.0); };
+    m_oOrigin = {GetOption(OP_OriginX), GetOption(OP_OriginY), GetOption(OP_Height)};
+    m_oEndMarker = {GetOption(OP_EndX), GetOption(OP_EndY)};
+
+    const int nFields = UTL::ScannerC(oOptions[OP_FieldCount]).Integer().value_or(0) % FIELD_COUNT_MODULUS;
+    if (nFields > 0)
+        m_ulFieldCount = std::cmp_greater(nFields, MAX_FIELDS) ? MAX_POINT_FIELDS : nFields;
+    return StringC::FromUtf8OrLatin1(oOptions[OP_Label]).Left(LABEL_LENGTH).Trimmed();
+}
+
+/// Where the items run out, the last goes on.
+void StringlineReaderC::ApplyFormat()
+{
+    const std::vector<std::string_view> astrItems = UTL::SplitFields(m_strFormat, "/,", MAX_FIELDS + 1);
+    for (std::size_t ulItem = 0, ulField = 0; ulField < m_ulFieldCount && !astrItems.empty(); ++ulItem) {
+        const FormatItemC oItem = ParseFormatItem(astrItems[std::min(ulItem, astrItems.size() - 1)]);
+        for (int i = 0; i < oItem.nRepeat && ulField < m_ulFieldCount; ++i)
+            m_aulWidths[ulField++] = oItem.nWidth;
+    }
+}
+
+bool StringlineReaderC::ReadRecord()
+{
+    for (std::size_t ulField = 0; ulField < m_ulFieldCount;) {
+        std::optional<std::string_view> oLine = m_oFile.ReadLine();
+        if (!oLine)
+            throw CNV::ErrorC::At(m_oFile.GetPosition());
+        for (; !oLine->empty() && ulField < m_ulFieldCount && m_aulWidths[ulField] > 0; ++ulField) {
+            m_astrFields[ulField] = oLine->substr(0, m_aulWidths[ulField]);
+            oLine->remove_prefix(m_astrFields[ulField].size());
+        }
+    }
+    return std::abs(GetValue(FD_X) - m_oEndMarker.dX) >= SAME_VALUE ||
+           std::abs(GetValue(FD_Y) - m_oEndMarker.dY) >= SAME_VALUE;
+}
+
+double StringlineReaderC::GetValue(std::size_t ulField) const
+{
+    if (ulField >= m_ulFieldCount)
+        return 0.0;
+    std::string strField = m_astrFields[ulField];
+    std::ranges::replace(strField, 'D', 'E'); // the exponent of a D format
+    return UTL::ScanNumber(strField).value_or(0.0);
+}
+
+StringlineReaderC::SegmentPoint StringlineReaderC::GetPoint() const
+{
+    constexpr double NO_RADIUS = 999999.9;
+    const double dX = GetValue(FD_X);
+    const double dY = GetValue(FD_Y);
+    const double dSign = dX < 0.0 && dY < 0.0 ? -1.0 : 1.0;
+    SegmentPoint oPoint{{GT_LineSegment,
+                         {dSign * (dX + m_oOrigin.dX), dSign * (dY + m_oOrigin.dY),
+                          m_ulFieldCount > FD_Z ? GetValue(FD_Z) : m_oOrigin.dZ},
+                         GetValue(FD_Chainage)}};
+    if (m_ulFieldCount < MAX_FIELDS)
+        return oPoint;
+
+    const double dRadius = GetValue(FD_Radius);
+    const auto oElement = GetElementAfter(m_astrFields[FD_HzCode]);
+    oPoint.oTangent.eType = oElement.value_or(GT_Unknown);
+    oPoint.oTangent.dRadius = std::abs(std::abs(dRadius) - NO_RADIUS) < SAME_VALUE ? CNV::STRAIGHT_RADIUS : dRadius;
+    oPoint.dGrade = GetValue(FD_Grade);
+    oPoint.bInPlan = oElement.has_value();
+    oPoint.bInProfile = GetElementAfter(m_astrFields[FD_VtCode]).has_value();
+    return oPoint;
+}
+
+/// A negative x followed by a negative y marks a break, and both values are meant to be positive.
+std::vector<StringlineReaderC::RunT> StringlineReaderC::ReadRuns()
+{
+    std::vector<RunT> aoRuns(1);
+    while (ReadRecord()) {
+        SegmentPoint oNext = GetPoint();
+        GMP::Point3DC& oPoint = oNext.oTangent.oPoint;
+        if (!aoRuns.back().empty()) {
+            GMP::Point3DC& oLast = aoRuns.back().back().oTangent.oPoint;
+            if (oLast.GetClosestDistance(oPoint) <= GMP::POSITION_TOLERANCE)
+                continue;
+            if (oLast.GetX() < 0.0 && oPoint.GetY() < 0.0) {
+                oLast.SetX(-oLast.GetX());
+                oPoint.SetY(-oPoint.GetY());
+                aoRuns.emplace_back();
+            }
+        }
+        aoRuns.back().push_back(oNext);
+    }
+    std::erase_if(aoRuns, [](const RunT& oRun) { return oRun.size() < 2; });
+    return aoRuns;
+}
+
+bool StringlineReaderC::ReadString(CNV::AlignmentElmC& oAlignment)
+{
+    ApplyFormat();
+    if (m_ulFieldCount <= FD_Y)
+        return false;
+    std::vector<RunT> aoRuns = ReadRuns();
+    if (aoRuns.empty()) {
+        UTL::Log::Instance().Warning(CNV::LOG_TOO_FEW_POINTS);
+        return false;
+    }
+    if (m_ulFieldCount > MAX_POINT_FIELDS)
+        return BuildFromElements(aoRuns, oAlignment);
+    BuildFromPoints(aoRuns, oAlignment);
+    return true;
+}
+
+void StringlineReaderC::BuildFromPoints(std::vector<RunT>& aoRuns, CNV::AlignmentElmC& oAlignment) const
+{
+    // The last point may carry the mark of a break too, which the end marker then completes.
+    GMP::Point3DC& oLast = aoRuns.back().back().oTangent.oPoint;
+    if (GetValue(FD_X) + m_oOrigin.dX < SAME_VALUE)
+        oLast.SetX(std::abs(oLast.GetX()));
+
+    CNV::MultipointAlignmentBuilderC oBuilder(oAlignment, m_eUnit);
+    for (const RunT& oRun : aoRuns) {
+        std::vector<GMP::Point3DC> aoPoints;
+        for (const SegmentPoint& oPoint : oRun)
+            aoPoints.push_back(oPoint.oTangent.oPoint);
+        oBuilder.AddRun(aoPoints);
+    }
+}
+
+/// The profile goes on across breaks, and begins at the first point that has a height.
+bool StringlineReaderC::BuildFromElements(const std::vector<RunT>& aoRuns, CNV::AlignmentElmC& oAlignment) const
+{
+    CNV::HorizontalAlignmentBuilderC oPlan(oAlignment, m_eUnit);
+    CNV::VerticalAlignmentBuilderC oProfile(oAlignment, m_eUnit);
+    const RunT& oFirstRun = aoRuns.front();
+    const SegmentPoint& oProfileStart =
+        oFirstRun[CNV::AlignmentElmC::IsNullHeight(oFirstRun[0].oTangent.oPoint.GetZ()) ? 1 : 0];
+    for (const RunT& oRun : aoRuns) {
+        bool bBegun = false;
+        for (const SegmentPoint& oPoint : oRun) {
+            const CNV::HzTangent& oTangent = oPoint.oTangent;
+            if (oPoint.bInPlan && !std::exchange(bBegun, true))
+                oPlan.AddFirstTangent(oTangent);
+            else if (oPoint.bInPlan && !oPlan.AddTangent(oTangent))
+                return false;
+            if ((oPoint.bInProfile || &oPoint == &oProfileStart) &&
+                !oProfile.AddGradePoint(oTangent.dChainage, oTangent.oPoint.GetZ(), oPoint.dGrade))
+                return false;
+        }
+    }
+    return !oAlignment.IsEmpty();
+}
+
+} // namespace GEN

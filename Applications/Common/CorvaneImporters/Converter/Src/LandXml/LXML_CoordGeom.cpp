@@ -1,0 +1,167 @@
+#include "LandXml/LXML_CoordGeom.hpp"
+
+#include "Builders/CNV_HorizontalAlignmentBuilder.hpp"
+#include "CNV_Error.hpp"
+#include "GMP_Curves.hpp"
+#include "Model/CNV_Parser.hpp"
+#include "Model/CNV_XmlReading.hpp"
+#include "UTL_Scanner.hpp"
+
+namespace LXML {
+namespace {
+
+using GMP::Point3DC;
+
+/// Wide enough for a design that is rounded to millimetres.
+constexpr double TOLERANCE = 0.005;
+constexpr double SHORTEST = 1e-6;
+
+class SegmentReaderC {
+public:
+    SegmentReaderC(const XML::DocObjectC& oElement, double dFactor, GMP::PolycurveC& oPlan)
+        : m_oElement(oElement), m_dFactor(dFactor), m_oPlan(oPlan), m_oStart(GetPoint("Start")),
+          m_oEnd(GetPoint("End")), m_dLength(GetLength("length"))
+    {
+    }
+
+    void Append() const
+    {
+        const std::string_view strTag = m_oElement.GetLocalName();
+        if (strTag == "Line")
+            m_oPlan.AddSegment(GMP::LineC(m_oStart, m_oEnd));
+        else if (strTag == "IrregularLine")
+            AppendIrregularLine();
+        else if (strTag == "Curve" && !IsPoint())
+            AppendCurve();
+        else if (strTag == "Spiral" && !IsPoint())
+            AppendSpiral();
+    }
+
+private:
+    void Require(bool bCondition) const
+    {
+        if (bCondition)
+            return;
+        CNV::LogBadData(m_oElement.GetPosition());
+        throw CNV::ErrorC::At(m_oElement.GetPosition());
+    }
+
+    /// Design programs write such elements where a curve has been left out.
+    bool IsPoint() const { return m_dLength < SHORTEST && m_oStart.GetClosestDistance(m_oEnd) < TOLERANCE; }
+
+    double GetLength(std::string_view strAttribute) const
+    {
+        return std::abs(CNV::GetNumber(m_oElement, strAttribute)) * m_dFactor;
+    }
+
+    Point3DC GetPoint(std::string_view strTag) const
+    {
+        for (const XML::DocObjectRefT& rChild : m_oElement.GetChildren()) {
+            if (rChild->GetLocalName() != strTag)
+                continue;
+            UTL::ScannerC oScanner(rChild->GetText().Utf8());
+            const double dNorth = oScanner.Number().value_or(UNDEFINED);
+            return {oScanner.Number().value_or(UNDEFINED) * m_dFactor, dNorth * m_dFactor};
+        }
+        return {};
+    }
+
+    std::optional<bool> IsClockwise() const
+    {
+        const StringC* pstrRotation = m_oElement.GetAttribute("rot");
+        if (!pstrRotation)
+            return std::nullopt;
+        Require(*pstrRotation == "cw" || *pstrRotation == "ccw");
+        return *pstrRotation == "cw";
+    }
+
+    void AppendCurve() const
+    {
+        GMP::CircularArcC oArc;
+        const bool bClockwise = IsClockwise().value_or(false);
+        Require(oArc.Create(m_oStart, m_oEnd, GetPoint("Center"), bClockwise, TOLERANCE) == GMP::GMP_OK);
+        // Where the ends coincide, only the stated length tells how much of the circle is meant.
+        const bool bByLength = m_oStart.GetClosestDistance(m_oEnd) < TOLERANCE && !IsUndefined(m_dLength);
+        for (const GMP::CircularArcC& oPiece : CNV::SplitArc(oArc, bByLength ? m_dLength : oArc.GetLength()))
+            m_oPlan.AddSegment(oPiece);
+    }
+
+    GMP::RefCountPtrC<GMP::TransitionCurveC> CreateTransition() const
+    {
+        const StringC strType = m_oElement.GetAttributeOrEmpty("spiType");
+        if (strType == "cubic" || strType == "cubicParabola")
+            return GMP::MakeCounted<GMP::Parabola3C>();
+        if (strType == "bloss")
+            return GMP::MakeCounted<GMP::BlossC>();
+        Require(strType == "clothoid");
+        return GMP::MakeCounted<GMP::ClothoidC>();
+    }
+
+    void AppendSpiral() const
+    {
+        const auto GetRadius = [this](std::string_view strAttribute) {
+            return GetLength(strAttribute) < SHORTEST ? UNDEFINED : GetLength(strAttribute);
+        };
+        const auto spSpiral = CreateTransition();
+        Require(IsClockwise().has_value());
+        Require(spSpiral->Create(m_oStart, m_oEnd, GetRadius("radiusStart"), GetRadius("radiusEnd"), m_dLength,
+                                 *IsClockwise(), TOLERANCE) == GMP::GMP_OK);
+        m_oPlan.AddSegment(*spSpiral);
+    }
+
+    /// The list may or may not repeat the start and the end.
+    void AppendIrregularLine() const
+    {
+        std::vector<Point3DC> aoPoints;
+        const auto Add = [&](const Point3DC& oPoint) {
+            if (oPoint.HasPlanPosition() && (aoPoints.empty() || aoPoints.back() != oPoint))
+                aoPoints.push_back(oPoint);
+        };
+        Add(m_oStart);
+        for (const XML::DocObjectRefT& rChild : m_oElement.GetChildren()) {
+            if (rChild->GetLocalName() != "PntList2D" && rChild->GetLocalName() != "PntList3D")
+                continue;
+            const std::size_t ulStride = rChild->GetLocalName() == "PntList3D" ? 3 : 2;
+            const std::vector<double> adValues = ReadNumbers(rChild->GetText());
+            Require(adValues.size() % ulStride == 0);
+            for (std::size_t i = 0; i < adValues.size(); i += ulStride)
+                Add({adValues[i + 1] * m_dFactor, adValues[i] * m_dFactor});
+        }
+        Add(m_oEnd);
+        Require(!aoPoints.empty());
+        if (aoPoints.size() == 1)
+            return;
+
+        GMP::MultipointCurveC oCurve;
+        oCurve.Create(aoPoints.front(), {aoPoints.begin() + 1, aoPoints.end() - 1}, aoPoints.back());
+        m_oPlan.AddSegment(oCurve);
+    }
+
+    const XML::DocObjectC& m_oElement;
+    double m_dFactor;
+    GMP::PolycurveC& m_oPlan;
+    Point3DC m_oStart;
+    Point3DC m_oEnd;
+    double m_dLength;
+};
+
+} // namespace
+
+void AppendSegment(const XML::DocObjectC& oElement, double dUnitFactor, GMP::PolycurveC& oPlan)
+{
+    SegmentReaderC(oElement, dUnitFactor, oPlan).Append();
+}
+
+std::vector<double> ReadNumbers(const StringC& strText)
+{
+    std::vector<double> adValues;
+    UTL::ScannerC oScanner(strText.Utf8());
+    for (std::optional<double> oValue = oScanner.Number(); oValue; oValue = oScanner.Number()) {
+        adValues.push_back(*oValue);
+        if (!oScanner.Take(','))
+            oScanner.Take(';');
+    }
+    return adValues;
+}
+
+} // namespace LXML

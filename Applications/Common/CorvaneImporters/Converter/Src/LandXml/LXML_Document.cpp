@@ -1,0 +1,256 @@
+#include "LandXml/LXML_Document.hpp"
+
+#include "CNV_Error.hpp"
+#include "CNV_LogTexts.hpp"
+#include "LandXml/LXML_CoordGeom.hpp"
+#include "Model/CNV_XmlReading.hpp"
+#include "UTL_Log.hpp"
+#include "Writer/CNV_LandXmlElements.hpp"
+#include "XML_Constants.hpp"
+
+namespace LXML {
+namespace {
+
+using CNV::NextChild;
+using XML::DocObjectC;
+using XML::DocObjectRefT;
+
+bool IsFeature(const DocObjectC& oElement, const char* szCode)
+{
+    return oElement.GetLocalName() == "Feature" && oElement.GetAttributeOrEmpty("code").EqualsNoCase(szCode);
+}
+
+std::vector<StringC> SplitNames(const StringC& strList)
+{
+    std::vector<StringC> astrNames;
+    for (const StringC& strPiece : strList.Split(',')) {
+        if (StringC strName = strPiece.Trimmed(); !strName.IsEmpty())
+            astrNames.push_back(std::move(strName));
+    }
+    return astrNames;
+}
+
+LayerData ReadLayerElement(const DocObjectC& oElement)
+{
+    const StringC strSorted = oElement.GetAttributeOrEmpty("sorted");
+    return {oElement.GetNameOrEmpty(),
+            oElement.GetAttributeOrEmpty("centreLine").Trimmed(),
+            strSorted.EqualsNoCase("true") || strSorted == "1",
+            SplitNames(oElement.GetAttributeOrEmpty("inclStringlines")),
+            SplitNames(oElement.GetAttributeOrEmpty("excluded")),
+            oElement.GetPosition()};
+}
+
+LayerData ReadLayerFeature(const DocObjectC& oFeature)
+{
+    LayerData oLayer;
+    oLayer.astrIncluded = SplitNames(oFeature.GetText());
+    for (const DocObjectRefT& rProperty : oFeature.GetChildren()) {
+        const StringC strLabel = rProperty->GetAttributeOrEmpty("label").ToLower();
+        const StringC strValue = rProperty->GetAttributeOrEmpty("value").Trimmed();
+        if (strLabel == "name")
+            oLayer.strName = strValue;
+        else if (strLabel == "centerline" || strLabel == "centreline")
+            oLayer.strCentreline = strValue;
+        else if (strLabel == "sorted")
+            oLayer.bSorted = !strValue.EqualsNoCase("NO");
+        else if (strLabel == "excluded")
+            oLayer.astrExcluded.push_back(strValue);
+    }
+    return oLayer;
+}
+
+void NameVertices(CNV::CrSection& oSection, const StringC& strList)
+{
+    const std::vector<StringC> astrNames = strList.Split(',');
+    if (astrNames.size() != oSection.aoVertices.size())
+        UTL::Log::Instance().Warning(UTL::Format(CNV::LOG_VERTEX_NAMES_DIFFER, oSection.dChainage,
+                                                 oSection.aoVertices.size(), astrNames.size()));
+    for (std::size_t i = 0; i < std::min(astrNames.size(), oSection.aoVertices.size()); ++i)
+        oSection.aoVertices[i].SetName(astrNames[i]);
+}
+
+CNV::CrSection ReadSurface(const DocObjectC& oSurface, double dChainage)
+{
+    CNV::CrSection oSection{dChainage};
+    for (const DocObjectRefT& rChild : oSurface.GetChildren()) {
+        if (rChild->GetLocalName() == "PntList2D") {
+            const std::vector<double> adValues = ReadNumbers(rChild->GetText());
+            for (std::size_t i = 0; i + 1 < adValues.size(); i += 2)
+                oSection.aoVertices.emplace_back(StringC(), adValues[i], adValues[i + 1]);
+        } else if (IsFeature(*rChild, CNV::FEATURE_VERTEX_NAME)) {
+            NameVertices(oSection, rChild->GetText());
+        } else if (IsFeature(*rChild, CNV::FEATURE_VERTEX_CONNECTIONS)) {
+            oSection.oConnections.bStatedByFile = true;
+        }
+    }
+    return oSection;
+}
+
+class DocumentReaderC {
+public:
+    DocumentReaderC(const StringC& strPath, CNV::JobPropertiesC& oProperties, CNV::ProgressI& oProgress)
+        : m_oController(strPath), m_oProperties(oProperties), m_oCounter(oProgress, m_oController.GetFileSize())
+    {
+        m_oController.SetDefaultCreator(XML::Create<CNV::BranchC>);
+    }
+
+    DocumentC Read()
+    {
+        const DocObjectRefT rRoot = m_oController.GetRoot();
+        m_oDocument.bIsOlvaneFile = rRoot->GetLocalName() == XML::MAKER_ROOT;
+        Walk(*rRoot, false);
+        if (!m_bCancelled)
+            m_oController.ReadNext(); // a fault after the root's end is one too
+        return std::move(m_oDocument);
+    }
+
+private:
+    /// Also the place where progress is reported: after a cancel no element has further children.
+    DocObjectRefT Next(const DocObjectC& oParent)
+    {
+        m_bCancelled = m_bCancelled || !m_oCounter.SetPosition(m_oController.GetPosition());
+        return m_bCancelled ? DocObjectRefT() : NextChild(oParent);
+    }
+
+    void Walk(const DocObjectC& oParent, bool bInMakerBlock)
+    {
+        while (const DocObjectRefT rChild = Next(oParent)) {
+            if (!bInMakerBlock && oParent.GetLocalName() == "Alignments" && rChild->GetLocalName() == "Alignment")
+                ReadAlignment(*rChild);
+            else
+                Visit(*rChild, bInMakerBlock);
+        }
+    }
+
+    void Visit(const DocObjectC& oElement, bool bInMakerBlock)
+    {
+        const std::string_view strTag = oElement.GetLocalName();
+        if (strTag == "Surface" || strTag == "Survey" || strTag == "CgPoints")
+            return;
+        if (IsFeature(oElement, CNV::FEATURE_LAYERS))
+            return ReadLayerFeatures(oElement);
+
+        if (strTag == "KVXStringLineLayer")
+            m_oDocument.aoLayers.push_back(ReadLayerElement(oElement));
+        else if (strTag == XML::MAKER_ROOT)
+            m_oDocument.bIsOlvaneFile = bInMakerBlock = true;
+        else if (!bInMakerBlock)
+            ReadHeader(oElement);
+        Walk(oElement, bInMakerBlock);
+    }
+
+    void ReadHeader(const DocObjectC& oElement)
+    {
+        const auto Take = [&](std::string_view strAttribute, StringC& strTarget) {
+            if (const StringC* pstrValue = oElement.GetAttribute(strAttribute))
+                strTarget = *pstrValue;
+        };
+        const std::string_view strTag = oElement.GetLocalName();
+        if (strTag == "Project") {
+            Take("name", m_oProperties.strName);
+            Take("desc", m_oProperties.strDescription);
+        } else if (strTag == "Author") {
+            Take("createdBy", m_oProperties.strAuthor);
+        } else if (strTag == "Metric" || strTag == "Imperial") {
+            SetUnit(oElement.GetAttributeOrEmpty("linearUnit"));
+        } else if (strTag == "Alignments") {
+            m_oDocument.alAlignmentGroups.push_back(oElement.GetPosition());
+        }
+    }
+
+    void SetUnit(const StringC& strName)
+    {
+        using UnitT = std::pair<std::string_view, CNV::LinearUnitE>;
+        static constexpr UnitT UNITS[] = {{"millimeter", CNV::UD_Millimeter},
+                                          {"centimeter", CNV::UD_Centimeter},
+                                          {"kilometer", CNV::UD_Kilometer},
+                                          {"foot", CNV::UD_IntFoot},
+                                          {"USSurveyFoot", CNV::UD_USFoot},
+                                          {"inch", CNV::UD_Inch},
+                                          {"mile", CNV::UD_Mile}};
+        const auto it = std::ranges::find(UNITS, strName.Utf8(), &UnitT::first);
+        const CNV::LinearUnitE eUnit = it == std::end(UNITS) ? CNV::UD_Meter : it->second;
+        m_dUnitFactor = CNV::LinearUnitFactor(eUnit);
+        m_oProperties.eLinearUnit = eUnit == CNV::UD_Mile ? CNV::UD_IntFoot : eUnit;
+    }
+
+    void ReadLayerFeatures(const DocObjectC& oCollection)
+    {
+        m_oDocument.alLayerFeatures.push_back(oCollection.GetPosition());
+        while (const DocObjectRefT rFeature = Next(oCollection)) {
+            if (IsFeature(*rFeature, CNV::FEATURE_LAYER) && rFeature->Process() &&
+                !rFeature->GetText().Trimmed().IsEmpty())
+                m_oDocument.aoLayers.push_back(ReadLayerFeature(*rFeature));
+        }
+    }
+
+    void ReadAlignment(const DocObjectC& oElement)
+    {
+        AlignmentSourceC oSource{GMP::MakeCounted<CNV::AlignmentElmC>(oElement.GetNameOrEmpty()),
+                                 oElement.GetNameOrEmpty(), oElement.GetPosition()};
+        CNV::AlignmentElmC& oAlignment = *oSource.spAlignment;
+        oAlignment.AddStation({0, CNV::GetNumber(oElement, "staStart", 0.0) * m_dUnitFactor});
+        while (const DocObjectRefT rChild = Next(oElement)) {
+            if (rChild->GetLocalName() == "CoordGeom") {
+                ReadPlan(*rChild, oAlignment);
+            } else if (rChild->GetLocalName() == "CrossSects") {
+                oSource.alCrossSects.push_back(rChild->GetPosition());
+                ReadCrossSections(*rChild, oAlignment.CrossSections());
+            } else if (rChild->GetLocalName() == "Profile") {
+                oSource.alProfiles.push_back(rChild->GetPosition());
+            } else {
+                Visit(*rChild, false);
+            }
+        }
+        oSource.bLinked = oAlignment.CrossSections().IsLinked();
+
+        UTL::Log::Instance().Info(UTL::Format(CNV::LOG_ALIGNMENT_READ, oSource.strXmlName));
+        if (m_oXmlNames.insert(oSource.strXmlName).second) {
+            m_oDocument.aoAlignments.push_back(std::move(oSource));
+        } else {
+            UTL::Log::Instance().Warning(UTL::Format(CNV::LOG_SECOND_ALIGNMENT, oSource.strXmlName));
+            m_oDocument.alRepeatedAlignments.push_back(oSource.lPosition);
+        }
+    }
+
+    void ReadPlan(const DocObjectC& oCoordGeom, CNV::AlignmentElmC& oAlignment)
+    {
+        while (const DocObjectRefT rSegment = Next(oCoordGeom)) {
+            rSegment->Process();
+            AppendSegment(*rSegment, m_dUnitFactor, oAlignment);
+        }
+    }
+
+    void ReadCrossSections(const DocObjectC& oCrossSects, CNV::CrLayerCollection& oLayers)
+    {
+        while (const DocObjectRefT rStation = Next(oCrossSects)) {
+            const double dChainage = CNV::GetNumber(*rStation, "sta", 0.0);
+            while (const DocObjectRefT rSurface = NextChild(*rStation)) {
+                if (rSurface->GetLocalName() == "CrossSectSurf" && rSurface->Process())
+                    oLayers.AddCrossSection(ReadSurface(*rSurface, dChainage), rSurface->GetNameOrEmpty());
+            }
+        }
+    }
+
+    XML::ControllerC m_oController;
+    CNV::JobPropertiesC& m_oProperties;
+    CNV::ProgressCounterC m_oCounter;
+    DocumentC m_oDocument;
+    std::unordered_set<StringC> m_oXmlNames;
+    double m_dUnitFactor = 1.0;
+    bool m_bCancelled = false;
+};
+
+} // namespace
+
+DocumentC ReadDocument(const StringC& strPath, CNV::JobPropertiesC& oProperties, CNV::ProgressI& oProgress)
+{
+    try {
+        return DocumentReaderC(strPath, oProperties, oProgress).Read();
+    } catch (const XML::XmlErrorC& oError) {
+        throw CNV::ErrorC(CNV::ErrorC::EC_General, oError.what());
+    }
+}
+
+} // namespace LXML

@@ -1,0 +1,102 @@
+#include "LandXml/TER_TerramodelParser.hpp"
+
+#include "CNV_File.hpp"
+#include "CNV_LogTexts.hpp"
+#include "LandXml/LXML_Document.hpp"
+#include "LandXml/LXML_ModificationBag.hpp"
+#include "UTL_Log.hpp"
+#include "UTL_Scanner.hpp"
+#include "Writer/CNV_LandXmlElements.hpp"
+
+namespace TER {
+namespace {
+
+bool IsSame(double dFirst, double dSecond)
+{
+    return std::abs(dFirst - dSecond) <= CNV::SECTION_TOLERANCE;
+}
+
+/// Of two names for one point, that nearer to the centre holds.
+void AddVertex(CNV::CrSection& oSection, const CNV::CrVertex& oVertex)
+{
+    std::vector<CNV::CrVertex>& aoVertices = oSection.aoVertices;
+    if (aoVertices.empty() || !IsSame(aoVertices.back().GetOffset(), oVertex.GetOffset()) ||
+        !IsSame(aoVertices.back().GetHeight(), oVertex.GetHeight()))
+        return aoVertices.push_back(oVertex);
+    UTL::Log::Instance().Info(CNV::LOG_POINT_REPEATED);
+    if (oVertex.GetOffset() < 0.0)
+        aoVertices.back().SetName(oVertex.GetName());
+}
+
+/// The values are not scaled: they go into the copy of a design in the same unit.
+CNV::CrLayer ReadSectionFile(const StringC& strPath, CNV::ProgressI& oProgress)
+{
+    CNV::LogInputFile(strPath);
+    CNV::FileC oFile(strPath);
+    CNV::ProgressCounterC oCounter(oProgress, oFile.GetSize());
+    oProgress.SetStatus(CNV::PS_ReadingSections);
+
+    CNV::CrLayer oLayer{CNV::GetNameFromPath(strPath)};
+    CNV::NameTableT oShortNames;
+    while (const std::optional<std::string_view> oLine = oFile.ReadLine()) {
+        UTL::ScannerC oScanner(*oLine);
+        const std::optional<double> oChainage = oScanner.Number();
+        const std::optional<double> oOffset = oScanner.Number();
+        const std::optional<double> oHeight = oScanner.Number();
+        if (!oHeight)
+            continue;
+        if (oLayer.aoSections.empty() || !IsSame(oLayer.aoSections.back().dChainage, *oChainage)) {
+            if (!oCounter.SetPosition(oFile.GetPosition()))
+                return {};
+            oLayer.aoSections.push_back({*oChainage});
+            oShortNames.clear();
+        }
+        const StringC strName = StringC::FromUtf8OrLatin1(oScanner.Rest()).Trimmed();
+        AddVertex(oLayer.aoSections.back(), {CNV::MakeShortName(oShortNames, strName), *oOffset, *oHeight});
+    }
+    UTL::Log::Instance().Info(UTL::Format(CNV::LOG_SECTION_COUNT, oLayer.aoSections.size()));
+    return oLayer;
+}
+
+} // namespace
+
+void TerramodelParser::Read(CNV::JobPropertiesC& oProperties, CNV::ProgressI& oProgress)
+{
+    XmlParserC::Read(oProperties, oProgress);
+    if (Alignments().empty() || m_strSectionFile.IsEmpty())
+        return;
+
+    CNV::CrLayerCollection& oSections = Alignments().front()->CrossSections();
+    oSections.AddCrossSectionLayer(ReadSectionFile(m_strSectionFile, oProgress));
+    oSections.LinkVertices(oProgress);
+    ClearLayers();
+    if (!oSections.IsEmpty())
+        AddCrossSectionLayer(oSections.GetLayers().front().strName);
+}
+
+int TerramodelParser::QueueChanges(LXML::ModificationBagC& oBag)
+{
+    const LXML::DocumentC& oDocument = GetDocument();
+    if (oDocument.aoAlignments.empty())
+        return 0;
+    for (const LXML::AlignmentSourceC& oOther : std::span(oDocument.aoAlignments).subspan(1))
+        oBag.RemoveElements("Alignment", oOther.strXmlName);
+    for (const std::int64_t lPosition : oDocument.alRepeatedAlignments)
+        oBag.AddRemove(lPosition);
+
+    const LXML::AlignmentSourceC& oFirst = oDocument.aoAlignments.front();
+    CNV::AlignmentElmC& oAlignment = *oFirst.spAlignment;
+    if (oAlignment.CrossSections().IsEmpty())
+        return 1;
+    CNV::ProgressC oUnwatched;
+    oAlignment.CreateVerticalFromCrossSections(oAlignment.CrossSections().GetLayers().front(), oUnwatched);
+    if (!oAlignment.GetVerticalAlignment().IsEmpty())
+        oBag.AddInPlaceOf(oFirst.alProfiles, oFirst.lPosition, [&oAlignment](IO::XmlStreamWriterC& oWriter) {
+            CNV::WriteProfile(oWriter, oAlignment.GetVerticalAlignment(), oAlignment.GetName());
+        });
+    if (!m_strSectionFile.IsEmpty())
+        QueueCrossSections(oBag, oFirst);
+    return 1;
+}
+
+} // namespace TER
