@@ -162,7 +162,9 @@ DocObjectRefT CreateAnyXMLDocObject()
 
 std::string Escape(std::string_view strText)
 {
-    const StringC strUtf8 = StringC::FromUtf8OrLatin1(strText);
+    StringC strUtf8 = StringC::FromUtf8OrLatin1(strText);
+    if (strText.find("\xEF\xBF") != std::string_view::npos)
+        strUtf8 = strUtf8.Replaced("\uFFFE", " ").Replaced("\uFFFF", " ");
     std::string strResult;
     for (const char c : strUtf8.Utf8()) {
         switch (c) {
@@ -170,6 +172,7 @@ std::string Escape(std::string_view strText)
         case '<': strResult += "&lt;"; break;
         case '>': strResult += "&gt;"; break;
         case '"': strResult += "&quot;"; break;
+        case '\'': strResult += "&apos;"; break;
         case '\t': strResult += "&#9;"; break;
         case '\n': strResult += "&#10;"; break;
         case '\r': strResult += "&#13;"; break;

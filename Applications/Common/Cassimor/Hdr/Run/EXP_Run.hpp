@@ -1,0 +1,82 @@
+#pragma once
+
+#include "CPI_File.hpp"
+#include "CVT_Converter.hpp"
+#include "KSN_Layer.hpp"
+#include "Run/EXP_Export.hpp"
+#include "Run/EXP_ImageCollector.hpp"
+#include "Run/EXP_XmlOutput.hpp"
+
+namespace EXP {
+
+/// Thrown to end an export from any depth, so that no step can overlook the failure of another.
+struct FailureC {
+    ResultT eResult;
+    StringC strReason{};
+};
+
+/// Throws if a write has failed.
+void CheckFile(const CPI::FileWriterC& oFile);
+/// Throws unless the device of that path has room for so many bytes, and `MIN_FREE_BYTES` besides.
+void CheckFreeSpace(const StringC& strPath, std::uint64_t ulNeeded = 0);
+
+/// Appends a line to "debug.txt" in the data folder of the local memory. A failure is ignored.
+void AppendDebugLine(const StringC& strText, const StringC& strValue);
+
+/// What the converters and writers of one file share: the job, the settings, the output and the progress.
+/// Reading the job throws `ODM::DbErrorC`.
+class RunC {
+public:
+    RunC(const RequestC& oRequest, ODM::DbDatabaseC oJob, CPI::FileWriterC& oFile, ImageCollectorC& oImages,
+         ProgressC& oProgress, ReportC& oReport);
+
+    const ODM::DbDatabaseC& GetJob() const { return m_oJob; }
+    const ODM::DbJobC& GetJobInfo() const { return m_oRequest.oJob; }
+    const SettingsC& GetSettings() const { return m_oRequest.oSettings; }
+    /// Of the exported job's coordinate system, which need not be the active one.
+    const CVT::ConverterC& GetConverter() const { return m_oConverter; }
+    /// Nothing where that system cannot convert the position.
+    std::optional<SDI::PositionC> TryConvert(const SDI::PositionC& oPosition, CVT::TargetE eTarget) const;
+    XmlOutputC& GetOutput() { return m_oOutput; }
+    ReportC& GetReport() { return m_oReport; }
+
+    /// Whether it is a road, rail or tunnel job.
+    bool IsDesignJob() const;
+    /// Empty unless it is such a job.
+    const KSN::LayerCollectionC& GetLayers() const { return m_aspLayers; }
+
+    ODM::SelectionC<ODM::PointRefC> SelectPoints() const { return m_oPointFilter.Select(m_oJob); }
+    /// The name that is unique in the file: all but the first-ranking record of a point id get "@" and their own id.
+    StringC GetPointName(ODM::UniqueIdT nId, const StringC& strPointId) const;
+    /// See `ImageCollectorC::Collect`. None if images are not exported.
+    std::vector<StringC> CollectImages(const ODM::DbRefC& oOwner);
+
+    /// How many records the run expects to write.
+    void SetTotal(std::size_t nTotal) { m_nTotal = nTotal; }
+    /// Counts a record or a vertex towards the next look at the free space.
+    void AddWeight(std::size_t nWeight) { m_nWeight += nWeight; }
+    /// Counts a record that has been written.
+    void AddRecord();
+    /// Call it before each record. Throws `FailureC` on a cancel, a failed write or lack of space.
+    void CheckContinue();
+
+private:
+    const RequestC& m_oRequest;
+    ODM::DbDatabaseC m_oJob;
+    ODM::DbTransactionC m_oTransaction{ODM::DbTransactionC::TM_Read};
+    CVT::ConverterC m_oConverter;
+    QAF::DMPointFilterSettingC m_oPointFilter;
+    KSN::LayerCollectionC m_aspLayers;
+    CPI::FileWriterC& m_oFile;
+    XmlOutputC m_oOutput;
+    ImageCollectorC& m_oImages;
+    ProgressC& m_oProgress;
+    ReportC& m_oReport;
+    std::size_t m_nTotal = 0;
+    std::size_t m_nWritten = 0;
+    std::size_t m_nWeight = 0;
+    std::size_t m_nChecks = 0;
+    int m_nPercent = 0;
+};
+
+} // namespace EXP

@@ -1,0 +1,99 @@
+#include "Run/EXP_Run.hpp"
+
+#include "CVT_CoordinateSystem.hpp"
+#include "KSN_Loader.hpp"
+#include "SDI_Conversion.hpp"
+#include "UTL_Format.hpp"
+
+#include <fstream>
+
+namespace EXP {
+namespace {
+
+constexpr std::size_t RECORDS_PER_TRANSACTION = 51;
+constexpr std::size_t WEIGHT_PER_SPACE_CHECK = 500;
+
+} // namespace
+
+void CheckFile(const CPI::FileWriterC& oFile)
+{
+    if (!oFile.IsGood())
+        throw FailureC{oFile.IsDeviceFull() ? R_NoSpace : R_CannotWrite, oFile.GetErrorText()};
+}
+
+void CheckFreeSpace(const StringC& strPath, std::uint64_t ulNeeded)
+{
+    if (CPI::Sensor()->GetFreeBytes(CPI::Sensor()->GetDeviceOf(strPath)) < ulNeeded + MIN_FREE_BYTES)
+        throw FailureC{R_NoSpace};
+}
+
+void AppendDebugLine(const StringC& strText, const StringC& strValue)
+{
+    const StringC strPath = CPI::JoinPath(CPI::Sensor()->GetPath(CPI::MD_Local, CPI::ftUserAscii), "debug.txt");
+    std::ofstream(strPath.Utf8(), std::ios::app) << strText << '\t' << strValue << "\r\n";
+}
+
+RunC::RunC(const RequestC& oRequest, ODM::DbDatabaseC oJob, CPI::FileWriterC& oFile, ImageCollectorC& oImages,
+           ProgressC& oProgress, ReportC& oReport)
+    : m_oRequest(oRequest), m_oJob(std::move(oJob)), m_oConverter(m_oJob.GetCoordinateSystem()),
+      m_oPointFilter(GetSettings().HasMakerBlock() ? QAF::DMPointFilterSettingC{QAF::DMPointFilterSettingC::FK_All}
+                                                   : GetSettings().oPointFilter),
+      m_oFile(oFile), m_oOutput(oFile, GetSettings().oUnits), m_oImages(oImages), m_oProgress(oProgress),
+      m_oReport(oReport)
+{
+    if (IsDesignJob())
+        m_aspLayers = KSN::LoaderC().LoadLayers(m_oJob);
+}
+
+std::optional<SDI::PositionC> RunC::TryConvert(const SDI::PositionC& oPosition, CVT::TargetE eTarget) const
+{
+    try {
+        return SDI::Convert(oPosition, eTarget, m_oConverter);
+    } catch (const CVT::ErrorC&) {
+        return std::nullopt;
+    }
+}
+
+bool RunC::IsDesignJob() const
+{
+    using enum ODM::DbJobC::SubKindT;
+    const ODM::DbJobC::SubKindT eKind = GetJobInfo().eSubKind;
+    return eKind == JSK_Corvane_Road || eKind == JSK_Corvane_Rail || eKind == JSK_Corvane_Tunnel;
+}
+
+StringC RunC::GetPointName(ODM::UniqueIdT nId, const StringC& strPointId) const
+{
+    if (m_oPointFilter.eKind == QAF::DMPointFilterSettingC::FK_HighestClass)
+        return strPointId;
+    const ODM::PointRefC oFirst = ODM::FindPoint(m_oJob, strPointId);
+    return !oFirst || oFirst.GetUniqueId() == nId ? strPointId : UTL::Format("%s@%d", strPointId, nId);
+}
+
+std::vector<StringC> RunC::CollectImages(const ODM::DbRefC& oOwner)
+{
+    return GetSettings().HasDataKinds(DK_Images) ? m_oImages.Collect(oOwner) : std::vector<StringC>();
+}
+
+void RunC::AddRecord()
+{
+    AddWeight(1);
+    ++m_nWritten;
+    const auto nPercent = static_cast<int>(m_nWritten * 100 / std::max(m_nTotal, m_nWritten));
+    if (nPercent > m_nPercent)
+        m_oProgress.OnProgress(m_nPercent = nPercent);
+}
+
+void RunC::CheckContinue()
+{
+    if (m_oProgress.IsConversionCanceled())
+        throw FailureC{R_Cancelled};
+    CheckFile(m_oFile);
+    if (m_nWeight > WEIGHT_PER_SPACE_CHECK) {
+        m_nWeight = 0;
+        CheckFreeSpace(m_oRequest.strOutputPath);
+    }
+    if (++m_nChecks % RECORDS_PER_TRANSACTION == 0)
+        m_oTransaction.Renew();
+}
+
+} // namespace EXP

@@ -1,0 +1,139 @@
+#include "Run/EXP_Units.hpp"
+
+#include "GUI_Config.hpp"
+#include "UTL_Format.hpp"
+#include "UTL_Undefined.hpp"
+
+namespace EXP {
+namespace {
+
+struct DistanceUnitC {
+    DistanceUnitNamesC oNames;
+    double dMetres;
+    double dSquareMetres; ///< of its unit of area
+};
+
+constexpr double FOOT = UTL::METRES_PER_FOOT;
+constexpr double US_FOOT = UTL::METRES_PER_US_FOOT;
+
+constexpr DistanceUnitC DISTANCE_UNITS[] = {
+    {{"Metric", "millimeter", "squareMillimeter", "cubicMeter"}, 1e-3, 1e-6},
+    {{"Metric", "centimeter", "squareCentimeter", "cubicMeter"}, 1e-2, 1e-4},
+    {{"Metric", "meter", "squareMeter", "cubicMeter"}, 1.0, 1.0},
+    {{"Metric", "kilometer", "hectare", "hectareMeter"}, 1e3, 1e4},
+    {{"Imperial", "foot", "squareFoot", "cubicFeet"}, FOOT, (FOOT * FOOT)},
+    {{"Imperial", "USSurveyFoot", "squareFoot", "cubicFeet"}, US_FOOT, (US_FOOT * US_FOOT)},
+    {{"Imperial", "inch", "squareInch", "cubicInch"}, 0.0254, 6.4516e-4},
+    {{"Imperial", "mile", "squareMiles", "cubicFeet"}, 1609.344, 2.5899e6},
+};
+
+constexpr int LENGTH_DECIMALS = 6;
+constexpr int ANGLE_DECIMALS = 12;
+constexpr int FINE_DECIMALS = 15;
+
+const DistanceUnitC& GetUnit(DistanceUnitT eUnit)
+{
+    return DISTANCE_UNITS[eUnit - DU_Millimetre];
+}
+
+double PackDms(double dRadians)
+{
+    constexpr int SECOND_DECIMALS = ANGLE_DECIMALS - 4;
+    const UTL::DmsC oDms = UTL::SplitDms(dRadians, SECOND_DECIMALS);
+    const double dPacked = oDms.nDegrees + oDms.nMinutes * 0.01 + oDms.dSeconds * 0.0001;
+    return oDms.bNegative ? -dPacked : dPacked;
+}
+
+double ConvertAngle(double dRadians, AngleUnitT eUnit)
+{
+    switch (eUnit) {
+    case AU_Gon: return dRadians * 200.0 / UTL::PI;
+    case AU_Degree: return dRadians * 180.0 / UTL::PI;
+    case AU_PackedDms: return IsFinite(dRadians) ? PackDms(dRadians) : dRadians;
+    default: return dRadians;
+    }
+}
+
+double ConvertTemperature(double dCelsius, TemperatureUnitT eUnit)
+{
+    constexpr double FREEZING_KELVIN = 273.15;
+    switch (eUnit) {
+    case TU_Fahrenheit: return UTL::FromCelsius(dCelsius, UTL::TU_Fahrenheit);
+    case TU_Kelvin: return dCelsius + FREEZING_KELVIN;
+    default: return dCelsius;
+    }
+}
+
+double ConvertPressure(double dHectopascal, PressureUnitT eUnit)
+{
+    constexpr double UNITS_PER_HECTOPASCAL[] = {1.0, 1.0, 0.75006150504, 0.75006150504, 0.029529980514};
+    return dHectopascal * UNITS_PER_HECTOPASCAL[eUnit];
+}
+
+} // namespace
+
+UnitsC UnitsC::FromSystemSettings(const GUI::DisplaySettingsC& oSystem)
+{
+    // Each in the order of the system's own units.
+    constexpr DistanceUnitT DISTANCES[] = {DU_Metre,        DU_Foot,      DU_Foot, DU_UsSurveyFoot,
+                                           DU_UsSurveyFoot, DU_Kilometre, DU_Mile};
+    constexpr AngleUnitT ANGLES[] = {AU_Gon, AU_PackedDms, AU_Degree, AU_Radian};
+    constexpr PressureUnitT PRESSURES[] = {PU_Millibar, PU_MmHg, PU_MmHg, PU_Hectopascal};
+
+    const DistanceUnitT eDistance = DISTANCES[oSystem.eDistanceUnit];
+    const bool bImperial = eDistance >= DU_Foot;
+    return {.eDistance = eDistance,
+            .eAngle = ANGLES[oSystem.eAngleUnit],
+            .eTemperature = bImperial ? TU_Fahrenheit : TU_Celsius,
+            .ePressure = bImperial ? PU_InchHg : PRESSURES[oSystem.ePressureUnit]};
+}
+
+double UnitsC::Convert(double dValue, NumberKindT eKind) const
+{
+    switch (eKind) {
+    case NK_Angle: return ConvertAngle(dValue, eAngle);
+    case NK_LatLong: return ConvertAngle(dValue, eLatLong);
+    case NK_Length:
+    case NK_Radius: return dValue / GetUnit(eDistance).dMetres;
+    case NK_Area: return dValue / GetUnit(eDistance).dSquareMetres;
+    case NK_Temperature: return ConvertTemperature(dValue, eTemperature);
+    case NK_Pressure: return ConvertPressure(dValue, ePressure);
+    default: return dValue;
+    }
+}
+
+StringC UnitsC::FormatNumber(double dValue, NumberKindT eKind) const
+{
+    const bool bAngle = eKind == NK_Angle || eKind == NK_LatLong;
+    return FormatNumber(dValue, eKind, bAngle ? ANGLE_DECIMALS : eKind == NK_Fine ? FINE_DECIMALS : LENGTH_DECIMALS);
+}
+
+StringC UnitsC::FormatNumber(double dValue, NumberKindT eKind, int nDecimals) const
+{
+    const double dConverted = Convert(dValue, eKind);
+    if (!IsFinite(dConverted))
+        return eKind == NK_Radius ? "INF" : "NaN";
+    return UTL::FormatFixed(dConverted, nDecimals);
+}
+
+const DistanceUnitNamesC& UnitsC::GetDistanceUnitNames() const
+{
+    return GetUnit(eDistance).oNames;
+}
+
+const char* UnitsC::GetTemperatureUnitName() const
+{
+    return std::array{"celsius", "fahrenheit", "kelvin"}[eTemperature];
+}
+
+const char* UnitsC::GetPressureUnitName() const
+{
+    return std::array{"HPA", "milliBars", "mmHG", "millimeterHG", "inchHG"}[ePressure];
+}
+
+const char* GetAngleUnitName(AngleUnitT eUnit)
+{
+    return std::array{"radians", "grads", "decimal degrees", "decimal dd.mm.ss"}[eUnit - AU_Radian];
+}
+
+} // namespace EXP
