@@ -1,0 +1,115 @@
+#include "KVI_ImporterModel.hpp"
+
+#include "CPI_ConfigSetArchive.hpp"
+#include "CPI_File.hpp"
+#include "KVI_Texts.hpp"
+#include "Settings/QAF_AppConfigModel.hpp"
+
+namespace KVI {
+namespace {
+
+/// The number, the version and the values of each set, in the order of the archive.
+void VisitSets(auto& oConfig, const auto& fnVisit)
+{
+    fnVisit(1, 5U, oConfig.eImporterType, oConfig.eJobType, oConfig.eFileDevice, oConfig.eFileVtDevice,
+            oConfig.eFileSectionDevice, oConfig.eRoadJobDevice);
+    fnVisit(2, 3U, oConfig.eMxGenioUnit);
+    fnVisit(3, 3U, oConfig.eDxfUnit, oConfig.strDxfLineText);
+    fnVisit(5, 3U, oConfig.eCarlsonUnit);
+}
+
+StringC GetWorkFile(const StringC& strName)
+{
+    return CPI::JoinPath(CPI::Sensor()->GetPath(CPI::MD_Local, CPI::ftTemporary), strName);
+}
+
+} // namespace
+
+CNV::LinearUnitE* ImporterConfigModelC::FindUnit()
+{
+    switch (eImporterType) {
+    case IT_MxGenio: return &eMxGenioUnit;
+    case IT_Dxf: return &eDxfUnit;
+    case IT_Carlson: return &eCarlsonUnit;
+    default: return nullptr;
+    }
+}
+
+void ImporterConfigModelC::LoadSets()
+{
+    VisitSets(*this, [](int nSet, std::uint32_t ulVersion, auto&... aValues) {
+        CPI::ConfigSetArchiveC oArchive(APPLICATION, nSet);
+        if (oArchive.Load() && oArchive.GetVersionNumber() >= ulVersion)
+            (oArchive.Read(aValues), ...);
+    });
+}
+
+bool ImporterConfigModelC::StoreSets() const
+{
+    bool bStored = true;
+    VisitSets(*this, [&](int nSet, std::uint32_t ulVersion, const auto&... aValues) {
+        CPI::ConfigSetArchiveC oArchive(APPLICATION, nSet, ulVersion);
+        (oArchive.Write(aValues), ...);
+        bStored = oArchive.Store() && bStored;
+    });
+    return bStored;
+}
+
+StringC ImporterModelC::GetTempFile()
+{
+    return GetWorkFile("KVI_temp.xml");
+}
+
+StringC ImporterModelC::GetLogFile()
+{
+    return GetWorkFile("KVI.txt");
+}
+
+bool ImporterModelC::IsCrossSectionImport() const
+{
+    return !IsRailJob() && !aoLayers.empty() && aoLayers.front().IsCrossSectionLayer();
+}
+
+ODM::DbJobC ImporterModelC::GetNewJobDefaults() const
+{
+    const StringC strName = oJobProperties.strName.Left(ODM::DbJobC::MAX_NAME_SIZE).Trimmed();
+    return {.strName = strName.IsEmpty() ? strName : CPI::MakeValidFileName(strName),
+            .strDescription = "v" + QAF::AppVersionC().ToText(),
+            .strCreator = "KVXImporters"};
+}
+
+void ImporterModelC::Reset()
+{
+    aoLayers.clear();
+    aspAlignments.clear();
+    const CNV::LinearUnitE* peUnit = oConfig.FindUnit();
+    oJobProperties = {.eLinearUnit = peUnit ? *peUnit : CNV::UD_Meter, .eJobType = oConfig.eJobType};
+}
+
+void ImporterModelC::SortCollections()
+{
+    CNV::SortByName(aspAlignments);
+    std::ranges::stable_sort(aoLayers, {}, &CNV::ElementC::GetName);
+    for (CNV::LayerElmC& oLayer : aoLayers)
+        oLayer.SortAlignments();
+}
+
+void ImporterModelC::PrepareActiveElements()
+{
+    if (aoLayers.empty() || IsCrossSectionImport())
+        return;
+
+    std::unordered_set<StringC> oNeeded;
+    bool bSectionsUsed = false;
+    for (const CNV::LayerElmC& oLayer : aoLayers) {
+        if (!oLayer.IsActive())
+            continue;
+        bSectionsUsed = bSectionsUsed || oLayer.IsCrossSectionLayer();
+        for (const std::vector<StringC>& astrNames : {oLayer.GetIncludedNames(), oLayer.GetExcludedNames()})
+            oNeeded.insert(astrNames.begin(), astrNames.end());
+    }
+    for (const CNV::AlignmentPtrC& spLine : aspAlignments)
+        spLine->SetActive(oNeeded.contains(spLine->GetName()) || (bSectionsUsed && !spLine->CrossSections().empty()));
+}
+
+} // namespace KVI
