@@ -77,7 +77,8 @@ bool ImporterControllerC::Read()
 {
     m_oModel.Reset();
     m_pParser->SetCollections(m_oModel.aspAlignments, m_oModel.aoLayers);
-    if (!RunPhase(CNV::PS_Reading, [this](CNV::ProgressI& oProgress) { m_pParser->Parse(m_oModel.oJobProperties, oProgress); }))
+    if (!RunPhase(CNV::PS_Reading,
+                  [this](CNV::ProgressI& oProgress) { m_pParser->Parse(m_oModel.oJobProperties, oProgress); }))
         return false;
 
     if (m_pParser->GetCount() == 0 || (m_oFormat.eNextPage != NP_None && m_oModel.aoLayers.empty())) {
@@ -117,7 +118,8 @@ void ImporterControllerC::ShowNextPage()
     if (m_oFormat.eNextPage == NP_Layers)
         RunController(CID_NextPage, std::make_unique<LayersControllerC>(m_oModel, !m_pParser->HasCrossSections()));
     else
-        RunController(CID_NextPage, std::make_unique<StringlinesTabController>(m_oModel.aoLayers.front(), m_oModel.aspAlignments, T_STRINGLINES));
+        RunController(CID_NextPage, std::make_unique<StringlinesTabController>(m_oModel.aoLayers.front(),
+                                                                               m_oModel.aspAlignments, T_STRINGLINES));
 }
 
 void ImporterControllerC::Import()
@@ -182,7 +184,8 @@ void ImporterControllerC::ReportSuccess(int nJobWarnings)
         oLog.Warning(CPI::ReadFile(LandXmlToKbz::GetLogPath()).value_or(""));
 
     const int nChosen = CNV::CountActive(m_oModel.aspAlignments);
-    const StringC strResult = m_oModel.IsCrossSectionImport() ? StringC(M_SECTIONS_IMPORTED) : UTL::Format(M_IMPORTED, nChosen, m_nConverted);
+    const StringC strResult =
+        m_oModel.IsCrossSectionImport() ? StringC(M_SECTIONS_IMPORTED) : UTL::Format(M_IMPORTED, nChosen, m_nConverted);
     if (nChosen == m_nConverted && nJobWarnings == 0 && oLog.GetErrorCount() == 0)
         AskForAnother(MSG_Imported, strResult, {});
     else

@@ -109,7 +109,7 @@ void ImporterModelC::PrepareActiveElements()
             oNeeded.insert(astrNames.begin(), astrNames.end());
     }
     for (const CNV::AlignmentPtrC& spLine : aspAlignments)
-        spLine->SetActive(oNeeded.contains(spLine->GetName()) || (bSectionsUsed && !spLine->CrossSections().empty()));
+        spLine->SetActive(oNeeded.contains(spLine->GetName()) || (bSectionsUsed && !spLine->CrossSections().IsEmpty()));
 }
 
 } // namespace KVI

@@ -23,7 +23,8 @@ LayersControllerC::LayersControllerC(ImporterModelC& oModel, bool bAllowEdit)
     : m_oModel(oModel),
       m_poLayers(new GUI::VectorListIteratorC<CNV::LayerElmC>(oModel.aoLayers, &CNV::ElementC::GetName))
 {
-    auto& oList = MakeDialog<GUI::TableDialogC>(DID_Table, T_LAYERS).MakeList<GUI::ListDynCtrlC>(m_poLayers, [this](GUI::RowC& oRow) { FillRow(oRow); });
+    auto& oList = MakeDialog<GUI::TableDialogC>(DID_Table, T_LAYERS)
+                      .MakeList<GUI::ListDynCtrlC>(m_poLayers, [this](GUI::RowC& oRow) { FillRow(oRow); });
     oList.AddCol(P_KVI_COL_LAYER_NAME_TOK, COL_Name, GUI::AL_LEFT, 3);
     oList.AddCol(QAF::P_COL_USE_TOK, COL_Select);
     if (!oModel.aoLayers.front().IsCrossSectionLayer())
@@ -55,7 +56,9 @@ void LayersControllerC::UseAll(bool bUse)
 void LayersControllerC::EditLayer()
 {
     CNV::LayerElmC& oLayer = GetCurrentLayer();
-    RunController(CID_Stringlines, std::make_unique<StringlinesTabController>(oLayer, m_oModel.aspAlignments, UTL::Format(T_STRINGLINES_OF, oLayer.GetName())));
+    RunController(CID_Stringlines,
+                  std::make_unique<StringlinesTabController>(oLayer, m_oModel.aspAlignments,
+                                                             UTL::Format(T_STRINGLINES_OF, oLayer.GetName())));
 }
 
 void LayersControllerC::OnF1Pressed()

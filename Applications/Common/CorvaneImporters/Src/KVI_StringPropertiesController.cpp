@@ -12,7 +12,9 @@ StringPropertiesController::StringPropertiesController(CNV::AlignmentPtrC spLine
     : m_spLine(std::move(spLine)), m_aspAlignments(aspAlignments)
 {
     GUI::DialogC& oDialog = MakeDialog(0, T_PROPERTIES);
-    m_pclName = &oDialog.AddLine(IC_String, P_LINE_NAME).MaxChars(ODM::DbFeatureC::MAX_FEATURE_ID_SIZE).Value(m_spLine->GetName());
+    m_pclName = &oDialog.AddLine(IC_String, P_LINE_NAME)
+                     .MaxChars(ODM::DbFeatureC::MAX_FEATURE_ID_SIZE)
+                     .Value(m_spLine->GetName());
     oDialog.AddOutput(IC_Chainage, P_START_CHAINAGE).SetValue(m_spLine->FindStation(0).dChainage);
     oDialog.AddOutput(IC_Distance, P_LENGTH).SetValue(m_spLine->GetLength());
     SetKey(FK_F1, GUI::K_OK_TOK);

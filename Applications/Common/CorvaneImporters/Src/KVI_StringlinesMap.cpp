@@ -41,7 +41,8 @@ GUI::CurveDrawingInfoC GetStyle(const CNV::LayerElmC& oLayer, const LineT& spLin
 
     if (spLine == oLayer.GetCenterline())
         oStyle.oColour = oLayer.IsRailLayer() ? GUI::COLOUR_RED : GUI::COLOUR_LIGHT_RED;
-    else if (spLine == oLayer.GetRailLeft() || spLine == oLayer.GetRailRight() || spLine == oLayer.GetChainageCenterline())
+    else if (spLine == oLayer.GetRailLeft() || spLine == oLayer.GetRailRight() ||
+             spLine == oLayer.GetChainageCenterline())
         oStyle.oColour = GUI::COLOUR_SELECTED;
     else
         return oStyle;

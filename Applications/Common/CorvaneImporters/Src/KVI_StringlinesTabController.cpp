@@ -22,7 +22,8 @@ protected:
 
     explicit StringsTableDialog(LayerHandler& oHandler)
         : m_oLayer(oHandler.GetLayer()), m_oHandler(oHandler),
-          m_poLines(new GUI::VectorListIteratorC<LineT>(oHandler.GetLines(), [](const LineT& spLine) { return spLine->GetName(); }))
+          m_poLines(new GUI::VectorListIteratorC<LineT>(oHandler.GetLines(),
+                                                        [](const LineT& spLine) { return spLine->GetName(); }))
     {
         MakeList<GUI::ListDynCtrlC>(m_poLines, [this](GUI::RowC& oRow) {
             oRow.SetItemText(COL_Name, GetCurrentLine()->GetName());
@@ -110,7 +111,8 @@ StringlinesTabController::StringlinesTabController(CNV::LayerElmC& oLayer,
     : m_oHandler(oLayer, aspAlignments)
 {
     const LineActionT fnShowProperties = [this](const LineT& spLine) {
-        RunController(CID_Properties, std::make_unique<StringPropertiesController>(spLine, m_oHandler.GetAllAlignments()));
+        RunController(CID_Properties,
+                      std::make_unique<StringPropertiesController>(spLine, m_oHandler.GetAllAlignments()));
     };
     if (m_oHandler.IsRail())
         AddPage(std::make_unique<RailStringsTableDialog>(m_oHandler, fnShowProperties), TT_LINES, PAGE_Table);
@@ -130,7 +132,9 @@ void StringlinesTabController::OnF1Pressed()
     if (oLayer.GetCenterline()) {
         oLayer.SetActive(true);
     } else if (!m_oHandler.GetLines().empty()) {
-        GUI::ShowError(m_oHandler.IsRail() ? UTL::Format(M_NO_TRACK_CL, K_TRACK_CL, GUI::K_OK_TOK) : StringC(M_NO_CENTERLINE), MSG_NoCenterline);
+        GUI::ShowError(m_oHandler.IsRail() ? UTL::Format(M_NO_TRACK_CL, K_TRACK_CL, GUI::K_OK_TOK)
+                                           : StringC(M_NO_CENTERLINE),
+                       MSG_NoCenterline);
         SetActivePage(PAGE_Table);
         return;
     }

@@ -42,7 +42,8 @@ constexpr UTL::TextC P_TO_ROAD_JOB{APPLICATION, 3, "To road job"};
 constexpr UTL::TextC P_TO_RAIL_JOB{APPLICATION, 73, "To rail job"};
 constexpr UTL::TextC M_NO_JOB{APPLICATION, 75, "There is no job to import into. Open the job line and create one."};
 constexpr UTL::TextC M_JOB_NOT_EMPTY{APPLICATION, 60, "The job is not empty. Create a new job for this design."};
-constexpr UTL::TextC M_NO_FILE{"There is no file of this format in the Data folder. Open the line to look on another device."};
+constexpr UTL::TextC M_NO_FILE{
+    "There is no file of this format in the Data folder. Open the line to look on another device."};
 constexpr UTL::TextC M_FILE_GONE{"The file %s is no longer there. Has its device been removed?"};
 constexpr UTL::TextC I_KEEP_TEMP_FILE{"The temporary file is not deleted."};
 
