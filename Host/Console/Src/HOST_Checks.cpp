@@ -2,6 +2,8 @@
 
 #include "CPI_File.hpp"
 #include "HOST_ScreenText.hpp"
+#include "KSN_Loader.hpp"
+#include "ODM_Feature.hpp"
 #include "SDI_SystemState.hpp"
 #include "TPI_Sensor.hpp"
 #include "UTL_Format.hpp"
@@ -268,6 +270,27 @@ void Sql(ScriptRunnerC& oRunner, WordsC& oWords)
     ExpectedC(oWords, STORED_TOLERANCE).Compare("the query", aValues);
 }
 
+void Stringline(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    ODM::DbDatabaseC oJob;
+    oJob.OpenFile(TakeJobFile(oRunner, oWords));
+    const StringC strName = oWords.Take();
+    const double dEast = oWords.TakeNumber();
+    const double dNorth = oWords.TakeNumber();
+    const ODM::FeatureRefC oLine = ODM::FindFeature(oJob, strName);
+    const KSN::StringlinePtrC spLine = oLine ? KSN::LoaderC().LoadStringline(oLine) : nullptr;
+    Demand(spLine != nullptr, "the job has no stringline \"%s\"", strName);
+
+    const auto aspFeet = spLine->ProjectPointToCurve({dEast, dNorth});
+    Demand(!aspFeet.empty(), "the place is not beside the stringline \"%s\"", strName);
+    const auto GetOffset = [](const auto& spFoot) { return spFoot->GetOffset(KSN::ALN_Horizontal).GetDbl(); };
+    const auto spFoot = std::ranges::min(aspFeet, {}, [&](const auto& spAny) { return std::abs(GetOffset(spAny)); });
+    ExpectedC(oWords, STORED_TOLERANCE)
+        .CompareFirst("the foot on " + strName,
+                      {UTL::FormatFixed(spLine->GetChainage(spFoot->GetDistance2D()).GetDbl(), 6),
+                       UTL::FormatFixed(GetOffset(spFoot), 6), UTL::FormatFixed(spFoot->GetBasePt().GetZ(), 6)});
+}
+
 void File(ScriptRunnerC&, WordsC& oWords)
 {
     const StringC strName = oWords.Take();
@@ -343,6 +366,7 @@ constexpr CommandC CHECKS[] = {
     {"job", "NAME", [](ScriptRunnerC&, WordsC& oWords) { FindJobFile(oWords.Take()); }},
     {"point", "[in JOB] NAME [E N [H]]", Point},
     {"field", "[in JOB] POINT TABLE FIELD [VALUE]", Field},
+    {"stringline", "[in JOB] NAME E N [CHAINAGE [OFFSET [HEIGHT]]]", Stringline},
     {"sql", "[in JOB] QUERY [VALUE]...", Sql},
     {"file", "PATH [PART]...", File},
     {"sound", "NAME [INTERVAL] | NAME heard [COUNT]", Sound},

@@ -20,6 +20,7 @@ constexpr UTL::TextC P_DTM_JOB{"DTM job"};
 constexpr UTL::TextC P_ROAD_JOB{"Road job"};
 constexpr UTL::TextC P_RAIL_JOB{"Rail job"};
 constexpr UTL::TextC P_TUNNEL_JOB{"Tunnel job"};
+constexpr UTL::TextC P_DESCRIPTION_2{"Description, line 2"};
 
 constexpr UTL::TextC V_DEFAULT_JOB{"Default"};
 constexpr UTL::TextC M_JOB_NOT_OPENED{"The job %s cannot be opened."};

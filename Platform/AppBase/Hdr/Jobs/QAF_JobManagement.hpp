@@ -5,7 +5,11 @@
 
 namespace QAF {
 
-/// Creates a job or edits its properties; it closes with OK once the job has been stored.
+/// The two lines in which a job's description is edited. Without a line break, the first takes what fits.
+std::pair<StringC, StringC> SplitJobDescription(const StringC& strDescription);
+
+/// Creates a job or edits its properties; it closes with OK once the job has been stored. The description of a road,
+/// rail or tunnel job has two lines, and always a line break between them.
 class JobEditControllerC : public GUI::ControllerC {
 public:
     /// A description without a path proposes the device, kind and properties of a new job.
@@ -16,10 +20,12 @@ public:
     void OnF1Pressed() override;
 
 private:
+    void AddDescription(GUI::DialogC& oDialog);
     bool CheckName(GUI::DialogC& oDialog) const;
     bool StoreJob();
 
     ODM::DbDatabaseInfoC m_oInfo;
+    std::optional<std::pair<StringC, StringC>> m_oDescriptionLines;
 };
 
 /// Lists the jobs of one kind, device by device, to choose, create, edit or delete one. It activates nothing: read

@@ -15,6 +15,7 @@ using JobC = ODM::DbJobC;
 constexpr int DLG_Main = 0;
 constexpr int ID_NAME = 1;
 constexpr int MSG_Delete = 67;
+constexpr int LINE_LENGTH = JobC::MAX_NAME_SIZE;
 
 UTL::TextC GetListTitle(JobC::SubKindT eSubKind)
 {
@@ -50,16 +51,38 @@ HomeEntryC s_oHomeEntry{CMD_JOBS, T_JOBS, RSC::PIC_Jobs,
 
 } // namespace
 
+std::pair<StringC, StringC> SplitJobDescription(const StringC& strDescription)
+{
+    const int nBreak = strDescription.Find("\n");
+    if (nBreak == StringC::NOT_FOUND)
+        return {strDescription.Left(LINE_LENGTH), strDescription.Mid(LINE_LENGTH)};
+    if (nBreak == 0)
+        return {strDescription.Mid(1), {}};
+    return {strDescription.Left(nBreak), strDescription.Mid(nBreak + 1)};
+}
+
 JobEditControllerC::JobEditControllerC(const ODM::DbDatabaseInfoC& oInfo) : m_oInfo(oInfo)
 {
     GUI::DialogC& oDialog = MakeDialog(DLG_Main, oInfo.IsEmpty() ? T_NEW_JOB : T_EDIT_JOB);
-    m_oInfo.strDescription = oInfo.strDescription.Replaced("\n", " ").Trimmed();
     oDialog.AddLine(ID_NAME, IC_String, P_NAME_TOK).MaxChars(JobC::MAX_NAME_SIZE).FileName().Bind(m_oInfo.strName);
-    oDialog.AddLine(IC_String, P_DESCRIPTION_TOK).MaxChars(JobC::MAX_DESCRIPTION_SIZE).Bind(m_oInfo.strDescription);
+    AddDescription(oDialog);
     oDialog.AddLine(IC_String, P_CREATOR_TOK).MaxChars(JobC::MAX_NAME_SIZE).Bind(m_oInfo.strCreator);
     oDialog.AddSpacer();
     oDialog.Add<MemoryDeviceCtrlC>(GUI::NO_ID).ReadOnly(!oInfo.IsEmpty()).Bind(m_oInfo.eDevice);
     SetKey(FK_F1, K_STORE_TOK);
+}
+
+void JobEditControllerC::AddDescription(GUI::DialogC& oDialog)
+{
+    GUI::ComboLineCtrlC& oLine = oDialog.AddLine(IC_String, P_DESCRIPTION_TOK);
+    if (m_oInfo.eSubKind == JobC::JSK_Survey || m_oInfo.eSubKind == JobC::JSK_Terrain) {
+        m_oInfo.strDescription = m_oInfo.strDescription.Replaced("\n", " ").Trimmed();
+        oLine.MaxChars(JobC::MAX_DESCRIPTION_SIZE).Bind(m_oInfo.strDescription);
+        return;
+    }
+    m_oDescriptionLines = SplitJobDescription(m_oInfo.strDescription);
+    oLine.MaxChars(LINE_LENGTH).Bind(m_oDescriptionLines->first);
+    oDialog.AddLine(IC_String, P_DESCRIPTION_2).MaxChars(LINE_LENGTH).Bind(m_oDescriptionLines->second);
 }
 
 void JobEditControllerC::OnF1Pressed()
@@ -67,6 +90,8 @@ void JobEditControllerC::OnF1Pressed()
     if (!Commit())
         return;
     m_oInfo.strName = m_oInfo.strName.Trimmed();
+    if (m_oDescriptionLines)
+        m_oInfo.strDescription = m_oDescriptionLines->first + "\n" + m_oDescriptionLines->second;
     if (CheckName(*GetDialog(DLG_Main)) && StoreJob())
         Close(EC_KEY_CONT);
 }

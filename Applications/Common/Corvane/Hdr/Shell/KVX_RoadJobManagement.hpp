@@ -6,8 +6,7 @@ namespace KVX {
 
 class JobConfigI;
 
-/// The two lines in which a job's description is edited. Without a line break, the first takes what fits.
-std::pair<StringC, StringC> SplitJobDescription(const StringC& strDescription);
+using QAF::SplitJobDescription;
 
 /// Renames and describes a job. It closes with OK once that is stored.
 class RoadJobEditControllerC : public GUI::ControllerC {

@@ -39,16 +39,6 @@ std::vector<JobConfigI*> FindUsersOf(const ODM::DbDatabaseInfoC& oInfo)
 
 } // namespace
 
-std::pair<StringC, StringC> SplitJobDescription(const StringC& strDescription)
-{
-    const int nBreak = strDescription.Find("\n");
-    if (nBreak == StringC::NOT_FOUND)
-        return {strDescription.Left(LINE_LENGTH), strDescription.Mid(LINE_LENGTH)};
-    if (nBreak == 0)
-        return {strDescription.Mid(1), {}};
-    return {strDescription.Left(nBreak), strDescription.Mid(nBreak + 1)};
-}
-
 RoadJobEditControllerC::RoadJobEditControllerC(const ODM::DbDatabaseInfoC& oInfo)
     : m_oInfo(oInfo), m_astrDescription(SplitJobDescription(oInfo.strDescription))
 {
