@@ -184,6 +184,8 @@ void ImporterControllerC::ReportSuccess(int nJobWarnings)
         oLog.Warning(CPI::ReadFile(LandXmlToKbz::GetLogPath()).value_or(""));
 
     const int nChosen = CNV::CountActive(m_oModel.aspAlignments);
+    if (nChosen != m_nConverted)
+        oLog.Warning(UTL::Format(LOG_NOT_CONVERTED, m_nConverted, nChosen));
     const StringC strResult =
         m_oModel.IsCrossSectionImport() ? StringC(M_SECTIONS_IMPORTED) : UTL::Format(M_IMPORTED, nChosen, m_nConverted);
     if (nChosen == m_nConverted && nJobWarnings == 0 && oLog.GetErrorCount() == 0)

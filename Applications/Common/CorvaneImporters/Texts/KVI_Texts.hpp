@@ -74,11 +74,12 @@ constexpr UTL::TextC I_LINKING_VERTICES{APPLICATION, 85, "Linking the cross sect
 constexpr UTL::TextC I_CANCELLED{"The import was cancelled. The job is unchanged."};
 constexpr UTL::TextC M_NOTHING_READ{APPLICATION, 37, "No stringline was found. Is the file of the chosen format?"};
 constexpr UTL::TextC M_NO_RAIL_LAYERS{APPLICATION, 144, "A design made of cross sections cannot become a rail job."};
-constexpr UTL::TextC M_IMPORTED{APPLICATION, 36, "The design was imported. Stringlines chosen: %d, converted: %d."};
+constexpr UTL::TextC M_IMPORTED{APPLICATION, 36, "The design was imported.\nStringlines chosen: %d, converted: %d."};
 constexpr UTL::TextC M_SECTIONS_IMPORTED{APPLICATION, 77, "The design was imported with its cross sections."};
 constexpr UTL::TextC M_LEFT_OUT{"Something was left out or is doubtful: see the log."};
 constexpr UTL::TextC M_WRITE_FAILED{APPLICATION, 34, "The job could not be written, and is still empty."};
 constexpr UTL::TextC M_ANOTHER{APPLICATION, 62, "Import another design?"};
+constexpr UTL::TextC LOG_NOT_CONVERTED{"Only %d of the %d stringlines were converted."};
 constexpr UTL::TextC K_LOG{"Log"};
 
 // Layers.
