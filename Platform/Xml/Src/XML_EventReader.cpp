@@ -3,6 +3,8 @@
 #include "XML_Diagnostics.hpp"
 #include "XML_Error.hpp"
 
+#include <algorithm>
+
 #include <libxml/SAX2.h>
 #include <libxml/parserInternals.h>
 #include <sys/stat.h>
@@ -14,6 +16,15 @@ constexpr std::size_t BLOCK_SIZE = 16 * 1024;
 constexpr int MAX_DEPTH = 256;
 /// The time that libxml2 takes for a tag grows with the square of its attributes.
 constexpr std::ptrdiff_t MAX_TAG_SIZE = 256 * 1024;
+/// A tag with few attributes may be longer: one attribute of a layer lists all its lines.
+constexpr std::ptrdiff_t MAX_LIST_TAG_SIZE = 4 * 1024 * 1024;
+constexpr std::ptrdiff_t FEW_ATTRIBUTES = 1000;
+
+bool IsTagTooLong(const xmlChar* pBegin, const xmlChar* pEnd)
+{
+    const std::ptrdiff_t lSize = pEnd - pBegin;
+    return lSize > MAX_LIST_TAG_SIZE || (lSize > MAX_TAG_SIZE && std::count(pBegin, pEnd, '=') > FEW_ATTRIBUTES);
+}
 
 const char* AsChars(const xmlChar* pText)
 {
@@ -85,7 +96,7 @@ void EventReaderC::ReadBlock()
     else if (bFailed && !m_poParser->wellFormed)
         Refuse("Malformed XML.");
     else if (m_poParser->instate == XML_PARSER_START_TAG &&
-             m_poParser->input->end - m_poParser->input->cur > MAX_TAG_SIZE)
+             IsTagTooLong(m_poParser->input->cur, m_poParser->input->end))
         Refuse("A tag is too long.");
 }
 

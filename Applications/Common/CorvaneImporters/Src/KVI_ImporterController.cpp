@@ -81,7 +81,9 @@ bool ImporterControllerC::Read()
                   [this](CNV::ProgressI& oProgress) { m_pParser->Parse(m_oModel.oJobProperties, oProgress); }))
         return false;
 
-    if (m_pParser->GetCount() == 0 || (m_oFormat.eNextPage != NP_None && m_oModel.aoLayers.empty())) {
+    const bool bNoGeometry =
+        std::ranges::all_of(m_oModel.aspAlignments, [](const CNV::AlignmentPtrC& spLine) { return spLine->IsEmpty(); });
+    if (bNoGeometry || (m_oFormat.eNextPage != NP_None && m_oModel.aoLayers.empty())) {
         UTL::Log::Instance().Error(M_NOTHING_READ);
         GUI::ShowError(M_NOTHING_READ, MSG_NothingRead);
         return false;
