@@ -29,12 +29,17 @@ protected:
     virtual void UpdateLineCtrl(int nLineId);
     /// The surveyor has changed a line, or asked for its list.
     virtual void OnLineChanged(int nEvent, int nLineId);
+    virtual void OnLinesCreated() {}
+    /// An EV_ code of the settings.
+    virtual void OnConfigChanged(int /*nEvent*/, int /*nValue*/) {}
 
+    void CreateCtrls() override;
     void UpdateFromModel() override;
     void OnCtrlEvent(int nEvent, int nCtrlId) override { OnLineChanged(nEvent, nCtrlId); }
 
 private:
     OBS::SubjectC m_oNotifier;
+    OBS::ObserverC m_oConfigObserver{this, &DefineDialogC::OnConfigChanged};
 };
 
 } // namespace KVX

@@ -35,6 +35,8 @@ bool DefineControllerC::IsMeasControllerActive() const
 
 void DefineControllerC::OnInitialize()
 {
+    ActiveWizard().LoadExtSettings();
+
     // Making the lines settles which layer is selected, and the chainage depends on that.
     DefineDialogC& oDialog = *AddDialog(DLG_Define, CreateDefineDialog(), true);
     ObserveDialog(oDialog);
@@ -108,6 +110,7 @@ void DefineControllerC::OnF1Pressed()
     if (!CheckDefinition())
         return;
     UpdateFromConfig();
+    ActiveWizard().StoreExtSettings();
     PrepareSetoutModel();
 
     if (std::unique_ptr<GUI::ControllerC> pController = ActiveConfig().CreateExtraController())

@@ -1,5 +1,6 @@
 #include "Define/KVX_DefineDialog.hpp"
 
+#include "Config/KVX_RoadConfigModel.hpp"
 #include "Data/KVX_ObjectWizardModel.hpp"
 #include "GUI_Gui.hpp"
 #include "KVX_Active.hpp"
@@ -60,6 +61,13 @@ void DefineDialogC::OnLineChanged(int nEvent, int nLineId)
 {
     if (nLineId == LID_Layer && nEvent == CE_ChoiceChanged)
         VERIFY(ActiveWizard().SetSelectedLayer(GetLine(nLineId)->GetSelectedId()));
+}
+
+void DefineDialogC::CreateCtrls()
+{
+    RoadBaseDialogC::CreateCtrls();
+    OnLinesCreated();
+    m_oConfigObserver.Attach(ActiveSettings().GetSubject());
 }
 
 void DefineDialogC::UpdateFromModel()

@@ -1,0 +1,111 @@
+#include "RoadFixture.hpp"
+#include "Shell/KVX_RoadApplicationBase.hpp"
+#include "Shell/KVX_RoadConfig.hpp"
+#include "Start/QAF_StartRequest.hpp"
+
+namespace KVX {
+namespace {
+
+/// The road's screens, with an empty one for measuring.
+class ScreensConfigC : public RoadConfigC {
+public:
+    std::unique_ptr<GUI::ControllerC> CreateMeasController() override
+    {
+        auto poController = std::make_unique<GUI::ControllerC>();
+        poController->MakeDialog(0, "Measuring");
+        return poController;
+    }
+};
+
+class StationModelC : public TestRoadModelC {
+public:
+    bool GetCurrentPosition(GMP::Point3DC& oPosition) const override
+    {
+        oPosition = {1000, 2040, 50};
+        return true;
+    }
+};
+
+class ApplicationTest : public RoadFixtureC {
+protected:
+    ApplicationTest()
+    {
+        ModelManagerC::Instance()->RemoveModel(MODEL_Road);
+        ConfigContainerC::Instance()->DestroyConfig(ODM::DbApplicationC::AT_Corvane);
+        ConfigContainerC::Instance()->AddConfig(std::make_unique<ScreensConfigC>());
+    }
+
+    ~ApplicationTest() override { Desktop().Shutdown(); }
+
+    void Request(char cCode, const ODM::FeatureRefC& oLine, const ODM::DbDatabaseC& oJob)
+    {
+        const bool bRoad = oJob.GetInfo().IsSameJob(m_oRoadJob.GetInfo());
+        const auto eType = bRoad ? QAF::StartRequestC::JT_Alignment : QAF::StartRequestC::JT_Data;
+        QAF::StartRequestC::Current() = {.cCode = cCode,
+                                         .aoEntries = {{oLine.GetUniqueId(), oJob, eType}},
+                                         .bHasAlignmentJob = bRoad,
+                                         .oAlignmentJob = bRoad ? oJob : ODM::DbDatabaseC()};
+    }
+
+    static void StartStaking()
+    {
+        GUI::StartApplication(std::make_unique<RoadApplicationBaseC>(false, new StationModelC));
+        Desktop().Settle();
+    }
+
+    static std::string Title() { return Desktop().BuildScreen().strTitle; }
+};
+
+TEST_F(ApplicationTest, AStartCodeOpensMeasuringAndBackLeadsThroughAllScreens)
+{
+    Request(START_StakeStringline, AddParallel("Kerb", 5, 0), m_oRoadJob);
+    StartStaking();
+    EXPECT_EQ(Title(), "Measuring");
+    EXPECT_EQ(ActiveWizard().GetSelectedLineId(LINE_Mid), FindLine("Kerb"));
+    EXPECT_NEAR(ActiveSetoutModel()->GetChainage(MVI_DefSta).GetDbl(), 132, 1e-6);
+
+    for (const char* szTitle : {"Define stringline", "Choose method", "Stake road"}) {
+        Back();
+        EXPECT_EQ(Title(), szTitle);
+    }
+    Back();
+    EXPECT_EQ(ActiveRoadModel(), nullptr) << "a second start needs the id";
+}
+
+TEST_F(ApplicationTest, AStartCodeDefinesASlopeOnALineOfTheDataJob)
+{
+    AddFeature(QAF::GetDataJob(), "Hedge", Through({At(100, -20, 0), At(300, -20, 0)}));
+    const ODM::FeatureRefC oFence = AddFeature(QAF::GetDataJob(), "Fence", Through({At(120, -10, 0), At(300, -10, 0)}));
+    Request(START_StakeLocalSlope, oFence, QAF::GetDataJob());
+    StartStaking();
+    EXPECT_EQ(Title(), "Define local slope");
+    EXPECT_EQ(Line("Hinge line").strValue, "Fence");
+    EXPECT_EQ(Line("Chainage on the line").strValue, "12.000");
+}
+
+TEST_F(ApplicationTest, ABadStartRequestEndsTheApplication)
+{
+    for (const bool bUnknownCode : {true, false}) {
+        Request(bUnknownCode ? '?' : char{START_StakeStringline}, m_oCentreline, m_oRoadJob);
+        if (!bUnknownCode)
+            QAF::StartRequestC::Current().aoEntries.clear();
+        StartStaking();
+        EXPECT_EQ(Desktop().GetApplicationCount(), 0);
+        EXPECT_EQ(TakeAssertions().size(), 1u);
+    }
+}
+
+TEST_F(ApplicationTest, TheDefinitionFollowsTheChainageToStake)
+{
+    Request(START_StakeManualSlope, m_oCentreline, m_oRoadJob);
+    StartStaking();
+    Set("Chainage", "150");
+    Press("Continue");
+    EXPECT_NEAR(ActiveSetoutModel()->GetChainage(MVI_DefSta).GetDbl(), 150, 1e-6);
+    Stake(170);
+    Back();
+    EXPECT_EQ(Line("Chainage").strValue, "170.000");
+}
+
+} // namespace
+} // namespace KVX

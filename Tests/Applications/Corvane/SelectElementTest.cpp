@@ -1,0 +1,83 @@
+#include "RoadFixture.hpp"
+#include "Select/KVX_SelectElementModel.hpp"
+#include "Shell/KVX_RoadJobManagement.hpp"
+#include "Shell/KVX_SelectTangentDirectionMsgDlg.hpp"
+
+#include "UTL_Format.hpp"
+#include "UTL_Units.hpp"
+
+namespace KVX {
+namespace {
+
+using SelectElementTest = RoadFixtureC;
+
+TEST_F(SelectElementTest, ACopyOfTheSelectionCountsOnlyOnceItIsStored)
+{
+    AddParallel("Ditch", -6, -1);
+    Begin(SO_StakeSlope);
+    SelectElementModelC oModel;
+    oModel.SetChainage(ChainageC(150.0, 0));
+    oModel.CreateItemsAtChainage();
+    EXPECT_EQ(ActiveWizard().GetSelectedLineId(LINE_LftSlope), FindLine("CL"));
+    EXPECT_EQ(ActiveWizard().GetRefHingeLine(), RHL_Left);
+
+    for (const bool bStore : {false, true}) {
+        oModel.SetWorkOnCopy(true);
+        ASSERT_TRUE(oModel.SelectItemAt(LIST_Slope, 0));
+        if (bStore)
+            oModel.StoreSelection();
+        oModel.SetWorkOnCopy(false);
+        EXPECT_EQ(ActiveWizard().GetSelectedLineId(LINE_LftSlope), FindLine(bStore ? "Ditch" : "CL"));
+        EXPECT_EQ(ActiveWizard().GetRefHingeLine(), bStore ? RHL_Right : RHL_Left);
+    }
+    EXPECT_FALSE(oModel.SelectItemAt(LIST_Slope, 3)) << "the last line begins no pair";
+}
+
+/// Two straights of 100 m with these bearings, in gon.
+KSN::StringlineC MakeKink(double dBack, double dAhead)
+{
+    const auto fnGo = [](const GMP::Point3DC& oFrom, double dGon) {
+        const double dBearing = UTL::GonToRadians(dGon);
+        return GMP::Point3DC(oFrom.GetX() + 100 * std::sin(dBearing), oFrom.GetY() + 100 * std::cos(dBearing));
+    };
+    const GMP::Point3DC oStart(1000, 2000);
+    const GMP::Point3DC oKink = fnGo(oStart, dBack);
+    const auto spCurve = GMP::MakeCounted<GMP::Polyline2DC>();
+    spCurve->AddSegment(GMP::LineC(oStart, oKink));
+    spCurve->AddSegment(GMP::LineC(oKink, fnGo(oKink, dAhead)));
+    KSN::StringlineC oLine;
+    oLine.SetGeometry(spCurve);
+    return oLine;
+}
+
+TEST_F(SelectElementTest, AKinkAsksForItsDirection)
+{
+    SelectTangentDirectionMsgDlgC oQuestion;
+    for (const double dDistance : {0.001, 99.997, 100.003, 199.999})
+        EXPECT_FALSE(oQuestion.DetermineDirections(MakeKink(50, 70), dDistance)) << dDistance;
+    EXPECT_FALSE(oQuestion.DetermineDirections(MakeKink(50, 50), 100));
+
+    ASSERT_TRUE(oQuestion.DetermineDirections(MakeKink(390, 10), 99.999));
+    EXPECT_NEAR(oQuestion.GetMeanDirection(), UTL::PI / 2, 1e-9) << "north";
+
+    Begin(SO_StakeStringline);
+    ASSERT_TRUE(oQuestion.DetermineDirections(MakeKink(50, 70), 100.001));
+    for (const auto& [szKey, dGon] : {std::pair("Back", 50), {"Mean", 60}, {"Ahead", 70}}) {
+        m_astrAnswers = {szKey};
+        oQuestion.ShowAndApply();
+        EXPECT_NEAR(Item(MVI_DefTngDir), UTL::GonToRadians(100 - dGon), 1e-9);
+        EXPECT_TRUE(StringC(m_strLastMessage).Contains(UTL::Format("%s: %d.000", szKey, dGon))) << m_strLastMessage;
+    }
+}
+
+TEST(RoadJobTest, ADescriptionIsEditedInTwoLines)
+{
+    using LinesT = std::pair<StringC, StringC>;
+    EXPECT_EQ(SplitJobDescription("abc"), LinesT("abc", ""));
+    EXPECT_EQ(SplitJobDescription("0123456789abcdefgh"), LinesT("0123456789abcdef", "gh"));
+    EXPECT_EQ(SplitJobDescription("ab\ncd"), LinesT("ab", "cd"));
+    EXPECT_EQ(SplitJobDescription("\ncd"), LinesT("cd", ""));
+}
+
+} // namespace
+} // namespace KVX
