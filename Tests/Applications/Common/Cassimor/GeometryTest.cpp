@@ -1,0 +1,233 @@
+#include "ExportFixture.hpp"
+#include "GMP_Curves.hpp"
+#include "KSN_Loader.hpp"
+#include "LandXmlToKbz_Converter.hpp"
+#include "ODM_Road.hpp"
+#include "UTL_Format.hpp"
+
+namespace {
+
+using namespace EXP;
+using JobC = ODM::DbJobC;
+using GMP::Point3DC;
+
+/// Two roundings to six decimals.
+constexpr double WRITTEN = 2e-6;
+
+void ExpectSame(const Point3DC& oFound, const Point3DC& oOriginal)
+{
+    EXPECT_LT(oFound.GetClosestDistance(oOriginal), WRITTEN);
+    ASSERT_EQ(oFound.HasHeight(), oOriginal.HasHeight());
+    EXPECT_FALSE(std::abs(oFound.GetZ() - oOriginal.GetZ()) > WRITTEN) << oFound.GetZ() - oOriginal.GetZ();
+}
+
+void ExpectSame(const GMP::PolycurveC& oFound, const GMP::PolycurveC& oOriginal)
+{
+    ASSERT_EQ(oFound.GetSegmentCount(), oOriginal.GetSegmentCount());
+    for (std::size_t i = 0; i < oFound.GetSegmentCount(); ++i) {
+        const GMP::SegmentC& oA = *oFound.GetSegment(i);
+        const GMP::SegmentC& oB = *oOriginal.GetSegment(i);
+        EXPECT_EQ(oA.GetGeometryType(), oB.GetGeometryType());
+        ExpectSame(oA.GetFromPoint(), oB.GetFromPoint());
+        ExpectSame(oA.GetToPoint(), oB.GetToPoint());
+        const GMP::PoseC oMiddleA = oA.GetPose(oA.GetLength() / 2);
+        const GMP::PoseC oMiddleB = oB.GetPose(oB.GetLength() / 2);
+        ExpectSame({oMiddleA.dX, oMiddleA.dY}, {oMiddleB.dX, oMiddleB.dY});
+    }
+}
+
+/// The same shape, and at every metre the same chainage and height.
+void ExpectSame(const KSN::StringlineC& oFound, const KSN::StringlineC& oOriginal)
+{
+    SCOPED_TRACE(oOriginal.GetName().Utf8());
+    EXPECT_EQ(oFound.GetName(), oOriginal.GetName());
+    EXPECT_EQ(oFound.IsInUse(), oOriginal.IsInUse());
+    ExpectSame(*oFound.GetGeometry(), *oOriginal.GetGeometry());
+    for (double dDistance = 0.37; dDistance < oOriginal.GetLength() && oOriginal.IsShown(); ++dDistance) {
+        const Point3DC oA = oFound.Evaluate(dDistance)->GetBasePt();
+        const Point3DC oB = oOriginal.Evaluate(dDistance)->GetBasePt();
+        ASSERT_NEAR(oFound.GetChainage(dDistance).GetDbl(), oOriginal.GetChainage(dDistance).GetDbl(), WRITTEN);
+        ASSERT_EQ(oA.HasHeight(), oB.HasHeight()) << dDistance;
+        ASSERT_FALSE(std::abs(oA.GetZ() - oB.GetZ()) > WRITTEN) << dDistance << ": " << oA.GetZ() - oB.GetZ();
+    }
+}
+
+class GeometryTest : public ExportFixtureC {
+protected:
+    static ODM::DbDatabaseC Import(const StringC& strPath, const StringC& strJob, JobC::SubKindT eKind)
+    {
+        const ODM::DbDatabaseC oJob = MakeJob(strJob, eKind);
+        const auto poConverter = LandXmlToKbz::CreateConverter();
+        poConverter->SetInputFile(strPath);
+        poConverter->SetTargetJob(oJob);
+        EXPECT_TRUE(poConverter->RunConversion());
+        return oJob;
+    }
+
+    ODM::DbDatabaseC ExpectDesignSurvives()
+    {
+        Export();
+        const ODM::DbDatabaseC oCopy = Import(m_strPath, "Copy of " + m_oJob.GetName(), m_oJob.GetJob().eSubKind);
+        const KSN::LayerCollectionC aspOriginal = KSN::LoaderC().LoadLayers(m_oJob);
+        const KSN::LayerCollectionC aspFound = KSN::LoaderC().LoadLayers(oCopy);
+        EXPECT_EQ(aspFound.size(), aspOriginal.size());
+        for (std::size_t i = 0; i < std::min(aspFound.size(), aspOriginal.size()); ++i) {
+            EXPECT_EQ(aspFound[i]->GetName(), aspOriginal[i]->GetName());
+            const KSN::StringlineCollectionC& aspLines = aspOriginal[i]->GetStringlines();
+            for (std::size_t j = 0; j < aspLines.size(); ++j)
+                ExpectSame(*aspFound[i]->GetStringlines().at(j), *aspLines[j]);
+        }
+        return oCopy;
+    }
+
+    ODM::FeatureRefC AddStringline(const StringC& strName, const GMP::PolycurveC& oCurve, std::uint32_t nFlags,
+                                   const ODM::DbStationingC& oStationing = {})
+    {
+        if (!m_oLayer)
+            m_oLayer = m_oJob.Add(ODM::DbLayerC{"Top"});
+        const ODM::FeatureRefC oLine = AddFeature(strName, oCurve);
+        ODM::SetStationing(oLine, oStationing);
+        m_oLayer.AddLine(oLine, nFlags);
+        return oLine;
+    }
+
+    ODM::LayerRefC m_oLayer;
+};
+
+TEST_F(GeometryTest, ARoadHasItsChainagesAndItsLayer)
+{
+    m_oJob = MakeJob("Road", JobC::JSK_Corvane_Road);
+    Export();
+    Expect({{"count(//l:Alignments | //m:Alignments)", "0"}});
+
+    GMP::Polyline2DC oShort, oLong;
+    GMP::CircularArcC oArc;
+    oArc.Create({0, 100}, {100, 200}, 100, true);
+    oShort.AddSegment(GMP::LineC({0, 0}, {0, 100}));
+    oShort.AddSegment(oArc);
+    oLong.AddSegment(GMP::LineC({5, 0}, {5, 1000}));
+    using ODM::ToStation;
+    AddStringline("a", oShort, ODM::DbLayerLineC::LF_Centreline, {ToStation(1000)});
+    AddStringline(
+        "b", oLong, ODM::DbLayerLineC::LF_NotUsed,
+        {ToStation(1000), {}, {{ToStation(1450), ToStation(1500), 1}, {ToStation(1700), ToStation(1800), 2}}});
+    ODM::DbStringlineAccessorC(AddStringline("c", oLong, 0, {ToStation(10)})).SetStationShift(2.5);
+
+    ExpectDesignSurvives();
+    Expect(
+        {{"//l:Alignment/@length", "257.079633"},
+         {"concat(//l:Curve/@staStart, ' ', //l:Curve/@length, ' ', //l:Curve/@rot)", "1100.000000 157.079633 cw"},
+         {"//l:Center", "100.000000 100.000000"},
+         {"concat(//l:StaEquation[1]/@staInternal, ' ', //l:StaEquation[2]/@staInternal)", "1500.000000 1850.000000"},
+         {"//l:Alignment[3]/@staStart", "12.500000"},
+         {"//m:KVXStringLineLayer/@inclStringlines", "a,b,c"},
+         {"//m:KVXStringLineLayer/@excluded", "b"}});
+}
+
+TEST_F(GeometryTest, EveryKindOfTransitionAndAProfileOfCurvesAndGapsSurvive)
+{
+    m_oJob = MakeJob("Track", JobC::JSK_Corvane_Road);
+    GMP::Polyline3DC oLine;
+    GMP::BlossC oBloss;
+    GMP::Parabola3C oCubic;
+    oBloss.Create({0, 0}, 0.0, UNDEFINED, 300, 100, false);
+    oCubic.Create(oBloss.GetToPoint(), oBloss.GetEndDirection(), 300, UNDEFINED, 100, false);
+    oLine.AddSegment(oBloss);
+    oLine.AddSegment(oCubic);
+    oLine.AddSegment(GMP::LineC({300, 300}, {400, 300}));
+
+    // It begins and ends with a curve, has a kink between two curves, and no heights from 120 to 150.
+    GMP::Parabola2C oCurve;
+    for (const auto& [dFrom, dTo] : {std::pair(0.0, 60.0), {60.0, 120.0}, {150.0, 200.0}}) {
+        oCurve.Create({dFrom, 10}, {dTo, 10}, 0.05, -0.05);
+        oLine.GetVerticalAlignment().AddSegment(oCurve);
+    }
+    AddStringline("Axis", oLine, ODM::DbLayerLineC::LF_Centreline, {0, {-50, 400}});
+
+    ExpectDesignSurvives();
+    Expect({{"concat(//l:Spiral/@radiusStart, ' ', //l:Spiral/@radiusEnd, ' ', //l:Spiral/@rot)", "INF 300.000000 ccw"},
+            {"//l:Line/@staStart", "400.000000"},
+            {"concat(//l:ParaCurve/@length, ' ', //l:ParaCurve)", "60.000000 -20.000000 11.500000"}});
+}
+
+TEST_F(GeometryTest, RealDesignsSurvive)
+{
+    for (const auto& [szFile, eKind] : {std::pair("road-m3/centreline.xml", JobC::JSK_Corvane_Road),
+                                        {"rail-line/alignment.xml", JobC::JSK_Corvane_Rail}}) {
+        const StringC strPath = TST::GetReferencePath(szFile);
+        if (strPath.IsEmpty())
+            GTEST_SKIP() << "no reference data";
+        m_oJob = Import(strPath, CPI::GetBaseName(szFile), eKind);
+        ExpectDesignSurvives();
+    }
+}
+
+TEST_F(GeometryTest, SectionLayersAndTunnelsSurvive)
+{
+    m_oJob =
+        Import(TST::GetProjectPath("Tests/Fuzz/Seeds/LandXml/road-with-sections.xml"), "Road", JobC::JSK_Corvane_Road);
+    ExpectDesignSurvives();
+
+    m_oJob = Import(TST::GetProjectPath("Tests/Fuzz/Seeds/LandXml/tunnel.xml"), "Bore", JobC::JSK_Corvane_Tunnel);
+    ODM::SelectProfileAssignments(m_oJob).GetFirst().Modify([](auto& oAssignment) { oAssignment.nStation = 1234567; });
+    m_oSettings.oUnits.eAngle = AU_Degree;
+    const ODM::DbDatabaseC oCopy = ExpectDesignSurvives();
+    Expect({{"count(//l:Alignment)", "1"},
+            {"//m:TunnelProfile[.//l:Curve]/@sta", "123.456700"},
+            {"//m:KVXTunnelLayer[@name='Lining']/@profileType", "perpendicular"},
+            {"//m:KVXTunnelRotation/@Rotation", "-2.500000000000"},
+            {"//m:DisplayAttributes/@lineColor", "0x00FF80"}});
+    EXPECT_EQ(ODM::SelectSuperElevations(oCopy).GetFirst().Get().dCentreHeight, 1.5);
+}
+
+TEST_F(GeometryTest, PointsLinesAndAreasSurvive)
+{
+    const std::vector<ODM::PointRefC> aoPoints{
+        AddPoint("A&B <\"1\">", 21530000.123456, 6782000.654321, 12.5), AddPoint("Bö'schung €", 21530030, 6782040, -3),
+        AddPoint("地点", 21530060, 6782000, 7), AddPoint("地点", 1, 2, UNDEFINED, ODM::PC_Measured),
+        m_oJob.Add(ODM::DbPointC{"Level", SDI::PositionC::FromHeight(4.25)})};
+    const auto Vertex = [&](int i) {
+        const SDI::PositionC oPosition = aoPoints[i].GetPosition();
+        Point3DC oVertex(oPosition.dEast, oPosition.dNorth, oPosition.dHeight);
+        oVertex.SetJobPointId(aoPoints[i].GetUniqueId());
+        return oVertex;
+    };
+    GMP::CircularArcC oArc;
+    oArc.Create(Vertex(0), Vertex(1), Vertex(2));
+    GMP::MultipointCurveC oHedge;
+    oHedge.Create(Vertex(2), {{21530070, 6781990, 1}, {21530080, 6781995, 2}}, {21530090, 6781900, 3});
+    GMP::Polyline2DC oLine;
+    oLine.AddSegment(oArc);
+    oLine.AddSegment(oHedge);
+    GMP::Area2DC oArea;
+    for (const auto& [oFrom, oTo] :
+         {std::pair<Point3DC, Point3DC>({0, 0}, {30, 0}), {{30, 0}, {0, 40}}, {{0, 40}, {0, 0}}})
+        oArea.AddSegment(GMP::LineC(oFrom, oTo));
+    AddFeature("Kerb & hedge", oLine);
+    AddFeature("Plot", oArea);
+    AddFeature("Private", oLine).SetFlags(ODM::FF_NotExported);
+
+    m_oSettings = {
+        .oPointFilter = {QAF::DMPointFilterSettingC::FK_All}, .bMakerData = false, .oUnits = {DU_UsSurveyFoot}};
+    const ReportC oReport = Export();
+    EXPECT_EQ(std::tuple(oReport.nPoints, oReport.nLines, oReport.nAreas), std::tuple(5, 1, 1));
+    Expect({{"//l:Parcel/@area", "6458.320417"},
+            {"//l:Curve/l:End/@pntRef", "地点"},
+            {Property("mid", "pntRef"), "Bö'schung €"}});
+
+    const ODM::DbDatabaseC oCopy = Import(m_strPath, "Copy", JobC::JSK_Survey);
+    const auto oFound = ODM::SelectPoints(oCopy);
+    ASSERT_EQ(oFound.GetCount(), aoPoints.size());
+    for (std::size_t i = 0; i < aoPoints.size(); ++i) {
+        const ODM::PointSummaryC oA = oFound[i].GetSummary();
+        const ODM::PointSummaryC oB = aoPoints[i].GetSummary();
+        EXPECT_EQ(std::tie(oA.strName, oA.eClass), std::tie(oB.strName, oB.eClass));
+        for (const auto pdValue :
+             {&ODM::PointSummaryC::dEast, &ODM::PointSummaryC::dNorth, &ODM::PointSummaryC::dHeight})
+            EXPECT_EQ(UTL::FormatFixed(oA.*pdValue, 6), UTL::FormatFixed(oB.*pdValue, 6));
+    }
+    ExpectSame(*ODM::FindFeature(oCopy, "Kerb & hedge").GetGeometry<GMP::Polyline2DC>(), oLine);
+    ExpectSame(*ODM::FindFeature(oCopy, "Plot").GetGeometry<GMP::Area2DC>(), oArea);
+}
+
+} // namespace

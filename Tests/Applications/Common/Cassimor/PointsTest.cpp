@@ -1,0 +1,269 @@
+#include "ExportFixture.hpp"
+#include "GMP_Curves.hpp"
+#include "GUI_Config.hpp"
+#include "ODM_Image.hpp"
+#include "Run/EXP_JobIterator.hpp"
+#include "Run/EXP_Text.hpp"
+
+namespace {
+
+using namespace EXP;
+using CodeC = ODM::DbCodeC;
+
+class PointsTest : public ExportFixtureC {
+protected:
+    void AddCodedData() const
+    {
+        const ODM::PointRefC oPoint = AddPoint("P1", 1, 2, 3);
+        oPoint.SetCodes({{{"TREE", "Oak", CodeC::CT_Point, "Plants", CodeC::LW_Area},
+                          0,
+                          {{"Note", "Stämme & Äste €uro"},
+                           {"Narrow", ODM::DbValueC::NarrowText("a<b")},
+                           {"Alive", true},
+                           {"Girth", 1.25},
+                           {"Link", ODM::DbRefC(oPoint)}}}});
+        ODM::DbTechnicalPointGenResultAccessorC oNotes(oPoint);
+        oNotes.SetPointAnnotation(2, "third");
+        oNotes.SetLineworkFlag("BEG");
+
+        GMP::Polyline2DC oLine;
+        oLine.AddSegment(GMP::LineC({0, 0}, {3, 4}));
+        AddFeature("Fence", oLine).Modify([](auto& oFeature) {
+            oFeature.oDisplay = {0xFF80, ODM::DbDisplayC::LS_Dash};
+        });
+        m_oJob.Add(ODM::DbFreeCodeC{UTL::DateTimeC{2024, 3, 9, 14, 5}.ToTimeStamp(), {{{"RAIN", "", CodeC::CT_Free}}}});
+    }
+};
+
+TEST(UnitsTest, FormatsNumbers)
+{
+    constexpr double DMS = UTL::DegreesToRadians(10 + 30 / 60.0 + 15 / 3600.0);
+    const std::tuple<UnitsC, double, NumberKindT, const char*> CASES[] = {
+        {{DU_Millimetre}, 1.5, NK_Length, "1500.000000"},
+        {{DU_Inch}, 1.0, NK_Length, "39.370079"},
+        {{DU_Mile}, 1609.344, NK_Length, "1.000000"},
+        {{DU_Kilometre}, 25000.0, NK_Area, "2.500000"},
+        {{DU_Foot}, 1.0, NK_Area, "10.763910"},
+        {{}, INFINITY, NK_Radius, "INF"},
+        {{}, INFINITY, NK_Length, "NaN"},
+        {{.eAngle = AU_Gon}, UTL::PI / 2, NK_Angle, "100.000000000000"},
+        {{.eAngle = AU_PackedDms}, -DMS, NK_Angle, "-10.301500000000"},
+        {{.eAngle = AU_PackedDms}, UTL::DegreesToRadians(10.5), NK_Angle, "10.300000000000"},
+        {{.eTemperature = TU_Kelvin}, 20.0, NK_Temperature, "293.150000"},
+        {{.ePressure = PU_InchHg}, 1013.25, NK_Pressure, "29.921253"}};
+    for (const auto& [oUnits, dValue, eKind, szText] : CASES)
+        EXPECT_EQ(oUnits.FormatNumber(dValue, eKind), szText);
+    EXPECT_EQ(FormatDateTime(UNDEFINED), "1970-01-02T00:00:00");
+}
+
+TEST(UnitsTest, FollowTheSurveyors)
+{
+    const auto Describe = [](UTL::DistanceUnitT eDistance) {
+        const UnitsC o = UnitsC::FromSystemSettings(
+            {.eDistanceUnit = eDistance, .eTemperatureUnit = UTL::TU_Fahrenheit, .ePressureUnit = UTL::PU_Hectopascal});
+        return std::tuple(o.eDistance, o.eTemperature, o.ePressure);
+    };
+    EXPECT_EQ(Describe(UTL::DU_UsFootInch), std::tuple(DU_UsSurveyFoot, TU_Fahrenheit, PU_InchHg));
+    EXPECT_EQ(Describe(UTL::DU_Kilometre), std::tuple(DU_Kilometre, TU_Celsius, PU_Hectopascal));
+}
+
+TEST_F(PointsTest, NamesAreEscapedAndUniqueInEveryVersion)
+{
+    const ODM::PointRefC oOlder = AddPoint("A&B", 1, 1, 1, ODM::PC_Navigated);
+    AddPoint("A&B", 2000, 1000, 50, ODM::PC_Measured);
+    AddPoint("'\x01\uFFFF\U0001F332" + StringC::FromCharacter('<', 3000), 1e300, 0);
+    m_oJob.Add(ODM::DbPointC{"Angles", {}, ODM::PC_AnglesOnly});
+    AddPoint("Gone", 0, 0).SetFlags(ODM::PF_Deleted);
+    m_oSettings = {.oPointFilter = {QAF::DMPointFilterSettingC::FK_All}, .oUnits = {DU_Foot}};
+
+    for (const LandXmlVersionT eVersion : {LV_1_0, LV_1_1, LV_1_2}) {
+        m_oSettings.eVersion = eVersion;
+        EXPECT_EQ(Export().nPoints, 4);
+        Expect({{"//l:CgPoint[@name='A&B']", "3280.839895 6561.679790 164.041995"},
+                {"//l:CgPoint[@name='A&B']/@role", "measured"},
+                {"//l:CgPoint[1]/@name", "A&B@" + oOlder.ToText().Utf8()},
+                {"//l:CgPoint[1]/@oID", "A&B"},
+                {"//l:CgPoint[3]/@name", "'  \U0001F332" + std::string(3000, '<')},
+                {"//l:CgPoint[@name='Angles']", ""},
+                {"count(//l:Imperial/@latLongAngularUnit)", eVersion == LV_1_0 ? "0" : "1"},
+                {"count(//m:Point)", eVersion == LV_1_2 ? "3" : "0"}});
+    }
+
+    m_oSettings = {.bMakerData = false};
+    EXPECT_EQ(Export().nPoints, 3);
+}
+
+TEST_F(PointsTest, AGlobalPointIsGivenInEveryFormOfItsOwnJobsSystem)
+{
+    m_oJob.SetCoordinateSystem(CVT::CoordinateSystemC::Utm(33, CVT::HS_North));
+    m_oJob.Add(ODM::DbPointC{"G", AtDegrees(45, 15, 100)});
+    Export();
+    Expect({{"local-name(/*/*[last()])", "OlvaneLandXML"},
+            {"count(//l:Feature)", "0"},
+            {"//l:CgPoint/@latitude", "45.000000000000"},
+            {"//l:CgPoint/@ellipsoidHeight", "100.000000"},
+            {"substring(//l:CgPoint, 1, 11)", "4982950.400"},
+            {"//m:WGS84/m:Cartesian/@x", "4363726.003758"},
+            {"//m:WGS84/m:Cartesian/@y", "1169256.858698"},
+            {"//m:WGS84/m:Cartesian/@z", "4487419.119544"},
+            {"//m:Grid/@e", "500000.000000"},
+            {"substring(//m:Grid/@n, 1, 11)", "4982950.400"},
+            {"//m:Grid/@hghtE", "100.000000"},
+            {"count(//@hghthO)", "0"},
+            {"//m:UTMProjection/@zoneNumber", "33"}});
+
+    m_oSettings.eVersion = LV_1_1;
+    Export();
+    Expect({{"//l:CgPoint/@ellipsoidElev", "100.000000"}, {"count(//m:*)", "0"}});
+}
+
+TEST_F(PointsTest, WhatCannotBeConvertedIsLeftOutAndTheStoredHeightStays)
+{
+    AddPoint("P", 500000, 5000000, 12.5);
+    m_oJob.Add(ODM::DbPointC{"G", AtDegrees(45, 15, 100)});
+    m_oJob.SetCoordinateSystem({});
+    Export();
+    Expect({{"//l:CoordinateSystem/@name", "None"},
+            {"//m:Ellipsoid/@ReciprocFlattening", "270.000000"},
+            {"count(//m:Point[1]/m:Coordinates/*/*)", "1"},
+            {"count(//m:Point[2]//m:Local)", "0"},
+            {"//l:CgPoint[2]", ""}});
+
+    CVT::CoordinateSystemC oSystem = CVT::CoordinateSystemC::Utm(33, CVT::HS_North);
+    oSystem.oGeoidModel = {"Lost", "lost&gone.gtx"};
+    m_oJob.SetCoordinateSystem(oSystem);
+    Export();
+    Expect({{"//m:Point[1]//m:Grid/@hghthO", "12.500000"},
+            {"count(//m:Point[1]//m:Grid/@hghtE)", "0"},
+            {"//m:GeoidModel/l:DocFileRef/@name", "lost&gone.gtx"}});
+}
+
+TEST_F(PointsTest, TheCoordinateSystemIsDefinedInFeaturesOrInTheMakersBlock)
+{
+    CVT::CoordinateSystemC oSystem = CVT::CoordinateSystemC::Utm(33, CVT::HS_North);
+    oSystem.eKind = CVT::CSK_OneStep;
+    oSystem.oDatumTransformation = {"Datum", CVT::Helmert3dC{.dRotationX = 0.0001, .dShiftZ = 2.5}};
+    oSystem.oProjectedTransformation = {
+        "Site", CVT::Hybrid3dC{.oLocation = CVT::Helmert2dC{.dScale = 1.25}, .oHeight = CVT::Approx1dC{.dParC = 4}}};
+    oSystem.oLocalTransformation = {"Skew", CVT::Affine2dC{.dB1 = 0.5}};
+    oSystem.oProjection = {.strName = "Cone", .eKind = CVT::PK_Lambert, .dLambda0 = UTL::PI / 4, .dPhi1 = UTL::PI / 3};
+    oSystem.oCorrectionModel = {"Shifts", "shifts.gsb", CVT::CM_Ellipsoidal};
+    m_oJob.SetCoordinateSystem(oSystem);
+    m_oSettings = {.bMakerData = false, .oUnits = {DU_Millimetre, AU_Gon}};
+    Export();
+    Expect({{Property("datumTransformation", "rotationX"), "0.006366197723676"},
+            {Property("datumTransformation", "shiftdZ"), "2500.000000000000000"},
+            {Property("locationTransformation", "scale"), "1.250000000000000"},
+            {Property("heightTransformation", "type"), "affine1D"},
+            {Property("localTransformation", "B1"), "0.500000000000000"},
+            {"//l:Feature[@code='projection']/../@code", "projectedTransformation"},
+            {Property("projection", "name"), ""},
+            {Property("projection", "lambda0"), "50.000000000000000"},
+            {Property("projection", "phi"), ""},
+            {"substring(" + Property("ellipsoid", "1/flattening") + ", 1, 12)", "298.25722356"},
+            {Property("CorrectionModel", "CorrectionModelKind"), "undefined"}});
+
+    m_oSettings.bMakerData = true;
+    Export();
+    Expect({{"count(//l:CoordinateSystem/*)", "0"},
+            {"//m:CoordinateSystem/@type", "1step"},
+            {"//m:Helmert3DTransformation/@rotationX", "0.006366197724"},
+            {"//m:Approx1DTransformation/@parC", "4.000000"},
+            {"//m:LambertConformalConicProjection/@lambda0", "45.000000000000"},
+            {"//m:LambertConformalConicProjection/@phi", "60.000000000000"},
+            {"//m:LambertConformalConicProjection/@scale0", "1.000000000000000"},
+            {"//m:CorrectionModel/@correctionModelKind", "ellipsoidal"}});
+
+    oSystem.oProjection = {.eKind = CVT::PK_Customized, .eCustomized = CVT::CK_FinnishKkj};
+    m_oJob.SetCoordinateSystem(oSystem);
+    Export();
+    EXPECT_NE(GetFileText().find("customizedProjectionKind =\"Finish KKJ\""), std::string::npos);
+}
+
+TEST_F(PointsTest, CodesAreFeatures)
+{
+    AddCodedData();
+    m_oSettings = {.nDataKinds = DK_All, .eVersion = LV_1_0};
+    Export();
+    Expect({{"//l:CgPoint/@desc", "Oak"},
+            {"count(/*/l:CgPoints/l:Feature)", "3"},
+            {"count(//l:Feature/@name)", "0"},
+            {Property("pointCode", "codeLineWork"), "Area"},
+            {Property("pointCode", "Note"), "Stämme & Äste €uro"},
+            {Property("pointCode", "Narrow"), "a<b"},
+            {Property("pointCode", "Alive"), "1"},
+            {Property("pointCode", "Girth"), "1.250000"},
+            {"count(" + Property("pointCode", "Link") + ")", "0"},
+            {Property("annotations", "annotation3"), "third"},
+            {Property("lineWork", "lineWorkFlag"), "BEG"},
+            {Property("lineCode", "color"), "0x00FF80"},
+            {Property("freeCode", "timeStamp"), "2024-03-09T14:05:00"},
+            {"//l:SurveyHeader/@name", "free codes_0"},
+            {"//l:GPSReceiverDetails/@id", "undefined"}});
+}
+
+TEST_F(PointsTest, CodesInTheMakersBlock)
+{
+    AddCodedData();
+    m_oSettings.nDataKinds = DK_All;
+    Export();
+    Expect({{"count(//l:Feature | //l:Survey)", "0"},
+            {"//m:Point/@lineworkFlag", "BEG"},
+            {"//m:PointCode/@codeLinework", "open area"},
+            // These are 16 bytes, and the next character would not fit.
+            {"//m:Attribute[@name='Note']/@value", "Stämme & Äste "},
+            {"//m:Annotations/@annotation3", "third"},
+            {"//m:PlanFeature/m:LineCode/@color", "0x0000FF80"},
+            {"//m:PlanFeature/m:LineCode/@style", "Dash"},
+            {"//m:FreeCodes/m:FreeCode/@code", "RAIN"}});
+}
+
+TEST_F(PointsTest, AnImageIsCopiedOnceAndNoNameLeavesItsFolder)
+{
+    const StringC strSource = ODM::GetImageFolder(m_oJob.GetInfo());
+    const StringC strTarget = m_oData.GetPath("Card/Data/Site5_xml");
+    CPI::CreateFolder(strSource);
+    CPI::WriteFile(CPI::JoinPath(strSource, "photo.jpg"), "12345");
+    CPI::WriteFile(CPI::JoinPath(strSource, "../secret.jpg"), "secret");
+    for (const char* szPoint : {"P1", "P2"}) {
+        const ODM::PointRefC oPoint = AddPoint(szPoint, 0, 0);
+        m_oJob.Add(ODM::DbImgImageInstanceC{oPoint, "photo"});
+        m_oJob.Add(ODM::DbImgImageInstanceC{oPoint, "../secret"});
+    }
+    m_oSettings.ChangeDataKinds(DK_Images, 0);
+
+    CPI::Sensor()->SimulateFreeBytes(CPI::MD_Card, MIN_FREE_BYTES + 4);
+    EXPECT_EQ(TryExport().eResult, R_NoSpace);
+    EXPECT_FALSE(CPI::FolderExists(strTarget));
+
+    CPI::Sensor()->SimulateFreeBytes(CPI::MD_Card, (1ULL << 32) + 1);
+    for (const bool bMakerData : {true, false}) {
+        m_oSettings.bMakerData = bMakerData;
+        EXPECT_EQ(Export().nImages, 1);
+        Expect({{"count(//l:DocFileRef[@location != '-'])", "2"},
+                {"count(//l:DocFileRef[@location = 'Site5_xml/photo.jpg'])", "2"}});
+    }
+    EXPECT_EQ(CPI::ReadFile(CPI::JoinPath(strTarget, "photo.jpg")), "12345");
+    EXPECT_FALSE(CPI::FileExists(m_oData.GetPath("Card/Data/secret.jpg")));
+    CPI::Sensor()->SimulateFreeBytes(CPI::MD_Card, {});
+}
+
+TEST_F(PointsTest, TheJobIteratorWalksOneCategory)
+{
+    MakeJob("Bore", ODM::DbJobC::JSK_Corvane_Tunnel);
+    MakeJob("Ground", ODM::DbJobC::JSK_Terrain);
+    const auto List = [](JobIteratorC& oJobs) {
+        StringC strNames;
+        while (oJobs.NextJob())
+            strNames += oJobs.GetDatabase().GetName() + " ";
+        return strNames;
+    };
+    JobIteratorC oDesigns(CPI::MD_Local, JobIteratorC::JC_Design);
+    JobIteratorC oAll(CPI::MD_Local, JobIteratorC::JC_All);
+    EXPECT_EQ(List(oDesigns), "Bore ");
+    EXPECT_EQ(List(oAll), "Bore Ground J ");
+    oAll.Close();
+    EXPECT_EQ(List(oAll), "Bore Ground J ");
+}
+
+} // namespace

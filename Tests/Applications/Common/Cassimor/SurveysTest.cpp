@@ -1,0 +1,251 @@
+#include "ExportFixture.hpp"
+#include "ODM_Survey.hpp"
+
+namespace {
+
+using namespace EXP;
+using InfoC = SDI::InstrumentInfoC;
+using SetupDataC = SDI::SetupDataC;
+
+/// Does something at the n-th record.
+class InterruptionC : public ProgressC {
+public:
+    InterruptionC(int nRecord, std::function<bool()> fnAct) : m_nLeft(nRecord), m_fnAct(std::move(fnAct)) {}
+    bool IsConversionCanceled() override { return --m_nLeft == 0 && m_fnAct(); }
+
+private:
+    int m_nLeft;
+    std::function<bool()> m_fnAct;
+};
+
+class SurveysTest : public ExportFixtureC {
+protected:
+    SurveysTest() { m_oSettings.oUnits.eAngle = AU_Gon; }
+    ~SurveysTest() override { CPI::Sensor()->SimulateFreeBytes(CPI::MD_Card, {}); }
+
+    ODM::InstrumentRefC AddInstrument(InfoC::KindT eKind, const StringC& strSerial) const
+    {
+        return m_oJob.Add(ODM::DbInstrumentC{{eKind, "Model", strSerial}});
+    }
+
+    ODM::SetupRefC AddSetup(SetupDataC::MethodT eMethod, ODM::PointRefC oStation = {}) const
+    {
+        return m_oJob.Add(ODM::DbSetupC{
+            m_oTotalStation, oStation ? oStation : AddPoint("S", 0, 0, 101.25), {}, {.eMethod = eMethod}});
+    }
+
+    ODM::ApplicationRefC AddApplication(int nNumber, const ODM::SetupRefC& oSetup,
+                                        ODM::DbSetupResultC oResult = {}) const
+    {
+        oResult.oApplication = m_oJob.Add(ODM::DbApplicationC{.nNumber = nNumber, .oSetup = oSetup});
+        m_oJob.Add(oResult);
+        return oResult.oApplication;
+    }
+
+    /// Level, at 45° and 100 m.
+    ODM::MeasurementRefC Measure(const ODM::SetupRefC& oSetup, const ODM::PointRefC& oTarget,
+                                 const ODM::ApplicationRefC& oApplication = {}) const
+    {
+        ODM::DbMeasurementC oMeasurement{oTarget, oSetup, m_oCalibration, {}, oApplication};
+        oMeasurement.oData.SetAngles(UTL::PI / 4, UTL::PI / 2);
+        oMeasurement.oData.SetDistance(100, 0);
+        return m_oJob.Add(oMeasurement);
+    }
+
+    void AddGnssSurvey() const
+    {
+        const ODM::PointRefC oBase = m_oJob.Add(ODM::DbPointC{"Base", AtDegrees(45, 15, 100), ODM::PC_Reference});
+        const ODM::PointRefC oRover = m_oJob.Add(ODM::DbPointC{"Rover", AtDegrees(45.001, 15, 100), ODM::PC_Measured});
+        const SDI::GnssObservationC oData{
+            .oDop = SDI::DopC{.dPdop = 1.84},
+            .oGalileo = SDI::SatelliteCountC{7, 5},
+            .oRtk = SDI::RtkInfoC{m_oJob.Add(ODM::DbReferenceStationC{oBase, 1.5}).GetUniqueId(), true, false,
+                                  SDI::RtkInfoC::NT_Vrs, SDI::RtkInfoC::DF_Rtcm3}};
+        m_oJob.Add(ODM::DbGnssObservationC{oRover, AddInstrument(InfoC::IK_Gnss, "R&\"1"), oData});
+    }
+
+    ODM::InstrumentRefC m_oTotalStation = AddInstrument(InfoC::IK_TotalStation, "A17");
+    ODM::CalibrationRefC m_oCalibration = m_oJob.Add(ODM::DbCalibrationC{m_oTotalStation});
+};
+
+TEST_F(SurveysTest, ObservationsStandInTheirSetupOrInItsGroup)
+{
+    m_oJob.SetCoordinateSystem(CVT::CoordinateSystemC::Utm(33, CVT::HS_North));
+    const ODM::SetupRefC oSetup =
+        AddSetup(SetupDataC::SM_KnownAzimuth, m_oJob.Add(ODM::DbPointC{"S", AtDegrees(45, 15, 100)}));
+    Measure(oSetup, AddPoint("T1", 1, 2));
+    Measure(oSetup, AddPoint("T2", 1, 2)).Modify([this](ODM::DbMeasurementC& oMeasurement) {
+        oMeasurement.oCorrection = m_oJob.Add(ODM::DbCorrectionC{{.dAtmosphericPpm = 100}});
+        oMeasurement.oData.uFlags |= SDI::TPSMeasDataC::MF_Offsets;
+        oMeasurement.oData.dOffsetLength = 0.01;
+    });
+    Measure(oSetup, AddPoint("Gone", 1, 2)).Get().oPoint.SetFlags(ODM::PF_Deleted);
+    AddSetup(SetupDataC::SM_System);
+    const std::string strId = "TPSSetupID_" + (oSetup.ToText() + m_oCalibration.ToText()).Utf8();
+
+    Export();
+    Expect({{"count(//l:InstrumentSetup)", "1"},
+            {"//l:InstrumentDetails/@serialNumber", "123456"},
+            {"//l:ObservationGroup/@id", "o" + strId},
+            {"substring(//l:ObservationGroup/l:TargetPoint, 1, 11)", "4982950.400"},
+            {"count(//l:ObservationGroup/l:RawObservation)", "2"},
+            {"//l:RawObservation/@setupID", strId},
+            {"//l:RawObservation/@horizAngle", "50.000000000000"},
+            {"//l:RawObservation/@slopeDistance", "100.000000"},
+            {"//l:RawObservation[2]/@horizDistance", "100.010000"},
+            {"//l:RawObservation[2]/@slopeDistance", "100.000000"},
+            {"//l:OffsetVals/@offsetInOut", "0.010000"},
+            {"//m:InstrumentSetup/@uniqueID", strId},
+            {"//m:RawObservation[2]/@tpsCorrectionRef = //m:TPSCorrection/@uniqueID", "true"}});
+
+    m_oSettings.bMakerData = false;
+    Export();
+    Expect({{"count(//l:InstrumentSetup/l:RawObservation)", "2"},
+            {"count(//l:ObservationGroup)", "0"},
+            {Property("TPSSetup", "type"), "knownAzimuth"},
+            {Property("TPSCorrection", "atmosphericPPM"), "100.000000"},
+            {Property("observationInfo", "TPSCorrectionRef") + " = " + Property("TPSCorrection", "oID"), "true"}});
+}
+
+TEST_F(SurveysTest, AResectionHasItsBacksightsAndItsResult)
+{
+    const ODM::SetupRefC oSetup = AddSetup(SetupDataC::SM_Resection);
+    const ODM::PointRefC oKnown = AddPoint("K", 70, 80, 90);
+    const ODM::ApplicationRefC oApplication = AddApplication(10073, oSetup,
+                                                             {.aoSlots = {{{}, {oKnown, oKnown}}},
+                                                              .nBacksightCount = 1,
+                                                              .dPreviousHeight = 101.2,
+                                                              .strResectionType = "Least Squares"});
+    Measure(oSetup, m_oJob.Add(ODM::DbPointC{"K", {}, ODM::PC_AnglesOnly}), oApplication);
+    ODM::DbBacksightResultAccessorC oBacksight(m_oJob.Add(ODM::DbResultC{oApplication, oKnown}));
+    oBacksight.SetUseKind("2d");
+    oBacksight.SetDeltaHz(UTL::DegreesToRadians(0.002));
+    m_oJob.Add(ODM::DbResultC{oApplication, oKnown});
+
+    Export();
+    Expect({{"//l:RawObservation/@purpose", "resection"},
+            {"//l:RawObservation/l:TargetPoint", "80.000000 70.000000 90.000000"},
+            {"//l:Backsight/l:BacksightPoint/@pntRef", "K"},
+            {"//m:ResectionResults/@resectionType", "LeastSqare"},
+            {"//m:ResectionResults/@scaleUsed", "false"},
+            {"count(//m:BacksightResults)", "1"},
+            {"//m:BacksightResults/@deltaHz", "0.002000"},
+            {"concat(//m:UseObs/@bUseHz, ' ', //m:UseObs/@bUseVz)", "true false"},
+            {"//m:HeightResults/@diffHgt", "0.050000"}});
+}
+
+TEST_F(SurveysTest, AHeightTransferIsNamedAfterItsOwnRecord)
+{
+    using ResultC = ODM::DbSetupResultC;
+    for (const std::optional<std::uint32_t> nFlags :
+         {std::optional<std::uint32_t>(), {0}, {ResultC::SF_MultipleBacksights}}) {
+        const ODM::SetupRefC oSetup = AddSetup(SetupDataC::SM_HeightTransfer);
+        Measure(oSetup, AddPoint("T", 1, 2));
+        if (nFlags)
+            AddApplication(10075, oSetup, {.nFlags = *nFlags, .dScale = 1.25});
+    }
+    Export();
+    Expect({{"//m:InstrumentSetup[1]/@tpsSetupMethod", "unknown"},
+            {"//m:InstrumentSetup[2]/@tpsSetupMethod", "heightTransfer"},
+            {"//m:InstrumentSetup[3]/@tpsSetupMethod", "multipleBacksights"},
+            {"count(//m:TPSSetupResult)", "1"},
+            {"//m:InstrumentSetup[3]//m:MultipleBacksightResults/@calcScale", "1.250000000000000"},
+            {"//m:BacksightResults/@id", "0"}});
+
+    m_oSettings.bMakerData = false;
+    Export();
+    Expect({{"(" + Property("TPSSetup", "type") + ")[2]", "heightTransfer"},
+            {"(" + Property("TPSSetup", "type") + ")[3]", "orientationAndHeightTransfer"}});
+}
+
+TEST_F(SurveysTest, GnssSurveysFollowThoseOfTheTotalStations)
+{
+    m_oJob.SetCoordinateSystem(CVT::CoordinateSystemC::Utm(33, CVT::HS_North));
+    m_oJob.Add(ODM::DbCalibrationC{AddInstrument(InfoC::IK_TotalStation, "18")});
+    Measure(AddSetup(SetupDataC::SM_System), AddPoint("T", 1, 2));
+    AddGnssSurvey();
+    AddInstrument(InfoC::IK_GnssAntenna, "\x01");
+
+    Export();
+    Expect(
+        {{"concat(//m:Survey[1]/@name, //m:Survey[2]/@name, //m:Survey[3]/@name, //m:Survey[4]/@name)", "J_0J_1J_3J_4"},
+         {"count(//l:Survey[2]/l:InstrumentSetup)", "0"},
+         {"//l:Survey[l:SurveyHeader/@name='J_2']/l:GPSSetup/@antennaHeight", "1.500000"},
+         {"//l:Survey[4]//@serialNumber", "R&\"1"},
+         {"//l:Survey[5]//@serialNumber", "123456"},
+         {"concat(//l:GPSVector/@dX, ' ', //l:GPSVector/@dY, ' ', //l:GPSVector/@dZ)",
+          "-75.906277 -20.339026 78.582589"},
+         {"//l:GPSVector/@setupID_A = //l:Survey[3]/l:GPSSetup/@id", "true"},
+         {"//m:GPSQuality/@PDOP", "1.840000"},
+         {"concat(//m:SatelliteInfo/@GPSSatUsed, //m:SatelliteInfo/@GALILEOSatUsed)", "05"},
+         {"concat(//m:RTKInfo/@referenceRef, //m:RTKInfo/@dataFormat, //m:RTKInfo/@insideRTKNetwork)",
+          "BaseRTCM v3Outside"}});
+
+    m_oJob.SetCoordinateSystem(CVT::CoordinateSystemC::Wgs84());
+    m_oSettings.bMakerData = false;
+    Export();
+    Expect({{"count(//l:GPSVector)", "0"},
+            {"//l:Survey[4]//l:GPSPosition/@wgsLatitude", "45.001000000000"},
+            {Property("GPSQuality", "PDOP"), "1.8"},
+            {Property("satelliteInfo", "GALILEOSatTracked"), "7"}});
+}
+
+/// At every record in turn, in the LandXML and in the maker's block.
+TEST_F(SurveysTest, ACancelAtAnyRecordIsReportedAndSparesTheOlderFile)
+{
+    Measure(AddSetup(SetupDataC::SM_System), AddPoint("T", 1, 2));
+    AddGnssSurvey();
+    CPI::WriteFile(m_strPath, "older");
+    int nRecord = 0;
+    for (bool bAsked = true; bAsked;) {
+        bAsked = false;
+        const ResultT eResult = TryExport(InterruptionC(++nRecord, [&] { return bAsked = true; })).eResult;
+        EXPECT_EQ(eResult, bAsked ? R_Cancelled : R_Done) << nRecord;
+        EXPECT_EQ(GetFileText() == "older", bAsked) << nRecord;
+    }
+    EXPECT_GT(nRecord, 15);
+
+    CPI::RemoveFile(m_strPath);
+    TryExport(InterruptionC(2, [] { return true; }));
+    EXPECT_TRUE(GetFileText().ends_with("</CgPoint>\n"));
+}
+
+TEST_F(SurveysTest, AFullDeviceOrAFailingJobSparesTheOlderFile)
+{
+    ODM::DbTransactionC oGuard(ODM::DbTransactionC::TM_Write);
+    const ODM::SetupRefC oSetup = AddSetup(SetupDataC::SM_System);
+    ODM::MeasurementRefC oLast;
+    for (int i = 0; i < 600; ++i)
+        oLast = Measure(oSetup, AddPoint(std::to_string(i), i, i));
+    oGuard.Commit();
+    Export();
+    const std::uint64_t ulSize = GetFileText().size();
+    ASSERT_GT(ulSize, MIN_FREE_BYTES);
+    CPI::WriteFile(m_strPath, "older");
+
+    // The very last write fails.
+    CPI::Sensor()->SimulateFreeBytes(CPI::MD_Card, ulSize - 1);
+    EXPECT_EQ(TryExport().eResult, R_NoSpace);
+
+    CPI::Sensor()->SimulateFreeBytes(CPI::MD_Card, {});
+    const auto fnFill = [] {
+        CPI::Sensor()->SimulateFreeBytes(CPI::MD_Card, MIN_FREE_BYTES - 1);
+        return false;
+    };
+    EXPECT_EQ(TryExport(InterruptionC(1500, fnFill)).eResult, R_NoSpace);
+
+    CPI::Sensor()->SimulateFreeBytes(CPI::MD_Card, {});
+    const auto fnLoseRecord = [&] {
+        oLast.Delete();
+        return false;
+    };
+    EXPECT_EQ(TryExport(InterruptionC(1500, fnLoseRecord)).eResult, R_DatabaseError);
+    EXPECT_EQ(GetFileText(), "older");
+
+    ODM::DbDatabaseInfoC oMissing = m_oJob.GetInfo();
+    oMissing.strPath += ".gone";
+    ProgressC oProgress;
+    EXPECT_EQ(EXP::Export({oMissing, m_strPath}, oProgress).eResult, R_JobNotOpened);
+}
+
+} // namespace
