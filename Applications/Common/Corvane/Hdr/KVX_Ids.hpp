@@ -69,6 +69,12 @@ constexpr bool IsRoadStakeMethod(int nMethodId)
     return nMethodId >= SO_StakeStringline && nMethodId <= SO_StakeIndivManualSlope;
 }
 
+/// Of the design, or manual.
+constexpr bool IsSlopeMethod(int nMethodId)
+{
+    return GetMethodKind(nMethodId) == KIND_Slope || GetMethodKind(nMethodId) == KIND_ManualSlope;
+}
+
 /// The methods in which the chosen line is its own centreline.
 constexpr bool IsIndividualMethod(int nMethodId)
 {

@@ -20,6 +20,8 @@ public:
     static ODM::DbDatabaseC GetMeasJobDatabase();
     ODM::DbDatabaseC GetDataJobDataBase() const;
     ODM::DbDatabaseC GetDTMJobDatabase() const;
+    /// The data job if it is in use, else the measurement job.
+    ODM::DbDatabaseC GetJobOfKnownPoints() const { return m_bUseDataJob ? GetDataJobDataBase() : GetMeasJobDatabase(); }
     /// The job of the active configuration.
     ODM::DbDatabaseC GetAlignJobDatabase() const;
 

@@ -8,6 +8,10 @@ class BullsEyeDrawCtrlC;
 class SurveyModelC;
 } // namespace QAF
 
+namespace SDI {
+struct PositionC;
+}
+
 namespace KVX {
 
 /// The hinge between the sensor and the stake computation. It follows the positions of the survey model; the class
@@ -55,6 +59,9 @@ protected:
     /// Makes a grid position the active setout model's, keeping the one before, and has the method compute for it.
     /// The method may correct the position first. An empty point clears the values.
     void ComputeFor(const GMP::Point3DC& oPosition, bool bFullUpdate);
+    /// The same for a position in any system. One that cannot be brought into the grid clears the values, and one
+    /// without a height only moves the pole on the map.
+    void ComputeForSensor(const SDI::PositionC& oPosition, bool bFullUpdate);
 
 private:
     void OnConfigChanged(int nCode, int nValue);

@@ -4,7 +4,8 @@
 #include "KVX_Ids.hpp"
 #include "KVX_Routines.hpp"
 #include "Setout/KVX_SetoutModel.hpp"
-#include "UTL_Units.hpp"
+#include "UTL_Verify.hpp"
+#include "GUI_Config.hpp"
 
 namespace KVX {
 

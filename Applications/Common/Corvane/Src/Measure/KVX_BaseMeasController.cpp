@@ -18,6 +18,7 @@
 #include "Settings/QAF_DisplayMask.hpp"
 #include "Shell/KVX_PanelInfo.hpp"
 #include "Start/QAF_Commands.hpp"
+#include "UTL_Verify.hpp"
 
 namespace KVX {
 namespace {

@@ -8,6 +8,7 @@
 #include "Lines/KVX_CentrelineLines.hpp"
 #include "Measure/KVX_BaseMeasController.hpp"
 #include "Setout/KVX_SetoutMethod.hpp"
+#include "UTL_Format.hpp"
 
 namespace KVX {
 namespace {

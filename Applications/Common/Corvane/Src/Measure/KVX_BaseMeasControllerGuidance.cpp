@@ -1,6 +1,7 @@
 // The approach beep and the orientation point of the measuring screen.
 
 #include "Config/KVX_RoadConfigModel.hpp"
+#include "Data/KVX_JobSelectionInfo.hpp"
 #include "Jobs/QAF_JobHelper.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "KVX_Active.hpp"
@@ -10,6 +11,7 @@
 #include "SDI_Conversion.hpp"
 #include "Setout/KVX_SetoutModel.hpp"
 #include "UTL_Sound.hpp"
+#include "UTL_Verify.hpp"
 
 namespace KVX {
 namespace {
@@ -55,10 +57,11 @@ void SetOrientationPoint(const GMP::Point3DC& oPoint)
 /// The point of that name or, if it is gone, the one that the settings' line would offer.
 ODM::PointRefC FindKnownPoint()
 {
+    const ODM::DbDatabaseC oJob = JobSelectionInfoC::Instance()->GetJobOfKnownPoints();
     const StringC strName = ActiveSettings().GetItemString(SettingsT::MI_strKnowPoint);
-    if (const ODM::PointRefC oPoint = ODM::FindPoint(QAF::GetDataJob(), strName))
+    if (const ODM::PointRefC oPoint = ODM::FindPoint(oJob, strName))
         return oPoint;
-    return QAF::DataManagementPointCtrlC(QAF::GetDataJob(), {}).GetSelectedPointRef();
+    return QAF::DataManagementPointCtrlC(oJob, {}).GetSelectedPointRef();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Lines/KVX_RoadComboLine.hpp"
 #include "Setout/KVX_RoadModel.hpp"
 #include "Setout/KVX_SetoutModel.hpp"
+#include "UTL_Verify.hpp"
 
 namespace KVX {
 

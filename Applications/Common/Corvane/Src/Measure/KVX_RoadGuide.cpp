@@ -5,6 +5,7 @@
 #include "KVX_Routines.hpp"
 #include "MAT_Angle.hpp"
 #include "Setout/KVX_SetoutMethod.hpp"
+#include "UTL_Verify.hpp"
 
 namespace KVX {
 namespace {

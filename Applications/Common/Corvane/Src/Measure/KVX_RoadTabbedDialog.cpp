@@ -8,6 +8,7 @@
 #include "Setout/KVX_RoadModel.hpp"
 #include "Setout/KVX_SetoutMethod.hpp"
 #include "UTL_Clock.hpp"
+#include "UTL_Format.hpp"
 
 #include <chrono>
 

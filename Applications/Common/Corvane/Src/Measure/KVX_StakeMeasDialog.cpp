@@ -10,6 +10,7 @@
 #include "Setout/KVX_RoadModel.hpp"
 #include "Setout/KVX_SetoutItems.hpp"
 #include "Shell/KVX_PanelInfo.hpp"
+#include "UTL_Verify.hpp"
 
 namespace KVX {
 namespace {

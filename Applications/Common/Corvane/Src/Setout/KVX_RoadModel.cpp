@@ -3,6 +3,7 @@
 #include "Config/KVX_RoadConfigModel.hpp"
 #include "KVX_Active.hpp"
 #include "Measure/QAF_SurveyModel.hpp"
+#include "SDI_Conversion.hpp"
 #include "Setout/KVX_SetoutMethod.hpp"
 #include "UTL_Clock.hpp"
 #include "UTL_Verify.hpp"
@@ -82,6 +83,15 @@ void RoadModelC::ComputeFor(const GMP::Point3DC& oPosition, bool bFullUpdate)
     poMethod->ExecuteCommand(oPoint.IsEmpty() ? SMC_ClearCentrelineItems : SMC_Recompute);
     AdaptDetailFactor(UTL::ClockC::GetTicks() - lStart);
     m_bBusy = false;
+}
+
+void RoadModelC::ComputeForSensor(const SDI::PositionC& oPosition, bool bFullUpdate)
+{
+    const GMP::Point3DC oPoint = SDI::ToGeoPoint(oPosition);
+    if (oPoint.IsEmpty() || (oPoint.HasPlanPosition() && oPoint.HasHeight()))
+        ComputeFor(oPoint, bFullUpdate);
+    else if (VERIFY(ActiveSetoutModel()))
+        ActiveSetoutModel()->SetMeasuredPointObject(oPoint);
 }
 
 void RoadModelC::OnConfigChanged(int nCode, int /*nValue*/)

@@ -1,0 +1,69 @@
+#include "KVX_MeasController.hpp"
+
+#include "KVX_Active.hpp"
+#include "KVX_Ids.hpp"
+#include "QAF_MeasureKeys.hpp"
+#include "QAF_SurveyTexts.hpp"
+#include "Setout/KVX_RoadModel.hpp"
+#include "Setout/KVX_SetoutModel.hpp"
+#include "UTL_Verify.hpp"
+
+namespace KVX {
+
+MeasControllerC::MeasControllerC()
+{
+    VERIFY(AddGuardController(CTL_MeasStart, CreateMeasStartController()));
+    GetCorrectionLink().BindKey(*this);
+}
+
+void MeasControllerC::SetFunctionKeys()
+{
+    BaseMeasControllerC::SetFunctionKeys();
+    SetKey(FK_ShiftF4, QAF::SurveyTexts::K_INITIALISE,
+           [this] { VERIFY(RunController(CTL_ID_INIT_GPS, std::make_unique<QGF::InitMenuPanelControllerC>())); });
+}
+
+void MeasControllerC::SetMeasKeys(int nState)
+{
+    const UTL::TextC oLabel = nState == MS_Ready       ? QAF::K_START_OCCUPATION
+                              : nState == MS_Occupying ? QAF::K_STOP_MEASURING
+                                                       : QAF::K_STORE_OCCUPATION;
+    SetKey(FK_F1, oLabel, [this] { AdvanceOccupation(); });
+    for (const int nKey : {FK_ShiftF2, FK_ShiftF4})
+        EnableKey(nKey, nState == MS_Ready);
+}
+
+bool MeasControllerC::CanClose(bool bAsked)
+{
+    return BaseMeasControllerC::CanClose(bAsked) && CanCloseMeasurement(bAsked);
+}
+
+void MeasControllerC::OnControllerClosed(int nId, int nExitCode)
+{
+    if (nId == CTL_ID_INIT_GPS && nExitCode == EC_KEY_CONT)
+        StartInitialisation(*GetController<QGF::InitMenuPanelControllerC>(nId));
+    BaseMeasControllerC::OnControllerClosed(nId, nExitCode);
+}
+
+bool MeasControllerC::IsUpdateWanted()
+{
+    return !GetRoadModel().IsBusy() && GetRoadModel().IsUpdateDue();
+}
+
+bool MeasControllerC::Store()
+{
+    if (GetSurveyModel()->IsPositionHeld())
+        GetRoadModel().UpdatePosition();
+    if (!CanStore())
+        return false;
+    if (ActiveSetoutModel()->CheckQuality()) {
+        ResetMeasurement();
+        return false;
+    }
+    if (!CheckPointId() || !WritePoint())
+        return false;
+    FinishPoint();
+    return true;
+}
+
+} // namespace KVX
