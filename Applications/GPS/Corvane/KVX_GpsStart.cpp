@@ -1,13 +1,14 @@
+#include "KVX_GpsRoadConfig.hpp"
 #include "KVX_Ids.hpp"
 #include "KVX_TitleTexts.hpp"
-#include "KVX_GpsRoadConfig.hpp"
 #include "Shell/KVX_Application.hpp"
 #include "Start/QAF_Commands.hpp"
 
 namespace {
 
 KVX::GpsRoadConfiguratorC s_oConfigurator;
-QAF::ApplicationCommandFactoryC<KVX::RoadApplicationC> s_oCommand{KVX::ROAD_TEXTS, KVX::T_KVX_STAKE_JOBS, RSC::PIC_RoadStake};
+QAF::ApplicationCommandFactoryC<KVX::RoadApplicationC> s_oCommand{KVX::ROAD_TEXTS, KVX::T_KVX_STAKE_JOBS,
+                                                                  RSC::PIC_RoadStake};
 
 } // namespace
 

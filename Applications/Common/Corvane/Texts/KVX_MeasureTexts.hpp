@@ -31,7 +31,8 @@ constexpr UTL::TextC P_KVX_CHECK_HEIGHT_OFFSET{ROAD_TEXTS, 343, "Check height of
 constexpr UTL::TextC P_KVX_STAKE_LAYER_OFFSET{ROAD_TEXTS, 876, "Stake offset from centreline"};
 constexpr UTL::TextC P_KVX_CHECK_LAYER_OFFSET{ROAD_TEXTS, 877, "Check offset from centreline"};
 constexpr UTL::TextC M_KVX_OFFSET_NEGATIVE{
-    ROAD_TEXTS, 347, "The offset follows the pole's side, so a negative one puts the point on the far side of the line."};
+    ROAD_TEXTS, 347,
+    "The offset follows the pole's side, so a negative one puts the point on the far side of the line."};
 constexpr UTL::TextC M_KVX_OFFSET_RIGHT_OF_LEFT_LINE{
     ROAD_TEXTS, 334, "A positive offset from the left reference line lies inside the cross slope."};
 constexpr UTL::TextC M_KVX_OFFSET_LEFT_OF_RIGHT_LINE{

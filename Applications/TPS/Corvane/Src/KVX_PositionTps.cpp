@@ -12,8 +12,8 @@
 #include "SDI_Conversion.hpp"
 #include "Setout/KVX_SetoutMethod.hpp"
 #include "Shell/KVX_PanelInfo.hpp"
-#include "UTL_Verify.hpp"
 #include "UTL_Format.hpp"
+#include "UTL_Verify.hpp"
 
 namespace KVX {
 namespace {

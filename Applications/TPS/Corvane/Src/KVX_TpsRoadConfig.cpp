@@ -1,7 +1,7 @@
 #include "KVX_TpsRoadConfig.hpp"
 
-#include "KVX_TpsRoadModel.hpp"
 #include "KVX_MeasController.hpp"
+#include "KVX_TpsRoadModel.hpp"
 #include "Shell/KVX_Application.hpp"
 
 namespace KVX {

@@ -50,7 +50,8 @@ void ActTypCtlComboLineC::Refresh()
     SetString(GetSegmentTypeText(GetSetoutModel().GetLong(MVI_ActTypCtl)));
 }
 
-DefStaComboLineC::DefStaComboLineC() : RoadInComboLineC(IC_Chainage, GetItemLabel(MVI_DefSta), MVI_DefSta, SCALE_Applied)
+DefStaComboLineC::DefStaComboLineC()
+    : RoadInComboLineC(IC_Chainage, GetItemLabel(MVI_DefSta), MVI_DefSta, SCALE_Applied)
 {
     MayBeEmpty();
 }

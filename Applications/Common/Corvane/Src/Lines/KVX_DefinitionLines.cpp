@@ -60,7 +60,8 @@ void DefOffsetComboLineC::OnInputChanged()
     RecomputeActiveMethod();
 }
 
-DefHosStkRefComboLineC::DefHosStkRefComboLineC() : DefOffsetComboLineC(GetOffsetLabel(), MVI_DefHosStkRef, SCALE_Applied)
+DefHosStkRefComboLineC::DefHosStkRefComboLineC()
+    : DefOffsetComboLineC(GetOffsetLabel(), MVI_DefHosStkRef, SCALE_Applied)
 {
 }
 

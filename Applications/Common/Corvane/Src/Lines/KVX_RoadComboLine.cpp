@@ -1,11 +1,11 @@
 #include "Lines/KVX_RoadComboLine.hpp"
 
+#include "GUI_Config.hpp"
 #include "KVX_Active.hpp"
 #include "KVX_Ids.hpp"
 #include "KVX_Routines.hpp"
 #include "Setout/KVX_SetoutModel.hpp"
 #include "UTL_Verify.hpp"
-#include "GUI_Config.hpp"
 
 namespace KVX {
 
@@ -96,7 +96,8 @@ void RoadInComboLineC::OnInputChanged()
     AnnounceItem();
 }
 
-RoadCheckBoxC::RoadCheckBoxC(const StringC& strLabel, int nItemId) : CheckBoxCtrlC(strLabel), SetoutItemHandlerC(nItemId)
+RoadCheckBoxC::RoadCheckBoxC(const StringC& strLabel, int nItemId)
+    : CheckBoxCtrlC(strLabel), SetoutItemHandlerC(nItemId)
 {
     OnEvent(CE_CheckBox, [this] { OnToggled(); });
 }

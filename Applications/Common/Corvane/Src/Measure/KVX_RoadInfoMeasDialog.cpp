@@ -9,8 +9,8 @@
 #include "Setout/KVX_SetoutMethod.hpp"
 #include "Shell/KVX_PanelInfo.hpp"
 #include "Start/QAF_ComboLineFactory.hpp"
-#include "UTL_Verify.hpp"
 #include "UTL_Trace.hpp"
+#include "UTL_Verify.hpp"
 
 namespace KVX {
 namespace {

@@ -124,7 +124,8 @@ std::unique_ptr<GUI::BaseCtrlC> GraphicsPageDialogC::CreateControl(int nId)
     case ModelT::MI_nTPSOrientateType: return MakeChoiceLine(P_KVX_CFG_ORIENTATION, ListOrientations(false));
     case ModelT::MI_nGPSOrientateType: return MakeChoiceLine(P_KVX_CFG_ORIENTATION, ListOrientations(true));
     case ModelT::MI_strKnowPoint:
-        return std::make_unique<QAF::DataManagementPointCtrlC>(JobSelectionInfoC::Instance()->GetJobOfKnownPoints(), P_KVX_CFG_KNOWN_POINT);
+        return std::make_unique<QAF::DataManagementPointCtrlC>(JobSelectionInfoC::Instance()->GetJobOfKnownPoints(),
+                                                               P_KVX_CFG_KNOWN_POINT);
     case ModelT::MI_nStakeModeType:
         return MakeChoiceLine(P_KVX_CFG_STAKE_MODE, {{V_KVX_LIST_STAKE_POLAR_TOK, STAKE_Polar},
                                                      {V_KVX_LIST_STAKE_ORTHOGONAL_TOK, STAKE_Orthogonal}});
