@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Map/QAF_MapDialog.hpp"
+#include "Reference/STO_ManageReferenceModel.hpp"
+
+namespace STO {
+
+/// The map page of a reference: its points are picked in turn, and the curve that they give is shown.
+class RefLineMapViewControllerC : public GUI::ControllerC {
+public:
+    explicit RefLineMapViewControllerC(ManageReferenceNewEditModelC& oModel);
+
+protected:
+    void OnEnter() override;
+    void OnControllerClosed(int /*nId*/, int /*nExitCode*/) override { UpdateGraphics(); }
+    virtual void OnMapSelection(int nEvent, int nValue);
+
+private:
+    void UpdateGraphics();
+    void OpenPointEditor();
+
+    ManageReferenceNewEditModelC& m_oModel;
+    QAF::MapDialogC& m_oMap;
+    QAF::DbPointLayerC* m_poSurveyPointLayer;
+    QAF::GraphicsLayerC* m_poGraphicsLayer;
+    OBS::ObserverC m_oMapObserver{this, &RefLineMapViewControllerC::OnMapSelection};
+};
+
+} // namespace STO

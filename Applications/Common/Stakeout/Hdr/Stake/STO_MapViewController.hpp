@@ -1,0 +1,55 @@
+#pragma once
+
+#include "GUI_Controller.hpp"
+#include "Map/QAF_MapDialog.hpp"
+#include "Model/STO_StakeoutModel.hpp"
+
+namespace STO {
+
+/// The map of a stakeout: the jobs, a peg on the target, the pole with an arrow, the distance and cut or fill.
+class MapViewControllerC : public GUI::ControllerC {
+public:
+    enum LayerT {
+        LID_DbPoint = 1,
+        LID_DbLine,
+        LID_DbArea,
+        LID_Graphics,
+        LID_Track,
+        LID_Cad,
+        LID_Dtm,
+        LID_MeasPoint = 10,
+        LID_MeasLine,
+        LID_MeasArea,
+        LID_DesignGraphics,
+    };
+
+    StakeoutModelC& GetStakeModel() const { return m_oModel; }
+    const SettingsC& GetSettings() const { return m_oModel.GetSettings(); }
+    /// Where the points to stake come from; known from the first start on.
+    const ODM::DbDatabaseC& GetDataJob() const { return m_oDataJob; }
+
+protected:
+    explicit MapViewControllerC(StakeoutModelC& oModel);
+
+    virtual RSC::PictureT GetTargetBitmapIndex() const = 0;
+    virtual void OnPointPicked(const ODM::PointRefC& oPoint) = 0;
+
+    void OpenDataJob();
+    void SetUpMap(QAF::MapDialogC& oMap);
+    QAF::MapDialogC& GetMapDialog() const { return *m_poMap; }
+    void RefreshView();
+    void ShowTargetOnMap();
+    void ShowOriLine();
+
+private:
+    void AddJobLayers();
+    void OnMapEvent(int nEvent, int nValue);
+
+    StakeoutModelC& m_oModel;
+    ODM::DbDatabaseC m_oDataJob;
+    QAF::MapDialogC* m_poMap = nullptr;
+    GUI::MultiTextValueCtrlC* m_poDistCut = nullptr;
+    OBS::ObserverC m_oMapObserver{this, &MapViewControllerC::OnMapEvent};
+};
+
+} // namespace STO

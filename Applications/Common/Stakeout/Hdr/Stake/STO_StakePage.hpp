@@ -1,0 +1,36 @@
+#pragma once
+
+#include "GUI_Dialog.hpp"
+#include "Measure/QAF_BullsEyeDrawCtrl.hpp"
+#include "Points/QAF_DataManagement.hpp"
+#include "Start/QAF_ComboLineFactory.hpp"
+
+namespace STO {
+
+class StakeoutControllerC;
+
+/// The point to stake, the height, the length of the pole, and the bull's-eye.
+class StakePageDialogC : public GUI::DialogC {
+public:
+    /// The controller must know its data job.
+    StakePageDialogC(StakeoutControllerC& oController, std::unique_ptr<QAF::BullsEyeDrawCtrlC> poBullsEye,
+                     QAF::StockLineT ePoleLine, const UTL::TextC& oPoleLabel);
+
+    QAF::DataManagementPointCtrlC& GetDMPtCtrl() const { return *m_poPtIdCtrl; }
+    QAF::BullsEyeDrawCtrlC& GetBullsEyeCtrl() const { return *m_poBullsEyeCtrl; }
+
+    /// Shows the model, and the lines that its mode asks for.
+    void RefreshCtrls(double dMeasuredHeight);
+
+protected:
+    void OnShow() override;
+
+private:
+    StakeoutControllerC& m_oController;
+    QAF::DataManagementPointCtrlC* m_poPtIdCtrl;
+    GUI::ComboLineCtrlC* m_poManPtIdCtrl;
+    GUI::ComboLineCtrlC* m_poHtCtrl;
+    QAF::BullsEyeDrawCtrlC* m_poBullsEyeCtrl;
+};
+
+} // namespace STO

@@ -1,0 +1,55 @@
+#include "Model/STO_Records.hpp"
+
+#include "Model/STO_Deltas.hpp"
+
+namespace STO {
+
+void DbStakeOutApplSettingsAccessorC::SetDefaultValues()
+{
+    SetDTM_JobName({});
+    SetDTM_LayerName({});
+}
+
+void DbStakeOutPointResultAccessorC::SetDefaultValues()
+{
+    SetDTMHgt(false);
+    SetDesignPtID({});
+    for (const auto& oField : {DesignPtEast, DesignPtNorh, DesignPtOrthoHt, DesignPtEllHt})
+        Write(oField, 0.0);
+    for (const auto& oField : {CoordDiff1d, CoordDiff2d, CoordDiff3d, StakeDiffEast, StakeDiffNorth, StakeDiffHeight,
+                               Azimuth, DiffInOut, DiffLeftRight})
+        Write(oField, 0.0);
+    SetCutFill({});
+    SetHeightOffset(0.0);
+}
+
+void DbStakeOutPointResultAccessorC::SetDeltas(const DeltasC& oDeltas)
+{
+    WriteKnown(CoordDiff1d, oDeltas.dHeight);
+    WriteKnown(CoordDiff2d, oDeltas.dPlanDistance);
+    WriteKnown(CoordDiff3d, oDeltas.dSpatialDistance);
+    WriteKnown(StakeDiffEast, oDeltas.dEast);
+    WriteKnown(StakeDiffNorth, oDeltas.dNorth);
+    WriteKnown(StakeDiffHeight, oDeltas.dHeight);
+    WriteKnown(Azimuth, oDeltas.dMeasAzimuth);
+    WriteKnown(DiffInOut, oDeltas.dInOut);
+    WriteKnown(DiffLeftRight, oDeltas.dLeftRight);
+    if (!IsUndefined(oDeltas.dHeight))
+        SetCutFill(oDeltas.dHeight < 0.0 ? "Cut" : "Fill");
+}
+
+void DbStakeOutPointResultAccessorC::SetDesign(const StringC& strId, const SDI::PositionC& oPosition)
+{
+    SetDesignPtID(strId);
+    if (oPosition.HasPlan()) {
+        SetDesignPtEast(oPosition.dEast);
+        SetDesignPtNorh(oPosition.dNorth);
+    }
+    WriteKnown(DesignPtOrthoHt, oPosition.GetOrthometricHeight());
+    WriteKnown(DesignPtEllHt, oPosition.GetEllipsoidalHeight());
+    SetCrsKind(oPosition.eSystem);
+    SetHeightKind(oPosition.eHeightKind);
+    SetGeodeticDatum(oPosition.eDatum);
+}
+
+} // namespace STO

@@ -1,0 +1,68 @@
+#include "Reference/STO_RefLineMapView.hpp"
+
+#include "Points/QAF_DMPointEdit.hpp"
+#include "QAF_Texts.hpp"
+#include "STO_ReferenceTexts.hpp"
+
+namespace STO {
+namespace {
+
+enum LayerT { LID_DbPoint = 1, LID_DbLine, LID_DbArea, LID_Cad = 6, LID_RefGraphics = 8 };
+constexpr int CTL_PointEditor = 0;
+constexpr UTL::TextC PROMPTS[] = {I_SO_PICK_START, I_SO_PICK_SECOND, I_SO_PICK_END};
+
+} // namespace
+
+RefLineMapViewControllerC::RefLineMapViewControllerC(ManageReferenceNewEditModelC& oModel)
+    : m_oModel(oModel), m_oMap(MakeDialog<QAF::MapDialogC>(0))
+{
+    SetModel(&oModel);
+    const ODM::DbDatabaseC& oJob = oModel.GetDatabase();
+    m_oMap.SetDatabase(oJob);
+    m_oMap.MakeLayer<QAF::DbLineLayerC>(LID_DbLine, oJob).SetSelectable(false);
+    m_oMap.MakeLayer<QAF::DbAreaLayerC>(LID_DbArea, oJob).SetSelectable(false);
+    m_oMap.MakeLayer<QAF::CadLayerC>(LID_Cad, oJob).SetSelectable(oModel.IsNew());
+    m_poGraphicsLayer = &m_oMap.MakeLayer<QAF::GraphicsLayerC>(LID_RefGraphics);
+    m_poSurveyPointLayer = &m_oMap.MakeLayer<QAF::DbPointLayerC>(LID_DbPoint, oJob);
+    m_poSurveyPointLayer->SetSelectable(oModel.IsNew());
+    m_oMap.AddStockCommands({QAF::CMD_TURN_TO_POINT, QAF::CMD_TURN_TO_HERE});
+    m_oMapObserver.Attach(m_oMap.GetMapSubject());
+    SetKey(FK_F3, QAF::K_EDIT_TOK, [this] { OpenPointEditor(); });
+}
+
+void RefLineMapViewControllerC::OnEnter()
+{
+    const auto& oInput = m_oModel.GetInput();
+    m_poSurveyPointLayer->SelectOnly(oInput.aoPoints[oInput.eFocusPoint].GetUniqueId());
+    UpdateGraphics();
+}
+
+void RefLineMapViewControllerC::UpdateGraphics()
+{
+    m_poGraphicsLayer->Clear();
+    m_poGraphicsLayer->AddCurve(0, QAF::MC_Fix, m_oModel.BuildCurve(),
+                                {.eCap = GUI::CAP_ToPoint, .oColour = GUI::COLOUR_SELECTED, .nWidth = 3});
+    if (m_oModel.IsNew())
+        m_oMap.SetInfoText(PROMPTS[m_oModel.GetInput().eFocusPoint]);
+}
+
+void RefLineMapViewControllerC::OnMapSelection(int nEvent, int nValue)
+{
+    const ODM::PointRefC oPoint = m_poSurveyPointLayer->GetSelectedPoint();
+    if (nEvent != QAF::MapDialogC::ME_Selected || nValue != QAF::LayerC::LK_Points || !oPoint)
+        return;
+    auto& oInput = m_oModel.GetInput();
+    const auto aeNeeded = m_oModel.GetNeededPoints();
+    const auto itNext = std::ranges::upper_bound(aeNeeded, oInput.eFocusPoint);
+    oInput.aoPoints[oInput.eFocusPoint] = oPoint;
+    oInput.eFocusPoint = itNext == aeNeeded.end() ? aeNeeded.front() : *itNext;
+    UpdateGraphics();
+}
+
+void RefLineMapViewControllerC::OpenPointEditor()
+{
+    if (const ODM::PointRefC oPoint = m_poSurveyPointLayer->GetSelectedPoint())
+        RunController(CTL_PointEditor, std::make_unique<QAF::DMPointEditControllerC>(oPoint));
+}
+
+} // namespace STO

@@ -1,0 +1,106 @@
+#include "Stake/STO_MapViewController.hpp"
+
+#include "Jobs/QAF_AppSystemInfo.hpp"
+#include "Jobs/QAF_JobHelper.hpp"
+
+namespace STO {
+namespace {
+
+constexpr int TRACK_Arrow = 1;
+constexpr int GEID_Peg = 1;
+enum ValueT { VALUE_Distance = 1, VALUE_CutFill };
+
+} // namespace
+
+MapViewControllerC::MapViewControllerC(StakeoutModelC& oModel) : m_oModel(oModel)
+{
+    SetModel(&oModel.GetSurveyModel());
+}
+
+void MapViewControllerC::OpenDataJob()
+{
+    const auto oName = m_oModel.GetValue<StringC>(Keys::DATA_JOB);
+    const auto oDevice = m_oModel.GetValue<CPI::DeviceT>(Keys::DATA_DEVICE);
+    QAF::JobHelperC oJob(QAF::JobHelperC::JUT_DataJob);
+    if (oName && oDevice)
+        oJob.Open(*oName, *oDevice);
+    m_oDataJob = oJob.GetDatabase();
+}
+
+void MapViewControllerC::SetUpMap(QAF::MapDialogC& oMap)
+{
+    m_poMap = &oMap;
+    oMap.SetDatabase(m_oDataJob);
+    AddJobLayers();
+    oMap.MakeLayer<QAF::GraphicsLayerC>(LID_Graphics);
+    oMap.MakeLayer<QAF::TrackLayerC>(LID_Track);
+    oMap.MakeLayer<QAF::GraphicsLayerC>(LID_DesignGraphics)
+        .AddPoint(GEID_Peg, QAF::MC_Variable, GMP::Point3DC(), {RSC::PIC_Peg, GUI::BAP_BottomCentre});
+
+    m_poDistCut = &oMap.Add<GUI::MultiTextValueCtrlC>(GUI::NO_ID);
+    if (!m_oModel.IsDtmOnly())
+        m_poDistCut->AddItem(VALUE_Distance, IC_Distance, P_SO_DIST_TOK);
+    m_poDistCut->AddItem(VALUE_CutFill, IC_Distance, P_SO_CUT_SHORT_TOK);
+    m_oMapObserver.Attach(oMap.GetMapSubject());
+}
+
+void MapViewControllerC::AddJobLayers()
+{
+    const ODM::DbDatabaseC oDtmJob = QAF::AppSystemInfoC::Instance()->GetJobDatabase(QAF::AppSystemInfoC::JM_DtmJob);
+    if (GetSettings().eDtmMode != DTM_None && oDtmJob)
+        m_poMap->MakeLayer<QAF::DbDtmLayerC>(LID_Dtm, oDtmJob)
+            .SetFilter({QAF::AppSystemInfoC::Instance()->GetCurrentDtm().GetUniqueId()});
+
+    const auto fnAddJob = [this](const ODM::DbDatabaseC& oJob, int nPointLayer, bool bSelectable) {
+        m_poMap->MakeLayer<QAF::DbPointLayerC>(nPointLayer, oJob).SetSelectable(bSelectable);
+        m_poMap->MakeLayer<QAF::DbLineLayerC>(nPointLayer + 1, oJob).SetSelectable(false);
+        m_poMap->MakeLayer<QAF::DbAreaLayerC>(nPointLayer + 2, oJob).SetSelectable(false);
+    };
+    if (!(QAF::GetMeasJob() == m_oDataJob))
+        fnAddJob(QAF::GetMeasJob(), LID_MeasPoint, false);
+    m_poMap->MakeLayer<QAF::CadLayerC>(LID_Cad, m_oDataJob).SetSelectable(true);
+    fnAddJob(m_oDataJob, LID_DbPoint,
+             !m_oModel.IsDtmOnly() && m_oModel.GetValue<bool>(Keys::MAP_POINT_SELECT).value_or(true));
+}
+
+void MapViewControllerC::RefreshView()
+{
+    const DeltasC& oDeltas = m_oModel.GetDeltas();
+    m_poDistCut->SetValue(VALUE_Distance, oDeltas.dPlanDistance);
+    m_poDistCut->SetValue(VALUE_CutFill, oDeltas.dHeight);
+    if (!IsUndefined(oDeltas.dHeight))
+        m_poDistCut->SetText(VALUE_CutFill, oDeltas.dHeight < 0.0 ? P_SO_CUT_SHORT_TOK : P_SO_FILL_SHORT_TOK);
+
+    const GMP::Point3DC oPole = SDI::ToGeoPoint(m_oModel.ToGrid(m_oModel.GetSurveyModel().GetPosition()));
+    const GMP::Point3DC oDesign = m_oModel.IsDtmOnly() ? GMP::Point3DC() : SDI::ToGeoPoint(m_oModel.GetStakePt());
+    const GMP::Point3DC oArrowHead(oPole.GetX() + (oDesign.GetX() - oPole.GetX()) / 3.0,
+                                   oPole.GetY() + (oDesign.GetY() - oPole.GetY()) / 3.0);
+    m_poMap->GetLayer<QAF::GraphicsLayerC>(LID_DesignGraphics)->FindElement(GEID_Peg)->SetGeometry(oDesign);
+    QAF::TrackLayerC& oTrack = *m_poMap->GetLayer<QAF::TrackLayerC>(LID_Track);
+    oTrack.SetTrackingObject(QAF::TrackLayerC::TRACK_Target, oPole, {GetTargetBitmapIndex(), GUI::BAP_BottomCentre});
+    oTrack.SetTrackingObject(TRACK_Arrow, GMP::LineC(oPole, oArrowHead), {},
+                             {.eCap = GUI::CAP_ToPoint, .oColour = GUI::COLOUR_ORANGE, .nWidth = 2});
+}
+
+void MapViewControllerC::ShowTargetOnMap()
+{
+    m_poMap->GetLayer<QAF::DbPointLayerC>(LID_DbPoint)->SelectOnly(m_oModel.GetDesignPoint().GetUniqueId());
+}
+
+void MapViewControllerC::ShowOriLine()
+{
+    QAF::GraphicsLayerC& oLayer = *m_poMap->GetLayer<QAF::GraphicsLayerC>(LID_Graphics);
+    oLayer.Clear();
+    if (GetSettings().IsOrientedToLine())
+        oLayer.AddCurve(0, QAF::MC_Fix, m_oModel.GetData().oOriLine, {.oColour = GUI::COLOUR_RED, .nWidth = 2});
+}
+
+void MapViewControllerC::OnMapEvent(int nEvent, int nValue)
+{
+    if (nEvent != QAF::MapDialogC::ME_Selected || nValue != QAF::LayerC::LK_Points)
+        return;
+    if (const ODM::PointRefC oPoint = m_poMap->GetLayer<QAF::DbPointLayerC>(LID_DbPoint)->GetSelectedPoint())
+        OnPointPicked(oPoint);
+}
+
+} // namespace STO

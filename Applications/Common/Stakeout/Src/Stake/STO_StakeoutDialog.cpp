@@ -1,0 +1,54 @@
+#include "Stake/STO_StakeoutDialog.hpp"
+
+#include "Measure/QAF_CodePage.hpp"
+#include "Settings/QAF_DisplayMask.hpp"
+#include "Start/QAF_Events.hpp"
+
+namespace STO {
+
+void StakeoutDialogC::OnShow()
+{
+    RefreshDisplayMaskPage();
+    UpdateTitle();
+    m_oObserver.Attach(m_oModel.GetConfigModel().GetSubject());
+    m_oObserver.Attach(QAF::GetApplicationEvents());
+}
+
+void StakeoutDialogC::OnModelNotify(int nItem, int /*nValue*/)
+{
+    if (nItem == ITEM_DisplayMask || nItem == QAF::AE_DisplayMaskChanged)
+        RefreshDisplayMaskPage();
+    else if (nItem == ITEM_StakeMode || nItem == ITEM_DtmMode)
+        UpdateTitle();
+}
+
+void StakeoutDialogC::RefreshDisplayMaskPage()
+{
+    auto poPage = m_oModel.GetSettings().bDisplayMask
+                      ? QAF::DisplayMaskDialogC::Create(m_oModel.GetConfigModel(), &m_oModel.GetSurveyModel())
+                      : nullptr;
+    const int nOldIndex = GetPageIndex(PAGE_Mask);
+    const StringC strName = poPage ? poPage->GetMaskName() : StringC();
+    if (!poPage)
+        RemovePage(nOldIndex);
+    else if (nOldIndex != GUI::NO_ID)
+        ReplacePage(nOldIndex, std::move(poPage), strName, PAGE_Mask);
+    else
+        InsertPage(GetPageIndex(PAGE_Map), std::move(poPage), strName, PAGE_Mask);
+}
+
+void StakeoutDialogC::UpdateTitle()
+{
+    const UTL::TextC& oOfMode = m_oModel.GetSettings().eStakeMode == SM_Polar ? T_SO_POLAR : T_SO_ORTHOGONAL;
+    SetTitle(m_oModel.GetValue<StringC>(Keys::MAIN_TITLE).value_or(m_oModel.IsDtmOnly() ? T_SO_DTM_ONLY : oOfMode));
+}
+
+bool StakeoutDialogC::OnKey(const GUI::InputC& oInput)
+{
+    if (!QAF::IsTriggerKey(oInput, *this))
+        return false;
+    m_oKeyNotifier.Notify(EV_Trigger);
+    return true;
+}
+
+} // namespace STO
