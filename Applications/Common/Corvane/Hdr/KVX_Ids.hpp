@@ -114,6 +114,29 @@ enum : int {
     CTL_ID_TASK_SAVE = 2033,
 };
 
+/// The id from which the extras commands count. Road, rail and tunnel builds each define their own, in Builds.
+extern const int CMD_ID_ENGINEERING_FIRST;
+
+/// The extras commands, counted from CMD_ID_ENGINEERING_FIRST.
+enum ExtraT : int {
+    EXTRA_DoNothing,
+    EXTRA_DtmHeights,
+    EXTRA_ManualSlope,
+    EXTRA_CurrentSlope,
+    EXTRA_ResetSlopeToDesign,
+    EXTRA_SurfaceRefPeg,
+    EXTRA_ReferencePeg,
+    EXTRA_IndividualPoint,
+    EXTRA_EqualiseChainage,
+    EXTRA_ReinitialiseSearch,
+    EXTRA_ReferenceShift,
+    EXTRA_AdditionalLayerInfo,
+    EXTRA_BoxSetout,
+    EXTRA_CurrentAngleToAlign,
+    EXTRA_Intersection,
+    EXTRA_Cogo,
+};
+
 /// Commands to a setout method.
 enum : int {
     SMC_ClearCentrelineItems = 5002,

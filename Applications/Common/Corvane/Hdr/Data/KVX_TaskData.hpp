@@ -8,10 +8,22 @@
 
 namespace KVX {
 
-// The values of these four are stored.
+// The values of these five are stored.
 enum ShiftKindT { SHIFT_Linear, SHIFT_Constant, SHIFT_Parabolic, SHIFT_Parallel, SHIFT_ReverseCurve };
 enum BeforeAfterT { BEAF_None, BEAF_Parallel, BEAF_Step };
 enum RefHingeLineT { RHL_Left, RHL_Right };
+enum BatterT { BATTER_Cut, BATTER_Fill };
+
+/// How a slope is marked on site. A height that is square counts at right angles to the slope.
+enum SlopeMethodT {
+    SLOPEMETHOD_ReferencePeg,
+    SLOPEMETHOD_RailsPlumb,
+    SLOPEMETHOD_RailsSquare,
+    SLOPEMETHOD_TravellerPlumb,
+    SLOPEMETHOD_TravellerSquare,
+    SLOPEMETHOD_SurfacePeg,
+    SLOPEMETHOD_Count,
+};
 
 /// The roles in which the methods use the lines of a layer.
 enum LineTypeT {
@@ -44,14 +56,14 @@ struct DesignShiftC {
 /// How slopes are marked on site. These are settings, and are saved with each task as well.
 struct SlopeOptionsC {
     bool m_bApplyAdvSlope = false;
-    int m_nSlopeMethod = 0;
+    int m_nSlopeMethod = SLOPEMETHOD_ReferencePeg;
     double m_dRailOvBattCut = 0.0;
     double m_dRailOvGrndCut = 0.0;
     double m_dRailOvBattFill = 0.0;
     double m_dRailOvGrndFill = 0.0;
     double m_dRefOffset = 0.0;
     double m_dTravellerHeight = 0.0;
-    int m_nSlopeMethodOption = 0; ///< Not saved with a task.
+    int m_nSlopeMethodOption = BATTER_Cut; ///< Whose rail heights are on show. Not saved with a task.
 
     /// False, with nothing changed, if the archive has none.
     bool LoadSettings();

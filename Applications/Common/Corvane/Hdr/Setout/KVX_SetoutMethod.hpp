@@ -110,9 +110,6 @@ private:
     bool m_bShiftMessageShown = false;
 };
 
-/// The base of the methods of the road, and of those that tunnel and rail derive from them.
-class RoadSetoutMethodI : public SetoutMethodI {};
-
 /// Owns the methods of a configuration, and knows the active one.
 class SetoutMethodContainerC {
 public:
