@@ -52,7 +52,8 @@ GMP::RefCountPtrC<GMP::Polyline3DC> MakeLine(int nKilometres, double dOffset)
 
         const double dHeight = 100.0 - 0.025 * std::abs(dOffset);
         GMP::Parabola2C oHill;
-        oHill.Create({nBend * HILL_LENGTH, dHeight}, {(nBend + 1) * HILL_LENGTH, dHeight}, 0.03 * dSense, -0.03 * dSense);
+        oHill.Create({nBend * HILL_LENGTH, dHeight}, {(nBend + 1) * HILL_LENGTH, dHeight}, 0.03 * dSense,
+                     -0.03 * dSense);
         spCurve->GetVerticalAlignment().AddSegment(oHill);
     }
     return spCurve;
@@ -77,14 +78,16 @@ public:
     {
         const ODM::DbDatabaseC oJob(
             ODM::DbConnectionC(CPI::MD_Local).Create(ODM::DbJobC{"Road", ODM::DbJobC::JSK_Corvane_Road}));
-        QAF::StartRequestC::Current() = {.cCode = KVX::START_StakeStringline,
-                                         .aoEntries = {{AddLines(oJob, nKilometres), oJob, QAF::StartRequestC::JT_Alignment}},
-                                         .bHasAlignmentJob = true,
-                                         .oAlignmentJob = oJob};
+        QAF::StartRequestC::Current() = {
+            .cCode = KVX::START_StakeStringline,
+            .aoEntries = {{AddLines(oJob, nKilometres), oJob, QAF::StartRequestC::JT_Alignment}},
+            .bHasAlignmentJob = true,
+            .oAlignmentJob = oJob};
         GUI::StartApplication(std::make_unique<KVX::RoadStakeApplicationC>());
         GUI::DesktopC::Instance().Settle();
 
-        GUI::TabbedDialogC& oFrame = *dynamic_cast<GUI::TabbedControllerC&>(*GUI::GetFrontController()).GetTabbedDialog();
+        GUI::TabbedDialogC& oFrame =
+            *dynamic_cast<GUI::TabbedControllerC&>(*GUI::GetFrontController()).GetTabbedDialog();
         oFrame.SetActivePage(oFrame.GetPageIndex(nPageId));
         m_oMeasurement.SetAngles(0.0, MAT::HALF_PI);
         m_oMeasurement.SetDistance(100.0, 0.0);

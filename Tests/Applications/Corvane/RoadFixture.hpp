@@ -12,6 +12,7 @@
 #include "GUI_ComboLineCtrl.hpp"
 #include "KVX_Active.hpp"
 #include "Measure/QAF_BullsEyeDrawCtrl.hpp"
+#include "Methods/KVX_RoadSetoutMethodContainer.hpp"
 #include "ODM_Road.hpp"
 #include "Setout/KVX_RoadModel.hpp"
 #include "Setout/KVX_SetoutMethod.hpp"
@@ -42,7 +43,7 @@ public:
 
 private:
     RoadLoaderC m_oLoader;
-    SetoutMethodContainerC m_oMethods;
+    RoadSetoutMethodContainerC m_oMethods;
 };
 
 /// Takes its positions from the test.

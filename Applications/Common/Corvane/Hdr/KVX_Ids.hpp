@@ -114,10 +114,7 @@ enum : int {
     CTL_ID_TASK_SAVE = 2033,
 };
 
-/// The id from which the extras commands count. Road, rail and tunnel builds each define their own, in Builds.
-extern const int CMD_ID_ENGINEERING_FIRST;
-
-/// The extras commands, counted from CMD_ID_ENGINEERING_FIRST.
+/// The extras commands, counted from CMD_ID_DO_NOTHING.
 enum ExtraT : int {
     EXTRA_DoNothing,
     EXTRA_DtmHeights,

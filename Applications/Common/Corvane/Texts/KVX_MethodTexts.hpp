@@ -30,8 +30,10 @@ constexpr UTL::TextC V_KVX_DESIGN_SLOPE_KIND{ROAD_TEXTS, 364, "Design"};
 
 constexpr UTL::TextC M_KVX_SKEW_NEEDS_CHAINAGE_TOK{ROAD_TEXTS, 543, "An offset at an angle needs a chainage to stake."};
 constexpr UTL::TextC M_KVX_OFF_TERRAIN_TOK{ROAD_TEXTS, 276, "The terrain model has no height here."};
-constexpr UTL::TextC M_KVX_FILL_EXPECTED_TOK{ROAD_TEXTS, 336, "The position is above the hinge, but the slope is a fill."};
-constexpr UTL::TextC M_KVX_CUT_EXPECTED_TOK{ROAD_TEXTS, 337, "The position is below the hinge, but the slope is a cut."};
+constexpr UTL::TextC M_KVX_FILL_EXPECTED_TOK{ROAD_TEXTS, 336,
+                                             "The position is above the hinge, but the slope is a fill."};
+constexpr UTL::TextC M_KVX_CUT_EXPECTED_TOK{ROAD_TEXTS, 337,
+                                            "The position is below the hinge, but the slope is a cut."};
 constexpr UTL::TextC M_KVX_BEHIND_HINGE_TOK{ROAD_TEXTS, 341,
                                             "The position is behind the hinge. The slope is extended to reach it."};
 constexpr UTL::TextC M_KVX_NO_REFERENCE_SHIFT_TOK{

@@ -8,6 +8,7 @@
 #include "KVX_DefineTexts.hpp"
 #include "KVX_Routines.hpp"
 #include "KVX_ShellTexts.hpp"
+#include "Methods/KVX_SlopeStakeoutMethods.hpp"
 #include "Setout/KVX_SetoutMethod.hpp"
 
 namespace KVX {
@@ -103,6 +104,11 @@ bool RoadDefineControllerC::IsShiftApplied() const
 void RoadDefineControllerC::SetFunctionKeys()
 {
     DefineControllerC::SetFunctionKeys();
+    const int nMethodId = ActiveMethodId();
+    if (IsSlopeMethod(nMethodId) && (IsRoadStakeMethod(nMethodId) || nMethodId == SO_CheckIndivManualSlope))
+        SetKey(FK_F2, K_KVX_DEF_SLOPE_STAKEOUT, [this] {
+            VERIFY(RunController(CTL_ID_SLOPE_STAKEOUT, std::make_unique<SlopeStakeoutMethodsControllerC>()));
+        });
 }
 
 auto RoadDefineControllerC::FindDefinitionError() -> ErrorC

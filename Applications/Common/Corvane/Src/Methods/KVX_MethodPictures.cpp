@@ -72,7 +72,8 @@ RSC::PictureT GetMethodPicture(int nMethodId)
     switch (GetMethodKind(nMethodId)) {
     case KIND_Stringline:
         return bLocal ? Icon("local line", Staked("M10 43C10 20 38 30 38 5"))
-                      : Icon("stringline", Path("M8 43Q8 18 22 5", R"(stroke-dasharray="7 6")") + Staked("M30 43Q30 24 41 12"));
+                      : Icon("stringline",
+                             Path("M8 43Q8 18 22 5", R"(stroke-dasharray="7 6")") + Staked("M30 43Q30 24 41 12"));
     case KIND_XSlope: return Icon("cross slope", strRoad + Staked("M24 20l12 4"));
     case KIND_Crown: return Icon("crown", strRoad + Staked("M12 24l12-4 12 4"));
     case KIND_Layer: return Icon("layer", Staked("M3 36l9-12 12-4 12 4 9 12"));
@@ -91,25 +92,31 @@ RSC::PictureT GetSlopeMethodPicture(SlopeMethodT eMethod, BatterT eBatter)
     const std::string strFillRail = Fill() + Sight("M50 20l230 115") + Staked("M240 160V115m-25-12l50 25") +
                                     Measure("M280 160V115m-5 0h10", R"(x="205" y="182")", "over ground");
     const std::string strPegOffset = Measure("M230 172v10h40v-10", R"(x="215" y="202")", "peg offset");
-    const std::string strTraveller = Fill() + Sight("M50 10l240 120") + Staked("M270 160V120m-18-9l36 18") + strPegOffset;
+    const std::string strTraveller =
+        Fill() + Sight("M50 10l240 120") + Staked("M270 160V120m-18-9l36 18") + strPegOffset;
 
     switch (eMethod) {
     case SLOPEMETHOD_RailsPlumb:
-        return eBatter == BATTER_Cut
-                   ? Section("rails, plumb, cut", strCutRail + Measure("M80 190V150", R"(x="70" y="215")", "over slope"))
-                   : Section("rails, plumb, fill", strFillRail + Measure("M130 110V60", R"(x="135" y="45")", "over slope"));
+        return eBatter == BATTER_Cut ? Section("rails, plumb, cut",
+                                               strCutRail + Measure("M80 190V150", R"(x="70" y="215")", "over slope"))
+                                     : Section("rails, plumb, fill",
+                                               strFillRail + Measure("M130 110V60", R"(x="135" y="45")", "over slope"));
     case SLOPEMETHOD_RailsSquare:
         return eBatter == BATTER_Cut
-                   ? Section("rails, square, cut", strCutRail + Measure("M80 190l-16-32", R"(x="70" y="215")", "over slope"))
-                   : Section("rails, square, fill", strFillRail + Measure("M130 110l20-40", R"(x="145" y="50")", "over slope"));
+                   ? Section("rails, square, cut",
+                             strCutRail + Measure("M80 190l-16-32", R"(x="70" y="215")", "over slope"))
+                   : Section("rails, square, fill",
+                             strFillRail + Measure("M130 110l20-40", R"(x="145" y="50")", "over slope"));
     case SLOPEMETHOD_TravellerPlumb:
-        return Section("traveller, plumb", strTraveller + Measure("M130 110V50m-12-6l24 12", R"(x="140" y="38")", "traveller"));
+        return Section("traveller, plumb",
+                       strTraveller + Measure("M130 110V50m-12-6l24 12", R"(x="140" y="38")", "traveller"));
     case SLOPEMETHOD_TravellerSquare:
         return Section("traveller, square",
                        strTraveller + Measure("M130 110l24-48m-12-6l24 12", R"(x="160" y="48")", "traveller"));
     case SLOPEMETHOD_SurfacePeg:
         return Section("surface peg", Path("M5 200h55l170-130") + Ground("M5 70h290") + Staked("M145 150v-35") +
-                                          Sight("M60 200h125") + Measure("M175 200v-65m-5 0h10", R"(x="183" y="172")", "above hinge"));
+                                          Sight("M60 200h125") +
+                                          Measure("M175 200v-65m-5 0h10", R"(x="183" y="172")", "above hinge"));
     default: return Section("reference peg", Fill() + Staked("M270 160V115") + strPegOffset);
     }
 }

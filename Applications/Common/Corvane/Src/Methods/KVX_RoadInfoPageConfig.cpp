@@ -21,8 +21,9 @@ IdsT Join(std::initializer_list<IdsT> aanParts)
 
 UTL::TextC GetTitle(int nMethodId)
 {
-    constexpr UTL::TextC STAKE[] = {T_KVX_STAKE_STRINGLINE, T_KVX_STAKE_SLOPE, T_KVX_STAKE_XSLOPE,     T_KVX_STAKE_MANUAL_SLOPE,
-                                    T_KVX_STAKE_CROWN,      T_KVX_STAKE_LAYER, T_KVX_STAKE_LOCAL_LINE, T_KVX_STAKE_LOCAL_SLOPE};
+    constexpr UTL::TextC STAKE[] = {T_KVX_STAKE_STRINGLINE,   T_KVX_STAKE_SLOPE,      T_KVX_STAKE_XSLOPE,
+                                    T_KVX_STAKE_MANUAL_SLOPE, T_KVX_STAKE_CROWN,      T_KVX_STAKE_LAYER,
+                                    T_KVX_STAKE_LOCAL_LINE,   T_KVX_STAKE_LOCAL_SLOPE};
     constexpr UTL::TextC CHECK[] = {T_KVX_CHECK_STRINGLINE,   T_KVX_CHECK_SLOPE,      T_KVX_CHECK_XSLOPE,
                                     T_KVX_CHECK_MANUAL_SLOPE, T_KVX_CHECK_CROWN,      T_KVX_CHECK_LAYER,
                                     T_KVX_CHECK_DTM,          T_KVX_CHECK_LOCAL_LINE, T_KVX_CHECK_LOCAL_SLOPE};
@@ -36,10 +37,13 @@ IdsT ListItems(int nMethodId)
     const IdsT anChainages{MVI_DelSta, MVI_ActSta, MVI_DefStaOut};
     const IdsT anEdge{MVI_NamStlLft, MVI_ActHosPntStlLft, MVI_ActVosPntStlLft,
                       MVI_NamStlRht, MVI_ActHosPntStlRht, MVI_ActVosPntStlRht};
-    const IdsT anCentreline{MVI_ActVosPntCtl, MVI_ActHgtCtl, MVI_ActRadCtl, MVI_ActTypCtl, MVI_ActHosPntCtl, MVI_ActTngCtl};
-    const IdsT anProfile{MVI_DelStaNeaHzTng, MVI_DelStaNeaVtTng, MVI_ActSqrVosPntCtl, MVI_ActVtlLenPntCtl, MVI_ActRatXslCtl};
+    const IdsT anCentreline{MVI_ActVosPntCtl, MVI_ActHgtCtl,    MVI_ActRadCtl,
+                            MVI_ActTypCtl,    MVI_ActHosPntCtl, MVI_ActTngCtl};
+    const IdsT anProfile{MVI_DelStaNeaHzTng, MVI_DelStaNeaVtTng, MVI_ActSqrVosPntCtl, MVI_ActVtlLenPntCtl,
+                         MVI_ActRatXslCtl};
     const IdsT anWayToPoint{MVI_ActDirPntDefPnt, MVI_ActDstPntDefPnt};
-    const IdsT anPoints{MVI_DefEst, MVI_DefNor, MVI_DefHgt, MVI_ActEst, MVI_ActNor, MVI_ActHgt, MVI_DesEst, MVI_DesNor, MVI_DesHgt};
+    const IdsT anPoints{MVI_DefEst, MVI_DefNor, MVI_DefHgt, MVI_ActEst, MVI_ActNor,
+                        MVI_ActHgt, MVI_DesEst, MVI_DesNor, MVI_DesHgt};
 
     // clang-format off
     const MethodKindT eKind = GetMethodKind(nMethodId);
@@ -92,13 +96,16 @@ IdsT ListDefaultLines(int nMethodId)
 
     const IdsT anPlace{MVI_ActSta, MVI_ActHosPntCtl};
     switch (GetMethodKind(nMethodId)) {
-    case KIND_Stringline: return Join({anPlace, {MVI_StlActHosPntRef, MVI_StlActVosPntRef, MVI_ActVosPntCtl, MVI_ActHgtCtl}});
+    case KIND_Stringline:
+        return Join({anPlace, {MVI_StlActHosPntRef, MVI_StlActVosPntRef, MVI_ActVosPntCtl, MVI_ActHgtCtl}});
     case KIND_XSlope:
-        return Join({anPlace, {MVI_XslActVosPntXsl, MVI_ActRatXsl, MVI_ActRefXsl, MVI_XslActHosPntRef, MVI_XslActVosPntRef}});
+        return Join(
+            {anPlace, {MVI_XslActVosPntXsl, MVI_ActRatXsl, MVI_ActRefXsl, MVI_XslActHosPntRef, MVI_XslActVosPntRef}});
     case KIND_Slope:
     case KIND_ManualSlope:
         return Join({anPlace, {MVI_ActSosPnt, MVI_ActRatSlp, MVI_ActSlpDstPntHng, MVI_ActHosPntHng, MVI_ActVosPntHng}});
-    case KIND_Crown: return Join({anPlace, {MVI_ActVosPntCrn, MVI_ActLirPntCrn, MVI_ActVosPntXslLft, MVI_ActVosPntXslRht}});
+    case KIND_Crown:
+        return Join({anPlace, {MVI_ActVosPntCrn, MVI_ActLirPntCrn, MVI_ActVosPntXslLft, MVI_ActVosPntXslRht}});
     case KIND_Layer: return Join({anPlace, {MVI_ActVosPntLay}});
     default: return {MVI_ActVosPntDtm, MVI_ActHgtDtm};
     }

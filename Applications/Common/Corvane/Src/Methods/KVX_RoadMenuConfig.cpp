@@ -1,5 +1,6 @@
 #include "Methods/KVX_RoadMenuConfig.hpp"
 
+#include "KVX_Build.hpp"
 #include "KVX_Ids.hpp"
 #include "KVX_MethodTexts.hpp"
 #include "Methods/KVX_MethodPictures.hpp"
@@ -54,7 +55,8 @@ std::vector<ExtraT> ListCheckExtras(MethodKindT eKind)
     case KIND_ManualSlope:
         return {EXTRA_ManualSlope,    EXTRA_CurrentSlope,        EXTRA_ResetSlopeToDesign,
                 EXTRA_ReferenceShift, EXTRA_AdditionalLayerInfo, EXTRA_ReinitialiseSearch};
-    case KIND_XSlope: return {EXTRA_DtmHeights, EXTRA_ReferenceShift, EXTRA_AdditionalLayerInfo, EXTRA_ReinitialiseSearch};
+    case KIND_XSlope:
+        return {EXTRA_DtmHeights, EXTRA_ReferenceShift, EXTRA_AdditionalLayerInfo, EXTRA_ReinitialiseSearch};
     case KIND_Dtm: return {EXTRA_DtmHeights};
     default: return {EXTRA_DtmHeights, EXTRA_AdditionalLayerInfo, EXTRA_ReinitialiseSearch};
     }
@@ -79,7 +81,7 @@ RoadExtraMenuConfigC::RoadExtraMenuConfigC(int nMethodId)
 {
     const MethodKindT eKind = GetMethodKind(nMethodId);
     for (const ExtraT eExtra : IsRoadStakeMethod(nMethodId) ? ListStakeExtras(eKind) : ListCheckExtras(eKind))
-        AddItem({CMD_ID_ENGINEERING_FIRST + eExtra});
+        AddItem({CMD_ID_DO_NOTHING + eExtra});
 }
 
 } // namespace KVX

@@ -19,7 +19,8 @@ struct SurfaceEdgeC {
 /// Beyond the surface it is the outermost edge, if that may be extended.
 SurfaceEdgeC FindSurfaceEdge(const CrossSectionC* poSection, const SectionPointC& oPlace, bool bExtended)
 {
-    const std::optional<std::size_t> iEdge = poSection ? poSection->FindEdge(oPlace.oOffset, oPlace.oHeight) : std::nullopt;
+    const std::optional<std::size_t> iEdge =
+        poSection ? poSection->FindEdge(oPlace.oOffset, oPlace.oHeight) : std::nullopt;
     if (!iEdge)
         return {};
     auto spLeft = GMP::DynamicCast<CrossSectionNodeC>(poSection->GetEdge(*iEdge)->GetLeftNode());
@@ -83,7 +84,8 @@ void LayerSetoutMethodC::ComputeMeasuredPoint()
     if (IsOffsetGiven()) {
         const ValueC oOffset = Get(MVI_DefHosStkRef);
         SetStakeOffset(Get(MVI_DefShfHos) + oOffset);
-        oHeight = FindSurfaceEdge(spSection.get(), {oOffset, 0.0}, oWizard.GetExpandEndSlope()).GetHeightAt(oOffset) + oRaise;
+        oHeight =
+            FindSurfaceEdge(spSection.get(), {oOffset, 0.0}, oWizard.GetExpandEndSlope()).GetHeightAt(oOffset) + oRaise;
     } else {
         Set(MVI_DesHosPntCtl, Get(MVI_ActHosPntCtl));
         Set(MVI_DelHosPntStk, {});
@@ -99,7 +101,8 @@ void LayerSetoutMethodC::LetDesignPointFollow(const ValueC& oSurfaceHeight) cons
     if (IsChecking() || !oChainage.IsChainageValid())
         return;
     const RoadStringlinePtrC spCentreline = ActiveCentreline();
-    const KSN::ProjectionPtrC spPlace = spCentreline->Evaluate(spCentreline->GetDistance(oChainage), Get(MVI_ActHosPntCtl));
+    const KSN::ProjectionPtrC spPlace =
+        spCentreline->Evaluate(spCentreline->GetDistance(oChainage), Get(MVI_ActHosPntCtl));
     if (IsOn(MVI_DefUseManualHeight))
         Set(MVI_DefHgt, Get(MVI_DefManualHeight) + Get(MVI_DefShfVos) + Get(MVI_DefVosStkRef));
     SetDesignPoint(spPlace && Get(MVI_ActWidXsl).IsValid() ? spPlace->GetPoint() : GMP::Point3DC(),

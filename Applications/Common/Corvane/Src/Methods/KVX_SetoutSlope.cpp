@@ -71,7 +71,8 @@ ResultT SlopeSetoutMethodC::ComputeDesignPoint(bool bNewChainage)
     if (!IsManual())
         aspLines.push_back(oWizard.GetMethodSecondLine());
     if (GetHingeType() == SLOPEHT_RELATIVE_SELECTED_SLOPE)
-        aspLines.insert(aspLines.end(), {oWizard.GetSelectedLine(LINE_LftXSlope), oWizard.GetSelectedLine(LINE_RgtXSlope)});
+        aspLines.insert(aspLines.end(),
+                        {oWizard.GetSelectedLine(LINE_LftXSlope), oWizard.GetSelectedLine(LINE_RgtXSlope)});
     if (std::ranges::count(aspLines, nullptr) != 0)
         return KVX_Missing;
 
@@ -140,7 +141,8 @@ ShiftedLineC SlopeSetoutMethodC::FindDesignSlope()
     const ShiftedLineC oSlope = LineThrough(m_oHinge, m_oSlopePoint, GetMeasured());
 
     // A manual slope in place of this one starts from these.
-    GetSetoutModel()->SetLong(MVI_DefSlpDir, m_oHinge.oOffset < m_oSlopePoint.oOffset ? DIRECTION_RIGHT : DIRECTION_LEFT);
+    GetSetoutModel()->SetLong(MVI_DefSlpDir,
+                              m_oHinge.oOffset < m_oSlopePoint.oOffset ? DIRECTION_RIGHT : DIRECTION_LEFT);
     Set(MVI_DesRatSlp, oSlope.GetLineAngle());
     Set(MVI_DefHosHng, 0.0);
     Set(MVI_DefHgtHng, m_oHinge.oHeight);
@@ -182,8 +184,11 @@ ShiftedLineC SlopeSetoutMethodC::FindManualSlope()
     GetSetoutModel()->SetLong(MVI_ActSlpTyp, bCut ? (RunsRight() ? SLOPETYPE_CutRight : SLOPETYPE_CutLeft)
                                                   : (RunsRight() ? SLOPETYPE_FillRight : SLOPETYPE_FillLeft));
 
-    const double dRunPerRise = std::tan(Get(bCut ? MVI_DefRatCut : MVI_DefRatFil).GetDbl()) * (bCut == RunsRight() ? 1 : -1);
-    const auto AtRise = [&](double dBy) { return SectionPointC{m_oHinge.oOffset + dBy * dRunPerRise, m_oHinge.oHeight + dBy}; };
+    const double dRunPerRise =
+        std::tan(Get(bCut ? MVI_DefRatCut : MVI_DefRatFil).GetDbl()) * (bCut == RunsRight() ? 1 : -1);
+    const auto AtRise = [&](double dBy) {
+        return SectionPointC{m_oHinge.oOffset + dBy * dRunPerRise, m_oHinge.oHeight + dBy};
+    };
     m_oSlopePoint = AtRise(dRise);
     return LineThrough(m_oHinge, AtRise(NOMINAL_RISE), GetMeasured());
 }
@@ -219,7 +224,8 @@ SlopeSetoutMethodC::PegC SlopeSetoutMethodC::ComputePeg(const ShiftedLineC& oSlo
         if (!IsOn(MVI_ApplySrfPeg))
             return CatchPoint();
         const ValueC oRise = Get(MVI_DefSrfPeg);
-        return Peg(m_oHinge.oOffset + (oRise == 0.0 ? 0.0 : oRise * oSlope.GetInverseGradient()), m_oHinge.oHeight + oRise);
+        return Peg(m_oHinge.oOffset + (oRise == 0.0 ? 0.0 : oRise * oSlope.GetInverseGradient()),
+                   m_oHinge.oHeight + oRise);
     }
     default: return IsOn(MVI_ApplyPeg) ? Peg(Get(MVI_DefHosPeg), Get(MVI_DefHgtPeg)) : CatchPoint();
     }
@@ -246,7 +252,8 @@ SlopeSetoutMethodC::PegC SlopeSetoutMethodC::ComputeRailPeg(const ShiftedLineC& 
 GMP::Point3DC SlopeSetoutMethodC::ComputeStakePosition(const ValueC& oOffset) const
 {
     const SetoutModelC& oModel = *GetSetoutModel();
-    const ChainageC oChainage = oModel.GetChainage(oModel.GetChainage(MVI_DefSta).IsChainageValid() ? MVI_DefSta : MVI_ActSta);
+    const ChainageC oChainage =
+        oModel.GetChainage(oModel.GetChainage(MVI_DefSta).IsChainageValid() ? MVI_DefSta : MVI_ActSta);
     const RoadStringlinePtrC spCentreline = ActiveCentreline();
     const KSN::ProjectionPtrC spPlace = spCentreline->Evaluate(spCentreline->GetDistance(oChainage), oOffset);
     if (!oOffset.IsFinite() || !spPlace || spPlace->GetExtStatus(KSN::ALN_Horizontal) != KSN::EXT_None)
@@ -258,7 +265,9 @@ GMP::Point3DC SlopeSetoutMethodC::ComputeStakePosition(const ValueC& oOffset) co
 
 void SlopeSetoutMethodC::WriteSlopeValues(const ShiftedLineC& oSlope) const
 {
-    const auto Signed = [&](const ValueC& oValue) { return ApplySlopeSignConvention(oValue, Get(MVI_ActHosPntCtl), false); };
+    const auto Signed = [&](const ValueC& oValue) {
+        return ApplySlopeSignConvention(oValue, Get(MVI_ActHosPntCtl), false);
+    };
     Set(MVI_ActRatSlp, GetSignedAngle(oSlope));
     Set(MVI_ActRatXsl, GetSignedAngle(oSlope));
     Set(MVI_ActRatSlpDeg, Signed(oSlope.GetSlopeAngleDeg()));
@@ -322,7 +331,8 @@ ResultT SlopeSetoutMethodC::CheckSlopeSide()
 void SlopeSetoutMethodC::TakeCurrentSlope()
 {
     const ValueC oAngle = LineThrough(m_oHinge, GetMeasured()).GetLineAngle();
-    GetSetoutModel()->SetLong(MVI_DefSlpDir, m_oHinge.oOffset < Get(MVI_ActHosPntCtl) ? DIRECTION_RIGHT : DIRECTION_LEFT);
+    GetSetoutModel()->SetLong(MVI_DefSlpDir,
+                              m_oHinge.oOffset < Get(MVI_ActHosPntCtl) ? DIRECTION_RIGHT : DIRECTION_LEFT);
     Set(MVI_DesRatSlp, oAngle);
     Set(m_oHinge.oHeight < Get(MVI_ActHgt) ? MVI_DefRatCut : MVI_DefRatFil, ReduceToAcuteAngle(oAngle));
 }

@@ -43,8 +43,10 @@ ResultT StringlineSetoutMethodC::ApplyDefinedPoint()
     const KSN::ProjectionPtrC spFoot = spCentreline->Project(oModel.GetCoordinates(MVI_DefEst, MVI_DefNor, MVI_DefHgt));
     if (spFoot->GetExtStatus(KSN::ALN_Horizontal) != KSN::EXT_None)
         return KVX_NoResult;
-    const GMP::LineC oNormal(spFoot->GetBasePt(), spFoot->GetDirection(KSN::ALN_Horizontal).GetDbl() - MAT::HALF_PI, 1.0);
-    const ValueC oAside = spFoot->GetOffset(KSN::ALN_Horizontal) - SectionPointC::Of(spLine->Cut(oNormal).get()).oOffset;
+    const GMP::LineC oNormal(spFoot->GetBasePt(), spFoot->GetDirection(KSN::ALN_Horizontal).GetDbl() - MAT::HALF_PI,
+                             1.0);
+    const ValueC oAside =
+        spFoot->GetOffset(KSN::ALN_Horizontal) - SectionPointC::Of(spLine->Cut(oNormal).get()).oOffset;
     if (!oAside.IsValid())
         return KVX_NoResult;
 

@@ -85,7 +85,8 @@ void StringlineSetoutMethodC::IntersectSegment(const RoadStringlineC& oLine, con
 void StringlineSetoutMethodC::StakeIntersectionPoint()
 {
     const SetoutModelC& oModel = *GetSetoutModel();
-    const KSN::IntersectionPtrC spCrossing = oModel.GetIntersectResults(MVI_ActIntRes).GetItem(oModel.GetLong(MVI_ActIntIdx));
+    const KSN::IntersectionPtrC spCrossing =
+        oModel.GetIntersectResults(MVI_ActIntRes).GetItem(oModel.GetLong(MVI_ActIntIdx));
     if (VERIFY(spCrossing) && !ApplyIntersectionPoint(*spCrossing))
         ShowChainageRange();
 }

@@ -36,7 +36,8 @@ double& GetRailOverGround(SlopeOptionsC& oOptions)
 SlopeTypeSelectionT LoadSlopeTypeSelection()
 {
     SlopeTypeSelectionT abSelected{};
-    if (CPI::ConfigSetArchiveC oArchive(ROAD_TEXTS, SET_SLOPE_TYPES); oArchive.Load() && oArchive.GetVersionNumber() == VERSION)
+    if (CPI::ConfigSetArchiveC oArchive(ROAD_TEXTS, SET_SLOPE_TYPES);
+        oArchive.Load() && oArchive.GetVersionNumber() == VERSION)
         for (bool& bSelected : abSelected)
             oArchive.Read(bSelected);
     if (!IsAnySelected(abSelected))
@@ -63,12 +64,15 @@ std::unique_ptr<GUI::BaseCtrlC> SlopeStakeoutMethodsDialogC::CreateLineCtrl(int 
     switch (nLineId) {
     case LID_Apply: return MakeCheckBox(P_KVX_ADVANCED_SLOPE_TOK);
     case LID_Method: return MakeChoiceLine(P_KVX_SLOPE_METHOD_TOK);
-    case LID_Batter: return MakeChoiceLine(P_KVX_BATTER_TOK, {{V_KVX_CUT_TOK, BATTER_Cut}, {V_KVX_FILL_TOK, BATTER_Fill}});
+    case LID_Batter:
+        return MakeChoiceLine(P_KVX_BATTER_TOK, {{V_KVX_CUT_TOK, BATTER_Cut}, {V_KVX_FILL_TOK, BATTER_Fill}});
     case LID_RailOverBatter: return MakeNumberLine(IC_Distance, P_KVX_RAIL_OVER_BATTER_TOK);
     case LID_RailOverGround: return MakeNumberLine(IC_Distance, P_KVX_RAIL_OVER_GROUND_TOK);
     case LID_RefOffset: return MakeNumberLine(IC_Distance, P_KVX_REFERENCE_OFFSET_TOK);
     case LID_TravellerHeight: return MakeNumberLine(IC_Distance, P_KVX_TRAVELLER_HEIGHT_TOK);
-    default: return std::make_unique<RoadDrawCtrlC>(SLOPE_PICTURE_WIDTH, SLOPE_PICTURE_HEIGHT, GUI::ScreenControlC::CP_Right);
+    default:
+        return std::make_unique<RoadDrawCtrlC>(SLOPE_PICTURE_WIDTH, SLOPE_PICTURE_HEIGHT,
+                                               GUI::ScreenControlC::CP_Right);
     }
 }
 
@@ -104,7 +108,8 @@ void SlopeStakeoutMethodsDialogC::UpdateFromModel()
     Show(LID_Batter, bRails, oOptions.m_nSlopeMethodOption);
     Show(LID_RailOverBatter, bRails, GetRailOverBatter(oOptions));
     Show(LID_RailOverGround, bRails, GetRailOverGround(oOptions));
-    Show(LID_RefOffset, bTraveller || eMethod == SLOPEMETHOD_ReferencePeg, ApplyScaleFactor(oOptions.m_dRefOffset).GetDbl());
+    Show(LID_RefOffset, bTraveller || eMethod == SLOPEMETHOD_ReferencePeg,
+         ApplyScaleFactor(oOptions.m_dRefOffset).GetDbl());
     Show(LID_TravellerHeight, bTraveller, oOptions.m_dTravellerHeight);
 
     RoadDrawCtrlC& oPicture = *GetCtrl<RoadDrawCtrlC>(LID_Picture);

@@ -7,6 +7,8 @@
 #include "Define/KVX_RoadDefineController.hpp"
 #include "KVX_Active.hpp"
 #include "KVX_Texts.hpp"
+#include "Methods/KVX_RoadMenuConfig.hpp"
+#include "Methods/KVX_RoadSetoutMethodContainer.hpp"
 #include "Setout/KVX_SetoutMethod.hpp"
 #include "Settings/KVX_RoadConfigController.hpp"
 #include "Shell/KVX_JobComboLine.hpp"
@@ -21,8 +23,8 @@ std::unique_ptr<GUI::ComboLineCtrlC> RoadJobConfigC::CreateJobComboLine() const
 }
 
 RoadConfigC::RoadConfigC()
-    : m_poStakeMenu(std::make_unique<MenuConfigC>()), m_poCheckMenu(std::make_unique<MenuConfigC>()),
-      m_poMethods(std::make_unique<SetoutMethodContainerC>()), m_poPanelInfo(std::make_unique<PanelInfoC>()),
+    : m_poStakeMenu(std::make_unique<RoadStakeMenuConfigC>()), m_poCheckMenu(std::make_unique<RoadCheckMenuConfigC>()),
+      m_poMethods(std::make_unique<RoadSetoutMethodContainerC>()), m_poPanelInfo(std::make_unique<PanelInfoC>()),
       m_poPanelInfoViewEdit(std::make_unique<PanelInfoViewEditC>()), m_poLoader(std::make_unique<RoadLoaderC>())
 {
 }

@@ -1,3 +1,0 @@
-#include "KVX_Ids.hpp"
-
-const int KVX::CMD_ID_ENGINEERING_FIRST = 5000;
