@@ -5,13 +5,11 @@
 #include "GMP_Polycurve.hpp"
 #include "KSN_Loader.hpp"
 #include "LandXmlToKbz_Converter.hpp"
+#include "NumberMutator.hpp"
 #include "ODM_Feature.hpp"
 #include "TST_Folders.hpp"
 
 #include <cstdlib>
-#include <random>
-
-extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* pData, std::size_t ulSize, std::size_t ulMaxSize);
 
 namespace {
 
@@ -51,21 +49,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t ulS
                                           ConverterI::CK_PointsAndLines, ConverterI::CK_Terrain})
         Convert(strPath, s_oJob, eKind);
     return 0;
-}
-
-/// Random bytes nearly always break the XML, so most mutations replace a number and reach the geometry.
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* pData, std::size_t ulSize, std::size_t ulMaxSize,
-                                               unsigned ulSeed)
-{
-    static constexpr const char* NUMBERS[] = {"0",    "1",    "-1",  "50",     "100", "0.001", "100.0001", "1e-7",
-                                              "-1e9", "9e10", "1e5", "1e-300", "INF", "NaN",   "99.99999", ""};
-    std::minstd_rand oRandom(ulSeed);
-    std::string strInput(pData, pData + ulSize);
-    const std::size_t ulFirst = strInput.find_first_of("0123456789", oRandom() % (ulSize + 1));
-    if (oRandom() % 4 == 0 || ulFirst == std::string::npos)
-        return LLVMFuzzerMutate(pData, ulSize, ulMaxSize);
-
-    strInput.replace(ulFirst, strInput.find_first_not_of("0123456789.", ulFirst) - ulFirst,
-                     NUMBERS[oRandom() % std::size(NUMBERS)]);
-    return strInput.copy(reinterpret_cast<char*>(pData), ulMaxSize);
 }

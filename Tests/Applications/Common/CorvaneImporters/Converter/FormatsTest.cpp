@@ -1,0 +1,198 @@
+#include "ImportFixture.hpp"
+
+namespace TST {
+namespace {
+
+using CNV::ErrorC;
+
+class FormatsTest : public ImportFixture {
+protected:
+    void ReadCarlson(const StringC& strCentreline, const StringC& strProfile, const StringC& strSections = {})
+    {
+        CAR::CarlsonParser& oParser = Open<CAR::CarlsonParser>(strCentreline);
+        oParser.SetProfileFile(strProfile);
+        oParser.SetCrossSectionFile(strSections);
+        Parse();
+    }
+
+    /// The seeds named "spirals" all hold one road: 100 m east from (1000, 2000), 60 m of clothoid, 80 m to the left
+    /// with radius 200, 60 m of clothoid and 100 m straight. Its points were found by numerical integration.
+    void ExpectSpiralRoad(const char* szLine)
+    {
+        Import();
+        EXPECT_THAT(Locate(szLine, 1129.9958, 2000.3750), Is(130, 0, 52.5325));
+        EXPECT_THAT(Locate(szLine, 1198.5571, 2012.8749), Is(200, 0, 53.25));
+        EXPECT_THAT(Locate(szLine, 1358.7161, 2130.9416), Is(400, 0, 52));
+        EXPECT_EQ(UTL::Log::Instance().GetErrorCount() + UTL::Log::Instance().GetWarningCount(), 0);
+    }
+};
+
+TEST_F(FormatsTest, GenioPointStrings)
+{
+    Read<GEN::MxGenioParserC>(Seed("Genio/points.txt"));
+    EXPECT_EQ(oProperties.eAngularUnit, CNV::UA_Gon);
+    Import();
+    EXPECT_THAT(GetJobLayers(), ElementsAre("DEMO: MC10* LEFT RGHT"));
+    EXPECT_THAT(Locate("MC10", 130, 240), Is(50, 0, 11));
+    EXPECT_EQ(Line("RGHT")->GetPathCount(), 2U);
+    EXPECT_THAT(Locate("RGHT", 125, 225), Is(35, 0, 10.6));
+}
+
+TEST_F(FormatsTest, GenioElementStrings)
+{
+    Read<GEN::MxGenioParserC>(Seed("Genio/spirals.txt"));
+    ExpectSpiralRoad("MC20");
+}
+
+TEST_F(FormatsTest, GenioOptionsAndChainages)
+{
+    oProperties.eLinearUnit = CNV::UD_Kilometer;
+    Read<GEN::MxGenioParserC>(
+        m_oFolder.Put("a.txt", "080,LOST,7=2\r\nGENIO M\r\n001FORMAT(D4.1)\r\n"
+                               "080,FLAT1,4=0.5,1,2,102,9,9\r\n   1   1\r\n   1   1\r\n 2D0   1\r\n   9   9\r\n"
+                               "080,DOT\r\n   1   1\r\n   0   0\r\n"
+                               "080,SIX,7=6\r\n  -1  -1   1   5   0   0\r\n   2   1   2   6   0   0\r\n"
+                               "   0   0   0   0   0   0\r\n"));
+    Import();
+    EXPECT_THAT(GetJobLayers(), ElementsAre("M: FLAT* SIX"));
+    EXPECT_THAT(Locate("FLAT", 2500, 3000), Is(500, 0, 500));
+    EXPECT_THAT(Locate("SIX", 1500, 1000), Is(5500, 0, 1500));
+}
+
+TEST_F(FormatsTest, DxfPolylines)
+{
+    for (const StringC& strPath : {Seed("Dxf/road.dxf"), Edited("Dxf/road.dxf", "\n", "\r\n")}) {
+        Open<DXF::DxfParserC>(strPath).SetNamePrefix("P");
+        Parse();
+        ASSERT_EQ(aoLayers.size(), 3U);
+        aoLayers[1].SetActive(false);
+        Import();
+        EXPECT_THAT(GetJobLayers(), ElementsAre("A: P1", "0: P2"));
+        EXPECT_THAT(Locate("P1", 201, 100), Is(257.080, 1, 10));
+        EXPECT_THAT(Locate("P2", 25, -5), Is(25, 0, 9.5));
+    }
+    oProperties.eLinearUnit = CNV::UD_IntFoot;
+    Read<DXF::DxfParserC>(Edited("Dxf/road.dxf", "UNLISTED", std::string(1000, 'x')));
+    EXPECT_NEAR(Line("2")->GetToPoint().GetX(), 30.48, 1e-9);
+}
+
+TEST_F(FormatsTest, CarlsonProfiles)
+{
+    const std::pair<std::string, double> CASES[] = {
+        {"0,100,0\n200,104,100\n350,102.5,0\n0,0,0.0\n", 103.625},
+        {"0,100,0\n200,104,100\n300,1," + std::string(999, 'x') + "\n350,102.5,0\n0,0,0\n", 103.625},
+        {"0,100,0\n200,104,40-60\n350,102.5,0\n0,0,-2.0\n", 104 - 0.03 * 40 * 60 / 200},
+        {"0,100,0\n200,104,2000R\n350,102.5,0\n0,0,0.0\n", 104 - 2000 * 0.03 * 0.03 / 8},
+        {"0,100,0\n200,104,2000\n350,102.5,0\n0,0,-4\n", 104 - 2000 * 0.03 * 0.03 / 8},
+        {"0,100,0\n200,104,0\n350,102.5,0\n0,0,-3\n", 104}};
+    for (const auto& [strProfile, dHeight] : CASES) {
+        ReadCarlson(Seed("Carlson/road.cl"), m_oFolder.Put("a.pro", strProfile));
+        Import();
+        EXPECT_THAT(Locate("road", 1100 - 100 * std::cos(1.0), 1100 + 100 * std::sin(1.0)), Is(200, 0, dHeight))
+            << strProfile;
+        EXPECT_THAT(Locate("road", 1192.9203673, 1200), Is(350, 0, 102.5));
+        EXPECT_NEAR(Line("road")->GetLength(), 357.080, 0.001);
+    }
+}
+
+TEST_F(FormatsTest, CarlsonSpiralsInBothNotations)
+{
+    const StringC strProfile = m_oFolder.Put("a.pro", "0,50,0\n200,54,200\n400,52,0\n");
+    ReadCarlson(Seed("Carlson/spirals.cl"), strProfile);
+    ExpectSpiralRoad("spirals");
+    ReadCarlson(Seed("Carlson/spiral-points.cl"), strProfile);
+    ExpectSpiralRoad("spiral-points");
+}
+
+TEST_F(FormatsTest, CarlsonSectionsGiveTheProfile)
+{
+    ReadCarlson(Seed("Carlson/road.cl"), {}, Seed("Carlson/road.sct"));
+    Import();
+    EXPECT_THAT(GetJobLayers(), ElementsAre("road: road* L1:1 EP!lA CL EP!rB"));
+    EXPECT_THAT(Locate("road", 1000, 1025), Is(25, 0, 100.5));
+    EXPECT_THAT(Locate("EP!rB", 1003, 1025), ElementsAre(testing::_, 0, testing::DoubleNear(100.4, 1e-4)));
+}
+
+TEST_F(FormatsTest, RoadGmAlignment)
+{
+    Read<RGM::RoadGmParserC>(Seed("RoadGm/spirals.xml"));
+    ExpectSpiralRoad("Main");
+    EXPECT_THAT(GetJobLayers(), ElementsAre("Route 1: Main*"));
+
+    Read<RGM::RoadGmParserC>(Edited("RoadGm/sections.xml", "Line Length=\"1000\"",
+                                    "Curve Length=\"5236\" Radius=\"1000\" Direction=\"cw\""));
+    EXPECT_NEAR(Line("Main")->GetLength(), 1000 * std::numbers::pi * 5 / 3, 0.001);
+}
+
+TEST_F(FormatsTest, RoadGmSections)
+{
+    Read<RGM::RoadGmParserC>(Seed("RoadGm/sections.xml"));
+    EXPECT_TRUE(poParser->HasCrossSections());
+    EXPECT_THAT(GetIntermediateFile(),
+                HasSubstr(">-6.000000 123.900000 -4.000000 124.900000 0.000000 125.000000 3.000000 124.940000 <"));
+    Import();
+    EXPECT_THAT(GetJobLayers(), ElementsAre("Top: Main* TopToe TopL TopC TopR"));
+    EXPECT_THAT(Locate("TopR", 3, 1000), ElementsAre(testing::_, testing::_, testing::DoubleNear(149.94, 1e-4)));
+    aoLayers[0].SetActive(false);
+    EXPECT_THAT(GetIntermediateFile(), Not(HasSubstr("CrossSect")));
+
+    Read<RGM::RoadGmParserC>(Edited("RoadGm/sections.xml", "cumulativeDist=\"1000\"", "cumulativeDist=\"500\""));
+    EXPECT_THAT(GetIntermediateFile(), AllOf(HasSubstr("sta=\"500.000000\""), HasSubstr("sta=\"500.001000\"")));
+}
+
+TEST_F(FormatsTest, RoadGmDropsAnAlignmentThatLacksSomething)
+{
+    for (const auto& [szOld, szNew] : {std::pair{"EndElementPnt=\"P3\"", "EndElementPnt=\"P9\""},
+                                       {" Radius=\"200\"", ""},
+                                       {"<rgm:Line Length=\"100\"/>", ""}}) {
+        UTL::Log::DestroyInstance();
+        Read<RGM::RoadGmParserC>(Edited("RoadGm/spirals.xml", szOld, szNew));
+        EXPECT_EQ(poParser->GetCount(), 0) << szOld;
+        EXPECT_EQ(UTL::Log::Instance().GetErrorCount(), 1);
+    }
+}
+
+TEST_F(FormatsTest, BadFilesFailOrHoldNothing)
+{
+    using OpenT = std::function<void(const StringC&)>;
+    const OpenT GENIO = [this](const StringC& str) { Open<GEN::MxGenioParserC>(str); };
+    const OpenT DRAWING = [this](const StringC& str) { Open<DXF::DxfParserC>(str); };
+    const OpenT CARLSON = [this](const StringC& str) { Open<CAR::CarlsonParser>(str); };
+    const OpenT ROADGM = [this](const StringC& str) { Open<RGM::RoadGmParserC>(str); };
+    const OpenT LANDXML = [this](const StringC& str) { Open<LXML::XmlParserC>(str); };
+    const std::tuple<OpenT, const char*, const char*, const char*, int> CASES[] = {
+        {GENIO, "Genio/points.txt", "LEFT", "MC10", ErrorC::EC_DuplicateName},
+        {GENIO, "Genio/points.txt", "3F10", "3Q10", ErrorC::EC_General},
+        {GENIO, "Genio/points.txt", "001FORMAT", "", ErrorC::EC_BadData},
+        {GENIO, "Genio/points.txt", "999\n", "080,CUT\n     1.000", ErrorC::EC_BadData},
+        {DRAWING, "Dxf/road.dxf", "0\nENDSEC\n0\nEOF\n", "", ErrorC::EC_BadData},
+        {DRAWING, "Dxf/road.dxf", "0\nEOF\n", "", 0},
+        {DRAWING, "Dxf/road.dxf", "0\nSECTION\n2\nTABLES", "Binary DXF\r\n\x1A", ErrorC::EC_General},
+        {CARLSON, "Carlson/road.cl", ",R,", ",L,", ErrorC::EC_BadData},
+        {CARLSON, "Carlson/spirals.cl", ",SC,", ",L,", ErrorC::EC_BadData},
+        {CARLSON, "Carlson/spirals.cl", ",CS,", ",L,", ErrorC::EC_BadData},
+        {ROADGM, "RoadGm/sections.xml", "</tsf:XSections>", "", ErrorC::EC_General},
+        {LANDXML, "LandXmlReader/curves.xml", "</LandXML>", "", ErrorC::EC_General},
+        {LANDXML, "LandXmlReader/curves.xml", "\"cw\"", "\"right\"", ErrorC::EC_BadData},
+        {LANDXML, "LandXmlReader/curves.xml", "clothoid", "sinusoid", ErrorC::EC_BadData},
+        {LANDXML, "LandXmlReader/curves.xml", "rot=\"ccw\"", "", ErrorC::EC_BadData},
+        {LANDXML, "LandXmlReader/curves.xml", "<Center>0 0", "<Center>0 9", ErrorC::EC_BadData},
+        {LANDXML, "LandXmlReader/curves.xml", " 1050", "", ErrorC::EC_BadData}};
+    for (const auto& [fnOpen, szSeed, szOld, szNew, nCode] : CASES) {
+        fnOpen(Edited(szSeed, szOld, szNew));
+        EXPECT_EQ(GetErrorOfParse(), nCode) << szSeed << ": " << szOld;
+    }
+
+    for (const OpenT& fnOpen : {GENIO, DRAWING, CARLSON, ROADGM, LANDXML}) {
+        fnOpen(m_oFolder.GetPath("missing"));
+        EXPECT_NE(GetErrorOfParse(), 0);
+        for (const std::string& strBytes : {std::string(), std::string(999, '\0'), std::string("<Other/>")}) {
+            fnOpen(m_oFolder.Put("foreign", strBytes));
+            GetErrorOfParse();
+            EXPECT_EQ(poParser->GetCount(), 0);
+        }
+    }
+}
+
+} // namespace
+} // namespace TST

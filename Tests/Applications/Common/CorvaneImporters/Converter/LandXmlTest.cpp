@@ -1,0 +1,158 @@
+#include "ImportFixture.hpp"
+
+namespace TST {
+namespace {
+
+using LXML::XmlParserC;
+
+using LandXmlTest = ImportFixture;
+
+TEST_F(LandXmlTest, CopiesTheFileWithTheSurveyorsChanges)
+{
+    Read<XmlParserC>(Edited("LandXmlReader/lines.xml", "</Alignments>", "</Alignments><Note>a &lt; b &amp; ü</Note>"));
+    EXPECT_EQ(oProperties.strName, "Nord & Süd");
+    ASSERT_EQ(aoLayers.size(), 1U);
+    EXPECT_EQ(aoLayers[0].GetCenterline(), Line("A"));
+    EXPECT_NEAR(Line("A")->FindStation(0).dChainage, 304.8, 1e-9);
+    EXPECT_NEAR(Line("A")->GetLength(), 304.8, 1e-9);
+
+    aoLayers[0].SetAlignmentActive(Line("B"), false);
+    Line("B")->SetActive(false);
+    Line("C")->SetName("EDGE");
+    EXPECT_EQ(Convert(m_strTemporary), 2);
+    EXPECT_THAT(GetIntermediateFile(),
+                AllOf(HasSubstr("\"foot\""), Not(HasSubstr("\"B\"")), HasSubstr("<PVI>2000 110</PVI>"),
+                      HasSubstr("a &lt; b &amp; ü"), HasSubstr("</Feature>\n</Alignments>")));
+    Import();
+    EXPECT_THAT(GetJobLayers(), ElementsAre("0: A* EDGE"));
+    EXPECT_THAT(Locate("A", 1, 152.4), Is(457.2, 1, 105 * 0.3048));
+
+    Read<XmlParserC>(m_oFolder.Put("again.xml", GetIntermediateFile()));
+    EXPECT_THAT(aoLayers.at(0).GetIncludedNames(), ElementsAre("A", "EDGE"));
+    aoLayers[0].SetCenterline(Line("EDGE"));
+    Import();
+    EXPECT_THAT(GetJobLayers(), ElementsAre("0: A EDGE*"));
+}
+
+TEST_F(LandXmlTest, KeepsLinesWhoseNamesWouldGetLostInAList)
+{
+    Read<XmlParserC>(Edited("LandXmlReader/lines.xml", "name=\"C\"", "name=\" Kerb, left\""));
+    Import();
+    EXPECT_THAT(GetJobLayers(), ElementsAre("0: A* B Kerb_ left"));
+    Read<XmlParserC>(Edited("LandXmlReader/lines.xml", "name=\"C\"", "name=\"B\""));
+    EXPECT_EQ(poParser->GetCount(), 2);
+}
+
+TEST_F(LandXmlTest, LinksTheSectionsOfEachAlignment)
+{
+    const StringC strOther =
+        "<Alignment name=\"Other\"><CoordGeom><Line><Start>0 50</Start><End>9 50</End></Line></CoordGeom>"
+        "<CrossSects><CrossSect sta=\"0\"><CrossSectSurf name=\"Side\"><PntList2D>7 1</PntList2D>"
+        "</CrossSectSurf></CrossSect></CrossSects></Alignment></Alignments>";
+    Read<XmlParserC>(Edited("LandXmlReader/sections.xml", "</Alignments>", strOther));
+    EXPECT_THAT(GetIntermediateFile(),
+                AllOf(HasSubstr(">7.000000 1.000000 <"), HasSubstr(" 0.000000 10.000000 3.000000 ")));
+
+    Read<XmlParserC>(Seed("LandXmlReader/sections.xml"));
+    ASSERT_EQ(aoLayers.size(), 2U);
+    CNV::FindLayer("Base", aoLayers)->SetActive(false);
+    EXPECT_THAT(GetIntermediateFile(),
+                AllOf(Not(HasSubstr("Base")),
+                      HasSubstr("\"KVX Vertex Name\">L1:1,C1:1,R1:1</Feature>\n</CrossSectSurf>"),
+                      HasSubstr("\"KVX Vertex Interpolate\">L1:1,L1:1,C1:1,C1:1,R1:1,R1:1<")));
+    Import();
+    EXPECT_THAT(GetJobLayers(), ElementsAre("Top: Main* L1:1 C1:1 R1:1"));
+
+    // Now that the file has connections, there is nothing to change.
+    const std::string strLinked = GetIntermediateFile() + "<!-- kept -->";
+    Read<XmlParserC>(m_oFolder.Put("linked.xml", strLinked));
+    EXPECT_EQ(GetIntermediateFile(), strLinked);
+}
+
+TEST_F(LandXmlTest, ReadsCurves)
+{
+    Read<XmlParserC>(Edited("LandXmlReader/curves.xml", "<Units><Metric linearUnit=\"meter\"/></Units>", ""));
+    ASSERT_EQ(Line("Loop")->GetSegmentCount(), 2U);
+    EXPECT_NEAR(Line("Loop")->GetSegment(0)->GetLength(), 235.619, 0.001);
+    EXPECT_NEAR(Line("Loop")->GetSegment(0)->GetToPoint().GetClosestDistance({70.711, -70.711}), 0, 0.001);
+    EXPECT_EQ(Line("Loop")->FindStation(0).dChainage, 0);
+    EXPECT_NEAR(Line("Ramp")->GetLength(), 160, 1e-6);
+
+    for (const auto& [szLength, dLength] : {std::pair{"", 628.319}, {"157.08", 157.08}, {"9e11", 628.319}, {"0", 0}}) {
+        Read<XmlParserC>(
+            Edited("LandXmlReader/curves.xml", "><Start>100 0", " length=\"" + StringC(szLength) + "\"><Start>0 -100"));
+        EXPECT_NEAR(Line("Loop")->GetLength(), dLength, 0.001);
+    }
+}
+
+TEST_F(LandXmlTest, WritesLayersInTheMakersFlavour)
+{
+    const auto ReadWith = [&](const StringC& strBlock) {
+        Read<XmlParserC>(Edited("LandXmlReader/lines.xml", "</LandXML>",
+                                "<OlvaneLandXML>" + strBlock + "</OlvaneLandXML></LandXML>"));
+    };
+    ReadWith("<Alignments><Alignment name=\"Z\"/><KVXStringLineLayers>"
+             "<KVXStringLineLayer name=\"One\" centreLine=\"A\" inclStringlines=\"A, B,Gone\" excluded=\"B\"/>"
+             "<KVXStringLineLayer name=\"Two\" inclStringlines=\"A\"/></KVXStringLineLayers></Alignments>");
+    ASSERT_EQ(aspAlignments.size(), 3U);
+    aoLayers.at(1).SetActive(false);
+    Line("B")->SetName("New");
+    Line("C")->SetActive(false);
+    EXPECT_THAT(GetIntermediateFile(), Not(HasSubstr("Feature")));
+    Import();
+    EXPECT_THAT(GetJobLayers(), ElementsAre("One: A* (New)"));
+
+    ReadWith("");
+    aoLayers.at(0).SetCenterline(Line("C"));
+    Import();
+    EXPECT_THAT(GetJobLayers(), ElementsAre("0: A B C*"));
+}
+
+TEST_F(LandXmlTest, ReadsAndWritesRailRoles)
+{
+    oProperties.eJobType = CNV::J_Rail;
+    Read<XmlParserC>(Seed("LandXml/track.xml"));
+    EXPECT_THAT(aoLayers.at(0).GetIncludedNames(), ElementsAre("Left", "Track", "Right", "Chainage"));
+
+    Read<XmlParserC>(Seed("LandXmlReader/lines.xml"));
+    aoLayers.at(0).SetRailLeft(Line("B"));
+    aoLayers.at(0).SetRailRight(Line("C"));
+    Import();
+    EXPECT_THAT(GetJobLayers(), ElementsAre("0: |B| A* |C|"));
+}
+
+TEST_F(LandXmlTest, TerramodelKeepsTheFirstAlignmentWithItsSections)
+{
+    Open<TER::TerramodelParser>(Seed("Terramodel/design.xml"))
+        .SetCrossSectionFile(Edited("Terramodel/sec.txt", "0 -3 99.9 EL", "0 -3 99.9 Twice\n0 -3 99.9 EL"));
+    Parse();
+    CNV::SortByName(aspAlignments);
+    EXPECT_THAT(
+        GetIntermediateFile(),
+        AllOf(HasSubstr("\"Z\">\n<PVI>0.000000 100.000000</PVI>\n<PVI>20.000000 100.400000</PVI>\n</ProfAlign>"),
+              Not(HasSubstr("Old")), Not(HasSubstr("\"A\""))));
+    Import();
+    EXPECT_THAT(GetJobLayers(), ElementsAre("sec: Z* EL CL ER"));
+    EXPECT_THAT(Locate("Z", 3, 10), Is(10, 3, 100.2));
+}
+
+TEST_F(LandXmlTest, ReferenceDesignsGiveTheirKnownAnswers)
+{
+    if (GetReferencePath("road-m3/centreline.xml").IsEmpty())
+        GTEST_SKIP() << "The reference data are absent.";
+    Read<XmlParserC>(GetReferencePath("road-m3/centreline.xml"));
+    Import();
+    EXPECT_THAT(Locate("M3_RS - CL", 21530314.8639, 6782688.7627), Is(150, 3.5, 18.109));
+    EXPECT_THAT(Locate("M3_RS - CL", 21530933.5950, 6783057.8058), Is(900, 2, 18.769));
+
+    for (const CNV::JobTypeE eJobType : {CNV::J_Road, CNV::J_Rail}) {
+        oProperties.eJobType = eJobType;
+        Read<XmlParserC>(GetReferencePath("rail-line/alignment.xml"));
+        Import(1); // its cant is left out
+        EXPECT_THAT(Locate("Asse_BP", 452740.4367, 4539582.0596), Is(350, -1.5, 4.937));
+        EXPECT_THAT(Locate("Asse_BP", 453062.0156, 4539763.4873), Is(720, 3, 2));
+    }
+}
+
+} // namespace
+} // namespace TST

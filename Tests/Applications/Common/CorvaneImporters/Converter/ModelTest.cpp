@@ -1,0 +1,235 @@
+#include "Builders/CNV_HorizontalAlignmentBuilder.hpp"
+#include "Builders/CNV_MultipointAlignmentBuilder.hpp"
+#include "Builders/CNV_VerticalAlignmentBuilder.hpp"
+#include "CPI_Sensor.hpp"
+#include "IO_StreamWriter.hpp"
+#include "ImportFixture.hpp"
+
+namespace TST {
+namespace {
+
+using enum GMP::GeometryBaseC::GeometryTypeE;
+
+/// A design that the test builds itself.
+class ModelTest : public ImportFixture {
+protected:
+    struct EmptyParserC : CNV::ParserC {
+        using ParserC::ParserC;
+        void Read(CNV::JobPropertiesC&, CNV::ProgressI&) override {}
+    };
+
+    ModelTest() { Open<EmptyParserC>("design"); }
+
+    CNV::AlignmentElmC& Add(const char* szName)
+    {
+        return *aspAlignments.emplace_back(GMP::MakeCounted<CNV::AlignmentElmC>(szName));
+    }
+
+    /// From the origin to the east.
+    CNV::AlignmentElmC& AddStraight(const char* szName, double dLength)
+    {
+        CNV::AlignmentElmC& oLine = Add(szName);
+        CNV::HorizontalAlignmentBuilderC oPlan(oLine, CNV::UD_Meter);
+        oPlan.AddFirstTangent({GT_LineSegment, {0, 0}, 0});
+        oPlan.AddTangent({GT_Unknown, {dLength, 0}, dLength});
+        return oLine;
+    }
+
+    static CNV::CrSection Section(double dChainage, std::vector<std::pair<const char*, double>> aoVertices)
+    {
+        CNV::CrSection oSection{dChainage};
+        for (const auto& [szName, dOffset] : aoVertices)
+            oSection.aoVertices.emplace_back(szName, dOffset, 12.0 + dOffset);
+        return oSection;
+    }
+};
+
+TEST_F(ModelTest, WritesTangentsAndPvis)
+{
+    CNV::AlignmentElmC& oLine = Add("A & <é>");
+    CNV::HorizontalAlignmentBuilderC oPlan(oLine, CNV::UD_Meter);
+    oPlan.AddFirstTangent({GT_LineSegment, {1000, 1000}, 0});
+    EXPECT_TRUE(oPlan.AddTangent({GT_LineSegment, {1000, 1100}, 100}));
+    EXPECT_TRUE(oPlan.AddTangent({GT_CircularArcSegment, {1000, 1100}, 100, 100}));
+    EXPECT_FALSE(oPlan.AddTangent({GT_LineSegment, {1, 1}, 90}));
+    EXPECT_TRUE(oPlan.AddTangent({GT_LineSegment, {1100, 1200}, 257.0796327}));
+    EXPECT_TRUE(oPlan.AddTangent({GT_Unknown, {1200, 1200}, 357.0796327}));
+    CNV::VerticalAlignmentBuilderC oProfile(oLine, CNV::UD_Meter);
+    oProfile.AddPvi(0, 100);
+    oProfile.AddPviPara(200, 104, 100);
+    oProfile.AddPvi(350, 102.5);
+    oProfile.End();
+
+    EXPECT_THAT(GetIntermediateFile(),
+                AllOf(testing::StartsWith("\xEF\xBB\xBF<LandXML"), HasSubstr("length=\"357.079633\""),
+                      HasSubstr("<Curve rot=\"cw\">\n<Start>1100.000000 1000.000000</Start>\n"
+                                "<Center>1100.000000 1100.000000</Center>"),
+                      HasSubstr(">\n<PVI>0.000000 100.000000</PVI>\n<PVI>150.000000 103.000000</PVI>\n"
+                                "<ParaCurve length=\"100.000000\">200.000000 104.000000</ParaCurve>\n"
+                                "<PVI>350.000000 102.500000</PVI>\n</ProfAlign>"),
+                      Not(HasSubstr("KVXStringLineLayers"))));
+    EXPECT_FALSE(CPI::FileExists(m_strTemporary + "_oltmp"));
+    Import();
+    EXPECT_THAT(Locate("A & <é>", 1100 - 100 * std::cos(1.0), 1100 + 100 * std::sin(1.0)), Is(200, 0, 103.625));
+}
+
+TEST_F(ModelTest, SplitsLongArcsAndReverseClothoids)
+{
+    CNV::HorizontalAlignmentBuilderC oArc(Add("Arc"), CNV::UD_Meter);
+    oArc.AddFirstTangent({GT_CircularArcSegment, {0, 100}, 0, 100});
+    EXPECT_TRUE(oArc.AddTangent({GT_Unknown, {-100, 0}, 471.2389}));
+    ASSERT_EQ(Line("Arc")->GetSegmentCount(), 2U);
+    EXPECT_NEAR(Line("Arc")->GetSegment(1)->GetLength(), 235.619, 0.001);
+
+    // From radius 200 to the left to radius 100 to the right, integrated here.
+    GMP::CoordC oEnd{10, 0};
+    for (double s = 0.0005; s < 90; s += 0.001) {
+        oEnd.dX += 0.001 * std::cos(s / 200 - s * s / 12000);
+        oEnd.dY += 0.001 * std::sin(s / 200 - s * s / 12000);
+    }
+    CNV::HorizontalAlignmentBuilderC oReverse(Add("S"), CNV::UD_Meter);
+    oReverse.AddFirstTangent({GT_LineSegment, {0, 0}, 0});
+    oReverse.AddTangent({GT_ClothoidSegment, {10, 0}, 10, -200});
+    EXPECT_TRUE(oReverse.AddTangent({GT_Unknown, GMP::Point3DC(oEnd), 100, 100}));
+    ASSERT_EQ(Line("S")->GetSegmentCount(), 3U);
+    EXPECT_DOUBLE_EQ(Line("S")->GetSegment(1)->GetLength(), 30);
+    EXPECT_EQ(UTL::Log::Instance().GetWarningCount(), 0);
+}
+
+TEST_F(ModelTest, KeepsChainagesTrueAfterAFailedElement)
+{
+    CNV::HorizontalAlignmentBuilderC oPlan(Add("A"), CNV::UD_Meter);
+    oPlan.AddFirstTangent({GT_LineSegment, {0, 0}, 0});
+    oPlan.AddTangent({GT_ClothoidSegment, {100, 0}, 100, 300});
+    EXPECT_FALSE(oPlan.AddTangent({GT_LineSegment, {150, 0}, 150, 300}));
+    oPlan.AddTangent({GT_Unknown, {200, 0}, 200});
+    Import();
+    EXPECT_THAT(Locate("A", 170, -1), Is(170, 1, UNDEFINED));
+}
+
+TEST_F(ModelTest, KeepsEveryPointAndHeightOfAStringInFeet)
+{
+    std::vector<GMP::Point3DC> aoPoints;
+    for (int i = 0; i < 60; ++i)
+        aoPoints.emplace_back(i * 10, 0, i == 40 || i == 42 ? -999 : i % 2 * 10);
+    CNV::MultipointAlignmentBuilderC(Add("A"), CNV::UD_IntFoot).AddRun(aoPoints);
+    Import();
+    for (int i = 0; i < 60; ++i) {
+        const double dHeight = i >= 40 && i <= 42 ? UNDEFINED : i % 2 * 3.048;
+        EXPECT_THAT(Locate("A", i * 3.048, 0), Is(i * 3.048, 0, dHeight)) << i;
+    }
+}
+
+TEST_F(ModelTest, KeepsTheGradesOfCurvesAtTheEndsAndAtAGap)
+{
+    CNV::VerticalAlignmentBuilderC oProfile(AddStraight("A", 400), CNV::UD_Meter);
+    oProfile.AddGradePoint(0, 10, 0.02);
+    oProfile.AddGradePoint(100, 10, -0.02);
+    oProfile.AddGradePoint(200, -999, 0);
+    oProfile.AddGradePoint(300, 10, -0.04);
+    oProfile.AddGradePoint(400, 10, 0.04);
+    Import();
+    EXPECT_THAT(Locate("A", 50, 0), Is(50, 0, 10.5));
+    EXPECT_THAT(Locate("A", 150, 0), Is(150, 0, UNDEFINED));
+    EXPECT_THAT(Locate("A", 350, 0), Is(350, 0, 9));
+}
+
+TEST_F(ModelTest, MakesAProfileFromAnyNumberOfSections)
+{
+    for (const int nSections : {1, 2, 101, 102}) {
+        aspAlignments.clear();
+        CNV::CrLayer oLayer;
+        for (int i = 0; i < nSections; ++i)
+            oLayer.aoSections.push_back(Section(i, {{"", -2}, {"", 3}}));
+        AddStraight("A", 200).CreateVerticalFromCrossSections(oLayer, oUnwatched);
+        const StringC strFile = GetIntermediateFile();
+        EXPECT_EQ(strFile.Replaced(" 12.000000</PVI>", "\f").Split('\f').size() - 1, nSections == 1 ? 0 : nSections);
+    }
+}
+
+TEST_F(ModelTest, NamesVertices)
+{
+    const std::pair<CNV::CrSection, const char*> CASES[] = {
+        {Section(0, {{"", -6}, {"EDGE", -3}, {"", 0}, {"", 0.00005}, {"", 0.0001}}), "L1:2,EDGE,C1:2,C2:2,R1:2"},
+        {Section(0, {{"", -6}, {"", -3}}), "L2:2,L1:2"},
+        {Section(0, {{"TOE", -5}, {"TOE", 0}, {"TOE", 4}}), "TOE!lB,TOE!cA,TOE!rC"},
+        {Section(0, {{"ABCDEFGHIJKLMNO", -6}, {"ABCDEFGHIJKLMNO", -3}, {"a,b", 0}}),
+         "ABCDEFGHIJKLM!lB,ABCDEFGHIJKLM!lA,a_b"}};
+    for (auto [oSection, szNames] : CASES) {
+        oSection.NameVertices(2);
+        EXPECT_EQ(oSection.GetVertexNames(), szNames);
+    }
+
+    CNV::NameTableT oTable;
+    EXPECT_EQ(CNV::MakeShortName(oTable, "ABCDEFGHIJKLM"), "ABCDEFGHIJKLM");
+    EXPECT_EQ(CNV::MakeShortName(oTable, "ABCDEFGHIJKLMN"), "ABCDEFGHIJK~A");
+    EXPECT_EQ(CNV::MakeShortName(oTable, "ABCDEFGHIJKxyz"), "ABCDEFGHIJK~B");
+}
+
+TEST_F(ModelTest, LinksSectionsAndWritesThemByStation)
+{
+    CNV::CrLayerCollection& oLayers = AddStraight("A", 20).CrossSections();
+    oLayers.AddCrossSection(Section(0, {{"", -3}, {"", 0}, {"", 3}}), "Top");
+    oLayers.AddCrossSection(Section(20, {{"", -3}, {"", 0}, {"", 3}, {"", 5}}), "Top");
+    oLayers.AddCrossSection(Section(20.00005, {{"P", -3}, {"Y", -1}, {"Q", 0}, {"R", 3}}), "Base");
+    oLayers.AddCrossSection(Section(0, {{"X", -2}, {"Lost", 0}, {"Y", 2}}), "Base");
+    EXPECT_FALSE(oLayers.IsLinked());
+    oLayers.LinkVertices(oUnwatched);
+    EXPECT_THAT(GetIntermediateFile(),
+                HasSubstr("<CrossSect sta=\"20.000000\">\n<CrossSectSurf name=\"Base\">\n"
+                          "<KVXVertexName>P,Y,Q,R</KVXVertexName>\n<KVXVertexConnections>\n"
+                          "<KVXVertexInterpolate>Y,Y</KVXVertexInterpolate>\n<KVXVertexLink>Y,R</KVXVertexLink>\n"
+                          "<KVXVertexContinue>X,Lost</KVXVertexContinue>\n</KVXVertexConnections>\n</CrossSectSurf>\n"
+                          "<CrossSectSurf name=\"Top\">\n<KVXVertexName>L1:1,C1:1,R1:1,R2:1</KVXVertexName>\n"
+                          "<KVXVertexConnections>\n"
+                          "<KVXVertexInterpolate>L1:1,L1:1,C1:1,C1:1,R1:1,R1:1</KVXVertexInterpolate>\n"
+                          "</KVXVertexConnections>"));
+}
+
+TEST_F(ModelTest, LayerKeepsTheSurveyorsChoices)
+{
+    CNV::LayerElmC& oLayer = aoLayers.emplace_back("Track");
+    for (const char* szName : {"L", "T", "R", "C"})
+        oLayer.AddAlignment(&AddStraight(szName, 100));
+    EXPECT_EQ(oLayer.GetFirstAlignment(), Line("L"));
+    oLayer.SetCenterline(Line("T"));
+    oLayer.SetAlignmentActive(Line("T"), false);
+    EXPECT_FALSE(oLayer.GetCenterline());
+    EXPECT_THAT(oLayer.GetIncludedNames(), ElementsAre("L", "R", "C"));
+    oLayer.SetAllAlignmentsActive(false);
+    oLayer.SetCenterline(Line("T"));
+    EXPECT_EQ(oLayer.GetStringlineCount(), 1);
+
+    oLayer.SetRailLayer(true);
+    oLayer.SetRailLeft(Line("L"));
+    oLayer.SetRailRight(Line("R"));
+    oLayer.SetChainageCenterline(Line("C"));
+    EXPECT_EQ(oLayer.GetStringlineCount(), 4);
+    EXPECT_THAT(GetIntermediateFile(), HasSubstr("inclStringlines=\"L,T,R,C\" excluded=\"T,C\""));
+    oProperties.eJobType = CNV::J_Rail;
+    Import();
+    EXPECT_THAT(GetJobLayers(), ElementsAre("Track: |L| T* |R| (C)"));
+}
+
+TEST_F(ModelTest, LeavesNoFileAfterACancelOrOnAFullDevice)
+{
+    struct CancelC : CNV::ProgressC {
+        bool IsCancelled() override { return true; }
+    } oCancel;
+    for (const bool bCopy : {false, true}) {
+        if (bCopy)
+            Read<LXML::XmlParserC>(Seed("LandXmlReader/lines.xml"));
+        else
+            AddStraight("A", 100);
+        poProgress = &oCancel;
+        Convert(m_strTemporary);
+        poProgress = &oUnwatched;
+        CPI::Sensor()->SimulateFreeBytes(CPI::MD_Local, 600);
+        EXPECT_THAT([&] { Convert(m_strTemporary); }, testing::ThrowsMessage<IO::IOException>(HasSubstr("full")));
+        CPI::Sensor()->SimulateFreeBytes(CPI::MD_Local, std::nullopt);
+        EXPECT_TRUE(CPI::FileIteratorC(CPI::GetFolder(m_strTemporary)).IsEmpty());
+    }
+}
+
+} // namespace
+} // namespace TST

@@ -1,0 +1,7 @@
+// Uses: RoadConverter ConvertersCommon JobImport
+#include "DesignFuzzing.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t ulSize)
+{
+    return FUZZ::Import<GEN::MxGenioParserC>(FUZZ::Put("design", pData, ulSize));
+}
