@@ -28,6 +28,12 @@ public:
     /// Where the points to stake come from; known from the first start on.
     const ODM::DbDatabaseC& GetDataJob() const { return m_oDataJob; }
 
+    // Both count only before the first start.
+    /// False ignores the data job that a calling application names.
+    void DataJobFromModel(bool bFromModel) { m_bDataJobFromModel = bFromModel; }
+    /// The map offers the points of the measurement job in place of those of the data job.
+    void SetLayersOnMeasJob(bool bOnMeasJob) { m_bLayersOnMeasJob = bOnMeasJob; }
+
 protected:
     explicit MapViewControllerC(StakeoutModelC& oModel);
 
@@ -40,12 +46,15 @@ protected:
     void RefreshView();
     void ShowTargetOnMap();
     void ShowOriLine();
+    void RemoveDistCutCtrl() { m_poMap->TakeOffCtrl(m_poDistCut); }
 
 private:
     void AddJobLayers();
     void OnMapEvent(int nEvent, int nValue);
 
     StakeoutModelC& m_oModel;
+    bool m_bDataJobFromModel = true;
+    bool m_bLayersOnMeasJob = false;
     ODM::DbDatabaseC m_oDataJob;
     QAF::MapDialogC* m_poMap = nullptr;
     GUI::MultiTextValueCtrlC* m_poDistCut = nullptr;

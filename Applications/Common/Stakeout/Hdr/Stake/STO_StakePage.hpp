@@ -4,6 +4,7 @@
 #include "Measure/QAF_BullsEyeDrawCtrl.hpp"
 #include "Points/QAF_DataManagement.hpp"
 #include "Start/QAF_ComboLineFactory.hpp"
+#include "UTL_EventQueue.hpp"
 
 namespace STO {
 
@@ -22,15 +23,26 @@ public:
     /// Shows the model, and the lines that its mode asks for.
     void RefreshCtrls(double dMeasuredHeight);
 
+    /// Starts or ends a test of the bull's-eye, in which a pole walks a circle through a target. The stakeout gives it
+    /// no key.
+    void ToggleAutoRefresh();
+    bool IsAutoRefresh() const { return m_oTimer.IsRunning(); }
+    void OnShiftF5Pressed() override { ToggleAutoRefresh(); }
+
 protected:
     void OnShow() override;
+    void OnClose(int /*nExitCode*/) override { m_oTimer.Stop(); }
 
 private:
+    void OnTimer();
+
     StakeoutControllerC& m_oController;
     QAF::DataManagementPointCtrlC* m_poPtIdCtrl;
     GUI::ComboLineCtrlC* m_poManPtIdCtrl;
     GUI::ComboLineCtrlC* m_poHtCtrl;
     QAF::BullsEyeDrawCtrlC* m_poBullsEyeCtrl;
+    double m_dTestAngle = 0.0;
+    UTL::TimerC m_oTimer{[this] { OnTimer(); }};
 };
 
 } // namespace STO

@@ -116,6 +116,7 @@ private:
     void OnPositionUpdate();
     SDI::PositionC FindDesignPoint(const SDI::PositionC& oPosition);
     void ComputeDtmHeightAt(SDI::PositionC& oPoint);
+    static void OnDtmTimeout();
     void SetUpBullsEye();
     void UpdateBeep();
 
@@ -135,9 +136,10 @@ private:
     void PrepareMeasurementRecord();
     bool CheckManualPointId() const;
     bool WriteToJobs();
+    // These three run inside its transaction, and throw.
     ODM::PointRefC StoreManualPoint();
-    bool StoreStakeResult(const ODM::PointRefC& oStored, ODM::PointRefC oDesignPoint) const;
-    bool MarkPointStaked() const;
+    void StoreStakeResult(const ODM::PointRefC& oStored, ODM::PointRefC oDesignPoint) const;
+    void MarkPointStaked() const;
 
     StakeoutDialogC* m_poDialog = nullptr;
     StakePageDialogC* m_poStakePage = nullptr;
@@ -154,8 +156,6 @@ private:
     OBS::ObserverC m_oDialogObserver{this, &StakeoutControllerC::OnDialogEvent};
     OBS::ObserverC m_oConfigObserver{this, &StakeoutControllerC::OnConfigChanged};
     OBS::ObserverC m_oPositionObserver{this, &StakeoutControllerC::OnPositionUpdate};
-
-    static void OnDtmTimeout();
 };
 
 } // namespace STO

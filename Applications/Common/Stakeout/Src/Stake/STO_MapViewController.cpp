@@ -22,7 +22,7 @@ void MapViewControllerC::OpenDataJob()
     const auto oName = m_oModel.GetValue<StringC>(Keys::DATA_JOB);
     const auto oDevice = m_oModel.GetValue<CPI::DeviceT>(Keys::DATA_DEVICE);
     QAF::JobHelperC oJob(QAF::JobHelperC::JUT_DataJob);
-    if (oName && oDevice)
+    if (m_bDataJobFromModel && oName && oDevice)
         oJob.Open(*oName, *oDevice);
     m_oDataJob = oJob.GetDatabase();
 }
@@ -56,10 +56,11 @@ void MapViewControllerC::AddJobLayers()
         m_poMap->MakeLayer<QAF::DbLineLayerC>(nPointLayer + 1, oJob).SetSelectable(false);
         m_poMap->MakeLayer<QAF::DbAreaLayerC>(nPointLayer + 2, oJob).SetSelectable(false);
     };
-    if (!(QAF::GetMeasJob() == m_oDataJob))
+    const ODM::DbDatabaseC oJob = m_bLayersOnMeasJob ? QAF::GetMeasJob() : m_oDataJob;
+    if (!(QAF::GetMeasJob() == oJob))
         fnAddJob(QAF::GetMeasJob(), LID_MeasPoint, false);
-    m_poMap->MakeLayer<QAF::CadLayerC>(LID_Cad, m_oDataJob).SetSelectable(true);
-    fnAddJob(m_oDataJob, LID_DbPoint,
+    m_poMap->MakeLayer<QAF::CadLayerC>(LID_Cad, oJob).SetSelectable(true);
+    fnAddJob(oJob, LID_DbPoint,
              !m_oModel.IsDtmOnly() && m_oModel.GetValue<bool>(Keys::MAP_POINT_SELECT).value_or(true));
 }
 

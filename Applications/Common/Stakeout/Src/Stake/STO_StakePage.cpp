@@ -6,6 +6,8 @@
 namespace STO {
 
 constexpr double MAX_DESIGN_HEIGHT = 20000.0;
+constexpr int TEST_PERIOD = 200;
+constexpr double TEST_STEP = 0.1;
 
 StakePageDialogC::StakePageDialogC(StakeoutControllerC& oController, std::unique_ptr<QAF::BullsEyeDrawCtrlC> poBullsEye,
                                    QAF::StockLineT ePoleLine, const UTL::TextC& oPoleLabel)
@@ -42,6 +44,23 @@ void StakePageDialogC::RefreshCtrls(double dMeasuredHeight)
                     ? StringC()
                     : UTL::Format("%s: %s %s", P_SO_HEIGHT_OFFSET, UTL::FormatValue(UTL::Q_Distance, dOffset),
                                   UTL::GetUnitText(UTL::Q_Distance)));
+}
+
+void StakePageDialogC::ToggleAutoRefresh()
+{
+    if (IsAutoRefresh())
+        m_oTimer.Stop();
+    else
+        m_oTimer.Start(TEST_PERIOD, TEST_PERIOD);
+    m_oController.UpdateStakeout();
+}
+
+void StakePageDialogC::OnTimer()
+{
+    m_poBullsEyeCtrl->SetOrientationPoint(GMP::Point3DC(0.0, 0.0, 0.0), "MyPoint");
+    m_poBullsEyeCtrl->SetDesignPoint(GMP::Point3DC(0.0, 1.0, 0.0));
+    m_poBullsEyeCtrl->SetMeasuredPosition(GMP::Point3DC(std::sin(m_dTestAngle), std::cos(m_dTestAngle), 0.0));
+    m_dTestAngle += TEST_STEP;
 }
 
 void StakePageDialogC::OnShow()

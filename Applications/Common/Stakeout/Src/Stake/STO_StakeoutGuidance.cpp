@@ -30,7 +30,7 @@ QAF::GuidanceC::OrientationT GetBullsEyeKind(OrientationT eOrientation)
 
 void StakeoutControllerC::OnPositionUpdate()
 {
-    if (IsRefreshDue())
+    if (!GetStakePage().IsAutoRefresh() && IsRefreshDue())
         UpdateStakeout();
     UpdateBeep();
 }

@@ -17,8 +17,6 @@ constexpr auto SOURCE_KEYED_TARGET = static_cast<ODM::PointSourceT>(140);
 enum MessageT {
     MSG_ApplSettings = 10005011,
     MSG_StakeResult = 10005012,
-    MSG_MarkStaked = 10005014,
-    MSG_ManualPoint = 10005020,
 };
 
 } // namespace
@@ -98,8 +96,11 @@ bool StakeoutControllerC::WriteToJobs()
         [this] {
             const bool bManual = GetStakeModel().GetData().bManualStake && IsManualStoreWanted();
             const ODM::PointRefC oKeyed = bManual ? StoreManualPoint() : ODM::PointRefC();
-            const auto fnResult = [&](const ODM::PointRefC& oStored) { return StoreStakeResult(oStored, oKeyed); };
-            return (!IsResultStoreWanted() || GetMeasurement().GetMeasResult().Store(fnResult)) && MarkPointStaked();
+            MarkPointStaked();
+            return !IsResultStoreWanted() || GetMeasurement().GetMeasResult().Store([&](const ODM::PointRefC& oStored) {
+                StoreStakeResult(oStored, oKeyed);
+                return true;
+            });
         },
         MSG_StakeResult);
 }
@@ -112,12 +113,10 @@ ODM::PointRefC StakeoutControllerC::StoreManualPoint()
     oPoint.eSource = SOURCE_KEYED_TARGET;
     oPoint.nFlags = ODM::PF_Staked;
     oPoint.oApplication = GetMeasurement().GetMeasResult().GetApplication();
-    ODM::PointRefC oStored;
-    QAF::WriteToJob([&] { oStored = QAF::GetMeasJob().Add(oPoint); }, MSG_ManualPoint);
-    return oStored;
+    return QAF::GetMeasJob().Add(oPoint);
 }
 
-bool StakeoutControllerC::StoreStakeResult(const ODM::PointRefC& oStored, ODM::PointRefC oDesignPoint) const
+void StakeoutControllerC::StoreStakeResult(const ODM::PointRefC& oStored, ODM::PointRefC oDesignPoint) const
 {
     StakeoutModelC& oModel = GetStakeModel();
     DbStakeOutPointResultAccessorC oResult(oStored);
@@ -134,13 +133,12 @@ bool StakeoutControllerC::StoreStakeResult(const ODM::PointRefC& oStored, ODM::P
     }
     if (oDesignPoint.IsInDB(oStored.GetDatabase()))
         oResult.SetDesignPoint(oDesignPoint);
-    return true;
 }
 
-bool StakeoutControllerC::MarkPointStaked() const
+void StakeoutControllerC::MarkPointStaked() const
 {
-    const auto fnMark = [this] { GetStakeModel().GetDesignPoint().SetFlags(ODM::PF_Staked, ODM::PF_AwaitingStakeout); };
-    return !IsStakingFromList() || QAF::WriteToJob(fnMark, MSG_MarkStaked);
+    if (IsStakingFromList())
+        GetStakeModel().GetDesignPoint().SetFlags(ODM::PF_Staked, ODM::PF_AwaitingStakeout);
 }
 
 void StakeoutControllerC::OnDiffCheckClosed(int nExitCode)

@@ -1,0 +1,122 @@
+#include "AppBaseFixture.hpp"
+#include "CPI_ConfigSetArchive.hpp"
+#include "MAT_Angle.hpp"
+#include "Model/STO_ApproachBeep.hpp"
+#include "Model/STO_Records.hpp"
+#include "STO_GpsConfig.hpp"
+#include "STO_TpsConfig.hpp"
+
+namespace STO {
+namespace {
+
+using SDI::PositionC;
+
+DeltasC MakeDeltas(double dPlan, double dHeight)
+{
+    DeltasC oDeltas;
+    oDeltas.dPlanDistance = dPlan;
+    oDeltas.dHeight = dHeight;
+    oDeltas.dSpatialDistance = std::hypot(dPlan, dHeight);
+    return oDeltas;
+}
+
+TEST(StakeDeltas, AzimuthFailsOnlyOnTheTarget)
+{
+    const auto fnGon = [](double dEast, double dNorth, bool bMirrored = false) {
+        return ComputeAzimuth(PositionC::FromEastNorth(dEast, dNorth), PositionC::FromEastNorth(0, 0), bMirrored) *
+               200.0 / MAT::PI;
+    };
+    EXPECT_NEAR(fnGon(30, 40), 40.9666, 1e-4);
+    EXPECT_NEAR(fnGon(30, 40, true), 359.0334, 1e-4);
+    EXPECT_NEAR(fnGon(0, 5), 0.0, 1e-9);
+    EXPECT_NEAR(fnGon(5, 0), 100.0, 1e-9);
+    EXPECT_NEAR(fnGon(0, -5), 200.0, 1e-9);
+    EXPECT_NEAR(fnGon(-5, 0), 300.0, 1e-9);
+    EXPECT_TRUE(IsUndefined(fnGon(0, 0)));
+}
+
+TEST(StakeDeltas, TheLimitItselfIsGood)
+{
+    SettingsC oSettings;
+    EXPECT_FALSE(MakeDeltas(9, 9).IsPosOutOfLimit(oSettings) || MakeDeltas(9, 9).IsHeightOutOfLimit(oSettings));
+    oSettings.bPosCheck = oSettings.bHeightCheck = true;
+    EXPECT_FALSE(MakeDeltas(0, 100.0 - 100.02).IsHeightOutOfLimit(oSettings));
+    EXPECT_TRUE(MakeDeltas(0, -0.021).IsHeightOutOfLimit(oSettings));
+    EXPECT_FALSE(MakeDeltas(UNDEFINED, UNDEFINED).IsPosOutOfLimit(oSettings));
+    EXPECT_TRUE(MakeDeltas(0.021, 0).IsPosOutOfLimit(oSettings));
+    oSettings.eDtmMode = DTM_Only;
+    EXPECT_FALSE(MakeDeltas(9, 0).IsPosOutOfLimit(oSettings));
+}
+
+TEST(StakeBeep, PercentOfTheWayToTheLimit)
+{
+    const struct {
+        BeepDistTypeT eType;
+        bool bHeightCheck;
+        double dPlan, dHeight;
+        std::optional<int> oPercent;
+    } CASES[] = {
+        {BEEP_Position, false, 0.01, 0, 100},
+        {BEEP_Position, false, 0.26, 0, 49},
+        {BEEP_Position, false, 0.37, 0, 27},
+        {BEEP_Position, false, 0.5, 0, {}},
+        {BEEP_Height, true, 9, -0.13, 77},
+        {BEEP_Height, true, 0, UNDEFINED, {}},
+        // 0.015 away. The limit along that way is 0.025 with both checks, and 0 with one.
+        {BEEP_PositionAndHeight, true, 0.009, 0.012, 100},
+        {BEEP_PositionAndHeight, false, 0.0093, 0.0124, 96},
+    };
+    for (const auto& oCase : CASES) {
+        SettingsC oSettings;
+        oSettings.bPosCheck = true;
+        oSettings.bHeightCheck = oCase.bHeightCheck;
+        oSettings.eBeepDistType = oCase.eType;
+        EXPECT_EQ(ComputeBeepPercent(oSettings, MakeDeltas(oCase.dPlan, oCase.dHeight)), oCase.oPercent) << oCase.dPlan;
+    }
+}
+
+TEST(StakeSettings, ALongIdLosesItsStart)
+{
+    SettingsC oSettings;
+    EXPECT_EQ(oSettings.ApplyPrefixOrSuffix("123456789012345"), "123456789012345");
+    oSettings.eStorePtIDMethod = ID_Prefix;
+    EXPECT_EQ(oSettings.ApplyPrefixOrSuffix("123456789012345"), "STK_456789012345");
+    oSettings.eStorePtIDMethod = ID_Suffix;
+    EXPECT_EQ(oSettings.ApplyPrefixOrSuffix("123456789012345"), "456789012345STK_");
+}
+
+TEST(StakeRecord, NoHeightDifferenceIsFillAndAnUnknownOneNothing)
+{
+    for (const auto& [dHeight, szCutFill] : {std::pair(0.0, "Fill"), {-0.001, "Cut"}, {UNDEFINED, ""}}) {
+        ODM::DbGenericResultC oRecord;
+        DbStakeOutPointResultAccessorC oResult(oRecord);
+        oResult.SetDeltas(MakeDeltas(0.5, dHeight));
+        EXPECT_EQ(oResult.GetCutFill(), szCutFill);
+        EXPECT_EQ(oResult.GetStakeDiffHeight(), IsUndefined(dHeight) ? 0.0 : dHeight);
+    }
+}
+
+using StakeArchive = AppBaseFixtureC;
+
+TEST_F(StakeArchive, HoldsSwitchesAsZeroForOnAndTheSensorsValuesLast)
+{
+    TPS::TpsConfigControllerC().StoreConfigData();
+    GPS::GpsConfigControllerC().StoreConfigData();
+    for (const auto& [nSet, szExpected] : {std::pair(0, "1 s 1 1 d 1 d 1 d 1 0 0 0 s 1 7 s s s s 1 1 d 0 1 0 0 1 0 1 "),
+                                           {1, "1 s 1 1 d 1 d 1 d 1 0 0 0 s 1 0 s s s s 1 1 d 0 "}}) {
+        CPI::ConfigSetArchiveC oArchive(APPLICATION, nSet);
+        ASSERT_TRUE(oArchive.Load());
+        for (const char* pcValue = szExpected; *pcValue; pcValue += 2) {
+            if (*pcValue == 's')
+                oArchive.ReadString();
+            else if (*pcValue == 'd')
+                oArchive.ReadDouble();
+            else
+                EXPECT_EQ(oArchive.ReadShort(), *pcValue - '0') << pcValue;
+        }
+        EXPECT_FALSE(oArchive.HasReadFailed());
+    }
+}
+
+} // namespace
+} // namespace STO

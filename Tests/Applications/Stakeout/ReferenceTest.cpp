@@ -1,0 +1,149 @@
+#include "AppBaseFixture.hpp"
+#include "GMP_Curves.hpp"
+#include "MAT_Angle.hpp"
+#include "Reference/STO_ManageReferenceNewEdit.hpp"
+
+namespace STO {
+namespace {
+
+using ModelC = ManageReferenceNewEditModelC;
+
+class StakeReference : public AppBaseFixtureC {
+protected:
+    StakeReference()
+    {
+        m_oA = AddPoint("A", 0, 0);
+        AddPoint("B", 10, 0);
+        m_oTop = AddPoint("Top", 10, 10);
+        AddPoint("C", 20, 0);
+    }
+
+    static void OpenNew(ReferenceKindT eKind, const ODM::DbDatabaseC& oJob = QAF::GetMeasJob())
+    {
+        Start<ManageReferenceControllerC>(new ManageReferenceListIteratorC(eKind, oJob));
+        Press("New");
+        Set("Reference ID", "R");
+    }
+
+    template <class CurveT>
+    static CurveT ReadCurve()
+    {
+        const auto spPolyline = ODM::FindFeature(QAF::GetMeasJob(), "R").GetGeometry<GMP::Polyline2DC>();
+        return dynamic_cast<const CurveT&>(*spPolyline->GetSegment(0));
+    }
+
+    static void Tap(double dEast, double dNorth)
+    {
+        Send({.eKind = GUI::InputC::IK_TapMap,
+              .nHandle = Desktop().BuildScreen().oControls.front().nHandle,
+              .oPixel = {dEast, dNorth}});
+    }
+
+    ODM::PointRefC m_oA, m_oTop;
+};
+
+TEST_F(StakeReference, LineByDirection)
+{
+    ModelC oModel(RK_Line, QAF::GetMeasJob());
+    oModel.GetInput() = {.strName = "R", .nMethod = RLM_AzimuthGrade, .aoPoints = {m_oA}, .dAzimuth = MAT::PI / 4};
+    EXPECT_NEAR(oModel.BuildCurve()->GetToPoint().GetZ(), 10.0, 1e-9);
+    oModel.GetInput().dGrade = MAT::HALF_PI + std::atan(0.02);
+    EXPECT_NEAR(oModel.BuildCurve()->GetToPoint().GetZ(), 8.0, 1e-9);
+
+    oModel.GetInput().nMethod = RLM_AzimuthDHeight;
+    oModel.GetInput().dDHeight = 1.0;
+    ASSERT_TRUE(oModel.Store());
+    const GMP::Point3DC oEnd = ReadCurve<GMP::LineC>().GetToPoint();
+    EXPECT_NEAR(oEnd.GetClosestDistance({70.710678, 70.710678}), 0.0, 1e-6);
+    EXPECT_NEAR(oEnd.GetZ(), 11.0, 1e-9);
+    const ManageReferenceLinesAccessorC oRecord(oModel.GetFeatureRef());
+    EXPECT_EQ(oRecord.GetMethodLines(), 3);
+    EXPECT_EQ(oRecord.GetStartPt(), m_oA);
+}
+
+TEST_F(StakeReference, ArcByRadius)
+{
+    OpenNew(RK_Arc);
+    Set("Start point", "A");
+    Set("End point", "B");
+    Set("Radius", "5");
+    EXPECT_EQ(Line("Arc length").strValue, "15.708");
+    Set("Radius", "4.99");
+    EXPECT_EQ(Line("Arc length").strValue.find('1'), std::string::npos);
+    Press("Store");
+    EXPECT_EQ(TakeMessages(), std::vector{113});
+    EXPECT_NE(m_strLastMessage.find("5.000"), std::string::npos);
+    Set("Radius", "-10");
+    EXPECT_EQ(Line("Arc length").strValue, "10.472");
+    Press("Store");
+    EXPECT_NEAR(ReadCurve<GMP::CircularArcC>().GetCentre().GetClosestDistance({5.0, 8.660254}), 0.0, 1e-6);
+    EXPECT_TRUE(ManageReferenceListIteratorC(RK_Line, QAF::GetMeasJob()).IsEmpty());
+
+    Press("Edit");
+    EXPECT_EQ(Line("End point").strValue, "B");
+    EXPECT_EQ(Line("Radius").strValue, "-10.000");
+}
+
+TEST_F(StakeReference, ArcThroughPointsPickedOnTheMap)
+{
+    OpenNew(RK_Arc);
+    Set("Method", "Three points");
+    Set("Second point", "B");
+    Set("End point", "C");
+    Set("Start point", "A");
+    Press("Store");
+    EXPECT_EQ(TakeMessages(), std::vector{111});
+    Set("Start point", "B");
+    Press("Page");
+    Tap(0, 0);
+    Tap(10, 10);
+    Tap(20, 0);
+    Press("Store");
+    EXPECT_NEAR(ReadCurve<GMP::CircularArcC>().GetLength(), 31.416, 1e-3);
+
+    m_oTop.SetFlags(ODM::PF_Deleted);
+    Press("Edit");
+    EXPECT_EQ(TakeMessages(), std::vector{110});
+    EXPECT_EQ(Line("Arc length").strValue, "31.416");
+}
+
+TEST_F(StakeReference, RefusesAPointThatIsOnlyAHeight)
+{
+    QAF::GetMeasJob().Add(ODM::DbPointC{.strName = "H", .oPosition = SDI::PositionC::FromHeight(5.0)});
+    OpenNew(RK_Line);
+    Set("End point", "H");
+    Set("Start point", "A");
+    Press("Store");
+    EXPECT_EQ(TakeMessages(), std::vector{465});
+}
+
+/// On the equator 100 m are 100 / 6378137 of a radian.
+TEST_F(StakeReference, GeographicPointInAJobWithoutGrid)
+{
+    const ODM::DbDatabaseC oJob(ODM::DbConnectionC(CPI::MD_Local).Create(ODM::DbJobC{.strName = "Globe"}));
+    const ODM::PointRefC oStart =
+        oJob.Add(ODM::DbPointC{.strName = "G", .oPosition = SDI::PositionC::FromGeodetic(0.0, 0.2, 50.0)});
+    ModelC oModel(RK_Line, oJob);
+    oModel.GetInput() = {.strName = "R", .nMethod = RLM_AzimuthGrade, .aoPoints = {oStart}, .dAzimuth = MAT::HALF_PI};
+    const GMP::SegmentPtrC spLine = oModel.BuildCurve();
+    ASSERT_TRUE(spLine && spLine->IsGeographic());
+    EXPECT_NEAR(spLine->GetToPoint().GetX(), 0.2 + 100.0 / 6378137.0, 1e-10);
+    ASSERT_TRUE(oModel.Store());
+    EXPECT_EQ(oModel.GetFeatureRef().GetGeometry<GMP::Polyline2DC>()->GetSegmentCount(), 1U);
+}
+
+TEST_F(StakeReference, MeasuringBorrowsTheMeasurementJob)
+{
+    const ODM::DbDatabaseC oOwn = QAF::GetMeasJob();
+    const ODM::DbDatabaseC oDesign(AddJob("Design"));
+    OpenNew(RK_Line, oDesign);
+    Press("Store");
+    EXPECT_EQ(TakeMessages(), std::vector{463});
+    Press("Measure");
+    EXPECT_TRUE(QAF::GetMeasJob() == oDesign);
+    Back();
+    EXPECT_TRUE(QAF::GetMeasJob() == oOwn);
+}
+
+} // namespace
+} // namespace STO
