@@ -190,7 +190,7 @@ void ImporterControllerC::ReportSuccess(int nJobWarnings)
         oLog.Warning(UTL::Format(LOG_NOT_CONVERTED, m_nConverted, nChosen));
     const StringC strResult =
         m_oModel.IsCrossSectionImport() ? StringC(M_SECTIONS_IMPORTED) : UTL::Format(M_IMPORTED, nChosen, m_nConverted);
-    if (nChosen == m_nConverted && nJobWarnings == 0 && oLog.GetErrorCount() == 0)
+    if (oLog.GetWarningCount() == 0 && oLog.GetErrorCount() == 0)
         AskForAnother(MSG_Imported, strResult, {});
     else
         AskForAnother(MSG_Imported, strResult + "\n" + M_LEFT_OUT, ImporterModelC::GetLogFile());
