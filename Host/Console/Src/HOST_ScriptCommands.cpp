@@ -23,7 +23,8 @@ void Shot(ScriptRunnerC& oRunner, WordsC& oWords)
 void Print(ScriptRunnerC& oRunner, WordsC& oWords)
 {
     const ScreenQueryC::LineC oLine = oRunner.Query().FindLine(oWords.Take());
-    std::cout << oWords.TakeOr(oLine.strLabel) << ": " << oLine.strValue << std::endl;
+    const StringC strValue = oLine.strValue.IsEmpty() ? StringC("----") : oLine.strValue;
+    std::cout << oWords.TakeOr(oLine.strLabel) << ": " << strValue << std::endl;
 }
 
 void Echo(ScriptRunnerC&, WordsC& oWords)

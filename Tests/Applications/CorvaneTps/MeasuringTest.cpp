@@ -1,0 +1,255 @@
+#include "Config/KVX_InfoPageConfig.hpp"
+#include "KVX_Build.hpp"
+#include "KVX_MeasController.hpp"
+#include "KVX_PositionTps.hpp"
+#include "KVX_TpsRoadConfig.hpp"
+#include "KVX_TpsRoadModel.hpp"
+#include "Lines/KVX_CentrelineLines.hpp"
+#include "Lines/KVX_InfoLines.hpp"
+#include "MAT_Angle.hpp"
+#include "Measure/KVX_PlotDeltaValueCtrl.hpp"
+#include "Measure/KVX_RoadTabbedDialog.hpp"
+#include "Methods/KVX_SetoutStringline.hpp"
+#include "RoadFixture.hpp"
+#include "SDI_Conversion.hpp"
+#include "Shell/KVX_PanelInfo.hpp"
+#include "Start/QAF_ComboLineFactory.hpp"
+
+namespace KVX {
+namespace {
+
+using SettingsT = RoadConfigModelC;
+
+/// The measuring screen of the total station, which stands at E 1000, N 2040.
+class MeasuringTest : public RoadFixtureC {
+protected:
+    MeasuringTest()
+    {
+        TPI::InstrumentSetupC oSetup;
+        oSetup.Get();
+        oSetup.oStation = SDI::PositionC::FromEastNorth(1000, 2040, 50);
+        oSetup.Activate();
+
+        ConfigContainerC::Instance()->DestroyConfig(ODM::DbApplicationC::AT_Corvane);
+        ConfigContainerC::Instance()->AddConfig(std::make_unique<TpsRoadConfigC>());
+        ActiveConfig().GetJobConfig()->SetJobName("Road");
+        EXPECT_TRUE(ActiveConfig().GetJobConfig()->Open());
+        ModelManagerC::Instance()->RemoveModel(MODEL_Road);
+        ModelManagerC::Instance()->AddModel(new TpsRoadModelC, MODEL_Road);
+    }
+
+    ~MeasuringTest() override { Desktop().Shutdown(); }
+
+    /// On R, at chainage 150.
+    SetoutModelC& StartStaking(int nMethodId = SO_StakeStringline)
+    {
+        SetoutModelC& oModel = Begin(nMethodId);
+        Select("R", LINE_Mid);
+        Stake(150);
+        m_poScreen = &Start<MeasControllerC>();
+        return oModel;
+    }
+
+    void Shoot(const GMP::Point3DC& oPoint) const
+    {
+        SDI::TPSMeasDataC oMeas;
+        oMeas.SetAngles(1.0, 1.5);
+        oMeas.SetDistance(30.0, 0.0);
+        m_poScreen->GetSurveyModel()->SetMeasurement(oMeas, SDI::FromGeoPoint(oPoint));
+    }
+
+    void ShowPage(int nPageId) const
+    {
+        m_poScreen->SetActivePage(m_poScreen->GetTabbedDialog()->GetPageIndex(nPageId));
+    }
+
+    static std::vector<std::string> Labels()
+    {
+        std::vector<std::string> astrLabels;
+        for (const GUI::ScreenControlC& oCtrl : Desktop().BuildScreen().oControls)
+            if (!oCtrl.strLabel.empty())
+                astrLabels.push_back(oCtrl.strLabel);
+        return astrLabels;
+    }
+
+    static bool HasKey(const std::string& strLabel)
+    {
+        return std::ranges::count(Desktop().BuildScreen().oKeys, strLabel, &GUI::ScreenKeyC::strLabel) > 0;
+    }
+
+    MeasControllerC* m_poScreen = nullptr;
+};
+
+TEST_F(MeasuringTest, EveryValueOnOfferForAnInfoPageHasALine)
+{
+    StartStaking();
+    Desktop().Shutdown();
+    for (const auto& poMethod : ActiveConfig().GetSetoutMethodContainer()->GetSetoutMethods()) {
+        Begin(poMethod->GetMethodId());
+        const auto poOffer = poMethod->GetInfoPageConfig()->CreateComboLine(0);
+        for (const GUI::ChoiceC& oItem : poOffer->GetComboBoxInputCtrl()->GetItems()) {
+            const auto poLine = CreateInfoLine(oItem.nId);
+            EXPECT_EQ(poLine == nullptr, oItem.nId <= QAF::SMC_TYP_LineSpaceHalf) << oItem.strText;
+            if (auto* poItemLine = dynamic_cast<RoadComboLineC*>(poLine.get()))
+                poItemLine->Refresh();
+            EXPECT_TRUE(TakeAssertions().empty()) << poMethod->GetMethodId() << ": " << oItem.strText;
+        }
+    }
+}
+
+TEST_F(MeasuringTest, TheSecondTerrainModelComesAndGoesBehindInfoLinesWithGaps)
+{
+    StartStaking();
+    InfoPageConfigC& oConfig = *ActiveMethod()->GetInfoPageConfig();
+    for (std::size_t nLine = 0; nLine < oConfig.LINE_COUNT; ++nLine)
+        oConfig.SetInfoLineId(nLine, nLine == 0 ? MVI_ActHosPntCtl : nLine == 2 ? MVI_ActSta : 0);
+    ShowPage(DLG_MeasInfo);
+
+    oConfig.GetSubject().Notify(EV_SecondDtm, 1);
+    oConfig.GetSubject().Notify(EV_SecondDtm, 1);
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"Offset", "Chainage", "Height above second terrain",
+                                                  "Second terrain height", "Second terrain model"}));
+    oConfig.GetSubject().Notify(EV_SecondDtm, 0);
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"Offset", "Chainage"}));
+}
+
+TEST_F(MeasuringTest, LinesShowAndTakeLengthsWithTheScaleFactor)
+{
+    ActiveSettings().SetItemVal(SettingsT::MI_bApplyScaleFactor, true);
+    ActiveSettings().SetItemVal(SettingsT::MI_dScaleFactor, 0.9996);
+    const SetoutModelC& oModel = StartStaking();
+    EXPECT_EQ(Line("Chainage to stake").strValue, "149.980");
+    Set("Chainage to stake", "150");
+    EXPECT_NEAR(oModel.GetChainage(MVI_DefSta).GetDbl(), 150.020008, 1e-6);
+
+    ShowPage(DLG_MeasOffsets);
+    Set("Stake offset", "9.996");
+    Set("Stake height offset", "9.996");
+    EXPECT_NEAR(Item(MVI_DefHosStkRef), 10.0, 1e-9);
+    EXPECT_NEAR(Item(MVI_DefVosStkRef), 9.996, 1e-9);
+}
+
+TEST_F(MeasuringTest, DeltaLinesFollowTheStakeMode)
+{
+    SetoutModelC& oModel = StartStaking();
+    DelValOneComboLineC oFirst;
+    const auto Shown = [&] { return oFirst.GetLabel() + " " + oFirst.GetString(); };
+    Shoot(At(152, 3.5, 0));
+    EXPECT_EQ(Shown(), "Chainage to go -2.000");
+
+    ActiveSettings().SetItemVal(SettingsT::MI_nStakeModeType, STAKE_Orthogonal);
+    ActiveSettings().GetSubject().Notify(EV_StakeMode);
+    EXPECT_EQ(Shown(), "Back -2.000");
+
+    oModel.SetDouble(MVI_BlsAngPnt, 170 * MAT::PI / 200);
+    ActiveSettings().SetItemVal(SettingsT::MI_nStakeModeType, STAKE_Polar);
+    ActiveSettings().GetSubject().Notify(EV_StakeMode);
+    EXPECT_EQ(Shown(), "Turn 30.000");
+}
+
+TEST_F(MeasuringTest, TheStripBelowTheMapNamesTheSideAsTheSurveyorWalks)
+{
+    SetoutModelC& oModel = StartStaking();
+    PlotDeltaValueCtrlC oStrip;
+    const auto Shown = [&] {
+        GUI::ScreenControlC oCtrl;
+        oStrip.Describe(oCtrl);
+        std::string strText;
+        for (const GUI::ScreenValueC& oValue : oCtrl.oValues)
+            strText += oValue.strLabel + " " + oValue.strValue + "; ";
+        return strText;
+    };
+    Shoot(At(152, 4, 0));
+    EXPECT_EQ(Shown(), "Chainage to go -2.000; Left 0.500; Cut 0.105; ");
+    oModel.SetDouble(MVI_DefStaInc, -10.0);
+    oModel.GetNotifier().Notify(MVI_DefStaInc);
+    EXPECT_EQ(Shown(), "Chainage to go -2.000; Right 0.500; Cut 0.105; ");
+}
+
+TEST_F(MeasuringTest, BackFirstLeavesThePlacingOfAReferencePeg)
+{
+    SetoutModelC& oModel = StartStaking(SO_StakeManualSlope);
+    oModel.SetBool(MVI_ApplyPeg, true);
+    GUI::GetActiveApplication()->GetSubject().Notify(CMD_ID_DO_NOTHING + EXTRA_ReferencePeg, GUI::EC_KEY_CONT);
+    EXPECT_EQ(Desktop().BuildScreen().strTitle, "Place reference peg");
+    EXPECT_FALSE(HasKey("Next") || HasKey("Config"));
+    EXPECT_NE(Line("Chainage to stake").eAccess, GUI::ScreenControlC::CA_Editable);
+
+    Back();
+    EXPECT_FALSE(oModel.GetBool(MVI_ApplyPeg));
+    EXPECT_EQ(Desktop().BuildScreen().strTitle, "Stake manual slope");
+    EXPECT_TRUE(HasKey("Next") && HasKey("Config"));
+}
+
+TEST_F(MeasuringTest, TheSelfTestLeavesTheMeasuredPositionAsItWas)
+{
+    ActiveSettings().SetItemVal(SettingsT::MI_bExtendLine, false);
+    StartStaking();
+    RunTimingSelfTest();
+    EXPECT_TRUE(IsUndefined(Item(MVI_ActHosPntCtl)));
+
+    Shoot(At(152, 4, 0));
+    dynamic_cast<RoadTabbedDialogC&>(*m_poScreen->GetTabbedDialog()).PreviousPage();
+    EXPECT_EQ(m_poScreen->GetActivePage(), m_poScreen->GetPageCount() - 1);
+    EXPECT_NEAR(Item(MVI_ActHosPntCtl), 4.0, 1e-6);
+    EXPECT_EQ(TakeMessages(), (std::vector{4443, 4443}));
+}
+
+TEST_F(MeasuringTest, AKnownPointThatIsGoneGivesWayToAnother)
+{
+    AddPoint("K2", 1100, 2000);
+    ActiveSettings().SetItemVal(SettingsT::MI_nTPSOrientateType, ORIENTATE_KnownPoint);
+    ActiveSettings().SetItemVal(SettingsT::MI_strKnowPoint, "K1");
+    StartStaking();
+    EXPECT_EQ(ActiveSettings().GetItemString(SettingsT::MI_strKnowPoint), "K2");
+    EXPECT_EQ(Item(MVI_LstEst), 1100.0);
+}
+
+TEST_F(MeasuringTest, TheTelescopeCannotBeAimedAtTheStation)
+{
+    StartStaking();
+    EXPECT_FALSE(PositTelescopeControllerC::ComputeTargetAngles({1000, 2040, 60}));
+    EXPECT_TRUE(IsUndefined(PositTelescopeControllerC::ComputeTargetAngles({1010, 2040})->dV));
+}
+
+/// Takes every position to lie a metre further east.
+class CorrectingMethodC : public StringlineSetoutMethodC {
+public:
+    CorrectingMethodC() : StringlineSetoutMethodC(SO_StakeStringline) {}
+
+    bool CorrectPosition(const GMP::Point3DC& /*oMeasured*/, GMP::CoordC& oCorrection) override
+    {
+        oCorrection = {1.0, 0.0, 0.0};
+        return true;
+    }
+};
+
+class CorrectingConfigC : public TpsRoadConfigC {
+public:
+    CorrectingConfigC() { m_oMethods.AddSetoutMethod(std::make_unique<CorrectingMethodC>()); }
+    SetoutMethodContainerC* GetSetoutMethodContainer() override { return &m_oMethods; }
+
+private:
+    SetoutMethodContainerC m_oMethods;
+};
+
+TEST_F(MeasuringTest, ACorrectedPositionIsStoredAndTheMeasuredOneComesBackAfterAFailure)
+{
+    ConfigContainerC::Instance()->DestroyConfig(ODM::DbApplicationC::AT_Corvane);
+    ConfigContainerC::Instance()->AddConfig(std::make_unique<CorrectingConfigC>());
+    ActiveConfig().GetJobConfig()->SetJobName("Road");
+    ActiveConfig().GetJobConfig()->Open();
+    StartStaking();
+    Shoot({1032, 2038, 51});
+
+    ODM::FailWrites(1);
+    EXPECT_FALSE(m_poScreen->RunStore());
+    EXPECT_EQ(m_poScreen->GetSurveyModel()->GetPosition().dEast, 1032.0);
+    EXPECT_TRUE(ActiveRoadModel()->IsFollowingSurveyModel());
+
+    ASSERT_TRUE(m_poScreen->RunStore());
+    EXPECT_NEAR(m_poScreen->GetMeasResult().GetStoredPoint().GetGridPosition().dEast, 1033.0, 1e-9);
+}
+
+} // namespace
+} // namespace KVX
