@@ -59,10 +59,9 @@ MeasControllerC::MeasControllerC()
 
 void MeasControllerC::MeasureOrStore()
 {
-    if (IsBusy())
-        MeasTargetPoint({STEP_Store});
-    else
-        MeasureAndStore();
+    const int nPosition = IsBusy() ? FK_F3 : FK_F1;
+    if (const GUI::KeyC* poKey = GetKey(nPosition); poKey && poKey->bEnabled)
+        poKey->Press(nPosition);
 }
 
 void MeasControllerC::SetSensorSignal(bool bOn)
@@ -116,8 +115,8 @@ void MeasControllerC::OnMeasUpdate(TPI::MeasHandleT nHandle)
 
 bool MeasControllerC::Store()
 {
-    if (IsTracking() || !UpdatesOnlyWithDistance())
-        GetRoadModel().UpdatePosition();
+    // The distance may have come while the settings or an extra kept the values still.
+    GetRoadModel().UpdatePosition();
     if (!CanStore() || ActiveSetoutModel()->CheckQuality() || !CheckPointId())
         return false;
     if (!(GetRoadModel().IsOffsetApplied() ? WriteCorrectedPoint() : WritePoint()))
