@@ -1,3 +1,4 @@
+#include "HOST_DemoSite.hpp"
 #include "HOST_Program.hpp"
 
 #include <CLI/App.hpp>
@@ -54,6 +55,8 @@ int RunCommandLine(int nArguments, char** pszArguments, ApplicationTableT aTable
     oOptions.bGnss = strSensor == "gnss";
 
     try {
+        if (oOptions.strDataDirectory.empty() && !PrepareDefaultDirectory())
+            Complain("the demonstration site could not be loaded in full", ES_Failure);
         ProgramC oProgram(std::move(oOptions), std::move(aTable));
         if (!strScript.empty())
             return oProgram.RunCommands(OpenScript(strScript));

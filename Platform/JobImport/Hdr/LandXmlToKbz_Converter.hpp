@@ -13,7 +13,7 @@ namespace LandXmlToKbz {
 /// The text of the failure when cross sections name vertices that they do not have.
 constexpr const char* SECTION_CONFLICTS = "There are unresolved cross section conflicts.";
 
-/// Adds the content of a LandXML file to a job. Docs/LandXmlImport.md says what becomes of each element.
+/// Adds the content of a LandXML file to a job. Docs/landxml-to-job.md says what becomes of each element.
 ///
 ///     const auto poConverter = LandXmlToKbz::CreateConverter();
 ///     poConverter->SetInputFile(strPath);
