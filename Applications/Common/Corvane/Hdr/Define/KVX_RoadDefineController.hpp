@@ -55,6 +55,7 @@ public:
 
 protected:
     void OnInitialize() override;
+    void OnPageChanging(int nNewIndex) override;
 
 private:
     RoadDefineControllerC* m_poDefinition = nullptr;

@@ -80,6 +80,13 @@ public:
     /// Keeps the selection if it is listed; else takes the centreline, or what is nearest to it. False, with the roles
     /// emptied, if there is nothing to select; only a second line is then left as it is.
     bool SelectItem(ListTypeT eListType);
+    /// Empties the roles of a list.
+    void ClearSelection(ListTypeT eListType);
+    /// Makes any line of the layer or the data job, or none, that of the active list, which is one of single lines.
+    /// The data job's line before it leaves the layer if that is asked for and nothing else needs it.
+    bool SelectSingleLine(const ElementIdentityC& oLine, bool bUnloadPrevious);
+    /// Whether the active list's line should pass through the cross section, but does not.
+    bool IsMissingAtChainage(bool bWithHeight = false) const;
 
     /// Lists the lines anew, from the cross section as it is. Without one, single lines come from the layer.
     void CreateLineItems(ListTypeT eListType);

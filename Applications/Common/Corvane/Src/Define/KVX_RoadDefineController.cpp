@@ -6,9 +6,12 @@
 #include "GUI_Gui.hpp"
 #include "KVX_Active.hpp"
 #include "KVX_DefineTexts.hpp"
+#include "KVX_MeasureTexts.hpp"
 #include "KVX_Routines.hpp"
 #include "KVX_ShellTexts.hpp"
 #include "Methods/KVX_SlopeStakeoutMethods.hpp"
+#include "Select/KVX_SelectElementController.hpp"
+#include "Select/KVX_SelectElementMapController.hpp"
 #include "Setout/KVX_SetoutMethod.hpp"
 
 namespace KVX {
@@ -214,7 +217,7 @@ void RoadDefineControllerC::OpenSelection(int nLineId)
     // Only the page on show can run a controller.
     ShowPage(DLG_Define);
     GetElements().SetActiveListType(LinesT::GetListType(nLineId));
-    SetActiveController(GetSelectionId(nLineId), true);
+    VERIFY(RunController(GetSelectionId(nLineId), std::make_unique<SelectElementTabbedControllerC>(GetElements())));
 }
 
 void RoadDefineControllerC::ShowPage(int nPageId) const
@@ -263,6 +266,16 @@ void RoadDefineTabbedControllerC::OnInitialize()
     if (bSlope)
         m_poDefinition->SetHingePage(*AddPage(std::make_unique<RoadDefineManualSlopeHingeOffDialogC>(),
                                               TT_KVX_ROAD_DEF_HINGE_OFFSET_TOK, DLG_DefineManualSlopeHingeOff));
+    AddPage(std::make_unique<SelectElementMapControllerC>(*m_poDefinition->GetModelAs<SelectElementModelC>(), true),
+            TT_KVX_MEAS_MAP, DLG_SelectMap);
+}
+
+void RoadDefineTabbedControllerC::OnPageChanging(int nNewIndex)
+{
+    if (GetTabbedDialog()->GetPageId(nNewIndex) != DLG_SelectMap)
+        return;
+    const bool bSecondLine = m_poDefinition->GetDialog(DLG_Define)->GetFocusId() == LinesT::LID_2ndLine;
+    m_poDefinition->GetModelAs<SelectElementModelC>()->SetActiveListType(bSecondLine ? LIST_2nd : LIST_Line);
 }
 
 void RoadDefineTabbedControllerC::OnF1Pressed()

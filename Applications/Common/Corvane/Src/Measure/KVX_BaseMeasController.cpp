@@ -7,6 +7,7 @@
 #include "KVX_Active.hpp"
 #include "KVX_Build.hpp"
 #include "KVX_MeasureTexts.hpp"
+#include "Map/KVX_RoadMapMeasController.hpp"
 #include "Measure/KVX_GeneralMeasDialog.hpp"
 #include "Measure/KVX_OffsetsMeasDialog.hpp"
 #include "Measure/KVX_RoadInfoMeasDialog.hpp"
@@ -171,7 +172,7 @@ std::unique_ptr<GUI::DialogC> BaseMeasControllerC::CreatePage(int nPageId)
 
 std::unique_ptr<GUI::ControllerC> BaseMeasControllerC::CreateMapController()
 {
-    return nullptr;
+    return std::make_unique<RoadMapMeasControllerC>();
 }
 
 void BaseMeasControllerC::CreatePages()

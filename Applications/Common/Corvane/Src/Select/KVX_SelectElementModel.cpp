@@ -264,9 +264,44 @@ bool SelectElementModelC::SelectItem(ListTypeT eListType)
             return true;
 
     if (eListType != LIST_2nd)
-        for (const LineTypeT eLine : GetRoles(eListType).aeLines)
-            SetSelectedLineId({}, eLine);
+        ClearSelection(eListType);
     return false;
+}
+
+void SelectElementModelC::ClearSelection(ListTypeT eListType)
+{
+    for (const LineTypeT eLine : GetRoles(eListType).aeLines)
+        SetSelectedLineId({}, eLine);
+}
+
+bool SelectElementModelC::SelectSingleLine(const ElementIdentityC& oLine, bool bUnloadPrevious)
+{
+    const RoadLayerPtrC spLayer = ActiveLayer();
+    if (oLine.IsEqual(SD_DataJob) && !spLayer->GetStringline(oLine))
+        spLayer->LoadStringlineFromDataJob(oLine.GetUniqueId());
+    if (oLine.IsValid() && !spLayer->GetStringline(oLine))
+        return false;
+
+    const LineTypeT eRole = m_eActiveListType == LIST_2nd ? LINE_2nd : LINE_Mid;
+    const ElementIdentityC oPrevious = GetSelectedLineId(eRole);
+    SetSelectedLineId(oLine, eRole);
+    const bool bNeeded = oPrevious == GetSelectedLineId(LINE_Mid) || oPrevious == GetSelectedLineId(LINE_2nd) ||
+                         oPrevious == spLayer->GetCentrelineId();
+    if (bUnloadPrevious && !bNeeded)
+        spLayer->RemoveStringlineAdditional(oPrevious);
+    if (oLine.IsEqual(SD_DataJob) || oPrevious.IsEqual(SD_DataJob))
+        CreateItemsAtChainage(false);
+    return true;
+}
+
+bool SelectElementModelC::IsMissingAtChainage(bool bWithHeight) const
+{
+    const ListItemCollectionC* poList = GetItemCollection(m_eActiveListType);
+    if (!poList || m_eActiveListType == LIST_2nd || IsIndividualMethodActive() || !GetChainage().IsChainageValid())
+        return false;
+    const auto iItem = poList->GetIndexForUniqueIdentity(GetSelectedLineIdForListType(m_eActiveListType));
+    return !iItem ||
+           !(bWithHeight ? poList->GetItems()[*iItem].m_oHeight : poList->GetItems()[*iItem].m_oOffset).IsValid();
 }
 
 void SelectElementModelC::CreateLineItems(ListTypeT eListType)
