@@ -162,7 +162,9 @@ QRectF GetClientArea(const ScreenC& oScreen)
     const bool bHasDrawing = std::ranges::any_of(oScreen.oControls, [](const GUI::ScreenControlC& oControl) {
         return oControl.eKind == GUI::ScreenControlC::CK_Drawing && oControl.ePlace != GUI::ScreenControlC::CP_Flow;
     });
-    if (!oScreen.strStatus.empty() && (oScreen.oTabs.empty() || !bHasDrawing))
+    // It must not hide the values below a map, though.
+    const bool bValuesBelowMap = oScreen.oControls.size() > 1 && oScreen.oControls.front().oDrawing.bMap;
+    if (!oScreen.strStatus.empty() && (oScreen.oTabs.empty() || !bHasDrawing || bValuesBelowMap))
         oClient.setBottom(STATUS_LINE.top());
     return oClient;
 }
