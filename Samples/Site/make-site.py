@@ -163,6 +163,6 @@ def land_xml(body):
 
 
 if __name__ == "__main__":
-    for file, lines in [("mill-lane.xml", land_xml(road())), ("design-points.xml", land_xml(points(design_points()))),
+    for file, lines in [("mill-lane.xml", land_xml(road())), ("points.xml", land_xml(points(design_points()))),
                         ("stockpile.xml", land_xml(points(stockpile()))), ("ground.dxf", terrain())]:
         Path(__file__).with_name(file).write_text("".join(f"{line}\n" for line in lines))

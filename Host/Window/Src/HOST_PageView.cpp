@@ -128,7 +128,8 @@ private:
         }
 
         const QRectF oUnit(oField.right() - UNIT_WIDTH + 6, oField.top() + 3, UNIT_WIDTH - 9, oField.height() - 3);
-        m_oPainter.Text(oField.adjusted(8, 0, -UNIT_WIDTH, 0), ToQt(oLine.strValue),
+        const bool bUnitAlone = oLine.strValue.empty() && !oLine.strUnit.empty() && !IsEditable(oLine);
+        m_oPainter.Text(oField.adjusted(8, 0, -UNIT_WIDTH, 0), bUnitAlone ? "-----" : ToQt(oLine.strValue),
                         {bNarrow ? 22 : 23, GetInk(oLine, INK), Qt::AlignRight, true});
         if (oLine.eKind == ControlC::CK_Edit || !IsEditable(oLine))
             m_oPainter.Text(oUnit, ToQt(oLine.strUnit), {18, GetInk(oLine, INK_SOFT)});

@@ -249,7 +249,7 @@ CoordinateSystemC CoordinateSystemC::PlainLocal()
 CoordinateSystemC CoordinateSystemC::LocalAt(double dLatitude, double dLongitude)
 {
     CoordinateSystemC oSystem =
-        OnWgs84({.strName = "Local", .eKind = PK_DoubleStereographic, .dLambda0 = dLongitude, .dPhi0 = dLatitude});
+        OnWgs84({.strName = "Local grid", .eKind = PK_DoubleStereographic, .dLambda0 = dLongitude, .dPhi0 = dLatitude});
     oSystem.oGeoidModel = GeoidModelC{"Ellipsoid", ""};
     return oSystem;
 }
