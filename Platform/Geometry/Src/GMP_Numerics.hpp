@@ -80,19 +80,25 @@ double GetGraphLength(const FunctionT& fnSlope, double dRun)
     return Integrate(fnStretch, dRun, CountPieces(fnSlope(dRun) - fnSlope(0.0), SLOPE_PER_PANEL));
 }
 
-/// The run at which the graph has that length.
-template <class FunctionT>
-double GetGraphRun(const FunctionT& fnSlope, double dLength)
+/// The run at which the graph has that length, given its slope and its length at any run.
+template <class SlopeT, class LengthT>
+double GetGraphRun(const SlopeT& fnSlope, const LengthT& fnLengthTo, double dLength)
 {
     constexpr int MOST_STEPS = 50;
     double dRun = dLength / std::hypot(1.0, fnSlope(0.0));
     for (int nStep = 0; nStep < MOST_STEPS; ++nStep) {
-        const double dStep = (GetGraphLength(fnSlope, dRun) - dLength) / std::hypot(1.0, fnSlope(dRun));
+        const double dStep = (fnLengthTo(dRun) - dLength) / std::hypot(1.0, fnSlope(dRun));
         dRun -= dStep;
         if (!(std::abs(dStep) > 1e-10 * std::abs(dRun)))
             break;
     }
     return dRun;
+}
+
+template <class FunctionT>
+double GetGraphRun(const FunctionT& fnSlope, double dLength)
+{
+    return GetGraphRun(fnSlope, [&](double dRun) { return GetGraphLength(fnSlope, dRun); }, dLength);
 }
 
 } // namespace GMP

@@ -223,6 +223,26 @@ TEST(Parabola, RoundsABreakOfGrade)
     EXPECT_EQ(oCurve.GetLength(), 0.0);
 }
 
+TEST(Parabola, KeepsItsLengthAndHeightsHoweverSteep)
+{
+    // y = g * x * (x - 80) / 80, measured as a chain of short chords.
+    for (const double dGrade : {1e-9, 0.09, 0.11, 3.0, 1e7}) {
+        const auto fnHeight = [&](double dX) { return dGrade * dX * (dX - 80) / 80; };
+        double dChords = 0.0;
+        for (int n = 0; n < 80'000; ++n)
+            dChords += std::hypot(0.001, fnHeight((n + 1) * 0.001) - fnHeight(n * 0.001));
+
+        Parabola2C oCurve;
+        ASSERT_EQ(oCurve.Create({0, 0}, {80, 0}, -dGrade, dGrade), GMP_OK);
+        EXPECT_NEAR(oCurve.GetLength() / dChords, 1.0, 1e-9) << dGrade;
+        for (const double dX : {1.0, 39.0, 40.0, 41.0, 80.0}) {
+            Point3DC oPoint;
+            ASSERT_EQ(oCurve.GetPointAtX(dX, oPoint), GMP_OK);
+            EXPECT_NEAR(oPoint.GetY(), fnHeight(dX), 1e-9 * dGrade) << dGrade << " at " << dX;
+        }
+    }
+}
+
 TEST(Arc, ASagInTheProfileDipsBelowItsChord)
 {
     CircularArcC oArc;
