@@ -98,7 +98,8 @@ double GetGraphRun(const SlopeT& fnSlope, const LengthT& fnLengthTo, double dLen
 template <class FunctionT>
 double GetGraphRun(const FunctionT& fnSlope, double dLength)
 {
-    return GetGraphRun(fnSlope, [&](double dRun) { return GetGraphLength(fnSlope, dRun); }, dLength);
+    return GetGraphRun(
+        fnSlope, [&](double dRun) { return GetGraphLength(fnSlope, dRun); }, dLength);
 }
 
 } // namespace GMP

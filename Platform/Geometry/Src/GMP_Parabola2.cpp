@@ -99,8 +99,11 @@ double Parabola2C::GetLengthTo(double dRun) const
     constexpr double SLIGHT_CHANGE = 0.2;
     const double dChange = GetGradeChange();
     if (std::abs(dChange * dRun) <= SLIGHT_CHANGE * std::hypot(1.0, m_dStartGrade))
-        return Integrate([&](double dX) { return std::sqrt(1.0 + std::pow(m_dStartGrade + dChange * dX, 2)); }, dRun, 1);
-    const auto fnPrimitive = [](double dGrade) { return (dGrade * std::hypot(1.0, dGrade) + std::asinh(dGrade)) / 2.0; };
+        return Integrate([&](double dX) { return std::sqrt(1.0 + std::pow(m_dStartGrade + dChange * dX, 2)); }, dRun,
+                         1);
+    const auto fnPrimitive = [](double dGrade) {
+        return (dGrade * std::hypot(1.0, dGrade) + std::asinh(dGrade)) / 2.0;
+    };
     return (fnPrimitive(m_dStartGrade + dChange * dRun) - fnPrimitive(m_dStartGrade)) / dChange;
 }
 
@@ -113,7 +116,8 @@ PoseC Parabola2C::GetLocalPose(double dDistance) const
 {
     const double dChange = GetGradeChange();
     const auto fnGrade = [&](double dX) { return m_dStartGrade + dChange * dX; };
-    const double dRun = GetGraphRun(fnGrade, [this](double dX) { return GetLengthTo(dX); }, dDistance);
+    const double dRun = GetGraphRun(
+        fnGrade, [this](double dX) { return GetLengthTo(dX); }, dDistance);
     const double dGrade = fnGrade(dRun);
     return {dRun, dRun * (m_dStartGrade + dGrade) / 2.0, std::atan(dGrade),
             -dChange / std::pow(1.0 + dGrade * dGrade, 1.5)};

@@ -18,15 +18,24 @@ public:
     };
 
     explicit ErrorC(CodeE eCode, StringC strText = {}) : m_eCode(eCode), m_strText(std::move(strText)) {}
-    static ErrorC At(std::uint64_t ulPosition) { return ErrorC(EC_BadData, std::to_string(ulPosition)); }
+
+    /// Bad data. The explanation, where the reader has one, is the whole message for the surveyor.
+    static ErrorC At(std::uint64_t ulPosition, StringC strExplanation = {})
+    {
+        ErrorC oError(EC_BadData, std::to_string(ulPosition));
+        oError.m_strExplanation = std::move(strExplanation);
+        return oError;
+    }
 
     CodeE GetCode() const { return m_eCode; }
     const StringC& GetText() const { return m_strText; }
+    const StringC& GetExplanation() const { return m_strExplanation; }
     const char* what() const noexcept override { return m_strText.c_str(); }
 
 private:
     CodeE m_eCode;
     StringC m_strText;
+    StringC m_strExplanation;
 };
 
 } // namespace CNV

@@ -81,7 +81,11 @@ StringC Log::LogError(const CNV::ErrorC& oError)
 {
     switch (oError.GetCode()) {
     case CNV::ErrorC::EC_General: return LogFailure(oError.GetText());
-    case CNV::ErrorC::EC_BadData: return Format(CNV::M_BAD_DATA, oError.GetText());
+    case CNV::ErrorC::EC_BadData:
+        if (oError.GetExplanation().IsEmpty())
+            return Format(CNV::M_BAD_DATA, oError.GetText());
+        Error(oError.GetExplanation());
+        return oError.GetExplanation();
     case CNV::ErrorC::EC_DuplicateName: {
         const StringC strMessage = Format(CNV::M_DUPLICATE_NAME, oError.GetText());
         Error(strMessage);

@@ -12,6 +12,15 @@ constexpr UTL::TextC M_BAD_DATA{ROAD_IMPORTER, 89, "The design file is cut short
 constexpr UTL::TextC M_BINARY_DXF{"The file is a binary DXF. Save the drawing as an ASCII DXF."};
 constexpr UTL::TextC M_DEVICE_FULL{"The memory device is full."};
 
+constexpr UTL::TextC M_BAD_ELEMENT{"The %s of alignment %s near byte %d cannot be read. %s"};
+constexpr UTL::TextC M_NO_POINT{"Its %s has no coordinates."};
+constexpr UTL::TextC M_POINT_BY_NAME{"Its %s only names a point (pntRef): export the design with coordinates."};
+constexpr UTL::TextC M_BAD_ROTATION{"Its rot must be cw or ccw."};
+constexpr UTL::TextC M_BAD_SPIRAL_TYPE{"Its spiType must be clothoid, cubic or bloss."};
+constexpr UTL::TextC M_ARC_MISFIT{"Its Start and End do not lie on one circle around its Center."};
+constexpr UTL::TextC M_SPIRAL_MISFIT{"Its length and radii do not fit its Start and End."};
+constexpr UTL::TextC M_BAD_POINT_LIST{"Its list of points is incomplete."};
+
 constexpr UTL::TextC LOG_PROJECT{ROAD_IMPORTER, 90, "Project: %s"};
 constexpr UTL::TextC LOG_DESCRIPTION{ROAD_IMPORTER, 91, "Description: %s"};
 constexpr UTL::TextC LOG_AUTHOR{ROAD_IMPORTER, 92, "Author: %s"};

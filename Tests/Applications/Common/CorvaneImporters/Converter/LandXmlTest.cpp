@@ -85,6 +85,26 @@ TEST_F(LandXmlTest, ReadsCurves)
     }
 }
 
+TEST_F(LandXmlTest, SaysWhichElementIsRefusedAndWhy)
+{
+    const std::tuple<const char*, const char*, const char*> CASES[] = {
+        {"<Center>0 0</Center>", "", "Curve of alignment Loop .* Center has no coordinates"},
+        {"<Start>100 0</Start>", "<Start pntRef='P1'/>", "Curve of alignment Loop .* Start only names a point"},
+        {"<Center>0 0", "<Center>0 9", "Curve of alignment Loop .* one circle"},
+        {"rot=\"ccw\"", "", "Spiral of alignment Ramp .* rot must be"},
+        {"clothoid", "sinusoid", "Spiral of alignment Ramp .* spiType must be"},
+        {"\"60\"", "\"70\"", "Spiral of alignment Ramp .* do not fit"},
+        {" 1050", "", "IrregularLine of alignment Ramp .* incomplete"}};
+    for (const auto& [szOld, szNew, szMessage] : CASES) {
+        try {
+            Read<XmlParserC>(Edited("LandXmlReader/curves.xml", szOld, szNew));
+            ADD_FAILURE() << szMessage;
+        } catch (const CNV::ErrorC& oError) {
+            EXPECT_THAT(UTL::Log::Instance().LogError(oError).Utf8(), testing::ContainsRegex(szMessage));
+        }
+    }
+}
+
 TEST_F(LandXmlTest, WritesLayersInTheMakersFlavour)
 {
     const auto ReadWith = [&](const StringC& strBlock) {

@@ -2,9 +2,11 @@
 
 #include "Builders/CNV_HorizontalAlignmentBuilder.hpp"
 #include "CNV_Error.hpp"
+#include "CNV_Texts.hpp"
 #include "GMP_Curves.hpp"
 #include "Model/CNV_Parser.hpp"
 #include "Model/CNV_XmlReading.hpp"
+#include "UTL_Format.hpp"
 #include "UTL_Scanner.hpp"
 
 namespace LXML {
@@ -18,7 +20,7 @@ constexpr double SHORTEST = 1e-6;
 
 class SegmentReaderC {
 public:
-    SegmentReaderC(const XML::DocObjectC& oElement, double dFactor, GMP::PolycurveC& oPlan)
+    SegmentReaderC(const XML::DocObjectC& oElement, double dFactor, CNV::AlignmentElmC& oPlan)
         : m_oElement(oElement), m_dFactor(dFactor), m_oPlan(oPlan), m_oStart(GetPoint("Start")),
           m_oEnd(GetPoint("End")), m_dLength(GetLength("length"))
     {
@@ -38,12 +40,30 @@ public:
     }
 
 private:
-    void Require(bool bCondition) const
+    [[noreturn]] void Refuse(const StringC& strReason) const
     {
-        if (bCondition)
-            return;
-        CNV::LogBadData(m_oElement.GetPosition());
-        throw CNV::ErrorC::At(m_oElement.GetPosition());
+        const auto ulPosition = m_oElement.GetPosition();
+        CNV::LogBadData(ulPosition);
+        throw CNV::ErrorC::At(ulPosition, UTL::Format(CNV::M_BAD_ELEMENT, m_oElement.GetLocalName(), m_oPlan.GetName(),
+                                                      ulPosition, strReason));
+    }
+
+    void Require(bool bCondition, const UTL::TextC& oReason) const
+    {
+        if (!bCondition)
+            Refuse(oReason);
+    }
+
+    void RequirePoints(std::initializer_list<std::string_view> astrTags) const
+    {
+        for (const std::string_view strTag : astrTags) {
+            if (GetPoint(strTag).HasPlanPosition())
+                continue;
+            const bool bByName = std::ranges::any_of(m_oElement.GetChildren(), [&](const XML::DocObjectRefT& rChild) {
+                return rChild->GetLocalName() == strTag && rChild->GetAttribute("pntRef");
+            });
+            Refuse(UTL::Format(bByName ? CNV::M_POINT_BY_NAME : CNV::M_NO_POINT, strTag));
+        }
     }
 
     /// Design programs write such elements where a curve has been left out.
@@ -71,7 +91,7 @@ private:
         const StringC* pstrRotation = m_oElement.GetAttribute("rot");
         if (!pstrRotation)
             return std::nullopt;
-        Require(*pstrRotation == "cw" || *pstrRotation == "ccw");
+        Require(*pstrRotation == "cw" || *pstrRotation == "ccw", CNV::M_BAD_ROTATION);
         return *pstrRotation == "cw";
     }
 
@@ -79,7 +99,9 @@ private:
     {
         GMP::CircularArcC oArc;
         const bool bClockwise = IsClockwise().value_or(false);
-        Require(oArc.Create(m_oStart, m_oEnd, GetPoint("Center"), bClockwise, TOLERANCE) == GMP::GMP_OK);
+        RequirePoints({"Start", "End", "Center"});
+        Require(oArc.Create(m_oStart, m_oEnd, GetPoint("Center"), bClockwise, TOLERANCE) == GMP::GMP_OK,
+                CNV::M_ARC_MISFIT);
         // Where the ends coincide, only the stated length tells how much of the circle is meant.
         const bool bByLength = m_oStart.GetClosestDistance(m_oEnd) < TOLERANCE && !IsUndefined(m_dLength);
         for (const GMP::CircularArcC& oPiece : CNV::SplitArc(oArc, bByLength ? m_dLength : oArc.GetLength()))
@@ -93,7 +115,7 @@ private:
             return GMP::MakeCounted<GMP::Parabola3C>();
         if (strType == "bloss")
             return GMP::MakeCounted<GMP::BlossC>();
-        Require(strType == "clothoid");
+        Require(strType == "clothoid", CNV::M_BAD_SPIRAL_TYPE);
         return GMP::MakeCounted<GMP::ClothoidC>();
     }
 
@@ -103,9 +125,11 @@ private:
             return GetLength(strAttribute) < SHORTEST ? UNDEFINED : GetLength(strAttribute);
         };
         const auto spSpiral = CreateTransition();
-        Require(IsClockwise().has_value());
+        Require(IsClockwise().has_value(), CNV::M_BAD_ROTATION);
+        RequirePoints({"Start", "End"});
         Require(spSpiral->Create(m_oStart, m_oEnd, GetRadius("radiusStart"), GetRadius("radiusEnd"), m_dLength,
-                                 *IsClockwise(), TOLERANCE) == GMP::GMP_OK);
+                                 *IsClockwise(), TOLERANCE) == GMP::GMP_OK,
+                CNV::M_SPIRAL_MISFIT);
         m_oPlan.AddSegment(*spSpiral);
     }
 
@@ -123,12 +147,12 @@ private:
                 continue;
             const std::size_t ulStride = rChild->GetLocalName() == "PntList3D" ? 3 : 2;
             const std::vector<double> adValues = ReadNumbers(rChild->GetText());
-            Require(adValues.size() % ulStride == 0);
+            Require(adValues.size() % ulStride == 0, CNV::M_BAD_POINT_LIST);
             for (std::size_t i = 0; i < adValues.size(); i += ulStride)
                 Add({adValues[i + 1] * m_dFactor, adValues[i] * m_dFactor});
         }
         Add(m_oEnd);
-        Require(!aoPoints.empty());
+        Require(!aoPoints.empty(), CNV::M_BAD_POINT_LIST);
         if (aoPoints.size() == 1)
             return;
 
@@ -139,7 +163,7 @@ private:
 
     const XML::DocObjectC& m_oElement;
     double m_dFactor;
-    GMP::PolycurveC& m_oPlan;
+    CNV::AlignmentElmC& m_oPlan;
     Point3DC m_oStart;
     Point3DC m_oEnd;
     double m_dLength;
@@ -147,7 +171,7 @@ private:
 
 } // namespace
 
-void AppendSegment(const XML::DocObjectC& oElement, double dUnitFactor, GMP::PolycurveC& oPlan)
+void AppendSegment(const XML::DocObjectC& oElement, double dUnitFactor, CNV::AlignmentElmC& oPlan)
 {
     SegmentReaderC(oElement, dUnitFactor, oPlan).Append();
 }
