@@ -83,6 +83,20 @@ TEST_F(ApplicationTest, AStartCodeDefinesASlopeOnALineOfTheDataJob)
     EXPECT_EQ(Line("Chainage on the line").strValue, "12.000");
 }
 
+TEST_F(ApplicationTest, ARequestToViewOpensAtItsLineAndPlaceAndEndsWithThatScreen)
+{
+    Request(START_ViewEditData, AddParallel("Kerb", 5, 0), m_oRoadJob);
+    QAF::StartRequestC::Current().strLayerName = "Top";
+    QAF::StartRequestC::Current().oPosition = SDI::PositionC::FromEastNorth(1000, 2040);
+    StartStaking();
+    Press("View");
+    EXPECT_EQ(Title(), "View at chainage 132.000");
+    EXPECT_EQ(Line("Line").strValue, "Kerb");
+    Back();
+    Back();
+    EXPECT_EQ(Desktop().GetApplicationCount(), 0);
+}
+
 TEST_F(ApplicationTest, ABadStartRequestEndsTheApplication)
 {
     for (const bool bUnknownCode : {true, false}) {

@@ -85,7 +85,7 @@ constexpr UTL::TextC T_KVX_COGO_JOB{ROAD_TEXTS, 998, "COGO: select job"};
 
 // Viewing and editing data
 constexpr UTL::TextC P_KVX_STRINGLINE_COUNT{ROAD_TEXTS, 473, "Number of stringlines"};
-constexpr UTL::TextC TT_KVX_EDIT_LAYER{ROAD_TEXTS, 480, "Layer"};
-constexpr UTL::TextC TT_KVX_EDIT_CHAINAGE{ROAD_TEXTS, 478, "Chainage"};
+constexpr UTL::TextC P_KVX_LAYER_CENTRELINE{ROAD_TEXTS, 480, "Centreline"};
+constexpr UTL::TextC TT_KVX_EDIT_CHAINAGE{ROAD_TEXTS, 478, "Centreline"};
 
 } // namespace KVX

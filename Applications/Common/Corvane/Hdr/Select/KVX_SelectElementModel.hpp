@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Data/KVX_CrossSection.hpp"
+#include "Data/KVX_Layer.hpp"
 #include "Data/KVX_TaskData.hpp"
 #include "GUI_Model.hpp"
 
@@ -25,6 +26,13 @@ struct ListItemC {
     ValueC m_oOffset{};
     ValueC m_oHeight{};
 };
+
+/// The straight along which a layer is cut: square to the centreline of the design, also where the chainage counts
+/// along another line. None off the centreline.
+std::optional<GMP::LineC> GetCut(const RoadLayerC& oLayer, const ChainageC& oChainage);
+/// Those of the wanted nodes that lie on their lines, within the working corridor.
+std::vector<ListItemC> ListNodes(const CrossSectionC& oSection, bool bWithHeight,
+                                 const std::function<bool(const CrossSectionNodeC&)>& fnWanted);
 
 /// The lines of one list type, from left to right if they come from a cross section.
 class ListItemCollectionC {

@@ -9,6 +9,8 @@
 #include "KVX_DefineTexts.hpp"
 #include "Select/KVX_SelectElementModel.hpp"
 #include "Setout/KVX_SetoutMethod.hpp"
+#include "Tasks/KVX_SaveTask.hpp"
+#include "Tasks/KVX_TaskMgmt.hpp"
 
 namespace KVX {
 
@@ -55,6 +57,13 @@ void DefineControllerC::SetFunctionKeys()
 {
     SetKey(FK_F1, GUI::K_CONT_TOK);
     SetKey(FK_F3, K_KVX_DEF_SHIFTS, [this] { VERIFY(RunController(CTL_ID_SHIFTS, CreateShiftController())); });
+    SetKey(FK_F4, K_KVX_DEF_LOAD,
+           [this] { VERIFY(RunController(CTL_ID_TASK_MANAGEMENT, std::make_unique<TaskMgmtControllerC>())); });
+    EnableKey(FK_F4, ActiveWizard().GetTaskItemCount() > 0);
+    SetKey(FK_F5, K_KVX_DEF_SAVE, [this] {
+        if (CanSaveTask() && CheckDefinition())
+            VERIFY(RunController(CTL_ID_TASK_SAVE, std::make_unique<SaveTaskControllerC>(false)));
+    });
     SetKey(FK_ShiftF2, GUI::K_CONF_TOK, [this] { VERIFY(SetActiveController(CTL_ID_CONFIGURATION, true)); });
     if (IsChainageKeyShown())
         SetKey(FK_ShiftF5, K_KVX_DEF_RESTART_SEARCH, [this] { CreateItemsAtChainage(); });
@@ -178,10 +187,9 @@ void DefineControllerC::OnControllerClosed(int nId, int nExitCode)
         break;
     case CTL_ID_CONFIGURATION: CreateItemsAtChainage(); break;
     case CTL_ID_TASK_MANAGEMENT:
-        if (nExitCode == EC_KEY_CONT) {
-            ApplyChainage(ActiveWizard().GetDefPlotChainage());
-            OnDefinitionTakenOver();
-        }
+        // Also after back, since editing a task loads it.
+        ApplyChainage(ActiveWizard().GetDefPlotChainage());
+        OnDefinitionTakenOver();
         [[fallthrough]];
     case CTL_ID_TASK_SAVE: SetFunctionKeys(); [[fallthrough]];
     case CTL_ID_SHIFTS: RemoveController(nId); break;

@@ -58,43 +58,12 @@ std::vector<ListItemC> ListLines(const RoadLayerC& oLayer)
     return aoItems;
 }
 
-std::vector<ListItemC> ListNodes(const CrossSectionC& oSection, bool bWithHeight, const ElementIdentityC& oAlways)
-{
-    const double dCorridor = ValueC(GetWorkingCorridor()).GetOr(CORRIDOR_IF_UNSET);
-    std::vector<ListItemC> aoItems;
-    for (std::size_t i = 0; i < oSection.GetNodeCount(); ++i) {
-        const CrossSectionNodePtrC spNode = GMP::DynamicCast<CrossSectionNodeC>(oSection.GetNode(i));
-        if (!IsNodeUsable(spNode.get(), bWithHeight) || spNode->GetOffset().Abs() > dCorridor)
-            continue;
-        const ElementIdentityC oIdentity = spNode->GetIdentity();
-        if (spNode->IsInLayerSurface() || oIdentity.IsEqual(SD_DataJob) || oIdentity == oAlways)
-            aoItems.push_back({oIdentity, static_cast<int>(i), spNode->GetName(), spNode->GetOffset(),
-                               IsNodeUsable(spNode.get(), true) ? spNode->GetHeight() : ValueC()});
-    }
-    return aoItems;
-}
-
 std::optional<GMP::LineC> GetNormalAt(const KSN::Project3DResultC* poPlace)
 {
     if (!poPlace || poPlace->GetExtStatus(KSN::ALN_Horizontal) != KSN::EXT_None)
         return std::nullopt;
     const GMP::Point3DC& oBase = poPlace->GetBasePt();
     return GMP::LineC(oBase, KSN::GetPointAt(oBase, poPlace->GetDirection(KSN::ALN_Horizontal), 0.0, CUT_LENGTH));
-}
-
-/// Square to the centreline of the design, also where the chainage counts along another line.
-std::optional<GMP::LineC> GetCut(const RoadLayerC& oLayer, const ChainageC& oChainage)
-{
-    const RoadStringlinePtrC spCentreline = oLayer.GetCentreline();
-    if (!spCentreline || !oChainage.IsChainageValid())
-        return std::nullopt;
-
-    const std::optional<GMP::LineC> oCut =
-        GetNormalAt(spCentreline->Evaluate(spCentreline->GetDistance(oChainage)).get());
-    const RoadStringlinePtrC spOfDesign = oLayer.GetStringline(GetDesignCentreline(oLayer));
-    if (!oCut || !spOfDesign || spOfDesign == spCentreline)
-        return oCut;
-    return GetNormalAt(spOfDesign->IntersectNearest(*oCut).get()).value_or(*oCut);
 }
 
 std::optional<std::size_t> FindInnermost(const ListItemCollectionC& oList)
@@ -115,7 +84,45 @@ std::optional<std::size_t> FindItem(const std::vector<ListItemC>& aoItems, T Lis
     return itItem == aoItems.end() ? std::nullopt : std::optional<std::size_t>(itItem - aoItems.begin());
 }
 
+std::vector<ListItemC> ListChoosableNodes(const CrossSectionC& oSection, bool bWithHeight,
+                                          const ElementIdentityC& oAlways)
+{
+    return ListNodes(oSection, bWithHeight, [&](const CrossSectionNodeC& oNode) {
+        return oNode.IsInLayerSurface() || oNode.GetIdentity().IsEqual(SD_DataJob) || oNode.GetIdentity() == oAlways;
+    });
+}
+
 } // namespace
+
+std::optional<GMP::LineC> GetCut(const RoadLayerC& oLayer, const ChainageC& oChainage)
+{
+    const RoadStringlinePtrC spCentreline = oLayer.GetCentreline();
+    if (!spCentreline || !oChainage.IsChainageValid())
+        return std::nullopt;
+
+    const std::optional<GMP::LineC> oCut =
+        GetNormalAt(spCentreline->Evaluate(spCentreline->GetDistance(oChainage)).get());
+    const RoadStringlinePtrC spOfDesign = oLayer.GetStringline(GetDesignCentreline(oLayer));
+    if (!oCut || !spOfDesign || spOfDesign == spCentreline)
+        return oCut;
+    return GetNormalAt(spOfDesign->IntersectNearest(*oCut).get()).value_or(*oCut);
+}
+
+std::vector<ListItemC> ListNodes(const CrossSectionC& oSection, bool bWithHeight,
+                                 const std::function<bool(const CrossSectionNodeC&)>& fnWanted)
+{
+    const double dCorridor = ValueC(GetWorkingCorridor()).GetOr(CORRIDOR_IF_UNSET);
+    std::vector<ListItemC> aoItems;
+    for (std::size_t i = 0; i < oSection.GetNodeCount(); ++i) {
+        const CrossSectionNodePtrC spNode = GMP::DynamicCast<CrossSectionNodeC>(oSection.GetNode(i));
+        if (!IsNodeUsable(spNode.get(), bWithHeight) || spNode->GetOffset().Abs() > dCorridor)
+            continue;
+        if (fnWanted(*spNode))
+            aoItems.push_back({spNode->GetIdentity(), static_cast<int>(i), spNode->GetName(), spNode->GetOffset(),
+                               IsNodeUsable(spNode.get(), true) ? spNode->GetHeight() : ValueC()});
+    }
+    return aoItems;
+}
 
 std::optional<std::size_t> ListItemCollectionC::GetIndexForUniqueIdentity(const ElementIdentityC& oIdentity) const
 {
@@ -318,12 +325,12 @@ void SelectElementModelC::CreateLineItems(ListTypeT eListType)
     const CrossSectionPtrC spSection = ActiveWizard().GetSelectedCrossSection();
     if (eListType != LIST_Line && eListType != LIST_2nd) {
         if (spSection)
-            aoItems = ListNodes(*spSection, !IsSingleLineMethod(ActiveMethodId()), {});
+            aoItems = ListChoosableNodes(*spSection, !IsSingleLineMethod(ActiveMethodId()), {});
         return;
     }
 
     const bool bFromSection = eListType == LIST_Line && spSection && GetChainage().IsChainageValid();
-    aoItems = bFromSection ? ListNodes(*spSection, false, GetDesignCentreline(*spLayer)) : ListLines(*spLayer);
+    aoItems = bFromSection ? ListChoosableNodes(*spSection, false, GetDesignCentreline(*spLayer)) : ListLines(*spLayer);
     int nNextId = static_cast<int>(bFromSection ? spSection->GetNodeCount() : spLayer->GetStringlineCount());
     for (const RoadStringlinePtrC& spLine : spLayer->GetStringlinesAdditional())
         if (!itList->GetIndexForUniqueIdentity(spLine->GetIdentity()))

@@ -137,7 +137,7 @@ std::size_t PanelInfoViewEditC::GetElementCount(const KSN::LayerC* poLayer) cons
 
 StringC PanelInfoViewEditC::GetLayerText() const
 {
-    return TT_KVX_EDIT_LAYER;
+    return P_KVX_LAYER_CENTRELINE;
 }
 
 StringC PanelInfoViewEditC::GetChainagePageTitle() const

@@ -8,12 +8,14 @@
 #include "GUI_Gui.hpp"
 #include "KVX_Active.hpp"
 #include "KVX_ShellTexts.hpp"
+#include "Map/QAF_MapDialog.hpp"
 #include "Measure/QAF_MeasSys.hpp"
 #include "Setout/KVX_RoadModel.hpp"
 #include "Setout/KVX_SetoutMethod.hpp"
 #include "Shell/KVX_DefineWork.hpp"
 #include "Shell/KVX_JobSelection.hpp"
 #include "Start/QAF_StartRequest.hpp"
+#include "ViewEdit/KVX_ViewEditData.hpp"
 
 namespace KVX {
 namespace {
@@ -215,9 +217,16 @@ bool RoadApplicationBaseC::EnterMeasuring()
     return VERIFY(RunController(CTL_ID_ROAD_TABBED, ActiveConfig().CreateMeasController()));
 }
 
-bool RoadApplicationBaseC::EnterViewEditData(const QAF::StartRequestC& /*oRequest*/)
+bool RoadApplicationBaseC::EnterViewEditData(const QAF::StartRequestC& oRequest)
 {
-    return false;
+    const ODM::DbDatabaseC oJob = ActiveConfig().GetJobConfig()->GetJobDatabase();
+    if (!VERIFY(oJob) || !VERIFY(ConfigContainerC::Instance()->SetActiveJobMgmtConfig(ActiveConfig().GetConfigId())))
+        return false;
+    auto poController = std::make_unique<ViewEditDataControllerC>(oJob.GetInfo());
+    VERIFY(poController->SetLayer(oRequest.strLayerName));
+    poController->SetPosition(QAF::MapDialogC::ToMapPoint(oRequest.oPosition));
+    poController->SetStringline(oRequest.aoEntries.front().nRecordId);
+    return RunController(CTL_ID_EDIT_VIEW_DATA, std::move(poController));
 }
 
 } // namespace KVX

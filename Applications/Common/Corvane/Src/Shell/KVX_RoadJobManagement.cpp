@@ -8,6 +8,7 @@
 #include "KVX_ShellTexts.hpp"
 #include "QAF_Texts.hpp"
 #include "Shell/KVX_PanelInfo.hpp"
+#include "ViewEdit/KVX_ViewEditData.hpp"
 
 namespace KVX {
 namespace {
@@ -92,6 +93,9 @@ RoadJobManagementControllerC::RoadJobManagementControllerC(JobConfigI& oJobConfi
 {
     RemoveKey(FK_F2);
     SetKey(FK_F3, QAF::K_EDIT_TOK, [this] { OnEditRoadJob(); });
+    SetKey(FK_F5, K_KVX_JOB_DATA_TOK, [this] {
+        VERIFY(RunController(CTL_ID_EDIT_VIEW_DATA, std::make_unique<ViewEditDataControllerC>(GetDatabaseInfo())));
+    });
     ShowDevice(QAF::AppSystemInfoC::GetAvailableDevice(oStart.GetDevice()));
 }
 
