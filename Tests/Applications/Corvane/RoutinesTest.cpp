@@ -20,6 +20,48 @@ TEST_F(Routines, ChainagesScaleAboutTheStartOfTheCentreline)
     EXPECT_NEAR(ToShownChainage(300.0), 299.920, 1e-9);
     EXPECT_NEAR(FromShownChainage(150.0).GetDbl(), 150.020008, 1e-6);
     EXPECT_NEAR(GetWorkingCorridor(), 200.080032, 1e-6);
+
+    struct TunnelConfigC : TestConfigC {
+        int GetConfigId() const override { return ODM::DbApplicationC::AT_Tunnel; }
+    };
+    ASSERT_TRUE(ConfigContainerC::Instance()->AddConfig(std::make_unique<TunnelConfigC>()));
+    EXPECT_EQ(GetScaleFactor(), 1.0);
+}
+
+TEST_F(Routines, OfSeveralFeetTheOneNearestAlongTheLineWins)
+{
+    // A hairpin with legs 20 apart. Its chainages start far from its distances.
+    const ODM::FeatureRefC oLine = AddLine("Hairpin", {{0, 0, 0}, {0, 100, 0}, {20, 100, 0}, {20, 0, 0}});
+    ODM::SetStationing(oLine, {ODM::ToStation(1000)});
+    ASSERT_TRUE(ActiveWizard().GetLayerFromDb());
+    const RoadStringlinePtrC spLine = ActiveLayer()->GetStringline(FindLine("Hairpin"));
+
+    EXPECT_NEAR(spLine->Project({8, 30, 0})->GetDistance2D().GetDbl(), 30, 1e-9);
+    EXPECT_NEAR(spLine->Project({8, 30, 0}, 185.0)->GetDistance2D().GetDbl(), 190, 1e-9);
+}
+
+TEST_F(Routines, SettingsThatAreShortOrOfAnotherVersionGiveTheDefaults)
+{
+    RoadConfigModelC& oSettings = ActiveSettings();
+    const struct {
+        std::uint32_t ulVersion;
+        bool bComplete;
+        double dCorridor;
+    } aoCases[] = {{KVX_CNF_VERSION_NR, true, 35}, {KVX_CNF_VERSION_NR, false, 200}, {3, true, 200}};
+    for (const auto& oCase : aoCases) {
+        oSettings.SetItemVal(oSettings.MI_dWorkingCorridor, 35.0);
+        CPI::ConfigSetArchiveC oArchive(ODM::DbApplicationC::AT_Corvane, oSettings.SET_NUMBER, oCase.ulVersion);
+        if (oCase.bComplete)
+            oSettings.WriteConfigData(oArchive);
+        else
+            oArchive.WriteShort(ORIENTATE_Sun);
+        ASSERT_TRUE(oArchive.Store());
+
+        oSettings.SetItemVal(oSettings.MI_dWorkingCorridor, 1.0);
+        oSettings.LoadConfigData();
+        EXPECT_EQ(GetWorkingCorridor(), oCase.dCorridor);
+        EXPECT_EQ(oSettings.GetOrientation(), ORIENTATE_Alignment);
+    }
 }
 
 TEST(Increments, LeadToTheNextGridPointInTheirDirection)

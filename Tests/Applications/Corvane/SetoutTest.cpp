@@ -1,0 +1,310 @@
+#include "RoadFixture.hpp"
+
+#include "GMP_TerrainModel.hpp"
+#include "MAT_Angle.hpp"
+#include "Records/KVX_StringlineAccessor.hpp"
+
+namespace KVX {
+namespace {
+
+using SettingsT = RoadConfigModelC;
+
+constexpr int MSG_EXTEND_LINES = 6601;
+constexpr int MSG_OUTSIDE_CORRIDOR = 6615;
+constexpr int MSG_NO_SHIFT = 6616;
+
+/// At chainage 150.3, 3.2 right of the centreline.
+const GMP::Point3DC POLE{1032.740, 2038.320, 50.800};
+
+class SetoutTest : public RoadFixtureC {
+protected:
+    static SetoutModelC& StakeRightLine()
+    {
+        SetoutModelC& oModel = Begin(SO_StakeStringline);
+        Select("R", LINE_Mid);
+        EXPECT_EQ(Stake(150), KVX_OK);
+        return oModel;
+    }
+
+    /// An undefined value stands for an empty item.
+    static void ExpectItems(std::initializer_list<std::pair<int, double>> aExpected)
+    {
+        for (const auto& [nId, dValue] : aExpected) {
+            if (IsUndefined(dValue))
+                EXPECT_TRUE(IsUndefined(Item(nId))) << "item " << nId << " is " << Item(nId);
+            else
+                EXPECT_NEAR(Item(nId), dValue, 1e-6) << "item " << nId;
+        }
+    }
+
+    /// It is 48 high at E 1000, falls 1 % to the east, and ends before chainage 250.
+    static void UseTerrain()
+    {
+        const ODM::DbDatabaseInfoC oInfo = AddJob("Site", CPI::MD_Local, ODM::DbJobC::JSK_Terrain);
+        ASSERT_TRUE(QAF::AppSystemInfoC::Instance()->SetDatabase(oInfo, QAF::AppSystemInfoC::JM_DtmJob));
+        JobSelectionInfoC::Instance()->SetUseDTMJob(true);
+        const auto spGround = GMP::MakeCounted<GMP::TerrainModelC>();
+        spGround->AddTriangle({{1000, 2000, 48}, {1200, 2000, 46}, {1000, 2200, 48}});
+        AddFeature(JobSelectionInfoC::Instance()->GetDTMJobDatabase(), "Ground", spGround, ODM::FR_TerrainModel);
+        ASSERT_TRUE(ActiveWizard().GetDTMFromDb());
+    }
+};
+
+TEST_F(SetoutTest, APositionIsPlacedAgainstTheCentrelineAndThePointToStake)
+{
+    const SetoutModelC& oModel = StakeRightLine();
+    Measure(POLE);
+    EXPECT_NEAR(oModel.GetChainage(MVI_ActSta).GetDbl(), 150.3, 1e-9);
+    ExpectItems({{MVI_DefEst, 1032.8},
+                 {MVI_DefNor, 2037.9},
+                 {MVI_DefHgt, 50.895},
+                 {MVI_ActHosPntCtl, 3.2},
+                 {MVI_ActHgtCtl, 51.006},
+                 {MVI_ActVosPntCtl, -0.206},
+                 {MVI_DelSta, -0.3},
+                 {MVI_DelHosPntStk, 0.3},
+                 {MVI_DelVosPntStk, 0.101},
+                 {MVI_ActTngCtl, 0.643501},
+                 {MVI_ActRatXslCtl, 1.550799},
+                 {MVI_ActDstPntDefPnt, 0.424264},
+                 {MVI_ActDirPntDefPnt, 2.999696},
+                 {MVI_DelStaNeaHzTng, -50.3},
+                 {MVI_DelStaNeaVtTng, -50.3},
+                 {MVI_ActHgtEndVtlPnt, 50},
+                 {MVI_ActSqrVosPntCtl, -0.205959}});
+
+    Measure(At(280, 3, 0));
+    ExpectItems({{MVI_DelStaNeaHzTng, 20}, {MVI_ActHgtEndVtlPnt, 54}, {MVI_DelHgtEndVtlPnt, 0.4}});
+    EXPECT_TRUE(TakeMessages().empty());
+}
+
+TEST_F(SetoutTest, ALevelGradeIsAQuarterTurnAndAFallingOneMore)
+{
+    const ODM::FeatureRefC oLine = AddFeature(m_oRoadJob, "Down", Through({{0, 0, 10}, {0, 100, 10}, {0, 200, 5}}));
+    m_oRoadJob.Add(ODM::DbLayerC{"Under"}).AddLine(oLine, ODM::DbLayerLineC::LF_Centreline);
+    Begin(SO_CheckStringline);
+    ASSERT_TRUE(ActiveWizard().SetSelectedLayer(1));
+    Select("Down", LINE_Mid);
+
+    Measure({-2, 40, 10});
+    ExpectItems({{MVI_ActRatXslCtl, MAT::HALF_PI}, {MVI_ActHosPntCtl, -2}});
+    Measure({-2, 140, 10});
+    ExpectItems({{MVI_ActRatXslCtl, 1.620755}, {MVI_ActHgtCtl, 8}, {MVI_DelStaNeaVtTng, -40}});
+}
+
+TEST_F(SetoutTest, WhatCannotBeKnownIsEmpty)
+{
+    StakeRightLine();
+    Measure({POLE.GetX(), POLE.GetY(), UNDEFINED});
+    ExpectItems({{MVI_ActHosPntCtl, 3.2},
+                 {MVI_ActHgt, UNDEFINED},
+                 {MVI_ActVosPntCtl, UNDEFINED},
+                 {MVI_DelVosPntStk, UNDEFINED}});
+
+    Measure({Item(MVI_DefEst), Item(MVI_DefNor), 50.895});
+    ExpectItems({{MVI_ActDstPntDefPnt, 0},
+                 {MVI_BlsValAlg, 0},
+                 {MVI_BlsValAcr, 0},
+                 {MVI_ActDirPntDefPnt, UNDEFINED},
+                 {MVI_BlsAngPnt, UNDEFINED}});
+}
+
+TEST_F(SetoutTest, ALostPositionLeavesNothingOfThePreviousOne)
+{
+    const SetoutModelC& oModel = Begin(SO_CheckXSlope);
+    Select("CL", LINE_LftXSlope);
+    Select("R", LINE_RgtXSlope);
+    Measure(POLE);
+    ASSERT_FALSE(IsUndefined(Item(MVI_ActSquSlopeDist)));
+
+    Measure({});
+    EXPECT_FALSE(oModel.GetChainage(MVI_ActSta).IsChainageValid());
+    for (const int nId : {MVI_ActSquSlopeDist, MVI_ActEst, MVI_ActHosPntCtl, MVI_XslActVosPntXsl, MVI_ActWidXsl})
+        ExpectItems({{nId, UNDEFINED}});
+}
+
+TEST_F(SetoutTest, BeyondTheEndTheSurveyorChoosesOnceWhatToExtend)
+{
+    const struct {
+        const char* szAnswer;
+        double dOffset, dHeight;
+    } aoCases[] = {{"Both", 3, 54.2}, {"In plan", 3, UNDEFINED}, {"No", UNDEFINED, UNDEFINED}};
+    for (const auto& oCase : aoCases) {
+        SCOPED_TRACE(oCase.szAnswer);
+        ActiveWizard().Reset(ObjectWizardModelC::RESET_All);
+        const SetoutModelC& oModel = StakeRightLine();
+        m_astrAnswers = {oCase.szAnswer};
+        Measure(At(305, 3, 0));
+        Measure(At(310, 3, 0));
+        EXPECT_EQ(TakeMessages(), std::vector{MSG_EXTEND_LINES});
+        ExpectItems({{MVI_ActHosPntCtl, oCase.dOffset}, {MVI_ActHgtCtl, oCase.dHeight}});
+        EXPECT_EQ(oModel.GetChainage(MVI_ActSta).IsChainageValid(), !IsUndefined(oCase.dOffset));
+    }
+}
+
+TEST_F(SetoutTest, AStreamOfPositionsIsWarnedOnceForEachTimeItLeavesTheCorridor)
+{
+    StakeRightLine();
+    const struct {
+        double dOffset;
+        bool bStreaming, bWarned;
+    } aoSteps[] = {{201, true, true}, {202, true, false}, {202, false, true}, {199, true, false}, {-201, true, true}};
+    for (const auto& oStep : aoSteps) {
+        Measure(At(150, oStep.dOffset, 0), oStep.bStreaming);
+        EXPECT_EQ(TakeMessages(), std::vector(oStep.bWarned, MSG_OUTSIDE_CORRIDOR)) << oStep.dOffset;
+    }
+}
+
+TEST_F(SetoutTest, AShiftMovesTheLineAndIsMissedOutsideItsRange)
+{
+    StakeRightLine();
+    const DesignShiftC oShift{.m_bApply = true,
+                              .m_eKind = SHIFT_Linear,
+                              .m_oChainageBegin = ActiveCentreline()->GetChainage(0.0),
+                              .m_oChainageEnd = ActiveCentreline()->GetChainage(100.0),
+                              .m_dShiftEnd = 1.0};
+    ActiveWizard().GetShiftHoriz() = oShift;
+    ActiveWizard().GetShiftVert() = oShift;
+    Measure(At(125, 3.5, -0.105));
+    ExpectItems({{MVI_DelHosPntStk, 0.25}, {MVI_DelVosPntStk, 0.25}});
+    EXPECT_TRUE(TakeMessages().empty());
+
+    Measure(At(250, 3.5, -0.105));
+    EXPECT_EQ(TakeMessages(), std::vector{MSG_NO_SHIFT});
+    ExpectItems({{MVI_DelHosPntStk, UNDEFINED}});
+}
+
+TEST_F(SetoutTest, TheArrowFollowsTheWalkUnlessItIsSlowOrNearThePoint)
+{
+    StakeRightLine();
+    ActiveSettings().SetItemVal(SettingsT::MI_nTPSOrientateType, ORIENTATE_Arrow);
+    const struct {
+        double dEast, dNorth, dBearing;
+    } aoSteps[] = {{1028.8, 2034.9, UNDEFINED},
+                   {1029.8, 2034.9, MAT::HALF_PI},
+                   {1029.8, 2034.95, MAT::HALF_PI},
+                   {1032.8, 2037.5, MAT::HALF_PI},
+                   {1032.8, 2039.0, 0}};
+    for (const auto& oStep : aoSteps) {
+        SCOPED_TRACE(oStep.dNorth);
+        UTL::ClockC::Advance(1000);
+        Measure({oStep.dEast, oStep.dNorth, 51});
+        ExpectItems({{MVI_BlsDirOri, oStep.dBearing}});
+    }
+}
+
+TEST_F(SetoutTest, ATerrainModelGivesTheDesignHeightOrASecondDifference)
+{
+    UseTerrain();
+    SetoutModelC& oModel = StakeRightLine();
+    oModel.SetUse2ndDtm(true);
+    Measure(POLE);
+    ExpectItems({{MVI_DelVosPntStk, 0.101},
+                 {MVI_ActHgt2ndDtm, 47.6726},
+                 {MVI_ActVosPnt2ndDtm, 3.1274},
+                 {MVI_ActDirFlw2ndDtm, MAT::HALF_PI}});
+
+    // The section meets the triangle's west side 37.725 left of the centreline.
+    const auto& aspTraces = oModel.GetCurrentCrossSection()->GetSectionEdges();
+    ASSERT_EQ(aspTraces.size(), 1u);
+    EXPECT_NEAR(
+        std::min(aspTraces[0]->GetLeftNode()->GetOffset().GetDbl(), aspTraces[0]->GetRightNode()->GetOffset().GetDbl()),
+        -37.725, 1e-6);
+
+    oModel.SetUseManDtm(true);
+    oModel.SetDouble(MVI_DefVosStkRef, 0.5);
+    Measure(POLE);
+    ExpectItems({{MVI_DesHgt, 47.6726}, {MVI_DelVosPntStk, -2.6274}, {MVI_BlsCutFil, -2.6274}});
+
+    Measure(At(280, 3, 0));
+    ExpectItems({{MVI_DelHosPntStk, 0.5}, {MVI_DelVosPntStk, UNDEFINED}, {MVI_ActVosPnt2ndDtm, UNDEFINED}});
+}
+
+TEST_F(SetoutTest, TheQualityCheckNamesTheLimitsOfItsTypeThatAreExceeded)
+{
+    SetoutModelC& oModel = StakeRightLine();
+    ActiveSettings().SetItemVal(SettingsT::MI_bQualityCheck, true);
+    const struct {
+        QualityCheckT eType;
+        GMP::Point3DC oPole;
+        SetoutModelC::ToleranceTextsT aTexts;
+    } aoCases[] = {
+        {QUAL_ChOffHt, POLE, {"Chainage limit: -0.300m", "Offset limit: 0.300m", "Lower height limit: -0.101m"}},
+        {QUAL_ChOff, At(150.019, 3.521, 1), {"", "Offset limit: -0.021m"}},
+        {QUAL_PosHt, At(150.015, 3.515, -0.084), {"Position limit: 0.021m", "Upper height limit: 0.021m"}},
+        {QUAL_Pos, At(150.01, 3.51, 1), {}},
+        {QUAL_Ht, POLE, {"Lower height limit: -0.101m"}},
+        {QUAL_Ht, {POLE.GetX(), POLE.GetY(), UNDEFINED}, {}},
+    };
+    for (const auto& oCase : aoCases) {
+        ActiveSettings().SetItemVal(SettingsT::MI_nQualityCheckType, oCase.eType);
+        Measure(oCase.oPole);
+        SetoutModelC::ToleranceTextsT aTexts;
+        EXPECT_TRUE(oModel.CheckTolerance(aTexts));
+        EXPECT_EQ(aTexts, oCase.aTexts) << oCase.eType;
+    }
+}
+
+TEST_F(SetoutTest, TheRecordsOfAPointAreKeptAllOrNone)
+{
+    UseTerrain();
+    SetoutModelC& oModel = StakeRightLine();
+    Select("L", LINE_2nd);
+    ActiveWizard().SetProj2ndLine(true);
+    oModel.SetUse2ndDtm(true);
+    oModel.SetBool(MVI_ApplyDefOff2ndLine, true);
+    oModel.SetDouble(MVI_DefHos2ndLin, 0.5);
+    Measure(POLE);
+
+    const ODM::PointRefC oPoint = AddPoint("P1", POLE.GetX(), POLE.GetY());
+    const DbStringlinePointsAccessorC oStake(oPoint);
+    const Db2ndDTMPointsAccessorC oTerrain(oPoint);
+    const Db2ndLinePointsAccessorC oLine(oPoint);
+    int nGoodWrites = 0;
+    for (ODM::FailWrites(); !oModel.StoreSetoutPoint(oPoint); ODM::FailWrites(1, ++nGoodWrites))
+        ASSERT_FALSE(oStake.Exists() || oTerrain.Exists() || oLine.Exists()) << nGoodWrites;
+    EXPECT_GT(nGoodWrites, 2);
+
+    EXPECT_EQ(oStake.GetCutFill(), "Fill");
+    EXPECT_NEAR(oStake.GetDeltaChainage(), -0.3, 1e-9);
+    EXPECT_NEAR(oStake.GetStakeDiffHeight(), -0.095, 1e-9);
+    EXPECT_NEAR(oTerrain.GetSecondDTMHDiff(), 3.1274, 1e-9);
+    EXPECT_EQ(oLine.GetSecondLinName(), "L");
+    EXPECT_NEAR(oLine.GetSecondLinActCh(), 50.3, 1e-9);
+    EXPECT_NEAR(oLine.GetSecondLinActHos(), 6.2, 1e-9);
+    EXPECT_NEAR(oLine.GetSecondLinActVos(), -0.101, 1e-9);
+}
+
+TEST_F(SetoutTest, ARecordLeavesOutWhatIsNotKnown)
+{
+    SetoutModelC& oModel = StakeRightLine();
+    Measure({POLE.GetX(), POLE.GetY(), UNDEFINED});
+    const ODM::PointRefC oPoint = AddPoint("P1", POLE.GetX(), POLE.GetY());
+    ASSERT_TRUE(oModel.StoreSetoutPoint(oPoint));
+
+    const DbStringlinePointsAccessorC oStake(oPoint);
+    EXPECT_NEAR(oStake.GetStakeDiff2D(), 0.424264, 1e-6);
+    for (const ODM::LengthFieldC& oField :
+         {oStake.StakeDiff1D, oStake.StakeDiff3D, oStake.HeightDiffCLine, oStake.DeltaHeight, oStake.DesPtEllHeight})
+        EXPECT_FALSE(oStake.Has(oField)) << oField.szName;
+    EXPECT_FALSE(Db2ndDTMPointsAccessorC(oPoint).Exists());
+    EXPECT_TRUE(Db2ndLinePointsAccessorC(oPoint).Exists());
+}
+
+TEST_F(SetoutTest, TheHeaderNamesTheJobsInUse)
+{
+    UseTerrain();
+    SetoutModelC& oModel = StakeRightLine();
+    oModel.SetApplRecord(QAF::GetMeasJob().Add(ODM::DbApplicationC{.strName = "ApplCorvane"}));
+    ASSERT_TRUE(oModel.StoreApplSettings());
+
+    const DbStringlineHeaderAccessorC oHeader(oModel.GetApplRecord());
+    EXPECT_EQ(oHeader.GetRoadJobName(), "Road");
+    EXPECT_EQ(oHeader.GetDTM_JobName(), "Site");
+    EXPECT_EQ(oHeader.GetLayerName(), "Top");
+    EXPECT_EQ(oHeader.GetStringlineName(), "R");
+    EXPECT_FALSE(oHeader.Has(oHeader.CtrlJobName));
+}
+
+} // namespace
+} // namespace KVX

@@ -1,0 +1,210 @@
+#include "RoadFixture.hpp"
+
+#include "UTL_Format.hpp"
+
+namespace KVX {
+namespace {
+
+class TaskTest : public RoadFixtureC {
+protected:
+    static std::uint32_t Save(const StringC& strName)
+    {
+        UTL::ClockC::Advance(1000);
+        ActiveWizard().SetTaskName(strName);
+        EXPECT_TRUE(ActiveWizard().StoreTask(false));
+        return ActiveWizard().GetCurrentTaskId();
+    }
+
+    static StringC List(ListKindT eKind = LIST_ByName)
+    {
+        EXPECT_TRUE(ActiveWizard().LoadAllTasks(true));
+        std::vector<StringC> astrNames;
+        while (const TaskItemC* poItem = ActiveWizard().GetTaskItem(astrNames.size(), eKind))
+            astrNames.push_back(poItem->m_strName);
+        return UTL::Join(astrNames, " ");
+    }
+
+    static SetoutModelC& BeginAfresh(int nMethodId)
+    {
+        UnloadLibrary();
+        LoadLibrary();
+        return Begin(nMethodId);
+    }
+
+    static void UseDataJobWithLine(const StringC& strLine)
+    {
+        ASSERT_TRUE(QAF::AppSystemInfoC::Instance()->SetDatabase(AddJob("Data"), QAF::AppSystemInfoC::JM_DataJob));
+        AddFeature(QAF::GetDataJob(), strLine, Through({At(100, 10, 0), At(200, 10, 0)}));
+        JobSelectionInfoC::Instance()->SetUseDataJob(true);
+    }
+};
+
+TEST_F(TaskTest, ComesBackWithItsLineShiftAndTheChainageThatWorkHadReached)
+{
+    Begin(SO_StakeStringline);
+    Select("R", LINE_Mid);
+    ActiveWizard().GetShiftHoriz() = {.m_bApply = true,
+                                      .m_oChainageBegin = ActiveCentreline()->GetChainage(0.0),
+                                      .m_oChainageEnd = ActiveCentreline()->GetChainage(200.0),
+                                      .m_dShiftBegin = 0.25};
+    const std::uint32_t ulTask = Save("Kerb");
+    ASSERT_EQ(Stake(150), KVX_OK);
+    ActiveSetoutModel()->SetDouble(MVI_DefStaInc, 20.0);
+    ASSERT_TRUE(ActiveWizard().UpdateCurrentTask());
+
+    const SetoutModelC& oModel = BeginAfresh(SO_StakeStringline);
+    ASSERT_TRUE(ActiveWizard().LoadTask(ulTask));
+    EXPECT_EQ(oModel.GetStr(MVI_StlNamRef), "R");
+    EXPECT_EQ(oModel.GetStr(MVI_NamTskStl), "Kerb");
+    EXPECT_EQ(oModel.GetChainage(MVI_DefSta).GetDbl(), 150);
+    EXPECT_EQ(Item(MVI_DefStaInc), 20);
+    ASSERT_EQ(ActiveMethod()->ComputeDesignPoint(true), KVX_OK);
+    EXPECT_NEAR(Item(MVI_DefEst), 1033.000, 1e-9);
+    EXPECT_NEAR(Item(MVI_DefNor), 2037.750, 1e-9);
+
+    // Checking shares the tasks, but has no chainage to stake.
+    BeginAfresh(SO_CheckStringline);
+    EXPECT_EQ(List(), "Kerb");
+    ASSERT_TRUE(ActiveWizard().LoadTask(ulTask));
+    EXPECT_FALSE(ActiveSetoutModel()->GetChainage(MVI_DefSta).IsChainageValid());
+
+    BeginAfresh(SO_StakeCrown);
+    EXPECT_EQ(List(), "");
+}
+
+TEST_F(TaskTest, AreListedByNameOrByLastUseAndNamedWithTheFirstFreeNumber)
+{
+    Begin(SO_StakeLayer);
+    EXPECT_EQ(List(), "");
+    EXPECT_EQ(ActiveWizard().GetDefaultTaskName(), "Layer1");
+
+    const std::uint32_t ulSecond = Save("Layer2");
+    const std::uint32_t ulTenth = Save("Layer10");
+    Save("layer1");
+    EXPECT_EQ(List(), "layer1 Layer10 Layer2");
+    EXPECT_EQ(List(LIST_NewestFirst), "layer1 Layer10 Layer2");
+    EXPECT_EQ(ActiveWizard().GetDefaultTaskName(), "Layer3");
+
+    UTL::ClockC::Advance(1000);
+    ASSERT_TRUE(ActiveWizard().LoadTask(ulSecond));
+    EXPECT_EQ(List(LIST_NewestFirst), "Layer2 layer1 Layer10");
+
+    ActiveWizard().SetTaskName("Base");
+    EXPECT_TRUE(ActiveWizard().StoreTask(true));
+    EXPECT_TRUE(ActiveWizard().DeleteTask(ulTenth));
+    EXPECT_FALSE(ActiveWizard().DeleteTask(ulTenth));
+    EXPECT_EQ(List(), "Base layer1");
+}
+
+TEST_F(TaskTest, AManualSlopeKeepsTheHeightOfItsHinge)
+{
+    const std::pair<HingeHeightT, int> aHinges[] = {{SLOPEHT_ABSOLUTE, MVI_DefHgtHng},
+                                                    {SLOPEHT_RELATIVE_TO_LINE, MVI_DefVosHng},
+                                                    {SLOPEHT_RELATIVE_SELECTED_SLOPE, MVI_DefVosHng}};
+    for (const auto& [eType, nHeightId] : aHinges) {
+        SetoutModelC& oModel = BeginAfresh(SO_StakeManualSlope);
+        Select("R", LINE_Mid);
+        oModel.SetLong(MVI_SlpHngTyp, eType);
+        oModel.SetDouble(nHeightId, 1.75);
+        oModel.SetDouble(MVI_DefRatCut, 1.1);
+        const std::uint32_t ulTask = Save("Batter");
+
+        BeginAfresh(SO_StakeManualSlope);
+        ASSERT_TRUE(ActiveWizard().LoadTask(ulTask));
+        EXPECT_EQ(ActiveSetoutModel()->GetLong(MVI_SlpHngTyp), eType);
+        EXPECT_EQ(Item(nHeightId), 1.75) << eType;
+        EXPECT_EQ(Item(MVI_DefRatCut), 1.1);
+    }
+}
+
+TEST_F(TaskTest, OneWhoseLineOrLayerIsGoneLeavesTheWorkInHandAlone)
+{
+    const ODM::FeatureRefC oKerb = AddParallel("Kerb", 2, 0);
+    const ODM::LayerRefC oUnder = m_oRoadJob.Add(ODM::DbLayerC{"Under"});
+    oUnder.AddLine(m_oCentreline, ODM::DbLayerLineC::LF_Centreline);
+    Begin(SO_StakeStringline);
+    Select("Kerb", LINE_Mid);
+    const std::uint32_t ulOnKerb = Save("On kerb");
+    ASSERT_TRUE(ActiveWizard().SetSelectedLayer(1));
+    Select("CL", LINE_Mid);
+    const std::uint32_t ulOnUnder = Save("On under");
+    oKerb.Delete();
+    oUnder.Delete();
+
+    BeginAfresh(SO_StakeStringline);
+    Select("L", LINE_Mid);
+    for (const std::uint32_t ulTask : {ulOnKerb, ulOnUnder}) {
+        EXPECT_FALSE(ActiveWizard().LoadTask(ulTask));
+        EXPECT_EQ(ActiveWizard().GetMethodLine()->GetName(), "L");
+        EXPECT_EQ(ActiveWizard().GetCurrentTaskId(), 0u);
+    }
+}
+
+TEST_F(TaskTest, NothingIsKeptOfOneThatFailsToBeSaved)
+{
+    Begin(SO_StakeLayer);
+    for (const int nGoodWrites : {0, 1, 2, 5, 30}) {
+        ODM::FailWrites(1, nGoodWrites);
+        EXPECT_FALSE(ActiveWizard().StoreTask(false)) << nGoodWrites;
+        EXPECT_EQ(TakeMessages().size(), 1u);
+        EXPECT_EQ(ActiveWizard().GetCurrentTaskId(), 0u);
+        EXPECT_TRUE(ActiveWizard().LoadAllTasks(true));
+        EXPECT_EQ(ActiveWizard().GetTaskItemCount(), 0u);
+    }
+}
+
+TEST_F(TaskTest, TheHingeSideDecidesWhichOfTwoLinesIsTheReference)
+{
+    const struct {
+        int nMethodId;
+        LineTypeT eLeft, eRight;
+    } aoCases[] = {{SO_StakeSlope, LINE_LftSlope, LINE_RgtSlope},
+                   {SO_CheckSlope, LINE_LftSlope, LINE_RgtSlope},
+                   {SO_StakeXSlope, LINE_LftXSlope, LINE_RgtXSlope},
+                   {SO_CheckXSlope, LINE_LftXSlope, LINE_RgtXSlope},
+                   {SO_CheckCrown, LINE_LftCrown, LINE_RgtCrown}};
+    const auto Names = [](RefHingeLineT eSide) {
+        ActiveWizard().SetRefHingeLine(eSide);
+        return ActiveWizard().GetMethodLine()->GetName() + ActiveWizard().GetMethodSecondLine()->GetName();
+    };
+    for (const auto& oCase : aoCases) {
+        BeginAfresh(oCase.nMethodId);
+        Select("L", oCase.eLeft);
+        Select("R", oCase.eRight);
+        EXPECT_EQ(Names(RHL_Left), "LR") << oCase.nMethodId;
+        EXPECT_EQ(Names(RHL_Right), "RL") << oCase.nMethodId;
+    }
+}
+
+TEST_F(TaskTest, ADataJobAloneGivesOneLayerAroundItsLine)
+{
+    UseDataJobWithLine("Fence");
+    JobSelectionInfoC::Instance()->SetUseAlignJob(false);
+    Begin(SO_CheckIndivStringline);
+    ASSERT_EQ(ActiveWizard().GetLayerCount(), 1u);
+    EXPECT_EQ(ActiveWizard().GetLayerName(0), "DataJobLayer");
+    EXPECT_EQ(ActiveCentreline()->GetName(), "Fence");
+
+    Select("Fence", LINE_Mid);
+    Measure(At(130, 11, 0));
+    EXPECT_NEAR(ActiveSetoutModel()->GetChainage(MVI_ActSta).GetDbl(), 30, 1e-9);
+    EXPECT_NEAR(Item(MVI_ActHosPntCtl), 1, 1e-9);
+}
+
+TEST_F(TaskTest, OnlyAnIndividualMethodMakesDoWithoutACentreline)
+{
+    m_oLayer.Delete();
+    EXPECT_FALSE(ActiveWizard().GetLayerFromDb());
+
+    m_oRoadJob.Add(ODM::DbLayerC{"Loose"}).AddLine(m_oCentreline, 0);
+    BeginAfresh(SO_StakeStringline);
+    EXPECT_FALSE(ActiveWizard().AllLayersHaveCentreline());
+    EXPECT_FALSE(ActiveCentreline());
+
+    BeginAfresh(SO_StakeIndivStringline);
+    ASSERT_TRUE(ActiveCentreline());
+    EXPECT_EQ(ActiveCentreline()->GetName(), "CL");
+}
+
+} // namespace
+} // namespace KVX
