@@ -1,17 +1,16 @@
 #include "STO_Application.hpp"
-#include "Start/QAF_Start.hpp"
 
 extern "C" int Start10005(int, int)
 {
-    return QAF::RunApplication<STO::StakeoutNoDtmApplC>(10005);
+    return QAF::RunApplication<STO::StakeoutNoDtmApplC, STO::StakeoutExecTesterC>(10005);
 }
 
 extern "C" int Start10006(int, int)
 {
-    return QAF::RunApplication<STO::StakeoutDtmOnlyApplC>(10006);
+    return QAF::RunApplication<STO::StakeoutDtmOnlyApplC, STO::StakeoutExecTesterC>(10006);
 }
 
 extern "C" int Start10007(int, int)
 {
-    return QAF::RunApplication<STO::StakeoutDtmAndPointsApplC>(10007);
+    return QAF::RunApplication<STO::StakeoutDtmAndPointsApplC, STO::StakeoutExecTesterC>(10007);
 }

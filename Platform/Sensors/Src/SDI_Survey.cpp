@@ -6,6 +6,36 @@
 #include "UTL_Clock.hpp"
 
 namespace SDI {
+namespace {
+
+/// The clock tells local time, whose offset is not the same all year.
+double GetUnixTime()
+{
+    const UTL::TimeStampT dNow = UTL::ClockC::Now();
+    const double dRoughly = (dNow - UTL::ClockC::FromUnixTime(0.0)) * UTL::SECONDS_PER_DAY;
+    return dRoughly + (dNow - UTL::ClockC::FromUnixTime(dRoughly)) * UTL::SECONDS_PER_DAY;
+}
+
+/// Takes a short step along the azimuth and sees where it leads in the grid, which may be turned or mirrored. Without
+/// a grid the azimuth stands.
+double ToGridBearing(const PositionC& oPlace, double dAzimuth)
+{
+    constexpr double STEP = 1e-6;
+    constexpr double ECCENTRICITY_SQUARED = 0.00669438;
+    const double dLatitude = oPlace.GetLatitude();
+    const double dNormalToMeridian =
+        (1.0 - ECCENTRICITY_SQUARED * std::pow(std::sin(dLatitude), 2)) / (1.0 - ECCENTRICITY_SQUARED);
+    const auto fnInGrid = [&](double dStep) {
+        return TryToGrid(
+            PositionC::FromGeodetic(dLatitude + dStep * std::cos(dAzimuth) * dNormalToMeridian,
+                                    oPlace.GetLongitude() + dStep * std::sin(dAzimuth) / std::cos(dLatitude), 0.0));
+    };
+    const std::optional<PositionC> oFrom = fnInGrid(0.0);
+    const std::optional<PositionC> oTo = fnInGrid(STEP);
+    return oFrom && oTo ? ComputeInverse(*oFrom, *oTo).dBearing : dAzimuth;
+}
+
+} // namespace
 
 MAT::PositionC ToPlainPosition(const PositionC& oPosition)
 {
@@ -65,8 +95,8 @@ std::optional<double> ComputeSunBearing(const PositionC& oPosition)
 {
     try {
         const PositionC oPlace = Convert(oPosition, CVT::TG_Wgs84Geodetic);
-        const double dUnixTime = (UTL::ClockC::Now() - UTL::ClockC::FromUnixTime(0.0)) * UTL::SECONDS_PER_DAY;
-        return MAT::ComputeSunBearing(oPlace.GetLatitude(), oPlace.GetLongitude(), dUnixTime);
+        return ToGridBearing(oPlace,
+                             MAT::ComputeSunBearing(oPlace.GetLatitude(), oPlace.GetLongitude(), GetUnixTime()));
     } catch (const CVT::ErrorC&) {
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 // The stakeout as other applications use it, and with sensor libraries missing.
 #include "AppBaseFixture.hpp"
+#include "CVT_CoordinateSystem.hpp"
 #include "Model/STO_Records.hpp"
 #include "SDI_SimulatedSite.hpp"
 #include "SDI_SystemState.hpp"
@@ -14,6 +15,27 @@ namespace {
 
 using TpsFactoryC =
     SensorControllerFactoryC<SDI::MS_Tps, TPS::TpsConfigModelC, TPS::TpsConfigControllerC, TPS::TpsStakeoutControllerC>;
+
+/// The time zone, for as long as it lives.
+class ZoneC {
+public:
+    explicit ZoneC(const char* szZone)
+    {
+        if (const char* szOld = std::getenv("TZ"))
+            m_strOld = szOld;
+        setenv("TZ", szZone, 1);
+        tzset();
+    }
+
+    ~ZoneC()
+    {
+        m_strOld ? setenv("TZ", m_strOld->c_str(), 1) : unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> m_strOld;
+};
 
 class StakeCaller : public AppBaseFixtureC {
 protected:
@@ -30,9 +52,9 @@ protected:
 
     /// The model, to preset before `Run`.
     template <class ControllerT>
-    StakeoutModelC& Prepare(std::initializer_list<const char*> aszFlags)
+    StakeoutModelC& Prepare(std::initializer_list<const char*> aszFlags, const StakeoutOptionsC& oOptions = {})
     {
-        m_poController = std::make_unique<ControllerT>();
+        m_poController = std::make_unique<ControllerT>(nullptr, oOptions);
         m_poKeptModel = m_poController->GetModel();
         for (const char* szFlag : aszFlags)
             m_poController->GetStakeModel().SetValue(szFlag, true);
@@ -59,6 +81,9 @@ protected:
 
     static std::string GetKeyLabel(int nPosition) { return Desktop().BuildScreen().oKeys[nPosition].strLabel; }
 
+    void Present(GUI::ScreenC oScreen) override { m_strStatuses += oScreen.bBusy ? oScreen.strStatus : ""; }
+
+    std::string m_strStatuses; ///< What was said while the screen was busy.
     ODM::PointRefC m_oP2;
     std::unique_ptr<StakeoutControllerC> m_poController;
     UTL::RefPtrC<GUI::ModelC> m_poKeptModel;
@@ -130,6 +155,69 @@ TEST_F(StakeCaller, PresetsKeysTitleAndStation)
     EXPECT_NEAR(TPI::Sensor()->GetAngles().dHz, std::numbers::pi, 1e-9);
     PressInTurn({"Continue"});
     EXPECT_EQ(m_nExitCode, GUI::EC_KEY_CONT);
+}
+
+TEST_F(StakeCaller, SaysThatItLooksForTheNearestPoint)
+{
+    SDI::SystemStateC::Instance().SetActiveMeasSys(SDI::MS_Gnss);
+    Prepare<GPS::GpsStakeoutControllerC>({});
+    Run();
+    PressInTurn({"Nearest"});
+    EXPECT_NE(m_strStatuses.find("nearest point"), std::string::npos);
+}
+
+TEST_F(StakeCaller, DoesWithoutSettingsAndCheck)
+{
+    StakeoutModelC& oModel = Prepare<TPS::TpsStakeoutControllerC>({}, {.bConfiguration = false, .bDiffCheck = false});
+    oModel.GetConfigModel().Set(&SettingsC::bPosCheck, true);
+    Run();
+    EXPECT_EQ(GetKeyLabel(GUI::FK_ShiftF2), "");
+    PressInTurn({"Distance", "Store"});
+    EXPECT_TRUE(oModel.IsSet(Keys::POINT_STORED));
+}
+
+TEST_F(StakeCaller, UsesTheCallersDialogSettingsAndCheck)
+{
+    StakeoutModelC& oModel = Prepare<TPS::TpsStakeoutControllerC>({}, {false, false, false});
+    oModel.GetConfigModel().Set(&SettingsC::bPosCheck, true);
+    const auto& oFrame = m_poController->MakeDialog<StakeoutDialogC>(StakeoutControllerC::DLG_STAKEOUT, oModel);
+    for (const auto& [eId, szTitle] : {std::pair{StakeoutControllerC::CTL_CONFIG, "Own settings"},
+                                       std::pair{StakeoutControllerC::CTL_DIFF_CHECK, "Own check"}})
+        m_poController->AddController(eId, std::make_unique<GUI::ControllerC>())->MakeDialog(0).SetTitle(szTitle);
+    Run();
+    EXPECT_EQ(oFrame.GetActivePageId(), StakeoutDialogC::PAGE_Stake);
+    PressInTurn({"Config"});
+    EXPECT_EQ(Desktop().BuildScreen().strTitle, "Own settings");
+    Back();
+    PressInTurn({"Distance", "Store"});
+    EXPECT_EQ(Desktop().BuildScreen().strTitle, "Own check");
+    EXPECT_FALSE(oModel.IsSet(Keys::POINT_STORED));
+}
+
+/// At 48 N, 12 E on 21 June, 10:00 summer time: declination 23.44 and hour angle -48.45 degrees give the azimuth
+/// 105.16. Grid north lies 2.23 degrees east of north there, so the sun stands at 102.93 in the grid.
+TEST_F(StakeCaller, FacesTheSunInTheGridAndInSummerTime)
+{
+    const ZoneC oZone("CET-1CEST,M3.5.0,M10.5.0/3");
+    const int nYear = UTL::DateTimeC::FromTimeStamp(UTL::ClockC::Now()).nYear + 1;
+    // In two steps, as the first may pass the change to summer time.
+    for (const int nDay : {20, 21})
+        UTL::ClockC::Advance(std::llround((UTL::DateTimeC{nYear, 6, nDay, 10}.ToTimeStamp() - UTL::ClockC::Now()) *
+                                          UTL::SECONDS_PER_DAY * 1000.0));
+    const auto oSystem = CVT::CoordinateSystemC::Utm(32, CVT::HS_North);
+    QAF::GetMeasJob().SetCoordinateSystem(oSystem);
+    CVT::SetActiveSystem(oSystem);
+    SDI::SystemStateC::Instance().SetActiveMeasSys(SDI::MS_Gnss);
+    SDI::SimulatedSiteC::Instance().SetPole(723776, 5320655, 10);
+    AddPoint("North", 723776, 5320665);
+
+    StakeoutModelC& oModel = Prepare<GPS::GpsStakeoutControllerC>({});
+    oModel.SetValue(Keys::POINT_SELECT, StringC("North"));
+    oModel.SetValue(Keys::ORIENTATION, ORI_Sun);
+    Run();
+    const double dSun = 102.93 * std::numbers::pi / 180.0;
+    EXPECT_NEAR(oModel.GetDeltas().dInOut, 10.0 * std::cos(dSun), 0.03);
+    EXPECT_NEAR(oModel.GetDeltas().dLeftRight, -10.0 * std::sin(dSun), 0.03);
 }
 
 TEST_F(StakeCaller, TheBullsEyeTestLeavesThePoleOut)

@@ -1,7 +1,9 @@
 #include "AppBaseFixture.hpp"
+#include "CVT_CoordinateSystem.hpp"
 #include "GMP_Curves.hpp"
 #include "MAT_Angle.hpp"
 #include "Reference/STO_ManageReferenceNewEdit.hpp"
+#include "Reference/STO_RefLineMapView.hpp"
 
 namespace STO {
 namespace {
@@ -130,6 +132,44 @@ TEST_F(StakeReference, GeographicPointInAJobWithoutGrid)
     EXPECT_NEAR(spLine->GetToPoint().GetX(), 0.2 + 100.0 / 6378137.0, 1e-10);
     ASSERT_TRUE(oModel.Store());
     EXPECT_EQ(oModel.GetFeatureRef().GetGeometry<GMP::Polyline2DC>()->GetSegmentCount(), 1U);
+}
+
+/// Half a circle on 100 m of the equator, at the middle of a UTM zone, where the scale is 0.9996.
+TEST_F(StakeReference, AGeographicArcHasALengthOnceItsJobHasAGrid)
+{
+    const ODM::DbDatabaseC oJob(ODM::DbConnectionC(CPI::MD_Local).Create(ODM::DbJobC{.strName = "Globe"}));
+    const auto fnAdd = [&](const char* szName, double dEast, double dNorth) {
+        const auto oPosition = SDI::PositionC::FromGeodetic(dNorth / 6335439.3, MAT::PI / 20 + dEast / 6378137.0, 0.0);
+        return oJob.Add(ODM::DbPointC{.strName = szName, .oPosition = oPosition});
+    };
+    ModelC oModel(RK_Arc, oJob);
+    oModel.GetInput() = {.strName = "R",
+                         .nMethod = RAM_ThreePoints,
+                         .aoPoints = {fnAdd("A", 0, 0), fnAdd("B", 50, 50), fnAdd("C", 100, 0)}};
+    EXPECT_TRUE(IsUndefined(oModel.ComputeLength()));
+    ASSERT_TRUE(oModel.Store());
+
+    oJob.SetCoordinateSystem(CVT::CoordinateSystemC::Utm(32, CVT::HS_North));
+    ModelC oStored(RK_Arc, oJob);
+    ASSERT_TRUE(oStored.SetFeatureRef(oModel.GetFeatureRef()));
+    EXPECT_NEAR(oStored.ComputeLength(), 0.9996 * 50.0 * MAT::PI, 1e-3);
+}
+
+TEST_F(StakeReference, ADerivedMapShowsTheMeasuredPoints)
+{
+    struct MapC : RefLineMapViewControllerC {
+        using RefLineMapViewControllerC::RefLineMapViewControllerC;
+        bool ShowMeasuredPoints() const override { return true; }
+    };
+    constexpr int LAYER_MEASURED = 7;
+    const ODM::DbDatabaseC oDesign(AddJob("Design"));
+    const auto fnGetLayer = [](GUI::ControllerC& oMap) {
+        return oMap.GetDialog<QAF::MapDialogC>(0)->GetLayer<QAF::DbPointLayerC>(LAYER_MEASURED);
+    };
+    EXPECT_EQ(fnGetLayer(Start<RefLineMapViewControllerC>(*new ModelC(RK_Line, oDesign))), nullptr);
+    QAF::DbPointLayerC* poLayer = fnGetLayer(Start<MapC>(*new ModelC(RK_Line, oDesign)));
+    ASSERT_NE(poLayer, nullptr);
+    EXPECT_TRUE(poLayer->MakeItem(m_oTop.GetUniqueId()));
 }
 
 TEST_F(StakeReference, MeasuringBorrowsTheMeasurementJob)

@@ -3,8 +3,12 @@
 #include "Config/STO_ConfigController.hpp"
 #include "GUI_Application.hpp"
 #include "Measure/QAF_MeasSys.hpp"
+#include "Start/QAF_Start.hpp"
 
 namespace STO {
+
+/// A stakeout can always be started; what it lacks, it says on its own screens.
+using StakeoutExecTesterC = QAF::DefaultExecuteTesterC;
 
 /// Job selection, then staking with the active sensor. It works with whichever sensor libraries are loaded.
 class StakeoutApplC : public GUI::ApplicationC {

@@ -36,6 +36,7 @@ constexpr UTL::TextC K_SO_TURN_2D{APPLICATION, 10, "Turn 2D"};
 constexpr UTL::TextC K_SO_TURN_3D{APPLICATION, 152, "Turn 3D"};
 constexpr UTL::TextC CM_STAKE_THIS_POINT_TOK{APPLICATION, 9553, "Stake this point"};
 constexpr UTL::TextC CM_STAKE_VERTICES_TOK{APPLICATION, 9554, "Stake the vertices"};
+constexpr UTL::TextC I_SO_SEEKING_NEAREST{APPLICATION, 79, "Looking for the nearest point..."};
 constexpr UTL::TextC I_SO_OFF_DTM{APPLICATION, 107, "The DTM has no height at this position."};
 constexpr UTL::TextC I_SO_ON_TARGET{APPLICATION, 184, "The pole is on the target."};
 constexpr UTL::TextC M_SO_NO_TARGET{"There is no point to stake. Choose a design job that has points, or key one in."};

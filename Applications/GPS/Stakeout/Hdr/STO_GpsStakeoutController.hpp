@@ -14,7 +14,9 @@ public:
     static constexpr int CONTROLLER_ID = 1001;
 
     /// Without a configuration model it makes and loads one.
-    explicit GpsStakeoutControllerC(StoGpsConfigModelC* poConfig = nullptr);
+    explicit GpsStakeoutControllerC(StoGpsConfigModelC* poConfig = nullptr, const StakeoutOptionsC& oOptions = {});
+    /// Works on the caller's model, which it holds by count.
+    explicit GpsStakeoutControllerC(StoGpsStakeoutModelC& oModel, const StakeoutOptionsC& oOptions = {});
 
     /// Initialises the receiver. The stakeout's own key bar leaves this key out.
     void OnShiftF4Pressed() override;

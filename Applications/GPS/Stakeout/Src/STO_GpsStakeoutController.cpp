@@ -16,9 +16,13 @@ bool g_bReverseView = false;
 
 } // namespace
 
-GpsStakeoutControllerC::GpsStakeoutControllerC(StoGpsConfigModelC* poConfig)
-    : StakeoutControllerC(*new StoGpsStakeoutModelC(GpsConfigControllerC(poConfig).GetStakeConfig())),
-      MeasurementC(GetModelAs<QGF::SurveyModelC>())
+GpsStakeoutControllerC::GpsStakeoutControllerC(StoGpsConfigModelC* poConfig, const StakeoutOptionsC& oOptions)
+    : GpsStakeoutControllerC(*new StoGpsStakeoutModelC(GpsConfigControllerC(poConfig).GetStakeConfig()), oOptions)
+{
+}
+
+GpsStakeoutControllerC::GpsStakeoutControllerC(StoGpsStakeoutModelC& oModel, const StakeoutOptionsC& oOptions)
+    : StakeoutControllerC(oModel, oOptions), MeasurementC(GetModelAs<QGF::SurveyModelC>())
 {
     AddGuardController(CTL_MEAS_START, CreateMeasStartController());
     GetCorrectionLink().BindKey(*this);

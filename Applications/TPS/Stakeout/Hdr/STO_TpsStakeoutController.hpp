@@ -17,7 +17,9 @@ public:
     enum ExitT { EC_StoredOnDistance = 1003, EC_StoredOnKey = 1004 };
 
     /// Without a configuration model it makes and loads one.
-    explicit TpsStakeoutControllerC(TpsConfigModelC* poConfig = nullptr);
+    explicit TpsStakeoutControllerC(TpsConfigModelC* poConfig = nullptr, const StakeoutOptionsC& oOptions = {});
+    /// Works on the caller's model, which it holds by count.
+    explicit TpsStakeoutControllerC(TpsStakeoutModelC& oModel, const StakeoutOptionsC& oOptions = {});
 
 protected:
     QAF::MeasurementBaseC& GetMeasurement() override { return *this; }

@@ -15,9 +15,13 @@ constexpr double ON_STATION_TOLERANCE = 0.0001;
 
 } // namespace
 
-TpsStakeoutControllerC::TpsStakeoutControllerC(TpsConfigModelC* poConfig)
-    : StakeoutControllerC(*new TpsStakeoutModelC(TpsConfigControllerC(poConfig).GetStakeConfig())),
-      MeasurementC(GetModelAs<QTF::SurveyModelC>())
+TpsStakeoutControllerC::TpsStakeoutControllerC(TpsConfigModelC* poConfig, const StakeoutOptionsC& oOptions)
+    : TpsStakeoutControllerC(*new TpsStakeoutModelC(TpsConfigControllerC(poConfig).GetStakeConfig()), oOptions)
+{
+}
+
+TpsStakeoutControllerC::TpsStakeoutControllerC(TpsStakeoutModelC& oModel, const StakeoutOptionsC& oOptions)
+    : StakeoutControllerC(oModel, oOptions), MeasurementC(GetModelAs<QTF::SurveyModelC>())
 {
     AddDialog(DLG_DIST_AVG, std::make_unique<QTF::DistAvgDlgC>(GetSurveyModel()));
     AddGuardController(CTL_MEAS_START, CreateMeasStartController());

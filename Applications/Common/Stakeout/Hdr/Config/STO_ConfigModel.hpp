@@ -31,6 +31,7 @@ enum ItemT {
     ITEM_PosCheck = 5017,
     ITEM_BullsEye = 5018,
     ITEM_AutoDist = 5019,
+    ITEM_PointList = 5020,
 };
 
 // The numbers of these enumerations are stored in the settings, and handed over by calling applications.

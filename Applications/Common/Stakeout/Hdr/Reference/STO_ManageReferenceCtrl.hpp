@@ -31,7 +31,8 @@ protected:
 
 private:
     void FillRow(GUI::RowC& oRow) const;
-    void Edit(const ODM::FeatureRefC& oFeature);
+    /// Without a feature it creates one, and proposes the name.
+    void Edit(const ODM::FeatureRefC& oFeature, const StringC& strNewName = {});
     void Delete();
     void UpdateFunctionKeys();
 

@@ -47,6 +47,8 @@ public:
     std::vector<GMP::Point3DC> ReadPoints() const;
     /// Null if the input gives no line or arc. For a stored reference, its own curve.
     GMP::SegmentPtrC BuildCurve() const;
+    /// The curve's length in the job's grid. Undefined without a curve, or if that has no place in the grid.
+    double ComputeLength() const;
 
     /// Adds the reference to the job, or renames it, and remembers the method. A failure is shown.
     bool Store();

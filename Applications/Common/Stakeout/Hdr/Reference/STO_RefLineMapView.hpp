@@ -11,6 +11,10 @@ public:
     explicit RefLineMapViewControllerC(ManageReferenceNewEditModelC& oModel);
 
 protected:
+    /// Whether the points of the measurement job are shown beside those of the reference's job. They cannot be picked.
+    virtual bool ShowMeasuredPoints() const { return false; }
+
+    void OnInitialize() override;
     void OnEnter() override;
     void OnControllerClosed(int /*nId*/, int /*nExitCode*/) override { UpdateGraphics(); }
     virtual void OnMapSelection(int nEvent, int nValue);

@@ -32,8 +32,10 @@ public:
 protected:
     void OnShow() override;
     void OnClose(int /*nExitCode*/) override { m_oTimer.Stop(); }
+    void OnCtrlEvent(int nEvent, int nCtrlId) override;
 
 private:
+    void OnModelNotify(int nItem, int nValue);
     void OnTimer();
 
     StakeoutControllerC& m_oController;
@@ -43,6 +45,7 @@ private:
     QAF::BullsEyeDrawCtrlC* m_poBullsEyeCtrl;
     double m_dTestAngle = 0.0;
     UTL::TimerC m_oTimer{[this] { OnTimer(); }};
+    OBS::ObserverC m_oModelObserver{this, &StakePageDialogC::OnModelNotify};
 };
 
 } // namespace STO

@@ -14,6 +14,14 @@
 
 namespace STO {
 
+/// What a stakeout controller makes for itself. In place of a part that is off it uses whatever has been added under
+/// that part's id before the first start. It can do without settings and without the check, but not without a dialog.
+struct StakeoutOptionsC {
+    bool bStakeoutDialog = true; ///< The frame, a `StakeoutDialogC`; the controller puts its pages into it.
+    bool bConfiguration = true;
+    bool bDiffCheck = true;
+};
+
 /// Stakes out: chooses the target, guides to it, checks and stores the point, and goes on to the next. A sensor derives
 /// from it and from its measurement object. A calling application presets the model before the first start.
 class StakeoutControllerC : public MapViewControllerC, public QAF::MeasSysControllerI {
@@ -47,7 +55,10 @@ public:
     void OnMeasSysChange(GUI::ControllerC& oOther) override;
 
 protected:
-    using MapViewControllerC::MapViewControllerC;
+    StakeoutControllerC(StakeoutModelC& oModel, const StakeoutOptionsC& oOptions)
+        : MapViewControllerC(oModel), m_oOptions(oOptions)
+    {
+    }
 
     // What a sensor supplies.
     virtual QAF::MeasurementBaseC& GetMeasurement() = 0;
@@ -126,7 +137,8 @@ private:
     bool SelectInList(const ODM::PointRefC& oPoint) const;
     void TakeListedPoint();
     void GoToNextPoint();
-    void GoToNextTarget(const SDI::PositionC& oFrom);
+    ODM::PointRefC SeekNextTarget(const SDI::PositionC& oFrom) const;
+    void GoToNextTarget(const ODM::PointRefC& oNearest);
     void LoadDtm();
     void RetrieveLastPoint();
     void RetrieveOrientRefPt();
@@ -135,12 +147,14 @@ private:
     // Storing.
     void PrepareMeasurementRecord();
     bool CheckManualPointId() const;
+    bool RunDiffCheck();
     bool WriteToJobs();
     // These three run inside its transaction, and throw.
     ODM::PointRefC StoreManualPoint();
     void StoreStakeResult(const ODM::PointRefC& oStored, ODM::PointRefC oDesignPoint) const;
     void MarkPointStaked() const;
 
+    StakeoutOptionsC m_oOptions;
     StakeoutDialogC* m_poDialog = nullptr;
     StakePageDialogC* m_poStakePage = nullptr;
     SDI::PositionC m_oOriRefPoint;

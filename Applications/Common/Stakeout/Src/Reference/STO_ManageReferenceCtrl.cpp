@@ -1,5 +1,6 @@
 #include "Reference/STO_ManageReferenceCtrl.hpp"
 
+#include "GUI_FrontEnd.hpp"
 #include "GUI_Gui.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "QAF_Texts.hpp"
@@ -13,6 +14,27 @@ constexpr int ID_ManageController = 1;
 constexpr int ID_NewEditController = 1;
 constexpr int MSG_AskDelete = 67;
 enum ColumnT { colName, colDate };
+
+/// Keeps what was typed to search it, until a row is chosen in another way.
+class ManageReferenceListCtrlC : public GUI::ListDynCtrlC {
+public:
+    using ListDynCtrlC::ListDynCtrlC;
+
+    StringC TakeTypedText() { return std::exchange(m_strTyped, {}); }
+
+    bool HandleInput(const GUI::InputC& oInput) override
+    {
+        using enum GUI::InputC::KindT;
+        if (oInput.eKind == IK_Search)
+            m_strTyped = oInput.strText;
+        else if (oInput.eKind == IK_Up || oInput.eKind == IK_Down || oInput.eKind == IK_SelectRow)
+            m_strTyped.Clear();
+        return ListDynCtrlC::HandleInput(oInput);
+    }
+
+private:
+    StringC m_strTyped;
+};
 
 class ManageReferenceComboBoxC : public GUI::ComboBoxDynCtrlC {
 public:
@@ -50,12 +72,12 @@ ManageReferenceControllerC::ManageReferenceControllerC(UTL::RefPtrC<ManageRefere
     : m_poReferences(std::move(poReferences))
 {
     auto& oList = MakeDialog<GUI::TableDialogC>(0, m_poReferences->GetKind() == RK_Arc ? T_SO_ARCS : T_SO_LINES)
-                      .MakeList<GUI::ListDynCtrlC>(m_poReferences, [this](GUI::RowC& oRow) { FillRow(oRow); });
+                      .MakeList<ManageReferenceListCtrlC>(m_poReferences, [this](GUI::RowC& oRow) { FillRow(oRow); });
     oList.AddCol(QAF::P_NAME_TOK, colName);
     oList.AddCol(QAF::P_DATE_TOK, colDate);
     oList.ConfirmWithKey();
     SetKey(FK_F1, GUI::K_CONT_TOK);
-    SetKey(FK_F2, QAF::K_NEW_TOK, [this] { Edit({}); });
+    SetKey(FK_F2, QAF::K_NEW_TOK, [this, &oList] { Edit({}, oList.TakeTypedText()); });
     SetKey(FK_F3, QAF::K_EDIT_TOK, [this] { Edit(m_poReferences->GetCurrentFeatureRef()); });
     SetKey(FK_F4, QAF::K_DELETE_TOK, [this] { Delete(); });
     UpdateFunctionKeys();
@@ -69,10 +91,11 @@ void ManageReferenceControllerC::FillRow(GUI::RowC& oRow) const
     oRow.SetItemText(colDate, UTL::FormatDate(oSummary.dCreationTime));
 }
 
-void ManageReferenceControllerC::Edit(const ODM::FeatureRefC& oFeature)
+void ManageReferenceControllerC::Edit(const ODM::FeatureRefC& oFeature, const StringC& strNewName)
 {
     const UTL::RefPtrC<ManageReferenceNewEditModelC> poModel =
         new ManageReferenceNewEditModelC(m_poReferences->GetKind(), m_poReferences->GetDatabase());
+    poModel->GetInput().strName = strNewName.Left(ODM::DbFeatureC::MAX_FEATURE_ID_SIZE);
     if (!oFeature || poModel->SetFeatureRef(oFeature))
         RunController(ID_NewEditController, std::make_unique<ManageReferenceNewEditControllerC>(*poModel));
 }

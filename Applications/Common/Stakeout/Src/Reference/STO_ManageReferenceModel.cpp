@@ -1,6 +1,7 @@
 #include "Reference/STO_ManageReferenceModel.hpp"
 
 #include "CPI_ConfigSetArchive.hpp"
+#include "CVT_CoordinateSystem.hpp"
 #include "GMP_Curves.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "MAT_Angle.hpp"
@@ -53,13 +54,18 @@ GMP::Point3DC ReadGeographicPoint(const ODM::PointRefC& oPoint)
     return oGeographic;
 }
 
+GMP::SpatialReferencePtrC MakeGridRound(const GMP::Point3DC& oGeographic)
+{
+    constexpr double MARGIN = 3.0 * MAT::PI / 180.0;
+    const GMP::CoordC oMiddle = oGeographic.GetCoord();
+    const GMP::LineC oDiagonal({oMiddle.dX - MARGIN, oMiddle.dY - MARGIN}, {oMiddle.dX + MARGIN, oMiddle.dY + MARGIN});
+    return GMP::ProjectionHelperC::CreateProjectedCoordinateSystem(oDiagonal.GetExtent());
+}
+
 /// Brings geographic points into a grid round the first of them.
 bool ProjectTemporarily(std::vector<GMP::Point3DC>& aoPoints)
 {
-    constexpr double MARGIN = 3.0 * MAT::PI / 180.0;
-    const GMP::CoordC oMiddle = aoPoints.front().GetCoord();
-    const GMP::LineC oDiagonal({oMiddle.dX - MARGIN, oMiddle.dY - MARGIN}, {oMiddle.dX + MARGIN, oMiddle.dY + MARGIN});
-    const auto spGrid = GMP::ProjectionHelperC::CreateProjectedCoordinateSystem(oDiagonal.GetExtent());
+    const auto spGrid = MakeGridRound(aoPoints.front());
     return spGrid && std::ranges::all_of(aoPoints, [&](auto& oPoint) { return oPoint.Project(spGrid) == GMP::GMP_OK; });
 }
 
@@ -148,6 +154,25 @@ GMP::SegmentPtrC ManageReferenceNewEditModelC::BuildCurve() const
         return Construct(aoPoints);
     const GMP::SegmentPtrC spCurve = ProjectTemporarily(aoPoints) ? Construct(aoPoints) : nullptr;
     return spCurve && spCurve->Project(spOwnSystem) == GMP::GMP_OK ? spCurve : nullptr;
+}
+
+/// A geographic curve has the same shape in any grid, so the chord gives the scale from a temporary one to the job's.
+double ManageReferenceNewEditModelC::ComputeLength() const
+{
+    const GMP::SegmentPtrC spCurve = BuildCurve();
+    if (!spCurve || !spCurve->IsGeographic())
+        return spCurve ? spCurve->GetLength() : UNDEFINED;
+
+    CVT::CoordinateSystemC oSystem;
+    QAF::ReadFromJob([&] { oSystem = m_oJob.GetCoordinateSystem(); }, QAF::MSG_Silent);
+    const CVT::ConverterC oConverter(oSystem);
+    const auto oFrom = SDI::TryToGrid(SDI::FromGeoPoint(spCurve->GetFromPoint()), oConverter);
+    const auto oTo = SDI::TryToGrid(SDI::FromGeoPoint(spCurve->GetToPoint()), oConverter);
+    const GMP::SegmentPtrC spPlane = spCurve->Clone();
+    if (!oFrom || !oTo || spPlane->Project(MakeGridRound(spCurve->GetFromPoint())) != GMP::GMP_OK)
+        return UNDEFINED;
+    return spPlane->GetLength() * std::hypot(oTo->dEast - oFrom->dEast, oTo->dNorth - oFrom->dNorth) /
+           spPlane->GetFromPoint().GetClosestDistance(spPlane->GetToPoint());
 }
 
 GMP::SegmentPtrC ManageReferenceNewEditModelC::Construct(const std::vector<GMP::Point3DC>& aoPoints) const

@@ -150,9 +150,7 @@ void ManageNewEditInputDlgC::ShowMethod()
     m_poRadiusCtrl->SetVisible(m_oModel.IsByRadius());
     m_poLengthCtrl->SetVisible(!bByDirection);
     SetInfoText(m_oModel.IsByRadius() ? StringC(I_SO_RADIUS_SIGN) : StringC());
-
-    const GMP::SegmentPtrC spCurve = m_oModel.BuildCurve();
-    m_poLengthCtrl->SetValue(spCurve ? spCurve->GetLength() : UNDEFINED);
+    m_poLengthCtrl->SetValue(m_oModel.ComputeLength());
 }
 
 /// The point must come to lie in the reference's job.

@@ -1,5 +1,6 @@
 #include "Reference/STO_RefLineMapView.hpp"
 
+#include "Jobs/QAF_AppSystemInfo.hpp"
 #include "Points/QAF_DMPointEdit.hpp"
 #include "QAF_Texts.hpp"
 #include "STO_ReferenceTexts.hpp"
@@ -7,7 +8,7 @@
 namespace STO {
 namespace {
 
-enum LayerT { LID_DbPoint = 1, LID_DbLine, LID_DbArea, LID_Cad = 6, LID_RefGraphics = 8 };
+enum LayerT { LID_DbPoint = 1, LID_DbLine, LID_DbArea, LID_Cad = 6, LID_MeasPoints, LID_RefGraphics = 8 };
 constexpr int CTL_PointEditor = 0;
 constexpr UTL::TextC PROMPTS[] = {I_SO_PICK_START, I_SO_PICK_SECOND, I_SO_PICK_END};
 
@@ -28,6 +29,12 @@ RefLineMapViewControllerC::RefLineMapViewControllerC(ManageReferenceNewEditModel
     m_oMap.AddStockCommands({QAF::CMD_TURN_TO_POINT, QAF::CMD_TURN_TO_HERE});
     m_oMapObserver.Attach(m_oMap.GetMapSubject());
     SetKey(FK_F3, QAF::K_EDIT_TOK, [this] { OpenPointEditor(); });
+}
+
+void RefLineMapViewControllerC::OnInitialize()
+{
+    if (ShowMeasuredPoints() && !(QAF::GetMeasJob() == m_oModel.GetDatabase()))
+        m_oMap.MakeLayer<QAF::DbPointLayerC>(LID_MeasPoints, QAF::GetMeasJob()).SetSelectable(false);
 }
 
 void RefLineMapViewControllerC::OnEnter()

@@ -26,6 +26,23 @@ StakePageDialogC::StakePageDialogC(StakeoutControllerC& oController, std::unique
     oPoleLine.SetLabel(oPoleLabel);
     oPoleLine.OnChange([this] { m_oController.UpdateStakeout(); });
     m_poBullsEyeCtrl = AddCtrl(std::move(poBullsEye));
+    m_oModelObserver.Attach(oModel.GetStakeSubject());
+}
+
+/// In the list the surveyor may have changed the filter, or the point that the guidance is oriented to.
+void StakePageDialogC::OnCtrlEvent(int nEvent, int /*nCtrlId*/)
+{
+    if (nEvent != QAF::DataManagementPointCtrlC::EV_ListChanged)
+        return;
+    m_oController.GetStakeModel().GetData().oSubject.Notify(ITEM_PointList);
+    m_oController.RefreshReferenceData();
+}
+
+/// The other sensor's page hears of it too.
+void StakePageDialogC::OnModelNotify(int nItem, int /*nValue*/)
+{
+    if (nItem == ITEM_PointList)
+        m_poPtIdCtrl->Reload();
 }
 
 void StakePageDialogC::RefreshCtrls(double dMeasuredHeight)

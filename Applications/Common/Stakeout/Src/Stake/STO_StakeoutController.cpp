@@ -45,7 +45,9 @@ void StakeoutControllerC::OnInitialize()
 {
     ApplyPresets();
     OpenDataJob();
-    m_poDialog = &MakeDialog<StakeoutDialogC>(DLG_STAKEOUT, GetStakeModel());
+    m_poDialog = GetDialog<StakeoutDialogC>(DLG_STAKEOUT);
+    if (m_oOptions.bStakeoutDialog || !VERIFY(m_poDialog != nullptr))
+        m_poDialog = &MakeDialog<StakeoutDialogC>(DLG_STAKEOUT, GetStakeModel());
     m_poStakePage = m_poDialog->AddPage(CreateStakePage(), TT_SO_STAKE_TOK, StakeoutDialogC::PAGE_Stake);
     SetUpMap(*m_poDialog->AddPage(std::make_unique<QAF::MapDialogC>(), TT_SO_MAP_TOK, StakeoutDialogC::PAGE_Map));
     AddMapCommands();
@@ -190,8 +192,10 @@ void StakeoutControllerC::SetSideKeys(bool bVisible, bool bEnabled)
     fnSet(FK_F5, K_SO_SURVEY, [this] { RunSurvey(); });
     if (const UTL::TextC oAverage = GetMeasurement().GetAveragingKeyText(); !oAverage.IsNone())
         fnSet(FK_ShiftF2, oAverage, [this] { ShowAverage(); });
-    else
+    else if (m_oOptions.bConfiguration || GetController(CTL_CONFIG))
         fnSet(FK_ShiftF2, K_SO_CONFIG, [this] { RunConfiguration(); });
+    else
+        MaskKey(FK_ShiftF2);
     SetFunctionKey(FK_ShiftF6, bVisible ? K_SO_QUIT : UTL::TextC(), [this] { Close(EC_KEY_QUIT); });
 }
 
@@ -213,6 +217,10 @@ void StakeoutControllerC::RunSurvey()
 
 void StakeoutControllerC::RunConfiguration()
 {
+    if (!m_oOptions.bConfiguration) {
+        SetActiveController(CTL_CONFIG);
+        return;
+    }
     std::unique_ptr<ConfigControllerC> poConfig = CreateConfigController();
     poConfig->RemoveKey(FK_F5);
     RunController(CTL_CONFIG, std::move(poConfig));

@@ -17,6 +17,8 @@ constexpr auto SOURCE_KEYED_TARGET = static_cast<ODM::PointSourceT>(140);
 enum MessageT {
     MSG_ApplSettings = 10005011,
     MSG_StakeResult = 10005012,
+    MSG_MarkStaked = 10005014,
+    MSG_ManualPoint = 10005020,
 };
 
 } // namespace
@@ -50,17 +52,14 @@ bool StakeoutControllerC::StoreStakedPoint()
     UpdateStakeout();
     if (!IsStakingFromList())
         oModel.SetDesignPoint({}, oModel.GetSurveyModel().GetPointId());
-    const DeltasC& oDeltas = oModel.GetDeltas();
-    if (!bCheckBypassed && (oDeltas.IsHeightOutOfLimit(GetSettings()) || oDeltas.IsPosOutOfLimit(GetSettings()))) {
-        RunController(CTL_DIFF_CHECK, std::make_unique<DiffCheckControllerC>(oModel, GetPolarLines()));
-        return false;
-    }
-    if (!WriteToJobs())
+    if ((!bCheckBypassed && RunDiffCheck()) || !WriteToJobs())
         return false;
 
     const SDI::PositionC oStaked = oModel.GetSurveyModel().GetPointPosition();
     m_bDone = oModel.IsSet(Keys::STORE_CLOSE);
     m_oSkipped.clear();
+    // The search comes first, since it takes the status line that is to say "stored".
+    const ODM::PointRefC oNearest = m_bDone ? ODM::PointRefC() : SeekNextTarget(oStaked);
     if (IsResultStoreWanted()) {
         oModel.SetValue(Keys::POINT_STORED, true);
         oModel.SetLastPt(oStaked, oModel.GetSurveyModel().GetPointId());
@@ -72,7 +71,21 @@ bool StakeoutControllerC::StoreStakedPoint()
         return true;
     if (IsPageActive(StakeoutDialogC::PAGE_Mask))
         ShowPage(StakeoutDialogC::PAGE_Stake);
-    GoToNextTarget(oStaked);
+    GoToNextTarget(oNearest);
+    return true;
+}
+
+/// True if a difference is over its limit, and the check has been opened.
+bool StakeoutControllerC::RunDiffCheck()
+{
+    const DeltasC& oDeltas = GetStakeModel().GetDeltas();
+    if (!oDeltas.IsHeightOutOfLimit(GetSettings()) && !oDeltas.IsPosOutOfLimit(GetSettings()))
+        return false;
+    if (m_oOptions.bDiffCheck)
+        AddController(CTL_DIFF_CHECK, std::make_unique<DiffCheckControllerC>(GetStakeModel(), GetPolarLines()));
+    if (!GetController(CTL_DIFF_CHECK))
+        return false;
+    SetActiveController(CTL_DIFF_CHECK);
     return true;
 }
 
@@ -92,17 +105,29 @@ bool StakeoutControllerC::CheckManualPointId() const
 /// The keyed target, the point, its result and the mark on the design point are kept together or not at all.
 bool StakeoutControllerC::WriteToJobs()
 {
-    return QAF::WriteToJob(
-        [this] {
-            const bool bManual = GetStakeModel().GetData().bManualStake && IsManualStoreWanted();
-            const ODM::PointRefC oKeyed = bManual ? StoreManualPoint() : ODM::PointRefC();
-            MarkPointStaked();
-            return !IsResultStoreWanted() || GetMeasurement().GetMeasResult().Store([&](const ODM::PointRefC& oStored) {
-                StoreStakeResult(oStored, oKeyed);
-                return true;
-            });
-        },
-        MSG_StakeResult);
+    // A keyed target is stored, a listed one is marked: never both.
+    const bool bManual = GetStakeModel().GetData().bManualStake && IsManualStoreWanted();
+    std::optional<ODM::DbErrorC> oTargetError;
+    const auto fnWrite = [&] {
+        ODM::PointRefC oKeyed;
+        try {
+            if (bManual)
+                oKeyed = StoreManualPoint();
+            else
+                MarkPointStaked();
+        } catch (const ODM::DbErrorC& oError) {
+            oTargetError = oError;
+            return false;
+        }
+        return !IsResultStoreWanted() || GetMeasurement().GetMeasResult().Store([&](const ODM::PointRefC& oStored) {
+            StoreStakeResult(oStored, oKeyed);
+            return true;
+        });
+    };
+    const bool bWritten = QAF::WriteToJob(fnWrite, MSG_StakeResult);
+    if (oTargetError)
+        QAF::ShowDbError(*oTargetError, bManual ? MSG_ManualPoint : MSG_MarkStaked);
+    return bWritten;
 }
 
 ODM::PointRefC StakeoutControllerC::StoreManualPoint()
@@ -159,7 +184,7 @@ void StakeoutControllerC::OnDiffCheckClosed(int nExitCode)
         if (oModel.IsDtmOnly())
             GetMeasurement().GetIdGenerator()->GenerateNextPointIdAfterStore();
         ShowPage(StakeoutDialogC::PAGE_Stake);
-        GoToNextTarget(oPole);
+        GoToNextTarget(SeekNextTarget(oPole));
     } else if (nExitCode != DiffCheckControllerC::EC_Back && oModel.GetData().bManualStake) {
         SetManualStake(false);
     }

@@ -160,6 +160,7 @@ void StakeoutControllerC::EnterDesignHeight(double dHeight)
 ODM::PointRefC StakeoutControllerC::FindNearestPoint(const SDI::PositionC& oFrom, bool bAsNextTarget) const
 {
     const GUI::BusyGuardC oBusy;
+    GUI::ShowStatus(I_SO_SEEKING_NEAREST);
     const auto fnAccept = [&](const ODM::PointSummaryC& oPoint) {
         return !bAsNextTarget || (oPoint.IsTargetCandidate() && !m_oSkipped.contains(oPoint.nId));
     };
@@ -171,6 +172,7 @@ ODM::PointRefC StakeoutControllerC::FindNearestPoint(const SDI::PositionC& oFrom
                 oNearest = ODM::FindNearestPoint(GetDataJob(), oFrom, oFilter, fnAccept);
             },
             MSG_NearestPoint);
+    GUI::ShowStatus({});
     return oNearest;
 }
 
@@ -186,10 +188,16 @@ void StakeoutControllerC::GoToNextPoint()
     oPoints.MoveTo(nCurrent);
 }
 
-void StakeoutControllerC::GoToNextTarget(const SDI::PositionC& oFrom)
+/// Null unless the settings ask for the nearest point, and one is left.
+ODM::PointRefC StakeoutControllerC::SeekNextTarget(const SDI::PositionC& oFrom) const
+{
+    return IsStakingFromList() && GetSettings().bNearestNextPt ? FindNearestPoint(oFrom, true) : ODM::PointRefC();
+}
+
+void StakeoutControllerC::GoToNextTarget(const ODM::PointRefC& oNearest)
 {
     if (IsStakingFromList() && GetSettings().bNearestNextPt)
-        SelectInList(FindNearestPoint(oFrom, true));
+        SelectInList(oNearest);
     else if (IsStakingFromList())
         GoToNextPoint();
     GetStakeModel().GetData().bDesignHeightKeyed = false;
