@@ -2,6 +2,7 @@
 #include "Shell/KVX_RoadApplicationBase.hpp"
 #include "Shell/KVX_RoadConfig.hpp"
 #include "Start/QAF_StartRequest.hpp"
+#include "ViewEdit/KVX_ViewEditData.hpp"
 
 namespace KVX {
 namespace {
@@ -95,6 +96,36 @@ TEST_F(ApplicationTest, ARequestToViewOpensAtItsLineAndPlaceAndEndsWithThatScree
     Back();
     Back();
     EXPECT_EQ(Desktop().GetApplicationCount(), 0);
+}
+
+TEST_F(ApplicationTest, AJobWithoutLayersCanBeNeitherViewedNorEdited)
+{
+    m_oLayer.Delete();
+    GUI::StartApplication(std::make_unique<GUI::SingleControllerAppC>(
+        std::make_unique<ViewEditDataControllerC>(m_oRoadJob.GetInfo()), CTL_ID_EDIT_VIEW_DATA));
+    Desktop().Settle();
+    for (const char* szKey : {"View", "Edit"}) {
+        m_strLastMessage.clear();
+        Press(szKey);
+        EXPECT_TRUE(StringC(m_strLastMessage).Contains("no layers"));
+        EXPECT_EQ(Title(), "View and edit data");
+    }
+}
+
+TEST_F(ApplicationTest, ATaskWhoseLineIsGoneIsNotLoaded)
+{
+    const ODM::FeatureRefC oKerb = AddParallel("Kerb", 5, 0);
+    Request(START_StakeManualSlope, oKerb, m_oRoadJob);
+    StartStaking();
+    Press("Save");
+    Press("Continue");
+    oKerb.Delete();
+    ActiveWizard().Reset(ObjectWizardModelC::RESET_JobPart);
+    ActiveWizard().GetLayerFromDb();
+    Press("Load");
+    Press("Continue");
+    EXPECT_TRUE(StringC(m_strLastMessage).Contains("cannot be loaded"));
+    EXPECT_EQ(Title(), "Tasks");
 }
 
 TEST_F(ApplicationTest, ABadStartRequestEndsTheApplication)

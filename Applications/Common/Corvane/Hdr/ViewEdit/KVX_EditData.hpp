@@ -40,8 +40,8 @@ public:
 private:
     ODM::DbDatabaseC m_oJob;
     KSN::UniqueIdT m_ulLayerId;
-    KSN::UniqueIdT m_ulOldCentrelineId;
-    KSN::UniqueIdT m_ulNewCentrelineId;
+    KSN::UniqueIdT m_ulOldCentrelineId = 0;
+    KSN::UniqueIdT m_ulNewCentrelineId = 0;
     std::vector<EditDataLineItemC> m_aoLines;
 };
 

@@ -113,10 +113,11 @@ private:
 } // namespace
 
 EditDataModelC::EditDataModelC(const ODM::DbDatabaseC& oJob, const KSN::LayerC& oLayer)
-    : m_oJob(oJob), m_ulLayerId(oLayer.GetUniqueId()), m_ulOldCentrelineId(oLayer.GetCentrelineId()),
-      m_ulNewCentrelineId(m_ulOldCentrelineId)
+    : m_oJob(oJob), m_ulLayerId(oLayer.GetUniqueId())
 {
     QAF::ReadFromJob([&] {
+        // Not the loaded layer's, which under an individual method may be a stand-in.
+        m_ulNewCentrelineId = m_ulOldCentrelineId = ODM::LayerRefC(oJob, m_ulLayerId).GetCentreline().GetUniqueId();
         for (const KSN::StringlinePtrC& spLine : oLayer.GetStringlines())
             m_aoLines.push_back(MakeItem(oJob, *spLine));
     });
