@@ -1,0 +1,177 @@
+#include "MethodFixture.hpp"
+#include "Methods/KVX_SetoutSlope.hpp"
+
+namespace KVX {
+namespace {
+
+class SlopeMethodsTest : public MethodFixtureC {
+protected:
+    /// From R down to T, at 2 to 1.
+    static void BeginDesignSlope()
+    {
+        Begin(SO_StakeSlope);
+        Select("R", LINE_LftSlope);
+        Select("T", LINE_RgtSlope);
+        ActiveWizard().SetRefHingeLine(RHL_Left);
+        EXPECT_EQ(Stake(150), KVX_OK);
+    }
+
+    /// A cut of 2 to 1 and a fill of 3 to 1.
+    static void BeginManualSlope(const StringC& strLine, DirectionT eDirection)
+    {
+        Begin(SO_StakeManualSlope).SetLong(MVI_DefSlpDir, eDirection);
+        Select(strLine, LINE_Mid);
+        SetItems({{MVI_DefRatCut, std::atan(2.0)}, {MVI_DefRatFil, std::atan(3.0)}});
+        EXPECT_EQ(Stake(150), KVX_OK);
+    }
+
+    static void SetExtension(SlopeExtensionT eExtension)
+    {
+        ActiveSettings().SetItemVal(RoadConfigModelC::MI_nExtendSlopesType, static_cast<std::int16_t>(eExtension));
+    }
+
+    /// At chainage 150, and above R or L.
+    static GMP::Point3DC OverEdge(double dOffset, double dAbove) { return At(150, dOffset, dAbove - 0.105); }
+};
+
+TEST_F(SlopeMethodsTest, TheCatchPointIsWhereTheSlopeHasTheHeightOfThePole)
+{
+    BeginDesignSlope();
+    ExpectItems({{MVI_DefEst, UNDEFINED}});
+    Measure(At(150, 7, -1.5));
+    ExpectItems({{MVI_ActVosPntSlp, 0.355}, {MVI_DelVosPntStk, -0.355}, {MVI_DelHosPntStk, -0.710}});
+    ExpectItems({{MVI_DefEst, 1035.032}, {MVI_DefNor, 2036.226}, {MVI_ActRatSlp, 2.034444}});
+    ExpectItems({{MVI_ActSosPnt, 0.317522}, {MVI_ActSquSlopeDist, 3.754358}, {MVI_ActSlpDstPntHng, 3.913119}});
+}
+
+TEST_F(SlopeMethodsTest, AManualSlopeIsCutAboveTheHingeAndFillBelow)
+{
+    const struct {
+        double dOut, dAbove, dCatchOut;
+        SlopeTypeT eRight, eLeft;
+    } CASES[] = {
+        {6.0, 1.5, 6.5, SLOPETYPE_CutRight, SLOPETYPE_CutLeft},
+        {6.0, -0.5, 5.0, SLOPETYPE_FillRight, SLOPETYPE_FillLeft},
+    };
+    for (const double dSide : {1.0, -1.0}) {
+        BeginManualSlope(dSide > 0 ? "R" : "L", dSide > 0 ? DIRECTION_RIGHT : DIRECTION_LEFT);
+        for (const auto& oCase : CASES) {
+            Measure(OverEdge(dSide * oCase.dOut, oCase.dAbove));
+            const GMP::Point3DC oCatch = OverEdge(dSide * oCase.dCatchOut, 0);
+            ExpectItems({{MVI_DefEst, oCatch.GetX()}, {MVI_DefNor, oCatch.GetY()}});
+            ExpectItems({{MVI_DelHosPntStk, dSide * (oCase.dCatchOut - oCase.dOut)}});
+            EXPECT_EQ(ActiveSetoutModel()->GetLong(MVI_ActSlpTyp), dSide > 0 ? oCase.eRight : oCase.eLeft);
+        }
+    }
+    EXPECT_TRUE(TakeMessages().empty());
+}
+
+TEST_F(SlopeMethodsTest, APoleLevelWithTheHingeStillHasStakeValues)
+{
+    BeginManualSlope("R", DIRECTION_RIGHT);
+    SwitchOn({MVI_ApplyDefHng});
+    ActiveSetoutModel()->SetLong(MVI_SlpHngTyp, SLOPEHT_ABSOLUTE);
+    SetItems({{MVI_DefHgtHng, 51}});
+    Measure({1034.8, 2036.4, 51});
+    ExpectItems({{MVI_DelHosPntStk, -2.5}, {MVI_DelVosPntStk, 1.25}});
+}
+
+TEST_F(SlopeMethodsTest, EachHingeTypePlacesTheHinge)
+{
+    BeginManualSlope("R", DIRECTION_RIGHT);
+    Select("CL", LINE_LftXSlope);
+    Select("R", LINE_RgtXSlope);
+    SwitchOn({MVI_ApplyDefHng});
+    SetItems({{MVI_DefHosHng, 1.0}, {MVI_DefHgtHng, 52}, {MVI_DefVosHng, 0.2}});
+    for (const auto& [eType, dOffset, dHeight] : {std::tuple{SLOPEHT_ABSOLUTE, 4.5, 52.0},
+                                                  {SLOPEHT_RELATIVE_TO_LINE, 4.5, 51.095},
+                                                  {SLOPEHT_HOLDHINGE, 3.5, 50.895},
+                                                  {SLOPEHT_RELATIVE_SELECTED_SLOPE, 4.5, 51.065}}) {
+        ActiveSetoutModel()->SetLong(MVI_SlpHngTyp, eType);
+        EXPECT_EQ(Stake(150), KVX_OK);
+        Measure(At(150, 8, 2));
+        ExpectItems({{MVI_ActHosPntHng, 8 - dOffset}, {MVI_ActVosPntHng, 53 - dHeight}});
+    }
+}
+
+TEST_F(SlopeMethodsTest, RailsTravellersAndPegsHaveTheirOwnPlaceAndHeight)
+{
+    // The pole stands 3.5 beyond the hinge and 1.5 below it, where the slope is 1.75 below.
+    const double dPlumb = std::sqrt(1.25);
+    const struct {
+        SlopeMethodT eMethod;
+        double dPegRise, dMove, dFill;
+    } CASES[] = {
+        {SLOPEMETHOD_ReferencePeg, 0, 1.0, 0.5},
+        {SLOPEMETHOD_RailsPlumb, 0, -0.5 - 2 * (0.6 - 1), -0.25 + 1},
+        {SLOPEMETHOD_RailsSquare, 0, -0.5 - 2 * (0.6 - dPlumb), -0.25 + dPlumb},
+        {SLOPEMETHOD_TravellerPlumb, 0, 1.0, -0.25 + 2},
+        {SLOPEMETHOD_TravellerSquare, 0, 1.0, -0.25 + 2 * dPlumb},
+        {SLOPEMETHOD_SurfacePeg, -1, -1.5, 0.5},
+        {SLOPEMETHOD_SurfacePeg, 0, -3.5, 1.5},
+    };
+    BeginDesignSlope();
+    SwitchOn({MVI_ApplyPeg, MVI_ApplySrfPeg});
+    SetItems({{MVI_DefHosPeg, 8}, {MVI_DefHgtPeg, 49.895}, {MVI_DefHosStkRef, 0.3}, {MVI_DefVosStkRef, 0.1}});
+    for (const auto& oCase : CASES) {
+        SCOPED_TRACE(oCase.eMethod);
+        ActiveWizard().GetSlopeOptions() = {.m_bApplyAdvSlope = true,
+                                            .m_nSlopeMethod = oCase.eMethod,
+                                            .m_dRailOvBattFill = 1.0,
+                                            .m_dRailOvGrndFill = 0.6,
+                                            .m_dTravellerHeight = 2.0};
+        SetItems({{MVI_DefSrfPeg, oCase.dPegRise}});
+        Measure(OverEdge(7, -1.5));
+        ExpectItems({{MVI_DelHosPntStk, oCase.dMove + 0.3}, {MVI_DelVosPntStk, oCase.dFill + 0.1}});
+        ExpectItems({{MVI_DefEst, OverEdge(7.3 + oCase.dMove, 0).GetX()}});
+    }
+}
+
+TEST_F(SlopeMethodsTest, TheSettingsSayWhatHappensOnTheWrongSideOfTheHinge)
+{
+    BeginDesignSlope();
+    const GMP::Point3DC oBehind = OverEdge(2.5, -0.1);
+    const GMP::Point3DC oAbove = OverEdge(7, 1);
+
+    for (const GMP::Point3DC& oPole : {oBehind, oBehind, oAbove, oAbove, oBehind})
+        Measure(oPole, true);
+    EXPECT_EQ(TakeMessages(), (std::vector{6623, 6620, 6623}));
+    ExpectItems({{MVI_DelVosPntStk, 0.6}, {MVI_ActSlpDstPntHng, -std::sqrt(1.25)}});
+
+    SetExtension(SLOPEEXP_No);
+    Measure(oBehind);
+    ExpectItems({{MVI_DelVosPntStk, UNDEFINED}, {MVI_BlsCutFil, UNDEFINED}, {MVI_DelHosPntStk, 1.2}});
+    Measure(oAbove);
+    ExpectItems({{MVI_DelVosPntStk, -2.75}, {MVI_DelHosPntStk, UNDEFINED}});
+
+    SetExtension(SLOPEEXP_Yes);
+    Measure(oAbove);
+    ExpectItems({{MVI_DelHosPntStk, -5.5}});
+    EXPECT_TRUE(TakeMessages().empty());
+}
+
+TEST_F(SlopeMethodsTest, AReferenceShiftMovesTheHingeDownTheSlope)
+{
+    BeginDesignSlope();
+    SetoutModelC& oModel = *ActiveSetoutModel();
+    SwitchOn({MVI_ApplyRefShf});
+    oModel.SetLong(MVI_RefShfTyp, REFSHIFT_Plumb);
+    oModel.SetLong(MVI_RefShfNod1, FindLine("CL").GetUniqueId());
+    oModel.SetLong(MVI_RefShfNod2, FindLine("R").GetUniqueId());
+    SetItems({{MVI_DefRefShf, -0.47}});
+    Measure(OverEdge(7, -1.5));
+    ExpectItems({{MVI_ActHosPntHng, 2.5}, {MVI_ActVosPntHng, -1.0}, {MVI_DelHosPntStk, -0.5}});
+}
+
+TEST_F(SlopeMethodsTest, TheSlopeToThePoleCanReplaceThatOfTheDesign)
+{
+    BeginDesignSlope();
+    Measure(OverEdge(7.5, -1));
+    static_cast<SlopeSetoutMethodC*>(ActiveMethod())->TakeCurrentSlope();
+    SwitchOn({MVI_ApplyManSlp});
+    Measure(OverEdge(7.5, -2));
+    ExpectItems({{MVI_DelHosPntStk, 4}, {MVI_DelVosPntStk, 1}, {MVI_ActHosPnt2nd, UNDEFINED}});
+}
+
+} // namespace
+} // namespace KVX

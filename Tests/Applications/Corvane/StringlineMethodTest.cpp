@@ -1,0 +1,155 @@
+#include "MAT_Angle.hpp"
+#include "MethodFixture.hpp"
+#include "Methods/KVX_SetoutStringline.hpp"
+
+namespace KVX {
+namespace {
+
+class StringlineMethodTest : public MethodFixtureC {
+protected:
+    static void BeginOn(const StringC& strLine)
+    {
+        Begin(SO_StakeStringline);
+        Select(strLine, LINE_Mid);
+    }
+
+    static StringlineSetoutMethodC& Method() { return static_cast<StringlineSetoutMethodC&>(*ActiveMethod()); }
+
+    static ResultT IntersectWith(const StringC& strSecondLine)
+    {
+        Select(strSecondLine, LINE_2nd);
+        return Method().ComputeIntersectionPoints();
+    }
+
+    static void StakeIntersection(int nIndex)
+    {
+        ActiveSetoutModel()->SetLong(MVI_ActIntIdx, nIndex);
+        Method().StakeIntersectionPoint();
+    }
+};
+
+TEST_F(StringlineMethodTest, OffsetsShiftsAndAManualHeightMoveThePoint)
+{
+    BeginOn("R");
+    SetItems({{MVI_DefHosStkRef, 1.0}, {MVI_DefVosStkRef, 0.2}});
+    ASSERT_EQ(Stake(150), KVX_OK);
+    ExpectPointToStake({1033.600, 2037.300, 51.095});
+
+    ActiveWizard().GetShiftHoriz() = Shift(0, 2);
+    ActiveWizard().GetShiftVert() = Shift(-0.3, -0.3);
+    Stake(150);
+    ExpectPointToStake(At(150, 5.0, -0.205));
+    Measure(At(200, 5.0, 0));
+    ExpectItems({{MVI_DelSta, -50}, {MVI_DelHosPntStk, 0.5}, {MVI_DelVosPntStk, -0.205}, {MVI_StlActHosPntRef, 0.5}});
+
+    SwitchOn({MVI_DefUseManualHeight});
+    SetItems({{MVI_DefManualHeight, 60}});
+    Method().UpdateDefinedHeight();
+    Stake(160);
+    Measure(At(150, 5.0, 0));
+    ExpectItems({{MVI_DefHgt, 60.2}, {MVI_DelVosPntStk, 9.2}, {MVI_BlsCutFil, 9.2}});
+}
+
+TEST_F(StringlineMethodTest, TheOffsetFollowsThePoleAcrossTheLine)
+{
+    BeginOn("R");
+    SwitchOn({MVI_ApplyTogHos});
+    SetItems({{MVI_DefHosStkRef, 1.0}});
+    Stake(150);
+    for (const auto& [dPole, dPeg] : {std::pair{3.0, 2.5}, {3.6, 4.5}}) {
+        Measure(At(150, dPole, 0));
+        ExpectPointToStake(At(150, dPeg, -0.105));
+        ExpectItems({{MVI_DelHosPntStk, dPeg - dPole}});
+    }
+}
+
+TEST_F(StringlineMethodTest, ASkewStakeLineLeadsToItsOwnPoint)
+{
+    BeginOn("R");
+    SwitchOn({MVI_ApplyDefOffAngToCtl});
+    for (const double dSense : {1.0, -1.0}) {
+        // At 30 degrees the line is 7 away, and the peg 2 further.
+        SetItems({{MVI_DefHosStkRef, 2.0}, {MVI_DefOffAngToCtl, dSense * MAT::PI / 6}});
+        ASSERT_EQ(Stake(150), KVX_OK);
+        const double dAlong = dSense * std::sqrt(0.75);
+        const GMP::Point3DC oPeg = At(150 + 9 * dAlong, 4.5, -0.105 - 0.02 * 2 * dAlong);
+        ExpectPointToStake(oPeg);
+        Measure(oPeg);
+        ExpectItems({{MVI_DelSta, 0}, {MVI_DelHosPntStk, 0}, {MVI_DelVosPntStk, 0}});
+    }
+}
+
+TEST_F(StringlineMethodTest, ALineThatEndsBeforeTheChainageIsNamed)
+{
+    AddParallel("Kerb", 5, 0, 100, 140);
+    BeginOn("Kerb");
+    Stake(120);
+    EXPECT_EQ(Stake(150), KVX_LineNotUsable);
+    EXPECT_EQ(TakeMessages(), std::vector{6604});
+    EXPECT_NE(m_strLastMessage.find("Kerb"), std::string::npos);
+    ExpectPointToStake(At(120, 5, 0));
+}
+
+TEST_F(StringlineMethodTest, APointGivenByCoordinatesBecomesChainageAndOffset)
+{
+    BeginOn("R");
+    SetoutModelC& oModel = *ActiveSetoutModel();
+    oModel.SetCoordinates(MVI_DefEst, MVI_DefNor, MVI_DefHgt, At(170, -1, 0));
+    ASSERT_EQ(Method().ApplyDefinedPoint(), KVX_OK);
+    EXPECT_NEAR(oModel.GetChainage(MVI_DefSta).GetDbl(), 170, TOLERANCE);
+    ExpectItems({{MVI_DefHosStkRef, -4.5}});
+
+    oModel.SetCoordinates(MVI_DefEst, MVI_DefNor, MVI_DefHgt, At(310, 0, 0));
+    EXPECT_EQ(Method().ApplyDefinedPoint(), KVX_NoResult);
+}
+
+TEST_F(StringlineMethodTest, EachIntersectionCountsTheOffsetFromTheSquareOne)
+{
+    // It crosses R at 30 degrees at chainage 150, turns, and comes back at that angle.
+    const double dRun = 4 * std::sqrt(3.0);
+    AddLine("Pipe", {At(150 - dRun, -0.5, -0.105), At(150 + dRun, 7.5, -0.105), At(150 + 3 * dRun, -0.5, -0.105)});
+    BeginOn("R");
+    SetItems({{MVI_DefHosStkRef, 1.0}});
+    ASSERT_EQ(IntersectWith("Pipe"), KVX_OK);
+    ASSERT_EQ(ActiveSetoutModel()->GetIntersectResults(MVI_ActIntRes).size(), 2u);
+
+    for (const int nIndex : {0, 1, 0}) {
+        m_astrAnswers = {"Neither"};
+        StakeIntersection(nIndex);
+        const double dCrossing = 150 + nIndex * 2 * dRun;
+        const double dAlong = (nIndex == 0 ? 1 : -1) * std::sqrt(3.0);
+        ExpectItems({{MVI_DefHosStkRef, 2.0}});
+        ExpectPointToStake(At(dCrossing + dAlong, 4.5, -0.105 - 0.02 * dAlong));
+    }
+}
+
+TEST_F(StringlineMethodTest, WhereTheHeightsDifferTheSurveyorChooses)
+{
+    // The bend on R gives the crossing twice.
+    AddLine("Pipe", {At(150, -5, -1.105), At(150, 3.5, -1.105), At(150, 8, -1.105)});
+    BeginOn("R");
+    ASSERT_EQ(IntersectWith("Pipe"), KVX_OK);
+    ASSERT_EQ(ActiveSetoutModel()->GetIntersectResults(MVI_ActIntRes).size(), 1u);
+
+    for (const auto& [szAnswer, dAbove] : {std::pair{"2nd line", -1.105}, {"Average", -0.605}, {"Neither", -0.105}}) {
+        m_astrAnswers = {szAnswer};
+        StakeIntersection(0);
+        ExpectPointToStake(At(150, 3.5, dAbove));
+    }
+}
+
+TEST_F(StringlineMethodTest, SomeSecondLinesHaveNoIntersections)
+{
+    const auto spArc = GMP::MakeCounted<GMP::Polyline2DC>();
+    GMP::CircularArcC oArc;
+    oArc.Create(At(140, 0, 0), At(150, 6, 0), At(160, 0, 0));
+    spArc->AddSegment(oArc);
+    m_oLayer.AddLine(AddFeature(m_oRoadJob, "Island", spArc), 0);
+    BeginOn("R");
+    EXPECT_EQ(IntersectWith("Island"), KVX_UnsupportedGeometry);
+    EXPECT_EQ(IntersectWith("L"), KVX_NoResult);
+    EXPECT_EQ(IntersectWith("R"), KVX_NoResult);
+}
+
+} // namespace
+} // namespace KVX

@@ -1,0 +1,124 @@
+#include "MethodFixture.hpp"
+
+namespace KVX {
+namespace {
+
+class SurfaceMethodsTest : public MethodFixtureC {
+protected:
+    static void BeginCrossSlope(const StringC& strLeft, const StringC& strRight, RefHingeLineT eReference)
+    {
+        Begin(SO_StakeXSlope);
+        Select(strLeft, LINE_LftXSlope);
+        Select(strRight, LINE_RgtXSlope);
+        ActiveWizard().SetRefHingeLine(eReference);
+    }
+
+    static void BeginCrown(RefHingeLineT eReference)
+    {
+        Begin(SO_StakeCrown);
+        Select("L", LINE_LftCrown);
+        Select("CL", LINE_MidCrown);
+        Select("R", LINE_RgtCrown);
+        ActiveWizard().SetRefHingeLine(eReference);
+    }
+};
+
+TEST_F(SurfaceMethodsTest, CrossSlopeCrownAndLayerAgreeOnTheCarriageway)
+{
+    const auto Expect = [](int nAboveId, int nAngleId) {
+        Stake(150);
+        Measure(At(150, 2, 0));
+        ExpectItems({{nAboveId, 0.06}, {MVI_DelVosPntStk, -0.06}, {MVI_ActWidXsl, 3.5}, {nAngleId, 1.600787}});
+        ExpectItems({{MVI_ActSosPnt, 0.059973}, {MVI_DesHgt, 50.94}});
+    };
+    BeginCrossSlope("CL", "R", RHL_Left);
+    Expect(MVI_XslActVosPntXsl, MVI_ActRatXsl);
+    ExpectItems({{MVI_XslActHosPntXsl, 2}});
+
+    BeginCrown(RHL_Right);
+    Expect(MVI_ActVosPntCrn, MVI_ActRatXslCrn);
+    EXPECT_EQ(ActiveSetoutModel()->GetStr(MVI_ActLirPntCrn), "Right");
+    EXPECT_EQ(ActiveSetoutModel()->GetStr(MVI_NamStlLft), "L") << "not that of the cross slope before";
+
+    Begin(SO_StakeLayer);
+    Expect(MVI_ActVosPntLay, MVI_ActRatXsl);
+    ExpectItems({{MVI_XslActHosPntXsl, -2}, {MVI_XslActVosPntXsl, -0.06}});
+}
+
+TEST_F(SurfaceMethodsTest, AShiftedCrossSlopeKeepsItsPlaneOnEitherSide)
+{
+    BeginCrossSlope("CL", "R", RHL_Right);
+    ActiveWizard().GetShiftHoriz() = Shift(0, 2);
+    SwitchOn({MVI_ApplyTogHos});
+    SetItems({{MVI_DefHosStkRef, 1.0}});
+    Stake(150);
+    ExpectPointToStake(At(150, 5.0, -0.15));
+
+    // The shift is 0.5 at the chainage to stake, and 1.5 at the pole.
+    Measure(At(250, 0.2, 0));
+    ExpectPointToStake(At(150, -0.5, 0.015));
+    ExpectItems({{MVI_DelHosPntStk, 0.3}, {MVI_DelVosPntStk, -0.006}, {MVI_ActWidXsl, 5.0}});
+}
+
+TEST_F(SurfaceMethodsTest, TheCrownsPointFollowsThePoleToTheOtherEdge)
+{
+    BeginCrown(RHL_Right);
+    ActiveWizard().GetShiftHoriz() = Shift(0.5, 0.5);
+    SwitchOn({MVI_ApplyTogHos});
+    SetItems({{MVI_DefHosStkRef, 1.0}});
+    Stake(150);
+    ExpectPointToStake(At(150, 5.0, -0.12));
+
+    Measure(At(150, -2, 0));
+    ExpectPointToStake(At(150, -4.5, -0.105));
+    ExpectItems({{MVI_DelHosPntStk, -2.5}, {MVI_DelVosPntXslLft, -0.06}, {MVI_DelVosPntXslRht, 0.06}});
+    EXPECT_EQ(ActiveSetoutModel()->GetStr(MVI_ActLirPntCrn), "Left");
+}
+
+TEST_F(SurfaceMethodsTest, TheLayerEndsAtItsLastEdgeUnlessThatIsExtended)
+{
+    Begin(SO_StakeLayer);
+    Stake(150);
+    Measure(At(152, 11.5, 0));
+    ExpectPointToStake(At(150, 11.5, -4.105 + 0.04));
+    ExpectItems({{MVI_ActVosPntLay, 4.105}});
+
+    ActiveWizard().SetExpandEndSlope(false);
+    Measure(At(152, 11.5, 0));
+    ExpectItems({{MVI_ActVosPntLay, UNDEFINED}, {MVI_DefEst, UNDEFINED}, {MVI_DefHgt, UNDEFINED}});
+}
+
+TEST_F(SurfaceMethodsTest, WhereTheLayerHasNoSurfaceThereIsNoHeightToStake)
+{
+    m_oLayer = m_oRoadJob.Add(ODM::DbLayerC{"Widening"});
+    m_oLayer.AddLine(m_oCentreline, ODM::DbLayerLineC::LF_Centreline);
+    AddParallel("Edge", 4, -0.2, 100, 200);
+    Begin(SO_StakeLayer);
+    ActiveWizard().SetSelectedLayer(1);
+    SwitchOn({MVI_ApplyDefHosStkRef});
+    SetItems({{MVI_DefHosStkRef, 2.0}});
+    Stake(150);
+    ExpectPointToStake(At(150, 2, -0.1));
+    Stake(250);
+    ExpectPointToStake(At(250, 2, UNDEFINED));
+}
+
+TEST_F(SurfaceMethodsTest, LevelAndVerticalEdgesLeaveOutWhatTheyCannotGive)
+{
+    AddParallel("Verge", -5.5, -0.105);
+    AddParallel("Kerb", 3.5, 0.045);
+    BeginCrossSlope("Verge", "L", RHL_Left);
+    Measure(At(150, -4, 0));
+    ExpectItems({{MVI_XslActVosPntXsl, 0.105}, {MVI_ActRatXsl, 1.570796}});
+    EXPECT_FALSE(IsFinite(Item(MVI_XslActHosPntXsl)));
+
+    BeginCrossSlope("R", "Kerb", RHL_Left);
+    EXPECT_EQ(Stake(150), KVX_OK);
+    ExpectPointToStake(At(150, 3.5, -0.105));
+    Measure(At(150, 4, 0));
+    ExpectItems({{MVI_XslActHosPntXsl, 0.5}, {MVI_DelHosPntStk, -0.5}});
+    EXPECT_FALSE(IsFinite(Item(MVI_DelVosPntStk))) << Item(MVI_DelVosPntStk);
+}
+
+} // namespace
+} // namespace KVX
