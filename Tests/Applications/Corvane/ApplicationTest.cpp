@@ -128,6 +128,18 @@ TEST_F(ApplicationTest, ATaskWhoseLineIsGoneIsNotLoaded)
     EXPECT_EQ(Title(), "Tasks");
 }
 
+TEST_F(ApplicationTest, ARoadJobWithoutLayersIsRefusedAtTheMethodMenu)
+{
+    constexpr int MSG_NO_LAYERS = 6753;
+    m_oLayer.Delete();
+    StartStaking();
+    Press("Continue");
+    Press("Continue");
+    EXPECT_EQ(TakeMessages(), std::vector{MSG_NO_LAYERS});
+    EXPECT_EQ(Title(), "Choose method");
+    EXPECT_EQ(TakeAssertions().size(), 1u) << "no method has been stored yet";
+}
+
 TEST_F(ApplicationTest, ABadStartRequestEndsTheApplication)
 {
     for (const bool bUnknownCode : {true, false}) {
