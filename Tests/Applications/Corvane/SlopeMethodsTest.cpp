@@ -1,3 +1,4 @@
+#include "MAT_Angle.hpp"
 #include "MethodFixture.hpp"
 #include "Methods/KVX_SetoutSlope.hpp"
 
@@ -76,6 +77,31 @@ TEST_F(SlopeMethodsTest, APoleLevelWithTheHingeStillHasStakeValues)
     ExpectItems({{MVI_DelHosPntStk, -2.5}, {MVI_DelVosPntStk, 1.25}});
 }
 
+TEST_F(SlopeMethodsTest, AManualSlopeRunsAlongASkewStakeLine)
+{
+    BeginManualSlope("R", DIRECTION_RIGHT);
+    SwitchOn({MVI_ApplyDefOffAngToCtl});
+    SetItems({{MVI_DefOffAngToCtl, MAT::PI / 6}});
+    Stake(150);
+
+    // Along that line the hinge is 7 away, the pole 12, and the cut has its height at 9.
+    const auto OnStakeLine = [](double dWay, double dAboveHinge) {
+        return At(150 + dWay * std::sqrt(0.75), dWay / 2, dAboveHinge - 0.105 - 0.02 * (dWay - 7) * std::sqrt(0.75));
+    };
+    Measure(OnStakeLine(12, 1));
+    ExpectItems({{MVI_DelSta, 0}, {MVI_DelHosPntStk, -3}, {MVI_DelVosPntStk, 1.5}});
+    ExpectPointToStake(OnStakeLine(9, 2.5));
+}
+
+TEST_F(SlopeMethodsTest, DesignShiftsMoveTheWholeSlope)
+{
+    BeginDesignSlope();
+    ActiveWizard().GetShiftHoriz() = Shift(1, 1);
+    ActiveWizard().GetShiftVert() = Shift(-0.2, -0.2);
+    Measure(OverEdge(7, -1.5));
+    ExpectItems({{MVI_ActHosPntHng, 2.5}, {MVI_ActVosPntSlp, -0.05}, {MVI_DelHosPntStk, 0.1}});
+}
+
 TEST_F(SlopeMethodsTest, EachHingeTypePlacesTheHinge)
 {
     BeginManualSlope("R", DIRECTION_RIGHT);
@@ -123,7 +149,7 @@ TEST_F(SlopeMethodsTest, RailsTravellersAndPegsHaveTheirOwnPlaceAndHeight)
         SetItems({{MVI_DefSrfPeg, oCase.dPegRise}});
         Measure(OverEdge(7, -1.5));
         ExpectItems({{MVI_DelHosPntStk, oCase.dMove + 0.3}, {MVI_DelVosPntStk, oCase.dFill + 0.1}});
-        ExpectItems({{MVI_DefEst, OverEdge(7.3 + oCase.dMove, 0).GetX()}});
+        ExpectPointToStake(OverEdge(7.3 + oCase.dMove, -1.4 + oCase.dFill));
     }
 }
 

@@ -114,7 +114,7 @@ TEST_F(StringlineMethodTest, EachIntersectionCountsTheOffsetFromTheSquareOne)
     ASSERT_EQ(ActiveSetoutModel()->GetIntersectResults(MVI_ActIntRes).size(), 2u);
 
     for (const int nIndex : {0, 1, 0}) {
-        m_astrAnswers = {"Neither"};
+        m_astrAnswers = {"This line"};
         StakeIntersection(nIndex);
         const double dCrossing = 150 + nIndex * 2 * dRun;
         const double dAlong = (nIndex == 0 ? 1 : -1) * std::sqrt(3.0);
@@ -131,7 +131,7 @@ TEST_F(StringlineMethodTest, WhereTheHeightsDifferTheSurveyorChooses)
     ASSERT_EQ(IntersectWith("Pipe"), KVX_OK);
     ASSERT_EQ(ActiveSetoutModel()->GetIntersectResults(MVI_ActIntRes).size(), 1u);
 
-    for (const auto& [szAnswer, dAbove] : {std::pair{"2nd line", -1.105}, {"Average", -0.605}, {"Neither", -0.105}}) {
+    for (const auto& [szAnswer, dAbove] : {std::pair{"2nd line", -1.105}, {"Average", -0.605}, {"This line", -0.105}}) {
         m_astrAnswers = {szAnswer};
         StakeIntersection(0);
         ExpectPointToStake(At(150, 3.5, dAbove));

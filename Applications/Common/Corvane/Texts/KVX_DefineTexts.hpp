@@ -9,7 +9,7 @@ constexpr UTL::TextC TT_KVX_DEF_LINE{ROAD_TEXTS, 965, "Line"};
 constexpr UTL::TextC TT_KVX_DEF_SLOPE{ROAD_TEXTS, 573, "Slope"};
 constexpr UTL::TextC TT_KVX_ROAD_DEF_HINGE_OFFSET_TOK{ROAD_TEXTS, 574, "Hinge"};
 
-constexpr UTL::TextC K_KVX_DEF_SLOPE_STAKEOUT{ROAD_TEXTS, 452, "Slope"};
+constexpr UTL::TextC K_KVX_DEF_SLOPE_STAKEOUT{ROAD_TEXTS, 452, "Marking"};
 constexpr UTL::TextC K_KVX_DEF_RESTART_SEARCH{ROAD_TEXTS, 515, "New search"};
 constexpr UTL::TextC K_KVX_DEF_SHIFTS{ROAD_TEXTS, 612, "Shifts"};
 constexpr UTL::TextC K_KVX_DEF_SAVE{ROAD_TEXTS, 613, "Save"};

@@ -10,7 +10,7 @@ constexpr UTL::TextC V_KVX_STAKE_STRINGLINE_HINT{ROAD_TEXTS, 598, "Stake a line 
 constexpr UTL::TextC V_KVX_STAKE_LOCAL_LINE_HINT{ROAD_TEXTS, 600, "Stake a line by its own chainages"};
 constexpr UTL::TextC V_KVX_STAKE_XSLOPE_HINT{ROAD_TEXTS, 602, "Stake the surface between two lines"};
 constexpr UTL::TextC V_KVX_STAKE_MANUAL_SLOPE_HINT{ROAD_TEXTS, 604, "Stake a slope that you define from a line"};
-constexpr UTL::TextC V_KVX_STAKE_LOCAL_SLOPE_HINT{ROAD_TEXTS, 954, "The same, by the line's own chainages"};
+constexpr UTL::TextC V_KVX_STAKE_LOCAL_SLOPE_HINT{ROAD_TEXTS, 954, "Stake your slope by its line's own chainages"};
 constexpr UTL::TextC V_KVX_STAKE_SLOPE_HINT{ROAD_TEXTS, 606, "Find the catch point of a design slope"};
 constexpr UTL::TextC V_KVX_STAKE_CROWN_HINT{ROAD_TEXTS, 608, "Stake two cross slopes at once"};
 constexpr UTL::TextC V_KVX_STAKE_LAYER_HINT{ROAD_TEXTS, 610, "Stake heights anywhere on a layer"};
@@ -18,7 +18,7 @@ constexpr UTL::TextC V_KVX_CHECK_STRINGLINE_HINT{ROAD_TEXTS, 597, "Check a line 
 constexpr UTL::TextC V_KVX_CHECK_LOCAL_LINE_HINT{ROAD_TEXTS, 599, "Check a line by its own chainages"};
 constexpr UTL::TextC V_KVX_CHECK_XSLOPE_HINT{ROAD_TEXTS, 601, "Check the surface between two lines"};
 constexpr UTL::TextC V_KVX_CHECK_MANUAL_SLOPE_HINT{ROAD_TEXTS, 603, "Check a slope that you define from a line"};
-constexpr UTL::TextC V_KVX_CHECK_LOCAL_SLOPE_HINT{ROAD_TEXTS, 966, "The same, by the line's own chainages"};
+constexpr UTL::TextC V_KVX_CHECK_LOCAL_SLOPE_HINT{ROAD_TEXTS, 966, "Check your slope by its line's own chainages"};
 constexpr UTL::TextC V_KVX_CHECK_SLOPE_HINT{ROAD_TEXTS, 605, "Check a design slope"};
 constexpr UTL::TextC V_KVX_CHECK_CROWN_HINT{ROAD_TEXTS, 607, "Check two cross slopes at once"};
 constexpr UTL::TextC V_KVX_CHECK_LAYER_HINT{ROAD_TEXTS, 609, "Check heights anywhere on a layer"};
@@ -46,7 +46,7 @@ constexpr UTL::TextC M_KVX_ONLY_SECOND_HEIGHT_TOK{ROAD_TEXTS, 893,
                                                   "Only the second line has a height here.\n%s takes that height."};
 constexpr UTL::TextC K_KVX_SECOND_HEIGHT{UTL::TextC::PLATFORM, 5107, "2nd line"};
 constexpr UTL::TextC K_KVX_MEAN_HEIGHT{UTL::TextC::PLATFORM, 5738, "Average"};
-constexpr UTL::TextC K_KVX_OWN_HEIGHT{UTL::TextC::PLATFORM, 5218, "Neither"};
+constexpr UTL::TextC K_KVX_OWN_HEIGHT{UTL::TextC::PLATFORM, 5218, "This line"};
 
 // Slope stakeout
 constexpr UTL::TextC P_KVX_ADVANCED_SLOPE_TOK{ROAD_TEXTS, 646, "Mark with pegs or rails"};

@@ -38,7 +38,6 @@ double ToPlumb(double dSquare, const ShiftedLineC& oSlope)
 struct SlopeSetoutMethodC::PegC {
     ValueC oOffset;
     ValueC oHeight;
-    ValueC oHeightToGo;
     ValueC oAboveSlope = 0.0; ///< Of the rail or the traveller.
 };
 
@@ -112,7 +111,7 @@ void SlopeSetoutMethodC::ComputeMeasuredPoint()
     Set(MVI_DefNor, oPlace.GetY());
     Set(MVI_DefHgt, oPeg.oHeight + Get(MVI_DefVosStkRef));
     Set(MVI_DelHosPntStk, oStakeOffset - Get(MVI_ActHosPntCtl));
-    GetSetoutModel()->SetHeightToGo(oPeg.oHeightToGo + Get(MVI_DefVosStkRef));
+    GetSetoutModel()->SetHeightToGo(Get(MVI_DefHgt) - Get(MVI_ActHgt));
     Set(MVI_ActVosPntSlpRai, -oSlope.GetHeightDifference() - oPeg.oAboveSlope);
     WriteSlopeValues(oSlope);
 
@@ -196,13 +195,9 @@ ShiftedLineC SlopeSetoutMethodC::FindManualSlope()
 SlopeSetoutMethodC::PegC SlopeSetoutMethodC::ComputePeg(const ShiftedLineC& oSlope) const
 {
     const SlopeOptionsC& oOptions = ActiveWizard().GetSlopeOptions();
-    const ValueC oPole = Get(MVI_ActHgt);
-    const auto Peg = [&](const ValueC& oOffset, const ValueC& oHeight, const ValueC& oAboveSlope = 0.0) {
-        return PegC{oOffset, oHeight, oHeight - oPole, oAboveSlope};
-    };
     const auto CatchPoint = [&](const ValueC& oAboveSlope = 0.0) {
         Set(MVI_ActHosPntCth, Get(MVI_ActHosPntCtl) + oSlope.GetOffsetDifference());
-        return Peg(Get(MVI_ActHosPntCth), oSlope.GetLineHeight(), oAboveSlope);
+        return PegC{Get(MVI_ActHosPntCth), oSlope.GetLineHeight(), oAboveSlope};
     };
 
     Set(MVI_DefHgtTrv, {});
@@ -217,17 +212,17 @@ SlopeSetoutMethodC::PegC SlopeSetoutMethodC::ComputePeg(const ShiftedLineC& oSlo
         const bool bSquare = oOptions.m_nSlopeMethod == SLOPEMETHOD_TravellerSquare;
         const double dTraveller = bSquare ? ToPlumb(oOptions.m_dTravellerHeight, oSlope) : oOptions.m_dTravellerHeight;
         Set(MVI_DefHgtTrv, dTraveller);
-        return IsOn(MVI_ApplyPeg) ? Peg(Get(MVI_DefHosPeg), oSlope.GetLineHeight() + dTraveller, dTraveller)
+        return IsOn(MVI_ApplyPeg) ? PegC{Get(MVI_DefHosPeg), oSlope.GetLineHeight() + dTraveller, dTraveller}
                                   : CatchPoint(ValueC());
     }
     case SLOPEMETHOD_SurfacePeg: {
         if (!IsOn(MVI_ApplySrfPeg))
             return CatchPoint();
         const ValueC oRise = Get(MVI_DefSrfPeg);
-        return Peg(m_oHinge.oOffset + (oRise == 0.0 ? 0.0 : oRise * oSlope.GetInverseGradient()),
-                   m_oHinge.oHeight + oRise);
+        return {m_oHinge.oOffset + (oRise == 0.0 ? 0.0 : oRise * oSlope.GetInverseGradient()),
+                m_oHinge.oHeight + oRise};
     }
-    default: return IsOn(MVI_ApplyPeg) ? Peg(Get(MVI_DefHosPeg), Get(MVI_DefHgtPeg)) : CatchPoint();
+    default: return IsOn(MVI_ApplyPeg) ? PegC{Get(MVI_DefHosPeg), Get(MVI_DefHgtPeg)} : CatchPoint();
     }
 }
 
@@ -244,8 +239,7 @@ SlopeSetoutMethodC::PegC SlopeSetoutMethodC::ComputeRailPeg(const ShiftedLineC& 
     const ValueC oRise = Get(MVI_ActHgt) + dOverGround - dOverSlope - m_oHinge.oHeight;
     Set(MVI_DefHgtTrv, dOverSlope);
     Set(MVI_DesHosStlRef, m_oHinge.oOffset + oRise * oSlope.GetInverseGradient());
-    return {Get(MVI_DesHosStlRef), oSlope.GetLineHeight() + dOverGround - dOverSlope,
-            oSlope.GetHeightDifference() + dOverSlope, dOverSlope};
+    return {Get(MVI_DesHosStlRef), oSlope.GetLineHeight() + dOverSlope, dOverSlope};
 }
 
 /// At the chainage to stake or, without one, at that of the pole.
