@@ -1,3 +1,4 @@
+#include "Extras/KVX_ExtrasCommands.hpp"
 #include "KVX_GpsRoadConfig.hpp"
 #include "KVX_Ids.hpp"
 #include "KVX_TitleTexts.hpp"
@@ -7,6 +8,7 @@
 namespace {
 
 KVX::GpsRoadConfiguratorC s_oConfigurator;
+KVX::ExtrasCommandsC s_oExtras;
 QAF::ApplicationCommandFactoryC<KVX::RoadApplicationC> s_oCommand{KVX::ROAD_TEXTS, KVX::T_KVX_STAKE_JOBS,
                                                                   RSC::PIC_RoadStake};
 

@@ -1,3 +1,4 @@
+#include "Extras/KVX_ExtrasCommands.hpp"
 #include "KVX_Ids.hpp"
 #include "KVX_TpsRoadConfig.hpp"
 #include "Shell/KVX_Application.hpp"
@@ -6,6 +7,7 @@
 namespace {
 
 KVX::TpsRoadConfiguratorC s_oConfigurator;
+KVX::ExtrasCommandsC s_oExtras;
 
 } // namespace
 

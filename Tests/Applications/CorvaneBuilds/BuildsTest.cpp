@@ -1,4 +1,5 @@
 #include "AppBaseFixture.hpp"
+#include "Start/QAF_ComboLineFactory.hpp"
 
 #include <dlfcn.h>
 
@@ -40,7 +41,9 @@ TEST_F(RoadBuildsTest, EachHasItsOwnCommands)
         const LibraryT pLibrary = Load(oBuild);
         ASSERT_TRUE(pLibrary) << dlerror();
         EXPECT_TRUE(dlsym(pLibrary.get(), "Start10051") && dlsym(pLibrary.get(), "Start10052"));
-        EXPECT_EQ(*static_cast<const int*>(dlsym(pLibrary.get(), "_ZN3KVX17CMD_ID_DO_NOTHINGE")), oBuild.nExtrasBase);
+        for (int nId = 5000; nId < 5100; ++nId)
+            EXPECT_EQ(IsRegistered(nId), nId == 5091 || (nId > oBuild.nExtrasBase && nId <= oBuild.nExtrasBase + 15)) << nId;
+        EXPECT_TRUE(QAF::CreateComboLine(QAF::SMC_TYP_RoadJob));
         EXPECT_EQ(IsRegistered(ROAD_COMMAND), oBuild.bGnss);
     }
     EXPECT_FALSE(IsRegistered(ROAD_COMMAND));

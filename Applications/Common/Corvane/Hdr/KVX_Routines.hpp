@@ -39,6 +39,9 @@ struct AutoPositInfoC {
 
 AutoPositInfoC GetAutoPositInfo();
 
+/// A run of 2 for a rise of 1, as the angle from the vertical.
+constexpr double DEFAULT_SLOPE_RATIO = 1.1071487177940904;
+
 /// An angle from the vertical with its fall turned into a rise.
 ValueC ReduceToAcuteAngle(const ValueC& oAngle);
 /// The next value on the grid in the direction of the increment. One within 1e-6 of the grid counts as on it.

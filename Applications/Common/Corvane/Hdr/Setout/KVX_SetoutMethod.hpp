@@ -7,6 +7,8 @@
 
 namespace KVX {
 
+class CogoPointStorerC;
+class CogoUtilsC;
 class InfoPageConfigC;
 class MenuConfigC;
 
@@ -54,6 +56,9 @@ public:
     virtual void ComputeCentrelineData(const GMP::Point3DC& oPoint, SetoutModelC& oModel) const;
     /// A further group of items for the models that ComputeCentrelineData fills.
     virtual std::unique_ptr<SetoutDataI> CreateExtraSetoutData() const { return nullptr; }
+    // How the COGO tool shows and stores those models
+    virtual std::unique_ptr<CogoUtilsC> CreateCogoUtils() const;
+    virtual std::unique_ptr<CogoPointStorerC> CreateCogoPointStorer() const;
 
     virtual bool IsStringlineMethod() const;
     /// An extension may rewrite the chainage; callers go on with the new one.

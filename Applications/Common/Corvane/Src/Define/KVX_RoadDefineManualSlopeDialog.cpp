@@ -9,9 +9,6 @@
 namespace KVX {
 namespace {
 
-/// A run of 2 for a rise of 1, as the angle from the vertical.
-constexpr double DEFAULT_RATIO = 1.1071487177940904;
-
 /// An empty item gets the default first.
 double GetOrSet(int nItem, double dDefault)
 {
@@ -66,9 +63,9 @@ void RoadDefineManualSlopeDialogC::UpdateLineCtrl(int nLineId)
     switch (nLineId) {
     case LID_Direction: return oCtrl.SetItemValue(oModel.GetLong(MVI_DefSlpDir));
     case LID_UseCut: return oCtrl.SetItemValue(oModel.GetBool(MVI_ApplyRatCut));
-    case LID_CutRatio: return oCtrl.SetItemValue(GetOrSet(MVI_DefRatCut, DEFAULT_RATIO));
+    case LID_CutRatio: return oCtrl.SetItemValue(GetOrSet(MVI_DefRatCut, DEFAULT_SLOPE_RATIO));
     case LID_UseFill: return oCtrl.SetItemValue(oModel.GetBool(MVI_ApplyRatFil));
-    case LID_FillRatio: return oCtrl.SetItemValue(GetOrSet(MVI_DefRatFil, DEFAULT_RATIO));
+    case LID_FillRatio: return oCtrl.SetItemValue(GetOrSet(MVI_DefRatFil, DEFAULT_SLOPE_RATIO));
     default: return RoadDefineDialogC::UpdateLineCtrl(nLineId);
     }
 }

@@ -4,6 +4,7 @@
 #include "Config/KVX_RoadConfigModel.hpp"
 #include "Data/KVX_ObjectWizardModel.hpp"
 #include "GUI_Gui.hpp"
+#include "Extras/KVX_ExtrasMenu.hpp"
 #include "KVX_Active.hpp"
 #include "KVX_Build.hpp"
 #include "KVX_MeasureTexts.hpp"
@@ -209,6 +210,7 @@ void BaseMeasControllerC::SetFunctionKeys()
 {
     SetKey(KEY_SETTINGS, GUI::K_CONF_TOK, [this] { OnSettingsKey(); });
     UpdateSettingsKey();
+    SetKey(KEY_EXTRAS, K_KVX_MEAS_EXTRAS, [this] { RunWhilePaused(CTL_ID_EXTRAS, std::make_unique<ExtrasMenuControllerC>()); });
     if (IsChecking())
         return;
     SetKey(KEY_PREVIOUS, K_KVX_MEAS_PREVIOUS, [this] { StepChainage(false); });
