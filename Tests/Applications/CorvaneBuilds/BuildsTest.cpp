@@ -42,7 +42,8 @@ TEST_F(RoadBuildsTest, EachHasItsOwnCommands)
         ASSERT_TRUE(pLibrary) << dlerror();
         EXPECT_TRUE(dlsym(pLibrary.get(), "Start10051") && dlsym(pLibrary.get(), "Start10052"));
         for (int nId = 5000; nId < 5100; ++nId)
-            EXPECT_EQ(IsRegistered(nId), nId == 5091 || (nId > oBuild.nExtrasBase && nId <= oBuild.nExtrasBase + 15)) << nId;
+            EXPECT_EQ(IsRegistered(nId), nId == 5091 || (nId > oBuild.nExtrasBase && nId <= oBuild.nExtrasBase + 15))
+                << nId;
         EXPECT_TRUE(QAF::CreateComboLine(QAF::SMC_TYP_RoadJob));
         EXPECT_EQ(IsRegistered(ROAD_COMMAND), oBuild.bGnss);
     }

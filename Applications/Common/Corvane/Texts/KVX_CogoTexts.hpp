@@ -13,7 +13,8 @@ constexpr UTL::TextC TT_KVX_COGO_PLOT{ROAD_TEXTS, 1020, "Plot"};
 
 constexpr UTL::TextC P_KVX_COGO_TOOL{ROAD_TEXTS, 585, "Method"};
 constexpr UTL::TextC V_KVX_COGO_ALIGNMENT_INFO{ROAD_TEXTS, 996, "Alignment info"};
-constexpr UTL::TextC V_KVX_COGO_ALIGNMENT_INFO_HINT{ROAD_TEXTS, 1015, "Computes chainage, offset and height difference for points of a job."};
+constexpr UTL::TextC V_KVX_COGO_ALIGNMENT_INFO_HINT{
+    ROAD_TEXTS, 1015, "Computes chainage, offset and height difference for points of a job."};
 constexpr UTL::TextC P_KVX_COGO_JOB{ROAD_TEXTS, 999, "Points from job"};
 
 constexpr UTL::TextC V_KVX_COLUMN_POINT_TOK{ROAD_TEXTS, 1027, "Point"};
@@ -29,7 +30,8 @@ constexpr UTL::TextC V_KVX_COGO_PREFIX{ROAD_TEXTS, 1011, "Prefix"};
 constexpr UTL::TextC V_KVX_COGO_SUFFIX{ROAD_TEXTS, 1012, "Suffix"};
 constexpr UTL::TextC P_KVX_COGO_AFFIX{ROAD_TEXTS, 1013, "Prefix or suffix"};
 
-constexpr UTL::TextC M_KVX_COGO_SHIFT_IGNORED{ROAD_TEXTS, 1038, "The results take no account of design shifts or the scale factor."};
+constexpr UTL::TextC M_KVX_COGO_SHIFT_IGNORED{ROAD_TEXTS, 1038,
+                                              "The results take no account of design shifts or the scale factor."};
 constexpr UTL::TextC M_KVX_COGO_NO_JOB{"Choose a job first."};
 constexpr UTL::TextC M_KVX_COGO_TAP_POINTS{ROAD_TEXTS, 1028, "Tap the points to use."};
 constexpr UTL::TextC M_KVX_COGO_POINTS_LEFT_OUT{ROAD_TEXTS, 1023, "Points without grid coordinates are left out: %d."};

@@ -57,14 +57,18 @@ constexpr UTL::TextC P_KVX_BOX_DIRECTION{ROAD_TEXTS, 429, "Base direction"};
 constexpr UTL::TextC K_KVX_BOX_ON{ROAD_TEXTS, 430, "Box on"};
 constexpr UTL::TextC K_KVX_BOX_OFF{ROAD_TEXTS, 432, "Box off"};
 constexpr UTL::TextC K_KVX_BOX_NEW_BASE{ROAD_TEXTS, 433, "New base"};
-constexpr UTL::TextC M_KVX_BOX_INCOMPLETE{ROAD_TEXTS, 431, "The box needs a base point, a direction and both distances."};
-constexpr UTL::TextC M_KVX_BOX_OFF_LINE{"The point lies beyond the ends of the line, so it has no chainage and offset."};
+constexpr UTL::TextC M_KVX_BOX_INCOMPLETE{ROAD_TEXTS, 431,
+                                          "The box needs a base point, a direction and both distances."};
+constexpr UTL::TextC M_KVX_BOX_OFF_LINE{
+    "The point lies beyond the ends of the line, so it has no chainage and offset."};
 
 // Staking a job point
 constexpr UTL::TextC M_KVX_EX_POINT_WITHOUT_POSITION{"The point has no easting and northing."};
 constexpr UTL::TextC M_KVX_EX_POINT_NOT_IN_GRID{ROAD_TEXTS, 1694, "The point cannot be converted to the local grid."};
 constexpr UTL::TextC M_KVX_EX_POINT_OFF_LINE{ROAD_TEXTS, 1017, "The point %s lies beyond the ends of the line."};
-constexpr UTL::TextC M_KVX_EX_USE_POINT_HEIGHT{ROAD_TEXTS, 455, "Stake the point's height instead of the design height?"};
-constexpr UTL::TextC M_KVX_EX_POINT_WITHOUT_HEIGHT{ROAD_TEXTS, 454, "The point has no height: only its position is taken."};
+constexpr UTL::TextC M_KVX_EX_USE_POINT_HEIGHT{ROAD_TEXTS, 455,
+                                               "Stake the point's height instead of the design height?"};
+constexpr UTL::TextC M_KVX_EX_POINT_WITHOUT_HEIGHT{ROAD_TEXTS, 454,
+                                                   "The point has no height: only its position is taken."};
 
 } // namespace KVX

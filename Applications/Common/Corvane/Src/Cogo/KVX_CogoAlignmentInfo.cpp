@@ -1,11 +1,11 @@
 #include "Cogo/KVX_CogoAlignmentInfo.hpp"
 
-#include "GUI_Gui.hpp"
-#include "KVX_Active.hpp"
-#include "KVX_CogoTexts.hpp"
 #include "Cogo/KVX_CogoRoadRailController.hpp"
 #include "Data/KVX_JobSelectionInfo.hpp"
 #include "Data/KVX_ObjectWizardModel.hpp"
+#include "GUI_Gui.hpp"
+#include "KVX_Active.hpp"
+#include "KVX_CogoTexts.hpp"
 #include "KVX_MeasureTexts.hpp"
 #include "Map/KVX_DbLineLayer.hpp"
 #include "QAF_Texts.hpp"
@@ -46,8 +46,12 @@ void CogoAlignmentInfoTabControllerC::AddListPage()
     using enum QAF::PointListCtrlC::ColumnT;
     GUI::TableDialogC& oPage = *AddPage(std::make_unique<GUI::TableDialogC>(), TT_KVT_POINTS_TOK, PAGE_List);
     m_poList = &oPage.MakeList<QAF::PointListCtrlC>(m_oModel.GetJob());
-    m_poList->SetColumnSets({{colName, colCode, colCustomYesNo}, {colName, colEasting, colNorthing}, {colName, colElevation},
-                             {colName, colTime}, {colName, colDate}, {colName, col3DCQ, colClass}});
+    m_poList->SetColumnSets({{colName, colCode, colCustomYesNo},
+                             {colName, colEasting, colNorthing},
+                             {colName, colElevation},
+                             {colName, colTime},
+                             {colName, colDate},
+                             {colName, col3DCQ, colClass}});
     m_poList->SetColTitle(colName, V_KVX_COLUMN_POINT_TOK);
     m_poList->SetColTitle(colCustomYesNo, QAF::P_COL_USE_TOK);
     m_poList->ConfirmWithKey(FK_F4);
@@ -58,11 +62,13 @@ void CogoAlignmentInfoTabControllerC::AddListPage()
 
 void CogoAlignmentInfoTabControllerC::AddMapPage()
 {
-    QAF::MapDialogC& oMap = *AddPage(std::make_unique<QAF::MapDialogC>(QAF::MapDialogC::MS_Multiple), TT_KVX_MEAS_MAP, PAGE_Map);
+    QAF::MapDialogC& oMap =
+        *AddPage(std::make_unique<QAF::MapDialogC>(QAF::MapDialogC::MS_Multiple), TT_KVX_MEAS_MAP, PAGE_Map);
     oMap.SetDatabase(m_oModel.GetJob());
     AddCogoRoadLayers(oMap);
     m_poPointLayer = &oMap.MakeLayer<QAF::DbPointLayerC>(LID_Points, m_oModel.GetJob());
-    oMap.AddStockCommands({QAF::CMD_EDIT_POINT, QAF::CMD_SEPARATOR, QAF::CMD_CLEAR_SELECTED_OBJECT, QAF::CMD_CLEAR_SELECTED_OBJECTS});
+    oMap.AddStockCommands(
+        {QAF::CMD_EDIT_POINT, QAF::CMD_SEPARATOR, QAF::CMD_CLEAR_SELECTED_OBJECT, QAF::CMD_CLEAR_SELECTED_OBJECTS});
 }
 
 void CogoAlignmentInfoTabControllerC::OnActivate()
@@ -103,7 +109,8 @@ void CogoAlignmentInfoTabControllerC::OnCalc()
     if (const int nLeftOut = m_oModel.ComputeResults(m_poList->GetPoints().GetPoints()))
         GUI::ShowWarning(UTL::Format(M_KVX_COGO_POINTS_LEFT_OUT, nLeftOut), MSG_COGO);
     if (!m_oModel.GetResults().empty())
-        VERIFY(RunController(CTL_ID_COGO_ROAD_RAIL_ALIGNMENT_OUTPUT, std::make_unique<CogoAlignmentInfoOutputTabControllerC>(m_oModel)));
+        VERIFY(RunController(CTL_ID_COGO_ROAD_RAIL_ALIGNMENT_OUTPUT,
+                             std::make_unique<CogoAlignmentInfoOutputTabControllerC>(m_oModel)));
 }
 
 void CogoAlignmentInfoTabControllerC::OnControllerClosed(int nId, int nExitCode)

@@ -1,14 +1,14 @@
 #include "Cogo/KVX_CogoAlignmentInfo.hpp"
 
-#include "GUI_Gui.hpp"
-#include "KVX_Active.hpp"
-#include "KVX_CogoTexts.hpp"
 #include "Cogo/KVX_CogoConfig.hpp"
 #include "Cogo/KVX_CogoRoadRailController.hpp"
 #include "Cogo/KVX_CogoStore.hpp"
 #include "Cogo/KVX_CogoUtils.hpp"
 #include "Config/KVX_InfoPageConfig.hpp"
 #include "Data/KVX_ObjectWizardModel.hpp"
+#include "GUI_Gui.hpp"
+#include "KVX_Active.hpp"
+#include "KVX_CogoTexts.hpp"
 #include "KVX_MeasureTexts.hpp"
 #include "KVX_Routines.hpp"
 #include "QAF_Texts.hpp"
@@ -45,8 +45,10 @@ public:
 
         for (int nIndex = 0; const AlignmentInfoModelC::ResultC& oResult : oModel.GetResults()) {
             const PointInfoC& oInfo = *oResult.poInfo;
-            m_oList.AddRow(nIndex++, {oInfo.GetName(), InMetres(oInfo.GetChainage(MVI_ActSta).GetValue()), InMetres(oInfo.GetDouble(MVI_StlActHosPntRef)),
-                                      InMetres(oInfo.GetDouble(MVI_StlActVosPntRef)), InMetres(oInfo.GetDouble(MVI_ActHosPntCtl))});
+            m_oList.AddRow(nIndex++, {oInfo.GetName(), InMetres(oInfo.GetChainage(MVI_ActSta).GetValue()),
+                                      InMetres(oInfo.GetDouble(MVI_StlActHosPntRef)),
+                                      InMetres(oInfo.GetDouble(MVI_StlActVosPntRef)),
+                                      InMetres(oInfo.GetDouble(MVI_ActHosPntCtl))});
         }
     }
 
@@ -95,7 +97,8 @@ private:
         case MVI_ActTypCtl: return GetSegmentTypeText(oInfo.GetLong(nItemId));
         case MVI_StlNamRef: return oInfo.GetStr(nItemId);
         case MVI_NamTskStl: return ActiveWizard().GetTaskName();
-        default: return oInfo.HoldsDouble(nItemId) ? GUI::ItemValueC(oInfo.GetDouble(nItemId).GetDbl()) : GUI::ItemValueC();
+        default:
+            return oInfo.HoldsDouble(nItemId) ? GUI::ItemValueC(oInfo.GetDouble(nItemId).GetDbl()) : GUI::ItemValueC();
         }
     }
 
@@ -113,10 +116,13 @@ protected:
         m_poPoints = &MakeLayer<QAF::GraphicsLayerC>(LID_Results);
         m_poPoints->SetSelectable(true);
         for (int nIndex = 0; const AlignmentInfoModelC::ResultC& oResult : m_oModel.GetResults())
-            m_poPoints->AddPoint(nIndex++, QAF::MC_Fix, oResult.poInfo->GetPoint(MVI_ActPntPrj), RSC::PIC_DesignPoint, oResult.poInfo->GetName());
+            m_poPoints->AddPoint(nIndex++, QAF::MC_Fix, oResult.poInfo->GetPoint(MVI_ActPntPrj), RSC::PIC_DesignPoint,
+                                 oResult.poInfo->GetName());
 
         AddPointLine(*this, m_oModel);
-        GetToolbar().SetCommand(QAF::MTB_Centre, [this] { CentreOn(m_oModel.GetResults().at(m_oModel.GetSelected()).poInfo->GetPoint(MVI_ActPntPrj)); });
+        GetToolbar().SetCommand(QAF::MTB_Centre, [this] {
+            CentreOn(m_oModel.GetResults().at(m_oModel.GetSelected()).poInfo->GetPoint(MVI_ActPntPrj));
+        });
         m_oMapObserver.Attach(GetMapSubject());
     }
 
@@ -150,7 +156,8 @@ CogoAlignmentInfoOutputTabControllerC::CogoAlignmentInfoOutputTabControllerC(Ali
         if (StoreAlignmentResults(oModel) && Close(EC_COGO_FINISHED))
             GUI::ShowStatus(M_KVX_COGO_STORED);
     });
-    SetKey(FK_F2, GUI::K_CONF_TOK, [this] { VERIFY(RunController(CTL_ID_COGO_ROAD_RAIL_CONFIG, std::make_unique<CogoConfigControllerC>())); });
+    SetKey(FK_F2, GUI::K_CONF_TOK,
+           [this] { VERIFY(RunController(CTL_ID_COGO_ROAD_RAIL_CONFIG, std::make_unique<CogoConfigControllerC>())); });
     AddPage(std::make_unique<CogoAlignmentResultsPointsDialogC>(oModel), TT_KVT_POINTS_TOK);
     AddPage(std::make_unique<CogoAlignmentResultsInfoDialogC>(oModel), TT_KVX_INFO_TOK);
     AddPage(std::make_unique<CogoAlignmentResultsPlotDialogC>(oModel), TT_KVX_COGO_PLOT)->MaskKey(FK_F2);

@@ -1,8 +1,8 @@
 #include "Cogo/KVX_CogoConfig.hpp"
 
+#include "CPI_ConfigSetArchive.hpp"
 #include "GUI_Gui.hpp"
 #include "KVX_CogoTexts.hpp"
-#include "CPI_ConfigSetArchive.hpp"
 #include "ODM_Point.hpp"
 
 namespace KVX {
@@ -24,7 +24,8 @@ CogoConfigC CogoConfigC::Load()
 
     const int nMode = oArchive.ReadShort(ID_Prefix);
     oConfig.eMode = nMode == ID_Prefix || nMode == ID_Suffix ? static_cast<IdModeT>(nMode) : ID_Same;
-    if (const StringC strAffix = oArchive.ReadString(); strAffix.GetLength() >= 1 && strAffix.GetLength() <= MAX_AFFIX_SIZE)
+    if (const StringC strAffix = oArchive.ReadString();
+        strAffix.GetLength() >= 1 && strAffix.GetLength() <= MAX_AFFIX_SIZE)
         oConfig.strAffix = strAffix;
     return oConfig;
 }
@@ -49,9 +50,13 @@ CogoConfigControllerC::CogoConfigControllerC()
 {
     GUI::DialogC& oDialog = MakeDialog(DLG_CogoConfig, T_KVX_COGO_CONFIG);
     GUI::ComboLineCtrlC& oMode = oDialog.AddChoice(P_KVX_COGO_ID_MODE, {{V_KVX_COGO_SAME_ID, CogoConfigC::ID_Same},
-        {V_KVX_COGO_PREFIX, CogoConfigC::ID_Prefix}, {V_KVX_COGO_SUFFIX, CogoConfigC::ID_Suffix}});
+                                                                        {V_KVX_COGO_PREFIX, CogoConfigC::ID_Prefix},
+                                                                        {V_KVX_COGO_SUFFIX, CogoConfigC::ID_Suffix}});
     GUI::ComboLineCtrlC& oAffix = oDialog.AddLine(IC_String, P_KVX_COGO_AFFIX);
-    oAffix.MaxChars(MAX_AFFIX_SIZE).Required().Bind(m_oConfig.strAffix).SetSwitchedOff(m_oConfig.eMode == CogoConfigC::ID_Same);
+    oAffix.MaxChars(MAX_AFFIX_SIZE)
+        .Required()
+        .Bind(m_oConfig.strAffix)
+        .SetSwitchedOff(m_oConfig.eMode == CogoConfigC::ID_Same);
     oMode.Bind(m_oConfig.eMode).OnChange([&] { oAffix.SetSwitchedOff(oMode.GetSelectedId() == CogoConfigC::ID_Same); });
     SetKey(FK_F1, GUI::K_OK_TOK);
 }

@@ -1,15 +1,15 @@
 #include "Cogo/KVX_CogoRoadRailController.hpp"
 
-#include "GUI_Gui.hpp"
-#include "KVX_Active.hpp"
-#include "KVX_CogoTexts.hpp"
 #include "CPI_ConfigSetArchive.hpp"
 #include "Cogo/KVX_CogoAlignmentInfo.hpp"
 #include "Cogo/KVX_CogoConfig.hpp"
 #include "Config/KVX_ConfigContainer.hpp"
 #include "Data/KVX_ObjectWizardModel.hpp"
+#include "GUI_Gui.hpp"
 #include "Jobs/QAF_JobComboLine.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
+#include "KVX_Active.hpp"
+#include "KVX_CogoTexts.hpp"
 #include "KVX_Ids.hpp"
 #include "KVX_Routines.hpp"
 #include "Methods/KVX_MethodPictures.hpp"
@@ -24,7 +24,8 @@ constexpr std::uint32_t COGO_JOB_VERSION = 2;
 
 bool IsCogoWarningNeeded()
 {
-    return ActiveWizard().GetShiftHoriz().m_bApply || ActiveWizard().GetShiftVert().m_bApply || std::abs(GetScaleFactor() - 1.0) > 1e-10;
+    return ActiveWizard().GetShiftHoriz().m_bApply || ActiveWizard().GetShiftVert().m_bApply ||
+           std::abs(GetScaleFactor() - 1.0) > 1e-10;
 }
 
 RSC::PictureT GetToolPicture()
@@ -58,7 +59,8 @@ public:
             return GUI::ShowInformation(M_KVX_COGO_NO_JOB);
         VERIFY(StoreCfgSetData());
         if (ODM::DbDatabaseC oJob; QAF::ReadFromJob([&] { oJob = ODM::DbDatabaseC(m_poJobs->GetDatabaseInfo()); }))
-            VERIFY(RunController(CTL_ID_COGO_ROAD_RAIL_ALIGNMENT_INFO, std::make_unique<CogoAlignmentInfoTabControllerC>(oJob)));
+            VERIFY(RunController(CTL_ID_COGO_ROAD_RAIL_ALIGNMENT_INFO,
+                                 std::make_unique<CogoAlignmentInfoTabControllerC>(oJob)));
     }
 
 protected:
@@ -77,7 +79,8 @@ private:
             return;
         const StringC strName = oArchive.ReadString();
         const auto eDevice = static_cast<CPI::DeviceT>(oArchive.ReadShort());
-        const ODM::DbDatabaseInfoC oJob = QAF::FindJob(eDevice, QAF::AppSystemInfoC::GetSubKind(QAF::AppSystemInfoC::JM_DataJob), strName);
+        const ODM::DbDatabaseInfoC oJob =
+            QAF::FindJob(eDevice, QAF::AppSystemInfoC::GetSubKind(QAF::AppSystemInfoC::JM_DataJob), strName);
         if (!oJob.strName.IsEmpty())
             m_poJobs->GetJobs().SelectJob(oJob);
     }
@@ -98,9 +101,11 @@ private:
 CogoRoadRailControllerC::CogoRoadRailControllerC()
 {
     MakeDialog<GUI::BitmapTextSelectDialogC>(DLG_Cogo, P_KVX_COGO_TOOL, GetPanelInfoTitle(DLG_Cogo))
-        .AddItem(V_KVX_COGO_ALIGNMENT_INFO, V_KVX_COGO_ALIGNMENT_INFO_HINT, CTL_ID_COGO_ROAD_RAIL_ALIGNMENT_INFO, GetToolPicture());
+        .AddItem(V_KVX_COGO_ALIGNMENT_INFO, V_KVX_COGO_ALIGNMENT_INFO_HINT, CTL_ID_COGO_ROAD_RAIL_ALIGNMENT_INFO,
+                 GetToolPicture());
     SetKey(FK_F1, GUI::K_CONT_TOK);
-    SetKey(FK_ShiftF2, GUI::K_CONF_TOK, [this] { VERIFY(RunController(CTL_ID_COGO_ROAD_RAIL_CONFIG, std::make_unique<CogoConfigControllerC>())); });
+    SetKey(FK_ShiftF2, GUI::K_CONF_TOK,
+           [this] { VERIFY(RunController(CTL_ID_COGO_ROAD_RAIL_CONFIG, std::make_unique<CogoConfigControllerC>())); });
 }
 
 void CogoRoadRailControllerC::OnF1Pressed()

@@ -1,12 +1,12 @@
 #include "Cogo/KVX_CogoStore.hpp"
 
-#include "GUI_Gui.hpp"
-#include "KVX_Active.hpp"
-#include "KVX_CogoTexts.hpp"
 #include "Cogo/KVX_CogoConfig.hpp"
 #include "Cogo/KVX_CogoUtils.hpp"
 #include "Data/KVX_JobSelectionInfo.hpp"
+#include "GUI_Gui.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
+#include "KVX_Active.hpp"
+#include "KVX_CogoTexts.hpp"
 #include "KVX_Routines.hpp"
 #include "ODM_Result.hpp"
 #include "Points/QAF_DBCommonFunctions.hpp"
@@ -97,7 +97,8 @@ void WriteCentrelineValues(DbPointsAccessorC& oRecord, const PointInfoC& oInfo)
     Write(oRecord.SqrOffVertAlign, MVI_ActSqrVosPntCtl);
 }
 
-void WriteResult(const ODM::DbDatabaseC& oTarget, const ODM::PointRefC& oPoint, const PointInfoC& oInfo, const CogoPointStorerC& oStorer)
+void WriteResult(const ODM::DbDatabaseC& oTarget, const ODM::PointRefC& oPoint, const PointInfoC& oInfo,
+                 const CogoPointStorerC& oStorer)
 {
     const ODM::ApplicationRefC& oApplication = ActiveSetoutModel()->GetApplRecord();
     if (!oPoint.Get().oApplication)

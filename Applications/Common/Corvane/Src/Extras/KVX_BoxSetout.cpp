@@ -3,10 +3,10 @@
 #include "GUI_Gui.hpp"
 #include "KVX_Active.hpp"
 #include "KVX_ExtrasTexts.hpp"
-#include "Setout/KVX_SetoutMethod.hpp"
-#include "Shell/KVX_PanelInfo.hpp"
 #include "KVX_Routines.hpp"
 #include "MAT_Angle.hpp"
+#include "Setout/KVX_SetoutMethod.hpp"
+#include "Shell/KVX_PanelInfo.hpp"
 
 namespace KVX {
 namespace {
@@ -65,7 +65,8 @@ private:
     void TakeCurrentPosition()
     {
         NoteBasePlace();
-        m_oModel.SetCoordinates(MVI_BoxEst, MVI_BoxNor, MVI_BoxHgt, m_oModel.GetCoordinates(MVI_DefEst, MVI_DefNor, MVI_DefHgt));
+        m_oModel.SetCoordinates(MVI_BoxEst, MVI_BoxNor, MVI_BoxHgt,
+                                m_oModel.GetCoordinates(MVI_DefEst, MVI_DefNor, MVI_DefHgt));
         m_oModel.SetDouble(MVI_BoxDir, m_oModel.GetDouble(MVI_DefTngDir));
         if (!m_oModel.GetChainage(MVI_DefSta).IsChainageValid())
             m_oModel.SetItemsEmpty({MVI_BoxDefHos, MVI_BoxEst, MVI_BoxNor, MVI_BoxHgt, MVI_BoxDir});
@@ -117,8 +118,9 @@ private:
         StoreInputs();
         m_oModel.SetBool(MVI_ApplyBox, true);
         m_oModel.SetCoordinates(MVI_DefEst, MVI_DefNor, MVI_DefHgt,
-                                KSN::GetPointAt(m_oModel.GetCoordinates(MVI_BoxEst, MVI_BoxNor, MVI_BoxHgt), m_oModel.GetDouble(MVI_BoxDir),
-                                                m_oModel.GetDouble(MVI_BoxDstAlg), m_oModel.GetDouble(MVI_BoxDstAcr)));
+                                KSN::GetPointAt(m_oModel.GetCoordinates(MVI_BoxEst, MVI_BoxNor, MVI_BoxHgt),
+                                                m_oModel.GetDouble(MVI_BoxDir), m_oModel.GetDouble(MVI_BoxDstAlg),
+                                                m_oModel.GetDouble(MVI_BoxDstAcr)));
         if (!UpdateMethod())
             GUI::ShowWarning(M_KVX_BOX_OFF_LINE);
         m_oModel.GetNotifier().Notify(MVI_DefStaOut, 0);

@@ -1,15 +1,15 @@
 #include "Extras/KVX_DtmHeightsEntry.hpp"
 
-#include "GUI_Gui.hpp"
-#include "KVX_Active.hpp"
-#include "KVX_ExtrasTexts.hpp"
-#include "Setout/KVX_SetoutMethod.hpp"
-#include "Shell/KVX_PanelInfo.hpp"
 #include "Config/KVX_InfoPageConfig.hpp"
 #include "Data/KVX_JobSelectionInfo.hpp"
 #include "Data/KVX_ObjectWizardModel.hpp"
+#include "GUI_Gui.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
+#include "KVX_Active.hpp"
 #include "KVX_DefineTexts.hpp"
+#include "KVX_ExtrasTexts.hpp"
+#include "Setout/KVX_SetoutMethod.hpp"
+#include "Shell/KVX_PanelInfo.hpp"
 
 namespace KVX {
 namespace {
@@ -26,7 +26,8 @@ protected:
         if (ActiveMethodId() != SO_CheckDTM)
             m_oHeights = AddUse(P_KVX_EX_USE_DTM, m_oModel.GetUseManDtm(), m_oModel.GetLong(MVI_IdxManDtm));
         m_oSecond = AddUse(P_KVX_EX_USE_SECOND_DTM, m_oModel.GetUse2ndDtm(), m_oModel.GetLong(MVI_Idx2ndDtm));
-        m_oDisplay = AddUse(P_KVX_EX_SHOW_DTM, SetoutModelC::GetDtmDisplayOn(), static_cast<int>(m_oModel.GetDisplayDtmIndex()));
+        m_oDisplay =
+            AddUse(P_KVX_EX_SHOW_DTM, SetoutModelC::GetDtmDisplayOn(), static_cast<int>(m_oModel.GetDisplayDtmIndex()));
         if (const QAF::AppSystemInfoC& oSystem = *QAF::AppSystemInfoC::Instance(); oSystem.IsDtmDisplayed())
             m_oDisplay.poList->SetString(oSystem.GetDtmName());
     }
@@ -87,7 +88,8 @@ private:
     void StoreDisplay()
     {
         const auto iIndex = static_cast<std::size_t>(std::max(m_oDisplay.poList->GetSelectedId(), 0));
-        const bool bChanged = m_oDisplay.IsOn() != SetoutModelC::GetDtmDisplayOn() || iIndex != m_oModel.GetDisplayDtmIndex();
+        const bool bChanged =
+            m_oDisplay.IsOn() != SetoutModelC::GetDtmDisplayOn() || iIndex != m_oModel.GetDisplayDtmIndex();
         SetoutModelC::SetDtmDisplayOn(m_oDisplay.IsOn());
         m_oModel.SetDisplayDtmIndex(iIndex);
         if (m_oDisplay.IsOn())

@@ -206,7 +206,8 @@ ExtrasCommandsC::ExtrasCommandsC()
     : m_poRoadJobLine(std::make_unique<QAF::ComboLineFactoryC<RoadJobLineC>>(QAF::SMC_TYP_RoadJob, P_KVX_ROAD_JOB_TOK))
 {
     for (const auto& oCommand : COMMANDS)
-        m_apoFactories.push_back(oCommand.fnMake(CMD_ID_DO_NOTHING + oCommand.eExtra, oCommand.oText, oCommand.fnOffered));
+        m_apoFactories.push_back(
+            oCommand.fnMake(CMD_ID_DO_NOTHING + oCommand.eExtra, oCommand.oText, oCommand.fnOffered));
     m_apoFactories.push_back(
         MakeFactory<ToolFactoryC<CogoRoadRailControllerC>>(CMD_ID_COGO_RAIL, L_KVX_EX_COGO_RAIL, IsAlways));
 }

@@ -1,12 +1,12 @@
 #include "Extras/KVX_ExtrasMenu.hpp"
 
+#include "Config/KVX_MenuConfig.hpp"
 #include "GUI_Gui.hpp"
 #include "KVX_Active.hpp"
+#include "KVX_Build.hpp"
 #include "KVX_ExtrasTexts.hpp"
 #include "Setout/KVX_SetoutMethod.hpp"
 #include "Shell/KVX_PanelInfo.hpp"
-#include "Config/KVX_MenuConfig.hpp"
-#include "KVX_Build.hpp"
 #include "Start/QAF_Commands.hpp"
 
 namespace KVX {

@@ -1,21 +1,21 @@
 #include "Extras/KVX_ManualSlope.hpp"
 
-#include "GUI_Gui.hpp"
-#include "KVX_Active.hpp"
-#include "KVX_ExtrasTexts.hpp"
-#include "Setout/KVX_SetoutMethod.hpp"
-#include "Shell/KVX_PanelInfo.hpp"
 #include "CPI_ConfigSetArchive.hpp"
 #include "Config/KVX_ConfigContainer.hpp"
 #include "Config/KVX_RoadConfigModel.hpp"
 #include "Data/KVX_JobSelectionInfo.hpp"
 #include "Data/KVX_ObjectWizardModel.hpp"
+#include "GUI_Gui.hpp"
+#include "KVX_Active.hpp"
 #include "KVX_DefineTexts.hpp"
+#include "KVX_ExtrasTexts.hpp"
 #include "KVX_MethodTexts.hpp"
 #include "KVX_Routines.hpp"
 #include "Methods/KVX_SetoutSlope.hpp"
 #include "Select/KVX_SelectElementController.hpp"
 #include "Select/KVX_SelectElementModel.hpp"
+#include "Setout/KVX_SetoutMethod.hpp"
+#include "Shell/KVX_PanelInfo.hpp"
 
 namespace KVX {
 namespace {
@@ -54,13 +54,19 @@ protected:
     void CreateCtrls() override
     {
         AddOutput(IC_String, P_KVX_DEF_HINGE_LINE).SetString(m_oModel.GetStr(MVI_NamHng));
-        AddLine(ID_Offset, IC_Distance, P_KVX_DEF_HINGE_OFFSET).SetValue(ApplyScaleFactor(m_oModel.GetDouble(MVI_DefHosHng)).GetOr(0.0));
+        AddLine(ID_Offset, IC_Distance, P_KVX_DEF_HINGE_OFFSET)
+            .SetValue(ApplyScaleFactor(m_oModel.GetDouble(MVI_DefHosHng)).GetOr(0.0));
         AddHingeTypes();
         AddLine(ID_Height, IC_Distance, P_KVX_DEF_HINGE_HEIGHT).Required();
         AddTerrainModels();
-        AddChoice(ID_LeftLine, P_KVX_DEF_LEFT_LINE).Required().OnChange([this] { OnSlopeLineChanged(); }).GetComboBoxInputCtrl()->SetRequestsList();
+        AddChoice(ID_LeftLine, P_KVX_DEF_LEFT_LINE)
+            .Required()
+            .OnChange([this] { OnSlopeLineChanged(); })
+            .GetComboBoxInputCtrl()
+            ->SetRequestsList();
         AddOutput(ID_RightLine, IC_String, P_KVX_DEF_RIGHT_LINE);
-        AddChoice(ID_Direction, P_KVX_DEF_DIRECTION, {{P_KVX_LEFT_TOK, DIRECTION_LEFT}, {P_KVX_RIGHT_TOK, DIRECTION_RIGHT}})
+        AddChoice(ID_Direction, P_KVX_DEF_DIRECTION,
+                  {{P_KVX_LEFT_TOK, DIRECTION_LEFT}, {P_KVX_RIGHT_TOK, DIRECTION_RIGHT}})
             .SetSelectedId(m_oModel.GetLong(MVI_DefSlpDir));
         AddLine(ID_Cut, IC_Slope, P_KVX_DEF_CUT_RATIO).SetValue(GetRatio(MVI_DefRatCut));
         AddLine(ID_Fill, IC_Slope, P_KVX_DEF_FILL_RATIO).SetValue(GetRatio(MVI_DefRatFil));
@@ -74,7 +80,8 @@ protected:
         if (nType == SLOPEHT_RELATIVE_TO_DTM)
             StoreTerrainModel();
         if (nType != SLOPEHT_HOLDHINGE)
-            m_oModel.SetDouble(nType == SLOPEHT_ABSOLUTE ? MVI_DefHgtHng : MVI_DefVosHng, GetLine(ID_Height)->GetValue());
+            m_oModel.SetDouble(nType == SLOPEHT_ABSOLUTE ? MVI_DefHgtHng : MVI_DefVosHng,
+                               GetLine(ID_Height)->GetValue());
         m_oModel.SetDouble(MVI_DefHosHng, RemoveScaleFactor(GetLine(ID_Offset)->GetValue()));
         m_oModel.SetLong(MVI_DefSlpDir, GetLine(ID_Direction)->GetSelectedId());
         m_oModel.SetDouble(MVI_DefRatCut, ReduceToAcuteAngle(GetLine(ID_Cut)->GetValue()));
@@ -85,13 +92,17 @@ private:
     enum : int { ID_Offset = 2, ID_Type, ID_Height, ID_Dtm, ID_Direction, ID_Cut, ID_Fill, ID_LeftLine, ID_RightLine };
 
     int GetHingeType() { return GetLine(ID_Type)->GetSelectedId(); }
-    double GetRatio(int nItemId) const { return ReduceToAcuteAngle(m_oModel.GetDouble(nItemId)).GetOr(DEFAULT_SLOPE_RATIO); }
+    double GetRatio(int nItemId) const
+    {
+        return ReduceToAcuteAngle(m_oModel.GetDouble(nItemId)).GetOr(DEFAULT_SLOPE_RATIO);
+    }
 
     void AddHingeTypes()
     {
         const bool bManualMethod = GetMethodKind(ActiveMethodId()) == KIND_ManualSlope;
         GUI::ComboLineCtrlC& oLine = AddChoice(ID_Type, P_KVX_DEF_HINGE_TYPE,
-                                               {{V_KVX_MANUAL_SLOPE_ABSOLUTE_TOK, SLOPEHT_ABSOLUTE}, {V_KVX_MANUAL_SLOPE_RELATIVE_TO_LINE_TOK, SLOPEHT_RELATIVE_TO_LINE}});
+                                               {{V_KVX_MANUAL_SLOPE_ABSOLUTE_TOK, SLOPEHT_ABSOLUTE},
+                                                {V_KVX_MANUAL_SLOPE_RELATIVE_TO_LINE_TOK, SLOPEHT_RELATIVE_TO_LINE}});
         if (!ActiveWizard().GetSelectedLineId(LINE_Mid).IsEqual(SD_DataJob) && m_oElements.HasListType(LIST_XSlope))
             oLine.AddItem(V_KVX_MANUAL_SLOPE_RELATIVE_SURFACE_GRADE_TOK, SLOPEHT_RELATIVE_SELECTED_SLOPE);
         if (JobSelectionInfoC::Instance()->GetDTMJobDatabase())
@@ -132,7 +143,8 @@ private:
         const bool bAbsolute = nType == SLOPEHT_ABSOLUTE || nType == SLOPEHT_HOLDHINGE;
         GUI::ComboLineCtrlC& oHeight = *GetLine(ID_Height);
         oHeight.SetLabel(bAbsolute ? P_KVX_DEF_HINGE_HEIGHT : P_KVX_DEF_HINGE_HEIGHT_DIFF);
-        oHeight.SetValue(bAbsolute ? m_oModel.GetDouble(MVI_DefHgtHng).GetDbl() : m_oModel.GetDouble(MVI_DefVosHng).GetOr(0.0));
+        oHeight.SetValue(bAbsolute ? m_oModel.GetDouble(MVI_DefHgtHng).GetDbl()
+                                   : m_oModel.GetDouble(MVI_DefVosHng).GetOr(0.0));
         for (const int nId : {ID_Offset, ID_Height})
             FindCtrl(nId)->SetSwitchedOff(nType == SLOPEHT_HOLDHINGE);
         FindCtrl(ID_Dtm)->SetVisible(nType == SLOPEHT_RELATIVE_TO_DTM);
@@ -155,7 +167,8 @@ private:
 
         const CrossSectionPtrC spSection = m_oModel.GetCurrentCrossSection();
         const RoadStringlinePtrC spHinge = oWizard.GetMethodLine();
-        const CrossSectionNodePtrC spNode = spSection && spHinge ? spSection->FindNode(spHinge->GetIdentity()) : nullptr;
+        const CrossSectionNodePtrC spNode =
+            spSection && spHinge ? spSection->FindNode(spHinge->GetIdentity()) : nullptr;
         if (!IsNodeUsable(spNode.get(), false))
             return;
         const bool bOff = !SetoutMethodI::ComputeDtmHeight(spNode->GetBasePt(), oWizard.GetSelectedDTMIndex());
@@ -175,14 +188,16 @@ void ManualSlopeControllerC::OnActivate()
     VERIFY(SetModel(new SelectElementModelC));
     MakeDialog<ManualSlopeDlgC>(DLG_CurrentSlope, *GetModelAs<SelectElementModelC>());
     SetKey(FK_F1, GUI::K_CONT_TOK);
-    SetKey(FK_F2, GUI::K_CONF_TOK, [this] { VERIFY(RunController(CTL_ID_CONFIGURATION, ActiveConfig().CreateConfigurationController())); });
+    SetKey(FK_F2, GUI::K_CONF_TOK,
+           [this] { VERIFY(RunController(CTL_ID_CONFIGURATION, ActiveConfig().CreateConfigurationController())); });
 }
 
 void ManualSlopeControllerC::OnCtrlEvent(GUI::DialogC& /*oDialog*/, int nEvent, int /*nCtrlId*/)
 {
     SelectElementModelC& oElements = *GetModelAs<SelectElementModelC>();
     if (nEvent == CE_ListRequested && VERIFY(oElements.SetActiveListType(LIST_XSlope)))
-        VERIFY(RunController(CTL_ID_SELECT_LFT_LINE_RELATIVE_SLOPE, std::make_unique<SelectElementTabbedControllerC>(oElements)));
+        VERIFY(RunController(CTL_ID_SELECT_LFT_LINE_RELATIVE_SLOPE,
+                             std::make_unique<SelectElementTabbedControllerC>(oElements)));
 }
 
 void ManualSlopeControllerC::OnControllerClosed(int nId, int /*nExitCode*/)

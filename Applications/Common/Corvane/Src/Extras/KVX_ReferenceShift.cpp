@@ -1,13 +1,13 @@
 #include "Extras/KVX_ReferenceShift.hpp"
 
+#include "CPI_ConfigSetArchive.hpp"
+#include "Config/KVX_RoadConfigModel.hpp"
+#include "Data/KVX_ObjectWizardModel.hpp"
 #include "GUI_Gui.hpp"
 #include "KVX_Active.hpp"
 #include "KVX_ExtrasTexts.hpp"
 #include "Setout/KVX_SetoutMethod.hpp"
 #include "Shell/KVX_PanelInfo.hpp"
-#include "CPI_ConfigSetArchive.hpp"
-#include "Config/KVX_RoadConfigModel.hpp"
-#include "Data/KVX_ObjectWizardModel.hpp"
 
 namespace KVX {
 namespace {
@@ -106,8 +106,9 @@ ReferenceShiftControllerC::ReferenceShiftControllerC()
     m_oDialog.AddOutput(ID_RightLine, IC_String, P_KVX_EX_SHIFT_RIGHT_LINE);
     m_oDialog.AddSpacer();
     m_oDialog
-        .AddChoice(ID_Mode, P_KVX_EX_SHIFT_MODE,
-                   {{V_KVX_REF_SHF_PERPENDICULAR_TOK, REFSHIFT_Perpendicular}, {V_KVX_REF_SHF_PLUMBLINE_TOK, REFSHIFT_Plumb}})
+        .AddChoice(
+            ID_Mode, P_KVX_EX_SHIFT_MODE,
+            {{V_KVX_REF_SHF_PERPENDICULAR_TOK, REFSHIFT_Perpendicular}, {V_KVX_REF_SHF_PLUMBLINE_TOK, REFSHIFT_Plumb}})
         .Bind(m_oShift.m_eMode);
     m_oDialog.AddLine(ID_Shift, IC_Distance, P_KVX_EX_SHIFT).Bind(m_oShift.m_dShift);
     SetKey(FK_F1, GUI::K_CONT_TOK);
@@ -130,7 +131,8 @@ void ReferenceShiftControllerC::OnCtrlEvent(GUI::DialogC& /*oDialog*/, int nEven
         ShowShift();
     } else if (nEvent == CE_ListRequested) {
         VERIFY(RunController(CTL_ID_REFERENCE_SHIFT_MAP,
-                             std::make_unique<RefShiftMapControllerC>(m_oShift.GetCrossSections(), m_oShift.GetSelectedEdge().oId, m_oShift.GetOwnSlope())));
+                             std::make_unique<RefShiftMapControllerC>(
+                                 m_oShift.GetCrossSections(), m_oShift.GetSelectedEdge().oId, m_oShift.GetOwnSlope())));
     }
 }
 

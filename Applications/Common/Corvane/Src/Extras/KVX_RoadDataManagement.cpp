@@ -1,13 +1,13 @@
 #include "Extras/KVX_RoadDataManagement.hpp"
 
+#include "Data/KVX_JobSelectionInfo.hpp"
 #include "GUI_Gui.hpp"
 #include "KVX_Active.hpp"
 #include "KVX_ExtrasTexts.hpp"
-#include "Setout/KVX_SetoutMethod.hpp"
-#include "Shell/KVX_PanelInfo.hpp"
-#include "Data/KVX_JobSelectionInfo.hpp"
 #include "Map/QAF_MapDialog.hpp"
 #include "Points/QAF_DBCommonFunctions.hpp"
+#include "Setout/KVX_SetoutMethod.hpp"
+#include "Shell/KVX_PanelInfo.hpp"
 
 namespace KVX {
 namespace {

@@ -3,16 +3,15 @@
 #include "GUI_Gui.hpp"
 #include "KVX_Active.hpp"
 #include "KVX_ExtrasTexts.hpp"
+#include "Methods/KVX_MethodPictures.hpp"
 #include "Setout/KVX_SetoutMethod.hpp"
 #include "Shell/KVX_PanelInfo.hpp"
-#include "Methods/KVX_MethodPictures.hpp"
 
 namespace KVX {
 namespace {
 
 /// The proposal is a round height, about one such step above the pole.
 constexpr double PEG_STEP = 0.1;
-constexpr double PICTURE_SCALE = 0.8;
 
 } // namespace
 
@@ -24,7 +23,7 @@ PlaceSurfaceRefPegSlopeControllerC::PlaceSurfaceRefPegSlopeControllerC()
     GUI::DialogC& oDialog = MakeDialog(DLG_ReferencePeg, GetPanelInfoTitle(DLG_ReferencePeg));
     oDialog.AddOutput(IC_Distance, P_KVX_EX_CURRENT_ABOVE_HINGE).SetValue(dCurrent);
     oDialog.AddLine(IC_Distance, P_KVX_EX_PEG_ABOVE_HINGE).Required().Bind(m_dPegAboveHinge);
-    oDialog.Add<GUI::DrawCtrlC>(GUI::NO_ID, PICTURE_SCALE * SLOPE_PICTURE_WIDTH, PICTURE_SCALE * SLOPE_PICTURE_HEIGHT)
+    oDialog.Add<GUI::DrawCtrlC>(GUI::NO_ID, SLOPE_PICTURE_WIDTH, SLOPE_PICTURE_HEIGHT)
         .SetPicture(GetSlopeMethodPicture(SLOPEMETHOD_SurfacePeg, BATTER_Cut));
     SetKey(FK_F1, GUI::K_CONT_TOK);
 }

@@ -3,8 +3,8 @@
 #include "Config/KVX_ConfigContainer.hpp"
 #include "Config/KVX_RoadConfigModel.hpp"
 #include "Data/KVX_ObjectWizardModel.hpp"
-#include "GUI_Gui.hpp"
 #include "Extras/KVX_ExtrasMenu.hpp"
+#include "GUI_Gui.hpp"
 #include "KVX_Active.hpp"
 #include "KVX_Build.hpp"
 #include "KVX_MeasureTexts.hpp"
@@ -210,7 +210,8 @@ void BaseMeasControllerC::SetFunctionKeys()
 {
     SetKey(KEY_SETTINGS, GUI::K_CONF_TOK, [this] { OnSettingsKey(); });
     UpdateSettingsKey();
-    SetKey(KEY_EXTRAS, K_KVX_MEAS_EXTRAS, [this] { RunWhilePaused(CTL_ID_EXTRAS, std::make_unique<ExtrasMenuControllerC>()); });
+    SetKey(KEY_EXTRAS, K_KVX_MEAS_EXTRAS,
+           [this] { RunWhilePaused(CTL_ID_EXTRAS, std::make_unique<ExtrasMenuControllerC>()); });
     if (IsChecking())
         return;
     SetKey(KEY_PREVIOUS, K_KVX_MEAS_PREVIOUS, [this] { StepChainage(false); });
