@@ -70,7 +70,7 @@ void StringlinesMapC::CreateMenu(LineActionT fnShowProperties)
 {
     const auto Choose = [this](void (LayerHandler::*fnChoose)(const LineT&)) {
         return [this, fnChoose](const LineT& spLine) {
-            (m_oHandler.*fnChoose)(spLine);
+            std::invoke(fnChoose, m_oHandler, spLine);
             ShowLayerState();
         };
     };
