@@ -25,7 +25,7 @@ std::vector<ODM::AveragingSetC::MemberC> GetMembersOfAverage(const ODM::PointRef
 bool DBCommonFunctionsC::MapPosition2GeoPoint(const SDI::PositionC& oPosition, GMP::Point3DC& oPoint)
 {
     const GMP::Point3DC oGrid = SDI::ToGeoPoint(oPosition);
-    if (oGrid.IsEmpty())
+    if (IsUndefined(oGrid.GetX()) || IsUndefined(oGrid.GetY()))
         return false;
     oPoint = oGrid;
     return true;

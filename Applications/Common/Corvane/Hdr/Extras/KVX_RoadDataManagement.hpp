@@ -10,10 +10,9 @@ public:
     RoadDataManagementControllerC();
 
 protected:
-    /// Refuses a point that has no place in the grid.
+    /// Stakes the point; refuses one that has no place in the grid.
     bool AcceptPoint(const ODM::PointRefC& oPoint) override;
     void OnActivate() override;
-    void OnLeave(int nExitCode) override;
 };
 
 } // namespace KVX

@@ -46,6 +46,14 @@ void OfferHeight(double dHeight)
         oModel.GetNotifier().Notify(nItemId, 0);
 }
 
+void StakePoint(const GMP::Point3DC& oPoint, const StringC& strId)
+{
+    if (!StakePosition(oPoint))
+        return GUI::ShowError(UTL::Format(M_KVX_EX_POINT_OFF_LINE, strId));
+    OfferHeight(oPoint.GetZ());
+    RecomputeActiveMethod();
+}
+
 } // namespace
 
 RoadDataManagementControllerC::RoadDataManagementControllerC()
@@ -66,25 +74,16 @@ bool RoadDataManagementControllerC::AcceptPoint(const ODM::PointRefC& oPoint)
 {
     if (!DataManagementControllerC::AcceptPoint(oPoint))
         return false;
-    if (GMP::Point3DC oGrid; QAF::DBCommonFunctionsC::MapTechPoint2GeoPoint(oPoint, oGrid))
+    if (GMP::Point3DC oGrid; QAF::DBCommonFunctionsC::MapTechPoint2GeoPoint(oPoint, oGrid)) {
+        StakePoint(oGrid, oPoint.GetName());
         return true;
+    }
 
     if (oPoint.GetPosition().HasPlan())
         GUI::ShowError(M_KVX_EX_POINT_NOT_IN_GRID);
     else
         GUI::ShowError(M_KVX_EX_POINT_WITHOUT_POSITION, MSG_NO_POSITION);
     return false;
-}
-
-void RoadDataManagementControllerC::OnLeave(int nExitCode)
-{
-    GMP::Point3DC oGrid;
-    if (nExitCode != EC_KEY_CONT || !QAF::DBCommonFunctionsC::MapTechPoint2GeoPoint(GetSelectedPointRef(), oGrid))
-        return;
-    if (!StakePosition(oGrid))
-        return GUI::ShowError(UTL::Format(M_KVX_EX_POINT_OFF_LINE, GetIterator().GetElementStr()));
-    OfferHeight(oGrid.GetZ());
-    RecomputeActiveMethod();
 }
 
 } // namespace KVX
