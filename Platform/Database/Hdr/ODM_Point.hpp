@@ -43,7 +43,7 @@ enum PointSourceT : int {
     PS_Keyed = 1,
     PS_Imported = 2,
     PS_Computed = 3,
-    PS_Average = 10,
+    PS_Staked = 10,
     PS_SetupFirst = 90,
     PS_SetupLast = 97,
     PS_Survey = 100,

@@ -119,7 +119,7 @@ AveragingSetC UpdateAverage(const PointRefC& oPoint, const AveragingSettingsC& o
         if (!oAverage)
             oAverage = oPoint.GetDatabase().Add(DbPointC{.strName = oData.strName,
                                                          .eClass = PC_Averaged,
-                                                         .eSource = PS_Average,
+                                                         .eSource = PS_Computed,
                                                          .strInformation = oData.strInformation,
                                                          .aoCodes = oData.aoCodes});
         oFile.Execute("REPLACE INTO averages VALUES (?, ?, ?, ?)", oAverage, oSettings.eMode, oSettings.dPlanLimit,

@@ -54,7 +54,7 @@ void ChangePoint(const DbRefC& oPoint, const std::function<void()>& fnChange)
 bool PointSummaryC::IsTargetCandidate() const
 {
     const bool bOfSetup = eSource >= PS_SetupFirst && eSource <= PS_SetupLast;
-    return (nFlags & PF_Staked) == 0 && eClass != PC_Averaged && eSource != PS_Average && !bOfSetup;
+    return (nFlags & PF_Staked) == 0 && eClass != PC_Averaged && eSource != PS_Staked && !bOfSetup;
 }
 
 SDI::PositionC PointRefC::GetGridPosition() const

@@ -10,8 +10,6 @@ namespace {
 
 constexpr const char* APPLICATION_RECORD = "ApplStakeout";
 constexpr const char* STAKED_MARK = "staked";
-/// The search for the next target passes over the points of this source.
-constexpr int SOURCE_STAKED = 10;
 constexpr auto SOURCE_KEYED_TARGET = static_cast<ODM::PointSourceT>(140);
 
 enum MessageT {
@@ -26,7 +24,7 @@ enum MessageT {
 void StakeoutControllerC::PrepareMeasurementRecord()
 {
     GetStakeModel().GetSurveyModel().SetMark(STAKED_MARK);
-    GetMeasurement().GetMeasResult().SetSource(SOURCE_STAKED);
+    GetMeasurement().GetMeasResult().SetSource(ODM::PS_Staked);
     if (!CanStoreAtAll())
         return;
     const ODM::ApplicationRefC oRecord = GetMeasurement().CreateApplicationRecord(
