@@ -118,12 +118,12 @@ TEST_F(ApplicationTest, ATaskWhoseLineIsGoneIsNotLoaded)
     Request(START_StakeManualSlope, oKerb, m_oRoadJob);
     StartStaking();
     Press("Save");
-    Press("Continue");
+    Press("OK");
     oKerb.Delete();
     ActiveWizard().Reset(ObjectWizardModelC::RESET_JobPart);
     ActiveWizard().GetLayerFromDb();
     Press("Load");
-    Press("Continue");
+    Press("OK");
     EXPECT_TRUE(StringC(m_strLastMessage).Contains("cannot be loaded"));
     EXPECT_EQ(Title(), "Tasks");
 }

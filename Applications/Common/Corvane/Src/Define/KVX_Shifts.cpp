@@ -188,7 +188,7 @@ bool ShiftBaseControllerC::CheckRange(const ChainageC& oBegin, const ChainageC& 
 ShiftTabbedControllerC::ShiftTabbedControllerC()
 {
     SetTitle(GetPanelInfoTitle(DLG_Shifts));
-    SetKey(FK_F1, GUI::K_CONT_TOK);
+    SetKey(FK_F1, GUI::K_OK_TOK);
 }
 
 void ShiftTabbedControllerC::OnActivate()

@@ -41,7 +41,7 @@ protected:
         AddLine(MVI_BoxNor, IC_Distance, P_KVX_BOX_NORTH).MayBeEmpty().OnChange([this] { OnBaseEntered(); });
         AddLine(MVI_BoxHgt, IC_Distance, P_KVX_BOX_HEIGHT).MayBeEmpty();
         AddLine(MVI_BoxDir, IC_AngleHz, P_KVX_BOX_DIRECTION).MayBeEmpty();
-        SetKey(FK_F1, GUI::K_CONT_TOK);
+        SetKey(FK_F1, GUI::K_OK_TOK);
         SetKey(FK_F2, K_KVX_BOX_NEW_BASE, [this] { StartFromDesignPoint(); });
         SetKey(FK_F3, K_KVX_BOX_ON, [this] { ToggleBox(); });
     }

@@ -109,7 +109,7 @@ private:
 DtmHeightsEntryControllerC::DtmHeightsEntryControllerC()
 {
     MakeDialog<DtmHeightsEntryDlgC>(DLG_DtmHeights);
-    SetKey(FK_F1, GUI::K_CONT_TOK);
+    SetKey(FK_F1, GUI::K_OK_TOK);
 }
 
 void DtmHeightsEntryControllerC::OnLeave(int nExitCode)

@@ -187,7 +187,7 @@ void ManualSlopeControllerC::OnActivate()
 {
     VERIFY(SetModel(new SelectElementModelC));
     MakeDialog<ManualSlopeDlgC>(DLG_CurrentSlope, *GetModelAs<SelectElementModelC>());
-    SetKey(FK_F1, GUI::K_CONT_TOK);
+    SetKey(FK_F1, GUI::K_OK_TOK);
     SetKey(FK_F2, GUI::K_CONF_TOK,
            [this] { VERIFY(RunController(CTL_ID_CONFIGURATION, ActiveConfig().CreateConfigurationController())); });
 }

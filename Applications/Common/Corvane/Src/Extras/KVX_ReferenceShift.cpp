@@ -111,7 +111,7 @@ ReferenceShiftControllerC::ReferenceShiftControllerC()
             {{V_KVX_REF_SHF_PERPENDICULAR_TOK, REFSHIFT_Perpendicular}, {V_KVX_REF_SHF_PLUMBLINE_TOK, REFSHIFT_Plumb}})
         .Bind(m_oShift.m_eMode);
     m_oDialog.AddLine(ID_Shift, IC_Distance, P_KVX_EX_SHIFT).Bind(m_oShift.m_dShift);
-    SetKey(FK_F1, GUI::K_CONT_TOK);
+    SetKey(FK_F1, GUI::K_OK_TOK);
     ShowShift();
 }
 

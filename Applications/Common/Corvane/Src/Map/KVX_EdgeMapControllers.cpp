@@ -38,7 +38,7 @@ EdgeMapControllerC::EdgeMapControllerC(int nPanel, const EdgeIdC& oEdge, const E
     : m_oEdge(oEdge), m_oExcluded(oExcluded)
 {
     GetMap().SetTitle(GetPanelInfoTitle(nPanel));
-    SetKey(FK_F1, GUI::K_CONT_TOK);
+    SetKey(FK_F1, GUI::K_OK_TOK);
     SetKey(FK_F2, K_KVX_GO_LEFT_TOK, [this] { Select(FindNeighbour(-1)); });
     SetKey(FK_F3, K_KVX_GO_RIGHT_TOK, [this] { Select(FindNeighbour(+1)); });
 }

@@ -27,7 +27,7 @@ IntersectionMapControllerC::IntersectionMapControllerC()
     m_oCrossings.SetSelectable(true);
     for (DbLineLayerC* poLines : GetMap().GetLayers<DbLineLayerC>())
         poLines->SetSelectable(false);
-    SetKey(FK_F1, GUI::K_CONT_TOK);
+    SetKey(FK_F1, GUI::K_OK_TOK);
 }
 
 ChainageC IntersectionMapControllerC::ComputeCentrelineChainage(const KSN::Intersect3DResultC& oCrossing) const

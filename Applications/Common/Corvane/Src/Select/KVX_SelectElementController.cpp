@@ -63,7 +63,7 @@ void SelectElementTabbedControllerC::OnInitialize()
 
     SetTitle(GetListTitle(eListType));
     GetTabbedDialog()->GetDialogForId(DLG_SelectMap)->SetTitle(GetTitle());
-    SetKey(FK_F1, GUI::K_CONT_TOK);
+    SetKey(FK_F1, GUI::K_OK_TOK);
     if (!IsIndividualMethodActive() && eListType != LIST_2nd)
         SetKey(FK_ShiftF5, K_KVX_DEF_RESTART_SEARCH, [this] { OnReinitialiseSearch(); });
 }

@@ -109,7 +109,7 @@ MethodsConfigControllerC::MethodsConfigControllerC()
     // It needs no road job, so it must stay on offer.
     if (GUI::CheckBoxCtrlC* poLocalLine = m_oDialog.GetCheckBox(SO_CheckIndivStringline))
         poLocalLine->SetCtrlState(CS_Disabled);
-    SetKey(FK_F1, GUI::K_CONT_TOK);
+    SetKey(FK_F1, GUI::K_OK_TOK);
 }
 
 void MethodsConfigControllerC::OnF1Pressed()

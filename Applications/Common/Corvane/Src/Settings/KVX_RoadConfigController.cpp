@@ -2,6 +2,7 @@
 
 #include "Config/KVX_ConfigContainer.hpp"
 #include "Config/KVX_ModelManager.hpp"
+#include "GUI_Texts.hpp"
 #include "KVX_Active.hpp"
 #include "KVX_SettingsTexts.hpp"
 #include "QAF_Texts.hpp"
@@ -53,6 +54,8 @@ std::unique_ptr<GUI::DialogC> CreateInfoPage(RoadConfigModelC& oModel)
 RoadConfigControllerC::RoadConfigControllerC()
 {
     SetTitle(TT_KVX_ROAD_CONFIG_TOK);
+    // The settings are a dialog that keeps what is on it and closes.
+    SetKey(FK_F1, GUI::K_OK_TOK);
 }
 
 int RoadConfigControllerC::GetModelId() const

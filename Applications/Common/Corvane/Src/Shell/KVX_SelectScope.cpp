@@ -49,7 +49,7 @@ SelectScopeDialogC::SelectScopeDialogC(const KSN::CollectionC<KSN::ScopeC>& aoSc
     m_oList.ConfirmWithKey();
 
     MaskKeys(FK_F2, FK_ShiftF5);
-    SetKey(FK_F1, GUI::K_CONT_TOK);
+    SetKey(FK_F1, GUI::K_OK_TOK);
 }
 
 SelectScopeBaseC::~SelectScopeBaseC() = default;

@@ -31,7 +31,7 @@ SaveTaskControllerC::SaveTaskControllerC(bool bEdit) : m_bEdit(bEdit)
     oDialog.AddLine(IC_String, P_KVX_PROJECT_DESCRIPTION_2).MaxChars(LINE_LENGTH).Bind(m_strDescription2);
     oDialog.AddSpacer();
     oDialog.AddLine(IC_String, P_KVX_PROJECT_CREATOR_TOK).MaxChars(LINE_LENGTH).Bind(m_strCreator);
-    SetKey(FK_F1, GUI::K_CONT_TOK);
+    SetKey(FK_F1, GUI::K_OK_TOK);
 }
 
 void SaveTaskControllerC::OnF1Pressed()

@@ -116,7 +116,7 @@ void TaskMgmtControllerC::CreateList(GUI::TableDialogC& oDialog)
 
 void TaskMgmtControllerC::SetFunctionKeys()
 {
-    SetKey(FK_F1, GUI::K_CONT_TOK, [this] { OnLoadTask(); });
+    SetKey(FK_F1, GUI::K_OK_TOK, [this] { OnLoadTask(); });
     SetKey(FK_F3, QAF::K_EDIT_TOK, [this] { OnEditTask(); });
     SetKey(FK_F4, QAF::K_DELETE_TOK, [this] { OnDeleteTask(); });
     SetKey(FK_ShiftF5, m_spTasks->GetListKind() == LIST_ByName ? K_KVX_TASK_BY_TIME : K_KVX_TASK_BY_NAME,

@@ -30,7 +30,7 @@ ViewDataTabbedControllerC::ViewDataTabbedControllerC(ViewEditDataModelC& oData, 
     m_poMapController = AddPage(std::make_unique<ViewDataMapControllerC>(*this), TT_KVX_VD_PLOT_TOK, PAGE_Plot);
     SetActivePage(s_nLastPage);
 
-    SetKey(FK_F1, GUI::K_CONT_TOK);
+    SetKey(FK_F1, GUI::K_OK_TOK);
     SetKey(FK_F2, K_KVX_MEAS_PREVIOUS, [this] { StepChainage(-GetView().GetData().GetIncrement()); });
     SetKey(FK_F3, K_KVX_MEAS_NEXT, [this] { StepChainage(GetView().GetData().GetIncrement()); });
     SetKey(FK_F4, K_KVX_VD_SEGMENT, [this] {

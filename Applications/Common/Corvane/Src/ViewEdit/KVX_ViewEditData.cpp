@@ -153,7 +153,7 @@ ViewEditDataControllerC::ViewEditDataControllerC(const ODM::DbDatabaseInfoC& oIn
 {
     SetModel(new ViewEditDataModelC(oInfo));
     MakeDialog<ViewEditDataDialogC>(DLG_ViewEditData, GetData());
-    SetKey(FK_F1, GUI::K_CONT_TOK);
+    SetKey(FK_F1, GUI::K_OK_TOK);
     SetKey(FK_F3, QAF::K_EDIT_TOK, [this] { OnEditData(); });
     SetKey(FK_F4, K_KVX_VD_VIEW, [this] { OnViewData(); });
     SetKey(FK_ShiftF2, GUI::K_CONF_TOK,

@@ -141,7 +141,7 @@ ViewSegDataControllerC::ViewSegDataControllerC(ViewDataModelC& oView)
     AddPage(std::make_unique<ViewSegDataDialogC>(oSegments, KSN::ALN_Horizontal), TT_KVX_VD_HZ_ALIGNMENT_TOK);
     AddPage(std::make_unique<ViewSegDataDialogC>(oSegments, KSN::ALN_Vertical), TT_KVX_VD_VT_ALIGNMENT_TOK);
     SetActivePage(s_nLastPage);
-    SetKey(FK_F1, GUI::K_CONT_TOK);
+    SetKey(FK_F1, GUI::K_OK_TOK);
 }
 
 void ViewSegDataControllerC::OnLeave(int /*nExitCode*/)
