@@ -35,6 +35,9 @@ constexpr UTL::TextC M_KVX_COGO_SHIFT_IGNORED{ROAD_TEXTS, 1038,
 constexpr UTL::TextC M_KVX_COGO_NO_JOB{"Choose a job first."};
 constexpr UTL::TextC M_KVX_COGO_TAP_POINTS{ROAD_TEXTS, 1028, "Tap the points to use."};
 constexpr UTL::TextC M_KVX_COGO_POINTS_LEFT_OUT{ROAD_TEXTS, 1023, "Points without grid coordinates are left out: %d."};
+constexpr UTL::TextC M_KVX_COGO_BEYOND_ENDS{
+    "Points beyond the ends of the centreline: %d. Their values are on its extension."};
+constexpr UTL::TextC M_KVX_COGO_NO_POINT_USED{"Mark the points to compute with Use, or tap them on the map."};
 constexpr UTL::TextC M_KVX_COGO_POINT_EXISTS{ROAD_TEXTS, 1014, "The point %s exists already. Replace it?"};
 constexpr UTL::TextC M_KVX_COGO_STORED{ROAD_TEXTS, 1022, "The results are stored."};
 constexpr UTL::TextC K_KVX_COGO_REPLACE_ALL{"Replace all"};

@@ -26,9 +26,13 @@ public:
     void UseAllPoints() const;
     static void ToggleUse(const ODM::PointRefC& oPoint);
 
-    /// With the active method, for those points of a list that are in use, in its order. Points without
-    /// grid coordinates go out of use, and their number is returned.
-    int ComputeResults(const ODM::SelectionC<ODM::PointRefC>& aoListed);
+    struct CountsC {
+        int nLeftOut = 0;    ///< Points without grid coordinates, which go out of use.
+        int nBeyondEnds = 0; ///< Results that lie on the centreline's extension.
+    };
+
+    /// With the active method, for those points of a list that are in use, in its order.
+    CountsC ComputeResults(const ODM::SelectionC<ODM::PointRefC>& aoListed);
 
     const std::vector<ResultC>& GetResults() const { return m_aoResults; }
     /// Stays within the results.

@@ -55,12 +55,13 @@ void AlignmentInfoModelC::ToggleUse(const ODM::PointRefC& oPoint)
         });
 }
 
-int AlignmentInfoModelC::ComputeResults(const ODM::SelectionC<ODM::PointRefC>& aoListed)
+AlignmentInfoModelC::CountsC AlignmentInfoModelC::ComputeResults(const ODM::SelectionC<ODM::PointRefC>& aoListed)
 {
     const GUI::BusyGuardC oBusy;
     const std::vector<ODM::UniqueIdT> anUsed = GetUsedPoints();
     const std::set<ODM::UniqueIdT> oUsed(anUsed.begin(), anUsed.end());
-    int nLeftOut = 0;
+    const RoadStringlinePtrC spCentreline = ActiveCentreline();
+    CountsC oCounts;
     m_aoResults.clear();
     QAF::WriteToJob([&] {
         for (const ODM::PointRefC& oPoint : aoListed) {
@@ -69,16 +70,18 @@ int AlignmentInfoModelC::ComputeResults(const ODM::SelectionC<ODM::PointRefC>& a
             GMP::Point3DC oGrid;
             if (!QAF::DBCommonFunctionsC::MapTechPoint2GeoPoint(oPoint, oGrid)) {
                 oPoint.SetFlags(0, ODM::PF_UsedByCogo);
-                ++nLeftOut;
+                ++oCounts.nLeftOut;
                 continue;
             }
+            if (spCentreline && spCentreline->Project(oGrid)->GetExtStatus(KSN::ALN_Horizontal) != KSN::EXT_None)
+                ++oCounts.nBeyondEnds;
             const UTL::RefPtrC<PointInfoC> poInfo = new PointInfoC(ActiveMethod()->CreateExtraSetoutData());
             poInfo->SetName(oPoint.GetName());
             ActiveMethod()->ComputeCentrelineData(oGrid, *poInfo);
             m_aoResults.push_back({oPoint, poInfo});
         }
     });
-    return nLeftOut;
+    return oCounts;
 }
 
 int AlignmentInfoModelC::GetSelected() const

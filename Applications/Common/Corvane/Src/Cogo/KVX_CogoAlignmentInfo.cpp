@@ -106,8 +106,15 @@ void CogoAlignmentInfoTabControllerC::OnCalc()
 {
     if (GetActivePage() == PAGE_Map)
         TakeUsedPointsFromMap();
-    if (const int nLeftOut = m_oModel.ComputeResults(m_poList->GetPoints().GetPoints()))
-        GUI::ShowWarning(UTL::Format(M_KVX_COGO_POINTS_LEFT_OUT, nLeftOut), MSG_COGO);
+    if (m_oModel.GetUsedPoints().empty()) {
+        GUI::ShowStatus(M_KVX_COGO_NO_POINT_USED);
+        return;
+    }
+    const AlignmentInfoModelC::CountsC oCounts = m_oModel.ComputeResults(m_poList->GetPoints().GetPoints());
+    if (oCounts.nLeftOut > 0)
+        GUI::ShowWarning(UTL::Format(M_KVX_COGO_POINTS_LEFT_OUT, oCounts.nLeftOut), MSG_COGO);
+    if (oCounts.nBeyondEnds > 0)
+        GUI::ShowWarning(UTL::Format(M_KVX_COGO_BEYOND_ENDS, oCounts.nBeyondEnds), MSG_COGO);
     if (!m_oModel.GetResults().empty())
         VERIFY(RunController(CTL_ID_COGO_ROAD_RAIL_ALIGNMENT_OUTPUT,
                              std::make_unique<CogoAlignmentInfoOutputTabControllerC>(m_oModel)));
