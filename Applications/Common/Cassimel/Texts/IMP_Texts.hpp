@@ -12,7 +12,7 @@ constexpr UTL::TextC P_FILE{APPLICATION, 4, "LandXML file"};
 constexpr UTL::TextC P_IMPORT_POINTS{APPLICATION, 12, "Import points, lines and areas"};
 constexpr UTL::TextC P_JOB{APPLICATION, 5, "To job"};
 constexpr UTL::TextC P_IMPORT_ALIGNMENTS{APPLICATION, 13, "Import alignments"};
-constexpr UTL::TextC P_JOB_KIND{APPLICATION, 10343, "Kind of design"};
+constexpr UTL::TextC P_JOB_KIND{APPLICATION, 10343, "Kind of job"};
 constexpr UTL::TextC V_ROAD{APPLICATION, 10349, "Road"};
 constexpr UTL::TextC V_RAIL{APPLICATION, 10350, "Rail"};
 constexpr UTL::TextC V_TUNNEL{APPLICATION, 10351, "Tunnel"};

@@ -19,7 +19,7 @@ constexpr UTL::TextC P_FOLDER{APPLICATION, 6986, "Folder"};
 constexpr UTL::TextC V_DATA_FOLDER{APPLICATION, 6987, "Data"};
 constexpr UTL::TextC V_JOB_FOLDER{APPLICATION, 10080, "Same as job"};
 constexpr UTL::TextC P_EXPORT_TO{APPLICATION, 5054, "Export to"};
-constexpr UTL::TextC P_JOB_TYPE{APPLICATION, 10343, "Job type"};
+constexpr UTL::TextC P_JOB_TYPE{APPLICATION, 10343, "Kind of job"};
 constexpr UTL::TextC V_MEASUREMENT_JOB{APPLICATION, 10342, "Points, lines, areas"};
 constexpr UTL::TextC V_ROAD_JOB{APPLICATION, 10349, "Road"};
 constexpr UTL::TextC V_RAIL_JOB{APPLICATION, 10350, "Rail"};

@@ -18,7 +18,7 @@ ConverterCfgControllerC::ConverterCfgControllerC(ImporterConfigModelC& oConfig)
     oPage.Add<UnitLinearComboLineCtrlC>(GUI::NO_ID, P_UNIT).Bind(*oConfig.FindUnit());
     if (oConfig.eImporterType == IT_Dxf)
         m_pclPrefix = &oPage.AddLine(IC_String, P_NAME_PREFIX).MaxChars(MAX_PREFIX_SIZE).Bind(oConfig.strDxfLineText);
-    SetKey(FK_F1, GUI::K_CONT_TOK);
+    SetKey(FK_F1, GUI::K_OK_TOK);
 }
 
 void ConverterCfgControllerC::OnF1Pressed()

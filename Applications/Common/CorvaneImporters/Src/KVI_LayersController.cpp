@@ -30,7 +30,7 @@ LayersControllerC::LayersControllerC(ImporterModelC& oModel, bool bAllowEdit)
     if (!oModel.aoLayers.front().IsCrossSectionLayer())
         oList.AddCol(P_KVI_COL_LINESCOUNT_TOK, COL_LinesCount, GUI::AL_RIGHT);
 
-    SetKey(FK_F1, GUI::K_OK_TOK);
+    SetKey(FK_F1, GUI::K_CONT_TOK);
     if (bAllowEdit)
         SetKey(FK_F3, QAF::K_EDIT_TOK, [this] { EditLayer(); });
     SetKey(FK_F5, QAF::K_USE_TOK, [this] { GetCurrentLayer().SetActive(!GetCurrentLayer().IsActive()); });

@@ -18,7 +18,7 @@ MainControllerC::MainControllerC()
 {
     m_oModel.oConfig.LoadSets();
     SetTitle(T_IMPORT_ROAD);
-    SetKey(FK_F1, GUI::K_OK_TOK, [this] { OnContinue(); });
+    SetKey(FK_F1, GUI::K_CONT_TOK, [this] { OnContinue(); });
     MakeDialog<MainDialogC>(DID_Main, m_oModel).SetKey(FK_F2, GUI::K_CONF_TOK, [this] {
         RunController(CID_Config, std::make_unique<ConverterCfgControllerC>(m_oModel.oConfig));
     });

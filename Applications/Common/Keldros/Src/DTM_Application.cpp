@@ -103,7 +103,7 @@ MainControllerC::MainControllerC() : m_poDialog(&MakeDialog<MainDialogC>(0, m_oC
 {
     m_oConfig.LoadCfgSetData();
     SetTitle(T_IMPORT_DTM);
-    SetKey(FK_F1, GUI::K_OK_TOK, [this] { OnImport(); });
+    SetKey(FK_F1, GUI::K_CONT_TOK, [this] { OnImport(); });
     SetKey(FK_F2, GUI::K_CONF_TOK,
            [this] { RunController(CID_Config, std::make_unique<ConverterCfgControllerC>(m_oConfig)); });
     ShowKey(FK_F2, m_oConfig.nImporterType == ImporterConfigModelC::TYPE_DXF);

@@ -40,7 +40,7 @@ ConverterCfgControllerC::ConverterCfgControllerC(ImporterConfigModelC& oConfig)
     GUI::DialogC& oPage = MakeDialog(0, T_DXF_SETTINGS);
     oPage.AddSpacer();
     oPage.Add<KVI::UnitLinearComboLineCtrlC>(GUI::NO_ID, P_UNIT).Bind(oConfig.eUnit);
-    SetKey(FK_F1, GUI::K_CONT_TOK, [this, &oConfig] {
+    SetKey(FK_F1, GUI::K_OK_TOK, [this, &oConfig] {
         if (Close(EC_KEY_CONT))
             oConfig.StoreCfgSetData();
     });

@@ -41,7 +41,7 @@ ConfigControllerC::ConfigControllerC(ConfigModelC& oConfig) : m_oConfig(oConfig)
     for (PointDataT& eContent : m_oDraft.aeColumns)
         oPage.AddChoice(UTL::Format(P_COLUMN, ++nNumber), ListContents()).Bind(eContent);
 
-    oPage.SetKey(FK_F1, GUI::K_CONT_TOK, [this] { Close(EC_KEY_CONT); });
+    oPage.SetKey(FK_F1, GUI::K_OK_TOK, [this] { Close(EC_KEY_CONT); });
     oPage.SetKey(FK_F5, QAF::K_DEFAULT_TOK, [this, &oPage] {
         m_oDraft = {};
         oPage.Refresh();

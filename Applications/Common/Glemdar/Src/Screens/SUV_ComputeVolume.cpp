@@ -88,7 +88,7 @@ void VolumeMethodDialogC::UpdateModel()
 ComputeVolumeControllerC::ComputeVolumeControllerC(SurVolModelC& oModel) : ModelUserC(oModel)
 {
     MakeDialog<VolumeMethodDialogC>(0, oModel);
-    SetKey(FK_F1, GUI::K_OK_TOK);
+    SetKey(FK_F1, GUI::K_CONT_TOK);
 }
 
 void ComputeVolumeControllerC::OnF1Pressed()

@@ -147,7 +147,7 @@ SurfaceC::BatchResultC TriSurfTabbedControllerC::AddAllPoints(const std::vector<
 TriBoundTabbedControllerC::TriBoundTabbedControllerC(SurVolModelC& oModel) : PointEditorControllerC(oModel, true)
 {
     SetTitle(TT_BOUNDARY);
-    SetKey(FK_F1, GUI::K_OK_TOK);
+    SetKey(FK_F1, GUI::K_CONT_TOK);
 
     GUI::DialogC& oPoints = AddPointPages();
     oPoints.SetKey(FK_F2, K_ADD_ONE, [this] { ChooseOnePoint(); });

@@ -66,7 +66,7 @@ SurfaceTasksControllerC::SurfaceTasksControllerC(SurVolModelC& oModel) : ModelUs
         m_poTasks->AddItem(L_COMPUTE_VOLUME, ST_Volume);
     m_poTasks->AddItem(L_QUIT, ST_Quit);
     m_poTasks->SetSelectedId(oModel.m_eSurfaceTask);
-    SetKey(FK_F1, GUI::K_OK_TOK);
+    SetKey(FK_F1, GUI::K_CONT_TOK);
 }
 
 void SurfaceTasksControllerC::OnF1Pressed()
