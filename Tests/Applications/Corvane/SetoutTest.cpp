@@ -245,6 +245,29 @@ TEST_F(SetoutTest, TheQualityCheckNamesTheLimitsOfItsTypeThatAreExceeded)
     }
 }
 
+TEST_F(SetoutTest, ADifferenceThatEqualsItsLimitIsWithinIt)
+{
+    StakeRightLine();
+    ActiveSettings().SetItemVal(SettingsT::MI_bQualityCheck, true);
+    // The peg lies at chainage 150, 3.5 right and 0.105 below the centreline; every limit is 0.02.
+    const struct {
+        QualityCheckT eType;
+        GMP::Point3DC oPole;
+    } aoCases[] = {
+        {QUAL_ChOffHt, At(150.02, 3.52, -0.125)}, {QUAL_ChOffHt, At(149.98, 3.48, -0.085)},
+        {QUAL_ChOff, At(149.98, 3.52, 1)},        {QUAL_Pos, At(150.012, 3.516, 1)},
+        {QUAL_PosHt, At(149.988, 3.484, -0.085)}, {QUAL_Ht, At(150.3, 0, -0.125)},
+    };
+    for (const auto& oCase : aoCases) {
+        ActiveSettings().SetItemVal(SettingsT::MI_nQualityCheckType, oCase.eType);
+        Measure(oCase.oPole);
+        SetoutModelC::ToleranceTextsT aTexts;
+        EXPECT_TRUE(ActiveSetoutModel()->CheckTolerance(aTexts));
+        EXPECT_TRUE(std::ranges::all_of(aTexts, &StringC::IsEmpty))
+            << oCase.eType << ": " << UTL::Join({aTexts.begin(), aTexts.end()}, ", ");
+    }
+}
+
 TEST_F(SetoutTest, TheRecordsOfAPointAreKeptAllOrNone)
 {
     UseTerrain();

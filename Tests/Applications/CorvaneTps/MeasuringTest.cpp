@@ -133,13 +133,18 @@ TEST_F(MeasuringTest, DeltaLinesFollowTheStakeMode)
 {
     SetoutModelC& oModel = StartStaking();
     DelValOneComboLineC oFirst;
+    DelValThreeComboLineC oThird;
     const auto Shown = [&] { return oFirst.GetLabel() + " " + oFirst.GetString(); };
+    const auto ShownHeight = [&] { return oThird.GetLabel() + " " + oThird.GetString(); };
     Shoot(At(152, 3.5, 0));
     EXPECT_EQ(Shown(), "Chainage to go -2.000");
+    EXPECT_EQ(ShownHeight(), "Height to go -0.105");
 
+    // Where the label gives the sense, the value is a magnitude, as on the bull's-eye.
     ActiveSettings().SetItemVal(SettingsT::MI_nStakeModeType, STAKE_Orthogonal);
     ActiveSettings().GetSubject().Notify(EV_StakeMode);
-    EXPECT_EQ(Shown(), "Back -2.000");
+    EXPECT_EQ(Shown(), "Back 2.000");
+    EXPECT_EQ(ShownHeight(), "Cut 0.105");
 
     oModel.SetDouble(MVI_BlsAngPnt, 170 * MAT::PI / 200);
     ActiveSettings().SetItemVal(SettingsT::MI_nStakeModeType, STAKE_Polar);

@@ -95,4 +95,18 @@ TEST_F(GuidanceTest, PrintsSidesAndTestsTolerances)
     EXPECT_EQ(Describe(oCtrl)["Right"], "1.250");
 }
 
+TEST_F(GuidanceTest, ADifferenceThatEqualsItsLimitIsWithinIt)
+{
+    // Far out in the grid the subtraction leaves 0.0500000002 of what is 0.05 on paper.
+    QGF::BullsEyeDrawCtrlC oCtrl;
+    oCtrl.SetDesignPoint(Point3DC(5000000.0, 2000000.0, 100.0));
+    oCtrl.SetMeasuredPosition(Point3DC(5000000.03, 2000000.04, 100.02));
+    oCtrl.SetToleranceFigure(GuidanceC::TF_Circle, 0.05);
+    EXPECT_TRUE(oCtrl.IsInPlanTolerance());
+    oCtrl.SetToleranceFigure(GuidanceC::TF_Circle, 0.0499);
+    EXPECT_FALSE(oCtrl.IsInPlanTolerance());
+    oCtrl.SetHeightLimits(true, 0.02, -0.02);
+    EXPECT_TRUE(oCtrl.IsInHeightTolerance());
+}
+
 } // namespace

@@ -28,6 +28,7 @@ constexpr UTL::TextC P_KVX_STAKE_AT_OFFSET{ROAD_TEXTS, 894, "Stake at a fixed of
 constexpr UTL::TextC P_KVX_CHECK_AT_OFFSET{ROAD_TEXTS, 895, "Check at a fixed offset"};
 constexpr UTL::TextC P_KVX_CHECK_OFFSET{ROAD_TEXTS, 342, "Check offset"};
 constexpr UTL::TextC P_KVX_CHECK_HEIGHT_OFFSET{ROAD_TEXTS, 343, "Check height offset"};
+constexpr UTL::TextC P_KVX_CHECK_2ND_LINE_OFFSET{"Second line check offset"};
 constexpr UTL::TextC P_KVX_STAKE_LAYER_OFFSET{ROAD_TEXTS, 876, "Stake offset from centreline"};
 constexpr UTL::TextC P_KVX_CHECK_LAYER_OFFSET{ROAD_TEXTS, 877, "Check offset from centreline"};
 constexpr UTL::TextC M_KVX_OFFSET_NEGATIVE{
@@ -44,7 +45,7 @@ constexpr UTL::TextC M_KVX_EQUATION_CROSSED{ROAD_TEXTS, 368, "A chainage equatio
 // The stake page and the strip below the map, which have little room
 constexpr UTL::TextC P_KVX_SHORT_CHAINAGE{ROAD_TEXTS, 23, "Chainage"};
 constexpr UTL::TextC P_KVX_SHORT_OFFSET{ROAD_TEXTS, 24, "Offset"};
-constexpr UTL::TextC P_KVX_SHORT_TANGENT_POINT{ROAD_TEXTS, 28, "Tangent point"};
+constexpr UTL::TextC P_KVX_SHORT_TANGENT_POINT{ROAD_TEXTS, 28, "To tangent point"};
 constexpr UTL::TextC P_KVX_SHORT_QUALITY{ROAD_TEXTS, 356, "3D quality"};
 constexpr UTL::TextC P_KVX_SHORT_TERRAIN{ROAD_TEXTS, 556, "Terrain height"};
 constexpr UTL::TextC P_KVX_GO_CHAINAGE{ROAD_TEXTS, 25, "Chainage to go"};
@@ -52,6 +53,10 @@ constexpr UTL::TextC P_KVX_GO_OFFSET{ROAD_TEXTS, 26, "Offset to go"};
 constexpr UTL::TextC P_KVX_GO_HEIGHT{ROAD_TEXTS, 27, "Height to go"};
 constexpr UTL::TextC P_KVX_GO_HEIGHT_LEFT{ROAD_TEXTS, 304, "Up, left slope"};
 constexpr UTL::TextC P_KVX_GO_HEIGHT_RIGHT{ROAD_TEXTS, 303, "Up, right slope"};
+constexpr UTL::TextC P_KVX_GO_CUT_LEFT{"Cut, left slope"};
+constexpr UTL::TextC P_KVX_GO_FILL_LEFT{"Fill, left slope"};
+constexpr UTL::TextC P_KVX_GO_CUT_RIGHT{"Cut, right slope"};
+constexpr UTL::TextC P_KVX_GO_FILL_RIGHT{"Fill, right slope"};
 constexpr UTL::TextC P_KVX_GO_DIRECTION{ROAD_TEXTS, 187, "Direction"};
 constexpr UTL::TextC P_KVX_GO_TURN{ROAD_TEXTS, 190, "Turn"};
 constexpr UTL::TextC P_KVX_GO_DISTANCE{ROAD_TEXTS, 189, "Distance"};

@@ -77,7 +77,7 @@ public:
     StakeDifferencesC GetDifferences() const;
     /// The bearing that lies ahead; undefined while its reference is missing.
     double GetOrientationBearing() const;
-    /// Both are false without a tolerance.
+    /// Both are false without a tolerance. A difference that equals its limit is within it.
     bool IsInPlanTolerance() const;
     bool IsInHeightTolerance() const;
 

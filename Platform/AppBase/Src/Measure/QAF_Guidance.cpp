@@ -1,5 +1,6 @@
 #include "Measure/QAF_Guidance.hpp"
 
+#include "CTT_Compare.hpp"
 #include "MAT_Angle.hpp"
 #include "SDI_Conversion.hpp"
 #include "SDI_Survey.hpp"
@@ -164,16 +165,16 @@ bool GuidanceC::IsInPlanTolerance() const
 {
     const StakeDifferencesC oDifferences = GetDifferences();
     if (m_eFigure != TF_Box)
-        return m_eFigure == TF_Circle && oDifferences.dPlanDistance <= m_oFigureSize.dAlong;
+        return m_eFigure == TF_Circle && CTT::IsLessEqual(oDifferences.dPlanDistance, m_oFigureSize.dAlong);
     const AlongAcrossC oTested = m_oBoxDifferences.value_or(AlongAcrossC{oDifferences.dInOut, oDifferences.dLeftRight});
-    return m_oMeasured.HasPlanPosition() && std::abs(oTested.dAlong) <= m_oFigureSize.dAlong &&
-           std::abs(oTested.dAcross) <= m_oFigureSize.dAcross;
+    return m_oMeasured.HasPlanPosition() && CTT::IsLessEqual(std::abs(oTested.dAlong), m_oFigureSize.dAlong) &&
+           CTT::IsLessEqual(std::abs(oTested.dAcross), m_oFigureSize.dAcross);
 }
 
 bool GuidanceC::IsInHeightTolerance() const
 {
     const double dHeight = m_oDesign.GetZ() - m_oMeasured.GetZ();
-    return m_bHeightLimits && dHeight >= m_dHeightLower && dHeight <= m_dHeightUpper;
+    return m_bHeightLimits && CTT::IsGreaterEqual(dHeight, m_dHeightLower) && CTT::IsLessEqual(dHeight, m_dHeightUpper);
 }
 
 } // namespace QAF

@@ -46,8 +46,12 @@ protected:
     explicit DelValComboLineC(double dDisplayLimit);
 
     void Show(const StringC& strLabel, const ValueC& oValue);
-    /// Under orthogonal guidance: the second label is for the way back, as the surveyor faces.
+    /// Under orthogonal guidance: the second label is for the way back, as the surveyor faces. The label gives the
+    /// sense, so the value is a magnitude.
     void ShowOrthogonal(int nItemId, const UTL::TextC& oPositive, const UTL::TextC& oNegative);
+    /// The height from the pole up to the design: signed under the label "to go" when staking by chainage and offset,
+    /// else as cut or fill, a magnitude.
+    void ShowHeight(const ValueC& oUp, const UTL::TextC& oToGo, const UTL::TextC& oCut, const UTL::TextC& oFill);
     virtual void OnConfigChanged(int nCode, int nValue);
 
 private:
@@ -68,14 +72,14 @@ public:
     void Refresh() override;
 };
 
-/// The height to go; for a crown, that of its left slope.
+/// The height to go, or cut or fill; for a crown, that of its left slope.
 class DelValThreeComboLineC : public DelValComboLineC {
 public:
     DelValThreeComboLineC();
     void Refresh() override;
 };
 
-/// The height to go of a crown's right slope.
+/// The height to go, or cut or fill, of a crown's right slope.
 class DelValFourComboLineC : public DelValThreeComboLineC {
 public:
     void Refresh() override;

@@ -103,7 +103,16 @@ void DelValComboLineC::ShowOrthogonal(int nItemId, const UTL::TextC& oPositive, 
 {
     const ValueC oValue = ApplyScaleFactor(GetSetoutModel().GetDouble(nItemId));
     const bool bBack = ActiveSettings().GetOrientation() == ORIENTATE_ToStation ? oValue > 0.0 : oValue < 0.0;
-    Show(bBack ? oNegative : oPositive, oValue);
+    Show(bBack ? oNegative : oPositive, oValue.Abs());
+}
+
+void DelValComboLineC::ShowHeight(const ValueC& oUp, const UTL::TextC& oToGo, const UTL::TextC& oCut,
+                                  const UTL::TextC& oFill)
+{
+    if (GetStakeMode() == STAKE_ChainOffset)
+        Show(oToGo, oUp);
+    else
+        Show(oUp > 0.0 ? oFill : oCut, oUp.Abs());
 }
 
 void DelValComboLineC::OnConfigChanged(int nCode, int /*nValue*/)
@@ -146,18 +155,20 @@ DelValThreeComboLineC::DelValThreeComboLineC() : DelValComboLineC(LIMIT_ACROSS) 
 
 void DelValThreeComboLineC::Refresh()
 {
-    const ValueC oUp = GetSetoutModel().GetDouble(MVI_BlsCutFil);
     if (IsCrownActive())
-        Show(P_KVX_GO_HEIGHT_LEFT, GetSetoutModel().GetDouble(MVI_DelVosPntXslLft));
-    else if (GetStakeMode() == STAKE_ChainOffset)
-        Show(P_KVX_GO_HEIGHT, oUp);
+        ShowHeight(GetSetoutModel().GetDouble(MVI_DelVosPntXslLft), P_KVX_GO_HEIGHT_LEFT, P_KVX_GO_CUT_LEFT,
+                   P_KVX_GO_FILL_LEFT);
     else
-        Show(oUp > 0.0 ? P_KVX_GO_FILL : P_KVX_GO_CUT, oUp);
+        ShowHeight(GetSetoutModel().GetDouble(MVI_BlsCutFil), P_KVX_GO_HEIGHT, P_KVX_GO_CUT, P_KVX_GO_FILL);
 }
 
 void DelValFourComboLineC::Refresh()
 {
-    Show(P_KVX_GO_HEIGHT_RIGHT, IsCrownActive() ? GetSetoutModel().GetDouble(MVI_DelVosPntXslRht) : ValueC());
+    if (IsCrownActive())
+        ShowHeight(GetSetoutModel().GetDouble(MVI_DelVosPntXslRht), P_KVX_GO_HEIGHT_RIGHT, P_KVX_GO_CUT_RIGHT,
+                   P_KVX_GO_FILL_RIGHT);
+    else
+        Show(P_KVX_GO_HEIGHT_RIGHT, ValueC());
 }
 
 } // namespace KVX

@@ -1,3 +1,4 @@
+#include "CTT_Compare.hpp"
 #include "Config/KVX_RoadConfigModel.hpp"
 #include "GUI_Message.hpp"
 #include "KVX_Active.hpp"
@@ -24,10 +25,11 @@ bool SetoutModelC::CheckLimit(double dLimit, const ValueC& oValue, LimitModeT eM
 {
     if (!oValue.IsValid() || IsUndefined(dLimit))
         return true;
+    // A difference that equals its limit on paper stays within it, whatever the rounding of the coordinates.
     switch (eMode) {
-    case LIMIT_Lower: return oValue.GetDbl() >= dLimit;
-    case LIMIT_Upper: return oValue.GetDbl() <= dLimit;
-    default: return std::abs(oValue.GetDbl()) <= std::abs(dLimit);
+    case LIMIT_Lower: return CTT::IsGreaterEqual(oValue.GetDbl(), dLimit);
+    case LIMIT_Upper: return CTT::IsLessEqual(oValue.GetDbl(), dLimit);
+    default: return CTT::IsLessEqual(std::abs(oValue.GetDbl()), std::abs(dLimit));
     }
 }
 

@@ -1,24 +1,20 @@
 #include "Model/STO_Deltas.hpp"
 
+#include "CTT_Compare.hpp"
 #include "Config/STO_ConfigModel.hpp"
 #include "MAT_Angle.hpp"
 
 namespace STO {
-namespace {
-
-/// Differences of large coordinates carry rounding, which must not tip one that is exactly at its limit.
-constexpr double ROUNDING = 1e-8;
-
-} // namespace
 
 bool DeltasC::IsHeightOutOfLimit(const SettingsC& oSettings) const
 {
-    return oSettings.bHeightCheck && std::abs(dHeight) > oSettings.dHeightLimit + ROUNDING;
+    return oSettings.bHeightCheck && std::abs(dHeight) > oSettings.dHeightLimit + CTT::TOLERANCE;
 }
 
 bool DeltasC::IsPosOutOfLimit(const SettingsC& oSettings) const
 {
-    return oSettings.bPosCheck && oSettings.eDtmMode != DTM_Only && dPlanDistance > oSettings.dPosLimit + ROUNDING;
+    return oSettings.bPosCheck && oSettings.eDtmMode != DTM_Only &&
+           dPlanDistance > oSettings.dPosLimit + CTT::TOLERANCE;
 }
 
 double ComputeAzimuth(const SDI::PositionC& oTarget, const SDI::PositionC& oOrigin, bool bMirrored)
