@@ -17,7 +17,7 @@ constexpr UTL::TextC T_COPYING_IMAGES{APPLICATION, 32, "Copying images"};
 
 constexpr UTL::TextC P_FOLDER{APPLICATION, 6986, "Folder"};
 constexpr UTL::TextC V_DATA_FOLDER{APPLICATION, 6987, "Data"};
-constexpr UTL::TextC V_JOB_FOLDER{APPLICATION, 10080, "Same as job"};
+constexpr UTL::TextC V_JOB_FOLDER{APPLICATION, 10080, "With the job"};
 constexpr UTL::TextC P_EXPORT_TO{APPLICATION, 5054, "Export to"};
 constexpr UTL::TextC P_JOB_TYPE{APPLICATION, 10343, "Kind of job"};
 constexpr UTL::TextC V_MEASUREMENT_JOB{APPLICATION, 10342, "Points, lines, areas"};
@@ -47,12 +47,10 @@ constexpr UTL::TextC P_MAKER_DATA{APPLICATION, 34, "Olvane extension"};
 
 constexpr UTL::TextC I_KEEP_DEVICE{APPLICATION, 13, "Do not remove the memory device during the export."};
 
-enum MessageT { MSG_Overwrite = 8004, MSG_NoJob = 8012, MSG_NoStyleSheet = 8013, MSG_Delete = 67 };
+enum MessageT { MSG_NoJob = 8012, MSG_NoStyleSheet = 8013, MSG_Delete = 67 };
 
-constexpr UTL::TextC M_EXPORTED{
-    APPLICATION, 6, "Export finished.\nPoints: %d, lines: %d, areas: %d, images: %d.\nExport another file?"};
-constexpr UTL::TextC M_DESIGN_EXPORTED{APPLICATION, 35, "Export finished.\nAlignments: %d.\nExport another file?"};
-constexpr UTL::TextC M_TRANSFORMED{UTL::TextC::PLATFORM, 4649, "Export finished.\nExport another file?"};
+constexpr UTL::TextC M_EXPORTED{APPLICATION, 6, "Points: %d, lines: %d, areas: %d, images: %d."};
+constexpr UTL::TextC M_DESIGN_EXPORTED{APPLICATION, 35, "Alignments: %d."};
 constexpr UTL::TextC M_TRANSFORM_FAILED{
     APPLICATION, 42,
     "The style sheet could not be applied, and no file was written. Data/debug.txt says why.\nExport another file?"};
@@ -63,11 +61,9 @@ constexpr UTL::TextC M_NO_SPACE{
     "There is not enough room on the memory device: %d KB must stay free. The export was not completed."};
 constexpr UTL::TextC M_JOB_UNREADABLE{"The job cannot be read, and no file was written.\n%s"};
 constexpr UTL::TextC M_ASK_CANCEL{APPLICATION, 14, "Cancel the export?"};
-constexpr UTL::TextC M_ASK_OVERWRITE{APPLICATION, 23, "The file %s exists already. Overwrite it?"};
 constexpr UTL::TextC M_NO_JOB{APPLICATION, 10358, "There is no job to export. Choose a job first."};
 constexpr UTL::TextC M_NO_STYLE_SHEET{
     APPLICATION, 41, "There is no style sheet. Copy an XSL file into the Convert folder of the local memory."};
-constexpr UTL::TextC M_NO_FILE_NAME{"Enter a name for the file."};
 constexpr UTL::TextC M_ASK_DELETE_SHEET{APPLICATION, 43, "Delete the style sheet %s?"};
 constexpr UTL::TextC M_SHEET_NOT_DELETED{"The style sheet %s cannot be deleted."};
 

@@ -145,7 +145,6 @@ constexpr UTL::TextC P_FOLDER{APPLICATION, 121, "Folder"};
 constexpr UTL::TextC V_FOLDER_DATA{"Data"};
 constexpr UTL::TextC V_FOLDER_ROOT{"Root"};
 constexpr UTL::TextC P_FILE_NAME{APPLICATION, 122, "File name"};
-constexpr UTL::TextC M_ASK_OVERWRITE{APPLICATION, 123, "The file %s exists already. Overwrite it?"};
 constexpr UTL::TextC M_DXF_SAVED{APPLICATION, 124, "The surface %s has been written to %s."};
 constexpr UTL::TextC M_DXF_NOT_SAVED{APPLICATION, 125,
                                      "The file %s could not be written. Check that the device is there and has room."};
@@ -219,7 +218,6 @@ enum MessageT {
     MSG_AskRemoveAll = 6420,
     MSG_DxfSaved = 6421,
     MSG_DxfNotSaved = 6422,
-    MSG_AskOverwrite = 6423,
     MSG_NoReference = 6424,
     MSG_BoundaryRepaired = 6426,
     MSG_ScanNeedsTps = 6427,

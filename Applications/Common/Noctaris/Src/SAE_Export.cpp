@@ -124,7 +124,7 @@ void ExportControllerC::RunExport()
         GUI::ShowError(strReason, nNumber);
     if (oOutcome.nFailed > 0)
         GUI::ShowWarning(UTL::Format(M_SOME_FAILED, oOutcome.nWritten, oOutcome.nFailed), MSG_SomeFailed);
-    else if (!QAF::AskForAnotherExport())
+    else if (!QAF::AskForAnotherExport(strPath, UTL::Format(M_POINTS_EXPORTED, oOutcome.nWritten)))
         Close(EC_KEY_CONT);
 }
 

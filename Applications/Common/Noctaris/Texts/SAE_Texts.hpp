@@ -12,7 +12,7 @@ constexpr UTL::TextC T_EXPORTING{APPLICATION, 3, "Exporting points"};
 constexpr UTL::TextC P_FOLDER{APPLICATION, 6986, "Folder"};
 constexpr UTL::TextC P_DEVICE_DIR_DATA_TOK{APPLICATION, 6987, "Data"};
 constexpr UTL::TextC V_ROOT_TOK{APPLICATION, 7135, "Root"};
-constexpr UTL::TextC V_SAME_AS_JOB_TOK{APPLICATION, 10080, "Same as job"};
+constexpr UTL::TextC V_SAME_AS_JOB_TOK{APPLICATION, 10080, "With the job"};
 constexpr UTL::TextC P_EXPORT_TO{APPLICATION, 5054, "Export to"};
 constexpr UTL::TextC P_EXAMPLE{APPLICATION, 4909, "Example"};
 constexpr UTL::TextC P_FILE_NAME{APPLICATION, 9126, "File name"};
@@ -52,6 +52,7 @@ constexpr UTL::TextC V_TITLE_INFORMATION{APPLICATION, 27, "Info"};
 constexpr UTL::TextC M_SOME_FAILED{APPLICATION, 29,
                                    "%d points were exported. %d could not be brought into the grid and were left out."};
 constexpr UTL::TextC M_NO_JOB{"There is no job to export."};
+constexpr UTL::TextC M_POINTS_EXPORTED{"Points: %d."};
 constexpr UTL::TextC M_NOT_WRITTEN{"The file \"%s\" could not be written, and nothing was exported.\n%s"};
 
 } // namespace SAE

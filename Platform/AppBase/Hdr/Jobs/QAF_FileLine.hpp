@@ -30,7 +30,11 @@ private:
 bool CheckFileName(const StringC& strName, const StringC& strWhat);
 /// True if there is no such file, or the surveyor lets it be replaced.
 bool MayReplaceFile(const StringC& strPath);
-/// Says that an export has succeeded. True if the surveyor wants to make another.
-bool AskForAnotherExport();
+/// Where a file lies, as scripts and the guides name it: "Local/Data/Site.xml". A path outside the data directory
+/// stays whole.
+StringC DescribeFilePlace(const StringC& strPath);
+/// Says that an export has succeeded, what went into the file (a line, or nothing) and where the file is. True if the
+/// surveyor wants to make another.
+bool AskForAnotherExport(const StringC& strPath, const StringC& strContents = {});
 
 } // namespace QAF

@@ -44,9 +44,19 @@ bool MayReplaceFile(const StringC& strPath)
            GUI::Ask(UTL::Format(M_FILE_EXISTS, CPI::GetFileName(strPath), strDevice), MSG_FileExists);
 }
 
-bool AskForAnotherExport()
+StringC DescribeFilePlace(const StringC& strPath)
 {
-    return GUI::Ask(M_EXPORTED, MSG_Exported);
+    const StringC& strData = CPI::Sensor()->GetDataDirectory();
+    const StringC strRoot = strData.EndsWith("/") ? strData : strData + "/";
+    const bool bInside = strPath.StartsWith(strRoot) && strPath.GetLength() > strRoot.GetLength();
+    return bInside ? strPath.Mid(strRoot.GetLength()) : strPath;
+}
+
+bool AskForAnotherExport(const StringC& strPath, const StringC& strContents)
+{
+    const StringC strPlace = UTL::Format(M_EXPORTED_TO, DescribeFilePlace(strPath));
+    const StringC strText = strContents.IsEmpty() ? strPlace : strContents + "\n" + strPlace;
+    return GUI::Ask(UTL::Format(M_EXPORTED, strText), MSG_Exported);
 }
 
 } // namespace QAF

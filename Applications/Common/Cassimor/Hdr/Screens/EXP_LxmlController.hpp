@@ -27,7 +27,9 @@ private:
     ReportC RunExport() const;
     void ShowReport(const ReportC& oReport);
     StringC DescribeSuccess(const ReportC& oReport) const;
-    void OfferAnotherExport(const StringC& strText);
+    /// Says what went into the file and where it is.
+    void OfferAnotherExport(const StringC& strContents);
+    void OfferAnotherAfterFailure();
 
     LxmlModelC& m_oModel;
 };

@@ -4,6 +4,7 @@
 #include "EXP_Texts.hpp"
 #include "GUI_Message.hpp"
 #include "GUI_Texts.hpp"
+#include "Jobs/QAF_FileLine.hpp"
 #include "Screens/EXP_LxmlConfigController.hpp"
 #include "Screens/EXP_LxmlDialog.hpp"
 #include "UTL_Format.hpp"
@@ -97,13 +98,11 @@ bool LxmlControllerC::CanExport() const
         GUI::ShowError(M_NO_JOB, MSG_NoJob);
         return false;
     }
-    if (!CPI::IsValidFileName(m_oModel.strOutputFileName)) {
-        GUI::ShowError(M_NO_FILE_NAME);
+    if (!QAF::CheckFileName(m_oModel.strOutputFileName, P_FILE_NAME)) {
         GetExportDialog().SetFocus(LxmlDialogC::ID_FileName);
         return false;
     }
-    return !CPI::FileExists(m_oModel.GetRequest().strOutputPath) ||
-           Confirm(MSG_Overwrite, UTL::Format(M_ASK_OVERWRITE, m_oModel.strOutputFileName));
+    return QAF::MayReplaceFile(m_oModel.GetRequest().strOutputPath);
 }
 
 ReportC LxmlControllerC::RunExport() const
@@ -123,7 +122,7 @@ void LxmlControllerC::ShowReport(const ReportC& oReport)
     constexpr int BYTES_PER_KB = 1024;
     switch (oReport.eResult) {
     case R_Done: return OfferAnotherExport(DescribeSuccess(oReport));
-    case R_TransformFailed: return OfferAnotherExport(M_TRANSFORM_FAILED);
+    case R_TransformFailed: return OfferAnotherAfterFailure();
     case R_CannotWrite: return GUI::ShowError(M_CANNOT_WRITE, oReport.eResult);
     case R_NoSpace: return GUI::ShowError(UTL::Format(M_NO_SPACE, MIN_FREE_BYTES / BYTES_PER_KB), oReport.eResult);
     case R_JobNotOpened:
@@ -135,15 +134,21 @@ void LxmlControllerC::ShowReport(const ReportC& oReport)
 StringC LxmlControllerC::DescribeSuccess(const ReportC& oReport) const
 {
     if (m_oModel.IsStyleSheetMode())
-        return M_TRANSFORMED;
+        return {};
     if (m_oModel.oJob.eSubKind != ODM::DbJobC::JSK_Survey)
         return UTL::Format(M_DESIGN_EXPORTED, oReport.nAlignments);
     return UTL::Format(M_EXPORTED, oReport.nPoints, oReport.nLines, oReport.nAreas, oReport.nImages);
 }
 
-void LxmlControllerC::OfferAnotherExport(const StringC& strText)
+void LxmlControllerC::OfferAnotherExport(const StringC& strContents)
 {
-    if (GUI::ShowMessage(GUI::MK_Information, R_Done, strText, GUI::MB_YesNo) != GUI::MB_Yes)
+    if (!QAF::AskForAnotherExport(m_oModel.GetRequest().strOutputPath, strContents))
+        Close(EC_KEY_QUIT);
+}
+
+void LxmlControllerC::OfferAnotherAfterFailure()
+{
+    if (!Confirm(R_TransformFailed, M_TRANSFORM_FAILED))
         Close(EC_KEY_QUIT);
 }
 

@@ -3,6 +3,7 @@
 #include "CPI_File.hpp"
 #include "GUI_Gui.hpp"
 #include "Jobs/QAF_DatabaseList.hpp"
+#include "Jobs/QAF_FileLine.hpp"
 #include "SUV_Texts.hpp"
 #include "Screens/SUV_Map.hpp"
 #include "UTL_Texts.hpp"
@@ -120,11 +121,12 @@ void StoreDxfControllerC::OnF1Pressed()
                                   ? CPI::Sensor()->GetPath(oModel.m_eDxfDevice, CPI::ftUserAscii)
                                   : CPI::Sensor()->GetRoot(oModel.m_eDxfDevice);
     const StringC strPath = CPI::JoinPath(strFolder, strFile);
-    if (CPI::FileExists(strPath) && !GUI::Ask(UTL::Format(M_ASK_OVERWRITE, strFile), MSG_AskOverwrite))
+    if (!QAF::MayReplaceFile(strPath))
         return;
     if (!GetEngine().ExportDxf(strPath))
         return GUI::ShowError(UTL::Format(M_DXF_NOT_SAVED, strFile), MSG_DxfNotSaved);
-    GUI::ShowInformation(UTL::Format(M_DXF_SAVED, GetSurface().GetName(), strFile), MSG_DxfSaved);
+    GUI::ShowInformation(UTL::Format(M_DXF_SAVED, GetSurface().GetName(), QAF::DescribeFilePlace(strPath)),
+                         MSG_DxfSaved);
     Close(EC_KEY_CONT);
 }
 
