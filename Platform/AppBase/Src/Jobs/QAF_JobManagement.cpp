@@ -63,7 +63,8 @@ std::pair<StringC, StringC> SplitJobDescription(const StringC& strDescription)
 
 JobEditControllerC::JobEditControllerC(const ODM::DbDatabaseInfoC& oInfo) : m_oInfo(oInfo)
 {
-    GUI::DialogC& oDialog = MakeDialog(DLG_Main, oInfo.IsEmpty() ? T_NEW_JOB : T_EDIT_JOB);
+    GUI::DialogC& oDialog =
+        MakeDialog(DLG_Main, oInfo.IsEmpty() ? StringC(T_NEW_JOB) : StringC(T_EDIT_JOB) + " " + oInfo.strName);
     oDialog.AddLine(ID_NAME, IC_String, P_NAME_TOK).MaxChars(JobC::MAX_NAME_SIZE).FileName().Bind(m_oInfo.strName);
     AddDescription(oDialog);
     oDialog.AddLine(IC_String, P_CREATOR_TOK).MaxChars(JobC::MAX_NAME_SIZE).Bind(m_oInfo.strCreator);

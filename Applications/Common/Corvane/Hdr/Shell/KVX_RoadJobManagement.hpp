@@ -8,23 +8,8 @@ class JobConfigI;
 
 using QAF::SplitJobDescription;
 
-/// Renames and describes a job. It closes with OK once that is stored.
-class RoadJobEditControllerC : public GUI::ControllerC {
-public:
-    explicit RoadJobEditControllerC(const ODM::DbDatabaseInfoC& oInfo);
-
-    void OnF1Pressed() override;
-
-private:
-    bool CheckName();
-    bool StoreJobProperties();
-
-    ODM::DbDatabaseInfoC m_oInfo;
-    std::pair<StringC, StringC> m_astrDescription;
-};
-
 /// Lists the jobs of a configuration, device by device, to choose, edit, view or delete one. Such jobs come from an
-/// import, so none can be created here.
+/// import, so none can be created here. A rename reaches every configuration that works with the job.
 class RoadJobManagementControllerC : public QAF::JobManagementControllerC {
 public:
     /// The configuration must be the one for job management. The list opens as the given one stands.
@@ -37,6 +22,7 @@ protected:
 
 private:
     void OnEditRoadJob();
+    void OnRoadJobEdited(const ODM::DbDatabaseInfoC& oInfo);
     void MakeSelectedJobCurrent();
     QAF::AppSystemInfoC::JobModeT GetJobMode() const;
 

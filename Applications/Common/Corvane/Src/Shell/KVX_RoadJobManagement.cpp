@@ -3,7 +3,6 @@
 #include "Config/KVX_ConfigContainer.hpp"
 #include "Config/KVX_JobConfig.hpp"
 #include "GUI_Gui.hpp"
-#include "Jobs/QAF_WriteToJob.hpp"
 #include "KVX_Ids.hpp"
 #include "KVX_ShellTexts.hpp"
 #include "QAF_Texts.hpp"
@@ -14,8 +13,6 @@ namespace KVX {
 namespace {
 
 constexpr int CTL_ID_EDIT_ROAD_JOB = 2027;
-constexpr int ID_NAME = 1;
-constexpr int LINE_LENGTH = ODM::DbJobC::MAX_NAME_SIZE;
 
 int GetDialogOfDevice(CPI::DeviceT eDevice)
 {
@@ -39,52 +36,6 @@ std::vector<JobConfigI*> FindUsersOf(const ODM::DbDatabaseInfoC& oInfo)
 }
 
 } // namespace
-
-RoadJobEditControllerC::RoadJobEditControllerC(const ODM::DbDatabaseInfoC& oInfo)
-    : m_oInfo(oInfo), m_astrDescription(SplitJobDescription(oInfo.strDescription))
-{
-    GUI::DialogC& oDialog = MakeDialog(DLG_RoadJobEdit, GetPanelInfoTitle(DLG_RoadJobEdit) + " " + oInfo.strName);
-    oDialog.AddLine(ID_NAME, IC_String, P_KVX_PROJECT_NAME_TOK).MaxChars(LINE_LENGTH).FileName().Bind(m_oInfo.strName);
-    oDialog.AddSpacer();
-    oDialog.AddLine(IC_String, P_KVX_PROJECT_DESCRIPTION_TOK).MaxChars(LINE_LENGTH).Bind(m_astrDescription.first);
-    oDialog.AddLine(IC_String, P_KVX_PROJECT_DESCRIPTION_2).MaxChars(LINE_LENGTH).Bind(m_astrDescription.second);
-    oDialog.AddSpacer();
-    oDialog.AddLine(IC_String, P_KVX_PROJECT_CREATOR_TOK).MaxChars(LINE_LENGTH).Bind(m_oInfo.strCreator);
-    oDialog.AddOutput(IC_String, P_KVX_PROJECT_DEVICE_TOK).SetString(CPI::SensorC::GetDeviceName(oInfo.eDevice));
-    SetKey(FK_F1, QAF::K_STORE_TOK);
-}
-
-void RoadJobEditControllerC::OnF1Pressed()
-{
-    if (Commit() && CheckName() && StoreJobProperties())
-        Close(EC_KEY_CONT);
-}
-
-bool RoadJobEditControllerC::CheckName()
-{
-    m_oInfo.strName = m_oInfo.strName.Trimmed();
-    const ODM::DbDatabaseInfoC oNamesake = QAF::FindJob(m_oInfo.eDevice, m_oInfo.eSubKind, m_oInfo.strName);
-    if (!m_oInfo.strName.IsEmpty() && (oNamesake.IsEmpty() || oNamesake.IsSameJob(m_oInfo)))
-        return true;
-
-    m_oInfo.strName.IsEmpty() ? GUI::ShowNameEmpty(P_KVX_PROJECT_NAME_TOK) : GUI::ShowNameExists(m_oInfo.strName);
-    GetActiveDialog()->SetFocus(ID_NAME);
-    return false;
-}
-
-bool RoadJobEditControllerC::StoreJobProperties()
-{
-    const GUI::BusyGuardC oBusy;
-    const StringC strDescription = m_astrDescription.first + "\n" + m_astrDescription.second;
-    m_oInfo.strDescription = strDescription.Left(ODM::DbJobC::MAX_DESCRIPTION_SIZE);
-    ODM::DbDatabaseC oJob;
-    if (!QAF::ReadFromJob([&] { oJob.Open(m_oInfo); }) || !QAF::WriteToJob([&] { oJob.SetJob(m_oInfo); }))
-        return false;
-
-    for (JobConfigI* poUser : FindUsersOf(m_oInfo))
-        poUser->SetJobName(m_oInfo.strName);
-    return true;
-}
 
 RoadJobManagementControllerC::RoadJobManagementControllerC(JobConfigI& oJobConfig,
                                                            const QAF::DatabaseListIteratorC& oStart)
@@ -124,7 +75,14 @@ void RoadJobManagementControllerC::MakeSelectedJobCurrent()
 void RoadJobManagementControllerC::OnEditRoadJob()
 {
     MakeSelectedJobCurrent();
-    VERIFY(RunController(CTL_ID_EDIT_ROAD_JOB, std::make_unique<RoadJobEditControllerC>(GetDatabaseInfo())));
+    VERIFY(RunController(CTL_ID_EDIT_ROAD_JOB, std::make_unique<QAF::JobEditControllerC>(GetDatabaseInfo())));
+}
+
+void RoadJobManagementControllerC::OnRoadJobEdited(const ODM::DbDatabaseInfoC& oInfo)
+{
+    // The configurations that work with the job know it by name.
+    for (JobConfigI* poUser : FindUsersOf(oInfo))
+        poUser->SetJobName(oInfo.strName);
 }
 
 void RoadJobManagementControllerC::DeleteJob()
@@ -139,6 +97,8 @@ void RoadJobManagementControllerC::DeleteJob()
 
 void RoadJobManagementControllerC::OnControllerClosed(int nId, int nExitCode)
 {
+    if (nId == CTL_ID_EDIT_ROAD_JOB && nExitCode == EC_KEY_CONT)
+        OnRoadJobEdited(GetController<QAF::JobEditControllerC>(nId)->GetDatabaseInfo());
     RemoveController(nId);
     GetJobs().Refresh();
     JobManagementControllerC::OnControllerClosed(nId, nExitCode);
