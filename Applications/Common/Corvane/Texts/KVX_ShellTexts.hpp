@@ -31,7 +31,6 @@ constexpr UTL::TextC P_KVX_PROJECT_NAME_TOK{ROAD_TEXTS, 255, "Name"};
 constexpr UTL::TextC P_KVX_PROJECT_DESCRIPTION_TOK{ROAD_TEXTS, 256, "Description"};
 constexpr UTL::TextC P_KVX_PROJECT_DESCRIPTION_2{"Description, line 2"};
 constexpr UTL::TextC P_KVX_PROJECT_CREATOR_TOK{ROAD_TEXTS, 257, "Creator"};
-constexpr UTL::TextC P_KVX_PROJECT_DEVICE_TOK{ROAD_TEXTS, 258, "Device"};
 
 // The method menu
 constexpr UTL::TextC P_KVX_METHOD_TOK{ROAD_TEXTS, 585, "Method"};
