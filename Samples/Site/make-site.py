@@ -115,8 +115,10 @@ def road():
     yield from ["<Alignments>", *centreline()]
     for line in SECTION:
         yield from stringline(*line)
-    yield (f'<Feature code="KVX Stringline Layer">Centre,{",".join(line[0] for line in SECTION)}'
-           '<Property label="name" value="Finished"/><Property label="centerline" value="Centre"/></Feature>')
+    # The layers' feature holds one feature for each layer.
+    yield (f'<Feature code="KVX Stringline Layers"><Feature code="KVX Stringline Layer">'
+           f'Centre,{",".join(line[0] for line in SECTION)}'
+           '<Property label="name" value="Finished"/><Property label="centerline" value="Centre"/></Feature></Feature>')
     yield "</Alignments>"
 
 
