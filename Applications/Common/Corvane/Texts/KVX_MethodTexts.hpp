@@ -59,6 +59,24 @@ constexpr UTL::TextC P_KVX_TRAVELLER_HEIGHT_TOK{ROAD_TEXTS, 239, "Traveller heig
 constexpr UTL::TextC K_KVX_SLOPE_TYPES_TOK{ROAD_TEXTS, 978, "Types"};
 constexpr UTL::TextC M_KVX_NO_SLOPE_TYPE_TOK{ROAD_TEXTS, 458, "Tick at least one."};
 
+// The words in the pictures of the methods and of the ways to mark a slope
+constexpr UTL::TextC V_KVX_PIC_ABOVE_HINGE{"above hinge"};
+constexpr UTL::TextC V_KVX_PIC_CATCH_POINT{"catch point"};
+constexpr UTL::TextC V_KVX_PIC_CENTRELINE{"centreline"};
+constexpr UTL::TextC V_KVX_PIC_CHAINAGES{"chainages"};
+constexpr UTL::TextC V_KVX_PIC_CROWN_LINE{"crown line"};
+constexpr UTL::TextC V_KVX_PIC_CUT{"cut"};
+constexpr UTL::TextC V_KVX_PIC_FILL{"fill"};
+constexpr UTL::TextC V_KVX_PIC_HINGE{"hinge"};
+constexpr UTL::TextC V_KVX_PIC_LEFT_LINE{"left line"};
+constexpr UTL::TextC V_KVX_PIC_LINE{"line"};
+constexpr UTL::TextC V_KVX_PIC_OVER_GROUND{"over ground"};
+constexpr UTL::TextC V_KVX_PIC_OVER_SLOPE{"over slope"};
+constexpr UTL::TextC V_KVX_PIC_OWN_CHAINAGES{"own chainages"};
+constexpr UTL::TextC V_KVX_PIC_PEG_OFFSET{"peg offset"};
+constexpr UTL::TextC V_KVX_PIC_RIGHT_LINE{"right line"};
+constexpr UTL::TextC V_KVX_PIC_TRAVELLER{"traveller"};
+
 /// By SlopeMethodT.
 constexpr UTL::TextC V_KVX_SLOPE_METHODS[] = {
     {ROAD_TEXTS, 83, "Reference peg"},     {ROAD_TEXTS, 84, "Rails, plumb"},       {ROAD_TEXTS, 878, "Rails, square"},
