@@ -79,7 +79,10 @@ public:
     const ODM::DbCodeC& GetFreeCode() const;
     void SetFreeCode(const ODM::DbCodeC& oCode);
 
-    /// A code of the application's own, such as "staked", that every point gets beside the surveyor's.
+    /// The mark of every point that is stored while staking.
+    static constexpr const char* STAKED_MARK = "staked";
+
+    /// A code of the application's own, such as STAKED_MARK, that every point gets beside the surveyor's.
     bool HasMark() const { return !m_strMark.IsEmpty(); }
     void SetMark(const StringC& strName) { m_strMark = strName; }
 

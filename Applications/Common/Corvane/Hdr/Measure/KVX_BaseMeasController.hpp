@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Measure/QAF_ApproachBeep.hpp"
 #include "Measure/QAF_MeasurementBase.hpp"
 #include "Shell/KVX_SelectScope.hpp"
 
@@ -62,8 +63,8 @@ protected:
     virtual void UpdateBeep(bool bForce);
     /// How much of the beep's start distance has been covered; nothing outside it.
     virtual std::optional<int> GetApproachPercent() const;
-    /// Nothing switches it off.
-    virtual void SetBeep(std::optional<int> oPercent);
+    /// Nothing switches it off. A restart sounds the percent even if the interval has hardly changed.
+    virtual void SetBeep(std::optional<int> oPercent, bool bRestart = false);
 
     /// Says how the point just stored was averaged, and opens the average if it exceeds its limits.
     virtual void ShowAveragingResult();
@@ -102,8 +103,7 @@ private:
     void CheckDefinedChainage();
     void StepChainage(bool bForward);
 
-    /// In milliseconds, while the beep sounds.
-    std::optional<int> m_oBeepInterval;
+    QAF::ApproachBeepC m_oBeep;
     bool m_bRecordHasPoints = false;
     bool m_bCheckingChainage = false;
 

@@ -26,7 +26,6 @@ namespace KVX {
 namespace {
 
 constexpr const char* APPLICATION_RECORD = "ApplCorvane";
-constexpr const char* STAKED_CODE = "staked";
 constexpr int POINT_SOURCE_ROAD = 110;
 
 enum : int {
@@ -81,7 +80,7 @@ void BaseMeasControllerC::OnInitialize()
     // The definition has computed the point to stake, but with the switches as they were before.
     if (ActiveSetoutModel()->LoadSettings())
         CheckDefinedChainage();
-    GetSurveyModel()->SetMark(STAKED_CODE);
+    GetSurveyModel()->SetMark(QAF::SurveyModelC::STAKED_MARK);
     GetMeasurement().GetMeasResult().SetSource(POINT_SOURCE_ROAD);
 }
 

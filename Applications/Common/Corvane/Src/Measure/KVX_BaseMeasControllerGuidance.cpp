@@ -10,19 +10,12 @@
 #include "Points/QAF_DataManagement.hpp"
 #include "SDI_Conversion.hpp"
 #include "Setout/KVX_SetoutModel.hpp"
-#include "UTL_Sound.hpp"
 #include "UTL_Verify.hpp"
 
 namespace KVX {
 namespace {
 
 using SettingsT = RoadConfigModelC;
-
-constexpr const char* APPROACH_SOUND = "Reverse_Beep";
-constexpr double SLOWEST_BEEP_MS = 1000.0;
-constexpr double BEEP_MS_PER_PERCENT = 8.57;
-/// A smaller change of the interval does not restart the beep, which would stutter.
-constexpr int LEAST_BEEP_CHANGE_MS = 11;
 
 double GetDistanceToGo(const SetoutModelC& oModel, int nKind)
 {
@@ -99,25 +92,16 @@ void BaseMeasControllerC::UpdateBeep(bool bForce)
 {
     const std::optional<int> oPercent =
         ActiveSettings().GetItemBool(SettingsT::MI_bBeepFaster) ? GetApproachPercent() : std::nullopt;
-    if (oPercent && bForce)
-        m_oBeepInterval.reset();
-    SetBeep(oPercent);
+    SetBeep(oPercent, bForce);
 }
 
-void BaseMeasControllerC::SetBeep(std::optional<int> oPercent)
+void BaseMeasControllerC::SetBeep(std::optional<int> oPercent, bool bRestart)
 {
     SetSensorSignal(!oPercent);
-    if (!oPercent) {
-        if (std::exchange(m_oBeepInterval, std::nullopt))
-            UTL::SoundC::Play(APPROACH_SOUND, UTL::SoundC::STOP);
-        return;
-    }
-
-    const int nInterval = static_cast<int>(SLOWEST_BEEP_MS - BEEP_MS_PER_PERCENT * *oPercent);
-    if (m_oBeepInterval && std::abs(nInterval - *m_oBeepInterval) < LEAST_BEEP_CHANGE_MS)
-        return;
-    m_oBeepInterval = nInterval;
-    UTL::SoundC::Play(APPROACH_SOUND, nInterval);
+    if (oPercent)
+        m_oBeep.Sound(*oPercent, bRestart);
+    else
+        m_oBeep.Stop();
 }
 
 } // namespace KVX

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Measure/QAF_ApproachBeep.hpp"
 #include "Model/STO_Deltas.hpp"
-#include "UTL_Sound.hpp"
 
 namespace STO {
 
@@ -10,23 +10,13 @@ namespace STO {
 std::optional<int> ComputeBeepPercent(const SettingsC& oSettings, const DeltasC& oDeltas);
 
 /// The beep that quickens as the pole nears the target, and falls silent on it.
-class ApproachBeepC {
+class ApproachBeepC : private QAF::ApproachBeepC {
 public:
-    static constexpr const char* SOUND = "Reverse_Beep";
     static constexpr int ON_TARGET = 100;
-
-    ApproachBeepC() = default;
-    ApproachBeepC(const ApproachBeepC&) = delete;
-    ApproachBeepC& operator=(const ApproachBeepC&) = delete;
-    ~ApproachBeepC() { Stop(); }
 
     /// Nothing stops it. True if the pole has just arrived.
     bool Play(std::optional<int> oPercent);
-    /// True if it was sounding.
-    bool Stop();
-
-private:
-    int m_nInterval = UTL::SoundC::STOP;
+    using QAF::ApproachBeepC::Stop;
 };
 
 } // namespace STO

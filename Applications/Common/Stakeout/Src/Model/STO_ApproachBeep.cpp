@@ -6,10 +6,6 @@ namespace STO {
 namespace {
 
 constexpr double TINY = 1e-10;
-constexpr double SLOWEST_INTERVAL = 1000.0;
-constexpr double INTERVAL_PER_PERCENT = 8.57;
-/// Restarting the sound for less than this many milliseconds would only make it stutter.
-constexpr int LEAST_CHANGE = 11;
 
 struct ApproachC {
     double dDistance = UNDEFINED;
@@ -52,20 +48,8 @@ bool ApproachBeepC::Play(std::optional<int> oPercent)
 {
     if (!oPercent || oPercent == ON_TARGET)
         return Stop() && oPercent.has_value();
-    const int nInterval = static_cast<int>(SLOWEST_INTERVAL - *oPercent * INTERVAL_PER_PERCENT);
-    if (m_nInterval == UTL::SoundC::STOP || std::abs(nInterval - m_nInterval) >= LEAST_CHANGE) {
-        m_nInterval = nInterval;
-        UTL::SoundC::Play(SOUND, nInterval);
-    }
+    Sound(*oPercent);
     return false;
-}
-
-bool ApproachBeepC::Stop()
-{
-    if (std::exchange(m_nInterval, UTL::SoundC::STOP) == UTL::SoundC::STOP)
-        return false;
-    UTL::SoundC::Play(SOUND, UTL::SoundC::STOP);
-    return true;
 }
 
 } // namespace STO

@@ -9,7 +9,6 @@ namespace STO {
 namespace {
 
 constexpr const char* APPLICATION_RECORD = "ApplStakeout";
-constexpr const char* STAKED_MARK = "staked";
 constexpr auto SOURCE_KEYED_TARGET = static_cast<ODM::PointSourceT>(140);
 
 enum MessageT {
@@ -23,7 +22,7 @@ enum MessageT {
 
 void StakeoutControllerC::PrepareMeasurementRecord()
 {
-    GetStakeModel().GetSurveyModel().SetMark(STAKED_MARK);
+    GetStakeModel().GetSurveyModel().SetMark(QAF::SurveyModelC::STAKED_MARK);
     GetMeasurement().GetMeasResult().SetSource(ODM::PS_Staked);
     if (!CanStoreAtAll())
         return;
