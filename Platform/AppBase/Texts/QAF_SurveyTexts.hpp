@@ -65,8 +65,9 @@ constexpr UTL::TextC P_TARGET_HZ{"Turning to Hz"};
 constexpr UTL::TextC P_TARGET_V{"Turning to V"};
 
 // GNSS.
-constexpr UTL::TextC K_CONNECT{"Connect"};
-constexpr UTL::TextC K_DISCONNECT{"Disconnect"};
+// The correction link of the rover: a key that switches it.
+constexpr UTL::TextC K_CONNECT{"RTK on"};
+constexpr UTL::TextC K_DISCONNECT{"RTK off"};
 constexpr UTL::TextC P_POSITIONS_TAKEN{"Positions taken"};
 constexpr UTL::TextC T_INITIALISATION{"GNSS initialisation"};
 constexpr UTL::TextC P_INITIALISE{"Initialise"};

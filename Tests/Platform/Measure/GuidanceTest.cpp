@@ -109,4 +109,12 @@ TEST_F(GuidanceTest, ADifferenceThatEqualsItsLimitIsWithinIt)
     EXPECT_TRUE(oCtrl.IsInHeightTolerance());
 }
 
+TEST(GuidanceSides, OnlyWhatPrintsBelowZeroTakesTheNegativeWord)
+{
+    // Three decimals: -0.0004 prints as zero and has no side.
+    for (const auto& [dValue, bNegative] :
+         {std::pair(-0.0006, true), {-0.0004, false}, {-0.0, false}, {0.2, false}, {UNDEFINED, false}})
+        EXPECT_EQ(QAF::IsShownNegative(UTL::Q_Distance, dValue), bNegative) << dValue;
+}
+
 } // namespace

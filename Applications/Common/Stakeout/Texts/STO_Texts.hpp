@@ -29,6 +29,7 @@ constexpr UTL::TextC P_SO_HEIGHT_OFFSET{APPLICATION, 49, "Height offset"};
 constexpr UTL::TextC P_SO_DIST_TOK{APPLICATION, 65, "Distance"};
 constexpr UTL::TextC P_SO_CUT_SHORT_TOK{APPLICATION, 14, "Cut"};
 constexpr UTL::TextC P_SO_FILL_SHORT_TOK{APPLICATION, 15, "Fill"};
+constexpr UTL::TextC P_SO_CUT_OR_FILL_TOK{"Cut/fill"};
 constexpr UTL::TextC K_SO_STOP{APPLICATION, 67, "Stop"};
 constexpr UTL::TextC K_SO_STORE{APPLICATION, 68, "Store"};
 constexpr UTL::TextC K_SO_SURVEY{APPLICATION, 7, "Survey"};

@@ -18,9 +18,6 @@ public:
     /// Works on the caller's model, which it holds by count.
     explicit GpsStakeoutControllerC(StoGpsStakeoutModelC& oModel, const StakeoutOptionsC& oOptions = {});
 
-    /// Initialises the receiver. The stakeout's own key bar leaves this key out.
-    void OnShiftF4Pressed() override;
-
 protected:
     QAF::MeasurementBaseC& GetMeasurement() override { return *this; }
     RSC::PictureT GetTargetBitmapIndex() const override { return RSC::PIC_GnssTarget; }
@@ -41,6 +38,7 @@ protected:
     void ReportAveraging() override;
 
 private:
+    void RunInitialisation();
     void SelectNearestPoint();
     void ToggleReverseView();
 

@@ -1,6 +1,7 @@
 #include "STO_GpsStakeoutController.hpp"
 
 #include "GUI_Gui.hpp"
+#include "QAF_SurveyTexts.hpp"
 #include "STO_GpsTexts.hpp"
 #include "UTL_Clock.hpp"
 
@@ -41,7 +42,7 @@ std::unique_ptr<ConfigControllerC> GpsStakeoutControllerC::CreateConfigControlle
 
 DiffCheckControllerC::PolarLinesC GpsStakeoutControllerC::GetPolarLines() const
 {
-    return {IC_AngleHz, P_SO_DIFF_DIRECTION, P_SO_DIFF_DISTANCE};
+    return {IC_AngleHz, P_SO_DIFF_DIRECTION, {}, P_SO_DIFF_DISTANCE, {}};
 }
 
 void GpsStakeoutControllerC::LayOutKeys()
@@ -49,6 +50,8 @@ void GpsStakeoutControllerC::LayOutKeys()
     constexpr UTL::TextC OCCUPATION_KEYS[] = {K_SO_MEASURE, K_SO_STOP, K_SO_STORE};
     SetFunctionKey(FK_F1, OCCUPATION_KEYS[GetMeasState() - MS_Ready], [this] { OnTrigger(); });
     SetSideKeys(true, !IsBusy());
+    SetFunctionKey(
+        FK_ShiftF4, QAF::SurveyTexts::K_INITIALISE, [this] { RunInitialisation(); }, !IsBusy());
     if (GetStakeModel().IsDtmOnly()) {
         SetIdKey();
         return;
@@ -80,7 +83,7 @@ void GpsStakeoutControllerC::ToggleReverseView()
     UpdateStakeout();
 }
 
-void GpsStakeoutControllerC::OnShiftF4Pressed()
+void GpsStakeoutControllerC::RunInitialisation()
 {
     RunController(CTL_INITIALISATION, std::make_unique<QGF::InitMenuPanelControllerC>());
 }

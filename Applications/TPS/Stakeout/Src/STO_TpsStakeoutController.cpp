@@ -2,6 +2,7 @@
 
 #include "GUI_Gui.hpp"
 #include "Measure/QTF_PositTelescope.hpp"
+#include "QAF_BullsEyeTexts.hpp"
 #include "SDI_Survey.hpp"
 #include "STO_TpsManualEntry.hpp"
 #include "STO_TpsTexts.hpp"
@@ -47,7 +48,8 @@ std::unique_ptr<ConfigControllerC> TpsStakeoutControllerC::CreateConfigControlle
 
 DiffCheckControllerC::PolarLinesC TpsStakeoutControllerC::GetPolarLines() const
 {
-    return {IC_Angle, P_SO_DIFF_HZ, P_SO_DIFF_DISTANCE};
+    using namespace QAF::BullsEyeTexts;
+    return {IC_Angle, L_TURN_RIGHT, L_TURN_LEFT, L_FURTHER, L_NEARER};
 }
 
 bool TpsStakeoutControllerC::IsManualStoreWanted() const

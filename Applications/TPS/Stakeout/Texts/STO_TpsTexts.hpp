@@ -10,8 +10,6 @@ constexpr UTL::TextC K_SO_RECORD{APPLICATION, 6, "Store"};
 constexpr UTL::TextC K_SO_END_AVERAGING{APPLICATION, 75, "Finish"};
 constexpr UTL::TextC K_SO_MANUAL{APPLICATION, 9, "Key in"};
 constexpr UTL::TextC P_SO_REFLECTOR_HEIGHT{APPLICATION, 180, "Reflector height"};
-constexpr UTL::TextC P_SO_DIFF_HZ{APPLICATION, 103, "Turn by"};
-constexpr UTL::TextC P_SO_DIFF_DISTANCE{APPLICATION, 181, "Further by"};
 constexpr UTL::TextC P_SO_LINE_DIRECTION{APPLICATION, 159, "Direction"};
 constexpr UTL::TextC P_SO_LINE_DISTANCE{APPLICATION, 160, "Distance"};
 constexpr UTL::TextC I_SO_TARGET_ON_STATION{APPLICATION, 153, "The point to stake lies on the station."};

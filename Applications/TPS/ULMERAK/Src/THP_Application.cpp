@@ -28,9 +28,10 @@ void THPApplicationC::OnActivate()
 {
     m_poModel->SuspendReflectorHeight();
     const bool bComplete = m_poModel->GetSettings().IsComplete();
+    SetActiveController(bComplete ? CTL_Survey : CTL_Config);
+    // Over the rod's screen, so that the surveyor sees what is asked for.
     if (!bComplete)
         GUI::ShowInformation(M_ROD_INCOMPLETE, MSG_RodIncomplete);
-    SetActiveController(bComplete ? CTL_Survey : CTL_Config);
 }
 
 void THPApplicationC::OnControllerClosed(int nId, int nExitCode)

@@ -2,6 +2,7 @@
 
 #include "GMP_Polycurve.hpp"
 #include "SDI_TpsData.hpp"
+#include "UTL_Quantity.hpp"
 
 #include <optional>
 
@@ -21,6 +22,10 @@ struct StakeDifferencesC {
     double dPlanDistance = UNDEFINED;
     double dSpatialDistance = UNDEFINED;
 };
+
+/// Whether a signed difference, which the screen shows as its size, goes under its negative word ("Cut", "Left",
+/// "Nearer"). What prints as zero has no side, whatever sign rounding has left it, and neither has an undefined one.
+bool IsShownNegative(UTL::QuantityT eQuantity, double dValue);
 
 /// What a bull's-eye knows, and the differences that follow from it. It needs no screen.
 ///

@@ -52,12 +52,11 @@ BullsEyePainterC::BullsEyePainterC(const GuidanceC& oGuidance)
 BullsEyePainterC::ValueC BullsEyePainterC::Sided(double dValue, const ValueC& oPositive, const ValueC& oNegative,
                                                  bool bGood)
 {
-    // What prints as zero has no side, whatever sign rounding has left it.
-    const bool bZero = UTL::FormatValue(oPositive.eQuantity, dValue) == UTL::FormatValue(oPositive.eQuantity, 0.0);
-    ValueC oResult = dValue < 0.0 && !bZero ? oNegative : oPositive;
+    ValueC oResult = IsShownNegative(oPositive.eQuantity, dValue) ? oNegative : oPositive;
     oResult.dValue = std::abs(dValue);
     oResult.bGood = bGood;
-    if (bZero || IsUndefined(dValue))
+    if (UTL::FormatValue(oPositive.eQuantity, dValue) == UTL::FormatValue(oPositive.eQuantity, 0.0) ||
+        IsUndefined(dValue))
         oResult.ePointer = PT_None;
     return oResult;
 }

@@ -19,6 +19,11 @@ double GetBearing(const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo)
 
 } // namespace
 
+bool IsShownNegative(UTL::QuantityT eQuantity, double dValue)
+{
+    return dValue < 0.0 && UTL::FormatValue(eQuantity, dValue) != UTL::FormatValue(eQuantity, 0.0);
+}
+
 void GuidanceC::SetDesignPoint(const SDI::PositionC& oPoint)
 {
     SetDesignPoint(SDI::ToGeoPoint(oPoint));

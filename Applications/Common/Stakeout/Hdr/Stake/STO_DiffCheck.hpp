@@ -10,11 +10,14 @@ class DiffCheckControllerC : public GUI::ControllerC {
 public:
     enum ExitT { EC_Back = 1000, EC_Store = 1001, EC_Skip = 1002 };
 
-    /// How a sensor shows the polar differences.
+    /// How a sensor shows the polar differences. A difference that has a word for its negative side is shown as its
+    /// size under the word of its side, as the bull's-eye shows it; one without keeps its sign under its one label.
     struct PolarLinesC {
         GUI::InputKindT eDirectionKind;
         UTL::TextC oDirectionLabel;
+        UTL::TextC oDirectionNegative;
         UTL::TextC oDistanceLabel;
+        UTL::TextC oDistanceNegative;
     };
 
     /// It shows the model as it is now.

@@ -76,7 +76,7 @@ ManageReferenceControllerC::ManageReferenceControllerC(UTL::RefPtrC<ManageRefere
     oList.AddCol(QAF::P_NAME_TOK, colName);
     oList.AddCol(QAF::P_DATE_TOK, colDate);
     oList.ConfirmWithKey();
-    SetKey(FK_F1, GUI::K_CONT_TOK);
+    SetKey(FK_F1, GUI::K_OK_TOK);
     SetKey(FK_F2, QAF::K_NEW_TOK, [this, &oList] { Edit({}, oList.TakeTypedText()); });
     SetKey(FK_F3, QAF::K_EDIT_TOK, [this] { Edit(m_poReferences->GetCurrentFeatureRef()); });
     SetKey(FK_F4, QAF::K_DELETE_TOK, [this] { Delete(); });

@@ -1,15 +1,29 @@
 #include "Stake/STO_DiffCheck.hpp"
 
 #include "GUI_Gui.hpp"
+#include "Measure/QAF_Guidance.hpp"
 #include "Measure/QAF_MeasSys.hpp"
 
 namespace STO {
 namespace {
 
-void AddDifference(GUI::DialogC& oDialog, const UTL::TextC& oLabel, double dValue, bool bOutOfLimit = false)
+void AddDifference(GUI::DialogC& oDialog, const UTL::TextC& oLabel, double dValue, bool bOutOfLimit = false,
+                   GUI::InputKindT eKind = GUI::IC_Distance)
 {
     const StringC strLabel = bOutOfLimit ? UTL::Format("%s (%s)", oLabel, V_SO_OVER_LIMIT) : StringC(oLabel);
-    oDialog.AddOutput(GUI::IC_Distance, strLabel).Value(dValue).SetAlert(bOutOfLimit);
+    oDialog.AddOutput(eKind, strLabel).Value(dValue).SetAlert(bOutOfLimit);
+}
+
+/// As its size under the word of its side, or with its sign where it has no word for the negative side.
+void AddSidedDifference(GUI::DialogC& oDialog, double dValue, GUI::InputKindT eKind, UTL::QuantityT eQuantity,
+                        const UTL::TextC& oPositive, const UTL::TextC& oNegative)
+{
+    if (oNegative.IsNone())
+        AddDifference(oDialog, oPositive, dValue, false, eKind);
+    else if (QAF::IsShownNegative(eQuantity, dValue))
+        AddDifference(oDialog, oNegative, -dValue, false, eKind);
+    else
+        AddDifference(oDialog, oPositive, std::abs(dValue), false, eKind);
 }
 
 void AddPlanDifferences(GUI::DialogC& oDialog, const StakeoutModelC& oModel,
@@ -19,8 +33,10 @@ void AddPlanDifferences(GUI::DialogC& oDialog, const StakeoutModelC& oModel,
     AddDifference(oDialog, P_SO_DIFF_2D, oDeltas.dPlanDistance, oDeltas.IsPosOutOfLimit(oModel.GetSettings()));
     AddDifference(oDialog, P_SO_DIFF_3D, oDeltas.dSpatialDistance);
     if (oModel.GetSettings().eStakeMode == SM_Polar) {
-        oDialog.AddOutput(oPolarLines.eDirectionKind, oPolarLines.oDirectionLabel).Value(oDeltas.dDirection);
-        AddDifference(oDialog, oPolarLines.oDistanceLabel, oDeltas.dDistance);
+        AddSidedDifference(oDialog, oDeltas.dDirection, oPolarLines.eDirectionKind, UTL::Q_Angle,
+                           oPolarLines.oDirectionLabel, oPolarLines.oDirectionNegative);
+        AddSidedDifference(oDialog, oDeltas.dDistance, GUI::IC_Distance, UTL::Q_Distance, oPolarLines.oDistanceLabel,
+                           oPolarLines.oDistanceNegative);
     } else {
         AddDifference(oDialog, oDeltas.dInOut >= 0.0 ? P_SO_GO_FORWARD : P_SO_GO_BACK, std::abs(oDeltas.dInOut));
         AddDifference(oDialog, oDeltas.dLeftRight <= 0.0 ? P_SO_GO_LEFT : P_SO_GO_RIGHT, std::abs(oDeltas.dLeftRight));
@@ -42,8 +58,8 @@ DiffCheckControllerC::DiffCheckControllerC(StakeoutModelC& oModel, const PolarLi
         .Bind([&oSurvey] { return oSurvey.GetPointId(); },
               [&oSurvey](const GUI::ItemValueC& oId) { oSurvey.SetPointId(oId.GetOr(StringC())); });
     oDialog.AddSpacer();
-    AddDifference(oDialog, oDeltas.dHeight < 0.0 ? P_SO_CUT : P_SO_FILL, std::abs(oDeltas.dHeight),
-                  oDeltas.IsHeightOutOfLimit(oModel.GetSettings()));
+    AddDifference(oDialog, QAF::IsShownNegative(UTL::Q_Distance, oDeltas.dHeight) ? P_SO_CUT : P_SO_FILL,
+                  std::abs(oDeltas.dHeight), oDeltas.IsHeightOutOfLimit(oModel.GetSettings()));
     if (!oModel.IsDtmOnly())
         AddPlanDifferences(oDialog, oModel, oPolarLines);
 

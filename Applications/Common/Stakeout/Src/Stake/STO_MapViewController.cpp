@@ -2,6 +2,7 @@
 
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "Jobs/QAF_JobHelper.hpp"
+#include "Measure/QAF_Guidance.hpp"
 
 namespace STO {
 namespace {
@@ -9,6 +10,14 @@ namespace {
 constexpr int TRACK_Arrow = 1;
 constexpr int GEID_Peg = 1;
 enum ValueT { VALUE_Distance = 1, VALUE_CutFill };
+
+/// Cut and fill are sizes: the word gives the sense, as on the stake page.
+UTL::TextC GetCutFillLabel(double dHeight)
+{
+    if (IsUndefined(dHeight))
+        return P_SO_CUT_OR_FILL_TOK;
+    return QAF::IsShownNegative(UTL::Q_Distance, dHeight) ? P_SO_CUT_SHORT_TOK : P_SO_FILL_SHORT_TOK;
+}
 
 } // namespace
 
@@ -40,7 +49,7 @@ void MapViewControllerC::SetUpMap(QAF::MapDialogC& oMap)
     m_poDistCut = &oMap.Add<GUI::MultiTextValueCtrlC>(GUI::NO_ID);
     if (!m_oModel.IsDtmOnly())
         m_poDistCut->AddItem(VALUE_Distance, IC_Distance, P_SO_DIST_TOK);
-    m_poDistCut->AddItem(VALUE_CutFill, IC_Distance, P_SO_CUT_SHORT_TOK);
+    m_poDistCut->AddItem(VALUE_CutFill, IC_Distance, P_SO_CUT_OR_FILL_TOK);
     m_oMapObserver.Attach(oMap.GetMapSubject());
 }
 
@@ -68,9 +77,8 @@ void MapViewControllerC::RefreshView()
 {
     const DeltasC& oDeltas = m_oModel.GetDeltas();
     m_poDistCut->SetValue(VALUE_Distance, oDeltas.dPlanDistance);
-    m_poDistCut->SetValue(VALUE_CutFill, oDeltas.dHeight);
-    if (!IsUndefined(oDeltas.dHeight))
-        m_poDistCut->SetText(VALUE_CutFill, oDeltas.dHeight < 0.0 ? P_SO_CUT_SHORT_TOK : P_SO_FILL_SHORT_TOK);
+    m_poDistCut->SetValue(VALUE_CutFill, std::abs(oDeltas.dHeight));
+    m_poDistCut->SetText(VALUE_CutFill, GetCutFillLabel(oDeltas.dHeight));
 
     const GMP::Point3DC oPole = SDI::ToGeoPoint(m_oModel.ToGrid(m_oModel.GetSurveyModel().GetPosition()));
     const GMP::Point3DC oDesign = m_oModel.IsDtmOnly() ? GMP::Point3DC() : SDI::ToGeoPoint(m_oModel.GetStakePt());
