@@ -95,6 +95,25 @@ TEST_F(GuidanceTest, PrintsSidesAndTestsTolerances)
     EXPECT_EQ(Describe(oCtrl)["Right"], "1.250");
 }
 
+TEST_F(GuidanceTest, TheArrowLeadsAlongWhereOnlyTheWayAlongIsGiven)
+{
+    // A layer is staked at a chainage and at whatever offset the pole has; the station lies well off to the side.
+    QTF::BullsEyeDrawCtrlC oCtrl;
+    oCtrl.SetMeasurement(SDI::TPSMeasDataC());
+    oCtrl.SetOrientation(GuidanceC::OR_Alignment);
+    ASSERT_TRUE(oCtrl.SetAlignment(GMP::LineC(Point3DC(1000.0, 2000.0), Point3DC(1000.0, 2100.0))));
+    oCtrl.SetDesignPoint(Point3DC(1004.0, 2020.0, 100.0));
+    oCtrl.SetMeasuredPosition(Point3DC(1004.0, 2040.0, 100.0));
+    oCtrl.SetAlignmentDifferences(-20.0, UNDEFINED);
+
+    GUI::ScreenControlC oScreen;
+    oCtrl.Describe(oScreen);
+    const std::vector<GUI::ShapeC>& aoShapes = oScreen.oDrawing.oCanvas.GetShapes();
+    EXPECT_TRUE(
+        std::ranges::any_of(aoShapes, [](const GUI::ShapeC& oShape) { return oShape.strText == "20.000m to go"; }));
+    EXPECT_EQ(Describe(oCtrl)["Back"], "20.000");
+}
+
 TEST_F(GuidanceTest, ADifferenceThatEqualsItsLimitIsWithinIt)
 {
     // Far out in the grid the subtraction leaves 0.0500000002 of what is 0.05 on paper.

@@ -44,9 +44,11 @@ BullsEyePainterC::BullsEyePainterC(const GuidanceC& oGuidance)
     : m_oGuidance(oGuidance), m_oDifferences(oGuidance.GetDifferences()), m_dAhead(m_oDifferences.dInOut),
       m_dRight(m_oDifferences.dLeftRight), m_bPlanGood(oGuidance.IsInPlanTolerance())
 {
-    // Staking an offset at any chainage leaves only the way across.
+    // Staking an offset at any chainage leaves only the way across, and a chainage at any offset only the way along.
     if (IsUndefined(m_dAhead) && !IsUndefined(m_dRight))
         m_dAhead = 0.0;
+    else if (IsUndefined(m_dRight) && !IsUndefined(m_dAhead))
+        m_dRight = 0.0;
 }
 
 BullsEyePainterC::ValueC BullsEyePainterC::Sided(double dValue, const ValueC& oPositive, const ValueC& oNegative,
