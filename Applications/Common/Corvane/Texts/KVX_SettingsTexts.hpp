@@ -14,24 +14,24 @@ constexpr UTL::TextC TT_KVX_ROAD_CONFIG_INFO_TOK{ROAD_TEXTS, 357, "Info"};
 // Graphics
 constexpr UTL::TextC P_KVX_CFG_ORIENTATION{ROAD_TEXTS, 135, "Orientation"};
 constexpr UTL::TextC V_KVX_LIST_ORIENTATE_NORTH_TOK{ROAD_TEXTS, 136, "North"};
-constexpr UTL::TextC V_KVX_LIST_ORIENTATE_SUN_TOK{ROAD_TEXTS, 137, "Sun"};
-constexpr UTL::TextC V_KVX_LIST_ORIENTATE_LASTPOINT_TOK{ROAD_TEXTS, 138, "Last point"};
-constexpr UTL::TextC V_KVX_LIST_ORIENTATE_KNOWNPOINT_TOK{ROAD_TEXTS, 139, "Known point"};
-constexpr UTL::TextC V_KVX_LIST_ORIENTATE_ARROW_TOK{ROAD_TEXTS, 140, "Arrow"};
-constexpr UTL::TextC V_KVX_LIST_ORIENTATE_FROMSTATION_TOK{ROAD_TEXTS, 141, "From station"};
-constexpr UTL::TextC V_KVX_LIST_ORIENTATE_TOSTATION_TOK{ROAD_TEXTS, 142, "To station"};
-constexpr UTL::TextC V_KVX_LIST_ORIENTATE_ALIGNMENT_TOK{ROAD_TEXTS, 143, "Alignment"};
+constexpr UTL::TextC V_KVX_LIST_ORIENTATE_SUN_TOK{ROAD_TEXTS, 137, "To the sun"};
+constexpr UTL::TextC V_KVX_LIST_ORIENTATE_LASTPOINT_TOK{ROAD_TEXTS, 138, "To the last point"};
+constexpr UTL::TextC V_KVX_LIST_ORIENTATE_KNOWNPOINT_TOK{ROAD_TEXTS, 139, "To a known point"};
+constexpr UTL::TextC V_KVX_LIST_ORIENTATE_ARROW_TOK{ROAD_TEXTS, 140, "Walking direction"};
+constexpr UTL::TextC V_KVX_LIST_ORIENTATE_FROMSTATION_TOK{ROAD_TEXTS, 141, "From the station"};
+constexpr UTL::TextC V_KVX_LIST_ORIENTATE_TOSTATION_TOK{ROAD_TEXTS, 142, "To the station"};
+constexpr UTL::TextC V_KVX_LIST_ORIENTATE_ALIGNMENT_TOK{ROAD_TEXTS, 143, "Along the line"};
 constexpr UTL::TextC P_KVX_CFG_KNOWN_POINT{ROAD_TEXTS, 149, "Point ID"};
-constexpr UTL::TextC P_KVX_CFG_STAKE_MODE{ROAD_TEXTS, 144, "Stake mode"};
-constexpr UTL::TextC V_KVX_LIST_STAKE_POLAR_TOK{ROAD_TEXTS, 145, "Polar"};
-constexpr UTL::TextC V_KVX_LIST_STAKE_ORTHOGONAL_TOK{ROAD_TEXTS, 146, "Orthogonal"};
+constexpr UTL::TextC P_KVX_CFG_STAKE_MODE{ROAD_TEXTS, 144, "Guide by"};
+constexpr UTL::TextC V_KVX_LIST_STAKE_POLAR_TOK{ROAD_TEXTS, 145, "Direction and distance"};
+constexpr UTL::TextC V_KVX_LIST_STAKE_ORTHOGONAL_TOK{ROAD_TEXTS, 146, "Forward and sideways"};
 constexpr UTL::TextC P_KVX_CFG_BULLS_EYE{ROAD_TEXTS, 586, "Bull's-eye within 0.5 m"};
 constexpr UTL::TextC P_KVX_CFG_BEEP{ROAD_TEXTS, 587, "Beep faster near the point"};
-constexpr UTL::TextC P_KVX_CFG_BEEP_DISTANCE{ROAD_TEXTS, 588, "Distance to use"};
-constexpr UTL::TextC P_KVX_CFG_BEEP_START{ROAD_TEXTS, 589, "Start within"};
+constexpr UTL::TextC P_KVX_CFG_BEEP_DISTANCE{ROAD_TEXTS, 588, "Beep by"};
+constexpr UTL::TextC P_KVX_CFG_BEEP_START{ROAD_TEXTS, 589, "Beep within"};
 constexpr UTL::TextC V_KVX_BEEP_HEIGHT_TOK{ROAD_TEXTS, 627, "Height"};
-constexpr UTL::TextC V_KVX_BEEP_2D_TOK{ROAD_TEXTS, 628, "2D"};
-constexpr UTL::TextC V_KVX_BEEP_3D_TOK{ROAD_TEXTS, 629, "3D"};
+constexpr UTL::TextC V_KVX_BEEP_2D_TOK{ROAD_TEXTS, 628, "Position"};
+constexpr UTL::TextC V_KVX_BEEP_3D_TOK{ROAD_TEXTS, 629, "Position and height"};
 
 // Design
 constexpr UTL::TextC P_KVX_CFG_CORRIDOR{ROAD_TEXTS, 590, "Working corridor"};
@@ -63,8 +63,8 @@ constexpr UTL::TextC V_KVX_LIST_QUAL_HT_TOK{ROAD_TEXTS, 119, "Height"};
 
 // Total station
 constexpr UTL::TextC P_KVX_CFG_UPDATE_ON_DISTANCE{ROAD_TEXTS, 595, "Update only after a distance"};
-constexpr UTL::TextC P_KVX_CFG_AUTO_POSITION{ROAD_TEXTS, 596, "Turn to the point"};
-constexpr UTL::TextC P_KVX_CFG_AUTO_POSITION_TYPE{ROAD_TEXTS, 105, "Turn in"};
+constexpr UTL::TextC P_KVX_CFG_AUTO_POSITION{ROAD_TEXTS, 596, "Turn to each new point"};
+constexpr UTL::TextC P_KVX_CFG_AUTO_POSITION_TYPE{ROAD_TEXTS, 105, "Turn"};
 constexpr UTL::TextC V_KVX_CFG_TURN_2D{ROAD_TEXTS, 89, "2D"};
 constexpr UTL::TextC V_KVX_CFG_TURN_3D{ROAD_TEXTS, 90, "3D"};
 constexpr UTL::TextC V_KVX_CFG_TURN_2D_MEASURE{ROAD_TEXTS, 91, "2D and measure"};
