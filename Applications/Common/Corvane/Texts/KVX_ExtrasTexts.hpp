@@ -17,7 +17,7 @@ constexpr UTL::TextC L_KVX_EX_NEW_SEARCH{ROAD_TEXTS, 388, "New search"};
 constexpr UTL::TextC L_KVX_EX_REFERENCE_SHIFT{ROAD_TEXTS, 399, "Reference shift"};
 constexpr UTL::TextC L_KVX_EX_LAYER_VIEW{ROAD_TEXTS, 417, "Additional layer view"};
 constexpr UTL::TextC L_KVX_EX_BOX{ROAD_TEXTS, 420, "Box setout"};
-constexpr UTL::TextC L_KVX_EX_CURRENT_ANGLE{ROAD_TEXTS, 539, "Take current angle to alignment"};
+constexpr UTL::TextC L_KVX_EX_CURRENT_ANGLE{ROAD_TEXTS, 539, "Take current offset angle"};
 constexpr UTL::TextC L_KVX_EX_INTERSECTION{ROAD_TEXTS, 881, "Stake intersection"};
 constexpr UTL::TextC L_KVX_EX_COGO_ROAD{ROAD_TEXTS, 993, "COGO road"};
 constexpr UTL::TextC L_KVX_EX_COGO_RAIL{ROAD_TEXTS, 994, "COGO rail"};
