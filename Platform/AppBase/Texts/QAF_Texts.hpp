@@ -42,6 +42,7 @@ constexpr UTL::TextC P_NONE_TOK{UTL::TextC::PLATFORM, 5544, "None"};
 constexpr UTL::TextC P_NORTHING_TOK{UTL::TextC::PLATFORM, 5630, "Northing"};
 constexpr UTL::TextC P_POINT_CODE_TOK{UTL::TextC::PLATFORM, 6038, "Code"};
 constexpr UTL::TextC P_POINT_ID_TOK{UTL::TextC::PLATFORM, 6026, "Point ID"};
+constexpr UTL::TextC P_SIZE_TOK{UTL::TextC::PLATFORM, 6555, "Size"};
 constexpr UTL::TextC P_TIME_TOK{UTL::TextC::PLATFORM, 5562, "Time"};
 
 constexpr UTL::TextC T_SELECT_POINT_TOK{UTL::TextC::PLATFORM, 4961, "Select point"};

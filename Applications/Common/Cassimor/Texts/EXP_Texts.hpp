@@ -47,7 +47,7 @@ constexpr UTL::TextC P_MAKER_DATA{APPLICATION, 34, "Olvane extension"};
 
 constexpr UTL::TextC I_KEEP_DEVICE{APPLICATION, 13, "Do not remove the memory device during the export."};
 
-enum MessageT { MSG_NoJob = 8012, MSG_NoStyleSheet = 8013, MSG_Delete = 67 };
+enum MessageT { MSG_NoJob = 8012, MSG_NoStyleSheet = 8013 };
 
 constexpr UTL::TextC M_EXPORTED{APPLICATION, 6, "Points: %d, lines: %d, areas: %d, images: %d."};
 constexpr UTL::TextC M_DESIGN_EXPORTED{APPLICATION, 35, "Alignments: %d."};
@@ -64,7 +64,5 @@ constexpr UTL::TextC M_ASK_CANCEL{APPLICATION, 14, "Cancel the export?"};
 constexpr UTL::TextC M_NO_JOB{APPLICATION, 10358, "There is no job to export. Choose a job first."};
 constexpr UTL::TextC M_NO_STYLE_SHEET{
     APPLICATION, 41, "There is no style sheet. Copy an XSL file into the Convert folder of the local memory."};
-constexpr UTL::TextC M_ASK_DELETE_SHEET{APPLICATION, 43, "Delete the style sheet %s?"};
-constexpr UTL::TextC M_SHEET_NOT_DELETED{"The style sheet %s cannot be deleted."};
 
 } // namespace EXP

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GUIEx_FileComboLineCtrl.hpp"
+#include "Jobs/QAF_FileChooser.hpp"
 #include "Jobs/QAF_JobComboLine.hpp"
 #include "KVI_ImporterModel.hpp"
 
@@ -29,9 +29,9 @@ private:
 
     ImporterModelC& m_oModel;
     GUI::ComboLineCtrlC* m_pclImporterType = nullptr;
-    GUIEx::FileComboLineC* m_pclFile = nullptr;
-    GUIEx::FileComboLineC* m_pclFileVt = nullptr;
-    GUIEx::FileComboLineC* m_pclFileSection = nullptr;
+    QAF::FileChooserLineC* m_pclFile = nullptr;
+    QAF::FileChooserLineC* m_pclFileVt = nullptr;
+    QAF::FileChooserLineC* m_pclFileSection = nullptr;
     GUI::ComboLineCtrlC* m_pclJobType = nullptr;
     QAF::JobComboLineC* m_pclJobRoad = nullptr;
     QAF::JobComboLineC* m_pclJobRail = nullptr;

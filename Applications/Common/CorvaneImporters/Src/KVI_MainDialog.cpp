@@ -11,7 +11,9 @@ namespace {
 
 using SystemC = QAF::AppSystemInfoC;
 
-void Arrange(GUIEx::FileComboLineC& oLine, const FileKindC& oKind)
+constexpr int OPTIONAL_FILE = QAF::FileChooserLineC::FC_AllDevices | QAF::FileChooserLineC::FC_NoneRow;
+
+void Arrange(QAF::FileChooserLineC& oLine, const FileKindC& oKind)
 {
     oLine.SetVisible(!oKind.oTitle.IsNone());
     oLine.SetFilter(oKind.oTitle, oKind.szFilter);
@@ -25,9 +27,10 @@ void MainDialogC::CreateCtrls()
     m_pclImporterType = &AddChoice(P_FORMAT).OnChange([this] { OnImporterTypeChanged(); });
     for (const FormatC& oFormat : GetFormats())
         m_pclImporterType->AddItem(oFormat.oName, oFormat.eType);
-    m_pclFile = &Add<GUIEx::FileComboLineC>(GUI::NO_ID, P_DESIGN_FILE, oConfig.eFileDevice);
-    m_pclFileVt = &Add<GUIEx::FileComboLineC>(GUI::NO_ID, P_PROFILE_FILE, oConfig.eFileVtDevice, true);
-    m_pclFileSection = &Add<GUIEx::FileComboLineC>(GUI::NO_ID, P_SECTION_FILE, oConfig.eFileSectionDevice, true);
+    m_pclFile = &Add<QAF::FileChooserLineC>(GUI::NO_ID, P_DESIGN_FILE, oConfig.eFileDevice);
+    m_pclFileVt = &Add<QAF::FileChooserLineC>(GUI::NO_ID, P_PROFILE_FILE, oConfig.eFileVtDevice, OPTIONAL_FILE);
+    m_pclFileSection =
+        &Add<QAF::FileChooserLineC>(GUI::NO_ID, P_SECTION_FILE, oConfig.eFileSectionDevice, OPTIONAL_FILE);
     AddSpacer();
     m_pclJobType = &AddChoice(P_JOB_TYPE, {{V_ROAD, CNV::J_Road}}).OnChange([this] { OnJobTypeChanged(); });
     m_pclJobRoad = &AddJobLine(SystemC::JM_RoadJob, P_TO_ROAD_JOB);
@@ -105,7 +108,7 @@ GUI::CheckResultC MainDialogC::CheckFiles() const
         GUI::ShowError(M_NO_FILE, MSG_NoFile);
         return {CHECK_Missing, m_pclFile};
     }
-    for (GUIEx::FileComboLineC* poLine : {m_pclFile, m_pclFileVt, m_pclFileSection}) {
+    for (QAF::FileChooserLineC* poLine : {m_pclFile, m_pclFileVt, m_pclFileSection}) {
         if (const StringC strPath = poLine->GetFullPath(); !strPath.IsEmpty() && !CPI::FileExists(strPath)) {
             GUI::ShowError(UTL::Format(M_FILE_GONE, poLine->GetString()), MSG_NoFile);
             poLine->Update();

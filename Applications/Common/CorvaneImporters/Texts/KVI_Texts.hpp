@@ -56,7 +56,6 @@ constexpr UTL::TextC T_CARLSON_SECTION_FILES{APPLICATION, 82, "Carlson cross sec
 constexpr UTL::TextC T_CARLSON_FILES{APPLICATION, 88, "Carlson centrelines"};
 constexpr UTL::TextC T_CARLSON_PROFILE_FILES{APPLICATION, 127, "Carlson profiles"};
 constexpr UTL::TextC T_ROADGM_FILES{APPLICATION, 146, "RoadGM files"};
-constexpr UTL::TextC P_DB_TABLE_SIZE_TOK{UTL::TextC::PLATFORM, 6555, "Size"};
 
 // Settings.
 constexpr UTL::TextC T_GENIO_SETTINGS{APPLICATION, 50, "GENIO settings"};

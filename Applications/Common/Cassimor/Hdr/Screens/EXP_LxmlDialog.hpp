@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GUI_Dialog.hpp"
+#include "Jobs/QAF_FileChooser.hpp"
 #include "Jobs/QAF_JobComboLine.hpp"
 #include "Screens/EXP_LxmlModel.hpp"
 
@@ -32,7 +33,7 @@ private:
     GUI::ComboLineCtrlC* m_poJobKind = nullptr;
     QAF::JobComboLineC* m_poJob = nullptr;
     GUI::ComboLineCtrlC* m_poCoordSystem = nullptr;
-    GUI::ComboLineCtrlC* m_poStyleSheet = nullptr;
+    QAF::FileChooserLineC* m_poStyleSheet = nullptr;
     GUI::TextCtrlC* m_poDescription = nullptr;
     GUI::ComboLineCtrlC* m_poFileName = nullptr;
 };

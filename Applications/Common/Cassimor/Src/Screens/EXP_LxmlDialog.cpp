@@ -3,7 +3,6 @@
 #include "CPI_File.hpp"
 #include "EXP_Texts.hpp"
 #include "QAF_Texts.hpp"
-#include "Screens/EXP_FileComboBoxDynCtrl.hpp"
 #include "UTL_Format.hpp"
 
 namespace EXP {
@@ -36,7 +35,9 @@ void LxmlDialogC::CreateCtrls()
     m_poCoordSystem = &AddOutput(IC_String, QAF::P_COORD_SYSTEM_TOK);
 
     if (m_oModel.IsStyleSheetMode()) {
-        m_poStyleSheet = &Add<SelectFileComboLineC>(GUI::NO_ID, P_STYLE_SHEET, GetStyleSheetDirectory(), "*.xsl");
+        m_poStyleSheet = &Add<QAF::FileChooserLineC>(GUI::NO_ID, P_STYLE_SHEET, GetStyleSheetDirectory(),
+                                                     QAF::FileChooserLineC::FC_Delete);
+        m_poStyleSheet->SetFilter(T_STYLE_SHEETS, "*.xsl");
         m_poStyleSheet->OnChange([this] { OnStyleSheetChanged(); });
         m_poDescription = &AddText({});
     } else {
