@@ -4,6 +4,9 @@
 #include "XML_Constants.hpp"
 #include "XML_Controller.hpp"
 
+#include <limits>
+#include <optional>
+
 namespace LandXmlToKbz {
 namespace {
 
@@ -24,6 +27,78 @@ GMP::CoordC ToCoord(const StringC& strText)
     adValues.resize(3, UNDEFINED);
     return {adValues[1], adValues[0], adValues[2]};
 }
+
+/// The places of a surface's points by their ids. Most files number their points 1, 2, 3..., so an id that is a plain
+/// decimal not far beyond the count is looked up by its value, and only the others are hashed. An id is a name:
+/// "7" and "07" are two points.
+class PointIdsC {
+public:
+    /// The place of the id, which is ulNext if it is new.
+    std::pair<std::size_t, bool> Find(std::string_view strId, std::size_t ulNext)
+    {
+        const std::optional<std::uint64_t> olNumber = ToPlainNumber(strId);
+        if (!olNumber)
+            return Note(m_oOthers.try_emplace(std::string(strId), ulNext));
+        if (*olNumber >= m_aulByNumber.size() && *olNumber < GetNumberLimit())
+            Widen(*olNumber + 1);
+        if (*olNumber >= m_aulByNumber.size())
+            return Note(m_oFarNumbers.try_emplace(*olNumber, ulNext));
+        std::size_t& ulPlace = m_aulByNumber[*olNumber];
+        const bool bNew = ulPlace == NONE;
+        if (bNew) {
+            ulPlace = ulNext;
+            ++m_ulCount;
+        }
+        return {ulPlace, bNew};
+    }
+
+private:
+    static constexpr std::size_t NONE = std::numeric_limits<std::size_t>::max();
+
+    /// Digits without a leading zero, short enough to be exact.
+    static std::optional<std::uint64_t> ToPlainNumber(std::string_view strId)
+    {
+        constexpr std::size_t LONGEST = 18;
+        if (strId.empty() || strId.size() > LONGEST || (strId.size() > 1 && strId.front() == '0'))
+            return std::nullopt;
+        std::uint64_t lValue = 0;
+        for (const char c : strId) {
+            if (c < '0' || c > '9')
+                return std::nullopt;
+            lValue = lValue * 10 + static_cast<std::uint64_t>(c - '0');
+        }
+        return lValue;
+    }
+
+    /// The table of numbers never holds more than twice as many places as there are ids.
+    std::size_t GetNumberLimit() const { return 2 * m_ulCount + 1024; }
+
+    void Widen(std::uint64_t lSize)
+    {
+        const std::uint64_t lDoubled = 2 * m_aulByNumber.size();
+        m_aulByNumber.resize(std::min<std::uint64_t>(std::max(lSize, lDoubled), GetNumberLimit()), NONE);
+        for (auto it = m_oFarNumbers.begin(); it != m_oFarNumbers.end();) {
+            if (it->first < m_aulByNumber.size()) {
+                m_aulByNumber[it->first] = it->second;
+                it = m_oFarNumbers.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    template <class IteratorT>
+    std::pair<std::size_t, bool> Note(const std::pair<IteratorT, bool>& oFound)
+    {
+        m_ulCount += oFound.second;
+        return {oFound.first->second, oFound.second};
+    }
+
+    std::vector<std::size_t> m_aulByNumber; ///< NONE where no point has that number
+    std::unordered_map<std::uint64_t, std::size_t> m_oFarNumbers;
+    std::unordered_map<std::string, std::size_t> m_oOthers;
+    std::size_t m_ulCount = 0;
+};
 
 class SurfaceReaderC {
 public:
@@ -64,14 +139,14 @@ private:
 
     std::size_t GetIndex(std::string_view strId)
     {
-        const auto [it, bNew] = m_oIndexes.try_emplace(std::string(strId), m_oSurface.aoPoints.size());
+        const auto [ulIndex, bNew] = m_oIds.Find(strId, m_oSurface.aoPoints.size());
         if (bNew)
             m_oSurface.aoPoints.emplace_back();
-        return it->second;
+        return ulIndex;
     }
 
     SourceSurfaceC m_oSurface;
-    std::unordered_map<std::string, std::size_t> m_oIndexes;
+    PointIdsC m_oIds;
 };
 
 double ToMetresPerUnit(const StringC& strUnit)

@@ -316,6 +316,35 @@ TEST_F(ConverterTest, PointsLinesAreasAndSurfacesOfAnExportComeBack)
     EXPECT_THAT(Log(), HasSubstr("lack a corner"));
 }
 
+TEST_F(ConverterTest, SurfacePointsAreFoundByTheirIdsAsNames)
+{
+    // Point k lies at east k, north k % 2, height k; face k joins points k, k + 1 and k + 2. Among thousands of plain
+    // numbers are ids that only look alike, and one far number that the plain ones later reach past.
+    std::vector<std::string> astrIds{"3000", "07", "7", "A7", "12345678901234567890", "0", " 8 "};
+    for (int k = static_cast<int>(astrIds.size()); k < 2200; ++k)
+        astrIds.push_back(std::to_string(k + 100));
+    std::string strText = "<LandXML><Surfaces><Surface name='Strip'><Definition surfType='TIN'><Pnts>";
+    for (std::size_t k = 0; k < astrIds.size(); ++k)
+        strText += "<P id='" + astrIds[k] + "'>" + std::to_string(k % 2) + " " + std::to_string(k) + " " +
+                   std::to_string(k) + "</P>";
+    strText += "</Pnts><Faces>";
+    for (std::size_t k = 0; k + 2 < astrIds.size(); ++k)
+        strText += "<F>" + astrIds[k] + " " + astrIds[k + 1] + " " + astrIds[k + 2] + "</F>";
+    strText += "</Faces></Definition></Surface></Surfaces></LandXML>";
+
+    ASSERT_TRUE(Convert(m_oFolder.Put("strip.xml", strText), ConverterI::CK_Terrain));
+    const auto spModel = Line("Strip").GetGeometry<GMP::TerrainModelC>();
+    ASSERT_EQ(spModel->GetTriangleCount(), astrIds.size() - 2);
+    for (std::size_t k = 0; k < spModel->GetTriangleCount(); ++k) {
+        std::vector<double> adHeights;
+        for (const GMP::CoordC& oCorner : spModel->GetTriangles()[k].aoCorners)
+            adHeights.push_back(oCorner.dZ);
+        std::ranges::sort(adHeights);
+        const auto dFirst = static_cast<double>(k);
+        EXPECT_THAT(adHeights, ElementsAre(dFirst, dFirst + 1.0, dFirst + 2.0)) << "face " << k;
+    }
+}
+
 TEST_F(ConverterTest, BadFilesFailWithALogAndLeaveTheJobAlone)
 {
     const std::tuple<const char*, const char*, const char*> CASES[] = {
