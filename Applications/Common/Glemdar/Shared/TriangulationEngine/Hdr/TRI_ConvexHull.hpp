@@ -18,6 +18,31 @@ struct ConvexHullC {
     std::vector<std::uint32_t> oInner;
 };
 
+/// Nodes taken from a list by their indexes, such as the hull's inner ones. Indexes in the order of a sweep lead all
+/// over the list; reading them in turn, this asks early for those a few places ahead, so that a large list is not read
+/// at the pace of the memory's latency.
+class PickedNodesC {
+public:
+    PickedNodesC(std::span<const NodeC> oNodes, std::span<const std::uint32_t> oIndexes)
+        : m_oNodes(oNodes), m_oIndexes(oIndexes)
+    {
+    }
+
+    std::size_t size() const { return m_oIndexes.size(); }
+    const NodeC& operator[](std::size_t ulAt) const
+    {
+        if (ulAt + LOOK_AHEAD < m_oIndexes.size())
+            __builtin_prefetch(&m_oNodes[m_oIndexes[ulAt + LOOK_AHEAD]]);
+        return m_oNodes[m_oIndexes[ulAt]];
+    }
+
+private:
+    static constexpr std::size_t LOOK_AHEAD = 16;
+
+    std::span<const NodeC> m_oNodes;
+    std::span<const std::uint32_t> m_oIndexes;
+};
+
 /// Only the Graham scan takes more than two nodes; the other methods raise EK_NotImplemented.
 ConvexHullC ComputeConvexHull(std::span<const NodeC> oNodes, HullMethod eMethod = HM_GrahamScan);
 

@@ -33,7 +33,7 @@ double GetReach(const NodeC& oPivot, const NodeC& oNode)
 }
 
 /// All other nodes in a total order: copies of the pivot, then by direction, distance and input position.
-std::vector<RayC> SortAroundPivot(std::span<const NodeC> oNodes, std::uint32_t ulPivot)
+IndexListT SortAroundPivot(std::span<const NodeC> oNodes, std::uint32_t ulPivot)
 {
     constexpr double BEFORE_ALL = -2.0;
     const NodeC& oPivot = oNodes[ulPivot];
@@ -53,7 +53,11 @@ std::vector<RayC> SortAroundPivot(std::span<const NodeC> oNodes, std::uint32_t u
         return std::pair(GetReach(oPivot, oNodes[oA.ulNode]), oA.ulNode) <
                std::pair(GetReach(oPivot, oNodes[oB.ulNode]), oB.ulNode);
     });
-    return oRays;
+    IndexListT oSorted;
+    oSorted.reserve(oRays.size());
+    for (const RayC& oRay : oRays)
+        oSorted.push_back(oRay.ulNode);
+    return oSorted;
 }
 
 /// The farthest node of each direction; the others are set aside.
@@ -62,17 +66,19 @@ IndexListT KeepFarthest(std::span<const NodeC> oNodes, std::uint32_t ulPivot, In
     IndexListT oKept;
     oKept.reserve(oNodes.size());
     oInner.reserve(oNodes.size());
-    for (const RayC& oRay : SortAroundPivot(oNodes, ulPivot)) {
-        const NodeC& oNode = oNodes[oRay.ulNode];
+    const IndexListT oSorted = SortAroundPivot(oNodes, ulPivot);
+    const PickedNodesC oInOrder(oNodes, oSorted);
+    for (std::size_t ulAt = 0; ulAt < oSorted.size(); ++ulAt) {
+        const NodeC& oNode = oInOrder[ulAt];
         if (oNode == oNodes[ulPivot] || (!oKept.empty() && oNode == oNodes[oKept.back()])) {
-            oInner.push_back(oRay.ulNode);
+            oInner.push_back(oSorted[ulAt]);
             continue;
         }
         if (!oKept.empty() && TurnSign(oNodes[ulPivot], oNodes[oKept.back()], oNode) == 0) {
             oInner.push_back(oKept.back());
             oKept.pop_back();
         }
-        oKept.push_back(oRay.ulNode);
+        oKept.push_back(oSorted[ulAt]);
     }
     return oKept;
 }
@@ -89,9 +95,12 @@ ConvexHullC ComputeConvexHull(std::span<const NodeC> oNodes, HullMethod eMethod)
 
     IndexListT& oHull = oResult.oHull;
     oHull.push_back(oNodes.size() > 2 ? FindPivot(oNodes) : 0);
-    for (const std::uint32_t ulNode : KeepFarthest(oNodes, oHull.front(), oResult.oInner)) {
-        while (oHull.size() > 1 &&
-               TurnSign(oNodes[oHull[oHull.size() - 2]], oNodes[oHull.back()], oNodes[ulNode]) >= 0) {
+    const IndexListT oKept = KeepFarthest(oNodes, oHull.front(), oResult.oInner);
+    const PickedNodesC oCandidates(oNodes, oKept);
+    for (std::size_t ulAt = 0; ulAt < oKept.size(); ++ulAt) {
+        const std::uint32_t ulNode = oKept[ulAt];
+        const NodeC& oNode = oCandidates[ulAt];
+        while (oHull.size() > 1 && TurnSign(oNodes[oHull[oHull.size() - 2]], oNodes[oHull.back()], oNode) >= 0) {
             oResult.oInner.push_back(oHull.back());
             oHull.pop_back();
         }

@@ -38,10 +38,13 @@ bool SpansArea(std::span<const NodeC> oHull)
 /// hand round the pivot, so that node is a close neighbour of the next one at the same distance.
 class SweepHintsC {
 public:
-    SweepHintsC(const NodeC& oPivot, std::span<const NodeC> oNodes)
+    template <class NodesT>
+    SweepHintsC(const NodeC& oPivot, const NodesT& oNodes)
         : m_oPivot(oPivot), m_oLastNodes(1 + static_cast<std::size_t>(std::sqrt(oNodes.size())), NO_INDEX)
     {
-        const double dReach = oNodes.empty() ? 0.0 : Distance2D(oPivot, GetFarthest(oNodes, oPivot));
+        double dReach = 0.0;
+        for (std::size_t ulAt = 0; ulAt < oNodes.size(); ++ulAt)
+            dReach = std::max(dReach, Distance2D(oPivot, oNodes[ulAt]));
         m_dRingsPerMetre = static_cast<double>(m_oLastNodes.size() - 1) / (dReach + EPSILON_1D);
     }
 
@@ -137,7 +140,7 @@ void TriangulationC::Triangulate(std::span<const NodeC> oNodes, NodeListT* poDup
     Notify(EV_TriangulationStarted);
     const ConvexHullC oSplit = ComputeConvexHull(oNodes);
     const NodeListT oHull = Pick(oNodes, oSplit.oHull);
-    const NodeListT oInner = Pick(oNodes, oSplit.oInner);
+    const PickedNodesC oInner(oNodes, oSplit.oInner);
     Clear();
     if (!SpansArea(oHull))
         throw LogicalErrorC(EK_TooFewNodes);
@@ -151,16 +154,23 @@ void TriangulationC::Triangulate(std::span<const NodeC> oNodes, NodeListT* poDup
             m_oSuspects.push_back(ulTrig);
         Legalize(true);
     }
-    InsertNodes(oInner, poDuplicates, eMethod);
+    PlaceNodes(oInner, poDuplicates, eMethod);
 }
 
 void TriangulationC::InsertNodes(std::span<const NodeC> oNodes, NodeListT* poDuplicates, LocationMethod eMethod)
+{
+    PlaceNodes(oNodes, poDuplicates, eMethod);
+}
+
+template <class NodesT>
+void TriangulationC::PlaceNodes(const NodesT& oNodes, NodeListT* poDuplicates, LocationMethod eMethod)
 {
     if (IsEmpty())
         throw LogicalErrorC(EK_EmptyTriangulation);
     m_oStats = {};
     SweepHintsC oHints(GetNodes().front(), oNodes);
-    for (const NodeC& oNode : oNodes) {
+    for (std::size_t ulAt = 0; ulAt < oNodes.size(); ++ulAt) {
+        const NodeC& oNode = oNodes[ulAt];
         Notify(EV_NodePlaced);
         IndexT& ulNear = oHints[oNode];
         const bool bHinted = ulNear != NO_INDEX && eMethod != LM_StartTrig;
