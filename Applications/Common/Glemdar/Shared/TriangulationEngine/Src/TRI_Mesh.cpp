@@ -4,7 +4,27 @@
 
 #include <algorithm>
 
+#include <sys/mman.h>
+
 namespace TRI {
+
+namespace {
+
+/// Asks the system to back a large array with huge pages. A million nodes then cost some fifty page faults instead of
+/// tens of thousands, and their triangles far fewer misses of the address cache. Only a hint: a refusal changes
+/// nothing.
+template <class T>
+void AdviseHugePages(const std::vector<T>& oArray)
+{
+    constexpr std::uintptr_t HUGE_PAGE = std::uintptr_t{1} << 21;
+    const auto ulData = reinterpret_cast<std::uintptr_t>(oArray.data());
+    const std::uintptr_t ulBegin = (ulData + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
+    const std::uintptr_t ulEnd = (ulData + oArray.capacity() * sizeof(T)) & ~(HUGE_PAGE - 1);
+    if (ulEnd > ulBegin)
+        madvise(reinterpret_cast<void*>(ulBegin), ulEnd - ulBegin, MADV_HUGEPAGE);
+}
+
+} // namespace
 
 TriangleC MeshC::GetTriangle(const TrigC& oTrig) const
 {
@@ -77,6 +97,9 @@ void MeshC::MakeFan(std::span<const NodeC> oHull, std::size_t ulNodesToCome)
     m_oNodes.reserve(oHull.size() + ulNodesToCome);
     m_oTrigOfNode.reserve(oHull.size() + ulNodesToCome);
     m_oTrigs.reserve(oHull.size() + 2 * ulNodesToCome);
+    AdviseHugePages(m_oNodes);
+    AdviseHugePages(m_oTrigOfNode);
+    AdviseHugePages(m_oTrigs);
     for (const NodeC& oNode : oHull)
         AddNode(oNode);
     IndexT ulPrevious = NO_INDEX;
