@@ -26,7 +26,7 @@ std::vector<DbDatabaseInfoC> ListFolder(const StringC& strFolder)
     std::vector<DbDatabaseInfoC> aoJobs;
     for (const CPI::FileInfoC& oFile : CPI::FileIteratorC(strFolder, StringC("*") + JOB_EXTENSION)) {
         try {
-            aoJobs.push_back(DbDatabaseC(JobFileC::Open(oFile.strPath)).GetInfo());
+            aoJobs.push_back(JobFileC::ReadListEntry(oFile.strPath));
         } catch (const DbErrorC& oError) {
             TRACE_ERROR("Job left out of the list: %s\n", oError.GetText());
         }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 
 namespace ODM {
 
@@ -41,6 +42,40 @@ std::optional<struct stat> GetFileStatus(const StringC& strPath)
     if (stat(strPath.c_str(), &oStatus) != 0 || !S_ISREG(oStatus.st_mode))
         return std::nullopt;
     return oStatus;
+}
+
+/// What was last read of a job file that was not open, and the state of the file then.
+struct ListEntryC {
+    DbDatabaseInfoC oInfo;
+    struct stat oStatus;
+
+    bool IsCurrent(const StringC& strPath, const struct stat& oNow) const
+    {
+        const auto fnSame = [](const timespec& oOne, const timespec& oOther) {
+            return oOne.tv_sec == oOther.tv_sec && oOne.tv_nsec == oOther.tv_nsec;
+        };
+        return oInfo.strPath == strPath && oStatus.st_size == oNow.st_size && fnSame(oStatus.st_mtim, oNow.st_mtim) &&
+               fnSame(oStatus.st_ctim, oNow.st_ctim);
+    }
+};
+
+std::map<FileKeyT, ListEntryC>& GetListEntries()
+{
+    static auto* const s_poEntries = new std::map<FileKeyT, ListEntryC>;
+    return *s_poEntries;
+}
+
+/// Whether a change to the file, after it was read, would show in its times. Memory cards keep them to two seconds,
+/// and a time without a fraction of a second may be such a one; others to the tick of the system's clock. The
+/// device's time is the real one, not the clock that scripts drive.
+bool IsSettled(const struct stat& oStatus)
+{
+    const bool bCoarse = oStatus.st_mtim.tv_nsec == 0 && oStatus.st_ctim.tv_nsec == 0;
+    const std::int64_t nGrainNs = bCoarse ? 2'000'000'000 : 100'000'000;
+    timespec oNow{};
+    clock_gettime(CLOCK_REALTIME, &oNow);
+    const auto fnNs = [](const timespec& oTime) { return std::int64_t{oTime.tv_sec} * 1'000'000'000 + oTime.tv_nsec; };
+    return fnNs(oNow) - std::max(fnNs(oStatus.st_mtim), fnNs(oStatus.st_ctim)) > nGrainNs;
 }
 
 [[noreturn]] void Throw(DbErrorC::CodeT eCode, const char* szFormat, const StringC& strPath)
@@ -99,9 +134,12 @@ std::shared_ptr<JobFileC> JobFileC::Open(const StringC& strPath)
     if (!oStatus)
         Throw(DbErrorC::DE_NoSuchJob, "The job file \"%s\" does not exist.", strPath);
 
-    auto& wpOpen = GetOpenFiles()[{oStatus->st_dev, oStatus->st_ino}];
+    const FileKeyT oKey{oStatus->st_dev, oStatus->st_ino};
+    auto& wpOpen = GetOpenFiles()[oKey];
     if (auto spOpen = wpOpen.lock())
         return spOpen;
+    // Whoever opens it may change it.
+    GetListEntries().erase(oKey);
 
     // The mode bits count even for a user whom the system would let write.
     const bool bWritable = (oStatus->st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
@@ -131,8 +169,31 @@ void JobFileC::Abandon(const StringC& strPath)
     const auto oStatus = GetFileStatus(strPath);
     if (!oStatus)
         return;
+    GetListEntries().erase({oStatus->st_dev, oStatus->st_ino});
     if (const auto oEntry = GetOpenFiles().extract({oStatus->st_dev, oStatus->st_ino}))
         oEntry.mapped().lock()->Close();
+}
+
+DbDatabaseInfoC JobFileC::ReadListEntry(const StringC& strPath)
+{
+    const auto oStatus = GetFileStatus(strPath);
+    if (!oStatus)
+        Throw(DbErrorC::DE_NoSuchJob, "The job file \"%s\" does not exist.", strPath);
+    const FileKeyT oKey{oStatus->st_dev, oStatus->st_ino};
+    if (GetOpenFiles().contains(oKey))
+        return DbDatabaseC(Open(strPath)).GetInfo();
+    auto& oEntries = GetListEntries();
+    if (const auto itKnown = oEntries.find(oKey);
+        itKnown != oEntries.end() && itKnown->second.IsCurrent(strPath, *oStatus))
+        return itKnown->second.oInfo;
+
+    DbDatabaseInfoC oInfo = DbDatabaseC(Open(strPath)).GetInfo();
+    // Opening it may have rolled back what a killed program left in its journal.
+    const auto oAfter = GetFileStatus(strPath);
+    if (oAfter && FileKeyT{oAfter->st_dev, oAfter->st_ino} == oKey && !GetOpenFiles().contains(oKey) &&
+        IsSettled(*oAfter))
+        oEntries[oKey] = {oInfo, *oAfter};
+    return oInfo;
 }
 
 JobFileC::JobFileC(const StringC& strPath, int nOpenFlags) : m_strPath(strPath)

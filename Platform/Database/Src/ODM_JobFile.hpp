@@ -28,6 +28,9 @@ public:
     static void Create(const StringC& strPath, const DbJobC& oJob);
     /// Closes the file under all who hold it.
     static void Abandon(const StringC& strPath);
+    /// What a list of jobs shows of the file. A file that is not open is read once, and again only after it has been
+    /// opened for work or has changed on the device, so that a device of several hundred jobs lists at once.
+    static DbDatabaseInfoC ReadListEntry(const StringC& strPath);
 
     JobFileC(const StringC& strPath, int nOpenFlags);
     ~JobFileC();

@@ -3,6 +3,10 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
 namespace ODM {
 
 using JobStore = JobFixtureC;
@@ -23,6 +27,31 @@ TEST_F(JobStore, NamesAreUniquePerDeviceAndKindAndNeverActAsPaths)
     m_oData.Put("Local/Job/Letter.job", "Dear surveyor");
     EXPECT_EQ(m_oLocal.List(DbJobC::JSK_Survey).size(), 5U);
     EXPECT_EQ(m_oLocal.List().size(), 6U);
+}
+
+TEST_F(JobStore, AListShowsEveryJobAsItIsNowWithoutReadingItAgainUnchanged)
+{
+    m_oJob.Close();
+    const DbDatabaseInfoC oOther = m_oLocal.Create({"Other", DbJobC::JSK_Survey, "Theirs"});
+    const auto fnDescription = [&] {
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(150)); // so that any later change shows in the file's time
+        const std::vector<DbDatabaseInfoC> aoJobs = m_oLocal.List();
+        const std::uint64_t nStatements = GetStatementCount();
+        EXPECT_EQ(m_oLocal.List(), aoJobs);
+        EXPECT_EQ(GetStatementCount(), nStatements);
+        return aoJobs.at(1).strDescription;
+    };
+
+    EXPECT_EQ(fnDescription(), "");
+    DbDatabaseC(m_oInfo).SetJob({"Site", DbJobC::JSK_Survey, "Ours"});
+    EXPECT_EQ(fnDescription(), "Ours");
+    SQLite::Database(m_oInfo.strPath.Utf8(), SQLite::OPEN_READWRITE).exec("UPDATE job SET description = 'Outside'");
+    EXPECT_EQ(fnDescription(), "Outside");
+    ASSERT_EQ(std::rename(oOther.strPath.c_str(), m_oInfo.strPath.c_str()), 0);
+    EXPECT_EQ(m_oLocal.List().size(), 1U);
+    EXPECT_EQ(m_oLocal.List().at(0).strDescription, "Theirs");
+    EXPECT_EQ(m_oLocal.List().at(0).strPath, m_oInfo.strPath);
 }
 
 TEST_F(JobStore, AJobIsRenamedWhileOpenElsewhere)
