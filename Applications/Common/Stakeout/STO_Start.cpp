@@ -2,15 +2,16 @@
 
 extern "C" int Start10005(int, int)
 {
-    return QAF::RunApplication<STO::StakeoutNoDtmApplC, STO::StakeoutExecTesterC>(10005);
+    return QAF::RunApplication<STO::StakeoutNoDtmApplC, STO::StakeoutExecTesterC>(STO::APPLICATION_POINTS);
 }
 
 extern "C" int Start10006(int, int)
 {
-    return QAF::RunApplication<STO::StakeoutDtmOnlyApplC, STO::StakeoutExecTesterC>(10006);
+    return QAF::RunApplication<STO::StakeoutDtmOnlyApplC, STO::StakeoutExecTesterC>(STO::APPLICATION_DTM);
 }
 
 extern "C" int Start10007(int, int)
 {
-    return QAF::RunApplication<STO::StakeoutDtmAndPointsApplC, STO::StakeoutExecTesterC>(10007);
+    return QAF::RunApplication<STO::StakeoutDtmAndPointsApplC, STO::StakeoutExecTesterC>(
+        STO::APPLICATION_DTM_AND_POINTS);
 }

@@ -10,6 +10,11 @@ constexpr UTL::TextC P_QUALITY_3D{"3D quality"};
 constexpr UTL::TextC P_ANTENNA_HEIGHT{"Antenna height"};
 constexpr UTL::TextC P_REFLECTOR_HEIGHT{"Reflector height"};
 constexpr UTL::TextC P_REFLECTOR{"Reflector"};
+// The reflectors. A job stores the name as it stands here.
+constexpr UTL::TextC V_ROUND_PRISM{"Round prism"};
+constexpr UTL::TextC V_ALL_ROUND_PRISM{"360° prism"};
+constexpr UTL::TextC V_MINI_PRISM{"Mini prism"};
+constexpr UTL::TextC V_REFLECTIVE_TAPE{"Reflective tape"};
 constexpr UTL::TextC P_HZ{"Hz"};
 constexpr UTL::TextC P_V{"V"};
 constexpr UTL::TextC P_SLOPE_DISTANCE{"Slope distance"};

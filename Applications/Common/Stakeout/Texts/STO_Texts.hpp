@@ -6,6 +6,10 @@ namespace STO {
 
 /// All three stakeout applications keep their texts, settings and records under this number.
 constexpr int APPLICATION = 10005;
+/// What the home menu starts: the points, the DTM, and the points with the DTM's heights.
+constexpr int APPLICATION_POINTS = APPLICATION;
+constexpr int APPLICATION_DTM = 10006;
+constexpr int APPLICATION_DTM_AND_POINTS = 10007;
 
 // Job selection.
 constexpr UTL::TextC T_SO_POINTS{APPLICATION, 163, "Stake points"};

@@ -94,13 +94,9 @@ void TpsStakeoutControllerC::OnConfigChanged(int nItem, int nValue)
     StakeoutControllerC::OnConfigChanged(nItem, nValue);
 }
 
-/// Back first stops what is being measured.
 bool TpsStakeoutControllerC::CanClose(bool bAsked)
 {
-    if (!bAsked || !IsBusy())
-        return StakeoutControllerC::CanClose(bAsked);
-    StopMeasurement();
-    return false;
+    return StakeoutControllerC::CanClose(bAsked) && StopBeforeClosing(bAsked);
 }
 
 void TpsStakeoutControllerC::OnLeave(int nExitCode)

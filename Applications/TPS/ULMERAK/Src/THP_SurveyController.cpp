@@ -66,9 +66,7 @@ void HptSurveyControllerC::OnEnter()
 
 bool HptSurveyControllerC::CanClose(bool bAsked)
 {
-    const bool bRefused = bAsked && IsBusy();
-    StopMeasurement();
-    return !bRefused;
+    return StopBeforeClosing(bAsked);
 }
 
 void HptSurveyControllerC::OnDialogClosed(int nId, int nExitCode)

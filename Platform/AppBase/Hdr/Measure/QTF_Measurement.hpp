@@ -50,6 +50,9 @@ public:
     void StopMeasurement();
     /// Takes the mean so far and goes on with the request.
     void EndAveraging();
+    /// For `CanClose`: stops whatever is being measured. False if the surveyor asked to leave while something was, so
+    /// that back first only stops the measurement.
+    bool StopBeforeClosing(bool bAsked);
 
     bool CanStore() override;
     void ResetMeasurement() override;

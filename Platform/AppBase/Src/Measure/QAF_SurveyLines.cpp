@@ -20,13 +20,12 @@ constexpr double MAX_TARGET_HEIGHT = 999.0;
 constexpr int MAX_ATTRIBUTE_SIZE = 16;
 
 struct ReflectorC {
-    const char* szName;
+    UTL::TextC oName;
     double dConstant;
 };
 
-/// Jobs store these names.
 constexpr ReflectorC REFLECTORS[] = {
-    {"Round prism", 0.0}, {"360° prism", 0.025}, {"Mini prism", 0.018}, {"Reflective tape", 0.035}};
+    {V_ROUND_PRISM, 0.0}, {V_ALL_ROUND_PRISM, 0.025}, {V_MINI_PRISM, 0.018}, {V_REFLECTIVE_TAPE, 0.035}};
 
 /// A line that follows a survey model. A label or a value that is set directly stays until the model next changes.
 class SurveyLineC : public GUI::ComboLineCtrlC, public GUI::ModelHandlerC {
@@ -202,18 +201,19 @@ LineSpecC ReflectorLine()
             SRC_Sensors,
             [](const SurveyModelC&) {
                 const StringC& strName = TPI::Sensor()->GetMeasConfig().strReflector;
-                return std::ranges::find_if(REFLECTORS, [&](const auto& oOne) { return strName == oOne.szName; }) -
+                return std::ranges::find_if(REFLECTORS,
+                                            [&](const auto& oOne) { return strName == oOne.oName.GetWording(); }) -
                        std::begin(REFLECTORS);
             },
             [](SurveyModelC&, const auto& oLine) {
                 SDI::TargetSettingsC oConfig = TPI::Sensor()->GetMeasConfig();
-                oConfig.strReflector = REFLECTORS[oLine.GetSelectedIndex()].szName;
+                oConfig.strReflector = REFLECTORS[oLine.GetSelectedIndex()].oName.GetWording();
                 oConfig.dReflectorConstant = REFLECTORS[oLine.GetSelectedIndex()].dConstant;
                 TPI::Sensor()->SetMeasConfig(oConfig);
             },
             [](auto& oLine) {
                 for (const ReflectorC& oReflector : REFLECTORS)
-                    oLine.AddItem(oReflector.szName);
+                    oLine.AddItem(oReflector.oName);
             }};
 }
 

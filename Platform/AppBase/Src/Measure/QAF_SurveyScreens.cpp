@@ -150,13 +150,7 @@ protected:
         AddCommonPages();
     }
 
-    /// Back first stops what is being measured.
-    bool CanClose(bool bAsked) override
-    {
-        const bool bRefused = bAsked && IsBusy();
-        StopMeasurement();
-        return !bRefused;
-    }
+    bool CanClose(bool bAsked) override { return StopBeforeClosing(bAsked); }
 
     void OnDialogClosed(int nId, int nExitCode) override
     {

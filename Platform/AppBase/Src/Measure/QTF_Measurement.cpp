@@ -97,6 +97,13 @@ void MeasurementC::StopMeasurement()
     SetState(MS_Idle);
 }
 
+bool MeasurementC::StopBeforeClosing(bool bAsked)
+{
+    const bool bOnlyStop = bAsked && IsBusy();
+    StopMeasurement();
+    return !bOnlyStop;
+}
+
 void MeasurementC::EndAveraging()
 {
     if (m_eState == MS_Averaging)

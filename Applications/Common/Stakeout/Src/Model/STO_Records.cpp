@@ -1,6 +1,7 @@
 #include "Model/STO_Records.hpp"
 
 #include "Model/STO_Deltas.hpp"
+#include "STO_Texts.hpp"
 
 namespace STO {
 
@@ -35,7 +36,7 @@ void DbStakeOutPointResultAccessorC::SetDeltas(const DeltasC& oDeltas)
     WriteKnown(DiffInOut, oDeltas.dInOut);
     WriteKnown(DiffLeftRight, oDeltas.dLeftRight);
     if (!IsUndefined(oDeltas.dHeight))
-        SetCutFill(oDeltas.dHeight < 0.0 ? "Cut" : "Fill");
+        SetCutFill(oDeltas.dHeight < 0.0 ? P_SO_CUT : P_SO_FILL);
 }
 
 void DbStakeOutPointResultAccessorC::SetDesign(const StringC& strId, const SDI::PositionC& oPosition)
