@@ -27,6 +27,8 @@ public:
     // A gap is a step of its own. False, with nothing changed, at the ends.
     bool NextSegment(KSN::AlignmentE eAlignment);
     bool PreviousSegment(KSN::AlignmentE eAlignment);
+    bool HasNextSegment(KSN::AlignmentE eAlignment) const { return m_aoElements[eAlignment].bHasSuccessor; }
+    bool HasPreviousSegment(KSN::AlignmentE eAlignment) const { return m_aoElements[eAlignment].bHasPredecessor; }
 
 private:
     ChainageC ComputeChainage(const KSN::Project3DResultC& oPlace) const;

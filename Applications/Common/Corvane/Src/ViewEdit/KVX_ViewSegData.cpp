@@ -43,8 +43,8 @@ protected:
         SetKeyLabel(FK_F4, m_bShowStart ? K_KVX_VD_END_POINT : K_KVX_VD_START_POINT);
 
         const KSN::ExtStatusE eStatus = m_oSegments.GetExtStatus(m_eAlignment);
-        EnableKey(FK_F2, eStatus != KSN::EXT_Invalid && eStatus != KSN::EXT_Start);
-        EnableKey(FK_F3, eStatus != KSN::EXT_Invalid && eStatus != KSN::EXT_End);
+        EnableKey(FK_F2, eStatus != KSN::EXT_Invalid && m_oSegments.HasPreviousSegment(m_eAlignment));
+        EnableKey(FK_F3, eStatus != KSN::EXT_Invalid && m_oSegments.HasNextSegment(m_eAlignment));
         SetInfoText(eStatus == KSN::EXT_Start ? M_KVX_VD_BEFORE_START
                     : eStatus == KSN::EXT_Gap ? M_KVX_VD_IN_GAP
                     : eStatus == KSN::EXT_End ? M_KVX_VD_BEYOND_END
