@@ -4,6 +4,7 @@
 #include "OBS_Observer.hpp"
 
 #include <QTimer>
+#include <QTouchEvent>
 #include <QWidget>
 
 namespace HOST {
@@ -37,16 +38,30 @@ private:
     void Render();
     void InterpretNext();
 
+    // A mouse and a single finger are one pointer. Places are the window's, made nominal when they are interpreted,
+    // on the screen that they meet.
+    void OnPress(QPointF oPlace, bool bRightButton);
+    void OnMove(QPointF oPlace);
+    void OnRelease();
+    void OnHoldTime();
+    void OnTouch(const QTouchEvent& oTouch);
+
     DisplayC m_oDisplay;
     QImage m_oPicture; ///< Of the last screen: a repaint at an odd moment must not reach into the application.
     std::deque<std::function<void()>> m_oPending;
-    QElapsedTimer m_oSincePress;
     QElapsedTimer m_oSincePoll;
+
+    QElapsedTimer m_oSincePress;
+    QTimer m_oHoldTimer;
     QPointF m_oPressPlace;
-    QPointF m_oDragPlace;
+    QPointF m_oDragPlace;                ///< Where the last drag that was queued ended.
+    std::shared_ptr<QPointF> m_poDragTo; ///< The end of a queued drag that has not been interpreted yet.
+    bool m_bPressed = false;
     bool m_bDragging = false;
-    bool m_bMovePending = false;
-    QPointF m_oPointer;
+    bool m_bHeld = false;
+    bool m_bRightButton = false;
+    bool m_bPinched = false;   ///< Until the last finger is lifted.
+    double m_dPinchSpan = 0.0; ///< Between the two fingers, at the last pinch that was queued.
     bool m_bClosing = false;
     OBS::ObserverC m_oSoundObserver;
 };

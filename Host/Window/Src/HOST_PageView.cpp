@@ -223,7 +223,11 @@ private:
         const QPointF oOrigin = oPlace.topLeft();
         HotSpotC oSpot{.oRect = oPlace, .fnTap = [=](QPointF oAt) { Send(InputC::IK_Tap, oAt - oOrigin, 1.0); }};
         if (oControl.oDrawing.bMap) {
-            oSpot.fnHold = [=](QPointF oAt) { Send(InputC::IK_ContextMenu, oAt - oOrigin, 1.0); };
+            // A long press is about what lies under the finger: it taps there first, so that the menu offers that.
+            oSpot.fnHold = [=](QPointF oAt) {
+                Send(InputC::IK_Tap, oAt - oOrigin, 1.0);
+                Send(InputC::IK_ContextMenu, oAt - oOrigin, 1.0);
+            };
             oSpot.fnDrag = [=](QPointF, QPointF oMove) { Send(InputC::IK_Pan, oMove, 1.0); };
             oSpot.fnWheel = [=](QPointF oAt, double dNotches) {
                 Send(InputC::IK_Zoom, oAt - oOrigin, std::pow(1.25, dNotches));

@@ -3,7 +3,6 @@
 #include "UTL_Sound.hpp"
 
 #include <QApplication>
-#include <QGestureEvent>
 #include <QKeyEvent>
 #include <QScreen>
 
@@ -26,7 +25,10 @@ WindowC::WindowC(SurroundingsI& oSurroundings)
     setWindowTitle("Fieldstake");
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(GUI::SCREEN_WIDTH, GUI::SCREEN_HEIGHT);
-    grabGesture(Qt::PinchGesture);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    m_oHoldTimer.setSingleShot(true);
+    m_oHoldTimer.setInterval(LONG_PRESS_MS);
+    QObject::connect(&m_oHoldTimer, &QTimer::timeout, [this] { OnHoldTime(); });
     const int nRoom = screen()->availableSize().width();
     m_oDisplay.GetState().bSiteShown = nRoom >= NARROWEST_WITH_SITE;
     resize(m_oDisplay.GetSize() * (nRoom >= 1400 ? 1.25 : 1.0));
@@ -107,17 +109,49 @@ bool WindowC::PollCancel()
 
 bool WindowC::event(QEvent* poEvent)
 {
-    if (poEvent->type() != QEvent::Gesture)
-        return QWidget::event(poEvent);
-    if (const auto* poPinch =
-            static_cast<QPinchGesture*>(static_cast<QGestureEvent*>(poEvent)->gesture(Qt::PinchGesture))) {
-        m_bDragging = true;
-        m_oPending.push_back([this, oPlace = mapFromGlobal(poPinch->centerPoint()),
-                              dNotches = std::log(poPinch->scaleFactor()) / std::log(1.25)] {
-            m_oDisplay.OnWheel(ToNominal(oPlace), dNotches);
-        });
+    switch (poEvent->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd: OnTouch(*static_cast<QTouchEvent*>(poEvent)); return true;
+    case QEvent::TouchCancel:
+        m_oHoldTimer.stop();
+        m_bPressed = false;
+        return true;
+    default: return QWidget::event(poEvent);
     }
-    return true;
+}
+
+void WindowC::OnTouch(const QTouchEvent& oTouch)
+{
+    const QList<QEventPoint>& oPoints = oTouch.points();
+    if (oTouch.type() == QEvent::TouchBegin)
+        m_bPinched = false;
+    if (oPoints.size() >= 2) {
+        // Two fingers zoom about their middle, by how much farther apart they are than at the last step.
+        const QPointF oFirst = oPoints[0].position();
+        const QPointF oSecond = oPoints[1].position();
+        const double dSpan = QLineF(oFirst, oSecond).length();
+        if (!std::exchange(m_bPinched, true)) {
+            m_oHoldTimer.stop();
+            m_bPressed = false;
+        } else if (m_dPinchSpan > 0.0 && dSpan > 0.0) {
+            m_oPending.push_back(
+                [this, oPlace = (oFirst + oSecond) / 2, dNotches = std::log(dSpan / m_dPinchSpan) / std::log(1.25)] {
+                    m_oDisplay.OnWheel(ToNominal(oPlace), dNotches);
+                });
+        }
+        m_dPinchSpan = dSpan;
+    } else if (!m_bPinched && !oPoints.isEmpty()) {
+        const QEventPoint& oPoint = oPoints.front();
+        if (oPoint.state() == QEventPoint::Pressed)
+            OnPress(oPoint.position(), false);
+        else if (oPoint.state() == QEventPoint::Updated)
+            OnMove(oPoint.position());
+        else if (oPoint.state() == QEventPoint::Released)
+            OnRelease();
+    }
+    if (oTouch.type() == QEvent::TouchEnd)
+        m_dPinchSpan = 0.0;
 }
 
 void WindowC::paintEvent(QPaintEvent*)
@@ -159,34 +193,71 @@ void WindowC::keyReleaseEvent(QKeyEvent* poEvent)
 
 void WindowC::mousePressEvent(QMouseEvent* poEvent)
 {
-    m_oPressPlace = m_oDragPlace = poEvent->position();
-    m_bDragging = false;
-    m_oSincePress.start();
+    OnPress(poEvent->position(), poEvent->button() == Qt::RightButton);
 }
 
 void WindowC::mouseMoveEvent(QMouseEvent* poEvent)
 {
-    m_oPointer = poEvent->position();
-    m_bDragging |= QLineF(m_oPressPlace, m_oPointer).length() > DRAG_THRESHOLD;
-    // Moves that come faster than the screen can follow count as one.
-    if (m_bDragging && !std::exchange(m_bMovePending, true)) {
-        m_oPending.push_back([this] {
-            m_bMovePending = false;
-            const QPointF oPlace = ToNominal(m_oPointer);
-            m_oDisplay.OnDrag(ToNominal(m_oPressPlace), oPlace,
-                              oPlace - ToNominal(std::exchange(m_oDragPlace, m_oPointer)));
-        });
-    }
+    OnMove(poEvent->position());
 }
 
-void WindowC::mouseReleaseEvent(QMouseEvent* poEvent)
+void WindowC::mouseReleaseEvent(QMouseEvent*)
 {
-    if (m_bDragging)
+    OnRelease();
+}
+
+void WindowC::OnPress(QPointF oPlace, bool bRightButton)
+{
+    m_oPressPlace = m_oDragPlace = oPlace;
+    m_poDragTo.reset();
+    m_bPressed = true;
+    m_bDragging = m_bHeld = false;
+    m_bRightButton = bRightButton;
+    m_oSincePress.start();
+    if (!bRightButton)
+        m_oHoldTimer.start();
+}
+
+void WindowC::OnMove(QPointF oPlace)
+{
+    if (!m_bPressed)
         return;
-    const bool bHeld = poEvent->button() == Qt::RightButton || m_oSincePress.hasExpired(LONG_PRESS_MS);
+    m_bDragging |= !m_bHeld && QLineF(m_oPressPlace, oPlace).length() > DRAG_THRESHOLD;
+    if (!m_bDragging)
+        return;
+    m_oHoldTimer.stop();
+    const QPointF oFrom = std::exchange(m_oDragPlace, oPlace);
+    // Moves that come faster than the screen can follow count as one.
+    if (m_poDragTo) {
+        *m_poDragTo = oPlace;
+        return;
+    }
+    m_poDragTo = std::make_shared<QPointF>(oPlace);
+    m_oPending.push_back([this, poTo = m_poDragTo, oStart = m_oPressPlace, oFrom] {
+        if (m_poDragTo == poTo)
+            m_poDragTo.reset();
+        m_oDisplay.OnDrag(ToNominal(oStart), ToNominal(*poTo), ToNominal(*poTo) - ToNominal(oFrom));
+    });
+}
+
+void WindowC::OnRelease()
+{
+    m_oHoldTimer.stop();
+    if (!std::exchange(m_bPressed, false) || m_bDragging || m_bHeld)
+        return;
+    const bool bHeld = m_bRightButton || m_oSincePress.hasExpired(LONG_PRESS_MS);
     m_oPending.push_back([this, bHeld, oPlace = m_oPressPlace] {
         bHeld ? m_oDisplay.OnHold(ToNominal(oPlace)) : m_oDisplay.OnTap(ToNominal(oPlace));
     });
+}
+
+void WindowC::OnHoldTime()
+{
+    // A long press answers while the finger is still down, as the surveyor waits for it.
+    if (!m_bPressed || m_bDragging)
+        return;
+    m_bHeld = true;
+    m_oPending.push_back([this, oPlace = m_oPressPlace] { m_oDisplay.OnHold(ToNominal(oPlace)); });
 }
 
 void WindowC::wheelEvent(QWheelEvent* poEvent)

@@ -6,6 +6,8 @@
 #include <QtTest/QTest>
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace {
 
 using namespace HOST;
@@ -42,6 +44,102 @@ public:
         SetKey(FK_ShiftF2, "More", [&aLog] { aLog.emplace_back("shifted"); });
     }
 };
+
+/// A map that writes down what the pointer does to it.
+class LoggingMapC : public GUI::DrawCtrlC {
+public:
+    explicit LoggingMapC(std::vector<StringC>& aLog) : DrawCtrlC(600, 300), m_aLog(aLog) {}
+
+    void Describe(GUI::ScreenControlC& oCtrl) override
+    {
+        DrawCtrlC::Describe(oCtrl);
+        oCtrl.oDrawing.bMap = true;
+    }
+
+    bool HandleInput(const GUI::InputC& oInput) override
+    {
+        switch (oInput.eKind) {
+        case GUI::InputC::IK_Tap:
+            m_aLog.push_back(UTL::Format("tap %.0f %.0f", oInput.oPixel.dX, oInput.oPixel.dY));
+            break;
+        case GUI::InputC::IK_Pan:
+            m_aLog.push_back(UTL::Format("pan %.0f %.0f", oInput.oPixel.dX, oInput.oPixel.dY));
+            break;
+        case GUI::InputC::IK_ContextMenu: m_aLog.emplace_back("menu"); break;
+        case GUI::InputC::IK_Zoom:
+            // A pinch may come in several steps: they multiply.
+            if (m_aLog.empty() || !m_aLog.back().StartsWith("zoom"))
+                m_aLog.emplace_back("zoom"), m_dZoom = 1.0;
+            m_dZoom *= oInput.dFactor;
+            m_aLog.back() = UTL::Format("zoom %.2f", m_dZoom);
+            break;
+        default: return false;
+        }
+        return true;
+    }
+
+private:
+    std::vector<StringC>& m_aLog;
+    double m_dZoom = 1.0;
+};
+
+class MapFormC : public GUI::TabbedControllerC {
+public:
+    explicit MapFormC(std::vector<StringC>& aLog)
+    {
+        AddPage(std::make_unique<GUI::DialogC>(), "Map")->AddCtrl(std::make_unique<LoggingMapC>(aLog));
+    }
+};
+
+TEST(WindowTest, TheMapTakesTapDragWheelLongPressAndPinch)
+{
+    const TST::DataDirectoryC oData;
+    FakeSurroundingsC oSurroundings;
+    const std::unique_ptr<GUI::FrontEndI> poFrontEnd = GetWindowModule()->OpenWindow(oSurroundings);
+    auto* poWindow = static_cast<WindowC*>(poFrontEnd.get());
+    poWindow->resize(2160, 960); // Twice the nominal size, with the site.
+    // The map's canvas lies centred in the page, from (100, 90) to (700, 390) of the nominal screen.
+    const auto At = [](int nX, int nY) { return QPoint(100 + nX, 90 + nY) * 2; };
+
+    QTest::mouseClick(poWindow, Qt::LeftButton, {}, At(50, 40));
+    QTest::mousePress(poWindow, Qt::LeftButton, {}, At(300, 150));
+    QTest::mouseMove(poWindow, At(330, 150));
+    QTest::mouseMove(poWindow, At(360, 160));
+    QTest::mouseRelease(poWindow, Qt::LeftButton, {}, At(360, 160));
+
+    QWheelEvent oWheel(At(300, 150), poWindow->mapToGlobal(At(300, 150)), {}, {0, 120}, Qt::NoButton, {},
+                       Qt::NoScrollPhase, false);
+    QApplication::sendEvent(poWindow, &oWheel);
+
+    // The right button; a long press that is noticed only when the button comes up, as the program was busy; one
+    // that answers while the button is down, and does not also tap when it comes up.
+    QTest::mouseClick(poWindow, Qt::RightButton, {}, At(200, 100));
+    QTest::mousePress(poWindow, Qt::LeftButton, {}, At(200, 100));
+    QTest::qSleep(700);
+    QTest::mouseRelease(poWindow, Qt::LeftButton, {}, At(200, 100));
+    QTest::mousePress(poWindow, Qt::LeftButton, {}, At(200, 100));
+    QTest::qWait(700);
+    QTest::mouseRelease(poWindow, Qt::LeftButton, {}, At(200, 100));
+
+    // Two fingers that move apart to twice their distance.
+    QPointingDevice* poTouch = QTest::createTouchDevice();
+    QTest::touchEvent(poWindow, poTouch).press(0, At(250, 150)).press(1, At(350, 150));
+    for (const int nSpread : {55, 60, 70, 80, 90, 100})
+        QTest::touchEvent(poWindow, poTouch).move(0, At(300 - nSpread, 150)).move(1, At(300 + nSpread, 150));
+    QTest::touchEvent(poWindow, poTouch).release(0, At(200, 150)).release(1, At(400, 150));
+    QTest::touchEvent(poWindow, poTouch).press(0, At(80, 60));
+    QTest::touchEvent(poWindow, poTouch).release(0, At(80, 60));
+    poWindow->close();
+
+    std::vector<StringC> aLog;
+    GUI::DesktopC::Instance().SetFrontEnd(poWindow);
+    GUI::StartApplication(std::make_unique<GUI::SingleControllerAppC>(std::make_unique<MapFormC>(aLog)));
+    GUI::DesktopC::Instance().Run();
+    GUI::DesktopC::Instance().SetFrontEnd(nullptr);
+
+    EXPECT_THAT(aLog, testing::ElementsAre("tap 50 40", "pan 60 10", "zoom 1.25", "tap 200 100", "menu", "tap 200 100",
+                                           "menu", "tap 200 100", "menu", "zoom 2.00", "tap 80 60"));
+}
 
 TEST(WindowTest, MouseAndKeyboardWorkTheScreenAndAModalMessage)
 {
