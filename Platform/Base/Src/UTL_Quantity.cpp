@@ -232,7 +232,7 @@ StringC GetUnitText(QuantityT eQuantity)
     case Q_Direction: return Settings().eAngleUnit == AU_Dms ? "" : GetAbbreviation(Settings().eAngleUnit);
     case Q_Grade:
     case Q_Percent: {
-        constexpr const char* TEXTS[] = {"h:v", "v:h", "%"};
+        constexpr const char* TEXTS[] = {"hv", "vh", "%"};
         const GradeUnitT eUnit = GetGradeUnit(eQuantity);
         return eUnit == GU_ElevationAngle ? GetUnitText(Q_Angle) : TEXTS[eUnit];
     }
