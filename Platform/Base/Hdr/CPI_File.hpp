@@ -112,8 +112,6 @@ public:
     bool HasFailed() const;
     void Rewind();
 
-    /// Of the last line read, from 1.
-    int GetLineNumber() const { return m_nLine; }
     std::uint64_t GetPosition() const { return m_ulPosition; }
     std::uint64_t GetSize() const { return m_ulSize; }
 

@@ -11,11 +11,6 @@ constexpr bool IsEqual(double dA, double dB, double dTolerance = TOLERANCE)
     return dA == dB || (dA - dB <= dTolerance && dB - dA <= dTolerance);
 }
 
-constexpr bool IsZero(double dValue, double dTolerance = TOLERANCE)
-{
-    return IsEqual(dValue, 0.0, dTolerance);
-}
-
 constexpr bool IsLessEqual(double dA, double dB, double dTolerance = TOLERANCE)
 {
     return dA < dB || IsEqual(dA, dB, dTolerance);

@@ -29,7 +29,6 @@ public:
     virtual ~SubjectC();
 
     void Notify(int nCode = 0, int nValue = 0) const;
-    bool HasObservers() const;
 
 private:
     friend class ObserverC;

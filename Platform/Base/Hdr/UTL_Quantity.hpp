@@ -42,7 +42,6 @@ double GetMetresPerUnit();
 StringC FormatDistance(double dMetres);
 StringC FormatChainage(double dMetres);
 StringC FormatAngle(double dRadians);
-StringC FormatGrade(double dZenithAngle);
 StringC FormatDate(double dTimeStamp);
 StringC FormatTime(double dTimeStamp);
 

@@ -18,7 +18,6 @@ public:
     /// Both give the new count.
     int AddRef() const { return ++m_nRefCount; }
     int Release() const;
-    int GetRefCount() const { return m_nRefCount; }
 
 private:
     mutable int m_nRefCount = 0;

@@ -27,15 +27,12 @@ public:
     StringC(const TextC& oText);
 
     static StringC FromLatin1(std::string_view strBytes);
-    static StringC FromUtf16(std::u16string_view strUnits);
     static StringC FromCharacter(char32_t cCharacter, int nCount = 1);
     /// For files that do not say what they are: UTF-8 if the bytes are valid as such, else Latin-1.
     static StringC FromUtf8OrLatin1(std::string_view strBytes);
 
     const std::string& Utf8() const { return m_strBytes; }
     const char* c_str() const { return m_strBytes.c_str(); }
-    /// Characters that Latin-1 lacks become '?'.
-    std::string ToLatin1() const;
     std::u32string ToCharacters() const;
 
     int TokenIdx() const { return m_nToken; }
@@ -43,8 +40,6 @@ public:
 
     bool IsEmpty() const { return m_strBytes.empty(); }
     int GetLength() const;
-    /// 0 beyond the ends.
-    char32_t GetAt(int nPosition) const;
     void Clear() { *this = StringC(); }
 
     // Cuts give what there is when they reach beyond an end.
@@ -69,7 +64,6 @@ public:
     bool EqualsNoCase(const StringC& strOther) const { return CompareNoCase(strOther) == 0; }
     bool StartsWithNoCase(const StringC& strPrefix) const;
     bool EndsWithNoCase(const StringC& strSuffix) const;
-    bool ContainsNoCase(const StringC& strPart) const;
 
     StringC& operator+=(const StringC& strTail);
     StringC& operator+=(char cAscii);
@@ -96,9 +90,6 @@ bool IsValidUtf8(std::string_view strBytes);
 struct LessNoCaseC {
     bool operator()(const StringC& strA, const StringC& strB) const { return strA.CompareNoCase(strB) < 0; }
 };
-
-/// False, and an empty string, for the text "none".
-bool LoadTxt(const TextC& oText, StringC& strOut);
 
 /// The whole text, blanks around it aside, as a finite number with a decimal point, whatever the locale.
 std::optional<double> ParseDouble(std::string_view strText);

@@ -44,7 +44,6 @@ double GetMetresPerUnit(DistanceUnitT eUnit);
 /// Degrees for AU_Dms.
 double GetRadiansPerUnit(AngleUnitT eUnit);
 double FromCelsius(double dCelsius, TemperatureUnitT eUnit);
-double FromHectopascal(double dHectopascal, PressureUnitT eUnit);
 
 const char* GetAbbreviation(DistanceUnitT eUnit);
 const char* GetAbbreviation(AngleUnitT eUnit);

@@ -53,11 +53,6 @@ void SubjectC::Notify(int nCode, int nValue) const
     }
 }
 
-bool SubjectC::HasObservers() const
-{
-    return m_poLinks && std::ranges::any_of(m_poLinks->aObservers, [](auto* poObserver) { return poObserver; });
-}
-
 ObserverC::ObserverC(HandlerT fnHandler) : m_poHandler(std::make_shared<HandlerT>(std::move(fnHandler))) {}
 
 ObserverC::~ObserverC()

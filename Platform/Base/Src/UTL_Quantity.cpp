@@ -280,11 +280,6 @@ StringC FormatAngle(double dRadians)
     return FormatWithUnit(Q_Angle, dRadians);
 }
 
-StringC FormatGrade(double dZenithAngle)
-{
-    return FormatWithUnit(Q_Grade, dZenithAngle);
-}
-
 StringC FormatDate(double dTimeStamp)
 {
     return FormatValue(Q_Date, dTimeStamp);

@@ -138,21 +138,6 @@ StringC StringC::FromLatin1(std::string_view strBytes)
     return strResult;
 }
 
-StringC StringC::FromUtf16(std::u16string_view strUnits)
-{
-    const auto IsHalf = [](char32_t cUnit, char32_t cFirst) { return (cUnit & 0xFC00) == cFirst; };
-    std::string strResult;
-    for (std::size_t n = 0; n < strUnits.size(); ++n) {
-        char32_t cCharacter = strUnits[n];
-        if (IsHalf(cCharacter, 0xD800) && n + 1 < strUnits.size() && IsHalf(strUnits[n + 1], 0xDC00))
-            cCharacter = 0x10000 + ((cCharacter & 0x3FF) << 10 | (strUnits[++n] & 0x3FF));
-        else if (IsHalf(cCharacter, 0xD800) || IsHalf(cCharacter, 0xDC00))
-            cCharacter = U'\uFFFD';
-        AppendCharacter(strResult, cCharacter);
-    }
-    return strResult;
-}
-
 StringC StringC::FromCharacter(char32_t cCharacter, int nCount)
 {
     std::string strResult;
@@ -166,14 +151,6 @@ StringC StringC::FromUtf8OrLatin1(std::string_view strBytes)
     return IsValidUtf8(strBytes) ? StringC(strBytes) : FromLatin1(strBytes);
 }
 
-std::string StringC::ToLatin1() const
-{
-    std::string strResult;
-    for (const char32_t cCharacter : ToCharacters())
-        strResult += cCharacter <= 0xFF || IsStray(cCharacter) ? static_cast<char>(cCharacter & 0xFF) : '?';
-    return strResult;
-}
-
 std::u32string StringC::ToCharacters() const
 {
     std::u32string strResult;
@@ -185,12 +162,6 @@ std::u32string StringC::ToCharacters() const
 int StringC::GetLength() const
 {
     return CountCharacters(m_strBytes);
-}
-
-char32_t StringC::GetAt(int nPosition) const
-{
-    std::string_view strRest = SkipCharacters(m_strBytes, nPosition);
-    return nPosition < 0 || strRest.empty() ? 0 : TakeCharacter(strRest);
 }
 
 StringC StringC::Left(int nCount) const
@@ -291,11 +262,6 @@ bool StringC::EndsWithNoCase(const StringC& strSuffix) const
     return ToLower().EndsWith(strSuffix.ToLower());
 }
 
-bool StringC::ContainsNoCase(const StringC& strPart) const
-{
-    return ToLower().Contains(strPart.ToLower());
-}
-
 StringC& StringC::operator+=(const StringC& strTail)
 {
     m_strBytes += strTail.m_strBytes;
@@ -338,12 +304,6 @@ bool IsValidUtf8(std::string_view strBytes)
         if (IsStray(TakeCharacter(strBytes)))
             return false;
     return true;
-}
-
-bool LoadTxt(const TextC& oText, StringC& strOut)
-{
-    strOut = oText;
-    return !oText.IsNone();
 }
 
 std::optional<double> ParseDouble(std::string_view strText)

@@ -25,16 +25,6 @@ double FromCelsius(double dCelsius, TemperatureUnitT eUnit)
     return eUnit == TU_Fahrenheit ? dCelsius * 1.8 + 32.0 : dCelsius;
 }
 
-double FromHectopascal(double dHectopascal, PressureUnitT eUnit)
-{
-    constexpr double HECTOPASCALS_PER_MILLIMETRE_HG = 1.33322387415;
-    switch (eUnit) {
-    case PU_MillimetreHg: return dHectopascal / HECTOPASCALS_PER_MILLIMETRE_HG;
-    case PU_InchHg: return dHectopascal / HECTOPASCALS_PER_MILLIMETRE_HG / 25.4;
-    default: return dHectopascal;
-    }
-}
-
 const char* GetAbbreviation(DistanceUnitT eUnit)
 {
     switch (eUnit) {

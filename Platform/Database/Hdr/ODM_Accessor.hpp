@@ -122,13 +122,11 @@ public:
     /// `oDetached` must outlive the accessor's use.
     void Attach(DbGenericResultC& oDetached);
     bool IsAttached() const { return m_poDetached || m_oOwner; }
-    const DbRefC& GetOwner() const { return m_oOwner; }
 
     /// Whether the owner has any field under this table name.
     bool Exists() const;
     /// Runs `SetDefaultValues` now, all or nothing.
     void WriteDefaults();
-    void DeleteRecord();
 
     template <class Field>
     typename Field::ValueT Read(const Field& oField) const
@@ -168,7 +166,6 @@ public:
     /// By name, for fields whose names are made at run time.
     std::optional<DbValueC> ReadValue(std::string_view strField) const;
     void WriteValue(std::string_view strField, const DbValueC& oValue);
-    void RemoveValue(std::string_view strField);
 
 private:
     DbRefC m_oOwner;

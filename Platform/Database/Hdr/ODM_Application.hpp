@@ -83,7 +83,4 @@ struct DbAttachmentC {
     int nType = 2;
 };
 
-/// Null if there is none of that name.
-AttachmentRefC FindAttachment(const DbDatabaseC& oJob, const StringC& strName);
-
 } // namespace ODM

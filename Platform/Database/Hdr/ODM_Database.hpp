@@ -55,9 +55,6 @@ struct DbDatabaseInfoC : DbJobC {
 /// The jobs of one memory device. Names are unique for each kind of job, ignoring case.
 class DbConnectionC {
 public:
-    /// The only way of storing jobs that there is.
-    static constexpr const char* STORAGE_TYPE = "Vendar_Karnbase4";
-
     /// Throws `DE_NoDevice` if the device is absent.
     explicit DbConnectionC(CPI::DeviceT eDevice);
 
@@ -67,14 +64,11 @@ public:
     /// By name. Files that cannot be read as jobs are traced and left out.
     std::vector<DbDatabaseInfoC> List() const;
     std::vector<DbDatabaseInfoC> List(DbJobC::SubKindT eSubKind) const;
-    std::optional<DbDatabaseInfoC> Find(const StringC& strName, DbJobC::SubKindT eSubKind) const;
 
     /// Creates an empty job without a coordinate system, under a safe and unused file name. It never overwrites: throws
     /// `DE_NameTaken`, or `DE_BadName` for a blank name.
     DbDatabaseInfoC Create(const DbJobC& oJob) const;
-    /// Creates a deleted job again, empty, under its old file name if that is free.
-    DbDatabaseInfoC Recreate(const DbDatabaseInfoC& oInfo) const;
-    /// Deletes the file and the job's folder. References into the job die; handles fail until it is recreated.
+    /// Deletes the file and the job's folder. References into the job die, and handles on it fail.
     static void Delete(const DbDatabaseInfoC& oInfo);
 
 private:
@@ -113,15 +107,11 @@ public:
     DbJobC GetJob() const;
     /// Renaming keeps the file. Throws `DE_NameTaken` or `DE_BadName`.
     void SetJob(const DbJobC& oJob) const;
-    std::optional<StringC> GetProperty(const StringC& strName) const;
-    void SetProperty(const StringC& strName, const StringC& strValue) const;
 
     CVT::CoordinateSystemC GetCoordinateSystem() const;
     /// Stored positions stay as they are; the grid coordinates derived from them are renewed.
     void SetCoordinateSystem(const CVT::CoordinateSystemC& oSystem) const;
 
-    /// Of the points that have grid coordinates and are not flagged as deleted.
-    std::optional<ExtentC> GetExtent() const;
     /// Whether the job holds no record of any kind.
     bool IsEmpty() const;
 

@@ -87,9 +87,6 @@ public:
     }
     /// Also sets the change time.
     void SetGeometry(const GMP::GeometryPtrC& spGeometry) const;
-
-    /// The job points that its vertices were taken from, in order and each once.
-    SelectionC<PointRefC> GetMemberPoints() const;
 };
 
 /// Every criterion that is set must hold.
@@ -114,8 +111,6 @@ public:
     /// The geometry with each vertex where its job point now lies in the grid; the job is not changed. A vertex whose
     /// point is gone stays, and so does a segment that cannot be rebuilt.
     static GMP::GeometryPtrC GetCurrentGeometry(const FeatureRefC& oFeature);
-    /// Stores that geometry if it differs, and tells whether it did.
-    static bool Update(const FeatureRefC& oFeature);
 };
 
 } // namespace ODM

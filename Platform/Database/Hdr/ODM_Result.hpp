@@ -19,7 +19,5 @@ struct DbResultC {
 
 /// All three answer in the order written.
 SelectionC<ResultRefC> SelectResults(const ApplicationRefC& oParent);
-SelectionC<ResultRefC> SelectResults(const ApplicationRefC& oParent, const StringC& strName);
-SelectionC<ResultRefC> SelectResults(const PointRefC& oPoint);
 
 } // namespace ODM

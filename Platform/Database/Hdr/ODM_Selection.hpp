@@ -21,13 +21,10 @@ public:
     std::size_t GetCount() const { return m_anIds.size(); }
     bool IsEmpty() const { return m_anIds.empty(); }
     const std::vector<UniqueIdT>& GetIds() const { return m_anIds; }
-    std::optional<std::size_t> IndexOf(UniqueIdT nId) const;
 
     void Rewind() { m_nCursor = 0; }
     void Advance() { ++m_nCursor; }
-    bool Not_done() const { return m_nCursor < m_anIds.size(); }
     std::size_t GetCursor() const { return m_nCursor; }
-    void SetCursor(std::size_t nIndex) { m_nCursor = nIndex; }
 
 protected:
     bool SearchName(RecordKindT eKind, const StringC& strName, SearchModeT eMode);

@@ -34,7 +34,6 @@ public:
     /// Ends the guard and undoes its writes.
     void Rollback();
 
-    bool Is_active() const { return m_bActive; }
     bool IsWriting() const { return m_bActive && m_eMode == TM_Write; }
 
     /// The innermost active guard; null between operations.

@@ -43,16 +43,6 @@ void DbGenericResultAccessorC::WriteDefaults()
     m_bWritingDefaults = bWasWriting;
 }
 
-void DbGenericResultAccessorC::DeleteRecord()
-{
-    const std::string_view strTable = GetTableName();
-    if (m_poDetached)
-        return m_poDetached->RemoveTable(strTable);
-    Transact([&] {
-        FileOf(m_oOwner).Execute("DELETE FROM fields WHERE owner_id = ? AND table_name = ?", m_oOwner, strTable);
-    });
-}
-
 std::optional<DbValueC> DbGenericResultAccessorC::ReadValue(std::string_view strField) const
 {
     const std::string_view strTable = GetTableName();
@@ -83,17 +73,6 @@ void DbGenericResultAccessorC::WriteValue(std::string_view strField, const DbVal
         else
             FileOf(m_oOwner).Execute("REPLACE INTO fields VALUES (?, ?, ?, ?, ?, ?)", m_oOwner, strTable, strField,
                                      oValue);
-    });
-}
-
-void DbGenericResultAccessorC::RemoveValue(std::string_view strField)
-{
-    const std::string_view strTable = GetTableName();
-    if (m_poDetached)
-        return m_poDetached->Remove(strTable, strField);
-    Transact([&] {
-        FileOf(m_oOwner).Execute("DELETE FROM fields WHERE owner_id = ? AND table_name = ? AND field = ?", m_oOwner,
-                                 strTable, strField);
     });
 }
 

@@ -35,10 +35,4 @@ SelectionC<FreeRecordRefC> SelectFreeRecords(const ApplicationRefC& oOwner, cons
         strPrefix);
 }
 
-AttachmentRefC FindAttachment(const DbDatabaseC& oJob, const StringC& strName)
-{
-    return oJob.GetFile()->Find<AttachmentRefC>("SELECT id FROM attachments WHERE name_key = ? ORDER BY id",
-                                                MakeNameKey(strName));
-}
-
 } // namespace ODM

@@ -109,22 +109,9 @@ std::vector<DbDatabaseInfoC> DbConnectionC::List(DbJobC::SubKindT eSubKind) cons
     return aoJobs;
 }
 
-std::optional<DbDatabaseInfoC> DbConnectionC::Find(const StringC& strName, DbJobC::SubKindT eSubKind) const
-{
-    for (const DbDatabaseInfoC& oJob : List(eSubKind))
-        if (oJob.strName.EqualsNoCase(strName))
-            return oJob;
-    return std::nullopt;
-}
-
 DbDatabaseInfoC DbConnectionC::Create(const DbJobC& oJob) const
 {
     return CreateJob(m_strPath, oJob.strName, oJob);
-}
-
-DbDatabaseInfoC DbConnectionC::Recreate(const DbDatabaseInfoC& oInfo) const
-{
-    return CreateJob(m_strPath, oInfo.IsEmpty() ? oInfo.strName : CPI::GetBaseName(oInfo.strPath), oInfo);
 }
 
 void DbConnectionC::Delete(const DbDatabaseInfoC& oInfo)
@@ -194,19 +181,6 @@ void DbDatabaseC::SetJob(const DbJobC& oJob) const
     });
 }
 
-std::optional<StringC> DbDatabaseC::GetProperty(const StringC& strName) const
-{
-    return GetFile()->Query("SELECT value FROM job_properties WHERE name = ?", strName).First<StringC>();
-}
-
-void DbDatabaseC::SetProperty(const StringC& strName, const StringC& strValue) const
-{
-    Transact([&] {
-        GetFile()->Execute("REPLACE INTO job_properties VALUES (?, ?)", strName, strValue);
-        m_spFile->NoteChange(EV_JobChanged);
-    });
-}
-
 CVT::CoordinateSystemC DbDatabaseC::GetCoordinateSystem() const
 {
     const auto strText = GetFile()->Query("SELECT coordinate_system FROM job").First<std::string>();
@@ -224,16 +198,6 @@ void DbDatabaseC::SetCoordinateSystem(const CVT::CoordinateSystemC& oSystem) con
         m_spFile->ForgetConverter();
         RenewGridCoordinates(*m_spFile);
     });
-}
-
-std::optional<ExtentC> DbDatabaseC::GetExtent() const
-{
-    auto oRow = GetFile()->Query(
-        "SELECT min(east), min(north), max(east), max(north) FROM point_records WHERE flags & ? = 0", PF_Deleted);
-    ExtentC oExtent;
-    oRow.Step();
-    oRow.Read(oExtent.dMinEast, oExtent.dMinNorth, oExtent.dMaxEast, oExtent.dMaxNorth);
-    return IsUndefined(oExtent.dMinEast) ? std::nullopt : std::optional(oExtent);
 }
 
 bool DbDatabaseC::IsEmpty() const

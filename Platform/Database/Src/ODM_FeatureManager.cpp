@@ -117,40 +117,12 @@ GMP::GeometryPtrC FollowJobPoints(const DbDatabaseC& oJob, const GMP::GeometryPt
 
 } // namespace
 
-SelectionC<PointRefC> FeatureRefC::GetMemberPoints() const
-{
-    const auto spChain = GetGeometry<GMP::ChainC>();
-    if (!spChain)
-        return {};
-
-    DbTransactionC oGuard(DbTransactionC::TM_Read);
-    std::vector<UniqueIdT> anIds;
-    std::unordered_set<UniqueIdT> oSeen;
-    for (const GMP::SegmentPtrC& spSegment : spChain->GetSegments()) {
-        GMP::SegmentDataC oData = spSegment->GetData();
-        for (const GMP::Point3DC* poVertex : GetVertices(oData))
-            if (const PointRefC oPoint = FindJobPoint(GetDatabase(), *poVertex);
-                oPoint && oSeen.insert(oPoint.GetUniqueId()).second)
-                anIds.push_back(oPoint.GetUniqueId());
-    }
-    return {GetFile(), std::move(anIds)};
-}
-
 GMP::GeometryPtrC FeatureManagerC::GetCurrentGeometry(const FeatureRefC& oFeature)
 {
     DbTransactionC oGuard(DbTransactionC::TM_Read);
     const GMP::GeometryPtrC spStored = oFeature.GetGeometry();
     const GMP::GeometryPtrC spMoved = FollowJobPoints(oFeature.GetDatabase(), spStored);
     return spMoved ? spMoved : spStored;
-}
-
-bool FeatureManagerC::Update(const FeatureRefC& oFeature)
-{
-    DbTransactionC oGuard(DbTransactionC::TM_Read);
-    const GMP::GeometryPtrC spMoved = FollowJobPoints(oFeature.GetDatabase(), oFeature.GetGeometry());
-    if (spMoved)
-        oFeature.SetGeometry(spMoved);
-    return spMoved != nullptr;
 }
 
 } // namespace ODM

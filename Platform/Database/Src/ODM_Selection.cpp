@@ -13,12 +13,6 @@ SelectionBaseC::SelectionBaseC(std::shared_ptr<JobFileC> spFile, std::vector<Uni
 {
 }
 
-std::optional<std::size_t> SelectionBaseC::IndexOf(UniqueIdT nId) const
-{
-    const auto itFound = std::ranges::find(m_anIds, nId);
-    return itFound == m_anIds.end() ? std::nullopt : std::optional<std::size_t>(itFound - m_anIds.begin());
-}
-
 bool SelectionBaseC::SearchName(RecordKindT eKind, const StringC& strName, SearchModeT eMode)
 {
     if (IsEmpty())

@@ -44,8 +44,6 @@ public:
     SpatialReferencePtrC GetSpatialReference() const;
     /// Leaves the coordinates as they are. Null means the default.
     virtual StatusE SetSpatialReference(const SpatialReferencePtrC& spReference);
-    /// Gives this geometry a reference like its own but of another dimension.
-    void SetDimension(int nDimension);
     bool IsGeographic() const { return m_spReference && m_spReference->IsGeographic(); }
     /// Converts the coordinates into another reference; on failure nothing changes. Points, lines, arcs, multipoint
     /// curves and chains of these can be converted; anything can go from one grid to the same.

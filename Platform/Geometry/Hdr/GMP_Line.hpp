@@ -56,11 +56,8 @@ class MultipointCurveC : public SegmentC {
 public:
     StatusE Create(const Point3DC& oFrom, const std::vector<Point3DC>& aoInner, const Point3DC& oTo);
 
-    /// These count and index the inner points only.
-    StatusE AddPoint(const Point3DC& oPoint);
-    StatusE RemovePoint(std::size_t ulIndex);
+    /// Counts the inner points only.
     std::size_t GetPointCount() const { return m_aoInner.size(); }
-    StatusE GetPoint(std::size_t ulIndex, Point3DC& oPoint) const;
     const std::vector<Point3DC>& GetPoints() const { return m_aoInner; }
     /// The straight pieces from start to end, without those of length 0.
     std::vector<LineC> GetPieces() const;

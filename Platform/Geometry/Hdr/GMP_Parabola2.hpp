@@ -14,8 +14,6 @@ public:
     /// Both points hold. Of the grades their difference holds, so a rounded height tilts both alike.
     StatusE Create(const Point3DC& oFrom, const Point3DC& oTo, double dStartGrade, double dEndGrade);
 
-    double GetStartGrade() const { return m_dStartGrade; }
-    double GetEndGrade() const { return m_dEndGrade; }
     double GetHorizontalLength() const { return GetToPoint().GetX() - GetFromPoint().GetX(); }
     /// The PVI.
     Point3DC GetPIPoint() const override;

@@ -22,8 +22,6 @@ using SpatialReferencePtrC = RefCountPtrC<const SpatialReferenceC>;
 class SpatialReferenceC : public RefCountC {
 public:
     enum KindE { SRK_Geographic = 2, SRK_Projected = 3 };
-    /// Whether coordinates can be exported as they are, or must be read again from the job points they refer to.
-    enum CoordinateKindE { CK_JobPoint = 0, CK_Grid = 1 };
 
     SpatialReferenceC(KindE eKind, bool bLocal, int nDimension, std::shared_ptr<const ProjectionI> spProjection = {});
 
@@ -34,7 +32,6 @@ public:
     bool IsGeographic() const { return m_eKind == SRK_Geographic; }
     bool IsLocal() const { return m_bLocal; }
     int GetDimension() const { return m_nDimension; }
-    CoordinateKindE GetCoordinateKind() const { return IsGeographic() ? CK_JobPoint : CK_Grid; }
     const std::shared_ptr<const ProjectionI>& GetProjection() const { return m_spProjection; }
 
     /// Whether coordinates stay as they are on the way to the other. A grid without a projection equals any grid.

@@ -22,7 +22,6 @@ public:
 
     bool IsClockwise() const { return m_dStartRadius > 0.0 || m_dEndRadius > 0.0; }
     SpiralSubTypeE GetSpiralSubType() const;
-    bool IsFullTransition() const;
 
     SegmentDataC GetData() const override;
     bool IsEmpty() const override;

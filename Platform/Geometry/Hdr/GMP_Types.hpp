@@ -39,8 +39,6 @@ struct ExtentC {
     /// A point without a plan position adds nothing.
     void Add(const CoordC& oPoint);
     void Add(const ExtentC& oOther);
-    /// Widens the plan box on every side.
-    void Inflate(double dMargin);
     bool Contains(double dX, double dY) const;
 };
 

@@ -13,19 +13,12 @@ inline constexpr double TWO_PI = 2.0 * PI;
 /// The plain wrap into [0, 2π).
 double WrapAngle(double dAngle);
 
-/// Moves the angle by whole turns into [low, high], and off `high` if a turn less fits too. False, with the angle
-/// unchanged, if it is undefined or no number of turns brings it there.
-bool AdjustAngle(double& dAngle, double dLow = 0.0, double dHigh = TWO_PI);
-
 /// π/2 − angle, wrapped. Turns a direction of GMP or KSN into a bearing and an elevation into a zenith angle, and
 /// each of them back.
 double ConvertAngle(double dAngle);
 
 /// First minus second, within ±π.
 double AngleDifference(double dFirst, double dSecond);
-
-/// The nearest multiple of the step; the value itself if the step is 0.
-double SnapToMultiple(double dValue, double dStep);
 
 /// The sun's bearing from true north, good to about a hundredth of a degree in its place on the sky. The time is in
 /// seconds since 1970, UTC.

@@ -42,13 +42,6 @@ struct InverseC {
 
 InverseC ComputeInverse(const PositionC& oFrom, const PositionC& oTo);
 
-enum CompareModeE { CM_Position = 1, CM_PositionAndHeight = 2 };
-
-/// MAT_SamePosition within the tolerances, else MAT_Distinct; MAT_NotComparable without both plan positions. Where
-/// heights count, two points without one agree, and a point with a height differs from one without.
-ResultE ComparePoints(const PositionC& oFirst, const PositionC& oSecond, CompareModeE eMode, double dPositionTolerance,
-                      double dHeightTolerance = 0.0);
-
 /// Without a height difference the point has no height.
 PositionC ComputePolarPoint(const PositionC& oFrom, double dBearing, double dHorizontalDistance,
                             double dHeightDifference = GetNullValue());

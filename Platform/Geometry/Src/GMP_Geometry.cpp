@@ -31,13 +31,6 @@ StatusE GeometryBaseC::SetSpatialReference(const SpatialReferencePtrC& spReferen
     return GMP_OK;
 }
 
-void GeometryBaseC::SetDimension(int nDimension)
-{
-    const SpatialReferencePtrC spOld = GetSpatialReference();
-    SetSpatialReference(
-        MakeCounted<SpatialReferenceC>(spOld->GetKind(), spOld->IsLocal(), nDimension, spOld->GetProjection()));
-}
-
 StatusE GeometryBaseC::Project(const SpatialReferencePtrC& spTarget)
 {
     if (!spTarget)

@@ -173,30 +173,6 @@ StatusE MultipointCurveC::Create(const Point3DC& oFrom, const std::vector<Point3
     return SetSpatialReference(GetSpatialReference());
 }
 
-StatusE MultipointCurveC::AddPoint(const Point3DC& oPoint)
-{
-    if (!oPoint.HasPlanPosition())
-        return GMP_InvalidArgument;
-    m_aoInner.push_back(oPoint);
-    return m_aoInner.back().SetSpatialReference(GetSpatialReference());
-}
-
-StatusE MultipointCurveC::RemovePoint(std::size_t ulIndex)
-{
-    if (ulIndex >= m_aoInner.size())
-        return GMP_OutOfRange;
-    m_aoInner.erase(m_aoInner.begin() + static_cast<std::ptrdiff_t>(ulIndex));
-    return GMP_OK;
-}
-
-StatusE MultipointCurveC::GetPoint(std::size_t ulIndex, Point3DC& oPoint) const
-{
-    if (ulIndex >= m_aoInner.size())
-        return GMP_OutOfRange;
-    oPoint = m_aoInner[ulIndex];
-    return GMP_OK;
-}
-
 const Point3DC& MultipointCurveC::GetVertex(std::size_t ulIndex) const
 {
     if (ulIndex == 0)

@@ -121,11 +121,6 @@ TransitionCurveC::SpiralSubTypeE TransitionCurveC::GetSpiralSubType() const
     return std::abs(m_dStartRadius) > std::abs(m_dEndRadius) ? ST_PartialEntry : ST_PartialExit;
 }
 
-bool TransitionCurveC::IsFullTransition() const
-{
-    return GetSpiralSubType() == ST_FullEntry || GetSpiralSubType() == ST_FullExit;
-}
-
 SegmentDataC TransitionCurveC::GetData() const
 {
     SegmentDataC oData = SegmentC::GetData();

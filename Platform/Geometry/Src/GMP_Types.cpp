@@ -19,14 +19,6 @@ void ExtentC::Add(const ExtentC& oOther)
     Add(oOther.oMax);
 }
 
-void ExtentC::Inflate(double dMargin)
-{
-    oMin.dX -= dMargin;
-    oMin.dY -= dMargin;
-    oMax.dX += dMargin;
-    oMax.dY += dMargin;
-}
-
 bool ExtentC::Contains(double dX, double dY) const
 {
     return dX >= oMin.dX && dX <= oMax.dX && dY >= oMin.dY && dY <= oMax.dY;

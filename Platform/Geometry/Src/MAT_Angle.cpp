@@ -15,17 +15,6 @@ double WrapAngle(double dAngle)
     return dWrapped == TWO_PI ? 0.0 : dWrapped;
 }
 
-bool AdjustAngle(double& dAngle, double dLow, double dHigh)
-{
-    if (dAngle > dLow && dAngle < dHigh)
-        return true;
-    const double dAdjusted = dLow + WrapAngle(dAngle - dLow);
-    if (!(dAdjusted <= dHigh))
-        return false;
-    dAngle = dAdjusted;
-    return true;
-}
-
 double ConvertAngle(double dAngle)
 {
     return WrapAngle(HALF_PI - dAngle);
@@ -34,11 +23,6 @@ double ConvertAngle(double dAngle)
 double AngleDifference(double dFirst, double dSecond)
 {
     return std::remainder(dFirst - dSecond, TWO_PI);
-}
-
-double SnapToMultiple(double dValue, double dStep)
-{
-    return dStep == 0.0 ? dValue : dStep * std::round(dValue / dStep);
 }
 
 double ComputeSunBearing(double dLatitude, double dLongitude, double dUnixTime)

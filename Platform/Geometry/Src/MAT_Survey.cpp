@@ -43,18 +43,6 @@ InverseC ComputeInverse(const PositionC& oFrom, const PositionC& oTo)
     return oInverse;
 }
 
-ResultE ComparePoints(const PositionC& oFirst, const PositionC& oSecond, CompareModeE eMode, double dPositionTolerance,
-                      double dHeightTolerance)
-{
-    if (!oFirst.HasPlanPosition() || !oSecond.HasPlanPosition())
-        return MAT_NotComparable;
-    if (std::hypot(oFirst.dNorth - oSecond.dNorth, oFirst.dEast - oSecond.dEast) > dPositionTolerance + ROUNDING)
-        return MAT_Distinct;
-    if (eMode == CM_Position || (!oFirst.HasHeight() && !oSecond.HasHeight()))
-        return MAT_SamePosition;
-    return std::abs(oFirst.dHeight - oSecond.dHeight) <= dHeightTolerance + ROUNDING ? MAT_SamePosition : MAT_Distinct;
-}
-
 PositionC ComputePolarPoint(const PositionC& oFrom, double dBearing, double dHorizontalDistance,
                             double dHeightDifference)
 {

@@ -41,8 +41,6 @@ public:
     /// Undefined if the line is empty.
     double GetValue() const;
     double GetValueOr(double dIfEmpty) const { return IsEmpty() ? dIfEmpty : GetValue(); }
-    /// 0 if the line is empty.
-    int GetInt() const;
 
     /// Sets a text line; on a list, selects that entry.
     bool SetString(const StringC& strValue);

@@ -28,14 +28,11 @@ public:
     /// For those of its screens that have none.
     void SetTitle(const StringC& strTitle) { m_strTitle = strTitle; }
     const StringC& GetTitle() const { return m_strTitle; }
-    int GetControllerId() const { return m_nControllerId; }
     /// That of a page is the controller of its frame. Null before it is added and after it is removed.
     ControllerC* GetParent() const;
     ApplicationC* GetApplication();
     /// From its start to its close, covered or not.
     bool IsRunning() const { return m_eRunState == RS_Starting || m_eRunState == RS_Running; }
-    /// From OnResume to OnSuspend or OnLeave.
-    bool IsInFront() const { return m_bInFront; }
 
     /// Works inside the call: CanClose; for EC_KEY_CONT the dialog's check and store; the children close, unasked;
     /// OnClose; OnLeave; the parent's OnControllerClosed. False if refused. A second Close is harmless, and one in a
@@ -100,7 +97,6 @@ public:
     }
     /// The topmost dialog; if none is open, the one that the next start would show.
     DialogC* GetActiveDialog() const;
-    int GetActiveDialogId() const;
 
     void OnF1Pressed() override { Close(EC_KEY_CONT); }
 

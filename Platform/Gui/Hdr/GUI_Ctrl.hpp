@@ -26,8 +26,6 @@ public:
     void SetId(int nId) { m_nId = nId; }
     const StringC& GetLabel() const { return m_strLabel; }
     void SetLabel(const StringC& strLabel) { m_strLabel = strLabel; }
-    /// Shown before the label.
-    void SetIcon(RSC::PictureT ePicture) { m_eIcon = ePicture; }
     /// Shows the control in the warning colour.
     void SetAlert(bool bAlert) { m_bAlert = bAlert; }
 
@@ -36,17 +34,13 @@ public:
     CtrlStateT GetCtrlState() const { return m_eState; }
     /// Greys the control, whatever its state.
     void SetSwitchedOff(bool bOff) { m_bSwitchedOff = bOff; }
-    bool IsSwitchedOff() const { return m_bSwitchedOff; }
     void SetVisible(bool bVisible) { m_bVisible = bVisible; }
-    /// Hides the control; it keeps its place and its id.
-    void SetCtrlRemoved(bool bRemoved) { m_bRemoved = bRemoved; }
-    bool IsVisible() const { return m_bVisible && !m_bRemoved; }
+    bool IsVisible() const { return m_bVisible; }
     bool IsEditable() const;
 
     void SetIndent(int nIndent = INDENT) { m_nIndent = nIndent; }
     /// Controls flow down the page unless they are put beside it, or fill it.
     void SetPlace(PlaceT ePlace) { m_ePlace = ePlace; }
-    /// Fixes the control in the client area, CLIENT_WIDTH by CLIENT_HEIGHT.
     void SetRect(const RectC& oRect);
     const RectC& GetRect() const { return m_oRect; }
 
@@ -64,7 +58,6 @@ public:
     /// Runs whenever the surveyor has changed the value.
     void OnChange(ActionT fnAction);
     bool IsChangedByUser() const { return m_bChangedByUser; }
-    void SetChangedByUser(bool bChanged = true) { m_bChangedByUser = bChanged; }
 
     /// The value in the form of a model item; a choice gives its id.
     virtual ItemValueC GetItemValue() const { return {}; }
@@ -108,12 +101,10 @@ private:
 
     int m_nId = NO_ID;
     StringC m_strLabel;
-    RSC::PictureT m_eIcon = RSC::PIC_None;
     CtrlStateT m_eState;
     bool m_bAlert = false;
     bool m_bSwitchedOff = false;
     bool m_bVisible = true;
-    bool m_bRemoved = false;
     bool m_bChangedByUser = false;
     bool m_bShown = false;
     int m_nIndent = 0;
@@ -204,14 +195,11 @@ public:
 
     bool AddItem(int nId, InputKindT eKind, const StringC& strLabel = {});
     void RemoveAllItems() { m_aItems.clear(); }
-    bool SetValueType(int nId, InputKindT eKind);
     /// The label.
     bool SetText(int nId, const StringC& strLabel);
     bool SetValue(int nId, double dValue);
     /// For an item of kind IC_String.
     bool SetString(int nId, const StringC& strValue);
-    bool SetEmpty(int nId);
-    bool ShowItem(int nId, bool bVisible);
 
     void Describe(ScreenControlC& oCtrl) override;
 

@@ -100,7 +100,6 @@ public:
     bool PlaceCtrl(BaseCtrlC* poCtrl, const BaseCtrlC* poBefore = nullptr);
     /// Takes a control off the page, and keeps it with its value.
     bool TakeOffCtrl(BaseCtrlC* poCtrl);
-    void TakeOffAllCtrls();
     /// Places poNew where poOld is, and takes that off. They may have the same id.
     bool ReplaceCtrl(BaseCtrlC* poOld, BaseCtrlC* poNew);
     /// Frees the id at once; the control is destroyed when control is back in the loop.
@@ -195,7 +194,5 @@ private:
     BaseCtrlC* m_poFocus = nullptr;
     std::vector<std::unique_ptr<BaseCtrlC>> m_aOwned;
 };
-
-using StandardDialogC = DialogC;
 
 } // namespace GUI

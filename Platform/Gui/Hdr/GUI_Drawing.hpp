@@ -27,13 +27,10 @@ inline constexpr ColourC COLOUR_LIGHT_GREY{208, 215, 222};
 inline constexpr ColourC COLOUR_RED{184, 24, 24};
 inline constexpr ColourC COLOUR_LIGHT_RED{244, 60, 48};
 inline constexpr ColourC COLOUR_GREEN{16, 136, 64};
-inline constexpr ColourC COLOUR_OLIVE{112, 112, 0};
 inline constexpr ColourC COLOUR_BLUE{11, 92, 200};
 inline constexpr ColourC COLOUR_LIGHT_BLUE{110, 175, 245};
 inline constexpr ColourC COLOUR_ORANGE{240, 120, 0};
-inline constexpr ColourC COLOUR_YELLOW{255, 200, 40};
 inline constexpr ColourC COLOUR_BROWN{140, 92, 48};
-inline constexpr ColourC COLOUR_MAGENTA{184, 40, 160};
 
 /// A line pattern is a mask of 32 pixels that repeats; a set bit is drawn.
 inline constexpr std::uint32_t PATTERN_SOLID = 0xFFFFFFFF;

@@ -60,7 +60,6 @@ public:
 
     /// 0 is no limit.
     void SetCharsCountMax(int nCount) { m_nMaxLength = nCount; }
-    int GetCharsCountMax() const { return m_nMaxLength; }
     void SetAllowedCharsDef(AllowedCharsT eAllowed) { m_eAllowed = eAllowed; }
 
     ItemValueC GetItemValue() const override { return m_strValue; }
@@ -81,8 +80,6 @@ public:
 
     InputKindT GetKind() const { return m_eKind; }
     void SetKind(InputKindT eKind);
-    /// In place of the kind's own.
-    void SetQuantity(UTL::QuantityT eQuantity) { m_eQuantity = eQuantity; }
 
     /// An undefined or infinite value empties the input, and an empty one reads as undefined.
     void SetValue(double dValue) { m_dValue = IsFinite(dValue) ? dValue : UNDEFINED; }
@@ -93,7 +90,6 @@ public:
 
     /// Limits what the surveyor types, both ends included. An undefined end is open.
     void SetRange(double dMin, double dMax);
-    void ClearRange() { SetRange(UNDEFINED, UNDEFINED); }
     void SetDecimalPlaces(int nDecimals) { m_nDecimals = nDecimals; }
     void SetUnitText(const StringC& strUnit) { m_strUnit = strUnit; }
 

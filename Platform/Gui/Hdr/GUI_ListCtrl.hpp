@@ -47,8 +47,6 @@ public:
     int GetConfig() const { return m_nConfig; }
     /// Moves the key that cycles the sets; NO_ID takes it away.
     void SetConfigKey(int nPosition);
-    /// Restores the set that the surveyor last chose in the list with this tag, and stores later choices.
-    void RememberConfig(int nApplication, int nNumber);
 
     /// Confirming a row also presses this key of the screen.
     void ConfirmWithKey(int nPosition = FK_F1) { m_nConfirmKey = nPosition; }
@@ -98,8 +96,6 @@ public:
 
     /// The cells go to the columns in the order of AddCol. Null if the id is taken; good until the rows change.
     RowC* AddRow(int nId, const std::vector<StringC>& aCells = {});
-    RowC* GetRow(int nId);
-    bool RemoveRow(int nId);
     void RemoveAllRows();
 
     int GetSelectedId();
@@ -138,9 +134,6 @@ public:
 
     /// Has the iterator read its rows anew, then calls SetIteratorToSelection.
     void Refresh();
-    bool DeleteSelectedItem();
-    /// Empty without rows.
-    StringC GetSelectedStr();
 
     int GetRowCount() override;
     int GetSelectedIndex() override;

@@ -24,7 +24,6 @@ public:
     int AddItem(MenuItemC oItem);
     int AddItem(const StringC& strText, int nId, bool bEnabled = true);
     int AddItem(const StringC& strText, ActionT fnAction, bool bEnabled = true);
-    bool EnableItem(int nId, bool bEnabled = true);
     void RemoveAllItems();
     int GetItemCount() const;
 

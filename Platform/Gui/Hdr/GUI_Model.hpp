@@ -96,15 +96,9 @@ public:
     /// False for an unknown id or a value that the item's type cannot hold.
     bool SetItemVal(int nId, const ItemValueC& oValue);
     bool SetItemEmpty(int nId) { return SetItemVal(nId, {}); }
-    bool IsItemEmpty(int nId) const { return GetItem(nId).IsEmpty(); }
 
     ItemValueC GetItem(int nId) const;
     /// False, with the variable left alone, for an unknown or empty item.
-    template <class T>
-    bool GetItemVal(int nId, T& oValue) const
-    {
-        return GetItem(nId).Get(oValue);
-    }
 
     // An empty item gives false, 0, undefined or no text.
     bool GetItemBool(int nId) const { return GetItem(nId).GetOr(false); }

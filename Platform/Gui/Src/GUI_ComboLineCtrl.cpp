@@ -94,11 +94,6 @@ double ComboLineCtrlC::GetValue() const
     return VERIFY(GetNumberInputCtrl()) ? GetNumberInputCtrl()->GetValue() : UNDEFINED;
 }
 
-int ComboLineCtrlC::GetInt() const
-{
-    return static_cast<int>(std::lround(GetValueOr(0.0)));
-}
-
 bool ComboLineCtrlC::SetString(const StringC& strValue)
 {
     if (ComboBoxCtrlC* poBox = GetComboBoxInputCtrl())

@@ -234,11 +234,6 @@ DialogC* ControllerC::GetActiveDialog() const
     return GetDefaultDialog();
 }
 
-int ControllerC::GetActiveDialogId() const
-{
-    return GetActiveDialog() ? GetActiveDialog()->GetDialogId() : NO_ID;
-}
-
 DialogC* ControllerC::GetDefaultDialog() const
 {
     if (m_poLastDialog && m_poLastDialog->m_bMain && m_eRunState != RS_Closed)

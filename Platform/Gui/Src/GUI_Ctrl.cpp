@@ -91,7 +91,6 @@ void BaseCtrlC::Describe(ScreenControlC& oCtrl)
     oCtrl.oRect = m_oRect;
     oCtrl.nIndent = m_nIndent;
     oCtrl.strLabel = m_strLabel.Utf8();
-    oCtrl.ePicture = m_eIcon;
     oCtrl.bAlert = m_bAlert;
 }
 
@@ -187,11 +186,6 @@ bool MultiTextValueCtrlC::AddItem(int nId, InputKindT eKind, const StringC& strL
     return true;
 }
 
-bool MultiTextValueCtrlC::SetValueType(int nId, InputKindT eKind)
-{
-    return SetField(nId, &ItemC::eKind, eKind);
-}
-
 bool MultiTextValueCtrlC::SetText(int nId, const StringC& strLabel)
 {
     return SetField(nId, &ItemC::strLabel, strLabel);
@@ -205,16 +199,6 @@ bool MultiTextValueCtrlC::SetValue(int nId, double dValue)
 bool MultiTextValueCtrlC::SetString(int nId, const StringC& strValue)
 {
     return SetField(nId, &ItemC::oValue, ItemValueC(strValue));
-}
-
-bool MultiTextValueCtrlC::SetEmpty(int nId)
-{
-    return SetField(nId, &ItemC::oValue, ItemValueC());
-}
-
-bool MultiTextValueCtrlC::ShowItem(int nId, bool bVisible)
-{
-    return SetField(nId, &ItemC::bVisible, bVisible);
 }
 
 void MultiTextValueCtrlC::Describe(ScreenControlC& oCtrl)

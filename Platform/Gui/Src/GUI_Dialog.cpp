@@ -223,12 +223,6 @@ bool DialogC::TakeOffCtrl(BaseCtrlC* poCtrl)
     return true;
 }
 
-void DialogC::TakeOffAllCtrls()
-{
-    for (BaseCtrlC* poCtrl : GetCtrls())
-        TakeOffCtrl(poCtrl);
-}
-
 bool DialogC::ReplaceCtrl(BaseCtrlC* poOld, BaseCtrlC* poNew)
 {
     const auto itOld = std::ranges::find(m_aPlaced, poOld);

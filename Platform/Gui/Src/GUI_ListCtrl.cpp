@@ -92,12 +92,6 @@ void ListCtrlC::SetConfigKey(int nPosition)
         SetKey(nPosition, K_MORE, [this] { CycleConfig(); });
 }
 
-void ListCtrlC::RememberConfig(int nApplication, int nNumber)
-{
-    m_oTag = {nApplication, nNumber};
-    SetConfig(Recall(RK_ColumnSet, *m_oTag).value_or(m_nConfig));
-}
-
 void ListCtrlC::CycleConfig()
 {
     SetConfig((m_nConfig + 1) % static_cast<int>(m_aConfigs.size()));
@@ -216,24 +210,6 @@ RowC* ListMultiColCtrlC::AddRow(int nId, const std::vector<StringC>& aCells)
     return &oRow;
 }
 
-RowC* ListMultiColCtrlC::GetRow(int nId)
-{
-    const int nIndex = FindRow(nId);
-    return nIndex == NO_ID ? nullptr : &m_aRows[nIndex];
-}
-
-bool ListMultiColCtrlC::RemoveRow(int nId)
-{
-    const int nIndex = FindRow(nId);
-    if (nIndex == NO_ID)
-        return false;
-    if (nIndex < m_oPosition.GetIndex())
-        m_oPosition.MoveBack();
-    m_aRows.erase(m_aRows.begin() + nIndex);
-    m_oPosition.MoveTo(m_oPosition.GetIndex());
-    return true;
-}
-
 void ListMultiColCtrlC::RemoveAllRows()
 {
     m_aRows.clear();
@@ -291,16 +267,6 @@ void ListDynCtrlC::Refresh()
         poIterator->Refresh();
         SetIteratorToSelection(*poIterator);
     }
-}
-
-bool ListDynCtrlC::DeleteSelectedItem()
-{
-    return !IsEmpty() && GetIterator()->DeleteCurrent();
-}
-
-StringC ListDynCtrlC::GetSelectedStr()
-{
-    return IsEmpty() ? StringC() : GetIterator()->GetElementStr();
 }
 
 int ListDynCtrlC::GetRowCount()

@@ -104,14 +104,6 @@ int MenuDialogC::AddItem(const StringC& strText, ActionT fnAction, bool bEnabled
     return AddItem({.strText = strText, .fnAction = std::move(fnAction), .bEnabled = bEnabled});
 }
 
-bool MenuDialogC::EnableItem(int nId, bool bEnabled)
-{
-    const int nIndex = m_poRows->Find(nId);
-    if (nIndex != NO_ID)
-        m_poRows->m_aItems[nIndex].bEnabled = bEnabled;
-    return nIndex != NO_ID;
-}
-
 void MenuDialogC::RemoveAllItems()
 {
     m_poRows->m_aItems.clear();

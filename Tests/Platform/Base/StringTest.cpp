@@ -14,7 +14,7 @@ TEST(String, CountsAndCutsByCharacter)
     EXPECT_EQ(strName.Right(20), strName);
     EXPECT_EQ(strName.Mid(3, 1), "€");
     EXPECT_EQ(strName.Find("x"), 5);
-    EXPECT_EQ(strName.GetAt(3), U'€');
+    EXPECT_EQ(strName.ToCharacters()[3], U'€');
     EXPECT_THAT(StringC("a,,b,").Split(','), testing::ElementsAre("a", "", "b", ""));
 }
 
@@ -30,8 +30,6 @@ TEST(String, ConvertsAtTheEdgeAndKeepsStrayBytes)
 {
     EXPECT_EQ(StringC::FromUtf8OrLatin1("S\xFC"), "Sü");
     EXPECT_EQ(StringC::FromUtf8OrLatin1("Sü"), "Sü");
-    EXPECT_EQ(StringC("ü€").ToLatin1(), "\xFC?");
-    EXPECT_EQ(StringC::FromUtf16(u"ü𝄞"), "ü𝄞");
     EXPECT_EQ(StringC("A\xFC\xC3").ToLower().Utf8(), "a\xFC\xC3");
 }
 

@@ -93,14 +93,14 @@ TEST_F(Features, LinesFollowTheirMovedPoints)
     spLine->AddSegment(Make<GMP::CircularArcC>(VertexOf(aoPoints[0]), VertexOf(aoPoints[1]), VertexOf(aoPoints[2])));
     spLine->AddSegment(GMP::LineC(VertexOf(aoPoints[2]), VertexOf(aoPoints[3])));
     const FeatureRefC oFeature = m_oJob.Add(DbFeatureC{{"Kerb"}, spLine});
-    EXPECT_EQ(Names(oFeature.GetMemberPoints()), "A B C D");
-    EXPECT_FALSE(FeatureManagerC::Update(oFeature));
+    EXPECT_EQ(GMP::Save(*FeatureManagerC::GetCurrentGeometry(oFeature)), GMP::Save(*spLine));
 
     aoPoints[1].Modify([](DbPointC& oPoint) { oPoint.oPosition.dNorth = 5; });
     aoPoints[3].Modify([](DbPointC& oPoint) { oPoint.oPosition.dNorth = -20; });
     aoPoints[0].Delete();
-    EXPECT_TRUE(FeatureManagerC::Update(oFeature));
-    EXPECT_NEAR(oFeature.GetGeometry<GMP::Polyline2DC>()->GetLength(), 5 * std::numbers::pi + 20, 1e-9);
+    const auto spMoved = GMP::DynamicCast<GMP::Polyline2DC>(FeatureManagerC::GetCurrentGeometry(oFeature));
+    ASSERT_TRUE(spMoved);
+    EXPECT_NEAR(spMoved->GetLength(), 5 * std::numbers::pi + 20, 1e-9);
 }
 
 TEST_F(Features, ARoadKeepsItsOrderAndItsStations)

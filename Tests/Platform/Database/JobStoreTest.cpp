@@ -22,7 +22,9 @@ TEST_F(JobStore, NamesAreUniquePerDeviceAndKindAndNeverActAsPaths)
     for (const char* szName : {"../a/b", ".._a_b", "..", "file:x?mode=memory"}) {
         const DbDatabaseInfoC oInfo = m_oLocal.Create({szName});
         EXPECT_EQ(CPI::GetFolder(oInfo.strPath), m_oLocal.GetPath());
-        EXPECT_EQ(m_oLocal.Find(szName, DbJobC::JSK_Survey).value().strPath, oInfo.strPath);
+        EXPECT_TRUE(std::ranges::any_of(m_oLocal.List(DbJobC::JSK_Survey), [&](const DbDatabaseInfoC& oJob) {
+            return oJob.strName == szName && oJob.strPath == oInfo.strPath;
+        }));
     }
     m_oData.Put("Local/Job/Letter.job", "Dear surveyor");
     EXPECT_EQ(m_oLocal.List(DbJobC::JSK_Survey).size(), 5U);
@@ -69,7 +71,7 @@ TEST_F(JobStore, AJobIsRenamedWhileOpenElsewhere)
     EXPECT_FALSE(m_oLocal.Create({"Site"}).IsSameJob(m_oInfo));
 }
 
-TEST_F(JobStore, ADeletedJobCanBeRecreatedUnderItsHandles)
+TEST_F(JobStore, ADeletedJobTakesItsFilesAndClosesItsHandles)
 {
     const PointRefC oPoint = AddPoint("A");
     const StringC strImage = m_oData.Put("Local/Job/Site.files/Images/a.jpg", "x");
@@ -77,11 +79,6 @@ TEST_F(JobStore, ADeletedJobCanBeRecreatedUnderItsHandles)
     EXPECT_FALSE(CPI::FileExists(strImage));
     EXPECT_FALSE(m_oJob.IsOpen());
     EXPECT_EQ(ErrorOf([&] { AddPoint("B"); }), DbErrorC::DE_NotOpen);
-
-    EXPECT_TRUE(m_oLocal.Recreate(m_oInfo).IsSameJob(m_oInfo));
-    EXPECT_TRUE(m_oJob.IsEmpty());
-    AddPoint("B");
-    EXPECT_FALSE(oPoint.IsInDB());
     EXPECT_EQ(ErrorOf([&] { oPoint.Get(); }), DbErrorC::DE_NotOpen);
 }
 

@@ -20,7 +20,6 @@ TEST_F(Records, ResultsAndFreeRecordsBelongToTheirApplication)
         DbBacksightResultAccessorC(m_oJob.Add(DbResultC{oRun, oPoint, szName})).SetDeltaHz(0.5);
     m_oJob.Add(DbResultC{oOld, {}, "Other"});
     EXPECT_EQ(Names(SelectResults(oRun)), "Surface Boundary Surface");
-    EXPECT_EQ(Names(SelectResults(oRun, "Boundary")), "Boundary");
     EXPECT_THAT(ReadFromOutside("SELECT count(*) FROM point_fields WHERE name = 'A'"), ElementsAre("3"));
 
     std::vector<UniqueIdT> anIds;

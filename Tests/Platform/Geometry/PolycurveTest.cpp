@@ -74,7 +74,9 @@ TEST(Polycurve, ChordsStayWithinTheTolerance)
 TEST(Storage, GivesBackTheSameBits)
 {
     Polyline3DC oLine = MakeEverything();
-    oLine.SetDimension(2);
+    const SpatialReferencePtrC spOld = oLine.GetSpatialReference();
+    oLine.SetSpatialReference(
+        MakeCounted<SpatialReferenceC>(spOld->GetKind(), spOld->IsLocal(), 2, spOld->GetProjection()));
     const auto spLoaded = DynamicCast<Polyline3DC>(Load(Save(oLine)));
     ASSERT_TRUE(spLoaded);
     EXPECT_EQ(Save(*spLoaded), Save(oLine));
@@ -111,7 +113,8 @@ TEST(SpatialReference, AnArcIsBuiltInATemporaryGridAndGoesBack)
     EXPECT_EQ(Point3DC(oFrom).Project(SpatialReferenceC::GetDefault()), GMP_BadSpatialReference);
 
     ExtentC oBox = oFrom.GetExtent();
-    oBox.Inflate(3 * PI / 180);
+    oBox.Add(CoordC{oFrom.GetX() - 3 * PI / 180, oFrom.GetY() - 3 * PI / 180});
+    oBox.Add(CoordC{oFrom.GetX() + 3 * PI / 180, oFrom.GetY() + 3 * PI / 180});
     const SpatialReferencePtrC spGrid = ProjectionHelperC::CreateProjectedCoordinateSystem(oBox);
     ASSERT_EQ(oFrom.Project(spGrid), GMP_OK);
     ASSERT_EQ(oTo.Project(spGrid), GMP_OK);

@@ -330,10 +330,7 @@ TEST(Segment, MovingAnEndRefitsOrChangesNothing)
 TEST(Multipoint, RunsThroughItsPointsWithTheirHeights)
 {
     MultipointCurveC oCurve;
-    oCurve.SetFromPoint(At(0, 0, 0));
-    oCurve.AddPoint(At(10, 0, 5));
-    oCurve.AddPoint(At(10, 0, 5));
-    oCurve.SetToPoint(At(10, 20, 1));
+    ASSERT_EQ(oCurve.Create(At(0, 0, 0), {At(10, 0, 5), At(10, 0, 5)}, At(10, 20, 1)), GMP_OK);
     EXPECT_EQ(oCurve.GetPointCount(), 2U);
     EXPECT_EQ(oCurve.GetLength(), 30.0);
     EXPECT_TRUE(IsNear(Along(oCurve, 15, 1), At(11, 5)));

@@ -17,14 +17,6 @@ TEST(Angle, WrapsAndConverts)
     EXPECT_NEAR(ConvertAngle(std::atan(0.03)), 1.540805, 1e-6);
     EXPECT_NEAR(ConvertAngle(PI), 300 * GON, 1e-12);
     EXPECT_NEAR(AngleDifference(10 * GON, 390 * GON), 20 * GON, 1e-12);
-    EXPECT_EQ(SnapToMultiple(-12.6, 5), -15.0);
-
-    double dAngle = 350 * DEGREE;
-    EXPECT_TRUE(AdjustAngle(dAngle, -PI, PI));
-    EXPECT_NEAR(dAngle, -10 * DEGREE, 1e-12);
-    EXPECT_FALSE(AdjustAngle(dAngle, 0, PI));
-    dAngle = UNDEFINED;
-    EXPECT_FALSE(AdjustAngle(dAngle));
 }
 
 TEST(Angle, SunBearing)
@@ -49,14 +41,6 @@ TEST(Survey, InverseSaysWhatItCouldCompute)
     EXPECT_EQ(ComputeInverse({.dHeight = 1}, {7, 16, 17}).eResult, MAT_HeightOnly);
     EXPECT_EQ(ComputeInverse({7, 16, 1}, {7, 16, 17}).eResult, MAT_SamePosition);
     EXPECT_EQ(ComputeInverse({}, {7, 16, 17}).eResult, MAT_Refused);
-}
-
-TEST(Survey, ComparesPoints)
-{
-    EXPECT_EQ(ComparePoints({0, 0, 0}, {0.0005, 0, 9}, CM_Position, 0.001), MAT_SamePosition);
-    EXPECT_EQ(ComparePoints({0, 0, 0}, {0.002, 0, 0}, CM_Position, 0.001), MAT_Distinct);
-    EXPECT_EQ(ComparePoints({0, 0, 0}, {0, 0, 0.001}, CM_PositionAndHeight, 0.001, 0.0001), MAT_Distinct);
-    EXPECT_EQ(ComparePoints({0, 0, 0}, {.dHeight = 0}, CM_Position, 0.001), MAT_NotComparable);
 }
 
 TEST(Survey, TargetOffsetsKeepTheFace)

@@ -44,11 +44,11 @@ TEST_F(ControlTest, ARefusingCheckBringsTheOldValueBack)
 {
     struct EvenLineC : ComboLineCtrlC {
         EvenLineC() : ComboLineCtrlC(IC_Integer) {}
-        CheckT CheckInput() override { return GetInt() % 2 == 0 ? CHECK_Good : CHECK_Refused; }
+        CheckT CheckInput() override { return GetItemValue().GetOr(0) % 2 == 0 ? CHECK_Good : CHECK_Refused; }
     } oLine;
     for (const char* szText : {"4", "5", "6.5"})
         Type(oLine, szText);
-    EXPECT_EQ(oLine.GetInt(), 4);
+    EXPECT_EQ(oLine.GetItemValue().GetOr(0), 4);
 }
 
 TEST_F(ControlTest, AFixedListKeepsItsSelectionThroughChanges)
@@ -110,11 +110,11 @@ TEST_F(ControlTest, ModelItemsKeepTheirTypeAndTellUndefinedFromEmpty)
     ASSERT_TRUE(oModel.AddItem(1, GModelC::VT_Real));
     EXPECT_FALSE(oModel.AddItem(1, GModelC::VT_Short, 3));
     EXPECT_FALSE(oModel.SetItemVal(1, "text"));
-    EXPECT_TRUE(oModel.IsItemEmpty(1));
+    EXPECT_TRUE(oModel.GetItem(1).IsEmpty());
 
     oModel.SetItemVal(1, UNDEFINED);
     oModel.SetItemVal(1, UNDEFINED);
-    EXPECT_FALSE(oModel.IsItemEmpty(1));
+    EXPECT_FALSE(oModel.GetItem(1).IsEmpty());
     EXPECT_EQ(nChanges, 1);
 }
 

@@ -153,7 +153,11 @@ TEST_F(JobSurvival, AnOuterGuardCannotCommitWhatAFullDiskHasUndone)
     StorePoint(oJob, 1);
     {
         const FileSizeLimitC oLimit(1);
-        EXPECT_THROW(oJob.SetProperty("Large", std::string(40'000'000, 'x')), DbErrorC);
+        const auto WriteLarge = [&] {
+            DbGenericResultAccessorC oRecord(oJob.Add(DbResultC{.oPoint = FindLastPoint(oJob)}));
+            oRecord.WriteValue("_Large", StringC(std::string(40'000'000, 'x')));
+        };
+        EXPECT_THROW(WriteLarge(), DbErrorC);
     }
     EXPECT_THROW(StorePoint(oJob, 2), DbErrorC);
     EXPECT_THROW(oOuter.Commit(), DbErrorC);
