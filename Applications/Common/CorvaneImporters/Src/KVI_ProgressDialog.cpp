@@ -5,7 +5,7 @@
 namespace KVI {
 
 ProgressDialogC::ProgressDialogC(CNV::StatusE ePhase)
-    : GUI::ProgressDialogC(T_IMPORT_ROAD, ePhase != CNV::PS_WritingJob)
+    : CNV::ProgressDialogC(T_IMPORT_ROAD, ePhase != CNV::PS_WritingJob)
 {
     ProgressDialogC::SetStatus(ePhase);
     SetPercent(0);

@@ -1,6 +1,7 @@
 #include "DTM_Application.hpp"
 
 #include "CNV_Error.hpp"
+#include "CNV_ProgressDialog.hpp"
 #include "CPI_File.hpp"
 #include "DTM_DxfParser.hpp"
 #include "DTM_Texts.hpp"
@@ -23,13 +24,11 @@ enum MessageT {
     MSG_Imported = 8657,
 };
 
-class ProgressDialogC : public GUI::ProgressDialogC, public CNV::ProgressI {
+class ProgressDialogC : public CNV::ProgressDialogC {
 public:
-    ProgressDialogC() : GUI::ProgressDialogC(T_IMPORT_DTM) {}
+    ProgressDialogC() : CNV::ProgressDialogC(T_IMPORT_DTM) {}
 
-    void SetProgress(float fPercent) override { SetPercent(static_cast<int>(fPercent)); }
     void SetStatus(CNV::StatusE /*eStatus*/) override { SetText(I_READING); }
-    bool IsCancelled() override { return WasCancelled(); }
 };
 
 void ReportError(const StringC& strText, MessageT eNumber)
