@@ -5,6 +5,7 @@
 namespace QAF {
 
 constexpr UTL::TextC M_BAD_FILE_NAME{"\"%s\" cannot be used as a name. Leave out / \\ : * ? \" < > |"};
+constexpr UTL::TextC M_JOB_NAME_TAKEN{"%s already has a job called \"%s\". Choose another name."};
 constexpr UTL::TextC M_FILE_EXISTS{"The file \"%s\" already exists on %s. Replace it?"};
 constexpr UTL::TextC M_FILE_NOT_DELETED{"The file %s cannot be deleted."};
 constexpr UTL::TextC M_EXPORTED{"Export finished.\n%s\nExport another file?"};

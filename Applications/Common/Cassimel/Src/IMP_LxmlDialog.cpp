@@ -89,7 +89,8 @@ GUI::CheckResultC LxmlDialogC::CheckCtrls()
         GUI::ShowError(M_NO_FILE);
         return {CHECK_Missing, FindCtrl(ID_File)};
     }
-    if (IsTicked(ID_Surfaces) && !QAF::CheckFileName(GetLine(ID_NewJobName)->GetString(), P_NEW_JOB))
+    if (IsTicked(ID_Surfaces) && !QAF::CheckNewJobName(GetLine(ID_NewJobName)->GetString(), GetDevice(ID_ToDevice),
+                                                       JobT::JSK_Terrain, P_NEW_JOB))
         return {CHECK_Refused, FindCtrl(ID_NewJobName)};
     return {};
 }

@@ -16,7 +16,6 @@ constexpr int CID_Config = 1;
 
 enum MessageT {
     MSG_DatabaseError = 8650,
-    MSG_JobExists = 8651,
     MSG_NoFile = 8653,
     MSG_NoFaces = 8654,
     MSG_DeviceFull = 8655,
@@ -83,12 +82,9 @@ GUI::CheckResultC MainDialogC::CheckCtrls()
         GUI::ShowError(M_NO_FILE, MSG_NoFile);
         return {CHECK_Missing, m_pclFile};
     }
-    if (!QAF::CheckFileName(GetNewJobName(), P_JOB_NAME))
+    const CPI::DeviceT eDevice = m_pclToDevice->GetSelectedMemDevice();
+    if (!QAF::CheckNewJobName(GetNewJobName(), eDevice, ODM::DbJobC::JSK_Terrain, P_JOB_NAME))
         return {CHECK_Refused, m_pclJobName};
-    if (!QAF::FindJob(m_pclToDevice->GetSelectedMemDevice(), ODM::DbJobC::JSK_Terrain, GetNewJobName()).IsEmpty()) {
-        GUI::ShowError(M_JOB_EXISTS, MSG_JobExists);
-        return {CHECK_Refused, m_pclJobName};
-    }
     return {};
 }
 

@@ -19,7 +19,6 @@ constexpr UTL::TextC I_READING{APPLICATION, 37, "Reading the 3D faces..."};
 constexpr UTL::TextC M_IMPORTED{APPLICATION, 19, "%d faces were imported. Import another file?"};
 constexpr UTL::TextC M_FAILED{APPLICATION, 17, "The terrain could not be imported."};
 constexpr UTL::TextC M_NO_FACES{APPLICATION, 20, "The drawing holds no 3D faces."};
-constexpr UTL::TextC M_JOB_EXISTS{APPLICATION, 35, "That device already has a DTM job of this name."};
 constexpr UTL::TextC M_NO_FILE{APPLICATION, 36, "There is no DXF file in the Data folder of that device."};
 constexpr UTL::TextC M_DEVICE_FULL{APPLICATION, 38, "The memory device is full. Nothing was imported."};
 constexpr UTL::TextC M_BAD_DATA{APPLICATION, 54, "The drawing is cut short or damaged near byte %s."};

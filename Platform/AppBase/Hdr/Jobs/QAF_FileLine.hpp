@@ -2,6 +2,7 @@
 
 #include "CPI_Sensor.hpp"
 #include "GUI_ComboLineCtrl.hpp"
+#include "ODM_Database.hpp"
 
 namespace QAF {
 
@@ -28,6 +29,10 @@ private:
 
 /// Refuses, with a message, a typed name that is empty or cannot be that of a file or a job.
 bool CheckFileName(const StringC& strName, const StringC& strWhat);
+/// Refuses, with a message, a name for a new job that CheckFileName refuses, or that a job of that kind on the device
+/// has already.
+bool CheckNewJobName(const StringC& strName, CPI::DeviceT eDevice, ODM::DbJobC::SubKindT eSubKind,
+                     const StringC& strWhat);
 /// True if there is no such file, or the surveyor lets it be replaced.
 bool MayReplaceFile(const StringC& strPath);
 /// Where a file lies, as scripts and the guides name it: "Local/Data/Site.xml". A path outside the data directory

@@ -2,6 +2,7 @@
 
 #include "CPI_File.hpp"
 #include "GUI_Message.hpp"
+#include "Jobs/QAF_AppSystemInfo.hpp"
 #include "QAF_FileTexts.hpp"
 #include "UTL_Format.hpp"
 
@@ -9,7 +10,7 @@ namespace QAF {
 
 namespace {
 
-enum MessageT { MSG_BadName = 66, MSG_FileExists = 1060, MSG_Exported = 1067 };
+enum MessageT { MSG_NameTaken = 65, MSG_BadName = 66, MSG_FileExists = 1060, MSG_Exported = 1067 };
 
 } // namespace
 
@@ -34,6 +35,18 @@ bool CheckFileName(const StringC& strName, const StringC& strWhat)
         GUI::ShowNameEmpty(strWhat);
     else
         GUI::ShowError(UTL::Format(M_BAD_FILE_NAME, strName), MSG_BadName);
+    return false;
+}
+
+bool CheckNewJobName(const StringC& strName, CPI::DeviceT eDevice, ODM::DbJobC::SubKindT eSubKind,
+                     const StringC& strWhat)
+{
+    if (!CheckFileName(strName, strWhat))
+        return false;
+    if (FindJob(eDevice, eSubKind, strName.Trimmed()).IsEmpty())
+        return true;
+    GUI::ShowError(UTL::Format(M_JOB_NAME_TAKEN, CPI::SensorC::GetDeviceName(eDevice), strName.Trimmed()),
+                   MSG_NameTaken);
     return false;
 }
 
