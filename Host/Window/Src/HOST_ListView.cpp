@@ -15,6 +15,7 @@ constexpr double MENU_ROW_HEIGHT = 52.0;
 constexpr double MARGIN = 16.0;
 constexpr int TILES_IN_A_ROW = 6;
 constexpr double TILE_HEIGHT = 91.0;
+constexpr double SMALLEST_TILE_HEIGHT = 78.0;
 constexpr double HEADING_WIDTH = 30.0;
 
 std::vector<ScreenRowC> Fetch(const ScreenListC& oList, int nFirst, int nRows)
@@ -134,20 +135,22 @@ std::vector<QPoint> PlaceTiles(const std::vector<ScreenRowC>& oRows)
     return oPlaces;
 }
 
-void PaintHeading(PainterC& oPainter, QPointF oCentre, const std::string& strGroup)
+void PaintHeading(PainterC& oPainter, QPointF oCentre, double dHeight, const std::string& strGroup)
 {
-    const ClipC oClip(oPainter, Around(oCentre, HEADING_WIDTH, TILE_HEIGHT));
+    const ClipC oClip(oPainter, Around(oCentre, HEADING_WIDTH, dHeight));
     oPainter.Qt().translate(oCentre);
     oPainter.Qt().rotate(-90);
-    oPainter.Text(Around({}, TILE_HEIGHT - 8, HEADING_WIDTH), ToQt(strGroup).toUpper(),
+    oPainter.Text(Around({}, dHeight - 8, HEADING_WIDTH), ToQt(strGroup).toUpper(),
                   {13, INK_SOFT, Qt::AlignHCenter, true});
 }
 
 void PaintTile(PainterC& oPainter, const QRectF& oTile, const ScreenRowC& oRow, bool bSelected)
 {
     oPainter.Box(oTile, bSelected ? FOCUS_PALE : PAPER, 10, bSelected ? FOCUS : RULE, bSelected ? 2.5 : 1.0);
-    oPainter.Picture(Around({oTile.center().x(), oTile.top() + 28}, 44, 44), oRow.ePicture, oRow.bEnabled);
-    oPainter.Paragraph(oTile.adjusted(4, 50, -4, -2), GetCell(oRow, 0),
+    const double dPicture = std::min(44.0, oTile.height() - 41);
+    oPainter.Picture(Around({oTile.center().x(), oTile.top() + 6 + dPicture / 2}, dPicture, dPicture), oRow.ePicture,
+                     oRow.bEnabled);
+    oPainter.Paragraph(oTile.adjusted(4, dPicture + 6, -4, -2), GetCell(oRow, 0),
                        {15, oRow.bEnabled ? INK : INK_FAINT, Qt::AlignHCenter, true});
 }
 
@@ -158,10 +161,12 @@ void PaintTiles(PainterC& oPainter, ViewStateC& oState, const QRectF& oArea, con
         return;
     const std::vector<QPoint> oPlaces = PlaceTiles(oRows);
     const int nSelected = oControl.oList.nSelected;
-    const double dContent = (oPlaces.back().y() + 1) * TILE_HEIGHT + 6;
-    const double dFocus = nSelected >= 0 ? oPlaces[nSelected].y() * TILE_HEIGHT : 0.0;
-    const double dScroll =
-        oState.oListScroll.Settle(oArea.height(), dContent, nSelected, dFocus, dFocus + TILE_HEIGHT + 6);
+    // Rows close up a little where that keeps the whole menu in sight, as when the status line takes its share.
+    const int nRows = oPlaces.back().y() + 1;
+    const double dPitch = std::clamp((oArea.height() - 6) / nRows, SMALLEST_TILE_HEIGHT, TILE_HEIGHT);
+    const double dContent = nRows * dPitch + 6;
+    const double dFocus = nSelected >= 0 ? oPlaces[nSelected].y() * dPitch : 0.0;
+    const double dScroll = oState.oListScroll.Settle(oArea.height(), dContent, nSelected, dFocus, dFocus + dPitch + 6);
     const double dLeft = oArea.left() + (oRows[0].strGroup.empty() ? 10 : HEADING_WIDTH);
     const double dWidth = (oArea.right() - dLeft - 4) / TILES_IN_A_ROW;
 
@@ -170,9 +175,10 @@ void PaintTiles(PainterC& oPainter, ViewStateC& oState, const QRectF& oArea, con
     oState.oListScroll.Attach(oPainter, oArea);
     for (int nIndex = 0; nIndex < std::ssize(oRows); ++nIndex) {
         const QRectF oTile(dLeft + oPlaces[nIndex].x() * dWidth,
-                           oArea.top() + 6 + oPlaces[nIndex].y() * TILE_HEIGHT - dScroll, dWidth - 6, TILE_HEIGHT - 6);
+                           oArea.top() + 6 + oPlaces[nIndex].y() * dPitch - dScroll, dWidth - 6, dPitch - 6);
         if (oPlaces[nIndex].x() == 0)
-            PaintHeading(oPainter, {oArea.left() + HEADING_WIDTH / 2 + 1, oTile.center().y()}, oRows[nIndex].strGroup);
+            PaintHeading(oPainter, {oArea.left() + HEADING_WIDTH / 2 + 1, oTile.center().y()}, dPitch,
+                         oRows[nIndex].strGroup);
         PaintTile(oPainter, oTile, oRows[nIndex], nIndex == nSelected);
         if (oRows[nIndex].bEnabled)
             oPainter.OnTap(oTile, oState.Sender(InputC::IK_ConfirmRow, oControl.nHandle, nIndex));
