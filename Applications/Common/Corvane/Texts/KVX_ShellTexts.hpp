@@ -21,9 +21,10 @@ constexpr UTL::TextC O_PATH_NOTVALID_DTMJOB_TOK{ROAD_TEXTS, 313, "DTM job"};
 constexpr UTL::TextC M_KVX_ERROR_6756_TOK{ROAD_TEXTS, 321, "A chosen job cannot be read. Choose another one."};
 constexpr UTL::TextC M_KVX_SELECTION_INVALID_TOK{ROAD_TEXTS, 466,
                                                  "The selection is incomplete or cannot be used with this method."};
-constexpr UTL::TextC M_KVX_JOB_SELECTION_STAKE_INVALID_TOK{ROAD_TEXTS, 951, "Staking needs a road job or a data job."};
-constexpr UTL::TextC M_KVX_JOB_SELECTION_CHECK_INVALID_TOK{ROAD_TEXTS, 952,
-                                                           "Checking needs a road job, a data job or a DTM job."};
+constexpr UTL::TextC M_KVX_JOB_SELECTION_STAKE_INVALID_TOK{
+    ROAD_TEXTS, 951, "Staking needs a road job or a data job. Road jobs come from Import road."};
+constexpr UTL::TextC M_KVX_JOB_SELECTION_CHECK_INVALID_TOK{
+    ROAD_TEXTS, 952, "Checking needs a road job, a data job or a DTM job. Road jobs come from Import road."};
 
 // Road jobs
 constexpr UTL::TextC K_KVX_JOB_DATA_TOK{ROAD_TEXTS, 484, "Data"};
