@@ -28,6 +28,8 @@ constexpr UTL::TextC M_KVX_JOB_SELECTION_CHECK_INVALID_TOK{
 
 // Road jobs
 constexpr UTL::TextC K_KVX_JOB_DATA_TOK{ROAD_TEXTS, 484, "Data"};
+constexpr UTL::TextC M_KVX_NO_ROAD_JOB_ON_DEVICE{
+    "There is no road job on this device. Import one with Import road, or go to another device."};
 constexpr UTL::TextC P_KVX_PROJECT_NAME_TOK{ROAD_TEXTS, 255, "Name"};
 constexpr UTL::TextC P_KVX_PROJECT_DESCRIPTION_TOK{ROAD_TEXTS, 256, "Description"};
 constexpr UTL::TextC P_KVX_PROJECT_DESCRIPTION_2{"Description, line 2"};

@@ -15,6 +15,8 @@ public:
     /// The configuration must be the one for job management. The list opens as the given one stands.
     RoadJobManagementControllerC(JobConfigI& oJobConfig, const QAF::DatabaseListIteratorC& oStart);
 
+    void OnF1Pressed() override;
+
 protected:
     void UpdateTitleAndKeys() override;
     void DeleteJob() override;

@@ -50,6 +50,14 @@ RoadJobManagementControllerC::RoadJobManagementControllerC(JobConfigI& oJobConfi
     ShowDevice(QAF::AppSystemInfoC::GetAvailableDevice(oStart.GetDevice()));
 }
 
+void RoadJobManagementControllerC::OnF1Pressed()
+{
+    if (GetJobs().IsEmpty())
+        GUI::ShowInformation(M_KVX_NO_ROAD_JOB_ON_DEVICE);
+    else
+        JobManagementControllerC::OnF1Pressed();
+}
+
 QAF::AppSystemInfoC::JobModeT RoadJobManagementControllerC::GetJobMode() const
 {
     return QAF::AppSystemInfoC::GetJobMode(m_oJobConfig.GetJobSubKind());
