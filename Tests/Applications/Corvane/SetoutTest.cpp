@@ -229,11 +229,16 @@ TEST_F(SetoutTest, TheQualityCheckNamesTheLimitsOfItsTypeThatAreExceeded)
         GMP::Point3DC oPole;
         SetoutModelC::ToleranceTextsT aTexts;
     } aoCases[] = {
-        {QUAL_ChOffHt, POLE, {"Chainage limit: -0.300m", "Offset limit: 0.300m", "Lower height limit: -0.101m"}},
-        {QUAL_ChOff, At(150.019, 3.521, 1), {"", "Offset limit: -0.021m"}},
-        {QUAL_PosHt, At(150.015, 3.515, -0.084), {"Position limit: 0.021m", "Upper height limit: 0.021m"}},
+        {QUAL_ChOffHt,
+         POLE,
+         {"Chainage -0.300m (limit 0.020m)", "Offset 0.300m (limit 0.020m)",
+          "Height above design -0.101m (limit -0.020m)"}},
+        {QUAL_ChOff, At(150.019, 3.521, 1), {"", "Offset -0.021m (limit 0.020m)"}},
+        {QUAL_PosHt,
+         At(150.015, 3.515, -0.084),
+         {"Position 0.021m (limit 0.020m)", "Height above design 0.021m (limit 0.020m)"}},
         {QUAL_Pos, At(150.01, 3.51, 1), {}},
-        {QUAL_Ht, POLE, {"Lower height limit: -0.101m"}},
+        {QUAL_Ht, POLE, {"Height above design -0.101m (limit -0.020m)"}},
         {QUAL_Ht, {POLE.GetX(), POLE.GetY(), UNDEFINED}, {}},
     };
     for (const auto& oCase : aoCases) {

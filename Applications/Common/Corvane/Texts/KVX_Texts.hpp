@@ -84,6 +84,12 @@ constexpr UTL::TextC P_KVX_CHK_OFFSET_TOL_TOK{ROAD_TEXTS, 122, "Offset limit"};
 constexpr UTL::TextC P_KVX_CHK_POSITION_LIMIT_TOK{ROAD_TEXTS, 123, "Position limit"};
 constexpr UTL::TextC P_KVX_CHK_HEIGHT_PLUS_TOL_TOK{ROAD_TEXTS, 414, "Upper height limit"};
 constexpr UTL::TextC P_KVX_CHK_HEIGHT_MINUS_TOL_TOK{ROAD_TEXTS, 415, "Lower height limit"};
+constexpr UTL::TextC V_KVX_CHK_CHAINAGE{"Chainage"};
+constexpr UTL::TextC V_KVX_CHK_OFFSET{"Offset"};
+constexpr UTL::TextC V_KVX_CHK_POSITION{"Position"};
+constexpr UTL::TextC V_KVX_CHK_HEIGHT{"Height above design"};
+/// A difference, its value and the limit that it has passed.
+constexpr UTL::TextC M_KVX_CHK_EXCESS{"%s %s (limit %s)"};
 constexpr UTL::TextC M_KVX_LIMITS_EXCEEDED_TOK{ROAD_TEXTS, 332,
                                                "These differences exceed their limits:\n%s\nStore the point anyway?"};
 

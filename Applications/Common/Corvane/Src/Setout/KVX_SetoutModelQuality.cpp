@@ -14,9 +14,10 @@ namespace {
 
 constexpr int MSG_LIMITS_EXCEEDED = 6617;
 
-StringC DescribeExcess(const UTL::TextC& oLimitLabel, const ValueC& oDifference)
+StringC DescribeExcess(const UTL::TextC& oDifferenceLabel, const ValueC& oDifference, double dLimit)
 {
-    return UTL::Format("%s: %s", oLimitLabel, UTL::FormatDistance(oDifference.GetDbl()));
+    return UTL::Format(M_KVX_CHK_EXCESS, oDifferenceLabel, UTL::FormatDistance(oDifference.GetDbl()),
+                       UTL::FormatDistance(dLimit));
 }
 
 } // namespace
@@ -43,20 +44,22 @@ bool SetoutModelC::CheckTolerance(ToleranceTextsT& aTexts) const
     // A terrain check has no chainage.
     const auto InPlan = [&](int nItemId, int nLimitId, const UTL::TextC& oLabel) {
         const ValueC oDifference = HoldsDouble(nItemId) ? ApplyScaleFactor(GetDouble(nItemId)) : ValueC();
-        const bool bWithin = CheckLimit(oSettings.GetItemDouble(nLimitId), oDifference, LIMIT_Either);
-        return bWithin ? StringC() : DescribeExcess(oLabel, oDifference);
+        const double dLimit = oSettings.GetItemDouble(nLimitId);
+        const bool bWithin = CheckLimit(dLimit, oDifference, LIMIT_Either);
+        return bWithin ? StringC() : DescribeExcess(oLabel, oDifference, std::abs(dLimit));
     };
-    const StringC strChainage = InPlan(MVI_DelSta, SettingsT::MI_dChainageLimit, P_KVX_CHK_CHAIN_TOL_TOK);
-    const StringC strOffset = InPlan(MVI_DelHosPntStk, SettingsT::MI_dOffsetLimit, P_KVX_CHK_OFFSET_TOL_TOK);
-    const StringC strPosition = InPlan(MVI_ActDstPntDefPnt, SettingsT::MI_dPositionLimit, P_KVX_CHK_POSITION_LIMIT_TOK);
+    const StringC strChainage = InPlan(MVI_DelSta, SettingsT::MI_dChainageLimit, V_KVX_CHK_CHAINAGE);
+    const StringC strOffset = InPlan(MVI_DelHosPntStk, SettingsT::MI_dOffsetLimit, V_KVX_CHK_OFFSET);
+    const StringC strPosition = InPlan(MVI_ActDstPntDefPnt, SettingsT::MI_dPositionLimit, V_KVX_CHK_POSITION);
 
     const ValueC oAboveDesign = -GetDouble(MVI_BlsCutFil);
-    const auto InHeight = [&](int nLimitId, LimitModeT eMode, const UTL::TextC& oLabel) {
-        const bool bWithin = CheckLimit(oSettings.GetItemDouble(nLimitId), oAboveDesign, eMode);
-        return bWithin ? StringC() : DescribeExcess(oLabel, oAboveDesign);
+    const auto InHeight = [&](int nLimitId, LimitModeT eMode) {
+        const double dLimit = oSettings.GetItemDouble(nLimitId);
+        const bool bWithin = CheckLimit(dLimit, oAboveDesign, eMode);
+        return bWithin ? StringC() : DescribeExcess(V_KVX_CHK_HEIGHT, oAboveDesign, dLimit);
     };
-    const StringC strAbove = InHeight(SettingsT::MI_dHeightLimitUp, LIMIT_Upper, P_KVX_CHK_HEIGHT_PLUS_TOL_TOK);
-    const StringC strBelow = InHeight(SettingsT::MI_dHeightLimitDown, LIMIT_Lower, P_KVX_CHK_HEIGHT_MINUS_TOL_TOK);
+    const StringC strAbove = InHeight(SettingsT::MI_dHeightLimitUp, LIMIT_Upper);
+    const StringC strBelow = InHeight(SettingsT::MI_dHeightLimitDown, LIMIT_Lower);
     const StringC strHeight = strAbove.IsEmpty() ? strBelow : strAbove;
 
     switch (oSettings.GetItemInt(SettingsT::MI_nQualityCheckType)) {
@@ -79,7 +82,7 @@ bool SetoutModelC::CheckQuality()
         return false;
 
     const StringC strText = UTL::Format(M_KVX_LIMITS_EXCEEDED_TOK, UTL::Join(aExceeded, "\n"));
-    return GUI::ShowMessage(GUI::MK_Warning, MSG_LIMITS_EXCEEDED, strText, GUI::MB_OkCancel) == GUI::MB_Cancel;
+    return GUI::ShowMessage(GUI::MK_Warning, MSG_LIMITS_EXCEEDED, strText, GUI::MB_YesNo) == GUI::MB_No;
 }
 
 } // namespace KVX
