@@ -10,7 +10,7 @@ constexpr UTL::TextC K_SO_RECORD{APPLICATION, 6, "Store"};
 constexpr UTL::TextC K_SO_END_AVERAGING{APPLICATION, 75, "Finish"};
 constexpr UTL::TextC K_SO_MANUAL{APPLICATION, 9, "Key in"};
 constexpr UTL::TextC P_SO_REFLECTOR_HEIGHT{APPLICATION, 180, "Reflector height"};
-constexpr UTL::TextC P_SO_LINE_DIRECTION{APPLICATION, 159, "Direction"};
+constexpr UTL::TextC P_SO_LINE_DIRECTION{APPLICATION, 159, "Bearing"};
 constexpr UTL::TextC P_SO_LINE_DISTANCE{APPLICATION, 160, "Distance"};
 constexpr UTL::TextC I_SO_TARGET_ON_STATION{APPLICATION, 153, "The point to stake lies on the station."};
 constexpr UTL::TextC M_SO_NO_DIRECTION{
@@ -19,10 +19,10 @@ constexpr UTL::TextC M_SO_NO_DIRECTION{
 // Keying in a target.
 constexpr UTL::TextC T_SO_MANUAL{APPLICATION, 80, "Key in a point to stake"};
 constexpr UTL::TextC K_SO_STAKE{APPLICATION, 83, "Stake"};
-constexpr UTL::TextC P_SO_MANUAL_DIRECTION{APPLICATION, 81, "Direction"};
+constexpr UTL::TextC P_SO_MANUAL_DIRECTION{APPLICATION, 81, "Bearing"};
 constexpr UTL::TextC P_SO_MANUAL_DISTANCE{APPLICATION, 82, "Horizontal distance"};
 constexpr UTL::TextC V_SO_THE_ID{APPLICATION, 85, "The point ID"};
-constexpr UTL::TextC V_SO_THE_DIRECTION{APPLICATION, 86, "The direction"};
+constexpr UTL::TextC V_SO_THE_DIRECTION{APPLICATION, 86, "The bearing"};
 constexpr UTL::TextC V_SO_THE_DISTANCE{APPLICATION, 87, "The distance"};
 
 // Settings.
