@@ -33,6 +33,9 @@ ViewDataTabbedControllerC::ViewDataTabbedControllerC(ViewEditDataModelC& oData, 
     SetKey(FK_F1, GUI::K_OK_TOK);
     SetKey(FK_F2, K_KVX_MEAS_PREVIOUS, [this] { StepChainage(-GetView().GetData().GetIncrement()); });
     SetKey(FK_F3, K_KVX_MEAS_NEXT, [this] { StepChainage(GetView().GetData().GetIncrement()); });
+    const bool bSteps = GetView().GetData().GetIncrement().GetOr(0.0) != 0.0;
+    EnableKey(FK_F2, bSteps);
+    EnableKey(FK_F3, bSteps);
     SetKey(FK_F4, K_KVX_VD_SEGMENT, [this] {
         VERIFY(RunController(CTL_ID_VIEW_DATA_SEG, std::make_unique<ViewSegDataControllerC>(GetView())));
     });
