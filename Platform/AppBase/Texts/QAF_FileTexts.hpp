@@ -4,6 +4,11 @@
 
 namespace QAF {
 
+constexpr UTL::TextC P_FOLDER{"Folder"};
+constexpr UTL::TextC V_DATA_FOLDER{"Data"};
+constexpr UTL::TextC V_ROOT_FOLDER{"Root"};
+constexpr UTL::TextC V_JOB_FOLDER{"With the job"};
+
 constexpr UTL::TextC M_BAD_FILE_NAME{"\"%s\" cannot be used as a name. Leave out / \\ : * ? \" < > |"};
 constexpr UTL::TextC M_JOB_NAME_TAKEN{"%s already has a job called \"%s\". Choose another name."};
 constexpr UTL::TextC M_FILE_EXISTS{"The file \"%s\" already exists on %s. Replace it?"};

@@ -15,9 +15,6 @@ constexpr UTL::TextC T_STYLE_SHEETS{APPLICATION, 44, "Style sheets"};
 constexpr UTL::TextC T_EXPORTING{APPLICATION, 8890, "Exporting the job"};
 constexpr UTL::TextC T_COPYING_IMAGES{APPLICATION, 32, "Copying images"};
 
-constexpr UTL::TextC P_FOLDER{APPLICATION, 6986, "Folder"};
-constexpr UTL::TextC V_DATA_FOLDER{APPLICATION, 6987, "Data"};
-constexpr UTL::TextC V_JOB_FOLDER{APPLICATION, 10080, "With the job"};
 constexpr UTL::TextC P_EXPORT_TO{APPLICATION, 5054, "Export to"};
 constexpr UTL::TextC P_JOB_TYPE{APPLICATION, 10343, "Kind of job"};
 constexpr UTL::TextC V_MEASUREMENT_JOB{APPLICATION, 10342, "Points, lines, areas"};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CPI_Sensor.hpp"
+#include "Jobs/QAF_FileLine.hpp"
 #include "Settings/QAF_AppConfigModel.hpp"
 #include "Surfaces/SUV_SurfaceManager.hpp"
 #include "Surfaces/SUV_TriangulationEngine.hpp"
@@ -10,8 +11,6 @@ namespace SUV {
 /// What the surveyor chose on the first screen. `WT_Hub` means that back leads to the surface tasks from now on.
 enum WelcomeTaskT { WT_Hub = 1, WT_Survey, WT_Scan, WT_FromJob, WT_Open };
 enum SurfaceTaskT { ST_Survey = 1, ST_Scan, ST_Edit, ST_Triangulate, ST_Volume, ST_Quit };
-/// Stored in the settings.
-enum DxfFolderT { DF_Data = 1, DF_Root = 2 };
 
 /// What all screens of the application share.
 class SurVolModelC : public GUI::ModelC {
@@ -39,7 +38,7 @@ public:
     StringC m_strElevationPointId;
 
     CPI::DeviceT m_eDxfDevice = CPI::MD_None;
-    DxfFolderT m_eDxfFolder = DF_Data;
+    QAF::ExportFolderT m_eDxfFolder = QAF::EF_Data;
 
 private:
     UTL::RefPtrC<QAF::AppConfigModelC> m_poConfigModel;

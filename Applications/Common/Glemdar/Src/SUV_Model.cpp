@@ -16,6 +16,8 @@ namespace {
 constexpr int SETTINGS_NUMBER = 16003;
 constexpr int SETTINGS_SET = 0;
 constexpr std::uint32_t SETTINGS_VERSION = 1;
+/// How the settings hold the folder of a DXF file.
+enum StoredDxfFolderT : std::int16_t { STORED_Data = 1, STORED_Root = 2 };
 
 } // namespace
 
@@ -33,7 +35,7 @@ void SurVolModelC::LoadConfigData()
     if (const int nMethod = oArchive.ReadShort();
         nMethod >= VolumeC::VM_Stockpile && nMethod <= VolumeC::VM_SurfaceToPoint)
         m_eVolumeMethod = static_cast<VolumeC::VolumeMethod>(nMethod);
-    m_eDxfFolder = oArchive.ReadShort() == DF_Root ? DF_Root : DF_Data;
+    m_eDxfFolder = oArchive.ReadShort() == STORED_Root ? QAF::EF_Root : QAF::EF_Data;
 }
 
 bool SurVolModelC::StoreConfigData() const
@@ -41,7 +43,7 @@ bool SurVolModelC::StoreConfigData() const
     CPI::ConfigSetArchiveC oArchive(SETTINGS_NUMBER, SETTINGS_SET, SETTINGS_VERSION);
     oArchive.WriteString(m_oSurfaceManager.GetLastSurfaceName());
     oArchive.WriteShort(m_eVolumeMethod);
-    oArchive.WriteShort(m_eDxfFolder);
+    oArchive.WriteShort(m_eDxfFolder == QAF::EF_Root ? STORED_Root : STORED_Data);
     return oArchive.Store();
 }
 

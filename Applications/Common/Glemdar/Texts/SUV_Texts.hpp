@@ -141,9 +141,6 @@ constexpr UTL::TextC M_DTM_NOT_SAVED{"Error saving DTM"};
 constexpr UTL::TextC TT_STORE_DXF{APPLICATION, 119, "Store as a DXF file"};
 constexpr UTL::TextC P_JOB{APPLICATION, 120, "Job"};
 constexpr UTL::TextC P_DEVICE{APPLICATION, 173, "Device"};
-constexpr UTL::TextC P_FOLDER{APPLICATION, 121, "Folder"};
-constexpr UTL::TextC V_FOLDER_DATA{"Data"};
-constexpr UTL::TextC V_FOLDER_ROOT{"Root"};
 constexpr UTL::TextC P_FILE_NAME{APPLICATION, 122, "File name"};
 constexpr UTL::TextC M_DXF_SAVED{APPLICATION, 124, "The surface %s has been written to %s."};
 constexpr UTL::TextC M_DXF_NOT_SAVED{APPLICATION, 125,

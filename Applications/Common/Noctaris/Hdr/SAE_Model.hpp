@@ -1,11 +1,10 @@
 #pragma once
 
+#include "Jobs/QAF_FileLine.hpp"
 #include "Points/QAF_DMPointFilterSetting.hpp"
 #include "SAE_ConfigModel.hpp"
 
 namespace SAE {
-
-enum DirectoryT : int { E2DD_Data, E2DD_Root, E2DD_Job };
 
 /// What is exported, and where to.
 struct ExportModelC {
@@ -15,7 +14,7 @@ struct ExportModelC {
 
     // These are remembered.
     CPI::DeviceT eDevice = CPI::MD_Local;
-    DirectoryT eDirectory = E2DD_Data;
+    QAF::ExportFolderT eDirectory = QAF::EF_Data;
     QAF::DMPointFilterSettingC oFilter;
 
     void LoadSettings();

@@ -109,7 +109,7 @@ void ExportControllerC::RunExport()
     }
     m_oModel.StoreSettings();
 
-    if (m_oModel.eDirectory == E2DD_Job)
+    if (m_oModel.eDirectory == QAF::EF_Job)
         CPI::CreateFolder(CPI::GetFolder(strPath));
     CPI::FileWriterC oFile(strPath);
     OutcomeC oOutcome;

@@ -3,6 +3,7 @@
 #include "CPI_File.hpp"
 #include "GUI_Message.hpp"
 #include "Jobs/QAF_FileLine.hpp"
+#include "QAF_FileTexts.hpp"
 #include "SAE_Texts.hpp"
 
 namespace SAE {
@@ -17,8 +18,7 @@ ExportDialogC::ExportDialogC(ExportModelC& oModel) : DialogC(T_EXPORT_ASCII), m_
 
 void ExportDialogC::CreateCtrls()
 {
-    m_poDirectory = &AddChoice(
-        P_FOLDER, {{P_DEVICE_DIR_DATA_TOK, E2DD_Data}, {V_ROOT_TOK, E2DD_Root}, {V_SAME_AS_JOB_TOK, E2DD_Job}});
+    m_poDirectory = &AddChoice(QAF::P_FOLDER, QAF::ListExportFolders({QAF::EF_Data, QAF::EF_Root, QAF::EF_Job}));
     m_poExportToCtrl = &Add<QAF::MemoryDeviceCtrlC>(GUI::NO_ID, P_EXPORT_TO);
     AddSpacer();
     auto& oJobLine = Add<QAF::JobComboLineC>(GUI::NO_ID, QAF::AppSystemInfoC::JM_MeasJob);
@@ -52,7 +52,7 @@ void ExportDialogC::UpdateFromModel()
     m_poCoordSysCtrl->SetString(m_poJob->GetCoordSystemName());
     m_poExampleCtrl->SetString(m_oModel.oConfig.BuildExample());
 
-    const bool bBesideJob = m_poDirectory->GetSelectedId() == E2DD_Job;
+    const bool bBesideJob = m_poDirectory->GetSelectedId() == QAF::EF_Job;
     m_poExportToCtrl->ReadOnly(bBesideJob);
     if (bBesideJob)
         m_poExportToCtrl->SetSelectedMemDevice(m_poJob->GetDevice());
@@ -71,7 +71,7 @@ GUI::CheckResultC ExportDialogC::CheckCtrls()
 
 void ExportDialogC::UpdateModel()
 {
-    m_oModel.eDirectory = static_cast<DirectoryT>(m_poDirectory->GetSelectedId());
+    m_oModel.eDirectory = static_cast<QAF::ExportFolderT>(m_poDirectory->GetSelectedId());
     m_oModel.eDevice = m_poExportToCtrl->GetSelectedMemDevice();
     m_oModel.oJob = m_poJob->GetDatabaseInfo();
     m_oModel.strFileName = m_poFileName->GetString();

@@ -38,10 +38,7 @@ bool ExportModelC::StoreSettings() const
 
 StringC ExportModelC::GetOutputPath() const
 {
-    const StringC strFolder = eDirectory == E2DD_Job    ? oJob.GetFolder()
-                              : eDirectory == E2DD_Root ? CPI::Sensor()->GetRoot(eDevice)
-                                                        : CPI::Sensor()->GetPath(eDevice, CPI::ftUserAscii);
-    return CPI::JoinPath(strFolder, strFileName);
+    return CPI::JoinPath(QAF::GetExportFolder(eDirectory, eDevice, oJob), strFileName);
 }
 
 } // namespace SAE

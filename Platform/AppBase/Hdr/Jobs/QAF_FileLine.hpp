@@ -35,6 +35,14 @@ bool CheckNewJobName(const StringC& strName, CPI::DeviceT eDevice, ODM::DbJobC::
                      const StringC& strWhat);
 /// True if there is no such file, or the surveyor lets it be replaced.
 bool MayReplaceFile(const StringC& strPath);
+/// Where an export puts its file. Each export keeps its own numbers for these in its settings.
+enum ExportFolderT : int { EF_Data, EF_Root, EF_Job };
+/// The choices of the line that picks one of these folders, in this order, under the words that every export uses.
+std::vector<GUI::ChoiceC> ListExportFolders(std::initializer_list<ExportFolderT> aeFolders);
+/// The device's Data folder, the top of the device, or the job's own folder, which is on the job's device and goes
+/// when the job is deleted.
+StringC GetExportFolder(ExportFolderT eFolder, CPI::DeviceT eDevice, const ODM::DbDatabaseInfoC& oJob);
+
 /// Where a file lies, as scripts and the guides name it: "Local/Data/Site.xml". A path outside the data directory
 /// stays whole.
 StringC DescribeFilePlace(const StringC& strPath);

@@ -57,6 +57,26 @@ bool MayReplaceFile(const StringC& strPath)
            GUI::Ask(UTL::Format(M_FILE_EXISTS, CPI::GetFileName(strPath), strDevice), MSG_FileExists);
 }
 
+std::vector<GUI::ChoiceC> ListExportFolders(std::initializer_list<ExportFolderT> aeFolders)
+{
+    std::vector<GUI::ChoiceC> aoChoices;
+    for (const ExportFolderT eFolder : aeFolders) {
+        const UTL::TextC& oText = eFolder == EF_Job ? V_JOB_FOLDER : eFolder == EF_Root ? V_ROOT_FOLDER : V_DATA_FOLDER;
+        aoChoices.push_back({oText, eFolder});
+    }
+    return aoChoices;
+}
+
+StringC GetExportFolder(ExportFolderT eFolder, CPI::DeviceT eDevice, const ODM::DbDatabaseInfoC& oJob)
+{
+    switch (eFolder) {
+    case EF_Job: return oJob.GetFolder();
+    case EF_Root: return CPI::Sensor()->GetRoot(eDevice);
+    case EF_Data: break;
+    }
+    return CPI::Sensor()->GetPath(eDevice, CPI::ftUserAscii);
+}
+
 StringC DescribeFilePlace(const StringC& strPath)
 {
     const StringC& strData = CPI::Sensor()->GetDataDirectory();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Jobs/QAF_AppSystemInfo.hpp"
+#include "Jobs/QAF_FileLine.hpp"
 #include "Run/EXP_Export.hpp"
 #include "Run/EXP_StyleSheet.hpp"
 #include "Settings/QAF_AppConfigModel.hpp"
@@ -8,9 +9,6 @@
 namespace EXP {
 
 enum ExportModeT { EM_LandXml, EM_StyleSheet };
-
-/// Stored in the settings.
-enum DirectoryKindT { DIR_Data = 0, DIR_Job = 1 };
 
 /// What the export remembers from one start to the next. The units are not among it: they are the surveyor's own,
 /// except until the settings have first been stored.
@@ -24,7 +22,7 @@ public:
     void SetStyleSheetDefaults();
 
     SettingsC oSettings;
-    DirectoryKindT eDirectoryKind = DIR_Data;
+    QAF::ExportFolderT eDirectoryKind = QAF::EF_Data;
     CPI::DeviceT eExportDevice = CPI::MD_Local;
     /// False while a road, rail or tunnel job is chosen, which needs the maker's block.
     bool bVersionEditable = true;

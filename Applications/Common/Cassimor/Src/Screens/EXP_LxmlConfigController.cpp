@@ -7,6 +7,9 @@
 namespace EXP {
 namespace {
 
+/// How the settings hold the folder of the file.
+enum StoredFolderT : std::int16_t { STORED_Data = 0, STORED_Job = 1 };
+
 /// The kinds of data. The point filter is offered only where it applies: not with the maker's block.
 class LxmlConfigExportDlgC : public GUI::DialogC {
 public:
@@ -112,7 +115,7 @@ void LxmlConfigControllerC::ReadConfigSet(int nSet, CPI::ConfigSetArchiveC* poAr
     SettingsC& oSettings = m_oConfig.oSettings;
     poArchive->Read(oSettings.nDataKinds);
     oSettings.oPointFilter.Read(*poArchive);
-    m_oConfig.eDirectoryKind = poArchive->ReadShort() == DIR_Job ? DIR_Job : DIR_Data;
+    m_oConfig.eDirectoryKind = poArchive->ReadShort() == STORED_Job ? QAF::EF_Job : QAF::EF_Data;
     poArchive->Read(m_oConfig.eExportDevice);
     poArchive->Read(oSettings.bHeights);
     oSettings.eVersion = static_cast<LandXmlVersionT>(std::clamp<int>(poArchive->ReadShort(LV_1_2), LV_1_0, LV_1_2));
@@ -125,7 +128,7 @@ void LxmlConfigControllerC::WriteConfigSet(int nSet, CPI::ConfigSetArchiveC& oAr
     const SettingsC& oSettings = m_oConfig.oSettings;
     oArchive.Write(oSettings.nDataKinds);
     oSettings.oPointFilter.Write(oArchive);
-    oArchive.Write(m_oConfig.eDirectoryKind);
+    oArchive.Write(m_oConfig.eDirectoryKind == QAF::EF_Job ? STORED_Job : STORED_Data);
     oArchive.Write(m_oConfig.eExportDevice);
     oArchive.Write(oSettings.bHeights);
     oArchive.Write(oSettings.eVersion);

@@ -111,7 +111,7 @@ ReportC LxmlControllerC::RunExport() const
     if (m_oModel.oJob.eDevice != CPI::MD_Local || oConfig.eExportDevice != CPI::MD_Local)
         GUI::ShowStatus(I_KEEP_DEVICE);
     // A job has no folder until something goes into it. Making one must not bring back a card that was taken out.
-    if (oConfig.eDirectoryKind == DIR_Job && CPI::FileExists(m_oModel.oJob.strPath))
+    if (oConfig.eDirectoryKind == QAF::EF_Job && CPI::FileExists(m_oModel.oJob.strPath))
         CPI::CreateFolder(m_oModel.GetOutputPath());
     ProgressScreenC oProgress;
     return Export(m_oModel.GetRequest(), oProgress);

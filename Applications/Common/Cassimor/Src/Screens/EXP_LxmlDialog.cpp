@@ -2,6 +2,7 @@
 
 #include "CPI_File.hpp"
 #include "EXP_Texts.hpp"
+#include "QAF_FileTexts.hpp"
 #include "QAF_Texts.hpp"
 #include "UTL_Format.hpp"
 
@@ -22,7 +23,7 @@ LxmlDialogC::LxmlDialogC(LxmlModelC& oModel)
 
 void LxmlDialogC::CreateCtrls()
 {
-    m_poDirectory = &AddChoice(P_FOLDER, {{V_DATA_FOLDER, DIR_Data}, {V_JOB_FOLDER, DIR_Job}});
+    m_poDirectory = &AddChoice(QAF::P_FOLDER, QAF::ListExportFolders({QAF::EF_Data, QAF::EF_Job}));
     m_poDirectory->OnChange([this] { OnDirectoryChanged(); });
     m_poDevice = &Add<QAF::MemoryDeviceCtrlC>(GUI::NO_ID, P_EXPORT_TO);
     AddSpacer();
@@ -63,7 +64,7 @@ void LxmlDialogC::UpdateFromModel()
 void LxmlDialogC::UpdateModel()
 {
     LxmlConfigModelC& oConfig = m_oModel.GetConfigModel();
-    oConfig.eDirectoryKind = static_cast<DirectoryKindT>(m_poDirectory->GetSelectedId());
+    oConfig.eDirectoryKind = static_cast<QAF::ExportFolderT>(m_poDirectory->GetSelectedId());
     oConfig.eExportDevice = m_poDevice->GetSelectedMemDevice();
     oConfig.bVersionEditable = GetJobMode() == SystemC::JM_MeasJob;
     m_oModel.oJob = m_poJob->GetBox().GetDatabaseInfo();
@@ -98,7 +99,7 @@ void LxmlDialogC::OnJobChanged()
 /// The job's own folder is on the job's device.
 void LxmlDialogC::OnDirectoryChanged()
 {
-    const bool bWithJob = m_poDirectory->GetSelectedId() == DIR_Job;
+    const bool bWithJob = m_poDirectory->GetSelectedId() == QAF::EF_Job;
     if (bWithJob)
         m_poDevice->SetSelectedMemDevice(m_poJob->GetBox().GetDevice());
     m_poDevice->ReadOnly(bWithJob);

@@ -20,7 +20,7 @@ LxmlConfigModelC::LxmlConfigModelC() : AppConfigModelC(APPLICATION, CONFIG_SET, 
 void LxmlConfigModelC::SetDefaultValues()
 {
     oSettings = {.oUnits = IsLoaded() ? oSettings.oUnits : UnitsC()};
-    eDirectoryKind = DIR_Data;
+    eDirectoryKind = QAF::EF_Data;
     eExportDevice = CPI::MD_Local;
 }
 
@@ -53,9 +53,7 @@ StringC LxmlModelC::CompleteFileName(const StringC& strName) const
 
 StringC LxmlModelC::GetOutputPath() const
 {
-    if (m_poConfig->eDirectoryKind == DIR_Job)
-        return oJob.GetFolder();
-    return CPI::Sensor()->GetPath(m_poConfig->eExportDevice, CPI::ftUserAscii);
+    return QAF::GetExportFolder(m_poConfig->eDirectoryKind, m_poConfig->eExportDevice, oJob);
 }
 
 RequestC LxmlModelC::GetRequest() const

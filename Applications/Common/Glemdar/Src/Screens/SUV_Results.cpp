@@ -4,6 +4,7 @@
 #include "GUI_Gui.hpp"
 #include "Jobs/QAF_DatabaseList.hpp"
 #include "Jobs/QAF_FileLine.hpp"
+#include "QAF_FileTexts.hpp"
 #include "SUV_Texts.hpp"
 #include "Screens/SUV_Map.hpp"
 #include "UTL_Texts.hpp"
@@ -105,7 +106,7 @@ StoreDxfControllerC::StoreDxfControllerC(SurVolModelC& oModel)
     oDialog.AddOutput(IC_String, P_SURFACE_NAME).Value(GetSurface().GetName());
     oDialog.AddSpacer();
     oDialog.Add<QAF::MemoryDeviceCtrlC>(GUI::NO_ID, P_DEVICE).Bind(oModel.m_eDxfDevice);
-    oDialog.AddChoice(P_FOLDER, {{V_FOLDER_DATA, DF_Data}, {V_FOLDER_ROOT, DF_Root}}).Bind(oModel.m_eDxfFolder);
+    oDialog.AddChoice(QAF::P_FOLDER, QAF::ListExportFolders({QAF::EF_Data, QAF::EF_Root})).Bind(oModel.m_eDxfFolder);
     oDialog.AddLine(IC_String, P_FILE_NAME).FileName().MaxChars(MAX_DXF_NAME).Required().Bind(m_strFileName);
     SetKey(FK_F1, GUI::K_CONT_TOK);
     MaskKey(FK_ShiftF2);
@@ -117,9 +118,7 @@ void StoreDxfControllerC::OnF1Pressed()
         return;
     const SurVolModelC& oModel = GetSuvModel();
     const StringC strFile = m_strFileName.EndsWithNoCase(DXF_EXTENSION) ? m_strFileName : m_strFileName + DXF_EXTENSION;
-    const StringC strFolder = oModel.m_eDxfFolder == DF_Data
-                                  ? CPI::Sensor()->GetPath(oModel.m_eDxfDevice, CPI::ftUserAscii)
-                                  : CPI::Sensor()->GetRoot(oModel.m_eDxfDevice);
+    const StringC strFolder = QAF::GetExportFolder(oModel.m_eDxfFolder, oModel.m_eDxfDevice, {});
     const StringC strPath = CPI::JoinPath(strFolder, strFile);
     if (!QAF::MayReplaceFile(strPath))
         return;
