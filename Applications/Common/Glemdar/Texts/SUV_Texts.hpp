@@ -134,8 +134,6 @@ constexpr UTL::TextC K_STORE_DTM{APPLICATION, 49, "Store DTM"};
 constexpr UTL::TextC K_STORE_DXF{APPLICATION, 147, "Store DXF"};
 constexpr UTL::TextC TT_STORE_DTM{APPLICATION, 101, "Store as a terrain model"};
 constexpr UTL::TextC P_DTM_JOB{APPLICATION, 97, "DTM job"};
-constexpr UTL::TextC P_TIME_NEEDED{APPLICATION, 98, "Time needed"};
-constexpr UTL::TextC V_TIME_UNKNOWN{"----"};
 constexpr UTL::TextC M_DTM_SAVED{"DTM saved"};
 constexpr UTL::TextC M_DTM_NOT_SAVED{"Error saving DTM"};
 constexpr UTL::TextC TT_STORE_DXF{APPLICATION, 119, "Store as a DXF file"};

@@ -85,7 +85,10 @@ void AddSurfaceSummary(GUI::DialogC& oDialog, const SurfaceManagerC& oSurfaces)
     };
     AddLine(GUI::IC_Integer, P_SURFACE_POINTS, &SurfaceC::GetNoSurfacePoints);
     AddLine(GUI::IC_Integer, P_BOUNDARY_POINTS, &SurfaceC::GetNoBoundaryPoints);
-    AddLine(GUI::IC_String, P_LAST_POINT, &SurfaceC::GetLastPointId);
+    AddLine(GUI::IC_String, P_LAST_POINT, [](const SurfaceC& oSurface) {
+        const StringC strId = oSurface.GetLastPointId();
+        return strId.IsEmpty() ? StringC(UTL::V_MISSING_VALUE) : strId;
+    });
     AddLine(GUI::IC_String, P_DATE, FormatStamp(UTL::Q_Date));
     AddLine(GUI::IC_String, P_TIME, FormatStamp(UTL::Q_Time));
     AddLine(GUI::IC_String, P_STATUS, [](const SurfaceC& oSurface) {

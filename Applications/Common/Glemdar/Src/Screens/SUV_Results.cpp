@@ -79,8 +79,6 @@ StoreDtmControllerC::StoreDtmControllerC(SurVolModelC& oModel) : ModelUserC(oMod
         .Value(TriangulationEngineC::GetUniqueJobName(strName, false).value_or(UTL::V_MISSING_VALUE));
     oDialog.AddSpacer();
     oDialog.AddOutput(IC_Integer, P_TRIANGLES).Value(GetEngine().GetStatistics().ulTrigs);
-    oDialog.AddSpacer();
-    oDialog.AddOutput(IC_String, P_TIME_NEEDED).Value(V_TIME_UNKNOWN);
     SetKey(FK_F1, GUI::K_CONT_TOK);
     SetKey(FK_F6, GUI::K_CANCEL, [this] { Close(EC_KEY_CONT); });
     MaskKey(FK_ShiftF2);
