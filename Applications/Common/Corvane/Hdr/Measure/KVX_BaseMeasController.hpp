@@ -71,6 +71,8 @@ protected:
     virtual void OpenPointAveraging();
     /// The settings key shows the average instead while the last point has one.
     void UpdateSettingsKey();
+    /// Previous and Next step only from a chainage to stake, by an increment that is not zero.
+    void UpdateStepKeys();
 
     /// Writes the survey model's point and the method's records, all or none.
     bool WritePoint();

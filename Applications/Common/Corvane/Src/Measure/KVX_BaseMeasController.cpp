@@ -215,6 +215,18 @@ void BaseMeasControllerC::SetFunctionKeys()
         return;
     SetKey(KEY_PREVIOUS, K_KVX_MEAS_PREVIOUS, [this] { StepChainage(false); });
     SetKey(KEY_NEXT, K_KVX_MEAS_NEXT, [this] { StepChainage(true); });
+    UpdateStepKeys();
+}
+
+void BaseMeasControllerC::UpdateStepKeys()
+{
+    if (IsChecking())
+        return;
+    const SetoutModelC& oModel = *ActiveSetoutModel();
+    const bool bSteps =
+        oModel.GetChainage(MVI_DefSta).IsChainageValid() && oModel.GetDouble(MVI_DefStaInc).GetOr(0.0) != 0.0;
+    EnableKey(KEY_PREVIOUS, bSteps);
+    EnableKey(KEY_NEXT, bSteps);
 }
 
 void BaseMeasControllerC::UpdateSettingsKey()
@@ -308,7 +320,9 @@ void BaseMeasControllerC::OnConfigEvent(int nEvent, int nValue)
 void BaseMeasControllerC::OnSetoutModelEvent(int nEvent, int /*nValue*/)
 {
     switch (nEvent) {
-    case EV_ValuesComputed: return UpdateBeep(false);
+    case EV_ValuesComputed: UpdateStepKeys(); return UpdateBeep(false);
+    case MVI_DefSta:
+    case MVI_DefStaInc: return UpdateStepKeys();
     case MVI_DefHosStkRef:
     case MVI_DefVosStkRef:
     case MVI_DefOffAngToCtl:
