@@ -41,7 +41,8 @@ TEST(UnitsTest, FormatsNumbers)
     const std::tuple<UnitsC, double, NumberKindT, const char*> CASES[] = {
         {{DU_Millimetre}, 1.5, NK_Length, "1500.000000"},
         {{DU_Inch}, 1.0, NK_Length, "39.370079"},
-        {{DU_Mile}, 1609.344, NK_Length, "1.000000"},
+        {{DU_Mile}, 5280 * 1200 / 3937.0, NK_Length, "1.000000"},
+        {{DU_Mile}, 1609.344, NK_Length, "0.999998"},
         {{DU_Kilometre}, 25000.0, NK_Area, "2.500000"},
         {{DU_Foot}, 1.0, NK_Area, "10.763910"},
         {{}, INFINITY, NK_Radius, "INF"},

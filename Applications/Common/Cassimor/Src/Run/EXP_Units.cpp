@@ -3,6 +3,7 @@
 #include "GUI_Config.hpp"
 #include "UTL_Format.hpp"
 #include "UTL_Undefined.hpp"
+#include "UTL_Units.hpp"
 
 namespace EXP {
 namespace {
@@ -24,7 +25,8 @@ constexpr DistanceUnitC DISTANCE_UNITS[] = {
     {{"Imperial", "foot", "squareFoot", "cubicFeet"}, FOOT, (FOOT * FOOT)},
     {{"Imperial", "USSurveyFoot", "squareFoot", "cubicFeet"}, US_FOOT, (US_FOOT * US_FOOT)},
     {{"Imperial", "inch", "squareInch", "cubicInch"}, 0.0254, 6.4516e-4},
-    {{"Imperial", "mile", "squareMiles", "cubicFeet"}, 1609.344, 2.5899e6},
+    // The readers, the job's converter and the display all take a mile to be the US survey mile.
+    {{"Imperial", "mile", "squareMiles", "cubicFeet"}, UTL::METRES_PER_US_MILE, 2.5899e6},
 };
 
 constexpr int LENGTH_DECIMALS = 6;
