@@ -20,7 +20,7 @@ constexpr UTL::TextC P_KVX_COGO_JOB{ROAD_TEXTS, 999, "Points from job"};
 constexpr UTL::TextC V_KVX_COLUMN_POINT_TOK{ROAD_TEXTS, 1027, "Point"};
 constexpr UTL::TextC V_KVX_COGO_CHAINAGE{"Chainage"};
 constexpr UTL::TextC V_KVX_COGO_LINE_OFFSET{"Offset from line"};
-constexpr UTL::TextC V_KVX_COGO_LINE_HEIGHT{"Above line"};
+constexpr UTL::TextC V_KVX_COGO_LINE_HEIGHT{"Height above line"};
 constexpr UTL::TextC V_KVX_COGO_CENTRELINE_OFFSET{"Centreline offset"};
 constexpr UTL::TextC V_KVX_COGO_NO_VALUE{"---"};
 
