@@ -55,6 +55,8 @@ constexpr UTL::TextC M_KVX_DEF_LINE_NOT_AT_CHAINAGE{ROAD_TEXTS, 961, "The line %
 constexpr UTL::TextC M_KVX_DEF_LINE_WITHOUT_HEIGHT{ROAD_TEXTS, 645,
                                                    "The line has no height here. Give the hinge a height."};
 constexpr UTL::TextC M_KVX_DEF_NO_SLOPE{ROAD_TEXTS, 1026, "Define a cut slope, a fill slope or both."};
+constexpr UTL::TextC M_KVX_DEF_DATA_JOB_NO_LINES{
+    "The data job has no lines. Choose another data job, or use a road job."};
 constexpr UTL::TextC M_KVX_DEF_DATA_JOB_LINE{ROAD_TEXTS, 960, "A task on a line of the data job cannot be saved."};
 constexpr UTL::TextC M_KVX_DEF_SHIFT_APPLIED{ROAD_TEXTS, 891, "A design shift is applied."};
 constexpr UTL::TextC M_KVX_DEF_SCALE_APPLIED{ROAD_TEXTS, 929, "A scale factor is applied."};

@@ -1,15 +1,19 @@
 #include "Define/KVX_RoadDefineController.hpp"
 
+#include "Data/KVX_JobSelectionInfo.hpp"
 #include "Data/KVX_ObjectWizardModel.hpp"
 #include "Define/KVX_RoadDefineDialog.hpp"
 #include "Define/KVX_Shifts.hpp"
 #include "GUI_Gui.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
 #include "KVX_Active.hpp"
 #include "KVX_DefineTexts.hpp"
+#include "KVX_MapTexts.hpp"
 #include "KVX_MeasureTexts.hpp"
 #include "KVX_Routines.hpp"
 #include "KVX_ShellTexts.hpp"
 #include "Methods/KVX_SlopeStakeoutMethods.hpp"
+#include "ODM_Feature.hpp"
 #include "Select/KVX_SelectElementController.hpp"
 #include "Select/KVX_SelectElementMapController.hpp"
 #include "Setout/KVX_SetoutMethod.hpp"
@@ -24,6 +28,17 @@ constexpr int MSG_DEFINITION = 6631;
 MethodKindT GetActiveKind()
 {
     return GetMethodKind(ActiveMethodId());
+}
+
+/// For a method that works on the one line chosen, where none is.
+StringC DescribeMissingLine()
+{
+    const ODM::DbDatabaseC oDataJob = JobSelectionInfoC::Instance()->GetDataJobDataBase();
+    bool bDataJobHasLines = false;
+    if (oDataJob)
+        QAF::ReadFromJob(
+            [&] { bDataJobHasLines = !ODM::SelectFeatures(oDataJob, {.nShapeMask = ODM::SHAPES_LINES}).IsEmpty(); });
+    return oDataJob && !bDataJobHasLines ? StringC(M_KVX_DEF_DATA_JOB_NO_LINES) : StringC(M_KVX_SELECT_NO_LINE);
 }
 
 std::vector<LineTypeT> GetLinesOf(MethodKindT eKind)
@@ -120,6 +135,8 @@ auto RoadDefineControllerC::FindDefinitionError() -> ErrorC
     const MethodKindT eKind = GetActiveKind();
     if (eKind == KIND_Dtm)
         return ActiveWizard().GetSelectedDTM() ? ErrorC() : oIncomplete;
+    if (IsSingleLineMethod(ActiveMethodId()) && !ActiveWizard().GetSelectedLine(LINE_Mid))
+        return {DescribeMissingLine()};
     if (eKind == KIND_Other || !ActiveCentreline())
         return oIncomplete;
     if (!IsSingleLineMethod(ActiveMethodId()))
