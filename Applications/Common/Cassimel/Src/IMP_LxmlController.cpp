@@ -9,6 +9,9 @@
 namespace IMP {
 namespace {
 
+/// The controller's only page.
+constexpr int DLG_Main = 0;
+
 enum MessageT {
     MSG_PointsFailed = 9000,
     MSG_AlignmentsFailed,
@@ -41,7 +44,7 @@ struct LxmlControllerC::RunC {
 LxmlControllerC::LxmlControllerC()
 {
     m_oModel.LoadCfgSetData();
-    MakeDialog<LxmlDialogC>(0, m_oModel);
+    MakeDialog<LxmlDialogC>(DLG_Main, m_oModel);
     SetKey(FK_F1, GUI::K_CONT_TOK);
 }
 

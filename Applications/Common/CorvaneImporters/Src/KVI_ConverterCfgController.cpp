@@ -8,12 +8,19 @@
 
 namespace KVI {
 
+namespace {
+
+/// The controller's only page.
+constexpr int DLG_Main = 0;
+
+} // namespace
+
 ConverterCfgControllerC::ConverterCfgControllerC(ImporterConfigModelC& oConfig)
 {
     // The line's number takes the rest of the name.
     constexpr int MAX_PREFIX_SIZE = 11;
 
-    GUI::DialogC& oPage = MakeDialog(0, GetFormat(oConfig.eImporterType).oSettingsTitle);
+    GUI::DialogC& oPage = MakeDialog(DLG_Main, GetFormat(oConfig.eImporterType).oSettingsTitle);
     oPage.AddSpacer();
     oPage.Add<UnitLinearComboLineCtrlC>(GUI::NO_ID, P_UNIT).Bind(*oConfig.FindUnit());
     if (oConfig.eImporterType == IT_Dxf)

@@ -7,11 +7,18 @@
 
 namespace KVI {
 
+namespace {
+
+/// The controller's only page.
+constexpr int DLG_Main = 0;
+
+} // namespace
+
 StringPropertiesController::StringPropertiesController(CNV::AlignmentPtrC spLine,
                                                        const CNV::AlignmentCollectionT& aspAlignments)
     : m_spLine(std::move(spLine)), m_aspAlignments(aspAlignments)
 {
-    GUI::DialogC& oDialog = MakeDialog(0, T_PROPERTIES);
+    GUI::DialogC& oDialog = MakeDialog(DLG_Main, T_PROPERTIES);
     m_pclName = &oDialog.AddLine(IC_String, P_LINE_NAME)
                      .MaxChars(ODM::DbFeatureC::MAX_FEATURE_ID_SIZE)
                      .Value(m_spLine->GetName());

@@ -12,6 +12,9 @@
 namespace DTM {
 namespace {
 
+/// The controller's only page.
+constexpr int DLG_Main = 0;
+
 constexpr int CID_Config = 1;
 
 enum MessageT {
@@ -94,7 +97,7 @@ void MainDialogC::UpdateModel()
     m_oConfig.eToDevice = m_pclToDevice->GetSelectedMemDevice();
 }
 
-MainControllerC::MainControllerC() : m_poDialog(&MakeDialog<MainDialogC>(0, m_oConfig))
+MainControllerC::MainControllerC() : m_poDialog(&MakeDialog<MainDialogC>(DLG_Main, m_oConfig))
 {
     m_oConfig.LoadCfgSetData();
     SetTitle(T_IMPORT_DTM);

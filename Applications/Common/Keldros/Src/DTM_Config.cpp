@@ -7,6 +7,9 @@
 namespace DTM {
 namespace {
 
+/// The controller's only page.
+constexpr int DLG_Main = 0;
+
 enum SetT { SET_Importer = 1, SET_Dxf = 2 };
 constexpr std::uint32_t VERSION = 1;
 
@@ -37,7 +40,7 @@ bool ImporterConfigModelC::StoreCfgSetData() const
 
 ConverterCfgControllerC::ConverterCfgControllerC(ImporterConfigModelC& oConfig)
 {
-    GUI::DialogC& oPage = MakeDialog(0, T_DXF_SETTINGS);
+    GUI::DialogC& oPage = MakeDialog(DLG_Main, T_DXF_SETTINGS);
     oPage.AddSpacer();
     oPage.Add<KVI::UnitLinearComboLineCtrlC>(GUI::NO_ID, P_UNIT).Bind(oConfig.eUnit);
     SetKey(FK_F1, GUI::K_OK_TOK, [this, &oConfig] {

@@ -15,6 +15,9 @@
 namespace SAE {
 namespace {
 
+/// The controller's only page.
+constexpr int DLG_Main = 0;
+
 constexpr int MSG_SomeFailed = 1920;
 
 int GetMessageNumber(CVT::ErrorCodeE eCode)
@@ -60,7 +63,7 @@ OutcomeC WritePoints(const ODM::DbDatabaseC& oJob, const ExportModelC& oModel, C
 
 } // namespace
 
-ExportControllerC::ExportControllerC() : m_poDialog(&MakeDialog<ExportDialogC>(0, m_oModel))
+ExportControllerC::ExportControllerC() : m_poDialog(&MakeDialog<ExportDialogC>(DLG_Main, m_oModel))
 {
     m_oModel.LoadSettings();
     m_oModel.oConfig.LoadConfig();

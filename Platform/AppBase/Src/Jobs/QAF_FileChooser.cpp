@@ -12,6 +12,10 @@
 namespace QAF {
 namespace {
 
+/// The table's only page, and the table as the box's only child.
+constexpr int DLG_Main = 0;
+constexpr int CTL_Table = 0;
+
 /// Lists the files, of one device after the other if it may. Anything but Continue puts device and file back.
 class FileTableControllerC : public GUI::ControllerC {
 public:
@@ -19,7 +23,7 @@ public:
         : m_oFiles(oFiles), m_strTitle(strTitle), m_nOptions(nOptions), m_eDeviceAtOpening(oFiles.GetDevice()),
           m_strPathAtOpening(oFiles.GetFile().strPath)
     {
-        auto& oList = MakeDialog<GUI::TableDialogC>(0).MakeList<GUI::ListDynCtrlC>(
+        auto& oList = MakeDialog<GUI::TableDialogC>(DLG_Main).MakeList<GUI::ListDynCtrlC>(
             &oFiles, [this](GUI::RowC& oRow) { FillRow(oRow); });
         oList.AddCol(P_NAME_TOK, COL_Name, GUI::AL_LEFT, 3);
         oList.AddCol(P_DATE_TOK, COL_Date);
@@ -110,7 +114,7 @@ protected:
     void OpenList() override
     {
         GetFiles().Refresh();
-        RunController(0, std::make_unique<FileTableControllerC>(GetFiles(), GetTitle(), m_nOptions));
+        RunController(CTL_Table, std::make_unique<FileTableControllerC>(GetFiles(), GetTitle(), m_nOptions));
     }
 
 private:

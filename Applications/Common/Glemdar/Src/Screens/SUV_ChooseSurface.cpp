@@ -7,17 +7,24 @@
 
 namespace SUV {
 
+namespace {
+
+/// The controller's only page.
+constexpr int DLG_Main = 0;
+
+} // namespace
+
 ChooseTaskSurfaceControllerC::ChooseTaskSurfaceControllerC(SurVolModelC& oModel) : ModelUserC(oModel)
 {
     oModel.m_eSurveyPointType = PU_Surface;
     GetSurfaces().SelectLastSurface();
     if (oModel.m_eWelcomeTask != WT_Open) {
-        m_poDialog = &MakeDialog(0, TT_NEW_SURFACE);
+        m_poDialog = &MakeDialog(DLG_Main, TT_NEW_SURFACE);
         m_poName = &m_poDialog->AddLine(IC_String, P_SURFACE_NAME).FileName();
         SetKey(FK_F1, GUI::K_CONT_TOK, [this] { CreateSurface(); });
         return;
     }
-    m_poDialog = &MakeDialog(0, TT_OPEN_SURFACE);
+    m_poDialog = &MakeDialog(DLG_Main, TT_OPEN_SURFACE);
     m_poName = &m_poDialog->AddChoice(P_SURFACE_NAME).OnChange([this] { OnSurfaceSelected(); });
     AddSurfaceSummary(*m_poDialog, GetSurfaces());
     ListSurfaces();

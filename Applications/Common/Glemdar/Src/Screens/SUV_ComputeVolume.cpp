@@ -9,6 +9,13 @@
 
 namespace SUV {
 
+namespace {
+
+/// The controller's only page.
+constexpr int DLG_Main = 0;
+
+} // namespace
+
 VolumeMethodDialogC::VolumeMethodDialogC(SurVolModelC& oModel) : DialogC(TT_COMPUTE_VOLUME), ModelUserC(oModel)
 {
     AddOutput(IC_String, P_SURFACE_NAME).Value(GetSurface().GetName());
@@ -87,7 +94,7 @@ void VolumeMethodDialogC::UpdateModel()
 
 ComputeVolumeControllerC::ComputeVolumeControllerC(SurVolModelC& oModel) : ModelUserC(oModel)
 {
-    MakeDialog<VolumeMethodDialogC>(0, oModel);
+    MakeDialog<VolumeMethodDialogC>(DLG_Main, oModel);
     SetKey(FK_F1, GUI::K_CONT_TOK);
 }
 

@@ -10,6 +10,9 @@ namespace SUV {
 
 namespace {
 
+/// The controller's only page.
+constexpr int DLG_Main = 0;
+
 bool IsScanOffered()
 {
     return SDI::SystemStateC::Instance().IsPresent(SDI::MS_Tps) && TPI::Sensor()->HasCapability(TPI::CAP_Motorised) &&
@@ -54,7 +57,7 @@ void SurVolWelcomeTasksDialogC::UpdateFromModel()
 SurfaceTasksControllerC::SurfaceTasksControllerC(SurVolModelC& oModel) : ModelUserC(oModel)
 {
     const SurfaceC& oSurface = GetSurface();
-    auto& oDialog = MakeDialog(0, TT_SURFACE_TASKS);
+    auto& oDialog = MakeDialog(DLG_Main, TT_SURFACE_TASKS);
     oDialog.AddText(UTL::Format(P_SURFACE_TASKS, oSurface.GetName()));
     m_poTasks = &oDialog.AddRadioGroup(GUI::NO_ID, {{L_MEASURE_MORE, ST_Survey}});
     if (IsScanOffered())

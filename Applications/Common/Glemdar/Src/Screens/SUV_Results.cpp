@@ -13,6 +13,9 @@ namespace SUV {
 
 namespace {
 
+/// The controller's only page.
+constexpr int DLG_Main = 0;
+
 constexpr int MAX_DXF_NAME = 12;
 constexpr const char* DXF_EXTENSION = ".dxf";
 
@@ -72,7 +75,7 @@ void TriResTabbedControllerC::OnControllerClosed(int nId, int nExitCode)
 StoreDtmControllerC::StoreDtmControllerC(SurVolModelC& oModel) : ModelUserC(oModel)
 {
     const StringC& strName = GetSurface().GetName();
-    auto& oDialog = MakeDialog(0, TT_STORE_DTM);
+    auto& oDialog = MakeDialog(DLG_Main, TT_STORE_DTM);
     oDialog.AddOutput(IC_String, P_SURFACE_NAME).Value(strName);
     oDialog.AddSeparator();
     oDialog.AddOutput(IC_String, P_DTM_JOB)
@@ -99,7 +102,7 @@ StoreDxfControllerC::StoreDxfControllerC(SurVolModelC& oModel)
     : ModelUserC(oModel), m_strFileName(CPI::MakeValidFileName(GetSurface().GetName().Left(MAX_DXF_NAME)))
 {
     oModel.m_eDxfDevice = QAF::AppSystemInfoC::GetAvailableDevice(oModel.m_eDxfDevice);
-    auto& oDialog = MakeDialog(0, TT_STORE_DXF);
+    auto& oDialog = MakeDialog(DLG_Main, TT_STORE_DXF);
     oDialog.AddOutput(IC_String, P_JOB).Value(GetSurfaces().GetJob().GetName());
     oDialog.AddOutput(IC_String, P_SURFACE_NAME).Value(GetSurface().GetName());
     oDialog.AddSpacer();
