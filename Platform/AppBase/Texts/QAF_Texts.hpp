@@ -19,7 +19,6 @@ constexpr UTL::TextC K_FILT_TOK{UTL::TextC::PLATFORM, 5623, "Filter"};
 constexpr UTL::TextC K_INDIVIDUAL_ID_TOK{UTL::TextC::PLATFORM, 5732, "Individual ID"};
 constexpr UTL::TextC K_NEW_TOK{UTL::TextC::PLATFORM, 5538, "New"};
 constexpr UTL::TextC K_NONE_TOK{UTL::TextC::PLATFORM, 5218, "None"};
-constexpr UTL::TextC K_QUIT_TOK{UTL::TextC::PLATFORM, 5460, "Quit"};
 constexpr UTL::TextC K_REMOV_TOK{UTL::TextC::PLATFORM, 5108, "Remove"};
 constexpr UTL::TextC K_RUNNING_ID_TOK{UTL::TextC::PLATFORM, 5733, "Running ID"};
 constexpr UTL::TextC K_STORE_TOK{UTL::TextC::PLATFORM, 5645, "Store"};

@@ -84,7 +84,6 @@ private:
 };
 
 using InfoPtrC = GMP::RefCountPtrC<Polyline3DInfoI>;
-using InfoCollectionC = CollectionC<InfoPtrC>;
 
 /// What a result says about one alignment.
 struct AlignmentValuesC {

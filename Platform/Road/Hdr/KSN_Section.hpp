@@ -85,7 +85,6 @@ public:
 
     /// Nodes without an offset come last; equal ones keep their order. Always succeeds.
     bool SortByOffset();
-    bool IsSortedByOffset() const;
 
     /// The index of the edge over or under an offset: of several the nearest in height, which may be empty; beyond
     /// the ends the outermost. None without an offset or an edge.

@@ -49,9 +49,6 @@ struct ChainageInfoC {
     ChainageC oReference; ///< the chainage of distance 0, about which a scale factor applies
 };
 
-/// Which lines or nodes a selection steps through.
-enum FilterE { SP_All = 1, SP_InLayerSurface = 2, SP_Shown = 4 };
-
 /// What a stringline is apart from its geometry.
 struct LinePropertiesC {
     StringC strName;
@@ -91,7 +88,6 @@ public:
     bool IsInUse() const { return m_oProperties.bInUse; }
     bool IsShown() const { return !m_oProperties.bTunnelProfile; }
     bool IsInLayerSurface() const { return IsInUse() && IsShown(); }
-    bool Passes(FilterE eFilter) const;
 
     bool AreExtensionsUsed() const { return m_bExtended; }
     void SetExtensionsUsed(bool bUsed) { m_bExtended = bUsed; }
@@ -110,7 +106,6 @@ public:
     std::optional<ChainageInfoC> GetChainageInfo() const;
     /// The scopes that hold a chainage value; the extensions only where the line itself does not.
     CollectionC<ScopeC> GetScopes(ValueC oChainage) const;
-    const std::vector<ScopeC>& GetAllScopes() const { return m_aoScopes; }
 
     /// The place at a distance; null where there is none. The offsets go into the result, for its GetPoint. A joint
     /// belongs to the following element, unless the info names the one that ends there.

@@ -131,11 +131,6 @@ bool SectionC::SortByOffset()
     return true;
 }
 
-bool SectionC::IsSortedByOffset() const
-{
-    return std::ranges::is_sorted(m_aspNodes, LiesLeftOf);
-}
-
 std::optional<std::size_t> SectionC::FindEdge(ValueC oOffset, ValueC oHeight) const
 {
     std::optional<std::size_t> oBest;

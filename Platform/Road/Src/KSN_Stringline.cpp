@@ -190,11 +190,6 @@ void StringlineC::Clear()
     StringlineC::operator=({});
 }
 
-bool StringlineC::Passes(FilterE eFilter) const
-{
-    return eFilter == SP_All || (eFilter == SP_InLayerSurface ? IsInLayerSurface() : IsShown());
-}
-
 double StringlineC::GetLength() const
 {
     return m_spAlignment ? m_spAlignment->oPlan.GetEnd() : 0.0;

@@ -61,7 +61,6 @@ struct PositionC {
     static PositionC FromHeight(double dHeight);
     static PositionC FromGeodetic(double dLatitude, double dLongitude, double dEllipsoidalHeight,
                                   DatumT eDatum = DT_Wgs84);
-    static PositionC FromCartesian(double dX, double dY, double dZ, DatumT eDatum = DT_Wgs84);
 
     /// Follows from the system, the height kind and the values that are defined.
     CoordKindT GetCoordKind() const;

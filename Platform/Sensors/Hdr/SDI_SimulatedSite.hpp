@@ -47,9 +47,6 @@ public:
 
     static SimulatedSiteC& Instance();
 
-    /// "none", "no-prism", "no-fix", "conversion", "no-height", "motor" and "slow".
-    static std::span<const FaultNameC> GetFaultNames();
-
     /// Back to the start: the station at (1000, 2000, 100), 1.5 high, the pole at (1010, 2010, 100), no fault, and
     /// both instruments as they came.
     void Reset();

@@ -66,7 +66,6 @@ struct TPSMeasDataC : TargetSettingsC {
     void SetAngles(double dNewHz, double dNewV);
     /// Sets the slope distance and, from V and the reflector height, horizontal distance and height difference.
     void SetDistance(double dNewSlopeDist, double dInstrumentHeight);
-    void ClearDistance();
     /// The same measurement as face 1 would have read it.
     TPSMeasDataC InFace1() const;
 };

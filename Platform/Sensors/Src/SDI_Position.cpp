@@ -37,13 +37,6 @@ PositionC PositionC::FromGeodetic(double dLatitude, double dLongitude, double dE
     return oPosition;
 }
 
-PositionC PositionC::FromCartesian(double dX, double dY, double dZ, DatumT eDatum)
-{
-    PositionC oPosition = FromGeodetic(dX, dY, dZ, eDatum);
-    oPosition.eSystem = SK_Cartesian;
-    return oPosition;
-}
-
 CoordKindT PositionC::GetCoordKind() const
 {
     if (HasPlan())

@@ -54,11 +54,6 @@ SimulatedSiteC& SimulatedSiteC::Instance()
     return oInstance;
 }
 
-std::span<const SimulatedSiteC::FaultNameC> SimulatedSiteC::GetFaultNames()
-{
-    return FAULT_NAMES;
-}
-
 void SimulatedSiteC::Reset()
 {
     *this = SimulatedSiteC();

@@ -29,13 +29,6 @@ void TPSMeasDataC::SetDistance(double dNewSlopeDist, double dInstrumentHeight)
     uFlags |= MF_SlopeDist | MF_HorizDist;
 }
 
-void TPSMeasDataC::ClearDistance()
-{
-    dSlopeDist = dHorizDist = dHeightDiff = UNDEFINED;
-    uFlags &= ~(MF_SlopeDist | MF_HorizDist);
-    eKind = HasAngles() ? MK_Angles : MK_None;
-}
-
 TPSMeasDataC TPSMeasDataC::InFace1() const
 {
     TPSMeasDataC oResult = *this;

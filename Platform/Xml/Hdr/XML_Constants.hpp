@@ -24,10 +24,6 @@ constexpr SchemaC MAKER_SCHEMA{
 
 constexpr const char* SCHEMA_INSTANCE_NAMESPACE = "http://www.w3.org/2001/XMLSchema-instance";
 
-/// What a namespace contains if it is LandXML's, or the maker's.
-constexpr const char* LANDXML_DOMAIN = "landxml.org";
-constexpr const char* MAKER_DOMAIN = "olvane.example";
-
 constexpr const char* MAKER_ROOT = "OlvaneLandXML";
 constexpr const char* MAKER_NAME = "Olvane";
 constexpr const char* MAKER_URL = "http://www.olvane.example";

@@ -61,7 +61,6 @@ public:
     /// As written, with its prefix.
     const StringC& GetTag() const { return m_strTag; }
     std::string_view GetLocalName() const;
-    void SetTag(const StringC& strTag) { m_strTag = strTag; }
 
     /// The attribute "name", which is kept apart from the others; null when absent.
     const StringC* GetName() const { return m_oName ? &*m_oName : nullptr; }
@@ -133,9 +132,6 @@ private:
     bool m_bKeepChildren = false;
     bool m_bStop = false;
 };
-
-using XMLDocObjectC = DocObjectC;
-using AnyXMLDocObjectC = DocObjectC;
 
 /// The plain element: what a controller makes unless told otherwise.
 DocObjectRefT CreateAnyXMLDocObject();

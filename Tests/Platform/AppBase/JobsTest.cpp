@@ -84,7 +84,7 @@ TEST_F(JobsTest, AStockLineActivatesItsChoiceAndAPlainOneDoesNot)
     AddJob("A2", CPI::MD_Local, ODM::DbJobC::JSK_Corvane_Road);
     GUI::DialogC& oPage = StartPage();
     QAF::AddStockLine(oPage, QAF::SMC_TYP_DataJob);
-    const auto& oRoad = oPage.Add<QAF::RoadJobComboLineC>(GUI::NO_ID);
+    const auto& oRoad = oPage.Add<QAF::JobComboLineC>(GUI::NO_ID, QAF::AppSystemInfoC::JM_RoadJob);
 
     Set("Data job", "Design");
     EXPECT_EQ(QAF::GetDataJob().GetName(), "Design");

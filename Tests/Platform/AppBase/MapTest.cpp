@@ -108,7 +108,6 @@ TEST_F(Map, FollowsTheJobWithoutReadingItForAFrame)
     EXPECT_EQ(ListItems(), NamesT{"A"});
 
     const std::uint64_t ulStatements = ODM::GetStatementCount();
-    EXPECT_FALSE(oTrack.MoveTrackingObject(0, GMP::Point3DC(5.0, 5.0)));
     oTrack.SetTrackingObject(0, GMP::Point3DC(500.0, 5.0), RSC::PIC_Reflector);
     EXPECT_EQ(Draw(GUI::ShapeC::SK_Picture).size(), 2U);
     EXPECT_EQ(ODM::GetStatementCount(), ulStatements);

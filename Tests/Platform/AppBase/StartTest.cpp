@@ -16,7 +16,6 @@ class ApplicationC : public GUI::ApplicationC {
 public:
     ApplicationC() : GUI::ApplicationC(77) { MakeDialog(0); }
 
-    int m_nStartedAs = QAF::GetStartNumber();
     bool m_bJobLocked = QAF::AppSystemInfoC::Instance()->IsJobLocked(QAF::AppSystemInfoC::JM_MeasJob);
 };
 
@@ -34,7 +33,6 @@ TEST_F(StartTest, AnApplicationKnowsFromItsConstructionHowItWasStarted)
 {
     EXPECT_EQ((QAF::RunApplication<ApplicationC, OddIdsOnlyC>(10)), 0);
     ASSERT_EQ(QAF::RunApplication<ApplicationC>(11), 1);
-    EXPECT_EQ(GetFront().m_nStartedAs, 11);
     EXPECT_EQ(GetFront().GetApplicationNumber(), 77);
     EXPECT_FALSE(GetFront().m_bJobLocked);
 
@@ -42,7 +40,6 @@ TEST_F(StartTest, AnApplicationKnowsFromItsConstructionHowItWasStarted)
     EXPECT_TRUE(GetFront().m_bJobLocked);
     Desktop().Settle();
     Back();
-    EXPECT_EQ(QAF::GetStartNumber(), 11);
 }
 
 TEST_F(StartTest, TheEndOfAControllerCommandIsAnnouncedToTheApplicationBeneath)

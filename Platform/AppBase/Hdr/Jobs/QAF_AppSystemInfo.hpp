@@ -18,12 +18,6 @@ public:
     /// Why the last job offered for a kind was not taken.
     enum JobStateT { JS_Ok = 0, JS_Unreadable = 1 };
 
-    static constexpr CPI::DeviceT eLocalMemory = CPI::MD_Local;
-    static constexpr CPI::DeviceT ePCCard = CPI::MD_Card;
-    static constexpr CPI::DeviceT eSystemMemory = CPI::MD_System;
-    static constexpr CPI::DeviceT eSDCard = CPI::MD_SD;
-    static constexpr CPI::DeviceT eUSB = CPI::MD_USB;
-
     static AppSystemInfoC* Instance();
 
     /// An empty handle, an empty description and the default device where there is no job of the kind.

@@ -22,8 +22,6 @@ public:
     ODM::DbDatabaseInfoC GetDatabaseInfo() const;
     bool HasJob() const { return !GetDatabaseInfo().IsEmpty(); }
     bool IsNoneSelected() const { return m_bWithNone && IsAtBegin(); }
-    /// An empty handle where there is no job. Throws `ODM::DbErrorC`.
-    ODM::DbDatabaseC OpenDatabase() const;
     /// Reads the job's device and moves to the job; if it is not there, to the first row, and answers false.
     bool SelectJob(const ODM::DbDatabaseInfoC& oInfo);
 

@@ -70,17 +70,6 @@ private:
     JobComboBoxC* m_poBox;
 };
 
-template <AppSystemInfoC::JobModeT MODE>
-class JobComboLineOfKindC : public JobComboLineC {
-public:
-    JobComboLineOfKindC() : JobComboLineC(MODE) {}
-};
-
-using DTMJobComboLineC = JobComboLineOfKindC<AppSystemInfoC::JM_DtmJob>;
-using RoadJobComboLineC = JobComboLineOfKindC<AppSystemInfoC::JM_RoadJob>;
-using RailJobComboLineC = JobComboLineOfKindC<AppSystemInfoC::JM_RailJob>;
-using TunnelJobComboLineC = JobComboLineOfKindC<AppSystemInfoC::JM_TunnelJob>;
-
 /// The box of a job line; null for any other line.
 JobComboBoxC* GetJobComboBox(const GUI::ComboLineCtrlC* poLine);
 

@@ -39,11 +39,7 @@ public:
     /// May hold line breaks.
     void SetLabel(const StringC& strLabel) { m_strLabel = strLabel; }
 
-    const GUI::CurveDrawingInfoC& GetDrawingInfo() const { return m_oCurve; }
     void SetDrawingInfo(const GUI::CurveDrawingInfoC& oInfo) { m_oCurve = oInfo; }
-    void SetColor(GUI::ColourC oColour) { m_oCurve.oColour = oColour; }
-    void SetLineWidth(int nWidth) { m_oCurve.nWidth = nWidth; }
-    void SetLinePattern(std::uint32_t ulPattern) { m_oCurve.ulPattern = ulPattern; }
     void SetSymbol(const GUI::BitmapDrawingInfoC& oSymbol) { m_oSymbol = oSymbol; }
 
     /// The element as a layer shows it; nothing if it is outside the box.
@@ -115,11 +111,6 @@ public:
 
     explicit TrackLayerC(int nId) : LayerC(nId, LK_Track) {}
 
-    /// A point takes the symbol, a curve the style. False if the id is taken or the geometry null.
-    bool AddTrackingObject(int nId, const MapGeometryC& oGeometry, const GUI::BitmapDrawingInfoC& oSymbol = {},
-                           const GUI::CurveDrawingInfoC& oStyle = DEFAULT_STYLE);
-    /// Shows it too, if it was hidden. False if there is no such object.
-    bool MoveTrackingObject(int nId, const MapGeometryC& oGeometry);
     /// Adds the object, or replaces it.
     bool SetTrackingObject(int nId, const MapGeometryC& oGeometry, const GUI::BitmapDrawingInfoC& oSymbol = {},
                            const GUI::CurveDrawingInfoC& oStyle = DEFAULT_STYLE);

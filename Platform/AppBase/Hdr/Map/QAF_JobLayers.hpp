@@ -20,7 +20,6 @@ public:
 
     /// Shows only the records with these unique ids; an empty list shows nothing.
     void SetFilter(const std::vector<ODM::UniqueIdT>& anIds) { m_oFilter.emplace(anIds.begin(), anIds.end()); }
-    void ResetFilter() { m_oFilter.reset(); }
 
     /// Appends the record with that unique id to the selection. False for 0.
     bool Select(ODM::UniqueIdT nId) { return nId != 0 && GetSelection().AddItem(MakeItem(nId)); }

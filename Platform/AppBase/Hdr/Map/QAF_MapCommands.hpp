@@ -29,17 +29,6 @@ public:
     static StringC GetText(MapCommandT eCommand);
 };
 
-class CentreToSelectedPointCommandC : public UTL::CommandI {
-public:
-    explicit CentreToSelectedPointCommandC(MapDialogC& oMap) : m_oSelection(oMap) {}
-
-    void Execute() override { m_oSelection.GetMap().CentreOn(m_oSelection.GetSelectedPosition()); }
-    bool IsEnabled() const override { return m_oSelection.GetSelectedPosition().HasPlanPosition(); }
-
-private:
-    SelectionInfoC m_oSelection;
-};
-
 /// Copies the selected CAD entity into the data job, one point for each vertex.
 class ImportCadEntityCommandC : public UTL::CommandI {
 public:

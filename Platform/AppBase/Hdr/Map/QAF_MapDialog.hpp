@@ -77,10 +77,8 @@ public:
     }
     /// Destroys the layer at once.
     bool RemoveLayer(int nId);
-    void RemoveAllLayers() { m_apoLayers.clear(); }
 
     int GetLayerCount() const { return static_cast<int>(m_apoLayers.size()); }
-    LayerC* GetLayerByIndex(int nIndex) const;
     /// Null if there is no such layer, or it is of another class.
     template <class T = LayerC>
     T* GetLayer(int nId) const
@@ -101,7 +99,6 @@ public:
     /// Passes over a layer that does not exist.
     void ShowLayer(int nId, bool bVisible);
 
-    SelectionModeT GetSelectionMode() const { return m_eSelectionMode; }
     /// The newest selected item of the topmost layer that can be picked on and has one; else null.
     MapItemPtrC GetSelectedItem() const;
     /// As the surveyor does it, on the layers that can be picked on: raises `ME_Cleared` if anything was selected.
@@ -141,7 +138,6 @@ public:
     bool AddContextMenuItem(CommandPtrC spCommand, const StringC& strText, int nId);
     /// With their own texts.
     void AddStockCommands(std::initializer_list<MapCommandT> aeCommands);
-    void ClearContextMenu() { m_oMenu.Clear(); }
 
 protected:
     /// An override calls it, or `CreateLayers` itself.

@@ -80,7 +80,6 @@ public:
     bool AddItem(MapItemPtrC spItem);
     // Each removes one item and gives it, or null if there is none.
     MapItemPtrC RemoveItemByIndex(int nIndex);
-    MapItemPtrC RemoveItemById(MapIdT lId);
     MapItemPtrC RemoveItem(const MapItemC& oLike);
     void Clear();
 

@@ -48,15 +48,11 @@ public:
     void SetSelectable(bool bSelectable) { m_bSelectable = bSelectable; }
     bool CountsForFit() const { return m_bCountsForFit; }
     void SetCountsForFit(bool bCounts) { m_bCountsForFit = bCounts; }
-    /// A frozen layer keeps what it has read from its job.
-    bool IsFrozen() const { return m_bFrozen; }
-    void SetFrozen(bool bFrozen) { m_bFrozen = bFrozen; }
     /// Labels are drawn even where they collide.
     void SetKeepAllLabels(bool bKeep) { m_bKeepAllLabels = bKeep; }
 
     MapItemCollectionC& GetSelection() { return m_oSelection; }
     const MapItemCollectionC& GetSelection() const { return m_oSelection; }
-    static GUI::ColourC GetTextColorSelected() { return GUI::COLOUR_SELECTED; }
 
     /// May be empty.
     virtual GMP::ExtentC GetExtent();
@@ -77,7 +73,6 @@ private:
     bool m_bVisible = true;
     bool m_bSelectable;
     bool m_bCountsForFit = true;
-    bool m_bFrozen = false;
     bool m_bKeepAllLabels = false;
     MapItemCollectionC m_oSelection;
 };

@@ -35,7 +35,6 @@ public:
     void SetCommand(MapButtonT eButton, std::function<void()> fnExecute);
     void SetDefaultCommand(MapButtonT eButton, CommandPtrC spCommand);
     void EnableButton(MapButtonT eButton, bool bEnabled = true) { m_oButtons[eButton].bEnabled = bEnabled; }
-    void SelectButton(MapButtonT eButton, bool bSelected = true) { m_oButtons[eButton].bSelected = bSelected; }
     /// As if the surveyor had pressed it. False if it is not on offer.
     bool Trigger(MapButtonT eButton);
 
@@ -62,7 +61,6 @@ class MapMenuC {
 public:
     /// A null command is a separator. An entry takes the place of an earlier one with its id.
     void Add(CommandPtrC spCommand, const StringC& strText, int nId);
-    void Clear();
     bool HasCommands() const;
 
     /// Asks each command whether it is enabled.

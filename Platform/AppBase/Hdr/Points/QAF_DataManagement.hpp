@@ -70,8 +70,6 @@ public:
     /// Null while the list is empty.
     ODM::PointRefC GetSelectedPointRef() const { return GetIterator().GetCurrentPoint(); }
     StringC GetSelectedPointId() const { return GetString(); }
-    /// The record's number in decimal; empty while the list is.
-    StringC GetSelectedUniqueId() const;
 
     // False, and the selection stays, unless the point is listed.
     bool SelectPointId(const StringC& strId, bool bUniqueId = false);
@@ -82,8 +80,6 @@ public:
 
     /// Reads the list anew, and keeps the selection.
     void Reload() { GetIterator().Refresh(); }
-    /// From now on the surveyor's filter hides no point from this line.
-    void ResetFilter();
     void SetDatabase(const ODM::DbDatabaseC& oJob) { GetIterator().SetDatabase(oJob); }
 
     /// Offers `MeasurePoint` on a key while the line has the focus.

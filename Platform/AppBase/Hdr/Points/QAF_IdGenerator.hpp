@@ -29,9 +29,6 @@ public:
     /// The model may be null. Without a job, ids are checked against the measurement job of the moment.
     explicit IdGeneratorC(KindT eKind, PointIdModelC* poModel = nullptr, ODM::DbDatabaseC oJob = {});
 
-    /// The kind for points of the active sensor.
-    static KindT GetActiveSensorKind();
-
     void SetModel(PointIdModelC* poModel) { m_poModel = poModel; }
     PointIdModelC* GetModel() const { return m_poModel.get(); }
     void SetKind(KindT eKind) { m_eKind = eKind; }

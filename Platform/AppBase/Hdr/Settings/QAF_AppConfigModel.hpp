@@ -26,12 +26,9 @@ public:
                              const StringC& strTitle = {});
 
     int GetApplicationId() const { return m_nApplication; }
-    void SetApplicationId(int nApplication) { m_nApplication = nApplication; }
     int GetSetNumber() const { return m_nSet; }
-    void SetSetNumber(int nSet) { m_nSet = nSet; }
     /// Of the entry's layout.
     std::uint32_t GetVersionNumber() const { return m_ulVersion; }
-    void SetVersionNumber(std::uint32_t ulVersion) { m_ulVersion = ulVersion; }
     const StringC& GetTitle() const { return m_strTitle; }
     void SetTitle(const StringC& strTitle) { m_strTitle = strTitle; }
     /// The active sensor, unless one was set.

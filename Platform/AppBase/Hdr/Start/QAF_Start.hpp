@@ -45,8 +45,6 @@ int RunApplication(int nNumber)
     return RunApplication([] { return std::make_unique<ApplicationT>(); }, oTester, nNumber) ? 1 : 0;
 }
 
-/// The number under which the newest application was started, from its construction on; 0 if none runs.
-int GetStartNumber();
 /// Whether the newest application runs on top of another one. The home menu and its entries do not count.
 bool IsRunningOverApplication();
 

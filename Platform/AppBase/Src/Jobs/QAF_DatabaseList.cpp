@@ -33,11 +33,6 @@ ODM::DbDatabaseInfoC DatabaseListIteratorC::GetDatabaseInfo() const
     return IsEmpty() ? ODM::DbDatabaseInfoC() : m_aoJobs[GetIndex()];
 }
 
-ODM::DbDatabaseC DatabaseListIteratorC::OpenDatabase() const
-{
-    return HasJob() ? ODM::DbDatabaseC(GetDatabaseInfo()) : ODM::DbDatabaseC();
-}
-
 bool DatabaseListIteratorC::SelectJob(const ODM::DbDatabaseInfoC& oInfo)
 {
     SetDevice(oInfo.IsEmpty() ? m_eDevice : oInfo.eDevice);

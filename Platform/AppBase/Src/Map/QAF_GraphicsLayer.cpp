@@ -102,12 +102,6 @@ MapItemPtrC GraphicsLayerC::MakeItem(MapIdT lKey)
     return spElement ? std::make_shared<GraphicsMapItemC>(std::move(spElement)) : nullptr;
 }
 
-bool TrackLayerC::AddTrackingObject(int nId, const MapGeometryC& oGeometry, const GUI::BitmapDrawingInfoC& oSymbol,
-                                    const GUI::CurveDrawingInfoC& oStyle)
-{
-    return !m_oObjects.contains(nId) && SetTrackingObject(nId, oGeometry, oSymbol, oStyle);
-}
-
 bool TrackLayerC::SetTrackingObject(int nId, const MapGeometryC& oGeometry, const GUI::BitmapDrawingInfoC& oSymbol,
                                     const GUI::CurveDrawingInfoC& oStyle)
 {
@@ -119,13 +113,6 @@ bool TrackLayerC::SetTrackingObject(int nId, const MapGeometryC& oGeometry, cons
     oElement.SetDrawingInfo(oStyle);
     m_oObjects.insert_or_assign(nId, ObjectC{std::move(oElement)});
     return true;
-}
-
-bool TrackLayerC::MoveTrackingObject(int nId, const MapGeometryC& oGeometry)
-{
-    const auto itObject = m_oObjects.find(nId);
-    return itObject != m_oObjects.end() && itObject->second.oElement.SetGeometry(oGeometry) &&
-           ShowTrackingObject(nId, true);
 }
 
 bool TrackLayerC::ShowTrackingObject(int nId, bool bVisible)

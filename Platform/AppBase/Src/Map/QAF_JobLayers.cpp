@@ -50,8 +50,7 @@ DbPointLayerC::DbPointLayerC(int nId, ODM::DbDatabaseC oJob)
 
 const MapPointsC& DbPointLayerC::GetPoints()
 {
-    if (!IsFrozen())
-        m_spPoints->FollowJob();
+    m_spPoints->FollowJob();
     return *m_spPoints;
 }
 
@@ -113,7 +112,7 @@ ODM::FeatureRefC DbFeatureLayerC::GetSelectedFeature() const
 
 void DbFeatureLayerC::FollowJob()
 {
-    if (IsFrozen() || !GetDatabase().IsOpen() || IsJobBeingWritten())
+    if (!GetDatabase().IsOpen() || IsJobBeingWritten())
         return;
     const std::uint64_t ulRevision = GetDatabase().GetRevision(ODM::DbDatabaseC::EV_FeaturesChanged);
     if (std::exchange(m_oRevision, ulRevision) == ulRevision)

@@ -98,11 +98,6 @@ LayerC* MapDialogC::FindLayer(int nId) const
     return itLayer == m_apoLayers.end() ? nullptr : itLayer->get();
 }
 
-LayerC* MapDialogC::GetLayerByIndex(int nIndex) const
-{
-    return nIndex >= 0 && nIndex < GetLayerCount() ? m_apoLayers[nIndex].get() : nullptr;
-}
-
 void MapDialogC::ShowLayer(int nId, bool bVisible)
 {
     if (LayerC* poLayer = FindLayer(nId))

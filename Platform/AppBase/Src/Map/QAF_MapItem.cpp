@@ -86,12 +86,6 @@ MapItemPtrC MapItemCollectionC::RemoveItemByIndex(int nIndex)
     return spItem;
 }
 
-MapItemPtrC MapItemCollectionC::RemoveItemById(MapIdT lId)
-{
-    const MapItemPtrC spItem = GetItemById(lId);
-    return spItem ? RemoveItem(*spItem) : nullptr;
-}
-
 MapItemPtrC MapItemCollectionC::RemoveItem(const MapItemC& oLike)
 {
     if (!HasId(oLike.GetId()))

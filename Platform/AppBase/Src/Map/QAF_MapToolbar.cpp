@@ -97,12 +97,6 @@ void MapMenuC::Add(CommandPtrC spCommand, const StringC& strText, int nId)
         m_aoEntries.push_back(std::move(oEntry));
 }
 
-void MapMenuC::Clear()
-{
-    m_aoEntries.clear();
-    Close();
-}
-
 bool MapMenuC::HasCommands() const
 {
     return !m_aoEntries.empty();

@@ -218,11 +218,6 @@ PointListIteratorC& DataManagementPointCtrlC::GetIterator() const
     return m_poBox->GetPoints();
 }
 
-StringC DataManagementPointCtrlC::GetSelectedUniqueId() const
-{
-    return GetIterator().IsEmpty() ? StringC() : GetIterator().GetUniqueStr();
-}
-
 bool DataManagementPointCtrlC::SelectPointId(const StringC& strId, bool bUniqueId)
 {
     GetIterator().RefreshIfStale();
@@ -245,13 +240,6 @@ bool DataManagementPointCtrlC::SelectPrevious()
 {
     GetIterator().RefreshIfStale();
     return GetIterator().MoveBack();
-}
-
-void DataManagementPointCtrlC::ResetFilter()
-{
-    DMSettingsC oSettings = GetIterator().GetSettings();
-    oSettings.bUseSurveyorFilter = false;
-    GetIterator().SetSettings(oSettings);
 }
 
 void DataManagementPointCtrlC::EnableMeasureKey(int nPosition)

@@ -47,11 +47,6 @@ IdGeneratorC::IdGeneratorC(KindT eKind, PointIdModelC* poModel, ODM::DbDatabaseC
 {
 }
 
-IdGeneratorC::KindT IdGeneratorC::GetActiveSensorKind()
-{
-    return SDI::SystemStateC::Instance().IsActive(SDI::MS_Gnss) ? IK_GnssPoints : IK_TpsPoints;
-}
-
 void IdGeneratorC::SetMode(ModeT eMode)
 {
     m_eMode = eMode;

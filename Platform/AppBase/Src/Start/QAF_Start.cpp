@@ -41,11 +41,6 @@ bool RunApplication(const ApplicationMakerT& fnMake, ExecuteTesterI& oTester, in
     return GUI::StartApplication(std::move(poApplication));
 }
 
-int GetStartNumber()
-{
-    return GetStartNumbers().empty() ? 0 : GetStartNumbers().back();
-}
-
 bool IsRunningOverApplication()
 {
     return GetStartNumbers().size() > 1;
