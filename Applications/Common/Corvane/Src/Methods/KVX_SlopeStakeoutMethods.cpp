@@ -138,7 +138,7 @@ void SlopeStakeoutMethodsDialogC::OnCtrlEvent(int nEvent, int nCtrlId)
 SlopeStakeoutMethodsControllerC::SlopeStakeoutMethodsControllerC()
 {
     MakeDialog<SlopeStakeoutMethodsDialogC>(DLG_SlopeStakeoutMethods);
-    SetKey(FK_F1, GUI::K_CONT_TOK);
+    SetKey(FK_F1, GUI::K_OK_TOK);
     SetKey(FK_F3, K_KVX_SLOPE_TYPES_TOK,
            [this] { RunController(CTL_ID_SLOPE_TYPES, std::make_unique<SlopeStakeoutTypesConfigControllerC>()); });
 }
@@ -166,7 +166,7 @@ SlopeStakeoutTypesConfigControllerC::SlopeStakeoutTypesConfigControllerC()
     GUI::DialogC& oPage = MakeDialog(DLG_SlopeStakeoutTypes, GetPanelInfoTitle(DLG_SlopeStakeoutTypes));
     for (int nMethod = 0; nMethod < SLOPEMETHOD_Count; ++nMethod)
         oPage.AddCheckBox(V_KVX_SLOPE_METHODS[nMethod]).Bind(m_abSelected[nMethod]);
-    SetKey(FK_F1, GUI::K_CONT_TOK);
+    SetKey(FK_F1, GUI::K_OK_TOK);
 }
 
 void SlopeStakeoutTypesConfigControllerC::OnF1Pressed()
