@@ -5,6 +5,7 @@
 #include "GUI_Gui.hpp"
 #include "KVX_Ids.hpp"
 #include "KVX_ShellTexts.hpp"
+#include "QAF_JobTexts.hpp"
 #include "QAF_Texts.hpp"
 #include "Shell/KVX_PanelInfo.hpp"
 #include "ViewEdit/KVX_ViewEditData.hpp"
@@ -13,6 +14,7 @@ namespace KVX {
 namespace {
 
 constexpr int CTL_ID_EDIT_ROAD_JOB = 2027;
+constexpr int MSG_DELETE_JOB = 67;
 
 int GetDialogOfDevice(CPI::DeviceT eDevice)
 {
@@ -95,7 +97,7 @@ void RoadJobManagementControllerC::OnRoadJobEdited(const ODM::DbDatabaseInfoC& o
 
 void RoadJobManagementControllerC::DeleteJob()
 {
-    if (!GUI::AskDelete(GetDatabaseInfo().strName))
+    if (!GUI::Ask(UTL::Format(QAF::M_ASK_DELETE_JOB, GetDatabaseInfo().strName), MSG_DELETE_JOB))
         return;
     for (JobConfigI* poUser : FindUsersOf(GetDatabaseInfo()))
         poUser->Close();
