@@ -4,12 +4,20 @@
 #include "UTL_Format.hpp"
 #include "UTL_Quantity.hpp"
 
+#include <cmath>
+
 namespace SAE {
 namespace {
 
 StringC FormatCoordinate(double dValue)
 {
     return IsUndefined(dValue) ? StringC() : UTL::FormatValue(UTL::Q_Distance, dValue);
+}
+
+/// An undefined number leaves its column empty, as a missing height does.
+StringC FormatNumber(double dValue)
+{
+    return IsUndefined(dValue) || !std::isfinite(dValue) ? StringC() : UTL::Format("%f", dValue);
 }
 
 } // namespace
@@ -64,7 +72,7 @@ StringC FormatAttributeValue(const ODM::DbValueC& oValue)
     case ODM::VT_UInt32:
     case ODM::VT_Bool: return std::to_string(oValue.ToInteger());
     case ODM::VT_Float:
-    case ODM::VT_Double: return UTL::Format("%f", oValue.ToDouble());
+    case ODM::VT_Double: return FormatNumber(oValue.ToDouble());
     case ODM::VT_Text: return oValue.ToText();
     default: return {};
     }
