@@ -38,7 +38,8 @@ public:
         m_bInPlan = m_bInPlan || bInPlan;
         m_bInHeight = m_bInHeight || bInHeight;
         m_aoLines.push_back(oEntry);
-        m_strNames += UTL::Format("\n - %s", oName);
+        m_strNames += oLine.GetName().IsEmpty() ? UTL::Format("\n - %s", oName)
+                                                : UTL::Format("\n - %s %s", oName, oLine.GetName());
     }
 
     void Ask() const
