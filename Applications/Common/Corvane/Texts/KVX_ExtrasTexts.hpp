@@ -53,7 +53,7 @@ constexpr UTL::TextC P_KVX_BOX_ACROSS{ROAD_TEXTS, 425, "Distance across"};
 constexpr UTL::TextC P_KVX_BOX_EAST{ROAD_TEXTS, 426, "Base easting"};
 constexpr UTL::TextC P_KVX_BOX_NORTH{ROAD_TEXTS, 427, "Base northing"};
 constexpr UTL::TextC P_KVX_BOX_HEIGHT{ROAD_TEXTS, 428, "Base height"};
-constexpr UTL::TextC P_KVX_BOX_DIRECTION{ROAD_TEXTS, 429, "Base direction"};
+constexpr UTL::TextC P_KVX_BOX_DIRECTION{ROAD_TEXTS, 429, "Base bearing"};
 constexpr UTL::TextC K_KVX_BOX_ON{ROAD_TEXTS, 430, "Box on"};
 constexpr UTL::TextC K_KVX_BOX_OFF{ROAD_TEXTS, 432, "Box off"};
 constexpr UTL::TextC K_KVX_BOX_NEW_BASE{ROAD_TEXTS, 433, "New base"};
