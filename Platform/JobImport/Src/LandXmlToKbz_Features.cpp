@@ -115,6 +115,7 @@ GMP::TriangleC MakeTriangle(const SourceSurfaceC& oSurface, const std::array<std
 
 void AddPointsAndLines(const ContextC& oContext, DesignC& oDesign)
 {
+    oDesign.aoPoints.reserve(oDesign.aoPoints.size() + oContext.oSource.arPoints.size());
     for (const XML::DocObjectRefT& rPoint : oContext.oSource.arPoints)
         AddPoint(oContext, *rPoint, oDesign);
     for (const XML::DocObjectRefT& rLine : oContext.oSource.arLines)

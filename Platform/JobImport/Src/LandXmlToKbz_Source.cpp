@@ -201,8 +201,6 @@ SourceC::SourceC(const StringC& strPath, ConverterI::KindE eKind, LogC& oLog) : 
     Walk(*oController.GetRoot(), false);
     oController.ReadNext(); // a fault after the root's end is one too
 
-    for (const XML::DocObjectRefT& rPoint : arPoints)
-        m_oPointsByName.emplace(GetWord(*rPoint, "name"), rPoint.get());
     if (IsUndefined(m_dMetresPerUnit)) {
         oLog.Warn("Units", "the file names no unit of length; metres are assumed.");
         m_dMetresPerUnit = 1.0;
@@ -291,6 +289,11 @@ GMP::CoordC SourceC::GetPoint(const ElementC& oElement) const
 
 GMP::CoordC SourceC::FindPoint(const StringC& strName) const
 {
+    if (m_oPointsByName.empty()) {
+        m_oPointsByName.reserve(arPoints.size());
+        for (const XML::DocObjectRefT& rPoint : arPoints)
+            m_oPointsByName.emplace(GetWord(*rPoint, "name"), rPoint.get());
+    }
     const auto it = m_oPointsByName.find(strName);
     return it == m_oPointsByName.end() ? GMP::CoordC{} : GetOwnPoint(*it->second);
 }

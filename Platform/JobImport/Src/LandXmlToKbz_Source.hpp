@@ -56,7 +56,8 @@ private:
     double m_dMetresPerUnit = UNDEFINED;
     StringC m_strAngleUnit = "radians";
     StringC m_strLatitudeUnit = "decimal degrees";
-    std::unordered_map<StringC, const ElementC*> m_oPointsByName;
+    /// Made at the first reference: most files with many points refer to none of them.
+    mutable std::unordered_map<StringC, const ElementC*> m_oPointsByName;
 };
 
 /// What every step of building the design works with.
