@@ -1,10 +1,13 @@
-// Each import at two sizes: ten times the data should cost at most twelve times as much.
+// Each import at two sizes: ten times the data should cost at most twelve times as much. Each run goes into a new job;
+// of five runs the least CPU time counts, since on a shared machine the others are slowed by what else runs.
 #include "DTM_DxfParser.hpp"
 #include "LandXmlToKbz_Converter.hpp"
 #include "TST_Folders.hpp"
 #include "UTL_Format.hpp"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -72,8 +75,10 @@ void AtTwoSizes(benchmark::internal::Benchmark* poBenchmark, const char* szName,
     poBenchmark->Name(szName)
         ->Arg(nLarge / 10)
         ->Arg(nLarge)
-        ->Iterations(3)
-        ->UseRealTime()
+        ->Iterations(1)
+        ->Repetitions(5)
+        ->ComputeStatistics("least", [](const std::vector<double>& adTimes) { return std::ranges::min(adTimes); })
+        ->DisplayAggregatesOnly()
         ->Unit(benchmark::kMillisecond);
 }
 
