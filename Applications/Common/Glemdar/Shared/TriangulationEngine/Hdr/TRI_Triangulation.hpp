@@ -118,9 +118,9 @@ protected:
     virtual bool KeepsDelaunay() const { return false; }
 
 private:
-    /// InsertNodes for any indexable list of nodes.
+    /// InsertNodes for any indexable list of nodes, none farther than the reach from the first node of the mesh.
     template <class NodesT>
-    void PlaceNodes(const NodesT& oNodes, NodeListT* poDuplicates, LocationMethod eMethod);
+    void PlaceNodes(const NodesT& oNodes, double dReach, NodeListT* poDuplicates, LocationMethod eMethod);
     /// Gives the node at that position.
     IndexT InsertNode(const NodeC& oNode, NodeListT* poDuplicates, IndexT ulStartTrig, LocationMethod eMethod);
     void Legalize(bool bPropagate);

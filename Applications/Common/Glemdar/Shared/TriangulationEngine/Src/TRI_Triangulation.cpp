@@ -34,18 +34,30 @@ bool SpansArea(std::span<const NodeC> oHull)
         oHull, [&](const NodeC& oNode) { return std::fabs(SignedDistance2D(oEnd, oOtherEnd, oNode)) >= EPSILON_1D; });
 }
 
+/// How far from a node the farthest of the others lies, leaving out those at the given indexes; 0 for none. One pass
+/// in the order of memory, which a large list needs.
+double GetReach(const NodeC& oFrom, std::span<const NodeC> oNodes, std::span<const std::uint32_t> oLeftOut = {})
+{
+    std::vector<bool> oSkipped(oLeftOut.empty() ? 0 : oNodes.size());
+    for (const std::uint32_t ulIndex : oLeftOut)
+        oSkipped[ulIndex] = true;
+    double dReach = 0.0;
+    for (std::size_t ulAt = 0; ulAt < oNodes.size(); ++ulAt) {
+        if (oSkipped.empty() || !oSkipped[ulAt])
+            dReach = std::max(dReach, Distance2D(oFrom, oNodes[ulAt]));
+    }
+    return dReach;
+}
+
 /// Remembers the node placed last at each distance from the pivot. Inner nodes arrive like the sweep of a clock's
 /// hand round the pivot, so that node is a close neighbour of the next one at the same distance.
 class SweepHintsC {
 public:
-    template <class NodesT>
-    SweepHintsC(const NodeC& oPivot, const NodesT& oNodes)
-        : m_oPivot(oPivot), m_oLastNodes(1 + static_cast<std::size_t>(std::sqrt(oNodes.size())), NO_INDEX)
+    /// For so many nodes, none farther from the pivot than the reach.
+    SweepHintsC(const NodeC& oPivot, std::size_t ulCount, double dReach)
+        : m_oPivot(oPivot), m_oLastNodes(1 + static_cast<std::size_t>(std::sqrt(ulCount)), NO_INDEX),
+          m_dRingsPerMetre(static_cast<double>(m_oLastNodes.size() - 1) / (dReach + EPSILON_1D))
     {
-        double dReach = 0.0;
-        for (std::size_t ulAt = 0; ulAt < oNodes.size(); ++ulAt)
-            dReach = std::max(dReach, Distance2D(oPivot, oNodes[ulAt]));
-        m_dRingsPerMetre = static_cast<double>(m_oLastNodes.size() - 1) / (dReach + EPSILON_1D);
     }
 
     IndexT& operator[](const NodeC& oNode)
@@ -154,21 +166,21 @@ void TriangulationC::Triangulate(std::span<const NodeC> oNodes, NodeListT* poDup
             m_oSuspects.push_back(ulTrig);
         Legalize(true);
     }
-    PlaceNodes(oInner, poDuplicates, eMethod);
+    PlaceNodes(oInner, GetReach(GetNodes().front(), oNodes, oSplit.oHull), poDuplicates, eMethod);
 }
 
 void TriangulationC::InsertNodes(std::span<const NodeC> oNodes, NodeListT* poDuplicates, LocationMethod eMethod)
 {
-    PlaceNodes(oNodes, poDuplicates, eMethod);
+    if (IsEmpty())
+        throw LogicalErrorC(EK_EmptyTriangulation);
+    PlaceNodes(oNodes, GetReach(GetNodes().front(), oNodes), poDuplicates, eMethod);
 }
 
 template <class NodesT>
-void TriangulationC::PlaceNodes(const NodesT& oNodes, NodeListT* poDuplicates, LocationMethod eMethod)
+void TriangulationC::PlaceNodes(const NodesT& oNodes, double dReach, NodeListT* poDuplicates, LocationMethod eMethod)
 {
-    if (IsEmpty())
-        throw LogicalErrorC(EK_EmptyTriangulation);
     m_oStats = {};
-    SweepHintsC oHints(GetNodes().front(), oNodes);
+    SweepHintsC oHints(GetNodes().front(), oNodes.size(), dReach);
     for (std::size_t ulAt = 0; ulAt < oNodes.size(); ++ulAt) {
         const NodeC& oNode = oNodes[ulAt];
         Notify(EV_NodePlaced);
