@@ -4,6 +4,7 @@
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 #include <sys/resource.h>
 
@@ -61,13 +62,20 @@ void CgalDelaunay(benchmark::State& oState)
         benchmark::DoNotOptimize(CGAL::Delaunay_triangulation_2<KernelT>(oPoints.begin(), oPoints.end()).dimension());
 }
 
+/// Of five runs the least CPU time counts, since on a shared machine the others are slowed by what else runs.
 void AtThreeSizes(benchmark::internal::Benchmark* poBenchmark)
 {
-    poBenchmark->RangeMultiplier(10)->Range(10'000, 1'000'000)->Unit(benchmark::kMillisecond);
+    poBenchmark->RangeMultiplier(10)
+        ->Range(10'000, 1'000'000)
+        ->Repetitions(5)
+        ->ComputeStatistics("least", [](const std::vector<double>& adTimes) { return std::ranges::min(adTimes); })
+        ->DisplayAggregatesOnly()
+        ->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(Delaunay)->Apply(AtThreeSizes);
+// The peak of memory only grows, so the largest surface is cut before anything else is as large.
 BENCHMARK(CutAndMeasure)->Apply(AtThreeSizes);
+BENCHMARK(Delaunay)->Apply(AtThreeSizes);
 BENCHMARK(CgalDelaunay)->Apply(AtThreeSizes);
 
 } // namespace
