@@ -15,8 +15,6 @@ public:
 
     BullsEyeDrawCtrlC();
 
-    /// Whether its page is on show.
-    bool IsOnShow() const { return m_bOnShow; }
     void Describe(GUI::ScreenControlC& oCtrl) override;
 
 protected:
@@ -25,11 +23,6 @@ protected:
 
     void Draw(GUI::CanvasC& oCanvas) override;
     std::vector<GUI::ScreenValueC> DescribeValues() override;
-    void OnShown() override { m_bOnShow = true; }
-    void OnHidden() override { m_bOnShow = false; }
-
-private:
-    bool m_bOnShow = false;
 };
 
 } // namespace QAF

@@ -28,7 +28,6 @@ public:
     /// Both may be called again. Deactivating stops whatever runs.
     virtual void ActivateMeasurement() = 0;
     virtual void DeactivateMeasurement() = 0;
-    bool IsMeasurementActive() const { return m_bActive; }
 
     /// Of the sensor's kind, on the survey model.
     virtual IdGeneratorC* GetIdGenerator() { return &m_oIdGenerator; }

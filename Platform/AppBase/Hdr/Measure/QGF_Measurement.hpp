@@ -30,9 +30,8 @@ public:
     InitMenuPanelControllerC();
 
     SDI::ReceiverI::InitKindT GetInitKind() const { return m_eKind; }
-    /// These two count for `INIT_KnownPoint` only.
+    /// Counts for `INIT_KnownPoint` only.
     const SDI::PositionC& GetKnownPoint() const { return m_oKnownPoint; }
-    const StringC& GetKnownPointId() const { return m_strKnownPointId; }
 
     void OnF1Pressed() override;
 
