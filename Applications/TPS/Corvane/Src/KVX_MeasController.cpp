@@ -2,10 +2,10 @@
 
 #include "Config/KVX_RoadConfigModel.hpp"
 #include "GUI_Message.hpp"
+#include "GUI_Texts.hpp"
 #include "KVX_Active.hpp"
 #include "KVX_MeasureTexts.hpp"
 #include "KVX_PositionTps.hpp"
-#include "QAF_Texts.hpp"
 #include "SDI_Conversion.hpp"
 #include "Setout/KVX_RoadModel.hpp"
 #include "Setout/KVX_SetoutMethod.hpp"
@@ -42,7 +42,7 @@ bool SettleSide()
     const int nKey = GUI::MessageDialogC(GUI::MK_Question, MSG_WHICH_SIDE, M_KVX_AUTOPOS_SIDE)
                          .SetKey(GUI::FK_F1, K_KVX_AUTOPOS_LEFT)
                          .SetKey(GUI::FK_F4, K_KVX_AUTOPOS_RIGHT)
-                         .SetKey(GUI::FK_F6, QAF::K_ABORT_TOK)
+                         .SetKey(GUI::FK_F6, GUI::K_CANCEL)
                          .Run();
     if (nKey == GUI::FK_F6)
         return false;
