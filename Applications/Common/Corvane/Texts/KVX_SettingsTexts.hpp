@@ -62,7 +62,7 @@ constexpr UTL::TextC V_KVX_LIST_QUAL_POS_TOK{ROAD_TEXTS, 118, "Position"};
 constexpr UTL::TextC V_KVX_LIST_QUAL_HT_TOK{ROAD_TEXTS, 119, "Height"};
 
 // Total station
-constexpr UTL::TextC P_KVX_CFG_UPDATE_ON_DISTANCE{ROAD_TEXTS, 595, "Update only after a distance"};
+constexpr UTL::TextC P_KVX_CFG_UPDATE_ON_DISTANCE{ROAD_TEXTS, 595, "Update only with a new distance"};
 constexpr UTL::TextC P_KVX_CFG_AUTO_POSITION{ROAD_TEXTS, 596, "Turn to each new point"};
 constexpr UTL::TextC P_KVX_CFG_AUTO_POSITION_TYPE{ROAD_TEXTS, 105, "Turn"};
 constexpr UTL::TextC V_KVX_CFG_TURN_2D{ROAD_TEXTS, 89, "2D"};
