@@ -3,6 +3,7 @@
 #include "GUI_Config.hpp"
 #include "GUI_Message.hpp"
 #include "GUI_Tabs.hpp"
+#include "GUI_Texts.hpp"
 #include "HOST_Texts.hpp"
 
 namespace HOST {
@@ -14,7 +15,7 @@ public:
     UnitsControllerC()
     {
         SetTitle(TT_UNITS);
-        SetKey(FK_F1, K_OK);
+        SetKey(FK_F1, GUI::K_OK_TOK);
         AddUnits(*AddPage(std::make_unique<GUI::DialogC>(), L_UNITS));
         AddDisplay(*AddPage(std::make_unique<GUI::DialogC>(), TT_DISPLAY));
     }

@@ -13,7 +13,6 @@ constexpr UTL::TextC K_OPEN{"Open"};
 constexpr UTL::TextC K_USE_GNSS{"Use GNSS"};
 constexpr UTL::TextC K_USE_TPS{"Use TPS"};
 constexpr UTL::TextC K_EXIT{"Exit"};
-constexpr UTL::TextC K_OK{"OK"};
 constexpr UTL::TextC M_EXIT{"Close Fieldstake?"};
 
 constexpr UTL::TextC L_UNITS{"Units"};

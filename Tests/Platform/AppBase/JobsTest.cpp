@@ -31,7 +31,7 @@ TEST_F(JobsTest, ANewJobIsChosenFromTheHomeMenuAndRemembered)
     Set("Device", "USB");
     Press("Store");
     EXPECT_EQ(Desktop().BuildScreen().strTitle, "Jobs (USB)");
-    Press("Continue");
+    Press("OK");
 
     Restart();
     EXPECT_EQ(QAF::GetMeasJob().GetName(), "Site");
@@ -94,7 +94,7 @@ TEST_F(JobsTest, AStockLineActivatesItsChoiceAndAPlainOneDoesNot)
     EXPECT_EQ(QAF::GetDataJob().GetName(), "Design");
     Open("Data job");
     SelectRow(0);
-    Press("Continue");
+    Press("OK");
     EXPECT_EQ(QAF::GetDataJob().GetName(), "Default");
 
     Set("Road job", "A2");
@@ -116,9 +116,9 @@ TEST_F(JobsTest, TheDtmLineAsksForOneOfSeveralSurfaces)
 
     Open("DTM job");
     SelectRow(1);
-    Press("Continue");
+    Press("OK");
     SelectRow(1);
-    Press("Continue");
+    Press("OK");
     EXPECT_EQ(oLine.GetString(), "Ground");
     EXPECT_EQ(SystemC::Instance()->GetDtmName(), "After");
 
@@ -134,7 +134,7 @@ TEST_F(JobsTest, AKeyedProjectionBecomesTheActiveSystem)
     Set("Central meridian", "9");
     Set("Latitude of origin", "48");
     Set("False easting", "5000");
-    Press("Continue");
+    Press("OK");
     EXPECT_EQ(QAF::GetMeasJob().GetCoordinateSystem().strName, "Site grid");
 
     const SDI::PositionC oOrigin =
@@ -145,10 +145,10 @@ TEST_F(JobsTest, AKeyedProjectionBecomesTheActiveSystem)
     StartCommand(QAF::CMD_COORDINATE_SYSTEM);
     Set("Coordinate system", "UTM");
     ODM::FailWrites();
-    Press("Continue");
+    Press("OK");
     EXPECT_EQ(TakeMessages(), std::vector{7777});
     EXPECT_EQ(CVT::GetActiveSystem().strName, "Site grid");
-    Press("Continue");
+    Press("OK");
     EXPECT_EQ(CVT::GetActiveSystem().strName, "UTM 32N");
 }
 

@@ -62,7 +62,7 @@ TEST_F(SettingsTest, OkStoresAndBackRestores)
     EXPECT_EQ(Line("Limit").strValue, "0.020");
     Set("Limit", "0.5");
     Set("Display mask", "Coords");
-    Press("Continue");
+    Press("OK");
     EXPECT_EQ(Load()->GetItemDouble(MI_dLimit), 0.5);
     EXPECT_EQ(Load()->GetDspMaskName(), "Coords");
     EXPECT_EQ(Load(3)->GetItemDouble(MI_dLimit), 0.5);
@@ -89,7 +89,7 @@ TEST_F(SettingsTest, ARenamedMaskStaysChosen)
     Set("Name", "Kerb");
     Press("Store");
     EXPECT_EQ(Line("Display mask").strValue, "Kerb");
-    Press("Continue");
+    Press("OK");
 
     EXPECT_EQ(QAF::DisplayMaskDialogC::Create(*Load(), nullptr)->GetMaskName(), "Kerb");
     EXPECT_EQ(QAF::DisplayMaskSetC(4711, SDI::MS_Gnss).Find("Kerb"), GUI::NO_ID);

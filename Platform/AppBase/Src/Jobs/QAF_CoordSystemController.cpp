@@ -170,7 +170,7 @@ private:
 
 CoordSystemControllerC::CoordSystemControllerC(ODM::DbDatabaseC oJob) : m_oJob(std::move(oJob))
 {
-    SetKey(FK_F1, GUI::K_CONT_TOK);
+    SetKey(FK_F1, GUI::K_OK_TOK);
 }
 
 void CoordSystemControllerC::OnActivate()

@@ -33,7 +33,7 @@ public:
             oList.AddConfig({COL_Name, eDetail});
         oList.ConfirmWithKey();
 
-        SetKey(FK_F1, GUI::K_CONT_TOK);
+        SetKey(FK_F1, GUI::K_OK_TOK);
         if (nOptions & FileChooserLineC::FC_Delete)
             SetKey(FK_F4, K_DELETE_TOK, [this] { DeleteFile(); });
         if (nOptions & FileChooserLineC::FC_AllDevices)

@@ -66,7 +66,7 @@ public:
             m_oList.AddRow(m_oList.GetRowCount(), {strSurface});
         m_oList.SetSelectedStr(SystemC::Instance()->GetDtmName());
         m_oList.ConfirmWithKey();
-        SetKey(FK_F1, GUI::K_CONT_TOK);
+        SetKey(FK_F1, GUI::K_OK_TOK);
     }
 
 protected:

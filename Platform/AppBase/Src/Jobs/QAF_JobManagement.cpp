@@ -134,7 +134,7 @@ JobManagementControllerC::JobManagementControllerC(JobC::SubKindT eSubKind, cons
     m_poList->ConfirmWithKey();
     m_poList->OnEvent(CE_RowSelected, [this] { UpdateTitleAndKeys(); });
 
-    SetKey(FK_F1, GUI::K_CONT_TOK);
+    SetKey(FK_F1, GUI::K_OK_TOK);
     SetKey(FK_F2, K_NEW_TOK, [this] { NewJob(); });
     SetKey(FK_F3, K_EDIT_TOK,
            [this] { RunController(CTL_Edit, std::make_unique<JobEditControllerC>(GetDatabaseInfo())); });

@@ -17,7 +17,7 @@ public:
     FilterDialogC(SettingC& oSetting, const ODM::DbDatabaseC& oJob)
         : DialogC(T_POINT_FILTER), m_oSetting(oSetting), m_oJob(oJob)
     {
-        SetKey(FK_F1, GUI::K_CONT_TOK);
+        SetKey(FK_F1, GUI::K_OK_TOK);
     }
 
 protected:

@@ -32,7 +32,7 @@ AppConfigControllerC::AppConfigControllerC(AppConfigModelC* poModel)
     if (poModel)
         SetModel(poModel);
     SetTitle(T_CONFIGURATION);
-    SetKey(FK_F1, GUI::K_CONT_TOK);
+    SetKey(FK_F1, GUI::K_OK_TOK);
     SetKey(FK_F5, K_DEFAULT_TOK);
 }
 
