@@ -1,20 +1,21 @@
 #pragma once
 
+#include "UTL_FileUnits.hpp"
 #include "UTL_String.hpp"
 
 namespace CNV {
 
 /// Stored in the importers' settings.
 enum LinearUnitE {
-    UD_NotSet = 0,
-    UD_Millimeter = 1,
-    UD_Centimeter = 2,
-    UD_Meter = 3,
-    UD_Kilometer = 4,
-    UD_IntFoot = 5,
-    UD_USFoot = 6,
-    UD_Inch = 7,
-    UD_Mile = 8
+    UD_NotSet = UTL::FLU_NotSet,
+    UD_Millimeter = UTL::FLU_Millimetre,
+    UD_Centimeter = UTL::FLU_Centimetre,
+    UD_Meter = UTL::FLU_Metre,
+    UD_Kilometer = UTL::FLU_Kilometre,
+    UD_IntFoot = UTL::FLU_Foot,
+    UD_USFoot = UTL::FLU_UsSurveyFoot,
+    UD_Inch = UTL::FLU_Inch,
+    UD_Mile = UTL::FLU_Mile
 };
 
 enum AngularUnitE { UA_NotSet = 0, UA_Radian = 1, UA_Gon = 2, UA_DecimalDegrees = 3, UA_SexagesimalDegrees = 4 };
@@ -22,7 +23,10 @@ enum AngularUnitE { UA_NotSet = 0, UA_Radian = 1, UA_Gon = 2, UA_DecimalDegrees 
 enum JobTypeE { J_Unknown = 0, J_Road = 1, J_Rail = 2 };
 
 /// Metres per unit; 1 for any other value.
-double LinearUnitFactor(LinearUnitE eUnit);
+inline double LinearUnitFactor(LinearUnitE eUnit)
+{
+    return UTL::GetMetresPerUnit(static_cast<UTL::FileLengthUnitT>(eUnit));
+}
 
 /// The job being imported. The application fills it in, and a reader adds what its file says.
 struct JobPropertiesC {

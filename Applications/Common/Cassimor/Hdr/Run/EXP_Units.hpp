@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UTL_FileUnits.hpp"
 #include "UTL_String.hpp"
 
 namespace GUI {
@@ -9,14 +10,14 @@ struct DisplaySettingsC;
 namespace EXP {
 
 enum DistanceUnitT {
-    DU_Millimetre = 1,
-    DU_Centimetre,
-    DU_Metre,
-    DU_Kilometre,
-    DU_Foot,
-    DU_UsSurveyFoot,
-    DU_Inch,
-    DU_Mile
+    DU_Millimetre = UTL::FLU_Millimetre,
+    DU_Centimetre = UTL::FLU_Centimetre,
+    DU_Metre = UTL::FLU_Metre,
+    DU_Kilometre = UTL::FLU_Kilometre,
+    DU_Foot = UTL::FLU_Foot,
+    DU_UsSurveyFoot = UTL::FLU_UsSurveyFoot,
+    DU_Inch = UTL::FLU_Inch,
+    DU_Mile = UTL::FLU_Mile
 };
 /// `AU_PackedDms` writes 10°30'15" as 10.3015.
 enum AngleUnitT { AU_Radian = 1, AU_Gon, AU_Degree, AU_PackedDms };
@@ -37,7 +38,7 @@ enum NumberKindT {
     NK_Fine ///< a plain number with all its digits, such as a scale
 };
 
-/// What LandXML calls the units that go with a unit of length.
+/// What LandXML calls a unit of length and the units that go with it.
 struct DistanceUnitNamesC {
     const char* szSystem; ///< "Metric" or "Imperial"
     const char* szLinear;
@@ -61,7 +62,7 @@ struct UnitsC {
     StringC FormatNumber(double dValue, NumberKindT eKind) const;
     StringC FormatNumber(double dValue, NumberKindT eKind, int nDecimals) const;
 
-    const DistanceUnitNamesC& GetDistanceUnitNames() const;
+    DistanceUnitNamesC GetDistanceUnitNames() const;
     const char* GetTemperatureUnitName() const;
     const char* GetPressureUnitName() const;
 };

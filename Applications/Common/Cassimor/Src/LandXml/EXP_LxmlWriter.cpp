@@ -44,7 +44,7 @@ void LxmlWriterC::WriteTagLandXML(UTL::TimeStampT dNow) const
 void LxmlWriterC::WriteTagUnits() const
 {
     const UnitsC& oUnits = GetUnits();
-    const DistanceUnitNamesC& oNames = oUnits.GetDistanceUnitNames();
+    const DistanceUnitNamesC oNames = oUnits.GetDistanceUnitNames();
     Tag("Units").Open();
     Tag(oNames.szSystem)
         .Text("linearUnit", oNames.szLinear)

@@ -8,9 +8,11 @@
 namespace EXP {
 namespace {
 
+/// Lengths convert by the system's own table of file units.
 struct DistanceUnitC {
-    DistanceUnitNamesC oNames;
-    double dMetres;
+    const char* szSystem;
+    const char* szArea;
+    const char* szVolume;
     double dSquareMetres; ///< of its unit of area
 };
 
@@ -18,15 +20,14 @@ constexpr double FOOT = UTL::METRES_PER_FOOT;
 constexpr double US_FOOT = UTL::METRES_PER_US_FOOT;
 
 constexpr DistanceUnitC DISTANCE_UNITS[] = {
-    {{"Metric", "millimeter", "squareMillimeter", "cubicMeter"}, 1e-3, 1e-6},
-    {{"Metric", "centimeter", "squareCentimeter", "cubicMeter"}, 1e-2, 1e-4},
-    {{"Metric", "meter", "squareMeter", "cubicMeter"}, 1.0, 1.0},
-    {{"Metric", "kilometer", "hectare", "hectareMeter"}, 1e3, 1e4},
-    {{"Imperial", "foot", "squareFoot", "cubicFeet"}, FOOT, (FOOT * FOOT)},
-    {{"Imperial", "USSurveyFoot", "squareFoot", "cubicFeet"}, US_FOOT, (US_FOOT * US_FOOT)},
-    {{"Imperial", "inch", "squareInch", "cubicInch"}, 0.0254, 6.4516e-4},
-    // The readers, the job's converter and the display all take a mile to be the US survey mile.
-    {{"Imperial", "mile", "squareMiles", "cubicFeet"}, UTL::METRES_PER_US_MILE, 2.5899e6},
+    {"Metric", "squareMillimeter", "cubicMeter", 1e-6},
+    {"Metric", "squareCentimeter", "cubicMeter", 1e-4},
+    {"Metric", "squareMeter", "cubicMeter", 1.0},
+    {"Metric", "hectare", "hectareMeter", 1e4},
+    {"Imperial", "squareFoot", "cubicFeet", (FOOT * FOOT)},
+    {"Imperial", "squareFoot", "cubicFeet", (US_FOOT * US_FOOT)},
+    {"Imperial", "squareInch", "cubicInch", 6.4516e-4},
+    {"Imperial", "squareMiles", "cubicFeet", 2.5899e6},
 };
 
 constexpr int LENGTH_DECIMALS = 6;
@@ -96,7 +97,7 @@ double UnitsC::Convert(double dValue, NumberKindT eKind) const
     case NK_Angle: return ConvertAngle(dValue, eAngle);
     case NK_LatLong: return ConvertAngle(dValue, eLatLong);
     case NK_Length:
-    case NK_Radius: return dValue / GetUnit(eDistance).dMetres;
+    case NK_Radius: return dValue / UTL::GetMetresPerUnit(static_cast<UTL::FileLengthUnitT>(eDistance));
     case NK_Area: return dValue / GetUnit(eDistance).dSquareMetres;
     case NK_Temperature: return ConvertTemperature(dValue, eTemperature);
     case NK_Pressure: return ConvertPressure(dValue, ePressure);
@@ -118,9 +119,11 @@ StringC UnitsC::FormatNumber(double dValue, NumberKindT eKind, int nDecimals) co
     return UTL::FormatFixed(dConverted, nDecimals);
 }
 
-const DistanceUnitNamesC& UnitsC::GetDistanceUnitNames() const
+DistanceUnitNamesC UnitsC::GetDistanceUnitNames() const
 {
-    return GetUnit(eDistance).oNames;
+    const DistanceUnitC& oUnit = GetUnit(eDistance);
+    return {oUnit.szSystem, UTL::GetLandXmlUnitName(static_cast<UTL::FileLengthUnitT>(eDistance)), oUnit.szArea,
+            oUnit.szVolume};
 }
 
 const char* UnitsC::GetTemperatureUnitName() const

@@ -20,12 +20,11 @@ void Start(IO::XmlStreamWriterC& oWriter, const char* szTag, AttributesT aoAttri
 
 void WriteUnits(IO::XmlStreamWriterC& oWriter, LinearUnitE eUnit)
 {
-    static constexpr const char* NAMES[] = {"meter", "millimeter",   "centimeter", "meter", "kilometer",
-                                            "foot",  "USSurveyFoot", "inch",       "mile"};
-    const bool bMetric = eUnit <= UD_Kilometer;
+    const auto eFileUnit = static_cast<UTL::FileLengthUnitT>(eUnit);
+    const bool bMetric = UTL::IsMetric(eFileUnit);
     Start(oWriter, "Units");
     Start(oWriter, bMetric ? "Metric" : "Imperial",
-          {{"linearUnit", NAMES[eUnit]},
+          {{"linearUnit", UTL::GetLandXmlUnitName(eFileUnit)},
            {"areaUnit", bMetric ? "squareMeter" : "squareFoot"},
            {"volumeUnit", bMetric ? "cubicMeter" : "cubicYard"},
            {"temperatureUnit", bMetric ? "celsius" : "fahrenheit"},
