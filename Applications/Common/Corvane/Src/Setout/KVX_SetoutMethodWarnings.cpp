@@ -65,7 +65,8 @@ public:
     }
 
 private:
-    enum { KEY_IN_PLAN = GUI::FK_F1, KEY_BOTH, KEY_IN_HEIGHT, KEY_NEITHER };
+    // No is where every question has it.
+    enum { KEY_IN_PLAN = GUI::FK_F1, KEY_BOTH, KEY_IN_HEIGHT, KEY_NEITHER = GUI::FK_F6 };
 
     struct LineC {
         RoadStringlineC* poLine;
