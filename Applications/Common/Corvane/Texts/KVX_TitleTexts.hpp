@@ -59,8 +59,8 @@ constexpr UTL::TextC T_KVX_INFO_LINES{ROAD_TEXTS, 12, "Road settings: info page"
 constexpr UTL::TextC T_KVX_DTM_HEIGHTS{ROAD_TEXTS, 529, "Terrain heights"};
 constexpr UTL::TextC T_KVX_MANUAL_SLOPE{ROAD_TEXTS, 637, "Manual slope"};
 constexpr UTL::TextC T_KVX_SELECT_SCOPE{ROAD_TEXTS, 79, "Select stretch"};
-constexpr UTL::TextC T_KVX_CURRENT_SLOPE{ROAD_TEXTS, 286, "Slope definition"};
-constexpr UTL::TextC T_KVX_REFERENCE_PEG{ROAD_TEXTS, 535, "Reference peg"};
+constexpr UTL::TextC T_KVX_CURRENT_SLOPE{ROAD_TEXTS, 286, "Manual slope"};
+constexpr UTL::TextC T_KVX_REFERENCE_PEG{ROAD_TEXTS, 535, "Surface reference peg"};
 constexpr UTL::TextC T_KVX_INDIVIDUAL_POINT{ROAD_TEXTS, 375, "Stake a job point"};
 constexpr UTL::TextC T_KVX_REFERENCE_SHIFT{ROAD_TEXTS, 391, "Reference shift"};
 constexpr UTL::TextC T_KVX_BOX_SETOUT{ROAD_TEXTS, 421, "Box setout"};
