@@ -21,7 +21,7 @@ constexpr int UPDATES_BEFORE_PROMPT = 4;
 bool AskToAccept(int nNumber, const StringC& strText, const UTL::TextC& oRejectKey)
 {
     GUI::MessageDialogC oQuestion(GUI::MK_Warning, nNumber, strText);
-    return oQuestion.SetKey(GUI::FK_F4, GUI::K_OK_TOK).SetKey(GUI::FK_F6, oRejectKey).Run() == GUI::FK_F4;
+    return oQuestion.SetKey(GUI::FK_F1, K_ACCEPT).SetKey(GUI::FK_F6, oRejectKey).Run() == GUI::FK_F1;
 }
 
 bool AskToAcceptSpacing(const SpacingErrorC& oError, double dTolerance)

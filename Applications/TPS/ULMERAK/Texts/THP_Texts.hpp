@@ -63,6 +63,7 @@ constexpr UTL::TextC M_NOT_IN_LINE{
     APPLICATION, 45, "The three reflectors are not in line: the rod may have moved.\nAccept them, or start again?"};
 constexpr UTL::TextC M_SAME_REFLECTOR{"This is the reflector that was measured before. Aim at the next one."};
 constexpr UTL::TextC M_NOTHING_TO_STORE{APPLICATION, 6757, "There is no distance to store. Measure one first."};
+constexpr UTL::TextC K_ACCEPT{"Accept"};
 constexpr UTL::TextC K_REMEASURE{APPLICATION, 71, "Remeasure"};
 constexpr UTL::TextC K_START_AGAIN{APPLICATION, 61, "Start again"};
 
