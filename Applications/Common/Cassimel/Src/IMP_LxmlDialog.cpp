@@ -1,5 +1,6 @@
 #include "IMP_LxmlDialog.hpp"
 
+#include "CPI_File.hpp"
 #include "GUI_Message.hpp"
 #include "IMP_Texts.hpp"
 
@@ -56,9 +57,7 @@ void LxmlDialogC::ListFiles()
 
 void LxmlDialogC::ProposeJobName()
 {
-    constexpr int EXTENSION_SIZE = 4;
-    const StringC strFile = GetLine(ID_File)->GetString().Left(JobT::MAX_NAME_SIZE);
-    GetLine(ID_NewJobName)->SetString(strFile.Left(std::max(strFile.GetLength() - EXTENSION_SIZE, 0)));
+    GetLine(ID_NewJobName)->SetString(CPI::GetBaseName(GetLine(ID_File)->GetString()).Left(JobT::MAX_NAME_SIZE));
 }
 
 void LxmlDialogC::RenewAlignmentJobLine()
