@@ -122,7 +122,8 @@ TEST(WindowTest, TheMapTakesTapDragWheelLongPressAndPinch)
     QTest::mouseRelease(poWindow, Qt::LeftButton, {}, At(200, 100));
 
     // Two fingers that move apart to twice their distance.
-    QPointingDevice* poTouch = QTest::createTouchDevice();
+    const std::unique_ptr<QPointingDevice> poDevice(QTest::createTouchDevice());
+    QPointingDevice* poTouch = poDevice.get();
     QTest::touchEvent(poWindow, poTouch).press(0, At(250, 150)).press(1, At(350, 150));
     for (const int nSpread : {55, 60, 70, 80, 90, 100})
         QTest::touchEvent(poWindow, poTouch).move(0, At(300 - nSpread, 150)).move(1, At(300 + nSpread, 150));
