@@ -1,28 +1,30 @@
 #include "HOST_ApplicationTable.hpp"
 
+#include "HOST_Texts.hpp"
+
 namespace HOST {
 
 ApplicationTableT GetProductTable()
 {
     // clang-format off
     return {
-        {10160, TPS_ONLY,     "Hidden point",   MG_Survey,   RSC::PIC_HiddenPoint,           {"Ulmerak"}},
-        {16002, BOTH_SENSORS, "Volumes",        MG_Survey,   RSC::PIC_Volumes,               {"Glemdar"}},
+        {10160, TPS_ONLY,     T_HIDDEN_POINT,   MG_Survey,   RSC::PIC_HiddenPoint,           {"Ulmerak"}},
+        {16002, BOTH_SENSORS, T_VOLUMES,        MG_Survey,   RSC::PIC_Volumes,               {"Glemdar"}},
 
-        {10005, BOTH_SENSORS, "Stake points",   MG_Stakeout, RSC::PIC_StakePoints,           {"Palmvir", "Palmvira", "Palmviro"}, "Palmvir", {1001, 1002}},
-        {10006, BOTH_SENSORS, "Stake DTM",      MG_Stakeout, RSC::PIC_StakeTerrain,          {"Palmvir", "Palmvira", "Palmviro"}, "Palmvir"},
-        {10007, BOTH_SENSORS, "Points + DTM",   MG_Stakeout, RSC::PIC_StakeTerrainAndPoints, {"Palmvir", "Palmvira", "Palmviro"}, "Palmvir"},
-        {10051, TPS_ONLY,     "Stake road",     MG_Stakeout, RSC::PIC_RoadStake,             {"Perrovin"}},
-        {10051, GNSS_ONLY,    "Stake road",     MG_Stakeout, RSC::PIC_RoadStake,             {"Wenlocar"}},
-        {10052, TPS_ONLY,     "Check road",     MG_Stakeout, RSC::PIC_RoadCheck,             {"Perrovin"}},
-        {10052, GNSS_ONLY,    "Check road",     MG_Stakeout, RSC::PIC_RoadCheck,             {"Wenlocar"}},
+        {10005, BOTH_SENSORS, T_STAKE_POINTS,   MG_Stakeout, RSC::PIC_StakePoints,           {"Palmvir", "Palmvira", "Palmviro"}, "Palmvir", {1001, 1002}},
+        {10006, BOTH_SENSORS, T_STAKE_DTM,      MG_Stakeout, RSC::PIC_StakeTerrain,          {"Palmvir", "Palmvira", "Palmviro"}, "Palmvir"},
+        {10007, BOTH_SENSORS, T_POINTS_AND_DTM, MG_Stakeout, RSC::PIC_StakeTerrainAndPoints, {"Palmvir", "Palmvira", "Palmviro"}, "Palmvir"},
+        {10051, TPS_ONLY,     T_STAKE_ROAD,     MG_Stakeout, RSC::PIC_RoadStake,             {"Perrovin"}},
+        {10051, GNSS_ONLY,    T_STAKE_ROAD,     MG_Stakeout, RSC::PIC_RoadStake,             {"Wenlocar"}},
+        {10052, TPS_ONLY,     T_CHECK_ROAD,     MG_Stakeout, RSC::PIC_RoadCheck,             {"Perrovin"}},
+        {10052, GNSS_ONLY,    T_CHECK_ROAD,     MG_Stakeout, RSC::PIC_RoadCheck,             {"Wenlocar"}},
 
-        {14001, BOTH_SENSORS, "Import road",    MG_Exchange, RSC::PIC_ImportRoad,            {"Belmoric"}},
-        {14002, BOTH_SENSORS, "Import DTM",     MG_Exchange, RSC::PIC_ImportTerrain,         {"Keldros"}},
-        {14003, BOTH_SENSORS, "Import LandXML", MG_Exchange, RSC::PIC_ImportXml,             {"Cassimel"}},
-        {14052, BOTH_SENSORS, "Export LandXML", MG_Exchange, RSC::PIC_ExportXml,             {"Cassimor"}},
-        {14055, BOTH_SENSORS, "Export ASCII",   MG_Exchange, RSC::PIC_ExportAscii,           {"Noctaris"}},
-        {14056, BOTH_SENSORS, "Export custom",  MG_Exchange, RSC::PIC_ExportStyleSheet,      {"Cassimor"}},
+        {14001, BOTH_SENSORS, T_IMPORT_ROAD,    MG_Exchange, RSC::PIC_ImportRoad,            {"Belmoric"}},
+        {14002, BOTH_SENSORS, T_IMPORT_DTM,     MG_Exchange, RSC::PIC_ImportTerrain,         {"Keldros"}},
+        {14003, BOTH_SENSORS, T_IMPORT_LANDXML, MG_Exchange, RSC::PIC_ImportXml,             {"Cassimel"}},
+        {14052, BOTH_SENSORS, T_EXPORT_LANDXML, MG_Exchange, RSC::PIC_ExportXml,             {"Cassimor"}},
+        {14055, BOTH_SENSORS, T_EXPORT_ASCII,   MG_Exchange, RSC::PIC_ExportAscii,           {"Noctaris"}},
+        {14056, BOTH_SENSORS, T_EXPORT_CUSTOM,  MG_Exchange, RSC::PIC_ExportStyleSheet,      {"Cassimor"}},
     };
     // clang-format on
 }

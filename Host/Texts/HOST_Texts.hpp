@@ -11,9 +11,24 @@ constexpr UTL::TextC L_GROUP_STAKEOUT{"Stake"};
 constexpr UTL::TextC L_GROUP_EXCHANGE{"Transfer"};
 constexpr UTL::TextC K_OPEN{"Open"};
 constexpr UTL::TextC K_USE_GNSS{"Use GNSS"};
-constexpr UTL::TextC K_USE_TPS{"Use TPS"};
+constexpr UTL::TextC K_USE_TPS{"Use total station"};
 constexpr UTL::TextC K_EXIT{"Exit"};
 constexpr UTL::TextC M_EXIT{"Close Fieldstake?"};
+
+// The applications' titles in the home menu.
+constexpr UTL::TextC T_HIDDEN_POINT{"Hidden point"};
+constexpr UTL::TextC T_VOLUMES{"Volumes"};
+constexpr UTL::TextC T_STAKE_POINTS{"Stake points"};
+constexpr UTL::TextC T_STAKE_DTM{"Stake DTM"};
+constexpr UTL::TextC T_POINTS_AND_DTM{"Points + DTM"};
+constexpr UTL::TextC T_STAKE_ROAD{"Stake road"};
+constexpr UTL::TextC T_CHECK_ROAD{"Check road"};
+constexpr UTL::TextC T_IMPORT_ROAD{"Import road"};
+constexpr UTL::TextC T_IMPORT_DTM{"Import DTM"};
+constexpr UTL::TextC T_IMPORT_LANDXML{"Import LandXML"};
+constexpr UTL::TextC T_EXPORT_LANDXML{"Export LandXML"};
+constexpr UTL::TextC T_EXPORT_ASCII{"Export ASCII"};
+constexpr UTL::TextC T_EXPORT_CUSTOM{"Export custom"};
 
 constexpr UTL::TextC L_UNITS{"Units"};
 constexpr UTL::TextC TT_UNITS{"Units and display"};

@@ -9,13 +9,14 @@ namespace GUI {
 namespace {
 
 enum { MSG_NAME_EXISTS = 65, MSG_NAME_EMPTY = 66, MSG_ASK_DELETE = 67 };
+constexpr int DLG_Text = 0;
 
 class TextFileControllerC : public ControllerC {
 public:
     TextFileControllerC(const StringC& strName, const StringC& strText)
     {
         constexpr std::size_t MOST_LINES = 2000;
-        DialogC& oDialog = MakeDialog(0, strName);
+        DialogC& oDialog = MakeDialog(DLG_Text, strName);
         const std::vector<StringC> aLines = strText.Replaced("\r", "").Replaced("\t", "  ").Trimmed().Split('\n');
         // The outcome stands at the end of a log.
         for (const StringC& strLine : std::span(aLines).last(std::min(aLines.size(), MOST_LINES)))

@@ -13,12 +13,13 @@ namespace QAF {
 namespace {
 
 constexpr std::uint32_t ARCHIVE_VERSION = 1;
+constexpr int DLG_Settings = 0;
 
 class MapSettingsControllerC : public GUI::ControllerC {
 public:
     MapSettingsControllerC()
     {
-        auto& oDialog = MakeDialog(0, MapTexts::TT_SETTINGS);
+        auto& oDialog = MakeDialog(DLG_Settings, MapTexts::TT_SETTINGS);
         oDialog.AddCheckBox(MapTexts::P_SHOW_NAMES).Bind(m_oSettings.bShowNames);
         oDialog.AddCheckBox(MapTexts::P_SHOW_CODES).Bind(m_oSettings.bShowCodes);
         oDialog.AddCheckBox(MapTexts::P_SHOW_HEIGHTS).Bind(m_oSettings.bShowHeights);

@@ -17,6 +17,9 @@ namespace {
 
 constexpr int OFFERED_ATTRIBUTES = 4;
 
+/// The masks that come filled; the last is the surveyor's own.
+enum StockMaskT { MASK_Survey, MASK_Coordinates, MASK_Code };
+
 bool IsSpacer(int nLine)
 {
     return nLine == SMC_TYP_LineSpaceFull || nLine == SMC_TYP_LineSpaceHalf;
@@ -125,17 +128,17 @@ DisplayMaskC DisplayMaskSetC::GetDefault(int nIndex) const
     const bool bGnss = m_eSensor == SDI::MS_Gnss;
     const int nTargetHeight = bGnss ? SMC_TYP_AntennaHeight : SMC_TYP_ReflectorHeight;
     switch (nIndex) {
-    case 0:
+    case MASK_Survey:
         if (bGnss)
             return {V_MASK_SURVEY, {SMC_TYP_PointId, nTargetHeight, SMC_TYP_LineSpaceFull, SMC_TYP_Quality3D}};
         return {V_MASK_SURVEY,
                 {SMC_TYP_PointId, nTargetHeight, SMC_TYP_LineSpaceFull, SMC_TYP_AngleHz, SMC_TYP_AngleV,
                  SMC_TYP_HorizDist, SMC_TYP_HeightDiff}};
-    case 1:
+    case MASK_Coordinates:
         return {V_MASK_COORDINATES,
                 {SMC_TYP_PointId, nTargetHeight, SMC_TYP_LineSpaceFull, SMC_TYP_Easting, SMC_TYP_Northing,
                  bGnss ? SMC_TYP_GnssHeight : SMC_TYP_Height}};
-    case 2:
+    case MASK_Code:
         return {V_MASK_CODE,
                 {SMC_TYP_PointId, SMC_TYP_ThematicCode, SMC_TYP_CodeDescription, SMC_TYP_Attribute1,
                  SMC_TYP_Attribute1 + 1}};
