@@ -55,7 +55,7 @@ protected:
     {
         AddOutput(IC_String, P_KVX_DEF_HINGE_LINE).SetString(m_oModel.GetStr(MVI_NamHng));
         AddLine(ID_Offset, IC_Distance, P_KVX_DEF_HINGE_OFFSET)
-            .SetValue(ApplyScaleFactor(m_oModel.GetDouble(MVI_DefHosHng)).GetOr(0.0));
+            .SetValue(m_bHingeOnLine ? 0.0 : ApplyScaleFactor(m_oModel.GetDouble(MVI_DefHosHng)).GetOr(0.0));
         AddHingeTypes();
         AddLine(ID_Height, IC_Distance, P_KVX_DEF_HINGE_HEIGHT).Required();
         AddTerrainModels();
@@ -111,7 +111,9 @@ private:
             oLine.AddItem(V_KVX_MANUAL_SLOPE_HOLDHINGE_TOK, SLOPEHT_HOLDHINGE);
 
         CPI::ConfigSetArchiveC oArchive(ROAD_TEXTS, SET_HINGE_TYPE);
-        if (bManualMethod && m_oModel.GetBool(MVI_ApplyDefHng))
+        if (m_bHingeOnLine)
+            oLine.SetSelectedId(SLOPEHT_RELATIVE_TO_LINE);
+        else if (bManualMethod && m_oModel.GetBool(MVI_ApplyDefHng))
             oLine.SetSelectedId(m_oModel.GetLong(MVI_SlpHngTyp));
         else if (oArchive.Load() && oArchive.GetVersionNumber() == KVX_CNF_VERSION_NR)
             oLine.SetSelectedId(oArchive.ReadShort());
@@ -143,8 +145,7 @@ private:
         const bool bAbsolute = nType == SLOPEHT_ABSOLUTE || nType == SLOPEHT_HOLDHINGE;
         GUI::ComboLineCtrlC& oHeight = *GetLine(ID_Height);
         oHeight.SetLabel(bAbsolute ? P_KVX_DEF_HINGE_HEIGHT : P_KVX_DEF_HINGE_HEIGHT_DIFF);
-        oHeight.SetValue(bAbsolute ? m_oModel.GetDouble(MVI_DefHgtHng).GetDbl()
-                                   : m_oModel.GetDouble(MVI_DefVosHng).GetOr(0.0));
+        oHeight.SetValue(GetShownHeight(nType));
         for (const int nId : {ID_Offset, ID_Height})
             FindCtrl(nId)->SetSwitchedOff(nType == SLOPEHT_HOLDHINGE);
         FindCtrl(ID_Dtm)->SetVisible(nType == SLOPEHT_RELATIVE_TO_DTM);
@@ -152,6 +153,25 @@ private:
             FindCtrl(nId)->SetVisible(nType == SLOPEHT_RELATIVE_SELECTED_SLOPE);
         if (nType == SLOPEHT_RELATIVE_SELECTED_SLOPE)
             FillSlopeLines();
+    }
+
+    /// A hinge that has not been moved lies on its line, whatever heights a definition left behind.
+    double GetShownHeight(int nType) const
+    {
+        const bool bAbsolute = nType == SLOPEHT_ABSOLUTE || nType == SLOPEHT_HOLDHINGE;
+        if (m_bHingeOnLine && bAbsolute)
+            if (const CrossSectionNodePtrC spNode = FindHingeNode(); IsNodeUsable(spNode.get(), true))
+                return spNode->GetBasePt().GetZ();
+        if (m_bHingeOnLine && nType == SLOPEHT_RELATIVE_TO_LINE)
+            return 0.0;
+        return bAbsolute ? m_oModel.GetDouble(MVI_DefHgtHng).GetDbl() : m_oModel.GetDouble(MVI_DefVosHng).GetOr(0.0);
+    }
+
+    CrossSectionNodePtrC FindHingeNode() const
+    {
+        const CrossSectionPtrC spSection = m_oModel.GetCurrentCrossSection();
+        const RoadStringlinePtrC spHinge = ActiveWizard().GetMethodLine();
+        return spSection && spHinge ? spSection->FindNode(spHinge->GetIdentity()) : nullptr;
     }
 
     void OnSlopeLineChanged()
@@ -165,10 +185,7 @@ private:
         ObjectWizardModelC& oWizard = ActiveWizard();
         oWizard.SetSelectedDTM(static_cast<std::size_t>(GetLine(ID_Dtm)->GetSelectedId()));
 
-        const CrossSectionPtrC spSection = m_oModel.GetCurrentCrossSection();
-        const RoadStringlinePtrC spHinge = oWizard.GetMethodLine();
-        const CrossSectionNodePtrC spNode =
-            spSection && spHinge ? spSection->FindNode(spHinge->GetIdentity()) : nullptr;
+        const CrossSectionNodePtrC spNode = FindHingeNode();
         if (!IsNodeUsable(spNode.get(), false))
             return;
         const bool bOff = !SetoutMethodI::ComputeDtmHeight(spNode->GetBasePt(), oWizard.GetSelectedDTMIndex());
@@ -179,6 +196,8 @@ private:
 
     SetoutModelC& m_oModel = *ActiveSetoutModel();
     SelectElementModelC& m_oElements;
+    const bool m_bHingeOnLine =
+        GetMethodKind(ActiveMethodId()) == KIND_ManualSlope && !m_oModel.GetBool(MVI_ApplyDefHng);
 };
 
 } // namespace
