@@ -35,8 +35,8 @@ constexpr UTL::TextC P_SO_AUTO_POSITION{APPLICATION, 171, "Turn to each new poin
 constexpr UTL::TextC P_SO_AUTO_POSITION_TYPE{APPLICATION, 39, "Turn"};
 constexpr UTL::TextC V_SO_TURN_2D{APPLICATION, 40, "Horizontally"};
 constexpr UTL::TextC V_SO_TURN_3D{APPLICATION, 41, "Horizontally and vertically"};
-constexpr UTL::TextC P_SO_MESSAGE_LINE{APPLICATION, 178, "Show direction and distance"};
-constexpr UTL::TextC P_SO_MESSAGE_LINE_FROM{APPLICATION, 156, "Direction from"};
+constexpr UTL::TextC P_SO_MESSAGE_LINE{APPLICATION, 178, "Show bearing and distance"};
+constexpr UTL::TextC P_SO_MESSAGE_LINE_FROM{APPLICATION, 156, "Bearing from"};
 constexpr UTL::TextC V_SO_STATION{APPLICATION, 157, "Station"};
 constexpr UTL::TextC V_SO_LAST_POINT{APPLICATION, 158, "Last point"};
 constexpr UTL::TextC P_SO_AUTO_DISTANCE{APPLICATION, 185, "Store measures a missing distance"};
