@@ -13,6 +13,9 @@ constexpr UTL::TextC M_BAD_FILE_NAME{"\"%s\" cannot be used as a name. Leave out
 constexpr UTL::TextC M_JOB_NAME_TAKEN{"%s already has a job called \"%s\". Choose another name."};
 constexpr UTL::TextC M_FILE_EXISTS{"The file \"%s\" already exists on %s. Replace it?"};
 constexpr UTL::TextC M_FILE_NOT_DELETED{"The file %s cannot be deleted."};
+constexpr UTL::TextC K_LOG{"Log"};
+constexpr UTL::TextC M_LEFT_OUT{"Something was left out or is doubtful: see the log."};
+constexpr UTL::TextC M_IMPORT_ANOTHER{"Import another file?"};
 constexpr UTL::TextC M_EXPORTED{"Export finished.\n%s\nExport another file?"};
 constexpr UTL::TextC M_EXPORTED_TO{"The file is %s."};
 

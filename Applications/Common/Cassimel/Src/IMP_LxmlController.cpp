@@ -3,7 +3,9 @@
 #include "CPI_File.hpp"
 #include "IMP_LxmlDialog.hpp"
 #include "IMP_Texts.hpp"
+#include "Jobs/QAF_FileLine.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
+#include "QAF_FileTexts.hpp"
 #include "UTL_Format.hpp"
 
 namespace IMP {
@@ -122,9 +124,8 @@ void LxmlControllerC::ShowSummary()
     StringC strText = UTL::Format(M_SUMMARY, Text(m_oCounts.nPoints), Text(m_oCounts.nLines), Text(m_oCounts.nAreas),
                                   Text(m_oCounts.nAlignments), Text(m_oCounts.nSurfaces));
     if (m_bLeftOut)
-        strText += "\n" + UTL::Format(M_LEFT_OUT, CPI::GetFileName(LandXmlToKbz::GetLogPath()));
-    strText += "\n" + StringC(M_ANOTHER);
-    if (GUI::ShowMessage(GUI::MK_Information, MSG_Summary, strText, GUI::MB_YesNo) == GUI::MB_No)
+        strText += "\n" + StringC(QAF::M_LEFT_OUT);
+    if (!QAF::AskForAnotherImport(strText, MSG_Summary, m_bLeftOut ? LandXmlToKbz::GetLogPath() : StringC()))
         Close(EC_KEY_QUIT);
 }
 

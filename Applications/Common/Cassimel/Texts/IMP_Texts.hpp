@@ -38,7 +38,5 @@ constexpr UTL::TextC M_SECTION_CONFLICTS{
     APPLICATION, 20, "No alignments were imported: the points of the cross sections cannot be joined into lines."};
 constexpr UTL::TextC M_SUMMARY{APPLICATION, 16,
                                "Import finished.\nPoints: %s, lines: %s, areas: %s, alignments: %s, surfaces: %s."};
-constexpr UTL::TextC M_LEFT_OUT{"Something was left out or is doubtful: see Temp/%s on Local."};
-constexpr UTL::TextC M_ANOTHER{"Import another file?"};
 
 } // namespace IMP

@@ -2,10 +2,12 @@
 
 #include "CNV_Error.hpp"
 #include "CPI_File.hpp"
+#include "Jobs/QAF_FileLine.hpp"
 #include "KVI_LayersController.hpp"
 #include "KVI_ProgressDialog.hpp"
 #include "KVI_StringlinesTabController.hpp"
 #include "KVI_Texts.hpp"
+#include "QAF_FileTexts.hpp"
 #include "UTL_Log.hpp"
 
 namespace KVI {
@@ -193,7 +195,7 @@ void ImporterControllerC::ReportSuccess(int nJobWarnings)
     if (oLog.GetWarningCount() == 0 && oLog.GetErrorCount() == 0)
         AskForAnother(MSG_Imported, strResult, {});
     else
-        AskForAnother(MSG_Imported, strResult + "\n" + M_LEFT_OUT, ImporterModelC::GetLogFile());
+        AskForAnother(MSG_Imported, strResult + "\n" + QAF::M_LEFT_OUT, ImporterModelC::GetLogFile());
 }
 
 void ImporterControllerC::ReportFailure(const StringC& strReason)
@@ -205,22 +207,8 @@ void ImporterControllerC::ReportFailure(const StringC& strReason)
 
 void ImporterControllerC::AskForAnother(int nMessage, const StringC& strText, const StringC& strLogFile)
 {
-    constexpr int KEY_YES = FK_F1;
-    constexpr int KEY_LOG = FK_F3;
-    constexpr int KEY_NO = FK_F6;
-
     UTL::Log::Instance().Flush();
-    const auto Ask = [&] {
-        GUI::MessageDialogC oMessage(GUI::MK_Question, nMessage, strText + "\n" + M_ANOTHER);
-        oMessage.SetKey(KEY_YES, GUI::K_YES).SetKey(KEY_NO, GUI::K_NO);
-        if (!strLogFile.IsEmpty())
-            oMessage.SetKey(KEY_LOG, K_LOG);
-        return oMessage.Run();
-    };
-    int nAnswer = Ask();
-    for (; nAnswer == KEY_LOG; nAnswer = Ask())
-        CPI::Sensor()->DisplayFile(strLogFile);
-    Close(nAnswer == KEY_YES ? EC_KEY_ESC : EC_KEY_QUIT);
+    Close(QAF::AskForAnotherImport(strText, nMessage, strLogFile) ? EC_KEY_ESC : EC_KEY_QUIT);
 }
 
 } // namespace KVI

@@ -75,11 +75,8 @@ constexpr UTL::TextC M_NOTHING_READ{APPLICATION, 37, "No stringline was found. I
 constexpr UTL::TextC M_NO_RAIL_LAYERS{APPLICATION, 144, "A design made of cross sections cannot become a rail job."};
 constexpr UTL::TextC M_IMPORTED{APPLICATION, 36, "The design was imported.\nStringlines chosen: %d, converted: %d."};
 constexpr UTL::TextC M_SECTIONS_IMPORTED{APPLICATION, 77, "The design was imported with its cross sections."};
-constexpr UTL::TextC M_LEFT_OUT{"Something was left out or is doubtful: see the log."};
 constexpr UTL::TextC M_WRITE_FAILED{APPLICATION, 34, "The job could not be written, and is still empty."};
-constexpr UTL::TextC M_ANOTHER{APPLICATION, 62, "Import another design?"};
 constexpr UTL::TextC LOG_NOT_CONVERTED{"Only %d of the %d stringlines were converted."};
-constexpr UTL::TextC K_LOG{"Log"};
 
 // Layers.
 constexpr UTL::TextC T_LAYERS{APPLICATION, 59, "Layers to import"};

@@ -147,7 +147,8 @@ void MainControllerC::Import()
         ReportError(M_NO_FACES, MSG_NoFaces);
 
     UTL::Log::Instance().Flush();
-    if (eResult == DxfParserC::DONE && !GUI::Ask(UTL::Format(M_IMPORTED, oParser.GetFaceCount()), MSG_Imported))
+    if (eResult == DxfParserC::DONE &&
+        !QAF::AskForAnotherImport(UTL::Format(M_IMPORTED, oParser.GetFaceCount()), MSG_Imported))
         Close(EC_KEY_QUIT);
 }
 

@@ -16,7 +16,7 @@ constexpr UTL::TextC T_DXF_SETTINGS{APPLICATION, 28, "DXF settings"};
 constexpr UTL::TextC P_UNIT{APPLICATION, 16, "Unit of the drawing"};
 
 constexpr UTL::TextC I_READING{APPLICATION, 37, "Reading the 3D faces..."};
-constexpr UTL::TextC M_IMPORTED{APPLICATION, 19, "Import finished.\nFaces: %d.\nImport another file?"};
+constexpr UTL::TextC M_IMPORTED{APPLICATION, 19, "Import finished.\nFaces: %d."};
 constexpr UTL::TextC M_FAILED{APPLICATION, 17, "The terrain could not be imported."};
 constexpr UTL::TextC M_NO_FACES{APPLICATION, 20, "The drawing holds no 3D faces."};
 constexpr UTL::TextC M_NO_FILE{APPLICATION, 36, "There is no DXF file in the Data folder of that device."};

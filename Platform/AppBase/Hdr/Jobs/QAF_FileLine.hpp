@@ -46,6 +46,9 @@ StringC GetExportFolder(ExportFolderT eFolder, CPI::DeviceT eDevice, const ODM::
 /// Where a file lies, as scripts and the guides name it: "Local/Data/Site.xml". A path outside the data directory
 /// stays whole.
 StringC DescribeFilePlace(const StringC& strPath);
+/// Says how an import went. With a log, *Log* shows it, as often as the surveyor wants. True if the surveyor wants to
+/// import another file.
+bool AskForAnotherImport(const StringC& strSummary, int nNumber, const StringC& strLogPath = {});
 /// Says that an export has succeeded, what went into the file (a line, or nothing) and where the file is. True if the
 /// surveyor wants to make another.
 bool AskForAnotherExport(const StringC& strPath, const StringC& strContents = {});

@@ -2,6 +2,7 @@
 
 #include "CPI_File.hpp"
 #include "GUI_Message.hpp"
+#include "GUI_Texts.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "QAF_FileTexts.hpp"
 #include "UTL_Format.hpp"
@@ -83,6 +84,24 @@ StringC DescribeFilePlace(const StringC& strPath)
     const StringC strRoot = strData.EndsWith("/") ? strData : strData + "/";
     const bool bInside = strPath.StartsWith(strRoot) && strPath.GetLength() > strRoot.GetLength();
     return bInside ? strPath.Mid(strRoot.GetLength()) : strPath;
+}
+
+bool AskForAnotherImport(const StringC& strSummary, int nNumber, const StringC& strLogPath)
+{
+    constexpr int KEY_YES = GUI::FK_F1;
+    constexpr int KEY_LOG = GUI::FK_F3;
+    constexpr int KEY_NO = GUI::FK_F6;
+    const auto Ask = [&] {
+        GUI::MessageDialogC oMessage(GUI::MK_Question, nNumber, strSummary + "\n" + StringC(M_IMPORT_ANOTHER));
+        oMessage.SetKey(KEY_YES, GUI::K_YES).SetKey(KEY_NO, GUI::K_NO);
+        if (!strLogPath.IsEmpty())
+            oMessage.SetKey(KEY_LOG, K_LOG);
+        return oMessage.Run();
+    };
+    int nAnswer = Ask();
+    for (; nAnswer == KEY_LOG; nAnswer = Ask())
+        CPI::Sensor()->DisplayFile(strLogPath);
+    return nAnswer == KEY_YES;
 }
 
 bool AskForAnotherExport(const StringC& strPath, const StringC& strContents)
