@@ -44,6 +44,7 @@ public:
     template <class... Arguments>
     StatementC Query(std::string_view strSql, const Arguments&... aArguments)
     {
+        static_assert((!std::is_same_v<Arguments, BlobC> && ...), "A query outlives its arguments: it takes no blob.");
         JoinReaders();
         StatementC oStatement = Prepare(strSql);
         (oStatement.Bind(aArguments), ...);

@@ -62,7 +62,7 @@ void StatementC::Bind(const BlobC& oValue)
     constexpr std::size_t LARGEST_BLOB = 999'000'000;
     if (oValue.strBytes.size() > LARGEST_BLOB)
         throw DbErrorC(DbErrorC::DE_Failed, "The geometry is too large for a job.");
-    m_oStatement.bind(++m_nParameter, oValue.strBytes.data(), static_cast<int>(oValue.strBytes.size()));
+    m_oStatement.bindNoCopy(++m_nParameter, oValue.strBytes.data(), static_cast<int>(oValue.strBytes.size()));
 }
 
 void StatementC::Bind(const DbRefC& oRef)

@@ -13,6 +13,8 @@ class Statement;
 
 namespace ODM {
 
+/// Bound without a copy, as a terrain model's bytes can be many megabytes: only a statement that has run before its
+/// arguments go may take one, so a query may not.
 struct BlobC {
     std::string strBytes;
 };
