@@ -1,6 +1,7 @@
 #include "CPI_File.hpp"
 #include "HOST_Program.hpp"
 #include "RandomSurveyor.hpp"
+#include "TST_Folders.hpp"
 
 #include <gtest/gtest.h>
 
@@ -42,11 +43,22 @@ int GetSetting(const char* szVariable, int nFallback)
     return static_cast<int>(UTL::ParseInteger(StringC(std::getenv(szVariable)).Utf8()).value_or(nFallback));
 }
 
+/// An assertion fails the run too, unless the scenarios of some application expect it.
+std::vector<std::string> ListExpectedAssertions()
+{
+    std::vector<std::string> aLists;
+    for (const auto& oFolder : std::filesystem::directory_iterator(TST::GetProjectPath("Tests/Scenarios").Utf8()))
+        if (std::filesystem::exists(oFolder.path() / "expected-assertions.txt"))
+            aLists.push_back(oFolder.path() / "expected-assertions.txt");
+    return aLists;
+}
+
 int Work(const CaseC& oCase, const std::string& strFolder, const StringC& strScript)
 {
     const auto nSeed =
         static_cast<unsigned>(GetSetting("RANDOM_SEED", 1) * 100000 + oCase.nApplication + oCase.szSensor[0]);
-    HOST::ProgramC oProgram({.strDataDirectory = strFolder + "/data"}, HOST::GetProductTable());
+    HOST::ProgramC oProgram({.strDataDirectory = strFolder + "/data", .aAssertionLists = ListExpectedAssertions()},
+                            HOST::GetProductTable());
     return oProgram.RunCommands(std::make_unique<TST::RandomSurveyorC>(
         oProgram, TST::RandomSurveyorC::PlanC{oCase.nApplication, oCase.szSensor, nSeed,
                                               GetSetting("RANDOM_INPUTS", 1000), strScript}));
