@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 /// The units of length that design and exchange files are written in. Their numbers are those that the settings and
 /// the converters store; 0 is a file that has not said.
 namespace UTL {
@@ -20,6 +23,8 @@ enum FileLengthUnitT : int {
 double GetMetresPerUnit(FileLengthUnitT eUnit);
 /// LandXML's name of the unit, such as "USSurveyFoot"; "meter" for a number that names no unit.
 const char* GetLandXmlUnitName(FileLengthUnitT eUnit);
+/// The unit that LandXML calls so, ignoring case; none for "meter" or a name it does not give.
+std::optional<FileLengthUnitT> FindLandXmlUnit(std::string_view strName);
 /// LandXML files metric units under "Metric", the others under "Imperial".
 bool IsMetric(FileLengthUnitT eUnit);
 

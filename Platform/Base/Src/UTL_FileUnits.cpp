@@ -2,6 +2,9 @@
 
 #include "UTL_Units.hpp"
 
+#include <algorithm>
+#include <cctype>
+
 namespace UTL {
 
 double GetMetresPerUnit(FileLengthUnitT eUnit)
@@ -30,6 +33,19 @@ const char* GetLandXmlUnitName(FileLengthUnitT eUnit)
     case FLU_Mile: return "mile";
     default: return "meter";
     }
+}
+
+std::optional<FileLengthUnitT> FindLandXmlUnit(std::string_view strName)
+{
+    const auto EqualsNoCase = [](std::string_view strA, std::string_view strB) {
+        return std::ranges::equal(strA, strB, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+    };
+    for (int nUnit = FLU_Millimetre; nUnit <= FLU_Mile; ++nUnit) {
+        const auto eUnit = static_cast<FileLengthUnitT>(nUnit);
+        if (eUnit != FLU_Metre && EqualsNoCase(strName, GetLandXmlUnitName(eUnit)))
+            return eUnit;
+    }
+    return std::nullopt;
 }
 
 bool IsMetric(FileLengthUnitT eUnit)

@@ -161,16 +161,8 @@ private:
 
     void SetUnit(const StringC& strName)
     {
-        using UnitT = std::pair<std::string_view, CNV::LinearUnitE>;
-        static constexpr UnitT UNITS[] = {{"millimeter", CNV::UD_Millimeter},
-                                          {"centimeter", CNV::UD_Centimeter},
-                                          {"kilometer", CNV::UD_Kilometer},
-                                          {"foot", CNV::UD_IntFoot},
-                                          {"USSurveyFoot", CNV::UD_USFoot},
-                                          {"inch", CNV::UD_Inch},
-                                          {"mile", CNV::UD_Mile}};
-        const auto it = std::ranges::find(UNITS, strName.Utf8(), &UnitT::first);
-        const CNV::LinearUnitE eUnit = it == std::end(UNITS) ? CNV::UD_Meter : it->second;
+        const std::optional<UTL::FileLengthUnitT> oUnit = UTL::FindLandXmlUnit(strName.Utf8());
+        const CNV::LinearUnitE eUnit = oUnit ? static_cast<CNV::LinearUnitE>(*oUnit) : CNV::UD_Meter;
         m_dUnitFactor = CNV::LinearUnitFactor(eUnit);
         m_oProperties.eLinearUnit = eUnit == CNV::UD_Mile ? CNV::UD_IntFoot : eUnit;
     }
