@@ -15,6 +15,7 @@ constexpr UTL::TextC M_LOG_NOT_WRITTEN{"The log file %s could not be written."};
 
 constexpr UTL::TextC T_EDIT_MASK{"Edit display mask"};
 constexpr UTL::TextC P_DISPLAY_MASK{"Display mask"};
+constexpr UTL::TextC M_CHOOSE_MASK_TO_EDIT{"Choose a display mask to edit."};
 constexpr UTL::TextC P_MASK_LINE{"Line %d"};
 constexpr UTL::TextC V_MASK_SURVEY{"Survey"};
 constexpr UTL::TextC V_MASK_COORDINATES{"Coords"};

@@ -52,7 +52,8 @@ public:
     /// An unknown name selects none.
     void SetSelectedName(const StringC& strName);
     bool HasMask() const { return GetSelectedIndex() > 0; }
-    void EditSelectedMask() const;
+    /// False if none is chosen.
+    bool EditSelectedMask() const;
     /// The dialog's `Refresh` shows the model's mask, and its `Store` sets it.
     DisplayMaskCtrlC& BindToModel();
 

@@ -74,10 +74,12 @@ bool AppConfigControllerC::StoreConfigData()
 
 void AppConfigControllerC::OnF3Pressed()
 {
-    if (const DisplayMaskCtrlC* poCtrl = FindMaskCtrlInFront())
-        poCtrl->EditSelectedMask();
-    else if (AppConfigModelC* poModel = GetConfigModel())
-        EditDisplayMask(*poModel, poModel->GetDspMaskName());
+    const DisplayMaskCtrlC* poCtrl = FindMaskCtrlInFront();
+    AppConfigModelC* poModel = GetConfigModel();
+    const bool bEditing =
+        poCtrl ? poCtrl->EditSelectedMask() : poModel && EditDisplayMask(*poModel, poModel->GetDspMaskName());
+    if (!bEditing)
+        GUI::ShowStatus(M_CHOOSE_MASK_TO_EDIT);
 }
 
 void AppConfigControllerC::OnF5Pressed()

@@ -180,9 +180,9 @@ void DisplayMaskCtrlC::SetSelectedName(const StringC& strName)
     SetSelectedIndex(nIndex == GUI::NO_ID ? 0 : nIndex + 1);
 }
 
-void DisplayMaskCtrlC::EditSelectedMask() const
+bool DisplayMaskCtrlC::EditSelectedMask() const
 {
-    EditDisplayMask(*m_poConfig, GetSelectedName());
+    return EditDisplayMask(*m_poConfig, GetSelectedName());
 }
 
 DisplayMaskCtrlC& DisplayMaskCtrlC::BindToModel()
