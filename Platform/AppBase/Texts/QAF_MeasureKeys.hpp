@@ -10,7 +10,7 @@ constexpr UTL::TextC K_MEASURE_DISTANCE{UTL::TextC::PLATFORM, 5729, "Distance"};
 constexpr UTL::TextC K_STORE_MEASUREMENT{UTL::TextC::PLATFORM, 5730, "Store"};
 constexpr UTL::TextC K_STOP_MEASURING{UTL::TextC::PLATFORM, 5734, "Stop"};
 constexpr UTL::TextC K_END_AVERAGING{UTL::TextC::PLATFORM, 5590, "Finish"};
-constexpr UTL::TextC K_START_OCCUPATION{UTL::TextC::PLATFORM, 6416, "Measure"};
+constexpr UTL::TextC K_START_OCCUPATION{UTL::TextC::PLATFORM, 6416, "Occupy"};
 constexpr UTL::TextC K_STORE_OCCUPATION{UTL::TextC::PLATFORM, 5645, "Store"};
 constexpr UTL::TextC K_SHOW_AVERAGE{UTL::TextC::PLATFORM, 5738, "Average"};
 constexpr UTL::TextC K_SHOW_DIFFERENCES{UTL::TextC::PLATFORM, 5407, "Differences"};

@@ -41,7 +41,6 @@ constexpr UTL::TextC T_SURVEY_PAGE{"Survey"};
 constexpr UTL::TextC T_COORDINATES_PAGE{"Coordinates"};
 constexpr UTL::TextC T_CODE_PAGE{"Code"};
 constexpr UTL::TextC T_MAP_PAGE{"Map"};
-constexpr UTL::TextC K_OCCUPY{"Occupy"};
 constexpr UTL::TextC K_INITIALISE{"Initialise"};
 constexpr UTL::TextC M_POINT_STORED{"Point %s stored."};
 

@@ -97,7 +97,7 @@ TEST_F(StakeCaller, GnssClosesAfterStoring)
     StakeoutModelC& oModel = Prepare<GPS::GpsStakeoutControllerC>({Keys::STORE_CLOSE});
     oModel.SetValue(Keys::POINT_SELECT, StringC("P2"));
     Run();
-    PressInTurn({"Measure", "Stop", "Store"});
+    PressInTurn({"Occupy", "Stop", "Store"});
     EXPECT_EQ(m_nExitCode, 1001);
     EXPECT_TRUE(oModel.IsSet(Keys::POINT_STORED));
     EXPECT_TRUE(m_oP2.GetFlags() & ODM::PF_Staked);

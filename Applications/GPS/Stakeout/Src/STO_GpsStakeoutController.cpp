@@ -47,7 +47,7 @@ DiffCheckControllerC::PolarLinesC GpsStakeoutControllerC::GetPolarLines() const
 
 void GpsStakeoutControllerC::LayOutKeys()
 {
-    constexpr UTL::TextC OCCUPATION_KEYS[] = {K_SO_MEASURE, K_SO_STOP, K_SO_STORE};
+    constexpr UTL::TextC OCCUPATION_KEYS[] = {QAF::K_START_OCCUPATION, QAF::K_STOP_MEASURING, QAF::K_STORE_OCCUPATION};
     SetFunctionKey(FK_F1, OCCUPATION_KEYS[GetMeasState() - MS_Ready], [this] { OnTrigger(); });
     SetSideKeys(true, !IsBusy());
     SetFunctionKey(

@@ -4,7 +4,6 @@
 
 namespace STO::GPS {
 
-constexpr UTL::TextC K_SO_MEASURE{APPLICATION, 66, "Measure"};
 constexpr UTL::TextC K_SO_NEAREST{APPLICATION, 69, "Nearest"};
 constexpr UTL::TextC K_SO_REVERSE{APPLICATION, 70, "Reverse"};
 constexpr UTL::TextC P_SO_ANTENNA_HEIGHT{APPLICATION, 74, "Antenna height"};

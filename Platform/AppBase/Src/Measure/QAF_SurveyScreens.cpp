@@ -197,7 +197,7 @@ protected:
         MaskKeys(FK_F1, FK_F3);
         if (nState == MS_Ready) {
             SetKey(FK_F1, K_MEASURE_AND_STORE, [this] { MeasureAndStore(); });
-            SetKey(FK_F2, K_OCCUPY, [this] { StartOccupation(); });
+            SetKey(FK_F2, K_START_OCCUPATION, [this] { StartOccupation(); });
         } else {
             SetKey(FK_F1, nState == MS_Occupying ? K_STOP_MEASURING : K_STORE_OCCUPATION,
                    [this] { AdvanceOccupation(); });
