@@ -6,6 +6,7 @@
 #include "KVX_MeasureTexts.hpp"
 #include "KVX_Routines.hpp"
 #include "MAT_Angle.hpp"
+#include "Measure/QAF_Guidance.hpp"
 #include "Setout/KVX_SetoutModel.hpp"
 
 namespace KVX {
@@ -102,8 +103,9 @@ void DelValComboLineC::Show(const StringC& strLabel, const ValueC& oValue)
 void DelValComboLineC::ShowOrthogonal(int nItemId, const UTL::TextC& oPositive, const UTL::TextC& oNegative)
 {
     const ValueC oValue = ApplyScaleFactor(GetSetoutModel().GetDouble(nItemId));
-    const bool bBack = ActiveSettings().GetOrientation() == ORIENTATE_ToStation ? oValue > 0.0 : oValue < 0.0;
-    Show(bBack ? oNegative : oPositive, oValue.Abs());
+    const double dForward =
+        ActiveSettings().GetOrientation() == ORIENTATE_ToStation ? -oValue.GetDbl() : oValue.GetDbl();
+    Show(QAF::IsShownNegative(UTL::Q_Distance, dForward) ? oNegative : oPositive, oValue.Abs());
 }
 
 void DelValComboLineC::ShowHeight(const ValueC& oUp, const UTL::TextC& oToGo, const UTL::TextC& oCut,
@@ -112,7 +114,7 @@ void DelValComboLineC::ShowHeight(const ValueC& oUp, const UTL::TextC& oToGo, co
     if (GetStakeMode() == STAKE_ChainOffset)
         Show(oToGo, oUp);
     else
-        Show(oUp > 0.0 ? oFill : oCut, oUp.Abs());
+        Show(!oUp.IsValid() || QAF::IsShownNegative(UTL::Q_Distance, oUp.GetDbl()) ? oCut : oFill, oUp.Abs());
 }
 
 void DelValComboLineC::OnConfigChanged(int nCode, int /*nValue*/)

@@ -4,6 +4,7 @@
 #include "KVX_Ids.hpp"
 #include "KVX_MeasureTexts.hpp"
 #include "KVX_Routines.hpp"
+#include "Measure/QAF_Guidance.hpp"
 #include "Setout/KVX_SetoutModel.hpp"
 
 namespace KVX {
@@ -42,7 +43,8 @@ void PlotDeltaValueCtrlC::Show(int nId, const StringC& strLabel, const ValueC& o
 void PlotDeltaValueCtrlC::ShowSigned(int nId, const ValueC& oValue, const UTL::TextC& oNegative,
                                      const UTL::TextC& oOther)
 {
-    Show(nId, oValue.IsValid() ? StringC(oValue < 0.0 ? oNegative : oOther) : StringC(), oValue.Abs());
+    const bool bNegative = QAF::IsShownNegative(UTL::Q_Distance, oValue.GetDbl());
+    Show(nId, oValue.IsValid() ? StringC(bNegative ? oNegative : oOther) : StringC(), oValue.Abs());
 }
 
 void PlotDeltaValueCtrlC::ShowAlong()
