@@ -5,6 +5,7 @@
 #include "XML_Controller.hpp"
 
 #include <limits>
+#include <map>
 #include <optional>
 
 namespace LandXmlToKbz {
@@ -77,14 +78,10 @@ private:
     {
         const std::uint64_t lDoubled = 2 * m_aulByNumber.size();
         m_aulByNumber.resize(std::min<std::uint64_t>(std::max(lSize, lDoubled), GetNumberLimit()), NONE);
-        for (auto it = m_oFarNumbers.begin(); it != m_oFarNumbers.end();) {
-            if (it->first < m_aulByNumber.size()) {
-                m_aulByNumber[it->first] = it->second;
-                it = m_oFarNumbers.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        const auto itBeyond = m_oFarNumbers.lower_bound(m_aulByNumber.size());
+        for (auto it = m_oFarNumbers.begin(); it != itBeyond; ++it)
+            m_aulByNumber[it->first] = it->second;
+        m_oFarNumbers.erase(m_oFarNumbers.begin(), itBeyond);
     }
 
     template <class IteratorT>
@@ -94,8 +91,8 @@ private:
         return {oFound.first->second, oFound.second};
     }
 
-    std::vector<std::size_t> m_aulByNumber; ///< NONE where no point has that number
-    std::unordered_map<std::uint64_t, std::size_t> m_oFarNumbers;
+    std::vector<std::size_t> m_aulByNumber;             ///< NONE where no point has that number
+    std::map<std::uint64_t, std::size_t> m_oFarNumbers; ///< in order, so that widening moves only what it reaches
     std::unordered_map<std::string, std::size_t> m_oOthers;
     std::size_t m_ulCount = 0;
 };
