@@ -1,7 +1,5 @@
 #include "MAT_Survey.hpp"
 
-#include "CTT_Compare.hpp"
-
 #include <cmath>
 
 namespace MAT {
@@ -9,8 +7,6 @@ namespace {
 
 /// Below this plan distance the rounding of the coordinates would decide the bearing.
 constexpr double SAME_POSITION = 1e-6;
-/// Keeps a difference that equals the tolerance on paper within it.
-constexpr double ROUNDING = CTT::TOLERANCE;
 
 double OrZero(double dValue)
 {
