@@ -48,7 +48,6 @@ public:
 
 protected:
     bool Restore(const SegmentDataC& oData) override;
-    StatusE Refit() override;
     StatusE ConvertTo(const SpatialReferencePtrC& spTarget) override;
     void FindExtendedFeet(double dX, double dY, std::vector<double>& adDistances) const override;
 

@@ -39,7 +39,8 @@ public:
 
 protected:
     bool Restore(const SegmentDataC& oData) override;
-    StatusE Refit() override;
+    /// Follows the end points.
+    StatusE Refit();
     StatusE ConvertTo(const SpatialReferencePtrC& spTarget) override;
 
 private:
@@ -77,7 +78,6 @@ public:
 
 protected:
     bool Restore(const SegmentDataC& oData) override;
-    StatusE Refit() override { return GMP_OK; }
     StatusE ConvertTo(const SpatialReferencePtrC& spTarget) override;
 
 private:

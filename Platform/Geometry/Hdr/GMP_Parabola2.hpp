@@ -29,7 +29,8 @@ public:
 
 protected:
     bool Restore(const SegmentDataC& oData) override;
-    StatusE Refit() override;
+    /// Follows the end points.
+    StatusE Refit();
     void FindExtendedFeet(double dX, double dY, std::vector<double>& adDistances) const override;
 
 private:

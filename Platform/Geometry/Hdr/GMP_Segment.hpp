@@ -65,9 +65,6 @@ public:
 
     const Point3DC& GetFromPoint() const final { return m_oFrom; }
     const Point3DC& GetToPoint() const final { return m_oTo; }
-    /// Moving an end in plan refits the segment: an arc keeps its radius if it can, a transition its shape.
-    StatusE SetFromPoint(const Point3DC& oPoint);
-    StatusE SetToPoint(const Point3DC& oPoint);
 
     double GetStartDirection() const final;
     double GetEndDirection() const final;
@@ -109,8 +106,6 @@ public:
 protected:
     /// Takes the type's own values after the end points were set.
     virtual bool Restore(const SegmentDataC& oData) = 0;
-    /// Follows an end point that has moved in plan.
-    virtual StatusE Refit() = 0;
     /// The distances of the feet on the extended segment.
     virtual void FindExtendedFeet(double dX, double dY, std::vector<double>& adDistances) const;
 
@@ -123,7 +118,6 @@ protected:
     bool ConvertEnds(const SpatialReferencePtrC& spTarget, Point3DC& oFrom, Point3DC& oTo) const;
 
 private:
-    StatusE MoveEnd(Point3DC& oEnd, const Point3DC& oPoint);
     bool IsComputable() const;
 
     Point3DC m_oFrom;

@@ -38,7 +38,6 @@ protected:
     double GetEndCurvature() const;
 
     bool Restore(const SegmentDataC& oData) override;
-    StatusE Refit() override;
 
 private:
     bool SetShape(double dStartRadius, double dEndRadius, double dLength, bool bClockwise);

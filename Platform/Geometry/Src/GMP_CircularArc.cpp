@@ -170,25 +170,6 @@ StatusE CircularArcC::SetSpatialReference(const SpatialReferencePtrC& spReferenc
     return SegmentC::SetSpatialReference(spReference);
 }
 
-StatusE CircularArcC::Refit()
-{
-    const double dChord = GetFromPoint().GetClosestDistance(GetToPoint());
-    if (IsGeographic())
-        return GMP_BadSpatialReference;
-    if (dChord <= POSITION_TOLERANCE)
-        return GMP_NoArc;
-    const double dShortAngle = GetShortAngle(dChord, m_dRadius);
-    const double dAngle = GetCentralAngle() > MAT::PI + 1e-9 ? MAT::TWO_PI - dShortAngle : dShortAngle;
-    SpanChord(Signed(std::max(std::abs(m_dRadius), dChord / 2.0), IsClockwise()), dAngle);
-    if (dAngle <= MAT::PI) {
-        Define(AD_Radius, {});
-        return GMP_OK;
-    }
-    Define(AD_None, {});
-    Define(AD_Centre, GetCentre());
-    return GMP_OK;
-}
-
 Point3DC CircularArcC::GetCentre() const
 {
     if (m_eDefinition == AD_Centre)

@@ -158,31 +158,6 @@ SegmentDataC SegmentC::GetData() const
     return oData;
 }
 
-StatusE SegmentC::SetFromPoint(const Point3DC& oPoint)
-{
-    return MoveEnd(m_oFrom, oPoint);
-}
-
-StatusE SegmentC::SetToPoint(const Point3DC& oPoint)
-{
-    return MoveEnd(m_oTo, oPoint);
-}
-
-StatusE SegmentC::MoveEnd(Point3DC& oEnd, const Point3DC& oPoint)
-{
-    if (!oPoint.HasPlanPosition())
-        return GMP_InvalidArgument;
-    const Point3DC oOld = oEnd;
-    oEnd = oPoint;
-    oEnd.SetSpatialReference(GetSpatialReference());
-    if (IsEmpty() || (oOld.GetX() == oEnd.GetX() && oOld.GetY() == oEnd.GetY()))
-        return GMP_OK;
-    const StatusE eStatus = Refit();
-    if (eStatus != GMP_OK)
-        oEnd = oOld;
-    return eStatus;
-}
-
 double SegmentC::GetStartDirection() const
 {
     return IsComputable() ? MAT::WrapAngle(GetLocalPose(0.0).dDirection) : UNDEFINED;

@@ -91,15 +91,6 @@ double TransitionCurveC::TurnOntoChord()
     return std::abs(oGiven.GetLength() - oOwn.GetLength());
 }
 
-StatusE TransitionCurveC::Refit()
-{
-    const double dOldDirection = m_dDirection;
-    if (TurnOntoChord() <= FIT_TOLERANCE)
-        return GMP_OK;
-    m_dDirection = dOldDirection;
-    return GMP_Misfit;
-}
-
 double TransitionCurveC::GetStartCurvature() const
 {
     return ToCurvature(m_dStartRadius);

@@ -44,7 +44,7 @@ TEST(Polycurve, OpensAPathAtAGapAndCopiesDeeply)
     EXPECT_EQ(oLine.AddSegment(LineC()), GMP_Empty);
 
     const Polyline3DC oCopy = oLine;
-    oLine.GetSegment(0)->SetFromPoint({0, 0});
+    oLine.GetSegment(0)->SetEmpty();
     oLine.SetEmpty();
     EXPECT_EQ(oCopy.GetSegment(0)->GetLength(), 25.0);
     EXPECT_FALSE(oLine.GetVerticalAlignment().IsEmpty());

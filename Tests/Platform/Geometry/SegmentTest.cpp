@@ -312,21 +312,6 @@ TEST(Line, Intersection)
     EXPECT_FALSE(oLine.Intersect(LineC(At(5, 1), At(0, 1)), LineC::eExtendEmbedded));
 }
 
-TEST(Segment, MovingAnEndRefitsOrChangesNothing)
-{
-    CircularArcC oArc;
-    oArc.Create(At(0, 0), At(60, 0), 50, true);
-    ASSERT_EQ(oArc.SetToPoint(At(80, 0)), GMP_OK);
-    EXPECT_TRUE(IsNear(oArc.GetCentre(), At(40, -30)));
-
-    ClothoidC oCurve;
-    oCurve.Create(At(0, 0), 0.0, UNDEFINED, 300, 100, true);
-    const Point3DC oEnd = oCurve.GetToPoint();
-    EXPECT_EQ(oCurve.SetToPoint(At(50, 0)), GMP_Misfit);
-    EXPECT_EQ(oCurve.GetToPoint(), oEnd);
-    EXPECT_EQ(oCurve.GetStartDirection(), 0.0);
-}
-
 TEST(Multipoint, RunsThroughItsPointsWithTheirHeights)
 {
     MultipointCurveC oCurve;
