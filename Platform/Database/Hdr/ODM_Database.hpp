@@ -129,13 +129,6 @@ public:
         return DbRefC(*this, nId).As<Ref>();
     }
 
-    /// The way back from `DbRefC::ToText`.
-    template <class Ref>
-    Ref FindByText(const StringC& strId) const
-    {
-        return Find<Ref>(ParseId(strId));
-    }
-
     /// All records of a kind, in the order stored.
     template <class Ref>
     SelectionC<Ref> SelectAll() const
@@ -162,7 +155,6 @@ public:
     const std::shared_ptr<JobFileC>& GetFile() const;
 
 private:
-    static UniqueIdT ParseId(const StringC& strId);
     std::vector<UniqueIdT> SelectIds(RecordKindT eKind) const;
 
     mutable std::shared_ptr<JobFileC> m_spFile; ///< replaced when a deleted job has been recreated

@@ -215,12 +215,6 @@ std::uint64_t DbDatabaseC::GetRevision(EventT eWhat) const
     return GetFile()->GetRevision(eWhat);
 }
 
-UniqueIdT DbDatabaseC::ParseId(const StringC& strId)
-{
-    const long long nId = UTL::ParseInteger(strId.Utf8()).value_or(0);
-    return nId > 0 && nId < ID_MATCHING_NOTHING ? static_cast<UniqueIdT>(nId) : 0;
-}
-
 std::vector<UniqueIdT> DbDatabaseC::SelectIds(RecordKindT eKind) const
 {
     return GetFile()->Query(UTL::Format("SELECT id FROM %s ORDER BY id", GetTableName(eKind)).Utf8()).All();

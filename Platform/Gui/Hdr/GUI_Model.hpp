@@ -98,7 +98,6 @@ public:
     bool SetItemEmpty(int nId) { return SetItemVal(nId, {}); }
 
     ItemValueC GetItem(int nId) const;
-    /// False, with the variable left alone, for an unknown or empty item.
 
     // An empty item gives false, 0, undefined or no text.
     bool GetItemBool(int nId) const { return GetItem(nId).GetOr(false); }

@@ -149,7 +149,6 @@ TEST_F(Accessor, AReferenceNeverResolvesInTheWrongJob)
     EXPECT_EQ(DbPegAccessorC(oCopy).GetRemark(), "new");
     EXPECT_FALSE(oPoint.IsInDB(oOther));
     EXPECT_EQ(ErrorOf([&] { oOther.Add(DbResultC{.oPoint = oPoint}); }), DbErrorC::DE_BadReference);
-    EXPECT_EQ(m_oJob.FindByText<PointRefC>(oPoint.ToText()), oPoint);
     EXPECT_FALSE(m_oJob.Find<ResultRefC>(oPoint.GetUniqueId()));
 }
 
