@@ -131,7 +131,8 @@ TEST_F(StringlineMethodTest, WhereTheHeightsDifferTheSurveyorChooses)
     ASSERT_EQ(IntersectWith("Pipe"), KVX_OK);
     ASSERT_EQ(ActiveSetoutModel()->GetIntersectResults(MVI_ActIntRes).size(), 1u);
 
-    for (const auto& [szAnswer, dAbove] : {std::pair{"2nd line", -1.105}, {"Average", -0.605}, {"This line", -0.105}}) {
+    for (const auto& [szAnswer, dAbove] :
+         {std::pair{"Second line", -1.105}, {"Average", -0.605}, {"This line", -0.105}}) {
         m_astrAnswers = {szAnswer};
         StakeIntersection(0);
         ExpectPointToStake(At(150, 3.5, dAbove));

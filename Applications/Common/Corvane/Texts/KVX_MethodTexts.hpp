@@ -44,7 +44,7 @@ constexpr UTL::TextC M_KVX_HEIGHTS_DIFFER_TOK{
     ROAD_TEXTS, 886, "The two lines differ in height here.\n%s takes the second line's height, %s their mean."};
 constexpr UTL::TextC M_KVX_ONLY_SECOND_HEIGHT_TOK{ROAD_TEXTS, 893,
                                                   "Only the second line has a height here.\n%s takes that height."};
-constexpr UTL::TextC K_KVX_SECOND_HEIGHT{UTL::TextC::PLATFORM, 5107, "2nd line"};
+constexpr UTL::TextC K_KVX_SECOND_HEIGHT{UTL::TextC::PLATFORM, 5107, "Second line"};
 constexpr UTL::TextC K_KVX_MEAN_HEIGHT{UTL::TextC::PLATFORM, 5738, "Average"};
 constexpr UTL::TextC K_KVX_OWN_HEIGHT{UTL::TextC::PLATFORM, 5218, "This line"};
 
