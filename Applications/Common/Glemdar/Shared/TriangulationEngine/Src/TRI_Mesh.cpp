@@ -10,9 +10,8 @@ namespace TRI {
 
 namespace {
 
-/// Asks the system to back a large array with huge pages. A million nodes then cost some fifty page faults instead of
-/// tens of thousands, and their triangles far fewer misses of the address cache. Only a hint: a refusal changes
-/// nothing.
+/// Asks the system to back a large array with huge pages. A mesh of a million nodes then takes some fifteen thousand
+/// page faults fewer, and its walks far fewer misses of the address cache. Only a hint: a refusal changes nothing.
 template <class T>
 void AdviseHugePages(const std::vector<T>& oArray)
 {
