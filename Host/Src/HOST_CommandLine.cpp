@@ -1,3 +1,4 @@
+#include "HOST_DataDirectory.hpp"
 #include "HOST_DemoSite.hpp"
 #include "HOST_Program.hpp"
 
@@ -56,7 +57,10 @@ int RunCommandLine(int nArguments, char** pszArguments, ApplicationTableT aTable
 
     try {
         if (oOptions.strDataDirectory.empty() && !PrepareDefaultDirectory())
-            Complain("the demonstration site could not be loaded in full", ES_Failure);
+            Complain(("the demonstration site could not be loaded in full: remove " +
+                      DataDirectoryC::GetDefaultPath().Utf8() + " to try again")
+                         .c_str(),
+                     ES_Failure);
         ProgramC oProgram(std::move(oOptions), std::move(aTable));
         if (!strScript.empty())
             return oProgram.RunCommands(OpenScript(strScript));
