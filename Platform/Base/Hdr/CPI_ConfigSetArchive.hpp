@@ -51,7 +51,6 @@ public:
     bool HasReadFailed() const { return m_bReadFailed; }
 
     void BeginStore();
-    void SetVersionNumber(std::uint32_t ulVersion) { m_ulVersion = ulVersion; }
 
     template <class T>
     void Write(const T& oValue)

@@ -84,7 +84,6 @@ public:
     const DbValueC* Find(std::string_view strTable, std::string_view strField) const;
     void Set(std::string_view strTable, std::string_view strField, const DbValueC& oValue);
     void Remove(std::string_view strTable, std::string_view strField);
-    void RemoveTable(std::string_view strTable);
 
     bool operator==(const DbGenericResultC&) const = default;
 

@@ -139,9 +139,4 @@ void DbGenericResultC::Remove(std::string_view strTable, std::string_view strFie
         m_oTables.erase(itTable);
 }
 
-void DbGenericResultC::RemoveTable(std::string_view strTable)
-{
-    m_oTables.erase(std::string(strTable));
-}
-
 } // namespace ODM

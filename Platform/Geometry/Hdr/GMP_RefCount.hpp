@@ -18,7 +18,6 @@ public:
     /// Both return the new count; the last release deletes the object.
     int AddRef() const { return ++m_nCount; }
     int Release() const;
-    int GetRefCount() const { return m_nCount; }
 
 private:
     friend void intrusive_ptr_add_ref(const RefCountC* poObject) { poObject->AddRef(); }

@@ -14,7 +14,6 @@ public:
     static SystemStateC& Instance();
 
     MeasSysT GetActiveMeasSys() const { return m_eActive; }
-    SensorKindT GetActiveSensorKind() const { return ToSensorKind(m_eActive); }
     bool IsActive(MeasSysT eMeasSys) const { return eMeasSys == m_eActive; }
     bool IsPresent(MeasSysT eMeasSys) const { return eMeasSys == MS_Gnss || eMeasSys == MS_Tps; }
 

@@ -114,10 +114,9 @@ public:
     /// Adds the object, or replaces it.
     bool SetTrackingObject(int nId, const MapGeometryC& oGeometry, const GUI::BitmapDrawingInfoC& oSymbol = {},
                            const GUI::CurveDrawingInfoC& oStyle = DEFAULT_STYLE);
-    // Both tell whether there was such an object.
-    bool ShowTrackingObject(int nId, bool bVisible);
+    /// Tells whether there was such an object.
     bool RemoveTrackingObject(int nId) { return m_oObjects.erase(nId) != 0; }
-    /// Null if the object is absent or hidden.
+    /// Null if the object is absent.
     GMP::GeometryPtrC GetTrackingObject(int nId) const;
 
     void Visit(const GMP::ExtentC& oBox, const VisitorT& fnVisit) override;
@@ -126,12 +125,7 @@ protected:
     StringC GetLabel(const MapObjectC&, const MapSettingsC&) override { return {}; }
 
 private:
-    struct ObjectC {
-        GraphicsElementC oElement;
-        bool bVisible = true;
-    };
-
-    std::map<int, ObjectC, std::greater<>> m_oObjects;
+    std::map<int, GraphicsElementC, std::greater<>> m_oObjects;
 };
 
 } // namespace QAF

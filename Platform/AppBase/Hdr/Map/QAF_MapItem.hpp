@@ -73,7 +73,6 @@ public:
     {
         return std::dynamic_pointer_cast<T>(GetItem(nIndex));
     }
-    MapItemPtrC GetItemById(MapIdT lId) const;
     bool HasId(MapIdT lId) const { return m_oById.contains(lId); }
 
     /// False for null.

@@ -27,8 +27,6 @@ public:
 
     /// Runs the command if it is available and executable.
     bool Execute();
-    /// The same as an object, which the factory must outlive. Null unless it is available.
-    std::unique_ptr<UTL::CommandI> CreateCommand();
 
 protected:
     virtual std::unique_ptr<ExecuteTesterI> CreateExecuteTester() const;

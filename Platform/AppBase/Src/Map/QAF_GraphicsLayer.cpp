@@ -111,33 +111,21 @@ bool TrackLayerC::SetTrackingObject(int nId, const MapGeometryC& oGeometry, cons
     GraphicsElementC oElement(nId, MC_Variable, oGeometry, strName);
     oElement.SetSymbol(oSymbol);
     oElement.SetDrawingInfo(oStyle);
-    m_oObjects.insert_or_assign(nId, ObjectC{std::move(oElement)});
-    return true;
-}
-
-bool TrackLayerC::ShowTrackingObject(int nId, bool bVisible)
-{
-    const auto itObject = m_oObjects.find(nId);
-    if (itObject == m_oObjects.end())
-        return false;
-    itObject->second.bVisible = bVisible;
+    m_oObjects.insert_or_assign(nId, std::move(oElement));
     return true;
 }
 
 GMP::GeometryPtrC TrackLayerC::GetTrackingObject(int nId) const
 {
     const auto itObject = m_oObjects.find(nId);
-    return itObject != m_oObjects.end() && itObject->second.bVisible ? itObject->second.oElement.GetGeometry()
-                                                                     : nullptr;
+    return itObject != m_oObjects.end() ? itObject->second.GetGeometry() : nullptr;
 }
 
 void TrackLayerC::Visit(const GMP::ExtentC& oBox, const VisitorT& fnVisit)
 {
-    for (auto& [nId, oTracked] : m_oObjects) {
-        const std::optional<MapObjectC> oObject = oTracked.oElement.Describe(oBox);
-        if (oObject && oTracked.bVisible)
+    for (auto& [nId, oTracked] : m_oObjects)
+        if (const std::optional<MapObjectC> oObject = oTracked.Describe(oBox))
             fnVisit(*oObject);
-    }
 }
 
 } // namespace QAF

@@ -60,12 +60,6 @@ MapItemPtrC MapItemCollectionC::GetItem(int nIndex) const
     return nIndex >= 0 && nIndex < GetItemCount() ? m_aspItems[nIndex] : nullptr;
 }
 
-MapItemPtrC MapItemCollectionC::GetItemById(MapIdT lId) const
-{
-    const auto itItem = m_oById.find(lId);
-    return itItem == m_oById.end() ? nullptr : itItem->second;
-}
-
 bool MapItemCollectionC::AddItem(MapItemPtrC spItem)
 {
     if (!spItem)

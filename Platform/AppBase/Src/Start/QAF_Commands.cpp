@@ -5,21 +5,6 @@
 
 namespace QAF {
 
-namespace {
-
-class FactoryCommandC : public UTL::CommandI {
-public:
-    explicit FactoryCommandC(CommandFactoryI& oFactory) : m_oFactory(oFactory) {}
-
-    void Execute() override { m_oFactory.Execute(); }
-    bool IsEnabled() const override { return m_oFactory.IsEnabled(); }
-
-private:
-    CommandFactoryI& m_oFactory;
-};
-
-} // namespace
-
 CommandFactoryI::CommandFactoryI(int nId, const UTL::TextC& oMenuText, RSC::PictureT ePicture)
     : m_nId(nId), m_oMenuText(oMenuText), m_ePicture(ePicture)
 {
@@ -34,11 +19,6 @@ CommandFactoryI::~CommandFactoryI()
 bool CommandFactoryI::Execute()
 {
     return IsAvailable() && IsExecutable() && Run();
-}
-
-std::unique_ptr<UTL::CommandI> CommandFactoryI::CreateCommand()
-{
-    return IsAvailable() ? std::make_unique<FactoryCommandC>(*this) : nullptr;
 }
 
 std::unique_ptr<ExecuteTesterI> CommandFactoryI::CreateExecuteTester() const
