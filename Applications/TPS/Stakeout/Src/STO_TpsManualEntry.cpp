@@ -9,6 +9,8 @@
 namespace STO::TPS {
 namespace {
 
+constexpr int DLG_Target = 0;
+
 double g_dLastDirection = UNDEFINED;
 double g_dLastDistance = UNDEFINED;
 double g_dLastHeight = UNDEFINED;
@@ -28,7 +30,7 @@ ManualEntryControllerC::ManualEntryControllerC(StakeoutModelC& oModel, const SDI
     : m_oModel(oModel), m_oStation(oStation), m_oIdGenerator(QAF::IdGeneratorC::IK_TpsPoints, &oModel.GetSurveyModel())
 {
     m_oIdGenerator.Reset();
-    GUI::DialogC& oDialog = MakeDialog(0, T_SO_MANUAL);
+    GUI::DialogC& oDialog = MakeDialog(DLG_Target, T_SO_MANUAL);
     m_poPtIdCtrl = &QAF::AddStockLine(oDialog, QAF::SMC_TYP_PointId, &oModel.GetSurveyModel());
     m_poDirection = &oDialog.AddLine(IC_AngleHz, P_SO_MANUAL_DIRECTION).MayBeEmpty().Bind(g_dLastDirection);
     m_poDistance =

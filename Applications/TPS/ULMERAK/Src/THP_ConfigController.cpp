@@ -6,6 +6,12 @@
 #include "UTL_Format.hpp"
 
 namespace THP {
+namespace {
+
+constexpr int DLG_Rod = 0;
+constexpr int DLG_About = 0;
+
+} // namespace
 
 ConfigDialogC::ConfigDialogC(ConfigModelC& oConfig) : DialogC(T_CONFIGURATION), m_oConfig(oConfig)
 {
@@ -94,7 +100,7 @@ void ConfigDialogC::UpdateModel()
 
 ConfigControllerC::ConfigControllerC(ConfigModelC& oConfig)
 {
-    MakeDialog<ConfigDialogC>(0, oConfig);
+    MakeDialog<ConfigDialogC>(DLG_Rod, oConfig);
     SetKey(FK_F1, K_OK);
     SetKey(FK_ShiftF5, QAF::K_ABOUT_TOK, [this] { Close(EC_Next); });
 }
@@ -102,7 +108,7 @@ ConfigControllerC::ConfigControllerC(ConfigModelC& oConfig)
 VersionAboutControllerC::VersionAboutControllerC(const ConfigModelC& oConfig)
 {
     const QAF::AppVersionC& oVersion = oConfig.GetAppVersion();
-    GUI::DialogC& oPage = MakeDialog(0, T_ABOUT);
+    GUI::DialogC& oPage = MakeDialog(DLG_About, T_ABOUT);
     oPage.AddSpacer();
     oPage.AddText(UTL::Format("          %s", V_ABOUT_NAME));
     oPage.AddText(UTL::Format("        %s %.2f / %s", V_ABOUT_VERSION, oVersion.nMajor + oVersion.nMinor / 100.0,

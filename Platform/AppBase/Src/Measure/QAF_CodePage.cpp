@@ -19,6 +19,7 @@ using namespace SurveyTexts;
 
 namespace {
 
+constexpr int CTL_CodeList = 0;
 constexpr int MAX_CODE_SIZE = 16;
 constexpr int ATTRIBUTES_ON_PAGE = 4;
 
@@ -156,7 +157,7 @@ bool CodeBoxC::HandleInput(const GUI::InputC& oInput)
 void CodeBoxC::OpenList()
 {
     GetCodes().Refresh();
-    RunController(0, std::make_unique<CodeListControllerC>(GetCodes()));
+    RunController(CTL_CodeList, std::make_unique<CodeListControllerC>(GetCodes()));
 }
 
 std::unique_ptr<GUI::DialogC> CodeControllerConfigC::CreateCodePage(SurveyModelC* poModel)

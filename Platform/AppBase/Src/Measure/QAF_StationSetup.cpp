@@ -19,6 +19,8 @@ using SDI::SetupDataC;
 
 namespace {
 
+constexpr int CTL_MeasStart = 0;
+constexpr int DLG_Station = 0;
 constexpr const char* APPLICATION_RECORD = "ApplSetup";
 constexpr double MAX_COORDINATE = 1e8;
 constexpr double MAX_INSTRUMENT_HEIGHT = 999.0;
@@ -28,7 +30,7 @@ constexpr double BACKSIGHT_TOLERANCE = 0.05;
 /// Puts the total station on a point and orients it. The instrument keeps its old set-up unless all goes well.
 class StationSetupControllerC : public GUI::ControllerC, private QTF::MeasurementC {
 public:
-    StationSetupControllerC() { AddGuardController(0, CreateMeasStartController()); }
+    StationSetupControllerC() { AddGuardController(CTL_MeasStart, CreateMeasStartController()); }
 
 protected:
     void OnInitialize() override;
@@ -62,7 +64,7 @@ private:
 
 void StationSetupControllerC::OnInitialize()
 {
-    GUI::DialogC& oDialog = MakeDialog(0, T_STATION);
+    GUI::DialogC& oDialog = MakeDialog(DLG_Station, T_STATION);
     const auto fnCoordinate = [&](LineT eLine, const UTL::TextC& oLabel, double& dValue) {
         oDialog.AddLine(eLine, IC_Distance, oLabel).Range(-MAX_COORDINATE, MAX_COORDINATE).Required().Bind(dValue);
     };

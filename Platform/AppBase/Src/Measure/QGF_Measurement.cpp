@@ -15,6 +15,7 @@ using SDI::ReceiverI;
 
 namespace {
 
+constexpr int DLG_Initialisation = 0;
 constexpr int MSG_ASK_STORE = 1650;
 
 /// Why a position cannot be stored; "none" if it can. A job without a grid takes any place on the globe.
@@ -58,7 +59,7 @@ UTL::TextC CorrectionLinkC::GetKeyText() const
 
 InitMenuPanelControllerC::InitMenuPanelControllerC()
 {
-    GUI::DialogC& oDialog = MakeDialog(0, T_INITIALISATION);
+    GUI::DialogC& oDialog = MakeDialog(DLG_Initialisation, T_INITIALISATION);
     GUI::ComboLineCtrlC& oKind = oDialog.AddChoice(P_INITIALISE, {{V_WHILE_MOVING, ReceiverI::INIT_Moving},
                                                                   {V_WHILE_STATIC, ReceiverI::INIT_Static},
                                                                   {V_ON_KNOWN_POINT, ReceiverI::INIT_KnownPoint}});

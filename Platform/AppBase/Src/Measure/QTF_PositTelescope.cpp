@@ -8,9 +8,15 @@ namespace QTF {
 
 using namespace QAF::SurveyTexts;
 
+namespace {
+
+constexpr int DLG_Turning = 0;
+
+} // namespace
+
 PositTelescopeControllerC::PositTelescopeControllerC()
 {
-    GUI::DialogC& oDialog = MakeDialog(0, T_TURNING);
+    GUI::DialogC& oDialog = MakeDialog(DLG_Turning, T_TURNING);
     oDialog.AddOutput(IC_AngleHz, P_TARGET_HZ).Bind([this] { return m_dHz; });
     oDialog.AddOutput(IC_AngleV, P_TARGET_V).Bind([this] { return m_dV; });
     MaskKeys(FK_F1, FK_ShiftF5);

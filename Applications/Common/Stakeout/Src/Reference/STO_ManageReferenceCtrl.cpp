@@ -10,6 +10,7 @@
 namespace STO {
 namespace {
 
+constexpr int DLG_List = 0;
 constexpr int ID_ManageController = 1;
 constexpr int ID_NewEditController = 1;
 constexpr int MSG_AskDelete = 67;
@@ -71,7 +72,7 @@ ManageReferenceListIteratorC::ManageReferenceListIteratorC(ReferenceKindT eKind,
 ManageReferenceControllerC::ManageReferenceControllerC(UTL::RefPtrC<ManageReferenceListIteratorC> poReferences)
     : m_poReferences(std::move(poReferences))
 {
-    auto& oList = MakeDialog<GUI::TableDialogC>(0, m_poReferences->GetKind() == RK_Arc ? T_SO_ARCS : T_SO_LINES)
+    auto& oList = MakeDialog<GUI::TableDialogC>(DLG_List, m_poReferences->GetKind() == RK_Arc ? T_SO_ARCS : T_SO_LINES)
                       .MakeList<ManageReferenceListCtrlC>(m_poReferences, [this](GUI::RowC& oRow) { FillRow(oRow); });
     oList.AddCol(QAF::P_NAME_TOK, colName);
     oList.AddCol(QAF::P_DATE_TOK, colDate);

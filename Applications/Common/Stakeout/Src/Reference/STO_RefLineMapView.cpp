@@ -9,13 +9,15 @@ namespace STO {
 namespace {
 
 enum LayerT { LID_DbPoint = 1, LID_DbLine, LID_DbArea, LID_Cad = 6, LID_MeasPoints, LID_RefGraphics = 8 };
+constexpr int DLG_Map = 0;
+constexpr int GEID_Reference = 0;
 constexpr int CTL_PointEditor = 0;
 constexpr UTL::TextC PROMPTS[] = {I_SO_PICK_START, I_SO_PICK_SECOND, I_SO_PICK_END};
 
 } // namespace
 
 RefLineMapViewControllerC::RefLineMapViewControllerC(ManageReferenceNewEditModelC& oModel)
-    : m_oModel(oModel), m_oMap(MakeDialog<QAF::MapDialogC>(0))
+    : m_oModel(oModel), m_oMap(MakeDialog<QAF::MapDialogC>(DLG_Map))
 {
     SetModel(&oModel);
     const ODM::DbDatabaseC& oJob = oModel.GetDatabase();
@@ -47,7 +49,7 @@ void RefLineMapViewControllerC::OnEnter()
 void RefLineMapViewControllerC::UpdateGraphics()
 {
     m_poGraphicsLayer->Clear();
-    m_poGraphicsLayer->AddCurve(0, QAF::MC_Fix, m_oModel.BuildCurve(),
+    m_poGraphicsLayer->AddCurve(GEID_Reference, QAF::MC_Fix, m_oModel.BuildCurve(),
                                 {.eCap = GUI::CAP_ToPoint, .oColour = GUI::COLOUR_SELECTED, .nWidth = 3});
     if (m_oModel.IsNew())
         m_oMap.SetInfoText(PROMPTS[m_oModel.GetInput().eFocusPoint]);

@@ -7,6 +7,8 @@
 namespace STO {
 namespace {
 
+constexpr int DLG_Differences = 0;
+
 void AddDifference(GUI::DialogC& oDialog, const UTL::TextC& oLabel, double dValue, bool bOutOfLimit = false,
                    GUI::InputKindT eKind = GUI::IC_Distance)
 {
@@ -49,7 +51,7 @@ DiffCheckControllerC::DiffCheckControllerC(StakeoutModelC& oModel, const PolarLi
 {
     QAF::SurveyModelC& oSurvey = oModel.GetSurveyModel();
     const DeltasC& oDeltas = oModel.GetDeltas();
-    GUI::DialogC& oDialog = MakeDialog(0, T_SO_DIFF_CHECK);
+    GUI::DialogC& oDialog = MakeDialog(DLG_Differences, T_SO_DIFF_CHECK);
     oDialog.SetInfoText(I_SO_DIFF_CHECK);
     oDialog.AddOutput(IC_String, P_SO_POINT_ID).Value(oModel.GetData().strStakePtId);
     oDialog.AddLine(IC_String, P_SO_STORE_ID)

@@ -9,6 +9,7 @@ namespace {
 
 constexpr int TRACK_Arrow = 1;
 constexpr int GEID_Peg = 1;
+constexpr int GEID_OriLine = 0;
 enum ValueT { VALUE_Distance = 1, VALUE_CutFill };
 
 /// Cut and fill are sizes: the word gives the sense, as on the stake page.
@@ -101,7 +102,8 @@ void MapViewControllerC::ShowOriLine()
     QAF::GraphicsLayerC& oLayer = *m_poMap->GetLayer<QAF::GraphicsLayerC>(LID_Graphics);
     oLayer.Clear();
     if (GetSettings().IsOrientedToLine())
-        oLayer.AddCurve(0, QAF::MC_Fix, m_oModel.GetData().oOriLine, {.oColour = GUI::COLOUR_RED, .nWidth = 2});
+        oLayer.AddCurve(GEID_OriLine, QAF::MC_Fix, m_oModel.GetData().oOriLine,
+                        {.oColour = GUI::COLOUR_RED, .nWidth = 2});
 }
 
 void MapViewControllerC::OnMapEvent(int nEvent, int nValue)
