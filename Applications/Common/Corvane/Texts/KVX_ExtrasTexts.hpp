@@ -24,6 +24,7 @@ constexpr UTL::TextC L_KVX_EX_COGO_RAIL{ROAD_TEXTS, 994, "COGO rail"};
 constexpr UTL::TextC K_KVX_BLANK_ARROW_TOK{ROAD_TEXTS, 176, "-"};
 
 constexpr UTL::TextC M_KVX_EX_MEASURE_FIRST{"Measure a position first."};
+constexpr UTL::TextC M_KVX_EX_SEARCHED_AGAIN{"The position's place on the centreline has been found anew."};
 constexpr UTL::TextC M_KVX_EX_NO_INTERSECTION{ROAD_TEXTS, 885, "The line and the second line do not cross."};
 constexpr UTL::TextC M_KVX_EX_SECOND_LINE_CURVED{ROAD_TEXTS, 884, "The second line must consist of straights only."};
 

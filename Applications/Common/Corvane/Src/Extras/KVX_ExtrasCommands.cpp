@@ -29,6 +29,7 @@ void ReinitialiseSearch()
 {
     ActiveMethod()->ClearCachedValues();
     RecomputeActiveMethod();
+    GUI::ShowStatus(M_KVX_EX_SEARCHED_AGAIN);
 }
 
 void EqualiseChainage()
