@@ -63,7 +63,8 @@ constexpr UTL::TextC V_KVX_LIST_QUAL_HT_TOK{ROAD_TEXTS, 119, "Height"};
 
 // Total station
 constexpr UTL::TextC P_KVX_CFG_UPDATE_ON_DISTANCE{ROAD_TEXTS, 595, "Update only with a new distance"};
-constexpr UTL::TextC P_KVX_CFG_AUTO_POSITION{ROAD_TEXTS, 596, "Turn to each new point"};
+// Offers Turn to on the measuring screen; unlike the stakeout, the road turns only when asked.
+constexpr UTL::TextC P_KVX_CFG_AUTO_POSITION{ROAD_TEXTS, 596, "Turn the telescope to the point"};
 constexpr UTL::TextC P_KVX_CFG_AUTO_POSITION_TYPE{ROAD_TEXTS, 105, "Turn"};
 constexpr UTL::TextC V_KVX_CFG_TURN_2D{ROAD_TEXTS, 89, "Horizontally"};
 constexpr UTL::TextC V_KVX_CFG_TURN_3D{ROAD_TEXTS, 90, "Horizontally and vertically"};
