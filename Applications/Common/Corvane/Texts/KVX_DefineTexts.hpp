@@ -11,6 +11,7 @@ constexpr UTL::TextC TT_KVX_ROAD_DEF_HINGE_OFFSET_TOK{ROAD_TEXTS, 574, "Hinge"};
 
 constexpr UTL::TextC K_KVX_DEF_SLOPE_STAKEOUT{ROAD_TEXTS, 452, "Marking"};
 constexpr UTL::TextC K_KVX_DEF_RESTART_SEARCH{ROAD_TEXTS, 515, "New search"};
+constexpr UTL::TextC M_KVX_DEF_SEARCHED_AGAIN{"The lines at this chainage have been found anew."};
 constexpr UTL::TextC K_KVX_DEF_SHIFTS{ROAD_TEXTS, 612, "Shifts"};
 constexpr UTL::TextC K_KVX_DEF_SAVE{ROAD_TEXTS, 613, "Save"};
 constexpr UTL::TextC K_KVX_DEF_LOAD{ROAD_TEXTS, 614, "Load"};

@@ -66,7 +66,10 @@ void DefineControllerC::SetFunctionKeys()
     });
     SetKey(FK_ShiftF2, GUI::K_CONF_TOK, [this] { VERIFY(SetActiveController(CTL_ID_CONFIGURATION, true)); });
     if (IsChainageKeyShown())
-        SetKey(FK_ShiftF5, K_KVX_DEF_RESTART_SEARCH, [this] { CreateItemsAtChainage(); });
+        SetKey(FK_ShiftF5, K_KVX_DEF_RESTART_SEARCH, [this] {
+            CreateItemsAtChainage();
+            GUI::ShowStatus(M_KVX_DEF_SEARCHED_AGAIN);
+        });
 }
 
 void DefineControllerC::RefreshDefineDialog()

@@ -65,7 +65,10 @@ void SelectElementTabbedControllerC::OnInitialize()
     GetTabbedDialog()->GetDialogForId(DLG_SelectMap)->SetTitle(GetTitle());
     SetKey(FK_F1, GUI::K_OK_TOK);
     if (!IsIndividualMethodActive() && eListType != LIST_2nd)
-        SetKey(FK_ShiftF5, K_KVX_DEF_RESTART_SEARCH, [this] { OnReinitialiseSearch(); });
+        SetKey(FK_ShiftF5, K_KVX_DEF_RESTART_SEARCH, [this] {
+            OnReinitialiseSearch();
+            GUI::ShowStatus(M_KVX_DEF_SEARCHED_AGAIN);
+        });
 }
 
 void SelectElementTabbedControllerC::OnActivate()

@@ -35,7 +35,10 @@ SelectElementMapControllerC::SelectElementMapControllerC(SelectElementModelC& oM
     GetTrackLayer().SetCountsForFit(false);
     GetMap().SetTitle(GetPanelInfoTitle(DLG_SelectMap));
     GetMap().RemoveKey(FK_ShiftF4);
-    SetKey(FK_ShiftF5, K_KVX_DEF_RESTART_SEARCH, [this] { CutAgain(); });
+    SetKey(FK_ShiftF5, K_KVX_DEF_RESTART_SEARCH, [this] {
+        CutAgain();
+        GUI::ShowStatus(M_KVX_DEF_SEARCHED_AGAIN);
+    });
     if (bDefineMode) {
         oModel.SetActiveListType(LIST_Line);
     } else if (JobSelectionInfoC::Instance()->GetAlignJobDatabase()) {

@@ -39,7 +39,10 @@ ViewDataTabbedControllerC::ViewDataTabbedControllerC(ViewEditDataModelC& oData, 
     SetKey(FK_F4, K_KVX_VD_SEGMENT, [this] {
         VERIFY(RunController(CTL_ID_VIEW_DATA_SEG, std::make_unique<ViewSegDataControllerC>(GetView())));
     });
-    SetKey(FK_ShiftF5, K_KVX_DEF_RESTART_SEARCH, [this] { OnReinitialiseSearch(); });
+    SetKey(FK_ShiftF5, K_KVX_DEF_RESTART_SEARCH, [this] {
+        OnReinitialiseSearch();
+        GUI::ShowStatus(M_KVX_DEF_SEARCHED_AGAIN);
+    });
     // The map has just told the settings whether all layers are to be cut.
     OnReinitialiseSearch();
 }
