@@ -71,8 +71,7 @@ void HptResultControllerC::StoreCodeAndPoint(int nExitCode)
 
 bool HptResultControllerC::CanStore()
 {
-    return CheckPointId() && m_oCodeControllerConfig.CheckAndStore() &&
-           m_oCodeControllerConfig.CheckMissmatch(GetThpModel().GetPointId()) && CreateDbApplication();
+    return CheckPointId() && m_oCodeControllerConfig.CheckBeforeStore() && CreateDbApplication();
 }
 
 bool HptResultControllerC::Store()

@@ -37,6 +37,8 @@ public:
     bool CheckAndStore();
     /// If the job has that id under another code, the surveyor is asked whether that is meant.
     bool CheckMissmatch(const StringC& strPointId) const;
+    /// Both, for the model's point id, as a store asks them.
+    bool CheckBeforeStore();
     /// Gives a stored point the model's codes in place of its own. A failure is shown.
     bool Store(const ODM::PointRefC& oPoint) const;
 

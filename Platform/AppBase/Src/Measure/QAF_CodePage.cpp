@@ -194,6 +194,11 @@ bool CodeControllerConfigC::CheckMissmatch(const StringC& strPointId) const
     return strOther.IsEmpty() || GUI::Ask(UTL::Format(M_CODE_MISMATCH, strPointId, strOther, strCode));
 }
 
+bool CodeControllerConfigC::CheckBeforeStore()
+{
+    return CheckAndStore() && CheckMissmatch(m_poModel ? m_poModel->GetPointId() : StringC());
+}
+
 bool CodeControllerConfigC::Store(const ODM::PointRefC& oPoint) const
 {
     return !m_poModel || WriteToJob([&] { oPoint.SetCodes(m_poModel->GetCodeSet()); });

@@ -103,8 +103,8 @@ protected:
 
     bool Store() override
     {
-        if (!this->CanStore() || !this->CheckPointId() || !m_oCodes.CheckAndStore() ||
-            !m_oCodes.CheckMissmatch(Model().GetPointId()) || !EnsureApplicationRecord() || !this->StorePoint())
+        if (!this->CanStore() || !this->CheckPointId() || !m_oCodes.CheckBeforeStore() || !EnsureApplicationRecord() ||
+            !this->StorePoint())
             return false;
         SetSideKeys();
         return true;
