@@ -83,7 +83,6 @@ public:
     /// Null if the field is absent.
     const DbValueC* Find(std::string_view strTable, std::string_view strField) const;
     void Set(std::string_view strTable, std::string_view strField, const DbValueC& oValue);
-    void Remove(std::string_view strTable, std::string_view strField);
 
     bool operator==(const DbGenericResultC&) const = default;
 

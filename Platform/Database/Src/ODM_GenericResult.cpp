@@ -129,14 +129,4 @@ void DbGenericResultC::Set(std::string_view strTable, std::string_view strField,
     m_oTables[std::string(strTable)][std::string(strField)] = oValue;
 }
 
-void DbGenericResultC::Remove(std::string_view strTable, std::string_view strField)
-{
-    const auto itTable = m_oTables.find(strTable);
-    if (itTable == m_oTables.end())
-        return;
-    itTable->second.erase(std::string(strField));
-    if (itTable->second.empty())
-        m_oTables.erase(itTable);
-}
-
 } // namespace ODM
