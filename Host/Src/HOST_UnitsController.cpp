@@ -35,27 +35,29 @@ private:
     {
         const std::vector<GUI::ChoiceC> DECIMALS{{"0"}, {"1"}, {"2"}, {"3"}, {"4"}, {"5"}};
         oPage
-            .AddChoice(P_DISTANCE_UNIT, {{"Metre"},
-                                         {"International foot"},
-                                         {"International foot, inch"},
-                                         {"US foot"},
-                                         {"US foot, inch"},
-                                         {"Kilometre"},
-                                         {"US mile"}})
+            .AddChoice(P_DISTANCE_UNIT, {{V_METRE},
+                                         {V_INTERNATIONAL_FOOT},
+                                         {V_INTERNATIONAL_FOOT_INCH},
+                                         {V_US_FOOT},
+                                         {V_US_FOOT_INCH},
+                                         {V_KILOMETRE},
+                                         {V_US_MILE}})
             .Bind(m_oSettings.eDistanceUnit);
         oPage.AddChoice(P_DISTANCE_DECIMALS, DECIMALS).Bind(m_oSettings.nDistanceDecimals);
-        oPage.AddChoice(P_ANGLE_UNIT, {{"Gon"}, {"Degrees, minutes, seconds"}, {"Decimal degrees"}, {"Mil"}})
-            .Bind(m_oSettings.eAngleUnit);
+        oPage.AddChoice(P_ANGLE_UNIT, {{V_GON}, {V_DMS}, {V_DECIMAL_DEGREES}, {V_MIL}}).Bind(m_oSettings.eAngleUnit);
         oPage.AddChoice(P_ANGLE_DECIMALS, DECIMALS).Bind(m_oSettings.nAngleDecimals);
-        oPage.AddChoice(P_GRADE_UNIT, {{"h:v"}, {"v:h"}, {"Per cent"}, {"Elevation angle"}})
+        oPage
+            .AddChoice(P_GRADE_UNIT,
+                       {{V_HORIZONTAL_TO_VERTICAL}, {V_VERTICAL_TO_HORIZONTAL}, {V_PER_CENT}, {V_ELEVATION_ANGLE}})
             .Bind(m_oSettings.eGradeUnit);
-        oPage.AddChoice(P_TEMPERATURE_UNIT, {{"Celsius"}, {"Fahrenheit"}}).Bind(m_oSettings.eTemperatureUnit);
-        oPage.AddChoice(P_PRESSURE_UNIT, {{"mbar"}, {"mmHg"}, {"inHg"}, {"hPa"}}).Bind(m_oSettings.ePressureUnit);
+        oPage.AddChoice(P_TEMPERATURE_UNIT, {{V_CELSIUS}, {V_FAHRENHEIT}}).Bind(m_oSettings.eTemperatureUnit);
+        oPage.AddChoice(P_PRESSURE_UNIT, {{V_MILLIBAR}, {V_MM_MERCURY}, {V_INCH_MERCURY}, {V_HECTOPASCAL}})
+            .Bind(m_oSettings.ePressureUnit);
     }
 
     void AddDisplay(GUI::DialogC& oPage)
     {
-        oPage.AddChoice(P_COORDINATE_ORDER, {{"Easting, northing"}, {"Northing, easting"}})
+        oPage.AddChoice(P_COORDINATE_ORDER, {{V_EASTING_NORTHING}, {V_NORTHING_EASTING}})
             .Bind(m_oSettings.eCoordinateOrder);
         oPage.AddCheckBox(P_REVERSE_EASTING).Bind(m_oSettings.bReverseEasting);
         oPage.AddCheckBox(P_REVERSE_NORTHING).Bind(m_oSettings.bReverseNorthing);
