@@ -38,7 +38,8 @@ const char* GetLandXmlUnitName(FileLengthUnitT eUnit)
 std::optional<FileLengthUnitT> FindLandXmlUnit(std::string_view strName)
 {
     const auto EqualsNoCase = [](std::string_view strA, std::string_view strB) {
-        return std::ranges::equal(strA, strB, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+        return std::ranges::equal(strA, strB,
+                                  [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
     };
     for (int nUnit = FLU_Millimetre; nUnit <= FLU_Mile; ++nUnit) {
         const auto eUnit = static_cast<FileLengthUnitT>(nUnit);
