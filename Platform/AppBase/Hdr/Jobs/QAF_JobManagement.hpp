@@ -32,7 +32,8 @@ private:
 /// `GetDatabaseInfo` after it has closed with OK.
 class JobManagementControllerC : public GUI::ControllerC {
 public:
-    /// Opens on that job, or with an empty description on the default device.
+    /// Opens on that job, or with an empty description on the default device. The list comes back to that job
+    /// whenever its device is shown again.
     JobManagementControllerC(ODM::DbJobC::SubKindT eSubKind, const ODM::DbDatabaseInfoC& oSelected = {},
                              bool bWithNone = false);
 
@@ -64,6 +65,8 @@ private:
 
     DatabaseDynListC* m_poList;
     ODM::DbJobC m_oNewJob;
+    /// The job that the list opened on; back on its device, the list shows it again.
+    ODM::DbDatabaseInfoC m_oOpenedOn;
 };
 
 } // namespace QAF

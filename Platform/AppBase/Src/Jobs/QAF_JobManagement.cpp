@@ -127,7 +127,8 @@ bool JobEditControllerC::StoreJob()
 JobManagementControllerC::JobManagementControllerC(JobC::SubKindT eSubKind, const ODM::DbDatabaseInfoC& oSelected,
                                                    bool bWithNone)
     : m_poList(&MakeDialog<GUI::TableDialogC>(DLG_Main).MakeList<DatabaseDynListC>(
-          AppSystemInfoC::GetAvailableDevice(oSelected.eDevice), eSubKind, bWithNone))
+          AppSystemInfoC::GetAvailableDevice(oSelected.eDevice), eSubKind, bWithNone)),
+      m_oOpenedOn(oSelected)
 {
     if (!oSelected.IsEmpty())
         GetJobs().SelectJob(oSelected);
@@ -150,6 +151,8 @@ bool JobManagementControllerC::SetDatabase(const ODM::DbDatabaseInfoC& oInfo, Ap
 void JobManagementControllerC::ShowDevice(CPI::DeviceT eDevice)
 {
     GetJobs().SetDevice(eDevice);
+    if (!m_oOpenedOn.IsEmpty() && m_oOpenedOn.eDevice == eDevice)
+        GetJobs().SelectJob(m_oOpenedOn);
     UpdateTitleAndKeys();
 }
 
