@@ -33,6 +33,9 @@ public:
 
     void Count(std::size_t ulCount) { Value(static_cast<std::uint32_t>(ulCount)); }
 
+    /// Makes room for so many more bytes at once: a terrain model of a million triangles is 84 MB.
+    void Reserve(std::size_t ulBytes) { m_strBytes.reserve(m_strBytes.size() + ulBytes); }
+
     void Point(const Point3DC& oPoint)
     {
         Value(oPoint.GetCoord());
@@ -173,6 +176,7 @@ void Write(WriterC& oWriter, const PolycurveC& oCurve)
 
 void Write(WriterC& oWriter, const TerrainModelC& oModel)
 {
+    oWriter.Reserve(sizeof(std::uint32_t) + oModel.GetTriangleCount() * TRIANGLE_SIZE);
     oWriter.Count(oModel.GetTriangleCount());
     for (const TriangleC& oTriangle : oModel.GetTriangles()) {
         oWriter.Value(oTriangle.aoCorners);

@@ -1,5 +1,6 @@
 #include "LandXmlToKbz_Source.hpp"
 
+#include "UTL_FileUnits.hpp"
 #include "UTL_Units.hpp"
 #include "XML_Constants.hpp"
 #include "XML_Controller.hpp"
@@ -148,21 +149,11 @@ private:
 
 double ToMetresPerUnit(const StringC& strUnit)
 {
-    static constexpr std::pair<const char*, double> UNITS[] = {
-        {"millimeter", 0.001},
-        {"centimeter", 0.01},
-        {"meter", 1.0},
-        {"metre", 1.0},
-        {"kilometer", 1000.0},
-        {"foot", UTL::METRES_PER_FOOT},
-        {"USSurveyFoot", UTL::METRES_PER_US_FOOT},
-        {"inch", 0.0254},
-        {"mile", UTL::METRES_PER_US_MILE},
-    };
-    for (const auto& [szName, dMetres] : UNITS) {
-        if (strUnit.EqualsNoCase(szName))
-            return dMetres;
-    }
+    // Both spellings of the metre are met in files; the platform's table knows LandXML's only.
+    if (strUnit.EqualsNoCase("meter") || strUnit.EqualsNoCase("metre"))
+        return 1.0;
+    if (const std::optional<UTL::FileLengthUnitT> oUnit = UTL::FindLandXmlUnit(strUnit.Utf8()))
+        return UTL::GetMetresPerUnit(*oUnit);
     throw std::runtime_error("The unit of length \"" + strUnit.Utf8() + "\" is unknown.");
 }
 
