@@ -17,9 +17,10 @@ constexpr UTL::TextC T_EDIT_MASK{"Edit display mask"};
 constexpr UTL::TextC P_DISPLAY_MASK{"Display mask"};
 constexpr UTL::TextC M_CHOOSE_MASK_TO_EDIT{"Choose a display mask to edit."};
 constexpr UTL::TextC P_MASK_LINE{"Line %d"};
+// Mask names have at most six characters.
 constexpr UTL::TextC V_MASK_SURVEY{"Survey"};
 constexpr UTL::TextC V_MASK_COORDINATES{"Coords"};
-constexpr UTL::TextC V_MASK_CODE{"Coding"};
+constexpr UTL::TextC V_MASK_CODE{"Code"};
 constexpr UTL::TextC V_MASK_OWN{"Own"};
 
 } // namespace QAF
