@@ -26,6 +26,8 @@ constexpr UTL::TextC V_DEFAULT_JOB{"Default"};
 constexpr UTL::TextC M_JOB_NOT_OPENED{"The job %s cannot be opened."};
 constexpr UTL::TextC M_MEAS_JOB_IN_USE{"This is the measurement job. Choose another one before deleting it."};
 constexpr UTL::TextC M_ASK_DELETE_JOB{UTL::TextC::PLATFORM, 6563, "Delete the job \"%s\" with all its data?"};
+constexpr UTL::TextC M_ASK_DELETE_JOB_AND_FILES{
+    UTL::TextC::PLATFORM, 6564, "Delete the job \"%s\" with all its data, and the files in its folder %s?"};
 constexpr UTL::TextC M_NO_JOB_ON_DEVICE{"There is no job on this device. Create one, or go to another device."};
 
 constexpr UTL::TextC P_UTM_ZONE{"Zone"};

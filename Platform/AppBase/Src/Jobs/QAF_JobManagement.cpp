@@ -1,6 +1,8 @@
 #include "Jobs/QAF_JobManagement.hpp"
 
+#include "CPI_File.hpp"
 #include "GUI_Message.hpp"
+#include "Jobs/QAF_FileLine.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "QAF_JobTexts.hpp"
 #include "Start/QAF_Platform.hpp"
@@ -191,12 +193,21 @@ void JobManagementControllerC::NewJob()
     RunController(CTL_Edit, std::make_unique<JobEditControllerC>(oProposal));
 }
 
+bool JobManagementControllerC::AskToDelete(const ODM::DbDatabaseInfoC& oInfo)
+{
+    const StringC strFolder = oInfo.GetFolder();
+    const bool bWithFiles = !strFolder.IsEmpty() && !CPI::FileIteratorC(strFolder).IsEmpty();
+    return GUI::Ask(bWithFiles ? UTL::Format(M_ASK_DELETE_JOB_AND_FILES, oInfo.strName, DescribeFilePlace(strFolder))
+                               : UTL::Format(M_ASK_DELETE_JOB, oInfo.strName),
+                    MSG_Delete);
+}
+
 void JobManagementControllerC::DeleteJob()
 {
     const ODM::DbDatabaseInfoC oInfo = GetDatabaseInfo();
     if (oInfo.IsSameJob(AppSystemInfoC::Instance()->GetJobInfo(AppSystemInfoC::JM_MeasJob)))
         GUI::ShowError(M_MEAS_JOB_IN_USE);
-    else if (GUI::Ask(UTL::Format(M_ASK_DELETE_JOB, oInfo.strName), MSG_Delete))
+    else if (AskToDelete(oInfo))
         GetJobs().DeleteCurrent();
     UpdateTitleAndKeys();
 }

@@ -5,7 +5,6 @@
 #include "GUI_Gui.hpp"
 #include "KVX_Ids.hpp"
 #include "KVX_ShellTexts.hpp"
-#include "QAF_JobTexts.hpp"
 #include "QAF_Texts.hpp"
 #include "Shell/KVX_PanelInfo.hpp"
 #include "ViewEdit/KVX_ViewEditData.hpp"
@@ -14,7 +13,6 @@ namespace KVX {
 namespace {
 
 constexpr int CTL_ID_EDIT_ROAD_JOB = 2027;
-constexpr int MSG_DELETE_JOB = 67;
 
 int GetDialogOfDevice(CPI::DeviceT eDevice)
 {
@@ -97,7 +95,7 @@ void RoadJobManagementControllerC::OnRoadJobEdited(const ODM::DbDatabaseInfoC& o
 
 void RoadJobManagementControllerC::DeleteJob()
 {
-    if (!GUI::Ask(UTL::Format(QAF::M_ASK_DELETE_JOB, GetDatabaseInfo().strName), MSG_DELETE_JOB))
+    if (!AskToDelete(GetDatabaseInfo()))
         return;
     for (JobConfigI* poUser : FindUsersOf(GetDatabaseInfo()))
         poUser->Close();
