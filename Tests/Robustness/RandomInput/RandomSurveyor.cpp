@@ -6,6 +6,7 @@
 #include "TST_Folders.hpp"
 #include "UTL_Format.hpp"
 
+#include <regex>
 #include <unistd.h>
 
 namespace TST {
@@ -58,6 +59,11 @@ void RandomSurveyorC::Decide(const GUI::ScreenC& oScreen)
     for (const ControlC& oControl : oScreen.oControls)
         if (!oScreen.oMessage && (oControl.strValue.ends_with("nan") || oControl.strValue.ends_with("inf")))
             m_aQueued.push_back("expect not " + Quote(oControl.strLabel) + " " + Quote(oControl.strValue));
+    // Nor anywhere else: in a list, a message, the status line or a bull's-eye.
+    static const std::regex s_oNoNumber(R"((^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$))");
+    for (const StringC& strLine : HOST::DescribeScreen(oScreen).Split('\n'))
+        if (std::regex_search(strLine.Utf8(), s_oNoNumber))
+            m_aQueued.push_back("expect not text " + Quote(strLine.Trimmed()));
 
     const bool bEnough = ++m_nInputs > m_oPlan.nInputs;
     if (m_oHost.IsAtHome() && !oScreen.oMessage) {
