@@ -110,6 +110,10 @@ private:
 
 SandboxC* SandboxC::s_poCurrent = nullptr;
 
+/// Far more steps of XPath than any export takes. A sheet that doubles its work at each level of a recursion would
+/// otherwise run for years.
+constexpr unsigned long MOST_XPATH_STEPS = 100'000'000;
+
 SheetT Compile(DocumentT poDocument)
 {
     static const bool s_bRegistered = (exsltRegisterAll(), true);
@@ -130,6 +134,7 @@ std::optional<std::string> Apply(xsltStylesheet& oSheet, xmlDoc& oDocument)
                                              XSLT_SECPREF_READ_NETWORK, XSLT_SECPREF_WRITE_NETWORK})
         xsltSetSecurityPrefs(poSecurity.get(), eOption, xsltSecurityForbid);
     xsltSetCtxtSecurityPrefs(poSecurity.get(), poContext.get());
+    poContext->xpathCtxt->opLimit = MOST_XPATH_STEPS;
 
     const DocumentT poResult(xsltApplyStylesheetUser(&oSheet, &oDocument, nullptr, nullptr, nullptr, poContext.get()));
     xmlChar* pOutput = nullptr;

@@ -58,6 +58,12 @@ TEST_F(StyleSheetTest, FailuresAreToldApartAndASheetStaysInItsFolder)
         {AtRoot("<e:document href='" + strVictim + "'>x</e:document>"), TS_TransformFailed},
         {AtRoot("<t:message terminate='yes'>no</t:message>"), TS_TransformFailed},
         {AtRoot("<t:apply-templates select='/'/>"), TS_TransformFailed},
+        {AtRoot("<t:call-template name='twice'><t:with-param name='n' select='60'/></t:call-template>") +
+             "<t:template name='twice'><t:param name='n'/><t:if test='$n &gt; 0'>"
+             "<t:call-template name='twice'><t:with-param name='n' select='$n - 1'/></t:call-template>"
+             "<t:call-template name='twice'><t:with-param name='n' select='$n - 1'/></t:call-template>"
+             "</t:if></t:template>",
+         TS_TransformFailed},
     };
     testing::internal::CaptureStderr();
     for (const auto& [strBody, eStatus] : CASES) {
