@@ -20,10 +20,10 @@ public:
 
     /// False hides the command's row.
     virtual bool IsAvailable() const { return true; }
-    /// The tester's silent answer: false greys the row.
-    bool IsEnabled() const { return Test(true); }
+    /// The tester's answer: false greys the row.
+    bool IsEnabled() const { return Test(); }
     /// Asked once for each choice, never to paint: an override may act, and then answer false.
-    virtual bool IsExecutable() { return Test(false); }
+    virtual bool IsExecutable() { return Test(); }
 
     /// Runs the command if it is available and executable.
     bool Execute();
@@ -36,7 +36,7 @@ protected:
     bool RunController(std::unique_ptr<GUI::ControllerC> poController) const;
 
 private:
-    bool Test(bool bSilent) const;
+    bool Test() const;
 
     int m_nId;
     UTL::TextC m_oMenuText;

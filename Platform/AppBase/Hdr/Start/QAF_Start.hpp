@@ -14,13 +14,9 @@ public:
 
     int GetCommandId() const { return m_nCommandId; }
     void SetCommandId(int nId) { m_nCommandId = nId; }
-    /// The answer only greys a row, so a refusal must not be explained in a message.
-    bool IsSilent() const { return m_bSilent; }
-    void SetSilent(bool bSilent) { m_bSilent = bSilent; }
 
 private:
     int m_nCommandId = 0;
-    bool m_bSilent = false;
 };
 
 /// Lets everything run.

@@ -32,11 +32,10 @@ bool CommandFactoryI::RunController(std::unique_ptr<GUI::ControllerC> poControll
            GUI::StartApplication(std::make_unique<GUI::SingleControllerAppC>(std::move(poController), m_nId));
 }
 
-bool CommandFactoryI::Test(bool bSilent) const
+bool CommandFactoryI::Test() const
 {
     const std::unique_ptr<ExecuteTesterI> poTester = CreateExecuteTester();
     poTester->SetCommandId(m_nId);
-    poTester->SetSilent(bSilent);
     return poTester->CanExecute();
 }
 
