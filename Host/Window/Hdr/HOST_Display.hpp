@@ -23,6 +23,8 @@ public:
     void OnKey(int nKey, Qt::KeyboardModifiers eModifiers, const QString& strText);
     void OnTap(QPointF oPlace);
     void OnHold(QPointF oPlace);
+    /// Whether a long press there means more than a tap, as on a map.
+    bool TakesHold(QPointF oPlace) const;
     void OnDrag(QPointF oStart, QPointF oPlace, QPointF oMove);
     void OnWheel(QPointF oPlace, double dNotches);
 

@@ -112,6 +112,17 @@ void DisplayC::OnHold(QPointF oPlace)
         OnTap(oPlace);
 }
 
+bool DisplayC::TakesHold(QPointF oPlace) const
+{
+    for (const HotSpotC& oSpot : m_oHotSpots | std::views::reverse) {
+        if (!oSpot.oRect.contains(oPlace))
+            continue;
+        if (oSpot.fnHold || oSpot.fnTap || oSpot.bBarrier)
+            return static_cast<bool>(oSpot.fnHold);
+    }
+    return false;
+}
+
 void DisplayC::OnDrag(QPointF oStart, QPointF oPlace, QPointF oMove)
 {
     Touch(&HotSpotC::fnDrag, oStart, oPlace, oMove);

@@ -253,8 +253,9 @@ void WindowC::OnRelease()
 
 void WindowC::OnHoldTime()
 {
-    // A long press answers while the finger is still down, as the surveyor waits for it.
-    if (!m_bPressed || m_bDragging)
+    // Where a long press means more than a tap, it answers while the finger is still down, as the surveyor waits for
+    // it. Elsewhere, and while earlier input waits, the finger may yet go on to drag.
+    if (!m_bPressed || m_bDragging || !m_oPending.empty() || !m_oDisplay.TakesHold(ToNominal(m_oPressPlace)))
         return;
     m_bHeld = true;
     m_oPending.push_back([this, oPlace = m_oPressPlace] { m_oDisplay.OnHold(ToNominal(oPlace)); });
