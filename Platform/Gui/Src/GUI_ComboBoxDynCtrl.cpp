@@ -8,14 +8,17 @@ namespace GUI {
 
 namespace {
 
+constexpr int DLG_List = 0;
+constexpr int COL_Text = 0;
+
 /// The rows of a box by name. Anything but OK puts the selection back.
 class PlainListControllerC : public ControllerC {
 public:
     PlainListControllerC(const ListIteratorPtrC& poIterator, const StringC& strTitle)
         : m_poIterator(poIterator), m_nIndexAtOpening(poIterator->GetIndex())
     {
-        ListDynCtrlC& oList = MakeDialog<TableDialogC>(0, strTitle).MakeList<ListDynCtrlC>(poIterator);
-        oList.AddCol(strTitle, 0);
+        ListDynCtrlC& oList = MakeDialog<TableDialogC>(DLG_List, strTitle).MakeList<ListDynCtrlC>(poIterator);
+        oList.AddCol(strTitle, COL_Text);
         oList.ConfirmWithKey();
         MaskKeys(FK_F2, FK_ShiftF5);
         SetKey(FK_F1, K_OK_TOK);

@@ -13,6 +13,8 @@ namespace QAF {
 
 namespace {
 
+constexpr int DLG_System = 0;
+
 using SystemC = CVT::CoordinateSystemC;
 
 enum SortT { CS_Local, CS_Utm, CS_Mercator, CS_Wgs84, CS_None, CS_Other };
@@ -181,7 +183,7 @@ void CoordSystemControllerC::OnActivate()
         strJob = GetJob().GetName();
         m_oStored = GetJob().GetCoordinateSystem();
     });
-    m_poDialog = &MakeDialog<DialogC>(0, strJob, m_oStored);
+    m_poDialog = &MakeDialog<DialogC>(DLG_System, strJob, m_oStored);
 }
 
 void CoordSystemControllerC::OnF1Pressed()

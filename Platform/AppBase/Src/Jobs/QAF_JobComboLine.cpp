@@ -14,6 +14,9 @@ namespace QAF {
 
 namespace {
 
+constexpr int DLG_Surfaces = 0;
+constexpr int COL_Name = 0;
+
 using SystemC = AppSystemInfoC;
 
 constexpr std::array<UTL::TextC, SystemC::JM_Count> LABELS{P_MEAS_JOB, P_DATA_JOB, P_DTM_JOB,
@@ -59,9 +62,9 @@ std::vector<StringC> ListSurfaces()
 class SurfaceControllerC : public GUI::ControllerC {
 public:
     explicit SurfaceControllerC(const std::vector<StringC>& astrSurfaces)
-        : m_oList(MakeDialog<GUI::TableDialogC>(0, T_DTM_SURFACES).MakeList())
+        : m_oList(MakeDialog<GUI::TableDialogC>(DLG_Surfaces, T_DTM_SURFACES).MakeList())
     {
-        m_oList.AddCol(P_NAME_TOK, 0);
+        m_oList.AddCol(P_NAME_TOK, COL_Name);
         for (const StringC& strSurface : astrSurfaces)
             m_oList.AddRow(m_oList.GetRowCount(), {strSurface});
         m_oList.SetSelectedStr(SystemC::Instance()->GetDtmName());
@@ -73,7 +76,7 @@ protected:
     void OnLeave(int nExitCode) override
     {
         if (nExitCode == EC_KEY_CONT)
-            SystemC::Instance()->SetDtmName(m_oList.GetSelectedRow().GetItemText(0));
+            SystemC::Instance()->SetDtmName(m_oList.GetSelectedRow().GetItemText(COL_Name));
     }
 
 private:

@@ -10,6 +10,8 @@ namespace QAF {
 
 namespace {
 
+constexpr int DLG_Map = 0;
+
 /// The map of the home menu: the measurement job on top of the data job and the terrain model.
 class JobMapDialogC : public MapDialogC {
 public:
@@ -91,7 +93,7 @@ private:
 std::unique_ptr<GUI::ControllerC> MakeJobMap()
 {
     auto poController = std::make_unique<GUI::ControllerC>();
-    poController->MakeDialog<JobMapDialogC>(0);
+    poController->MakeDialog<JobMapDialogC>(DLG_Map);
     return poController;
 }
 

@@ -10,6 +10,8 @@ namespace QAF {
 
 namespace {
 
+constexpr int DLG_Filter = 0;
+
 using SettingC = DMPointFilterSettingC;
 
 class FilterDialogC : public GUI::DialogC {
@@ -105,7 +107,7 @@ private:
 
 DMFilterControllerC::DMFilterControllerC(DMPointFilterSettingC& oSetting, const ODM::DbDatabaseC& oJob)
 {
-    MakeDialog<FilterDialogC>(0, oSetting, oJob);
+    MakeDialog<FilterDialogC>(DLG_Filter, oSetting, oJob);
 }
 
 } // namespace QAF

@@ -15,6 +15,8 @@ namespace QAF {
 
 namespace {
 
+constexpr int DLG_Editor = 0;
+
 constexpr int OFFERED_ATTRIBUTES = 4;
 
 /// The masks that come filled; the last is the surveyor's own.
@@ -262,7 +264,7 @@ bool EditDisplayMask(AppConfigModelC& oConfig, const StringC& strName)
         return false;
 
     auto poEditor = std::make_unique<GUI::ControllerC>();
-    poEditor->MakeDialog<MaskEditorDialogC>(0, oConfig, nIndex);
+    poEditor->MakeDialog<MaskEditorDialogC>(DLG_Editor, oConfig, nIndex);
     return GUI::StartApplication(std::make_unique<GUI::SingleControllerAppC>(std::move(poEditor)));
 }
 
