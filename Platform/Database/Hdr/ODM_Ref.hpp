@@ -56,7 +56,7 @@ public:
     explicit operator bool() const { return m_nId != 0; }
     void Reset() { *this = {}; }
     UniqueIdT GetUniqueId() const { return m_nId; }
-    /// The id in decimal; `DbDatabaseC::FindByText` is the way back.
+    /// The id in decimal.
     StringC ToText() const;
 
     /// Whether the record (still) exists, in its own job or in the given one.

@@ -1,28 +1,23 @@
 #include "Start/QAF_Start.hpp"
 
-#include <list>
-
 namespace QAF {
 
 namespace {
 
-std::list<int>& GetStartNumbers()
+int& GetRunningCount()
 {
-    static std::list<int> s_anNumbers;
-    return s_anNumbers;
+    static int s_nRunning = 0;
+    return s_nRunning;
 }
 
-/// Lists a start number for as long as its application exists.
+/// Counts an application for as long as it exists.
 class StartMarkC : public GUI::ActivateListenerI {
 public:
-    explicit StartMarkC(int nNumber) : m_itNumber(GetStartNumbers().insert(GetStartNumbers().end(), nNumber)) {}
-    ~StartMarkC() override { GetStartNumbers().erase(m_itNumber); }
+    StartMarkC() { ++GetRunningCount(); }
+    ~StartMarkC() override { --GetRunningCount(); }
 
     void OnOwnerActivated() override {}
     void OnOwnerDeactivated() override {}
-
-private:
-    std::list<int>::iterator m_itNumber;
 };
 
 } // namespace
@@ -33,7 +28,7 @@ bool RunApplication(const ApplicationMakerT& fnMake, ExecuteTesterI& oTester, in
     if (!oTester.CanExecute())
         return false;
 
-    auto poMark = std::make_unique<StartMarkC>(nNumber);
+    auto poMark = std::make_unique<StartMarkC>();
     std::unique_ptr<GUI::ApplicationC> poApplication = fnMake();
     poApplication->AddActivateListener(std::move(poMark));
     if (poApplication->GetApplicationNumber() == 0)
@@ -43,7 +38,7 @@ bool RunApplication(const ApplicationMakerT& fnMake, ExecuteTesterI& oTester, in
 
 bool IsRunningOverApplication()
 {
-    return GetStartNumbers().size() > 1;
+    return GetRunningCount() > 1;
 }
 
 } // namespace QAF
