@@ -3,6 +3,7 @@
 #include "HOST_Window.hpp"
 #include "TST_Folders.hpp"
 
+#include <QTimer>
 #include <QtTest/QTest>
 #include <gmock/gmock.h>
 
@@ -91,6 +92,13 @@ public:
     }
 };
 
+/// On the map's canvas, which lies centred in the page, from (100, 90) to (700, 390) of the nominal screen, in a window
+/// of twice the nominal size.
+QPoint At(int nX, int nY)
+{
+    return QPoint(100 + nX, 90 + nY) * 2;
+}
+
 TEST(WindowTest, TheMapTakesTapDragWheelLongPressAndPinch)
 {
     const TST::DataDirectoryC oData;
@@ -98,8 +106,6 @@ TEST(WindowTest, TheMapTakesTapDragWheelLongPressAndPinch)
     const std::unique_ptr<GUI::FrontEndI> poFrontEnd = GetWindowModule()->OpenWindow(oSurroundings);
     auto* poWindow = static_cast<WindowC*>(poFrontEnd.get());
     poWindow->resize(2160, 960); // Twice the nominal size, with the site.
-    // The map's canvas lies centred in the page, from (100, 90) to (700, 390) of the nominal screen.
-    const auto At = [](int nX, int nY) { return QPoint(100 + nX, 90 + nY) * 2; };
 
     QTest::mouseClick(poWindow, Qt::LeftButton, {}, At(50, 40));
     QTest::mousePress(poWindow, Qt::LeftButton, {}, At(300, 150));
@@ -140,6 +146,30 @@ TEST(WindowTest, TheMapTakesTapDragWheelLongPressAndPinch)
 
     EXPECT_THAT(aLog, testing::ElementsAre("tap 50 40", "pan 60 10", "zoom 1.25", "tap 200 100", "menu", "tap 200 100",
                                            "menu", "tap 200 100", "menu", "zoom 2.00", "tap 80 60"));
+}
+
+TEST(WindowTest, ALongPressOnTheMapAnswersBeforeTheFingerLifts)
+{
+    const TST::DataDirectoryC oData;
+    FakeSurroundingsC oSurroundings;
+    const std::unique_ptr<GUI::FrontEndI> poFrontEnd = GetWindowModule()->OpenWindow(oSurroundings);
+    auto* poWindow = static_cast<WindowC*>(poFrontEnd.get());
+    poWindow->resize(2160, 960);
+
+    // This time the screen is up and waiting when the finger comes down.
+    std::vector<StringC> aLog;
+    QTimer::singleShot(300, poWindow, [&] { QTest::mousePress(poWindow, Qt::LeftButton, {}, At(200, 100)); });
+    QTimer::singleShot(2000, poWindow, [&] {
+        aLog.emplace_back("lifted");
+        QTest::mouseRelease(poWindow, Qt::LeftButton, {}, At(200, 100));
+        poWindow->close();
+    });
+    GUI::DesktopC::Instance().SetFrontEnd(poWindow);
+    GUI::StartApplication(std::make_unique<GUI::SingleControllerAppC>(std::make_unique<MapFormC>(aLog)));
+    GUI::DesktopC::Instance().Run();
+    GUI::DesktopC::Instance().SetFrontEnd(nullptr);
+
+    EXPECT_THAT(aLog, testing::ElementsAre("tap 200 100", "menu", "lifted"));
 }
 
 TEST(WindowTest, MouseAndKeyboardWorkTheScreenAndAModalMessage)
