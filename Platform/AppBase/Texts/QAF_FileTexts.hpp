@@ -4,6 +4,9 @@
 
 namespace QAF {
 
+/// A list's title and the device that it shows, as the job lists have it.
+constexpr UTL::TextC T_FILES_ON_DEVICE{"%s (%s)"};
+constexpr UTL::TextC V_FILE_SIZE{"%d KB"};
 constexpr UTL::TextC P_FOLDER{"Folder"};
 constexpr UTL::TextC V_DATA_FOLDER{"Data"};
 constexpr UTL::TextC V_ROOT_FOLDER{"Root"};

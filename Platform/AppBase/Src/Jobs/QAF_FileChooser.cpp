@@ -63,14 +63,14 @@ private:
             return;
         oRow.SetItemText(COL_Date, UTL::FormatDate(oFile.dTime));
         oRow.SetItemText(COL_Time, UTL::FormatTime(oFile.dTime));
-        oRow.SetItemText(COL_Size, UTL::Format("%d KB", oFile.ulSize / BYTES_PER_KB + 1));
+        oRow.SetItemText(COL_Size, UTL::Format(V_FILE_SIZE, oFile.ulSize / BYTES_PER_KB + 1));
     }
 
     void ShowDevice(CPI::DeviceT eDevice)
     {
         if (m_nOptions & FileChooserLineC::FC_AllDevices) {
             m_oFiles.SetDevice(eDevice);
-            SetTitle(UTL::Format("%s - %s", m_strTitle, CPI::SensorC::GetDeviceName(m_oFiles.GetDevice())));
+            SetTitle(UTL::Format(T_FILES_ON_DEVICE, m_strTitle, CPI::SensorC::GetDeviceName(m_oFiles.GetDevice())));
             SetKeyLabel(FK_F6, CPI::SensorC::GetDeviceName(AppSystemInfoC::GetNextDevice(m_oFiles.GetDevice())));
         } else {
             SetTitle(m_strTitle);
