@@ -13,11 +13,11 @@ namespace {
 
 using SiteC = SDI::SimulatedSiteC;
 
-constexpr std::pair<SiteC::FaultT, const char*> FAULTS[] = {
-    {SiteC::FT_None, "No fault"},       {SiteC::FT_NoPrism, "No prism"},
-    {SiteC::FT_NoFix, "No GNSS fix"},   {SiteC::FT_Conversion, "Conversion fails"},
-    {SiteC::FT_NoHeight, "No height"},  {SiteC::FT_Motor, "Motor blocked"},
-    {SiteC::FT_Slow, "Slow instrument"}};
+constexpr std::pair<SiteC::FaultT, UTL::TextC> FAULTS[] = {
+    {SiteC::FT_None, V_NO_FAULT},       {SiteC::FT_NoPrism, V_NO_PRISM},
+    {SiteC::FT_NoFix, V_NO_FIX},        {SiteC::FT_Conversion, V_CONVERSION_FAILS},
+    {SiteC::FT_NoHeight, V_NO_HEIGHT},  {SiteC::FT_Motor, V_MOTOR_BLOCKED},
+    {SiteC::FT_Slow, V_SLOW_INSTRUMENT}};
 
 GridPointC ToGridPoint(const SiteC::PointC& oPoint)
 {
@@ -46,10 +46,10 @@ SiteViewC SurroundingsC::GetSite() const
 {
     const SiteC& oSite = SiteC::Instance();
     SiteViewC oView{ToGridPoint(oSite.GetStation()), ToGridPoint(oSite.GetPole()), oSite.GetTelescopeBearing()};
-    for (const auto& [eFault, szName] : FAULTS) {
+    for (const auto& [eFault, oName] : FAULTS) {
         if (eFault == oSite.GetFault())
             oView.nFault = static_cast<int>(oView.oFaults.size());
-        oView.oFaults.emplace_back(szName);
+        oView.oFaults.emplace_back(StringC(oName).Utf8());
     }
     return oView;
 }

@@ -75,6 +75,15 @@ constexpr UTL::TextC M_NEEDS_GNSS{"%s works with GNSS only."};
 constexpr UTL::TextC M_LIBRARY_MISSING{"The library %s is missing."};
 constexpr UTL::TextC M_LIBRARY_UNUSABLE{"The library %s cannot be used: %s"};
 constexpr UTL::TextC M_SENSOR_LOCKED{"The sensor cannot be changed on this screen."};
+
+// The faults that the site panel offers.
+constexpr UTL::TextC V_NO_FAULT{"No fault"};
+constexpr UTL::TextC V_NO_PRISM{"No prism"};
+constexpr UTL::TextC V_NO_FIX{"No GNSS fix"};
+constexpr UTL::TextC V_CONVERSION_FAILS{"Conversion fails"};
+constexpr UTL::TextC V_NO_HEIGHT{"No height"};
+constexpr UTL::TextC V_MOTOR_BLOCKED{"Motor blocked"};
+constexpr UTL::TextC V_SLOW_INSTRUMENT{"Slow instrument"};
 constexpr UTL::TextC M_ARCHIVE_DAMAGED{"The settings were damaged and have been set aside. Defaults apply."};
 
 } // namespace HOST
