@@ -40,8 +40,8 @@ void AddPlanDifferences(GUI::DialogC& oDialog, const StakeoutModelC& oModel,
         AddSidedDifference(oDialog, oDeltas.dDistance, GUI::IC_Distance, UTL::Q_Distance, oPolarLines.oDistanceLabel,
                            oPolarLines.oDistanceNegative);
     } else {
-        AddDifference(oDialog, oDeltas.dInOut >= 0.0 ? P_SO_GO_FORWARD : P_SO_GO_BACK, std::abs(oDeltas.dInOut));
-        AddDifference(oDialog, oDeltas.dLeftRight <= 0.0 ? P_SO_GO_LEFT : P_SO_GO_RIGHT, std::abs(oDeltas.dLeftRight));
+        AddSidedDifference(oDialog, oDeltas.dInOut, GUI::IC_Distance, UTL::Q_Distance, P_SO_GO_FORWARD, P_SO_GO_BACK);
+        AddSidedDifference(oDialog, oDeltas.dLeftRight, GUI::IC_Distance, UTL::Q_Distance, P_SO_GO_RIGHT, P_SO_GO_LEFT);
     }
 }
 
