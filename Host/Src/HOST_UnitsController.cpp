@@ -5,6 +5,7 @@
 #include "GUI_Tabs.hpp"
 #include "GUI_Texts.hpp"
 #include "HOST_Texts.hpp"
+#include "QAF_MapTexts.hpp"
 
 namespace HOST {
 namespace {
@@ -61,7 +62,7 @@ private:
             .Bind(m_oSettings.eCoordinateOrder);
         oPage.AddCheckBox(P_REVERSE_EASTING).Bind(m_oSettings.bReverseEasting);
         oPage.AddCheckBox(P_REVERSE_NORTHING).Bind(m_oSettings.bReverseNorthing);
-        oPage.AddCheckBox(P_SHOW_NAMES).Bind(m_oSettings.bShowNames);
+        oPage.AddCheckBox(QAF::MapTexts::P_SHOW_NAMES).Bind(m_oSettings.bShowNames);
     }
 
     GUI::DisplaySettingsC m_oSettings = GUI::ConfigC::Get();

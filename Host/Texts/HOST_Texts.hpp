@@ -43,7 +43,6 @@ constexpr UTL::TextC P_PRESSURE_UNIT{"Pressure"};
 constexpr UTL::TextC P_COORDINATE_ORDER{"Coordinate order"};
 constexpr UTL::TextC P_REVERSE_EASTING{"Reverse the sign of eastings"};
 constexpr UTL::TextC P_REVERSE_NORTHING{"Reverse the sign of northings"};
-constexpr UTL::TextC P_SHOW_NAMES{"Show names on the map"};
 constexpr UTL::TextC V_METRE{"Metre"};
 constexpr UTL::TextC V_INTERNATIONAL_FOOT{"International foot"};
 constexpr UTL::TextC V_INTERNATIONAL_FOOT_INCH{"International foot, inch"};

@@ -26,7 +26,7 @@ constexpr UTL::TextC K_SWITCH_VIEW{"Switch view"};
 constexpr UTL::TextC K_SETTINGS{"Map setup"};
 
 constexpr UTL::TextC TT_SETTINGS{"Map setup"};
-constexpr UTL::TextC P_SHOW_NAMES{"Show names"};
+constexpr UTL::TextC P_SHOW_NAMES{"Show names on the map"};
 constexpr UTL::TextC P_SHOW_CODES{"Show point codes"};
 constexpr UTL::TextC P_SHOW_HEIGHTS{"Show point heights"};
 constexpr UTL::TextC P_ALL_LAYERS{"Use all road layers"};
