@@ -110,9 +110,21 @@ private:
 
 SandboxC* SandboxC::s_poCurrent = nullptr;
 
-/// Far more steps of XPath than any export takes. A sheet that doubles its work at each level of a recursion would
-/// otherwise run for years.
-constexpr unsigned long MOST_XPATH_STEPS = 100'000'000;
+/// The steps of XPath are counted over the whole transform, not for each expression, so the limit grows with the
+/// document: the points sheet takes 200 for each point. A sheet that doubles its work at each level of a recursion
+/// would otherwise run for years.
+constexpr unsigned long LEAST_XPATH_STEPS = 100'000'000;
+constexpr unsigned long XPATH_STEPS_PER_ELEMENT = 1'000;
+
+unsigned long CountElements(const xmlNode* poFirst)
+{
+    unsigned long ulCount = 0;
+    for (const xmlNode* poNode = poFirst; poNode; poNode = poNode->next) {
+        if (poNode->type == XML_ELEMENT_NODE)
+            ulCount += 1 + CountElements(poNode->children);
+    }
+    return ulCount;
+}
 
 SheetT Compile(DocumentT poDocument)
 {
@@ -134,7 +146,7 @@ std::optional<std::string> Apply(xsltStylesheet& oSheet, xmlDoc& oDocument)
                                              XSLT_SECPREF_READ_NETWORK, XSLT_SECPREF_WRITE_NETWORK})
         xsltSetSecurityPrefs(poSecurity.get(), eOption, xsltSecurityForbid);
     xsltSetCtxtSecurityPrefs(poSecurity.get(), poContext.get());
-    poContext->xpathCtxt->opLimit = MOST_XPATH_STEPS;
+    poContext->xpathCtxt->opLimit = LEAST_XPATH_STEPS + XPATH_STEPS_PER_ELEMENT * CountElements(oDocument.children);
 
     const DocumentT poResult(xsltApplyStylesheetUser(&oSheet, &oDocument, nullptr, nullptr, nullptr, poContext.get()));
     xmlChar* pOutput = nullptr;

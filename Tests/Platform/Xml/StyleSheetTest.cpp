@@ -79,6 +79,21 @@ TEST_F(StyleSheetTest, FailuresAreToldApartAndASheetStaysInItsFolder)
     EXPECT_FALSE(CPI::FileExists(strVictim));
 }
 
+TEST_F(StyleSheetTest, ALargeDocumentMayTakeStepsInProportion)
+{
+    // 1,100 counts of 100,000 points are 110 million steps of XPath, 1,100 for each point: as many as a sheet that
+    // does something for each point takes on a large job, more than a small document may take in all.
+    std::string strPoints;
+    for (int k = 0; k < 100'000; ++k)
+        strPoints += "<p/>";
+    const StringC strDocument = m_oFolder.Put("large.xml", "<r xmlns='urn:d'>" + strPoints + "</r>");
+    const TransformResultC oResult =
+        Transform(strDocument, PutSheet(AtRoot("<t:for-each select='d:r/d:p[position() &lt;= 1100]'><t:value-of "
+                                               "select='count(/d:r/d:p)'/>,</t:for-each>")));
+    EXPECT_EQ(oResult.eStatus, TS_Done) << oResult.strError;
+    EXPECT_EQ(oResult.strOutput.substr(0, 7), "100000,");
+}
+
 TEST_F(StyleSheetTest, ReadsTopLevelVariablesByNamespace)
 {
     const std::vector<SheetVariableC> aoVariables = ReadSheetVariables(
