@@ -58,8 +58,7 @@ constexpr UTL::TextC P_KVX_BOX_DIRECTION{ROAD_TEXTS, 429, "Base bearing"};
 constexpr UTL::TextC K_KVX_BOX_ON{ROAD_TEXTS, 430, "Box on"};
 constexpr UTL::TextC K_KVX_BOX_OFF{ROAD_TEXTS, 432, "Box off"};
 constexpr UTL::TextC K_KVX_BOX_NEW_BASE{ROAD_TEXTS, 433, "New base"};
-constexpr UTL::TextC M_KVX_BOX_INCOMPLETE{ROAD_TEXTS, 431,
-                                          "The box needs a base point, a direction and both distances."};
+constexpr UTL::TextC M_KVX_BOX_INCOMPLETE{ROAD_TEXTS, 431, "The box needs a base point, a bearing and both distances."};
 constexpr UTL::TextC M_KVX_BOX_OFF_LINE{
     "The point lies beyond the ends of the line, so it has no chainage and offset."};
 
