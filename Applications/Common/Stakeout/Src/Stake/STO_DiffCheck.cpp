@@ -60,8 +60,10 @@ DiffCheckControllerC::DiffCheckControllerC(StakeoutModelC& oModel, const PolarLi
         .Bind([&oSurvey] { return oSurvey.GetPointId(); },
               [&oSurvey](const GUI::ItemValueC& oId) { oSurvey.SetPointId(oId.GetOr(StringC())); });
     oDialog.AddSpacer();
-    AddDifference(oDialog, QAF::IsShownNegative(UTL::Q_Distance, oDeltas.dHeight) ? P_SO_CUT : P_SO_FILL,
-                  std::abs(oDeltas.dHeight), oDeltas.IsHeightOutOfLimit(oModel.GetSettings()));
+    const UTL::TextC& oHeightLabel = IsUndefined(oDeltas.dHeight)                             ? P_SO_CUT_OR_FILL_TOK
+                                     : QAF::IsShownNegative(UTL::Q_Distance, oDeltas.dHeight) ? P_SO_CUT
+                                                                                              : P_SO_FILL;
+    AddDifference(oDialog, oHeightLabel, std::abs(oDeltas.dHeight), oDeltas.IsHeightOutOfLimit(oModel.GetSettings()));
     if (!oModel.IsDtmOnly())
         AddPlanDifferences(oDialog, oModel, oPolarLines);
 
