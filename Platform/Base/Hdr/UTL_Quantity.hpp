@@ -26,7 +26,7 @@ constexpr int DEFAULT_DECIMALS = -1;
 
 /// Without its unit. A value that is undefined or infinite gives the missing-value text.
 StringC FormatValue(QuantityT eQuantity, double dValue, int nDecimals = DEFAULT_DECIMALS);
-/// With the unit straight after the number: "0.020m".
+/// With the unit after a space, as a line shows it: "0.020 m". A d-m-s angle carries its own marks.
 StringC FormatWithUnit(QuantityT eQuantity, double dValue, int nDecimals = DEFAULT_DECIMALS);
 /// Empty where the value's text needs none.
 StringC GetUnitText(QuantityT eQuantity);

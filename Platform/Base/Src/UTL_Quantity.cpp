@@ -220,7 +220,8 @@ StringC FormatValue(QuantityT eQuantity, double dValue, int nDecimals)
 StringC FormatWithUnit(QuantityT eQuantity, double dValue, int nDecimals)
 {
     const StringC strValue = FormatValue(eQuantity, dValue, nDecimals);
-    return strValue == V_MISSING_VALUE ? strValue : strValue + GetUnitText(eQuantity);
+    const StringC strUnit = GetUnitText(eQuantity);
+    return strValue == V_MISSING_VALUE || strUnit.IsEmpty() ? strValue : strValue + " " + strUnit;
 }
 
 StringC GetUnitText(QuantityT eQuantity)
@@ -244,7 +245,7 @@ StringC GetUnitText(QuantityT eQuantity)
 
 std::optional<double> ParseValue(QuantityT eQuantity, const StringC& strText)
 {
-    const StringC strValue = WithoutSuffix(strText.Trimmed(), GetUnitText(eQuantity)).Replaced(",", ".");
+    const StringC strValue = WithoutSuffix(strText.Trimmed(), GetUnitText(eQuantity)).Trimmed().Replaced(",", ".");
     switch (eQuantity) {
     case Q_Angle:
     case Q_Direction: return ReadAngle(strValue);

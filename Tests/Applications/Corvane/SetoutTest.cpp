@@ -231,14 +231,14 @@ TEST_F(SetoutTest, TheQualityCheckNamesTheLimitsOfItsTypeThatAreExceeded)
     } aoCases[] = {
         {QUAL_ChOffHt,
          POLE,
-         {"Chainage -0.300m (limit 0.020m)", "Offset 0.300m (limit 0.020m)",
-          "Height above design -0.101m (limit -0.020m)"}},
-        {QUAL_ChOff, At(150.019, 3.521, 1), {"", "Offset -0.021m (limit 0.020m)"}},
+         {"Chainage -0.300 m (limit 0.020 m)", "Offset 0.300 m (limit 0.020 m)",
+          "Height above design -0.101 m (limit -0.020 m)"}},
+        {QUAL_ChOff, At(150.019, 3.521, 1), {"", "Offset -0.021 m (limit 0.020 m)"}},
         {QUAL_PosHt,
          At(150.015, 3.515, -0.084),
-         {"Position 0.021m (limit 0.020m)", "Height above design 0.021m (limit 0.020m)"}},
+         {"Position 0.021 m (limit 0.020 m)", "Height above design 0.021 m (limit 0.020 m)"}},
         {QUAL_Pos, At(150.01, 3.51, 1), {}},
-        {QUAL_Ht, POLE, {"Height above design -0.101m (limit -0.020m)"}},
+        {QUAL_Ht, POLE, {"Height above design -0.101 m (limit -0.020 m)"}},
         {QUAL_Ht, {POLE.GetX(), POLE.GetY(), UNDEFINED}, {}},
     };
     for (const auto& oCase : aoCases) {

@@ -18,21 +18,21 @@ TEST(Quantity, IsShownInTheSurveyorsUnitsAndReadBack)
         double dValue;
         const char* szText;
     } CASES[] = {
-        {{}, Q_Distance, 0.02, "0.020m"},
-        {{.eDistanceUnit = DU_IntFoot}, Q_Distance, 3.048, "10.000ft"},
-        {{.eDistanceUnit = DU_UsFoot}, Q_Chainage, 1200.0, "3937.000ft"},
-        {{.eDistanceUnit = DU_IntFoot}, Q_Area, 0.09290304, "1.000ft²"},
-        {{.eDistanceUnit = DU_Kilometre}, Q_Volume, 12.5, "12.500m³"},
-        {{}, Q_Angle, -PI / 2.0, "-100.000gon"},
-        {{.eAngleUnit = AU_Mil}, Q_Angle, PI, "3200.000mil"},
+        {{}, Q_Distance, 0.02, "0.020 m"},
+        {{.eDistanceUnit = DU_IntFoot}, Q_Distance, 3.048, "10.000 ft"},
+        {{.eDistanceUnit = DU_UsFoot}, Q_Chainage, 1200.0, "3937.000 ft"},
+        {{.eDistanceUnit = DU_IntFoot}, Q_Area, 0.09290304, "1.000 ft²"},
+        {{.eDistanceUnit = DU_Kilometre}, Q_Volume, 12.5, "12.500 m³"},
+        {{}, Q_Angle, -PI / 2.0, "-100.000 gon"},
+        {{.eAngleUnit = AU_Mil}, Q_Angle, PI, "3200.000 mil"},
         {{.eAngleUnit = AU_Dms}, Q_Angle, DegreesToRadians(10.5) - 1e-12, "10°30'00\""},
         {{.eAngleUnit = AU_Dms}, Q_Angle, DegreesToRadians(-0.2525), "-0°15'09\""},
-        {{}, Q_Grade, dFallOneInTwo, "-2.000:1hv"},
-        {{}, Q_Grade, PI / 2.0, "1:0hv"},
-        {{}, Q_Grade, PI, "-0:1hv"},
-        {{.eGradeUnit = GU_VerticalToHorizontal}, Q_Grade, dFallOneInTwo, "-1:2.000vh"},
-        {{.eGradeUnit = GU_ElevationAngle}, Q_Grade, PI / 4.0, "50.000gon"},
-        {{}, Q_Percent, dFallOneInTwo, "-50.000%"},
+        {{}, Q_Grade, dFallOneInTwo, "-2.000:1 hv"},
+        {{}, Q_Grade, PI / 2.0, "1:0 hv"},
+        {{}, Q_Grade, PI, "-0:1 hv"},
+        {{.eGradeUnit = GU_VerticalToHorizontal}, Q_Grade, dFallOneInTwo, "-1:2.000 vh"},
+        {{.eGradeUnit = GU_ElevationAngle}, Q_Grade, PI / 4.0, "50.000 gon"},
+        {{}, Q_Percent, dFallOneInTwo, "-50.000 %"},
         {{}, Q_Date, 51544.0, "2000-01-01"},
         {{}, Q_Time, 0.75, "18:00:00"},
     };
@@ -57,6 +57,7 @@ TEST(Quantity, TakesWhatASurveyorTypes)
     const TST::DataDirectoryC oData;
     GUI::ConfigC::Set({.eAngleUnit = AU_Dms});
     EXPECT_EQ(ParseValue(Q_Chainage, "1+250,5"), 1250.5);
+    EXPECT_EQ(ParseValue(Q_Distance, "1.25m"), 1.25);
     EXPECT_NEAR(*ParseValue(Q_Angle, "10.3"), DegreesToRadians(10.5), 1e-12);
     EXPECT_NEAR(*ParseValue(Q_Grade, "3%"), 1.540805, 1e-6);
     EXPECT_FALSE(ParseValue(Q_Chainage, "1+5"));

@@ -110,7 +110,7 @@ TEST_F(GuidanceTest, TheArrowLeadsAlongWhereOnlyTheWayAlongIsGiven)
     oCtrl.Describe(oScreen);
     const std::vector<GUI::ShapeC>& aoShapes = oScreen.oDrawing.oCanvas.GetShapes();
     EXPECT_TRUE(
-        std::ranges::any_of(aoShapes, [](const GUI::ShapeC& oShape) { return oShape.strText == "20.000m to go"; }));
+        std::ranges::any_of(aoShapes, [](const GUI::ShapeC& oShape) { return oShape.strText == "20.000 m to go"; }));
     EXPECT_EQ(Describe(oCtrl)["Back"], "20.000");
 }
 
