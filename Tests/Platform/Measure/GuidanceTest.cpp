@@ -114,6 +114,35 @@ TEST_F(GuidanceTest, TheArrowLeadsAlongWhereOnlyTheWayAlongIsGiven)
     EXPECT_EQ(Describe(oCtrl)["Back"], "20.000");
 }
 
+TEST_F(GuidanceTest, TheDistanceToGoIsThatToThePegOnACurve)
+{
+    // On an arc of radius 50 about (1000, 2000) the peg stands 5 right of chainage 0 at (1055, 2000); the pole is at
+    // chainage 10 on the arc, 3 right of it. The way back and across is 10 and 2, which would make 10.198 m; the peg
+    // is 10.964 m away.
+    QGF::BullsEyeDrawCtrlC oCtrl;
+    oCtrl.SetOrientation(GuidanceC::OR_Alignment);
+    const double dAngle = 10.0 / 50.0;
+    oCtrl.SetDesignPoint(Point3DC(1055.0, 2000.0, 100.0));
+    oCtrl.SetMeasuredPosition(Point3DC(1000.0 + 53.0 * std::cos(dAngle), 2000.0 + 53.0 * std::sin(dAngle), 100.0));
+    oCtrl.SetAlignmentDifferences(-10.0, 2.0);
+
+    const auto fnThreeDecimals = [](double dValue) {
+        std::array<char, 32> acText{};
+        std::snprintf(acText.data(), acText.size(), "%.3f", dValue);
+        return std::string(acText.data());
+    };
+    const double dToPeg = std::hypot(55.0 - 53.0 * std::cos(dAngle), 53.0 * std::sin(dAngle));
+    const std::string strExpected = fnThreeDecimals(dToPeg) + " m to go";
+    ASSERT_NE(strExpected, fnThreeDecimals(std::hypot(10.0, 2.0)) + " m to go");
+    GUI::ScreenControlC oScreen;
+    oCtrl.Describe(oScreen);
+    const std::vector<GUI::ShapeC>& aoShapes = oScreen.oDrawing.oCanvas.GetShapes();
+    EXPECT_TRUE(std::ranges::any_of(aoShapes, [&](const GUI::ShapeC& oShape) { return oShape.strText == strExpected; }))
+        << strExpected;
+    EXPECT_EQ(Describe(oCtrl)["Distance to go"], fnThreeDecimals(dToPeg));
+    EXPECT_EQ(Describe(oCtrl)["Back"], "10.000");
+}
+
 TEST_F(GuidanceTest, ADifferenceThatEqualsItsLimitIsWithinIt)
 {
     // Far out in the grid the subtraction leaves 0.0500000002 of what is 0.05 on paper.

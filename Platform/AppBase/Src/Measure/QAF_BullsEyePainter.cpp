@@ -42,13 +42,19 @@ ScreenValueC ToScreenValue(const UTL::TextC& oLabel, UTL::QuantityT eQuantity, d
 
 BullsEyePainterC::BullsEyePainterC(const GuidanceC& oGuidance)
     : m_oGuidance(oGuidance), m_oDifferences(oGuidance.GetDifferences()), m_dAhead(m_oDifferences.dInOut),
-      m_dRight(m_oDifferences.dLeftRight), m_bPlanGood(oGuidance.IsInPlanTolerance())
+      m_dRight(m_oDifferences.dLeftRight), m_dToGo(m_oDifferences.dPlanDistance),
+      m_bPlanGood(oGuidance.IsInPlanTolerance())
 {
-    // Staking an offset at any chainage leaves only the way across, and a chainage at any offset only the way along.
+    // Staking an offset at any chainage leaves only the way across, and a chainage at any offset only the way along:
+    // that way is then the distance to go. With both, it is the distance to the design point, as along a curved line
+    // the way along and the way across do not add up to a distance on the ground.
+    const bool bOneWay = IsUndefined(m_dAhead) != IsUndefined(m_dRight);
     if (IsUndefined(m_dAhead) && !IsUndefined(m_dRight))
         m_dAhead = 0.0;
     else if (IsUndefined(m_dRight) && !IsUndefined(m_dAhead))
         m_dRight = 0.0;
+    if (bOneWay || IsUndefined(m_dToGo))
+        m_dToGo = std::hypot(m_dAhead, m_dRight);
 }
 
 BullsEyePainterC::ValueC BullsEyePainterC::Sided(double dValue, const ValueC& oPositive, const ValueC& oNegative,
@@ -120,19 +126,19 @@ void BullsEyePainterC::Paint(CanvasC& oCanvas) const
 {
     PaintDial(oCanvas);
 
-    const double dToGo = std::hypot(m_dAhead, m_dRight);
-    if (IsUndefined(dToGo) && m_oGuidance.GetSight() && !IsUndefined(m_oDifferences.dDirection)) {
+    const double dPictured = std::hypot(m_dAhead, m_dRight);
+    if (IsUndefined(dPictured) && m_oGuidance.GetSight() && !IsUndefined(m_oDifferences.dDirection)) {
         PaintArrow(oCanvas, m_oDifferences.dDirection, COLOUR_LIGHT_BLUE);
-    } else if (IsUndefined(dToGo)) {
+    } else if (IsUndefined(dPictured)) {
         const UTL::TextC& oReason = !m_oGuidance.m_oMeasured.HasPlanPosition() ? V_NO_POSITION
                                     : !m_oGuidance.m_oDesign.HasPlanPosition() ? V_NO_TARGET
                                                                                : V_NO_ORIENTATION;
         oCanvas.DrawText(CENTRE, oReason.GetWording(), {20.0, COLOUR_GREY, AP_Centre});
-    } else if (m_oGuidance.m_bNearestHalfMetre && dToGo <= std::end(RING_RANGES)[-1]) {
+    } else if (m_oGuidance.m_bNearestHalfMetre && dPictured <= std::end(RING_RANGES)[-1]) {
         PaintRings(oCanvas);
     } else {
         PaintArrow(oCanvas, std::atan2(m_dRight, m_dAhead), m_bPlanGood ? COLOUR_GREEN : COLOUR_BLUE);
-        oCanvas.DrawText(OnDial(0.0, -RADIUS - 3.0), UTL::Format(V_TO_GO, UTL::FormatDistance(dToGo)).Utf8(),
+        oCanvas.DrawText(OnDial(0.0, -RADIUS - 3.0), UTL::Format(V_TO_GO, UTL::FormatDistance(m_dToGo)).Utf8(),
                          {19.0, COLOUR_BLACK, AP_TopCentre, true});
     }
 

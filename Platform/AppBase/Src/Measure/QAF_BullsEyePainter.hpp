@@ -42,6 +42,8 @@ private:
     StakeDifferencesC m_oDifferences;
     double m_dAhead; ///< The way to go, in metres up the picture and to its right.
     double m_dRight;
+    /// The distance printed beside the arrow: to the design point where both ways are given, else the one given.
+    double m_dToGo;
     bool m_bPlanGood;
 };
 
