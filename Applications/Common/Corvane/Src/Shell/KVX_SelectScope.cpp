@@ -4,7 +4,6 @@
 #include "KVX_Active.hpp"
 #include "KVX_Routines.hpp"
 #include "KVX_ShellTexts.hpp"
-#include "QAF_Texts.hpp"
 #include "Shell/KVX_PanelInfo.hpp"
 
 namespace KVX {
@@ -16,14 +15,14 @@ constexpr int MSG_NO_SCOPE = 6612;
 constexpr int MSG_SEVERAL_SCOPES = 6613;
 constexpr int KEY_STAY = GUI::FK_F1;
 constexpr int KEY_LIST = GUI::FK_F4;
-constexpr int KEY_ABORT = GUI::FK_F6;
+constexpr int KEY_CANCEL = GUI::FK_F6;
 
 int AskWhetherToStay(std::size_t nScopes)
 {
     return GUI::MessageDialogC(GUI::MK_Question, MSG_SEVERAL_SCOPES, UTL::Format(M_KVX_KEEP_SCOPE_TOK, nScopes))
         .SetKey(KEY_STAY, GUI::K_YES)
         .SetKey(KEY_LIST, K_KVX_SCOPE_LIST_TOK)
-        .SetKey(KEY_ABORT, QAF::K_ABORT_TOK)
+        .SetKey(KEY_CANCEL, GUI::K_CANCEL)
         .Run();
 }
 
