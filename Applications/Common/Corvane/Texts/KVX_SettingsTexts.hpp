@@ -68,7 +68,7 @@ constexpr UTL::TextC P_KVX_CFG_AUTO_POSITION{ROAD_TEXTS, 596, "Turn the telescop
 constexpr UTL::TextC P_KVX_CFG_AUTO_POSITION_TYPE{ROAD_TEXTS, 105, "Turn"};
 constexpr UTL::TextC V_KVX_CFG_TURN_2D{ROAD_TEXTS, 89, "Horizontally"};
 constexpr UTL::TextC V_KVX_CFG_TURN_3D{ROAD_TEXTS, 90, "Horizontally and vertically"};
-constexpr UTL::TextC V_KVX_CFG_TURN_2D_MEASURE{ROAD_TEXTS, 91, "Horizontally, then measure"};
+constexpr UTL::TextC V_KVX_CFG_TURN_2D_MEASURE{ROAD_TEXTS, 91, "Find the position on the ground"};
 constexpr UTL::TextC V_KVX_CFG_TURN_ADVANCED{ROAD_TEXTS, 92, "Ask each time"};
 constexpr UTL::TextC P_KVX_CFG_TURN_POSITION_LIMIT{ROAD_TEXTS, 106, "Position tolerance"};
 constexpr UTL::TextC P_KVX_CFG_TURN_HEIGHT_LIMIT{ROAD_TEXTS, 107, "Height tolerance"};
