@@ -3,6 +3,7 @@
 #include "CPI_ConfigSetArchive.hpp"
 #include "Config/KVX_RoadConfigModel.hpp"
 #include "GUI_ComboLineCtrl.hpp"
+#include "KVX_Active.hpp"
 #include "KVX_Ids.hpp"
 #include "Setout/KVX_SetoutItems.hpp"
 #include "Start/QAF_ComboLineFactory.hpp"
@@ -96,8 +97,11 @@ bool InfoPageConfigC::StoreInfoMask()
 std::unique_ptr<GUI::ComboLineCtrlC> InfoPageConfigC::CreateComboLine(std::size_t nLine) const
 {
     auto poLine = std::make_unique<GUI::ComboLineCtrlC>(GUI::IC_ComboBox, UTL::Format(P_KVX_INFO_LINE, nLine + 1));
+    // A total station gives no coordinate quality, unless a line was chosen for it while GNSS measured.
+    const bool bQuality = IsGnssActive() || GetInfoLineId(nLine) == MVI_3DCoordQuality;
     for (const InfoMaskItemC& oItem : m_vecInfoMaskItems)
-        VERIFY(-1 != poLine->AddItem(GetItemText(oItem), oItem.m_lCombolineId));
+        if (bQuality || oItem.m_lCombolineId != MVI_3DCoordQuality)
+            VERIFY(-1 != poLine->AddItem(GetItemText(oItem), oItem.m_lCombolineId));
     return poLine;
 }
 
