@@ -107,10 +107,10 @@ TEST_F(MeasuringTest, TheSecondTerrainModelComesAndGoesBehindInfoLinesWithGaps)
 
     oConfig.GetSubject().Notify(EV_SecondDtm, 1);
     oConfig.GetSubject().Notify(EV_SecondDtm, 1);
-    EXPECT_EQ(Labels(), (std::vector<std::string>{"Offset", "Chainage", "Height above second terrain",
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"Centreline offset", "Chainage", "Height above second terrain",
                                                   "Second terrain height", "Second terrain model"}));
     oConfig.GetSubject().Notify(EV_SecondDtm, 0);
-    EXPECT_EQ(Labels(), (std::vector<std::string>{"Offset", "Chainage"}));
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"Centreline offset", "Chainage"}));
 }
 
 TEST_F(MeasuringTest, LinesShowAndTakeLengthsWithTheScaleFactor)

@@ -24,7 +24,7 @@ constexpr std::pair<int, UTL::TextC> ITEM_LABELS[] = {
     {MVI_DefStaOut, {ROAD_TEXTS, 5, "Chainage to stake"}},
     {MVI_ActSta, {ROAD_TEXTS, 7, "Chainage"}},
     {MVI_DefStaInc, {ROAD_TEXTS, 6, "Chainage increment"}},
-    {MVI_ActHosPntCtl, {ROAD_TEXTS, 8, "Offset"}},
+    {MVI_ActHosPntCtl, {ROAD_TEXTS, 8, "Centreline offset"}},
     {MVI_ActVosPntCtl, {ROAD_TEXTS, 38, "Height above centreline"}},
     {MVI_DelSta, {ROAD_TEXTS, 11, "Chainage to go"}},
     {MVI_ActTngCtl, {ROAD_TEXTS, 41, "Centreline bearing"}},
