@@ -44,7 +44,7 @@ constexpr UTL::TextC M_KVX_EQUATION_CROSSED{ROAD_TEXTS, 368, "A chainage equatio
 
 // The stake page and the strip below the map, which have little room
 constexpr UTL::TextC P_KVX_SHORT_CHAINAGE{ROAD_TEXTS, 23, "Chainage"};
-constexpr UTL::TextC P_KVX_SHORT_OFFSET{ROAD_TEXTS, 24, "Offset"};
+constexpr UTL::TextC P_KVX_SHORT_OFFSET{ROAD_TEXTS, 24, "Centreline offset"};
 constexpr UTL::TextC P_KVX_SHORT_TANGENT_POINT{ROAD_TEXTS, 28, "To tangent point"};
 constexpr UTL::TextC P_KVX_SHORT_QUALITY{ROAD_TEXTS, 356, "3D quality"};
 constexpr UTL::TextC P_KVX_SHORT_TERRAIN{ROAD_TEXTS, 556, "Terrain height"};
