@@ -12,7 +12,7 @@ constexpr UTL::TextC TT_SO_VISUAL_AUDIO{APPLICATION, 166, "Guidance"};
 constexpr UTL::TextC TT_SO_LOG{APPLICATION, 24, "Log"};
 
 constexpr UTL::TextC P_SO_NEXT_POINT{APPLICATION, 164, "Go on to the nearest point"};
-constexpr UTL::TextC P_SO_USE_MASK{APPLICATION, 170, "Show a display mask"};
+constexpr UTL::TextC P_SO_USE_MASK{APPLICATION, 170, "Show a display mask page"};
 constexpr UTL::TextC P_SO_STORE_ID_METHOD{APPLICATION, 146, "Store with"};
 constexpr UTL::TextC V_SO_SAME_ID{APPLICATION, 150, "Same ID"};
 constexpr UTL::TextC V_SO_PREFIX{APPLICATION, 148, "Prefix"};
