@@ -17,7 +17,8 @@ public:
     using ScriptErrorC::ScriptErrorC;
 };
 
-/// Whether a text is what the pattern says, where * stands for any characters.
+/// Whether a text is what the pattern says, where * stands for any characters and a plain space also for a no-break
+/// one.
 bool MatchesPattern(const StringC& strText, const StringC& strPattern);
 
 /// The index of the text that a script names: by pattern, if need be ignoring case. "Name#2" is the second of that

@@ -57,8 +57,10 @@ bool IsList(const ControlC& oControl)
 
 } // namespace
 
-bool MatchesPattern(const StringC& strText, const StringC& strPattern)
+bool MatchesPattern(const StringC& strShown, const StringC& strPattern)
 {
+    // A script writes the space between a value and its unit as a plain one.
+    const StringC strText = strShown.Replaced("\u00A0", " ");
     if (!strPattern.Contains("*"))
         return strText == strPattern;
     const std::vector<StringC> aPieces = strPattern.Split('*');

@@ -28,6 +28,8 @@ constexpr int DEFAULT_DECIMALS = -1;
 StringC FormatValue(QuantityT eQuantity, double dValue, int nDecimals = DEFAULT_DECIMALS);
 /// With the unit after a space, as a line shows it: "0.020 m". A d-m-s angle carries its own marks.
 StringC FormatWithUnit(QuantityT eQuantity, double dValue, int nDecimals = DEFAULT_DECIMALS);
+/// A value's text and its unit, apart by a space at which no message breaks its line; none without a unit.
+StringC JoinUnit(const StringC& strValue, const StringC& strUnit);
 /// Empty where the value's text needs none.
 StringC GetUnitText(QuantityT eQuantity);
 

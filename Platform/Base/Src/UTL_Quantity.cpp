@@ -12,6 +12,8 @@ namespace {
 constexpr int GRADE_DECIMALS = 3;
 /// A grade flatter than 1 in this is level, and one steeper than this to 1 is vertical.
 constexpr double EXTREME_RATIO = 1e7;
+/// Between a value and its unit, so that a wrapped message keeps them together.
+constexpr const char* NO_BREAK_SPACE = "\u00A0";
 
 const GUI::DisplaySettingsC& Settings()
 {
@@ -220,8 +222,12 @@ StringC FormatValue(QuantityT eQuantity, double dValue, int nDecimals)
 StringC FormatWithUnit(QuantityT eQuantity, double dValue, int nDecimals)
 {
     const StringC strValue = FormatValue(eQuantity, dValue, nDecimals);
-    const StringC strUnit = GetUnitText(eQuantity);
-    return strValue == V_MISSING_VALUE || strUnit.IsEmpty() ? strValue : strValue + " " + strUnit;
+    return strValue == V_MISSING_VALUE ? strValue : JoinUnit(strValue, GetUnitText(eQuantity));
+}
+
+StringC JoinUnit(const StringC& strValue, const StringC& strUnit)
+{
+    return strUnit.IsEmpty() ? strValue : strValue + NO_BREAK_SPACE + strUnit;
 }
 
 StringC GetUnitText(QuantityT eQuantity)
@@ -245,7 +251,8 @@ StringC GetUnitText(QuantityT eQuantity)
 
 std::optional<double> ParseValue(QuantityT eQuantity, const StringC& strText)
 {
-    const StringC strValue = WithoutSuffix(strText.Trimmed(), GetUnitText(eQuantity)).Trimmed().Replaced(",", ".");
+    const StringC strTrimmed = strText.Replaced(NO_BREAK_SPACE, " ").Trimmed();
+    const StringC strValue = WithoutSuffix(strTrimmed, GetUnitText(eQuantity)).Trimmed().Replaced(",", ".");
     switch (eQuantity) {
     case Q_Angle:
     case Q_Direction: return ReadAngle(strValue);

@@ -199,7 +199,7 @@ StringC EditNumberCtrlC::DescribeRange() const
     const auto fnLimit = [this](double dLimit) {
         const bool bWraps = m_eQuantity == UTL::Q_Direction;
         const StringC strLimit = bWraps ? UTL::FormatValue(UTL::Q_Angle, dLimit, m_nDecimals) : FormatNumber(dLimit);
-        return GetUnit().IsEmpty() ? strLimit : strLimit + " " + GetUnit();
+        return UTL::JoinUnit(strLimit, GetUnit());
     };
     if (!IsFinite(m_dMax))
         return UTL::Format(M_INPUT_AT_LEAST, GetLineLabel(), fnLimit(m_dMin));

@@ -37,7 +37,7 @@ protected:
         }
     }
 
-    /// It is 48 high at E 1000, falls 1 % to the east, and ends before chainage 250.
+    /// It is 48 high at E 1000, falls 1\u00A0% to the east, and ends before chainage 250.
     static void UseTerrain()
     {
         const ODM::DbDatabaseInfoC oInfo = AddJob("Site", CPI::MD_Local, ODM::DbJobC::JSK_Terrain);
@@ -231,14 +231,14 @@ TEST_F(SetoutTest, TheQualityCheckNamesTheLimitsOfItsTypeThatAreExceeded)
     } aoCases[] = {
         {QUAL_ChOffHt,
          POLE,
-         {"Chainage -0.300 m (limit 0.020 m)", "Offset 0.300 m (limit 0.020 m)",
-          "Height above design -0.101 m (limit -0.020 m)"}},
-        {QUAL_ChOff, At(150.019, 3.521, 1), {"", "Offset -0.021 m (limit 0.020 m)"}},
+         {"Chainage -0.300\u00A0m (limit 0.020\u00A0m)", "Offset 0.300\u00A0m (limit 0.020\u00A0m)",
+          "Height above design -0.101\u00A0m (limit -0.020\u00A0m)"}},
+        {QUAL_ChOff, At(150.019, 3.521, 1), {"", "Offset -0.021\u00A0m (limit 0.020\u00A0m)"}},
         {QUAL_PosHt,
          At(150.015, 3.515, -0.084),
-         {"Position 0.021 m (limit 0.020 m)", "Height above design 0.021 m (limit 0.020 m)"}},
+         {"Position 0.021\u00A0m (limit 0.020\u00A0m)", "Height above design 0.021\u00A0m (limit 0.020\u00A0m)"}},
         {QUAL_Pos, At(150.01, 3.51, 1), {}},
-        {QUAL_Ht, POLE, {"Height above design -0.101 m (limit -0.020 m)"}},
+        {QUAL_Ht, POLE, {"Height above design -0.101\u00A0m (limit -0.020\u00A0m)"}},
         {QUAL_Ht, {POLE.GetX(), POLE.GetY(), UNDEFINED}, {}},
     };
     for (const auto& oCase : aoCases) {

@@ -109,8 +109,8 @@ TEST_F(GuidanceTest, TheArrowLeadsAlongWhereOnlyTheWayAlongIsGiven)
     GUI::ScreenControlC oScreen;
     oCtrl.Describe(oScreen);
     const std::vector<GUI::ShapeC>& aoShapes = oScreen.oDrawing.oCanvas.GetShapes();
-    EXPECT_TRUE(
-        std::ranges::any_of(aoShapes, [](const GUI::ShapeC& oShape) { return oShape.strText == "20.000 m to go"; }));
+    EXPECT_TRUE(std::ranges::any_of(aoShapes,
+                                    [](const GUI::ShapeC& oShape) { return oShape.strText == "20.000\u00A0m to go"; }));
     EXPECT_EQ(Describe(oCtrl)["Back"], "20.000");
 }
 
@@ -132,8 +132,8 @@ TEST_F(GuidanceTest, TheDistanceToGoIsThatToThePegOnACurve)
         return std::string(acText.data());
     };
     const double dToPeg = std::hypot(55.0 - 53.0 * std::cos(dAngle), 53.0 * std::sin(dAngle));
-    const std::string strExpected = fnThreeDecimals(dToPeg) + " m to go";
-    ASSERT_NE(strExpected, fnThreeDecimals(std::hypot(10.0, 2.0)) + " m to go");
+    const std::string strExpected = fnThreeDecimals(dToPeg) + "\u00A0m to go";
+    ASSERT_NE(strExpected, fnThreeDecimals(std::hypot(10.0, 2.0)) + "\u00A0m to go");
     GUI::ScreenControlC oScreen;
     oCtrl.Describe(oScreen);
     const std::vector<GUI::ShapeC>& aoShapes = oScreen.oDrawing.oCanvas.GetShapes();
