@@ -88,11 +88,7 @@ void MeasControllerC::OnConfigEvent(int nEvent, int nValue)
 
 bool MeasControllerC::CanClose(bool bAsked)
 {
-    if (!BaseMeasControllerC::CanClose(bAsked))
-        return false;
-    const bool bStopOnly = bAsked && IsBusy();
-    StopMeasurement();
-    return !bStopOnly;
+    return BaseMeasControllerC::CanClose(bAsked) && StopBeforeClosing(bAsked);
 }
 
 bool MeasControllerC::IsUpdateWanted(const SDI::TPSMeasDataC& oMeas) const
