@@ -13,7 +13,7 @@ public:
 
     /// Without a name on the first row.
     const ODM::DbCodeC& GetCode() const { return m_aoCodes[GetIndex()]; }
-    /// Moves to the code of that name, which is listed for now if the job lacks it.
+    /// Moves to the code of that name. One that the job lacks is added to the rows, not to the job.
     void Select(const ODM::DbCodeC& oCode);
 
     int GetItemCount() const override { return static_cast<int>(m_aoCodes.size()); }
