@@ -152,6 +152,7 @@ private:
     // These three run inside its transaction, and throw.
     ODM::PointRefC StoreManualPoint();
     void StoreStakeResult(const ODM::PointRefC& oStored, ODM::PointRefC oDesignPoint) const;
+    static ODM::PointRefC FindStakedPointOfId(const ODM::DbDatabaseC& oJob, const StringC& strId);
     void MarkPointStaked() const;
 
     StakeoutOptionsC m_oOptions;

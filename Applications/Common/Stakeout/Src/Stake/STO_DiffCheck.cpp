@@ -16,14 +16,17 @@ void AddDifference(GUI::DialogC& oDialog, const UTL::TextC& oLabel, double dValu
     oDialog.AddOutput(eKind, strLabel).Value(dValue).SetAlert(bOutOfLimit);
 }
 
-/// As its size under the word of its side, or with its sign where it has no word for the negative side.
+/// As its size under the word of its side, or with its sign where it has no word for the negative side. What shows as
+/// zero goes under the positive word, or under the negative one where that is the line's caption at rest.
 void AddSidedDifference(GUI::DialogC& oDialog, double dValue, GUI::InputKindT eKind, UTL::QuantityT eQuantity,
-                        const UTL::TextC& oPositive, const UTL::TextC& oNegative)
+                        const UTL::TextC& oPositive, const UTL::TextC& oNegative, bool bZeroIsNegative = false)
 {
+    const bool bNegative =
+        bZeroIsNegative ? !QAF::IsShownNegative(eQuantity, -dValue) : QAF::IsShownNegative(eQuantity, dValue);
     if (oNegative.IsNone())
         AddDifference(oDialog, oPositive, dValue, false, eKind);
-    else if (QAF::IsShownNegative(eQuantity, dValue))
-        AddDifference(oDialog, oNegative, -dValue, false, eKind);
+    else if (bNegative)
+        AddDifference(oDialog, oNegative, std::abs(dValue), false, eKind);
     else
         AddDifference(oDialog, oPositive, std::abs(dValue), false, eKind);
 }
@@ -41,7 +44,8 @@ void AddPlanDifferences(GUI::DialogC& oDialog, const StakeoutModelC& oModel,
                            oPolarLines.oDistanceNegative);
     } else {
         AddSidedDifference(oDialog, oDeltas.dInOut, GUI::IC_Distance, UTL::Q_Distance, P_SO_GO_FORWARD, P_SO_GO_BACK);
-        AddSidedDifference(oDialog, oDeltas.dLeftRight, GUI::IC_Distance, UTL::Q_Distance, P_SO_GO_RIGHT, P_SO_GO_LEFT);
+        AddSidedDifference(oDialog, oDeltas.dLeftRight, GUI::IC_Distance, UTL::Q_Distance, P_SO_GO_RIGHT, P_SO_GO_LEFT,
+                           true);
     }
 }
 

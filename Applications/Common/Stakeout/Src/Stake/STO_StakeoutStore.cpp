@@ -149,12 +149,31 @@ void StakeoutControllerC::StoreStakeResult(const ODM::PointRefC& oStored, ODM::P
 
     if (IsStakingFromList()) {
         oDesignPoint = oModel.GetDesignPoint();
-        oResult.SetDesign(oModel.GetData().strStakePtId, oModel.ToGrid(oDesignPoint.GetPosition()));
+        // The target's height is the one that the differences were taken against: the terrain's, or a keyed one.
+        SDI::PositionC oTarget = oModel.GetStakePt();
+        if (!oTarget.HasPlan())
+            oTarget = oModel.ToGrid(oDesignPoint.GetPosition());
+        oResult.SetDesign(oModel.GetData().strStakePtId, oTarget);
     } else {
         oResult.SetDesign(oModel.GetSurveyModel().GetPointId(), oModel.GetStakePt());
+        if (!oDesignPoint)
+            oDesignPoint = FindStakedPointOfId(oStored.GetDatabase(), oModel.GetSurveyModel().GetPointId());
     }
     if (oDesignPoint.IsInDB(oStored.GetDatabase()))
         oResult.SetDesignPoint(oDesignPoint);
+}
+
+/// Without a listed point, the design is the first point of that id that a stakeout stored: on a bare terrain the
+/// staked point itself, which the job has at this moment.
+ODM::PointRefC StakeoutControllerC::FindStakedPointOfId(const ODM::DbDatabaseC& oJob, const StringC& strId)
+{
+    const ODM::PointFilterC oFilter{.strName = strId, .nExcludedFlags = ODM::PF_Deleted};
+    for (const ODM::PointRefC& oPoint : ODM::SelectPoints(oJob, oFilter, ODM::PO_OldestFirst)) {
+        const ODM::ApplicationRefC oOwner = oPoint.Get().oApplication;
+        if (oOwner && oOwner.GetNumber() == ODM::DbApplicationC::AT_Stakeout)
+            return oPoint;
+    }
+    return {};
 }
 
 void StakeoutControllerC::MarkPointStaked() const
