@@ -5,7 +5,12 @@
 
 namespace THP {
 
-enum RodMessageT { MSG_R3NotBetween = 5304, MSG_RodIncomplete = 5305, MSG_RodTooShort = 5310 };
+enum RodMessageT {
+    MSG_R3NotBetween = 5304,
+    MSG_RodIncomplete = 5305,
+    MSG_RodTooShort = 5310,
+    MSG_NoTolerance = 5311,
+};
 
 constexpr double MAX_LENGTH = 100.0;
 

@@ -22,7 +22,7 @@ struct SpacingErrorC {
     double dDifference;
 };
 
-/// The rod as the surveyor describes it. A length of 0 has not been entered.
+/// The rod as the surveyor describes it. A length of 0 has not been entered; a tolerance of 0 would flag every shot.
 struct RodC {
     int nNoReflector = 2;
     double dRodLength = 0.0; ///< From R1 to the tip.

@@ -30,12 +30,13 @@ private:
     enum VerdictT { VERDICT_Accept, VERDICT_MeasureAgain, VERDICT_StartAgain };
 
     void SetSideKeys();
-    void AskForReflector();
-    void StoreHeldDistance() { MeasTargetPoint({STEP_Store}); }
+    void AskForReflector(int nUpdatesToPrompt);
+    void StoreHeldDistance();
     VerdictT JudgeReflector() const;
     void GoOnToNextReflector();
 
-    /// The prompt waits so that it does not push aside the news that a point was stored.
+    /// The prompt waits so that it does not push aside the news that a point was stored, or, at the start, what the
+    /// application said on opening.
     int m_nUpdatesToPrompt = 0;
 };
 

@@ -21,6 +21,8 @@ THPApplicationC::THPApplicationC() : ApplicationC(APPLICATION)
     AddController(CTL_Survey, std::make_unique<HptSurveyControllerC>(*m_poModel));
     AddController(CTL_Result, std::make_unique<HptResultControllerC>(*m_poModel));
     AddActivateListener(std::make_unique<QAF::LockActiveMeasSysC>());
+    // Seen where a screen leaves F2 free, as the version page does.
+    SetKey(FK_F2, GUI::K_CONF_TOK, [this] { SetActiveController(CTL_Config); });
     m_oEventListener.Attach(QAF::GetApplicationEvents());
 }
 

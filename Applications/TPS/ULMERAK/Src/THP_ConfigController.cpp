@@ -51,7 +51,9 @@ void ConfigDialogC::UpdateFromModel()
             poLine->SetValue(dLength);
 
     ShowDependents();
-    if (!oSettings.IsComplete())
+    if (!(oSettings.dMeasTolerance > 0.0))
+        SetFocus(m_poMeasTolerance);
+    else if (!oSettings.IsComplete())
         SetFocus(m_poRodLength);
 }
 
@@ -84,6 +86,8 @@ GUI::CheckResultC ConfigDialogC::CheckCtrls()
     };
 
     const RodC oRod = ReadRodValues();
+    if (!(oRod.dMeasTolerance > 0.0))
+        return Refuse(M_NO_TOLERANCE, MSG_NoTolerance, m_poMeasTolerance);
     if (!oRod.IsComplete())
         return Refuse(M_ROD_INCOMPLETE, MSG_RodIncomplete, m_poRodLength);
     if (oRod.dRodLength <= oRod.dDistR1R2)

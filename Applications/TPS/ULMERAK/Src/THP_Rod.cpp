@@ -36,7 +36,7 @@ SDI::PositionC EstimateTipFromR3(const ReflectorsT& aoAt, double dRodLength)
 
 bool RodC::IsComplete() const
 {
-    return dRodLength != 0.0 && dDistR1R2 != 0.0 && (!HasR3() || dDistR1R3 != 0.0);
+    return dMeasTolerance > 0.0 && dRodLength != 0.0 && dDistR1R2 != 0.0 && (!HasR3() || dDistR1R3 != 0.0);
 }
 
 std::optional<SpacingErrorC> RodC::CheckSpacings(const ReflectorsT& aoAt, ReflectorT eMeasured) const

@@ -15,7 +15,9 @@ constexpr int DLG_DistAvg = 1;
 constexpr int MSG_NothingToStore = 261;
 constexpr int MSG_NotInLine = 5306;
 
+constexpr int UPDATES_BEFORE_FIRST_PROMPT = 7;
 constexpr int UPDATES_BEFORE_PROMPT = 4;
+constexpr int UPDATES_AFTER_STORE = 6;
 
 /// True to accept. Back rejects, so that no doubtful measurement is kept by accident.
 bool AskToAccept(int nNumber, const StringC& strText, const UTL::TextC& oRejectKey)
@@ -60,7 +62,7 @@ HptSurveyControllerC::HptSurveyControllerC(THPModelC& oModel)
 void HptSurveyControllerC::OnEnter()
 {
     ActivateMeasurement();
-    AskForReflector();
+    AskForReflector(UPDATES_BEFORE_FIRST_PROMPT);
     CreateDbApplication();
 }
 
@@ -93,7 +95,7 @@ void HptSurveyControllerC::SetSideKeys()
     ShowKey(FK_ShiftF5, !IsBusy() && !bOnMap);
 }
 
-void HptSurveyControllerC::AskForReflector()
+void HptSurveyControllerC::AskForReflector(int nUpdatesToPrompt)
 {
     THPModelC& oModel = GetThpModel();
     GetIdGenerator()->Reset();
@@ -102,7 +104,15 @@ void HptSurveyControllerC::AskForReflector()
 
     SetTitle(T_MEASURE_REFLECTOR[oModel.GetReflector()]);
     SetSideKeys();
-    m_nUpdatesToPrompt = UPDATES_BEFORE_PROMPT;
+    m_nUpdatesToPrompt = nUpdatesToPrompt;
+}
+
+/// A prompt still to come waits for the news of the store.
+void HptSurveyControllerC::StoreHeldDistance()
+{
+    if (m_nUpdatesToPrompt > 0)
+        m_nUpdatesToPrompt = UPDATES_AFTER_STORE;
+    MeasTargetPoint({STEP_Store});
 }
 
 bool HptSurveyControllerC::MayMeasureDistance()
@@ -155,7 +165,7 @@ void HptSurveyControllerC::OnTargetPointMeasFinished(MeasStatusT eStatus)
     switch (JudgeReflector()) {
     case VERDICT_MeasureAgain:
         oModel.MeasureAgainFrom(oModel.GetReflector());
-        AskForReflector();
+        AskForReflector(UPDATES_BEFORE_PROMPT);
         break;
     case VERDICT_StartAgain:
         if (oModel.MeasureAgainFrom(R1))
@@ -193,7 +203,7 @@ void HptSurveyControllerC::GoOnToNextReflector()
 {
     THPModelC& oModel = GetThpModel();
     oModel.NextReflector();
-    AskForReflector();
+    AskForReflector(UPDATES_BEFORE_PROMPT);
 
     const SettingsC& oSettings = oModel.GetSettings();
     if (oModel.GetReflector() == R3 && oSettings.bAutoPosition && ConfigModelC::GetCanAutoPosition()) {

@@ -27,6 +27,8 @@ constexpr UTL::TextC K_OK{APPLICATION, 11, "OK"};
 constexpr UTL::TextC I_ROD{"R1 is farthest from the tip. The rod length runs from R1 to the tip."};
 
 constexpr UTL::TextC M_ROD_INCOMPLETE{APPLICATION, 30, "Enter the rod length and the spacing of the reflectors."};
+constexpr UTL::TextC M_NO_TOLERANCE{
+    "Enter a tolerance above 0: the spacings of the reflectors are checked against it."};
 constexpr UTL::TextC M_ROD_TOO_SHORT{APPLICATION, 31, "The rod length must be greater than the spacing R1-R2."};
 constexpr UTL::TextC M_R3_NOT_BETWEEN{APPLICATION, 32,
                                       "R3 lies between R1 and R2, so the spacing R1-R3 must be less than R1-R2."};
