@@ -13,6 +13,15 @@ public:
     StatusE Create(const Point3DC& oBefore, const Point3DC& oPvi, const Point3DC& oAfter, double dHorizontalLength);
     /// Both points hold. Of the grades their difference holds, so a rounded height tilts both alike.
     StatusE Create(const Point3DC& oFrom, const Point3DC& oTo, double dStartGrade, double dEndGrade);
+    /// Between the points with the parameter K, the horizontal length over the change of grade: negative on a
+    /// crest. An infinite or undefined K is a straight grade; K = 0 is refused.
+    StatusE Create(const Point3DC& oFrom, const Point3DC& oTo, double dK);
+
+    /// The parameter K, horizontal length over the change of grade, negative on a crest; undefined on a straight
+    /// grade and on an empty parabola.
+    double GetK() const;
+    double GetStartGrade() const { return m_dStartGrade; }
+    double GetEndGrade() const { return m_dEndGrade; }
 
     double GetHorizontalLength() const { return GetToPoint().GetX() - GetFromPoint().GetX(); }
     /// The PVI.

@@ -95,6 +95,21 @@ public:
     /// segment meets it once, one that runs along it not at all.
     virtual void FindCrossings(double dX, double dY, double dDirection, std::vector<double>& adDistances) const;
 
+    /// Shifts the segment in plan (in a profile: along and up); heights stay. Geographic segments are refused.
+    StatusE Move(double dX, double dY);
+    /// Turns the segment rigidly about the pivot's plan position. A positive angle turns clockwise, as a positive
+    /// radius does: a difference of bearings goes in as it is, while every direction of the segment falls by the
+    /// angle. A vertical parabola, whose axis stays upright, keeps its turned ends and takes the change of its turned
+    /// tangents' grades; it is refused if its start no longer lies before its end. Nothing changes on a failure.
+    StatusE Rotate(const Point3DC& oPivot, double dAngle);
+    /// Re-creates the segment so that it leaves the new start in the direction and still ends where it ended. A line
+    /// runs straight to its end and ignores the direction. An arc becomes the one tangent to the direction there;
+    /// GMP_NoArc if the end lies straight ahead or behind. A vertical parabola keeps its end grade and takes the
+    /// grade of the direction at the start, then fits between the ends with that change of grade; GMP_Misfit if the
+    /// grades are equal, GMP_InvalidArgument if the start lies beyond the end. Transition curves and multipoint
+    /// curves cannot be re-created so: GMP_InvalidArgument. Nothing changes on a failure.
+    StatusE StartAt(const Point3DC& oStart, double dDirection);
+
     bool IsEmpty() const override;
     void SetEmpty() override;
     ExtentC GetExtent() const override;
@@ -119,6 +134,8 @@ protected:
 
 private:
     bool IsComputable() const;
+    /// Takes the state of the same type, or keeps the present one and answers false.
+    bool Reshape(const SegmentDataC& oData);
 
     Point3DC m_oFrom;
     Point3DC m_oTo;

@@ -37,6 +37,22 @@ StatusE Parabola2C::Create(const Point3DC& oFrom, const Point3DC& oTo, double dS
     return eStatus == GMP_OK ? GMP_OK : Fail(eStatus);
 }
 
+StatusE Parabola2C::Create(const Point3DC& oFrom, const Point3DC& oTo, double dK)
+{
+    if (!oFrom.HasPlanPosition() || !oTo.HasPlanPosition() || dK == 0.0)
+        return Fail(GMP_InvalidArgument);
+    // Only the change of grade matters here: Refit tilts both grades onto the chord.
+    const double dChange = IsFinite(dK) ? (oTo.GetX() - oFrom.GetX()) / dK : 0.0;
+    return Create(oFrom, oTo, 0.0, dChange);
+}
+
+double Parabola2C::GetK() const
+{
+    if (IsEmpty() || m_dEndGrade == m_dStartGrade)
+        return UNDEFINED;
+    return GetHorizontalLength() / (m_dEndGrade - m_dStartGrade);
+}
+
 StatusE Parabola2C::Refit()
 {
     if (GetHorizontalLength() >= 0.0 && GetFromPoint() == GetToPoint())
