@@ -98,9 +98,10 @@ private:
 };
 
 /// Reads a text file line by line, as bytes. Lines end in LF or CR LF; a UTF-8 byte order mark is dropped.
+/// A line longer than the limit ends the reading, holding no more of it than the limit in memory.
 class LineReaderC {
 public:
-    explicit LineReaderC(const StringC& strPath);
+    explicit LineReaderC(const StringC& strPath, std::size_t ulMaxLength = SIZE_MAX);
     ~LineReaderC();
     LineReaderC(const LineReaderC&) = delete;
     LineReaderC& operator=(const LineReaderC&) = delete;
@@ -108,9 +109,13 @@ public:
     bool IsOpen() const { return m_pFile != nullptr; }
     /// Nothing at the end of the file. The view is good until the next call.
     std::optional<std::string_view> ReadLine();
-    /// Tells a read error from the end.
+    /// Tells a read error, or a line over the limit, from the end.
     bool HasFailed() const;
+    bool IsTooLong() const { return m_bTooLong; }
     void Rewind();
+
+    /// Of the line last read, counting from 1.
+    int GetLineNumber() const { return m_nLine; }
 
     std::uint64_t GetPosition() const { return m_ulPosition; }
     std::uint64_t GetSize() const { return m_ulSize; }
@@ -119,7 +124,9 @@ private:
     std::FILE* m_pFile = nullptr;
     char* m_pBuffer = nullptr;
     std::size_t m_nCapacity = 0;
+    std::size_t m_ulMaxLength;
     int m_nLine = 0;
+    bool m_bTooLong = false;
     std::uint64_t m_ulPosition = 0;
     std::uint64_t m_ulSize = 0;
 };

@@ -2,9 +2,12 @@
 
 #include "CPI_Sensor.hpp"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -249,7 +252,7 @@ bool FileWriterC::Check(bool bDone)
     return bDone;
 }
 
-LineReaderC::LineReaderC(const StringC& strPath)
+LineReaderC::LineReaderC(const StringC& strPath, std::size_t ulMaxLength) : m_ulMaxLength(ulMaxLength)
 {
     const std::optional<FileInfoC> oInfo = GetFileInfo(strPath);
     if (!oInfo || oInfo->bIsFolder)
@@ -268,12 +271,34 @@ LineReaderC::~LineReaderC()
 std::optional<std::string_view> LineReaderC::ReadLine()
 {
     constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
-    const ssize_t nLength = m_pFile ? getline(&m_pBuffer, &m_nCapacity, m_pFile) : -1;
-    if (nLength < 0)
+    constexpr std::size_t FIRST_CAPACITY = 256;
+    if (!m_pFile || m_bTooLong)
         return std::nullopt;
-    m_ulPosition += nLength;
 
-    std::string_view strLine(m_pBuffer, nLength);
+    std::size_t ulLength = 0;
+    int nCharacter = 0;
+    while ((nCharacter = getc_unlocked(m_pFile)) != EOF) {
+        if (ulLength == m_ulMaxLength) {
+            m_bTooLong = true;
+            return std::nullopt;
+        }
+        if (ulLength + 1 >= m_nCapacity) {
+            const std::size_t ulCapacity = std::max(FIRST_CAPACITY, m_nCapacity * 2);
+            char* pBuffer = static_cast<char*>(std::realloc(m_pBuffer, ulCapacity));
+            if (!pBuffer)
+                throw std::bad_alloc();
+            m_pBuffer = pBuffer;
+            m_nCapacity = ulCapacity;
+        }
+        m_pBuffer[ulLength++] = static_cast<char>(nCharacter);
+        if (nCharacter == '\n')
+            break;
+    }
+    if (ulLength == 0)
+        return std::nullopt;
+    m_ulPosition += ulLength;
+
+    std::string_view strLine(m_pBuffer, ulLength);
     if (++m_nLine == 1 && strLine.starts_with(BYTE_ORDER_MARK))
         strLine.remove_prefix(BYTE_ORDER_MARK.size());
     for (const char cEnding : {'\n', '\r'})
@@ -284,7 +309,7 @@ std::optional<std::string_view> LineReaderC::ReadLine()
 
 bool LineReaderC::HasFailed() const
 {
-    return !m_pFile || std::ferror(m_pFile);
+    return !m_pFile || m_bTooLong || std::ferror(m_pFile);
 }
 
 void LineReaderC::Rewind()
@@ -292,6 +317,7 @@ void LineReaderC::Rewind()
     if (m_pFile)
         std::rewind(m_pFile);
     m_nLine = 0;
+    m_bTooLong = false;
     m_ulPosition = 0;
 }
 

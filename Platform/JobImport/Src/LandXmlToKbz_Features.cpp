@@ -20,6 +20,22 @@ ODM::PointClassT GetPointClass(const ElementC& oPoint)
     return strRole == "measured" ? ODM::PC_Measured : strRole == "calculated" ? ODM::PC_Adjusted : ODM::PC_Control;
 }
 
+/// The first value of the point that is given but is not a number, or lies beyond what a job holds; empty if there is
+/// none. Such a point is never stored with part of its position.
+StringC FindBadValue(const SourceC& oSource, const ElementC& oPoint)
+{
+    constexpr double JOB_RANGE = 1e8; // metres from the origin, as far as a position can be keyed in
+    for (const std::string_view strWord : SplitWords(oPoint.GetText())) {
+        if (!(std::abs(ToNumber(strWord) * oSource.GetMetresPerUnit()) <= JOB_RANGE))
+            return StringC::FromUtf8OrLatin1(strWord);
+    }
+    for (const char* szAttribute : {"latitude", "longitude", "ellipsoidElev", "ellipsoidHeight"}) {
+        if (oPoint.GetAttribute(szAttribute) && IsUndefined(GetNumber(oPoint, szAttribute)))
+            return GetWord(oPoint, szAttribute);
+    }
+    return {};
+}
+
 SDI::PositionC GetPosition(const SourceC& oSource, const ElementC& oPoint)
 {
     const GMP::CoordC oGrid = oSource.GetPoint(oPoint);
@@ -41,6 +57,8 @@ void AddPoint(const ContextC& oContext, const ElementC& oElement, DesignC& oDesi
     const bool bOnlyListsAnother = oPoint.strName.IsEmpty() && oElement.GetAttribute("pntRef");
     if (bOnlyListsAnother)
         return;
+    if (const StringC strBad = FindBadValue(oContext.oSource, oElement); !strBad.IsEmpty())
+        return oContext.oLog.Warn(Describe(oElement), "its value \"%s\" is not a number within a job's range; the point is left out.", strBad);
     if (oPoint.oPosition.IsEmpty())
         return oContext.oLog.Warn(Describe(oElement), "it has no coordinates and is left out.");
     if (oPoint.strName.IsEmpty()) {

@@ -16,7 +16,9 @@ public:
 private:
     struct RunC;
 
-    /// False after a message.
+    enum OutcomeT { OC_Done, OC_Cancelled, OC_Failed };
+
+    /// False after a message, or on Cancel.
     bool RunImport(const RunC& oRun, const ODM::DbDatabaseInfoC& oJob);
     bool ImportSurfaces();
     void ShowSummary();
@@ -24,6 +26,7 @@ private:
     LxmlModelC m_oModel;
     CountsC m_oCounts;
     bool m_bLeftOut = false;
+    OutcomeT m_eOutcome = OC_Done;
 };
 
 /// Imports a LandXML file into a job of points, an alignment job and a new terrain job.

@@ -16,11 +16,12 @@ struct CountsC {
     int nSurfaces = 0;
 };
 
-/// Follows one conversion, and adds what it stores to the counts that it was given.
+/// Follows one conversion, and adds what it stores to the counts that it was given. Cancel stops the converter, which
+/// then leaves its job as it was.
 class LxmlProgressDialogC : public GUI::ProgressDialogC, public ConverterT::ProgressI {
 public:
-    LxmlProgressDialogC(const StringC& strTitle, const CountsC& oCounts)
-        : ProgressDialogC(strTitle, false), m_oCounts(oCounts)
+    LxmlProgressDialogC(const StringC& strTitle, const CountsC& oCounts, ConverterT& oConverter)
+        : ProgressDialogC(strTitle, true), m_oCounts(oCounts), m_oConverter(oConverter)
     {
     }
 
@@ -32,6 +33,7 @@ public:
 
 private:
     CountsC m_oCounts;
+    ConverterT& m_oConverter;
     ConverterT::KindE m_eKind = ConverterT::CK_Road;
     int m_nTotal = 0;
     int m_nPosition = 0;

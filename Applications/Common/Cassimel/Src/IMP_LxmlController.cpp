@@ -63,35 +63,40 @@ void LxmlControllerC::OnF1Pressed()
 
     m_oCounts = {};
     m_bLeftOut = false;
+    m_eOutcome = OC_Done;
     if (m_oModel.bImportPoints)
         RunImport({ConverterT::CK_PointsAndLines, T_IMPORTING_POINTS, M_POINTS_FAILED, MSG_PointsFailed},
                   m_oModel.oPointJob);
-    if (m_oModel.bImportAlignments)
+    if (m_oModel.bImportAlignments && m_eOutcome != OC_Cancelled)
         RunImport({GetAlignmentKind(m_oModel.eAlignmentKind), T_IMPORTING_ALIGNMENTS, M_ALIGNMENTS_FAILED,
                    MSG_AlignmentsFailed},
                   m_oModel.oAlignmentJob);
-    if (!m_oModel.bImportSurfaces || ImportSurfaces())
+    if (!m_oModel.bImportSurfaces || m_eOutcome == OC_Cancelled || ImportSurfaces())
         ShowSummary();
 }
 
 bool LxmlControllerC::RunImport(const RunC& oRun, const ODM::DbDatabaseInfoC& oJob)
 {
     try {
-        LxmlProgressDialogC oProgress(oRun.oTitle, m_oCounts);
+        const auto poConverter = LandXmlToKbz::CreateConverter();
+        LxmlProgressDialogC oProgress(oRun.oTitle, m_oCounts, *poConverter);
         oProgress.SetPercent(0);
         const double dTolerance = oRun.eKind == ConverterT::CK_Rail ? RAIL_TOLERANCE : TOLERANCE;
-        const auto poConverter = LandXmlToKbz::CreateConverter();
         poConverter->SetInputFile(m_oModel.strFilePath);
         poConverter->SetTargetJob(ODM::DbDatabaseC(oJob));
         poConverter->SetTolerances(dTolerance, dTolerance);
         poConverter->SetProgress(&oProgress, oRun.eKind);
         oProgress.SetStepCount(poConverter->GetStepCount());
-        poConverter->RunConversion();
+        if (oProgress.WasCancelled() || !poConverter->RunConversion()) {
+            m_eOutcome = OC_Cancelled;
+            return false;
+        }
 
         m_oCounts = oProgress.GetCounts();
         m_bLeftOut = m_bLeftOut || poConverter->GetWarningCount() > 0;
         return true;
     } catch (const std::runtime_error& oError) {
+        m_eOutcome = OC_Failed;
         if (oRun.eFailure == MSG_AlignmentsFailed && std::string_view(oError.what()) == LandXmlToKbz::SECTION_CONFLICTS)
             GUI::ShowError(M_SECTION_CONFLICTS, MSG_SectionConflicts);
         else
@@ -118,11 +123,21 @@ bool LxmlControllerC::ImportSurfaces()
     return !oJob.IsEmpty();
 }
 
+/// After a failure or Cancel, the summary says so, and what the earlier steps kept.
 void LxmlControllerC::ShowSummary()
 {
     const auto Text = [](int nCount) { return UTL::Format("%d", nCount); };
-    StringC strText = UTL::Format(M_SUMMARY, Text(m_oCounts.nPoints), Text(m_oCounts.nLines), Text(m_oCounts.nAreas),
-                                  Text(m_oCounts.nAlignments), Text(m_oCounts.nSurfaces));
+    const auto Counts = [&](const UTL::TextC& oText) {
+        return UTL::Format(oText, Text(m_oCounts.nPoints), Text(m_oCounts.nLines), Text(m_oCounts.nAreas),
+                           Text(m_oCounts.nAlignments), Text(m_oCounts.nSurfaces));
+    };
+    const bool bNothing = m_oCounts.nPoints + m_oCounts.nLines + m_oCounts.nAreas + m_oCounts.nAlignments +
+                              m_oCounts.nSurfaces ==
+                          0;
+    StringC strText = Counts(M_SUMMARY);
+    if (m_eOutcome != OC_Done)
+        strText = UTL::Format("%s\n%s", m_eOutcome == OC_Failed ? M_FAILED : M_CANCELLED,
+                              bNothing ? StringC(M_NOTHING_KEPT) : Counts(M_KEPT));
     if (m_bLeftOut)
         strText += "\n" + StringC(QAF::M_LEFT_OUT);
     if (!QAF::AskForAnotherImport(strText, MSG_Summary, m_bLeftOut ? LandXmlToKbz::GetLogPath() : StringC()))

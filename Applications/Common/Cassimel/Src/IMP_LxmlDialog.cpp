@@ -3,6 +3,7 @@
 #include "CPI_File.hpp"
 #include "GUI_Message.hpp"
 #include "IMP_Texts.hpp"
+#include "UTL_Format.hpp"
 
 namespace IMP {
 
@@ -87,6 +88,13 @@ GUI::CheckResultC LxmlDialogC::CheckCtrls()
     if (GetLine(ID_File)->IsEmpty() && (IsTicked(ID_Points) || IsTicked(ID_Alignments) || IsTicked(ID_Surfaces))) {
         GUI::ShowError(M_NO_FILE);
         return {CHECK_Missing, FindCtrl(ID_File)};
+    }
+    if (const StringC strPath = GetCtrl<QAF::FileComboLineC>(ID_File)->GetPath();
+        !strPath.IsEmpty() && !CPI::FileExists(strPath)) {
+        GUI::ShowError(UTL::Format(M_FILE_GONE, GetLine(ID_File)->GetString(),
+                                   CPI::SensorC::GetDeviceName(GetDevice(ID_FromDevice))));
+        ListFiles();
+        return {CHECK_Refused, FindCtrl(ID_File)};
     }
     if (IsTicked(ID_Surfaces) && !QAF::CheckNewJobName(GetLine(ID_NewJobName)->GetString(), GetDevice(ID_ToDevice),
                                                        JobT::JSK_Terrain, P_NEW_JOB))

@@ -55,6 +55,8 @@ void LxmlProgressDialogC::Step(ConverterT::EventE eEvent, int nValue)
     if (eEvent == EV_CrossSection && HasCrossSections(m_eKind))
         ++m_nPosition;
     SetFraction(m_nPosition, std::max(m_nTotal, 1));
+    if (WasCancelled())
+        m_oConverter.Stop();
 }
 
 } // namespace IMP

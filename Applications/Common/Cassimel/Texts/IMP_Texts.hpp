@@ -36,6 +36,11 @@ constexpr UTL::TextC M_ALIGNMENTS_FAILED{APPLICATION, 18, "No alignments were im
 constexpr UTL::TextC M_SURFACES_FAILED{APPLICATION, 19, "No surfaces were imported."};
 constexpr UTL::TextC M_SECTION_CONFLICTS{
     APPLICATION, 20, "No alignments were imported: the points of the cross sections cannot be joined into lines."};
+constexpr UTL::TextC M_FILE_GONE{"The file %s is no longer on %s. Its list has been read again."};
+constexpr UTL::TextC M_FAILED{"The import failed."};
+constexpr UTL::TextC M_CANCELLED{"The import was cancelled."};
+constexpr UTL::TextC M_NOTHING_KEPT{"Nothing was imported."};
+constexpr UTL::TextC M_KEPT{"Kept: points: %s, lines: %s, areas: %s, alignments: %s, surfaces: %s."};
 constexpr UTL::TextC M_SUMMARY{APPLICATION, 16,
                                "Import finished.\nPoints: %s, lines: %s, areas: %s, alignments: %s, surfaces: %s."};
 

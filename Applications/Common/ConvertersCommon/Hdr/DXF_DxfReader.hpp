@@ -34,8 +34,9 @@ public:
     virtual void ProcessLayer(const StringC& /*strName*/) {}
 };
 
-/// Assembles the entities of one ASCII DXF file from its pairs of group code and value. Blocks are skipped, an
-/// unreadable number counts as 0, and geometry that cannot be built is dropped.
+/// Assembles the entities of one ASCII DXF file from its pairs of group code and value. Blocks are skipped, and
+/// geometry that cannot be built is dropped. An entity with a value that is not a finite number within 1e12 (text,
+/// NaN, infinity) is left out, with an error in the log that names the line: it is never read as 0.
 class DxfReaderC {
 public:
     explicit DxfReaderC(DxfProcessorI& oProcessor) : m_oProcessor(oProcessor) {}
@@ -45,11 +46,15 @@ public:
     /// Scales to metres, and mirrors the axes that the display settings reverse.
     void SetUnit(CNV::LinearUnitE eUnit);
 
-    /// An entity is finished by the next pair with the code 0.
-    void ProcessPair(int nCode, std::string_view strValue);
+    /// An entity is finished by the next pair with the code 0. The line is that of the value, for the log.
+    void ProcessPair(int nCode, std::string_view strValue, int nLine = 0);
     /// All pairs of a file, asking after each whether to go on. Throws CNV::ErrorC for a binary drawing, and for one
     /// that is cut: one that ends inside a section.
     void Read(CNV::FileC& oFile, const std::function<bool()>& fnGoOn);
+
+    /// Entities left out for a value that is not a number, and what the log says of the first.
+    int GetLeftOutCount() const { return m_nLeftOut; }
+    const StringC& GetFirstLeftOut() const { return m_strFirstLeftOut; }
 
 private:
     struct VertexC {
@@ -68,12 +73,15 @@ private:
         double dStartAngle = UNDEFINED;
         double dEndAngle = UNDEFINED;
         bool bExtendedData = false;
+        StringC strBadValue; ///< the first value that is not a number, with its line
     };
 
     void BeginEntity(std::string_view strName);
     void ProcessGroup(int nCode, std::string_view strValue);
     void ProcessNumber(int nCode, double dValue);
     void FinishEntity();
+    /// False, after logging, if the entity had a bad value.
+    bool IsSound();
     void FinishVertex();
     void FinishPolyline(const ExtrusionC& oExtrusion);
     void FinishFace();
@@ -86,6 +94,10 @@ private:
     DxfProcessorI& m_oProcessor;
     GMP::CoordC m_oScale{1.0, 1.0, 1.0};
     EntityKindE m_eKind = EK_None;
+    std::string m_strEntity;
+    int m_nLine = 0;
+    int m_nLeftOut = 0;
+    StringC m_strFirstLeftOut;
     GroupsC m_oGroups;
     PolylineC m_oPolyline;
     std::vector<VertexC> m_aoVertices;

@@ -43,6 +43,8 @@ public:
     void LogJobProperties(const CNV::JobPropertiesC& oProperties);
 
     int GetErrorCount() const { return m_nErrors; }
+    /// The text of the first error, so that a summary can name it.
+    const StringC& GetFirstError() const { return m_strFirstError; }
     int GetWarningCount() const { return m_nWarnings; }
     int GetInfoCount() const { return m_nInfos; }
 
@@ -54,6 +56,7 @@ private:
     int m_nErrors = 0;
     int m_nWarnings = 0;
     int m_nInfos = 0;
+    StringC m_strFirstError;
 };
 
 } // namespace UTL

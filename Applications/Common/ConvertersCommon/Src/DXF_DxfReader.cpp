@@ -5,6 +5,7 @@
 #include "CNV_Texts.hpp"
 #include "GUI_Config.hpp"
 #include "MAT_Angle.hpp"
+#include "UTL_Log.hpp"
 #include "UTL_Scanner.hpp"
 
 namespace DXF {
@@ -44,6 +45,25 @@ EntityKindE GetKind(std::string_view strName)
         {"CIRCLE", EK_Circle},         {"BLOCK", EK_Block}, {"SEQEND", EK_SeqEnd}, {"LAYER", EK_Layer}};
     const auto it = std::ranges::find(KINDS, strName, &KindT::first);
     return it == std::end(KINDS) ? EK_None : it->second;
+}
+
+/// The codes whose numbers the entities use; any other value is passed over, whatever it holds.
+bool IsNumberUsed(int nCode)
+{
+    constexpr int CORNERS = 4;
+    if ((nCode >= GC_FirstX && nCode <= GC_FirstZ + CORNERS - 1) && nCode % 10 < CORNERS)
+        return true;
+    switch (nCode) {
+    case GC_Elevation:
+    case GC_Radius:
+    case GC_Bulge:
+    case GC_StartAngle:
+    case GC_EndAngle:
+    case GC_ExtrusionX:
+    case GC_ExtrusionY:
+    case GC_ExtrusionZ: return true;
+    default: return false;
+    }
 }
 
 int ToInteger(std::string_view strText)
@@ -87,7 +107,7 @@ void DxfReaderC::Read(CNV::FileC& oFile, const std::function<bool()>& fnGoOn)
         const std::optional<std::string_view> oValue = oFile.ReadLine();
         if (!oValue)
             break;
-        ProcessPair(nCode, *oValue);
+        ProcessPair(nCode, *oValue, oFile.GetLineNumber());
         if (!fnGoOn())
             return;
     }
@@ -95,8 +115,9 @@ void DxfReaderC::Read(CNV::FileC& oFile, const std::function<bool()>& fnGoOn)
         throw CNV::ErrorC::At(oFile.GetPosition());
 }
 
-void DxfReaderC::ProcessPair(int nCode, std::string_view strValue)
+void DxfReaderC::ProcessPair(int nCode, std::string_view strValue, int nLine)
 {
+    m_nLine = nLine;
     if (nCode != GC_Entity) {
         if (m_eKind != EK_None && m_eKind != EK_Block && m_eKind != EK_SeqEnd)
             ProcessGroup(nCode, strValue);
@@ -121,6 +142,7 @@ void DxfReaderC::BeginEntity(std::string_view strName)
 
     if (m_eKind == EK_None || m_eKind == EK_Vertex || m_eKind == EK_SeqEnd)
         return;
+    m_strEntity = strName;
     m_oGroups = {};
     BeginPolyline();
 }
@@ -148,7 +170,11 @@ void DxfReaderC::ProcessGroup(int nCode, std::string_view strValue)
             m_bTwoDimensional = (ToInteger(strValue) & PF_ThreeDimensional) == 0;
         }
         break;
-    default: ProcessNumber(nCode, UTL::ScanNumber(strValue).value_or(0.0));
+    default:
+        if (const std::optional<double> oValue = UTL::ScanNumber(strValue))
+            ProcessNumber(nCode, *oValue);
+        else if (IsNumberUsed(nCode) && m_oGroups.strBadValue.IsEmpty())
+            m_oGroups.strBadValue = UTL::Format(CNV::M_NOT_A_NUMBER, m_nLine, StringC::FromUtf8OrLatin1(strValue));
     }
 }
 
@@ -178,8 +204,25 @@ void DxfReaderC::ProcessNumber(int nCode, double dValue)
     }
 }
 
+bool DxfReaderC::IsSound()
+{
+    if (m_oGroups.strBadValue.IsEmpty())
+        return true;
+    const StringC strText = UTL::Format(CNV::M_ENTITY_LEFT_OUT, m_oGroups.strBadValue, m_strEntity);
+    UTL::Log::Instance().Error(strText);
+    if (m_nLeftOut++ == 0)
+        m_strFirstLeftOut = strText;
+    m_oGroups.strBadValue.Clear();
+    return false;
+}
+
 void DxfReaderC::FinishEntity()
 {
+    const bool bBuilds = m_eKind != EK_None && m_eKind != EK_Vertex && m_eKind != EK_Polyline && m_eKind != EK_Layer;
+    if (bBuilds && !IsSound()) {
+        m_bPolylineOpen = false;
+        return;
+    }
     switch (m_eKind) {
     case EK_Vertex: return FinishVertex();
     case EK_Point: return m_oProcessor.ProcessPoint(MakePoint());

@@ -43,6 +43,7 @@ bool Log::Open(const StringC& strPath)
 {
     Close();
     m_nErrors = m_nWarnings = m_nInfos = 0;
+    m_strFirstError.Clear();
     m_pFile = std::fopen(strPath.c_str(), "w");
     return m_pFile != nullptr;
 }
@@ -67,7 +68,8 @@ void Log::Warning(const StringC& strText)
 
 void Log::Error(const StringC& strText)
 {
-    ++m_nErrors;
+    if (m_nErrors++ == 0)
+        m_strFirstError = strText;
     Write("[ERROR] " + strText);
 }
 

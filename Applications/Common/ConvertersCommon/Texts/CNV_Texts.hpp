@@ -11,6 +11,11 @@ constexpr UTL::TextC M_DUPLICATE_NAME{ROAD_IMPORTER, 41, "The design has two str
 constexpr UTL::TextC M_BAD_DATA{ROAD_IMPORTER, 89, "The design file is cut short or damaged near byte %s."};
 constexpr UTL::TextC M_BINARY_DXF{"The file is a binary DXF. Save the drawing as an ASCII DXF."};
 constexpr UTL::TextC M_DEVICE_FULL{"The memory device is full."};
+constexpr UTL::TextC M_LINE_TOO_LONG{
+    "Line %d of the file is longer than %d KB, which no design line is. The file is damaged or of another kind."};
+constexpr UTL::TextC M_NOT_A_NUMBER{"Line %d: \"%s\" is not a number that a design can hold."};
+constexpr UTL::TextC M_ENTITY_LEFT_OUT{"%s The %s that it belongs to is left out."};
+constexpr UTL::TextC M_STRING_NAMED{"string %s"};
 
 constexpr UTL::TextC M_BAD_ELEMENT{"The %s of alignment %s near byte %d cannot be read. %s"};
 constexpr UTL::TextC M_NO_POINT{"Its %s has no coordinates."};

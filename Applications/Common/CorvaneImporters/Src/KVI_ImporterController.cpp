@@ -86,8 +86,13 @@ bool ImporterControllerC::Read()
     const bool bNoGeometry =
         std::ranges::all_of(m_oModel.aspAlignments, [](const CNV::AlignmentPtrC& spLine) { return spLine->IsEmpty(); });
     if (bNoGeometry || (m_oFormat.eNextPage != NP_None && m_oModel.aoLayers.empty())) {
-        UTL::Log::Instance().Error(M_NOTHING_READ);
-        GUI::ShowError(M_NOTHING_READ, MSG_NothingRead);
+        // A value that could not be read says more than a question about the format.
+        UTL::Log& oLog = UTL::Log::Instance();
+        const StringC strMessage = oLog.GetErrorCount() > 0
+                                       ? UTL::Format("%s\n%s", oLog.GetFirstError(), M_NOTHING_LEFT)
+                                       : StringC(M_NOTHING_READ);
+        oLog.Error(M_NOTHING_READ);
+        GUI::ShowError(strMessage, MSG_NothingRead);
         return false;
     }
 
@@ -194,6 +199,9 @@ void ImporterControllerC::ReportSuccess(int nJobWarnings)
         m_oModel.IsCrossSectionImport() ? StringC(M_SECTIONS_IMPORTED) : UTL::Format(M_IMPORTED, nChosen, m_nConverted);
     if (oLog.GetWarningCount() == 0 && oLog.GetErrorCount() == 0)
         AskForAnother(MSG_Imported, strResult, {});
+    else if (oLog.GetErrorCount() > 0)
+        AskForAnother(MSG_Imported, UTL::Format("%s\n%s\n%s", strResult, oLog.GetFirstError(), QAF::M_LEFT_OUT),
+                      ImporterModelC::GetLogFile());
     else
         AskForAnother(MSG_Imported, strResult + "\n" + QAF::M_LEFT_OUT, ImporterModelC::GetLogFile());
 }

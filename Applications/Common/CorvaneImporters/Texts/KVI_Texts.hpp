@@ -72,6 +72,7 @@ constexpr UTL::TextC I_READING_SECTIONS{APPLICATION, 83, "Reading the cross sect
 constexpr UTL::TextC I_LINKING_VERTICES{APPLICATION, 85, "Linking the cross sections..."};
 constexpr UTL::TextC I_CANCELLED{"The import was cancelled. The job is unchanged."};
 constexpr UTL::TextC M_NOTHING_READ{APPLICATION, 37, "No stringline was found. Is the file of the chosen format?"};
+constexpr UTL::TextC M_NOTHING_LEFT{"No stringline could be read."};
 constexpr UTL::TextC M_NO_RAIL_LAYERS{APPLICATION, 144, "A design made of cross sections cannot become a rail job."};
 constexpr UTL::TextC M_IMPORTED{APPLICATION, 36, "The design was imported.\nStringlines chosen: %d, converted: %d."};
 constexpr UTL::TextC M_SECTIONS_IMPORTED{APPLICATION, 77, "The design was imported with its cross sections."};

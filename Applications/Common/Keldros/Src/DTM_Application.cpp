@@ -46,9 +46,32 @@ StringC DescribeFailure(const StringC& strDetail)
 
 StringC GetConverterErrorText(const CNV::ErrorC& oError)
 {
+    if (oError.GetCode() == CNV::ErrorC::EC_BadData && !oError.GetExplanation().IsEmpty())
+        return oError.GetExplanation();
     if (oError.GetCode() == CNV::ErrorC::EC_BadData)
         return UTL::Format(M_BAD_DATA, oError.GetText());
     return DescribeFailure(oError.GetCode() == CNV::ErrorC::EC_General ? oError.GetText() : StringC());
+}
+
+StringC GetLogPath()
+{
+    return CPI::JoinPath(CPI::Sensor()->GetPath(CPI::MD_Local, CPI::ftTemporary), "Keldros.log");
+}
+
+/// The summary names what was left out, and the first bad value with its line.
+StringC DescribeImport(const DxfParserC& oParser)
+{
+    StringC strText = UTL::Format(M_IMPORTED, oParser.GetFaceCount());
+    if (oParser.GetBadFaceCount() > 0)
+        strText += UTL::Format("\n%s\n%s", UTL::Format(M_BAD_FACES, oParser.GetBadFaceCount()), oParser.GetFirstBadFace());
+    if (oParser.GetFlatFaceCount() > 0)
+        strText += "\n" + UTL::Format(M_FLAT_FACES, oParser.GetFlatFaceCount());
+    return strText;
+}
+
+StringC GetLeftOutLog(const DxfParserC& oParser)
+{
+    return oParser.GetBadFaceCount() + oParser.GetFlatFaceCount() > 0 ? GetLogPath() : StringC();
 }
 
 } // namespace
@@ -113,7 +136,7 @@ void MainControllerC::OnImport()
         return;
     m_oConfig.StoreCfgSetData();
 
-    UTL::Log::Instance().Open(CPI::JoinPath(CPI::Sensor()->GetPath(CPI::MD_Local, CPI::ftTemporary), "Keldros.log"));
+    UTL::Log::Instance().Open(GetLogPath());
     try {
         Import();
     } catch (const ODM::DbErrorC& oError) {
@@ -135,20 +158,29 @@ void MainControllerC::Import()
                                              .strCreator = "DTM Importer",
                                              .strVersion = "v" + QAF::AppVersionC().ToText()});
     DxfParserC oParser(m_poDialog->GetInputPath(), ODM::DbDatabaseC(oInfo));
-    ProgressDialogC oProgress;
-    const DxfParserC::ResultT eResult = oParser.Parse(m_oConfig.eUnit, oProgress);
-    oProgress.Hide();
+    DxfParserC::ResultT eResult = DxfParserC::CANCELLED;
+    try {
+        ProgressDialogC oProgress;
+        eResult = oParser.Parse(m_oConfig.eUnit, oProgress);
+    } catch (...) {
+        ODM::DbConnectionC::Delete(oInfo);
+        throw;
+    }
 
     if (eResult != DxfParserC::DONE)
         ODM::DbConnectionC::Delete(oInfo);
     if (eResult == DxfParserC::DEVICE_FULL)
         ReportError(M_DEVICE_FULL, MSG_DeviceFull);
+    else if (eResult == DxfParserC::NO_FACES && oParser.GetBadFaceCount() > 0)
+        ReportError(UTL::Format("%s\n%s", oParser.GetFirstBadFace(), M_NOTHING_LEFT), MSG_NoFaces);
+    else if (eResult == DxfParserC::NO_FACES && oParser.GetFlatFaceCount() > 0)
+        ReportError(UTL::Format("%s\n%s", UTL::Format(M_FLAT_FACES, oParser.GetFlatFaceCount()), M_NOTHING_LEFT),
+                    MSG_NoFaces);
     else if (eResult == DxfParserC::NO_FACES)
         ReportError(M_NO_FACES, MSG_NoFaces);
 
     UTL::Log::Instance().Flush();
-    if (eResult == DxfParserC::DONE &&
-        !QAF::AskForAnotherImport(UTL::Format(M_IMPORTED, oParser.GetFaceCount()), MSG_Imported))
+    if (eResult == DxfParserC::DONE && !QAF::AskForAnotherImport(DescribeImport(oParser), MSG_Imported, GetLeftOutLog(oParser)))
         Close(EC_KEY_QUIT);
 }
 

@@ -6,7 +6,8 @@
 
 namespace DTM {
 
-/// Reads the 3D faces of a drawing into a new job. A face with four corners gives the triangle of its first three.
+/// Reads the 3D faces of a drawing into a new job. A face with four corners gives the triangle of its first three. A
+/// face with a value that is not a number, and one without area in plan, are left out and counted.
 class DxfParserC : private DXF::DxfProcessorI {
 public:
     enum ResultT { DONE = 0, CANCELLED = 2, DEVICE_FULL = 3, NO_FACES = 4 };
@@ -19,6 +20,10 @@ public:
     /// Once. Unless it is done, the job stays empty. Throws CNV::ErrorC and ODM::DbErrorC.
     ResultT Parse(CNV::LinearUnitE eUnit, CNV::ProgressI& oProgress);
     int GetFaceCount() const { return m_nFaces; }
+    int GetBadFaceCount() const { return m_nBadFaces; }
+    int GetFlatFaceCount() const { return m_nFlatFaces; }
+    /// What the log says of the first face with a bad value.
+    const StringC& GetFirstBadFace() const { return m_strFirstBadFace; }
 
 private:
     bool AcceptEntity(DXF::EntityKindE eKind) override { return eKind == DXF::EK_Face; }
@@ -28,6 +33,9 @@ private:
     ODM::DbDatabaseC m_oJob;
     DtmBuilderC m_oBuilder;
     int m_nFaces = 0;
+    int m_nBadFaces = 0;
+    int m_nFlatFaces = 0;
+    StringC m_strFirstBadFace;
 };
 
 } // namespace DTM

@@ -1,6 +1,8 @@
 #include "DTM_DxfParser.hpp"
 
 #include "CNV_File.hpp"
+#include "DTM_ReaderTexts.hpp"
+#include "UTL_Log.hpp"
 
 namespace DTM {
 namespace {
@@ -8,6 +10,19 @@ namespace {
 constexpr int FACES_BETWEEN_CHECKS = 511;
 constexpr std::uint64_t MIN_FREE_BYTES = 153600;
 constexpr float PROGRESS_STEP = 2.0F;
+
+/// Whether the triangle has no area in plan: its corners coincide or lie on one line, to within the tolerance of a
+/// position. Differences keep grid coordinates exact.
+bool IsFlat(const GMP::CoordC& oA, const GMP::CoordC& oB, const GMP::CoordC& oC)
+{
+    const double dBx = oB.dX - oA.dX;
+    const double dBy = oB.dY - oA.dY;
+    const double dCx = oC.dX - oA.dX;
+    const double dCy = oC.dY - oA.dY;
+    const double dLongest = std::max({std::hypot(dBx, dBy), std::hypot(dCx, dCy), std::hypot(dCx - dBx, dCy - dBy)});
+    // Twice the area is the longest side times the height over it.
+    return std::abs(dBx * dCy - dBy * dCx) <= GMP::POSITION_TOLERANCE * dLongest;
+}
 
 } // namespace
 
@@ -37,6 +52,10 @@ DxfParserC::ResultT DxfParserC::Parse(CNV::LinearUnitE eUnit, CNV::ProgressI& oP
     oReader.Read(oFile, GoOn);
     if (eResult != DONE)
         return eResult;
+    m_nBadFaces = oReader.GetLeftOutCount();
+    m_strFirstBadFace = oReader.GetFirstLeftOut();
+    if (m_nFlatFaces > 0)
+        UTL::Log::Instance().Warning(UTL::Format(LOG_FLAT_FACES, m_nFlatFaces));
 
     m_oBuilder.SaveDtm();
     oTransaction.Commit();
@@ -48,7 +67,9 @@ bool DxfParserC::ProcessFace(const DXF::AttributesC& oAttributes, const std::vec
     const auto Corner = [&](int nIndex) {
         return GMP::CoordC{aoCorners[nIndex].GetX(), aoCorners[nIndex].GetY(), aoCorners[nIndex].GetZ()};
     };
-    if (m_oBuilder.OpenLayer(oAttributes.strLayer) && m_oBuilder.AddFace({Corner(0), Corner(1), Corner(2)}))
+    if (IsFlat(Corner(0), Corner(1), Corner(2)))
+        ++m_nFlatFaces;
+    else if (m_oBuilder.OpenLayer(oAttributes.strLayer) && m_oBuilder.AddFace({Corner(0), Corner(1), Corner(2)}))
         ++m_nFaces;
     return true;
 }

@@ -36,7 +36,8 @@ CNV::AlignmentPtrC ReadString(StringlineReaderC& oReader, const CNV::FileC& oFil
 
     const auto spLine = GMP::MakeCounted<CNV::AlignmentElmC>(strLabel);
     if (strLabel.IsEmpty() || !oReader.ReadString(*spLine)) {
-        CNV::LogBadData(oFile.GetPosition());
+        if (strLabel.IsEmpty() || !oReader.HadBadValue())
+            CNV::LogBadData(oFile.GetPosition());
         return {};
     }
     oLabels.insert(strLabel);

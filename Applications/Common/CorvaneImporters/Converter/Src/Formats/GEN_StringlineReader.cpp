@@ -4,6 +4,7 @@
 #include "Builders/CNV_VerticalAlignmentBuilder.hpp"
 #include "CNV_Error.hpp"
 #include "CNV_LogTexts.hpp"
+#include "CNV_Texts.hpp"
 #include "UTL_Log.hpp"
 #include "UTL_Scanner.hpp"
 
@@ -104,6 +105,7 @@ void StringlineReaderC::ApplyFormat()
 
 bool StringlineReaderC::ReadRecord()
 {
+    std::array<int, MAX_FIELDS> anLines{};
     for (std::size_t ulField = 0; ulField < m_ulFieldCount;) {
         std::optional<std::string_view> oLine = m_oFile.ReadLine();
         if (!oLine)
@@ -111,10 +113,33 @@ bool StringlineReaderC::ReadRecord()
         for (; !oLine->empty() && ulField < m_ulFieldCount && m_aulWidths[ulField] > 0; ++ulField) {
             m_astrFields[ulField] = oLine->substr(0, m_aulWidths[ulField]);
             oLine->remove_prefix(m_astrFields[ulField].size());
+            anLines[ulField] = m_oFile.GetLineNumber();
         }
     }
+    CheckValues(anLines);
     return std::abs(GetValue(FD_X) - m_oEndMarker.dX) >= SAME_VALUE ||
            std::abs(GetValue(FD_Y) - m_oEndMarker.dY) >= SAME_VALUE;
+}
+
+/// A blank plan coordinate is as bad as text; other blank fields are 0, as they always were.
+void StringlineReaderC::CheckValues(const std::array<int, MAX_FIELDS>& anLines)
+{
+    static constexpr FieldE POINT_FIELDS[] = {FD_X, FD_Y, FD_Z, FD_Chainage};
+    static constexpr FieldE ELEMENT_FIELDS[] = {FD_Radius, FD_Grade};
+    const auto Check = [&](FieldE eField) {
+        std::string strField = m_astrFields[eField];
+        const bool bBlank = strField.find_first_not_of(" \t") == std::string::npos;
+        std::ranges::replace(strField, 'D', 'E');
+        if (!m_strBadValue.IsEmpty() || (bBlank && eField > FD_Y) || (!bBlank && UTL::ScanNumber(strField)))
+            return;
+        m_strBadValue = UTL::Format(CNV::M_NOT_A_NUMBER, anLines[eField],
+                                    StringC::FromUtf8OrLatin1(m_astrFields[eField]).Trimmed());
+    };
+    for (const FieldE eField : POINT_FIELDS)
+        if (eField < m_ulFieldCount)
+            Check(eField);
+    if (m_ulFieldCount >= MAX_FIELDS)
+        std::ranges::for_each(ELEMENT_FIELDS, Check);
 }
 
 double StringlineReaderC::GetValue(std::size_t ulField) const
@@ -177,7 +202,13 @@ bool StringlineReaderC::ReadString(CNV::AlignmentElmC& oAlignment)
     ApplyFormat();
     if (m_ulFieldCount <= FD_Y)
         return false;
+    m_strBadValue.Clear();
     std::vector<RunT> aoRuns = ReadRuns();
+    if (!m_strBadValue.IsEmpty()) {
+        UTL::Log::Instance().Error(UTL::Format(CNV::M_ENTITY_LEFT_OUT, m_strBadValue,
+                                               UTL::Format(CNV::M_STRING_NAMED, oAlignment.GetName())));
+        return false;
+    }
     if (aoRuns.empty()) {
         UTL::Log::Instance().Warning(CNV::LOG_TOO_FEW_POINTS);
         return false;

@@ -17,9 +17,11 @@ public:
     void SetFormat(std::string_view strLine);
     /// Takes the options, such as "MC10,7=3", and gives the label; empty if there is none.
     StringC ReadHeader(std::string_view strOptions);
-    /// Reads the records up to the end marker. False if they give no line; throws CNV::ErrorC if the format is bad or
-    /// the file ends first.
+    /// Reads the records up to the end marker. False if they give no line, or if a value that the line needs is not a
+    /// number (logged with its line); throws CNV::ErrorC if the format is bad or the file ends first.
     bool ReadString(CNV::AlignmentElmC& oAlignment);
+    /// Whether the string last read was left out for a value that is not a number.
+    bool HadBadValue() const { return !m_strBadValue.IsEmpty(); }
 
 private:
     static constexpr std::size_t MAX_FIELDS = 12;
@@ -37,6 +39,8 @@ private:
     void ApplyFormat();
     /// False for the end marker.
     bool ReadRecord();
+    /// Notes the first value of the string that it needs and cannot read.
+    void CheckValues(const std::array<int, MAX_FIELDS>& anLines);
     double GetValue(std::size_t ulField) const;
     SegmentPoint GetPoint() const;
     std::vector<RunT> ReadRuns();
@@ -51,6 +55,7 @@ private:
     std::array<std::string, MAX_FIELDS> m_astrFields;
     GMP::CoordC m_oOrigin; ///< added to the plan; its height is that of records without one
     GMP::CoordC m_oEndMarker;
+    StringC m_strBadValue;
 };
 
 } // namespace GEN
