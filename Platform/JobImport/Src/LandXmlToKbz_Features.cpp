@@ -21,12 +21,14 @@ ODM::PointClassT GetPointClass(const ElementC& oPoint)
 }
 
 /// The first value of the point that is given but is not a number, or lies beyond what a job holds; empty if there is
-/// none. Such a point is never stored with part of its position.
+/// none. Such a point is never stored with part of its position. "NaN" is how our exports write a value that the job
+/// does not have, such as the plan position of a height-only point.
 StringC FindBadValue(const SourceC& oSource, const ElementC& oPoint)
 {
     constexpr double JOB_RANGE = 1e8; // metres from the origin, as far as a position can be keyed in
+    constexpr std::string_view NOT_GIVEN = "NaN";
     for (const std::string_view strWord : SplitWords(oPoint.GetText())) {
-        if (!(std::abs(ToNumber(strWord) * oSource.GetMetresPerUnit()) <= JOB_RANGE))
+        if (strWord != NOT_GIVEN && !(std::abs(ToNumber(strWord) * oSource.GetMetresPerUnit()) <= JOB_RANGE))
             return StringC::FromUtf8OrLatin1(strWord);
     }
     for (const char* szAttribute : {"latitude", "longitude", "ellipsoidElev", "ellipsoidHeight"}) {
