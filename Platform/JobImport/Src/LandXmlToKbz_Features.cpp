@@ -60,7 +60,9 @@ void AddPoint(const ContextC& oContext, const ElementC& oElement, DesignC& oDesi
     if (bOnlyListsAnother)
         return;
     if (const StringC strBad = FindBadValue(oContext.oSource, oElement); !strBad.IsEmpty())
-        return oContext.oLog.Warn(Describe(oElement), "its value \"%s\" is not a number within a job's range; the point is left out.", strBad);
+        return oContext.oLog.Warn(Describe(oElement),
+                                  "its value \"%s\" is not a number within a job's range; the point is left out.",
+                                  strBad);
     if (oPoint.oPosition.IsEmpty())
         return oContext.oLog.Warn(Describe(oElement), "it has no coordinates and is left out.");
     if (oPoint.strName.IsEmpty()) {

@@ -131,9 +131,8 @@ void LxmlControllerC::ShowSummary()
         return UTL::Format(oText, Text(m_oCounts.nPoints), Text(m_oCounts.nLines), Text(m_oCounts.nAreas),
                            Text(m_oCounts.nAlignments), Text(m_oCounts.nSurfaces));
     };
-    const bool bNothing = m_oCounts.nPoints + m_oCounts.nLines + m_oCounts.nAreas + m_oCounts.nAlignments +
-                              m_oCounts.nSurfaces ==
-                          0;
+    const bool bNothing =
+        m_oCounts.nPoints + m_oCounts.nLines + m_oCounts.nAreas + m_oCounts.nAlignments + m_oCounts.nSurfaces == 0;
     StringC strText = Counts(M_SUMMARY);
     if (m_eOutcome != OC_Done)
         strText = UTL::Format("%s\n%s", m_eOutcome == OC_Failed ? M_FAILED : M_CANCELLED,

@@ -63,7 +63,8 @@ StringC DescribeImport(const DxfParserC& oParser)
 {
     StringC strText = UTL::Format(M_IMPORTED, oParser.GetFaceCount());
     if (oParser.GetBadFaceCount() > 0)
-        strText += UTL::Format("\n%s\n%s", UTL::Format(M_BAD_FACES, oParser.GetBadFaceCount()), oParser.GetFirstBadFace());
+        strText +=
+            UTL::Format("\n%s\n%s", UTL::Format(M_BAD_FACES, oParser.GetBadFaceCount()), oParser.GetFirstBadFace());
     if (oParser.GetFlatFaceCount() > 0)
         strText += "\n" + UTL::Format(M_FLAT_FACES, oParser.GetFlatFaceCount());
     return strText;
@@ -180,7 +181,8 @@ void MainControllerC::Import()
         ReportError(M_NO_FACES, MSG_NoFaces);
 
     UTL::Log::Instance().Flush();
-    if (eResult == DxfParserC::DONE && !QAF::AskForAnotherImport(DescribeImport(oParser), MSG_Imported, GetLeftOutLog(oParser)))
+    if (eResult == DxfParserC::DONE &&
+        !QAF::AskForAnotherImport(DescribeImport(oParser), MSG_Imported, GetLeftOutLog(oParser)))
         Close(EC_KEY_QUIT);
 }
 

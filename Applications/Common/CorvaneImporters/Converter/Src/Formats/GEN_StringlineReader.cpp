@@ -205,8 +205,8 @@ bool StringlineReaderC::ReadString(CNV::AlignmentElmC& oAlignment)
     m_strBadValue.Clear();
     std::vector<RunT> aoRuns = ReadRuns();
     if (!m_strBadValue.IsEmpty()) {
-        UTL::Log::Instance().Error(UTL::Format(CNV::M_ENTITY_LEFT_OUT, m_strBadValue,
-                                               UTL::Format(CNV::M_STRING_NAMED, oAlignment.GetName())));
+        UTL::Log::Instance().Error(
+            UTL::Format(CNV::M_ENTITY_LEFT_OUT, m_strBadValue, UTL::Format(CNV::M_STRING_NAMED, oAlignment.GetName())));
         return false;
     }
     if (aoRuns.empty()) {
