@@ -1,3 +1,4 @@
+#include "CPI_SerialDevice.hpp"
 #include "HOST_DataDirectory.hpp"
 #include "HOST_DemoSite.hpp"
 #include "HOST_Program.hpp"
@@ -17,6 +18,14 @@ bool HasDisplay()
 std::string CheckAssignment(const std::string& strAssignment)
 {
     return StringC(strAssignment).Find("=") > 0 ? "" : strAssignment + " is not NAME=VALUE";
+}
+
+std::string CheckSerial(const std::string& strBinding)
+{
+    const int nEquals = StringC(strBinding).Find("=");
+    if (nEquals <= 0 || !CPI::SerialDeviceC::IsKnownName(StringC(strBinding.substr(0, nEquals))))
+        return strBinding + " is not DEVICE=PATH with a device RS232, \"Varlo S\" or \"Varlo L\"";
+    return "";
 }
 
 ExitStatusT Complain(const char* szReason, ExitStatusT eStatus)
@@ -48,12 +57,20 @@ int RunCommandLine(int nArguments, char** pszArguments, ApplicationTableT aTable
         .add_option("--assertions", oOptions.aAssertionLists,
                     "Fails the script on any assertion that this file does not list")
         ->check(CLI::ExistingFile);
+    std::vector<std::string> aSerialBindings;
+    oParser.add_option("--serial", aSerialBindings, "Connects a serial device to a port, such as RS232=/dev/ttyUSB0")
+        ->type_name("DEVICE=PATH")
+        ->check(CheckSerial);
     try {
         oParser.parse(nArguments, pszArguments);
     } catch (const CLI::ParseError& oError) {
         return oError.get_exit_code() == 0 ? oParser.exit(oError) : Complain(oError.what(), ES_BadUsage);
     }
     oOptions.bGnss = strSensor == "gnss";
+    for (const std::string& strBinding : aSerialBindings) {
+        const std::size_t nEquals = strBinding.find('=');
+        CPI::SerialDeviceC::Bind(StringC(strBinding.substr(0, nEquals)), StringC(strBinding.substr(nEquals + 1)));
+    }
 
     try {
         if (oOptions.strDataDirectory.empty() && !PrepareDefaultDirectory())

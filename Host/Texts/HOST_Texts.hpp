@@ -17,6 +17,7 @@ constexpr UTL::TextC M_EXIT{"Close Fieldstake?"};
 
 // The applications' titles in the home menu.
 constexpr UTL::TextC T_HIDDEN_POINT{"Hidden point"};
+constexpr UTL::TextC T_MACHINE_GUIDANCE{"Machine guidance"};
 constexpr UTL::TextC T_VOLUMES{"Volumes"};
 constexpr UTL::TextC T_STAKE_POINTS{"Stake points"};
 constexpr UTL::TextC T_STAKE_DTM{"Stake DTM"};

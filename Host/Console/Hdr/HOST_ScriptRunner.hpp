@@ -54,7 +54,12 @@ public:
     void Call(StepT fnAction);
     /// Runs a further step of this command on the screen that follows.
     void Then(StepT fnStep) { m_fnNextStep = std::move(fnStep); }
-    void Wait(std::int64_t lMilliseconds) { m_lWaitMs = lMilliseconds; }
+    /// In real time too, if so asked: a live peer on a serial device then has the time to talk.
+    void Wait(std::int64_t lMilliseconds, bool bReal = false)
+    {
+        m_lWaitMs = lMilliseconds;
+        m_bRealWait = bReal;
+    }
     void CancelProgress(int nAtPoll) { m_nPollsUntilCancel = nAtPoll; }
     /// The titles and texts of the progress shown since the last input.
     const StringC& GetProgressSeen() const { return m_strProgressSeen; }
@@ -80,6 +85,7 @@ private:
     std::optional<UTL::AssertionCaptureC> m_oAssertions;
     std::vector<StringC> m_aExpectedAssertions;
     ExitStatusT m_eStatus = ES_Success;
+    bool m_bRealWait = false;
     bool m_bForgiving = false;
     bool m_bQuitting = false;
     bool m_bRestarting = false;

@@ -22,6 +22,11 @@ std::span<const CommandC> GetScriptCommands();
 /// These throw a MismatchC when they do not hold.
 std::span<const CommandC> GetChecks();
 
+/// The far end of a serial device, over a pseudo-terminal: "peer open|send|expect|find|clear|close ...".
+void Peer(ScriptRunnerC& oRunner, WordsC& oWords);
+/// Binds a serial device to a host path: "serial DEVICE PATH|none".
+void Serial(ScriptRunnerC& oRunner, WordsC& oWords);
+
 /// Runs "[not] CHECK".
 void Check(ScriptRunnerC& oRunner, WordsC& oWords);
 

@@ -5,7 +5,9 @@
 #include "HOST_ScreenText.hpp"
 #include "UTL_Format.hpp"
 
+#include <chrono>
 #include <iostream>
+#include <thread>
 
 namespace HOST {
 namespace {
@@ -35,6 +37,8 @@ GUI::InputC ScriptRunnerC::NextInput(int nTimeoutMs)
     if (m_lWaitMs > 0) {
         const std::int64_t lStep =
             nTimeoutMs == WAIT_FOR_EVER ? m_lWaitMs : std::min<std::int64_t>(m_lWaitMs, nTimeoutMs);
+        if (m_bRealWait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(lStep));
         UTL::ClockC::Advance(lStep);
         m_lWaitMs -= lStep;
         return {};

@@ -2,6 +2,7 @@
 
 #include "CPI_File.hpp"
 #include "CPI_Sensor.hpp"
+#include "CPI_SerialDevice.hpp"
 #include "GUI_Config.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "LandXmlToKbz_Converter.hpp"
@@ -126,7 +127,9 @@ void Decimals(ScriptRunnerC& oRunner, WordsC& oWords)
 
 void Wait(ScriptRunnerC& oRunner, WordsC& oWords)
 {
-    oRunner.Wait(std::llround(std::clamp(oWords.TakeNumber(), 0.0, LONGEST_WAIT_S) * 1000));
+    // A peer on a serial device lives in real time, and is given it.
+    oRunner.Wait(std::llround(std::clamp(oWords.TakeNumber(), 0.0, LONGEST_WAIT_S) * 1000),
+                 CPI::SerialDeviceC::IsAnyBound());
 }
 
 /// The path of a file to be written, with its folder made.
@@ -228,6 +231,8 @@ constexpr CommandC COMMANDS[] = {
     {"folder", "PATH", Folder},
     {"remove", "PATH", Remove},
     {"space", "DEVICE BYTES|real", Space},
+    {"serial", "DEVICE PATH|none", Serial},
+    {"peer", "open DEVICE | send HEX | expect HEX [SECONDS] | find HEX [SECONDS] | clear | close", Peer},
 };
 
 } // namespace

@@ -1,0 +1,296 @@
+#include "PLK_MachinePc.hpp"
+
+#include "GUI_Message.hpp"
+#include "Jobs/QAF_AppSystemInfo.hpp"
+#include "PLK_Application.hpp"
+#include "PLK_Texts.hpp"
+#include "TPI_Sensor.hpp"
+#include "UTL_Clock.hpp"
+#include "UTL_Trace.hpp"
+#include "UTL_Verify.hpp"
+
+namespace PLK {
+namespace {
+
+MachinePcC* s_poInstance = nullptr;
+
+} // namespace
+
+MachinePcC::MachinePcC(PellockApplC& oApplication) : ComLinkC(APPLICATION), m_oApplication(oApplication)
+{
+    s_poInstance = this;
+}
+
+MachinePcC* MachinePcC::Instance()
+{
+    return s_poInstance;
+}
+
+void MachinePcC::TraceProtocol(const StringC& strText)
+{
+    TRACE_DETAIL("%s", strText);
+}
+
+bool MachinePcC::AskRetry()
+{
+    return GUI::Ask(M_NO_ANSWER, MSG_NoAnswer);
+}
+
+void MachinePcC::ProcessMsg(ComMessageC& oMessage)
+{
+    // The first message has just made its device the link's.
+    m_oApplication.NotifyChanged();
+    if (CheckMsgRepeat(oMessage)) {
+        TraceProtocol("Multiple received message discarded (ok, may happen)\n");
+        return;
+    }
+    if (IsSyncAnswer(oMessage)) {
+        TraceProtocol("Sync message discarded (this is ok)\n");
+        return;
+    }
+    InterpretMsg(oMessage);
+}
+
+bool MachinePcC::Answer(ComMessageC& oAnswer, const char* szName)
+{
+    const bool bSent = SendAsync(oAnswer);
+    TraceProtocol(UTL::Format("Response %s sent\n", szName));
+    return bSent;
+}
+
+bool MachinePcC::AnswerId(const ComMessageC& oCommand, std::uint16_t unId)
+{
+    ComMessageC oAnswer(oCommand, true);
+    oAnswer.SetMsgId(unId);
+    return Answer(oAnswer, GetMessageName(unId));
+}
+
+bool MachinePcC::RefuseUnlessState(const ComMessageC& oCommand, std::initializer_list<int> anStates)
+{
+    const int nState = m_oApplication.GetState();
+    if (std::ranges::find(anStates, nState) != anStates.end())
+        return false;
+    ComMessageC oAnswer(oCommand, true);
+    oAnswer.MakeInstrumentNotReady(static_cast<std::uint8_t>(nState));
+    Answer(oAnswer, "MID_E_InstrumentNotReady");
+    return true;
+}
+
+void MachinePcC::InterpretMsg(const ComMessageC& oCommand)
+{
+    const std::uint16_t unId = oCommand.GetMsgId();
+    TraceProtocol(UTL::Format("Interpreting Command %s\n", GetMessageName(unId)));
+    switch (unId) {
+    case MID_C_TestPellock: {
+        ComMessageC oAnswer(oCommand, true);
+        oAnswer.MakePellockOk(oCommand);
+        Answer(oAnswer, "MID_A_PellockOk");
+        return;
+    }
+    case MID_C_InitInstrument: return InterpretInitInstrument(oCommand);
+    case MID_C_GetSetupResults: return InterpretGetSetupResults(oCommand);
+    case MID_C_GetInstrumentInfo: return InterpretGetInstrumentInfo(oCommand);
+    case MID_C_TrackingStart: return InterpretTrackingStart(oCommand);
+    case MID_C_StartTrackingAtPos: return InterpretTrackingStartAtPos(oCommand);
+    case MID_C_TrackingStop: return InterpretTrackingStop(oCommand);
+    case MID_C_SetTimeAndDate: return InterpretSetTimeAndDate(oCommand);
+    case MID_C_StartPellock: AnswerId(oCommand, MID_E_ApplAlreadyRunning); return;
+    case MID_C_StopPellock: return InterpretStop(oCommand, false);
+    case MID_C_ShutdownInstrument: return InterpretStop(oCommand, true);
+    case MID_C_GetJobInfo: return InterpretGetJobInfo(oCommand);
+    case MID_C_UploadJob:
+    case MID_C_DownloadJob:
+    case MID_C_UploadCnfSet:
+    case MID_C_DownloadCnfSet:
+    case MID_C_UploadTrfSet:
+    case MID_C_DownloadTrfSet:
+        // Transfers are never taken.
+        AnswerId(oCommand, MID_E_CmdFailed);
+        return;
+    default:
+        if (unId != 0)
+            TraceProtocol("InterpretMsg: Message ID not implemented\n");
+        AnswerId(oCommand, MID_E_MessageUnknown);
+        return;
+    }
+}
+
+void MachinePcC::InterpretInitInstrument(const ComMessageC& oCommand)
+{
+    const SDI::SetupDataC& oSetup = TPI::Sensor()->GetSetup();
+    if (IsUndefined(oSetup.oStation.dEast) || IsUndefined(oSetup.oStation.dNorth)) {
+        AnswerId(oCommand, MID_E_InstrumentError);
+        return;
+    }
+    ComMessageC oAnswer(oCommand, true);
+    const SDI::InstrumentInfoC oInfo = TPI::Sensor()->GetInstrumentInfo();
+    oAnswer.MakeInitInfo(oInfo.strSerial, oSetup.strStationId,
+                         {oSetup.oStation.dEast, oSetup.oStation.dNorth, oSetup.oStation.dHeight}, oSetup.dOrientation);
+    Answer(oAnswer, "MID_D_InitInfo");
+}
+
+void MachinePcC::InterpretGetSetupResults(const ComMessageC& oCommand)
+{
+    const SDI::SetupDataC& oSetup = TPI::Sensor()->GetSetup();
+    if (IsUndefined(oSetup.oStation.dEast) || IsUndefined(oSetup.oStation.dNorth)) {
+        AnswerId(oCommand, MID_E_InstrumentError);
+        return;
+    }
+    SetupResultsC oResults;
+    oResults.ucMethod = static_cast<std::uint8_t>(oSetup.eMethod);
+    oResults.strStationId = oSetup.strStationId;
+    oResults.oStation = {oSetup.oStation.dEast, oSetup.oStation.dNorth,
+                         IsUndefined(oSetup.oStation.dHeight) ? 0.0 : oSetup.oStation.dHeight};
+    oResults.dFourth = oSetup.dOrientation;
+    oResults.dInstrumentHeight = oSetup.dInstrumentHeight;
+    ComMessageC oAnswer(oCommand, true);
+    oAnswer.MakeSetupResultsData(oResults);
+    Answer(oAnswer, "MID_D_SetupResults");
+}
+
+void MachinePcC::InterpretGetInstrumentInfo(const ComMessageC& oCommand)
+{
+    const SDI::InstrumentInfoC oInstrument = TPI::Sensor()->GetInstrumentInfo();
+    InstrumentInfoC oInfo;
+    oInfo.dDateTime = UTL::ClockC::Now();
+    oInfo.strInstrumentId = oInstrument.strSerial;
+    oInfo.strInformation = oInstrument.strModel;
+    oInfo.strJob = QAF::AppSystemInfoC::Instance()->GetJobInfo(QAF::AppSystemInfoC::JM_MeasJob).GetJobName();
+    oInfo.bAutoTracking = false;
+    oInfo.bMeasurementFlag = TPI::Sensor()->GetMeasConfig().eAimMode == SDI::TargetSettingsC::AM_Lock;
+    ComMessageC oAnswer(oCommand, true);
+    oAnswer.MakeInstrumentInfo(oInfo);
+    Answer(oAnswer, "MID_D_InstrumentInfo");
+}
+
+void MachinePcC::InterpretTrackingStart(const ComMessageC& oCommand)
+{
+    if (RefuseUnlessState(oCommand, {ST_Ready}))
+        return;
+    if (!m_oApplication.StartTracking()) {
+        AnswerId(oCommand, MID_E_TrackingFailed);
+        return;
+    }
+    ComMessageC oAnswer(oCommand, true);
+    oAnswer.MakePellockOk(oCommand);
+    Answer(oAnswer, "MID_A_PellockOk");
+    SendTrackingStarted();
+}
+
+void MachinePcC::InterpretTrackingStartAtPos(const ComMessageC& oCommand)
+{
+    ComMessageC oRead(oCommand, false);
+    const GridC oPosition = oRead.ReadStartTrackingAtPos();
+    if (!oRead.IsReadValid()) {
+        AnswerId(oCommand, MID_E_ParameterInvalid);
+        return;
+    }
+    if (RefuseUnlessState(oCommand, {ST_Ready}))
+        return;
+    const SDI::SetupDataC& oSetup = TPI::Sensor()->GetSetup();
+    const double dEast = oPosition.dEast - oSetup.oStation.dEast;
+    const double dNorth = oPosition.dNorth - oSetup.oStation.dNorth;
+    const double dHeight = oPosition.dHeight - oSetup.oStation.dHeight - oSetup.dInstrumentHeight;
+    const double dBearing = std::atan2(dEast, dNorth);
+    const double dZenith = std::atan2(std::hypot(dEast, dNorth), dHeight);
+    if (!TPI::Sensor()->StartTurn(oSetup.ToHz(dBearing), dZenith) || !m_oApplication.StartTracking()) {
+        AnswerId(oCommand, MID_E_TrackingFailed);
+        return;
+    }
+    ComMessageC oAnswer(oCommand, true);
+    oAnswer.MakePellockOk(oCommand);
+    Answer(oAnswer, "MID_A_PellockOk");
+    SendTrackingStarted();
+}
+
+void MachinePcC::InterpretTrackingStop(const ComMessageC& oCommand)
+{
+    const int nState = m_oApplication.GetState();
+    if (nState != ST_Ready && nState != ST_Tracking) {
+        AnswerId(oCommand, MID_E_WrongState);
+        return;
+    }
+    // Only a running tracking is stopped: a stop never starts one.
+    if (m_oApplication.IsTracking() && !m_oApplication.StopTracking()) {
+        AnswerId(oCommand, MID_E_CmdFailed);
+        return;
+    }
+    ComMessageC oAnswer(oCommand, true);
+    oAnswer.MakePellockOk(oCommand);
+    Answer(oAnswer, "MID_A_PellockOk");
+}
+
+void MachinePcC::InterpretSetTimeAndDate(const ComMessageC& oCommand)
+{
+    ComMessageC oRead(oCommand, false);
+    oRead.ReadSetTimeAndDate();
+    // The instrument's clock is its own; the controller's is never set from outside.
+    AnswerId(oCommand, oRead.IsReadValid() ? MID_E_CmdFailed : MID_E_ParameterInvalid);
+}
+
+void MachinePcC::InterpretStop(const ComMessageC& oCommand, bool bShutdown)
+{
+    if (bShutdown && m_oApplication.GetState() == ST_Busy) {
+        AnswerId(oCommand, MID_E_CmdFailed);
+        return;
+    }
+    (bShutdown ? m_oStoredShutdownAnswer : m_oStoredStopAnswer) = ComMessageC(oCommand, true);
+    m_oApplication.StopApplication(bShutdown);
+}
+
+bool MachinePcC::SendStoredAnswer(std::uint16_t unCommand, bool bDone)
+{
+    if (!VERIFY(unCommand == MID_C_StopPellock || unCommand == MID_C_ShutdownInstrument))
+        return false;
+    ComMessageC& oAnswer = unCommand == MID_C_StopPellock ? m_oStoredStopAnswer : m_oStoredShutdownAnswer;
+    const std::uint16_t unId = bDone ? MID_A_PellockOk : MID_E_CmdFailed;
+    oAnswer.SetMsgId(unId);
+    const bool bSent = SendAsync(oAnswer);
+    if (bSent)
+        TraceProtocol(UTL::Format("Async response %s sent\n", GetMessageName(unId)));
+    return bSent;
+}
+
+void MachinePcC::InterpretGetJobInfo(const ComMessageC& oCommand)
+{
+    ComMessageC oRead(oCommand, false);
+    const StringC strJob = oRead.ReadGetJobInfo();
+    if (!oRead.IsReadValid() || strJob.IsEmpty()) {
+        AnswerId(oCommand, MID_E_ParameterInvalid);
+        return;
+    }
+    const CPI::DeviceT eDevice = QAF::AppSystemInfoC::Instance()->GetJobDevice(QAF::AppSystemInfoC::JM_MeasJob);
+    const ODM::DbDatabaseInfoC oJob = QAF::FindJob(eDevice, ODM::DbJobC::JSK_Survey, strJob);
+    ComMessageC oAnswer(oCommand, true);
+    oAnswer.MakeJobInfo(!oJob.IsEmpty(), !oJob.IsEmpty(), oJob.strPath.IsEmpty() ? StringC() : oJob.strName,
+                        oJob.dCreationTime);
+    Answer(oAnswer, "MID_D_JobInfo");
+}
+
+bool MachinePcC::SendEvent(std::uint16_t unId)
+{
+    TraceProtocol(UTL::Format("Send event %s\n", GetMessageName(unId)));
+    ComMessageC oEvent;
+    oEvent.SetMsgId(unId);
+    return SendAsync(oEvent);
+}
+
+bool MachinePcC::SendTrackingData(const PolarC& oPolar, const GridC& oPoint)
+{
+    TraceProtocol(UTL::Format("Send event MID_V_TrackingData (Az=%f V=%f SD=%f E=%f N=%f H=%f)\n", oPolar.dAz,
+                              oPolar.dV, oPolar.dSlope, oPoint.dEast, oPoint.dNorth, oPoint.dHeight));
+    ComMessageC oEvent;
+    oEvent.MakeTrackingData(oPolar, oPoint);
+    return SendAsync(oEvent);
+}
+
+bool MachinePcC::SendInstrumentMessage(std::uint8_t ucType, std::uint32_t ulNumber, const StringC& strText)
+{
+    TraceProtocol(UTL::Format("Send event MID_V_InstrumentMessage Type=%d, No=%d, '%s'\n", ucType, ulNumber,
+                              strText.GetLength() >= 256 ? StringC("Long Message") : strText));
+    ComMessageC oEvent;
+    oEvent.MakeInstrumentMessage(ucType, ulNumber, strText);
+    return SendAsync(oEvent);
+}
+
+} // namespace PLK
