@@ -1,0 +1,335 @@
+#include "MAT_Angle.hpp"
+#include "QPX_Reference.hpp"
+#include "UTL_Verify.hpp"
+
+#include <gtest/gtest.h>
+
+namespace QPX {
+namespace {
+
+using GMP::Point3DC;
+using MAT::PI;
+
+testing::AssertionResult IsNear(const Point3DC& oPoint, double dX, double dY, double dTolerance = 0.0005)
+{
+    if (std::hypot(oPoint.GetX() - dX, oPoint.GetY() - dY) <= dTolerance)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "(" << oPoint.GetX() << ", " << oPoint.GetY() << ")";
+}
+
+GMP::CircularArcC MakeArc(const Point3DC& oFrom, const Point3DC& oTo, double dRadius, bool bClockwise)
+{
+    GMP::CircularArcC oArc;
+    EXPECT_EQ(oArc.Create(oFrom, oTo, dRadius, bClockwise), GMP::GMP_OK);
+    return oArc;
+}
+
+/// From chainage 100: north from (0, 0) to (0, 100), then a clockwise quarter of radius 50 to (50, 150).
+QpxReference2DC MakeLineAndArc()
+{
+    QpxReference2DC oReference(RK_Polyline2D, false);
+    const GMP::LineC oLine({0, 0}, {0, 100});
+    const GMP::CircularArcC oArc = MakeArc({0, 100}, {50, 150}, 50, true);
+    EXPECT_EQ(oReference.AddSegment(&oLine), 0);
+    EXPECT_EQ(oReference.AddSegment(&oArc), 0);
+    oReference.SetStartChainage(100);
+    oReference.CreateExtensions();
+    return oReference;
+}
+
+TEST(Reference, ChainageAndOffsetBothWays)
+{
+    QpxReference2DC oReference = MakeLineAndArc();
+    EXPECT_NEAR(oReference.GetLength(), 100 + 25 * PI, 1e-9);
+    EXPECT_NEAR(oReference.GetEndChainage(), 278.540, 0.0005);
+
+    // A quarter of the way round the arc is π/4 of its turn; 2 m right is towards the centre (50, 100).
+    Point3DC oPoint;
+    ASSERT_EQ(oReference.ComputePoint(100 + 100 + 12.5 * PI, 2, oPoint), 0);
+    EXPECT_TRUE(IsNear(oPoint, 50 - 48 / std::sqrt(2.0), 100 + 48 / std::sqrt(2.0), 1e-6));
+    EXPECT_TRUE(IsNear(oPoint, 16.059, 133.941));
+    EXPECT_EQ(oReference.GetDesignPoint().m_eType, DPT_POC);
+
+    struct CaseC {
+        Point3DC oPosition;
+        double dChainage;
+        double dOffset;
+        std::uint32_t eType;
+    };
+    for (const CaseC& oCase : {CaseC{{-3, 40}, 140, -3, DPT_POT}, CaseC{{1, -5}, 95, 1, DPT_EXT},
+                               CaseC{{60, 155}, 278.540 + 10, -5, DPT_EXT}}) {
+        double dAlong = 0;
+        double dOffset = 0;
+        Point3DC oFoot;
+        ASSERT_EQ(oReference.ProjectPoint(oCase.oPosition, oFoot, &dAlong, &dOffset, 0.0), 0);
+        EXPECT_NEAR(dAlong + oReference.GetStartChainage(), oCase.dChainage, 0.0005);
+        EXPECT_NEAR(oReference.GetBasePoint().m_dChainage, oCase.dChainage, 0.0005);
+        EXPECT_NEAR(dOffset, oCase.dOffset, 1e-9);
+        EXPECT_EQ(oReference.GetBasePoint().m_eType, oCase.eType);
+    }
+}
+
+TEST(Reference, KindsAtVerticesEndsAndExtensions)
+{
+    QpxReference2DC oReference = MakeLineAndArc();
+    struct CaseC {
+        double dChainage;
+        std::uint32_t eType;
+        std::uint16_t usIndex;
+        double dX;
+        double dY;
+    };
+    for (const CaseC& oCase :
+         {CaseC{100.00005, DPT_BOP, 0, 2, 0}, CaseC{99, DPT_EXT, 0, 2, -1}, CaseC{150, DPT_POT, 0, 2, 50},
+          CaseC{200, DPT_PC, 1, 2, 100}, CaseC{100 + 100 + 25 * PI, DPT_EOP, 1, 50, 148},
+          CaseC{100 + 101 + 25 * PI, DPT_EXT, 0, 51, 148}}) {
+        SCOPED_TRACE(oCase.dChainage);
+        Point3DC oPoint;
+        ASSERT_EQ(oReference.ComputePoint(oCase.dChainage, 2, oPoint), 0);
+        EXPECT_EQ(oReference.GetDesignPoint().m_eType, oCase.eType);
+        EXPECT_EQ(oReference.GetDesignPoint().m_nSegmentIndex, oCase.usIndex);
+        EXPECT_TRUE(IsNear(oPoint, oCase.dX, oCase.dY, 1e-6));
+    }
+    std::uint16_t usIndex = 9;
+    double dStart = 0;
+    EXPECT_EQ(oReference.GetSegmentAtChainage(200, &usIndex, &dStart), oReference.GetSegment(1));
+    EXPECT_EQ(usIndex, 1);
+    EXPECT_EQ(dStart, 200);
+    EXPECT_EQ(oReference.GetSegmentAtChainage(99, &usIndex, &dStart), nullptr);
+
+    EXPECT_NEAR(oReference.GetBeginExtension().GetLength(), 1.0, 1e-12);
+    EXPECT_TRUE(IsNear(oReference.GetBeginExtension().GetToPoint(), 0, 0, 1e-12));
+    EXPECT_TRUE(IsNear(oReference.GetEndExtension().GetFromPoint(), 50, 150, 1e-9));
+    EXPECT_NEAR(MAT::AngleDifference(oReference.GetDirection(oReference.GetSegment(1), false), PI / 2), 0, 1e-12);
+}
+
+TEST(Reference, AnOffsetThatReachesTheCentre)
+{
+    QpxReference2DC oReference = MakeLineAndArc();
+    Point3DC oPoint;
+    EXPECT_EQ(oReference.ComputePoint(239.270, 50, oPoint), 1);
+    EXPECT_EQ(oReference.GetDesignPoint().m_eError, DPE_CurveOffsetRadius);
+    EXPECT_EQ(oReference.GetDesignPoint().m_eType, DPT_Invalid);
+    ASSERT_EQ(oReference.ComputePoint(239.270, -50, oPoint), 0);
+
+    // At the curve's start the point moves to the end of the line, which carries it.
+    ASSERT_EQ(oReference.ComputePoint(200, 50, oPoint), 0);
+    EXPECT_EQ(oReference.GetDesignPoint().m_eType, DPT_PCB);
+    EXPECT_EQ(oReference.GetDesignPoint().m_nSegmentIndex, 0);
+    EXPECT_TRUE(IsNear(oPoint, 50, 100, 1e-9));
+    EXPECT_NEAR(oReference.GetMaxOffset(), 49.9999, 1e-9);
+    EXPECT_EQ(oReference.GetMinOffset(), -2000);
+
+    // An arc first: its start moves onto the begin extension, on the start tangent.
+    QpxReference2DC oArcFirst(RK_Polyline2D, false);
+    const GMP::CircularArcC oArc = MakeArc({0, 0}, {5, 5}, 5, true);
+    oArcFirst.AddSegment(&oArc);
+    oArcFirst.CreateExtensions();
+    ASSERT_EQ(oArcFirst.ComputePoint(0, 6, oPoint), 0);
+    EXPECT_EQ(oArcFirst.GetDesignPoint().m_eType, DPT_BOPX);
+    EXPECT_TRUE(IsNear(oPoint, 6, 0, 1e-9));
+}
+
+TEST(Reference, BuildsFromAPolylineAndCompares)
+{
+    GMP::Polyline2DC oStored;
+    oStored.AddSegment(GMP::LineC({0, 0, 0}, {0, 50, 0}));
+    oStored.AddSegment(GMP::LineC({0, 50, 0}, {0, 50.00005, 0}));
+    oStored.AddSegment(MakeArc({0, 50.00005, 0}, {20, 70, 0.0002}, 20, true));
+    QpxReference2DC oReference(RK_Polyline2D, false);
+    ASSERT_EQ(oReference.SetFromPolyline(&oStored, {}, false), 0);
+    EXPECT_EQ(oReference.GetSegmentCount(), 2);
+    EXPECT_EQ(oReference.GetSkippedSegmentCount(), 1);
+    EXPECT_TRUE(oReference.Is3D());
+    QpxGapInfo oGap;
+    oReference.FindGap(TOLERANCE, oGap);
+    EXPECT_FALSE(oGap.bFound);
+    oReference.CheckClosure(TOLERANCE, oGap);
+    EXPECT_TRUE(oGap.bFound);
+    EXPECT_EQ(oReference.CompareWithPolyline(&oStored, {}), CR_Same);
+
+    GMP::Polyline2DC oShorter;
+    oShorter.AddSegment(GMP::LineC({0, 0, 0}, {0, 50, 0}));
+    EXPECT_EQ(oReference.CompareWithPolyline(&oShorter, {}), CR_Prefix);
+    GMP::Polyline2DC oOtherWay;
+    oOtherWay.AddSegment(GMP::LineC({0, 0, 0}, {0, 50, 0}));
+    oOtherWay.AddSegment(MakeArc({0, 50}, {20, 70}, 20, false));
+    EXPECT_EQ(oReference.CompareWithPolyline(&oOtherWay, {}), CR_Different);
+    GMP::Area2DC oArea;
+    EXPECT_EQ(oReference.CompareWithPolyline(&oArea, {}), CR_Different);
+
+    oStored.AddSegment(GMP::LineC({20, 70}, {40, 70}));
+    EXPECT_EQ(oReference.CompareWithPolyline(&oStored, {}), CR_Different);
+}
+
+TEST(Reference, HeightsMakeItThreeDimensionalOnlyWhereTheyAreNotZero)
+{
+    for (const auto& [dHeight, bThreeD] : {std::pair{0.0, false}, {0.0002, true}, {UNDEFINED, false}}) {
+        GMP::Polyline2DC oStored;
+        oStored.AddSegment(GMP::LineC({0, 0, 0}, {0, 50, dHeight}));
+        QpxReference2DC oReference(RK_Polyline2D, false);
+        ASSERT_EQ(oReference.SetFromPolyline(&oStored, {}, false), 0);
+        EXPECT_EQ(oReference.Is3D(), bThreeD) << dHeight;
+    }
+}
+
+/// Lines from (0, 0) north by 10, 20 and 30, at chainage 0.
+QpxReference2DC MakeThreeLines()
+{
+    QpxReference2DC oReference(RK_Polyline2D, false);
+    for (const auto& [dFrom, dTo] : {std::pair{0.0, 10.0}, {10.0, 30.0}, {30.0, 60.0}}) {
+        const GMP::LineC oLine({0, dFrom}, {0, dTo});
+        oReference.AddSegment(&oLine);
+    }
+    return oReference;
+}
+
+TEST(ReferenceEditing, RemovesAndInserts)
+{
+    QpxReference2DC oLast = MakeThreeLines();
+    ASSERT_EQ(oLast.RemoveSegment(2, true), 0);
+    EXPECT_EQ(oLast.GetSegmentCount(), 2);
+    EXPECT_TRUE(IsNear(*oLast.GetEndPoint(), 0, 30, 1e-12));
+
+    QpxReference2DC oFirst = MakeThreeLines();
+    ASSERT_EQ(oFirst.RemoveSegment(0, true), 0);
+    EXPECT_TRUE(IsNear(*oFirst.GetStartPoint(), 0, 0, 1e-9));
+    EXPECT_TRUE(IsNear(*oFirst.GetEndPoint(), 0, 50, 1e-9));
+
+    // A line of 10 to the east, put first: the next line starts at its end and keeps its own end.
+    QpxReference2DC oAdjusted = MakeThreeLines();
+    const GMP::LineC oEast({0, 0}, {10, 0});
+    ASSERT_EQ(oAdjusted.InsertSegment(&oEast, 0, false), 0);
+    ASSERT_EQ(oAdjusted.GetSegmentCount(), 4);
+    EXPECT_TRUE(IsNear(oAdjusted.GetSegment(1)->GetFromPoint(), 10, 0, 1e-12));
+    EXPECT_TRUE(IsNear(oAdjusted.GetSegment(1)->GetToPoint(), 0, 10, 1e-12));
+
+    // Moving the rest instead turns it to leave eastwards.
+    QpxReference2DC oMoved = MakeThreeLines();
+    ASSERT_EQ(oMoved.InsertSegment(&oEast, 0, true), 0);
+    EXPECT_TRUE(IsNear(*oMoved.GetEndPoint(), 70, 0, 1e-9));
+    EXPECT_NEAR(oMoved.GetLength(), 70, 1e-9);
+
+    EXPECT_EQ(oMoved.InsertSegment(&oEast, oMoved.GetSegmentCount(), false), 1);
+    EXPECT_EQ(oMoved.GetSegmentCount(), 4);
+}
+
+TEST(ReferenceEditing, AnArcFollowsTangentiallyAndARefusedEditChangesNothing)
+{
+    QpxReference2DC oReference(RK_Polyline2D, false);
+    const GMP::LineC oLine({0, 0}, {0, 10});
+    const GMP::CircularArcC oArc = MakeArc({0, 10}, {20, 30}, 20, true);
+    oReference.AddSegment(&oLine);
+    oReference.AddSegment(&oArc);
+    // A line turning 45° to the right before the arc: the arc moves and turns to leave at bearing 45°.
+    const GMP::LineC oSlant({0, 0}, {5, 5});
+    ASSERT_EQ(oReference.InsertSegment(&oSlant, 1, true), 0);
+    const GMP::SegmentC* poArc = oReference.GetSegment(2);
+    EXPECT_NEAR(poArc->GetLength(), oArc.GetLength(), 1e-9);
+    EXPECT_NEAR(static_cast<const GMP::CircularArcC*>(poArc)->GetRadius(), 20, 1e-9);
+    EXPECT_TRUE(IsNear(poArc->GetFromPoint(), 5, 5, 1e-9));
+    EXPECT_NEAR(oReference.GetDirection(poArc, true), PI / 4, 1e-9);
+
+    UTL::AssertionCaptureC oAsserts;
+    const QpxReference2DC oBefore(oReference);
+    const GMP::CircularArcC oOther = MakeArc({0, 0}, {10, 10}, 10, true);
+    EXPECT_NE(oReference.UpdateSegment(0, &oOther, false), 0);
+    ASSERT_EQ(oReference.GetSegmentCount(), oBefore.GetSegmentCount());
+    for (std::uint16_t usIndex = 0; usIndex < oBefore.GetSegmentCount(); ++usIndex)
+        EXPECT_TRUE(IsNear(oReference.GetSegment(usIndex)->GetToPoint(),
+                           oBefore.GetSegment(usIndex)->GetToPoint().GetX(),
+                           oBefore.GetSegment(usIndex)->GetToPoint().GetY(), 0.0));
+
+    // A transition curve cannot be re-created at a new start: only moving it works.
+    QpxReference2DC oSpiral(RK_Polyline2D, false);
+    GMP::ClothoidC oClothoid;
+    ASSERT_EQ(oClothoid.Create({0, 10}, MAT::HALF_PI, UNDEFINED, 100, 20, true), GMP::GMP_OK);
+    oSpiral.AddSegment(&oLine);
+    oSpiral.AddSegment(&oClothoid);
+    const GMP::LineC oLonger({0, 0}, {0, 12});
+    EXPECT_NE(oSpiral.UpdateSegment(0, &oLonger, false), 0);
+    EXPECT_TRUE(IsNear(oSpiral.GetSegment(0)->GetToPoint(), 0, 10, 0.0));
+    EXPECT_EQ(oSpiral.UpdateSegment(0, &oLonger, true), 0);
+    EXPECT_TRUE(IsNear(oSpiral.GetSegment(1)->GetFromPoint(), 0, 12, 1e-9));
+}
+
+TEST(ReferenceEditing, AProfileRefusesAStartBeyondTheEnd)
+{
+    QpxReference2DC oProfile(RK_Polyline2D, true);
+    const GMP::LineC oFirst({0, 10}, {50, 11});
+    const GMP::LineC oSecond({50, 11}, {80, 10});
+    oProfile.AddSegment(&oFirst);
+    oProfile.AddSegment(&oSecond);
+    const GMP::LineC oTooLong({0, 10}, {90, 12});
+    EXPECT_NE(oProfile.UpdateSegment(0, &oTooLong, false), 0);
+    EXPECT_NEAR(oProfile.GetLength(), 80, 1e-12);
+}
+
+TEST(Reference3D, HeightsAndVerticalKinds)
+{
+    // Start chainage 100; a crest from 100 at H 10 to 200 at H 9.5 with K −2000, then a grade to 300.
+    QpxReference3DC oReference(RK_Polyline3D);
+    const GMP::LineC oPlan({0, 0}, {0, 300});
+    oReference.AddSegment(&oPlan);
+    GMP::Parabola2C oCrest;
+    ASSERT_EQ(oCrest.Create({0, 10}, {100, 9.5}, -2000), GMP::GMP_OK);
+    const GMP::LineC oGrade({100, 9.5}, {200, 8.5});
+    oReference.GetVerticalAlignment()->AddSegment(&oCrest);
+    oReference.GetVerticalAlignment()->AddSegment(&oGrade);
+    oReference.SetStartChainage(100);
+    EXPECT_EQ(oReference.GetVerticalStartChainage(), 100);
+
+    double dHeight = 0;
+    ASSERT_TRUE(oReference.GetHeight(100, 150, &dHeight));
+    EXPECT_NEAR(dHeight, 10.375, 1e-9);
+    ASSERT_TRUE(oReference.GetHeight(100, 300.00009, &dHeight));
+    EXPECT_NEAR(dHeight, 8.5, 1e-9);
+    dHeight = 42;
+    EXPECT_FALSE(oReference.GetHeight(100, 99, &dHeight));
+    EXPECT_FALSE(oReference.GetHeight(100, 301, &dHeight));
+    EXPECT_EQ(dHeight, 42);
+
+    const GMP::SegmentC* poElement = nullptr;
+    EXPECT_EQ(oReference.GetVerticalPointType(100, &poElement), DPT_BOP);
+    EXPECT_EQ(oReference.GetVerticalPointType(150, &poElement), DPT_POP);
+    EXPECT_EQ(oReference.GetVerticalPointType(200, &poElement), DPT_PT);
+    EXPECT_EQ(poElement, oReference.GetVerticalAlignment()->GetSegment(1));
+    EXPECT_EQ(oReference.GetVerticalPointType(250, &poElement), DPT_POT);
+    EXPECT_EQ(oReference.GetVerticalPointType(300, &poElement), DPT_EOP);
+    EXPECT_EQ(oReference.GetVerticalPointType(301, &poElement), DPT_Undefined);
+}
+
+TEST(Reference3D, ConvertsFromTwoDimensionsAndComparesBothParts)
+{
+    GMP::Polyline2DC oStored;
+    oStored.AddSegment(GMP::LineC({0, 0, 10}, {0, 50, 12}));
+    oStored.AddSegment(GMP::LineC({0, 50, 12}, {30, 50, 11}));
+    QpxReference2DC oFlat(RK_Polyline2D, false);
+    ASSERT_EQ(oFlat.SetFromPolyline(&oStored, {}, false), 0);
+    QpxReference3DC oReference(RK_Polyline3D);
+    ASSERT_EQ(oReference.ConvertFrom2D(&oFlat), 0);
+    EXPECT_EQ(oReference.GetKind(), RK_Polyline3D);
+    const QpxReference2DC& oProfile = *oReference.GetVerticalAlignment();
+    ASSERT_EQ(oProfile.GetSegmentCount(), 2);
+    EXPECT_TRUE(IsNear(oProfile.GetSegment(1)->GetFromPoint(), 50, 12, 1e-12));
+    EXPECT_TRUE(IsNear(oProfile.GetSegment(1)->GetToPoint(), 80, 11, 1e-12));
+    QpxReference3DC oAgain(RK_Polyline3D);
+    EXPECT_EQ(oAgain.ConvertFrom2D(&oReference), 1);
+
+    GMP::Polyline3DC oSame;
+    oReference.CopyToPolyline(&oSame);
+    EXPECT_EQ(oReference.CompareWithPolyline(&oSame, {}), CR_Same);
+    // A shorter plan with the same profile is only a prefix, not the same.
+    GMP::Polyline3DC oShorterPlan = oSame;
+    oShorterPlan.SetEmpty();
+    oShorterPlan.AddSegment(GMP::LineC({0, 0, 10}, {0, 50, 12}));
+    EXPECT_EQ(oReference.CompareWithPolyline(&oShorterPlan, {}), CR_Prefix);
+    GMP::Polyline3DC oOtherGrade = oSame;
+    oOtherGrade.GetVerticalAlignment().SetEmpty();
+    oOtherGrade.GetVerticalAlignment().AddSegment(GMP::LineC({0, 10}, {50, 13}));
+    oOtherGrade.GetVerticalAlignment().AddSegment(GMP::LineC({50, 13}, {80, 11}));
+    EXPECT_EQ(oReference.CompareWithPolyline(&oOtherGrade, {}), CR_Different);
+}
+
+} // namespace
+} // namespace QPX
