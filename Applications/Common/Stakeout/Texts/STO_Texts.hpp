@@ -46,6 +46,10 @@ constexpr UTL::TextC I_SO_OFF_DTM{APPLICATION, 107, "The DTM has no height at th
 constexpr UTL::TextC I_SO_ON_TARGET{APPLICATION, 184, "The pole is on the target."};
 constexpr UTL::TextC M_SO_NO_TARGET{"There is no point to stake. Choose a design job that has points, or key one in."};
 constexpr UTL::TextC M_SO_NO_SENSOR{"Stakeout is not installed for this sensor."};
+constexpr UTL::TextC M_SO_CAD_ON_TERRAIN{
+    "A terrain stakeout has no design points: the target is wherever the pole is. Nothing was copied."};
+constexpr UTL::TextC M_SO_CAD_NOT_LISTED{
+    "%s was copied into the data job, but the point list leaves it out: see the point filter."};
 constexpr UTL::TextC M_SO_NO_DTM_JOB{"No DTM job has been chosen. Choose one, or import a terrain model first."};
 constexpr UTL::TextC M_SO_NO_ORIENTATION{
     "The orientation needs a %s. Choose one in the configuration, on the page Guidance."};

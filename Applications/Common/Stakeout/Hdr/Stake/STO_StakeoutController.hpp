@@ -42,6 +42,8 @@ public:
     bool IsStakingFromList() const;
     /// Makes a point of the data job the target, as the surveyor's choice. False if the list does not have it.
     bool SelectPoint(const ODM::PointRefC& oPoint);
+    /// False on a bare terrain, where the target is wherever the pole is.
+    bool TakesPointTargets() const;
     /// Undefined takes the target's height away.
     void EnterDesignHeight(double dHeight);
 

@@ -91,10 +91,11 @@ void ManageNewEditInputDlgC::AddPointLine(ModelC::PointT ePoint)
     m_apoPointCtrls[ePoint] = &oCtrl;
 }
 
-/// The newest points, as they are most likely the ones meant.
+/// The first points, in the order and through the filter of the point lists, so that the defaults are the ones that
+/// the surveyor sees at the top of the list.
 void ManageNewEditInputDlgC::FillDefaultPoints()
 {
-    QAF::PointListIteratorC oPoints(m_oModel.GetDatabase(), {.eOrder = ODM::PO_NewestFirst});
+    QAF::PointListIteratorC oPoints(m_oModel.GetDatabase());
     auto& aoChosen = m_oModel.GetInput().aoPoints;
     for (const ModelC::PointT ePoint : m_oModel.GetNeededPoints()) {
         aoChosen[ePoint] = oPoints.GetCurrentPoint();

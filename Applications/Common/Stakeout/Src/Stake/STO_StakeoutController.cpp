@@ -21,10 +21,16 @@ public:
     {
     }
 
+    /// Nothing is copied for a stakeout that cannot take the point as its target.
     void Execute() override
     {
-        if (const ODM::PointRefC oPoint = Import())
-            m_oController.SelectPoint(oPoint);
+        if (!m_oController.TakesPointTargets()) {
+            GUI::ShowError(M_SO_CAD_ON_TERRAIN);
+            return;
+        }
+        const ODM::PointRefC oPoint = Import();
+        if (oPoint && !m_oController.SelectPoint(oPoint))
+            GUI::ShowError(UTL::Format(M_SO_CAD_NOT_LISTED, oPoint.GetName()));
     }
 
 private:

@@ -98,6 +98,11 @@ bool StakeoutControllerC::SelectInList(const ODM::PointRefC& oPoint) const
     return oPoint && (oCtrl.GetIterator().SelectRef(oPoint) || oCtrl.SelectedPointRef(oPoint));
 }
 
+bool StakeoutControllerC::TakesPointTargets() const
+{
+    return !GetStakeModel().IsDtmOnly();
+}
+
 bool StakeoutControllerC::SelectPoint(const ODM::PointRefC& oPoint)
 {
     if (GetStakeModel().IsDtmOnly() || !SelectInList(oPoint))
