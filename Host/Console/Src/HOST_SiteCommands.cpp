@@ -13,6 +13,8 @@
 #include "SDI_SystemState.hpp"
 #include "UTL_Format.hpp"
 
+#include <iostream>
+
 namespace HOST {
 namespace {
 
@@ -179,6 +181,64 @@ void Design(ScriptRunnerC& oRunner, WordsC& oWords)
     });
 }
 
+/// The current jobs of each kind and the chosen terrain, as `jobs save` found them.
+struct CurrentJobsC {
+    std::array<ODM::DbDatabaseInfoC, QAF::AppSystemInfoC::JM_Count> aoJobs;
+    StringC strDtmName;
+};
+
+std::vector<CurrentJobsC>& GetSavedJobs()
+{
+    static std::vector<CurrentJobsC> s_aoSaved;
+    return s_aoSaved;
+}
+
+/// A script that changes the current jobs can put them back as it found them: `jobs save` at its start and
+/// `jobs restore` at its end, nested as scripts include each other.
+void Jobs(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    using InfoC = QAF::AppSystemInfoC;
+    static constexpr const char* NAMES[InfoC::JM_Count] = {"Measurement job", "Data job", "DTM job",
+                                                           "Road job",        "Rail job", "Tunnel job"};
+    if (oWords.Accept("save")) {
+        oRunner.Call([] {
+            CurrentJobsC oJobs;
+            for (int nMode = 0; nMode < InfoC::JM_Count; ++nMode)
+                oJobs.aoJobs[nMode] = InfoC::Instance()->GetJobInfo(static_cast<InfoC::JobModeT>(nMode));
+            oJobs.strDtmName = InfoC::Instance()->GetDtmName();
+            GetSavedJobs().push_back(oJobs);
+        });
+    } else if (oWords.Accept("restore")) {
+        if (GetSavedJobs().empty())
+            throw ScriptErrorC("\"jobs save\" must come first");
+        oRunner.Call([] {
+            const CurrentJobsC oJobs = GetSavedJobs().back();
+            GetSavedJobs().pop_back();
+            for (int nMode = 0; nMode < InfoC::JM_Count; ++nMode) {
+                const auto eMode = static_cast<InfoC::JobModeT>(nMode);
+                const ODM::DbDatabaseInfoC& oSaved = oJobs.aoJobs[nMode];
+                if (oSaved.IsSameJob(InfoC::Instance()->GetJobInfo(eMode)))
+                    continue;
+                if (oSaved.IsEmpty())
+                    InfoC::Instance()->ReleaseJob(eMode);
+                else
+                    InfoC::Instance()->SetDatabase(oSaved, eMode);
+            }
+            InfoC::Instance()->SetDtmName(oJobs.strDtmName);
+        });
+    } else if (oWords.Accept("print")) {
+        oRunner.Call([] {
+            for (int nMode = 0; nMode < InfoC::JM_Count; ++nMode) {
+                const StringC strName = InfoC::Instance()->GetJobInfo(static_cast<InfoC::JobModeT>(nMode)).strName;
+                std::cout << NAMES[nMode] << ": " << (strName.IsEmpty() ? StringC("----") : strName) << "\n";
+            }
+            std::cout << "Terrain: " << InfoC::Instance()->GetDtmName() << std::endl;
+        });
+    } else {
+        throw ScriptErrorC("\"jobs\" takes save, restore or print");
+    }
+}
+
 void Write(ScriptRunnerC&, WordsC& oWords)
 {
     const StringC strTarget = TakeTarget(oWords);
@@ -227,6 +287,7 @@ constexpr CommandC COMMANDS[] = {
     {"wait", "SECONDS", Wait},
     {"copy", "FILE PATH", Copy},
     {"design", "FILE [DEVICE/]JOB [terrain|data]", Design},
+    {"jobs", "save|restore|print", Jobs},
     {"write", "PATH [LINE]...", Write},
     {"folder", "PATH", Folder},
     {"remove", "PATH", Remove},
