@@ -38,6 +38,9 @@ public:
     MessageDialogC& SetDefault(int nAnswer);
     /// The answer that back gives.
     MessageDialogC& SetDeclining(int nAnswer);
+    /// After that many seconds the message gives the answer of Enter by itself. 0 does not wait: the text goes to the
+    /// message line. A negative time waits for the surveyor, as at first.
+    MessageDialogC& SetTimeOut(int nSeconds);
 
     int Run();
 
@@ -60,6 +63,7 @@ private:
     std::optional<int> m_oDefault;
     std::optional<int> m_oDeclining;
     std::optional<int> m_oAnswer;
+    int m_nTimeOut = -1;
 };
 
 int ShowMessage(MessageKindT eKind, int nNumber, const StringC& strText, int nButtons = MB_Ok);

@@ -3,6 +3,7 @@
 #include "CPI_File.hpp"
 #include "GUI_Desktop.hpp"
 #include "GUI_Texts.hpp"
+#include "UTL_EventQueue.hpp"
 #include "UTL_Format.hpp"
 
 namespace GUI {
@@ -63,6 +64,12 @@ MessageDialogC& MessageDialogC::SetDeclining(int nAnswer)
     return *this;
 }
 
+MessageDialogC& MessageDialogC::SetTimeOut(int nSeconds)
+{
+    m_nTimeOut = nSeconds;
+    return *this;
+}
+
 int MessageDialogC::GetDefaultKey() const
 {
     for (const auto& [nPosition, oKey] : m_oKeys)
@@ -78,6 +85,11 @@ int MessageDialogC::GetDecliningAnswer() const
 
 int MessageDialogC::Run()
 {
+    const int nDefaultAnswer = m_oKeys.at(GetDefaultKey()).nAnswer;
+    if (m_nTimeOut == 0) {
+        ShowStatus(m_strText);
+        return nDefaultAnswer;
+    }
     DesktopC& oDesktop = DesktopC::Instance();
     struct ShowingC {
         std::vector<MessageDialogC*>& aMessages;
@@ -86,6 +98,9 @@ int MessageDialogC::Run()
     oDesktop.m_aMessages.push_back(this);
 
     m_oAnswer.reset();
+    UTL::TimerC oTimeOut([this, nDefaultAnswer] { m_oAnswer = nDefaultAnswer; });
+    if (m_nTimeOut > 0)
+        oTimeOut.Start(m_nTimeOut * 1000);
     oDesktop.RunUntil([this] { return m_oAnswer.has_value(); });
     return m_oAnswer.value_or(GetDecliningAnswer());
 }

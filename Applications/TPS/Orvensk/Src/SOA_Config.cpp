@@ -1,0 +1,116 @@
+#include "SOA_Config.hpp"
+
+#include "MAT_Angle.hpp"
+#include "SOA_Texts.hpp"
+#include "UTL_Clock.hpp"
+#include "UTL_Verify.hpp"
+
+namespace SOA {
+namespace {
+
+/// One arc-second, as a single-precision value would hold it.
+const double ONE_SECOND = static_cast<float>(1.0 / 3600.0 * MAT::PI / 180.0);
+constexpr double DEFAULT_ANGLE_TOLERANCE = MAT::PI * 0.005 / 200.0; // 0.005 gon
+constexpr double DEFAULT_DIST_TOLERANCE = 0.01;
+constexpr double ONE_HOUR = 1.0 / 24.0;
+constexpr double HALF_A_MINUTE = 1.0 / 2880.0;
+
+template <class EnumT>
+EnumT ToEnum(std::int16_t nValue, EnumT eLast, EnumT eFallback)
+{
+    return nValue >= 0 && nValue <= eLast ? static_cast<EnumT>(nValue) : eFallback;
+}
+
+} // namespace
+
+ConfigModelC::ConfigModelC()
+    : AppConfigModelC(APPLICATION, SET_NUMBER, VERSION, T_SETS_OF_ANGLES), m_dHzTolerance(ONE_SECOND),
+      m_dVTolerance(ONE_SECOND)
+{
+    SetSensorKind(SDI::MS_Tps);
+}
+
+void ConfigModelC::SetDspMaskName(const StringC& strName)
+{
+    if (strName == GetDspMaskName())
+        return;
+    AppConfigModelC::SetDspMaskName(strName);
+    m_oChangeSubject.Notify(EV_DisplayMaskChanged, 0);
+}
+
+void ConfigModelC::SetDefaultValues()
+{
+    SetDspMaskName({});
+    m_bUseTolerance = true;
+    m_eMethod = MM_A1A2B2B1;
+    m_dHzTolerance = DEFAULT_ANGLE_TOLERANCE;
+    m_dVTolerance = DEFAULT_ANGLE_TOLERANCE;
+    m_dDistTolerance = DEFAULT_DIST_TOLERANCE;
+    m_eStopFor = SF_AllMessages;
+    m_eTimeOut = TO_NoTimeOut;
+    m_bMonitTimer = false;
+    m_eReMeasure = RM_Never;
+    m_bAdvancedFlag = true;
+    m_dMonitInterval = ONE_HOUR;
+}
+
+void ConfigModelC::ResetMonitWindow()
+{
+    const double dNow = UTL::ClockC::Now();
+    m_dMonitStart = dNow + HALF_A_MINUTE;
+    m_dMonitEnd = dNow + 1.0;
+}
+
+void ConfigModelC::ReadArchive(CPI::ConfigSetArchiveC* poArchive)
+{
+    if (!poArchive) {
+        SetDefaultValues();
+        return;
+    }
+    CPI::ConfigSetArchiveC& oArchive = *poArchive;
+    SetDspMaskName(oArchive.ReadString(GetDspMaskName()));
+    m_bUseTolerance = oArchive.ReadShort(m_bUseTolerance ? 1 : 0) != 0;
+    // The method is kept as a double in the archive.
+    const double dMethod = oArchive.ReadDouble(m_eMethod);
+    m_eMethod = ToEnum(static_cast<std::int16_t>(dMethod), MM_A1B1C1D1, m_eMethod);
+    m_dHzTolerance = oArchive.ReadDouble(m_dHzTolerance);
+    m_dVTolerance = oArchive.ReadDouble(m_dVTolerance);
+    m_dDistTolerance = oArchive.ReadDouble(m_dDistTolerance);
+    SetLogOn(oArchive.ReadBool(IsLogOn()));
+    SetLogFile(oArchive.ReadString(GetLogFile()));
+    SetFormatFile(oArchive.ReadString(GetFormatFile()));
+    m_eStopFor = ToEnum(oArchive.ReadShort(m_eStopFor), SF_Never, m_eStopFor);
+    m_eTimeOut = ToEnum(oArchive.ReadShort(m_eTimeOut), TO_60sec, m_eTimeOut);
+    m_bMonitTimer = oArchive.ReadBool(m_bMonitTimer);
+
+    const std::optional<std::uint32_t> oVersion = oArchive.GetVersionNumber();
+    VERIFY(oVersion.has_value());
+    const std::uint32_t ulVersion = oVersion.value_or(0);
+    if (ulVersion >= 3) {
+        m_eReMeasure = ToEnum(oArchive.ReadShort(m_eReMeasure), RM_Manual, m_eReMeasure);
+        m_bAdvancedFlag = oArchive.ReadBool(m_bAdvancedFlag);
+    }
+    if (ulVersion >= 4)
+        m_dMonitInterval = oArchive.ReadDouble(m_dMonitInterval);
+}
+
+void ConfigModelC::WriteArchive(CPI::ConfigSetArchiveC& oArchive) const
+{
+    oArchive.WriteString(GetDspMaskName());
+    oArchive.WriteShort(m_bUseTolerance ? 1 : 0);
+    oArchive.WriteDouble(static_cast<double>(m_eMethod));
+    oArchive.WriteDouble(m_dHzTolerance);
+    oArchive.WriteDouble(m_dVTolerance);
+    oArchive.WriteDouble(m_dDistTolerance);
+    oArchive.WriteBool(IsLogOn());
+    oArchive.WriteString(GetLogFile());
+    oArchive.WriteString(GetFormatFile());
+    oArchive.WriteShort(static_cast<std::int16_t>(m_eStopFor));
+    oArchive.WriteShort(static_cast<std::int16_t>(m_eTimeOut));
+    oArchive.WriteBool(m_bMonitTimer);
+    oArchive.WriteShort(static_cast<std::int16_t>(m_eReMeasure));
+    oArchive.WriteBool(m_bAdvancedFlag);
+    oArchive.WriteDouble(m_dMonitInterval);
+}
+
+} // namespace SOA

@@ -1,0 +1,266 @@
+#include "CPI_ConfigSetArchive.hpp"
+#include "ODM_Result.hpp"
+#include "SOA_ResultAccessors.hpp"
+#include "SOA_Texts.hpp"
+#include "SetsFixture.hpp"
+#include "TPI_Sensor.hpp"
+#include "UTL_Format.hpp"
+
+namespace SOA {
+namespace {
+
+using ModelTest = SetsFixtureC;
+
+const std::map<std::string, FaceMeanC> MEANS = {{"A", {10, 99, 50}}, {"B", {60, 100, 80}}, {"C", {150, 101, 120}}};
+
+TEST_F(ModelTest, ListsRefuseWhatTheyCannotHold)
+{
+    EXPECT_FALSE(m_poModel->AddTarget()) << "no point id";
+    EXPECT_EQ(m_poModel->GetTargetId(0), "");
+    EXPECT_TRUE(m_poModel->IsAutoMeasure(0));
+    EXPECT_FALSE(m_poModel->IsKnownPoint(0));
+    Learn("A", MEANS.at("A"));
+    m_poModel->GetNewTarget().m_strPointId = "a";
+    EXPECT_FALSE(m_poModel->AddTarget()) << "the same id";
+    for (int nTarget = 2; nTarget <= unMAX_TARGETS; ++nTarget) {
+        m_poModel->GetNewTarget().m_strPointId = UTL::Format("T%d", nTarget);
+        ASSERT_TRUE(m_poModel->AddTarget());
+    }
+    m_poModel->GetNewTarget().m_strPointId = "T201";
+    EXPECT_FALSE(m_poModel->AddTarget());
+    EXPECT_EQ(m_poModel->FindTarget("T3"), 3);
+
+    EXPECT_FALSE(m_poModel->SetSetsToMeasure(0));
+    EXPECT_FALSE(m_poModel->SetSetsToMeasure(101));
+    EXPECT_TRUE(m_poModel->SetSetsToMeasure(100));
+    EXPECT_EQ(TakeAssertions().size(), 2U);
+}
+
+TEST_F(ModelTest, DistanceFlagsFollowTheLearningMeasurement)
+{
+    Learn("A", MEANS.at("A"));
+    m_poModel->GetNewTarget().m_strPointId = "B";
+    ASSERT_TRUE(m_poModel->AddTarget());
+    MeasureNext(MEANS.at("B"), false);
+    MeasureNext(MEANS.at("B"), false);
+    EXPECT_TRUE(m_poModel->IsDistUsed(LIST_Target, 1));
+    EXPECT_FALSE(m_poModel->SetDistUsed(true, LIST_Target, 2));
+    EXPECT_TRUE(m_poModel->SetDistUsed(false, LIST_Target, 2));
+    EXPECT_EQ(m_poModel->GetTargetCount(TK_DistUsed), 1);
+    EXPECT_EQ(m_poModel->GetTargetCount(TK_AngleOnly), 1);
+    EXPECT_EQ(m_poModel->GetSetCount(SK_DistUsed), 1);
+}
+
+TEST_F(ModelTest, AFaceWithoutTheTargetsDistanceStaysMissing)
+{
+    for (const char* szId : {"A", "B"})
+        Learn(szId, MEANS.at(szId));
+    m_poModel->SetLearning(false);
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+    ASSERT_TRUE(m_poModel->AddSet());
+    MeasureNext(MEANS.at("A"), false);
+    EXPECT_EQ(m_poModel->GetMeasCompletionStatus(1, 2), MCS_NothingMeasured);
+    double dDist = 0;
+    ASSERT_TRUE(m_poModel->GetSlopeDist(dDist, 1, 2));
+    EXPECT_EQ(dDist, NOT_AVAILABLE);
+}
+
+TEST_F(ModelTest, WrongFacesAndRepeatedFacesAreRefused)
+{
+    Learn("A", MEANS.at("A"));
+    Learn("B", MEANS.at("B"));
+    m_poModel->SetLearning(false);
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+    ASSERT_TRUE(m_poModel->AddSet());
+    // A1 is asked for; face two comes.
+    MeasureNext(MEANS.at("A"));
+    EXPECT_EQ(m_poModel->GetNextTarget().m_eFace, SDI::TPSMeasDataC::FK_Face2);
+    EXPECT_FALSE(m_poModel->AddMeasurement(MakeReading(MEANS.at("A"), false), false));
+    EXPECT_EQ(m_poModel->GetMeasCompletionStatus(1, 2), MCS_FaceTwoMissing);
+    EXPECT_FALSE(m_poModel->AddMeasurement(SDI::TPSMeasDataC{}, false)) << "no angles";
+}
+
+TEST_F(ModelTest, FacesThatStraddleTheZeroDirectionAverageNearIt)
+{
+    // Face one at 359.9°, face two at 180.1°: the mean is 0°, not 180°.
+    Learn("A", MEANS.at("A"));
+    Learn("B", {0.0, 100, 10});
+    m_poModel->SetLearning(false);
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+    ASSERT_TRUE(m_poModel->AddSet());
+    MeasureSet({{"A", MEANS.at("A")}, {"B", {399.9999, 100, 10}}});
+    double dHz = -1;
+    ASSERT_TRUE(m_poModel->GetHorizAngle(dHz, 2, 2));
+    EXPECT_NEAR(MAT::AngleDifference(dHz, 0.0) / GON, -0.0001, 1e-9);
+}
+
+TEST_F(ModelTest, ATargetInLineWithTheReferenceNearZeroAveragesBesideIt)
+{
+    // B lies 0.03 gon left of A in set 1 and 0.02 gon right of it in set 2, across the zero of the circle.
+    Learn("A", {0.02, 100, 50});
+    Learn("B", {399.99, 100, 60});
+    m_poModel->SetLearning(false);
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+    ASSERT_TRUE(m_poModel->AddSet());
+    MeasureSet({{"A", {399.99, 100, 50}}, {"B", {0.01, 100, 60}}});
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Angle));
+    double dAverage = -1;
+    ASSERT_TRUE(m_poModel->GetAvg(dAverage, OBS_HorizAngle, 2));
+    EXPECT_NEAR(dAverage / GON, 399.995, 1e-9);
+    ASSERT_TRUE(m_poModel->GetAvg(dAverage, OBS_HorizAngle, 1));
+    EXPECT_NEAR(dAverage, 0.0, 1e-12);
+    const TargetC& oB = *m_poModel->GetTarget(2);
+    EXPECT_NEAR(oB.m_dAvgHzAngleNoRed / GON, 0.0, 1e-9);
+}
+
+TEST_F(ModelTest, WithoutDistancesTheDistanceDeviationIsMissingAndStoredAsTheDefault)
+{
+    for (const char* szId : {"A", "B"}) {
+        m_poModel->GetNewTarget().m_strPointId = szId;
+        ASSERT_TRUE(m_poModel->AddTarget());
+        MeasureNext(MEANS.at(szId), false);
+        MeasureNext(MEANS.at(szId), false);
+    }
+    m_poModel->SetLearning(false);
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+    ASSERT_TRUE(m_poModel->AddSet());
+    while (m_poModel->GetNextTarget().m_bValid)
+        MeasureNext(MEANS.at(m_poModel->GetNextTarget().m_strPointId.Utf8()), false);
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Distance));
+    double dDeviation = 0;
+    EXPECT_FALSE(m_poModel->GetStdDev(dDeviation, OBS_SlopeDist, false));
+    EXPECT_FALSE(m_poModel->GetAvg(dDeviation, OBS_SlopeDist, 1));
+
+    StorePoints();
+    ASSERT_TRUE(m_poModel->CreateApplRecord());
+    ASSERT_TRUE(m_poModel->StoreDistResult());
+    const ODM::SelectionC<ODM::ResultRefC> oResults = ODM::SelectResults(m_poModel->GetApplRef());
+    ASSERT_EQ(oResults.GetCount(), 1);
+    const SetsDistResultAccessorC oRecord(oResults.GetFirst());
+    EXPECT_EQ(oRecord.GetSingleError(), 0.0001);
+    EXPECT_EQ(oRecord.GetActivePoints(), 0);
+    EXPECT_EQ(oRecord.GetActiveSets(), 2);
+}
+
+TEST_F(ModelTest, SingleFaceDeviationsArePerTargetAndMissingForASwitchedOffOne)
+{
+    m_poConfig->m_eMethod = MM_A1B1C1D1;
+    for (const char* szId : {"A", "B", "C"})
+        Learn(szId, MEANS.at(szId));
+    m_poModel->SetLearning(false);
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(3));
+    for (const double dShift : {0.002, -0.002}) {
+        ASSERT_TRUE(m_poModel->AddSet());
+        MeasureSet({{"A", {10 + dShift, 99, 50}}, {"B", {60, 100, 80}}, {"C", {150, 101, 120 + dShift}}});
+    }
+    m_poModel->SetAngleUsed(false, LIST_Target, 2);
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Angle));
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Distance));
+    double dDeviation = -1;
+    // Face one reads 0.0006 gon above the mean: A reads 10.0006, 10.0026, 9.9986.
+    ASSERT_TRUE(m_poModel->GetTargetStdDev(dDeviation, OBS_HorizAngle, 1));
+    EXPECT_NEAR(dDeviation / GON, 0.002, 1e-9);
+    EXPECT_FALSE(m_poModel->GetTargetStdDev(dDeviation, OBS_HorizAngle, 2));
+    ASSERT_TRUE(m_poModel->GetTargetStdDev(dDeviation, OBS_SlopeDist, 3));
+    EXPECT_NEAR(dDeviation, 0.002, 1e-9);
+}
+
+TEST_F(ModelTest, ExampleTwoComputesPointsUnderThePrefix)
+{
+    SDI::SetupDataC oSetup = TPI::Sensor()->GetSetup();
+    oSetup.oStation = SDI::PositionC::FromEastNorth(1000, 2000, 100);
+    oSetup.dOrientation = 0.0;
+    oSetup.dInstrumentHeight = 0.0;
+    ASSERT_TRUE(TPI::Sensor()->SetSetup(oSetup));
+    MeasureExampleOne();
+    StorePoints();
+    ASSERT_TRUE(m_poModel->CreateApplRecord());
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Angle));
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Distance));
+    EXPECT_NEAR(m_poModel->GetTarget(2)->m_dAvgHzAngleNoRed / GON, 60.0025, 1e-9);
+    m_poModel->SetPrefixSuffix("M");
+    ASSERT_TRUE(m_poModel->StoreComputePoints());
+
+    const ODM::PointRefC oPoint = ODM::FindPoint(QAF::GetMeasJob(), "MB");
+    ASSERT_TRUE(oPoint);
+    const SDI::PositionC oAt = oPoint.GetPosition();
+    EXPECT_NEAR(oAt.dEast, 1064.72482, 1e-5);
+    EXPECT_NEAR(oAt.dNorth, 2047.02145, 1e-5);
+    EXPECT_NEAR(oAt.dHeight, 99.99874, 1e-5);
+    EXPECT_TRUE(ODM::FindPoint(QAF::GetMeasJob(), "MA"));
+    EXPECT_TRUE(ODM::FindPoint(QAF::GetMeasJob(), "MC"));
+
+    // Computing again asks about MA, and No keeps what was stored before it and stops.
+    m_astrAnswers = {"No"};
+    ASSERT_TRUE(m_poModel->StoreComputePoints());
+    EXPECT_EQ(TakeMessages(), std::vector<int>{9999});
+    EXPECT_EQ(ODM::ReadPoints(QAF::GetMeasJob(), {.strName = StringC("MA")}).size(), 1U);
+}
+
+TEST_F(ModelTest, ComputedIdsAreCutFromTheFrontOfTheTargetId)
+{
+    m_poModel->SetPrefixSuffix("PR");
+    EXPECT_EQ(m_poModel->MakeComputedPointId("ABCDEFGHIJKLMNOP"), "PRCDEFGHIJKLMNOP");
+    m_poModel->SetPrefix(false);
+    EXPECT_EQ(m_poModel->MakeComputedPointId("B"), "BPR");
+}
+
+TEST_F(ModelTest, ToleranceMessagesStopAtTheFirstRefusal)
+{
+    m_poModel->SetLearning(false);
+    m_poConfig->m_dHzTolerance = m_poConfig->m_dVTolerance = 0.005 * GON;
+    m_poConfig->m_dDistTolerance = 0.01;
+    EXPECT_TRUE(m_poModel->CheckTolerance(0.005 * GON, -0.005 * GON, 0.01));
+    EXPECT_TRUE(m_poModel->CheckTolerance(MAT::TWO_PI - 0.001 * GON, 0, 0)) << "wrapped to -0.001 gon";
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_FALSE(m_poModel->CheckTolerance(0.006 * GON, 0.006 * GON, 0.02));
+    EXPECT_EQ(TakeMessages(), std::vector<int>{5907});
+    m_astrAnswers = {"Yes", "Yes"};
+    EXPECT_FALSE(m_poModel->CheckTolerance(0.006 * GON, 0.006 * GON, 0.02));
+    EXPECT_EQ(TakeMessages(), (std::vector<int>{5907, 5907, 5907}));
+    m_poConfig->m_bUseTolerance = false;
+    EXPECT_TRUE(m_poModel->CheckTolerance(1, 1, 1));
+    // While the run does not stop for tolerances, the message goes by with Yes.
+    m_poConfig->m_bUseTolerance = true;
+    m_poConfig->m_eStopFor = SF_Never;
+    EXPECT_TRUE(m_poModel->CheckTolerance(1, 1, 1));
+    EXPECT_TRUE(TakeMessages().empty());
+}
+
+TEST_F(ModelTest, SettingsSurviveTheArchiveAndOlderEntriesKeepWhatTheyLack)
+{
+    ConfigModelC oConfig;
+    oConfig.ReadArchive(nullptr);
+    EXPECT_NEAR(oConfig.m_dHzTolerance / GON, 0.005, 1e-12);
+    EXPECT_EQ(oConfig.m_dDistTolerance, 0.01);
+    EXPECT_NEAR(oConfig.m_dMonitInterval * 24.0, 1.0, 1e-12);
+    EXPECT_TRUE(oConfig.m_bUseTolerance);
+    EXPECT_TRUE(oConfig.m_bAdvancedFlag);
+
+    oConfig.m_eMethod = MM_A1B1C1D1;
+    oConfig.m_eReMeasure = RM_Manual;
+    oConfig.m_eTimeOut = TO_10sec;
+    oConfig.m_dMonitInterval = 0.5;
+    oConfig.SetDspMaskName("Mask 1");
+    for (const std::uint32_t ulVersion : {4U, 3U}) {
+        CPI::ConfigSetArchiveC oOut(APPLICATION, 1, ulVersion);
+        oConfig.WriteArchive(oOut);
+        ASSERT_TRUE(oOut.Store());
+        CPI::ConfigSetArchiveC oIn(APPLICATION, 1);
+        ASSERT_TRUE(oIn.Load());
+        ConfigModelC oRead;
+        int nAnnounced = 0;
+        OBS::ObserverC oObserver([&](int nCode, int) { nAnnounced += nCode == ConfigModelC::EV_DisplayMaskChanged; });
+        oObserver.Attach(oRead.GetSubject());
+        oRead.ReadArchive(&oIn);
+        EXPECT_EQ(oRead.m_eMethod, MM_A1B1C1D1);
+        EXPECT_EQ(oRead.m_eReMeasure, RM_Manual);
+        EXPECT_EQ(oRead.m_eTimeOut, TO_10sec);
+        EXPECT_EQ(oRead.GetDspMaskName(), "Mask 1");
+        EXPECT_EQ(nAnnounced, 1);
+        EXPECT_EQ(oRead.m_dMonitInterval, ulVersion == 4 ? 0.5 : 0.0) << ulVersion;
+    }
+}
+
+} // namespace
+} // namespace SOA

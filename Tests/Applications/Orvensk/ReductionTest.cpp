@@ -1,0 +1,97 @@
+#include "ODM_Result.hpp"
+#include "SOA_ResultAccessors.hpp"
+#include "SetsFixture.hpp"
+
+namespace SOA {
+namespace {
+
+using ReductionTest = SetsFixtureC;
+
+double InGon(double dRadians)
+{
+    return dRadians / GON;
+}
+
+TEST_F(ReductionTest, ExampleOneAveragesResidualsAndDeviations)
+{
+    MeasureExampleOne();
+    EXPECT_EQ(m_strOrder, "A1 A2 B2 B1 C1 C2 A1 A2 B2 B1 C1 C2 ");
+
+    const struct {
+        std::uint16_t unTarget, unSet;
+        double dHz, dV, dDist;
+    } FACE_MEANS[] = {{1, 1, 10, 99, 50},
+                      {2, 1, 60.001, 100, 80},
+                      {3, 1, 150.002, 101, 120},
+                      {1, 2, 10.001, 99.001, 50.002},
+                      {2, 2, 60.004, 100.002, 80.004},
+                      {3, 2, 150.002, 101, 120}};
+    for (const auto& oCase : FACE_MEANS) {
+        MeasInfoC oMeas;
+        ASSERT_TRUE(m_poModel->GetMeasurement(oMeas, oCase.unTarget, oCase.unSet));
+        EXPECT_TRUE(oMeas.m_bComplete);
+        EXPECT_NEAR(InGon(oMeas.m_dHorizAngle), oCase.dHz, 1e-9);
+        EXPECT_NEAR(InGon(oMeas.m_dVertAngle), oCase.dV, 1e-9);
+        EXPECT_NEAR(oMeas.m_dSlopeDist, oCase.dDist, 1e-9);
+    }
+
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Angle));
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Distance));
+    const double adHzAverage[] = {0, 50.0020, 140.0015};
+    const double adResidual[] = {0, 0.0010, -0.0005};
+    for (std::uint16_t unTarget = 1; unTarget <= 3; ++unTarget) {
+        double dAverage = -1;
+        ASSERT_TRUE(m_poModel->GetAvg(dAverage, OBS_HorizAngle, unTarget));
+        EXPECT_NEAR(InGon(dAverage), adHzAverage[unTarget - 1], 1e-9);
+        double dObservation = 0;
+        double dResidual = 0;
+        ASSERT_TRUE(m_poModel->GetResidual(dObservation, dResidual, OBS_HorizAngle, unTarget, 1));
+        EXPECT_NEAR(InGon(dResidual), adResidual[unTarget - 1], 1e-9);
+    }
+    const struct {
+        ObservationT eKind;
+        double dScale, dSingle, dMean;
+    } DEVIATIONS[] = {{OBS_HorizAngle, GON, 0.00108012, 0.00076376},
+                      {OBS_VertAngle, GON, 0.00091287, 0.00064550},
+                      {OBS_SlopeDist, 1.0, 0.00182574, 0.00129099}};
+    for (const auto& oCase : DEVIATIONS) {
+        double dSingle = -1;
+        double dMean = -1;
+        ASSERT_TRUE(m_poModel->GetStdDev(dSingle, oCase.eKind, false));
+        ASSERT_TRUE(m_poModel->GetStdDev(dMean, oCase.eKind, true));
+        EXPECT_NEAR(dSingle / oCase.dScale, oCase.dSingle, 1e-8) << oCase.eKind;
+        EXPECT_NEAR(dMean / oCase.dScale, oCase.dMean, 1e-8) << oCase.eKind;
+    }
+}
+
+TEST_F(ReductionTest, ExampleOneStoresTwentyAngleRecordsAndReplacesThem)
+{
+    MeasureExampleOne();
+    StorePoints();
+    ASSERT_TRUE(m_poModel->CreateApplRecord());
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Angle));
+    ASSERT_TRUE(m_poModel->StoreAngleResult());
+    EXPECT_EQ(ODM::SelectResults(m_poModel->GetApplRef()).GetCount(), 20);
+    ASSERT_TRUE(m_poModel->StoreAngleResult());
+    EXPECT_EQ(ODM::SelectResults(m_poModel->GetApplRef()).GetCount(), 20);
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Distance));
+    ASSERT_TRUE(m_poModel->StoreDistResult());
+    EXPECT_EQ(ODM::SelectResults(m_poModel->GetApplRef()).GetCount(), 30);
+
+    // The residual of B in set 1, as stored.
+    int nResiduals = 0;
+    for (const ODM::ResultRefC& oResult : ODM::SelectResults(m_poModel->GetApplRef())) {
+        if (oResult.Get().strName != "HzSetResidl" ||
+            oResult.Get().oPoint.GetUniqueId() != m_poModel->GetUniqueId(2, 1))
+            continue;
+        const SetsHzResidualAccessorC oRecord(oResult);
+        EXPECT_EQ(oRecord.GetCurrentSet(), 1);
+        EXPECT_NEAR(InGon(oRecord.GetMeanObs()), 50.001, 1e-9);
+        EXPECT_NEAR(InGon(oRecord.GetResidual()), 0.001, 1e-9);
+        ++nResiduals;
+    }
+    EXPECT_EQ(nResiduals, 1);
+}
+
+} // namespace
+} // namespace SOA

@@ -1,0 +1,133 @@
+#include "SetsFixture.hpp"
+
+namespace SOA {
+namespace {
+
+using SequenceTest = SetsFixtureC;
+
+const std::map<std::string, FaceMeanC> MEANS = {
+    {"A", {10, 99, 50}}, {"B", {60, 100, 80}}, {"C", {150, 101, 120}}, {"D", {250, 102, 90}}};
+
+TEST_F(SequenceTest, EachMethodMeasuresInItsOrderWhileLearningAndAfter)
+{
+    const struct {
+        MethodT eMethod;
+        std::vector<std::string> astrTargets;
+        std::string strLearning, strSecondSet;
+    } CASES[] = {
+        {MM_A1A2B2B1, {"A", "B", "C"}, "A1 A2 B2 B1 C1 C2 ", "A1 A2 B2 B1 C1 C2 "},
+        {MM_A1A2B2B1, {"A", "B", "C", "D"}, "A1 A2 B2 B1 C1 C2 D2 D1 ", "A1 A2 B2 B1 C1 C2 D2 D1 "},
+        {MM_A1A2B1B2, {"A", "B", "C"}, "A1 A2 B1 B2 C1 C2 ", "A1 A2 B1 B2 C1 C2 "},
+        {MM_A1B1A2B2, {"A", "B", "C"}, "A1 B1 C1 A2 B2 C2 ", "A1 B1 C1 A2 B2 C2 "},
+        {MM_A1B1B2A2, {"A", "B", "C"}, "A1 B1 C1 C2 B2 A2 ", "A1 B1 C1 C2 B2 A2 "},
+        {MM_A1B1C1D1, {"A", "B", "C"}, "A1 B1 C1 ", "A1 B1 C1 "},
+    };
+    for (const auto& oCase : CASES) {
+        m_poModel->Reset();
+        m_poConfig->m_eMethod = oCase.eMethod;
+        m_strOrder.clear();
+        for (const std::string& strId : oCase.astrTargets)
+            Learn(StringC(strId), MEANS.at(strId));
+        m_poModel->SetLearning(false);
+        MeasureSet(MEANS);
+        EXPECT_EQ(m_strOrder, oCase.strLearning) << oCase.eMethod;
+        EXPECT_FALSE(m_poModel->GetNextTarget().m_bValid);
+
+        m_strOrder.clear();
+        ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+        ASSERT_TRUE(m_poModel->AddSet());
+        MeasureSet(MEANS);
+        EXPECT_EQ(m_strOrder, oCase.strSecondSet) << oCase.eMethod;
+        EXPECT_FALSE(m_poModel->AddSet());
+        std::uint16_t unTarget = 9;
+        std::uint16_t unSet = 9;
+        EXPECT_TRUE(m_poModel->AreAllSetCompleted(unTarget, unSet, 1, 1));
+        EXPECT_EQ(unTarget + unSet, 0);
+    }
+}
+
+TEST_F(SequenceTest, SkippedTargetIsMeasuredAgainInTheRemeasureWalk)
+{
+    m_poConfig->m_eMethod = MM_A1A2B1B2;
+    for (const char* szId : {"A", "B", "C"})
+        Learn(szId, MEANS.at(szId));
+    m_poModel->SetLearning(false);
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+    ASSERT_TRUE(m_poModel->AddSet());
+    MeasureNext(MEANS.at("A"));
+    MeasureNext(MEANS.at("A"));
+    ASSERT_EQ(m_poModel->GetNextTarget().m_strPointId, "B");
+    ASSERT_TRUE(m_poModel->SkipTarget());
+    EXPECT_EQ(m_poModel->GetNextTarget().m_strPointId, "C");
+    EXPECT_EQ(m_poModel->GetMeasCompletionStatus(2, 2), MCS_NothingMeasured);
+    MeasureSet(MEANS);
+    EXPECT_FALSE(m_poModel->Calculate(CALC_Angle));
+
+    m_strOrder.clear();
+    ASSERT_TRUE(m_poModel->RemeasureAllSets());
+    // The first position of the walk asks nothing; the next asks whether to keep the target.
+    m_astrAnswers = {"Yes"};
+    MeasureSet(MEANS);
+    EXPECT_EQ(m_strOrder, "B1 B2 ");
+    EXPECT_EQ(TakeMessages(), std::vector<int>{5902});
+    EXPECT_FALSE(m_poModel->IsRemeasureAllSets());
+    EXPECT_TRUE(m_poModel->Calculate(CALC_Angle));
+}
+
+TEST_F(SequenceTest, DecliningTheRemeasureRemovesTheTargetUnlessOnlyTwoAreLeft)
+{
+    for (const int nTargets : {3, 2}) {
+        m_poModel->Reset();
+        m_poConfig->m_eMethod = MM_A1A2B1B2;
+        for (const char* szId : {"A", "B", "C"})
+            if (m_poModel->GetTargetCount() < nTargets)
+                Learn(szId, MEANS.at(szId));
+        m_poModel->SetLearning(false);
+        ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+        ASSERT_TRUE(m_poModel->AddSet());
+        MeasureNext(MEANS.at("A"));
+        MeasureNext(MEANS.at("A"));
+        ASSERT_TRUE(m_poModel->SkipTarget());
+        MeasureSet(MEANS);
+        ASSERT_TRUE(m_poModel->RemeasureAllSets());
+        MeasureNext(MEANS.at("B"));
+        TakeMessages();
+        // B's second face: the question is declined.
+        if (nTargets == 3) {
+            EXPECT_EQ(m_poModel->GetTargetCount(), 2);
+            EXPECT_EQ(m_poModel->FindTarget("B"), 0);
+            EXPECT_TRUE(m_poModel->Calculate(CALC_Angle));
+        } else {
+            EXPECT_EQ(m_poModel->GetTargetCount(), 2);
+            EXPECT_EQ(m_poModel->GetNextTarget().m_strPointId, "B");
+        }
+    }
+    TakeMessages();
+}
+
+TEST_F(SequenceTest, DeletingTheLastSetPutsTheNextTargetOnItsLastPosition)
+{
+    m_poConfig->m_eMethod = MM_A1B1B2A2;
+    for (const char* szId : {"A", "B", "C"})
+        Learn(szId, MEANS.at(szId));
+    m_poModel->SetLearning(false);
+    MeasureSet(MEANS);
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(3));
+    for (int nSet = 2; nSet <= 3; ++nSet) {
+        ASSERT_TRUE(m_poModel->AddSet());
+        MeasureSet(MEANS);
+    }
+    EXPECT_FALSE(m_poModel->Delete(LIST_Set, 2));
+    ASSERT_TRUE(m_poModel->Delete(LIST_Set, 3));
+    const NextTargetC& oNext = m_poModel->GetNextTarget();
+    EXPECT_EQ(oNext.m_unTargetNumber, 1);
+    EXPECT_EQ(oNext.m_unSetNumber, 2);
+    EXPECT_EQ(oNext.m_eFace, SDI::TPSMeasDataC::FK_Face2);
+    EXPECT_FALSE(oNext.m_bValid);
+    ASSERT_TRUE(m_poModel->AddSet());
+    EXPECT_EQ(oNext.m_unSetNumber, 3);
+    EXPECT_EQ(oNext.m_strPointId, "A");
+}
+
+} // namespace
+} // namespace SOA
