@@ -69,6 +69,26 @@ TEST(Reference, ChainageAndOffsetBothWays)
     }
 }
 
+TEST(Reference, APositionOffBothEndsTakesTheNearerExtension)
+{
+    // Up, across and down: below the start both extensions run south, 3 m and 13 m away.
+    QpxReference2DC oReference(RK_Polyline2D, false);
+    for (const auto& [oFrom, oTo] :
+         {std::pair<Point3DC, Point3DC>{{0, 0}, {0, 10}}, {{0, 10}, {10, 10}}, {{10, 10}, {10, 0}}}) {
+        const GMP::LineC oLine(oFrom, oTo);
+        oReference.AddSegment(&oLine);
+    }
+    oReference.SetStartChainage(500);
+    oReference.CreateExtensions();
+    double dAlong = 0;
+    double dOffset = 0;
+    Point3DC oFoot;
+    ASSERT_EQ(oReference.ProjectPoint({-3, -20}, oFoot, &dAlong, &dOffset, 0.0), 0);
+    EXPECT_NEAR(oReference.GetBasePoint().m_dChainage, 480, 1e-9);
+    EXPECT_NEAR(dOffset, -3, 1e-9);
+    EXPECT_EQ(oReference.GetBasePoint().m_poSegment, &oReference.GetBeginExtension());
+}
+
 TEST(Reference, KindsAtVerticesEndsAndExtensions)
 {
     QpxReference2DC oReference = MakeLineAndArc();
@@ -155,6 +175,10 @@ TEST(Reference, BuildsFromAPolylineAndCompares)
     oOtherWay.AddSegment(GMP::LineC({0, 0, 0}, {0, 50, 0}));
     oOtherWay.AddSegment(MakeArc({0, 50}, {20, 70}, 20, false));
     EXPECT_EQ(oReference.CompareWithPolyline(&oOtherWay, {}), CR_Different);
+    GMP::Polyline2DC oOtherRadius;
+    oOtherRadius.AddSegment(GMP::LineC({0, 0, 0}, {0, 50, 0}));
+    oOtherRadius.AddSegment(MakeArc({0, 50}, {20, 70}, 30, true));
+    EXPECT_EQ(oReference.CompareWithPolyline(&oOtherRadius, {}), CR_Different);
     GMP::Area2DC oArea;
     EXPECT_EQ(oReference.CompareWithPolyline(&oArea, {}), CR_Different);
 

@@ -1,0 +1,142 @@
+#include "CPI_File.hpp"
+#include "QPX_QsrFile.hpp"
+#include "TST_Folders.hpp"
+
+#include <gtest/gtest.h>
+
+#include <iomanip>
+#include <sstream>
+
+namespace QPX {
+namespace {
+
+/// A 16-character word: index, three information characters, unit code, then the value padded with filler zeros.
+std::string Word(int nIndex, const std::string& strValue, char cUnit = '0', std::size_t ulWidth = 16)
+{
+    const std::string strSign = strValue.front() == '-' || strValue.front() == '+' ? "" : "+";
+    std::string strDigits = strSign + strValue;
+    const std::size_t ulRoom = ulWidth - 7;
+    if (strDigits.size() < ulRoom)
+        strDigits.insert(1, ulRoom - strDigits.size(), '0');
+    std::ostringstream oWord;
+    oWord << std::setw(2) << std::setfill('0') << nIndex << "000" << cUnit << strDigits << ' ';
+    return oWord.str();
+}
+
+std::string Record(long lChainage, long lX, long lY, const std::string& strKind, long lValue = 0)
+{
+    return Word(11, std::to_string(lChainage)) + Word(71, strKind) + Word(72, std::to_string(lValue)) + Word(73, "0") +
+           Word(81, std::to_string(lX)) + Word(82, std::to_string(lY)) + "\r\n";
+}
+
+const std::string ALIGNMENT_HEADER = Word(41, "SOUTH") + Word(42, "HZALIGNM") + Word(43, "STACOORD") + "\n";
+
+class QsrFileTest : public testing::Test {
+protected:
+    StringC Write(const std::string& strBytes)
+    {
+        return m_oData.Put(("Local/Data/file" + std::to_string(++m_nFiles) + ".qsr").c_str(), strBytes);
+    }
+
+    TST::DataDirectoryC m_oData;
+    int m_nFiles = 0;
+};
+
+TEST_F(QsrFileTest, ReadsALineAndAnArcWithAProfile)
+{
+    // From chainage 100: north from (0, 0) to (0, 100), then clockwise with radius 50 to (50, 150); in millimetres.
+    const StringC strAlignment =
+        Write(ALIGNMENT_HEADER + Record(100000, 0, 0, "STRAIGHT") + Record(200000, 0, 100000, "CURVE", 50000) +
+              Record(278540, 50000, 150000, "EOP") + "\x1a");
+    QpxReference3DC oReference(RK_Polyline3D);
+    ASSERT_TRUE(QpxQsrAlignmentFileC().Read(oReference, strAlignment).IsOK());
+    EXPECT_EQ(oReference.GetReferenceName(), "SOUTH");
+    EXPECT_EQ(oReference.GetStartChainage(), 100);
+    ASSERT_EQ(oReference.GetSegmentCount(), 2);
+    const auto& oArc = static_cast<const GMP::CircularArcC&>(*oReference.GetSegment(1));
+    EXPECT_TRUE(oArc.IsClockwise());
+    EXPECT_NEAR(oReference.GetLength(), 178.540, 0.0005);
+
+    // A crest from 100 at H 10 to 200 at H 9.5, K −2000; then a grade. Wide words on the second line.
+    const std::string strProfile =
+        Word(41, "P") + Word(42, "VALIGNM") + Word(43, "STACOORD") + "\r" + Word(11, "100000") + Word(83, "10000") +
+        Word(71, "PARABOLA") + Word(72, "-2000000") + "\n*" + Word(11, "200000", '0', 24) + Word(83, "9500", '0', 24) +
+        Word(71, "STRAIGHT", '0', 24) + "\n" + Word(11, "300000") + Word(71, "EOP") + Word(83, "8500");
+    ASSERT_TRUE(QpxQsrProfileFileC()
+                    .Read(*oReference.GetVerticalAlignment(), Write(strProfile), oReference.GetStartChainage())
+                    .IsOK());
+    oReference.SetStartChainage(100);
+    double dHeight = 0;
+    ASSERT_TRUE(oReference.GetHeight(100, 150, &dHeight));
+    EXPECT_NEAR(dHeight, 10.375, 1e-9);
+    ASSERT_TRUE(oReference.GetHeight(100, 300, &dHeight));
+    EXPECT_NEAR(dHeight, 8.5, 1e-9);
+}
+
+TEST_F(QsrFileTest, SaysWhatIsWrong)
+{
+    const std::string strLine = Record(0, 0, 0, "STRAIGHT");
+    const std::string strEnd = Record(10000, 0, 10000, "EOP");
+    struct CaseC {
+        const char* szCase;
+        std::string strBytes;
+        QsrErrorE eError;
+    };
+    for (const CaseC& oCase : {
+             CaseC{"empty", "", QSR_Header},
+             CaseC{"another kind of file", Word(41, "X") + Word(42, "VALIGNM") + Word(43, "STACOORD"), QSR_Header},
+             CaseC{"no word 72",
+                   ALIGNMENT_HEADER + Word(11, "0") + Word(71, "STRAIGHT") + Word(73, "0") + Word(81, "0") +
+                       Word(82, "0"),
+                   QSR_Record},
+             CaseC{"no word 73",
+                   ALIGNMENT_HEADER + Word(11, "0") + Word(71, "STRAIGHT") + Word(72, "0") + Word(81, "0") +
+                       Word(82, "0"),
+                   QSR_Record},
+             CaseC{"unit code 2",
+                   ALIGNMENT_HEADER + Word(11, "0") + Word(71, "STRAIGHT") + Word(72, "0") + Word(73, "0") +
+                       Word(81, "0", '2') + Word(82, "0", '2'),
+                   QSR_Record},
+             CaseC{"an unknown element", ALIGNMENT_HEADER + Record(0, 0, 0, "SPIRAL"), QSR_Record},
+             CaseC{"a number beyond 64 bits",
+                   ALIGNMENT_HEADER + "*" + Word(11, "99999999999999999999", '0', 24) + Word(71, "STRAIGHT", '0', 24) +
+                       Word(72, "0", '0', 24) + Word(73, "0", '0', 24) + Word(81, "0", '0', 24) +
+                       Word(82, "0", '0', 24),
+                   QSR_Record},
+             CaseC{"a record after the end", ALIGNMENT_HEADER + strEnd + strLine, QSR_Geometry},
+         }) {
+        SCOPED_TRACE(oCase.szCase);
+        QpxReference2DC oReference(RK_Polyline2D, false);
+        const QsrResultC oResult = QpxQsrAlignmentFileC().Read(oReference, Write(oCase.strBytes));
+        EXPECT_EQ(oResult.eError, oCase.eError);
+        EXPECT_TRUE(oResult.strArgument.StartsWith("file"));
+    }
+    QpxReference2DC oReference(RK_Polyline2D, false);
+    EXPECT_EQ(QpxQsrAlignmentFileC().Read(oReference, m_oData.GetPath("Local/Data/none.qsr")).eError, QSR_Unreadable);
+}
+
+TEST_F(QsrFileTest, LargeValuesInWideWordsAndTheLastWordOfALine)
+{
+    // 25 km in hundred-thousandths of a metre needs more than 32 bits.
+    const std::string strWide = "*" + Word(11, "2500000000", '8', 24) + Word(71, "STRAIGHT", '8', 24) +
+                                Word(72, "0", '8', 24) + Word(73, "0", '8', 24) + Word(81, "0", '8', 24) +
+                                Word(82, "0", '8', 24) + "\n";
+    const std::string strTrimmed = Word(11, "25100000", '0') + Word(71, "EOP") + Word(72, "0") + Word(73, "0") +
+                                   Word(81, "0") + Word(82, "100000");
+    QpxReference2DC oReference(RK_Polyline2D, false);
+    const StringC strPath = Write(ALIGNMENT_HEADER + strWide + strTrimmed.substr(0, strTrimmed.size() - 1));
+    ASSERT_TRUE(QpxQsrAlignmentFileC().Read(oReference, strPath).IsOK());
+    EXPECT_EQ(oReference.GetStartChainage(), 25000);
+    EXPECT_NEAR(oReference.GetLength(), 100, 1e-9);
+
+    // A word whose index lies on the line's last character is no word.
+    const std::string strLonger = Word(11, "5") + "71";
+    EXPECT_FALSE(QpxQsrRoadFileC::FindWord(std::string_view(strLonger).substr(0, 17), 71));
+    EXPECT_FALSE(QpxQsrRoadFileC::FindWord(" " + Word(11, "5"), 11));
+    EXPECT_NEAR(*QpxQsrRoadFileC::GetWordDouble(Word(81, "1000", '1'), 81) * QpxQsrRoadFileC::GetUnitScale('1')->second,
+                0.3048006, 1e-7);
+    EXPECT_EQ(*QpxQsrRoadFileC::GetWordText(Word(41, "0ABC"), 41), "ABC");
+}
+
+} // namespace
+} // namespace QPX
