@@ -67,6 +67,13 @@ constexpr UTL::TextC P_STANDARD_DEVIATION{"Standard deviation"};
 constexpr UTL::TextC T_TURNING{"Turning the telescope"};
 constexpr UTL::TextC P_TARGET_HZ{"Turning to Hz"};
 constexpr UTL::TextC P_TARGET_V{"Turning to V"};
+constexpr UTL::TextC T_CHANGING_FACE{"Changing the face"};
+constexpr UTL::TextC T_SEARCHING_PRISM{"Searching for the prism"};
+constexpr UTL::TextC P_SEARCH_AREA{"Search"};
+constexpr UTL::TextC V_SEARCH_WINDOW{"In the window"};
+constexpr UTL::TextC V_SEARCH_ALL_ROUND{"All round"};
+constexpr UTL::TextC P_SEARCH_CENTRE_HZ{"Window centre Hz"};
+constexpr UTL::TextC P_SEARCH_CENTRE_V{"Window centre V"};
 
 // GNSS.
 // The correction link of the rover: a key that switches it.

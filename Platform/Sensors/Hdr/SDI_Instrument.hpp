@@ -15,13 +15,26 @@ constexpr SensorKindT ToSensorKind(MeasSysT eMeasSys)
     return eMeasSys == MS_Gnss ? SENSOR_Gnss : SENSOR_Tps;
 }
 
+/// A software version, as major.minor.release.
+struct VersionC {
+    int nMajor = 0;
+    int nMinor = 0;
+    int nRelease = 0;
+
+    /// One byte each for major and minor and two for the release: 1.2.3 is 0x01020003.
+    unsigned Pack() const;
+    bool operator==(const VersionC&) const = default;
+};
+
 /// Identifies an instrument.
 struct InstrumentInfoC {
     enum KindT { IK_Unknown = 0, IK_TotalStation = 2, IK_Gnss = 3, IK_GnssAntenna = 6 };
 
     KindT eKind = IK_Unknown;
     StringC strModel;
-    StringC strSerial;
+    StringC strSerial; ///< Also the instrument's id.
+    StringC strText;   ///< What the instrument says of itself, in one line.
+    VersionC oFirmware;
 
     bool IsGnss() const { return eKind == IK_Gnss || eKind == IK_GnssAntenna; }
     bool operator==(const InstrumentInfoC&) const = default;

@@ -3,6 +3,8 @@
 #include "OBS_Observer.hpp"
 #include "SDI_TpsData.hpp"
 
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -10,10 +12,13 @@
 
 namespace SDI {
 
-/// The world that the simulated instruments measure: a station, a pole, and surfaces for reflectorless shots.
+/// The world that the simulated instruments measure: a station, a pole and named prisms, and surfaces for
+/// reflectorless shots.
 ///
-/// Coordinates are those of the measurement job's grid, angles are radians. The pole is always as long as the reflector
-/// or antenna height says, and the instrument stands where its set-up says. Only the host and tests use this class.
+/// Coordinates are those of the measurement job's grid, angles are radians. The pole, and every named prism, stands
+/// on its point as high as the reflector or antenna height says, so that a measurement gives back that point; the
+/// instrument stands where its set-up says. Distances to a prism and the target recognition take the prism nearest
+/// the line of sight. Only the host and tests use this class.
 class SimulatedSiteC {
 public:
     /// A fault lasts until another one, or `FT_None`, replaces it.
@@ -24,7 +29,15 @@ public:
         FT_Conversion, ///< The receiver's positions lie outside every coordinate system.
         FT_NoHeight,   ///< Positions of either sensor come without a height.
         FT_Motor,      ///< The telescope does not turn.
-        FT_Slow        ///< A distance or a turn takes ten seconds.
+        FT_Slow,       ///< A distance or a turn takes ten seconds.
+        FT_NoDistance  ///< Distances fail; tracking goes on with angles only.
+    };
+
+    enum PrismKindT { PK_Round, PK_360, PK_Foil };
+
+    struct PrismKindNameC {
+        PrismKindT eKind;
+        std::string_view strName;
     };
 
     struct FaultNameC {
@@ -44,6 +57,27 @@ public:
         double dV = 0.0;
         double dSlopeDist = UNDEFINED;
     };
+
+    /// A named prism as it stands now.
+    struct PrismC {
+        StringC strName;
+        PointC oPoint;
+        PrismKindT eKind = PK_Round;
+        bool bBlocked = false;
+        bool bMoving = false;
+    };
+
+    /// A vertex of a tube's profile, across the axis: `dRight` to the right of it, `dUp` above it (perpendicular to
+    /// the axis, in its vertical plane). A radius makes the way from the vertex before an arc, the shorter one, that
+    /// turns clockwise when positive; 0 is a straight line.
+    struct ProfileVertexC {
+        double dRight = 0.0;
+        double dUp = 0.0;
+        double dRadius = 0.0;
+    };
+
+    /// The pole's name wherever a prism is named.
+    static constexpr std::string_view POLE = "pole";
 
     static SimulatedSiteC& Instance();
 
@@ -74,14 +108,55 @@ public:
     /// Where the telescope points, for drawing the line of sight.
     double GetTelescopeBearing() const;
 
-    /// Adds an endless plane. With none, reflectorless shots hit level ground at the height of the pole's tip.
+    /// Places a prism, or moves one there at once; the name is not `POLE`. The telescope does not move.
+    bool SetPrism(const StringC& strName, const PointC& oPoint, PrismKindT eKind = PK_Round);
+    /// Starts the prism on a straight way by (dEast, dNorth, dHeight) at a speed in m/s, on the clock; it stops at
+    /// the end. False for an unknown prism or a speed that is not positive.
+    bool MovePrism(const StringC& strName, const PointC& oBy, double dSpeed);
+    bool RemovePrism(const StringC& strName);
+    /// Shots to a blocked prism fail as though it were not there, until it is freed. `POLE` names the pole.
+    bool BlockPrism(const StringC& strName, bool bBlocked);
+    std::vector<PrismC> GetPrisms() const;
+    /// Which prism the telescope follows: `POLE`, a prism's name, or empty while it points by hand.
+    StringC GetAimedPrism() const;
+    /// False for an unknown name or kind.
+    static std::optional<PrismKindT> FindPrismKind(std::string_view strName);
+    static std::string_view GetPrismKindName(PrismKindT eKind);
+
+    /// Adds this much to what the total station reads of one prism in one face (1 or 2), until it is changed.
+    bool SetReadingOffset(const StringC& strPrism, int nFace, double dHz, double dV, double dSlopeDist = 0.0);
+    /// Normal noise of these standard deviations on every reading of a prism, drawn from a generator with this seed.
+    /// Zeros end it.
+    void SetNoise(std::uint64_t uSeed, double dAngleSigma, double dDistanceSigma);
+
+    /// Adds an endless plane. With no surface at all, reflectorless shots hit level ground at the height of the pole's
+    /// tip.
     void AddSurface(const PointC& oPoint, const PointC& oNormal);
+    /// A flat patch bounded by a polygon of three or more vertices, which should lie in one plane. Like a sphere, it
+    /// hides the prisms behind it. False for fewer vertices, or ones in a line.
+    bool AddPatch(std::span<const PointC> aoVertices);
+    /// A profile swept along an axis polyline; each straight piece of the axis sweeps it on its own, so the corners
+    /// leave a wedge open on their outer side. False for an axis of fewer than two points or a profile of fewer than
+    /// two vertices.
+    bool AddTube(std::span<const PointC> aoAxis, std::span<const ProfileVertexC> aoProfile);
+    /// The simple case: a round tube of this radius about a straight axis from A to B.
+    bool AddTube(const PointC& oFrom, const PointC& oTo, double dRadius);
+    bool AddSphere(const PointC& oCentre, double dRadius);
     void ClearSurfaces();
 
     void SetFault(FaultT eFault);
     /// False for an unknown name.
     bool SetFault(std::string_view strName);
     FaultT GetFault() const { return m_eFault; }
+    /// The next so many distances fail as though there were no prism; then that ends by itself.
+    void FailDistances(int nCount);
+
+    /// The compensator reads these inclinations (radians) and reports them as in range up to 0.1 gon, else as out of
+    /// range.
+    void SetInclination(double dAlong, double dAcross);
+    /// Stopped, it reports its last values as old ones, and sends no updates until it is started again.
+    void StopCompensator(bool bStopped);
+    InclinationC GetInclination() const;
 
     /// Notifies (0, 0) after every change.
     OBS::SubjectC& GetSubject() { return m_oSubject; }
@@ -89,18 +164,42 @@ public:
 private:
     friend class SimulatedTotalStationC;
 
-    struct SurfaceC {
-        PointC oPoint;
-        PointC oNormal;
-    };
+    struct SurfaceC;
+    struct TargetC;
 
-    SimulatedSiteC() = default;
+    SimulatedSiteC();
 
     void PlaceInstrument(const SetupDataC& oSetup);
-    void AimForDistance(bool bToPrism, double dReflectorHeight);
+    /// Aims at the prism nearest the line of sight; false if there is none to aim at.
+    bool AimForDistance(bool bToPrism, double dReflectorHeight);
+    /// Points at a prism found in a search and follows it.
+    void AimAt(const StringC& strPrism);
     ReadingC Read(double dReflectorHeight) const;
-    ReadingC ReadPole(double dReflectorHeight) const;
+    /// What the station reads of a prism, offsets included, as the telescope's face says.
+    ReadingC ReadPrism(const StringC& strPrism, double dReflectorHeight) const;
+    /// The face 1 direction to a prism, without offsets.
+    ReadingC SightPrism(const StringC& strPrism, double dReflectorHeight) const;
     double CastBeam(double dHz, double dV) const;
+    /// Whether a shot to the prism at that distance meets no patch or sphere first.
+    bool IsVisible(const StringC& strPrism, double dReflectorHeight) const;
+    /// The prisms, the pole first, with their names; blocked ones only when asked for.
+    std::vector<StringC> GetTargetNames() const;
+    PointC GetTargetPoint(const StringC& strPrism) const;
+    bool IsBlocked(const StringC& strPrism) const;
+    /// The unblocked visible prism whose direction lies within the window and nearest its centre, if any.
+    std::optional<StringC> FindInWindow(double dCentreHz, double dCentreV, double dRangeHz, double dRangeV,
+                                        double dReflectorHeight) const;
+    /// Locks onto what the telescope follows. The lock is lost on the next check after the prism has gone, has been
+    /// hidden, or has moved faster than the motors turn; the telescope then stays where it last pointed.
+    void Lock();
+    void Unlock();
+    bool IsLocked() const { return m_bLocked; }
+    /// False when the lock has just been lost.
+    bool CheckLock(double dReflectorHeight);
+    /// True once for each distance that the counted fault fails.
+    bool TakeFailedDistance();
+    ReadingC AddNoise(const ReadingC& oReading) const;
+    void DrawNoise();
 
     PointC m_oStation{1000.0, 2000.0, 100.0};
     double m_dInstrumentHeight = 1.5;
@@ -111,8 +210,22 @@ private:
     std::optional<double> m_oAimedHeight;
     bool m_bReadingTyped = false;
     bool m_bFace2 = false;
+    StringC m_strAimed{POLE}; ///< What the telescope follows while `m_oPointing` is empty.
+    std::vector<TargetC> m_aoPrisms;
+    std::map<std::pair<StringC, int>, ReadingC> m_aoOffsets; ///< By lower-case prism name and face.
+    std::uint64_t m_uNoiseSeed = 0;
+    std::uint64_t m_uNoiseDraw = 0;
+    double m_dAngleSigma = 0.0;
+    double m_dDistanceSigma = 0.0;
+    ReadingC m_oNoise{0.0, 0.0, 0.0}; ///< The sample that the current reading carries.
     std::vector<SurfaceC> m_aoSurfaces;
     FaultT m_eFault = FT_None;
+    int m_nDistancesToFail = 0;
+    bool m_bPoleBlocked = false;
+    bool m_bLocked = false;
+    ReadingC m_oLockReading;  ///< Where the locked prism was at the last check, in face 1.
+    double m_dLockTime = 0.0; ///< When that was, in days.
+    InclinationC m_oInclination;
     OBS::SubjectC m_oSubject;
 };
 

@@ -3,6 +3,8 @@
 #include "SDI_Position.hpp"
 #include "UTL_String.hpp"
 
+#include <vector>
+
 namespace SDI {
 
 /// How a total station measures distances, and to what.
@@ -20,6 +22,8 @@ struct TargetSettingsC {
     };
     enum AimModeT { AM_Off = 0, AM_On = 1, AM_Lock = 2 };
     enum ReflectorHeightKindT { RH_Keyed = 1, RH_Computed = 3 };
+    /// How the distance meter copes with haze, rain and dust.
+    enum LowVisModeT { LV_Off = 0, LV_On = 1, LV_Automatic = 2 };
 
     EdmKindT eEdmKind = EK_IR; ///< `EK_IR` measures to a prism, `EK_RL` without one.
     EdmModeT eEdmMode = EM_Standard;
@@ -28,9 +32,55 @@ struct TargetSettingsC {
     double dReflectorConstant = 0.0;
     double dReflectorHeight = 0.0;
     ReflectorHeightKindT eReflectorHeightKind = RH_Keyed;
+    /// Kept as it is given, so that a value read back is the value written.
+    int nLowVisMode = LV_Off;
 
     bool IsTracking() const;
     bool operator==(const TargetSettingsC&) const = default;
+};
+
+/// One entry of the instrument's reflector table. The constant is added to every distance to that reflector.
+struct ReflectorC {
+    enum TypeT { RT_Round = 1, RT_360 = 2, RT_Mini = 3, RT_Tape = 4 };
+
+    StringC strName;
+    double dConstant = 0.0;
+    int nType = RT_Round; ///< Applications may add types of their own.
+
+    bool operator==(const ReflectorC&) const = default;
+};
+
+/// How the instrument searches for a prism. Angles are instrument directions in radians; a range is the full width
+/// of the window, centred on its centre.
+struct PrismSearchSettingsC {
+    /// `SK_Window` looks for the prism in the window at once; `SK_Scan` sweeps the window line by line.
+    enum SearchKindT { SK_Window = 1, SK_Scan = 2 };
+    /// The order in which the window is searched.
+    enum StrategyT { SS_Standard = 0, SS_Spiral = 1, SS_Lines = 2 };
+
+    SearchKindT eSearchKind = SK_Window;
+    bool bUserWindow = false; ///< Searches use the window below rather than the fixed one round the telescope.
+    double dCentreHz = 0.0;
+    double dCentreV = 1.5707963267948966;
+    double dRangeHz = 0.6283185307179586; ///< 40 gon.
+    double dRangeV = 0.3141592653589793;  ///< 20 gon.
+    int nStrategy = SS_Standard;
+    /// The camera view of the target that point lists keep for each target.
+    bool bTargetView = false;
+
+    bool operator==(const PrismSearchSettingsC&) const = default;
+};
+
+/// The inclination of the vertical axis, in radians, along and across the line of sight.
+struct InclinationC {
+    /// 1 is the only state in which the values are fresh and usable.
+    enum StatusT { CS_Off = 0, CS_InRange = 1, CS_Tilt = 2, CS_OldValues = 3, CS_OutOfRange = 4 };
+
+    double dAlong = 0.0;
+    double dAcross = 0.0;
+    StatusT eStatus = CS_InRange;
+
+    bool operator==(const InclinationC&) const = default;
 };
 
 /// One total-station measurement, with the settings it was taken under.
@@ -120,6 +170,7 @@ struct CorrectionDataC {
     double dProjectionPpm = 0.0;
     double dHeightReductionPpm = 0.0;
     double dIndividualPpm = 0.0;
+    bool bRefraction = false; ///< Corrects for refraction with `dRefractionCoefficient` and `dReferenceRadius`.
 
     /// The factor that a stored slope distance contains.
     double GetAtmosphericFactor() const { return 1.0 + dAtmosphericPpm * 1e-6; }

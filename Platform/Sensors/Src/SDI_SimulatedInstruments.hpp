@@ -32,7 +32,8 @@ private:
     int m_nUsers = 0;
 };
 
-/// A motorised total station without errors, standing on the simulated site.
+/// A motorised total station without errors of its own, with target recognition, lock and search, standing on the
+/// simulated site.
 class SimulatedTotalStationC : public TPI::SensorC {
 public:
     static SimulatedTotalStationC& Instance();
@@ -40,9 +41,10 @@ public:
 
     InstrumentInfoC GetInstrumentInfo() const override;
     CalibrationDataC GetCalibration() const override { return {}; }
-    CorrectionDataC GetCorrection() const override { return {}; }
+    CorrectionDataC GetCorrection() const override { return m_oCorrection; }
+    bool SetCorrection(const CorrectionDataC& oCorrection) override;
     unsigned GetCapabilities() const override;
-    bool IsAvailable() const override { return true; }
+    bool IsAvailable() const override { return m_bOn; }
     bool CanTrack() const override { return true; }
     bool CanMeasureFast() const override { return true; }
 
@@ -72,8 +74,40 @@ public:
     PositionC GetPoint(const TPSMeasDataC& oMeas) const override;
     void EndMeasurement() override { m_nDistanceHandle = 0; }
 
+    const PrismSearchSettingsC& GetPrismSearchConfig() const override { return m_oSearchConfig; }
+    bool SetPrismSearchConfig(const PrismSearchSettingsC& oConfig) override;
+    TPI::SearchWindowC GetSearchWindow() const override;
+    bool StartSearch(const TPI::SearchWindowC& oWindow) override;
+    bool StartSearch360() override;
+    bool IsLocked() const override;
+    void ReleaseLock() override;
+    bool IsPrismInView() const override;
+    TPI::AutomationStateT GetAutomationState() const override;
+    TPI::ErrorT SetSubPixel(bool bOn) override;
+    bool IsSubPixelOn() const override { return m_bSubPixel; }
+    TPI::ErrorT SetAutoModeOnlyFastInc(bool bOn) override;
+
+    std::vector<ReflectorC> GetReflectorList() const override { return m_aoReflectors; }
+    bool SetReflectorList(const std::vector<ReflectorC>& aoReflectors) override;
+
+    double GetClock() const override;
+    bool SetClock(double dDays) override;
+
+    int GetPowerState() const override { return m_bOn ? 1 : 0; }
+    bool SwitchOff() override;
+    /// Only on the site: a real one is switched on by hand.
+    void SwitchOn();
+
+    std::optional<InclinationC> GetInclination() const override;
+    /// The site's compensator has news.
+    void OnCompensator(InclinationC::StatusT eStatus);
+
+    /// The fixed window of a search, full widths.
+    static constexpr double FIXED_WINDOW_HZ = 0.3141592653589793; ///< 20 gon.
+    static constexpr double FIXED_WINDOW_V = 0.15707963267948966; ///< 10 gon.
+
 private:
-    enum OperationT { OP_None, OP_Distance, OP_Tracking, OP_Turn };
+    enum OperationT { OP_None, OP_Distance, OP_Tracking, OP_Turn, OP_Search, OP_Search360 };
 
     SimulatedTotalStationC();
 
@@ -81,17 +115,28 @@ private:
     void OnStreamTick();
     void OnOperationTick();
     void CompleteTurn();
+    void CompleteSearch();
     void TakeDistance();
     void Fail(TPI::ErrorT eError);
     TPI::MeasHandleT Keep(const TPSMeasDataC& oMeas);
+    /// False, having failed the tracking, when the lock has just been lost.
+    bool KeepLock();
 
     SetupDataC m_oSetup;
     TargetSettingsC m_oConfig;
+    CorrectionDataC m_oCorrection;
+    PrismSearchSettingsC m_oSearchConfig;
+    std::vector<ReflectorC> m_aoReflectors;
     bool m_bLaserOn = false;
+    bool m_bSubPixel = false;
+    bool m_bFastIncrementsOnly = false;
+    bool m_bOn = true;
+    double m_dClockOffset = 0.0; ///< Days that the instrument's clock is ahead of the controller's.
 
     OperationT m_eOperation = OP_None;
     double m_dTurnHz = 0.0;
     double m_dTurnV = 0.0;
+    TPI::SearchWindowC m_oSearchWindow;
     std::vector<double> m_adDistances;
     int m_nDistancesWanted = 0;
 

@@ -1,5 +1,6 @@
 #include "SDI_SimulatedInstruments.hpp"
 
+#include "MAT_Angle.hpp"
 #include "SDI_SimulatedSite.hpp"
 #include "SDI_Survey.hpp"
 #include "UTL_Clock.hpp"
@@ -13,10 +14,16 @@ namespace {
 // A turn and a distance together fit into the half second that a script gives each input.
 constexpr int TURN_MS = 100;
 constexpr int DISTANCE_MS = 200;
+/// The rate of rapid and synchronised tracking: ten a second.
+constexpr int FAST_TRACKING_MS = 100;
+constexpr int SEARCH_MS = 300;
 constexpr int SLOW_MS = 10000;
 
 constexpr int DISTANCES_TO_AVERAGE = 10;
 constexpr std::size_t MEASUREMENTS_KEPT = 256;
+
+/// The field of view of the target recognition, full width.
+constexpr double FIELD_OF_VIEW = 2.0 * MAT::PI / 200.0;
 
 SimulatedSiteC& Site()
 {
@@ -26,6 +33,23 @@ SimulatedSiteC& Site()
 double Mean(const std::vector<double>& adValues)
 {
     return std::accumulate(adValues.begin(), adValues.end(), 0.0) / static_cast<double>(adValues.size());
+}
+
+std::vector<ReflectorC> GetStandardReflectors()
+{
+    return {{"Round prism", 0.0, ReflectorC::RT_Round},
+            {"360° prism", 0.025, ReflectorC::RT_360},
+            {"Mini prism", 0.018, ReflectorC::RT_Mini},
+            {"Reflective tape", 0.035, ReflectorC::RT_Tape}};
+}
+
+bool IsFiniteCorrection(const CorrectionDataC& o)
+{
+    return std::ranges::all_of(
+        std::initializer_list<double>{o.dReferenceRadius, o.dOffsetCentralMeridian, o.dScaleCentralMeridian,
+                                      o.dDryTemperature, o.dWetTemperature, o.dPressure, o.dRefractionCoefficient,
+                                      o.dAtmosphericPpm, o.dProjectionPpm, o.dHeightReductionPpm, o.dIndividualPpm},
+        IsFinite);
 }
 
 } // namespace
@@ -47,8 +71,15 @@ void SimulatedTotalStationC::Reset()
     Stop();
     EndMeasurement();
     m_bLaserOn = false;
+    m_bSubPixel = false;
+    m_bFastIncrementsOnly = false;
+    m_bOn = true;
+    m_dClockOffset = 0.0;
     m_oConfig = {};
     m_oConfig.strReflector = "Round prism";
+    m_oCorrection = {};
+    m_oSearchConfig = {};
+    m_aoReflectors = GetStandardReflectors();
 
     const SimulatedSiteC::PointC oStation = Site().GetStation();
     m_oSetup = {};
@@ -61,12 +92,26 @@ void SimulatedTotalStationC::Reset()
 
 InstrumentInfoC SimulatedTotalStationC::GetInstrumentInfo() const
 {
-    return {InstrumentInfoC::IK_TotalStation, "Simulated total station", "100001"};
+    return {.eKind = InstrumentInfoC::IK_TotalStation,
+            .strModel = "Simulated total station",
+            .strSerial = "100001",
+            .strText = "Simulated total station 1\" R1000",
+            .oFirmware = {2, 4, 1}};
 }
 
 unsigned SimulatedTotalStationC::GetCapabilities() const
 {
-    return TPI::CAP_Distance | TPI::CAP_Reflectorless | TPI::CAP_Motorised | TPI::CAP_AutoAim;
+    return TPI::CAP_Distance | TPI::CAP_Reflectorless | TPI::CAP_Motorised | TPI::CAP_AutoAim | TPI::CAP_Lock |
+           TPI::CAP_Search | TPI::CAP_SubPixel;
+}
+
+bool SimulatedTotalStationC::SetCorrection(const CorrectionDataC& oCorrection)
+{
+    if (!m_bOn || !IsFiniteCorrection(oCorrection))
+        return false;
+    m_oCorrection = oCorrection;
+    GetSubject().Notify(EV_SettingsChanged);
+    return true;
 }
 
 bool SimulatedTotalStationC::SetSetup(const SetupDataC& oSetup)
@@ -88,18 +133,22 @@ bool SimulatedTotalStationC::SetMeasConfig(const TargetSettingsC& oConfig)
     if (oConfig == m_oConfig)
         return true;
     m_oConfig = oConfig;
+    if (m_oConfig.eAimMode != TargetSettingsC::AM_Lock)
+        Site().Unlock();
     GetSubject().Notify(EV_SettingsChanged);
     return true;
 }
 
 TPSMeasDataC SimulatedTotalStationC::GetAngles() const
 {
-    const SimulatedSiteC::ReadingC oReading = Site().Read(m_oConfig.dReflectorHeight);
     TPSMeasDataC oMeas;
     static_cast<TargetSettingsC&>(oMeas) = m_oConfig;
+    oMeas.dTime = UTL::ClockC::Now();
+    if (!m_bOn)
+        return oMeas;
+    const SimulatedSiteC::ReadingC oReading = Site().Read(m_oConfig.dReflectorHeight);
     oMeas.SetAngles(oReading.dHz, oReading.dV);
     oMeas.eKind = TPSMeasDataC::MK_Angles;
-    oMeas.dTime = UTL::ClockC::Now();
     return oMeas;
 }
 
@@ -113,6 +162,8 @@ void SimulatedTotalStationC::Begin(OperationT eOperation, int nDurationMs)
 
 bool SimulatedTotalStationC::StartDistance()
 {
+    if (!m_bOn)
+        return false;
     m_nDistancesWanted = m_oConfig.eEdmMode == TargetSettingsC::EM_Averaging ? DISTANCES_TO_AVERAGE : 1;
     Begin(OP_Distance, DISTANCE_MS);
     return true;
@@ -120,13 +171,17 @@ bool SimulatedTotalStationC::StartDistance()
 
 bool SimulatedTotalStationC::StartTracking()
 {
-    Begin(OP_Tracking, DISTANCE_MS);
+    if (!m_bOn)
+        return false;
+    const bool bFast = m_oConfig.eEdmMode == TargetSettingsC::EM_RapidTracking ||
+                       m_oConfig.eEdmMode == TargetSettingsC::EM_SyncedTracking;
+    Begin(OP_Tracking, bFast ? FAST_TRACKING_MS : DISTANCE_MS);
     return true;
 }
 
 bool SimulatedTotalStationC::StartTurn(double dHz, double dV)
 {
-    if (!IsFinite(dHz))
+    if (!IsFinite(dHz) || !m_bOn)
         return false;
     m_dTurnHz = dHz;
     m_dTurnV = dV;
@@ -184,6 +239,150 @@ PositionC SimulatedTotalStationC::GetPoint(const TPSMeasDataC& oMeas) const
     return oPoint;
 }
 
+bool SimulatedTotalStationC::SetPrismSearchConfig(const PrismSearchSettingsC& oConfig)
+{
+    if (!m_bOn || !IsFinite(oConfig.dCentreHz) || !IsFinite(oConfig.dCentreV) || !(oConfig.dRangeHz > 0.0) ||
+        !(oConfig.dRangeV > 0.0) || !IsFinite(oConfig.dRangeHz) || !IsFinite(oConfig.dRangeV))
+        return false;
+    if (oConfig == m_oSearchConfig)
+        return true;
+    m_oSearchConfig = oConfig;
+    GetSubject().Notify(EV_SettingsChanged);
+    return true;
+}
+
+TPI::SearchWindowC SimulatedTotalStationC::GetSearchWindow() const
+{
+    if (m_oSearchConfig.bUserWindow)
+        return {m_oSearchConfig.dCentreHz, m_oSearchConfig.dCentreV, m_oSearchConfig.dRangeHz, m_oSearchConfig.dRangeV};
+    const TPSMeasDataC oAngles = GetAngles();
+    return {oAngles.dHz, oAngles.dV, FIXED_WINDOW_HZ, FIXED_WINDOW_V};
+}
+
+bool SimulatedTotalStationC::StartSearch(const TPI::SearchWindowC& oWindow)
+{
+    if (!m_bOn || !IsFinite(oWindow.dCentreHz) || !IsFinite(oWindow.dCentreV) || !(oWindow.dRangeHz > 0.0) ||
+        !(oWindow.dRangeV > 0.0))
+        return false;
+    m_oSearchWindow = oWindow;
+    Site().Unlock();
+    Begin(OP_Search, SEARCH_MS);
+    return true;
+}
+
+bool SimulatedTotalStationC::StartSearch360()
+{
+    if (!m_bOn)
+        return false;
+    const TPSMeasDataC oAngles = GetAngles().InFace1();
+    m_oSearchWindow = {oAngles.dHz, oAngles.dV, MAT::TWO_PI, m_oSearchConfig.dRangeV};
+    Site().Unlock();
+    Begin(OP_Search360, SEARCH_MS);
+    return true;
+}
+
+bool SimulatedTotalStationC::IsLocked() const
+{
+    return m_bOn && Site().IsLocked();
+}
+
+void SimulatedTotalStationC::ReleaseLock()
+{
+    Site().Unlock();
+}
+
+bool SimulatedTotalStationC::IsPrismInView() const
+{
+    const TPSMeasDataC oAngles = GetAngles();
+    return m_bOn && oAngles.HasAngles() &&
+           Site()
+               .FindInWindow(oAngles.dHz, oAngles.dV, FIELD_OF_VIEW, FIELD_OF_VIEW, m_oConfig.dReflectorHeight)
+               .has_value();
+}
+
+TPI::AutomationStateT SimulatedTotalStationC::GetAutomationState() const
+{
+    if (m_eOperation == OP_Turn)
+        return TPI::AS_Turning;
+    if (m_eOperation == OP_Search || m_eOperation == OP_Search360)
+        return TPI::AS_Searching;
+    return IsLocked() ? TPI::AS_Locked : TPI::AS_Ready;
+}
+
+TPI::ErrorT SimulatedTotalStationC::SetSubPixel(bool bOn)
+{
+    if (!m_bOn)
+        return TPI::ERR_Off;
+    if (GetAutomationState() != TPI::AS_Ready)
+        return TPI::ERR_Busy;
+    m_bSubPixel = bOn;
+    return TPI::ERR_None;
+}
+
+TPI::ErrorT SimulatedTotalStationC::SetAutoModeOnlyFastInc(bool bOn)
+{
+    if (!m_bOn)
+        return TPI::ERR_Off;
+    m_bFastIncrementsOnly = bOn;
+    return TPI::ERR_None;
+}
+
+bool SimulatedTotalStationC::SetReflectorList(const std::vector<ReflectorC>& aoReflectors)
+{
+    if (!m_bOn || aoReflectors.empty() || !std::ranges::all_of(aoReflectors, [](const ReflectorC& o) {
+            return !o.strName.IsEmpty() && IsFinite(o.dConstant);
+        }))
+        return false;
+    m_aoReflectors = aoReflectors;
+    return true;
+}
+
+double SimulatedTotalStationC::GetClock() const
+{
+    return UTL::ClockC::Now() + m_dClockOffset;
+}
+
+bool SimulatedTotalStationC::SetClock(double dDays)
+{
+    if (!m_bOn || !IsFinite(dDays) || dDays <= 0.0)
+        return false;
+    m_dClockOffset = dDays - UTL::ClockC::Now();
+    return true;
+}
+
+bool SimulatedTotalStationC::SwitchOff()
+{
+    if (!m_bOn)
+        return true;
+    Stop();
+    Site().Unlock();
+    m_bOn = false;
+    GetSubject().Notify(EV_PowerChanged, 0);
+    return true;
+}
+
+void SimulatedTotalStationC::SwitchOn()
+{
+    if (m_bOn)
+        return;
+    m_bOn = true;
+    m_dClockOffset = 0.0;
+    GetSubject().Notify(EV_PowerChanged, 1);
+}
+
+std::optional<InclinationC> SimulatedTotalStationC::GetInclination() const
+{
+    if (!m_bOn)
+        return std::nullopt;
+    return Site().GetInclination();
+}
+
+void SimulatedTotalStationC::OnCompensator(InclinationC::StatusT eStatus)
+{
+    if (m_bOn)
+        GetSubject().Notify(EV_Compensator, eStatus);
+}
+
 TPI::MeasHandleT SimulatedTotalStationC::Keep(const TPSMeasDataC& oMeas)
 {
     m_aoKept.push_back(oMeas);
@@ -197,17 +396,33 @@ TPI::MeasHandleT SimulatedTotalStationC::Keep(const TPSMeasDataC& oMeas)
     return m_nLastHandle;
 }
 
+bool SimulatedTotalStationC::KeepLock()
+{
+    if (Site().CheckLock(m_oConfig.dReflectorHeight))
+        return true;
+    if (m_eOperation == OP_Tracking)
+        Fail(TPI::ERR_LockLost);
+    return false;
+}
+
 void SimulatedTotalStationC::OnStreamTick()
 {
+    if (!m_bOn)
+        return;
+    KeepLock();
     // Tracked distances bring their own angles.
-    if (m_eOperation != OP_Tracking)
-        GetSubject().Notify(EV_Angles, Keep(GetAngles()));
+    if (m_eOperation == OP_Tracking)
+        return;
+    Site().DrawNoise();
+    GetSubject().Notify(EV_Angles, Keep(GetAngles()));
 }
 
 void SimulatedTotalStationC::OnOperationTick()
 {
     if (m_eOperation == OP_Turn)
         CompleteTurn();
+    else if (m_eOperation == OP_Search || m_eOperation == OP_Search360)
+        CompleteSearch();
     else
         TakeDistance();
 }
@@ -218,18 +433,53 @@ void SimulatedTotalStationC::CompleteTurn()
         return Fail(TPI::ERR_Motor);
     Stop();
     Site().PointTelescope(m_dTurnHz, IsFinite(m_dTurnV) ? m_dTurnV : GetAngles().dV);
+    Site().DrawNoise();
     GetSubject().Notify(EV_TurnDone, Keep(GetAngles()));
+}
+
+void SimulatedTotalStationC::CompleteSearch()
+{
+    const bool b360 = m_eOperation == OP_Search360;
+    if (Site().GetFault() == SimulatedSiteC::FT_Motor)
+        return Fail(TPI::ERR_Motor);
+    const std::optional<StringC> oFound =
+        Site().FindInWindow(m_oSearchWindow.dCentreHz, m_oSearchWindow.dCentreV, m_oSearchWindow.dRangeHz,
+                            m_oSearchWindow.dRangeV, m_oConfig.dReflectorHeight);
+    if (!oFound)
+        return Fail(b360 ? TPI::ERR_NoPrismWideRange : TPI::ERR_NoPrism);
+    Stop();
+    Site().AimAt(*oFound);
+    Site().AimForDistance(true, m_oConfig.dReflectorHeight);
+    if (m_oConfig.eAimMode == TargetSettingsC::AM_Lock)
+        Site().Lock();
+    Site().DrawNoise();
+    GetSubject().Notify(EV_SearchDone, Keep(GetAngles()));
 }
 
 void SimulatedTotalStationC::TakeDistance()
 {
+    const bool bTracking = m_eOperation == OP_Tracking;
+    if (bTracking && !KeepLock())
+        return;
     const bool bToPrism = m_oConfig.eEdmKind != TargetSettingsC::EK_RL;
-    Site().AimForDistance(bToPrism, m_oConfig.dReflectorHeight);
+    const bool bAimed = Site().AimForDistance(bToPrism, m_oConfig.dReflectorHeight);
+    if (bAimed && bToPrism && m_oConfig.eAimMode == TargetSettingsC::AM_Lock && !Site().IsLocked())
+        Site().Lock();
+    Site().DrawNoise();
     const double dDistance = Site().Read(m_oConfig.dReflectorHeight).dSlopeDist;
-    if (!IsFinite(dDistance) || dDistance <= 0.0 || Site().GetFault() == SimulatedSiteC::FT_NoPrism)
+    const bool bWithheld = Site().GetFault() == SimulatedSiteC::FT_NoDistance;
+    if (bWithheld && bTracking) {
+        // The angles go on; the distance is missing.
+        TPSMeasDataC oMeas = GetAngles();
+        oMeas.eKind = TPSMeasDataC::MK_Tracked;
+        oMeas.nReturnCode = bToPrism ? TPI::ERR_NoPrism : TPI::ERR_NoSignal;
+        GetSubject().Notify(EV_Distance, Keep(oMeas));
+        return;
+    }
+    if (!bAimed || !IsFinite(dDistance) || dDistance <= 0.0 || bWithheld ||
+        Site().GetFault() == SimulatedSiteC::FT_NoPrism || Site().TakeFailedDistance())
         return Fail(bToPrism ? TPI::ERR_NoPrism : TPI::ERR_NoSignal);
 
-    const bool bTracking = m_eOperation == OP_Tracking;
     if (bTracking)
         m_adDistances.clear();
     m_adDistances.push_back(dDistance);

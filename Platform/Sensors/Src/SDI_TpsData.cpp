@@ -1,5 +1,7 @@
 #include "SDI_TpsData.hpp"
 
+#include "SDI_Instrument.hpp"
+
 #include "MAT_Angle.hpp"
 
 #include <cmath>
@@ -7,6 +9,12 @@
 namespace SDI {
 
 using MAT::PI;
+
+unsigned VersionC::Pack() const
+{
+    return (static_cast<unsigned>(nMajor & 0xFF) << 24) | (static_cast<unsigned>(nMinor & 0xFF) << 16) |
+           static_cast<unsigned>(nRelease & 0xFFFF);
+}
 
 bool TargetSettingsC::IsTracking() const
 {

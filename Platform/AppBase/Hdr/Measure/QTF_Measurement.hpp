@@ -62,6 +62,9 @@ public:
     /// The beep that every distance gives.
     void SetSignal(bool bOn) { m_bSignal = bOn; }
 
+    /// Stops whichever measurement runs an operation on the instrument, before something else takes it over.
+    static void StopAnyMeasurement();
+
     /// The Hz at which the telescope points along a bearing.
     static double ToInstrumentDirection(double dBearing) { return TPI::Sensor()->GetSetup().ToHz(dBearing); }
 

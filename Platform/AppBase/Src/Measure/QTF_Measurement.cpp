@@ -149,8 +149,9 @@ void MeasurementC::OnMeasUpdate(TPI::MeasHandleT nHandle)
 
 void MeasurementC::OnSensorEvent(int nCode, int nValue)
 {
-    const bool bOwnResult = g_poSensorOwner == this && nCode != SensorC::EV_Angles &&
-                            nCode != SensorC::EV_SettingsChanged && nCode != SensorC::EV_PointStored;
+    const bool bOwnResult =
+        g_poSensorOwner == this && (nCode == SensorC::EV_Distance || nCode == SensorC::EV_DistanceDone ||
+                                    nCode == SensorC::EV_TurnDone || nCode == SensorC::EV_Failed);
     if (IsInHook()) {
         // Of the distances that keep coming, the next one will do.
         if (bOwnResult && nCode != SensorC::EV_Distance)
@@ -307,6 +308,12 @@ void MeasurementC::EndRequest(std::optional<MeasStatusT> oStatus)
         OnTargetPointMeasFinished(*oStatus);
     if (nRequest == m_nRequest)
         OnMeasurementEnded();
+}
+
+void MeasurementC::StopAnyMeasurement()
+{
+    if (g_poSensorOwner)
+        g_poSensorOwner->StopMeasurement();
 }
 
 void MeasurementC::TakeSensor(OperationT eOperation)

@@ -1,0 +1,159 @@
+#include "AppBaseFixture.hpp"
+
+#include "MAT_Angle.hpp"
+#include "Measure/QTF_ChangeFace.hpp"
+#include "Measure/QTF_PrismSearch.hpp"
+#include "SDI_SimulatedSite.hpp"
+#include "UTL_EventQueue.hpp"
+
+namespace QTF {
+namespace {
+
+constexpr double GON = MAT::PI / 200.0;
+
+/// Runs one child and keeps the exit codes that it closes with.
+class ParentC : public GUI::ControllerC {
+public:
+    explicit ParentC(std::function<std::unique_ptr<GUI::ControllerC>()> fnMake) : m_fnMake(std::move(fnMake))
+    {
+        MakeDialog(0);
+    }
+
+    void Run() { RunController(1, m_fnMake()); }
+
+    std::vector<int> m_anExits;
+
+protected:
+    void OnControllerClosed(int /*nId*/, int nExitCode) override { m_anExits.push_back(nExitCode); }
+
+private:
+    std::function<std::unique_ptr<GUI::ControllerC>()> m_fnMake;
+};
+
+class InstrumentControllers : public AppBaseFixtureC {
+protected:
+    InstrumentControllers()
+    {
+        m_oSite.Reset();
+        TPI::MeasConfigC oConfig;
+        oConfig.Get();
+        oConfig.dReflectorHeight = 1.5;
+        oConfig.Activate();
+    }
+
+    static void Wait(int nMs)
+    {
+        UTL::EventQueueC::Advance(nMs);
+        Desktop().Settle();
+    }
+
+    ParentC& StartParent(std::function<std::unique_ptr<GUI::ControllerC>()> fnMake)
+    {
+        ParentC& oParent = Start<ParentC>(std::move(fnMake));
+        oParent.Run();
+        Desktop().Settle();
+        return oParent;
+    }
+
+    static void Turn(double dHz, double dV)
+    {
+        TPI::Sensor()->StartTurn(dHz, dV);
+        Wait(500);
+    }
+
+    SDI::SimulatedSiteC& m_oSite = SDI::SimulatedSiteC::Instance();
+};
+
+TEST_F(InstrumentControllers, ChangingFaceKeepsTheDirection)
+{
+    Turn(40.0 * GON, 95.0 * GON);
+    ParentC& oParent = StartParent([] { return std::make_unique<ChangeFaceControllerC>(); });
+    EXPECT_EQ(Desktop().BuildScreen().strTitle, "Changing the face");
+    Wait(500);
+    ASSERT_EQ(oParent.m_anExits, std::vector<int>{GUI::EC_KEY_CONT});
+    const SDI::TPSMeasDataC oAngles = TPI::Sensor()->GetAngles();
+    EXPECT_EQ(oAngles.eFace, SDI::TPSMeasDataC::FK_Face2);
+    EXPECT_NEAR(oAngles.dHz / GON, 240.0, 1e-9);
+    EXPECT_NEAR(oAngles.dV / GON, 305.0, 1e-9);
+
+    oParent.Run();
+    Wait(500);
+    EXPECT_NEAR(TPI::Sensor()->GetAngles().dV / GON, 95.0, 1e-9);
+
+    ASSERT_TRUE(m_oSite.SetFault("motor"));
+    oParent.Run();
+    Wait(500);
+    EXPECT_EQ(oParent.m_anExits.back(), GUI::EC_KEY_ESC);
+    TakeMessages();
+}
+
+TEST_F(InstrumentControllers, APrismSearchClosesWithItsOutcome)
+{
+    // The pole at (1010, 2010) lies at 50 gon, level with the instrument.
+    Turn(45.0 * GON, 98.0 * GON);
+    ParentC& oParent = StartParent([] { return std::make_unique<PrismSearchControllerC>(); });
+    EXPECT_EQ(Desktop().BuildScreen().strTitle, "Searching for the prism");
+    Wait(500);
+    ASSERT_EQ(oParent.m_anExits, std::vector<int>{GUI::EC_KEY_CONT});
+    EXPECT_NEAR(TPI::Sensor()->GetAngles().dHz / GON, 50.0, 1e-9);
+    EXPECT_NEAR(TPI::Sensor()->GetAngles().dV / GON, 100.0, 1e-9);
+
+    // 20 gon off, outside the fixed window; all round it is found.
+    Turn(70.0 * GON, 100.0 * GON);
+    oParent.Run();
+    Wait(500);
+    EXPECT_EQ(oParent.m_anExits.back(), PrismSearchControllerC::EC_NOT_FOUND);
+    EXPECT_NEAR(TPI::Sensor()->GetAngles().dHz / GON, 70.0, 1e-9);
+}
+
+TEST_F(InstrumentControllers, SearchKindsChooseTheirWindowAndCancelStops)
+{
+    const auto Search = [&](PrismSearchC::SearchKindT eKind, bool bAgain = false) {
+        ParentC& oParent = StartParent([=] {
+            auto poSearch = std::make_unique<PrismSearchControllerC>(eKind);
+            poSearch->SetSearchAgain(bAgain);
+            return poSearch;
+        });
+        Wait(500);
+        return oParent.m_anExits.empty() ? 0 : oParent.m_anExits.back();
+    };
+    Turn(250.0 * GON, 100.0 * GON);
+    EXPECT_EQ(Search(PrismSearchC::SK_QLXWindowStatic, true), PrismSearchControllerC::EC_SEARCH_AGAIN);
+    EXPECT_EQ(Search(PrismSearchC::SK_VL360Degree), GUI::EC_KEY_CONT);
+
+    TPI::PrismSearchConfigC oConfig;
+    ASSERT_TRUE(oConfig.Get());
+    oConfig.dCentreHz = 60.0 * GON;
+    ASSERT_TRUE(oConfig.Activate());
+    Turn(250.0 * GON, 100.0 * GON);
+    EXPECT_EQ(Search(PrismSearchC::SK_VLWindow), GUI::EC_KEY_CONT);
+    oConfig.dCentreHz = 80.0 * GON;
+    ASSERT_TRUE(oConfig.Activate());
+    EXPECT_EQ(Search(PrismSearchC::SK_VLWindow), PrismSearchControllerC::EC_NOT_FOUND);
+
+    // Cancel while it searches: nothing found afterwards moves the telescope.
+    Turn(45.0 * GON, 100.0 * GON);
+    ParentC& oParent = StartParent([] { return std::make_unique<PrismSearchControllerC>(); });
+    Press("Cancel");
+    EXPECT_EQ(oParent.m_anExits.back(), GUI::EC_KEY_ESC);
+    Wait(1000);
+    EXPECT_NEAR(TPI::Sensor()->GetAngles().dHz / GON, 45.0, 1e-9);
+}
+
+TEST_F(InstrumentControllers, LockOutReleasesTheLock)
+{
+    TPI::MeasConfigC oConfig;
+    ASSERT_TRUE(oConfig.Get());
+    ASSERT_TRUE(oConfig.SetAimMode(SDI::TargetSettingsC::AM_Lock));
+    ASSERT_TRUE(oConfig.Activate());
+    Turn(45.0 * GON, 100.0 * GON);
+    StartParent([] { return std::make_unique<PrismSearchControllerC>(); });
+    Wait(500);
+    ASSERT_TRUE(TPI::Sensor()->IsLocked());
+    EXPECT_TRUE(LockOut());
+    EXPECT_FALSE(TPI::Sensor()->IsLocked());
+    EXPECT_EQ(TPI::Sensor()->GetAutomationState(), TPI::AS_Ready);
+}
+
+} // namespace
+} // namespace QTF
