@@ -122,10 +122,11 @@ def road():
     yield "</Alignments>"
 
 
-def points(rows):
+def points(rows, role=None):
     yield "<CgPoints>"
+    as_role = f' role="{role}"' if role else ""
     for name, (east, north), above in rows:
-        yield f'<CgPoint name="{name}">{north:.3f} {east:.3f} {ground_height(east, north) + above:.3f}</CgPoint>'
+        yield f'<CgPoint name="{name}"{as_role}>{north:.3f} {east:.3f} {ground_height(east, north) + above:.3f}</CgPoint>'
     yield "</CgPoints>"
 
 
@@ -166,5 +167,5 @@ def land_xml(body):
 
 if __name__ == "__main__":
     for file, lines in [("mill-lane.xml", land_xml(road())), ("points.xml", land_xml(points(design_points()))),
-                        ("stockpile.xml", land_xml(points(stockpile()))), ("ground.dxf", terrain())]:
+                        ("stockpile.xml", land_xml(points(stockpile(), "measured"))), ("ground.dxf", terrain())]:
         Path(__file__).with_name(file).write_text("".join(f"{line}\n" for line in lines))

@@ -100,7 +100,8 @@ void MainDialogC::ListFiles()
 
 void MainDialogC::ProposeJobName()
 {
-    m_pclJobName->SetString(m_pclFile->GetString().Left(ODM::DbJobC::MAX_NAME_SIZE));
+    m_pclJobName->SetString(QAF::ProposeNewJobName(m_pclFile->GetString(), m_pclToDevice->GetSelectedMemDevice(),
+                                                   ODM::DbJobC::JSK_Terrain));
 }
 
 GUI::CheckResultC MainDialogC::CheckCtrls()

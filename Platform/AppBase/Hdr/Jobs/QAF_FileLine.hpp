@@ -33,6 +33,9 @@ bool CheckFileName(const StringC& strName, const StringC& strWhat);
 /// has already.
 bool CheckNewJobName(const StringC& strName, CPI::DeviceT eDevice, ODM::DbJobC::SubKindT eSubKind,
                      const StringC& strWhat);
+/// The stem, or failing that Stem2, Stem3 and so on, whichever is the first that no job of that kind on the device has;
+/// cut to the length of a job's name.
+StringC ProposeNewJobName(const StringC& strStem, CPI::DeviceT eDevice, ODM::DbJobC::SubKindT eSubKind);
 /// True if there is no such file, or the surveyor lets it be replaced.
 bool MayReplaceFile(const StringC& strPath);
 /// Where an export puts its file. Each export keeps its own numbers for these in its settings.

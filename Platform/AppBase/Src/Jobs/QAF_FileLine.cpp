@@ -51,6 +51,17 @@ bool CheckNewJobName(const StringC& strName, CPI::DeviceT eDevice, ODM::DbJobC::
     return false;
 }
 
+StringC ProposeNewJobName(const StringC& strStem, CPI::DeviceT eDevice, ODM::DbJobC::SubKindT eSubKind)
+{
+    const StringC strBase = strStem.Trimmed();
+    StringC strName = strBase.Left(ODM::DbJobC::MAX_NAME_SIZE);
+    for (int nNumber = 2; !strBase.IsEmpty() && !FindJob(eDevice, eSubKind, strName).IsEmpty(); ++nNumber) {
+        const StringC strNumber = UTL::Format("%d", nNumber);
+        strName = strBase.Left(ODM::DbJobC::MAX_NAME_SIZE - strNumber.GetLength()) + strNumber;
+    }
+    return strName;
+}
+
 bool MayReplaceFile(const StringC& strPath)
 {
     const StringC strDevice = CPI::SensorC::GetDeviceName(CPI::Sensor()->GetDeviceOf(strPath));
