@@ -34,7 +34,7 @@ public:
     PointUseT m_eSurveyPointType = PU_Surface;
 
     VolumeC::VolumeMethod m_eVolumeMethod = VolumeC::VM_Stockpile;
-    double m_dReferenceElevation = 0.0;
+    double m_dReferenceElevation = UNDEFINED; ///< until one is entered, the surface's lowest height is proposed
     StringC m_strElevationPointId;
 
     CPI::DeviceT m_eDxfDevice = CPI::MD_None;

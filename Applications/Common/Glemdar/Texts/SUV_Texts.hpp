@@ -71,6 +71,10 @@ constexpr UTL::TextC P_SUV_CODE_TOK{APPLICATION, 50, "Code"};
 constexpr UTL::TextC V_BOUNDARY_POINT{APPLICATION, 56, "Yes"};
 constexpr UTL::TextC V_SURFACE_POINT{APPLICATION, 57, "No"};
 constexpr UTL::TextC K_ADD_ONE{APPLICATION, 73, "Add one"};
+constexpr UTL::TextC M_STATIONS_LEFT_OUT{
+    "%d points added. Stations left out: %d; add one by itself if it lies on the surface."};
+constexpr UTL::TextC I_LONG_SIDE{
+    "The longest side, %s, is far longer than the others (half are under %s): check that every point belongs."};
 constexpr UTL::TextC K_ADD_ALL{APPLICATION, 149, "Add all"};
 constexpr UTL::TextC K_SWITCH_USE{APPLICATION, 33, "Boundary"};
 constexpr UTL::TextC K_UP{APPLICATION, 34, "Up"};

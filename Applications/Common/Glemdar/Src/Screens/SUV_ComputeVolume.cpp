@@ -30,7 +30,10 @@ VolumeMethodDialogC::VolumeMethodDialogC(SurVolModelC& oModel) : DialogC(TT_COMP
     m_poMethod->SetSelectedId(oModel.m_eVolumeMethod);
     AddSpacer();
 
-    m_poElevation = &AddLine(IC_Distance, P_TO_ELEVATION).MayBeEmpty().Value(oModel.m_dReferenceElevation);
+    const double dElevation = IsUndefined(oModel.m_dReferenceElevation)
+                                  ? GetSurface().GetMinElevation().value_or(UNDEFINED)
+                                  : oModel.m_dReferenceElevation;
+    m_poElevation = &AddLine(IC_Distance, P_TO_ELEVATION).MayBeEmpty().Value(dElevation);
     m_poPoint = &Add<QAF::DataManagementPointCtrlC>(GUI::NO_ID, GetSurfaces().GetJob(), P_SUV_POINT_ID_TOK);
     m_poPoint->SelectPointId(oModel.m_strElevationPointId);
     m_poPoint->OnChange([this] { ShowMethod(); });

@@ -1,6 +1,7 @@
 #include "Screens/SUV_EditSurface.hpp"
 
 #include "GUI_Gui.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
 #include "Points/QAF_DataManagement.hpp"
 #include "QAF_Texts.hpp"
 #include "SUV_Texts.hpp"
@@ -93,13 +94,25 @@ void PointEditorControllerC::OnControllerClosed(int nId, int nExitCode)
     if (nId == CTL_AddOnePoint)
         return AddOnePoint(poPicker->GetSelectedPointRef());
 
+    // An instrument's station is seldom on the ground that is measured: it is left out, and said to be.
     std::vector<ODM::PointRefC> aoPoints;
-    for (const ODM::PointRefC& oPoint : poPicker->GetPoints())
-        aoPoints.push_back(oPoint);
-    ShowBatchResult([&] {
+    int nStations = 0;
+    QAF::ReadFromJob([&] {
+        for (const ODM::PointRefC& oPoint : poPicker->GetPoints()) {
+            const ODM::PointSourceT eSource = oPoint.GetSummary().eSource;
+            if (eSource >= ODM::PS_SetupFirst && eSource <= ODM::PS_SetupLast)
+                ++nStations;
+            else
+                aoPoints.push_back(oPoint);
+        }
+    });
+    const SurfaceC::BatchResultC oResult = [&] {
         const GUI::BusyGuardC oBusy;
         return AddAllPoints(aoPoints);
-    }());
+    }();
+    ShowBatchResult(oResult);
+    if (nStations != 0)
+        GUI::ShowStatus(UTL::Format(M_STATIONS_LEFT_OUT, oResult.nAdded, nStations));
 }
 
 TriSurfTabbedControllerC::TriSurfTabbedControllerC(SurVolModelC& oModel)

@@ -17,6 +17,8 @@ namespace {
 constexpr int DLG_Main = 0;
 
 constexpr int MAX_DXF_NAME = 12;
+/// A longest side so many times the median one is worth a word.
+constexpr double LONG_SIDE_RATIO = 10.0;
 constexpr const char* DXF_EXTENSION = ".dxf";
 
 void AddHeightRange(GUI::DialogC& oPage, const TRI::StatisticsC& oStats)
@@ -52,6 +54,10 @@ void TriResTabbedControllerC::AddSummaryPage()
     oPage.AddSpacer();
     oPage.AddOutput(IC_Integer, P_SURFACE_POINTS).Value(GetSurface().GetNoSurfacePoints());
     oPage.AddOutput(IC_Integer, P_BOUNDARY_POINTS).Value(GetSurface().GetNoBoundaryPoints());
+    // A point far from the others, such as one of another site, spans triangles across the gap.
+    if (oStats.oSide2D.dMax > LONG_SIDE_RATIO * oStats.dMedianSide2D)
+        oPage.SetInfoText(UTL::Format(I_LONG_SIDE, UTL::FormatDistance(oStats.oSide2D.dMax),
+                                      UTL::FormatDistance(oStats.dMedianSide2D)));
 }
 
 void TriResTabbedControllerC::AddDetailsPage()

@@ -44,6 +44,7 @@ struct StatisticsC {
 
     double dPerimeter2D = 0.0, dPerimeter3D = 0.0;
     RangeC oSide2D, oSide3D;
+    double dMedianSide2D = 0.0; ///< half the edges are no longer
 
     RangeC oX, oY, oZ;
 

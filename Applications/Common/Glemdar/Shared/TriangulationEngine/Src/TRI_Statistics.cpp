@@ -96,10 +96,12 @@ void ComputeCounts(const MeshC& oMesh, StatisticsC& oStats)
 void ComputeLengths(const MeshC& oMesh, StatisticsC& oStats)
 {
     TallyC oPlan, oSpace;
+    std::vector<double> adPlan;
     ForEachEdge(oMesh, [&](IndexT ulStart, IndexT ulEnd, bool bOutline) {
         const double dPlan = Distance2D(oMesh.GetNodes()[ulStart], oMesh.GetNodes()[ulEnd]);
         const double dSpace = Distance3D(oMesh.GetNodes()[ulStart], oMesh.GetNodes()[ulEnd]);
         oPlan.Add(dPlan);
+        adPlan.push_back(dPlan);
         oSpace.Add(dSpace);
         if (bOutline) {
             oStats.dPerimeter2D += dPlan;
@@ -108,6 +110,11 @@ void ComputeLengths(const MeshC& oMesh, StatisticsC& oStats)
     });
     oStats.oSide2D = oPlan.GetRange();
     oStats.oSide3D = oSpace.GetRange();
+    if (!adPlan.empty()) {
+        const auto itMiddle = adPlan.begin() + static_cast<std::ptrdiff_t>(adPlan.size() / 2);
+        std::nth_element(adPlan.begin(), itMiddle, adPlan.end());
+        oStats.dMedianSide2D = *itMiddle;
+    }
 }
 
 void ComputePositions(const MeshC& oMesh, StatisticsC& oStats)
