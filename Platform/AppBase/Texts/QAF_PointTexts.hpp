@@ -12,6 +12,7 @@ constexpr UTL::TextC T_POINT_FILTER{"Point filter"};
 constexpr UTL::TextC TT_COORDINATES{"Coordinates"};
 constexpr UTL::TextC TT_MEAN{"Mean"};
 constexpr UTL::TextC K_MEASURE_POINT{"Measure"};
+constexpr UTL::TextC P_LINE_ID{"Line"};
 
 constexpr UTL::TextC P_POINT_INFORMATION{"Information"};
 constexpr UTL::TextC P_DELTA_POSITION{"Δ Position"};

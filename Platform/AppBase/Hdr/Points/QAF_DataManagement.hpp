@@ -2,6 +2,7 @@
 
 #include "GUI_ComboBoxDynCtrl.hpp"
 #include "GUI_Tabs.hpp"
+#include "Points/QAF_DbListIterators.hpp"
 #include "Points/QAF_PointListCtrl.hpp"
 
 namespace QAF {
@@ -97,6 +98,33 @@ private:
     class BoxC;
 
     BoxC* m_poBox;
+};
+
+/// The line that chooses a line of a job, by name. Opening it shows the job's lines. Lines that others store are
+/// listed the next time that it is shown or told to select. It raises `CE_ChoiceChanged` when the surveyor has chosen.
+class DataManagementLineCtrlC : public GUI::ComboLineCtrlC {
+public:
+    explicit DataManagementLineCtrlC(const ODM::DbDatabaseC& oJob, const StringC& strLabel = {},
+                                     const ODM::FeatureFilterC& oFilter = {.nShapeMask = ODM::SHAPES_LINES});
+
+    FeatureListIteratorC& GetIterator() const { return *m_poLines; }
+    /// Null while the list is empty.
+    ODM::FeatureRefC GetSelectedLineRef() const { return m_poLines->GetCurrentFeatureRef(); }
+
+    /// False, and the selection stays, unless a line of that name is listed.
+    bool SelectLineId(const StringC& strName);
+    /// False, and the selection stays, unless the line is listed.
+    bool SelectedLineRef(const ODM::FeatureRefC& oLine);
+    /// Reads the list anew, and keeps the selection.
+    void Reload() { m_poLines->Refresh(); }
+
+    void SetItemValue(const GUI::ItemValueC& oValue) override { SelectLineId(oValue.GetOr(StringC())); }
+
+protected:
+    void OnShown() override;
+
+private:
+    UTL::RefPtrC<FeatureListIteratorC> m_poLines;
 };
 
 } // namespace QAF

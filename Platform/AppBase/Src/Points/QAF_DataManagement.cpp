@@ -258,4 +258,30 @@ void DataManagementPointCtrlC::OnShown()
     ComboLineCtrlC::OnShown();
 }
 
+DataManagementLineCtrlC::DataManagementLineCtrlC(const ODM::DbDatabaseC& oJob, const StringC& strLabel,
+                                                 const ODM::FeatureFilterC& oFilter)
+    : ComboLineCtrlC(IC_ComboBoxDyn, strLabel.IsEmpty() ? StringC(P_LINE_ID) : strLabel),
+      m_poLines(new FeatureListIteratorC(oJob, false, oFilter))
+{
+    SetInputCtrl(std::make_unique<GUI::ComboBoxDynCtrlC>(m_poLines));
+}
+
+bool DataManagementLineCtrlC::SelectLineId(const StringC& strName)
+{
+    m_poLines->Refresh();
+    return !strName.IsEmpty() && m_poLines->Search(strName);
+}
+
+bool DataManagementLineCtrlC::SelectedLineRef(const ODM::FeatureRefC& oLine)
+{
+    m_poLines->Refresh();
+    return oLine && oLine.GetDatabase() == m_poLines->GetDatabase() && m_poLines->SelectRef(oLine);
+}
+
+void DataManagementLineCtrlC::OnShown()
+{
+    m_poLines->Refresh();
+    ComboLineCtrlC::OnShown();
+}
+
 } // namespace QAF

@@ -39,9 +39,23 @@ void RefLineMapViewControllerC::OnInitialize()
         m_oMap.MakeLayer<QAF::DbPointLayerC>(LID_MeasPoints, QAF::GetMeasJob()).SetSelectable(false);
 }
 
+void RefLineMapViewControllerC::SetPointsFixed(bool bFixed)
+{
+    m_bPointsFixed = bFixed;
+    m_poSurveyPointLayer->SetSelectable(m_oModel.IsNew() && !bFixed);
+}
+
+std::vector<ManageReferenceNewEditModelC::PointT> RefLineMapViewControllerC::GetPickablePoints() const
+{
+    return m_bPointsFixed ? std::vector<ManageReferenceNewEditModelC::PointT>() : m_oModel.GetNeededPoints();
+}
+
 void RefLineMapViewControllerC::OnEnter()
 {
-    const auto& oInput = m_oModel.GetInput();
+    auto& oInput = m_oModel.GetInput();
+    const auto aePickable = GetPickablePoints();
+    if (!aePickable.empty() && std::ranges::find(aePickable, oInput.eFocusPoint) == aePickable.end())
+        oInput.eFocusPoint = aePickable.front();
     m_poSurveyPointLayer->SelectOnly(oInput.aoPoints[oInput.eFocusPoint].GetUniqueId());
     UpdateGraphics();
 }
@@ -51,8 +65,8 @@ void RefLineMapViewControllerC::UpdateGraphics()
     m_poGraphicsLayer->Clear();
     m_poGraphicsLayer->AddCurve(GEID_Reference, QAF::MC_Fix, m_oModel.BuildCurve(),
                                 {.eCap = GUI::CAP_ToPoint, .oColour = GUI::COLOUR_SELECTED, .nWidth = 3});
-    if (m_oModel.IsNew())
-        m_oMap.SetInfoText(PROMPTS[m_oModel.GetInput().eFocusPoint]);
+    const bool bPicking = m_oModel.IsNew() && !GetPickablePoints().empty();
+    m_oMap.SetInfoText(bPicking ? StringC(PROMPTS[m_oModel.GetInput().eFocusPoint]) : StringC());
 }
 
 void RefLineMapViewControllerC::OnMapSelection(int nEvent, int nValue)
@@ -61,7 +75,9 @@ void RefLineMapViewControllerC::OnMapSelection(int nEvent, int nValue)
     if (nEvent != QAF::MapDialogC::ME_Selected || nValue != QAF::LayerC::LK_Points || !oPoint)
         return;
     auto& oInput = m_oModel.GetInput();
-    const auto aeNeeded = m_oModel.GetNeededPoints();
+    const auto aeNeeded = GetPickablePoints();
+    if (aeNeeded.empty())
+        return;
     const auto itNext = std::ranges::upper_bound(aeNeeded, oInput.eFocusPoint);
     oInput.aoPoints[oInput.eFocusPoint] = oPoint;
     oInput.eFocusPoint = itNext == aeNeeded.end() ? aeNeeded.front() : *itNext;

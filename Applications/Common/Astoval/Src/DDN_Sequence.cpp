@@ -1,0 +1,233 @@
+#include "DDN_Sequence.hpp"
+
+#include "DDN_Store.hpp"
+#include "DDN_Texts.hpp"
+#include "UTL_Format.hpp"
+#include "UTL_Quantity.hpp"
+
+#include <string>
+
+namespace DDN {
+namespace {
+
+constexpr std::string_view SEPARATORS = ".(-";
+
+/// The first separator of the text: its place and which one, or npos.
+std::pair<std::size_t, std::size_t> FindSeparator(const std::string& strText)
+{
+    const std::size_t ulAt = strText.find_first_of(SEPARATORS);
+    return {ulAt, ulAt == std::string::npos ? std::string::npos : SEPARATORS.find(strText[ulAt])};
+}
+
+} // namespace
+
+SequenceResultT PointSequenceC::Fail(SequenceResultT eResult, const UTL::TextC& oText, const StringC& strParameter)
+{
+    m_oMessage = {oText, strParameter};
+    return eResult;
+}
+
+SequenceResultT PointSequenceC::Find(const StringC& strId, ODM::PointRefC& oPoint)
+{
+    oPoint = m_fnLookup(strId);
+    return oPoint ? SEQ_Ok : Fail(SEQ_PointNotFound, M_POINT_NOT_FOUND, strId);
+}
+
+SequenceResultT PointSequenceC::Refuse(int nCheck)
+{
+    switch (nCheck) {
+    case PCK_Good:
+        return SEQ_Ok;
+    case PCK_SamePoint:
+        return Fail(SEQ_SegmentRefused, STO::M_SO_SAME_POINT);
+    case PCK_TooClose:
+        return Fail(SEQ_SegmentRefused, STO::M_SO_POINTS_TOO_CLOSE, UTL::FormatDistance(LEAST_DISTANCE));
+    case PCK_InARow:
+        return Fail(SEQ_SegmentRefused, STO::M_SO_NO_ARC);
+    default:
+        return Fail(SEQ_SegmentRefused, M_POINT_UNUSABLE);
+    }
+}
+
+SequenceResultT PointSequenceC::AddStraight(const ODM::PointRefC& oFrom, const ODM::PointRefC& oTo)
+{
+    if (const int nCheck = CheckPoints({oFrom, oTo}); nCheck != PCK_Good)
+        return Refuse(nCheck);
+    GMP::LineC oLine;
+    if (!BuildLine(LM_TwoPoints, {.oStart = oFrom, .oEnd = oTo}, oLine))
+        return Fail(SEQ_SegmentRefused, M_NOT_BUILT);
+    m_oPolyline.AddSegment(oLine);
+    m_oLast = oTo;
+    return SEQ_Ok;
+}
+
+SequenceResultT PointSequenceC::AddArc(const ODM::PointRefC& oFrom, const ODM::PointRefC& oMiddle,
+                                       const ODM::PointRefC& oTo)
+{
+    if (const int nCheck = CheckPoints({oFrom, oMiddle, oTo}); nCheck != PCK_Good)
+        return Refuse(nCheck);
+    GMP::CircularArcC oArc;
+    if (!BuildArc(AM_ThreePoints, {.oStart = oFrom, .oEnd = oTo, .oSecond = oMiddle}, oArc))
+        return Fail(SEQ_SegmentRefused, M_NOT_BUILT);
+    m_oPolyline.AddSegment(oArc);
+    m_oLast = oTo;
+    return SEQ_Ok;
+}
+
+SequenceResultT PointSequenceC::AddRun(const StringC& strFrom, ODM::PointRefC oFrom, const StringC& strTo,
+                                       const ODM::PointRefC& oTo)
+{
+    if (!IsPlainNumber(strFrom) || !IsPlainNumber(strTo))
+        return Fail(SEQ_BadRun, M_RUN_NOT_NUMBERS);
+    if (strFrom == strTo)
+        return Fail(SEQ_BadRun, M_RUN_ONE_POINT);
+    const bool bUp = IsAscending(strFrom, strTo);
+    for (StringC strId = strFrom; strId != strTo;) {
+        if (!(bUp ? IncrementId(strId) : DecrementId(strId)))
+            return Fail(SEQ_BadRun, M_RUN_NOT_NUMBERS);
+        ODM::PointRefC oNext = oTo;
+        if (strId != strTo)
+            if (const SequenceResultT eResult = Find(strId, oNext); eResult != SEQ_Ok)
+                return eResult;
+        if (const SequenceResultT eResult = AddStraight(oFrom, oNext); eResult != SEQ_Ok)
+            return eResult;
+        oFrom = oNext;
+    }
+    return SEQ_Ok;
+}
+
+SequenceResultT PointSequenceC::Parse(const StringC& strText, const ODM::PointRefC& oStart, const StringC& strStartId)
+{
+    m_oPolyline.SetEmpty();
+    m_oLast = oStart;
+    m_oMessage = {};
+    std::string strRest = strText.Utf8();
+    if (strRest.empty())
+        return Fail(SEQ_Empty, M_SEQUENCE_EMPTY);
+
+    ODM::PointRefC oPoint;
+    ODM::PointRefC oMiddle;
+    StringC strId;
+    std::size_t ulJoin = JOIN_Straight;
+    const auto fnReadMiddle = [&]() -> SequenceResultT {
+        const std::size_t ulClose = strRest.find(')');
+        if (ulClose == std::string::npos || ulClose == 0)
+            return Fail(SEQ_Syntax, M_SEQUENCE_SYNTAX);
+        if (const SequenceResultT eResult = Find(strRest.substr(0, ulClose), oMiddle); eResult != SEQ_Ok)
+            return eResult;
+        strRest.erase(0, ulClose + 1);
+        return strRest.empty() ? Fail(SEQ_TooShort, M_SEQUENCE_SHORT) : SEQ_Ok;
+    };
+
+    if (oStart) {
+        oPoint = oStart;
+        strId = strStartId;
+        if (SEPARATORS.find(strRest.front()) != std::string_view::npos) {
+            ulJoin = SEPARATORS.find(strRest.front());
+            strRest.erase(0, 1);
+        }
+        // A separator alone adds nothing, and must not pass for an extension.
+        if (strRest.empty())
+            return Fail(SEQ_TooShort, M_SEQUENCE_SHORT);
+    } else {
+        const auto [ulAt, ulKind] = FindSeparator(strRest);
+        if (ulAt == std::string::npos || ulAt == 0)
+            return Fail(SEQ_TooShort, M_SEQUENCE_SHORT);
+        strId = strRest.substr(0, ulAt);
+        if (strId.Contains(")"))
+            return Fail(SEQ_Syntax, M_SEQUENCE_SYNTAX);
+        if (const SequenceResultT eResult = Find(strId, oPoint); eResult != SEQ_Ok)
+            return eResult;
+        strRest.erase(0, ulAt + 1);
+        if (strRest.empty())
+            return Fail(SEQ_TooShort, M_SEQUENCE_SHORT);
+        ulJoin = ulKind;
+    }
+    if (ulJoin == JOIN_Arc)
+        if (const SequenceResultT eResult = fnReadMiddle(); eResult != SEQ_Ok)
+            return eResult;
+
+    while (!strRest.empty()) {
+        const auto [ulAt, ulKind] = FindSeparator(strRest);
+        StringC strNextId;
+        if (ulAt == std::string::npos) {
+            strNextId = strRest;
+            strRest.clear();
+        } else if (ulAt == 0) {
+            return Fail(SEQ_Syntax, M_SEQUENCE_SYNTAX);
+        } else {
+            strNextId = strRest.substr(0, ulAt);
+            strRest.erase(0, ulAt + 1);
+            if (strRest.empty())
+                return Fail(SEQ_Syntax, M_SEQUENCE_SYNTAX);
+        }
+        if (strNextId.Contains(")"))
+            return Fail(SEQ_Syntax, M_SEQUENCE_SYNTAX);
+        ODM::PointRefC oNext;
+        if (const SequenceResultT eResult = Find(strNextId, oNext); eResult != SEQ_Ok)
+            return eResult;
+        SequenceResultT eResult = SEQ_Ok;
+        if (ulJoin == JOIN_Straight)
+            eResult = AddStraight(oPoint, oNext);
+        else if (ulJoin == JOIN_Arc)
+            eResult = AddArc(oPoint, oMiddle, oNext);
+        else
+            eResult = AddRun(strId, oPoint, strNextId, oNext);
+        if (eResult != SEQ_Ok)
+            return eResult;
+        oPoint = oNext;
+        strId = strNextId;
+        ulJoin = ulKind;
+        if (ulJoin == JOIN_Arc)
+            if (const SequenceResultT eMiddle = fnReadMiddle(); eMiddle != SEQ_Ok)
+                return eMiddle;
+    }
+    return SEQ_Ok;
+}
+
+bool IsPlainNumber(const StringC& strId)
+{
+    const std::string& strDigits = strId.Utf8();
+    return !strDigits.empty() && std::ranges::all_of(strDigits, [](char c) { return c >= '0' && c <= '9'; }) &&
+           (strDigits.size() == 1 || strDigits.front() != '0');
+}
+
+bool IncrementId(StringC& strId)
+{
+    if (!IsPlainNumber(strId))
+        return false;
+    std::string strDigits = strId.Utf8();
+    auto itDigit = strDigits.rbegin();
+    for (; itDigit != strDigits.rend() && *itDigit == '9'; ++itDigit)
+        *itDigit = '0';
+    if (itDigit == strDigits.rend())
+        strDigits.insert(strDigits.begin(), '1');
+    else
+        ++*itDigit;
+    strId = strDigits;
+    return true;
+}
+
+bool DecrementId(StringC& strId)
+{
+    if (!IsPlainNumber(strId) || strId == "0")
+        return false;
+    std::string strDigits = strId.Utf8();
+    auto itDigit = strDigits.rbegin();
+    for (; *itDigit == '0'; ++itDigit)
+        *itDigit = '9';
+    --*itDigit;
+    if (strDigits.size() > 1 && strDigits.front() == '0')
+        strDigits.erase(strDigits.begin());
+    strId = strDigits;
+    return true;
+}
+
+bool IsAscending(const StringC& strFrom, const StringC& strTo)
+{
+    const std::string& strA = strFrom.Utf8();
+    const std::string& strB = strTo.Utf8();
+    return strA.size() != strB.size() ? strA.size() < strB.size() : strA <= strB;
+}
+
+} // namespace DDN
