@@ -16,6 +16,8 @@ constexpr UTL::TextC K_EXIT{"Exit"};
 constexpr UTL::TextC M_EXIT{"Close Fieldstake?"};
 
 // The applications' titles in the home menu.
+constexpr UTL::TextC T_KEY_IN{"Key in"};
+constexpr UTL::TextC T_KEY_IN_POLYLINE{"Key in polyline"};
 constexpr UTL::TextC T_HIDDEN_POINT{"Hidden point"};
 constexpr UTL::TextC T_MACHINE_GUIDANCE{"Machine guidance"};
 constexpr UTL::TextC T_VOLUMES{"Volumes"};

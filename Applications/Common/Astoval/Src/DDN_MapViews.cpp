@@ -9,7 +9,7 @@ namespace DDN {
 namespace {
 
 enum LayerT { LID_DbPoint = 1, LID_DbLine, LID_DbArea, LID_Graphics, LID_Track, LID_Cad };
-constexpr int DLG_Map = 1;
+constexpr int DLG_Map = 0;
 constexpr int CURVE_Keyed = 1;
 
 } // namespace
@@ -37,6 +37,7 @@ ExtendMapViewControllerC::ExtendMapViewControllerC(DMDataNewModelC& oModel)
     m_oMap.SetDatabase(oJob);
     m_oMap.MakeLayer<QAF::DbPointLayerC>(LID_DbPoint, oJob).SetSelectable(false);
     m_poLines = &m_oMap.MakeLayer<QAF::DbLineLayerC>(LID_DbLine, oJob);
+    m_poLines->SetSelectable(true);
     m_oMap.MakeLayer<QAF::DbAreaLayerC>(LID_DbArea, oJob).SetSelectable(false);
     m_oMap.MakeLayer<QAF::GraphicsLayerC>(LID_Graphics);
     m_oMap.MakeLayer<QAF::TrackLayerC>(LID_Track);

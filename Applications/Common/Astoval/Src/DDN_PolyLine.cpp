@@ -16,6 +16,7 @@ namespace {
 constexpr int DLG_Methods = 1;
 constexpr int MSG_Sequence = 5404;
 constexpr int FIRST_ARC_ENTRY = 4;
+constexpr int ID_Sequence = 2;
 
 /// The line's id shows while a line is extended.
 DMDataNewModelC& SettleSequenceFlow(DMDataNewModelC& oModel)
@@ -144,7 +145,7 @@ PolyLineAstovalPageDlg::PolyLineAstovalPageDlg(DMDataNewModelC& oModel, LineIdC&
 void PolyLineAstovalPageDlg::CreateCtrls()
 {
     m_oLineId.AddLine(*this);
-    m_poSequenceCtrl = &AddLine(IC_String, P_SEQUENCE).MayBeEmpty().Bind(m_strSequence);
+    m_poSequenceCtrl = &AddLine(ID_Sequence, GUI::IC_String, P_SEQUENCE).MayBeEmpty().Bind(m_strSequence);
     if (m_oModel.m_eMode == MODE_Extend)
         m_poStartCtrl = &AddOutput(IC_String, P_START_POINT);
     m_poLengthCtrl = &AddOutput(IC_Distance, P_LENGTH);
@@ -167,7 +168,7 @@ void PolyLineAstovalPageDlg::OnShow()
 void PolyLineAstovalPageDlg::OnCtrlEvent(int nEvent, int nCtrlId)
 {
     Store();
-    if (GUI::IsValueChange(nEvent) && nCtrlId == m_poSequenceCtrl->GetId())
+    if (GUI::IsValueChange(nEvent) && nCtrlId == ID_Sequence)
         Parse();
 }
 
@@ -188,8 +189,8 @@ bool PolyLineAstovalPageDlg::Parse()
         m_poLengthCtrl->SetValue(oSequence.GetPolyline().GetLength());
         return true;
     }
-    if (eResult != SEQ_Empty && eResult != SEQ_SegmentRefused)
-        m_poLengthCtrl->SetEmpty();
+    // No length stands for a polyline that was not read.
+    m_poLengthCtrl->SetEmpty();
     const SequenceMessageC& oMessage = oSequence.GetMessage();
     const StringC strText =
         oMessage.strParameter.IsEmpty() ? StringC(oMessage.oText) : UTL::Format(oMessage.oText, oMessage.strParameter);
