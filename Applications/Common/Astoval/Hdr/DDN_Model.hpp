@@ -20,7 +20,7 @@ enum SegmentKindT { SK_Line = 1, SK_Arc = 2 };
 /// What the line screen works on. Distances are horizontal, in metres; angles in radians.
 struct LineValuesC {
     ODM::PointRefC oStart;
-    ODM::PointRefC oEnd; ///< For methods 2 and 3, the point computed by the last store.
+    ODM::PointRefC oEnd;     ///< For methods 2 and 3, the point computed by the last store.
     double dDirection = 0.0; ///< A bearing, clockwise from north.
     double dDistance = 100.0;
     double dVerticalAngle = 1.5707963267948966; ///< A zenith angle: π/2 is level.

@@ -18,7 +18,8 @@ constexpr int DLG_Menu = 1;
 
 } // namespace
 
-DMDataNewApplC::DMDataNewApplC(int nStartNumber) : ApplicationC(APPLICATION), m_poModel(new DMDataNewModelC(nStartNumber))
+DMDataNewApplC::DMDataNewApplC(int nStartNumber)
+    : ApplicationC(APPLICATION), m_poModel(new DMDataNewModelC(nStartNumber))
 {
     VERIFY(SetModel(m_poModel.get()));
     if (!IsPolylineStart())
@@ -59,21 +60,13 @@ std::unique_ptr<GUI::ControllerC> DMDataNewApplC::CreateController(int nId)
 {
     DMDataNewModelC& oModel = *m_poModel;
     switch (nId) {
-    case CTL_POINT_NEW:
-        return std::make_unique<DMPointNewControllerC>(oModel);
-    case CTL_LINE_METHOD:
-        return std::make_unique<LineMethodControllerC>(oModel);
-    case CTL_ARC_METHOD:
-        return std::make_unique<ArcMethodControllerC>(oModel);
-    case CTL_POLYLINE_METHOD:
-        return std::make_unique<PolyLineMethodControllerC>(oModel, IsPolylineStart());
-    case CTL_EXTEND_LINE:
-        return std::make_unique<ExtendLineControllerC>(oModel);
-    case CTL_DATA_MANAGEMENT:
-        return std::make_unique<QAF::DataManagementControllerC>(oModel.GetDataJob());
-    default:
-        VERIFY(false);
-        return nullptr;
+    case CTL_POINT_NEW: return std::make_unique<DMPointNewControllerC>(oModel);
+    case CTL_LINE_METHOD: return std::make_unique<LineMethodControllerC>(oModel);
+    case CTL_ARC_METHOD: return std::make_unique<ArcMethodControllerC>(oModel);
+    case CTL_POLYLINE_METHOD: return std::make_unique<PolyLineMethodControllerC>(oModel, IsPolylineStart());
+    case CTL_EXTEND_LINE: return std::make_unique<ExtendLineControllerC>(oModel);
+    case CTL_DATA_MANAGEMENT: return std::make_unique<QAF::DataManagementControllerC>(oModel.GetDataJob());
+    default: VERIFY(false); return nullptr;
     }
 }
 
@@ -103,11 +96,8 @@ void DMDataNewApplC::OnControllerClosed(int nId, int nExitCode)
         else
             RemoveController(CTL_EXTEND_LINE);
         break;
-    case CTL_DATA_MANAGEMENT:
-        RemoveController(CTL_DATA_MANAGEMENT);
-        break;
-    default:
-        break;
+    case CTL_DATA_MANAGEMENT: RemoveController(CTL_DATA_MANAGEMENT); break;
+    default: break;
     }
 }
 
@@ -126,9 +116,9 @@ DMDataNewMenuC::DMDataNewMenuC(DMDataNewApplC& oApplication) : MenuDialogC(T_KEY
 std::unique_ptr<QAF::IdGeneratorC> MakePointIdGenerator(DMDataNewModelC& oModel)
 {
     const bool bGnss = SDI::SystemStateC::Instance().IsActive(SDI::MS_Gnss);
-    auto poIds = std::make_unique<QAF::IdGeneratorC>(bGnss ? QAF::IdGeneratorC::IK_GnssPoints
-                                                           : QAF::IdGeneratorC::IK_TpsPoints,
-                                                     &oModel.GetPointIdModel(), oModel.GetDataJob());
+    auto poIds =
+        std::make_unique<QAF::IdGeneratorC>(bGnss ? QAF::IdGeneratorC::IK_GnssPoints : QAF::IdGeneratorC::IK_TpsPoints,
+                                            &oModel.GetPointIdModel(), oModel.GetDataJob());
     poIds->Refresh();
     return poIds;
 }

@@ -49,8 +49,7 @@ GUI::ComboLineCtrlC& AddIdLine(GUI::DialogC& oPage, const UTL::TextC& oLabel, QA
 
 } // namespace
 
-SegmentPageC::SegmentPageC(DMDataNewModelC& oModel, SegmentKindT eKind, LineIdC& oLineId,
-                           QAF::IdGeneratorC* poPointIds)
+SegmentPageC::SegmentPageC(DMDataNewModelC& oModel, SegmentKindT eKind, LineIdC& oLineId, QAF::IdGeneratorC* poPointIds)
     : m_oModel(oModel), m_eKind(eKind), m_nMethod(eKind == SK_Arc ? oModel.m_nArcMethod : oModel.m_nLineMethod),
       m_oLineId(oLineId), m_poPointIds(poPointIds)
 {
@@ -183,8 +182,8 @@ bool SegmentPageC::Refuse(GUI::BaseCtrlC* poCtrl, const StringC& strText, int nN
 
 bool SegmentPageC::CheckInput()
 {
-    if (m_poEndIdCtrl && !CheckNewPointId(m_oModel.GetPointIdModel().GetPointId().Trimmed(), P_END_POINT_ID,
-                                          m_oModel.GetDataJob())) {
+    if (m_poEndIdCtrl &&
+        !CheckNewPointId(m_oModel.GetPointIdModel().GetPointId().Trimmed(), P_END_POINT_ID, m_oModel.GetDataJob())) {
         SetFocus(m_poEndIdCtrl);
         return false;
     }
@@ -195,19 +194,14 @@ bool SegmentPageC::CheckInput()
     int nCheck = PCK_Unusable;
     QAF::ReadFromJob([&] { nCheck = CheckPoints(GetChosenPoints()); });
     switch (nCheck) {
-    case PCK_Good:
-        break;
-    case PCK_Missing:
-        return Refuse(m_poStartCtrl, M_CHOOSE_POINTS, MSG_PointMissing);
-    case PCK_SamePoint:
-        return Refuse(m_poStartCtrl, STO::M_SO_SAME_POINT, STO::M_SO_SAME_POINT.TokenIdx());
+    case PCK_Good: break;
+    case PCK_Missing: return Refuse(m_poStartCtrl, M_CHOOSE_POINTS, MSG_PointMissing);
+    case PCK_SamePoint: return Refuse(m_poStartCtrl, STO::M_SO_SAME_POINT, STO::M_SO_SAME_POINT.TokenIdx());
     case PCK_TooClose:
         return Refuse(m_poStartCtrl, UTL::Format(STO::M_SO_POINTS_TOO_CLOSE, UTL::FormatDistance(LEAST_DISTANCE)),
                       STO::M_SO_POINTS_TOO_CLOSE.TokenIdx());
-    case PCK_InARow:
-        return Refuse(m_poStartCtrl, STO::M_SO_NO_ARC, STO::M_SO_NO_ARC.TokenIdx());
-    default:
-        return Refuse(m_poStartCtrl, M_POINT_UNUSABLE, MSG_PointUnusable);
+    case PCK_InARow: return Refuse(m_poStartCtrl, STO::M_SO_NO_ARC, STO::M_SO_NO_ARC.TokenIdx());
+    default: return Refuse(m_poStartCtrl, M_POINT_UNUSABLE, MSG_PointUnusable);
     }
     return !m_poRadiusCtrl || CheckRadius();
 }
@@ -277,8 +271,8 @@ bool SegmentTabControllerC::SettleFlow(DMDataNewModelC& oModel)
 
 SegmentTabControllerC::SegmentTabControllerC(DMDataNewModelC& oModel, SegmentKindT eKind)
     : m_oModel(oModel), m_eKind(eKind), m_bContinuing(SettleFlow(oModel)), m_oLineId(oModel),
-      m_poExchange(new STO::ManageReferenceNewEditModelC(eKind == SK_Arc ? STO::RK_Arc : STO::RK_Line,
-                                                         oModel.GetDataJob()))
+      m_poExchange(
+          new STO::ManageReferenceNewEditModelC(eKind == SK_Arc ? STO::RK_Arc : STO::RK_Line, oModel.GetDataJob()))
 {
     const bool bArc = eKind == SK_Arc;
     SetTitle(bArc ? T_NEW_ARC : T_NEW_LINE);
@@ -415,7 +409,8 @@ bool SegmentTabControllerC::WriteSegment(ODM::PointRefC& oComputed)
         m_oModel.m_oCurrentLine = StoreNewLine(m_oLineId.GetId(), {spCurve}, oJob);
         return true;
     }
-    return AppendToLine({spCurve}, m_oModel.m_eMode == MODE_Extend ? m_oModel.m_oExtendedLine : m_oModel.m_oCurrentLine);
+    return AppendToLine({spCurve},
+                        m_oModel.m_eMode == MODE_Extend ? m_oModel.m_oExtendedLine : m_oModel.m_oCurrentLine);
 }
 
 void AddLineMethods(GUI::BitmapTextSelectDialogC& oList, int nFirstId, bool bNamed)

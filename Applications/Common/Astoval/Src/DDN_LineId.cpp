@@ -12,8 +12,8 @@ LineIdC::LineIdC(DMDataNewModelC& oModel) : m_oModel(oModel)
         oModel.GetLineIdModel().SetPointId(oModel.m_strLastId, false);
         return;
     }
-    m_poIds = std::make_unique<QAF::IdGeneratorC>(QAF::IdGeneratorC::IK_Lines, &oModel.GetLineIdModel(),
-                                                  oModel.GetDataJob());
+    m_poIds =
+        std::make_unique<QAF::IdGeneratorC>(QAF::IdGeneratorC::IK_Lines, &oModel.GetLineIdModel(), oModel.GetDataJob());
     m_poIds->Refresh();
 }
 

@@ -108,13 +108,14 @@ void PolyLineMethodControllerC::OnLeave(int /*nExitCode*/)
 }
 
 SegmentMethodControllerC::SegmentMethodControllerC(DMDataNewModelC& oModel)
-    : m_oModel(oModel), m_oMethods(MakeDialog<GUI::BitmapTextSelectDialogC>(DLG_Methods, T_NEXT_SEGMENT, T_NEXT_SEGMENT))
+    : m_oModel(oModel),
+      m_oMethods(MakeDialog<GUI::BitmapTextSelectDialogC>(DLG_Methods, T_NEXT_SEGMENT, T_NEXT_SEGMENT))
 {
     SetTitle(T_SEGMENT);
     AddLineMethods(m_oMethods, 1, true);
     AddArcMethods(m_oMethods, FIRST_ARC_ENTRY, true);
     m_oMethods.SetSelectedId(oModel.m_nSegmentKind == SK_Line ? oModel.m_nLineMethod
-                                                             : oModel.m_nArcMethod + FIRST_ARC_ENTRY - 1);
+                                                              : oModel.m_nArcMethod + FIRST_ARC_ENTRY - 1);
     SetKey(FK_F1, GUI::K_OK_TOK);
 }
 

@@ -36,16 +36,11 @@ SequenceResultT PointSequenceC::Find(const StringC& strId, ODM::PointRefC& oPoin
 SequenceResultT PointSequenceC::Refuse(int nCheck)
 {
     switch (nCheck) {
-    case PCK_Good:
-        return SEQ_Ok;
-    case PCK_SamePoint:
-        return Fail(SEQ_SegmentRefused, STO::M_SO_SAME_POINT);
-    case PCK_TooClose:
-        return Fail(SEQ_SegmentRefused, STO::M_SO_POINTS_TOO_CLOSE, UTL::FormatDistance(LEAST_DISTANCE));
-    case PCK_InARow:
-        return Fail(SEQ_SegmentRefused, STO::M_SO_NO_ARC);
-    default:
-        return Fail(SEQ_SegmentRefused, M_POINT_UNUSABLE);
+    case PCK_Good: return SEQ_Ok;
+    case PCK_SamePoint: return Fail(SEQ_SegmentRefused, STO::M_SO_SAME_POINT);
+    case PCK_TooClose: return Fail(SEQ_SegmentRefused, STO::M_SO_POINTS_TOO_CLOSE, UTL::FormatDistance(LEAST_DISTANCE));
+    case PCK_InARow: return Fail(SEQ_SegmentRefused, STO::M_SO_NO_ARC);
+    default: return Fail(SEQ_SegmentRefused, M_POINT_UNUSABLE);
     }
 }
 

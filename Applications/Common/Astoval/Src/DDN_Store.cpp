@@ -1,8 +1,8 @@
 #include "DDN_Store.hpp"
 
+#include "DDN_Texts.hpp"
 #include "GUI_Message.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
-#include "DDN_Texts.hpp"
 #include "MAT_Angle.hpp"
 #include "QAF_Texts.hpp"
 #include "SDI_Conversion.hpp"

@@ -35,7 +35,8 @@ constexpr UTL::TextC I_DIRECTION_ANGLE{
     APPLICATION, 9, "A line from a start point, by direction, horizontal distance and vertical angle."};
 constexpr UTL::TextC I_DIRECTION_HEIGHT{
     APPLICATION, 10, "A line from a start point, by direction, horizontal distance and height difference."};
-constexpr UTL::TextC I_THREE_POINTS{APPLICATION, 13, "An arc from a start point through a second point to an end point."};
+constexpr UTL::TextC I_THREE_POINTS{APPLICATION, 13,
+                                    "An arc from a start point through a second point to an end point."};
 constexpr UTL::TextC I_RADIUS{APPLICATION, 14, "An arc from a start point to an end point, with a radius."};
 constexpr UTL::TextC V_BY_SEGMENTS{APPLICATION, 19, "Segment by segment"};
 constexpr UTL::TextC V_BY_SEQUENCE{APPLICATION, 20, "Point sequence"};
