@@ -100,11 +100,12 @@ void Sensor(ScriptRunnerC& oRunner, WordsC& oWords)
 
 void Point(ScriptRunnerC& oRunner, WordsC& oWords)
 {
+    const bool bDataJob = oWords.Accept("data");
     ODM::DbPointC oPoint{.strName = oWords.Take(), .eSource = ODM::PS_Keyed};
     const GMP::Point3DC oPlace{oWords.TakeNumber(), oWords.TakeNumber(),
                                oWords.IsEmpty() ? UNDEFINED : oWords.TakeNumber()};
     oPoint.oPosition = SDI::FromGeoPoint(oPlace);
-    oRunner.Call([oPoint] { QAF::GetMeasJob().Add(oPoint); });
+    oRunner.Call([oPoint, bDataJob] { (bDataJob ? QAF::GetDataJob() : QAF::GetMeasJob()).Add(oPoint); });
 }
 
 void Cad(ScriptRunnerC& oRunner, WordsC& oWords)
@@ -281,7 +282,7 @@ constexpr CommandC COMMANDS[] = {
     {"surface", "E N H NORMAL_E NORMAL_N NORMAL_H | none", Surface},
     {"fault", "none|no-prism|no-fix|conversion|no-height|motor|slow | write [COUNT [after GOOD]]", Fault},
     {"sensor", "tps|gnss", Sensor},
-    {"point", "NAME E N [H]", Point},
+    {"point", "[data] NAME E N [H]", Point},
     {"cad", "NAME E N H [E N H]...", Cad},
     {"decimals", "COUNT", Decimals},
     {"wait", "SECONDS", Wait},
