@@ -1,0 +1,180 @@
+#include "MAT_Angle.hpp"
+#include "QPX_DesignPointsManager.hpp"
+#include "UTL_Verify.hpp"
+
+#include <gtest/gtest.h>
+
+namespace QPX {
+namespace {
+
+using GMP::Point3DC;
+
+constexpr std::uint32_t KEY_POINTS = ~std::uint32_t(DPT_POT | DPT_POC | DPT_EXT);
+
+/// North from (0, 0) by 100, then east by 100: a right turn of 90°.
+QpxReference2DC MakeCorner()
+{
+    QpxReference2DC oReference(RK_Polyline2D, false);
+    const GMP::LineC oNorth({0, 0}, {0, 100});
+    const GMP::LineC oEast({0, 100}, {100, 100});
+    oReference.AddSegment(&oNorth);
+    oReference.AddSegment(&oEast);
+    oReference.CreateExtensions();
+    return oReference;
+}
+
+struct StepC {
+    std::uint32_t eType;
+    double dX;
+    double dY;
+    double dChainage;
+};
+
+void ExpectSteps(QpxDesignPointsManagerC& oManager, const std::vector<StepC>& aoSteps)
+{
+    const QpxDesignPointC* poPoint = &oManager.GetCurrentPoint();
+    for (std::size_t ulStep = 0; ulStep < aoSteps.size(); ++ulStep) {
+        SCOPED_TRACE(ulStep);
+        const StepC& oStep = aoSteps[ulStep];
+        EXPECT_EQ(poPoint->m_eType, oStep.eType);
+        EXPECT_NEAR(poPoint->m_oPoint.GetX(), oStep.dX, 1e-9);
+        EXPECT_NEAR(poPoint->m_oPoint.GetY(), oStep.dY, 1e-9);
+        EXPECT_NEAR(poPoint->m_dChainage, oStep.dChainage, 1e-9);
+        poPoint = oManager.GetNextPoint(true);
+    }
+}
+
+TEST(DesignPoints, AnOffsetOutsideACornerGivesThreePointsAndInsideOne)
+{
+    QpxReference2DC oReference = MakeCorner();
+    QpxDesignPointsManagerC oOutside(&oReference, -2, 1000, KEY_POINTS, 0, false, 1, 1, false);
+    ExpectSteps(oOutside, {{DPT_BOP, -2, 0, 0},
+                           {DPT_APB, -2, 100, 100},
+                           {DPT_BPB, -2, 102, 102},
+                           {DPT_APF, 0, 102, 100},
+                           {DPT_EOP, 100, 102, 200},
+                           {DPT_EOP, 100, 102, 200}});
+    EXPECT_NEAR(oOutside.GetPreviousPoint(false)->m_oPoint.GetY(), 102, 1e-9);
+    EXPECT_EQ(oOutside.GetCurrentPoint().m_eType, DPT_EOP);
+
+    QpxDesignPointsManagerC oInside(&oReference, 2, 1000, KEY_POINTS, 0, false, 1, 1, true);
+    ExpectSteps(oInside, {{DPT_BOP, 2, 0, 0}, {DPT_BPF, 2, 98, 102}, {DPT_EOP, 100, 98, 200}});
+
+    // Without an offset the vertex goes to the back element.
+    QpxDesignPointsManagerC oOnLine(&oReference, 0, 1000, KEY_POINTS, 0, false, 1, 1, false);
+    ExpectSteps(oOnLine, {{DPT_BOP, 0, 0, 0}, {DPT_APB, 0, 100, 100}, {DPT_EOP, 100, 100, 200}});
+    EXPECT_EQ(oOnLine.GetPreviousPoint(false)->m_poSegment, oReference.GetSegment(0));
+}
+
+TEST(DesignPoints, AStraightIntoATangentArcKeepsItsCurvePoints)
+{
+    QpxReference2DC oReference(RK_Polyline2D, false);
+    const GMP::LineC oLine({0, 0}, {0, 10});
+    GMP::CircularArcC oArc;
+    ASSERT_EQ(oArc.Create({0, 10}, {10, 20}, 10, true), GMP::GMP_OK);
+    oReference.AddSegment(&oLine);
+    oReference.AddSegment(&oArc);
+    oReference.CreateExtensions();
+    QpxDesignPointsManagerC oManager(&oReference, 0, 1000, KEY_POINTS, 0, false, 1, 1, false);
+    const double dHalf = 2.5 * MAT::PI;
+    ExpectSteps(oManager, {{DPT_BOP, 0, 0, 0},
+                           {DPT_PC, 0, 10, 10},
+                           {DPT_RP, 10, 10, 10},
+                           {DPT_MP, 10 - 10 * std::cos(MAT::PI / 4), 10 + 10 * std::sin(MAT::PI / 4), 10 + dHalf},
+                           {DPT_EOP, 10, 20, 10 + 2 * dHalf}});
+}
+
+TEST(DesignPoints, IncrementsFillAWindowOfFiftyEachWay)
+{
+    QpxReference2DC oReference(RK_Polyline2D, false);
+    const GMP::LineC oLine({0, 0}, {0, 1000});
+    oReference.AddSegment(&oLine);
+    oReference.CreateExtensions();
+    QpxDesignPointsManagerC oManager(&oReference, 0, 10, ~0u, 0, false, 1, 1, false);
+    for (const auto& [dAt, dFirstBelow, dFirstAbove] :
+         {std::tuple{100.0, 90.0, 100.0}, {100.0001, 100.0, 110.0}, {100.00003, 90.0, 100.0}}) {
+        SCOPED_TRACE(dAt);
+        oManager.ComputeIncrementPoints(dAt);
+        const auto& aoPoints = oManager.GetIncrementPoints();
+        ASSERT_EQ(aoPoints.size(), 100u);
+        EXPECT_NEAR(aoPoints[49]->m_dChainage, dFirstBelow, 1e-9);
+        EXPECT_NEAR(aoPoints[50]->m_dChainage, dFirstAbove, 1e-9);
+        EXPECT_NEAR(oManager.GetMinChainage(), dFirstBelow - 490, 1e-9);
+        EXPECT_NEAR(oManager.GetMaxChainage(), dFirstAbove + 490, 1e-9);
+    }
+    oManager.ComputeIncrementPoints(100);
+    EXPECT_EQ(oManager.GetIncrementPoints().front()->m_eType, DPT_EXT);
+
+    // Beyond the start, the walk forwards comes off the extension into the line with the line's own increment.
+    oManager.ComputeIncrementPoints(-25);
+    const auto& aoPoints = oManager.GetIncrementPoints();
+    EXPECT_NEAR(aoPoints[50]->m_dChainage, -20, 1e-9);
+    EXPECT_EQ(aoPoints[52]->m_eType, DPT_BOP);
+    EXPECT_EQ(aoPoints[53]->m_eType, DPT_POT);
+    EXPECT_EQ(aoPoints[53]->m_poSegment, oReference.GetSegment(0));
+}
+
+TEST(DesignPoints, EachElementKeepsItsIncrementAlsoFromBeforeTheStart)
+{
+    // A line of 20, then an arc of radius 30 whose points lie every 2 m.
+    QpxReference2DC oReference(RK_Polyline2D, false);
+    const GMP::LineC oLine({0, 0}, {0, 20});
+    GMP::CircularArcC oArc;
+    ASSERT_EQ(oArc.Create({0, 20}, {30, 50}, 30, true), GMP::GMP_OK);
+    oReference.AddSegment(&oLine);
+    oReference.AddSegment(&oArc);
+    oReference.CreateExtensions();
+    QpxDesignPointsManagerC oManager(&oReference, 0, 10, ~0u, 0, true, 50, 2, false);
+    oManager.ComputeIncrementPoints(-25);
+    std::vector<double> adAbove;
+    for (const auto& poPoint : oManager.GetIncrementPoints())
+        if (poPoint->m_dChainage > -25 && adAbove.size() < 7)
+            adAbove.push_back(poPoint->m_dChainage);
+    EXPECT_EQ(adAbove, (std::vector<double>{-20, -10, 0, 10, 20, 22, 24}));
+}
+
+TEST(DesignPoints, SteppingToAChainage)
+{
+    QpxReference2DC oReference = MakeCorner();
+    QpxDesignPointsManagerC oManager(&oReference, 0, 10, ~0u, 0, false, 1, 1, false);
+    oManager.SetCurrentChainage(50.00005);
+    EXPECT_FALSE(oManager.IsFreeChainage());
+    EXPECT_EQ(oManager.GetCurrentPoint().m_dChainage, 50);
+    oManager.SetCurrentChainage(53.25);
+    EXPECT_TRUE(oManager.IsFreeChainage());
+    EXPECT_NEAR(oManager.GetCurrentPoint().m_oPoint.GetY(), 53.25, 1e-9);
+    EXPECT_EQ(oManager.GetNextPoint(true)->m_dChainage, 60);
+    EXPECT_EQ(oManager.GetPreviousPoint(true)->m_dChainage, 50);
+    EXPECT_EQ(oManager.GetLastPoint(true)->m_eType, DPT_EOP);
+    EXPECT_EQ(oManager.GetFirstPoint(false)->m_eType, DPT_BOP);
+    EXPECT_EQ(oManager.GetCurrentPoint().m_eType, DPT_EOP);
+
+    UTL::AssertionCaptureC oAsserts;
+    oManager.SetPointTypes(DPT_POT, 0);
+    EXPECT_EQ(oManager.GetFirstPoint(true), &oManager.GetCurrentPoint());
+}
+
+TEST(DesignPoints, TheHighPointOfACrest)
+{
+    // From chainage 100 a crest of 100 m from +2 % to −3 %: its arctangents put the top at 140.004, not 140.
+    QpxReference3DC oReference(RK_Polyline3D);
+    const GMP::LineC oPlan({0, 0}, {0, 200});
+    oReference.AddSegment(&oPlan);
+    GMP::Parabola2C oCrest;
+    ASSERT_EQ(oCrest.Create({0, 10}, {100, 9.5}, -2000), GMP::GMP_OK);
+    oReference.GetVerticalAlignment()->AddSegment(&oCrest);
+    oReference.SetStartChainage(100);
+    oReference.CreateExtensions();
+    QpxDesignPointsManagerC oManager(&oReference, 0, 1000, KEY_POINTS, DPT_HIGH | DPT_LOW, false, 1, 1, false);
+    ASSERT_EQ(oManager.GetVerticalPoints().size(), 1u);
+    EXPECT_NEAR(oManager.GetVerticalPoints()[0]->m_dChainage, 140.004, 0.0005);
+    EXPECT_EQ(oManager.GetVerticalPoints()[0]->m_eVerticalType, DPT_HIGH);
+
+    QpxReference2DC oFlat(RK_Polyline2D, false);
+    oFlat.AddSegment(&oPlan);
+    QpxDesignPointsManagerC oNone(&oFlat, 0, 1000, KEY_POINTS, ~0u, false, 1, 1, false);
+    EXPECT_TRUE(oNone.GetVerticalPoints().empty());
+}
+
+} // namespace
+} // namespace QPX
