@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace HOST {
 namespace {
@@ -35,6 +36,48 @@ PeerC& GetOpenPeer()
     if (!oPeer.poTerminal)
         throw ScriptErrorC("no peer is open: \"peer open DEVICE\" comes first");
     return oPeer;
+}
+
+std::string ParseHex(const StringC& strText);
+
+/// Bytes to come, where a null mask byte takes any byte.
+struct PatternC {
+    std::string strBytes;
+    std::string strMask;
+
+    bool MatchesAt(const std::string& strReceived, std::size_t nAt, std::size_t nCount) const
+    {
+        for (std::size_t nByte = 0; nByte < nCount; ++nByte)
+            if (strMask[nByte] != 0 && strReceived[nAt + nByte] != strBytes[nByte])
+                return false;
+        return true;
+    }
+    /// Where the whole pattern lies in what was received, if anywhere.
+    std::optional<std::size_t> Find(const std::string& strReceived) const
+    {
+        for (std::size_t nAt = 0; nAt + strBytes.size() <= strReceived.size(); ++nAt)
+            if (MatchesAt(strReceived, nAt, strBytes.size()))
+                return nAt;
+        return std::nullopt;
+    }
+};
+
+/// "9C AE ?? 00": spaces optional, ?? for any byte.
+PatternC ParsePattern(const StringC& strText)
+{
+    std::string strDigits;
+    for (const char cCharacter : strText.Utf8())
+        if (cCharacter != ' ')
+            strDigits += cCharacter;
+    PatternC oPattern;
+    for (std::size_t nAt = 0; nAt + 1 < strDigits.size(); nAt += 2) {
+        const std::string strPair = strDigits.substr(nAt, 2);
+        oPattern.strBytes += strPair == "??" ? '\0' : ParseHex(strPair)[0];
+        oPattern.strMask += strPair == "??" ? '\0' : '\1';
+    }
+    if (strDigits.size() % 2 != 0 || oPattern.strBytes.empty())
+        ParseHex(strDigits + "?");
+    return oPattern;
 }
 
 /// "9C AE 10 00", spaces optional.
@@ -70,22 +113,33 @@ StringC TakeDevice(WordsC& oWords)
     return strName;
 }
 
-void Expect(ScriptRunnerC& oRunner, std::string strExpected, bool bSkipOthers, SteadyT::time_point oDeadline)
+StringC Describe(const PatternC& oPattern)
+{
+    StringC strText = ToHex(oPattern.strBytes);
+    for (std::size_t nByte = 0; nByte < oPattern.strMask.size(); ++nByte)
+        if (oPattern.strMask[nByte] == 0)
+            strText = strText.Left(static_cast<int>(3 * nByte)) + "??" + strText.Mid(static_cast<int>(3 * nByte + 2));
+    return strText;
+}
+
+void Expect(ScriptRunnerC& oRunner, PatternC oExpected, bool bSkipOthers, SteadyT::time_point oDeadline)
 {
     PeerC& oPeer = GetOpenPeer();
     oPeer.strReceived += oPeer.poTerminal->Read();
-    const std::size_t nFound = oPeer.strReceived.find(strExpected);
-    if (nFound == 0 || (bSkipOthers && nFound != std::string::npos)) {
-        oPeer.strReceived.erase(0, nFound + strExpected.size());
+    const std::size_t nLength = oExpected.strBytes.size();
+    const std::size_t nHave = std::min(nLength, oPeer.strReceived.size());
+    const std::optional<std::size_t> nFound = oExpected.Find(oPeer.strReceived);
+    if (nFound && (*nFound == 0 || bSkipOthers)) {
+        oPeer.strReceived.erase(0, *nFound + nLength);
         return;
     }
-    const bool bStillPossible = bSkipOthers || strExpected.starts_with(oPeer.strReceived.substr(0, strExpected.size()));
+    const bool bStillPossible = bSkipOthers || oExpected.MatchesAt(oPeer.strReceived, 0, nHave);
     if (!bStillPossible || SteadyT::now() >= oDeadline)
-        throw ScriptErrorC(
-            UTL::Format("the peer expected %s, and received %s", ToHex(strExpected), ToHex(oPeer.strReceived)));
+        throw ScriptErrorC(UTL::Format("the peer expected %s, and received %s", Describe(oExpected),
+                                       ToHex(oPeer.strReceived)));
     oRunner.Wait(EXPECT_STEP_MS, true);
-    oRunner.Then([&oRunner, strExpected = std::move(strExpected), bSkipOthers, oDeadline] {
-        Expect(oRunner, strExpected, bSkipOthers, oDeadline);
+    oRunner.Then([&oRunner, oExpected = std::move(oExpected), bSkipOthers, oDeadline] {
+        Expect(oRunner, oExpected, bSkipOthers, oDeadline);
     });
 }
 
@@ -143,12 +197,12 @@ void Peer(ScriptRunnerC& oRunner, WordsC& oWords)
     if (!bSkipOthers && !oWords.Accept("expect"))
         throw ScriptErrorC(
             "peer takes open DEVICE, send HEX, expect HEX [SECONDS], find HEX [SECONDS], clear or close");
-    std::string strExpected = ParseHex(oWords.Take());
+    PatternC oExpected = ParsePattern(oWords.Take());
     const double dSeconds =
         oWords.IsEmpty() ? DEFAULT_EXPECT_S : std::clamp(oWords.TakeNumber(), 0.0, LONGEST_EXPECT_S);
     GetOpenPeer();
     const auto oDeadline = SteadyT::now() + std::chrono::milliseconds(std::llround(dSeconds * 1000));
-    Expect(oRunner, std::move(strExpected), bSkipOthers, oDeadline);
+    Expect(oRunner, std::move(oExpected), bSkipOthers, oDeadline);
 }
 
 void Serial(ScriptRunnerC& oRunner, WordsC& oWords)

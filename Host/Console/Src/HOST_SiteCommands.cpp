@@ -128,11 +128,32 @@ void Decimals(ScriptRunnerC& oRunner, WordsC& oWords)
     });
 }
 
+/// Waits in steps, for as long as the check holds.
+void WaitWhile(ScriptRunnerC& oRunner, const WordsC& oCondition, std::int64_t lLeftMs)
+{
+    constexpr std::int64_t STEP_MS = 100;
+    try {
+        WordsC oCheck = oCondition;
+        Check(oRunner, oCheck);
+    } catch (const MismatchC&) {
+        return;
+    } catch (const CoveredC&) {
+        return;
+    }
+    if (lLeftMs <= 0)
+        return;
+    const std::int64_t lStep = std::min(lLeftMs, STEP_MS);
+    oRunner.Wait(lStep, CPI::SerialDeviceC::IsAnyBound());
+    oRunner.Then([&oRunner, oCondition, lLeftMs, lStep] { WaitWhile(oRunner, oCondition, lLeftMs - lStep); });
+}
+
 void Wait(ScriptRunnerC& oRunner, WordsC& oWords)
 {
+    const std::int64_t lMilliseconds = std::llround(std::clamp(oWords.TakeNumber(), 0.0, LONGEST_WAIT_S) * 1000);
+    if (oWords.Accept("while"))
+        return WaitWhile(oRunner, std::exchange(oWords, {}), lMilliseconds);
     // A peer on a serial device lives in real time, and is given it.
-    oRunner.Wait(std::llround(std::clamp(oWords.TakeNumber(), 0.0, LONGEST_WAIT_S) * 1000),
-                 CPI::SerialDeviceC::IsAnyBound());
+    oRunner.Wait(lMilliseconds, CPI::SerialDeviceC::IsAnyBound());
 }
 
 /// The path of a file to be written, with its folder made.
@@ -285,7 +306,7 @@ constexpr CommandC COMMANDS[] = {
     {"point", "[data] NAME E N [H]", Point},
     {"cad", "NAME E N H [E N H]...", Cad},
     {"decimals", "COUNT", Decimals},
-    {"wait", "SECONDS", Wait},
+    {"wait", "SECONDS [while CHECK]", Wait},
     {"copy", "FILE PATH", Copy},
     {"design", "FILE [DEVICE/]JOB [terrain|data]", Design},
     {"jobs", "save|restore|print", Jobs},
