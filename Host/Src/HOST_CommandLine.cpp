@@ -25,6 +25,8 @@ std::string CheckSerial(const std::string& strBinding)
     const int nEquals = StringC(strBinding).Find("=");
     if (nEquals <= 0 || !CPI::SerialDeviceC::IsKnownName(StringC(strBinding.substr(0, nEquals))))
         return strBinding + " is not DEVICE=PATH with a device RS232, \"Varlo S\" or \"Varlo L\"";
+    if (!CPI::SerialDeviceC::CanOpen(StringC(strBinding.substr(nEquals + 1))))
+        return "the port of " + strBinding + " cannot be opened";
     return "";
 }
 

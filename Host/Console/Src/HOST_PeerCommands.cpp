@@ -135,8 +135,8 @@ void Expect(ScriptRunnerC& oRunner, PatternC oExpected, bool bSkipOthers, Steady
     }
     const bool bStillPossible = bSkipOthers || oExpected.MatchesAt(oPeer.strReceived, 0, nHave);
     if (!bStillPossible || SteadyT::now() >= oDeadline)
-        throw ScriptErrorC(UTL::Format("the peer expected %s, and received %s", Describe(oExpected),
-                                       ToHex(oPeer.strReceived)));
+        throw ScriptErrorC(
+            UTL::Format("the peer expected %s, and received %s", Describe(oExpected), ToHex(oPeer.strReceived)));
     oRunner.Wait(EXPECT_STEP_MS, true);
     oRunner.Then([&oRunner, oExpected = std::move(oExpected), bSkipOthers, oDeadline] {
         Expect(oRunner, oExpected, bSkipOthers, oDeadline);
@@ -209,6 +209,8 @@ void Serial(ScriptRunnerC& oRunner, WordsC& oWords)
 {
     const StringC strDevice = TakeDevice(oWords);
     const StringC strPath = oWords.Take();
+    if (strPath != "none" && !CPI::SerialDeviceC::CanOpen(strPath))
+        throw ScriptErrorC(UTL::Format("the port %s cannot be opened for %s", strPath, strDevice));
     oRunner.Call([=] { CPI::SerialDeviceC::Bind(strDevice, strPath == "none" ? StringC() : strPath); });
 }
 

@@ -45,6 +45,8 @@ public:
     static std::optional<StringC> GetBinding(const StringC& strName);
     /// Whether any name is bound: a script then lets real time pass while it waits, so that a live peer can talk.
     static bool IsAnyBound();
+    /// Whether the path opens as a device does open it.
+    static bool CanOpen(const StringC& strPath);
     /// "RS232", "Varlo S" or "Varlo L", whatever the case; false for another name.
     static bool IsKnownName(const StringC& strName);
 

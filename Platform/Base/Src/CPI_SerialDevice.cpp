@@ -174,6 +174,15 @@ bool SerialDeviceC::IsAnyBound()
     return !GetRegistry().oBindings.empty();
 }
 
+bool SerialDeviceC::CanOpen(const StringC& strPath)
+{
+    const int nDescriptor = open(strPath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (nDescriptor < 0)
+        return false;
+    close(nDescriptor);
+    return true;
+}
+
 bool SerialDeviceC::IsKnownName(const StringC& strName)
 {
     return std::ranges::any_of(std::initializer_list<const char*>{RS232, VARLO_S, VARLO_L},

@@ -40,7 +40,8 @@ TEST(MachineGuidanceSample, ServesAMachineComputerOnThePort)
 
     // The test command, sent until the program has started and listens.
     const std::string strTest = FromHex("9C AE 10 00 CC 03 9C 27 08 00 10 01 21 01 00 00 23 FE");
-    const std::string strAnswer = FromHex("9C AE 18 00 CC 03 9C 27 08 00 10 01 13 12 01 00 08 00 10 01 21 01 00 00 DC FD");
+    const std::string strAnswer =
+        FromHex("9C AE 18 00 CC 03 9C 27 08 00 10 01 13 12 01 00 08 00 10 01 21 01 00 00 DC FD");
     std::string strReceived;
     for (int nTry = 0; nTry < 20 && strReceived.find(strAnswer) == std::string::npos; ++nTry) {
         oPeer.Write(reinterpret_cast<const std::uint8_t*>(strTest.data()), static_cast<int>(strTest.size()));
@@ -59,7 +60,8 @@ TEST(MachineGuidanceSample, ServesAMachineComputerOnThePort)
     oPeer.Write(reinterpret_cast<const std::uint8_t*>(strStop.data()), static_cast<int>(strStop.size()));
     const std::string strShutdown = FromHex("CC 03 9C 27 08 00 10 12 14");
     const std::string strEnd = ReceiveUntil(oPeer, strShutdown, 10);
-    EXPECT_NE(strEnd.find(strShutdown), std::string::npos) << ToHex(strEnd.substr(strEnd.size() - std::min<std::size_t>(strEnd.size(), 200)));
+    EXPECT_NE(strEnd.find(strShutdown), std::string::npos)
+        << ToHex(strEnd.substr(strEnd.size() - std::min<std::size_t>(strEnd.size(), 200)));
     const int nStatus = pclose(pProgram);
     EXPECT_EQ(WEXITSTATUS(nStatus), 0) << *CPI::ReadFile(oFolder.GetPath("output"));
 }
