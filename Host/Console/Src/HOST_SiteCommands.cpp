@@ -11,6 +11,7 @@
 #include "SDI_Conversion.hpp"
 #include "SDI_SimulatedSite.hpp"
 #include "SDI_SystemState.hpp"
+#include "TPI_Sensor.hpp"
 #include "UTL_Format.hpp"
 
 #include <iostream>
@@ -117,6 +118,22 @@ void Cad(ScriptRunnerC& oRunner, WordsC& oWords)
         aoVertices.emplace_back(oVertex.dEast, oVertex.dNorth, oVertex.dHeight);
     } while (!oWords.IsEmpty());
     oRunner.Call([=] { QAF::AddCadEntity(QAF::GetDataJob(), strName, aoVertices); });
+}
+
+/// The distance corrections that the total station reports: projection, height reduction and individual, in ppm.
+void Ppm(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    const double dProjection = oWords.TakeNumber();
+    const double dHeight = oWords.TakeNumber();
+    const double dIndividual = oWords.TakeNumber();
+    oRunner.Call([=] {
+        SDI::CorrectionDataC oCorrection = TPI::Sensor()->GetCorrection();
+        oCorrection.dProjectionPpm = dProjection;
+        oCorrection.dHeightReductionPpm = dHeight;
+        oCorrection.dIndividualPpm = dIndividual;
+        if (!TPI::Sensor()->SetCorrection(oCorrection))
+            throw ScriptErrorC("the total station refuses these corrections");
+    });
 }
 
 void Decimals(ScriptRunnerC& oRunner, WordsC& oWords)
@@ -305,6 +322,7 @@ constexpr CommandC COMMANDS[] = {
     {"sensor", "tps|gnss", Sensor},
     {"point", "[data] NAME E N [H]", Point},
     {"cad", "NAME E N H [E N H]...", Cad},
+    {"ppm", "PROJECTION HEIGHT INDIVIDUAL", Ppm},
     {"decimals", "COUNT", Decimals},
     {"wait", "SECONDS [while CHECK]", Wait},
     {"copy", "FILE PATH", Copy},
