@@ -44,10 +44,11 @@ constexpr UTL::TextC P_MAKER_DATA{APPLICATION, 34, "Olvane extension"};
 
 constexpr UTL::TextC I_KEEP_DEVICE{APPLICATION, 13, "Do not remove the memory device during the export."};
 
-enum MessageT { MSG_NoJob = 8012, MSG_NoStyleSheet = 8013 };
+enum MessageT { MSG_NoJob = 8012, MSG_NoStyleSheet = 8013, MSG_NoAlignments = 8014 };
 
 constexpr UTL::TextC M_EXPORTED{APPLICATION, 6, "Points: %d, lines: %d, areas: %d, images: %d."};
 constexpr UTL::TextC M_DESIGN_EXPORTED{APPLICATION, 35, "Alignments: %d."};
+constexpr UTL::TextC M_NO_ALIGNMENTS{"The job %s has no alignments, so the file holds no design."};
 constexpr UTL::TextC M_TRANSFORM_FAILED{
     APPLICATION, 42,
     "The style sheet could not be applied, and no file was written. Data/debug.txt says why.\nExport another file?"};

@@ -121,7 +121,12 @@ void LxmlControllerC::ShowReport(const ReportC& oReport)
 {
     constexpr int BYTES_PER_KB = 1024;
     switch (oReport.eResult) {
-    case R_Done: return OfferAnotherExport(DescribeSuccess(oReport));
+    case R_Done:
+        // A design job without alignments, such as one that an import could not fill, gives a file without a design.
+        if (m_oModel.oJob.eSubKind != ODM::DbJobC::JSK_Survey && !m_oModel.IsStyleSheetMode() &&
+            oReport.nAlignments == 0)
+            GUI::ShowWarning(UTL::Format(M_NO_ALIGNMENTS, m_oModel.oJob.strName), MSG_NoAlignments);
+        return OfferAnotherExport(DescribeSuccess(oReport));
     case R_TransformFailed: return OfferAnotherAfterFailure();
     case R_CannotWrite: return GUI::ShowError(M_CANNOT_WRITE, oReport.eResult);
     case R_NoSpace: return GUI::ShowError(UTL::Format(M_NO_SPACE, MIN_FREE_BYTES / BYTES_PER_KB), oReport.eResult);
