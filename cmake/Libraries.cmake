@@ -2,6 +2,7 @@
 
 find_package(Boost REQUIRED)
 find_package(CLI11 REQUIRED)
+find_package(Eigen3 REQUIRED NO_MODULE)
 find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 find_package(LibXml2 REQUIRED)

@@ -17,6 +17,7 @@ public:
     enum GeometryTypeE {
         GT_Unknown = 0,
         GT_Point = 1,
+        GT_Multipoint = 2,
         GT_Path = 3,
         GT_Polyline2D = 4,
         GT_Polyline3D = 5,
@@ -29,7 +30,8 @@ public:
         GT_Parabola3Segment = 12,
         GT_MultipointCurveSegment = 13,
         GT_TerrainModel = 15,
-        GT_BlossSegment = 19
+        GT_BlossSegment = 19,
+        GT_Plane = 20 ///< never stored
     };
 
     virtual GeometryTypeE GetGeometryType() const = 0;

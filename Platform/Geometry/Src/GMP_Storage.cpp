@@ -1,5 +1,6 @@
 #include "GMP_Storage.hpp"
 
+#include "GMP_Multipoint.hpp"
 #include "GMP_Polycurve.hpp"
 #include "GMP_TerrainModel.hpp"
 
@@ -174,6 +175,15 @@ void Write(WriterC& oWriter, const PolycurveC& oCurve)
         Write(oWriter, poLine->GetVerticalAlignment());
 }
 
+void Write(WriterC& oWriter, const MultipointC& oMultipoint)
+{
+    oWriter.Count(static_cast<std::size_t>(oMultipoint.GetPointCount()));
+    for (int i = 0; i < oMultipoint.GetPointCount(); ++i) {
+        oWriter.Point(oMultipoint.GetPoint(i));
+        oWriter.Code(oMultipoint.IsEnabled(i));
+    }
+}
+
 void Write(WriterC& oWriter, const TerrainModelC& oModel)
 {
     oWriter.Reserve(sizeof(std::uint32_t) + oModel.GetTriangleCount() * TRIANGLE_SIZE);
@@ -222,6 +232,17 @@ void Read(ReaderC& oReader, TerrainModelC& oModel)
     }
 }
 
+void Read(ReaderC& oReader, MultipointC& oMultipoint)
+{
+    for (std::size_t ulLeft = oReader.TakeCount(POINT_SIZE + 1); ulLeft > 0; --ulLeft) {
+        Point3DC oPoint;
+        oReader.Point(oPoint);
+        const auto nEnabled = oReader.Take<std::uint8_t>();
+        oReader.Require(nEnabled <= 1);
+        oMultipoint.AddPoint(oPoint, nEnabled == 1);
+    }
+}
+
 void Read(ReaderC& oReader, Point3DC& oPoint)
 {
     oReader.Point(oPoint);
@@ -239,6 +260,8 @@ GeometryPtrC ReadGeometry(ReaderC& oReader)
     const GeometryBaseC::GeometryTypeE eType = oReader.TakeType();
     if (eType == GeometryBaseC::GT_Point)
         return ReadInto(oReader, MakeCounted<Point3DC>());
+    if (eType == GeometryBaseC::GT_Multipoint)
+        return ReadInto(oReader, MakeCounted<MultipointC>());
     if (eType == GeometryBaseC::GT_Path)
         return ReadInto(oReader, MakeCounted<PathC>());
     if (eType == GeometryBaseC::GT_TerrainModel)
@@ -284,6 +307,8 @@ std::string Save(const GeometryC& oGeometry)
         Write(oWriter, *poCurve);
     else if (const auto* poModel = dynamic_cast<const TerrainModelC*>(&oGeometry))
         Write(oWriter, *poModel);
+    else if (const auto* poMultipoint = dynamic_cast<const MultipointC*>(&oGeometry))
+        Write(oWriter, *poMultipoint);
     return oWriter.Finish();
 }
 

@@ -64,6 +64,20 @@ enum PictureT : int {
     PIC_ExportAscii,
     PIC_ExportStyleSheet,
     PIC_Application,
+    PIC_RefLineMeasure,
+    PIC_RefLineStake,
+    PIC_RefPlane,
+    PIC_RailStake,
+    PIC_RailCheck,
+    PIC_TunnelStake,
+    PIC_TunnelCheck,
+    PIC_SetsOfAngles,
+    PIC_AlignmentEditor,
+    PIC_MachineGuidance,
+    PIC_CombinedOperation,
+    PIC_CrossSection,
+    PIC_KeyIn,
+    PIC_KeyInPolyline,
 
     PIC_None = 0xFFFF
 };

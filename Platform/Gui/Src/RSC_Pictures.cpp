@@ -24,6 +24,11 @@ constexpr std::string_view SVG_END = "</g></svg>";
 #define EXPORT BADGE(ORANGE, "M36 42V30m-5 5l5-5 5 5")
 #define TAGS R"(<path d="M18 18l-5 5 5 5m6-10l5 5-2 2" stroke-width="2.5"/>)"
 #define ROAD R"(<path d="M3 44L15 6h10l12 38z" fill=)" PALE R"(/><path d="M20 12v3m0 7v5m0 7v6"/>)"
+#define CHECKED BADGE(R"("#108840")", "M31 36l4 4 7-8")
+#define STAKE(X) R"(<path d="M)" X R"( 4h9v18l-4.5 10-4.5-10z" fill=)" ORANGE "/>"
+#define REFERENCE_LINE R"(<path d="M3 40L45 12" stroke-width="4" stroke=)" BLUE "/>"
+#define RAILS R"(<path d="M4 44L16 4m16 0l12 40M8 37h32M11 27h26M13.500 18h21M16 10h16" stroke-width="2.5"/>)"
+#define TUNNEL R"(<path d="M4 44V24a20 20 0 0 1 40 0v20z" fill=)" PALE R"(/><path d="M11 44V25a13 13 0 0 1 26 0v19"/>)"
 #define TERRAIN                                                                                                        \
     R"(<path d="M3 42l9-19 13 6 11-3 9 16z" fill=)" PALE                                                               \
     R"(/><path d="M12 23l6 19 7-13 7 13 4-16" stroke-width="1.5"/>)"
@@ -89,6 +94,20 @@ constexpr StockPictureC STOCK[] = {
     {PIC_ExportAscii, "export text", SHEET R"(<path d="M14 19h14m-14 7h9m-9 7h6" stroke-width="2.5"/>)" EXPORT},
     {PIC_ExportStyleSheet, "export by style sheet", SHEET R"(<path d="M13 18h16v16H13zm0 6h16m-10-6v16" stroke-width="2" fill=)" PALE "/>" EXPORT},
     {PIC_Application, "application", R"(<rect x="6" y="6" width="36" height="36" rx="7" fill=)" PALE R"(/><path d="M19 15l14 9-14 9z" fill=)" ORANGE "/>"},
+    {PIC_RefLineMeasure, "measure to line", REFERENCE_LINE R"(<path d="M22 28l8 11" stroke-width="2" stroke-dasharray="3 3"/><circle cx="32" cy="41" r="4.500" fill=)" ORANGE "/>"},
+    {PIC_RefLineStake, "stake to line", REFERENCE_LINE STAKE("9")},
+    {PIC_RefPlane, "reference plane", R"(<path d="M4 38l10-22h30L34 38z" fill=)" PALE R"(/><path d="M24 27V5m-5 5l5-5 5 5" stroke=)" ORANGE "/>"},
+    {PIC_RailStake, "rail stake", RAILS STAKE("35")},
+    {PIC_RailCheck, "rail check", RAILS CHECKED},
+    {PIC_TunnelStake, "tunnel stake", TUNNEL STAKE("19.500")},
+    {PIC_TunnelCheck, "tunnel check", TUNNEL CHECKED},
+    {PIC_SetsOfAngles, "sets of angles", R"(<path d="M6 40L42 40M6 40L36 10"/><path d="M20 40a14 14 0 0 0-4.100-9.900M29 40a23 23 0 0 0-6.700-16.300" stroke=)" ORANGE R"(/><circle cx="6" cy="40" r="3.500" fill="#14283c"/>)"},
+    {PIC_AlignmentEditor, "alignment editor", R"(<path d="M4 40C14 40 14 12 24 12s10 28 20 28" stroke-width="3.500" stroke=)" BLUE R"(/><g stroke-width="2.500" fill=)" ORANGE R"(><circle cx="4.500" cy="40" r="3.500"/><circle cx="24" cy="12" r="3.500"/><circle cx="43.500" cy="40" r="3.500"/></g>)"},
+    {PIC_MachineGuidance, "machine guidance", R"(<rect x="4" y="34" width="26" height="9" rx="4.500" fill=)" PALE R"(/><path d="M8 34V20h13l4 7v7z" fill=)" ORANGE R"(/><path d="M25 25l11-15 8 14" stroke-width="3.500"/><path d="M44 24l-5 6h8z" fill="#14283c"/>)"},
+    {PIC_CombinedOperation, "combined operation", R"(<path d="M24 30v15m-4-15l-8 15m16-15l8 15"/><rect x="15" y="17" width="18" height="13" rx="3" fill=)" ORANGE R"(/><path d="M24 17v-4"/><path d="M15 13c1-10 17-10 18 0z" fill=)" BLUE "/>"},
+    {PIC_CrossSection, "cross section", R"(<path d="M3 30l9-6h24l9 6" stroke-width="3.500"/><path d="M3 38c10-4 32-4 42 0" stroke=)" BLUE R"( stroke-dasharray="4 3"/><g stroke-width="2.500" fill=)" ORANGE R"(><circle cx="12" cy="24" r="3.500"/><circle cx="36" cy="24" r="3.500"/></g>)"},
+    {PIC_KeyIn, "key in", R"(<rect x="3" y="12" width="42" height="26" rx="4" fill=)" PALE R"(/><path d="M10 20h2m6 0h2m6 0h2m6 0h2M10 27h2m6 0h2m6 0h2m6 0h2M14 33h20" stroke-width="3"/><circle cx="38" cy="10" r="6" fill=)" ORANGE "/>"},
+    {PIC_KeyInPolyline, "key in polyline", R"(<path d="M5 40l10-22 14 10L43 8" stroke-width="3.500" stroke=)" BLUE R"(/><g stroke-width="2.500" fill=)" ORANGE R"(><circle cx="5" cy="40" r="3.500"/><circle cx="15" cy="18" r="3.500"/><circle cx="29" cy="28" r="3.500"/><circle cx="43" cy="8" r="3.500"/></g>)"},
 };
 // clang-format on
 

@@ -1,0 +1,279 @@
+#include "GMP_Multipoint.hpp"
+#include "GMP_Plane.hpp"
+#include "GMP_Storage.hpp"
+#include "GMP_Transform.hpp"
+#include "MAT_Angle.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace GMP {
+namespace {
+
+using MAT::PI;
+
+constexpr double EAST = 21530000.0;
+constexpr double NORTH = 5300000.0;
+
+void ExpectNear(const Vector3DC& oVector, const Vector3DC& oExpected, double dTolerance = 1e-12)
+{
+    EXPECT_NEAR(oVector.dX, oExpected.dX, dTolerance);
+    EXPECT_NEAR(oVector.dY, oExpected.dY, dTolerance);
+    EXPECT_NEAR(oVector.dZ, oExpected.dZ, dTolerance);
+}
+
+Vector3DC Of(const Point3DC& oPoint)
+{
+    return {oPoint.GetX(), oPoint.GetY(), oPoint.GetZ()};
+}
+
+TEST(Matrix, EigenSolveOfSymmetricMatrices)
+{
+    // The second-difference matrix: eigenvalues 2 − √2, 2, 2 + √2 with eigenvectors (1, √2, 1)/2, (1, 0, −1)/√2 and
+    // (1, −√2, 1)/2, the last turned round because its largest component must be positive.
+    MAT::MatrixC oMatrix(3, 3);
+    for (int i = 0; i < 3; ++i)
+        oMatrix(i, i) = 2.0;
+    oMatrix(0, 1) = oMatrix(1, 0) = oMatrix(1, 2) = oMatrix(2, 1) = -1.0;
+    MAT::MatrixC oVectors;
+    MAT::MatrixC oValues;
+    ASSERT_TRUE(oMatrix.CalcEigenvalueSym(oVectors, oValues));
+    const double dRoot2 = std::sqrt(2.0);
+    const double adValues[] = {2.0 - dRoot2, 2.0, 2.0 + dRoot2};
+    const double adVectors[3][3] = {{0.5, 1 / dRoot2, -0.5}, {dRoot2 / 2, 0.0, dRoot2 / 2}, {0.5, -1 / dRoot2, -0.5}};
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_NEAR(oValues(j, 0), adValues[j], 1e-14);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(oVectors(i, j), adVectors[i][j], 1e-14) << i << ", " << j;
+    }
+
+    // Equal components: the first one is made positive.
+    MAT::MatrixC oPair(2, 2, 1.0);
+    oPair(0, 0) = oPair(1, 1) = 4.0;
+    ASSERT_TRUE(oPair.CalcEigenvalueSym(oVectors, oValues));
+    EXPECT_NEAR(oValues(0, 0), 3.0, 1e-14);
+    EXPECT_NEAR(oValues(1, 0), 5.0, 1e-14);
+    EXPECT_NEAR(oVectors(0, 0), 1 / dRoot2, 1e-14);
+    EXPECT_NEAR(oVectors(1, 0), -1 / dRoot2, 1e-14);
+    EXPECT_NEAR(oVectors(1, 1), 1 / dRoot2, 1e-14);
+
+    MAT::MatrixC oSkew = oMatrix;
+    oSkew(0, 2) = 0.5;
+    MAT::MatrixC oUndefined = oMatrix;
+    oUndefined(1, 1) = UNDEFINED;
+    for (const MAT::MatrixC& oRefused : {oSkew, oUndefined, MAT::MatrixC(2, 3), MAT::MatrixC()}) {
+        EXPECT_FALSE(oRefused.CalcEigenvalueSym(oVectors, oValues));
+        EXPECT_TRUE(oVectors.IsEmpty() && oValues.IsEmpty());
+    }
+}
+
+TEST(Matrix, ArithmeticRefusesShapesThatDoNotFit)
+{
+    MAT::MatrixC oRow(1, 3);
+    oRow(0, 0) = 1.0;
+    oRow(0, 1) = 2.0;
+    oRow(0, 2) = 2.0;
+    const MAT::MatrixC oColumn = MAT::MatrixC::Column({3.0, 4.0, 0.0});
+    EXPECT_EQ((oRow * oColumn)(0, 0), 11.0);
+    EXPECT_EQ((oColumn * oRow)(1, 2), 8.0);
+    EXPECT_EQ((oRow.Transpose() - oColumn)(1, 0), -2.0);
+    EXPECT_TRUE((oRow * oRow).IsEmpty());
+    EXPECT_TRUE((oRow + oColumn).IsEmpty());
+    EXPECT_EQ(oRow.GetNorm(), 3.0);
+    MAT::MatrixC oUnit = oColumn;
+    ASSERT_TRUE(oUnit.Normalise());
+    EXPECT_DOUBLE_EQ(oUnit(1, 0), 0.8);
+    MAT::MatrixC oZero(3, 1);
+    EXPECT_FALSE(oZero.Normalise());
+}
+
+/// The frame rotations, one at a time, as written in the header.
+Vector3DC TurnX(const Vector3DC& v, double a)
+{
+    return {v.dX, v.dY * std::cos(a) + v.dZ * std::sin(a), -v.dY * std::sin(a) + v.dZ * std::cos(a)};
+}
+Vector3DC TurnY(const Vector3DC& v, double a)
+{
+    return {v.dX * std::cos(a) - v.dZ * std::sin(a), v.dY, v.dX * std::sin(a) + v.dZ * std::cos(a)};
+}
+Vector3DC TurnZ(const Vector3DC& v, double a)
+{
+    return {v.dX * std::cos(a) + v.dY * std::sin(a), -v.dX * std::sin(a) + v.dY * std::cos(a), v.dZ};
+}
+
+TEST(Transform, RotatesAboutZThenYThenXInFrameSense)
+{
+    TransformC oTransform;
+    oTransform.SetRotation(0.0, 0.0, PI / 2);
+    ExpectNear(oTransform.Rotate({1, 0, 0}), {0, -1, 0});
+    oTransform.SetRotation(PI / 2, 0.0, 0.0);
+    ExpectNear(oTransform.Rotate({0, 1, 0}), {0, 0, -1});
+    oTransform.SetRotation(0.0, PI / 2, 0.0);
+    ExpectNear(oTransform.Rotate({1, 0, 0}), {0, 0, 1});
+
+    // Rx acts first.
+    const Vector3DC oVector{1.0, 2.0, 3.0};
+    oTransform.SetRotation(0.3, -0.7, 2.1);
+    ExpectNear(oTransform.Rotate(oVector), TurnZ(TurnY(TurnX(oVector, 0.3), -0.7), 2.1), 1e-14);
+    const MAT::MatrixC oMatrix = oTransform.GetRotationMatrix();
+    const Vector3DC oColumn = TurnZ(TurnY(TurnX({0, 1, 0}, 0.3), -0.7), 2.1);
+    ExpectNear({oMatrix(0, 1), oMatrix(1, 1), oMatrix(2, 1)}, oColumn, 1e-15);
+    double dX, dY, dZ;
+    oTransform.GetRotation(dX, dY, dZ);
+    EXPECT_EQ(dY, -0.7);
+
+    // A wall whose normal points east: turning by 2π minus its azimuth brings the normal onto +y and south onto +x.
+    oTransform.SetRotation(0.0, 0.0, 2 * PI - PI / 2);
+    ExpectNear(oTransform.Rotate({1, 0, 0}), {0, 1, 0});
+    ExpectNear(oTransform.Rotate({0, -1, 0}), {1, 0, 0});
+}
+
+TEST(Transform, TranslatesAndScalesAfterTheRotationAndGoesBack)
+{
+    TransformC oTransform;
+    oTransform.SetRotation(0.0, 0.0, PI / 2);
+    oTransform.SetTranslation(10.0, 20.0, 30.0);
+    oTransform.SetScale(1.0, -1.0, 2.0);
+    Point3DC aoPoints[] = {{1.0, 2.0, 3.0}, {EAST, NORTH, 100.0}, {1.0, UNDEFINED, 3.0}};
+    aoPoints[0].SetJobPointId(7);
+    Point3DC aoOut[3];
+    EXPECT_EQ(oTransform.Transform(3, aoPoints, aoOut), GMP_InvalidArgument);
+    ExpectNear(Of(aoOut[0]), {12.0, -19.0, 66.0});
+    EXPECT_EQ(aoOut[0].GetJobPointId(), 7);
+    EXPECT_TRUE(aoOut[2].IsEmpty());
+
+    Point3DC aoBack[2];
+    ASSERT_EQ(oTransform.TransformInverse(2, aoOut, aoBack), GMP_OK);
+    ExpectNear(Of(aoBack[0]), {1.0, 2.0, 3.0}, 1e-13);
+    ExpectNear(Of(aoBack[1]), {EAST, NORTH, 100.0}, 1e-8);
+
+    // In place.
+    ASSERT_EQ(oTransform.Rotate(1, &aoPoints[0], &aoPoints[0]), GMP_OK);
+    ExpectNear(Of(aoPoints[0]), {2.0, -1.0, 3.0});
+
+    oTransform.SetScale(1.0, 0.0, 1.0);
+    EXPECT_EQ(oTransform.TransformInverse(1, aoOut, aoBack), GMP_Misfit);
+}
+
+TEST(Vector, AzimuthAndZenithAngle)
+{
+    EXPECT_NEAR((Vector3DC{1, 1, 0}).GetAzimuth(), PI / 4, 1e-15);
+    EXPECT_NEAR((Vector3DC{-1, 0, 5}).GetAzimuth(), 3 * PI / 2, 1e-15);
+    EXPECT_NEAR((Vector3DC{0, -2, -2}).GetZenithAngle(), 3 * PI / 4, 1e-15);
+    EXPECT_TRUE(IsUndefined((Vector3DC{0, 0, 1}).GetAzimuth()));
+    EXPECT_TRUE(IsUndefined((Vector3DC{}).GetZenithAngle()));
+    ExpectNear((Vector3DC{1, 0, 0}).Cross({0, 1, 0}), {0, 0, 1});
+}
+
+TEST(Plane, DistancesAreMagnitudesAlongTheNormalAndThePlumbLine)
+{
+    // z = 0.5·x + 10, tilted by atan(0.5) about the y axis.
+    PlaneC oPlane;
+    EXPECT_EQ(oPlane.Create({EAST, NORTH, 10.0}, {0, 0, 0}), GMP_InvalidArgument);
+    EXPECT_EQ(oPlane.Create({EAST, NORTH}, {-0.5, 0, 1}), GMP_InvalidArgument);
+    ASSERT_EQ(oPlane.Create({EAST, NORTH, 10.0}, {-0.5, 0, 1}), GMP_OK);
+    Vector3DC oNormal;
+    ASSERT_EQ(oPlane.QueryNormal(oNormal), GMP_OK);
+    ExpectNear(oNormal, Vector3DC{-0.5, 0, 1} * (1 / std::sqrt(1.25)));
+
+    // Above the plane by 2 at x = 2: the perpendicular distance is 2·cos(atan 0.5) = 4/√5.
+    const Point3DC oAbove(EAST + 2.0, NORTH + 5.0, 13.0);
+    double dDistance = 0.0;
+    ASSERT_EQ(oPlane.GetClosestDistance(oAbove, dDistance, PlaneC::eVertical), GMP_OK);
+    EXPECT_NEAR(dDistance, 2.0, 1e-9);
+    ASSERT_EQ(oPlane.GetClosestDistance(oAbove, dDistance, PlaneC::e3D), GMP_OK);
+    EXPECT_NEAR(dDistance, 4 / std::sqrt(5.0), 1e-9);
+    ASSERT_EQ(oPlane.GetClosestDistance({EAST + 2.0, NORTH, 9.0}, dDistance, PlaneC::eVertical), GMP_OK);
+    EXPECT_NEAR(dDistance, 2.0, 1e-9);
+    Point3DC oFoot;
+    ASSERT_EQ(oPlane.ProjectPointToPlane(oAbove, oFoot), GMP_OK);
+    EXPECT_NEAR(oFoot.GetX() - EAST, 2.8, 1e-8);
+    EXPECT_NEAR(oFoot.GetY() - NORTH, 5.0, 1e-8);
+    EXPECT_NEAR(oFoot.GetZ(), 11.4, 1e-9);
+
+    PlaneC oWall = oPlane;
+    ASSERT_EQ(oWall.Create({EAST, NORTH, 10.0}, {0, 3, 0}), GMP_OK);
+    EXPECT_EQ(oWall.GetClosestDistance(oAbove, dDistance, PlaneC::eVertical), GMP_Misfit);
+    ASSERT_EQ(oWall.GetClosestDistance(oAbove, dDistance, PlaneC::e3D), GMP_OK);
+    EXPECT_NEAR(dDistance, 5.0, 1e-9);
+
+    oPlane.SetEmpty();
+    EXPECT_EQ(oPlane.GetClosestDistance(oAbove, dDistance, PlaneC::e3D), GMP_Empty);
+    EXPECT_EQ(oPlane.QueryNormal(oNormal), GMP_Empty);
+}
+
+TEST(Plane, LeastSquaresFit)
+{
+    // Exactly on z = 0.5·x + 0.25·y + 3, far from the origin.
+    std::vector<Point3DC> aoPoints;
+    for (const auto& [dX, dY] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {0.0, 8.0}, {7.0, 9.0}, {-3.0, 4.0}})
+        aoPoints.emplace_back(EAST + dX, NORTH + dY, 0.5 * dX + 0.25 * dY + 3.0);
+    PlaneC oPlane;
+    ASSERT_EQ(FitPlane(aoPoints, oPlane), GMP_OK);
+    Vector3DC oNormal;
+    oPlane.QueryNormal(oNormal);
+    ExpectNear(oNormal, Vector3DC{-0.5, -0.25, 1.0} * (1 / std::sqrt(1.3125)), 1e-9);
+    EXPECT_NEAR(oPlane.GetPlanePoint().GetX() - EAST, 14.0 / 5, 1e-8);
+    EXPECT_NEAR(oPlane.GetPlanePoint().GetY() - NORTH, 21.0 / 5, 1e-8);
+    EXPECT_NEAR(oPlane.GetPlanePoint().GetZ(), 0.5 * 14.0 / 5 + 0.25 * 21.0 / 5 + 3.0, 1e-9);
+
+    // A saddle: the residuals +e, +e, −e, −e cancel, and the best plane is z = 0.
+    const double e = 0.004;
+    ASSERT_EQ(FitPlane({{1, 1, e}, {-1, -1, e}, {1, -1, -e}, {-1, 1, -e}}, oPlane), GMP_OK);
+    oPlane.QueryNormal(oNormal);
+    ExpectNear(oNormal, {0, 0, 1});
+    ExpectNear(Of(oPlane.GetPlanePoint()), {0, 0, 0}, 1e-15);
+
+    EXPECT_EQ(FitPlane({{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}}, oPlane), GMP_Misfit);
+    EXPECT_EQ(FitPlane({{0, 0, 0}, {1, 1, 1}}, oPlane), GMP_InvalidArgument);
+    EXPECT_EQ(FitPlane({{0, 0, 0}, {1, 0, 1}, {0, 1}}, oPlane), GMP_InvalidArgument);
+}
+
+TEST(Multipoint, EntriesKeepTheirJobPointAndFlagAndAreStored)
+{
+    MultipointC oMultipoint;
+    Point3DC oFirst(EAST, NORTH, 10.0);
+    oFirst.SetJobPointId(11);
+    Point3DC oUnusable;
+    oUnusable.SetJobPointId(12);
+    Point3DC oThird(EAST + 1.0, NORTH, 11.0);
+    oThird.SetJobPointId(13);
+    oMultipoint.AddPoint(oFirst);
+    oMultipoint.AddPoint(oThird, false);
+    ASSERT_EQ(oMultipoint.InsertPoint(1, oUnusable), GMP_OK);
+    EXPECT_EQ(oMultipoint.InsertPoint(4, oUnusable), GMP_OutOfRange);
+
+    EXPECT_EQ(oMultipoint.GetPointCount(), 3);
+    EXPECT_EQ(oMultipoint.GetEnabledPointCount(), 2);
+    EXPECT_EQ(oMultipoint.GetJobPointId(1), 12);
+    EXPECT_TRUE(oMultipoint.GetPoint(1).IsEmpty());
+    EXPECT_EQ(oMultipoint.FindJobPoint(13), 2);
+    EXPECT_EQ(oMultipoint.FindJobPoint(99), -1);
+    EXPECT_FALSE(oMultipoint.IsEnabled(2));
+    EXPECT_FALSE(oMultipoint.IsEnabled(3));
+    EXPECT_TRUE(oMultipoint.GetPoint(-1).IsEmpty());
+    EXPECT_EQ(oMultipoint.SetEnabled(3, true), GMP_OutOfRange);
+
+    const auto spLoaded = DynamicCast<MultipointC>(Load(Save(oMultipoint)));
+    ASSERT_TRUE(spLoaded);
+    ASSERT_EQ(spLoaded->GetPointCount(), 3);
+    EXPECT_EQ(spLoaded->GetPoint(0), oFirst);
+    EXPECT_EQ(spLoaded->GetJobPointId(1), 12);
+    EXPECT_TRUE(spLoaded->GetPoint(1).IsEmpty());
+    EXPECT_TRUE(spLoaded->IsEnabled(1));
+    EXPECT_FALSE(spLoaded->IsEnabled(2));
+
+    std::string strDamaged = Save(oMultipoint);
+    strDamaged.back() = 2;
+    EXPECT_FALSE(Load(strDamaged));
+
+    ASSERT_EQ(oMultipoint.SetPoint(1, oThird), GMP_OK);
+    EXPECT_TRUE(oMultipoint.IsEnabled(1));
+    ASSERT_EQ(oMultipoint.RemovePoint(0), GMP_OK);
+    EXPECT_EQ(oMultipoint.GetJobPointId(0), 13);
+    EXPECT_EQ(oMultipoint.RemovePoint(2), GMP_OutOfRange);
+}
+
+} // namespace
+} // namespace GMP
