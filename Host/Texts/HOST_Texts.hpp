@@ -41,7 +41,6 @@ constexpr UTL::TextC T_STAKE_TUNNEL{"Stake tunnel"};
 constexpr UTL::TextC T_CHECK_TUNNEL{"Check tunnel"};
 constexpr UTL::TextC T_SETS_OF_ANGLES{"Sets of angles"};
 constexpr UTL::TextC T_ALIGNMENT_EDITOR{"Alignment editor"};
-constexpr UTL::TextC T_MACHINE_GUIDANCE{"Machine guidance"};
 constexpr UTL::TextC T_COMBINED_OPERATION{"Total station + GNSS"};
 constexpr UTL::TextC T_CROSS_SECTIONS{"Cross sections"};
 constexpr UTL::TextC T_KEY_IN{"Key in"};
