@@ -8,8 +8,8 @@ ApplicationTableT GetProductTable()
 {
     // clang-format off
     return {
-        {12301, BOTH_SENSORS, T_KEY_IN,         MG_Job,      RSC::PIC_Application,           {"Palmvir", "Astoval"}},
-        {12302, BOTH_SENSORS, T_KEY_IN_POLYLINE, MG_Job,     RSC::PIC_Application,           {"Palmvir", "Astoval"}},
+        {12301, BOTH_SENSORS, T_KEY_IN,         MG_Job,      RSC::PIC_KeyIn,                  {"Palmvir", "Astoval"}},
+        {12302, BOTH_SENSORS, T_KEY_IN_POLYLINE, MG_Job,     RSC::PIC_KeyInPolyline,          {"Palmvir", "Astoval"}},
 
         {10160, TPS_ONLY,     T_HIDDEN_POINT,   MG_Survey,   RSC::PIC_HiddenPoint,           {"Ulmerak"}},
         {10140, TPS_ONLY,     T_MACHINE_GUIDANCE, MG_Survey, RSC::PIC_MachineGuidance,       {"Pellock"}},

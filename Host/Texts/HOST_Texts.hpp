@@ -43,8 +43,6 @@ constexpr UTL::TextC T_SETS_OF_ANGLES{"Sets of angles"};
 constexpr UTL::TextC T_ALIGNMENT_EDITOR{"Alignment editor"};
 constexpr UTL::TextC T_COMBINED_OPERATION{"Total station + GNSS"};
 constexpr UTL::TextC T_CROSS_SECTIONS{"Cross sections"};
-constexpr UTL::TextC T_KEY_IN{"Key in"};
-constexpr UTL::TextC T_KEY_IN_POLYLINE{"Key in polyline"};
 
 constexpr UTL::TextC L_UNITS{"Units"};
 constexpr UTL::TextC TT_UNITS{"Units and display"};
