@@ -5,6 +5,7 @@
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "SDI_SimulatedSite.hpp"
 #include "SDI_SystemState.hpp"
+#include "TPI_Sensor.hpp"
 #include "UTL_Clock.hpp"
 #include "UTL_Format.hpp"
 
@@ -14,10 +15,10 @@ namespace {
 using SiteC = SDI::SimulatedSiteC;
 
 constexpr std::pair<SiteC::FaultT, UTL::TextC> FAULTS[] = {
-    {SiteC::FT_None, V_NO_FAULT},       {SiteC::FT_NoPrism, V_NO_PRISM},
-    {SiteC::FT_NoFix, V_NO_FIX},        {SiteC::FT_Conversion, V_CONVERSION_FAILS},
-    {SiteC::FT_NoHeight, V_NO_HEIGHT},  {SiteC::FT_Motor, V_MOTOR_BLOCKED},
-    {SiteC::FT_Slow, V_SLOW_INSTRUMENT}};
+    {SiteC::FT_None, V_NO_FAULT},        {SiteC::FT_NoPrism, V_NO_PRISM},
+    {SiteC::FT_NoFix, V_NO_FIX},         {SiteC::FT_Conversion, V_CONVERSION_FAILS},
+    {SiteC::FT_NoHeight, V_NO_HEIGHT},   {SiteC::FT_Motor, V_MOTOR_BLOCKED},
+    {SiteC::FT_Slow, V_SLOW_INSTRUMENT}, {SiteC::FT_NoDistance, V_NO_DISTANCE}};
 
 GridPointC ToGridPoint(const SiteC::PointC& oPoint)
 {
@@ -39,13 +40,15 @@ StatusC SurroundingsC::GetStatus() const
 {
     const auto oNow = UTL::DateTimeC::FromTimeStamp(UTL::ClockC::Now());
     return {GetJobName().Utf8(), UTL::Format("%02d:%02d", oNow.nHour, oNow.nMinute).Utf8(),
-            SDI::SystemStateC::Instance().IsActive(SDI::MS_Gnss)};
+            SDI::SystemStateC::Instance().IsActive(SDI::MS_Gnss), !TPI::Sensor()->IsAvailable()};
 }
 
 SiteViewC SurroundingsC::GetSite() const
 {
     const SiteC& oSite = SiteC::Instance();
     SiteViewC oView{ToGridPoint(oSite.GetStation()), ToGridPoint(oSite.GetPole()), oSite.GetTelescopeBearing()};
+    for (const SiteC::PrismC& oPrism : oSite.GetPrisms())
+        oView.oPrisms.push_back({oPrism.strName.Utf8(), ToGridPoint(oPrism.oPoint), oPrism.bBlocked});
     for (const auto& [eFault, oName] : FAULTS) {
         if (eFault == oSite.GetFault())
             oView.nFault = static_cast<int>(oView.oFaults.size());

@@ -97,6 +97,7 @@ constexpr UTL::TextC V_CONVERSION_FAILS{"Conversion fails"};
 constexpr UTL::TextC V_NO_HEIGHT{"No height"};
 constexpr UTL::TextC V_MOTOR_BLOCKED{"Motor blocked"};
 constexpr UTL::TextC V_SLOW_INSTRUMENT{"Slow instrument"};
+constexpr UTL::TextC V_NO_DISTANCE{"No distance"};
 constexpr UTL::TextC M_ARCHIVE_DAMAGED{"The settings were damaged and have been set aside. Defaults apply."};
 
 } // namespace HOST

@@ -371,6 +371,7 @@ constexpr CommandC CHECKS[] = {
     {"file", "PATH [PART]...", File},
     {"sound", "NAME [INTERVAL] | NAME heard [COUNT]", Sound},
     {"telescope", "HZ [V]", Telescope},
+    {"instrument", "on|off|locked|free", CheckInstrument},
     {"sensor", "tps|gnss|locked", Sensor},
     {"home", "", Home},
     {"library", "NAME", Library},

@@ -17,6 +17,8 @@ struct CommandC {
 std::span<const CommandC> GetInputCommands();
 /// What happens around the controller: the site, the devices, time.
 std::span<const CommandC> GetSiteCommands();
+/// The simulated instrument and its prisms, and a few that serve them.
+std::span<const CommandC> GetInstrumentCommands();
 /// Output, expectations and the course of the script.
 std::span<const CommandC> GetScriptCommands();
 /// These throw a MismatchC when they do not hold.
@@ -29,6 +31,15 @@ void Serial(ScriptRunnerC& oRunner, WordsC& oWords);
 
 /// Runs "[not] CHECK".
 void Check(ScriptRunnerC& oRunner, WordsC& oWords);
+
+/// The forms of `aim` and `surface` that lead to the prisms and the shaped surfaces.
+void AimAtPrism(ScriptRunnerC& oRunner, WordsC& oWords);
+void AddShapedSurface(ScriptRunnerC& oRunner, WordsC& oWords);
+/// "expect instrument on|off|locked|free".
+void CheckInstrument(ScriptRunnerC& oRunner, WordsC& oWords);
+
+/// A file named as it is, or relative to the script; throws if there is none.
+StringC FindScriptFile(ScriptRunnerC& oRunner, const StringC& strName);
 
 /// A path below the data directory; anything that leads out of it throws.
 StringC ToDataPath(const StringC& strRelative);

@@ -1,6 +1,7 @@
 #include "HOST_ScreenText.hpp"
 
 #include "SDI_SystemState.hpp"
+#include "TPI_Sensor.hpp"
 #include "UTL_Format.hpp"
 
 namespace HOST {
@@ -66,7 +67,8 @@ private:
     void PrintHead(const GUI::ScreenC& oScreen)
     {
         const StringC strSensor = SDI::SystemStateC::Instance().IsActive(SDI::MS_Gnss) ? " GNSS, simulated =="
-                                                                                       : " total station, simulated ==";
+                                  : TPI::Sensor()->IsAvailable()                       ? " total station, simulated =="
+                                                                 : " total station, simulated, off ==";
         m_strText += Pad("== " + oScreen.strTitle + " ", PAGE_WIDTH - strSensor.GetLength(), '=') + strSensor + "\n";
         std::vector<StringC> aTabs;
         for (const std::string& strTab : oScreen.oTabs)

@@ -95,7 +95,8 @@ void Require(ScriptRunnerC& oRunner, WordsC& oWords)
 
 void Help(ScriptRunnerC&, WordsC&)
 {
-    for (const std::span<const CommandC> aCommands : {GetInputCommands(), GetSiteCommands(), GetScriptCommands()})
+    for (const std::span<const CommandC> aCommands :
+         {GetInputCommands(), GetSiteCommands(), GetInstrumentCommands(), GetScriptCommands()})
         for (const CommandC& oCommand : aCommands)
             std::cout << oCommand.szName << " " << oCommand.szArguments << "\n";
     std::cout << "A CHECK is LINE [VALUE] [within TOLERANCE], or one of:\n";

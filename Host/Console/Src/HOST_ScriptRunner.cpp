@@ -73,7 +73,8 @@ void ScriptRunnerC::RunNext()
 void ScriptRunnerC::Execute(WordsC& oWords)
 {
     const StringC strName = oWords.Take();
-    for (const std::span<const CommandC> aCommands : {GetInputCommands(), GetSiteCommands(), GetScriptCommands()}) {
+    for (const std::span<const CommandC> aCommands :
+         {GetInputCommands(), GetSiteCommands(), GetInstrumentCommands(), GetScriptCommands()}) {
         for (const CommandC& oCommand : aCommands) {
             if (strName == oCommand.szName) {
                 oCommand.fnRun(*this, oWords);

@@ -63,6 +63,8 @@ void Reading(ScriptRunnerC& oRunner, WordsC& oWords)
 
 void Aim(ScriptRunnerC& oRunner, WordsC& oWords)
 {
+    if (oWords.Accept("at"))
+        return AimAtPrism(oRunner, oWords);
     const SimulatedSiteC::ReadingC oReading{TakeAngle(oWords), TakeAngle(oWords)};
     ChangeSite(oRunner, [=](SimulatedSiteC& oSite) { oSite.PointTelescope(oReading.dHz, oReading.dV); });
 }
@@ -71,6 +73,8 @@ void Surface(ScriptRunnerC& oRunner, WordsC& oWords)
 {
     if (oWords.Accept("none"))
         return ChangeSite(oRunner, &SimulatedSiteC::ClearSurfaces);
+    if (oWords.PeekKeyword() == "patch" || oWords.PeekKeyword() == "tube" || oWords.PeekKeyword() == "sphere")
+        return AddShapedSurface(oRunner, oWords);
     const SimulatedSiteC::PointC oPoint = TakePoint(oWords);
     const SimulatedSiteC::PointC oNormal = TakePoint(oWords);
     ChangeSite(oRunner, [=](SimulatedSiteC& oSite) { oSite.AddSurface(oPoint, oNormal); });
@@ -81,6 +85,15 @@ void Fault(ScriptRunnerC& oRunner, WordsC& oWords)
     if (oWords.Accept("write")) {
         const int nCount = oWords.IsEmpty() ? 1 : oWords.TakeInteger();
         return ODM::FailWrites(nCount, oWords.Accept("after") ? oWords.TakeInteger() : 0);
+    }
+    if (oWords.PeekKeyword() == "no-prism") {
+        oWords.Take();
+        if (!oWords.IsEmpty())
+            return ChangeSite(oRunner, [nCount = std::max(0, oWords.TakeInteger())](SimulatedSiteC& oSite) {
+                oSite.SetFault(SimulatedSiteC::FT_None);
+                oSite.FailDistances(nCount);
+            });
+        return ChangeSite(oRunner, [](SimulatedSiteC& oSite) { oSite.SetFault(SimulatedSiteC::FT_NoPrism); });
     }
     ChangeSite(oRunner, [strName = oWords.Take()](SimulatedSiteC& oSite) {
         if (!oSite.SetFault(strName.Utf8()))
@@ -183,12 +196,7 @@ StringC TakeTarget(WordsC& oWords)
 
 StringC TakeSource(ScriptRunnerC& oRunner, WordsC& oWords)
 {
-    const StringC strName = oWords.Take();
-    const StringC strSource =
-        CPI::FileExists(strName) ? strName : CPI::JoinPath(oRunner.GetReader().GetFolder(), strName);
-    if (!CPI::FileExists(strSource))
-        throw ScriptErrorC(UTL::Format("there is no file %s", strName));
-    return strSource;
+    return FindScriptFile(oRunner, oWords.Take());
 }
 
 void Copy(ScriptRunnerC& oRunner, WordsC& oWords)
@@ -316,9 +324,13 @@ constexpr CommandC COMMANDS[] = {
     {"station", "E N H [HI]", Station},
     {"pole", "E N H", Pole},
     {"reading", "HZ V SD", Reading},
-    {"aim", "HZ V", Aim},
-    {"surface", "E N H NORMAL_E NORMAL_N NORMAL_H | none", Surface},
-    {"fault", "none|no-prism|no-fix|conversion|no-height|motor|slow | write [COUNT [after GOOD]]", Fault},
+    {"aim", "HZ V | at PRISM [DHZ DV]", Aim},
+    {"surface",
+     "E N H NORMAL_E NORMAL_N NORMAL_H | patch \"E N H;E N H;E N H;...\" | tube \"E N H;E N H;...\" RADIUS | "
+     "tube \"E N H;...\" \"RIGHT UP [RADIUS];...\" | sphere E N H RADIUS | none",
+     Surface},
+    {"fault", "none|no-prism [COUNT]|no-distance|no-fix|conversion|no-height|motor|slow | write [COUNT [after GOOD]]",
+     Fault},
     {"sensor", "tps|gnss", Sensor},
     {"point", "[data] NAME E N [H]", Point},
     {"cad", "NAME E N H [E N H]...", Cad},
@@ -341,6 +353,15 @@ constexpr CommandC COMMANDS[] = {
 std::span<const CommandC> GetSiteCommands()
 {
     return COMMANDS;
+}
+
+StringC FindScriptFile(ScriptRunnerC& oRunner, const StringC& strName)
+{
+    const StringC strSource =
+        CPI::FileExists(strName) ? strName : CPI::JoinPath(oRunner.GetReader().GetFolder(), strName);
+    if (!CPI::FileExists(strSource))
+        throw ScriptErrorC(UTL::Format("there is no file %s", strName));
+    return strSource;
 }
 
 StringC ToDataPath(const StringC& strRelative)

@@ -11,6 +11,7 @@ struct StatusC {
     std::string strJob{};
     std::string strTime{};
     bool bGnss = false;
+    bool bInstrumentOff = false; ///< The total station has been switched off.
 };
 
 struct GridPointC {
@@ -19,12 +20,19 @@ struct GridPointC {
     double dHeight = 0.0;
 };
 
+struct PrismViewC {
+    std::string strName{};
+    GridPointC oPoint{};
+    bool bBlocked = false;
+};
+
 struct SiteViewC {
     GridPointC oStation{};
     GridPointC oPole{};
     double dBearing = 0.0;              ///< Of the telescope.
     std::vector<std::string> oFaults{}; ///< The first stands for none.
     int nFault = 0;
+    std::vector<PrismViewC> oPrisms{}; ///< The named prisms beside the pole.
 };
 
 /// The controller's surroundings, as the window shows and changes them.

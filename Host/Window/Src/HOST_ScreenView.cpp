@@ -36,7 +36,9 @@ void PaintTitleBar(PainterC& oPainter, ViewStateC& oState, const ScreenC& oScree
     oPainter.Picture({oSensor.left() + 5, 10, 26, 26}, oStatus.bGnss ? RSC::PIC_Gnss : RSC::PIC_TotalStation);
     oPainter.Text({oSensor.left() + 41, 6, 116, 18}, oStatus.bGnss ? "GNSS receiver" : "Total station",
                   {15, PAPER, Qt::AlignLeft, true});
-    oPainter.Text({oSensor.left() + 41, 24, 116, 15}, "SIMULATED", {12, ACCENT, Qt::AlignLeft, true});
+    oPainter.Text({oSensor.left() + 41, 24, 116, 15},
+                  !oStatus.bGnss && oStatus.bInstrumentOff ? "SIMULATED, OFF" : "SIMULATED",
+                  {12, ACCENT, Qt::AlignLeft, true});
     oPainter.OnTap(oSensor, [&oState] { oState.bSiteShown = !oState.bSiteShown; });
 }
 

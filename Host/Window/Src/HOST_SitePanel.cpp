@@ -46,11 +46,18 @@ void SitePanelC::PaintSensors(PainterC& oPainter)
 
 void SitePanelC::Fit(const SiteViewC& oSite)
 {
-    const GridPointC& oFrom = oSite.oStation;
-    const GridPointC& oTo = oSite.oPole;
-    m_oCentre = {std::midpoint(oFrom.dEast, oTo.dEast), std::midpoint(oFrom.dNorth, oTo.dNorth)};
-    m_dScale =
-        0.5 * PLAN.height() / std::max({std::abs(oTo.dEast - oFrom.dEast), std::abs(oTo.dNorth - oFrom.dNorth), 10.0});
+    // The station, the pole and the prisms.
+    GridPointC oLow = oSite.oStation, oHigh = oSite.oStation;
+    for (const GridPointC& oPoint : {oSite.oPole}) {
+        oLow = {std::min(oLow.dEast, oPoint.dEast), std::min(oLow.dNorth, oPoint.dNorth)};
+        oHigh = {std::max(oHigh.dEast, oPoint.dEast), std::max(oHigh.dNorth, oPoint.dNorth)};
+    }
+    for (const PrismViewC& oPrism : oSite.oPrisms) {
+        oLow = {std::min(oLow.dEast, oPrism.oPoint.dEast), std::min(oLow.dNorth, oPrism.oPoint.dNorth)};
+        oHigh = {std::max(oHigh.dEast, oPrism.oPoint.dEast), std::max(oHigh.dNorth, oPrism.oPoint.dNorth)};
+    }
+    m_oCentre = {std::midpoint(oLow.dEast, oHigh.dEast), std::midpoint(oLow.dNorth, oHigh.dNorth)};
+    m_dScale = 0.5 * PLAN.height() / std::max({oHigh.dEast - oLow.dEast, oHigh.dNorth - oLow.dNorth, 10.0});
 }
 
 QPointF SitePanelC::ToPlan(const GridPointC& oPoint) const
@@ -88,6 +95,12 @@ void SitePanelC::PaintPlan(PainterC& oPainter, const SiteViewC& oSite)
         if (!m_oSurroundings.GetStatus().bGnss)
             oPainter.Stroke(QList<QPointF>{oStation, oStation + oSight}, ALERT, 1.0);
         oPainter.Picture(Around(oStation, 28, 28), RSC::PIC_Station);
+    }
+    for (const PrismViewC& oPrism : oSite.oPrisms) {
+        const QPointF oPlace = ToPlan(oPrism.oPoint);
+        oPainter.Picture(Around(oPlace, 18, 18), RSC::PIC_Reflector);
+        oPainter.Text({oPlace.x() + 10, oPlace.y() - 20, 80, 16}, QString::fromStdString(oPrism.strName),
+                      {12, oPrism.bBlocked ? ALERT : INK_SOFT, Qt::AlignLeft, true});
     }
     oPainter.Picture(Around(ToPlan(oSite.oPole), 24, 24),
                      m_oSurroundings.GetStatus().bGnss ? RSC::PIC_GnssTarget : RSC::PIC_Reflector);

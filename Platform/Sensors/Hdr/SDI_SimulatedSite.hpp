@@ -117,6 +117,8 @@ public:
     /// Shots to a blocked prism fail as though it were not there, until it is freed. `POLE` names the pole.
     bool BlockPrism(const StringC& strName, bool bBlocked);
     std::vector<PrismC> GetPrisms() const;
+    /// The face 1 direction to a prism (or `POLE`) at the configured reflector height, without offsets or noise.
+    std::optional<ReadingC> GetSight(const StringC& strPrism) const;
     /// Which prism the telescope follows: `POLE`, a prism's name, or empty while it points by hand.
     StringC GetAimedPrism() const;
     /// False for an unknown name or kind.
@@ -157,6 +159,9 @@ public:
     /// Stopped, it reports its last values as old ones, and sends no updates until it is started again.
     void StopCompensator(bool bStopped);
     InclinationC GetInclination() const;
+
+    /// The total station is switched off through its interface, and on again only here, as by hand.
+    void SwitchTotalStationOn();
 
     /// Notifies (0, 0) after every change.
     OBS::SubjectC& GetSubject() { return m_oSubject; }

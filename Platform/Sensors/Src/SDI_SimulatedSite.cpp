@@ -534,6 +534,14 @@ void SimulatedSiteC::AimAt(const StringC& strPrism)
     m_oSubject.Notify();
 }
 
+std::optional<SimulatedSiteC::ReadingC> SimulatedSiteC::GetSight(const StringC& strPrism) const
+{
+    if (IsBlocked(strPrism) && !strPrism.EqualsNoCase(StringC(POLE)) &&
+        std::ranges::none_of(m_aoPrisms, [&](const TargetC& o) { return o.strName.EqualsNoCase(strPrism); }))
+        return std::nullopt;
+    return SightPrism(strPrism, TPI::Sensor()->GetMeasConfig().dReflectorHeight);
+}
+
 StringC SimulatedSiteC::GetAimedPrism() const
 {
     return m_oPointing ? StringC() : m_strAimed;
@@ -848,6 +856,12 @@ void SimulatedSiteC::StopCompensator(bool bStopped)
 InclinationC SimulatedSiteC::GetInclination() const
 {
     return m_oInclination;
+}
+
+void SimulatedSiteC::SwitchTotalStationOn()
+{
+    SimulatedTotalStationC::Instance().SwitchOn();
+    m_oSubject.Notify();
 }
 
 } // namespace SDI
