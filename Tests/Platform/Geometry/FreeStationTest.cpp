@@ -1,0 +1,104 @@
+#include "MAT_FreeStation.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace MAT {
+namespace {
+
+constexpr double HALF_PI = std::numbers::pi / 2;
+
+/// What a station at (1000, 2000) with orientation 0.5 measures to a point, level with it.
+FreeStationObservationC Observe(double dEast, double dNorth, double dDistanceError = 0.0)
+{
+    const double dBearing = std::atan2(dEast - 1000, dNorth - 2000);
+    double dHz = std::fmod(dBearing - 0.5 + 4 * std::numbers::pi, 2 * std::numbers::pi);
+    return {dEast, dNorth, dHz, HALF_PI, std::hypot(dEast - 1000, dNorth - 2000) + dDistanceError};
+}
+
+TEST(FreeStation, ThreeGnssPointsGiveTheStation)
+{
+    // The points of the combined operation's example, with their circle readings as the GNSS side sends them.
+    const FreeStationObservationC POINTS[] = {
+        {1050, 2000, 1.070796, HALF_PI, 50}, {1000, 2040, 5.783185, HALF_PI, 40}, {970, 1960, 3.285094, HALF_PI, 50}};
+    const FreeStationResultC oResult = ComputeFreeStation(POINTS, 0.01);
+    ASSERT_EQ(oResult.eStatus, FS_Ok);
+    EXPECT_NEAR(oResult.dEast, 1000, 1e-4);
+    EXPECT_NEAR(oResult.dNorth, 2000, 1e-4);
+    EXPECT_NEAR(oResult.dOrientation, 0.5, 1e-6);
+    ASSERT_EQ(oResult.aResiduals.size(), 3U);
+    for (const FreeStationResidualC& oResidual : oResult.aResiduals) {
+        EXPECT_NEAR(oResidual.dDistance, 0, 1e-4);
+        EXPECT_NEAR(oResidual.dEast, 0, 1e-4);
+        EXPECT_FALSE(oResidual.bDistanceOutlier);
+    }
+    // A perfect fit still has the variances that the points' accuracy gives: a few millimetres here.
+    EXPECT_GT(oResult.dVarianceEast, 1e-6);
+    EXPECT_LT(std::sqrt(oResult.dVarianceEast), 0.05);
+    const FreeStationResultC oCoarser = ComputeFreeStation(POINTS, 0.02);
+    EXPECT_NEAR(oCoarser.dVarianceNorth / oResult.dVarianceNorth, 4.0, 1e-6);
+}
+
+TEST(FreeStation, TooLittleOrNothingUsableIsRefused)
+{
+    const FreeStationObservationC aTwo[] = {Observe(1050, 2000), Observe(1000, 2040)};
+    EXPECT_EQ(ComputeFreeStation(aTwo, 0.01).eStatus, FS_TooFewPoints);
+
+    FreeStationObservationC aNan[] = {Observe(1050, 2000), Observe(1000, 2040), Observe(970, 1960)};
+    aNan[1].dHz = NAN;
+    EXPECT_EQ(ComputeFreeStation(aNan, 0.01).eStatus, FS_TooFewPoints);
+    const FreeStationObservationC aGood[] = {Observe(1050, 2000), Observe(1000, 2040), Observe(970, 1960)};
+    EXPECT_EQ(ComputeFreeStation(aGood, 0.0).eStatus, FS_TooFewPoints);
+    EXPECT_EQ(ComputeFreeStation(aGood, NAN).eStatus, FS_TooFewPoints);
+
+    const FreeStationObservationC aSame[] = {Observe(1050, 2000), Observe(1050, 2000), Observe(1050, 2000)};
+    EXPECT_EQ(ComputeFreeStation(aSame, 0.01).eStatus, FS_Singular);
+}
+
+TEST(FreeStation, AWrongDistanceStandsOut)
+{
+    const FreeStationObservationC POINTS[] = {Observe(1050, 2000), Observe(1000, 2040), Observe(970, 1960),
+                                              Observe(1030, 1950, 0.3), Observe(940, 2030)};
+    const FreeStationResultC oResult = ComputeFreeStation(POINTS, 0.01);
+    ASSERT_EQ(oResult.eStatus, FS_Ok);
+    for (std::size_t n = 0; n < 5; ++n)
+        EXPECT_EQ(oResult.aResiduals[n].bDistanceOutlier, n == 3) << n;
+    EXPECT_GT(oResult.dSigma0, 3.0);
+
+    // The station is where the weighted squares of the misclosures are least: moving it anywhere makes them grow.
+    const auto Sum = [&](double dEast, double dNorth, double dOrientation) {
+        double dSum = 0;
+        for (const FreeStationObservationC& o : POINTS) {
+            const double d = std::hypot(o.dEast - dEast, o.dNorth - dNorth);
+            double dAngle = std::remainder(o.dHz + dOrientation - std::atan2(o.dEast - dEast, o.dNorth - dNorth),
+                                           2 * std::numbers::pi);
+            dSum += std::pow(o.dSlopeDistance - d, 2) + std::pow(d * dAngle, 2);
+        }
+        return dSum;
+    };
+    const double dBest = Sum(oResult.dEast, oResult.dNorth, oResult.dOrientation);
+    for (const auto& aStep : {std::array{1e-3, 0.0, 0.0}, std::array{0.0, 1e-3, 0.0}, std::array{0.0, 0.0, 1e-5}})
+        for (const double dSign : {-1.0, 1.0})
+            EXPECT_GT(Sum(oResult.dEast + dSign * aStep[0], oResult.dNorth + dSign * aStep[1],
+                          oResult.dOrientation + dSign * aStep[2]),
+                      dBest);
+}
+
+TEST(FreeStation, AStartFarOffStillFindsTheStation)
+{
+    // Orientation near a full turn, and points all round: the first guess must not fall into the wrong side.
+    FreeStationObservationC aPoints[] = {Observe(1000, 3000), Observe(2000, 2000), Observe(1000, 1000),
+                                         Observe(5, 2000)};
+    for (FreeStationObservationC& o : aPoints)
+        o.dHz = std::fmod(o.dHz + 0.5 - 0.01 + 2 * std::numbers::pi, 2 * std::numbers::pi);
+    const FreeStationResultC oResult = ComputeFreeStation(aPoints, 0.01);
+    ASSERT_EQ(oResult.eStatus, FS_Ok);
+    EXPECT_NEAR(oResult.dEast, 1000, 1e-4);
+    EXPECT_NEAR(oResult.dNorth, 2000, 1e-4);
+    EXPECT_NEAR(oResult.dOrientation, 0.01, 1e-8);
+}
+
+} // namespace
+} // namespace MAT
