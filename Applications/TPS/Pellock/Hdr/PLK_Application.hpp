@@ -2,6 +2,7 @@
 
 #include "GUI_Application.hpp"
 #include "PLK_MachinePc.hpp"
+#include "PLK_TrackingSupervision.hpp"
 #include "SDI_TpsData.hpp"
 
 #include <memory>
@@ -30,6 +31,8 @@ public:
     bool StartTracking();
     bool StopTracking();
     bool IsTracking() const { return m_bTracking; }
+    bool IsBeyondDistanceLimit() const { return m_oSupervision.IsMaxDistanceExceeded(); }
+    double GetMeasurementRate() const { return m_oSupervision.GetRate(); }
     /// The last measurement that went to the machine computer.
     const std::optional<SDI::TPSMeasDataC>& GetLastMeasurement() const { return m_oLastMeasurement; }
     const SDI::PositionC& GetLastPoint() const { return m_oLastPoint; }
@@ -44,6 +47,9 @@ protected:
 
 private:
     void OnSensorEvent(int nCode, int nValue);
+    /// A measurement, or one completed by the prediction, goes to the machine computer and the screen.
+    void PassOn(const TrackingSampleC& oSample, bool bPredicted);
+    void OnMaxDistance();
     void CreateMeasJob();
 
     std::unique_ptr<MachinePcC> m_poLink;
@@ -53,6 +59,10 @@ private:
     bool m_bPrismFound = false;
     std::optional<SDI::TargetSettingsC> m_oSavedConfig;
     std::optional<SDI::TPSMeasDataC> m_oLastMeasurement;
+    std::optional<SDI::TPSMeasDataC> m_oLatestReceived;
+    TrackingSupervisionC m_oSupervision{
+        [this](const TrackingSampleC& oSample, bool bPredicted) { PassOn(oSample, bPredicted); },
+        [this] { OnMaxDistance(); }};
     SDI::PositionC m_oLastPoint;
     OBS::SubjectC m_oChanges;
     OBS::ObserverC m_oSensorObserver{this, &PellockApplC::OnSensorEvent};

@@ -18,6 +18,7 @@ public:
     bool SendTrackingStarted() { return SendEvent(MID_V_TrackingStarted); }
     bool SendTrackingStopped() { return SendEvent(MID_V_TrackingStopped); }
     bool SendTrackingData(const PolarC& oPolar, const GridC& oPoint);
+    bool SendMaxDist() { return SendEvent(MID_V_MaxDist); }
     bool SendPrismFound(bool bFound) { return SendEvent(bFound ? MID_V_PrismFound : MID_V_PrismNotFound); }
     bool SendPellockStartup() { return SendEvent(MID_V_PellockStartup); }
     bool SendPellockShutdown() { return SendEvent(MID_V_PellockShutdown); }

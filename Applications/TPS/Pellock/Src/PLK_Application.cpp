@@ -7,6 +7,8 @@
 #include "TPI_Sensor.hpp"
 #include "UTL_Verify.hpp"
 
+#include <cmath>
+
 namespace PLK {
 namespace {
 
@@ -90,6 +92,8 @@ bool PellockApplC::StartTracking()
         return false;
     m_bTracking = true;
     m_bPrismFound = false;
+    m_oLatestReceived.reset();
+    m_oSupervision.Start({});
     m_oChanges.Notify();
     return true;
 }
@@ -99,6 +103,7 @@ bool PellockApplC::StopTracking()
     if (!m_bTracking)
         return true;
     m_bTracking = false;
+    m_oSupervision.Stop();
     TPI::Sensor()->Stop();
     if (m_poLink)
         m_poLink->SendTrackingStopped();
@@ -112,6 +117,7 @@ void PellockApplC::OnSensorEvent(int nCode, int nValue)
         return;
     if (nCode == TPI::SensorC::EV_Failed) {
         m_bTracking = false;
+        m_oSupervision.Stop();
         m_poLink->SendPrismFound(false);
         m_oChanges.Notify();
         return;
@@ -119,15 +125,39 @@ void PellockApplC::OnSensorEvent(int nCode, int nValue)
     if (nCode != TPI::SensorC::EV_Distance)
         return;
     const std::optional<SDI::TPSMeasDataC> oMeas = TPI::Sensor()->GetMeasurement(nValue);
-    if (!oMeas || (oMeas->uFlags & SDI::TPSMeasDataC::MF_SlopeDist) == 0)
+    if (!oMeas || (oMeas->uFlags & (SDI::TPSMeasDataC::MF_Hz | SDI::TPSMeasDataC::MF_V)) == 0)
         return;
-    if (!std::exchange(m_bPrismFound, true))
+    m_oLatestReceived = oMeas;
+    const bool bWithDistance = (oMeas->uFlags & SDI::TPSMeasDataC::MF_SlopeDist) != 0;
+    if (bWithDistance && !std::exchange(m_bPrismFound, true))
         m_poLink->SendPrismFound(true);
+    m_oSupervision.OnMeasurement(
+        {oMeas->dTime, oMeas->dHz, oMeas->dV, oMeas->dSlopeDist, std::abs(oMeas->dSlopeDist * std::sin(oMeas->dV))},
+        bWithDistance);
+}
+
+void PellockApplC::PassOn(const TrackingSampleC& oSample, bool bPredicted)
+{
+    if (!m_oLatestReceived)
+        return;
+    SDI::TPSMeasDataC oMeas = *m_oLatestReceived;
+    if (bPredicted) {
+        oMeas.dSlopeDist = oSample.dSlope;
+        oMeas.uFlags |= SDI::TPSMeasDataC::MF_SlopeDist | SDI::TPSMeasDataC::MF_HorizDist;
+        oMeas.dTime = oSample.dTime;
+    }
     m_oLastMeasurement = oMeas;
-    m_oLastPoint = TPI::Sensor()->GetPoint(*oMeas);
+    m_oLastPoint = TPI::Sensor()->GetPoint(oMeas);
     const SDI::SetupDataC& oSetup = TPI::Sensor()->GetSetup();
-    m_poLink->SendTrackingData({oSetup.ToBearing(oMeas->dHz), oMeas->dV, oMeas->dSlopeDist},
+    m_poLink->SendTrackingData({oSetup.ToBearing(oMeas.dHz), oMeas.dV, oMeas.dSlopeDist},
                                {m_oLastPoint.dEast, m_oLastPoint.dNorth, m_oLastPoint.dHeight});
+    m_oChanges.Notify();
+}
+
+void PellockApplC::OnMaxDistance()
+{
+    if (m_bTracking)
+        m_poLink->SendMaxDist();
     m_oChanges.Notify();
 }
 

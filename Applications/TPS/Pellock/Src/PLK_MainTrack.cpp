@@ -2,6 +2,7 @@
 
 #include "PLK_Application.hpp"
 #include "PLK_Texts.hpp"
+#include "UTL_Format.hpp"
 
 namespace PLK {
 namespace {
@@ -32,7 +33,11 @@ void MainTrackDialogC::UpdateFromModel()
     const MachinePcC* poLink = MachinePcC::Instance();
     const CPI::SerialDeviceC* poDevice = poLink ? poLink->GetActiveDevice() : nullptr;
     AddOutput(GUI::IC_String, P_LINK).Value(poDevice ? poDevice->GetName() : StringC(V_WAITING));
-    AddOutput(GUI::IC_String, P_STATE).Value(DescribeState(m_oApplication.GetState()));
+    AddOutput(GUI::IC_String, P_STATE)
+        .Value(m_oApplication.IsBeyondDistanceLimit() ? StringC(V_BEYOND_LIMIT)
+                                                      : DescribeState(m_oApplication.GetState()));
+    const double dRate = m_oApplication.GetMeasurementRate();
+    AddOutput(GUI::IC_String, P_RATE).Value(dRate > 0.0 ? UTL::Format("%.1f Hz", dRate) : StringC("-----"));
     const std::optional<SDI::TPSMeasDataC>& oMeas = m_oApplication.GetLastMeasurement();
     const SDI::PositionC& oPoint = m_oApplication.GetLastPoint();
     AddOutput(GUI::IC_AngleHz, P_HZ).Value(oMeas ? oMeas->dHz : UNDEFINED);

@@ -35,5 +35,7 @@ namespace PLK {
 
 constexpr UTL::TextC V_TRACK{APPLICATION, 20, "Track"};
 constexpr UTL::TextC V_STOP{APPLICATION, 21, "Stop"};
+constexpr UTL::TextC P_RATE{APPLICATION, 22, "Measurement rate"};
+constexpr UTL::TextC V_BEYOND_LIMIT{APPLICATION, 49, "Beyond the distance limit"};
 
 } // namespace PLK

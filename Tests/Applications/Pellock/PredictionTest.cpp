@@ -1,0 +1,160 @@
+// The prediction of the prism's distance, and the supervision that bridges a gap in the distances with it, on the
+// virtual clock.
+#include "PLK_TrackingSupervision.hpp"
+#include "UTL_Clock.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace PLK {
+namespace {
+
+constexpr double DAY_MS = 86400000.0;
+
+TEST(Prediction, TheMeanIntervalCountsOverTheRing)
+{
+    PredictionC oPrediction;
+    oPrediction.SetSize(3);
+    oPrediction.AddValue(1, 1000.0);
+    oPrediction.AddValue(1, 1000.0 + 100 / DAY_MS);
+    EXPECT_FALSE(oPrediction.GetMeanInterval());
+    EXPECT_FALSE(oPrediction.Predict(1000.0, 2));
+    oPrediction.AddValue(1, 1000.0 + 250 / DAY_MS);
+    EXPECT_EQ(oPrediction.GetMeanInterval(), 125);
+    EXPECT_NEAR(*oPrediction.GetLastTime(), 1000.0 + 250 / DAY_MS, 1e-9);
+
+    oPrediction.SetSize(3);
+    EXPECT_TRUE(oPrediction.IsFull());
+    oPrediction.SetSize(4);
+    EXPECT_FALSE(oPrediction.IsFull());
+}
+
+TEST(Prediction, ALineGoesOnAsItWent)
+{
+    PredictionC oPrediction;
+    oPrediction.SetSize(10);
+    for (int n = 0; n < 10; ++n)
+        oPrediction.AddValue(50.0 + n, 60000.25 + n * 100 / DAY_MS);
+    EXPECT_EQ(oPrediction.GetMeanInterval(), 100);
+    const std::optional<double> dNext = oPrediction.Predict(60000.25 + 1000 / DAY_MS, 2);
+    ASSERT_TRUE(dNext);
+    // The stamps hold milliseconds only to a few hundred nanoseconds of days: 1 ms moves the line by 0.01.
+    EXPECT_NEAR(*dNext, 60.0, 0.011);
+    // A parabola through a line is that line.
+    EXPECT_NEAR(*oPrediction.Predict(60000.25 + 1000 / DAY_MS, 3), 60.0, 0.011);
+}
+
+TEST(Prediction, AFitAsLargeAsTheRingIsRefused)
+{
+    PredictionC oPrediction;
+    oPrediction.SetSize(3);
+    for (const double dMs : {0.0, 100.0, 200.0})
+        oPrediction.AddValue(dMs / 100.0, 1000.0 + dMs / DAY_MS);
+    EXPECT_TRUE(oPrediction.Predict(1000.0 + 300 / DAY_MS, 2));
+    EXPECT_FALSE(oPrediction.Predict(1000.0 + 300 / DAY_MS, 3));
+    EXPECT_FALSE(oPrediction.Predict(1000.0 + 300 / DAY_MS, 4));
+    EXPECT_FALSE(oPrediction.Predict(NAN, 2));
+
+    // Size 4 with degree 3 asks for four coefficients from four samples.
+    oPrediction.SetSize(4);
+    for (const double dMs : {0.0, 100.0, 200.0, 300.0})
+        oPrediction.AddValue(dMs, 1000.0 + dMs / DAY_MS);
+    EXPECT_FALSE(oPrediction.Predict(1000.0 + 400 / DAY_MS, 4));
+
+    // Samples all at one moment say nothing of the slope.
+    oPrediction.SetSize(5);
+    for (int n = 0; n < 5; ++n)
+        oPrediction.AddValue(n, 1000.0);
+    EXPECT_FALSE(oPrediction.Predict(1000.0, 2));
+}
+
+class SupervisionTest : public testing::Test {
+protected:
+    struct PassedC {
+        double dTime;
+        double dHorizontal;
+        bool bPredicted;
+    };
+
+    SupervisionTest() { UTL::ClockC::MakeVirtual(); }
+
+    /// The prism 50 m away and moving straight away at 1 m/s, measured at 10 Hz; distances stop after the first second.
+    void Track(double dSeconds, double dDistancesUntil)
+    {
+        const double dStart = UTL::ClockC::Now();
+        for (int n = 0; n * 0.1 <= dSeconds + 1e-9; ++n) {
+            const double dElapsed = (UTL::ClockC::Now() - dStart) * 86400.0;
+            const double dHorizontal = 50.0 + dElapsed;
+            const bool bDistance = dElapsed <= dDistancesUntil + 1e-9;
+            m_oSupervision.OnMeasurement({UTL::ClockC::Now(), 0.6435, 1.5508, dHorizontal, dHorizontal}, bDistance);
+            if (bDistance)
+                m_dLastDistanceAt = UTL::ClockC::Now();
+            UTL::EventQueueC::Advance(100);
+        }
+    }
+
+    std::vector<PassedC> m_aPassed;
+    int m_nAlarms = 0;
+    double m_dLastDistanceAt = 0.0;
+    TrackingSupervisionC m_oSupervision{[this](const TrackingSampleC& oSample, bool bPredicted) {
+                                            m_aPassed.push_back({oSample.dTime, oSample.dHorizontal, bPredicted});
+                                        },
+                                        [this] { ++m_nAlarms; }};
+};
+
+TEST_F(SupervisionTest, AGapOfUpToASecondIsBridged)
+{
+    m_oSupervision.Start({.nPredictionSize = 10, .nPredictionDegree = 1});
+    Track(4.0, 1.05);
+    std::vector<PassedC> aPredicted;
+    for (const PassedC& oPassed : m_aPassed)
+        if (oPassed.bPredicted)
+            aPredicted.push_back(oPassed);
+    ASSERT_FALSE(aPredicted.empty());
+    const PassedC& oLastMeasured = m_aPassed[m_aPassed.size() - aPredicted.size() - 1];
+    EXPECT_FALSE(oLastMeasured.bPredicted);
+    EXPECT_NEAR((aPredicted[0].dTime - oLastMeasured.dTime) * 86400.0, 0.2, 1e-6);
+    EXPECT_NEAR(aPredicted[0].dHorizontal - oLastMeasured.dHorizontal, 0.200, 0.003);
+    for (const PassedC& oPredicted : aPredicted) {
+        const double dGap = (oPredicted.dTime - m_dLastDistanceAt) * 86400.0;
+        EXPECT_LE(dGap, 1.0 + 1e-6);
+        EXPECT_NEAR(oPredicted.dHorizontal - oLastMeasured.dHorizontal, dGap, 0.003);
+    }
+    EXPECT_EQ(aPredicted.size(), 5U);
+    EXPECT_NEAR(m_oSupervision.GetRate(), 10.0, 1e-4);
+}
+
+TEST_F(SupervisionTest, WithoutPredictionAGapStaysAGap)
+{
+    m_oSupervision.Start({.bPredictionUse = false});
+    Track(3.0, 1.05);
+    EXPECT_TRUE(std::ranges::none_of(m_aPassed, &PassedC::bPredicted));
+    EXPECT_EQ(m_aPassed.size(), 11U);
+}
+
+TEST_F(SupervisionTest, EverySecondMeasurementWhenTheRateIsHalved)
+{
+    m_oSupervision.Start({.bRateReduction = true});
+    Track(1.9, 10.0);
+    EXPECT_EQ(m_aPassed.size(), 10U);
+}
+
+TEST_F(SupervisionTest, TheDistanceLimitIsReportedEveryTenSecondsWhileItHolds)
+{
+    m_oSupervision.Start({.dMaxDistance = 50.5});
+    Track(0.3, 10.0);
+    EXPECT_EQ(m_nAlarms, 0);
+    Track(0.3, 10.0); // from 50 to 50.3 again: the start of each track is 50
+    m_oSupervision.Start({.dMaxDistance = 50.0});
+    Track(0.0, 10.0);
+    EXPECT_EQ(m_nAlarms, 1);
+    UTL::EventQueueC::Advance(20000);
+    EXPECT_EQ(m_nAlarms, 3);
+    m_oSupervision.Stop();
+    UTL::EventQueueC::Advance(20000);
+    EXPECT_EQ(m_nAlarms, 3);
+}
+
+} // namespace
+} // namespace PLK
