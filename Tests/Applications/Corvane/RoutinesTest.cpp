@@ -76,6 +76,36 @@ TEST(Increments, LeadToTheNextGridPointInTheirDirection)
             << oCase.dValue << " by " << oCase.dIncrement;
 }
 
+TEST(Inverse, GivesBearingsClockwiseFromNorth)
+{
+    constexpr double EAST = 21530000.0;
+    constexpr double NORTH = 5300000.0;
+    const struct {
+        double dEast, dNorth, dBearing, dDistance;
+    } aoCases[] = {
+        {3, 4, std::atan2(3.0, 4.0), 5}, {-2, 0, 1.5 * MAT::PI, 2}, {0, -1, MAT::PI, 1}, {0, 0, UNDEFINED, 0}};
+    for (const auto& oCase : aoCases) {
+        double dBearing = 0.0;
+        double dDistance = 0.0;
+        EXPECT_EQ(GetDirectionAndDistance(EAST, NORTH, EAST + oCase.dEast, NORTH + oCase.dNorth, dBearing, dDistance),
+                  GMP::GMP_OK);
+        EXPECT_NEAR(dDistance, oCase.dDistance, 1e-9);
+        const auto ExpectBearing = [&] {
+            if (IsUndefined(oCase.dBearing))
+                EXPECT_TRUE(IsUndefined(dBearing));
+            else
+                EXPECT_NEAR(dBearing, oCase.dBearing, 1e-12);
+        };
+        ExpectBearing();
+        ComputePlaneBearing(1.0, 2.0, 1.0 + oCase.dEast, 2.0 + oCase.dNorth, dBearing);
+        ExpectBearing();
+    }
+    double dBearing = 0.0;
+    double dDistance = 0.0;
+    EXPECT_EQ(GetDirectionAndDistance(EAST, UNDEFINED, EAST, NORTH, dBearing, dDistance), GMP::GMP_InvalidArgument);
+    EXPECT_TRUE(IsUndefined(dBearing) && IsUndefined(dDistance));
+}
+
 TEST(DesignShift, FollowsItsKindInsideTheRangeAndItsRuleOutside)
 {
     const auto ShiftAt = [](double dDistance, ShiftKindT eKind, BeforeAfterT eOutside = BEAF_None) {

@@ -38,6 +38,22 @@ struct AutoPositInfoC {
 };
 
 AutoPositInfoC GetAutoPositInfo();
+/// The names under which the tunnel and rail read these settings.
+using PositInfoC = AutoPositInfoC;
+inline PositInfoC GetPositInfo()
+{
+    return GetAutoPositInfo();
+}
+
+/// The bearing (clockwise from north, in [0, 2π)) and the plan distance from the first position to the second, each
+/// given as east and north. The bearing is undefined where the two coincide in plan. GMP_InvalidArgument, with both
+/// undefined, where a coordinate is.
+GMP::StatusE GetDirectionAndDistance(double dEast1, double dNorth1, double dEast2, double dNorth2, double& dBearing,
+                                     double& dDistance);
+/// The same bearing between two points of a plane given as (x, y): from +y clockwise towards +x. Of a cross section's
+/// (offset, height) it is the angle from the zenith, to the right. Undefined where the points coincide or a
+/// coordinate is.
+void ComputePlaneBearing(double dX1, double dY1, double dX2, double dY2, double& dBearing);
 
 /// A run of 2 for a rise of 1, as the angle from the vertical.
 constexpr double DEFAULT_SLOPE_RATIO = 1.1071487177940904;

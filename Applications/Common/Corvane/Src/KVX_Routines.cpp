@@ -112,6 +112,28 @@ AutoPositInfoC GetAutoPositInfo()
             oSettings.GetItemInt(SettingsT::MI_nAutoPositIterationsMax)};
 }
 
+GMP::StatusE GetDirectionAndDistance(double dEast1, double dNorth1, double dEast2, double dNorth2, double& dBearing,
+                                     double& dDistance)
+{
+    dBearing = UNDEFINED;
+    dDistance = UNDEFINED;
+    const GMP::Point3DC oFrom(dEast1, dNorth1);
+    const GMP::Point3DC oTo(dEast2, dNorth2);
+    if (!oFrom.HasPlanPosition() || !oTo.HasPlanPosition())
+        return GMP::GMP_InvalidArgument;
+    const KSN::InverseC oInverse = KSN::ComputeInverse(oFrom, oTo);
+    dDistance = oInverse.oDistance.GetDbl();
+    if (oInverse.oDirection.IsValid())
+        dBearing = MAT::ConvertAngle(oInverse.oDirection.GetDbl());
+    return GMP::GMP_OK;
+}
+
+void ComputePlaneBearing(double dX1, double dY1, double dX2, double dY2, double& dBearing)
+{
+    double dDistance = UNDEFINED;
+    GetDirectionAndDistance(dX1, dY1, dX2, dY2, dBearing, dDistance);
+}
+
 ValueC ReduceToAcuteAngle(const ValueC& oAngle)
 {
     return oAngle > MAT::HALF_PI ? MAT::PI - oAngle : oAngle;

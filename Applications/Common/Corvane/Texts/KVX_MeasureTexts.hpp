@@ -87,5 +87,7 @@ constexpr UTL::TextC M_KVX_AUTOPOS_NO_TARGET{
 constexpr UTL::TextC M_KVX_AUTOPOS_SIDE{ROAD_TEXTS, 338, "On which side of the line is the point to be staked?"};
 constexpr UTL::TextC K_KVX_AUTOPOS_LEFT{ROAD_TEXTS, 339, "Left"};
 constexpr UTL::TextC K_KVX_AUTOPOS_RIGHT{ROAD_TEXTS, 340, "Right"};
+constexpr UTL::TextC M_KVX_CORRECTED_NOT_CONVERTED{
+    ROAD_TEXTS, 1695, "The corrected position cannot be converted to WGS84, so the point has not been stored."};
 
 } // namespace KVX

@@ -26,6 +26,8 @@ protected:
     bool IsUpdateWanted() override;
     /// A point that the quality check refuses is dropped; one that cannot be written waits.
     bool Store() override;
+    /// Writes the position as the method corrected it, in the receiver's WGS84, and keeps the measured one.
+    bool WriteCorrectedPoint();
     void ReportAveraging() override { ShowAveragingResult(); }
 };
 

@@ -1,11 +1,15 @@
 #include "KVX_MeasController.hpp"
 
+#include "GUI_Message.hpp"
 #include "KVX_Active.hpp"
 #include "KVX_Ids.hpp"
+#include "KVX_MeasureTexts.hpp"
 #include "QAF_MeasureKeys.hpp"
 #include "QAF_SurveyTexts.hpp"
+#include "SDI_Conversion.hpp"
 #include "Setout/KVX_RoadModel.hpp"
 #include "Setout/KVX_SetoutModel.hpp"
+#include "UTL_Trace.hpp"
 #include "UTL_Verify.hpp"
 
 namespace KVX {
@@ -60,10 +64,40 @@ bool MeasControllerC::Store()
         ResetMeasurement();
         return false;
     }
-    if (!CheckPointId() || !WritePoint())
+    if (!CheckPointId() || !(GetRoadModel().IsOffsetApplied() ? WriteCorrectedPoint() : WritePoint()))
         return false;
     FinishPoint();
     return true;
+}
+
+bool MeasControllerC::WriteCorrectedPoint()
+{
+    QGF::SurveyModelC& oSurveyModel = *GetSurveyModel();
+    const SDI::PositionC oMeasured = oSurveyModel.GetPosition();
+    const GMP::Point3DC oPoint = ActiveSetoutModel()->GetPoint(MVI_ActPnt);
+    SDI::PositionC oCorrected = oMeasured;
+    if (oPoint.HasPlanPosition()) {
+        // The method corrected the grid point of the position; the receiver's position is the same point in WGS84.
+        SDI::PositionC oInGrid = SDI::PositionC::FromEastNorth(oPoint.GetX(), oPoint.GetY(), oPoint.GetZ());
+        try {
+            oCorrected = oMeasured.IsGrid() ? oInGrid : SDI::Convert(oInGrid, CVT::TG_Wgs84Geodetic);
+        } catch (const CVT::ErrorC& oError) {
+            TRACE_ERROR("%s\n", oError.what());
+            GUI::ShowError(M_KVX_CORRECTED_NOT_CONVERTED);
+            return false;
+        }
+        oCorrected.eSubclass = oMeasured.eSubclass;
+        oCorrected.oQuality = oMeasured.oQuality;
+        // Stored is the position less the change of the antenna height since it was measured.
+        oCorrected.Raise(oSurveyModel.GetAntennaHeightChange());
+    }
+
+    GetRoadModel().StopFollowingSurveyModel();
+    oSurveyModel.SetPosition(oCorrected);
+    const bool bWritten = WritePoint();
+    oSurveyModel.SetPosition(oMeasured);
+    GetRoadModel().FollowSurveyModel();
+    return bWritten;
 }
 
 } // namespace KVX

@@ -1,0 +1,88 @@
+#include "KVX_GpsRoadConfig.hpp"
+#include "KVX_GpsRoadModel.hpp"
+#include "KVX_MeasController.hpp"
+#include "Methods/KVX_SetoutStringline.hpp"
+#include "ODM_Transaction.hpp"
+#include "RoadFixture.hpp"
+#include "SDI_SimulatedSite.hpp"
+#include "SDI_SystemState.hpp"
+#include "UTL_EventQueue.hpp"
+
+namespace KVX {
+namespace {
+
+/// Takes every position to lie a metre further east and 0.2 lower, as a target correction does.
+class CorrectingMethodC : public StringlineSetoutMethodC {
+public:
+    CorrectingMethodC() : StringlineSetoutMethodC(SO_StakeStringline) {}
+
+    bool CorrectPosition(const GMP::Point3DC& /*oMeasured*/, GMP::CoordC& oCorrection) override
+    {
+        oCorrection = {1.0, 0.0, -0.2};
+        return true;
+    }
+};
+
+class CorrectingConfigC : public GpsRoadConfigC {
+public:
+    CorrectingConfigC() { m_oMethods.AddSetoutMethod(std::make_unique<CorrectingMethodC>()); }
+    SetoutMethodContainerC* GetSetoutMethodContainer() override { return &m_oMethods; }
+
+private:
+    SetoutMethodContainerC m_oMethods;
+};
+
+/// The measuring screen of the receiver, on R at chainage 150, with a method that corrects every position.
+class GnssStoreTest : public RoadFixtureC {
+protected:
+    GnssStoreTest()
+    {
+        SDI::SystemStateC::Instance().SetActiveMeasSys(SDI::MS_Gnss);
+        ConfigContainerC::Instance()->DestroyConfig(ODM::DbApplicationC::AT_Corvane);
+        ConfigContainerC::Instance()->AddConfig(std::make_unique<CorrectingConfigC>());
+        ActiveConfig().GetJobConfig()->SetJobName("Road");
+        EXPECT_TRUE(ActiveConfig().GetJobConfig()->Open());
+        ModelManagerC::Instance()->RemoveModel(MODEL_Road);
+        ModelManagerC::Instance()->AddModel(new GpsRoadModelC, MODEL_Road);
+        Begin(SO_StakeStringline);
+        Select("R", LINE_Mid);
+        Stake(150);
+        m_poScreen = &Start<MeasControllerC>();
+    }
+
+    ~GnssStoreTest() override { Desktop().Shutdown(); }
+
+    void Occupy(double dEast, double dNorth, double dHeight) const
+    {
+        SDI::SimulatedSiteC::Instance().SetPole(dEast, dNorth, dHeight);
+        UTL::EventQueueC::Advance(100);
+        ASSERT_TRUE(m_poScreen->AdvanceOccupation());
+        UTL::EventQueueC::Advance(1000);
+        ASSERT_TRUE(m_poScreen->AdvanceOccupation());
+    }
+
+    MeasControllerC* m_poScreen = nullptr;
+};
+
+TEST_F(GnssStoreTest, TheCorrectedPositionIsStoredAndTheMeasuredOneKept)
+{
+    Occupy(1032.0, 2038.0, 51.0);
+    const SDI::PositionC oMeasured = m_poScreen->GetSurveyModel()->GetPosition();
+
+    ODM::FailWrites(1);
+    EXPECT_FALSE(m_poScreen->RunStore());
+    ODM::FailWrites(0);
+    EXPECT_EQ(m_poScreen->GetSurveyModel()->GetPosition(), oMeasured);
+    EXPECT_TRUE(ActiveRoadModel()->IsFollowingSurveyModel());
+
+    ASSERT_TRUE(m_poScreen->RunStore());
+    const ODM::PointRefC oStored = m_poScreen->GetMeasResult().GetStoredPoint();
+    EXPECT_EQ(oStored.GetPosition().eDatum, SDI::DT_Wgs84);
+    EXPECT_NEAR(oStored.GetGridPosition().dEast, 1033.0, 1e-6);
+    EXPECT_NEAR(oStored.GetGridPosition().dNorth, 2038.0, 1e-6);
+    EXPECT_NEAR(oStored.GetGridPosition().GetHeight(), 50.8, 1e-6);
+    EXPECT_EQ(m_poScreen->GetSurveyModel()->GetPosition(), oMeasured);
+}
+
+} // namespace
+} // namespace KVX

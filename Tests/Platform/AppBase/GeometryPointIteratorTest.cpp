@@ -1,0 +1,83 @@
+#include "AppBaseFixture.hpp"
+#include "Jobs/QAF_JobHelper.hpp"
+#include "Points/QAF_GeometryPointIterator.hpp"
+
+namespace {
+
+using GeometryPointIteratorTest = AppBaseFixtureC;
+
+TEST_F(GeometryPointIteratorTest, WalksTheEntriesAndReachesTheirJobPoints)
+{
+    const ODM::PointRefC oA = AddPoint("A", 1000.0, 2000.0);
+    const ODM::PointRefC oB = AddPoint("B", 1010.0, 2000.0);
+    const ODM::PointRefC oC = AddPoint("C", 1010.0, 2010.0);
+    GMP::MultipointC oMultipoint;
+    QAF::GeometryPointIteratorC oIterator(&oMultipoint, QAF::GetMeasJob());
+    EXPECT_TRUE(oIterator.IsEmpty());
+    EXPECT_FALSE(oIterator.First());
+    EXPECT_FALSE(oIterator.HasPoint(oA));
+
+    for (const ODM::PointRefC& oPoint : {oA, oB, oC})
+        ASSERT_TRUE(oIterator.InsertPoint(oPoint));
+    EXPECT_EQ(oIterator.GetCurrentPointId(), "C");
+    EXPECT_FALSE(oIterator.InsertPoint({}));
+    EXPECT_TRUE(oIterator.HasPoint(oB));
+
+    ASSERT_TRUE(oIterator.First());
+    GMP::Point3DC oPoint;
+    ASSERT_TRUE(oIterator.GetCurrentGeometryPoint(oPoint));
+    EXPECT_EQ(oPoint, GMP::Point3DC(1000.0, 2000.0, 10.0));
+    EXPECT_EQ(oPoint.GetJobPointId(), oA.GetUniqueId());
+    EXPECT_EQ(oIterator.GetCurrentPointRef(), oA);
+    EXPECT_TRUE(oIterator.IsCurrentEnabled());
+
+    // An entry that has lost its position keeps its job point.
+    ASSERT_TRUE(oIterator.Find("b"));
+    ASSERT_TRUE(oIterator.UpdateCurrentGeometryPoint(GMP::Point3DC()));
+    ASSERT_TRUE(oIterator.SetCurrentEnabled(false));
+    EXPECT_EQ(oIterator.GetCurrentPointId(), "B");
+    ASSERT_TRUE(oIterator.GetCurrentGeometryPoint(oPoint));
+    EXPECT_TRUE(oPoint.IsEmpty());
+    EXPECT_EQ(oMultipoint.GetEnabledPointCount(), 2);
+
+    // Removing leaves the next entry current, and the job point in the job.
+    ASSERT_TRUE(oIterator.RemovePoint());
+    EXPECT_EQ(oIterator.GetCurrentPointId(), "C");
+    EXPECT_FALSE(oIterator.HasPoint(oB));
+    EXPECT_TRUE(oB.IsInDB());
+    ASSERT_TRUE(oIterator.Delete());
+    EXPECT_FALSE(oIterator.HasCurrent());
+    EXPECT_FALSE(oIterator.Next());
+    EXPECT_FALSE(oIterator.Find("C"));
+
+    ASSERT_TRUE(oIterator.Last());
+    EXPECT_EQ(oIterator.GetCurrentPointRef(), oA);
+    EXPECT_FALSE(oIterator.Next());
+}
+
+TEST_F(GeometryPointIteratorTest, APointGoneFromTheJobOrOfAnotherJobHasNoReference)
+{
+    const ODM::PointRefC oA = AddPoint("A", 1000.0, 2000.0);
+    const ODM::PointRefC oB = AddPoint("B", 1010.0, 2000.0);
+    GMP::MultipointC oMultipoint;
+    QAF::GeometryPointIteratorC oIterator(&oMultipoint, QAF::GetMeasJob());
+    ASSERT_TRUE(oIterator.InsertPoint(oA));
+    ASSERT_TRUE(oIterator.InsertPoint(oB));
+    oB.Delete();
+    ASSERT_TRUE(oIterator.Last());
+    EXPECT_FALSE(oIterator.GetCurrentPointRef());
+    EXPECT_EQ(oIterator.GetCurrentPointId(), "");
+    EXPECT_FALSE(oIterator.Find("B"));
+
+    QAF::JobHelperC oOther;
+    ASSERT_TRUE(oOther.Open(AddJob("Other")));
+    QAF::GeometryPointIteratorC oOtherIterator(&oMultipoint, oOther.GetDatabase());
+    EXPECT_FALSE(oOtherIterator.InsertPoint(oA));
+    EXPECT_FALSE(oOtherIterator.HasPoint(oA));
+
+    QAF::GeometryPointIteratorC oWithout(nullptr, QAF::GetMeasJob());
+    EXPECT_TRUE(oWithout.IsEmpty());
+    EXPECT_FALSE(oWithout.InsertPoint(oA));
+}
+
+} // namespace
