@@ -67,23 +67,25 @@ TEST(FreeStation, AWrongDistanceStandsOut)
         EXPECT_EQ(oResult.aResiduals[n].bDistanceOutlier, n == 3) << n;
     EXPECT_GT(oResult.dSigma0, 3.0);
 
-    // The station is where the weighted squares of the misclosures are least: moving it anywhere makes them grow.
+    // The station is where the weighted squares of the misclosures are least. A direction weighs as much as the
+    // point's accuracy across the line of sight, at the distance from the station found.
     const auto Sum = [&](double dEast, double dNorth, double dOrientation) {
         double dSum = 0;
         for (const FreeStationObservationC& o : POINTS) {
             const double d = std::hypot(o.dEast - dEast, o.dNorth - dNorth);
+            const double dWeightAt = std::hypot(o.dEast - oResult.dEast, o.dNorth - oResult.dNorth);
             double dAngle = std::remainder(o.dHz + dOrientation - std::atan2(o.dEast - dEast, o.dNorth - dNorth),
                                            2 * std::numbers::pi);
-            dSum += std::pow(o.dSlopeDistance - d, 2) + std::pow(d * dAngle, 2);
+            dSum += std::pow(o.dSlopeDistance - d, 2) + std::pow(dWeightAt * dAngle, 2);
         }
         return dSum;
     };
-    const double dBest = Sum(oResult.dEast, oResult.dNorth, oResult.dOrientation);
-    for (const auto& aStep : {std::array{1e-3, 0.0, 0.0}, std::array{0.0, 1e-3, 0.0}, std::array{0.0, 0.0, 1e-5}})
-        for (const double dSign : {-1.0, 1.0})
-            EXPECT_GT(Sum(oResult.dEast + dSign * aStep[0], oResult.dNorth + dSign * aStep[1],
-                          oResult.dOrientation + dSign * aStep[2]),
-                      dBest);
+    // Its slope there is nil: a station a micrometre off would show a slope of some 1e-5 per metre.
+    const double h = 1e-6;
+    const double x = oResult.dEast, y = oResult.dNorth, o = oResult.dOrientation;
+    EXPECT_NEAR((Sum(x + h, y, o) - Sum(x - h, y, o)) / (2 * h), 0.0, 1e-6);
+    EXPECT_NEAR((Sum(x, y + h, o) - Sum(x, y - h, o)) / (2 * h), 0.0, 1e-6);
+    EXPECT_NEAR((Sum(x, y, o + h) - Sum(x, y, o - h)) / (2 * h), 0.0, 1e-4);
 }
 
 TEST(FreeStation, AStartFarOffStillFindsTheStation)
