@@ -143,6 +143,18 @@ void Expect(ScriptRunnerC& oRunner, PatternC oExpected, bool bSkipOthers, Steady
     });
 }
 
+void ExpectSilence(ScriptRunnerC& oRunner, SteadyT::time_point oDeadline)
+{
+    PeerC& oPeer = GetOpenPeer();
+    oPeer.strReceived += oPeer.poTerminal->Read();
+    if (!oPeer.strReceived.empty())
+        throw ScriptErrorC(UTL::Format("the peer expected nothing, and received %s", ToHex(oPeer.strReceived)));
+    if (SteadyT::now() >= oDeadline)
+        return;
+    oRunner.Wait(EXPECT_STEP_MS, true);
+    oRunner.Then([&oRunner, oDeadline] { ExpectSilence(oRunner, oDeadline); });
+}
+
 void Open(ScriptRunnerC& oRunner, WordsC& oWords)
 {
     oRunner.Call([strDevice = TakeDevice(oWords)] {
@@ -193,10 +205,16 @@ void Peer(ScriptRunnerC& oRunner, WordsC& oWords)
         oPeer.strReceived.clear();
         return;
     }
+    if (oWords.Accept("silent")) {
+        const double dSeconds =
+            oWords.IsEmpty() ? DEFAULT_EXPECT_S : std::clamp(oWords.TakeNumber(), 0.0, LONGEST_EXPECT_S);
+        GetOpenPeer();
+        return ExpectSilence(oRunner, SteadyT::now() + std::chrono::milliseconds(std::llround(dSeconds * 1000)));
+    }
     const bool bSkipOthers = oWords.Accept("find");
     if (!bSkipOthers && !oWords.Accept("expect"))
-        throw ScriptErrorC(
-            "peer takes open DEVICE, send HEX, expect HEX [SECONDS], find HEX [SECONDS], clear or close");
+        throw ScriptErrorC("peer takes open DEVICE, send HEX, expect HEX [SECONDS], find HEX [SECONDS], silent "
+                           "[SECONDS], clear or close");
     PatternC oExpected = ParsePattern(oWords.Take());
     const double dSeconds =
         oWords.IsEmpty() ? DEFAULT_EXPECT_S : std::clamp(oWords.TakeNumber(), 0.0, LONGEST_EXPECT_S);

@@ -345,7 +345,8 @@ constexpr CommandC COMMANDS[] = {
     {"remove", "PATH", Remove},
     {"space", "DEVICE BYTES|real", Space},
     {"serial", "DEVICE PATH|none", Serial},
-    {"peer", "open DEVICE | send HEX | expect HEX [SECONDS] | find HEX [SECONDS] | clear | close", Peer},
+    {"peer", "open DEVICE | send HEX | expect HEX [SECONDS] | find HEX [SECONDS] | silent [SECONDS] | clear | close",
+     Peer},
 };
 
 } // namespace
