@@ -111,7 +111,8 @@ public:
     /// One distance, averaged if the configuration says so.
     virtual bool StartDistance() = 0;
     virtual bool StartTracking() = 0;
-    /// An undefined V turns horizontally only.
+    /// An undefined V turns horizontally only. With the target recognition on, the telescope ends on a prism that it
+    /// then sees within a gon of where it was sent.
     virtual bool StartTurn(double dHz, double dV) = 0;
     virtual void Stop() = 0;
     /// Completes an averaged distance with what has been measured so far.

@@ -433,6 +433,17 @@ void SimulatedTotalStationC::CompleteTurn()
         return Fail(TPI::ERR_Motor);
     Stop();
     Site().PointTelescope(m_dTurnHz, IsFinite(m_dTurnV) ? m_dTurnV : GetAngles().dV);
+    // The target recognition takes over a prism in its field of view.
+    const TPSMeasDataC oReached = GetAngles();
+    if (m_oConfig.eAimMode != TargetSettingsC::AM_Off && m_oConfig.eEdmKind != TargetSettingsC::EK_RL) {
+        if (const std::optional<StringC> oPrism = Site().FindInWindow(oReached.dHz, oReached.dV, FIELD_OF_VIEW,
+                                                                      FIELD_OF_VIEW, m_oConfig.dReflectorHeight)) {
+            Site().AimAt(*oPrism);
+            Site().AimForDistance(true, m_oConfig.dReflectorHeight);
+            if (m_oConfig.eAimMode == TargetSettingsC::AM_Lock)
+                Site().Lock();
+        }
+    }
     Site().DrawNoise();
     GetSubject().Notify(EV_TurnDone, Keep(GetAngles()));
 }

@@ -162,6 +162,23 @@ TEST_F(SiteTargetsTest, ReadingOffsetsBelongToOnePrismInOneFaceAndOutlastTurns)
     }
 }
 
+TEST_F(SiteTargetsTest, TheTargetRecognitionEndsATurnOnAPrismInView)
+{
+    ASSERT_TRUE(m_oSite.SetPrism("A", {1030.0, 2040.0, 100.0}));
+    ASSERT_TRUE(m_oSite.SetReadingOffset("A", 2, 0.004 * GON, 0.0));
+    Turn(240.5 * GON, 300.0 * GON);
+    EXPECT_NEAR(m_oSensor.GetAngles().dHz / GON, 240.5, 1e-9);
+
+    Configure([](TPI::MeasConfigC& oConfig) { ASSERT_TRUE(oConfig.SetAimMode(SDI::TargetSettingsC::AM_On)); });
+    // Within a gon of the prism, and 1.2 gon off.
+    Turn(240.5 * GON, 298.5 * GON);
+    EXPECT_NEAR(m_oSensor.GetAngles().dHz / GON, HZ_A + 200.0 + 0.004, 1e-6);
+    EXPECT_NEAR(m_oSensor.GetAngles().dV / GON, 400.0 - V_AB, 1e-4);
+    Turn(42.2 * GON, 102.0 * GON);
+    EXPECT_NEAR(m_oSensor.GetAngles().dHz / GON, 42.2, 1e-9);
+    EXPECT_FALSE(m_oSensor.IsLocked());
+}
+
 TEST_F(SiteTargetsTest, SeededNoiseRepeatsItselfAndHasItsSpread)
 {
     ASSERT_TRUE(m_oSite.SetPrism("A", {1030.0, 2040.0, 100.0}));
