@@ -1,35 +1,12 @@
 #include "CPI_File.hpp"
 #include "QPX_QsrFile.hpp"
+#include "QsrFiles.hpp"
 #include "TST_Folders.hpp"
 
 #include <gtest/gtest.h>
 
-#include <iomanip>
-#include <sstream>
-
 namespace QPX {
 namespace {
-
-/// A 16-character word: index, three information characters, unit code, then the value padded with filler zeros.
-std::string Word(int nIndex, const std::string& strValue, char cUnit = '0', std::size_t ulWidth = 16)
-{
-    const std::string strSign = strValue.front() == '-' || strValue.front() == '+' ? "" : "+";
-    std::string strDigits = strSign + strValue;
-    const std::size_t ulRoom = ulWidth - 7;
-    if (strDigits.size() < ulRoom)
-        strDigits.insert(1, ulRoom - strDigits.size(), '0');
-    std::ostringstream oWord;
-    oWord << std::setw(2) << std::setfill('0') << nIndex << "000" << cUnit << strDigits << ' ';
-    return oWord.str();
-}
-
-std::string Record(long lChainage, long lX, long lY, const std::string& strKind, long lValue = 0)
-{
-    return Word(11, std::to_string(lChainage)) + Word(71, strKind) + Word(72, std::to_string(lValue)) + Word(73, "0") +
-           Word(81, std::to_string(lX)) + Word(82, std::to_string(lY)) + "\r\n";
-}
-
-const std::string ALIGNMENT_HEADER = Word(41, "SOUTH") + Word(42, "HZALIGNM") + Word(43, "STACOORD") + "\n";
 
 class QsrFileTest : public testing::Test {
 protected:

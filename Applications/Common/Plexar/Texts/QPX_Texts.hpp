@@ -1,0 +1,21 @@
+#pragma once
+
+#include "GUI_Texts.hpp"
+
+namespace QPX {
+
+constexpr int APPLICATION = 10010;
+
+constexpr UTL::TextC M_NOT_BUILT{APPLICATION, 8666,
+                                 "The reference cannot be built: its elements do not join, or it "
+                                 "is not closed."};
+constexpr UTL::TextC M_ONLY_LINES_AND_ARCS{APPLICATION, 8667, "Only lines and arcs can serve as a reference here."};
+constexpr UTL::TextC M_OVERWRITE{APPLICATION, 8668, "A line of that name differs in job %s.\nOverwrite it?"};
+constexpr UTL::TextC M_UNREADABLE{APPLICATION, 8713, "The file %s cannot be read."};
+constexpr UTL::TextC M_BAD_HEADER{APPLICATION, 8714, "The first line of %s is not that of an alignment or profile."};
+constexpr UTL::TextC M_BAD_RECORD{APPLICATION, 8715, "%s holds a line with a missing or bad value."};
+
+/// The numbers of the messages.
+enum MessageE { MSG_NotBuilt = 8131, MSG_OnlyLinesAndArcs = 8132, MSG_Overwrite = 8091 };
+
+} // namespace QPX

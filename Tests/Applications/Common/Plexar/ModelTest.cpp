@@ -1,0 +1,149 @@
+#include "AppBaseFixture.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
+#include "QPX_DesignPointsManager.hpp"
+#include "QPX_FeatureAccessor.hpp"
+#include "QPX_Model.hpp"
+#include "QPX_QsrFile.hpp"
+#include "QPX_Texts.hpp"
+#include "QsrFiles.hpp"
+
+namespace QPX {
+namespace {
+
+class ModelTest : public AppBaseFixtureC {
+protected:
+    ModelTest()
+    {
+        m_oModel.SetDatabase(QAF::GetMeasJob());
+        m_oModel.m_strAlignmentFile = m_oData.Put("Local/Data/south.qsr", LINE_AND_ARC);
+        m_oModel.m_strProfileFile = m_oData.Put("Local/Data/south-profile.qsr", CREST);
+    }
+
+    static ODM::FeatureRefC StoreLine(const StringC& strName, const std::vector<GMP::SegmentPtrC>& aspSegments)
+    {
+        auto spLine = GMP::MakeCounted<GMP::Polyline2DC>();
+        for (const GMP::SegmentPtrC& spSegment : aspSegments)
+            spLine->AddSegment(*spSegment);
+        ODM::FeatureRefC oFeature;
+        QAF::WriteToJob([&] { oFeature = QpxModelC::CreateFeature(QAF::GetMeasJob(), strName, spLine); });
+        return oFeature;
+    }
+
+    QpxModelC m_oModel;
+};
+
+TEST_F(ModelTest, AnImportedAlignmentComesBackFromTheJob)
+{
+    ASSERT_TRUE(m_oModel.CreateReferenceFromQsrFiles());
+    EXPECT_EQ(m_oModel.GetReferenceGeometry()->GetReferenceName(), "SOUTH");
+    const ODM::FeatureRefC oFeature = m_oModel.StoreReference(QAF::GetMeasJob(), true);
+    ASSERT_TRUE(oFeature);
+    EXPECT_TRUE(TakeMessages().empty());
+
+    QpxModelC oLoaded;
+    oLoaded.SetDatabase(QAF::GetMeasJob());
+    ASSERT_TRUE(oLoaded.CreateReferenceGeometry(oFeature));
+    auto* poReference = dynamic_cast<QpxReference3DC*>(oLoaded.GetReferenceGeometry());
+    ASSERT_NE(poReference, nullptr);
+    EXPECT_EQ(poReference->GetReferenceName(), "SOUTH");
+    EXPECT_NEAR(poReference->GetStartChainage(), 100, 1e-9);
+    EXPECT_NEAR(poReference->GetLength(), 178.540, 0.0005);
+    double dHeight = 0;
+    ASSERT_TRUE(poReference->GetHeight(100, 150, &dHeight));
+    EXPECT_NEAR(dHeight, 10.375, 1e-9);
+    poReference->CreateExtensions();
+    QpxDesignPointsManagerC oManager(poReference, 0, 1000, DPT_BOP | DPT_EOP, DPT_HIGH, false, 1, 1, false);
+    ASSERT_EQ(oManager.GetVerticalPoints().size(), 1u);
+    EXPECT_NEAR(oManager.GetVerticalPoints()[0]->m_dChainage, 140.004, 0.0005);
+
+    QpxFeatureAccessorC oRecord;
+    oRecord.Attach(oFeature);
+    EXPECT_NEAR(oRecord.GetEndChainage(), 278.540, 0.0005);
+    EXPECT_FALSE(oRecord.Find(QpxFeatureAccessorC::LastChainage));
+}
+
+TEST_F(ModelTest, StoringAskAndWritesTheChainagesOnEveryRewrite)
+{
+    ASSERT_TRUE(m_oModel.CreateReferenceFromQsrFiles());
+    const ODM::FeatureRefC oFeature = m_oModel.StoreReference(QAF::GetMeasJob(), true);
+    ASSERT_TRUE(oFeature);
+    EXPECT_EQ(m_oModel.StoreReference(QAF::GetMeasJob(), true), oFeature);
+    EXPECT_TRUE(TakeMessages().empty());
+
+    // Another line under the same name, from chainage 50: declined, nothing changes.
+    auto poOther = std::make_unique<QpxReference2DC>(RK_Polyline2D, false);
+    const GMP::LineC oLine({0, 0}, {0, 40});
+    poOther->AddSegment(&oLine);
+    poOther->SetStartChainage(50);
+    poOther->SetReferenceName("SOUTH");
+    m_oModel.SetReferenceGeometry(std::move(poOther));
+    EXPECT_FALSE(m_oModel.StoreReference(QAF::GetMeasJob(), true));
+    EXPECT_EQ(TakeMessages(), std::vector<int>{MSG_Overwrite});
+    QpxFeatureAccessorC oRecord;
+    oRecord.Attach(oFeature);
+    EXPECT_NEAR(oRecord.GetStartChainage(), 100, 1e-9);
+
+    m_astrAnswers = {"Yes"};
+    EXPECT_EQ(m_oModel.StoreReference(QAF::GetMeasJob(), true), oFeature);
+    EXPECT_NEAR(oRecord.GetStartChainage(), 50, 1e-9);
+    EXPECT_NEAR(oRecord.GetLength(), 40, 1e-9);
+    EXPECT_NEAR(oRecord.GetEndChainage(), 90, 1e-9);
+    EXPECT_EQ(oFeature.GetGeometry()->GetGeometryType(), GMP::GeometryBaseC::GT_Polyline2D);
+}
+
+TEST_F(ModelTest, LoadingRefusesWhatCannotServe)
+{
+    auto spClothoid = GMP::MakeCounted<GMP::ClothoidC>();
+    ASSERT_EQ(spClothoid->Create({0, 0}, 0.0, UNDEFINED, 100, 20, true), GMP::GMP_OK);
+    const ODM::FeatureRefC oSpiral = StoreLine("SPIRAL", {spClothoid});
+    EXPECT_FALSE(m_oModel.CreateReferenceGeometry(oSpiral));
+    EXPECT_EQ(m_oModel.GetReferenceGeometry(), nullptr);
+
+    const ODM::FeatureRefC oGap =
+        StoreLine("GAP", {GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(0, 0), GMP::Point3DC(0, 10)),
+                          GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(0, 10.01), GMP::Point3DC(0, 20))});
+    EXPECT_FALSE(m_oModel.CreateReferenceGeometry(oGap));
+    EXPECT_EQ(TakeMessages(), (std::vector<int>{MSG_OnlyLinesAndArcs, MSG_NotBuilt}));
+
+    // A line whose stored chainages no longer fit gets them renewed.
+    const ODM::FeatureRefC oPlain =
+        StoreLine("PLAIN", {GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(0, 0), GMP::Point3DC(0, 25))});
+    ASSERT_TRUE(m_oModel.CreateReferenceGeometry(oPlain));
+    QpxFeatureAccessorC oRecord;
+    oRecord.Attach(oPlain);
+    EXPECT_NEAR(oRecord.GetLength(), 25, 1e-9);
+
+    // A full disk while they are renewed fails the load, though the line itself could be read.
+    const ODM::FeatureRefC oOther =
+        StoreLine("OTHER", {GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(0, 0), GMP::Point3DC(0, 30))});
+    TakeMessages();
+    ODM::FailWrites(100);
+    EXPECT_FALSE(m_oModel.CreateReferenceGeometry(oOther));
+    ODM::FailWrites(0);
+    EXPECT_EQ(m_oModel.GetReferenceGeometry(), nullptr);
+    EXPECT_EQ(TakeMessages(), std::vector<int>{QAF::MSG_WriteFailed});
+
+    m_oModel.m_strAlignmentFile = m_oData.GetPath("Local/Data/missing.qsr");
+    m_oModel.m_strProfileFile = StringC();
+    EXPECT_FALSE(m_oModel.CreateReferenceFromQsrFiles());
+    EXPECT_EQ(TakeMessages(), std::vector<int>{QSR_Unreadable});
+}
+
+TEST_F(ModelTest, UniqueNames)
+{
+    StoreLine("Line", {GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(0, 0), GMP::Point3DC(0, 1))});
+    StoreLine("ABCDEFGHIJKLMNOP", {GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(0, 0), GMP::Point3DC(0, 1))});
+    StoreLine("_1", {GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(0, 0), GMP::Point3DC(0, 1))});
+    for (const auto& [szName, szUnique] :
+         {std::pair{"Line", "Line_2"}, {"ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMN_2"}, {"", "_2"}, {"Other", "Other"}}) {
+        StringC strName = szName;
+        ASSERT_TRUE(QpxModelC::MakeUniqueFeatureName(strName, QAF::GetMeasJob()));
+        EXPECT_EQ(strName, szUnique);
+    }
+    EXPECT_EQ(QpxModelC::GeometryTypeToMask(7), QpxModelC::GeometryTypeToMask(5));
+    EXPECT_EQ(QpxModelC::GeometryTypeToMask(14), 0x2000u);
+    EXPECT_EQ(QpxModelC::GeometryTypeToMask(19), 0x20000u);
+}
+
+} // namespace
+} // namespace QPX
