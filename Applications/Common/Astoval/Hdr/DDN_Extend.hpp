@@ -11,14 +11,13 @@ class ExtendLineDlgC : public GUI::DialogC {
 public:
     explicit ExtendLineDlgC(DMDataNewModelC& oModel) : m_oModel(oModel) {}
 
-    /// Shows the line of the model, as chosen on the map.
-    void TakeOverLine();
     /// False, after a message, unless the line can be continued from a job point at its end.
     bool CheckExtendInput();
 
 protected:
     void CreateCtrls() override;
-    void OnShow() override { OnLineSelected(); }
+    /// Takes over the line of the model, which the map may have chosen.
+    void OnShow() override;
     void OnCtrlEvent(int nEvent, int nCtrlId) override;
 
 private:
@@ -36,9 +35,6 @@ public:
     explicit ExtendLineControllerC(DMDataNewModelC& oModel);
 
     void OnF1Pressed() override;
-
-protected:
-    void OnPageChanged(int nNewIndex, int nOldIndex) override;
 
 private:
     enum PageT { PAGE_Input, PAGE_Map };

@@ -15,8 +15,6 @@ void ExtendLineDlgC::CreateCtrls()
     AddSpacer();
     m_poLengthCtrl = &AddOutput(IC_Distance, P_LENGTH);
     m_poEndCtrl = &AddOutput(IC_String, P_LINE_END);
-    if (m_oModel.m_oExtendedLine)
-        m_poLineCtrl->SelectedLineRef(m_oModel.m_oExtendedLine);
 }
 
 void ExtendLineDlgC::OnCtrlEvent(int nEvent, int /*nCtrlId*/)
@@ -25,9 +23,8 @@ void ExtendLineDlgC::OnCtrlEvent(int nEvent, int /*nCtrlId*/)
         OnLineSelected();
 }
 
-void ExtendLineDlgC::TakeOverLine()
+void ExtendLineDlgC::OnShow()
 {
-    EnsureCtrls();
     if (m_oModel.m_oExtendedLine)
         m_poLineCtrl->SelectedLineRef(m_oModel.m_oExtendedLine);
     OnLineSelected();
@@ -85,12 +82,6 @@ ExtendLineControllerC::ExtendLineControllerC(DMDataNewModelC& oModel)
     SetKey(FK_F1, GUI::K_OK_TOK);
     m_poPage = AddPage(std::make_unique<ExtendLineDlgC>(oModel), TT_INPUT);
     AddPage(std::make_unique<ExtendMapViewControllerC>(oModel), QAF::TT_MAP_TOK);
-}
-
-void ExtendLineControllerC::OnPageChanged(int nNewIndex, int nOldIndex)
-{
-    if (nNewIndex == PAGE_Input && nOldIndex == PAGE_Map)
-        m_poPage->TakeOverLine();
 }
 
 /// A line tapped on the map is taken over before it is checked.
