@@ -16,8 +16,10 @@ class KeyIn : public AppBaseFixtureC {
 protected:
     KeyIn()
     {
-        for (const auto& [strId, dEast, dNorth] : {std::tuple{"1", 1000.0, 2000.0}, {"2", 1010.0, 2000.0},
-                                                   {"3", 1015.0, 2005.0}, {"4", 1010.0, 2010.0},
+        for (const auto& [strId, dEast, dNorth] : {std::tuple{"1", 1000.0, 2000.0},
+                                                   {"2", 1010.0, 2000.0},
+                                                   {"3", 1015.0, 2005.0},
+                                                   {"4", 1010.0, 2010.0},
                                                    {"5", 1000.0, 2010.0}})
             m_aoPoints.push_back(AddPoint(strId, dEast, dNorth, 100.0));
     }
@@ -35,7 +37,8 @@ protected:
 
     SequenceResultT Parse(const std::string& strText, const ODM::PointRefC& oStart = {}, const StringC& strStart = {})
     {
-        m_poSequence = std::make_unique<PointSequenceC>([](const StringC& strId) { return ODM::FindPoint(Job(), strId); });
+        m_poSequence =
+            std::make_unique<PointSequenceC>([](const StringC& strId) { return ODM::FindPoint(Job(), strId); });
         SequenceResultT eResult = SEQ_Ok;
         QAF::ReadFromJob([&] { eResult = m_poSequence->Parse(strText, oStart, strStart); });
         return eResult;
@@ -87,10 +90,9 @@ TEST_F(KeyIn, PointsThatCannotDefineASegmentAreNamed)
     const ODM::PointRefC oInLine = AddPoint("M", 1005.0, 2000.0, 100.0);
     const ODM::PointRefC oNoPlan = AddPoint("H", UNDEFINED, UNDEFINED, 100.0);
     const std::vector<std::pair<std::vector<ODM::PointRefC>, PointCheckT>> aCases{
-        {{P(1), P(2)}, PCK_Good},          {{P(1), {}}, PCK_Missing},
-        {{P(1), P(1)}, PCK_SamePoint},     {{P(2), oNear}, PCK_TooClose},
-        {{P(1), oNoPlan}, PCK_Unusable},   {{P(1), oInLine, P(2)}, PCK_InARow},
-        {{P(2), P(3), P(4)}, PCK_Good},    {{P(2), P(3), P(2)}, PCK_SamePoint}};
+        {{P(1), P(2)}, PCK_Good},       {{P(1), {}}, PCK_Missing},          {{P(1), P(1)}, PCK_SamePoint},
+        {{P(2), oNear}, PCK_TooClose},  {{P(1), oNoPlan}, PCK_Unusable},    {{P(1), oInLine, P(2)}, PCK_InARow},
+        {{P(2), P(3), P(4)}, PCK_Good}, {{P(2), P(3), P(2)}, PCK_SamePoint}};
     for (const auto& [aoPoints, eExpected] : aCases) {
         int nCheck = -1;
         QAF::ReadFromJob([&] { nCheck = CheckPoints(aoPoints); });
@@ -119,12 +121,20 @@ TEST_F(KeyIn, ASequenceThatCannotBeReadSaysWhy)
 {
     AddPoint("A1", 0, 0);
     AddPoint("A4", 9, 9);
-    const std::vector<std::pair<std::string, SequenceResultT>> aCases{
-        {"", SEQ_Empty},           {"1", SEQ_TooShort},       {"1.", SEQ_TooShort},
-        {".1.2", SEQ_TooShort},    {"1(2)", SEQ_TooShort},    {"1..2", SEQ_Syntax},
-        {"1.2.", SEQ_Syntax},      {"1(2", SEQ_Syntax},       {"1()3", SEQ_Syntax},
-        {"1.9", SEQ_PointNotFound}, {"5-5", SEQ_BadRun},      {"A1-A4", SEQ_BadRun},
-        {"1.1", SEQ_SegmentRefused}, {"1(2)2", SEQ_SegmentRefused}};
+    const std::vector<std::pair<std::string, SequenceResultT>> aCases{{"", SEQ_Empty},
+                                                                      {"1", SEQ_TooShort},
+                                                                      {"1.", SEQ_TooShort},
+                                                                      {".1.2", SEQ_TooShort},
+                                                                      {"1(2)", SEQ_TooShort},
+                                                                      {"1..2", SEQ_Syntax},
+                                                                      {"1.2.", SEQ_Syntax},
+                                                                      {"1(2", SEQ_Syntax},
+                                                                      {"1()3", SEQ_Syntax},
+                                                                      {"1.9", SEQ_PointNotFound},
+                                                                      {"5-5", SEQ_BadRun},
+                                                                      {"A1-A4", SEQ_BadRun},
+                                                                      {"1.1", SEQ_SegmentRefused},
+                                                                      {"1(2)2", SEQ_SegmentRefused}};
     for (const auto& [strText, eExpected] : aCases)
         EXPECT_EQ(Parse(strText), eExpected) << strText;
     EXPECT_EQ(Parse("1.2.9"), SEQ_PointNotFound);
@@ -135,7 +145,7 @@ TEST_F(KeyIn, AnExtensionGoesOnFromItsStart)
 {
     for (const std::string strText : {".4", "4"}) {
         ASSERT_EQ(Parse(strText, P(2), "2"), SEQ_Ok) << strText;
-        EXPECT_NEAR(m_poSequence->GetPolyline().GetLength(), std::sqrt(100.0 + 0.0) , 1e-9) << strText;
+        EXPECT_NEAR(m_poSequence->GetPolyline().GetLength(), std::sqrt(100.0 + 0.0), 1e-9) << strText;
     }
     ASSERT_EQ(Parse("(3)4", P(2), "2"), SEQ_Ok);
     EXPECT_NEAR(m_poSequence->GetPolyline().GetLength(), 5.0 * MAT::PI, 1e-9);
@@ -201,7 +211,8 @@ TEST_F(KeyIn, ALineTappedOnTheMapIsTheOneExtended)
     Start<ExtendLineControllerC>(oModel);
     EXPECT_EQ(oModel.m_oLastPoint, P(5));
     Send({.eKind = GUI::InputC::IK_Page, .nIndex = 1});
-    Send({.eKind = GUI::InputC::IK_TapMap, .nHandle = Desktop().BuildScreen().oControls.front().nHandle,
+    Send({.eKind = GUI::InputC::IK_TapMap,
+          .nHandle = Desktop().BuildScreen().oControls.front().nHandle,
           .oPixel = {1005.0, 2000.0}});
     Press("OK");
     EXPECT_EQ(oModel.m_oExtendedLine, oFirst);
