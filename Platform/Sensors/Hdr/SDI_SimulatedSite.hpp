@@ -99,7 +99,8 @@ public:
 
     /// Puts the pole's tip on a point and aims the telescope at its prism.
     void SetPole(double dEast, double dNorth, double dHeight);
-    PointC GetPole() const { return m_oPole; }
+    /// Where the pole's tip is now, on its way if it has been sent on one.
+    PointC GetPole() const;
 
     /// The total station reads just this until the pole moves or the telescope turns.
     void SetReading(double dHz, double dV, double dSlopeDist);
@@ -110,8 +111,8 @@ public:
 
     /// Places a prism, or moves one there at once; the name is not `POLE`. The telescope does not move.
     bool SetPrism(const StringC& strName, const PointC& oPoint, PrismKindT eKind = PK_Round);
-    /// Starts the prism on a straight way by (dEast, dNorth, dHeight) at a speed in m/s, on the clock; it stops at
-    /// the end. False for an unknown prism or a speed that is not positive.
+    /// Starts the prism, or the pole, on a straight way by (dEast, dNorth, dHeight) at a speed in m/s, on the clock;
+    /// it stops at the end. False for an unknown prism or a speed that is not positive.
     bool MovePrism(const StringC& strName, const PointC& oBy, double dSpeed);
     bool RemovePrism(const StringC& strName);
     /// Shots to a blocked prism fail as though it were not there, until it is freed. `POLE` names the pole.
@@ -209,7 +210,10 @@ private:
     PointC m_oStation{1000.0, 2000.0, 100.0};
     double m_dInstrumentHeight = 1.5;
     double m_dCircleOrientation = 0.0;
-    PointC m_oPole{1010.0, 2010.0, 100.0};
+    PointC m_oPole{1010.0, 2010.0, 100.0}; ///< Where it started from, if it moves.
+    PointC m_oPoleBy{0.0, 0.0, 0.0};
+    double m_dPoleSpeed = 0.0;
+    double m_dPoleSetOff = 0.0;
     std::optional<ReadingC> m_oPointing; ///< Empty while the telescope follows the pole.
     /// The reflector height of the last distance: correcting it afterwards must not move the telescope.
     std::optional<double> m_oAimedHeight;

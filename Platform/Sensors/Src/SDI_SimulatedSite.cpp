@@ -164,6 +164,16 @@ private:
     std::optional<double> HitTubePiece(const PointC& oFrom, const PointC& oBeam) const;
 };
 
+/// Where a point sent on a straight way at a speed (m/s) at a time (days) is now.
+PointC GetMovingPoint(const PointC& oStart, const PointC& oBy, double dSpeed, double dSetOff)
+{
+    const double dLength = Length(oBy);
+    if (dSpeed <= 0.0 || dLength == 0.0)
+        return oStart;
+    const double dDone = std::min(dLength, dSpeed * (UTL::ClockC::Now() - dSetOff) * UTL::SECONDS_PER_DAY);
+    return oStart + (std::max(dDone, 0.0) / dLength) * oBy;
+}
+
 /// A named prism, which may be on its way somewhere.
 struct SimulatedSiteC::TargetC {
     StringC strName;
@@ -174,14 +184,7 @@ struct SimulatedSiteC::TargetC {
     double dSpeed = 0.0;
     double dSetOff = 0.0; ///< Days.
 
-    PointC GetPoint() const
-    {
-        const double dLength = Length(oBy);
-        if (dSpeed <= 0.0 || dLength == 0.0)
-            return oStart;
-        const double dDone = std::min(dLength, dSpeed * (UTL::ClockC::Now() - dSetOff) * UTL::SECONDS_PER_DAY);
-        return oStart + (std::max(dDone, 0.0) / dLength) * oBy;
-    }
+    PointC GetPoint() const { return GetMovingPoint(oStart, oBy, dSpeed, dSetOff); }
 
     bool IsMoving() const { return dSpeed > 0.0 && Length(GetPoint() - (oStart + oBy)) > 0.0; }
 };
@@ -357,6 +360,7 @@ void SimulatedSiteC::SetCircleOrientation(double dBearing)
 void SimulatedSiteC::SetPole(double dEast, double dNorth, double dHeight)
 {
     m_oPole = {dEast, dNorth, dHeight};
+    m_dPoleSpeed = 0.0;
     m_strAimed = StringC(POLE);
     m_bLocked = false;
     m_oAimedHeight.reset();
@@ -399,10 +403,10 @@ SimulatedSiteC::ReadingC SimulatedSiteC::Read(double dReflectorHeight) const
 SimulatedSiteC::PointC SimulatedSiteC::GetTargetPoint(const StringC& strPrism) const
 {
     if (strPrism.EqualsNoCase(StringC(POLE)))
-        return m_oPole;
+        return GetPole();
     const auto itPrism =
         std::ranges::find_if(m_aoPrisms, [&](const TargetC& o) { return o.strName.EqualsNoCase(strPrism); });
-    return itPrism == m_aoPrisms.end() ? m_oPole : itPrism->GetPoint();
+    return itPrism == m_aoPrisms.end() ? GetPole() : itPrism->GetPoint();
 }
 
 SimulatedSiteC::ReadingC SimulatedSiteC::SightPrism(const StringC& strPrism, double dReflectorHeight) const
@@ -433,7 +437,7 @@ double SimulatedSiteC::CastBeam(double dHz, double dV) const
     const PointC oEye{m_oStation.dEast, m_oStation.dNorth, m_oStation.dHeight + m_dInstrumentHeight};
     const PointC oBeam = BeamDirection(dHz + m_dCircleOrientation, dV);
     SurfaceC oGround;
-    oGround.oPoint = m_oPole;
+    oGround.oPoint = GetPole();
     oGround.oNormal = {0.0, 0.0, 1.0};
 
     double dNearest = UNDEFINED;
@@ -608,21 +612,34 @@ bool SimulatedSiteC::SetPrism(const StringC& strName, const PointC& oPoint, Pris
     return true;
 }
 
+SimulatedSiteC::PointC SimulatedSiteC::GetPole() const
+{
+    return GetMovingPoint(m_oPole, m_oPoleBy, m_dPoleSpeed, m_dPoleSetOff);
+}
+
 bool SimulatedSiteC::MovePrism(const StringC& strName, const PointC& oBy, double dSpeed)
 {
+    const bool bPole = strName.EqualsNoCase(StringC(POLE));
     const auto itPrism =
         std::ranges::find_if(m_aoPrisms, [&](const TargetC& o) { return o.strName.EqualsNoCase(strName); });
-    if (itPrism == m_aoPrisms.end() || !IsFinitePoint(oBy) || !(dSpeed > 0.0) || !IsFinite(dSpeed))
+    if ((itPrism == m_aoPrisms.end() && !bPole) || !IsFinitePoint(oBy) || !(dSpeed > 0.0) || !IsFinite(dSpeed))
         return false;
     // A telescope that only points at the prism stays behind.
     if (!m_bLocked && !m_oPointing && m_strAimed.EqualsNoCase(strName)) {
         const ReadingC oNow = ReadPrism(m_strAimed, m_oAimedHeight.value_or(0.0));
         m_oPointing = ReadingC{oNow.dHz, oNow.dV};
     }
-    itPrism->oStart = itPrism->GetPoint();
-    itPrism->oBy = oBy;
-    itPrism->dSpeed = dSpeed;
-    itPrism->dSetOff = UTL::ClockC::Now();
+    if (bPole) {
+        m_oPole = GetPole();
+        m_oPoleBy = oBy;
+        m_dPoleSpeed = dSpeed;
+        m_dPoleSetOff = UTL::ClockC::Now();
+    } else {
+        itPrism->oStart = itPrism->GetPoint();
+        itPrism->oBy = oBy;
+        itPrism->dSpeed = dSpeed;
+        itPrism->dSetOff = UTL::ClockC::Now();
+    }
     m_oSubject.Notify();
     return true;
 }

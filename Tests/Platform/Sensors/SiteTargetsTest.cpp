@@ -295,6 +295,22 @@ TEST_F(SiteTargetsTest, ALockedPrismIsFollowedUntilItGetsAway)
     EXPECT_TRUE(m_oSensor.IsSubPixelOn());
 }
 
+TEST_F(SiteTargetsTest, ThePoleMovesAsWellAndStopsAtTheEnd)
+{
+    m_oSite.SetPole(1000.0, 2050.0, 100.0);
+    EXPECT_FALSE(m_oSite.MovePrism("pole", {0.0, 10.0, 0.0}, 0.0));
+    ASSERT_TRUE(m_oSite.MovePrism("Pole", {0.0, 10.0, 0.0}, 2.0));
+    UTL::EventQueueC::Advance(2500);
+    ExpectAt(PositionC::FromEastNorth(m_oSite.GetPole().dEast, m_oSite.GetPole().dNorth, m_oSite.GetPole().dHeight),
+             1000.0, 2055.0, 100.0);
+    // The distance is taken 0.2 s later, 0.4 m on.
+    Measure();
+    ExpectAt(m_oSensor.GetLastPoint(), 1000.0, 2055.4, 100.0, 1e-4);
+    UTL::EventQueueC::Advance(10000);
+    EXPECT_NEAR(m_oSite.GetPole().dNorth, 2060.0, 1e-9);
+    EXPECT_FALSE(m_oSite.MovePrism("Q", {0.0, 10.0, 0.0}, 1.0));
+}
+
 TEST_F(SiteTargetsTest, APrismTooFastForTheMotorsBreaksTheLock)
 {
     Configure([](TPI::MeasConfigC& oConfig) { ASSERT_TRUE(oConfig.SetAimMode(SDI::TargetSettingsC::AM_Lock)); });
