@@ -10,6 +10,8 @@
 
 namespace QPX {
 
+class QpxReferencesListIteratorC;
+
 /// What the toolkit's screens are working on.
 enum DesignStateE { DES_None = 1, DES_Horizontal = 2, DES_Vertical = 3, DES_Import = 8 };
 
@@ -63,6 +65,8 @@ public:
     static bool GetPointPosition(const ODM::PointRefC& oPoint, GMP::Point3DC& oPosition, bool bWithHeight);
     static std::uint32_t GeometryTypeToMask(int eGeometryType);
 
+    /// The references list that the screens share; it enters and leaves itself.
+    QpxReferencesListIteratorC* m_poReferencesListIter = nullptr;
     // The choices of the screens, which read and write them directly.
     StringC m_strAlignmentFile;
     StringC m_strProfileFile;

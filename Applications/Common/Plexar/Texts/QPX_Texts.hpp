@@ -16,6 +16,21 @@ constexpr UTL::TextC M_BAD_HEADER{APPLICATION, 8714, "The first line of %s is no
 constexpr UTL::TextC M_BAD_RECORD{APPLICATION, 8715, "%s holds a line with a missing or bad value."};
 
 /// The numbers of the messages.
-enum MessageE { MSG_NotBuilt = 8131, MSG_OnlyLinesAndArcs = 8132, MSG_Overwrite = 8091 };
+enum MessageE { MSG_NotBuilt = 8131, MSG_OnlyLinesAndArcs = 8132, MSG_Overwrite = 8091, MSG_NoLines = 8689 };
+
+} // namespace QPX
+
+namespace QPX {
+
+constexpr UTL::TextC C_NAME{APPLICATION, 8657, "Name"};
+constexpr UTL::TextC C_KIND{APPLICATION, 8658, "Kind"};
+constexpr UTL::TextC V_ARC{APPLICATION, 8662, "Arc"};
+constexpr UTL::TextC V_STRAIGHT{APPLICATION, 8663, "Straight"};
+constexpr UTL::TextC V_POLYLINE{APPLICATION, 8664, "Polyline"};
+constexpr UTL::TextC V_AREA{APPLICATION, 8665, "Area"};
+constexpr UTL::TextC M_NO_LINES{APPLICATION, 8689, "The job has no lines to choose."};
+constexpr UTL::TextC T_REFERENCES{APPLICATION, 8656, "References"};
+constexpr UTL::TextC P_REFERENCE{APPLICATION, 8659, "Reference"};
+constexpr UTL::TextC K_ACCEPT{"OK"};
 
 } // namespace QPX

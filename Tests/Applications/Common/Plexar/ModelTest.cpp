@@ -4,6 +4,7 @@
 #include "QPX_FeatureAccessor.hpp"
 #include "QPX_Model.hpp"
 #include "QPX_QsrFile.hpp"
+#include "QPX_ReferencesList.hpp"
 #include "QPX_Texts.hpp"
 #include "QsrFiles.hpp"
 
@@ -127,6 +128,44 @@ TEST_F(ModelTest, LoadingRefusesWhatCannotServe)
     m_oModel.m_strProfileFile = StringC();
     EXPECT_FALSE(m_oModel.CreateReferenceFromQsrFiles());
     EXPECT_EQ(TakeMessages(), std::vector<int>{QSR_Unreadable});
+}
+
+TEST_F(ModelTest, TheReferencesListSortsSearchesAndFiltersByKind)
+{
+    const auto spStraight = GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(0, 0), GMP::Point3DC(0, 10));
+    StoreLine("C3", {spStraight, GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(0, 10), GMP::Point3DC(5, 20))});
+    StoreLine("A1", {spStraight});
+    auto spArea = GMP::MakeCounted<GMP::Area2DC>();
+    spArea->AddSegment(*spStraight);
+    QAF::WriteToJob([&] { QpxModelC::CreateFeature(QAF::GetMeasJob(), "AREA", spArea); });
+    StoreLine("A1", {spStraight});
+
+    UTL::RefPtrC<QpxModelC> poModel(new QpxModelC);
+    poModel->SetDatabase(QAF::GetMeasJob());
+    UTL::RefPtrC<QpxReferencesListIteratorC> poList(new QpxReferencesListIteratorC(*poModel));
+    EXPECT_EQ(poModel->m_poReferencesListIter, poList.get());
+    ASSERT_EQ(poList->GetItemCount(), 3);
+    EXPECT_EQ(poList->GetRowDataAt(0)->m_strName, "A1");
+    EXPECT_LT(poList->GetRowDataAt(0)->m_oFeature.GetUniqueId(), poList->GetRowDataAt(1)->m_oFeature.GetUniqueId());
+    EXPECT_EQ(poList->GetRowDataAt(2)->m_strName, "C3");
+    EXPECT_EQ(poList->GetRowDataAt(2)->m_strType, StringC(V_POLYLINE));
+    for (const auto& [szText, szFound] : {std::pair{"C", "C3"}, {"BZ", "C3"}, {"D", "A1"}, {"A1", "A1"}}) {
+        EXPECT_TRUE(poList->Search(szText, true)) << szText;
+        EXPECT_EQ(poList->GetElementStr(), szFound) << szText;
+    }
+    EXPECT_FALSE(poList->Search("B", false));
+
+    poModel->m_bExcludeAreas = false;
+    EXPECT_TRUE(poList->IsListOutdated());
+    poList->Refresh(true);
+    EXPECT_EQ(poList->GetItemCount(), 4);
+    EXPECT_TRUE(poList->Search("AREA"));
+    EXPECT_EQ(poList->GetRowData()->m_strType, StringC(V_AREA));
+    ASSERT_TRUE(poList->MoveToEnd());
+    ASSERT_TRUE(poList->RemoveCurrent());
+    EXPECT_EQ(poList->GetElementStr(), "AREA");
+    poList.reset();
+    EXPECT_EQ(poModel->m_poReferencesListIter, nullptr);
 }
 
 TEST_F(ModelTest, UniqueNames)

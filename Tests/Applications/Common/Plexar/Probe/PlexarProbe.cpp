@@ -1,0 +1,100 @@
+// Shows a reference chosen from the measurement job: its name, kind, chainages and length. F2 chooses it, F3 stores
+// sample lines into the job and F4 adds one more.
+#include "GUI_Gui.hpp"
+#include "Jobs/QAF_AppSystemInfo.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
+#include "QPX_ReferenceSelection.hpp"
+#include "Start/QAF_Commands.hpp"
+#include "UTL_Format.hpp"
+
+namespace {
+
+enum { CTL_SELECTION = 1 };
+
+GMP::GeometryPtrC MakeLine(std::initializer_list<GMP::SegmentPtrC> aspSegments)
+{
+    auto spLine = GMP::MakeCounted<GMP::Polyline2DC>();
+    for (const GMP::SegmentPtrC& spSegment : aspSegments)
+        spLine->AddSegment(*spSegment);
+    return spLine;
+}
+
+GMP::SegmentPtrC Straight(double dX1, double dY1, double dX2, double dY2)
+{
+    return GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(dX1, dY1), GMP::Point3DC(dX2, dY2));
+}
+
+GMP::SegmentPtrC Arc(double dX1, double dY1, double dX2, double dY2, double dRadius)
+{
+    auto spArc = GMP::MakeCounted<GMP::CircularArcC>();
+    spArc->Create(GMP::Point3DC(dX1, dY1), GMP::Point3DC(dX2, dY2), dRadius, true);
+    return spArc;
+}
+
+class ReferenceProbeC : public GUI::ControllerC {
+public:
+    ReferenceProbeC() : m_poModel(new QPX::QpxModelC)
+    {
+        SetTitle("Reference probe");
+        auto& oPage = MakeDialog(0);
+        m_poName = &oPage.AddOutput(IC_String, "Reference");
+        m_poStart = &oPage.AddOutput(IC_Distance, "Start chainage");
+        m_poLength = &oPage.AddOutput(IC_Distance, "Length");
+        SetKey(GUI::FK_F2, "Choose", [this] { Choose(); });
+        SetKey(GUI::FK_F3, "Samples", [] { StoreSamples(); });
+        SetKey(GUI::FK_F4, "Add D4", [] { Store("D4", MakeLine({Straight(0, 0, 30, 30)})); });
+        SetKey(GUI::FK_F6, "Quit", [this] { Close(GUI::EC_KEY_QUIT); });
+    }
+
+protected:
+    void OnControllerClosed(int nId, int nExitCode) override
+    {
+        if (nId != CTL_SELECTION || nExitCode != GUI::EC_KEY_CONT || !m_poModel->GetReferenceGeometry())
+            return;
+        const QPX::QpxReferenceGeometryC& oReference = *m_poModel->GetReferenceGeometry();
+        m_poName->SetString(oReference.GetReferenceName());
+        m_poStart->SetValue(oReference.GetStartChainage());
+        m_poLength->SetValue(oReference.GetLength());
+    }
+
+private:
+    void Choose()
+    {
+        m_poModel->SetDatabase(QAF::GetMeasJob());
+        RunController(CTL_SELECTION, std::make_unique<QPX::QpxReferenceSelectionControllerC>(m_poModel));
+    }
+
+    static void Store(const StringC& strName, const GMP::GeometryPtrC& spGeometry)
+    {
+        QAF::WriteToJob([&] { QPX::QpxModelC::CreateFeature(QAF::GetMeasJob(), strName, spGeometry); });
+    }
+
+    static void StoreSamples()
+    {
+        Store("C3", MakeLine({Straight(0, 0, 0, 100), Arc(0, 100, 50, 150, 50)}));
+        Store("A1", MakeLine({Straight(10, 0, 10, 40)}));
+        Store("B2", MakeLine({Arc(20, 0, 45, 25, 25)}));
+        auto spArea = GMP::MakeCounted<GMP::Area2DC>();
+        for (const auto& spSide : {Straight(0, 0, 10, 0), Straight(10, 0, 10, 10), Straight(10, 10, 0, 0)})
+            spArea->AddSegment(*spSide);
+        Store("AREA", spArea);
+        GUI::ShowStatus("Stored A1, B2, C3 and an area.");
+    }
+
+    UTL::RefPtrC<QPX::QpxModelC> m_poModel;
+    GUI::ComboLineCtrlC* m_poName = nullptr;
+    GUI::ComboLineCtrlC* m_poStart = nullptr;
+    GUI::ComboLineCtrlC* m_poLength = nullptr;
+};
+
+class ReferenceProbeAppC : public GUI::SingleControllerAppC {
+public:
+    ReferenceProbeAppC() : SingleControllerAppC(std::make_unique<ReferenceProbeC>()) {}
+};
+
+} // namespace
+
+extern "C" int Start1(int, int)
+{
+    return QAF::RunApplication<ReferenceProbeAppC>(1);
+}
