@@ -5,7 +5,7 @@
 namespace {
 
 QAF::ApplicationCommandFactoryC<PLK::PellockApplC> s_oCommand{PLK::APPLICATION, PLK::T_MACHINE_GUIDANCE,
-                                                              RSC::PIC_TotalStation};
+                                                              RSC::PIC_MachineGuidance};
 
 } // namespace
 

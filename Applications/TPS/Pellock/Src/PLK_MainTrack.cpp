@@ -32,7 +32,8 @@ void MainTrackDialogC::UpdateFromModel()
     DeleteAllCtrls();
     const MachinePcC* poLink = MachinePcC::Instance();
     const CPI::SerialDeviceC* poDevice = poLink ? poLink->GetActiveDevice() : nullptr;
-    AddOutput(GUI::IC_String, P_LINK).Value(poDevice ? poDevice->GetName() : StringC(V_WAITING));
+    AddOutput(GUI::IC_String, P_LINK)
+        .Value(poDevice ? UTL::Format(V_CONNECTED, poDevice->GetName()) : StringC(V_WAITING));
     AddOutput(GUI::IC_String, P_STATE)
         .Value(m_oApplication.IsBeyondDistanceLimit() ? StringC(V_BEYOND_LIMIT)
                                                       : DescribeState(m_oApplication.GetState()));
@@ -64,7 +65,6 @@ void MainTrackControllerC::OnActivate()
 void MainTrackControllerC::SetKeys()
 {
     SetKey(GUI::FK_F1, m_oApplication.IsTracking() ? V_STOP : V_TRACK, [this] { ToggleTracking(); });
-    SetKey(GUI::FK_F6, K_QUIT, [this] { Close(GUI::EC_KEY_QUIT); });
 }
 
 void MainTrackControllerC::ToggleTracking()

@@ -8,7 +8,8 @@ constexpr int APPLICATION = 10140;
 
 constexpr UTL::TextC T_MACHINE_GUIDANCE{APPLICATION, 2, "Machine guidance"};
 constexpr UTL::TextC P_LINK{APPLICATION, 3, "Machine computer"};
-constexpr UTL::TextC V_WAITING{APPLICATION, 4, "Waiting for it"};
+constexpr UTL::TextC V_WAITING{APPLICATION, 4, "Not connected"};
+constexpr UTL::TextC V_CONNECTED{APPLICATION, 23, "Connected (%s)"};
 constexpr UTL::TextC P_STATE{APPLICATION, 5, "State"};
 constexpr UTL::TextC V_READY{APPLICATION, 6, "Ready"};
 constexpr UTL::TextC V_TRACKING{APPLICATION, 7, "Tracking"};
@@ -24,7 +25,6 @@ constexpr UTL::TextC P_HEIGHT{APPLICATION, 17, "Height"};
 constexpr UTL::TextC M_CONFIG_INVALID{APPLICATION, 15, "The configuration %s is not valid."};
 constexpr UTL::TextC P_MESSAGES{APPLICATION, 18, "Messages"};
 constexpr UTL::TextC M_NO_ANSWER{APPLICATION, 33, "The machine computer does not answer. Try again?"};
-constexpr UTL::TextC K_QUIT{APPLICATION, 19, "Quit"};
 
 /// The number of the question whether to try a command again that the machine computer left unanswered.
 constexpr int MSG_NoAnswer = 6502;

@@ -49,6 +49,10 @@ protected:
     virtual bool AskRetry() = 0;
     /// A line for the protocol log.
     virtual void TraceProtocol(const StringC& strText);
+    /// The application number of a message's frame; the one given at construction unless a link says otherwise.
+    virtual std::uint16_t GetFrameApplication(const ComMessageC& oMessage) const;
+    /// Frames with this number are taken too; 0 for none.
+    virtual std::uint16_t GetOtherApplication() const { return 0; }
 
     bool Send(const ComMessageC& oMessage);
     /// Reads the device (or the active one) and takes at most one frame out of what has come.

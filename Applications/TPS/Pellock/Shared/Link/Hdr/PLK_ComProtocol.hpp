@@ -38,6 +38,9 @@ public:
     void SetMsgNo(std::uint8_t ucNumber) { m_aBlock[5] = ucNumber; }
     std::uint8_t GetAnswerNo() const { return m_aBlock[6]; }
     void SetAnswerNo(std::uint8_t ucNumber) { m_aBlock[6] = ucNumber; }
+    /// Header byte 7: 0 in machine guidance; in the combined operation the party that sent a command.
+    std::uint8_t GetRoutingByte() const { return m_aBlock[7]; }
+    void SetRoutingByte(std::uint8_t ucRouting) { m_aBlock[7] = ucRouting; }
 
     std::uint8_t GetHeaderLen() const { return m_aBlock[0]; }
     std::uint16_t GetDataLen() const { return m_unDataLen; }
@@ -79,7 +82,9 @@ public:
 
     /// Whether a valid frame of the given application starts at the bytes; the message then holds its block. A frame
     /// whose block does not begin with the header length 8 is refused: its payload would lie elsewhere.
-    bool ParseFrame(const std::uint8_t* pFrame, int nAvailable, std::uint16_t unApplication);
+    /// A second application number, if not 0, is accepted as well.
+    bool ParseFrame(const std::uint8_t* pFrame, int nAvailable, std::uint16_t unApplication,
+                    std::uint16_t unOtherApplication = 0);
     /// The two's complement of the 16-bit sum of the frame's bytes from offset 2 to the length field's value.
     static std::uint16_t CalcChecksum(const std::uint8_t* pFrame);
     static bool IsChecksumOk(const std::uint8_t* pFrame);

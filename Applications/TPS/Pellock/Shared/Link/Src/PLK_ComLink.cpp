@@ -31,6 +31,11 @@ void ComLinkC::TraceProtocol(const StringC& strText)
     TRACE_DETAIL("%s", strText);
 }
 
+std::uint16_t ComLinkC::GetFrameApplication(const ComMessageC& /*oMessage*/) const
+{
+    return m_unApplication;
+}
+
 void ComLinkC::OnDataArrival(int nDevice)
 {
     CPI::SerialDeviceC* poDevice = m_apDevices.at(nDevice).get();
@@ -55,7 +60,7 @@ bool ComLinkC::Receive(CPI::SerialDeviceC* poDevice, ComMessageC& oMessage)
         return false;
     m_nFill += poDevice->Read(m_aBuffer.data() + m_nFill, static_cast<int>(m_aBuffer.size()) - m_nFill);
     for (int nOffset = 0; nOffset + FRAME_MIN <= m_nFill; ++nOffset) {
-        if (!oMessage.ParseFrame(m_aBuffer.data() + nOffset, m_nFill - nOffset, m_unApplication))
+        if (!oMessage.ParseFrame(m_aBuffer.data() + nOffset, m_nFill - nOffset, m_unApplication, GetOtherApplication()))
             continue;
         const int nEnd = nOffset + oMessage.GetBlockLen() + FRAME_OVERHEAD;
         std::memmove(m_aBuffer.data(), m_aBuffer.data() + nEnd, static_cast<std::size_t>(m_nFill - nEnd));
@@ -76,7 +81,7 @@ bool ComLinkC::Send(const ComMessageC& oMessage)
     if (!m_poActive)
         return false;
     ComFrameC oFrame;
-    oFrame.Build(oMessage, m_unApplication);
+    oFrame.Build(oMessage, GetFrameApplication(oMessage));
     const std::span<const std::uint8_t> aBytes = oFrame.GetRawData();
     return m_poActive->Write(aBytes.data(), static_cast<int>(aBytes.size()));
 }

@@ -262,7 +262,8 @@ std::string ComProtocolC::NextBlock()
     return {reinterpret_cast<const char*>(pBytes), unLength};
 }
 
-bool ComProtocolC::ParseFrame(const std::uint8_t* pFrame, int nAvailable, std::uint16_t unApplication)
+bool ComProtocolC::ParseFrame(const std::uint8_t* pFrame, int nAvailable, std::uint16_t unApplication,
+                              std::uint16_t unOtherApplication)
 {
     Reset();
     if (nAvailable < FRAME_MIN || pFrame[0] != START_1 || pFrame[1] != START_2)
@@ -270,7 +271,10 @@ bool ComProtocolC::ParseFrame(const std::uint8_t* pFrame, int nAvailable, std::u
     const std::uint16_t unLength = ReadU16(pFrame + 2);
     if (unLength < FRAME_MIN - 2 || unLength > FRAME_MAX - 2 || unLength + 2 > nAvailable)
         return false;
-    if (pFrame[4] != MARKER || ReadU16(pFrame + 6) != unApplication || pFrame[8] != HEADER_LENGTH)
+    const std::uint16_t unFramed = ReadU16(pFrame + 6);
+    if (pFrame[4] != MARKER ||
+        (unFramed != unApplication && (unOtherApplication == 0 || unFramed != unOtherApplication)) ||
+        pFrame[8] != HEADER_LENGTH)
         return false;
     if (!IsChecksumOk(pFrame))
         return false;

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "PLK_ComLink.hpp"
+
+namespace ZPH {
+
+/// The ids of the total-station side's messages: side 2, then kind (1 command, 2 data, 3 acknowledgement, 4 event,
+/// 5 error) and number. The GNSS side's have side 1.
+enum MessageIdT : std::uint16_t {
+    MID_TPS_C_Test = 0x2101,
+    MID_TPS_C_StartApplication = 0x2102,
+    MID_TPS_C_StopApplication = 0x2103,
+    MID_TPS_C_GetApplStatus = 0x2105,
+    MID_TPS_C_StartTracking = 0x2110,
+    MID_TPS_C_StopTracking = 0x2111,
+    MID_TPS_C_SetReflectorHeight = 0x2130,
+    MID_TPS_C_GetReflectorHeight = 0x2131,
+    MID_TPS_C_SetOperatingRange = 0x2132,
+    MID_TPS_C_GetOperationRange = 0x2133,
+    MID_TPS_C_GetAngles = 0x2180,
+
+    MID_TPS_D_ApplStatus = 0x2205,
+    MID_TPS_D_ReflectorHeight = 0x2231,
+    MID_TPS_D_OperatingRange = 0x2233,
+    MID_TPS_D_Angles = 0x2280,
+
+    MID_TPS_A_Ok = 0x2301,
+
+    MID_TPS_V_ApplicationStartup = 0x2401,
+    MID_TPS_V_ApplicationShutdown = 0x2402,
+    MID_TPS_V_TrackingData = 0x2410,
+    MID_TPS_V_TrackingStarted = 0x2411,
+    MID_TPS_V_TrackingStopped = 0x2412,
+    MID_TPS_V_MinDist = 0x2413,
+    MID_TPS_V_MaxDist = 0x2414,
+    MID_TPS_V_PrismFound = 0x2464,
+    MID_TPS_V_PrismNotFound = 0x2465,
+
+    MID_TPS_E_CmdFailed = 0x2501,
+    MID_TPS_E_ApplAlreadyRunning = 0x2504,
+    MID_TPS_E_StateFailure = 0x2507,
+    MID_TPS_E_ParameterInvalid = 0x2508,
+    MID_TPS_E_MessageUnknown = 0x2509,
+};
+
+const char* GetMessageName(std::uint16_t unId);
+
+/// The kind of a message: the second nibble of its id.
+enum MessageKindT { MK_Command = 1, MK_Data = 2, MK_Acknowledgement = 3, MK_Event = 4, MK_Error = 5 };
+inline int GetKind(std::uint16_t unId)
+{
+    return unId >> 8 & 0xF;
+}
+
+/// What the total station sends while it tracks: the prism's position and the measurement it came from.
+struct TrackingDataC {
+    double dTime = 0.0;
+    double dEast = 0.0;
+    double dNorth = 0.0;
+    double dHeight = 0.0;
+    float fAccuracy1 = 0.0F;
+    float fAccuracy2 = 0.0F;
+    bool bPredicted = false;
+    double dHz = 0.0;
+    double dV = 0.0;
+    double dSlope = 0.0;
+};
+
+/// The messages of the total-station side with a payload.
+class ComTPSMessageC : public PLK::ComMessageC {
+public:
+    using ComMessageC::ComMessageC;
+
+    /// The skeleton of an answer: it answers the command's number and carries its routing byte.
+    static ComTPSMessageC AnswerTo(const PLK::ComMessageC& oCommand);
+
+    void MakeOk(const PLK::ComMessageC& oAcknowledged);
+    void MakeStateFailure(std::uint8_t ucState);
+    void MakeApplStatus(std::uint8_t ucState);
+    void MakeReflectorHeight(double dHeight);
+    void MakeOperatingRange(std::uint16_t unMinimum, std::uint16_t unMaximum);
+    void MakeAngles(double dHz, double dV);
+    void MakeTrackingData(const TrackingDataC& oData);
+    TrackingDataC ReadTrackingData();
+};
+
+/// The link to the GNSS side. Frames carry 13100 for the GNSS side's messages and 10142 for the total station's, and
+/// a received frame may carry either.
+class ComLinkC : public PLK::ComLinkC {
+public:
+    static constexpr std::uint16_t TPS_APPLICATION = 10142;
+    static constexpr std::uint16_t GPS_APPLICATION = 13100;
+
+    ComLinkC() : PLK::ComLinkC(TPS_APPLICATION) {}
+
+protected:
+    std::uint16_t GetFrameApplication(const PLK::ComMessageC& oMessage) const override;
+    std::uint16_t GetOtherApplication() const override { return GPS_APPLICATION; }
+};
+
+} // namespace ZPH

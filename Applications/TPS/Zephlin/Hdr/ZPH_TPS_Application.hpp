@@ -1,0 +1,106 @@
+#pragma once
+
+#include "GUI_Application.hpp"
+#include "PLK_TrackingSupervision.hpp"
+#include "SDI_TpsData.hpp"
+#include "ZPH_ComLink.hpp"
+
+#include <memory>
+
+namespace ZPH::TPS {
+
+/// What the application is doing, as the GNSS side is told it.
+enum StateT { ST_NotReady = 0, ST_Ready = 3, ST_Tracking = 5, ST_Busy = 6 };
+
+/// What the GNSS side sets and the next start finds again: the reflector height and the range of horizontal distances
+/// in which the prism is to be, in metres.
+struct SettingsC {
+    double dReflectorHeight = 0.0;
+    std::uint16_t unMinimumRange = 0;
+    std::uint16_t unMaximumRange = 999;
+
+    static SettingsC Load();
+    bool Store() const;
+};
+
+class ApplicationC;
+
+/// The top of the link to the GNSS side: it takes each received message and answers each command once.
+class ComInterfaceC : public ZPH::ComLinkC {
+public:
+    explicit ComInterfaceC(ApplicationC& oApplication) : m_oApplication(oApplication) {}
+
+    bool SendEvent(std::uint16_t unId);
+    bool SendTrackingData(const TrackingDataC& oData);
+
+protected:
+    void ProcessMsg(PLK::ComMessageC& oMessage) override;
+    /// Nothing waits here for the GNSS side.
+    bool AskRetry() override { return false; }
+
+private:
+    void InterpretCommand(const PLK::ComMessageC& oCommand);
+    bool Answer(ComTPSMessageC& oAnswer);
+    bool AnswerId(const PLK::ComMessageC& oCommand, std::uint16_t unId);
+    bool AnswerOk(const PLK::ComMessageC& oCommand);
+    /// MID_TPS_E_StateFailure with the state, unless it is the one wanted.
+    bool RefuseUnlessState(const PLK::ComMessageC& oCommand, int nState);
+
+    ApplicationC& m_oApplication;
+};
+
+/// The total-station side of the combined operation: the GNSS receiver commands the total station over a serial link
+/// and receives the prism's position while it tracks.
+class ApplicationC : public GUI::ApplicationC {
+public:
+    ApplicationC();
+    ~ApplicationC() override;
+
+    int GetState() const;
+    const SettingsC& GetSettings() const { return m_oSettings; }
+    /// Stores them; false, with nothing changed, when they cannot be stored.
+    bool SetSettings(const SettingsC& oSettings);
+    const OBS::SubjectC& GetChanges() const { return m_oChanges; }
+    void NotifyChanged() const { m_oChanges.Notify(); }
+    ComInterfaceC* GetLink() const { return m_poLink.get(); }
+
+    bool StartTracking();
+    bool StopTracking();
+    bool IsTracking() const { return m_bTracking; }
+    const std::optional<SDI::TPSMeasDataC>& GetLastMeasurement() const { return m_oLastMeasurement; }
+    const SDI::PositionC& GetLastPoint() const { return m_oLastPoint; }
+    /// -1 nearer than the operating range, 1 beyond it, 0 within it or not tracking.
+    int GetRangeAlarm() const { return m_nRangeAlarm; }
+    void StopApplication();
+
+protected:
+    void OnInitialize() override;
+    void OnActivate() override;
+    void OnLeave(int nExitCode) override;
+    void OnControllerClosed(int nId, int nExitCode) override;
+
+private:
+    void OnSensorEvent(int nCode, int nValue);
+    void PassOn(const PLK::TrackingSampleC& oSample, bool bPredicted);
+    void CheckRange(double dHorizontal);
+    void SendRangeAlarm();
+
+    std::unique_ptr<ComInterfaceC> m_poLink;
+    SettingsC m_oSettings;
+    bool m_bActive = false;
+    bool m_bTracking = false;
+    bool m_bPrismFound = false;
+    bool m_bStopping = false;
+    int m_nRangeAlarm = 0;
+    std::optional<SDI::TargetSettingsC> m_oSavedConfig;
+    std::optional<SDI::TPSMeasDataC> m_oLatestReceived;
+    std::optional<SDI::TPSMeasDataC> m_oLastMeasurement;
+    SDI::PositionC m_oLastPoint;
+    OBS::SubjectC m_oChanges;
+    OBS::ObserverC m_oSensorObserver{this, &ApplicationC::OnSensorEvent};
+    PLK::TrackingSupervisionC m_oSupervision{
+        [this](const PLK::TrackingSampleC& oSample, bool bPredicted) { PassOn(oSample, bPredicted); }, [] {}};
+    UTL::TimerC m_oRangeTimer{[this] { SendRangeAlarm(); }};
+};
+
+} // namespace ZPH::TPS
