@@ -51,8 +51,27 @@ public:
     double GetBasePointOffset() const;
     const OBS::SubjectC& GetSubject() const { return m_oSubject; }
     GMP::SpatialReferencePtrC GetSpatialReference() const;
-    /// Whether two segments meet without a kink.
+    QpxReferenceGeometryC* GetReferenceGeometry() const { return m_poReferenceGeometry; }
+    /// Whether two segments meet without a kink; only lines and arcs can. Missing segments count as tangential.
     static bool AreTangential(const GMP::SegmentC* poBack, const GMP::SegmentC* poForward);
+
+    /// Refers a measured position to the current point: the foot on its element, or on the tangent that its kind
+    /// asks for, else on the whole reference. The offset is positive to the right. 0 on success. The current point
+    /// may change between a kind and its partner for a foot beyond its element, which EV_TypeSwitched announces.
+    int CalculateBasePoint(const GMP::Point3DC& oPoint, GMP::Point3DC& oProjectedPoint, double& dChainage,
+                           double* pdOffset, double dAcceptOffset);
+    const QpxDesignPointC& GetBasePoint() const { return m_oBasePoint; }
+    /// The line to draw from the element to the last base point; false if there is none.
+    bool GetBasePointExtensionLine(GMP::LineC& oLine) const;
+    /// From the reference's end to a metre beyond a point on one of its extension lines.
+    bool GetReferenceExtensionLine(const QpxDesignPointC& oPoint, GMP::LineC& oLine) const;
+    bool GetReferenceExtensionLine(GMP::LineC& oLine) const
+    {
+        return GetReferenceExtensionLine(m_oCurrentPoint, oLine);
+    }
+    /// From a straight's start, or end, to a metre beyond the point.
+    static bool GetSegmentStartExtensionLine(const QpxDesignPointC& oPoint, GMP::LineC& oLine);
+    static bool GetSegmentEndExtensionLine(const QpxDesignPointC& oPoint, GMP::LineC& oLine);
 
     const std::vector<const QpxDesignPointC*>& GetDesignPoints() const { return m_vecDesignPoints; }
     const std::vector<std::unique_ptr<QpxDesignPointC>>& GetKeyPoints() const { return m_vecKeyPoints; }
@@ -80,6 +99,13 @@ private:
     /// The chainage at which a point is matched: a bisected point's vertex where it lies inside the reference.
     double GetMatchChainage(const QpxDesignPointC& oPoint) const;
     void CopyLists(const QpxDesignPointsManagerC& oOther);
+    /// Takes the foot on an element as the base point.
+    void Record(double dStart, std::uint32_t eType, const GMP::SegmentC* poElement, std::uint16_t usIndex,
+                double dAlong, const GMP::Point3DC& oFoot, double& dChainage);
+    /// Gives the current point the base point's kind, and says so.
+    void SwitchType();
+    int ProjectOnReference(const GMP::Point3DC& oPoint, GMP::Point3DC& oProjectedPoint, double& dChainage,
+                           double* pdOffset, double dAcceptOffset);
 
     QpxReferenceGeometryC* m_poReferenceGeometry = nullptr;
     QpxDesignPointC m_oCurrentPoint;
@@ -101,6 +127,8 @@ private:
     double m_dMaxChainage = 0.0;
     double m_dBasePointOffset = 0.0;
     OBS::SubjectC m_oSubject;
+    QpxDesignPointC m_oBasePoint;
+    GMP::LineC m_oBasePointExtensionLine;
 };
 
 } // namespace QPX

@@ -122,13 +122,6 @@ double QpxDesignPointsManagerC::GetBasePointOffset() const
     return m_dBasePointOffset;
 }
 
-bool QpxDesignPointsManagerC::AreTangential(const GMP::SegmentC* poBack, const GMP::SegmentC* poForward)
-{
-    if (poBack == nullptr || poForward == nullptr)
-        return false;
-    return std::abs(MAT::AngleDifference(poForward->GetStartDirection(), poBack->GetEndDirection())) <= 0.01 / 2000.0;
-}
-
 std::optional<QpxDesignPointC> QpxDesignPointsManagerC::GetHorizontalPointAt(double dChainage)
 {
     for (const auto& poPoint : m_vecKeyPoints) {

@@ -1,0 +1,122 @@
+#include "QPX_BasePointCalculator.hpp"
+#include "UTL_Verify.hpp"
+
+#include <gtest/gtest.h>
+
+namespace QPX {
+namespace {
+
+using GMP::Point3DC;
+
+/// North from (0, 0) by 100, then east by 100, from chainage 0.
+QpxReference2DC MakeCorner()
+{
+    QpxReference2DC oReference(RK_Polyline2D, false);
+    const GMP::LineC oNorth({0, 0}, {0, 100});
+    const GMP::LineC oEast({0, 100}, {100, 100});
+    oReference.AddSegment(&oNorth);
+    oReference.AddSegment(&oEast);
+    oReference.CreateExtensions();
+    return oReference;
+}
+
+struct BaseC {
+    int nResult = -1;
+    Point3DC oFoot;
+    double dChainage = 0.0;
+    double dOffset = 0.0;
+};
+
+BaseC Refer(QpxBasePointCalculatorC& oCalculator, const Point3DC& oPosition)
+{
+    BaseC oBase;
+    oBase.nResult = oCalculator.CalculateBasePoint(oPosition, oBase.oFoot, oBase.dChainage, &oBase.dOffset, 0.0);
+    return oBase;
+}
+
+TEST(BasePoint, EachKindOfPointIsReferredToItsElement)
+{
+    QpxReference2DC oReference = MakeCorner();
+    QpxBasePointCalculatorC oCalculator(&oReference);
+    struct CaseC {
+        const char* szCase;
+        std::uint32_t eType;
+        double dChainage;
+        Point3DC oPosition;
+        std::uint32_t eBaseType;
+        double dBaseChainage;
+        double dOffset;
+    };
+    for (const CaseC& oCase : {
+             CaseC{"on a straight", DPT_POT, 50, {3, 50}, DPT_POT, 50, 3},
+             CaseC{"past the straight's end, at a kink", DPT_POT, 50, {-3, 110}, DPT_POTX, 110, -3},
+             CaseC{"beyond the end", DPT_EOP, 200, {110, 103}, DPT_EXT, 210, -3},
+             CaseC{"before the start", DPT_BOP, 0, {-1, -4}, DPT_EXT, -4, -1},
+             CaseC{"at the vertex, from the back", DPT_APB, 100, {2, 98}, DPT_APB, 98, 2},
+             CaseC{"at the vertex, forwards", DPT_APF, 100, {-5, 102}, DPT_APF, 95, -2},
+         }) {
+        SCOPED_TRACE(oCase.szCase);
+        oCalculator.SetDesignPoint({0, 0}, oCase.eType, oCase.dChainage, 0);
+        const BaseC oBase = Refer(oCalculator, oCase.oPosition);
+        ASSERT_EQ(oBase.nResult, 0);
+        EXPECT_EQ(oCalculator.GetBasePoint().m_eType, oCase.eBaseType);
+        EXPECT_NEAR(oBase.dChainage, oCase.dBaseChainage, 1e-9);
+        EXPECT_NEAR(oBase.dOffset, oCase.dOffset, 1e-9);
+    }
+    // A foot past a straight's end switches the current point to the kind for that, and draws the line there.
+    EXPECT_EQ(oCalculator.GetManager().GetCurrentPoint().m_eType, DPT_APF);
+    oCalculator.SetDesignPoint({0, 50}, DPT_POT, 50, 0);
+    Refer(oCalculator, {-3, 110});
+    EXPECT_EQ(oCalculator.GetManager().GetCurrentPoint().m_eType, DPT_POTX);
+    GMP::LineC oLine;
+    ASSERT_TRUE(oCalculator.GetBasePointExtensionLine(oLine));
+    EXPECT_NEAR(oLine.GetLength(), 11, 1e-9);
+}
+
+TEST(BasePoint, PlacingAPointOnItsElement)
+{
+    QpxReference2DC oReference = MakeCorner();
+    QpxBasePointCalculatorC oCalculator(&oReference);
+    EXPECT_FALSE(oCalculator.SetDesignPoint({0, 0}, DPT_Invalid, 10, 0));
+    {
+        UTL::AssertionCaptureC oAsserts;
+        EXPECT_FALSE(oCalculator.SetDesignPoint({0, 50}, DPT_EXT, 50, 0));
+    }
+    // Without an element the position goes to the whole reference.
+    EXPECT_EQ(Refer(oCalculator, {4, 50}).dChainage, 50);
+
+    ASSERT_TRUE(oCalculator.SetDesignPoint({-2, 100}, DPT_APB, 100, -2));
+    EXPECT_EQ(oCalculator.GetManager().GetCurrentPoint().m_nSegmentIndex, 0);
+    ASSERT_TRUE(oCalculator.SetDesignPoint({100, 102}, DPT_APB, 200, -2));
+    EXPECT_EQ(oCalculator.GetManager().GetCurrentPoint().m_nSegmentIndex, 1);
+
+    // The bisected point of the outside corner at offset −2 lies 2 m beyond the vertex on the back straight.
+    ASSERT_TRUE(oCalculator.SetDesignPoint({-2, 102}, DPT_BPB, 102, -2));
+    EXPECT_EQ(oCalculator.GetManager().GetCurrentPoint().m_nSegmentIndex, 0);
+    EXPECT_NEAR(oCalculator.GetManager().GetOffset(), -2, 1e-9);
+    EXPECT_FALSE(oCalculator.SetDesignPoint({-2, 102}, DPT_BPB, 102, -3));
+
+    QpxReference2DC oCurves(RK_Polyline2D, false);
+    GMP::CircularArcC oRight;
+    ASSERT_EQ(oRight.Create({0, 0}, {150, 150}, 150, true), GMP::GMP_OK);
+    oCurves.AddSegment(&oRight);
+    QpxBasePointCalculatorC oOnArc(&oCurves);
+    ASSERT_TRUE(oOnArc.SetDesignPoint(oRight.GetCentre(), DPT_RP, 0, 0));
+    EXPECT_NEAR(oOnArc.GetManager().GetOffset(), 150, 1e-9);
+    QpxReference2DC oLeft(RK_Polyline2D, false);
+    GMP::CircularArcC oLeftArc;
+    ASSERT_EQ(oLeftArc.Create({0, 0}, {-150, 150}, 150, false), GMP::GMP_OK);
+    oLeft.AddSegment(&oLeftArc);
+    QpxBasePointCalculatorC oOnLeft(&oLeft);
+    ASSERT_TRUE(oOnLeft.SetDesignPoint(oLeftArc.GetCentre(), DPT_RP, 0, 0));
+    EXPECT_NEAR(oOnLeft.GetManager().GetOffset(), -150, 1e-9);
+    const BaseC oBase = Refer(oOnArc, {-1, -5});
+    EXPECT_EQ(oOnArc.GetBasePoint().m_eType, DPT_RP);
+    EXPECT_NEAR(oBase.dChainage, -5, 1e-9);
+    GMP::LineC oLine;
+    ASSERT_TRUE(oOnArc.GetBasePointExtensionLine(oLine));
+    EXPECT_NEAR(oLine.GetLength(), 6, 1e-9);
+}
+
+} // namespace
+} // namespace QPX
