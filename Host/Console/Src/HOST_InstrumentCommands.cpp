@@ -183,8 +183,49 @@ SearchWatchC& GetSearchWatch()
     return oWatch;
 }
 
+/// Changes the instrument's search configuration, as an application may.
+void ConfigureSearch(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    std::function<void(TPI::PrismSearchConfigC&)> fnChange;
+    if (oWords.Accept("window")) {
+        if (oWords.Accept("off")) {
+            fnChange = [](TPI::PrismSearchConfigC& o) { o.bUserWindow = false; };
+        } else {
+            const double dHz = ToRadians(oWords.TakeNumber()), dV = ToRadians(oWords.TakeNumber());
+            const double dRangeHz = ToRadians(oWords.TakeNumber()), dRangeV = ToRadians(oWords.TakeNumber());
+            fnChange = [=](TPI::PrismSearchConfigC& o) {
+                o.bUserWindow = true;
+                o.dCentreHz = dHz;
+                o.dCentreV = dV;
+                o.dRangeHz = dRangeHz;
+                o.dRangeV = dRangeV;
+            };
+        }
+    } else if (oWords.Accept("kind")) {
+        const bool bScan = FindName({"window", "scan"}, oWords.Take(), "kind of search") == 1;
+        fnChange = [=](TPI::PrismSearchConfigC& o) {
+            o.eSearchKind = bScan ? SDI::PrismSearchSettingsC::SK_Scan : SDI::PrismSearchSettingsC::SK_Window;
+        };
+    } else {
+        oWords.Take();
+        const int nStrategy = oWords.TakeInteger();
+        if (nStrategy < 0 || nStrategy > 2)
+            throw ScriptErrorC("the search strategy is 0, 1 or 2");
+        fnChange = [=](TPI::PrismSearchConfigC& o) { o.nStrategy = nStrategy; };
+    }
+    oRunner.Call([fnChange] {
+        TPI::PrismSearchConfigC oConfig;
+        oConfig.Get();
+        fnChange(oConfig);
+        if (!oConfig.Activate())
+            throw ScriptErrorC("the instrument refuses that search configuration");
+    });
+}
+
 void Seek(ScriptRunnerC& oRunner, WordsC& oWords)
 {
+    if (oWords.PeekKeyword() == "window" || oWords.PeekKeyword() == "kind" || oWords.PeekKeyword() == "strategy")
+        return ConfigureSearch(oRunner, oWords);
     const bool bAllRound = oWords.Accept("360");
     oRunner.Call([bAllRound] {
         SearchWatchC& oWatch = GetSearchWatch();
@@ -297,7 +338,7 @@ constexpr CommandC COMMANDS[] = {
     {"prisms", "STEM \"E N H;E N H;...\" [round|360|foil]", Prisms},
     {"noise", "SEED ANGLE [DISTANCE] | off", Noise},
     {"circle", "BEARING", Circle},
-    {"seek", "[360]", Seek},
+    {"seek", "[360] | window HZ V RANGE_HZ RANGE_V | window off | kind window|scan | strategy 0|1|2", Seek},
     {"instrument", "on|off", Instrument},
     {"compensator", "ALONG ACROSS | stop|start", Compensator},
     {"points", "FILE", Points},
