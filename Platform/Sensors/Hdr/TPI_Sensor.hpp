@@ -131,8 +131,10 @@ public:
     virtual void EndMeasurement() = 0;
     void SignalPointStored() { m_oSubject.Notify(EV_PointStored, 0); }
 
-    // Prism search and lock. With `AM_Lock` in the configuration, a distance, a tracking or a search that finds a
-    // prism locks onto it: the telescope then follows it, and tracking fails with `ERR_LockLost` when it loses it.
+    // Prism search and lock. With the target recognition on (`AM_On`, `AM_Lock`), a distance takes a prism only within
+    // a gon of where the telescope points; without it, the prism nearest the line of sight. With `AM_Lock`, a distance,
+    // a tracking or a search that finds a prism locks onto it: the telescope then follows it, and tracking fails with
+    // `ERR_LockLost` when it loses it.
 
     virtual const SDI::PrismSearchSettingsC& GetPrismSearchConfig() const = 0;
     /// Refuses angles that are not finite and ranges that are not positive.

@@ -473,6 +473,15 @@ void SimulatedTotalStationC::TakeDistance()
     if (bTracking && !KeepLock())
         return;
     const bool bToPrism = m_oConfig.eEdmKind != TargetSettingsC::EK_RL;
+    // With the target recognition on, a telescope that points by hand takes a prism only in its field of view.
+    if (bToPrism && m_oConfig.eAimMode != TargetSettingsC::AM_Off && Site().m_oPointing && !Site().m_bReadingTyped) {
+        const TPSMeasDataC oAngles = GetAngles();
+        const std::optional<StringC> oPrism =
+            Site().FindInWindow(oAngles.dHz, oAngles.dV, FIELD_OF_VIEW, FIELD_OF_VIEW, m_oConfig.dReflectorHeight);
+        if (!oPrism)
+            return Fail(TPI::ERR_NoPrism);
+        Site().AimAt(*oPrism);
+    }
     const bool bAimed = Site().AimForDistance(bToPrism, m_oConfig.dReflectorHeight);
     if (bAimed && bToPrism && m_oConfig.eAimMode == TargetSettingsC::AM_Lock && !Site().IsLocked())
         Site().Lock();

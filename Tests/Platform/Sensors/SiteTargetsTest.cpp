@@ -177,6 +177,11 @@ TEST_F(SiteTargetsTest, TheTargetRecognitionEndsATurnOnAPrismInView)
     Turn(42.2 * GON, 102.0 * GON);
     EXPECT_NEAR(m_oSensor.GetAngles().dHz / GON, 42.2, 1e-9);
     EXPECT_FALSE(m_oSensor.IsLocked());
+    // Nor does a distance find it there, as it would without the target recognition.
+    Measure();
+    EXPECT_EQ(m_aEvents.back(), EventT(SensorC::EV_Failed, TPI::ERR_NoPrism));
+    Configure([](TPI::MeasConfigC& oConfig) { ASSERT_TRUE(oConfig.SetAimMode(SDI::TargetSettingsC::AM_Off)); });
+    EXPECT_NEAR(Measure().dHz / GON, HZ_A, 1e-6);
 }
 
 TEST_F(SiteTargetsTest, SeededNoiseRepeatsItselfAndHasItsSpread)
@@ -262,7 +267,8 @@ TEST_F(SiteTargetsTest, ALockedPrismIsFollowedUntilItGetsAway)
         oConfig.eEdmMode = SDI::TargetSettingsC::EM_SyncedTracking;
     });
     ASSERT_TRUE(m_oSite.SetPrism("M", {1000.0, 2050.0, 100.0}));
-    Turn(1.0 * GON, 100.0 * GON);
+    // Within a gon of it: V = 100 gon + atan(1.5 / 50) = 101.91 gon.
+    Turn(0.5 * GON, 101.5 * GON);
     ASSERT_TRUE(m_oSensor.StartTracking());
     UTL::EventQueueC::Advance(200);
     ASSERT_TRUE(m_oSensor.IsLocked());
@@ -315,7 +321,8 @@ TEST_F(SiteTargetsTest, APrismTooFastForTheMotorsBreaksTheLock)
 {
     Configure([](TPI::MeasConfigC& oConfig) { ASSERT_TRUE(oConfig.SetAimMode(SDI::TargetSettingsC::AM_Lock)); });
     ASSERT_TRUE(m_oSite.SetPrism("M", {1000.0, 2005.0, 100.0}));
-    Turn(0.0, 100.0 * GON);
+    // V = 100 gon + atan(1.5 / 5) = 118.55 gon.
+    Turn(0.0, 118.5 * GON);
     ASSERT_TRUE(m_oSensor.StartTracking());
     UTL::EventQueueC::Advance(200);
     ASSERT_TRUE(m_oSensor.IsLocked());
