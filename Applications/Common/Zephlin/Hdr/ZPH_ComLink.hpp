@@ -17,9 +17,13 @@ enum MessageIdT : std::uint16_t {
     MID_TPS_C_GetReflectorHeight = 0x2131,
     MID_TPS_C_SetOperatingRange = 0x2132,
     MID_TPS_C_GetOperationRange = 0x2133,
+    MID_TPS_C_GetSetupResults = 0x2121,
+    MID_TPS_C_SetBenchingHeight = 0x2140,
+    MID_TPS_C_CalcResection = 0x2150,
     MID_TPS_C_GetAngles = 0x2180,
 
     MID_TPS_D_ApplStatus = 0x2205,
+    MID_TPS_D_SetupResults = 0x2221,
     MID_TPS_D_ReflectorHeight = 0x2231,
     MID_TPS_D_OperatingRange = 0x2233,
     MID_TPS_D_Angles = 0x2280,
@@ -28,11 +32,13 @@ enum MessageIdT : std::uint16_t {
 
     MID_TPS_V_ApplicationStartup = 0x2401,
     MID_TPS_V_ApplicationShutdown = 0x2402,
+    MID_TPS_V_StationChanged = 0x2403,
     MID_TPS_V_TrackingData = 0x2410,
     MID_TPS_V_TrackingStarted = 0x2411,
     MID_TPS_V_TrackingStopped = 0x2412,
     MID_TPS_V_MinDist = 0x2413,
     MID_TPS_V_MaxDist = 0x2414,
+    MID_TPS_V_ResectionResult = 0x2450,
     MID_TPS_V_PrismFound = 0x2464,
     MID_TPS_V_PrismNotFound = 0x2465,
 
@@ -41,6 +47,10 @@ enum MessageIdT : std::uint16_t {
     MID_TPS_E_StateFailure = 0x2507,
     MID_TPS_E_ParameterInvalid = 0x2508,
     MID_TPS_E_MessageUnknown = 0x2509,
+
+    MID_GPS_C_GetResectionTargetPointAccuracy = 0x1135,
+    MID_GPS_D_ResectionTargetPointsAccuracy = 0x1235,
+    MID_GPS_V_StationChanged = 0x1403,
 };
 
 const char* GetMessageName(std::uint16_t unId);
@@ -80,6 +90,8 @@ public:
     void MakeReflectorHeight(double dHeight);
     void MakeOperatingRange(std::uint16_t unMinimum, std::uint16_t unMaximum);
     void MakeAngles(double dHz, double dV);
+    void MakeStationChanged(std::uint16_t unCode);
+    void MakeResectionResult(std::uint8_t ucResult);
     void MakeTrackingData(const TrackingDataC& oData);
     TrackingDataC ReadTrackingData();
 };

@@ -27,7 +27,16 @@ constexpr MessageNameC NAMES[] = {
     MESSAGE(MID_TPS_C_GetReflectorHeight),
     MESSAGE(MID_TPS_C_SetOperatingRange),
     MESSAGE(MID_TPS_C_GetOperationRange),
+    MESSAGE(MID_TPS_C_GetSetupResults),
+    MESSAGE(MID_TPS_C_SetBenchingHeight),
+    MESSAGE(MID_TPS_C_CalcResection),
     MESSAGE(MID_TPS_C_GetAngles),
+    MESSAGE(MID_TPS_D_SetupResults),
+    MESSAGE(MID_TPS_V_StationChanged),
+    MESSAGE(MID_TPS_V_ResectionResult),
+    MESSAGE(MID_GPS_C_GetResectionTargetPointAccuracy),
+    MESSAGE(MID_GPS_D_ResectionTargetPointsAccuracy),
+    MESSAGE(MID_GPS_V_StationChanged),
     MESSAGE(MID_TPS_D_ApplStatus),
     MESSAGE(MID_TPS_D_ReflectorHeight),
     MESSAGE(MID_TPS_D_OperatingRange),
@@ -102,6 +111,18 @@ void ComTPSMessageC::MakeAngles(double dHz, double dV)
     SetMsgId(MID_TPS_D_Angles);
     AppendDouble(dHz);
     AppendDouble(dV);
+}
+
+void ComTPSMessageC::MakeStationChanged(std::uint16_t unCode)
+{
+    SetMsgId(MID_TPS_V_StationChanged);
+    AppendU16(unCode);
+}
+
+void ComTPSMessageC::MakeResectionResult(std::uint8_t ucResult)
+{
+    SetMsgId(MID_TPS_V_ResectionResult);
+    AppendByte(ucResult);
 }
 
 void ComTPSMessageC::MakeTrackingData(const TrackingDataC& oData)

@@ -4,6 +4,7 @@
 #include "PLK_TrackingSupervision.hpp"
 #include "SDI_TpsData.hpp"
 #include "ZPH_ComLink.hpp"
+#include "ZPH_TPS_Resection.hpp"
 
 #include <memory>
 
@@ -32,6 +33,10 @@ public:
 
     bool SendEvent(std::uint16_t unId);
     bool SendTrackingData(const TrackingDataC& oData);
+    bool SendStationChanged(std::uint16_t unCode);
+    bool SendResectionResult(ResectionResultT eResult);
+    /// Asks the GNSS side how accurate its positions are; the answer comes later.
+    bool RequestResectionAccuracy();
 
 protected:
     void ProcessMsg(PLK::ComMessageC& oMessage) override;
@@ -40,6 +45,9 @@ protected:
 
 private:
     void InterpretCommand(const PLK::ComMessageC& oCommand);
+    void InterpretGetSetupResults(const PLK::ComMessageC& oCommand);
+    void InterpretSetBenchingHeight(const PLK::ComMessageC& oCommand);
+    void InterpretCalcResection(const PLK::ComMessageC& oCommand);
     bool Answer(ComTPSMessageC& oAnswer);
     bool AnswerId(const PLK::ComMessageC& oCommand, std::uint16_t unId);
     bool AnswerOk(const PLK::ComMessageC& oCommand);
@@ -73,6 +81,19 @@ public:
     int GetRangeAlarm() const { return m_nRangeAlarm; }
     void StopApplication();
 
+    /// How the station was last changed: 0x2222 by a resection of this side, 0x0020 by a benching height, or what
+    /// the GNSS side announced.
+    std::uint16_t GetStationStateCode() const { return m_unStationState; }
+    void SetStationStateCode(std::uint16_t unCode) { m_unStationState = unCode; }
+    /// Moves the station's height so that the prism, as last measured, stands at this height.
+    bool SetBenchingHeight(double dHeight);
+    CalcResectionC& GetResection() { return m_oResection; }
+    /// Resects from the points held, applies a good result and tells the GNSS side.
+    void ComputeResection();
+
+    static constexpr std::uint16_t STATION_BY_RESECTION = 0x2222;
+    static constexpr std::uint16_t STATION_BY_BENCHING = 0x0020;
+
 protected:
     void OnInitialize() override;
     void OnActivate() override;
@@ -92,6 +113,8 @@ private:
     bool m_bPrismFound = false;
     bool m_bStopping = false;
     int m_nRangeAlarm = 0;
+    std::uint16_t m_unStationState = 0;
+    CalcResectionC m_oResection;
     std::optional<SDI::TargetSettingsC> m_oSavedConfig;
     std::optional<SDI::TPSMeasDataC> m_oLatestReceived;
     std::optional<SDI::TPSMeasDataC> m_oLastMeasurement;

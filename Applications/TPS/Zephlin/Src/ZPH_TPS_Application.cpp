@@ -212,6 +212,45 @@ void ApplicationC::SendRangeAlarm()
         m_poLink->SendEvent(m_nRangeAlarm < 0 ? MID_TPS_V_MinDist : MID_TPS_V_MaxDist);
 }
 
+bool ApplicationC::SetBenchingHeight(double dHeight)
+{
+    if (!m_oLastMeasurement || !std::isfinite(dHeight))
+        return false;
+    SDI::SetupDataC oSetup = TPI::Sensor()->GetSetup();
+    // The prism stands this much above the station's mark.
+    const double dRise = m_oLastPoint.dHeight - oSetup.oStation.dHeight;
+    if (!std::isfinite(dRise))
+        return false;
+    oSetup.oStation.dHeight = dHeight - dRise;
+    if (!TPI::Sensor()->SetSetup(oSetup))
+        return false;
+    NotifyChanged();
+    return true;
+}
+
+void ApplicationC::ComputeResection()
+{
+    const std::optional<ResectionResultT> oResult =
+        m_oResection.Compute(m_unStationState == STATION_BY_RESECTION, [this](const MAT::FreeStationResultC& oStation) {
+            SDI::SetupDataC oSetup = TPI::Sensor()->GetSetup();
+            oSetup.oStation.dEast = oStation.dEast;
+            oSetup.oStation.dNorth = oStation.dNorth;
+            oSetup.dOrientation = oStation.dOrientation;
+            oSetup.eMethod = SDI::SetupDataC::SM_Resection;
+            return TPI::Sensor()->SetSetup(oSetup);
+        });
+    if (!oResult)
+        return;
+    if (*oResult == RR_Applied) {
+        m_unStationState = STATION_BY_RESECTION;
+        m_poLink->SendStationChanged(STATION_BY_RESECTION);
+    }
+    m_poLink->SendResectionResult(*oResult);
+    if (*oResult == RR_Applied && !m_oResection.HasAccuracy())
+        m_poLink->RequestResectionAccuracy();
+    NotifyChanged();
+}
+
 void ApplicationC::StopApplication()
 {
     if (m_bStopping)

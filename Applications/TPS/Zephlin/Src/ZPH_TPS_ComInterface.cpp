@@ -27,6 +27,99 @@ bool ComInterfaceC::SendTrackingData(const TrackingDataC& oData)
     return SendAsync(oEvent);
 }
 
+bool ComInterfaceC::SendStationChanged(std::uint16_t unCode)
+{
+    TRACE_DETAIL("Send event MID_TPS_V_StationChanged: 0x%04x\n", unCode);
+    ComTPSMessageC oEvent;
+    oEvent.MakeStationChanged(unCode);
+    return SendAsync(oEvent);
+}
+
+bool ComInterfaceC::SendResectionResult(ResectionResultT eResult)
+{
+    TRACE_DETAIL("Send event MID_TPS_V_ResectionResult: %d\n", static_cast<int>(eResult));
+    ComTPSMessageC oEvent;
+    oEvent.MakeResectionResult(static_cast<std::uint8_t>(eResult));
+    return SendAsync(oEvent);
+}
+
+bool ComInterfaceC::RequestResectionAccuracy()
+{
+    TRACE_DETAIL("Send cmd MID_GPS_C_GetResectionTargetPointAccuracy\n");
+    ComTPSMessageC oRequest;
+    oRequest.SetMsgId(MID_GPS_C_GetResectionTargetPointAccuracy);
+    oRequest.SetRoutingByte(3);
+    return SendAsync(oRequest);
+}
+
+void ComInterfaceC::InterpretGetSetupResults(const PLK::ComMessageC& oCommand)
+{
+    const SDI::SetupDataC& oSetup = TPI::Sensor()->GetSetup();
+    ComTPSMessageC oAnswer = ComTPSMessageC::AnswerTo(oCommand);
+    oAnswer.SetMsgId(MID_TPS_D_SetupResults);
+    oAnswer.AppendU16(m_oApplication.GetStationStateCode());
+    oAnswer.AppendU16(static_cast<std::uint16_t>(oSetup.eMethod));
+    oAnswer.AppendString(oSetup.strStationId.Left(255));
+    oAnswer.AppendDouble(oSetup.oStation.dEast);
+    oAnswer.AppendDouble(oSetup.oStation.dNorth);
+    oAnswer.AppendDouble(oSetup.oStation.dHeight);
+    oAnswer.AppendDouble(oSetup.dOrientation);
+    oAnswer.AppendDouble(oSetup.dInstrumentHeight);
+    oAnswer.AppendFloat(0.0F);
+    oAnswer.AppendFloat(0.0F);
+    Answer(oAnswer);
+}
+
+void ComInterfaceC::InterpretSetBenchingHeight(const PLK::ComMessageC& oCommand)
+{
+    PLK::ComMessageC oRead(oCommand, false);
+    oRead.Rewind();
+    const double dHeight = oRead.NextDouble();
+    if (!oRead.IsReadValid()) {
+        AnswerId(oCommand, MID_TPS_E_ParameterInvalid);
+        return;
+    }
+    if (RefuseUnlessState(oCommand, ST_Tracking))
+        return;
+    if (!m_oApplication.SetBenchingHeight(dHeight)) {
+        AnswerId(oCommand, MID_TPS_E_CmdFailed);
+        return;
+    }
+    AnswerOk(oCommand);
+    m_oApplication.SetStationStateCode(ApplicationC::STATION_BY_BENCHING);
+    SendStationChanged(ApplicationC::STATION_BY_BENCHING);
+}
+
+void ComInterfaceC::InterpretCalcResection(const PLK::ComMessageC& oCommand)
+{
+    PLK::ComMessageC oRead(oCommand, false);
+    oRead.Rewind();
+    const bool bFirst = oRead.NextByte() == 1;
+    ResectionPointC oPoint;
+    oPoint.dEast = oRead.NextDouble();
+    oPoint.dNorth = oRead.NextDouble();
+    oPoint.dHeight = oRead.NextDouble();
+    oPoint.dHz = oRead.NextDouble();
+    oPoint.dV = oRead.NextDouble();
+    oPoint.dSlope = oRead.NextDouble();
+    // A short point, or one with a value that is not a number, would reach the station.
+    if (!oRead.IsReadValid()) {
+        AnswerId(oCommand, MID_TPS_E_ParameterInvalid);
+        return;
+    }
+    if (RefuseUnlessState(oCommand, ST_Tracking))
+        return;
+    CalcResectionC& oResection = m_oApplication.GetResection();
+    if (bFirst) {
+        oResection.Reset();
+        if (!oResection.HasAccuracy())
+            RequestResectionAccuracy();
+    }
+    oResection.AddPoint(oPoint);
+    AnswerOk(oCommand);
+    m_oApplication.ComputeResection();
+}
+
 bool ComInterfaceC::Answer(ComTPSMessageC& oAnswer)
 {
     const bool bSent = SendAsync(oAnswer);
@@ -68,6 +161,22 @@ void ComInterfaceC::ProcessMsg(PLK::ComMessageC& oMessage)
     // A message numbered 0 is carried out every time it comes.
     if (oMessage.GetMsgNo() != 0 && CheckMsgRepeat(oMessage)) {
         TraceProtocol("Multiple received message discarded (ok, may happen)\n");
+        return;
+    }
+    if (oMessage.GetMsgId() == MID_GPS_D_ResectionTargetPointsAccuracy) {
+        TraceProtocol("Interpreting Data MID_GPS_D_ResectionTargetPointsAccuracy\n");
+        oMessage.Rewind();
+        const double dAccuracy = oMessage.NextDouble();
+        oMessage.NextDouble();
+        if (oMessage.IsReadValid() && dAccuracy > 0.0)
+            m_oApplication.GetResection().SetAccuracy(dAccuracy);
+        return;
+    }
+    if (oMessage.GetMsgId() == MID_GPS_V_StationChanged) {
+        oMessage.Rewind();
+        const std::uint16_t unCode = oMessage.NextU16();
+        if (oMessage.IsReadValid())
+            m_oApplication.SetStationStateCode(unCode);
         return;
     }
     if (nKind == MK_Data) {
@@ -166,6 +275,9 @@ void ComInterfaceC::InterpretCommand(const PLK::ComMessageC& oCommand)
         Answer(oAnswer);
         return;
     }
+    case MID_TPS_C_GetSetupResults: return InterpretGetSetupResults(oCommand);
+    case MID_TPS_C_SetBenchingHeight: return InterpretSetBenchingHeight(oCommand);
+    case MID_TPS_C_CalcResection: return InterpretCalcResection(oCommand);
     case MID_TPS_C_GetAngles: {
         const SDI::TPSMeasDataC oAngles = TPI::Sensor()->GetAngles();
         if ((oAngles.uFlags & (SDI::TPSMeasDataC::MF_Hz | SDI::TPSMeasDataC::MF_V)) !=

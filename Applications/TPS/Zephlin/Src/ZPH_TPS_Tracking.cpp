@@ -1,5 +1,6 @@
 #include "ZPH_TPS_Tracking.hpp"
 
+#include "TPI_Sensor.hpp"
 #include "UTL_Format.hpp"
 #include "ZPH_TPS_Application.hpp"
 #include "ZPH_TPS_Texts.hpp"
@@ -47,6 +48,11 @@ void TrackingDialogC::UpdateFromModel()
     AddOutput(GUI::IC_Distance, P_EAST).Value(oMeas ? oPoint.dEast : UNDEFINED);
     AddOutput(GUI::IC_Distance, P_NORTH).Value(oMeas ? oPoint.dNorth : UNDEFINED);
     AddOutput(GUI::IC_Distance, P_HEIGHT).Value(oMeas ? oPoint.dHeight : UNDEFINED);
+    // The station as a resection or a benching height of the GNSS side leaves it.
+    const SDI::SetupDataC& oSetup = TPI::Sensor()->GetSetup();
+    AddOutput(GUI::IC_Distance, P_STATION_EAST).Value(oSetup.oStation.dEast);
+    AddOutput(GUI::IC_Distance, P_STATION_NORTH).Value(oSetup.oStation.dNorth);
+    AddOutput(GUI::IC_Distance, P_STATION_HEIGHT).Value(oSetup.oStation.dHeight);
 }
 
 TrackingControllerC::TrackingControllerC(ApplicationC& oApplication) : m_oApplication(oApplication)
