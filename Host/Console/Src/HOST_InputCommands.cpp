@@ -29,9 +29,9 @@ void OpenContextMenu(ScriptRunnerC& oRunner)
 
 void Key(ScriptRunnerC& oRunner, WordsC& oWords)
 {
-    constexpr std::pair<const char*, InputC::KindT> KEYS[] = {{"ESC", InputC::IK_Back},  {"ENTER", InputC::IK_Enter},
-                                                              {"UP", InputC::IK_Up},     {"DOWN", InputC::IK_Down},
-                                                              {"LEFT", InputC::IK_Left}, {"RIGHT", InputC::IK_Right}};
+    constexpr std::pair<const char*, InputC::KindT> KEYS[] = {
+        {"ESC", InputC::IK_Back},  {"ENTER", InputC::IK_Enter}, {"UP", InputC::IK_Up},    {"DOWN", InputC::IK_Down},
+        {"LEFT", InputC::IK_Left}, {"RIGHT", InputC::IK_Right}, {"HELP", InputC::IK_Help}};
     const StringC strName = oWords.Take();
     if (const std::optional<int> nPosition = ParseKeyName(strName)) {
         if (!oRunner.GetScreen().oKeys[*nPosition].bEnabled)

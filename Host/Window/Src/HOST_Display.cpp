@@ -166,6 +166,8 @@ bool DisplayC::OnGlobalKey(int nKey, Qt::KeyboardModifiers eModifiers)
         OnFunctionKey(nKey - Qt::Key_F1 + (bShifted ? GUI::FUNCTION_KEYS / 2 : 0));
     } else if (nKey == Qt::Key_F9) {
         m_oState.bSiteShown = !m_oState.bSiteShown;
+    } else if (nKey == Qt::Key_F1 + 11 || nKey == Qt::Key_Help) {
+        m_oState.Send({InputC::IK_Help});
     } else if (IsArrow(nKey) && eModifiers.testFlag(Qt::ControlModifier)) {
         m_oSite.Walk((nKey == Qt::Key_Right) - (nKey == Qt::Key_Left), (nKey == Qt::Key_Up) - (nKey == Qt::Key_Down));
     } else {

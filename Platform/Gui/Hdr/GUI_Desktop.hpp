@@ -75,6 +75,8 @@ private:
     ViewC GetView() const;
     static ViewC GetViewOf(ControllerC& oOwner);
     KeySetT GetKeys(const ViewC& oView);
+    /// The guide at the section of the dialog in front, or of its frame.
+    static void ShowHelp(const ViewC& oView);
     static StringC GetTitle(const ViewC& oView);
     void DescribeOverlays(ScreenC& oScreen) const;
 

@@ -30,6 +30,10 @@ public:
     /// Stays in the status line while the dialog is on show.
     void SetInfoText(const StringC& strText) { m_strInfoText = strText; }
     const StringC& GetInfoText() const { return m_strInfoText; }
+    /// The number of the guide's section that the help key opens on this dialog; NO_HELP opens the guide at the top.
+    static constexpr int NO_HELP = -1;
+    void SetHelpId(int nHelpId) { m_nHelpId = nHelpId; }
+    int GetHelpId() const { return m_nHelpId; }
 
     /// The id under which it was added, as a dialog or as a page.
     int GetDialogId() const { return m_nDialogId; }
@@ -182,6 +186,7 @@ private:
 
     StringC m_strTitle;
     StringC m_strInfoText;
+    int m_nHelpId = NO_HELP;
     int m_nDialogId = NO_ID;
     ControllerC* m_poController = nullptr;
     TabbedDialogC* m_poFrame = nullptr;

@@ -20,6 +20,7 @@ struct InputC {
         IK_Left,
         IK_Right,
         IK_Page, ///< nIndex is the tab.
+        IK_Help, ///< Opens the guide at the section of the screen in front.
 
         // These go to the control nHandle, and give it the focus first if it can take it.
         IK_Focus,

@@ -1,6 +1,7 @@
 #include "GUI_Desktop.hpp"
 
 #include "CPI_Sensor.hpp"
+#include "GUI_Help.hpp"
 #include "GUI_Message.hpp"
 #include "GUI_Tabs.hpp"
 #include "GUI_Texts.hpp"
@@ -373,6 +374,10 @@ bool DesktopC::DeliverToScreen(const InputC& oInput)
     const ViewC oView = GetView();
     if (!oView.poOwner)
         return false;
+    if (oInput.eKind == InputC::IK_Help) {
+        ShowHelp(oView);
+        return true;
+    }
     for (DialogC* poDialog : {oView.poDialog, static_cast<DialogC*>(oView.poFrame)})
         if (poDialog && poDialog->OnKey(oInput))
             return true;
@@ -389,6 +394,16 @@ bool DesktopC::DeliverToScreen(const InputC& oInput)
         return (oView.poDialog && oView.poDialog->Deliver(oInput)) ||
                (oInput.eKind == InputC::IK_Enter && PressKey(FK_F1));
     }
+}
+
+void DesktopC::ShowHelp(const ViewC& oView)
+{
+    int nHelpId = DialogC::NO_HELP;
+    for (const DialogC* poDialog :
+         {static_cast<const DialogC*>(oView.poDialog), static_cast<const DialogC*>(oView.poFrame)})
+        if (poDialog && nHelpId == DialogC::NO_HELP)
+            nHelpId = poDialog->GetHelpId();
+    HelpC::Show(oView.poApplication ? oView.poApplication->GetApplicationNumber() : 0, nHelpId);
 }
 
 bool DesktopC::PressKey(int nPosition)

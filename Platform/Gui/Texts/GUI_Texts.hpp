@@ -33,5 +33,7 @@ constexpr UTL::TextC M_INPUT_TOO_LONG{"%s takes at most %d characters."};
 constexpr UTL::TextC M_INPUT_NO_FILE_NAME{"%s must be a name without any of / \\ : * ? \" < > |"};
 constexpr UTL::TextC M_FILE_UNREADABLE{"The file %s cannot be read."};
 constexpr UTL::TextC M_UNEXPECTED_ERROR{"This could not be completed: %s"};
+constexpr UTL::TextC K_HELP_TOK{UTL::TextC::PLATFORM, 5458, "Help"};
+constexpr UTL::TextC M_NO_GUIDE{"The guide %s cannot be found. It belongs in %s."};
 
 } // namespace GUI

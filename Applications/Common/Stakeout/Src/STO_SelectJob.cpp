@@ -10,6 +10,7 @@ namespace STO {
 namespace {
 
 constexpr int DLG_SelectJob = 0;
+constexpr int HELP_SELECT_JOB = 2;
 constexpr int CTL_Config = 0;
 constexpr UTL::TextC TITLES[] = {T_SO_POINTS, T_SO_DTM, T_SO_DTM_AND_POINTS};
 
@@ -19,6 +20,7 @@ SelectJobControllerC::SelectJobControllerC(DtmModeT eDtmMode, ConfigModelC* poTp
     : m_poTpsConfigModel(poTpsConfig), m_poGpsConfigModel(poGnssConfig)
 {
     GUI::DialogC& oDialog = MakeDialog(DLG_SelectJob, TITLES[eDtmMode]);
+    oDialog.SetHelpId(HELP_SELECT_JOB);
     if (eDtmMode != DTM_Only) {
         QAF::AddStockLine(oDialog, QAF::SMC_TYP_DataJob).SetLabel(P_SO_STAKE_JOB);
         oDialog.AddSpacer();

@@ -15,6 +15,7 @@ EditMaskDialogC::EditMaskDialogC(RoadConfigModelC& oModel, InfoPageConfigC& oInf
       m_oShowMask(AddCheckBox(RoadConfigModelC::MI_bShowDisplayMask, P_KVX_CFG_SHOW_MASK)),
       m_oMask(Add<QAF::DisplayMaskCtrlC>(GUI::NO_ID, &oModel, P_KVX_CFG_MASK).BindToModel().Indent())
 {
+    SetHelpId(483);
     m_oShowMask.OnChange([this] { UpdateFromModel(); });
     AddOutput(IC_String, P_KVX_CFG_INFO_METHOD).SetString(oInfoPage.GetTitleTok());
     AddSeparator();

@@ -116,6 +116,7 @@ void BaseConfigDialogC::CreateCtrls()
 GraphicsPageDialogC::GraphicsPageDialogC(ConfiguratorControlsC oControls)
     : BaseConfigDialogC(DLG_RC_Graphics, std::move(oControls))
 {
+    SetHelpId(478);
 }
 
 std::unique_ptr<GUI::BaseCtrlC> GraphicsPageDialogC::CreateControl(int nId)
@@ -143,6 +144,7 @@ std::unique_ptr<GUI::BaseCtrlC> GraphicsPageDialogC::CreateControl(int nId)
 DesignPageDialogC::DesignPageDialogC(ConfiguratorControlsC oControls)
     : BaseConfigDialogC(DLG_RC_Design, std::move(oControls))
 {
+    SetHelpId(479);
 }
 
 std::unique_ptr<GUI::BaseCtrlC> DesignPageDialogC::CreateControl(int nId)
@@ -176,6 +178,7 @@ std::unique_ptr<GUI::BaseCtrlC> DesignPageDialogC::CreateControl(int nId)
 QualityPageDialogC::QualityPageDialogC(ConfiguratorControlsC oControls)
     : BaseConfigDialogC(DLG_RC_QualityControl, std::move(oControls))
 {
+    SetHelpId(482);
 }
 
 std::unique_ptr<GUI::BaseCtrlC> QualityPageDialogC::CreateControl(int nId)
@@ -197,7 +200,10 @@ std::unique_ptr<GUI::BaseCtrlC> QualityPageDialogC::CreateControl(int nId)
     }
 }
 
-TpsPageDialogC::TpsPageDialogC(ConfiguratorControlsC oControls) : BaseConfigDialogC(DLG_RC_TPS, std::move(oControls)) {}
+TpsPageDialogC::TpsPageDialogC(ConfiguratorControlsC oControls) : BaseConfigDialogC(DLG_RC_TPS, std::move(oControls))
+{
+    SetHelpId(484);
+}
 
 std::unique_ptr<GUI::BaseCtrlC> TpsPageDialogC::CreateControl(int nId)
 {

@@ -20,11 +20,13 @@ ChooseTaskSurfaceControllerC::ChooseTaskSurfaceControllerC(SurVolModelC& oModel)
     GetSurfaces().SelectLastSurface();
     if (oModel.m_eWelcomeTask != WT_Open) {
         m_poDialog = &MakeDialog(DLG_Main, TT_NEW_SURFACE);
+        m_poDialog->SetHelpId(368);
         m_poName = &m_poDialog->AddLine(IC_String, P_SURFACE_NAME).FileName();
         SetKey(FK_F1, GUI::K_CONT_TOK, [this] { CreateSurface(); });
         return;
     }
     m_poDialog = &MakeDialog(DLG_Main, TT_OPEN_SURFACE);
+    m_poDialog->SetHelpId(372);
     m_poName = &m_poDialog->AddChoice(P_SURFACE_NAME).OnChange([this] { OnSurfaceSelected(); });
     AddSurfaceSummary(*m_poDialog, GetSurfaces());
     ListSurfaces();

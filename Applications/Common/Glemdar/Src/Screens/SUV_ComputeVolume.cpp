@@ -18,6 +18,7 @@ constexpr int DLG_Main = 0;
 
 VolumeMethodDialogC::VolumeMethodDialogC(SurVolModelC& oModel) : DialogC(TT_COMPUTE_VOLUME), ModelUserC(oModel)
 {
+    SetHelpId(376);
     AddOutput(IC_String, P_SURFACE_NAME).Value(GetSurface().GetName());
     AddOutput(IC_Integer, P_TRIANGLES).Value(GetSurface().GetNoTriangles());
     AddSpacer();

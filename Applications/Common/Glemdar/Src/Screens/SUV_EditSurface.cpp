@@ -37,7 +37,11 @@ private:
 /// Closes with OK on the row that was chosen.
 class ExtraMenuC : public GUI::MenuDialogC {
 public:
-    ExtraMenuC() : MenuDialogC(TT_EXTRAS) { MaskKeys(FK_F2, FK_ShiftF5); }
+    ExtraMenuC() : MenuDialogC(TT_EXTRAS)
+    {
+        MaskKeys(FK_F2, FK_ShiftF5);
+        SetHelpId(375);
+    }
 
 protected:
     void OnMenuChoice(int) override { Close(EC_KEY_CONT); }
@@ -123,6 +127,7 @@ TriSurfTabbedControllerC::TriSurfTabbedControllerC(SurVolModelC& oModel)
     AddPage(std::make_unique<TriSurfGeneralDialogC>(GetSurfaces(), m_strName), TT_SUV_GENERAL_TOK);
 
     GUI::DialogC& oPoints = AddPointPages();
+    oPoints.SetHelpId(371);
     oPoints.SetKey(FK_F2, K_ADD_ALL, [this] { ChooseAllPoints(); });
     oPoints.SetKey(FK_F3, K_ADD_ONE, [this] { ChooseOnePoint(); });
     oPoints.SetKey(FK_F4, K_SWITCH_USE, [this] { GetList().SwitchUse(); });
@@ -163,6 +168,7 @@ TriBoundTabbedControllerC::TriBoundTabbedControllerC(SurVolModelC& oModel) : Poi
     SetKey(FK_F1, GUI::K_CONT_TOK);
 
     GUI::DialogC& oPoints = AddPointPages();
+    oPoints.SetHelpId(474);
     oPoints.SetKey(FK_F2, K_ADD_ONE, [this] { ChooseOnePoint(); });
     oPoints.SetKey(FK_F3, K_UP, [this] { MovePoint(-1); });
     oPoints.SetKey(FK_F4, K_DOWN, [this] { MovePoint(1); });

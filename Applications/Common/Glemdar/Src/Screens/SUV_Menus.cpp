@@ -32,6 +32,7 @@ bool CheckScanSensor()
 SurVolWelcomeTasksDialogC::SurVolWelcomeTasksDialogC(SurVolModelC& oModel, GUI::ActionT fnChosen)
     : DialogC(TT_WELCOME), ModelUserC(oModel), m_bScanOffered(IsScanOffered())
 {
+    SetHelpId(367);
     AddText(P_WELCOME);
     m_poTasks = &AddRadioGroup(GUI::NO_ID, {});
     SetKey(FK_F1, GUI::K_CONT_TOK, [this, fnChosen] {
@@ -58,6 +59,7 @@ SurfaceTasksControllerC::SurfaceTasksControllerC(SurVolModelC& oModel) : ModelUs
 {
     const SurfaceC& oSurface = GetSurface();
     auto& oDialog = MakeDialog(DLG_Main, TT_SURFACE_TASKS);
+    oDialog.SetHelpId(373);
     oDialog.AddText(UTL::Format(P_SURFACE_TASKS, oSurface.GetName()));
     m_poTasks = &oDialog.AddRadioGroup(GUI::NO_ID, {{L_MEASURE_MORE, ST_Survey}});
     if (IsScanOffered())

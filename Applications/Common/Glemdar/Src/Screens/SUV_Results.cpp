@@ -149,6 +149,7 @@ void VolResTabbedControllerC::AddSummaryPage(const VolumeC& oVolume)
 {
     const bool bStockpile = oVolume.eMethod == VolumeC::VM_Stockpile;
     GUI::DialogC& oPage = *AddPage(std::make_unique<GUI::DialogC>(), TT_SUV_SUMMARY_TOK);
+    oPage.SetHelpId(377);
     oPage.AddOutput(IC_String, bStockpile ? P_SURFACE_NAME : P_FROM_SURFACE).Value(GetSurface().GetName());
     if (oVolume.eMethod == VolumeC::VM_SurfaceToPoint) {
         oPage.AddOutput(IC_String, P_SUV_POINT_ID_TOK).Value(oVolume.strRefPointId);
@@ -169,6 +170,7 @@ void VolResTabbedControllerC::AddSummaryPage(const VolumeC& oVolume)
 void VolResTabbedControllerC::AddDetailsPage(const VolumeResultsC& oResults)
 {
     GUI::DialogC& oPage = *AddPage(std::make_unique<GUI::DialogC>(), TT_SUV_DETAILS_TOK);
+    oPage.SetHelpId(378);
     AddHeightRange(oPage, GetEngine().GetStatistics());
     oPage.AddOutput(IC_Distance, P_THICKNESS).Value(oResults.dAverageThickness);
     oPage.AddSpacer();

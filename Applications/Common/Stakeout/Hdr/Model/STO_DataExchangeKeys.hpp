@@ -31,6 +31,7 @@ constexpr const char* AUTO_POS_TYPE = "AutoPosType";
 
 // The screen.
 constexpr const char* MAIN_TITLE = "MainTitle"; ///< A text.
+constexpr const char* HELP_ID = "HelpID";       ///< The number of the guide's section for the stakeout screen.
 constexpr const char* HIDE_KEY = "HideFK";      ///< Followed by the key's number, as is the next.
 constexpr const char* HIDE_SHIFT_KEY = "HideSHFK";
 constexpr const char* F1_CONTINUES = "F1Cont";

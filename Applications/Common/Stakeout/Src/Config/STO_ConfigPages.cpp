@@ -50,6 +50,7 @@ void ConfigPageDialogC::OnCtrlEvent(int nEvent, int /*nCtrlId*/)
 
 void GeneralPageDialogC::CreateCtrls()
 {
+    SetHelpId(17);
     SettingsC& oEdited = GetEdited();
     AddSwitch(P_SO_NEXT_POINT, oEdited.bNearestNextPt);
     AddSwitch(P_SO_USE_MASK, oEdited.bDisplayMask);
@@ -69,6 +70,7 @@ void GeneralPageDialogC::ShowDependents()
 
 void ChecksPageDialogC::CreateCtrls()
 {
+    SetHelpId(23);
     SettingsC& oEdited = GetEdited();
     AddSwitch(P_SO_POS_CHECK, oEdited.bPosCheck);
     DependOn(oEdited.bPosCheck, AddLength(P_SO_POS_LIMIT, oEdited.dPosLimit, MIN_LIMIT, MAX_LENGTH));
@@ -79,6 +81,7 @@ void ChecksPageDialogC::CreateCtrls()
 
 void HeightsPageDialogC::CreateCtrls()
 {
+    SetHelpId(35);
     SettingsC& oEdited = GetEdited();
     AddSwitch(P_SO_HEIGHT_ENTRY, oEdited.bHeightEntry);
     AddSwitch(P_SO_USE_HEIGHT_OFFSET, oEdited.bHeightOffset);
@@ -87,6 +90,7 @@ void HeightsPageDialogC::CreateCtrls()
 
 void VisualAudioPageDialogC::CreateCtrls()
 {
+    SetHelpId(37);
     SettingsC& oEdited = GetEdited();
     Tie(AddChoice(P_SO_ORIENTATION, m_aoOrientations), oEdited.eOrientation);
     m_poNoReferenceCtrl = m_poCurrOrientRefCtrl = &AddOutput(IC_String, P_SO_NO_REFERENCE).Indent();

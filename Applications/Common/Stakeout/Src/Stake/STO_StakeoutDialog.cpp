@@ -6,6 +6,12 @@
 
 namespace STO {
 
+namespace {
+
+constexpr int HELP_STAKE_PAGE = 45;
+
+} // namespace
+
 void StakeoutDialogC::OnShow()
 {
     RefreshDisplayMaskPage();
@@ -41,6 +47,9 @@ void StakeoutDialogC::UpdateTitle()
 {
     const UTL::TextC& oOfMode = m_oModel.GetSettings().eStakeMode == SM_Polar ? T_SO_POLAR : T_SO_ORTHOGONAL;
     SetTitle(m_oModel.GetValue<StringC>(Keys::MAIN_TITLE).value_or(m_oModel.IsDtmOnly() ? T_SO_DTM_ONLY : oOfMode));
+    SetHelpId(m_oModel.GetValue<std::int32_t>(Keys::HELP_ID).value_or(NO_HELP));
+    if (GUI::DialogC* poStakePage = GetPage(GetPageIndex(PAGE_Stake)))
+        poStakePage->SetHelpId(HELP_STAKE_PAGE);
 }
 
 bool StakeoutDialogC::OnKey(const GUI::InputC& oInput)

@@ -1,0 +1,104 @@
+#include "CPI_File.hpp"
+#include "GUI_Help.hpp"
+#include "ScreenFixture.hpp"
+
+namespace GUI {
+namespace {
+
+/// Two guides: one for applications 7 and 8, with numbered sections, and that of the home menu.
+class HelpTest : public ScreenFixtureC {
+protected:
+    HelpTest()
+    {
+        m_oGuides.Put("levels.md", "# Levels\n"
+                                   "<!-- applications 7 8 -->\n"
+                                   "\n"
+                                   "Runs a **line** of `levels`, see [the map](map.md).\n"
+                                   "![A picture](../Pictures/levels.png)\n"
+                                   "\n"
+                                   "## Settings\n"
+                                   "<!-- help 41 42 -->\n"
+                                   "\n"
+                                   "- first\n"
+                                   "  and more\n"
+                                   "\n"
+                                   "### Limits\n"
+                                   "<!-- help 43 -->\n"
+                                   "| Limit | Means |\n"
+                                   "|---|---|\n"
+                                   "| Height | 0.01 |\n"
+                                   "\n"
+                                   "```\n"
+                                   "# not a heading\n"
+                                   "```\n"
+                                   "## Results\n"
+                                   "Stored.\n");
+        m_oGuides.Put("home.md", "# The home menu\n\nJobs and points.\n");
+        HelpC::SetGuideFolder(m_oGuides.GetPath(""));
+    }
+
+    ~HelpTest() override { HelpC::SetGuideFolder({}); }
+
+    TST::DataDirectoryC m_oGuides;
+};
+
+TEST_F(HelpTest, ANumberOpensItsSectionAndTheRestTheGuide)
+{
+    const std::optional<HelpC::PageC> oSettings = HelpC::Find(8, 42);
+    ASSERT_TRUE(oSettings);
+    EXPECT_TRUE(oSettings->bSection);
+    EXPECT_EQ(oSettings->strTitle, "Settings");
+    EXPECT_EQ(oSettings->astrLines.front(), "## Settings");
+    // The subsection belongs to it, the next section of its level does not, and a fenced line is no heading.
+    EXPECT_EQ(oSettings->astrLines.back(), "```");
+
+    const std::optional<HelpC::PageC> oLimits = HelpC::Find(7, 43);
+    ASSERT_TRUE(oLimits);
+    EXPECT_EQ(oLimits->strTitle, "Limits");
+    EXPECT_EQ(oLimits->astrLines.size(), 9u);
+
+    for (const int nHelpId : {DialogC::NO_HELP, 99}) {
+        const std::optional<HelpC::PageC> oGuide = HelpC::Find(7, nHelpId);
+        ASSERT_TRUE(oGuide);
+        EXPECT_FALSE(oGuide->bSection);
+        EXPECT_EQ(oGuide->strTitle, "Levels");
+        EXPECT_EQ(oGuide->strGuide, "levels.md");
+    }
+    EXPECT_EQ(HelpC::Find(9, 41)->strGuide, "home.md");
+
+    HelpC::SetGuideFolder(m_oGuides.GetPath("absent"));
+    EXPECT_FALSE(HelpC::Find(7, 41));
+}
+
+TEST_F(HelpTest, TheHelpKeyShowsTheSectionOfTheDialogInFrontAsPlainText)
+{
+    m_poApp->SetApplicationNumber(7);
+    m_poPage->SetHelpId(41);
+    Send({InputC::IK_Help});
+    const ScreenC oScreen = Screen();
+    EXPECT_EQ(oScreen.strTitle, "Settings");
+    std::vector<std::string> astrLabels;
+    for (const ScreenControlC& oControl : oScreen.oControls)
+        astrLabels.push_back(oControl.strLabel);
+    EXPECT_EQ(astrLabels, (std::vector<std::string>{"• first and more", "Limits", "Limit: Means", "Height: 0.01",
+                                                    "# not a heading"}));
+    Back();
+    EXPECT_EQ(Screen().strTitle, "App");
+
+    // Without a number, the guide from the top; markup and pictures are left out.
+    m_poPage->SetHelpId(DialogC::NO_HELP);
+    Send({InputC::IK_Help});
+    EXPECT_EQ(Screen().strTitle, "Levels");
+    EXPECT_EQ(Screen().oControls.at(0).strLabel, "Runs a line of levels, see the map.");
+    Back();
+
+    HelpC::SetGuideFolder(m_oGuides.GetPath("absent"));
+    m_aInputs = {{InputC::IK_Back}};
+    Send({InputC::IK_Help});
+    ASSERT_TRUE(m_aPresented.back().oMessage);
+    EXPECT_THAT(m_aPresented.back().oMessage->strText, testing::HasSubstr("home.md cannot be found"));
+    EXPECT_EQ(Screen().strTitle, "App");
+}
+
+} // namespace
+} // namespace GUI
