@@ -540,8 +540,10 @@ void SimulatedSiteC::AimAt(const StringC& strPrism)
 
 std::optional<SimulatedSiteC::ReadingC> SimulatedSiteC::GetSight(const StringC& strPrism) const
 {
-    if (IsBlocked(strPrism) && !strPrism.EqualsNoCase(StringC(POLE)) &&
-        std::ranges::none_of(m_aoPrisms, [&](const TargetC& o) { return o.strName.EqualsNoCase(strPrism); }))
+    const bool bKnown = strPrism.EqualsNoCase(StringC(POLE)) || std::ranges::any_of(m_aoPrisms, [&](const TargetC& o) {
+                            return o.strName.EqualsNoCase(strPrism);
+                        });
+    if (!bKnown)
         return std::nullopt;
     return SightPrism(strPrism, TPI::Sensor()->GetMeasConfig().dReflectorHeight);
 }
