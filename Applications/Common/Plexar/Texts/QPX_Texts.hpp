@@ -34,3 +34,23 @@ constexpr UTL::TextC P_REFERENCE{APPLICATION, 8659, "Reference"};
 constexpr UTL::TextC K_ACCEPT{"OK"};
 
 } // namespace QPX
+
+namespace QPX {
+
+constexpr UTL::TextC T_REFERENCE{APPLICATION, 8732, "Reference"};
+constexpr UTL::TextC T_GENERAL{APPLICATION, 8679, "General"};
+constexpr UTL::TextC T_ELEMENTS{APPLICATION, 8734, "Elements"};
+constexpr UTL::TextC P_START_CHAINAGE{APPLICATION, 8676, "Start chainage"};
+constexpr UTL::TextC P_LENGTH{APPLICATION, 8677, "Length"};
+constexpr UTL::TextC P_END_CHAINAGE{APPLICATION, 8678, "End chainage"};
+constexpr UTL::TextC C_CHAINAGE{APPLICATION, 8728, "Chainage"};
+constexpr UTL::TextC C_ELEMENT{APPLICATION, 8729, "Element"};
+constexpr UTL::TextC V_START{APPLICATION, 8730, "Start"};
+constexpr UTL::TextC V_END{APPLICATION, 8731, "End"};
+constexpr UTL::TextC V_CLOTHOID{APPLICATION, 8743, "Clothoid"};
+constexpr UTL::TextC V_CUBIC{APPLICATION, 8744, "Cubic parabola"};
+constexpr UTL::TextC V_BLOSS{APPLICATION, 8745, "Bloss curve"};
+constexpr UTL::TextC V_PARABOLA{APPLICATION, 8746, "Parabola"};
+constexpr UTL::TextC V_GRADE{APPLICATION, 8747, "Grade"};
+
+} // namespace QPX

@@ -4,6 +4,7 @@
 #include "QPX_FeatureAccessor.hpp"
 #include "QPX_Model.hpp"
 #include "QPX_QsrFile.hpp"
+#include "QPX_ReferenceController.hpp"
 #include "QPX_ReferencesList.hpp"
 #include "QPX_Texts.hpp"
 #include "QsrFiles.hpp"
@@ -166,6 +167,33 @@ TEST_F(ModelTest, TheReferencesListSortsSearchesAndFiltersByKind)
     EXPECT_EQ(poList->GetElementStr(), "AREA");
     poList.reset();
     EXPECT_EQ(poModel->m_poReferencesListIter, nullptr);
+}
+
+TEST_F(ModelTest, AFailedStoreOfTheChainagesIsShownAndTheScreenStays)
+{
+    const ODM::FeatureRefC oLine =
+        StoreLine("LINE", {GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(0, 0), GMP::Point3DC(0, 40))});
+    UTL::RefPtrC<QpxModelC> poModel(new QpxModelC);
+    poModel->SetDatabase(QAF::GetMeasJob());
+    UTL::RefPtrC<QpxReferencesListIteratorC> poList(new QpxReferencesListIteratorC(*poModel));
+    ASSERT_TRUE(poModel->CreateReferenceGeometry(oLine));
+    TakeMessages();
+    auto& oController = Start<QpxReferenceControllerC>(poModel);
+    Set("End chainage", "140");
+    ODM::FailWrites(100);
+    Press("OK");
+    ODM::FailWrites(0);
+    EXPECT_TRUE(oController.IsRunning());
+    EXPECT_EQ(TakeMessages(), std::vector<int>{QAF::MSG_WriteFailed});
+    EXPECT_EQ(poModel->m_dChainageShift, 0.0);
+
+    Press("OK");
+    EXPECT_FALSE(oController.IsRunning());
+    EXPECT_NEAR(poModel->m_dChainageShift, 100, 1e-9);
+    QpxFeatureAccessorC oRecord;
+    oRecord.Attach(oLine);
+    EXPECT_NEAR(oRecord.GetStartChainage(), 100, 1e-9);
+    EXPECT_NEAR(oRecord.GetEndChainage(), 140, 1e-9);
 }
 
 TEST_F(ModelTest, UniqueNames)

@@ -1,15 +1,20 @@
-// Shows a reference chosen from the measurement job: its name, kind, chainages and length. F2 chooses it, F3 stores
-// sample lines into the job and F4 adds one more.
+// Shows a reference chosen from the measurement job: its name, chainages, length and highest point. F2 chooses it,
+// F5 edits it, F3 stores sample lines into the job, F4 adds one more, and SHIFT F1 imports the QSR files south.qsr
+// and south-profile.qsr of the Data folder.
+#include "CPI_File.hpp"
+#include "CPI_Sensor.hpp"
 #include "GUI_Gui.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
+#include "QPX_DesignPointsManager.hpp"
+#include "QPX_ReferenceController.hpp"
 #include "QPX_ReferenceSelection.hpp"
 #include "Start/QAF_Commands.hpp"
 #include "UTL_Format.hpp"
 
 namespace {
 
-enum { CTL_SELECTION = 1 };
+enum { CTL_SELECTION = 1, CTL_EDIT = 2 };
 
 GMP::GeometryPtrC MakeLine(std::initializer_list<GMP::SegmentPtrC> aspSegments)
 {
@@ -40,24 +45,55 @@ public:
         m_poName = &oPage.AddOutput(IC_String, "Reference");
         m_poStart = &oPage.AddOutput(IC_Distance, "Start chainage");
         m_poLength = &oPage.AddOutput(IC_Distance, "Length");
+        m_poHighest = &oPage.AddOutput(IC_Chainage, "Highest point");
         SetKey(GUI::FK_F2, "Choose", [this] { Choose(); });
         SetKey(GUI::FK_F3, "Samples", [] { StoreSamples(); });
         SetKey(GUI::FK_F4, "Add D4", [] { Store("D4", MakeLine({Straight(0, 0, 30, 30)})); });
+        SetKey(GUI::FK_F5, "Edit", [this] { Edit(); });
         SetKey(GUI::FK_F6, "Quit", [this] { Close(GUI::EC_KEY_QUIT); });
+        SetKey(GUI::FK_ShiftF1, "Import", [this] { Import(); });
     }
 
 protected:
     void OnControllerClosed(int nId, int nExitCode) override
     {
-        if (nId != CTL_SELECTION || nExitCode != GUI::EC_KEY_CONT || !m_poModel->GetReferenceGeometry())
-            return;
-        const QPX::QpxReferenceGeometryC& oReference = *m_poModel->GetReferenceGeometry();
-        m_poName->SetString(oReference.GetReferenceName());
-        m_poStart->SetValue(oReference.GetStartChainage());
-        m_poLength->SetValue(oReference.GetLength());
+        if (nExitCode == GUI::EC_KEY_CONT && (nId == CTL_SELECTION || nId == CTL_EDIT))
+            Show();
     }
 
 private:
+    void Show()
+    {
+        QPX::QpxReferenceGeometryC* poReference = m_poModel->GetReferenceGeometry();
+        if (poReference == nullptr)
+            return;
+        m_poName->SetString(poReference->GetReferenceName());
+        m_poStart->SetValue(poReference->GetStartChainage());
+        m_poLength->SetValue(poReference->GetLength());
+        poReference->CreateExtensions();
+        const QPX::QpxDesignPointsManagerC oManager(poReference, 0, 1000, QPX::DPT_BOP, QPX::DPT_HIGH, false, 1, 1,
+                                                    false);
+        m_poHighest->SetValue(oManager.GetVerticalPoints().empty() ? UNDEFINED
+                                                                   : oManager.GetVerticalPoints().front()->m_dChainage);
+    }
+
+    void Edit()
+    {
+        if (m_poModel->GetReferenceGeometry() != nullptr)
+            RunController(CTL_EDIT, std::make_unique<QPX::QpxReferenceControllerC>(m_poModel));
+    }
+
+    void Import()
+    {
+        const StringC strData = CPI::Sensor()->GetPath(CPI::MD_Local, CPI::ftUserAscii);
+        m_poModel->SetDatabase(QAF::GetMeasJob());
+        m_poModel->m_bLinesAndArcsOnly = false;
+        m_poModel->m_strAlignmentFile = CPI::JoinPath(strData, "south.qsr");
+        m_poModel->m_strProfileFile = CPI::JoinPath(strData, "south-profile.qsr");
+        if (m_poModel->CreateReferenceFromQsrFiles() && m_poModel->StoreReference(QAF::GetMeasJob(), true))
+            GUI::ShowStatus("Imported.");
+    }
+
     void Choose()
     {
         m_poModel->SetDatabase(QAF::GetMeasJob());
@@ -85,6 +121,7 @@ private:
     GUI::ComboLineCtrlC* m_poName = nullptr;
     GUI::ComboLineCtrlC* m_poStart = nullptr;
     GUI::ComboLineCtrlC* m_poLength = nullptr;
+    GUI::ComboLineCtrlC* m_poHighest = nullptr;
 };
 
 class ReferenceProbeAppC : public GUI::SingleControllerAppC {
