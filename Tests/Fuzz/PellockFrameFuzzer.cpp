@@ -1,8 +1,8 @@
 // Uses: PellockLink
 //
-// Reads the input as bytes from the machine computer's line. A frame may be found at any offset; a parsed one must
-// lie within the input and hold a payload of at most 504 bytes, and every message read from it must stop within that
-// payload, whatever its id claims.
+// Reads the input as bytes from the machine computer's line, or from the GNSS receiver's in the combined operation. A
+// frame may be found at any offset; a parsed one must lie within the input and hold a payload of at most 504 bytes, and
+// every message read from it must stop within that payload, whatever its id claims.
 #include "PLK_ComMessage.hpp"
 
 #include <cstdlib>
@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t ulS
     for (std::size_t ulOffset = 0; ulOffset < ulSize; ++ulOffset) {
         PLK::ComMessageC oMessage;
         const int nAvailable = static_cast<int>(ulSize - ulOffset);
-        if (!oMessage.ParseFrame(pData + ulOffset, nAvailable, 10140))
+        if (!oMessage.ParseFrame(pData + ulOffset, nAvailable, 10140) &&
+            !oMessage.ParseFrame(pData + ulOffset, nAvailable, 10142, 13100))
             continue;
         if (oMessage.GetBlockLen() + PLK::FRAME_OVERHEAD > nAvailable ||
             oMessage.GetDataLen() > PLK::unPROT_DATA_BLOCK_MAX)

@@ -21,12 +21,16 @@ enum MessageIdT : std::uint16_t {
     MID_TPS_C_SetBenchingHeight = 0x2140,
     MID_TPS_C_CalcResection = 0x2150,
     MID_TPS_C_GetAngles = 0x2180,
+    MID_TPS_C_SetLogging = 0x2191,
+    MID_TPS_C_DownloadLogFile = 0x2192,
+    MID_TPS_C_DeleteLogFile = 0x2193,
 
     MID_TPS_D_ApplStatus = 0x2205,
     MID_TPS_D_SetupResults = 0x2221,
     MID_TPS_D_ReflectorHeight = 0x2231,
     MID_TPS_D_OperatingRange = 0x2233,
     MID_TPS_D_Angles = 0x2280,
+    MID_TPS_D_DownloadLogFile = 0x2292,
 
     MID_TPS_A_Ok = 0x2301,
 
@@ -44,6 +48,7 @@ enum MessageIdT : std::uint16_t {
 
     MID_TPS_E_CmdFailed = 0x2501,
     MID_TPS_E_ApplAlreadyRunning = 0x2504,
+    MID_TPS_E_InstrumentError = 0x2506,
     MID_TPS_E_StateFailure = 0x2507,
     MID_TPS_E_ParameterInvalid = 0x2508,
     MID_TPS_E_MessageUnknown = 0x2509,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GUI_Application.hpp"
+#include "PLK_LogFile.hpp"
 #include "PLK_TrackingSupervision.hpp"
 #include "SDI_TpsData.hpp"
 #include "ZPH_ComLink.hpp"
@@ -19,6 +20,7 @@ struct SettingsC {
     double dReflectorHeight = 0.0;
     std::uint16_t unMinimumRange = 0;
     std::uint16_t unMaximumRange = 999;
+    bool bLogging = false;
 
     static SettingsC Load();
     bool Store() const;
@@ -48,6 +50,9 @@ private:
     void InterpretGetSetupResults(const PLK::ComMessageC& oCommand);
     void InterpretSetBenchingHeight(const PLK::ComMessageC& oCommand);
     void InterpretCalcResection(const PLK::ComMessageC& oCommand);
+    void InterpretSetLogging(const PLK::ComMessageC& oCommand);
+    void InterpretDeleteLogFile(const PLK::ComMessageC& oCommand);
+    void InterpretDownloadLogFile(const PLK::ComMessageC& oCommand);
     bool Answer(ComTPSMessageC& oAnswer);
     bool AnswerId(const PLK::ComMessageC& oCommand, std::uint16_t unId);
     bool AnswerOk(const PLK::ComMessageC& oCommand);
@@ -55,6 +60,11 @@ private:
     bool RefuseUnlessState(const PLK::ComMessageC& oCommand, int nState);
 
     ApplicationC& m_oApplication;
+    /// The download of the log in blocks: the next block that may be asked for, and where it begins.
+    int m_nNextBlock = 0;
+    int m_nBlockCount = 0;
+    std::uint64_t m_ulFileSize = 0;
+    std::uint64_t m_ulReadPosition = 0;
 };
 
 /// The total-station side of the combined operation: the GNSS receiver commands the total station over a serial link
@@ -91,6 +101,10 @@ public:
     /// Resects from the points held, applies a good result and tells the GNSS side.
     void ComputeResection();
 
+    /// Switches the protocol log on or off; nothing happens when it already is.
+    void SetLogging(bool bOn);
+    StringC GetLogPath() const { return m_oLogSink.GetPath(); }
+
     static constexpr std::uint16_t STATION_BY_RESECTION = 0x2222;
     static constexpr std::uint16_t STATION_BY_BENCHING = 0x0020;
 
@@ -115,6 +129,8 @@ private:
     int m_nRangeAlarm = 0;
     std::uint16_t m_unStationState = 0;
     CalcResectionC m_oResection;
+    PLK::LogFileSinkC m_oLogSink{"ZephlinLog_TPS.txt", true};
+    bool m_bLogging = false;
     std::optional<SDI::TargetSettingsC> m_oSavedConfig;
     std::optional<SDI::TPSMeasDataC> m_oLatestReceived;
     std::optional<SDI::TPSMeasDataC> m_oLastMeasurement;

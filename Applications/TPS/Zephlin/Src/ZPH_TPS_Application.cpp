@@ -13,7 +13,7 @@ namespace {
 
 constexpr int CTL_Tracking = 1;
 constexpr int SETTINGS_SET = 0;
-constexpr std::uint32_t SETTINGS_VERSION = 1;
+constexpr std::uint32_t SETTINGS_VERSION = 2;
 constexpr int RANGE_REPEAT_MS = 10000;
 /// The combined operation predicts with a parabola through the last 20 distances.
 constexpr int PREDICTION_SIZE = 20;
@@ -31,6 +31,7 @@ SettingsC SettingsC::Load()
     oRead.dReflectorHeight = oArchive.ReadDouble(oSettings.dReflectorHeight);
     oRead.unMinimumRange = static_cast<std::uint16_t>(oArchive.ReadLong(oSettings.unMinimumRange));
     oRead.unMaximumRange = static_cast<std::uint16_t>(oArchive.ReadLong(oSettings.unMaximumRange));
+    oRead.bLogging = oArchive.ReadBool(oSettings.bLogging);
     // What the GNSS side could not have set is not taken.
     if (oArchive.HasReadFailed() || !std::isfinite(oRead.dReflectorHeight) ||
         oRead.unMinimumRange >= oRead.unMaximumRange)
@@ -44,6 +45,7 @@ bool SettingsC::Store() const
     oArchive.WriteDouble(dReflectorHeight);
     oArchive.WriteLong(unMinimumRange);
     oArchive.WriteLong(unMaximumRange);
+    oArchive.WriteBool(bLogging);
     return oArchive.Store();
 }
 
@@ -53,6 +55,18 @@ ApplicationC::~ApplicationC()
 {
     if (m_poLink)
         m_poLink->SendEvent(MID_TPS_V_ApplicationShutdown);
+    SetLogging(false);
+}
+
+void ApplicationC::SetLogging(bool bOn)
+{
+    if (bOn == m_bLogging)
+        return;
+    m_bLogging = bOn;
+    if (bOn)
+        UTL::LogManagementC::AddSink(m_oLogSink, UTL::TL_Detail);
+    else
+        UTL::LogManagementC::RemoveSink(m_oLogSink);
 }
 
 void ApplicationC::OnInitialize()
@@ -64,6 +78,7 @@ void ApplicationC::OnInitialize()
 void ApplicationC::OnActivate()
 {
     m_oSettings = SettingsC::Load();
+    SetLogging(m_oSettings.bLogging);
     m_oSavedConfig = TPI::Sensor()->GetMeasConfig();
     SDI::TargetSettingsC oConfig = *m_oSavedConfig;
     oConfig.eEdmKind = SDI::TargetSettingsC::EK_IR;

@@ -1,8 +1,11 @@
+#include "CPI_File.hpp"
 #include "TPI_Sensor.hpp"
 #include "UTL_Trace.hpp"
 #include "ZPH_TPS_Application.hpp"
 
 #include <cmath>
+#include <cstdio>
+#include <vector>
 
 namespace ZPH::TPS {
 namespace {
@@ -118,6 +121,100 @@ void ComInterfaceC::InterpretCalcResection(const PLK::ComMessageC& oCommand)
     oResection.AddPoint(oPoint);
     AnswerOk(oCommand);
     m_oApplication.ComputeResection();
+}
+
+void ComInterfaceC::InterpretSetLogging(const PLK::ComMessageC& oCommand)
+{
+    PLK::ComMessageC oRead(oCommand, false);
+    oRead.Rewind();
+    const std::uint8_t ucFlag = oRead.NextByte();
+    if (!oRead.IsReadValid() || ucFlag > 1) {
+        AnswerId(oCommand, MID_TPS_E_ParameterInvalid);
+        return;
+    }
+    SettingsC oSettings = m_oApplication.GetSettings();
+    oSettings.bLogging = ucFlag == 1;
+    m_oApplication.SetSettings(oSettings);
+    m_oApplication.SetLogging(ucFlag == 1);
+    AnswerOk(oCommand);
+}
+
+void ComInterfaceC::InterpretDeleteLogFile(const PLK::ComMessageC& oCommand)
+{
+    const bool bLogging = m_oApplication.GetSettings().bLogging;
+    m_oApplication.SetLogging(false);
+    const StringC strPath = m_oApplication.GetLogPath();
+    if (!strPath.IsEmpty() && (!CPI::FileExists(strPath) || CPI::RemoveFile(strPath))) {
+        AnswerOk(oCommand);
+        return;
+    }
+    AnswerId(oCommand, MID_TPS_E_CmdFailed);
+    m_oApplication.SetLogging(bLogging);
+}
+
+void ComInterfaceC::InterpretDownloadLogFile(const PLK::ComMessageC& oCommand)
+{
+    constexpr std::uint64_t BLOCK_BYTES = 498;
+    PLK::ComMessageC oRead(oCommand, false);
+    oRead.Rewind();
+    const int nBlock = oRead.NextU16();
+    if (!oRead.IsReadValid()) {
+        AnswerId(oCommand, MID_TPS_E_ParameterInvalid);
+        return;
+    }
+    if (RefuseUnlessState(oCommand, ST_Ready))
+        return;
+    TraceProtocol(UTL::Format("blockno: %d\n", nBlock));
+    if (nBlock == 0 || (nBlock > 1 && nBlock > m_nBlockCount)) {
+        AnswerId(oCommand, MID_TPS_E_ParameterInvalid);
+        return;
+    }
+    if (nBlock == 1) {
+        const StringC strPath = m_oApplication.GetLogPath();
+        std::FILE* pFile = strPath.IsEmpty() ? nullptr : std::fopen(strPath.c_str(), "rb");
+        if (!pFile || std::fseek(pFile, 0, SEEK_END) != 0) {
+            if (pFile)
+                std::fclose(pFile);
+            AnswerId(oCommand, MID_TPS_E_InstrumentError);
+            return;
+        }
+        const long lSize = std::ftell(pFile);
+        std::fclose(pFile);
+        // The 16-bit count of blocks limits the log to some 32 MB.
+        if (lSize < 0 || static_cast<std::uint64_t>(lSize) / BLOCK_BYTES + 1 > 0xFFFF) {
+            AnswerId(oCommand, MID_TPS_E_InstrumentError);
+            return;
+        }
+        m_ulFileSize = static_cast<std::uint64_t>(lSize);
+        m_nNextBlock = 1;
+        m_ulReadPosition = 0;
+        m_nBlockCount = static_cast<int>(m_ulFileSize / BLOCK_BYTES) + 1;
+    }
+    if (nBlock != m_nNextBlock) {
+        AnswerId(oCommand, MID_TPS_E_ParameterInvalid);
+        return;
+    }
+    const std::uint64_t ulLength = nBlock == m_nBlockCount
+                                       ? m_ulFileSize - static_cast<std::uint64_t>(m_nBlockCount - 1) * BLOCK_BYTES
+                                       : BLOCK_BYTES;
+    std::vector<std::uint8_t> aBytes(ulLength);
+    std::FILE* pFile = std::fopen(m_oApplication.GetLogPath().c_str(), "rb");
+    bool bRead = pFile && std::fseek(pFile, static_cast<long>(m_ulReadPosition), SEEK_SET) == 0 &&
+                 std::fread(aBytes.data(), 1, ulLength, pFile) == ulLength;
+    if (pFile)
+        bRead = std::fclose(pFile) == 0 && bRead;
+    if (!bRead) {
+        // The read position stays: asking again gives the same bytes.
+        AnswerId(oCommand, MID_TPS_E_CmdFailed);
+        return;
+    }
+    m_ulReadPosition += ulLength;
+    ComTPSMessageC oAnswer = ComTPSMessageC::AnswerTo(oCommand);
+    oAnswer.SetMsgId(MID_TPS_D_DownloadLogFile);
+    oAnswer.AppendU16(static_cast<std::uint16_t>(m_nBlockCount));
+    oAnswer.AppendBlock(aBytes);
+    m_nNextBlock = nBlock + 1;
+    Answer(oAnswer);
 }
 
 bool ComInterfaceC::Answer(ComTPSMessageC& oAnswer)
@@ -278,6 +375,9 @@ void ComInterfaceC::InterpretCommand(const PLK::ComMessageC& oCommand)
     case MID_TPS_C_GetSetupResults: return InterpretGetSetupResults(oCommand);
     case MID_TPS_C_SetBenchingHeight: return InterpretSetBenchingHeight(oCommand);
     case MID_TPS_C_CalcResection: return InterpretCalcResection(oCommand);
+    case MID_TPS_C_SetLogging: return InterpretSetLogging(oCommand);
+    case MID_TPS_C_DeleteLogFile: return InterpretDeleteLogFile(oCommand);
+    case MID_TPS_C_DownloadLogFile: return InterpretDownloadLogFile(oCommand);
     case MID_TPS_C_GetAngles: {
         const SDI::TPSMeasDataC oAngles = TPI::Sensor()->GetAngles();
         if ((oAngles.uFlags & (SDI::TPSMeasDataC::MF_Hz | SDI::TPSMeasDataC::MF_V)) !=

@@ -1,0 +1,106 @@
+// The resection of the combined operation: when it computes, what it reports, and which point the next one replaces.
+#include "ZPH_TPS_Resection.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace ZPH::TPS {
+namespace {
+
+constexpr double NO_HEIGHT = CalcResectionC::NO_HEIGHT;
+
+/// What a station at (1000, 2000) with orientation 0.5 measures to a point, at V = π/2.
+ResectionPointC Point(double dEast, double dNorth, double dDistanceError = 0.0, double dHeight = NO_HEIGHT)
+{
+    const double dHz =
+        std::fmod(std::atan2(dEast - 1000, dNorth - 2000) - 0.5 + 4 * std::numbers::pi, 2 * std::numbers::pi);
+    return {
+        dEast, dNorth, dHeight, dHz, std::numbers::pi / 2, std::hypot(dEast - 1000, dNorth - 2000) + dDistanceError};
+}
+
+struct ApplyC {
+    bool bSucceeds = true;
+    int nCalls = 0;
+    MAT::FreeStationResultC oStation;
+
+    auto operator()()
+    {
+        return [this](const MAT::FreeStationResultC& oResult) {
+            ++nCalls;
+            oStation = oResult;
+            return bSucceeds;
+        };
+    }
+};
+
+TEST(Resection, ThreePointsInPlanGiveTheStation)
+{
+    CalcResectionC oResection;
+    ApplyC oApply;
+    oResection.SetAccuracy(0.01);
+    oResection.AddPoint(Point(1050, 2000));
+    EXPECT_EQ(oResection.Compute(false, oApply()), RR_NotApplied);
+    oResection.AddPoint(Point(1000, 2040));
+    EXPECT_EQ(oResection.Compute(false, oApply()), RR_NotApplied);
+    oResection.AddPoint(Point(970, 1960));
+    EXPECT_EQ(oResection.Compute(false, oApply()), RR_Applied);
+    EXPECT_EQ(oApply.nCalls, 1);
+    EXPECT_NEAR(oApply.oStation.dEast, 1000, 1e-4);
+    EXPECT_NEAR(oApply.oStation.dNorth, 2000, 1e-4);
+    EXPECT_NEAR(oApply.oStation.dOrientation, 0.5, 1e-6);
+    // Applied: collecting starts again.
+    EXPECT_EQ(oResection.GetCount(), 0);
+}
+
+TEST(Resection, WhatIsNotComputedOrNotApplied)
+{
+    ApplyC oApply;
+    {
+        CalcResectionC oResection; // no accuracy from the GNSS side yet
+        for (const ResectionPointC& oPoint : {Point(1050, 2000), Point(1000, 2040), Point(970, 1960)})
+            oResection.AddPoint(oPoint);
+        EXPECT_EQ(oResection.Compute(false, oApply()), RR_NotApplied);
+    }
+    {
+        CalcResectionC oResection;
+        oResection.SetAccuracy(0.01);
+        for (const ResectionPointC& oPoint : {Point(1050, 2000), Point(1000, 2040, 0.0, 0.0), Point(970, 1960)})
+            oResection.AddPoint(oPoint);
+        EXPECT_EQ(oResection.Compute(false, oApply()), RR_HasHeight);
+    }
+    {
+        // A station that the instrument does not take is not reported as set.
+        CalcResectionC oResection;
+        oResection.SetAccuracy(0.01);
+        for (const ResectionPointC& oPoint : {Point(1050, 2000), Point(1000, 2040), Point(970, 1960)})
+            oResection.AddPoint(oPoint);
+        ApplyC oRefusing{.bSucceeds = false};
+        EXPECT_EQ(oResection.Compute(false, oRefusing()), RR_NotApplied);
+        // While a resection of this side sets the station, a new one is not reported at all.
+        EXPECT_EQ(oResection.Compute(true, oApply()), std::nullopt);
+    }
+    EXPECT_EQ(oApply.nCalls, 0);
+}
+
+TEST(Resection, ThePointThatFitsWorstMakesRoom)
+{
+    CalcResectionC oResection;
+    ApplyC oApply;
+    // A coarse accuracy would accept anything: 1 mm makes a distance 0.5 m out too much.
+    oResection.SetAccuracy(0.001);
+    for (const ResectionPointC& oPoint : {Point(1050, 2000), Point(1000, 2040, 0.5), Point(970, 1960)})
+        oResection.AddPoint(oPoint);
+    // Three points leave no room to see which is wrong, so the station moves and its deviations grow.
+    const std::optional<ResectionResultT> eFirst = oResection.Compute(false, oApply());
+    ASSERT_EQ(eFirst, RR_NotApplied);
+    // The next point takes a slot of the three; a good one again gives the station.
+    oResection.AddPoint(Point(1000, 2040));
+    ASSERT_EQ(oResection.GetCount(), 3);
+    EXPECT_EQ(oResection.Compute(false, oApply()), RR_Applied);
+    EXPECT_NEAR(oApply.oStation.dEast, 1000, 1e-4);
+}
+
+} // namespace
+} // namespace ZPH::TPS
