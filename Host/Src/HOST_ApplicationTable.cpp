@@ -11,6 +11,7 @@ ApplicationTableT GetProductTable()
         {12301, BOTH_SENSORS, T_KEY_IN,         MG_Job,      RSC::PIC_KeyIn,                  {"Palmvir", "Astoval"}},
         {12302, BOTH_SENSORS, T_KEY_IN_POLYLINE, MG_Job,     RSC::PIC_KeyInPolyline,          {"Palmvir", "Astoval"}},
 
+        {12100, TPS_ONLY,     T_CROSS_SECTIONS, MG_Survey,   RSC::PIC_CrossSection,          {"Mirrodan"}},
         {10160, TPS_ONLY,     T_HIDDEN_POINT,   MG_Survey,   RSC::PIC_HiddenPoint,           {"Ulmerak"}},
         {10140, TPS_ONLY,     T_MACHINE_GUIDANCE, MG_Survey, RSC::PIC_MachineGuidance,       {"Pellock"}},
         {10142, TPS_ONLY,     T_GNSS_AND_TPS,   MG_Survey,   RSC::PIC_CombinedOperation,     {"Zephkor"}},

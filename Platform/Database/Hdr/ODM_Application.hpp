@@ -83,4 +83,7 @@ struct DbAttachmentC {
     int nType = 2;
 };
 
+/// The oldest attachment of exactly that name, or null.
+AttachmentRefC FindAttachment(const DbDatabaseC& oJob, const StringC& strName);
+
 } // namespace ODM

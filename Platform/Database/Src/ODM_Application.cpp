@@ -35,4 +35,11 @@ SelectionC<FreeRecordRefC> SelectFreeRecords(const ApplicationRefC& oOwner, cons
         strPrefix);
 }
 
+AttachmentRefC FindAttachment(const DbDatabaseC& oJob, const StringC& strName)
+{
+    const std::vector<UniqueIdT> anIds =
+        oJob.GetFile()->Query("SELECT id FROM attachments WHERE name = ? ORDER BY id LIMIT 1", strName).All();
+    return anIds.empty() ? AttachmentRefC() : AttachmentRefC(oJob, anIds.front());
+}
+
 } // namespace ODM

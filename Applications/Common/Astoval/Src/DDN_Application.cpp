@@ -104,7 +104,7 @@ void DMDataNewApplC::OnControllerClosed(int nId, int nExitCode)
 DMDataNewMenuC::DMDataNewMenuC(DMDataNewApplC& oApplication) : MenuDialogC(T_KEY_IN_MENU), m_oApplication(oApplication)
 {
     using ApplC = DMDataNewApplC;
-    AddItem({.strText = V_NEW_POINT, .nId = ApplC::CTL_POINT_NEW, .ePicture = RSC::PIC_Points});
+    AddItem({.strText = V_NEW_POINT, .nId = ApplC::CTL_POINT_NEW});
     AddItem({.strText = V_NEW_LINE, .nId = ApplC::CTL_LINE_METHOD});
     AddItem({.strText = V_NEW_ARC, .nId = ApplC::CTL_ARC_METHOD});
     AddItem({.strText = V_NEW_POLYLINE, .nId = ApplC::CTL_POLYLINE_METHOD});

@@ -1,0 +1,411 @@
+#include "SXS_TpsSurvey.hpp"
+
+#include "GUI_Message.hpp"
+#include "Jobs/QAF_AppSystemInfo.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
+#include "Measure/QAF_CodePage.hpp"
+#include "Measure/QAF_MeasSys.hpp"
+#include "Measure/QAF_SurveyMap.hpp"
+#include "ODM_Code.hpp"
+#include "SXS_Texts.hpp"
+#include "Settings/QAF_DisplayMask.hpp"
+#include "Start/QAF_ComboLineFactory.hpp"
+#include "Start/QAF_ControllerFactory.hpp"
+#include "UTL_Clock.hpp"
+#include "UTL_Format.hpp"
+#include "UTL_Verify.hpp"
+
+#include <cmath>
+
+namespace SXS::TPS {
+namespace {
+
+enum PageT { PAGE_Survey = 1, PAGE_Mask, PAGE_Map };
+enum ChildT { CTL_Config = 0, CTL_PlainSurvey = 3, CTL_Template = 4, CTL_MeasStart = 5 };
+constexpr int DLG_DistAvg = 1;
+constexpr int DLG_Config = 0;
+constexpr int MSG_NoTemplate = 17;
+constexpr int MSG_NothingToStore = 261;
+constexpr int RECORD_KIND = 170;
+/// A free code is stamped this long before or after its point: a tenth of a second, in days.
+constexpr double FREE_CODE_OFFSET = 0.1 / UTL::SECONDS_PER_DAY;
+
+UTL::RefPtrC<TemplateModelC> MakeTemplateModel(TpsSxsSurveyModelC& oModel)
+{
+    return UTL::RefPtrC<TemplateModelC>(new TemplateModelC(oModel.GetTemplateHelper()));
+}
+
+} // namespace
+
+TpsSxsSurveyModelC::TpsSxsSurveyModelC()
+{
+    m_oHelper.SetConfigModel(m_poConfig.get());
+}
+
+void SurveyPageDialogC::CreateCtrls()
+{
+    QAF::AddStockLine(*this, QAF::SMC_TYP_PointId, &m_oModel);
+    QAF::AddStockLine(*this, QAF::SMC_TYP_ReflectorHeight, &m_oModel);
+    AddSpacer();
+    m_poTemplateCtrl = &AddChoice(P_TEMPLATE_NAME).Bind(m_nTemplate).OnChange([this] { ShowCurrentElement(); });
+    m_poElementCtrl = &AddOutput(IC_String, P_ELEMENT);
+    m_poCodeCtrl = &AddOutput(IC_String, P_CODE);
+    m_poAttributeCtrl = &AddOutput(IC_String, P_ATTRIBUTE);
+    m_poDistanceCtrl = &AddOutput(IC_Distance, P_DISTANCE_TO_LAST);
+}
+
+void SurveyPageDialogC::OnShow()
+{
+    FillTemplates();
+    ShowCurrentElement();
+}
+
+void SurveyPageDialogC::FillTemplates()
+{
+    const TemplateCollectionC& oCollection = m_oModel.GetTemplateHelper().GetTemplateCollection();
+    m_poTemplateCtrl->RemoveAllItems();
+    for (std::size_t ulIndex = 0; ulIndex < oCollection.m_vecTemplates.size(); ++ulIndex) {
+        m_poTemplateCtrl->AddItem(oCollection.m_vecTemplates[ulIndex].m_strName, static_cast<int>(ulIndex));
+        if (oCollection.m_vecTemplates[ulIndex].m_strName == oCollection.GetTemplateNameLast())
+            m_nTemplate = static_cast<int>(ulIndex);
+    }
+    m_poTemplateCtrl->SetSelectedId(m_nTemplate);
+    m_poTemplateCtrl->ReadOnly(m_oModel.GetTemplateHelper().IsStarted());
+}
+
+StringC SurveyPageDialogC::GetSelectedTemplateName() const
+{
+    const auto& vecTemplates = m_oModel.GetTemplateHelper().GetTemplateCollection().m_vecTemplates;
+    const int nId = m_poTemplateCtrl ? m_poTemplateCtrl->GetSelectedId() : -1;
+    return nId >= 0 && static_cast<std::size_t>(nId) < vecTemplates.size()
+               ? vecTemplates[static_cast<std::size_t>(nId)].m_strName
+               : StringC();
+}
+
+void SurveyPageDialogC::ShowCurrentElement()
+{
+    EnsureCtrls();
+    TemplateHelperC& oHelper = m_oModel.GetTemplateHelper();
+    const SxsConfigModelC& oConfig = m_oModel.GetConfigModel();
+    SurveyElementC oAt;
+    const bool bFound = oHelper.IsStarted() ? oHelper.GetCurrentElement(oAt) == Sxs_Ok
+                                            : oHelper.GetStartElement(GetSelectedTemplateName(), oAt) == Sxs_Ok;
+    TemplateElementC oElement;
+    const bool bElement = bFound && oAt.IsValid() &&
+                          oHelper.GetTemplateElement(oElement, oAt.m_ucTemplateIndex, oAt.m_ucElementIndex) == Sxs_Ok;
+    m_poTemplateCtrl->ReadOnly(oHelper.IsStarted());
+    m_poElementCtrl->SetString(bElement ? UTL::Format("%u/%u", oAt.m_ucElementIndex + 1, oAt.m_ucNumOfElements) : StringC());
+    m_poCodeCtrl->SetString(bElement && oElement.HasCode() ? oElement.m_strCodeName : StringC(V_NO_CODE));
+    m_poAttributeCtrl->SetLabel(UTL::Format(P_ATTRIBUTE, oConfig.GetAttribNum() + 1));
+    m_poAttributeCtrl->SetVisible(oConfig.GetShowAttribute());
+    m_poAttributeCtrl->SetString(bElement && oElement.m_ucAttributeNum == oConfig.GetAttribNum() ? oElement.m_strAttribute
+                                                                                                 : StringC());
+    m_poDistanceCtrl->SetVisible(oConfig.GetShowDist() == 1);
+    if (!oHelper.IsStarted())
+        m_poDistanceCtrl->SetEmpty();
+
+    // The next point takes the element's thematic code; a free code is recorded beside it when it is stored.
+    if (!oHelper.IsStarted() || !bElement)
+        return;
+    m_oModel.SetCode(oElement.HasCode() && !oElement.IsFreeCode() ? oElement.m_strCodeName : StringC());
+    if (oElement.m_ucAttributeNum == oConfig.GetAttribNum())
+        m_oModel.SetAttribute(static_cast<int>(oConfig.GetAttribNum()), oElement.m_strAttribute);
+}
+
+void SurveyPageDialogC::ShowDistance(double dDistance)
+{
+    EnsureCtrls();
+    m_poDistanceCtrl->SetValue(dDistance);
+}
+
+TpsSurveyControllerC::TpsSurveyControllerC(TpsSxsSurveyModelC& oModel) : MeasurementC(&oModel), m_oModel(oModel)
+{
+    SetTitle(T_SURVEY);
+    GetIdGenerator()->SetKind(QAF::IdGeneratorC::IK_TpsPoints);
+    AddPage(std::make_unique<SurveyPageDialogC>(oModel), TT_SURVEY, PAGE_Survey);
+    AddPage(std::make_unique<QAF::SurveyMapC>(oModel), TT_MAP, PAGE_Map);
+    AddDialog(DLG_DistAvg, std::make_unique<QTF::DistAvgDlgC>(&oModel));
+    AddGuardController(CTL_MeasStart, CreateMeasStartController());
+}
+
+SurveyPageDialogC& TpsSurveyControllerC::GetSurveyPage() const
+{
+    return *static_cast<SurveyPageDialogC*>(GetTabbedDialog()->GetDialogForId(PAGE_Survey));
+}
+
+void TpsSurveyControllerC::OnEnter()
+{
+    GUI::TabbedDialogC& oFrame = *GetTabbedDialog();
+    oFrame.RemovePage(oFrame.GetPageIndex(PAGE_Mask));
+    if (m_oModel.GetConfigModel().GetShowDspMask())
+        if (auto poPage = QAF::DisplayMaskDialogC::Create(m_oModel.GetConfigModel(), &m_oModel)) {
+            const StringC strName = poPage->GetMaskName();
+            oFrame.InsertPage(oFrame.GetPageIndex(PAGE_Map), std::move(poPage), strName, PAGE_Mask);
+        }
+    ActivateMeasurement();
+    CreateDbApplication();
+    GetSurveyPage().ShowCurrentElement();
+}
+
+bool TpsSurveyControllerC::CanClose(bool bAsked)
+{
+    return StopBeforeClosing(bAsked);
+}
+
+/// Leaving the survey ends the walk.
+void TpsSurveyControllerC::OnLeave(int /*nExitCode*/)
+{
+    DeactivateMeasurement();
+    if (m_oModel.GetTemplateHelper().IsStarted())
+        m_oModel.GetTemplateHelper().StopMeas();
+}
+
+void TpsSurveyControllerC::OnControllerClosed(int nId, int nExitCode)
+{
+    if (nId == CTL_Template) {
+        RemoveController(CTL_Template);
+        m_oModel.GetTemplateHelper().ReadTemplates(true);
+    } else if (nId == CTL_PlainSurvey) {
+        RemoveController(CTL_PlainSurvey);
+    }
+    if (nExitCode == EC_KEY_QUIT) {
+        Close(EC_KEY_QUIT);
+        return;
+    }
+    GetSurveyPage().ShowCurrentElement();
+    SetMeasKeys(GetMeasState());
+}
+
+void TpsSurveyControllerC::OnDialogClosed(int nId, int nExitCode)
+{
+    if (nId == DLG_DistAvg && nExitCode == EC_KEY_ESC)
+        StopMeasurement();
+}
+
+void TpsSurveyControllerC::SetMeasKeys(int nState)
+{
+    const bool bStarted = m_oModel.GetTemplateHelper().IsStarted();
+    const bool bIdle = nState == MS_Idle;
+    SetStandardMeasKeys(*this);
+    if (nState != MS_Averaging)
+        SetKey(FK_F3, QAF::K_STORE_MEASUREMENT, [this] { MeasTargetPoint({STEP_Store}); });
+    for (const int nKey : {FK_F1, FK_F2, FK_F3})
+        if (bIdle)
+            EnableKey(nKey, bStarted);
+    SetKey(FK_F4, bStarted ? K_STOP : K_START, [this] { StartStop(); });
+    ShowKey(FK_F4, bIdle);
+    SetKey(FK_F5, K_SURVEY, [this] { RunController(CTL_PlainSurvey, QAF::CreateController(QAF::CTL_TpsSurvey)); });
+    ShowKey(FK_F5, bIdle);
+    SetKey(FK_ShiftF2, GUI::K_CONF_TOK,
+           [this] { RunController(CTL_Config, std::make_unique<SxsConfigControllerC>(m_oModel.GetConfigModel())); });
+    ShowKey(FK_ShiftF2, bIdle);
+    SetKey(FK_ShiftF3, K_PREVIOUS_ELEMENT, [this] { Step(false); });
+    SetKey(FK_ShiftF4, K_NEXT_ELEMENT, [this] { Step(true); });
+    ShowKey(FK_ShiftF3, bStarted);
+    ShowKey(FK_ShiftF4, bStarted);
+    UpdateDistAvgDialog(*this, DLG_DistAvg);
+}
+
+void TpsSurveyControllerC::StartStop()
+{
+    TemplateHelperC& oHelper = m_oModel.GetTemplateHelper();
+    if (oHelper.IsStarted()) {
+        oHelper.StopMeas();
+    } else if (oHelper.GetNumOfTemplates() != 0) {
+        VERIFY(oHelper.StartMeas(GetSurveyPage().GetSelectedTemplateName()) == Sxs_Ok);
+    } else {
+        GUI::ShowInformation(M_NO_TEMPLATE, MSG_NoTemplate);
+        RunController(CTL_Template, std::make_unique<TemplatesManagementControllerC>(MakeTemplateModel(m_oModel)));
+        return;
+    }
+    GetSurveyPage().ShowCurrentElement();
+    SetMeasKeys(GetMeasState());
+}
+
+void TpsSurveyControllerC::Step(bool bForward)
+{
+    TemplateHelperC& oHelper = m_oModel.GetTemplateHelper();
+    if (!oHelper.IsStarted())
+        return;
+    VERIFY((bForward ? oHelper.NextElement() : oHelper.PreviousElement()) == Sxs_Ok);
+    GetSurveyPage().ShowCurrentElement();
+    UpdateDistanceToLast();
+}
+
+void TpsSurveyControllerC::OnMeasUpdate(TPI::MeasHandleT nHandle)
+{
+    MeasurementC::OnMeasUpdate(nHandle);
+    UpdateDistanceToLast();
+}
+
+/// In plan, from the position measured to the point stored for the same element in this run.
+void TpsSurveyControllerC::UpdateDistanceToLast()
+{
+    SurveyElementC oAt;
+    TemplateHelperC& oHelper = m_oModel.GetTemplateHelper();
+    double dDistance = UNDEFINED;
+    if (oHelper.IsStarted() && oHelper.GetCurrentElement(oAt) == Sxs_Ok && oAt.m_oRefMeas) {
+        const SDI::PositionC oHere = m_oModel.GetPosition();
+        SDI::PositionC oLast;
+        QAF::ReadFromJob([&] { oLast = oAt.m_oRefMeas.GetGridPosition(); });
+        if (oHere.HasPlan() && oLast.HasPlan())
+            dDistance = std::hypot(oHere.dEast - oLast.dEast, oHere.dNorth - oLast.dNorth);
+    }
+    GetSurveyPage().ShowDistance(dDistance);
+}
+
+bool TpsSurveyControllerC::CreateDbApplication()
+{
+    const SxsConfigModelC& oConfig = m_oModel.GetConfigModel();
+    ODM::ApplicationRefC oRecord = m_oModel.m_oDbApplication;
+    const auto fnCreate = [&] {
+        oRecord = CreateApplicationRecord("ApplMirrodan", APPLICATION, oConfig.GetConfigId(),
+                                          oConfig.GetAppVersion().ToText());
+    };
+    if (!oRecord.IsInDB(QAF::GetMeasJob()) && !QAF::WriteToJob(fnCreate))
+        return false;
+    m_oModel.m_oDbApplication = oRecord;
+    GetMeasResult().SetApplication(oRecord);
+    return true;
+}
+
+bool TpsSurveyControllerC::CanStore()
+{
+    if (!HasDistance())
+        GUI::ShowError(M_NOTHING_TO_STORE, MSG_NothingToStore);
+    return HasDistance();
+}
+
+/// The point takes the element's code; a free code is stamped a tenth of a second before or after it. Only a point
+/// that was stored is recorded for its element, and moves the walk on.
+bool TpsSurveyControllerC::Store()
+{
+    TemplateHelperC& oHelper = m_oModel.GetTemplateHelper();
+    SurveyElementC oAt;
+    TemplateElementC oElement;
+    if (!oHelper.IsStarted() || oHelper.GetCurrentElement(oAt) != Sxs_Ok || !oAt.IsValid() ||
+        oHelper.GetTemplateElement(oElement, oAt.m_ucTemplateIndex, oAt.m_ucElementIndex) != Sxs_Ok)
+        return false;
+    if (!CanStore() || !CheckPointId() || !CreateDbApplication())
+        return false;
+    GetSurveyPage().ShowCurrentElement();
+    UpdateDistanceToLast();
+
+    const double dNow = UTL::ClockC::Now();
+    const bool bFreeCode = oElement.IsFreeCode() && oElement.HasCode();
+    const double dFreeCodeTime =
+        oElement.m_eCodingRecCode == CRC_AfterMeas ? dNow + FREE_CODE_OFFSET : dNow - FREE_CODE_OFFSET;
+    GetMeasResult().SetTime(dNow);
+    const bool bStored = GetMeasResult().Store([&](const ODM::PointRefC& oPoint) {
+        if (bFreeCode) {
+            const ODM::DbCodeC oCode{.strName = oElement.m_strCodeName, .eType = ODM::DbCodeC::CT_Free};
+            oPoint.GetDatabase().Add(ODM::DbFreeCodeC{dFreeCodeTime, {{.oCode = oCode, .dTime = dFreeCodeTime}}});
+        }
+        return true;
+    });
+    GetMeasResult().SetTime(0.0);
+    if (!bStored)
+        return false;
+    oAt.m_oRefMeas = GetMeasResult().GetStoredPoint();
+    FinishStore();
+    oHelper.SetCurrentElement(oAt);
+    oHelper.NextElement();
+    GetSurveyPage().ShowCurrentElement();
+    UpdateDistanceToLast();
+    SetMeasKeys(GetMeasState());
+    return true;
+}
+
+SxsConfigControllerC::SxsConfigControllerC(SxsConfigModelC& oConfig) : m_oConfig(oConfig)
+{
+    SetTitle(T_CONFIGURATION);
+    GUI::DialogC& oPage = MakeDialog(DLG_Config);
+    oPage.AddChoice(P_METHOD, {{V_ZIGZAG, SxsConfigModelC::METHOD_Zigzag}, {V_ONE_WAY, SxsConfigModelC::METHOD_OneWay}})
+        .Bind(m_nMethod);
+    oPage.AddChoice(P_DIRECTION, {{V_FIRST_ELEMENT, SxsConfigModelC::DIRECTION_Forward},
+                                  {V_LAST_ELEMENT, SxsConfigModelC::DIRECTION_Backward}})
+        .Bind(m_nDirection);
+    oPage.AddSpacer();
+    oPage.AddCheckBox(P_SHOW_ATTRIBUTE).Bind(m_bShowAttribute);
+    oPage.AddLine(IC_Integer, P_ATTRIBUTE_NUMBER).Range(1, SxsConfigModelC::MAX_ATTRIBUTES).Bind(m_dAttribute);
+    oPage.AddCheckBox(P_SHOW_DISTANCE).Bind(m_bShowDistance);
+    oPage.AddCheckBox(P_SHOW_MASK).Bind(m_bShowMask);
+    oPage.Add<QAF::DisplayMaskCtrlC>(GUI::NO_ID, &oConfig).BindToModel();
+    SetKey(FK_F1, GUI::K_OK_TOK);
+}
+
+void SxsConfigControllerC::OnActivate()
+{
+    m_nMethod = m_oConfig.GetMethod();
+    m_nDirection = m_oConfig.GetDirection();
+    m_bShowAttribute = m_oConfig.GetShowAttribute();
+    m_dAttribute = m_oConfig.GetAttribNum() + 1;
+    m_bShowDistance = m_oConfig.GetShowDist() == 1;
+    m_bShowMask = m_oConfig.GetShowDspMask();
+    GetDialog(DLG_Config)->Refresh();
+}
+
+void SxsConfigControllerC::OnF1Pressed()
+{
+    if (!Commit())
+        return;
+    m_oConfig.SetMethod(m_nMethod);
+    m_oConfig.SetDirection(m_nDirection);
+    m_oConfig.SetShowAttribute(m_bShowAttribute);
+    m_oConfig.SetAttribNum(static_cast<unsigned>(std::lround(m_dAttribute)) - 1);
+    m_oConfig.SetShowDist(m_bShowDistance ? 1 : 0);
+    m_oConfig.SetShowDspMask(m_bShowMask);
+    m_oConfig.Store();
+    Close(EC_KEY_CONT);
+}
+
+TpsSxsSurveyApplC::TpsSxsSurveyApplC() : ApplicationC(APPLICATION)
+{
+    SetModel(m_poModel.get());
+    AddActivateListener(std::make_unique<QAF::LockActiveMeasSysC>());
+}
+
+/// The settings are loaded first, as the templates' attributes follow them.
+void TpsSxsSurveyApplC::OnActivate()
+{
+    m_poModel->GetConfigModel().Load();
+    LoadTemplates(true);
+    ShowTemplates(true);
+}
+
+bool TpsSxsSurveyApplC::LoadTemplates(bool bForceRead)
+{
+    TemplateHelperC& oHelper = m_poModel->GetTemplateHelper();
+    oHelper.SetDatabase(QAF::GetMeasJob());
+    oHelper.ReadTemplates(bForceRead);
+    return oHelper.GetNumOfTemplates() != 0;
+}
+
+void TpsSxsSurveyApplC::ShowTemplates(bool bAtStart)
+{
+    if (!bAtStart && m_poModel->GetTemplateHelper().GetNumOfTemplates() == 0)
+        GUI::ShowInformation(M_NO_TEMPLATE, MSG_NoTemplate);
+    RunController(CTL_Templates, std::make_unique<TemplatesManagementControllerC>(MakeTemplateModel(*m_poModel)));
+}
+
+void TpsSxsSurveyApplC::OnControllerClosed(int nId, int nExitCode)
+{
+    if (nId == CTL_Survey) {
+        Close(nExitCode);
+        return;
+    }
+    RemoveController(CTL_Templates);
+    if (nExitCode != EC_KEY_CONT) {
+        Close(nExitCode);
+        return;
+    }
+    if (!LoadTemplates(true)) {
+        ShowTemplates(false);
+        return;
+    }
+    if (!GetController(CTL_Survey))
+        AddController(CTL_Survey, std::make_unique<TpsSurveyControllerC>(*m_poModel));
+    SetActiveController(CTL_Survey);
+}
+
+} // namespace SXS::TPS

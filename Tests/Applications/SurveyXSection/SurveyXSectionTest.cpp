@@ -1,0 +1,178 @@
+#include "AppBaseFixture.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
+#include "ODM_Accessor.hpp"
+#include "ODM_Application.hpp"
+#include "ODM_Code.hpp"
+#include "SXS_TemplateHelper.hpp"
+
+namespace SXS {
+namespace {
+
+/// The records of the templates, as any reader of the job sees them.
+class RecordC : public ODM::DbGenericResultAccessorC {
+public:
+    using DbGenericResultAccessorC::DbGenericResultAccessorC;
+    const char* GetTableName() const override { return "TemplateAccessor"; }
+    bool HasDefaults() const override { return false; }
+};
+
+class CrossSections : public AppBaseFixtureC {
+protected:
+    CrossSections()
+    {
+        m_poConfig->Load();
+        m_oHelper.SetConfigModel(m_poConfig.get());
+        m_oHelper.SetDatabase(QAF::GetMeasJob());
+    }
+
+    static TemplateC MakeTemplate(const StringC& strName, std::vector<std::pair<const char*, int>> aCodes)
+    {
+        TemplateC oTemplate{.m_strName = strName};
+        for (const auto& [szCode, eType] : aCodes)
+            oTemplate.m_vecElements.push_back(
+                {.m_eCodeType = eType, .m_eCodingRecCode = CRC_BeforeMeas, .m_strCodeName = szCode});
+        oTemplate.Renumber();
+        return oTemplate;
+    }
+
+    /// (cross section, element number) after each step from the start.
+    std::vector<std::pair<unsigned, unsigned>> Walk(int nMethod, int nDirection, int nSteps, bool bForward = true)
+    {
+        m_poConfig->SetMethod(nMethod);
+        m_poConfig->SetDirection(nDirection);
+        m_oHelper.GetTemplateCollection().m_vecTemplates = {MakeTemplate("T", {{"", 0}, {"", 0}, {"", 0}})};
+        if (m_oHelper.IsStarted())
+            m_oHelper.StopMeas();
+        EXPECT_EQ(m_oHelper.StartMeas("T"), Sxs_Ok);
+        std::vector<std::pair<unsigned, unsigned>> aVisited;
+        for (int nStep = 0; nStep < nSteps; ++nStep) {
+            SurveyElementC oAt;
+            EXPECT_EQ(m_oHelper.GetCurrentElement(oAt), Sxs_Ok);
+            aVisited.emplace_back(m_oHelper.GetCrossSectionNo(), oAt.m_ucElementIndex + 1);
+            EXPECT_EQ(bForward ? m_oHelper.NextElement() : m_oHelper.PreviousElement(), Sxs_Ok);
+        }
+        return aVisited;
+    }
+
+    static StringC Field(const char* szAttachment, const std::string& strField)
+    {
+        StringC strValue;
+        QAF::ReadFromJob([&] {
+            const RecordC oRecord(ODM::FindAttachment(QAF::GetMeasJob(), szAttachment));
+            if (const auto oValue = oRecord.ReadValue(strField))
+                strValue = oValue->ToText();
+        });
+        return strValue;
+    }
+
+    UTL::RefPtrC<SxsConfigModelC> m_poConfig{new SxsConfigModelC};
+    TemplateHelperC m_oHelper;
+};
+
+TEST_F(CrossSections, TheWalkZigzagsOrRunsOneWayFromEitherEnd)
+{
+    using WalkT = std::vector<std::pair<unsigned, unsigned>>;
+    using C = SxsConfigModelC;
+    EXPECT_EQ(Walk(C::METHOD_Zigzag, C::DIRECTION_Forward, 8), (WalkT{{1, 1}, {1, 2}, {1, 3}, {2, 3}, {2, 2}, {2, 1}, {3, 1}, {3, 2}}));
+    EXPECT_EQ(Walk(C::METHOD_OneWay, C::DIRECTION_Forward, 5), (WalkT{{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}}));
+    EXPECT_EQ(Walk(C::METHOD_OneWay, C::DIRECTION_Backward, 5), (WalkT{{1, 3}, {1, 2}, {1, 1}, {2, 3}, {2, 2}}));
+    EXPECT_EQ(Walk(C::METHOD_Zigzag, C::DIRECTION_Backward, 5), (WalkT{{1, 3}, {1, 2}, {1, 1}, {2, 1}, {2, 2}}));
+    // Back from the very start stays there.
+    EXPECT_EQ(Walk(C::METHOD_Zigzag, C::DIRECTION_Forward, 2, false), (WalkT{{1, 1}, {1, 1}}));
+}
+
+TEST_F(CrossSections, APointIsRememberedByItsElementAcrossCrossSections)
+{
+    m_oHelper.GetTemplateCollection().m_vecTemplates = {MakeTemplate("T", {{"", 0}, {"", 0}})};
+    ASSERT_EQ(m_oHelper.StartMeas("T"), Sxs_Ok);
+    const ODM::PointRefC oPoint = AddPoint("P", 1, 2);
+    SurveyElementC oAt;
+    ASSERT_EQ(m_oHelper.GetCurrentElement(oAt), Sxs_Ok);
+    oAt.m_oRefMeas = oPoint;
+    m_oHelper.SetCurrentElement(oAt);
+    // Zigzag: 1, 2, 2, 1 - the fourth step is element 1 again, of the second cross section.
+    for (int nStep = 0; nStep < 3; ++nStep)
+        m_oHelper.NextElement();
+    ASSERT_EQ(m_oHelper.GetCurrentElement(oAt), Sxs_Ok);
+    EXPECT_EQ(oAt.m_ucElementIndex, 0U);
+    EXPECT_EQ(oAt.m_oRefMeas, oPoint);
+    m_oHelper.StopMeas();
+    ASSERT_EQ(m_oHelper.StartMeas("T"), Sxs_Ok);
+    ASSERT_EQ(m_oHelper.GetCurrentElement(oAt), Sxs_Ok);
+    EXPECT_FALSE(oAt.m_oRefMeas) << "a new start forgets the points";
+}
+
+TEST_F(CrossSections, TemplatesSurviveTheJobFieldByField)
+{
+    QAF::WriteToJob([] { QAF::GetMeasJob().Add(ODM::DbCodeC{.strName = "EDGE"}); });
+    ASSERT_EQ(m_oHelper.ReadTemplates(), Sxs_Ok);
+    EXPECT_EQ(m_oHelper.GetNumOfTemplates(), 0U);
+    TemplateC oRoad = MakeTemplate("ROAD", {{"EDGE", ECT_Point}, {"GONE", ECT_Point}, {"DITCH", ECT_Free}});
+    oRoad.m_vecElements[2].m_strAttribute = "0.5";
+    auto& oCollection = m_oHelper.GetTemplateCollection();
+    oCollection.m_vecTemplates = {MakeTemplate("BANK", {{"EDGE", ECT_Point}}), oRoad};
+    oCollection.SetTemplateNameLast("ROAD");
+    ASSERT_EQ(m_oHelper.WriteTemplates(), Sxs_Ok);
+
+    EXPECT_EQ(Field("SxsTemplates", "_NumOfTemplates"), StringC("2"));
+    EXPECT_EQ(Field("SxsTemplates", "TemplateNameLast"), StringC("ROAD"));
+    EXPECT_EQ(Field("SxsTemplate01", "01_TemplateName"), StringC("ROAD"));
+    EXPECT_EQ(Field("SxsTemplate01", "0102_ElementNo"), StringC("3"));
+    EXPECT_EQ(Field("SxsTemplate01", "0102_CodeType"), StringC("2"));
+    EXPECT_EQ(Field("SxsTemplate01", "0102_CodeName"), StringC("DITCH"));
+    EXPECT_EQ(Field("SxsTemplate01", "0102_AttrValue"), StringC("0.5"));
+
+    ASSERT_EQ(m_oHelper.ReadTemplates(true), Sxs_Ok);
+    ASSERT_EQ(oCollection.m_vecTemplates.size(), 2U);
+    const TemplateC& oRead = oCollection.m_vecTemplates[1];
+    EXPECT_EQ(oRead.m_strName, StringC("ROAD"));
+    EXPECT_EQ(oRead.m_vecElements[0].m_strCodeName, StringC("EDGE"));
+    EXPECT_EQ(oRead.m_vecElements[1].m_strCodeName, StringC()) << "a code that the job lacks reads as none";
+    EXPECT_EQ(oRead.m_vecElements[2].m_strCodeName, StringC("DITCH"));
+    EXPECT_EQ(oRead.m_vecElements[2].m_strAttribute, StringC("0.5"));
+    EXPECT_EQ(oCollection.GetTemplateNameLast(), StringC("ROAD"));
+
+    // Fewer templates leave no attachment of the former behind.
+    oCollection.m_vecTemplates.erase(oCollection.m_vecTemplates.begin());
+    ASSERT_EQ(m_oHelper.WriteTemplates(), Sxs_Ok);
+    EXPECT_EQ(Field("SxsTemplate01", "01_TemplateName"), StringC());
+    EXPECT_EQ(Field("SxsTemplate00", "00_TemplateName"), StringC("ROAD"));
+}
+
+TEST_F(CrossSections, AFailedWriteKeepsTheTemplatesOfTheJob)
+{
+    ASSERT_EQ(m_oHelper.ReadTemplates(), Sxs_Ok);
+    auto& oCollection = m_oHelper.GetTemplateCollection();
+    oCollection.m_vecTemplates = {MakeTemplate("A", {{"", 0}}), MakeTemplate("B", {{"", 0}})};
+    ASSERT_EQ(m_oHelper.WriteTemplates(), Sxs_Ok);
+    oCollection.m_vecTemplates = {MakeTemplate("C", {{"", 0}})};
+    ODM::FailWrites(1, 3);
+    EXPECT_NE(m_oHelper.WriteTemplates(), Sxs_Ok);
+    ODM::FailWrites(0);
+    ASSERT_EQ(m_oHelper.ReadTemplates(true), Sxs_Ok);
+    ASSERT_EQ(oCollection.m_vecTemplates.size(), 2U);
+    EXPECT_EQ(oCollection.m_vecTemplates[1].m_strName, StringC("B"));
+}
+
+TEST_F(CrossSections, AnAttributeFixedFlagThatIsMissingReadsAsFixed)
+{
+    QAF::WriteToJob([] {
+        const ODM::DbDatabaseC oJob = QAF::GetMeasJob();
+        RecordC oCollection(oJob.Add(ODM::DbAttachmentC{.strName = "SxsTemplates"}));
+        oCollection.WriteValue("_NumOfTemplates", ODM::DbValueC(std::int32_t{2}));
+        RecordC oTemplate(oJob.Add(ODM::DbAttachmentC{.strName = "SxsTemplate00"}));
+        oTemplate.WriteValue("00_TemplateName", StringC("OLD"));
+        oTemplate.WriteValue("00_NumOfElements", ODM::DbValueC(std::int32_t{1}));
+        oTemplate.WriteValue("0000_ElementNo", ODM::DbValueC(std::int32_t{1}));
+        // The second template has no elements, and is no template.
+        RecordC oEmpty(oJob.Add(ODM::DbAttachmentC{.strName = "SxsTemplate01"}));
+        oEmpty.WriteValue("01_TemplateName", StringC("EMPTY"));
+    });
+    ASSERT_EQ(m_oHelper.ReadTemplates(), Sxs_Ok);
+    const auto& vecTemplates = m_oHelper.GetTemplateCollection().m_vecTemplates;
+    ASSERT_EQ(vecTemplates.size(), 1U);
+    EXPECT_TRUE(vecTemplates[0].m_vecElements[0].m_bAttributeFixed);
+}
+
+} // namespace
+} // namespace SXS
