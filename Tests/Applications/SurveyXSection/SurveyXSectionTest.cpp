@@ -73,7 +73,8 @@ TEST_F(CrossSections, TheWalkZigzagsOrRunsOneWayFromEitherEnd)
 {
     using WalkT = std::vector<std::pair<unsigned, unsigned>>;
     using C = SxsConfigModelC;
-    EXPECT_EQ(Walk(C::METHOD_Zigzag, C::DIRECTION_Forward, 8), (WalkT{{1, 1}, {1, 2}, {1, 3}, {2, 3}, {2, 2}, {2, 1}, {3, 1}, {3, 2}}));
+    EXPECT_EQ(Walk(C::METHOD_Zigzag, C::DIRECTION_Forward, 8),
+              (WalkT{{1, 1}, {1, 2}, {1, 3}, {2, 3}, {2, 2}, {2, 1}, {3, 1}, {3, 2}}));
     EXPECT_EQ(Walk(C::METHOD_OneWay, C::DIRECTION_Forward, 5), (WalkT{{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}}));
     EXPECT_EQ(Walk(C::METHOD_OneWay, C::DIRECTION_Backward, 5), (WalkT{{1, 3}, {1, 2}, {1, 1}, {2, 3}, {2, 2}}));
     EXPECT_EQ(Walk(C::METHOD_Zigzag, C::DIRECTION_Backward, 5), (WalkT{{1, 3}, {1, 2}, {1, 1}, {2, 1}, {2, 2}}));

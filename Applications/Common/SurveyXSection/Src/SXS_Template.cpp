@@ -58,8 +58,9 @@ StringC TemplateAttachmentName(unsigned nTemplate)
 
 ODM::DbCodeC::TypeT ToJobCodeType(int nStored)
 {
-    return nStored == ECT_Free ? ODM::DbCodeC::CT_Free
-                               : nStored == ECT_LineOrArea ? ODM::DbCodeC::CT_LineOrArea : ODM::DbCodeC::CT_Point;
+    return nStored == ECT_Free         ? ODM::DbCodeC::CT_Free
+           : nStored == ECT_LineOrArea ? ODM::DbCodeC::CT_LineOrArea
+                                       : ODM::DbCodeC::CT_Point;
 }
 
 /// A thematic code that the job does not know is read as none; a free code is free text.
@@ -73,7 +74,8 @@ void CheckCode(const ODM::DbDatabaseC& oJob, TemplateElementC& oElement)
 TemplateElementC ReadElement(const TemplateAccessorC& oRecord, unsigned nTemplate, unsigned nElement)
 {
     TemplateElementC oElement;
-    oElement.m_ucNumber = static_cast<unsigned>(oRecord.ReadInteger(ElementField(nTemplate, nElement, "_ElementNo"), 255));
+    oElement.m_ucNumber =
+        static_cast<unsigned>(oRecord.ReadInteger(ElementField(nTemplate, nElement, "_ElementNo"), 255));
     VERIFY(oElement.m_ucNumber == nElement + 1);
     oElement.m_ucNumber = nElement + 1;
     oElement.m_eCodeType = static_cast<int>(oRecord.ReadInteger(ElementField(nTemplate, nElement, "_CodeType"), 0));
@@ -147,9 +149,11 @@ SxsStatusE TemplateCollectionC::ReadTemplates()
         const TemplateAccessorC oTemplateRecord(oAttachment);
         TemplateC oTemplate;
         oTemplate.m_strName = oTemplateRecord.ReadText(TemplateField(nTemplate, "_TemplateName"));
-        oTemplate.m_ucAttributeNum = static_cast<unsigned>(oTemplateRecord.ReadInteger(TemplateField(nTemplate, "_AttrNum"), 0));
+        oTemplate.m_ucAttributeNum =
+            static_cast<unsigned>(oTemplateRecord.ReadInteger(TemplateField(nTemplate, "_AttrNum"), 0));
         oTemplate.m_bShowAttribute = oTemplateRecord.ReadBool(TemplateField(nTemplate, "_ShowAttr"), false);
-        auto nElements = static_cast<unsigned>(oTemplateRecord.ReadInteger(TemplateField(nTemplate, "_NumOfElements"), 0));
+        auto nElements =
+            static_cast<unsigned>(oTemplateRecord.ReadInteger(TemplateField(nTemplate, "_NumOfElements"), 0));
         if (!VERIFY(nElements <= MAX_NUM_OF_ELEMENTS_IN_TEMPLATE))
             nElements = MAX_NUM_OF_ELEMENTS_IN_TEMPLATE;
         for (unsigned nElement = 0; nElement < nElements; ++nElement) {
@@ -193,7 +197,8 @@ SxsStatusE TemplateCollectionC::WriteTemplates()
             oElement.m_bShowAttribute = oTemplate.m_bShowAttribute;
             WriteElement(oRecord, nTemplate, nElement, oElement);
         }
-        oRecord.WriteInteger(TemplateField(nTemplate, "_NumOfElements"), static_cast<std::int64_t>(oTemplate.m_vecElements.size()));
+        oRecord.WriteInteger(TemplateField(nTemplate, "_NumOfElements"),
+                             static_cast<std::int64_t>(oTemplate.m_vecElements.size()));
         oRecord.WriteValue(TemplateField(nTemplate, "_TemplateName"), oTemplate.m_strName);
         oRecord.WriteInteger(TemplateField(nTemplate, "_AttrNum"), oTemplate.m_ucAttributeNum);
         oRecord.WriteValue(TemplateField(nTemplate, "_ShowAttr"), ODM::DbValueC(oTemplate.m_bShowAttribute));

@@ -85,8 +85,7 @@ bool TemplateHelperC::IsUpward() const
 
 SxsStatusE TemplateHelperC::Step(bool bForward)
 {
-    if (!VERIFY(m_poConfig) || m_ucTemplateIndex >= m_oCollection.m_vecTemplates.size() ||
-        m_ucElementIndex == 255)
+    if (!VERIFY(m_poConfig) || m_ucTemplateIndex >= m_oCollection.m_vecTemplates.size() || m_ucElementIndex == 255)
         return Sxs_Failed;
     const int nCount = static_cast<int>(m_oCollection.m_vecTemplates[m_ucTemplateIndex].m_vecElements.size());
     const int nLast = nCount - 1;
@@ -131,7 +130,8 @@ SxsStatusE TemplateHelperC::GetCurrentElement(SurveyElementC& oElement) const
 
 SxsStatusE TemplateHelperC::SetCurrentElement(const SurveyElementC& oElement)
 {
-    const auto itOld = std::ranges::find(m_vecSurveyElements, oElement.m_ucElementIndex, &SurveyElementC::m_ucElementIndex);
+    const auto itOld =
+        std::ranges::find(m_vecSurveyElements, oElement.m_ucElementIndex, &SurveyElementC::m_ucElementIndex);
     if (itOld != m_vecSurveyElements.end())
         m_vecSurveyElements.erase(itOld);
     m_vecSurveyElements.push_back(oElement);

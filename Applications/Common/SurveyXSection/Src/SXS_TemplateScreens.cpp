@@ -38,7 +38,8 @@ StringC DescribeCodeType(const TemplateElementC& oElement)
 /// One element: its code, thematic or free, when a free code is recorded, and its attribute.
 class TemplateElementControllerC : public GUI::ControllerC {
 public:
-    TemplateElementControllerC(TemplateModelC& oModel, TemplateC& oTemplate, TemplateElementC oElement, ElementModeT eMode)
+    TemplateElementControllerC(TemplateModelC& oModel, TemplateC& oTemplate, TemplateElementC oElement,
+                               ElementModeT eMode)
         : m_oModel(oModel), m_oTemplate(oTemplate), m_oElement(std::move(oElement)), m_eMode(eMode)
     {
         static constexpr UTL::TextC TITLES[] = {T_ADD_ELEMENT, T_EDIT_ELEMENT, T_INSERT_ELEMENT};
@@ -123,7 +124,8 @@ private:
                         eType = eCandidate;
             });
             if (!oCode) {
-                GUI::ShowWarning(UTL::Format(M_CODE_NOT_IN_JOB, m_oElement.m_strCodeName), M_CODE_NOT_IN_JOB.TokenIdx());
+                GUI::ShowWarning(UTL::Format(M_CODE_NOT_IN_JOB, m_oElement.m_strCodeName),
+                                 M_CODE_NOT_IN_JOB.TokenIdx());
                 return false;
             }
             m_oElement.m_eCodeType = eType == ODM::DbCodeC::CT_LineOrArea ? ECT_LineOrArea : ECT_Point;
@@ -190,7 +192,8 @@ public:
         SetKey(FK_F1, QAF::K_STORE_TOK);
         GUI::DialogC& oGeneral = *AddPage(std::make_unique<GUI::DialogC>(), TT_GENERAL);
         oGeneral.AddSpacer();
-        m_poNameCtrl = &oGeneral.AddLine(IC_String, P_TEMPLATE_NAME).MayBeEmpty().MaxChars(16).Bind(m_oTemplate.m_strName);
+        m_poNameCtrl =
+            &oGeneral.AddLine(IC_String, P_TEMPLATE_NAME).MayBeEmpty().MaxChars(16).Bind(m_oTemplate.m_strName);
         m_poElementsPage = AddPage(std::make_unique<GUI::TableDialogC>(), TT_ELEMENTS);
         m_poList = &m_poElementsPage->MakeList<GUI::ListMultiColCtrlC>();
         m_poList->AddCol(P_NUMBER, COL_Name);
@@ -215,7 +218,8 @@ public:
         }
         // The template's points take the attribute that the settings show.
         const SxsConfigModelC& oConfig = m_oModel.GetConfigModel();
-        if (oConfig.GetAttribNum() != m_oTemplate.m_ucAttributeNum || oConfig.GetShowAttribute() != m_oTemplate.m_bShowAttribute)
+        if (oConfig.GetAttribNum() != m_oTemplate.m_ucAttributeNum ||
+            oConfig.GetShowAttribute() != m_oTemplate.m_bShowAttribute)
             m_bChanged = true;
         m_oTemplate.m_ucAttributeNum = oConfig.GetAttribNum();
         m_oTemplate.m_bShowAttribute = oConfig.GetShowAttribute();
@@ -279,8 +283,8 @@ private:
         m_poList->RemoveAllRows();
         for (std::size_t ulIndex = 0; ulIndex < m_oTemplate.m_vecElements.size(); ++ulIndex) {
             const TemplateElementC& oElement = m_oTemplate.m_vecElements[ulIndex];
-            m_poList->AddRow(static_cast<int>(ulIndex), {UTL::Format("%u", oElement.m_ucNumber),
-                                                         DescribeCode(oElement), DescribeCodeType(oElement)});
+            m_poList->AddRow(static_cast<int>(ulIndex), {UTL::Format("%u", oElement.m_ucNumber), DescribeCode(oElement),
+                                                         DescribeCodeType(oElement)});
         }
         m_poList->SetSelectedId(static_cast<int>(std::min(ulSelect, m_oTemplate.m_vecElements.size() - 1)));
         const std::size_t ulCount = m_oTemplate.m_vecElements.size();
@@ -311,7 +315,8 @@ private:
         else
             oElement.m_ucNumber = static_cast<unsigned>(ulSelected + 1);
         m_eEditorMode = eMode;
-        RunController(CTL_Element, std::make_unique<TemplateElementControllerC>(m_oModel, m_oTemplate, oElement, eMode));
+        RunController(CTL_Element,
+                      std::make_unique<TemplateElementControllerC>(m_oModel, m_oTemplate, oElement, eMode));
     }
 
     void DeleteElement()
@@ -367,8 +372,8 @@ void TemplatesManagementControllerC::FillList(const StringC& strSelect)
     m_poList->RemoveAllRows();
     int nSelect = 0;
     for (std::size_t ulIndex = 0; ulIndex < vecTemplates.size(); ++ulIndex) {
-        m_poList->AddRow(static_cast<int>(ulIndex),
-                         {vecTemplates[ulIndex].m_strName, UTL::Format("%zu", vecTemplates[ulIndex].m_vecElements.size())});
+        m_poList->AddRow(static_cast<int>(ulIndex), {vecTemplates[ulIndex].m_strName,
+                                                     UTL::Format("%zu", vecTemplates[ulIndex].m_vecElements.size())});
         if (vecTemplates[ulIndex].m_strName == strSelect)
             nSelect = static_cast<int>(ulIndex);
     }
@@ -389,8 +394,9 @@ const TemplateC* TemplatesManagementControllerC::GetSelected() const
 {
     const auto& vecTemplates = m_poModel->GetCollection().m_vecTemplates;
     const int nId = m_poList->GetSelectedId();
-    return nId >= 0 && static_cast<std::size_t>(nId) < vecTemplates.size() ? &vecTemplates[static_cast<std::size_t>(nId)]
-                                                                            : nullptr;
+    return nId >= 0 && static_cast<std::size_t>(nId) < vecTemplates.size()
+               ? &vecTemplates[static_cast<std::size_t>(nId)]
+               : nullptr;
 }
 
 void TemplatesManagementControllerC::OpenEditor(ChildT eChild)
@@ -445,7 +451,9 @@ void TemplatesManagementControllerC::Delete()
     const auto nIndex = static_cast<std::ptrdiff_t>(poSelected - vecTemplates.data());
     vecTemplates.erase(vecTemplates.begin() + nIndex);
     m_poModel->m_bChanged = true;
-    FillList(vecTemplates.empty() ? StringC() : vecTemplates[static_cast<std::size_t>(std::max<std::ptrdiff_t>(nIndex - 1, 0))].m_strName);
+    FillList(vecTemplates.empty()
+                 ? StringC()
+                 : vecTemplates[static_cast<std::size_t>(std::max<std::ptrdiff_t>(nIndex - 1, 0))].m_strName);
 }
 
 bool TemplatesManagementControllerC::WriteIfChanged()

@@ -24,8 +24,7 @@ constexpr UTL::TextC K_ADD{APPLICATION, 36, "Add"};
 constexpr UTL::TextC M_DELETE_TEMPLATE{APPLICATION, 39, "Delete the template %s?"};
 constexpr UTL::TextC M_DELETE_ELEMENT{APPLICATION, 40, "Delete element %d?"};
 constexpr UTL::TextC M_NO_TEMPLATE{APPLICATION, 5710, "The job has no template. Create one with New."};
-constexpr UTL::TextC M_EMPTY_TEMPLATE{APPLICATION, 5711,
-                                      "The template has no elements and will be removed. Go on?"};
+constexpr UTL::TextC M_EMPTY_TEMPLATE{APPLICATION, 5711, "The template has no elements and will be removed. Go on?"};
 constexpr UTL::TextC M_CODE_NOT_IN_JOB{APPLICATION, 41, "The job has no thematic code %s."};
 
 // Elements

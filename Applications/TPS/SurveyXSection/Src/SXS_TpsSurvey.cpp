@@ -94,12 +94,13 @@ void SurveyPageDialogC::ShowCurrentElement()
     const bool bElement = bFound && oAt.IsValid() &&
                           oHelper.GetTemplateElement(oElement, oAt.m_ucTemplateIndex, oAt.m_ucElementIndex) == Sxs_Ok;
     m_poTemplateCtrl->ReadOnly(oHelper.IsStarted());
-    m_poElementCtrl->SetString(bElement ? UTL::Format("%u/%u", oAt.m_ucElementIndex + 1, oAt.m_ucNumOfElements) : StringC());
+    m_poElementCtrl->SetString(bElement ? UTL::Format("%u/%u", oAt.m_ucElementIndex + 1, oAt.m_ucNumOfElements)
+                                        : StringC());
     m_poCodeCtrl->SetString(bElement && oElement.HasCode() ? oElement.m_strCodeName : StringC(V_NO_CODE));
     m_poAttributeCtrl->SetLabel(UTL::Format(P_ATTRIBUTE, oConfig.GetAttribNum() + 1));
     m_poAttributeCtrl->SetVisible(oConfig.GetShowAttribute());
-    m_poAttributeCtrl->SetString(bElement && oElement.m_ucAttributeNum == oConfig.GetAttribNum() ? oElement.m_strAttribute
-                                                                                                 : StringC());
+    m_poAttributeCtrl->SetString(
+        bElement && oElement.m_ucAttributeNum == oConfig.GetAttribNum() ? oElement.m_strAttribute : StringC());
     m_poDistanceCtrl->SetVisible(oConfig.GetShowDist() == 1);
     if (!oHelper.IsStarted())
         m_poDistanceCtrl->SetEmpty();
@@ -322,8 +323,9 @@ SxsConfigControllerC::SxsConfigControllerC(SxsConfigModelC& oConfig) : m_oConfig
     GUI::DialogC& oPage = MakeDialog(DLG_Config);
     oPage.AddChoice(P_METHOD, {{V_ZIGZAG, SxsConfigModelC::METHOD_Zigzag}, {V_ONE_WAY, SxsConfigModelC::METHOD_OneWay}})
         .Bind(m_nMethod);
-    oPage.AddChoice(P_DIRECTION, {{V_FIRST_ELEMENT, SxsConfigModelC::DIRECTION_Forward},
-                                  {V_LAST_ELEMENT, SxsConfigModelC::DIRECTION_Backward}})
+    oPage
+        .AddChoice(P_DIRECTION, {{V_FIRST_ELEMENT, SxsConfigModelC::DIRECTION_Forward},
+                                 {V_LAST_ELEMENT, SxsConfigModelC::DIRECTION_Backward}})
         .Bind(m_nDirection);
     oPage.AddSpacer();
     oPage.AddCheckBox(P_SHOW_ATTRIBUTE).Bind(m_bShowAttribute);
