@@ -144,6 +144,7 @@ void TpsSurveyControllerC::OnEnter()
             oFrame.InsertPage(oFrame.GetPageIndex(PAGE_Map), std::move(poPage), strName, PAGE_Mask);
         }
     ActivateMeasurement();
+    GetIdGenerator()->Refresh();
     CreateDbApplication();
     GetSurveyPage().ShowCurrentElement();
 }
