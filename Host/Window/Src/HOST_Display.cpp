@@ -212,7 +212,7 @@ bool DisplayC::OnListKey(const ControlC& oControl, int nKey, const QString& strT
     };
     const int nNumber = oControl.eKind == ControlC::CK_Menu ? strText.toInt() : 0;
     if (oControl.eKind == ControlC::CK_Tiles && IsArrow(nKey)) {
-        Select(FindNeighbourTile(oList, nKey));
+        Select(FindNeighbourTile(oList, nKey, GUI::SCREEN_WIDTH));
     } else if (nKey == Qt::Key_PageUp || nKey == Qt::Key_PageDown) {
         Select(oList.nSelected + (nKey == Qt::Key_PageUp ? -ROWS_IN_A_PAGE : ROWS_IN_A_PAGE));
     } else if (nKey == Qt::Key_Home || nKey == Qt::Key_End) {

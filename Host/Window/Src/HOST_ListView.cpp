@@ -17,6 +17,8 @@ constexpr int TILES_IN_A_ROW = 6;
 constexpr double TILE_HEIGHT = 91.0;
 constexpr double SMALLEST_TILE_HEIGHT = 78.0;
 constexpr double HEADING_WIDTH = 30.0;
+constexpr double SMALLEST_TILE_WIDTH = 124.0;
+const FontC HEADING_FONT{13, INK_SOFT, Qt::AlignHCenter, true};
 
 std::vector<ScreenRowC> Fetch(const ScreenListC& oList, int nFirst, int nRows)
 {
@@ -122,26 +124,62 @@ void PaintRows(PainterC& oPainter, ViewStateC& oState, const QRectF& oArea, cons
     oPainter.ScrollBar(oArea, dScroll, oList.nCount * dHeight);
 }
 
+/// How many tiles fit side by side beside the headings: six on the landscape screen, three in portrait.
+int CountTilesInARow(double dWidth)
+{
+    return std::clamp(static_cast<int>((dWidth - HEADING_WIDTH) / SMALLEST_TILE_WIDTH), 2, TILES_IN_A_ROW);
+}
+
 /// Column and row of each tile; a group begins a new row.
-std::vector<QPoint> PlaceTiles(const std::vector<ScreenRowC>& oRows)
+std::vector<QPoint> PlaceTiles(const std::vector<ScreenRowC>& oRows, int nInARow)
 {
     std::vector<QPoint> oPlaces;
     QPoint oPlace(-1, 0);
     for (std::size_t nIndex = 0; nIndex < oRows.size(); ++nIndex) {
         const bool bNewGroup = nIndex > 0 && oRows[nIndex].strGroup != oRows[nIndex - 1].strGroup;
-        oPlace = bNewGroup || oPlace.x() + 1 == TILES_IN_A_ROW ? QPoint(0, oPlace.y() + 1) : oPlace + QPoint(1, 0);
+        oPlace = bNewGroup || oPlace.x() + 1 == nInARow ? QPoint(0, oPlace.y() + 1) : oPlace + QPoint(1, 0);
         oPlaces.push_back(oPlace);
     }
     return oPlaces;
 }
 
-void PaintHeading(PainterC& oPainter, QPointF oCentre, double dHeight, const std::string& strGroup)
+/// The rows that each group of tiles takes, first and last.
+struct GroupSpanC {
+    int nFirstRow;
+    int nLastRow;
+    std::string strGroup;
+};
+
+std::vector<GroupSpanC> FindGroupSpans(const std::vector<ScreenRowC>& oRows, const std::vector<QPoint>& oPlaces)
 {
+    std::vector<GroupSpanC> aoSpans;
+    for (std::size_t nIndex = 0; nIndex < oRows.size(); ++nIndex) {
+        if (nIndex == 0 || oRows[nIndex].strGroup != oRows[nIndex - 1].strGroup)
+            aoSpans.push_back({oPlaces[nIndex].y(), oPlaces[nIndex].y(), oRows[nIndex].strGroup});
+        aoSpans.back().nLastRow = oPlaces[nIndex].y();
+    }
+    return aoSpans;
+}
+
+/// One label for the rows of a group, along them. It keeps within the part of the group in sight, so that a scrolled
+/// menu cuts it only where the group itself leaves the view.
+void PaintHeading(PainterC& oPainter, const QRectF& oArea, double dTop, double dBottom, const std::string& strGroup)
+{
+    if (strGroup.empty())
+        return;
+    const QString strText = ToQt(strGroup).toUpper();
+    const double dLength = PainterC::GetTextWidth(strText, HEADING_FONT) + 8;
+    const double dShownTop = std::max(dTop, oArea.top());
+    const double dShownBottom = std::min(dBottom, oArea.bottom());
+    double dCentre = (dShownTop + dShownBottom) / 2;
+    if (dBottom - dTop >= dLength)
+        dCentre = std::clamp(dCentre, dTop + dLength / 2, dBottom - dLength / 2);
+    const double dHeight = std::max(dBottom - dTop, dLength);
+    const QPointF oCentre(oArea.left() + HEADING_WIDTH / 2 + 1, dCentre);
     const ClipC oClip(oPainter, Around(oCentre, HEADING_WIDTH, dHeight));
     oPainter.Qt().translate(oCentre);
     oPainter.Qt().rotate(-90);
-    oPainter.Text(Around({}, dHeight - 8, HEADING_WIDTH), ToQt(strGroup).toUpper(),
-                  {13, INK_SOFT, Qt::AlignHCenter, true});
+    oPainter.Text(Around({}, dHeight, HEADING_WIDTH), strText, HEADING_FONT);
 }
 
 void PaintTile(PainterC& oPainter, const QRectF& oTile, const ScreenRowC& oRow, bool bSelected)
@@ -159,7 +197,8 @@ void PaintTiles(PainterC& oPainter, ViewStateC& oState, const QRectF& oArea, con
     const std::vector<ScreenRowC> oRows = Fetch(oControl.oList, 0, oControl.oList.nCount);
     if (oRows.empty())
         return;
-    const std::vector<QPoint> oPlaces = PlaceTiles(oRows);
+    const int nInARow = CountTilesInARow(oArea.width());
+    const std::vector<QPoint> oPlaces = PlaceTiles(oRows, nInARow);
     const int nSelected = oControl.oList.nSelected;
     // Rows close up a little where that keeps the whole menu in sight, as when the status line takes its share.
     const int nRows = oPlaces.back().y() + 1;
@@ -168,7 +207,7 @@ void PaintTiles(PainterC& oPainter, ViewStateC& oState, const QRectF& oArea, con
     const double dFocus = nSelected >= 0 ? oPlaces[nSelected].y() * dPitch : 0.0;
     const double dScroll = oState.oListScroll.Settle(oArea.height(), dContent, nSelected, dFocus, dFocus + dPitch + 6);
     const double dLeft = oArea.left() + (oRows[0].strGroup.empty() ? 10 : HEADING_WIDTH);
-    const double dWidth = (oArea.right() - dLeft - 4) / TILES_IN_A_ROW;
+    const double dWidth = (oArea.right() - dLeft - 4) / nInARow;
 
     const ClipC oClip(oPainter, oArea);
     oPainter.Box(oArea, PAPER_SHADED);
@@ -176,12 +215,13 @@ void PaintTiles(PainterC& oPainter, ViewStateC& oState, const QRectF& oArea, con
     for (int nIndex = 0; nIndex < std::ssize(oRows); ++nIndex) {
         const QRectF oTile(dLeft + oPlaces[nIndex].x() * dWidth,
                            oArea.top() + 6 + oPlaces[nIndex].y() * dPitch - dScroll, dWidth - 6, dPitch - 6);
-        if (oPlaces[nIndex].x() == 0)
-            PaintHeading(oPainter, {oArea.left() + HEADING_WIDTH / 2 + 1, oTile.center().y()}, dPitch,
-                         oRows[nIndex].strGroup);
         PaintTile(oPainter, oTile, oRows[nIndex], nIndex == nSelected);
         if (oRows[nIndex].bEnabled)
             oPainter.OnTap(oTile, oState.Sender(InputC::IK_ConfirmRow, oControl.nHandle, nIndex));
+    }
+    for (const GroupSpanC& oSpan : FindGroupSpans(oRows, oPlaces)) {
+        const double dTop = oArea.top() + 6 + oSpan.nFirstRow * dPitch - dScroll;
+        PaintHeading(oPainter, oArea, dTop, dTop + (oSpan.nLastRow - oSpan.nFirstRow + 1) * dPitch - 6, oSpan.strGroup);
     }
     oPainter.ScrollBar(oArea, dScroll, dContent);
 }
@@ -200,13 +240,13 @@ void PaintList(PainterC& oPainter, ViewStateC& oState, const QRectF& oArea, cons
         PaintRows(oPainter, oState, oRows.adjusted(0, bTable ? 0 : 5, 0, 0), oControl);
 }
 
-int FindNeighbourTile(const ScreenListC& oList, int nKey)
+int FindNeighbourTile(const ScreenListC& oList, int nKey, double dWidth)
 {
     if (oList.nSelected < 0)
         return 0;
     if (nKey == Qt::Key_Left || nKey == Qt::Key_Right)
         return std::clamp(oList.nSelected + (nKey == Qt::Key_Left ? -1 : 1), 0, oList.nCount - 1);
-    const std::vector<QPoint> oPlaces = PlaceTiles(Fetch(oList, 0, oList.nCount));
+    const std::vector<QPoint> oPlaces = PlaceTiles(Fetch(oList, 0, oList.nCount), CountTilesInARow(dWidth));
     const QPoint oWanted = oPlaces[oList.nSelected] + QPoint(0, nKey == Qt::Key_Up ? -1 : 1);
     int nFound = oList.nSelected;
     for (int nIndex = 0; nIndex < std::ssize(oPlaces); ++nIndex) {
