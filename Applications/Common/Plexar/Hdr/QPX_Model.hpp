@@ -79,6 +79,10 @@ public:
     bool m_bExcludeAreas = true;
     bool m_bLinesAndArcsOnly = true;
     bool m_bStoreAreasAsLines = false;
+    /// The kind of road job that road job lists offer.
+    ODM::DbJobC::SubKindT m_eRoadJobSubKind = ODM::DbJobC::JSK_Corvane_Road;
+    /// Road job lists offer neither new jobs nor deleting; nothing in the toolkit clears it.
+    bool m_bNoCreateOrDelete = true;
     /// The start chainage under edit minus the stored one.
     double m_dChainageShift = 0.0;
 

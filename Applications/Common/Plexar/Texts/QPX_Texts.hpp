@@ -54,3 +54,9 @@ constexpr UTL::TextC V_PARABOLA{APPLICATION, 8746, "Parabola"};
 constexpr UTL::TextC V_GRADE{APPLICATION, 8747, "Grade"};
 
 } // namespace QPX
+
+namespace QPX {
+
+constexpr UTL::TextC T_ROAD_JOB_LABEL{APPLICATION, 8690, "Road job"};
+
+} // namespace QPX

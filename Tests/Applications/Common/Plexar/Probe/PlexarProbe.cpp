@@ -1,6 +1,6 @@
 // Shows a reference chosen from the measurement job: its name, chainages, length and highest point. F2 chooses it,
 // F5 edits it, F3 stores sample lines into the job, F4 adds one more, and SHIFT F1 imports the QSR files south.qsr
-// and south-profile.qsr of the Data folder.
+// and south-profile.qsr of the Data folder. Its road job line offers new jobs and deleting once SHIFT F2 allowed it.
 #include "CPI_File.hpp"
 #include "CPI_Sensor.hpp"
 #include "GUI_Gui.hpp"
@@ -9,6 +9,7 @@
 #include "QPX_DesignPointsManager.hpp"
 #include "QPX_ReferenceController.hpp"
 #include "QPX_ReferenceSelection.hpp"
+#include "QPX_RoadJobs.hpp"
 #include "Start/QAF_Commands.hpp"
 #include "UTL_Format.hpp"
 
@@ -46,12 +47,14 @@ public:
         m_poStart = &oPage.AddOutput(IC_Distance, "Start chainage");
         m_poLength = &oPage.AddOutput(IC_Distance, "Length");
         m_poHighest = &oPage.AddOutput(IC_Chainage, "Highest point");
+        oPage.AddCtrl(std::make_unique<QPX::RoadJobComboLineC>(m_poModel));
         SetKey(GUI::FK_F2, "Choose", [this] { Choose(); });
         SetKey(GUI::FK_F3, "Samples", [] { StoreSamples(); });
         SetKey(GUI::FK_F4, "Add D4", [] { Store("D4", MakeLine({Straight(0, 0, 30, 30)})); });
         SetKey(GUI::FK_F5, "Edit", [this] { Edit(); });
         SetKey(GUI::FK_F6, "Quit", [this] { Close(GUI::EC_KEY_QUIT); });
         SetKey(GUI::FK_ShiftF1, "Import", [this] { Import(); });
+        SetKey(GUI::FK_ShiftF2, "Allow new", [this] { m_poModel->m_bNoCreateOrDelete = false; });
     }
 
 protected:
