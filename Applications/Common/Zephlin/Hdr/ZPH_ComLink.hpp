@@ -20,7 +20,10 @@ enum MessageIdT : std::uint16_t {
     MID_TPS_C_GetSetupResults = 0x2121,
     MID_TPS_C_SetBenchingHeight = 0x2140,
     MID_TPS_C_CalcResection = 0x2150,
+    MID_TPS_C_PositTelescope = 0x2161,
+    MID_TPS_C_PositTelescopeAngles = 0x2162,
     MID_TPS_C_GetAngles = 0x2180,
+    MID_TPS_C_ClockSync = 0x2190,
     MID_TPS_C_SetLogging = 0x2191,
     MID_TPS_C_DownloadLogFile = 0x2192,
     MID_TPS_C_DeleteLogFile = 0x2193,
@@ -30,6 +33,7 @@ enum MessageIdT : std::uint16_t {
     MID_TPS_D_ReflectorHeight = 0x2231,
     MID_TPS_D_OperatingRange = 0x2233,
     MID_TPS_D_Angles = 0x2280,
+    MID_TPS_D_ClockSync = 0x2290,
     MID_TPS_D_DownloadLogFile = 0x2292,
 
     MID_TPS_A_Ok = 0x2301,
@@ -45,6 +49,7 @@ enum MessageIdT : std::uint16_t {
     MID_TPS_V_ResectionResult = 0x2450,
     MID_TPS_V_PrismFound = 0x2464,
     MID_TPS_V_PrismNotFound = 0x2465,
+    MID_TPS_V_PositDone = 0x2468,
 
     MID_TPS_E_CmdFailed = 0x2501,
     MID_TPS_E_ApplAlreadyRunning = 0x2504,

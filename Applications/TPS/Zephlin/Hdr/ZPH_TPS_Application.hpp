@@ -90,6 +90,10 @@ public:
     /// -1 nearer than the operating range, 1 beyond it, 0 within it or not tracking.
     int GetRangeAlarm() const { return m_nRangeAlarm; }
     void StopApplication();
+    /// Turns the telescope; the GNSS side hears when it is there. The state is 6 meanwhile.
+    bool PositTelescope(double dHz, double dV);
+    /// To a point, east, north and height.
+    bool PositTelescopeTo(double dEast, double dNorth, double dHeight);
 
     /// How the station was last changed: 0x2222 by a resection of this side, 0x0020 by a benching height, or what
     /// the GNSS side announced.
@@ -124,6 +128,7 @@ private:
     SettingsC m_oSettings;
     bool m_bActive = false;
     bool m_bTracking = false;
+    bool m_bTurning = false;
     bool m_bPrismFound = false;
     bool m_bStopping = false;
     int m_nRangeAlarm = 0;

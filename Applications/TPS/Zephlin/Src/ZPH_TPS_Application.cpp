@@ -111,6 +111,8 @@ int ApplicationC::GetState() const
 {
     if (!m_bActive)
         return ST_NotReady;
+    if (m_bTurning)
+        return ST_Busy;
     return m_bTracking ? ST_Tracking : ST_Ready;
 }
 
@@ -157,8 +159,36 @@ bool ApplicationC::StopTracking()
     return true;
 }
 
+bool ApplicationC::PositTelescope(double dHz, double dV)
+{
+    if (m_bTracking || m_bTurning || !TPI::Sensor()->StartTurn(dHz, dV))
+        return false;
+    m_bTurning = true;
+    NotifyChanged();
+    return true;
+}
+
+bool ApplicationC::PositTelescopeTo(double dEast, double dNorth, double dHeight)
+{
+    const SDI::SetupDataC& oSetup = TPI::Sensor()->GetSetup();
+    const double dToEast = dEast - oSetup.oStation.dEast;
+    const double dToNorth = dNorth - oSetup.oStation.dNorth;
+    const double dRise = dHeight - oSetup.oStation.dHeight - oSetup.dInstrumentHeight;
+    const double dHorizontal = std::hypot(dToEast, dToNorth);
+    if (!std::isfinite(dHorizontal) || !std::isfinite(dRise) || (dHorizontal == 0.0 && dRise == 0.0))
+        return false;
+    return PositTelescope(oSetup.ToHz(std::atan2(dToEast, dToNorth)), std::atan2(dHorizontal, dRise));
+}
+
 void ApplicationC::OnSensorEvent(int nCode, int nValue)
 {
+    if (m_bTurning && (nCode == TPI::SensorC::EV_TurnDone || nCode == TPI::SensorC::EV_Failed)) {
+        m_bTurning = false;
+        if (nCode == TPI::SensorC::EV_TurnDone)
+            m_poLink->SendEvent(MID_TPS_V_PositDone);
+        NotifyChanged();
+        return;
+    }
     if (!m_bTracking)
         return;
     if (nCode == TPI::SensorC::EV_Failed) {

@@ -1,10 +1,12 @@
 #include "CPI_File.hpp"
 #include "TPI_Sensor.hpp"
+#include "UTL_Clock.hpp"
 #include "UTL_Trace.hpp"
 #include "ZPH_TPS_Application.hpp"
 
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <vector>
 
 namespace ZPH::TPS {
@@ -378,6 +380,51 @@ void ComInterfaceC::InterpretCommand(const PLK::ComMessageC& oCommand)
     case MID_TPS_C_SetLogging: return InterpretSetLogging(oCommand);
     case MID_TPS_C_DeleteLogFile: return InterpretDeleteLogFile(oCommand);
     case MID_TPS_C_DownloadLogFile: return InterpretDownloadLogFile(oCommand);
+    case MID_TPS_C_PositTelescopeAngles: {
+        const double dHz = oRead.NextDouble();
+        const double dV = oRead.NextDouble();
+        if (!oRead.IsReadValid()) {
+            AnswerId(oCommand, MID_TPS_E_ParameterInvalid);
+            return;
+        }
+        if (RefuseUnlessState(oCommand, ST_Ready))
+            return;
+        constexpr double TURN = 2 * std::numbers::pi;
+        if (dHz < 0.0 || dHz > TURN || dV < 0.0 || dV > TURN) {
+            AnswerId(oCommand, MID_TPS_E_ParameterInvalid);
+            return;
+        }
+        m_oApplication.PositTelescope(dHz, dV) ? AnswerOk(oCommand) : AnswerId(oCommand, MID_TPS_E_CmdFailed);
+        return;
+    }
+    case MID_TPS_C_PositTelescope: {
+        const double dEast = oRead.NextDouble();
+        const double dNorth = oRead.NextDouble();
+        const double dHeight = oRead.NextDouble();
+        if (!oRead.IsReadValid()) {
+            AnswerId(oCommand, MID_TPS_E_ParameterInvalid);
+            return;
+        }
+        if (RefuseUnlessState(oCommand, ST_Ready))
+            return;
+        m_oApplication.PositTelescopeTo(dEast, dNorth, dHeight) ? AnswerOk(oCommand)
+                                                                : AnswerId(oCommand, MID_TPS_E_CmdFailed);
+        return;
+    }
+    case MID_TPS_C_ClockSync: {
+        const double dTheirs = oRead.NextDouble();
+        if (!oRead.IsReadValid()) {
+            AnswerId(oCommand, MID_TPS_E_ParameterInvalid);
+            return;
+        }
+        // Nothing is kept: the GNSS side works out the offset from the two times.
+        ComTPSMessageC oAnswer = ComTPSMessageC::AnswerTo(oCommand);
+        oAnswer.SetMsgId(MID_TPS_D_ClockSync);
+        oAnswer.AppendDouble(dTheirs);
+        oAnswer.AppendDouble(UTL::ClockC::Now());
+        Answer(oAnswer);
+        return;
+    }
     case MID_TPS_C_GetAngles: {
         const SDI::TPSMeasDataC oAngles = TPI::Sensor()->GetAngles();
         if ((oAngles.uFlags & (SDI::TPSMeasDataC::MF_Hz | SDI::TPSMeasDataC::MF_V)) !=
