@@ -44,6 +44,9 @@ struct DbJobC {
 struct DbDatabaseInfoC : DbJobC {
     CPI::DeviceT eDevice = CPI::MD_None;
     StringC strPath;
+    /// What the check on opening found wrong, for the surveyor; empty for a sound job. A damaged job is open for
+    /// reading only.
+    StringC strDamage;
 
     bool IsEmpty() const { return strPath.IsEmpty(); }
     const StringC& GetJobName() const { return strName; }
@@ -70,6 +73,9 @@ public:
     DbDatabaseInfoC Create(const DbJobC& oJob) const;
     /// Deletes the file and the job's folder. References into the job die, and handles on it fail.
     static void Delete(const DbDatabaseInfoC& oInfo);
+    /// A new job, as Create makes it, with whatever can still be read of a damaged one: each table up to its first bad
+    /// row, less the rows that refer to what was lost. Gives the new job, and how many rows were copied.
+    std::pair<DbDatabaseInfoC, int> CopyReadable(const DbDatabaseC& oDamaged, const DbJobC& oJob) const;
 
 private:
     StringC m_strPath;

@@ -23,6 +23,7 @@ public:
         DE_NoDevice,
         DE_BadReference, ///< a record refers to one that is not in its job
         DE_Failed,
+        DE_ForeignSchema, ///< a database of another layout, or one that has been changed by hand
     };
 
     DbErrorC(int nCode, const std::string& strText);

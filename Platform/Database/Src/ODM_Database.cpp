@@ -6,6 +6,7 @@
 #include "UTL_Trace.hpp"
 
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace ODM {
 
@@ -69,6 +70,10 @@ DbDatabaseInfoC CreateJob(const StringC& strFolder, const StringC& strFileStem, 
     CheckName(oJob, strFolder);
     const StringC strPath = FindFreePath(strFolder, strFileStem);
     const StringC strAside = strPath + ".new";
+    // The mode bits count even for a user whom the system would let write, as they do for a job.
+    struct stat oFolder {};
+    if (stat(strFolder.c_str(), &oFolder) == 0 && (oFolder.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        Throw(DbErrorC::DE_ReadOnly, "The job \"%s\" cannot be created: the folder of jobs is read-only.", oJob.strName);
     RemoveWithJournal(strAside);
     try {
         JobFileC::Create(strAside, oJob);
@@ -76,9 +81,11 @@ DbDatabaseInfoC CreateJob(const StringC& strFolder, const StringC& strFileStem, 
         CPI::RemoveFile(strPath + JOURNAL_SUFFIX);
         if (!CPI::RenameFile(strAside, strPath))
             Throw(DbErrorC::DE_Failed, "The job \"%s\" cannot be created.", oJob.strName);
-    } catch (const DbErrorC&) {
+    } catch (const DbErrorC& oError) {
         RemoveWithJournal(strAside);
-        throw;
+        // The surveyor knows the job, not the file that it is written in first.
+        const StringC strFile = "\"" + CPI::GetFileName(strAside) + "\"";
+        throw DbErrorC(oError.GetCode(), StringC(oError.what()).Replaced(strFile, "\"" + oJob.strName + "\"").Utf8());
     }
     return DbDatabaseC(JobFileC::Open(strPath)).GetInfo();
 }
@@ -112,6 +119,13 @@ std::vector<DbDatabaseInfoC> DbConnectionC::List(DbJobC::SubKindT eSubKind) cons
 DbDatabaseInfoC DbConnectionC::Create(const DbJobC& oJob) const
 {
     return CreateJob(m_strPath, oJob.strName, oJob);
+}
+
+std::pair<DbDatabaseInfoC, int> DbConnectionC::CopyReadable(const DbDatabaseC& oDamaged, const DbJobC& oJob) const
+{
+    const DbDatabaseInfoC oCopy = Create(oJob);
+    const int nRows = oDamaged.GetFile()->CopyRowsTo(oCopy.strPath);
+    return {DbDatabaseC(oCopy).GetInfo(), nRows};
 }
 
 void DbConnectionC::Delete(const DbDatabaseInfoC& oInfo)
@@ -153,7 +167,7 @@ bool DbDatabaseC::operator==(const DbDatabaseC& oOther) const
 DbDatabaseInfoC DbDatabaseC::GetInfo() const
 {
     const StringC& strPath = GetFile()->GetPath();
-    return {GetJob(), CPI::Sensor()->GetDeviceOf(strPath), strPath};
+    return {GetJob(), CPI::Sensor()->GetDeviceOf(strPath), strPath, m_spFile->GetDamage()};
 }
 
 DbJobC DbDatabaseC::GetJob() const

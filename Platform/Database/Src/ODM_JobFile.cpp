@@ -14,7 +14,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <ctime>
+#include <set>
+#include <tuple>
 
 namespace ODM {
 
@@ -103,6 +106,45 @@ int ScoreByDistance(sqlite3_rtree_query_info* poInfo)
     return SQLITE_OK;
 }
 
+/// How long the check for damage may take when a job is opened. A larger job is checked only as far as that goes.
+constexpr std::chrono::milliseconds CHECK_BUDGET{250};
+
+/// Kind, name and statement of each table, index, view and trigger: what tells one layout from another.
+using SchemaT = std::set<std::tuple<std::string, std::string, std::string>>;
+
+SchemaT ReadSchema(sqlite3* poConnection)
+{
+    SchemaT oSchema;
+    sqlite3_stmt* poStatement = nullptr;
+    if (sqlite3_prepare_v2(poConnection, "SELECT type, name, sql FROM sqlite_master WHERE name NOT LIKE 'sqlite%'", -1,
+                           &poStatement, nullptr) != SQLITE_OK)
+        return oSchema;
+    const auto fnText = [&](int nColumn) {
+        const auto* szText = reinterpret_cast<const char*>(sqlite3_column_text(poStatement, nColumn));
+        return std::string(szText ? szText : "");
+    };
+    while (sqlite3_step(poStatement) == SQLITE_ROW)
+        oSchema.emplace(fnText(0), fnText(1), fnText(2));
+    sqlite3_finalize(poStatement);
+    return oSchema;
+}
+
+/// The layout that this program writes, read from a job made in memory.
+const SchemaT& GetOwnSchema()
+{
+    static const SchemaT* const s_poSchema = [] {
+        SQLite::Database oMemory(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        oMemory.exec(GetSchemaSql());
+        return new SchemaT(ReadSchema(oMemory.getHandle()));
+    }();
+    return *s_poSchema;
+}
+
+int StopAtDeadline(void* pDeadline)
+{
+    return std::chrono::steady_clock::now() > *static_cast<std::chrono::steady_clock::time_point*>(pDeadline);
+}
+
 } // namespace
 
 void FailWrites(int nCount, int nSkip)
@@ -145,6 +187,13 @@ std::shared_ptr<JobFileC> JobFileC::Open(const StringC& strPath)
     const bool bWritable = (oStatus->st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
     auto spFile = std::make_shared<JobFileC>(strPath, bWritable ? SQLite::OPEN_READWRITE : SQLite::OPEN_READONLY);
     spFile->CheckFormat();
+    spFile->CheckPages(*oStatus);
+    if (!spFile->m_strDamage.IsEmpty() && bWritable) {
+        // What is damaged is not written to, so that nothing more is lost; it can still be read and copied.
+        StringC strDamage = spFile->m_strDamage;
+        spFile = std::make_shared<JobFileC>(strPath, SQLite::OPEN_READONLY);
+        spFile->m_strDamage = std::move(strDamage);
+    }
     spFile->Configure();
     wpOpen = spFile;
     return spFile;
@@ -226,8 +275,63 @@ void JobFileC::CheckFormat()
 {
     if (Prepare("PRAGMA application_id").First<std::int64_t>() != APPLICATION_ID)
         Fail(SQLITE_NOTADB, "");
-    if (Prepare("PRAGMA user_version").First<int>() > SCHEMA_VERSION)
+    const int nVersion = Prepare("PRAGMA user_version").First<int>().value_or(0);
+    if (nVersion > SCHEMA_VERSION)
         Throw(DbErrorC::DE_NewerSchema, "The job \"%s\" was written by a newer version of Fieldstake.", m_strPath);
+    if (nVersion < 1)
+        Throw(DbErrorC::DE_ForeignSchema, "The job \"%s\" was not written by Fieldstake: it has no schema version.",
+              m_strPath);
+    CheckSchema();
+}
+
+/// Another layout could make writes go astray, and a trigger of its own could do anything at all.
+void JobFileC::CheckSchema()
+{
+    const SchemaT oFound = ReadSchema(m_poConnection->getHandle());
+    const SchemaT& oOwn = GetOwnSchema();
+    const auto fnFirstMissing = [](const SchemaT& oFrom, const SchemaT& oIn) {
+        return std::ranges::find_if(oFrom, [&](const auto& oObject) { return !oIn.contains(oObject); });
+    };
+    std::string strReason;
+    if (const auto itMissing = fnFirstMissing(oOwn, oFound); itMissing != oOwn.end())
+        strReason = "its " + std::get<0>(*itMissing) + " " + std::get<1>(*itMissing) + " is missing or differs";
+    else if (const auto itExtra = fnFirstMissing(oFound, oOwn); itExtra != oFound.end())
+        strReason = "it has the " + std::get<0>(*itExtra) + " " + std::get<1>(*itExtra) + ", which Fieldstake does not write";
+    if (!strReason.empty())
+        throw DbErrorC(DbErrorC::DE_ForeignSchema,
+                       UTL::Format("The job \"%s\" was not written by Fieldstake, or has been changed: %s.",
+                                   CPI::GetFileName(m_strPath), strReason)
+                           .Utf8());
+}
+
+void JobFileC::CheckPages(const struct stat& oStatus)
+{
+    sqlite3* poConnection = m_poConnection->getHandle();
+    const auto nPages = Prepare("PRAGMA page_count").First<std::int64_t>().value_or(0);
+    const auto nPageSize = Prepare("PRAGMA page_size").First<std::int64_t>().value_or(0);
+    // Reading the first page has rolled back what a killed program left in its journal: look at the file as it is now.
+    struct stat oNow = oStatus;
+    stat(m_strPath.c_str(), &oNow);
+    if (oNow.st_size < nPages * nPageSize) {
+        m_strDamage = "its end has been cut off";
+        return;
+    }
+
+    auto oDeadline = std::chrono::steady_clock::now() + CHECK_BUDGET;
+    sqlite3_progress_handler(poConnection, 1000, &StopAtDeadline, &oDeadline);
+    sqlite3_stmt* poStatement = nullptr;
+    int nResult = sqlite3_prepare_v2(poConnection, "PRAGMA quick_check(1)", -1, &poStatement, nullptr);
+    if (nResult == SQLITE_OK)
+        nResult = sqlite3_step(poStatement);
+    if (nResult == SQLITE_ROW) {
+        const auto* szText = reinterpret_cast<const char*>(sqlite3_column_text(poStatement, 0));
+        if (szText && std::string_view(szText) != "ok")
+            m_strDamage = szText;
+    } else if ((nResult & 0xFF) == SQLITE_CORRUPT || (nResult & 0xFF) == SQLITE_NOTADB) {
+        m_strDamage = sqlite3_errmsg(poConnection);
+    }
+    sqlite3_finalize(poStatement);
+    sqlite3_progress_handler(poConnection, 0, nullptr, nullptr);
 }
 
 void JobFileC::Configure()
@@ -238,6 +342,56 @@ void JobFileC::Configure()
     Run("PRAGMA cache_size = -24000"); // at most so many KiB: the rows and indexes of 100,000 points
     m_poConnection->createFunction("matches_mask", 2, true, nullptr, &MatchesMask);
     sqlite3_rtree_query_callback(m_poConnection->getHandle(), "nearest_to", &ScoreByDistance, nullptr, nullptr);
+}
+
+int JobFileC::CopyRowsTo(const StringC& strPath)
+{
+    sqlite3* poFrom = GetConnection().getHandle();
+    SQLite::Database oTo(strPath.Utf8(), SQLite::OPEN_READWRITE);
+    sqlite3* poTo = oTo.getHandle();
+    oTo.exec("PRAGMA foreign_keys = OFF; BEGIN");
+
+    // The new job keeps its own properties; the point index fills itself from the points.
+    int nRows = 0;
+    for (const auto& [strType, strName, strSql] : GetOwnSchema()) {
+        if (strType != "table" || strName == "job" || strName.starts_with("point_index") ||
+            strSql.starts_with("CREATE VIRTUAL"))
+            continue;
+        sqlite3_stmt* poRead = nullptr;
+        sqlite3_stmt* poWrite = nullptr;
+        if (sqlite3_prepare_v2(poFrom, ("SELECT * FROM \"" + strName + "\"").c_str(), -1, &poRead, nullptr) ==
+            SQLITE_OK) {
+            std::string strInsert = "INSERT INTO \"" + strName + "\" VALUES (";
+            for (int n = 0; n < sqlite3_column_count(poRead); ++n)
+                strInsert += n == 0 ? "?" : ", ?";
+            sqlite3_prepare_v2(poTo, (strInsert + ")").c_str(), -1, &poWrite, nullptr);
+        }
+        while (poWrite && sqlite3_step(poRead) == SQLITE_ROW) {
+            for (int n = 0; n < sqlite3_column_count(poRead); ++n)
+                sqlite3_bind_value(poWrite, n + 1, sqlite3_column_value(poRead, n));
+            nRows += sqlite3_step(poWrite) == SQLITE_DONE;
+            sqlite3_reset(poWrite);
+        }
+        sqlite3_finalize(poRead);
+        sqlite3_finalize(poWrite);
+    }
+    EndReading();
+
+    // Rows whose record was lost would refer to nothing; removing one can orphan others.
+    for (bool bRemoved = true; bRemoved;) {
+        std::vector<std::pair<std::string, std::int64_t>> aoOrphans;
+        SQLite::Statement oCheck(oTo, "PRAGMA foreign_key_check");
+        while (oCheck.executeStep())
+            aoOrphans.emplace_back(oCheck.getColumn(0).getString(), oCheck.getColumn(1).getInt64());
+        for (const auto& [strTable, nRowId] : aoOrphans) {
+            SQLite::Statement oDelete(oTo, "DELETE FROM \"" + strTable + "\" WHERE rowid = ?");
+            oDelete.bind(1, nRowId);
+            nRows -= oDelete.exec();
+        }
+        bRemoved = !aoOrphans.empty();
+    }
+    oTo.exec("COMMIT");
+    return nRows;
 }
 
 SQLite::Database& JobFileC::GetConnection()
@@ -325,6 +479,11 @@ void JobFileC::JoinReaders()
 
 void JobFileC::JoinWriters()
 {
+    if (!m_strDamage.IsEmpty())
+        throw DbErrorC(DbErrorC::DE_Damaged,
+                       UTL::Format("The job \"%s\" is damaged (%s), and open for reading only. Copy what it holds into a new job.",
+                                   CPI::GetFileName(m_strPath), m_strDamage)
+                           .Utf8());
     CheckTransactionAlive();
     GuardStackC& oStack = GuardStackC::Instance();
     while (const std::uint64_t nGuard = oStack.GetNextWriter(m_anLevels.empty() ? 0 : m_anLevels.back())) {

@@ -7,6 +7,7 @@
 #include "ODM_Statement.hpp"
 
 #include <array>
+#include <sys/stat.h>
 #include <map>
 #include <unordered_map>
 
@@ -37,6 +38,10 @@ public:
 
     const StringC& GetPath() const { return m_strPath; }
     bool IsAbandoned() const { return !m_poConnection; }
+    /// What the check on opening found wrong; empty for a sound job. A damaged job is open for reading only.
+    const StringC& GetDamage() const { return m_strDamage; }
+    /// Copies what can be read into the empty job of that file, which must not be open; gives the number of rows.
+    int CopyRowsTo(const StringC& strPath);
     SQLite::Database& GetConnection();
     /// Throws the DbErrorC that stands for an extended result code of SQLite.
     [[noreturn]] void Fail(int nCode, const char* szDetail) const;
@@ -117,6 +122,9 @@ private:
     }
 
     void CheckFormat();
+    void CheckSchema();
+    /// Looks for damage, within a short time; what it finds makes the job read-only.
+    void CheckPages(const struct stat& oStatus);
     void Configure();
     void Close();
     bool IsInTransaction() const;
@@ -129,6 +137,7 @@ private:
     void WriteDeferredGeometry();
 
     StringC m_strPath;
+    StringC m_strDamage;
     std::unique_ptr<SQLite::Database> m_poConnection;
     std::unordered_map<std::string, std::shared_ptr<PreparedC>, SqlHashC, std::equal_to<>> m_oPrepared;
     /// The writing guards that this job has joined: the first is the transaction, each further one a savepoint.

@@ -1,5 +1,6 @@
 #include "CPI_File.hpp"
 #include "JobFixture.hpp"
+#include "UTL_Format.hpp"
 
 #include <sys/stat.h>
 
@@ -112,6 +113,11 @@ TEST_F(JobStore, BadFilesAreRefusedClearlyAndLeftAlone)
         {m_oData.Put("empty.job", ""), DbErrorC::DE_NotAJob, "is not a job"},
         {fnAltered("foreign.job", "PRAGMA application_id = 0"), DbErrorC::DE_NotAJob, "is not a job"},
         {fnAltered("newer.job", "PRAGMA user_version = 99"), DbErrorC::DE_NewerSchema, "newer version"},
+        {fnAltered("unversioned.job", "PRAGMA user_version = 0"), DbErrorC::DE_ForeignSchema, "no schema version"},
+        {fnAltered("nofields.job", "DROP TABLE fields"), DbErrorC::DE_ForeignSchema, "table fields is missing"},
+        {fnAltered("nopoints.job", "DROP VIEW points"), DbErrorC::DE_ForeignSchema, "view points is missing"},
+        {fnAltered("trigger.job", "CREATE TRIGGER wipe AFTER INSERT ON records BEGIN DELETE FROM records; END"),
+         DbErrorC::DE_ForeignSchema, "trigger wipe, which Fieldstake does not write"},
         {m_oData.Put("cut.job", strGood.substr(0, strGood.size() / 3)), DbErrorC::DE_Damaged, "is damaged"},
         {strReadOnly, DbErrorC::DE_ReadOnly, "is read-only"},
         {m_oData.GetPath("missing.job"), DbErrorC::DE_NoSuchJob, "does not exist"},
@@ -130,6 +136,64 @@ TEST_F(JobStore, BadFilesAreRefusedClearlyAndLeftAlone)
         }
         EXPECT_TRUE(CPI::ReadFile(strPath) == strBefore) << strPath;
     }
+}
+
+TEST_F(JobStore, ADamagedJobOpensForReadingOnlyAndWhatCanBeReadIsCopiedOut)
+{
+    constexpr int POINTS = 2000;
+    DbTransactionC oGuard(DbTransactionC::TM_Write);
+    for (int n = 0; n < POINTS; ++n)
+        AddPoint(UTL::Format("P%d", n), n, 2 * n, 10.0);
+    oGuard.Commit();
+    m_oJob.Close();
+    const std::string strGood = CPI::ReadFile(m_oInfo.strPath).value();
+    const int nPageSize = 4096;
+    std::string strFlipped = strGood;
+    for (std::size_t n = 0; n < 8; ++n)
+        strFlipped[strGood.size() - 3 * nPageSize + n] ^= 0x5A;
+
+    for (const auto& [szName, strBytes] : {std::pair("cut.job", strGood.substr(0, strGood.size() - 1000)),
+                                           std::pair("flipped.job", strFlipped)}) {
+        const StringC strPath = m_oData.Put(szName, strBytes);
+        DbDatabaseC oDamaged;
+        oDamaged.OpenFile(strPath);
+        EXPECT_FALSE(oDamaged.GetInfo().strDamage.IsEmpty()) << szName;
+        try {
+            oDamaged.Add(DbPointC{"New", SDI::PositionC::FromEastNorth(1, 2)});
+            ADD_FAILURE() << szName;
+        } catch (const DbErrorC& oError) {
+            EXPECT_EQ(oError.GetCode(), DbErrorC::DE_Damaged);
+            EXPECT_THAT(oError.what(), testing::HasSubstr("open for reading only"));
+            EXPECT_THAT(oError.what(), testing::HasSubstr(szName));
+        }
+        EXPECT_TRUE(CPI::ReadFile(strPath) == strBytes) << szName;
+
+        const auto [oCopy, nRows] = m_oLocal.CopyReadable(oDamaged, {UTL::Format("Copy of %s", szName)});
+        EXPECT_GT(nRows, 0);
+        const DbDatabaseC oJob(oCopy);
+        EXPECT_TRUE(oCopy.strDamage.IsEmpty());
+        const auto nPoints = ODM::SelectPoints(oJob).GetCount();
+        EXPECT_GT(nPoints, 0) << szName;
+        EXPECT_LE(nPoints, POINTS) << szName;
+        EXPECT_EQ(FindPoint(oJob, "P0").GetPosition().dNorth, 0.0);
+        oJob.Add(DbPointC{"New", SDI::PositionC::FromEastNorth(1, 2)});
+        EXPECT_EQ(SQLite::Database(oCopy.strPath.Utf8()).execAndGet("PRAGMA integrity_check").getString(), "ok");
+    }
+}
+
+TEST_F(JobStore, AJobThatCannotBeCreatedIsNamedNotItsFile)
+{
+    chmod(m_oLocal.GetPath().c_str(), S_IRUSR | S_IXUSR);
+    try {
+        m_oLocal.Create({"RoJob"});
+        ADD_FAILURE();
+    } catch (const DbErrorC& oError) {
+        EXPECT_EQ(oError.GetCode(), DbErrorC::DE_ReadOnly);
+        EXPECT_THAT(oError.what(), testing::HasSubstr("\"RoJob\" cannot be created"));
+        EXPECT_THAT(oError.what(), testing::Not(testing::HasSubstr(".job")));
+    }
+    chmod(m_oLocal.GetPath().c_str(), S_IRWXU);
+    EXPECT_EQ(m_oLocal.List().size(), 1U);
 }
 
 TEST_F(JobStore, TheDocumentNamesEveryTableAndColumn)
