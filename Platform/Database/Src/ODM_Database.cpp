@@ -73,7 +73,8 @@ DbDatabaseInfoC CreateJob(const StringC& strFolder, const StringC& strFileStem, 
     // The mode bits count even for a user whom the system would let write, as they do for a job.
     struct stat oFolder {};
     if (stat(strFolder.c_str(), &oFolder) == 0 && (oFolder.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        Throw(DbErrorC::DE_ReadOnly, "The job \"%s\" cannot be created: the folder of jobs is read-only.", oJob.strName);
+        Throw(DbErrorC::DE_ReadOnly, "The job \"%s\" cannot be created: the folder of jobs is read-only.",
+              oJob.strName);
     RemoveWithJournal(strAside);
     try {
         JobFileC::Create(strAside, oJob);

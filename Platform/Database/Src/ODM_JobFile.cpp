@@ -296,7 +296,8 @@ void JobFileC::CheckSchema()
     if (const auto itMissing = fnFirstMissing(oOwn, oFound); itMissing != oOwn.end())
         strReason = "its " + std::get<0>(*itMissing) + " " + std::get<1>(*itMissing) + " is missing or differs";
     else if (const auto itExtra = fnFirstMissing(oFound, oOwn); itExtra != oFound.end())
-        strReason = "it has the " + std::get<0>(*itExtra) + " " + std::get<1>(*itExtra) + ", which Fieldstake does not write";
+        strReason =
+            "it has the " + std::get<0>(*itExtra) + " " + std::get<1>(*itExtra) + ", which Fieldstake does not write";
     if (!strReason.empty())
         throw DbErrorC(DbErrorC::DE_ForeignSchema,
                        UTL::Format("The job \"%s\" was not written by Fieldstake, or has been changed: %s.",
@@ -480,10 +481,11 @@ void JobFileC::JoinReaders()
 void JobFileC::JoinWriters()
 {
     if (!m_strDamage.IsEmpty())
-        throw DbErrorC(DbErrorC::DE_Damaged,
-                       UTL::Format("The job \"%s\" is damaged (%s), and open for reading only. Copy what it holds into a new job.",
-                                   CPI::GetFileName(m_strPath), m_strDamage)
-                           .Utf8());
+        throw DbErrorC(
+            DbErrorC::DE_Damaged,
+            UTL::Format("The job \"%s\" is damaged (%s), and open for reading only. Copy what it holds into a new job.",
+                        CPI::GetFileName(m_strPath), m_strDamage)
+                .Utf8());
     CheckTransactionAlive();
     GuardStackC& oStack = GuardStackC::Instance();
     while (const std::uint64_t nGuard = oStack.GetNextWriter(m_anLevels.empty() ? 0 : m_anLevels.back())) {

@@ -7,8 +7,8 @@
 #include "ODM_Statement.hpp"
 
 #include <array>
-#include <sys/stat.h>
 #include <map>
+#include <sys/stat.h>
 #include <unordered_map>
 
 namespace SQLite {

@@ -152,8 +152,8 @@ TEST_F(JobStore, ADamagedJobOpensForReadingOnlyAndWhatCanBeReadIsCopiedOut)
     for (std::size_t n = 0; n < 8; ++n)
         strFlipped[strGood.size() - 3 * nPageSize + n] ^= 0x5A;
 
-    for (const auto& [szName, strBytes] : {std::pair("cut.job", strGood.substr(0, strGood.size() - 1000)),
-                                           std::pair("flipped.job", strFlipped)}) {
+    for (const auto& [szName, strBytes] :
+         {std::pair("cut.job", strGood.substr(0, strGood.size() - 1000)), std::pair("flipped.job", strFlipped)}) {
         const StringC strPath = m_oData.Put(szName, strBytes);
         DbDatabaseC oDamaged;
         oDamaged.OpenFile(strPath);
