@@ -110,6 +110,8 @@ void ProgramC::RunPlatform(GUI::FrontEndI& oFrontEnd, void (*fnWarn)(const Strin
     GUI::StartApplication(std::make_unique<HomeMenuC>(m_oLoader));
     if (oSettings.WereDamaged())
         fnWarn(M_ARCHIVE_DAMAGED);
+    if (const StringC strProblem = QAF::AppSystemInfoC::Instance()->DescribeStartProblem(); !strProblem.IsEmpty())
+        fnWarn(strProblem);
     if (const int nNumber = std::exchange(m_oOptions.nStartNumber, 0))
         StartApplication(nNumber);
     GUI::DesktopC::Instance().Run();

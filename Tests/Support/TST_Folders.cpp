@@ -46,10 +46,24 @@ StringC GetProjectPath(const StringC& strRelative)
     return CPI::JoinPath(PROJECT_FOLDER, strRelative);
 }
 
+/// Data whose licence lets them travel with the project are in Tests/Reference; the others lie beside it, in
+/// ../shared/data, where the README says where they come from.
 StringC GetReferencePath(const StringC& strRelative)
 {
-    const StringC strPath = GetProjectPath(CPI::JoinPath("../shared/data", strRelative));
-    return CPI::FileExists(strPath) ? strPath : StringC();
+    for (const char* szFolder : {"Tests/Reference", "../shared/data"}) {
+        const StringC strPath = GetProjectPath(CPI::JoinPath(szFolder, strRelative));
+        if (CPI::FileExists(strPath))
+            return strPath;
+    }
+    return {};
+}
+
+StringC FindMissingReference(const std::vector<StringC>& astrRelative)
+{
+    for (const StringC& strRelative : astrRelative)
+        if (GetReferencePath(strRelative).IsEmpty())
+            return CPI::JoinPath("../shared/data", strRelative);
+    return {};
 }
 
 } // namespace TST

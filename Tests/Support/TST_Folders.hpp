@@ -26,5 +26,8 @@ StringC GetProjectPath(const StringC& strRelative);
 
 /// A file of the reference data, which lie beside the project. Empty where they are absent: skip the test then.
 StringC GetReferencePath(const StringC& strRelative);
+/// The first of these reference files that is absent, as a path to ask for, such as "../shared/data/rail-line/...";
+/// empty if all are there. A test that needs one names it as it skips.
+StringC FindMissingReference(const std::vector<StringC>& astrRelative);
 
 } // namespace TST

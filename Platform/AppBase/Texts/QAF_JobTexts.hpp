@@ -24,6 +24,16 @@ constexpr UTL::TextC P_DESCRIPTION_2{"Description, line 2"};
 
 constexpr UTL::TextC V_DEFAULT_JOB{"Default"};
 constexpr UTL::TextC M_JOB_NOT_OPENED{"The job %s cannot be opened."};
+constexpr UTL::TextC L_UNREADABLE_JOB{"%s (cannot be opened)"};
+constexpr UTL::TextC L_DAMAGED_JOB{"%s (damaged)"};
+constexpr UTL::TextC M_MEAS_JOB_UNREADABLE{
+    "%s\nIts file stays on the device, marked in the list of jobs. Until you choose a job there, new points go into %s."};
+constexpr UTL::TextC M_JOB_DAMAGED{
+    "The job %s is damaged (%s). It is open for reading only: Copy out in the list of jobs makes a new job of what can "
+    "still be read."};
+constexpr UTL::TextC K_COPY_OUT{"Copy out"};
+constexpr UTL::TextC V_COPY_SUFFIX{" copy"};
+constexpr UTL::TextC M_COPIED_OUT{"%d rows of %s were copied into the new job %s."};
 constexpr UTL::TextC M_MEAS_JOB_IN_USE{"This is the measurement job. Choose another one before deleting it."};
 constexpr UTL::TextC M_ASK_DELETE_JOB{UTL::TextC::PLATFORM, 6563, "Delete the job \"%s\" with all its data?"};
 constexpr UTL::TextC M_ASK_DELETE_JOB_AND_FILES{

@@ -47,6 +47,8 @@ struct DbDatabaseInfoC : DbJobC {
     /// What the check on opening found wrong, for the surveyor; empty for a sound job. A damaged job is open for
     /// reading only.
     StringC strDamage;
+    /// A file that cannot be opened as a job at all; its name is the file's, and strDamage says why.
+    bool bUnreadable = false;
 
     bool IsEmpty() const { return strPath.IsEmpty(); }
     const StringC& GetJobName() const { return strName; }
@@ -67,6 +69,8 @@ public:
     /// By name. Files that cannot be read as jobs are traced and left out.
     std::vector<DbDatabaseInfoC> List() const;
     std::vector<DbDatabaseInfoC> List(DbJobC::SubKindT eSubKind) const;
+    /// The job files that cannot be opened, so that they are not forgotten, each with the reason.
+    std::vector<DbDatabaseInfoC> ListUnreadable() const;
 
     /// Creates an empty job without a coordinate system, under a safe and unused file name. It never overwrites: throws
     /// `DE_NameTaken`, or `DE_BadName` for a blank name.
@@ -79,6 +83,22 @@ public:
 
 private:
     StringC m_strPath;
+};
+
+/// Marks a new job that an import is filling. Unless Finish is called, the job goes with this object; and if the
+/// program is killed meanwhile, the next list of its device removes it, so that an empty job never takes the name.
+class DbFillingC {
+public:
+    explicit DbFillingC(const DbDatabaseInfoC& oInfo);
+    ~DbFillingC();
+    DbFillingC(const DbFillingC&) = delete;
+    DbFillingC& operator=(const DbFillingC&) = delete;
+
+    /// The job is complete, and stays.
+    void Finish();
+
+private:
+    DbDatabaseInfoC m_oInfo;
 };
 
 /// A rectangle in grid coordinates.

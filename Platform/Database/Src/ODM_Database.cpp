@@ -6,6 +6,7 @@
 #include "UTL_Trace.hpp"
 
 #include <algorithm>
+#include <set>
 #include <sys/stat.h>
 
 namespace ODM {
@@ -16,20 +17,49 @@ constexpr const char* JOB_EXTENSION = ".job";
 constexpr const char* FOLDER_EXTENSION = ".files";
 constexpr const char* JOURNAL_SUFFIX = "-journal";
 constexpr int LONGEST_FILE_STEM = 48;
+constexpr const char* FILLING_SUFFIX = ".filling";
+
+/// The jobs that an import of this program is filling now; a mark without an entry here is a killed import's.
+std::set<StringC>& GetJobsBeingFilled()
+{
+    static auto* const s_poPaths = new std::set<StringC>;
+    return *s_poPaths;
+}
 
 [[noreturn]] void Throw(DbErrorC::CodeT eCode, const char* szFormat, const StringC& strArgument)
 {
     throw DbErrorC(eCode, UTL::Format(szFormat, strArgument).Utf8());
 }
 
-std::vector<DbDatabaseInfoC> ListFolder(const StringC& strFolder)
+void RemoveWithJournal(const StringC& strPath)
+{
+    CPI::RemoveFile(strPath);
+    CPI::RemoveFile(strPath + JOURNAL_SUFFIX);
+}
+
+std::vector<DbDatabaseInfoC> ListFolder(const StringC& strFolder, std::vector<DbDatabaseInfoC>* paoUnreadable = nullptr)
 {
     std::vector<DbDatabaseInfoC> aoJobs;
     for (const CPI::FileInfoC& oFile : CPI::FileIteratorC(strFolder, StringC("*") + JOB_EXTENSION)) {
+        if (CPI::FileExists(oFile.strPath + FILLING_SUFFIX) && !GetJobsBeingFilled().contains(oFile.strPath)) {
+            TRACE_ERROR("Job of an unfinished import removed: %s\n", oFile.strPath);
+            JobFileC::Abandon(oFile.strPath);
+            RemoveWithJournal(oFile.strPath);
+            CPI::RemoveFile(oFile.strPath + FILLING_SUFFIX);
+            continue;
+        }
         try {
             aoJobs.push_back(JobFileC::ReadListEntry(oFile.strPath));
         } catch (const DbErrorC& oError) {
             TRACE_ERROR("Job left out of the list: %s\n", oError.GetText());
+            if (paoUnreadable) {
+                DbDatabaseInfoC& oEntry = paoUnreadable->emplace_back();
+                oEntry.strName = CPI::GetBaseName(oFile.strPath);
+                oEntry.strPath = oFile.strPath;
+                oEntry.eDevice = CPI::Sensor()->GetDeviceOf(oFile.strPath);
+                oEntry.strDamage = oError.GetText();
+                oEntry.bUnreadable = true;
+            }
         }
     }
     std::ranges::stable_sort(aoJobs, UTL::LessNoCaseC(), &DbJobC::strName);
@@ -59,11 +89,6 @@ StringC FindFreePath(const StringC& strFolder, const StringC& strWantedStem)
     }
 }
 
-void RemoveWithJournal(const StringC& strPath)
-{
-    CPI::RemoveFile(strPath);
-    CPI::RemoveFile(strPath + JOURNAL_SUFFIX);
-}
 
 DbDatabaseInfoC CreateJob(const StringC& strFolder, const StringC& strFileStem, const DbJobC& oJob)
 {
@@ -93,6 +118,31 @@ DbDatabaseInfoC CreateJob(const StringC& strFolder, const StringC& strFileStem, 
 
 } // namespace
 
+DbFillingC::DbFillingC(const DbDatabaseInfoC& oInfo) : m_oInfo(oInfo)
+{
+    GetJobsBeingFilled().insert(oInfo.strPath);
+    if (!CPI::WriteFile(oInfo.strPath + FILLING_SUFFIX, ""))
+        Throw(DbErrorC::DE_ReadOnly, "The job \"%s\" cannot be marked as being filled.", oInfo.strName);
+}
+
+DbFillingC::~DbFillingC()
+{
+    if (!GetJobsBeingFilled().erase(m_oInfo.strPath))
+        return;
+    try {
+        DbConnectionC::Delete(m_oInfo);
+    } catch (const DbErrorC& oError) {
+        TRACE_ERROR("Job of a failed import not removed: %s\n", oError.GetText());
+    }
+    CPI::RemoveFile(m_oInfo.strPath + FILLING_SUFFIX);
+}
+
+void DbFillingC::Finish()
+{
+    GetJobsBeingFilled().erase(m_oInfo.strPath);
+    CPI::RemoveFile(m_oInfo.strPath + FILLING_SUFFIX);
+}
+
 StringC DbDatabaseInfoC::GetFolder() const
 {
     return IsEmpty() ? StringC() : CPI::JoinPath(CPI::GetFolder(strPath), CPI::GetBaseName(strPath) + FOLDER_EXTENSION);
@@ -115,6 +165,13 @@ std::vector<DbDatabaseInfoC> DbConnectionC::List(DbJobC::SubKindT eSubKind) cons
     std::vector<DbDatabaseInfoC> aoJobs = List();
     std::erase_if(aoJobs, [&](const DbJobC& oJob) { return oJob.eSubKind != eSubKind; });
     return aoJobs;
+}
+
+std::vector<DbDatabaseInfoC> DbConnectionC::ListUnreadable() const
+{
+    std::vector<DbDatabaseInfoC> aoUnreadable;
+    ListFolder(m_strPath, &aoUnreadable);
+    return aoUnreadable;
 }
 
 DbDatabaseInfoC DbConnectionC::Create(const DbJobC& oJob) const

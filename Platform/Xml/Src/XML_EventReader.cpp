@@ -19,6 +19,9 @@ constexpr std::ptrdiff_t MAX_TAG_SIZE = 256 * 1024;
 /// A tag with few attributes may be longer: one attribute of a layer lists all its lines.
 constexpr std::ptrdiff_t MAX_LIST_TAG_SIZE = 4 * 1024 * 1024;
 constexpr std::ptrdiff_t FEW_ATTRIBUTES = 1000;
+/// The longest text between two tags. The longest of a design, a list of points along a line, stays far below, and a
+/// longer one would be held whole by whoever reads it.
+constexpr std::size_t MAX_TEXT_SIZE = 16 * 1024 * 1024;
 
 bool IsTagTooLong(const xmlChar* pBegin, const xmlChar* pEnd)
 {
@@ -124,6 +127,7 @@ void EventReaderC::OnStart(void* pSelf, const xmlChar* szTag, const xmlChar** ps
         oSelf.AddString(AsChars(pszAttributes[1]));
     }
     oSelf.m_aoEvents.push_back(oEvent);
+    oSelf.m_ulTextSize = 0;
 }
 
 void EventReaderC::OnEnd(void* pSelf, const xmlChar*) noexcept
@@ -133,11 +137,15 @@ void EventReaderC::OnEnd(void* pSelf, const xmlChar*) noexcept
         return;
     --oSelf.m_nDepth;
     oSelf.m_aoEvents.push_back({EV_End});
+    oSelf.m_ulTextSize = 0;
 }
 
 void EventReaderC::OnText(void* pSelf, const xmlChar* pText, int nLength) noexcept
 {
     EventReaderC& oSelf = *static_cast<EventReaderC*>(pSelf);
+    oSelf.m_ulTextSize += static_cast<std::size_t>(nLength);
+    if (oSelf.m_ulTextSize > MAX_TEXT_SIZE)
+        oSelf.Refuse("A text is too long: the file is damaged, or not one of a design.");
     if (!oSelf.m_strError.empty())
         return;
     oSelf.m_aoEvents.push_back({EV_Text, oSelf.m_aulStarts.size() - 1});

@@ -53,6 +53,7 @@ private:
     std::int64_t m_lBytesRead = 0;
     std::int64_t m_lLastPosition = 0;
     int m_nDepth = 0;
+    std::size_t m_ulTextSize = 0; ///< of the text since the last tag
     bool m_bAtEnd = false;
     std::string m_strError;
 

@@ -196,6 +196,45 @@ TEST_F(JobStore, AJobThatCannotBeCreatedIsNamedNotItsFile)
     EXPECT_EQ(m_oLocal.List().size(), 1U);
 }
 
+TEST_F(JobStore, AJobThatAnImportDidNotFillGoesAlsoAfterAKill)
+{
+    const auto fnNames = [&] {
+        std::vector<StringC> astrNames;
+        for (const DbDatabaseInfoC& oInfo : m_oLocal.List())
+            astrNames.push_back(oInfo.strName);
+        return UTL::Join(astrNames, " ").Utf8();
+    };
+    const DbDatabaseInfoC oKept = m_oLocal.Create({"Kept"});
+    {
+        DbFillingC oFilling(oKept);
+        EXPECT_EQ(fnNames(), "Kept Site");
+        oFilling.Finish();
+    }
+    const DbDatabaseInfoC oFailed = m_oLocal.Create({"Failed"});
+    {
+        const DbFillingC oFilling(oFailed);
+    }
+    // A killed program leaves the mark of its import behind.
+    const DbDatabaseInfoC oKilled = m_oLocal.Create({"Killed"});
+    ASSERT_TRUE(CPI::WriteFile(oKilled.strPath + ".filling", ""));
+    EXPECT_EQ(fnNames(), "Kept Site");
+    for (const StringC& strPath : {oFailed.strPath, oKilled.strPath, oKilled.strPath + ".filling"})
+        EXPECT_FALSE(CPI::FileExists(strPath)) << strPath;
+    EXPECT_NO_THROW(m_oLocal.Create({"Killed"}));
+}
+
+TEST_F(JobStore, AJobThatCannotBeOpenedStaysListedApartWithItsReason)
+{
+    m_oData.Put("Local/Job/Broken.job", std::string(5000, 'x'));
+    const std::vector<DbDatabaseInfoC> aoUnreadable = m_oLocal.ListUnreadable();
+    ASSERT_EQ(aoUnreadable.size(), 1U);
+    EXPECT_EQ(aoUnreadable[0].strName, "Broken");
+    EXPECT_TRUE(aoUnreadable[0].bUnreadable);
+    EXPECT_THAT(aoUnreadable[0].strDamage.Utf8(), testing::HasSubstr("is not a job"));
+    EXPECT_EQ(m_oLocal.List().size(), 1U);
+    EXPECT_TRUE(CPI::FileExists(aoUnreadable[0].strPath));
+}
+
 TEST_F(JobStore, TheDocumentNamesEveryTableAndColumn)
 {
     const std::string strDocument = CPI::ReadFile(TST::GetProjectPath("Docs/job-schema.md")).value();

@@ -50,10 +50,10 @@ TEST(Transition, MatchesThePublishedTables)
     for (const CaseC& oCase : {CaseC{"inf_300", UNDEFINED, 300, false}, CaseC{"-300_-inf", 300, UNDEFINED, true},
                                CaseC{"300_1000", 300, 1000, false}})
         for (const std::string strKind : {"Clothoid", "BlossCurve"}) {
-            const StringC strPath =
-                TST::GetReferencePath("transition-curves/" + strKind + "_" + oCase.szRadii + ".txt");
+            const StringC strFile = "transition-curves/" + strKind + "_" + oCase.szRadii + ".txt";
+            const StringC strPath = TST::GetReferencePath(strFile);
             if (strPath.IsEmpty())
-                GTEST_SKIP() << "no reference data";
+                GTEST_SKIP() << "Needs " << TST::FindMissingReference({strFile});
             const auto spCurve = MakeTransitions()[strKind == "Clothoid" ? 0 : 1];
             ASSERT_EQ(spCurve->Create({0, 0}, 0.0, oCase.dStart, oCase.dEnd, 100, oCase.bClockwise), GMP_OK);
             std::ifstream oTable(strPath.c_str());

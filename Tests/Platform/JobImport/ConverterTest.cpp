@@ -108,8 +108,9 @@ class ReferenceDesignTest : public ConverterTest {
 protected:
     void SetUp() override
     {
-        if (TST::GetReferencePath("road-m3/centreline.xml").IsEmpty())
-            GTEST_SKIP() << "The reference data are absent.";
+        if (const StringC strMissing = TST::FindMissingReference({"road-m3/centreline.xml", "rail-line/alignment.xml"});
+            !strMissing.IsEmpty())
+            GTEST_SKIP() << "Needs " << strMissing;
     }
 };
 

@@ -161,6 +161,7 @@ TEST_F(ControllerTest, HostileFilesGiveAnErrorAndPrintNothing)
         {"<!DOCTYPE r SYSTEM 'r.dtd'><r>&e;</r>", "not defined"},
         {strDeep, "nested too deeply"},
         {strWide + "/>", "too long"},
+        {"<r>\n<CgPoint>" + std::string(17 * 1024 * 1024, '1') + "</CgPoint></r>", "Line 2: A text is too long"},
         {"<r><a>1 2", "ends before"},
         {"<r>\n<a></b></r>", "Line 2"},
         {"<r>\xFC\xFC\xFC\xFC</r>", "UTF-8"},

@@ -113,8 +113,9 @@ bool LxmlControllerC::ImportSurfaces()
         oJob = QAF::CreateJob(
             m_oModel.eToDevice,
             {.strName = m_oModel.strNewJobName, .eSubKind = ODM::DbJobC::JSK_Terrain, .strCreator = "Cassimel"});
-        if (!RunImport({ConverterT::CK_Terrain, T_IMPORTING_SURFACES, M_SURFACES_FAILED, MSG_SurfacesFailed}, oJob))
-            ODM::DbConnectionC::Delete(oJob);
+        ODM::DbFillingC oFilling(oJob);
+        if (RunImport({ConverterT::CK_Terrain, T_IMPORTING_SURFACES, M_SURFACES_FAILED, MSG_SurfacesFailed}, oJob))
+            oFilling.Finish();
     } catch (const ODM::DbErrorC& oError) {
         QAF::ShowDbError(oError, QAF::MSG_Silent);
     }

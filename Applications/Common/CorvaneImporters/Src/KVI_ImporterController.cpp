@@ -8,6 +8,8 @@
 #include "KVI_StringlinesTabController.hpp"
 #include "KVI_Texts.hpp"
 #include "QAF_FileTexts.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
+#include "ODM_Feature.hpp"
 #include "UTL_Log.hpp"
 
 namespace KVI {
@@ -192,11 +194,22 @@ void ImporterControllerC::ReportSuccess(int nJobWarnings)
     if (nJobWarnings > 0)
         oLog.Warning(CPI::ReadFile(LandXmlToKbz::GetLogPath()).value_or(""));
 
+    // What the job received, not what the converter wrote: the job may leave out what it cannot build.
     const int nChosen = CNV::CountActive(m_oModel.aspAlignments);
-    if (nChosen != m_nConverted)
-        oLog.Warning(UTL::Format(LOG_NOT_CONVERTED, m_nConverted, nChosen));
-    const StringC strResult =
-        m_oModel.IsCrossSectionImport() ? StringC(M_SECTIONS_IMPORTED) : UTL::Format(M_IMPORTED, nChosen, m_nConverted);
+    std::vector<StringC> astrLeftOut;
+    QAF::ReadFromJob([&] {
+        const ODM::DbDatabaseC oJob(m_oModel.oRoadJob);
+        for (const CNV::AlignmentPtrC& spLine : m_oModel.aspAlignments)
+            if (spLine->IsActive() && !ODM::FindFeature(oJob, spLine->GetName()))
+                astrLeftOut.push_back(spLine->GetName());
+    });
+    const int nReceived = nChosen - static_cast<int>(astrLeftOut.size());
+    if (nChosen != nReceived)
+        oLog.Warning(UTL::Format(LOG_NOT_CONVERTED, nReceived, nChosen));
+    StringC strResult =
+        m_oModel.IsCrossSectionImport() ? StringC(M_SECTIONS_IMPORTED) : UTL::Format(M_IMPORTED, nChosen, nReceived);
+    if (!astrLeftOut.empty() && !m_oModel.IsCrossSectionImport())
+        strResult += "\n" + UTL::Format(M_LINES_LEFT_OUT, UTL::Join(astrLeftOut, ", "));
     if (oLog.GetWarningCount() == 0 && oLog.GetErrorCount() == 0)
         AskForAnother(MSG_Imported, strResult, {});
     else if (oLog.GetErrorCount() > 0)

@@ -159,18 +159,15 @@ void MainControllerC::Import()
                                              .eSubKind = ODM::DbJobC::JSK_Terrain,
                                              .strCreator = "DTM Importer",
                                              .strVersion = "v" + QAF::AppVersionC().ToText()});
+    ODM::DbFillingC oFilling(oInfo);
     DxfParserC oParser(m_poDialog->GetInputPath(), ODM::DbDatabaseC(oInfo));
     DxfParserC::ResultT eResult = DxfParserC::CANCELLED;
-    try {
+    {
         ProgressDialogC oProgress;
         eResult = oParser.Parse(m_oConfig.eUnit, oProgress);
-    } catch (...) {
-        ODM::DbConnectionC::Delete(oInfo);
-        throw;
     }
-
-    if (eResult != DxfParserC::DONE)
-        ODM::DbConnectionC::Delete(oInfo);
+    if (eResult == DxfParserC::DONE)
+        oFilling.Finish();
     if (eResult == DxfParserC::DEVICE_FULL)
         ReportError(M_DEVICE_FULL, MSG_DeviceFull);
     else if (eResult == DxfParserC::NO_FACES && oParser.GetBadFaceCount() > 0)

@@ -25,6 +25,9 @@ public:
     ODM::DbDatabaseInfoC GetJobInfo(JobModeT eMode) const;
     CPI::DeviceT GetJobDevice(JobModeT eMode) const;
     JobStateT GetJobState(JobModeT eMode) const { return m_aeStates[eMode]; }
+    /// What the surveyor must hear at the start: the remembered measurement job could not be opened, or is damaged.
+    /// Empty if all is well.
+    StringC DescribeStartProblem() const;
     /// The measurement job and the data job are locked while an application runs beneath the one in front.
     bool IsJobLocked(JobModeT eMode) const;
 
@@ -71,6 +74,7 @@ private:
 
     std::array<ODM::DbDatabaseC, JM_Count> m_aoJobs;
     std::array<JobStateT, JM_Count> m_aeStates{};
+    std::array<StringC, JM_Count> m_astrProblems; ///< why the job of the state JS_Unreadable could not be opened
     StringC m_strDtmName;
     bool m_bDtmDisplayed = false;
     OBS::ObserverC m_oMeasJobObserver{this, &AppSystemInfoC::OnMeasJobEvent};

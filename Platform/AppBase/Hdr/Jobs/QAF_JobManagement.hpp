@@ -58,6 +58,7 @@ protected:
     /// After every change of the device or the selection. The constructor of a subclass calls its own.
     virtual void UpdateTitleAndKeys();
     virtual void DeleteJob();
+    void CopyOut();
     /// Asks whether the job may be deleted. If its own folder holds files, such as exports written "With the job",
     /// the question says that they go too.
     static bool AskToDelete(const ODM::DbDatabaseInfoC& oInfo);

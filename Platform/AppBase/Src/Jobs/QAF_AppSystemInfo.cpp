@@ -163,8 +163,22 @@ AppSystemInfoC::JobModeT AppSystemInfoC::GetJobMode(JobC::SubKindT eSubKind)
 void AppSystemInfoC::OpenJobs()
 {
     LoadChoice();
-    if (!m_aoJobs[JM_MeasJob])
+    // The job that could not be opened stays the remembered choice; Default only stands in until another is chosen.
+    if (!m_aoJobs[JM_MeasJob]) {
+        const JobStateT eState = m_aeStates[JM_MeasJob];
+        const StringC strProblem = m_astrProblems[JM_MeasJob];
         OpenDefaultJob();
+        m_aeStates[JM_MeasJob] = eState;
+        m_astrProblems[JM_MeasJob] = strProblem;
+    }
+}
+
+StringC AppSystemInfoC::DescribeStartProblem() const
+{
+    if (m_aeStates[JM_MeasJob] == JS_Unreadable)
+        return UTL::Format(M_MEAS_JOB_UNREADABLE, m_astrProblems[JM_MeasJob], GetJobInfo(JM_MeasJob).strName);
+    const ODM::DbDatabaseInfoC oInfo = GetJobInfo(JM_MeasJob);
+    return oInfo.strDamage.IsEmpty() ? StringC() : UTL::Format(M_JOB_DAMAGED, oInfo.strName, oInfo.strDamage);
 }
 
 void AppSystemInfoC::CloseJobs()
@@ -172,6 +186,7 @@ void AppSystemInfoC::CloseJobs()
     m_oMeasJobObserver.DetachAll();
     m_aoJobs = {};
     m_aeStates = {};
+    m_astrProblems = {};
     m_strDtmName.Clear();
     m_bDtmDisplayed = false;
     CVT::SetActiveSystem({});
@@ -228,8 +243,18 @@ bool AppSystemInfoC::Open(const StringC& strPath, JobModeT eMode)
         return false;
 
     ODM::DbDatabaseC oJob;
-    if (!ReadFromJob([&] { oJob.OpenFile(strPath); }, MSG_Silent)) {
+    StringC strProblem;
+    const auto fnOpen = [&] {
+        try {
+            oJob.OpenFile(strPath);
+        } catch (const ODM::DbErrorC& oError) {
+            strProblem = oError.GetText();
+            throw;
+        }
+    };
+    if (!ReadFromJob(fnOpen, MSG_Silent)) {
         m_aeStates[eMode] = JS_Unreadable;
+        m_astrProblems[eMode] = strProblem;
         return false;
     }
 

@@ -1,7 +1,9 @@
 #include "Jobs/QAF_DatabaseList.hpp"
 
 #include "Jobs/QAF_WriteToJob.hpp"
+#include "QAF_JobTexts.hpp"
 #include "QAF_Texts.hpp"
+#include "UTL_Format.hpp"
 #include "UTL_Texts.hpp"
 
 namespace QAF {
@@ -42,7 +44,12 @@ bool DatabaseListIteratorC::SelectJob(const ODM::DbDatabaseInfoC& oInfo)
 
 StringC DatabaseListIteratorC::GetElementStr() const
 {
-    return IsNoneSelected() ? UTL::V_NONE : GetDatabaseInfo().strName;
+    if (IsNoneSelected())
+        return UTL::V_NONE;
+    const ODM::DbDatabaseInfoC oInfo = GetDatabaseInfo();
+    if (oInfo.strDamage.IsEmpty())
+        return oInfo.strName;
+    return UTL::Format(oInfo.bUnreadable ? L_UNREADABLE_JOB : L_DAMAGED_JOB, oInfo.strName);
 }
 
 bool DatabaseListIteratorC::DeleteCurrent()
@@ -69,6 +76,15 @@ bool DatabaseListIteratorC::Refresh()
 void DatabaseListIteratorC::ReadJobs()
 {
     m_aoJobs = ListJobs(m_eDevice, m_eSubKind);
+    // A file that cannot be opened may be a survey's: it stays in view, marked, so that it is not forgotten.
+    if (m_eSubKind == ODM::DbJobC::JSK_Survey) {
+        try {
+            if (CPI::Sensor()->IsPresent(m_eDevice))
+                std::ranges::copy(ODM::DbConnectionC(m_eDevice).ListUnreadable(), std::back_inserter(m_aoJobs));
+        } catch (const ODM::DbErrorC& oError) {
+            ShowDbError(oError, MSG_Silent);
+        }
+    }
     if (m_bWithNone)
         m_aoJobs.emplace(m_aoJobs.begin());
 }
@@ -92,7 +108,9 @@ void DatabaseDynListC::FillRow(GUI::ListIteratorC& oIterator, GUI::RowC& oRow)
     oRow.SetItemText(colName, oIterator.GetElementStr());
     if (oInfo.IsEmpty())
         return;
-    oRow.SetItemText(colDescription, oInfo.strDescription.Replaced("\n", " ").Trimmed());
+    oRow.SetItemText(colDescription, (oInfo.strDamage.IsEmpty() ? oInfo.strDescription : oInfo.strDamage)
+                                         .Replaced("\n", " ")
+                                         .Trimmed());
     oRow.SetItemValue(colDate, UTL::Q_Date, oInfo.dCreationTime);
 }
 

@@ -41,9 +41,13 @@ public:
 protected:
     bool AcceptJob(const ODM::DbDatabaseInfoC& oInfo) override
     {
-        if (SetDatabase(oInfo, AppSystemInfoC::JM_MeasJob))
+        if (SetDatabase(oInfo, AppSystemInfoC::JM_MeasJob)) {
+            if (!oInfo.strDamage.IsEmpty())
+                GUI::ShowWarning(UTL::Format(M_JOB_DAMAGED, oInfo.strName, oInfo.strDamage));
             return true;
-        GUI::ShowError(UTL::Format(M_JOB_NOT_OPENED, oInfo.strName));
+        }
+        const StringC strText = UTL::Format(M_JOB_NOT_OPENED, oInfo.strName);
+        GUI::ShowError(oInfo.bUnreadable ? UTL::Format("%s\n%s", strText, oInfo.strDamage) : strText);
         return false;
     }
 };
@@ -142,6 +146,24 @@ JobManagementControllerC::JobManagementControllerC(JobC::SubKindT eSubKind, cons
     SetKey(FK_F3, K_EDIT_TOK,
            [this] { RunController(CTL_Edit, std::make_unique<JobEditControllerC>(GetDatabaseInfo())); });
     SetKey(FK_F4, K_DELETE_TOK, [this] { DeleteJob(); });
+    SetKey(FK_F5, K_COPY_OUT, [this] { CopyOut(); });
+    UpdateTitleAndKeys();
+}
+
+/// What can still be read of a damaged job goes into a new one beside it; the damaged file stays as it is.
+void JobManagementControllerC::CopyOut()
+{
+    const ODM::DbDatabaseInfoC oInfo = GetDatabaseInfo();
+    ODM::DbJobC oCopy = oInfo;
+    oCopy.strName = oInfo.strName.Left(JobC::MAX_NAME_SIZE - StringC(V_COPY_SUFFIX).GetLength()) + V_COPY_SUFFIX;
+    try {
+        const auto [oNew, nRows] = ODM::DbConnectionC(oInfo.eDevice).CopyReadable(ODM::DbDatabaseC(oInfo), oCopy);
+        GetJobs().Refresh();
+        GetJobs().SelectJob(oNew);
+        GUI::ShowInformation(UTL::Format(M_COPIED_OUT, nRows, oInfo.strName, oNew.strName));
+    } catch (const ODM::DbErrorC& oError) {
+        ShowDbError(oError);
+    }
     UpdateTitleAndKeys();
 }
 
@@ -180,8 +202,10 @@ void JobManagementControllerC::UpdateTitleAndKeys()
     const CPI::DeviceT eDevice = GetJobs().GetDevice();
     const CPI::DeviceT eNext = AppSystemInfoC::GetNextDevice(eDevice);
     SetTitle(UTL::Format(GetListTitle(GetJobs().GetSubKind()), CPI::SensorC::GetDeviceName(eDevice)));
-    EnableKey(FK_F3, GetJobs().HasJob());
+    const ODM::DbDatabaseInfoC oInfo = GetJobs().GetDatabaseInfo();
+    EnableKey(FK_F3, GetJobs().HasJob() && !oInfo.bUnreadable);
     EnableKey(FK_F4, GetJobs().HasJob());
+    ShowKey(FK_F5, !oInfo.strDamage.IsEmpty() && !oInfo.bUnreadable);
     SetKey(FK_F6, CPI::SensorC::GetDeviceName(eNext), [this, eNext] { ShowDevice(eNext); });
     ShowKey(FK_F6, eNext != eDevice);
 }

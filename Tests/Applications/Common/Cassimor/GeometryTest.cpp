@@ -156,7 +156,7 @@ TEST_F(GeometryTest, RealDesignsSurvive)
                                         {"rail-line/alignment.xml", JobC::JSK_Corvane_Rail}}) {
         const StringC strPath = TST::GetReferencePath(szFile);
         if (strPath.IsEmpty())
-            GTEST_SKIP() << "no reference data";
+            GTEST_SKIP() << "Needs " << TST::FindMissingReference({szFile});
         m_oJob = Import(strPath, CPI::GetBaseName(szFile), eKind);
         ExpectDesignSurvives();
     }

@@ -207,7 +207,8 @@ TEST_F(SurveysTest, ACancelAtAnyRecordIsReportedAndSparesTheOlderFile)
 
     CPI::RemoveFile(m_strPath);
     TryExport(InterruptionC(2, [] { return true; }));
-    EXPECT_TRUE(GetFileText().ends_with("</CgPoint>\n"));
+    EXPECT_FALSE(CPI::FileExists(m_strPath));
+    EXPECT_FALSE(CPI::FileExists(m_strPath + ".part"));
 }
 
 TEST_F(SurveysTest, AFullDeviceOrAFailingJobSparesTheOlderFile)

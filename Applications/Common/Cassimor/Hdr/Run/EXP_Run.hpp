@@ -20,8 +20,6 @@ void CheckFile(const CPI::FileWriterC& oFile);
 /// Throws unless the device of that path has room for so many bytes, and `MIN_FREE_BYTES` besides.
 void CheckFreeSpace(const StringC& strPath, std::uint64_t ulNeeded = 0);
 
-/// Appends a line to "debug.txt" in the data folder of the local memory. A failure is ignored.
-void AppendDebugLine(const StringC& strText, const StringC& strValue);
 
 /// What the converters and writers of one file share: the job, the settings, the output and the progress.
 /// Reading the job throws `ODM::DbErrorC`.

@@ -29,7 +29,7 @@ private:
     StringC DescribeSuccess(const ReportC& oReport) const;
     /// Says what went into the file and where it is.
     void OfferAnotherExport(const StringC& strContents);
-    void OfferAnotherAfterFailure();
+    void OfferAnotherAfterFailure(const StringC& strReason);
 
     LxmlModelC& m_oModel;
 };

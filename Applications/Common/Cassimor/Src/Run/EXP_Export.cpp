@@ -1,5 +1,7 @@
 #include "Run/EXP_Export.hpp"
 
+#include "CPI_File.hpp"
+
 #include "LandXml/EXP_LxmlConverter.hpp"
 #include "Run/EXP_StyleSheet.hpp"
 
@@ -32,6 +34,7 @@ public:
 
     ReportC Run()
     {
+        RemoveLeftovers();
         try {
             WriteLandXml();
             if (HasStyleSheet())
@@ -49,6 +52,14 @@ public:
 private:
     bool HasStyleSheet() const { return !m_oRequest.strStyleSheetPath.IsEmpty(); }
 
+    /// A killed export leaves the file that it was writing aside; nothing else writes such files there.
+    void RemoveLeftovers() const
+    {
+        const StringC strFolder = CPI::GetFolder(m_oRequest.strOutputPath);
+        for (const CPI::FileInfoC& oFile : CPI::FileIteratorC(strFolder, "*.part"))
+            CPI::RemoveFile(oFile.strPath);
+    }
+
     void WriteLandXml()
     {
         CPI::FileWriterC oFile(m_strLandXmlPath);
@@ -58,13 +69,7 @@ private:
             RunC oRun(m_oRequest, OpenJobDataBase(m_oRequest.oJob), oFile, m_oImages, m_oProgress, m_oReport);
             LxmlConverterC(oRun).Convert();
         } catch (const ODM::DbErrorC& oError) {
-            AppendDebugLine("Export : ", std::to_string(oError.GetCode()));
-            AppendDebugLine("Export : ", oError.GetText());
             throw FailureC{R_DatabaseError, oError.GetText()};
-        } catch (const FailureC& oFailure) {
-            if (oFailure.eResult == R_Cancelled && !CPI::FileExists(m_oRequest.strOutputPath) && oFile.Commit())
-                PutLandXmlInPlace();
-            throw;
         }
         Commit(oFile);
     }

@@ -27,12 +27,6 @@ void CheckFreeSpace(const StringC& strPath, std::uint64_t ulNeeded)
         throw FailureC{R_NoSpace};
 }
 
-void AppendDebugLine(const StringC& strText, const StringC& strValue)
-{
-    const StringC strPath = CPI::JoinPath(CPI::Sensor()->GetPath(CPI::MD_Local, CPI::ftUserAscii), "debug.txt");
-    std::ofstream(strPath.Utf8(), std::ios::app) << strText << '\t' << strValue << "\r\n";
-}
-
 RunC::RunC(const RequestC& oRequest, ODM::DbDatabaseC oJob, CPI::FileWriterC& oFile, ImageCollectorC& oImages,
            ProgressC& oProgress, ReportC& oReport)
     : m_oRequest(oRequest), m_oJob(std::move(oJob)), m_oConverter(m_oJob.GetCoordinateSystem()),

@@ -12,18 +12,6 @@ constexpr const char* SAMPLE_TEXT =
 #include "EXP_SampleSheet.inc"
     ;
 
-struct StepC {
-    const char* szName;
-    std::optional<XML::TransformStatusE> eFailure;
-};
-
-constexpr StepC STEPS[] = {{"CoInitialize:", {}},
-                           {"Create Instance XML Document:", {}},
-                           {"Load XML Document:", XML::TS_DocumentNotLoaded},
-                           {"Create Instance XLS Document:", {}},
-                           {"Load XLS Document:", XML::TS_SheetNotLoaded},
-                           {"transformNode:", XML::TS_TransformFailed}};
-
 } // namespace
 
 StringC GetStyleSheetDirectory()
@@ -59,15 +47,7 @@ StyleSheetInfoC ReadStyleSheetInfo(const StringC& strPath)
 
 XML::TransformResultC TransformWithStyleSheet(const StringC& strDocumentPath, const StringC& strSheetPath)
 {
-    XML::TransformResultC oResult = XML::Transform(strDocumentPath, strSheetPath);
-    for (const StepC& oStep : STEPS) {
-        if (oStep.eFailure == oResult.eStatus) {
-            AppendDebugLine(oStep.szName, "-1 " + oResult.strError.Trimmed().Replaced("\n", " "));
-            break;
-        }
-        AppendDebugLine(oStep.szName, "0");
-    }
-    return oResult;
+    return XML::Transform(strDocumentPath, strSheetPath);
 }
 
 } // namespace EXP

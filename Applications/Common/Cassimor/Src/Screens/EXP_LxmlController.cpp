@@ -127,12 +127,12 @@ void LxmlControllerC::ShowReport(const ReportC& oReport)
             oReport.nAlignments == 0)
             GUI::ShowWarning(UTL::Format(M_NO_ALIGNMENTS, m_oModel.oJob.strName), MSG_NoAlignments);
         return OfferAnotherExport(DescribeSuccess(oReport));
-    case R_TransformFailed: return OfferAnotherAfterFailure();
+    case R_TransformFailed: return OfferAnotherAfterFailure(oReport.strReason);
     case R_CannotWrite: return GUI::ShowError(M_CANNOT_WRITE, oReport.eResult);
     case R_NoSpace: return GUI::ShowError(UTL::Format(M_NO_SPACE, MIN_FREE_BYTES / BYTES_PER_KB), oReport.eResult);
     case R_JobNotOpened:
     case R_DatabaseError: return GUI::ShowError(UTL::Format(M_JOB_UNREADABLE, oReport.strReason), oReport.eResult);
-    case R_Cancelled: return;
+    case R_Cancelled: return GUI::ShowStatus(I_EXPORT_CANCELLED);
     }
 }
 
@@ -151,9 +151,9 @@ void LxmlControllerC::OfferAnotherExport(const StringC& strContents)
         Close(EC_KEY_QUIT);
 }
 
-void LxmlControllerC::OfferAnotherAfterFailure()
+void LxmlControllerC::OfferAnotherAfterFailure(const StringC& strReason)
 {
-    if (!Confirm(R_TransformFailed, M_TRANSFORM_FAILED))
+    if (!Confirm(R_TransformFailed, UTL::Format(M_TRANSFORM_FAILED, strReason.Trimmed())))
         Close(EC_KEY_QUIT);
 }
 

@@ -158,8 +158,9 @@ TEST_F(LandXmlTest, TerramodelKeepsTheFirstAlignmentWithItsSections)
 
 TEST_F(LandXmlTest, ReferenceDesignsGiveTheirKnownAnswers)
 {
-    if (GetReferencePath("road-m3/centreline.xml").IsEmpty())
-        GTEST_SKIP() << "The reference data are absent.";
+    if (const StringC strMissing = FindMissingReference({"road-m3/centreline.xml", "rail-line/alignment.xml"});
+        !strMissing.IsEmpty())
+        GTEST_SKIP() << "Needs " << strMissing;
     Read<XmlParserC>(GetReferencePath("road-m3/centreline.xml"));
     Import();
     EXPECT_THAT(Locate("M3_RS - CL", 21530314.8639, 6782688.7627), Is(150, 3.5, 18.109));
