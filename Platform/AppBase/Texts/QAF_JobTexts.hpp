@@ -26,8 +26,8 @@ constexpr UTL::TextC V_DEFAULT_JOB{"Default"};
 constexpr UTL::TextC M_JOB_NOT_OPENED{"The job %s cannot be opened."};
 constexpr UTL::TextC L_UNREADABLE_JOB{"%s (cannot be opened)"};
 constexpr UTL::TextC L_DAMAGED_JOB{"%s (damaged)"};
-constexpr UTL::TextC M_MEAS_JOB_UNREADABLE{
-    "%s\nIts file stays on the device, marked in the list of jobs. Until you choose a job there, new points go into %s."};
+constexpr UTL::TextC M_MEAS_JOB_UNREADABLE{"%s\nIts file stays on the device, marked in the list of jobs. Until you "
+                                           "choose a job there, new points go into %s."};
 constexpr UTL::TextC M_JOB_DAMAGED{
     "The job %s is damaged (%s). It is open for reading only: Copy out in the list of jobs makes a new job of what can "
     "still be read."};

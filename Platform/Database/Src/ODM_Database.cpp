@@ -89,7 +89,6 @@ StringC FindFreePath(const StringC& strFolder, const StringC& strWantedStem)
     }
 }
 
-
 DbDatabaseInfoC CreateJob(const StringC& strFolder, const StringC& strFileStem, const DbJobC& oJob)
 {
     CheckName(oJob, strFolder);

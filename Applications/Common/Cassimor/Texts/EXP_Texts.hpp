@@ -50,8 +50,7 @@ constexpr UTL::TextC M_EXPORTED{APPLICATION, 6, "Points: %d, lines: %d, areas: %
 constexpr UTL::TextC M_DESIGN_EXPORTED{APPLICATION, 35, "Alignments: %d."};
 constexpr UTL::TextC M_NO_ALIGNMENTS{"The job %s has no alignments, so the file holds no design."};
 constexpr UTL::TextC M_TRANSFORM_FAILED{
-    APPLICATION, 42,
-    "The style sheet could not be applied, and no file was written.\n%s\nExport another file?"};
+    APPLICATION, 42, "The style sheet could not be applied, and no file was written.\n%s\nExport another file?"};
 constexpr UTL::TextC I_EXPORT_CANCELLED{"Export cancelled: no file was written, and an older one is as it was."};
 constexpr UTL::TextC M_CANNOT_WRITE{
     APPLICATION, 7, "The file cannot be written. Check that the memory device is in place and not write-protected."};

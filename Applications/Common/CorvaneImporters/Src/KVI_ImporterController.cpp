@@ -3,13 +3,13 @@
 #include "CNV_Error.hpp"
 #include "CPI_File.hpp"
 #include "Jobs/QAF_FileLine.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
 #include "KVI_LayersController.hpp"
 #include "KVI_ProgressDialog.hpp"
 #include "KVI_StringlinesTabController.hpp"
 #include "KVI_Texts.hpp"
-#include "QAF_FileTexts.hpp"
-#include "Jobs/QAF_WriteToJob.hpp"
 #include "ODM_Feature.hpp"
+#include "QAF_FileTexts.hpp"
 #include "UTL_Log.hpp"
 
 namespace KVI {

@@ -108,9 +108,9 @@ void DatabaseDynListC::FillRow(GUI::ListIteratorC& oIterator, GUI::RowC& oRow)
     oRow.SetItemText(colName, oIterator.GetElementStr());
     if (oInfo.IsEmpty())
         return;
-    oRow.SetItemText(colDescription, (oInfo.strDamage.IsEmpty() ? oInfo.strDescription : oInfo.strDamage)
-                                         .Replaced("\n", " ")
-                                         .Trimmed());
+    oRow.SetItemText(
+        colDescription,
+        (oInfo.strDamage.IsEmpty() ? oInfo.strDescription : oInfo.strDamage).Replaced("\n", " ").Trimmed());
     oRow.SetItemValue(colDate, UTL::Q_Date, oInfo.dCreationTime);
 }
 

@@ -20,7 +20,6 @@ void CheckFile(const CPI::FileWriterC& oFile);
 /// Throws unless the device of that path has room for so many bytes, and `MIN_FREE_BYTES` besides.
 void CheckFreeSpace(const StringC& strPath, std::uint64_t ulNeeded = 0);
 
-
 /// What the converters and writers of one file share: the job, the settings, the output and the progress.
 /// Reading the job throws `ODM::DbErrorC`.
 class RunC {
