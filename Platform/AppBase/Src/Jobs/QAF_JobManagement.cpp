@@ -36,9 +36,18 @@ public:
     MeasJobControllerC()
         : JobManagementControllerC(JobC::JSK_Survey, AppSystemInfoC::Instance()->GetJobInfo(AppSystemInfoC::JM_MeasJob))
     {
+        SetKey(FK_F5, K_COPY_OUT, [this] { CopyOut(); });
+        UpdateTitleAndKeys();
     }
 
 protected:
+    void UpdateTitleAndKeys() override
+    {
+        JobManagementControllerC::UpdateTitleAndKeys();
+        const ODM::DbDatabaseInfoC oInfo = GetDatabaseInfo();
+        ShowKey(FK_F5, !oInfo.strDamage.IsEmpty() && !oInfo.bUnreadable);
+    }
+
     bool AcceptJob(const ODM::DbDatabaseInfoC& oInfo) override
     {
         if (SetDatabase(oInfo, AppSystemInfoC::JM_MeasJob)) {
@@ -146,7 +155,6 @@ JobManagementControllerC::JobManagementControllerC(JobC::SubKindT eSubKind, cons
     SetKey(FK_F3, K_EDIT_TOK,
            [this] { RunController(CTL_Edit, std::make_unique<JobEditControllerC>(GetDatabaseInfo())); });
     SetKey(FK_F4, K_DELETE_TOK, [this] { DeleteJob(); });
-    SetKey(FK_F5, K_COPY_OUT, [this] { CopyOut(); });
     UpdateTitleAndKeys();
 }
 
@@ -205,7 +213,6 @@ void JobManagementControllerC::UpdateTitleAndKeys()
     const ODM::DbDatabaseInfoC oInfo = GetJobs().GetDatabaseInfo();
     EnableKey(FK_F3, GetJobs().HasJob() && !oInfo.bUnreadable);
     EnableKey(FK_F4, GetJobs().HasJob());
-    ShowKey(FK_F5, !oInfo.strDamage.IsEmpty() && !oInfo.bUnreadable);
     SetKey(FK_F6, CPI::SensorC::GetDeviceName(eNext), [this, eNext] { ShowDevice(eNext); });
     ShowKey(FK_F6, eNext != eDevice);
 }
