@@ -10,6 +10,7 @@ enum MessageIdT : std::uint16_t {
     MID_TPS_C_Test = 0x2101,
     MID_TPS_C_StartApplication = 0x2102,
     MID_TPS_C_StopApplication = 0x2103,
+    MID_TPS_C_Shutdown = 0x2104,
     MID_TPS_C_GetApplStatus = 0x2105,
     MID_TPS_C_StartTracking = 0x2110,
     MID_TPS_C_StopTracking = 0x2111,

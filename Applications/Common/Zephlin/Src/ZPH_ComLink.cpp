@@ -20,6 +20,7 @@ constexpr MessageNameC NAMES[] = {
     MESSAGE(MID_TPS_C_Test),
     MESSAGE(MID_TPS_C_StartApplication),
     MESSAGE(MID_TPS_C_StopApplication),
+    MESSAGE(MID_TPS_C_Shutdown),
     MESSAGE(MID_TPS_C_GetApplStatus),
     MESSAGE(MID_TPS_C_StartTracking),
     MESSAGE(MID_TPS_C_StopTracking),

@@ -56,6 +56,8 @@ private:
     int m_nState = ST_NotStarted;
     bool m_bTracking = false;
     bool m_bStopping = false;
+    /// The machine computer asked for the instrument to be switched off once the application has ended.
+    bool m_bSwitchOff = false;
     bool m_bPrismFound = false;
     std::optional<SDI::TargetSettingsC> m_oSavedConfig;
     std::optional<SDI::TPSMeasDataC> m_oLastMeasurement;

@@ -63,6 +63,8 @@ void PellockApplC::OnLeave(int /*nExitCode*/)
     m_oSensorObserver.DetachAll();
     if (m_oSavedConfig)
         TPI::Sensor()->SetMeasConfig(*std::exchange(m_oSavedConfig, std::nullopt));
+    if (m_bSwitchOff && TPI::Sensor()->GetPowerState() == 1)
+        TPI::Sensor()->SwitchOff();
 }
 
 void PellockApplC::OnControllerClosed(int /*nId*/, int nExitCode)
@@ -166,10 +168,12 @@ void PellockApplC::StopApplication(bool bShutdownInstrument)
     if (m_bStopping)
         return;
     m_bStopping = true;
+    m_bSwitchOff = bShutdownInstrument;
     const bool bClosing = Close(GUI::EC_KEY_QUIT);
     if (m_poLink)
         m_poLink->SendStoredAnswer(bShutdownInstrument ? MID_C_ShutdownInstrument : MID_C_StopPellock, bClosing);
     m_bStopping = bClosing;
+    m_bSwitchOff = m_bSwitchOff && bClosing;
 }
 
 } // namespace PLK

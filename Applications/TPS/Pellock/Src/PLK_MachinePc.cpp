@@ -223,9 +223,21 @@ void MachinePcC::InterpretTrackingStop(const ComMessageC& oCommand)
 void MachinePcC::InterpretSetTimeAndDate(const ComMessageC& oCommand)
 {
     ComMessageC oRead(oCommand, false);
-    oRead.ReadSetTimeAndDate();
-    // The instrument's clock is its own; the controller's is never set from outside.
-    AnswerId(oCommand, oRead.IsReadValid() ? MID_E_CmdFailed : MID_E_ParameterInvalid);
+    const std::int32_t lTime = oRead.ReadSetTimeAndDate();
+    if (!oRead.IsReadValid()) {
+        AnswerId(oCommand, MID_E_ParameterInvalid);
+        return;
+    }
+    // Seconds since 1970, as the machine computer's calendar counts them; they set the instrument's clock only, never
+    // the controller's.
+    const bool bSet = TPI::Sensor()->SetClock(UTL::ClockC::FromUnixTime(lTime));
+    if (!bSet) {
+        AnswerId(oCommand, MID_E_CmdFailed);
+        return;
+    }
+    ComMessageC oAnswer(oCommand, true);
+    oAnswer.MakePellockOk(oCommand);
+    Answer(oAnswer, "MID_A_PellockOk");
 }
 
 void MachinePcC::InterpretStop(const ComMessageC& oCommand, bool bShutdown)

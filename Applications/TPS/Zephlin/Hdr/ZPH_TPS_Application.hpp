@@ -89,7 +89,8 @@ public:
     const SDI::PositionC& GetLastPoint() const { return m_oLastPoint; }
     /// -1 nearer than the operating range, 1 beyond it, 0 within it or not tracking.
     int GetRangeAlarm() const { return m_nRangeAlarm; }
-    void StopApplication();
+    /// Ends the application; with bSwitchOff the instrument is switched off as it ends.
+    void StopApplication(bool bSwitchOff = false);
     /// Turns the telescope; the GNSS side hears when it is there. The state is 6 meanwhile.
     bool PositTelescope(double dHz, double dV);
     /// To a point, east, north and height.
@@ -131,6 +132,7 @@ private:
     bool m_bTurning = false;
     bool m_bPrismFound = false;
     bool m_bStopping = false;
+    bool m_bSwitchOff = false;
     int m_nRangeAlarm = 0;
     std::uint16_t m_unStationState = 0;
     CalcResectionC m_oResection;

@@ -100,6 +100,8 @@ void ApplicationC::OnLeave(int /*nExitCode*/)
     m_oSensorObserver.DetachAll();
     if (m_oSavedConfig)
         TPI::Sensor()->SetMeasConfig(*std::exchange(m_oSavedConfig, std::nullopt));
+    if (m_bSwitchOff && TPI::Sensor()->GetPowerState() == 1)
+        TPI::Sensor()->SwitchOff();
 }
 
 void ApplicationC::OnControllerClosed(int /*nId*/, int nExitCode)
@@ -296,11 +298,13 @@ void ApplicationC::ComputeResection()
     NotifyChanged();
 }
 
-void ApplicationC::StopApplication()
+void ApplicationC::StopApplication(bool bSwitchOff)
 {
     if (m_bStopping)
         return;
+    m_bSwitchOff = bSwitchOff;
     m_bStopping = Close(GUI::EC_KEY_QUIT);
+    m_bSwitchOff = m_bSwitchOff && m_bStopping;
 }
 
 } // namespace ZPH::TPS

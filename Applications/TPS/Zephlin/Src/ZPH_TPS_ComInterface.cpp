@@ -298,14 +298,15 @@ void ComInterfaceC::InterpretCommand(const PLK::ComMessageC& oCommand)
     switch (unId) {
     case MID_TPS_C_Test: AnswerOk(oCommand); return;
     case MID_TPS_C_StartApplication: AnswerId(oCommand, MID_TPS_E_ApplAlreadyRunning); return;
-    case MID_TPS_C_StopApplication: {
+    case MID_TPS_C_StopApplication:
+    case MID_TPS_C_Shutdown: {
         const int nState = m_oApplication.GetState();
         if (nState != ST_Ready && nState != ST_Tracking) {
             AnswerId(oCommand, MID_TPS_E_CmdFailed);
             return;
         }
         AnswerOk(oCommand);
-        m_oApplication.StopApplication();
+        m_oApplication.StopApplication(unId == MID_TPS_C_Shutdown);
         return;
     }
     case MID_TPS_C_GetApplStatus: {
