@@ -188,7 +188,7 @@ TEST_F(ModelTest, AFailedStoreOfTheChainagesIsShownAndTheScreenStays)
     EXPECT_EQ(poModel->m_dChainageShift, 0.0);
 
     Press("OK");
-    EXPECT_FALSE(oController.IsRunning());
+    EXPECT_NE(Desktop().BuildScreen().strTitle, "Reference");
     EXPECT_NEAR(poModel->m_dChainageShift, 100, 1e-9);
     QpxFeatureAccessorC oRecord;
     oRecord.Attach(oLine);
