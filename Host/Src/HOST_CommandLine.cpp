@@ -1,4 +1,5 @@
 #include "CPI_SerialDevice.hpp"
+#include "GUI_Screen.hpp"
 #include "HOST_DataDirectory.hpp"
 #include "HOST_DemoSite.hpp"
 #include "HOST_Program.hpp"
@@ -51,6 +52,8 @@ int RunCommandLine(int nArguments, char** pszArguments, ApplicationTableT aTable
     oParser.add_option("--sensor", strSensor, "The sensor to begin with")->check(CLI::IsMember({"tps", "gnss"}));
     oParser.add_option("--start", oOptions.nStartNumber, "Starts this application at once")->type_name("NUMBER");
     oParser.add_flag("--console", bConsole, "Shows the screens as text, and reads commands");
+    bool bPortrait = false;
+    oParser.add_flag("--portrait", bPortrait, "Stands the display upright, 480 by 800");
     oParser.add_option("--script", strScript, "Runs the commands of a file")->check(CLI::ExistingFile);
     oParser.add_option("--set", oOptions.aAssignments, "Gives ${NAME} a value")
         ->type_name("NAME=VALUE")
@@ -69,6 +72,7 @@ int RunCommandLine(int nArguments, char** pszArguments, ApplicationTableT aTable
         return oError.get_exit_code() == 0 ? oParser.exit(oError) : Complain(oError.what(), ES_BadUsage);
     }
     oOptions.bGnss = strSensor == "gnss";
+    GUI::SetPortrait(bPortrait);
     for (const std::string& strBinding : aSerialBindings) {
         const std::size_t nEquals = strBinding.find('=');
         CPI::SerialDeviceC::Bind(StringC(strBinding.substr(0, nEquals)), StringC(strBinding.substr(nEquals + 1)));

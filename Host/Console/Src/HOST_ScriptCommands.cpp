@@ -1,6 +1,7 @@
 #include "HOST_Commands.hpp"
 
 #include "CPI_File.hpp"
+#include "GUI_Screen.hpp"
 #include "HOST_ScreenText.hpp"
 #include "UTL_Format.hpp"
 
@@ -93,6 +94,14 @@ void Require(ScriptRunnerC& oRunner, WordsC& oWords)
     oRunner.Quit(ES_Skipped);
 }
 
+void Display(ScriptRunnerC&, WordsC& oWords)
+{
+    const StringC strWay = oWords.Take();
+    if (!strWay.EqualsNoCase("portrait") && !strWay.EqualsNoCase("landscape"))
+        throw ScriptErrorC(UTL::Format("the display stands landscape or portrait, not %s", strWay));
+    GUI::SetPortrait(strWay.EqualsNoCase("portrait"));
+}
+
 void Help(ScriptRunnerC&, WordsC&)
 {
     for (const std::span<const CommandC> aCommands :
@@ -107,6 +116,7 @@ void Help(ScriptRunnerC&, WordsC&)
 constexpr CommandC COMMANDS[] = {
     {"screen", "", Screen},
     {"shot", "FILE.png [site]", Shot},
+    {"display", "landscape|portrait", Display},
     {"print", "LINE [NAME]", Print},
     {"echo", "TEXT...", Echo},
     {"expect", "[not] CHECK", Check},

@@ -63,7 +63,8 @@ void DisplayC::OpenContextMenu()
 
 QSize DisplayC::GetSize() const
 {
-    return {GUI::SCREEN_WIDTH + (m_oState.bSiteShown ? static_cast<int>(SitePanelC::WIDTH) : 0), GUI::SCREEN_HEIGHT};
+    return {GUI::GetScreenWidth() + (m_oState.bSiteShown ? static_cast<int>(SitePanelC::WIDTH) : 0),
+            GUI::GetScreenHeight()};
 }
 
 void DisplayC::Paint(QPainter& oQtPainter)
@@ -85,7 +86,7 @@ void DisplayC::DropFinishedOverlay()
 template <class HandlerT, class... ArgumentsT>
 bool DisplayC::Touch(HandlerT HotSpotC::*pfnHandler, QPointF oPlace, ArgumentsT... oArguments)
 {
-    if (ShowsProgress() && oPlace.x() > GUI::SCREEN_WIDTH)
+    if (ShowsProgress() && oPlace.x() > GUI::GetScreenWidth())
         return false;
     for (const HotSpotC& oSpot : m_oHotSpots | std::views::reverse) {
         if (!oSpot.oRect.contains(oPlace))
@@ -212,7 +213,7 @@ bool DisplayC::OnListKey(const ControlC& oControl, int nKey, const QString& strT
     };
     const int nNumber = oControl.eKind == ControlC::CK_Menu ? strText.toInt() : 0;
     if (oControl.eKind == ControlC::CK_Tiles && IsArrow(nKey)) {
-        Select(FindNeighbourTile(oList, nKey, GUI::SCREEN_WIDTH));
+        Select(FindNeighbourTile(oList, nKey, GUI::GetScreenWidth()));
     } else if (nKey == Qt::Key_PageUp || nKey == Qt::Key_PageDown) {
         Select(oList.nSelected + (nKey == Qt::Key_PageUp ? -ROWS_IN_A_PAGE : ROWS_IN_A_PAGE));
     } else if (nKey == Qt::Key_Home || nKey == Qt::Key_End) {
@@ -264,7 +265,7 @@ void DisplayC::OnPlainKey(int nKey)
             m_oState.Send({eKind});
     }
     if (nKey == Qt::Key_PageUp || nKey == Qt::Key_PageDown)
-        OnWheel({GUI::SCREEN_WIDTH / 2.0, GUI::SCREEN_HEIGHT / 2.0},
+        OnWheel({GUI::GetScreenWidth() / 2.0, GUI::GetScreenHeight() / 2.0},
                 nKey == Qt::Key_PageUp ? ROWS_IN_A_PAGE : -ROWS_IN_A_PAGE);
 }
 

@@ -5,10 +5,25 @@
 namespace HOST {
 namespace {
 
-constexpr QRectF WHOLE_SCREEN(0, 0, GUI::SCREEN_WIDTH, GUI::SCREEN_HEIGHT);
-constexpr QRectF EDITOR_SHEET(0, 104, GUI::SCREEN_WIDTH, 376);
-constexpr QRectF EDITOR_PAD(10, 182, 780, 228);
 constexpr double GAP = 6.0;
+/// Upright, the label stands above the field, and the sheet is that much higher.
+constexpr double LABEL_ABOVE = 40.0;
+
+QRectF WholeScreen()
+{
+    return {0, 0, static_cast<double>(GUI::GetScreenWidth()), static_cast<double>(GUI::GetScreenHeight())};
+}
+
+QRectF EditorSheet()
+{
+    const double dHeight = 376 + (GUI::IsPortrait() ? LABEL_ABOVE : 0);
+    return {0, GUI::GetScreenHeight() - dHeight, static_cast<double>(GUI::GetScreenWidth()), dHeight};
+}
+
+QRectF EditorPad()
+{
+    return {10, EditorSheet().bottom() - 298, GUI::GetScreenWidth() - 20.0, 228};
+}
 
 constexpr double ENTRY_HEIGHT = 50.0;
 constexpr double SEPARATOR_HEIGHT = 9.0;
@@ -23,8 +38,8 @@ EditorC::EditorC(FieldC oField, std::function<void(const QString&)> fnEntered)
 
 void EditorC::Paint(PainterC& oPainter)
 {
-    oPainter.Veil(WHOLE_SCREEN);
-    oPainter.Box(EDITOR_SHEET, FRAME);
+    oPainter.Veil(WholeScreen());
+    oPainter.Box(EditorSheet(), FRAME);
     PaintField(oPainter);
     PaintPad(oPainter);
     PaintCommands(oPainter);
@@ -32,8 +47,13 @@ void EditorC::Paint(PainterC& oPainter)
 
 void EditorC::PaintField(PainterC& oPainter) const
 {
-    const QRectF oField(290, EDITOR_SHEET.top() + 12, 497, 56);
-    oPainter.Text({16, oField.top(), 262, oField.height()}, m_oField.strLabel, {23, PAPER, Qt::AlignLeft, true});
+    const bool bPortrait = GUI::IsPortrait();
+    const double dWidth = GUI::GetScreenWidth();
+    const QRectF oField(bPortrait ? 16 : 290, EditorSheet().top() + 12 + (bPortrait ? LABEL_ABOVE : 0),
+                        bPortrait ? dWidth - 32 : 497, 56);
+    const QRectF oLabel = bPortrait ? QRectF(16, EditorSheet().top() + 10, dWidth - 32, LABEL_ABOVE - 4)
+                                    : QRectF(16, oField.top(), 262, oField.height());
+    oPainter.Text(oLabel, m_oField.strLabel, {23, PAPER, Qt::AlignLeft, true});
     oPainter.Box(oField, PAPER, 7, ACCENT, 3);
     oPainter.Text(oField.adjusted(0, 0, -14, 0), m_oField.strUnit, {20, INK_SOFT, Qt::AlignRight});
 
@@ -54,11 +74,11 @@ void EditorC::PaintPad(PainterC& oPainter)
     const QStringList oRows = m_oField.bNumeric ? QStringList{"789-", "456+", "123:", "0./ "}
                               : m_bCapitals     ? QStringList{"1234567890", "QWERTYUIOP", "ASDFGHJKL-", "ZXCVBNM._ "}
                                                 : QStringList{"1234567890", "qwertyuiop", "asdfghjkl+", "zxcvbnm,/ "};
-    const double dHeight = EDITOR_PAD.height() / static_cast<double>(oRows.size());
-    double dTop = EDITOR_PAD.top();
+    const double dHeight = EditorPad().height() / static_cast<double>(oRows.size());
+    double dTop = EditorPad().top();
     for (const QString& strRow : oRows) {
-        const double dWidth = EDITOR_PAD.width() / static_cast<double>(strRow.size());
-        double dLeft = EDITOR_PAD.left() + GAP / 2;
+        const double dWidth = EditorPad().width() / static_cast<double>(strRow.size());
+        double dLeft = EditorPad().left() + GAP / 2;
         for (const QChar cKey : strRow) {
             const bool bMain = cKey.isLetterOrNumber() || cKey == '.';
             oPainter.Button({dLeft, dTop, dWidth - GAP, dHeight - GAP}, cKey == ' ' ? "Space" : QString(cKey),
@@ -79,8 +99,8 @@ void EditorC::PaintCommands(PainterC& oPainter)
         {"Clear", [this] { m_bAllSelected = true, Insert({}); }},
         {"Delete", [this] { Erase(m_nCursor - 1); }},
         {"OK", [this] { OnKey(Qt::Key_Return, {}); }}};
-    const double dWidth = EDITOR_PAD.width() / std::size(COMMANDS);
-    QRectF oKey(EDITOR_PAD.left() + GAP / 2, EDITOR_PAD.bottom() + 4, dWidth - GAP, 56);
+    const double dWidth = EditorPad().width() / std::size(COMMANDS);
+    QRectF oKey(EditorPad().left() + GAP / 2, EditorPad().bottom() + 4, dWidth - GAP, 56);
     for (const auto& [strLabel, fnRun] : COMMANDS) {
         const bool bConfirms = strLabel == "OK";
         const QString strShown = strLabel.isEmpty() && !m_oField.bNumeric ? "CAPS" : strLabel;
@@ -165,9 +185,9 @@ void ChooserC::Paint(PainterC& oPainter)
     const double dHeight = std::min(dContent, CHOOSER_HEIGHT);
     m_dScroll = std::clamp(m_dScroll, 0.0, dContent - dHeight);
 
-    const QRectF oCard = Around(WHOLE_SCREEN.center(), 460, dHeight + 60);
+    const QRectF oCard = Around(WholeScreen().center(), 460, dHeight + 60);
     const QRectF oList(oCard.left(), oCard.top() + 52, oCard.width(), dHeight);
-    oPainter.Veil(WHOLE_SCREEN, [this] { Choose(-1); });
+    oPainter.Veil(WholeScreen(), [this] { Choose(-1); });
     oPainter.Box(oCard, PAPER, 12);
     oPainter.Text({oCard.left() + 22, oCard.top(), oCard.width() - 44, 48}, m_strTitle,
                   {19, INK_SOFT, Qt::AlignLeft, true});

@@ -17,6 +17,8 @@ constexpr double SMALLEST_STRETCHED_HEIGHT = 170.0;
 constexpr double SMALLEST_LINE_HEIGHT = 34.0;
 constexpr double VALUES_HEIGHT = 54.0;
 constexpr double NARROW_PAGE = 560.0;
+/// Lines need this much beside a drawing; below it, the drawing goes under them.
+constexpr double NARROWEST_FLOW = 300.0;
 constexpr FontC TEXT_FONT{20, INK};
 
 bool IsEditable(const ControlC& oControl)
@@ -324,7 +326,13 @@ void PaintPage(PainterC& oPainter, ViewStateC& oState, const QRectF& oClient, co
     for (const ControlC& oControl : oControls) {
         const double dWidth =
             oControl.eKind == ControlC::CK_Drawing ? GetDrawingWidth(oControl.oDrawing) : oClient.width() / 2;
-        if (oControl.ePlace == ControlC::CP_Left) {
+        const bool bBeside = oControl.ePlace == ControlC::CP_Left || oControl.ePlace == ControlC::CP_Right;
+        if (bBeside && oFree.width() - dWidth < NARROWEST_FLOW) {
+            // Too narrow to stand beside the lines: below them, as wide as the page.
+            const double dHeight = std::min(oFree.height() / 2, dWidth);
+            oFree.setBottom(oFree.bottom() - dHeight);
+            oView.Paint({oFree.bottomLeft(), QSizeF(oFree.width(), dHeight)}, oControl);
+        } else if (oControl.ePlace == ControlC::CP_Left) {
             oView.Paint({oFree.topLeft(), QSizeF(dWidth, oFree.height())}, oControl);
             oFree.setLeft(oFree.left() + dWidth);
         } else if (oControl.ePlace == ControlC::CP_Right) {

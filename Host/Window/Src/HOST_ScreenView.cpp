@@ -8,35 +8,68 @@ namespace {
 using GUI::InputC;
 using GUI::ScreenC;
 
-constexpr double WIDTH = GUI::SCREEN_WIDTH;
-constexpr QRectF TITLE_BAR(0, 0, WIDTH, 46);
-constexpr QRectF TAB_BAR(0, TITLE_BAR.bottom(), WIDTH, 40);
-constexpr QRectF KEY_BAR(0, TAB_BAR.bottom() + GUI::CLIENT_HEIGHT, WIDTH, 64);
-constexpr QRectF BODY(0, TITLE_BAR.bottom(), WIDTH, KEY_BAR.top() - TITLE_BAR.bottom());
-constexpr QRectF STATUS_LINE(0, KEY_BAR.top() - 30, WIDTH, 30);
 constexpr int KEYS_IN_A_ROW = GUI::FUNCTION_KEYS / 2;
-static_assert(KEY_BAR.bottom() == GUI::SCREEN_HEIGHT);
+/// In portrait the six keys take two rows of three.
+constexpr int KEYS_IN_A_PORTRAIT_ROW = KEYS_IN_A_ROW / 2;
+constexpr double KEY_ROW_HEIGHT = 59.0;
+
+/// The parts of the screen, for the display as it stands.
+struct LayoutC {
+    double dWidth = GUI::GetScreenWidth();
+    QRectF oTitleBar{0, 0, dWidth, 46};
+    QRectF oTabBar{0, oTitleBar.bottom(), dWidth, 40};
+    QRectF oKeyBar{0, oTabBar.bottom() + GUI::GetClientHeight(), dWidth,
+                   GUI::IsPortrait() ? 2 * KEY_ROW_HEIGHT + 5 : 64};
+    QRectF oBody{0, oTitleBar.bottom(), dWidth, oKeyBar.top() - oTitleBar.bottom()};
+    QRectF oStatusLine{0, oKeyBar.top() - 30, dWidth, 30};
+};
+
+const LayoutC& Layout()
+{
+    static const LayoutC s_oLandscape = [] {
+        const bool bPortrait = GUI::IsPortrait();
+        GUI::SetPortrait(false);
+        LayoutC oLayout;
+        GUI::SetPortrait(bPortrait);
+        return oLayout;
+    }();
+    static const LayoutC s_oPortrait = [] {
+        const bool bPortrait = GUI::IsPortrait();
+        GUI::SetPortrait(true);
+        LayoutC oLayout;
+        GUI::SetPortrait(bPortrait);
+        return oLayout;
+    }();
+    return GUI::IsPortrait() ? s_oPortrait : s_oLandscape;
+}
 
 void PaintTitleBar(PainterC& oPainter, ViewStateC& oState, const ScreenC& oScreen, const StatusC& oStatus)
 {
-    oPainter.Box(TITLE_BAR, FRAME);
+    oPainter.Box(Layout().oTitleBar, FRAME);
     const QRectF oBack(5, 5, 50, 36);
     oPainter.Box(oBack, FRAME_RAISED, 7);
     oPainter.Chevron(oBack.center(), Qt::LeftArrow, PAPER, 8);
-    oPainter.OnTap({0, 0, 64, TITLE_BAR.height()}, oState.Sender(InputC::IK_Back));
-    oPainter.Text({68, 0, 420, TITLE_BAR.height()}, ToQt(oScreen.strTitle), {23, PAPER, Qt::AlignLeft, true});
+    oPainter.OnTap({0, 0, 64, Layout().oTitleBar.height()}, oState.Sender(InputC::IK_Back));
+    // Upright, the sensor gives its name short, and the job and the time make room for the title.
+    const bool bPortrait = GUI::IsPortrait();
+    const double dWidth = Layout().dWidth;
+    const QRectF oSensor(dWidth - (bPortrait ? 125 : 166), 5, bPortrait ? 120 : 161, 36);
+    const double dTitleEnd = bPortrait ? oSensor.left() - 6 : dWidth - 312;
+    oPainter.Text({68, 0, dTitleEnd - 68, Layout().oTitleBar.height()}, ToQt(oScreen.strTitle),
+                  {23, PAPER, Qt::AlignLeft, true});
+    if (!bPortrait) {
+        oPainter.Text({dWidth - 306, 6, 126, 18}, ToQt(oStatus.strJob), {15, PAPER, Qt::AlignRight, true});
+        oPainter.Text({dWidth - 306, 24, 126, 16}, oScreen.bBusy ? "Working…" : ToQt(oStatus.strTime),
+                      {13, oScreen.bBusy ? ACCENT : FRAME_TEXT, Qt::AlignRight});
+    }
 
-    oPainter.Text({494, 6, 126, 18}, ToQt(oStatus.strJob), {15, PAPER, Qt::AlignRight, true});
-    oPainter.Text({494, 24, 126, 16}, oScreen.bBusy ? "Working…" : ToQt(oStatus.strTime),
-                  {13, oScreen.bBusy ? ACCENT : FRAME_TEXT, Qt::AlignRight});
-
-    const QRectF oSensor(634, 5, 161, 36);
     oPainter.Box(oSensor, FRAME_RAISED, 7);
     oPainter.Box({oSensor.left() + 3, 8, 30, 30}, PAPER, 5);
     oPainter.Picture({oSensor.left() + 5, 10, 26, 26}, oStatus.bGnss ? RSC::PIC_Gnss : RSC::PIC_TotalStation);
-    oPainter.Text({oSensor.left() + 41, 6, 116, 18}, oStatus.bGnss ? "GNSS receiver" : "Total station",
-                  {15, PAPER, Qt::AlignLeft, true});
-    oPainter.Text({oSensor.left() + 41, 24, 116, 15},
+    const char* szSensor =
+        oStatus.bGnss ? (bPortrait ? "GNSS" : "GNSS receiver") : (bPortrait ? "TPS" : "Total station");
+    oPainter.Text({oSensor.left() + 41, 6, oSensor.width() - 45, 18}, szSensor, {15, PAPER, Qt::AlignLeft, true});
+    oPainter.Text({oSensor.left() + 41, 24, oSensor.width() - 45, 15},
                   !oStatus.bGnss && oStatus.bInstrumentOff ? "SIMULATED, OFF" : "SIMULATED",
                   {12, ACCENT, Qt::AlignLeft, true});
     oPainter.OnTap(oSensor, [&oState] { oState.bSiteShown = !oState.bSiteShown; });
@@ -51,13 +84,14 @@ void PaintTabs(PainterC& oPainter, ViewStateC& oState, const ScreenC& oScreen)
     double dTotal = 0.0;
     for (const std::string& strTab : oScreen.oTabs)
         dTotal += GetWidth(strTab);
-    const double dSqueeze = std::min(1.0, (WIDTH - 8) / dTotal);
+    const double dSqueeze = std::min(1.0, (Layout().dWidth - 8) / dTotal);
 
-    oPainter.Box(TAB_BAR.adjusted(0, -1, 0, 0), FRAME);
-    const ClipC oClip(oPainter, TAB_BAR.adjusted(0, 0, 0, 1));
+    oPainter.Box(Layout().oTabBar.adjusted(0, -1, 0, 0), FRAME);
+    const ClipC oClip(oPainter, Layout().oTabBar.adjusted(0, 0, 0, 1));
     double dLeft = 5.0;
     for (int nTab = 0; nTab < std::ssize(oScreen.oTabs); ++nTab) {
-        const QRectF oTab(dLeft, TAB_BAR.top() + 2, GetWidth(oScreen.oTabs[nTab]) * dSqueeze - 3, TAB_BAR.height() - 2);
+        const QRectF oTab(dLeft, Layout().oTabBar.top() + 2, GetWidth(oScreen.oTabs[nTab]) * dSqueeze - 3,
+                          Layout().oTabBar.height() - 2);
         const bool bActive = nTab == oScreen.nActiveTab;
         if (bActive)
             oPainter.Box(oTab.adjusted(0, 0, 0, 12), PAPER, 8);
@@ -95,12 +129,16 @@ void PaintKey(PainterC& oPainter, ViewStateC& oState, const ScreenC& oScreen, co
 void PaintKeys(PainterC& oPainter, ViewStateC& oState, const ScreenC& oScreen)
 {
     constexpr double SHIFT_WIDTH = 58.0;
-    constexpr double PITCH = (WIDTH - SHIFT_WIDTH - 10) / KEYS_IN_A_ROW;
-    oPainter.Box(KEY_BAR, FRAME);
-    for (int nColumn = 0; nColumn < KEYS_IN_A_ROW; ++nColumn)
-        PaintKey(oPainter, oState, oScreen, {5 + nColumn * PITCH, KEY_BAR.top() + 5, PITCH - 5, 54}, nColumn);
+    const QRectF& oBar = Layout().oKeyBar;
+    const int nInARow = GUI::IsPortrait() ? KEYS_IN_A_PORTRAIT_ROW : KEYS_IN_A_ROW;
+    const double dPitch = (oBar.width() - SHIFT_WIDTH - 10) / nInARow;
+    oPainter.Box(oBar, FRAME);
+    for (int nColumn = 0; nColumn < KEYS_IN_A_ROW; ++nColumn) {
+        const double dTop = oBar.top() + 5 + (nColumn / nInARow) * KEY_ROW_HEIGHT;
+        PaintKey(oPainter, oState, oScreen, {5 + (nColumn % nInARow) * dPitch, dTop, dPitch - 5, 54}, nColumn);
+    }
 
-    const QRectF oShift(WIDTH - SHIFT_WIDTH - 5, KEY_BAR.top() + 5, SHIFT_WIDTH, 54);
+    const QRectF oShift(oBar.width() - SHIFT_WIDTH - 5, oBar.top() + 5, SHIFT_WIDTH, oBar.height() - 10);
     oPainter.Box(oShift, oState.bShifted ? ACCENT : FRAME_RAISED, 7);
     const QPolygonF oArrow(QList<QPointF>{{0, -12}, {12, 1}, {5, 1}, {5, 11}, {-5, 11}, {-5, 1}, {-12, 1}, {0, -12}});
     oPainter.Stroke(oArrow.translated(oShift.center()), oState.bShifted ? INK : ACCENT, 2.5);
@@ -109,8 +147,8 @@ void PaintKeys(PainterC& oPainter, ViewStateC& oState, const ScreenC& oScreen)
 
 void PaintStatusLine(PainterC& oPainter, const std::string& strText)
 {
-    oPainter.Box(STATUS_LINE, QColor(0xff, 0xe9, 0xc4));
-    oPainter.Text(STATUS_LINE.adjusted(16, 0, -16, 0), ToQt(strText), {18, INK, Qt::AlignLeft, true});
+    oPainter.Box(Layout().oStatusLine, QColor(0xff, 0xe9, 0xc4));
+    oPainter.Text(Layout().oStatusLine.adjusted(16, 0, -16, 0), ToQt(strText), {18, INK, Qt::AlignLeft, true});
 }
 
 void PaintMessage(PainterC& oPainter, const GUI::ScreenMessageC& oMessage)
@@ -120,14 +158,15 @@ void PaintMessage(PainterC& oPainter, const GUI::ScreenMessageC& oMessage)
                                                                {"Question", RSC::PIC_Question},
                                                                {"Information", RSC::PIC_Information}};
     constexpr FontC FONT{22, INK};
-    constexpr double CARD_WIDTH = 660.0;
-    constexpr double TEXT_WIDTH = CARD_WIDTH - 124;
+    const double CARD_WIDTH = std::min(660.0, Layout().dWidth - 20);
+    const double TEXT_WIDTH = CARD_WIDTH - 124;
     const QString strText = ToQt(oMessage.strText);
-    const double dText = std::clamp(PainterC::GetParagraphHeight(TEXT_WIDTH, strText, FONT), 30.0, BODY.height() - 106);
-    const QRectF oCard = Around(BODY.center(), CARD_WIDTH, dText + 86);
+    const double dText =
+        std::clamp(PainterC::GetParagraphHeight(TEXT_WIDTH, strText, FONT), 30.0, Layout().oBody.height() - 106);
+    const QRectF oCard = Around(Layout().oBody.center(), CARD_WIDTH, dText + 86);
     const QRectF oHeading(oCard.left() + 96, oCard.top() + 22, TEXT_WIDTH, 28);
 
-    oPainter.Veil(BODY);
+    oPainter.Veil(Layout().oBody);
     oPainter.Box(oCard, PAPER, 14);
     oPainter.Picture({oCard.left() + 24, oCard.top() + 24, 52, 52}, KINDS[oMessage.eKind].second);
     oPainter.Text(oHeading, KINDS[oMessage.eKind].first, {23, INK, Qt::AlignLeft, true});
@@ -138,10 +177,11 @@ void PaintMessage(PainterC& oPainter, const GUI::ScreenMessageC& oMessage)
 
 void PaintProgress(PainterC& oPainter, ViewStateC& oState, const GUI::ScreenProgressC& oProgress)
 {
-    const QRectF oCard = Around(BODY.center(), 600, oProgress.bCancellable ? 220 : 156);
+    const QRectF oCard =
+        Around(Layout().oBody.center(), std::min(600.0, Layout().dWidth - 20), oProgress.bCancellable ? 220 : 156);
     const QRectF oHeading(oCard.left() + 28, oCard.top() + 20, oCard.width() - 56, 30);
     const QRectF oBar(oHeading.left(), oCard.top() + 112, oHeading.width(), 16);
-    oPainter.Veil({0, 0, WIDTH, GUI::SCREEN_HEIGHT});
+    oPainter.Veil({0, 0, Layout().dWidth, static_cast<double>(GUI::GetScreenHeight())});
     oPainter.Box(oCard, PAPER, 14);
     oPainter.Text(oHeading.adjusted(0, 0, -70, 0), ToQt(oProgress.strTitle), {23, INK, Qt::AlignLeft, true});
     oPainter.Paragraph({oHeading.left(), oHeading.bottom() + 4, oHeading.width(), 50}, ToQt(oProgress.strText),
@@ -159,7 +199,7 @@ void PaintProgress(PainterC& oPainter, ViewStateC& oState, const GUI::ScreenProg
 
 QRectF GetClientArea(const ScreenC& oScreen)
 {
-    QRectF oClient = BODY.adjusted(0, oScreen.oTabs.empty() ? 0 : TAB_BAR.height(), 0, 0);
+    QRectF oClient = Layout().oBody.adjusted(0, oScreen.oTabs.empty() ? 0 : Layout().oTabBar.height(), 0, 0);
     // The status line lies over a drawing, which would otherwise change its size whenever a hint comes and goes.
     const bool bHasDrawing = std::ranges::any_of(oScreen.oControls, [](const GUI::ScreenControlC& oControl) {
         return oControl.eKind == GUI::ScreenControlC::CK_Drawing && oControl.ePlace != GUI::ScreenControlC::CP_Flow;
@@ -167,7 +207,7 @@ QRectF GetClientArea(const ScreenC& oScreen)
     // It must not hide the values below a map, though.
     const bool bValuesBelowMap = oScreen.oControls.size() > 1 && oScreen.oControls.front().oDrawing.bMap;
     if (!oScreen.strStatus.empty() && (oScreen.oTabs.empty() || !bHasDrawing || bValuesBelowMap))
-        oClient.setBottom(STATUS_LINE.top());
+        oClient.setBottom(Layout().oStatusLine.top());
     return oClient;
 }
 
@@ -175,8 +215,8 @@ QRectF GetClientArea(const ScreenC& oScreen)
 
 void PaintScreen(PainterC& oPainter, ViewStateC& oState, const ScreenC& oScreen, const StatusC& oStatus)
 {
-    const ClipC oClip(oPainter, {0, 0, WIDTH, GUI::SCREEN_HEIGHT});
-    oPainter.Box(BODY.adjusted(0, -1, 0, 1), PAPER);
+    const ClipC oClip(oPainter, {0, 0, Layout().dWidth, static_cast<double>(GUI::GetScreenHeight())});
+    oPainter.Box(Layout().oBody.adjusted(0, -1, 0, 1), PAPER);
     PaintTitleBar(oPainter, oState, oScreen, oStatus);
     if (!oScreen.oTabs.empty())
         PaintTabs(oPainter, oState, oScreen);

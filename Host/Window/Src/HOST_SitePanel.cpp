@@ -5,9 +5,18 @@
 namespace HOST {
 namespace {
 
-constexpr double LEFT = GUI::SCREEN_WIDTH + 14.0;
 constexpr double INNER_WIDTH = SitePanelC::WIDTH - 24;
-constexpr QRectF PLAN(LEFT, 76, INNER_WIDTH, 216);
+
+/// The panel lies beside the screen, whichever way that stands.
+double Left()
+{
+    return GUI::GetScreenWidth() + 14.0;
+}
+
+QRectF Plan()
+{
+    return {Left(), 76, INNER_WIDTH, 216};
+}
 constexpr double ROW_PITCH = 44.0;
 constexpr double ROW_HEIGHT = 38.0;
 constexpr double STEPS[] = {10.0, 1.0, 0.1, 0.01, 0.001};
@@ -23,8 +32,9 @@ QString Metres(double dValue)
 void SitePanelC::Paint(PainterC& oPainter)
 {
     const SiteViewC oSite = m_oSurroundings.GetSite();
-    oPainter.Box({GUI::SCREEN_WIDTH, 0, WIDTH, GUI::SCREEN_HEIGHT}, FRAME_DARK);
-    oPainter.Text({LEFT, 4, INNER_WIDTH, 26}, "SIMULATED SITE", {13, FRAME_TEXT, Qt::AlignLeft, true});
+    oPainter.Box({static_cast<double>(GUI::GetScreenWidth()), 0, WIDTH, static_cast<double>(GUI::GetScreenHeight())},
+                 FRAME_DARK);
+    oPainter.Text({Left(), 4, INNER_WIDTH, 26}, "SIMULATED SITE", {13, FRAME_TEXT, Qt::AlignLeft, true});
     PaintSensors(oPainter);
     PaintPlan(oPainter, oSite);
     PaintCoordinates(oPainter, oSite);
@@ -35,7 +45,7 @@ void SitePanelC::PaintSensors(PainterC& oPainter)
 {
     for (const bool bGnss : {false, true}) {
         const bool bActive = bGnss == m_oSurroundings.GetStatus().bGnss;
-        oPainter.Button({LEFT + (bGnss ? INNER_WIDTH / 2 + 2 : 0), 32, INNER_WIDTH / 2 - 2, ROW_HEIGHT},
+        oPainter.Button({Left() + (bGnss ? INNER_WIDTH / 2 + 2 : 0), 32, INNER_WIDTH / 2 - 2, ROW_HEIGHT},
                         bGnss ? "GNSS" : "Total station", bActive ? ACCENT : FRAME_RAISED,
                         {16, bActive ? INK : PAPER, {}, true}, [this, bGnss] {
                             m_oState.Send({.eKind = GUI::InputC::IK_Call,
@@ -57,12 +67,12 @@ void SitePanelC::Fit(const SiteViewC& oSite)
         oHigh = {std::max(oHigh.dEast, oPrism.oPoint.dEast), std::max(oHigh.dNorth, oPrism.oPoint.dNorth)};
     }
     m_oCentre = {std::midpoint(oLow.dEast, oHigh.dEast), std::midpoint(oLow.dNorth, oHigh.dNorth)};
-    m_dScale = 0.5 * PLAN.height() / std::max({oHigh.dEast - oLow.dEast, oHigh.dNorth - oLow.dNorth, 10.0});
+    m_dScale = 0.5 * Plan().height() / std::max({oHigh.dEast - oLow.dEast, oHigh.dNorth - oLow.dNorth, 10.0});
 }
 
 QPointF SitePanelC::ToPlan(const GridPointC& oPoint) const
 {
-    return PLAN.center() + QPointF(oPoint.dEast - m_oCentre->dEast, m_oCentre->dNorth - oPoint.dNorth) * m_dScale;
+    return Plan().center() + QPointF(oPoint.dEast - m_oCentre->dEast, m_oCentre->dNorth - oPoint.dNorth) * m_dScale;
 }
 
 void SitePanelC::PaintGrid(PainterC& oPainter) const
@@ -71,27 +81,27 @@ void SitePanelC::PaintGrid(PainterC& oPainter) const
     const double dPitch = dSpacing * m_dScale;
     const QPointF oNode = ToPlan(
         {std::round(m_oCentre->dEast / dSpacing) * dSpacing, std::round(m_oCentre->dNorth / dSpacing) * dSpacing});
-    const int nLines = static_cast<int>(PLAN.width() / dPitch / 2) + 1;
+    const int nLines = static_cast<int>(Plan().width() / dPitch / 2) + 1;
     for (int nLine = -nLines; nLine <= nLines; ++nLine) {
-        oPainter.Box({oNode.x() + nLine * dPitch, PLAN.top(), 1, PLAN.height()}, RULE);
-        oPainter.Box({PLAN.left(), oNode.y() + nLine * dPitch, PLAN.width(), 1}, RULE);
+        oPainter.Box({oNode.x() + nLine * dPitch, Plan().top(), 1, Plan().height()}, RULE);
+        oPainter.Box({Plan().left(), oNode.y() + nLine * dPitch, Plan().width(), 1}, RULE);
     }
-    oPainter.Text({PLAN.left() + 8, PLAN.bottom() - 24, 120, 20}, "Grid " + Metres(dSpacing), {13, INK_SOFT});
-    oPainter.Text({PLAN.right() - 28, PLAN.top() + 16, 20, 18}, "N", {14, INK_SOFT, Qt::AlignHCenter, true});
-    oPainter.Chevron({PLAN.right() - 18, PLAN.top() + 12}, Qt::UpArrow, INK_SOFT, 5);
+    oPainter.Text({Plan().left() + 8, Plan().bottom() - 24, 120, 20}, "Grid " + Metres(dSpacing), {13, INK_SOFT});
+    oPainter.Text({Plan().right() - 28, Plan().top() + 16, 20, 18}, "N", {14, INK_SOFT, Qt::AlignHCenter, true});
+    oPainter.Chevron({Plan().right() - 18, Plan().top() + 12}, Qt::UpArrow, INK_SOFT, 5);
 }
 
 void SitePanelC::PaintPlan(PainterC& oPainter, const SiteViewC& oSite)
 {
-    if (!m_oCentre || !PLAN.contains(ToPlan(oSite.oPole)))
+    if (!m_oCentre || !Plan().contains(ToPlan(oSite.oPole)))
         Fit(oSite);
-    oPainter.Box(PLAN, PAPER_SHADED, 7);
-    const ClipC oClip(oPainter, PLAN);
+    oPainter.Box(Plan(), PAPER_SHADED, 7);
+    const ClipC oClip(oPainter, Plan());
     PaintGrid(oPainter);
 
     const QPointF oStation = ToPlan(oSite.oStation);
-    if (QLineF(oStation, PLAN.center()).length() < 100 * PLAN.width()) {
-        const QPointF oSight = QPointF(std::sin(oSite.dBearing), -std::cos(oSite.dBearing)) * 101 * PLAN.width();
+    if (QLineF(oStation, Plan().center()).length() < 100 * Plan().width()) {
+        const QPointF oSight = QPointF(std::sin(oSite.dBearing), -std::cos(oSite.dBearing)) * 101 * Plan().width();
         if (!m_oSurroundings.GetStatus().bGnss)
             oPainter.Stroke(QList<QPointF>{oStation, oStation + oSight}, ALERT, 1.0);
         oPainter.Picture(Around(oStation, 28, 28), RSC::PIC_Station);
@@ -105,7 +115,7 @@ void SitePanelC::PaintPlan(PainterC& oPainter, const SiteViewC& oSite)
     oPainter.Picture(Around(ToPlan(oSite.oPole), 24, 24),
                      m_oSurroundings.GetStatus().bGnss ? RSC::PIC_GnssTarget : RSC::PIC_Reflector);
 
-    oPainter.AddHotSpot({.oRect = PLAN,
+    oPainter.AddHotSpot({.oRect = Plan(),
                          .fnTap = [this](QPointF oPlace) { PutPole(oPlace); },
                          .fnDrag = [this](QPointF oPlace, QPointF) { PutPole(oPlace); },
                          .fnWheel =
@@ -113,7 +123,7 @@ void SitePanelC::PaintPlan(PainterC& oPainter, const SiteViewC& oSite)
                                  m_oCentre = m_oSurroundings.GetSite().oPole;
                                  m_dScale = std::clamp(m_dScale * std::pow(1.5, dNotches), 1e-5, 1e4);
                              }});
-    const QRectF oFit(PLAN.right() - 42, PLAN.bottom() - 42, 36, 36);
+    const QRectF oFit(Plan().right() - 42, Plan().bottom() - 42, 36, 36);
     oPainter.Box(oFit, PAPER, 7, BORDER);
     oPainter.Picture(oFit.adjusted(6, 6, -6, -6), RSC::PIC_Fit);
     oPainter.OnTap(oFit, [this] { m_oCentre.reset(); });
@@ -125,7 +135,7 @@ void SitePanelC::PaintCoordinates(PainterC& oPainter, const SiteViewC& oSite)
         {"Easting", &GridPointC::dEast}, {"Northing", &GridPointC::dNorth}, {"Height", &GridPointC::dHeight}};
     for (int nAxis = 0; nAxis < 3; ++nAxis) {
         const auto& oAxis = AXES[nAxis];
-        const QRectF oField(LEFT, PLAN.bottom() + 8 + nAxis * ROW_PITCH, INNER_WIDTH - 92, ROW_HEIGHT);
+        const QRectF oField(Left(), Plan().bottom() + 8 + nAxis * ROW_PITCH, INNER_WIDTH - 92, ROW_HEIGHT);
         oPainter.Box(oField, FRAME, 7, FRAME_RAISED);
         oPainter.Text(oField.adjusted(10, 0, 0, 0), QString(oAxis.first[0]), {15, ACCENT, Qt::AlignLeft, true});
         oPainter.Text(oField.adjusted(26, 0, -10, 0), QString::number(oSite.oPole.*oAxis.second, 'f', 3),
@@ -140,7 +150,7 @@ void SitePanelC::PaintCoordinates(PainterC& oPainter, const SiteViewC& oSite)
 
 void SitePanelC::PaintChoices(PainterC& oPainter, const SiteViewC& oSite)
 {
-    const QRectF oFault(LEFT, PLAN.bottom() + 8 + 3 * ROW_PITCH, INNER_WIDTH - 92, ROW_HEIGHT);
+    const QRectF oFault(Left(), Plan().bottom() + 8 + 3 * ROW_PITCH, INNER_WIDTH - 92, ROW_HEIGHT);
     std::vector<ChooserC::EntryC> oFaults;
     for (const std::string& strFault : oSite.oFaults)
         oFaults.push_back({ToQt(strFault)});
@@ -165,9 +175,9 @@ void SitePanelC::Walk(int nEast, int nNorth, int nUp)
 
 void SitePanelC::PutPole(QPointF oPlace)
 {
-    if (!m_oCentre || !PLAN.adjusted(2, 2, -2, -2).contains(oPlace))
+    if (!m_oCentre || !Plan().adjusted(2, 2, -2, -2).contains(oPlace))
         return;
-    const QPointF oOffset = (oPlace - PLAN.center()) / m_dScale;
+    const QPointF oOffset = (oPlace - Plan().center()) / m_dScale;
     MovePole(
         {m_oCentre->dEast + oOffset.x(), m_oCentre->dNorth - oOffset.y(), m_oSurroundings.GetSite().oPole.dHeight});
 }

@@ -24,7 +24,7 @@ WindowC::WindowC(SurroundingsI& oSurroundings)
     m_oSoundObserver.Attach(UTL::SoundC::GetSubject());
     setWindowTitle("Fieldstake");
     setFocusPolicy(Qt::StrongFocus);
-    setMinimumSize(GUI::SCREEN_WIDTH, GUI::SCREEN_HEIGHT);
+    setMinimumSize(GUI::GetScreenWidth(), GUI::GetScreenHeight());
     setAttribute(Qt::WA_AcceptTouchEvents);
     m_oHoldTimer.setSingleShot(true);
     m_oHoldTimer.setInterval(LONG_PRESS_MS);

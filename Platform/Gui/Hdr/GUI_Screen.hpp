@@ -12,11 +12,23 @@
 // front end calls them only between Present and the return of the NextInput that follows.
 namespace GUI {
 
-/// Nominal geometry in pixels. The client area is what a page has below its tabs and above the keys.
+/// Nominal geometry in pixels, of the landscape display. The client area is what a page has below its tabs and above
+/// the keys.
 inline constexpr int SCREEN_WIDTH = 800;
 inline constexpr int SCREEN_HEIGHT = 480;
 inline constexpr int CLIENT_WIDTH = 800;
 inline constexpr int CLIENT_HEIGHT = 330;
+/// The portrait display: narrower, and the keys take two rows.
+inline constexpr int PORTRAIT_WIDTH = 480;
+inline constexpr int PORTRAIT_HEIGHT = 800;
+inline constexpr int PORTRAIT_CLIENT_HEIGHT = 591;
+
+/// Whether the display stands upright. Screens made afterwards lay themselves out for it; the front ends draw by it.
+bool IsPortrait();
+void SetPortrait(bool bPortrait);
+int GetScreenWidth();
+int GetScreenHeight();
+int GetClientHeight();
 inline constexpr int LINE_HEIGHT = 46;
 inline constexpr int TOOL_BAR_WIDTH = 56; ///< At the right edge of a drawing with tools, outside its canvas.
 

@@ -125,14 +125,26 @@ StringC GetHeadingText(const StringC& strLine)
     return strLine.Mid(GetHeadingLevel(strLine)).Trimmed();
 }
 
-/// Markdown made plain: no emphasis, code marks or link targets, and no pictures.
+/// Markdown made plain: no emphasis, code marks or link targets, and no pictures. An asterisk that stands alone, as
+/// in "2 * 3", stays.
 StringC MakePlain(const StringC& strLine)
 {
     static const std::regex PICTURE(R"(!\[[^\]]*\]\([^)]*\))");
     static const std::regex LINK(R"(\[([^\]]*)\]\([^)]*\))");
+    static const std::regex STRONG(R"(\*\*([^*]+)\*\*)");
+    static const std::regex EMPHASIS(R"(\*([^*\s][^*]*)\*)");
+    static const std::regex CODE(R"(`([^`]*)`)");
     std::string strText = std::regex_replace(strLine.Utf8(), PICTURE, "");
     strText = std::regex_replace(strText, LINK, "$1");
-    return StringC(strText).Replaced("**", "").Replaced("`", "").Trimmed();
+    strText = std::regex_replace(strText, STRONG, "$1");
+    strText = std::regex_replace(strText, EMPHASIS, "$1");
+    strText = std::regex_replace(strText, CODE, "$1");
+    return StringC(strText).Trimmed();
+}
+
+bool IsTableRule(const StringC& strLine)
+{
+    return strLine.StartsWith("|") && strLine.Utf8().find_first_not_of("|-: ") == std::string::npos;
 }
 
 /// Shows a page of a guide as headings and paragraphs.
@@ -149,8 +161,12 @@ public:
         };
         bool bInCode = false;
         bool bFirst = true;
-        for (const StringC& strLine : oPage.astrLines) {
+        const std::vector<StringC>& astrLines = oPage.astrLines;
+        for (std::size_t nLine = 0; nLine < astrLines.size(); ++nLine) {
+            const StringC& strLine = astrLines[nLine];
             const StringC strTrimmed = strLine.Trimmed();
+            // A table's header row names its columns; the rows say enough without it.
+            const bool bHeader = nLine + 1 < astrLines.size() && IsTableRule(astrLines[nLine + 1].Trimmed());
             if (strTrimmed.StartsWith("```")) {
                 Flush();
                 bInCode = !bInCode;
@@ -161,8 +177,8 @@ public:
                 // The first heading is the title already.
                 if (!std::exchange(bFirst, false))
                     oDialog.AddSeparator(MakePlain(GetHeadingText(strTrimmed)));
-            } else if (strTrimmed.IsEmpty() || strTrimmed.StartsWith("<!--") || strTrimmed.StartsWith("|--") ||
-                       strTrimmed.StartsWith("|:-")) {
+            } else if (strTrimmed.IsEmpty() || strTrimmed.StartsWith("<!--") || IsTableRule(strTrimmed) ||
+                       (strTrimmed.StartsWith("|") && bHeader)) {
                 Flush();
             } else if (strTrimmed.StartsWith("|")) {
                 Flush();

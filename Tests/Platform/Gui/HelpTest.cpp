@@ -13,7 +13,7 @@ protected:
         m_oGuides.Put("levels.md", "# Levels\n"
                                    "<!-- applications 7 8 -->\n"
                                    "\n"
-                                   "Runs a **line** of `levels`, see [the map](map.md).\n"
+                                   "Runs a **line** of `levels` *with care*, 2 * 3 times, see [the map](map.md).\n"
                                    "![A picture](../Pictures/levels.png)\n"
                                    "\n"
                                    "## Settings\n"
@@ -80,8 +80,7 @@ TEST_F(HelpTest, TheHelpKeyShowsTheSectionOfTheDialogInFrontAsPlainText)
     std::vector<std::string> astrLabels;
     for (const ScreenControlC& oControl : oScreen.oControls)
         astrLabels.push_back(oControl.strLabel);
-    EXPECT_EQ(astrLabels, (std::vector<std::string>{"• first and more", "Limits", "Limit: Means", "Height: 0.01",
-                                                    "# not a heading"}));
+    EXPECT_EQ(astrLabels, (std::vector<std::string>{"• first and more", "Limits", "Height: 0.01", "# not a heading"}));
     Back();
     EXPECT_EQ(Screen().strTitle, "App");
 
@@ -89,7 +88,7 @@ TEST_F(HelpTest, TheHelpKeyShowsTheSectionOfTheDialogInFrontAsPlainText)
     m_poPage->SetHelpId(DialogC::NO_HELP);
     Send({InputC::IK_Help});
     EXPECT_EQ(Screen().strTitle, "Levels");
-    EXPECT_EQ(Screen().oControls.at(0).strLabel, "Runs a line of levels, see the map.");
+    EXPECT_EQ(Screen().oControls.at(0).strLabel, "Runs a line of levels with care, 2 * 3 times, see the map.");
     Back();
 
     HelpC::SetGuideFolder(m_oGuides.GetPath("absent"));
