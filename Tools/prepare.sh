@@ -21,13 +21,22 @@ install_missing_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2 </dev/null
 }
 
-# build PRESET TARGET: silent when there is nothing to do.
+# build PRESET TARGET: silent when there is nothing to do. When no file or folder of the project has changed since the
+# last good build of the target, it does not even ask ninja, whose check of the globbed folders costs most of a start.
 build() {
     local folder=$root/build/$1
+    local stamp=$folder/.built-$2
     mkdir -p "$folder"
+    if [ -f "$stamp" ] && [ -z "$(find "$root" -path "$root/build" -prune -o -path "$root/.git" -prune -o \
+        -newer "$stamp" -print -quit)" ]; then
+        return 0
+    fi
     (
         flock 9
         [ -f "$folder/build.ninja" ] || cmake -S "$root" --preset "$1" --log-level=WARNING
+        # The stamp takes the time before the build, so that a change made meanwhile is seen the next time.
+        touch "$stamp.new"
         ninja -C "$folder" "$2" | sed -u -E '/^ninja: (Entering directory|no work to do)|Re-checking globbed/d'
+        mv "$stamp.new" "$stamp"
     ) 9>"$folder/.lock" >&2 </dev/null
 }
