@@ -1,0 +1,7 @@
+#include "REP_Model.hpp"
+
+namespace REP {
+
+RefPlaneModelC::~RefPlaneModelC() = default;
+
+} // namespace REP

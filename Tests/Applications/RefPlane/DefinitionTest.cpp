@@ -1,0 +1,375 @@
+#include "AppBaseFixture.hpp"
+#include "Points/QAF_DBCommonFunctions.hpp"
+#include "REP_Config.hpp"
+#include "REP_DefineRefPlaneModel.hpp"
+#include "REP_Model.hpp"
+#include "REP_Tables.hpp"
+#include "REP_Texts.hpp"
+#include "REP_Util.hpp"
+
+#include <cmath>
+
+namespace REP {
+namespace {
+
+class RefPlaneDefinitionTest : public AppBaseFixtureC {
+protected:
+    RefPlaneDefinitionTest()
+    {
+        m_poConfig->m_dPlaneDefDist = 0.3;
+        SetLastUsedConfigModel(m_poConfig.get());
+    }
+
+    ~RefPlaneDefinitionTest() override { SetLastUsedConfigModel(nullptr); }
+
+    static ODM::PointRefC Point(const char* szId, double dEast, double dNorth, double dHeight)
+    {
+        ODM::DbPointC oPoint;
+        oPoint.strName = StringC(szId);
+        oPoint.oPosition = SDI::PositionC::FromEastNorth(dEast, dNorth, dHeight);
+        oPoint.eClass = ODM::PC_Control;
+        return QAF::GetMeasJob().Add(oPoint);
+    }
+
+    RefPlaneModelC& Application() { return *m_poApplication; }
+
+    UTL::RefPtrC<DefineReferencePlaneModelC> NewDefinition()
+    {
+        return UTL::RefPtrC<DefineReferencePlaneModelC>(
+            new DefineReferencePlaneModelC(QAF::GetMeasJob(), m_poApplication.get()));
+    }
+
+    /// The wall of the second example, station to the south, origin X 100 and Z 50 at its first point.
+    UTL::RefPtrC<DefineReferencePlaneModelC> DefineWall()
+    {
+        const ODM::PointRefC oStation = Point("STN", 2, 0, 1.5);
+        Application().SetStation(oStation, oStation.GetPosition());
+        auto poModel = NewDefinition();
+        poModel->SetItemVal(DefineReferencePlaneModelC::MI_PLANE_ID, "Wall");
+        poModel->SetItemVal(DefineReferencePlaneModelC::MI_USE_LOCAL_PLANE_COORD_SYS, true);
+        poModel->SetItemVal(DefineReferencePlaneModelC::MI_ORIGIN_LOCAL_COORD_X, 100.0);
+        poModel->SetItemVal(DefineReferencePlaneModelC::MI_ORIGIN_LOCAL_COORD_Z, 50.0);
+        poModel->AddPoint(Point("W1", 0, 10.004, 0));
+        poModel->AddPoint(Point("W2", 4, 9.996, 0));
+        poModel->AddPoint(Point("W3", 4, 10.004, 3));
+        poModel->AddPoint(Point("W4", 0, 9.996, 3));
+        return poModel;
+    }
+
+    static double Distance(const REP_PlaneC& oPlane, const GMP::Point3DC& oPoint)
+    {
+        double dDistance = 0.0;
+        EXPECT_EQ(GMP::GMP_OK, oPlane.GetClosestDistance(oPoint, dDistance, GMP::PlaneC::e3D));
+        return dDistance;
+    }
+
+    static GMP::Point3DC ToPlane(const REP_PlaneC& oPlane, GMP::Point3DC oPoint)
+    {
+        EXPECT_TRUE(oPlane.TransformToPlane(oPoint));
+        return oPoint;
+    }
+
+    UTL::RefPtrC<ConfigModelC> m_poConfig{new ConfigModelC};
+    UTL::RefPtrC<RefPlaneModelC> m_poApplication{new RefPlaneModelC(QAF::GetMeasJob())};
+};
+
+TEST_F(RefPlaneDefinitionTest, SlopeThroughThreeJobPointsFacesTheStation)
+{
+    Application().SetStation({}, SDI::PositionC::FromEastNorth(105, 190, 12));
+    auto poModel = NewDefinition();
+    poModel->AddPoint(Point("1", 100, 200, 10));
+    poModel->AddPoint(Point("2", 110, 200, 10));
+    poModel->AddPoint(Point("3", 110, 210, 15));
+    EXPECT_EQ(3, poModel->GetItemInt(DefineReferencePlaneModelC::MI_NO_POINTS));
+    EXPECT_EQ("1", poModel->GetItemString(DefineReferencePlaneModelC::MI_SELECTED_ORIGIN_POINT_ID));
+
+    REP_PlaneC oPlane;
+    ASSERT_TRUE(poModel->CreatePlane(oPlane, true));
+    // Three points: no statistics, and the limit check passes.
+    EXPECT_FALSE(poModel->HasDefPntsStdDev());
+    EXPECT_FALSE(poModel->HasDeltaDistMax());
+    EXPECT_TRUE(poModel->CheckDeltaDistLimit());
+    // Normal (0, -1, 2)/sqrt 5 towards the station; X west, Z up the slope; origin the first point.
+    const GMP::Point3DC oMeasured{104, 206, 14};
+    EXPECT_NEAR(Distance(oPlane, oMeasured), 0.894427191, 1e-9);
+    const GMP::Point3DC oLocal = ToPlane(oPlane, oMeasured);
+    EXPECT_NEAR(oLocal.GetX(), -4.0, 1e-9);
+    EXPECT_NEAR(oLocal.GetY(), 0.894427191, 1e-9);
+    EXPECT_NEAR(oLocal.GetZ(), 7.155417528, 1e-9);
+    EXPECT_TRUE(TakeMessages().empty());
+}
+
+TEST_F(RefPlaneDefinitionTest, WallFitWithLimitOriginAndOffset)
+{
+    auto poModel = DefineWall();
+    REP_PlaneC oPlane;
+    ASSERT_TRUE(poModel->CreatePlane(oPlane, true));
+    // The fit is y = 10; residuals ±0.004, the first of equal size kept with its sign (towards the wall side).
+    EXPECT_NEAR(poModel->GetDefPntsStdDev(), 0.004, 1e-9);
+    EXPECT_NEAR(poModel->GetDeltaDistMax(), -0.004, 1e-9);
+
+    const GMP::Point3DC oMeasured{1, 9.950, 2};
+    EXPECT_NEAR(Distance(oPlane, oMeasured), 0.050, 1e-9);
+    const GMP::Point3DC oLocal = ToPlane(oPlane, oMeasured);
+    EXPECT_NEAR(oLocal.GetX(), 99.0, 1e-9);
+    EXPECT_NEAR(oLocal.GetY(), 0.050, 1e-9);
+    EXPECT_NEAR(oLocal.GetZ(), 52.0, 1e-9);
+
+    // An offset of 0.020 moves the distance, not the plane coordinates.
+    poModel->SetItemVal(DefineReferencePlaneModelC::MI_USE_OFFSET, true);
+    poModel->SetItemVal(DefineReferencePlaneModelC::MI_OFFSET, 0.020);
+    poModel->ApplyOffset(oPlane);
+    EXPECT_NEAR(Distance(oPlane, oMeasured), 0.030, 1e-9);
+    EXPECT_NEAR(ToPlane(oPlane, oMeasured).GetY(), 0.050, 1e-9);
+
+    // The limit: 0.003 asks, and "No" refuses; exactly 0.004 does not ask.
+    m_poConfig->m_dPlaneDefDist = 0.003;
+    m_astrAnswers = {"No"};
+    EXPECT_FALSE(poModel->CheckDeltaDistLimit());
+    EXPECT_EQ(std::vector<int>{MSG_DeltaDistLimit}, TakeMessages());
+    m_astrAnswers = {"Yes"};
+    EXPECT_TRUE(poModel->CheckDeltaDistLimit());
+    EXPECT_EQ(std::vector<int>{MSG_DeltaDistLimit}, TakeMessages());
+    m_poConfig->m_dPlaneDefDist = std::fabs(poModel->GetDeltaDistMax());
+    EXPECT_TRUE(poModel->CheckDeltaDistLimit());
+    EXPECT_TRUE(TakeMessages().empty());
+}
+
+TEST_F(RefPlaneDefinitionTest, OffsetThroughAPoint)
+{
+    auto poModel = DefineWall();
+    const ODM::PointRefC oThrough = Point("OFF", 2, 9.9, 1);
+    poModel->SetItemVal(DefineReferencePlaneModelC::MI_USE_OFFSET, true);
+    poModel->SetItemVal(DefineReferencePlaneModelC::MI_OFFSET_KIND, static_cast<short>(OD_ByPoint));
+    poModel->SetOffsetPointRef(oThrough);
+    EXPECT_NEAR(poModel->GetOffset(), 0.1, 1e-9);
+    REP_PlaneC oPlane;
+    ASSERT_TRUE(poModel->CreatePlane(oPlane, false));
+    poModel->ApplyOffset(oPlane);
+    EXPECT_NEAR(Distance(oPlane, {2, 9.9, 1}), 0.0, 1e-9);
+
+    // Once the point is gone, the kind falls back to the stored distance.
+    QAF::DBCommonFunctionsC::DeletePoint(oThrough);
+    ASSERT_TRUE(poModel->CreatePlane(oPlane, false));
+    poModel->SetItemVal(DefineReferencePlaneModelC::MI_OFFSET, 0.25);
+    poModel->ApplyOffset(oPlane);
+    EXPECT_EQ(OD_ByDistance, poModel->GetItemInt(DefineReferencePlaneModelC::MI_OFFSET_KIND));
+    EXPECT_NEAR(Distance(oPlane, {2, 10, 1}), -0.25, 1e-9);
+}
+
+TEST_F(RefPlaneDefinitionTest, StoredPlaneLoadsTheSame)
+{
+    auto poModel = DefineWall();
+    poModel->SetItemVal(DefineReferencePlaneModelC::MI_USE_OFFSET, true);
+    poModel->SetItemVal(DefineReferencePlaneModelC::MI_OFFSET, 0.020);
+    ASSERT_TRUE(poModel->CheckPlaneId());
+    ASSERT_TRUE(poModel->StorePlane());
+    EXPECT_EQ(nullptr, poModel->GetMultipoint());
+    const ODM::FeatureRefC oStored = poModel->GetPlaneRef();
+    ASSERT_TRUE(oStored);
+    EXPECT_EQ(ODM::FR_Plane, oStored.GetRole());
+    {
+        ODM::DbGenericResultC oRecords = oStored.GetGenericResult();
+        PlaneSettingsAccessorC oSettings(oRecords);
+        EXPECT_EQ(0, oSettings.GetCoordType());
+        EXPECT_EQ(OD_ByDistance, oSettings.GetOffsetDefKind());
+        EXPECT_DOUBLE_EQ(100.0, oSettings.GetOriginLocalX());
+        EXPECT_EQ(Application().GetStationRef().GetUniqueId(), oSettings.GetPositiveSidePointRef().GetUniqueId());
+    }
+
+    Restart();
+    auto poLoaded = NewDefinition();
+    poLoaded->LoadPlane(ODM::FindFeature(QAF::GetMeasJob(), StringC("wall"), ODM::FR_Plane));
+    EXPECT_EQ("Wall", poLoaded->GetPlaneId());
+    EXPECT_EQ("Wall", Application().GetPlaneId());
+    EXPECT_EQ("W4", poLoaded->GetItemString(DefineReferencePlaneModelC::MI_LAST_STORED_POINT_ID));
+    EXPECT_TRUE(poLoaded->IsLocalPlaneCoordSysUsed());
+    poLoaded->UpdatePoints(false, true);
+    REP_PlaneC oPlane;
+    ASSERT_TRUE(poLoaded->CreatePlane(oPlane, false));
+    poLoaded->ApplyOffset(oPlane);
+    EXPECT_NEAR(Distance(oPlane, {1, 9.950, 2}), 0.030, 1e-9);
+    const GMP::Point3DC oLocal = ToPlane(oPlane, {1, 9.950, 2});
+    EXPECT_NEAR(oLocal.GetX(), 99.0, 1e-9);
+    EXPECT_NEAR(oLocal.GetZ(), 52.0, 1e-9);
+
+    // Its own id passes; a used one and an empty one do not.
+    Application().SetPlaneId(StringC("Wall"));
+    EXPECT_TRUE(poLoaded->CheckPlaneId());
+    auto poOther = NewDefinition();
+    Application().SetPlaneId(StringC());
+    poOther->SetItemVal(DefineReferencePlaneModelC::MI_PLANE_ID, "WALL");
+    EXPECT_FALSE(poOther->CheckPlaneId());
+    poOther->SetItemEmpty(DefineReferencePlaneModelC::MI_PLANE_ID);
+    EXPECT_FALSE(poOther->CheckPlaneId());
+    EXPECT_EQ(2u, TakeMessages().size());
+}
+
+TEST_F(RefPlaneDefinitionTest, NewPlaneAfterLookingAtAStoredOneKeepsBoth)
+{
+    auto poWall = DefineWall();
+    ASSERT_TRUE(poWall->StorePlane());
+
+    // Look at the wall, then reset for a new plane: the method chosen stays, the stored plane is left alone.
+    auto poModel = NewDefinition();
+    poModel->SetItemVal(DefineReferencePlaneModelC::MI_METHOD, static_cast<short>(1));
+    poModel->LoadPlane(poWall->GetPlaneRef());
+    poModel->Reset();
+    EXPECT_EQ(1, poModel->GetItemInt(DefineReferencePlaneModelC::MI_METHOD));
+    EXPECT_TRUE(poModel->GetItem(DefineReferencePlaneModelC::MI_PLANE_ID).IsEmpty());
+    EXPECT_EQ(0, poModel->GetMultipoint()->GetPointCount());
+    poModel->SetItemVal(DefineReferencePlaneModelC::MI_PLANE_ID, "Floor");
+    poModel->AddPoint(Point("F1", 0, 0, 0));
+    poModel->AddPoint(Point("F2", 1, 0, 0));
+    poModel->AddPoint(Point("F3", 1, 1, 0));
+    ASSERT_TRUE(poModel->CheckPlaneId());
+    ASSERT_TRUE(poModel->StorePlane());
+    const auto oPlanes = ODM::SelectFeatures(QAF::GetMeasJob(), {.eRole = ODM::FR_Plane}, ODM::FO_Name);
+    ASSERT_EQ(2u, oPlanes.GetCount());
+    EXPECT_TRUE(ODM::FindFeature(QAF::GetMeasJob(), StringC("Wall"), ODM::FR_Plane));
+    EXPECT_TRUE(ODM::FindFeature(QAF::GetMeasJob(), StringC("Floor"), ODM::FR_Plane));
+}
+
+TEST_F(RefPlaneDefinitionTest, BadDefinitionPoints)
+{
+    auto poModel = NewDefinition();
+    const ODM::PointRefC oFirst = Point("A", 0, 0, 0);
+    poModel->AddPoint(oFirst);
+    REP_PlaneC oPlane;
+    // One point.
+    EXPECT_FALSE(poModel->CreatePlane(oPlane, true));
+    EXPECT_EQ(std::vector<int>{MSG_TooFewPoints}, TakeMessages());
+    // Twice the same point.
+    poModel->AddPoint(oFirst);
+    EXPECT_EQ(std::vector<int>{MSG_PointAlreadyInList}, TakeMessages());
+    EXPECT_EQ(1, poModel->GetItemInt(DefineReferencePlaneModelC::MI_NO_POINTS));
+    // One above the other.
+    poModel->AddPoint(Point("B", 0, 0, 5));
+    EXPECT_FALSE(poModel->CheckPlaneCreatable());
+    EXPECT_EQ(std::vector<int>{MSG_PlaneNotDefined}, TakeMessages());
+    EXPECT_EQ(DefineReferencePlaneModelC::ST_Unusable, poModel->GetStatus());
+    // A point without height is listed but not used.
+    ODM::DbPointC oFlat;
+    oFlat.strName = StringC("C");
+    oFlat.oPosition = SDI::PositionC::FromEastNorth(3, 0);
+    poModel->AddPoint(QAF::GetMeasJob().Add(oFlat));
+    EXPECT_EQ(std::vector<int>{MSG_PosOrHeightOnly}, TakeMessages());
+    EXPECT_EQ(2, poModel->GetItemInt(DefineReferencePlaneModelC::MI_NO_POINTS));
+    ASSERT_TRUE(poModel->GetPointIterator()->Find(StringC("C")));
+    poModel->ToggleCurrentPoint();
+    EXPECT_EQ(std::vector<int>{MSG_PosOrHeightOnly}, TakeMessages());
+    EXPECT_FALSE(poModel->GetPointIterator()->IsCurrentEnabled());
+
+    // Two points give a vertical plane, once the surveyor agrees.
+    poModel->AddPoint(Point("D", 4, 4, 0));
+    ASSERT_TRUE(poModel->GetPointIterator()->Find(StringC("B")));
+    poModel->ToggleCurrentPoint();
+    m_astrAnswers = {"No"};
+    EXPECT_FALSE(poModel->ConfirmTwoPointPlane());
+    EXPECT_EQ(std::vector<int>{MSG_TwoPointPlane}, TakeMessages());
+    EXPECT_TRUE(poModel->CheckPlaneCreatable());
+
+    // The positive side in the plane, with no station: the raised centre of a vertical plane lies in it too.
+    poModel->AddPoint(Point("E", 0, 0, 3));
+    EXPECT_FALSE(poModel->CheckPositiveSide());
+    EXPECT_EQ(std::vector<int>{MSG_PositiveSideInPlane}, TakeMessages());
+}
+
+TEST_F(RefPlaneDefinitionTest, OriginFollowsDeletedPoints)
+{
+    auto poModel = NewDefinition();
+    poModel->AddPoint(Point("A", 0, 0, 0));
+    poModel->AddPoint(Point("B", 1, 0, 0));
+    const ODM::PointRefC oC = Point("C", 1, 1, 0);
+    poModel->AddPoint(oC);
+    EXPECT_EQ("A", poModel->GetItemString(DefineReferencePlaneModelC::MI_SELECTED_ORIGIN_POINT_ID));
+    ASSERT_TRUE(poModel->GetPointIterator()->Find(StringC("A")));
+    poModel->DeleteCurrentPoint();
+    EXPECT_EQ("B", poModel->GetItemString(DefineReferencePlaneModelC::MI_SELECTED_ORIGIN_POINT_ID));
+    ASSERT_TRUE(poModel->GetPointIterator()->Find(StringC("C")));
+    poModel->SetCurrentPointAsOrigin();
+    EXPECT_EQ("C", poModel->GetItemString(DefineReferencePlaneModelC::MI_SELECTED_ORIGIN_POINT_ID));
+    // Deleted from the job: gone from the definition at the next refresh, and the origin moves on.
+    QAF::DBCommonFunctionsC::DeletePoint(oC);
+    poModel->UpdatePoints(false, true);
+    EXPECT_EQ(1, poModel->GetMultipoint()->GetPointCount());
+    EXPECT_EQ(poModel->GetMultipoint()->GetJobPointId(0), poModel->GetOriginPointRef().GetUniqueId());
+}
+
+TEST(RefPlaneStatistics, RunningMeanAndDeviation)
+{
+    struct CaseC {
+        std::vector<double> adValues;
+        bool bAngles;
+        double dMean;
+        double dStdDev;
+    };
+    // 0, 0, 3: v = 0 after two, then 0 + 9/... (3 - 1)^2 / 2 = 2. 6.2 and 0.1 are 6.2 and 6.383 on one turn.
+    const std::vector<CaseC> aoCases = {
+        {{0, 0, 3}, false, 1.0, std::sqrt(2.0)},
+        {{2, 4}, false, 3.0, std::sqrt(2.0)},
+        {{7}, false, 7.0, 0.0},
+        {{6.2, 0.1}, true, std::fmod(6.2915, 2 * M_PI), std::sqrt(2 * 0.0915 * 0.0915 + 0.0)},
+    };
+    for (const CaseC& oCase : aoCases) {
+        GMAT::AverageAndStdDevCalculatorC oCalculator(oCase.bAngles);
+        for (const double dValue : oCase.adValues)
+            oCalculator.Add(dValue);
+        EXPECT_EQ(oCase.adValues.size(), oCalculator.GetCount());
+        EXPECT_NEAR(oCase.dMean, oCalculator.GetMean(), 1e-3) << oCase.adValues.size();
+    }
+    GMAT::AverageAndStdDevCalculatorC oSeries;
+    for (const double dValue : {0.0, 0.0, 3.0})
+        oSeries.Add(dValue);
+    EXPECT_DOUBLE_EQ(std::sqrt(2.0), oSeries.GetStdDev());
+    GMAT::AverageAndStdDevCalculatorC oAngles(true);
+    oAngles.Add(6.2);
+    oAngles.Add(0.1);
+    GMAT::AverageAndStdDevCalculatorC oSameTurn(true);
+    oSameTurn.Add(6.2);
+    oSameTurn.Add(6.383185307179586);
+    EXPECT_NEAR(oSameTurn.GetStdDev(), oAngles.GetStdDev(), 1e-9);
+    EXPECT_NEAR(0.13, oAngles.GetStdDev(), 0.005);
+}
+
+TEST(RefPlaneTables, MissingFieldsAndDefaults)
+{
+    ODM::DbGenericResultC oRecords;
+    PlaneSettingsAccessorC oSettings(oRecords);
+    EXPECT_EQ(1, oSettings.GetCoordType());
+    oSettings.SetCoordType(0);
+    EXPECT_EQ(0, oSettings.GetCoordType());
+    EXPECT_FALSE(oSettings.Has(PlaneSettingsAccessorC::OriginPointRef));
+    EXPECT_FALSE(oSettings.Has(PlaneSettingsAccessorC::OffsetVal));
+    EXPECT_EQ(0.0, oSettings.GetOffsetVal());
+
+    ScanningInfoAccessorC oInfo(oRecords);
+    oInfo.SetGridHzX(0.5);
+    EXPECT_FALSE(oInfo.Has(ScanningInfoAccessorC::ScannedPntsCount));
+    EXPECT_EQ(0u, oInfo.GetScannedPntsCount());
+    EXPECT_TRUE(oInfo.Has(ScanningInfoAccessorC::Perimeter2VAngle));
+
+    PlaneDefPntsAccessorC oDefPoint(oRecords);
+    oDefPoint.SetXCoordinate(1.0);
+    EXPECT_EQ("Yes", oRecords.Find("REPPlaneDefPnts", "_UseFlag")->ToText());
+    EXPECT_EQ("No", oRecords.Find("REPPlaneDefPnts", "_OutOfLimit")->ToText());
+
+    MeasurePntsResultAccessorC oMeasured(oRecords);
+    oMeasured.SetXCoordinate(-4.0);
+    EXPECT_EQ(0.0, oRecords.Find("REPMeasurePnts", "_DeltaD")->ToDouble());
+    EXPECT_EQ(ODM::VT_Double, oRecords.Find("REPMeasurePnts", "_DeltaHt")->GetType());
+
+    ScanningPntsResultAccessorC oScanned(oRecords);
+    oScanned.SetCounter(3);
+    EXPECT_EQ(ODM::VT_UInt32, oRecords.Find("REPScanningRes", "_Counter")->GetType());
+    EXPECT_STREQ("measured", ScanningPntsResultAccessorC::GetPointInfoText());
+
+    ApplSettingsAccessorC oRun(oRecords);
+    oRun.SetTaskName(StringC("Measure to Plane"));
+    EXPECT_EQ(ODM::VT_NarrowText, oRecords.Find("REPApplSettings", "_TaskName")->GetType());
+    EXPECT_EQ(ODM::VT_Text, oRecords.Find("REPApplSettings", "_PlaneID")->GetType());
+    EXPECT_EQ(ODM::VT_Int32, oRecords.Find("REPPlaneSettings", "_CoordType")->GetType());
+}
+
+} // namespace
+} // namespace REP
