@@ -1,4 +1,5 @@
 #include "AppBaseFixture.hpp"
+#include "ODM_Result.hpp"
 #include "Points/QAF_DBCommonFunctions.hpp"
 #include "REP_Config.hpp"
 #include "REP_DefineRefPlaneModel.hpp"
@@ -294,6 +295,105 @@ TEST_F(RefPlaneDefinitionTest, OriginFollowsDeletedPoints)
     poModel->UpdatePoints(false, true);
     EXPECT_EQ(1, poModel->GetMultipoint()->GetPointCount());
     EXPECT_EQ(poModel->GetMultipoint()->GetJobPointId(0), poModel->GetOriginPointRef().GetUniqueId());
+}
+
+ODM::ApplicationRefC NewRun()
+{
+    ODM::DbApplicationC oRun;
+    oRun.strName = StringC("ApplRefPlane");
+    oRun.nNumber = 10036;
+    return QAF::GetMeasJob().Add(oRun);
+}
+
+std::vector<std::pair<StringC, ODM::DbGenericResultC::FieldsT>> ResultsOf(const ODM::ApplicationRefC& oRun,
+                                                                          const char* szTable)
+{
+    std::vector<std::pair<StringC, ODM::DbGenericResultC::FieldsT>> aoResults;
+    for (const ODM::ResultRefC& oResult : ODM::SelectResults(oRun)) {
+        const ODM::DbGenericResultC oRecords = oResult.GetGenericResult();
+        if (oRecords.HasTable(szTable))
+            aoResults.emplace_back(oResult.Get().strName, oRecords.GetTables().at(szTable));
+    }
+    return aoResults;
+}
+
+TEST_F(RefPlaneDefinitionTest, MeasuringAndComparingAgainstTheSlope)
+{
+    Application().SetStation({}, SDI::PositionC::FromEastNorth(105, 190, 12));
+    auto poModel = NewDefinition();
+    poModel->SetItemVal(DefineReferencePlaneModelC::MI_PLANE_ID, "Slope");
+    poModel->AddPoint(Point("1", 100, 200, 10));
+    poModel->AddPoint(Point("2", 110, 200, 10));
+    poModel->AddPoint(Point("3", 110, 210, 15));
+    ASSERT_TRUE(poModel->CheckPositiveSide());
+    ASSERT_TRUE(poModel->StorePlane());
+    ASSERT_TRUE(Application().LoadPlane(poModel->GetPlaneRef()));
+    EXPECT_TRUE(Application().UseGridCoordinates());
+
+    Application().UpdateCurrentDeltas(SDI::PositionC::FromEastNorth(104, 206, 14));
+    EXPECT_NEAR(0.894427191, Application().GetDelta(RefPlaneModelC::DK_Distance, RefPlaneModelC::DS_Current).value(),
+                1e-9);
+    EXPECT_NEAR(1.0, Application().GetDelta(RefPlaneModelC::DK_Height, RefPlaneModelC::DS_Current).value(), 1e-9);
+    Application().UpdateCurrentDeltas(SDI::PositionC::FromEastNorth(104, 206));
+    EXPECT_FALSE(Application().GetDelta(RefPlaneModelC::DK_Distance, RefPlaneModelC::DS_Current));
+
+    // The same point from the job, compared.
+    Application().SetSelectedTechPt(Point("M", 104, 206, 14), true);
+    const ODM::ApplicationRefC oRun = NewRun();
+    ASSERT_TRUE(Application().StoreComparePoint(oRun));
+    const auto aoCompared = ResultsOf(oRun, "REPMeasurePnts");
+    ASSERT_EQ(1u, aoCompared.size());
+    EXPECT_EQ("Compare point", aoCompared[0].first);
+    const ODM::DbGenericResultC::FieldsT& oFields = aoCompared[0].second;
+    EXPECT_NEAR(0.894427191, oFields.at("_DeltaD").ToDouble(), 1e-9);
+    EXPECT_NEAR(1.0, oFields.at("_DeltaHt").ToDouble(), 1e-9);
+    EXPECT_NEAR(-4.0, oFields.at("_XCoordinate").ToDouble(), 1e-9);
+    EXPECT_NEAR(0.894427191, oFields.at("_YCoordinate").ToDouble(), 1e-9);
+    EXPECT_NEAR(7.155417528, oFields.at("_ZCoordinate").ToDouble(), 1e-9);
+}
+
+TEST_F(RefPlaneDefinitionTest, RunSettingsOfTheWall)
+{
+    auto poModel = DefineWall();
+    poModel->SetItemVal(DefineReferencePlaneModelC::MI_USE_OFFSET, true);
+    poModel->SetItemVal(DefineReferencePlaneModelC::MI_OFFSET, 0.020);
+    ASSERT_TRUE(poModel->StorePlane());
+    ASSERT_TRUE(Application().LoadPlane(poModel->GetPlaneRef()));
+    EXPECT_FALSE(Application().UseGridCoordinates());
+    // A vertical plane has no height difference.
+    Application().UpdateCurrentDeltas(SDI::PositionC::FromEastNorth(1, 9.950, 2));
+    EXPECT_NEAR(0.030, Application().GetDelta(RefPlaneModelC::DK_Distance, RefPlaneModelC::DS_Current).value(), 1e-9);
+    EXPECT_FALSE(Application().GetDelta(RefPlaneModelC::DK_Height, RefPlaneModelC::DS_Current));
+
+    m_poConfig->m_dPlaneDefDist = 0.003;
+    const ODM::ApplicationRefC oRun = NewRun();
+    ASSERT_TRUE(Application().CreateDbApplSettings(oRun));
+    ApplSettingsAccessorC oSettings(oRun);
+    EXPECT_EQ("Measure to Plane", oSettings.GetTaskName());
+    EXPECT_EQ("Wall", oSettings.GetPlaneId());
+    EXPECT_NEAR(0.004, oSettings.GetStdDev(), 1e-9);
+    EXPECT_NEAR(-0.004, oSettings.GetDeltaDMax(), 1e-9);
+    EXPECT_EQ(4u, oSettings.GetNoOfPoints());
+    EXPECT_EQ("W1", oSettings.GetOriginPntId());
+    EXPECT_NEAR(100.0, oSettings.GetOriginX(), 1e-9);
+    EXPECT_NEAR(-0.004, oSettings.GetOriginY(), 1e-9);
+    EXPECT_NEAR(50.0, oSettings.GetOriginZ(), 1e-9);
+    EXPECT_NEAR(0.020, oSettings.GetOffsetValue(), 1e-12);
+    const auto aoDefPoints = ResultsOf(oRun, "REPPlaneDefPnts");
+    ASSERT_EQ(4u, aoDefPoints.size());
+    for (const auto& [strName, oFields] : aoDefPoints) {
+        EXPECT_EQ("Yes", oFields.at("_OutOfLimit").ToText()) << strName;
+        EXPECT_EQ("Yes", oFields.at("_UseFlag").ToText());
+        EXPECT_NEAR(0.004, std::fabs(oFields.at("_DeltaDFromPlane").ToDouble()), 1e-9);
+    }
+    EXPECT_EQ("Def Point 1", aoDefPoints[0].first);
+
+    // A definition point deleted from the job leaves the run with the three that remain.
+    QAF::DBCommonFunctionsC::DeletePoint(ODM::FindPoint(QAF::GetMeasJob(), StringC("W4")));
+    const ODM::ApplicationRefC oNext = NewRun();
+    ASSERT_TRUE(Application().CreateDbApplSettings(oNext));
+    EXPECT_EQ(3u, ApplSettingsAccessorC(oNext).GetNoOfPoints());
+    EXPECT_EQ(3u, ResultsOf(oNext, "REPPlaneDefPnts").size());
 }
 
 TEST(RefPlaneStatistics, RunningMeanAndDeviation)

@@ -1,7 +1,211 @@
 #include "REP_Model.hpp"
 
+#include "Jobs/QAF_WriteToJob.hpp"
+#include "ODM_Result.hpp"
+#include "Points/QAF_DBCommonFunctions.hpp"
+#include "QAF_Texts.hpp"
+#include "REP_Config.hpp"
+#include "REP_DefineRefPlaneModel.hpp"
+#include "REP_Tables.hpp"
+#include "REP_Util.hpp"
+#include "UTL_Format.hpp"
+#include "UTL_Verify.hpp"
+
+#include <cmath>
+
 namespace REP {
 
+namespace {
+
+const char* TaskName(int nTask)
+{
+    switch (nTask) {
+    case RefPlaneModelC::TSK_MeasOnPlane: return "Measure to Plane";
+    case RefPlaneModelC::TSK_ScanPlane: return "Scan Plane";
+    case RefPlaneModelC::TSK_ScanSurface: return "Scan Surface";
+    default: return nullptr;
+    }
+}
+
+StringC YesNo(bool bYes)
+{
+    return StringC(bYes ? QAF::V_YES_TOK : QAF::V_NO_TOK);
+}
+
+} // namespace
+
 RefPlaneModelC::~RefPlaneModelC() = default;
+
+bool RefPlaneModelC::LoadPlane(const ODM::FeatureRefC& oPlane)
+{
+    if (!oPlane)
+        return false;
+    m_oPlaneRef = oPlane;
+    UTL::RefPtrC<DefineReferencePlaneModelC> poDefinition(new DefineReferencePlaneModelC(GetDatabase(), this));
+    poDefinition->LoadPlane(oPlane);
+    poDefinition->UpdatePoints(false, true);
+    if (!poDefinition->CreatePlane(m_oPlane, false))
+        return false;
+    poDefinition->ApplyOffset(m_oPlane);
+    m_bUseGridCoord = poDefinition->IsLocalPlaneCoordSysNotUsed();
+    m_strPlaneId = poDefinition->GetPlaneId();
+    return true;
+}
+
+void RefPlaneModelC::ComputeDeltas(const SDI::PositionC& oGridPosition, DeltaSourceT eSource)
+{
+    m_aoDelta[DK_Height][eSource].reset();
+    m_aoDelta[DK_Distance][eSource].reset();
+    GMP::Point3DC oGmpPt;
+    if (!VERIFY(QAF::DBCommonFunctionsC::MapPosition2GeoPoint(oGridPosition, oGmpPt)))
+        return;
+    double dDistance = 0.0;
+    if (m_oPlane.GetClosestDistance(oGmpPt, dDistance, GMP::PlaneC::e3D) == GMP::GMP_OK && std::isfinite(dDistance))
+        m_aoDelta[DK_Distance][eSource] = dDistance;
+    if (m_oPlane.IsVertical())
+        return;
+    if (m_oPlane.GetClosestDistance(oGmpPt, dDistance, GMP::PlaneC::eVertical) == GMP::GMP_OK &&
+        std::isfinite(dDistance))
+        m_aoDelta[DK_Height][eSource] = dDistance;
+}
+
+void RefPlaneModelC::UpdateCurrentDeltas(const SDI::PositionC& oPosition)
+{
+    SDI::PositionC oGrid = oPosition;
+    if (m_oPlane.IsEmpty() || !ConvPosition(oGrid)) {
+        m_aoDelta[DK_Height][DS_Current].reset();
+        m_aoDelta[DK_Distance][DS_Current].reset();
+    } else
+        ComputeDeltas(oGrid, DS_Current);
+    GetSubject().Notify(NT_CurrentDeltasChanged);
+}
+
+void RefPlaneModelC::SetSelectedTechPt(const ODM::PointRefC& oPoint, bool bRead)
+{
+    m_oSelectedTechPt = oPoint;
+    if (bRead) {
+        m_oPosSelected = {};
+        m_aoDelta[DK_Height][DS_Selected].reset();
+        m_aoDelta[DK_Distance][DS_Selected].reset();
+        SDI::PositionC oPosition;
+        StringC strPointId;
+        if (ReadDbPoint(oPoint, oPosition, strPointId) && ConvPosition(oPosition) && !m_oPlane.IsEmpty()) {
+            m_oPosSelected = oPosition;
+            ComputeDeltas(m_oPosSelected, DS_Selected);
+        }
+    }
+    GetSubject().Notify(NT_SelectedPointChanged);
+}
+
+std::optional<GMP::Point3DC> RefPlaneModelC::GetPlaneCoordinates(const SDI::PositionC& oGridPosition) const
+{
+    GMP::Point3DC oGmpPt;
+    if (m_oPlane.IsEmpty() || !oGridPosition.HasPlan() || !oGridPosition.HasHeight() ||
+        !QAF::DBCommonFunctionsC::MapPosition2GeoPoint(oGridPosition, oGmpPt) || !m_oPlane.TransformToPlane(oGmpPt))
+        return std::nullopt;
+    return oGmpPt;
+}
+
+bool RefPlaneModelC::StoreComparePoint(const ODM::ApplicationRefC& oApplication)
+{
+    if (!VERIFY(oApplication) || !m_oSelectedTechPt)
+        return false;
+    return QAF::WriteToJob([&] {
+        ODM::DbResultC oResult;
+        oResult.oParent = oApplication;
+        oResult.oPoint = m_oSelectedTechPt;
+        oResult.strName = StringC("Compare point");
+        const ODM::ResultRefC oRecord = GetDatabase().Add(oResult);
+        MeasurePntsResultAccessorC oAccessor(oRecord);
+        if (const auto oDistance = GetDelta(DK_Distance, DS_Selected))
+            oAccessor.SetDeltaDFromPlane(*oDistance);
+        if (const auto oHeight = GetDelta(DK_Height, DS_Selected))
+            oAccessor.SetDeltaHtFromPlane(*oHeight);
+        if (const auto oLocal = GetPlaneCoordinates(m_oPosSelected)) {
+            oAccessor.SetXCoordinate(oLocal->GetX());
+            oAccessor.SetYCoordinate(oLocal->GetY());
+            oAccessor.SetZCoordinate(oLocal->GetZ());
+        }
+        if (!oAccessor.Exists())
+            oAccessor.WriteDefaults();
+    });
+}
+
+bool RefPlaneModelC::CreateDbApplSettings(const ODM::ApplicationRefC& oApplication)
+{
+    if (!VERIFY(oApplication))
+        return false;
+    const ConfigModelC* poConfig = GetLastUsedConfigModel();
+    if (!VERIFY(poConfig))
+        return false;
+    const double dLimit = poConfig->m_dPlaneDefDist;
+    const char* szTask = TaskName(m_nSelectedTask);
+    if (!VERIFY(szTask))
+        return false;
+
+    return QAF::WriteToJob([&] {
+        ApplSettingsAccessorC oSettings(oApplication);
+        oSettings.SetTaskName(StringC(szTask));
+        if (m_nSelectedTask == TSK_ScanSurface)
+            return true;
+
+        UTL::RefPtrC<DefineReferencePlaneModelC> poDefinition(new DefineReferencePlaneModelC(GetDatabase(), this));
+        poDefinition->LoadPlane(m_oPlaneRef);
+        // Points moved or deleted since the plane was stored must not give stale results.
+        poDefinition->UpdatePoints(false, true);
+        REP_PlaneC oPlane;
+        if (!VERIFY(poDefinition->CreatePlane(oPlane, false)))
+            return false;
+
+        oSettings.SetPlaneId(poDefinition->GetPlaneId());
+        oSettings.SetDeltaDLimit(dLimit);
+        if (poDefinition->HasDeltaDistMax())
+            oSettings.SetDeltaDMax(poDefinition->GetDeltaDistMax());
+        if (poDefinition->HasDefPntsStdDev())
+            oSettings.SetStdDev(poDefinition->GetDefPntsStdDev());
+        const GMP::MultipointC& oPoints = *poDefinition->GetMultipoint();
+        oSettings.SetNoOfPoints(static_cast<std::uint32_t>(oPoints.GetEnabledPointCount()));
+
+        SDI::PositionC oOriginPos;
+        StringC strOriginId;
+        if (ReadDbPoint(poDefinition->GetOriginPointRef(), oOriginPos, strOriginId)) {
+            VERIFY(ConvPlaneDefPoint(strOriginId, false, oOriginPos));
+            GMP::Point3DC oGmpPosOrigin;
+            VERIFY(QAF::DBCommonFunctionsC::MapPosition2GeoPoint(oOriginPos, oGmpPosOrigin));
+            if (oPlane.TransformToPlane(oGmpPosOrigin)) {
+                oSettings.SetOriginPntId(strOriginId);
+                oSettings.SetOriginX(oGmpPosOrigin.GetX());
+                oSettings.SetOriginY(oGmpPosOrigin.GetY());
+                oSettings.SetOriginZ(oGmpPosOrigin.GetZ());
+            }
+        }
+        if (poDefinition->GetOffsetPointRef())
+            oSettings.SetOffsetPntRef(poDefinition->GetOffsetPointRef());
+        oSettings.SetOffsetValue(poDefinition->GetOffset());
+
+        for (int i = 0; i < oPoints.GetPointCount(); ++i) {
+            ODM::DbResultC oResult;
+            oResult.oParent = oApplication;
+            oResult.oPoint = ODM::PointRefC(GetDatabase(), oPoints.GetJobPointId(i));
+            oResult.strName = UTL::Format("Def Point %d", i + 1);
+            oResult.nKind = 2;
+            PlaneDefPntsAccessorC oDefPoint(GetDatabase().Add(oResult));
+            GMP::Point3DC oLocal = oPoints.GetPoint(i);
+            double dDeltaD = 0.0;
+            const bool bHasPosition = !oLocal.IsEmpty();
+            if (bHasPosition && oPlane.TransformToPlane(oLocal)) {
+                oDefPoint.SetXCoordinate(oLocal.GetX());
+                oDefPoint.SetYCoordinate(oLocal.GetY());
+                oDefPoint.SetZCoordinate(oLocal.GetZ());
+            }
+            oDefPoint.SetUseFlag(YesNo(oPoints.IsEnabled(i)));
+            if (bHasPosition)
+                VERIFY(GMP::GMP_OK == oPlane.GetClosestDistance(oPoints.GetPoint(i), dDeltaD, GMP::PlaneC::e3D));
+            oDefPoint.SetOutOfLimit(YesNo(std::fabs(dDeltaD) > dLimit));
+            oDefPoint.SetDeltaDFromPlane(dDeltaD);
+        }
+        return true;
+    });
+}
 
 } // namespace REP
