@@ -12,6 +12,7 @@ ApplicationTableT GetProductTable()
         {12302, BOTH_SENSORS, T_KEY_IN_POLYLINE, MG_Job,     RSC::PIC_KeyInPolyline,          {"Palmvir", "Astoval"}},
 
         {12100, TPS_ONLY,     T_CROSS_SECTIONS, MG_Survey,   RSC::PIC_CrossSection,          {"Mirrodan"}},
+        {10090, TPS_ONLY,     T_SETS_OF_ANGLES, MG_Survey,   RSC::PIC_SetsOfAngles,          {"Orvensk"}},
         {10160, TPS_ONLY,     T_HIDDEN_POINT,   MG_Survey,   RSC::PIC_HiddenPoint,           {"Ulmerak"}},
         {10140, TPS_ONLY,     T_MACHINE_GUIDANCE, MG_Survey, RSC::PIC_MachineGuidance,       {"Pellock"}},
         {10142, TPS_ONLY,     T_GNSS_AND_TPS,   MG_Survey,   RSC::PIC_CombinedOperation,     {"Zephkor"}},

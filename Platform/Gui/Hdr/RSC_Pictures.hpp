@@ -63,6 +63,7 @@ enum PictureT : int {
     PIC_ExportXml,
     PIC_ExportAscii,
     PIC_ExportStyleSheet,
+    PIC_SetsOfAngles,
     PIC_Application,
     PIC_RefLineMeasure,
     PIC_RefLineStake,

@@ -137,6 +137,8 @@ struct NewTargetC : TargetC {
 /// nothing. At most 200 targets and 100 sets.
 class SetsModelC : public QTF::SurveyModelC {
 public:
+    using QTF::SurveyModelC::GetMeasurement;
+
     explicit SetsModelC(ConfigModelC* poConfigModel);
     ~SetsModelC() override;
 
@@ -229,6 +231,12 @@ public:
     // The sequence of targets, faces and sets.
     bool UpdateNextTarget();
     bool RemeasureAllSets();
+    /// The surveyor has left the walk.
+    void EndRemeasure()
+    {
+        m_bRemeasureAllSets = false;
+        m_unRemeasureSet = 0;
+    }
     bool SkipTarget();
 
     // The lists.

@@ -28,6 +28,8 @@ ConfigModelC::ConfigModelC()
       m_dVTolerance(ONE_SECOND)
 {
     SetSensorKind(SDI::MS_Tps);
+    SetLogFile("Sets.txt");
+    SetFormatFile("Sets.frt");
 }
 
 void ConfigModelC::SetDspMaskName(const StringC& strName)

@@ -233,9 +233,8 @@ void SetsModelC::UpdateNextTargetDirection()
             oNext.m_vMeasInfo.m_dHorizAngle = oAim.dHz;
             oNext.m_vMeasInfo.m_dVertAngle = oAim.dV;
             oNext.m_vMeasInfo.m_dSlopeDist = oInverse.dSlopeDistance;
-        } else {
-            VERIFY(false);
         }
+        // A point on the station itself gives no direction, and the surveyor aims.
     } catch (const ODM::DbErrorC& oError) {
         VERIFY(false);
         QAF::ShowDbError(oError, QAF::MSG_Silent);

@@ -35,4 +35,109 @@ constexpr UTL::TextC M_TWO_TARGETS_NEEDED{APPLICATION, 185,
 constexpr UTL::TextC M_POINT_ALREADY_EXISTS{APPLICATION, 184,
                                             "Point %s exists already. Store the new point beside it?"};
 
+// Shell
+constexpr UTL::TextC M_QUIT{APPLICATION, 78, "Leave the sets of angles?"};
+constexpr UTL::TextC K_CONTINUE{APPLICATION, 10, "Cont"};
+
+// Points selection
+constexpr UTL::TextC T_POINTS_SELECTION{APPLICATION, 159, "Sets of angles: targets"};
+constexpr UTL::TextC I_POINTS_SELECTION{APPLICATION, 160, "Where do the targets come from?"};
+constexpr UTL::TextC V_NEW_GROUP{APPLICATION, 162, "Learn new targets"};
+constexpr UTL::TextC V_MEASURE_SETS{APPLICATION, 4, "Measure sets with the targets"};
+
+// Learning
+constexpr UTL::TextC T_LEARN_TARGETS{APPLICATION, 134, "Learn targets"};
+constexpr UTL::TextC P_TARGETS_LEARNED{APPLICATION, 135, "Targets learned"};
+constexpr UTL::TextC P_AUTO_MEASURE{APPLICATION, 30, "Measure by itself"};
+constexpr UTL::TextC I_LEARN{APPLICATION, 98, "Aim at the target and press Learn."};
+constexpr UTL::TextC K_LEARN{APPLICATION, 11, "Learn"};
+constexpr UTL::TextC K_DONE{APPLICATION, 90, "Done"};
+constexpr UTL::TextC M_TOO_MANY_TARGETS{APPLICATION, 110, "At most 200 targets can be measured in sets."};
+constexpr UTL::TextC M_TARGET_ID_EMPTY{APPLICATION, 111, "Enter the target's point id."};
+constexpr UTL::TextC M_LEARN_TWO_TARGETS{APPLICATION, 112, "Learn at least two targets to measure sets."};
+constexpr UTL::TextC M_TARGET_EXISTS{APPLICATION, 84, "Target %s is in the list already. Learn it again?"};
+constexpr UTL::TextC M_ONE_TARGET_ONLY{APPLICATION, 106,
+                                       "One target is not enough for sets. Discard it? No goes on learning."};
+constexpr UTL::TextC M_END_LEARNING{APPLICATION, 83, "All targets are learned?"};
+constexpr UTL::TextC M_LEARNING_INCOMPLETE{APPLICATION, 86,
+                                           "Not every target was measured in both faces. Discard the targets? No "
+                                           "measures the missing faces."};
+constexpr UTL::TextC T_LEARNING_SURVEY{APPLICATION, 38, "Learn target"};
+
+// Number of sets
+constexpr UTL::TextC T_NUMBER_OF_SETS{APPLICATION, 76, "Sets of angles: number of sets"};
+constexpr UTL::TextC I_ENTER_SETS{APPLICATION, 91, "How many more sets are to be measured?"};
+constexpr UTL::TextC P_SETS{APPLICATION, 28, "Sets"};
+constexpr UTL::TextC P_TARGETS{APPLICATION, 136, "Targets"};
+constexpr UTL::TextC P_METHOD{APPLICATION, 23, "Measuring order"};
+
+// Set survey
+constexpr UTL::TextC T_SET_SURVEY{APPLICATION, 88, "Set %d/%d, target %d/%d"};
+constexpr UTL::TextC TT_SURVEY{APPLICATION, 40, "Survey"};
+constexpr UTL::TextC P_TARGET{APPLICATION, 41, "Target"};
+constexpr UTL::TextC P_FACE{APPLICATION, 42, "Face"};
+constexpr UTL::TextC V_FACE_1{APPLICATION, 43, "I"};
+constexpr UTL::TextC V_FACE_2{APPLICATION, 44, "II"};
+constexpr UTL::TextC K_MEASURE{APPLICATION, 45, "Meas"};
+constexpr UTL::TextC K_ANGLES{APPLICATION, 46, "Angles"};
+constexpr UTL::TextC K_SKIP{APPLICATION, 89, "Skip"};
+constexpr UTL::TextC K_FINISH{APPLICATION, 47, "Finish"};
+constexpr UTL::TextC K_TURN{APPLICATION, 48, "Turn"};
+constexpr UTL::TextC M_TWO_SETS_NEEDED{APPLICATION, 81, "At least two sets are needed for results."};
+
+// Calculation
+constexpr UTL::TextC T_CALCULATION{APPLICATION, 170, "Sets of angles: results"};
+constexpr UTL::TextC V_MEASURE_MORE_SETS{APPLICATION, 171, "Measure more sets"};
+constexpr UTL::TextC V_CALCULATE_ANGLES{APPLICATION, 16, "Calculate angles"};
+constexpr UTL::TextC V_CALCULATE_DISTANCES{APPLICATION, 17, "Calculate distances"};
+constexpr UTL::TextC V_COMPUTE_POINTS{APPLICATION, 164, "Compute points"};
+constexpr UTL::TextC V_EXIT{APPLICATION, 165, "Exit"};
+constexpr UTL::TextC M_CANNOT_CALCULATE{APPLICATION, 166, "The sets are incomplete: nothing can be calculated."};
+constexpr UTL::TextC T_ANGLE_RESULTS{APPLICATION, 50, "Angle results"};
+constexpr UTL::TextC T_DISTANCE_RESULTS{APPLICATION, 51, "Distance results"};
+constexpr UTL::TextC TT_HZ{APPLICATION, 52, "Hz"};
+constexpr UTL::TextC TT_V{APPLICATION, 53, "V"};
+constexpr UTL::TextC TT_DISTANCE{APPLICATION, 54, "Distance"};
+constexpr UTL::TextC TT_TARGETS{APPLICATION, 55, "Targets"};
+constexpr UTL::TextC P_TARGETS_USED{APPLICATION, 56, "Targets used"};
+constexpr UTL::TextC P_SETS_USED{APPLICATION, 57, "Sets used"};
+constexpr UTL::TextC P_STDDEV_SINGLE{APPLICATION, 58, "Std dev single"};
+constexpr UTL::TextC P_STDDEV_MEAN{APPLICATION, 59, "Std dev mean"};
+constexpr UTL::TextC C_TARGET{APPLICATION, 60, "Target"};
+constexpr UTL::TextC C_HZ_AVERAGE{APPLICATION, 61, "Hz average"};
+constexpr UTL::TextC C_V_AVERAGE{APPLICATION, 62, "V average"};
+constexpr UTL::TextC C_DIST_AVERAGE{APPLICATION, 63, "Distance average"};
+constexpr UTL::TextC M_STORE_RESULTS{APPLICATION, 64, "Store the results?"};
+constexpr UTL::TextC M_RESULTS_STORED{APPLICATION, 65, "The results are stored."};
+constexpr UTL::TextC T_COMPUTE_POINTS{APPLICATION, 180, "Compute points"};
+constexpr UTL::TextC P_AFFIX{APPLICATION, 181, "Prefix or suffix"};
+constexpr UTL::TextC P_AFFIX_PLACE{APPLICATION, 182, "Add it as"};
+constexpr UTL::TextC V_PREFIX{APPLICATION, 183, "Prefix"};
+constexpr UTL::TextC V_SUFFIX{APPLICATION, 186, "Suffix"};
+constexpr UTL::TextC M_POINTS_COMPUTED{APPLICATION, 187, "The points are computed and stored."};
+
+// Configuration
+constexpr UTL::TextC T_CONFIGURATION{APPLICATION, 3, "Sets of angles: settings"};
+constexpr UTL::TextC TT_PARAMETERS{APPLICATION, 5, "Sets"};
+constexpr UTL::TextC TT_TOLERANCES{APPLICATION, 6, "Tolerances"};
+constexpr UTL::TextC TT_RUN{APPLICATION, 7, "Run"};
+constexpr UTL::TextC P_USE_TOLERANCE{APPLICATION, 32, "Check tolerances"};
+constexpr UTL::TextC P_HZ_TOLERANCE{APPLICATION, 33, "Hz tolerance"};
+constexpr UTL::TextC P_V_TOLERANCE{APPLICATION, 34, "V tolerance"};
+constexpr UTL::TextC P_DIST_TOLERANCE{APPLICATION, 39, "Distance tolerance"};
+constexpr UTL::TextC P_STOP_FOR{APPLICATION, 119, "Stop for"};
+constexpr UTL::TextC P_TIME_OUT{APPLICATION, 118, "Messages wait"};
+constexpr UTL::TextC P_REMEASURE{APPLICATION, 175, "Measure again"};
+constexpr UTL::TextC V_ALL_MESSAGES{APPLICATION, 120, "All messages"};
+constexpr UTL::TextC V_TOL_EXCEEDED_ONLY{APPLICATION, 121, "Tolerances exceeded"};
+constexpr UTL::TextC V_NEVER{APPLICATION, 122, "Never"};
+constexpr UTL::TextC V_NO_TIME_OUT{APPLICATION, 123, "For an answer"};
+constexpr UTL::TextC V_1_SEC{APPLICATION, 124, "1 s"};
+constexpr UTL::TextC V_5_SEC{APPLICATION, 125, "5 s"};
+constexpr UTL::TextC V_10_SEC{APPLICATION, 126, "10 s"};
+constexpr UTL::TextC V_60_SEC{APPLICATION, 127, "60 s"};
+constexpr UTL::TextC V_REMEASURE_NEVER{APPLICATION, 176, "Never"};
+constexpr UTL::TextC V_REMEASURE_AUTO{APPLICATION, 177, "Automatically"};
+constexpr UTL::TextC V_REMEASURE_MANUAL{APPLICATION, 178, "By the surveyor"};
+
 } // namespace SOA

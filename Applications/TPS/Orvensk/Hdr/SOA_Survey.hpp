@@ -1,0 +1,93 @@
+#pragma once
+
+#include "GUI_Tabs.hpp"
+#include "Measure/QTF_Measurement.hpp"
+#include "SOA_Model.hpp"
+
+namespace SOA {
+
+/// Measures the targets one after the other as the sets model's sequence asks: turns to each one that has been
+/// measured before, measures it by itself where the target allows, checks it against the tolerances, stores it as a
+/// point and registers it. The set survey and the learning survey derive from it.
+class CommonSurveyControllerC : public GUI::TabbedControllerC, protected QTF::MeasurementC {
+public:
+    explicit CommonSurveyControllerC(SetsModelC& oModel);
+
+    SetsModelC& GetSetsModel() const { return *m_poModel; }
+    /// The step of the run: aims at the next target, or hands the end of the pass to `CompleteSet`.
+    void MeasureNextTarget();
+
+protected:
+    enum PageT { PAGE_Survey = 2 };
+
+    void OnEnter() override;
+    void OnLeave(int nExitCode) override;
+    bool CanClose(bool bAsked) override;
+
+    /// The start of a pass, after each showing.
+    virtual void OnActivateSurvey();
+    /// The next target is not valid any more.
+    virtual void CompleteSet() {}
+    virtual void PrepareNextTarget() {}
+    virtual bool IsAbortSetAllowed() { return true; }
+
+    void SetMeasKeys(int nState) override;
+    /// The keys of the derived controller beside those of measuring, while nothing is measured.
+    virtual void SetOwnKeys() {}
+    bool CheckMeasurement() override;
+    bool Store() override;
+    void OnTargetPointMeasFinished(MeasStatusT eStatus) override;
+    void OnMeasUpdate(TPI::MeasHandleT nHandle) override;
+
+    /// Measures the next target where the telescope points, in the face that the sequence asks for: with a distance
+    /// or angles only.
+    void MeasureHere(bool bDistance);
+    /// Turns to the next target, and measures it if it may be measured by itself.
+    void TurnToNextTarget(bool bMeasure);
+    void RefreshSurveyPage();
+
+private:
+    bool CheckTargetDeviation();
+    bool IsMeasuredAlready() const;
+
+    UTL::RefPtrC<SetsModelC> m_poModel;
+    bool m_bCheckingTarget = false;
+};
+
+/// Measures the sets: adds one at each showing, and goes on until the number of sets is reached.
+class SetsSurveyControllerC : public CommonSurveyControllerC {
+public:
+    using CommonSurveyControllerC::CommonSurveyControllerC;
+
+protected:
+    void OnEnter() override;
+    void OnLeave(int nExitCode) override;
+    void OnActivateSurvey() override;
+    void CompleteSet() override;
+    void PrepareNextTarget() override;
+    bool IsAbortSetAllowed() override;
+    void SetOwnKeys() override;
+    void OnTargetPointMeasFinished(MeasStatusT eStatus) override;
+
+private:
+    void Finish();
+    void Skip();
+    /// Asks about each target that misses a measurement, and removes it or measures it again; true when nothing is
+    /// missing any more, or the surveyor leaves.
+    bool ResolveMissing(bool bLeaving);
+};
+
+/// Measures a target that is being learned, and the faces that learning leaves to measure.
+class PointSurveyControllerC : public CommonSurveyControllerC {
+public:
+    explicit PointSurveyControllerC(SetsModelC& oModel);
+
+protected:
+    void OnEnter() override;
+    void OnLeave(int nExitCode) override;
+    void OnActivateSurvey() override;
+    void CompleteSet() override;
+    bool IsAbortSetAllowed() override;
+};
+
+} // namespace SOA

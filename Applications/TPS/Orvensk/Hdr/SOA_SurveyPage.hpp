@@ -1,0 +1,37 @@
+#pragma once
+
+#include "GUI_Tabs.hpp"
+#include "SOA_Model.hpp"
+
+namespace SOA {
+
+/// The target to measure next, where it is in the sets, and what the instrument reads.
+class SurveyPageDialogC : public GUI::DialogC {
+public:
+    explicit SurveyPageDialogC(SetsModelC& oModel) : m_oModel(oModel) {}
+
+protected:
+    void CreateCtrls() override;
+    void UpdateFromModel() override;
+
+private:
+    SetsModelC& m_oModel;
+    GUI::ComboLineCtrlC* m_poTarget = nullptr;
+    GUI::ComboLineCtrlC* m_poFace = nullptr;
+};
+
+/// The pages of the surveys: the survey page and, if one is chosen, the display mask.
+class SurveyDialogC : public GUI::TabbedDialogC {
+public:
+    enum PageT { PAGE_Survey = 2, PAGE_Mask = 3 };
+
+    explicit SurveyDialogC(SetsModelC& oModel);
+
+protected:
+    void OnShow() override;
+
+private:
+    SetsModelC& m_oModel;
+};
+
+} // namespace SOA

@@ -1,0 +1,197 @@
+#include "SOA_PointsSelection.hpp"
+
+#include "GUI_Message.hpp"
+#include "Jobs/QAF_AppSystemInfo.hpp"
+#include "ODM_Point.hpp"
+#include "SOA_ConfigController.hpp"
+#include "SOA_Survey.hpp"
+#include "SOA_Texts.hpp"
+#include "UTL_Format.hpp"
+#include "UTL_Verify.hpp"
+
+namespace SOA {
+namespace {
+
+constexpr int DLG_Selection = 20;
+constexpr int DLG_SelectPoint = 0;
+
+constexpr int MSG_TargetExists = 68;
+constexpr int MSG_EndLearning = 5901;
+constexpr int MSG_OneTargetOnly = 5919;
+constexpr int MSG_TooManyTargets = 5920;
+constexpr int MSG_NoTargetId = 66;
+constexpr int MSG_TwoTargetsNeeded = 5910;
+
+} // namespace
+
+// ---- Points selection
+
+PointsSelectionControllerC::PointsSelectionControllerC(SetsModelC& oModel) : m_oModel(oModel)
+{
+    SetModel(&oModel);
+}
+
+void PointsSelectionControllerC::OnInitialize()
+{
+    GUI::DialogC& oDialog = MakeDialog(DLG_Selection, StringC(T_POINTS_SELECTION));
+    oDialog.AddText(I_POINTS_SELECTION);
+    m_poChoice =
+        &oDialog.AddChoice(GUI::NO_ID, StringC(), {{V_NEW_GROUP, DS_NewGroup}, {V_MEASURE_SETS, DS_MeasureSets}});
+    SetKey(GUI::FK_F1, K_CONTINUE, [this] { OnF1Pressed(); });
+    SetKey(GUI::FK_ShiftF2, GUI::K_CONF_TOK, [this] {
+        if (!GetController(CTL_Config))
+            AddController(CTL_Config, std::make_unique<ConfigControllerC>(*m_oModel.GetConfigModel()));
+        SetActiveController(CTL_Config);
+    });
+}
+
+void PointsSelectionControllerC::OnEnter()
+{
+    // Sets need targets.
+    if (m_oModel.IsEmpty(LIST_Target))
+        m_poChoice->SetSelectedId(DS_NewGroup);
+    else
+        m_poChoice->SetSelectedId(DS_MeasureSets);
+}
+
+void PointsSelectionControllerC::OnF1Pressed()
+{
+    if (m_poChoice->GetSelectedId() == DS_MeasureSets && !m_oModel.IsEmpty(LIST_Target)) {
+        // Targets whose learning was left unfinished are taken as they are, if there are enough.
+        if (m_oModel.IsLearning()) {
+            if (m_oModel.GetTargetCount() < 2) {
+                GUI::ShowError(M_LEARN_TWO_TARGETS, MSG_TwoTargetsNeeded);
+                return;
+            }
+            m_oModel.SetLearning(false);
+        }
+        Close(GUI::EC_KEY_CONT);
+        return;
+    }
+    TPI::MeasConfigC oConfig;
+    VERIFY(oConfig.Get());
+    m_oModel.Reset();
+    m_oModel.SetMeasConfig(oConfig, false);
+    if (!GetController(SOA_DefinePointList))
+        AddController(SOA_DefinePointList, std::make_unique<DefinePointListControllerC>(m_oModel));
+    SetActiveController(SOA_DefinePointList);
+}
+
+void PointsSelectionControllerC::OnControllerClosed(int nId, int nExitCode)
+{
+    if (nId != SOA_DefinePointList || m_oModel.IsEmpty(LIST_Target))
+        return;
+    m_poChoice->SetSelectedId(DS_MeasureSets);
+    if (nExitCode == GUI::EC_KEY_CONT)
+        Close(GUI::EC_KEY_CONT);
+}
+
+// ---- Learning
+
+DefinePointListControllerC::DefinePointListControllerC(SetsModelC& oModel) : m_oModel(oModel)
+{
+    SetModel(&oModel);
+    SetTitle(T_LEARN_TARGETS);
+}
+
+void DefinePointListControllerC::OnInitialize()
+{
+    AddController(SOA_Survey, std::make_unique<PointSurveyControllerC>(m_oModel));
+    GUI::DialogC& oDialog = MakeDialog(DLG_SelectPoint, StringC(T_LEARN_TARGETS));
+    m_poLearned = &oDialog.AddOutput(GUI::IC_Integer, P_TARGETS_LEARNED);
+    oDialog.AddSpacer();
+    m_poPointId = &oDialog.AddLine(GUI::IC_String, QAF::P_POINT_ID_TOK).MaxChars(ODM::DbPointC::MAX_ID_SIZE);
+    m_poAutoMeasure = &oDialog.AddCheckBox(P_AUTO_MEASURE);
+    oDialog.SetInfoText(I_LEARN);
+    SetKey(GUI::FK_F1, K_LEARN, [this] { Learn(); });
+    SetKey(GUI::FK_F5, K_DONE, [this] {
+        if (FinishLearning())
+            Close(GUI::EC_KEY_CONT);
+    });
+}
+
+void DefinePointListControllerC::OnEnter()
+{
+    m_poAutoMeasure->SetChecked(true);
+    Refresh();
+}
+
+void DefinePointListControllerC::Refresh()
+{
+    m_poLearned->SetValue(m_oModel.GetTargetCount());
+    if (GUI::DialogC* poDialog = GetDialog(DLG_SelectPoint))
+        poDialog->Refresh();
+}
+
+void DefinePointListControllerC::Learn()
+{
+    if (m_oModel.GetTargetCount() >= unMAX_TARGETS) {
+        GUI::ShowMessage(GUI::MK_Information, MSG_TooManyTargets, M_TOO_MANY_TARGETS);
+        return;
+    }
+    const StringC strId = m_poPointId->GetString().Trimmed();
+    if (strId.IsEmpty()) {
+        GUI::ShowError(M_TARGET_ID_EMPTY, MSG_NoTargetId);
+        return;
+    }
+    if (const std::uint16_t unFound = m_oModel.FindTarget(strId)) {
+        const StringC strText = UTL::Format(M_TARGET_EXISTS, strId);
+        if (GUI::ShowMessage(GUI::MK_Warning, MSG_TargetExists, strText, GUI::MB_YesNo) != GUI::MB_Yes)
+            return;
+        if (!VERIFY(m_oModel.Delete(LIST_Target, unFound)))
+            return;
+    }
+    NewTargetC& oNew = m_oModel.GetNewTarget();
+    oNew = {};
+    oNew.m_strPointId = strId;
+    oNew.m_bAutoMeasure = m_poAutoMeasure->IsChecked();
+    TPI::MeasConfigC oConfig;
+    if (oConfig.Get())
+        oNew.m_oConfig.oMeasConfig = oConfig;
+    // A point of the job with coordinates gives the direction to turn to in the later sets.
+    const ODM::DbDatabaseC oJob = QAF::GetMeasJob();
+    if (const ODM::PointRefC oPoint = oJob ? ODM::FindPoint(oJob, strId) : ODM::PointRefC()) {
+        oNew.m_ulUniqueId = static_cast<std::uint32_t>(oPoint.GetUniqueId());
+        oNew.m_bKnownPoint = oPoint.GetGridPosition().HasPlan();
+    }
+    oNew.m_bAddTarget = true;
+    SetActiveController(SOA_Survey);
+}
+
+bool DefinePointListControllerC::FinishLearning()
+{
+    const std::uint16_t unTargets = m_oModel.GetTargetCount();
+    if (unTargets == 0)
+        return true;
+    if (unTargets == 1) {
+        if (GUI::ShowMessage(GUI::MK_Question, MSG_OneTargetOnly, M_ONE_TARGET_ONLY, GUI::MB_YesNo) != GUI::MB_Yes)
+            return false;
+        m_oModel.SetLearning(true);
+        return true;
+    }
+    if (GUI::ShowMessage(GUI::MK_Question, MSG_EndLearning, M_END_LEARNING, GUI::MB_YesNo) != GUI::MB_Yes)
+        return false;
+    m_oModel.SetLearning(false);
+    std::uint16_t unTarget = 0;
+    std::uint16_t unSet = 0;
+    const MethodT eMethod = m_oModel.GetMeasMethod();
+    // Orders that measure face two of set 1 after all targets have been learned measure it now.
+    if (eMethod == MM_A1B1A2B2 || eMethod == MM_A1B1B2A2 || !m_oModel.AreAllSetCompleted(unTarget, unSet, 1, 1)) {
+        if (m_oModel.GetNextTarget().m_bValid || m_oModel.RemeasureAllSets()) {
+            SetActiveController(SOA_Survey);
+            return false;
+        }
+    }
+    return true;
+}
+
+void DefinePointListControllerC::OnControllerClosed(int nId, int nExitCode)
+{
+    Refresh();
+    if (nId != SOA_Survey || nExitCode != GUI::EC_KEY_CONT || m_oModel.IsLearning())
+        return;
+    // After learning, the survey closes once set 1 is complete, or the targets were discarded.
+    Close(m_oModel.IsEmpty(LIST_Target) ? GUI::EC_KEY_ESC : GUI::EC_KEY_CONT);
+}
+
+} // namespace SOA

@@ -1,0 +1,467 @@
+#include "SOA_Survey.hpp"
+
+#include "GUI_Message.hpp"
+#include "QAF_MeasureKeys.hpp"
+#include "SOA_SurveyPage.hpp"
+#include "SOA_Texts.hpp"
+#include "UTL_Format.hpp"
+#include "UTL_Trace.hpp"
+#include "UTL_Verify.hpp"
+
+namespace SOA {
+namespace {
+
+constexpr int CTL_MeasStart = 2;
+
+constexpr int MSG_TargetStillMissing = 5902;
+constexpr int MSG_LearningIncomplete = 5903;
+constexpr int MSG_TwoSetsNeeded = 5908;
+constexpr int MSG_TwoTargetsNeeded = 5910;
+
+constexpr auto FACE_2 = SDI::TPSMeasDataC::FK_Face2;
+
+/// Where to turn V when the target's V is not known.
+double AimingV(const NextTargetC& oNext)
+{
+    const double dV = oNext.m_vMeasInfo.m_dVertAngle;
+    if (IsAvailable(dV))
+        return dV;
+    return oNext.m_eFace == FACE_2 ? 1.5 * MAT::PI : MAT::HALF_PI;
+}
+
+QTF::MeasurementC::StepT TurnStep(const NextTargetC& oNext)
+{
+    return oNext.m_eFace == FACE_2 ? QTF::MeasurementC::STEP_TurnFace2 : QTF::MeasurementC::STEP_TurnFace1;
+}
+
+} // namespace
+
+// ---- The engine
+
+CommonSurveyControllerC::CommonSurveyControllerC(SetsModelC& oModel) : QTF::MeasurementC(&oModel), m_poModel(&oModel)
+{
+    SetModel(&oModel);
+    SetTabbedDialog(std::make_unique<SurveyDialogC>(oModel));
+    AddGuardController(CTL_MeasStart, CreateMeasStartController());
+}
+
+void CommonSurveyControllerC::OnEnter()
+{
+    ActivateMeasurement();
+    m_bCheckingTarget = false;
+    OnActivateSurvey();
+}
+
+void CommonSurveyControllerC::OnLeave(int /*nExitCode*/)
+{
+    DeactivateMeasurement();
+}
+
+bool CommonSurveyControllerC::CanClose(bool bAsked)
+{
+    if (!bAsked)
+        return true;
+    if (!StopBeforeClosing(bAsked))
+        return false;
+    return IsAbortSetAllowed();
+}
+
+void CommonSurveyControllerC::OnActivateSurvey()
+{
+    const NextTargetC& oNext = GetSetsModel().GetNextTarget();
+    if (oNext.m_bValid)
+        GetSetsModel().SetPointId(oNext.m_strPointId, false);
+}
+
+void CommonSurveyControllerC::MeasureNextTarget()
+{
+    SetsModelC& oModel = GetSetsModel();
+    TRACE_DETAIL("CommonSurveyControllerC::MeasureNextTarget");
+    // A face that is measured already, as after learning was left, is passed over.
+    for (std::size_t nGuard = 0; nGuard < 4u * unMAX_TARGETS * unMAX_SETS && IsMeasuredAlready(); ++nGuard)
+        oModel.UpdateNextTarget();
+    if (!oModel.GetNextTarget().m_bValid) {
+        CompleteSet();
+        return;
+    }
+    PrepareNextTarget();
+    VERIFY(oModel.RestoreMeasurementParameter());
+    RefreshSurveyPage();
+    if (oModel.GetNextTarget().m_bNewTarget)
+        return;
+    TurnToNextTarget(oModel.GetNextTarget().m_bAutoMeasure);
+}
+
+bool CommonSurveyControllerC::IsMeasuredAlready() const
+{
+    const SetsModelC& oModel = GetSetsModel();
+    const NextTargetC& oNext = oModel.GetNextTarget();
+    if (!oNext.m_bValid)
+        return false;
+    MeasInfoC oMeas;
+    if (!oModel.GetMeasurement(oMeas, oNext.m_unTargetNumber, oNext.m_unSetNumber))
+        return false;
+    const std::uint32_t ulFace = oNext.m_eFace == FACE_2 ? MCS_FaceTwoMissing : MCS_FaceOneMissing;
+    return oMeas.m_bComplete || (oMeas.m_ulCompletionStatus & ulFace) == 0;
+}
+
+void CommonSurveyControllerC::TurnToNextTarget(bool bMeasure)
+{
+    const NextTargetC& oNext = GetSetsModel().GetNextTarget();
+    if (!VERIFY(oNext.m_bValid && IsAvailable(oNext.m_vMeasInfo.m_dHorizAngle)))
+        return;
+    std::vector<StepT> aeSteps{TurnStep(oNext)};
+    if (bMeasure) {
+        if (oNext.m_vMeasInfo.m_dSlopeDist > 0.0)
+            aeSteps.push_back(STEP_Distance);
+        aeSteps.push_back(STEP_Store);
+    }
+    MeasTargetPoint(aeSteps, oNext.m_vMeasInfo.m_dHorizAngle, AimingV(oNext));
+}
+
+void CommonSurveyControllerC::MeasureHere(bool bDistance)
+{
+    const NextTargetC& oNext = GetSetsModel().GetNextTarget();
+    if (IsBusy() || !oNext.m_bValid)
+        return;
+    VERIFY(GetSetsModel().RestoreMeasurementParameter());
+    RefreshSurveyPage();
+    // The telescope stays on the target; only the face becomes the one that the sequence asks for.
+    const SDI::TPSMeasDataC oNow = TPI::Sensor()->GetAngles();
+    std::vector<StepT> aeSteps;
+    if ((oNow.eFace == FACE_2) != (oNext.m_eFace == FACE_2))
+        aeSteps.push_back(TurnStep(oNext));
+    if (bDistance)
+        aeSteps.push_back(STEP_Distance);
+    aeSteps.push_back(STEP_Store);
+    MeasTargetPoint(aeSteps, aeSteps.front() == STEP_Distance || aeSteps.front() == STEP_Store ? 0.0 : oNow.dHz,
+                    aeSteps.front() == STEP_Distance || aeSteps.front() == STEP_Store ? 0.0 : oNow.dV);
+}
+
+void CommonSurveyControllerC::SetMeasKeys(int nState)
+{
+    for (int nKey = GUI::FK_F1; nKey <= GUI::FK_ShiftF6; ++nKey)
+        if (nKey != GUI::FK_ShiftF2)
+            RemoveKey(nKey);
+    if (nState != MS_Idle) {
+        SetKey(GUI::FK_F1, QAF::K_STOP_MEASURING, [this] { StopMeasurement(); });
+        return;
+    }
+    SetKey(GUI::FK_F1, QAF::K_MEASURE_AND_STORE, [this] { MeasureHere(true); });
+    SetKey(GUI::FK_F2, K_ANGLES, [this] { MeasureHere(false); });
+    SetOwnKeys();
+}
+
+bool CommonSurveyControllerC::CheckMeasurement()
+{
+    return !GetSetsModel().IsToleranceCheckOn() || CheckTargetDeviation();
+}
+
+bool CommonSurveyControllerC::CheckTargetDeviation()
+{
+    if (m_bCheckingTarget)
+        return false;
+    m_bCheckingTarget = true;
+    const NextTargetC oNext = GetSetsModel().GetNextTarget();
+    const SDI::TPSMeasDataC oMeas = GetSetsModel().GetMeasurement();
+    const MeasInfoC& oExpected = oNext.m_vMeasInfo;
+    const double dDeltaHz = IsAvailable(oExpected.m_dHorizAngle) && (oMeas.uFlags & SDI::TPSMeasDataC::MF_Hz)
+                                ? oExpected.m_dHorizAngle - oMeas.dHz
+                                : 0.0;
+    const double dDeltaV = IsAvailable(oExpected.m_dVertAngle) && (oMeas.uFlags & SDI::TPSMeasDataC::MF_V)
+                               ? oExpected.m_dVertAngle - oMeas.dV
+                               : 0.0;
+    const double dDeltaDist = IsAvailable(oExpected.m_dSlopeDist) && oExpected.m_dSlopeDist > 0.0 && oMeas.HasDistance()
+                                  ? oExpected.m_dSlopeDist - oMeas.dSlopeDist
+                                  : 0.0;
+    const bool bAccepted = oNext.m_bValid && GetSetsModel().CheckTolerance(dDeltaHz, dDeltaV, dDeltaDist);
+    m_bCheckingTarget = false;
+    return bAccepted;
+}
+
+bool CommonSurveyControllerC::Store()
+{
+    SetsModelC& oModel = GetSetsModel();
+    const NextTargetC oMeasured = oModel.GetNextTarget();
+    if (!oMeasured.m_bValid || !QTF::MeasurementC::Store())
+        return false;
+    const SDI::TPSMeasDataC oMeas = oModel.GetMeasurement();
+    if (!oMeas.HasAngles())
+        return false;
+    oModel.SetPointId(oMeasured.m_strPointId, false);
+    GetMeasResult().SetApplication(oModel.GetApplRef());
+    if (!GetMeasResult().Store())
+        return false;
+    const ODM::PointRefC oPoint = GetMeasResult().GetStoredPoint();
+    FinishStore(false);
+    // The point belongs to the target and set that were measured, whatever comes next.
+    if (oModel.AddMeasurement(oMeas, false))
+        VERIFY(oModel.SetUniqueId(static_cast<std::uint32_t>(oPoint.GetUniqueId()), oMeasured.m_unTargetNumber,
+                                  oMeasured.m_unSetNumber));
+    if (oMeasured.m_unSetNumber == 1 && oModel.GetUniqueId(oMeasured.m_unTargetNumber, 0) == 0)
+        oModel.SetUniqueId(static_cast<std::uint32_t>(oPoint.GetUniqueId()), oMeasured.m_unTargetNumber, 0);
+    oModel.UpdateNextTarget();
+    if (oModel.GetNextTarget().m_bValid)
+        oModel.SetPointId(oModel.GetNextTarget().m_strPointId, false);
+    return true;
+}
+
+void CommonSurveyControllerC::OnTargetPointMeasFinished(MeasStatusT eStatus)
+{
+    TRACE_DETAIL("CommonSurveyControllerC::OnTargetPointMeasFinished(%d)", static_cast<int>(eStatus));
+    if (eStatus == MEAS_Done)
+        MeasureNextTarget();
+    else
+        RefreshSurveyPage();
+}
+
+void CommonSurveyControllerC::OnMeasUpdate(TPI::MeasHandleT nHandle)
+{
+    QTF::MeasurementC::OnMeasUpdate(nHandle);
+}
+
+void CommonSurveyControllerC::RefreshSurveyPage()
+{
+    if (GUI::TabbedDialogC* poFrame = GetTabbedDialog())
+        poFrame->Refresh();
+}
+
+// ---- The set survey
+
+void SetsSurveyControllerC::OnEnter()
+{
+    SetsModelC& oModel = GetSetsModel();
+    // Nothing is added once the number of sets is reached: the survey then only completes what is missing.
+    if (oModel.GetSetCount() < oModel.GetSetsToMeasure())
+        VERIFY(oModel.AddSet());
+    CommonSurveyControllerC::OnEnter();
+}
+
+void SetsSurveyControllerC::OnLeave(int nExitCode)
+{
+    GetSetsModel().EndRemeasure();
+    CommonSurveyControllerC::OnLeave(nExitCode);
+}
+
+void SetsSurveyControllerC::OnActivateSurvey()
+{
+    CommonSurveyControllerC::OnActivateSurvey();
+    MeasureNextTarget();
+}
+
+void SetsSurveyControllerC::PrepareNextTarget()
+{
+    const SetsModelC& oModel = GetSetsModel();
+    const NextTargetC& oNext = oModel.GetNextTarget();
+    if (oNext.m_bValid)
+        SetTitle(UTL::Format(T_SET_SURVEY, oNext.m_unSetNumber, oModel.GetSetsToMeasure(), oNext.m_unTargetNumber,
+                             oModel.GetTargetCount()));
+}
+
+void SetsSurveyControllerC::SetOwnKeys()
+{
+    SetKey(GUI::FK_F3, K_SKIP, [this] { Skip(); });
+    SetKey(GUI::FK_F4, K_TURN, [this] {
+        if (GetSetsModel().GetNextTarget().m_bValid)
+            TurnToNextTarget(false);
+    });
+    SetKey(GUI::FK_F5, K_FINISH, [this] { Finish(); });
+}
+
+void SetsSurveyControllerC::Skip()
+{
+    if (!IsBusy() && GetSetsModel().SkipTarget())
+        MeasureNextTarget();
+}
+
+bool SetsSurveyControllerC::ResolveMissing(bool bLeaving)
+{
+    SetsModelC& oModel = GetSetsModel();
+    std::uint16_t unTarget = 0;
+    std::uint16_t unSet = 0;
+    while (!oModel.AreAllSetCompleted(unTarget, unSet, 1, 1)) {
+        const StringC strText = UTL::Format(M_TARGET_STILL_MISSING, oModel.GetTargetId(unTarget));
+        const bool bRemove =
+            GUI::ShowMessage(GUI::MK_Question, MSG_TargetStillMissing, strText, GUI::MB_YesNo) == GUI::MB_No;
+        if (bRemove && oModel.GetTargetCount() >= 3) {
+            VERIFY(oModel.Delete(LIST_Target, unTarget));
+            continue;
+        }
+        if (bRemove) {
+            GUI::ShowMessage(GUI::MK_Information, MSG_TwoTargetsNeeded, M_TWO_TARGETS_NEEDED);
+            // Whoever leaves is let go; the incomplete set goes with the survey.
+            if (bLeaving)
+                return true;
+        }
+        if (!oModel.IsRemeasureAllSets())
+            VERIFY(oModel.RemeasureAllSets());
+        MeasureNextTarget();
+        return false;
+    }
+    return true;
+}
+
+void SetsSurveyControllerC::CompleteSet()
+{
+    TRACE_DETAIL("SetsSurveyControllerC::CompleteSet");
+    SetsModelC& oModel = GetSetsModel();
+    if (oModel.GetSetsToMeasure() == oModel.GetSetCount() || oModel.IsRemeasureAllSets()) {
+        if (!ResolveMissing(false))
+            return;
+    }
+    if (!oModel.AddSet()) {
+        Close(GUI::EC_KEY_CONT);
+        return;
+    }
+    MeasureNextTarget();
+}
+
+bool SetsSurveyControllerC::IsAbortSetAllowed()
+{
+    SetsModelC& oModel = GetSetsModel();
+    std::uint16_t unTarget = 0;
+    std::uint16_t unSet = 0;
+    if (oModel.AreAllSetCompleted(unTarget, unSet, 1, 1)) {
+        if (oModel.GetSetCount() < 2)
+            GUI::ShowMessage(GUI::MK_Warning, MSG_TwoSetsNeeded, M_TWO_SETS_NEEDED);
+        return true;
+    }
+    return ResolveMissing(true);
+}
+
+void SetsSurveyControllerC::Finish()
+{
+    if (IsBusy())
+        return;
+    SetsModelC& oModel = GetSetsModel();
+    if (oModel.GetSetCount() >= 2 && oModel.IsLastSetEmpty()) {
+        VERIFY(oModel.Delete(LIST_Set, oModel.GetSetCount()));
+        VERIFY(oModel.SetSetsToMeasure(oModel.GetSetCount()));
+        if (oModel.GetSetCount() < 2) {
+            GUI::ShowMessage(GUI::MK_Warning, MSG_TwoSetsNeeded, M_TWO_SETS_NEEDED);
+            Close(GUI::EC_KEY_CONT);
+            return;
+        }
+    } else {
+        VERIFY(oModel.SetSetsToMeasure(oModel.GetSetCount()));
+    }
+    if (IsAbortSetAllowed())
+        Close(GUI::EC_KEY_CONT);
+}
+
+void SetsSurveyControllerC::OnTargetPointMeasFinished(MeasStatusT eStatus)
+{
+    SetsModelC& oModel = GetSetsModel();
+    const NextTargetC& oNext = oModel.GetNextTarget();
+    if (eStatus == MEAS_Failed && oNext.m_bValid) {
+        switch (oModel.GetReMeasure()) {
+        case RM_Automatic:
+            if (oModel.GetMeasRetry() < 2) {
+                const std::uint16_t unRetry = oModel.GetMeasRetry() + 1;
+                // The third try is made with the low-visibility setting turned over.
+                if (unRetry == 2) {
+                    const int nMode = oNext.m_oConfig.nLowVisMode;
+                    if (nMode >= 0 && nMode <= 2)
+                        oModel.SetNextTargetLowVisMode(nMode == 0 ? 1 : 0);
+                }
+                oModel.SetMeasRetry(unRetry);
+                MeasureNextTarget();
+                return;
+            }
+            oModel.SetMeasRetry(0);
+            [[fallthrough]];
+        case RM_Never:
+            oModel.AddMeasurement(SDI::TPSMeasDataC{}, true);
+            MeasureNextTarget();
+            return;
+        case RM_Manual: break;
+        }
+    }
+    CommonSurveyControllerC::OnTargetPointMeasFinished(eStatus);
+}
+
+// ---- The learning survey
+
+PointSurveyControllerC::PointSurveyControllerC(SetsModelC& oModel) : CommonSurveyControllerC(oModel)
+{
+    SetTitle(T_LEARNING_SURVEY);
+}
+
+void PointSurveyControllerC::OnEnter()
+{
+    NewTargetC& oNew = GetSetsModel().GetNewTarget();
+    if (oNew.m_bAddTarget)
+        VERIFY(GetSetsModel().AddTarget());
+    CommonSurveyControllerC::OnEnter();
+}
+
+void PointSurveyControllerC::OnLeave(int nExitCode)
+{
+    GetSetsModel().GetNewTarget().m_bAddTarget = false;
+    CommonSurveyControllerC::OnLeave(nExitCode);
+}
+
+void PointSurveyControllerC::OnActivateSurvey()
+{
+    CommonSurveyControllerC::OnActivateSurvey();
+    SetsModelC& oModel = GetSetsModel();
+    const NextTargetC& oNext = oModel.GetNextTarget();
+    if (!oNext.m_bValid)
+        return;
+    VERIFY(oModel.RestoreMeasurementParameter());
+    RefreshSurveyPage();
+    if (oNext.m_bNewTarget) {
+        // A known point is measured at once in its direction; any other the surveyor aims at.
+        if (oNext.m_bKnownPoint && IsAvailable(oNext.m_vMeasInfo.m_dHorizAngle))
+            MeasTargetPoint({TurnStep(oNext), STEP_Distance, STEP_Store}, oNext.m_vMeasInfo.m_dHorizAngle,
+                            AimingV(oNext));
+        return;
+    }
+    MeasureNextTarget();
+}
+
+void PointSurveyControllerC::CompleteSet()
+{
+    SetsModelC& oModel = GetSetsModel();
+    std::uint16_t unTarget = 0;
+    std::uint16_t unSet = 0;
+    if (oModel.IsLearning() || oModel.AreAllSetCompleted(unTarget, unSet, 1, 1)) {
+        Close(GUI::EC_KEY_CONT);
+        return;
+    }
+    if (GUI::ShowMessage(GUI::MK_Question, MSG_LearningIncomplete, M_LEARNING_INCOMPLETE, GUI::MB_YesNo) ==
+        GUI::MB_Yes) {
+        oModel.SetLearning(true);
+        Close(GUI::EC_KEY_CONT);
+        return;
+    }
+    if (!oModel.IsRemeasureAllSets())
+        oModel.RemeasureAllSets();
+    MeasureNextTarget();
+}
+
+bool PointSurveyControllerC::IsAbortSetAllowed()
+{
+    SetsModelC& oModel = GetSetsModel();
+    if (oModel.IsLearning()) {
+        // Backing out of a target that is being added takes it away again.
+        NewTargetC& oNew = oModel.GetNewTarget();
+        if (oNew.m_bAddTarget)
+            VERIFY(oModel.Delete(LIST_Target, oModel.GetTargetCount()));
+        oNew.m_bAddTarget = false;
+        return true;
+    }
+    std::uint16_t unTarget = 0;
+    std::uint16_t unSet = 0;
+    if (oModel.AreAllSetCompleted(unTarget, unSet, 1, 1))
+        return true;
+    if (GUI::ShowMessage(GUI::MK_Question, MSG_LearningIncomplete, M_LEARNING_INCOMPLETE, GUI::MB_YesNo) ==
+        GUI::MB_Yes) {
+        oModel.SetLearning(true);
+        return true;
+    }
+    MeasureNextTarget();
+    return false;
+}
+
+} // namespace SOA
