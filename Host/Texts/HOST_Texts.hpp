@@ -19,7 +19,6 @@ constexpr UTL::TextC M_EXIT{"Close Fieldstake?"};
 constexpr UTL::TextC T_KEY_IN{"Key in"};
 constexpr UTL::TextC T_KEY_IN_POLYLINE{"Key in polyline"};
 constexpr UTL::TextC T_HIDDEN_POINT{"Hidden point"};
-constexpr UTL::TextC T_SETS_OF_ANGLES{"Sets of angles"};
 constexpr UTL::TextC T_MACHINE_GUIDANCE{"Machine guidance"};
 constexpr UTL::TextC T_GNSS_AND_TPS{"GNSS and total station"};
 constexpr UTL::TextC T_VOLUMES{"Volumes"};

@@ -63,7 +63,6 @@ enum PictureT : int {
     PIC_ExportXml,
     PIC_ExportAscii,
     PIC_ExportStyleSheet,
-    PIC_SetsOfAngles,
     PIC_Application,
     PIC_RefLineMeasure,
     PIC_RefLineStake,

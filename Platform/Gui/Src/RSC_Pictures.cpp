@@ -93,7 +93,6 @@ constexpr StockPictureC STOCK[] = {
     {PIC_ExportXml, "export XML", SHEET TAGS EXPORT},
     {PIC_ExportAscii, "export text", SHEET R"(<path d="M14 19h14m-14 7h9m-9 7h6" stroke-width="2.5"/>)" EXPORT},
     {PIC_ExportStyleSheet, "export by style sheet", SHEET R"(<path d="M13 18h16v16H13zm0 6h16m-10-6v16" stroke-width="2" fill=)" PALE "/>" EXPORT},
-    {PIC_SetsOfAngles, "sets of angles", R"(<path d="M24 30l-8 14m8-14l8 14M24 28L9 9m15 19V6m0 22L39 9" stroke-width="1.5"/><g fill=)" ORANGE R"(><circle cx="8" cy="8" r="4"/><circle cx="24" cy="5" r="4"/><circle cx="40" cy="8" r="4"/></g><rect x="19" y="24" width="10" height="8" rx="2" fill=)" PALE "/>"},
     {PIC_Application, "application", R"(<rect x="6" y="6" width="36" height="36" rx="7" fill=)" PALE R"(/><path d="M19 15l14 9-14 9z" fill=)" ORANGE "/>"},
     {PIC_RefLineMeasure, "measure to line", REFERENCE_LINE R"(<path d="M22 28l8 11" stroke-width="2" stroke-dasharray="3 3"/><circle cx="32" cy="41" r="4.500" fill=)" ORANGE "/>"},
     {PIC_RefLineStake, "stake to line", REFERENCE_LINE STAKE("9")},
