@@ -47,7 +47,7 @@ protected:
         m_poTargets->SetValue(m_oModel.GetTargetCount(bDistance ? TK_DistUsed : TK_AngleUsed));
         m_poSets->SetValue(m_oModel.GetSetCount(bDistance ? SK_DistUsed : SK_AngleUsed));
         const UTL::QuantityT eQuantity = bDistance ? UTL::Q_Distance : UTL::Q_Angle;
-        const int nDecimals = bDistance ? DEVIATION_DECIMALS - 1 : DEVIATION_DECIMALS;
+        const int nDecimals = DEVIATION_DECIMALS;
         for (const bool bMean : {false, true}) {
             double dValue = NOT_AVAILABLE;
             const bool bAvailable = m_oModel.GetStdDev(dValue, m_eKind, bMean);
@@ -108,7 +108,7 @@ CalculationSelectionControllerC::CalculationSelectionControllerC(SetsModelC& oMo
 void CalculationSelectionControllerC::OnInitialize()
 {
     GUI::DialogC& oDialog = MakeDialog(DLG_Selection, StringC(T_CALCULATION));
-    m_poChoice = &oDialog.AddChoice(GUI::NO_ID, StringC(),
+    m_poChoice = &oDialog.AddChoice(GUI::NO_ID, StringC(P_NEXT_STEP),
                                     {{V_MEASURE_MORE_SETS, DS_MeasureMoreSets},
                                      {V_CALCULATE_ANGLES, DS_CalculateAngles},
                                      {V_CALCULATE_DISTANCES, DS_CalculateDistances},

@@ -42,6 +42,7 @@ constexpr UTL::TextC K_CONTINUE{APPLICATION, 10, "Cont"};
 // Points selection
 constexpr UTL::TextC T_POINTS_SELECTION{APPLICATION, 159, "Sets of angles: targets"};
 constexpr UTL::TextC I_POINTS_SELECTION{APPLICATION, 160, "Where do the targets come from?"};
+constexpr UTL::TextC P_NEXT_STEP{APPLICATION, 172, "Next step"};
 constexpr UTL::TextC V_NEW_GROUP{APPLICATION, 162, "Learn new targets"};
 constexpr UTL::TextC V_MEASURE_SETS{APPLICATION, 4, "Measure sets with the targets"};
 
