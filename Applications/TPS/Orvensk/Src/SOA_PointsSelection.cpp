@@ -35,8 +35,8 @@ void PointsSelectionControllerC::OnInitialize()
 {
     GUI::DialogC& oDialog = MakeDialog(DLG_Selection, StringC(T_POINTS_SELECTION));
     oDialog.AddText(I_POINTS_SELECTION);
-    m_poChoice =
-        &oDialog.AddChoice(GUI::NO_ID, StringC(P_NEXT_STEP), {{V_NEW_GROUP, DS_NewGroup}, {V_MEASURE_SETS, DS_MeasureSets}});
+    m_poChoice = &oDialog.AddChoice(GUI::NO_ID, StringC(P_NEXT_STEP),
+                                    {{V_NEW_GROUP, DS_NewGroup}, {V_MEASURE_SETS, DS_MeasureSets}});
     SetKey(GUI::FK_F1, K_CONTINUE, [this] { OnF1Pressed(); });
     SetKey(GUI::FK_ShiftF2, GUI::K_CONF_TOK, [this] {
         if (!GetController(CTL_Config))
