@@ -62,18 +62,11 @@ struct MeasInfoC {
     bool m_bComplete = false; ///< both faces, or the one face of `MM_A1B1C1D1`
 };
 
-/// The instrument's prism search, as a target keeps it.
-struct PrismSearchC {
-    int nTargetViewMode = 0;
-    bool operator==(const PrismSearchC&) const = default;
-};
-
-/// What the instrument measured a target with while it was learned, applied again at each of its measurements.
+/// What the instrument measured a target with while it was learned, applied again at each of its measurements: the
+/// measuring settings with the low-visibility mode, and of the prism search the target view.
 struct TargetConfigC {
     SDI::TargetSettingsC oMeasConfig;
-    int nLowVisMode = 0;
-    MAT::TargetOffsetsC oOffset;
-    PrismSearchC oPrismSearch;
+    SDI::PrismSearchSettingsC oPrismSearch;
 };
 
 struct TargetC {

@@ -158,7 +158,14 @@ bool SetsModelC::RestoreMeasurementParameter()
     oCurrent.dReflectorConstant = oStored.dReflectorConstant;
     oCurrent.dReflectorHeight = oStored.dReflectorHeight;
     oCurrent.eReflectorHeightKind = oStored.eReflectorHeightKind;
-    return VERIFY(oCurrent.Activate());
+    oCurrent.nLowVisMode = oStored.nLowVisMode;
+    if (!VERIFY(oCurrent.Activate()))
+        return false;
+    TPI::PrismSearchConfigC oSearch;
+    if (!VERIFY(oSearch.Get()))
+        return false;
+    oSearch.bTargetView = m_vNextTarget.m_oConfig.oPrismSearch.bTargetView;
+    return VERIFY(oSearch.Activate());
 }
 
 void SetsModelC::SetMeasConfig(const SDI::TargetSettingsC& oConfig, bool bKeep)
@@ -174,7 +181,7 @@ void SetsModelC::SetNextTargetLowVisMode(int nMode)
 {
     if (!m_vNextTarget.m_bValid)
         return;
-    m_vNextTarget.m_oConfig.nLowVisMode = nMode;
+    m_vNextTarget.m_oConfig.oMeasConfig.nLowVisMode = nMode;
     if (TargetC* poTarget = FindTargetRecord(m_vNextTarget.m_unTargetNumber))
         poTarget->m_oConfig = m_vNextTarget.m_oConfig;
 }
@@ -266,7 +273,8 @@ bool SetsModelC::CheckTolerance(double dDeltaHz, double dDeltaV, double dDeltaDi
             return eKind == OBS_SlopeDist ? UTL::FormatDistance(dValue)
                                           : UTL::FormatWithUnit(UTL::Q_Angle, dValue, ANGLE_DECIMALS);
         };
-        const StringC strText = UTL::Format(M_TOLERANCE_EXCEEDED, oLabel, fnFormat(dDelta), fnFormat(dTolerance));
+        const StringC strText =
+            UTL::Format(M_TOLERANCE_EXCEEDED, oLabel, fnFormat(std::abs(dDelta)), fnFormat(dTolerance));
         return ShowTimedMessage(*this, TMK_Tolerance, GUI::MK_Warning, MSG_ToleranceExceeded, strText, GUI::MB_YesNo,
                                 GUI::MB_Yes) == GUI::MB_Yes;
     };

@@ -148,6 +148,9 @@ void DefinePointListControllerC::Learn()
     TPI::MeasConfigC oConfig;
     if (oConfig.Get())
         oNew.m_oConfig.oMeasConfig = oConfig;
+    TPI::PrismSearchConfigC oSearch;
+    if (oSearch.Get())
+        oNew.m_oConfig.oPrismSearch = oSearch;
     // A point of the job with coordinates gives the direction to turn to in the later sets.
     const ODM::DbDatabaseC oJob = QAF::GetMeasJob();
     if (const ODM::PointRefC oPoint = oJob ? ODM::FindPoint(oJob, strId) : ODM::PointRefC()) {

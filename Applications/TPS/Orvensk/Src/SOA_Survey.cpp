@@ -360,7 +360,7 @@ void SetsSurveyControllerC::OnTargetPointMeasFinished(MeasStatusT eStatus)
                 const std::uint16_t unRetry = oModel.GetMeasRetry() + 1;
                 // The third try is made with the low-visibility setting turned over.
                 if (unRetry == 2) {
-                    const int nMode = oNext.m_oConfig.nLowVisMode;
+                    const int nMode = oNext.m_oConfig.oMeasConfig.nLowVisMode;
                     if (nMode >= 0 && nMode <= 2)
                         oModel.SetNextTargetLowVisMode(nMode == 0 ? 1 : 0);
                 }
