@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t ulS
     DTM::DxfParserC oParser(strPath, s_oJob);
     CNV::ProgressC oProgress;
     try {
-        if (oParser.Parse(CNV::UD_Meter, oProgress) != DTM::DxfParserC::DONE)
+        if (oParser.Parse(UTL::FLU_Metre, oProgress) != DTM::DxfParserC::DONE)
             return 0;
     } catch (const CNV::ErrorC&) {
         return 0;

@@ -29,7 +29,7 @@ struct DesignImportC {
     int Convert(const StringC& strPath)
     {
         CNV::JobPropertiesC oInMetres = oProperties;
-        oInMetres.eLinearUnit = CNV::UD_Meter;
+        oInMetres.eLinearUnit = UTL::FLU_Metre;
         const std::unique_ptr<CNV::ConverterC> poConverter = poParser->CreateConverter();
         poConverter->Begin(strPath, oInMetres);
         poConverter->Convert(*poParser, *poProgress);
@@ -46,7 +46,7 @@ struct DesignImportC {
         return poConverter->GetWarningCount();
     }
 
-    CNV::JobPropertiesC oProperties{.eLinearUnit = CNV::UD_Meter, .eJobType = CNV::J_Road};
+    CNV::JobPropertiesC oProperties{.eLinearUnit = UTL::FLU_Metre, .eJobType = CNV::J_Road};
     CNV::AlignmentCollectionT aspAlignments;
     CNV::LayerCollectionT aoLayers;
     std::unique_ptr<CNV::ParserC> poParser;

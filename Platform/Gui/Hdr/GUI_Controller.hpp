@@ -22,6 +22,9 @@ public:
 /// F1, if it is set without an action, closes with OK.
 class ControllerC : public virtual FunctionKeysC, public virtual ModelHandlerC {
 public:
+    /// The id of a controller's only dialog, or of the first of several.
+    static constexpr int DLG_Main = 0;
+
     ControllerC();
     ~ControllerC() override;
 

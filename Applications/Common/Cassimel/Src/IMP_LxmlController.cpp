@@ -11,9 +11,6 @@
 namespace IMP {
 namespace {
 
-/// The controller's only page.
-constexpr int DLG_Main = 0;
-
 enum MessageT {
     MSG_PointsFailed = 9000,
     MSG_AlignmentsFailed,

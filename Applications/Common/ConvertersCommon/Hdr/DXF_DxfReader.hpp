@@ -44,7 +44,7 @@ public:
     /// Factors for the coordinates; that of z also scales elevations and radii.
     void SetScale(double dX, double dY, double dZ) { m_oScale = {dX, dY, dZ}; }
     /// Scales to metres, and mirrors the axes that the display settings reverse.
-    void SetUnit(CNV::LinearUnitE eUnit);
+    void SetUnit(UTL::FileLengthUnitT eUnit);
 
     /// An entity is finished by the next pair with the code 0. The line is that of the value, for the log.
     void ProcessPair(int nCode, std::string_view strValue, int nLine = 0);

@@ -89,7 +89,7 @@ GMP::SegmentPtrC MakeSegment(const GMP::CoordC& oFrom, const GMP::CoordC& oTo, d
 
 } // namespace
 
-void DxfReaderC::SetUnit(CNV::LinearUnitE eUnit)
+void DxfReaderC::SetUnit(UTL::FileLengthUnitT eUnit)
 {
     const double dFactor = CNV::LinearUnitFactor(eUnit);
     const GUI::DisplaySettingsC& oSettings = GUI::ConfigC::Get();

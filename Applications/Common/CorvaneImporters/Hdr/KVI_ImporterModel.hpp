@@ -17,13 +17,13 @@ struct ImporterConfigModelC {
     CPI::DeviceT eFileVtDevice = CPI::MD_Local;
     CPI::DeviceT eFileSectionDevice = CPI::MD_Local;
     CPI::DeviceT eRoadJobDevice = CPI::MD_Local;
-    CNV::LinearUnitE eMxGenioUnit = CNV::UD_Meter;
-    CNV::LinearUnitE eDxfUnit = CNV::UD_Meter;
+    UTL::FileLengthUnitT eMxGenioUnit = UTL::FLU_Metre;
+    UTL::FileLengthUnitT eDxfUnit = UTL::FLU_Metre;
     StringC strDxfLineText = "@Line_";
-    CNV::LinearUnitE eCarlsonUnit = CNV::UD_Meter;
+    UTL::FileLengthUnitT eCarlsonUnit = UTL::FLU_Metre;
 
     /// The unit setting of the chosen format; null if its files state their own.
-    CNV::LinearUnitE* FindUnit();
+    UTL::FileLengthUnitT* FindUnit();
     /// A set that is missing or of an older version leaves its values alone.
     void LoadSets();
     bool StoreSets() const;

@@ -8,13 +8,6 @@
 
 namespace KVI {
 
-namespace {
-
-/// The controller's only page.
-constexpr int DLG_Main = 0;
-
-} // namespace
-
 ConverterCfgControllerC::ConverterCfgControllerC(ImporterConfigModelC& oConfig)
 {
     // The line's number takes the rest of the name.

@@ -100,7 +100,7 @@ bool ImporterControllerC::Read()
 
     // The unit of the settings has done its work: what was read is in metres.
     if (m_oModel.oConfig.FindUnit())
-        m_oModel.oJobProperties.eLinearUnit = CNV::UD_Meter;
+        m_oModel.oJobProperties.eLinearUnit = UTL::FLU_Metre;
     m_oModel.SortCollections();
     return ProposeLayers();
 }

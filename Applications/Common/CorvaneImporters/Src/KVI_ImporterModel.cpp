@@ -25,7 +25,7 @@ StringC GetWorkFile(const StringC& strName)
 
 } // namespace
 
-CNV::LinearUnitE* ImporterConfigModelC::FindUnit()
+UTL::FileLengthUnitT* ImporterConfigModelC::FindUnit()
 {
     switch (eImporterType) {
     case IT_MxGenio: return &eMxGenioUnit;
@@ -82,8 +82,8 @@ void ImporterModelC::Reset()
 {
     aoLayers.clear();
     aspAlignments.clear();
-    const CNV::LinearUnitE* peUnit = oConfig.FindUnit();
-    oJobProperties = {.eLinearUnit = peUnit ? *peUnit : CNV::UD_Meter, .eJobType = oConfig.eJobType};
+    const UTL::FileLengthUnitT* peUnit = oConfig.FindUnit();
+    oJobProperties = {.eLinearUnit = peUnit ? *peUnit : UTL::FLU_Metre, .eJobType = oConfig.eJobType};
 }
 
 void ImporterModelC::SortCollections()

@@ -7,13 +7,6 @@
 
 namespace KVI {
 
-namespace {
-
-/// The controller's only page.
-constexpr int DLG_Main = 0;
-
-} // namespace
-
 StringPropertiesController::StringPropertiesController(CNV::AlignmentPtrC spLine,
                                                        const CNV::AlignmentCollectionT& aspAlignments)
     : m_spLine(std::move(spLine)), m_aspAlignments(aspAlignments)

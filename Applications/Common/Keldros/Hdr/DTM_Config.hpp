@@ -14,7 +14,7 @@ struct ImporterConfigModelC {
     int nImporterType = TYPE_DXF;
     CPI::DeviceT eFromDevice = CPI::MD_Local;
     CPI::DeviceT eToDevice = CPI::MD_Local;
-    CNV::LinearUnitE eUnit = CNV::UD_Meter;
+    UTL::FileLengthUnitT eUnit = UTL::FLU_Metre;
 
     void LoadCfgSetData();
     bool StoreCfgSetData() const;

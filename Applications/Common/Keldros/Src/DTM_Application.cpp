@@ -12,9 +12,6 @@
 namespace DTM {
 namespace {
 
-/// The controller's only page.
-constexpr int DLG_Main = 0;
-
 constexpr int CID_Config = 1;
 
 enum MessageT {

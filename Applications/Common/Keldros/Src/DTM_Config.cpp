@@ -7,9 +7,6 @@
 namespace DTM {
 namespace {
 
-/// The controller's only page.
-constexpr int DLG_Main = 0;
-
 enum SetT { SET_Importer = 1, SET_Dxf = 2 };
 constexpr std::uint32_t VERSION = 1;
 

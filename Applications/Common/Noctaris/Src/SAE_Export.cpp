@@ -15,9 +15,6 @@
 namespace SAE {
 namespace {
 
-/// The controller's only page.
-constexpr int DLG_Main = 0;
-
 constexpr int MSG_SomeFailed = 1920;
 
 int GetMessageNumber(CVT::ErrorCodeE eCode)

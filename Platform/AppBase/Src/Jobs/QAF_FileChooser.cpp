@@ -12,8 +12,6 @@
 namespace QAF {
 namespace {
 
-/// The table's only page, and the table as the box's only child.
-constexpr int DLG_Main = 0;
 constexpr int CTL_Table = 0;
 
 /// Lists the files, of one device after the other if it may. Anything but Continue puts device and file back.

@@ -14,7 +14,6 @@ namespace {
 
 using JobC = ODM::DbJobC;
 
-constexpr int DLG_Main = 0;
 constexpr int ID_NAME = 1;
 constexpr int MSG_Delete = 67;
 constexpr int LINE_LENGTH = JobC::MAX_NAME_SIZE;

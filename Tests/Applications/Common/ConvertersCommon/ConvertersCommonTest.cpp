@@ -62,7 +62,7 @@ TEST(Log, WordsErrorsAndCountsLines)
     ASSERT_TRUE(oLog.Open(oFolder.GetPath("KVI.txt")));
     EXPECT_THAT(oLog.LogError(CNV::ErrorC::At(123)).Utf8(), HasSubstr("byte 123"));
     EXPECT_THAT(oLog.LogError(CNV::ErrorC(CNV::ErrorC::EC_DuplicateName, "100%s")).Utf8(), HasSubstr("100%s"));
-    oLog.LogJobProperties({.eLinearUnit = CNV::UD_Mile, .eAngularUnit = CNV::UA_Gon});
+    oLog.LogJobProperties({.eLinearUnit = UTL::FLU_Mile, .eAngularUnit = CNV::UA_Gon});
     EXPECT_EQ(oLog.GetErrorCount(), 1);
     EXPECT_EQ(oLog.GetInfoCount(), 5);
     UTL::Log::DestroyInstance();

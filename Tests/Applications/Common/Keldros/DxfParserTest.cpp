@@ -12,7 +12,7 @@ namespace {
 class DxfParser : public testing::Test {
 protected:
     /// The same face with four corners on each of the layers.
-    void Import(const std::vector<std::string>& astrLayers, CNV::LinearUnitE eUnit = CNV::UD_Meter)
+    void Import(const std::vector<std::string>& astrLayers, UTL::FileLengthUnitT eUnit = UTL::FLU_Metre)
     {
         std::string strDrawing = "0\nSECTION\n2\nENTITIES\n999\n" + std::string(1000, 'x') + "\n";
         for (const std::string& strLayer : astrLayers)
@@ -35,7 +35,7 @@ protected:
 
 TEST_F(DxfParser, ScalesTheFirstThreeCornersOfEachFace)
 {
-    Import({"A", "A", "B"}, CNV::UD_IntFoot);
+    Import({"A", "A", "B"}, UTL::FLU_Foot);
     ASSERT_EQ(GetFirstModel().size(), 2U);
     const GMP::CoordC oCorner = GetFirstModel().front().aoCorners.front();
     EXPECT_NEAR(oCorner.dX, 30.480, 1e-9);

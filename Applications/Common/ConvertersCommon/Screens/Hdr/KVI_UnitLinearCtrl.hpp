@@ -4,7 +4,7 @@
 
 namespace KVI {
 
-/// Chooses the unit of a design's coordinates. Its ids are those of CNV::LinearUnitE.
+/// Chooses the unit of a design's coordinates. Its ids are those of UTL::FileLengthUnitT.
 class UnitLinearComboLineCtrlC : public GUI::ComboLineCtrlC {
 public:
     explicit UnitLinearComboLineCtrlC(const StringC& strLabel);

@@ -7,14 +7,14 @@ namespace KVI {
 
 UnitLinearComboLineCtrlC::UnitLinearComboLineCtrlC(const StringC& strLabel) : ComboLineCtrlC(IC_ComboBox, strLabel)
 {
-    Items({{V_KVI_MILLIMETER_TOK, CNV::UD_Millimeter},
-           {V_KVI_CENTIMETER_TOK, CNV::UD_Centimeter},
-           {V_KVI_METER_TOK, CNV::UD_Meter},
-           {V_KVI_KILOMETER_TOK, CNV::UD_Kilometer},
-           {V_KVI_FOOT_TOK, CNV::UD_IntFoot},
-           {V_KVI_USFOOT_TOK, CNV::UD_USFoot},
-           {V_KVI_INCH_TOK, CNV::UD_Inch},
-           {V_KVI_MILE_TOK, CNV::UD_Mile}});
+    Items({{V_KVI_MILLIMETER_TOK, UTL::FLU_Millimetre},
+           {V_KVI_CENTIMETER_TOK, UTL::FLU_Centimetre},
+           {V_KVI_METER_TOK, UTL::FLU_Metre},
+           {V_KVI_KILOMETER_TOK, UTL::FLU_Kilometre},
+           {V_KVI_FOOT_TOK, UTL::FLU_Foot},
+           {V_KVI_USFOOT_TOK, UTL::FLU_UsSurveyFoot},
+           {V_KVI_INCH_TOK, UTL::FLU_Inch},
+           {V_KVI_MILE_TOK, UTL::FLU_Mile}});
 }
 
 } // namespace KVI

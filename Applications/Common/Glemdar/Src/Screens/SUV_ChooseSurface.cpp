@@ -7,13 +7,6 @@
 
 namespace SUV {
 
-namespace {
-
-/// The controller's only page.
-constexpr int DLG_Main = 0;
-
-} // namespace
-
 ChooseTaskSurfaceControllerC::ChooseTaskSurfaceControllerC(SurVolModelC& oModel) : ModelUserC(oModel)
 {
     oModel.m_eSurveyPointType = PU_Surface;

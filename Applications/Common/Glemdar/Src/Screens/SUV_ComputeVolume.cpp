@@ -9,13 +9,6 @@
 
 namespace SUV {
 
-namespace {
-
-/// The controller's only page.
-constexpr int DLG_Main = 0;
-
-} // namespace
-
 VolumeMethodDialogC::VolumeMethodDialogC(SurVolModelC& oModel) : DialogC(TT_COMPUTE_VOLUME), ModelUserC(oModel)
 {
     SetHelpId(376);

@@ -10,9 +10,6 @@ namespace SUV {
 
 namespace {
 
-/// The controller's only page.
-constexpr int DLG_Main = 0;
-
 bool IsScanOffered()
 {
     return SDI::SystemStateC::Instance().IsPresent(SDI::MS_Tps) && TPI::Sensor()->HasCapability(TPI::CAP_Motorised) &&

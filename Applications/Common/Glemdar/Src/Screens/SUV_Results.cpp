@@ -13,9 +13,6 @@ namespace SUV {
 
 namespace {
 
-/// The controller's only page.
-constexpr int DLG_Main = 0;
-
 constexpr int MAX_DXF_NAME = 12;
 /// A longest side so many times the median one is worth a word.
 constexpr double LONG_SIDE_RATIO = 10.0;

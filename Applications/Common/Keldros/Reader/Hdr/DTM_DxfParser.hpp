@@ -18,7 +18,7 @@ public:
     }
 
     /// Once. Unless it is done, the job stays empty. Throws CNV::ErrorC and ODM::DbErrorC.
-    ResultT Parse(CNV::LinearUnitE eUnit, CNV::ProgressI& oProgress);
+    ResultT Parse(UTL::FileLengthUnitT eUnit, CNV::ProgressI& oProgress);
     int GetFaceCount() const { return m_nFaces; }
     int GetBadFaceCount() const { return m_nBadFaces; }
     int GetFlatFaceCount() const { return m_nFlatFaces; }

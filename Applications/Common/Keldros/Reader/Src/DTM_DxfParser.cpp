@@ -26,7 +26,7 @@ bool IsFlat(const GMP::CoordC& oA, const GMP::CoordC& oB, const GMP::CoordC& oC)
 
 } // namespace
 
-DxfParserC::ResultT DxfParserC::Parse(CNV::LinearUnitE eUnit, CNV::ProgressI& oProgress)
+DxfParserC::ResultT DxfParserC::Parse(UTL::FileLengthUnitT eUnit, CNV::ProgressI& oProgress)
 {
     CNV::FileC oFile(m_strPath);
     CNV::ProgressCounterC oCounter(oProgress, oFile.GetSize(), PROGRESS_STEP);

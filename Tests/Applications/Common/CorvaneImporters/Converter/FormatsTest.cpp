@@ -46,7 +46,7 @@ TEST_F(FormatsTest, GenioElementStrings)
 
 TEST_F(FormatsTest, GenioOptionsAndChainages)
 {
-    oProperties.eLinearUnit = CNV::UD_Kilometer;
+    oProperties.eLinearUnit = UTL::FLU_Kilometre;
     Read<GEN::MxGenioParserC>(
         m_oFolder.Put("a.txt", "080,LOST,7=2\r\nGENIO M\r\n001FORMAT(D4.1)\r\n"
                                "080,FLAT1,4=0.5,1,2,102,9,9\r\n   1   1\r\n   1   1\r\n 2D0   1\r\n   9   9\r\n"
@@ -71,7 +71,7 @@ TEST_F(FormatsTest, DxfPolylines)
         EXPECT_THAT(Locate("P1", 201, 100), Is(257.080, 1, 10));
         EXPECT_THAT(Locate("P2", 25, -5), Is(25, 0, 9.5));
     }
-    oProperties.eLinearUnit = CNV::UD_IntFoot;
+    oProperties.eLinearUnit = UTL::FLU_Foot;
     Read<DXF::DxfParserC>(Edited("Dxf/road.dxf", "UNLISTED", std::string(1000, 'x')));
     EXPECT_NEAR(Line("2")->GetToPoint().GetX(), 30.48, 1e-9);
 }

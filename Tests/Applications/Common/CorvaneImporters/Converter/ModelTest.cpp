@@ -29,7 +29,7 @@ protected:
     CNV::AlignmentElmC& AddStraight(const char* szName, double dLength)
     {
         CNV::AlignmentElmC& oLine = Add(szName);
-        CNV::HorizontalAlignmentBuilderC oPlan(oLine, CNV::UD_Meter);
+        CNV::HorizontalAlignmentBuilderC oPlan(oLine, UTL::FLU_Metre);
         oPlan.AddFirstTangent({GT_LineSegment, {0, 0}, 0});
         oPlan.AddTangent({GT_Unknown, {dLength, 0}, dLength});
         return oLine;
@@ -47,14 +47,14 @@ protected:
 TEST_F(ModelTest, WritesTangentsAndPvis)
 {
     CNV::AlignmentElmC& oLine = Add("A & <é>");
-    CNV::HorizontalAlignmentBuilderC oPlan(oLine, CNV::UD_Meter);
+    CNV::HorizontalAlignmentBuilderC oPlan(oLine, UTL::FLU_Metre);
     oPlan.AddFirstTangent({GT_LineSegment, {1000, 1000}, 0});
     EXPECT_TRUE(oPlan.AddTangent({GT_LineSegment, {1000, 1100}, 100}));
     EXPECT_TRUE(oPlan.AddTangent({GT_CircularArcSegment, {1000, 1100}, 100, 100}));
     EXPECT_FALSE(oPlan.AddTangent({GT_LineSegment, {1, 1}, 90}));
     EXPECT_TRUE(oPlan.AddTangent({GT_LineSegment, {1100, 1200}, 257.0796327}));
     EXPECT_TRUE(oPlan.AddTangent({GT_Unknown, {1200, 1200}, 357.0796327}));
-    CNV::VerticalAlignmentBuilderC oProfile(oLine, CNV::UD_Meter);
+    CNV::VerticalAlignmentBuilderC oProfile(oLine, UTL::FLU_Metre);
     oProfile.AddPvi(0, 100);
     oProfile.AddPviPara(200, 104, 100);
     oProfile.AddPvi(350, 102.5);
@@ -75,7 +75,7 @@ TEST_F(ModelTest, WritesTangentsAndPvis)
 
 TEST_F(ModelTest, SplitsLongArcsAndReverseClothoids)
 {
-    CNV::HorizontalAlignmentBuilderC oArc(Add("Arc"), CNV::UD_Meter);
+    CNV::HorizontalAlignmentBuilderC oArc(Add("Arc"), UTL::FLU_Metre);
     oArc.AddFirstTangent({GT_CircularArcSegment, {0, 100}, 0, 100});
     EXPECT_TRUE(oArc.AddTangent({GT_Unknown, {-100, 0}, 471.2389}));
     ASSERT_EQ(Line("Arc")->GetSegmentCount(), 2U);
@@ -87,7 +87,7 @@ TEST_F(ModelTest, SplitsLongArcsAndReverseClothoids)
         oEnd.dX += 0.001 * std::cos(s / 200 - s * s / 12000);
         oEnd.dY += 0.001 * std::sin(s / 200 - s * s / 12000);
     }
-    CNV::HorizontalAlignmentBuilderC oReverse(Add("S"), CNV::UD_Meter);
+    CNV::HorizontalAlignmentBuilderC oReverse(Add("S"), UTL::FLU_Metre);
     oReverse.AddFirstTangent({GT_LineSegment, {0, 0}, 0});
     oReverse.AddTangent({GT_ClothoidSegment, {10, 0}, 10, -200});
     EXPECT_TRUE(oReverse.AddTangent({GT_Unknown, GMP::Point3DC(oEnd), 100, 100}));
@@ -98,7 +98,7 @@ TEST_F(ModelTest, SplitsLongArcsAndReverseClothoids)
 
 TEST_F(ModelTest, KeepsChainagesTrueAfterAFailedElement)
 {
-    CNV::HorizontalAlignmentBuilderC oPlan(Add("A"), CNV::UD_Meter);
+    CNV::HorizontalAlignmentBuilderC oPlan(Add("A"), UTL::FLU_Metre);
     oPlan.AddFirstTangent({GT_LineSegment, {0, 0}, 0});
     oPlan.AddTangent({GT_ClothoidSegment, {100, 0}, 100, 300});
     EXPECT_FALSE(oPlan.AddTangent({GT_LineSegment, {150, 0}, 150, 300}));
@@ -112,7 +112,7 @@ TEST_F(ModelTest, KeepsEveryPointAndHeightOfAStringInFeet)
     std::vector<GMP::Point3DC> aoPoints;
     for (int i = 0; i < 60; ++i)
         aoPoints.emplace_back(i * 10, 0, i == 40 || i == 42 ? -999 : i % 2 * 10);
-    CNV::MultipointAlignmentBuilderC(Add("A"), CNV::UD_IntFoot).AddRun(aoPoints);
+    CNV::MultipointAlignmentBuilderC(Add("A"), UTL::FLU_Foot).AddRun(aoPoints);
     Import();
     for (int i = 0; i < 60; ++i) {
         const double dHeight = i >= 40 && i <= 42 ? UNDEFINED : i % 2 * 3.048;
@@ -122,7 +122,7 @@ TEST_F(ModelTest, KeepsEveryPointAndHeightOfAStringInFeet)
 
 TEST_F(ModelTest, KeepsTheGradesOfCurvesAtTheEndsAndAtAGap)
 {
-    CNV::VerticalAlignmentBuilderC oProfile(AddStraight("A", 400), CNV::UD_Meter);
+    CNV::VerticalAlignmentBuilderC oProfile(AddStraight("A", 400), UTL::FLU_Metre);
     oProfile.AddGradePoint(0, 10, 0.02);
     oProfile.AddGradePoint(100, 10, -0.02);
     oProfile.AddGradePoint(200, -999, 0);

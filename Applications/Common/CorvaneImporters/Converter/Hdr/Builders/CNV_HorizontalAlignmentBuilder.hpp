@@ -22,7 +22,7 @@ constexpr double STRAIGHT_RADIUS = 0.001;
 /// stay true.
 class HorizontalAlignmentBuilderC {
 public:
-    HorizontalAlignmentBuilderC(AlignmentElmC& oAlignment, LinearUnitE eUnit);
+    HorizontalAlignmentBuilderC(AlignmentElmC& oAlignment, UTL::FileLengthUnitT eUnit);
 
     /// Begins a path.
     void AddFirstTangent(const HzTangent& oTangent);

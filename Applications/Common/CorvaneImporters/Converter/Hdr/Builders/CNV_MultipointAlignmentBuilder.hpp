@@ -9,7 +9,7 @@ namespace CNV {
 /// along the points, and straight across the breaks between runs.
 class MultipointAlignmentBuilderC {
 public:
-    MultipointAlignmentBuilderC(AlignmentElmC& oAlignment, LinearUnitE eUnit);
+    MultipointAlignmentBuilderC(AlignmentElmC& oAlignment, UTL::FileLengthUnitT eUnit);
 
     /// A single point adds nothing.
     void AddRun(const std::vector<GMP::Point3DC>& aoGiven);

@@ -9,7 +9,7 @@ namespace CNV {
 /// height leaves a gap.
 class VerticalAlignmentBuilderC {
 public:
-    VerticalAlignmentBuilderC(AlignmentElmC& oAlignment, LinearUnitE eUnit);
+    VerticalAlignmentBuilderC(AlignmentElmC& oAlignment, UTL::FileLengthUnitT eUnit);
 
     /// Each of these builds the curve of the PVI before it. Where that fails it is logged, the grades meet in the PVI,
     /// and the result is false. The first and the last PVI have no curve.

@@ -16,7 +16,7 @@ public:
 
 private:
     void Read(CNV::JobPropertiesC& oProperties, CNV::ProgressI& oProgress) override;
-    void AddSections(const CNV::AlignmentPtrC& spAlignment, CNV::LinearUnitE eUnit, CNV::ProgressI& oProgress);
+    void AddSections(const CNV::AlignmentPtrC& spAlignment, UTL::FileLengthUnitT eUnit, CNV::ProgressI& oProgress);
 
     StringC m_strProfileFile;
     StringC m_strSectionFile;

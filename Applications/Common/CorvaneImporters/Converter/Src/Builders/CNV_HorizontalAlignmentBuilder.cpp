@@ -53,7 +53,7 @@ std::vector<GMP::CircularArcC> SplitArc(const GMP::CircularArcC& oArc, double dL
     return aoPieces;
 }
 
-HorizontalAlignmentBuilderC::HorizontalAlignmentBuilderC(AlignmentElmC& oAlignment, LinearUnitE eUnit)
+HorizontalAlignmentBuilderC::HorizontalAlignmentBuilderC(AlignmentElmC& oAlignment, UTL::FileLengthUnitT eUnit)
     : m_oAlignment(oAlignment), m_dFactor(LinearUnitFactor(eUnit))
 {
 }

@@ -9,7 +9,7 @@ double ScaleHeight(double dHeight, double dFactor)
     return AlignmentElmC::IsNullHeight(dHeight) ? AlignmentElmC::NULL_HEIGHT : dHeight * dFactor;
 }
 
-MultipointAlignmentBuilderC::MultipointAlignmentBuilderC(AlignmentElmC& oAlignment, LinearUnitE eUnit)
+MultipointAlignmentBuilderC::MultipointAlignmentBuilderC(AlignmentElmC& oAlignment, UTL::FileLengthUnitT eUnit)
     : m_oAlignment(oAlignment), m_dFactor(LinearUnitFactor(eUnit))
 {
 }

@@ -49,7 +49,7 @@ bool HasNullHeight(const Point3DC& oPoint)
 
 } // namespace
 
-VerticalAlignmentBuilderC::VerticalAlignmentBuilderC(AlignmentElmC& oAlignment, LinearUnitE eUnit)
+VerticalAlignmentBuilderC::VerticalAlignmentBuilderC(AlignmentElmC& oAlignment, UTL::FileLengthUnitT eUnit)
     : m_oProfile(oAlignment.GetVerticalAlignment()), m_dFactor(LinearUnitFactor(eUnit))
 {
 }

@@ -19,7 +19,7 @@ void CarlsonParser::Read(CNV::JobPropertiesC& oProperties, CNV::ProgressI& oProg
         AddSections(spAlignment, oProperties.eLinearUnit, oProgress);
 }
 
-void CarlsonParser::AddSections(const CNV::AlignmentPtrC& spAlignment, CNV::LinearUnitE eUnit,
+void CarlsonParser::AddSections(const CNV::AlignmentPtrC& spAlignment, UTL::FileLengthUnitT eUnit,
                                 CNV::ProgressI& oProgress)
 {
     CNV::CrLayerCollection& oSections = spAlignment->CrossSections();

@@ -49,7 +49,7 @@ std::optional<RecordC> ParseRecord(std::string_view strLine)
 
 class CarlsonCentrelineFile {
 public:
-    CarlsonCentrelineFile(const StringC& strPath, CNV::LinearUnitE eUnit, CNV::AlignmentElmC& oAlignment)
+    CarlsonCentrelineFile(const StringC& strPath, UTL::FileLengthUnitT eUnit, CNV::AlignmentElmC& oAlignment)
         : m_oFile(strPath), m_oBuilder(oAlignment, eUnit)
     {
     }
@@ -129,7 +129,7 @@ private:
 
 } // namespace
 
-void ReadCentrelineFile(const StringC& strPath, CNV::LinearUnitE eUnit, CNV::AlignmentElmC& oAlignment)
+void ReadCentrelineFile(const StringC& strPath, UTL::FileLengthUnitT eUnit, CNV::AlignmentElmC& oAlignment)
 {
     CarlsonCentrelineFile(strPath, eUnit, oAlignment).Read();
     UTL::Log::Instance().Info(UTL::Format(CNV::LOG_SEGMENT_COUNT, oAlignment.GetSegmentCount()));

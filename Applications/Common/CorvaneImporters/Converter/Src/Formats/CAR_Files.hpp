@@ -7,9 +7,9 @@
 /// The three files of a Carlson design. All throw CNV::ErrorC.
 namespace CAR {
 
-void ReadCentrelineFile(const StringC& strPath, CNV::LinearUnitE eUnit, CNV::AlignmentElmC& oAlignment);
-void ReadProfileFile(const StringC& strPath, CNV::LinearUnitE eUnit, CNV::AlignmentElmC& oAlignment);
+void ReadCentrelineFile(const StringC& strPath, UTL::FileLengthUnitT eUnit, CNV::AlignmentElmC& oAlignment);
+void ReadProfileFile(const StringC& strPath, UTL::FileLengthUnitT eUnit, CNV::AlignmentElmC& oAlignment);
 /// Without sections after a cancel.
-CNV::CrLayer ReadSectionFile(const StringC& strPath, CNV::LinearUnitE eUnit, CNV::ProgressI& oProgress);
+CNV::CrLayer ReadSectionFile(const StringC& strPath, UTL::FileLengthUnitT eUnit, CNV::ProgressI& oProgress);
 
 } // namespace CAR

@@ -94,7 +94,7 @@ void AddPoints(const std::vector<RecordC>& aoRecords, double dFactor, CNV::Align
 
 } // namespace
 
-void ReadProfileFile(const StringC& strPath, CNV::LinearUnitE eUnit, CNV::AlignmentElmC& oAlignment)
+void ReadProfileFile(const StringC& strPath, UTL::FileLengthUnitT eUnit, CNV::AlignmentElmC& oAlignment)
 {
     CNV::LogInputFile(strPath);
     const std::vector<RecordC> aoRecords = ReadRecords(strPath);

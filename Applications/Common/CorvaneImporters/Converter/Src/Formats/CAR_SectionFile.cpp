@@ -72,7 +72,7 @@ private:
 
 } // namespace
 
-CNV::CrLayer ReadSectionFile(const StringC& strPath, CNV::LinearUnitE eUnit, CNV::ProgressI& oProgress)
+CNV::CrLayer ReadSectionFile(const StringC& strPath, UTL::FileLengthUnitT eUnit, CNV::ProgressI& oProgress)
 {
     CNV::LogInputFile(strPath);
     CNV::FileC oFile(strPath);

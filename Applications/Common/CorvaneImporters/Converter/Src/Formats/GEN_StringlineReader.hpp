@@ -11,7 +11,7 @@ namespace GEN {
 /// 12 (with codes that tell where lines, arcs and clothoids begin). Format and field count carry over to later strings.
 class StringlineReaderC {
 public:
-    StringlineReaderC(CNV::FileC& oFile, CNV::LinearUnitE eUnit) : m_oFile(oFile), m_eUnit(eUnit) {}
+    StringlineReaderC(CNV::FileC& oFile, UTL::FileLengthUnitT eUnit) : m_oFile(oFile), m_eUnit(eUnit) {}
 
     /// From a line such as "001FORMAT(3F10.3)".
     void SetFormat(std::string_view strLine);
@@ -48,7 +48,7 @@ private:
     bool BuildFromElements(const std::vector<RunT>& aoRuns, CNV::AlignmentElmC& oAlignment) const;
 
     CNV::FileC& m_oFile;
-    CNV::LinearUnitE m_eUnit;
+    UTL::FileLengthUnitT m_eUnit;
     std::string m_strFormat;
     std::size_t m_ulFieldCount = 0;
     std::array<std::size_t, MAX_FIELDS> m_aulWidths{};

@@ -92,7 +92,7 @@ GmElementC ReadElement(const DocObjectC& oElement, const PointsT& oPoints)
 
 } // namespace
 
-bool BuildHorizontal(const DocObjectC& oHorizontal, CNV::LinearUnitE eUnit, CNV::AlignmentElmC& oAlignment)
+bool BuildHorizontal(const DocObjectC& oHorizontal, UTL::FileLengthUnitT eUnit, CNV::AlignmentElmC& oAlignment)
 {
     const PointsT oPoints = ReadPoints(oHorizontal);
     const std::vector<const DocObjectC*> apoElements = CNV::GetChildren(oHorizontal, "rgm:GmElement");
@@ -117,7 +117,7 @@ bool BuildHorizontal(const DocObjectC& oHorizontal, CNV::LinearUnitE eUnit, CNV:
     return true;
 }
 
-bool BuildVertical(const DocObjectC& oVertical, CNV::LinearUnitE eUnit, CNV::AlignmentElmC& oAlignment)
+bool BuildVertical(const DocObjectC& oVertical, UTL::FileLengthUnitT eUnit, CNV::AlignmentElmC& oAlignment)
 {
     constexpr double NO_RADIUS = 0.0001;
     CNV::VerticalAlignmentBuilderC oBuilder(oAlignment, eUnit);

@@ -8,8 +8,8 @@
 namespace RGM {
 
 /// Both give false, log where, and leave nothing of use if a point, a child or an attribute is missing.
-bool BuildHorizontal(const XML::DocObjectC& oHorizontal, CNV::LinearUnitE eUnit, CNV::AlignmentElmC& oAlignment);
-bool BuildVertical(const XML::DocObjectC& oVertical, CNV::LinearUnitE eUnit, CNV::AlignmentElmC& oAlignment);
+bool BuildHorizontal(const XML::DocObjectC& oHorizontal, UTL::FileLengthUnitT eUnit, CNV::AlignmentElmC& oAlignment);
+bool BuildVertical(const XML::DocObjectC& oVertical, UTL::FileLengthUnitT eUnit, CNV::AlignmentElmC& oAlignment);
 
 /// Turns the "tsf:XSection" elements of one alignment into sections. Their heights are given above the profile.
 class SectionBuilderC {

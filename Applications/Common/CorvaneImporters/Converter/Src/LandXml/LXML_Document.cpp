@@ -162,9 +162,9 @@ private:
     void SetUnit(const StringC& strName)
     {
         const std::optional<UTL::FileLengthUnitT> oUnit = UTL::FindLandXmlUnit(strName.Utf8());
-        const CNV::LinearUnitE eUnit = oUnit ? static_cast<CNV::LinearUnitE>(*oUnit) : CNV::UD_Meter;
+        const UTL::FileLengthUnitT eUnit = oUnit ? static_cast<UTL::FileLengthUnitT>(*oUnit) : UTL::FLU_Metre;
         m_dUnitFactor = CNV::LinearUnitFactor(eUnit);
-        m_oProperties.eLinearUnit = eUnit == CNV::UD_Mile ? CNV::UD_IntFoot : eUnit;
+        m_oProperties.eLinearUnit = eUnit == UTL::FLU_Mile ? UTL::FLU_Foot : eUnit;
     }
 
     void ReadLayerFeatures(const DocObjectC& oCollection)

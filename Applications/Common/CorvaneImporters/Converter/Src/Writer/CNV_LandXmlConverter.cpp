@@ -18,7 +18,7 @@ void Start(IO::XmlStreamWriterC& oWriter, const char* szTag, AttributesT aoAttri
         oWriter.AddAttribute(szName, strValue);
 }
 
-void WriteUnits(IO::XmlStreamWriterC& oWriter, LinearUnitE eUnit)
+void WriteUnits(IO::XmlStreamWriterC& oWriter, UTL::FileLengthUnitT eUnit)
 {
     const auto eFileUnit = static_cast<UTL::FileLengthUnitT>(eUnit);
     const bool bMetric = UTL::IsMetric(eFileUnit);
