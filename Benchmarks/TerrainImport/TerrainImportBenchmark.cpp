@@ -49,7 +49,7 @@ std::string MakeXmlFaces(int nCount)
 void ImportDxf(const StringC& strPath, const ODM::DbDatabaseC& oJob)
 {
     CNV::ProgressC oProgress;
-    DTM::DxfParserC(strPath, oJob).Parse(CNV::UD_Meter, oProgress);
+    DTM::DxfParserC(strPath, oJob).Parse(UTL::FLU_Metre, oProgress);
 }
 
 void ImportXml(const StringC& strPath, const ODM::DbDatabaseC& oJob)
