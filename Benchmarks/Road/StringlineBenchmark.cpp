@@ -1,4 +1,5 @@
-// Projecting onto and cutting a winding line of 100 km, beside GEOS on the same line's 1 m chords.
+// Projecting onto and cutting a winding line of 100 km, beside GEOS on the same line's 1 m chords: its plain
+// operations on the whole line, and its own index, an STRtree of the chords, then the exact step on what it finds.
 
 #include "GMP_Curves.hpp"
 #include "KSN_Stringline.hpp"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr int BENDS = 750; // of four elements each
 constexpr double CUT_REACH = 200000.0;
+/// How far to either side the indexed cut looks: further than a cross section of a road reaches.
+constexpr double CUT_WINDOW = 100.0;
 
 void AddBend(GMP::Polyline3DC& oCurve, double dRadius)
 {
@@ -58,6 +61,8 @@ struct SiteC {
     std::vector<GMP::LineC> aoNormals; ///< each starts at a point beside the line
     GEOSContextHandle_t pContext = GEOS_init_r();
     GEOSGeometry* pChords = nullptr;
+    std::vector<GEOSGeometry*> apChords; ///< one for each chord, in the tree
+    GEOSSTRtree* pTree = nullptr;
 
     SiteC()
     {
@@ -74,10 +79,24 @@ struct SiteC {
         for (int nMetre = 0; nMetre <= oLine.GetLength(); ++nMetre)
             aoVertices.push_back(oLine.Evaluate(nMetre)->GetBasePt());
         pChords = ToGeos(aoVertices);
+
+        constexpr std::size_t NODE_CAPACITY = 10;
+        pTree = GEOSSTRtree_create_r(pContext, NODE_CAPACITY);
+        for (std::size_t i = 1; i < aoVertices.size(); ++i) {
+            apChords.push_back(ToGeos({aoVertices[i - 1], aoVertices[i]}));
+            GEOSSTRtree_insert_r(pContext, pTree, apChords.back(), apChords.back());
+        }
+        // The tree is built at its first query.
+        GEOSGeometry* pPoint = GEOSGeom_createPointFromXY_r(pContext, aoVertices[0].GetX(), aoVertices[0].GetY());
+        GEOSSTRtree_nearest_r(pContext, pTree, pPoint);
+        GEOSGeom_destroy_r(pContext, pPoint);
     }
 
     ~SiteC()
     {
+        GEOSSTRtree_destroy_r(pContext, pTree);
+        for (GEOSGeometry* pChord : apChords)
+            GEOSGeom_destroy_r(pContext, pChord);
         GEOSGeom_destroy_r(pContext, pChords);
         GEOS_finish_r(pContext);
     }
@@ -117,6 +136,18 @@ void ProjectGeos(benchmark::State& oState)
     });
 }
 
+/// The nearest chord by the tree, and the nearest point on it.
+void ProjectGeosIndexed(benchmark::State& oState)
+{
+    RunOnNormals(oState, [](const SiteC& oSite, const GMP::LineC& oNormal) {
+        const GMP::Point3DC& oPoint = oNormal.GetFromPoint();
+        GEOSGeometry* pPoint = GEOSGeom_createPointFromXY_r(oSite.pContext, oPoint.GetX(), oPoint.GetY());
+        const GEOSGeometry* pNearest = GEOSSTRtree_nearest_r(oSite.pContext, oSite.pTree, pPoint);
+        benchmark::DoNotOptimize(GEOSProject_r(oSite.pContext, pNearest, pPoint));
+        GEOSGeom_destroy_r(oSite.pContext, pPoint);
+    });
+}
+
 void Cut(benchmark::State& oState)
 {
     RunOnNormals(oState, [](const SiteC& oSite, const GMP::LineC& oNormal) {
@@ -134,9 +165,39 @@ void CutGeos(benchmark::State& oState)
     });
 }
 
+/// The chords whose boxes meet that of the cut, by the tree, and the crossings of those.
+void CutGeosIndexed(benchmark::State& oState)
+{
+    struct QueryC {
+        const SiteC* poSite;
+        const GEOSGeometry* pCut;
+        int nCrossings;
+    };
+    RunOnNormals(oState, [](const SiteC& oSite, const GMP::LineC& oNormal) {
+        GEOSGeometry* pCut =
+            oSite.ToGeos({KSN::GetPointAt(oNormal.GetFromPoint(), oNormal.GetDirection(), -CUT_WINDOW),
+                          KSN::GetPointAt(oNormal.GetFromPoint(), oNormal.GetDirection(), CUT_WINDOW)});
+        QueryC oQuery{&oSite, pCut, 0};
+        GEOSSTRtree_query_r(
+            oSite.pContext, oSite.pTree, pCut,
+            [](void* pItem, void* pData) {
+                auto& oFound = *static_cast<QueryC*>(pData);
+                GEOSGeometry* pCrossing =
+                    GEOSIntersection_r(oFound.poSite->pContext, static_cast<const GEOSGeometry*>(pItem), oFound.pCut);
+                oFound.nCrossings += GEOSisEmpty_r(oFound.poSite->pContext, pCrossing) == 0 ? 1 : 0;
+                GEOSGeom_destroy_r(oFound.poSite->pContext, pCrossing);
+            },
+            &oQuery);
+        benchmark::DoNotOptimize(oQuery.nCrossings);
+        GEOSGeom_destroy_r(oSite.pContext, pCut);
+    });
+}
+
 BENCHMARK(Project)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ProjectGeos)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ProjectGeosIndexed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Cut)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CutGeos)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CutGeosIndexed)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,10 +1,12 @@
-// A surface of 50 MB, read by libxml2's own streaming reader and through the XML layer, with an object for each
-// element. The counter "peak_growth_MB" is by how much the read raised the process's greatest memory use.
+// A surface of 50 MB, read by libxml2's own streaming reader, by its SAX parser, which hands each element and text to
+// callbacks and keeps nothing, and through the XML layer, with an object for each element. The counter "peak_growth_MB"
+// is by how much the read raised the process's greatest memory use.
 #include "XML_Controller.hpp"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <filesystem>
+#include <libxml/parser.h>
 #include <libxml/xmlreader.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -51,6 +53,24 @@ void ReadWithLibxml2(const std::string& strPath)
     xmlFreeTextReader(poReader);
 }
 
+/// What a reader must look at: each element's name and attributes, and the text.
+void ReadWithSax(const std::string& strPath)
+{
+    struct CountsC {
+        long lElements = 0;
+        long lCharacters = 0;
+    } oCounts;
+    xmlSAXHandler oHandler{};
+    oHandler.initialized = XML_SAX2_MAGIC;
+    oHandler.startElementNs = [](void* pData, const xmlChar*, const xmlChar*, const xmlChar*, int, const xmlChar**, int,
+                                 int, const xmlChar**) { ++static_cast<CountsC*>(pData)->lElements; };
+    oHandler.characters = [](void* pData, const xmlChar*, int nLength) {
+        static_cast<CountsC*>(pData)->lCharacters += nLength;
+    };
+    xmlSAXUserParseFile(&oHandler, &oCounts, strPath.c_str());
+    benchmark::DoNotOptimize(oCounts);
+}
+
 void ReadWithController(const std::string& strPath)
 {
     XML::ControllerC(strPath).GetRoot()->Process();
@@ -67,6 +87,7 @@ void Read(benchmark::State& oState, void (*fnRead)(const std::string&))
 }
 
 BENCHMARK_CAPTURE(Read, Libxml2Streaming, ReadWithLibxml2)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(Read, Libxml2Sax, ReadWithSax)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(Read, XmlLayer, ReadWithController)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
