@@ -101,9 +101,8 @@ void Set(ScriptRunnerC& oRunner, WordsC& oWords)
     const StringC strValue = oWords.Take();
     if (oControl.eKind != ControlC::CK_Edit && oControl.eKind != ControlC::CK_Lookup)
         return SetChoice(oRunner, oControl, strValue);
-    const bool bCut = oControl.eKind == ControlC::CK_Edit && oControl.nMaxLength > 0;
-    oRunner.Send(
-        {InputC::IK_SetValue, oControl.nHandle, 0, (bCut ? strValue.Left(oControl.nMaxLength) : strValue).Utf8()});
+    // All of it, so that a text too long is refused with a word, and not cut without one.
+    oRunner.Send({InputC::IK_SetValue, oControl.nHandle, 0, strValue.Utf8()});
 }
 
 template <InputC::KindT eKind>

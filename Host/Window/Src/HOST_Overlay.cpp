@@ -136,8 +136,7 @@ void EditorC::Insert(const QString& strText)
         m_oField.strValue.clear();
         MoveCursor(0);
     }
-    if (m_oField.nMaxLength > 0 && m_oField.strValue.size() + strText.size() > m_oField.nMaxLength)
-        return;
+    // A text too long is refused with a word when it is entered, not cut short without one as it is typed.
     m_oField.strValue.insert(m_nCursor, strText);
     m_nCursor += strText.size();
 }

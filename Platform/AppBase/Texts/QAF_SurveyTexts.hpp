@@ -103,6 +103,7 @@ constexpr UTL::TextC P_BEARING{"Bearing to the pole"};
 constexpr UTL::TextC P_BACKSIGHT_ID{"Backsight ID"};
 constexpr UTL::TextC K_SET_STATION{"Set"};
 constexpr UTL::TextC M_AIM_AT_BACKSIGHT{"Put the pole on the backsight, then press Set."};
+constexpr UTL::TextC M_AIM_AT_BEARING{"Aim at the pole, type its bearing, then press Set."};
 constexpr UTL::TextC M_UNKNOWN_POINT{"There is no point %s with grid coordinates in the data or measurement job."};
 constexpr UTL::TextC M_BACKSIGHT_ON_STATION{"The backsight lies on the station and gives no direction."};
 constexpr UTL::TextC M_BACKSIGHT_MISFIT{

@@ -120,7 +120,9 @@ void StationSetupControllerC::ShowMethodLines()
     Line(ID_Bearing).SetVisible(nMethod == SetupDataC::SM_KnownAzimuth);
     Line(ID_Backsight).SetVisible(nMethod == SetupDataC::SM_KnownBacksight);
     Line(ID_Reflector).SetVisible(nMethod == SetupDataC::SM_KnownBacksight);
-    GetActiveDialog()->SetInfoText(nMethod == SetupDataC::SM_None ? StringC() : M_AIM_AT_BACKSIGHT);
+    GetActiveDialog()->SetInfoText(nMethod == SetupDataC::SM_None           ? StringC()
+                                   : nMethod == SetupDataC::SM_KnownAzimuth ? StringC(M_AIM_AT_BEARING)
+                                                                            : StringC(M_AIM_AT_BACKSIGHT));
 }
 
 void StationSetupControllerC::OnF1Pressed()

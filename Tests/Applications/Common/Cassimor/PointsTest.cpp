@@ -59,13 +59,15 @@ TEST(UnitsTest, FormatsNumbers)
 
 TEST(UnitsTest, FollowTheSurveyors)
 {
-    const auto Describe = [](UTL::DistanceUnitT eDistance) {
+    const auto Describe = [](UTL::DistanceUnitT eDistance, UTL::TemperatureUnitT eTemperature) {
         const UnitsC o = UnitsC::FromSystemSettings(
-            {.eDistanceUnit = eDistance, .eTemperatureUnit = UTL::TU_Fahrenheit, .ePressureUnit = UTL::PU_Hectopascal});
+            {.eDistanceUnit = eDistance, .eTemperatureUnit = eTemperature, .ePressureUnit = UTL::PU_Hectopascal});
         return std::tuple(o.eDistance, o.eTemperature, o.ePressure);
     };
-    EXPECT_EQ(Describe(UTL::DU_UsFootInch), std::tuple(DU_UsSurveyFoot, TU_Fahrenheit, PU_InchHg));
-    EXPECT_EQ(Describe(UTL::DU_Kilometre), std::tuple(DU_Kilometre, TU_Celsius, PU_Hectopascal));
+    // The temperature is the display's, whatever the unit of length.
+    EXPECT_EQ(Describe(UTL::DU_UsFootInch, UTL::TU_Fahrenheit), std::tuple(DU_UsSurveyFoot, TU_Fahrenheit, PU_InchHg));
+    EXPECT_EQ(Describe(UTL::DU_UsFootInch, UTL::TU_Celsius), std::tuple(DU_UsSurveyFoot, TU_Celsius, PU_InchHg));
+    EXPECT_EQ(Describe(UTL::DU_Kilometre, UTL::TU_Fahrenheit), std::tuple(DU_Kilometre, TU_Fahrenheit, PU_Hectopascal));
 }
 
 TEST_F(PointsTest, NamesAreEscapedAndUniqueInEveryVersion)

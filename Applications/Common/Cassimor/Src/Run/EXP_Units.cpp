@@ -87,7 +87,7 @@ UnitsC UnitsC::FromSystemSettings(const GUI::DisplaySettingsC& oSystem)
     const bool bImperial = eDistance >= DU_Foot;
     return {.eDistance = eDistance,
             .eAngle = ANGLES[oSystem.eAngleUnit],
-            .eTemperature = bImperial ? TU_Fahrenheit : TU_Celsius,
+            .eTemperature = oSystem.eTemperatureUnit == UTL::TU_Fahrenheit ? TU_Fahrenheit : TU_Celsius,
             .ePressure = bImperial ? PU_InchHg : PRESSURES[oSystem.ePressureUnit]};
 }
 
