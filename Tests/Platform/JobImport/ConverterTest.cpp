@@ -108,14 +108,18 @@ class ReferenceDesignTest : public ConverterTest {
 protected:
     void SetUp() override
     {
-        if (const StringC strMissing = TST::FindMissingReference({"road-m3/centreline.xml", "rail-line/alignment.xml"});
-            !strMissing.IsEmpty())
+        if (const StringC strMissing = TST::FindMissingReference({"road-m3/centreline.xml"}); !strMissing.IsEmpty())
             GTEST_SKIP() << "Needs " << strMissing;
     }
+
+    /// The rail line has no licence to travel with the project.
+    static bool HasRailLine() { return TST::FindMissingReference({"rail-line/alignment.xml"}).IsEmpty(); }
 };
 
 TEST_F(ReferenceDesignTest, AlignmentsGiveTheKnownAnswers)
 {
+    if (!HasRailLine())
+        GTEST_SKIP() << "Needs " << TST::FindMissingReference({"rail-line/alignment.xml"});
     ASSERT_TRUE(Convert(TST::GetReferencePath("road-m3/centreline.xml"), ConverterI::CK_Road));
     EXPECT_EQ(m_poConverter->GetWarningCount(), 0) << Log();
     ASSERT_TRUE(Convert(TST::GetReferencePath("rail-line/alignment.xml"), ConverterI::CK_Rail));
@@ -136,6 +140,8 @@ TEST_F(ReferenceDesignTest, AlignmentsGiveTheKnownAnswers)
 
 TEST_F(ReferenceDesignTest, DesignsCutToMillimetresLoseNothing)
 {
+    if (!HasRailLine())
+        GTEST_SKIP() << "Needs " << TST::FindMissingReference({"rail-line/alignment.xml"});
     for (const char* szFile : {"road-m3/centreline.xml", "rail-line/alignment.xml"}) {
         std::string strText = *CPI::ReadFile(TST::GetReferencePath(szFile));
         for (std::size_t i = strText.find('.'); i != std::string::npos; i = strText.find('.', i + 1)) {
