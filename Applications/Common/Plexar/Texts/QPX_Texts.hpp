@@ -60,3 +60,9 @@ namespace QPX {
 constexpr UTL::TextC T_ROAD_JOB_LABEL{APPLICATION, 8690, "Road job"};
 
 } // namespace QPX
+
+namespace QPX {
+
+constexpr UTL::TextC T_MAP{APPLICATION, 5046, "Map"};
+
+} // namespace QPX
