@@ -35,6 +35,9 @@ struct DbJobC {
     StringC strVersion;
     int nNumber = 0;
     double dCreationTime = 0; ///< 0 is stored as now
+    /// An import fills it: it carries the mark of DbFillingC before it takes its name, so that a kill at any moment
+    /// leaves no empty job under that name.
+    bool bBeingFilled = false;
 
     bool operator==(const DbJobC&) const = default;
 };

@@ -104,10 +104,19 @@ DbDatabaseInfoC CreateJob(const StringC& strFolder, const StringC& strFileStem, 
         JobFileC::Create(strAside, oJob);
         // A journal left by an earlier file of this name would be played into the new one.
         CPI::RemoveFile(strPath + JOURNAL_SUFFIX);
+        if (oJob.bBeingFilled) {
+            GetJobsBeingFilled().insert(strPath);
+            if (!CPI::WriteFile(strPath + FILLING_SUFFIX, ""))
+                Throw(DbErrorC::DE_ReadOnly, "The job \"%s\" cannot be marked as being filled.", oJob.strName);
+        }
         if (!CPI::RenameFile(strAside, strPath))
             Throw(DbErrorC::DE_Failed, "The job \"%s\" cannot be created.", oJob.strName);
     } catch (const DbErrorC& oError) {
         RemoveWithJournal(strAside);
+        if (oJob.bBeingFilled) {
+            GetJobsBeingFilled().erase(strPath);
+            CPI::RemoveFile(strPath + FILLING_SUFFIX);
+        }
         // The surveyor knows the job, not the file that it is written in first.
         const StringC strFile = "\"" + CPI::GetFileName(strAside) + "\"";
         throw DbErrorC(oError.GetCode(), StringC(oError.what()).Replaced(strFile, "\"" + oJob.strName + "\"").Utf8());

@@ -221,6 +221,14 @@ TEST_F(JobStore, AJobThatAnImportDidNotFillGoesAlsoAfterAKill)
     for (const StringC& strPath : {oFailed.strPath, oKilled.strPath, oKilled.strPath + ".filling"})
         EXPECT_FALSE(CPI::FileExists(strPath)) << strPath;
     EXPECT_NO_THROW(m_oLocal.Create({"Killed"}));
+
+    // A job made for an import has its mark before it has its name: a kill between the two leaves no bare job.
+    const DbDatabaseInfoC oMarked = m_oLocal.Create({.strName = "Marked", .bBeingFilled = true});
+    EXPECT_TRUE(CPI::FileExists(oMarked.strPath + ".filling"));
+    EXPECT_EQ(fnNames(), "Kept Killed Marked Site");
+    DbFillingC(oMarked).Finish();
+    EXPECT_FALSE(CPI::FileExists(oMarked.strPath + ".filling"));
+    EXPECT_EQ(fnNames(), "Kept Killed Marked Site");
 }
 
 TEST_F(JobStore, AJobThatCannotBeOpenedStaysListedApartWithItsReason)

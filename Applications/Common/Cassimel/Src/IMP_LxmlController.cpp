@@ -107,9 +107,10 @@ bool LxmlControllerC::ImportSurfaces()
 {
     ODM::DbDatabaseInfoC oJob;
     try {
-        oJob = QAF::CreateJob(
-            m_oModel.eToDevice,
-            {.strName = m_oModel.strNewJobName, .eSubKind = ODM::DbJobC::JSK_Terrain, .strCreator = "Cassimel"});
+        oJob = QAF::CreateJob(m_oModel.eToDevice, {.strName = m_oModel.strNewJobName,
+                                                   .eSubKind = ODM::DbJobC::JSK_Terrain,
+                                                   .strCreator = "Cassimel",
+                                                   .bBeingFilled = true});
         ODM::DbFillingC oFilling(oJob);
         if (RunImport({ConverterT::CK_Terrain, T_IMPORTING_SURFACES, M_SURFACES_FAILED, MSG_SurfacesFailed}, oJob))
             oFilling.Finish();

@@ -155,7 +155,8 @@ void MainControllerC::Import()
         QAF::CreateJob(m_oConfig.eToDevice, {.strName = m_poDialog->GetNewJobName(),
                                              .eSubKind = ODM::DbJobC::JSK_Terrain,
                                              .strCreator = "DTM Importer",
-                                             .strVersion = "v" + QAF::AppVersionC().ToText()});
+                                             .strVersion = "v" + QAF::AppVersionC().ToText(),
+                                             .bBeingFilled = true});
     ODM::DbFillingC oFilling(oInfo);
     DxfParserC oParser(m_poDialog->GetInputPath(), ODM::DbDatabaseC(oInfo));
     DxfParserC::ResultT eResult = DxfParserC::CANCELLED;
