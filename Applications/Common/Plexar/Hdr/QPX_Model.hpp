@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GUI_Model.hpp"
+#include "CPI_Sensor.hpp"
 #include "Jobs/QAF_JobHelper.hpp"
 #include "ODM_Feature.hpp"
 #include "ODM_Point.hpp"
@@ -85,6 +86,19 @@ public:
     bool m_bNoCreateOrDelete = true;
     /// The start chainage under edit minus the stored one.
     double m_dChainageShift = 0.0;
+    /// The element that the element editor fills, to be inserted after the current row when m_bNewElement is set,
+    /// else to replace the current row's element.
+    GMP::SegmentPtrC m_pSegmentCopy;
+    bool m_bNewElement = false;
+    // What the import remembers between runs, for the next one to start with.
+    ODM::UniqueIdT m_ulRememberedJob = 0;
+    StringC m_strRememberedJobName;
+    CPI::DeviceT m_eRememberedDevice = CPI::MD_Local;
+    StringC m_strRememberedAlignmentFile;
+    StringC m_strRememberedProfileFile;
+    StringC m_strRememberedReferenceName;
+    /// Takes the remembered choices of another model.
+    void CopyRememberedChoices(const QpxModelC& oOther);
 
 private:
     bool IsReferenceSound(const QpxReference2DC& oReference) const;

@@ -90,6 +90,17 @@ void QpxModelC::SetReferenceGeometry(std::unique_ptr<QpxReferenceGeometryC> poRe
     m_poReferenceGeometry = std::move(poReference);
 }
 
+void QpxModelC::CopyRememberedChoices(const QpxModelC& oOther)
+{
+    m_nLastImportDataSource = oOther.m_nLastImportDataSource;
+    m_ulRememberedJob = oOther.m_ulRememberedJob;
+    m_strRememberedJobName = oOther.m_strRememberedJobName;
+    m_eRememberedDevice = oOther.m_eRememberedDevice;
+    m_strRememberedAlignmentFile = oOther.m_strRememberedAlignmentFile;
+    m_strRememberedProfileFile = oOther.m_strRememberedProfileFile;
+    m_strRememberedReferenceName = oOther.m_strRememberedReferenceName;
+}
+
 QpxReference2DC* QpxModelC::GetCurrentAlignment() const
 {
     if (!VERIFY(m_poReferenceGeometry))

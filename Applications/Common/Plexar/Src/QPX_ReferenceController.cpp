@@ -3,9 +3,13 @@
 #include "CTT_Compare.hpp"
 #include "GUI_Message.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
+#include "Map/QAF_GraphicsLayer.hpp"
+#include "QPX_DataManager.hpp"
 #include "QPX_FeatureAccessor.hpp"
 #include "QPX_ReferencesList.hpp"
 #include "QPX_Texts.hpp"
+#include "UTL_Format.hpp"
+#include "UTL_Quantity.hpp"
 #include "UTL_Verify.hpp"
 
 namespace QPX {
@@ -86,19 +90,60 @@ private:
     QpxReferenceControllerC& m_oController;
 };
 
+enum LayerE { LID_Elements = 1 };
+
+bool IsTransition(const GMP::SegmentC* poSegment)
+{
+    return poSegment != nullptr && (poSegment->GetGeometryType() == GMP::GeometryBaseC::GT_ClothoidSegment ||
+                                    poSegment->GetGeometryType() == GMP::GeometryBaseC::GT_Parabola3Segment);
+}
+
 } // namespace
 
-QpxReferenceControllerC::QpxReferenceControllerC(UTL::RefPtrC<QpxModelC> poModel) : m_poModel(std::move(poModel))
+QpxReferenceControllerC::QpxReferenceControllerC(UTL::RefPtrC<QpxModelC> poModel, bool bVertical)
+    : m_bVertical(bVertical), m_poModel(std::move(poModel))
 {
-    SetTitle(T_REFERENCE);
-    m_poModel->m_eDesignState = DES_Horizontal;
-    AddPage(std::make_unique<QpxGeneralPageDialogC>(*m_poModel, *this), T_GENERAL, PG_General);
-    auto* poElements = AddPage(std::make_unique<GUI::TableDialogC>(), T_ELEMENTS, PG_Elements);
+    m_poModel->m_eDesignState = bVertical ? DES_Vertical : DES_Horizontal;
+    SetTitle(bVertical ? T_PROFILE : T_REFERENCE);
+    if (!bVertical) {
+        auto* poGeneral = AddPage(std::make_unique<QpxGeneralPageDialogC>(*m_poModel, *this), T_GENERAL, PG_General);
+        const QpxReferenceGeometryC* poReference = m_poModel->GetReferenceGeometry();
+        const bool bHasProfile = poReference != nullptr &&
+                                 (poReference->GetKind() == RK_Polyline3D || poReference->GetKind() == RK_Area3D);
+        poGeneral->SetKey(GUI::FK_F5, K_PROFILE, *this);
+        poGeneral->EnableKey(GUI::FK_F5, bHasProfile);
+    }
+    auto* poElements =
+        AddPage(std::make_unique<GUI::TableDialogC>(), bVertical ? T_PROFILE_ELEMENTS : T_ELEMENTS, PG_Elements);
     if (const QpxReference2DC* poAlignment = m_poModel->GetCurrentAlignment()) {
         m_poSegments = new QpxSegmentListIteratorC(*poAlignment, poAlignment->GetStartChainage());
         m_poSegmentList = poElements->SetListCtrl(std::make_unique<QpxSegmentListCtrlC>(m_poSegments));
     }
+    poElements->SetKey(GUI::FK_F4, K_DELETE, *this);
+    m_poMap = AddPage(std::make_unique<QAF::MapDialogC>(), bVertical ? T_PROFILE : T_MAP, PG_Map);
+    if (bVertical)
+        m_poMap->SetViewMode(QAF::MapDialogC::VM_Local);
+    m_poMap->MakeLayer<QAF::GraphicsLayerC>(LID_Elements);
+    FillMap();
     SetKey(GUI::FK_F1, K_ACCEPT);
+}
+
+QpxReferenceControllerC::~QpxReferenceControllerC()
+{
+    VERIFY(!m_poModel->m_pSegmentCopy);
+}
+
+void QpxReferenceControllerC::FillMap()
+{
+    auto* poLayer = m_poMap->GetLayer<QAF::GraphicsLayerC>(LID_Elements);
+    const QpxReference2DC* poAlignment = m_poModel->GetCurrentAlignment();
+    if (!VERIFY(poLayer != nullptr) || poAlignment == nullptr)
+        return;
+    poLayer->Clear();
+    for (std::uint16_t usIndex = 0; usIndex < poAlignment->GetSegmentCount(); ++usIndex)
+        poLayer->AddCurve(usIndex + 1, QAF::MC_Fix, *poAlignment->GetSegment(usIndex),
+                          {.oColour = GUI::COLOUR_RED, .nWidth = 2});
+    m_poMap->FitView();
 }
 
 void QpxReferenceControllerC::RefreshElements()
@@ -108,9 +153,15 @@ void QpxReferenceControllerC::RefreshElements()
         return;
     const int nRow = m_poSegments->GetSelectedId();
     m_poSegments = new QpxSegmentListIteratorC(*poAlignment, poAlignment->GetStartChainage());
-    m_poSegments->SetSelectedId(nRow);
+    m_poSegments->SetSelectedId(std::min(nRow, m_poSegments->GetItemCount() - 1));
     m_poSegmentList->SetIterator(m_poSegments);
     m_poSegmentList->Refresh();
+    FillMap();
+}
+
+void QpxReferenceControllerC::ShowMessageLine(const StringC& strText)
+{
+    GUI::ShowStatus(strText);
 }
 
 void QpxReferenceControllerC::OnF1Pressed()
@@ -141,6 +192,187 @@ void QpxReferenceControllerC::OnF1Pressed()
         m_poModel->GetSubject().Notify(QpxModelC::NI_ChainageShifted, 0);
     poRow->m_strName = poReference->GetReferenceName();
     Close(GUI::EC_KEY_CONT);
+}
+
+void QpxReferenceControllerC::OnF4Pressed()
+{
+    if (m_poSegments == nullptr || m_poSegments->IsStartRow() || m_poSegments->IsEndRow()) {
+        ShowMessageLine(M_NO_ELEMENT_CHOSEN);
+        return;
+    }
+    const QpxSegmentRowDataC* poRow = m_poSegments->GetRowData();
+    if (!VERIFY(poRow != nullptr))
+        return;
+    const StringC strText =
+        UTL::Format(M_DELETE_ELEMENT, poRow->m_strKind, UTL::FormatValue(UTL::Q_Chainage, poRow->m_dChainage));
+    if (GUI::MessageDialogC(GUI::MK_Question, MSG_DeleteElement, strText, GUI::MB_YesNo).Run() != GUI::MB_Yes)
+        return;
+    if (!AskAdjustNextElement(true))
+        return;
+    QpxReference2DC* poAlignment = m_poModel->GetCurrentAlignment();
+    if (!VERIFY(poAlignment != nullptr))
+        return;
+    const int nResult =
+        poAlignment->RemoveSegment(static_cast<std::uint16_t>(m_poSegments->GetIndex() - 1), m_bAdjustAll);
+    if (nResult != 0)
+        GUI::MessageDialogC(GUI::MK_Error, MSG_AdjustFailed, M_ADJUST_FAILED).Run();
+    else
+        RefreshElements();
+    VERIFY(QpxDataManagerC::Instance().NotifyModelChanged(m_poModel.get()));
+}
+
+bool QpxReferenceControllerC::AskAdjustNextElement(bool bDeletion)
+{
+    const QpxReference2DC* poAlignment = m_poModel->GetCurrentAlignment();
+    if (!VERIFY(poAlignment != nullptr) || !VERIFY(m_poSegments != nullptr))
+        return false;
+    const int nRow = m_poSegments->GetIndex();
+    const bool bLast = nRow == m_poSegments->GetItemCount() - 2;
+    bool bDue = false;
+    if (m_poModel->m_bNewElement || nRow == 0 || bDeletion) {
+        bDue = !bLast;
+    } else if (const GMP::SegmentC* poEdited = poAlignment->GetSegment(static_cast<std::uint16_t>(nRow - 1));
+               poEdited != nullptr && m_poModel->m_pSegmentCopy) {
+        const GMP::SegmentC& oCopy = *m_poModel->m_pSegmentCopy;
+        bDue = CTT::IsGreaterEqual(std::abs(poEdited->GetToPoint().GetX() - oCopy.GetToPoint().GetX()), TOLERANCE) ||
+               CTT::IsGreaterEqual(std::abs(poEdited->GetToPoint().GetY() - oCopy.GetToPoint().GetY()), TOLERANCE) ||
+               CTT::IsGreaterEqual(std::abs(poEdited->GetLength() - oCopy.GetLength()), TOLERANCE);
+    }
+    if (!bDue)
+        return bLast;
+    m_bAdjustAll = false;
+    GUI::MessageDialogC oQuestion(GUI::MK_Question, MSG_AdjustFollowing, M_ADJUST_FOLLOWING);
+    oQuestion.SetKey(GUI::FK_F1, K_ALL);
+    // A transition curve in plan cannot be re-made on its own: it has to move with the rest.
+    if (m_bVertical || !IsTransition(poAlignment->GetSegment(static_cast<std::uint16_t>(nRow))))
+        oQuestion.SetKey(GUI::FK_F4, K_NEXT_ONLY);
+    oQuestion.SetKey(GUI::FK_F6, K_ABORT);
+    switch (oQuestion.Run()) {
+    case GUI::FK_F1: m_bAdjustAll = true; return true;
+    case GUI::FK_F4: m_bAdjustAll = false; return true;
+    case GUI::FK_F6: return false;
+    default: VERIFY(false); return true;
+    }
+}
+
+bool QpxReferenceControllerC::PrepareNewElement()
+{
+    if (GetController(CTL_Element) != nullptr || m_poModel->m_pSegmentCopy || m_poSegments == nullptr ||
+        m_poSegments->GetIndex() == 0) {
+        m_poModel->m_bNewElement = true;
+        return true;
+    }
+    const QpxReference2DC* poAlignment = m_poModel->GetCurrentAlignment();
+    if (!VERIFY(poAlignment != nullptr))
+        return false;
+    VERIFY(poAlignment->IsVerticalAlignment() == m_bVertical);
+    if (!VERIFY(poAlignment->GetSegment(static_cast<std::uint16_t>(m_poSegments->GetIndex() - 1)) != nullptr))
+        return false;
+    m_poModel->m_bNewElement = true;
+    return true;
+}
+
+bool QpxReferenceControllerC::IsElementKindAllowed(const GMP::SegmentC& oSegment) const
+{
+    switch (oSegment.GetGeometryType()) {
+    case GMP::GeometryBaseC::GT_LineSegment:
+    case GMP::GeometryBaseC::GT_CircularArcSegment: return true;
+    case GMP::GeometryBaseC::GT_ClothoidSegment:
+    case GMP::GeometryBaseC::GT_Parabola3Segment: return !m_bVertical;
+    case GMP::GeometryBaseC::GT_Parabola2Segment: return m_bVertical;
+    default: return false;
+    }
+}
+
+void QpxReferenceControllerC::ApplyElement(int nExitCode)
+{
+    const GMP::SegmentPtrC spCopy = std::exchange(m_poModel->m_pSegmentCopy, {});
+    const bool bNew = std::exchange(m_poModel->m_bNewElement, false);
+    QpxReference2DC* poAlignment = m_poModel->GetCurrentAlignment();
+    if (!VERIFY(poAlignment != nullptr) || !VERIFY(m_poSegments != nullptr) || !VERIFY(!m_poSegments->IsEndRow()) ||
+        !spCopy)
+        return;
+    VERIFY(poAlignment->IsVerticalAlignment() == m_bVertical);
+    if (nExitCode == GUI::EC_KEY_CONT) {
+        // The question needs the copy and the flag as the editor left them.
+        m_poModel->m_pSegmentCopy = spCopy;
+        m_poModel->m_bNewElement = bNew;
+        if (!AskAdjustNextElement(false))
+            nExitCode = GUI::EC_KEY_ESC;
+        m_poModel->m_pSegmentCopy = {};
+        m_poModel->m_bNewElement = false;
+    }
+    if (nExitCode != GUI::EC_KEY_CONT)
+        return;
+    const auto usRow = static_cast<std::uint16_t>(m_poSegments->GetIndex());
+    int nResult = 1;
+    if (!IsElementKindAllowed(*spCopy))
+        nResult = 1;
+    else if (bNew && usRow + 2 == m_poSegments->GetItemCount())
+        nResult = poAlignment->AddSegment(spCopy.get());
+    else if (bNew)
+        nResult = poAlignment->InsertSegment(spCopy.get(), usRow, m_bAdjustAll);
+    else if (VERIFY(usRow > 0))
+        nResult = poAlignment->UpdateSegment(static_cast<std::uint16_t>(usRow - 1), spCopy.get(), m_bAdjustAll);
+    if (nResult != 0) {
+        GUI::MessageDialogC(GUI::MK_Error, MSG_AdjustFailed, M_ADJUST_FAILED).Run();
+        return;
+    }
+    if (bNew)
+        m_poSegments->SetSelectedId(usRow + 1);
+    RefreshElements();
+    VERIFY(QpxDataManagerC::Instance().NotifyModelChanged(m_poModel.get()));
+}
+
+void QpxReferenceControllerC::OnControllerClosed(int nId, int nExitCode)
+{
+    if (nId == CTL_Element)
+        ApplyElement(nExitCode);
+}
+
+void QpxReferenceControllerC::OnCtrlEvent(GUI::DialogC& oDialog, int nEvent, int nCtrlId)
+{
+    // Choosing the end row says that it has no element.
+    if (nEvent == GUI::CE_RowConfirmed && oDialog.GetDialogId() == PG_Elements && m_poSegments != nullptr &&
+        m_poSegments->IsEndRow())
+        ShowMessageLine(M_END_HAS_NO_ELEMENT);
+    GUI::TabbedControllerC::OnCtrlEvent(oDialog, nEvent, nCtrlId);
+}
+
+QpxHzReferenceControllerC::QpxHzReferenceControllerC(UTL::RefPtrC<QpxModelC> poModel)
+    : QpxReferenceControllerC(std::move(poModel), false)
+{
+}
+
+void QpxHzReferenceControllerC::OnF5Pressed()
+{
+    const auto* poReference = dynamic_cast<QpxReference3DC*>(GetQpxModel().GetReferenceGeometry());
+    if (poReference == nullptr || poReference->GetVerticalAlignment() == nullptr)
+        return;
+    RunController(CTL_Vertical, std::make_unique<QpxVertReferenceControllerC>(UTL::RefPtrC(&GetQpxModel())));
+}
+
+void QpxHzReferenceControllerC::OnControllerClosed(int nId, int nExitCode)
+{
+    if (nId == CTL_Vertical) {
+        GetQpxModel().m_eDesignState = DES_Horizontal;
+        if (nExitCode == GUI::EC_KEY_CONT)
+            VERIFY(QpxDataManagerC::Instance().NotifyModelChanged(&GetQpxModel()));
+        RefreshElements();
+        return;
+    }
+    QpxReferenceControllerC::OnControllerClosed(nId, nExitCode);
+}
+
+QpxVertReferenceControllerC::QpxVertReferenceControllerC(UTL::RefPtrC<QpxModelC> poModel)
+    : QpxReferenceControllerC(std::move(poModel), true)
+{
+}
+
+QpxVertReferenceControllerC::~QpxVertReferenceControllerC()
+{
+    if (GetQpxModel().m_eDesignState == DES_Vertical)
+        GetQpxModel().m_eDesignState = DES_Horizontal;
 }
 
 } // namespace QPX

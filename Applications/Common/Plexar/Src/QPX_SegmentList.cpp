@@ -1,5 +1,6 @@
 #include "QPX_SegmentList.hpp"
 
+#include "QPX_DataManager.hpp"
 #include "QPX_Texts.hpp"
 #include "UTL_Quantity.hpp"
 #include "UTL_Verify.hpp"
@@ -59,6 +60,10 @@ bool QpxSegmentListIteratorC::Refresh(bool bReload)
     for (std::uint16_t usIndex = 0; usIndex < m_oAlignment.GetSegmentCount(); ++usIndex) {
         const GMP::SegmentC& oSegment = *m_oAlignment.GetSegment(usIndex);
         fnAdd(dChainage, GetKindText(oSegment, bVertical));
+        if (oSegment.GetGeometryType() == GMP::GeometryBaseC::GT_ClothoidSegment)
+            QpxDataManagerC::Instance().SetTransitionCurveType(QpxDataManagerC::TC_Clothoid);
+        else if (oSegment.GetGeometryType() == GMP::GeometryBaseC::GT_Parabola3Segment)
+            QpxDataManagerC::Instance().SetTransitionCurveType(QpxDataManagerC::TC_CubicParabola);
         dChainage += bVertical ? oSegment.GetToPoint().GetX() - oSegment.GetFromPoint().GetX() : oSegment.GetLength();
     }
     fnAdd(dChainage, V_END);

@@ -66,3 +66,26 @@ namespace QPX {
 constexpr UTL::TextC T_MAP{APPLICATION, 5046, "Map"};
 
 } // namespace QPX
+
+namespace QPX {
+
+constexpr UTL::TextC T_PROFILE{APPLICATION, 8733, "Profile"};
+constexpr UTL::TextC T_PROFILE_ELEMENTS{APPLICATION, 8742, "Profile elements"};
+constexpr UTL::TextC K_PROFILE{APPLICATION, 8741, "Profile"};
+constexpr UTL::TextC K_DELETE{APPLICATION, 8748, "Delete"};
+constexpr UTL::TextC K_ALL{APPLICATION, 5728, "All"};
+constexpr UTL::TextC K_NEXT_ONLY{APPLICATION, 8749, "Next only"};
+constexpr UTL::TextC K_ABORT{APPLICATION, 5528, "Abort"};
+constexpr UTL::TextC M_NO_ELEMENT_CHOSEN{APPLICATION, 8737, "Choose an element: the start and end rows have none."};
+constexpr UTL::TextC M_END_HAS_NO_ELEMENT{APPLICATION, 8740, "The end row has no element."};
+constexpr UTL::TextC M_DELETE_ELEMENT{APPLICATION, 8739, "Delete the %s at chainage %s?"};
+constexpr UTL::TextC M_ADJUST_FOLLOWING{APPLICATION, 8738,
+                                        "How shall the elements after it follow?\n"
+                                        "All: they move and turn with it.\nNext only: the next one is re-made "
+                                        "to start at the new joint."};
+constexpr UTL::TextC M_ADJUST_FAILED{APPLICATION, 8750,
+                                     "The next element cannot be re-made to fit. Nothing was changed."};
+
+enum ElementMessageE { MSG_AdjustFollowing = 8096, MSG_DeleteElement = 8097, MSG_AdjustFailed = 8098 };
+
+} // namespace QPX

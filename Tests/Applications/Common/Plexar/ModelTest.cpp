@@ -178,7 +178,7 @@ TEST_F(ModelTest, AFailedStoreOfTheChainagesIsShownAndTheScreenStays)
     UTL::RefPtrC<QpxReferencesListIteratorC> poList(new QpxReferencesListIteratorC(*poModel));
     ASSERT_TRUE(poModel->CreateReferenceGeometry(oLine));
     TakeMessages();
-    auto& oController = Start<QpxReferenceControllerC>(poModel);
+    auto& oController = Start<QpxHzReferenceControllerC>(poModel);
     Set("End chainage", "140");
     ODM::FailWrites(100);
     Press("OK");

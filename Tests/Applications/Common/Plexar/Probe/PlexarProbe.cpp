@@ -83,7 +83,7 @@ private:
     void Edit()
     {
         if (m_poModel->GetReferenceGeometry() != nullptr)
-            RunController(CTL_EDIT, std::make_unique<QPX::QpxReferenceControllerC>(m_poModel));
+            RunController(CTL_EDIT, std::make_unique<QPX::QpxHzReferenceControllerC>(m_poModel));
     }
 
     void Import()

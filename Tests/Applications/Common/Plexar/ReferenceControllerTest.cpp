@@ -1,0 +1,168 @@
+#include "AppBaseFixture.hpp"
+#include "GMP_Parabola2.hpp"
+#include "QPX_DataManager.hpp"
+#include "QPX_ReferenceController.hpp"
+#include "QPX_ReferencesList.hpp"
+#include "QPX_Texts.hpp"
+
+namespace QPX {
+namespace {
+
+/// Lines north from (0, 0) to (0, 100), east to (100, 100), north to (100, 200); the profile, where there is one,
+/// rises 10 m over the first 100 m, then falls 5 m over the next 100 m, from chainage 1000.
+class ReferenceControllerTest : public AppBaseFixtureC {
+protected:
+    ReferenceControllerTest() : m_poModel(new QpxModelC)
+    {
+        m_poModel->SetDatabase(QAF::GetMeasJob());
+    }
+
+    void MakeReference(bool bWithProfile)
+    {
+        auto poReference = bWithProfile ? std::make_unique<QpxReference3DC>(RK_Polyline3D)
+                                        : std::make_unique<QpxReference2DC>(RK_Polyline2D, false);
+        for (const auto& [dX1, dY1, dX2, dY2] :
+             {std::tuple{0.0, 0.0, 0.0, 100.0}, {0.0, 100.0, 100.0, 100.0}, {100.0, 100.0, 100.0, 200.0}}) {
+            const GMP::LineC oLine({dX1, dY1}, {dX2, dY2});
+            poReference->AddSegment(&oLine);
+        }
+        if (auto* poReference3D = dynamic_cast<QpxReference3DC*>(poReference.get())) {
+            const GMP::LineC oRise({0, 100}, {100, 110});
+            const GMP::LineC oFall({100, 110}, {200, 105});
+            poReference3D->GetVerticalAlignment()->AddSegment(&oRise);
+            poReference3D->GetVerticalAlignment()->AddSegment(&oFall);
+        }
+        poReference->SetStartChainage(1000);
+        poReference->SetReferenceName("R1");
+        m_poModel->SetReferenceGeometry(std::move(poReference));
+    }
+
+    QpxReference2DC& Plan() const { return dynamic_cast<QpxReference2DC&>(*m_poModel->GetReferenceGeometry()); }
+    QpxReference2DC& Profile() const
+    {
+        return *dynamic_cast<QpxReference3DC&>(*m_poModel->GetReferenceGeometry()).GetVerticalAlignment();
+    }
+
+    static std::vector<std::string> Column(int nColumn)
+    {
+        const GUI::ScreenListC oList = Desktop().BuildScreen().oControls.front().oList;
+        std::vector<std::string> astrCells;
+        for (const GUI::ScreenRowC& oRow : oList.fnFetchRows(0, oList.nCount))
+            astrCells.push_back(oRow.oCells.at(nColumn));
+        return astrCells;
+    }
+
+    UTL::RefPtrC<QpxModelC> m_poModel;
+};
+
+TEST_F(ReferenceControllerTest, DeletesAnElementAfterTheQuestionsAndOnlyThere)
+{
+    MakeReference(false);
+    Start<QpxHzReferenceControllerC>(m_poModel);
+    Send({.eKind = GUI::InputC::IK_Page, .nIndex = 1});
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"1000.000", "1000.000", "1100.000", "1200.000", "1300.000"}));
+
+    // The start and end rows have no element.
+    for (const int nRow : {0, 4}) {
+        SelectRow(nRow);
+        Press("Delete");
+        EXPECT_EQ(Plan().GetSegmentCount(), 3);
+    }
+    EXPECT_TRUE(TakeMessages().empty());
+
+    SelectRow(1);
+    m_astrAnswers = {"No"};
+    Press("Delete");
+    m_astrAnswers = {"Yes", "Abort"};
+    Press("Delete");
+    EXPECT_EQ(Plan().GetSegmentCount(), 3);
+    EXPECT_EQ(TakeMessages(), (std::vector<int>{MSG_DeleteElement, MSG_DeleteElement, MSG_AdjustFollowing}));
+
+    // Only the next re-made: it now runs from the start to its own end.
+    m_astrAnswers = {"Yes", "Next only"};
+    Press("Delete");
+    ASSERT_EQ(Plan().GetSegmentCount(), 2);
+    EXPECT_NEAR(Plan().GetSegment(0)->GetFromPoint().GetX(), 0, 1e-9);
+    EXPECT_NEAR(Plan().GetSegment(0)->GetToPoint().GetX(), 100, 1e-9);
+    EXPECT_NEAR(Plan().GetLength(), std::hypot(100, 100) + 100, 1e-9);
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"1000.000", "1000.000", "1141.421", "1241.421"}));
+
+    // The last element is deleted without the question of how the rest should follow.
+    SelectRow(2);
+    m_astrAnswers = {"Yes"};
+    Press("Delete");
+    EXPECT_EQ(Plan().GetSegmentCount(), 1);
+    EXPECT_EQ(TakeMessages(), (std::vector<int>{MSG_DeleteElement, MSG_AdjustFollowing, MSG_DeleteElement}));
+}
+
+TEST_F(ReferenceControllerTest, MovingTheRestKeepsItsShape)
+{
+    MakeReference(false);
+    Start<QpxHzReferenceControllerC>(m_poModel);
+    Send({.eKind = GUI::InputC::IK_Page, .nIndex = 1});
+    SelectRow(1);
+    m_astrAnswers = {"Yes", "All"};
+    Press("Delete");
+    ASSERT_EQ(Plan().GetSegmentCount(), 2);
+    // The east line, turned with the rest onto the old start direction: it now runs from (0, 0).
+    EXPECT_NEAR(Plan().GetSegment(0)->GetFromPoint().GetX(), 0, 1e-9);
+    EXPECT_NEAR(Plan().GetSegment(0)->GetFromPoint().GetY(), 0, 1e-9);
+    EXPECT_NEAR(Plan().GetLength(), 200, 1e-9);
+}
+
+TEST_F(ReferenceControllerTest, ProfileElementsAdvanceByTheirRunAndNewOnesGoAfterTheSelection)
+{
+    MakeReference(true);
+    Start<QpxHzReferenceControllerC>(m_poModel);
+    EXPECT_TRUE(Desktop().BuildScreen().oKeys.at(GUI::FK_F5).bEnabled);
+    Press("Profile");
+    EXPECT_EQ(Desktop().BuildScreen().strTitle, "Profile");
+    EXPECT_EQ(m_poModel->m_eDesignState, DES_Vertical);
+    // A grade that rises 10 m over 100 m advances by 100, not by its length of 100.499.
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"1000.000", "1000.000", "1100.000", "1200.000"}));
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"Start", "Grade", "Grade", "End"}));
+
+    auto* poProfile = dynamic_cast<QpxVertReferenceControllerC*>(
+        GUI::GetFrontController());
+    ASSERT_NE(poProfile, nullptr);
+    // A crest after the first grade, where the second grade is re-made to start at its end.
+    SelectRow(1);
+    ASSERT_TRUE(poProfile->PrepareNewElement());
+    auto spCrest = GMP::MakeCounted<GMP::Parabola2C>();
+    ASSERT_EQ(spCrest->Create({100, 110}, {150, 110}, -2000), GMP::GMP_OK);
+    m_poModel->m_pSegmentCopy = spCrest;
+    m_astrAnswers = {"Next only"};
+    poProfile->ApplyElement(GUI::EC_KEY_CONT);
+    EXPECT_FALSE(m_poModel->m_pSegmentCopy);
+    EXPECT_FALSE(m_poModel->m_bNewElement);
+    ASSERT_EQ(Profile().GetSegmentCount(), 3);
+    EXPECT_EQ(poProfile->GetSegments()->GetSelectedId(), 2);
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"Start", "Grade", "Parabola", "Grade", "End"}));
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"1000.000", "1000.000", "1100.000", "1150.000", "1200.000"}));
+
+    // An element of a kind that a profile cannot hold changes nothing, and its copy is gone all the same.
+    m_poModel->m_pSegmentCopy = GMP::MakeCounted<GMP::ClothoidC>();
+    poProfile->ApplyElement(GUI::EC_KEY_CONT);
+    EXPECT_EQ(Profile().GetSegmentCount(), 3);
+    EXPECT_FALSE(m_poModel->m_pSegmentCopy);
+    TakeMessages();
+
+    Back();
+    EXPECT_EQ(m_poModel->m_eDesignState, DES_Horizontal);
+    EXPECT_EQ(Desktop().BuildScreen().strTitle, "Reference");
+}
+
+TEST_F(ReferenceControllerTest, APlanWithoutProfileHasNoProfileKeyAndTheManagerIsOne)
+{
+    MakeReference(false);
+    Start<QpxHzReferenceControllerC>(m_poModel);
+    EXPECT_FALSE(Desktop().BuildScreen().oKeys.at(GUI::FK_F5).bEnabled);
+
+    EXPECT_EQ(&QpxDataManagerC::Instance(), &QpxDataManagerC::Instance());
+    EXPECT_TRUE(QpxDataManagerC::Instance().NotifyModelChanged(m_poModel.get()));
+    EXPECT_FALSE(QpxDataManagerC::Instance().NotifyModelChanged(nullptr));
+    EXPECT_EQ(TakeAssertions().size(), 1u);
+}
+
+} // namespace
+} // namespace QPX
