@@ -89,3 +89,43 @@ constexpr UTL::TextC M_ADJUST_FAILED{APPLICATION, 8750,
 enum ElementMessageE { MSG_AdjustFollowing = 8096, MSG_DeleteElement = 8097, MSG_AdjustFailed = 8098 };
 
 } // namespace QPX
+
+namespace QPX {
+
+constexpr UTL::TextC K_EDIT{APPLICATION, 8681, "Edit"};
+constexpr UTL::TextC K_IMPORT{APPLICATION, 8674, "Import"};
+constexpr UTL::TextC T_IMPORT{APPLICATION, 8671, "Import reference"};
+constexpr UTL::TextC P_SOURCE{APPLICATION, 8700, "From"};
+constexpr UTL::TextC V_JOB_LINE{APPLICATION, 8701, "A line of a job"};
+constexpr UTL::TextC V_ROAD_JOB{APPLICATION, 8702, "A road job's alignment"};
+constexpr UTL::TextC V_RAIL_JOB{APPLICATION, 9402, "A rail job's alignment"};
+constexpr UTL::TextC V_QSR_FILES{APPLICATION, 8706, "QSR files"};
+constexpr UTL::TextC P_JOB{APPLICATION, 8672, "Job"};
+constexpr UTL::TextC P_COORD_SYSTEM{APPLICATION, 8673, "Coordinate system"};
+constexpr UTL::TextC P_LINE{APPLICATION, 8661, "Line"};
+constexpr UTL::TextC P_ALIGNMENT{APPLICATION, 8716, "Alignment"};
+constexpr UTL::TextC P_ALIGNMENT_FILE{APPLICATION, 8711, "Alignment file"};
+constexpr UTL::TextC P_PROFILE_FILE{APPLICATION, 8712, "Profile file"};
+constexpr UTL::TextC T_ALIGNMENT_FILES{APPLICATION, 8707, "Alignment files"};
+constexpr UTL::TextC T_PROFILE_FILES{APPLICATION, 8708, "Profile files"};
+constexpr UTL::TextC V_NONE{APPLICATION, 5254, "<None>"};
+constexpr UTL::TextC V_WGS84{APPLICATION, 6128, "WGS84"};
+constexpr UTL::TextC V_NO_JOB{APPLICATION, 5544, "<No job>"};
+constexpr UTL::TextC M_NOTHING_CHOSEN{APPLICATION, 9171, "Choose a reference, or an alignment file, first."};
+constexpr UTL::TextC M_OTHER_COORD_SYSTEM{APPLICATION, 8687,
+                                          "Job %s has the coordinate system %s, not %s as the current job. Its "
+                                          "lines cannot be imported here."};
+constexpr UTL::TextC M_MAKE_3D_POINTS{APPLICATION, 8675,
+                                      "The line's points have heights. Import it with a profile through them?"};
+constexpr UTL::TextC M_MAKE_3D{APPLICATION, 8683, "The line has heights. Import it with a profile through them?"};
+constexpr UTL::TextC M_IMPORTED{APPLICATION, 8705, "%s is imported.\nImport another reference?"};
+
+enum ImportMessageE {
+    MSG_OtherCoordSystem = 8053,
+    MSG_NothingChosen = 8055,
+    MSG_Make3DPoints = 8092,
+    MSG_Make3D = 8093,
+    MSG_Imported = 8095
+};
+
+} // namespace QPX

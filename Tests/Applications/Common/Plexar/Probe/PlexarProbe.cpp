@@ -1,6 +1,7 @@
 // Shows a reference chosen from the measurement job: its name, chainages, length and highest point. F2 chooses it,
 // F5 edits it, F3 stores sample lines into the job, F4 adds one more, and SHIFT F1 imports the QSR files south.qsr
-// and south-profile.qsr of the Data folder. Its road job line offers new jobs and deleting once SHIFT F2 allowed it.
+// and south-profile.qsr of the Data folder. Its reference line opens the selection, with F3 to edit, F5 to import and
+// F4 to show the chosen reference here. Its road job line offers new jobs and deleting once SHIFT F2 allowed it.
 #include "CPI_File.hpp"
 #include "CPI_Sensor.hpp"
 #include "GUI_Gui.hpp"
@@ -48,6 +49,9 @@ public:
         m_poLength = &oPage.AddOutput(IC_Distance, "Length");
         m_poHighest = &oPage.AddOutput(IC_Chainage, "Highest point");
         oPage.AddCtrl(std::make_unique<QPX::RoadJobComboLineC>(m_poModel));
+        m_poModel->SetDatabase(QAF::GetMeasJob());
+        auto& oLine = *oPage.AddCtrl(std::make_unique<QPX::QpxReferenceComboLineC>(m_poModel, false, "Line"));
+        oLine.GetBox().SetF4Action("Length", [this] { Show(); });
         SetKey(GUI::FK_F2, "Choose", [this] { Choose(); });
         SetKey(GUI::FK_F3, "Samples", [] { StoreSamples(); });
         SetKey(GUI::FK_F4, "Add D4", [] { Store("D4", MakeLine({Straight(0, 0, 30, 30)})); });

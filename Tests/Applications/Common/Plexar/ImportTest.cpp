@@ -1,0 +1,98 @@
+#include "AppBaseFixture.hpp"
+#include "CVT_Converter.hpp"
+#include "CVT_CoordinateSystem.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
+#include "QPX_FileComboLine.hpp"
+#include "QPX_ImportReference.hpp"
+#include "QPX_ReferencesList.hpp"
+#include "QPX_Texts.hpp"
+
+namespace QPX {
+namespace {
+
+/// A job CONTROL with a line L1 from (0, 0, 10) to (0, 50, 12), and an import into the measurement job.
+class ImportTest : public AppBaseFixtureC {
+protected:
+    ImportTest() : m_poModel(new QpxModelC)
+    {
+        const ODM::DbDatabaseInfoC oInfo = AddJob("CONTROL");
+        ODM::DbDatabaseC oJob(oInfo);
+        auto spLine = GMP::MakeCounted<GMP::Polyline2DC>();
+        spLine->AddSegment(GMP::LineC({0, 0, 10}, {0, 50, 12}));
+        QAF::WriteToJob([&] { QpxModelC::CreateFeature(oJob, "L1", spLine); });
+        m_oControl = oJob;
+        m_poModel->m_bExcludeAreas = false;
+        m_poModel->m_nLastImportDataSource = DSC_JobLine;
+        m_poModel->m_strRememberedJobName = "CONTROL";
+        m_poModel->m_strRememberedReferenceName = "L1";
+    }
+
+    ODM::FeatureRefC FindInMeasJob(const StringC& strName) const
+    {
+        return QpxModelC::FindFeatureByName(strName, QAF::GetMeasJob());
+    }
+
+    UTL::RefPtrC<QpxModelC> m_poModel;
+    ODM::DbDatabaseC m_oControl;
+};
+
+TEST_F(ImportTest, ALineWithHeightsComesInWithAProfileIfTheSurveyorWants)
+{
+    auto& oImport = Start<QpxImportReferenceControllerC>(m_poModel);
+    EXPECT_EQ(Line("Job").strValue, "CONTROL");
+    EXPECT_EQ(Line("Coordinate system").strValue, "Local grid");
+    EXPECT_EQ(Line("Line").strValue, "L1");
+    m_astrAnswers = {"Yes", "No"};
+    Press("OK");
+    EXPECT_EQ(TakeMessages(), (std::vector<int>{MSG_Make3D, MSG_Imported}));
+    EXPECT_FALSE(oImport.IsRunning());
+    EXPECT_EQ(oImport.GetImportedName(), "L1");
+    const ODM::FeatureRefC oStored = FindInMeasJob("L1");
+    ASSERT_TRUE(oStored);
+    EXPECT_EQ(oStored.GetGeometry<GMP::PolycurveC>()->GetGeometryType(), RK_Polyline3D);
+    EXPECT_EQ(m_poModel->m_strRememberedJobName, "CONTROL");
+    EXPECT_EQ(m_poModel->m_strRememberedReferenceName, "L1");
+}
+
+TEST_F(ImportTest, AnotherCoordinateSystemIsRefusedOnlyWhereTheLineIsStored)
+{
+    m_oControl.SetCoordinateSystem(CVT::CoordinateSystemC::Utm(32, CVT::HS_North));
+    auto& oImport = Start<QpxImportReferenceControllerC>(m_poModel);
+    EXPECT_NE(Line("Coordinate system").strValue, "<None>");
+    Press("OK");
+    EXPECT_EQ(TakeMessages(), std::vector<int>{MSG_OtherCoordSystem});
+    EXPECT_TRUE(oImport.IsRunning());
+    EXPECT_FALSE(FindInMeasJob("L1"));
+
+    // The same system as the current one passes.
+    CVT::SetActiveSystem(CVT::CoordinateSystemC::Utm(32, CVT::HS_North));
+    m_astrAnswers = {"No", "No"};
+    Press("OK");
+    EXPECT_EQ(TakeMessages(), (std::vector<int>{MSG_Make3D, MSG_Imported}));
+    ASSERT_TRUE(FindInMeasJob("L1"));
+    EXPECT_EQ(FindInMeasJob("L1").GetGeometry<GMP::PolycurveC>()->GetGeometryType(), RK_Polyline2D);
+    CVT::SetActiveSystem({});
+}
+
+TEST_F(ImportTest, WithoutUsageTheReferenceStaysInTheModelAndNothingIsStored)
+{
+    m_oControl.SetCoordinateSystem(CVT::CoordinateSystemC::Utm(32, CVT::HS_North));
+    m_poModel->m_eJobUsage = QAF::JobHelperC::JUT_Undefined;
+    auto& oImport = Start<QpxImportReferenceControllerC>(m_poModel);
+    m_astrAnswers = {"No"};
+    Press("OK");
+    EXPECT_FALSE(oImport.IsRunning());
+    ASSERT_NE(m_poModel->GetReferenceGeometry(), nullptr);
+    EXPECT_NEAR(m_poModel->GetReferenceGeometry()->GetLength(), 50, 1e-9);
+    EXPECT_FALSE(FindInMeasJob("L1"));
+}
+
+TEST(FileComboLine, MasksLoseDotsSlashesAndBlanks)
+{
+    for (const auto& [szGiven, szMask] :
+         {std::pair{".qsr", "qsr"}, {" ALN* ", "ALN*"}, {"", "*"}, {"./\\", "*"}, {"a/b.c", "abc"}})
+        EXPECT_EQ(QpxFileComboLineC::NormaliseMask(szGiven), szMask) << szGiven;
+}
+
+} // namespace
+} // namespace QPX
