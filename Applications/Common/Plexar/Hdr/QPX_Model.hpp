@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GUI_Model.hpp"
 #include "CPI_Sensor.hpp"
+#include "GUI_Model.hpp"
 #include "Jobs/QAF_JobHelper.hpp"
 #include "ODM_Feature.hpp"
 #include "ODM_Point.hpp"

@@ -66,8 +66,7 @@ protected:
                    {V_RAIL_JOB, DSC_RoadJobAlignment},
                    {V_QSR_FILES, DSC_RoadQsr}});
         GetLine(LN_Source)->SetSelectedId(oModel.m_nImportDataSource);
-        OwnCtrl(std::make_unique<QAF::JobComboLineC>(QAF::AppSystemInfoC::JM_DataJob), LN_ControlJob)
-            ->SetLabel(P_JOB);
+        OwnCtrl(std::make_unique<QAF::JobComboLineC>(QAF::AppSystemInfoC::JM_DataJob), LN_ControlJob)->SetLabel(P_JOB);
         oModel.m_eRoadJobSubKind = ODM::DbJobC::JSK_Corvane_Road;
         OwnCtrl(std::make_unique<RoadJobComboLineC>(m_poModel), LN_RoadJob)->SetLabel(P_JOB);
         oModel.m_eRoadJobSubKind = ODM::DbJobC::JSK_Corvane_Rail;
@@ -77,8 +76,8 @@ protected:
         const CPI::DeviceT eDevice = CPI::Sensor()->IsPresent(oModel.m_eRememberedDevice)
                                          ? oModel.m_eRememberedDevice
                                          : CPI::Sensor()->GetDefaultDevice();
-        m_poAlignmentFile = OwnCtrl(
-            std::make_unique<QpxFileComboLineC>(P_ALIGNMENT_FILE, eDevice, "QSR", "ALN*"), LN_AlignmentFile);
+        m_poAlignmentFile =
+            OwnCtrl(std::make_unique<QpxFileComboLineC>(P_ALIGNMENT_FILE, eDevice, "QSR", "ALN*"), LN_AlignmentFile);
         m_poAlignmentFile->SetTitle(T_ALIGNMENT_FILES);
         m_poProfileFile =
             OwnCtrl(std::make_unique<QpxFileComboLineC>(P_PROFILE_FILE, eDevice, "QSR", "PRF*"), LN_ProfileFile);
@@ -135,8 +134,8 @@ private:
 
     void Layout()
     {
-        for (const int nId : {LN_ControlJob, LN_RoadJob, LN_RailJob, LN_CoordSystem, LN_Reference, LN_AlignmentFile,
-                              LN_ProfileFile}) {
+        for (const int nId :
+             {LN_ControlJob, LN_RoadJob, LN_RailJob, LN_CoordSystem, LN_Reference, LN_AlignmentFile, LN_ProfileFile}) {
             if (!m_apoOwn.contains(nId))
                 m_apoOwn[nId] = FindOwned(nId);
             TakeOffCtrl(m_apoOwn[nId]);
@@ -203,8 +202,7 @@ private:
         }
         CVT::CoordinateSystemC oSystem;
         QAF::ReadFromJob([&] { oSystem = m_oJobHelper.GetDatabase().GetCoordinateSystem(); }, QAF::MSG_Silent);
-        m_poModel->m_strControlJobCoordSys = oSystem.eType == CVT::CST_None || oSystem.strName.empty()
-                                                 ? StringC(V_NONE)
+        m_poModel->m_strControlJobCoordSys = oSystem.eType == CVT::CST_None || oSystem.strName.empty() ? StringC(V_NONE)
                                              : oSystem.eType == CVT::CST_Wgs84 ? StringC(V_WGS84)
                                                                                : StringC(oSystem.strName);
         poCoordSystem->SetString(m_poModel->m_strControlJobCoordSys);
@@ -308,8 +306,7 @@ void QpxImportReferenceControllerC::OnF1Pressed()
     if (!oStored)
         return;
     QAF::ReadFromJob([&] { m_strImportedName = oStored.GetName(); });
-    if (GUI::MessageDialogC(GUI::MK_Question, MSG_Imported, UTL::Format(M_IMPORTED, m_strImportedName),
-                            GUI::MB_YesNo)
+    if (GUI::MessageDialogC(GUI::MK_Question, MSG_Imported, UTL::Format(M_IMPORTED, m_strImportedName), GUI::MB_YesNo)
             .Run() == GUI::MB_Yes)
         return;
     m_poDialog->CloseSourceJob();

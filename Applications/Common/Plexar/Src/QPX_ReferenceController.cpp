@@ -108,8 +108,8 @@ QpxReferenceControllerC::QpxReferenceControllerC(UTL::RefPtrC<QpxModelC> poModel
     if (!bVertical) {
         auto* poGeneral = AddPage(std::make_unique<QpxGeneralPageDialogC>(*m_poModel, *this), T_GENERAL, PG_General);
         const QpxReferenceGeometryC* poReference = m_poModel->GetReferenceGeometry();
-        const bool bHasProfile = poReference != nullptr &&
-                                 (poReference->GetKind() == RK_Polyline3D || poReference->GetKind() == RK_Area3D);
+        const bool bHasProfile =
+            poReference != nullptr && (poReference->GetKind() == RK_Polyline3D || poReference->GetKind() == RK_Area3D);
         poGeneral->SetKey(GUI::FK_F5, K_PROFILE, *this);
         poGeneral->EnableKey(GUI::FK_F5, bHasProfile);
     }

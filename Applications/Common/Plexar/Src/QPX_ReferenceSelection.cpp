@@ -204,8 +204,7 @@ void QpxReferenceComboBoxC::OpenList()
     RunController(CTL_Selection, std::move(poSelection));
 }
 
-QpxReferenceComboLineC::QpxReferenceComboLineC(UTL::RefPtrC<QpxModelC> poModel, bool bReadOnly,
-                                               const StringC& strLabel)
+QpxReferenceComboLineC::QpxReferenceComboLineC(UTL::RefPtrC<QpxModelC> poModel, bool bReadOnly, const StringC& strLabel)
     : ComboLineCtrlC(IC_ComboBoxDyn, strLabel.IsEmpty() ? StringC(P_REFERENCE) : strLabel)
 {
     m_poBox = SetInputCtrl(std::make_unique<QpxReferenceComboBoxC>(std::move(poModel), bReadOnly));

@@ -12,10 +12,7 @@ namespace {
 /// rises 10 m over the first 100 m, then falls 5 m over the next 100 m, from chainage 1000.
 class ReferenceControllerTest : public AppBaseFixtureC {
 protected:
-    ReferenceControllerTest() : m_poModel(new QpxModelC)
-    {
-        m_poModel->SetDatabase(QAF::GetMeasJob());
-    }
+    ReferenceControllerTest() : m_poModel(new QpxModelC) { m_poModel->SetDatabase(QAF::GetMeasJob()); }
 
     void MakeReference(bool bWithProfile)
     {
@@ -122,8 +119,7 @@ TEST_F(ReferenceControllerTest, ProfileElementsAdvanceByTheirRunAndNewOnesGoAfte
     EXPECT_EQ(Column(0), (std::vector<std::string>{"1000.000", "1000.000", "1100.000", "1200.000"}));
     EXPECT_EQ(Column(1), (std::vector<std::string>{"Start", "Grade", "Grade", "End"}));
 
-    auto* poProfile = dynamic_cast<QpxVertReferenceControllerC*>(
-        GUI::GetFrontController());
+    auto* poProfile = dynamic_cast<QpxVertReferenceControllerC*>(GUI::GetFrontController());
     ASSERT_NE(poProfile, nullptr);
     // A crest after the first grade, where the second grade is re-made to start at its end.
     SelectRow(1);
