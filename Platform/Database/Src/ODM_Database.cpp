@@ -16,6 +16,9 @@ namespace {
 constexpr const char* JOB_EXTENSION = ".job";
 constexpr const char* FOLDER_EXTENSION = ".files";
 constexpr const char* JOURNAL_SUFFIX = "-journal";
+/// The write-ahead log of an open job, and the index that SQLite keeps of it.
+constexpr const char* LOG_SUFFIX = "-wal";
+constexpr const char* LOG_INDEX_SUFFIX = "-shm";
 constexpr int LONGEST_FILE_STEM = 48;
 constexpr const char* FILLING_SUFFIX = ".filling";
 
@@ -31,10 +34,18 @@ std::set<StringC>& GetJobsBeingFilled()
     throw DbErrorC(eCode, UTL::Format(szFormat, strArgument).Utf8());
 }
 
+/// A journal or a log left beside a file of that name would be played into the next one.
+void RemoveJournals(const StringC& strPath)
+{
+    CPI::RemoveFile(strPath + JOURNAL_SUFFIX);
+    CPI::RemoveFile(strPath + LOG_SUFFIX);
+    CPI::RemoveFile(strPath + LOG_INDEX_SUFFIX);
+}
+
 void RemoveWithJournal(const StringC& strPath)
 {
     CPI::RemoveFile(strPath);
-    CPI::RemoveFile(strPath + JOURNAL_SUFFIX);
+    RemoveJournals(strPath);
 }
 
 std::vector<DbDatabaseInfoC> ListFolder(const StringC& strFolder, std::vector<DbDatabaseInfoC>* paoUnreadable = nullptr)
@@ -103,7 +114,7 @@ DbDatabaseInfoC CreateJob(const StringC& strFolder, const StringC& strFileStem, 
     try {
         JobFileC::Create(strAside, oJob);
         // A journal left by an earlier file of this name would be played into the new one.
-        CPI::RemoveFile(strPath + JOURNAL_SUFFIX);
+        RemoveJournals(strPath);
         if (oJob.bBeingFilled) {
             GetJobsBeingFilled().insert(strPath);
             if (!CPI::WriteFile(strPath + FILLING_SUFFIX, ""))
@@ -201,7 +212,7 @@ void DbConnectionC::Delete(const DbDatabaseInfoC& oInfo)
     JobFileC::Abandon(oInfo.strPath);
     if (!CPI::RemoveFile(oInfo.strPath))
         Throw(DbErrorC::DE_ReadOnly, "The job \"%s\" cannot be deleted.", oInfo.strName);
-    CPI::RemoveFile(oInfo.strPath + JOURNAL_SUFFIX);
+    RemoveJournals(oInfo.strPath);
     CPI::RemoveFolder(oInfo.GetFolder());
 }
 

@@ -187,6 +187,10 @@ std::shared_ptr<JobFileC> JobFileC::Open(const StringC& strPath)
     const bool bWritable = (oStatus->st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
     auto spFile = std::make_shared<JobFileC>(strPath, bWritable ? SQLite::OPEN_READWRITE : SQLite::OPEN_READONLY);
     spFile->CheckFormat();
+    // A killed program leaves its log beside the file: reading played it back, and folding it in lets the pages be
+    // checked against the file's size.
+    if (bWritable)
+        spFile->LeaveWriteAheadLog();
     spFile->CheckPages(*oStatus);
     if (!spFile->m_strDamage.IsEmpty() && bWritable) {
         // What is damaged is not written to, so that nothing more is lost; it can still be read and copied.
@@ -265,6 +269,8 @@ JobFileC::~JobFileC()
 void JobFileC::Close()
 {
     m_oPrepared.clear();
+    if (m_poConnection && m_bWriteAheadLog)
+        LeaveWriteAheadLog();
     m_poConnection.reset();
     m_anLevels.clear();
     m_aoDeferred.clear();
@@ -501,10 +507,33 @@ void JobFileC::JoinWriters()
 void JobFileC::BeginWriting()
 {
     EndReading();
+    UseWriteAheadLog();
     GuardStackC::Instance().Join(*this);
     Run("BEGIN IMMEDIATE");
     const auto nStored = Prepare("SELECT seq FROM sqlite_sequence WHERE name = 'records'").First<UniqueIdT>();
     m_nLastId = std::max(m_nLastId, nStored.value_or(0));
+}
+
+void JobFileC::UseWriteAheadLog() noexcept
+{
+    // With synchronous = FULL the log is flushed at every commit, so a commit that returned survives a crash of the
+    // system too. Where the log cannot be made (a full device), the rollback journal goes on as before.
+    if (m_bWriteAheadLog || IsInTransaction())
+        return;
+    sqlite3_stmt* poStatement = nullptr;
+    if (sqlite3_prepare_v2(m_poConnection->getHandle(), "PRAGMA journal_mode = WAL", -1, &poStatement, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_step(poStatement) == SQLITE_ROW) {
+        const auto* szMode = reinterpret_cast<const char*>(sqlite3_column_text(poStatement, 0));
+        m_bWriteAheadLog = szMode && std::string_view(szMode) == "wal";
+    }
+    sqlite3_finalize(poStatement);
+}
+
+void JobFileC::LeaveWriteAheadLog() noexcept
+{
+    // Another program that has the file open keeps the log; the next one to open it folds it in.
+    m_bWriteAheadLog = m_poConnection->tryExec("PRAGMA journal_mode = DELETE") != SQLITE_OK;
 }
 
 void JobFileC::EndReading() noexcept

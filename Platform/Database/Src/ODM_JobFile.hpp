@@ -133,11 +133,16 @@ private:
     void JoinReaders();
     void JoinWriters();
     void BeginWriting();
+    /// Writes go to a log beside the file while it is open: a commit then flushes once, not four times.
+    void UseWriteAheadLog() noexcept;
+    /// Folds the log into the file and removes it, so that the file alone is the whole job again.
+    void LeaveWriteAheadLog() noexcept;
     std::size_t CountLevelsOutside(std::uint64_t nGuard) const;
     void WriteDeferredGeometry();
 
     StringC m_strPath;
     StringC m_strDamage;
+    bool m_bWriteAheadLog = false;
     std::unique_ptr<SQLite::Database> m_poConnection;
     std::unordered_map<std::string, std::shared_ptr<PreparedC>, SqlHashC, std::equal_to<>> m_oPrepared;
     /// The writing guards that this job has joined: the first is the transaction, each further one a savepoint.

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <random>
 
 namespace ODM {
@@ -28,6 +29,31 @@ void StorePoint(const DbDatabaseC& oJob, int nNumber)
     for (int n = 0; n < FIELD_COUNT; ++n)
         oRecord.WriteValue("_Field" + std::to_string(n), nNumber);
     oGuard.Commit();
+}
+
+std::uint32_t ReadBigEndian(const unsigned char* pcBytes)
+{
+    return std::uint32_t{pcBytes[0]} << 24 | std::uint32_t{pcBytes[1]} << 16 | std::uint32_t{pcBytes[2]} << 8 | pcBytes[3];
+}
+
+/// Whether a killed program left a commit half written in the job's write-ahead log: its last frame of the log's
+/// current round, which all carry the salts of the log's header, does not end a transaction.
+bool IsCommitCutShort(const StringC& strJobPath)
+{
+    std::ifstream oLog(strJobPath.Utf8() + "-wal", std::ios::binary);
+    std::vector<unsigned char> acLog{std::istreambuf_iterator<char>(oLog), {}};
+    constexpr std::size_t HEADER = 32;
+    constexpr std::size_t FRAME_HEADER = 24;
+    if (acLog.size() < HEADER)
+        return false;
+    const std::size_t nFrame = FRAME_HEADER + ReadBigEndian(&acLog[8]);
+    std::optional<bool> obEndsTransaction;
+    for (std::size_t nAt = HEADER; nAt + FRAME_HEADER <= acLog.size(); nAt += nFrame) {
+        if (!std::equal(&acLog[16], &acLog[24], &acLog[nAt + 8]))
+            break;
+        obEndsTransaction = ReadBigEndian(&acLog[nAt + 4]) != 0 && nAt + nFrame <= acLog.size();
+    }
+    return obEndsTransaction == false;
 }
 
 /// Makes every write past a size fail, as on a full device.
@@ -92,8 +118,8 @@ TEST_F(JobSurvival, AKillLosesNoAcknowledgedPointAndLeavesNoHalf)
 {
     std::mt19937 oRandom(1);
     int nStored = 0;
-    int nJournalsLeft = 0;
-    for (int nRound = 0; (nRound < 100 || nJournalsLeft == 0) && !HasFailure(); ++nRound) {
+    int nCutShort = 0;
+    for (int nRound = 0; (nRound < 100 || nCutShort == 0) && !HasFailure(); ++nRound) {
         ASSERT_LT(nRound, 1000) << "No kill ever met a transaction.";
         int anPipe[2];
         ASSERT_EQ(pipe(anPipe), 0);
@@ -117,11 +143,13 @@ TEST_F(JobSurvival, AKillLosesNoAcknowledgedPointAndLeavesNoHalf)
         close(anPipe[0]);
 
         EXPECT_TRUE(WIFSIGNALED(nStatus));
-        nJournalsLeft += CPI::FileExists(m_oInfo.strPath + "-journal");
+        nCutShort += IsCommitCutShort(m_oInfo.strPath);
         nStored = CountWholePoints();
         EXPECT_THAT(nStored, testing::AnyOf(nAcknowledged, nAcknowledged + 1)) << "round " << nRound;
     }
-    RecordProperty("KillsInsideTransactions", nJournalsLeft);
+    RecordProperty("KillsInsideCommits", nCutShort);
+    // The next start folds the log into the file, which alone holds the job again.
+    EXPECT_FALSE(CPI::FileExists(m_oInfo.strPath + "-wal"));
 }
 
 TEST_F(JobSurvival, AFullDiskIsReportedAndTheJobGoesOnAfterwards)
