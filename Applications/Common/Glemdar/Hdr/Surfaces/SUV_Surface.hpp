@@ -63,7 +63,10 @@ public:
 
     /// A boundary point goes after the given one, or else to the end of the ring.
     AddResultT AddPoint(const ODM::PointRefC& oPoint, PointUseT eUse, PointIdT nAfter = 0);
-    /// Commits every 50 points; after a failure those committed stay.
+    /// A commit of so many points costs about as much as their writing, and one of fewer costs more than they do.
+    static constexpr int POINTS_PER_COMMIT = 5000;
+
+    /// Commits every `POINTS_PER_COMMIT` points; after a failure those committed stay.
     BatchResultC AddSurfacePoints(const std::vector<ODM::PointRefC>& aoPoints);
     /// As one run after the given point, in their order. Surface points among them become boundary points.
     BatchResultC AddBoundaryPoints(const std::vector<ODM::PointRefC>& aoPoints, PointIdT nAfter);

@@ -15,7 +15,6 @@ namespace SUV {
 
 namespace {
 
-constexpr int POINTS_PER_COMMIT = 50;
 /// Reading more points than this takes long enough to say so.
 constexpr int MANY_POINTS = 500;
 

@@ -4,6 +4,7 @@
 #include "GMP_TerrainModel.hpp"
 #include "GUI_Config.hpp"
 #include "ODM_Feature.hpp"
+#include "ODM_Transaction.hpp"
 #include "Points/QAF_DBCommonFunctions.hpp"
 #include "SUV_Application.hpp"
 #include "Start/QAF_ControllerFactory.hpp"
@@ -156,13 +157,19 @@ TEST_F(Surface, KeepsWholeBatchesWhenAddingFailsMidway)
 {
     AddRing({{0, 0}, {10, 0}, {10, 10}});
     ASSERT_TRUE(m_oEngine.TriangulateSurface(Pile()));
+    constexpr int BATCH = SurfaceC::POINTS_PER_COMMIT;
+    constexpr int TOTAL = 2 * BATCH + BATCH / 2;
     std::vector<ODM::PointRefC> aoPoints;
-    for (int nPoint = 0; nPoint < 120; ++nPoint)
-        aoPoints.push_back(AddPoint(std::to_string(nPoint), nPoint, 1.0));
+    {
+        ODM::DbTransactionC oGuard(ODM::DbTransactionC::TM_Write);
+        for (int nPoint = 0; nPoint < TOTAL; ++nPoint)
+            aoPoints.push_back(AddPoint(std::to_string(nPoint), nPoint, 1.0));
+        oGuard.Commit();
+    }
 
-    ODM::FailWrites(1, 150);
+    ODM::FailWrites(1, 3 * BATCH);
     const int nAdded = Pile().AddSurfacePoints(aoPoints).nAdded;
-    EXPECT_TRUE(nAdded == 50 || nAdded == 100) << nAdded;
+    EXPECT_TRUE(nAdded == BATCH || nAdded == 2 * BATCH) << nAdded;
     EXPECT_EQ(TakeMessages(), MessagesT{7777});
     EXPECT_EQ(std::ssize(Pile().GetPoints()), nAdded + 3);
     m_oSurfaces.LoadSurfaces(QAF::GetMeasJob());
@@ -170,7 +177,7 @@ TEST_F(Surface, KeepsWholeBatchesWhenAddingFailsMidway)
     EXPECT_FALSE(Pile().IsTriangulationValid());
 
     const SurfaceC::BatchResultC oRest = Pile().AddSurfacePoints(aoPoints);
-    EXPECT_EQ(std::pair(oRest.nAdded, oRest.nSkipped), std::pair(120 - nAdded, nAdded));
+    EXPECT_EQ(std::pair(oRest.nAdded, oRest.nSkipped), std::pair(TOTAL - nAdded, nAdded));
 }
 
 TEST_F(Surface, GoesToATerrainModelAndToADxfInTheSurveyorsUnits)
