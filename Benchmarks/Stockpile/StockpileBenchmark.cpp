@@ -23,10 +23,10 @@ std::vector<ODM::PointRefC> AddPile(std::int64_t lPoints)
         const double dEast = static_cast<double>(lPoint % lSide - lSide / 2);
         const double dNorth = static_cast<double>(lPoint / lSide - lSide / 2);
         const double dHeight = 100.0 + std::max(0.0, 10.0 - std::hypot(dEast, dNorth) * 20.0 / lSide);
-        aoPoints.push_back(QAF::GetMeasJob().Add(ODM::DbPointC{
-            .strName = "P" + std::to_string(lPoint),
-            .oPosition = SDI::PositionC::FromEastNorth(1000.0 + dEast, 2000.0 + dNorth, dHeight),
-            .eClass = ODM::PC_Measured}));
+        aoPoints.push_back(QAF::GetMeasJob().Add(
+            ODM::DbPointC{.strName = "P" + std::to_string(lPoint),
+                          .oPosition = SDI::PositionC::FromEastNorth(1000.0 + dEast, 2000.0 + dNorth, dHeight),
+                          .eClass = ODM::PC_Measured}));
     }
     oTransaction.Commit();
     return aoPoints;

@@ -33,7 +33,8 @@ void StorePoint(const DbDatabaseC& oJob, int nNumber)
 
 std::uint32_t ReadBigEndian(const unsigned char* pcBytes)
 {
-    return std::uint32_t{pcBytes[0]} << 24 | std::uint32_t{pcBytes[1]} << 16 | std::uint32_t{pcBytes[2]} << 8 | pcBytes[3];
+    return std::uint32_t{pcBytes[0]} << 24 | std::uint32_t{pcBytes[1]} << 16 | std::uint32_t{pcBytes[2]} << 8 |
+           pcBytes[3];
 }
 
 /// Whether a killed program left a commit half written in the job's write-ahead log: its last frame of the log's
