@@ -31,6 +31,9 @@ public:
     /// For those of its screens that have none.
     void SetTitle(const StringC& strTitle) { m_strTitle = strTitle; }
     const StringC& GetTitle() const { return m_strTitle; }
+    /// The help section for those of its screens, and of its children's, that have no number of their own.
+    void SetHelpId(int nHelpId) { m_nHelpId = nHelpId; }
+    int GetHelpId() const { return m_nHelpId; }
     /// That of a page is the controller of its frame. Null before it is added and after it is removed.
     ControllerC* GetParent() const;
     ApplicationC* GetApplication();
@@ -187,6 +190,7 @@ private:
     void LeaveAsPage();
 
     StringC m_strTitle;
+    int m_nHelpId = DialogC::NO_HELP;
     int m_nControllerId = NO_ID;
     ControllerC* m_poParent = nullptr;
     TabbedDialogC* m_poFrame = nullptr;

@@ -403,6 +403,9 @@ void DesktopC::ShowHelp(const ViewC& oView)
          {static_cast<const DialogC*>(oView.poDialog), static_cast<const DialogC*>(oView.poFrame)})
         if (poDialog && nHelpId == DialogC::NO_HELP)
             nHelpId = poDialog->GetHelpId();
+    for (const ControllerC* poController = oView.GetFront(); poController && nHelpId == DialogC::NO_HELP;
+         poController = poController->GetParent())
+        nHelpId = poController->GetHelpId();
     HelpC::Show(oView.poApplication ? oView.poApplication->GetApplicationNumber() : 0, nHelpId);
 }
 

@@ -99,5 +99,21 @@ TEST_F(HelpTest, TheHelpKeyShowsTheSectionOfTheDialogInFrontAsPlainText)
     EXPECT_EQ(Screen().strTitle, "App");
 }
 
+TEST_F(HelpTest, ADialogWithoutANumberTakesThatOfTheNearestControllerWithOne)
+{
+    m_poApp->SetApplicationNumber(7);
+    ProbeControllerC& oChild = RunChild(*m_poApp, 1, "Child");
+    oChild.MakeDialog(0);
+    m_poApp->SetHelpId(43);
+    Send({InputC::IK_Help});
+    EXPECT_EQ(Screen().strTitle, "Limits");
+    Back();
+    oChild.SetHelpId(41);
+    Send({InputC::IK_Help});
+    EXPECT_EQ(Screen().strTitle, "Settings");
+    Back();
+    EXPECT_EQ(Screen().strTitle, "Child");
+}
+
 } // namespace
 } // namespace GUI

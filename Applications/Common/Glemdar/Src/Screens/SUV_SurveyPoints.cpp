@@ -10,6 +10,8 @@ namespace {
 
 enum ExtraKeyT { KEY_Mode, KEY_Done };
 
+constexpr int HELP_SURVEY = 369;
+
 } // namespace
 
 SurveyPointsControllerC::SurveyPointsControllerC(SurVolModelC& oModel) : ModelUserC(oModel)
@@ -18,8 +20,10 @@ SurveyPointsControllerC::SurveyPointsControllerC(SurVolModelC& oModel) : ModelUs
     GUI::ControllerC* poGnss = AddController(CTL_Gnss, QAF::CreateController(QAF::CTL_GnssSurvey));
     GUI::ControllerC* poTps = AddController(CTL_Tps, QAF::CreateController(QAF::CTL_TpsSurvey));
     VERIFY(QAF::MeasSysUtilC::SetupMeasSysChange(poGnss, poTps));
-    for (GUI::ControllerC* poSurvey : {poGnss, poTps})
+    for (GUI::ControllerC* poSurvey : {poGnss, poTps}) {
         poSurvey->SetTitle(bSurface ? TT_MEASURE_SURFACE : TT_MEASURE_BOUNDARY);
+        poSurvey->SetHelpId(HELP_SURVEY);
+    }
 
     m_poSurveyModel = poTps->GetModelAs<QAF::SurveyModelC>();
     m_poSurveyModel->SetExtraKey(KEY_Mode, bSurface ? K_TO_BOUNDARY : K_TO_SURFACE,
