@@ -29,8 +29,8 @@ std::optional<LinePlaceC> RefLineGeometryC::ComputePoint(double dAlong, double d
         return {};
     const double dLength = GetLength();
     const double dLineOffset = dOffset + m_dRightShift;
-    const KSN::ProjectionPtrC spResult = m_bReversed ? m_spLine->Evaluate(dLength - dAlong, -dLineOffset)
-                                                     : m_spLine->Evaluate(dAlong, dLineOffset);
+    const KSN::ProjectionPtrC spResult =
+        m_bReversed ? m_spLine->Evaluate(dLength - dAlong, -dLineOffset) : m_spLine->Evaluate(dAlong, dLineOffset);
     if (!spResult || !spResult->GetDistance2D().IsValid())
         return {};
     LinePlaceC oPlace;
@@ -87,15 +87,14 @@ SlopeValuesC ComputeSlopeValues(const RefSlopeC& oSlope, double dOffset, double 
     const double dRise = std::tan(oSlope.dAngleFromVertical);
     if (IsUndefined(dHeight) || IsUndefined(oSlope.dHingeHeight) || !std::isfinite(dRise) || dRise == 0.0)
         return oValues;
-    const double dSlopeHeight =
-        oSlope.dHingeHeight + (oSlope.bFalling ? -1.0 : 1.0) * oValues.dFromHinge / dRise;
+    const double dSlopeHeight = oSlope.dHingeHeight + (oSlope.bFalling ? -1.0 : 1.0) * oValues.dFromHinge / dRise;
     oValues.dToSlope = dHeight - dSlopeHeight;
     oValues.dSlopeDistance = std::hypot(oValues.dFromHinge, dHeight - oSlope.dHingeHeight);
     return oValues;
 }
 
-GridStepperC::GridStepperC(double dAlongFrom, double dAlongTo, double dAlongStep, double dAcrossFrom,
-                           double dAcrossTo, double dAcrossStep, bool bSerpentine)
+GridStepperC::GridStepperC(double dAlongFrom, double dAlongTo, double dAlongStep, double dAcrossFrom, double dAcrossTo,
+                           double dAcrossStep, bool bSerpentine)
     : m_dAlongFrom(dAlongFrom), m_dAlongTo(dAlongTo), m_dAlongStep(dAlongStep), m_dAcrossFrom(dAcrossFrom),
       m_dAcrossTo(dAcrossTo), m_dAcrossStep(dAcrossStep), m_bSerpentine(bSerpentine)
 {
@@ -117,9 +116,8 @@ int GridStepperC::GetColumnCount() const
 
 int GridStepperC::GetRowCount() const
 {
-    return IsValid()
-               ? static_cast<int>(std::floor((m_dAcrossTo - m_dAcrossFrom) / m_dAcrossStep + GRID_TOLERANCE)) + 1
-               : 0;
+    return IsValid() ? static_cast<int>(std::floor((m_dAcrossTo - m_dAcrossFrom) / m_dAcrossStep + GRID_TOLERANCE)) + 1
+                     : 0;
 }
 
 double GridStepperC::GetAlong() const

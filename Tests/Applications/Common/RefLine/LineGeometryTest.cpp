@@ -132,10 +132,10 @@ TEST(LineGeometry, ASerpentineGridTurnsAtTheEndOfEachRow)
 TEST(Tasks, ClassesAndComparisons)
 {
     const std::vector<std::tuple<int, bool, bool, bool>> aCases{
-        {TSK_MEAS_TO_LINE, false, false, false},      {TSK_STAKE_TO_LINE, false, false, true},
-        {TSK_GRIDSTAKE_LINE, true, false, true},      {TSK_MEAS_LINE_SLOPE, false, true, false},
-        {TSK_MEAS_SEGMENT, true, false, false},       {TSK_MEAS_SEGMENT_SLOPE, true, true, false},
-        {TSK_STAKE_LINE_SLOPE, false, true, true},    {TSK_STAKE_SEGMENT, true, false, true},
+        {TSK_MEAS_TO_LINE, false, false, false},    {TSK_STAKE_TO_LINE, false, false, true},
+        {TSK_GRIDSTAKE_LINE, true, false, true},    {TSK_MEAS_LINE_SLOPE, false, true, false},
+        {TSK_MEAS_SEGMENT, true, false, false},     {TSK_MEAS_SEGMENT_SLOPE, true, true, false},
+        {TSK_STAKE_LINE_SLOPE, false, true, true},  {TSK_STAKE_SEGMENT, true, false, true},
         {TSK_STAKE_SEGMENT_SLOPE, true, true, true}};
     for (const auto& [eTask, bSegment, bSlope, bStake] : aCases) {
         EXPECT_EQ(IsSegmentTask(eTask), bSegment) << eTask;
