@@ -16,6 +16,8 @@ ApplicationTableT GetProductTable()
         {10160, TPS_ONLY,     T_HIDDEN_POINT,   MG_Survey,   RSC::PIC_HiddenPoint,           {"Ulmerak"}},
         {10140, TPS_ONLY,     T_MACHINE_GUIDANCE, MG_Survey, RSC::PIC_MachineGuidance,       {"Pellock"}},
         {10142, TPS_ONLY,     T_GNSS_AND_TPS,   MG_Survey,   RSC::PIC_CombinedOperation,     {"Zephkor"}},
+        {10035, TPS_ONLY,     T_REFERENCE_PLANE, MG_Survey,  RSC::PIC_RefPlane,              {"Jorvanel"}},
+        {10035, GNSS_ONLY,    T_REFERENCE_PLANE, MG_Survey,  RSC::PIC_RefPlane,              {"Jorvanec"}},
         {16002, BOTH_SENSORS, T_VOLUMES,        MG_Survey,   RSC::PIC_Volumes,               {"Glemdar"}},
 
         {10005, BOTH_SENSORS, T_STAKE_POINTS,   MG_Stakeout, RSC::PIC_StakePoints,           {"Palmvir", "Palmvira", "Palmviro"}, "Palmvir", {1001, 1002}},

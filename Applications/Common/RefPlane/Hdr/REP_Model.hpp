@@ -9,6 +9,10 @@
 
 #include <optional>
 
+namespace QAF {
+class SurveyModelC;
+}
+
 namespace REP {
 
 /// The state of the application that every screen shares: the job, the station, the current plane.
@@ -24,11 +28,20 @@ public:
     ~RefPlaneModelC() override;
 
     const ODM::DbDatabaseC& GetDatabase() const { return m_oJob; }
+    void SetDatabase(const ODM::DbDatabaseC& oJob) { m_oJob = oJob; }
+
+    /// The survey model of the sensor; null in a model of no sensor.
+    virtual QAF::SurveyModelC* GetSurveyModel() const { return nullptr; }
+    /// Whether the task selection offers the task.
+    virtual bool IsTaskAvailable(int nTask) const { return nTask >= TSK_MeasOnPlane && nTask <= TSK_ScanSurface; }
+    /// True where the sensor's current measurement gives no position to compare, as a total station's without a
+    /// distance does.
+    virtual bool IsCurrentPositionInvalid() const { return false; }
 
     /// The station point of the total station; null with the receiver.
-    ODM::PointRefC GetStationRef() const { return m_oStationRef; }
+    virtual ODM::PointRefC GetStationRef() const { return m_oStationRef; }
     /// The instrument's position; empty with the receiver.
-    SDI::PositionC GetStationPosition() const { return m_oStationPosition; }
+    virtual SDI::PositionC GetStationPosition() const { return m_oStationPosition; }
     void SetStation(const ODM::PointRefC& oStation, const SDI::PositionC& oPosition)
     {
         m_oStationRef = oStation;
@@ -45,6 +58,13 @@ public:
 
     int GetSelectedTask() const { return m_nSelectedTask; }
     void SetSelectedTask(int nTask) { m_nSelectedTask = nTask; }
+    /// Whether the plane was chosen from the job rather than created now.
+    bool IsStoredPlane() const { return m_bStoredPlane; }
+    void SetStoredPlane(bool bStored) { m_bStoredPlane = bStored; }
+
+    /// The task, the stored-plane flag and the plane id of the last run; they are written back by `StoreSettings`.
+    void LoadSettings();
+    void StoreSettings() const;
     bool IsPlaneTask() const { return m_nSelectedTask != TSK_ScanSurface; }
     /// Whether positions are shown in grid coordinates: the plane has no local coordinate system.
     bool UseGridCoordinates() const { return m_bUseGridCoord; }
@@ -56,6 +76,23 @@ public:
     std::optional<double> GetDelta(DeltaKindT eKind, DeltaSourceT eSource) const { return m_aoDelta[eKind][eSource]; }
     /// The differences of the position of the sensor; none for an unusable one.
     void UpdateCurrentDeltas(const SDI::PositionC& oPosition);
+    /// The position of the last `UpdateCurrentDeltas` in the grid; empty where it had none. A total station without a
+    /// distance has the point where its line of sight meets the plane here, and no differences.
+    const SDI::PositionC& GetCurrentGridPosition() const { return m_oCurrentGrid; }
+    void SetCurrentGridPosition(const SDI::PositionC& oGrid) { m_oCurrentGrid = oGrid; }
+
+    /// What is stored beside a point: its differences and plane coordinates, each where it has a meaning.
+    struct DeltasC {
+        std::optional<double> oDistance;
+        std::optional<double> oHeight;
+        std::optional<GMP::Point3DC> oLocal;
+    };
+    /// For a position of the sensor or of the job.
+    DeltasC ComputeDeltasOf(const SDI::PositionC& oPosition) const;
+    /// Writes the `REPMeasurePnts` record of a point being stored, inside the caller's transaction. Throws
+    /// `ODM::DbErrorC`.
+    void WriteMeasurePntsResult(const ODM::PointRefC& oPoint, const ODM::ApplicationRefC& oApplication,
+                                const SDI::PositionC& oPosition) const;
     /// Reads the point and its differences when asked to.
     void SetSelectedTechPt(const ODM::PointRefC& oPoint, bool bRead);
     const ODM::PointRefC& GetSelectedTechPt() const { return m_oSelectedTechPt; }
@@ -78,10 +115,12 @@ private:
     ODM::FeatureRefC m_oPlaneRef;
     REP_PlaneC m_oPlane;
     int m_nSelectedTask = TSK_MeasOnPlane;
+    bool m_bStoredPlane = true;
     bool m_bUseGridCoord = false;
     std::optional<double> m_aoDelta[2][2];
     ODM::PointRefC m_oSelectedTechPt;
     SDI::PositionC m_oPosSelected;
+    SDI::PositionC m_oCurrentGrid;
 };
 
 } // namespace REP

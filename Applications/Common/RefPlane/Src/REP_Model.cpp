@@ -7,6 +7,8 @@
 #include "REP_Config.hpp"
 #include "REP_DefineRefPlaneModel.hpp"
 #include "REP_Tables.hpp"
+#include "REP_Texts.hpp"
+#include "CPI_ConfigSetArchive.hpp"
 #include "REP_Util.hpp"
 #include "UTL_Format.hpp"
 #include "UTL_Verify.hpp"
@@ -16,6 +18,9 @@
 namespace REP {
 
 namespace {
+
+constexpr int MODEL_SET = 1;
+constexpr std::uint32_t MODEL_VERSION = 1;
 
 const char* TaskName(int nTask)
 {
@@ -35,6 +40,28 @@ StringC YesNo(bool bYes)
 } // namespace
 
 RefPlaneModelC::~RefPlaneModelC() = default;
+
+void RefPlaneModelC::LoadSettings()
+{
+    CPI::ConfigSetArchiveC oArchive(APPLICATION, MODEL_SET);
+    if (!oArchive.Load())
+        return;
+    const std::optional<std::uint32_t> oVersion = oArchive.GetVersionNumber();
+    if (!VERIFY(oVersion) || *oVersion != MODEL_VERSION)
+        return;
+    m_nSelectedTask = oArchive.ReadLong(TSK_MeasOnPlane);
+    m_bStoredPlane = oArchive.ReadLong(1) != 0;
+    m_strPlaneId = oArchive.ReadString();
+}
+
+void RefPlaneModelC::StoreSettings() const
+{
+    CPI::ConfigSetArchiveC oArchive(APPLICATION, MODEL_SET, MODEL_VERSION);
+    oArchive.WriteLong(m_nSelectedTask);
+    oArchive.WriteLong(m_bStoredPlane ? 1 : 0);
+    oArchive.WriteString(m_strPlaneId);
+    VERIFY(oArchive.Store());
+}
 
 bool RefPlaneModelC::LoadPlane(const ODM::FeatureRefC& oPlane)
 {
@@ -75,9 +102,53 @@ void RefPlaneModelC::UpdateCurrentDeltas(const SDI::PositionC& oPosition)
     if (m_oPlane.IsEmpty() || !ConvPosition(oGrid)) {
         m_aoDelta[DK_Height][DS_Current].reset();
         m_aoDelta[DK_Distance][DS_Current].reset();
-    } else
+        m_oCurrentGrid = {};
+    } else {
         ComputeDeltas(oGrid, DS_Current);
+        m_oCurrentGrid = oGrid;
+    }
     GetSubject().Notify(NT_CurrentDeltasChanged);
+}
+
+RefPlaneModelC::DeltasC RefPlaneModelC::ComputeDeltasOf(const SDI::PositionC& oPosition) const
+{
+    DeltasC oDeltas;
+    SDI::PositionC oGrid = oPosition;
+    GMP::Point3DC oGmpPt;
+    if (m_oPlane.IsEmpty() || !ConvPosition(oGrid) || !QAF::DBCommonFunctionsC::MapPosition2GeoPoint(oGrid, oGmpPt))
+        return oDeltas;
+    double dDistance = 0.0;
+    if (m_oPlane.GetClosestDistance(oGmpPt, dDistance, GMP::PlaneC::e3D) == GMP::GMP_OK && std::isfinite(dDistance))
+        oDeltas.oDistance = dDistance;
+    if (!m_oPlane.IsVertical() &&
+        m_oPlane.GetClosestDistance(oGmpPt, dDistance, GMP::PlaneC::eVertical) == GMP::GMP_OK &&
+        std::isfinite(dDistance))
+        oDeltas.oHeight = dDistance;
+    oDeltas.oLocal = GetPlaneCoordinates(oGrid);
+    return oDeltas;
+}
+
+void RefPlaneModelC::WriteMeasurePntsResult(const ODM::PointRefC& oPoint, const ODM::ApplicationRefC& oApplication,
+                                            const SDI::PositionC& oPosition) const
+{
+    ODM::DbResultC oResult;
+    oResult.oParent = oApplication;
+    oResult.oPoint = oPoint;
+    oResult.strName = StringC(ScanningPntsResultAccessorC::GetPointInfoText());
+    oResult.nKind = 2;
+    MeasurePntsResultAccessorC oAccessor(GetDatabase().Add(oResult));
+    const DeltasC oDeltas = ComputeDeltasOf(oPosition);
+    if (oDeltas.oDistance)
+        oAccessor.SetDeltaDFromPlane(*oDeltas.oDistance);
+    if (oDeltas.oHeight)
+        oAccessor.SetDeltaHtFromPlane(*oDeltas.oHeight);
+    if (oDeltas.oLocal) {
+        oAccessor.SetXCoordinate(oDeltas.oLocal->GetX());
+        oAccessor.SetYCoordinate(oDeltas.oLocal->GetY());
+        oAccessor.SetZCoordinate(oDeltas.oLocal->GetZ());
+    }
+    if (!oAccessor.Exists())
+        oAccessor.WriteDefaults();
 }
 
 void RefPlaneModelC::SetSelectedTechPt(const ODM::PointRefC& oPoint, bool bRead)

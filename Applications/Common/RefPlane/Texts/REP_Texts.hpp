@@ -38,3 +38,127 @@ enum MessageNumberT {
 };
 
 } // namespace REP
+
+namespace REP {
+
+constexpr UTL::TextC T_REFERENCE_PLANE{APPLICATION, 6, "Reference plane"};
+
+// Settings
+constexpr UTL::TextC TT_SETTINGS{APPLICATION, 28, "Reference plane settings"};
+constexpr UTL::TextC TT_PARAMETERS{APPLICATION, 2, "Parameters"};
+constexpr UTL::TextC L_USE_DISPLAY_MASK{APPLICATION, 139, "Use a display mask"};
+constexpr UTL::TextC P_PLANE_DEF_LIMIT{APPLICATION, 4, "Limit for plane points"};
+constexpr UTL::TextC P_FACE_SCAN_LIMIT{APPLICATION, 5, "Limit for scanned points"};
+constexpr UTL::TextC L_LOCAL_COORDS_FOR_NEW{APPLICATION, 130, "Local plane coordinates"};
+
+// Tasks
+constexpr UTL::TextC TT_SELECT_TASK{APPLICATION, 131, "Reference plane"};
+constexpr UTL::TextC V_MEASURE_TO_PLANE{APPLICATION, 25, "Measure to plane"};
+constexpr UTL::TextC V_SCAN_PLANE{APPLICATION, 26, "Scan plane"};
+constexpr UTL::TextC V_SCAN_SURFACE{APPLICATION, 109, "Scan surface"};
+constexpr UTL::TextC P_MEASURE_TO_PLANE{APPLICATION, 110, "Measure points and see how far each lies from a plane."};
+constexpr UTL::TextC P_SCAN_PLANE{APPLICATION, 111, "Scan a grid of points on a plane."};
+constexpr UTL::TextC P_SCAN_SURFACE{APPLICATION, 112, "Scan a grid of directions on any surface."};
+constexpr UTL::TextC TT_MEAS_ON_PLANE_TASK{APPLICATION, 132, "Measure to plane"};
+constexpr UTL::TextC TT_SCAN_ON_PLANE_TASK{APPLICATION, 126, "Scan on plane"};
+constexpr UTL::TextC P_SELECT_TASK{APPLICATION, 127, "What next?"};
+constexpr UTL::TextC L_MEAS_TO_PLANE{APPLICATION, 124, "Measure to the plane"};
+constexpr UTL::TextC L_EDIT_PLANE{APPLICATION, 123, "Edit the plane"};
+constexpr UTL::TextC L_END_MEAS_TO_PLANE{APPLICATION, 125, "End measuring to the plane"};
+constexpr UTL::TextC L_SCAN_GRID_ON_PLANE{APPLICATION, 128, "Scan a grid on the plane"};
+constexpr UTL::TextC L_END_SCAN_GRID_ON_PLANE{APPLICATION, 129, "End scanning on the plane"};
+
+// The definition wizard
+constexpr UTL::TextC TT_CREATE_OR_SELECT{APPLICATION, 113, "Define the plane"};
+constexpr UTL::TextC P_CREATE_OR_SELECT{APPLICATION, 114, "How is the plane to be defined?"};
+constexpr UTL::TextC L_CREATE_PLANE_MEAS_POINTS{APPLICATION, 115, "New plane from points measured now"};
+constexpr UTL::TextC L_CREATE_PLANE_EXISTING_POINTS{APPLICATION, 116, "New plane from points of the job"};
+constexpr UTL::TextC L_SELECT_PLANE{APPLICATION, 117, "A plane stored in the job"};
+constexpr UTL::TextC TT_NEW_PLANE{APPLICATION, 14, "New plane"};
+constexpr UTL::TextC P_PLANE_ID{APPLICATION, 9, "Plane ID"};
+constexpr UTL::TextC P_NO_POINTS{APPLICATION, 10, "Points in use"};
+constexpr UTL::TextC TT_SELECT_PLANE{APPLICATION, 121, "Select plane"};
+constexpr UTL::TextC P_LAST_STORED_POINT{APPLICATION, 122, "Last point"};
+constexpr UTL::TextC M_SELECTED_PLANE_UNUSABLE{APPLICATION, 140,
+                                               "The stored points of this plane no longer define it. Edit the plane."};
+constexpr UTL::TextC TT_MEASURE_PLANE_POINTS{APPLICATION, 135, "Measure plane points"};
+constexpr UTL::TextC K_DONE{APPLICATION, 24, "Done"};
+
+// The points of a plane
+constexpr UTL::TextC TT_GENERAL{APPLICATION, 15, "General"};
+constexpr UTL::TextC TT_POINTS{APPLICATION, 16, "Points"};
+constexpr UTL::TextC TT_PLOT{APPLICATION, 9875, "Plot"};
+constexpr UTL::TextC TT_EDIT_PLANE{APPLICATION, 61, "Edit plane"};
+constexpr UTL::TextC P_STD_DEV{APPLICATION, 11, "Standard deviation"};
+constexpr UTL::TextC P_DELTA_DIST_MAX{APPLICATION, 12, "Largest deviation"};
+constexpr UTL::TextC P_POINT_ID{APPLICATION, 17, "Point ID"};
+constexpr UTL::TextC P_DELTA_DIST_COLUMN{APPLICATION, 18, "ΔDist [%s]"};
+constexpr UTL::TextC P_USE{APPLICATION, 19, "Use"};
+constexpr UTL::TextC K_FROM_JOB{APPLICATION, 20, "From job"};
+constexpr UTL::TextC K_SWITCH_USE{APPLICATION, 21, "Use"};
+constexpr UTL::TextC K_MEASURE_POINTS{APPLICATION, 22, "Measure"};
+constexpr UTL::TextC K_SET_ORIGIN{APPLICATION, 60, "Origin"};
+constexpr UTL::TextC V_EXCLAMATION_MARK{APPLICATION, 62, "!"};
+constexpr UTL::TextC V_ORIGIN_MARK{APPLICATION, 63, "Origin"};
+constexpr UTL::TextC M_ADD_POINTS{APPLICATION, 95, "Each point that is measured and stored joins the plane."};
+
+// Local coordinates and offset
+constexpr UTL::TextC TT_ORIGIN_PAGE{APPLICATION, 118, "Local coordinates"};
+constexpr UTL::TextC TT_ORIGIN{APPLICATION, 29, "Origin"};
+constexpr UTL::TextC P_ORIGIN_POINT{APPLICATION, 138, "Origin point"};
+constexpr UTL::TextC L_ENTER_LOCAL_COORDS{APPLICATION, 33, "Local coordinates of the origin point:"};
+constexpr UTL::TextC P_ORIGIN_X{APPLICATION, 34, "Origin X"};
+constexpr UTL::TextC P_ORIGIN_Z{APPLICATION, 35, "Origin Z"};
+constexpr UTL::TextC L_POSITIVE_SIDE{APPLICATION, 65, "A point on the positive side of the plane:"};
+constexpr UTL::TextC P_POSITIVE_POINT{APPLICATION, 66, "Positive side"};
+constexpr UTL::TextC TT_OFFSET_PAGE{APPLICATION, 119, "Offset of the plane"};
+constexpr UTL::TextC TT_OFFSET{APPLICATION, 36, "Offset"};
+constexpr UTL::TextC L_USE_OFFSET{APPLICATION, 120, "Offset the plane"};
+constexpr UTL::TextC P_OFFSET_KIND{APPLICATION, 37, "Offset by"};
+constexpr UTL::TextC V_OFFSET_BY_POINT{APPLICATION, 38, "Point"};
+constexpr UTL::TextC V_OFFSET_BY_DISTANCE{APPLICATION, 39, "Distance"};
+constexpr UTL::TextC P_OFFSET_POINT{APPLICATION, 41, "Offset point"};
+constexpr UTL::TextC P_OFFSET{APPLICATION, 42, "Offset"};
+
+// Measuring to the plane
+constexpr UTL::TextC TT_SURVEY{APPLICATION, 71, "Measure to plane"};
+constexpr UTL::TextC TT_REFERENCE{APPLICATION, 72, "Plane"};
+constexpr UTL::TextC P_DELTA_DIST{APPLICATION, 75, "ΔDist"};
+constexpr UTL::TextC P_DELTA_HEIGHT{APPLICATION, 76, "ΔHeight"};
+constexpr UTL::TextC P_LOCAL_X{APPLICATION, 77, "Local X"};
+constexpr UTL::TextC P_LOCAL_Y{APPLICATION, 78, "Local Y"};
+constexpr UTL::TextC P_LOCAL_Z{APPLICATION, 79, "Local Z"};
+constexpr UTL::TextC K_OFFSET_TO_POINT{APPLICATION, 69, "Job point"};
+constexpr UTL::TextC K_PLANE{APPLICATION, 70, "Plane"};
+
+// The offset of a job point
+constexpr UTL::TextC TT_CALC_OFFSET{APPLICATION, 73, "Job point to plane"};
+constexpr UTL::TextC TT_RESULT{APPLICATION, 74, "Result"};
+constexpr UTL::TextC I_SELECT_POINT{APPLICATION, 82, "The point chosen on the result page."};
+constexpr UTL::TextC M_NO_POSITION_TO_COMPARE{APPLICATION, 83,
+                                              "The point has no position and height, and cannot be compared."};
+constexpr UTL::TextC M_COMPARE_POINT_STORED{APPLICATION, 96, "Compare point stored."};
+
+// Planes of the job
+constexpr UTL::TextC TT_PLANES{APPLICATION, 13, "Planes"};
+constexpr UTL::TextC M_ASK_DELETE_PLANE{APPLICATION, 49, "Delete the plane"};
+constexpr UTL::TextC P_NO_POINTS_COLUMN{APPLICATION, 57, "Points"};
+
+/// Numbers of the other messages and of the help sections.
+enum HelpNumberT {
+    MSG_SelectedPlaneUnusable = 9999,
+    MSG_NoPositionToCompare = 6330,
+    MSG_DeletePlane = 6331,
+    HLP_Tasks = 356,
+    HLP_Settings = 363,
+    HLP_PlaneId = 357,
+    HLP_SelectPlane = 358,
+    HLP_Origin = 359,
+    HLP_Offset = 360,
+    HLP_Planes = 362,
+    HLP_Survey = 364,
+    HLP_Points = 592,
+    HLP_CalcOffset = 365,
+};
+
+} // namespace REP

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "GUI_Tabs.hpp"
+#include "REP_Model.hpp"
+
+namespace QAF {
+class DataManagementPointCtrlC;
+class MeasurementBaseC;
+class SurveyModelC;
+} // namespace QAF
+
+namespace REP {
+
+/// Shows the differences of a position to the plane and its coordinates: grid ones for a plane without local
+/// coordinates, plane ones otherwise. The survey's page follows the sensor, the offset page the chosen job point.
+class DeltasDialogC : public GUI::DialogC {
+public:
+    DeltasDialogC(RefPlaneModelC& oModel, RefPlaneModelC::DeltaSourceT eSource);
+
+protected:
+    void CreateDeltaLines();
+    void UpdateFromModel() override { ShowDeltas(); }
+    RefPlaneModelC& GetRefPlaneModel() const { return m_oModel; }
+
+private:
+    void ShowDeltas();
+
+    RefPlaneModelC& m_oModel;
+    RefPlaneModelC::DeltaSourceT m_eSource;
+    GUI::ComboLineCtrlC* m_poDeltaDistCtrl = nullptr;
+    GUI::ComboLineCtrlC* m_poDeltaHeightCtrl = nullptr;
+    GUI::ComboLineCtrlC* m_poEastingOrXCtrl = nullptr;
+    GUI::ComboLineCtrlC* m_poNorthingOrYCtrl = nullptr;
+    GUI::ComboLineCtrlC* m_poHeightOrZCtrl = nullptr;
+    OBS::ObserverC m_oModelObserver{[this](int nCode, int) {
+        if (nCode == (m_eSource == RefPlaneModelC::DS_Current ? RefPlaneModelC::NT_CurrentDeltasChanged
+                                                              : RefPlaneModelC::NT_SelectedPointChanged))
+            ShowDeltas();
+    }};
+};
+
+/// The first page of the survey: point id, target height, the differences and the coordinates.
+class ReferenceDialogC : public DeltasDialogC {
+public:
+    ReferenceDialogC(RefPlaneModelC& oModel, QAF::SurveyModelC& oSurvey);
+
+protected:
+    void CreateCtrls() override;
+
+private:
+    QAF::SurveyModelC& m_oSurvey;
+};
+
+/// The pages of the survey against the plane: the plane's page, the display mask if one is chosen, and the map.
+void AddSurveyPages(GUI::TabbedControllerC& oController, RefPlaneModelC& oModel, QAF::SurveyModelC& oSurvey);
+/// Makes the application record of the run unless it has one, with the run's settings and definition points. False
+/// after a message.
+bool CreateApplSettings(QAF::MeasurementBaseC& oMeasurement, RefPlaneModelC& oModel, int nKind);
+
+/// The offset of a job point to the plane. F1 stores it as a compare point of the run; F5 goes back to measuring.
+class CalcOffsetTabbedControllerC : public GUI::TabbedControllerC {
+public:
+    CalcOffsetTabbedControllerC(RefPlaneModelC& oModel, const ODM::ApplicationRefC& oApplication);
+
+    void OnF1Pressed() override;
+
+private:
+    RefPlaneModelC& m_oModel;
+    ODM::ApplicationRefC m_oApplication;
+};
+
+/// The result page of the offset: the job point and its differences.
+class CalcOffsetResultDialogC : public DeltasDialogC {
+public:
+    explicit CalcOffsetResultDialogC(RefPlaneModelC& oModel);
+
+protected:
+    void CreateCtrls() override;
+    void OnCtrlEvent(int nEvent, int nCtrlId) override;
+
+private:
+    QAF::DataManagementPointCtrlC* m_poDMPointCtrl = nullptr;
+};
+
+} // namespace REP

@@ -1,0 +1,157 @@
+#include "REP_Survey.hpp"
+
+#include "GUI_Message.hpp"
+#include "GUI_Texts.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
+#include "Measure/QAF_CodePage.hpp"
+#include "Measure/QAF_MeasurementBase.hpp"
+#include "Measure/QAF_SurveyMap.hpp"
+#include "Points/QAF_DataManagement.hpp"
+#include "QAF_Texts.hpp"
+#include "REP_Application.hpp"
+#include "REP_Config.hpp"
+#include "REP_Texts.hpp"
+#include "Settings/QAF_DisplayMask.hpp"
+#include "Start/QAF_ComboLineFactory.hpp"
+#include "UTL_Verify.hpp"
+
+namespace REP {
+
+namespace {
+
+constexpr int APPLICATION_RECORD = 10036;
+constexpr int CTL_CalcOffset = 0;
+constexpr int ID_SELECTED_POINT = 1;
+
+} // namespace
+
+DeltasDialogC::DeltasDialogC(RefPlaneModelC& oModel, RefPlaneModelC::DeltaSourceT eSource)
+    : m_oModel(oModel), m_eSource(eSource)
+{
+    m_oModelObserver.Attach(oModel.GetSubject());
+}
+
+void DeltasDialogC::CreateDeltaLines()
+{
+    m_poDeltaDistCtrl = &AddOutput(IC_Distance, P_DELTA_DIST);
+    m_poDeltaHeightCtrl = &AddOutput(IC_Distance, P_DELTA_HEIGHT);
+    AddSpacer();
+    const bool bGrid = m_oModel.UseGridCoordinates();
+    m_poEastingOrXCtrl = &AddOutput(IC_Distance, bGrid ? QAF::P_EASTING_TOK : P_LOCAL_X);
+    m_poNorthingOrYCtrl = &AddOutput(IC_Distance, bGrid ? QAF::P_NORTHING_TOK : P_LOCAL_Y);
+    m_poHeightOrZCtrl = &AddOutput(IC_Distance, bGrid ? QAF::P_HEIGHT_TOK : P_LOCAL_Z);
+}
+
+void DeltasDialogC::ShowDeltas()
+{
+    if (!m_poDeltaDistCtrl)
+        return;
+    const auto Show = [](GUI::ComboLineCtrlC* poLine, const std::optional<double>& oValue) {
+        poLine->SetValue(oValue ? *oValue : UNDEFINED);
+    };
+    Show(m_poDeltaDistCtrl, m_oModel.GetDelta(RefPlaneModelC::DK_Distance, m_eSource));
+    Show(m_poDeltaHeightCtrl, m_oModel.GetDelta(RefPlaneModelC::DK_Height, m_eSource));
+    const SDI::PositionC& oGrid =
+        m_eSource == RefPlaneModelC::DS_Current ? m_oModel.GetCurrentGridPosition() : m_oModel.GetSelectedPosition();
+    std::optional<double> oE, oN, oH;
+    if (m_oModel.UseGridCoordinates()) {
+        if (oGrid.HasPlan()) {
+            oE = oGrid.dEast;
+            oN = oGrid.dNorth;
+        }
+        if (oGrid.HasHeight())
+            oH = oGrid.dHeight;
+    } else if (const auto oLocal = m_oModel.GetPlaneCoordinates(oGrid)) {
+        oE = oLocal->GetX();
+        oN = oLocal->GetY();
+        oH = oLocal->GetZ();
+    }
+    Show(m_poEastingOrXCtrl, oE);
+    Show(m_poNorthingOrYCtrl, oN);
+    Show(m_poHeightOrZCtrl, oH);
+}
+
+ReferenceDialogC::ReferenceDialogC(RefPlaneModelC& oModel, QAF::SurveyModelC& oSurvey)
+    : DeltasDialogC(oModel, RefPlaneModelC::DS_Current), m_oSurvey(oSurvey)
+{
+    SetHelpId(HLP_Survey);
+}
+
+void ReferenceDialogC::CreateCtrls()
+{
+    QAF::AddStockLine(*this, QAF::SMC_TYP_PointId, &m_oSurvey);
+    QAF::AddStockLine(*this,
+                      m_oSurvey.GetMeasSys() == SDI::MS_Gnss ? QAF::SMC_TYP_AntennaHeight
+                                                              : QAF::SMC_TYP_ReflectorHeight,
+                      &m_oSurvey);
+    CreateDeltaLines();
+}
+
+void AddSurveyPages(GUI::TabbedControllerC& oController, RefPlaneModelC& oModel, QAF::SurveyModelC& oSurvey)
+{
+    oController.AddPage(std::make_unique<ReferenceDialogC>(oModel, oSurvey), TT_REFERENCE);
+    if (const ConfigModelC* poConfig = GetLastUsedConfigModel())
+        if (auto poPage = QAF::DisplayMaskDialogC::Create(*poConfig, &oSurvey)) {
+            const StringC strName = poPage->GetMaskName();
+            oController.AddPage(std::move(poPage), strName);
+        }
+    oController.AddPage(std::make_unique<QAF::SurveyMapC>(oSurvey), QAF::TT_MAP_TOK);
+}
+
+bool CreateApplSettings(QAF::MeasurementBaseC& oMeasurement, RefPlaneModelC& oModel, int /*nKind*/)
+{
+    if (oMeasurement.GetMeasResult().GetApplication())
+        return true;
+    const ConfigModelC* poConfig = GetLastUsedConfigModel();
+    const ODM::ApplicationRefC oRecord = oMeasurement.CreateApplicationRecord(
+        StringC("ApplRefPlane"), APPLICATION_RECORD, poConfig ? poConfig->GetConfigId() : 0);
+    if (!oRecord)
+        return false;
+    if (!oModel.CreateDbApplSettings(oRecord))
+        return false;
+    oMeasurement.GetMeasResult().SetApplication(oRecord);
+    return true;
+}
+
+// The offset of a job point
+
+CalcOffsetResultDialogC::CalcOffsetResultDialogC(RefPlaneModelC& oModel)
+    : DeltasDialogC(oModel, RefPlaneModelC::DS_Selected)
+{
+    SetHelpId(HLP_CalcOffset);
+}
+
+void CalcOffsetResultDialogC::CreateCtrls()
+{
+    m_poDMPointCtrl = &Add<QAF::DataManagementPointCtrlC>(ID_SELECTED_POINT, GetRefPlaneModel().GetDatabase());
+    CreateDeltaLines();
+    GetRefPlaneModel().SetSelectedTechPt(m_poDMPointCtrl->GetSelectedPointRef(), true);
+}
+
+void CalcOffsetResultDialogC::OnCtrlEvent(int nEvent, int nCtrlId)
+{
+    if (nCtrlId == ID_SELECTED_POINT && GUI::IsValueChange(nEvent))
+        GetRefPlaneModel().SetSelectedTechPt(m_poDMPointCtrl->GetSelectedPointRef(), true);
+}
+
+CalcOffsetTabbedControllerC::CalcOffsetTabbedControllerC(RefPlaneModelC& oModel,
+                                                         const ODM::ApplicationRefC& oApplication)
+    : m_oModel(oModel), m_oApplication(oApplication)
+{
+    SetTitle(TT_CALC_OFFSET);
+    AddPage(std::make_unique<CalcOffsetResultDialogC>(oModel), TT_RESULT);
+    SetKey(FK_F1, QAF::K_STORE_TOK);
+    SetKey(FK_F5, K_DONE, [this] { Close(EC_KEY_CONT); });
+}
+
+void CalcOffsetTabbedControllerC::OnF1Pressed()
+{
+    if (m_oModel.GetSelectedPosition().IsEmpty() || !m_oModel.GetSelectedPosition().HasHeight()) {
+        GUI::ShowError(M_NO_POSITION_TO_COMPARE, MSG_NoPositionToCompare);
+        return;
+    }
+    if (m_oModel.StoreComparePoint(m_oApplication))
+        GUI::ShowStatus(M_COMPARE_POINT_STORED);
+}
+
+} // namespace REP

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "GUI_Tabs.hpp"
+#include "Measure/QGF_Measurement.hpp"
+#include "REP_GPS_Application.hpp"
+
+namespace REP::GPS {
+
+/// Measures points against the plane with the receiver, and stores each with its differences and plane
+/// coordinates. The differences follow the position as it would be stored, so a changed antenna height counts.
+class RepGpsSurveyControllerC : public GUI::TabbedControllerC, protected QGF::MeasurementC {
+public:
+    explicit RepGpsSurveyControllerC(RefPlaneModelC& oModel);
+
+protected:
+    void OnInitialize() override;
+    void OnEnter() override;
+    void OnResume() override;
+    void OnLeave(int nExitCode) override;
+    bool CanClose(bool bAsked) override { return CanCloseMeasurement(bAsked); }
+    void OnControllerClosed(int nId, int nExitCode) override;
+
+    void SetMeasKeys(int nState) override;
+    bool Store() override;
+
+private:
+    enum { CTL_CalcOffset = 0, CTL_MeasStart = 1 };
+
+    void UpdateDeltas();
+
+    RefPlaneModelC& m_oModel;
+    OBS::ObserverC m_oPositionObserver{[this](int, int) { UpdateDeltas(); }};
+};
+
+} // namespace REP::GPS

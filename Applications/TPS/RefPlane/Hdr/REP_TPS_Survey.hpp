@@ -1,0 +1,36 @@
+#pragma once
+
+#include "GUI_Tabs.hpp"
+#include "Measure/QTF_Measurement.hpp"
+#include "REP_TPS_Application.hpp"
+
+namespace REP::TPS {
+
+/// Measures points against the plane with the total station, and stores each with its differences and plane
+/// coordinates. F4 compares a job point, F5 goes back to the plane.
+class RepTpsSurveyControllerC : public GUI::TabbedControllerC, protected QTF::MeasurementC {
+public:
+    explicit RepTpsSurveyControllerC(RepTpsRefPlaneModelC& oModel);
+
+protected:
+    void OnInitialize() override;
+    void OnEnter() override;
+    void OnResume() override;
+    void OnLeave(int nExitCode) override;
+    bool CanClose(bool bAsked) override { return StopBeforeClosing(bAsked); }
+    void OnControllerClosed(int nId, int nExitCode) override;
+    void OnDialogClosed(int nId, int nExitCode) override;
+
+    void SetMeasKeys(int nState) override;
+    bool Store() override;
+
+private:
+    enum { CTL_CalcOffset = 0, CTL_MeasStart = 4, CTL_PointAverage = 3, DLG_DistAvg = 7 };
+
+    void SetSideKeys();
+
+    RepTpsRefPlaneModelC& m_oModel;
+    OBS::ObserverC m_oPositionObserver{[this](int, int) { m_oModel.UpdateCurrentDeltasFromSensor(); }};
+};
+
+} // namespace REP::TPS
