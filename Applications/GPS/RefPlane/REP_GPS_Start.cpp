@@ -5,7 +5,7 @@
 namespace {
 
 QAF::ApplicationCommandFactoryC<REP::GPS::RepGpsRefPlaneApplC> s_oCommand{REP::APPLICATION, REP::T_REFERENCE_PLANE,
-                                                                         RSC::PIC_RefPlane};
+                                                                          RSC::PIC_RefPlane};
 
 } // namespace
 

@@ -126,7 +126,7 @@ void RefPlaneApplC::OnControllerClosed(int nId, int nExitCode)
         break;
     case CTL_SCAN:
         RunController(nTask == RefPlaneModelC::TSK_ScanPlane ? CTL_SELECT_SCAN_ON_PLANE_TASK
-                                                              : CTL_SELECT_REFPLANE_TASK);
+                                                             : CTL_SELECT_REFPLANE_TASK);
         break;
     default: VERIFY(false); Close(nExitCode);
     }

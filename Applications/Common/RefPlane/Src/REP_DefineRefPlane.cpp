@@ -53,7 +53,8 @@ void DefinitionDialogC::OnCtrlEvent(int nEvent, int nCtrlId)
     if (!poCtrl)
         return;
     if (nCtrlId == MI::MI_POSITIVE_POINT) {
-        m_oModel.SetPositiveSidePointRef(static_cast<const QAF::DataManagementPointCtrlC*>(poCtrl)->GetSelectedPointRef());
+        m_oModel.SetPositiveSidePointRef(
+            static_cast<const QAF::DataManagementPointCtrlC*>(poCtrl)->GetSelectedPointRef());
         m_oModel.UseDefaultPositiveSide(false);
     } else if (nCtrlId == MI::MI_OFFSET_POINT) {
         m_oModel.SetOffsetPointRef(static_cast<const QAF::DataManagementPointCtrlC*>(poCtrl)->GetSelectedPointRef());
@@ -61,7 +62,8 @@ void DefinitionDialogC::OnCtrlEvent(int nEvent, int nCtrlId)
         VERIFY(m_oModel.SetItemVal(nCtrlId, poCtrl->GetItemValue()));
     }
     if (nCtrlId == MI::MI_USE_OFFSET || nCtrlId == MI::MI_OFFSET_KIND) {
-        const bool bByPoint = m_oModel.GetItemBool(MI::MI_USE_OFFSET) && m_oModel.GetItemInt(MI::MI_OFFSET_KIND) == OD_ByPoint;
+        const bool bByPoint =
+            m_oModel.GetItemBool(MI::MI_USE_OFFSET) && m_oModel.GetItemInt(MI::MI_OFFSET_KIND) == OD_ByPoint;
         const auto* poOffsetPoint = GetCtrl<QAF::DataManagementPointCtrlC>(MI::MI_OFFSET_POINT);
         m_oModel.SetOffsetPointRef(bByPoint && poOffsetPoint ? poOffsetPoint->GetSelectedPointRef() : ODM::PointRefC());
     }
@@ -95,9 +97,9 @@ CreateOrSelectPlaneDialogC::CreateOrSelectPlaneDialogC(DefineReferencePlaneModel
 {
     SetHelpId(HLP_Tasks);
     AddText(P_CREATE_OR_SELECT);
-    m_poMethod = &AddRadioGroup(MI::MI_METHOD, {{L_CREATE_PLANE_MEAS_POINTS, DefineRefPlaneWizzardControllerC::MT_Measure},
-                                                {L_CREATE_PLANE_EXISTING_POINTS,
-                                                 DefineRefPlaneWizzardControllerC::MT_JobPoints}});
+    m_poMethod = &AddRadioGroup(MI::MI_METHOD,
+                                {{L_CREATE_PLANE_MEAS_POINTS, DefineRefPlaneWizzardControllerC::MT_Measure},
+                                 {L_CREATE_PLANE_EXISTING_POINTS, DefineRefPlaneWizzardControllerC::MT_JobPoints}});
 }
 
 void CreateOrSelectPlaneDialogC::OnShow()
@@ -107,9 +109,11 @@ void CreateOrSelectPlaneDialogC::OnShow()
     if (bPlanes)
         m_poMethod->AddItem(L_SELECT_PLANE, DefineRefPlaneWizzardControllerC::MT_Select);
     else if (GetDefinition().GetItemInt(MI::MI_METHOD) == DefineRefPlaneWizzardControllerC::MT_Select)
-        VERIFY(GetDefinition().SetItemVal(MI::MI_METHOD, static_cast<short>(DefineRefPlaneWizzardControllerC::MT_Measure)));
+        VERIFY(GetDefinition().SetItemVal(MI::MI_METHOD,
+                                          static_cast<short>(DefineRefPlaneWizzardControllerC::MT_Measure)));
     if (GetDefinition().GetItem(MI::MI_METHOD).IsEmpty())
-        VERIFY(GetDefinition().SetItemVal(MI::MI_METHOD, static_cast<short>(DefineRefPlaneWizzardControllerC::MT_Measure)));
+        VERIFY(GetDefinition().SetItemVal(MI::MI_METHOD,
+                                          static_cast<short>(DefineRefPlaneWizzardControllerC::MT_Measure)));
 }
 
 EditPlaneIdDialogC::EditPlaneIdDialogC(DefineReferencePlaneModelC& oModel) : DefinitionDialogC(oModel, TT_NEW_PLANE)
@@ -121,7 +125,8 @@ EditPlaneIdDialogC::EditPlaneIdDialogC(DefineReferencePlaneModelC& oModel) : Def
 SelectPlaneDialogC::SelectPlaneDialogC(DefineReferencePlaneModelC& oModel) : DefinitionDialogC(oModel, TT_SELECT_PLANE)
 {
     SetHelpId(HLP_SelectPlane);
-    m_poPlanes = &Add<QAF::DataManagementLineCtrlC>(MI::MI_SELECTED_PLANE, oModel.GetJob(), StringC(P_PLANE_ID), PLANES);
+    m_poPlanes =
+        &Add<QAF::DataManagementLineCtrlC>(MI::MI_SELECTED_PLANE, oModel.GetJob(), StringC(P_PLANE_ID), PLANES);
     AddOutput(MI::MI_NO_POINTS, IC_Integer, P_NO_POINTS);
     AddOutput(MI::MI_LAST_STORED_POINT_ID, IC_String, P_LAST_STORED_POINT);
     AddOutput(MI::MI_DATE, IC_Date, QAF::P_DATE_TOK);
@@ -160,11 +165,16 @@ OriginPageDialog::OriginPageDialog(DefineReferencePlaneModelC& oModel, bool bTab
     AddOutput(MI::MI_SELECTED_ORIGIN_POINT_ID, IC_String, P_ORIGIN_POINT).Indent(nIndent);
     AddSpacer();
     AddText(L_ENTER_LOCAL_COORDS, 20).SetIndent(nIndent);
-    AddLine(MI::MI_ORIGIN_LOCAL_COORD_X, IC_Distance, P_ORIGIN_X).Range(-MAX_COORDINATE, MAX_COORDINATE).Indent(nIndent);
-    AddLine(MI::MI_ORIGIN_LOCAL_COORD_Z, IC_Distance, P_ORIGIN_Z).Range(-MAX_COORDINATE, MAX_COORDINATE).Indent(nIndent);
+    AddLine(MI::MI_ORIGIN_LOCAL_COORD_X, IC_Distance, P_ORIGIN_X)
+        .Range(-MAX_COORDINATE, MAX_COORDINATE)
+        .Indent(nIndent);
+    AddLine(MI::MI_ORIGIN_LOCAL_COORD_Z, IC_Distance, P_ORIGIN_Z)
+        .Range(-MAX_COORDINATE, MAX_COORDINATE)
+        .Indent(nIndent);
     AddSpacer();
     AddText(L_POSITIVE_SIDE, 21).SetIndent(nIndent);
-    Add<QAF::DataManagementPointCtrlC>(MI::MI_POSITIVE_POINT, oModel.GetJob(), StringC(P_POSITIVE_POINT)).Indent(nIndent);
+    Add<QAF::DataManagementPointCtrlC>(MI::MI_POSITIVE_POINT, oModel.GetJob(), StringC(P_POSITIVE_POINT))
+        .Indent(nIndent);
 }
 
 void OriginPageDialog::OnShow()
@@ -194,7 +204,8 @@ OffsetPageDialogC::OffsetPageDialogC(DefineReferencePlaneModelC& oModel) : Defin
 {
     SetHelpId(HLP_Offset);
     AddCheckBox(MI::MI_USE_OFFSET, L_USE_OFFSET);
-    AddChoice(MI::MI_OFFSET_KIND, P_OFFSET_KIND, {{V_OFFSET_BY_DISTANCE, OD_ByDistance}, {V_OFFSET_BY_POINT, OD_ByPoint}})
+    AddChoice(MI::MI_OFFSET_KIND, P_OFFSET_KIND,
+              {{V_OFFSET_BY_DISTANCE, OD_ByDistance}, {V_OFFSET_BY_POINT, OD_ByPoint}})
         .Indent();
     Add<QAF::DataManagementPointCtrlC>(MI::MI_OFFSET_POINT, oModel.GetJob(), StringC(P_OFFSET_POINT)).Indent();
     AddLine(MI::MI_OFFSET, IC_Distance, P_OFFSET).Range(-MAX_COORDINATE, MAX_COORDINATE).Indent();
@@ -360,9 +371,7 @@ void DefineRefPlaneWizzardControllerC::NextPanel(int nPanelId, bool bForward)
         break;
     case PNL_SELECT_PLANE: nNext = PNL_CREATE_OR_SELECT_PLANE; break;
     case PNL_EDIT_PLANE_ID:
-        nNext = !bForward              ? PNL_CREATE_OR_SELECT_PLANE
-                : nMethod == MT_Measure ? PNL_SURVEY
-                                        : PNL_MANAGE_POINTS;
+        nNext = !bForward ? PNL_CREATE_OR_SELECT_PLANE : nMethod == MT_Measure ? PNL_SURVEY : PNL_MANAGE_POINTS;
         break;
     case PNL_SURVEY: nNext = bForward ? PNL_MANAGE_POINTS : PNL_EDIT_PLANE_ID; break;
     case PNL_MANAGE_POINTS:
@@ -397,7 +406,8 @@ EditRefPlaneTabbedControllerC::EditRefPlaneTabbedControllerC(RefPlaneModelC& oMo
     }
     auto* poGeneral = AddPage(std::make_unique<ManagePointsGeneralPageDialogC>(*m_poDefinition, true), TT_GENERAL);
     poGeneral->SetHelpId(HLP_Points);
-    AddPage(std::make_unique<ManagePoints_PointsPageControllerC>(*m_poDefinition), TT_POINTS)->SetSourceKeys(true, true);
+    AddPage(std::make_unique<ManagePoints_PointsPageControllerC>(*m_poDefinition), TT_POINTS)
+        ->SetSourceKeys(true, true);
     m_poOrigin = AddPage(std::make_unique<OriginPageDialog>(*m_poDefinition, true), TT_ORIGIN);
     AddPage(std::make_unique<OffsetPageDialogC>(*m_poDefinition), TT_OFFSET);
     SetKey(FK_F1, GUI::K_OK_TOK);

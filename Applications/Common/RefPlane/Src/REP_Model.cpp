@@ -1,5 +1,6 @@
 #include "REP_Model.hpp"
 
+#include "CPI_ConfigSetArchive.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "ODM_Result.hpp"
 #include "Points/QAF_DBCommonFunctions.hpp"
@@ -8,7 +9,6 @@
 #include "REP_DefineRefPlaneModel.hpp"
 #include "REP_Tables.hpp"
 #include "REP_Texts.hpp"
-#include "CPI_ConfigSetArchive.hpp"
 #include "REP_Util.hpp"
 #include "UTL_Format.hpp"
 #include "UTL_Verify.hpp"

@@ -11,8 +11,8 @@ namespace REP {
 SelectTaskControllerC::SelectTaskControllerC(RefPlaneModelC& oModel, TaskKindT eKind) : m_oModel(oModel), m_eKind(eKind)
 {
     if (eKind == TK_Main) {
-        m_poTasks = AddDialog(DLG_SELECT_TASK, std::make_unique<GUI::BitmapTextSelectDialogC>(StringC(), TT_SELECT_TASK),
-                              true);
+        m_poTasks =
+            AddDialog(DLG_SELECT_TASK, std::make_unique<GUI::BitmapTextSelectDialogC>(StringC(), TT_SELECT_TASK), true);
         m_poTasks->SetHelpId(HLP_Tasks);
         const struct {
             int nTask;
@@ -29,10 +29,10 @@ SelectTaskControllerC::SelectTaskControllerC(RefPlaneModelC& oModel, TaskKindT e
         oDialog.SetHelpId(HLP_Tasks);
         oDialog.AddText(P_SELECT_TASK);
         oDialog.AddSpacer();
-        m_poChoice = &oDialog.AddRadioGroup(GUI::NO_ID, {{bMeasure ? L_MEAS_TO_PLANE : L_SCAN_GRID_ON_PLANE, CH_Go},
-                                                         {L_EDIT_PLANE, CH_Edit},
-                                                         {bMeasure ? L_END_MEAS_TO_PLANE : L_END_SCAN_GRID_ON_PLANE,
-                                                          CH_End}});
+        m_poChoice =
+            &oDialog.AddRadioGroup(GUI::NO_ID, {{bMeasure ? L_MEAS_TO_PLANE : L_SCAN_GRID_ON_PLANE, CH_Go},
+                                                {L_EDIT_PLANE, CH_Edit},
+                                                {bMeasure ? L_END_MEAS_TO_PLANE : L_END_SCAN_GRID_ON_PLANE, CH_End}});
     }
     SetKey(FK_F1, GUI::K_CONT_TOK);
     SetKey(FK_ShiftF2, GUI::K_CONF_TOK, [this] {

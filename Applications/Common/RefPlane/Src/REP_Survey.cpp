@@ -80,10 +80,9 @@ ReferenceDialogC::ReferenceDialogC(RefPlaneModelC& oModel, QAF::SurveyModelC& oS
 void ReferenceDialogC::CreateCtrls()
 {
     QAF::AddStockLine(*this, QAF::SMC_TYP_PointId, &m_oSurvey);
-    QAF::AddStockLine(*this,
-                      m_oSurvey.GetMeasSys() == SDI::MS_Gnss ? QAF::SMC_TYP_AntennaHeight
-                                                              : QAF::SMC_TYP_ReflectorHeight,
-                      &m_oSurvey);
+    QAF::AddStockLine(
+        *this, m_oSurvey.GetMeasSys() == SDI::MS_Gnss ? QAF::SMC_TYP_AntennaHeight : QAF::SMC_TYP_ReflectorHeight,
+        &m_oSurvey);
     CreateDeltaLines();
 }
 
