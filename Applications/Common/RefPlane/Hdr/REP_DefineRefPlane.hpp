@@ -107,6 +107,8 @@ public:
 
 protected:
     void OnActivate() override;
+    /// Back on a later step goes to the step before it.
+    bool CanClose(bool bAsked) override;
     void OnDialogClosed(int nId, int nExitCode) override { OnPanelClosed(nId, nExitCode); }
     void OnControllerClosed(int nId, int nExitCode) override { OnPanelClosed(nId, nExitCode); }
 

@@ -75,6 +75,7 @@ public:
 
     // The definition points
     void UpdatePoints(bool bShowMessages, bool bDisableUnusable);
+    void NotifyPointsChanged() { m_oPointsSubject.Notify(PN_PointsChanged); }
     void AddPoint(const ODM::PointRefC& oPoint);
     void DeleteCurrentPoint();
     void ToggleCurrentPoint();

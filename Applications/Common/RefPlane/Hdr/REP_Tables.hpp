@@ -75,6 +75,8 @@ public:
     using DbGenericResultAccessorC::DbGenericResultAccessorC;
     ODM_TABLE("REPMeasurePnts");
     void SetDefaultValues() override;
+    /// A difference that has no meaning, such as the height difference to a wall, stays absent.
+    bool HasDefaults() const override { return false; }
 
     ODM_FIELD(Length, DeltaDFromPlane, "_DeltaD");
     ODM_FIELD(Length, DeltaHtFromPlane, "_DeltaHt");
@@ -143,6 +145,7 @@ public:
     using DbGenericResultAccessorC::DbGenericResultAccessorC;
     ODM_TABLE("REPScanningRes");
     void SetDefaultValues() override;
+    bool HasDefaults() const override { return false; }
 
     /// The text of the point information of every scanned point.
     static const char* GetPointInfoText() { return "measured"; }

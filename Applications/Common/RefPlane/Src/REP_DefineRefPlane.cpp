@@ -233,6 +233,15 @@ void DefineRefPlaneWizzardControllerC::OnActivate()
         VERIFY(RunPanel(PNL_CREATE_OR_SELECT_PLANE));
 }
 
+bool DefineRefPlaneWizzardControllerC::CanClose(bool bAsked)
+{
+    const int nPanel = GetActivePanel();
+    if (!bAsked || nPanel == GUI::NO_ID || nPanel == PNL_CREATE_OR_SELECT_PLANE || GetActiveControllerId() != GUI::NO_ID)
+        return true;
+    NextPanel(nPanel, false);
+    return false;
+}
+
 int DefineRefPlaneWizzardControllerC::GetActivePanel() const
 {
     if (const int nId = GetActiveControllerId(); nId != GUI::NO_ID)
@@ -324,8 +333,12 @@ void DefineRefPlaneWizzardControllerC::SelectStoredPlane()
 bool DefineRefPlaneWizzardControllerC::CreateAndStorePlane()
 {
     REP_PlaneC oPlane;
-    if (!CheckDefinition(*m_poDefinition, false) || !m_poDefinition->CreatePlane(oPlane, true))
+    if (!m_poDefinition->CheckPlaneCreatable() || !m_poDefinition->CheckPositiveSide())
         return false;
+    if (!m_poDefinition->CreatePlane(oPlane, true)) {
+        GUI::ShowError(M_PLANE_NOT_CREATED, MSG_PlaneNotCreated);
+        return false;
+    }
     if (!m_poDefinition->StorePlane())
         return false;
     const ODM::FeatureRefC oStored = m_poDefinition->GetPlaneRef();
@@ -425,7 +438,11 @@ void EditRefPlaneTabbedControllerC::OnF1Pressed()
     if (!CheckDefinition(*m_poDefinition, true))
         return;
     REP_PlaneC oPlane;
-    if (!m_poDefinition->CreatePlane(oPlane, true) || !m_poDefinition->StorePlane())
+    if (!m_poDefinition->CreatePlane(oPlane, true)) {
+        GUI::ShowError(M_PLANE_NOT_CREATED, MSG_PlaneNotCreated);
+        return;
+    }
+    if (!m_poDefinition->StorePlane())
         return;
     const ODM::FeatureRefC oStored = m_poDefinition->GetPlaneRef();
     m_oModel.SetPlaneRef(oStored);

@@ -163,6 +163,11 @@ void ManagePoints_PointsPageControllerC::SetSourceKeys(bool bSelectFromJob, bool
 
 void ManagePoints_PointsPageControllerC::OnControllerClosed(int nId, int nExitCode)
 {
+    // The job's list also edits and deletes points, and the definition holds copies.
+    if (nId == CTL_SelectPoints && m_oModel.GetMultipoint()) {
+        m_oModel.UpdatePoints(false, true);
+        m_oModel.NotifyPointsChanged();
+    }
     if (nId != CTL_SelectPoints || nExitCode != EC_KEY_CONT) {
         if (nExitCode == EC_KEY_QUIT)
             Close(EC_KEY_QUIT);

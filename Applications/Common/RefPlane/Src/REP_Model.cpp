@@ -147,8 +147,6 @@ void RefPlaneModelC::WriteMeasurePntsResult(const ODM::PointRefC& oPoint, const 
         oAccessor.SetYCoordinate(oDeltas.oLocal->GetY());
         oAccessor.SetZCoordinate(oDeltas.oLocal->GetZ());
     }
-    if (!oAccessor.Exists())
-        oAccessor.WriteDefaults();
 }
 
 void RefPlaneModelC::SetSelectedTechPt(const ODM::PointRefC& oPoint, bool bRead)

@@ -101,6 +101,11 @@ bool CreateApplSettings(QAF::MeasurementBaseC& oMeasurement, RefPlaneModelC& oMo
 {
     if (oMeasurement.GetMeasResult().GetApplication())
         return true;
+    // Points may have moved or left the job since the plane was chosen: the run measures to the plane as it is now.
+    if (!oModel.LoadPlane(oModel.GetPlaneRef())) {
+        GUI::ShowError(M_PLANE_NOT_CREATED, MSG_PlaneNotCreated);
+        return false;
+    }
     const ConfigModelC* poConfig = GetLastUsedConfigModel();
     const ODM::ApplicationRefC oRecord = oMeasurement.CreateApplicationRecord(
         StringC("ApplRefPlane"), APPLICATION_RECORD, poConfig ? poConfig->GetConfigId() : 0);

@@ -7,7 +7,7 @@ namespace REP {
 constexpr int APPLICATION = 10035;
 
 // Messages of the plane definition
-constexpr UTL::TextC M_DEFINE_PLANE_ID{APPLICATION, 48, "the plane id"};
+constexpr UTL::TextC M_DEFINE_PLANE_ID{APPLICATION, 48, "The plane ID"};
 constexpr UTL::TextC M_CONFIRM_TWO_POINTS{APPLICATION, 50,
                                           "Only two points are in use: they define a vertical plane. Go on?"};
 constexpr UTL::TextC M_DELTA_DIST_LIMIT{APPLICATION, 51,
@@ -81,6 +81,8 @@ constexpr UTL::TextC TT_SELECT_PLANE{APPLICATION, 121, "Select plane"};
 constexpr UTL::TextC P_LAST_STORED_POINT{APPLICATION, 122, "Last point"};
 constexpr UTL::TextC M_SELECTED_PLANE_UNUSABLE{APPLICATION, 140,
                                                "The stored points of this plane no longer define it. Edit the plane."};
+constexpr UTL::TextC M_PLANE_NOT_CREATED{
+    APPLICATION, 141, "The plane cannot be created: one of its points is no longer in the job, or has no position."};
 constexpr UTL::TextC TT_MEASURE_PLANE_POINTS{APPLICATION, 135, "Measure plane points"};
 constexpr UTL::TextC K_DONE{APPLICATION, 24, "Done"};
 
@@ -148,6 +150,7 @@ constexpr UTL::TextC P_NO_POINTS_COLUMN{APPLICATION, 57, "Points"};
 enum HelpNumberT {
     MSG_SelectedPlaneUnusable = 9999,
     MSG_NoPositionToCompare = 6330,
+    MSG_PlaneNotCreated = 6332,
     MSG_DeletePlane = 6331,
     HLP_Tasks = 356,
     HLP_Settings = 363,
