@@ -236,7 +236,8 @@ void DefineRefPlaneWizzardControllerC::OnActivate()
 bool DefineRefPlaneWizzardControllerC::CanClose(bool bAsked)
 {
     const int nPanel = GetActivePanel();
-    if (!bAsked || nPanel == GUI::NO_ID || nPanel == PNL_CREATE_OR_SELECT_PLANE || GetActiveControllerId() != GUI::NO_ID)
+    if (!bAsked || nPanel == GUI::NO_ID || nPanel == PNL_CREATE_OR_SELECT_PLANE ||
+        GetActiveControllerId() != GUI::NO_ID)
         return true;
     NextPanel(nPanel, false);
     return false;
