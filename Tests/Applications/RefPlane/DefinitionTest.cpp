@@ -454,14 +454,17 @@ TEST(RefPlaneTables, MissingFieldsAndDefaults)
     EXPECT_EQ("Yes", oRecords.Find("REPPlaneDefPnts", "_UseFlag")->ToText());
     EXPECT_EQ("No", oRecords.Find("REPPlaneDefPnts", "_OutOfLimit")->ToText());
 
+    // A difference without meaning, such as the height difference to a wall, must not be stored as 0.
     MeasurePntsResultAccessorC oMeasured(oRecords);
     oMeasured.SetXCoordinate(-4.0);
-    EXPECT_EQ(0.0, oRecords.Find("REPMeasurePnts", "_DeltaD")->ToDouble());
-    EXPECT_EQ(ODM::VT_Double, oRecords.Find("REPMeasurePnts", "_DeltaHt")->GetType());
+    EXPECT_EQ(ODM::VT_Double, oRecords.Find("REPMeasurePnts", "_XCoordinate")->GetType());
+    EXPECT_FALSE(oRecords.Find("REPMeasurePnts", "_DeltaD"));
+    EXPECT_FALSE(oRecords.Find("REPMeasurePnts", "_DeltaHt"));
 
     ScanningPntsResultAccessorC oScanned(oRecords);
     oScanned.SetCounter(3);
     EXPECT_EQ(ODM::VT_UInt32, oRecords.Find("REPScanningRes", "_Counter")->GetType());
+    EXPECT_FALSE(oRecords.Find("REPScanningRes", "_DeltaHt"));
     EXPECT_STREQ("measured", ScanningPntsResultAccessorC::GetPointInfoText());
 
     ApplSettingsAccessorC oRun(oRecords);
