@@ -27,6 +27,8 @@ ApplicationTableT GetProductTable()
         {10051, GNSS_ONLY,    T_STAKE_ROAD,     MG_Stakeout, RSC::PIC_RoadStake,             {"Wenlocar"}},
         {10052, TPS_ONLY,     T_CHECK_ROAD,     MG_Stakeout, RSC::PIC_RoadCheck,             {"Perrovin"}},
         {10052, GNSS_ONLY,    T_CHECK_ROAD,     MG_Stakeout, RSC::PIC_RoadCheck,             {"Wenlocar"}},
+        {10055, TPS_ONLY,     T_STAKE_TUNNEL,   MG_Stakeout, RSC::PIC_TunnelStake,           {"Harnoval", "Quistral"}, "Quistral"},
+        {10056, TPS_ONLY,     T_CHECK_TUNNEL,   MG_Stakeout, RSC::PIC_TunnelCheck,           {"Harnoval", "Quistral"}, "Quistral"},
 
         {14001, BOTH_SENSORS, T_IMPORT_ROAD,    MG_Exchange, RSC::PIC_ImportRoad,            {"Belmoric"}},
         {14002, BOTH_SENSORS, T_IMPORT_DTM,     MG_Exchange, RSC::PIC_ImportTerrain,         {"Keldros"}},

@@ -217,6 +217,7 @@ void Design(ScriptRunnerC& oRunner, WordsC& oWords)
     oJob.strName = CPI::GetFileName(strJob);
     oJob.eSubKind = oWords.Accept("terrain") ? JobC::JSK_Terrain
                     : oWords.Accept("data")  ? JobC::JSK_Survey
+                    : oWords.Accept("tunnel") ? JobC::JSK_Corvane_Tunnel
                                              : JobC::JSK_Corvane_Road;
     oRunner.Call([=] {
         const ODM::DbDatabaseInfoC oInfo = QAF::CreateJob(eDevice, oJob);
@@ -338,7 +339,7 @@ constexpr CommandC COMMANDS[] = {
     {"decimals", "COUNT", Decimals},
     {"wait", "SECONDS [while CHECK]", Wait},
     {"copy", "FILE PATH", Copy},
-    {"design", "FILE [DEVICE/]JOB [terrain|data]", Design},
+    {"design", "FILE [DEVICE/]JOB [terrain|data|tunnel]", Design},
     {"jobs", "save|restore|print", Jobs},
     {"write", "PATH [LINE]...", Write},
     {"folder", "PATH", Folder},

@@ -44,6 +44,9 @@ public:
     virtual bool ReadConfigData(CPI::ConfigSetArchiveC& oArchive) = 0;
 
 protected:
+    /// For the settings of tunnel and rail, which have an entry of their own.
+    BaseConfigModelC(int nApplication, int nSet, std::uint32_t ulVersion, const StringC& strTitle);
+
     virtual bool IsVersionConvertible(std::uint32_t /*ulEntry*/, std::uint32_t /*ulModel*/) const { return false; }
 
 private:
@@ -109,6 +112,11 @@ public:
     /// Whether the map shows all layers, so that every layer must be cut for each position. Not stored.
     bool GetMapFlag() const { return m_bMapFlag; }
     void SetMapFlag(bool bAllLayers) { m_bMapFlag = bAllLayers; }
+
+protected:
+    /// Tunnel and rail: the road's items under their own entry, holding what the road has stored until the subclass
+    /// has added its items and loaded that entry.
+    RoadConfigModelC(int nApplication, int nSet, std::uint32_t ulVersion, const StringC& strTitle);
 
 private:
     void ReadItems(CPI::ConfigSetArchiveC& oArchive, int nFirst, int nLast);

@@ -72,6 +72,16 @@ BaseConfigModelC::BaseConfigModelC(int nSet, const StringC& strTitle)
     m_oReloadObserver.Attach(QAF::GetApplicationEvents());
 }
 
+BaseConfigModelC::BaseConfigModelC(int nApplication, int nSet, std::uint32_t ulVersion, const StringC& strTitle)
+    : AppConfigModelC(nApplication, nSet, ulVersion, strTitle),
+      m_oReloadObserver([this](int nCode, int) {
+          if (nCode == QAF::AE_ReloadSettings)
+              LoadConfigData();
+      })
+{
+    m_oReloadObserver.Attach(QAF::GetApplicationEvents());
+}
+
 bool BaseConfigModelC::LoadConfigData()
 {
     CPI::ConfigSetArchiveC oArchive(GetApplicationId(), GetSetNumber());
@@ -91,6 +101,17 @@ RoadConfigModelC::RoadConfigModelC() : BaseConfigModelC(SET_NUMBER, TT_KVX_ROAD_
     for (const SettingC& oItem : ListItems())
         AddItem(oItem.nId, oItem.eType, oItem.oDefault);
     RoadConfigModelC::LoadConfigData();
+}
+
+RoadConfigModelC::RoadConfigModelC(int nApplication, int nSet, std::uint32_t ulVersion, const StringC& strTitle)
+    : BaseConfigModelC(nApplication, nSet, ulVersion, strTitle)
+{
+    for (const SettingC& oItem : ListItems())
+        AddItem(oItem.nId, oItem.eType, oItem.oDefault);
+    CPI::ConfigSetArchiveC oArchive(ODM::DbApplicationC::AT_Corvane, SET_NUMBER);
+    const bool bStored = oArchive.Load() && *oArchive.GetVersionNumber() == KVX_CNF_VERSION_NR;
+    if (!bStored || !RoadConfigModelC::ReadConfigData(oArchive))
+        RoadConfigModelC::SetDefaultValues();
 }
 
 bool RoadConfigModelC::LoadConfigData()

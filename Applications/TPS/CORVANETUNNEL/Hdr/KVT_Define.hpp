@@ -1,0 +1,40 @@
+#pragma once
+
+#include "KVT_Ids.hpp"
+#include "Define/KVX_DefineController.hpp"
+#include "Define/KVX_DefineDialog.hpp"
+#include "Define/KVX_Shifts.hpp"
+
+namespace KVT {
+
+/// The tunnel layer, and the options of the method: the reflector's radius when checking profiles.
+class TunnelDefineDialogC : public KVX::DefineDialogC {
+public:
+    enum : int { LID_ApplyReflRadius = LID_Chainage + 1, LID_ReflRadius, LID_ShiftInfo };
+
+protected:
+    int GetLineId(int nPosition) const override;
+    std::unique_ptr<GUI::BaseCtrlC> CreateLineCtrl(int nLineId) override;
+    void UpdateLineCtrl(int nLineId) override;
+    void OnLineChanged(int nEvent, int nLineId) override;
+};
+
+/// The definition of the tunnel's methods. A layer without an axis cannot be worked on.
+class TunnelDefineControllerC : public KVX::DefineControllerC {
+protected:
+    std::unique_ptr<KVX::DefineDialogC> CreateDefineDialog() override;
+    bool IsDefinitionValid() override;
+    void ShowDefinitionError() override;
+    bool UsesStakeChainage() const override { return false; }
+    bool IsChainageKeyShown() const override { return false; }
+    std::unique_ptr<GUI::ControllerC> CreateShiftController() override;
+    bool IsShiftApplied() const override;
+};
+
+/// The road's shift pages, and a third that widens the profile by a constant offset.
+class TunnelShiftTabbedControllerC : public KVX::ShiftTabbedControllerC {
+protected:
+    void CreatePages() override;
+};
+
+} // namespace KVT

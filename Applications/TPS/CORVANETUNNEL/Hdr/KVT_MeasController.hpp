@@ -1,0 +1,31 @@
+#pragma once
+
+#include "KVX_MeasController.hpp"
+#include "Measure/KVX_OffsetsMeasDialog.hpp"
+
+namespace KVT {
+
+/// The offsets page of the stake methods: the point to stake as offsets from the axis, or as a place on the profile:
+/// by distance along it, by element and position, or by distance from its top, each with an offset from the profile.
+class TunnelOffsetsMeasDialogC : public KVX::OffsetsMeasDialogC {
+public:
+    enum : int { LID_PointMode = LID_2ndLineHeightOffset + 1, LID_Along, LID_Element, LID_Percent, LID_FromTop, LID_OffProfile };
+
+protected:
+    int GetLineId(int nPosition) const override;
+    std::unique_ptr<GUI::BaseCtrlC> CreateLineCtrl(int nLineId) override;
+    void OnSetoutModelChanged(int nCode, int nValue) override;
+    void UpdateCtrlStates() override;
+};
+
+/// The measuring screen of stake face, stake profile and check profile. Points are stored under the method's own
+/// application number.
+class TunnelMeasControllerC : public KVX::MeasControllerC {
+protected:
+    PageInfoC GetPageInfo(int nIndex) const override;
+    std::unique_ptr<GUI::DialogC> CreatePage(int nPageId) override;
+    int GetApplicationCode() const override;
+    void OnConfigEvent(int nEvent, int nValue) override;
+};
+
+} // namespace KVT

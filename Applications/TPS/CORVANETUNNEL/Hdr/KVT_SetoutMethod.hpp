@@ -1,0 +1,81 @@
+#pragma once
+
+#include "KVT_Ids.hpp"
+#include "Methods/KVX_RoadSetoutMethod.hpp"
+#include "Setout/KVX_SetoutMethod.hpp"
+
+namespace KVT {
+
+class TunnelLayerC;
+
+/// The tunnel's values that an info page can show, with their labels.
+const std::vector<std::pair<int, UTL::TextC>>& GetTunnelLines();
+
+/// What the tunnel's methods share. The point to stake is given by the design chainage and either offsets from the
+/// axis or a place on the profile there; a measured point is related to the profile at its own chainage. The section
+/// of the point to stake is the model's own, that of the measured point the model's current one.
+class TunnelSetoutMethodI : public KVX::RoadSetoutMethodI {
+public:
+    KVX::ResultT ComputeDesignPoint(bool bNewChainage) override;
+    bool IsStringlineMethod() const override { return true; }
+
+    /// Turns a place on the profile (point modes 1 to 3) into the design offsets; a TunnelStatusT.
+    virtual int ComputeDesignOffsets(const ChainageC& oChainage, const KSN::SectionC* poSection);
+    /// Tells the surveyor why a computation failed, and puts a value out of range back into it. True only for 0.
+    virtual bool ShowComputationError(int nStatus, const KSN::SectionC* poSection);
+    /// The measured point against the profile at its chainage; a TunnelStatusT.
+    virtual int ComputeProfileValues();
+
+    /// The status of the last design point, beyond what ComputeDesignPoint can tell its callers.
+    int GetDesignStatus() const { return m_nDesignStatus; }
+
+protected:
+    TunnelSetoutMethodI(int nMethodId, const UTL::TextC& oTitle, KVX::SetoutModelC* poModel);
+
+    /// Also writes the profile's chainage and its axis height.
+    void CheckWorkingCorridor(const KSN::Project3DResultC& oFoot) override;
+    void ComputeMeasuredPoint() override;
+    /// The element of the profile that the point is on stands out, and a line joins the point to its foot.
+    void AddDtmSectionEdges() override { UpdateProfilePlot(); }
+    void UpdateProfilePlot();
+
+    /// The constant tunnel shift, which widens the profile.
+    double GetConstantShift() const;
+    /// Profiles square to the grade: the chainage and the height that an offset square to the grade gives.
+    bool ComputeChainageShiftPerp(const ChainageC& oChainage, const ValueC& oOffset, ValueC& oShift) const;
+    bool ConvertHgtDiffPerpToHgtDiffVertical(const ChainageC& oChainage, const ValueC& oOffset,
+                                             ValueC& oVertical) const;
+
+    static int GetProfileType();
+    static TunnelLayerC* GetTunnelLayer();
+
+private:
+    int ComputeDesign(bool bNewChainage);
+
+    bool m_bShowError = true;
+    int m_lHighlightedElement = 0;
+    int m_nDesignStatus = 0;
+};
+
+class StakeFaceMethodC : public TunnelSetoutMethodI {
+public:
+    StakeFaceMethodC();
+};
+
+class StakeProfMethodC : public TunnelSetoutMethodI {
+public:
+    StakeProfMethodC();
+};
+
+class CheckProfileMethodC : public TunnelSetoutMethodI {
+public:
+    CheckProfileMethodC();
+};
+
+/// Stake face, stake profile and check profile, in that order.
+class TunnelSetoutMethodContainerC : public KVX::SetoutMethodContainerC {
+public:
+    TunnelSetoutMethodContainerC();
+};
+
+} // namespace KVT

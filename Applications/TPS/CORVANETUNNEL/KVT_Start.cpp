@@ -1,0 +1,50 @@
+// The load-time objects of the tunnel library, in order, and its start functions.
+#include "KVT_Ids.hpp"
+#include "KVT_Lines.hpp"
+#include "KVT_SetoutMethod.hpp"
+#include "KVT_Texts.hpp"
+#include "KVT_TunnelConfig.hpp"
+#include "Shell/KVX_Application.hpp"
+#include "Start/QAF_ComboLineFactory.hpp"
+#include "Start/QAF_Start.hpp"
+
+namespace {
+
+/// Offers a tunnel line to the info pages under the road's texts.
+class TunnelLineFactoryC : public QAF::ComboLineFactoryI {
+public:
+    TunnelLineFactoryC(int nId, const UTL::TextC& oText) : ComboLineFactoryI(nId, oText, KVT::ROAD_TEXTS), m_nId(nId)
+    {
+    }
+    std::unique_ptr<GUI::ComboLineCtrlC> Create() const override { return KVT::CreateTunnelLine(m_nId); }
+
+private:
+    int m_nId;
+};
+
+const TunnelLineFactoryC s_aoLineFactories[] = {
+    {KVT::MVI_DefDistAlongProfile, KVT::P_KVT_DEF_DIST_ALONG_PROFILE_TOK},
+    {KVT::MVI_DefTunnelElement, KVT::P_KVT_DEF_TUNNEL_ELEMENT_TOK},
+    {KVT::MVI_ActDistAlongProfile, KVT::P_KVT_ACT_DIST_ALONG_PROFILE_TOK},
+    {KVT::MVI_ActProfileOffset, KVT::P_KVT_ACT_PROFILE_OFFSET_TOK},
+    {KVT::MVI_ActTunnelElement, KVT::P_KVT_ACT_TUNNEL_ELEMENT_TOK},
+    {KVT::MVI_ActPercentAlongElement, KVT::P_KVT_ACT_PERCENT_ALONG_ELEMENT_TOK},
+    {KVT::MVI_DefDistFromTop, KVT::P_KVT_DEF_DIST_FROM_TOP_TOK},
+    {KVT::MVI_ActDistFromTop, KVT::P_KVT_ACT_DIST_FROM_TOP_TOK},
+    {KVT::MVI_ActHosRotPntCtl, KVT::P_KVT_ACT_HOS_ROT_TOK},
+    {KVT::MVI_ActVosRotPntCtl, KVT::P_KVT_ACT_VOS_ROT_TOK},
+};
+
+KVT::TunnelConfiguratorC s_oConfigurator;
+
+} // namespace
+
+extern "C" int Start10055(int, int)
+{
+    return QAF::RunApplication<KVX::RoadStakeApplicationC>(KVT::APPLICATION_TUNNEL_STAKE);
+}
+
+extern "C" int Start10056(int, int)
+{
+    return QAF::RunApplication<KVX::RoadCheckApplicationC>(KVT::APPLICATION_TUNNEL_CHECK);
+}

@@ -1,0 +1,166 @@
+#include "KVT_Define.hpp"
+
+#include "GUI_Gui.hpp"
+#include "KVT_Ids.hpp"
+#include "KVT_ObjectWizardModel.hpp"
+#include "KVT_Texts.hpp"
+#include "KVT_TunnelLayer.hpp"
+#include "KVX_Active.hpp"
+#include "Shell/KVX_RoadBaseDialog.hpp"
+#include "UTL_Verify.hpp"
+
+namespace KVT {
+namespace {
+
+constexpr int DLG_TunnelShift = 73;
+constexpr double LARGEST_RADIUS = 10.0;
+constexpr double LARGEST_SHIFT = 100.0;
+
+TunnelTaskDataC* GetTask()
+{
+    auto* poWizard = dynamic_cast<TunnelObjectWizardModelC*>(&KVX::ActiveWizard());
+    return VERIFY(poWizard) ? &poWizard->GetTunnelData() : nullptr;
+}
+
+/// The constant offset by which the profile is widened for the work.
+class TunnelShiftDialogC : public KVX::RoadBaseDialogC {
+public:
+    enum : int { LID_Apply = LID_First, LID_Value };
+
+    TunnelShiftDialogC() : RoadBaseDialogC(DLG_TunnelShift) {}
+
+protected:
+    int GetLineId(int nPosition) const override { return PickLine({LID_Apply, LID_Value}, nPosition); }
+
+    std::unique_ptr<GUI::BaseCtrlC> CreateLineCtrl(int nLineId) override
+    {
+        if (nLineId == LID_Apply)
+            return KVX::MakeCheckBox(P_KVT_APPLY_SHIFT_TOK);
+        if (nLineId == LID_Value)
+            return KVX::MakeNumberLine(GUI::IC_Distance, P_KVT_SHIFT_TOK, -LARGEST_SHIFT, LARGEST_SHIFT);
+        return nullptr;
+    }
+
+    void UpdateFromModel() override
+    {
+        const TunnelTaskDataC* poTask = GetTask();
+        if (!poTask)
+            return;
+        GetCheckBox(LID_Apply)->SetChecked(poTask->m_bApplyShift);
+        GetLine(LID_Value)->SetValue(poTask->m_dShiftValue);
+        SwitchLine(LID_Value, poTask->m_bApplyShift);
+    }
+
+    void OnCtrlEvent(int /*nEvent*/, int nCtrlId) override
+    {
+        TunnelTaskDataC* poTask = GetTask();
+        if (!poTask)
+            return;
+        if (nCtrlId == LID_Apply) {
+            poTask->m_bApplyShift = GetCheckBox(LID_Apply)->IsChecked();
+            poTask->m_lShiftMethod = TunnelTaskDataC::SHIFT_Constant;
+            SwitchLine(LID_Value, poTask->m_bApplyShift);
+        } else if (nCtrlId == LID_Value) {
+            poTask->m_dShiftValue = ValueC(GetLine(LID_Value)->GetValue()).GetOr(0.0);
+        }
+    }
+};
+
+/// Runs the page of the tunnel shift, which has no chainages.
+class TunnelShiftControllerC : public GUI::ControllerC {
+protected:
+    void OnInitialize() override { VERIFY(AddDialog(DLG_TunnelShift, std::make_unique<TunnelShiftDialogC>(), true)); }
+};
+
+} // namespace
+
+int TunnelDefineDialogC::GetLineId(int nPosition) const
+{
+    if (KVX::ActiveMethodId() == SO_CheckProfile)
+        return PickLine({LID_Layer, LID_Gap, LID_ApplyReflRadius, LID_ReflRadius}, nPosition);
+    return PickLine({LID_Layer}, nPosition);
+}
+
+std::unique_ptr<GUI::BaseCtrlC> TunnelDefineDialogC::CreateLineCtrl(int nLineId)
+{
+    switch (nLineId) {
+    case LID_ApplyReflRadius: return KVX::MakeCheckBox(P_KVT_APPLY_REFL_RADIUS_TOK);
+    case LID_ReflRadius: {
+        auto poLine = KVX::MakeNumberLine(GUI::IC_Distance, P_KVT_REFL_RADIUS_TOK, 0.0, LARGEST_RADIUS);
+        poLine->SetIndent(GUI::INDENT);
+        return poLine;
+    }
+    default: return DefineDialogC::CreateLineCtrl(nLineId);
+    }
+}
+
+void TunnelDefineDialogC::UpdateLineCtrl(int nLineId)
+{
+    const TunnelTaskDataC* poTask = GetTask();
+    if (!poTask)
+        return;
+    switch (nLineId) {
+    case LID_ApplyReflRadius: GetCheckBox(nLineId)->SetChecked(poTask->m_bApplyReflRadius); break;
+    case LID_ReflRadius:
+        GetLine(nLineId)->SetValue(poTask->m_oReflRadius.GetDbl());
+        SwitchLine(nLineId, poTask->m_bApplyReflRadius);
+        break;
+    default: DefineDialogC::UpdateLineCtrl(nLineId);
+    }
+}
+
+void TunnelDefineDialogC::OnLineChanged(int nEvent, int nLineId)
+{
+    TunnelTaskDataC* poTask = GetTask();
+    if (!poTask)
+        return;
+    switch (nLineId) {
+    case LID_ApplyReflRadius:
+        poTask->m_bApplyReflRadius = GetCheckBox(nLineId)->IsChecked();
+        SwitchLine(LID_ReflRadius, poTask->m_bApplyReflRadius);
+        break;
+    case LID_ReflRadius:
+        // An emptied line keeps the radius that was there.
+        if (const ValueC oValue = GetLine(nLineId)->GetValue(); oValue.IsValid())
+            poTask->m_oReflRadius = oValue;
+        else
+            GetLine(nLineId)->SetValue(poTask->m_oReflRadius.GetDbl());
+        break;
+    default: DefineDialogC::OnLineChanged(nEvent, nLineId);
+    }
+}
+
+std::unique_ptr<KVX::DefineDialogC> TunnelDefineControllerC::CreateDefineDialog()
+{
+    return std::make_unique<TunnelDefineDialogC>();
+}
+
+bool TunnelDefineControllerC::IsDefinitionValid()
+{
+    const auto* poLayer = dynamic_cast<const TunnelLayerC*>(KVX::ActiveWizard().GetSelectedLayer().get());
+    return poLayer && poLayer->GetCentreline();
+}
+
+void TunnelDefineControllerC::ShowDefinitionError()
+{
+    GUI::ShowError(M_KVT_NO_CENTRELINE_TOK);
+}
+
+std::unique_ptr<GUI::ControllerC> TunnelDefineControllerC::CreateShiftController()
+{
+    return std::make_unique<TunnelShiftTabbedControllerC>();
+}
+
+bool TunnelDefineControllerC::IsShiftApplied() const
+{
+    const TunnelTaskDataC* poTask = GetTask();
+    return DefineControllerC::IsShiftApplied() || (poTask && poTask->m_bApplyShift);
+}
+
+void TunnelShiftTabbedControllerC::CreatePages()
+{
+    ShiftTabbedControllerC::CreatePages();
+    AddPage(std::make_unique<TunnelShiftControllerC>(), TT_KVT_TUNNEL_PAGE_TOK);
+}
+
+} // namespace KVT

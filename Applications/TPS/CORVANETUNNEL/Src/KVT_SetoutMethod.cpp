@@ -1,0 +1,534 @@
+#include "KVT_SetoutMethod.hpp"
+
+#include "Config/KVX_InfoPageConfig.hpp"
+#include "GMP_Line.hpp"
+#include "GUI_Message.hpp"
+#include "KVT_Ids.hpp"
+#include "KVT_ObjectWizardModel.hpp"
+#include "KVT_Rotation.hpp"
+#include "KVT_SetoutModel.hpp"
+#include "KVT_Texts.hpp"
+#include "KVT_TunnelCalc.hpp"
+#include "KVT_TunnelConfigModel.hpp"
+#include "KVT_TunnelLayer.hpp"
+#include "KVX_Active.hpp"
+#include "MAT_Angle.hpp"
+#include "UTL_Format.hpp"
+#include "UTL_Verify.hpp"
+
+#include <cmath>
+
+namespace KVT {
+namespace {
+
+using KSN::ALN_Horizontal;
+using KSN::ALN_Vertical;
+using namespace KVX; // the road's items
+
+constexpr double SECTION_LINE_LENGTH = 1000.0;
+
+/// The values that a tunnel method offers on its info page, and those that it shows at first.
+class TunnelInfoPageConfigC : public InfoPageConfigC {
+public:
+    TunnelInfoPageConfigC(int nMethodId, const UTL::TextC& oTitle, std::initializer_list<int> anDefaults)
+        : InfoPageConfigC(nMethodId, oTitle)
+    {
+        for (const auto& [nId, oText] : GetTunnelLines())
+            AddInfoMaskItem(nId, ROAD_TEXTS, oText);
+        for (const int nId : {MVI_ActSta, MVI_ActHosPntCtl, MVI_ActVosPntCtl, MVI_ActHgtCtl, MVI_ActTngCtl,
+                              MVI_ActRatXslCtl, MVI_DelHosPntStk, MVI_DelVosPntStk, MVI_DelSta, MVI_DefEst, MVI_DefNor,
+                              MVI_DefHgt, MVI_ActEst, MVI_ActNor, MVI_ActHgt})
+            AddInfoMaskItem(nId);
+        AddInfoMaskItem(0);
+        AddInfoMaskItem(1);
+        std::size_t nLine = 0;
+        for (const int nId : anDefaults)
+            SetDfltInfoLineId(nLine++, nId);
+        LoadInfoMask();
+    }
+};
+
+const std::vector<std::pair<int, UTL::TextC>>& TunnelLinesTable()
+{
+    static const std::vector<std::pair<int, UTL::TextC>> LINES = {
+        {MVI_ActProfileOffset, P_KVT_ACT_PROFILE_OFFSET_TOK},
+        {MVI_ActTunnelElement, P_KVT_ACT_TUNNEL_ELEMENT_TOK},
+        {MVI_ActPercentAlongElement, P_KVT_ACT_PERCENT_ALONG_ELEMENT_TOK},
+        {MVI_ActDistAlongProfile, P_KVT_ACT_DIST_ALONG_PROFILE_TOK},
+        {MVI_ActDistFromTop, P_KVT_ACT_DIST_FROM_TOP_TOK},
+        {MVI_ActHosRotPntCtl, P_KVT_ACT_HOS_ROT_TOK},
+        {MVI_ActVosRotPntCtl, P_KVT_ACT_VOS_ROT_TOK},
+    };
+    return LINES;
+}
+
+TunnelSetoutModelC* GetTunnelModel(const SetoutMethodI& oMethod)
+{
+    return dynamic_cast<TunnelSetoutModelC*>(oMethod.GetSetoutModel());
+}
+
+TunnelObjectWizardModelC* GetTunnelWizard()
+{
+    return dynamic_cast<TunnelObjectWizardModelC*>(&ActiveWizard());
+}
+
+const TunnelConfigModelC* GetTunnelSettings()
+{
+    return dynamic_cast<const TunnelConfigModelC*>(&ActiveSettings());
+}
+
+/// The point at an offset to the right of a direction.
+GMP::Point3DC Beside(const GMP::Point3DC& oBase, double dDirection, double dOffset)
+{
+    return {oBase.GetX() + dOffset * std::cos(dDirection - MAT::HALF_PI),
+            oBase.GetY() + dOffset * std::sin(dDirection - MAT::HALF_PI), oBase.GetZ()};
+}
+
+void ShowTunnelMessage(int nNumber, const StringC& strText)
+{
+    GUI::ShowMessage(GUI::MK_Warning, nNumber, strText);
+}
+
+} // namespace
+
+const std::vector<std::pair<int, UTL::TextC>>& GetTunnelLines()
+{
+    return TunnelLinesTable();
+}
+
+TunnelSetoutMethodI::TunnelSetoutMethodI(int nMethodId, const UTL::TextC& oTitle, SetoutModelC* poModel)
+    : RoadSetoutMethodI(nMethodId, poModel)
+{
+    if (nMethodId == SO_CheckProfile)
+        SetInfoPageConfig(std::make_unique<TunnelInfoPageConfigC>(
+            nMethodId, oTitle,
+            std::initializer_list<int>{MVI_ActSta, MVI_ActProfileOffset, MVI_ActTunnelElement,
+                                       MVI_ActPercentAlongElement, MVI_ActDistAlongProfile, MVI_ActDistFromTop,
+                                       MVI_ActHosPntCtl, MVI_ActVosPntCtl}));
+    else
+        SetInfoPageConfig(std::make_unique<TunnelInfoPageConfigC>(
+            nMethodId, oTitle,
+            std::initializer_list<int>{MVI_ActSta, MVI_DelSta, MVI_DelHosPntStk, MVI_DelVosPntStk,
+                                       MVI_ActProfileOffset, MVI_ActDistFromTop, MVI_DefEst, MVI_DefNor,
+                                       MVI_DefHgt}));
+}
+
+int TunnelSetoutMethodI::GetProfileType()
+{
+    const TunnelConfigModelC* poSettings = GetTunnelSettings();
+    return VERIFY(poSettings) ? poSettings->GetItemInt(TunnelConfigModelC::MI_nTunnelProfileType) : -1;
+}
+
+TunnelLayerC* TunnelSetoutMethodI::GetTunnelLayer()
+{
+    return dynamic_cast<TunnelLayerC*>(ActiveWizard().GetSelectedLayer().get());
+}
+
+double TunnelSetoutMethodI::GetConstantShift() const
+{
+    const TunnelObjectWizardModelC* poWizard = GetTunnelWizard();
+    if (!VERIFY(poWizard) || !poWizard->IsShiftApplied())
+        return 0.0;
+    if (poWizard->GetShiftMethod() == TunnelTaskDataC::SHIFT_Constant)
+        return poWizard->GetShiftValue();
+    VERIFY(false);
+    return 0.0;
+}
+
+KVX::ResultT TunnelSetoutMethodI::ComputeDesignPoint(bool bNewChainage)
+{
+    m_nDesignStatus = ComputeDesign(bNewChainage);
+    return m_nDesignStatus == TS_OK ? KVX_OK : KVX_NoResult;
+}
+
+int TunnelSetoutMethodI::ComputeDesign(bool bNewChainage)
+{
+    TunnelSetoutModelC* poModel = GetTunnelModel(*this);
+    TunnelLayerC* poLayer = GetTunnelLayer();
+    const RoadStringlinePtrC spAxis = ActiveCentreline();
+    if (!VERIFY(poModel) || !VERIFY(poLayer) || !VERIFY(spAxis))
+        return TS_Failed;
+    if (bNewChainage)
+        ClearCachedValues();
+
+    const ChainageC oChainage = poModel->GetChainage(MVI_DefSta);
+    ValueC oAlong = oChainage.IsChainageValid() ? spAxis->GetDistance(oChainage) : ValueC();
+    KSN::ProjectionPtrC spOnAxis = oAlong.IsValid() ? spAxis->Evaluate(oAlong) : nullptr;
+    if (!spOnAxis || !spOnAxis->GetBasePt().HasPlanPosition()) {
+        poModel->SetItemsEmpty({MVI_DefEst, MVI_DefNor, MVI_DefHgt});
+        return TS_NoDesignPosition;
+    }
+    poModel->SetDouble(MVI_DefTngDir, spOnAxis->GetDirection(ALN_Horizontal));
+    const ValueC oDirection = poModel->GetDouble(MVI_DefTngDir);
+    if (!oDirection.IsValid())
+        return TS_Failed;
+    const GMP::LineC oSectionLine(spOnAxis->GetBasePt(), oDirection.GetDbl() - MAT::HALF_PI, SECTION_LINE_LENGTH);
+    if (!oSectionLine.IsValid())
+        return TS_Failed;
+
+    KSN::SectionC& oSection = *poModel->GetCrossSection();
+    ValueC oRotation;
+    poLayer->ComputeSetoutSection(oSectionLine, oChainage, oSection, oRotation);
+    poModel->SetDouble(MVI_DefProfileRotation, oRotation);
+
+    const int nMethod = GetMethodId();
+    if ((nMethod == SO_StakeFace || nMethod == SO_StakeProfile) &&
+        ComputeDesignOffsets(oChainage, &oSection) != TS_OK) {
+        poModel->SetDouble(MVI_DefHosStkRef, 0.0);
+        poModel->SetDouble(MVI_DefVosStkRef, 0.0);
+    }
+
+    if (GetProfileType() == TunnelConfigModelC::TP_Perpendicular) {
+        ValueC oShift;
+        if (ComputeChainageShiftPerp(oChainage, poModel->GetDouble(MVI_DefVosStkRef), oShift))
+            oAlong += oShift;
+        spOnAxis = spAxis->Evaluate(oAlong);
+        if (!spOnAxis || !spOnAxis->GetBasePt().HasPlanPosition())
+            return TS_NoDesignPosition;
+        poModel->SetDouble(MVI_DefTngDir, spOnAxis->GetDirection(ALN_Horizontal));
+    }
+
+    if (!ComputeShiftAtChainage(oChainage)) {
+        ShowMessageOnce(false);
+        return TS_NoDesignPosition;
+    }
+    const GMP::Point3DC oBase = spOnAxis->GetBasePt();
+    const ValueC oAcross = poModel->GetDouble(MVI_DefHosStkRef) + poModel->GetDouble(MVI_DefShfHos);
+    const GMP::Point3DC oDesign = Beside(oBase, poModel->GetDouble(MVI_DefTngDir).GetDbl(), oAcross.GetOr(0.0));
+    poModel->SetDouble(MVI_DefEst, oDesign.GetX());
+    poModel->SetDouble(MVI_DefNor, oDesign.GetY());
+
+    ValueC oUp = poModel->GetDouble(MVI_DefShfVos) + poModel->GetDouble(MVI_DefVosStkRef);
+    if (GetProfileType() == TunnelConfigModelC::TP_Perpendicular) {
+        ValueC oVertical;
+        if (VERIFY(ConvertHgtDiffPerpToHgtDiffVertical(oChainage, oUp, oVertical)))
+            oUp = oVertical;
+    }
+    poModel->SetDouble(MVI_DefHgt, oBase.HasHeight() ? oBase.GetZ() + oUp.GetOr(0.0) : ValueC());
+    Announce({MVI_DefEst, MVI_DefNor, MVI_DefHgt});
+    return TS_OK;
+}
+
+int TunnelSetoutMethodI::ComputeDesignOffsets(const ChainageC& oChainage, const KSN::SectionC* poSection)
+{
+    SetoutModelC& oModel = *GetSetoutModel();
+    if (!VERIFY(oChainage.IsChainageValid() && poSection))
+        return TS_Failed;
+    const int nMode = oModel.GetLong(MVI_DefPointMode);
+    if (nMode != OT_DistAlongProfile && nMode != OT_ElementAndPercent && nMode != OT_DistFromTop)
+        return TS_OK;
+
+    // The offsets of a place on the profile always apply.
+    oModel.SetBool(MVI_ApplyDefOff, true);
+    for (int nAttempt = 0;; ++nAttempt) {
+        const TunnelCalcC oCalc(oModel.GetDouble(MVI_DefProfileRotation));
+        const double dOffset = oModel.GetDouble(MVI_DefProfileOffset).GetOr(0.0) + GetConstantShift();
+        double dX = UNDEFINED;
+        double dH = UNDEFINED;
+        int nStatus = TS_OK;
+        if (nMode == OT_DistAlongProfile) {
+            nStatus = oCalc.ComputeByDistanceAlongProfile(*poSection, oModel.GetDouble(MVI_DefDistAlongProfile).GetOr(0.0),
+                                                         dOffset, dX, dH);
+        } else if (nMode == OT_DistFromTop) {
+            nStatus = oCalc.ComputeByDistanceFromTop(*poSection, oModel.GetDouble(MVI_DefDistFromTop).GetOr(0.0),
+                                                    dOffset, dX, dH);
+        } else {
+            // The index is unsigned: element 0 lies beyond the last as well.
+            const auto iElement = static_cast<std::size_t>(oModel.GetLong(MVI_DefTunnelElement) - 1);
+            nStatus = oCalc.ComputeByElement(*poSection, iElement,
+                                             oModel.GetDouble(MVI_DefPercentAlongElement).GetOr(0.0) * 100.0,
+                                             dOffset, dX, dH);
+        }
+        if (nStatus == TS_OK) {
+            oModel.SetDouble(MVI_DefHosStkRef, dX);
+            oModel.SetDouble(MVI_DefVosStkRef, dH);
+            return TS_OK;
+        }
+        m_bShowError = true;
+        // A value out of range is put back into it, and the point then lies there.
+        if (!ShowComputationError(nStatus, poSection) && nAttempt == 0 &&
+            (nStatus == TS_NoDesignPoint || nStatus == TS_ElementBeyondLast || nStatus == TS_BeyondTop))
+            continue;
+        return nStatus;
+    }
+}
+
+bool TunnelSetoutMethodI::ShowComputationError(int nStatus, const KSN::SectionC* poSection)
+{
+    SetoutModelC& oModel = *GetSetoutModel();
+    const std::vector<GMP::SegmentPtrC> aspElements =
+        poSection ? TunnelCalcC::GetElements(*poSection) : std::vector<GMP::SegmentPtrC>();
+    switch (nStatus) {
+    case TS_OK: return true;
+    case TS_NoProfile:
+    case TS_ElementUnreadable:
+    case TS_ProfileUnusable: ShowTunnelMessage(MSG_KVT_NO_PROFILE, M_KVT_NO_PROFILE_TOK); break;
+    case TS_NoDesignPoint: {
+        const double dMax = aspElements.empty() || oModel.GetDouble(MVI_DefDistAlongProfile).GetOr(0.0) < 0.0
+                                ? 0.0
+                                : TunnelCalcC::GetLength(aspElements);
+        ShowTunnelMessage(MSG_KVT_DIST_ALONG_RANGE, UTL::Format(M_KVT_DIST_ALONG_RANGE_TOK, UTL::Format("%0.3lf", dMax)));
+        oModel.SetDouble(MVI_DefDistAlongProfile, dMax);
+        oModel.GetNotifier().Notify(MVI_DefDistAlongProfile);
+        break;
+    }
+    case TS_ElementBeyondLast: {
+        const int nCount = static_cast<int>(aspElements.size());
+        ShowTunnelMessage(MSG_KVT_ELEMENT_RANGE, UTL::Format(M_KVT_ELEMENT_RANGE_TOK, nCount));
+        oModel.SetLong(MVI_DefTunnelElement, std::max(nCount, 1));
+        oModel.GetNotifier().Notify(MVI_DefTunnelElement);
+        break;
+    }
+    case TS_ElementCountsDiffer: ShowTunnelMessage(MSG_KVT_ELEMENT_COUNTS, M_KVT_ELEMENT_COUNTS_TOK); break;
+    case TS_NoTop: ShowTunnelMessage(MSG_KVT_NO_TOP, M_KVT_NO_TOP_TOK); break;
+    case TS_BeyondTop: {
+        double dMax = 0.0;
+        if (!aspElements.empty()) {
+            const TunnelCalcC oCalc(oModel.GetDouble(MVI_DefProfileRotation));
+            VERIFY(oCalc.IsDistanceFromTopOutOfRange(*poSection, oModel.GetDouble(MVI_DefDistFromTop).GetOr(0.0), dMax));
+        }
+        ShowTunnelMessage(MSG_KVT_FROM_TOP_RANGE, UTL::Format(M_KVT_FROM_TOP_RANGE_TOK, UTL::Format("%0.3lf", dMax)));
+        oModel.SetDouble(MVI_DefDistFromTop, dMax);
+        oModel.GetNotifier().Notify(MVI_DefDistFromTop);
+        break;
+    }
+    default: break;
+    }
+    return false;
+}
+
+void TunnelSetoutMethodI::CheckWorkingCorridor(const KSN::Project3DResultC& oFoot)
+{
+    RoadSetoutMethodI::CheckWorkingCorridor(oFoot);
+    SetoutModelC& oModel = *GetSetoutModel();
+    const RoadStringlinePtrC spAxis = ActiveCentreline();
+    const ValueC oAlong = oFoot.GetDistance2D();
+    const ChainageC oChainage = spAxis && oAlong.IsValid() ? spAxis->GetChainage(oAlong) : ChainageC();
+    oModel.SetChainage(MVI_ActProfileChainage, oChainage);
+    if (GetProfileType() == TunnelConfigModelC::TP_Perpendicular && spAxis) {
+        oModel.SetChainage(MVI_ActSta, oChainage);
+        const ChainageC oStake = oModel.GetChainage(MVI_DefSta);
+        oModel.SetDouble(MVI_DelSta, oStake.IsChainageValid() ? spAxis->GetDistance(oStake) - oAlong : ValueC());
+    }
+    const GMP::Point3DC& oBase = oFoot.GetBasePt();
+    oModel.SetDouble(MVI_ActProfileCentreHgt, oBase.HasHeight() ? ValueC(oBase.GetZ()) : ValueC());
+}
+
+void TunnelSetoutMethodI::ComputeMeasuredPoint()
+{
+    SetoutModelC& oModel = *GetSetoutModel();
+    const RoadStringlinePtrC spAxis = ActiveCentreline();
+    if (!VERIFY(spAxis))
+        return;
+
+    ValueC h;
+    ValueC v;
+    if (const CrossSectionNodePtrC spNode = FindNode(spAxis)) {
+        h = spNode->GetOffset();
+        v = spNode->GetHeight();
+    }
+    if (GetProfileType() == TunnelConfigModelC::TP_Perpendicular)
+        v = oModel.GetDouble(MVI_ActProfileCentreHgt);
+
+    oModel.SetDouble(MVI_DesHosStlRef, h + oModel.GetDouble(MVI_DefShfHos));
+    oModel.SetDouble(MVI_DesHgtStlRef, v + oModel.GetDouble(MVI_DefShfVos));
+    oModel.SetDouble(MVI_DesHgt, oModel.GetDouble(MVI_DesHgtStlRef));
+
+    const ValueC oDesignAcross = oModel.GetDouble(MVI_DefHosStkRef);
+    const ValueC oDesignUp = oModel.GetDouble(MVI_DefVosStkRef);
+    const ValueC oCentreHeight = oModel.GetDouble(MVI_ActHgtCtl);
+    oModel.SetDouble(MVI_DesHosPntCtl, oModel.GetDouble(MVI_DesHosStlRef) + oDesignAcross);
+    oModel.SetDouble(MVI_DesVosPntCtl, oModel.GetDouble(MVI_DesHgt) + oDesignUp - oCentreHeight);
+    oModel.SetDouble(MVI_DesVosStlRef, oModel.GetDouble(MVI_DesHgtStlRef) - oCentreHeight);
+    oModel.SetDouble(MVI_DelHosPntStk, oModel.GetDouble(MVI_DesHosPntCtl) - oModel.GetDouble(MVI_ActHosPntCtl));
+    oModel.SetDouble(MVI_StlActHosPntRef, oModel.GetDouble(MVI_ActHosPntCtl) - oModel.GetDouble(MVI_DesHosPntCtl));
+    oModel.SetDouble(MVI_StlActVosPntRef,
+                     oModel.GetDouble(MVI_ActHgt) - oModel.GetDouble(MVI_DesHgtStlRef) - oDesignUp);
+
+    ValueC oToGo;
+    if (oModel.GetBool(MVI_DefUseManualHeight))
+        oToGo = oModel.GetDouble(MVI_DefManualHeight) - oModel.GetDouble(MVI_ActHgt);
+    else if (oModel.GetChainage(MVI_DefSta).IsChainageValid() && oModel.GetDouble(MVI_DefHgt).IsValid())
+        oToGo = oModel.GetDouble(MVI_DefHgt) - oModel.GetDouble(MVI_ActHgt);
+    else
+        oToGo = oModel.GetDouble(MVI_DesHgt) + oDesignUp - oModel.GetDouble(MVI_ActHgt);
+    oModel.SetHeightToGo(oToGo);
+
+    GMP::Point3DC oDesignInPlan;
+    const ValueC oAcross = oModel.GetDouble(MVI_DesHosStlRef);
+    const GMP::LineC oOffsetLine = oModel.GetLine(MVI_OffDirLin);
+    if (oAcross.IsValid() && oOffsetLine.IsValid())
+        VERIFY(oOffsetLine.ComputePointAlongCurve(oAcross.GetDbl(), 0.0, oDesignInPlan, GMP::SegmentC::eProjAlongCurve,
+                                                  GMP::SegmentC::eExtendEmbedded) == GMP::GMP_OK);
+    oModel.SetDouble(MVI_DesEst, oDesignInPlan.GetX());
+    oModel.SetDouble(MVI_DesNor, oDesignInPlan.GetY());
+
+    ComputeProfileValues();
+}
+
+int TunnelSetoutMethodI::ComputeProfileValues()
+{
+    static constexpr std::initializer_list<int> PROFILE_ITEMS = {MVI_ActProfileOffset, MVI_ActDistAlongProfile,
+                                                                 MVI_ActDistFromTop,   MVI_ActPercentAlongElement,
+                                                                 MVI_ActTunnelElement, MVI_DefProfilePoint};
+    SetoutModelC& oModel = *GetSetoutModel();
+    TunnelObjectWizardModelC* poWizard = GetTunnelWizard();
+    if (!VERIFY(poWizard) || !poWizard->IsTunnelLayerWithProfiles())
+        return TS_OK;
+    const CrossSectionPtrC spSection = oModel.GetCurrentCrossSection();
+    TunnelLayerC* poLayer = GetTunnelLayer();
+    if (!VERIFY(spSection) || !VERIFY(poLayer))
+        return TS_Failed;
+
+    if (const int nStatus = poWizard->GetSectionStatus(); nStatus != TS_OK) {
+        if (m_bShowError) {
+            ShowComputationError(nStatus, spSection.get());
+            m_bShowError = false;
+        }
+        oModel.SetItemsEmpty(PROFILE_ITEMS);
+        oModel.SetItemEmpty(MVI_ActProfileRotation);
+        oModel.SetItemsEmpty({MVI_ActHosRotPntCtl, MVI_ActVosRotPntCtl});
+        return TS_OK;
+    }
+
+    const int nType = GetProfileType();
+    if (!VERIFY(nType == TunnelConfigModelC::TP_Vertical || nType == TunnelConfigModelC::TP_Perpendicular))
+        return TS_Failed;
+    const ValueC h = oModel.GetDouble(MVI_ActHosPntCtl);
+    const ValueC v = oModel.GetDouble(nType == TunnelConfigModelC::TP_Vertical ? MVI_ActVosPntCtl : MVI_ActSqrVosPntCtl);
+
+    const ChainageC oAt = oModel.GetChainage(MVI_ActSta);
+    if (poLayer->IsRotateProfile() && !poLayer->GetRotationRecords().empty() && oAt.IsChainageValid())
+        oModel.SetDouble(MVI_ActProfileRotation, RotationC(oAt, *poLayer).GetAngle());
+    else
+        oModel.SetItemEmpty(MVI_ActProfileRotation);
+
+    // A point without offsets has no profile values: nothing of an earlier point may stand for them.
+    if (!h.IsValid() || !v.IsValid()) {
+        oModel.SetItemsEmpty(PROFILE_ITEMS);
+        oModel.SetItemsEmpty({MVI_ActHosRotPntCtl, MVI_ActVosRotPntCtl});
+        return TS_OK;
+    }
+
+    const int nMethod = GetMethodId();
+    const bool bSearch = !((nMethod == SO_StakeProfile || nMethod == SO_StakeFace) && oModel.GetBool(MVI_ApplyDefOff) &&
+                           oModel.GetLong(MVI_DefPointMode) == OT_ElementAndPercent);
+    int nElement = bSearch ? 0 : oModel.GetLong(MVI_DefTunnelElement);
+    const TunnelCalcC oCalc(oModel.GetDouble(MVI_ActProfileRotation));
+    ProfileMeasureC oResult;
+    const int nStatus = oCalc.MeasureAgainstProfile(*spSection, h.GetDbl(), v.GetDbl(), bSearch, nElement, oResult);
+    if (nStatus != TS_OK) {
+        ShowComputationError(nStatus, spSection.get());
+        oModel.SetItemsEmpty(PROFILE_ITEMS);
+    } else {
+        m_bShowError = true;
+        double dOffset = oResult.dOffset - GetConstantShift();
+        if (nMethod == SO_CheckProfile && poWizard->IsReflRadiusApplied())
+            dOffset += poWizard->GetReflRadius();
+        oModel.SetDouble(MVI_ActProfileOffset, dOffset);
+        oModel.SetDouble(MVI_ActDistAlongProfile, oResult.dAlong);
+        oModel.SetDouble(MVI_ActDistFromTop, oResult.oFromTop);
+        oModel.SetDouble(MVI_ActPercentAlongElement, oResult.dPercent / 100.0);
+        oModel.SetLong(MVI_ActTunnelElement, oResult.nElement);
+        oModel.SetPoint(MVI_DefProfilePoint, oResult.oFoot);
+    }
+
+    ValueC oAcross;
+    ValueC oAlong;
+    if (oCalc.ComputeRotatedOffsets(*spSection, h, v, oAcross, oAlong) == TS_OK) {
+        oModel.SetDouble(MVI_ActHosRotPntCtl, oAcross);
+        oModel.SetDouble(MVI_ActVosRotPntCtl, oAlong);
+    } else {
+        oModel.SetItemsEmpty({MVI_ActHosRotPntCtl, MVI_ActVosRotPntCtl});
+    }
+    return nStatus;
+}
+
+void TunnelSetoutMethodI::UpdateProfilePlot()
+{
+    SetoutModelC& oModel = *GetSetoutModel();
+    const TunnelObjectWizardModelC* poWizard = GetTunnelWizard();
+    const CrossSectionPtrC spSection = oModel.GetCurrentCrossSection();
+    if (!VERIFY(poWizard) || !spSection || !poWizard->IsTunnelLayerWithProfiles())
+        return;
+
+    const int n = oModel.GetLong(MVI_ActTunnelElement);
+    const auto SetState = [&](int nElement, DisplayStateT eState) {
+        if (const auto spEdge = GMP::DynamicCast<CrossSectionEdgeC>(spSection->GetEdge(nElement - 1)))
+            spEdge->SetState(eState);
+    };
+    if (m_lHighlightedElement > 0 && n != m_lHighlightedElement)
+        SetState(m_lHighlightedElement, DS_Normal);
+    if (n > 0) {
+        SetState(n, DS_Highlighted);
+        m_lHighlightedElement = n;
+    }
+
+    const int nType = GetProfileType();
+    const ValueC oOffset = oModel.GetDouble(MVI_ActHosPntCtl);
+    const ValueC oHeight = nType == TunnelConfigModelC::TP_Vertical ? oModel.GetDouble(MVI_ActHgt)
+                           : nType == TunnelConfigModelC::TP_Perpendicular
+                               ? oModel.GetDouble(MVI_ActProfileCentreHgt) + oModel.GetDouble(MVI_ActSqrVosPntCtl)
+                               : ValueC();
+    const GMP::Point3DC oFoot = oModel.GetPoint(MVI_DefProfilePoint);
+    if (oOffset.IsValid() && oHeight.IsValid() && oFoot.HasPlanPosition())
+        spSection->AddSectionEdge(GMP::MakeCounted<CrossSectionEdgeC>(
+            GMP::Point3DC(oOffset.GetDbl(), oHeight.GetDbl()), oFoot, DS_Normal, GUI::COLOUR_RED));
+}
+
+bool TunnelSetoutMethodI::ComputeChainageShiftPerp(const ChainageC& oChainage, const ValueC& oOffset,
+                                                   ValueC& oShift) const
+{
+    oShift.SetEmpty();
+    if (!oOffset.IsValid() || oOffset.GetDbl() == 0.0)
+        return false;
+    const RoadStringlinePtrC spAxis = ActiveCentreline();
+    const ValueC oAlong = spAxis ? spAxis->GetDistance(oChainage) : ValueC();
+    const KSN::ProjectionPtrC spOnAxis = oAlong.IsValid() ? spAxis->Evaluate(oAlong) : nullptr;
+    const ValueC q = spOnAxis ? spOnAxis->GetDirection(ALN_Vertical) : ValueC();
+    if (!q.IsValid())
+        return false;
+    const double u = q.GetDbl() > MAT::HALF_PI ? MAT::TWO_PI - q.GetDbl() : -q.GetDbl();
+    oShift = std::sin(u) * oOffset.GetDbl();
+    return true;
+}
+
+bool TunnelSetoutMethodI::ConvertHgtDiffPerpToHgtDiffVertical(const ChainageC& oChainage, const ValueC& oOffset,
+                                                              ValueC& oVertical) const
+{
+    if (!oOffset.IsValid())
+        return false;
+    if (oOffset.GetDbl() == 0.0) {
+        oVertical = 0.0;
+        return true;
+    }
+    const RoadStringlinePtrC spAxis = ActiveCentreline();
+    const ValueC oAlong = spAxis ? spAxis->GetDistance(oChainage) : ValueC();
+    const KSN::ProjectionPtrC spOnAxis = oAlong.IsValid() ? spAxis->Evaluate(oAlong) : nullptr;
+    const ValueC q = spOnAxis ? spOnAxis->GetDirection(ALN_Vertical) : ValueC();
+    if (!q.IsValid())
+        return false;
+    const double u = q.GetDbl() > MAT::HALF_PI ? MAT::TWO_PI - q.GetDbl() : q.GetDbl();
+    oVertical = u == MAT::HALF_PI ? 0.0 : oOffset.GetDbl() / std::cos(u);
+    return true;
+}
+
+StakeFaceMethodC::StakeFaceMethodC() : TunnelSetoutMethodI(SO_StakeFace, L_KVT_STAKE_FACE_TOK, new StakeModelC) {}
+
+StakeProfMethodC::StakeProfMethodC() : TunnelSetoutMethodI(SO_StakeProfile, L_KVT_STAKE_PROFILE_TOK, new StakeModelC)
+{
+}
+
+CheckProfileMethodC::CheckProfileMethodC()
+    : TunnelSetoutMethodI(SO_CheckProfile, L_KVT_CHECK_PROFILE_TOK, new CheckModelC)
+{
+}
+
+TunnelSetoutMethodContainerC::TunnelSetoutMethodContainerC()
+{
+    VERIFY(AddSetoutMethod(std::make_unique<StakeFaceMethodC>()));
+    VERIFY(AddSetoutMethod(std::make_unique<StakeProfMethodC>()));
+    VERIFY(AddSetoutMethod(std::make_unique<CheckProfileMethodC>()));
+}
+
+} // namespace KVT

@@ -1,0 +1,118 @@
+#include "KVT_TunnelConfigController.hpp"
+
+#include "KVT_Ids.hpp"
+#include "KVT_Texts.hpp"
+#include "KVT_TunnelConfigModel.hpp"
+#include "KVX_Active.hpp"
+#include "Settings/KVX_RoadConfigDialogs.hpp"
+#include "Shell/KVX_RoadBaseDialog.hpp"
+#include "UTL_Verify.hpp"
+
+namespace KVT {
+namespace {
+
+using ModelT = TunnelConfigModelC;
+
+constexpr int DLG_TunnelDesign = 481;
+
+class TunnelQualityDialogC : public KVX::QualityPageDialogC {
+public:
+    TunnelQualityDialogC()
+        : QualityPageDialogC({{ModelT::MI_bQualityCheck},
+                              {ModelT::MI_nQualityCheckType, true},
+                              {ModelT::MI_dChainageLimit, true},
+                              {ModelT::MI_dOffsetLimit, true},
+                              {ModelT::MI_dPositionLimit, true},
+                              {ModelT::MI_dHeightLimitUp, true},
+                              {ModelT::MI_dHeightLimitDown, true},
+                              {ModelT::MI_dQualityProfileLimit, true}})
+    {
+    }
+
+protected:
+    std::unique_ptr<GUI::BaseCtrlC> CreateControl(int nId) override
+    {
+        if (nId == ModelT::MI_dQualityProfileLimit)
+            return KVX::MakeNumberLine(GUI::IC_Distance, P_KVT_PROFILE_LIMIT_TOK, 0.001, 100.0);
+        std::unique_ptr<GUI::BaseCtrlC> poCtrl = QualityPageDialogC::CreateControl(nId);
+        if (auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(poCtrl.get()); poLine && nId == ModelT::MI_nQualityCheckType)
+            poLine->AddItem(V_KVT_QUALITY_PROFILE_TOK, ModelT::QUAL_Profile);
+        return poCtrl;
+    }
+};
+
+class TunnelDesignDialogC : public KVX::BaseConfigDialogC {
+public:
+    TunnelDesignDialogC()
+        : BaseConfigDialogC(DLG_TunnelDesign, {{ModelT::MI_nProfileDirectionType}, {ModelT::MI_nTunnelProfileType}})
+    {
+    }
+
+protected:
+    std::unique_ptr<GUI::BaseCtrlC> CreateControl(int nId) override
+    {
+        switch (nId) {
+        case ModelT::MI_nProfileDirectionType:
+            return KVX::MakeChoiceLine(P_KVT_PROFILE_DIRECTION_TOK, {{V_KVT_CLOCKWISE_TOK, ModelT::PD_CLOCKWISE},
+                                                                     {V_KVT_COUNTERCLOCKWISE_TOK,
+                                                                      ModelT::PD_COUNTERCLOCKWISE}});
+        case ModelT::MI_nTunnelProfileType:
+            return KVX::MakeChoiceLine(P_KVT_PROFILE_TYPE_TOK, {{V_KVT_VERTICAL_TOK, ModelT::TP_Vertical},
+                                                                {V_KVT_PERPENDICULAR_TOK, ModelT::TP_Perpendicular}});
+        default: return nullptr;
+        }
+    }
+};
+
+} // namespace
+
+int TunnelConfigControllerC::GetModelId() const
+{
+    return MODEL_TunnelConfiguration;
+}
+
+void TunnelConfigControllerC::CreatePages()
+{
+    RoadConfigControllerC::CreatePages();
+    GetTabbedDialog()->SetTitle(TT_KVT_TUNNEL_CONFIG_TABS_TOK);
+    VERIFY(GetTabbedDialog()->InsertPage(KVX::IsChecking() ? 1 : 2, std::make_unique<TunnelDesignDialogC>(), TT_KVT_TUNNEL_PAGE_TOK,
+                      DLG_TunnelDesign));
+}
+
+std::unique_ptr<GUI::DialogC> TunnelConfigControllerC::CreateDlg(int nPageId)
+{
+    if (nPageId == KVX::DLG_RC_QualityControl)
+        return std::make_unique<TunnelQualityDialogC>();
+    return RoadConfigControllerC::CreateDlg(nPageId);
+}
+
+void TunnelConfigControllerC::WriteToArchive(CPI::ConfigSetArchiveC& oArchive)
+{
+    const auto* poModel = dynamic_cast<const TunnelConfigModelC*>(GetRoadConfigModel());
+    if (VERIFY(poModel))
+        poModel->WriteTunnelData(oArchive);
+}
+
+void TunnelConfigControllerC::UpdatePageControls()
+{
+    RoadConfigControllerC::UpdatePageControls();
+    const KVX::RoadConfigModelC& oModel = *GetRoadConfigModel();
+    ShowCtrl(ModelT::MI_dQualityProfileLimit,
+             oModel.GetItemBool(ModelT::MI_bQualityCheck) &&
+                 oModel.GetItemInt(ModelT::MI_nQualityCheckType) == ModelT::QUAL_Profile);
+}
+
+void TunnelConfigControllerC::StoreItemValue(int nEvent, int nCtrlId)
+{
+    const KVX::RoadConfigModelC& oModel = *GetRoadConfigModel();
+    const GUI::ItemValueC oBefore = oModel.GetItem(nCtrlId);
+    RoadConfigControllerC::StoreItemValue(nEvent, nCtrlId);
+    if (oModel.GetItem(nCtrlId) == oBefore)
+        return;
+    if (nCtrlId == ModelT::MI_nTunnelProfileType)
+        oModel.GetSubject().Notify(EV_TunnelProfileType, 0);
+    else if (nCtrlId == ModelT::MI_nJumboGuidanceType)
+        oModel.GetSubject().Notify(EV_JumboGuidanceType, 0);
+}
+
+} // namespace KVT
