@@ -10,7 +10,10 @@ namespace KVT {
 /// The tunnel layer, and the options of the method: the reflector's radius when checking profiles.
 class TunnelDefineDialogC : public KVX::DefineDialogC {
 public:
-    enum : int { LID_ApplyReflRadius = LID_Chainage + 1, LID_ReflRadius, LID_ShiftInfo };
+    enum : int { LID_ApplyReflRadius = LID_Chainage + 1, LID_ReflRadius };
+    static constexpr int HELP_ID = 760;
+
+    TunnelDefineDialogC() { SetHelpId(HELP_ID); }
 
 protected:
     int GetLineId(int nPosition) const override;

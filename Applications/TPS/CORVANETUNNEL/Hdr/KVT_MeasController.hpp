@@ -10,6 +10,9 @@ namespace KVT {
 class TunnelOffsetsMeasDialogC : public KVX::OffsetsMeasDialogC {
 public:
     enum : int { LID_PointMode = LID_2ndLineHeightOffset + 1, LID_Along, LID_Element, LID_Percent, LID_FromTop, LID_OffProfile };
+    static constexpr int HELP_ID = 761;
+
+    TunnelOffsetsMeasDialogC() { SetHelpId(HELP_ID); }
 
 protected:
     int GetLineId(int nPosition) const override;

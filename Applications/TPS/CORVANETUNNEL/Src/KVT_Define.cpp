@@ -13,6 +13,7 @@ namespace KVT {
 namespace {
 
 constexpr int DLG_TunnelShift = 73;
+constexpr int HELP_SHIFT = 762;
 constexpr double LARGEST_RADIUS = 10.0;
 constexpr double LARGEST_SHIFT = 100.0;
 
@@ -27,7 +28,7 @@ class TunnelShiftDialogC : public KVX::RoadBaseDialogC {
 public:
     enum : int { LID_Apply = LID_First, LID_Value };
 
-    TunnelShiftDialogC() : RoadBaseDialogC(DLG_TunnelShift) {}
+    TunnelShiftDialogC() : RoadBaseDialogC(DLG_TunnelShift) { SetHelpId(HELP_SHIFT); }
 
 protected:
     int GetLineId(int nPosition) const override { return PickLine({LID_Apply, LID_Value}, nPosition); }

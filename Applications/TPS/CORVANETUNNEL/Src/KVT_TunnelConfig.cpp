@@ -36,6 +36,8 @@ CheckMenuConfigC::CheckMenuConfigC()
 
 StringC PanelInfoC::GetTitle(int nPanel) const
 {
+    if (nPanel >= KVX::DLG_RC_Tabbed && nPanel <= KVX::DLG_RC_Extension)
+        return TT_KVT_TUNNEL_CONFIG_TOK;
     switch (nPanel) {
     case KVX::DLG_MeasTabbed:
     case KVX::DLG_MeasGeneral:
@@ -50,6 +52,7 @@ StringC PanelInfoC::GetTitle(int nPanel) const
         case SO_CheckProfile: return L_KVT_CHECK_PROFILE_TOK;
         default: return KVX::IsChecking() ? TT_KVT_CHECK_TUNNEL_TOK : TT_KVT_STAKE_TUNNEL_TOK;
         }
+    case KVX::DLG_JobSelection: return KVX::IsChecking() ? TT_KVT_CHECK_TUNNEL_TOK : TT_KVT_STAKE_TUNNEL_TOK;
     default: return KVX::PanelInfoC::GetTitle(nPanel);
     }
 }

@@ -14,6 +14,8 @@ namespace {
 using ModelT = TunnelConfigModelC;
 
 constexpr int DLG_TunnelDesign = 481;
+/// The road's quality page has this help.
+constexpr int HELP_QUALITY = 482;
 
 class TunnelQualityDialogC : public KVX::QualityPageDialogC {
 public:
@@ -27,6 +29,7 @@ public:
                               {ModelT::MI_dHeightLimitDown, true},
                               {ModelT::MI_dQualityProfileLimit, true}})
     {
+        SetHelpId(HELP_QUALITY);
     }
 
 protected:
@@ -46,6 +49,7 @@ public:
     TunnelDesignDialogC()
         : BaseConfigDialogC(DLG_TunnelDesign, {{ModelT::MI_nProfileDirectionType}, {ModelT::MI_nTunnelProfileType}})
     {
+        SetHelpId(DLG_TunnelDesign);
     }
 
 protected:
@@ -66,6 +70,11 @@ protected:
 
 } // namespace
 
+TunnelConfigControllerC::TunnelConfigControllerC()
+{
+    SetTitle(TT_KVT_TUNNEL_CONFIG_TOK);
+}
+
 int TunnelConfigControllerC::GetModelId() const
 {
     return MODEL_TunnelConfiguration;
@@ -74,7 +83,6 @@ int TunnelConfigControllerC::GetModelId() const
 void TunnelConfigControllerC::CreatePages()
 {
     RoadConfigControllerC::CreatePages();
-    GetTabbedDialog()->SetTitle(TT_KVT_TUNNEL_CONFIG_TABS_TOK);
     VERIFY(GetTabbedDialog()->InsertPage(KVX::IsChecking() ? 1 : 2, std::make_unique<TunnelDesignDialogC>(), TT_KVT_TUNNEL_PAGE_TOK,
                       DLG_TunnelDesign));
 }
