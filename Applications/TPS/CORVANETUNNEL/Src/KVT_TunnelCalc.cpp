@@ -182,7 +182,8 @@ int TunnelCalcC::ComputeByElement(const KSN::SectionC& oSection, std::size_t iEl
     const ElementsT aspElements = GetElements(oSection);
     if (aspElements.empty())
         return TS_ProfileUnusable;
-    if (!VERIFY(iElement < aspElements.size()))
+    // A number that the surveyor typed: out of range, it is put right, not asserted.
+    if (iElement >= aspElements.size())
         return TS_ElementBeyondLast;
     const GMP::SegmentC& oElement = *aspElements[iElement];
     if (m_bClockwise)

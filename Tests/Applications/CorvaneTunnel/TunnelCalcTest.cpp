@@ -1,0 +1,186 @@
+#include "KVT_Rotation.hpp"
+#include "KVT_SetoutMethod.hpp"
+#include "MAT_Angle.hpp"
+#include "TunnelFixture.hpp"
+
+#include <cmath>
+
+namespace KVT {
+namespace {
+
+constexpr double MM = 0.0005;
+
+class TunnelCalcTest : public TunnelFixtureC {
+protected:
+    TunnelCalcTest()
+    {
+        AddProfile(0, FixtureT());
+        Begin(SO_CheckProfile);
+        EXPECT_EQ(SectionAt(50, m_oSection), TS_OK);
+    }
+
+    static TunnelCalcC Calc(bool bClockwise = true)
+    {
+        return TunnelCalcC({}, bClockwise, dynamic_cast<const TunnelLayerC*>(ActiveWizard().GetSelectedLayer().get()));
+    }
+
+    KVX::CrossSectionC m_oSection;
+};
+
+// By hand: the point (3.060, 6.080) lies 5.100 from the arc's centre (0, 2), at 36.87° right of the top.
+TEST_F(TunnelCalcTest, AMeasuredPointAgainstTheProfile)
+{
+    const double dArc = 5.0 * (MAT::HALF_PI + std::atan2(3.06, 4.08));
+    const double dFromTop = 5.0 * std::atan2(3.06, 4.08);
+    for (const bool bClockwise : {true, false}) {
+        int nElement = 0;
+        ProfileMeasureC oResult;
+        ASSERT_EQ(Calc(bClockwise).MeasureAgainstProfile(m_oSection, 3.060, 6.080, true, nElement, oResult), TS_OK);
+        EXPECT_EQ(nElement, 2);
+        EXPECT_NEAR(oResult.dOffset, bClockwise ? 0.100 : -0.100, 1e-9);
+        EXPECT_NEAR(oResult.dPercent, dArc / (5.0 * MAT::PI) * 100.0, 1e-9);
+        EXPECT_NEAR(oResult.dAlong, 2.0 + dArc, 1e-9);
+        EXPECT_NEAR(oResult.oFromTop.GetDbl(), bClockwise ? dFromTop : -dFromTop, 1e-9);
+        EXPECT_NEAR(oResult.oFoot.GetX(), 3.0, 1e-9);
+        EXPECT_NEAR(oResult.oFoot.GetY(), 100.0 + 6.0, 1e-9);
+    }
+
+    ProfileTopC oTop;
+    ASSERT_EQ(Calc().FindTopOfProfile(m_oSection, oTop), TS_OK);
+    EXPECT_NEAR(oTop.oTop.GetDbl(), 2.0 + 2.5 * MAT::PI, 1e-9);
+    EXPECT_NEAR(oTop.oBefore.GetDbl(), 9.854, MM);
+    EXPECT_NEAR(oTop.oAfter.GetDbl(), 9.854, MM);
+}
+
+TEST_F(TunnelCalcTest, DesignPointsOnTheProfile)
+{
+    double dX = 0.0;
+    double dH = 0.0;
+    ASSERT_EQ(Calc().ComputeByDistanceFromTop(m_oSection, 3.0, 0.0, dX, dH), TS_OK);
+    EXPECT_NEAR(dX, 5.0 * std::sin(0.6), 1e-9);
+    EXPECT_NEAR(dH, 2.0 + 5.0 * std::cos(0.6), 1e-9);
+
+    ASSERT_EQ(Calc().ComputeByElement(m_oSection, 1, 25.0, 0.0, dX, dH), TS_OK);
+    EXPECT_NEAR(dX, -3.536, MM);
+    EXPECT_NEAR(dH, 5.536, MM);
+
+    // 0.2 outside the wall on the right, which runs down: under the clockwise setting outside is its left.
+    ASSERT_EQ(Calc().ComputeByDistanceAlongProfile(m_oSection, 2.0 + 5.0 * MAT::PI + 1.0, 0.2, dX, dH), TS_OK);
+    EXPECT_NEAR(dX, 5.2, 1e-9);
+    EXPECT_NEAR(dH, 1.0, 1e-9);
+
+    // The element's index is unsigned: element 0 lies beyond the last as well.
+    EXPECT_EQ(Calc().ComputeByElement(m_oSection, 8, 25.0, 0.0, dX, dH), TS_ElementBeyondLast);
+    EXPECT_EQ(Calc().ComputeByElement(m_oSection, static_cast<std::size_t>(-1), 25.0, 0.0, dX, dH),
+              TS_ElementBeyondLast);
+    EXPECT_EQ(Calc().ComputeByDistanceAlongProfile(m_oSection, 25.0, 0.0, dX, dH), TS_NoDesignPoint);
+    EXPECT_EQ(Calc().ComputeByDistanceFromTop(m_oSection, 9.9, 0.0, dX, dH), TS_BeyondTop);
+
+    double dMax = 0.0;
+    EXPECT_TRUE(Calc().IsDistanceFromTopOutOfRange(m_oSection, -10.0, dMax));
+    EXPECT_NEAR(dMax, -9.854, MM);
+    EXPECT_TRUE(Calc(false).IsDistanceFromTopOutOfRange(m_oSection, -10.0, dMax));
+    EXPECT_NEAR(dMax, -9.854, MM);
+}
+
+TEST_F(TunnelCalcTest, RotatedOffsetsNeedARotation)
+{
+    ValueC oAcross;
+    ValueC oAlong;
+    EXPECT_EQ(Calc().ComputeRotatedOffsets(m_oSection, 3.0, 4.0, oAcross, oAlong), TS_Failed);
+    EXPECT_FALSE(oAcross.IsValid());
+
+    // Turned clockwise by 0.1, the vertical leans right.
+    const TunnelCalcC oTurned(0.1, true, dynamic_cast<const TunnelLayerC*>(ActiveWizard().GetSelectedLayer().get()));
+    ASSERT_EQ(oTurned.ComputeRotatedOffsets(m_oSection, 3.0, 4.0, oAcross, oAlong), TS_OK);
+    EXPECT_NEAR(oAcross.GetDbl(), 3.0 * std::cos(0.1) - 4.0 * std::sin(0.1), 1e-9);
+    EXPECT_NEAR(oAlong.GetDbl(), 3.0 * std::sin(0.1) + 4.0 * std::cos(0.1), 1e-9);
+}
+
+class TunnelLayerTest : public TunnelFixtureC {
+protected:
+    /// A half circle about the axis, from the left to the right.
+    static ProfileT HalfCircle(double dRadius) { return {{{-dRadius, 0}, {dRadius, 0}, dRadius}}; }
+
+    static double TopAt(double dChainage)
+    {
+        KVX::CrossSectionC oSection;
+        EXPECT_EQ(SectionAt(dChainage, oSection), TS_OK);
+        GMP::Point3DC oHighest;
+        GMP::Point3DC oLowest;
+        const TunnelCalcC oCalc({}, true, dynamic_cast<const TunnelLayerC*>(ActiveWizard().GetSelectedLayer().get()));
+        EXPECT_EQ(oCalc.IntersectAxisLine(oSection, 0.0, 100.0, oHighest, oLowest), TS_OK);
+        return oHighest.GetY() - 100.0;
+    }
+};
+
+TEST_F(TunnelLayerTest, ProfilesBetweenAndBeyond)
+{
+    AddProfile(10, HalfCircle(5));
+    AddProfile(110, HalfCircle(6));
+    Begin(SO_CheckProfile);
+    EXPECT_NEAR(TopAt(10), 5.0, 1e-9);
+    EXPECT_NEAR(TopAt(60), 5.5, 1e-9);
+    EXPECT_NEAR(TopAt(110), 6.0, 1e-9);
+    EXPECT_NEAR(TopAt(160), 6.0, 1e-9);
+
+    KVX::CrossSectionC oSection;
+    EXPECT_EQ(SectionAt(5, oSection), TS_NoProfile);
+}
+
+TEST_F(TunnelLayerTest, NeighboursOfOtherElementCounts)
+{
+    AddProfile(10, {{{-6, 0}, {0, 0}}, {{0, 0}, {6, 0}}, {{6, 0}, {6, 3}}});
+    AddProfile(100, {{{-6, 0}, {0, 0}}, {{0, 0}, {6, 0}}, {{6, 0}, {6, 3}}, {{6, 3}, {0, 6}}});
+    Begin(SO_CheckProfile);
+    KVX::CrossSectionC oSection;
+    // Even at the first of them
+    EXPECT_EQ(SectionAt(10, oSection), TS_ElementCountsDiffer);
+    EXPECT_EQ(SectionAt(50, oSection), TS_ElementCountsDiffer);
+    EXPECT_EQ(SectionAt(100, oSection), TS_OK);
+    EXPECT_EQ(oSection.GetEdgeCount(), 4u);
+}
+
+TEST_F(TunnelLayerTest, ALineTurnsIntoAnArc)
+{
+    AddProfile(10, {{{-5, 0}, {5, 0}}});
+    AddProfile(20, {{{-5, 0}, {5, 0}, 5.0}});
+    Begin(SO_CheckProfile);
+    KVX::CrossSectionC oSection;
+    ASSERT_EQ(SectionAt(15, oSection), TS_OK);
+    const auto spEdge = GMP::DynamicCast<KVX::CrossSectionEdgeC>(oSection.GetEdge(0));
+    ASSERT_TRUE(spEdge);
+    EXPECT_NEAR(spEdge->GetRadius(), 5.0 * std::sqrt(2.0), 1e-9);
+}
+
+TEST_F(TunnelLayerTest, RotationsAlongTheAxis)
+{
+    AddProfile(0, HalfCircle(5));
+    Begin(SO_CheckProfile);
+    auto& oLayer = dynamic_cast<TunnelLayerC&>(*ActiveWizard().GetSelectedLayer());
+    oLayer.SetRotationRecords({{{}, 0.0, 0.02, 0.0, 1.0}, {{}, 100.0, 0.04, 1.0, 3.0}});
+    oLayer.SetRotateProfile(true);
+
+    const RotationC oHalfway(ChainageC(50.0), oLayer);
+    EXPECT_NEAR(oHalfway.GetAngle().GetDbl(), 0.03, 1e-12);
+    EXPECT_NEAR(oHalfway.GetCentre().GetX(), 0.5, 1e-12);
+    EXPECT_NEAR(oHalfway.GetCentre().GetY(), 2.0, 1e-12);
+    EXPECT_NEAR(RotationC(ChainageC(150.0), oLayer).GetAngle().GetDbl(), 0.04, 1e-12);
+    EXPECT_NEAR(RotationC(ChainageC(100.0), oLayer).GetAngle().GetDbl(), 0.04, 1e-12);
+
+    // The section is turned clockwise about the centre, and says by how much.
+    KVX::CrossSectionC oSection;
+    ValueC oRotation;
+    ASSERT_EQ(SectionAt(50, oSection, &oRotation), TS_OK);
+    EXPECT_NEAR(oRotation.GetDbl(), 0.03, 1e-12);
+    const KSN::NodePtrC spLeft = oSection.GetEdge(0)->GetLeftNode();
+    EXPECT_NEAR(spLeft->GetOffset().GetDbl(), 0.5 + (-5.5) * std::cos(0.03) + (-2.0) * std::sin(0.03), 1e-9);
+    EXPECT_NEAR(spLeft->GetHeight().GetDbl(), 100.0 + 2.0 + 5.5 * std::sin(0.03) - 2.0 * std::cos(0.03), 1e-9);
+
+    oLayer.SetRotateProfile(false);
+    ASSERT_EQ(SectionAt(50, oSection, &oRotation), TS_OK);
+    EXPECT_FALSE(oRotation.IsValid());
+}
+
+} // namespace
+} // namespace KVT
