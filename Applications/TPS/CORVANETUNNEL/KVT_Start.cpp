@@ -13,9 +13,7 @@ namespace {
 /// Offers a tunnel line to the info pages under the road's texts.
 class TunnelLineFactoryC : public QAF::ComboLineFactoryI {
 public:
-    TunnelLineFactoryC(int nId, const UTL::TextC& oText) : ComboLineFactoryI(nId, oText, KVT::ROAD_TEXTS), m_nId(nId)
-    {
-    }
+    TunnelLineFactoryC(int nId, const UTL::TextC& oText) : ComboLineFactoryI(nId, oText, KVT::ROAD_TEXTS), m_nId(nId) {}
     std::unique_ptr<GUI::ComboLineCtrlC> Create() const override { return KVT::CreateTunnelLine(m_nId); }
 
 private:

@@ -215,10 +215,10 @@ void Design(ScriptRunnerC& oRunner, WordsC& oWords)
     const CPI::DeviceT eDevice = strDevice.IsEmpty() ? CPI::MD_Local : CPI::Sensor()->GetDeviceOf(ToDataPath(strJob));
     JobC oJob;
     oJob.strName = CPI::GetFileName(strJob);
-    oJob.eSubKind = oWords.Accept("terrain") ? JobC::JSK_Terrain
-                    : oWords.Accept("data")  ? JobC::JSK_Survey
+    oJob.eSubKind = oWords.Accept("terrain")  ? JobC::JSK_Terrain
+                    : oWords.Accept("data")   ? JobC::JSK_Survey
                     : oWords.Accept("tunnel") ? JobC::JSK_Corvane_Tunnel
-                                             : JobC::JSK_Corvane_Road;
+                                              : JobC::JSK_Corvane_Road;
     oRunner.Call([=] {
         const ODM::DbDatabaseInfoC oInfo = QAF::CreateJob(eDevice, oJob);
         const auto poConverter = LandXmlToKbz::CreateConverter();

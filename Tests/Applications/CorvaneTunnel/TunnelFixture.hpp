@@ -44,10 +44,7 @@ protected:
     ~TunnelFixtureC() override { UnloadLibrary(); }
 
     /// The wall, the half circle of radius 5 over (0, 7), and the wall, drawn clockwise.
-    static ProfileT FixtureT()
-    {
-        return {{{-5, 0}, {-5, 2}}, {{-5, 2}, {5, 2}, 5.0}, {{5, 2}, {5, 0}}};
-    }
+    static ProfileT FixtureT() { return {{{-5, 0}, {-5, 2}}, {{-5, 2}, {5, 2}, 5.0}, {{5, 2}, {5, 0}}}; }
 
     void AddProfile(double dChainage, const ProfileT& aoElements) const
     {
@@ -83,8 +80,8 @@ protected:
     static int SectionAt(double dChainage, KVX::CrossSectionC& oSection, ValueC* poRotation = nullptr)
     {
         const KSN::ProjectionPtrC spOnAxis = ActiveCentreline()->Evaluate(dChainage);
-        const GMP::LineC oCut(spOnAxis->GetBasePt(), spOnAxis->GetDirection(KSN::ALN_Horizontal).GetDbl() - MAT::HALF_PI,
-                              100.0);
+        const GMP::LineC oCut(spOnAxis->GetBasePt(),
+                              spOnAxis->GetDirection(KSN::ALN_Horizontal).GetDbl() - MAT::HALF_PI, 100.0);
         ValueC oRotation;
         auto& oLayer = dynamic_cast<TunnelLayerC&>(*ActiveWizard().GetSelectedLayer());
         const int nStatus = oLayer.ComputeSetoutSection(oCut, ChainageC(dChainage), oSection, oRotation);

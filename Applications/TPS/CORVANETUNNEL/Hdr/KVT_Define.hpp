@@ -1,9 +1,9 @@
 #pragma once
 
-#include "KVT_Ids.hpp"
 #include "Define/KVX_DefineController.hpp"
 #include "Define/KVX_DefineDialog.hpp"
 #include "Define/KVX_Shifts.hpp"
+#include "KVT_Ids.hpp"
 
 namespace KVT {
 

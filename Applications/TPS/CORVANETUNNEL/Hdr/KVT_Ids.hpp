@@ -58,16 +58,16 @@ enum : int {
 
     MVI_DefDistAlongProfile = 320,
     MVI_DefProfileOffset = 321,
-    MVI_DefTunnelElement = 322,     ///< long, from 1
+    MVI_DefTunnelElement = 322,       ///< long, from 1
     MVI_DefPercentAlongElement = 323, ///< a fraction: 0.25 shows as 25 %
-    MVI_DefPointMode = 324,         ///< long: PointModeT
-    MVI_NamStlProfBack = 325,       ///< string
-    MVI_NamStlProfAhead = 326,      ///< string
+    MVI_DefPointMode = 324,           ///< long: PointModeT
+    MVI_NamStlProfBack = 325,         ///< string
+    MVI_NamStlProfAhead = 326,        ///< string
     MVI_ActDistAlongProfile = 327,
-    MVI_ActProfileOffset = 328, ///< positive outside the profile under the clockwise setting
-    MVI_ActTunnelElement = 329, ///< long, from 1; 0 when empty
+    MVI_ActProfileOffset = 328,       ///< positive outside the profile under the clockwise setting
+    MVI_ActTunnelElement = 329,       ///< long, from 1; 0 when empty
     MVI_ActPercentAlongElement = 330, ///< a fraction
-    MVI_ActProfileChainage = 331, ///< chainage
+    MVI_ActProfileChainage = 331,     ///< chainage
     MVI_ActProfileCentreHgt = 332,
     MVI_DefProfilePoint = 333, ///< point (offset, height) in the section
     MVI_DefDistFromTop = 334,
@@ -115,7 +115,7 @@ enum : int { SDT_Tunnel = 55, SDT_TunnelStake = 56, SDT_TunnelCheck = 57, SDT_Tu
 enum TunnelStatusT : int {
     TS_OK = 0,
     TS_NoDesignPosition = 2,
-    TS_NoDesignPoint = 103,       ///< the distance is off the profile or the element
+    TS_NoDesignPoint = 103, ///< the distance is off the profile or the element
     TS_ElementUnreadable = 104,
     TS_ElementBeyondLast = 105,
     TS_ElementCountsDiffer = 106, ///< the neighbouring profiles cannot be interpolated

@@ -9,7 +9,14 @@ namespace KVT {
 /// by distance along it, by element and position, or by distance from its top, each with an offset from the profile.
 class TunnelOffsetsMeasDialogC : public KVX::OffsetsMeasDialogC {
 public:
-    enum : int { LID_PointMode = LID_2ndLineHeightOffset + 1, LID_Along, LID_Element, LID_Percent, LID_FromTop, LID_OffProfile };
+    enum : int {
+        LID_PointMode = LID_2ndLineHeightOffset + 1,
+        LID_Along,
+        LID_Element,
+        LID_Percent,
+        LID_FromTop,
+        LID_OffProfile
+    };
     static constexpr int HELP_ID = 761;
 
     TunnelOffsetsMeasDialogC() { SetHelpId(HELP_ID); }

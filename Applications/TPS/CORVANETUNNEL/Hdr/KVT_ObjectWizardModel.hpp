@@ -1,7 +1,7 @@
 #pragma once
 
-#include "KVT_Ids.hpp"
 #include "Data/KVX_ObjectWizardModel.hpp"
+#include "KVT_Ids.hpp"
 #include "Records/KVX_RoadTaskAccessor.hpp"
 
 namespace KVT {

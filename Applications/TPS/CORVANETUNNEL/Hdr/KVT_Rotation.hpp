@@ -1,7 +1,7 @@
 #pragma once
 
-#include "KVT_Ids.hpp"
 #include "GMP_Geometry.hpp"
+#include "KVT_Ids.hpp"
 #include "KVX_Values.hpp"
 
 namespace KVT {

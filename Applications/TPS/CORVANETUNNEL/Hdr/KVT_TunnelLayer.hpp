@@ -1,8 +1,8 @@
 #pragma once
 
-#include "KVT_Ids.hpp"
 #include "Data/KVX_Layer.hpp"
 #include "Data/KVX_RoadLoader.hpp"
+#include "KVT_Ids.hpp"
 #include "ODM_Road.hpp"
 
 namespace KVT {

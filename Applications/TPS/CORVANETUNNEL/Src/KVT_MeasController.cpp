@@ -5,14 +5,27 @@
 #include "KVT_SetoutMethod.hpp"
 #include "KVX_Active.hpp"
 #include "KVX_MeasureTexts.hpp"
+#include "Measure/KVX_StakeMeasDialog.hpp"
 #include "Setout/KVX_SetoutModel.hpp"
 
 namespace KVT {
+namespace {
+
+/// The guidance to the point of the face or the profile: the chainage, the offset, and the height to go.
+class TunnelStakeMeasDialogC : public KVX::StakeMeasDialogC {
+protected:
+    int GetLineId(int nPosition) const override
+    {
+        return PickLine({LID_Chainage, LID_Gap, LID_Offset, LID_Gap, LID_Gap, LID_Gap}, nPosition);
+    }
+};
+
+} // namespace
 
 int TunnelOffsetsMeasDialogC::GetLineId(int nPosition) const
 {
-    return PickLine({LID_PointMode, LID_Gap, LID_Apply, LID_Offset, LID_HeightOffset, LID_Along, LID_Element, LID_Percent,
-                     LID_FromTop, LID_OffProfile},
+    return PickLine({LID_PointMode, LID_Gap, LID_Apply, LID_Offset, LID_HeightOffset, LID_Along, LID_Element,
+                     LID_Percent, LID_FromTop, LID_OffProfile},
                     nPosition);
 }
 
@@ -87,6 +100,8 @@ std::unique_ptr<GUI::DialogC> TunnelMeasControllerC::CreatePage(int nPageId)
 {
     if (nPageId == KVX::DLG_MeasOffsets)
         return std::make_unique<TunnelOffsetsMeasDialogC>();
+    if (nPageId == KVX::DLG_MeasStake)
+        return std::make_unique<TunnelStakeMeasDialogC>();
     return MeasControllerC::CreatePage(nPageId);
 }
 

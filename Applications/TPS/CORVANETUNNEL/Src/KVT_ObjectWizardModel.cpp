@@ -62,9 +62,9 @@ TunnelObjectWizardModelC::TunnelObjectWizardModelC() = default;
 void TunnelObjectWizardModelC::Reset(ResetKindT eKind)
 {
     ObjectWizardModelC::Reset(eKind);
-    const int nKind = eKind == RESET_All        ? TunnelTaskDataC::RESET_All
-                      : eKind == RESET_Shifts   ? TunnelTaskDataC::RESET_Shift
-                                                : TunnelTaskDataC::RESET_Options;
+    const int nKind = eKind == RESET_All      ? TunnelTaskDataC::RESET_All
+                      : eKind == RESET_Shifts ? TunnelTaskDataC::RESET_Shift
+                                              : TunnelTaskDataC::RESET_Options;
     if (eKind == RESET_JobPart)
         return;
     m_oTunnel.Reset(nKind);

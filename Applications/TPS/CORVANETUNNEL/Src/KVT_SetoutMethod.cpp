@@ -108,9 +108,8 @@ TunnelSetoutMethodI::TunnelSetoutMethodI(int nMethodId, const UTL::TextC& oTitle
     else
         SetInfoPageConfig(std::make_unique<TunnelInfoPageConfigC>(
             nMethodId, oTitle,
-            std::initializer_list<int>{MVI_ActSta, MVI_DelSta, MVI_DelHosPntStk, MVI_DelVosPntStk,
-                                       MVI_ActProfileOffset, MVI_ActDistFromTop, MVI_DefEst, MVI_DefNor,
-                                       MVI_DefHgt}));
+            std::initializer_list<int>{MVI_ActSta, MVI_DelSta, MVI_DelHosPntStk, MVI_DelVosPntStk, MVI_ActProfileOffset,
+                                       MVI_ActDistFromTop, MVI_DefEst, MVI_DefNor, MVI_DefHgt}));
 }
 
 int TunnelSetoutMethodI::GetProfileType()
@@ -227,17 +226,16 @@ int TunnelSetoutMethodI::ComputeDesignOffsets(const ChainageC& oChainage, const 
         double dH = UNDEFINED;
         int nStatus = TS_OK;
         if (nMode == OT_DistAlongProfile) {
-            nStatus = oCalc.ComputeByDistanceAlongProfile(*poSection, oModel.GetDouble(MVI_DefDistAlongProfile).GetOr(0.0),
-                                                         dOffset, dX, dH);
+            nStatus = oCalc.ComputeByDistanceAlongProfile(
+                *poSection, oModel.GetDouble(MVI_DefDistAlongProfile).GetOr(0.0), dOffset, dX, dH);
         } else if (nMode == OT_DistFromTop) {
             nStatus = oCalc.ComputeByDistanceFromTop(*poSection, oModel.GetDouble(MVI_DefDistFromTop).GetOr(0.0),
-                                                    dOffset, dX, dH);
+                                                     dOffset, dX, dH);
         } else {
             // The index is unsigned: element 0 lies beyond the last as well.
             const auto iElement = static_cast<std::size_t>(oModel.GetLong(MVI_DefTunnelElement) - 1);
-            nStatus = oCalc.ComputeByElement(*poSection, iElement,
-                                             oModel.GetDouble(MVI_DefPercentAlongElement).GetOr(0.0) * 100.0,
-                                             dOffset, dX, dH);
+            nStatus = oCalc.ComputeByElement(
+                *poSection, iElement, oModel.GetDouble(MVI_DefPercentAlongElement).GetOr(0.0) * 100.0, dOffset, dX, dH);
         }
         if (nStatus == TS_OK) {
             oModel.SetDouble(MVI_DefHosStkRef, dX);
@@ -267,7 +265,8 @@ bool TunnelSetoutMethodI::ShowComputationError(int nStatus, const KSN::SectionC*
         const double dMax = aspElements.empty() || oModel.GetDouble(MVI_DefDistAlongProfile).GetOr(0.0) < 0.0
                                 ? 0.0
                                 : TunnelCalcC::GetLength(aspElements);
-        ShowTunnelMessage(MSG_KVT_DIST_ALONG_RANGE, UTL::Format(M_KVT_DIST_ALONG_RANGE_TOK, UTL::Format("%0.3lf", dMax)));
+        ShowTunnelMessage(MSG_KVT_DIST_ALONG_RANGE,
+                          UTL::Format(M_KVT_DIST_ALONG_RANGE_TOK, UTL::Format("%0.3lf", dMax)));
         oModel.SetDouble(MVI_DefDistAlongProfile, dMax);
         oModel.GetNotifier().Notify(MVI_DefDistAlongProfile);
         break;
@@ -285,7 +284,8 @@ bool TunnelSetoutMethodI::ShowComputationError(int nStatus, const KSN::SectionC*
         double dMax = 0.0;
         if (!aspElements.empty()) {
             const TunnelCalcC oCalc(oModel.GetDouble(MVI_DefProfileRotation));
-            VERIFY(oCalc.IsDistanceFromTopOutOfRange(*poSection, oModel.GetDouble(MVI_DefDistFromTop).GetOr(0.0), dMax));
+            VERIFY(
+                oCalc.IsDistanceFromTopOutOfRange(*poSection, oModel.GetDouble(MVI_DefDistFromTop).GetOr(0.0), dMax));
         }
         ShowTunnelMessage(MSG_KVT_FROM_TOP_RANGE, UTL::Format(M_KVT_FROM_TOP_RANGE_TOK, UTL::Format("%0.3lf", dMax)));
         oModel.SetDouble(MVI_DefDistFromTop, dMax);
@@ -395,7 +395,8 @@ int TunnelSetoutMethodI::ComputeProfileValues()
     if (!VERIFY(nType == TunnelConfigModelC::TP_Vertical || nType == TunnelConfigModelC::TP_Perpendicular))
         return TS_Failed;
     const ValueC h = oModel.GetDouble(MVI_ActHosPntCtl);
-    const ValueC v = oModel.GetDouble(nType == TunnelConfigModelC::TP_Vertical ? MVI_ActVosPntCtl : MVI_ActSqrVosPntCtl);
+    const ValueC v =
+        oModel.GetDouble(nType == TunnelConfigModelC::TP_Vertical ? MVI_ActVosPntCtl : MVI_ActSqrVosPntCtl);
 
     const ChainageC oAt = oModel.GetChainage(MVI_ActSta);
     if (poLayer->IsRotateProfile() && !poLayer->GetRotationRecords().empty() && oAt.IsChainageValid())
@@ -472,8 +473,8 @@ void TunnelSetoutMethodI::UpdateProfilePlot()
                                : ValueC();
     const GMP::Point3DC oFoot = oModel.GetPoint(MVI_DefProfilePoint);
     if (oOffset.IsValid() && oHeight.IsValid() && oFoot.HasPlanPosition())
-        spSection->AddSectionEdge(GMP::MakeCounted<CrossSectionEdgeC>(
-            GMP::Point3DC(oOffset.GetDbl(), oHeight.GetDbl()), oFoot, DS_Normal, GUI::COLOUR_RED));
+        spSection->AddSectionEdge(GMP::MakeCounted<CrossSectionEdgeC>(GMP::Point3DC(oOffset.GetDbl(), oHeight.GetDbl()),
+                                                                      oFoot, DS_Normal, GUI::COLOUR_RED));
 }
 
 bool TunnelSetoutMethodI::ComputeChainageShiftPerp(const ChainageC& oChainage, const ValueC& oOffset,
@@ -515,9 +516,7 @@ bool TunnelSetoutMethodI::ConvertHgtDiffPerpToHgtDiffVertical(const ChainageC& o
 
 StakeFaceMethodC::StakeFaceMethodC() : TunnelSetoutMethodI(SO_StakeFace, L_KVT_STAKE_FACE_TOK, new StakeModelC) {}
 
-StakeProfMethodC::StakeProfMethodC() : TunnelSetoutMethodI(SO_StakeProfile, L_KVT_STAKE_PROFILE_TOK, new StakeModelC)
-{
-}
+StakeProfMethodC::StakeProfMethodC() : TunnelSetoutMethodI(SO_StakeProfile, L_KVT_STAKE_PROFILE_TOK, new StakeModelC) {}
 
 CheckProfileMethodC::CheckProfileMethodC()
     : TunnelSetoutMethodI(SO_CheckProfile, L_KVT_CHECK_PROFILE_TOK, new CheckModelC)

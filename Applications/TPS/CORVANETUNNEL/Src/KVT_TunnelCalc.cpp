@@ -114,10 +114,7 @@ const TunnelLayerC* GetActiveTunnelLayer()
 
 } // namespace
 
-TunnelCalcC::TunnelCalcC(ValueC oRotation)
-    : TunnelCalcC(oRotation, IsActiveClockwise(), GetActiveTunnelLayer())
-{
-}
+TunnelCalcC::TunnelCalcC(ValueC oRotation) : TunnelCalcC(oRotation, IsActiveClockwise(), GetActiveTunnelLayer()) {}
 
 TunnelCalcC::TunnelCalcC(ValueC oRotation, bool bClockwise, const TunnelLayerC* poLayer)
     : m_oRotation(oRotation), m_bClockwise(bClockwise), m_poLayer(poLayer)
@@ -165,8 +162,8 @@ int TunnelCalcC::ComputeByDistanceAlongProfile(const KSN::SectionC& oSection, do
         dOffset = -dOffset;
     const auto oLocated = LocateDistance(aspElements, dAlong);
     GMP::Point3DC oPoint;
-    if (!oLocated || aspElements[oLocated->first]->ComputePointAlongCurve(dAlong - oLocated->second, dOffset,
-                                                                           oPoint) != GMP::GMP_OK)
+    if (!oLocated ||
+        aspElements[oLocated->first]->ComputePointAlongCurve(dAlong - oLocated->second, dOffset, oPoint) != GMP::GMP_OK)
         return TS_NoDesignPoint;
     ValueC oAxisHeight;
     if (!VERIFY(GetAxisHeight(oSection, oAxisHeight) == TS_OK))
@@ -244,8 +241,8 @@ int TunnelCalcC::ProjectOnProfile(const KSN::SectionC& oSection, double dX, doub
     return TS_OK;
 }
 
-int TunnelCalcC::MeasureAgainstProfile(const KSN::SectionC& oSection, double dX, double dH, bool bSearch,
-                                       int& nElement, ProfileMeasureC& oResult) const
+int TunnelCalcC::MeasureAgainstProfile(const KSN::SectionC& oSection, double dX, double dH, bool bSearch, int& nElement,
+                                       ProfileMeasureC& oResult) const
 {
     oResult.oFromTop.SetEmpty();
     const ElementsT aspElements = GetElements(oSection);
@@ -402,8 +399,8 @@ int TunnelCalcC::IntersectRay(const KSN::SectionC& oSection, double dX, double d
     aoPoints.clear();
     const ElementsT aspElements = GetElements(oSection);
     ValueC oAxisHeight;
-    if (!VERIFY(UTL::IsFinite(dX) && UTL::IsFinite(dH) && UTL::IsFinite(dDirection)) ||
-        !VERIFY(!aspElements.empty()) || !VERIFY(GetAxisHeight(oSection, oAxisHeight) == TS_OK))
+    if (!VERIFY(UTL::IsFinite(dX) && UTL::IsFinite(dH) && UTL::IsFinite(dDirection)) || !VERIFY(!aspElements.empty()) ||
+        !VERIFY(GetAxisHeight(oSection, oAxisHeight) == TS_OK))
         return TS_Failed;
 
     const GMP::Point3DC oStart(dX, oAxisHeight.GetDbl() + dH);

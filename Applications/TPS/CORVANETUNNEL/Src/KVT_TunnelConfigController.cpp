@@ -38,7 +38,8 @@ protected:
         if (nId == ModelT::MI_dQualityProfileLimit)
             return KVX::MakeNumberLine(GUI::IC_Distance, P_KVT_PROFILE_LIMIT_TOK, 0.001, 100.0);
         std::unique_ptr<GUI::BaseCtrlC> poCtrl = QualityPageDialogC::CreateControl(nId);
-        if (auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(poCtrl.get()); poLine && nId == ModelT::MI_nQualityCheckType)
+        if (auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(poCtrl.get());
+            poLine && nId == ModelT::MI_nQualityCheckType)
             poLine->AddItem(V_KVT_QUALITY_PROFILE_TOK, ModelT::QUAL_Profile);
         return poCtrl;
     }
@@ -57,9 +58,9 @@ protected:
     {
         switch (nId) {
         case ModelT::MI_nProfileDirectionType:
-            return KVX::MakeChoiceLine(P_KVT_PROFILE_DIRECTION_TOK, {{V_KVT_CLOCKWISE_TOK, ModelT::PD_CLOCKWISE},
-                                                                     {V_KVT_COUNTERCLOCKWISE_TOK,
-                                                                      ModelT::PD_COUNTERCLOCKWISE}});
+            return KVX::MakeChoiceLine(P_KVT_PROFILE_DIRECTION_TOK,
+                                       {{V_KVT_CLOCKWISE_TOK, ModelT::PD_CLOCKWISE},
+                                        {V_KVT_COUNTERCLOCKWISE_TOK, ModelT::PD_COUNTERCLOCKWISE}});
         case ModelT::MI_nTunnelProfileType:
             return KVX::MakeChoiceLine(P_KVT_PROFILE_TYPE_TOK, {{V_KVT_VERTICAL_TOK, ModelT::TP_Vertical},
                                                                 {V_KVT_PERPENDICULAR_TOK, ModelT::TP_Perpendicular}});
@@ -83,8 +84,8 @@ int TunnelConfigControllerC::GetModelId() const
 void TunnelConfigControllerC::CreatePages()
 {
     RoadConfigControllerC::CreatePages();
-    VERIFY(GetTabbedDialog()->InsertPage(KVX::IsChecking() ? 1 : 2, std::make_unique<TunnelDesignDialogC>(), TT_KVT_TUNNEL_PAGE_TOK,
-                      DLG_TunnelDesign));
+    VERIFY(GetTabbedDialog()->InsertPage(KVX::IsChecking() ? 1 : 2, std::make_unique<TunnelDesignDialogC>(),
+                                         TT_KVT_TUNNEL_PAGE_TOK, DLG_TunnelDesign));
 }
 
 std::unique_ptr<GUI::DialogC> TunnelConfigControllerC::CreateDlg(int nPageId)

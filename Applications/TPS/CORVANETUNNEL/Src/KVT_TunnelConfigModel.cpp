@@ -33,8 +33,7 @@ std::vector<TunnelSettingC> ListTunnelItems()
 
 } // namespace
 
-TunnelConfigModelC::TunnelConfigModelC()
-    : RoadConfigModelC(KVT_DbAppl, KVT_DbAppl, VERSION, TT_KVT_TUNNEL_CONFIG_TOK)
+TunnelConfigModelC::TunnelConfigModelC() : RoadConfigModelC(KVT_DbAppl, KVT_DbAppl, VERSION, TT_KVT_TUNNEL_CONFIG_TOK)
 {
     for (const TunnelSettingC& oItem : ListTunnelItems())
         AddItem(oItem.nId, oItem.eType, oItem.oDefault);
@@ -56,7 +55,8 @@ bool TunnelConfigModelC::ReadConfigData(CPI::ConfigSetArchiveC& oArchive)
     if (!RoadConfigModelC::ReadConfigData(oArchive))
         return false;
     // An entry of another layout keeps the road's values and takes the tunnel's defaults.
-    if (oArchive.GetVersionNumber() != VERSION || oArchive.ReadLong() != static_cast<std::int32_t>(MARKER) || oArchive.HasReadFailed()) {
+    if (oArchive.GetVersionNumber() != VERSION || oArchive.ReadLong() != static_cast<std::int32_t>(MARKER) ||
+        oArchive.HasReadFailed()) {
         TunnelConfigModelC::SetDefaultValues();
         return true;
     }

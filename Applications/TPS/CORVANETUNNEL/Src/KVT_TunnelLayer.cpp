@@ -106,8 +106,7 @@ void TunnelLayerC::ComputeSection(const GMP::LineC& oCut, const ChainageC& oChai
                 oAt = oProfile;
             if (const ValueC oCentre = poModel->GetDouble(MVI_ActProfileCentreHgt); oCentre.IsValid())
                 if (auto* poCross = dynamic_cast<KVX::CrossSectionC*>(&oSection))
-                    poCross->AddSectionNode(
-                        GMP::MakeCounted<KVX::CrossSectionNodeC>(0.0, oCentre, KVX::DS_Normal));
+                    poCross->AddSectionNode(GMP::MakeCounted<KVX::CrossSectionNodeC>(0.0, oCentre, KVX::DS_Normal));
         }
     }
     ValueC oRotation;
@@ -220,8 +219,7 @@ int TunnelLayerC::BuildCrossSection(const std::vector<GMP::SegmentPtrC>& aspElem
         GMP::Point3DC oTurned = oVertex;
         if (oTurn)
             oTurn->Rotate(oVertex, oTurned);
-        return GMP::MakeCounted<KVX::CrossSectionNodeC>(oTurned.GetX(), oAxisHeight + oTurned.GetY(),
-                                                        KVX::DS_Normal);
+        return GMP::MakeCounted<KVX::CrossSectionNodeC>(oTurned.GetX(), oAxisHeight + oTurned.GetY(), KVX::DS_Normal);
     };
 
     KSN::NodePtrC spFrom;
@@ -237,8 +235,8 @@ int TunnelLayerC::BuildCrossSection(const std::vector<GMP::SegmentPtrC>& aspElem
         }
         const KSN::NodePtrC spTo = Place(spElement->GetToPoint());
         oSection.AddNode(spTo);
-        oSection.AddEdge(GMP::MakeCounted<KVX::CrossSectionEdgeC>(spFrom, spTo, KVX::DS_Normal, GUI::COLOUR_BLACK,
-                                                                   dRadius));
+        oSection.AddEdge(
+            GMP::MakeCounted<KVX::CrossSectionEdgeC>(spFrom, spTo, KVX::DS_Normal, GUI::COLOUR_BLACK, dRadius));
         spFrom = spTo;
     }
     if (oTurn)
@@ -251,7 +249,8 @@ int TunnelLayerC::GetAxisHeight(const KSN::SectionC& oSection, ValueC& oHeight) 
     oHeight.SetEmpty();
     if (GetProfileType() == TunnelConfigModelC::TP_Perpendicular) {
         const auto* poCross = dynamic_cast<const KVX::CrossSectionC*>(&oSection);
-        if (poCross && !poCross->GetSectionNodes().empty() && poCross->GetSectionNodes().front()->GetHeight().IsValid()) {
+        if (poCross && !poCross->GetSectionNodes().empty() &&
+            poCross->GetSectionNodes().front()->GetHeight().IsValid()) {
             oHeight = poCross->GetSectionNodes().front()->GetHeight();
             return TS_OK;
         }

@@ -83,7 +83,8 @@ constexpr UTL::TextC M_KVT_FROM_TOP_RANGE_TOK{ROAD_TEXTS, 7018,
                                               "The distance from the top reaches no further than %s."};
 constexpr UTL::TextC M_KVT_PROFILE_LIMIT_EXCEEDED_TOK{
     ROAD_TEXTS, 780, "The offset to the profile is %s, beyond the limit of %s. Store the point anyway?"};
-constexpr UTL::TextC M_KVT_NO_PROFILES_TOK{"The tunnel layer has no profiles: only offsets from the axis can be staked."};
+constexpr UTL::TextC M_KVT_NO_PROFILES_TOK{
+    "The tunnel layer has no profiles: only offsets from the axis can be staked."};
 constexpr UTL::TextC M_KVT_NO_CENTRELINE_TOK{"The tunnel layer has no axis."};
 
 } // namespace KVT

@@ -73,8 +73,7 @@ BaseConfigModelC::BaseConfigModelC(int nSet, const StringC& strTitle)
 }
 
 BaseConfigModelC::BaseConfigModelC(int nApplication, int nSet, std::uint32_t ulVersion, const StringC& strTitle)
-    : AppConfigModelC(nApplication, nSet, ulVersion, strTitle),
-      m_oReloadObserver([this](int nCode, int) {
+    : AppConfigModelC(nApplication, nSet, ulVersion, strTitle), m_oReloadObserver([this](int nCode, int) {
           if (nCode == QAF::AE_ReloadSettings)
               LoadConfigData();
       })
