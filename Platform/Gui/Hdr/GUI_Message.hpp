@@ -43,6 +43,8 @@ public:
     MessageDialogC& SetTimeOut(int nSeconds);
 
     int Run();
+    /// Ends a message that is running with this answer, as the program may when what it waits for has come.
+    void Answer(int nAnswer) { m_oAnswer = nAnswer; }
 
 private:
     friend class DesktopC;

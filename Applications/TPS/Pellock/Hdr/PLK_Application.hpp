@@ -1,9 +1,15 @@
 #pragma once
 
 #include "GUI_Application.hpp"
+#include "PLK_Config.hpp"
+#include "PLK_LogFile.hpp"
 #include "PLK_MachinePc.hpp"
+#include "PLK_PrismAreaSearch.hpp"
+#include "PLK_TiepointCheck.hpp"
 #include "PLK_TrackingSupervision.hpp"
+#include "PLK_TrackingView.hpp"
 #include "SDI_TpsData.hpp"
+#include "UTL_EventQueue.hpp"
 
 #include <memory>
 
@@ -15,29 +21,55 @@ enum StateT { ST_NotStarted = 0, ST_Ready = 1, ST_Dialog = 3, ST_TiepointCheck =
 /// The name of the job that machine guidance measures into; it is made when missing.
 constexpr const char* wszMEAS_JOB_NAME = "MA Meas";
 
+class MainTrackControllerC;
+
 /// Machine guidance: the total station tracks the prism on a construction machine and streams its position to the
 /// machine computer on a serial link, which drives it with commands.
-class PellockApplC : public GUI::ApplicationC {
+class PellockApplC : public GUI::ApplicationC, public TrackingSourceI, private AreaSearchHostI {
 public:
     PellockApplC();
     ~PellockApplC() override;
 
+    /// The running application, or null.
+    static PellockApplC* Get();
+
     int GetState() const;
     void SetState(int nState);
     /// Notified with code 0 whenever the state, the link or the last measurement changed.
-    const OBS::SubjectC& GetChanges() const { return m_oChanges; }
+    const OBS::SubjectC& GetChanges() const override { return m_oChanges; }
+    const ComLinkC* GetPeerLink() const override { return m_poLink.get(); }
+    StringC DescribeState() const override;
     void NotifyChanged() const { m_oChanges.Notify(); }
+    ConfigModelC& GetConfig() { return *m_poConfig; }
+    const ConfigModelC& GetConfig() const { return *m_poConfig; }
 
-    bool StartTracking();
+    /// With bAnnounce the machine computer hears of it at once; a command's handler announces it after its answer.
+    bool StartTracking(bool bAnnounce = true);
     bool StopTracking();
     bool IsTracking() const { return m_bTracking; }
+    bool IsSearching() const;
     bool IsBeyondDistanceLimit() const { return m_oSupervision.IsMaxDistanceExceeded(); }
     double GetMeasurementRate() const { return m_oSupervision.GetRate(); }
     /// The last measurement that went to the machine computer.
-    const std::optional<SDI::TPSMeasDataC>& GetLastMeasurement() const { return m_oLastMeasurement; }
-    const SDI::PositionC& GetLastPoint() const { return m_oLastPoint; }
+    const std::optional<SDI::TPSMeasDataC>& GetLastMeasurement() const override { return m_oLastMeasurement; }
+    const SDI::PositionC& GetLastPoint() const override { return m_oLastPoint; }
     /// Ends the application, and tells the machine computer so once the close has begun.
     void StopApplication(bool bShutdownInstrument);
+
+    /// A search in the instrument's configured window; tracking stops first.
+    bool SearchManual();
+    /// A search in the window between the directions to two corners, east, north and height; false for a window
+    /// narrower than 1 gon either way.
+    bool SearchManualInWindow(const GridC& oCorner1, const GridC& oCorner2);
+    /// The check of the station against the tie point, with the tolerances of the configuration.
+    bool StartTiepointCheck();
+    /// Takes the first point of the data job as the tie point where none is chosen, or the chosen one has gone.
+    void UpdateTiePoint();
+
+    /// What the automatic start does while the instrument sees no prism: a search round the telescope.
+    void StartAutomaticSearch();
+    /// A prism search that the tracking ran has ended with this exit code.
+    void OnSearchClosed(int nExitCode);
 
 protected:
     void OnInitialize() override;
@@ -46,28 +78,58 @@ protected:
     void OnControllerClosed(int nId, int nExitCode) override;
 
 private:
+    // The searches, for the area search.
+    void StopMeasurement() override { StopTracking(); }
+    void StartWindowSearch() override;
+    void StartAreaSearch(const SearchLimitsC& oLimits) override;
+    void SendSearchEvent(SearchEventT eKind) override { m_poLink->SendSearchEvent(eKind); }
+    void SendPrismNotFound() override { m_poLink->SendPrismFound(false); }
+    void RunSearch(std::unique_ptr<QTF::PrismSearchControllerC> poSearch);
+
     void OnSensorEvent(int nCode, int nValue);
+    void EndTracking();
+    void OnLockLost();
+    void OnSearchDelayOver();
+    void OnTiepointCheckDone();
+    void OnConfigEvent(int nEvent, int nValue);
+    void SwitchLog();
+    void SwitchSubPixel();
+    void OnSubPixelTimer();
     /// A measurement, or one completed by the prediction, goes to the machine computer and the screen.
     void PassOn(const TrackingSampleC& oSample, bool bPredicted);
     void OnMaxDistance();
     void CreateMeasJob();
+    TrackingSupervisionC::SettingsC GetSupervisionSettings() const;
 
+    /// Shared by count with the settings screen.
+    UTL::RefPtrC<ConfigModelC> m_poConfig{new ConfigModelC};
+    ConfigModelC& m_oConfig = *m_poConfig;
     std::unique_ptr<MachinePcC> m_poLink;
+    MainTrackControllerC* m_poMainTrack = nullptr;
     int m_nState = ST_NotStarted;
     bool m_bTracking = false;
     bool m_bStopping = false;
     /// The machine computer asked for the instrument to be switched off once the application has ended.
     bool m_bSwitchOff = false;
     bool m_bPrismFound = false;
+    int m_nStateBeforeCheck = ST_Ready;
     std::optional<SDI::TargetSettingsC> m_oSavedConfig;
     std::optional<SDI::TPSMeasDataC> m_oLastMeasurement;
     std::optional<SDI::TPSMeasDataC> m_oLatestReceived;
     TrackingSupervisionC m_oSupervision{
         [this](const TrackingSampleC& oSample, bool bPredicted) { PassOn(oSample, bPredicted); },
         [this] { OnMaxDistance(); }};
+    PrismAreaSearchProcedureC m_oAreaSearch{*this};
+    std::unique_ptr<TiepointCheckC> m_poTiepointCheck;
+    LogFileSinkC m_oLogSink{"PellockLog.txt", false};
+    bool m_bLogging = false;
+    int m_nSubPixelTries = 0;
     SDI::PositionC m_oLastPoint;
     OBS::SubjectC m_oChanges;
     OBS::ObserverC m_oSensorObserver{this, &PellockApplC::OnSensorEvent};
+    OBS::ObserverC m_oConfigObserver{this, &PellockApplC::OnConfigEvent};
+    UTL::TimerC m_oSearchDelay{[this] { OnSearchDelayOver(); }};
+    UTL::TimerC m_oSubPixelTimer{[this] { OnSubPixelTimer(); }};
 };
 
 } // namespace PLK

@@ -1,10 +1,14 @@
 #include "PLK_Application.hpp"
 
 #include "Jobs/QAF_AppSystemInfo.hpp"
+#include "MAT_Angle.hpp"
+#include "Measure/QTF_MeasErrorHandler.hpp"
 #include "ODM_Error.hpp"
+#include "ODM_Point.hpp"
 #include "PLK_MainTrack.hpp"
 #include "PLK_Texts.hpp"
 #include "TPI_Sensor.hpp"
+#include "UTL_Trace.hpp"
 #include "UTL_Verify.hpp"
 
 #include <cmath>
@@ -13,6 +17,11 @@ namespace PLK {
 namespace {
 
 constexpr int CTL_MainTrack = 1;
+constexpr double GON = MAT::PI / 200.0;
+constexpr int SUBPIXEL_RETRY_MS = 200;
+constexpr int SUBPIXEL_TRIES = 10;
+
+PellockApplC* s_poRunning = nullptr;
 
 } // namespace
 
@@ -20,14 +29,23 @@ PellockApplC::PellockApplC() : ApplicationC(APPLICATION) {}
 
 PellockApplC::~PellockApplC()
 {
+    if (s_poRunning == this)
+        s_poRunning = nullptr;
     if (m_poLink)
         m_poLink->SendPellockShutdown();
+    if (m_bLogging)
+        UTL::LogManagementC::RemoveSink(m_oLogSink);
+}
+
+PellockApplC* PellockApplC::Get()
+{
+    return s_poRunning;
 }
 
 void PellockApplC::OnInitialize()
 {
     m_poLink = std::make_unique<MachinePcC>(*this);
-    AddController(CTL_MainTrack, std::make_unique<MainTrackControllerC>(*this));
+    m_poMainTrack = AddController(CTL_MainTrack, std::make_unique<MainTrackControllerC>(*this));
 }
 
 void PellockApplC::CreateMeasJob()
@@ -43,7 +61,12 @@ void PellockApplC::CreateMeasJob()
 
 void PellockApplC::OnActivate()
 {
+    s_poRunning = this;
     CreateMeasJob();
+    m_oConfig.Load();
+    UpdateTiePoint();
+    m_oConfigObserver.Attach(m_oConfig.GetSubject());
+    SwitchLog();
     m_oSavedConfig = TPI::Sensor()->GetMeasConfig();
     SDI::TargetSettingsC oConfig = *m_oSavedConfig;
     oConfig.eEdmKind = SDI::TargetSettingsC::EK_IR;
@@ -53,6 +76,8 @@ void PellockApplC::OnActivate()
     m_oSensorObserver.Attach(TPI::Sensor()->GetSubject());
     SetActiveController(CTL_MainTrack);
     SetState(ST_Ready);
+    if (m_oConfig.GetSubpixelUse())
+        SwitchSubPixel();
     // Nobody may listen yet: the event is lost then, as the machine computer's first command finds the link.
     m_poLink->SendPellockStartup();
 }
@@ -60,7 +85,13 @@ void PellockApplC::OnActivate()
 void PellockApplC::OnLeave(int /*nExitCode*/)
 {
     StopTracking();
+    m_oSearchDelay.Stop();
+    m_oSubPixelTimer.Stop();
+    m_poTiepointCheck.reset();
     m_oSensorObserver.DetachAll();
+    m_oConfigObserver.DetachAll();
+    if (TPI::Sensor()->IsSubPixelOn() && TPI::Sensor()->GetAutomationState() == TPI::AS_Ready)
+        TPI::Sensor()->SetSubPixel(false);
     if (m_oSavedConfig)
         TPI::Sensor()->SetMeasConfig(*std::exchange(m_oSavedConfig, std::nullopt));
     if (m_bSwitchOff && TPI::Sensor()->GetPowerState() == 1)
@@ -72,10 +103,65 @@ void PellockApplC::OnControllerClosed(int /*nId*/, int nExitCode)
     Close(nExitCode == GUI::EC_KEY_QUIT ? GUI::EC_KEY_QUIT : GUI::EC_KEY_CONT);
 }
 
+void PellockApplC::OnConfigEvent(int nEvent, int /*nValue*/)
+{
+    if (nEvent == ConfigModelC::EV_LogChanged)
+        SwitchLog();
+    else if (nEvent == ConfigModelC::EV_SubpixelChanged)
+        SwitchSubPixel();
+}
+
+void PellockApplC::SwitchLog()
+{
+    const bool bOn = m_oConfig.GetPellockLog();
+    if (bOn == m_bLogging)
+        return;
+    m_bLogging = bOn;
+    if (bOn)
+        UTL::LogManagementC::AddSink(m_oLogSink, UTL::TL_Detail);
+    else
+        UTL::LogManagementC::RemoveSink(m_oLogSink);
+}
+
+void PellockApplC::SwitchSubPixel()
+{
+    m_oSubPixelTimer.Stop();
+    m_nSubPixelTries = 0;
+    OnSubPixelTimer();
+}
+
+void PellockApplC::OnSubPixelTimer()
+{
+    // The instrument takes the switch only while it holds no prism and does not turn.
+    const TPI::AutomationStateT eState = TPI::Sensor()->GetAutomationState();
+    TRACE_DETAIL("SetSubPixel AutomationState=%d\n", static_cast<int>(eState));
+    if (eState == TPI::AS_Ready) {
+        const TPI::ErrorT eResult = TPI::Sensor()->SetSubPixel(m_oConfig.GetSubpixelUse());
+        TRACE_DETAIL("SetSubPixel(%d) RetCode=%d\n", m_oConfig.GetSubpixelUse() ? 1 : 0, static_cast<int>(eResult));
+        if (eResult == TPI::ERR_None) {
+            m_oSubPixelTimer.Stop();
+            return;
+        }
+    }
+    if (++m_nSubPixelTries > SUBPIXEL_TRIES) {
+        m_oSubPixelTimer.Stop();
+        return;
+    }
+    if (!m_bTracking)
+        QTF::LockOut();
+    if (!m_oSubPixelTimer.IsRunning())
+        m_oSubPixelTimer.Start(SUBPIXEL_RETRY_MS, SUBPIXEL_RETRY_MS);
+}
+
 int PellockApplC::GetState() const
 {
-    if (m_nState == ST_Ready && m_bTracking)
+    if (m_bTracking)
         return ST_Tracking;
+    if (m_nState == ST_TiepointCheck || m_nState == ST_Dialog)
+        return m_nState;
+    const TPI::AutomationStateT eState = TPI::Sensor()->GetAutomationState();
+    if (eState == TPI::AS_Turning || eState == TPI::AS_Searching)
+        return ST_Busy;
     return m_nState;
 }
 
@@ -85,31 +171,85 @@ void PellockApplC::SetState(int nState)
     m_oChanges.Notify();
 }
 
-bool PellockApplC::StartTracking()
+StringC PellockApplC::DescribeState() const
+{
+    if (IsBeyondDistanceLimit())
+        return V_BEYOND_LIMIT;
+    if (IsSearching())
+        return V_SEARCHING;
+    switch (GetState()) {
+    case ST_Tracking: return V_TRACKING;
+    case ST_Busy: return V_BUSY;
+    case ST_TiepointCheck: return V_CHECKING;
+    case ST_Dialog: return V_DIALOG;
+    default: return V_READY;
+    }
+}
+
+void PellockApplC::StartAutomaticSearch()
+{
+    m_oAreaSearch.SetMode(PrismAreaSearchProcedureC::SM_AroundTelescope, false);
+    m_oAreaSearch.Start();
+}
+
+bool PellockApplC::IsSearching() const
+{
+    return m_poMainTrack && m_poMainTrack->IsSearching();
+}
+
+TrackingSupervisionC::SettingsC PellockApplC::GetSupervisionSettings() const
+{
+    return {.bPredictionUse = m_oConfig.m_bPredictionUse,
+            .nPredictionSize = m_oConfig.m_nPredictionSize,
+            .nPredictionDegree = m_oConfig.m_nPredictionDegree,
+            .dMaxDistance = m_oConfig.m_dMaxDistance,
+            .bRateReduction = m_oConfig.m_bMeasRateReduction};
+}
+
+bool PellockApplC::StartTracking(bool bAnnounce)
 {
     if (m_bTracking)
         return true;
+    m_oSearchDelay.Stop();
     m_oLastMeasurement.reset();
-    if (!TPI::Sensor()->StartTracking())
+    const SDI::TargetSettingsC oBefore = TPI::Sensor()->GetMeasConfig();
+    SDI::TargetSettingsC oConfig = oBefore;
+    oConfig.eEdmKind = SDI::TargetSettingsC::EK_IR;
+    oConfig.eEdmMode = SDI::TargetSettingsC::EM_SyncedTracking;
+    oConfig.eAimMode = SDI::TargetSettingsC::AM_Lock;
+    TPI::Sensor()->SetMeasConfig(oConfig);
+    if (!TPI::Sensor()->StartTracking()) {
+        TPI::Sensor()->SetMeasConfig(oBefore);
         return false;
+    }
     m_bTracking = true;
     m_bPrismFound = false;
     m_oLatestReceived.reset();
-    m_oSupervision.Start({});
+    m_oSupervision.Start(GetSupervisionSettings());
     m_oChanges.Notify();
+    if (bAnnounce)
+        m_poLink->SendTrackingStarted();
     return true;
+}
+
+void PellockApplC::EndTracking()
+{
+    m_bTracking = false;
+    m_oSupervision.Stop();
+    SDI::TargetSettingsC oConfig = TPI::Sensor()->GetMeasConfig();
+    oConfig.eEdmMode = SDI::TargetSettingsC::EM_Standard;
+    TPI::Sensor()->SetMeasConfig(oConfig);
+    if (m_poLink)
+        m_poLink->SendTrackingStopped();
+    m_oChanges.Notify();
 }
 
 bool PellockApplC::StopTracking()
 {
     if (!m_bTracking)
         return true;
-    m_bTracking = false;
-    m_oSupervision.Stop();
     TPI::Sensor()->Stop();
-    if (m_poLink)
-        m_poLink->SendTrackingStopped();
-    m_oChanges.Notify();
+    EndTracking();
     return true;
 }
 
@@ -118,36 +258,184 @@ void PellockApplC::OnSensorEvent(int nCode, int nValue)
     if (!m_bTracking)
         return;
     if (nCode == TPI::SensorC::EV_Failed) {
-        m_bTracking = false;
-        m_oSupervision.Stop();
-        m_poLink->SendPrismFound(false);
-        m_oChanges.Notify();
+        EndTracking();
+        if (nValue == TPI::ERR_LockLost) {
+            OnLockLost();
+        } else if (nValue == TPI::ERR_NoPrism) {
+            m_oAreaSearch.SetMode(PrismAreaSearchProcedureC::SM_AroundTelescope, false);
+            m_oAreaSearch.Start();
+        } else {
+            m_poLink->SendPrismFound(false);
+            QTF::MeasErrorHandlerC::GetActive().HandleError(nValue, QTF::MeasErrorHandlerC::EK_Error, 0);
+        }
         return;
     }
     if (nCode != TPI::SensorC::EV_Distance)
         return;
     const std::optional<SDI::TPSMeasDataC> oMeas = TPI::Sensor()->GetMeasurement(nValue);
-    if (!oMeas || (oMeas->uFlags & (SDI::TPSMeasDataC::MF_Hz | SDI::TPSMeasDataC::MF_V)) == 0)
+    if (!oMeas || !oMeas->HasAngles())
         return;
     m_oLatestReceived = oMeas;
-    const bool bWithDistance = (oMeas->uFlags & SDI::TPSMeasDataC::MF_SlopeDist) != 0;
+    const bool bWithDistance = oMeas->HasDistance();
     if (bWithDistance && !std::exchange(m_bPrismFound, true))
         m_poLink->SendPrismFound(true);
-    m_oSupervision.OnMeasurement(
-        {oMeas->dTime, oMeas->dHz, oMeas->dV, oMeas->dSlopeDist, std::abs(oMeas->dSlopeDist * std::sin(oMeas->dV))},
-        bWithDistance);
+    m_oSupervision.OnMeasurement(ToTrackingSample(*oMeas), bWithDistance);
+}
+
+void PellockApplC::OnLockLost()
+{
+    m_oSearchDelay.Stop();
+    const int nDelayMs = static_cast<int>(m_oConfig.m_unSearchDelay) * 1000;
+    if (nDelayMs > 0)
+        m_oSearchDelay.Start(nDelayMs);
+    else
+        OnSearchDelayOver();
+}
+
+void PellockApplC::OnSearchDelayOver()
+{
+    m_oSearchDelay.Stop();
+    if (m_bTracking || IsSearching())
+        return;
+    // The instrument sees the prism again by itself: tracking takes it up.
+    if (TPI::Sensor()->IsPrismInView()) {
+        StartTracking();
+        return;
+    }
+    m_poLink->SendSearchEvent(SE_Prediction);
+    m_oAreaSearch.SetMode(PrismAreaSearchProcedureC::SM_AroundTelescope, true);
+    m_oAreaSearch.Start();
+}
+
+void PellockApplC::StartWindowSearch()
+{
+    RunSearch(std::make_unique<QTF::PrismSearchControllerC>(QTF::PrismSearchC::SK_QLXWindowStatic));
+}
+
+void PellockApplC::StartAreaSearch(const SearchLimitsC& oLimits)
+{
+    RunSearch(std::make_unique<PrismAreaSearchControllerC>(oLimits));
+}
+
+void PellockApplC::RunSearch(std::unique_ptr<QTF::PrismSearchControllerC> poSearch)
+{
+    if (!m_poMainTrack || !m_poMainTrack->RunSearch(std::move(poSearch)))
+        return;
+    m_oChanges.Notify();
+}
+
+void PellockApplC::OnSearchClosed(int nExitCode)
+{
+    SetState(ST_Ready);
+    if (nExitCode == GUI::EC_KEY_CONT || nExitCode == PrismAreaSearchControllerC::EC_PRISM_FOUND) {
+        StartTracking();
+        m_oAreaSearch.RestoreMode();
+        return;
+    }
+    if (nExitCode == QTF::PrismSearchControllerC::EC_SEARCH_AGAIN) {
+        m_oAreaSearch.SetMode(PrismAreaSearchProcedureC::SM_AroundTelescope, false);
+        m_oAreaSearch.Start();
+        return;
+    }
+    // Nothing found, or the surveyor cancelled: the telescope turns back to where the search began.
+    m_poLink->SendPrismFound(false);
+    double dHz = 0.0;
+    double dV = 0.0;
+    m_oAreaSearch.GetStartDirection(dHz, dV);
+    TPI::Sensor()->StartTurn(dHz, dV);
+}
+
+bool PellockApplC::SearchManual()
+{
+    if (!StopTracking() || !m_poMainTrack)
+        return false;
+    m_oAreaSearch.SetMode(PrismAreaSearchProcedureC::SM_Configured, false);
+    m_oAreaSearch.Start();
+    return true;
+}
+
+bool PellockApplC::SearchManualInWindow(const GridC& oCorner1, const GridC& oCorner2)
+{
+    if (!StopTracking() || !m_poMainTrack)
+        return false;
+    const SDI::SetupDataC& oSetup = TPI::Sensor()->GetSetup();
+    if (!oSetup.oStation.HasPlan())
+        return false;
+    const double dStationHeight =
+        (oSetup.oStation.HasHeight() ? oSetup.oStation.dHeight : 0.0) + oSetup.dInstrumentHeight;
+    const auto Direction = [&](const GridC& oCorner, double& dHz, double& dV) {
+        const double dToEast = oCorner.dEast - oSetup.oStation.dEast;
+        const double dToNorth = oCorner.dNorth - oSetup.oStation.dNorth;
+        const double dHorizontal = std::hypot(dToEast, dToNorth);
+        if (!(dHorizontal > 0.0) || !std::isfinite(dHorizontal))
+            return false;
+        dHz = oSetup.ToHz(std::atan2(dToEast, dToNorth));
+        dV = std::atan2(dHorizontal, oCorner.dHeight - dStationHeight);
+        return true;
+    };
+    double dHz1 = 0.0;
+    double dV1 = 0.0;
+    double dHz2 = 0.0;
+    double dV2 = 0.0;
+    if (!Direction(oCorner1, dHz1, dV1) || !Direction(oCorner2, dHz2, dV2))
+        return false;
+    if (std::abs(MAT::AngleDifference(dHz1, dHz2)) < GON || std::abs(dV1 - dV2) < GON)
+        return false;
+    m_oAreaSearch.SetWindow({MAT::WrapAngle(dHz1), MAT::WrapAngle(dHz2), std::min(dV1, dV2), std::max(dV1, dV2)});
+    m_oAreaSearch.SetMode(PrismAreaSearchProcedureC::SM_Given, false);
+    m_oAreaSearch.Start();
+    return true;
+}
+
+void PellockApplC::UpdateTiePoint()
+{
+    const ODM::DbDatabaseC oJob = QAF::AppSystemInfoC::Instance()->GetJobDatabase(QAF::AppSystemInfoC::JM_DataJob);
+    const TiepointInfoC& oTiepoint = m_oConfig.GetTiepoint();
+    if (oTiepoint.nMode != TiepointInfoC::TM_None && oJob && ODM::FindPoint(oJob, oTiepoint.strPointId))
+        return;
+    TiepointInfoC oFallback;
+    if (oJob) {
+        ODM::PointFilterC oFilter;
+        oFilter.nExcludedFlags = ODM::PF_Deleted;
+        oFilter.bNeedsPlan = true;
+        const std::vector<ODM::PointSummaryC> aoPoints = ODM::ReadPoints(oJob, oFilter);
+        if (!aoPoints.empty())
+            oFallback = {.nMode = TiepointInfoC::TM_Chosen, .strPointId = aoPoints.front().strName};
+    }
+    m_oConfig.SetTiepoint(oFallback);
+}
+
+bool PellockApplC::StartTiepointCheck()
+{
+    UpdateTiePoint();
+    if (m_oConfig.GetTiepoint().nMode == TiepointInfoC::TM_None)
+        return false;
+    if (!m_poTiepointCheck) {
+        m_poTiepointCheck = std::make_unique<TiepointCheckC>(m_oConfig, [this] { OnTiepointCheckDone(); });
+        m_poTiepointCheck->SetShowMessages(false);
+    }
+    m_nStateBeforeCheck = m_nState;
+    SetState(ST_TiepointCheck);
+    if (m_poTiepointCheck->Start(false))
+        return true;
+    // A check that never began has told nobody.
+    if (m_nState == ST_TiepointCheck)
+        SetState(m_nStateBeforeCheck);
+    return false;
+}
+
+void PellockApplC::OnTiepointCheckDone()
+{
+    m_poLink->SendTiepointResults(m_oConfig.GetTiepoint(), m_oConfig.GetTiepointCheckResult());
+    m_poLink->SendCompStatus();
+    SetState(m_nStateBeforeCheck);
 }
 
 void PellockApplC::PassOn(const TrackingSampleC& oSample, bool bPredicted)
 {
     if (!m_oLatestReceived)
         return;
-    SDI::TPSMeasDataC oMeas = *m_oLatestReceived;
-    if (bPredicted) {
-        oMeas.dSlopeDist = oSample.dSlope;
-        oMeas.uFlags |= SDI::TPSMeasDataC::MF_SlopeDist | SDI::TPSMeasDataC::MF_HorizDist;
-        oMeas.dTime = oSample.dTime;
-    }
+    const SDI::TPSMeasDataC oMeas = FromTrackingSample(*m_oLatestReceived, oSample, bPredicted);
     m_oLastMeasurement = oMeas;
     m_oLastPoint = TPI::Sensor()->GetPoint(oMeas);
     const SDI::SetupDataC& oSetup = TPI::Sensor()->GetSetup();

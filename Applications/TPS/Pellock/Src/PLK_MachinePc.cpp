@@ -9,10 +9,14 @@
 #include "UTL_Trace.hpp"
 #include "UTL_Verify.hpp"
 
+#include <cmath>
+
 namespace PLK {
 namespace {
 
 MachinePcC* s_poInstance = nullptr;
+constexpr int TEST_TIMEOUT_MS = 1000;
+constexpr int COMMAND_TIMEOUT_MS = 3000;
 
 } // namespace
 
@@ -34,6 +38,25 @@ void MachinePcC::TraceProtocol(const StringC& strText)
 bool MachinePcC::AskRetry()
 {
     return GUI::Ask(M_NO_ANSWER, MSG_NoAnswer);
+}
+
+bool MachinePcC::WaitForAnswer(int nTimeoutMs)
+{
+    TakeSyncFrames();
+    if (HasSyncAnswer())
+        return true;
+    GUI::MessageDialogC oWait(GUI::MK_Information, MSG_Waiting, M_WAITING, GUI::MB_Cancel);
+    oWait.SetTimeOut((nTimeoutMs + 999) / 1000);
+    m_poWait = &oWait;
+    oWait.Run();
+    m_poWait = nullptr;
+    return HasSyncAnswer();
+}
+
+void MachinePcC::OnSyncAnswer()
+{
+    if (m_poWait)
+        m_poWait->Answer(GUI::MB_Cancel);
 }
 
 void MachinePcC::ProcessMsg(ComMessageC& oMessage)
@@ -98,6 +121,9 @@ void MachinePcC::InterpretMsg(const ComMessageC& oCommand)
     case MID_C_StopPellock: return InterpretStop(oCommand, false);
     case MID_C_ShutdownInstrument: return InterpretStop(oCommand, true);
     case MID_C_GetJobInfo: return InterpretGetJobInfo(oCommand);
+    case MID_C_SearchManual: return InterpretSearchManual(oCommand);
+    case MID_C_SearchManualInWin: return InterpretSearchManualInWin(oCommand);
+    case MID_C_TiepointCheck: return InterpretTiepointCheck(oCommand);
     case MID_C_UploadJob:
     case MID_C_DownloadJob:
     case MID_C_UploadCnfSet:
@@ -156,7 +182,12 @@ void MachinePcC::InterpretGetInstrumentInfo(const ComMessageC& oCommand)
     oInfo.strInstrumentId = oInstrument.strSerial;
     oInfo.strInformation = oInstrument.strModel;
     oInfo.strJob = QAF::AppSystemInfoC::Instance()->GetJobInfo(QAF::AppSystemInfoC::JM_MeasJob).GetJobName();
-    oInfo.bAutoTracking = false;
+    oInfo.bAutoConfig = m_oApplication.GetConfig().m_bAutoConfig;
+    oInfo.bAutoTracking = m_oApplication.GetConfig().m_bAutoTracking;
+    const SDI::PrismSearchSettingsC& oSearch = TPI::Sensor()->GetPrismSearchConfig();
+    oInfo.ucSearchSetting = oSearch.bUserWindow ? 1 : 0;
+    oInfo.ucSearchStrategy = static_cast<std::uint8_t>(oSearch.nStrategy);
+    oInfo.adSearchWindow = {oSearch.dCentreHz, oSearch.dCentreV, oSearch.dRangeHz, oSearch.dRangeV};
     oInfo.bMeasurementFlag = TPI::Sensor()->GetMeasConfig().eAimMode == SDI::TargetSettingsC::AM_Lock;
     ComMessageC oAnswer(oCommand, true);
     oAnswer.MakeInstrumentInfo(oInfo);
@@ -167,7 +198,7 @@ void MachinePcC::InterpretTrackingStart(const ComMessageC& oCommand)
 {
     if (RefuseUnlessState(oCommand, {ST_Ready}))
         return;
-    if (!m_oApplication.StartTracking()) {
+    if (!m_oApplication.StartTracking(false)) {
         AnswerId(oCommand, MID_E_TrackingFailed);
         return;
     }
@@ -193,7 +224,7 @@ void MachinePcC::InterpretTrackingStartAtPos(const ComMessageC& oCommand)
     const double dHeight = oPosition.dHeight - oSetup.oStation.dHeight - oSetup.dInstrumentHeight;
     const double dBearing = std::atan2(dEast, dNorth);
     const double dZenith = std::atan2(std::hypot(dEast, dNorth), dHeight);
-    if (!TPI::Sensor()->StartTurn(oSetup.ToHz(dBearing), dZenith) || !m_oApplication.StartTracking()) {
+    if (!TPI::Sensor()->StartTurn(oSetup.ToHz(dBearing), dZenith) || !m_oApplication.StartTracking(false)) {
         AnswerId(oCommand, MID_E_TrackingFailed);
         return;
     }
@@ -303,6 +334,217 @@ bool MachinePcC::SendInstrumentMessage(std::uint8_t ucType, std::uint32_t ulNumb
     ComMessageC oEvent;
     oEvent.MakeInstrumentMessage(ucType, ulNumber, strText);
     return SendAsync(oEvent);
+}
+
+} // namespace PLK
+
+namespace PLK {
+
+void MachinePcC::InterpretSearchManual(const ComMessageC& oCommand)
+{
+    if (RefuseUnlessState(oCommand, {ST_Ready, ST_Tracking}))
+        return;
+    if (!m_oApplication.SearchManual()) {
+        AnswerId(oCommand, MID_E_CmdFailed);
+        return;
+    }
+    ComMessageC oAnswer(oCommand, true);
+    oAnswer.MakePellockOk(oCommand);
+    Answer(oAnswer, "MID_A_PellockOk");
+}
+
+void MachinePcC::InterpretSearchManualInWin(const ComMessageC& oCommand)
+{
+    ComMessageC oRead(oCommand, false);
+    GridC oCorner1;
+    GridC oCorner2;
+    oRead.ReadSearchManualInWin(oCorner1, oCorner2);
+    if (!oRead.IsReadValid()) {
+        AnswerId(oCommand, MID_E_ParameterInvalid);
+        return;
+    }
+    if (!m_oApplication.GetConfig().m_bAutoConfig) {
+        AnswerId(oCommand, MID_E_AutoConfigOff);
+        return;
+    }
+    if (RefuseUnlessState(oCommand, {ST_Ready, ST_Tracking}))
+        return;
+    if (!m_oApplication.SearchManualInWindow(oCorner1, oCorner2)) {
+        AnswerId(oCommand, MID_E_CmdFailed);
+        return;
+    }
+    ComMessageC oAnswer(oCommand, true);
+    oAnswer.MakePellockOk(oCommand);
+    Answer(oAnswer, "MID_A_PellockOk");
+}
+
+void MachinePcC::InterpretTiepointCheck(const ComMessageC& oCommand)
+{
+    if (RefuseUnlessState(oCommand, {ST_Ready}))
+        return;
+    if (!m_oApplication.StartTiepointCheck()) {
+        AnswerId(oCommand, MID_E_CmdFailed);
+        return;
+    }
+    ComMessageC oAnswer(oCommand, true);
+    oAnswer.MakePellockOk(oCommand);
+    Answer(oAnswer, "MID_A_PellockOk");
+}
+
+bool MachinePcC::SendSearchEvent(int nKind)
+{
+    static constexpr std::uint16_t KINDS[] = {MID_V_PredictionSearch, MID_V_QLXSearch, MID_V_Scavlo};
+    if (!VERIFY(nKind >= 0 && nKind < 3))
+        return false;
+    return SendEvent(KINDS[nKind]);
+}
+
+bool MachinePcC::SendCompStatus()
+{
+    const std::optional<SDI::InclinationC> oInclination = TPI::Sensor()->GetInclination();
+    if (!oInclination)
+        return SendEvent(MID_V_CompNotUpdated);
+    TraceProtocol(UTL::Format("Send event MID_V_CompUpdated (InclLength=%f InclCross=%f)\n", oInclination->dAlong,
+                              oInclination->dAcross));
+    ComMessageC oEvent;
+    oEvent.MakeCompUpdated(oInclination->dAlong, oInclination->dAcross);
+    return SendAsync(oEvent);
+}
+
+bool MachinePcC::SendTiepointResults(const TiepointInfoC& oTiepoint, const TiepointCheckResultC& oResult)
+{
+    TraceProtocol("Send event MID_V_TiepointResults\n");
+    TiepointResultsC oResults;
+    oResults.ucStatus = static_cast<std::uint8_t>(oResult.nStatus);
+    const SDI::SetupDataC& oSetup = TPI::Sensor()->GetSetup();
+    if (oSetup.oStation.HasPlan())
+        oResults.strStationId = oSetup.strStationId;
+    oResults.strTiepointId = oTiepoint.strPointId;
+    oResults.dEast = oResult.dEast;
+    oResults.dNorth = oResult.dNorth;
+    oResults.dHeight = oResult.dHeight;
+    oResults.dOrientation = oResult.dOrientation;
+    ComMessageC oEvent;
+    oEvent.MakeTiepointResults(oResults);
+    return SendAsync(oEvent);
+}
+
+bool MachinePcC::SendCommand(std::uint16_t unId)
+{
+    TraceProtocol(UTL::Format("Send command %s\n", GetMessageName(unId)));
+    ComMessageC oCommand;
+    oCommand.SetMsgId(unId);
+    ComMessageC oAnswer;
+    const bool bAnswered =
+        SendSyncWithRetry(oCommand, oAnswer, unId == MID_C_TestMPC ? TEST_TIMEOUT_MS : COMMAND_TIMEOUT_MS);
+    if (bAnswered && oAnswer.GetMsgId() == MID_A_MPCOk)
+        TraceProtocol("Received response MID_A_MPCOk\n");
+    return bAnswered;
+}
+
+bool MachinePcC::SendTestMPC()
+{
+    return SendCommand(MID_C_TestMPC);
+}
+
+ShotC MachinePcC::MakeShot(const StringC& strPointId, const SDI::TPSMeasDataC& oMeas,
+                           const SDI::PositionC& oPoint) const
+{
+    const SDI::SetupDataC& oSetup = TPI::Sensor()->GetSetup();
+    return {.oPolar = {oSetup.ToBearing(oMeas.dHz), oMeas.dV, oMeas.dSlopeDist},
+            .dReflectorHeight = TPI::Sensor()->GetMeasConfig().dReflectorHeight,
+            .strPointId = strPointId,
+            .oPoint = {oPoint.dEast, oPoint.dNorth, oPoint.dHeight}};
+}
+
+namespace {
+
+bool HasHorizontalDistance(const SDI::TPSMeasDataC& oMeas, const SDI::PositionC& oPoint)
+{
+    return (oMeas.uFlags & SDI::TPSMeasDataC::MF_HorizDist) != 0 && std::isfinite(oMeas.dSlopeDist) &&
+           oPoint.HasPlan() && oPoint.HasHeight();
+}
+
+} // namespace
+
+bool MachinePcC::SendPrismSelection(const StringC& strPointId, const SDI::TPSMeasDataC& oMeas,
+                                    const SDI::PositionC& oPoint)
+{
+    if (!HasHorizontalDistance(oMeas, oPoint))
+        return false;
+    const ShotC oShot = MakeShot(strPointId, oMeas, oPoint);
+    TraceProtocol(UTL::Format("Send command MID_C_PrismSelection (Point ID = %s Az=%f V=%f SD=%f)\n", strPointId,
+                              oShot.oPolar.dAz, oShot.oPolar.dV, oShot.oPolar.dSlope));
+    ComMessageC oCommand;
+    oCommand.MakePrismSelection(oShot);
+    ComMessageC oAnswer;
+    const bool bAnswered = SendSyncWithRetry(oCommand, oAnswer, COMMAND_TIMEOUT_MS);
+    if (bAnswered && oAnswer.GetMsgId() == MID_A_MPCOk)
+        TraceProtocol("Received response MID_A_MPCOk\n");
+    return bAnswered;
+}
+
+CtrlMeasAnswerC MachinePcC::SendCtrlMeas(const StringC& strPointId, const SDI::TPSMeasDataC& oMeas,
+                                         const SDI::PositionC& oPoint)
+{
+    CtrlMeasAnswerC oResult;
+    if (!HasHorizontalDistance(oMeas, oPoint))
+        return oResult;
+    const ShotC oShot = MakeShot(strPointId, oMeas, oPoint);
+    TraceProtocol(UTL::Format("Send command MID_C_CtrlMeas (Point ID = %s Az=%f V=%f SD=%f Rh=%f)\n", strPointId,
+                              oShot.oPolar.dAz, oShot.oPolar.dV, oShot.oPolar.dSlope, oShot.dReflectorHeight));
+    ComMessageC oCommand;
+    oCommand.MakeCtrlMeas(oShot);
+    ComMessageC oAnswer;
+    if (!SendSyncWithRetry(oCommand, oAnswer, COMMAND_TIMEOUT_MS))
+        return oResult;
+    if (oAnswer.GetMsgId() == MID_D_CtrlMeasResults) {
+        CtrlMeasResultsC oResults;
+        oAnswer.ReadCtrlMeasResults(oResults);
+        // Results that cannot be read are no answer: the surveyor hears that none came.
+        if (oAnswer.IsReadValid())
+            oResult = {.bReceived = true, .unAnswerId = MID_D_CtrlMeasResults, .oResults = oResults};
+    } else if (oAnswer.GetMsgId() == MID_D_CtrlMeasOutOfTol) {
+        const double dValue = oAnswer.ReadCtrlMeasOutOfTol();
+        if (oAnswer.IsReadValid())
+            oResult = {.bReceived = true, .unAnswerId = MID_D_CtrlMeasOutOfTol, .dOutOfTolerance = dValue};
+    }
+    return oResult;
+}
+
+SlipfConfigAnswerC MachinePcC::SendSlipfConfig(const StringC& strPointId, const SDI::TPSMeasDataC& oMeas,
+                                               const SDI::PositionC& oPoint)
+{
+    SlipfConfigAnswerC oResult;
+    if (!HasHorizontalDistance(oMeas, oPoint))
+        return oResult;
+    const ShotC oShot = MakeShot(strPointId, oMeas, oPoint);
+    TraceProtocol(UTL::Format("Send command MID_C_SlipfConfig (Point ID = %s Az=%f V=%f SD=%f Rh=%f)\n", strPointId,
+                              oShot.oPolar.dAz, oShot.oPolar.dV, oShot.oPolar.dSlope, oShot.dReflectorHeight));
+    ComMessageC oCommand;
+    oCommand.MakeSlipfConfig(oShot);
+    ComMessageC oAnswer;
+    if (!SendSyncWithRetry(oCommand, oAnswer, COMMAND_TIMEOUT_MS))
+        return oResult;
+    switch (oAnswer.GetMsgId()) {
+    case MID_D_SlipfConfigResults: {
+        TraceProtocol("Received response MID_D_SlipfConfigRes\n");
+        const double dValue = oAnswer.ReadSlipfConfigResults();
+        if (oAnswer.IsReadValid())
+            oResult = {true, MID_D_SlipfConfigResults, dValue};
+        break;
+    }
+    case MID_D_SlipfOutOfTol:
+        TraceProtocol("Received response MID_D_SlipfOutOfTol\n");
+        oResult = {true, MID_D_SlipfOutOfTol, 0.0};
+        break;
+    case MID_A_MPCOk:
+        TraceProtocol("Received response MID_A_MPCOk\n");
+        oResult = {true, MID_A_MPCOk, 0.0};
+        break;
+    default: break;
+    }
+    return oResult;
 }
 
 } // namespace PLK

@@ -31,6 +31,8 @@ public:
     bool SendAsync(ComMessageC& oMessage);
     /// Numbers the command, sends it and waits up to the time-out for its answer; what else comes meanwhile is dropped.
     bool SendSync(ComMessageC& oCommand, ComMessageC& oAnswer, int nTimeoutMs);
+    /// Whether a command sent with `SendSync` waits for its answer.
+    bool IsWaitingForAnswer() const { return m_poSyncAnswer != nullptr; }
     /// SendSync, again with a new number for as long as the surveyor asks for another attempt.
     bool SendSyncWithRetry(ComMessageC& oCommand, ComMessageC& oAnswer, int nTimeoutMs);
 
@@ -54,6 +56,15 @@ protected:
     /// Frames with this number are taken too; 0 for none.
     virtual std::uint16_t GetOtherApplication() const { return 0; }
 
+    /// Waits up to the time-out for the answer to the command that `SendSync` has just sent; true once it is there.
+    /// This one blocks on the device. A link with a screen may let the event loop run instead: the answer then comes
+    /// through `OnDataArrival`, which calls `OnSyncAnswer`.
+    virtual bool WaitForAnswer(int nTimeoutMs);
+    virtual void OnSyncAnswer() {}
+    /// Takes every complete frame that has arrived while a command waits: the answer, and drops the others.
+    void TakeSyncFrames();
+    bool HasSyncAnswer() const { return m_bSyncAnswered; }
+
     bool Send(const ComMessageC& oMessage);
     /// Reads the device (or the active one) and takes at most one frame out of what has come.
     bool Receive(CPI::SerialDeviceC* poDevice, ComMessageC& oMessage);
@@ -63,7 +74,9 @@ private:
     std::array<std::unique_ptr<CPI::SerialDeviceC>, 3> m_apDevices;
     std::vector<std::unique_ptr<OBS::ObserverC>> m_apObservers;
     CPI::SerialDeviceC* m_poActive = nullptr;
-    bool m_bSyncWait = false;
+    ComMessageC* m_poSyncAnswer = nullptr;
+    std::uint8_t m_ucSyncNumber = 0;
+    bool m_bSyncAnswered = false;
     /// Room for two of the largest frames, so that one is never dropped for want of room.
     std::array<std::uint8_t, 2 * FRAME_MAX> m_aBuffer{};
     int m_nFill = 0;

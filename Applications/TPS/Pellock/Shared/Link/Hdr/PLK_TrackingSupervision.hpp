@@ -66,3 +66,14 @@ private:
 };
 
 } // namespace PLK
+
+#include "SDI_TpsData.hpp"
+
+namespace PLK {
+
+/// The angles and distances of a tracked measurement; the horizontal distance follows from the slope distance.
+TrackingSampleC ToTrackingSample(const SDI::TPSMeasDataC& oMeas);
+/// What goes to the peer for a sample: the latest measurement, with the distance and time of a predicted sample.
+SDI::TPSMeasDataC FromTrackingSample(const SDI::TPSMeasDataC& oLatest, const TrackingSampleC& oSample, bool bPredicted);
+
+} // namespace PLK

@@ -39,8 +39,12 @@ std::uint16_t ComLinkC::GetFrameApplication(const ComMessageC& /*oMessage*/) con
 void ComLinkC::OnDataArrival(int nDevice)
 {
     CPI::SerialDeviceC* poDevice = m_apDevices.at(nDevice).get();
-    if ((m_poActive && m_poActive != poDevice) || m_bSyncWait)
+    if (m_poActive && m_poActive != poDevice)
         return;
+    if (m_poSyncAnswer) {
+        TakeSyncFrames();
+        return;
+    }
     ComMessageC oMessage;
     while (Receive(poDevice, oMessage)) {
         if (!m_poActive)
@@ -107,23 +111,40 @@ bool ComLinkC::SendSync(ComMessageC& oCommand, ComMessageC& oAnswer, int nTimeou
         TraceProtocol("SendSync: Could not send message to COM port\n");
         return false;
     }
-    m_bSyncWait = true;
+    m_poSyncAnswer = &oAnswer;
+    m_ucSyncNumber = m_ucCounter;
+    m_bSyncAnswered = false;
+    const bool bAnswered = WaitForAnswer(nTimeoutMs);
+    m_poSyncAnswer = nullptr;
+    if (!bAnswered)
+        TraceProtocol("SendSync: timeout sendsync!\n");
+    return bAnswered;
+}
+
+void ComLinkC::TakeSyncFrames()
+{
+    ComMessageC oMessage;
+    while (m_poSyncAnswer && !m_bSyncAnswered && Receive(nullptr, oMessage)) {
+        if (oMessage.GetAnswerNo() == 0 || oMessage.GetAnswerNo() != m_ucSyncNumber)
+            continue;
+        *m_poSyncAnswer = oMessage;
+        m_bSyncAnswered = true;
+        OnSyncAnswer();
+    }
+}
+
+bool ComLinkC::WaitForAnswer(int nTimeoutMs)
+{
     // One deadline for the attempt: a talkative peer does not prolong it.
     const std::int64_t lDeadline = UTL::ClockC::GetTicks() + nTimeoutMs;
-    bool bAnswered = false;
-    while (!bAnswered) {
-        if (Receive(nullptr, oAnswer)) {
-            bAnswered = oAnswer.GetAnswerNo() != 0 && oAnswer.GetAnswerNo() == oCommand.GetMsgNo();
-            continue;
-        }
+    for (;;) {
+        TakeSyncFrames();
+        if (m_bSyncAnswered)
+            return true;
         const std::int64_t lLeft = lDeadline - UTL::ClockC::GetTicks();
-        if (lLeft <= 0 || !m_poActive->WaitForDataMs(static_cast<int>(lLeft))) {
-            TraceProtocol("SendSync: timeout sendsync!\n");
-            break;
-        }
+        if (lLeft <= 0 || !m_poActive->WaitForDataMs(static_cast<int>(lLeft)))
+            return false;
     }
-    m_bSyncWait = false;
-    return bAnswered;
 }
 
 bool ComLinkC::SendSyncWithRetry(ComMessageC& oCommand, ComMessageC& oAnswer, int nTimeoutMs)

@@ -118,3 +118,23 @@ void TrackingSupervisionC::OnPredictionTimer()
 }
 
 } // namespace PLK
+
+namespace PLK {
+
+TrackingSampleC ToTrackingSample(const SDI::TPSMeasDataC& oMeas)
+{
+    return {oMeas.dTime, oMeas.dHz, oMeas.dV, oMeas.dSlopeDist, std::abs(oMeas.dSlopeDist * std::sin(oMeas.dV))};
+}
+
+SDI::TPSMeasDataC FromTrackingSample(const SDI::TPSMeasDataC& oLatest, const TrackingSampleC& oSample, bool bPredicted)
+{
+    SDI::TPSMeasDataC oMeas = oLatest;
+    if (bPredicted) {
+        oMeas.dSlopeDist = oSample.dSlope;
+        oMeas.uFlags |= SDI::TPSMeasDataC::MF_SlopeDist | SDI::TPSMeasDataC::MF_HorizDist;
+        oMeas.dTime = oSample.dTime;
+    }
+    return oMeas;
+}
+
+} // namespace PLK

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "QAF_Texts.hpp"
+
+/// The texts of the screens that machine guidance and the combined operation share. They keep the numbers of
+/// machine guidance in both.
+namespace PLK::LinkTexts {
+
+constexpr int APPLICATION = 10140;
+
+constexpr UTL::TextC V_WAITING{APPLICATION, 4, "Not connected"};
+constexpr UTL::TextC V_CONNECTED{APPLICATION, 23, "Connected (%s)"};
+constexpr UTL::TextC P_STATE{APPLICATION, 5, "State"};
+constexpr UTL::TextC P_HZ{APPLICATION, 11, "Hz"};
+constexpr UTL::TextC P_V{APPLICATION, 12, "V"};
+constexpr UTL::TextC P_SLOPE_DISTANCE{APPLICATION, 13, "Slope distance"};
+constexpr UTL::TextC P_EAST{APPLICATION, 14, "East"};
+constexpr UTL::TextC P_NORTH{APPLICATION, 16, "North"};
+constexpr UTL::TextC P_HEIGHT{APPLICATION, 17, "Height"};
+constexpr UTL::TextC V_TRACK{APPLICATION, 20, "Track"};
+constexpr UTL::TextC V_STOP{APPLICATION, 21, "Stop"};
+
+} // namespace PLK::LinkTexts

@@ -1,0 +1,36 @@
+#include "PLK_TrackingView.hpp"
+
+#include "PLK_LinkTexts.hpp"
+#include "UTL_Format.hpp"
+
+namespace PLK {
+
+using namespace LinkTexts;
+
+TrackingDialogC::TrackingDialogC(TrackingSourceI& oSource, const StringC& strPeer)
+    : m_oSource(oSource), m_strPeer(strPeer)
+{
+    m_oChangeObserver.Attach(oSource.GetChanges());
+}
+
+void TrackingDialogC::UpdateFromModel()
+{
+    DeleteAllCtrls();
+    const ComLinkC* poLink = m_oSource.GetPeerLink();
+    const CPI::SerialDeviceC* poDevice = poLink ? poLink->GetActiveDevice() : nullptr;
+    AddOutput(GUI::IC_String, m_strPeer)
+        .Value(poDevice ? UTL::Format(V_CONNECTED, poDevice->GetName()) : StringC(V_WAITING));
+    AddOutput(GUI::IC_String, P_STATE).Value(m_oSource.DescribeState());
+    AddStatusLines();
+    const std::optional<SDI::TPSMeasDataC>& oMeas = m_oSource.GetLastMeasurement();
+    const SDI::PositionC& oPoint = m_oSource.GetLastPoint();
+    AddOutput(GUI::IC_AngleHz, P_HZ).Value(oMeas ? oMeas->dHz : UNDEFINED);
+    AddOutput(GUI::IC_AngleV, P_V).Value(oMeas ? oMeas->dV : UNDEFINED);
+    AddOutput(GUI::IC_Distance, P_SLOPE_DISTANCE).Value(oMeas ? oMeas->dSlopeDist : UNDEFINED);
+    AddOutput(GUI::IC_Distance, P_EAST).Value(oMeas ? oPoint.dEast : UNDEFINED);
+    AddOutput(GUI::IC_Distance, P_NORTH).Value(oMeas ? oPoint.dNorth : UNDEFINED);
+    AddOutput(GUI::IC_Distance, P_HEIGHT).Value(oMeas ? oPoint.dHeight : UNDEFINED);
+    AddTrailingLines();
+}
+
+} // namespace PLK

@@ -1,0 +1,162 @@
+#include "PLK_Config.hpp"
+
+#include "MAT_Angle.hpp"
+#include "PLK_Texts.hpp"
+
+namespace PLK {
+namespace {
+
+/// 0.01 gon.
+constexpr double DEFAULT_ORIENTATION_TOLERANCE = MAT::PI / 20000.0;
+
+bool ReadFlag(CPI::ConfigSetArchiveC& oArchive, bool bFallback)
+{
+    return static_cast<std::uint16_t>(oArchive.ReadShort(bFallback ? 1 : 0)) != 0;
+}
+
+void WriteFlag(CPI::ConfigSetArchiveC& oArchive, bool bValue)
+{
+    oArchive.WriteShort(bValue ? 1 : 0);
+}
+
+} // namespace
+
+ConfigModelC::ConfigModelC()
+    : AppConfigModelC(APPLICATION, MAIN_SET, VERSION, T_CONFIGURATION),
+      m_dTiepointOriTolerance(DEFAULT_ORIENTATION_TOLERANCE)
+{
+    SetSensorKind(SDI::MS_Tps);
+}
+
+void ConfigModelC::SetPellockLog(bool bOn)
+{
+    if (bOn == m_bPellockLog)
+        return;
+    m_bPellockLog = bOn;
+    m_oSubject.Notify(EV_LogChanged, 0);
+}
+
+void ConfigModelC::SetSubpixelUse(bool bOn)
+{
+    if (bOn == m_bSubpixelUse)
+        return;
+    m_bSubpixelUse = bOn;
+    m_oSubject.Notify(EV_SubpixelChanged, 0);
+}
+
+void ConfigModelC::SetDefaultValues()
+{
+    ReadMainSet(nullptr);
+    m_bOutputWithOri = false;
+    SetPellockLog(false);
+    m_bMeasRateReduction = false;
+    m_unSearchDelay = 0;
+    SetSubpixelUse(false);
+    m_bPredictionUse = true;
+    m_nPredictionSize = 20;
+    m_nPredictionDegree = 2;
+}
+
+void ConfigModelC::ReadMainSet(CPI::ConfigSetArchiveC* poArchive)
+{
+    if (!poArchive) {
+        m_nStartScreen = 1;
+        m_dWrongPrismTolerance = 0.1;
+        m_bAutoTracking = false;
+        m_bFncKeyContr = false;
+        m_bFncKeyMConf = false;
+        m_bFncKeyPrismSel = false;
+        m_dMaxDistance = 250.0;
+        m_dCompTimeout = 1.0;
+        m_dTiepointOriTolerance = DEFAULT_ORIENTATION_TOLERANCE;
+        m_dTiepointPosTolerance = 0.01;
+        m_dTiepointHgtTolerance = 0.01;
+    } else {
+        CPI::ConfigSetArchiveC& oArchive = *poArchive;
+        m_nStartScreen = static_cast<std::uint16_t>(oArchive.ReadShort(static_cast<std::int16_t>(m_nStartScreen)));
+        m_dWrongPrismTolerance = oArchive.ReadDouble(m_dWrongPrismTolerance);
+        ReadFlag(oArchive, m_bAutoConfig);
+        m_bAutoTracking = ReadFlag(oArchive, m_bAutoTracking);
+        m_bFncKeyContr = ReadFlag(oArchive, m_bFncKeyContr);
+        m_bFncKeyMConf = ReadFlag(oArchive, m_bFncKeyMConf);
+        m_bFncKeyPrismSel = ReadFlag(oArchive, m_bFncKeyPrismSel);
+        m_dMaxDistance = oArchive.ReadDouble(m_dMaxDistance);
+        m_dCompTimeout = oArchive.ReadDouble(m_dCompTimeout);
+        m_dTiepointOriTolerance = oArchive.ReadDouble(m_dTiepointOriTolerance);
+        m_dTiepointPosTolerance = oArchive.ReadDouble(m_dTiepointPosTolerance);
+        m_dTiepointHgtTolerance = oArchive.ReadDouble(m_dTiepointHgtTolerance);
+    }
+    // No page offers it: whatever was stored, the machine computer may configure.
+    m_bAutoConfig = true;
+}
+
+void ConfigModelC::WriteMainSet(CPI::ConfigSetArchiveC& oArchive) const
+{
+    oArchive.WriteShort(static_cast<std::int16_t>(m_nStartScreen));
+    oArchive.WriteDouble(m_dWrongPrismTolerance);
+    WriteFlag(oArchive, m_bAutoConfig);
+    WriteFlag(oArchive, m_bAutoTracking);
+    WriteFlag(oArchive, m_bFncKeyContr);
+    WriteFlag(oArchive, m_bFncKeyMConf);
+    WriteFlag(oArchive, m_bFncKeyPrismSel);
+    oArchive.WriteDouble(m_dMaxDistance);
+    oArchive.WriteDouble(m_dCompTimeout);
+    oArchive.WriteDouble(m_dTiepointOriTolerance);
+    oArchive.WriteDouble(m_dTiepointPosTolerance);
+    oArchive.WriteDouble(m_dTiepointHgtTolerance);
+}
+
+void ConfigModelC::LoadExtendedSet()
+{
+    CPI::ConfigSetArchiveC oArchive(APPLICATION, EXTENDED_SET);
+    if (!oArchive.Load() || oArchive.GetVersionNumber() != VERSION) {
+        m_bOutputWithOri = false;
+        SetPellockLog(false);
+        m_bMeasRateReduction = false;
+        m_unSearchDelay = 0;
+        SetSubpixelUse(false);
+        m_bPredictionUse = true;
+        m_nPredictionSize = 20;
+        m_nPredictionDegree = 2;
+        return;
+    }
+    m_bOutputWithOri = ReadFlag(oArchive, m_bOutputWithOri);
+    SetPellockLog(ReadFlag(oArchive, m_bPellockLog));
+    m_bMeasRateReduction = ReadFlag(oArchive, m_bMeasRateReduction);
+    m_unSearchDelay = static_cast<std::uint16_t>(oArchive.ReadShort(static_cast<std::int16_t>(m_unSearchDelay)));
+    SetSubpixelUse(ReadFlag(oArchive, m_bSubpixelUse));
+    m_bPredictionUse = ReadFlag(oArchive, m_bPredictionUse);
+    m_nPredictionSize = oArchive.ReadShort(m_nPredictionSize);
+    m_nPredictionDegree = oArchive.ReadShort(m_nPredictionDegree);
+}
+
+bool ConfigModelC::StoreExtendedSet() const
+{
+    CPI::ConfigSetArchiveC oArchive(APPLICATION, EXTENDED_SET, VERSION);
+    WriteFlag(oArchive, m_bOutputWithOri);
+    WriteFlag(oArchive, m_bPellockLog);
+    WriteFlag(oArchive, m_bMeasRateReduction);
+    oArchive.WriteShort(static_cast<std::int16_t>(m_unSearchDelay));
+    WriteFlag(oArchive, m_bSubpixelUse);
+    WriteFlag(oArchive, m_bPredictionUse);
+    oArchive.WriteShort(m_nPredictionSize);
+    oArchive.WriteShort(m_nPredictionDegree);
+    return oArchive.Store();
+}
+
+void ConfigModelC::Load()
+{
+    CPI::ConfigSetArchiveC oArchive(APPLICATION, MAIN_SET);
+    const bool bRead = oArchive.Load() && oArchive.GetVersionNumber() == VERSION;
+    ReadMainSet(bRead ? &oArchive : nullptr);
+    LoadExtendedSet();
+}
+
+bool ConfigModelC::Store() const
+{
+    CPI::ConfigSetArchiveC oArchive(APPLICATION, MAIN_SET, VERSION);
+    WriteMainSet(oArchive);
+    return oArchive.Store() && StoreExtendedSet();
+}
+
+} // namespace PLK

@@ -1,0 +1,111 @@
+// The settings of machine guidance in the settings archive, and the search window that a scan lends the instrument.
+#include "AppBaseFixture.hpp"
+#include "PLK_Config.hpp"
+#include "PLK_PrismAreaSearch.hpp"
+#include "SDI_SimulatedSite.hpp"
+#include "TPI_Sensor.hpp"
+#include "UTL_EventQueue.hpp"
+
+#include <numbers>
+
+namespace PLK {
+namespace {
+
+class PellockConfig : public AppBaseFixtureC {};
+
+TEST_F(PellockConfig, WithoutEntriesTheDefaultsApply)
+{
+    UTL::RefPtrC<ConfigModelC> poConfig{new ConfigModelC};
+    poConfig->Load();
+    EXPECT_EQ(poConfig->m_nPredictionSize, 20);
+    EXPECT_EQ(poConfig->m_nPredictionDegree, 2);
+    EXPECT_EQ(poConfig->m_dCompTimeout, 1.0);
+    EXPECT_EQ(poConfig->m_dWrongPrismTolerance, 0.1);
+    EXPECT_EQ(poConfig->m_dTiepointOriTolerance, std::numbers::pi / 20000.0);
+    EXPECT_TRUE(poConfig->m_bAutoConfig);
+}
+
+TEST_F(PellockConfig, StoredSettingsComeBackAndTheMachineComputerMayAlwaysConfigure)
+{
+    {
+        UTL::RefPtrC<ConfigModelC> poConfig{new ConfigModelC};
+        poConfig->Load();
+        poConfig->m_bAutoConfig = false;
+        poConfig->m_bAutoTracking = true;
+        poConfig->m_dMaxDistance = 120.0;
+        poConfig->m_unSearchDelay = 3;
+        poConfig->m_nPredictionSize = 8;
+        poConfig->SetPellockLog(true);
+        ASSERT_TRUE(poConfig->Store());
+    }
+    UTL::RefPtrC<ConfigModelC> poConfig{new ConfigModelC};
+    poConfig->Load();
+    EXPECT_TRUE(poConfig->m_bAutoConfig);
+    EXPECT_TRUE(poConfig->m_bAutoTracking);
+    EXPECT_EQ(poConfig->m_dMaxDistance, 120.0);
+    EXPECT_EQ(poConfig->m_unSearchDelay, 3);
+    EXPECT_EQ(poConfig->m_nPredictionSize, 8);
+    EXPECT_TRUE(poConfig->GetPellockLog());
+}
+
+TEST_F(PellockConfig, AnExtendedEntryOfAnotherVersionIsNotRead)
+{
+    CPI::ConfigSetArchiveC oOld(10140, ConfigModelC::EXTENDED_SET, 3);
+    for (int nItem = 0; nItem < 8; ++nItem)
+        oOld.WriteShort(7);
+    ASSERT_TRUE(oOld.Store());
+    UTL::RefPtrC<ConfigModelC> poConfig{new ConfigModelC};
+    poConfig->Load();
+    EXPECT_EQ(poConfig->m_nPredictionSize, 20);
+    EXPECT_EQ(poConfig->m_unSearchDelay, 0);
+
+    // The prediction's two numbers are read with their sign.
+    CPI::ConfigSetArchiveC oSigned(10140, ConfigModelC::EXTENDED_SET, ConfigModelC::VERSION);
+    for (int nItem = 0; nItem < 6; ++nItem)
+        oSigned.WriteShort(0);
+    oSigned.WriteLong(65535);
+    oSigned.WriteLong(65535);
+    ASSERT_TRUE(oSigned.Store());
+    poConfig->LoadExtendedSet();
+    EXPECT_EQ(poConfig->m_nPredictionSize, -1);
+    EXPECT_EQ(poConfig->m_nPredictionDegree, -1);
+}
+
+TEST_F(PellockConfig, TheLogAndSubPixelSettersTellOnlyOfAChange)
+{
+    UTL::RefPtrC<ConfigModelC> poConfig{new ConfigModelC};
+    std::vector<std::pair<int, bool>> aoHeard;
+    OBS::ObserverC oObserver([&](int nEvent, int) { aoHeard.emplace_back(nEvent, poConfig->GetPellockLog()); });
+    oObserver.Attach(poConfig->GetSubject());
+    poConfig->SetPellockLog(false);
+    poConfig->SetPellockLog(true);
+    poConfig->SetSubpixelUse(true);
+    EXPECT_EQ(aoHeard, (std::vector<std::pair<int, bool>>{{ConfigModelC::EV_LogChanged, true},
+                                                          {ConfigModelC::EV_SubpixelChanged, true}}));
+}
+
+TEST_F(PellockConfig, AScanLendsItsWindowToTheInstrumentAndGivesItBack)
+{
+    UTL::ClockC::MakeVirtual();
+    SDI::SimulatedSiteC::Instance().Reset();
+    const SDI::PrismSearchSettingsC oBefore = TPI::Sensor()->GetPrismSearchConfig();
+    // A window from Hz 6.0 through zero to 0.5, where no prism stands.
+    auto& oSearch = Start<PrismAreaSearchControllerC>(SearchLimitsC{6.0, 0.5, 1.4, 1.7});
+    const SDI::PrismSearchSettingsC& oDuring = TPI::Sensor()->GetPrismSearchConfig();
+    EXPECT_TRUE(oDuring.bUserWindow);
+    const double dRange = 0.5 + 2.0 * std::numbers::pi - 6.0;
+    EXPECT_NEAR(oDuring.dRangeHz, dRange, 1e-12);
+    EXPECT_NEAR(oDuring.dCentreHz, 6.0 + dRange / 2.0 - 2.0 * std::numbers::pi, 1e-12);
+    EXPECT_NEAR(oDuring.dRangeV, 0.3, 1e-12);
+    EXPECT_NEAR(oDuring.dCentreV, 1.55, 1e-12);
+    EXPECT_TRUE(oSearch.IsRunning());
+    for (int nStep = 0; nStep < 4 && oSearch.IsRunning(); ++nStep) {
+        UTL::EventQueueC::Advance(500);
+        Desktop().Settle();
+    }
+    EXPECT_FALSE(oSearch.IsRunning());
+    EXPECT_EQ(TPI::Sensor()->GetPrismSearchConfig(), oBefore);
+}
+
+} // namespace
+} // namespace PLK

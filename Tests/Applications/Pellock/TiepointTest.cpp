@@ -1,0 +1,76 @@
+// The tie-point check's comparison, with expected values worked out by hand from the positions.
+#include "PLK_TiepointCheck.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace PLK {
+namespace {
+
+constexpr double POS = 0.01;
+constexpr double HGT = 0.01;
+/// 0.01 gon.
+constexpr double ORI = std::numbers::pi / 20000.0;
+
+SDI::PositionC At(double dEast, double dNorth, double dHeight = 101.0)
+{
+    return SDI::PositionC::FromEastNorth(dEast, dNorth, dHeight);
+}
+
+TEST(TiepointCompare, StatusFollowsPositionHeightAndOrientation)
+{
+    struct CaseC {
+        const char* szName;
+        SDI::PositionC oMeasured;
+        double dComputed;
+        double dMeasuredAzimuth;
+        int nStatus;
+    };
+    const SDI::PositionC oKnown = At(1000.0, 2100.0);
+    const CaseC aoCases[] = {
+        {"5 mm east", At(1000.005, 2100.0), 0.0, 0.00005, 1},
+        {"20 mm east", At(1000.020, 2100.0), 0.0, 0.0002, 2},
+        {"height 11 mm off", At(1000.0, 2100.0, 101.011), 0.0, 0.0, 2},
+        {"position right, orientation beyond", At(1000.0, 2100.0), 0.0, -ORI * 1.01, 2},
+        {"orientation just at the tolerance", At(1000.0, 2100.0), ORI, 0.0, 1},
+        {"orientation across zero", At(1000.0, 2100.0), 2.0 * std::numbers::pi - ORI / 2.0, ORI / 2.0, 1},
+    };
+    for (const CaseC& oCase : aoCases) {
+        const TiepointCheckResultC oResult =
+            CompareTiepoint(oCase.oMeasured, oKnown, oCase.dComputed, oCase.dMeasuredAzimuth, POS, HGT, ORI);
+        EXPECT_EQ(oResult.nStatus, oCase.nStatus) << oCase.szName;
+        EXPECT_NEAR(oResult.dEast, oCase.oMeasured.dEast - 1000.0, 1e-12) << oCase.szName;
+        EXPECT_NEAR(oResult.dHeight, oCase.oMeasured.dHeight - 101.0, 1e-12) << oCase.szName;
+    }
+}
+
+TEST(TiepointCompare, TheOrientationIsComputedMinusMeasured)
+{
+    const TiepointCheckResultC oResult =
+        CompareTiepoint(At(1000.005, 2100.0), At(1000.0, 2100.0), 0.0, std::atan2(0.005, 100.0), POS, HGT, ORI);
+    EXPECT_NEAR(oResult.dOrientation, -0.00005, 1e-9);
+    EXPECT_NEAR(oResult.dEast, 0.005, 1e-12);
+}
+
+TEST(TiepointCompare, WhatCannotBeComparedGivesNoResult)
+{
+    // Without a height the points are not compared: status 0 and no differences.
+    const TiepointCheckResultC oNoHeight =
+        CompareTiepoint(At(1000.005, 2100.0), At(1000.0, 2100.0, UNDEFINED), 0.0, 0.00005, POS, HGT, ORI);
+    EXPECT_EQ(oNoHeight.nStatus, 0);
+    EXPECT_EQ(oNoHeight.dEast, 0.0);
+    EXPECT_NEAR(oNoHeight.dOrientation, -0.00005, 1e-12);
+    // Without a direction to the tie point the status is 0 although the points agree.
+    const TiepointCheckResultC oNoAzimuth =
+        CompareTiepoint(At(1000.0, 2100.0), At(1000.0, 2100.0), std::nullopt, 0.0, POS, HGT, ORI);
+    EXPECT_EQ(oNoAzimuth.nStatus, 0);
+    EXPECT_EQ(oNoAzimuth.dOrientation, 0.0);
+    const TiepointCheckResultC oNotFinite =
+        CompareTiepoint(At(1000.0, 2100.0), At(1000.0, 2100.0), 0.0, UNDEFINED, POS, HGT, ORI);
+    EXPECT_EQ(oNotFinite.nStatus, 0);
+}
+
+} // namespace
+} // namespace PLK
