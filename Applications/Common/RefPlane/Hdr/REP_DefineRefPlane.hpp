@@ -4,13 +4,13 @@
 #include "REP_DefineRefPlaneModel.hpp"
 
 namespace QAF {
-class DataManagementLineCtrlC;
 class DataManagementPointCtrlC;
 } // namespace QAF
 
 namespace REP {
 
 class ManagePointsTabbedControllerC;
+class PlaneComboLineCtrlC;
 
 /// A page of a plane definition. A control whose id is an item of the definition model shows that item and writes it
 /// at each edit; the point choices and the plane choice act on the model at once.
@@ -56,13 +56,15 @@ public:
 
     /// Loads the plane chosen into the definition and makes it the application's plane.
     void ApplySelectedPlane();
+    /// Null while the job has no plane.
+    ODM::FeatureRefC GetSelectedPlaneRef() const;
 
 protected:
     void OnShow() override { ApplySelectedPlane(); }
     void OnCtrlEvent(int nEvent, int nCtrlId) override;
 
 private:
-    QAF::DataManagementLineCtrlC* m_poPlanes = nullptr;
+    PlaneComboLineCtrlC* m_poPlanes = nullptr;
 };
 
 /// The local plane coordinates: origin point, its local X and Z, and the point on the positive side. As a tab it has

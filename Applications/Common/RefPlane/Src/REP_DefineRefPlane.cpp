@@ -8,6 +8,7 @@
 #include "REP_Application.hpp"
 #include "REP_Config.hpp"
 #include "REP_ManagePoints.hpp"
+#include "REP_PlaneManage.hpp"
 #include "REP_Model.hpp"
 #include "REP_Texts.hpp"
 #include "UTL_Verify.hpp"
@@ -20,8 +21,6 @@ using MI = DefineReferencePlaneModelC;
 
 constexpr double MAX_COORDINATE = 999999.999;
 constexpr int MAX_PLANE_ID = 16;
-
-const ODM::FeatureFilterC PLANES{.eRole = ODM::FR_Plane, .nExcludedFlags = ODM::FF_Deleted};
 
 } // namespace
 
@@ -125,8 +124,7 @@ EditPlaneIdDialogC::EditPlaneIdDialogC(DefineReferencePlaneModelC& oModel) : Def
 SelectPlaneDialogC::SelectPlaneDialogC(DefineReferencePlaneModelC& oModel) : DefinitionDialogC(oModel, TT_SELECT_PLANE)
 {
     SetHelpId(HLP_SelectPlane);
-    m_poPlanes =
-        &Add<QAF::DataManagementLineCtrlC>(MI::MI_SELECTED_PLANE, oModel.GetJob(), StringC(P_PLANE_ID), PLANES);
+    m_poPlanes = &Add<PlaneComboLineCtrlC>(MI::MI_SELECTED_PLANE, oModel.GetJob());
     AddOutput(MI::MI_NO_POINTS, IC_Integer, P_NO_POINTS);
     AddOutput(MI::MI_LAST_STORED_POINT_ID, IC_String, P_LAST_STORED_POINT);
     AddOutput(MI::MI_DATE, IC_Date, QAF::P_DATE_TOK);
@@ -137,7 +135,7 @@ void SelectPlaneDialogC::ApplySelectedPlane()
 {
     m_poPlanes->Reload();
     DefineReferencePlaneModelC& oModel = GetDefinition();
-    const ODM::FeatureRefC oPlane = m_poPlanes->GetSelectedLineRef();
+    const ODM::FeatureRefC oPlane = m_poPlanes->GetSelectedPlaneRef();
     if (!oPlane) {
         for (const int nItem : {MI::MI_NO_POINTS, MI::MI_LAST_STORED_POINT_ID, MI::MI_TIME, MI::MI_DATE})
             VERIFY(oModel.SetItemEmpty(nItem));
@@ -147,6 +145,12 @@ void SelectPlaneDialogC::ApplySelectedPlane()
     oModel.UpdateItems();
     oModel.GetRefPlaneModel()->SetPlaneRef(oPlane);
     Refresh();
+}
+
+ODM::FeatureRefC SelectPlaneDialogC::GetSelectedPlaneRef() const
+{
+    m_poPlanes->Reload();
+    return m_poPlanes->GetSelectedPlaneRef();
 }
 
 void SelectPlaneDialogC::OnCtrlEvent(int nEvent, int nCtrlId)
@@ -317,7 +321,8 @@ void DefineRefPlaneWizzardControllerC::OnF1Pressed()
 
 void DefineRefPlaneWizzardControllerC::SelectStoredPlane()
 {
-    const ODM::FeatureRefC oPlane = m_poDefinition->GetPlaneRef();
+    const auto* poSelect = GetDialog<SelectPlaneDialogC>(PNL_SELECT_PLANE);
+    const ODM::FeatureRefC oPlane = poSelect ? poSelect->GetSelectedPlaneRef() : ODM::FeatureRefC();
     if (!oPlane) {
         RunPanel(PNL_CREATE_OR_SELECT_PLANE);
         return;
