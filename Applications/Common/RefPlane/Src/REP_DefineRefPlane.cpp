@@ -8,8 +8,8 @@
 #include "REP_Application.hpp"
 #include "REP_Config.hpp"
 #include "REP_ManagePoints.hpp"
-#include "REP_PlaneManage.hpp"
 #include "REP_Model.hpp"
+#include "REP_PlaneManage.hpp"
 #include "REP_Texts.hpp"
 #include "UTL_Verify.hpp"
 

@@ -75,7 +75,8 @@ void PlaneListCtrlC::FillRow(GUI::ListIteratorC& oIterator, GUI::RowC& oRow)
         oRow.SetItemText(colTime, UTL::FormatTime(oSummary.dChangeTime));
     });
     // A plane whose points cannot be read counts none.
-    UTL::RefPtrC<DefineReferencePlaneModelC> poDefinition(new DefineReferencePlaneModelC(oPlane.GetDatabase(), nullptr));
+    UTL::RefPtrC<DefineReferencePlaneModelC> poDefinition(
+        new DefineReferencePlaneModelC(oPlane.GetDatabase(), nullptr));
     poDefinition->LoadPlane(oPlane);
     oRow.SetItemText(colNoPoints, UTL::Format("%d", poDefinition->GetMultipoint()->GetEnabledPointCount()));
 }
