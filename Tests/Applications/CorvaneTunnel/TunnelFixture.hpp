@@ -2,6 +2,7 @@
 
 #include "GMP_CircularArc.hpp"
 #include "GMP_Curves.hpp"
+#include "MAT_Angle.hpp"
 #include "KVT_ObjectWizardModel.hpp"
 #include "KVT_SetoutModel.hpp"
 #include "KVT_TunnelCalc.hpp"
