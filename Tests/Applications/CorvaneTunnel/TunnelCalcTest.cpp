@@ -146,11 +146,14 @@ TEST_F(TunnelLayerTest, ALineTurnsIntoAnArc)
     AddProfile(10, {{{-5, 0}, {5, 0}}});
     AddProfile(20, {{{-5, 0}, {5, 0}, 5.0}});
     Begin(SO_CheckProfile);
-    KVX::CrossSectionC oSection;
-    ASSERT_EQ(SectionAt(15, oSection), TS_OK);
-    const auto spEdge = GMP::DynamicCast<KVX::CrossSectionEdgeC>(oSection.GetEdge(0));
-    ASSERT_TRUE(spEdge);
-    EXPECT_NEAR(spEdge->GetRadius(), 5.0 * std::sqrt(2.0), 1e-9);
+    // The curvature grows with the share of the way: r = 5 / sqrt(f).
+    for (const auto& [dChainage, dRadius] : {std::pair(15.0, 5.0 * std::sqrt(2.0)), {12.5, 10.0}, {10.0, 1.0e5}}) {
+        KVX::CrossSectionC oSection;
+        ASSERT_EQ(SectionAt(dChainage, oSection), TS_OK);
+        const auto spEdge = GMP::DynamicCast<KVX::CrossSectionEdgeC>(oSection.GetEdge(0));
+        ASSERT_TRUE(spEdge);
+        EXPECT_NEAR(spEdge->GetRadius(), dRadius, 1e-6 * dRadius) << dChainage;
+    }
 }
 
 TEST_F(TunnelLayerTest, RotationsAlongTheAxis)

@@ -2,13 +2,13 @@
 
 #include "GMP_CircularArc.hpp"
 #include "GMP_Curves.hpp"
-#include "MAT_Angle.hpp"
 #include "KVT_ObjectWizardModel.hpp"
 #include "KVT_SetoutModel.hpp"
 #include "KVT_TunnelCalc.hpp"
 #include "KVT_TunnelConfig.hpp"
 #include "KVT_TunnelConfigModel.hpp"
 #include "KVT_TunnelLayer.hpp"
+#include "MAT_Angle.hpp"
 #include "RoadFixture.hpp"
 #include "UTL_Format.hpp"
 
