@@ -1,0 +1,71 @@
+#include "REF_ConfigModel.hpp"
+#include "REF_Model.hpp"
+#include "UTL_Verify.hpp"
+
+#include <gtest/gtest.h>
+
+namespace REF {
+namespace {
+
+TEST(ConfigModel, DefaultsAndInformationPages)
+{
+    UTL::AssertionCaptureC oAssertions;
+    ConfigModelC oConfig;
+    EXPECT_EQ(oConfig.GetChainUse(), ConfigModelC::NO);
+    EXPECT_EQ(oConfig.GetQualityCheckType(), ConfigModelC::QC_Position);
+    EXPECT_EQ(oConfig.GetExtra6(), 0x01B86C3E);
+    EXPECT_EQ(oConfig.GetInfoDescriptionCount(), 45);
+    // Line 1 of every group names the line.
+    for (const int eTask : {TSK_MEAS_TO_LINE, TSK_MEAS_LINE_SLOPE, TSK_STAKE_TO_LINE, TSK_STAKE_LINE_SLOPE}) {
+        oConfig.SetTask(eTask);
+        unsigned unIndex = 99;
+        ASSERT_TRUE(oConfig.GetInfoPageLineDescription(0, unIndex));
+        EXPECT_EQ(unIndex, 20u);
+        EXPECT_EQ(oConfig.GetInfoPages()[ConfigModelC::GetTaskGroup(eTask)].size(), 16u);
+    }
+    oConfig.SetTask(TSK_STAKE_TO_LINE);
+    ConfigModelC::InfoDescriptionC oLine;
+    ASSERT_TRUE(oConfig.GetInfoPageLineDescription(3, oLine));
+    EXPECT_EQ(oLine.usItemId, RefLineModelC::MI_DELTA_DIST_ALONG_LINE);
+
+    // The height difference of measuring and of staking are two descriptions of one item.
+    for (const int eTask : {1, 2, 3, 4, 5, 6, 7, 8, 9}) {
+        oConfig.SetTask(eTask);
+        ConfigModelC::InfoDescriptionC oDescription;
+        bool bMeasured = false;
+        bool bStaked = false;
+        ASSERT_TRUE(oConfig.GetInfoDescription(12, oDescription, bMeasured));
+        ASSERT_TRUE(oConfig.GetInfoDescription(11, oDescription, bStaked));
+        EXPECT_EQ(bMeasured, eTask == 1 || eTask == 4 || eTask == 5 || eTask == 6) << eTask;
+        EXPECT_NE(bMeasured, bStaked) << eTask;
+    }
+
+    // Clearing and restoring one group leaves the others.
+    oConfig.SetTask(TSK_GRIDSTAKE_LINE);
+    const auto aBefore = oConfig.GetInfoPages();
+    ASSERT_TRUE(oConfig.SetInfoPageLineDescription(0, 13));
+    oConfig.SetTask(TSK_MEAS_TO_LINE);
+    ASSERT_TRUE(oConfig.SetInfoPageClear());
+    ASSERT_TRUE(oConfig.SetInfoPageDefault());
+    EXPECT_EQ(oConfig.GetInfoPages()[0], aBefore[0]);
+    EXPECT_EQ(oConfig.GetInfoPages()[2][0], 13);
+
+    // A stored index beyond the descriptions shows the first one.
+    auto aPages = oConfig.GetInfoPages();
+    aPages[1][4] = 45;
+    oConfig.SetInfoPages(aPages);
+    EXPECT_EQ(oConfig.GetInfoPages()[1][4], 0);
+    EXPECT_EQ(oAssertions.Take().size(), 1u);
+
+    oConfig.SetTask(0);
+    unsigned unIndex = 0;
+    EXPECT_FALSE(oConfig.GetInfoPageLineDescription(0, unIndex));
+    EXPECT_FALSE(oConfig.SetInfoPageClear());
+    EXPECT_EQ(oAssertions.Take().size(), 2u);
+
+    oConfig.SetDspMask("ABCDEFGH");
+    EXPECT_EQ(oConfig.GetDspMask(), "ABCDEF");
+}
+
+} // namespace
+} // namespace REF

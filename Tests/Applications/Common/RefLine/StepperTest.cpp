@@ -1,0 +1,210 @@
+#include "AppBaseFixture.hpp"
+#include "GMP_CircularArc.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
+#include "REF_ConfigModel.hpp"
+#include "REF_Stepper.hpp"
+
+namespace REF {
+namespace {
+
+/// What a sensor build's configuration model is to the stepper.
+class TestConfigModelC : public GUI::ModelC, public ConfigModelC {};
+
+class StepperTest : public AppBaseFixtureC {
+protected:
+    using M = RefLineModelC;
+
+    StepperTest() : m_poConfig(new TestConfigModelC), m_poModel(new RefLineModelC(m_poConfig))
+    {
+        QAF::JobHelperC oJob;
+        oJob.AttachDatabase(QAF::GetMeasJob());
+        m_poModel->SetJobContext(oJob);
+        m_poModel->SetTask(TSK_STAKE_TO_LINE);
+        for (const int nItem : {M::MI_BASE_DIST_ALONG_LINE, M::MI_APPLY_SHIFTS, M::MI_LEFTRIGHT_SHIFT})
+            m_poModel->AddItem(nItem, nItem == M::MI_APPLY_SHIFTS ? GUI::GModelC::VT_Boolean : GUI::GModelC::VT_Real);
+        m_poModel->AddItem(M::MI_DESIGN_PT_TYPE, GUI::GModelC::VT_Long);
+        m_poModel->AddItem(M::MI_DESIGN_PT_VTYPE, GUI::GModelC::VT_Long);
+        m_poModel->SetItemVal(M::MI_USE_INCREMENTS, true);
+        m_poModel->SetItemVal(M::MI_INCREMENT_VALUE, 10.0);
+        m_poModel->SetItemVal(M::MI_LINE_START_CHAINAGE, 1000.0);
+    }
+
+    void UseLine(const std::vector<GMP::SegmentPtrC>& aspSegments, double dCurrent, double dBase)
+    {
+        auto spLine = GMP::MakeCounted<GMP::Polyline2DC>();
+        double dLength = 0;
+        for (const GMP::SegmentPtrC& spSegment : aspSegments) {
+            spLine->AddSegment(*spSegment);
+            dLength += spSegment->GetLength();
+        }
+        ODM::FeatureRefC oFeature;
+        QAF::WriteToJob([&] { oFeature = QPX::QpxModelC::CreateFeature(QAF::GetMeasJob(), "LINE", spLine); });
+        m_poModel->SetItemVal(M::MI_LINE_INDEX, static_cast<std::int64_t>(oFeature.GetUniqueId()));
+        m_poModel->SetItemVal(M::MI_LINE_LENGTH, dLength);
+        m_poModel->SetDefinedDistAlong(dCurrent);
+        m_poModel->SetItemVal(M::MI_BASE_DIST_ALONG_LINE, dBase);
+    }
+
+    static GMP::SegmentPtrC Straight(double dX1, double dY1, double dX2, double dY2)
+    {
+        return GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(dX1, dY1), GMP::Point3DC(dX2, dY2));
+    }
+
+    /// Clockwise from (0, dStart) heading north, with its centre to the east.
+    static GMP::SegmentPtrC ArcNorth(double dStart, double dRadius, double dLength)
+    {
+        const double dAngle = dLength / dRadius;
+        auto spArc = GMP::MakeCounted<GMP::CircularArcC>();
+        spArc->Create(GMP::Point3DC(0, dStart),
+                      GMP::Point3DC(dRadius - dRadius * std::cos(dAngle), dStart + dRadius * std::sin(dAngle)),
+                      dRadius, true);
+        return spArc;
+    }
+
+    double Along() const { return m_poModel->GetDefinedDistAlong(); }
+    std::uint32_t Type() const { return static_cast<std::uint32_t>(m_poModel->GetItemInt(M::MI_DESIGN_PT_TYPE)); }
+    double Base() const { return m_poModel->GetItemDouble(M::MI_BASE_DIST_ALONG_LINE); }
+
+    UTL::RefPtrC<TestConfigModelC> m_poConfig;
+    UTL::RefPtrC<RefLineModelC> m_poModel;
+};
+
+TEST_F(StepperTest, IncrementsStopAtTheEndAndGoOnPastIt)
+{
+    UseLine({Straight(0, 0, 0, 95)}, 0, 0);
+    for (const double dExpected : {10.0, 20.0, 30.0, 40.0, 50.0, 60.0, 70.0, 80.0, 90.0}) {
+        StepForward(*m_poModel);
+        EXPECT_NEAR(Along(), dExpected, 1e-9);
+        EXPECT_EQ(Type(), DPT_ON_STRAIGHT);
+    }
+    EXPECT_NEAR(m_poModel->GetDefinedChainage(), 1090, 1e-9);
+    StepForward(*m_poModel);
+    EXPECT_NEAR(Along(), 95, 1e-9);
+    EXPECT_EQ(Type(), DPT_LINE_END);
+    EXPECT_NEAR(Base(), 90, 1e-9);
+    StepForward(*m_poModel);
+    EXPECT_NEAR(Along(), 100, 1e-9);
+    StepBackward(*m_poModel);
+    StepBackward(*m_poModel);
+    EXPECT_NEAR(Along(), 90, 1e-9);
+
+    // Reversed, the distances count from the other end, and that end is the start.
+    m_poModel->SetLineReversed(true);
+    m_poModel->SetDefinedDistAlong(0);
+    m_poModel->SetItemVal(M::MI_BASE_DIST_ALONG_LINE, 0.0);
+    StepForward(*m_poModel);
+    EXPECT_NEAR(Along(), 10, 1e-9);
+    m_poModel->SetDefinedDistAlong(90);
+    m_poModel->SetItemVal(M::MI_BASE_DIST_ALONG_LINE, 90.0);
+    StepForward(*m_poModel);
+    EXPECT_NEAR(Along(), 95, 1e-9);
+    EXPECT_EQ(Type(), DPT_LINE_END);
+}
+
+TEST_F(StepperTest, FourPlacesRoundACornerAtAnOffset)
+{
+    // North to (0, 47), then east: 2 m to the left lies outside the bend.
+    UseLine({Straight(0, 0, 0, 47), Straight(0, 47, 50, 47)}, 40, 40);
+    m_poModel->SetItemVal(M::MI_DEFINED_OFFSET, -2.0);
+    m_poConfig->SetDesignPoints({.bHorizPoints = true, .bOffsetBisectedPoints = true, .bOffsetAverageDirection = true});
+    const std::vector<std::tuple<std::uint32_t, double, double>> aExpected{{DPT_CORNER_IN, -2, 47},
+                                                                             {DPT_CORNER_BISECTED, -2, 49},
+                                                                             {DPT_CORNER_AVERAGE, -std::sqrt(2.0),
+                                                                              47 + std::sqrt(2.0)},
+                                                                             {DPT_CORNER_OUT, 0, 49}};
+    for (const auto& [ulType, dX, dY] : aExpected) {
+        StepForward(*m_poModel);
+        EXPECT_NEAR(Along(), 47, 1e-9);
+        EXPECT_EQ(Type(), ulType);
+        ASSERT_TRUE(m_poModel->HasDesignPoint());
+        EXPECT_NEAR(m_poModel->GetDesignPoint().GetX(), dX, 1e-9);
+        EXPECT_NEAR(m_poModel->GetDesignPoint().GetY(), dY, 1e-9);
+    }
+    StepForward(*m_poModel);
+    EXPECT_NEAR(Along(), 50, 1e-9);
+    EXPECT_FALSE(m_poModel->HasDesignPoint());
+    EXPECT_NEAR(Base(), 50, 1e-9);
+
+    // Back the other way round, then to the base.
+    for (const std::uint32_t ulType : {DPT_CORNER_OUT, DPT_CORNER_AVERAGE, DPT_CORNER_BISECTED, DPT_CORNER_IN}) {
+        StepBackward(*m_poModel);
+        EXPECT_NEAR(Along(), 47, 1e-9);
+        EXPECT_EQ(Type(), ulType);
+    }
+    StepBackward(*m_poModel);
+    EXPECT_NEAR(Along(), 40, 1e-9);
+
+    // On the inner side only the places between the normals are staked.
+    m_poModel->SetItemVal(M::MI_DEFINED_OFFSET, 2.0);
+    for (const std::uint32_t ulType : {DPT_CORNER_BISECTED, DPT_CORNER_AVERAGE}) {
+        StepForward(*m_poModel);
+        EXPECT_NEAR(Along(), 47, 1e-9);
+        EXPECT_EQ(Type(), ulType);
+    }
+    StepForward(*m_poModel);
+    EXPECT_NEAR(Along(), 50, 1e-9);
+
+    // Without an offset the corner is one place.
+    m_poModel->SetItemVal(M::MI_DEFINED_OFFSET, 0.0);
+    m_poModel->SetDefinedDistAlong(40);
+    m_poModel->SetItemVal(M::MI_BASE_DIST_ALONG_LINE, 40.0);
+    StepForward(*m_poModel);
+    EXPECT_NEAR(Along(), 47, 1e-9);
+    EXPECT_EQ(Type(), DPT_STRAIGHTS);
+    StepForward(*m_poModel);
+    EXPECT_NEAR(Along(), 50, 1e-9);
+}
+
+TEST_F(StepperTest, AnArcsCentreAndMiddle)
+{
+    UseLine({Straight(0, 0, 0, 40), ArcNorth(40, 100, 20)}, 45, 40);
+    m_poConfig->SetDesignPoints({.bCurveMidPoints = true, .bCurveRadiusPoints = true});
+    StepForward(*m_poModel);
+    EXPECT_NEAR(Along(), 49.999, 1e-9);
+    EXPECT_EQ(Type(), DPT_ARC_CENTRE);
+    ASSERT_TRUE(m_poModel->HasDesignPoint());
+    EXPECT_NEAR(m_poModel->GetDesignPoint().GetX(), 100, 1e-9);
+    EXPECT_NEAR(m_poModel->GetDesignPoint().GetY(), 40, 1e-9);
+    StepForward(*m_poModel);
+    EXPECT_NEAR(Along(), 50, 1e-9);
+    EXPECT_EQ(Type(), DPT_ARC_MIDDLE);
+    EXPECT_NEAR(Base(), 50, 1e-9);
+}
+
+TEST_F(StepperTest, TightArcsTakeTheCurveIncrement)
+{
+    m_poModel->SetItemVal(M::MI_USE_DIFFERENT_INCREMENTS, true);
+    m_poModel->SetItemVal(M::MI_CURVE_INCREMENT_VALUE, 2.0);
+    m_poModel->SetItemVal(M::MI_RADIUS_LIMIT, 300.0);
+    UseLine({Straight(0, 0, 0, 13), ArcNorth(13, 250, 27)}, 10, 10);
+    for (const double dExpected : {14.0, 16.0, 18.0}) {
+        StepForward(*m_poModel);
+        EXPECT_NEAR(Along(), dExpected, 1e-9);
+        EXPECT_NEAR(Base(), dExpected, 1e-9);
+        EXPECT_EQ(Type(), DPT_ON_ARC);
+    }
+    UseLine({Straight(0, 0, 0, 13), ArcNorth(13, 350, 27)}, 10, 10);
+    StepForward(*m_poModel);
+    EXPECT_NEAR(Along(), 20, 1e-9);
+
+    // A curve increment of 0 leaves the finer grid out, and the step ends.
+    m_poModel->SetItemVal(M::MI_CURVE_INCREMENT_VALUE, 0.0);
+    UseLine({Straight(0, 0, 0, 13), ArcNorth(13, 250, 27)}, 10, 10);
+    StepForward(*m_poModel);
+    EXPECT_NEAR(Along(), 20, 1e-9);
+    EXPECT_EQ(TakeAssertions().size(), 1u);
+}
+
+TEST_F(StepperTest, WithoutIncrementsNothingMoves)
+{
+    UseLine({Straight(0, 0, 0, 95)}, 30, 30);
+    m_poModel->SetItemVal(M::MI_USE_INCREMENTS, false);
+    StepForward(*m_poModel);
+    EXPECT_NEAR(Along(), 30, 1e-9);
+    EXPECT_EQ(TakeAssertions().size(), 1u);
+    EXPECT_TRUE(IsBetween(5, 10, 0));
+    EXPECT_FALSE(IsBetween(5, 5.1, 5.1));
+}
+
+} // namespace
+} // namespace REF
