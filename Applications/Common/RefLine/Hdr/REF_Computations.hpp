@@ -23,8 +23,7 @@ double ChainageToDistAlong(const RefLineModelC& oModel, double dChainage);
 /// loaded only when its id changes, and the segment made only when line, task or segment change; without them,
 /// on every call.
 void UpdateReferenceGeometry(const RefLineModelC& oModel, KSN::StringlinePtrC& spActive, KSN::StringlinePtrC& spLine,
-                             std::uint32_t* pulLineId = nullptr, int* peTask = nullptr,
-                             unsigned* punSegment = nullptr);
+                             std::uint32_t* pulLineId = nullptr, int* peTask = nullptr, unsigned* punSegment = nullptr);
 /// A line of the one segment; null beyond the line's segments.
 KSN::StringlinePtrC MakeSegmentStringline(KSN::StringlinePtrC spLine, unsigned unSegment);
 

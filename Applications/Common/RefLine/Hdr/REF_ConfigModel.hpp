@@ -43,8 +43,8 @@ public:
 
     /// What one line of an information page can show.
     struct InfoDescriptionC {
-        std::uint32_t ulGroups;  ///< bits 1, 2, 4, 8 of the task groups that offer it
-        ItemTypeE eItemType;     ///< a platform display item, or an item of the reference line model
+        std::uint32_t ulGroups; ///< bits 1, 2, 4, 8 of the task groups that offer it
+        ItemTypeE eItemType;    ///< a platform display item, or an item of the reference line model
         std::uint16_t usItemId;
         std::uint16_t usInputKind; ///< of the line that shows it
         std::uint32_t ulApplId;

@@ -16,10 +16,10 @@ void DbApplSettingsAccessorC::SetDefaultValues()
     SetRefLineType({});
     SetCtrlJobName({});
     for (const ODM::DoubleFieldC* poField :
-         {&RefOffset, &RefHtOffset, &RefChainage, &LineStartEast, &LineStartNorth, &LineStartOrtHt, &LineEndEast,
-          &LineEndNorth, &LineEndOrtHt, &LineLength, &LineAzimuth, &LineGrade, &ArcPt1East, &ArcPt1North,
-          &ArcPt1OrtHt, &ArcPt2East, &ArcPt2North, &ArcPt2OrtHt, &ArcPt3East, &ArcPt3North, &ArcPt3OrtHt, &ArcRadius,
-          &ArcLength})
+         {&RefOffset,   &RefHtOffset,  &RefChainage,  &LineStartEast, &LineStartNorth, &LineStartOrtHt,
+          &LineEndEast, &LineEndNorth, &LineEndOrtHt, &LineLength,    &LineAzimuth,    &LineGrade,
+          &ArcPt1East,  &ArcPt1North,  &ArcPt1OrtHt,  &ArcPt2East,    &ArcPt2North,    &ArcPt2OrtHt,
+          &ArcPt3East,  &ArcPt3North,  &ArcPt3OrtHt,  &ArcRadius,     &ArcLength})
         Write(*poField, 0.0);
     for (const ODM::TextFieldC* poField : {&LineStartPtID, &LineEndPtID, &ArcPt1ID, &ArcPt2ID, &ArcPt3ID})
         Write(*poField, {});
@@ -156,37 +156,36 @@ StringC GetPointTypeText(std::uint32_t ulCode, bool bVertical)
         const UTL::TextC* poProfile;
         bool bProfileOnly = false;
     };
-    static const std::map<std::uint32_t, NamesC> s_aoNames{
-        {0x1, {&V_PT_REGULAR, &V_PT_REGULAR}},
-        {0x2, {&V_PT_NO_TYPE, &V_PT_NO_TYPE}},
-        {0x4, {&V_PT_LINE_START, &V_PT_GRADE_START}},
-        {0x8, {&V_PT_LINE_END, &V_PT_GRADE_END}},
-        {0x10, {&V_PT_CURVE_START, &V_PT_VCURVE_START}},
-        {0x20, {&V_PT_CURVE_END, &V_PT_VCURVE_END}},
-        {0x40, {&V_PT_ARC_CENTRE, &V_PT_ARC_CENTRE}},
-        {0x80, {&V_PT_ARC_MIDDLE, &V_PT_ARC_MIDDLE}},
-        {0x100, {&V_PT_161, &V_PT_VCURVE_POINT}},
-        {0x200, {&V_PT_CHANGE_STRAIGHTS, &V_PT_CHANGE_STRAIGHTS}},
-        {0x400, {&V_PT_CORNER_IN, &V_PT_CORNER_IN}},
-        {0x800, {&V_PT_CORNER_OUT, &V_PT_CORNER_OUT}},
-        {0x1000, {&V_PT_CORNER_BISECTED, &V_PT_CORNER_BISECTED}},
-        {0x2000, {&V_PT_ON_STRAIGHT, &V_PT_ON_STRAIGHT}},
-        {0x4000, {&V_PT_ON_ARC, &V_PT_ON_ARC}},
-        {0x8000, {&V_PT_143, &V_PT_143}},
-        {0x10000, {&V_PT_142, &V_PT_142}},
-        {0x20000, {&V_PT_166, &V_PT_166}},
-        {0x40000, {&V_PT_145, &V_PT_145}},
-        {0x80000, {&V_PT_160, &V_PT_160}},
-        {0x100000, {&V_PT_140, &V_PT_140}},
-        {0x200000, {&V_PT_148, &V_PT_148}},
-        {0x400000, {&V_PT_163, &V_PT_163}},
-        {0x800000, {&V_PT_143, &V_PT_143}},
-        {0x1000000, {&V_PT_142, &V_PT_142}},
-        {0x2000000, {&V_PT_156, &V_PT_156}},
-        {0x4000000, {&V_PT_LOW, &V_PT_LOW, true}},
-        {0x8000000, {&V_PT_HIGH, &V_PT_HIGH, true}},
-        {0x10000000, {&V_PT_ON_PARABOLA, &V_PT_ON_PARABOLA, true}},
-        {0x20000000, {&V_PT_CORNER_AVERAGE, &V_PT_CORNER_AVERAGE}}};
+    static const std::map<std::uint32_t, NamesC> s_aoNames{{0x1, {&V_PT_REGULAR, &V_PT_REGULAR}},
+                                                           {0x2, {&V_PT_NO_TYPE, &V_PT_NO_TYPE}},
+                                                           {0x4, {&V_PT_LINE_START, &V_PT_GRADE_START}},
+                                                           {0x8, {&V_PT_LINE_END, &V_PT_GRADE_END}},
+                                                           {0x10, {&V_PT_CURVE_START, &V_PT_VCURVE_START}},
+                                                           {0x20, {&V_PT_CURVE_END, &V_PT_VCURVE_END}},
+                                                           {0x40, {&V_PT_ARC_CENTRE, &V_PT_ARC_CENTRE}},
+                                                           {0x80, {&V_PT_ARC_MIDDLE, &V_PT_ARC_MIDDLE}},
+                                                           {0x100, {&V_PT_161, &V_PT_VCURVE_POINT}},
+                                                           {0x200, {&V_PT_CHANGE_STRAIGHTS, &V_PT_CHANGE_STRAIGHTS}},
+                                                           {0x400, {&V_PT_CORNER_IN, &V_PT_CORNER_IN}},
+                                                           {0x800, {&V_PT_CORNER_OUT, &V_PT_CORNER_OUT}},
+                                                           {0x1000, {&V_PT_CORNER_BISECTED, &V_PT_CORNER_BISECTED}},
+                                                           {0x2000, {&V_PT_ON_STRAIGHT, &V_PT_ON_STRAIGHT}},
+                                                           {0x4000, {&V_PT_ON_ARC, &V_PT_ON_ARC}},
+                                                           {0x8000, {&V_PT_143, &V_PT_143}},
+                                                           {0x10000, {&V_PT_142, &V_PT_142}},
+                                                           {0x20000, {&V_PT_166, &V_PT_166}},
+                                                           {0x40000, {&V_PT_145, &V_PT_145}},
+                                                           {0x80000, {&V_PT_160, &V_PT_160}},
+                                                           {0x100000, {&V_PT_140, &V_PT_140}},
+                                                           {0x200000, {&V_PT_148, &V_PT_148}},
+                                                           {0x400000, {&V_PT_163, &V_PT_163}},
+                                                           {0x800000, {&V_PT_143, &V_PT_143}},
+                                                           {0x1000000, {&V_PT_142, &V_PT_142}},
+                                                           {0x2000000, {&V_PT_156, &V_PT_156}},
+                                                           {0x4000000, {&V_PT_LOW, &V_PT_LOW, true}},
+                                                           {0x8000000, {&V_PT_HIGH, &V_PT_HIGH, true}},
+                                                           {0x10000000, {&V_PT_ON_PARABOLA, &V_PT_ON_PARABOLA, true}},
+                                                           {0x20000000, {&V_PT_CORNER_AVERAGE, &V_PT_CORNER_AVERAGE}}};
     const auto itNames = s_aoNames.find(ulCode);
     if (!VERIFY(itNames != s_aoNames.end()))
         return V_PT_REGULAR;

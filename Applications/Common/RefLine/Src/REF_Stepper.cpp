@@ -216,8 +216,8 @@ void StepDesignPoint(RefLineModelC& oModel, bool bForward)
         dBase = dLength - dBase;
     }
     const auto* poConfig = dynamic_cast<const ConfigModelC*>(oModel.GetConfigModel());
-    const ConfigModelC::DesignPointsC oFlags = poConfig != nullptr ? poConfig->GetDesignPoints()
-                                                                   : ConfigModelC::DesignPointsC{};
+    const ConfigModelC::DesignPointsC oFlags =
+        poConfig != nullptr ? poConfig->GetDesignPoints() : ConfigModelC::DesignPointsC{};
     double dIncrement = oModel.GetItem(M::MI_INCREMENT_VALUE).GetOr(0.0);
     if (!VERIFY(dIncrement > 0.0) || !std::isfinite(dIncrement))
         return;
@@ -307,8 +307,8 @@ void StepDesignPoint(RefLineModelC& oModel, bool bForward)
                 } else if (bOffset) {
                     int nState = nSaved;
                     while (NextCornerState(nState, !bForward)) {
-                        const GMP::Point3DC oPlace = ComputeCornerPoint(oVertex, dOffset, nState, dDirectionBefore,
-                                                                        dDirection, bReversed);
+                        const GMP::Point3DC oPlace =
+                            ComputeCornerPoint(oVertex, dOffset, nState, dDirectionBefore, dDirection, bReversed);
                         const bool bSame = !oCurrentDesign.IsEmpty() && !oPlace.IsEmpty() &&
                                            std::hypot(oPlace.GetX() - oCurrentDesign.GetX(),
                                                       oPlace.GetY() - oCurrentDesign.GetY()) < 0.01;
@@ -323,8 +323,8 @@ void StepDesignPoint(RefLineModelC& oModel, bool bForward)
                 }
                 if (nAccepted > 0) {
                     if (oCorner.IsEmpty())
-                        oCorner = ComputeCornerPoint(oVertex, dOffset, nAccepted, dDirectionBefore, dDirection,
-                                                     bReversed);
+                        oCorner =
+                            ComputeCornerPoint(oVertex, dOffset, nAccepted, dDirectionBefore, dDirection, bReversed);
                     static constexpr std::uint32_t CORNER_TYPES[] = {0, DPT_CORNER_IN, DPT_CORNER_BISECTED,
                                                                      DPT_CORNER_AVERAGE, DPT_CORNER_OUT};
                     ulType = CORNER_TYPES[nAccepted];

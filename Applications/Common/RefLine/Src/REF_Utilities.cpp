@@ -89,8 +89,8 @@ bool CreateDbApplSettings(const ODM::ApplicationRefC& oApplication, RefLineModel
         oSettings.SetCtrlJobName(oModel.GetDataJob().GetName());
         if (const StringC strName = oModel.GetItemString(RefLineModelC::MI_LINE_NAME); !strName.IsEmpty())
             oSettings.SetRefLineID(strName);
-        const double dLength = oModel.GetItem(bSegmentTask ? RefLineModelC::MI_SEGMENT_LENGTH : RefLineModelC::MI_LINE_LENGTH)
-                                   .GetOr(0.0);
+        const double dLength =
+            oModel.GetItem(bSegmentTask ? RefLineModelC::MI_SEGMENT_LENGTH : RefLineModelC::MI_LINE_LENGTH).GetOr(0.0);
         oSettings.SetLineLength(dLength);
         oSettings.SetRefChainage(oModel.GetItem(RefLineModelC::MI_LINE_START_CHAINAGE).GetOr(0.0));
         if (!bSingle)

@@ -56,8 +56,8 @@ protected:
         const double dAngle = dLength / dRadius;
         auto spArc = GMP::MakeCounted<GMP::CircularArcC>();
         spArc->Create(GMP::Point3DC(0, dStart),
-                      GMP::Point3DC(dRadius - dRadius * std::cos(dAngle), dStart + dRadius * std::sin(dAngle)),
-                      dRadius, true);
+                      GMP::Point3DC(dRadius - dRadius * std::cos(dAngle), dStart + dRadius * std::sin(dAngle)), dRadius,
+                      true);
         return spArc;
     }
 
@@ -107,11 +107,11 @@ TEST_F(StepperTest, FourPlacesRoundACornerAtAnOffset)
     UseLine({Straight(0, 0, 0, 47), Straight(0, 47, 50, 47)}, 40, 40);
     m_poModel->SetItemVal(M::MI_DEFINED_OFFSET, -2.0);
     m_poConfig->SetDesignPoints({.bHorizPoints = true, .bOffsetBisectedPoints = true, .bOffsetAverageDirection = true});
-    const std::vector<std::tuple<std::uint32_t, double, double>> aExpected{{DPT_CORNER_IN, -2, 47},
-                                                                             {DPT_CORNER_BISECTED, -2, 49},
-                                                                             {DPT_CORNER_AVERAGE, -std::sqrt(2.0),
-                                                                              47 + std::sqrt(2.0)},
-                                                                             {DPT_CORNER_OUT, 0, 49}};
+    const std::vector<std::tuple<std::uint32_t, double, double>> aExpected{
+        {DPT_CORNER_IN, -2, 47},
+        {DPT_CORNER_BISECTED, -2, 49},
+        {DPT_CORNER_AVERAGE, -std::sqrt(2.0), 47 + std::sqrt(2.0)},
+        {DPT_CORNER_OUT, 0, 49}};
     for (const auto& [ulType, dX, dY] : aExpected) {
         StepForward(*m_poModel);
         EXPECT_NEAR(Along(), 47, 1e-9);
