@@ -38,15 +38,16 @@ protected:
 
 TEST_F(ImportTest, ALineWithHeightsComesInWithAProfileIfTheSurveyorWants)
 {
-    auto& oImport = Start<QpxImportReferenceControllerC>(m_poModel);
+    Start<QpxImportReferenceControllerC>(m_poModel);
     EXPECT_EQ(Line("Job").strValue, "CONTROL");
     EXPECT_EQ(Line("Coordinate system").strValue, "Local grid");
     EXPECT_EQ(Line("Line").strValue, "L1");
     m_astrAnswers = {"Yes", "No"};
     Press("OK");
     EXPECT_EQ(TakeMessages(), (std::vector<int>{MSG_Make3D, MSG_Imported}));
-    EXPECT_FALSE(oImport.IsRunning());
-    EXPECT_EQ(oImport.GetImportedName(), "L1");
+    // Closed, and gone with its application.
+    EXPECT_EQ(GUI::GetActiveApplication(), nullptr);
+    EXPECT_NE(m_strLastMessage.find("L1 is imported"), std::string::npos) << m_strLastMessage;
     const ODM::FeatureRefC oStored = FindInMeasJob("L1");
     ASSERT_TRUE(oStored);
     EXPECT_EQ(oStored.GetGeometry<GMP::PolycurveC>()->GetGeometryType(), RK_Polyline3D);
@@ -78,10 +79,10 @@ TEST_F(ImportTest, WithoutUsageTheReferenceStaysInTheModelAndNothingIsStored)
 {
     m_oControl.SetCoordinateSystem(CVT::CoordinateSystemC::Utm(32, CVT::HS_North));
     m_poModel->m_eJobUsage = QAF::JobHelperC::JUT_Undefined;
-    auto& oImport = Start<QpxImportReferenceControllerC>(m_poModel);
+    Start<QpxImportReferenceControllerC>(m_poModel);
     m_astrAnswers = {"No"};
     Press("OK");
-    EXPECT_FALSE(oImport.IsRunning());
+    EXPECT_EQ(GUI::GetActiveApplication(), nullptr);
     ASSERT_NE(m_poModel->GetReferenceGeometry(), nullptr);
     EXPECT_NEAR(m_poModel->GetReferenceGeometry()->GetLength(), 50, 1e-9);
     EXPECT_FALSE(FindInMeasJob("L1"));
