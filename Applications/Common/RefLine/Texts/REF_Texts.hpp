@@ -46,3 +46,16 @@ constexpr UTL::TextC V_PT_VCURVE_END{APPLICATION, 172, "End of vertical curve"};
 constexpr UTL::TextC V_PT_CORNER_AVERAGE{APPLICATION, 376, "Corner, average direction"};
 
 } // namespace REF
+
+namespace REF {
+
+constexpr UTL::TextC P_CHAINAGE_LIMIT{APPLICATION, 339, "Chainage"};
+constexpr UTL::TextC P_OFFSET_LIMIT{APPLICATION, 340, "Offset"};
+constexpr UTL::TextC P_HEIGHT_LIMIT{APPLICATION, 341, "Height"};
+constexpr UTL::TextC P_POSITION_LIMIT{APPLICATION, 342, "Position"};
+constexpr UTL::TextC M_LIMITS_EXCEEDED{APPLICATION, 343,
+                                       "These differences are beyond their limits. Store all the same?"};
+
+enum MessageE { MSG_LimitsExceeded = 6617 };
+
+} // namespace REF

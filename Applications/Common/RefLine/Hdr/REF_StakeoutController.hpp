@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ODM_Point.hpp"
+#include "REF_Computations.hpp"
+#include "REF_StakeoutModel.hpp"
+
+namespace REF {
+
+/// The reference line's half of a stake controller: it turns the defined place into the stake target, measures
+/// each position against the line, checks the differences before a store, and writes the reference line result of
+/// a stored point. A sensor build's stake controller derives from the stakeout's and from this one, and supplies
+/// the few things that only the stakeout knows.
+class RefStakeoutControllerC {
+public:
+    /// The source of the design height.
+    enum HeightModeE { HM_Line = 0, HM_LineChosen = 1, HM_Entered = 2, HM_FirstPoint = 3, HM_Dtm = 4 };
+
+    explicit RefStakeoutControllerC(RefLineModelC* poRefLineModel);
+    virtual ~RefStakeoutControllerC() = default;
+
+    RefLineModelC* GetRefLineModel() const { return m_poRefLineModel; }
+    virtual StakeoutModelC* GetStakeoutModel() const = 0;
+    /// Gives the stakeout its target; an empty point for none, without a height where it has none.
+    virtual void SetStakeTarget(const GMP::Point3DC& oTarget) = 0;
+    /// The terrain model's height under a place; false where there is none.
+    virtual bool GetDtmHeight(const GMP::Point3DC& /*oPlace*/, double& /*dHeight*/) { return false; }
+    /// The stakeout's own record of a stored point; false stops the store.
+    virtual bool StoreStakeoutResult(const ODM::PointRefC& /*oPoint*/) { return true; }
+    /// The differences that the check compares with their limits: in plan, and in height.
+    virtual OptionalValueC GetPositionDifference() const;
+    virtual OptionalValueC GetHeightDifference() const;
+    int GetHeightMode() const;
+
+    /// The kinds of place at the defined distance.
+    void ClassifyDefinedPoint();
+    /// The stake target of the defined distance and offset, or of the stepper's design point, with its height from
+    /// the line, the line's first point, the entered height or the terrain model. Without a height it has none.
+    void ComputeDesignPoint();
+    void NextDesignPoint();
+    void PreviousDesignPoint();
+    /// A measured position against the line: chainage, offset, differences to the defined place, to the line's
+    /// ends and to the terrain model. Without a foot on the line, those are empty.
+    void UpdateMeasuredValues(const GMP::Point3DC& oMeasured, const GMP::Point3DC* poTarget);
+    /// Against the slope hinged beside the line.
+    void UpdateSlopeValues();
+    /// Design minus measured height, with cut or fill.
+    void UpdateHeightDifference(const GMP::Point3DC& oMeasured);
+    /// True when the differences are within their limits, or the surveyor stores all the same.
+    bool CheckQuality();
+    /// The stakeout's record, then the reference line's, in one commit; false after the message.
+    bool StoreResult(const ODM::PointRefC& oPoint, const GMP::Point3DC& oMeasured);
+
+private:
+    void ComputeFromDesignPoint(GMP::Point3DC oPoint);
+
+    RefLineModelC* m_poRefLineModel;
+    KSN::StringlinePtrC m_spActive;
+    KSN::StringlinePtrC m_spLine;
+    std::uint32_t m_ulLineCache = 0;
+    int m_eTaskCache = -1;
+    unsigned m_unSegmentCache = 0;
+};
+
+} // namespace REF

@@ -1,0 +1,204 @@
+#include "AppBaseFixture.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
+#include "REF_ConfigModel.hpp"
+#include "REF_Records.hpp"
+#include "REF_StakeoutController.hpp"
+#include "REF_Texts.hpp"
+
+#include <numbers>
+
+namespace REF {
+namespace {
+
+class TestConfigModelC : public GUI::ModelC, public ConfigModelC {};
+
+/// The reference line's half of a stake controller, with the stakeout's half reduced to the target it is given.
+class TestStakeControllerC : public RefStakeoutControllerC {
+public:
+    explicit TestStakeControllerC(RefLineModelC& oModel) : RefStakeoutControllerC(&oModel), m_oStake(&oModel) {}
+
+    StakeoutModelC* GetStakeoutModel() const override { return &m_oStake; }
+    void SetStakeTarget(const GMP::Point3DC& oTarget) override { m_oTarget = oTarget; }
+
+    mutable StakeoutModelC m_oStake;
+    GMP::Point3DC m_oTarget;
+};
+
+/// L1 from E 1000 N 2000 H 100 to E 1060 N 2080 H 102, start chainage 1000, in the data job.
+class StakeoutTest : public AppBaseFixtureC {
+protected:
+    using M = RefLineModelC;
+
+    StakeoutTest() : m_poConfig(new TestConfigModelC), m_poModel(new RefLineModelC(m_poConfig)), m_oController(*m_poModel)
+    {
+        QAF::JobHelperC oJob;
+        oJob.AttachDatabase(QAF::GetMeasJob());
+        m_poModel->SetJobContext(oJob);
+        m_poModel->SetTask(TSK_STAKE_TO_LINE);
+        auto spLine = GMP::MakeCounted<GMP::Polyline2DC>();
+        spLine->AddSegment(GMP::LineC({1000, 2000, 100}, {1060, 2080, 102}));
+        ODM::FeatureRefC oFeature;
+        QAF::WriteToJob([&] { oFeature = QPX::QpxModelC::CreateFeature(QAF::GetMeasJob(), "L1", spLine); });
+        m_poModel->SetItemVal(M::MI_LINE_INDEX, static_cast<std::int64_t>(oFeature.GetUniqueId()));
+        m_poModel->SetItemVal(M::MI_LINE_START_CHAINAGE, 1000.0);
+        m_poModel->SetItemVal(M::MI_LINE_LENGTH, 100.0);
+    }
+
+    void Define(double dAlong, double dOffset)
+    {
+        m_poModel->SetDefinedDistAlong(dAlong);
+        m_poModel->SetDefinedChainage(1000 + dAlong);
+        m_poModel->SetItemVal(M::MI_DEFINED_OFFSET, dOffset);
+        m_oController.ClassifyDefinedPoint();
+        m_oController.ComputeDesignPoint();
+    }
+
+    void ExpectTarget(double dEast, double dNorth, double dHeight) const
+    {
+        EXPECT_NEAR(m_oController.m_oTarget.GetX(), dEast, 1e-9);
+        EXPECT_NEAR(m_oController.m_oTarget.GetY(), dNorth, 1e-9);
+        EXPECT_NEAR(m_oController.m_oTarget.GetZ(), dHeight, 1e-9);
+    }
+
+    void Measure(const GMP::Point3DC& oPoint)
+    {
+        m_oController.UpdateMeasuredValues(oPoint, &m_oController.m_oTarget);
+        if (IsSlopeTask(m_poModel->GetTask()))
+            m_oController.UpdateSlopeValues();
+        m_oController.UpdateHeightDifference(oPoint);
+    }
+
+    double Item(int nItem) const { return m_poModel->GetItemDouble(nItem); }
+
+    UTL::RefPtrC<TestConfigModelC> m_poConfig;
+    UTL::RefPtrC<RefLineModelC> m_poModel;
+    TestStakeControllerC m_oController;
+};
+
+TEST_F(StakeoutTest, StakesAChainageAndOffsetAndMeasuresAgainstIt)
+{
+    Define(25, -3);
+    ExpectTarget(1012.6, 2021.8, 100.5);
+    EXPECT_NEAR(Item(M::MI_DESIGN_EASTING), 1012.6, 1e-9);
+    EXPECT_NEAR(Item(M::MI_DEFINED_HEIGHT), 100.5, 1e-9);
+
+    const GMP::Point3DC oMeasured(1012.626, 2021.818, 100.450);
+    Measure(oMeasured);
+    EXPECT_NEAR(Item(M::MI_CHAINAGE), 1025.030, 1e-9);
+    EXPECT_NEAR(Item(M::MI_DELTA_DIST_ALONG_LINE), -0.030, 1e-9);
+    EXPECT_NEAR(Item(M::MI_DELTA_CHAINAGE), -0.030, 1e-9);
+    EXPECT_NEAR(Item(M::MI_DELTA_OFFSET), -0.010, 1e-9);
+    EXPECT_NEAR(Item(M::MI_DELTA_HEIGHT), 0.050, 1e-9);
+    EXPECT_EQ(m_poModel->GetItemString(M::MI_CUT_FILL), "F0.050");
+    EXPECT_NEAR(Item(M::MI_DIST_TO_START_POINT), std::hypot(12.626, 21.818), 1e-9);
+    EXPECT_NEAR(Item(M::MI_DESIGN_DISTANCE), std::hypot(0.026, 0.018), 1e-9);
+
+    // Reversed, the distance counts from the other end and the offset turns.
+    m_poModel->SetLineReversed(true);
+    Define(30, 2);
+    ExpectTarget(1040.4, 2057.2, 101.4);
+}
+
+TEST_F(StakeoutTest, TheCheckListsOnlyWhatItChecksAndTheStoreWritesBothSigns)
+{
+    m_poConfig->SetQualityCheck(true);
+    m_poConfig->SetQualityCheckType(ConfigModelC::QC_ChainageOffset);
+    Define(25, -3);
+    Measure(GMP::Point3DC(1012.626, 2021.818, 100.450));
+    m_astrAnswers = {"Cancel"};
+    EXPECT_FALSE(m_oController.CheckQuality());
+    EXPECT_NE(m_strLastMessage.find("Chainage: -0.030"), std::string::npos) << m_strLastMessage;
+    EXPECT_EQ(m_strLastMessage.find("Offset"), std::string::npos) << m_strLastMessage;
+    m_astrAnswers = {"OK"};
+    EXPECT_TRUE(m_oController.CheckQuality());
+    // Only the height, which is at its limit and so within it.
+    m_poConfig->SetQualityCheckType(ConfigModelC::QC_Height);
+    m_poConfig->m_dHeightLimit = 0.05;
+    EXPECT_TRUE(m_oController.CheckQuality());
+    EXPECT_EQ(TakeMessages(), (std::vector<int>{MSG_LimitsExceeded, MSG_LimitsExceeded}));
+
+    const ODM::PointRefC oPoint = AddPoint("P1", 1012.626, 2021.818);
+    ASSERT_TRUE(m_oController.StoreResult(oPoint, GMP::Point3DC(1012.626, 2021.818, 100.450)));
+    DbStakeoutResultAccessorC oRecord;
+    oRecord.Attach(oPoint);
+    EXPECT_NEAR(oRecord.GetSAODeltaHt(), 0.050, 1e-9);
+    EXPECT_NEAR(oRecord.GetStakedHtOffset(), -0.050, 1e-9);
+    EXPECT_NEAR(*oRecord.GetChainage(false), 1025.030, 1e-9);
+    EXPECT_NEAR(oRecord.GetDesignDistEnd(), 75, 1e-9);
+    EXPECT_NEAR(oRecord.GetSAODOrthoHt(), 100.5, 1e-9);
+    EXPECT_NEAR(*oRecord.GetBasePtEast(), 1000 + 0.6 * 25.03, 1e-9);
+}
+
+TEST_F(StakeoutTest, WithoutAHeightOrALineNothingIsZero)
+{
+    // Height mode 2 without an entered height: the target has none, and nothing shows as cut.
+    m_poConfig->SetHeightMode(RefStakeoutControllerC::HM_Entered);
+    Define(25, -3);
+    EXPECT_TRUE(m_poModel->GetItem(M::MI_DEFINED_HEIGHT).IsEmpty());
+    EXPECT_TRUE(IsUndefined(m_oController.m_oTarget.GetZ()));
+    Measure(GMP::Point3DC(1012.626, 2021.818, 100.450));
+    EXPECT_TRUE(m_poModel->GetItem(M::MI_DELTA_HEIGHT).IsEmpty());
+    EXPECT_TRUE(m_poModel->GetItem(M::MI_CUT_FILL).IsEmpty());
+
+    // A line that cannot be loaded: no target, and the measured values are empty, distance included.
+    m_poConfig->SetHeightMode(RefStakeoutControllerC::HM_Line);
+    m_poModel->SetItemVal(M::MI_LINE_INDEX, 999999);
+    Define(25, -3);
+    EXPECT_TRUE(m_oController.m_oTarget.IsEmpty());
+    EXPECT_TRUE(m_poModel->GetItem(M::MI_DEFINED_HEIGHT).IsEmpty());
+    Measure(GMP::Point3DC(1012.626, 2021.818, 100.450));
+    EXPECT_TRUE(m_poModel->GetItem(M::MI_DIST_ALONG_LINE).IsEmpty());
+    EXPECT_TRUE(m_poModel->GetItem(M::MI_CHAINAGE).IsEmpty());
+    const ODM::PointRefC oPoint = AddPoint("P2", 1012.626, 2021.818);
+    ASSERT_TRUE(m_oController.StoreResult(oPoint, GMP::Point3DC(1012.626, 2021.818, 100.450)));
+    DbStakeoutResultAccessorC oRecord;
+    oRecord.Attach(oPoint);
+    EXPECT_FALSE(oRecord.GetChainage(false).has_value());
+}
+
+TEST_F(StakeoutTest, ShiftsMoveTheLineRightAndUp)
+{
+    m_poModel->SetApplyShifts(true);
+    m_oController.m_oStake.SetLeftRightShift(0.5);
+    m_oController.m_oStake.SetVerticalShift(0.2);
+    Measure(GMP::Point3DC(1019.6, 2022.8, 100.85));
+    EXPECT_NEAR(Item(M::MI_LINE_OFFSET), 1.5, 1e-9);
+    EXPECT_NEAR(Item(M::MI_LINE_HEIGHT_DIFF), 0.05, 1e-9);
+    EXPECT_NEAR(Item(M::MI_CHAINAGE), 1030, 1e-9);
+}
+
+TEST_F(StakeoutTest, APointAgainstTheSlope)
+{
+    m_poModel->SetTask(TSK_STAKE_LINE_SLOPE);
+    m_poModel->SetSlopeGrade(std::atan(2.0)); // 1 in 2
+    m_poModel->SetItemVal(M::MI_SLOPE_HINGE_HZ_OFFSET, 1.0);
+    m_poModel->SetItemVal(M::MI_SLOPE_HINGE_VT_OFFSET, 0.0);
+    Measure(GMP::Point3DC(1022, 2021, 102.1));
+    EXPECT_NEAR(Item(M::MI_MEAS_OFFSET_TO_HINGE), 4, 1e-9);
+    EXPECT_NEAR(Item(M::MI_SLOPE_HEIGHT_DIFF), -0.5, 1e-9);
+    EXPECT_NEAR(Item(M::MI_SLOPE_DIST_HINGE), 4.272, 5e-4);
+    EXPECT_NEAR(m_poModel->GetMeasSlopeAngle().m_dValue, std::atan2(1.5, 4.0), 1e-9);
+
+    // Types 1 and 2 turn the slope's part; on the hinge the measured slope is empty.
+    m_poModel->SetSlopeGrade(std::numbers::pi / 4);
+    m_poModel->SetSlopeType(1);
+    m_poModel->SetItemVal(M::MI_SLOPE_HINGE_HZ_OFFSET, 3.0);
+    m_poModel->SetItemVal(M::MI_SLOPE_HINGE_VT_OFFSET, 2.5);
+    Measure(GMP::Point3DC(1022, 2021, 102.1));
+    EXPECT_NEAR(Item(M::MI_SLOPE_HEIGHT_DIFF), -1.0 + 2.0, 1e-9);
+    m_poModel->SetItemVal(M::MI_SLOPE_HINGE_HZ_OFFSET, 5.0);
+    Measure(GMP::Point3DC(1022, 2021, 102.1));
+    EXPECT_TRUE(m_poModel->GetItem(M::MI_SLOPE_RATIO_MEAS).IsEmpty());
+    EXPECT_FALSE(m_poModel->GetItem(M::MI_SLOPE_HEIGHT_DIFF).IsEmpty());
+
+    m_oController.ClassifyDefinedPoint();
+    const ODM::PointRefC oPoint = AddPoint("P3", 1022, 2021);
+    ASSERT_TRUE(m_oController.StoreResult(oPoint, GMP::Point3DC(1022, 2021, 102.1)));
+    DbStakeoutResultAccessorC oRecord;
+    oRecord.Attach(oPoint);
+    EXPECT_NEAR(oRecord.GetDeltaHtSlope(), Item(M::MI_SLOPE_HEIGHT_DIFF), 1e-12);
+    EXPECT_FALSE(oRecord.GetSlopeCutFillText().IsEmpty());
+}
+
+} // namespace
+} // namespace REF
