@@ -30,7 +30,10 @@ public:
     bool IsStoredHeightValid() const { return m_bStoredHeightValid; }
     void SetStoredHeightValid(bool bValid) { m_bStoredHeightValid = bValid; }
 
-    double GetGridAlongBegin() const { return m_poRefLineModel->GetItem(RefLineModelC::MI_GRID_ALONG_BEGIN).GetOr(0.0); }
+    double GetGridAlongBegin() const
+    {
+        return m_poRefLineModel->GetItem(RefLineModelC::MI_GRID_ALONG_BEGIN).GetOr(0.0);
+    }
     double GetGridIncrementAlong() const
     {
         return m_poRefLineModel->GetItem(RefLineModelC::MI_GRID_INCREMENT_ALONG).GetOr(0.0);

@@ -42,22 +42,22 @@ KSN::ProjectionPtrC FindFoot(const KSN::StringlinePtrC& spLine, const GMP::Point
 RefStakeoutControllerC::RefStakeoutControllerC(RefLineModelC* poRefLineModel) : m_poRefLineModel(poRefLineModel)
 {
     VERIFY(m_poRefLineModel != nullptr);
-    for (const auto& [nItem, eType] : std::initializer_list<std::pair<int, GUI::GModelC::ValueTypeT>>{
-             {M::MI_LINE_OFFSET, M::VT_Real},
-             {M::MI_DELTA_HEIGHT, M::VT_Real},
-             {M::MI_CHAINAGE, M::VT_Real},
-             {M::MI_DIST_ALONG_LINE, M::VT_Real},
-             {M::MI_DESIGN_DIRECTION, M::VT_Real},
-             {M::MI_DESIGN_DISTANCE, M::VT_Real},
-             {M::MI_MEAS_EASTING, M::VT_Real},
-             {M::MI_MEAS_NORTHING, M::VT_Real},
-             {M::MI_MEAS_HEIGHT, M::VT_Real},
-             {M::MI_MEAS_OFFSET_TO_HINGE, M::VT_Real},
-             {M::MI_MEAS_HT_DIFF_TO_HINGE, M::VT_Real},
-             {M::MI_SLOPE_HINGE_HZ_OFFSET, M::VT_Real},
-             {M::MI_SLOPE_HINGE_VT_OFFSET, M::VT_Real},
-             {M::MI_DESIGN_PT_TYPE, M::VT_Long},
-             {M::MI_DESIGN_PT_VTYPE, M::VT_Long}})
+    for (const auto& [nItem, eType] :
+         std::initializer_list<std::pair<int, GUI::GModelC::ValueTypeT>>{{M::MI_LINE_OFFSET, M::VT_Real},
+                                                                         {M::MI_DELTA_HEIGHT, M::VT_Real},
+                                                                         {M::MI_CHAINAGE, M::VT_Real},
+                                                                         {M::MI_DIST_ALONG_LINE, M::VT_Real},
+                                                                         {M::MI_DESIGN_DIRECTION, M::VT_Real},
+                                                                         {M::MI_DESIGN_DISTANCE, M::VT_Real},
+                                                                         {M::MI_MEAS_EASTING, M::VT_Real},
+                                                                         {M::MI_MEAS_NORTHING, M::VT_Real},
+                                                                         {M::MI_MEAS_HEIGHT, M::VT_Real},
+                                                                         {M::MI_MEAS_OFFSET_TO_HINGE, M::VT_Real},
+                                                                         {M::MI_MEAS_HT_DIFF_TO_HINGE, M::VT_Real},
+                                                                         {M::MI_SLOPE_HINGE_HZ_OFFSET, M::VT_Real},
+                                                                         {M::MI_SLOPE_HINGE_VT_OFFSET, M::VT_Real},
+                                                                         {M::MI_DESIGN_PT_TYPE, M::VT_Long},
+                                                                         {M::MI_DESIGN_PT_VTYPE, M::VT_Long}})
         if (m_poRefLineModel != nullptr && !m_poRefLineModel->HasItem(nItem))
             VERIFY(m_poRefLineModel->AddItem(nItem, eType));
 }
@@ -159,8 +159,8 @@ void RefStakeoutControllerC::ComputeDesignPoint()
         const GMP::Point3DC oPoint = spPlace->GetPoint();
         oDesign = GMP::Point3DC(oPoint.GetX(), oPoint.GetY());
         const KSN::InfoPtrC& spInfo = spPlace->GetInfo();
-        const auto& spSegment = spInfo ? spInfo->GetElement(KSN::ALN_Horizontal).spSegment
-                                       : GMP::RefCountPtrC<const GMP::SegmentC>();
+        const auto& spSegment =
+            spInfo ? spInfo->GetElement(KSN::ALN_Horizontal).spSegment : GMP::RefCountPtrC<const GMP::SegmentC>();
         poStake->SetDesignSegment(spSegment ? spSegment->Clone() : GMP::SegmentPtrC());
         const double dLineHeight = GetPointOrLineHeight(oDesign, spLine);
         switch (GetHeightMode()) {
@@ -181,8 +181,9 @@ void RefStakeoutControllerC::ComputeDesignPoint()
                     if (!oModel.IsLineReversed())
                         break;
                 }
-            const double dFirst =
-                oFirst.IsEmpty() ? UNDEFINED : GetPointOrLineHeight(GMP::Point3DC(oFirst.GetX(), oFirst.GetY()), spLine);
+            const double dFirst = oFirst.IsEmpty()
+                                      ? UNDEFINED
+                                      : GetPointOrLineHeight(GMP::Point3DC(oFirst.GetX(), oFirst.GetY()), spLine);
             if (!IsUndefined(dFirst))
                 oHeight = {dFirst + dVertical + dShift, true};
             break;
@@ -217,8 +218,7 @@ void RefStakeoutControllerC::UpdateMeasuredValues(const GMP::Point3DC& oMeasured
     oModel.SetItemFromValue(M::MI_MEAS_NORTHING, oMeasured.GetY());
     oModel.SetItemFromValue(M::MI_MEAS_HEIGHT, oMeasured.GetZ());
     const bool bSegmentTask = IsSegmentTask(oModel.GetTask());
-    const double dLength =
-        oModel.GetItem(bSegmentTask ? M::MI_SEGMENT_LENGTH : M::MI_LINE_LENGTH).GetOr(UNDEFINED);
+    const double dLength = oModel.GetItem(bSegmentTask ? M::MI_SEGMENT_LENGTH : M::MI_LINE_LENGTH).GetOr(UNDEFINED);
     UpdateReferenceGeometry(oModel, m_spActive, m_spLine, &m_ulLineCache, &m_eTaskCache, &m_unSegmentCache);
     OptionalValueC oAlong, oFromEnd, oOffset, oDeltaOffset, oToStart, oToEnd, oDesignDistance, oDesignDirection;
     OptionalValueC oLineHeightDiff, oHtToStart, oHtToEnd;
@@ -252,8 +252,8 @@ void RefStakeoutControllerC::UpdateMeasuredValues(const GMP::Point3DC& oMeasured
             oOffset = {dOffset, true};
             oDeltaOffset = {oModel.GetDefinedOffset() - dOffset, true};
             const KSN::InfoPtrC& spInfo = spFoot->GetInfo();
-            const auto& spSegment = spInfo ? spInfo->GetElement(KSN::ALN_Horizontal).spSegment
-                                           : GMP::RefCountPtrC<const GMP::SegmentC>();
+            const auto& spSegment =
+                spInfo ? spInfo->GetElement(KSN::ALN_Horizontal).spSegment : GMP::RefCountPtrC<const GMP::SegmentC>();
             poStake->SetStakeSegment(spSegment ? spSegment->Clone() : GMP::SegmentPtrC());
             if (!IsUndefined(oMeasured.GetZ())) {
                 const double dStartHeight = GetPointOrLineHeight(GMP::Point3DC(oStart.GetX(), oStart.GetY()), m_spLine);
@@ -379,8 +379,8 @@ bool RefStakeoutControllerC::CheckQuality()
     if (astrLines.empty())
         return true;
     astrLines.resize(3);
-    const StringC strText = UTL::Format("%s\n\n%s\n%s\n%s", StringC(M_LIMITS_EXCEEDED), astrLines[0], astrLines[1],
-                                        astrLines[2]);
+    const StringC strText =
+        UTL::Format("%s\n\n%s\n%s\n%s", StringC(M_LIMITS_EXCEEDED), astrLines[0], astrLines[1], astrLines[2]);
     return GUI::MessageDialogC(GUI::MK_Warning, MSG_LimitsExceeded, strText, GUI::MB_OkCancel).Run() != GUI::MB_Cancel;
 }
 
@@ -420,7 +420,8 @@ bool RefStakeoutControllerC::StoreResult(const ODM::PointRefC& oPoint, const GMP
             oRecord.SetSAODeltaHt(d);
             oRecord.SetStakedHtOffset(-d);
             if (bSlope)
-                fnIf(oModel.GetItemValue(M::MI_MEAS_HT_DIFF_TO_HINGE), [&](double dh) { oRecord.SetMeasHtDiffHing(dh); });
+                fnIf(oModel.GetItemValue(M::MI_MEAS_HT_DIFF_TO_HINGE),
+                     [&](double dh) { oRecord.SetMeasHtDiffHing(dh); });
         });
         if (bSlope) {
             fnIf(oModel.GetMeasSlopeAngle(), [&](double d) { oRecord.SetMeasuredSlope(d); });

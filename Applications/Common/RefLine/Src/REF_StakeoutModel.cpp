@@ -11,20 +11,20 @@ StakeoutModelC::StakeoutModelC(RefLineModelC* poRefLineModel) : m_poRefLineModel
 {
     VERIFY(m_poRefLineModel != nullptr);
     using M = RefLineModelC;
-    for (const auto& [nItem, eType] : std::initializer_list<std::pair<int, GUI::GModelC::ValueTypeT>>{
-             {M::MI_DEFINED_HEIGHT, M::VT_Real},
-             {M::MI_DIST_TO_START_POINT, M::VT_Real},
-             {M::MI_DIST_TO_END_POINT, M::VT_Real},
-             {M::MI_LINE_HEIGHT_DIFF, M::VT_Real},
-             {M::MI_APPLY_SHIFTS, M::VT_Boolean},
-             {M::MI_LEFTRIGHT_SHIFT, M::VT_Real},
-             {M::MI_VERTICAL_SHIFT, M::VT_Real},
-             {M::MI_DELTA_DIST_ALONG_LINE, M::VT_Real},
-             {M::MI_DELTA_CHAINAGE, M::VT_Real},
-             {M::MI_DESIGN_NORTHING, M::VT_Real},
-             {M::MI_DESIGN_EASTING, M::VT_Real},
-             {M::MI_DELTA_OFFSET, M::VT_Real},
-             {M::MI_CUT_FILL, M::VT_WString}})
+    for (const auto& [nItem, eType] :
+         std::initializer_list<std::pair<int, GUI::GModelC::ValueTypeT>>{{M::MI_DEFINED_HEIGHT, M::VT_Real},
+                                                                         {M::MI_DIST_TO_START_POINT, M::VT_Real},
+                                                                         {M::MI_DIST_TO_END_POINT, M::VT_Real},
+                                                                         {M::MI_LINE_HEIGHT_DIFF, M::VT_Real},
+                                                                         {M::MI_APPLY_SHIFTS, M::VT_Boolean},
+                                                                         {M::MI_LEFTRIGHT_SHIFT, M::VT_Real},
+                                                                         {M::MI_VERTICAL_SHIFT, M::VT_Real},
+                                                                         {M::MI_DELTA_DIST_ALONG_LINE, M::VT_Real},
+                                                                         {M::MI_DELTA_CHAINAGE, M::VT_Real},
+                                                                         {M::MI_DESIGN_NORTHING, M::VT_Real},
+                                                                         {M::MI_DESIGN_EASTING, M::VT_Real},
+                                                                         {M::MI_DELTA_OFFSET, M::VT_Real},
+                                                                         {M::MI_CUT_FILL, M::VT_WString}})
         // Another screen may have added one before.
         if (!m_poRefLineModel->HasItem(nItem))
             VERIFY(m_poRefLineModel->AddItem(nItem, eType));

@@ -29,7 +29,8 @@ class StakeoutTest : public AppBaseFixtureC {
 protected:
     using M = RefLineModelC;
 
-    StakeoutTest() : m_poConfig(new TestConfigModelC), m_poModel(new RefLineModelC(m_poConfig)), m_oController(*m_poModel)
+    StakeoutTest()
+        : m_poConfig(new TestConfigModelC), m_poModel(new RefLineModelC(m_poConfig)), m_oController(*m_poModel)
     {
         QAF::JobHelperC oJob;
         oJob.AttachDatabase(QAF::GetMeasJob());
