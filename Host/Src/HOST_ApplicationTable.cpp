@@ -19,6 +19,7 @@ ApplicationTableT GetProductTable()
         {10035, TPS_ONLY,     T_REFERENCE_PLANE, MG_Survey,  RSC::PIC_RefPlane,              {"Jorvanel"}},
         {10035, GNSS_ONLY,    T_REFERENCE_PLANE, MG_Survey,  RSC::PIC_RefPlane,              {"Jorvanec"}},
         {16002, BOTH_SENSORS, T_VOLUMES,        MG_Survey,   RSC::PIC_Volumes,               {"Glemdar"}},
+        {10120, BOTH_SENSORS, T_ALIGNMENT_EDITOR, MG_Job,    RSC::PIC_AlignmentEditor,       {"Fiorant"}},
 
         {10005, BOTH_SENSORS, T_STAKE_POINTS,   MG_Stakeout, RSC::PIC_StakePoints,           {"Palmvir", "Palmvira", "Palmviro"}, "Palmvir", {1001, 1002}},
         {10006, BOTH_SENSORS, T_STAKE_DTM,      MG_Stakeout, RSC::PIC_StakeTerrain,          {"Palmvir", "Palmvira", "Palmviro"}, "Palmvir"},

@@ -157,6 +157,25 @@ public:
     bool HasOnlyLinesAndArcs() const;
     void CopyToPolyline2D(GMP::PolycurveC* poPolyline) const;
 
+    // The alignment editor's edits. FOL_Keep changes the one segment alone, so that a gap may open; FOL_Adjust makes
+    // the next segment start at the new joint: re-created where its kind allows, else moved and turned with all that
+    // follow. Each answers 0 on success and changes nothing on a failure.
+    enum FollowingE { FOL_Keep, FOL_Adjust };
+    int AppendSegment(const GMP::SegmentC* poSegment);
+    int InsertSegment(const GMP::SegmentC* poSegment, std::uint16_t usIndex, FollowingE eFollowing);
+    int ReplaceSegment(std::uint16_t usIndex, const GMP::SegmentC* poSegment, FollowingE eFollowing);
+    int RemoveSegment(std::uint16_t usIndex, FollowingE eFollowing);
+    /// The first pair of consecutive segments whose directions differ by more than the tolerance: the index of the
+    /// later one and the difference.
+    void CheckTangency(double dTolerance, QpxGapInfo& oBreak, std::uint16_t usFromIndex = 0) const;
+    /// Becomes a copy of the source's chain, name, start chainage and vertical flag, and with bTakeKind its kind.
+    /// Segments shorter than 0.0001 are left out and counted.
+    int CopyReference(const QpxReference2DC* poSource, bool bTakeKind);
+    /// Rebuilds the first segment to start at the point in its own start direction.
+    int MoveStartKeepDirection(const GMP::Point3DC& oStart);
+    bool HasBlossElement() const;
+    void SetKind(int eKind) { m_eKind = eKind; }
+
 protected:
     /// Compares the chain alone with stored segments.
     int CompareSegments(const GMP::PolycurveC& oPolyline, const ODM::DbDatabaseC& oJob) const;
@@ -199,6 +218,10 @@ public:
     int CopyToPolyline(GMP::PolycurveC* poPolyline) const override;
     void CopyToPolyline3D(GMP::Polyline3DC* poPolyline) const;
     int CompareWithPolyline(const GMP::PolycurveC* poPolyline, const ODM::DbDatabaseC& oJob) const override;
+    /// The alignment editor's import: the plan of any reference, and the profile of a 3D one.
+    int ImportIntoCenterLine(const QpxReference2DC* poSource);
+    /// Without plan segments: true with bHorizontalOnly, else whether the profile is empty too.
+    bool IsDesignEmpty(bool bHorizontalOnly) const;
 
 private:
     std::unique_ptr<QpxReference2DC> m_poVerticalAlignment;

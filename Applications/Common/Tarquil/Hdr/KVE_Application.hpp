@@ -1,0 +1,90 @@
+#pragma once
+
+#include "GUI_Application.hpp"
+#include "GUI_MenuDialog.hpp"
+#include "KVE_EditorModel.hpp"
+
+namespace KVE {
+
+class KVEditorApplicationC;
+
+/// The editors of an open design.
+class MenuC : public GUI::MenuDialogC {
+public:
+    enum EntryE {
+        ENT_Horizontal = 1,
+        ENT_Vertical = 2,
+        ENT_Templates = 3,
+        ENT_Assignments = 4,
+        ENT_Equations = 5,
+        ENT_Conversion = 6
+    };
+
+    MenuC(KVEditorModelC& oModel, KVEditorApplicationC& oApplication);
+
+    /// Offers the editors that the design kind has.
+    void FillEntries();
+
+protected:
+    void OnShow() override;
+    void OnMenuChoice(int nId) override;
+
+private:
+    KVEditorModelC& m_oModel;
+    KVEditorApplicationC& m_oApplication;
+};
+
+/// The alignment editor: tasks, a design file, then the menu of its editors. All design data lives in the editor
+/// model; the application only switches screens.
+class KVEditorApplicationC : public GUI::ApplicationC {
+public:
+    enum IdE {
+        DLG_Menu = 1,
+        CTL_Alignment = 2,
+        CTL_Templates = 3,
+        CTL_CrossSections = 4,
+        CTL_Equations = 5,
+        CTL_Conversion = 6,
+        CTL_Config = 7,
+        CTL_Tasks = 8,
+        CTL_Project = 9,
+        CTL_Import = 10,
+        CTL_RoadFileSelection = 11
+    };
+
+    KVEditorApplicationC();
+    ~KVEditorApplicationC() override;
+
+    KVEditorModelC* GetKVEModel() const { return m_pKVEModel.get(); }
+    /// Opens the editor of a menu entry.
+    void OnMenuEntry(int nEntry);
+    void OnEquationsRequest(int nCode, int nValue);
+    /// Remembers the device and file of the design list, and writes the settings if they changed.
+    void StoreConfiguration();
+    void StartImport();
+    /// Whether the editor of a menu entry exists in this build.
+    static bool HasEditor(int nEntry);
+
+protected:
+    void OnActivate() override;
+    void OnControllerClosed(int nId, int nExitCode) override;
+    void OnDialogClosed(int nId, int nExitCode) override;
+    /// Back on the menu leads to the tasks, not out of the editor.
+    bool CanClose(bool bAsked) override;
+
+private:
+    /// Reads the design file named in the manager, and opens the measurement job.
+    bool OpenDesign();
+    void TakeImportedReference();
+    void ShowMenu();
+    bool ActivateNew(int nId, const std::function<std::unique_ptr<GUI::ControllerC>()>& fnMake);
+    /// The editors that other parts of the editor supply: vertical alignment, points of intersection, templates.
+    std::unique_ptr<GUI::ControllerC> CreateEditor(int nEntry, bool bByIntersections);
+
+    UTL::RefPtrC<KVEditorModelC> m_pKVEModel;
+    MenuC* m_poMenu = nullptr;
+    bool m_bMenuReady = true;
+    OBS::ObserverC m_oModelLink{this, &KVEditorApplicationC::OnEquationsRequest};
+};
+
+} // namespace KVE

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "GUI_Tabs.hpp"
+#include "KVE_ElementPage.hpp"
+#include "KVE_MapView.hpp"
+
+namespace KVE {
+
+class HzElementControllerC;
+
+/// What the surveyor gives of an element: the method's lines, below the start that the element before fixes.
+class HzElementInputPageC : public ElementPageAbstractC {
+public:
+    HzElementInputPageC(KVEditorModelC& oModel, HzElementControllerC& oController);
+
+    ChainageComboLineC& GetStartChainage() const { return *m_poStartChainage; }
+    GUI::ComboLineCtrlC* GetMethodLine() const { return m_poMethod; }
+    /// The line of an id that the method placed; null if it has none.
+    GUI::ComboLineCtrlC* GetValueLine(int nId) const;
+    /// A line of the element's own, placed now and kept until the method changes.
+    GUI::ComboLineCtrlC& AddValueLine(int nId, GUI::InputKindT eKind, const StringC& strLabel);
+    ChainageComboLineC& AddChainageLine(int nId, const StringC& strLabel);
+    /// Places the lines of the method anew.
+    void Rebuild();
+
+protected:
+    void CreateCtrls() override;
+    void UpdateFromModel() override;
+    void OnCtrlEvent(int nEvent, int nCtrlId) override;
+
+private:
+    HzElementControllerC& m_oController;
+    ChainageComboLineC* m_poStartChainage = nullptr;
+    GUI::ComboLineCtrlC* m_poStartFirst = nullptr;
+    GUI::ComboLineCtrlC* m_poStartSecond = nullptr;
+    GUI::ComboLineCtrlC* m_poMethod = nullptr;
+    std::vector<GUI::BaseCtrlC*> m_apoMethodCtrls;
+};
+
+/// The element as computed: start, directions, radii, length and end.
+class HzElementDetailsPageC : public ElementPageAbstractC {
+public:
+    explicit HzElementDetailsPageC(KVEditorModelC& oModel);
+
+protected:
+    void CreateCtrls() override;
+    void UpdateFromModel() override;
+
+private:
+    std::vector<GUI::ComboLineCtrlC*> m_apoLines;
+};
+
+/// The frame of an element editor: input, details and map.
+class HzElementDialogC : public GUI::TabbedDialogC {
+public:
+    enum PageE { PG_Input = 1, PG_Details = 2, PG_Map = 3 };
+
+    HzElementDialogC(KVEditorModelC& oModel, HzElementControllerC& oController, const StringC& strTitle);
+
+    HzElementInputPageC* GetInputPage() const { return m_poInput; }
+    MapViewDialogC* GetMapPage() const { return m_poMap; }
+
+protected:
+    void OnPageChanged(int nNewIndex, int nOldIndex) override;
+
+private:
+    HzElementControllerC& m_oController;
+    HzElementInputPageC* m_poInput;
+    MapViewDialogC* m_poMap;
+};
+
+/// The editor of one horizontal element on the model's copy, which it computes from the lines of the chosen method.
+/// It closes with OK once the copy holds a complete element; the element list applies it.
+class HzElementControllerC : public MapViewControllerC {
+public:
+    HzElementControllerC(KVEditorModelC& oModel, const StringC& strTitle, int nHelpId);
+
+    MapViewDialogC* GetMapDialog() override;
+    HzElementInputPageC* GetInputPage() const { return m_poDialog ? m_poDialog->GetInputPage() : nullptr; }
+    int GetHelpId() const { return m_nHelpId; }
+    /// The methods that this kind offers, and the one remembered.
+    virtual std::vector<GUI::ChoiceC> GetMethods() const = 0;
+    virtual int& GetMethodMemory() = 0;
+    /// Places the lines of a method on the page and fills them from the copy, or from the element before.
+    virtual void AddMethodLines(HzElementInputPageC& oPage, int nMethod) = 0;
+    /// Makes the copy from the lines. False, with the reason shown and the focus on its line, when refused.
+    virtual bool ComputeElement(HzElementInputPageC& oPage, int nMethod) = 0;
+    /// Where the element begins, and its start direction as a bearing.
+    GMP::Point3DC GetStartPoint() const;
+    double GetStartBearing() const;
+    /// The continuous chainage of the start.
+    double GetStartChainage() const;
+    void SetModified() { m_bModified = true; }
+
+    void OnF1Pressed() override;
+
+protected:
+    void OnActivate() override;
+    bool CanClose(bool bAsked) override;
+    void Reset();
+    void SetupKeys(int nPage);
+    /// A line that is required but empty: the platform's message, and the focus on it.
+    bool CheckFilled(HzElementInputPageC& oPage, std::initializer_list<int> anIds);
+
+private:
+    friend class HzElementDialogC;
+
+    StringC m_strTitle;
+    int m_nHelpId;
+    HzElementDialogC* m_poDialog = nullptr;
+    bool m_bModified = false;
+};
+
+/// Chooses the kind of a new element, and the method of every element.
+class HzElementSelectionControllerC : public GUI::ControllerC {
+public:
+    explicit HzElementSelectionControllerC(KVEditorModelC& oModel);
+
+    void OnF1Pressed() override;
+
+protected:
+    void OnActivate() override;
+
+private:
+    void UpdateMethodList();
+    void ApplySelection();
+    int& GetMemory(int nKind, bool bPartial);
+
+    KVEditorModelC& m_oModel;
+    GUI::ComboLineCtrlC* m_poKind = nullptr;
+    GUI::ComboLineCtrlC* m_poMethod = nullptr;
+    GUI::DrawCtrlC* m_poPicture = nullptr;
+    int m_nKind = 0;
+};
+
+} // namespace KVE

@@ -1,0 +1,292 @@
+#include "KVE_HzElement.hpp"
+
+#include "GMP_TransitionCurve.hpp"
+#include "GUI_Config.hpp"
+#include "GUI_Message.hpp"
+#include "KVE_SegmentList.hpp"
+#include "KVE_Texts.hpp"
+#include "MAT_Angle.hpp"
+#include "UTL_Verify.hpp"
+
+#include <cmath>
+
+namespace KVE {
+namespace {
+
+constexpr int ID_METHOD = 100;
+constexpr int DLG_Element = 1;
+
+bool IsNorthFirst()
+{
+    return GUI::ConfigC::Get().eCoordinateOrder == GUI::CO_NorthEast;
+}
+
+/// A radius for the surveyor: its magnitude, or nothing for a straight end.
+double ShownRadius(double dRadius)
+{
+    return IsUndefined(dRadius) || !std::isfinite(dRadius) || dRadius == 0.0 ? GetNullValue() : std::fabs(dRadius);
+}
+
+} // namespace
+
+HzElementInputPageC::HzElementInputPageC(KVEditorModelC& oModel, HzElementControllerC& oController)
+    : ElementPageAbstractC(oModel), m_oController(oController)
+{
+    SetHelpId(oController.GetHelpId());
+}
+
+void HzElementInputPageC::CreateCtrls()
+{
+    m_poStartChainage = &Add<ChainageComboLineC>(GUI::NO_ID, GetKVEModel(), StringC(P_START_CHAINAGE));
+    m_poStartChainage->ReadOnly();
+    const bool bNorthFirst = IsNorthFirst();
+    m_poStartFirst = &AddOutput(GUI::IC_Distance, bNorthFirst ? P_START_NORTH : P_START_EAST);
+    m_poStartSecond = &AddOutput(GUI::IC_Distance, bNorthFirst ? P_START_EAST : P_START_NORTH);
+    m_poMethod = &AddChoice(ID_METHOD, P_METHOD, m_oController.GetMethods());
+    m_poMethod->SetSelectedId(m_oController.GetMethodMemory());
+    SetExcludedLines(m_poStartChainage);
+    Rebuild();
+}
+
+void HzElementInputPageC::Rebuild()
+{
+    for (GUI::BaseCtrlC* poCtrl : m_apoMethodCtrls)
+        DeleteCtrl(poCtrl);
+    m_apoMethodCtrls.clear();
+    m_oController.AddMethodLines(*this, m_poMethod->GetSelectedId());
+}
+
+GUI::ComboLineCtrlC& HzElementInputPageC::AddValueLine(int nId, GUI::InputKindT eKind, const StringC& strLabel)
+{
+    GUI::ComboLineCtrlC& oLine = AddLine(nId, eKind, strLabel);
+    oLine.OnChange([this] {
+        SetValueChanged(true);
+        m_oController.SetModified();
+    });
+    m_apoMethodCtrls.push_back(&oLine);
+    return oLine;
+}
+
+ChainageComboLineC& HzElementInputPageC::AddChainageLine(int nId, const StringC& strLabel)
+{
+    ChainageComboLineC& oLine = Add<ChainageComboLineC>(nId, GetKVEModel(), strLabel, m_poStartChainage);
+    oLine.OnChange([this] {
+        SetValueChanged(true);
+        m_oController.SetModified();
+    });
+    m_apoMethodCtrls.push_back(&oLine);
+    return oLine;
+}
+
+GUI::ComboLineCtrlC* HzElementInputPageC::GetValueLine(int nId) const
+{
+    for (GUI::BaseCtrlC* poCtrl : m_apoMethodCtrls)
+        if (poCtrl->GetId() == nId)
+            return dynamic_cast<GUI::ComboLineCtrlC*>(poCtrl);
+    return nullptr;
+}
+
+void HzElementInputPageC::UpdateFromModel()
+{
+    const GMP::Point3DC oStart = m_oController.GetStartPoint();
+    m_poStartChainage->SetChainage(m_oController.GetStartChainage());
+    const bool bNorthFirst = IsNorthFirst();
+    m_poStartFirst->SetValue(bNorthFirst ? oStart.GetY() : oStart.GetX());
+    m_poStartSecond->SetValue(bNorthFirst ? oStart.GetX() : oStart.GetY());
+}
+
+void HzElementInputPageC::OnCtrlEvent(int nEvent, int nCtrlId)
+{
+    if (nCtrlId != ID_METHOD || nEvent != GUI::CE_ChoiceChanged)
+        return;
+    m_oController.GetMethodMemory() = m_poMethod->GetSelectedId();
+    if (ConfigModelC* poConfig = GetKVEModel()->GetConfigModel())
+        poConfig->SetModified();
+    Rebuild();
+}
+
+HzElementDetailsPageC::HzElementDetailsPageC(KVEditorModelC& oModel) : ElementPageAbstractC(oModel) {}
+
+void HzElementDetailsPageC::CreateCtrls()
+{
+    const bool bNorthFirst = IsNorthFirst();
+    const std::pair<GUI::InputKindT, const UTL::TextC*> aLines[] = {
+        {GUI::IC_Chainage, &P_START_CHAINAGE},
+        {GUI::IC_Distance, bNorthFirst ? &P_START_NORTH : &P_START_EAST},
+        {GUI::IC_Distance, bNorthFirst ? &P_START_EAST : &P_START_NORTH},
+        {GUI::IC_Direction, &P_START_DIRECTION},
+        {GUI::IC_Distance, &P_START_RADIUS},
+        {GUI::IC_Distance, &P_LENGTH},
+        {GUI::IC_Distance, &P_END_RADIUS},
+        {GUI::IC_Direction, &P_END_DIRECTION},
+        {GUI::IC_Chainage, &P_END_CHAINAGE},
+        {GUI::IC_Distance, bNorthFirst ? &P_END_NORTH : &P_END_EAST},
+        {GUI::IC_Distance, bNorthFirst ? &P_END_EAST : &P_END_NORTH},
+    };
+    for (const auto& [eKind, poLabel] : aLines)
+        m_apoLines.push_back(&AddOutput(eKind, *poLabel));
+}
+
+void HzElementDetailsPageC::UpdateFromModel()
+{
+    KVEditorModelC& oModel = *GetKVEModel();
+    for (GUI::ComboLineCtrlC* poLine : m_apoLines)
+        poLine->SetEmpty();
+    const GMP::SegmentC* poCopy = oModel.m_pSegmentCopy.get();
+    if (poCopy == nullptr || oModel.m_poSegmentListIter == nullptr)
+        return;
+    const double dStart = oModel.m_poSegmentListIter->GetChainage(true);
+    const bool bNorthFirst = IsNorthFirst();
+    const GMP::Point3DC& oFrom = poCopy->IsEmpty() ? oModel.m_oCopyStart : poCopy->GetFromPoint();
+    m_apoLines[0]->SetValue(oModel.GetEquationChainage(dStart));
+    m_apoLines[1]->SetValue(bNorthFirst ? oFrom.GetY() : oFrom.GetX());
+    m_apoLines[2]->SetValue(bNorthFirst ? oFrom.GetX() : oFrom.GetY());
+    if (poCopy->IsEmpty())
+        return;
+    const GMP::Point3DC& oTo = poCopy->GetToPoint();
+    m_apoLines[3]->SetValue(MAT::ConvertAngle(poCopy->GetStartDirection()));
+    m_apoLines[4]->SetValue(ShownRadius(poCopy->GetStartRadius()));
+    m_apoLines[5]->SetValue(poCopy->GetLength());
+    m_apoLines[6]->SetValue(ShownRadius(poCopy->GetEndRadius()));
+    m_apoLines[7]->SetValue(MAT::ConvertAngle(poCopy->GetEndDirection()));
+    m_apoLines[8]->SetValue(oModel.GetEquationChainage(dStart + poCopy->GetLength()));
+    m_apoLines[9]->SetValue(bNorthFirst ? oTo.GetY() : oTo.GetX());
+    m_apoLines[10]->SetValue(bNorthFirst ? oTo.GetX() : oTo.GetY());
+}
+
+HzElementDialogC::HzElementDialogC(KVEditorModelC& oModel, HzElementControllerC& oController, const StringC& strTitle)
+    : TabbedDialogC(strTitle), m_oController(oController)
+{
+    m_poInput = AddPage(std::make_unique<HzElementInputPageC>(oModel, oController), T_INPUT, PG_Input);
+    AddPage(std::make_unique<HzElementDetailsPageC>(oModel), T_DETAILS, PG_Details);
+    m_poMap = AddPage(std::make_unique<MapViewDialogC>(false, oController, oModel), T_MAP, PG_Map);
+}
+
+void HzElementDialogC::OnPageChanged(int nNewIndex, int /*nOldIndex*/)
+{
+    m_oController.SetupKeys(GetPageId(nNewIndex));
+}
+
+HzElementControllerC::HzElementControllerC(KVEditorModelC& oModel, const StringC& strTitle, int nHelpId)
+    : MapViewControllerC(oModel), m_strTitle(strTitle), m_nHelpId(nHelpId)
+{
+}
+
+MapViewDialogC* HzElementControllerC::GetMapDialog()
+{
+    return m_poDialog ? m_poDialog->GetMapPage() : nullptr;
+}
+
+GMP::Point3DC HzElementControllerC::GetStartPoint() const
+{
+    const KVEditorModelC& oModel = *GetKVEModel();
+    const GMP::SegmentC* poCopy = oModel.m_pSegmentCopy.get();
+    return poCopy != nullptr && !poCopy->IsEmpty() ? poCopy->GetFromPoint() : oModel.m_oCopyStart;
+}
+
+double HzElementControllerC::GetStartBearing() const
+{
+    const KVEditorModelC& oModel = *GetKVEModel();
+    if (oModel.m_pSegmentCopy && !oModel.m_pSegmentCopy->IsEmpty() && !oModel.m_bNewSegment)
+        return MAT::ConvertAngle(oModel.m_pSegmentCopy->GetStartDirection());
+    // A new element, or one that was inserted, goes on from the element before.
+    if (oModel.m_poSegmentListIter == nullptr || oModel.m_poSegmentListIter->GetSelectedId() == 0 ||
+        oModel.m_pCenterLine == nullptr)
+        return 0.0;
+    const int nRow = oModel.m_poSegmentListIter->GetSelectedId();
+    const int nBefore = oModel.m_bNewSegment ? nRow - 1 : nRow - 2;
+    const GMP::SegmentC* poBefore =
+        nBefore >= 0 ? oModel.m_pCenterLine->GetSegment(static_cast<std::uint16_t>(nBefore)) : nullptr;
+    return poBefore != nullptr ? MAT::ConvertAngle(poBefore->GetEndDirection()) : 0.0;
+}
+
+double HzElementControllerC::GetStartChainage() const
+{
+    const KVEditorModelC& oModel = *GetKVEModel();
+    return oModel.m_poSegmentListIter != nullptr ? oModel.m_poSegmentListIter->GetChainage(true)
+                                                 : oModel.m_dHzStartChainage;
+}
+
+void HzElementControllerC::OnActivate()
+{
+    if (m_poDialog == nullptr) {
+        m_poDialog =
+            AddDialog(DLG_Element, std::make_unique<HzElementDialogC>(*GetKVEModel(), *this, m_strTitle), true);
+        SetupKeys(HzElementDialogC::PG_Input);
+    }
+    SetActiveDialog(DLG_Element);
+    MapViewControllerC::OnActivate();
+}
+
+void HzElementControllerC::SetupKeys(int nPage)
+{
+    SetKey(FK_F1, K_CONT);
+    if (nPage == HzElementDialogC::PG_Map) {
+        RequestRedraw();
+        UpdateMap();
+        MaskKey(FK_ShiftF4);
+        return;
+    }
+    if (nPage == HzElementDialogC::PG_Input)
+        SetKey(FK_ShiftF4, K_RESET, [this] { Reset(); });
+    else
+        MaskKey(FK_ShiftF4);
+}
+
+bool HzElementControllerC::CheckFilled(HzElementInputPageC& oPage, std::initializer_list<int> anIds)
+{
+    for (const int nId : anIds) {
+        GUI::ComboLineCtrlC* poLine = oPage.GetValueLine(nId);
+        if (poLine != nullptr && !poLine->IsEmpty())
+            continue;
+        GUI::ShowMessage(GUI::MK_Warning, MSG_EmptyValue, StringC(M_NOTHING_COMPUTED));
+        if (poLine != nullptr)
+            oPage.SetFocus(poLine);
+        return false;
+    }
+    return true;
+}
+
+void HzElementControllerC::OnF1Pressed()
+{
+    HzElementInputPageC* poPage = GetInputPage();
+    KVEditorModelC& oModel = *GetKVEModel();
+    if (poPage == nullptr || !oModel.m_pSegmentCopy)
+        return;
+    if (m_poDialog->GetActivePageId() == HzElementDialogC::PG_Input && !poPage->Check())
+        return;
+    if (!ComputeElement(*poPage, poPage->GetMethodLine()->GetSelectedId()))
+        return;
+    // Nothing typed is no element.
+    if (oModel.m_pSegmentCopy->IsEmpty()) {
+        GUI::ShowMessage(GUI::MK_Warning, MSG_EmptyValue, StringC(M_NOTHING_COMPUTED));
+        return;
+    }
+    oModel.m_bCopyComputed = true;
+    RequestRedraw();
+    if (!oModel.ConfirmElementEnd())
+        return;
+    m_bModified = false;
+    Close(EC_KEY_CONT);
+}
+
+bool HzElementControllerC::CanClose(bool bAsked)
+{
+    if (!bAsked || !m_bModified)
+        return true;
+    return GetKVEModel()->AskYesNo();
+}
+
+void HzElementControllerC::Reset()
+{
+    if (!VERIFY(GetKVEModel()->ResetSegmentCopy() == 0))
+        return;
+    m_bModified = false;
+    if (HzElementInputPageC* poPage = GetInputPage()) {
+        poPage->Rebuild();
+        poPage->Refresh();
+    }
+    RequestRedraw();
+}
+
+} // namespace KVE

@@ -1,0 +1,352 @@
+#include "AppBaseFixture.hpp"
+#include "CPI_File.hpp"
+#include "GMP_Parabola2.hpp"
+#include "GMP_TransitionCurve.hpp"
+#include "KVE_EditorModel.hpp"
+#include "KVE_XMLManager.hpp"
+
+namespace KVE {
+namespace {
+
+constexpr const char* HEAD = R"(<?xml version="1.0"?>
+<LandXML xmlns="http://www.landxml.org/schema/LandXML-1.2" version="1.2">
+)";
+
+/// A design in a file of the data directory, read and written through the one manager.
+class LandXml : public AppBaseFixtureC {
+protected:
+    LandXml()
+    {
+        m_poModel->SetConfigModel(new ConfigModelC);
+        Manager().SetModel(m_poModel.get());
+        Manager().SetFolder(m_oData.GetPath("Local/Data/XML/"));
+        CPI::CreateFolder(Manager().GetFolder());
+    }
+    ~LandXml() override
+    {
+        m_poModel->m_pCenterLine.reset();
+        XMLManagerC::DestroyInstance();
+    }
+
+    static XMLManagerC& Manager() { return *XMLManagerC::Instance(); }
+
+    /// Reads the LandXML body as file "design.xml".
+    bool Read(const std::string& strBody, const StringC& strName = "design.xml")
+    {
+        m_oData.Put("Local/Data/XML/" + strName.Utf8(), HEAD + strBody + "</LandXML>\n");
+        Manager().SetFileName(strName);
+        return Manager().ReadDocument();
+    }
+
+    std::string Saved(const StringC& strName = "saved.xml")
+    {
+        Manager().SetFileName(strName);
+        EXPECT_TRUE(Manager().SaveDocument());
+        return CPI::ReadFile(Manager().GetFilePath()).value_or("");
+    }
+
+    const QPX::QpxReference3DC& CenterLine() const { return *m_poModel->m_pCenterLine; }
+    const QPX::QpxReference2DC& Profile() const { return *m_poModel->m_pCenterLine->GetVerticalAlignment(); }
+
+    double HeightAt(double dChainage) const
+    {
+        double dHeight = GetNullValue();
+        CenterLine().GetHeight(m_poModel->m_dHzStartChainage, dChainage, &dHeight);
+        return dHeight;
+    }
+
+    UTL::RefPtrC<KVEditorModelC> m_poModel{new KVEditorModelC};
+};
+
+constexpr const char* FEET = R"(<Units><Imperial linearUnit="USSurveyFoot"/></Units>
+<Alignments name="A"><Alignment name="A" staStart="1000" length="100"><CoordGeom>
+<Line staStart="5"><Start>1000 2000</Start><End>1000 2100</End></Line>
+</CoordGeom></Alignment></Alignments>
+)";
+
+TEST_F(LandXml, ReadsFeetAndSavesMetres)
+{
+    ASSERT_TRUE(Read(FEET));
+    const double dFoot = 1200.0 / 3937.0;
+    EXPECT_NEAR(m_poModel->m_dHzStartChainage, 1000 * dFoot, 1e-9);
+    EXPECT_NEAR(m_poModel->m_dHzStartChainage, 304.801, 0.0005);
+    ASSERT_EQ(CenterLine().GetSegmentCount(), 1);
+    EXPECT_NEAR(CenterLine().GetStartPoint()->GetX(), 609.601, 0.0005);
+    EXPECT_NEAR(CenterLine().GetStartPoint()->GetY(), 304.801, 0.0005);
+    EXPECT_NEAR(CenterLine().GetLength(), 30.480, 0.0005);
+
+    const std::string strSaved = Saved();
+    EXPECT_NE(strSaved.find("linearUnit=\"meter\""), std::string::npos);
+    EXPECT_NE(strSaved.find("staStart=\"304.800610\""), std::string::npos);
+    EXPECT_NE(strSaved.find("temperatureUnit=\"celcius\""), std::string::npos);
+    EXPECT_NE(strSaved.find("xsi:schemeLocation"), std::string::npos);
+
+    // A metric file without units after one in feet is read in metres.
+    Manager().SetFileName("saved.xml");
+    ASSERT_TRUE(Manager().ReadDocument());
+    EXPECT_NEAR(m_poModel->m_dHzStartChainage, 1000 * dFoot, 1e-6);
+    EXPECT_NEAR(CenterLine().GetLength(), 100 * dFoot, 1e-6);
+    EXPECT_EQ(Saved("again.xml"), strSaved);
+    ASSERT_TRUE(Read(R"(<Alignments><Alignment name="B" staStart="10"><CoordGeom>
+<Line><Start>0 0</Start><End>0 10</End></Line></CoordGeom></Alignment></Alignments>)"));
+    EXPECT_DOUBLE_EQ(m_poModel->m_dHzStartChainage, 10.0);
+    EXPECT_NEAR(CenterLine().GetLength(), 10.0, 1e-9);
+}
+
+constexpr const char* PROFILE = R"(<Alignments><Alignment name="R" staStart="0"><CoordGeom>
+<Line><Start>0 0</Start><End>400 0</End></Line></CoordGeom>
+<Profile><ProfAlign><PVI>0 100</PVI><ParaCurve length="100">200 104</ParaCurve><PVI>400 102</PVI></ProfAlign></Profile>
+<StaEquation staInternal="500" staAhead="1000" staBack="1"/>
+<StaEquation staInternal="800" staAhead="1500" staBack="2"/>
+)";
+
+TEST_F(LandXml, AssemblesTheProfileAndDerivesBackStations)
+{
+    ASSERT_TRUE(Read(std::string(PROFILE) + "</Alignment></Alignments>"));
+    ASSERT_EQ(Profile().GetSegmentCount(), 3);
+    EXPECT_EQ(Profile().GetSegment(1)->GetGeometryType(), GMP::GeometryBaseC::GT_Parabola2Segment);
+    EXPECT_NEAR(HeightAt(200.0), 103.625, 1e-9);
+    EXPECT_NEAR(HeightAt(75.0), 101.5, 1e-9);
+    const StationEquationListT& aList = *Manager().GetEquationList(false);
+    ASSERT_EQ(aList.size(), 2U);
+    EXPECT_DOUBLE_EQ(aList[0].dBack, 500.0);
+    EXPECT_DOUBLE_EQ(aList[1].dBack, 1300.0);
+
+    const std::string strSaved = Saved();
+    const auto fnAt = [&](const char* szPart) { return strSaved.find(szPart); };
+    EXPECT_LT(fnAt("<PVI>0.000000 100.000000</PVI>"), fnAt("<PVI>150.000000 103.000000</PVI>"));
+    EXPECT_LT(fnAt("<PVI>150.000000 103.000000</PVI>"), fnAt(">200.000000 104.000000</ParaCurve>"));
+    EXPECT_LT(fnAt(">200.000000 104.000000</ParaCurve>"), fnAt("<PVI>250.000000 103.500000</PVI>"));
+    EXPECT_LT(fnAt("<PVI>250.000000 103.500000</PVI>"), fnAt("<PVI>400.000000 102.000000</PVI>"));
+    EXPECT_NE(fnAt("<PVI>400.000000 102.000000</PVI>"), std::string::npos);
+    EXPECT_NE(fnAt("staBack=\"500.000000\""), std::string::npos);
+    EXPECT_NE(fnAt("staBack=\"1300.000000\""), std::string::npos);
+}
+
+constexpr const char* SECTIONS = R"(<CrossSects name="S">
+<CrossSect name="Std" sta="0"><CrossSectSurf name="Top"><PntList2D>-3 99.9 0 100 3 99.9</PntList2D></CrossSectSurf></CrossSect>
+<CrossSect name="Std" sta="100"><CrossSectSurf name="Top"><PntList2D>-3 101.9 0 102 3 101.9</PntList2D></CrossSectSurf></CrossSect>
+<CrossSect name="Std" sta="150"><CrossSectSurf name="Top"><PntList2D>-4 102.9 0 103 4 102.9</PntList2D></CrossSectSurf></CrossSect>
+</CrossSects></Alignment></Alignments>)";
+
+TEST_F(LandXml, SharesEqualForeignSectionsAndNumbersClashes)
+{
+    ASSERT_TRUE(Read(std::string(PROFILE) + SECTIONS));
+    const XSectTableC& oTable = Manager().GetXSectTable();
+    ASSERT_EQ(oTable.GetTemplateCount(), 2U);
+    EXPECT_EQ(oTable.GetTemplate(0)->m_strName, "Std");
+    EXPECT_EQ(oTable.GetTemplate(1)->m_strName, "Std1");
+    const auto& aVertices = oTable.GetTemplate(0)->m_vecLayers.at(0).m_vecXSectsVertices;
+    ASSERT_EQ(aVertices.size(), 3U);
+    EXPECT_NEAR(aVertices[0].m_dCLVOffset, -0.1, 1e-9);
+    EXPECT_NEAR(aVertices[1].m_dCLVOffset, 0.0, 1e-9);
+    EXPECT_NEAR(aVertices[2].m_dCLVOffset, -0.1, 1e-9);
+    EXPECT_EQ(aVertices[0].m_strName, "L1:Top");
+    EXPECT_EQ(aVertices[2].m_strName, "R1:Top");
+    ASSERT_EQ(oTable.m_vecAssignments.size(), 3U);
+    EXPECT_EQ(oTable.m_vecAssignments[2].m_pTemplate->m_strName, "Std1");
+
+    // Saved with private templates, it reads back to the same table.
+    const std::string strSaved = Saved();
+    EXPECT_NE(strSaved.find("<TarquilTemplates"), std::string::npos);
+    EXPECT_NE(strSaved.find("code=\"KVX Vertex Name\""), std::string::npos);
+    Manager().SetFileName("saved.xml");
+    ASSERT_TRUE(Manager().ReadDocument());
+    ASSERT_EQ(Manager().GetXSectTable().GetTemplateCount(), 2U);
+    EXPECT_NEAR(Manager().GetXSectTable().GetTemplate(0)->m_vecLayers[0].m_vecXSectsVertices[0].m_dCLVOffset, -0.1,
+                1e-9);
+    EXPECT_EQ(Manager().GetXSectTable().m_vecAssignments.size(), 3U);
+}
+
+TEST_F(LandXml, RefusesSectionsOfDifferentSurfacesAsOne)
+{
+    ASSERT_TRUE(Read(std::string(PROFILE) + R"(<CrossSects>
+<CrossSect name="T" sta="0"><CrossSectSurf name="Top"><PntList2D>-3 100 0 100 3 100</PntList2D></CrossSectSurf></CrossSect>
+<CrossSect name="T" sta="10"><CrossSectSurf name="Base"><PntList2D>-3 100.2 0 100.2 3 100.2</PntList2D></CrossSectSurf></CrossSect>
+</CrossSects></Alignment></Alignments>)"));
+    EXPECT_EQ(Manager().GetXSectTable().GetTemplateCount(), 2U);
+}
+
+TEST_F(LandXml, FailsAfterTooManyRenamings)
+{
+    std::string strSections = "<CrossSects>";
+    for (int nIndex = 0; nIndex <= XMLManagerC::MAX_RENAMINGS + 1; ++nIndex)
+        strSections += "<CrossSect name=\"T\" sta=\"" + std::to_string(nIndex) +
+                       "\"><CrossSectSurf name=\"A\"><PntList2D>-" + std::to_string(nIndex + 1) +
+                       " 100 0 100</PntList2D></CrossSectSurf></CrossSect>";
+    EXPECT_FALSE(Read(std::string(PROFILE) + strSections + "</CrossSects></Alignment></Alignments>"));
+    EXPECT_EQ(TakeMessages(), std::vector<int>{6180});
+    TakeAssertions();
+    EXPECT_EQ(m_poModel->m_pCenterLine, nullptr);
+    EXPECT_EQ(Manager().GetXSectTable().GetTemplateCount(), 0U);
+}
+
+TEST_F(LandXml, RefusesBadElementsWithTheirMessages)
+{
+    const struct {
+        const char* szElement;
+        int nMessage;
+    } aCases[] = {
+        {"<IrregularLine><Start>0 0</Start><End>1 1</End></IrregularLine>", 6182},
+        {R"(<Spiral spiType="sinusoid" rot="cw" length="10"><Start>0 0</Start><End>10 0</End></Spiral>)", 6175},
+        {R"(<Curve rot="left"><Start>0 0</Start><Center>0 100</Center><End>100 100</End></Curve>)", 6172},
+        {R"(<Spiral spiType="clothoid" rot="up" length="10"><Start>0 0</Start><End>10 0</End></Spiral>)", 6174},
+        {R"(<Curve rot="cw"><Start>0 0</Start><Center>0 100</Center><End>100 130</End></Curve>)", 6173},
+        {R"(<Spiral spiType="clothoid" length="50" radiusEnd="200"><Start>0 0</Start><End>50 0</End></Spiral>)", 6176},
+        {"<Line><Start>0 0</Start></Line>", 6171},
+    };
+    for (const auto& oCase : aCases) {
+        EXPECT_FALSE(Read(std::string("<Alignments><Alignment name=\"A\"><CoordGeom>") + oCase.szElement +
+                          "</CoordGeom></Alignment></Alignments>"))
+            << oCase.szElement;
+        EXPECT_EQ(TakeMessages(), std::vector<int>{oCase.nMessage}) << oCase.szElement;
+        TakeAssertions();
+    }
+    // A cut file, and a profile curve without its size, are refused too.
+    m_oData.Put("Local/Data/XML/cut.xml", std::string(HEAD) + "<Alignments><Alignment name=\"A\"><CoordGeom>");
+    Manager().SetFileName("cut.xml");
+    EXPECT_FALSE(Manager().ReadDocument());
+    EXPECT_EQ(TakeMessages(), std::vector<int>{6180});
+    EXPECT_FALSE(Read(R"(<Alignments><Alignment name="A"><Profile><ProfAlign><PVI>0 1</PVI><ParaCurve>10 2</ParaCurve>
+<PVI>20 1</PVI></ProfAlign></Profile></Alignment></Alignments>)"));
+    EXPECT_FALSE(Read(R"(<Alignments><Alignment name="A"><Profile><ProfAlign><PVI>0 1</PVI><CircCurve>10 2</CircCurve>
+<PVI>20 1</PVI></ProfAlign></Profile></Alignment></Alignments>)"));
+    EXPECT_EQ(TakeMessages(), (std::vector<int>{6178, 6173}));
+}
+
+TEST_F(LandXml, KeepsTheStartOfAnAlignmentWithoutNameOrStation)
+{
+    ASSERT_TRUE(Read(R"(<Alignments><Alignment><CoordGeom>
+<Line staStart="40"><Start>0 0</Start><End>0 10</End></Line><Line staStart="70"><Start>0 10</Start><End>0 30</End></Line>
+</CoordGeom><Profile><ProfAlign><PVI>0 10</PVI><PVI>30 13</PVI></ProfAlign></Profile></Alignment></Alignments>)"));
+    EXPECT_DOUBLE_EQ(m_poModel->m_dHzStartChainage, 0.0);
+    EXPECT_NEAR(HeightAt(10.0), 11.0, 1e-9);
+}
+
+TEST_F(LandXml, ReadsInfiniteRadiiAndPointListsNumberByNumber)
+{
+    ASSERT_TRUE(Read(R"(<Units><Metric linearUnit="kilometer"/></Units><Alignments><Alignment name="A"><CoordGeom>
+<Spiral spiType="clothoid" rot="cw" length="0.05" radiusStart="INF" radiusEnd="0.2">
+<Start>2.1 1.0</Start><End>2.149922 1.002081</End></Spiral></CoordGeom>
+<Profile><ProfAlign><PVI>0 0.1</PVI><PVI>0.05 0.1</PVI></ProfAlign></Profile>
+<CrossSects><CrossSect name="K" sta="0"><CrossSectSurf name="A"><PntList2D>-3e-3 0.1 0 0.1 2 1e-1</PntList2D>
+</CrossSectSurf></CrossSect></CrossSects></Alignment></Alignments>)"));
+    const auto& oSpiral = dynamic_cast<const GMP::TransitionCurveC&>(*CenterLine().GetSegment(0));
+    EXPECT_TRUE(IsUndefined(oSpiral.GetStartRadius()));
+    EXPECT_NEAR(oSpiral.GetEndRadius(), 200.0, 1e-6);
+    const auto& aVertices = Manager().GetXSectTable().GetTemplate(0)->m_vecLayers[0].m_vecXSectsVertices;
+    ASSERT_EQ(aVertices.size(), 3U);
+    EXPECT_DOUBLE_EQ(aVertices[0].m_dCLHOffset, -3.0);
+    EXPECT_DOUBLE_EQ(aVertices[2].m_dCLHOffset, 2000.0);
+}
+
+TEST_F(LandXml, KeepsLongFileNamesAndCommasOfVertexNames)
+{
+    const StringC strLong = StringC(std::string(70, 'd')) + ".xml";
+    ASSERT_TRUE(Read(FEET, strLong));
+    EXPECT_EQ(Manager().GetFileName(), strLong);
+    XSecTemplateC oTemplate;
+    oTemplate.m_strName = "T";
+    XSectLayerC oLayer;
+    oLayer.m_strName = "A";
+    oLayer.m_vecXSectsVertices = {{-1, 0, 0, "left,edge"}, {0, 0, 0, "CL"}, {1, 0, 0, "right"}};
+    oTemplate.AddLayer(oLayer);
+    Manager().GetXSectTable().AddTemplate(oTemplate);
+    EXPECT_NE(Saved().find(">left_edge,CL,right</Feature>"), std::string::npos);
+}
+
+TEST_F(LandXml, AFailedWriteKeepsTheOldFile)
+{
+    ASSERT_TRUE(Read(FEET));
+    const std::string strOld = Saved();
+    // A full card.
+    CPI::Sensor()->SimulateFreeBytes(CPI::MD_Local, 0);
+    m_poModel->m_pCenterLine->Clear();
+    EXPECT_FALSE(Manager().SaveDocument());
+    CPI::Sensor()->SimulateFreeBytes(CPI::MD_Local, std::nullopt);
+    EXPECT_EQ(CPI::ReadFile(Manager().GetFilePath()).value_or(""), strOld);
+}
+
+TEST_F(LandXml, HeaderReadStopsAtTheProject)
+{
+    m_oData.Put("Local/Data/XML/h.xml",
+                std::string(HEAD) + R"(<Application name="Tarquil"/><Project name="P" desc="D"/><Units>)");
+    EXPECT_TRUE(Manager().ReadHeader(Manager().GetFolder() + "h.xml"));
+    EXPECT_EQ(Manager().GetFileApplicationName(), "Tarquil");
+    EXPECT_EQ(Manager().GetProjectName(), "P");
+    EXPECT_EQ(Manager().GetFileTitle("/a/b/design.final.xml"), "design.final");
+    m_oData.Put("Local/Data/XML/other.xml", "<Other/>");
+    EXPECT_FALSE(Manager().ReadHeader(Manager().GetFolder() + "other.xml"));
+}
+
+TEST(StationEquations, KeepTheirOrderAndChainages)
+{
+    StationEquationListT aList;
+    AddEquation(aList, 500, 1000);
+    AddEquation(aList, 1300, 1500);
+    ASSERT_EQ(aList.size(), 2U);
+    EXPECT_DOUBLE_EQ(aList[1].dInternal, 800.0);
+    AddEquation(aList, 100, 200);
+    EXPECT_DOUBLE_EQ(aList[0].dBack, 100.0);
+    EXPECT_DOUBLE_EQ(aList[1].dInternal, 400.0);
+    RemoveEquation(aList, 3);
+    EXPECT_EQ(aList.size(), 3U);
+
+    StationEquationListT aOverlap;
+    AddEquation(aOverlap, 500, 1000);
+    AddEquation(aOverlap, 700, 900);
+    EXPECT_TRUE(RemoveOverlappingEquations(aOverlap));
+    EXPECT_EQ(aOverlap.size(), 1U);
+    EXPECT_FALSE(RemoveOverlappingEquations(aOverlap));
+
+    StationEquationListT aShown;
+    AddEquation(aShown, 100, 1000);
+    AddEquation(aShown, 1100, 2500);
+    const struct {
+        double dChainage;
+        double dShown;
+    } aCases[] = {{50, 50}, {150, 1050}, {200, 2500}, {199.99, 1099.99}, {100, 1000}};
+    for (const auto& oCase : aCases)
+        EXPECT_NEAR(GetEquationChainage(aShown, oCase.dChainage), oCase.dShown, 1e-9) << oCase.dChainage;
+}
+
+TEST(XSection, TableAndLayerOperations)
+{
+    XSectTableC oTable;
+    XSecTemplateC oTemplate;
+    for (const char* szName : {"B", "A", "B"}) {
+        oTemplate.m_strName = szName;
+        oTable.AddTemplate(oTemplate);
+    }
+    EXPECT_EQ(oTable.GetTemplate(0)->m_strName, "A");
+    XSecTemplateC* pFirst = oTable.GetTemplate(0);
+    XSecTemplateC* pSecond = oTable.GetTemplate(1);
+    EXPECT_EQ(oTable.AddAssignment(200, pFirst), 0U);
+    EXPECT_EQ(oTable.AddAssignment(100, pFirst), 0U);
+    EXPECT_EQ(oTable.AddAssignment(100, pSecond), 0U);
+    EXPECT_EQ(oTable.m_vecAssignments[0].m_pTemplate, pSecond);
+    EXPECT_DOUBLE_EQ(oTable.m_vecAssignments[2].m_dStation, 200.0);
+
+    XSectLayerC oLayer;
+    oLayer.m_strName = "Layer 1";
+    for (const double dOffset : {-6.0, -3.0, 0.0, 3.5})
+        oLayer.m_vecXSectsVertices.push_back({dOffset, 0.0, 0.0, {}});
+    oLayer.NameVertices();
+    const std::vector<StringC> astrNames = {"L2:Layer 1", "L1:Layer 1", "CL:Layer 1", "R1:Layer 1"};
+    for (std::size_t ulIndex = 0; ulIndex < astrNames.size(); ++ulIndex)
+        EXPECT_EQ(oLayer.m_vecXSectsVertices[ulIndex].m_strName, astrNames[ulIndex]);
+    const XSectLayerC oBefore = oLayer;
+    XSectVertexC oMoved = oLayer.m_vecXSectsVertices[1];
+    oMoved.m_dCLHOffset = -2.0;
+    EXPECT_TRUE(oLayer.ModifyVertex(1, oMoved, true));
+    EXPECT_DOUBLE_EQ(oLayer.m_vecXSectsVertices[0].m_dCLHOffset, -5.0);
+    oMoved.m_dCLHOffset = 4.0;
+    XSectLayerC oRefused = oBefore;
+    EXPECT_FALSE(oRefused.ModifyVertex(1, oMoved, true));
+    EXPECT_TRUE(oRefused.Equals(oBefore));
+    EXPECT_EQ(oRefused.InsertVertex(0, {1.0, 0, 0, {}}, false), -1);
+    EXPECT_TRUE(oRefused.Equals(oBefore));
+}
+
+} // namespace
+} // namespace KVE
