@@ -35,9 +35,9 @@ enum : int {
 /// The application numbers under which stored points are recorded, one for each method.
 enum : int {
     APPL_TunnelScan = 10131,
-    APPL_TunnelFace = 10132,
+    APPL_TunnelCheck = 10132,
     APPL_TunnelProfile = 10133,
-    APPL_TunnelCheck = 10134,
+    APPL_TunnelFace = 10134,
 };
 
 /// The tunnel's setout items; see KVX_SetoutItems.hpp for how the names read. Prof is the tunnel profile.
