@@ -36,6 +36,13 @@ protected:
     std::unique_ptr<GUI::DialogC> CreatePage(int nPageId) override;
     int GetApplicationCode() const override;
     void OnConfigEvent(int nEvent, int nValue) override;
+    void SetFunctionKeys() override;
+    /// The point that the search for the rock has reached is the measured one.
+    void OnControllerClosed(int nId, int nExitCode) override;
+
+private:
+    /// SHIFT F3 of the stake methods.
+    void OnFindKey();
 };
 
 } // namespace KVT

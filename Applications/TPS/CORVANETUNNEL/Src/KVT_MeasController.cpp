@@ -1,15 +1,23 @@
 #include "KVT_MeasController.hpp"
 
+#include "GUI_Message.hpp"
 #include "KVT_Ids.hpp"
 #include "KVT_Lines.hpp"
 #include "KVT_SetoutMethod.hpp"
+#include "KVT_StakeIteration.hpp"
+#include "KVT_Texts.hpp"
 #include "KVX_Active.hpp"
 #include "KVX_MeasureTexts.hpp"
 #include "Measure/KVX_StakeMeasDialog.hpp"
+#include "Measure/QTF_SurveyModel.hpp"
 #include "Setout/KVX_SetoutModel.hpp"
+#include "TPI_Sensor.hpp"
+#include "UTL_Verify.hpp"
 
 namespace KVT {
 namespace {
+
+constexpr int CTL_ID_STAKE_ITERATION = 2106;
 
 /// The guidance to the point of the face or the profile: the chainage, the offset, and the height to go.
 class TunnelStakeMeasDialogC : public KVX::StakeMeasDialogC {
@@ -116,9 +124,39 @@ int TunnelMeasControllerC::GetApplicationCode() const
     }
 }
 
+void TunnelMeasControllerC::SetFunctionKeys()
+{
+    MeasControllerC::SetFunctionKeys();
+    if (!KVX::IsChecking())
+        SetKey(GUI::FK_ShiftF3, K_KVT_STAKE_ON_ROCK_TOK, [this] { OnFindKey(); });
+}
+
+void TunnelMeasControllerC::OnFindKey()
+{
+    if (!KVX::ActiveSetoutModel()->GetChainage(KVX::MVI_DefSta).IsChainageValid()) {
+        GUI::ShowMessage(GUI::MK_Warning, MSG_KVT_NO_CHAINAGE, M_KVT_NO_CHAINAGE_TOK);
+        return;
+    }
+    VERIFY(RunController(CTL_ID_STAKE_ITERATION, std::make_unique<StakeIterationControllerC>()));
+}
+
+void TunnelMeasControllerC::OnControllerClosed(int nId, int nExitCode)
+{
+    MeasControllerC::OnControllerClosed(nId, nExitCode);
+    if (nId != CTL_ID_STAKE_ITERATION || nExitCode != EC_KEY_CONT)
+        return;
+    const std::optional<SDI::TPSMeasDataC> oMeas = TPI::Sensor()->GetLastMeasurement();
+    if (!oMeas || !oMeas->HasDistance())
+        return;
+    GetSurveyModel()->SetMeasurement(*oMeas, TPI::Sensor()->GetPoint(*oMeas));
+    KVX::ActiveMethod()->ExecuteCommand(KVX::SMC_TakeCurrentPosition);
+}
+
 void TunnelMeasControllerC::OnConfigEvent(int nEvent, int nValue)
 {
     MeasControllerC::OnConfigEvent(nEvent, nValue);
+    if (nEvent == KVX::EV_AutoPosition && !KVX::IsChecking())
+        EnableKey(GUI::FK_ShiftF3, true);
     if (nEvent == EV_TunnelProfileType)
         if (KVX::SetoutMethodI* poMethod = KVX::ActiveMethod()) {
             poMethod->ComputeDesignPoint(false);

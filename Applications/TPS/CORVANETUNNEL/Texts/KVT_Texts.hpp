@@ -64,6 +64,8 @@ constexpr UTL::TextC P_KVT_SHIFT_TOK{ROAD_TEXTS, 793, "By"};
 
 // Messages: their numbers, and their texts
 enum : int {
+    MSG_KVT_NO_CHAINAGE = 7001,
+    MSG_KVT_CANNOT_AIM = 838,
     MSG_KVT_ELEMENT_RANGE = 7009,
     MSG_KVT_NO_PROFILE = 7010,
     MSG_KVT_ELEMENT_COUNTS = 7011,
@@ -83,6 +85,12 @@ constexpr UTL::TextC M_KVT_FROM_TOP_RANGE_TOK{ROAD_TEXTS, 7018,
                                               "The distance from the top reaches no further than %s."};
 constexpr UTL::TextC M_KVT_PROFILE_LIMIT_EXCEEDED_TOK{
     ROAD_TEXTS, 780, "The offset to the profile is %s, beyond the limit of %s. Store the point anyway?"};
+constexpr UTL::TextC M_KVT_NO_CHAINAGE_TOK{ROAD_TEXTS, 7001, "Type the chainage to stake first."};
+constexpr UTL::TextC M_KVT_CANNOT_AIM_TOK{ROAD_TEXTS, 838,
+                                          "The telescope cannot be aimed at the point: it lies too steeply below."};
+constexpr UTL::TextC M_KVT_ON_THE_ROCK_TOK{"The point lies on the surface."};
+constexpr UTL::TextC K_KVT_STAKE_ON_ROCK_TOK{"Find"};
+constexpr UTL::TextC K_KVT_STAKE_ON_ROCK_TITLE{"Finding the point on the rock"};
 constexpr UTL::TextC M_KVT_NO_PROFILES_TOK{
     "The tunnel layer has no profiles: only offsets from the axis can be staked."};
 constexpr UTL::TextC M_KVT_NO_CENTRELINE_TOK{"The tunnel layer has no axis."};

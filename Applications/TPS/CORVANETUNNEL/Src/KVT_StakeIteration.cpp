@@ -1,0 +1,179 @@
+#include "KVT_StakeIteration.hpp"
+
+#include "GUI_Gui.hpp"
+#include "GUI_Message.hpp"
+#include "KVT_Texts.hpp"
+#include "KVX_Active.hpp"
+#include "KVX_MeasureTexts.hpp"
+#include "KVX_PositionTps.hpp"
+#include "KVX_Routines.hpp"
+#include "MAT_Angle.hpp"
+#include "KVX_TpsRoadModel.hpp"
+#include "Measure/QTF_PositTelescope.hpp"
+#include "QAF_MeasureKeys.hpp"
+#include "SDI_Conversion.hpp"
+#include "Setout/KVX_SetoutMethod.hpp"
+#include "Setout/KVX_SetoutModel.hpp"
+#include "Shell/KVX_PanelInfo.hpp"
+#include "UTL_Format.hpp"
+#include "UTL_Verify.hpp"
+
+namespace KVT {
+namespace {
+
+constexpr int CTL_Turn = 1;
+constexpr int MSG_GO_ON = 6610;
+
+KVX::SetoutModelC& Model()
+{
+    return *KVX::ActiveSetoutModel();
+}
+
+bool IsPlaceOnProfile()
+{
+    const int nMode = Model().GetLong(MVI_DefPointMode);
+    return nMode != OT_Height_Offset && nMode != OT_FromJob;
+}
+
+} // namespace
+
+StakeIterationControllerC::StakeIterationControllerC()
+{
+    VERIFY(AddGuardController(KVX::CTL_ID_MEAS_START, CreateMeasStartController()));
+    MakeDialog(KVX::DLG_AutoPosition, K_KVT_STAKE_ON_ROCK_TITLE)
+        .AddOutput(IC_Integer, KVX::P_KVX_AUTOPOS_RUNS)
+        .Bind([this] { return m_nRuns; });
+    SetKey(FK_F1, QAF::K_STOP_MEASURING, [this] { Close(EC_KEY_ESC); });
+}
+
+void StakeIterationControllerC::OnEnter()
+{
+    m_nRuns = 0;
+    m_oSavedChainage = Model().GetChainage(KVX::MVI_DefSta);
+    m_oSavedProfileOffset = Model().GetDouble(MVI_DefProfileOffset);
+    m_oSavedHorizOffset = Model().GetDouble(KVX::MVI_DefHosStkRef);
+
+    VERIFY(m_oMeasConfigBackup.Get());
+    TPI::MeasConfigC oMeasConfig = m_oMeasConfigBackup;
+    VERIFY(oMeasConfig.SetEDMKind(TPI::MeasDataC::EK_RL));
+    VERIFY(oMeasConfig.SetEDMMode(TPI::MeasDataC::EM_Standard));
+    VERIFY(oMeasConfig.Activate());
+    ActivateMeasurement();
+    Aim();
+}
+
+void StakeIterationControllerC::Aim()
+{
+    KVX::SetoutMethodI* poMethod = KVX::ActiveMethod();
+    if (!VERIFY(poMethod) || poMethod->ComputeDesignPoint(true) != KVX::KVX_OK) {
+        Close(EC_KEY_ESC);
+        return;
+    }
+    const auto oAngles =
+        KVX::PositTelescopeControllerC::ComputeTargetAngles(Model().GetCoordinates(KVX::MVI_DefEst, KVX::MVI_DefNor,
+                                                                                   KVX::MVI_DefHgt));
+    // The telescope cannot look steeper than this, which also keeps it off the tripod.
+    constexpr double STEEPEST = 160.0 * MAT::PI / 200.0;
+    if (!oAngles || !(oAngles->dV <= STEEPEST)) {
+        GUI::ShowError(M_KVT_CANNOT_AIM_TOK, MSG_KVT_CANNOT_AIM);
+        Close(EC_KEY_ESC);
+        return;
+    }
+    if (!MayGoOn()) {
+        Close(EC_KEY_ESC);
+        return;
+    }
+    ++m_nRuns;
+    GetDialog(KVX::DLG_AutoPosition)->Refresh();
+    auto poTurn = std::make_unique<QTF::PositTelescopeControllerC>();
+    poTurn->SetTarget(oAngles->dHz, oAngles->dV);
+    VERIFY(RunController(CTL_Turn, std::move(poTurn)));
+}
+
+bool StakeIterationControllerC::MayGoOn()
+{
+    if (m_nRuns < KVX::GetAutoPositInfo().m_nIterationsMax + KVX::ITERATIONS_BIAS)
+        return true;
+    const StringC strQuestion = UTL::Format(KVX::M_KVX_AUTOPOS_GO_ON, std::exchange(m_nRuns, 0));
+    return GUI::ShowMessage(GUI::MK_Warning, MSG_GO_ON, strQuestion, GUI::MB_ContinueCancel) == GUI::MB_Continue;
+}
+
+void StakeIterationControllerC::OnControllerClosed(int /*nId*/, int nExitCode)
+{
+    if (nExitCode != EC_KEY_CONT || !StartDist())
+        Close(EC_KEY_ESC);
+}
+
+void StakeIterationControllerC::OnMeasurementEvent(MeasEventT eEvent)
+{
+    if (eEvent == ME_Failed)
+        Close(EC_KEY_ESC);
+    else if (eEvent == ME_Completed)
+        Step();
+}
+
+void StakeIterationControllerC::Step()
+{
+    HandOverMeasurement();
+    const GMP::Point3DC oDesign = Model().GetCoordinates(KVX::MVI_DefEst, KVX::MVI_DefNor, KVX::MVI_DefHgt);
+    const GMP::Point3DC oHit = SDI::ToGeoPoint(TPI::Sensor()->GetLastPoint());
+    if (!oDesign.HasPlanPosition() || !oHit.HasPlanPosition()) {
+        Close(EC_KEY_ESC);
+        return;
+    }
+    const double dDistance = std::hypot(oHit.GetX() - oDesign.GetX(), oHit.GetY() - oDesign.GetY(),
+                                        oHit.GetZ() - oDesign.GetZ());
+    if (dDistance < KVX::GetAutoPositInfo().m_dPositTol) {
+        Close(EC_KEY_CONT);
+        return;
+    }
+
+    // The design point moves onto the surface that was hit.
+    if (KVX::ActiveMethodId() == SO_StakeFace) {
+        const ChainageC oMeasured = Model().GetChainage(KVX::MVI_ActSta);
+        if (!oMeasured.IsChainageValid()) {
+            Close(EC_KEY_ESC);
+            return;
+        }
+        Model().SetChainage(KVX::MVI_DefSta, oMeasured);
+    } else if (IsPlaceOnProfile()) {
+        const ValueC oOffset = Model().GetDouble(MVI_ActProfileOffset);
+        if (!oOffset.IsValid()) {
+            Close(EC_KEY_ESC);
+            return;
+        }
+        Model().SetDouble(MVI_DefProfileOffset, oOffset);
+    } else {
+        Model().SetDouble(KVX::MVI_DefHosStkRef, Model().GetDouble(KVX::MVI_ActHosPntCtl));
+    }
+    Aim();
+}
+
+void StakeIterationControllerC::OnLeave(int nExitCode)
+{
+    DeactivateMeasurement();
+    VERIFY(m_oMeasConfigBackup.Activate());
+    // What the surveyor entered comes back; the point that was reached stays measured.
+    Model().SetChainage(KVX::MVI_DefSta, m_oSavedChainage);
+    Model().SetDouble(MVI_DefProfileOffset, m_oSavedProfileOffset);
+    Model().SetDouble(KVX::MVI_DefHosStkRef, m_oSavedHorizOffset);
+    if (KVX::SetoutMethodI* poMethod = KVX::ActiveMethod())
+        poMethod->ComputeDesignPoint(true);
+    for (const int nId : {int(KVX::MVI_DefSta), int(MVI_DefProfileOffset), int(KVX::MVI_DefHosStkRef)})
+        Model().GetNotifier().Notify(nId);
+    KVX::RecomputeActiveMethod();
+    if (nExitCode == EC_KEY_CONT)
+        GUI::ShowStatus(M_KVT_ON_THE_ROCK_TOK);
+}
+
+void StakeIterationControllerC::HandOverMeasurement()
+{
+    const auto* poRoadModel = dynamic_cast<KVX::TpsRoadModelC*>(KVX::ActiveRoadModel());
+    const std::optional<SDI::TPSMeasDataC> oMeas = TPI::Sensor()->GetLastMeasurement();
+    if (!VERIFY(poRoadModel && poRoadModel->GetTpsSurveyModel()) || !oMeas || !oMeas->HasDistance())
+        return;
+    poRoadModel->GetTpsSurveyModel()->SetMeasurement(*oMeas, TPI::Sensor()->GetPoint(*oMeas));
+    KVX::ActiveMethod()->ExecuteCommand(KVX::SMC_TakeCurrentPosition);
+}
+
+} // namespace KVT
