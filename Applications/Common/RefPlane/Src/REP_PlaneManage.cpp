@@ -77,6 +77,8 @@ void PlaneListCtrlC::FillRow(GUI::ListIteratorC& oIterator, GUI::RowC& oRow)
     // A plane whose points cannot be read counts none.
     UTL::RefPtrC<DefineReferencePlaneModelC> poDefinition(
         new DefineReferencePlaneModelC(oPlane.GetDatabase(), nullptr));
+    // Only the points are counted: the list knows no station to give the plane its side.
+    poDefinition->UseDefaultPositiveSide(true);
     poDefinition->LoadPlane(oPlane);
     oRow.SetItemText(colNoPoints, UTL::Format("%d", poDefinition->GetMultipoint()->GetEnabledPointCount()));
 }

@@ -146,11 +146,56 @@ constexpr UTL::TextC TT_PLANES{APPLICATION, 13, "Planes"};
 constexpr UTL::TextC M_ASK_DELETE_PLANE{APPLICATION, 49, "Delete the plane"};
 constexpr UTL::TextC P_NO_POINTS_COLUMN{APPLICATION, 57, "Points"};
 
+// Scanning a plane
+constexpr UTL::TextC TT_SCAN_AREA{APPLICATION, 9833, "Scan area"};
+constexpr UTL::TextC P_POINT_TO_FIRST_CORNER{APPLICATION, 84, "Aim at a corner of the area on the plane, then OK."};
+constexpr UTL::TextC P_POINT_TO_OPPOSITE_CORNER{APPLICATION, 85, "Aim at the opposite corner, then OK."};
+constexpr UTL::TextC M_CORNER_MISSES_PLANE{APPLICATION, 97, "The line of sight does not meet the plane there."};
+constexpr UTL::TextC M_SCAN_AREA_TOO_LARGE{APPLICATION, 106,
+                                           "The area is too large: it may be at most 10 km long and high."};
+constexpr UTL::TextC M_INSTRUMENT_NOT_READY{APPLICATION, 98, "The instrument reports no direction yet."};
+constexpr UTL::TextC TT_GRID_SPACING{APPLICATION, 86, "Grid of the scan"};
+constexpr UTL::TextC P_DEFINE_GRID_SPACING{APPLICATION, 87, "The spacing of the points on the plane:"};
+constexpr UTL::TextC P_SPACING_ALONG{APPLICATION, 88, "Spacing along"};
+constexpr UTL::TextC P_SPACING_UP{APPLICATION, 89, "Spacing up"};
+constexpr UTL::TextC P_SCAN_AREA{APPLICATION, 90, "Area"};
+constexpr UTL::TextC P_EST_POINTS{APPLICATION, 9849, "Points"};
+constexpr UTL::TextC M_SPACING_ABOVE_EXTENT{APPLICATION, 9869, "A spacing is larger than the area."};
+constexpr UTL::TextC M_ASK_POINT_LIMIT{APPLICATION, 9870, "The scan has more than 20000 points. Scan them all?"};
+constexpr UTL::TextC TT_POINT_IDS{APPLICATION, 9853, "Point IDs of the scan"};
+constexpr UTL::TextC P_START_POINT_ID{APPLICATION, 9854, "First point ID"};
+constexpr UTL::TextC P_POINT_ID_INCREMENT{APPLICATION, 9855, "Increment"};
+constexpr UTL::TextC M_TOO_FEW_IDS{APPLICATION, 9868, "The point IDs run out before the scan ends. Choose another first ID."};
+constexpr UTL::TextC TT_SCAN{APPLICATION, 9861, "Scan on plane"};
+constexpr UTL::TextC TT_SCANNING{APPLICATION, 9859, "Scanning"};
+constexpr UTL::TextC P_SCAN_STATE{APPLICATION, 9862, "Scan"};
+constexpr UTL::TextC P_SCANNED{APPLICATION, 9863, "Scanned"};
+constexpr UTL::TextC P_SKIPPED{APPLICATION, 9864, "Skipped"};
+constexpr UTL::TextC P_POINTS_LEFT{APPLICATION, 9876, "Points left"};
+constexpr UTL::TextC P_TIME_LEFT{APPLICATION, 9877, "Time left"};
+constexpr UTL::TextC V_RUNNING{APPLICATION, 9879, "running"};
+constexpr UTL::TextC V_PAUSED{APPLICATION, 9880, "paused"};
+constexpr UTL::TextC V_FINISHED{APPLICATION, 9881, "finished"};
+constexpr UTL::TextC V_STOPPED{APPLICATION, 9882, "stopped"};
+constexpr UTL::TextC M_SCAN_STOPPED{APPLICATION, 9865, "The scan is stopped."};
+constexpr UTL::TextC M_SCAN_FINISHED{APPLICATION, 9867, "The scan is finished."};
+constexpr UTL::TextC M_SCAN_PAUSED{APPLICATION, 9878, "The scan is paused."};
+constexpr UTL::TextC K_STOP{APPLICATION, 9883, "Stop"};
+constexpr UTL::TextC K_PAUSE{APPLICATION, 9860, "Pause"};
+constexpr UTL::TextC K_RESUME{APPLICATION, 9866, "Resume"};
+constexpr UTL::TextC K_CLOSE{APPLICATION, 9884, "Close"};
+
 /// Numbers of the other messages and of the help sections.
 enum HelpNumberT {
     MSG_SelectedPlaneUnusable = 9999,
     MSG_NoPositionToCompare = 6330,
     MSG_PlaneNotCreated = 6332,
+    MSG_TooFewIds = 6317,
+    MSG_SpacingAboveExtent = 6318,
+    MSG_CornerMissesPlane = 6322,
+    MSG_ScanAreaTooLarge = 6323,
+    MSG_PointLimit = 6324,
+    MSG_InstrumentNotReady = 6325,
     MSG_DeletePlane = 6331,
     HLP_Tasks = 356,
     HLP_Settings = 363,
@@ -162,6 +207,10 @@ enum HelpNumberT {
     HLP_Survey = 364,
     HLP_Points = 592,
     HLP_CalcOffset = 365,
+    HLP_ScanArea = 597,
+    HLP_ScanGrid = 366,
+    HLP_ScanIds = 598,
+    HLP_Scanning = 367,
 };
 
 } // namespace REP

@@ -2,11 +2,26 @@
 
 #include "Measure/QTF_SurveyModel.hpp"
 #include "REP_Application.hpp"
+#include "REP_TPS_ScanPointsMgmt.hpp"
 
 namespace REP::TPS {
 
-/// The application model with a total station: all three tasks, the instrument's station, and the point where the
-/// line of sight meets the plane while there is no distance.
+/// The settings of scans, kept between runs; the start id belongs to the job in which it was set.
+struct ScanArchiveDataC {
+    double dPlaneSpacing1 = 0.5;
+    double dPlaneSpacing2 = 0.5;
+    StringC strStartPtId{"Scan0001"};
+    std::uint32_t ulPtIdInc = 1;
+    StringC strStartPtIdJob;
+    double dSurfaceSpacing1 = 0.5 * 3.141592653589793 / 200.0;
+    double dSurfaceSpacing2 = 0.5 * 3.141592653589793 / 200.0;
+    double dDistBasedRange = 15.0;
+    std::int32_t eScanMeasMode = 0;
+    bool bScanBoundary = false;
+};
+
+/// The application model with a total station: measuring and scanning on a plane, the instrument's station, and the
+/// point where the line of sight meets the plane while there is no distance.
 class RepTpsRefPlaneModelC : public RefPlaneModelC {
 public:
     RepTpsRefPlaneModelC();
@@ -14,8 +29,8 @@ public:
 
     QAF::SurveyModelC* GetSurveyModel() const override { return m_poSurvey.get(); }
     QTF::SurveyModelC& GetTpsSurveyModel() const { return *m_poSurvey; }
-    /// Scanning is not offered by this build yet.
-    bool IsTaskAvailable(int nTask) const override { return nTask == TSK_MeasOnPlane; }
+    /// The surface scan is not offered.
+    bool IsTaskAvailable(int nTask) const override { return nTask == TSK_MeasOnPlane || nTask == TSK_ScanPlane; }
     bool IsCurrentPositionInvalid() const override;
     ODM::PointRefC GetStationRef() const override;
     SDI::PositionC GetStationPosition() const override;
@@ -24,8 +39,19 @@ public:
     /// line of sight meets the plane.
     void UpdateCurrentDeltasFromSensor();
 
+    // Scanning
+    ScanArchiveDataC& GetScanSettings() { return m_oScan; }
+    /// "Scan0001" again in another job.
+    StringC GetStartPtId();
+    void SetStartPtId(const StringC& strId);
+    ScanPlanePointsManagerC& GetScanGrid() { return m_oScanGrid; }
+    /// Writes the scan settings. False if the archive refused them.
+    bool StoreScanSettings() const;
+
 private:
     UTL::RefPtrC<QTF::SurveyModelC> m_poSurvey{new QTF::SurveyModelC};
+    ScanArchiveDataC m_oScan;
+    ScanPlanePointsManagerC m_oScanGrid;
 };
 
 /// The total-station build of the application.

@@ -4,13 +4,79 @@
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "REP_TPS_Survey.hpp"
 #include "TPI_Sensor.hpp"
+#include "CPI_ConfigSetArchive.hpp"
+#include "REP_TPS_DefScanParam.hpp"
+#include "REP_TPS_FaceScan.hpp"
+#include "REP_Texts.hpp"
 #include "UTL_Undefined.hpp"
+#include "UTL_Verify.hpp"
 
 namespace REP::TPS {
 
-RepTpsRefPlaneModelC::RepTpsRefPlaneModelC() : RefPlaneModelC(QAF::GetMeasJob()) {}
+namespace {
 
-RepTpsRefPlaneModelC::~RepTpsRefPlaneModelC() = default;
+constexpr int SCAN_SET = 2;
+constexpr std::uint32_t SCAN_VERSION = 2;
+
+} // namespace
+
+RepTpsRefPlaneModelC::RepTpsRefPlaneModelC() : RefPlaneModelC(QAF::GetMeasJob())
+{
+    CPI::ConfigSetArchiveC oArchive(APPLICATION, SCAN_SET);
+    if (!oArchive.Load())
+        return;
+    const std::optional<std::uint32_t> oVersion = oArchive.GetVersionNumber();
+    if (!VERIFY(oVersion) || *oVersion < 1)
+        return;
+    ScanArchiveDataC& o = m_oScan;
+    o.dPlaneSpacing1 = oArchive.ReadDouble(o.dPlaneSpacing1);
+    o.dPlaneSpacing2 = oArchive.ReadDouble(o.dPlaneSpacing2);
+    o.strStartPtId = oArchive.ReadString(o.strStartPtId);
+    o.ulPtIdInc = static_cast<std::uint32_t>(oArchive.ReadLong(static_cast<std::int32_t>(o.ulPtIdInc)));
+    o.strStartPtIdJob = oArchive.ReadString();
+    if (*oVersion != SCAN_VERSION)
+        return;
+    o.dSurfaceSpacing1 = oArchive.ReadDouble(o.dSurfaceSpacing1);
+    o.dSurfaceSpacing2 = oArchive.ReadDouble(o.dSurfaceSpacing2);
+    o.dDistBasedRange = oArchive.ReadDouble(o.dDistBasedRange);
+    o.eScanMeasMode = oArchive.ReadLong(o.eScanMeasMode);
+    o.bScanBoundary = oArchive.ReadBool(o.bScanBoundary);
+}
+
+RepTpsRefPlaneModelC::~RepTpsRefPlaneModelC()
+{
+    VERIFY(StoreScanSettings());
+}
+
+bool RepTpsRefPlaneModelC::StoreScanSettings() const
+{
+    CPI::ConfigSetArchiveC oArchive(APPLICATION, SCAN_SET, SCAN_VERSION);
+    const ScanArchiveDataC& o = m_oScan;
+    oArchive.WriteDouble(o.dPlaneSpacing1);
+    oArchive.WriteDouble(o.dPlaneSpacing2);
+    oArchive.WriteString(o.strStartPtId);
+    oArchive.WriteLong(static_cast<std::int32_t>(o.ulPtIdInc));
+    oArchive.WriteString(o.strStartPtIdJob);
+    oArchive.WriteDouble(o.dSurfaceSpacing1);
+    oArchive.WriteDouble(o.dSurfaceSpacing2);
+    oArchive.WriteDouble(o.dDistBasedRange);
+    oArchive.WriteLong(o.eScanMeasMode);
+    oArchive.WriteBool(o.bScanBoundary);
+    return oArchive.Store();
+}
+
+StringC RepTpsRefPlaneModelC::GetStartPtId()
+{
+    if (m_oScan.strStartPtIdJob != GetDatabase().GetName())
+        m_oScan.strStartPtId = StringC("Scan0001");
+    return m_oScan.strStartPtId;
+}
+
+void RepTpsRefPlaneModelC::SetStartPtId(const StringC& strId)
+{
+    m_oScan.strStartPtId = strId;
+    m_oScan.strStartPtIdJob = GetDatabase().GetName();
+}
 
 bool RepTpsRefPlaneModelC::IsCurrentPositionInvalid() const
 {
@@ -64,12 +130,12 @@ std::unique_ptr<GUI::ControllerC> RepTpsRefPlaneApplC::CreateSurveyController()
 
 std::unique_ptr<GUI::ControllerC> RepTpsRefPlaneApplC::CreateScanSettingsController()
 {
-    return nullptr;
+    return std::make_unique<DefScanParamControllerC>(GetTpsModel());
 }
 
 std::unique_ptr<GUI::ControllerC> RepTpsRefPlaneApplC::CreateScanController()
 {
-    return nullptr;
+    return std::make_unique<FaceScanTabbedControllerC>(GetTpsModel());
 }
 
 } // namespace REP::TPS

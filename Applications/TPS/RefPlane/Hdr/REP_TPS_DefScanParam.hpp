@@ -1,0 +1,50 @@
+#pragma once
+
+#include "GUI_Controller.hpp"
+#include "Measure/QTF_Measurement.hpp"
+#include "REP_TPS_Application.hpp"
+
+namespace REP::TPS {
+
+/// Defines a scan on the plane in three steps: the two corners of the area, aimed at with the telescope; the spacing
+/// of the grid, with the area and the number of points; the first point id and the increment. It closes with OK once
+/// all three pass their checks; back from the first step closes it with back.
+class DefScanParamControllerC : public GUI::ControllerC, protected QTF::MeasurementC {
+public:
+    explicit DefScanParamControllerC(RepTpsRefPlaneModelC& oModel);
+
+    void OnF1Pressed() override;
+
+protected:
+    void OnEnter() override;
+    void OnLeave(int nExitCode) override;
+    bool CanClose(bool bAsked) override;
+
+private:
+    enum PageT { DLG_MeasScanAreaPnts = 11, DLG_DefScanResolution = 12, DLG_DefScanPointIdInc = 13 };
+    enum { CTL_MeasStart = 4 };
+
+    void ShowCornerPage();
+    void UpdateEstimate();
+    bool AddAreaPoint();
+    bool CheckScanArea();
+    bool CheckSpacing();
+    bool ConfirmPointLimit();
+    bool CheckPointIds();
+    int GetActivePage() const;
+
+    RepTpsRefPlaneModelC& m_oModel;
+    unsigned m_nAreaDefPointIndex = 0;
+    GUI::TextCtrlC* m_poInstruction = nullptr;
+    GUI::ComboLineCtrlC* m_poSpacing1 = nullptr;
+    GUI::ComboLineCtrlC* m_poSpacing2 = nullptr;
+    GUI::ComboLineCtrlC* m_poArea = nullptr;
+    GUI::ComboLineCtrlC* m_poEstimate = nullptr;
+    GUI::ComboLineCtrlC* m_poStartId = nullptr;
+    GUI::ComboLineCtrlC* m_poIncrement = nullptr;
+};
+
+/// How many ids, from this one on in steps of the increment, a scan can give before the digits run out.
+std::uint64_t CountAvailableIds(const StringC& strStartId, std::uint32_t ulIncrement);
+
+} // namespace REP::TPS

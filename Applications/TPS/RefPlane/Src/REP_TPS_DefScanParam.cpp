@@ -1,0 +1,235 @@
+#include "REP_TPS_DefScanParam.hpp"
+
+#include "GUI_Message.hpp"
+#include "GUI_Texts.hpp"
+#include "Measure/QAF_CodePage.hpp"
+#include "Points/QAF_IdGenerator.hpp"
+#include "REP_Texts.hpp"
+#include "Start/QAF_ComboLineFactory.hpp"
+#include "TPI_Sensor.hpp"
+#include "UTL_Undefined.hpp"
+
+#include <cmath>
+#include <cstdint>
+
+namespace REP::TPS {
+
+namespace {
+
+constexpr double MIN_SPACING = 0.001;
+constexpr double MAX_SPACING = 9999.999;
+/// The longest side of an area that is scanned.
+constexpr double MAX_EXTENT = 10000.0;
+constexpr int MAX_INCREMENT = 10000;
+constexpr int MAX_ID = 16;
+
+} // namespace
+
+std::uint64_t CountAvailableIds(const StringC& strStartId, std::uint32_t ulIncrement)
+{
+    const std::string strId = strStartId.Utf8();
+    std::size_t nDigits = 0;
+    while (nDigits < strId.size() && std::isdigit(static_cast<unsigned char>(strId[strId.size() - 1 - nDigits])))
+        ++nDigits;
+    // Without digits the ids go on from a 1 that is added.
+    if (nDigits == 0)
+        return UINT64_MAX;
+    if (ulIncrement == 0)
+        return 0;
+    nDigits = std::min<std::size_t>(nDigits, 18);
+    const std::uint64_t ulValue = std::stoull(strId.substr(strId.size() - nDigits));
+    std::uint64_t ulLargest = 1;
+    for (std::size_t i = 0; i < nDigits; ++i)
+        ulLargest *= 10;
+    return (ulLargest - 1 - ulValue) / ulIncrement + 1;
+}
+
+DefScanParamControllerC::DefScanParamControllerC(RepTpsRefPlaneModelC& oModel)
+    : MeasurementC(&oModel.GetTpsSurveyModel()), m_oModel(oModel)
+{
+    SetTitle(TT_SCAN_AREA);
+    SetModel(&oModel.GetTpsSurveyModel());
+    AddGuardController(CTL_MeasStart, CreateMeasStartController());
+
+    auto& oCorners = MakeDialog(DLG_MeasScanAreaPnts, TT_SCAN_AREA);
+    oCorners.SetHelpId(HLP_ScanArea);
+    m_poInstruction = &oCorners.AddText(P_POINT_TO_FIRST_CORNER);
+    oCorners.AddSpacer();
+    QAF::AddStockLine(oCorners, QAF::SMC_TYP_AngleHz, &oModel.GetTpsSurveyModel());
+    QAF::AddStockLine(oCorners, QAF::SMC_TYP_AngleV, &oModel.GetTpsSurveyModel());
+
+    auto& oGrid = MakeDialog(DLG_DefScanResolution, TT_GRID_SPACING);
+    oGrid.SetHelpId(HLP_ScanGrid);
+    oGrid.AddText(P_DEFINE_GRID_SPACING);
+    oGrid.AddSpacer();
+    const auto fnUpdate = [this] { UpdateEstimate(); };
+    m_poSpacing1 = &oGrid.AddLine(IC_Distance, P_SPACING_ALONG).Range(MIN_SPACING, MAX_SPACING).Required().OnChange(fnUpdate);
+    m_poSpacing2 = &oGrid.AddLine(IC_Distance, P_SPACING_UP).Range(MIN_SPACING, MAX_SPACING).Required().OnChange(fnUpdate);
+    oGrid.AddSpacer();
+    m_poArea = &oGrid.AddOutput(IC_Area, P_SCAN_AREA);
+    m_poEstimate = &oGrid.AddOutput(IC_String, P_EST_POINTS);
+
+    auto& oIds = MakeDialog(DLG_DefScanPointIdInc, TT_POINT_IDS);
+    oIds.SetHelpId(HLP_ScanIds);
+    m_poStartId = &oIds.AddLine(IC_String, P_START_POINT_ID).MaxChars(MAX_ID).Required();
+    m_poIncrement = &oIds.AddLine(IC_Integer, P_POINT_ID_INCREMENT).Range(1, MAX_INCREMENT).Required();
+    SetKey(FK_F1, GUI::K_OK_TOK);
+}
+
+void DefScanParamControllerC::OnEnter()
+{
+    ActivateMeasurement();
+    m_nAreaDefPointIndex = 0;
+    m_oModel.GetScanGrid().KeepCorners(0);
+    ShowCornerPage();
+}
+
+void DefScanParamControllerC::OnLeave(int /*nExitCode*/)
+{
+    DeactivateMeasurement();
+}
+
+int DefScanParamControllerC::GetActivePage() const
+{
+    const GUI::DialogC* poDialog = GetActiveDialog();
+    return poDialog ? poDialog->GetDialogId() : GUI::NO_ID;
+}
+
+void DefScanParamControllerC::ShowCornerPage()
+{
+    m_poInstruction->SetLabel(m_nAreaDefPointIndex == 0 ? P_POINT_TO_FIRST_CORNER : P_POINT_TO_OPPOSITE_CORNER);
+    SetActiveDialog(DLG_MeasScanAreaPnts);
+    if (GUI::DialogC* poDialog = GetDialog(DLG_MeasScanAreaPnts))
+        poDialog->Refresh();
+}
+
+bool DefScanParamControllerC::CanClose(bool bAsked)
+{
+    if (!bAsked)
+        return StopBeforeClosing(bAsked);
+    switch (GetActivePage()) {
+    case DLG_DefScanPointIdInc: SetActiveDialog(DLG_DefScanResolution); return false;
+    case DLG_DefScanResolution:
+        m_nAreaDefPointIndex = 1;
+        m_oModel.GetScanGrid().KeepCorners(1);
+        ShowCornerPage();
+        return false;
+    case DLG_MeasScanAreaPnts:
+        // Back from the second corner measures the first again.
+        if (m_nAreaDefPointIndex > 0) {
+            m_nAreaDefPointIndex = 0;
+            m_oModel.GetScanGrid().KeepCorners(0);
+            ShowCornerPage();
+            return false;
+        }
+        return StopBeforeClosing(bAsked);
+    default: return true;
+    }
+}
+
+void DefScanParamControllerC::OnF1Pressed()
+{
+    GUI::DialogC* poDialog = GetActiveDialog();
+    if (poDialog && !poDialog->Commit())
+        return;
+    switch (GetActivePage()) {
+    case DLG_MeasScanAreaPnts:
+        if (!AddAreaPoint())
+            return;
+        if (m_nAreaDefPointIndex == 0) {
+            m_nAreaDefPointIndex = 1;
+            ShowCornerPage();
+            return;
+        }
+        if (!CheckScanArea())
+            return;
+        m_poSpacing1->SetValue(m_oModel.GetScanSettings().dPlaneSpacing1);
+        m_poSpacing2->SetValue(m_oModel.GetScanSettings().dPlaneSpacing2);
+        UpdateEstimate();
+        SetActiveDialog(DLG_DefScanResolution);
+        return;
+    case DLG_DefScanResolution:
+        if (!CheckSpacing() || !ConfirmPointLimit())
+            return;
+        m_oModel.GetScanSettings().dPlaneSpacing1 = m_poSpacing1->GetValue();
+        m_oModel.GetScanSettings().dPlaneSpacing2 = m_poSpacing2->GetValue();
+        m_poStartId->SetString(m_oModel.GetStartPtId());
+        m_poIncrement->SetValue(m_oModel.GetScanSettings().ulPtIdInc);
+        SetActiveDialog(DLG_DefScanPointIdInc);
+        return;
+    case DLG_DefScanPointIdInc:
+        if (!CheckPointIds())
+            return;
+        m_oModel.SetStartPtId(m_poStartId->GetString());
+        m_oModel.GetScanSettings().ulPtIdInc = static_cast<std::uint32_t>(m_poIncrement->GetValue());
+        Close(EC_KEY_CONT);
+        return;
+    default: return;
+    }
+}
+
+bool DefScanParamControllerC::AddAreaPoint()
+{
+    const SDI::TPSMeasDataC& oMeas = m_oModel.GetTpsSurveyModel().GetMeasurement();
+    if (IsUndefined(oMeas.dHz) || IsUndefined(oMeas.dV)) {
+        GUI::ShowError(M_INSTRUMENT_NOT_READY, MSG_InstrumentNotReady);
+        return false;
+    }
+    // A corner measured again replaces the old one and those after it.
+    ScanPlanePointsManagerC& oGrid = m_oModel.GetScanGrid();
+    oGrid.KeepCorners(m_nAreaDefPointIndex);
+    if (oGrid.AddCorner(m_oModel.GetPlane(), TPI::Sensor()->GetSetup(), oMeas.dHz, oMeas.dV))
+        return true;
+    GUI::ShowError(M_CORNER_MISSES_PLANE, MSG_CornerMissesPlane);
+    return false;
+}
+
+bool DefScanParamControllerC::CheckScanArea()
+{
+    const ScanPlanePointsManagerC& oGrid = m_oModel.GetScanGrid();
+    if (oGrid.GetExtentX() <= MAX_EXTENT && oGrid.GetExtentZ() <= MAX_EXTENT)
+        return true;
+    GUI::ShowError(M_SCAN_AREA_TOO_LARGE, MSG_ScanAreaTooLarge);
+    return false;
+}
+
+void DefScanParamControllerC::UpdateEstimate()
+{
+    ScanPlanePointsManagerC& oGrid = m_oModel.GetScanGrid();
+    m_poArea->SetValue(oGrid.GetArea());
+    const bool bLaidOut = oGrid.Init(m_oModel.GetPlane(), TPI::Sensor()->GetSetup(), m_poSpacing1->GetValueOr(0.0),
+                                     m_poSpacing2->GetValueOr(0.0));
+    const unsigned nCount = bLaidOut ? oGrid.GetPointCount() : 0;
+    m_poEstimate->SetString(nCount >= ScanPlanePointsManagerC::POINT_LIMIT
+                                ? StringC(">") + StringC(std::to_string(nCount - 1))
+                                : StringC(std::to_string(nCount)));
+}
+
+bool DefScanParamControllerC::CheckSpacing()
+{
+    const ScanPlanePointsManagerC& oGrid = m_oModel.GetScanGrid();
+    if (m_poSpacing1->GetValue() <= oGrid.GetExtentX() && m_poSpacing2->GetValue() <= oGrid.GetExtentZ()) {
+        UpdateEstimate();
+        return true;
+    }
+    GUI::ShowError(M_SPACING_ABOVE_EXTENT, MSG_SpacingAboveExtent);
+    return false;
+}
+
+bool DefScanParamControllerC::ConfirmPointLimit()
+{
+    if (m_oModel.GetScanGrid().GetPointCount() < ScanPlanePointsManagerC::POINT_LIMIT)
+        return true;
+    return GUI::ShowMessage(GUI::MK_Warning, MSG_PointLimit, StringC(M_ASK_POINT_LIMIT), GUI::MB_YesNo) != GUI::MB_No;
+}
+
+bool DefScanParamControllerC::CheckPointIds()
+{
+    const auto ulIncrement = static_cast<std::uint32_t>(m_poIncrement->GetValue());
+    if (CountAvailableIds(m_poStartId->GetString(), ulIncrement) >= m_oModel.GetScanGrid().GetPointCount())
+        return true;
+    GUI::ShowError(M_TOO_FEW_IDS, MSG_TooFewIds);
+    return false;
+}
+
+} // namespace REP::TPS

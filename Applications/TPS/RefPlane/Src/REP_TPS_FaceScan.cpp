@@ -1,0 +1,386 @@
+#include "REP_TPS_FaceScan.hpp"
+
+#include "GUI_Message.hpp"
+#include "GUI_Texts.hpp"
+#include "Jobs/QAF_AppSystemInfo.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
+#include "Measure/QAF_SurveyMap.hpp"
+#include "ODM_JobProperty.hpp"
+#include "Points/QAF_IdGenerator.hpp"
+#include "QAF_Texts.hpp"
+#include "REP_Config.hpp"
+#include "REP_Tables.hpp"
+#include "REP_Texts.hpp"
+#include "UTL_Clock.hpp"
+#include "UTL_Verify.hpp"
+
+#include <cmath>
+
+namespace REP::TPS {
+
+namespace {
+
+constexpr int APPLICATION_RECORD = 10037;
+const StringC SECURITY_LEVEL{"SecurityLevel"};
+const StringC LOW_SECURITY{"LOW"};
+constexpr int MAX_RETRIES = 2;
+
+StringC IncrementBy(StringC strId, std::uint32_t ulIncrement)
+{
+    for (std::uint32_t i = 0; i < ulIncrement && !strId.IsEmpty(); ++i)
+        strId = QAF::IncrementId(strId);
+    return strId;
+}
+
+/// The progress of the run: its state, the counts and the time left.
+class FaceScanDialogC : public GUI::DialogC {
+public:
+    explicit FaceScanDialogC(const FaceScanTabbedControllerC& oRun, RepTpsRefPlaneModelC& oModel) : m_oRun(oRun)
+    {
+        SetHelpId(HLP_Scanning);
+        m_oObserver.Attach(oModel.GetSubject());
+    }
+
+protected:
+    void CreateCtrls() override
+    {
+        m_poState = &AddOutput(IC_String, P_SCAN_STATE);
+        m_poScanned = &AddOutput(IC_Integer, P_SCANNED);
+        m_poSkipped = &AddOutput(IC_Integer, P_SKIPPED);
+        m_poLeft = &AddOutput(IC_Integer, P_POINTS_LEFT);
+        m_poTimeLeft = &AddOutput(IC_Time, P_TIME_LEFT);
+    }
+
+    void UpdateFromModel() override
+    {
+        if (!m_poState)
+            return;
+        static constexpr UTL::TextC STATES[] = {V_PAUSED, V_RUNNING, V_PAUSED, V_FINISHED, V_STOPPED};
+        m_poState->SetString(StringC(STATES[m_oRun.GetScanState()]));
+        m_poScanned->SetValue(m_oRun.GetScannedCount());
+        m_poSkipped->SetValue(m_oRun.GetSkippedCount());
+        const unsigned nDone = m_oRun.GetScannedCount() + m_oRun.GetSkippedCount();
+        m_poLeft->SetValue(m_oRun.GetTotalCount() > nDone ? m_oRun.GetTotalCount() - nDone : 0);
+        const std::optional<double> oLeft = m_oRun.GetTimeLeft();
+        m_poTimeLeft->SetValue(oLeft ? *oLeft / 86400.0 : UNDEFINED);
+    }
+
+private:
+    const FaceScanTabbedControllerC& m_oRun;
+    GUI::ComboLineCtrlC* m_poState = nullptr;
+    GUI::ComboLineCtrlC* m_poScanned = nullptr;
+    GUI::ComboLineCtrlC* m_poSkipped = nullptr;
+    GUI::ComboLineCtrlC* m_poLeft = nullptr;
+    GUI::ComboLineCtrlC* m_poTimeLeft = nullptr;
+    OBS::ObserverC m_oObserver{[this](int nCode, int) {
+        if (nCode >= FaceScanTabbedControllerC::SEV_CountsChanged && IsShown())
+            UpdateFromModel();
+    }};
+};
+
+} // namespace
+
+FaceScanTabbedControllerC::FaceScanTabbedControllerC(RepTpsRefPlaneModelC& oModel)
+    : MeasurementC(&oModel.GetTpsSurveyModel()), m_oModel(oModel)
+{
+    SetTitle(TT_SCAN);
+    SetModel(&oModel.GetTpsSurveyModel());
+    AddGuardController(CTL_MeasStart, CreateMeasStartController());
+    AddPage(std::make_unique<FaceScanDialogC>(*this, oModel), TT_SCANNING);
+    AddPage(std::make_unique<QAF::SurveyMapC>(oModel.GetTpsSurveyModel()), TT_PLOT);
+}
+
+std::optional<double> FaceScanTabbedControllerC::GetTimeLeft() const
+{
+    const unsigned nDone = m_nScanned + m_nRejected;
+    if (nDone == 0 || m_eScanState != SST_Running)
+        return std::nullopt;
+    const double dSecondsPerPoint = (UTL::ClockC::Now() - m_dStartTime) * 86400.0 / nDone;
+    return dSecondsPerPoint * (m_nTotal > nDone ? m_nTotal - nDone : 0);
+}
+
+void FaceScanTabbedControllerC::OnEnter()
+{
+    ActivateMeasurement();
+    GetMeasResult().SetApplication({});
+    const ConfigModelC* poConfig = GetLastUsedConfigModel();
+    const ODM::ApplicationRefC oRecord = CreateApplicationRecord(StringC("ApplRefPlane"), APPLICATION_RECORD,
+                                                                 poConfig ? poConfig->GetConfigId() : 0);
+    GetMeasResult().SetApplication(oRecord);
+    m_nRetryCount = 0;
+    m_nScanned = m_nRejected = 0;
+    ScanPlanePointsManagerC& oGrid = m_oModel.GetScanGrid();
+    const ScanArchiveDataC& oSettings = m_oModel.GetScanSettings();
+    oGrid.Init(m_oModel.GetPlane(), TPI::Sensor()->GetSetup(), oSettings.dPlaneSpacing1, oSettings.dPlaneSpacing2);
+    m_nTotal = oGrid.GetPointCount();
+    m_strIncrementerId = m_oModel.GetStartPtId();
+    m_oModel.GetTpsSurveyModel().SetPointId(m_strIncrementerId);
+    m_dStartTime = UTL::ClockC::Now();
+    if (!oRecord) {
+        StopScan();
+        return;
+    }
+    // An area without points ends at once: no direction is aimed at, and nothing is stored.
+    if (!oGrid.Start()) {
+        SetScanState(SST_Finished);
+        GUI::ShowStatus(M_SCAN_FINISHED);
+        SetKeys();
+        return;
+    }
+    SetScanState(SST_Running);
+    SetKeys();
+    MeasureCurrentPoint();
+}
+
+void FaceScanTabbedControllerC::OnLeave(int /*nExitCode*/)
+{
+    if (m_eScanState == SST_Running || m_eScanState == SST_Paused)
+        StopMeasurement();
+    SetScanState(SST_Finished);
+    DeactivateMeasurement();
+    if (const ODM::ApplicationRefC& oRecord = GetMeasResult().GetApplication();
+        oRecord && m_oModel.CreateDbApplSettings(oRecord))
+        StoreScanningInfo(oRecord);
+    // The next scan goes on with the ids.
+    m_oModel.SetStartPtId(m_strIncrementerId);
+}
+
+bool FaceScanTabbedControllerC::CanClose(bool bAsked)
+{
+    if (bAsked && (m_eScanState == SST_Running || m_eScanState == SST_Paused)) {
+        StopScan();
+        return false;
+    }
+    return true;
+}
+
+void FaceScanTabbedControllerC::SetKeys()
+{
+    const bool bActive = m_eScanState == SST_Running || m_eScanState == SST_Paused;
+    SetKey(FK_F1, bActive ? K_STOP : K_CLOSE);
+    if (bActive)
+        SetKey(FK_F3, m_eScanState == SST_Paused ? K_RESUME : K_PAUSE, [this] { TogglePause(); });
+    else
+        RemoveKey(FK_F3);
+    for (const int nKey : {FK_F2, FK_F4, FK_F5})
+        RemoveKey(nKey);
+    if (GUI::DialogC* poPage = GetTabbedDialog()->GetPage(0); poPage && poPage->IsShown())
+        poPage->Refresh();
+}
+
+void FaceScanTabbedControllerC::OnF1Pressed()
+{
+    if (m_eScanState == SST_Running || m_eScanState == SST_Paused)
+        StopScan();
+    else
+        Close(EC_KEY_CONT);
+}
+
+void FaceScanTabbedControllerC::TogglePause()
+{
+    if (m_eScanState == SST_Running) {
+        StopMeasurement();
+        SetScanState(SST_Paused);
+        GUI::ShowStatus(M_SCAN_PAUSED);
+    } else if (m_eScanState == SST_Paused) {
+        SetScanState(SST_Running);
+        // The shot that the pause interrupted is taken again, under the same id.
+        MeasureCurrentPoint();
+    }
+    SetKeys();
+}
+
+void FaceScanTabbedControllerC::StopScan()
+{
+    StopMeasurement();
+    SetScanState(SST_Stopped);
+    GUI::ShowStatus(M_SCAN_STOPPED);
+    SetKeys();
+}
+
+void FaceScanTabbedControllerC::MeasureCurrentPoint()
+{
+    ScanPointC oPoint;
+    m_eOutcome = OUT_None;
+    if (!m_oModel.GetScanGrid().GetCurrentPoint(oPoint) || !MeasTargetPoint({STEP_TurnFace1, STEP_Distance, STEP_Store},
+                                                                             oPoint.dHz, oPoint.dV))
+        StopScan();
+}
+
+bool FaceScanTabbedControllerC::CheckMeasurement()
+{
+    if (!MeasurementC::CheckMeasurement())
+        return false;
+    m_oModel.UpdateCurrentDeltas(m_oModel.GetTpsSurveyModel().GetPosition());
+    const std::optional<double> oDistance = m_oModel.GetDelta(RefPlaneModelC::DK_Distance, RefPlaneModelC::DS_Current);
+    const ConfigModelC* poConfig = GetLastUsedConfigModel();
+    const double dLimit = poConfig ? poConfig->m_dFaceScanDist : 0.0;
+    // A shot that meets something before or behind the plane is no point of it; the limit itself is still one.
+    if (!oDistance || std::fabs(*oDistance) > dLimit) {
+        m_eOutcome = OUT_Rejected;
+        return false;
+    }
+    m_eOutcome = OUT_Accepted;
+    return true;
+}
+
+bool FaceScanTabbedControllerC::Store()
+{
+    const unsigned nCounter = m_nScanned + m_nRejected + 1;
+    const SDI::PositionC oPosition = m_oModel.GetTpsSurveyModel().GetPosition();
+    const RefPlaneModelC::DeltasC oDeltas = m_oModel.ComputeDeltasOf(oPosition);
+    // The ids move on with every grid point that is left behind; the point takes the one in hand.
+    m_strIncrementerId = IncrementBy(m_strIncrementerId, m_oModel.GetScanSettings().ulPtIdInc);
+    const bool bStored = StorePoint([&](const ODM::PointRefC& oPoint) {
+        ScanningPntsResultAccessorC oRecord(oPoint);
+        oRecord.SetCounter(nCounter);
+        if (oDeltas.oDistance)
+            oRecord.SetDeltaDFromPlane(*oDeltas.oDistance);
+        if (oDeltas.oHeight)
+            oRecord.SetDeltaHtFromPlane(*oDeltas.oHeight);
+        if (oDeltas.oLocal) {
+            oRecord.SetXCoordinate(oDeltas.oLocal->GetX());
+            oRecord.SetYCoordinate(oDeltas.oLocal->GetY());
+            oRecord.SetZCoordinate(oDeltas.oLocal->GetZ());
+        }
+        return true;
+    });
+    m_oModel.GetTpsSurveyModel().SetPointId(m_strIncrementerId);
+    m_eOutcome = bStored ? OUT_Stored : OUT_StoreFailed;
+    if (bStored) {
+        ++m_nScanned;
+        Notify(SEV_CountsChanged);
+    }
+    return bStored;
+}
+
+void FaceScanTabbedControllerC::OnMeasurementEvent(MeasEventT eEvent)
+{
+    if (eEvent == ME_Failed && m_eOutcome == OUT_None)
+        m_eOutcome = OUT_Failed;
+}
+
+void FaceScanTabbedControllerC::OnMeasurementEnded()
+{
+    if (m_eScanState != SST_Running)
+        return;
+    switch (m_eOutcome) {
+    case OUT_Stored: m_nRetryCount = 0; break;
+    case OUT_StoreFailed: StopScan(); return;
+    case OUT_Failed:
+        if (m_nRetryCount < MAX_RETRIES) {
+            ++m_nRetryCount;
+            MeasureCurrentPoint();
+            return;
+        }
+        m_nRetryCount = 0;
+        [[fallthrough]];
+    case OUT_Rejected:
+        ++m_nRejected;
+        Notify(SEV_CountsChanged);
+        // A skipped point moves the ids on too, but the next point is stored under the id in hand.
+        m_strIncrementerId = IncrementBy(m_strIncrementerId, m_oModel.GetScanSettings().ulPtIdInc);
+        break;
+    default: MeasureCurrentPoint(); return;
+    }
+    if (AdvanceToNextPoint())
+        MeasureCurrentPoint();
+}
+
+void FaceScanTabbedControllerC::StoreScanningInfo(const ODM::ApplicationRefC& oRecord) const
+{
+    const REP_PlaneC& oPlane = m_oModel.GetPlane();
+    const SDI::SetupDataC& oSetup = TPI::Sensor()->GetSetup();
+    const ScanArchiveDataC& oSettings = m_oModel.GetScanSettings();
+    const std::vector<GMP::Point3DC>& aoCorners = m_oModel.GetScanGrid().GetCorners();
+    QAF::WriteToJob([&] {
+        ApplSettingsAccessorC oRun(oRecord);
+        SDI::PositionC oStation = oSetup.oStation;
+        if (const auto oLocal = m_oModel.GetPlaneCoordinates(oStation)) {
+            oRun.SetStationX(oLocal->GetX());
+            oRun.SetStationY(oLocal->GetY());
+            oRun.SetStationZ(oLocal->GetZ());
+        }
+        ScanningInfoAccessorC oInfo(oRecord);
+        oInfo.SetGridHzX(oSettings.dPlaneSpacing1);
+        oInfo.SetGridUpZ(oSettings.dPlaneSpacing2);
+        oInfo.SetScannedPntsCount(m_nScanned);
+        oInfo.SetSkippedPntsCount(m_nRejected);
+        for (std::size_t i = 0; i < aoCorners.size() && i < 2; ++i) {
+            GMP::Point3DC oJob = aoCorners[i];
+            ScanPointC oDirection;
+            if (!oPlane.TransformToJob(oJob) || !PlaneCoordsToHzV(aoCorners[i], oPlane, oSetup, oDirection))
+                continue;
+            const double adValues[] = {aoCorners[i].GetX(), aoCorners[i].GetY(), aoCorners[i].GetZ(), oJob.GetX(),
+                                       oJob.GetY(),         oJob.GetZ(),         oDirection.dHz,      oDirection.dV};
+            if (i == 0) {
+                oInfo.SetPerimeter1X(adValues[0]);
+                oInfo.SetPerimeter1Y(adValues[1]);
+                oInfo.SetPerimeter1Z(adValues[2]);
+                oInfo.SetPerimeter1E(adValues[3]);
+                oInfo.SetPerimeter1N(adValues[4]);
+                oInfo.SetPerimeter1H(adValues[5]);
+                oInfo.SetPerimeter1HzAngle(adValues[6]);
+                oInfo.SetPerimeter1VAngle(adValues[7]);
+            } else {
+                oInfo.SetPerimeter2X(adValues[0]);
+                oInfo.SetPerimeter2Y(adValues[1]);
+                oInfo.SetPerimeter2Z(adValues[2]);
+                oInfo.SetPerimeter2E(adValues[3]);
+                oInfo.SetPerimeter2N(adValues[4]);
+                oInfo.SetPerimeter2H(adValues[5]);
+                oInfo.SetPerimeter2HzAngle(adValues[6]);
+                oInfo.SetPerimeter2VAngle(adValues[7]);
+            }
+        }
+    });
+}
+
+bool FaceScanTabbedControllerC::AdvanceToNextPoint()
+{
+    if (m_oModel.GetScanGrid().Next())
+        return true;
+    SetScanState(SST_Finished);
+    GUI::ShowStatus(M_SCAN_FINISHED);
+    SetKeys();
+    return false;
+}
+
+void FaceScanTabbedControllerC::SetScanState(ScanStateT eState)
+{
+    if (eState == m_eScanState)
+        return;
+    const ScanStateT eOld = m_eScanState;
+    m_eScanState = eState;
+    const ODM::DbDatabaseC oJob = QAF::GetMeasJob();
+    TPI::SensorC& oSensor = *TPI::Sensor();
+    if (eState == SST_Running) {
+        m_oErrorHandler.SwitchOn();
+        if (oJob) {
+            m_strSecurityLevel = ODM::GetJobProperty(oJob, SECURITY_LEVEL);
+            ODM::SetJobProperty(oJob, SECURITY_LEVEL, LOW_SECURITY);
+        }
+        VERIFY(m_oMeasConfigBackup.Get());
+        TPI::MeasConfigC oConfig = m_oMeasConfigBackup;
+        VERIFY(oConfig.SetEDMKind(SDI::TargetSettingsC::EK_RL));
+        VERIFY(oConfig.SetEDMMode(SDI::TargetSettingsC::EM_Standard));
+        VERIFY(oConfig.Activate());
+        m_bLaserPointerWasOn = oSensor.IsLaserPointerOn();
+        if (m_bLaserPointerWasOn)
+            oSensor.DeactivateLaserPointer();
+        if (eOld == SST_Paused)
+            Notify(SEV_Resumed);
+        return;
+    }
+    if (eOld == SST_Running) {
+        m_oErrorHandler.SwitchOff();
+        if (oJob)
+            ODM::RestoreJobProperty(oJob, SECURITY_LEVEL, m_strSecurityLevel);
+        VERIFY(m_oMeasConfigBackup.Activate());
+        if (m_bLaserPointerWasOn)
+            oSensor.ActivateLaserPointer();
+    }
+    Notify(eState == SST_Paused ? SEV_Paused : eState == SST_Finished ? SEV_Finished : SEV_Stopped);
+}
+
+} // namespace REP::TPS

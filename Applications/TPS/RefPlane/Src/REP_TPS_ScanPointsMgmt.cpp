@@ -1,0 +1,177 @@
+#include "REP_TPS_ScanPointsMgmt.hpp"
+
+#include "REP_Util.hpp"
+#include "UTL_Verify.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace REP::TPS {
+
+namespace {
+
+constexpr double TWO_PI = 2.0 * std::numbers::pi;
+
+double Wrap(double dAngle)
+{
+    dAngle = std::fmod(dAngle, TWO_PI);
+    return dAngle < 0.0 ? dAngle + TWO_PI : dAngle;
+}
+
+} // namespace
+
+bool PlaneCoordsToHzV(const GMP::Point3DC& oPlanePoint, const REP_PlaneC& oPlane, const SDI::SetupDataC& oSetup,
+                      ScanPointC& oResult)
+{
+    GMP::Point3DC oJob = oPlanePoint;
+    if (!oPlane.TransformToJob(oJob) || !oSetup.oStation.HasPlan() || !oSetup.oStation.HasHeight())
+        return false;
+    const double dEast = oJob.GetX() - oSetup.oStation.dEast;
+    const double dNorth = oJob.GetY() - oSetup.oStation.dNorth;
+    const double dUp = oJob.GetZ() - oSetup.oStation.dHeight - oSetup.dInstrumentHeight;
+    const double dHorizontal = std::hypot(dEast, dNorth);
+    if (dHorizontal == 0.0 && dUp == 0.0)
+        return false;
+    oResult.dHz = oSetup.ToHz(Wrap(std::atan2(dEast, dNorth)));
+    oResult.dV = std::atan2(dHorizontal, dUp);
+    return std::isfinite(oResult.dHz) && std::isfinite(oResult.dV);
+}
+
+bool HzVToPlaneCoords(double dHz, double dV, const REP_PlaneC& oPlane, const SDI::SetupDataC& oSetup,
+                      GMP::Point3DC& oPlanePoint)
+{
+    SDI::PositionC oOnPlane;
+    if (!oPlane.IntersectLineOfSight(oSetup.ToBearing(dHz), dV, oSetup.oStation, oSetup.dInstrumentHeight, oOnPlane))
+        return false;
+    oPlanePoint = GMP::Point3DC(oOnPlane.dEast, oOnPlane.dNorth, oOnPlane.dHeight);
+    return oPlane.TransformToPlane(oPlanePoint);
+}
+
+bool ScanPlanePointsManagerC::AddCorner(const REP_PlaneC& oPlane, const SDI::SetupDataC& oSetup, double dHz, double dV)
+{
+    GMP::Point3DC oCorner;
+    if (!HzVToPlaneCoords(dHz, dV, oPlane, oSetup, oCorner))
+        return false;
+    m_aoCorners.push_back(oCorner);
+    return true;
+}
+
+void ScanPlanePointsManagerC::KeepCorners(std::size_t nCount)
+{
+    if (m_aoCorners.size() > nCount)
+        m_aoCorners.resize(nCount);
+}
+
+bool ScanPlanePointsManagerC::Init(const REP_PlaneC& oPlane, const SDI::SetupDataC& oSetup, double dStepX,
+                                   double dStepZ)
+{
+    m_bEnd = true;
+    m_nMaxColumn = m_nMaxRow = 0;
+    if (m_aoCorners.size() < 2 || !(dStepX > 0.0) || !(dStepZ > 0.0))
+        return false;
+    m_oPlane = oPlane;
+    m_oSetup = oSetup;
+    m_dStepX = dStepX;
+    m_dStepZ = dStepZ;
+    const GMP::Point3DC& oP = m_aoCorners[0];
+    const GMP::Point3DC& oQ = m_aoCorners[1];
+    m_oLimit1 = GMP::Point3DC(std::min(oP.GetX(), oQ.GetX()), 0.0, std::min(oP.GetZ(), oQ.GetZ()));
+    m_oLimit2 = GMP::Point3DC(std::max(oP.GetX(), oQ.GetX()), 0.0, std::max(oP.GetZ(), oQ.GetZ()));
+
+    // Rows run from the corner seen higher up, columns in increasing Hz, also across Hz = 0.
+    ScanPointC oDir1, oDir2;
+    VERIFY(PlaneCoordsToHzV(m_oLimit1, m_oPlane, m_oSetup, oDir1));
+    VERIFY(PlaneCoordsToHzV(m_oLimit2, m_oPlane, m_oSetup, oDir2));
+    m_bReverseZ = oDir1.dV > oDir2.dV;
+    m_bReverseX = std::fabs(oDir2.dHz - oDir1.dHz) < std::numbers::pi ? oDir1.dHz > oDir2.dHz : oDir1.dHz < oDir2.dHz;
+    const double dColumns = std::trunc(std::fabs(GetExtentX() / dStepX));
+    const double dRows = std::trunc(std::fabs(GetExtentZ() / dStepZ));
+    // A grid too large to walk has no points; the area check keeps it from being scanned.
+    if (!(dColumns < POINT_LIMIT) || !(dRows < POINT_LIMIT))
+        return false;
+    m_nMaxColumn = static_cast<unsigned>(dColumns) + 1;
+    m_nMaxRow = static_cast<unsigned>(dRows) + 1;
+    return true;
+}
+
+double ScanPlanePointsManagerC::GetExtentX() const
+{
+    return m_aoCorners.size() < 2 ? 0.0 : std::fabs(m_aoCorners[1].GetX() - m_aoCorners[0].GetX());
+}
+
+double ScanPlanePointsManagerC::GetExtentZ() const
+{
+    return m_aoCorners.size() < 2 ? 0.0 : std::fabs(m_aoCorners[1].GetZ() - m_aoCorners[0].GetZ());
+}
+
+double ScanPlanePointsManagerC::GetArea() const
+{
+    return GetExtentX() * GetExtentZ();
+}
+
+unsigned ScanPlanePointsManagerC::GetPointCount() const
+{
+    const unsigned long long nCount = static_cast<unsigned long long>(m_nMaxColumn) * m_nMaxRow;
+    return static_cast<unsigned>(std::min<unsigned long long>(nCount, POINT_LIMIT));
+}
+
+bool ScanPlanePointsManagerC::GetPlanePoint(unsigned nColumn, unsigned nRow, GMP::Point3DC& oPoint) const
+{
+    if (nColumn > m_nMaxColumn || nRow > m_nMaxRow)
+        return false;
+    const double dX = m_bReverseX ? m_oLimit2.GetX() - nColumn * m_dStepX : m_oLimit1.GetX() + nColumn * m_dStepX;
+    const double dZ = m_bReverseZ ? m_oLimit2.GetZ() - nRow * m_dStepZ : m_oLimit1.GetZ() + nRow * m_dStepZ;
+    oPoint = GMP::Point3DC(dX, 0.0, dZ);
+    return true;
+}
+
+void ScanPlanePointsManagerC::Step()
+{
+    if (m_nRow % 2 == 0 && m_nColumn < m_nMaxColumn)
+        ++m_nColumn;
+    else if (m_nRow % 2 == 1 && m_nColumn > 0)
+        --m_nColumn;
+    else if (m_nRow < m_nMaxRow)
+        ++m_nRow;
+    else
+        m_bEnd = true;
+}
+
+bool ScanPlanePointsManagerC::Start()
+{
+    m_nColumn = m_nRow = 0;
+    // An area without points finishes at once, and no direction is ever aimed at.
+    m_bEnd = m_nMaxColumn == 0 || m_nMaxRow == 0;
+    while (!m_bEnd && !IsInArea(m_nColumn, m_nRow))
+        Step();
+    return !m_bEnd;
+}
+
+bool ScanPlanePointsManagerC::Next()
+{
+    if (m_bEnd)
+        return false;
+    do
+        Step();
+    while (!m_bEnd && !IsInArea(m_nColumn, m_nRow));
+    return !m_bEnd;
+}
+
+bool ScanPlanePointsManagerC::GetCurrentPlanePoint(GMP::Point3DC& oPoint) const
+{
+    return !m_bEnd && GetPlanePoint(m_nColumn, m_nRow, oPoint);
+}
+
+bool ScanPlanePointsManagerC::GetCurrentPoint(ScanPointC& oPoint) const
+{
+    GMP::Point3DC oPlanePoint;
+    if (!GetCurrentPlanePoint(oPlanePoint))
+        return false;
+    oPoint.nColumn = m_nColumn;
+    oPoint.nRow = m_nRow;
+    oPoint.bInArea = IsInArea(m_nColumn, m_nRow);
+    return PlaneCoordsToHzV(oPlanePoint, m_oPlane, m_oSetup, oPoint);
+}
+
+} // namespace REP::TPS
