@@ -165,7 +165,8 @@ constexpr UTL::TextC M_ASK_POINT_LIMIT{APPLICATION, 9870, "The scan has more tha
 constexpr UTL::TextC TT_POINT_IDS{APPLICATION, 9853, "Point IDs of the scan"};
 constexpr UTL::TextC P_START_POINT_ID{APPLICATION, 9854, "First point ID"};
 constexpr UTL::TextC P_POINT_ID_INCREMENT{APPLICATION, 9855, "Increment"};
-constexpr UTL::TextC M_TOO_FEW_IDS{APPLICATION, 9868, "The point IDs run out before the scan ends. Choose another first ID."};
+constexpr UTL::TextC M_TOO_FEW_IDS{APPLICATION, 9868,
+                                   "The point IDs run out before the scan ends. Choose another first ID."};
 constexpr UTL::TextC TT_SCAN{APPLICATION, 9861, "Scan on plane"};
 constexpr UTL::TextC TT_SCANNING{APPLICATION, 9859, "Scanning"};
 constexpr UTL::TextC P_SCAN_STATE{APPLICATION, 9862, "Scan"};

@@ -1,13 +1,13 @@
 #include "REP_TPS_Application.hpp"
 
+#include "CPI_ConfigSetArchive.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
-#include "REP_TPS_Survey.hpp"
-#include "TPI_Sensor.hpp"
-#include "CPI_ConfigSetArchive.hpp"
 #include "REP_TPS_DefScanParam.hpp"
 #include "REP_TPS_FaceScan.hpp"
+#include "REP_TPS_Survey.hpp"
 #include "REP_Texts.hpp"
+#include "TPI_Sensor.hpp"
 #include "UTL_Undefined.hpp"
 #include "UTL_Verify.hpp"
 

@@ -63,8 +63,10 @@ DefScanParamControllerC::DefScanParamControllerC(RepTpsRefPlaneModelC& oModel)
     oGrid.AddText(P_DEFINE_GRID_SPACING);
     oGrid.AddSpacer();
     const auto fnUpdate = [this] { UpdateEstimate(); };
-    m_poSpacing1 = &oGrid.AddLine(IC_Distance, P_SPACING_ALONG).Range(MIN_SPACING, MAX_SPACING).Required().OnChange(fnUpdate);
-    m_poSpacing2 = &oGrid.AddLine(IC_Distance, P_SPACING_UP).Range(MIN_SPACING, MAX_SPACING).Required().OnChange(fnUpdate);
+    m_poSpacing1 =
+        &oGrid.AddLine(IC_Distance, P_SPACING_ALONG).Range(MIN_SPACING, MAX_SPACING).Required().OnChange(fnUpdate);
+    m_poSpacing2 =
+        &oGrid.AddLine(IC_Distance, P_SPACING_UP).Range(MIN_SPACING, MAX_SPACING).Required().OnChange(fnUpdate);
     oGrid.AddSpacer();
     m_poArea = &oGrid.AddOutput(IC_Area, P_SCAN_AREA);
     m_poEstimate = &oGrid.AddOutput(IC_String, P_EST_POINTS);

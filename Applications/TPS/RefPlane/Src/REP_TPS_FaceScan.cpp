@@ -104,8 +104,8 @@ void FaceScanTabbedControllerC::OnEnter()
     ActivateMeasurement();
     GetMeasResult().SetApplication({});
     const ConfigModelC* poConfig = GetLastUsedConfigModel();
-    const ODM::ApplicationRefC oRecord = CreateApplicationRecord(StringC("ApplRefPlane"), APPLICATION_RECORD,
-                                                                 poConfig ? poConfig->GetConfigId() : 0);
+    const ODM::ApplicationRefC oRecord =
+        CreateApplicationRecord(StringC("ApplRefPlane"), APPLICATION_RECORD, poConfig ? poConfig->GetConfigId() : 0);
     GetMeasResult().SetApplication(oRecord);
     m_nRetryCount = 0;
     m_nScanned = m_nRejected = 0;
@@ -202,8 +202,8 @@ void FaceScanTabbedControllerC::MeasureCurrentPoint()
 {
     ScanPointC oPoint;
     m_eOutcome = OUT_None;
-    if (!m_oModel.GetScanGrid().GetCurrentPoint(oPoint) || !MeasTargetPoint({STEP_TurnFace1, STEP_Distance, STEP_Store},
-                                                                             oPoint.dHz, oPoint.dV))
+    if (!m_oModel.GetScanGrid().GetCurrentPoint(oPoint) ||
+        !MeasTargetPoint({STEP_TurnFace1, STEP_Distance, STEP_Store}, oPoint.dHz, oPoint.dV))
         StopScan();
 }
 
