@@ -1,82 +1,71 @@
 #include "ZPH_ComLink.hpp"
 
+#include "PLK_MessageNames.hpp"
+
 #include <algorithm>
 #include <iterator>
 
 namespace ZPH {
 namespace {
 
-struct MessageNameC {
-    std::uint16_t unId;
-    const char* szName;
+constexpr PLK::MessageNameC NAMES[] = {
+    MESSAGE_NAME(MID_TPS_C_Test),
+    MESSAGE_NAME(MID_TPS_C_StartApplication),
+    MESSAGE_NAME(MID_TPS_C_StopApplication),
+    MESSAGE_NAME(MID_TPS_C_Shutdown),
+    MESSAGE_NAME(MID_TPS_C_GetApplStatus),
+    MESSAGE_NAME(MID_TPS_C_StartTracking),
+    MESSAGE_NAME(MID_TPS_C_StopTracking),
+    MESSAGE_NAME(MID_TPS_C_SetReflectorHeight),
+    MESSAGE_NAME(MID_TPS_C_GetReflectorHeight),
+    MESSAGE_NAME(MID_TPS_C_SetOperatingRange),
+    MESSAGE_NAME(MID_TPS_C_GetOperationRange),
+    MESSAGE_NAME(MID_TPS_C_GetSetupResults),
+    MESSAGE_NAME(MID_TPS_C_SetBenchingHeight),
+    MESSAGE_NAME(MID_TPS_C_CalcResection),
+    MESSAGE_NAME(MID_TPS_C_GetAngles),
+    MESSAGE_NAME(MID_TPS_C_PositTelescope),
+    MESSAGE_NAME(MID_TPS_C_PositTelescopeAngles),
+    MESSAGE_NAME(MID_TPS_C_ClockSync),
+    MESSAGE_NAME(MID_TPS_D_ClockSync),
+    MESSAGE_NAME(MID_TPS_V_PositDone),
+    MESSAGE_NAME(MID_TPS_C_SetLogging),
+    MESSAGE_NAME(MID_TPS_C_DownloadLogFile),
+    MESSAGE_NAME(MID_TPS_C_DeleteLogFile),
+    MESSAGE_NAME(MID_TPS_D_DownloadLogFile),
+    MESSAGE_NAME(MID_TPS_E_InstrumentError),
+    MESSAGE_NAME(MID_TPS_D_SetupResults),
+    MESSAGE_NAME(MID_TPS_V_StationChanged),
+    MESSAGE_NAME(MID_TPS_V_ResectionResult),
+    MESSAGE_NAME(MID_GPS_C_GetResectionTargetPointAccuracy),
+    MESSAGE_NAME(MID_GPS_D_ResectionTargetPointsAccuracy),
+    MESSAGE_NAME(MID_GPS_V_StationChanged),
+    MESSAGE_NAME(MID_TPS_D_ApplStatus),
+    MESSAGE_NAME(MID_TPS_D_ReflectorHeight),
+    MESSAGE_NAME(MID_TPS_D_OperatingRange),
+    MESSAGE_NAME(MID_TPS_D_Angles),
+    MESSAGE_NAME(MID_TPS_A_Ok),
+    MESSAGE_NAME(MID_TPS_V_ApplicationStartup),
+    MESSAGE_NAME(MID_TPS_V_ApplicationShutdown),
+    MESSAGE_NAME(MID_TPS_V_TrackingData),
+    MESSAGE_NAME(MID_TPS_V_TrackingStarted),
+    MESSAGE_NAME(MID_TPS_V_TrackingStopped),
+    MESSAGE_NAME(MID_TPS_V_MinDist),
+    MESSAGE_NAME(MID_TPS_V_MaxDist),
+    MESSAGE_NAME(MID_TPS_V_PrismFound),
+    MESSAGE_NAME(MID_TPS_V_PrismNotFound),
+    MESSAGE_NAME(MID_TPS_E_CmdFailed),
+    MESSAGE_NAME(MID_TPS_E_ApplAlreadyRunning),
+    MESSAGE_NAME(MID_TPS_E_StateFailure),
+    MESSAGE_NAME(MID_TPS_E_ParameterInvalid),
+    MESSAGE_NAME(MID_TPS_E_MessageUnknown),
 };
-
-#define MESSAGE(ID)                                                                                                    \
-    {                                                                                                                  \
-        ID, #ID                                                                                                        \
-    }
-
-constexpr MessageNameC NAMES[] = {
-    MESSAGE(MID_TPS_C_Test),
-    MESSAGE(MID_TPS_C_StartApplication),
-    MESSAGE(MID_TPS_C_StopApplication),
-    MESSAGE(MID_TPS_C_Shutdown),
-    MESSAGE(MID_TPS_C_GetApplStatus),
-    MESSAGE(MID_TPS_C_StartTracking),
-    MESSAGE(MID_TPS_C_StopTracking),
-    MESSAGE(MID_TPS_C_SetReflectorHeight),
-    MESSAGE(MID_TPS_C_GetReflectorHeight),
-    MESSAGE(MID_TPS_C_SetOperatingRange),
-    MESSAGE(MID_TPS_C_GetOperationRange),
-    MESSAGE(MID_TPS_C_GetSetupResults),
-    MESSAGE(MID_TPS_C_SetBenchingHeight),
-    MESSAGE(MID_TPS_C_CalcResection),
-    MESSAGE(MID_TPS_C_GetAngles),
-    MESSAGE(MID_TPS_C_PositTelescope),
-    MESSAGE(MID_TPS_C_PositTelescopeAngles),
-    MESSAGE(MID_TPS_C_ClockSync),
-    MESSAGE(MID_TPS_D_ClockSync),
-    MESSAGE(MID_TPS_V_PositDone),
-    MESSAGE(MID_TPS_C_SetLogging),
-    MESSAGE(MID_TPS_C_DownloadLogFile),
-    MESSAGE(MID_TPS_C_DeleteLogFile),
-    MESSAGE(MID_TPS_D_DownloadLogFile),
-    MESSAGE(MID_TPS_E_InstrumentError),
-    MESSAGE(MID_TPS_D_SetupResults),
-    MESSAGE(MID_TPS_V_StationChanged),
-    MESSAGE(MID_TPS_V_ResectionResult),
-    MESSAGE(MID_GPS_C_GetResectionTargetPointAccuracy),
-    MESSAGE(MID_GPS_D_ResectionTargetPointsAccuracy),
-    MESSAGE(MID_GPS_V_StationChanged),
-    MESSAGE(MID_TPS_D_ApplStatus),
-    MESSAGE(MID_TPS_D_ReflectorHeight),
-    MESSAGE(MID_TPS_D_OperatingRange),
-    MESSAGE(MID_TPS_D_Angles),
-    MESSAGE(MID_TPS_A_Ok),
-    MESSAGE(MID_TPS_V_ApplicationStartup),
-    MESSAGE(MID_TPS_V_ApplicationShutdown),
-    MESSAGE(MID_TPS_V_TrackingData),
-    MESSAGE(MID_TPS_V_TrackingStarted),
-    MESSAGE(MID_TPS_V_TrackingStopped),
-    MESSAGE(MID_TPS_V_MinDist),
-    MESSAGE(MID_TPS_V_MaxDist),
-    MESSAGE(MID_TPS_V_PrismFound),
-    MESSAGE(MID_TPS_V_PrismNotFound),
-    MESSAGE(MID_TPS_E_CmdFailed),
-    MESSAGE(MID_TPS_E_ApplAlreadyRunning),
-    MESSAGE(MID_TPS_E_StateFailure),
-    MESSAGE(MID_TPS_E_ParameterInvalid),
-    MESSAGE(MID_TPS_E_MessageUnknown),
-};
-
-#undef MESSAGE
 
 } // namespace
 
 const char* GetMessageName(std::uint16_t unId)
 {
-    const auto itName = std::ranges::find(NAMES, unId, &MessageNameC::unId);
-    return itName == std::end(NAMES) ? "unknown" : itName->szName;
+    return PLK::FindMessageName(NAMES, unId);
 }
 
 ComTPSMessageC ComTPSMessageC::AnswerTo(const PLK::ComMessageC& oCommand)

@@ -5,6 +5,7 @@
 #include "PLK_LogFile.hpp"
 #include "PLK_MachinePc.hpp"
 #include "PLK_PrismAreaSearch.hpp"
+#include "PLK_SerialPorts.hpp"
 #include "PLK_TiepointCheck.hpp"
 #include "PLK_TrackingSupervision.hpp"
 #include "PLK_TrackingView.hpp"
@@ -41,6 +42,7 @@ public:
     StringC DescribeState() const override;
     void NotifyChanged() const { m_oChanges.Notify(); }
     ConfigModelC& GetConfig() { return *m_poConfig; }
+    SerialPortsC& GetPorts() { return m_oPorts; }
     const ConfigModelC& GetConfig() const { return *m_poConfig; }
 
     /// With bAnnounce the machine computer hears of it at once; a command's handler announces it after its answer.
@@ -104,6 +106,7 @@ private:
     /// Shared by count with the settings screen.
     UTL::RefPtrC<ConfigModelC> m_poConfig{new ConfigModelC};
     ConfigModelC& m_oConfig = *m_poConfig;
+    SerialPortsC m_oPorts{10140};
     std::unique_ptr<MachinePcC> m_poLink;
     MainTrackControllerC* m_poMainTrack = nullptr;
     int m_nState = ST_NotStarted;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PLK_Config.hpp"
+#include "PLK_SerialPorts.hpp"
 #include "PLK_TiepointCheck.hpp"
 #include "Settings/QAF_AppConfigController.hpp"
 #include "UTL_EventQueue.hpp"
@@ -13,7 +14,7 @@ namespace PLK {
 /// back does, after 15 s without input. The instrument page checks the tie point with the tolerances that it shows.
 class ConfigControllerC : public QAF::AppConfigControllerC {
 public:
-    explicit ConfigControllerC(ConfigModelC& oConfig);
+    ConfigControllerC(ConfigModelC& oConfig, SerialPortsC& oPorts);
 
     /// The instrument page's check: its tolerances, messages on.
     void CheckTiepoint();
@@ -35,6 +36,7 @@ private:
     void OnTiepointCheckDone();
 
     ConfigModelC& m_oConfig;
+    SerialPortsC& m_oPorts;
     TiepointCheckC m_oCheck;
     int m_nStateBeforeCheck = 0;
     UTL::TimerC m_oAutoClose{[this] { Close(GUI::EC_KEY_ESC); }};

@@ -64,6 +64,8 @@ void PellockApplC::OnActivate()
     s_poRunning = this;
     CreateMeasJob();
     m_oConfig.Load();
+    m_oPorts.Load();
+    m_oPorts.Apply();
     UpdateTiePoint();
     m_oConfigObserver.Attach(m_oConfig.GetSubject());
     SwitchLog();
@@ -96,6 +98,7 @@ void PellockApplC::OnLeave(int /*nExitCode*/)
         TPI::Sensor()->SetMeasConfig(*std::exchange(m_oSavedConfig, std::nullopt));
     if (m_bSwitchOff && TPI::Sensor()->GetPowerState() == 1)
         TPI::Sensor()->SwitchOff();
+    m_oPorts.Release();
 }
 
 void PellockApplC::OnControllerClosed(int /*nId*/, int nExitCode)

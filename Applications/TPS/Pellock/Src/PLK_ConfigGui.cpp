@@ -188,8 +188,9 @@ public:
 
 } // namespace
 
-ConfigControllerC::ConfigControllerC(ConfigModelC& oConfig)
-    : AppConfigControllerC(&oConfig), m_oConfig(oConfig), m_oCheck(oConfig, [this] { OnTiepointCheckDone(); })
+ConfigControllerC::ConfigControllerC(ConfigModelC& oConfig, SerialPortsC& oPorts)
+    : AppConfigControllerC(&oConfig), m_oConfig(oConfig), m_oPorts(oPorts),
+      m_oCheck(oConfig, [this] { OnTiepointCheckDone(); })
 {
     SetTitle(T_CONFIGURATION);
     AddController(CTL_TiepointResult, std::make_unique<TiepointResultControllerC>(oConfig));
@@ -200,6 +201,7 @@ void ConfigControllerC::OnInitialize()
     AddPage(std::make_unique<PellockPageC>(m_oConfig), TT_PELLOCK);
     AddPage(std::make_unique<InstrumentPageC>(m_oConfig, *this), TT_INSTRUMENT);
     AddPage(std::make_unique<ExtendedPageC>(m_oConfig), TT_EXTENDED);
+    AddPage(std::make_unique<SerialPortsPageC>(m_oPorts, HELP_ConfigPorts), LinkTexts::TT_PORTS);
 }
 
 void ConfigControllerC::OnActivate()
@@ -217,6 +219,7 @@ bool ConfigControllerC::LoadConfigData()
 {
     const bool bLoaded = AppConfigControllerC::LoadConfigData();
     m_oConfig.LoadExtendedSet();
+    m_oPorts.Load();
     return bLoaded;
 }
 
@@ -232,6 +235,8 @@ void ConfigControllerC::WriteConfigSet(int nSet, CPI::ConfigSetArchiveC& oArchiv
         return;
     m_oConfig.WriteMainSet(oArchive);
     m_oConfig.StoreExtendedSet();
+    m_oPorts.Store();
+    m_oPorts.Apply();
 }
 
 void ConfigControllerC::RenewAutoClose()

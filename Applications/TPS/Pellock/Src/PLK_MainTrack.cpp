@@ -48,7 +48,8 @@ void MainTrackControllerC::OnInitialize()
 {
     AddController(CTL_PrismSelection, std::make_unique<PrismSelectControllerC>(m_oApplication));
     AddController(CTL_ControlMeas, std::make_unique<ControlMeasControllerC>(m_oApplication));
-    AddController(CTL_Config, std::make_unique<ConfigControllerC>(m_oApplication.GetConfig()));
+    AddController(CTL_Config,
+                  std::make_unique<ConfigControllerC>(m_oApplication.GetConfig(), m_oApplication.GetPorts()));
 }
 
 void MainTrackControllerC::OnActivate()

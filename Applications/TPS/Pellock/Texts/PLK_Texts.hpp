@@ -120,5 +120,6 @@ constexpr int HELP_ConfigPellock = 5;
 constexpr int HELP_ConfigInstrument = 6;
 constexpr int HELP_ConfigExtended = 7;
 constexpr int HELP_TiepointResult = 8;
+constexpr int HELP_ConfigPorts = 9;
 
 } // namespace PLK

@@ -2,10 +2,13 @@
 
 #include "GUI_Application.hpp"
 #include "PLK_LogFile.hpp"
+#include "PLK_SerialPorts.hpp"
 #include "PLK_TrackingSupervision.hpp"
+#include "PLK_TrackingView.hpp"
 #include "SDI_TpsData.hpp"
 #include "ZPH_ComLink.hpp"
 #include "ZPH_TPS_Resection.hpp"
+#include "ZPH_TPS_Texts.hpp"
 
 #include <memory>
 
@@ -18,13 +21,23 @@ enum StateT { ST_NotReady = 0, ST_Ready = 3, ST_Tracking = 5, ST_Busy = 6 };
 /// in which the prism is to be, in metres.
 struct SettingsC {
     double dReflectorHeight = 0.0;
-    std::uint16_t unMinimumRange = 0;
-    std::uint16_t unMaximumRange = 999;
+    std::uint16_t unMinimumRange = 10;
+    std::uint16_t unMaximumRange = 250;
     bool bLogging = false;
+    /// From the settings file "zphs.ini" on the card alone: tracking takes up the prism by itself, and the
+    /// instrument aims to a fraction of a pixel.
+    bool bAutoTracking = false;
+    bool bSubpixel = true;
 
+    /// The archive's values, then the file's switches.
     static SettingsC Load();
+    static SettingsC LoadArchive();
     bool Store() const;
 };
+
+/// The two switches of the settings file's text: lines of "key=value", of which "Subpixel" and "AutoTracking" count,
+/// on for "true". Only the first 256 bytes are read; a carriage return that ends a line is no part of its value.
+void ReadSettingsText(std::string_view strText, bool& bSubpixel, bool& bAutoTracking);
 
 class ApplicationC;
 
@@ -69,7 +82,7 @@ private:
 
 /// The total-station side of the combined operation: the GNSS receiver commands the total station over a serial link
 /// and receives the prism's position while it tracks.
-class ApplicationC : public GUI::ApplicationC {
+class ApplicationC : public GUI::ApplicationC, public PLK::TrackingSourceI {
 public:
     ApplicationC();
     ~ApplicationC() override;
@@ -78,15 +91,18 @@ public:
     const SettingsC& GetSettings() const { return m_oSettings; }
     /// Stores them; false, with nothing changed, when they cannot be stored.
     bool SetSettings(const SettingsC& oSettings);
-    const OBS::SubjectC& GetChanges() const { return m_oChanges; }
+    const OBS::SubjectC& GetChanges() const override { return m_oChanges; }
+    const PLK::ComLinkC* GetPeerLink() const override { return m_poLink.get(); }
+    StringC DescribeState() const override;
     void NotifyChanged() const { m_oChanges.Notify(); }
     ComInterfaceC* GetLink() const { return m_poLink.get(); }
+    PLK::SerialPortsC& GetPorts() { return m_oPorts; }
 
     bool StartTracking();
     bool StopTracking();
     bool IsTracking() const { return m_bTracking; }
-    const std::optional<SDI::TPSMeasDataC>& GetLastMeasurement() const { return m_oLastMeasurement; }
-    const SDI::PositionC& GetLastPoint() const { return m_oLastPoint; }
+    const std::optional<SDI::TPSMeasDataC>& GetLastMeasurement() const override { return m_oLastMeasurement; }
+    const SDI::PositionC& GetLastPoint() const override { return m_oLastPoint; }
     /// -1 nearer than the operating range, 1 beyond it, 0 within it or not tracking.
     int GetRangeAlarm() const { return m_nRangeAlarm; }
     /// Ends the application; with bSwitchOff the instrument is switched off as it ends.
@@ -124,6 +140,7 @@ private:
     void PassOn(const PLK::TrackingSampleC& oSample, bool bPredicted);
     void CheckRange(double dHorizontal);
     void SendRangeAlarm();
+    void OnAutoStartTimer();
 
     std::unique_ptr<ComInterfaceC> m_poLink;
     SettingsC m_oSettings;
@@ -147,6 +164,8 @@ private:
     PLK::TrackingSupervisionC m_oSupervision{
         [this](const PLK::TrackingSampleC& oSample, bool bPredicted) { PassOn(oSample, bPredicted); }, [] {}};
     UTL::TimerC m_oRangeTimer{[this] { SendRangeAlarm(); }};
+    UTL::TimerC m_oAutoStart{[this] { OnAutoStartTimer(); }};
+    PLK::SerialPortsC m_oPorts{APPLICATION};
 };
 
 } // namespace ZPH::TPS

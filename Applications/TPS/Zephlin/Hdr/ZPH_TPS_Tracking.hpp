@@ -1,23 +1,24 @@
 #pragma once
 
 #include "GUI_Controller.hpp"
-#include "GUI_Dialog.hpp"
+#include "PLK_TrackingView.hpp"
 
 namespace ZPH::TPS {
 
 class ApplicationC;
 
-/// The live values: the link, the state, the operating range and the last measurement.
-class TrackingDialogC : public GUI::DialogC {
+/// The live values: the link, the state, the operating range, the last measurement, and the station as a resection
+/// or a benching height of the GNSS side leaves it.
+class TrackingDialogC : public PLK::TrackingDialogC {
 public:
     explicit TrackingDialogC(ApplicationC& oApplication);
 
 protected:
-    void UpdateFromModel() override;
+    void AddStatusLines() override;
+    void AddTrailingLines() override;
 
 private:
     ApplicationC& m_oApplication;
-    OBS::ObserverC m_oChangeObserver{[this](int, int) { Refresh(); }};
 };
 
 /// F1 starts and stops tracking, as the GNSS side does.

@@ -1,11 +1,15 @@
 #include "ZPH_TPS_Application.hpp"
 
 #include "CPI_ConfigSetArchive.hpp"
+#include "CPI_File.hpp"
+#include "CPI_Sensor.hpp"
 #include "TPI_Sensor.hpp"
 #include "ZPH_TPS_Texts.hpp"
 #include "ZPH_TPS_Tracking.hpp"
 
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace ZPH::TPS {
@@ -13,7 +17,10 @@ namespace {
 
 constexpr int CTL_Tracking = 1;
 constexpr int SETTINGS_SET = 0;
-constexpr std::uint32_t SETTINGS_VERSION = 2;
+constexpr std::uint32_t SETTINGS_VERSION = 4;
+constexpr const char* SETTINGS_FILE = "zphs.ini";
+constexpr std::size_t SETTINGS_FILE_MOST = 256;
+constexpr int AUTO_START_MS = 7000;
 constexpr int RANGE_REPEAT_MS = 10000;
 /// The combined operation predicts with a parabola through the last 20 distances.
 constexpr int PREDICTION_SIZE = 20;
@@ -21,7 +28,55 @@ constexpr int PREDICTION_DEGREE = 2;
 
 } // namespace
 
+void ReadSettingsText(std::string_view strText, bool& bSubpixel, bool& bAutoTracking)
+{
+    strText = strText.substr(0, std::min(strText.size(), SETTINGS_FILE_MOST));
+    strText = strText.substr(0, strText.find('\0'));
+    const auto Is = [](std::string_view strWord, std::string_view strWanted) {
+        return strWord.size() == strWanted.size() &&
+               std::equal(strWord.begin(), strWord.end(), strWanted.begin(),
+                          [](char cA, char cB) { return std::tolower(cA) == std::tolower(cB); });
+    };
+    while (!strText.empty()) {
+        const std::size_t nEquals = strText.find('=');
+        if (nEquals == std::string_view::npos)
+            return;
+        const std::size_t nEnd = strText.find('\n');
+        if (nEnd != std::string_view::npos && nEnd < nEquals) {
+            strText.remove_prefix(nEnd + 1);
+            continue;
+        }
+        const std::string_view strKey = strText.substr(0, nEquals);
+        std::string_view strValue =
+            strText.substr(nEquals + 1, nEnd == std::string_view::npos ? nEnd : nEnd - nEquals - 1);
+        if (!strValue.empty() && strValue.back() == '\r')
+            strValue.remove_suffix(1);
+        strText = nEnd == std::string_view::npos ? std::string_view() : strText.substr(nEnd + 1);
+        if (Is(strKey, "Subpixel"))
+            bSubpixel = Is(strValue, "true");
+        else if (Is(strKey, "AutoTracking"))
+            bAutoTracking = Is(strValue, "true");
+    }
+}
+
 SettingsC SettingsC::Load()
+{
+    SettingsC oSettings = LoadArchive();
+    if (CPI::Sensor()->IsPresent(CPI::MD_Card)) {
+        const StringC strPath = CPI::JoinPath(CPI::Sensor()->GetPath(CPI::MD_Card, CPI::ftUserAscii), SETTINGS_FILE);
+        std::string strText(SETTINGS_FILE_MOST, '\0');
+        if (std::FILE* pFile = std::fopen(strPath.c_str(), "rb")) {
+            strText.resize(std::fread(strText.data(), 1, SETTINGS_FILE_MOST, pFile));
+            std::fclose(pFile);
+        } else {
+            strText.clear();
+        }
+        ReadSettingsText(strText, oSettings.bSubpixel, oSettings.bAutoTracking);
+    }
+    return oSettings;
+}
+
+SettingsC SettingsC::LoadArchive()
 {
     SettingsC oSettings;
     CPI::ConfigSetArchiveC oArchive(APPLICATION, SETTINGS_SET);
@@ -31,7 +86,7 @@ SettingsC SettingsC::Load()
     oRead.dReflectorHeight = oArchive.ReadDouble(oSettings.dReflectorHeight);
     oRead.unMinimumRange = static_cast<std::uint16_t>(oArchive.ReadLong(oSettings.unMinimumRange));
     oRead.unMaximumRange = static_cast<std::uint16_t>(oArchive.ReadLong(oSettings.unMaximumRange));
-    oRead.bLogging = oArchive.ReadBool(oSettings.bLogging);
+    oRead.bLogging = oArchive.ReadShort(oSettings.bLogging ? 1 : 0) != 0;
     // What the GNSS side could not have set is not taken.
     if (oArchive.HasReadFailed() || !std::isfinite(oRead.dReflectorHeight) ||
         oRead.unMinimumRange >= oRead.unMaximumRange)
@@ -45,7 +100,7 @@ bool SettingsC::Store() const
     oArchive.WriteDouble(dReflectorHeight);
     oArchive.WriteLong(unMinimumRange);
     oArchive.WriteLong(unMaximumRange);
-    oArchive.WriteBool(bLogging);
+    oArchive.WriteShort(bLogging ? 1 : 0);
     return oArchive.Store();
 }
 
@@ -79,6 +134,12 @@ void ApplicationC::OnActivate()
 {
     m_oSettings = SettingsC::Load();
     SetLogging(m_oSettings.bLogging);
+    m_oPorts.Load();
+    m_oPorts.Apply();
+    if (m_oSettings.bSubpixel && TPI::Sensor()->GetAutomationState() == TPI::AS_Ready)
+        TPI::Sensor()->SetSubPixel(true);
+    if (m_oSettings.bAutoTracking)
+        m_oAutoStart.Start(AUTO_START_MS, AUTO_START_MS);
     m_oSavedConfig = TPI::Sensor()->GetMeasConfig();
     SDI::TargetSettingsC oConfig = *m_oSavedConfig;
     oConfig.eEdmKind = SDI::TargetSettingsC::EK_IR;
@@ -95,7 +156,11 @@ void ApplicationC::OnActivate()
 
 void ApplicationC::OnLeave(int /*nExitCode*/)
 {
+    m_oAutoStart.Stop();
     StopTracking();
+    if (TPI::Sensor()->IsSubPixelOn() && TPI::Sensor()->GetAutomationState() == TPI::AS_Ready)
+        TPI::Sensor()->SetSubPixel(false);
+    m_oPorts.Release();
     m_bActive = false;
     m_oSensorObserver.DetachAll();
     if (m_oSavedConfig)
@@ -107,6 +172,18 @@ void ApplicationC::OnLeave(int /*nExitCode*/)
 void ApplicationC::OnControllerClosed(int /*nId*/, int nExitCode)
 {
     Close(nExitCode == GUI::EC_KEY_QUIT ? GUI::EC_KEY_QUIT : GUI::EC_KEY_CONT);
+}
+
+StringC ApplicationC::DescribeState() const
+{
+    if (m_nRangeAlarm != 0)
+        return m_nRangeAlarm < 0 ? V_TOO_NEAR : V_TOO_FAR;
+    switch (GetState()) {
+    case ST_Tracking: return V_TRACKING;
+    case ST_Busy: return V_BUSY;
+    case ST_Ready: return V_READY;
+    default: return V_NOT_READY;
+    }
 }
 
 int ApplicationC::GetState() const
@@ -210,21 +287,14 @@ void ApplicationC::OnSensorEvent(int nCode, int nValue)
     const bool bWithDistance = (oMeas->uFlags & SDI::TPSMeasDataC::MF_SlopeDist) != 0;
     if (bWithDistance && !std::exchange(m_bPrismFound, true))
         m_poLink->SendEvent(MID_TPS_V_PrismFound);
-    m_oSupervision.OnMeasurement(
-        {oMeas->dTime, oMeas->dHz, oMeas->dV, oMeas->dSlopeDist, std::abs(oMeas->dSlopeDist * std::sin(oMeas->dV))},
-        bWithDistance);
+    m_oSupervision.OnMeasurement(PLK::ToTrackingSample(*oMeas), bWithDistance);
 }
 
 void ApplicationC::PassOn(const PLK::TrackingSampleC& oSample, bool bPredicted)
 {
     if (!m_oLatestReceived)
         return;
-    SDI::TPSMeasDataC oMeas = *m_oLatestReceived;
-    if (bPredicted) {
-        oMeas.dSlopeDist = oSample.dSlope;
-        oMeas.uFlags |= SDI::TPSMeasDataC::MF_SlopeDist | SDI::TPSMeasDataC::MF_HorizDist;
-        oMeas.dTime = oSample.dTime;
-    }
+    const SDI::TPSMeasDataC oMeas = PLK::FromTrackingSample(*m_oLatestReceived, oSample, bPredicted);
     m_oLastMeasurement = oMeas;
     m_oLastPoint = TPI::Sensor()->GetPoint(oMeas);
     m_poLink->SendTrackingData({.dTime = oMeas.dTime,
@@ -251,6 +321,15 @@ void ApplicationC::CheckRange(double dHorizontal)
     }
     SendRangeAlarm();
     m_oRangeTimer.Start(RANGE_REPEAT_MS, RANGE_REPEAT_MS);
+}
+
+void ApplicationC::OnAutoStartTimer()
+{
+    // Takes up the prism that the instrument sees while nothing else uses it.
+    if (GetState() != ST_Ready || !(TPI::Sensor()->IsLocked() || TPI::Sensor()->IsPrismInView()))
+        return;
+    if (StartTracking())
+        m_poLink->SendEvent(MID_TPS_V_TrackingStarted);
 }
 
 void ApplicationC::SendRangeAlarm()

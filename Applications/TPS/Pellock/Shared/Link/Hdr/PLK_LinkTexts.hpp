@@ -21,3 +21,13 @@ constexpr UTL::TextC V_TRACK{APPLICATION, 20, "Track"};
 constexpr UTL::TextC V_STOP{APPLICATION, 21, "Stop"};
 
 } // namespace PLK::LinkTexts
+
+namespace PLK::LinkTexts {
+
+constexpr UTL::TextC TT_PORTS{APPLICATION, 110, "Ports"};
+constexpr UTL::TextC P_PORT{APPLICATION, 111, "%s port"};
+constexpr UTL::TextC V_PORT_HINT{APPLICATION, 112, "A port named when the program was started wins over these."};
+constexpr UTL::TextC M_NOT_A_PORT{APPLICATION, 113, "\"%s\" is not a serial port of this computer."};
+constexpr int MSG_NotAPort = 6520;
+
+} // namespace PLK::LinkTexts

@@ -1,4 +1,5 @@
 #include "PLK_ComMessage.hpp"
+#include "PLK_MessageNames.hpp"
 
 #include "UTL_Verify.hpp"
 
@@ -12,96 +13,83 @@
 namespace PLK {
 namespace {
 
-struct MessageNameC {
-    std::uint16_t unId;
-    const char* szName;
-};
-
-#define MESSAGE(ID)                                                                                                    \
-    {                                                                                                                  \
-        ID, #ID                                                                                                        \
-    }
-
-constexpr MessageNameC NAMES[] = {
-    MESSAGE(MID_C_TestPellock),
-    MESSAGE(MID_C_InitInstrument),
-    MESSAGE(MID_C_GetSetupResults),
-    MESSAGE(MID_C_GetInstrumentInfo),
-    MESSAGE(MID_C_SetConfiguration),
-    MESSAGE(MID_C_TrackingStart),
+constexpr PLK::MessageNameC NAMES[] = {
+    MESSAGE_NAME(MID_C_TestPellock),
+    MESSAGE_NAME(MID_C_InitInstrument),
+    MESSAGE_NAME(MID_C_GetSetupResults),
+    MESSAGE_NAME(MID_C_GetInstrumentInfo),
+    MESSAGE_NAME(MID_C_SetConfiguration),
+    MESSAGE_NAME(MID_C_TrackingStart),
     {MID_C_StartTrackingAtPos, "MID_C_TrackingStartAtPos"},
-    MESSAGE(MID_C_TrackingStop),
-    MESSAGE(MID_C_SearchManual),
-    MESSAGE(MID_C_SearchManualInWin),
-    MESSAGE(MID_C_TiepointCheck),
-    MESSAGE(MID_C_SetTimeAndDate),
-    MESSAGE(MID_C_StartPellock),
-    MESSAGE(MID_C_StopPellock),
-    MESSAGE(MID_C_GetJobInfo),
-    MESSAGE(MID_C_UploadJob),
-    MESSAGE(MID_C_DownloadJob),
-    MESSAGE(MID_C_ShutdownInstrument),
-    MESSAGE(MID_C_UploadCnfSet),
-    MESSAGE(MID_C_DownloadCnfSet),
-    MESSAGE(MID_C_UploadTrfSet),
-    MESSAGE(MID_C_DownloadTrfSet),
-    MESSAGE(MID_C_TestMPC),
-    MESSAGE(MID_C_CtrlMeas),
-    MESSAGE(MID_C_PrismSelection),
-    MESSAGE(MID_C_SlipfConfig),
-    MESSAGE(MID_C_SlipfConfigEnd),
-    MESSAGE(MID_C_SlipfConfigStart),
-    MESSAGE(MID_D_InitInfo),
-    MESSAGE(MID_D_InstrumentInfo),
-    MESSAGE(MID_D_SetupResults),
-    MESSAGE(MID_D_JobInfo),
-    MESSAGE(MID_D_DownloadJob),
-    MESSAGE(MID_D_DownloadCnfSet),
-    MESSAGE(MID_D_DownloadTrfSet),
-    MESSAGE(MID_D_CtrlMeasResults),
-    MESSAGE(MID_D_CtrlMeasOutOfTol),
-    MESSAGE(MID_D_SlipfConfigResults),
-    MESSAGE(MID_D_SlipfOutOfTol),
-    MESSAGE(MID_A_PellockOk),
-    MESSAGE(MID_A_MPCOk),
-    MESSAGE(MID_V_TrackingStarted),
-    MESSAGE(MID_V_TrackingStopped),
-    MESSAGE(MID_V_TrackingData),
-    MESSAGE(MID_V_MaxDist),
-    MESSAGE(MID_V_CompUpdated),
-    MESSAGE(MID_V_CompNotUpdated),
-    MESSAGE(MID_V_InstrumentMessage),
-    MESSAGE(MID_V_PredictionSearch),
-    MESSAGE(MID_V_QLXSearch),
-    MESSAGE(MID_V_Scavlo),
-    MESSAGE(MID_V_WrongPrism),
-    MESSAGE(MID_V_PrismNotFound),
-    MESSAGE(MID_V_PrismFound),
-    MESSAGE(MID_V_PellockStartup),
-    MESSAGE(MID_V_PellockShutdown),
-    MESSAGE(MID_V_SetupResults),
-    MESSAGE(MID_V_TiepointResults),
-    MESSAGE(MID_V_CompUpdateTimeout),
-    MESSAGE(MID_E_InstrumentNotReady),
-    MESSAGE(MID_E_InstrumentError),
-    MESSAGE(MID_E_WrongState),
-    MESSAGE(MID_E_ConfigInvalid),
-    MESSAGE(MID_E_AutoConfigOff),
-    MESSAGE(MID_E_TrackingFailed),
-    MESSAGE(MID_E_CmdFailed),
-    MESSAGE(MID_E_ApplAlreadyRunning),
-    MESSAGE(MID_E_ParameterInvalid),
-    MESSAGE(MID_E_MessageUnknown),
+    MESSAGE_NAME(MID_C_TrackingStop),
+    MESSAGE_NAME(MID_C_SearchManual),
+    MESSAGE_NAME(MID_C_SearchManualInWin),
+    MESSAGE_NAME(MID_C_TiepointCheck),
+    MESSAGE_NAME(MID_C_SetTimeAndDate),
+    MESSAGE_NAME(MID_C_StartPellock),
+    MESSAGE_NAME(MID_C_StopPellock),
+    MESSAGE_NAME(MID_C_GetJobInfo),
+    MESSAGE_NAME(MID_C_UploadJob),
+    MESSAGE_NAME(MID_C_DownloadJob),
+    MESSAGE_NAME(MID_C_ShutdownInstrument),
+    MESSAGE_NAME(MID_C_UploadCnfSet),
+    MESSAGE_NAME(MID_C_DownloadCnfSet),
+    MESSAGE_NAME(MID_C_UploadTrfSet),
+    MESSAGE_NAME(MID_C_DownloadTrfSet),
+    MESSAGE_NAME(MID_C_TestMPC),
+    MESSAGE_NAME(MID_C_CtrlMeas),
+    MESSAGE_NAME(MID_C_PrismSelection),
+    MESSAGE_NAME(MID_C_SlipfConfig),
+    MESSAGE_NAME(MID_C_SlipfConfigEnd),
+    MESSAGE_NAME(MID_C_SlipfConfigStart),
+    MESSAGE_NAME(MID_D_InitInfo),
+    MESSAGE_NAME(MID_D_InstrumentInfo),
+    MESSAGE_NAME(MID_D_SetupResults),
+    MESSAGE_NAME(MID_D_JobInfo),
+    MESSAGE_NAME(MID_D_DownloadJob),
+    MESSAGE_NAME(MID_D_DownloadCnfSet),
+    MESSAGE_NAME(MID_D_DownloadTrfSet),
+    MESSAGE_NAME(MID_D_CtrlMeasResults),
+    MESSAGE_NAME(MID_D_CtrlMeasOutOfTol),
+    MESSAGE_NAME(MID_D_SlipfConfigResults),
+    MESSAGE_NAME(MID_D_SlipfOutOfTol),
+    MESSAGE_NAME(MID_A_PellockOk),
+    MESSAGE_NAME(MID_A_MPCOk),
+    MESSAGE_NAME(MID_V_TrackingStarted),
+    MESSAGE_NAME(MID_V_TrackingStopped),
+    MESSAGE_NAME(MID_V_TrackingData),
+    MESSAGE_NAME(MID_V_MaxDist),
+    MESSAGE_NAME(MID_V_CompUpdated),
+    MESSAGE_NAME(MID_V_CompNotUpdated),
+    MESSAGE_NAME(MID_V_InstrumentMessage),
+    MESSAGE_NAME(MID_V_PredictionSearch),
+    MESSAGE_NAME(MID_V_QLXSearch),
+    MESSAGE_NAME(MID_V_Scavlo),
+    MESSAGE_NAME(MID_V_WrongPrism),
+    MESSAGE_NAME(MID_V_PrismNotFound),
+    MESSAGE_NAME(MID_V_PrismFound),
+    MESSAGE_NAME(MID_V_PellockStartup),
+    MESSAGE_NAME(MID_V_PellockShutdown),
+    MESSAGE_NAME(MID_V_SetupResults),
+    MESSAGE_NAME(MID_V_TiepointResults),
+    MESSAGE_NAME(MID_V_CompUpdateTimeout),
+    MESSAGE_NAME(MID_E_InstrumentNotReady),
+    MESSAGE_NAME(MID_E_InstrumentError),
+    MESSAGE_NAME(MID_E_WrongState),
+    MESSAGE_NAME(MID_E_ConfigInvalid),
+    MESSAGE_NAME(MID_E_AutoConfigOff),
+    MESSAGE_NAME(MID_E_TrackingFailed),
+    MESSAGE_NAME(MID_E_CmdFailed),
+    MESSAGE_NAME(MID_E_ApplAlreadyRunning),
+    MESSAGE_NAME(MID_E_ParameterInvalid),
+    MESSAGE_NAME(MID_E_MessageUnknown),
 };
-
-#undef MESSAGE
 
 } // namespace
 
 const char* GetMessageName(std::uint16_t unId)
 {
-    const auto itName = std::ranges::find(NAMES, unId, &MessageNameC::unId);
-    return itName == std::end(NAMES) ? "unknown" : itName->szName;
+    return PLK::FindMessageName(NAMES, unId);
 }
 
 ComMessageC::ComMessageC(const ComMessageC& oOther, bool bAnswer) : m_bAnswer(bAnswer)
