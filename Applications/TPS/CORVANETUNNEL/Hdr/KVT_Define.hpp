@@ -7,10 +7,10 @@
 
 namespace KVT {
 
-/// The tunnel layer, and the options of the method: the reflector's radius when checking profiles.
+/// The tunnel layer, and the options of the method: the jumbo at the face, the reflector's radius when checking.
 class TunnelDefineDialogC : public KVX::DefineDialogC {
 public:
-    enum : int { LID_ApplyReflRadius = LID_Chainage + 1, LID_ReflRadius };
+    enum : int { LID_ApplyReflRadius = LID_Chainage + 1, LID_ReflRadius, LID_ApplyJumbo, LID_DrilledLength };
     static constexpr int HELP_ID = 760;
 
     TunnelDefineDialogC() { SetHelpId(HELP_ID); }

@@ -60,6 +60,13 @@ private:
 class StakeFaceMethodC : public TunnelSetoutMethodI {
 public:
     StakeFaceMethodC();
+
+    /// The angles by which the jumbo's drill line, parallel to the axis at the point's offsets, turns from the last
+    /// measurement's line of sight: α across, β up (MVI_GuidanceJumboAlpha and Beta). Both are emptied when they
+    /// cannot be computed, as for a measurement that cannot be read. Shows them if asked.
+    bool CalcGuidanceJumboValues(bool bShowMessage);
+    /// The chainage of the point to stake, its offsets, and the angles.
+    static void ShowJumboValues();
 };
 
 class StakeProfMethodC : public TunnelSetoutMethodI {

@@ -27,6 +27,8 @@ private:
     void Aim();
     void Step();
     bool MayGoOn();
+    /// At the face with the jumbo guided parallel to the axis.
+    static void ShowJumboGuidance();
     /// Makes the last distance that of the measuring screen, and computes for it.
     static void HandOverMeasurement();
 

@@ -15,6 +15,7 @@ namespace {
 constexpr int DLG_TunnelShift = 73;
 constexpr int HELP_SHIFT = 762;
 constexpr double LARGEST_RADIUS = 10.0;
+constexpr double LARGEST_DRILLED = 100.0;
 constexpr double LARGEST_SHIFT = 100.0;
 
 TunnelTaskDataC* GetTask()
@@ -79,6 +80,8 @@ int TunnelDefineDialogC::GetLineId(int nPosition) const
 {
     if (KVX::ActiveMethodId() == SO_CheckProfile)
         return PickLine({LID_Layer, LID_Gap, LID_ApplyReflRadius, LID_ReflRadius}, nPosition);
+    if (KVX::ActiveMethodId() == SO_StakeFace)
+        return PickLine({LID_Layer, LID_Gap, LID_ApplyJumbo, LID_DrilledLength}, nPosition);
     return PickLine({LID_Layer}, nPosition);
 }
 
@@ -86,6 +89,12 @@ std::unique_ptr<GUI::BaseCtrlC> TunnelDefineDialogC::CreateLineCtrl(int nLineId)
 {
     switch (nLineId) {
     case LID_ApplyReflRadius: return KVX::MakeCheckBox(P_KVT_APPLY_REFL_RADIUS_TOK);
+    case LID_ApplyJumbo: return KVX::MakeCheckBox(P_KVT_APPLY_JUMBO_TOK);
+    case LID_DrilledLength: {
+        auto poLine = KVX::MakeNumberLine(GUI::IC_Distance, P_KVT_DRILLED_LENGTH_TOK, 0.01, LARGEST_DRILLED);
+        poLine->SetIndent(GUI::INDENT);
+        return poLine;
+    }
     case LID_ReflRadius: {
         auto poLine = KVX::MakeNumberLine(GUI::IC_Distance, P_KVT_REFL_RADIUS_TOK, 0.0, LARGEST_RADIUS);
         poLine->SetIndent(GUI::INDENT);
@@ -102,6 +111,11 @@ void TunnelDefineDialogC::UpdateLineCtrl(int nLineId)
         return;
     switch (nLineId) {
     case LID_ApplyReflRadius: GetCheckBox(nLineId)->SetChecked(poTask->m_bApplyReflRadius); break;
+    case LID_ApplyJumbo: GetCheckBox(nLineId)->SetChecked(poTask->m_bApplyJumboGuidance); break;
+    case LID_DrilledLength:
+        GetLine(nLineId)->SetValue(poTask->m_oJumboDrilledLength.GetDbl());
+        SwitchLine(nLineId, poTask->m_bApplyJumboGuidance);
+        break;
     case LID_ReflRadius:
         GetLine(nLineId)->SetValue(poTask->m_oReflRadius.GetDbl());
         SwitchLine(nLineId, poTask->m_bApplyReflRadius);
@@ -119,6 +133,16 @@ void TunnelDefineDialogC::OnLineChanged(int nEvent, int nLineId)
     case LID_ApplyReflRadius:
         poTask->m_bApplyReflRadius = GetCheckBox(nLineId)->IsChecked();
         SwitchLine(LID_ReflRadius, poTask->m_bApplyReflRadius);
+        break;
+    case LID_ApplyJumbo:
+        poTask->m_bApplyJumboGuidance = GetCheckBox(nLineId)->IsChecked();
+        SwitchLine(LID_DrilledLength, poTask->m_bApplyJumboGuidance);
+        break;
+    case LID_DrilledLength:
+        if (const ValueC oValue = GetLine(nLineId)->GetValue(); oValue.IsValid())
+            poTask->m_oJumboDrilledLength = oValue;
+        else
+            GetLine(nLineId)->SetValue(poTask->m_oJumboDrilledLength.GetDbl());
         break;
     case LID_ReflRadius:
         // An emptied line keeps the radius that was there.

@@ -12,8 +12,12 @@
 #include "KVT_TunnelConfigModel.hpp"
 #include "KVT_TunnelLayer.hpp"
 #include "KVX_Active.hpp"
+#include "KVX_TpsInformation.hpp"
 #include "MAT_Angle.hpp"
+#include "Measure/QTF_Measurement.hpp"
+#include "TPI_Sensor.hpp"
 #include "UTL_Format.hpp"
+#include "UTL_Quantity.hpp"
 #include "UTL_Verify.hpp"
 
 #include <cmath>
@@ -515,6 +519,91 @@ bool TunnelSetoutMethodI::ConvertHgtDiffPerpToHgtDiffVertical(const ChainageC& o
 }
 
 StakeFaceMethodC::StakeFaceMethodC() : TunnelSetoutMethodI(SO_StakeFace, L_KVT_STAKE_FACE_TOK, new StakeModelC) {}
+
+namespace {
+
+/// The bearing, as the instrument reads it, and the zenith angle of the line from A to B.
+bool CalcJumboAngles(const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo, double& dHz, double& dZenith)
+{
+    dHz = UNDEFINED;
+    dZenith = UNDEFINED;
+    if (!oFrom.HasPlanPosition() || !oTo.HasPlanPosition())
+        return false;
+    const double dDistance = std::hypot(oTo.GetX() - oFrom.GetX(), oTo.GetY() - oFrom.GetY());
+    dHz = QTF::MeasurementC::ToInstrumentDirection(MAT::ConvertAngle(oFrom.GetDirectionTo(oTo)));
+    const double dRise = oFrom.HasHeight() && oTo.HasHeight() ? oTo.GetZ() - oFrom.GetZ() : 0.0;
+    dZenith = std::atan2(dDistance, dRise);
+    return true;
+}
+
+/// The point at offsets from the axis at a distance along it.
+GMP::Point3DC OnAxis(const KVX::RoadStringlineC& oAxis, double dAlong, const ValueC& oAcross, const ValueC& oUp)
+{
+    const KSN::ProjectionPtrC spOnAxis = oAxis.Evaluate(dAlong);
+    if (!spOnAxis || !spOnAxis->GetBasePt().HasPlanPosition() || !spOnAxis->GetBasePt().HasHeight())
+        return {};
+    const GMP::Point3DC oBase = spOnAxis->GetBasePt();
+    const GMP::Point3DC oBeside = Beside(oBase, spOnAxis->GetDirection(ALN_Horizontal).GetDbl(), oAcross.GetOr(0.0));
+    return {oBeside.GetX(), oBeside.GetY(), oBase.GetZ() + oUp.GetOr(0.0)};
+}
+
+} // namespace
+
+bool StakeFaceMethodC::CalcGuidanceJumboValues(bool bShowMessage)
+{
+    SetoutModelC& oModel = *GetSetoutModel();
+    oModel.SetItemsEmpty({MVI_GuidanceJumboAlpha, MVI_GuidanceJumboBeta});
+    const TunnelObjectWizardModelC* poWizard = GetTunnelWizard();
+    const RoadStringlinePtrC spAxis = ActiveCentreline();
+    if (!VERIFY(poWizard) || !VERIFY(spAxis))
+        return false;
+
+    // The drill line runs away from the station, parallel to the axis, at the offsets of the point.
+    const KSN::ProjectionPtrC spStation = spAxis->Project(TpsInformationC::GetStationPosition());
+    const ValueC oStationAlong = spStation->GetDistance2D();
+    const ChainageC oMeasured = oModel.GetChainage(MVI_ActSta);
+    const ValueC oAlong = oMeasured.IsChainageValid() ? spAxis->GetDistance(oMeasured) : ValueC();
+    if (!oStationAlong.IsValid() || !oAlong.IsValid() || !ComputeShiftAtChainage(oMeasured))
+        return false;
+    oModel.SetChainage(MVI_StationChainage, spAxis->GetChainage(oStationAlong));
+    const ValueC oAcross = oModel.GetDouble(MVI_DefHosStkRef) + oModel.GetDouble(MVI_DefShfHos);
+    const ValueC oUp = oModel.GetDouble(MVI_DefVosStkRef) + oModel.GetDouble(MVI_DefShfVos);
+    const double dDrilled = poWizard->GetTunnelData().m_oJumboDrilledLength.GetOr(1.0);
+    const double dAhead = oAlong.GetDbl() > oStationAlong.GetDbl() ? dDrilled : -dDrilled;
+    double dHz = UNDEFINED;
+    double dZenith = UNDEFINED;
+    if (!CalcJumboAngles(OnAxis(*spAxis, oAlong.GetDbl(), oAcross, oUp),
+                         OnAxis(*spAxis, oAlong.GetDbl() + dAhead, oAcross, oUp), dHz, dZenith))
+        return false;
+
+    // Angles of a measurement that cannot be read would be those of some other point.
+    const std::optional<TPI::MeasDataC> oMeas = TPI::Sensor()->GetLastMeasurement();
+    if (!oMeas || !UTL::IsFinite(oMeas->dHz) || !UTL::IsFinite(oMeas->dV))
+        return false;
+    oModel.SetDouble(MVI_GuidanceJumboAlpha, -MAT::AngleDifference(oMeas->dHz, dHz));
+    oModel.SetDouble(MVI_GuidanceJumboBeta, MAT::AngleDifference(oMeas->dV, dZenith));
+    oModel.GetNotifier().Notify(EV_ValuesComputed);
+    if (bShowMessage)
+        ShowJumboValues();
+    return true;
+}
+
+void StakeFaceMethodC::ShowJumboValues()
+{
+    const SetoutModelC* poModel = ActiveSetoutModel();
+    if (!VERIFY(poModel))
+        return;
+    const auto Degrees = [&](int nId) {
+        const ValueC oAngle = poModel->GetDouble(nId);
+        return oAngle.IsValid() ? UTL::Format("%0.2lf°", oAngle.GetDbl() * 180.0 / MAT::PI) : StringC("----");
+    };
+    const StringC strText =
+        UTL::Format(M_KVT_JUMBO_VALUES_TOK, UTL::FormatDistance(poModel->GetChainage(MVI_DefSta).GetDbl()),
+                    UTL::FormatDistance(poModel->GetDouble(MVI_DefHosStkRef).GetDbl()),
+                    UTL::FormatDistance(poModel->GetDouble(MVI_DefVosStkRef).GetDbl()), Degrees(MVI_GuidanceJumboAlpha),
+                    Degrees(MVI_GuidanceJumboBeta));
+    GUI::ShowMessage(GUI::MK_Information, MSG_KVT_JUMBO_VALUES, strText);
+}
 
 StakeProfMethodC::StakeProfMethodC() : TunnelSetoutMethodI(SO_StakeProfile, L_KVT_STAKE_PROFILE_TOK, new StakeModelC) {}
 

@@ -2,13 +2,16 @@
 
 #include "GUI_Gui.hpp"
 #include "GUI_Message.hpp"
+#include "KVT_ObjectWizardModel.hpp"
+#include "KVT_SetoutMethod.hpp"
 #include "KVT_Texts.hpp"
+#include "KVT_TunnelConfigModel.hpp"
 #include "KVX_Active.hpp"
 #include "KVX_MeasureTexts.hpp"
 #include "KVX_PositionTps.hpp"
 #include "KVX_Routines.hpp"
-#include "MAT_Angle.hpp"
 #include "KVX_TpsRoadModel.hpp"
+#include "MAT_Angle.hpp"
 #include "Measure/QTF_PositTelescope.hpp"
 #include "QAF_MeasureKeys.hpp"
 #include "SDI_Conversion.hpp"
@@ -69,9 +72,8 @@ void StakeIterationControllerC::Aim()
         Close(EC_KEY_ESC);
         return;
     }
-    const auto oAngles =
-        KVX::PositTelescopeControllerC::ComputeTargetAngles(Model().GetCoordinates(KVX::MVI_DefEst, KVX::MVI_DefNor,
-                                                                                   KVX::MVI_DefHgt));
+    const auto oAngles = KVX::PositTelescopeControllerC::ComputeTargetAngles(
+        Model().GetCoordinates(KVX::MVI_DefEst, KVX::MVI_DefNor, KVX::MVI_DefHgt));
     // The telescope cannot look steeper than this, which also keeps it off the tripod.
     constexpr double STEEPEST = 160.0 * MAT::PI / 200.0;
     if (!oAngles || !(oAngles->dV <= STEEPEST)) {
@@ -121,9 +123,10 @@ void StakeIterationControllerC::Step()
         Close(EC_KEY_ESC);
         return;
     }
-    const double dDistance = std::hypot(oHit.GetX() - oDesign.GetX(), oHit.GetY() - oDesign.GetY(),
-                                        oHit.GetZ() - oDesign.GetZ());
+    const double dDistance =
+        std::hypot(oHit.GetX() - oDesign.GetX(), oHit.GetY() - oDesign.GetY(), oHit.GetZ() - oDesign.GetZ());
     if (dDistance < KVX::GetAutoPositInfo().m_dPositTol) {
+        ShowJumboGuidance();
         Close(EC_KEY_CONT);
         return;
     }
@@ -147,6 +150,16 @@ void StakeIterationControllerC::Step()
         Model().SetDouble(KVX::MVI_DefHosStkRef, Model().GetDouble(KVX::MVI_ActHosPntCtl));
     }
     Aim();
+}
+
+void StakeIterationControllerC::ShowJumboGuidance()
+{
+    auto* poMethod = dynamic_cast<StakeFaceMethodC*>(KVX::ActiveMethod());
+    const auto* poWizard = dynamic_cast<const TunnelObjectWizardModelC*>(&KVX::ActiveWizard());
+    const auto* poSettings = dynamic_cast<const TunnelConfigModelC*>(&KVX::ActiveSettings());
+    if (poMethod && poWizard && poSettings && poWizard->IsJumboGuidanceApplied() &&
+        poSettings->GetItemInt(TunnelConfigModelC::MI_nJumboGuidanceType) == TunnelConfigModelC::JQ_ParalellToAlign)
+        poMethod->CalcGuidanceJumboValues(true);
 }
 
 void StakeIterationControllerC::OnLeave(int nExitCode)

@@ -65,6 +65,7 @@ constexpr UTL::TextC P_KVT_SHIFT_TOK{ROAD_TEXTS, 793, "By"};
 // Messages: their numbers, and their texts
 enum : int {
     MSG_KVT_NO_CHAINAGE = 7001,
+    MSG_KVT_JUMBO_VALUES = 7020,
     MSG_KVT_CANNOT_AIM = 838,
     MSG_KVT_ELEMENT_RANGE = 7009,
     MSG_KVT_NO_PROFILE = 7010,
@@ -85,6 +86,11 @@ constexpr UTL::TextC M_KVT_FROM_TOP_RANGE_TOK{ROAD_TEXTS, 7018,
                                               "The distance from the top reaches no further than %s."};
 constexpr UTL::TextC M_KVT_PROFILE_LIMIT_EXCEEDED_TOK{
     ROAD_TEXTS, 780, "The offset to the profile is %s, beyond the limit of %s. Store the point anyway?"};
+constexpr UTL::TextC M_KVT_JUMBO_VALUES_TOK{
+    ROAD_TEXTS, 837,
+    "Set the jumbo parallel to the axis.\nChainage: %s\nOffset: %s\nHeight offset: %s\n\nα: %s\nβ: %s"};
+constexpr UTL::TextC P_KVT_APPLY_JUMBO_TOK{ROAD_TEXTS, 794, "Jumbo guidance"};
+constexpr UTL::TextC P_KVT_DRILLED_LENGTH_TOK{ROAD_TEXTS, 795, "Drilled length"};
 constexpr UTL::TextC M_KVT_NO_CHAINAGE_TOK{ROAD_TEXTS, 7001, "Type the chainage to stake first."};
 constexpr UTL::TextC M_KVT_CANNOT_AIM_TOK{ROAD_TEXTS, 838,
                                           "The telescope cannot be aimed at the point: it lies too steeply below."};
