@@ -85,8 +85,10 @@ bool ScanPlanePointsManagerC::Init(const REP_PlaneC& oPlane, const SDI::SetupDat
     VERIFY(PlaneCoordsToHzV(m_oLimit2, m_oPlane, m_oSetup, oDir2));
     m_bReverseZ = oDir1.dV > oDir2.dV;
     m_bReverseX = std::fabs(oDir2.dHz - oDir1.dHz) < std::numbers::pi ? oDir1.dHz > oDir2.dHz : oDir1.dHz < oDir2.dHz;
-    const double dColumns = std::trunc(std::fabs(GetExtentX() / dStepX));
-    const double dRows = std::trunc(std::fabs(GetExtentZ() / dStepZ));
+    // Corners aimed at by angles carry rounding: a range a hair short of whole spacings still ends on its far corner.
+    const auto Spacings = [](double dExtent, double dStep) { return std::trunc(std::fabs(dExtent / dStep) + 1e-9); };
+    const double dColumns = Spacings(GetExtentX(), dStepX);
+    const double dRows = Spacings(GetExtentZ(), dStepZ);
     // A grid too large to walk has no points; the area check keeps it from being scanned.
     if (!(dColumns < POINT_LIMIT) || !(dRows < POINT_LIMIT))
         return false;

@@ -1,0 +1,138 @@
+#include "REP_Math.hpp"
+#include "REP_TPS_DefScanParam.hpp"
+#include "REP_TPS_ScanPointsMgmt.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace REP::TPS {
+namespace {
+
+constexpr double GON = std::numbers::pi / 200.0;
+
+/// The wall at N = 10 seen from a station at the origin with an instrument height of 1.5.
+struct WallC {
+    WallC()
+    {
+        GMP::MultipointC oPoints;
+        for (const auto& oPoint : {GMP::Point3DC(-5, 10, 0), GMP::Point3DC(5, 10, 0), GMP::Point3DC(0, 10, 5)})
+            oPoints.AddPoint(oPoint);
+        EXPECT_TRUE(oPlane.Create(&oPoints, false));
+        EXPECT_TRUE(oPlane.SetPositiveSide(GMP::Point3DC(0, 0, 0)));
+        oPlane.SetLocalOrigin(GMP::Point3DC(-5, 10, 0), 0.0, 0.0);
+        oSetup.oStation = SDI::PositionC::FromEastNorth(0, 0, 0);
+        oSetup.dInstrumentHeight = 1.5;
+        oSetup.eMethod = SDI::SetupDataC::SM_KnownAzimuth;
+    }
+
+    /// The direction to a point of the wall, computed here from its east and height.
+    static std::pair<double, double> Aim(double dEast, double dHeight)
+    {
+        const double dHz = std::fmod(std::atan2(dEast, 10.0) + 2 * std::numbers::pi, 2 * std::numbers::pi);
+        return {dHz, std::atan2(std::hypot(dEast, 10.0), dHeight - 1.5)};
+    }
+
+    bool AddCorner(double dEast, double dHeight)
+    {
+        const auto [dHz, dV] = Aim(dEast, dHeight);
+        return oGrid.AddCorner(oPlane, oSetup, dHz, dV);
+    }
+
+    std::vector<ScanPointC> Walk()
+    {
+        std::vector<ScanPointC> aoPoints;
+        for (bool bMore = oGrid.Start(); bMore; bMore = oGrid.Next()) {
+            ScanPointC oPoint;
+            EXPECT_TRUE(oGrid.GetCurrentPoint(oPoint));
+            aoPoints.push_back(oPoint);
+        }
+        return aoPoints;
+    }
+
+    REP_PlaneC oPlane;
+    SDI::SetupDataC oSetup;
+    ScanPlanePointsManagerC oGrid;
+};
+
+TEST(ScanGrid, WalksTheWallInSerpentineOrderFromTheTopLeft)
+{
+    WallC oWall;
+    ASSERT_TRUE(oWall.AddCorner(-1.0, 2.6));
+    ASSERT_TRUE(oWall.AddCorner(1.2, 1.4));
+    ASSERT_TRUE(oWall.oGrid.Init(oWall.oPlane, oWall.oSetup, 0.5, 0.5));
+    EXPECT_NEAR(2.64, oWall.oGrid.GetArea(), 1e-9);
+    EXPECT_EQ(15u, oWall.oGrid.GetPointCount());
+
+    const std::vector<ScanPointC> aoPoints = oWall.Walk();
+    ASSERT_EQ(15u, aoPoints.size());
+    // Hz and V in gon: the first and fifth of the top row, the sixth, which starts the second row from the right, and
+    // the last, at the right end of the third.
+    const struct {
+        std::size_t nIndex;
+        double dHz, dV;
+    } EXPECTED[] = {{0, 393.6549, 93.0596}, {4, 6.3451, 93.0596}, {5, 6.3451, 96.2037}, {14, 6.3451, 99.3666}};
+    for (const auto& oExpected : EXPECTED) {
+        EXPECT_NEAR(oExpected.dHz, aoPoints[oExpected.nIndex].dHz / GON, 5e-5) << oExpected.nIndex;
+        EXPECT_NEAR(oExpected.dV, aoPoints[oExpected.nIndex].dV / GON, 5e-5) << oExpected.nIndex;
+    }
+    for (const ScanPointC& oPoint : aoPoints)
+        EXPECT_TRUE(oPoint.bInArea);
+}
+
+TEST(ScanGrid, ARangeOfWholeSpacingsEndsOnItsFarCornerAndCornersInEitherOrderGiveOneGrid)
+{
+    for (const bool bSwapped : {false, true}) {
+        WallC oWall;
+        ASSERT_TRUE(bSwapped ? oWall.AddCorner(1.0, 1.0) : oWall.AddCorner(-1.0, 2.0));
+        ASSERT_TRUE(bSwapped ? oWall.AddCorner(-1.0, 2.0) : oWall.AddCorner(1.0, 1.0));
+        ASSERT_TRUE(oWall.oGrid.Init(oWall.oPlane, oWall.oSetup, 0.5, 0.5));
+        // 2 m in steps of 0.5 is 5 columns, 1 m 3 rows, each with both ends in the area.
+        const std::vector<ScanPointC> aoPoints = oWall.Walk();
+        ASSERT_EQ(15u, aoPoints.size()) << bSwapped;
+        const auto [dFirstHz, dFirstV] = WallC::Aim(-1.0, 2.0);
+        EXPECT_NEAR(dFirstHz, aoPoints.front().dHz, 1e-9);
+        EXPECT_NEAR(dFirstV, aoPoints.front().dV, 1e-9);
+        const auto [dLastHz, dLastV] = WallC::Aim(1.0, 1.0);
+        EXPECT_NEAR(dLastHz, aoPoints.back().dHz, 1e-9);
+        EXPECT_NEAR(dLastV, aoPoints.back().dV, 1e-9);
+    }
+}
+
+TEST(ScanGrid, RefusesWhatGivesNoGridAndFinishesAnEmptyOneAtOnce)
+{
+    WallC oWall;
+    EXPECT_FALSE(oWall.oGrid.Init(oWall.oPlane, oWall.oSetup, 0.5, 0.5));
+    EXPECT_FALSE(oWall.oGrid.Start());
+    // A line of sight away from the wall does not meet it.
+    EXPECT_FALSE(oWall.oGrid.AddCorner(oWall.oPlane, oWall.oSetup, 200 * GON, 90 * GON));
+    EXPECT_EQ(0u, oWall.oGrid.GetCornerCount());
+
+    ASSERT_TRUE(oWall.AddCorner(-1.0, 2.0));
+    ASSERT_TRUE(oWall.AddCorner(1.0, 1.0));
+    EXPECT_FALSE(oWall.oGrid.Init(oWall.oPlane, oWall.oSetup, 0.0, 0.5));
+    EXPECT_FALSE(oWall.oGrid.Init(oWall.oPlane, oWall.oSetup, 0.5, std::nan("")));
+    // A grid too large to walk is refused rather than counted.
+    EXPECT_FALSE(oWall.oGrid.Init(oWall.oPlane, oWall.oSetup, 1e-6, 1e-6));
+    EXPECT_FALSE(oWall.oGrid.Start());
+
+    ASSERT_TRUE(oWall.oGrid.Init(oWall.oPlane, oWall.oSetup, 0.001, 0.001));
+    EXPECT_EQ(ScanPlanePointsManagerC::POINT_LIMIT, oWall.oGrid.GetPointCount());
+}
+
+TEST(ScanGrid, CountsTheIdsThatADigitRunCanGive)
+{
+    const struct {
+        const char* szStart;
+        std::uint32_t ulIncrement;
+        std::uint64_t ulCount;
+    } CASES[] = {{"Scan0001", 1, 9999}, {"Scan0001", 2, 5000}, {"Scan9", 1, 1}, {"Scan9998", 1, 2},
+                 {"Scan0001", 0, 0},    {"Scan", 1, UINT64_MAX}};
+    for (const auto& oCase : CASES)
+        EXPECT_EQ(oCase.ulCount, CountAvailableIds(StringC(oCase.szStart), oCase.ulIncrement)) << oCase.szStart;
+}
+
+} // namespace
+} // namespace REP::TPS
