@@ -128,8 +128,8 @@ TEST(ScanGrid, CountsTheIdsThatADigitRunCanGive)
         const char* szStart;
         std::uint32_t ulIncrement;
         std::uint64_t ulCount;
-    } CASES[] = {{"Scan0001", 1, 9999}, {"Scan0001", 2, 5000}, {"Scan9", 1, 1}, {"Scan9998", 1, 2},
-                 {"Scan0001", 0, 0},    {"Scan", 1, UINT64_MAX}};
+    } CASES[] = {{"Scan0001", 1, 9999}, {"Scan0001", 2, 5000}, {"Scan9", 1, 1},
+                 {"Scan9998", 1, 2},    {"Scan0001", 0, 0},    {"Scan", 1, UINT64_MAX}};
     for (const auto& oCase : CASES)
         EXPECT_EQ(oCase.ulCount, CountAvailableIds(StringC(oCase.szStart), oCase.ulIncrement)) << oCase.szStart;
 }
