@@ -99,11 +99,13 @@ TEST_F(PellockConfig, AScanLendsItsWindowToTheInstrumentAndGivesItBack)
     EXPECT_NEAR(oDuring.dRangeV, 0.3, 1e-12);
     EXPECT_NEAR(oDuring.dCentreV, 1.55, 1e-12);
     EXPECT_TRUE(oSearch.IsRunning());
-    for (int nStep = 0; nStep < 4 && oSearch.IsRunning(); ++nStep) {
+    EXPECT_EQ(Desktop().BuildScreen().strTitle, "Searching for the prism");
+    // The search finds nothing, and its controller closes and goes: it is not looked at again.
+    for (int nStep = 0; nStep < 4; ++nStep) {
         UTL::EventQueueC::Advance(500);
         Desktop().Settle();
     }
-    EXPECT_FALSE(oSearch.IsRunning());
+    EXPECT_NE(Desktop().BuildScreen().strTitle, "Searching for the prism");
     EXPECT_EQ(TPI::Sensor()->GetPrismSearchConfig(), oBefore);
 }
 
