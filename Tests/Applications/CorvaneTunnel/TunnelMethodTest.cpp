@@ -1,0 +1,80 @@
+#include "KVT_SetoutMethod.hpp"
+#include "TunnelFixture.hpp"
+
+#include <cmath>
+
+namespace KVT {
+namespace {
+
+class TunnelMethodTest : public TunnelFixtureC {
+protected:
+    TunnelMethodTest() { AddProfile(0, FixtureT()); }
+
+    static void Measure(const GMP::Point3DC& oPosition)
+    {
+        KVX::ModelManagerC::Instance()->GetModelAs<KVX::TestRoadModelC>(KVX::MODEL_Road)->ComputeFor(oPosition, false);
+    }
+
+    static KVX::ResultT StakeAt(double dChainage)
+    {
+        const ChainageC oChainage = ActiveCentreline()->GetChainage(dChainage);
+        ActiveSetoutModel()->SetChainage(KVX::MVI_DefStaAcc, oChainage);
+        return ActiveMethod()->TryChainage(oChainage);
+    }
+
+    static double Item(int nId) { return ActiveSetoutModel()->GetDouble(nId).GetOr(UNDEFINED); }
+};
+
+TEST_F(TunnelMethodTest, AMeasuredPointAgainstTheProfileAtItsChainage)
+{
+    Begin(SO_CheckProfile);
+    Measure({1003.060, 2050, 106.080});
+    EXPECT_NEAR(ActiveSetoutModel()->GetChainage(KVX::MVI_ActSta).GetDbl(), 50.0, 1e-9);
+    EXPECT_NEAR(Item(MVI_ActProfileOffset), 0.100, 1e-9);
+    EXPECT_EQ(ActiveSetoutModel()->GetLong(MVI_ActTunnelElement), 2);
+    EXPECT_NEAR(Item(MVI_ActPercentAlongElement), (MAT::HALF_PI + std::atan2(3.06, 4.08)) / MAT::PI, 1e-9);
+
+    // A shift widens the profile; the reflector's radius lies outside the point measured.
+    Wizard().GetTunnelData().m_bApplyShift = true;
+    Wizard().GetTunnelData().m_dShiftValue = 0.04;
+    Wizard().GetTunnelData().m_bApplyReflRadius = true;
+    Wizard().GetTunnelData().m_oReflRadius = 0.05;
+    Measure({1003.060, 2050, 106.080});
+    EXPECT_NEAR(Item(MVI_ActProfileOffset), 0.100 - 0.04 + 0.05, 1e-9);
+}
+
+// The values of an earlier point must not stand for one that has no height above the axis.
+TEST_F(TunnelMethodTest, APointWithoutOffsetsHasNoProfileValues)
+{
+    Begin(SO_CheckProfile);
+    Measure({1003.060, 2050, 106.080});
+    ASSERT_NEAR(Item(MVI_ActProfileOffset), 0.100, 1e-9);
+    Measure({1003.060, 2050});
+    for (const int nId : {MVI_ActProfileOffset, MVI_ActDistAlongProfile, MVI_ActDistFromTop, MVI_ActPercentAlongElement})
+        EXPECT_FALSE(ActiveSetoutModel()->GetDouble(nId).IsValid()) << nId;
+    EXPECT_EQ(ActiveSetoutModel()->GetLong(MVI_ActTunnelElement), 0);
+}
+
+// Staking by a place on the profile: the design point lies there, offset from the profile outwards.
+TEST_F(TunnelMethodTest, ThePointToStakeByAPlaceOnTheProfile)
+{
+    Begin(SO_StakeProfile);
+    KVX::SetoutModelC& oModel = *ActiveSetoutModel();
+    oModel.SetLong(MVI_DefPointMode, OT_DistFromTop);
+    oModel.SetDouble(MVI_DefDistFromTop, 3.0);
+    oModel.SetDouble(MVI_DefProfileOffset, 0.2);
+    ASSERT_EQ(StakeAt(50), KVX::KVX_OK);
+    EXPECT_NEAR(Item(KVX::MVI_DefEst), 1000.0 + 5.2 * std::sin(0.6), 1e-9);
+    EXPECT_NEAR(Item(KVX::MVI_DefNor), 2050.0, 1e-9);
+    EXPECT_NEAR(Item(KVX::MVI_DefHgt), 100.0 + 2.0 + 5.2 * std::cos(0.6), 1e-9);
+
+    oModel.SetLong(MVI_DefPointMode, OT_Height_Offset);
+    oModel.SetDouble(KVX::MVI_DefHosStkRef, -1.0);
+    oModel.SetDouble(KVX::MVI_DefVosStkRef, 4.0);
+    ASSERT_EQ(StakeAt(50), KVX::KVX_OK);
+    EXPECT_NEAR(Item(KVX::MVI_DefEst), 999.0, 1e-9);
+    EXPECT_NEAR(Item(KVX::MVI_DefHgt), 104.0, 1e-9);
+}
+
+} // namespace
+} // namespace KVT
