@@ -50,7 +50,8 @@ TEST_F(TunnelMethodTest, APointWithoutOffsetsHasNoProfileValues)
     Measure({1003.060, 2050, 106.080});
     ASSERT_NEAR(Item(MVI_ActProfileOffset), 0.100, 1e-9);
     Measure({1003.060, 2050});
-    for (const int nId : {MVI_ActProfileOffset, MVI_ActDistAlongProfile, MVI_ActDistFromTop, MVI_ActPercentAlongElement})
+    for (const int nId :
+         {MVI_ActProfileOffset, MVI_ActDistAlongProfile, MVI_ActDistFromTop, MVI_ActPercentAlongElement})
         EXPECT_FALSE(ActiveSetoutModel()->GetDouble(nId).IsValid()) << nId;
     EXPECT_EQ(ActiveSetoutModel()->GetLong(MVI_ActTunnelElement), 0);
 }
