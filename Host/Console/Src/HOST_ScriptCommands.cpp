@@ -3,7 +3,9 @@
 #include "CPI_File.hpp"
 #include "GUI_Screen.hpp"
 #include "HOST_ScreenText.hpp"
+#include "UTL_Clock.hpp"
 #include "UTL_Format.hpp"
+#include "UTL_Quantity.hpp"
 
 #include <iostream>
 
@@ -85,6 +87,18 @@ void JobName(ScriptRunnerC& oRunner, WordsC& oWords)
     oRunner.GetReader().SetVariable(strVariable, strName);
 }
 
+void Clock(ScriptRunnerC&, WordsC& oWords)
+{
+    const StringC strDate = oWords.Take();
+    const StringC strTime = oWords.Take();
+    const std::optional<double> oDate = UTL::ParseValue(UTL::Q_Date, strDate);
+    const std::optional<double> oTime = UTL::ParseValue(UTL::Q_Time, strTime);
+    if (!oDate || !oTime)
+        throw ScriptErrorC(
+            UTL::Format("the clock is set to a date YYYY-MM-DD and a time HH:MM[:SS], not %s %s", strDate, strTime));
+    UTL::ClockC::SetVirtualNow(*oDate + *oTime);
+}
+
 void Require(ScriptRunnerC& oRunner, WordsC& oWords)
 {
     const StringC strPath = oWords.Take();
@@ -126,6 +140,7 @@ constexpr CommandC COMMANDS[] = {
     {"let", "NAME VALUE...", Let},
     {"remember", "NAME LINE", Remember},
     {"jobname", "NAME STEM", JobName},
+    {"clock", "YYYY-MM-DD HH:MM[:SS]", Clock},
     {"require", "FILE", Require},
     {"assertion", "TEXT", [](ScriptRunnerC& oRunner, WordsC& oWords) { oRunner.ExpectAssertion(oWords.Take()); }},
     {"restart", "", [](ScriptRunnerC& oRunner, WordsC&) { oRunner.Restart(); }},

@@ -37,6 +37,9 @@ public:
     /// Stops the clock where it stands.
     static void MakeVirtual();
     static bool IsVirtual();
+    /// Sets the date and time that the virtual clock shows, as a script sets its scene; ticks and timers go on as
+    /// they were. Nothing while the clock is the machine's.
+    static void SetVirtualNow(TimeStampT dNow);
     /// Moves the virtual clock without running anything; EventQueueC::Advance also runs the timers on the way.
     static void Advance(std::int64_t lMilliseconds);
 };

@@ -89,6 +89,12 @@ bool ClockC::IsVirtual()
     return g_bVirtual;
 }
 
+void ClockC::SetVirtualNow(TimeStampT dNow)
+{
+    if (g_bVirtual)
+        g_dVirtualStart = dNow - static_cast<double>(g_lVirtualElapsed) / MILLISECONDS_PER_DAY;
+}
+
 void ClockC::Advance(std::int64_t lMilliseconds)
 {
     g_lVirtualElapsed += std::max<std::int64_t>(lMilliseconds, 0);

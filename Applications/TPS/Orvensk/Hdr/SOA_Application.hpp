@@ -13,6 +13,7 @@ public:
         SOA_MeasureSets = 41,
         SOA_SetsSurvey = 42,
         SOA_CalculationSelection = 43,
+        SOA_SetsDefMonitTimer = 44,
         SOA_PositTelescope = 46
     };
 

@@ -3,13 +3,16 @@
 #include "SOA_Config.hpp"
 #include "Settings/QAF_AppConfigController.hpp"
 
+#include <functional>
+
 namespace SOA {
 
 /// Loads, shows and stores the settings of the sets of angles: measuring order, tolerances, the run's messages and
 /// the log.
 class ConfigControllerC : public QAF::AppConfigControllerC {
 public:
-    explicit ConfigControllerC(ConfigModelC& oConfig);
+    /// With `fnSetsExist`, what changes the meaning of measured sets is locked once one exists.
+    explicit ConfigControllerC(ConfigModelC& oConfig, std::function<bool()> fnSetsExist = {});
 
 protected:
     void OnInitialize() override;
@@ -20,9 +23,12 @@ protected:
 
 private:
     ConfigModelC& m_oConfig;
+    std::function<bool()> m_fnSetsExist;
 };
 
 /// The measuring orders, as the screens offer them.
 std::vector<GUI::ChoiceC> GetMethodChoices();
+/// How long the run's messages wait.
+std::vector<GUI::ChoiceC> GetTimeOutChoices();
 
 } // namespace SOA

@@ -62,11 +62,21 @@ struct MeasInfoC {
     bool m_bComplete = false; ///< both faces, or the one face of `MM_A1B1C1D1`
 };
 
+/// Where the point lies from the reflector, in metres: along the line of sight, to the right and up.
+struct TargetOffsetC {
+    double dLength = 0.0;
+    double dRight = 0.0;
+    double dUp = 0.0;
+
+    bool IsZero() const { return dLength == 0.0 && dRight == 0.0 && dUp == 0.0; }
+};
+
 /// What the instrument measured a target with while it was learned, applied again at each of its measurements: the
-/// measuring settings with the low-visibility mode, and of the prism search the target view.
+/// measuring settings with the low-visibility mode, of the prism search the target view, and the target's offsets.
 struct TargetConfigC {
     SDI::TargetSettingsC oMeasConfig;
     SDI::PrismSearchSettingsC oPrismSearch;
+    TargetOffsetC oOffset;
 };
 
 struct TargetC {

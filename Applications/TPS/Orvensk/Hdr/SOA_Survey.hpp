@@ -1,8 +1,10 @@
 #pragma once
 
+#include "GUI_Message.hpp"
 #include "GUI_Tabs.hpp"
 #include "Measure/QTF_Measurement.hpp"
 #include "SOA_Model.hpp"
+#include "UTL_EventQueue.hpp"
 
 namespace SOA {
 
@@ -48,6 +50,7 @@ protected:
 
 private:
     bool CheckTargetDeviation();
+    void ApplyTargetOffsets(const TargetOffsetC& oOffset);
     bool IsMeasuredAlready() const;
 
     UTL::RefPtrC<SetsModelC> m_poModel;
@@ -72,9 +75,20 @@ protected:
 private:
     void Finish();
     void Skip();
+    /// Waits for the monitoring run of that set, due then, looking at the clock at that period; the answer is
+    /// `GUI::MB_Cancel` when the surveyor ends the wait.
+    int WaitForMonitTimer(std::uint16_t unSet, double dDue, std::int32_t lPeriod);
+    void OnTimer();
+    /// With the monitoring timer, waits at the end of a set for the next run; false when the sets end.
+    bool WaitForNextRun();
     /// Asks about each target that misses a measurement, and removes it or measures it again; true when nothing is
     /// missing any more, or the surveyor leaves.
     bool ResolveMissing(bool bLeaving);
+
+    UTL::TimerC m_oMonitTimer{[this] { OnTimer(); }};
+    bool m_bWaitForMonitTimer = false;
+    double m_dMonitDue = 0.0;
+    GUI::MessageDialogC* m_poMsg5928Dlg = nullptr;
 };
 
 /// Measures a target that is being learned, and the faces that learning leaves to measure.

@@ -5,6 +5,7 @@
 #include "Measure/QTF_PositTelescope.hpp"
 #include "SOA_Calculation.hpp"
 #include "SOA_ConfigController.hpp"
+#include "SOA_MonitTimer.hpp"
 #include "SOA_PointsSelection.hpp"
 #include "SOA_SetsNumber.hpp"
 #include "SOA_Survey.hpp"
@@ -43,6 +44,7 @@ std::unique_ptr<GUI::ControllerC> SetsApplicationC::CreateController(ControllerT
     case SOA_MeasureSets: return std::make_unique<SetsNumberInputControllerC>(*m_poModel);
     case SOA_SetsSurvey: return std::make_unique<SetsSurveyControllerC>(*m_poModel);
     case SOA_CalculationSelection: return std::make_unique<CalculationSelectionControllerC>(*m_poModel);
+    case SOA_SetsDefMonitTimer: return std::make_unique<DefMonitTimerControllerC>(*m_poModel);
     case SOA_PositTelescope: return std::make_unique<QTF::PositTelescopeControllerC>();
     }
     VERIFY(!"Not supported controller");
@@ -65,16 +67,18 @@ void SetsApplicationC::OnControllerClosed(int nId, int nExitCode)
     switch (nId) {
     case SOA_PointsSelection:
     case SOA_MeasureSets:
+    case SOA_SetsDefMonitTimer:
         if (nExitCode == GUI::EC_KEY_QUIT) {
             Close(GUI::EC_KEY_CONT);
         } else if (bBack) {
             if (!Close(GUI::EC_KEY_QUIT, true))
                 SetActiveController(nId, false);
         } else if (nId == SOA_PointsSelection) {
-            VERIFY(Run(SOA_MeasureSets));
+            VERIFY(Run(oModel.IsMonitoring() ? SOA_SetsDefMonitTimer : SOA_MeasureSets));
         } else {
-            RemoveController(SOA_MeasureSets);
-            VERIFY(Run(SOA_SetsSurvey));
+            RemoveController(nId);
+            // A timer given up leaves the number of sets to the surveyor.
+            VERIFY(Run(nId == SOA_SetsDefMonitTimer && !oModel.IsMonitoring() ? SOA_MeasureSets : SOA_SetsSurvey));
         }
         break;
     case SOA_SetsSurvey:

@@ -1,8 +1,12 @@
 #include "SOA_ConfigController.hpp"
 
 #include "MAT_Angle.hpp"
+#include "SOA_Help.hpp"
 #include "SOA_Texts.hpp"
 #include "Settings/QAF_AppConfigLogPage.hpp"
+#include "TPI_Sensor.hpp"
+
+#include <array>
 
 namespace SOA {
 namespace {
@@ -19,54 +23,111 @@ GUI::ComboLineCtrlC& BindChoice(GUI::ComboLineCtrlC& oCtrl, EnumT& eValue)
 
 class SetsPageDialogC : public GUI::DialogC {
 public:
-    explicit SetsPageDialogC(ConfigModelC& oConfig) : m_oConfig(oConfig) {}
+    SetsPageDialogC(ConfigModelC& oConfig, const std::function<bool()>& fnSetsExist)
+        : m_oConfig(oConfig), m_fnSetsExist(fnSetsExist)
+    {
+        SetHelpId(HELP_Configuration);
+    }
 
 protected:
     void CreateCtrls() override
     {
-        BindChoice(AddChoice(P_METHOD, GetMethodChoices()), m_oConfig.m_eMethod);
+        m_poMethod = &BindChoice(AddChoice(P_METHOD, GetMethodChoices()), m_oConfig.m_eMethod);
         AddSpacer();
-        BindChoice(AddChoice(P_REMEASURE, {{V_REMEASURE_NEVER, RM_Never},
-                                           {V_REMEASURE_AUTO, RM_Automatic},
-                                           {V_REMEASURE_MANUAL, RM_Manual}}),
-                   m_oConfig.m_eReMeasure);
-        BindChoice(
+        m_poReMeasure = &BindChoice(AddChoice(P_REMEASURE, {{V_REMEASURE_NEVER, RM_Never},
+                                                            {V_REMEASURE_AUTO, RM_Automatic},
+                                                            {V_REMEASURE_MANUAL, RM_Manual}}),
+                                    m_oConfig.m_eReMeasure);
+        m_poStopFor = &BindChoice(
             AddChoice(P_STOP_FOR,
                       {{V_ALL_MESSAGES, SF_AllMessages}, {V_TOL_EXCEEDED_ONLY, SF_TolExceedOnly}, {V_NEVER, SF_Never}}),
             m_oConfig.m_eStopFor);
-        BindChoice(AddChoice(P_TIME_OUT, {{V_NO_TIME_OUT, TO_NoTimeOut},
-                                          {V_1_SEC, TO_1sec},
-                                          {V_5_SEC, TO_5sec},
-                                          {V_10_SEC, TO_10sec},
-                                          {V_60_SEC, TO_60sec}}),
-                   m_oConfig.m_eTimeOut);
+        m_poStopFor->OnChange([this] { ApplyStopForRule(); });
+        m_poTimeOut = &BindChoice(AddChoice(P_TIME_OUT, GetTimeOutChoices()), m_oConfig.m_eTimeOut);
+        AddSpacer();
+        m_poMonitTimer = &AddCheckBox(P_MONITORING);
+        m_poMonitTimer->Bind(m_oConfig.m_bMonitTimer);
     }
 
+    void OnShow() override
+    {
+        const bool bLocked = m_fnSetsExist && m_fnSetsExist();
+        for (GUI::BaseCtrlC* poCtrl :
+             {static_cast<GUI::BaseCtrlC*>(m_poMethod), static_cast<GUI::BaseCtrlC*>(m_poReMeasure)})
+            poCtrl->SetCtrlState(bLocked ? GUI::CS_Disabled : GUI::CS_ReadWrite);
+        // The timer needs an instrument that turns by itself.
+        if (!TPI::Sensor()->HasCapability(TPI::CAP_Motorised)) {
+            m_oConfig.m_bMonitTimer = false;
+            m_poMonitTimer->SetCtrlState(GUI::CS_Disabled);
+        }
+    }
+
+    void UpdateFromModel() override { ApplyStopForRule(); }
+
 private:
+    void ApplyStopForRule()
+    {
+        const bool bNever = m_poStopFor->GetSelectedId() == SF_Never;
+        if (bNever)
+            m_poTimeOut->SetSelectedId(TO_NoTimeOut);
+        m_poTimeOut->SetCtrlState(bNever ? GUI::CS_Disabled : GUI::CS_ReadWrite);
+    }
+
     ConfigModelC& m_oConfig;
+    const std::function<bool()>& m_fnSetsExist;
+    GUI::ComboLineCtrlC* m_poMethod = nullptr;
+    GUI::ComboLineCtrlC* m_poReMeasure = nullptr;
+    GUI::ComboLineCtrlC* m_poStopFor = nullptr;
+    GUI::ComboLineCtrlC* m_poTimeOut = nullptr;
+    GUI::CheckBoxCtrlC* m_poMonitTimer = nullptr;
 };
 
 class TolerancePageDialogC : public GUI::DialogC {
 public:
-    explicit TolerancePageDialogC(ConfigModelC& oConfig) : m_oConfig(oConfig) {}
+    TolerancePageDialogC(ConfigModelC& oConfig, const std::function<bool()>& fnSetsExist)
+        : m_oConfig(oConfig), m_fnSetsExist(fnSetsExist)
+    {
+        SetHelpId(HELP_Tolerances);
+    }
 
 protected:
     void CreateCtrls() override
     {
-        AddCheckBox(P_USE_TOLERANCE).Bind(m_oConfig.m_bUseTolerance);
-        AddLine(IC_Angle, P_HZ_TOLERANCE).Range(0.0, MOST_ANGLE_TOLERANCE).Required().Bind(m_oConfig.m_dHzTolerance);
-        AddLine(IC_Angle, P_V_TOLERANCE).Range(0.0, MOST_ANGLE_TOLERANCE).Required().Bind(m_oConfig.m_dVTolerance);
-        AddLine(IC_Distance, P_DIST_TOLERANCE)
-            .Range(0.0, MOST_DIST_TOLERANCE)
-            .Required()
-            .Bind(m_oConfig.m_dDistTolerance);
+        m_apoCtrls = {
+            &AddCheckBox(P_USE_TOLERANCE),
+            &AddLine(IC_Angle, P_HZ_TOLERANCE).Range(0.0, MOST_ANGLE_TOLERANCE).Required(),
+            &AddLine(IC_Angle, P_V_TOLERANCE).Range(0.0, MOST_ANGLE_TOLERANCE).Required(),
+            &AddLine(IC_Distance, P_DIST_TOLERANCE).Range(0.0, MOST_DIST_TOLERANCE).Required(),
+        };
+        m_apoCtrls[0]->Bind(m_oConfig.m_bUseTolerance);
+        m_apoCtrls[1]->Bind(m_oConfig.m_dHzTolerance);
+        m_apoCtrls[2]->Bind(m_oConfig.m_dVTolerance);
+        m_apoCtrls[3]->Bind(m_oConfig.m_dDistTolerance);
+    }
+
+    void OnShow() override
+    {
+        const bool bLocked = m_fnSetsExist && m_fnSetsExist();
+        for (GUI::BaseCtrlC* poCtrl : m_apoCtrls)
+            poCtrl->SetCtrlState(bLocked ? GUI::CS_Disabled : GUI::CS_ReadWrite);
     }
 
 private:
     ConfigModelC& m_oConfig;
+    const std::function<bool()>& m_fnSetsExist;
+    std::array<GUI::BaseCtrlC*, 4> m_apoCtrls{};
 };
 
 } // namespace
+
+std::vector<GUI::ChoiceC> GetTimeOutChoices()
+{
+    return {{V_NO_TIME_OUT, TO_NoTimeOut},
+            {V_1_SEC, TO_1sec},
+            {V_5_SEC, TO_5sec},
+            {V_10_SEC, TO_10sec},
+            {V_60_SEC, TO_60sec}};
+}
 
 std::vector<GUI::ChoiceC> GetMethodChoices()
 {
@@ -77,7 +138,8 @@ std::vector<GUI::ChoiceC> GetMethodChoices()
             {V_METHOD_A1B1C1D1, MM_A1B1C1D1}};
 }
 
-ConfigControllerC::ConfigControllerC(ConfigModelC& oConfig) : AppConfigControllerC(&oConfig), m_oConfig(oConfig)
+ConfigControllerC::ConfigControllerC(ConfigModelC& oConfig, std::function<bool()> fnSetsExist)
+    : AppConfigControllerC(&oConfig), m_oConfig(oConfig), m_fnSetsExist(std::move(fnSetsExist))
 {
     SetTitle(T_CONFIGURATION);
     LoadOnce();
@@ -85,8 +147,8 @@ ConfigControllerC::ConfigControllerC(ConfigModelC& oConfig) : AppConfigControlle
 
 void ConfigControllerC::OnInitialize()
 {
-    AddPage(std::make_unique<SetsPageDialogC>(m_oConfig), TT_PARAMETERS);
-    AddPage(std::make_unique<TolerancePageDialogC>(m_oConfig), TT_TOLERANCES);
+    AddPage(std::make_unique<SetsPageDialogC>(m_oConfig, m_fnSetsExist), TT_PARAMETERS);
+    AddPage(std::make_unique<TolerancePageDialogC>(m_oConfig, m_fnSetsExist), TT_TOLERANCES);
     AddPage(std::make_unique<QAF::AppConfigLogPageC>(&m_oConfig), QAF::TT_LOG_TOK);
 }
 

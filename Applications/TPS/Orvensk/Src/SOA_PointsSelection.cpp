@@ -2,8 +2,11 @@
 
 #include "GUI_Message.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
 #include "ODM_Point.hpp"
 #include "SOA_ConfigController.hpp"
+#include "SOA_Help.hpp"
+#include "SOA_PointListScreens.hpp"
 #include "SOA_Survey.hpp"
 #include "SOA_Texts.hpp"
 #include "UTL_Format.hpp"
@@ -21,12 +24,14 @@ constexpr int MSG_OneTargetOnly = 5919;
 constexpr int MSG_TooManyTargets = 5920;
 constexpr int MSG_NoTargetId = 66;
 constexpr int MSG_TwoTargetsNeeded = 5910;
+constexpr int MSG_StoreAsList = 5921;
 
 } // namespace
 
 // ---- Points selection
 
-PointsSelectionControllerC::PointsSelectionControllerC(SetsModelC& oModel) : m_oModel(oModel)
+PointsSelectionControllerC::PointsSelectionControllerC(SetsModelC& oModel)
+    : m_oModel(oModel), m_poPointListModel(new PointsListsModelC(&oModel))
 {
     SetModel(&oModel);
 }
@@ -34,13 +39,18 @@ PointsSelectionControllerC::PointsSelectionControllerC(SetsModelC& oModel) : m_o
 void PointsSelectionControllerC::OnInitialize()
 {
     GUI::DialogC& oDialog = MakeDialog(DLG_Selection, StringC(T_POINTS_SELECTION));
+    oDialog.SetHelpId(HELP_PointsSelection);
     oDialog.AddText(I_POINTS_SELECTION);
-    m_poChoice = &oDialog.AddChoice(GUI::NO_ID, StringC(P_NEXT_STEP),
-                                    {{V_NEW_GROUP, DS_NewGroup}, {V_MEASURE_SETS, DS_MeasureSets}});
+    m_poChoice = &oDialog.AddChoice(
+        GUI::NO_ID, StringC(P_NEXT_STEP),
+        {{V_OLD_GROUP, DS_PreviousGroup}, {V_NEW_GROUP, DS_NewGroup}, {V_MEASURE_SETS, DS_MeasureSets}});
+    m_poChoice->SetSelectedId(DS_PreviousGroup);
+    m_poChoice->OnChange([this] { UpdateTitle(); });
     SetKey(GUI::FK_F1, K_CONTINUE, [this] { OnF1Pressed(); });
     SetKey(GUI::FK_ShiftF2, GUI::K_CONF_TOK, [this] {
         if (!GetController(CTL_Config))
-            AddController(CTL_Config, std::make_unique<ConfigControllerC>(*m_oModel.GetConfigModel()));
+            AddController(CTL_Config, std::make_unique<ConfigControllerC>(
+                                          *m_oModel.GetConfigModel(), [this] { return m_oModel.GetSetCount() > 0; }));
         SetActiveController(CTL_Config);
     });
 }
@@ -48,15 +58,31 @@ void PointsSelectionControllerC::OnInitialize()
 void PointsSelectionControllerC::OnEnter()
 {
     // Sets need targets.
-    if (m_oModel.IsEmpty(LIST_Target))
-        m_poChoice->SetSelectedId(DS_NewGroup);
-    else
-        m_poChoice->SetSelectedId(DS_MeasureSets);
+    if (m_oModel.IsEmpty(LIST_Target) && m_poChoice->GetSelectedId() == DS_MeasureSets)
+        m_poChoice->SetSelectedId(DS_PreviousGroup);
+    UpdateTitle();
+}
+
+void PointsSelectionControllerC::UpdateTitle()
+{
+    GUI::DialogC* poDialog = GetDialog(DLG_Selection);
+    if (!poDialog)
+        return;
+    const bool bNamed = m_poChoice->GetSelectedId() == DS_MeasureSets && !m_strListName.IsEmpty();
+    poDialog->SetTitle(bNamed ? UTL::Format("%s %s", StringC(T_POINTS_SELECTION), m_strListName)
+                              : StringC(T_POINTS_SELECTION));
 }
 
 void PointsSelectionControllerC::OnF1Pressed()
 {
-    if (m_poChoice->GetSelectedId() == DS_MeasureSets && !m_oModel.IsEmpty(LIST_Target)) {
+    const int nChoice = m_poChoice->GetSelectedId();
+    if (nChoice == DS_PreviousGroup) {
+        if (!GetController(SOA_ManagePointList))
+            AddController(SOA_ManagePointList, std::make_unique<ManagePointListControllerC>(*m_poPointListModel));
+        VERIFY(SetActiveController(SOA_ManagePointList));
+        return;
+    }
+    if (nChoice == DS_MeasureSets && !m_oModel.IsEmpty(LIST_Target)) {
         // Targets whose learning was left unfinished are taken as they are, if there are enough.
         if (m_oModel.IsLearning()) {
             if (m_oModel.GetTargetCount() < 2) {
@@ -72,23 +98,28 @@ void PointsSelectionControllerC::OnF1Pressed()
     VERIFY(oConfig.Get());
     m_oModel.Reset();
     m_oModel.SetMeasConfig(oConfig, false);
+    m_strListName.Clear();
+    m_oModel.SetPointListName({});
     if (!GetController(SOA_DefinePointList))
-        AddController(SOA_DefinePointList, std::make_unique<DefinePointListControllerC>(m_oModel));
+        AddController(SOA_DefinePointList, std::make_unique<DefinePointListControllerC>(m_oModel, *m_poPointListModel));
     SetActiveController(SOA_DefinePointList);
 }
 
 void PointsSelectionControllerC::OnControllerClosed(int nId, int nExitCode)
 {
-    if (nId != SOA_DefinePointList || m_oModel.IsEmpty(LIST_Target))
+    if ((nId != SOA_DefinePointList && nId != SOA_ManagePointList) || m_oModel.IsEmpty(LIST_Target))
         return;
     m_poChoice->SetSelectedId(DS_MeasureSets);
+    m_strListName = m_oModel.GetPointListName();
+    UpdateTitle();
     if (nExitCode == GUI::EC_KEY_CONT)
         Close(GUI::EC_KEY_CONT);
 }
 
 // ---- Learning
 
-DefinePointListControllerC::DefinePointListControllerC(SetsModelC& oModel) : m_oModel(oModel)
+DefinePointListControllerC::DefinePointListControllerC(SetsModelC& oModel, PointsListsModelC& oPointLists)
+    : m_oModel(oModel), m_oPointLists(oPointLists)
 {
     SetModel(&oModel);
     SetTitle(T_LEARN_TARGETS);
@@ -98,6 +129,7 @@ void DefinePointListControllerC::OnInitialize()
 {
     AddController(SOA_Survey, std::make_unique<PointSurveyControllerC>(m_oModel));
     GUI::DialogC& oDialog = MakeDialog(DLG_SelectPoint, StringC(T_LEARN_TARGETS));
+    oDialog.SetHelpId(HELP_LearnTargets);
     m_poLearned = &oDialog.AddOutput(GUI::IC_Integer, P_TARGETS_LEARNED);
     oDialog.AddSpacer();
     m_poPointId = &oDialog.AddLine(GUI::IC_String, QAF::P_POINT_ID_TOK).MaxChars(ODM::DbPointC::MAX_ID_SIZE);
@@ -108,6 +140,37 @@ void DefinePointListControllerC::OnInitialize()
         if (FinishLearning())
             Close(GUI::EC_KEY_CONT);
     });
+    SetKey(GUI::FK_ShiftF4, K_PICK_POINT, [this] { PickPoint(); });
+}
+
+void DefinePointListControllerC::PickPoint()
+{
+    const ODM::DbDatabaseC oJob = QAF::GetMeasJob();
+    if (oJob)
+        RunController(SOA_DataManager, std::make_unique<SOADataManagementControllerC>(oJob));
+}
+
+void DefinePointListControllerC::TakePickedPoint()
+{
+    const auto* poPicker = GetController<SOADataManagementControllerC>(SOA_DataManager);
+    const ODM::PointRefC oPoint = poPicker ? poPicker->GetSelectedPointRef() : ODM::PointRefC();
+    if (!oPoint) {
+        GUI::ShowError(M_NO_POINT_PICKED);
+        return;
+    }
+    StringC strId;
+    if (!QAF::ReadFromJob([&] { strId = oPoint.GetName(); }, QAF::MSG_WriteFailed))
+        return;
+    m_poPointId->SetString(strId);
+}
+
+bool DefinePointListControllerC::OfferToStoreAsPointList()
+{
+    if (GUI::ShowMessage(GUI::MK_Question, MSG_StoreAsList, M_STORE_AS_LIST, GUI::MB_YesNo) != GUI::MB_Yes)
+        return false;
+    m_oPointLists.TakeOverTargets(&m_oModel);
+    return RunController(SOA_PointList, std::make_unique<PointListTabbedControllerC>(
+                                            m_oPointLists, PointListTabbedControllerC::T_Learned));
 }
 
 void DefinePointListControllerC::OnEnter()
@@ -185,16 +248,33 @@ bool DefinePointListControllerC::FinishLearning()
             return false;
         }
     }
-    return true;
+    return !OfferToStoreAsPointList();
 }
 
 void DefinePointListControllerC::OnControllerClosed(int nId, int nExitCode)
 {
+    if (nId == SOA_DataManager) {
+        if (nExitCode == GUI::EC_KEY_CONT)
+            TakePickedPoint();
+        RemoveController(SOA_DataManager);
+        Refresh();
+        return;
+    }
+    if (nId == SOA_PointList) {
+        RemoveController(SOA_PointList);
+        VERIFY(Close(GUI::EC_KEY_CONT));
+        return;
+    }
     Refresh();
     if (nId != SOA_Survey || nExitCode != GUI::EC_KEY_CONT || m_oModel.IsLearning())
         return;
     // After learning, the survey closes once set 1 is complete, or the targets were discarded.
-    Close(m_oModel.IsEmpty(LIST_Target) ? GUI::EC_KEY_ESC : GUI::EC_KEY_CONT);
+    if (m_oModel.IsEmpty(LIST_Target)) {
+        Close(GUI::EC_KEY_ESC);
+        return;
+    }
+    if (!OfferToStoreAsPointList())
+        Close(GUI::EC_KEY_CONT);
 }
 
 } // namespace SOA

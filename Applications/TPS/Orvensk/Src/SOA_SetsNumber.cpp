@@ -33,7 +33,8 @@ void SetsNumberInputControllerC::OnInitialize()
     SetKey(GUI::FK_ShiftF2, GUI::K_CONF_TOK, [this] {
         Commit();
         if (!GetController(CTL_Config))
-            AddController(CTL_Config, std::make_unique<ConfigControllerC>(*m_oModel.GetConfigModel()));
+            AddController(CTL_Config, std::make_unique<ConfigControllerC>(
+                                          *m_oModel.GetConfigModel(), [this] { return m_oModel.GetSetCount() > 0; }));
         SetActiveController(CTL_Config);
     });
 }

@@ -4,7 +4,9 @@
 #include "QAF_MeasureKeys.hpp"
 #include "SOA_SurveyPage.hpp"
 #include "SOA_Texts.hpp"
+#include "UTL_Clock.hpp"
 #include "UTL_Format.hpp"
+#include "UTL_Quantity.hpp"
 #include "UTL_Trace.hpp"
 #include "UTL_Verify.hpp"
 
@@ -17,6 +19,11 @@ constexpr int MSG_TargetStillMissing = 5902;
 constexpr int MSG_LearningIncomplete = 5903;
 constexpr int MSG_TwoSetsNeeded = 5908;
 constexpr int MSG_TwoTargetsNeeded = 5910;
+constexpr int MSG_MonitoringWait = 5928;
+
+/// Milliseconds between looks at the clock while a monitoring run is awaited, and the pause before an overdue one.
+constexpr std::int32_t MONIT_POLL = 2000;
+constexpr std::int32_t MONIT_OVERDUE_PAUSE = 4000;
 
 constexpr auto FACE_2 = SDI::TPSMeasDataC::FK_Face2;
 
@@ -188,6 +195,7 @@ bool CommonSurveyControllerC::Store()
     const SDI::TPSMeasDataC oMeas = oModel.GetMeasurement();
     if (!oMeas.HasAngles())
         return false;
+    ApplyTargetOffsets(oMeasured.m_oConfig.oOffset);
     oModel.SetPointId(oMeasured.m_strPointId, false);
     GetMeasResult().SetApplication(oModel.GetApplRef());
     if (!GetMeasResult().Store())
@@ -204,6 +212,19 @@ bool CommonSurveyControllerC::Store()
     if (oModel.GetNextTarget().m_bValid)
         oModel.SetPointId(oModel.GetNextTarget().m_strPointId, false);
     return true;
+}
+
+void CommonSurveyControllerC::ApplyTargetOffsets(const TargetOffsetC& oOffset)
+{
+    SDI::TPSMeasDataC oMeas = GetSetsModel().GetMeasurement();
+    if (oOffset.IsZero() || !oMeas.HasDistance() || oMeas.HasOffsets())
+        return;
+    // The stored point lies where the target's offsets put it; the sets reduce the directions as measured.
+    oMeas.dOffsetLength = oOffset.dLength;
+    oMeas.dOffsetRight = oOffset.dRight;
+    oMeas.dOffsetUp = oOffset.dUp;
+    oMeas.uFlags |= SDI::TPSMeasDataC::MF_Offsets;
+    GetSetsModel().SetMeasurement(oMeas, TPI::Sensor()->GetPoint(oMeas));
 }
 
 void CommonSurveyControllerC::OnTargetPointMeasFinished(MeasStatusT eStatus)
@@ -245,8 +266,75 @@ void SetsSurveyControllerC::OnLeave(int nExitCode)
 
 void SetsSurveyControllerC::OnActivateSurvey()
 {
+    SetsModelC& oModel = GetSetsModel();
+    if (oModel.IsMonitoring()) {
+        const ConfigModelC& oConfig = *oModel.GetConfigModel();
+        const double dDue =
+            oConfig.m_dMonitStart + static_cast<double>(oModel.GetMonitSkipped()) * oConfig.m_dMonitInterval;
+        if (UTL::ClockC::Now() < dDue && WaitForMonitTimer(oModel.GetSetCount(), dDue, MONIT_POLL) == GUI::MB_Cancel) {
+            Close(GUI::EC_KEY_CONT);
+            return;
+        }
+    }
     CommonSurveyControllerC::OnActivateSurvey();
     MeasureNextTarget();
+}
+
+int SetsSurveyControllerC::WaitForMonitTimer(std::uint16_t unSet, double dDue, std::int32_t lPeriod)
+{
+    SetTitle(T_MONITORING);
+    TRACE_DETAIL("SetsSurveyControllerC: waiting %.0f s for the next set", (dDue - UTL::ClockC::Now()) * 86400.0);
+    const StringC strText = UTL::Format(M_WAITING, static_cast<int>(unSet), UTL::FormatValue(UTL::Q_Time, dDue));
+    GUI::MessageDialogC oWait(GUI::MK_Question, MSG_MonitoringWait, strText, GUI::MB_Cancel);
+    m_dMonitDue = dDue;
+    m_poMsg5928Dlg = &oWait;
+    m_bWaitForMonitTimer = true;
+    m_oMonitTimer.Start(lPeriod, lPeriod);
+    const int nAnswer = oWait.Run();
+    m_poMsg5928Dlg = nullptr;
+    m_bWaitForMonitTimer = false;
+    m_oMonitTimer.Stop();
+    return nAnswer;
+}
+
+void SetsSurveyControllerC::OnTimer()
+{
+    if (!m_bWaitForMonitTimer || !m_poMsg5928Dlg) {
+        m_oMonitTimer.Stop();
+        return;
+    }
+    if (UTL::ClockC::Now() < m_dMonitDue)
+        return;
+    m_bWaitForMonitTimer = false;
+    m_oMonitTimer.Stop();
+    m_poMsg5928Dlg->Answer(0);
+}
+
+bool SetsSurveyControllerC::WaitForNextRun()
+{
+    SetsModelC& oModel = GetSetsModel();
+    const ConfigModelC& oConfig = *oModel.GetConfigModel();
+    if (oModel.GetSetsToMeasure() == oModel.GetSetCount()) {
+        Close(GUI::EC_KEY_CONT);
+        return false;
+    }
+    const double dNow = UTL::ClockC::Now();
+    const double dRun = static_cast<double>(oModel.GetSetCount()) + static_cast<double>(oModel.GetMonitSkipped()) -
+                        static_cast<double>(oModel.GetMonitSetCount());
+    const double dDue = oConfig.m_dMonitStart + dRun * oConfig.m_dMonitInterval;
+    if (oConfig.m_dMonitEnd < dNow) {
+        VERIFY(oModel.SetSetsToMeasure(oModel.GetSetCount()));
+        Close(GUI::EC_KEY_CONT);
+        return false;
+    }
+    // An overdue run still gives the surveyor a moment to stop.
+    if (WaitForMonitTimer(static_cast<std::uint16_t>(oModel.GetSetCount() + 1), dDue,
+                          dNow < dDue ? MONIT_POLL : MONIT_OVERDUE_PAUSE) == GUI::MB_Cancel) {
+        VERIFY(oModel.SetSetsToMeasure(oModel.GetSetCount()));
+        Close(GUI::EC_KEY_CONT);
+        return false;
+    }
+    return true;
 }
 
 void SetsSurveyControllerC::PrepareNextTarget()
@@ -309,6 +397,8 @@ void SetsSurveyControllerC::CompleteSet()
         if (!ResolveMissing(false))
             return;
     }
+    if (oModel.IsMonitoring() && !WaitForNextRun())
+        return;
     if (!oModel.AddSet()) {
         Close(GUI::EC_KEY_CONT);
         return;

@@ -141,4 +141,53 @@ constexpr UTL::TextC V_REMEASURE_NEVER{APPLICATION, 176, "Never"};
 constexpr UTL::TextC V_REMEASURE_AUTO{APPLICATION, 177, "Automatically"};
 constexpr UTL::TextC V_REMEASURE_MANUAL{APPLICATION, 178, "By the surveyor"};
 
+// Point lists
+constexpr UTL::TextC V_OLD_GROUP{APPLICATION, 161, "Take a stored point list"};
+constexpr UTL::TextC T_STORED_POINT_LISTS{APPLICATION, 140, "Stored point lists"};
+constexpr UTL::TextC C_LIST_NAME{APPLICATION, 141, "List"};
+constexpr UTL::TextC C_LIST_POINTS{APPLICATION, 142, "Points"};
+constexpr UTL::TextC M_DELETE_POINT_LIST{APPLICATION, 174, "Delete the point list %s? Its points stay in the job."};
+constexpr UTL::TextC M_LIST_TOO_SHORT{APPLICATION, 107,
+                                      "The list has fewer than two points, too few for sets. Edit the list? No goes "
+                                      "back without it."};
+constexpr UTL::TextC TT_GENERAL{APPLICATION, 149, "General"};
+constexpr UTL::TextC TT_POINTS{APPLICATION, 150, "Points"};
+constexpr UTL::TextC T_EDIT_POINT_LIST{APPLICATION, 151, "Edit point list"};
+constexpr UTL::TextC T_NEW_POINT_LIST{APPLICATION, 152, "New point list"};
+constexpr UTL::TextC T_POINTS_OF_LIST{APPLICATION, 153, "Points of the list"};
+constexpr UTL::TextC K_STORE_LIST{APPLICATION, 154, "Store"};
+constexpr UTL::TextC P_LIST_NAME{APPLICATION, 155, "List name"};
+constexpr UTL::TextC P_SORT_BY_DIRECTION{APPLICATION, 156, "Sort by direction"};
+constexpr UTL::TextC K_ADD_ALL{APPLICATION, 145, "Add all"};
+constexpr UTL::TextC K_ADD_POINT{APPLICATION, 146, "Add"};
+constexpr UTL::TextC K_CLEAR_LIST{APPLICATION, 148, "Clear"};
+constexpr UTL::TextC M_STORE_AS_LIST{APPLICATION, 158, "Store the learned targets as a point list?"};
+constexpr UTL::TextC V_NO_CODE{APPLICATION, 191, "-----"};
+constexpr UTL::TextC V_NO_QUALITY{APPLICATION, 192, "-----"};
+constexpr UTL::TextC M_TARGET_HAS_NO_POSITION{APPLICATION, 193,
+                                              "The point has no position in plan: it cannot be a target."};
+constexpr UTL::TextC M_TARGET_IS_STATION{APPLICATION, 194, "The point is the station: it cannot be a target."};
+constexpr UTL::TextC M_TARGET_NOT_IN_GRID{APPLICATION, 195,
+                                          "The point's position cannot be converted into grid coordinates."};
+constexpr UTL::TextC K_PICK_POINT{APPLICATION, 25, "Job point"};
+constexpr UTL::TextC M_NO_POINT_PICKED{APPLICATION, 196, "No point was chosen."};
+
+// Monitoring
+constexpr UTL::TextC P_MONITORING{APPLICATION, 113, "Monitoring timer"};
+constexpr UTL::TextC T_MONITORING{APPLICATION, 114, "Sets of angles: monitoring"};
+constexpr UTL::TextC P_START_DATE{APPLICATION, 115, "Start date"};
+constexpr UTL::TextC P_START_TIME{APPLICATION, 116, "Start time"};
+constexpr UTL::TextC P_END_DATE{APPLICATION, 117, "End date"};
+constexpr UTL::TextC P_END_TIME{APPLICATION, 129, "End time"};
+constexpr UTL::TextC P_INTERVAL{APPLICATION, 197, "Interval"};
+constexpr UTL::TextC U_MINUTES{APPLICATION, 198, "min"};
+constexpr UTL::TextC M_END_BEFORE_START{APPLICATION, 128,
+                                        "The end lies before the start. Measure the sets without the timer?"};
+constexpr UTL::TextC M_END_PASSED{APPLICATION, 130, "The end has passed already. Measure the sets without the timer?"};
+constexpr UTL::TextC M_START_PASSED{APPLICATION, 131,
+                                    "The start has passed already. Leave out the runs that are past and go on?"};
+constexpr UTL::TextC M_TOO_MANY_RUNS{APPLICATION, 132, "The window holds %llu runs, more than 100 sets. Measure 100?"};
+constexpr UTL::TextC M_NO_RUN_LEFT{APPLICATION, 133, "No run of the window is left to measure."};
+constexpr UTL::TextC M_WAITING{APPLICATION, 179, "Waiting for set %d, due at %s. Cancel ends the sets."};
+
 } // namespace SOA

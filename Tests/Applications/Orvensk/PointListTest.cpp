@@ -1,0 +1,214 @@
+#include "Jobs/QAF_AppSystemInfo.hpp"
+#include "ODM_Result.hpp"
+#include "SOA_MonitTimer.hpp"
+#include "SOA_PointListModel.hpp"
+#include "SetsFixture.hpp"
+#include "TPI_Sensor.hpp"
+
+#include <cmath>
+
+namespace SOA {
+namespace {
+
+constexpr double MINUTE = 1.0 / 1440.0;
+
+class PointListTest : public SetsFixtureC {
+protected:
+    void SetUp() override
+    {
+        SetsFixtureC::SetUp();
+        SDI::SetupDataC oSetup;
+        oSetup.oStation = SDI::PositionC::FromEastNorth(1000.0, 2000.0, 100.0);
+        TPI::Sensor()->SetSetup(oSetup);
+    }
+
+    /// A job point 100 m from the station in that direction (gon, clockwise from north).
+    static ODM::PointRefC AddPointAt(const StringC& strId, double dGon)
+    {
+        return AddPoint(strId, 1000.0 + 100.0 * std::sin(dGon * GON), 2000.0 + 100.0 * std::cos(dGon * GON),
+                        ODM::PC_Control);
+    }
+
+    std::vector<std::string> GetIds() const
+    {
+        std::vector<std::string> astrIds;
+        for (const PointsListEntryC& oEntry : m_oLists.GetPoints())
+            astrIds.push_back(oEntry.m_strName.Utf8());
+        return astrIds;
+    }
+
+    PointsListsModelC m_oLists{m_poModel.get()};
+};
+
+TEST_F(PointListTest, SortsByDirectionFromTheWidestGapOrById)
+{
+    struct CaseC {
+        std::vector<std::pair<const char*, double>> aoPoints; ///< id and direction in gon
+        bool bAutoSort;
+        std::vector<std::string> astrExpected;
+    };
+    const CaseC CASES[] = {
+        // Gaps of 50, 290 and 60 gon: the widest ends at 350.
+        {{{"P1", 10}, {"P2", 60}, {"P3", 350}}, true, {"P3", "P1", "P2"}},
+        // 0.5 and 6.0 rad: across zero is the narrow gap.
+        {{{"A", 0.5 / GON}, {"B", 6.0 / GON}}, true, {"B", "A"}},
+        // Equal gaps: the first one met wins, so the second of the sorted order leads.
+        {{{"X", 0}, {"Y", 100}, {"Z", 200}, {"W", 300}}, true, {"Y", "Z", "W", "X"}},
+        {{{"c2", 10}, {"A1", 60}, {"b", 350}}, false, {"A1", "b", "c2"}},
+    };
+    int nCase = 0;
+    for (const CaseC& oCase : CASES) {
+        ++nCase;
+        m_oLists.Clear();
+        PointsListInfoC oInfo;
+        oInfo.m_bAutoSort = oCase.bAutoSort;
+        m_oLists.SetListInfo(oInfo);
+        // The job keeps the points of every case; each case lists its own.
+        for (const auto& [szId, dGon] : oCase.aoPoints)
+            ASSERT_TRUE(m_oLists.AddPoint(AddPointAt(szId, dGon)));
+        m_oLists.SortPoints();
+        EXPECT_EQ(GetIds(), oCase.astrExpected) << "case " << nCase;
+        for (const PointsListEntryC& oEntry : m_oLists.GetPoints())
+            EXPECT_EQ(oEntry.m_dHz < 0.0, !oCase.bAutoSort) << "a direction only where it is sorted by";
+    }
+}
+
+TEST_F(PointListTest, DirectionsAreCircleReadingsBelowTheOrientationToo)
+{
+    SDI::SetupDataC oSetup = TPI::Sensor()->GetSetup();
+    oSetup.dOrientation = 30.0 * GON;
+    TPI::Sensor()->SetSetup(oSetup);
+    double dHz = 0.0;
+    double dV = 0.0;
+    double dDist = 0.0;
+    ASSERT_TRUE(m_oLists.GetAnglesToPoint(dHz, dV, dDist, AddPointAt("P", 10.0)));
+    EXPECT_NEAR(dHz / GON, 380.0, 1e-9);
+    EXPECT_GT(dV, 0.0);
+    EXPECT_GT(dDist, 100.0);
+    ODM::DbPointC oNoHeight{.strName = "Q", .oPosition = SDI::PositionC::FromEastNorth(1000.0, 2100.0)};
+    ASSERT_TRUE(m_oLists.GetAnglesToPoint(dHz, dV, dDist, QAF::GetMeasJob().Add(oNoHeight)));
+    EXPECT_NEAR(dHz / GON, 370.0, 1e-9);
+    EXPECT_EQ(dV, -1.0) << "no height, no V";
+    EXPECT_EQ(dDist, -1.0);
+}
+
+TEST_F(PointListTest, StoresLoadsAndRewritesAList)
+{
+    PointsListInfoC oInfo{.m_strName = "WALL", .m_eSurveyMode = SM_LearnedMixed, .m_bAutoSort = false};
+    m_oLists.SetListInfo(oInfo);
+    for (const char* szId : {"P2", "P1"})
+        ASSERT_TRUE(m_oLists.AddPoint(AddPointAt(szId, 10)));
+    EXPECT_FALSE(m_oLists.AddPoint(m_oLists.GetPoints().front().m_refTechPt)) << "a point is listed once";
+    auto& vecPoints = const_cast<std::vector<PointsListEntryC>&>(m_oLists.GetPoints());
+    vecPoints[0].m_bAutoSurvey = true;
+    vecPoints[0].m_bLowVisModeSet = true;
+    vecPoints[0].m_unLowVisMode = 2;
+    EXPECT_EQ(m_oLists.SaveList(false), SR_Done);
+    EXPECT_EQ(m_oLists.SaveList(false), SR_NameExists) << "names compare without case";
+    oInfo.m_strName = " ";
+    m_oLists.SetListInfo(oInfo);
+    EXPECT_EQ(m_oLists.SaveList(false), SR_NameEmpty);
+    EXPECT_EQ(SelectPointsLists(QAF::GetMeasJob()).GetCount(), 1U) << "the refusals wrote nothing";
+    EXPECT_EQ(m_oLists.SaveList(true), SR_DbError) << "no list was loaded";
+
+    const ODM::ApplicationRefC oStored = FindPointsListByName(QAF::GetMeasJob(), "wall");
+    ASSERT_TRUE(oStored);
+    m_oLists.LoadList(oStored);
+    EXPECT_EQ(m_oLists.GetListInfo().m_strName, "WALL");
+    EXPECT_EQ(m_oLists.GetListInfo().m_unPoints, 2);
+    EXPECT_EQ(m_oLists.GetListInfo().m_eSurveyMode, SM_AllManual) << "a mixed list keeps each point's own flag";
+    ASSERT_EQ(GetIds(), (std::vector<std::string>{"P1", "P2"})) << "sorted by id before it was stored";
+    const PointsListEntryC& oP2 = m_oLists.GetPoints()[1];
+    EXPECT_TRUE(oP2.m_bAutoSurvey);
+    EXPECT_TRUE(oP2.m_bLowVisModeSet);
+    EXPECT_EQ(oP2.m_unLowVisMode, 2);
+    EXPECT_FALSE(oP2.m_bTargetViewModeSet);
+    EXPECT_FALSE(m_oLists.GetPoints()[0].m_bLowVisModeSet) << "a setting that was never made is not stored";
+
+    // A deleted point is left out; the stored count stays as it was.
+    oP2.m_refTechPt.SetFlags(ODM::PF_Deleted);
+    m_oLists.LoadList(oStored);
+    EXPECT_EQ(GetIds(), (std::vector<std::string>{"P1"}));
+    EXPECT_EQ(m_oLists.GetListInfo().m_unPoints, 2);
+
+    // Rewritten whole: the old links go, the header follows the entries.
+    m_oLists.DeleteAllPoints();
+    EXPECT_EQ(m_oLists.SaveList(true), SR_Done);
+    EXPECT_EQ(ODM::SelectResults(oStored).GetCount(), 0U);
+    EXPECT_EQ(DbPointsListsAccessor(oStored).GetPts(), 0);
+}
+
+TEST_F(PointListTest, AFailedWriteKeepsTheStoredListAndReportsIt)
+{
+    m_oLists.SetListInfo({.m_strName = "WALL"});
+    ASSERT_TRUE(m_oLists.AddPoint(AddPointAt("P1", 10)));
+    ASSERT_EQ(m_oLists.SaveList(false), SR_Done);
+    const ODM::ApplicationRefC oStored = FindPointsListByName(QAF::GetMeasJob(), "WALL");
+    m_oLists.LoadList(oStored);
+    ASSERT_TRUE(m_oLists.AddPoint(AddPointAt("P2", 60)));
+    ODM::FailWrites(1000);
+    EXPECT_EQ(m_oLists.SaveList(true), SR_DbError);
+    m_oLists.SetListInfo({.m_strName = "WALL2"});
+    EXPECT_EQ(m_oLists.SaveList(false), SR_DbError);
+    ODM::FailWrites(0);
+    TakeMessages();
+    EXPECT_EQ(ODM::SelectResults(oStored).GetCount(), 1U) << "the stored list is as it was";
+    EXPECT_EQ(SelectPointsLists(QAF::GetMeasJob()).GetCount(), 1U) << "no new list without its points";
+}
+
+TEST_F(PointListTest, ListPointsBecomeTargetsWithTheirSettings)
+{
+    m_oLists.SetListInfo({.m_strName = "WALL", .m_eSurveyMode = SM_AllAuto});
+    ASSERT_TRUE(m_oLists.AddPoint(AddPointAt("P1", 10)));
+    ASSERT_TRUE(m_oLists.AddPoint(AddPointAt("P2", 60)));
+    auto& vecPoints = const_cast<std::vector<PointsListEntryC>&>(m_oLists.GetPoints());
+    vecPoints[1].m_bLowVisModeSet = true;
+    vecPoints[1].m_unLowVisMode = 1;
+    vecPoints[1].m_bTargetViewModeSet = true;
+    vecPoints[1].m_bTargetViewMode = true;
+    Learn("OLD", {10, 100, 50});
+    m_oLists.ApplyToSetsModel(m_poModel.get());
+    ASSERT_EQ(m_poModel->GetTargetCount(), 2);
+    EXPECT_EQ(m_poModel->GetSetCount(), 0) << "the model starts afresh";
+    EXPECT_FALSE(m_poModel->IsLearning());
+    EXPECT_TRUE(m_poModel->IsPointListLoaded());
+    EXPECT_EQ(m_poModel->GetPointListName(), "WALL");
+    const TargetC& oP2 = *m_poModel->GetTarget(2);
+    EXPECT_EQ(oP2.m_strPointId, "P2");
+    EXPECT_TRUE(oP2.m_bAutoMeasure);
+    EXPECT_TRUE(oP2.m_bKnownPoint);
+    EXPECT_FALSE(oP2.m_bNewTarget);
+    EXPECT_EQ(oP2.m_oConfig.oMeasConfig.nLowVisMode, 1);
+    EXPECT_TRUE(oP2.m_oConfig.oPrismSearch.bTargetView);
+    // The sets aim at the points from their coordinates.
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+    ASSERT_TRUE(m_poModel->AddSet());
+    EXPECT_NEAR(m_poModel->GetNextTarget().m_vMeasInfo.m_dHorizAngle / GON, 10.0, 1e-6);
+
+    // Stored from the learned targets, the list thins them to its own points.
+    m_oLists.DeleteCurrent();
+    m_oLists.ReduceTargets(m_poModel.get());
+    ASSERT_EQ(m_poModel->GetTargetCount(), 1);
+    EXPECT_EQ(m_poModel->GetTargetId(1), "P2");
+}
+
+TEST_F(PointListTest, MonitoringWindowsCountTheirRuns)
+{
+    const double dTen = 1000.0 + 10.0 / 24.0;
+    const MonitWindowC oWindow{dTen, dTen + 130 * MINUTE, 30 * MINUTE};
+    EXPECT_EQ(CountMonitRuns(oWindow), 5U) << "10:00 to 12:00";
+    EXPECT_EQ(CountPassedMonitRuns(oWindow, dTen - MINUTE), 0U);
+    EXPECT_EQ(CountPassedMonitRuns(oWindow, dTen + 45 * MINUTE), 2U) << "10:00 and 10:30 at 10:45";
+    EXPECT_EQ(CountPassedMonitRuns(oWindow, dTen + 30 * MINUTE), 2U) << "the run due now has passed";
+    EXPECT_EQ(CountPassedMonitRuns(oWindow, dTen + 300 * MINUTE), 5U);
+    EXPECT_EQ(CountMonitRuns({dTen, dTen, MINUTE}), 1U) << "an end at the start holds one run";
+    EXPECT_EQ(CountMonitRuns({dTen, dTen - MINUTE / 60, MINUTE}), 0U);
+    // A window that would wrap a 16-bit count, and an interval too short to end.
+    EXPECT_EQ(CountMonitRuns({dTen, dTen + 7.0, 1.0 / 86400.0}), 7U * 86400U + 1U);
+    EXPECT_EQ(CountMonitRuns({dTen, dTen + 1.0, 0.0}), 0U);
+    EXPECT_EQ(CountMonitRuns({dTen, dTen + 1.0, 0.1 / 86400.0}), 0U);
+    EXPECT_DOUBLE_EQ(GetMonitRunTime(oWindow, 2), dTen + 60 * MINUTE);
+}
+
+} // namespace
+} // namespace SOA
