@@ -139,6 +139,12 @@ private:
     ODM::ApplicationRefC m_refApp;
 };
 
+/// The messages of points that cannot be targets.
+enum TargetPointMessageT { MSG_TargetIsStation = 5005, MSG_TargetWithoutPosition = 5031, MSG_TargetNotInGrid = 1694 };
+/// 0 for a point that can be a target, else why not: it has no position in plan, it is the station, or its position
+/// cannot be brought into the grid.
+int CheckTargetPoint(const ODM::PointRefC& oPoint);
+
 /// Whether the job holds a point list of that name.
 bool PointsListExists(const ODM::DbDatabaseC& oJob, const StringC& strName);
 /// The stored point lists of the job, oldest first.

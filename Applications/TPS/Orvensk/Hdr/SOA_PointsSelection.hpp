@@ -24,6 +24,8 @@ protected:
 private:
     /// The title names the list in hand while the sets are chosen.
     void UpdateTitle();
+    /// Ends a learning that was left unfinished; false, after a message, with too few targets.
+    bool TakeTargetsForSets();
 
     SetsModelC& m_oModel;
     UTL::RefPtrC<PointsListsModelC> m_poPointListModel;

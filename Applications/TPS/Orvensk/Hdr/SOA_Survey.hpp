@@ -3,6 +3,7 @@
 #include "GUI_Message.hpp"
 #include "GUI_Tabs.hpp"
 #include "Measure/QTF_Measurement.hpp"
+#include "SOA_MeasError.hpp"
 #include "SOA_Model.hpp"
 #include "UTL_EventQueue.hpp"
 
@@ -85,6 +86,7 @@ private:
     /// missing any more, or the surveyor leaves.
     bool ResolveMissing(bool bLeaving);
 
+    SoaMeasErrorHandlerC m_oErrorHandler;
     UTL::TimerC m_oMonitTimer{[this] { OnTimer(); }};
     bool m_bWaitForMonitTimer = false;
     double m_dMonitDue = 0.0;

@@ -13,12 +13,15 @@
 #include "UTL_Verify.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace SOA {
 namespace {
 
 constexpr const char* LIST_RECORD = "ApplSetsList";
 constexpr const char* LINK_RECORD = "SetList";
+/// Closer than this to the station a point has no direction from it, in metres.
+constexpr double SAME_PLACE = 0.001;
 
 bool IsAllAuto(SurveyModeT eMode)
 {
@@ -107,9 +110,8 @@ bool PointsListsModelC::GetAnglesToPoint(double& r_dHz, double& r_dVt, double& r
         r_dHz = dHz;
         r_dVt = -1.0;
         r_dDist = -1.0;
-    } else {
-        VERIFY(false);
     }
+    // A point at the station, or one without a position in plan, has no direction: the values stay.
     return true;
 }
 
@@ -157,11 +159,31 @@ bool PointsListsModelC::AddPoint(const ODM::PointRefC& refTP)
 {
     if (!VERIFY(!refTP.IsNull()))
         return false;
-    if (std::ranges::any_of(m_vecPoints, [&](const PointsListEntryC& oEntry) { return oEntry.m_refTechPt == refTP; }))
+    // A target is known by its point id: two records of one id are one target.
+    const StringC strName = refTP.GetName();
+    if (std::ranges::any_of(m_vecPoints, [&](const PointsListEntryC& oEntry) {
+            return oEntry.m_refTechPt == refTP || oEntry.m_strName.EqualsNoCase(strName);
+        }))
         return false;
     m_vecPoints.push_back(PointsListEntryC{
-        .m_strName = refTP.GetName(), .m_refTechPt = refTP, .m_bAutoSurvey = m_oListInfo.m_eSurveyMode == SM_AllAuto});
+        .m_strName = strName, .m_refTechPt = refTP, .m_bAutoSurvey = m_oListInfo.m_eSurveyMode == SM_AllAuto});
     return true;
+}
+
+int CheckTargetPoint(const ODM::PointRefC& oPoint)
+{
+    const SDI::SetupDataC& oSetup = TPI::Sensor()->GetSetup();
+    if (!oPoint.GetPosition().HasPlan())
+        return MSG_TargetWithoutPosition;
+    if (oPoint.GetName().EqualsNoCase(oSetup.strStationId))
+        return MSG_TargetIsStation;
+    const SDI::PositionC oGrid = oPoint.GetGridPosition();
+    if (!oGrid.HasPlan())
+        return MSG_TargetNotInGrid;
+    if (oSetup.oStation.HasPlan() &&
+        std::hypot(oGrid.dEast - oSetup.oStation.dEast, oGrid.dNorth - oSetup.oStation.dNorth) < SAME_PLACE)
+        return MSG_TargetIsStation;
+    return 0;
 }
 
 bool PointsListsModelC::ImportPoint(const ODM::PointRefC& refTP)
@@ -184,8 +206,10 @@ bool PointsListsModelC::AddPoints(const std::vector<ODM::PointRefC>& aoPoints)
     const std::vector<PointsListEntryC> vecBefore = m_vecPoints;
     const bool bDone = QAF::WriteToJob(
         [&] {
+            // Of many points, those that cannot be targets are passed over.
             for (const ODM::PointRefC& oPoint : aoPoints)
-                ImportPoint(oPoint);
+                if (aoPoints.size() == 1 || CheckTargetPoint(oPoint) == 0)
+                    ImportPoint(oPoint);
         },
         QAF::MSG_DatabaseError);
     if (!bDone) {

@@ -18,9 +18,6 @@ namespace SOA {
 namespace {
 
 constexpr int DLG_ManagePointList = 1;
-constexpr int MSG_NoPosition = 5031;
-constexpr int MSG_StationPoint = 5005;
-constexpr int MSG_NotInGrid = 1694;
 constexpr int MSG_OnePointOnly = 5919;
 constexpr int MSG_AskDelete = 9999;
 constexpr int MAX_NAME_CHARS = 16;
@@ -114,20 +111,11 @@ bool SOADataManagementControllerC::AcceptPoint(const ODM::PointRefC& oPoint)
     if (!QAF::DataManagementControllerC::AcceptPoint(oPoint))
         return false;
     int nRefusal = 0;
-    QAF::ReadFromJob(
-        [&] {
-            if (!oPoint.GetPosition().HasPlan())
-                nRefusal = MSG_NoPosition;
-            else if (oPoint.GetName().EqualsNoCase(TPI::Sensor()->GetSetup().strStationId))
-                nRefusal = MSG_StationPoint;
-            else if (!oPoint.GetGridPosition().HasPlan())
-                nRefusal = MSG_NotInGrid;
-        },
-        QAF::MSG_WriteFailed);
+    QAF::ReadFromJob([&] { nRefusal = CheckTargetPoint(oPoint); }, QAF::MSG_WriteFailed);
     switch (nRefusal) {
-    case MSG_NoPosition: GUI::ShowError(M_TARGET_HAS_NO_POSITION, MSG_NoPosition); return false;
-    case MSG_StationPoint: GUI::ShowError(M_TARGET_IS_STATION, MSG_StationPoint); return false;
-    case MSG_NotInGrid: GUI::ShowError(M_TARGET_NOT_IN_GRID, MSG_NotInGrid); return false;
+    case MSG_TargetWithoutPosition: GUI::ShowError(M_TARGET_HAS_NO_POSITION, nRefusal); return false;
+    case MSG_TargetIsStation: GUI::ShowError(M_TARGET_IS_STATION, nRefusal); return false;
+    case MSG_TargetNotInGrid: GUI::ShowError(M_TARGET_NOT_IN_GRID, nRefusal); return false;
     default: return true;
     }
 }
@@ -400,7 +388,8 @@ void ManagePointListControllerC::OnF1Pressed()
     GUI::BusyGuardC oBusy;
     if (const ODM::ApplicationRefC oList = GetSelected()) {
         m_oModel.LoadList(oList);
-        if (m_oModel.GetListInfo().m_unPoints < 2) {
+        // Points deleted from the job since the list was stored are not counted.
+        if (m_oModel.GetPoints().size() < 2) {
             if (GUI::ShowMessage(GUI::MK_Question, MSG_OnePointOnly, M_LIST_TOO_SHORT, GUI::MB_YesNo) == GUI::MB_Yes) {
                 OpenEditor(CTRL_Edit);
                 return;
@@ -424,7 +413,8 @@ void ManagePointListControllerC::DeleteSelected()
         return;
     GUI::BusyGuardC oBusy;
     // The links go with the record; the points stay.
-    VERIFY(QAF::WriteToJob([&] { oList.Delete(); }, QAF::MSG_DatabaseError));
+    // A failed delete has been shown; the list stays.
+    QAF::WriteToJob([&] { oList.Delete(); }, QAF::MSG_DatabaseError);
     FillList({});
     // The list before the deleted one is selected.
     if (!m_aoLists.empty())

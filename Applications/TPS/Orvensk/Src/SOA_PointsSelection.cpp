@@ -83,15 +83,8 @@ void PointsSelectionControllerC::OnF1Pressed()
         return;
     }
     if (nChoice == DS_MeasureSets && !m_oModel.IsEmpty(LIST_Target)) {
-        // Targets whose learning was left unfinished are taken as they are, if there are enough.
-        if (m_oModel.IsLearning()) {
-            if (m_oModel.GetTargetCount() < 2) {
-                GUI::ShowError(M_LEARN_TWO_TARGETS, MSG_TwoTargetsNeeded);
-                return;
-            }
-            m_oModel.SetLearning(false);
-        }
-        Close(GUI::EC_KEY_CONT);
+        if (TakeTargetsForSets())
+            Close(GUI::EC_KEY_CONT);
         return;
     }
     TPI::MeasConfigC oConfig;
@@ -112,8 +105,21 @@ void PointsSelectionControllerC::OnControllerClosed(int nId, int nExitCode)
     m_poChoice->SetSelectedId(DS_MeasureSets);
     m_strListName = m_oModel.GetPointListName();
     UpdateTitle();
-    if (nExitCode == GUI::EC_KEY_CONT)
+    if (nExitCode == GUI::EC_KEY_CONT && TakeTargetsForSets())
         Close(GUI::EC_KEY_CONT);
+}
+
+bool PointsSelectionControllerC::TakeTargetsForSets()
+{
+    // Targets whose learning was left unfinished are taken as they are, if there are enough.
+    if (!m_oModel.IsLearning())
+        return true;
+    if (m_oModel.GetTargetCount() < 2) {
+        GUI::ShowError(M_LEARN_TWO_TARGETS, MSG_TwoTargetsNeeded);
+        return false;
+    }
+    m_oModel.SetLearning(false);
+    return true;
 }
 
 // ---- Learning

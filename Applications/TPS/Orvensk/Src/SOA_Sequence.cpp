@@ -234,10 +234,14 @@ bool SetsModelC::CheckRemeasure()
         return true;
     const StringC strText = UTL::Format(M_TARGET_STILL_MISSING, GetTargetId(unTarget));
     if (GUI::ShowMessage(GUI::MK_Question, MSG_TargetStillMissing, strText, GUI::MB_YesNo) == GUI::MB_No) {
-        if (m_vecTargets.size() < 3)
+        if (m_vecTargets.size() < 3) {
+            // The walk ends here, rather than ask again at every face that the target lacks.
             GUI::ShowMessage(GUI::MK_Information, MSG_TwoTargetsNeeded, M_TWO_TARGETS_NEEDED);
-        else
-            VERIFY(Delete(LIST_Target, unTarget));
+            EndRemeasure();
+            m_vNextTarget.m_bValid = false;
+            return false;
+        }
+        VERIFY(Delete(LIST_Target, unTarget));
         if (!m_bRemeasureAllSets)
             return false;
     }
@@ -278,7 +282,8 @@ bool SetsModelC::RemeasureAllSets()
     if (bIncomplete && !m_bRemeasureAllSets) {
         m_vNextTarget.m_bValid = false;
         m_bRemeasureAllSets = true;
-        VERIFY(UpdateNextTarget());
+        // The walk ends at once where what is missing cannot be measured any more.
+        UpdateNextTarget();
     } else if (!bIncomplete && m_bRemeasureAllSets) {
         VERIFY(false);
         m_bRemeasureAllSets = false;

@@ -94,7 +94,8 @@ void CommonSurveyControllerC::MeasureNextTarget()
     PrepareNextTarget();
     VERIFY(oModel.RestoreMeasurementParameter());
     RefreshSurveyPage();
-    if (oModel.GetNextTarget().m_bNewTarget)
+    // Without a direction, as for a point of a list that lies at the station, the surveyor aims.
+    if (oModel.GetNextTarget().m_bNewTarget || !IsAvailable(oModel.GetNextTarget().m_vMeasInfo.m_dHorizAngle))
         return;
     TurnToNextTarget(oModel.GetNextTarget().m_bAutoMeasure);
 }
@@ -255,11 +256,15 @@ void SetsSurveyControllerC::OnEnter()
     // Nothing is added once the number of sets is reached: the survey then only completes what is missing.
     if (oModel.GetSetCount() < oModel.GetSetsToMeasure())
         VERIFY(oModel.AddSet());
+    m_oErrorHandler.SetTimeOut(oModel.GetTimeOut());
+    m_oErrorHandler.SetStopFor(oModel.GetStopFor());
+    m_oErrorHandler.SwitchOn();
     CommonSurveyControllerC::OnEnter();
 }
 
 void SetsSurveyControllerC::OnLeave(int nExitCode)
 {
+    m_oErrorHandler.SwitchOff();
     GetSetsModel().EndRemeasure();
     CommonSurveyControllerC::OnLeave(nExitCode);
 }
@@ -350,7 +355,8 @@ void SetsSurveyControllerC::SetOwnKeys()
 {
     SetKey(GUI::FK_F3, K_SKIP, [this] { Skip(); });
     SetKey(GUI::FK_F4, K_TURN, [this] {
-        if (GetSetsModel().GetNextTarget().m_bValid)
+        const NextTargetC& oNext = GetSetsModel().GetNextTarget();
+        if (oNext.m_bValid && IsAvailable(oNext.m_vMeasInfo.m_dHorizAngle))
             TurnToNextTarget(false);
     });
     SetKey(GUI::FK_F5, K_FINISH, [this] { Finish(); });
@@ -381,8 +387,17 @@ bool SetsSurveyControllerC::ResolveMissing(bool bLeaving)
             if (bLeaving)
                 return true;
         }
-        if (!oModel.IsRemeasureAllSets())
-            VERIFY(oModel.RemeasureAllSets());
+        // A walk that finds nothing to measure any more has nothing to ask about.
+        if (!oModel.IsRemeasureAllSets() && !oModel.RemeasureAllSets())
+            return true;
+        // A target that is kept though it could not be measured waits for the surveyor, who may measure it, skip it
+        // or leave: measuring it again by itself could fail again and ask again, with no way out.
+        if (bRemove) {
+            PrepareNextTarget();
+            oModel.RestoreMeasurementParameter();
+            RefreshSurveyPage();
+            return false;
+        }
         MeasureNextTarget();
         return false;
     }
@@ -461,6 +476,10 @@ void SetsSurveyControllerC::OnTargetPointMeasFinished(MeasStatusT eStatus)
             oModel.SetMeasRetry(0);
             [[fallthrough]];
         case RM_Never:
+            // The surveyor who stopped at the error's message goes on with the keys; so does one whose target fails
+            // again when it is measured once more, for it would fail and ask again with no way out.
+            if (m_oErrorHandler.IsStop() || oModel.IsRemeasureAllSets())
+                break;
             oModel.AddMeasurement(SDI::TPSMeasDataC{}, true);
             MeasureNextTarget();
             return;
@@ -525,8 +544,10 @@ void PointSurveyControllerC::CompleteSet()
         Close(GUI::EC_KEY_CONT);
         return;
     }
-    if (!oModel.IsRemeasureAllSets())
-        oModel.RemeasureAllSets();
+    if (!oModel.IsRemeasureAllSets() && !oModel.RemeasureAllSets()) {
+        Close(GUI::EC_KEY_CONT);
+        return;
+    }
     MeasureNextTarget();
 }
 

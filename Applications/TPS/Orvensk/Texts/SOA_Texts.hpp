@@ -190,4 +190,18 @@ constexpr UTL::TextC M_TOO_MANY_RUNS{APPLICATION, 132, "The window holds %llu ru
 constexpr UTL::TextC M_NO_RUN_LEFT{APPLICATION, 133, "No run of the window is left to measure."};
 constexpr UTL::TextC M_WAITING{APPLICATION, 179, "Waiting for set %d, due at %s. Cancel ends the sets."};
 
+// Failed measurements of the run
+constexpr UTL::TextC M_RUN_NO_SIGNAL{APPLICATION, 200,
+                                     "The beam is not reflected: no distance. Stop the run, or go on without it?"};
+constexpr UTL::TextC M_RUN_DISTANCE_FAILED{APPLICATION, 201,
+                                           "The distance could not be measured. Stop the run, or go on without it?"};
+constexpr UTL::TextC M_RUN_INSTRUMENT_FAILED{
+    APPLICATION, 202, "The instrument failed: the telescope could not be turned. The run stops."};
+constexpr UTL::TextC M_RUN_NO_PRISM{APPLICATION, 203,
+                                    "No prism found. Check that the line of sight is clear. Measure again, stop the "
+                                    "run, or go on without the target?"};
+constexpr UTL::TextC K_RUN_RETRY{APPLICATION, 204, "Again"};
+constexpr UTL::TextC K_RUN_STOP{APPLICATION, 205, "Stop"};
+constexpr UTL::TextC K_RUN_GO_ON{APPLICATION, 206, "Go on"};
+
 } // namespace SOA
