@@ -195,6 +195,15 @@ TEST_F(ModelTest, ExampleTwoComputesPointsUnderThePrefix)
     ASSERT_TRUE(m_poModel->StoreComputePoints());
     EXPECT_EQ(TakeMessages(), std::vector<int>{9999});
     EXPECT_EQ(ODM::ReadPoints(QAF::GetMeasJob(), {.strName = StringC("MA")}).size(), 1U);
+
+    // Yes puts each new point in the place of the old, which stays marked as deleted.
+    m_astrAnswers = {"Yes", "Yes", "Yes"};
+    ASSERT_TRUE(m_poModel->StoreComputePoints());
+    const auto aoRecords = ODM::ReadPoints(QAF::GetMeasJob(), {.strName = StringC("MB")});
+    ASSERT_EQ(aoRecords.size(), 2U);
+    EXPECT_EQ(aoRecords[0].nFlags, ODM::PF_Deleted);
+    EXPECT_EQ(aoRecords[1].nFlags, 0U);
+    EXPECT_EQ(ODM::FindPoint(QAF::GetMeasJob(), "MB").GetUniqueId(), aoRecords[1].nId);
 }
 
 TEST_F(ModelTest, ComputedIdsAreCutFromTheFrontOfTheTargetId)

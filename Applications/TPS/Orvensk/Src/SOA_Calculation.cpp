@@ -1,6 +1,7 @@
 #include "SOA_Calculation.hpp"
 
 #include "GUI_Message.hpp"
+#include "SOA_Help.hpp"
 #include "SOA_SetsNumber.hpp"
 #include "SOA_Survey.hpp"
 #include "SOA_Texts.hpp"
@@ -108,6 +109,7 @@ CalculationSelectionControllerC::CalculationSelectionControllerC(SetsModelC& oMo
 void CalculationSelectionControllerC::OnInitialize()
 {
     GUI::DialogC& oDialog = MakeDialog(DLG_Selection, StringC(T_CALCULATION));
+    oDialog.SetHelpId(HELP_Results);
     m_poChoice = &oDialog.AddChoice(GUI::NO_ID, StringC(P_NEXT_STEP),
                                     {{V_MEASURE_MORE_SETS, DS_MeasureMoreSets},
                                      {V_CALCULATE_ANGLES, DS_CalculateAngles},
@@ -182,12 +184,12 @@ ResultsControllerC::ResultsControllerC(SetsModelC& oModel, CalcKindT eKind) : m_
     SetModel(&oModel);
     SetTitle(eKind == CALC_Angle ? T_ANGLE_RESULTS : T_DISTANCE_RESULTS);
     if (eKind == CALC_Angle) {
-        AddPage(std::make_unique<DeviationPageC>(oModel, OBS_HorizAngle), TT_HZ);
-        AddPage(std::make_unique<DeviationPageC>(oModel, OBS_VertAngle), TT_V);
+        AddPage(std::make_unique<DeviationPageC>(oModel, OBS_HorizAngle), TT_HZ)->SetHelpId(HELP_Results);
+        AddPage(std::make_unique<DeviationPageC>(oModel, OBS_VertAngle), TT_V)->SetHelpId(HELP_Results);
     } else {
-        AddPage(std::make_unique<DeviationPageC>(oModel, OBS_SlopeDist), TT_DISTANCE);
+        AddPage(std::make_unique<DeviationPageC>(oModel, OBS_SlopeDist), TT_DISTANCE)->SetHelpId(HELP_Results);
     }
-    AddPage(std::make_unique<AveragesPageC>(oModel, eKind), TT_TARGETS);
+    AddPage(std::make_unique<AveragesPageC>(oModel, eKind), TT_TARGETS)->SetHelpId(HELP_Results);
     SetKey(GUI::FK_F1, QAF::K_STORE_TOK, [this] {
         if (StoreResults())
             Close(GUI::EC_KEY_CONT);
@@ -227,6 +229,7 @@ ComputePointsControllerC::ComputePointsControllerC(SetsModelC& oModel) : m_oMode
 void ComputePointsControllerC::OnInitialize()
 {
     GUI::DialogC& oDialog = MakeDialog(0, StringC(T_COMPUTE_POINTS));
+    oDialog.SetHelpId(HELP_ComputePoints);
     m_poAffix = &oDialog.AddLine(GUI::IC_String, P_AFFIX).MaxChars(MAX_AFFIX).MayBeEmpty();
     m_poAffix->SetString(m_oModel.GetPrefixSuffix());
     m_poPlace = &oDialog.AddChoice(P_AFFIX_PLACE, {{V_PREFIX, 1}, {V_SUFFIX, 0}});

@@ -408,9 +408,11 @@ bool SetsModelC::StoreComputePoints()
                 continue;
             if (const ODM::PointRefC oExisting = ODM::FindPoint(oJob, strId)) {
                 const StringC strText = UTL::Format(M_POINT_ALREADY_EXISTS, strId);
-                // No keeps the points computed so far and computes no more.
+                // No keeps the points computed so far and computes no more; Yes puts the new point in the old one's
+                // place, which stays in the job marked as deleted.
                 if (GUI::ShowMessage(GUI::MK_Question, MSG_PointExists, strText, GUI::MB_YesNo) == GUI::MB_No)
                     return true;
+                oExisting.SetFlags(ODM::PF_Deleted);
             }
             const ODM::PointRefC oNewPoint = oJob.Add(ODM::DbPointC{
                 .strName = strId,

@@ -291,6 +291,7 @@ void PointListTabbedControllerC::OnF1Pressed()
     if (m_eType == T_Learned)
         m_oModel.ReduceTargets(m_oModel.GetSetModel());
     VERIFY(Close(GUI::EC_KEY_CONT));
+    GUI::ShowStatus(UTL::Format(M_LIST_STORED, m_oModel.GetListInfo().m_strName));
 }
 
 // ---- The stored lists

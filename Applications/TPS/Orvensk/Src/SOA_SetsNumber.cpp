@@ -1,6 +1,7 @@
 #include "SOA_SetsNumber.hpp"
 
 #include "SOA_ConfigController.hpp"
+#include "SOA_Help.hpp"
 #include "SOA_Texts.hpp"
 #include "UTL_Verify.hpp"
 
@@ -19,6 +20,7 @@ SetsNumberInputControllerC::SetsNumberInputControllerC(SetsModelC& oModel) : m_o
 void SetsNumberInputControllerC::OnInitialize()
 {
     GUI::DialogC& oDialog = MakeDialog(DLG_SetNumberInput, StringC(T_NUMBER_OF_SETS));
+    oDialog.SetHelpId(HELP_NumberOfSets);
     oDialog.AddText(I_ENTER_SETS);
     oDialog.AddSpacer();
     m_poNoOfSets = &oDialog.AddLine(GUI::IC_Integer, P_SETS).Required();

@@ -1,5 +1,6 @@
 #include "SOA_SurveyPage.hpp"
 
+#include "SOA_Help.hpp"
 #include "SOA_Texts.hpp"
 #include "Settings/QAF_DisplayMask.hpp"
 #include "Start/QAF_ComboLineFactory.hpp"
@@ -28,7 +29,7 @@ void SurveyPageDialogC::UpdateFromModel()
 
 SurveyDialogC::SurveyDialogC(SetsModelC& oModel) : m_oModel(oModel)
 {
-    AddPage(std::make_unique<SurveyPageDialogC>(oModel), TT_SURVEY, PAGE_Survey);
+    AddPage(std::make_unique<SurveyPageDialogC>(oModel), TT_SURVEY, PAGE_Survey)->SetHelpId(HELP_Survey);
 }
 
 void SurveyDialogC::OnShow()
@@ -36,7 +37,7 @@ void SurveyDialogC::OnShow()
     RemovePage(GetPageIndex(PAGE_Mask));
     if (auto poPage = QAF::DisplayMaskDialogC::Create(*m_oModel.GetConfigModel(), &m_oModel)) {
         const StringC strName = poPage->GetMaskName();
-        AddPage(std::move(poPage), strName, PAGE_Mask);
+        AddPage(std::move(poPage), strName, PAGE_Mask)->SetHelpId(HELP_DisplayMask);
     }
 }
 

@@ -33,7 +33,7 @@ constexpr UTL::TextC M_TWO_TARGETS_NEEDED{APPLICATION, 185,
 
 // Computed points
 constexpr UTL::TextC M_POINT_ALREADY_EXISTS{APPLICATION, 184,
-                                            "Point %s exists already. Store the new point beside it?"};
+                                            "Point %s exists already. Store the new point in its place?"};
 
 // Shell
 constexpr UTL::TextC M_QUIT{APPLICATION, 78, "Leave the sets of angles?"};
@@ -161,6 +161,7 @@ constexpr UTL::TextC P_SORT_BY_DIRECTION{APPLICATION, 156, "Sort by direction"};
 constexpr UTL::TextC K_ADD_ALL{APPLICATION, 145, "Add all"};
 constexpr UTL::TextC K_ADD_POINT{APPLICATION, 146, "Add"};
 constexpr UTL::TextC K_CLEAR_LIST{APPLICATION, 148, "Clear"};
+constexpr UTL::TextC M_LIST_STORED{APPLICATION, 157, "Point list %s stored."};
 constexpr UTL::TextC M_STORE_AS_LIST{APPLICATION, 158, "Store the learned targets as a point list?"};
 constexpr UTL::TextC V_NO_CODE{APPLICATION, 191, "-----"};
 constexpr UTL::TextC V_NO_QUALITY{APPLICATION, 192, "-----"};
