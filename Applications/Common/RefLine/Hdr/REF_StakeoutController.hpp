@@ -50,12 +50,25 @@ public:
     /// The stakeout's record, then the reference line's, in one commit; false after the message.
     bool StoreResult(const ODM::PointRefC& oPoint, const GMP::Point3DC& oMeasured);
 
+    /// The grid starts again at its first point, forwards.
+    void StartGrid();
+    /// The next point of the grid line, after a stored one.
+    void GridNextPoint();
+    /// The next grid line: from the grid's start again, or in a serpentine grid back from the last stored point.
+    void GridNextLine();
+    /// "+20.00 +2.00": distance along and offset of the grid point, or dashes without a target.
+    StringC GetGridPointId() const;
+
 private:
     void ComputeFromDesignPoint(GMP::Point3DC oPoint);
 
     RefLineModelC* m_poRefLineModel;
     KSN::StringlinePtrC m_spActive;
     KSN::StringlinePtrC m_spLine;
+    GMP::Point3DC m_oLastTarget;
+    int m_nGridLine = 0;
+    int m_nGridPoint = 0;
+    int m_nGridStep = 1;
     std::uint32_t m_ulLineCache = 0;
     int m_eTaskCache = -1;
     unsigned m_unSegmentCache = 0;

@@ -114,6 +114,7 @@ void RefStakeoutControllerC::ComputeFromDesignPoint(GMP::Point3DC oPoint)
         oHeight = {dTerrain + m_poRefLineModel->GetDefinedVerticalOffset(), true};
     oPoint.SetZ(oHeight.m_bValid ? oHeight.m_dValue : UNDEFINED);
     SetStakeTarget(oPoint);
+    m_oLastTarget = oPoint;
     m_poRefLineModel->SetDesignPosition(oPoint.GetY(), oPoint.GetX());
     oStake.SetDefinedHeight(oHeight);
 }
@@ -133,7 +134,15 @@ void RefStakeoutControllerC::ComputeDesignPoint()
     UpdateReferenceGeometry(oModel, spActive, spLine);
     double dAlong = oModel.GetItem(M::MI_DEFINED_DIST_ALONG_LINE).GetOr(0.0);
     double dOffset = oModel.GetDefinedOffset();
-    const double dVertical = oModel.GetDefinedVerticalOffset();
+    double dVertical = oModel.GetDefinedVerticalOffset();
+    if (poStake->IsGridTask()) {
+        dAlong = poStake->GetGridAlongBegin() + m_nGridPoint * poStake->GetGridIncrementAlong();
+        dOffset = poStake->GetGridIncrementAcross() * m_nGridLine;
+        dVertical = 0.0;
+        oModel.SetDefinedDistAlong(dAlong);
+        oModel.SetDefinedChainage(DistAlongToChainage(oModel, dAlong));
+        VERIFY(oModel.SetItemVal(M::MI_DEFINED_OFFSET, dOffset));
+    }
     double dShift = 0.0;
     if (poStake->GetApplyShifts()) {
         dOffset += poStake->GetLeftRightShift();
@@ -203,6 +212,7 @@ void RefStakeoutControllerC::ComputeDesignPoint()
         oModel.ClearDesignPosition();
     }
     SetStakeTarget(oDesign);
+    m_oLastTarget = oDesign;
     if (poStake->IsGridTask())
         poStake->SetStoredHeightValid(bComputed && oHeight.m_bValid);
     poStake->SetDefinedHeight(oHeight);
@@ -451,6 +461,42 @@ bool RefStakeoutControllerC::StoreResult(const ODM::PointRefC& oPoint, const GMP
         }
         return true;
     });
+}
+
+void RefStakeoutControllerC::StartGrid()
+{
+    m_nGridLine = 0;
+    m_nGridPoint = 0;
+    m_nGridStep = 1;
+}
+
+void RefStakeoutControllerC::GridNextPoint()
+{
+    m_nGridPoint += m_nGridStep;
+    ComputeDesignPoint();
+}
+
+void RefStakeoutControllerC::GridNextLine()
+{
+    ++m_nGridLine;
+    if (m_poRefLineModel->GetGridNextLineMode() == 1) {
+        m_nGridPoint = 0;
+    } else {
+        // The point ahead of the last stored one is where the way back begins.
+        const int nOldStep = m_nGridStep;
+        m_nGridStep = -nOldStep;
+        m_nGridPoint -= nOldStep;
+    }
+    ComputeDesignPoint();
+}
+
+StringC RefStakeoutControllerC::GetGridPointId() const
+{
+    const StakeoutModelC* poStake = GetStakeoutModel();
+    if (m_oLastTarget.IsEmpty() || !VERIFY(poStake != nullptr))
+        return "---.-- ---.--";
+    return UTL::Format("%+03.2f %+03.2f", poStake->GetGridAlongBegin() + m_nGridPoint * poStake->GetGridIncrementAlong(),
+                       poStake->GetGridIncrementAcross() * m_nGridLine);
 }
 
 } // namespace REF

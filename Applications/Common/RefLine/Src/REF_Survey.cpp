@@ -1,0 +1,258 @@
+#include "REF_Survey.hpp"
+
+#include "Jobs/QAF_WriteToJob.hpp"
+#include "REF_ConfigModel.hpp"
+#include "REF_Records.hpp"
+#include "REF_Utilities.hpp"
+#include "UTL_Quantity.hpp"
+#include "UTL_Verify.hpp"
+
+#include <cmath>
+#include <numbers>
+
+namespace REF {
+namespace {
+
+using M = RefLineModelC;
+
+enum HeightKindE { HK_Line = 0, HK_LineChosen = 1, HK_Entered = 2, HK_FirstPoint = 3, HK_Dtm = 4 };
+
+KSN::ProjectionPtrC FindNearestFoot(const KSN::StringlinePtrC& spLine, const GMP::Point3DC& oPoint)
+{
+    KSN::ProjectionPtrC spNearest;
+    for (const KSN::ProjectionPtrC& spFoot : spLine->ProjectPointToCurve(GMP::Point3DC(oPoint.GetX(), oPoint.GetY())))
+        if (spFoot && spFoot->GetOffset(KSN::ALN_Horizontal).IsValid() &&
+            (!spNearest || std::abs(spFoot->GetOffset(KSN::ALN_Horizontal).GetDbl()) <
+                               std::abs(spNearest->GetOffset(KSN::ALN_Horizontal).GetDbl())))
+            spNearest = spFoot;
+    return spNearest;
+}
+
+OptionalValueC Valid(double dValue)
+{
+    return {dValue, std::isfinite(dValue)};
+}
+
+} // namespace
+
+SurveyComputationC::SurveyComputationC(RefLineModelC& oModel) : m_oModel(oModel)
+{
+    for (const int nItem : {M::MI_MEAS_EASTING, M::MI_MEAS_NORTHING, M::MI_MEAS_HEIGHT, M::MI_DIST_ALONG_LINE,
+                            M::MI_CHAINAGE, M::MI_LINE_OFFSET, M::MI_LINE_HEIGHT_DIFF, M::MI_DEFINED_HEIGHT,
+                            M::MI_DELTA_HEIGHT, M::MI_SLOPE_HINGE_HZ_OFFSET, M::MI_SLOPE_HINGE_VT_OFFSET,
+                            M::MI_MEAS_HT_DIFF_TO_HINGE, M::MI_MEAS_OFFSET_TO_HINGE, M::MI_DELTA_DIST_ALONG_LINE,
+                            M::MI_DIST_ALONG_LINE_TO_END, M::MI_PERP_DIST_TO_POINT, M::MI_PERP_LINE_HEIGHT_DIFF,
+                            M::MI_PERP_DIST_TO_START, M::MI_DIST_TO_START_POINT, M::MI_DIST_TO_END_POINT,
+                            M::MI_LEFTRIGHT_SHIFT, M::MI_VERTICAL_SHIFT})
+        if (!m_oModel.HasItem(nItem))
+            VERIFY(m_oModel.AddItem(nItem, M::VT_Real));
+    if (!m_oModel.HasItem(M::MI_APPLY_SHIFTS))
+        VERIFY(m_oModel.AddItem(M::MI_APPLY_SHIFTS, M::VT_Boolean));
+    if (!m_oModel.HasItem(M::MI_CUT_FILL))
+        VERIFY(m_oModel.AddItem(M::MI_CUT_FILL, M::VT_WString));
+}
+
+void SurveyComputationC::ComputeMeasuredValues(const GMP::Point3DC* poMeasured)
+{
+    const auto* poConfig = dynamic_cast<const ConfigModelC*>(m_oModel.GetConfigModel());
+    const int eKind = poConfig != nullptr ? poConfig->GetHeightMode() : HK_Line;
+    UpdateReferenceGeometry(m_oModel, m_spActive, m_spLine, &m_ulLineCache, &m_eTaskCache, &m_unSegmentCache);
+    if (!VERIFY(m_spActive))
+        return;
+    m_spActive->SetExtensionsUsed(true);
+    const bool bShifts = m_oModel.GetApplyShifts();
+    const double dRight = bShifts ? m_oModel.GetItem(M::MI_LEFTRIGHT_SHIFT).GetOr(0.0) : 0.0;
+    const double dUp = bShifts ? m_oModel.GetItem(M::MI_VERTICAL_SHIFT).GetOr(0.0) : 0.0;
+    GMP::Point3DC oStart, oEnd;
+    for (const KSN::ElementC& oElement : m_spActive->GetElements(KSN::ALN_Horizontal))
+        if (oElement.eStatus == KSN::EXT_None && oElement.spSegment) {
+            if (oStart.IsEmpty())
+                oStart = oElement.spSegment->GetFromPoint();
+            oEnd = oElement.spSegment->GetToPoint();
+        }
+    // The ends of the shifted line.
+    if (!IsZero(dRight) && !oStart.IsEmpty()) {
+        if (const auto spA = m_spActive->Evaluate(0.0, dRight))
+            oStart = spA->GetPoint();
+        if (const auto spB = m_spActive->Evaluate(m_spActive->GetLength(), dRight))
+            oEnd = spB->GetPoint();
+    }
+    const bool bReversed = m_oModel.IsLineReversed();
+    OptionalValueC oAlong, oFromEnd, oToStart, oToEnd, oDelta, oDesign;
+    double dLineHeight = UNDEFINED;
+    GMP::Point3DC oFoot;
+    const bool bMeasured = poMeasured != nullptr;
+    const double dMeasuredHeight = bMeasured ? poMeasured->GetZ() : UNDEFINED;
+    bool bProjected = false;
+    if (bMeasured) {
+        const GMP::Point3DC& oPoint = *poMeasured;
+        m_oModel.SetItemFromValue(M::MI_MEAS_EASTING, oPoint.GetX());
+        m_oModel.SetItemFromValue(M::MI_MEAS_NORTHING, oPoint.GetY());
+        m_oModel.SetItemFromValue(M::MI_MEAS_HEIGHT, oPoint.GetZ());
+        const bool bSegment = IsSegmentTask(m_oModel.GetTask());
+        const double dLength = m_oModel.GetItem(bSegment ? M::MI_SEGMENT_LENGTH : M::MI_LINE_LENGTH).GetOr(UNDEFINED);
+        const KSN::ProjectionPtrC spFoot = IsUndefined(oPoint.GetX()) || IsUndefined(oPoint.GetY())
+                                               ? KSN::ProjectionPtrC()
+                                               : FindNearestFoot(m_spActive, oPoint);
+        OptionalValueC oOffset;
+        if (spFoot) {
+            bProjected = true;
+            const double dDistance = spFoot->GetDistance2D().GetDbl();
+            oAlong = {dDistance, true};
+            oFromEnd = Valid(dLength - dDistance);
+            const double dOffset = spFoot->GetOffset(KSN::ALN_Horizontal).GetDbl();
+            oOffset = Valid((bReversed ? -dOffset : dOffset) - dRight);
+            oFoot = spFoot->GetBasePt();
+            const double dHeight = GetPointOrLineHeight(GMP::Point3DC(oFoot.GetX(), oFoot.GetY()), m_spLine);
+            if (!IsUndefined(dHeight))
+                dLineHeight = dHeight + dUp;
+            oFoot.SetZ(dLineHeight);
+        }
+        // A measurement without a foot shows and stores none of the last one's values.
+        const OptionalValueC& oSeen = bReversed ? oFromEnd : oAlong;
+        m_oModel.SetItemValue(M::MI_DIST_ALONG_LINE, oSeen);
+        m_oModel.SetItemValue(M::MI_CHAINAGE,
+                              oSeen.m_bValid ? OptionalValueC(DistAlongToChainage(m_oModel, oSeen.m_dValue), true)
+                                             : OptionalValueC());
+        m_oModel.SetItemValue(M::MI_LINE_OFFSET, oOffset);
+        m_oModel.SetItemValue(M::MI_LINE_HEIGHT_DIFF, Valid(dMeasuredHeight - dLineHeight));
+        if (!oStart.IsEmpty() && !IsUndefined(oPoint.GetX())) {
+            oToStart = Valid(std::hypot(oPoint.GetX() - oStart.GetX(), oPoint.GetY() - oStart.GetY()));
+            oToEnd = Valid(std::hypot(oPoint.GetX() - oEnd.GetX(), oPoint.GetY() - oEnd.GetY()));
+        }
+    }
+    m_oModel.SetBasePoint(oFoot);
+    double dTerrain = UNDEFINED;
+    bool bFound = false;
+    if (bMeasured && m_eHeightMode == HM_Configured && eKind == HK_Dtm) {
+        bFound = GetDtmHeight(*poMeasured, dTerrain) && !IsUndefined(dTerrain);
+        if (bFound)
+            dTerrain += m_oModel.GetDefinedVerticalOffset();
+        m_bOutsideTerrain = !bFound;
+    }
+    // The height of the line's first point as the surveyor sees it.
+    const auto fnFirstPointHeight = [&] {
+        const GMP::Point3DC& oFirst = bReversed ? oEnd : oStart;
+        return oFirst.IsEmpty() ? UNDEFINED
+                                : GetPointOrLineHeight(GMP::Point3DC(oFirst.GetX(), oFirst.GetY()), m_spLine);
+    };
+    if (m_eHeightMode == HM_Configured) {
+        switch (eKind) {
+        case HK_Line:
+        case HK_LineChosen:
+            if (bProjected)
+                oDesign = Valid(dLineHeight);
+            break;
+        case HK_FirstPoint: oDesign = Valid(fnFirstPointHeight()); break;
+        case HK_Dtm:
+            if (bFound)
+                oDesign = {dTerrain, true};
+            break;
+        case HK_Entered: oDesign = m_oModel.GetItemValue(M::MI_DEFINED_HEIGHT); break;
+        default: VERIFY(false); break;
+        }
+        if (eKind != HK_Entered)
+            m_oModel.SetItemValue(M::MI_DEFINED_HEIGHT, oDesign);
+        if (eKind == HK_FirstPoint && oDesign.m_bValid)
+            oDesign.m_dValue += dUp;
+    } else if (m_eHeightMode == HM_Entered) {
+        oDesign = m_oModel.GetItemValue(M::MI_DEFINED_HEIGHT);
+    }
+    if (bMeasured && !IsUndefined(dMeasuredHeight) && m_eHeightMode != HM_None && oDesign.m_bValid)
+        oDelta = Valid(dMeasuredHeight - oDesign.m_dValue);
+    m_oModel.SetItemValue(M::MI_DELTA_HEIGHT, oDelta);
+    if (oDelta.m_bValid)
+        // Measured above the design is cut.
+        VERIFY(m_oModel.SetItemVal(M::MI_CUT_FILL, StringC(oDelta.m_dValue > 0.0 ? "C" : "F") +
+                                                      UTL::FormatValue(UTL::Q_Distance, std::abs(oDelta.m_dValue))));
+    else
+        VERIFY(m_oModel.SetItemEmpty(M::MI_CUT_FILL));
+    m_oModel.SetItemValue(M::MI_DELTA_DIST_ALONG_LINE, bReversed ? oFromEnd : oAlong);
+    m_oModel.SetItemValue(M::MI_DIST_ALONG_LINE_TO_END, bReversed ? oAlong : oFromEnd);
+    m_oModel.SetItemValue(M::MI_DIST_TO_START_POINT, bReversed ? oToEnd : oToStart);
+    m_oModel.SetItemValue(M::MI_DIST_TO_END_POINT, bReversed ? oToStart : oToEnd);
+    if (eKind == HK_Dtm) {
+        m_oModel.SetItemValue(M::MI_DTM_HEIGHT, oDesign);
+        m_oModel.SetItemValue(M::MI_DTM_HEIGHT_DIFF, oDelta);
+    }
+}
+
+void SurveyComputationC::ComputeSlopeValues()
+{
+    const double dAngle = m_oModel.GetSlopeAngle();
+    const OptionalValueC oLineHeight = m_oModel.GetItemValue(M::MI_LINE_HEIGHT_DIFF);
+    const OptionalValueC oLineOffset = m_oModel.GetItemValue(M::MI_LINE_OFFSET);
+    const OptionalValueC oToHinge{oLineHeight.m_dValue - m_oModel.GetHingeVtOffset(),
+                                  oLineHeight.m_bValid && std::isfinite(m_oModel.GetHingeVtOffset())};
+    const double dHingeOffset = m_oModel.GetItem(M::MI_SLOPE_HINGE_HZ_OFFSET).GetOr(0.0);
+    const OptionalValueC oFromHinge{oLineOffset.m_dValue - dHingeOffset, oLineOffset.m_bValid};
+    OptionalValueC oSlope;
+    if (oToHinge.m_bValid && oFromHinge.m_bValid && !IsZero(oFromHinge.m_dValue))
+        oSlope = {std::atan2(std::abs(oToHinge.m_dValue), std::abs(oFromHinge.m_dValue)), true};
+    double dRise = std::tan(dAngle) * oFromHinge.m_dValue;
+    if (m_oModel.GetSlopeType() == 1 || m_oModel.GetSlopeType() == 2)
+        dRise = -dRise;
+    const bool bBoth = oToHinge.m_bValid && oFromHinge.m_bValid;
+    m_oModel.SetMeasSlopeAngle(oSlope);
+    m_oModel.SetItemValue(M::MI_SLOPE_HEIGHT_DIFF, {oToHinge.m_dValue - dRise, bBoth});
+    m_oModel.SetSlopeDistHinge({std::hypot(oToHinge.m_dValue, oFromHinge.m_dValue), bBoth});
+    m_oModel.SetSlopeDistLine({std::hypot(oLineOffset.m_dValue, oLineHeight.m_dValue),
+                               oLineOffset.m_bValid && oLineHeight.m_bValid});
+    m_oModel.SetItemValue(M::MI_MEAS_HT_DIFF_TO_HINGE, oToHinge);
+    m_oModel.SetItemValue(M::MI_MEAS_OFFSET_TO_HINGE, oFromHinge);
+}
+
+bool SurveyComputationC::StoreSurveyResult(const ODM::PointRefC& oPoint, const GMP::Point3DC& oMeasured)
+{
+    if (!oPoint)
+        return false;
+    const bool bSlope = IsSlopeTask(m_oModel.GetTask());
+    return QAF::WriteToJob([&] {
+        DbSurveyResultAccessorC oRecord;
+        oRecord.Attach(oPoint);
+        const auto fnIf = [&](int nItem, const auto& fnWrite) {
+            if (const OptionalValueC oValue = m_oModel.GetItemValue(nItem); oValue.m_bValid)
+                fnWrite(oValue.m_dValue);
+        };
+        fnIf(M::MI_LINE_OFFSET, [&](double d) { oRecord.SetStakedOffset(d); });
+        fnIf(M::MI_DELTA_DIST_ALONG_LINE, [&](double d) { oRecord.SetStakedDistStart(d); });
+        fnIf(M::MI_DIST_ALONG_LINE_TO_END, [&](double d) { oRecord.SetStakedDistEnd(d); });
+        fnIf(M::MI_DELTA_HEIGHT, [&](double d) {
+            oRecord.SetSAODeltaHt(d);
+            oRecord.SetStakedHtOffset(d);
+        });
+        fnIf(M::MI_DEFINED_CHAINAGE, [&](double d) { oRecord.SetChainage(d, true); });
+        // Without a chainage the field stays out rather than reading 0.
+        fnIf(M::MI_CHAINAGE, [&](double d) { oRecord.SetChainage(d, false); });
+        if (bSlope) {
+            fnIf(M::MI_MEAS_OFFSET_TO_HINGE, [&](double d) { oRecord.SetMeasuredHDHing(d); });
+            fnIf(M::MI_MEAS_HT_DIFF_TO_HINGE, [&](double d) { oRecord.SetMeasHtDiffHing(d); });
+            if (const OptionalValueC oSlope = m_oModel.GetMeasSlopeAngle(); oSlope.m_bValid)
+                oRecord.SetMeasuredSlope(oSlope.m_dValue);
+            oRecord.SetDesignSlope(m_oModel.GetSlopeAngle());
+            oRecord.SetDesignHingeH(m_oModel.GetItem(M::MI_SLOPE_HINGE_HZ_OFFSET).GetOr(0.0));
+            oRecord.SetDesignHingeV(m_oModel.GetItem(M::MI_SLOPE_HINGE_VT_OFFSET).GetOr(0.0));
+            fnIf(M::MI_SLOPE_DIST_HINGE, [&](double d) { oRecord.SetMeasuredSDHing(d); });
+            fnIf(M::MI_SLOPE_HEIGHT_DIFF, [&](double d) {
+                oRecord.SetDeltaHtSlope(d);
+                oRecord.SetSlopeCutFill(d);
+            });
+        }
+        fnIf(M::MI_PERP_DIST_TO_POINT, [&](double d) { oRecord.SetDeltaPerpDist(d); });
+        fnIf(M::MI_PERP_DIST_TO_START, [&](double d) { oRecord.SetDeltaSpatDist(d); });
+        fnIf(M::MI_PERP_LINE_HEIGHT_DIFF, [&](double d) { oRecord.SetDeltaPerpHtLine(d); });
+        if (!IsUndefined(oMeasured.GetX()) && !IsUndefined(oMeasured.GetY())) {
+            oRecord.SetEast(oMeasured.GetX(), false);
+            oRecord.SetNorth(oMeasured.GetY(), false);
+        }
+        if (!IsUndefined(oMeasured.GetZ()))
+            oRecord.SetSAOOrthoHeight(oMeasured.GetZ());
+        if (const GMP::Point3DC& oBase = m_oModel.GetBasePoint(); !oBase.IsEmpty()) {
+            oRecord.SetBasePtEast(oBase.GetX());
+            oRecord.SetBasePtNorth(oBase.GetY());
+        }
+        return true;
+    });
+}
+
+} // namespace REF

@@ -1,0 +1,123 @@
+#include "AppBaseFixture.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
+#include "REF_ConfigModel.hpp"
+#include "REF_Records.hpp"
+#include "REF_Survey.hpp"
+
+namespace REF {
+namespace {
+
+class TestConfigModelC : public GUI::ModelC, public ConfigModelC {};
+
+/// L1 from E 1000 N 2000 H 100 to E 1060 N 2080 H 102, start chainage 1000, measured to from E 1019.6 N 2022.8
+/// H 100.85: 30 along, 2 to the right, 0.25 above the line.
+class SurveyTest : public AppBaseFixtureC {
+protected:
+    using M = RefLineModelC;
+
+    SurveyTest() : m_poConfig(new TestConfigModelC), m_poModel(new RefLineModelC(m_poConfig)), m_oSurvey(*m_poModel)
+    {
+        QAF::JobHelperC oJob;
+        oJob.AttachDatabase(QAF::GetMeasJob());
+        m_poModel->SetJobContext(oJob);
+        auto spLine = GMP::MakeCounted<GMP::Polyline2DC>();
+        spLine->AddSegment(GMP::LineC({1000, 2000, 100}, {1060, 2080, 102}));
+        ODM::FeatureRefC oFeature;
+        QAF::WriteToJob([&] { oFeature = QPX::QpxModelC::CreateFeature(QAF::GetMeasJob(), "L1", spLine); });
+        m_poModel->SetItemVal(M::MI_LINE_INDEX, static_cast<std::int64_t>(oFeature.GetUniqueId()));
+        m_poModel->SetItemVal(M::MI_LINE_START_CHAINAGE, 1000.0);
+        m_poModel->SetItemVal(M::MI_LINE_LENGTH, 100.0);
+    }
+
+    double Item(int nItem) const { return m_poModel->GetItemDouble(nItem); }
+
+    const GMP::Point3DC m_oMeasured{1019.6, 2022.8, 100.85};
+    UTL::RefPtrC<TestConfigModelC> m_poConfig;
+    UTL::RefPtrC<RefLineModelC> m_poModel;
+    SurveyComputationC m_oSurvey;
+};
+
+TEST_F(SurveyTest, ChainageOffsetAndCutOfAMeasuredPoint)
+{
+    m_oSurvey.ComputeMeasuredValues(&m_oMeasured);
+    EXPECT_NEAR(Item(M::MI_CHAINAGE), 1030, 1e-9);
+    EXPECT_NEAR(Item(M::MI_LINE_OFFSET), 2, 1e-9);
+    EXPECT_NEAR(Item(M::MI_DIST_ALONG_LINE_TO_END), 70, 1e-9);
+    EXPECT_NEAR(Item(M::MI_DELTA_HEIGHT), 0.25, 1e-9);
+    EXPECT_EQ(m_poModel->GetItemString(M::MI_CUT_FILL), "C0.250");
+    EXPECT_NEAR(Item(M::MI_DEFINED_HEIGHT), 100.6, 1e-9);
+    EXPECT_NEAR(Item(M::MI_DIST_TO_START_POINT), std::hypot(19.6, 22.8), 1e-9);
+
+    m_poModel->SetLineReversed(true);
+    m_oSurvey.ComputeMeasuredValues(&m_oMeasured);
+    EXPECT_NEAR(Item(M::MI_CHAINAGE), 1070, 1e-9);
+    EXPECT_NEAR(Item(M::MI_LINE_OFFSET), -2, 1e-9);
+    EXPECT_NEAR(Item(M::MI_DIST_TO_END_POINT), std::hypot(19.6, 22.8), 1e-9);
+
+    m_poModel->SetLineReversed(false);
+    m_poModel->SetApplyShifts(true);
+    m_poModel->SetItemVal(M::MI_LEFTRIGHT_SHIFT, 0.5);
+    m_poModel->SetItemVal(M::MI_VERTICAL_SHIFT, 0.2);
+    m_oSurvey.ComputeMeasuredValues(&m_oMeasured);
+    EXPECT_NEAR(Item(M::MI_LINE_OFFSET), 1.5, 1e-9);
+    EXPECT_NEAR(Item(M::MI_DELTA_HEIGHT), 0.05, 1e-9);
+}
+
+TEST_F(SurveyTest, NoFootOrNoHeightLeavesValuesEmptyNotOld)
+{
+    m_oSurvey.ComputeMeasuredValues(&m_oMeasured);
+    // A position without a plan place has no foot: nothing of the last one stays.
+    const GMP::Point3DC oNowhere(UNDEFINED, UNDEFINED, 100);
+    m_oSurvey.ComputeMeasuredValues(&oNowhere);
+    for (const int nItem : {M::MI_DIST_ALONG_LINE, M::MI_CHAINAGE, M::MI_LINE_OFFSET, M::MI_LINE_HEIGHT_DIFF,
+                            M::MI_DELTA_HEIGHT, M::MI_CUT_FILL})
+        EXPECT_TRUE(m_poModel->GetItem(nItem).IsEmpty()) << nItem;
+
+    // A refresh without a measurement keeps the measured values.
+    m_oSurvey.ComputeMeasuredValues(&m_oMeasured);
+    m_oSurvey.ComputeMeasuredValues(nullptr);
+    EXPECT_NEAR(Item(M::MI_CHAINAGE), 1030, 1e-9);
+
+    const GMP::Point3DC oFlat(1019.6, 2022.8);
+    m_oSurvey.ComputeMeasuredValues(&oFlat);
+    EXPECT_NEAR(Item(M::MI_CHAINAGE), 1030, 1e-9);
+    EXPECT_TRUE(m_poModel->GetItem(M::MI_DELTA_HEIGHT).IsEmpty());
+
+    // The entered design height is kept, and compared with.
+    m_oSurvey.SetHeightMode(SurveyComputationC::HM_Entered);
+    m_poModel->SetItemVal(M::MI_DEFINED_HEIGHT, 100.0);
+    m_oSurvey.ComputeMeasuredValues(&m_oMeasured);
+    EXPECT_NEAR(Item(M::MI_DELTA_HEIGHT), 0.85, 1e-9);
+    EXPECT_NEAR(Item(M::MI_DEFINED_HEIGHT), 100.0, 1e-12);
+}
+
+TEST_F(SurveyTest, TheStoredResultOfASlopeTask)
+{
+    m_poModel->SetTask(TSK_MEAS_LINE_SLOPE);
+    m_poModel->SetSlopeGrade(std::atan(2.0));
+    m_poModel->SetItemVal(M::MI_SLOPE_HINGE_HZ_OFFSET, 1.0);
+    m_poModel->SetItemVal(M::MI_SLOPE_HINGE_VT_OFFSET, 0.0);
+    const GMP::Point3DC oMeasured(1022, 2021, 102.1);
+    m_oSurvey.ComputeMeasuredValues(&oMeasured);
+    m_oSurvey.ComputeSlopeValues();
+    EXPECT_NEAR(Item(M::MI_SLOPE_HEIGHT_DIFF), -0.5, 1e-9);
+    EXPECT_NEAR(Item(M::MI_SLOPE_DIST_HINGE), std::hypot(4.0, 1.5), 1e-9);
+
+    const ODM::PointRefC oPoint = AddPoint("M1", 1022, 2021);
+    ASSERT_TRUE(m_oSurvey.StoreSurveyResult(oPoint, oMeasured));
+    DbSurveyResultAccessorC oRecord;
+    oRecord.Attach(oPoint);
+    EXPECT_NEAR(oRecord.GetSAODeltaHt(), 1.5, 1e-9);
+    EXPECT_NEAR(oRecord.GetDeltaHtSlope(), -0.5, 1e-9);
+    EXPECT_EQ(oRecord.GetSlopeCutFillText(), "Cut");
+    EXPECT_NEAR(oRecord.GetMeasHtDiffHing(), 1.5, 1e-9);
+    EXPECT_NEAR(oRecord.GetMeasuredHDHing(), 4, 1e-9);
+    EXPECT_NEAR(*oRecord.GetChainage(false), 1030, 1e-9);
+    // Nothing was defined, so no design chainage, and the measured position has no design beside it.
+    EXPECT_FALSE(oRecord.GetChainage(true).has_value());
+    EXPECT_NEAR(oRecord.GetSAODeltaEast(), -1022, 1e-9);
+    EXPECT_FALSE(m_oSurvey.StoreSurveyResult({}, oMeasured));
+}
+
+} // namespace
+} // namespace REF
