@@ -37,13 +37,28 @@ OptionalValueC Valid(double dValue)
 
 SurveyComputationC::SurveyComputationC(RefLineModelC& oModel) : m_oModel(oModel)
 {
-    for (const int nItem : {M::MI_MEAS_EASTING, M::MI_MEAS_NORTHING, M::MI_MEAS_HEIGHT, M::MI_DIST_ALONG_LINE,
-                            M::MI_CHAINAGE, M::MI_LINE_OFFSET, M::MI_LINE_HEIGHT_DIFF, M::MI_DEFINED_HEIGHT,
-                            M::MI_DELTA_HEIGHT, M::MI_SLOPE_HINGE_HZ_OFFSET, M::MI_SLOPE_HINGE_VT_OFFSET,
-                            M::MI_MEAS_HT_DIFF_TO_HINGE, M::MI_MEAS_OFFSET_TO_HINGE, M::MI_DELTA_DIST_ALONG_LINE,
-                            M::MI_DIST_ALONG_LINE_TO_END, M::MI_PERP_DIST_TO_POINT, M::MI_PERP_LINE_HEIGHT_DIFF,
-                            M::MI_PERP_DIST_TO_START, M::MI_DIST_TO_START_POINT, M::MI_DIST_TO_END_POINT,
-                            M::MI_LEFTRIGHT_SHIFT, M::MI_VERTICAL_SHIFT})
+    for (const int nItem : {M::MI_MEAS_EASTING,
+                            M::MI_MEAS_NORTHING,
+                            M::MI_MEAS_HEIGHT,
+                            M::MI_DIST_ALONG_LINE,
+                            M::MI_CHAINAGE,
+                            M::MI_LINE_OFFSET,
+                            M::MI_LINE_HEIGHT_DIFF,
+                            M::MI_DEFINED_HEIGHT,
+                            M::MI_DELTA_HEIGHT,
+                            M::MI_SLOPE_HINGE_HZ_OFFSET,
+                            M::MI_SLOPE_HINGE_VT_OFFSET,
+                            M::MI_MEAS_HT_DIFF_TO_HINGE,
+                            M::MI_MEAS_OFFSET_TO_HINGE,
+                            M::MI_DELTA_DIST_ALONG_LINE,
+                            M::MI_DIST_ALONG_LINE_TO_END,
+                            M::MI_PERP_DIST_TO_POINT,
+                            M::MI_PERP_LINE_HEIGHT_DIFF,
+                            M::MI_PERP_DIST_TO_START,
+                            M::MI_DIST_TO_START_POINT,
+                            M::MI_DIST_TO_END_POINT,
+                            M::MI_LEFTRIGHT_SHIFT,
+                            M::MI_VERTICAL_SHIFT})
         if (!m_oModel.HasItem(nItem))
             VERIFY(m_oModel.AddItem(nItem, M::VT_Real));
     if (!m_oModel.HasItem(M::MI_APPLY_SHIFTS))
@@ -111,9 +126,9 @@ void SurveyComputationC::ComputeMeasuredValues(const GMP::Point3DC* poMeasured)
         // A measurement without a foot shows and stores none of the last one's values.
         const OptionalValueC& oSeen = bReversed ? oFromEnd : oAlong;
         m_oModel.SetItemValue(M::MI_DIST_ALONG_LINE, oSeen);
-        m_oModel.SetItemValue(M::MI_CHAINAGE,
-                              oSeen.m_bValid ? OptionalValueC(DistAlongToChainage(m_oModel, oSeen.m_dValue), true)
-                                             : OptionalValueC());
+        m_oModel.SetItemValue(M::MI_CHAINAGE, oSeen.m_bValid
+                                                  ? OptionalValueC(DistAlongToChainage(m_oModel, oSeen.m_dValue), true)
+                                                  : OptionalValueC());
         m_oModel.SetItemValue(M::MI_LINE_OFFSET, oOffset);
         m_oModel.SetItemValue(M::MI_LINE_HEIGHT_DIFF, Valid(dMeasuredHeight - dLineHeight));
         if (!oStart.IsEmpty() && !IsUndefined(oPoint.GetX())) {
@@ -164,7 +179,7 @@ void SurveyComputationC::ComputeMeasuredValues(const GMP::Point3DC* poMeasured)
     if (oDelta.m_bValid)
         // Measured above the design is cut.
         VERIFY(m_oModel.SetItemVal(M::MI_CUT_FILL, StringC(oDelta.m_dValue > 0.0 ? "C" : "F") +
-                                                      UTL::FormatValue(UTL::Q_Distance, std::abs(oDelta.m_dValue))));
+                                                       UTL::FormatValue(UTL::Q_Distance, std::abs(oDelta.m_dValue))));
     else
         VERIFY(m_oModel.SetItemEmpty(M::MI_CUT_FILL));
     m_oModel.SetItemValue(M::MI_DELTA_DIST_ALONG_LINE, bReversed ? oFromEnd : oAlong);
@@ -196,8 +211,8 @@ void SurveyComputationC::ComputeSlopeValues()
     m_oModel.SetMeasSlopeAngle(oSlope);
     m_oModel.SetItemValue(M::MI_SLOPE_HEIGHT_DIFF, {oToHinge.m_dValue - dRise, bBoth});
     m_oModel.SetSlopeDistHinge({std::hypot(oToHinge.m_dValue, oFromHinge.m_dValue), bBoth});
-    m_oModel.SetSlopeDistLine({std::hypot(oLineOffset.m_dValue, oLineHeight.m_dValue),
-                               oLineOffset.m_bValid && oLineHeight.m_bValid});
+    m_oModel.SetSlopeDistLine(
+        {std::hypot(oLineOffset.m_dValue, oLineHeight.m_dValue), oLineOffset.m_bValid && oLineHeight.m_bValid});
     m_oModel.SetItemValue(M::MI_MEAS_HT_DIFF_TO_HINGE, oToHinge);
     m_oModel.SetItemValue(M::MI_MEAS_OFFSET_TO_HINGE, oFromHinge);
 }
