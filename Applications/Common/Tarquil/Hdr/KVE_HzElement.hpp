@@ -20,6 +20,7 @@ public:
     /// A line of the element's own, placed now and kept until the method changes.
     GUI::ComboLineCtrlC& AddValueLine(int nId, GUI::InputKindT eKind, const StringC& strLabel);
     ChainageComboLineC& AddChainageLine(int nId, const StringC& strLabel);
+    GUI::ComboLineCtrlC& AddChoiceLine(int nId, const StringC& strLabel, const std::vector<GUI::ChoiceC>& aItems);
     /// Places the lines of the method anew.
     void Rebuild();
 

@@ -3,6 +3,7 @@
 #include "GMP_CircularArc.hpp"
 #include "GMP_Line.hpp"
 #include "GMP_TransitionCurve.hpp"
+#include "KVE_HzCurves.hpp"
 #include "KVE_HzElement.hpp"
 #include "KVE_HzStartPoint.hpp"
 #include "KVE_HzStraight.hpp"
@@ -31,7 +32,8 @@ GMP::SegmentPtrC CreateEmptyElement(int nKind)
 
 bool HasHorizontalEditor(int nKind)
 {
-    return nKind == GT::GT_LineSegment;
+    return nKind == GT::GT_LineSegment || nKind == GT::GT_CircularArcSegment || nKind == GT::GT_ClothoidSegment ||
+           nKind == GT::GT_Parabola3Segment || nKind == GT::GT_BlossSegment;
 }
 
 std::unique_ptr<GUI::ControllerC> HzAlignmentControllerC::CreateEditor(int nKind)
@@ -39,6 +41,19 @@ std::unique_ptr<GUI::ControllerC> HzAlignmentControllerC::CreateEditor(int nKind
     KVEditorModelC& oModel = *GetKVEModel();
     switch (nKind) {
     case GT::GT_LineSegment: return std::make_unique<HzStraightControllerC>(oModel);
+    case GT::GT_CircularArcSegment: return std::make_unique<HzCurveControllerC>(oModel);
+    case GT::GT_ClothoidSegment:
+    case GT::GT_Parabola3Segment: return std::make_unique<HzTransitionControllerC>(oModel, nKind, false);
+    case GT::GT_BlossSegment: {
+        // A bloss between two radii has an editor of its own.
+        const auto* poSpiral = dynamic_cast<const GMP::TransitionCurveC*>(oModel.m_pSegmentCopy.get());
+        const bool bBetweenRadii =
+            poSpiral != nullptr && !poSpiral->IsEmpty()
+                ? poSpiral->GetSpiralSubType() != GMP::TransitionCurveC::ST_FullEntry &&
+                      poSpiral->GetSpiralSubType() != GMP::TransitionCurveC::ST_FullExit
+                : oModel.GetConfigModel()->m_nHzBlossMethod == HzTransitionControllerC::MTH_BetweenRadii;
+        return std::make_unique<HzTransitionControllerC>(oModel, nKind, bBetweenRadii);
+    }
     default: VERIFY(false); return {};
     }
 }

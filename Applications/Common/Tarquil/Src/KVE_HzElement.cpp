@@ -78,6 +78,18 @@ ChainageComboLineC& HzElementInputPageC::AddChainageLine(int nId, const StringC&
     return oLine;
 }
 
+GUI::ComboLineCtrlC& HzElementInputPageC::AddChoiceLine(int nId, const StringC& strLabel,
+                                                        const std::vector<GUI::ChoiceC>& aItems)
+{
+    GUI::ComboLineCtrlC& oLine = AddChoice(nId, strLabel, aItems);
+    oLine.OnChange([this] {
+        SetValueChanged(true);
+        m_oController.SetModified();
+    });
+    m_apoMethodCtrls.push_back(&oLine);
+    return oLine;
+}
+
 GUI::ComboLineCtrlC* HzElementInputPageC::GetValueLine(int nId) const
 {
     for (GUI::BaseCtrlC* poCtrl : m_apoMethodCtrls)

@@ -35,16 +35,16 @@ std::vector<GUI::ChoiceC> GetMethods(int nKind, bool bNew, bool bPartial)
     switch (nKind) {
     case GT::GT_LineSegment: return {{V_BY_LENGTH, 1}, {V_BY_END_CHAINAGE, 2}, {V_BY_END_POINT, 3}};
     case GT::GT_CircularArcSegment:
-        return {{V_ARC_BY_LENGTH, 4}, {V_ARC_BY_CHORD, 5},     {V_ARC_BY_END_CHAINAGE, 6},
-                {V_ARC_BY_ANGLE, 7},  {V_ARC_BY_END_POINT, 8}, {V_ARC_BY_CENTRE, 11}};
+        return {{V_ARC_BY_LENGTH, 4},     {V_ARC_BY_DEFLECTION, 5}, {V_ARC_BY_END_CHAINAGE, 6},
+                {V_ARC_BY_RADIUS_END, 7}, {V_ARC_BY_CENTRE_END, 8}, {V_ARC_BY_MIDDLE_END, 11}};
     case GT::GT_ClothoidSegment:
         if (!bNew && bPartial)
             return {{V_ARC_BY_LENGTH, 4}, {V_ARC_BY_END_CHAINAGE, 6}};
         return {{V_ARC_BY_LENGTH, 4},
                 {V_ARC_BY_END_CHAINAGE, 6},
-                {V_CLOTHOID_BY_A, 9},
-                {V_CLOTHOID_BY_A_LENGTH, 10},
-                {V_CLOTHOID_BY_END_POINT, 13}};
+                {V_CLOTHOID_BY_A_LENGTH, 9},
+                {V_CLOTHOID_BY_A_END, 10},
+                {V_CLOTHOID_BY_R_A, 13}};
     case GT::GT_Parabola3Segment: return {{V_ARC_BY_LENGTH, 4}, {V_ARC_BY_END_CHAINAGE, 6}};
     case GT::GT_BlossSegment:
         if (bNew)

@@ -304,14 +304,14 @@ enum ElementMessageE { MSG_EmptyValue = 5531 };
 namespace KVE {
 
 constexpr UTL::TextC V_ARC_BY_LENGTH{APPLICATION, 63, "Radius and length"};
-constexpr UTL::TextC V_ARC_BY_CHORD{APPLICATION, 64, "Radius and chord"};
+constexpr UTL::TextC V_ARC_BY_DEFLECTION{APPLICATION, 64, "Radius and deflection angle"};
 constexpr UTL::TextC V_ARC_BY_END_CHAINAGE{APPLICATION, 65, "Radius and end chainage"};
-constexpr UTL::TextC V_ARC_BY_ANGLE{APPLICATION, 66, "Radius and central angle"};
-constexpr UTL::TextC V_ARC_BY_END_POINT{APPLICATION, 67, "Radius and end point"};
-constexpr UTL::TextC V_ARC_BY_CENTRE{APPLICATION, 295, "Centre and end point"};
-constexpr UTL::TextC V_CLOTHOID_BY_A{APPLICATION, 68, "Parameter A and radius"};
-constexpr UTL::TextC V_CLOTHOID_BY_A_LENGTH{APPLICATION, 69, "Parameter A and length"};
-constexpr UTL::TextC V_CLOTHOID_BY_END_POINT{APPLICATION, 343, "End point and radius"};
+constexpr UTL::TextC V_ARC_BY_RADIUS_END{APPLICATION, 66, "Radius and end point"};
+constexpr UTL::TextC V_ARC_BY_CENTRE_END{APPLICATION, 67, "Centre and end point"};
+constexpr UTL::TextC V_ARC_BY_MIDDLE_END{APPLICATION, 295, "Middle and end point"};
+constexpr UTL::TextC V_CLOTHOID_BY_A_LENGTH{APPLICATION, 68, "Parameter A and length"};
+constexpr UTL::TextC V_CLOTHOID_BY_A_END{APPLICATION, 69, "Parameter A and end chainage"};
+constexpr UTL::TextC V_CLOTHOID_BY_R_A{APPLICATION, 343, "Radius and parameter A"};
 constexpr UTL::TextC V_BLOSS_CURVE{APPLICATION, 322, "Between two radii"};
 
 } // namespace KVE
@@ -382,5 +382,29 @@ enum EquationMessageE {
     MSG_JobCreated = 6155
 };
 enum EquationHelpE { HLP_Equations = 404, HLP_Equation = 405 };
+
+} // namespace KVE
+
+// Arcs and transitions.
+namespace KVE {
+
+constexpr UTL::TextC T_ARC{APPLICATION, 70, "Arc"};
+constexpr UTL::TextC P_DEFLECTION{APPLICATION, 73, "Deflection angle"};
+constexpr UTL::TextC P_CENTRE_NORTH{APPLICATION, 74, "Centre north"};
+constexpr UTL::TextC P_CENTRE_EAST{APPLICATION, 75, "Centre east"};
+constexpr UTL::TextC P_MIDDLE_NORTH{APPLICATION, 297, "Middle north"};
+constexpr UTL::TextC P_MIDDLE_EAST{APPLICATION, 296, "Middle east"};
+constexpr UTL::TextC T_CLOTHOID{APPLICATION, 203, "Clothoid"};
+constexpr UTL::TextC T_PARTIAL_CLOTHOID{APPLICATION, 204, "Partial clothoid"};
+constexpr UTL::TextC T_CUBIC{APPLICATION, 344, "Cubic parabola"};
+constexpr UTL::TextC T_BLOSS{APPLICATION, 320, "Bloss curve"};
+constexpr UTL::TextC T_BLOSS_CURVE{APPLICATION, 321, "Bloss curve between radii"};
+constexpr UTL::TextC P_SPIRAL_TYPE{APPLICATION, 202, "Transition"};
+constexpr UTL::TextC V_ENTRY{APPLICATION, 200, "Entry: from straight into curve"};
+constexpr UTL::TextC V_EXIT{APPLICATION, 201, "Exit: from curve into straight"};
+constexpr UTL::TextC P_PARAMETER{APPLICATION, 205, "Parameter A"};
+constexpr UTL::TextC P_PARTIAL{APPLICATION, 342, "Between two radii"};
+
+enum ElementHelpMoreE { HLP_Arc = 396, HLP_Clothoid = 397, HLP_Cubic = 398, HLP_Bloss = 399, HLP_BlossCurve = 400 };
 
 } // namespace KVE

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "GMP_TransitionCurve.hpp"
+#include "KVE_HzElement.hpp"
+
+#include <functional>
+
+namespace KVE {
+
+/// A circular arc from the end of the element before, by one of six methods. No arc exceeds a half circle.
+class HzCurveControllerC : public HzElementControllerC {
+public:
+    enum MethodE {
+        MTH_Length = 4,
+        MTH_Deflection = 5,
+        MTH_EndChainage = 6,
+        MTH_EndPoint = 7,
+        MTH_Centre = 8,
+        MTH_ThreePoints = 11
+    };
+
+    explicit HzCurveControllerC(KVEditorModelC& oModel);
+
+    std::vector<GUI::ChoiceC> GetMethods() const override;
+    int& GetMethodMemory() override;
+    void AddMethodLines(HzElementInputPageC& oPage, int nMethod) override;
+    bool ComputeElement(HzElementInputPageC& oPage, int nMethod) override;
+};
+
+/// A transition of one kind: clothoid, cubic parabola or bloss curve. A full one runs between a straight and a radius,
+/// as an entry or an exit; a partial one between two radii.
+class HzTransitionControllerC : public HzElementControllerC {
+public:
+    enum MethodE {
+        MTH_Length = 4,
+        MTH_EndChainage = 6,
+        MTH_ParameterLength = 9,
+        MTH_ParameterEnd = 10,
+        MTH_RadiusParameter = 13,
+        MTH_BetweenRadii = 12
+    };
+    using MakeT = std::function<GMP::RefCountPtrC<GMP::TransitionCurveC>()>;
+
+    /// bBetweenRadii: the editor of a bloss between two radii, which offers that method alone.
+    HzTransitionControllerC(KVEditorModelC& oModel, int nKind, bool bBetweenRadii);
+
+    std::vector<GUI::ChoiceC> GetMethods() const override;
+    int& GetMethodMemory() override;
+    void AddMethodLines(HzElementInputPageC& oPage, int nMethod) override;
+    bool ComputeElement(HzElementInputPageC& oPage, int nMethod) override;
+
+private:
+    bool IsPartial(const HzElementInputPageC& oPage, int nMethod) const;
+    GMP::RefCountPtrC<GMP::TransitionCurveC> Make() const;
+
+    int m_nKind;
+    bool m_bBetweenRadii;
+};
+
+} // namespace KVE

@@ -1,0 +1,511 @@
+#include "KVE_HzCurves.hpp"
+#include "KVE_SegmentList.hpp"
+
+#include "CTT_Compare.hpp"
+#include "GMP_CircularArc.hpp"
+#include "GUI_Config.hpp"
+#include "GUI_Message.hpp"
+#include "KVE_Texts.hpp"
+#include "KVE_XMLManager.hpp"
+#include "MAT_Angle.hpp"
+#include "UTL_Verify.hpp"
+
+#include <cmath>
+#include <numbers>
+
+namespace KVE {
+namespace {
+
+enum LineE {
+    LN_Bearing = 1,
+    LN_Turn,
+    LN_Radius,
+    LN_Length,
+    LN_Deflection,
+    LN_EndChainage,
+    LN_EndNorth,
+    LN_EndEast,
+    LN_CentreNorth,
+    LN_CentreEast,
+    LN_MiddleNorth,
+    LN_MiddleEast,
+    LN_SpiralType,
+    LN_Parameter,
+    LN_StartRadius,
+    LN_EndRadius
+};
+
+enum TurnE { TURN_Right = 1, TURN_Left = 2 };
+enum SpiralE { SPI_Entry = 5, SPI_Exit = 6, SPI_Partial = 7 };
+
+constexpr double TOLERANCE = 0.0001;
+constexpr double MAX_VALUE = 9999999999.0;
+constexpr double PI = std::numbers::pi;
+
+using GT = GMP::GeometryBaseC;
+
+/// Azimuths run clockwise from north.
+GMP::Point3DC Polar(const GMP::Point3DC& oFrom, double dDistance, double dAzimuth)
+{
+    return GMP::Point3DC(oFrom.GetX() + dDistance * std::sin(dAzimuth), oFrom.GetY() + dDistance * std::cos(dAzimuth));
+}
+
+double Azimuth(const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo)
+{
+    return MAT::WrapAngle(std::atan2(oTo.GetX() - oFrom.GetX(), oTo.GetY() - oFrom.GetY()));
+}
+
+bool IsNorthFirst()
+{
+    return GUI::ConfigC::Get().eCoordinateOrder == GUI::CO_NorthEast;
+}
+
+/// A pair of point lines in the surveyor's order.
+void AddPair(HzElementInputPageC& oPage, int nNorth, const UTL::TextC& oNorth, int nEast, const UTL::TextC& oEast,
+             const GMP::Point3DC* poValue)
+{
+    const auto fnAdd = [&](int nId, const UTL::TextC& oLabel, double dValue) {
+        GUI::ComboLineCtrlC& oLine = oPage.AddValueLine(nId, GUI::IC_Distance, oLabel);
+        if (poValue != nullptr && poValue->HasPlanPosition())
+            oLine.SetValue(dValue);
+    };
+    const double dNorth = poValue ? poValue->GetY() : 0.0;
+    const double dEast = poValue ? poValue->GetX() : 0.0;
+    if (IsNorthFirst()) {
+        fnAdd(nNorth, oNorth, dNorth);
+        fnAdd(nEast, oEast, dEast);
+    } else {
+        fnAdd(nEast, oEast, dEast);
+        fnAdd(nNorth, oNorth, dNorth);
+    }
+}
+
+GMP::Point3DC ReadPair(HzElementInputPageC& oPage, int nNorth, int nEast)
+{
+    return GMP::Point3DC(oPage.GetValueLine(nEast)->GetValue(), oPage.GetValueLine(nNorth)->GetValue());
+}
+
+bool IsStraightEnd(double dRadius)
+{
+    return IsUndefined(dRadius) || !std::isfinite(dRadius) || dRadius == 0.0;
+}
+
+std::vector<GUI::ChoiceC> Turns()
+{
+    return {{StringC(V_RIGHT), TURN_Right}, {StringC(V_LEFT), TURN_Left}};
+}
+
+} // namespace
+
+HzCurveControllerC::HzCurveControllerC(KVEditorModelC& oModel) : HzElementControllerC(oModel, StringC(T_ARC), HLP_Arc)
+{
+}
+
+std::vector<GUI::ChoiceC> HzCurveControllerC::GetMethods() const
+{
+    return {{StringC(V_ARC_BY_LENGTH), MTH_Length},
+            {StringC(V_ARC_BY_DEFLECTION), MTH_Deflection},
+            {StringC(V_ARC_BY_END_CHAINAGE), MTH_EndChainage},
+            {StringC(V_ARC_BY_RADIUS_END), MTH_EndPoint},
+            {StringC(V_ARC_BY_CENTRE_END), MTH_Centre},
+            {StringC(V_ARC_BY_MIDDLE_END), MTH_ThreePoints}};
+}
+
+int& HzCurveControllerC::GetMethodMemory()
+{
+    return GetKVEModel()->GetConfigModel()->m_nHzCurveMethod;
+}
+
+void HzCurveControllerC::AddMethodLines(HzElementInputPageC& oPage, int nMethod)
+{
+    KVEditorModelC& oModel = *GetKVEModel();
+    const auto* poArc = dynamic_cast<const GMP::CircularArcC*>(oModel.m_pSegmentCopy.get());
+    const bool bEmpty = poArc == nullptr || poArc->IsEmpty();
+    double dRadius = GetNullValue();
+    bool bClockwise = true;
+    if (!bEmpty) {
+        dRadius = std::fabs(poArc->GetRadius());
+        bClockwise = poArc->IsClockwise();
+    } else if (oModel.m_poSegmentListIter != nullptr && oModel.m_bNewSegment) {
+        // A new arc goes on with the radius with which the element before ends.
+        const GMP::SegmentC* poBefore = oModel.m_poSegmentListIter->GetCurrentSegment();
+        if (poBefore != nullptr && !IsStraightEnd(poBefore->GetEndRadius())) {
+            dRadius = std::fabs(poBefore->GetEndRadius());
+            bClockwise = poBefore->GetEndRadius() > 0.0;
+        }
+    }
+    const auto fnTurnAndRadius = [&] {
+        oPage.AddChoiceLine(LN_Turn, P_TURN, Turns()).SetSelectedId(bClockwise ? TURN_Right : TURN_Left);
+        GUI::ComboLineCtrlC& oRadius = oPage.AddValueLine(LN_Radius, GUI::IC_Distance, P_RADIUS);
+        oRadius.Range(TOLERANCE, MAX_VALUE);
+        oRadius.SetValue(dRadius);
+    };
+    switch (nMethod) {
+    case MTH_Length:
+    case MTH_Deflection:
+    case MTH_EndChainage: {
+        oPage.AddValueLine(LN_Bearing, GUI::IC_Direction, P_START_DIRECTION).SetValue(GetStartBearing());
+        fnTurnAndRadius();
+        if (nMethod == MTH_Length) {
+            GUI::ComboLineCtrlC& oLength = oPage.AddValueLine(LN_Length, GUI::IC_Distance, P_LENGTH);
+            oLength.Range(TOLERANCE, MAX_VALUE);
+            if (!bEmpty)
+                oLength.SetValue(poArc->GetLength());
+        } else if (nMethod == MTH_Deflection) {
+            GUI::ComboLineCtrlC& oAngle = oPage.AddValueLine(LN_Deflection, GUI::IC_Angle, P_DEFLECTION);
+            oAngle.Range(0.0, PI);
+            if (!bEmpty)
+                oAngle.SetValue(poArc->GetCentralAngle());
+        } else {
+            ChainageComboLineC& oEnd = oPage.AddChainageLine(LN_EndChainage, P_END_CHAINAGE);
+            if (!bEmpty)
+                oEnd.SetChainage(GetStartChainage() + poArc->GetLength());
+        }
+        break;
+    }
+    case MTH_EndPoint:
+        fnTurnAndRadius();
+        AddPair(oPage, LN_EndNorth, P_END_NORTH, LN_EndEast, P_END_EAST, bEmpty ? nullptr : &poArc->GetToPoint());
+        break;
+    case MTH_Centre: {
+        const GMP::Point3DC oCentre = bEmpty ? GMP::Point3DC() : poArc->GetCentre();
+        AddPair(oPage, LN_CentreNorth, P_CENTRE_NORTH, LN_CentreEast, P_CENTRE_EAST, bEmpty ? nullptr : &oCentre);
+        AddPair(oPage, LN_EndNorth, P_END_NORTH, LN_EndEast, P_END_EAST, bEmpty ? nullptr : &poArc->GetToPoint());
+        break;
+    }
+    case MTH_ThreePoints:
+        AddPair(oPage, LN_MiddleNorth, P_MIDDLE_NORTH, LN_MiddleEast, P_MIDDLE_EAST, nullptr);
+        AddPair(oPage, LN_EndNorth, P_END_NORTH, LN_EndEast, P_END_EAST, bEmpty ? nullptr : &poArc->GetToPoint());
+        break;
+    default: VERIFY(false); break;
+    }
+}
+
+bool HzCurveControllerC::ComputeElement(HzElementInputPageC& oPage, int nMethod)
+{
+    KVEditorModelC& oModel = *GetKVEModel();
+    const GMP::Point3DC oStart = GetStartPoint();
+    const auto fnInvalid = [&](int nResult) {
+        oModel.HandleReadError(nResult, READ_ERROR::INVALID_CURVE);
+        return false;
+    };
+    switch (nMethod) {
+    case MTH_Length:
+        if (!CheckFilled(oPage, {LN_Bearing, LN_Radius, LN_Length}))
+            return false;
+        break;
+    case MTH_Deflection:
+        if (!CheckFilled(oPage, {LN_Bearing, LN_Radius, LN_Deflection}))
+            return false;
+        break;
+    case MTH_EndChainage:
+        if (!CheckFilled(oPage, {LN_Bearing, LN_Radius, LN_EndChainage}))
+            return false;
+        break;
+    case MTH_EndPoint:
+        if (!CheckFilled(oPage, {LN_Radius, LN_EndNorth, LN_EndEast}))
+            return false;
+        break;
+    case MTH_Centre:
+        if (!CheckFilled(oPage, {LN_CentreNorth, LN_CentreEast, LN_EndNorth, LN_EndEast}))
+            return false;
+        break;
+    case MTH_ThreePoints:
+        if (!CheckFilled(oPage, {LN_MiddleNorth, LN_MiddleEast, LN_EndNorth, LN_EndEast}))
+            return false;
+        break;
+    default: VERIFY(false); return false;
+    }
+    auto spArc = GMP::MakeCounted<GMP::CircularArcC>();
+    GMP::StatusE eStatus = GMP::GMP_OK;
+    if (nMethod == MTH_Length || nMethod == MTH_Deflection || nMethod == MTH_EndChainage) {
+        const double dBearing = oPage.GetValueLine(LN_Bearing)->GetValue();
+        const double dRadius = oPage.GetValueLine(LN_Radius)->GetValue();
+        const bool bRight = oPage.GetLine(LN_Turn)->GetSelectedId() == TURN_Right;
+        double dAngle = 0.0;
+        if (nMethod == MTH_Deflection) {
+            dAngle = oPage.GetValueLine(LN_Deflection)->GetValue();
+        } else {
+            double dLength = 0.0;
+            if (nMethod == MTH_EndChainage) {
+                auto* poEnd = dynamic_cast<ChainageComboLineC*>(oPage.GetValueLine(LN_EndChainage));
+                dLength = poEnd->GetChainage() - GetStartChainage();
+                if (CTT::IsLessEqual(dLength, TOLERANCE)) {
+                    GUI::ShowMessage(GUI::MK_Warning, MSG_ChainageRefused, StringC(M_CHAINAGE_REFUSED));
+                    oPage.SetFocus(poEnd);
+                    return false;
+                }
+            } else {
+                dLength = oPage.GetValueLine(LN_Length)->GetValue();
+            }
+            dAngle = dLength / dRadius;
+        }
+        // No arc of the editor exceeds a half circle.
+        if (!CTT::IsLessEqual(dAngle, PI) || !CTT::IsGreaterEqual(dAngle, 0.0) ||
+            CTT::IsLessEqual(dAngle * dRadius, TOLERANCE))
+            return fnInvalid(0);
+        const double dToCentre = MAT::WrapAngle(dBearing + (bRight ? PI / 2 : -PI / 2));
+        const GMP::Point3DC oCentre = Polar(oStart, dRadius, dToCentre);
+        const double dToEnd = MAT::WrapAngle(dToCentre + PI + (bRight ? dAngle : -dAngle));
+        const GMP::Point3DC oEnd = Polar(oCentre, dRadius, dToEnd);
+        eStatus = spArc->Create(oStart, oEnd, oCentre, bRight, TOLERANCE);
+    } else if (nMethod == MTH_EndPoint) {
+        const GMP::Point3DC oEnd = ReadPair(oPage, LN_EndNorth, LN_EndEast);
+        if (CTT::IsLessEqual(std::fabs(oStart.GetX() - oEnd.GetX()), TOLERANCE) &&
+            CTT::IsLessEqual(std::fabs(oStart.GetY() - oEnd.GetY()), TOLERANCE))
+            return fnInvalid(0);
+        eStatus = spArc->Create(oStart, oEnd, oPage.GetValueLine(LN_Radius)->GetValue(),
+                                oPage.GetLine(LN_Turn)->GetSelectedId() == TURN_Right);
+    } else if (nMethod == MTH_Centre) {
+        const GMP::Point3DC oCentre = ReadPair(oPage, LN_CentreNorth, LN_CentreEast);
+        const GMP::Point3DC oEnd = ReadPair(oPage, LN_EndNorth, LN_EndEast);
+        if (!CTT::IsLessEqual(std::fabs(oCentre.GetClosestDistance(oStart) - oCentre.GetClosestDistance(oEnd)),
+                              TOLERANCE) ||
+            !(oCentre.GetClosestDistance(oStart) > TOLERANCE))
+            return fnInvalid(0);
+        // The shorter way round the centre gives the turn.
+        const double dTurn = MAT::AngleDifference(Azimuth(oCentre, oEnd), Azimuth(oCentre, oStart));
+        eStatus = spArc->Create(oStart, oEnd, oCentre, dTurn >= 0.0, TOLERANCE);
+    } else {
+        eStatus = spArc->Create(oStart, ReadPair(oPage, LN_MiddleNorth, LN_MiddleEast),
+                                ReadPair(oPage, LN_EndNorth, LN_EndEast));
+    }
+    if (eStatus != GMP::GMP_OK)
+        return fnInvalid(eStatus);
+    if (!CTT::IsLessEqual(spArc->GetCentralAngle(), PI))
+        return fnInvalid(1);
+    oModel.m_pSegmentCopy = spArc;
+    return true;
+}
+
+HzTransitionControllerC::HzTransitionControllerC(KVEditorModelC& oModel, int nKind, bool bBetweenRadii)
+    : HzElementControllerC(oModel,
+                           StringC(bBetweenRadii                      ? T_BLOSS_CURVE
+                                   : nKind == GT::GT_ClothoidSegment  ? T_CLOTHOID
+                                   : nKind == GT::GT_Parabola3Segment ? T_CUBIC
+                                                                      : T_BLOSS),
+                           bBetweenRadii                      ? HLP_BlossCurve
+                           : nKind == GT::GT_ClothoidSegment  ? HLP_Clothoid
+                           : nKind == GT::GT_Parabola3Segment ? HLP_Cubic
+                                                              : HLP_Bloss),
+      m_nKind(nKind), m_bBetweenRadii(bBetweenRadii)
+{
+}
+
+GMP::RefCountPtrC<GMP::TransitionCurveC> HzTransitionControllerC::Make() const
+{
+    switch (m_nKind) {
+    case GT::GT_ClothoidSegment: return new GMP::ClothoidC;
+    case GT::GT_Parabola3Segment: return new GMP::Parabola3C;
+    default: return new GMP::BlossC;
+    }
+}
+
+std::vector<GUI::ChoiceC> HzTransitionControllerC::GetMethods() const
+{
+    if (m_bBetweenRadii)
+        return {{StringC(V_BLOSS_CURVE), MTH_BetweenRadii}};
+    std::vector<GUI::ChoiceC> aMethods = {{StringC(V_ARC_BY_LENGTH), MTH_Length},
+                                          {StringC(V_ARC_BY_END_CHAINAGE), MTH_EndChainage}};
+    if (m_nKind == GT::GT_ClothoidSegment) {
+        aMethods.push_back({StringC(V_CLOTHOID_BY_A_LENGTH), MTH_ParameterLength});
+        aMethods.push_back({StringC(V_CLOTHOID_BY_A_END), MTH_ParameterEnd});
+        aMethods.push_back({StringC(V_CLOTHOID_BY_R_A), MTH_RadiusParameter});
+    }
+    return aMethods;
+}
+
+int& HzTransitionControllerC::GetMethodMemory()
+{
+    ConfigModelC& oConfig = *GetKVEModel()->GetConfigModel();
+    if (m_bBetweenRadii)
+        return oConfig.m_nHzBlossCurveMethod;
+    switch (m_nKind) {
+    case GT::GT_ClothoidSegment: return oConfig.m_nHzClothoidMethod;
+    case GT::GT_Parabola3Segment: return oConfig.m_nHzParabolaMethod;
+    default: return oConfig.m_nHzBlossMethod;
+    }
+}
+
+bool HzTransitionControllerC::IsPartial(const HzElementInputPageC& oPage, int nMethod) const
+{
+    if (nMethod == MTH_BetweenRadii)
+        return true;
+    const GUI::ComboLineCtrlC* poType = const_cast<HzElementInputPageC&>(oPage).GetLine(LN_SpiralType);
+    return poType != nullptr && poType->GetSelectedId() == SPI_Partial;
+}
+
+void HzTransitionControllerC::AddMethodLines(HzElementInputPageC& oPage, int nMethod)
+{
+    KVEditorModelC& oModel = *GetKVEModel();
+    const auto* poSpiral = dynamic_cast<const GMP::TransitionCurveC*>(oModel.m_pSegmentCopy.get());
+    const bool bEmpty = poSpiral == nullptr || poSpiral->IsEmpty();
+    int eType = SPI_Entry;
+    double dRadius = GetNullValue();
+    double dStartRadius = GetNullValue();
+    double dEndRadius = GetNullValue();
+    bool bClockwise = true;
+    if (!bEmpty) {
+        const auto eSubType = poSpiral->GetSpiralSubType();
+        bClockwise = poSpiral->IsClockwise();
+        dStartRadius = std::fabs(poSpiral->GetStartRadius());
+        dEndRadius = std::fabs(poSpiral->GetEndRadius());
+        if (eSubType == GMP::TransitionCurveC::ST_FullEntry) {
+            dRadius = dEndRadius;
+        } else if (eSubType == GMP::TransitionCurveC::ST_FullExit) {
+            eType = SPI_Exit;
+            dRadius = dStartRadius;
+        } else {
+            eType = SPI_Partial;
+        }
+    } else if (oModel.m_bNewSegment && oModel.m_poSegmentListIter != nullptr) {
+        // After a curve a transition leads out of it.
+        const GMP::SegmentC* poBefore = oModel.m_poSegmentListIter->GetCurrentSegment();
+        if (poBefore != nullptr && !IsStraightEnd(poBefore->GetEndRadius())) {
+            eType = SPI_Exit;
+            dRadius = std::fabs(poBefore->GetEndRadius());
+            dStartRadius = dRadius;
+            bClockwise = poBefore->GetEndRadius() > 0.0;
+        }
+    }
+    oPage.AddValueLine(LN_Bearing, GUI::IC_Direction, P_START_DIRECTION).SetValue(GetStartBearing());
+    oPage.AddChoiceLine(LN_Turn, P_TURN, Turns()).SetSelectedId(bClockwise ? TURN_Right : TURN_Left);
+    const bool bPartialOffered = nMethod == MTH_Length || nMethod == MTH_EndChainage;
+    const auto fnRadius = [&](int nId, const UTL::TextC& oLabel, double dValue) {
+        GUI::ComboLineCtrlC& oLine = oPage.AddValueLine(nId, GUI::IC_Distance, oLabel);
+        oLine.Range(TOLERANCE, MAX_VALUE);
+        oLine.SetValue(dValue);
+        return &oLine;
+    };
+    GUI::ComboLineCtrlC* poRadius = nullptr;
+    GUI::ComboLineCtrlC* poStart = nullptr;
+    GUI::ComboLineCtrlC* poEnd = nullptr;
+    if (nMethod == MTH_BetweenRadii) {
+        fnRadius(LN_StartRadius, P_START_RADIUS, dStartRadius);
+        fnRadius(LN_EndRadius, P_END_RADIUS, dEndRadius);
+    } else {
+        std::vector<GUI::ChoiceC> aTypes = {{StringC(V_ENTRY), SPI_Entry}, {StringC(V_EXIT), SPI_Exit}};
+        if (bPartialOffered && m_nKind != GT::GT_BlossSegment)
+            aTypes.push_back({StringC(P_PARTIAL), SPI_Partial});
+        GUI::ComboLineCtrlC& oType = oPage.AddChoiceLine(LN_SpiralType, P_SPIRAL_TYPE, aTypes);
+        oType.SetSelectedId(eType == SPI_Partial && !bPartialOffered ? SPI_Entry : eType);
+        if (nMethod != MTH_ParameterLength && nMethod != MTH_ParameterEnd)
+            poRadius = fnRadius(LN_Radius, P_RADIUS, dRadius);
+        if (bPartialOffered) {
+            poStart = fnRadius(LN_StartRadius, P_START_RADIUS, dStartRadius);
+            poEnd = fnRadius(LN_EndRadius, P_END_RADIUS, dEndRadius);
+        }
+        const auto fnShow = [&oPage, poRadius, poStart, poEnd] {
+            const GUI::ComboLineCtrlC* poTypeLine = oPage.GetLine(LN_SpiralType);
+            const bool bPartial = poTypeLine != nullptr && poTypeLine->GetSelectedId() == SPI_Partial;
+            if (poRadius != nullptr)
+                poRadius->SetVisible(!bPartial);
+            if (poStart != nullptr)
+                poStart->SetVisible(bPartial);
+            if (poEnd != nullptr)
+                poEnd->SetVisible(bPartial);
+        };
+        fnShow();
+        oType.OnChange([this, fnShow] {
+            fnShow();
+            SetModified();
+        });
+    }
+    const double dLength = bEmpty ? GetNullValue() : poSpiral->GetLength();
+    if (nMethod == MTH_ParameterLength || nMethod == MTH_ParameterEnd || nMethod == MTH_RadiusParameter) {
+        GUI::ComboLineCtrlC& oParameter = oPage.AddValueLine(LN_Parameter, GUI::IC_Distance, P_PARAMETER);
+        oParameter.Range(0.0, MAX_VALUE);
+        if (!bEmpty && !IsUndefined(dRadius))
+            oParameter.SetValue(std::sqrt(dRadius * dLength));
+    }
+    if (nMethod == MTH_EndChainage || nMethod == MTH_ParameterEnd) {
+        ChainageComboLineC& oEndLine = oPage.AddChainageLine(LN_EndChainage, P_END_CHAINAGE);
+        if (!bEmpty)
+            oEndLine.SetChainage(GetStartChainage() + dLength);
+    } else if (nMethod != MTH_RadiusParameter) {
+        GUI::ComboLineCtrlC& oLength = oPage.AddValueLine(LN_Length, GUI::IC_Distance, P_LENGTH);
+        oLength.Range(TOLERANCE, MAX_VALUE);
+        oLength.SetValue(dLength);
+    }
+}
+
+bool HzTransitionControllerC::ComputeElement(HzElementInputPageC& oPage, int nMethod)
+{
+    KVEditorModelC& oModel = *GetKVEModel();
+    const bool bPartial = IsPartial(oPage, nMethod);
+    const auto fnRadiiFilled = [&] {
+        return bPartial ? CheckFilled(oPage, {LN_StartRadius, LN_EndRadius}) : CheckFilled(oPage, {LN_Radius});
+    };
+    switch (nMethod) {
+    case MTH_Length:
+    case MTH_BetweenRadii:
+        if (!fnRadiiFilled() || !CheckFilled(oPage, {LN_Length}))
+            return false;
+        break;
+    case MTH_EndChainage:
+        if (!fnRadiiFilled() || !CheckFilled(oPage, {LN_EndChainage}))
+            return false;
+        break;
+    case MTH_ParameterLength:
+        if (!CheckFilled(oPage, {LN_Parameter, LN_Length}))
+            return false;
+        break;
+    case MTH_ParameterEnd:
+        if (!CheckFilled(oPage, {LN_Parameter, LN_EndChainage}))
+            return false;
+        break;
+    case MTH_RadiusParameter:
+        if (!CheckFilled(oPage, {LN_Radius, LN_Parameter}))
+            return false;
+        break;
+    default: VERIFY(false); return false;
+    }
+    if (!CheckFilled(oPage, {LN_Bearing}))
+        return false;
+    double dLength = GetNullValue();
+    if (nMethod == MTH_EndChainage || nMethod == MTH_ParameterEnd) {
+        auto* poEnd = dynamic_cast<ChainageComboLineC*>(oPage.GetValueLine(LN_EndChainage));
+        dLength = poEnd->GetChainage() - GetStartChainage();
+        if (CTT::IsLessEqual(dLength, TOLERANCE)) {
+            GUI::ShowMessage(GUI::MK_Warning, MSG_ChainageRefused, StringC(M_CHAINAGE_REFUSED));
+            oPage.SetFocus(poEnd);
+            return false;
+        }
+    } else if (GUI::ComboLineCtrlC* poLength = oPage.GetValueLine(LN_Length)) {
+        dLength = poLength->GetValue();
+    }
+    double dRadius = oPage.GetValueLine(LN_Radius) ? oPage.GetValueLine(LN_Radius)->GetValue() : GetNullValue();
+    const double dParameter =
+        oPage.GetValueLine(LN_Parameter) ? oPage.GetValueLine(LN_Parameter)->GetValue() : GetNullValue();
+    if (nMethod == MTH_ParameterLength || nMethod == MTH_ParameterEnd)
+        dRadius = dParameter * dParameter / dLength;
+    else if (nMethod == MTH_RadiusParameter)
+        dLength = dParameter * dParameter / dRadius;
+    const auto fnInvalid = [&](int nResult) {
+        oModel.HandleReadError(nResult, READ_ERROR::INVALID_SPIRAL);
+        return false;
+    };
+    if (!std::isfinite(dLength) || !(dLength > TOLERANCE) ||
+        (!bPartial && !(std::isfinite(dRadius) && dRadius > TOLERANCE)))
+        return fnInvalid(0);
+    double dStart = GetNullValue();
+    double dEnd = GetNullValue();
+    if (bPartial) {
+        dStart = oPage.GetValueLine(LN_StartRadius)->GetValue();
+        dEnd = oPage.GetValueLine(LN_EndRadius)->GetValue();
+    } else if (oPage.GetLine(LN_SpiralType)->GetSelectedId() == SPI_Exit) {
+        dStart = dRadius;
+    } else {
+        dEnd = dRadius;
+    }
+    const bool bClockwise = oPage.GetLine(LN_Turn)->GetSelectedId() == TURN_Right;
+    const double dDirection = MAT::ConvertAngle(oPage.GetValueLine(LN_Bearing)->GetValue());
+    GMP::RefCountPtrC<GMP::TransitionCurveC> spSpiral = Make();
+    if (const GMP::StatusE eStatus = spSpiral->Create(GetStartPoint(), dDirection, dStart, dEnd, dLength, bClockwise);
+        eStatus != GMP::GMP_OK)
+        return fnInvalid(eStatus);
+    oModel.m_pSegmentCopy = spSpiral;
+    return true;
+}
+
+} // namespace KVE
