@@ -77,4 +77,3 @@ void ElementKindsReadingTheLine(benchmark::State& oState)
 BENCHMARK(ElementKindsReadingTheLine)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
