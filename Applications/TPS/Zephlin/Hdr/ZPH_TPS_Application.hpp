@@ -60,6 +60,8 @@ protected:
 
 private:
     void InterpretCommand(const PLK::ComMessageC& oCommand);
+    /// The instrument's measuring settings; false for a command that is none of them.
+    bool InterpretSettingsCommand(const PLK::ComMessageC& oCommand);
     void InterpretGetSetupResults(const PLK::ComMessageC& oCommand);
     void InterpretSetBenchingHeight(const PLK::ComMessageC& oCommand);
     void InterpretCalcResection(const PLK::ComMessageC& oCommand);
@@ -71,6 +73,7 @@ private:
     bool AnswerOk(const PLK::ComMessageC& oCommand);
     /// MID_TPS_E_StateFailure with the state, unless it is the one wanted.
     bool RefuseUnlessState(const PLK::ComMessageC& oCommand, int nState);
+    bool RefuseUnlessStates(const PLK::ComMessageC& oCommand, std::initializer_list<int> anStates);
 
     ApplicationC& m_oApplication;
     /// The download of the log in blocks: the next block that may be asked for, and where it begins.

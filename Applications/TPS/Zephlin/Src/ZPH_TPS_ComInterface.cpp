@@ -251,6 +251,17 @@ bool ComInterfaceC::RefuseUnlessState(const PLK::ComMessageC& oCommand, int nSta
     return true;
 }
 
+bool ComInterfaceC::RefuseUnlessStates(const PLK::ComMessageC& oCommand, std::initializer_list<int> anStates)
+{
+    const int nNow = m_oApplication.GetState();
+    if (std::ranges::find(anStates, nNow) != anStates.end())
+        return false;
+    ComTPSMessageC oAnswer = ComTPSMessageC::AnswerTo(oCommand);
+    oAnswer.MakeStateFailure(static_cast<std::uint8_t>(nNow));
+    Answer(oAnswer);
+    return true;
+}
+
 void ComInterfaceC::ProcessMsg(PLK::ComMessageC& oMessage)
 {
     m_oApplication.NotifyChanged();
@@ -439,6 +450,8 @@ void ComInterfaceC::InterpretCommand(const PLK::ComMessageC& oCommand)
         return;
     }
     default:
+        if (InterpretSettingsCommand(oCommand))
+            return;
         TraceProtocol("InterpretCommand: Message ID not implemented\n");
         AnswerId(oCommand, MID_TPS_E_MessageUnknown);
         return;
