@@ -77,9 +77,13 @@ enum MessageIdT : std::uint16_t {
     MID_TPS_V_MinDist = 0x2413,
     MID_TPS_V_MaxDist = 0x2414,
     MID_TPS_V_ResectionResult = 0x2450,
+    MID_TPS_V_PredictionSearch = 0x2461,
+    MID_TPS_V_QLXSearch = 0x2462,
+    MID_TPS_V_Scavlo = 0x2463,
     MID_TPS_V_PrismFound = 0x2464,
     MID_TPS_V_PrismNotFound = 0x2465,
     MID_TPS_V_PositDone = 0x2468,
+    MID_TPS_V_SensorError = 0x2471,
 
     MID_TPS_E_CmdFailed = 0x2501,
     MID_TPS_E_CmdNotPossible = 0x2502,

@@ -7,6 +7,7 @@
 #include "PLK_TrackingView.hpp"
 #include "SDI_TpsData.hpp"
 #include "ZPH_ComLink.hpp"
+#include "ZPH_TPS_PrismAreaSearch.hpp"
 #include "ZPH_TPS_Resection.hpp"
 #include "ZPH_TPS_Texts.hpp"
 
@@ -50,6 +51,8 @@ public:
     bool SendTrackingData(const TrackingDataC& oData);
     bool SendStationChanged(std::uint16_t unCode);
     bool SendResectionResult(ResectionResultT eResult);
+    /// An error of the instrument, for the GNSS side: its kind, number and value.
+    bool SendSensorError(std::uint16_t unKind, std::uint16_t unError, std::uint32_t ulValue);
     /// Asks the GNSS side how accurate its positions are; the answer comes later.
     bool RequestResectionAccuracy();
 
@@ -85,7 +88,7 @@ private:
 
 /// The total-station side of the combined operation: the GNSS receiver commands the total station over a serial link
 /// and receives the prism's position while it tracks.
-class ApplicationC : public GUI::ApplicationC, public PLK::TrackingSourceI {
+class ApplicationC : public GUI::ApplicationC, public PLK::TrackingSourceI, private PLK::AreaSearchHostI {
 public:
     ApplicationC();
     ~ApplicationC() override;
@@ -125,6 +128,13 @@ public:
     /// Resects from the points held, applies a good result and tells the GNSS side.
     void ComputeResection();
 
+    /// A search of the GNSS side's kind (8, 9, 11 to 14); false for another kind.
+    bool SearchPrism(int nKind);
+    bool IsSearching() const;
+    /// A search has ended with this exit code: a prism found is tracked, else the GNSS side hears so and the
+    /// telescope turns back to where the search began.
+    void OnSearchClosed(int nExitCode);
+
     /// Switches the protocol log on or off; nothing happens when it already is.
     void SetLogging(bool bOn);
     StringC GetLogPath() const { return m_oLogSink.GetPath(); }
@@ -144,6 +154,14 @@ private:
     void CheckRange(double dHorizontal);
     void SendRangeAlarm();
     void OnAutoStartTimer();
+    void OnLockLost();
+    void StopMeasurement() override { StopTracking(); }
+    void StartWindowSearch() override;
+    void StartAreaSearch(const PLK::SearchLimitsC& oLimits) override;
+    void Start360Search() override;
+    void SendSearchEvent(SearchEventT eKind) override;
+    void SendPrismNotFound() override { m_poLink->SendEvent(MID_TPS_V_PrismNotFound); }
+    void RunSearch(std::unique_ptr<QTF::PrismSearchControllerC> poSearch);
 
     std::unique_ptr<ComInterfaceC> m_poLink;
     SettingsC m_oSettings;
@@ -169,6 +187,8 @@ private:
     UTL::TimerC m_oRangeTimer{[this] { SendRangeAlarm(); }};
     UTL::TimerC m_oAutoStart{[this] { OnAutoStartTimer(); }};
     PLK::SerialPortsC m_oPorts{APPLICATION};
+    AreaSearchC m_oAreaSearch{*this};
+    class TrackingControllerC* m_poTracking = nullptr;
 };
 
 } // namespace ZPH::TPS

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GUI_Controller.hpp"
+#include "Measure/QTF_PrismSearch.hpp"
 #include "PLK_TrackingView.hpp"
 
 namespace ZPH::TPS {
@@ -26,8 +27,13 @@ class TrackingControllerC : public GUI::ControllerC {
 public:
     explicit TrackingControllerC(ApplicationC& oApplication);
 
+    /// False while a search runs.
+    bool RunSearch(std::unique_ptr<QTF::PrismSearchControllerC> poSearch);
+    bool IsSearching() const;
+
 protected:
     void OnActivate() override;
+    void OnControllerClosed(int nId, int nExitCode) override;
 
 private:
     void SetKeys();

@@ -3,6 +3,7 @@
 #include "CPI_ConfigSetArchive.hpp"
 #include "CPI_File.hpp"
 #include "CPI_Sensor.hpp"
+#include "Measure/QTF_MeasErrorHandler.hpp"
 #include "TPI_Sensor.hpp"
 #include "ZPH_TPS_Texts.hpp"
 #include "ZPH_TPS_Tracking.hpp"
@@ -127,7 +128,7 @@ void ApplicationC::SetLogging(bool bOn)
 void ApplicationC::OnInitialize()
 {
     m_poLink = std::make_unique<ComInterfaceC>(*this);
-    AddController(CTL_Tracking, std::make_unique<TrackingControllerC>(*this));
+    m_poTracking = AddController(CTL_Tracking, std::make_unique<TrackingControllerC>(*this));
 }
 
 void ApplicationC::OnActivate()
@@ -190,7 +191,7 @@ int ApplicationC::GetState() const
 {
     if (!m_bActive)
         return ST_NotReady;
-    if (m_bTurning)
+    if (m_bTurning || IsSearching())
         return ST_Busy;
     return m_bTracking ? ST_Tracking : ST_Ready;
 }
@@ -274,7 +275,14 @@ void ApplicationC::OnSensorEvent(int nCode, int nValue)
         m_bTracking = false;
         m_oSupervision.Stop();
         m_oRangeTimer.Stop();
-        m_poLink->SendEvent(MID_TPS_V_PrismNotFound);
+        m_nRangeAlarm = 0;
+        m_poLink->SendEvent(MID_TPS_V_TrackingStopped);
+        if (nValue == TPI::ERR_LockLost)
+            OnLockLost();
+        else if (nValue == TPI::ERR_NoPrism)
+            m_poLink->SendEvent(MID_TPS_V_PrismNotFound);
+        else
+            m_poLink->SendSensorError(QTF::MeasErrorHandlerC::EK_Error, static_cast<std::uint16_t>(nValue), 0);
         NotifyChanged();
         return;
     }
@@ -321,6 +329,77 @@ void ApplicationC::CheckRange(double dHorizontal)
     }
     SendRangeAlarm();
     m_oRangeTimer.Start(RANGE_REPEAT_MS, RANGE_REPEAT_MS);
+}
+
+void ApplicationC::OnLockLost()
+{
+    // The instrument sees the prism again by itself: tracking takes it up.
+    if (TPI::Sensor()->IsPrismInView()) {
+        if (StartTracking())
+            m_poLink->SendEvent(MID_TPS_V_TrackingStarted);
+        return;
+    }
+    m_poLink->SendEvent(MID_TPS_V_PredictionSearch);
+    m_oAreaSearch.SetMode(AreaSearchC::SM_RoundRight, true);
+    const SDI::TPSMeasDataC oAngles = TPI::Sensor()->GetAngles();
+    if (oAngles.HasAngles())
+        m_oAreaSearch.SetScanDirection360(true, oAngles.dHz);
+    m_oAreaSearch.Start();
+}
+
+bool ApplicationC::SearchPrism(int nKind)
+{
+    if (!m_poTracking || !m_oAreaSearch.SetMode(nKind, false))
+        return false;
+    m_oAreaSearch.Start();
+    return true;
+}
+
+bool ApplicationC::IsSearching() const
+{
+    return m_poTracking && m_poTracking->IsSearching();
+}
+
+void ApplicationC::StartWindowSearch()
+{
+    RunSearch(std::make_unique<QTF::PrismSearchControllerC>(QTF::PrismSearchC::SK_QLXWindowStatic));
+}
+
+void ApplicationC::StartAreaSearch(const PLK::SearchLimitsC& oLimits)
+{
+    RunSearch(std::make_unique<PLK::PrismAreaSearchControllerC>(oLimits));
+}
+
+void ApplicationC::Start360Search()
+{
+    RunSearch(std::make_unique<QTF::PrismSearchControllerC>(QTF::PrismSearchC::SK_VL360Degree));
+}
+
+void ApplicationC::SendSearchEvent(SearchEventT eKind)
+{
+    static constexpr std::uint16_t EVENTS[] = {MID_TPS_V_PredictionSearch, MID_TPS_V_QLXSearch, MID_TPS_V_Scavlo};
+    m_poLink->SendEvent(EVENTS[eKind]);
+}
+
+void ApplicationC::RunSearch(std::unique_ptr<QTF::PrismSearchControllerC> poSearch)
+{
+    if (m_poTracking && m_poTracking->RunSearch(std::move(poSearch)))
+        NotifyChanged();
+}
+
+void ApplicationC::OnSearchClosed(int nExitCode)
+{
+    NotifyChanged();
+    if (nExitCode == GUI::EC_KEY_CONT || nExitCode == PLK::PrismAreaSearchControllerC::EC_PRISM_FOUND) {
+        if (StartTracking())
+            m_poLink->SendEvent(MID_TPS_V_TrackingStarted);
+        return;
+    }
+    m_poLink->SendEvent(MID_TPS_V_PrismNotFound);
+    double dHz = 0.0;
+    double dV = 0.0;
+    m_oAreaSearch.GetStartDirection(dHz, dV);
+    PositTelescope(dHz, dV);
 }
 
 void ApplicationC::OnAutoStartTimer()

@@ -251,6 +251,17 @@ bool ComInterfaceC::RefuseUnlessState(const PLK::ComMessageC& oCommand, int nSta
     return true;
 }
 
+bool ComInterfaceC::SendSensorError(std::uint16_t unKind, std::uint16_t unError, std::uint32_t ulValue)
+{
+    TraceProtocol("Send event MID_TPS_V_SensorError\n");
+    ComTPSMessageC oEvent;
+    oEvent.SetMsgId(MID_TPS_V_SensorError);
+    oEvent.AppendU16(unKind);
+    oEvent.AppendU16(unError);
+    oEvent.AppendU32(ulValue);
+    return SendAsync(oEvent);
+}
+
 bool ComInterfaceC::RefuseUnlessStates(const PLK::ComMessageC& oCommand, std::initializer_list<int> anStates)
 {
     const int nNow = m_oApplication.GetState();
@@ -435,6 +446,17 @@ void ComInterfaceC::InterpretCommand(const PLK::ComMessageC& oCommand)
         oAnswer.AppendDouble(dTheirs);
         oAnswer.AppendDouble(UTL::ClockC::Now());
         Answer(oAnswer);
+        return;
+    }
+    case MID_TPS_C_SearchPrism: {
+        const std::uint8_t ucKind = oRead.NextByte();
+        if (!oRead.IsReadValid()) {
+            AnswerId(oCommand, MID_TPS_E_ParameterInvalid);
+            return;
+        }
+        if (RefuseUnlessStates(oCommand, {ST_Tracking, ST_Ready}))
+            return;
+        m_oApplication.SearchPrism(ucKind) ? AnswerOk(oCommand) : AnswerId(oCommand, MID_TPS_E_CmdFailed);
         return;
     }
     case MID_TPS_C_GetAngles: {

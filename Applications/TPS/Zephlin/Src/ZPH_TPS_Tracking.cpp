@@ -13,6 +13,7 @@ namespace {
 
 constexpr int DLG_Main = 1;
 constexpr int CTL_Ports = 1;
+constexpr int CTL_PrismSearch = 4;
 
 /// The serial ports of the link, as a setting; OK stores them and binds them at once.
 class PortsControllerC : public GUI::ControllerC {
@@ -72,6 +73,28 @@ TrackingControllerC::TrackingControllerC(ApplicationC& oApplication) : m_oApplic
 void TrackingControllerC::OnActivate()
 {
     SetActiveDialog(DLG_Main);
+    SetKeys();
+}
+
+bool TrackingControllerC::RunSearch(std::unique_ptr<QTF::PrismSearchControllerC> poSearch)
+{
+    if (IsSearching())
+        return false;
+    return RunController(CTL_PrismSearch, std::move(poSearch));
+}
+
+bool TrackingControllerC::IsSearching() const
+{
+    const GUI::ControllerC* poSearch = GetController(CTL_PrismSearch);
+    return poSearch && poSearch->IsRunning();
+}
+
+void TrackingControllerC::OnControllerClosed(int nId, int nExitCode)
+{
+    if (nId == CTL_PrismSearch) {
+        RemoveController(CTL_PrismSearch);
+        m_oApplication.OnSearchClosed(nExitCode);
+    }
     SetKeys();
 }
 

@@ -27,6 +27,8 @@ public:
     virtual void StartAreaSearch(const SearchLimitsC& oLimits) = 0;
     virtual void SendSearchEvent(SearchEventT eKind) = 0;
     virtual void SendPrismNotFound() = 0;
+    /// The instrument's own search all round; only the combined operation asks for it.
+    virtual void Start360Search() {}
 };
 
 /// Decides how a lost or sought prism is searched, and with which window.
