@@ -47,7 +47,11 @@ public:
 protected:
     bool CanClose(bool bAsked) override;
 
+    void OnControllerClosed(int nId, int nExitCode) override;
+
 private:
+    enum ChildT { CTL_ResultsPerSet = 1 };
+
     bool StoreResults();
 
     SetsModelC& m_oModel;

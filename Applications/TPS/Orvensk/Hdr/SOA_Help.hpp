@@ -15,6 +15,8 @@ enum HelpT {
     HELP_NumberOfSets = 416,
     HELP_Survey = 417,
     HELP_Results = 418,
+    HELP_SetResults = 419,
+    HELP_TargetResults = 420,
     HELP_MonitoringTimer = 422,
     HELP_ComputePoints = 543,
     HELP_Log = 605,

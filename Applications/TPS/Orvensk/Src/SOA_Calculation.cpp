@@ -2,6 +2,7 @@
 
 #include "GUI_Message.hpp"
 #include "SOA_Help.hpp"
+#include "SOA_ResultTables.hpp"
 #include "SOA_SetsNumber.hpp"
 #include "SOA_Survey.hpp"
 #include "SOA_Texts.hpp"
@@ -190,10 +191,26 @@ ResultsControllerC::ResultsControllerC(SetsModelC& oModel, CalcKindT eKind) : m_
         AddPage(std::make_unique<DeviationPageC>(oModel, OBS_SlopeDist), TT_DISTANCE)->SetHelpId(HELP_Results);
     }
     AddPage(std::make_unique<AveragesPageC>(oModel, eKind), TT_TARGETS)->SetHelpId(HELP_Results);
+    SetKey(GUI::FK_F5, K_PER_SET, [this] {
+        const auto eMode =
+            m_eKind == CALC_Angle ? ViewResultControllerC::RV_AngleSets : ViewResultControllerC::RV_DistSets;
+        m_oModel.SetResultView(eMode);
+        VERIFY(RunController(CTL_ResultsPerSet, std::make_unique<ViewResultControllerC>(m_oModel, eMode)));
+    });
     SetKey(GUI::FK_F1, QAF::K_STORE_TOK, [this] {
         if (StoreResults())
             Close(GUI::EC_KEY_CONT);
     });
+}
+
+void ResultsControllerC::OnControllerClosed(int nId, int /*nExitCode*/)
+{
+    if (nId != CTL_ResultsPerSet)
+        return;
+    RemoveController(nId);
+    // What was switched in or out has been computed anew.
+    if (GUI::TabbedDialogC* poFrame = GetTabbedDialog())
+        poFrame->Refresh();
 }
 
 bool ResultsControllerC::StoreResults()

@@ -205,4 +205,30 @@ constexpr UTL::TextC K_RUN_RETRY{APPLICATION, 204, "Again"};
 constexpr UTL::TextC K_RUN_STOP{APPLICATION, 205, "Stop"};
 constexpr UTL::TextC K_RUN_GO_ON{APPLICATION, 206, "Go on"};
 
+// Results per set and per target
+constexpr UTL::TextC T_ANGLE_SETS{APPLICATION, 66, "Angle results per set"};
+constexpr UTL::TextC T_ANGLE_TARGETS_OF_SET{APPLICATION, 67, "Angle results of set %d"};
+constexpr UTL::TextC T_DISTANCE_SETS{APPLICATION, 68, "Distance results per set"};
+constexpr UTL::TextC T_DISTANCE_TARGETS_OF_SET{APPLICATION, 69, "Distance results of set %d"};
+constexpr UTL::TextC K_PER_SET{APPLICATION, 74, "Per set"};
+constexpr UTL::TextC K_USE{APPLICATION, 75, "Use"};
+constexpr UTL::TextC K_TARGETS_OF_SET{APPLICATION, 73, "Targets"};
+constexpr UTL::TextC I_ANGLE_SETS{APPLICATION, 101, "Use switches a set in or out of the angles' reduction."};
+constexpr UTL::TextC I_DISTANCE_SETS{APPLICATION, 102, "Use switches a set in or out of the distances' reduction."};
+constexpr UTL::TextC M_TOO_FEW_IN_USE{APPLICATION, 103, "At least two %s must stay in use. Switch other %s on first."};
+constexpr UTL::TextC V_SETS{APPLICATION, 104, "sets"};
+constexpr UTL::TextC V_TARGETS{APPLICATION, 105, "targets"};
+constexpr UTL::TextC M_TARGET_WITHOUT_DISTANCE{APPLICATION, 97,
+                                               "The target was measured without distance: it has no distance to use."};
+constexpr UTL::TextC C_SET{APPLICATION, 210, "Set"};
+constexpr UTL::TextC C_USE{APPLICATION, 211, "Use"};
+constexpr UTL::TextC C_SUM_HZ_RESIDUAL{APPLICATION, 212, "Σ Hz residuals"};
+constexpr UTL::TextC C_SUM_V_RESIDUAL{APPLICATION, 213, "Σ V residuals"};
+constexpr UTL::TextC C_HZ_RESIDUAL{APPLICATION, 214, "Hz residual"};
+constexpr UTL::TextC C_HZ_IN_SET{APPLICATION, 215, "Hz in set"};
+constexpr UTL::TextC C_V_RESIDUAL{APPLICATION, 216, "V residual"};
+constexpr UTL::TextC C_V_IN_SET{APPLICATION, 217, "V in set"};
+constexpr UTL::TextC C_DIST_RESIDUAL{APPLICATION, 218, "Distance residual"};
+constexpr UTL::TextC C_DIST_IN_SET{APPLICATION, 219, "Distance in set"};
+
 } // namespace SOA
