@@ -2,6 +2,7 @@
 
 #include "GUI_Application.hpp"
 #include "GUI_Tabs.hpp"
+#include "Measure/QAF_MeasSys.hpp"
 #include "Measure/QTF_Measurement.hpp"
 #include "ODM_Application.hpp"
 #include "SXS_TemplateScreens.hpp"
@@ -76,8 +77,11 @@ private:
     void UpdateDistanceToLast();
     bool CreateDbApplication();
     SurveyPageDialogC& GetSurveyPage() const;
+    /// The plain survey of the active sensor, which the surveyor may change there.
+    void RunPlainSurvey();
 
     TpsSxsSurveyModelC& m_oModel;
+    QAF::MeasSysUtilC m_oMeasSysSelector;
 };
 
 /// The settings of the survey, on one page.

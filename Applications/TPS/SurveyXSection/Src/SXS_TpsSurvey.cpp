@@ -21,7 +21,7 @@ namespace SXS::TPS {
 namespace {
 
 enum PageT { PAGE_Survey = 1, PAGE_Mask, PAGE_Map };
-enum ChildT { CTL_Config = 0, CTL_PlainSurvey = 3, CTL_Template = 4, CTL_MeasStart = 5 };
+enum ChildT { CTL_Config = 0, CTL_GnssSurvey = 2, CTL_PlainSurvey = 3, CTL_Template = 4, CTL_MeasStart = 5 };
 constexpr int DLG_DistAvg = 1;
 constexpr int DLG_Config = 0;
 constexpr int MSG_NoTemplate = 17;
@@ -119,7 +119,8 @@ void SurveyPageDialogC::ShowDistance(double dDistance)
     m_poDistanceCtrl->SetValue(dDistance);
 }
 
-TpsSurveyControllerC::TpsSurveyControllerC(TpsSxsSurveyModelC& oModel) : MeasurementC(&oModel), m_oModel(oModel)
+TpsSurveyControllerC::TpsSurveyControllerC(TpsSxsSurveyModelC& oModel)
+    : MeasurementC(&oModel), m_oModel(oModel), m_oMeasSysSelector(CTL_GnssSurvey, CTL_PlainSurvey)
 {
     SetTitle(T_SURVEY);
     GetIdGenerator()->SetKind(QAF::IdGeneratorC::IK_TpsPoints);
@@ -167,7 +168,12 @@ void TpsSurveyControllerC::OnControllerClosed(int nId, int nExitCode)
     if (nId == CTL_Template) {
         RemoveController(CTL_Template);
         m_oModel.GetTemplateHelper().ReadTemplates(true);
-    } else if (nId == CTL_PlainSurvey) {
+    } else if (nId == CTL_PlainSurvey || nId == CTL_GnssSurvey) {
+        if (m_oMeasSysSelector.IsMeasSysChange(nId, nExitCode)) {
+            SetActiveController(m_oMeasSysSelector.GetCtrlMeasSysNew());
+            return;
+        }
+        RemoveController(CTL_GnssSurvey);
         RemoveController(CTL_PlainSurvey);
     }
     if (nExitCode == EC_KEY_QUIT) {
@@ -196,7 +202,7 @@ void TpsSurveyControllerC::SetMeasKeys(int nState)
             EnableKey(nKey, bStarted);
     SetKey(FK_F4, bStarted ? K_STOP : K_START, [this] { StartStop(); });
     ShowKey(FK_F4, bIdle);
-    SetKey(FK_F5, K_SURVEY, [this] { RunController(CTL_PlainSurvey, QAF::CreateController(QAF::CTL_TpsSurvey)); });
+    SetKey(FK_F5, K_SURVEY, [this] { RunPlainSurvey(); });
     ShowKey(FK_F5, bIdle);
     SetKey(FK_ShiftF2, GUI::K_CONF_TOK,
            [this] { RunController(CTL_Config, std::make_unique<SxsConfigControllerC>(m_oModel.GetConfigModel())); });
@@ -206,6 +212,18 @@ void TpsSurveyControllerC::SetMeasKeys(int nState)
     ShowKey(FK_ShiftF3, bStarted);
     ShowKey(FK_ShiftF4, bStarted);
     UpdateDistAvgDialog(*this, DLG_DistAvg);
+}
+
+void TpsSurveyControllerC::RunPlainSurvey()
+{
+    if (!GetController(CTL_PlainSurvey)) {
+        GUI::ControllerC* poGnss = AddController(CTL_GnssSurvey, QAF::CreateController(QAF::CTL_GnssSurvey));
+        GUI::ControllerC* poTps = AddController(CTL_PlainSurvey, QAF::CreateController(QAF::CTL_TpsSurvey));
+        if (!VERIFY(poGnss && poTps))
+            return;
+        VERIFY(QAF::MeasSysUtilC::SetupMeasSysChange(poGnss, poTps));
+    }
+    SetActiveController(m_oMeasSysSelector.GetGnssTpsCtrl());
 }
 
 void TpsSurveyControllerC::StartStop()
