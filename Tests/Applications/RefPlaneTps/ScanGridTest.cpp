@@ -136,3 +136,48 @@ TEST(ScanGrid, CountsTheIdsThatADigitRunCanGive)
 
 } // namespace
 } // namespace REP::TPS
+
+namespace REP::TPS {
+namespace {
+
+std::vector<ScanPointC> WalkSurface(double dHz1, double dV1, double dHz2, double dV2, double dStep)
+{
+    const REP_PlaneC oNoPlane;
+    const SDI::SetupDataC oSetup;
+    ScanPlanePointsManagerC oGrid;
+    oGrid.SetSurface(true);
+    EXPECT_TRUE(oGrid.AddCorner(oNoPlane, oSetup, dHz1 * GON, dV1 * GON));
+    EXPECT_TRUE(oGrid.AddCorner(oNoPlane, oSetup, dHz2 * GON, dV2 * GON));
+    std::vector<ScanPointC> aoPoints;
+    if (!oGrid.Init(oNoPlane, oSetup, dStep * GON, dStep * GON))
+        return aoPoints;
+    for (bool bMore = oGrid.Start(); bMore; bMore = oGrid.Next()) {
+        ScanPointC oPoint;
+        EXPECT_TRUE(oGrid.GetCurrentPoint(oPoint));
+        aoPoints.push_back(oPoint);
+    }
+    return aoPoints;
+}
+
+TEST(ScanGrid, ASurfaceRunsInAnglesAcrossHzZeroAndKeepsToTheZenithAnglesOfTheInstrument)
+{
+    // From 390 to 10 gon and 90 to 100 gon every 3 gon: Hz 390 to 8, V 90 to 99, in four rows to and fro.
+    const std::vector<ScanPointC> aoPoints = WalkSurface(390, 90, 10, 100, 3);
+    ASSERT_EQ(28u, aoPoints.size());
+    EXPECT_NEAR(390.0, aoPoints[0].dHz / GON, 1e-9);
+    EXPECT_NEAR(8.0, aoPoints[6].dHz / GON, 1e-9);
+    EXPECT_NEAR(8.0, aoPoints[7].dHz / GON, 1e-9);
+    EXPECT_NEAR(93.0, aoPoints[7].dV / GON, 1e-9);
+    EXPECT_NEAR(99.0, aoPoints[27].dV / GON, 1e-9);
+    EXPECT_NEAR(390.0, aoPoints[27].dHz / GON, 1e-9);
+
+    // An area wholly above 15 gon of zenith angle, or below 180, has no points; one across the limit is cut there.
+    EXPECT_TRUE(WalkSurface(0, 2, 10, 10, 3).empty());
+    EXPECT_TRUE(WalkSurface(0, 185, 10, 195, 3).empty());
+    const std::vector<ScanPointC> aoCut = WalkSurface(0, 10, 6, 21, 3);
+    ASSERT_FALSE(aoCut.empty());
+    EXPECT_NEAR(15.0, aoCut.front().dV / GON, 1e-9);
+}
+
+} // namespace
+} // namespace REP::TPS

@@ -148,7 +148,7 @@ constexpr UTL::TextC P_NO_POINTS_COLUMN{APPLICATION, 57, "Points"};
 
 // Scanning a plane
 constexpr UTL::TextC TT_SCAN_AREA{APPLICATION, 9833, "Scan area"};
-constexpr UTL::TextC P_POINT_TO_FIRST_CORNER{APPLICATION, 84, "Aim at a corner of the area on the plane, then OK."};
+constexpr UTL::TextC P_POINT_TO_FIRST_CORNER{APPLICATION, 84, "Aim at a corner of the area, then OK."};
 constexpr UTL::TextC P_POINT_TO_OPPOSITE_CORNER{APPLICATION, 85, "Aim at the opposite corner, then OK."};
 constexpr UTL::TextC M_CORNER_MISSES_PLANE{APPLICATION, 97, "The line of sight does not meet the plane there."};
 constexpr UTL::TextC M_SCAN_AREA_TOO_LARGE{APPLICATION, 106,
@@ -158,7 +158,15 @@ constexpr UTL::TextC TT_GRID_SPACING{APPLICATION, 86, "Grid of the scan"};
 constexpr UTL::TextC P_DEFINE_GRID_SPACING{APPLICATION, 87, "The spacing of the points on the plane:"};
 constexpr UTL::TextC P_SPACING_ALONG{APPLICATION, 88, "Spacing along"};
 constexpr UTL::TextC P_SPACING_UP{APPLICATION, 89, "Spacing up"};
+constexpr UTL::TextC P_SPACING_ACROSS{APPLICATION, 9843, "Spacing across"};
 constexpr UTL::TextC P_SCAN_AREA{APPLICATION, 90, "Area"};
+constexpr UTL::TextC P_SPACING_BY{APPLICATION, 9840, "Spacing by"};
+constexpr UTL::TextC V_BY_ANGLE{APPLICATION, 9845, "Angle"};
+constexpr UTL::TextC V_BY_DISTANCE{APPLICATION, 9846, "Distance at a range"};
+constexpr UTL::TextC P_RANGE{APPLICATION, 9842, "Range"};
+constexpr UTL::TextC P_SPACING_HZ{APPLICATION, 9847, "Spacing Hz"};
+constexpr UTL::TextC P_SPACING_V{APPLICATION, 9848, "Spacing V"};
+constexpr UTL::TextC TT_SURFACE_SCAN{APPLICATION, 9890, "Scan surface"};
 constexpr UTL::TextC P_EST_POINTS{APPLICATION, 9849, "Points"};
 constexpr UTL::TextC M_SPACING_ABOVE_EXTENT{APPLICATION, 9869, "A spacing is larger than the area."};
 constexpr UTL::TextC M_ASK_POINT_LIMIT{APPLICATION, 9870, "The scan has more than 20000 points. Scan them all?"};

@@ -2,6 +2,7 @@
 
 #include "Measure/QTF_SurveyModel.hpp"
 #include "REP_Application.hpp"
+#include "REP_Config.hpp"
 #include "REP_TPS_ScanPointsMgmt.hpp"
 
 namespace REP::TPS {
@@ -29,8 +30,7 @@ public:
 
     QAF::SurveyModelC* GetSurveyModel() const override { return m_poSurvey.get(); }
     QTF::SurveyModelC& GetTpsSurveyModel() const { return *m_poSurvey; }
-    /// The surface scan is not offered.
-    bool IsTaskAvailable(int nTask) const override { return nTask == TSK_MeasOnPlane || nTask == TSK_ScanPlane; }
+    bool IsTaskAvailable(int nTask) const override { return nTask >= TSK_MeasOnPlane && nTask <= TSK_ScanSurface; }
     bool IsCurrentPositionInvalid() const override;
     ODM::PointRefC GetStationRef() const override;
     SDI::PositionC GetStationPosition() const override;
@@ -52,6 +52,25 @@ private:
     UTL::RefPtrC<QTF::SurveyModelC> m_poSurvey{new QTF::SurveyModelC};
     ScanArchiveDataC m_oScan;
     ScanPlanePointsManagerC m_oScanGrid;
+};
+
+/// The surface scan on its own, as other applications may run it: the definition of the scan, then the scan. It
+/// closes with OK after a scan, or with the code with which the definition was left.
+class SurfaceScanControllerC : public GUI::ControllerC {
+public:
+    static constexpr int CONTROLLER_ID = 3001;
+
+    SurfaceScanControllerC();
+
+protected:
+    void OnActivate() override;
+    void OnControllerClosed(int nId, int nExitCode) override;
+
+private:
+    enum { CTL_Settings = 1, CTL_Scan = 2 };
+
+    UTL::RefPtrC<RepTpsRefPlaneModelC> m_poModel{new RepTpsRefPlaneModelC};
+    UTL::RefPtrC<ConfigModelC> m_poConfig;
 };
 
 /// The total-station build of the application.

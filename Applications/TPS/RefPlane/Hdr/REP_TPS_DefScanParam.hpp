@@ -25,7 +25,12 @@ private:
     enum { CTL_MeasStart = 4 };
 
     void ShowCornerPage();
+    /// A surface scan's spacing is an angle, given as such or as a distance at a range.
+    void ShowSpacingLines();
+    void UpdateDependentSpacings();
     void UpdateEstimate();
+    double GetStep1() const;
+    double GetStep2() const;
     bool AddAreaPoint();
     bool CheckScanArea();
     bool CheckSpacing();
@@ -36,9 +41,15 @@ private:
     RepTpsRefPlaneModelC& m_oModel;
     unsigned m_nAreaDefPointIndex = 0;
     GUI::TextCtrlC* m_poInstruction = nullptr;
+    GUI::TextCtrlC* m_poGridText = nullptr;
     GUI::ComboLineCtrlC* m_poSpacing1 = nullptr;
     GUI::ComboLineCtrlC* m_poSpacing2 = nullptr;
     GUI::ComboLineCtrlC* m_poArea = nullptr;
+    GUI::ComboLineCtrlC* m_poResMethod = nullptr;
+    GUI::ComboLineCtrlC* m_poRange = nullptr;
+    GUI::ComboLineCtrlC* m_poAngle1 = nullptr;
+    GUI::ComboLineCtrlC* m_poAngle2 = nullptr;
+    bool m_bSurface = false;
     GUI::ComboLineCtrlC* m_poEstimate = nullptr;
     GUI::ComboLineCtrlC* m_poStartId = nullptr;
     GUI::ComboLineCtrlC* m_poIncrement = nullptr;

@@ -32,6 +32,11 @@ public:
     /// Beyond this many points a count stops.
     static constexpr unsigned POINT_LIMIT = 20001;
 
+    /// A surface scan's grid lies in Hz and V rather than on a plane: its spacings are angles, its columns run in
+    /// increasing Hz, also across Hz = 0, and its rows down in V, which is kept between 15 and 180 gon.
+    void SetSurface(bool bSurface) { m_bSurface = bSurface; }
+    bool IsSurface() const { return m_bSurface; }
+
     /// Corners are taken as the instrument sees them: by Hz and V from its station.
     bool AddCorner(const REP_PlaneC& oPlane, const SDI::SetupDataC& oSetup, double dHz, double dV);
     /// Keeps the first corners only.
@@ -41,7 +46,7 @@ public:
 
     /// Lays the grid out. False without two corners or with a spacing that is not above 0.
     bool Init(const REP_PlaneC& oPlane, const SDI::SetupDataC& oSetup, double dStepX, double dStepZ);
-    /// In square metres.
+    /// In square metres; undefined for a surface scan.
     double GetArea() const;
     double GetExtentX() const;
     double GetExtentZ() const;
@@ -58,6 +63,7 @@ public:
     bool GetCurrentPlanePoint(GMP::Point3DC& oPoint) const;
 
 private:
+    bool LayOut(double dExtentX, double dExtentZ);
     bool GetPlanePoint(unsigned nColumn, unsigned nRow, GMP::Point3DC& oPoint) const;
     bool IsInArea(unsigned nColumn, unsigned nRow) const { return nColumn < m_nMaxColumn && nRow < m_nMaxRow; }
     /// One serpentine step over the whole grid.
@@ -77,6 +83,7 @@ private:
     bool m_bReverseX = false;
     bool m_bReverseZ = false;
     bool m_bEnd = true;
+    bool m_bSurface = false;
 };
 
 } // namespace REP::TPS

@@ -3,6 +3,7 @@
 #include "CPI_ConfigSetArchive.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
+#include "REP_Config.hpp"
 #include "REP_TPS_DefScanParam.hpp"
 #include "REP_TPS_FaceScan.hpp"
 #include "REP_TPS_Survey.hpp"
@@ -119,6 +120,31 @@ void RepTpsRefPlaneModelC::UpdateCurrentDeltasFromSensor()
         SetCurrentGridPosition(oOnPlane);
         GetSubject().Notify(NT_CurrentDeltasChanged);
     }
+}
+
+SurfaceScanControllerC::SurfaceScanControllerC()
+{
+    SetTitle(TT_SURFACE_SCAN);
+    SetModel(m_poModel.get());
+    m_poModel->SetSelectedTask(RefPlaneModelC::TSK_ScanSurface);
+}
+
+void SurfaceScanControllerC::OnActivate()
+{
+    // A surface scan needs none of the limits, only settings to record with its run.
+    if (!GetLastUsedConfigModel())
+        m_poConfig = UTL::RefPtrC<ConfigModelC>(new ConfigModelC);
+    m_poModel->SetDatabase(QAF::GetMeasJob());
+    RunController(CTL_Settings, std::make_unique<DefScanParamControllerC>(*m_poModel));
+}
+
+void SurfaceScanControllerC::OnControllerClosed(int nId, int nExitCode)
+{
+    if (nId == CTL_Settings && nExitCode == EC_KEY_CONT) {
+        RunController(CTL_Scan, std::make_unique<FaceScanTabbedControllerC>(*m_poModel));
+        return;
+    }
+    Close(nId == CTL_Scan ? EC_KEY_CONT : nExitCode);
 }
 
 RepTpsRefPlaneApplC::RepTpsRefPlaneApplC() : RefPlaneApplC(new RepTpsRefPlaneModelC) {}

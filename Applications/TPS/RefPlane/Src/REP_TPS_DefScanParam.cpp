@@ -10,6 +10,7 @@
 #include "UTL_Undefined.hpp"
 
 #include <cmath>
+#include <numbers>
 #include <cstdint>
 
 namespace REP::TPS {
@@ -22,6 +23,8 @@ constexpr double MAX_SPACING = 9999.999;
 constexpr double MAX_EXTENT = 10000.0;
 constexpr int MAX_INCREMENT = 10000;
 constexpr int MAX_ID = 16;
+constexpr double MIN_ANGLE = 0.0001 * std::numbers::pi / 200.0;
+enum ResolutionT { RES_AngleBased = 0, RES_DistanceBased = 1 };
 
 } // namespace
 
@@ -60,13 +63,22 @@ DefScanParamControllerC::DefScanParamControllerC(RepTpsRefPlaneModelC& oModel)
 
     auto& oGrid = MakeDialog(DLG_DefScanResolution, TT_GRID_SPACING);
     oGrid.SetHelpId(HLP_ScanGrid);
-    oGrid.AddText(P_DEFINE_GRID_SPACING);
+    m_poGridText = &oGrid.AddText(P_DEFINE_GRID_SPACING);
     oGrid.AddSpacer();
-    const auto fnUpdate = [this] { UpdateEstimate(); };
-    m_poSpacing1 =
-        &oGrid.AddLine(IC_Distance, P_SPACING_ALONG).Range(MIN_SPACING, MAX_SPACING).Required().OnChange(fnUpdate);
-    m_poSpacing2 =
-        &oGrid.AddLine(IC_Distance, P_SPACING_UP).Range(MIN_SPACING, MAX_SPACING).Required().OnChange(fnUpdate);
+    const auto fnUpdate = [this] {
+        UpdateDependentSpacings();
+        UpdateEstimate();
+    };
+    m_poResMethod = &oGrid.AddChoice(P_SPACING_BY, {{V_BY_ANGLE, RES_AngleBased}, {V_BY_DISTANCE, RES_DistanceBased}})
+                         .OnChange([this, fnUpdate] {
+                             ShowSpacingLines();
+                             fnUpdate();
+                         });
+    m_poRange = &oGrid.AddLine(IC_Distance, P_RANGE).Range(MIN_SPACING, MAX_SPACING).Required().OnChange(fnUpdate);
+    m_poSpacing1 = &oGrid.AddLine(IC_Distance, P_SPACING_ALONG).Range(MIN_SPACING, MAX_SPACING).Required().OnChange(fnUpdate);
+    m_poSpacing2 = &oGrid.AddLine(IC_Distance, P_SPACING_UP).Range(MIN_SPACING, MAX_SPACING).Required().OnChange(fnUpdate);
+    m_poAngle1 = &oGrid.AddLine(IC_Angle, P_SPACING_HZ).Range(MIN_ANGLE, 2 * std::numbers::pi).Required().OnChange(fnUpdate);
+    m_poAngle2 = &oGrid.AddLine(IC_Angle, P_SPACING_V).Range(MIN_ANGLE, 2 * std::numbers::pi).Required().OnChange(fnUpdate);
     oGrid.AddSpacer();
     m_poArea = &oGrid.AddOutput(IC_Area, P_SCAN_AREA);
     m_poEstimate = &oGrid.AddOutput(IC_String, P_EST_POINTS);
@@ -80,6 +92,8 @@ DefScanParamControllerC::DefScanParamControllerC(RepTpsRefPlaneModelC& oModel)
 
 void DefScanParamControllerC::OnEnter()
 {
+    m_bSurface = m_oModel.GetSelectedTask() == RefPlaneModelC::TSK_ScanSurface;
+    m_oModel.GetScanGrid().SetSurface(m_bSurface);
     ActivateMeasurement();
     m_nAreaDefPointIndex = 0;
     m_oModel.GetScanGrid().KeepCorners(0);
@@ -145,16 +159,32 @@ void DefScanParamControllerC::OnF1Pressed()
         }
         if (!CheckScanArea())
             return;
-        m_poSpacing1->SetValue(m_oModel.GetScanSettings().dPlaneSpacing1);
-        m_poSpacing2->SetValue(m_oModel.GetScanSettings().dPlaneSpacing2);
+        if (m_bSurface) {
+            const ScanArchiveDataC& oSettings = m_oModel.GetScanSettings();
+            m_poResMethod->SetSelectedId(RES_AngleBased);
+            m_poRange->SetValue(oSettings.dDistBasedRange);
+            m_poAngle1->SetValue(oSettings.dSurfaceSpacing1);
+            m_poAngle2->SetValue(oSettings.dSurfaceSpacing2);
+        } else {
+            m_poSpacing1->SetValue(m_oModel.GetScanSettings().dPlaneSpacing1);
+            m_poSpacing2->SetValue(m_oModel.GetScanSettings().dPlaneSpacing2);
+        }
+        ShowSpacingLines();
+        UpdateDependentSpacings();
         UpdateEstimate();
         SetActiveDialog(DLG_DefScanResolution);
         return;
     case DLG_DefScanResolution:
         if (!CheckSpacing() || !ConfirmPointLimit())
             return;
-        m_oModel.GetScanSettings().dPlaneSpacing1 = m_poSpacing1->GetValue();
-        m_oModel.GetScanSettings().dPlaneSpacing2 = m_poSpacing2->GetValue();
+        if (m_bSurface) {
+            m_oModel.GetScanSettings().dSurfaceSpacing1 = m_poAngle1->GetValue();
+            m_oModel.GetScanSettings().dSurfaceSpacing2 = m_poAngle2->GetValue();
+            m_oModel.GetScanSettings().dDistBasedRange = m_poRange->GetValue();
+        } else {
+            m_oModel.GetScanSettings().dPlaneSpacing1 = m_poSpacing1->GetValue();
+            m_oModel.GetScanSettings().dPlaneSpacing2 = m_poSpacing2->GetValue();
+        }
         m_poStartId->SetString(m_oModel.GetStartPtId());
         m_poIncrement->SetValue(m_oModel.GetScanSettings().ulPtIdInc);
         SetActiveDialog(DLG_DefScanPointIdInc);
@@ -195,12 +225,54 @@ bool DefScanParamControllerC::CheckScanArea()
     return false;
 }
 
+void DefScanParamControllerC::ShowSpacingLines()
+{
+    const bool bByDistance = m_poResMethod->GetSelectedId() == RES_DistanceBased;
+    m_poResMethod->SetVisible(m_bSurface);
+    m_poRange->SetVisible(m_bSurface);
+    m_poArea->SetVisible(!m_bSurface);
+    m_poGridText->SetVisible(!m_bSurface);
+    m_poSpacing1->SetLabel(m_bSurface ? P_SPACING_ACROSS : P_SPACING_ALONG);
+    m_poAngle1->SetVisible(m_bSurface);
+    m_poAngle2->SetVisible(m_bSurface);
+    m_poSpacing1->ReadOnly(m_bSurface && !bByDistance);
+    m_poSpacing2->ReadOnly(m_bSurface && !bByDistance);
+    m_poAngle1->ReadOnly(bByDistance);
+    m_poAngle2->ReadOnly(bByDistance);
+}
+
+void DefScanParamControllerC::UpdateDependentSpacings()
+{
+    if (!m_bSurface)
+        return;
+    const double dRange = m_poRange->GetValueOr(0.0);
+    if (!(dRange > 0.0))
+        return;
+    // The angle under which a spacing is seen at the range, and back.
+    if (m_poResMethod->GetSelectedId() == RES_DistanceBased) {
+        m_poAngle1->SetValue(2.0 * std::atan(m_poSpacing1->GetValueOr(0.0) / 2.0 / dRange));
+        m_poAngle2->SetValue(2.0 * std::atan(m_poSpacing2->GetValueOr(0.0) / 2.0 / dRange));
+    } else {
+        m_poSpacing1->SetValue(std::tan(m_poAngle1->GetValueOr(0.0) / 2.0) * dRange * 2.0);
+        m_poSpacing2->SetValue(std::tan(m_poAngle2->GetValueOr(0.0) / 2.0) * dRange * 2.0);
+    }
+}
+
+double DefScanParamControllerC::GetStep1() const
+{
+    return (m_bSurface ? m_poAngle1 : m_poSpacing1)->GetValueOr(0.0);
+}
+
+double DefScanParamControllerC::GetStep2() const
+{
+    return (m_bSurface ? m_poAngle2 : m_poSpacing2)->GetValueOr(0.0);
+}
+
 void DefScanParamControllerC::UpdateEstimate()
 {
     ScanPlanePointsManagerC& oGrid = m_oModel.GetScanGrid();
     m_poArea->SetValue(oGrid.GetArea());
-    const bool bLaidOut = oGrid.Init(m_oModel.GetPlane(), TPI::Sensor()->GetSetup(), m_poSpacing1->GetValueOr(0.0),
-                                     m_poSpacing2->GetValueOr(0.0));
+    const bool bLaidOut = oGrid.Init(m_oModel.GetPlane(), TPI::Sensor()->GetSetup(), GetStep1(), GetStep2());
     const unsigned nCount = bLaidOut ? oGrid.GetPointCount() : 0;
     m_poEstimate->SetString(nCount >= ScanPlanePointsManagerC::POINT_LIMIT
                                 ? StringC(">") + StringC(std::to_string(nCount - 1))
@@ -210,7 +282,7 @@ void DefScanParamControllerC::UpdateEstimate()
 bool DefScanParamControllerC::CheckSpacing()
 {
     const ScanPlanePointsManagerC& oGrid = m_oModel.GetScanGrid();
-    if (m_poSpacing1->GetValue() <= oGrid.GetExtentX() && m_poSpacing2->GetValue() <= oGrid.GetExtentZ()) {
+    if (GetStep1() <= oGrid.GetExtentX() && GetStep2() <= oGrid.GetExtentZ()) {
         UpdateEstimate();
         return true;
     }

@@ -15,6 +15,7 @@
 #include "UTL_Verify.hpp"
 
 #include <cmath>
+#include <numbers>
 
 namespace REP::TPS {
 
@@ -101,6 +102,7 @@ std::optional<double> FaceScanTabbedControllerC::GetTimeLeft() const
 
 void FaceScanTabbedControllerC::OnEnter()
 {
+    SetTitle(m_oModel.GetScanGrid().IsSurface() ? TT_SURFACE_SCAN : TT_SCAN);
     ActivateMeasurement();
     GetMeasResult().SetApplication({});
     const ConfigModelC* poConfig = GetLastUsedConfigModel();
@@ -111,7 +113,10 @@ void FaceScanTabbedControllerC::OnEnter()
     m_nScanned = m_nRejected = 0;
     ScanPlanePointsManagerC& oGrid = m_oModel.GetScanGrid();
     const ScanArchiveDataC& oSettings = m_oModel.GetScanSettings();
-    oGrid.Init(m_oModel.GetPlane(), TPI::Sensor()->GetSetup(), oSettings.dPlaneSpacing1, oSettings.dPlaneSpacing2);
+    if (oGrid.IsSurface())
+        oGrid.Init(m_oModel.GetPlane(), TPI::Sensor()->GetSetup(), oSettings.dSurfaceSpacing1, oSettings.dSurfaceSpacing2);
+    else
+        oGrid.Init(m_oModel.GetPlane(), TPI::Sensor()->GetSetup(), oSettings.dPlaneSpacing1, oSettings.dPlaneSpacing2);
     m_nTotal = oGrid.GetPointCount();
     m_strIncrementerId = m_oModel.GetStartPtId();
     m_oModel.GetTpsSurveyModel().SetPointId(m_strIncrementerId);
@@ -211,6 +216,11 @@ bool FaceScanTabbedControllerC::CheckMeasurement()
 {
     if (!MeasurementC::CheckMeasurement())
         return false;
+    // A surface has no plane to be off.
+    if (m_oModel.GetScanGrid().IsSurface()) {
+        m_eOutcome = OUT_Accepted;
+        return true;
+    }
     m_oModel.UpdateCurrentDeltas(m_oModel.GetTpsSurveyModel().GetPosition());
     const std::optional<double> oDistance = m_oModel.GetDelta(RefPlaneModelC::DK_Distance, RefPlaneModelC::DS_Current);
     const ConfigModelC* poConfig = GetLastUsedConfigModel();
@@ -231,7 +241,10 @@ bool FaceScanTabbedControllerC::Store()
     const RefPlaneModelC::DeltasC oDeltas = m_oModel.ComputeDeltasOf(oPosition);
     // The ids move on with every grid point that is left behind; the point takes the one in hand.
     m_strIncrementerId = IncrementBy(m_strIncrementerId, m_oModel.GetScanSettings().ulPtIdInc);
+    const bool bSurface = m_oModel.GetScanGrid().IsSurface();
     const bool bStored = StorePoint([&](const ODM::PointRefC& oPoint) {
+        if (bSurface)
+            return true;
         ScanningPntsResultAccessorC oRecord(oPoint);
         oRecord.SetCounter(nCounter);
         if (oDeltas.oDistance)
@@ -302,10 +315,21 @@ void FaceScanTabbedControllerC::StoreScanningInfo(const ODM::ApplicationRefC& oR
             oRun.SetStationZ(oLocal->GetZ());
         }
         ScanningInfoAccessorC oInfo(oRecord);
-        oInfo.SetGridHzX(oSettings.dPlaneSpacing1);
-        oInfo.SetGridUpZ(oSettings.dPlaneSpacing2);
         oInfo.SetScannedPntsCount(m_nScanned);
         oInfo.SetSkippedPntsCount(m_nRejected);
+        if (m_oModel.GetScanGrid().IsSurface()) {
+            oInfo.SetSpacingHzAngle(oSettings.dSurfaceSpacing1);
+            oInfo.SetSpacingVAngle(oSettings.dSurfaceSpacing2);
+            oInfo.SetSpacingDistRange(oSettings.dDistBasedRange);
+            for (std::size_t i = 0; i < aoCorners.size() && i < 2; ++i)
+                (i == 0 ? oInfo.SetPerimeter1HzAngle(std::fmod(aoCorners[i].GetX() + 4 * std::numbers::pi, 2 * std::numbers::pi))
+                        : oInfo.SetPerimeter2HzAngle(std::fmod(aoCorners[i].GetX() + 4 * std::numbers::pi, 2 * std::numbers::pi)));
+            for (std::size_t i = 0; i < aoCorners.size() && i < 2; ++i)
+                (i == 0 ? oInfo.SetPerimeter1VAngle(aoCorners[i].GetZ()) : oInfo.SetPerimeter2VAngle(aoCorners[i].GetZ()));
+            return;
+        }
+        oInfo.SetGridHzX(oSettings.dPlaneSpacing1);
+        oInfo.SetGridUpZ(oSettings.dPlaneSpacing2);
         for (std::size_t i = 0; i < aoCorners.size() && i < 2; ++i) {
             GMP::Point3DC oJob = aoCorners[i];
             ScanPointC oDirection;
@@ -357,8 +381,8 @@ void FaceScanTabbedControllerC::SetScanState(ScanStateT eState)
     if (eState == SST_Running) {
         m_oErrorHandler.SwitchOn();
         if (oJob) {
-            m_strSecurityLevel = ODM::GetJobProperty(oJob, SECURITY_LEVEL);
-            ODM::SetJobProperty(oJob, SECURITY_LEVEL, LOW_SECURITY);
+            QAF::ReadFromJob([&] { m_strSecurityLevel = ODM::GetJobProperty(oJob, SECURITY_LEVEL); });
+            QAF::WriteToJob([&] { ODM::SetJobProperty(oJob, SECURITY_LEVEL, LOW_SECURITY); });
         }
         VERIFY(m_oMeasConfigBackup.Get());
         TPI::MeasConfigC oConfig = m_oMeasConfigBackup;
@@ -375,7 +399,7 @@ void FaceScanTabbedControllerC::SetScanState(ScanStateT eState)
     if (eOld == SST_Running) {
         m_oErrorHandler.SwitchOff();
         if (oJob)
-            ODM::RestoreJobProperty(oJob, SECURITY_LEVEL, m_strSecurityLevel);
+            QAF::WriteToJob([&] { ODM::RestoreJobProperty(oJob, SECURITY_LEVEL, m_strSecurityLevel); });
         VERIFY(m_oMeasConfigBackup.Activate());
         if (m_bLaserPointerWasOn)
             oSensor.ActivateLaserPointer();

@@ -1,6 +1,7 @@
 #include "REP_TPS_ScanPointsMgmt.hpp"
 
 #include "REP_Util.hpp"
+#include "UTL_Undefined.hpp"
 #include "UTL_Verify.hpp"
 
 #include <algorithm>
@@ -12,6 +13,8 @@ namespace REP::TPS {
 namespace {
 
 constexpr double TWO_PI = 2.0 * std::numbers::pi;
+constexpr double MIN_V = 15.0 * std::numbers::pi / 200.0;
+constexpr double MAX_V = 180.0 * std::numbers::pi / 200.0;
 
 double Wrap(double dAngle)
 {
@@ -50,6 +53,17 @@ bool HzVToPlaneCoords(double dHz, double dV, const REP_PlaneC& oPlane, const SDI
 
 bool ScanPlanePointsManagerC::AddCorner(const REP_PlaneC& oPlane, const SDI::SetupDataC& oSetup, double dHz, double dV)
 {
+    if (m_bSurface) {
+        if (!std::isfinite(dHz) || !std::isfinite(dV))
+            return false;
+        // Each corner after the first is taken on the turn nearest to it, so that an area may span Hz = 0.
+        if (!m_aoCorners.empty()) {
+            const double dFirst = m_aoCorners.front().GetX();
+            dHz = dFirst + std::remainder(dHz - dFirst, TWO_PI);
+        }
+        m_aoCorners.emplace_back(dHz, 0.0, dV);
+        return true;
+    }
     GMP::Point3DC oCorner;
     if (!HzVToPlaneCoords(dHz, dV, oPlane, oSetup, oCorner))
         return false;
@@ -78,6 +92,15 @@ bool ScanPlanePointsManagerC::Init(const REP_PlaneC& oPlane, const SDI::SetupDat
     const GMP::Point3DC& oQ = m_aoCorners[1];
     m_oLimit1 = GMP::Point3DC(std::min(oP.GetX(), oQ.GetX()), 0.0, std::min(oP.GetZ(), oQ.GetZ()));
     m_oLimit2 = GMP::Point3DC(std::max(oP.GetX(), oQ.GetX()), 0.0, std::max(oP.GetZ(), oQ.GetZ()));
+    if (m_bSurface) {
+        // The instrument scans only between these zenith angles; an area wholly outside them has no points.
+        m_oLimit1.SetZ(std::max(m_oLimit1.GetZ(), MIN_V));
+        m_oLimit2.SetZ(std::min(m_oLimit2.GetZ(), MAX_V));
+        m_bReverseX = m_bReverseZ = false;
+        if (m_oLimit1.GetZ() > m_oLimit2.GetZ())
+            return false;
+        return LayOut(m_oLimit2.GetX() - m_oLimit1.GetX(), m_oLimit2.GetZ() - m_oLimit1.GetZ());
+    }
 
     // Rows run from the corner seen higher up, columns in increasing Hz, also across Hz = 0.
     ScanPointC oDir1, oDir2;
@@ -85,10 +108,15 @@ bool ScanPlanePointsManagerC::Init(const REP_PlaneC& oPlane, const SDI::SetupDat
     VERIFY(PlaneCoordsToHzV(m_oLimit2, m_oPlane, m_oSetup, oDir2));
     m_bReverseZ = oDir1.dV > oDir2.dV;
     m_bReverseX = std::fabs(oDir2.dHz - oDir1.dHz) < std::numbers::pi ? oDir1.dHz > oDir2.dHz : oDir1.dHz < oDir2.dHz;
+    return LayOut(GetExtentX(), GetExtentZ());
+}
+
+bool ScanPlanePointsManagerC::LayOut(double dExtentX, double dExtentZ)
+{
     // Corners aimed at by angles carry rounding: a range a hair short of whole spacings still ends on its far corner.
     const auto Spacings = [](double dExtent, double dStep) { return std::trunc(std::fabs(dExtent / dStep) + 1e-9); };
-    const double dColumns = Spacings(GetExtentX(), dStepX);
-    const double dRows = Spacings(GetExtentZ(), dStepZ);
+    const double dColumns = Spacings(dExtentX, m_dStepX);
+    const double dRows = Spacings(dExtentZ, m_dStepZ);
     // A grid too large to walk has no points; the area check keeps it from being scanned.
     if (!(dColumns < POINT_LIMIT) || !(dRows < POINT_LIMIT))
         return false;
@@ -109,6 +137,8 @@ double ScanPlanePointsManagerC::GetExtentZ() const
 
 double ScanPlanePointsManagerC::GetArea() const
 {
+    if (m_bSurface)
+        return UNDEFINED;
     return GetExtentX() * GetExtentZ();
 }
 
@@ -173,6 +203,11 @@ bool ScanPlanePointsManagerC::GetCurrentPoint(ScanPointC& oPoint) const
     oPoint.nColumn = m_nColumn;
     oPoint.nRow = m_nRow;
     oPoint.bInArea = IsInArea(m_nColumn, m_nRow);
+    if (m_bSurface) {
+        oPoint.dHz = Wrap(oPlanePoint.GetX());
+        oPoint.dV = oPlanePoint.GetZ();
+        return true;
+    }
     return PlaneCoordsToHzV(oPlanePoint, m_oPlane, m_oSetup, oPoint);
 }
 
