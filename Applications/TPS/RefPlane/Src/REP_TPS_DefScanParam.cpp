@@ -10,8 +10,8 @@
 #include "UTL_Undefined.hpp"
 
 #include <cmath>
-#include <numbers>
 #include <cstdint>
+#include <numbers>
 
 namespace REP::TPS {
 
@@ -75,10 +75,14 @@ DefScanParamControllerC::DefScanParamControllerC(RepTpsRefPlaneModelC& oModel)
                              fnUpdate();
                          });
     m_poRange = &oGrid.AddLine(IC_Distance, P_RANGE).Range(MIN_SPACING, MAX_SPACING).Required().OnChange(fnUpdate);
-    m_poSpacing1 = &oGrid.AddLine(IC_Distance, P_SPACING_ALONG).Range(MIN_SPACING, MAX_SPACING).Required().OnChange(fnUpdate);
-    m_poSpacing2 = &oGrid.AddLine(IC_Distance, P_SPACING_UP).Range(MIN_SPACING, MAX_SPACING).Required().OnChange(fnUpdate);
-    m_poAngle1 = &oGrid.AddLine(IC_Angle, P_SPACING_HZ).Range(MIN_ANGLE, 2 * std::numbers::pi).Required().OnChange(fnUpdate);
-    m_poAngle2 = &oGrid.AddLine(IC_Angle, P_SPACING_V).Range(MIN_ANGLE, 2 * std::numbers::pi).Required().OnChange(fnUpdate);
+    m_poSpacing1 =
+        &oGrid.AddLine(IC_Distance, P_SPACING_ALONG).Range(MIN_SPACING, MAX_SPACING).Required().OnChange(fnUpdate);
+    m_poSpacing2 =
+        &oGrid.AddLine(IC_Distance, P_SPACING_UP).Range(MIN_SPACING, MAX_SPACING).Required().OnChange(fnUpdate);
+    m_poAngle1 =
+        &oGrid.AddLine(IC_Angle, P_SPACING_HZ).Range(MIN_ANGLE, 2 * std::numbers::pi).Required().OnChange(fnUpdate);
+    m_poAngle2 =
+        &oGrid.AddLine(IC_Angle, P_SPACING_V).Range(MIN_ANGLE, 2 * std::numbers::pi).Required().OnChange(fnUpdate);
     oGrid.AddSpacer();
     m_poArea = &oGrid.AddOutput(IC_Area, P_SCAN_AREA);
     m_poEstimate = &oGrid.AddOutput(IC_String, P_EST_POINTS);

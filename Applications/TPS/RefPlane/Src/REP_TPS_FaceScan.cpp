@@ -114,7 +114,8 @@ void FaceScanTabbedControllerC::OnEnter()
     ScanPlanePointsManagerC& oGrid = m_oModel.GetScanGrid();
     const ScanArchiveDataC& oSettings = m_oModel.GetScanSettings();
     if (oGrid.IsSurface())
-        oGrid.Init(m_oModel.GetPlane(), TPI::Sensor()->GetSetup(), oSettings.dSurfaceSpacing1, oSettings.dSurfaceSpacing2);
+        oGrid.Init(m_oModel.GetPlane(), TPI::Sensor()->GetSetup(), oSettings.dSurfaceSpacing1,
+                   oSettings.dSurfaceSpacing2);
     else
         oGrid.Init(m_oModel.GetPlane(), TPI::Sensor()->GetSetup(), oSettings.dPlaneSpacing1, oSettings.dPlaneSpacing2);
     m_nTotal = oGrid.GetPointCount();
@@ -322,10 +323,13 @@ void FaceScanTabbedControllerC::StoreScanningInfo(const ODM::ApplicationRefC& oR
             oInfo.SetSpacingVAngle(oSettings.dSurfaceSpacing2);
             oInfo.SetSpacingDistRange(oSettings.dDistBasedRange);
             for (std::size_t i = 0; i < aoCorners.size() && i < 2; ++i)
-                (i == 0 ? oInfo.SetPerimeter1HzAngle(std::fmod(aoCorners[i].GetX() + 4 * std::numbers::pi, 2 * std::numbers::pi))
-                        : oInfo.SetPerimeter2HzAngle(std::fmod(aoCorners[i].GetX() + 4 * std::numbers::pi, 2 * std::numbers::pi)));
+                (i == 0 ? oInfo.SetPerimeter1HzAngle(
+                              std::fmod(aoCorners[i].GetX() + 4 * std::numbers::pi, 2 * std::numbers::pi))
+                        : oInfo.SetPerimeter2HzAngle(
+                              std::fmod(aoCorners[i].GetX() + 4 * std::numbers::pi, 2 * std::numbers::pi)));
             for (std::size_t i = 0; i < aoCorners.size() && i < 2; ++i)
-                (i == 0 ? oInfo.SetPerimeter1VAngle(aoCorners[i].GetZ()) : oInfo.SetPerimeter2VAngle(aoCorners[i].GetZ()));
+                (i == 0 ? oInfo.SetPerimeter1VAngle(aoCorners[i].GetZ())
+                        : oInfo.SetPerimeter2VAngle(aoCorners[i].GetZ()));
             return;
         }
         oInfo.SetGridHzX(oSettings.dPlaneSpacing1);
