@@ -28,6 +28,8 @@ public:
 protected:
     void OnShow() override;
     void OnMenuChoice(int nId) override;
+    /// Back leads to the tasks, not out of the editor.
+    bool OnKey(const GUI::InputC& oInput) override;
 
 private:
     KVEditorModelC& m_oModel;
@@ -69,8 +71,6 @@ protected:
     void OnActivate() override;
     void OnControllerClosed(int nId, int nExitCode) override;
     void OnDialogClosed(int nId, int nExitCode) override;
-    /// Back on the menu leads to the tasks, not out of the editor.
-    bool CanClose(bool bAsked) override;
 
 private:
     /// Reads the design file named in the manager, and opens the measurement job.

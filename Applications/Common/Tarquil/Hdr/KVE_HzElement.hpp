@@ -94,10 +94,16 @@ public:
     void SetModified() { m_bModified = true; }
 
     void OnF1Pressed() override;
+    /// The inverse, and the stored inverses, for the focused line.
+    void OnF2Pressed() override;
+    void OnF3Pressed() override;
+
+    enum ChildE { CTL_Inverse = 2, CTL_LastInverse = 3 };
 
 protected:
     void OnActivate() override;
     bool CanClose(bool bAsked) override;
+    void OnControllerClosed(int nId, int nExitCode) override;
     void Reset();
     void SetupKeys(int nPage);
     /// A line that is required but empty: the platform's message, and the focus on it.

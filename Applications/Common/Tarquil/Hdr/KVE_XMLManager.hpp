@@ -116,6 +116,8 @@ public:
     void EndAlignment() { m_bInAlignment = false; }
     /// Marks the read as failed although the file is well formed.
     void SetReadFailed() { m_bReadFailed = true; }
+    /// How many alignments the last read took: the first of a file, or none.
+    int GetAlignmentCount() const { return m_bAlignmentRead ? 1 : 0; }
 
 private:
     bool Read(bool bHeaderOnly, const StringC& strPath);

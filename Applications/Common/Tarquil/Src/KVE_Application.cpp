@@ -1,6 +1,7 @@
 #include "KVE_Application.hpp"
 
 #include "GMP_TransitionCurve.hpp"
+#include "GUI_FrontEnd.hpp"
 #include "GUI_Message.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "KVE_FileList.hpp"
@@ -44,6 +45,14 @@ void MenuC::OnShow()
 {
     m_oModel.EnsureCenterLine();
     FillEntries();
+}
+
+bool MenuC::OnKey(const GUI::InputC& oInput)
+{
+    if (oInput.eKind != GUI::InputC::IK_Back)
+        return false;
+    Close(EC_KEY_ESC);
+    return true;
 }
 
 void MenuC::OnMenuChoice(int nId)
@@ -115,14 +124,6 @@ bool KVEditorApplicationC::OpenDesign()
         return false;
     m_pKVEModel->CheckStationEquations();
     return true;
-}
-
-bool KVEditorApplicationC::CanClose(bool bAsked)
-{
-    if (!bAsked || m_poMenu == nullptr || !m_poMenu->IsShown() || GetActiveDialog() != m_poMenu)
-        return true;
-    m_poMenu->Close(EC_KEY_ESC);
-    return false;
 }
 
 void KVEditorApplicationC::OnDialogClosed(int nId, int nExitCode)

@@ -104,6 +104,7 @@ void ProjectControllerC::OnActivate()
     m_poDevice->SetSelectedMemDevice(eDevice);
     m_poDevice->ReadOnly(!m_bNewFile);
     if (!m_bNewFile) {
+        oDialog.AddOutput(GUI::IC_Integer, P_ALIGNMENTS).SetValue(oManager.GetAlignmentCount());
         m_poName->SetString(oManager.GetFileTitle(oManager.GetFileName()));
         const StringC& strDescription = oManager.GetDescription();
         m_poDescription1->SetString(strDescription.Left(NAME_LENGTH));

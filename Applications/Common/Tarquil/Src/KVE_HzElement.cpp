@@ -3,6 +3,7 @@
 #include "GMP_TransitionCurve.hpp"
 #include "GUI_Config.hpp"
 #include "GUI_Message.hpp"
+#include "Inverse/KVE_COG_InverseGUI.hpp"
 #include "KVE_SegmentList.hpp"
 #include "KVE_Texts.hpp"
 #include "MAT_Angle.hpp"
@@ -239,6 +240,8 @@ void HzElementControllerC::SetupKeys(int nPage)
         MaskKey(FK_ShiftF4);
         return;
     }
+    SetKey(FK_F2, KVE_COG::T_INVERSE);
+    SetKey(FK_F3, KVE_COG::T_LAST_INVERSES);
     if (nPage == HzElementDialogC::PG_Input)
         SetKey(FK_ShiftF4, K_RESET, [this] { Reset(); });
     else
@@ -280,6 +283,45 @@ void HzElementControllerC::OnF1Pressed()
         return;
     m_bModified = false;
     Close(EC_KEY_CONT);
+}
+
+void HzElementControllerC::OnF2Pressed()
+{
+    if (GetController(CTL_Inverse) == nullptr)
+        AddController(CTL_Inverse, std::make_unique<KVE_COG::InverseControllerC>());
+    SetActiveController(CTL_Inverse);
+}
+
+void HzElementControllerC::OnF3Pressed()
+{
+    if (GetController(CTL_LastInverse) == nullptr)
+        AddController(CTL_LastInverse, std::make_unique<KVE_COG::LastInverseControllerC>());
+    HzElementInputPageC* poPage = GetInputPage();
+    const bool bDistance = poPage != nullptr && poPage->GetFocusedLine() != nullptr &&
+                           poPage->GetFocusedLine()->GetInputKind() == GUI::IC_Distance;
+    GetController<KVE_COG::LastInverseControllerC>(CTL_LastInverse)->ShowDistanceColumn(bDistance);
+    SetActiveController(CTL_LastInverse);
+}
+
+void HzElementControllerC::OnControllerClosed(int nId, int nExitCode)
+{
+    HzElementInputPageC* poPage = GetInputPage();
+    if (poPage == nullptr)
+        return;
+    // Only what the inverse has goes into the line: no bearing of points on one vertical, nothing of heights alone.
+    if (nId == CTL_Inverse && nExitCode != EC_KEY_ESC) {
+        const KVE_COG::InverseModelC& oInverse =
+            GetController<KVE_COG::InverseControllerC>(CTL_Inverse)->GetInverseModel();
+        poPage->SetMeasuredValue(oInverse.m_bHorizValid && !oInverse.m_bVertical ? oInverse.m_dBearing : GetNullValue(),
+                                 oInverse.m_bHorizValid ? oInverse.m_dHorizDist : GetNullValue(), GetNullValue());
+    } else if (nId == CTL_LastInverse && nExitCode == EC_KEY_CONT) {
+        const KVE_COG::LastInverseModelC& oLast =
+            GetController<KVE_COG::LastInverseControllerC>(CTL_LastInverse)->GetLastInverseModel();
+        poPage->SetMeasuredValue(oLast.m_bHasBearing ? oLast.m_dBearing : GetNullValue(),
+                                 oLast.m_bHasDistance ? oLast.m_dHorizDist : GetNullValue(), GetNullValue());
+    }
+    if (poPage->IsValueChanged())
+        m_bModified = true;
 }
 
 bool HzElementControllerC::CanClose(bool bAsked)

@@ -238,6 +238,7 @@ constexpr UTL::TextC M_PI_BLOSS{APPLICATION, 363,
 constexpr UTL::TextC M_PVI_KIND{APPLICATION, 362,
                                 "The profile holds elements that points of intersection cannot describe."};
 constexpr UTL::TextC P_DESIGN_NAME{APPLICATION, 83, "Name"};
+constexpr UTL::TextC P_ALIGNMENTS{APPLICATION, 87, "Alignments"};
 
 enum ShellMessageE {
     MSG_NoDeleteBackup = 6101,
@@ -408,3 +409,41 @@ constexpr UTL::TextC P_PARTIAL{APPLICATION, 342, "Between two radii"};
 enum ElementHelpMoreE { HLP_Arc = 396, HLP_Clothoid = 397, HLP_Cubic = 398, HLP_Bloss = 399, HLP_BlossCurve = 400 };
 
 } // namespace KVE
+
+// The inverse between two points.
+namespace KVE_COG {
+
+inline constexpr int APPLICATION = 10120;
+constexpr UTL::TextC T_INVERSE{APPLICATION, 179, "Inverse"};
+constexpr UTL::TextC T_INVERSE_PAGE{APPLICATION, 351, "Points"};
+constexpr UTL::TextC P_FROM{APPLICATION, 167, "From point"};
+constexpr UTL::TextC P_TO{APPLICATION, 166, "To point"};
+constexpr UTL::TextC C_FROM{APPLICATION, 167, "From"};
+constexpr UTL::TextC C_TO{APPLICATION, 166, "To"};
+constexpr UTL::TextC P_BEARING{APPLICATION, 168, "Bearing"};
+constexpr UTL::TextC P_HORIZ_DIST{APPLICATION, 174, "Horizontal distance"};
+constexpr UTL::TextC P_DIFF_HEIGHT{APPLICATION, 170, "Height difference"};
+constexpr UTL::TextC P_SLOPE_DIST{APPLICATION, 171, "Slope distance"};
+constexpr UTL::TextC P_GRADE{APPLICATION, 172, "Grade"};
+constexpr UTL::TextC P_DIFF_EAST{APPLICATION, 176, "East difference"};
+constexpr UTL::TextC P_DIFF_NORTH{APPLICATION, 177, "North difference"};
+constexpr UTL::TextC P_QUADRANT{APPLICATION, 178, "Quadrant"};
+constexpr UTL::TextC K_STORE{UTL::TextC::PLATFORM, 5645, "Store"};
+constexpr UTL::TextC K_VIEW{UTL::TextC::PLATFORM, 5021, "View"};
+constexpr UTL::TextC K_TAKE{UTL::TextC::PLATFORM, 5459, "Take"};
+constexpr UTL::TextC M_NO_POINT_ID{APPLICATION, 5510, "Choose both points."};
+constexpr UTL::TextC M_NO_INVERSE{APPLICATION, 5508,
+                                  "No inverse between these points: one lacks a position, or one has a position and "
+                                  "the other a height alone."};
+constexpr UTL::TextC M_STORED{APPLICATION, 180, "Inverse stored."};
+constexpr UTL::TextC T_LAST_INVERSES{APPLICATION, 173, "Stored inverses"};
+constexpr UTL::TextC T_STORED_INVERSE{APPLICATION, 175, "Stored inverse"};
+constexpr UTL::TextC C_DATE{APPLICATION, 5567, "Date"};
+constexpr UTL::TextC C_TIME{APPLICATION, 5562, "Time"};
+constexpr UTL::TextC M_DELETE_INVERSE{APPLICATION, 199, "Delete the inverse from %s to %s?"};
+constexpr UTL::TextC M_NOT_STORED{APPLICATION, 5509, "The inverse has not been stored."};
+
+enum MessageE { MSG_NoPointId = 5510, MSG_NoInverse = 5508, MSG_DeleteInverse = 6149, MSG_NotStored = 5509 };
+enum HelpE { HLP_Inverse = 407, HLP_LastInverses = 408 };
+
+} // namespace KVE_COG
