@@ -8,6 +8,9 @@
 
 namespace DDN {
 
+/// The sections of the guide that the help key opens.
+enum HelpT { HELP_NewPoint = 646, HELP_LineMethod = 647, HELP_ArcMethod = 648, HELP_Polyline = 650 };
+
 /// How the work on a line began. Segments of a polyline go to the line that its first segment created; those of an
 /// extension go to the line that was chosen.
 enum ModeT { MODE_Single = 0, MODE_Polyline = 1, MODE_Extend = 2 };

@@ -132,6 +132,10 @@ DMPointNewControllerC::DMPointNewControllerC(DMDataNewModelC& oModel, std::uniqu
     : QAF::DMPointNewControllerC(oModel.GetDataJob(), {}, oModel.GetPointIdModel().GetPointId()), m_oModel(oModel),
       m_poIds(std::move(poIds))
 {
+    if (GUI::TabbedDialogC* poFrame = GetTabbedDialog())
+        for (int nPage = 0; nPage < poFrame->GetPageCount(); ++nPage)
+            if (GUI::DialogC* poPage = poFrame->GetPage(nPage))
+                poPage->SetHelpId(HELP_NewPoint);
     SetKey(FK_F4, K_STORE_AND_NEXT, [this] { Store(true); });
 }
 

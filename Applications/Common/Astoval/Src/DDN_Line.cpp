@@ -432,6 +432,7 @@ SegmentMethodListControllerC::SegmentMethodListControllerC(DMDataNewModelC& oMod
 {
     const bool bArc = eKind == SK_Arc;
     SetTitle(bArc ? T_NEW_ARC : T_NEW_LINE);
+    m_oMethods.SetHelpId(bArc ? HELP_ArcMethod : HELP_LineMethod);
     if (bArc)
         AddArcMethods(m_oMethods, AM_ThreePoints);
     else

@@ -35,6 +35,7 @@ PolyLineMethodControllerC::PolyLineMethodControllerC(DMDataNewModelC& oModel, bo
     if (bPolylineStart)
         return;
     m_poMethods = &MakeDialog<GUI::BitmapTextSelectDialogC>(DLG_Methods, T_METHOD, T_METHOD);
+    m_poMethods->SetHelpId(HELP_Polyline);
     m_poMethods->AddItem(V_BY_SEGMENTS, I_BY_SEGMENTS, PM_Segments);
     m_poMethods->AddItem(V_BY_SEQUENCE, I_BY_SEQUENCE, PM_Sequence);
 }
@@ -112,6 +113,7 @@ SegmentMethodControllerC::SegmentMethodControllerC(DMDataNewModelC& oModel)
       m_oMethods(MakeDialog<GUI::BitmapTextSelectDialogC>(DLG_Methods, T_NEXT_SEGMENT, T_NEXT_SEGMENT))
 {
     SetTitle(T_SEGMENT);
+    m_oMethods.SetHelpId(HELP_Polyline);
     AddLineMethods(m_oMethods, 1, true);
     AddArcMethods(m_oMethods, FIRST_ARC_ENTRY, true);
     m_oMethods.SetSelectedId(oModel.m_nSegmentKind == SK_Line ? oModel.m_nLineMethod
@@ -217,6 +219,7 @@ PolyLineAstovalTabControllerC::PolyLineAstovalTabControllerC(DMDataNewModelC& oM
     SetTitle(T_POINT_SEQUENCE);
     SetKey(FK_F1, QAF::K_STORE_TOK);
     m_poPage = AddPage(std::make_unique<PolyLineAstovalPageDlg>(oModel, m_oLineId), TT_INPUT);
+    m_poPage->SetHelpId(HELP_Polyline);
     AddPage(std::make_unique<AstovalMapViewControllerC>(oModel), TT_PREVIEW);
     m_oLineId.SetToggleKey(*this);
 }

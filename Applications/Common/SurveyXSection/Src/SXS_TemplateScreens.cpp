@@ -13,6 +13,8 @@ namespace SXS {
 namespace {
 
 constexpr int DLG_List = 0;
+/// The sections of the guide that the help key opens.
+enum HelpT { HELP_Templates = 423, HELP_TemplateGeneral = 424, HELP_TemplateElements = 425, HELP_Element = 426 };
 constexpr int DLG_Element = 0;
 constexpr int MSG_NoTemplate = 17;
 constexpr int MSG_EmptyTemplate = 18;
@@ -73,6 +75,7 @@ private:
     void BuildDialog()
     {
         GUI::DialogC& oPage = MakeDialog(DLG_Element);
+        oPage.SetHelpId(HELP_Element);
         const auto nCount = m_oTemplate.m_vecElements.size();
         oPage.AddOutput(IC_String, P_ELEMENT)
             .SetString(m_eMode == EM_Edit ? UTL::Format("%u/%zu", m_oElement.m_ucNumber, nCount)
@@ -191,10 +194,12 @@ public:
         SetTitle(TITLES[eMode - 1]);
         SetKey(FK_F1, QAF::K_STORE_TOK);
         GUI::DialogC& oGeneral = *AddPage(std::make_unique<GUI::DialogC>(), TT_GENERAL);
+        oGeneral.SetHelpId(HELP_TemplateGeneral);
         oGeneral.AddSpacer();
         m_poNameCtrl =
             &oGeneral.AddLine(IC_String, P_TEMPLATE_NAME).MayBeEmpty().MaxChars(16).Bind(m_oTemplate.m_strName);
         m_poElementsPage = AddPage(std::make_unique<GUI::TableDialogC>(), TT_ELEMENTS);
+        m_poElementsPage->SetHelpId(HELP_TemplateElements);
         m_poList = &m_poElementsPage->MakeList<GUI::ListMultiColCtrlC>();
         m_poList->AddCol(P_NUMBER, COL_Name);
         m_poList->AddCol(P_CODE, COL_Code);
@@ -350,6 +355,7 @@ TemplatesManagementControllerC::TemplatesManagementControllerC(UTL::RefPtrC<Temp
 {
     SetTitle(T_TEMPLATES);
     auto& oPage = MakeDialog<GUI::TableDialogC>(DLG_List, T_TEMPLATES);
+    oPage.SetHelpId(HELP_Templates);
     m_poList = &oPage.MakeList<GUI::ListMultiColCtrlC>();
     m_poList->AddCol(P_TEMPLATE_NAME, COL_Name);
     m_poList->AddCol(P_ELEMENTS, COL_Elements, GUI::AL_RIGHT);
