@@ -306,15 +306,18 @@ void TunnelSetoutMethodI::CheckWorkingCorridor(const KSN::Project3DResultC& oFoo
     RoadSetoutMethodI::CheckWorkingCorridor(oFoot);
     SetoutModelC& oModel = *GetSetoutModel();
     const RoadStringlinePtrC spAxis = ActiveCentreline();
-    const ValueC oAlong = oFoot.GetDistance2D();
+    // A profile square to the grade passes through the point's foot square to the axis, not the one below it.
+    const bool bSquare = GetProfileType() == TunnelConfigModelC::TP_Perpendicular;
+    const KSN::BasisE eBasis = bSquare ? KSN::BAS_Perp : KSN::BAS_Plumb;
+    const ValueC oAlong = oFoot.GetDistance2D(eBasis);
     const ChainageC oChainage = spAxis && oAlong.IsValid() ? spAxis->GetChainage(oAlong) : ChainageC();
     oModel.SetChainage(MVI_ActProfileChainage, oChainage);
-    if (GetProfileType() == TunnelConfigModelC::TP_Perpendicular && spAxis) {
+    if (bSquare && spAxis) {
         oModel.SetChainage(MVI_ActSta, oChainage);
         const ChainageC oStake = oModel.GetChainage(MVI_DefSta);
         oModel.SetDouble(MVI_DelSta, oStake.IsChainageValid() ? spAxis->GetDistance(oStake) - oAlong : ValueC());
     }
-    const GMP::Point3DC& oBase = oFoot.GetBasePt();
+    const GMP::Point3DC& oBase = oFoot.GetBasePt(eBasis);
     oModel.SetDouble(MVI_ActProfileCentreHgt, oBase.HasHeight() ? ValueC(oBase.GetZ()) : ValueC());
 }
 
