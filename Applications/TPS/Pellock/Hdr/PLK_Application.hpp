@@ -100,6 +100,10 @@ private:
     /// A measurement, or one completed by the prediction, goes to the machine computer and the screen.
     void PassOn(const TrackingSampleC& oSample, bool bPredicted);
     void OnMaxDistance();
+    /// Whether the first measurement hit a point of the data job: a fixed prism, not the machine's.
+    bool IsWrongPrism(const SDI::TPSMeasDataC& oMeas) const;
+    void OnCompensatorStatus(int nStatus);
+    void OnCompensatorTimeout();
     void CreateMeasJob();
     TrackingSupervisionC::SettingsC GetSupervisionSettings() const;
 
@@ -133,6 +137,8 @@ private:
     OBS::ObserverC m_oConfigObserver{this, &PellockApplC::OnConfigEvent};
     UTL::TimerC m_oSearchDelay{[this] { OnSearchDelayOver(); }};
     UTL::TimerC m_oSubPixelTimer{[this] { OnSubPixelTimer(); }};
+    UTL::TimerC m_oCompensatorTimer{[this] { OnCompensatorTimeout(); }};
+    bool m_bCompensatorTimedOut = false;
 };
 
 } // namespace PLK

@@ -91,6 +91,7 @@ private:
     void InterpretSetTimeAndDate(const ComMessageC& oCommand);
     void InterpretStop(const ComMessageC& oCommand, bool bShutdown);
     void InterpretGetJobInfo(const ComMessageC& oCommand);
+    void InterpretSetConfiguration(const ComMessageC& oCommand);
     void InterpretSearchManual(const ComMessageC& oCommand);
     void InterpretSearchManualInWin(const ComMessageC& oCommand);
     void InterpretTiepointCheck(const ComMessageC& oCommand);

@@ -1,5 +1,6 @@
 #include "PLK_Application.hpp"
 
+#include "GUI_Message.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "MAT_Angle.hpp"
 #include "Measure/QTF_MeasErrorHandler.hpp"
@@ -11,6 +12,7 @@
 #include "UTL_Trace.hpp"
 #include "UTL_Verify.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace PLK {
@@ -20,6 +22,7 @@ constexpr int CTL_MainTrack = 1;
 constexpr double GON = MAT::PI / 200.0;
 constexpr int SUBPIXEL_RETRY_MS = 200;
 constexpr int SUBPIXEL_TRIES = 10;
+constexpr int COMPENSATOR_REPEAT_MS = 10000;
 
 PellockApplC* s_poRunning = nullptr;
 
@@ -229,6 +232,9 @@ bool PellockApplC::StartTracking(bool bAnnounce)
     m_bPrismFound = false;
     m_oLatestReceived.reset();
     m_oSupervision.Start(GetSupervisionSettings());
+    const std::optional<SDI::InclinationC> oInclination = TPI::Sensor()->GetInclination();
+    if (!oInclination || oInclination->eStatus != SDI::InclinationC::CS_InRange)
+        OnCompensatorStatus(oInclination ? oInclination->eStatus : SDI::InclinationC::CS_Off);
     m_oChanges.Notify();
     if (bAnnounce)
         m_poLink->SendTrackingStarted();
@@ -238,6 +244,8 @@ bool PellockApplC::StartTracking(bool bAnnounce)
 void PellockApplC::EndTracking()
 {
     m_bTracking = false;
+    m_oCompensatorTimer.Stop();
+    m_bCompensatorTimedOut = false;
     m_oSupervision.Stop();
     SDI::TargetSettingsC oConfig = TPI::Sensor()->GetMeasConfig();
     oConfig.eEdmMode = SDI::TargetSettingsC::EM_Standard;
@@ -260,6 +268,10 @@ void PellockApplC::OnSensorEvent(int nCode, int nValue)
 {
     if (!m_bTracking)
         return;
+    if (nCode == TPI::SensorC::EV_Compensator) {
+        OnCompensatorStatus(nValue);
+        return;
+    }
     if (nCode == TPI::SensorC::EV_Failed) {
         EndTracking();
         if (nValue == TPI::ERR_LockLost) {
@@ -280,9 +292,57 @@ void PellockApplC::OnSensorEvent(int nCode, int nValue)
         return;
     m_oLatestReceived = oMeas;
     const bool bWithDistance = oMeas->HasDistance();
-    if (bWithDistance && !std::exchange(m_bPrismFound, true))
+    if (bWithDistance && !std::exchange(m_bPrismFound, true)) {
+        if (IsWrongPrism(*oMeas)) {
+            m_poLink->SendWrongPrism();
+            GUI::ShowStatus(M_WRONG_PRISM);
+            m_oAreaSearch.Start();
+            return;
+        }
         m_poLink->SendPrismFound(true);
+    }
     m_oSupervision.OnMeasurement(ToTrackingSample(*oMeas), bWithDistance);
+}
+
+bool PellockApplC::IsWrongPrism(const SDI::TPSMeasDataC& oMeas) const
+{
+    const ODM::DbDatabaseC oJob = QAF::AppSystemInfoC::Instance()->GetJobDatabase(QAF::AppSystemInfoC::JM_DataJob);
+    const SDI::PositionC oMeasured = TPI::Sensor()->GetPoint(oMeas);
+    if (!oJob || !oMeasured.HasPlan())
+        return false;
+    try {
+        ODM::PointFilterC oFilter;
+        oFilter.bNeedsPlan = true;
+        const ODM::PointRefC oNearest = ODM::FindNearestPoint(oJob, oMeasured, oFilter);
+        if (!oNearest)
+            return false;
+        const SDI::PositionC oKnown = oNearest.GetGridPosition();
+        return std::hypot(oKnown.dEast - oMeasured.dEast, oKnown.dNorth - oMeasured.dNorth) <=
+               m_oConfig.m_dWrongPrismTolerance;
+    } catch (const ODM::DbErrorC&) {
+        return false;
+    }
+}
+
+void PellockApplC::OnCompensatorStatus(int nStatus)
+{
+    const bool bInRange = nStatus == SDI::InclinationC::CS_InRange;
+    TRACE_DETAIL("New compensator status: %d - %d\n", bInRange ? 1 : 0, nStatus);
+    if (bInRange) {
+        m_oCompensatorTimer.Stop();
+        if (std::exchange(m_bCompensatorTimedOut, false))
+            m_poLink->SendCompStatus();
+        return;
+    }
+    const double dMs = m_oConfig.m_dCompTimeout * 60000.0;
+    m_oCompensatorTimer.Start(static_cast<std::int32_t>(std::clamp(dMs, 1.0, 1e9)), COMPENSATOR_REPEAT_MS);
+}
+
+void PellockApplC::OnCompensatorTimeout()
+{
+    m_bCompensatorTimedOut = true;
+    GUI::ShowStatus(M_COMPENSATOR_TIMEOUT);
+    m_poLink->SendCompUpdateTimeout();
 }
 
 void PellockApplC::OnLockLost()

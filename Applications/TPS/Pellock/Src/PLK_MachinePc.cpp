@@ -121,6 +121,7 @@ void MachinePcC::InterpretMsg(const ComMessageC& oCommand)
     case MID_C_StopPellock: return InterpretStop(oCommand, false);
     case MID_C_ShutdownInstrument: return InterpretStop(oCommand, true);
     case MID_C_GetJobInfo: return InterpretGetJobInfo(oCommand);
+    case MID_C_SetConfiguration: return InterpretSetConfiguration(oCommand);
     case MID_C_SearchManual: return InterpretSearchManual(oCommand);
     case MID_C_SearchManualInWin: return InterpretSearchManualInWin(oCommand);
     case MID_C_TiepointCheck: return InterpretTiepointCheck(oCommand);
@@ -339,6 +340,25 @@ bool MachinePcC::SendInstrumentMessage(std::uint8_t ucType, std::uint32_t ulNumb
 } // namespace PLK
 
 namespace PLK {
+
+void MachinePcC::InterpretSetConfiguration(const ComMessageC& oCommand)
+{
+    if (!m_oApplication.GetConfig().m_bAutoConfig) {
+        AnswerId(oCommand, MID_E_AutoConfigOff);
+        return;
+    }
+    if (RefuseUnlessState(oCommand, {ST_Ready}))
+        return;
+    ComMessageC oRead(oCommand, false);
+    const StringC strName = oRead.ReadSetConfiguration();
+    if (!oRead.IsReadValid() || strName.IsEmpty()) {
+        AnswerId(oCommand, MID_E_ParameterInvalid);
+        return;
+    }
+    // The controller keeps no configuration sets of its own that a name could choose.
+    TraceProtocol(UTL::Format("No configuration set %s\n", strName));
+    AnswerId(oCommand, MID_E_CmdFailed);
+}
 
 void MachinePcC::InterpretSearchManual(const ComMessageC& oCommand)
 {

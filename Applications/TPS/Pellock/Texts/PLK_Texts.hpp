@@ -32,6 +32,8 @@ constexpr UTL::TextC M_TRACKING_FAILED{APPLICATION, 28, "The instrument cannot s
 constexpr UTL::TextC M_LINK_OK{APPLICATION, 29, "The machine computer answers."};
 constexpr UTL::TextC M_LINK_SILENT{APPLICATION, 30, "The machine computer does not answer."};
 constexpr UTL::TextC M_WAITING{APPLICATION, 31, "Waiting for the machine computer..."};
+constexpr UTL::TextC M_WRONG_PRISM{APPLICATION, 99, "The instrument sees a prism of the job, not the machine's."};
+constexpr UTL::TextC M_COMPENSATOR_TIMEOUT{APPLICATION, 48, "The compensator gives no new inclinations."};
 constexpr UTL::TextC M_NO_ANSWER_INFO{APPLICATION, 66, "The machine computer did not answer."};
 
 // Prism selection.
