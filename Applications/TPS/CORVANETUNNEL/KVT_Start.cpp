@@ -31,6 +31,8 @@ const TunnelLineFactoryC s_aoLineFactories[] = {
     {KVT::MVI_ActDistFromTop, KVT::P_KVT_ACT_DIST_FROM_TOP_TOK},
     {KVT::MVI_ActHosRotPntCtl, KVT::P_KVT_ACT_HOS_ROT_TOK},
     {KVT::MVI_ActVosRotPntCtl, KVT::P_KVT_ACT_VOS_ROT_TOK},
+    {KVT::MVI_GuidanceJumboAlpha, KVT::P_KVT_JUMBO_ALPHA_TOK},
+    {KVT::MVI_GuidanceJumboBeta, KVT::P_KVT_JUMBO_BETA_TOK},
 };
 
 KVT::TunnelConfiguratorC s_oConfigurator;

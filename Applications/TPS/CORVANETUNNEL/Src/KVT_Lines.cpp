@@ -115,6 +115,10 @@ std::unique_ptr<GUI::ComboLineCtrlC> CreateTunnelLine(int nItemId)
     case MVI_ActDistFromTop: return std::make_unique<DistanceOutComboLineC>(P_KVT_ACT_DIST_FROM_TOP_TOK, nItemId);
     case MVI_ActHosRotPntCtl: return std::make_unique<DistanceOutComboLineC>(P_KVT_ACT_HOS_ROT_TOK, nItemId);
     case MVI_ActVosRotPntCtl: return std::make_unique<DistanceOutComboLineC>(P_KVT_ACT_VOS_ROT_TOK, nItemId);
+    case MVI_GuidanceJumboAlpha:
+    case MVI_GuidanceJumboBeta:
+        return std::make_unique<KVX::AngleOutComboLineC>(
+            nItemId == MVI_GuidanceJumboAlpha ? P_KVT_JUMBO_ALPHA_TOK : P_KVT_JUMBO_BETA_TOK, nItemId);
     case MVI_ActTunnelElement: return std::make_unique<LongComboLineC>(P_KVT_ACT_TUNNEL_ELEMENT_TOK, nItemId, false);
     case MVI_ActPercentAlongElement:
         return std::make_unique<PercentComboLineC>(P_KVT_ACT_PERCENT_ALONG_ELEMENT_TOK, nItemId, false);

@@ -62,6 +62,8 @@ const std::vector<std::pair<int, UTL::TextC>>& TunnelLinesTable()
         {MVI_ActDistFromTop, P_KVT_ACT_DIST_FROM_TOP_TOK},
         {MVI_ActHosRotPntCtl, P_KVT_ACT_HOS_ROT_TOK},
         {MVI_ActVosRotPntCtl, P_KVT_ACT_VOS_ROT_TOK},
+        {MVI_GuidanceJumboAlpha, P_KVT_JUMBO_ALPHA_TOK},
+        {MVI_GuidanceJumboBeta, P_KVT_JUMBO_BETA_TOK},
     };
     return LINES;
 }
@@ -103,7 +105,13 @@ const std::vector<std::pair<int, UTL::TextC>>& GetTunnelLines()
 TunnelSetoutMethodI::TunnelSetoutMethodI(int nMethodId, const UTL::TextC& oTitle, SetoutModelC* poModel)
     : RoadSetoutMethodI(nMethodId, poModel)
 {
-    if (nMethodId == SO_CheckProfile)
+    if (nMethodId == SO_StakeFace)
+        SetInfoPageConfig(std::make_unique<TunnelInfoPageConfigC>(
+            nMethodId, oTitle,
+            std::initializer_list<int>{MVI_ActSta, MVI_DelSta, MVI_DelHosPntStk, MVI_DelVosPntStk,
+                                       MVI_GuidanceJumboAlpha, MVI_GuidanceJumboBeta, MVI_DefEst, MVI_DefNor,
+                                       MVI_DefHgt}));
+    else if (nMethodId == SO_CheckProfile)
         SetInfoPageConfig(std::make_unique<TunnelInfoPageConfigC>(
             nMethodId, oTitle,
             std::initializer_list<int>{MVI_ActSta, MVI_ActProfileOffset, MVI_ActTunnelElement,

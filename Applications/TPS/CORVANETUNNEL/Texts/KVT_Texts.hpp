@@ -32,6 +32,8 @@ constexpr UTL::TextC P_KVT_ACT_DIST_ALONG_PROFILE_TOK{ROAD_TEXTS, 806, "Along pr
 constexpr UTL::TextC P_KVT_ACT_DIST_FROM_TOP_TOK{ROAD_TEXTS, 840, "From top of profile"};
 constexpr UTL::TextC P_KVT_ACT_HOS_ROT_TOK{ROAD_TEXTS, 896, "Offset, rotated"};
 constexpr UTL::TextC P_KVT_ACT_VOS_ROT_TOK{ROAD_TEXTS, 897, "Height, rotated"};
+constexpr UTL::TextC P_KVT_JUMBO_ALPHA_TOK{ROAD_TEXTS, 798, "Jumbo across (α)"};
+constexpr UTL::TextC P_KVT_JUMBO_BETA_TOK{ROAD_TEXTS, 799, "Jumbo up (β)"};
 
 // The point to stake
 constexpr UTL::TextC P_KVT_POINT_MODE_TOK{ROAD_TEXTS, 776, "Point by"};
