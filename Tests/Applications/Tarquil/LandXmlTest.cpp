@@ -81,7 +81,12 @@ TEST_F(LandXml, ReadsFeetAndSavesMetres)
     EXPECT_NE(strSaved.find("temperatureUnit=\"celcius\""), std::string::npos);
     EXPECT_NE(strSaved.find("xsi:schemeLocation"), std::string::npos);
 
-    // A metric file without units after one in feet is read in metres.
+    // A file without units after one in feet is read in metres.
+    ASSERT_TRUE(Read(R"(<Alignments><Alignment name="B" staStart="10"><CoordGeom>
+<Line><Start>0 0</Start><End>0 10</End></Line></CoordGeom></Alignment></Alignments>)",
+                     "plain.xml"));
+    EXPECT_DOUBLE_EQ(m_poModel->m_dHzStartChainage, 10.0);
+    ASSERT_TRUE(Read(FEET));
     Manager().SetFileName("saved.xml");
     ASSERT_TRUE(Manager().ReadDocument());
     EXPECT_NEAR(m_poModel->m_dHzStartChainage, 1000 * dFoot, 1e-6);
