@@ -181,3 +181,23 @@ TEST(ScanGrid, ASurfaceRunsInAnglesAcrossHzZeroAndKeepsToTheZenithAnglesOfTheIns
 
 } // namespace
 } // namespace REP::TPS
+
+namespace REP::TPS {
+namespace {
+
+TEST(ScanGrid, APolygonHasThePointsOnItsBorderAndInsideIt)
+{
+    WallC oWall;
+    oWall.oGrid.SetPolygon(true);
+    ASSERT_TRUE(oWall.AddCorner(-1.0, 2.6));
+    ASSERT_TRUE(oWall.AddCorner(1.0, 2.6));
+    ASSERT_TRUE(oWall.AddCorner(0.0, 1.6));
+    ASSERT_TRUE(oWall.oGrid.Init(oWall.oPlane, oWall.oSetup, 0.5, 0.5));
+    EXPECT_NEAR(1.0, oWall.oGrid.GetArea(), 1e-9);
+    // Five on the top edge, three half way down, the apex.
+    EXPECT_EQ(9u, oWall.oGrid.GetPointCount());
+    EXPECT_EQ(9u, oWall.Walk().size());
+}
+
+} // namespace
+} // namespace REP::TPS

@@ -150,6 +150,12 @@ constexpr UTL::TextC P_NO_POINTS_COLUMN{APPLICATION, 57, "Points"};
 constexpr UTL::TextC TT_SCAN_AREA{APPLICATION, 9833, "Scan area"};
 constexpr UTL::TextC P_POINT_TO_FIRST_CORNER{APPLICATION, 84, "Aim at a corner of the area, then OK."};
 constexpr UTL::TextC P_POINT_TO_OPPOSITE_CORNER{APPLICATION, 85, "Aim at the opposite corner, then OK."};
+constexpr UTL::TextC P_POINT_TO_POLYGON_CORNER{APPLICATION, 9874, "Aim at corner %d of the area, then OK."};
+constexpr UTL::TextC P_AREA_METHOD{APPLICATION, 9828, "Area"};
+constexpr UTL::TextC V_AREA_RECTANGLE{APPLICATION, 9829, "Rectangle"};
+constexpr UTL::TextC P_AREA_RECTANGLE{APPLICATION, 9830, "Two opposite corners."};
+constexpr UTL::TextC V_AREA_POLYGON{APPLICATION, 9831, "Polygon"};
+constexpr UTL::TextC P_AREA_POLYGON{APPLICATION, 9832, "Three corners or more, in their order; Done ends them."};
 constexpr UTL::TextC M_CORNER_MISSES_PLANE{APPLICATION, 97, "The line of sight does not meet the plane there."};
 constexpr UTL::TextC M_SCAN_AREA_TOO_LARGE{APPLICATION, 106,
                                            "The area is too large: it may be at most 10 km long and high."};

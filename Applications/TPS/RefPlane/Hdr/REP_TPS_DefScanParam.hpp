@@ -4,6 +4,10 @@
 #include "Measure/QTF_Measurement.hpp"
 #include "REP_TPS_Application.hpp"
 
+namespace GUI {
+class BitmapTextSelectDialogC;
+}
+
 namespace REP::TPS {
 
 /// Defines a scan on the plane in three steps: the two corners of the area, aimed at with the telescope; the spacing
@@ -21,10 +25,18 @@ protected:
     bool CanClose(bool bAsked) override;
 
 private:
-    enum PageT { DLG_MeasScanAreaPnts = 11, DLG_DefScanResolution = 12, DLG_DefScanPointIdInc = 13 };
+    enum PageT {
+        DLG_ScanAreaDefMethod = 10,
+        DLG_MeasScanAreaPnts = 11,
+        DLG_DefScanResolution = 12,
+        DLG_DefScanPointIdInc = 13
+    };
+    enum AreaMethodT { ADM_Rectangular = 0, ADM_Polygon = 1 };
     enum { CTL_MeasStart = 4 };
 
     void ShowCornerPage();
+    /// From the corners to the grid, once the area passes its check.
+    void EndCorners();
     /// A surface scan's spacing is an angle, given as such or as a distance at a range.
     void ShowSpacingLines();
     void UpdateDependentSpacings();
@@ -41,6 +53,7 @@ private:
     RepTpsRefPlaneModelC& m_oModel;
     unsigned m_nAreaDefPointIndex = 0;
     GUI::TextCtrlC* m_poInstruction = nullptr;
+    GUI::BitmapTextSelectDialogC* m_poMethod = nullptr;
     GUI::TextCtrlC* m_poGridText = nullptr;
     GUI::ComboLineCtrlC* m_poSpacing1 = nullptr;
     GUI::ComboLineCtrlC* m_poSpacing2 = nullptr;

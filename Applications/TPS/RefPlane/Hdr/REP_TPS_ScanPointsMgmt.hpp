@@ -36,6 +36,9 @@ public:
     /// increasing Hz, also across Hz = 0, and its rows down in V, which is kept between 15 and 180 gon.
     void SetSurface(bool bSurface) { m_bSurface = bSurface; }
     bool IsSurface() const { return m_bSurface; }
+    /// An area of three or more corners in their order; otherwise the rectangle of two.
+    void SetPolygon(bool bPolygon) { m_bPolygon = bPolygon; }
+    bool IsPolygon() const { return m_bPolygon; }
 
     /// Corners are taken as the instrument sees them: by Hz and V from its station.
     bool AddCorner(const REP_PlaneC& oPlane, const SDI::SetupDataC& oSetup, double dHz, double dV);
@@ -44,7 +47,8 @@ public:
     std::size_t GetCornerCount() const { return m_aoCorners.size(); }
     const std::vector<GMP::Point3DC>& GetCorners() const { return m_aoCorners; }
 
-    /// Lays the grid out. False without two corners or with a spacing that is not above 0.
+    /// Lays the grid out over the corners' extent. False without two corners (three for a polygon) or with a spacing that
+    /// is not above 0.
     bool Init(const REP_PlaneC& oPlane, const SDI::SetupDataC& oSetup, double dStepX, double dStepZ);
     /// In square metres; undefined for a surface scan.
     double GetArea() const;
@@ -65,7 +69,9 @@ public:
 private:
     bool LayOut(double dExtentX, double dExtentZ);
     bool GetPlanePoint(unsigned nColumn, unsigned nRow, GMP::Point3DC& oPoint) const;
-    bool IsInArea(unsigned nColumn, unsigned nRow) const { return nColumn < m_nMaxColumn && nRow < m_nMaxRow; }
+    bool IsInArea(unsigned nColumn, unsigned nRow) const;
+    /// Even-odd, in the plane coordinates or the angles of the grid; a point on the border is inside.
+    bool IsInPolygon(double dX, double dZ) const;
     /// One serpentine step over the whole grid.
     void Step();
 
@@ -84,6 +90,7 @@ private:
     bool m_bReverseZ = false;
     bool m_bEnd = true;
     bool m_bSurface = false;
+    bool m_bPolygon = false;
 };
 
 } // namespace REP::TPS

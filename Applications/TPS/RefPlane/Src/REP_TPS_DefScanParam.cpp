@@ -1,5 +1,7 @@
 #include "REP_TPS_DefScanParam.hpp"
 
+#include "GUI_MenuDialog.hpp"
+#include "UTL_Format.hpp"
 #include "GUI_Message.hpp"
 #include "GUI_Texts.hpp"
 #include "Measure/QAF_CodePage.hpp"
@@ -54,6 +56,11 @@ DefScanParamControllerC::DefScanParamControllerC(RepTpsRefPlaneModelC& oModel)
     SetModel(&oModel.GetTpsSurveyModel());
     AddGuardController(CTL_MeasStart, CreateMeasStartController());
 
+    m_poMethod = AddDialog(DLG_ScanAreaDefMethod,
+                           std::make_unique<GUI::BitmapTextSelectDialogC>(StringC(P_AREA_METHOD), TT_SCAN_AREA), true);
+    m_poMethod->SetHelpId(HLP_ScanArea);
+    m_poMethod->AddItem(V_AREA_RECTANGLE, P_AREA_RECTANGLE, ADM_Rectangular, RSC::PIC_RefPlane);
+    m_poMethod->AddItem(V_AREA_POLYGON, P_AREA_POLYGON, ADM_Polygon, RSC::PIC_RefPlane);
     auto& oCorners = MakeDialog(DLG_MeasScanAreaPnts, TT_SCAN_AREA);
     oCorners.SetHelpId(HLP_ScanArea);
     m_poInstruction = &oCorners.AddText(P_POINT_TO_FIRST_CORNER);
@@ -101,7 +108,7 @@ void DefScanParamControllerC::OnEnter()
     ActivateMeasurement();
     m_nAreaDefPointIndex = 0;
     m_oModel.GetScanGrid().KeepCorners(0);
-    ShowCornerPage();
+    SetActiveDialog(DLG_ScanAreaDefMethod);
 }
 
 void DefScanParamControllerC::OnLeave(int /*nExitCode*/)
@@ -117,8 +124,16 @@ int DefScanParamControllerC::GetActivePage() const
 
 void DefScanParamControllerC::ShowCornerPage()
 {
-    m_poInstruction->SetLabel(m_nAreaDefPointIndex == 0 ? P_POINT_TO_FIRST_CORNER : P_POINT_TO_OPPOSITE_CORNER);
+    if (m_oModel.GetScanGrid().IsPolygon())
+        m_poInstruction->SetLabel(UTL::Format(P_POINT_TO_POLYGON_CORNER, m_nAreaDefPointIndex + 1));
+    else
+        m_poInstruction->SetLabel(m_nAreaDefPointIndex == 0 ? P_POINT_TO_FIRST_CORNER : P_POINT_TO_OPPOSITE_CORNER);
     SetActiveDialog(DLG_MeasScanAreaPnts);
+    // From the third corner of a polygon on, F5 ends the area.
+    if (m_oModel.GetScanGrid().IsPolygon() && m_nAreaDefPointIndex >= 3)
+        SetKey(FK_F5, K_DONE, [this] { EndCorners(); });
+    else
+        RemoveKey(FK_F5);
     if (GUI::DialogC* poDialog = GetDialog(DLG_MeasScanAreaPnts))
         poDialog->Refresh();
 }
@@ -130,19 +145,22 @@ bool DefScanParamControllerC::CanClose(bool bAsked)
     switch (GetActivePage()) {
     case DLG_DefScanPointIdInc: SetActiveDialog(DLG_DefScanResolution); return false;
     case DLG_DefScanResolution:
-        m_nAreaDefPointIndex = 1;
-        m_oModel.GetScanGrid().KeepCorners(1);
+        m_nAreaDefPointIndex = static_cast<unsigned>(m_oModel.GetScanGrid().GetCornerCount()) - 1;
+        m_oModel.GetScanGrid().KeepCorners(m_nAreaDefPointIndex);
         ShowCornerPage();
         return false;
     case DLG_MeasScanAreaPnts:
-        // Back from the second corner measures the first again.
+        // Back measures the corner before again; from the first it goes to the kind of area.
         if (m_nAreaDefPointIndex > 0) {
-            m_nAreaDefPointIndex = 0;
-            m_oModel.GetScanGrid().KeepCorners(0);
+            --m_nAreaDefPointIndex;
+            m_oModel.GetScanGrid().KeepCorners(m_nAreaDefPointIndex);
             ShowCornerPage();
             return false;
         }
-        return StopBeforeClosing(bAsked);
+        RemoveKey(FK_F5);
+        SetActiveDialog(DLG_ScanAreaDefMethod);
+        return false;
+    case DLG_ScanAreaDefMethod: return StopBeforeClosing(bAsked);
     default: return true;
     }
 }
@@ -153,32 +171,24 @@ void DefScanParamControllerC::OnF1Pressed()
     if (poDialog && !poDialog->Commit())
         return;
     switch (GetActivePage()) {
+    case DLG_ScanAreaDefMethod:
+        m_oModel.GetScanGrid().SetPolygon(m_poMethod->GetSelectedId() == ADM_Polygon);
+        m_nAreaDefPointIndex = 0;
+        m_oModel.GetScanGrid().KeepCorners(0);
+        ShowCornerPage();
+        return;
     case DLG_MeasScanAreaPnts:
         if (!AddAreaPoint())
             return;
-        if (m_nAreaDefPointIndex == 0) {
-            m_nAreaDefPointIndex = 1;
+        if (m_oModel.GetScanGrid().IsPolygon() || m_nAreaDefPointIndex == 0) {
+            ++m_nAreaDefPointIndex;
             ShowCornerPage();
             return;
         }
-        if (!CheckScanArea())
-            return;
-        if (m_bSurface) {
-            const ScanArchiveDataC& oSettings = m_oModel.GetScanSettings();
-            m_poResMethod->SetSelectedId(RES_AngleBased);
-            m_poRange->SetValue(oSettings.dDistBasedRange);
-            m_poAngle1->SetValue(oSettings.dSurfaceSpacing1);
-            m_poAngle2->SetValue(oSettings.dSurfaceSpacing2);
-        } else {
-            m_poSpacing1->SetValue(m_oModel.GetScanSettings().dPlaneSpacing1);
-            m_poSpacing2->SetValue(m_oModel.GetScanSettings().dPlaneSpacing2);
-        }
-        ShowSpacingLines();
-        UpdateDependentSpacings();
-        UpdateEstimate();
-        SetActiveDialog(DLG_DefScanResolution);
+        EndCorners();
         return;
     case DLG_DefScanResolution:
+
         if (!CheckSpacing() || !ConfirmPointLimit())
             return;
         if (m_bSurface) {
@@ -202,6 +212,28 @@ void DefScanParamControllerC::OnF1Pressed()
         return;
     default: return;
     }
+}
+
+void DefScanParamControllerC::EndCorners()
+{
+    // A polygon is checked as a rectangle is: one grazing corner would make a vast grid.
+    if (!CheckScanArea())
+        return;
+    RemoveKey(FK_F5);
+    if (m_bSurface) {
+        const ScanArchiveDataC& oSettings = m_oModel.GetScanSettings();
+        m_poResMethod->SetSelectedId(RES_AngleBased);
+        m_poRange->SetValue(oSettings.dDistBasedRange);
+        m_poAngle1->SetValue(oSettings.dSurfaceSpacing1);
+        m_poAngle2->SetValue(oSettings.dSurfaceSpacing2);
+    } else {
+        m_poSpacing1->SetValue(m_oModel.GetScanSettings().dPlaneSpacing1);
+        m_poSpacing2->SetValue(m_oModel.GetScanSettings().dPlaneSpacing2);
+    }
+    ShowSpacingLines();
+    UpdateDependentSpacings();
+    UpdateEstimate();
+    SetActiveDialog(DLG_DefScanResolution);
 }
 
 bool DefScanParamControllerC::AddAreaPoint()

@@ -13,6 +13,7 @@ namespace REP::TPS {
 namespace {
 
 constexpr double TWO_PI = 2.0 * std::numbers::pi;
+constexpr double BORDER_TOLERANCE = 1e-4;
 constexpr double MIN_V = 15.0 * std::numbers::pi / 200.0;
 constexpr double MAX_V = 180.0 * std::numbers::pi / 200.0;
 
@@ -82,7 +83,7 @@ bool ScanPlanePointsManagerC::Init(const REP_PlaneC& oPlane, const SDI::SetupDat
 {
     m_bEnd = true;
     m_nMaxColumn = m_nMaxRow = 0;
-    if (m_aoCorners.size() < 2 || !(dStepX > 0.0) || !(dStepZ > 0.0))
+    if (m_aoCorners.size() < (m_bPolygon ? 3u : 2u) || !(dStepX > 0.0) || !(dStepZ > 0.0))
         return false;
     m_oPlane = oPlane;
     m_oSetup = oSetup;
@@ -92,6 +93,13 @@ bool ScanPlanePointsManagerC::Init(const REP_PlaneC& oPlane, const SDI::SetupDat
     const GMP::Point3DC& oQ = m_aoCorners[1];
     m_oLimit1 = GMP::Point3DC(std::min(oP.GetX(), oQ.GetX()), 0.0, std::min(oP.GetZ(), oQ.GetZ()));
     m_oLimit2 = GMP::Point3DC(std::max(oP.GetX(), oQ.GetX()), 0.0, std::max(oP.GetZ(), oQ.GetZ()));
+    if (m_bPolygon)
+        for (const GMP::Point3DC& oCorner : m_aoCorners) {
+            m_oLimit1 = GMP::Point3DC(std::min(m_oLimit1.GetX(), oCorner.GetX()), 0.0,
+                                      std::min(m_oLimit1.GetZ(), oCorner.GetZ()));
+            m_oLimit2 = GMP::Point3DC(std::max(m_oLimit2.GetX(), oCorner.GetX()), 0.0,
+                                      std::max(m_oLimit2.GetZ(), oCorner.GetZ()));
+        }
     if (m_bSurface) {
         // The instrument scans only between these zenith angles; an area wholly outside them has no points.
         m_oLimit1.SetZ(std::max(m_oLimit1.GetZ(), MIN_V));
@@ -127,23 +135,76 @@ bool ScanPlanePointsManagerC::LayOut(double dExtentX, double dExtentZ)
 
 double ScanPlanePointsManagerC::GetExtentX() const
 {
-    return m_aoCorners.size() < 2 ? 0.0 : std::fabs(m_aoCorners[1].GetX() - m_aoCorners[0].GetX());
+    if (m_aoCorners.size() < 2)
+        return 0.0;
+    const auto [poMin, poMax] = std::minmax_element(
+        m_aoCorners.begin(), m_aoCorners.end(), [](const auto& oA, const auto& oB) { return oA.GetX() < oB.GetX(); });
+    return poMax->GetX() - poMin->GetX();
 }
 
 double ScanPlanePointsManagerC::GetExtentZ() const
 {
-    return m_aoCorners.size() < 2 ? 0.0 : std::fabs(m_aoCorners[1].GetZ() - m_aoCorners[0].GetZ());
+    if (m_aoCorners.size() < 2)
+        return 0.0;
+    const auto [poMin, poMax] = std::minmax_element(
+        m_aoCorners.begin(), m_aoCorners.end(), [](const auto& oA, const auto& oB) { return oA.GetZ() < oB.GetZ(); });
+    return poMax->GetZ() - poMin->GetZ();
 }
 
 double ScanPlanePointsManagerC::GetArea() const
 {
     if (m_bSurface)
         return UNDEFINED;
-    return GetExtentX() * GetExtentZ();
+    if (!m_bPolygon)
+        return GetExtentX() * GetExtentZ();
+    // The shoelace formula, in plane coordinates.
+    double dTwice = 0.0;
+    for (std::size_t i = 0; i < m_aoCorners.size(); ++i) {
+        const GMP::Point3DC& oA = m_aoCorners[i];
+        const GMP::Point3DC& oB = m_aoCorners[(i + 1) % m_aoCorners.size()];
+        dTwice += oA.GetX() * oB.GetZ() - oB.GetX() * oA.GetZ();
+    }
+    return std::fabs(dTwice) / 2.0;
+}
+
+bool ScanPlanePointsManagerC::IsInPolygon(double dX, double dZ) const
+{
+    bool bInside = false;
+    const std::size_t nCount = m_aoCorners.size();
+    for (std::size_t i = 0, j = nCount - 1; i < nCount; j = i++) {
+        const double dXi = m_aoCorners[i].GetX(), dZi = m_aoCorners[i].GetZ();
+        const double dXj = m_aoCorners[j].GetX(), dZj = m_aoCorners[j].GetZ();
+        // On the border, to the 0.1 mm (or about 0.1 mgon) to which corners are aimed at.
+        const double dEdgeX = dXj - dXi, dEdgeZ = dZj - dZi;
+        const double dLength2 = dEdgeX * dEdgeX + dEdgeZ * dEdgeZ;
+        const double dT =
+            dLength2 > 0.0 ? std::clamp(((dX - dXi) * dEdgeX + (dZ - dZi) * dEdgeZ) / dLength2, 0.0, 1.0) : 0.0;
+        if (std::hypot(dX - dXi - dT * dEdgeX, dZ - dZi - dT * dEdgeZ) <= BORDER_TOLERANCE)
+            return true;
+        if ((dZi > dZ) != (dZj > dZ) && dX < (dXj - dXi) * (dZ - dZi) / (dZj - dZi) + dXi)
+            bInside = !bInside;
+    }
+    return bInside;
+}
+
+bool ScanPlanePointsManagerC::IsInArea(unsigned nColumn, unsigned nRow) const
+{
+    if (nColumn >= m_nMaxColumn || nRow >= m_nMaxRow)
+        return false;
+    GMP::Point3DC oPoint;
+    return !m_bPolygon || (GetPlanePoint(nColumn, nRow, oPoint) && IsInPolygon(oPoint.GetX(), oPoint.GetZ()));
 }
 
 unsigned ScanPlanePointsManagerC::GetPointCount() const
 {
+    if (m_bPolygon) {
+        // Row by row, so that points outside the polygon cost little; the count stops at the limit.
+        unsigned nCount = 0;
+        for (unsigned nRow = 0; nRow < m_nMaxRow && nCount < POINT_LIMIT; ++nRow)
+            for (unsigned nColumn = 0; nColumn < m_nMaxColumn && nCount < POINT_LIMIT; ++nColumn)
+                nCount += IsInArea(nColumn, nRow) ? 1 : 0;
+        return nCount;
+    }
     const unsigned long long nCount = static_cast<unsigned long long>(m_nMaxColumn) * m_nMaxRow;
     return static_cast<unsigned>(std::min<unsigned long long>(nCount, POINT_LIMIT));
 }
