@@ -47,8 +47,8 @@ public:
     std::size_t GetCornerCount() const { return m_aoCorners.size(); }
     const std::vector<GMP::Point3DC>& GetCorners() const { return m_aoCorners; }
 
-    /// Lays the grid out over the corners' extent. False without two corners (three for a polygon) or with a spacing that
-    /// is not above 0.
+    /// Lays the grid out over the corners' extent. False without two corners (three for a polygon) or with a spacing
+    /// that is not above 0.
     bool Init(const REP_PlaneC& oPlane, const SDI::SetupDataC& oSetup, double dStepX, double dStepZ);
     /// In square metres; undefined for a surface scan.
     double GetArea() const;

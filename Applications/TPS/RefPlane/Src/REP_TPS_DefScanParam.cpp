@@ -1,7 +1,6 @@
 #include "REP_TPS_DefScanParam.hpp"
 
 #include "GUI_MenuDialog.hpp"
-#include "UTL_Format.hpp"
 #include "GUI_Message.hpp"
 #include "GUI_Texts.hpp"
 #include "Measure/QAF_CodePage.hpp"
@@ -9,6 +8,7 @@
 #include "REP_Texts.hpp"
 #include "Start/QAF_ComboLineFactory.hpp"
 #include "TPI_Sensor.hpp"
+#include "UTL_Format.hpp"
 #include "UTL_Undefined.hpp"
 
 #include <cmath>
