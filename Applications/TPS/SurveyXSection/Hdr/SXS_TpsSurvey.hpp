@@ -49,7 +49,6 @@ private:
     GUI::ComboLineCtrlC* m_poCodeCtrl = nullptr;
     GUI::ComboLineCtrlC* m_poAttributeCtrl = nullptr;
     GUI::ComboLineCtrlC* m_poDistanceCtrl = nullptr;
-    int m_nTemplate = 0;
 };
 
 /// The survey: F4 starts and stops the walk along the chosen template, and every point stored takes the code and

@@ -1,5 +1,6 @@
 #include "SXS_TpsSurvey.hpp"
 
+#include "GUI_ComboBoxDynCtrl.hpp"
 #include "GUI_Message.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
@@ -35,6 +36,40 @@ UTL::RefPtrC<TemplateModelC> MakeTemplateModel(TpsSxsSurveyModelC& oModel)
     return UTL::RefPtrC<TemplateModelC>(new TemplateModelC(oModel.GetTemplateHelper()));
 }
 
+/// The template line's list: the job's templates by name. Opening it opens the management, which may change them;
+/// the template chosen there is the line's afterwards.
+class TemplateBoxC : public GUI::ComboBoxDynCtrlC {
+public:
+    explicit TemplateBoxC(TpsSxsSurveyModelC& oModel)
+        : ComboBoxDynCtrlC(GUI::ListIteratorPtrC(
+              new GUI::VectorListIteratorC<TemplateC>(oModel.GetTemplateHelper().GetTemplateCollection().m_vecTemplates,
+                                                      [](const TemplateC& oTemplate) { return oTemplate.m_strName; }))),
+          m_oModel(oModel)
+    {
+    }
+
+protected:
+    void OpenList() override
+    {
+        RunController(CTL_Management, std::make_unique<TemplatesManagementControllerC>(MakeTemplateModel(m_oModel)));
+    }
+
+    void OnControllerClosed(int nId, int /*nExitCode*/) override
+    {
+        if (nId != CTL_Management)
+            return;
+        RemoveController(nId);
+        TemplateHelperC& oHelper = m_oModel.GetTemplateHelper();
+        oHelper.ReadTemplates(true);
+        SetSelectedStr(oHelper.GetTemplateCollection().GetTemplateNameLast());
+    }
+
+private:
+    static constexpr int CTL_Management = 1;
+
+    TpsSxsSurveyModelC& m_oModel;
+};
+
 } // namespace
 
 TpsSxsSurveyModelC::TpsSxsSurveyModelC()
@@ -47,7 +82,10 @@ void SurveyPageDialogC::CreateCtrls()
     QAF::AddStockLine(*this, QAF::SMC_TYP_PointId, &m_oModel);
     QAF::AddStockLine(*this, QAF::SMC_TYP_ReflectorHeight, &m_oModel);
     AddSpacer();
-    m_poTemplateCtrl = &AddChoice(P_TEMPLATE_NAME).Bind(m_nTemplate).OnChange([this] { ShowCurrentElement(); });
+    auto poTemplateLine = std::make_unique<GUI::ComboLineCtrlC>(IC_ComboBoxDyn, StringC(P_TEMPLATE_NAME));
+    poTemplateLine->SetInputCtrl(std::make_unique<TemplateBoxC>(m_oModel));
+    m_poTemplateCtrl = AddCtrl(std::move(poTemplateLine));
+    m_poTemplateCtrl->OnEvent(GUI::CE_ChoiceChanged, [this] { ShowCurrentElement(); });
     m_poElementCtrl = &AddOutput(IC_String, P_ELEMENT);
     m_poCodeCtrl = &AddOutput(IC_String, P_CODE);
     m_poAttributeCtrl = &AddOutput(IC_String, P_ATTRIBUTE);
@@ -63,23 +101,15 @@ void SurveyPageDialogC::OnShow()
 void SurveyPageDialogC::FillTemplates()
 {
     const TemplateCollectionC& oCollection = m_oModel.GetTemplateHelper().GetTemplateCollection();
-    m_poTemplateCtrl->RemoveAllItems();
-    for (std::size_t ulIndex = 0; ulIndex < oCollection.m_vecTemplates.size(); ++ulIndex) {
-        m_poTemplateCtrl->AddItem(oCollection.m_vecTemplates[ulIndex].m_strName, static_cast<int>(ulIndex));
-        if (oCollection.m_vecTemplates[ulIndex].m_strName == oCollection.GetTemplateNameLast())
-            m_nTemplate = static_cast<int>(ulIndex);
-    }
-    m_poTemplateCtrl->SetSelectedId(m_nTemplate);
+    if (GUI::ComboBoxDynCtrlC* poBox = m_poTemplateCtrl->GetComboBoxDynInputCtrl())
+        if (!poBox->SetSelectedStr(oCollection.GetTemplateNameLast()) && poBox->GetIterator())
+            poBox->GetIterator()->MoveToBegin();
     m_poTemplateCtrl->ReadOnly(m_oModel.GetTemplateHelper().IsStarted());
 }
 
 StringC SurveyPageDialogC::GetSelectedTemplateName() const
 {
-    const auto& vecTemplates = m_oModel.GetTemplateHelper().GetTemplateCollection().m_vecTemplates;
-    const int nId = m_poTemplateCtrl ? m_poTemplateCtrl->GetSelectedId() : -1;
-    return nId >= 0 && static_cast<std::size_t>(nId) < vecTemplates.size()
-               ? vecTemplates[static_cast<std::size_t>(nId)].m_strName
-               : StringC();
+    return m_poTemplateCtrl ? m_poTemplateCtrl->GetString() : StringC();
 }
 
 void SurveyPageDialogC::ShowCurrentElement()
