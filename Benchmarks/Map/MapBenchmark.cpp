@@ -6,6 +6,9 @@
 #include "TST_Folders.hpp"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <fstream>
 
 namespace {
 
@@ -19,29 +22,35 @@ public:
         for (std::int64_t lPoint = 0; lPoint < lPoints; ++lPoint)
             AddPoint(lPoint, 10.0 * (lPoint % lSide - lSide / 2), 10.0 * (lPoint / lSide - lSide / 2));
         oTransaction.Commit();
+        Open();
+    }
+    ~SiteC() { Close(); }
 
+    static QAF::MapDialogC& GetMap() { return *s_poMap; }
+    static void DrawFrame() { benchmark::DoNotOptimize(GUI::DesktopC::Instance().BuildScreen()); }
+
+    static void Open()
+    {
         auto poController = std::make_unique<GUI::ControllerC>();
-        m_poMap = &poController->MakeDialog<QAF::MapDialogC>(0);
-        m_poMap->MakeLayer<QAF::DbPointLayerC>(1, QAF::GetMeasJob());
-        m_poMap->MakeLayer<QAF::DbLineLayerC>(2, QAF::GetMeasJob());
+        s_poMap = &poController->MakeDialog<QAF::MapDialogC>(0);
+        s_poMap->MakeLayer<QAF::DbPointLayerC>(1, QAF::GetMeasJob());
+        s_poMap->MakeLayer<QAF::DbLineLayerC>(2, QAF::GetMeasJob());
         GUI::StartApplication(std::make_unique<GUI::SingleControllerAppC>(std::move(poController)));
         GUI::DesktopC::Instance().Settle();
     }
-    ~SiteC() { GUI::DesktopC::Instance().Shutdown(); }
+    static void Close() { GUI::DesktopC::Instance().Shutdown(); }
 
-    QAF::MapDialogC& GetMap() const { return *m_poMap; }
-    static void DrawFrame() { benchmark::DoNotOptimize(GUI::DesktopC::Instance().BuildScreen()); }
-
-private:
     static void AddPoint(std::int64_t lNumber, double dEast, double dNorth)
     {
         QAF::GetMeasJob().Add(ODM::DbPointC{.strName = "P" + std::to_string(lNumber),
                                             .oPosition = SDI::PositionC::FromEastNorth(dEast, dNorth, 100.0)});
     }
 
+private:
+    static inline QAF::MapDialogC* s_poMap = nullptr;
+
     TST::DataDirectoryC m_oData;
     QAF::PlatformC m_oPlatform;
-    QAF::MapDialogC* m_poMap;
 };
 
 /// A new position and the frame that shows it, 150 m across.
@@ -68,13 +77,49 @@ void FrameOfWholeJob(benchmark::State& oState)
         SiteC::DrawFrame();
 }
 
+/// Of the whole program, in MB.
+double GetResidentMegabytes()
+{
+    std::ifstream oStatus("/proc/self/statm");
+    double dPages = 0;
+    oStatus >> dPages >> dPages;
+    return dPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// The home map opened anew, fitted to the whole job, up to its first frame. Between two openings a point is stored,
+/// so that nothing is kept from the last.
 void FirstFrame(benchmark::State& oState)
 {
     const SiteC oSite(oState.range());
+    const double dBefore = GetResidentMegabytes();
+    double dMost = 0;
+    std::int64_t lStored = 0;
     for (auto _ : oState) {
-        oSite.GetMap().MakeLayer<QAF::DbPointLayerC>(1, QAF::GetMeasJob());
+        oState.PauseTiming();
+        SiteC::Close();
+        SiteC::AddPoint(oState.range() + ++lStored, 0.0, 0.0);
+        oState.ResumeTiming();
+        SiteC::Open();
+        SiteC::DrawFrame();
+        dMost = std::max(dMost, GetResidentMegabytes() - dBefore);
+    }
+    oState.counters["HeldMB"] = dMost;
+}
+
+/// The same, with the job as it was at the last opening.
+void FrameOfReopenedMap(benchmark::State& oState)
+{
+    const SiteC oSite(oState.range());
+    SiteC::DrawFrame();
+    const std::uint64_t ulStatements = ODM::GetStatementCount();
+    for (auto _ : oState) {
+        oState.PauseTiming();
+        SiteC::Close();
+        oState.ResumeTiming();
+        SiteC::Open();
         SiteC::DrawFrame();
     }
+    oState.counters["JobReads"] = static_cast<double>(ODM::GetStatementCount() - ulStatements);
 }
 
 /// The lines of a triangulation of 100,000 points, added and drawn.
@@ -92,7 +137,8 @@ void ManyLines(benchmark::State& oState)
 
 BENCHMARK(FrameAtSiteScale)->Arg(1'000)->Arg(100'000)->Iterations(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameOfWholeJob)->Arg(100'000)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(FirstFrame)->Arg(100'000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstFrame)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameOfReopenedMap)->Arg(1'000'000)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(ManyLines)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "ODM_Code.hpp"
 #include "SDI_Position.hpp"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace ODM {
 
@@ -144,6 +146,44 @@ SelectionC<PointRefC> SelectPoints(const DbDatabaseC& oJob, const PointFilterC& 
 /// The same records in one pass, for whoever needs them all at once.
 std::vector<PointSummaryC> ReadPoints(const DbDatabaseC& oJob, const PointFilterC& oFilter = {},
                                       PointOrderT eOrder = PO_OldestFirst);
+
+/// A record as a map shows it.
+struct PlacedPointC : PointSummaryC {
+    /// It ranks first among the records of its name that have a place on the plan and are not flagged as deleted.
+    bool bFirstOfName = false;
+};
+
+/// Cells laid over the plan, in columns and rows. Cell (c, r) takes the places whose (east - dEast) / dWidth lies in
+/// [c, c + 1) and (north - dNorth) / dHeight in [r, r + 1); a place beyond the outermost cells counts to them. A size
+/// is negative where the columns run west or the rows south.
+struct PlanGridC {
+    double dEast = 0;
+    double dNorth = 0;
+    double dWidth = 1;
+    double dHeight = 1;
+    int nColumns = 1;
+    int nRows = 1;
+};
+
+/// The records with a place in the box, those flagged as deleted among them, in no order. Nothing if the point index
+/// has more than `nMost` records there.
+std::optional<std::vector<PlacedPointC>> ReadPlacedPoints(const DbDatabaseC& oJob, const ExtentC& oBox,
+                                                          std::size_t nMost = SIZE_MAX);
+
+/// What a map too crowded to show every point shows of a box.
+struct SpreadPointsC {
+    /// At most one record in each cell, the first of its name and not flagged as deleted.
+    std::vector<PlacedPointC> aoPoints;
+    /// The records that the index places within the cells, those flagged as deleted or outranked included.
+    std::size_t nInGrid = 0;
+};
+
+/// Costs what the nodes of the index that reach into the box cost to read, and a row for each cell shown.
+SpreadPointsC ReadSpreadPoints(const DbDatabaseC& oJob, const ExtentC& oBox, const PlanGridC& oGrid);
+
+/// The box round the places of the records that are not flagged as deleted, found through the index; nothing if no
+/// such record has a place.
+std::optional<ExtentC> GetPlacedExtent(const DbDatabaseC& oJob);
 
 /// The first-ranking record of that name that is not flagged as deleted, or null.
 PointRefC FindPoint(const DbDatabaseC& oJob, const StringC& strName, std::uint32_t nClassMask = ALL_CLASSES);

@@ -349,6 +349,7 @@ void JobFileC::Configure()
     Run("PRAGMA cache_size = -24000"); // at most so many KiB: the rows and indexes of 100,000 points
     m_poConnection->createFunction("matches_mask", 2, true, nullptr, &MatchesMask);
     sqlite3_rtree_query_callback(m_poConnection->getHandle(), "nearest_to", &ScoreByDistance, nullptr, nullptr);
+    RegisterIndexSearches(m_poConnection->getHandle());
 }
 
 int JobFileC::CopyRowsTo(const StringC& strPath)

@@ -14,8 +14,12 @@
 namespace SQLite {
 class Database;
 }
+struct sqlite3;
 
 namespace ODM {
+
+/// Makes the searches of the point index that the queries of places use known to a connection.
+void RegisterIndexSearches(sqlite3* poConnection);
 
 /// The one connection to a job's file, and the job's part in the transactions.
 class JobFileC : public std::enable_shared_from_this<JobFileC> {

@@ -2,7 +2,10 @@
 
 #include "GMP_Curves.hpp"
 #include "Map/QAF_MapCommands.hpp"
+#include "ODM_Transaction.hpp"
 #include "Points/QAF_DBCommonFunctions.hpp"
+
+#include <set>
 
 namespace QAF {
 namespace {
@@ -181,6 +184,95 @@ TEST_F(Map, KeepsLabelsApartAndACrowdBounded)
     for (int nLine = 0; nLine < 50000; ++nLine)
         oLayer.AddCurve(0, MC_Fix, GMP::LineC({nLine % 250 * 0.01, nLine / 250 * 0.01}, 1.0, 0.01));
     EXPECT_LT(Draw(GUI::ShapeC::SK_Polyline).size(), 1000U);
+}
+
+/// The cells of the canvas in which a crowded map draws one dot, as the painter lays them.
+std::set<std::pair<int, int>> GetCells(const std::vector<GUI::PixelC>& aoPixels, const GUI::RectC& oCanvas)
+{
+    constexpr double CELL = 5.0;
+    std::set<std::pair<int, int>> oCells;
+    for (const GUI::PixelC& oPixel : aoPixels) {
+        if (oCanvas.Contains(oPixel))
+            oCells.emplace(static_cast<int>(oPixel.dX / CELL), static_cast<int>(oPixel.dY / CELL));
+    }
+    return oCells;
+}
+
+TEST_F(Map, DrawsACrowdOfPointsAsTheWholeJobWouldShowIt)
+{
+    // 3,000 points on a grid of 1 m; far away, a point that has been deleted, which the view must not take in.
+    constexpr int COLUMNS = 60, ROWS = 50;
+    std::vector<GMP::CoordC> aoShown;
+    {
+        ODM::DbTransactionC oGuard(ODM::DbTransactionC::TM_Write);
+        for (int nPoint = 0; nPoint < COLUMNS * ROWS; ++nPoint) {
+            AddPoint("P" + std::to_string(nPoint), nPoint % COLUMNS, nPoint / COLUMNS);
+            aoShown.push_back({static_cast<double>(nPoint % COLUMNS), static_cast<double>(nPoint / COLUMNS)});
+        }
+        AddPoint("Far", 5000.0, 5000.0).SetFlags(ODM::PF_Deleted);
+        // Above the grid, alone in their cells: a deleted record before a point, and a record outranked by P5.
+        AddPoint("Gone", 20.0, 55.0).SetFlags(ODM::PF_Deleted);
+        AddPoint("Here", 20.0, 55.0);
+        aoShown.push_back({20.0, 55.0});
+        AddPoint("P5", 40.0, 55.0, ODM::PC_Reference);
+        oGuard.Commit();
+    }
+    MapDialogC& oMap = Show();
+    auto& oPoints = oMap.MakeLayer<DbPointLayerC>(1, GetMeasJob());
+    Draw(GUI::ShapeC::SK_Circle);
+    const MapViewC& oView = oMap.GetView();
+    EXPECT_LT(oMap.GetViewExtents().oMax.dX, 100.0);
+
+    std::vector<GUI::PixelC> aoExpected;
+    for (const GMP::CoordC& oPlace : aoShown)
+        aoExpected.push_back(oView.ToPixel(oPlace));
+    const auto fnDrawnCells = [&](double dRadius) {
+        std::vector<GUI::PixelC> aoDots;
+        for (const GUI::ShapeC& oDot : Draw(GUI::ShapeC::SK_Circle)) {
+            if (oDot.dSize == dRadius)
+                aoDots.push_back(oDot.oPoints.front());
+        }
+        return std::pair(GetCells(aoDots, oView.GetCanvas()), aoDots.size());
+    };
+    const auto [oCells, nDots] = fnDrawnCells(1.6);
+    EXPECT_EQ(oCells, GetCells(aoExpected, oView.GetCanvas()));
+    EXPECT_LE(nDots, oCells.size() + 2 * (oView.GetCanvas().dWidth + oView.GetCanvas().dHeight) / 5.0);
+    // The records in view, as the index has them: the deleted and the outranked among them.
+    EXPECT_EQ(Line("Map").oValues.at(3).strValue, std::to_string(COLUMNS * ROWS + 3));
+
+    // What is selected is drawn as such however crowded the view.
+    const ODM::PointRefC oChosen = ODM::FindPoint(GetMeasJob(), "P1234");
+    ASSERT_TRUE(oPoints.SelectOnly(oChosen.GetUniqueId()));
+    const auto aoSelected = Draw(GUI::ShapeC::SK_Circle);
+    const auto itSelected =
+        std::ranges::find_if(aoSelected, [](const GUI::ShapeC& oDot) { return oDot.dSize == 4.5; });
+    ASSERT_NE(itSelected, aoSelected.end());
+    EXPECT_NEAR(itSelected->oPoints.front().dX, oView.ToPixel({34.0, 20.0}).dX, 1e-6);
+}
+
+TEST_F(Map, OpensAgainWithoutReadingAnUnchangedJob)
+{
+    // A grid of 1 m with a gap at 50, 25.
+    ODM::DbTransactionC oGuard(ODM::DbTransactionC::TM_Write);
+    for (int nPoint = 0; nPoint < 5000; ++nPoint) {
+        if (nPoint != 2550)
+            AddPoint("P" + std::to_string(nPoint), nPoint % 100, nPoint / 100);
+    }
+    oGuard.Commit();
+    const auto fnOpen = [&] {
+        Desktop().Shutdown();
+        Show().MakeLayer<DbPointLayerC>(1, GetMeasJob());
+        return Draw(GUI::ShapeC::SK_Circle).size();
+    };
+    const std::size_t nDots = fnOpen();
+    EXPECT_GT(nDots, 400U);
+    const std::uint64_t ulStatements = ODM::GetStatementCount();
+    EXPECT_EQ(fnOpen(), nDots);
+    EXPECT_EQ(ODM::GetStatementCount(), ulStatements);
+
+    // A point stored since shows at the next opening.
+    AddPoint("New", 50.0, 25.0);
+    EXPECT_EQ(fnOpen(), nDots + 1);
 }
 
 TEST_F(Map, CopiesACadEntityIntoTheDataJobOnce)

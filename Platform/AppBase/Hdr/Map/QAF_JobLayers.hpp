@@ -29,6 +29,12 @@ public:
 protected:
     bool HasFilter() const { return m_oFilter.has_value(); }
     bool Passes(ODM::UniqueIdT nId) const { return !m_oFilter || m_oFilter->contains(nId); }
+    /// Empty without a filter.
+    std::vector<ODM::UniqueIdT> GetFilter() const
+    {
+        return m_oFilter ? std::vector<ODM::UniqueIdT>(m_oFilter->begin(), m_oFilter->end())
+                         : std::vector<ODM::UniqueIdT>();
+    }
 
 private:
     ODM::DbDatabaseC m_oJob;
@@ -46,6 +52,8 @@ public:
     ODM::PointRefC GetSelectedPoint() const;
 
     GMP::ExtentC GetExtent() override;
+    /// Of a view with more points than can be told apart, one point of each cell of the canvas, and the selection.
+    void Draw(MapPainterC& oPainter) override;
     void Visit(const GMP::ExtentC& oBox, const VisitorT& fnVisit) override;
     MapItemPtrC MakeItem(MapIdT lKey) override;
 
@@ -53,10 +61,12 @@ protected:
     StringC GetLabel(const MapObjectC& oObject, const MapSettingsC& oSettings) override;
 
 private:
-    const MapPointsC& GetPoints();
+    void VisitPoint(const ODM::PlacedPointC& oPoint, const VisitorT& fnVisit);
 
     std::shared_ptr<MapPointsC> m_spPoints;
     RSC::PictureT m_eSymbol = RSC::PIC_None;
+    /// While it draws.
+    MapPainterC* m_poPainter = nullptr;
 };
 
 /// The features of a job that pass a criterion. A feature's geometry is read when it is first shown.

@@ -3,6 +3,7 @@
 #include "GMP_Line.hpp"
 #include "GMP_Polycurve.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
+#include "Map/QAF_MapPainter.hpp"
 #include "Map/QAF_MapPoints.hpp"
 #include "Map/QAF_MapSettings.hpp"
 #include "UTL_Quantity.hpp"
@@ -48,12 +49,6 @@ DbPointLayerC::DbPointLayerC(int nId, ODM::DbDatabaseC oJob)
 {
 }
 
-const MapPointsC& DbPointLayerC::GetPoints()
-{
-    m_spPoints->FollowJob();
-    return *m_spPoints;
-}
-
 ODM::PointRefC DbPointLayerC::GetSelectedPoint() const
 {
     const auto spItem = GetSelection().GetItem<DbPointMapItemC>();
@@ -62,20 +57,66 @@ ODM::PointRefC DbPointLayerC::GetSelectedPoint() const
 
 GMP::ExtentC DbPointLayerC::GetExtent()
 {
-    return HasFilter() ? LayerC::GetExtent() : GetPoints().GetExtent();
+    return HasFilter() ? LayerC::GetExtent() : m_spPoints->GetExtent();
+}
+
+void DbPointLayerC::Draw(MapPainterC& oPainter)
+{
+    m_poPainter = &oPainter;
+    LayerC::Draw(oPainter);
+    m_poPainter = nullptr;
+}
+
+void DbPointLayerC::VisitPoint(const ODM::PlacedPointC& oPoint, const VisitorT& fnVisit)
+{
+    const bool bSelected = GetSelection().HasId(oPoint.nId);
+    if (oPoint.nFlags & ODM::PF_Deleted)
+        return;
+    if (HasFilter() ? !Passes(oPoint.nId) : !oPoint.bFirstOfName && !bSelected)
+        return;
+    fnVisit({.lKey = oPoint.nId,
+             .pstrName = &oPoint.strName,
+             .oPlace = {oPoint.dEast, oPoint.dNorth, oPoint.dHeight},
+             .oSymbol = m_eSymbol == RSC::PIC_None ? GetClassSymbol(oPoint) : m_eSymbol,
+             .bSelected = bSelected});
 }
 
 void DbPointLayerC::Visit(const GMP::ExtentC& oBox, const VisitorT& fnVisit)
 {
-    for (const MapPointsC::PointC* poPoint : GetPoints().FindIn(oBox)) {
-        const bool bSelected = GetSelection().HasId(poPoint->nId);
-        if (HasFilter() ? !Passes(poPoint->nId) : !poPoint->bFirstOfName && !bSelected)
-            continue;
-        fnVisit({.lKey = poPoint->nId,
-                 .pstrName = &poPoint->strName,
-                 .oPlace = {poPoint->dEast, poPoint->dNorth, poPoint->dHeight},
-                 .oSymbol = m_eSymbol == RSC::PIC_None ? GetClassSymbol(*poPoint) : m_eSymbol,
-                 .bSelected = bSelected});
+    if (HasFilter()) {
+        // What a filter names is read by itself, however large the job.
+        std::vector<const ODM::PlacedPointC*> apoPoints;
+        for (const ODM::UniqueIdT nId : GetFilter()) {
+            const ODM::PlacedPointC* poPoint = m_spPoints->Find(nId);
+            if (poPoint && oBox.Contains(poPoint->dEast, poPoint->dNorth))
+                apoPoints.push_back(poPoint);
+        }
+        std::ranges::sort(apoPoints, {}, &ODM::PlacedPointC::nId);
+        for (const ODM::PlacedPointC* poPoint : apoPoints)
+            VisitPoint(*poPoint, fnVisit);
+        return;
+    }
+    if (!m_poPainter) {
+        for (const ODM::PlacedPointC& oPoint : m_spPoints->Read(oBox).aoPoints)
+            VisitPoint(oPoint, fnVisit);
+        return;
+    }
+
+    const MapPointsC::ViewC& oView = m_spPoints->ReadForDrawing(oBox, m_poPainter->GetSymbolGrid());
+    if (!oView.bSpread) {
+        for (const ODM::PlacedPointC& oPoint : oView.aoPoints)
+            VisitPoint(oPoint, fnVisit);
+        return;
+    }
+    m_poPainter->SetCrowded(oView.nInGrid);
+    for (const ODM::PlacedPointC& oPoint : oView.aoPoints) {
+        if (!GetSelection().HasId(oPoint.nId))
+            VisitPoint(oPoint, fnVisit);
+    }
+    for (const MapItemPtrC& spItem : GetSelection()) {
+        const ODM::PlacedPointC* poPoint = m_spPoints->Find(static_cast<ODM::UniqueIdT>(spItem->GetId()));
+        if (poPoint && oBox.Contains(poPoint->dEast, poPoint->dNorth))
+            VisitPoint(*poPoint, fnVisit);
     }
 }
 
@@ -86,7 +127,10 @@ MapItemPtrC DbPointLayerC::MakeItem(MapIdT lKey)
 
 StringC DbPointLayerC::GetLabel(const MapObjectC& oObject, const MapSettingsC& oSettings)
 {
-    const ODM::PointSummaryC& oPoint = *m_spPoints->Find(static_cast<ODM::UniqueIdT>(oObject.lKey));
+    const ODM::PlacedPointC* poPoint = m_spPoints->Find(static_cast<ODM::UniqueIdT>(oObject.lKey));
+    if (!poPoint)
+        return *oObject.pstrName;
+    const ODM::PlacedPointC& oPoint = *poPoint;
     std::vector<StringC> astrLines;
     if (oSettings.bShowNames || oObject.bSelected)
         astrLines.push_back(oPoint.strName);

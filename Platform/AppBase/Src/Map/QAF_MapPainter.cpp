@@ -147,8 +147,25 @@ MapPainterC::MapPainterC(GUI::CanvasC& oCanvas, const MapViewC& oView, const Map
 {
 }
 
+ODM::PlanGridC MapPainterC::GetSymbolGrid() const
+{
+    const GMP::CoordC oCorner = m_oView.ToMap(PixelC{0.0, 0.0});
+    return {.dEast = oCorner.dX,
+            .dNorth = oCorner.dY,
+            .dWidth = SYMBOL_CELL / m_oView.GetScaleX(),
+            .dHeight = -SYMBOL_CELL / m_oView.GetScaleY(),
+            .nColumns = static_cast<int>(m_oCanvas.GetWidth() / SYMBOL_CELL) + 1,
+            .nRows = static_cast<int>(m_oCanvas.GetHeight() / SYMBOL_CELL) + 1};
+}
+
+void MapPainterC::SetCrowded(std::size_t nInView)
+{
+    m_oLayerCrowd = nInView;
+}
+
 void MapPainterC::BeginLayer()
 {
+    m_nPointsBefore = m_nPoints;
     m_oSymbolCover.Reset();
     m_oLineCover.Reset();
 }
@@ -178,7 +195,11 @@ std::optional<PixelC> MapPainterC::DrawPoint(const MapObjectC& oObject)
 
 void MapPainterC::EndLayer()
 {
-    const bool bDots = m_aoSymbols.size() > MAX_SYMBOLS;
+    const bool bDots = m_aoSymbols.size() > MAX_SYMBOLS || m_oLayerCrowd;
+    // The points in view are counted by the layer, which has drawn only some of them.
+    if (m_oLayerCrowd)
+        m_nPoints = m_nPointsBefore + static_cast<int>(*m_oLayerCrowd);
+    m_oLayerCrowd.reset();
     m_bCrowded |= bDots;
     std::ranges::stable_partition(m_aoSymbols, [](const SymbolC& oSymbol) { return !oSymbol.bSelected; });
     for (const SymbolC& oSymbol : m_aoSymbols) {

@@ -3,6 +3,7 @@
 #include "Map/QAF_MapLayer.hpp"
 #include "Map/QAF_MapSettings.hpp"
 #include "Map/QAF_MapView.hpp"
+#include "ODM_Point.hpp"
 
 namespace QAF {
 
@@ -18,6 +19,11 @@ public:
     int GetPointCount() const { return m_nPoints; }
     int GetLineCount() const { return m_nLines; }
     const std::vector<StringC>& GetSelectedNames() const { return m_astrSelected; }
+
+    /// The cells of the canvas in which only the first point is drawn once many are.
+    ODM::PlanGridC GetSymbolGrid() const;
+    /// The layer gives a spread of its points: one of each cell, where the view holds so many. They are drawn as dots.
+    void SetCrowded(std::size_t nInView);
 
     void BeginLayer();
     /// Gives the place for the object's label; nothing if it does not show.
@@ -85,7 +91,9 @@ private:
     std::vector<GUI::RectC> m_aoObstacles;
     std::vector<StringC> m_astrSelected;
     bool m_bCrowded = false;
+    std::optional<std::size_t> m_oLayerCrowd;
     int m_nPoints = 0;
+    int m_nPointsBefore = 0;
     int m_nLines = 0;
 };
 

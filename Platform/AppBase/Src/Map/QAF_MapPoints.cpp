@@ -2,35 +2,40 @@
 
 #include "Jobs/QAF_WriteToJob.hpp"
 
-#include <boost/geometry/algorithms/comparable_distance.hpp>
-#include <boost/geometry/algorithms/covered_by.hpp>
-#include <boost/geometry/algorithms/equals.hpp>
-#include <boost/geometry/geometries/box.hpp>
-#include <boost/geometry/geometries/point.hpp>
-#include <boost/geometry/index/rtree.hpp>
-#include <boost/geometry/strategies/strategies.hpp>
-
 #include <algorithm>
 
 namespace QAF {
 
 namespace {
 
-namespace BG = boost::geometry;
-using PlaceT = BG::model::point<double, 2, BG::cs::cartesian>;
-using EntryT = std::pair<PlaceT, const MapPointsC::PointC*>;
+/// With more records in a box than this a drawing reads a spread.
+constexpr std::size_t MOST_READ_ONE_BY_ONE = 2000;
+/// Views kept of one job: the map's, a tap's, and those just panned from.
+constexpr std::size_t VIEWS_KEPT = 6;
+/// Jobs whose views outlive their maps.
+constexpr std::size_t JOBS_KEPT = 2;
 
-/// More single changes than this are not worth following one by one.
-constexpr std::size_t MAX_CHANGES = 1000;
-
-EntryT ToEntry(const MapPointsC::PointC& oPoint)
+std::vector<std::weak_ptr<MapPointsC>>& GetInUse()
 {
-    return {{oPoint.dEast, oPoint.dNorth}, &oPoint};
+    static auto* const s_poInUse = new std::vector<std::weak_ptr<MapPointsC>>;
+    return *s_poInUse;
 }
 
-bool IsOnMap(const ODM::PointSummaryC& oPoint)
+std::list<std::shared_ptr<MapPointsC>>& GetKept()
 {
-    return !(oPoint.nFlags & ODM::PF_Deleted) && IsFinite(oPoint.dEast) && IsFinite(oPoint.dNorth);
+    static auto* const s_poKept = new std::list<std::shared_ptr<MapPointsC>>;
+    return *s_poKept;
+}
+
+ODM::ExtentC ToJobBox(const GMP::ExtentC& oBox)
+{
+    return {oBox.oMin.dX, oBox.oMin.dY, oBox.oMax.dX, oBox.oMax.dY};
+}
+
+bool IsSame(const ODM::PlanGridC& oOne, const ODM::PlanGridC& oOther)
+{
+    return oOne.dEast == oOther.dEast && oOne.dNorth == oOther.dNorth && oOne.dWidth == oOther.dWidth &&
+           oOne.dHeight == oOther.dHeight && oOne.nColumns == oOther.nColumns && oOne.nRows == oOther.nRows;
 }
 
 } // namespace
@@ -40,126 +45,171 @@ bool IsJobBeingWritten()
     return ODM::DbTransactionC::Current() && ODM::DbTransactionC::Current()->IsWriting();
 }
 
-struct MapPointsC::TreeC : BG::index::rtree<EntryT, BG::index::quadratic<16>> {
-    using rtree::rtree;
-};
+bool MapPointsC::KeyC::operator==(const KeyC& oOther) const
+{
+    const bool bSameBox = oBox.oMin.dX == oOther.oBox.oMin.dX && oBox.oMin.dY == oOther.oBox.oMin.dY &&
+                          oBox.oMax.dX == oOther.oBox.oMax.dX && oBox.oMax.dY == oOther.oBox.oMax.dY;
+    return bSameBox && oGrid.has_value() == oOther.oGrid.has_value() && (!oGrid || IsSame(*oGrid, *oOther.oGrid));
+}
 
 std::shared_ptr<MapPointsC> MapPointsC::Of(const ODM::DbDatabaseC& oJob)
 {
-    static std::vector<std::weak_ptr<MapPointsC>> s_awpInUse;
-    std::erase_if(s_awpInUse, [](const auto& wpPoints) { return wpPoints.expired(); });
-    for (const auto& wpPoints : s_awpInUse) {
-        if (auto spPoints = wpPoints.lock(); spPoints->m_oJob == oJob)
-            return spPoints;
+    std::erase_if(GetKept(), [](const auto& spPoints) { return !spPoints->m_oJob.IsOpen(); });
+    auto& awpInUse = GetInUse();
+    std::erase_if(awpInUse, [](const auto& wpPoints) { return wpPoints.expired(); });
+    std::shared_ptr<MapPointsC> spFound;
+    for (const auto& wpPoints : awpInUse) {
+        if (auto spPoints = wpPoints.lock(); spPoints && spPoints->m_oJob == oJob)
+            spFound = spPoints;
     }
-    auto spPoints = std::make_shared<MapPointsC>(oJob);
-    s_awpInUse.push_back(spPoints);
-    return spPoints;
+    if (!spFound) {
+        spFound = std::make_shared<MapPointsC>(oJob);
+        awpInUse.push_back(spFound);
+    }
+    auto& aspKept = GetKept();
+    aspKept.remove(spFound);
+    aspKept.push_front(spFound);
+    if (aspKept.size() > JOBS_KEPT)
+        aspKept.pop_back();
+    return spFound;
 }
 
-MapPointsC::MapPointsC(ODM::DbDatabaseC oJob) : m_oJob(std::move(oJob)), m_poTree(std::make_unique<TreeC>()) {}
-
-MapPointsC::~MapPointsC() = default;
-
-void MapPointsC::OnJobEvent(int nCode, int nValue)
+void MapPointsC::ForgetAll()
 {
-    if (nCode == ODM::DbDatabaseC::EV_PointsChanged && m_anChanged.size() <= MAX_CHANGES)
-        m_anChanged.push_back(m_anChanged.size() < MAX_CHANGES ? nValue : 0);
+    GetKept().clear();
 }
 
-void MapPointsC::FollowJob()
+MapPointsC::MapPointsC(ODM::DbDatabaseC oJob) : m_oJob(std::move(oJob)) {}
+
+bool MapPointsC::FollowJob()
 {
-    if (!m_oJob.IsOpen() || IsJobBeingWritten())
-        return;
+    if (!m_oJob.IsOpen())
+        return false;
+    if (IsJobBeingWritten())
+        return true;
     const std::uint64_t ulRevision = m_oJob.GetRevision(ODM::DbDatabaseC::EV_PointsChanged);
-    if (m_oRevision == ulRevision)
-        return;
-    const std::vector<ODM::UniqueIdT> anChanged = std::exchange(m_anChanged, {});
-    const bool bOneByOne = m_oRevision && !anChanged.empty() && std::ranges::count(anChanged, 0U) == 0;
-    m_oRevision = ulRevision;
-    m_oJobObserver.MoveTo(m_oJob.GetSubject());
+    if (std::exchange(m_oRevision, ulRevision) != ulRevision) {
+        m_aoViews.clear();
+        m_oSingles.clear();
+        m_oExtent.reset();
+    }
+    return true;
+}
+
+const MapPointsC::ViewC& MapPointsC::Look(const KeyC& oKey)
+{
+    static const ViewC s_oEmpty;
+    if (!FollowJob())
+        return s_oEmpty;
+    if (const auto itView = std::ranges::find(m_aoViews, oKey, &std::pair<KeyC, ViewC>::first);
+        itView != m_aoViews.end()) {
+        m_aoViews.splice(m_aoViews.begin(), m_aoViews, itView);
+        return m_aoViews.front().second;
+    }
+    // What is read in the middle of a write would show what may yet be undone.
+    if (IsJobBeingWritten())
+        return m_aoViews.empty() ? s_oEmpty : m_aoViews.front().second;
+
+    ViewC oView;
+    if (TakeFromWider(oKey, oView))
+        return Keep(oKey, std::move(oView));
     ReadFromJob(
         [&] {
-            if (!bOneByOne)
-                return Reload();
-            for (const ODM::UniqueIdT nId : anChanged)
-                Reread(nId);
+            const ODM::ExtentC oBox = ToJobBox(oKey.oBox);
+            auto oPoints = ODM::ReadPlacedPoints(m_oJob, oBox, oKey.oGrid ? MOST_READ_ONE_BY_ONE : SIZE_MAX);
+            if (oPoints) {
+                oView.aoPoints = std::move(*oPoints);
+                return;
+            }
+            ODM::SpreadPointsC oSpread = ODM::ReadSpreadPoints(m_oJob, oBox, *oKey.oGrid);
+            oView = {std::move(oSpread.aoPoints), true, oSpread.nInGrid};
         },
         MSG_Silent);
+    std::ranges::sort(oView.aoPoints, {}, &PointC::nId);
+    return Keep(oKey, std::move(oView));
 }
 
-void MapPointsC::Reload()
+bool MapPointsC::TakeFromWider(const KeyC& oKey, ViewC& oView) const
 {
-    m_poTree->clear();
-    m_oByName.clear();
-    m_oPoints.clear();
-    std::vector<EntryT> aoEntries;
-    for (ODM::PointSummaryC& oPoint : ODM::ReadPoints(m_oJob)) {
-        if (IsOnMap(oPoint))
-            aoEntries.push_back(ToEntry(Add(std::move(oPoint))));
+    const auto itWider = std::ranges::find_if(m_aoViews, [&](const auto& oKept) {
+        const GMP::ExtentC& oBox = oKept.first.oBox;
+        return !oKept.second.bSpread && oBox.Contains(oKey.oBox.oMin.dX, oKey.oBox.oMin.dY) &&
+               oBox.Contains(oKey.oBox.oMax.dX, oKey.oBox.oMax.dY);
+    });
+    if (itWider == m_aoViews.end())
+        return false;
+    for (const PointC& oPoint : itWider->second.aoPoints) {
+        if (oKey.oBox.Contains(oPoint.dEast, oPoint.dNorth))
+            oView.aoPoints.push_back(oPoint);
     }
-    for (const auto& [strName, apoOfName] : m_oByName)
-        Rank(apoOfName);
-    m_poTree = std::make_unique<TreeC>(aoEntries);
+    // A drawing of more than can be told apart needs a spread, which only the job can give.
+    return !oKey.oGrid || oView.aoPoints.size() <= MOST_READ_ONE_BY_ONE;
 }
 
-void MapPointsC::Reread(ODM::UniqueIdT nId)
+const MapPointsC::ViewC& MapPointsC::Keep(const KeyC& oKey, ViewC oView)
 {
-    if (const PointC* poOld = Find(nId)) {
-        std::vector<PointC*>& apoOfName = m_oByName[poOld->strName.ToLower()];
-        std::erase(apoOfName, poOld);
-        Rank(apoOfName);
-        m_poTree->remove(ToEntry(*poOld));
-        m_oPoints.erase(nId);
+    m_aoViews.emplace_front(oKey, std::move(oView));
+    if (m_aoViews.size() > VIEWS_KEPT)
+        m_aoViews.pop_back();
+    return m_aoViews.front().second;
+}
+
+const MapPointsC::ViewC& MapPointsC::Read(const GMP::ExtentC& oBox)
+{
+    return Look({oBox, std::nullopt});
+}
+
+const MapPointsC::ViewC& MapPointsC::ReadForDrawing(const GMP::ExtentC& oBox, const ODM::PlanGridC& oGrid)
+{
+    return Look({oBox, oGrid});
+}
+
+const MapPointsC::PointC* MapPointsC::Find(ODM::UniqueIdT nId)
+{
+    if (!FollowJob())
+        return nullptr;
+    for (const auto& [oKey, oView] : m_aoViews) {
+        const auto itPoint = std::ranges::lower_bound(oView.aoPoints, nId, {}, &PointC::nId);
+        if (itPoint != oView.aoPoints.end() && itPoint->nId == nId)
+            return &*itPoint;
     }
-    const auto oRecord = m_oJob.Find<ODM::PointRefC>(nId);
-    if (!oRecord || !IsOnMap(oRecord.GetSummary()))
-        return;
-    const PointC& oPoint = Add(oRecord.GetSummary());
-    Rank(m_oByName[oPoint.strName.ToLower()]);
-    m_poTree->insert(ToEntry(oPoint));
+    auto [itSingle, bNew] = m_oSingles.try_emplace(nId);
+    if (bNew && !IsJobBeingWritten()) {
+        ReadFromJob(
+            [&] {
+                const auto oRecord = m_oJob.Find<ODM::PointRefC>(nId);
+                if (!oRecord)
+                    return;
+                const ODM::PointSummaryC oSummary = oRecord.GetSummary();
+                if (!IsFinite(oSummary.dEast) || !IsFinite(oSummary.dNorth))
+                    return;
+                // Its rank comes from the look at its own place.
+                const GMP::ExtentC oAt{{oSummary.dEast, oSummary.dNorth}, {oSummary.dEast, oSummary.dNorth}};
+                const auto oThere = ODM::ReadPlacedPoints(m_oJob, ToJobBox(oAt));
+                const auto itFound =
+                    oThere ? std::ranges::find(*oThere, nId, &PointC::nId) : std::vector<PointC>::const_iterator();
+                if (oThere && itFound != oThere->end())
+                    itSingle->second = *itFound;
+            },
+            MSG_Silent);
+    }
+    return itSingle->second ? &*itSingle->second : nullptr;
 }
 
-const MapPointsC::PointC& MapPointsC::Add(ODM::PointSummaryC oPoint)
+GMP::ExtentC MapPointsC::GetExtent()
 {
-    PointC& oAdded = m_oPoints[oPoint.nId];
-    oAdded = {std::move(oPoint)};
-    m_oByName[oAdded.strName.ToLower()].push_back(&oAdded);
-    return oAdded;
-}
-
-void MapPointsC::Rank(const std::vector<PointC*>& apoOfName)
-{
-    const auto itFirst = std::ranges::max_element(
-        apoOfName, {}, [](const PointC* poPoint) { return std::pair(-poPoint->eClass, poPoint->nId); });
-    for (PointC* poPoint : apoOfName)
-        poPoint->bFirstOfName = poPoint == *itFirst;
-}
-
-const MapPointsC::PointC* MapPointsC::Find(ODM::UniqueIdT nId) const
-{
-    const auto itPoint = m_oPoints.find(nId);
-    return itPoint == m_oPoints.end() ? nullptr : &itPoint->second;
-}
-
-std::vector<const MapPointsC::PointC*> MapPointsC::FindIn(const GMP::ExtentC& oBox) const
-{
-    std::vector<EntryT> aoEntries;
-    const BG::model::box<PlaceT> oSearched({oBox.oMin.dX, oBox.oMin.dY}, {oBox.oMax.dX, oBox.oMax.dY});
-    m_poTree->query(BG::index::intersects(oSearched), std::back_inserter(aoEntries));
-    std::vector<const PointC*> apoPoints(aoEntries.size());
-    std::ranges::transform(aoEntries, apoPoints.begin(), &EntryT::second);
-    std::ranges::sort(apoPoints, {}, &PointC::nId);
-    return apoPoints;
-}
-
-GMP::ExtentC MapPointsC::GetExtent() const
-{
-    if (m_poTree->empty())
+    if (!FollowJob())
         return {};
-    const auto oBounds = m_poTree->bounds();
-    return {{oBounds.min_corner().get<0>(), oBounds.min_corner().get<1>()},
-            {oBounds.max_corner().get<0>(), oBounds.max_corner().get<1>()}};
+    if (!m_oExtent && !IsJobBeingWritten()) {
+        m_oExtent.emplace();
+        ReadFromJob(
+            [&] {
+                if (const auto oBox = ODM::GetPlacedExtent(m_oJob))
+                    *m_oExtent = {{oBox->dMinEast, oBox->dMinNorth}, {oBox->dMaxEast, oBox->dMaxNorth}};
+            },
+            MSG_Silent);
+    }
+    return m_oExtent.value_or(GMP::ExtentC());
 }
 
 } // namespace QAF

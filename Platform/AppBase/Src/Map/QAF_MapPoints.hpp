@@ -1,9 +1,9 @@
 #pragma once
 
 #include "GMP_Types.hpp"
-#include "OBS_Observer.hpp"
 #include "ODM_Point.hpp"
 
+#include <list>
 #include <memory>
 #include <unordered_map>
 
@@ -12,44 +12,57 @@ namespace QAF {
 /// A progress screen may be drawn in the middle of a write that can still be undone; layers do not follow that.
 bool IsJobBeingWritten();
 
-/// The points of one job in memory, searchable by place, and shared by all layers that show that job. Storing a point
-/// costs one read, not a reload.
+/// What the maps of one job have looked at lately, found through the job's point index and shared by all layers that
+/// show that job. Only what is in view is read, and of a crowded view one point of each cell of the canvas. A look
+/// costs nothing while the job is unchanged, also after the map has been closed and opened again.
 class MapPointsC {
 public:
-    struct PointC : ODM::PointSummaryC {
-        bool bFirstOfName = false;
+    using PointC = ODM::PlacedPointC;
+
+    /// What one look at a box found.
+    struct ViewC {
+        std::vector<PointC> aoPoints; ///< oldest first
+        /// One point stands for each cell of many: there are more in view than a map can tell apart.
+        bool bSpread = false;
+        /// Of a spread, how many records lie within the cells.
+        std::size_t nInGrid = 0;
     };
 
     static std::shared_ptr<MapPointsC> Of(const ODM::DbDatabaseC& oJob);
+    /// Lets go of what is kept for later openings, as the platform closes its jobs.
+    static void ForgetAll();
     explicit MapPointsC(ODM::DbDatabaseC oJob);
-    ~MapPointsC();
 
-    /// Catches up with the job; reads nothing if that has not changed.
-    void FollowJob();
-
-    /// Null if the point is deleted or has no place in the grid.
-    const PointC* Find(ODM::UniqueIdT nId) const;
-    /// Oldest first.
-    std::vector<const PointC*> FindIn(const GMP::ExtentC& oBox) const;
-    GMP::ExtentC GetExtent() const;
+    /// Every record with a place in the box, those flagged as deleted among them.
+    const ViewC& Read(const GMP::ExtentC& oBox);
+    /// The same, or a spread over the grid if the box holds more than a map shows one by one.
+    const ViewC& ReadForDrawing(const GMP::ExtentC& oBox, const ODM::PlanGridC& oGrid);
+    /// Null if the record is not a point with a place.
+    const PointC* Find(ODM::UniqueIdT nId);
+    /// Of the points that are not flagged as deleted.
+    GMP::ExtentC GetExtent();
 
 private:
-    struct TreeC;
+    struct KeyC {
+        GMP::ExtentC oBox;
+        std::optional<ODM::PlanGridC> oGrid;
 
-    void OnJobEvent(int nCode, int nValue);
-    void Reload();
-    void Reread(ODM::UniqueIdT nId);
-    const PointC& Add(ODM::PointSummaryC oPoint);
-    void Rank(const std::vector<PointC*>& apoOfName);
+        bool operator==(const KeyC& oOther) const;
+    };
+
+    /// Forgets what it holds once the job has changed; false while the job cannot be read.
+    bool FollowJob();
+    const ViewC& Look(const KeyC& oKey);
+    /// The part of a view kept of a wider box, where that answers the look.
+    bool TakeFromWider(const KeyC& oKey, ViewC& oView) const;
+    const ViewC& Keep(const KeyC& oKey, ViewC oView);
 
     ODM::DbDatabaseC m_oJob;
     std::optional<std::uint64_t> m_oRevision;
-    /// The points that have changed since then; 0 stands for any.
-    std::vector<ODM::UniqueIdT> m_anChanged;
-    std::unordered_map<ODM::UniqueIdT, PointC> m_oPoints;
-    std::unordered_map<StringC, std::vector<PointC*>> m_oByName;
-    std::unique_ptr<TreeC> m_poTree;
-    OBS::ObserverC m_oJobObserver{this, &MapPointsC::OnJobEvent};
+    /// The latest first.
+    std::list<std::pair<KeyC, ViewC>> m_aoViews;
+    std::unordered_map<ODM::UniqueIdT, std::optional<PointC>> m_oSingles;
+    std::optional<GMP::ExtentC> m_oExtent;
 };
 
 } // namespace QAF

@@ -2,6 +2,7 @@
 
 #include "CVT_Converter.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
+#include "Map/QAF_MapPoints.hpp"
 #include "Start/QAF_StartRequest.hpp"
 
 namespace QAF {
@@ -31,6 +32,7 @@ PlatformC::~PlatformC()
 {
     s_poHost = nullptr;
     StartRequestC::Clear();
+    MapPointsC::ForgetAll();
     AppSystemInfoC::Instance()->CloseJobs();
 }
 
