@@ -170,6 +170,9 @@ struct PlanGridC {
 std::optional<std::vector<PlacedPointC>> ReadPlacedPoints(const DbDatabaseC& oJob, const ExtentC& oBox,
                                                           std::size_t nMost = SIZE_MAX);
 
+/// The records of those ids that have a place, those flagged as deleted among them, in no order.
+std::vector<PlacedPointC> ReadPlacedPoints(const DbDatabaseC& oJob, const std::vector<UniqueIdT>& anIds);
+
 /// What a map too crowded to show every point shows of a box.
 struct SpreadPointsC {
     /// At most one record in each cell, the first of its name and not flagged as deleted.

@@ -12,12 +12,18 @@ namespace ODM {
 namespace {
 
 /// The summary, and whether the record ranks first of its name among those on the plan.
-constexpr const char* SELECT_PLACED =
-    "SELECT p.id, p.name, p.east, p.north, p.height, p.class, p.source, p.flags, p.time, "
-    "(SELECT name FROM code_instances WHERE owner_id = p.id AND position = 0), "
-    "p.id = (SELECT q.id FROM point_records AS q WHERE q.name_key = p.name_key AND q.flags & 1 = 0 AND "
+#define FIELDSTAKE_PLACED_COLUMNS                                                                                      \
+    "SELECT p.id, p.name, p.east, p.north, p.height, p.class, p.source, p.flags, p.time, "                             \
+    "(SELECT name FROM code_instances WHERE owner_id = p.id AND position = 0), "                                       \
+    "p.id = (SELECT q.id FROM point_records AS q WHERE q.name_key = p.name_key AND q.flags & 1 = 0 AND "              \
     "q.east + q.north IS NOT NULL ORDER BY q.class, q.id DESC LIMIT 1) "
-    "FROM point_index AS i CROSS JOIN point_records AS p ON p.id = +i.id";
+constexpr const char* SELECT_PLACED =
+    FIELDSTAKE_PLACED_COLUMNS "FROM point_index AS i CROSS JOIN point_records AS p ON p.id = +i.id";
+constexpr const char* SELECT_PLACED_BY_ID = FIELDSTAKE_PLACED_COLUMNS "FROM point_records AS p";
+#undef FIELDSTAKE_PLACED_COLUMNS
+
+/// Ids asked for in one statement.
+constexpr std::size_t IDS_AT_ONCE = 500;
 
 PlacedPointC ReadPlaced(StatementC& oRow)
 {
@@ -128,6 +134,25 @@ std::optional<std::vector<PlacedPointC>> ReadPlacedPoints(const DbDatabaseC& oJo
         PlacedPointC oPoint = ReadPlaced(oRows);
         if (Contains(oBox, oPoint.dEast, oPoint.dNorth))
             aoPoints.push_back(std::move(oPoint));
+    }
+    return aoPoints;
+}
+
+std::vector<PlacedPointC> ReadPlacedPoints(const DbDatabaseC& oJob, const std::vector<UniqueIdT>& anIds)
+{
+    std::vector<PlacedPointC> aoPoints;
+    for (std::size_t nFirst = 0; nFirst < anIds.size(); nFirst += IDS_AT_ONCE) {
+        const std::size_t nCount = std::min(IDS_AT_ONCE, anIds.size() - nFirst);
+        std::string strSql(SELECT_PLACED_BY_ID);
+        strSql.append(" WHERE p.east + p.north IS NOT NULL AND p.id IN (?");
+        for (std::size_t n = 1; n < nCount; ++n)
+            strSql.append(", ?");
+        strSql.append(")");
+        auto oRows = oJob.GetFile()->Query(strSql);
+        for (std::size_t n = 0; n < nCount; ++n)
+            oRows.Bind(static_cast<std::int64_t>(anIds[nFirst + n]));
+        while (oRows.Step())
+            aoPoints.push_back(ReadPlaced(oRows));
     }
     return aoPoints;
 }

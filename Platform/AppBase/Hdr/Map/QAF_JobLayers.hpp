@@ -19,7 +19,11 @@ public:
     const ODM::DbDatabaseC& GetDatabase() const { return m_oJob; }
 
     /// Shows only the records with these unique ids; an empty list shows nothing.
-    void SetFilter(const std::vector<ODM::UniqueIdT>& anIds) { m_oFilter.emplace(anIds.begin(), anIds.end()); }
+    void SetFilter(const std::vector<ODM::UniqueIdT>& anIds)
+    {
+        m_oFilter.emplace(anIds.begin(), anIds.end());
+        ++m_nFilterChanges;
+    }
 
     /// Appends the record with that unique id to the selection. False for 0.
     bool Select(ODM::UniqueIdT nId) { return nId != 0 && GetSelection().AddItem(MakeItem(nId)); }
@@ -35,10 +39,14 @@ protected:
         return m_oFilter ? std::vector<ODM::UniqueIdT>(m_oFilter->begin(), m_oFilter->end())
                          : std::vector<ODM::UniqueIdT>();
     }
+    std::size_t GetFilterSize() const { return m_oFilter ? m_oFilter->size() : 0; }
+    /// Counts the filters set.
+    std::uint64_t GetFilterChanges() const { return m_nFilterChanges; }
 
 private:
     ODM::DbDatabaseC m_oJob;
     std::optional<std::unordered_set<ODM::UniqueIdT>> m_oFilter;
+    std::uint64_t m_nFilterChanges = 0;
 };
 
 /// A job's points: of each name the first-ranking record, unless a filter or the selection names others.
@@ -62,11 +70,16 @@ protected:
 
 private:
     void VisitPoint(const ODM::PlacedPointC& oPoint, const VisitorT& fnVisit);
+    /// The points that a filter of moderate size names, read at once; null without a filter, or for a large one,
+    /// which the views of the job serve.
+    const std::vector<ODM::PlacedPointC>* GetFilteredPoints();
 
     std::shared_ptr<MapPointsC> m_spPoints;
     RSC::PictureT m_eSymbol = RSC::PIC_None;
     /// While it draws.
     MapPainterC* m_poPainter = nullptr;
+    std::vector<ODM::PlacedPointC> m_aoFiltered;
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> m_oFilteredFor; ///< filter changes, job revision
 };
 
 /// The features of a job that pass a criterion. A feature's geometry is read when it is first shown.

@@ -81,19 +81,31 @@ void DbPointLayerC::VisitPoint(const ODM::PlacedPointC& oPoint, const VisitorT& 
              .bSelected = bSelected});
 }
 
+const std::vector<ODM::PlacedPointC>* DbPointLayerC::GetFilteredPoints()
+{
+    // A list of a whole large job is better served by what is in view.
+    constexpr std::size_t MOST_READ_BY_ID = 20000;
+    if (!HasFilter() || GetFilterSize() > MOST_READ_BY_ID || !GetDatabase().IsOpen())
+        return nullptr;
+    if (IsJobBeingWritten() && m_oFilteredFor)
+        return &m_aoFiltered;
+    const std::pair oNow(GetFilterChanges(), GetDatabase().GetRevision(ODM::DbDatabaseC::EV_PointsChanged));
+    if (m_oFilteredFor != oNow) {
+        m_oFilteredFor = oNow;
+        m_aoFiltered.clear();
+        ReadFromJob([&] { m_aoFiltered = ODM::ReadPlacedPoints(GetDatabase(), GetFilter()); }, MSG_Silent);
+        std::ranges::sort(m_aoFiltered, {}, &ODM::PlacedPointC::nId);
+    }
+    return &m_aoFiltered;
+}
+
 void DbPointLayerC::Visit(const GMP::ExtentC& oBox, const VisitorT& fnVisit)
 {
-    if (HasFilter()) {
-        // What a filter names is read by itself, however large the job.
-        std::vector<const ODM::PlacedPointC*> apoPoints;
-        for (const ODM::UniqueIdT nId : GetFilter()) {
-            const ODM::PlacedPointC* poPoint = m_spPoints->Find(nId);
-            if (poPoint && oBox.Contains(poPoint->dEast, poPoint->dNorth))
-                apoPoints.push_back(poPoint);
+    if (const std::vector<ODM::PlacedPointC>* paoFiltered = GetFilteredPoints()) {
+        for (const ODM::PlacedPointC& oPoint : *paoFiltered) {
+            if (oBox.Contains(oPoint.dEast, oPoint.dNorth))
+                VisitPoint(oPoint, fnVisit);
         }
-        std::ranges::sort(apoPoints, {}, &ODM::PlacedPointC::nId);
-        for (const ODM::PlacedPointC* poPoint : apoPoints)
-            VisitPoint(*poPoint, fnVisit);
         return;
     }
     if (!m_poPainter) {
@@ -127,7 +139,14 @@ MapItemPtrC DbPointLayerC::MakeItem(MapIdT lKey)
 
 StringC DbPointLayerC::GetLabel(const MapObjectC& oObject, const MapSettingsC& oSettings)
 {
-    const ODM::PlacedPointC* poPoint = m_spPoints->Find(static_cast<ODM::UniqueIdT>(oObject.lKey));
+    const auto nId = static_cast<ODM::UniqueIdT>(oObject.lKey);
+    const ODM::PlacedPointC* poPoint = nullptr;
+    if (const std::vector<ODM::PlacedPointC>* paoFiltered = GetFilteredPoints()) {
+        const auto itPoint = std::ranges::lower_bound(*paoFiltered, nId, {}, &ODM::PlacedPointC::nId);
+        poPoint = itPoint != paoFiltered->end() && itPoint->nId == nId ? &*itPoint : nullptr;
+    } else {
+        poPoint = m_spPoints->Find(nId);
+    }
     if (!poPoint)
         return *oObject.pstrName;
     const ODM::PlacedPointC& oPoint = *poPoint;
