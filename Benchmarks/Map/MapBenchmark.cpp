@@ -137,7 +137,13 @@ void ManyLines(benchmark::State& oState)
 
 BENCHMARK(FrameAtSiteScale)->Arg(1'000)->Arg(100'000)->Iterations(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameOfWholeJob)->Arg(100'000)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(FirstFrame)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstFrame)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameOfReopenedMap)->Arg(1'000'000)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(ManyLines)->Unit(benchmark::kMillisecond);
 

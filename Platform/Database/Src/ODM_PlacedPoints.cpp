@@ -15,7 +15,7 @@ namespace {
 #define FIELDSTAKE_PLACED_COLUMNS                                                                                      \
     "SELECT p.id, p.name, p.east, p.north, p.height, p.class, p.source, p.flags, p.time, "                             \
     "(SELECT name FROM code_instances WHERE owner_id = p.id AND position = 0), "                                       \
-    "p.id = (SELECT q.id FROM point_records AS q WHERE q.name_key = p.name_key AND q.flags & 1 = 0 AND "              \
+    "p.id = (SELECT q.id FROM point_records AS q WHERE q.name_key = p.name_key AND q.flags & 1 = 0 AND "               \
     "q.east + q.north IS NOT NULL ORDER BY q.class, q.id DESC LIMIT 1) "
 constexpr const char* SELECT_PLACED =
     FIELDSTAKE_PLACED_COLUMNS "FROM point_index AS i CROSS JOIN point_records AS p ON p.id = +i.id";
@@ -124,8 +124,8 @@ std::optional<std::vector<PlacedPointC>> ReadPlacedPoints(const DbDatabaseC& oJo
     oWhere.Add("i.max_east >= ? AND i.min_east <= ? AND i.max_north >= ? AND i.min_north <= ?", oBox.dMinEast,
                oBox.dMaxEast, oBox.dMinNorth, oBox.dMaxNorth);
     const bool bBounded = nMost < SIZE_MAX;
-    auto oRows = oWhere.Query(*oJob.GetFile(), SELECT_PLACED,
-                              bBounded ? ("LIMIT " + std::to_string(nMost + 1)).c_str() : "");
+    auto oRows =
+        oWhere.Query(*oJob.GetFile(), SELECT_PLACED, bBounded ? ("LIMIT " + std::to_string(nMost + 1)).c_str() : "");
     std::vector<PlacedPointC> aoPoints;
     std::size_t nIndexed = 0;
     while (oRows.Step()) {
@@ -223,9 +223,9 @@ std::optional<ExtentC> GetPlacedExtent(const DbDatabaseC& oJob)
         ConditionsC oWhere;
         oWhere.Add("i.id MATCH lowest_first(?)", nSide);
         oWhere.Add("p.flags & ? = 0", PF_Deleted);
-        auto oRows = oWhere.Query(*oJob.GetFile(),
-                                  std::string("SELECT ") + COLUMNS[nSide] +
-                                      " FROM point_index AS i CROSS JOIN point_records AS p ON p.id = +i.id");
+        auto oRows =
+            oWhere.Query(*oJob.GetFile(), std::string("SELECT ") + COLUMNS[nSide] +
+                                              " FROM point_index AS i CROSS JOIN point_records AS p ON p.id = +i.id");
         const bool bLeast = nSide % 2 == 0;
         std::optional<double> oBest;
         while (oRows.Step()) {

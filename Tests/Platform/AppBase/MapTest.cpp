@@ -244,8 +244,7 @@ TEST_F(Map, DrawsACrowdOfPointsAsTheWholeJobWouldShowIt)
     const ODM::PointRefC oChosen = ODM::FindPoint(GetMeasJob(), "P1234");
     ASSERT_TRUE(oPoints.SelectOnly(oChosen.GetUniqueId()));
     const auto aoSelected = Draw(GUI::ShapeC::SK_Circle);
-    const auto itSelected =
-        std::ranges::find_if(aoSelected, [](const GUI::ShapeC& oDot) { return oDot.dSize == 4.5; });
+    const auto itSelected = std::ranges::find_if(aoSelected, [](const GUI::ShapeC& oDot) { return oDot.dSize == 4.5; });
     ASSERT_NE(itSelected, aoSelected.end());
     EXPECT_NEAR(itSelected->oPoints.front().dX, oView.ToPixel({34.0, 20.0}).dX, 1e-6);
 }
