@@ -163,6 +163,23 @@ TEST_F(LandXml, SharesEqualForeignSectionsAndNumbersClashes)
     EXPECT_EQ(Manager().GetXSectTable().m_vecAssignments.size(), 3U);
 }
 
+TEST_F(LandXml, ConvertsIntoAJobThatKeepsItsKind)
+{
+    ASSERT_TRUE(Read(std::string(PROFILE) + SECTIONS));
+    ConfigModelC& oConfig = *m_poModel->GetConfigModel();
+    for (const auto& [szJob, nContent] :
+         {std::pair{"T3", ConfigModelC::CC_WithTemplates}, std::pair{"T2", ConfigModelC::CC_Horizontal}}) {
+        const ODM::DbDatabaseInfoC oJob = AddJob(szJob, CPI::MD_Local, ODM::DbJobC::JSK_Corvane_Tunnel);
+        oConfig.m_oJobInfo.strName = szJob;
+        oConfig.m_lJobMemoryDevice = CPI::MD_Local;
+        oConfig.m_nConvContent = nContent;
+        EXPECT_TRUE(Manager().ConvertToRoadJob()) << szJob;
+        EXPECT_EQ(ODM::DbDatabaseC(oJob).GetJob().eSubKind, ODM::DbJobC::JSK_Corvane_Tunnel);
+        EXPECT_FALSE(CPI::FileExists(Manager().GetFolder() + XMLManagerC::TEMPORARY_FILE));
+        EXPECT_EQ(Manager().GetFileName(), "design.xml");
+    }
+}
+
 TEST_F(LandXml, RefusesSectionsOfDifferentSurfacesAsOne)
 {
     ASSERT_TRUE(Read(std::string(PROFILE) + R"(<CrossSects>

@@ -284,7 +284,8 @@ bool XMLManagerC::ConvertToRoadJob()
         ODM::DbDatabaseInfoC oJob;
         for (const ODM::DbDatabaseInfoC& oInfo : ODM::DbConnectionC(poConfig->m_lJobMemoryDevice).List())
             if (oInfo.strName.EqualsNoCase(poConfig->m_oJobInfo.strName) &&
-                oInfo.eSubKind == poConfig->m_oJobInfo.eSubKind)
+                (oInfo.eSubKind == ODM::DbJobC::JSK_Corvane_Road || oInfo.eSubKind == ODM::DbJobC::JSK_Corvane_Rail ||
+                 oInfo.eSubKind == ODM::DbJobC::JSK_Corvane_Tunnel))
                 oJob = oInfo;
         if (oJob.IsEmpty())
             return false;
