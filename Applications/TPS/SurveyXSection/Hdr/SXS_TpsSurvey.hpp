@@ -78,6 +78,8 @@ private:
     SurveyPageDialogC& GetSurveyPage() const;
     /// The plain survey of the active sensor, which the surveyor may change there.
     void RunPlainSurvey();
+    /// The point stored last has been averaged with others of its id.
+    bool HasAverageToShow() const;
 
     TpsSxsSurveyModelC& m_oModel;
     QAF::MeasSysUtilC m_oMeasSysSelector;

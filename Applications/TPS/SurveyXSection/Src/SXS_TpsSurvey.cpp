@@ -22,7 +22,14 @@ namespace SXS::TPS {
 namespace {
 
 enum PageT { PAGE_Survey = 1, PAGE_Mask, PAGE_Map };
-enum ChildT { CTL_Config = 0, CTL_GnssSurvey = 2, CTL_PlainSurvey = 3, CTL_Template = 4, CTL_MeasStart = 5 };
+enum ChildT {
+    CTL_Config = 0,
+    CTL_GnssSurvey = 2,
+    CTL_PlainSurvey = 3,
+    CTL_Template = 4,
+    CTL_MeasStart = 5,
+    CTL_PointAverage = 6
+};
 constexpr int DLG_DistAvg = 1;
 constexpr int DLG_Config = 0;
 constexpr int MSG_NoTemplate = 17;
@@ -198,6 +205,8 @@ void TpsSurveyControllerC::OnControllerClosed(int nId, int nExitCode)
     if (nId == CTL_Template) {
         RemoveController(CTL_Template);
         m_oModel.GetTemplateHelper().ReadTemplates(true);
+    } else if (nId == CTL_PointAverage || nId == CTL_Config) {
+        RemoveController(nId);
     } else if (nId == CTL_PlainSurvey || nId == CTL_GnssSurvey) {
         if (m_oMeasSysSelector.IsMeasSysChange(nId, nExitCode)) {
             SetActiveController(m_oMeasSysSelector.GetCtrlMeasSysNew());
@@ -234,14 +243,26 @@ void TpsSurveyControllerC::SetMeasKeys(int nState)
     ShowKey(FK_F4, bIdle);
     SetKey(FK_F5, K_SURVEY, [this] { RunPlainSurvey(); });
     ShowKey(FK_F5, bIdle);
-    SetKey(FK_ShiftF2, GUI::K_CONF_TOK,
-           [this] { RunController(CTL_Config, std::make_unique<SxsConfigControllerC>(m_oModel.GetConfigModel())); });
+    // While points are averaged, the key shows the mean of the point stored last; otherwise the settings.
+    const bool bAverage = HasAverageToShow();
+    SetKey(FK_ShiftF2, bAverage ? StringC(GetAveragingKeyText()) : StringC(GUI::K_CONF_TOK), [this] {
+        if (HasAverageToShow())
+            RunController(CTL_PointAverage, CreatePntAverageController());
+        else
+            RunController(CTL_Config, std::make_unique<SxsConfigControllerC>(m_oModel.GetConfigModel()));
+    });
     ShowKey(FK_ShiftF2, bIdle);
     SetKey(FK_ShiftF3, K_PREVIOUS_ELEMENT, [this] { Step(false); });
     SetKey(FK_ShiftF4, K_NEXT_ELEMENT, [this] { Step(true); });
     ShowKey(FK_ShiftF3, bStarted);
     ShowKey(FK_ShiftF4, bStarted);
     UpdateDistAvgDialog(*this, DLG_DistAvg);
+}
+
+bool TpsSurveyControllerC::HasAverageToShow() const
+{
+    return GetMeasResult().IsAveraging() && GetMeasResult().GetAveragingSet().oAverage &&
+           GetMeasResult().GetAveragingSet().GetCount() >= 2;
 }
 
 void TpsSurveyControllerC::RunPlainSurvey()
