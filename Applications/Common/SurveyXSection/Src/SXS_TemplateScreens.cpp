@@ -89,13 +89,51 @@ private:
                 .Bind(m_oElement.m_eCodingRecCode);
         else
             oPage.AddSpacer();
-        oPage.AddLine(IC_String, P_CODE).MayBeEmpty().Bind(m_oElement.m_strCodeName);
+        AddCodeLine(oPage);
         const SxsConfigModelC& oConfig = m_oModel.GetConfigModel();
         if (oConfig.GetShowAttribute())
             oPage.AddLine(IC_String, UTL::Format(P_ATTRIBUTE, oConfig.GetAttribNum() + 1))
                 .MayBeEmpty()
                 .Bind(m_oElement.m_strAttribute);
         SetActiveDialog(DLG_Element);
+    }
+
+    /// The code is one of the job's codes of the kind chosen, or none. A job without such codes leaves the code to be
+    /// typed; a thematic code is then checked when it is taken.
+    void AddCodeLine(GUI::DialogC& oPage)
+    {
+        m_astrCodes.clear();
+        const std::vector<ODM::DbCodeC::TypeT> aeTypes =
+            m_nChoice == SCT_FreeCode ? std::vector{ODM::DbCodeC::CT_Free}
+                                      : std::vector{ODM::DbCodeC::CT_Point, ODM::DbCodeC::CT_LineOrArea};
+        QAF::ReadFromJob([&] {
+            for (const ODM::DbCodeC::TypeT eType : aeTypes)
+                for (const ODM::CodeRefC oCode : ODM::SelectCodes(m_oModel.GetTemplateHelper().GetDatabase(), eType))
+                    m_astrCodes.push_back(oCode.Get().strName);
+        });
+        std::ranges::sort(m_astrCodes, UTL::LessNoCaseC());
+        if (m_astrCodes.empty()) {
+            oPage.AddLine(IC_String, P_CODE).MayBeEmpty().Bind(m_oElement.m_strCodeName);
+            return;
+        }
+        std::vector<GUI::ChoiceC> aoChoices{{StringC(V_NO_CODE), 0}};
+        for (std::size_t ulIndex = 0; ulIndex < m_astrCodes.size(); ++ulIndex)
+            aoChoices.push_back({m_astrCodes[ulIndex], static_cast<int>(ulIndex + 1)});
+        oPage.AddChoice(P_CODE, aoChoices)
+            .Bind(
+                [this] {
+                    const auto itCode = std::ranges::find_if(m_astrCodes, [&](const StringC& strCode) {
+                        return strCode.EqualsNoCase(m_oElement.m_strCodeName);
+                    });
+                    return GUI::ItemValueC(
+                        itCode == m_astrCodes.end() ? 0 : static_cast<int>(itCode - m_astrCodes.begin()) + 1);
+                },
+                [this](const GUI::ItemValueC& oValue) {
+                    const int nIndex = oValue.GetOr(0);
+                    m_oElement.m_strCodeName = nIndex > 0 && static_cast<std::size_t>(nIndex) <= m_astrCodes.size()
+                                                   ? m_astrCodes[static_cast<std::size_t>(nIndex) - 1]
+                                                   : StringC();
+                });
     }
 
     /// Another kind of code leaves the code and attribute of the former behind.
@@ -116,6 +154,7 @@ private:
             return false;
         m_oElement.m_strCodeName = m_oElement.m_strCodeName.Trimmed();
         if (m_nChoice == SCT_FreeCode) {
+            // Where the job has free codes, the code line offers only those.
             m_oElement.m_eCodeType = ECT_Free;
         } else if (m_oElement.HasCode()) {
             ODM::CodeRefC oCode;
@@ -176,6 +215,7 @@ private:
     TemplateModelC& m_oModel;
     TemplateC& m_oTemplate;
     TemplateElementC m_oElement;
+    std::vector<StringC> m_astrCodes; ///< those offered on the code line, by name
     ElementModeT m_eMode;
     int m_nChoice = SCT_ThematicCodes;
     bool m_bStoredSome = false;
