@@ -20,6 +20,8 @@ public:
     void CheckTiepoint();
     /// While a check runs the settings stay open.
     void RenewAutoClose();
+    /// Asks first, then measures the machine's configuration.
+    void OpenMachineConfig();
 
 protected:
     void OnInitialize() override;

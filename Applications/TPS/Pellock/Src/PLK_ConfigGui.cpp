@@ -6,6 +6,7 @@
 #include "MAT_Angle.hpp"
 #include "ODM_Point.hpp"
 #include "PLK_Application.hpp"
+#include "PLK_MachineConfig.hpp"
 #include "PLK_Texts.hpp"
 
 namespace PLK {
@@ -13,8 +14,10 @@ namespace {
 
 constexpr int AUTO_CLOSE_MS = 15000;
 constexpr int CTL_TiepointResult = 20;
+constexpr int CTL_MachineConfig = 1;
 constexpr double GON = MAT::PI / 200.0;
 constexpr int ID_Tiepoint = 101;
+constexpr int ID_MachineKey = 102;
 
 /// A yes-no choice bound to a flag.
 GUI::ComboLineCtrlC& AddYesNo(GUI::DialogC& oPage, const StringC& strLabel, std::function<bool()> fnGet,
@@ -33,7 +36,10 @@ GUI::ComboLineCtrlC& AddYesNo(GUI::DialogC& oPage, const StringC& strLabel, bool
 
 class PellockPageC : public GUI::DialogC {
 public:
-    explicit PellockPageC(ConfigModelC& oConfig) : m_oConfig(oConfig) { SetHelpId(HELP_ConfigPellock); }
+    PellockPageC(ConfigModelC& oConfig, ConfigControllerC& oController) : m_oConfig(oConfig), m_oController(oController)
+    {
+        SetHelpId(HELP_ConfigPellock);
+    }
 
 protected:
     void CreateCtrls() override
@@ -46,12 +52,34 @@ protected:
         AddYesNo(*this, P_AUTO_TRACKING, m_oConfig.m_bAutoTracking);
         AddYesNo(*this, P_KEY_CONTROL, m_oConfig.m_bFncKeyContr);
         AddYesNo(*this, P_KEY_PRISM, m_oConfig.m_bFncKeyPrismSel);
+        m_poMachineKey =
+            &AddChoice(ID_MachineKey, P_KEY_MACHINE_CONFIG, {{GUI::K_YES, 1}, {GUI::K_NO, 0}})
+                 .Bind([this] { return GUI::ItemValueC(m_oConfig.m_bFncKeyMConf ? 1 : 0); },
+                       [this](const GUI::ItemValueC& oValue) { m_oConfig.m_bFncKeyMConf = oValue.GetOr(0) != 0; });
         AddLine(IC_Distance, P_MAX_DISTANCE).Range(50.0, 999.0).Decimals(0).Required().Bind(m_oConfig.m_dMaxDistance);
         AddLine(IC_Value, P_COMP_TIMEOUT).Range(1.0, 999.0).Decimals(0).Required().Bind(m_oConfig.m_dCompTimeout);
     }
 
+    void OnShow() override { SetMachineKey(m_oConfig.m_bFncKeyMConf); }
+    /// The key follows the choice at once, before the settings are confirmed.
+    void OnCtrlEvent(int /*nEvent*/, int nCtrlId) override
+    {
+        if (nCtrlId == ID_MachineKey && m_poMachineKey)
+            SetMachineKey(m_poMachineKey->GetItemValue().GetOr(0) != 0);
+    }
+
 private:
+    void SetMachineKey(bool bOn)
+    {
+        if (bOn)
+            SetKey(GUI::FK_F2, V_MACHINE, [this] { m_oController.OpenMachineConfig(); });
+        else
+            RemoveKey(GUI::FK_F2);
+    }
+
     ConfigModelC& m_oConfig;
+    ConfigControllerC& m_oController;
+    GUI::ComboLineCtrlC* m_poMachineKey = nullptr;
 };
 
 class InstrumentPageC : public GUI::DialogC {
@@ -194,11 +222,12 @@ ConfigControllerC::ConfigControllerC(ConfigModelC& oConfig, SerialPortsC& oPorts
 {
     SetTitle(T_CONFIGURATION);
     AddController(CTL_TiepointResult, std::make_unique<TiepointResultControllerC>(oConfig));
+    AddController(CTL_MachineConfig, std::make_unique<MachineConfigControllerC>());
 }
 
 void ConfigControllerC::OnInitialize()
 {
-    AddPage(std::make_unique<PellockPageC>(m_oConfig), TT_PELLOCK);
+    AddPage(std::make_unique<PellockPageC>(m_oConfig, *this), TT_PELLOCK);
     AddPage(std::make_unique<InstrumentPageC>(m_oConfig, *this), TT_INSTRUMENT);
     AddPage(std::make_unique<ExtendedPageC>(m_oConfig), TT_EXTENDED);
     AddPage(std::make_unique<SerialPortsPageC>(m_oPorts, HELP_ConfigPorts), LinkTexts::TT_PORTS);
@@ -260,6 +289,16 @@ void ConfigControllerC::OnPageChanged(int /*nNewIndex*/, int /*nOldIndex*/)
 void ConfigControllerC::OnControllerClosed(int /*nId*/, int /*nExitCode*/)
 {
     RenewAutoClose();
+}
+
+void ConfigControllerC::OpenMachineConfig()
+{
+    m_oAutoClose.Stop();
+    if (GUI::ShowMessage(GUI::MK_Question, MSG_StartMachineConfig, M_START_MACHINE_CONFIG, GUI::MB_YesNo) ==
+        GUI::MB_Yes)
+        SetActiveController(CTL_MachineConfig);
+    else
+        RenewAutoClose();
 }
 
 void ConfigControllerC::CheckTiepoint()

@@ -64,6 +64,24 @@ constexpr UTL::TextC P_RESULT_3{APPLICATION, 73, "Third value"};
 constexpr UTL::TextC P_RESULT_POINT{APPLICATION, 88, "Control point"};
 constexpr UTL::TextC P_RESULT_4{APPLICATION, 89, "Fourth value"};
 
+// Machine configuration.
+constexpr UTL::TextC T_MACHINE_CONFIG{APPLICATION, 120, "Machine configuration"};
+constexpr UTL::TextC T_MACHINE_CONFIG_RESULT{APPLICATION, 121, "Machine configuration result"};
+constexpr UTL::TextC T_MACHINE_CONFIG_B{APPLICATION, 122, "Machine configuration: prisms"};
+constexpr UTL::TextC V_STAGE_A_INFO{APPLICATION, 123, "Measure the points A1 to A4 of the machine."};
+constexpr UTL::TextC V_STAGE_B_INFO{APPLICATION, 124, "Measure prism B1, then B2 if the machine has it."};
+constexpr UTL::TextC V_STAGE_B{APPLICATION, 125, "Prisms"};
+constexpr UTL::TextC M_POINT_TAKEN{APPLICATION, 126, "The machine computer has taken point %s."};
+constexpr UTL::TextC M_MACHINE_OUT_OF_TOLERANCE{APPLICATION, 127,
+                                                "The points are out of tolerance. Measure again from A1."};
+constexpr UTL::TextC M_ASK_B2{APPLICATION, 128, "Does the machine carry a second prism, B2?"};
+constexpr UTL::TextC M_MACHINE_CONFIG_DONE{APPLICATION, 129, "The machine configuration is complete."};
+constexpr UTL::TextC M_END_MACHINE_CONFIG{APPLICATION, 130, "End the machine configuration?"};
+constexpr UTL::TextC P_CONFIG_RESULT{APPLICATION, 131, "Result"};
+constexpr UTL::TextC P_KEY_MACHINE_CONFIG{APPLICATION, 53, "Machine configuration key"};
+constexpr UTL::TextC M_START_MACHINE_CONFIG{APPLICATION, 81, "Measure the machine's configuration now?"};
+constexpr UTL::TextC V_MACHINE{APPLICATION, 55, "Machine"};
+
 // Settings.
 constexpr UTL::TextC T_CONFIGURATION{APPLICATION, 32, "Machine guidance settings"};
 constexpr UTL::TextC TT_PELLOCK{APPLICATION, 34, "Guidance"};
@@ -112,6 +130,11 @@ constexpr int MSG_Waiting = 6512;
 constexpr int MSG_TrackingFailed = 6513;
 constexpr int MSG_LinkTest = 6514;
 constexpr int MSG_NoTiepoint = 6515;
+constexpr int MSG_StartMachineConfig = 6504;
+constexpr int MSG_EndMachineConfig = 6507;
+constexpr int MSG_AskB2 = 6509;
+constexpr int MSG_MachineConfigDone = 6510;
+constexpr int MSG_MachineOutOfTolerance = 6517;
 
 /// Sections of the guide, for the help key.
 constexpr int HELP_Tracking = 1;
@@ -123,5 +146,6 @@ constexpr int HELP_ConfigInstrument = 6;
 constexpr int HELP_ConfigExtended = 7;
 constexpr int HELP_TiepointResult = 8;
 constexpr int HELP_ConfigPorts = 9;
+constexpr int HELP_MachineConfig = 10;
 
 } // namespace PLK
