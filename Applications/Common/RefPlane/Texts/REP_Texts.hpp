@@ -181,6 +181,10 @@ constexpr UTL::TextC P_START_POINT_ID{APPLICATION, 9854, "First point ID"};
 constexpr UTL::TextC P_POINT_ID_INCREMENT{APPLICATION, 9855, "Increment"};
 constexpr UTL::TextC M_TOO_FEW_IDS{APPLICATION, 9868,
                                    "The point IDs run out before the scan ends. Choose another first ID."};
+constexpr UTL::TextC TT_MEAS_MODE{APPLICATION, 9891, "Measuring mode of the scan"};
+constexpr UTL::TextC P_SELECT_MEAS_MODE{APPLICATION, 9856, "How the instrument measures each point:"};
+constexpr UTL::TextC L_MEAS_MODE_STANDARD{APPLICATION, 9857, "Standard: one distance, at rest"};
+constexpr UTL::TextC L_MEAS_MODE_FAST{APPLICATION, 9858, "Fast: distances while it turns"};
 constexpr UTL::TextC TT_SCAN{APPLICATION, 9861, "Scan on plane"};
 constexpr UTL::TextC TT_SCANNING{APPLICATION, 9859, "Scanning"};
 constexpr UTL::TextC P_SCAN_STATE{APPLICATION, 9862, "Scan"};

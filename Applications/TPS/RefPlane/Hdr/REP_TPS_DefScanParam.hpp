@@ -29,7 +29,8 @@ private:
         DLG_ScanAreaDefMethod = 10,
         DLG_MeasScanAreaPnts = 11,
         DLG_DefScanResolution = 12,
-        DLG_DefScanPointIdInc = 13
+        DLG_DefScanPointIdInc = 13,
+        DLG_DefScanMeasMode = 14
     };
     enum AreaMethodT { ADM_Rectangular = 0, ADM_Polygon = 1 };
     enum { CTL_MeasStart = 4 };
@@ -66,7 +67,11 @@ private:
     GUI::ComboLineCtrlC* m_poEstimate = nullptr;
     GUI::ComboLineCtrlC* m_poStartId = nullptr;
     GUI::ComboLineCtrlC* m_poIncrement = nullptr;
+    GUI::RadioGroupCtrlC* m_poMeasMode = nullptr;
 };
+
+/// Whether the instrument can measure without a prism while it tracks, which the fast mode needs.
+bool IsFastModeSupported();
 
 /// How many ids, from this one on in steps of the increment, a scan can give before the digits run out.
 std::uint64_t CountAvailableIds(const StringC& strStartId, std::uint32_t ulIncrement);

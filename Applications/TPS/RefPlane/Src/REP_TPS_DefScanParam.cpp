@@ -49,6 +49,13 @@ std::uint64_t CountAvailableIds(const StringC& strStartId, std::uint32_t ulIncre
     return (ulLargest - 1 - ulValue) / ulIncrement + 1;
 }
 
+bool IsFastModeSupported()
+{
+    TPI::MeasConfigC oConfig;
+    return oConfig.Get() && oConfig.SetEDMKind(SDI::TargetSettingsC::EK_RL) &&
+           oConfig.SetEDMMode(SDI::TargetSettingsC::EM_Tracking);
+}
+
 DefScanParamControllerC::DefScanParamControllerC(RepTpsRefPlaneModelC& oModel)
     : MeasurementC(&oModel.GetTpsSurveyModel()), m_oModel(oModel)
 {
@@ -98,6 +105,12 @@ DefScanParamControllerC::DefScanParamControllerC(RepTpsRefPlaneModelC& oModel)
     oIds.SetHelpId(HLP_ScanIds);
     m_poStartId = &oIds.AddLine(IC_String, P_START_POINT_ID).MaxChars(MAX_ID).Required();
     m_poIncrement = &oIds.AddLine(IC_Integer, P_POINT_ID_INCREMENT).Range(1, MAX_INCREMENT).Required();
+
+    auto& oMode = MakeDialog(DLG_DefScanMeasMode, TT_MEAS_MODE);
+    oMode.SetHelpId(HLP_ScanIds);
+    oMode.AddText(P_SELECT_MEAS_MODE);
+    oMode.AddSpacer();
+    m_poMeasMode = &oMode.AddRadioGroup(GUI::NO_ID, {{L_MEAS_MODE_STANDARD, 0}, {L_MEAS_MODE_FAST, 1}});
     SetKey(FK_F1, GUI::K_OK_TOK);
 }
 
@@ -143,6 +156,7 @@ bool DefScanParamControllerC::CanClose(bool bAsked)
     if (!bAsked)
         return StopBeforeClosing(bAsked);
     switch (GetActivePage()) {
+    case DLG_DefScanMeasMode: SetActiveDialog(DLG_DefScanPointIdInc); return false;
     case DLG_DefScanPointIdInc: SetActiveDialog(DLG_DefScanResolution); return false;
     case DLG_DefScanResolution:
         m_nAreaDefPointIndex = static_cast<unsigned>(m_oModel.GetScanGrid().GetCornerCount()) - 1;
@@ -208,6 +222,17 @@ void DefScanParamControllerC::OnF1Pressed()
             return;
         m_oModel.SetStartPtId(m_poStartId->GetString());
         m_oModel.GetScanSettings().ulPtIdInc = static_cast<std::uint32_t>(m_poIncrement->GetValue());
+        // Without a fast mode every scan is a standard one.
+        if (!IsFastModeSupported()) {
+            m_oModel.GetScanSettings().eScanMeasMode = 0;
+            Close(EC_KEY_CONT);
+            return;
+        }
+        m_poMeasMode->SetSelectedId(m_oModel.GetScanSettings().eScanMeasMode == 1 ? 1 : 0);
+        SetActiveDialog(DLG_DefScanMeasMode);
+        return;
+    case DLG_DefScanMeasMode:
+        m_oModel.GetScanSettings().eScanMeasMode = m_poMeasMode->GetSelectedId();
         Close(EC_KEY_CONT);
         return;
     default: return;

@@ -391,7 +391,8 @@ void FaceScanTabbedControllerC::SetScanState(ScanStateT eState)
         VERIFY(m_oMeasConfigBackup.Get());
         TPI::MeasConfigC oConfig = m_oMeasConfigBackup;
         VERIFY(oConfig.SetEDMKind(SDI::TargetSettingsC::EK_RL));
-        VERIFY(oConfig.SetEDMMode(SDI::TargetSettingsC::EM_Standard));
+        VERIFY(oConfig.SetEDMMode(m_oModel.GetScanSettings().eScanMeasMode == 1 ? SDI::TargetSettingsC::EM_Tracking
+                                                                                : SDI::TargetSettingsC::EM_Standard));
         VERIFY(oConfig.Activate());
         m_bLaserPointerWasOn = oSensor.IsLaserPointerOn();
         if (m_bLaserPointerWasOn)
