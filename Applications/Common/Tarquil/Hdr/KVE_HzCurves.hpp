@@ -25,6 +25,7 @@ public:
     int& GetMethodMemory() override;
     void AddMethodLines(HzElementInputPageC& oPage, int nMethod) override;
     bool ComputeElement(HzElementInputPageC& oPage, int nMethod) override;
+    bool GetPointLines(int nFocusId, int& nNorth, int& nEast) const override;
 };
 
 /// A transition of one kind: clothoid, cubic parabola or bloss curve. A full one runs between a straight and a radius,

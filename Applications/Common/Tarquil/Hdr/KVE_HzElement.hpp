@@ -28,6 +28,8 @@ protected:
     void CreateCtrls() override;
     void UpdateFromModel() override;
     void OnCtrlEvent(int nEvent, int nCtrlId) override;
+    /// A point of the job can go only into a pair of point lines.
+    void OnFocusChanged(int nCtrlId) override;
 
 private:
     HzElementControllerC& m_oController;
@@ -92,13 +94,17 @@ public:
     /// The continuous chainage of the start.
     double GetStartChainage() const;
     void SetModified() { m_bModified = true; }
+    /// The pair of lines that a point of the job goes into, when the line with the focus is one of them.
+    virtual bool GetPointLines(int /*nFocusId*/, int& /*nNorth*/, int& /*nEast*/) const { return false; }
 
     void OnF1Pressed() override;
     /// The inverse, and the stored inverses, for the focused line.
     void OnF2Pressed() override;
     void OnF3Pressed() override;
+    /// A point of the measurement job into the focused pair of point lines.
+    void OnF4Pressed() override;
 
-    enum ChildE { CTL_Inverse = 2, CTL_LastInverse = 3 };
+    enum ChildE { CTL_DataManagement = 1, CTL_Inverse = 2, CTL_LastInverse = 3 };
 
 protected:
     void OnActivate() override;

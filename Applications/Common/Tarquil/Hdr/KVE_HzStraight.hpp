@@ -15,6 +15,7 @@ public:
     int& GetMethodMemory() override;
     void AddMethodLines(HzElementInputPageC& oPage, int nMethod) override;
     bool ComputeElement(HzElementInputPageC& oPage, int nMethod) override;
+    bool GetPointLines(int nFocusId, int& nNorth, int& nEast) const override;
 };
 
 } // namespace KVE

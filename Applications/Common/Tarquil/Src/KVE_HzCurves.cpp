@@ -181,6 +181,18 @@ void HzCurveControllerC::AddMethodLines(HzElementInputPageC& oPage, int nMethod)
     }
 }
 
+bool HzCurveControllerC::GetPointLines(int nFocusId, int& nNorth, int& nEast) const
+{
+    for (const auto& [nPairNorth, nPairEast] :
+         {std::pair{LN_EndNorth, LN_EndEast}, {LN_CentreNorth, LN_CentreEast}, {LN_MiddleNorth, LN_MiddleEast}})
+        if (nFocusId == nPairNorth || nFocusId == nPairEast) {
+            nNorth = nPairNorth;
+            nEast = nPairEast;
+            return true;
+        }
+    return false;
+}
+
 bool HzCurveControllerC::ComputeElement(HzElementInputPageC& oPage, int nMethod)
 {
     KVEditorModelC& oModel = *GetKVEModel();

@@ -4,9 +4,12 @@
 #include "GUI_Config.hpp"
 #include "GUI_Message.hpp"
 #include "Inverse/KVE_COG_InverseGUI.hpp"
+#include "Jobs/QAF_AppSystemInfo.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
 #include "KVE_SegmentList.hpp"
 #include "KVE_Texts.hpp"
 #include "MAT_Angle.hpp"
+#include "Points/QAF_DataManagement.hpp"
 #include "UTL_Verify.hpp"
 
 #include <cmath>
@@ -106,6 +109,17 @@ void HzElementInputPageC::UpdateFromModel()
     const bool bNorthFirst = IsNorthFirst();
     m_poStartFirst->SetValue(bNorthFirst ? oStart.GetY() : oStart.GetX());
     m_poStartSecond->SetValue(bNorthFirst ? oStart.GetX() : oStart.GetY());
+}
+
+void HzElementInputPageC::OnFocusChanged(int nCtrlId)
+{
+    ElementPageAbstractC::OnFocusChanged(nCtrlId);
+    int nNorth = 0;
+    int nEast = 0;
+    if (m_oController.GetPointLines(nCtrlId, nNorth, nEast))
+        RemoveKey(FK_F4);
+    else
+        MaskKey(FK_F4);
 }
 
 void HzElementInputPageC::OnCtrlEvent(int nEvent, int nCtrlId)
@@ -241,6 +255,7 @@ void HzElementControllerC::SetupKeys(int nPage)
         return;
     }
     SetKey(FK_F2, KVE_COG::T_INVERSE);
+    SetKey(FK_F4, K_FROM_JOB);
     SetKey(FK_F3, KVE_COG::T_LAST_INVERSES);
     if (nPage == HzElementDialogC::PG_Input)
         SetKey(FK_ShiftF4, K_RESET, [this] { Reset(); });
@@ -303,11 +318,39 @@ void HzElementControllerC::OnF3Pressed()
     SetActiveController(CTL_LastInverse);
 }
 
+void HzElementControllerC::OnF4Pressed()
+{
+    HzElementInputPageC* poPage = GetInputPage();
+    int nNorth = 0;
+    int nEast = 0;
+    const ODM::DbDatabaseC oJob = QAF::GetMeasJob();
+    if (poPage == nullptr || !oJob.IsOpen() || !GetPointLines(poPage->GetFocusId(), nNorth, nEast))
+        return;
+    RunController(CTL_DataManagement, std::make_unique<QAF::DataManagementControllerC>(oJob));
+}
+
 void HzElementControllerC::OnControllerClosed(int nId, int nExitCode)
 {
     HzElementInputPageC* poPage = GetInputPage();
     if (poPage == nullptr)
         return;
+    int nNorth = 0;
+    int nEast = 0;
+    if (nId == CTL_DataManagement && nExitCode == EC_KEY_CONT && GetPointLines(poPage->GetFocusId(), nNorth, nEast)) {
+        const auto* poPoints = GetController<QAF::DataManagementControllerC>(CTL_DataManagement);
+        GMP::Point3DC oPosition;
+        bool bRead = false;
+        // A job point goes in as a grid position, whatever kind of position it holds.
+        QAF::ReadFromJob(
+            [&] { bRead = GetKVEModel()->GetPointPosition(poPoints->GetSelectedPointRef(), oPosition, true); });
+        if (bRead) {
+            poPage->GetValueLine(nNorth)->SetValue(oPosition.GetY());
+            poPage->GetValueLine(nEast)->SetValue(oPosition.GetX());
+            poPage->SetValueChanged(true);
+            m_bModified = true;
+        }
+        return;
+    }
     // Only what the inverse has goes into the line: no bearing of points on one vertical, nothing of heights alone.
     if (nId == CTL_Inverse && nExitCode != EC_KEY_ESC) {
         const KVE_COG::InverseModelC& oInverse =

@@ -68,6 +68,13 @@ void HzStraightControllerC::AddMethodLines(HzElementInputPageC& oPage, int nMeth
         oLength.SetValue(poCopy->GetLength());
 }
 
+bool HzStraightControllerC::GetPointLines(int nFocusId, int& nNorth, int& nEast) const
+{
+    nNorth = LN_EndNorth;
+    nEast = LN_EndEast;
+    return nFocusId == LN_EndNorth || nFocusId == LN_EndEast;
+}
+
 bool HzStraightControllerC::ComputeElement(HzElementInputPageC& oPage, int nMethod)
 {
     KVEditorModelC& oModel = *GetKVEModel();
