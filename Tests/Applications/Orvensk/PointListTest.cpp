@@ -1,4 +1,5 @@
 #include "Jobs/QAF_AppSystemInfo.hpp"
+#include "Measure/QAF_SurveyRecords.hpp"
 #include "ODM_Result.hpp"
 #include "SOA_MonitTimer.hpp"
 #include "SOA_PointListModel.hpp"
@@ -159,7 +160,21 @@ TEST_F(PointListTest, AFailedWriteKeepsTheStoredListAndReportsIt)
 TEST_F(PointListTest, ListPointsBecomeTargetsWithTheirSettings)
 {
     m_oLists.SetListInfo({.m_strName = "WALL", .m_eSurveyMode = SM_AllAuto});
-    ASSERT_TRUE(m_oLists.AddPoint(AddPointAt("P1", 10)));
+    // P1 was measured with offsets and a reflector of its own, which its target keeps.
+    SDI::TPSMeasDataC oMeas;
+    oMeas.SetAngles(10.0 * GON, 100.0 * GON);
+    oMeas.SetDistance(100.0, 0.0);
+    oMeas.dOffsetLength = 0.2;
+    oMeas.dOffsetRight = -0.1;
+    oMeas.dOffsetUp = 0.05;
+    oMeas.uFlags |= SDI::TPSMeasDataC::MF_Offsets;
+    oMeas.strReflector = "Mini";
+    oMeas.dReflectorHeight = 1.25;
+    ODM::DbPointC oP1{.strName = "P1",
+                      .oPosition = SDI::PositionC::FromEastNorth(1000.0 + 100.0 * std::sin(10.0 * GON),
+                                                                 2000.0 + 100.0 * std::cos(10.0 * GON), 100.0),
+                      .eClass = ODM::PC_Measured};
+    ASSERT_TRUE(m_oLists.AddPoint(QAF::AddMeasuredPoint(QAF::GetMeasJob(), oP1, TPI::Sensor()->GetSetup(), oMeas)));
     ASSERT_TRUE(m_oLists.AddPoint(AddPointAt("P2", 60)));
     auto& vecPoints = const_cast<std::vector<PointsListEntryC>&>(m_oLists.GetPoints());
     vecPoints[1].m_bLowVisModeSet = true;
@@ -180,6 +195,13 @@ TEST_F(PointListTest, ListPointsBecomeTargetsWithTheirSettings)
     EXPECT_FALSE(oP2.m_bNewTarget);
     EXPECT_EQ(oP2.m_oConfig.oMeasConfig.nLowVisMode, 1);
     EXPECT_TRUE(oP2.m_oConfig.oPrismSearch.bTargetView);
+    const TargetC& oP1Target = *m_poModel->GetTarget(1);
+    EXPECT_EQ(oP1Target.m_oConfig.oOffset.dLength, 0.2);
+    EXPECT_EQ(oP1Target.m_oConfig.oOffset.dRight, -0.1);
+    EXPECT_EQ(oP1Target.m_oConfig.oOffset.dUp, 0.05);
+    EXPECT_EQ(oP1Target.m_oConfig.oMeasConfig.strReflector, "Mini");
+    EXPECT_EQ(oP1Target.m_oConfig.oMeasConfig.dReflectorHeight, 1.25);
+    EXPECT_TRUE(oP2.m_oConfig.oOffset.IsZero()) << "measured without offsets, or not at all";
     // The sets aim at the points from their coordinates.
     ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
     ASSERT_TRUE(m_poModel->AddSet());
