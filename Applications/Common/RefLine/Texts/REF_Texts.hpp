@@ -59,3 +59,55 @@ constexpr UTL::TextC M_LIMITS_EXCEEDED{APPLICATION, 343,
 enum MessageE { MSG_LimitsExceeded = 6617 };
 
 } // namespace REF
+
+namespace REF {
+
+constexpr int MEASURE_APPLICATION = 10011;
+constexpr int STAKE_APPLICATION = 10012;
+
+constexpr UTL::TextC TT_MEASURE_TO_LINE{APPLICATION, 1, "Measure to line"};
+constexpr UTL::TextC TT_STAKE_TO_LINE{APPLICATION, 2, "Stake to line"};
+constexpr UTL::TextC TT_SELECT_TASK{APPLICATION, 3, "Task"};
+constexpr UTL::TextC TT_SELECT_LINE{APPLICATION, 4, "Line"};
+constexpr UTL::TextC TT_DEFINE_POINT{APPLICATION, 5, "Point on the line"};
+constexpr UTL::TextC TT_SURVEY{APPLICATION, 6, "Survey"};
+constexpr UTL::TextC TT_MAP{APPLICATION, 7, "Map"};
+
+constexpr UTL::TextC V_TASK_MEAS_TO_LINE{APPLICATION, 11, "Measure to the line"};
+constexpr UTL::TextC P_TASK_MEAS_TO_LINE{APPLICATION, 12, "Chainage, offset and height difference of each point"};
+constexpr UTL::TextC V_TASK_STAKE_TO_LINE{APPLICATION, 13, "Stake to the line"};
+constexpr UTL::TextC P_TASK_STAKE_TO_LINE{APPLICATION, 14, "Points at a chainage and an offset"};
+
+constexpr UTL::TextC P_LINE{APPLICATION, 20, "Line"};
+constexpr UTL::TextC P_START_CHAINAGE{APPLICATION, 21, "Start chainage"};
+constexpr UTL::TextC P_LENGTH{APPLICATION, 22, "Length"};
+constexpr UTL::TextC P_REVERSE_LINE{APPLICATION, 23, "Reverse the line"};
+constexpr UTL::TextC P_CHAINAGE{APPLICATION, 24, "Chainage"};
+constexpr UTL::TextC P_DIST_ALONG{APPLICATION, 25, "Distance along"};
+constexpr UTL::TextC P_OFFSET{APPLICATION, 26, "Offset"};
+constexpr UTL::TextC P_HEIGHT_DIFF{APPLICATION, 27, "Height difference"};
+constexpr UTL::TextC P_CUT_FILL{APPLICATION, 28, "Cut/fill"};
+constexpr UTL::TextC P_DIST_TO_END{APPLICATION, 29, "Distance to end"};
+constexpr UTL::TextC P_LINE_HEIGHT{APPLICATION, 30, "Design height"};
+constexpr UTL::TextC P_DIST_TO_START_POINT{APPLICATION, 31, "To start point"};
+constexpr UTL::TextC P_DIST_TO_END_POINT{APPLICATION, 32, "To end point"};
+constexpr UTL::TextC P_INCREMENT{APPLICATION, 33, "Increment"};
+constexpr UTL::TextC P_USE_INCREMENTS{APPLICATION, 34, "Use increments"};
+constexpr UTL::TextC P_ALONG_DIFF{APPLICATION, 35, "Along"};
+constexpr UTL::TextC P_ACROSS_DIFF{APPLICATION, 36, "Across"};
+constexpr UTL::TextC P_SELECT_TASK{APPLICATION, 37, "Choose what to do with the line."};
+
+constexpr UTL::TextC K_END{APPLICATION, 40, "End"};
+constexpr UTL::TextC K_LINE{APPLICATION, 41, "Line"};
+constexpr UTL::TextC K_REVERSE{APPLICATION, 42, "Reverse"};
+
+constexpr UTL::TextC M_NO_LINE_IN_JOB{APPLICATION, 364, "The job holds no line. Key in or import one first."};
+constexpr UTL::TextC M_LINE_NOT_LOADED{APPLICATION, 365, "The line cannot be used: it has no elements in plan."};
+constexpr UTL::TextC M_UNKNOWN_START{APPLICATION, 366, "The application cannot start this way."};
+
+enum MessageIdE { MSG_NoLineInJob = 364, MSG_LineNotLoaded = 365, MSG_UnknownStart = 366 };
+
+/// Sections of the guide.
+enum HelpE { HLP_Tasks = 1, HLP_Line = 2, HLP_Point = 3, HLP_Survey = 4, HLP_Map = 5 };
+
+} // namespace REF

@@ -196,8 +196,9 @@ void QpxReference3DC::CopyToPolyline3D(GMP::Polyline3DC* poPolyline) const
 
 int QpxReference3DC::CompareWithPolyline(const GMP::PolycurveC* poPolyline, const ODM::DbDatabaseC& oJob) const
 {
+    // A stored line without a profile is not this one, which has one.
     const auto* poPolyline3D = dynamic_cast<const GMP::Polyline3DC*>(poPolyline);
-    if (!VERIFY(poPolyline3D != nullptr))
+    if (poPolyline3D == nullptr)
         return CR_Different;
     const int nPlan = QpxReference2DC::CompareWithPolyline(poPolyline3D, oJob);
     if (nPlan == CR_Different)

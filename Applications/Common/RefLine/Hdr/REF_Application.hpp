@@ -1,0 +1,105 @@
+#pragma once
+
+#include "GUI_Application.hpp"
+#include "GUI_Dialog.hpp"
+#include "GUI_Model.hpp"
+#include "REF_ConfigModel.hpp"
+#include "REF_Model.hpp"
+
+#include <vector>
+
+namespace GUI {
+class BitmapTextSelectDialogC;
+}
+
+namespace REF {
+
+/// The settings of a run, as the screens and the computations share them.
+class RefLineConfigC : public GUI::ModelC, public ConfigModelC {};
+
+/// The application of both sensor builds and both kinds, measuring to the line or staking to it. Its screens do not
+/// know each other: each closes with a code, and this class picks the next from the screen, the code and the task. A
+/// sensor build supplies the screens that measure.
+class RefLineApplC : public GUI::ApplicationC {
+public:
+    RefLineApplC(int nNumber, int eApplKind);
+
+    RefLineModelC& GetRefLineModel() const { return *m_poModel; }
+    RefLineConfigC& GetConfig() const { return *m_poConfig; }
+
+protected:
+    void OnActivate() override;
+    void OnControllerClosed(int nId, int nExitCode) override;
+
+    /// The screen that measures to the line; made anew for every run of it.
+    virtual std::unique_ptr<GUI::ControllerC> CreateMeasureController() = 0;
+
+private:
+    std::unique_ptr<GUI::ControllerC> Create(int nId);
+    void Run(int nId);
+
+    UTL::RefPtrC<RefLineConfigC> m_poConfig{new RefLineConfigC};
+    UTL::RefPtrC<RefLineModelC> m_poModel;
+};
+
+/// The tasks that an application kind offers, in the order in which they are listed.
+std::vector<int> GetOfferedTasks(int eApplKind);
+
+/// The choice of task. F1 puts it in the model and closes with OK.
+class SelectTaskControllerC : public GUI::ControllerC {
+public:
+    explicit SelectTaskControllerC(RefLineModelC& oModel);
+
+    void OnF1Pressed() override;
+
+protected:
+    void OnResume() override;
+
+private:
+    RefLineModelC& m_oModel;
+    GUI::BitmapTextSelectDialogC* m_poTasks = nullptr;
+};
+
+/// The line of the job to work with, by name or on the map of the selection, and its direction. F1 takes it into the
+/// model and closes with OK; without a line in the job it says so and goes back.
+class SelectLineControllerC : public GUI::ControllerC {
+public:
+    explicit SelectLineControllerC(RefLineModelC& oModel);
+
+    void OnF1Pressed() override;
+
+protected:
+    void OnInitialize() override;
+    void OnResume() override;
+
+private:
+    class LineDialogC;
+
+    RefLineModelC& m_oModel;
+    LineDialogC* m_poDialog = nullptr;
+};
+
+/// Takes the model's chosen reference as the line of the run: its id, name, start chainage and length. False after
+/// the message if it cannot be used.
+bool TakeChosenLine(RefLineModelC& oModel);
+
+/// The measured values against the line: chainage, offset, height difference and distances to the ends. It shows
+/// the model anew whenever the caller says that it has changed.
+class LineValuesDialogC : public GUI::DialogC {
+public:
+    explicit LineValuesDialogC(RefLineModelC& oModel);
+
+protected:
+    void CreateCtrls() override;
+    /// The sensor's own lines above the values.
+    virtual void CreateSensorLines() {}
+
+    RefLineModelC& GetRefLineModel() const { return m_oModel; }
+
+private:
+    void AddValue(int nItem, GUI::InputKindT eKind, const StringC& strLabel);
+
+    RefLineModelC& m_oModel;
+};
+
+} // namespace REF

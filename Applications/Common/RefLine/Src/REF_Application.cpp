@@ -1,0 +1,283 @@
+#include "REF_Application.hpp"
+
+#include "GUI_Message.hpp"
+#include "GUI_MenuDialog.hpp"
+#include "GUI_Texts.hpp"
+#include "Jobs/QAF_AppSystemInfo.hpp"
+#include "Measure/QAF_MeasSys.hpp"
+#include "QPX_ReferenceSelection.hpp"
+#include "REF_Texts.hpp"
+#include "Start/QAF_StartRequest.hpp"
+#include "UTL_Verify.hpp"
+
+namespace REF {
+
+namespace {
+
+using M = RefLineModelC;
+
+struct TaskLookC {
+    int eTask;
+    UTL::TextC oValue, oPrompt;
+    RSC::PictureT ePicture;
+};
+
+constexpr TaskLookC TASKS[] = {
+    {TSK_MEAS_TO_LINE, V_TASK_MEAS_TO_LINE, P_TASK_MEAS_TO_LINE, RSC::PIC_RefLineMeasure},
+};
+
+} // namespace
+
+std::vector<int> GetOfferedTasks(int eApplKind)
+{
+    std::vector<int> aeTasks;
+    for (const TaskLookC& oTask : TASKS)
+        if (IsStakeTask(oTask.eTask) == (eApplKind == M::AK_Stake))
+            aeTasks.push_back(oTask.eTask);
+    return aeTasks;
+}
+
+// The application
+
+RefLineApplC::RefLineApplC(int nNumber, int eApplKind)
+    : ApplicationC(nNumber), m_poModel(new RefLineModelC(m_poConfig))
+{
+    m_poModel->SetApplKind(eApplKind);
+    SetModel(m_poModel.get());
+    AddActivateListener(std::make_unique<QAF::LockActiveMeasSysC>());
+}
+
+void RefLineApplC::OnActivate()
+{
+    QAF::StartRequestC oRequest = QAF::StartRequestC::Current();
+    QAF::StartRequestC::Clear();
+    // An unknown start would leave the surveyor without a screen.
+    if (oRequest.cCode != 0) {
+        GUI::ShowError(M_UNKNOWN_START, MSG_UnknownStart);
+        Close(EC_KEY_ESC);
+        return;
+    }
+    QAF::JobHelperC oJob;
+    oJob.AttachDatabase(QAF::GetDataJob());
+    m_poModel->SetJobContext(oJob);
+    m_poModel->GetQpxModel().SetDatabase(QAF::GetDataJob());
+    const std::vector<int> aeTasks = GetOfferedTasks(m_poModel->GetApplKind());
+    if (!VERIFY(!aeTasks.empty())) {
+        Close(EC_KEY_ESC);
+        return;
+    }
+    m_poModel->SetTask(aeTasks.front());
+    Run(CTL_SELECT_TASK);
+}
+
+std::unique_ptr<GUI::ControllerC> RefLineApplC::Create(int nId)
+{
+    switch (nId) {
+    case CTL_SELECT_TASK: return std::make_unique<SelectTaskControllerC>(*m_poModel);
+    case CTL_SELECT_LINE: return std::make_unique<SelectLineControllerC>(*m_poModel);
+    case CTL_MEASURE_LINE: return CreateMeasureController();
+    default: VERIFY(false); return nullptr;
+    }
+}
+
+void RefLineApplC::Run(int nId)
+{
+    if (nId == CTL_MEASURE_LINE)
+        RemoveController(nId);
+    if (!GetController(nId)) {
+        std::unique_ptr<GUI::ControllerC> poController = Create(nId);
+        if (!VERIFY(poController)) {
+            Close(EC_KEY_ESC);
+            return;
+        }
+        AddController(nId, std::move(poController));
+    }
+    VERIFY(SetActiveController(nId));
+}
+
+void RefLineApplC::OnControllerClosed(int nId, int nExitCode)
+{
+    if (nExitCode == EC_KEY_QUIT) {
+        Close(EC_KEY_QUIT);
+        return;
+    }
+    const bool bOk = nExitCode == EC_KEY_CONT;
+    switch (nId) {
+    case CTL_SELECT_TASK:
+        if (bOk)
+            Run(CTL_SELECT_LINE);
+        else
+            Close(nExitCode);
+        break;
+    case CTL_SELECT_LINE: Run(bOk ? CTL_MEASURE_LINE : CTL_SELECT_TASK); break;
+    case CTL_MEASURE_LINE: Run(CTL_SELECT_LINE); break;
+    default: VERIFY(false); Close(nExitCode);
+    }
+}
+
+// The task
+
+SelectTaskControllerC::SelectTaskControllerC(RefLineModelC& oModel) : m_oModel(oModel)
+{
+    const bool bStake = oModel.GetApplKind() == M::AK_Stake;
+    SetTitle(bStake ? TT_STAKE_TO_LINE : TT_MEASURE_TO_LINE);
+    m_poTasks = AddDialog(CTL_SELECT_TASK,
+                          std::make_unique<GUI::BitmapTextSelectDialogC>(StringC(P_SELECT_TASK), TT_SELECT_TASK), true);
+    m_poTasks->SetHelpId(HLP_Tasks);
+    for (const int eTask : GetOfferedTasks(oModel.GetApplKind()))
+        for (const TaskLookC& oTask : TASKS)
+            if (oTask.eTask == eTask)
+                m_poTasks->AddItem(oTask.oValue, oTask.oPrompt, eTask, oTask.ePicture);
+    SetKey(FK_F1, GUI::K_CONT_TOK);
+}
+
+void SelectTaskControllerC::OnResume()
+{
+    m_poTasks->SetSelectedId(m_oModel.GetTask());
+}
+
+void SelectTaskControllerC::OnF1Pressed()
+{
+    m_oModel.SetTask(m_poTasks->GetSelectedId());
+    Close(EC_KEY_CONT);
+}
+
+// The line
+
+bool TakeChosenLine(RefLineModelC& oModel)
+{
+    QPX::QpxModelC& oQpx = oModel.GetQpxModel();
+    const QPX::QpxReferenceGeometryC* poReference = oQpx.GetReferenceGeometry();
+    const ODM::FeatureRefC oFeature =
+        poReference ? QPX::QpxModelC::FindFeatureByName(poReference->GetReferenceName(), oQpx.GetDatabase())
+                    : ODM::FeatureRefC();
+    if (!poReference || !oFeature || poReference->GetSegmentCount() == 0 || !std::isfinite(poReference->GetLength())) {
+        GUI::ShowError(M_LINE_NOT_LOADED, MSG_LineNotLoaded);
+        return false;
+    }
+    oModel.SetItemVal(M::MI_LINE_INDEX, static_cast<std::int64_t>(oFeature.GetUniqueId()));
+    oModel.SetItemVal(M::MI_LINE_NAME, poReference->GetReferenceName());
+    oModel.SetItemVal(M::MI_LINE_START_CHAINAGE, poReference->GetStartChainage());
+    oModel.SetItemVal(M::MI_LINE_LENGTH, poReference->GetLength());
+    oModel.SetItemVal(M::MI_NUMBER_OF_SEGMENTS, static_cast<std::int64_t>(poReference->GetSegmentCount()));
+    return true;
+}
+
+class SelectLineControllerC::LineDialogC : public GUI::DialogC {
+public:
+    explicit LineDialogC(RefLineModelC& oModel) : m_oModel(oModel) { SetHelpId(HLP_Line); }
+
+protected:
+    void CreateCtrls() override
+    {
+        UTL::RefPtrC<QPX::QpxModelC> poQpx(&m_oModel.GetQpxModel());
+        Add<QPX::QpxReferenceComboLineC>(ID_Line, poQpx, false, StringC(P_LINE));
+        AddCheckBox(ID_Reverse, P_REVERSE_LINE).Bind([this] { return GUI::ItemValueC(m_oModel.IsLineReversed()); },
+                  [this](const GUI::ItemValueC& oValue) { m_oModel.SetLineReversed(oValue.GetOr(false)); });
+        AddSpacer();
+        AddOutput(ID_Start, IC_Chainage, P_START_CHAINAGE);
+        AddOutput(ID_Length, IC_Distance, P_LENGTH);
+    }
+
+    void UpdateFromModel() override
+    {
+        const QPX::QpxReferenceGeometryC* poReference = m_oModel.GetQpxModel().GetReferenceGeometry();
+        GetLine(ID_Start)->SetValue(poReference ? poReference->GetStartChainage() : UNDEFINED);
+        GetLine(ID_Length)->SetValue(poReference ? poReference->GetLength() : UNDEFINED);
+    }
+
+    void OnCtrlEvent(int nEvent, int nCtrlId) override
+    {
+        if (nCtrlId == ID_Line && GUI::IsValueChange(nEvent)) {
+            BuildChosenLine();
+            UpdateFromModel();
+        }
+    }
+
+public:
+    /// The row that the line stands on becomes the model's reference, unless it is that already.
+    void BuildChosenLine()
+    {
+        auto* poLine = GetCtrl<QPX::QpxReferenceComboLineC>(ID_Line);
+        const auto* poList = poLine ? poLine->GetBox().GetIteratorAs<QPX::QpxReferencesListIteratorC>() : nullptr;
+        const QPX::QpxReferenceRowDataC* poRow = poList ? poList->GetRowData() : nullptr;
+        if (!poRow)
+            return;
+        QPX::QpxModelC& oQpx = m_oModel.GetQpxModel();
+        if (const ODM::FeatureRefC oBuilt = m_oModel.GetQpxModel().GetReferenceGeometry()
+                                                ? QPX::QpxModelC::FindFeatureByName(
+                                                      oQpx.GetReferenceGeometry()->GetReferenceName(), oQpx.GetDatabase())
+                                                : ODM::FeatureRefC();
+            oBuilt && oBuilt.GetUniqueId() == poRow->m_oFeature.GetUniqueId())
+            return;
+        oQpx.CreateReferenceGeometry(poRow->m_oFeature);
+    }
+
+private:
+    enum { ID_Line = 1, ID_Reverse = 2, ID_Start = 3, ID_Length = 4 };
+
+    RefLineModelC& m_oModel;
+};
+
+SelectLineControllerC::SelectLineControllerC(RefLineModelC& oModel) : m_oModel(oModel)
+{
+    SetTitle(oModel.GetApplKind() == M::AK_Stake ? TT_STAKE_TO_LINE : TT_MEASURE_TO_LINE);
+    m_poDialog = AddDialog(CTL_SELECT_LINE, std::make_unique<LineDialogC>(oModel), true);
+    m_poDialog->SetTitle(TT_SELECT_LINE);
+    SetKey(FK_F1, GUI::K_CONT_TOK);
+}
+
+void SelectLineControllerC::OnInitialize()
+{
+    QPX::QpxReferencesListIteratorC oList(m_oModel.GetQpxModel());
+    oList.Refresh(true);
+    if (oList.GetItemCount() == 0) {
+        GUI::ShowError(M_NO_LINE_IN_JOB, MSG_NoLineInJob);
+        Close(EC_KEY_ESC);
+    }
+}
+
+void SelectLineControllerC::OnResume()
+{
+    m_poDialog->BuildChosenLine();
+    m_poDialog->Refresh();
+}
+
+void SelectLineControllerC::OnF1Pressed()
+{
+    if (!m_poDialog->Commit())
+        return;
+    m_poDialog->BuildChosenLine();
+    if (!TakeChosenLine(m_oModel))
+        return;
+    Close(EC_KEY_CONT);
+}
+
+// The measured values
+
+LineValuesDialogC::LineValuesDialogC(RefLineModelC& oModel) : m_oModel(oModel)
+{
+    SetHelpId(HLP_Survey);
+}
+
+void LineValuesDialogC::AddValue(int nItem, GUI::InputKindT eKind, const StringC& strLabel)
+{
+    AddOutput(nItem, eKind, strLabel).Bind([this, nItem] { return m_oModel.GetItem(nItem); });
+}
+
+void LineValuesDialogC::CreateCtrls()
+{
+    CreateSensorLines();
+    AddValue(M::MI_CHAINAGE, IC_Chainage, P_CHAINAGE);
+    AddValue(M::MI_LINE_OFFSET, IC_Distance, P_OFFSET);
+    AddValue(M::MI_DELTA_HEIGHT, IC_Distance, P_HEIGHT_DIFF);
+    AddValue(M::MI_CUT_FILL, IC_String, P_CUT_FILL);
+    AddValue(M::MI_DEFINED_HEIGHT, IC_Distance, P_LINE_HEIGHT);
+    AddSpacer();
+    AddValue(M::MI_DIST_ALONG_LINE, IC_Distance, P_DIST_ALONG);
+    AddValue(M::MI_DIST_ALONG_LINE_TO_END, IC_Distance, P_DIST_TO_END);
+    AddValue(M::MI_DIST_TO_START_POINT, IC_Distance, P_DIST_TO_START_POINT);
+    AddValue(M::MI_DIST_TO_END_POINT, IC_Distance, P_DIST_TO_END_POINT);
+}
+
+} // namespace REF

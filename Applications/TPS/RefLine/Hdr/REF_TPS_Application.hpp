@@ -1,0 +1,50 @@
+#pragma once
+
+#include "GUI_Tabs.hpp"
+#include "Measure/QTF_Measurement.hpp"
+#include "Measure/QTF_SurveyModel.hpp"
+#include "REF_Application.hpp"
+#include "REF_Survey.hpp"
+
+namespace REF::TPS {
+
+/// Measures points against the line with the total station: every distance shows chainage, offset and height
+/// difference, and the store key writes the point with its result against the line.
+class MeasureLineControllerC : public GUI::TabbedControllerC, protected QTF::MeasurementC {
+public:
+    explicit MeasureLineControllerC(RefLineModelC& oModel);
+
+protected:
+    void OnInitialize() override;
+    void OnEnter() override;
+    void OnLeave(int nExitCode) override;
+    bool CanClose(bool bAsked) override { return StopBeforeClosing(bAsked); }
+    void OnDialogClosed(int nId, int nExitCode) override;
+
+    void SetMeasKeys(int nState) override;
+    bool Store() override;
+
+private:
+    enum { CTL_MeasStart = 4, DLG_DistAvg = 7 };
+
+    void OnPosition();
+    /// The run's application record and its settings, made with the first stored point. False after the message.
+    bool CreateApplSettings();
+
+    RefLineModelC& m_oModel;
+    UTL::RefPtrC<QTF::SurveyModelC> m_poSurvey{new QTF::SurveyModelC};
+    SurveyComputationC m_oComputation;
+    GUI::DialogC* m_poValues = nullptr;
+    OBS::ObserverC m_oPositionObserver{[this](int, int) { OnPosition(); }};
+};
+
+/// The total-station build: measuring to the line.
+class MeasureApplC : public RefLineApplC {
+public:
+    MeasureApplC();
+
+protected:
+    std::unique_ptr<GUI::ControllerC> CreateMeasureController() override;
+};
+
+} // namespace REF::TPS

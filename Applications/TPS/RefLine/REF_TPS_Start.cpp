@@ -1,0 +1,15 @@
+#include "REF_TPS_Application.hpp"
+#include "REF_Texts.hpp"
+#include "Start/QAF_Commands.hpp"
+
+namespace {
+
+QAF::ApplicationCommandFactoryC<REF::TPS::MeasureApplC> s_oMeasure{REF::MEASURE_APPLICATION, REF::TT_MEASURE_TO_LINE,
+                                                                   RSC::PIC_RefLineMeasure};
+
+} // namespace
+
+extern "C" int Start10011(int, int)
+{
+    return QAF::RunApplication<REF::TPS::MeasureApplC>(REF::MEASURE_APPLICATION);
+}

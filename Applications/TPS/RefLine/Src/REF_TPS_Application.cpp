@@ -1,0 +1,130 @@
+#include "REF_TPS_Application.hpp"
+
+#include "Measure/QAF_SurveyMap.hpp"
+#include "REF_Records.hpp"
+#include "REF_Utilities.hpp"
+#include "REF_Texts.hpp"
+#include "Start/QAF_ComboLineFactory.hpp"
+#include "UTL_Verify.hpp"
+
+namespace REF::TPS {
+
+namespace {
+
+constexpr int SENSOR_TPS = 2;
+
+/// The point id and reflector height above the values.
+class SurveyPageC : public LineValuesDialogC {
+public:
+    SurveyPageC(RefLineModelC& oModel, QAF::SurveyModelC& oSurvey) : LineValuesDialogC(oModel), m_oSurvey(oSurvey) {}
+
+protected:
+    void CreateSensorLines() override
+    {
+        QAF::AddStockLine(*this, QAF::SMC_TYP_PointId, &m_oSurvey);
+        QAF::AddStockLine(*this, QAF::SMC_TYP_ReflectorHeight, &m_oSurvey);
+        AddSpacer();
+    }
+
+private:
+    QAF::SurveyModelC& m_oSurvey;
+};
+
+} // namespace
+
+MeasureLineControllerC::MeasureLineControllerC(RefLineModelC& oModel)
+    : MeasurementC(nullptr), m_oModel(oModel), m_oComputation(oModel)
+{
+    SetSurveyModel(m_poSurvey.get());
+    SetTitle(TT_MEASURE_TO_LINE);
+    SetModel(m_poSurvey.get());
+    SetUpdateOnlyWithDistance(true);
+    AddDialog(DLG_DistAvg, std::make_unique<QTF::DistAvgDlgC>(m_poSurvey.get()));
+    AddGuardController(CTL_MeasStart, CreateMeasStartController());
+}
+
+void MeasureLineControllerC::OnInitialize()
+{
+    m_poValues = AddPage(std::make_unique<SurveyPageC>(m_oModel, *m_poSurvey), TT_SURVEY);
+    AddPage(std::make_unique<QAF::SurveyMapC>(*m_poSurvey), TT_MAP)->SetHelpId(HLP_Map);
+}
+
+void MeasureLineControllerC::OnEnter()
+{
+    GetMeasResult().SetApplication({});
+    GetIdGenerator()->Refresh();
+    m_oComputation.ComputeMeasuredValues(nullptr);
+    m_oPositionObserver.Attach(m_poSurvey->GetPositionSubject());
+    ActivateMeasurement();
+}
+
+void MeasureLineControllerC::OnLeave(int /*nExitCode*/)
+{
+    m_oPositionObserver.DetachAll();
+    DeactivateMeasurement();
+}
+
+void MeasureLineControllerC::OnDialogClosed(int nId, int nExitCode)
+{
+    if (nId == DLG_DistAvg && nExitCode == EC_KEY_ESC)
+        StopMeasurement();
+}
+
+void MeasureLineControllerC::OnPosition()
+{
+    const SDI::PositionC& oPosition = m_poSurvey->GetPosition();
+    if (oPosition.HasPlan()) {
+        const GMP::Point3DC oMeasured(oPosition.dEast, oPosition.dNorth,
+                                      oPosition.HasHeight() ? oPosition.dHeight : UNDEFINED);
+        m_oComputation.ComputeMeasuredValues(&oMeasured);
+    } else {
+        const GMP::Point3DC oNowhere;
+        m_oComputation.ComputeMeasuredValues(&oNowhere);
+    }
+    if (m_poValues)
+        m_poValues->Refresh();
+}
+
+void MeasureLineControllerC::SetMeasKeys(int /*nState*/)
+{
+    SetStandardMeasKeys(*this);
+    SetKey(FK_F5, K_LINE, [this] { Close(EC_KEY_ESC); });
+    SetKey(FK_ShiftF5, GetIdGenerator()->GetToggleKeyText(), [this] {
+        GetIdGenerator()->ToggleIndividual();
+        SetMeasKeys(0);
+    });
+    for (const int nKey : {FK_F5, FK_ShiftF5})
+        EnableKey(nKey, !IsBusy());
+    UpdateDistAvgDialog(*this, DLG_DistAvg);
+}
+
+bool MeasureLineControllerC::CreateApplSettings()
+{
+    if (GetMeasResult().GetApplication())
+        return true;
+    const ODM::ApplicationRefC oRecord = CreateApplicationRecord(StringC("ApplRefLine"), MEASURE_APPLICATION);
+    if (!oRecord || !CreateDbApplSettings(oRecord, m_oModel))
+        return false;
+    GetMeasResult().SetApplication(oRecord);
+    return true;
+}
+
+bool MeasureLineControllerC::Store()
+{
+    if (!CanStore() || !CheckPointId() || !CreateApplSettings())
+        return false;
+    const SDI::PositionC oPosition = GetSurveyModel()->GetPointPosition();
+    const GMP::Point3DC oMeasured(oPosition.dEast, oPosition.dNorth,
+                                  oPosition.HasHeight() ? oPosition.dHeight : UNDEFINED);
+    return StorePoint(
+        [&](const ODM::PointRefC& oPoint) { return m_oComputation.StoreSurveyResult(oPoint, oMeasured); });
+}
+
+MeasureApplC::MeasureApplC() : RefLineApplC(MEASURE_APPLICATION, RefLineModelC::AK_Measure) {}
+
+std::unique_ptr<GUI::ControllerC> MeasureApplC::CreateMeasureController()
+{
+    return std::make_unique<MeasureLineControllerC>(GetRefLineModel());
+}
+
+} // namespace REF::TPS
