@@ -1,7 +1,7 @@
 #include "REF_Application.hpp"
 
-#include "GUI_Message.hpp"
 #include "GUI_MenuDialog.hpp"
+#include "GUI_Message.hpp"
 #include "GUI_Texts.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "Measure/QAF_MeasSys.hpp"
@@ -39,8 +39,7 @@ std::vector<int> GetOfferedTasks(int eApplKind)
 
 // The application
 
-RefLineApplC::RefLineApplC(int nNumber, int eApplKind)
-    : ApplicationC(nNumber), m_poModel(new RefLineModelC(m_poConfig))
+RefLineApplC::RefLineApplC(int nNumber, int eApplKind) : ApplicationC(nNumber), m_poModel(new RefLineModelC(m_poConfig))
 {
     m_poModel->SetApplKind(eApplKind);
     SetModel(m_poModel.get());
@@ -172,7 +171,8 @@ protected:
     {
         UTL::RefPtrC<QPX::QpxModelC> poQpx(&m_oModel.GetQpxModel());
         Add<QPX::QpxReferenceComboLineC>(ID_Line, poQpx, false, StringC(P_LINE));
-        AddCheckBox(ID_Reverse, P_REVERSE_LINE).Bind([this] { return GUI::ItemValueC(m_oModel.IsLineReversed()); },
+        AddCheckBox(ID_Reverse, P_REVERSE_LINE)
+            .Bind([this] { return GUI::ItemValueC(m_oModel.IsLineReversed()); },
                   [this](const GUI::ItemValueC& oValue) { m_oModel.SetLineReversed(oValue.GetOr(false)); });
         AddSpacer();
         AddOutput(ID_Start, IC_Chainage, P_START_CHAINAGE);
@@ -204,10 +204,11 @@ public:
         if (!poRow)
             return;
         QPX::QpxModelC& oQpx = m_oModel.GetQpxModel();
-        if (const ODM::FeatureRefC oBuilt = m_oModel.GetQpxModel().GetReferenceGeometry()
-                                                ? QPX::QpxModelC::FindFeatureByName(
-                                                      oQpx.GetReferenceGeometry()->GetReferenceName(), oQpx.GetDatabase())
-                                                : ODM::FeatureRefC();
+        if (const ODM::FeatureRefC oBuilt =
+                m_oModel.GetQpxModel().GetReferenceGeometry()
+                    ? QPX::QpxModelC::FindFeatureByName(oQpx.GetReferenceGeometry()->GetReferenceName(),
+                                                        oQpx.GetDatabase())
+                    : ODM::FeatureRefC();
             oBuilt && oBuilt.GetUniqueId() == poRow->m_oFeature.GetUniqueId())
             return;
         oQpx.CreateReferenceGeometry(poRow->m_oFeature);

@@ -2,8 +2,8 @@
 
 #include "Measure/QAF_SurveyMap.hpp"
 #include "REF_Records.hpp"
-#include "REF_Utilities.hpp"
 #include "REF_Texts.hpp"
+#include "REF_Utilities.hpp"
 #include "Start/QAF_ComboLineFactory.hpp"
 #include "UTL_Verify.hpp"
 
