@@ -248,19 +248,21 @@ void HzElementControllerC::OnActivate()
 void HzElementControllerC::SetupKeys(int nPage)
 {
     SetKey(FK_F1, K_CONT);
-    if (nPage == HzElementDialogC::PG_Map) {
-        RequestRedraw();
-        UpdateMap();
+    if (nPage != HzElementDialogC::PG_Input) {
+        // The value keys serve the lines of the input page alone.
+        MaskKeys(FK_F2, FK_F5);
         MaskKey(FK_ShiftF4);
+        if (nPage == HzElementDialogC::PG_Map) {
+            RequestRedraw();
+            UpdateMap();
+        }
         return;
     }
     SetKey(FK_F2, KVE_COG::T_INVERSE);
-    SetKey(FK_F4, K_FROM_JOB);
     SetKey(FK_F3, KVE_COG::T_LAST_INVERSES);
-    if (nPage == HzElementDialogC::PG_Input)
-        SetKey(FK_ShiftF4, K_RESET, [this] { Reset(); });
-    else
-        MaskKey(FK_ShiftF4);
+    SetKey(FK_F4, K_FROM_JOB);
+    RemoveKey(FK_F5);
+    SetKey(FK_ShiftF4, K_RESET, [this] { Reset(); });
 }
 
 bool HzElementControllerC::CheckFilled(HzElementInputPageC& oPage, std::initializer_list<int> anIds)

@@ -96,7 +96,7 @@ void MapViewControllerC::ZoomToAlignment(bool /*bRefresh*/)
     const double dMargin = (GetKVEModel()->m_pSegmentCopy ? 0.2 : 0.1) * (oExtent.oMax.dX - oExtent.oMin.dX);
     oExtent.oMin.dX -= dMargin;
     oExtent.oMax.dX += dMargin;
-    poMap->SetViewExtents(oExtent);
+    poMap->FitTo(oExtent);
 }
 
 void MapViewControllerC::FitMapExtent(GMP::ExtentC& oExtent)
@@ -104,7 +104,8 @@ void MapViewControllerC::FitMapExtent(GMP::ExtentC& oExtent)
     MapViewDialogC* poMap = GetMapDialog();
     if (!VERIFY(poMap) || poMap->GetGraphicsLayer() == nullptr)
         return;
-    if (GetKVEModel()->m_pSegmentCopy && m_pLastGeometry) {
+    const GMP::SegmentPtrC& spCopy = GetKVEModel()->m_pSegmentCopy;
+    if (spCopy && !spCopy->IsEmpty() && m_pLastGeometry) {
         oExtent.Add(m_pLastGeometry->GetExtent());
         return;
     }
