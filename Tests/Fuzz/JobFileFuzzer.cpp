@@ -14,8 +14,8 @@ void ReadAndWrite(const ODM::DbDatabaseInfoC& oInfo)
     ODM::ReadPoints(oJob, {.bOnePerName = true}, ODM::PO_Name);
     const ODM::ExtentC oAll{-1e9, -1e9, 1e9, 1e9};
     ODM::ReadPlacedPoints(oJob, oAll, 100);
-    ODM::ReadSpreadPoints(oJob, oAll, {.dEast = -1e9, .dNorth = -1e9, .dWidth = 1e8, .dHeight = 1e8, .nColumns = 20,
-                                       .nRows = 20});
+    ODM::ReadSpreadPoints(oJob, oAll,
+                          {.dEast = -1e9, .dNorth = -1e9, .dWidth = 1e8, .dHeight = 1e8, .nColumns = 20, .nRows = 20});
     ODM::GetPlacedExtent(oJob);
     ODM::FindNearestPoint(oJob, SDI::PositionC::FromEastNorth(0, 0, 0));
     if (!oJob.GetInfo().strDamage.IsEmpty()) {
