@@ -1,0 +1,178 @@
+#pragma once
+
+#include "GMP_Segment.hpp"
+#include "GMP_TransitionCurve.hpp"
+#include "QPX_Reference.hpp"
+#include "QPX_RowData.hpp"
+#include "UTL_String.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace KVE {
+
+class KVEditorModelC;
+
+/// What rounds off a point of intersection. The first and the last row are always PIE_None.
+enum PIElementTypeE : std::int32_t {
+    PIE_None = 1,
+    PIE_Parabola = 2,
+    PIE_Curve = 3,
+    PIE_Clothoid = 4,
+    PIE_Parabola3 = 5,
+    PIE_Bloss = 6,
+    PIE_CurveClothoid = 7,
+    PIE_ClothoidCurve = 8,
+    PIE_ClothoidClothoid = 9,
+    PIE_ClothoidCurveClothoid = 10,
+    PIE_CurveParabola3 = 11,
+    PIE_Parabola3Curve = 12,
+    PIE_Parabola3Parabola3 = 13,
+    PIE_Parabola3CurveParabola3 = 14,
+    PIE_CurveBloss = 15,
+    PIE_BlossCurve = 16,
+    PIE_BlossBloss = 17,
+    PIE_BlossCurveBloss = 18
+};
+
+/// Which of a row's values define its curve.
+enum PIMethodE : std::int32_t {
+    PIM_Unknown = 0, ///< every value known: the row was read from an alignment
+    PIM_Length = 1,
+    PIM_Radius = 2,
+    PIM_KValue = 3,
+    PIM_RadiusLength = 4,
+    PIM_RadiusParam = 5,
+    PIM_LengthParam = 6,
+    PIM_RadiusLengths = 7,
+    PIM_RadiusParams = 8
+};
+
+/// One point of intersection of the plan (east, north) or of the profile (chainage, height), with its curve.
+class PIRowDataC : public QPX::RowDataC {
+public:
+    PIRowDataC() { Reset(); }
+    PIRowDataC(const PIRowDataC&) = default;
+    PIRowDataC& operator=(const PIRowDataC&) = default;
+
+    void Reset();
+    /// Kind, method, flags and values within 0.0001; the chainage, the id and the texts do not count.
+    bool operator==(const PIRowDataC& oOther) const;
+
+    StringC m_strStation;
+    /// The key of the row: the distance along the PI polygon in plan, the station in a profile.
+    StringC m_strPIStation;
+    PIElementTypeE m_eType = PIE_None;
+    PIMethodE m_eMethod = PIM_Unknown;
+    double m_dStation = 0.0;
+    double m_dChainage = 0.0;
+    double m_dHeight = 0.0;
+    double m_dLength = 0.0;
+    double m_dRadius = 0.0;
+    double m_dKValue = 0.0;
+    double m_dNorth = 0.0;
+    double m_dEast = 0.0;
+    double m_dLengthIn = 0.0;
+    double m_dLengthOut = 0.0;
+    double m_dParamIn = 0.0;
+    double m_dParamOut = 0.0;
+    double m_dStartRadius = 0.0;
+    double m_dEndRadius = 0.0;
+    bool m_bPartial = false;
+    bool m_bEntry = false;
+    std::uint16_t m_nId = 0; ///< the element the row was read from
+    bool m_bNeighbourChanged = false;
+};
+
+/// The result of computing the list: a code and the row it concerns.
+struct PIComputeResult {
+    enum CodeE : std::int32_t {
+        PCR_Ok = 0,
+        PCR_Failed = 1,
+        PCR_Cancelled = 2,
+        PCR_SingleRow = 3,
+        PCR_FirstNotPlain = 4,
+        PCR_LastNotPlain = 5,
+        PCR_ChainageNotRising = 6,
+        PCR_Curve = 7,
+        PCR_Parabola = 8,
+        PCR_ClothoidFamily = 9,
+        PCR_CubicFamily = 10,
+        PCR_BlossFamily = 11,
+        PCR_Behind = 12,
+        PCR_Deflection = 13
+    };
+    std::int32_t m_eResult = PCR_Ok;
+    std::uint16_t m_nRowIndex = 0;
+    PIRowDataC* m_pRowData = nullptr;
+};
+
+/// A new empty transition curve of the kind's family; null for kinds without one.
+GMP::SegmentPtrC CreateTransitionCurve(PIElementTypeE eType);
+
+/// The points of intersection of the editor model's alignment copy, in order. It reads them from the copy and
+/// computes the copy back from them.
+class PIListIteratorC : public QPX::RowDataListIteratorC {
+public:
+    /// For a curve or parabola that keeps no value of its own after a neighbour moved: the key pressed, 1 to 5.
+    using MethodQuestionT = std::function<int(const PIRowDataC& oRow, bool bParabola)>;
+
+    explicit PIListIteratorC(KVEditorModelC* poKVEModel);
+    ~PIListIteratorC() override;
+
+    bool Refresh(bool bReload) override;
+    using RowDataListIteratorC::Refresh;
+    void ClearRows();
+    bool RemoveCurrentRow();
+    /// After the current row; the list owns it.
+    void InsertRow(std::unique_ptr<PIRowDataC> poRow);
+    /// Chainage and height in a profile, east and north in plan.
+    void ShiftRows(double dFirst, double dSecond);
+    std::uint16_t FindRowIndexById(std::uint16_t nId) const;
+    bool Search(const StringC& strText, bool bPartial = false) override;
+    StringC GetSelectedName() const;
+    StringC GetElementStr() const override { return GetSelectedName(); }
+    double GetCurrentChainage(bool bContinuous) const;
+
+    PIRowDataC* GetRowData() const;
+    PIRowDataC* GetRowDataAt(int nIndex) const;
+    bool IsVertical() const;
+    double GetStartChainage() const { return m_dStartChainage; }
+    bool IsModified() const { return m_bModified; }
+    void SetModified(bool bModified) { m_bModified = bModified; }
+    void SetMethodQuestion(MethodQuestionT fnAsk) { m_fnAskMethod = std::move(fnAsk); }
+
+    /// Bearings from a to b and from b to c, in [0, 2π).
+    static void GetTangentBearings(const PIRowDataC& oA, const PIRowDataC& oB, const PIRowDataC& oC, double& dIn,
+                                   double& dOut);
+    void UpdateChainages();
+
+    PIComputeResult ComputeAlignment();
+    PIComputeResult ComputeHorizontalAlignment();
+    PIComputeResult ComputeVerticalAlignment();
+
+private:
+    void CreatePIRowsFromAlignment();
+    void CreatePVIRowsFromAlignment();
+    PIElementTypeE GetCombinedCurve(const GMP::SegmentC& oFirst, const GMP::SegmentC& oSecond, bool& bTangential) const;
+    void FillRowFromElement(const GMP::SegmentC& oSegment, PIRowDataC& oRow) const;
+    void MakeCombinedRow(const GMP::SegmentC& oFirst, const GMP::SegmentC& oSecond, PIElementTypeE eKind,
+                         PIRowDataC& oRow) const;
+    void MakeClothoidCurveClothoidRow(const GMP::SegmentC& oEntry, const GMP::SegmentC& oArc,
+                                      const GMP::SegmentC& oExit, PIRowDataC& oRow) const;
+    bool IsTangential(const GMP::SegmentC& oFirst, const GMP::SegmentC& oSecond) const;
+    std::unique_ptr<PIRowDataC> MakePlainRow(const GMP::Point3DC& oPoint, std::uint16_t nId, double dChainage) const;
+    void SetStation(PIRowDataC& oRow, double dChainage) const;
+    /// Puts the computed elements into the alignment copy; false, with the copy as it was, on a refusal.
+    bool WriteBack(const QPX::QpxReference2DC& oNew, double dStartChainage);
+    int AskMethod(PIRowDataC& oRow, bool bParabola, int& nCurveAnswer, int& nParabolaAnswer) const;
+
+    KVEditorModelC* m_poKVEModel = nullptr;
+    QPX::QpxReference2DC* m_poAlignment = nullptr;
+    double m_dStartChainage = 0.0;
+    bool m_bModified = false;
+    MethodQuestionT m_fnAskMethod;
+};
+
+} // namespace KVE

@@ -1,0 +1,417 @@
+#include "AppBaseFixture.hpp"
+#include "GMP_CircularArc.hpp"
+#include "GMP_Line.hpp"
+#include "GMP_Parabola2.hpp"
+#include "GMP_TransitionCurve.hpp"
+#include "KVE_EditorModel.hpp"
+#include "KVE_PIList.hpp"
+#include "KVE_XMLManager.hpp"
+#include "MAT_Angle.hpp"
+#include "UTL_Quantity.hpp"
+
+#include <cmath>
+
+namespace KVE {
+namespace {
+
+using GT = GMP::GeometryBaseC;
+
+/// A PI list on an editor model whose alignment copy is empty or holds what a test put there.
+class PIList : public AppBaseFixtureC {
+protected:
+    PIList() { m_poModel->SetConfigModel(new ConfigModelC); }
+    ~PIList() override { XMLManagerC::DestroyInstance(); }
+
+    PIListIteratorC& List(bool bVertical)
+    {
+        m_poModel->m_pAlignmentCopy = std::make_unique<QPX::QpxReference2DC>(4, bVertical);
+        m_poList = std::make_unique<PIListIteratorC>(m_poModel.get());
+        return *m_poList;
+    }
+    const QPX::QpxReference2DC& Alignment() const { return *m_poModel->m_pAlignmentCopy; }
+
+    /// Appends a plan row: a corner, or a curve of the kind with radius and transition lengths.
+    void AddPI(double dEast, double dNorth, PIElementTypeE eType = PIE_None, double dRadius = 0.0,
+               double dLengthIn = 0.0, double dLengthOut = 0.0, PIMethodE eMethod = PIM_Unknown)
+    {
+        auto poRow = std::make_unique<PIRowDataC>();
+        poRow->m_dEast = dEast;
+        poRow->m_dNorth = dNorth;
+        poRow->m_eType = eType;
+        poRow->m_eMethod = eMethod;
+        poRow->m_dRadius = dRadius;
+        poRow->m_dLengthIn = dLengthIn;
+        poRow->m_dLengthOut = dLengthOut;
+        poRow->m_bEntry = dLengthOut == 0.0;
+        m_poList->MoveTo(m_poList->GetItemCount() - 1);
+        m_poList->InsertRow(std::move(poRow));
+    }
+    void AddPVI(double dChainage, double dHeight, PIElementTypeE eType = PIE_None, PIMethodE eMethod = PIM_Unknown,
+                double dValue = 0.0)
+    {
+        auto poRow = std::make_unique<PIRowDataC>();
+        poRow->m_dChainage = dChainage;
+        poRow->m_dHeight = dHeight;
+        poRow->m_eType = eType;
+        poRow->m_eMethod = eMethod;
+        poRow->m_dLength = eMethod == PIM_Length ? dValue : 0.0;
+        poRow->m_dRadius = eMethod == PIM_Radius ? dValue : 0.0;
+        poRow->m_dKValue = eMethod == PIM_KValue ? dValue : 0.0;
+        m_poList->MoveTo(m_poList->GetItemCount() - 1);
+        m_poList->InsertRow(std::move(poRow));
+    }
+
+    UTL::RefPtrC<KVEditorModelC> m_poModel{new KVEditorModelC};
+    std::unique_ptr<PIListIteratorC> m_poList;
+};
+
+void ExpectPoint(const GMP::Point3DC& oPoint, double dX, double dY, double dTolerance = 0.0005)
+{
+    EXPECT_NEAR(oPoint.GetX(), dX, dTolerance);
+    EXPECT_NEAR(oPoint.GetY(), dY, dTolerance);
+}
+
+TEST_F(PIList, ArcBetweenTwoTangentsAndTheListReadBack)
+{
+    PIListIteratorC& oList = List(false);
+    AddPI(1000, 1000);
+    AddPI(1000, 1200, PIE_Curve, 100);
+    AddPI(1200, 1200);
+    const PIComputeResult oResult = oList.ComputeAlignment();
+    ASSERT_EQ(oResult.m_eResult, PIComputeResult::PCR_Ok);
+    EXPECT_EQ(oResult.m_nRowIndex, 1);
+    ASSERT_EQ(Alignment().GetSegmentCount(), 3);
+    const GMP::SegmentC& oLine = *Alignment().GetSegment(0);
+    const auto& oArc = dynamic_cast<const GMP::CircularArcC&>(*Alignment().GetSegment(1));
+    EXPECT_EQ(oLine.GetGeometryType(), GT::GT_LineSegment);
+    ExpectPoint(oLine.GetToPoint(), 1000, 1100);
+    ExpectPoint(oArc.GetCentre(), 1100, 1100);
+    ExpectPoint(oArc.GetToPoint(), 1100, 1200);
+    EXPECT_GT(oArc.GetRadius(), 0.0); // clockwise
+    EXPECT_NEAR(oArc.GetLength(), 157.080, 0.0005);
+    EXPECT_NEAR(Alignment().GetLength(), 357.080, 0.0005);
+    EXPECT_TRUE(oList.IsModified());
+
+    oList.Refresh(true);
+    ASSERT_EQ(oList.GetItemCount(), 3);
+    EXPECT_EQ(oList.GetRowDataAt(0)->m_eType, PIE_None);
+    EXPECT_EQ(oList.GetRowDataAt(1)->m_eType, PIE_Curve);
+    EXPECT_NEAR(oList.GetRowDataAt(1)->m_dEast, 1000, 1e-6);
+    EXPECT_NEAR(oList.GetRowDataAt(1)->m_dNorth, 1200, 1e-6);
+    EXPECT_NEAR(oList.GetRowDataAt(1)->m_dRadius, 100, 1e-6);
+    EXPECT_NEAR(oList.GetRowDataAt(2)->m_dEast, 1200, 1e-6);
+    EXPECT_NEAR(oList.GetRowDataAt(2)->m_dChainage, 357.080, 0.0005);
+    EXPECT_EQ(oList.GetRowDataAt(2)->m_nId, 2);
+    EXPECT_EQ(oList.GetRowDataAt(2)->m_strPIStation, UTL::FormatValue(UTL::Q_Chainage, 400.0));
+}
+
+TEST_F(PIList, CurvesThatOverlapNameTheRowAtFaultAndKeepTheAlignment)
+{
+    PIListIteratorC& oList = List(false);
+    AddPI(1000, 1000);
+    AddPI(1000, 1200, PIE_Curve, 100);
+    AddPI(1200, 1200);
+    ASSERT_EQ(oList.ComputeAlignment().m_eResult, PIComputeResult::PCR_Ok);
+    oList.Refresh(true);
+    oList.SetModified(false);
+    oList.MoveTo(2);
+    oList.RemoveCurrentRow(); // the end
+    AddPI(1150, 1200, PIE_Curve, 100);
+    AddPI(1150, 1000);
+    const PIComputeResult oResult = oList.ComputeAlignment();
+    EXPECT_EQ(oResult.m_eResult, PIComputeResult::PCR_Behind);
+    EXPECT_EQ(oResult.m_nRowIndex, 2);
+    EXPECT_EQ(oResult.m_pRowData, oList.GetRowDataAt(2));
+    ASSERT_EQ(Alignment().GetSegmentCount(), 3);
+    EXPECT_NEAR(Alignment().GetLength(), 357.080, 0.0005);
+}
+
+TEST_F(PIList, AStraightThatRunsBackFromACurveNamesTheCurve)
+{
+    PIListIteratorC& oList = List(false);
+    AddPI(0, 0);
+    AddPI(0, 100, PIE_Curve, 100); // ends at (100, 100), beyond the end point
+    AddPI(50, 100);
+    const PIComputeResult oResult = oList.ComputeAlignment();
+    EXPECT_EQ(oResult.m_eResult, PIComputeResult::PCR_Behind);
+    EXPECT_EQ(oResult.m_nRowIndex, 1);
+    EXPECT_TRUE(Alignment().IsEmpty());
+}
+
+TEST_F(PIList, ClothoidArcClothoidFromTheTangentTables)
+{
+    PIListIteratorC& oList = List(false);
+    AddPI(0, 0);
+    AddPI(0, 500, PIE_ClothoidCurveClothoid, 300, 60, 60, PIM_RadiusLengths);
+    AddPI(300, 900);
+    ASSERT_EQ(oList.ComputeAlignment().m_eResult, PIComputeResult::PCR_Ok);
+    ASSERT_EQ(Alignment().GetSegmentCount(), 5);
+    const GMP::SegmentC& oEntry = *Alignment().GetSegment(1);
+    EXPECT_EQ(oEntry.GetGeometryType(), GT::GT_ClothoidSegment);
+    ExpectPoint(oEntry.GetFromPoint(), 0, 369.843);
+    ExpectPoint(oEntry.GetToPoint(), 1.999, 429.783);
+    EXPECT_NEAR(Alignment().GetSegment(2)->GetLength(), 133.050, 0.0005);
+    ExpectPoint(Alignment().GetSegment(3)->GetToPoint(), 78.094, 604.125);
+    EXPECT_NEAR(Alignment().GetLength(), 992.737, 0.001);
+
+    oList.Refresh(true);
+    ASSERT_EQ(oList.GetItemCount(), 3);
+    const PIRowDataC& oRow = *oList.GetRowDataAt(1);
+    EXPECT_EQ(oRow.m_eType, PIE_ClothoidCurveClothoid);
+    EXPECT_NEAR(oRow.m_dParamIn, 134.164079, 1e-6);
+    EXPECT_NEAR(oRow.m_dParamOut, 134.164079, 1e-6);
+    EXPECT_NEAR(oRow.m_dEast, 0, 0.001);
+    EXPECT_NEAR(oRow.m_dNorth, 500, 0.001);
+}
+
+TEST_F(PIList, TransitionGroupsPlacedOnTheirPIAndReadBack)
+{
+    // Deflection 90° to the right at (0, 500), R 200, transitions of 100 (A = √20000).
+    const double dTau = 100.0 / 400.0;
+    const struct {
+        PIElementTypeE eType;
+        double dIn;
+        double dOut;
+        PIMethodE eMethod;
+        std::vector<PIElementTypeE> aeRows; ///< the rows read back between start and end
+    } aCases[] = {
+        {PIE_ClothoidCurve, 100, 0, PIM_RadiusLength, {PIE_ClothoidCurve}},
+        {PIE_CurveClothoid, 0, 100, PIM_RadiusLength, {PIE_CurveClothoid}},
+        {PIE_Parabola3Curve, 100, 0, PIM_RadiusLength, {PIE_Parabola3Curve}},
+        {PIE_CurveBloss, 0, 100, PIM_RadiusLength, {PIE_CurveBloss}},
+        {PIE_ClothoidCurveClothoid, 100, 100, PIM_RadiusLengths, {PIE_ClothoidCurveClothoid}},
+    };
+    for (const auto& oCase : aCases) {
+        PIListIteratorC& oList = List(false);
+        AddPI(0, 0);
+        AddPI(0, 500, oCase.eType, 200, oCase.dIn, oCase.dOut, oCase.eMethod);
+        AddPI(500, 500);
+        ASSERT_EQ(oList.ComputeAlignment().m_eResult, PIComputeResult::PCR_Ok) << oCase.eType;
+        // The group's tangents meet on the PI: the first straight runs north, the last east.
+        const GMP::SegmentC& oFirst = *Alignment().GetSegment(0);
+        const GMP::SegmentC& oLast = *Alignment().GetSegment(Alignment().GetSegmentCount() - 1);
+        // The group of clothoid, arc and clothoid is placed by the printed series, which close within 0.001.
+        const double dTolerance = oCase.eType == PIE_ClothoidCurveClothoid ? 0.001 : 1e-6;
+        EXPECT_NEAR(oFirst.GetToPoint().GetX(), 0, dTolerance) << oCase.eType;
+        EXPECT_NEAR(oLast.GetFromPoint().GetY(), 500, dTolerance) << oCase.eType;
+        EXPECT_NEAR(oLast.GetToPoint().GetX(), 500, 1e-6) << oCase.eType;
+        // Arc length: R (Δ − τ of each transition), where τ = L / 2R (not so for a cubic parabola).
+        const double dArc = 200 * (MAT::HALF_PI - (oCase.dIn > 0 ? dTau : 0) - (oCase.dOut > 0 ? dTau : 0));
+        double dTotal = 0.0;
+        for (std::uint16_t nI = 1; nI + 1 < Alignment().GetSegmentCount(); ++nI)
+            dTotal += Alignment().GetSegment(nI)->GetLength();
+        if (oCase.eType != PIE_Parabola3Curve) {
+            EXPECT_NEAR(dTotal, dArc + oCase.dIn + oCase.dOut, 1e-6) << oCase.eType;
+        }
+        oList.Refresh(true);
+        ASSERT_EQ(oList.GetItemCount(), static_cast<int>(oCase.aeRows.size() + 2)) << oCase.eType;
+        for (std::size_t nI = 0; nI < oCase.aeRows.size(); ++nI)
+            EXPECT_EQ(oList.GetRowDataAt(static_cast<int>(nI + 1))->m_eType, oCase.aeRows[nI]) << oCase.eType;
+        EXPECT_NEAR(oList.GetRowDataAt(1)->m_dEast, 0, 0.001) << oCase.eType;
+        EXPECT_NEAR(oList.GetRowDataAt(1)->m_dNorth, 500, 0.001) << oCase.eType;
+        EXPECT_NEAR(oList.GetRowDataAt(1)->m_dRadius, 200, 1e-6) << oCase.eType;
+        EXPECT_NEAR(oList.GetRowDataAt(1)->m_dLengthIn, oCase.dIn, 1e-6) << oCase.eType;
+    }
+}
+
+TEST_F(PIList, SingleAndDoubleTransitionsMustTurnThroughTheDeflection)
+{
+    // Two clothoids of 100 with R 200 turn through 0.5 rad; a single one of 200 does too.
+    const double dTurn = 0.5;
+    const double dEast = 500 * std::sin(dTurn);
+    const double dNorth = 500 + 500 * std::cos(dTurn);
+    PIListIteratorC& oList = List(false);
+    AddPI(0, 0);
+    AddPI(0, 500, PIE_ClothoidClothoid, 200, 100, 100, PIM_RadiusLengths);
+    AddPI(dEast, dNorth);
+    ASSERT_EQ(oList.ComputeAlignment().m_eResult, PIComputeResult::PCR_Ok);
+    ASSERT_EQ(Alignment().GetSegmentCount(), 4);
+    EXPECT_NEAR(Alignment().GetSegment(3)->GetToPoint().GetX(), dEast, 1e-6);
+    oList.Refresh(true);
+    ASSERT_EQ(oList.GetItemCount(), 3);
+    EXPECT_EQ(oList.GetRowDataAt(1)->m_eType, PIE_ClothoidClothoid);
+
+    // A single entry clothoid: from a straight into the radius, so the next "tangent" leaves at L / 2R.
+    List(false);
+    AddPI(0, 0);
+    AddPI(0, 500, PIE_Clothoid, 200, 200, 0, PIM_RadiusLength);
+    AddPI(dEast, dNorth);
+    EXPECT_EQ(m_poList->ComputeAlignment().m_eResult, PIComputeResult::PCR_Ok);
+    List(false);
+    AddPI(0, 0);
+    AddPI(0, 500, PIE_Clothoid, 200, 190, 0, PIM_RadiusLength);
+    AddPI(dEast, dNorth);
+    const PIComputeResult oMiss = m_poList->ComputeAlignment();
+    EXPECT_EQ(oMiss.m_eResult, PIComputeResult::PCR_Deflection);
+    EXPECT_EQ(oMiss.m_nRowIndex, 1);
+    // By length and parameter: A² / L = 40000 / 200 = R.
+    List(false);
+    AddPI(0, 0);
+    AddPI(0, 500, PIE_Clothoid, 999, 200, 0, PIM_LengthParam);
+    m_poList->GetRowDataAt(1)->m_dParamIn = 200;
+    AddPI(dEast, dNorth);
+    EXPECT_EQ(m_poList->ComputeAlignment().m_eResult, PIComputeResult::PCR_Ok);
+}
+
+TEST_F(PIList, BadListsAreRefusedWithTheirCodes)
+{
+    PIListIteratorC& oList = List(false);
+    EXPECT_EQ(oList.ComputeAlignment().m_eResult, PIComputeResult::PCR_Failed);
+    AddPI(0, 0);
+    EXPECT_EQ(oList.ComputeAlignment().m_eResult, PIComputeResult::PCR_SingleRow);
+    oList.GetRowDataAt(0)->m_eType = PIE_Curve;
+    AddPI(0, 100);
+    EXPECT_EQ(oList.ComputeAlignment().m_eResult, PIComputeResult::PCR_FirstNotPlain);
+    oList.GetRowDataAt(0)->m_eType = PIE_None;
+    oList.GetRowDataAt(1)->m_eType = PIE_Curve;
+    const PIComputeResult oLast = oList.ComputeAlignment();
+    EXPECT_EQ(oLast.m_eResult, PIComputeResult::PCR_LastNotPlain);
+    EXPECT_EQ(oLast.m_nRowIndex, 1);
+    EXPECT_TRUE(Alignment().IsEmpty());
+
+    // A partial bloss curve and the kinds without construction.
+    const struct {
+        PIElementTypeE eType;
+        bool bPartial;
+        std::int32_t eResult;
+    } aCases[] = {
+        {PIE_Bloss, true, PIComputeResult::PCR_Failed},
+        {PIE_Parabola3CurveParabola3, false, PIComputeResult::PCR_CubicFamily},
+        {PIE_BlossCurveBloss, false, PIComputeResult::PCR_BlossFamily},
+        {PIE_Curve, false, PIComputeResult::PCR_Curve}, // radius 0
+    };
+    for (const auto& oCase : aCases) {
+        List(false);
+        AddPI(0, 0);
+        AddPI(0, 100, oCase.eType, 0.0, 20, 0);
+        m_poList->GetRowDataAt(1)->m_bPartial = oCase.bPartial;
+        AddPI(100, 100);
+        const PIComputeResult oResult = m_poList->ComputeAlignment();
+        EXPECT_EQ(oResult.m_eResult, oCase.eResult) << oCase.eType;
+        EXPECT_EQ(oResult.m_nRowIndex, 1) << oCase.eType;
+    }
+}
+
+TEST_F(PIList, CornersAndTheirRows)
+{
+    PIListIteratorC& oList = List(false);
+    AddPI(0, 0);
+    AddPI(0, 100);
+    AddPI(0, 100.0005); // too short to count
+    AddPI(100, 100);
+    ASSERT_EQ(oList.ComputeAlignment().m_eResult, PIComputeResult::PCR_Ok);
+    ASSERT_EQ(Alignment().GetSegmentCount(), 2);
+    oList.Refresh(true);
+    ASSERT_EQ(oList.GetItemCount(), 3);
+    EXPECT_EQ(oList.GetRowDataAt(1)->m_nId, 1);
+    EXPECT_NEAR(oList.GetRowDataAt(1)->m_dChainage, 100, 0.001);
+    EXPECT_NEAR(oList.GetRowDataAt(2)->m_dChainage, 200, 0.001);
+
+    // Moving every row moves the whole plan; rows compare without their chainage.
+    oList.ShiftRows(10, -5);
+    EXPECT_NEAR(oList.GetRowDataAt(2)->m_dEast, 110, 1e-9);
+    EXPECT_NEAR(oList.GetRowDataAt(2)->m_dNorth, 95, 1e-9);
+    PIRowDataC oCopy = *oList.GetRowDataAt(1);
+    oCopy.m_dChainage += 50;
+    EXPECT_TRUE(oCopy == *oList.GetRowDataAt(1));
+    oCopy.m_dEast += 0.0002;
+    EXPECT_FALSE(oCopy == *oList.GetRowDataAt(1));
+}
+
+TEST_F(PIList, ParabolaAndArcAtAPVI)
+{
+    PIListIteratorC& oList = List(true);
+    AddPVI(0, 100);
+    AddPVI(200, 104, PIE_Parabola, PIM_Length, 100);
+    AddPVI(400, 102);
+    ASSERT_EQ(oList.ComputeAlignment().m_eResult, PIComputeResult::PCR_Ok);
+    ASSERT_EQ(Alignment().GetSegmentCount(), 3);
+    const auto& oParabola = dynamic_cast<const GMP::Parabola2C&>(*Alignment().GetSegment(1));
+    ExpectPoint(oParabola.GetFromPoint(), 150, 103);
+    ExpectPoint(oParabola.GetToPoint(), 250, 103.5);
+    GMP::Point3DC oAt200;
+    ASSERT_EQ(oParabola.GetPointAtX(200, oAt200), GMP::GMP_OK);
+    EXPECT_NEAR(oAt200.GetY(), 103.625, 0.0005);
+    EXPECT_NEAR(oParabola.GetK(), -3333.333, 0.0005);
+
+    oList.Refresh(true);
+    ASSERT_EQ(oList.GetItemCount(), 3);
+    PIRowDataC& oRow = *oList.GetRowDataAt(1);
+    EXPECT_EQ(oRow.m_eType, PIE_Parabola);
+    EXPECT_NEAR(oRow.m_dChainage, 200, 1e-6);
+    EXPECT_NEAR(oRow.m_dHeight, 104, 1e-6);
+    EXPECT_NEAR(oRow.m_dKValue, 3333.333, 0.0005);
+    EXPECT_NEAR(oRow.m_dLength, 100, 1e-6);
+
+    // Entering that K, positive, gives the same crest.
+    oRow.m_eMethod = PIM_KValue;
+    oRow.m_dKValue = 10000.0 / 3.0;
+    oRow.m_dLength = 0;
+    ASSERT_EQ(oList.ComputeAlignment().m_eResult, PIComputeResult::PCR_Ok);
+    EXPECT_NEAR(Alignment().GetSegment(1)->GetFromPoint().GetX(), 150, 1e-6);
+    EXPECT_NEAR(Alignment().GetSegment(1)->GetToPoint().GetX(), 250, 1e-6);
+
+    // As an arc of length 100.
+    oList.Refresh(true);
+    oList.GetRowDataAt(1)->m_eType = PIE_Curve;
+    oList.GetRowDataAt(1)->m_eMethod = PIM_Length;
+    oList.GetRowDataAt(1)->m_dLength = 100;
+    ASSERT_EQ(oList.ComputeAlignment().m_eResult, PIComputeResult::PCR_Ok);
+    const auto& oArc = dynamic_cast<const GMP::CircularArcC&>(*Alignment().GetSegment(1));
+    EXPECT_NEAR(std::fabs(oArc.GetRadius()), 3333.833, 0.0005);
+}
+
+TEST_F(PIList, BadProfilesAreRefusedWithTheirCodes)
+{
+    const struct {
+        double dMiddle;
+        double dMiddleHeight;
+        PIElementTypeE eType;
+        PIMethodE eMethod;
+        double dValue;
+        std::int32_t eResult;
+    } aCases[] = {
+        {0.00005, 101, PIE_None, PIM_Unknown, 0, PIComputeResult::PCR_ChainageNotRising},
+        {200, 102, PIE_Curve, PIM_Length, 100, PIComputeResult::PCR_Curve},        // equal grades
+        {200, 102, PIE_Parabola, PIM_KValue, 3000, PIComputeResult::PCR_Parabola}, // equal grades
+        {200, 104, PIE_Parabola, PIM_Length, 500, PIComputeResult::PCR_Behind},    // runs past the end
+    };
+    for (const auto& oCase : aCases) {
+        PIListIteratorC& oList = List(true);
+        AddPVI(0, 100);
+        AddPVI(oCase.dMiddle, oCase.dMiddleHeight, oCase.eType, oCase.eMethod, oCase.dValue);
+        AddPVI(400, 104);
+        const PIComputeResult oResult = oList.ComputeAlignment();
+        EXPECT_EQ(oResult.m_eResult, oCase.eResult) << oCase.eResult;
+        EXPECT_TRUE(Alignment().IsEmpty()) << oCase.eResult;
+    }
+}
+
+TEST_F(PIList, TheMethodQuestionIsAskedOnlyAfterANeighbourMoved)
+{
+    PIListIteratorC& oList = List(true);
+    AddPVI(0, 100);
+    AddPVI(100, 104, PIE_Curve, PIM_Unknown);
+    AddPVI(200, 100, PIE_Curve, PIM_Unknown);
+    AddPVI(300, 104);
+    for (int nI = 1; nI <= 2; ++nI) {
+        oList.GetRowDataAt(nI)->m_dRadius = 1000;
+        oList.GetRowDataAt(nI)->m_dLength = 50;
+        oList.GetRowDataAt(nI)->m_bNeighbourChanged = true;
+    }
+    int nAsked = 0;
+    oList.SetMethodQuestion([&](const PIRowDataC&, bool) { return ++nAsked == 1 ? 4 : 5; });
+    ASSERT_EQ(oList.ComputeAlignment().m_eResult, PIComputeResult::PCR_Ok);
+    EXPECT_EQ(nAsked, 1);
+    EXPECT_EQ(oList.GetRowDataAt(2)->m_eMethod, PIM_Length);
+    EXPECT_FALSE(oList.GetRowDataAt(2)->m_bNeighbourChanged);
+
+    oList.GetRowDataAt(1)->m_eMethod = PIM_Unknown;
+    oList.GetRowDataAt(1)->m_bNeighbourChanged = true;
+    const PIComputeResult oCancelled = oList.ComputeAlignment();
+    EXPECT_EQ(oCancelled.m_eResult, PIComputeResult::PCR_Cancelled);
+    EXPECT_EQ(oCancelled.m_nRowIndex, 1);
+}
+
+} // namespace
+} // namespace KVE
