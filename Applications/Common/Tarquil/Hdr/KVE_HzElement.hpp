@@ -137,6 +137,7 @@ protected:
 private:
     void UpdateMethodList();
     void ApplySelection();
+    void DrawPicture();
     int& GetMemory(int nKind, bool bPartial);
 
     KVEditorModelC& m_oModel;

@@ -1,7 +1,10 @@
 #include "GMP_TransitionCurve.hpp"
+#include "GUI_Drawing.hpp"
 #include "KVE_HzElement.hpp"
 #include "KVE_Texts.hpp"
 #include "UTL_Verify.hpp"
+
+#include <cmath>
 
 namespace KVE {
 namespace {
@@ -56,6 +59,121 @@ std::vector<GUI::ChoiceC> GetMethods(int nKind, bool bNew, bool bPartial)
     }
 }
 
+/// What a method asks for, drawn beside its name: the element in grey, the element before it dashed, and in colour the
+/// quantities that are typed.
+class HzElementMethodBitmapC : public GUI::DrawCtrlC {
+public:
+    HzElementMethodBitmapC() : DrawCtrlC(272.0, 200.0) {}
+
+    void DrawMethodImage(int nKind, int nMethod)
+    {
+        m_nKind = nKind;
+        m_nMethod = nMethod;
+    }
+
+protected:
+    void Draw(GUI::CanvasC& oCanvas) override
+    {
+        if (m_nKind <= 0)
+            return;
+        const double dW = oCanvas.GetWidth();
+        const double dH = oCanvas.GetHeight();
+        const GUI::PenC oElement{GUI::COLOUR_GREY, 3.0};
+        const GUI::PenC oGiven{GUI::COLOUR_BLUE, 2.0};
+        const GUI::PenC oBefore{GUI::COLOUR_GREY, 1.0, GUI::PATTERN_DASHED};
+        const GUI::TextStyleC oLabel{
+            .dSize = 16.0, .oColour = GUI::COLOUR_BLUE, .eAnchor = GUI::AP_Centre, .bBold = true, .bHalo = true};
+        // The element runs from the lower left upwards and, but for a straight, bends to the right.
+        const GUI::PixelC oStart{dW * 0.25, dH * 0.85};
+        const GUI::PixelC oCentre{dW * 0.85, oStart.dY};
+        const double dRadius = oCentre.dX - oStart.dX;
+        std::vector<GUI::PixelC> aoCurve;
+        for (int nStep = 0; nStep <= 20; ++nStep) {
+            const double dT = nStep / 20.0;
+            if (m_nKind == GT::GT_CircularArcSegment) {
+                aoCurve.push_back({oCentre.dX - dRadius * std::cos(dT), oCentre.dY - dRadius * std::sin(dT)});
+                continue;
+            }
+            const double dBend = m_nKind == GT::GT_LineSegment ? 0.0 : dT * dT * dT * 0.6;
+            aoCurve.push_back({oStart.dX + dBend * dW * 0.55, oStart.dY - dT * dH * 0.7});
+        }
+        const GUI::PixelC oEnd = aoCurve.back();
+        const GUI::PixelC oMiddle = aoCurve[10];
+        oCanvas.DrawLine({oStart.dX, dH}, oStart, oBefore);
+        oCanvas.DrawPolyline(aoCurve, oElement);
+        oCanvas.DrawCircle(oStart, 4.0, oElement, GUI::COLOUR_GREY);
+        const auto fnPoint = [&](GUI::PixelC oPoint, const char* szText) {
+            oCanvas.DrawCircle(oPoint, 6.0, oGiven, GUI::COLOUR_WHITE);
+            oCanvas.DrawText({oPoint.dX - 22.0, oPoint.dY}, szText, oLabel);
+        };
+        const auto fnBearing = [&] {
+            oCanvas.DrawArrow(oStart, {oStart.dX, oStart.dY - dH * 0.35}, oGiven);
+            oCanvas.DrawText({oStart.dX - 20.0, oStart.dY - dH * 0.3}, "B", oLabel);
+        };
+        const auto fnLength = [&] { oCanvas.DrawText({oMiddle.dX + 18.0, oMiddle.dY}, "L", oLabel); };
+        const auto fnRadius = [&] {
+            oCanvas.DrawLine(oEnd, oCentre, oGiven);
+            oCanvas.DrawText({(oEnd.dX + oCentre.dX) / 2, (oEnd.dY + oCentre.dY) / 2 - 12.0}, "R", oLabel);
+        };
+        const auto fnChainage = [&] { oCanvas.DrawText({oEnd.dX, oEnd.dY + 20.0}, "Ch", oLabel); };
+        switch (m_nMethod) {
+        case 1:
+            fnBearing();
+            fnLength();
+            break;
+        case 2:
+            fnBearing();
+            fnChainage();
+            break;
+        case 3: fnPoint(oEnd, "E"); break;
+        case 4:
+            fnRadius();
+            fnLength();
+            break;
+        case 5:
+            fnRadius();
+            oCanvas.DrawLine(oStart, oCentre, oGiven);
+            oCanvas.DrawText({oCentre.dX - 30.0, oCentre.dY - 20.0}, "D", oLabel);
+            break;
+        case 6:
+            fnRadius();
+            fnChainage();
+            break;
+        case 7:
+            fnRadius();
+            fnPoint(oEnd, "E");
+            break;
+        case 8:
+            fnPoint(oCentre, "C");
+            fnPoint(oEnd, "E");
+            break;
+        case 11:
+            fnPoint(oMiddle, "M");
+            fnPoint(oEnd, "E");
+            break;
+        case 9: oCanvas.DrawText({oMiddle.dX + 18.0, oMiddle.dY}, "A, L", oLabel); break;
+        case 10:
+            oCanvas.DrawText({oMiddle.dX + 18.0, oMiddle.dY}, "A", oLabel);
+            fnChainage();
+            break;
+        case 12:
+            fnRadius();
+            oCanvas.DrawText({oStart.dX + 22.0, oStart.dY - 8.0}, "R1", oLabel);
+            fnLength();
+            break;
+        case 13:
+            fnRadius();
+            oCanvas.DrawText({oMiddle.dX + 18.0, oMiddle.dY}, "A", oLabel);
+            break;
+        default: break;
+        }
+    }
+
+private:
+    int m_nKind = 0;
+    int m_nMethod = 0;
+};
+
 } // namespace
 
 bool HasHorizontalEditor(int nKind);
@@ -104,6 +222,7 @@ void HzElementSelectionControllerC::OnActivate()
     }
     m_poMethod = &oDialog.AddChoice(P_METHOD);
     m_poMethod->OnChange([this] { UpdateMethodList(); });
+    m_poPicture = &oDialog.Add<HzElementMethodBitmapC>(GUI::NO_ID);
     UpdateMethodList();
     SetActiveDialog(DLG_Selection);
 }
@@ -119,12 +238,21 @@ void HzElementSelectionControllerC::UpdateMethodList()
         m_nKind = m_poKind->GetSelectedId();
         bFill = true;
     }
-    if (!bFill || m_nKind <= 0)
+    if (!bFill || m_nKind <= 0) {
+        DrawPicture();
         return;
+    }
     m_poMethod->RemoveAllItems();
     for (const GUI::ChoiceC& oMethod : GetMethods(m_nKind, bNew, bPartial))
         m_poMethod->AddItem(oMethod.strText, oMethod.nId);
     m_poMethod->SetSelectedId(GetMemory(m_nKind, bPartial));
+    DrawPicture();
+}
+
+void HzElementSelectionControllerC::DrawPicture()
+{
+    if (auto* poPicture = dynamic_cast<HzElementMethodBitmapC*>(m_poPicture))
+        poPicture->DrawMethodImage(m_nKind, m_poMethod->GetSelectedId());
 }
 
 void HzElementSelectionControllerC::ApplySelection()
