@@ -17,6 +17,7 @@ ApplicationTableT GetProductTable()
         {10140, TPS_ONLY,     T_MACHINE_GUIDANCE, MG_Survey, RSC::PIC_MachineGuidance,       {"Pellock"}},
         {10142, TPS_ONLY,     T_GNSS_AND_TPS,   MG_Survey,   RSC::PIC_CombinedOperation,     {"Zephkor"}},
         {10011, TPS_ONLY,     T_MEASURE_TO_LINE, MG_Survey,  RSC::PIC_RefLineMeasure,        {"Tavorin"}, "Tavorin"},
+        {10012, TPS_ONLY,     T_STAKE_TO_LINE,  MG_Stakeout, RSC::PIC_RefLineStake,          {"Tavorin"}, "Tavorin"},
         {10035, TPS_ONLY,     T_REFERENCE_PLANE, MG_Survey,  RSC::PIC_RefPlane,              {"Jorvanel"}, "Jorvanel", {3001}},
         {10035, GNSS_ONLY,    T_REFERENCE_PLANE, MG_Survey,  RSC::PIC_RefPlane,              {"Jorvanec"}},
         {16002, BOTH_SENSORS, T_VOLUMES,        MG_Survey,   RSC::PIC_Volumes,               {"Glemdar"}},

@@ -31,8 +31,9 @@ protected:
     void OnActivate() override;
     void OnControllerClosed(int nId, int nExitCode) override;
 
-    /// The screen that measures to the line; made anew for every run of it.
+    /// The screens that measure to the line and stake to it; made anew for every run of them.
     virtual std::unique_ptr<GUI::ControllerC> CreateMeasureController() = 0;
+    virtual std::unique_ptr<GUI::ControllerC> CreateStakeController() = 0;
 
 private:
     std::unique_ptr<GUI::ControllerC> Create(int nId);
@@ -82,6 +83,40 @@ private:
 /// Takes the model's chosen reference as the line of the run: its id, name, start chainage and length. False after
 /// the message if it cannot be used.
 bool TakeChosenLine(RefLineModelC& oModel);
+
+/// The place to stake: a chainage, an offset and the increment by which staking steps on. F5 and F4 step by the
+/// increment, SHIFT F4 and SHIFT F5 go to the line's start and end. F1 takes it into the model and closes with OK.
+class DefinePointControllerC : public GUI::ControllerC {
+public:
+    explicit DefinePointControllerC(RefLineModelC& oModel);
+
+    void OnF1Pressed() override;
+
+protected:
+    void OnResume() override;
+
+private:
+    void Step(double dChainage);
+
+    RefLineModelC& m_oModel;
+    GUI::DialogC* m_poDialog = nullptr;
+};
+
+/// The defined distance along from the defined chainage.
+void TakeDefinedChainage(RefLineModelC& oModel);
+
+/// The stake target and the differences to it: along, across and in height, with the distance to go.
+class StakeValuesDialogC : public GUI::DialogC {
+public:
+    explicit StakeValuesDialogC(RefLineModelC& oModel);
+
+protected:
+    void CreateCtrls() override;
+    virtual void CreateSensorLines() {}
+
+private:
+    RefLineModelC& m_oModel;
+};
 
 /// The measured values against the line: chainage, offset, height difference and distances to the ends. It shows
 /// the model anew whenever the caller says that it has changed.

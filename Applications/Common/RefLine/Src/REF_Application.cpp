@@ -6,6 +6,7 @@
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "Measure/QAF_MeasSys.hpp"
 #include "QPX_ReferenceSelection.hpp"
+#include "REF_Computations.hpp"
 #include "REF_Texts.hpp"
 #include "Start/QAF_StartRequest.hpp"
 #include "UTL_Verify.hpp"
@@ -23,6 +24,7 @@ struct TaskLookC {
 };
 
 constexpr TaskLookC TASKS[] = {
+    {TSK_STAKE_TO_LINE, V_TASK_STAKE_TO_LINE, P_TASK_STAKE_TO_LINE, RSC::PIC_RefLineStake},
     {TSK_MEAS_TO_LINE, V_TASK_MEAS_TO_LINE, P_TASK_MEAS_TO_LINE, RSC::PIC_RefLineMeasure},
 };
 
@@ -75,13 +77,15 @@ std::unique_ptr<GUI::ControllerC> RefLineApplC::Create(int nId)
     case CTL_SELECT_TASK: return std::make_unique<SelectTaskControllerC>(*m_poModel);
     case CTL_SELECT_LINE: return std::make_unique<SelectLineControllerC>(*m_poModel);
     case CTL_MEASURE_LINE: return CreateMeasureController();
+    case CTL_DEFINE_POINT: return std::make_unique<DefinePointControllerC>(*m_poModel);
+    case CTL_STAKE_LINE: return CreateStakeController();
     default: VERIFY(false); return nullptr;
     }
 }
 
 void RefLineApplC::Run(int nId)
 {
-    if (nId == CTL_MEASURE_LINE)
+    if (nId == CTL_MEASURE_LINE || nId == CTL_STAKE_LINE)
         RemoveController(nId);
     if (!GetController(nId)) {
         std::unique_ptr<GUI::ControllerC> poController = Create(nId);
@@ -108,8 +112,15 @@ void RefLineApplC::OnControllerClosed(int nId, int nExitCode)
         else
             Close(nExitCode);
         break;
-    case CTL_SELECT_LINE: Run(bOk ? CTL_MEASURE_LINE : CTL_SELECT_TASK); break;
+    case CTL_SELECT_LINE:
+        if (!bOk)
+            Run(CTL_SELECT_TASK);
+        else
+            Run(IsStakeTask(m_poModel->GetTask()) ? CTL_DEFINE_POINT : CTL_MEASURE_LINE);
+        break;
     case CTL_MEASURE_LINE: Run(CTL_SELECT_LINE); break;
+    case CTL_DEFINE_POINT: Run(bOk ? CTL_STAKE_LINE : CTL_SELECT_LINE); break;
+    case CTL_STAKE_LINE: Run(CTL_DEFINE_POINT); break;
     default: VERIFY(false); Close(nExitCode);
     }
 }
@@ -252,6 +263,108 @@ void SelectLineControllerC::OnF1Pressed()
     if (!TakeChosenLine(m_oModel))
         return;
     Close(EC_KEY_CONT);
+}
+
+// The point
+
+void TakeDefinedChainage(RefLineModelC& oModel)
+{
+    oModel.ClearDesignPoint();
+    oModel.m_nStepperState = 0;
+    const double dAlong = ChainageToDistAlong(oModel, oModel.GetDefinedChainage());
+    oModel.SetDefinedDistAlong(dAlong);
+    // Stepping counts its increments from the place that the surveyor defined.
+    VERIFY(oModel.SetItemVal(M::MI_BASE_DIST_ALONG_LINE, dAlong));
+}
+
+DefinePointControllerC::DefinePointControllerC(RefLineModelC& oModel) : m_oModel(oModel)
+{
+    SetTitle(TT_STAKE_TO_LINE);
+    // The items of stepping, which the model leaves to the screens that use them.
+    for (const auto& [nItem, eType] : std::initializer_list<std::pair<int, GUI::GModelC::ValueTypeT>>{
+             {M::MI_BASE_DIST_ALONG_LINE, GUI::GModelC::VT_Real},
+             {M::MI_APPLY_SHIFTS, GUI::GModelC::VT_Boolean},
+             {M::MI_LEFTRIGHT_SHIFT, GUI::GModelC::VT_Real},
+             {M::MI_VERTICAL_SHIFT, GUI::GModelC::VT_Real},
+             {M::MI_DESIGN_PT_TYPE, GUI::GModelC::VT_Long},
+             {M::MI_DESIGN_PT_VTYPE, GUI::GModelC::VT_Long}})
+        if (!oModel.HasItem(nItem))
+            oModel.AddItem(nItem, eType);
+    m_poDialog = &MakeDialog(CTL_DEFINE_POINT, TT_DEFINE_POINT);
+    m_poDialog->SetHelpId(HLP_Point);
+    const auto Bound = [this](int nItem) {
+        return std::pair{[this, nItem] { return m_oModel.GetItem(nItem); },
+                         [this, nItem](const GUI::ItemValueC& oValue) { m_oModel.SetItemVal(nItem, oValue); }};
+    };
+    const auto [fnGetChainage, fnSetChainage] = Bound(M::MI_DEFINED_CHAINAGE);
+    m_poDialog->AddLine(M::MI_DEFINED_CHAINAGE, IC_Chainage, P_CHAINAGE).Required().Bind(fnGetChainage, fnSetChainage);
+    const auto [fnGetOffset, fnSetOffset] = Bound(M::MI_DEFINED_OFFSET);
+    m_poDialog->AddLine(M::MI_DEFINED_OFFSET, IC_Distance, P_OFFSET).Range(-1000.0, 1000.0).Bind(fnGetOffset,
+                                                                                               fnSetOffset);
+    m_poDialog->AddSpacer();
+    auto& oUse = m_poDialog->AddCheckBox(M::MI_USE_INCREMENTS, P_USE_INCREMENTS);
+    oUse.Bind([this] { return GUI::ItemValueC(m_oModel.GetItemBool(M::MI_USE_INCREMENTS)); },
+              [this](const GUI::ItemValueC& oValue) { m_oModel.SetItemVal(M::MI_USE_INCREMENTS, oValue.GetOr(false)); });
+    const auto [fnGetIncrement, fnSetIncrement] = Bound(M::MI_INCREMENT_VALUE);
+    m_poDialog->AddLine(M::MI_INCREMENT_VALUE, IC_Distance, P_INCREMENT)
+        .Range(0.01, 1000.0)
+        .Required()
+        .Bind(fnGetIncrement, fnSetIncrement);
+    SetKey(FK_F1, GUI::K_CONT_TOK);
+    const auto Increment = [this] { return m_poDialog->GetLine(M::MI_INCREMENT_VALUE)->GetValueOr(0.0); };
+    const auto Defined = [this] { return m_poDialog->GetLine(M::MI_DEFINED_CHAINAGE)->GetValueOr(GetLineStartChainage(m_oModel)); };
+    SetKey(FK_F4, K_MINUS_INCREMENT, [this, Increment, Defined] { Step(Defined() - Increment()); });
+    SetKey(FK_F5, K_PLUS_INCREMENT, [this, Increment, Defined] { Step(Defined() + Increment()); });
+    SetKey(FK_ShiftF4, K_LINE_START, [this] { Step(GetLineStartChainage(m_oModel)); });
+    SetKey(FK_ShiftF5, K_LINE_END, [this] {
+        Step(GetLineStartChainage(m_oModel) + m_oModel.GetItem(M::MI_LINE_LENGTH).GetOr(0.0));
+    });
+}
+
+void DefinePointControllerC::OnResume()
+{
+    if (m_oModel.GetItem(M::MI_DEFINED_CHAINAGE).IsEmpty())
+        m_oModel.SetDefinedChainage(GetLineStartChainage(m_oModel));
+    if (m_oModel.GetItem(M::MI_DEFINED_OFFSET).IsEmpty())
+        m_oModel.SetItemVal(M::MI_DEFINED_OFFSET, 0.0);
+    if (m_oModel.GetItem(M::MI_INCREMENT_VALUE).IsEmpty())
+        m_oModel.SetItemVal(M::MI_INCREMENT_VALUE, 10.0);
+    m_poDialog->Refresh();
+}
+
+void DefinePointControllerC::Step(double dChainage)
+{
+    m_poDialog->GetLine(M::MI_DEFINED_CHAINAGE)->SetValue(dChainage);
+}
+
+void DefinePointControllerC::OnF1Pressed()
+{
+    if (!m_poDialog->Commit())
+        return;
+    TakeDefinedChainage(m_oModel);
+    Close(EC_KEY_CONT);
+}
+
+StakeValuesDialogC::StakeValuesDialogC(RefLineModelC& oModel) : m_oModel(oModel)
+{
+    SetHelpId(HLP_Survey);
+}
+
+void StakeValuesDialogC::CreateCtrls()
+{
+    CreateSensorLines();
+    const auto Value = [this](int nItem, GUI::InputKindT eKind, const StringC& strLabel) {
+        AddOutput(nItem, eKind, strLabel).Bind([this, nItem] { return m_oModel.GetItem(nItem); });
+    };
+    Value(M::MI_DEFINED_CHAINAGE, IC_Chainage, P_CHAINAGE);
+    Value(M::MI_DEFINED_OFFSET, IC_Distance, P_OFFSET);
+    Value(M::MI_DEFINED_HEIGHT, IC_Distance, P_LINE_HEIGHT);
+    AddSpacer();
+    Value(M::MI_DELTA_DIST_ALONG_LINE, IC_Distance, P_ALONG_DIFF);
+    Value(M::MI_DELTA_OFFSET, IC_Distance, P_ACROSS_DIFF);
+    Value(M::MI_DELTA_HEIGHT, IC_Distance, P_HEIGHT_DIFF);
+    Value(M::MI_CUT_FILL, IC_String, P_CUT_FILL);
+    Value(M::MI_DESIGN_DISTANCE, IC_Distance, P_TO_TARGET);
 }
 
 // The measured values

@@ -97,7 +97,12 @@ constexpr UTL::TextC P_ALONG_DIFF{APPLICATION, 35, "Along"};
 constexpr UTL::TextC P_ACROSS_DIFF{APPLICATION, 36, "Across"};
 constexpr UTL::TextC P_SELECT_TASK{APPLICATION, 37, "Choose what to do with the line."};
 
-constexpr UTL::TextC K_END{APPLICATION, 40, "End"};
+constexpr UTL::TextC P_TO_TARGET{APPLICATION, 38, "To the target"};
+constexpr UTL::TextC K_MINUS_INCREMENT{APPLICATION, 43, "-Inc"};
+constexpr UTL::TextC K_PLUS_INCREMENT{APPLICATION, 44, "+Inc"};
+constexpr UTL::TextC K_LINE_START{APPLICATION, 45, "Start"};
+constexpr UTL::TextC K_LINE_END{APPLICATION, 46, "End"};
+constexpr UTL::TextC K_POINT{APPLICATION, 47, "Point"};
 constexpr UTL::TextC K_LINE{APPLICATION, 41, "Line"};
 constexpr UTL::TextC K_REVERSE{APPLICATION, 42, "Reverse"};
 

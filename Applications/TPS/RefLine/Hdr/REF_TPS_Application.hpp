@@ -4,6 +4,7 @@
 #include "Measure/QTF_Measurement.hpp"
 #include "Measure/QTF_SurveyModel.hpp"
 #include "REF_Application.hpp"
+#include "REF_StakeoutController.hpp"
 #include "REF_Survey.hpp"
 
 namespace REF::TPS {
@@ -38,6 +39,43 @@ private:
     OBS::ObserverC m_oPositionObserver{[this](int, int) { OnPosition(); }};
 };
 
+/// Stakes the defined place beside the line with the total station: every distance shows the differences along,
+/// across and in height; the store key checks them against their limits and writes the point with both results.
+/// With increments it then steps on to the next place, otherwise it goes back to the point's definition.
+class StakeLineControllerC : public GUI::TabbedControllerC,
+                             protected QTF::MeasurementC,
+                             protected RefStakeoutControllerC {
+public:
+    explicit StakeLineControllerC(RefLineModelC& oModel);
+
+protected:
+    void OnInitialize() override;
+    void OnEnter() override;
+    void OnLeave(int nExitCode) override;
+    bool CanClose(bool bAsked) override { return StopBeforeClosing(bAsked); }
+    void OnDialogClosed(int nId, int nExitCode) override;
+
+    void SetMeasKeys(int nState) override;
+    bool Store() override;
+
+    StakeoutModelC* GetStakeoutModel() const override { return &m_oStake; }
+    void SetStakeTarget(const GMP::Point3DC& oTarget) override { m_oTarget = oTarget; }
+
+private:
+    enum { CTL_MeasStart = 4, DLG_DistAvg = 7 };
+
+    void OnPosition();
+    bool CreateApplSettings();
+    void ShowTarget();
+
+    RefLineModelC& m_oModel;
+    UTL::RefPtrC<QTF::SurveyModelC> m_poSurvey{new QTF::SurveyModelC};
+    mutable StakeoutModelC m_oStake;
+    GMP::Point3DC m_oTarget;
+    GUI::DialogC* m_poValues = nullptr;
+    OBS::ObserverC m_oPositionObserver{[this](int, int) { OnPosition(); }};
+};
+
 /// The total-station build: measuring to the line.
 class MeasureApplC : public RefLineApplC {
 public:
@@ -45,6 +83,13 @@ public:
 
 protected:
     std::unique_ptr<GUI::ControllerC> CreateMeasureController() override;
+    std::unique_ptr<GUI::ControllerC> CreateStakeController() override;
+};
+
+/// The total-station build: staking to the line.
+class StakeApplC : public MeasureApplC {
+public:
+    StakeApplC();
 };
 
 } // namespace REF::TPS

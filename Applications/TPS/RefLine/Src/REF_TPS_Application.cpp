@@ -30,6 +30,29 @@ private:
     QAF::SurveyModelC& m_oSurvey;
 };
 
+class StakePageC : public StakeValuesDialogC {
+public:
+    StakePageC(RefLineModelC& oModel, QAF::SurveyModelC& oSurvey) : StakeValuesDialogC(oModel), m_oSurvey(oSurvey) {}
+
+protected:
+    void CreateSensorLines() override
+    {
+        QAF::AddStockLine(*this, QAF::SMC_TYP_PointId, &m_oSurvey);
+        QAF::AddStockLine(*this, QAF::SMC_TYP_ReflectorHeight, &m_oSurvey);
+        AddSpacer();
+    }
+
+private:
+    QAF::SurveyModelC& m_oSurvey;
+};
+
+GMP::Point3DC ToPoint(const SDI::PositionC& oPosition)
+{
+    if (!oPosition.HasPlan())
+        return {};
+    return {oPosition.dEast, oPosition.dNorth, oPosition.HasHeight() ? oPosition.dHeight : UNDEFINED};
+}
+
 } // namespace
 
 MeasureLineControllerC::MeasureLineControllerC(RefLineModelC& oModel)
@@ -120,11 +143,123 @@ bool MeasureLineControllerC::Store()
         [&](const ODM::PointRefC& oPoint) { return m_oComputation.StoreSurveyResult(oPoint, oMeasured); });
 }
 
+// Staking
+
+StakeLineControllerC::StakeLineControllerC(RefLineModelC& oModel)
+    : MeasurementC(nullptr), RefStakeoutControllerC(&oModel), m_oModel(oModel), m_oStake(&oModel)
+{
+    SetSurveyModel(m_poSurvey.get());
+    SetTitle(TT_STAKE_TO_LINE);
+    SetModel(m_poSurvey.get());
+    SetUpdateOnlyWithDistance(true);
+    AddDialog(DLG_DistAvg, std::make_unique<QTF::DistAvgDlgC>(m_poSurvey.get()));
+    AddGuardController(CTL_MeasStart, CreateMeasStartController());
+}
+
+void StakeLineControllerC::OnInitialize()
+{
+    m_poValues = AddPage(std::make_unique<StakePageC>(m_oModel, *m_poSurvey), TT_SURVEY);
+    AddPage(std::make_unique<QAF::SurveyMapC>(*m_poSurvey), TT_MAP)->SetHelpId(HLP_Map);
+}
+
+void StakeLineControllerC::OnEnter()
+{
+    GetMeasResult().SetApplication({});
+    GetIdGenerator()->Refresh();
+    ShowTarget();
+    m_oPositionObserver.Attach(m_poSurvey->GetPositionSubject());
+    ActivateMeasurement();
+}
+
+void StakeLineControllerC::OnLeave(int /*nExitCode*/)
+{
+    m_oPositionObserver.DetachAll();
+    DeactivateMeasurement();
+}
+
+void StakeLineControllerC::OnDialogClosed(int nId, int nExitCode)
+{
+    if (nId == DLG_DistAvg && nExitCode == EC_KEY_ESC)
+        StopMeasurement();
+}
+
+void StakeLineControllerC::ShowTarget()
+{
+    ClassifyDefinedPoint();
+    ComputeDesignPoint();
+    for (const int nItem : {RefLineModelC::MI_DELTA_DIST_ALONG_LINE, RefLineModelC::MI_DELTA_CHAINAGE,
+                            RefLineModelC::MI_DELTA_OFFSET, RefLineModelC::MI_DELTA_HEIGHT, RefLineModelC::MI_CUT_FILL,
+                            RefLineModelC::MI_DESIGN_DISTANCE})
+        m_oModel.SetItemEmpty(nItem);
+    if (m_poValues)
+        m_poValues->Refresh();
+}
+
+void StakeLineControllerC::OnPosition()
+{
+    const GMP::Point3DC oMeasured = ToPoint(m_poSurvey->GetPosition());
+    UpdateMeasuredValues(oMeasured, &m_oTarget);
+    UpdateHeightDifference(oMeasured);
+    if (m_poValues)
+        m_poValues->Refresh();
+}
+
+void StakeLineControllerC::SetMeasKeys(int /*nState*/)
+{
+    SetStandardMeasKeys(*this);
+    SetKey(FK_F5, K_POINT, [this] { Close(EC_KEY_ESC); });
+    SetKey(FK_ShiftF5, GetIdGenerator()->GetToggleKeyText(), [this] {
+        GetIdGenerator()->ToggleIndividual();
+        SetMeasKeys(0);
+    });
+    for (const int nKey : {FK_F5, FK_ShiftF5})
+        EnableKey(nKey, !IsBusy());
+    UpdateDistAvgDialog(*this, DLG_DistAvg);
+}
+
+bool StakeLineControllerC::CreateApplSettings()
+{
+    if (GetMeasResult().GetApplication())
+        return true;
+    const ODM::ApplicationRefC oRecord = CreateApplicationRecord(StringC("ApplRefLine"), STAKE_APPLICATION);
+    if (!oRecord || !CreateDbApplSettings(oRecord, m_oModel))
+        return false;
+    GetMeasResult().SetApplication(oRecord);
+    return true;
+}
+
+bool StakeLineControllerC::Store()
+{
+    if (!CanStore() || !CheckQuality() || !CheckPointId() || !CreateApplSettings())
+        return false;
+    const GMP::Point3DC oMeasured = ToPoint(GetSurveyModel()->GetPointPosition());
+    if (!StorePoint([&](const ODM::PointRefC& oPoint) { return StoreResult(oPoint, oMeasured); }))
+        return false;
+    // Only a stored point steps on.
+    if (m_oModel.GetItemBool(RefLineModelC::MI_USE_INCREMENTS)) {
+        NextDesignPoint();
+        ShowTarget();
+    } else
+        Close(EC_KEY_CONT);
+    return true;
+}
+
 MeasureApplC::MeasureApplC() : RefLineApplC(MEASURE_APPLICATION, RefLineModelC::AK_Measure) {}
 
 std::unique_ptr<GUI::ControllerC> MeasureApplC::CreateMeasureController()
 {
     return std::make_unique<MeasureLineControllerC>(GetRefLineModel());
+}
+
+std::unique_ptr<GUI::ControllerC> MeasureApplC::CreateStakeController()
+{
+    return std::make_unique<StakeLineControllerC>(GetRefLineModel());
+}
+
+StakeApplC::StakeApplC()
+{
+    SetApplicationNumber(STAKE_APPLICATION);
+    GetRefLineModel().SetApplKind(RefLineModelC::AK_Stake);
 }
 
 } // namespace REF::TPS
