@@ -299,12 +299,14 @@ DefinePointControllerC::DefinePointControllerC(RefLineModelC& oModel) : m_oModel
     const auto [fnGetChainage, fnSetChainage] = Bound(M::MI_DEFINED_CHAINAGE);
     m_poDialog->AddLine(M::MI_DEFINED_CHAINAGE, IC_Chainage, P_CHAINAGE).Required().Bind(fnGetChainage, fnSetChainage);
     const auto [fnGetOffset, fnSetOffset] = Bound(M::MI_DEFINED_OFFSET);
-    m_poDialog->AddLine(M::MI_DEFINED_OFFSET, IC_Distance, P_OFFSET).Range(-1000.0, 1000.0).Bind(fnGetOffset,
-                                                                                               fnSetOffset);
+    m_poDialog->AddLine(M::MI_DEFINED_OFFSET, IC_Distance, P_OFFSET)
+        .Range(-1000.0, 1000.0)
+        .Bind(fnGetOffset, fnSetOffset);
     m_poDialog->AddSpacer();
     auto& oUse = m_poDialog->AddCheckBox(M::MI_USE_INCREMENTS, P_USE_INCREMENTS);
-    oUse.Bind([this] { return GUI::ItemValueC(m_oModel.GetItemBool(M::MI_USE_INCREMENTS)); },
-              [this](const GUI::ItemValueC& oValue) { m_oModel.SetItemVal(M::MI_USE_INCREMENTS, oValue.GetOr(false)); });
+    oUse.Bind(
+        [this] { return GUI::ItemValueC(m_oModel.GetItemBool(M::MI_USE_INCREMENTS)); },
+        [this](const GUI::ItemValueC& oValue) { m_oModel.SetItemVal(M::MI_USE_INCREMENTS, oValue.GetOr(false)); });
     const auto [fnGetIncrement, fnSetIncrement] = Bound(M::MI_INCREMENT_VALUE);
     m_poDialog->AddLine(M::MI_INCREMENT_VALUE, IC_Distance, P_INCREMENT)
         .Range(0.01, 1000.0)
@@ -312,13 +314,14 @@ DefinePointControllerC::DefinePointControllerC(RefLineModelC& oModel) : m_oModel
         .Bind(fnGetIncrement, fnSetIncrement);
     SetKey(FK_F1, GUI::K_CONT_TOK);
     const auto Increment = [this] { return m_poDialog->GetLine(M::MI_INCREMENT_VALUE)->GetValueOr(0.0); };
-    const auto Defined = [this] { return m_poDialog->GetLine(M::MI_DEFINED_CHAINAGE)->GetValueOr(GetLineStartChainage(m_oModel)); };
+    const auto Defined = [this] {
+        return m_poDialog->GetLine(M::MI_DEFINED_CHAINAGE)->GetValueOr(GetLineStartChainage(m_oModel));
+    };
     SetKey(FK_F4, K_MINUS_INCREMENT, [this, Increment, Defined] { Step(Defined() - Increment()); });
     SetKey(FK_F5, K_PLUS_INCREMENT, [this, Increment, Defined] { Step(Defined() + Increment()); });
     SetKey(FK_ShiftF4, K_LINE_START, [this] { Step(GetLineStartChainage(m_oModel)); });
-    SetKey(FK_ShiftF5, K_LINE_END, [this] {
-        Step(GetLineStartChainage(m_oModel) + m_oModel.GetItem(M::MI_LINE_LENGTH).GetOr(0.0));
-    });
+    SetKey(FK_ShiftF5, K_LINE_END,
+           [this] { Step(GetLineStartChainage(m_oModel) + m_oModel.GetItem(M::MI_LINE_LENGTH).GetOr(0.0)); });
 }
 
 void DefinePointControllerC::OnResume()

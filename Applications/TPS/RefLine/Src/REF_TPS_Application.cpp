@@ -187,9 +187,9 @@ void StakeLineControllerC::ShowTarget()
 {
     ClassifyDefinedPoint();
     ComputeDesignPoint();
-    for (const int nItem : {RefLineModelC::MI_DELTA_DIST_ALONG_LINE, RefLineModelC::MI_DELTA_CHAINAGE,
-                            RefLineModelC::MI_DELTA_OFFSET, RefLineModelC::MI_DELTA_HEIGHT, RefLineModelC::MI_CUT_FILL,
-                            RefLineModelC::MI_DESIGN_DISTANCE})
+    for (const int nItem :
+         {RefLineModelC::MI_DELTA_DIST_ALONG_LINE, RefLineModelC::MI_DELTA_CHAINAGE, RefLineModelC::MI_DELTA_OFFSET,
+          RefLineModelC::MI_DELTA_HEIGHT, RefLineModelC::MI_CUT_FILL, RefLineModelC::MI_DESIGN_DISTANCE})
         m_oModel.SetItemEmpty(nItem);
     if (m_poValues)
         m_poValues->Refresh();
