@@ -164,6 +164,24 @@ TEST_F(PIList, ClothoidArcClothoidFromTheTangentTables)
     EXPECT_NEAR(oRow.m_dNorth, 500, 0.001);
 }
 
+TEST_F(PIList, SharpSpiralsMissTheClosureOfThePrintedSeries)
+{
+    // At a deflection of 90° with R 100 the series close within 0.0004 for L 60 and miss by 0.0016 for L 80.
+    const struct {
+        double dLength;
+        std::int32_t eResult;
+    } aCases[] = {{60, PIComputeResult::PCR_Ok}, {80, PIComputeResult::PCR_ClothoidFamily}};
+    for (const auto& oCase : aCases) {
+        PIListIteratorC& oList = List(false);
+        AddPI(0, 0);
+        AddPI(0, 500, PIE_ClothoidCurveClothoid, 100, oCase.dLength, oCase.dLength, PIM_RadiusLengths);
+        AddPI(500, 500);
+        const PIComputeResult oResult = oList.ComputeAlignment();
+        EXPECT_EQ(oResult.m_eResult, oCase.eResult) << oCase.dLength;
+        EXPECT_EQ(oResult.m_nRowIndex, 1) << oCase.dLength;
+    }
+}
+
 TEST_F(PIList, TransitionGroupsPlacedOnTheirPIAndReadBack)
 {
     // Deflection 90° to the right at (0, 500), R 200, transitions of 100 (A = √20000).
