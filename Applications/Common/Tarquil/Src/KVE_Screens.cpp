@@ -371,6 +371,7 @@ void ConfigControllerC::OnActivate()
 {
     SetKey(FK_F1, K_CONT);
     SetKey(FK_ShiftF5, K_DEFAULTS);
+    MaskKey(FK_ShiftF2);
     Fill();
 }
 
