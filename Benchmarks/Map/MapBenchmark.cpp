@@ -2,6 +2,7 @@
 #include "GUI_Desktop.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "Map/QAF_MapDialog.hpp"
+#include "Points/QAF_DataManagement.hpp"
 #include "Start/QAF_Platform.hpp"
 #include "TST_Folders.hpp"
 
@@ -122,6 +123,25 @@ void FrameOfReopenedMap(benchmark::State& oState)
     oState.counters["JobReads"] = static_cast<double>(ODM::GetStatementCount() - ulStatements);
 }
 
+/// The job's point list with its map page, opened on the whole job, up to its first screen.
+void FirstScreenOfPointList(benchmark::State& oState)
+{
+    const SiteC oSite(oState.range());
+    const double dBefore = GetResidentMegabytes();
+    double dMost = 0;
+    for (auto _ : oState) {
+        oState.PauseTiming();
+        SiteC::Close();
+        oState.ResumeTiming();
+        GUI::StartApplication(std::make_unique<GUI::SingleControllerAppC>(
+            std::make_unique<QAF::DataManagementControllerC>(QAF::GetMeasJob())));
+        GUI::DesktopC::Instance().Settle();
+        SiteC::DrawFrame();
+        dMost = std::max(dMost, GetResidentMegabytes() - dBefore);
+    }
+    oState.counters["HeldMB"] = dMost;
+}
+
 /// The lines of a triangulation of 100,000 points, added and drawn.
 void ManyLines(benchmark::State& oState)
 {
@@ -145,6 +165,7 @@ BENCHMARK(FirstFrame)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameOfReopenedMap)->Arg(1'000'000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstScreenOfPointList)->Arg(100'000)->Arg(1'000'000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(ManyLines)->Unit(benchmark::kMillisecond);
 
 } // namespace
