@@ -28,6 +28,15 @@ protected:
         m_poList = std::make_unique<PIListIteratorC>(m_poModel.get());
         return *m_poList;
     }
+    /// A list read from an alignment of these elements.
+    PIListIteratorC& ListOf(const std::vector<GMP::SegmentPtrC>& apoElements)
+    {
+        m_poModel->m_pAlignmentCopy = std::make_unique<QPX::QpxReference2DC>(4, false);
+        for (const auto& poElement : apoElements)
+            EXPECT_EQ(m_poModel->m_pAlignmentCopy->AddSegment(poElement.get()), 0);
+        m_poList = std::make_unique<PIListIteratorC>(m_poModel.get());
+        return *m_poList;
+    }
     const QPX::QpxReference2DC& Alignment() const { return *m_poModel->m_pAlignmentCopy; }
 
     /// Appends a plan row: a corner, or a curve of the kind with radius and transition lengths.
@@ -308,6 +317,73 @@ TEST_F(PIList, BadListsAreRefusedWithTheirCodes)
         EXPECT_EQ(oResult.m_eResult, oCase.eResult) << oCase.eType;
         EXPECT_EQ(oResult.m_nRowIndex, 1) << oCase.eType;
     }
+}
+
+TEST_F(PIList, RowsReadFromCompoundCurvesAndAnOpenEnd)
+{
+    // North to (0, 100), then a right-hand arc of R 100 to (100, 200), then one of R 50 on round to (150, 150).
+    auto* poFirst = new GMP::CircularArcC;
+    ASSERT_EQ(poFirst->Create(GMP::Point3DC(0, 100), GMP::Point3DC(100, 200), 100, true), GMP::GMP_OK);
+    auto* poSecond = new GMP::CircularArcC;
+    ASSERT_EQ(poSecond->Create(GMP::Point3DC(100, 200), GMP::Point3DC(150, 150), 50, true), GMP::GMP_OK);
+    PIListIteratorC& oList = ListOf({GMP::SegmentPtrC(new GMP::LineC(GMP::Point3DC(0, 0), GMP::Point3DC(0, 100))),
+                                     GMP::SegmentPtrC(poFirst), GMP::SegmentPtrC(poSecond)});
+    ASSERT_EQ(oList.GetItemCount(), 4);
+    EXPECT_EQ(oList.GetRowDataAt(1)->m_eType, PIE_Curve);
+    EXPECT_NEAR(oList.GetRowDataAt(1)->m_dRadius, 100, 1e-9);
+    ExpectPoint(GMP::Point3DC(oList.GetRowDataAt(1)->m_dEast, oList.GetRowDataAt(1)->m_dNorth), 0, 200, 1e-6);
+    EXPECT_EQ(oList.GetRowDataAt(2)->m_eType, PIE_Curve);
+    EXPECT_NEAR(oList.GetRowDataAt(2)->m_dRadius, 50, 1e-9);
+    ExpectPoint(GMP::Point3DC(oList.GetRowDataAt(2)->m_dEast, oList.GetRowDataAt(2)->m_dNorth), 150, 200, 1e-6);
+    EXPECT_EQ(oList.GetRowDataAt(3)->m_eType, PIE_None);
+    EXPECT_NEAR(oList.GetRowDataAt(3)->m_dChainage, 100 + 50 * MAT::PI + 25 * MAT::PI, 1e-6);
+
+    // An entry clothoid into an arc that ends the alignment: one row of both, and the end at the arc's end.
+    auto* poSpiral = new GMP::ClothoidC;
+    ASSERT_EQ(poSpiral->Create(GMP::Point3DC(0, 100), MAT::ConvertAngle(0.0), GetNullValue(), 200, 50, true),
+              GMP::GMP_OK);
+    GMP::SegmentPtrC poSpiralPtr(poSpiral);
+    const GMP::Point3DC oJoint = poSpiral->GetToPoint();
+    auto* poArc = new GMP::CircularArcC;
+    const GMP::Point3DC oCentre =
+        GMP::Point3DC(oJoint.GetX() + 200 * std::cos(poSpiral->GetEndDirection() - MAT::HALF_PI),
+                      oJoint.GetY() + 200 * std::sin(poSpiral->GetEndDirection() - MAT::HALF_PI));
+    const double dEndAngle = poSpiral->GetEndDirection() + MAT::HALF_PI - 0.3;
+    const GMP::Point3DC oArcEnd(oCentre.GetX() + 200 * std::cos(dEndAngle), oCentre.GetY() + 200 * std::sin(dEndAngle));
+    ASSERT_EQ(poArc->Create(oJoint, oArcEnd, 200, true), GMP::GMP_OK);
+    PIListIteratorC& oOpen = ListOf({GMP::SegmentPtrC(new GMP::LineC(GMP::Point3DC(0, 0), GMP::Point3DC(0, 100))),
+                                     poSpiralPtr, GMP::SegmentPtrC(poArc)});
+    ASSERT_EQ(oOpen.GetItemCount(), 3);
+    EXPECT_EQ(oOpen.GetRowDataAt(1)->m_eType, PIE_ClothoidCurve);
+    EXPECT_NEAR(oOpen.GetRowDataAt(1)->m_dParamIn, 100, 1e-9);
+    EXPECT_EQ(oOpen.GetRowDataAt(1)->m_nId, 1);
+    ExpectPoint(GMP::Point3DC(oOpen.GetRowDataAt(2)->m_dEast, oOpen.GetRowDataAt(2)->m_dNorth), oArcEnd.GetX(),
+                oArcEnd.GetY(), 1e-9);
+    EXPECT_NEAR(oOpen.GetRowDataAt(2)->m_dChainage, 100 + 50 + 200 * 0.3, 1e-6);
+}
+
+TEST_F(PIList, RowsAreInsertedRemovedAndFoundByTheirKey)
+{
+    PIListIteratorC& oList = List(false);
+    AddPI(0, 0);
+    AddPI(0, 100);
+    AddPI(100, 100);
+    oList.UpdateChainages();
+    EXPECT_EQ(oList.GetRowDataAt(2)->m_strPIStation, UTL::FormatValue(UTL::Q_Chainage, 200.0));
+    ASSERT_TRUE(oList.Search(UTL::FormatValue(UTL::Q_Chainage, 100.0)));
+    EXPECT_EQ(oList.GetIndex(), 1);
+    EXPECT_EQ(oList.GetSelectedName(), UTL::FormatValue(UTL::Q_Chainage, 100.0));
+    ASSERT_EQ(oList.ComputeAlignment().m_eResult, PIComputeResult::PCR_Ok);
+    oList.Refresh(true); // the same corner stays selected
+    EXPECT_EQ(oList.GetIndex(), 1);
+    oList.MoveTo(2);
+    ASSERT_TRUE(oList.RemoveCurrentRow()); // the last row: the selection moves back
+    EXPECT_EQ(oList.GetIndex(), 1);
+    ASSERT_TRUE(oList.RemoveCurrentRow());
+    ASSERT_TRUE(oList.RemoveCurrentRow());
+    EXPECT_EQ(oList.GetItemCount(), 0);
+    EXPECT_FALSE(oList.RemoveCurrentRow());
+    EXPECT_EQ(oList.GetSelectedName(), StringC());
 }
 
 TEST_F(PIList, CornersAndTheirRows)
