@@ -5,11 +5,16 @@
 #include "GUI_Model.hpp"
 #include "REF_ConfigModel.hpp"
 #include "REF_Model.hpp"
+#include "SDI_Position.hpp"
 
 #include <vector>
 
 namespace GUI {
 class BitmapTextSelectDialogC;
+}
+
+namespace QAF {
+class SurveyModelC;
 }
 
 namespace REF {
@@ -106,35 +111,39 @@ private:
 void TakeDefinedChainage(RefLineModelC& oModel);
 
 /// The stake target and the differences to it: along, across and in height, with the distance to go.
+/// Above them the point id and the height of the reflector or antenna.
 class StakeValuesDialogC : public GUI::DialogC {
 public:
-    explicit StakeValuesDialogC(RefLineModelC& oModel);
+    StakeValuesDialogC(RefLineModelC& oModel, QAF::SurveyModelC& oSurvey);
 
 protected:
     void CreateCtrls() override;
-    virtual void CreateSensorLines() {}
 
 private:
     RefLineModelC& m_oModel;
+    QAF::SurveyModelC& m_oSurvey;
 };
+
+/// A measured position as the computations take it: empty without a plan position, without a height where it has none.
+GMP::Point3DC ToMeasuredPoint(const SDI::PositionC& oPosition);
+
+/// The point id and the height of the reflector or antenna, with a gap below.
+void AddSensorLines(GUI::DialogC& oDialog, QAF::SurveyModelC& oSurvey);
 
 /// The measured values against the line: chainage, offset, height difference and distances to the ends. It shows
 /// the model anew whenever the caller says that it has changed.
 class LineValuesDialogC : public GUI::DialogC {
 public:
-    explicit LineValuesDialogC(RefLineModelC& oModel);
+    LineValuesDialogC(RefLineModelC& oModel, QAF::SurveyModelC& oSurvey);
 
 protected:
     void CreateCtrls() override;
-    /// The sensor's own lines above the values.
-    virtual void CreateSensorLines() {}
-
-    RefLineModelC& GetRefLineModel() const { return m_oModel; }
 
 private:
     void AddValue(int nItem, GUI::InputKindT eKind, const StringC& strLabel);
 
     RefLineModelC& m_oModel;
+    QAF::SurveyModelC& m_oSurvey;
 };
 
 } // namespace REF

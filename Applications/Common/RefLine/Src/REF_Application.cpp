@@ -1,13 +1,17 @@
 #include "REF_Application.hpp"
 
 #include "GUI_MenuDialog.hpp"
+#include "CVT_Error.hpp"
 #include "GUI_Message.hpp"
 #include "GUI_Texts.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "Measure/QAF_MeasSys.hpp"
+#include "Measure/QAF_SurveyModel.hpp"
 #include "QPX_ReferenceSelection.hpp"
 #include "REF_Computations.hpp"
 #include "REF_Texts.hpp"
+#include "SDI_Conversion.hpp"
+#include "Start/QAF_ComboLineFactory.hpp"
 #include "Start/QAF_StartRequest.hpp"
 #include "UTL_Verify.hpp"
 
@@ -348,14 +352,47 @@ void DefinePointControllerC::OnF1Pressed()
     Close(EC_KEY_CONT);
 }
 
-StakeValuesDialogC::StakeValuesDialogC(RefLineModelC& oModel) : m_oModel(oModel)
+GMP::Point3DC ToMeasuredPoint(const SDI::PositionC& oPosition)
+{
+    if (!oPosition.HasPlan())
+        return {};
+    try {
+        // A receiver's position is geodetic; the line lies in the grid, with orthometric heights.
+        const CVT::ConverterC oConverter;
+        SDI::PositionC oGrid = SDI::ToGrid(oPosition, oConverter);
+        if (!oGrid.IsGrid() || !oGrid.HasPlan())
+            return {};
+        if (oGrid.HasHeight() && oGrid.eHeightKind != SDI::HK_Orthometric) {
+            CVT::PositionC oConverted = SDI::ToConverterPosition(oGrid);
+            const bool bHeight = oConverter.ConvertHeight(oConverted, CVT::HK_Orthometric);
+            oGrid = SDI::FromConverterPosition(oConverted);
+            if (!bHeight)
+                oGrid.dHeight = UNDEFINED;
+        }
+        return {oGrid.dEast, oGrid.dNorth, oGrid.HasHeight() ? oGrid.dHeight : UNDEFINED};
+    } catch (const CVT::ErrorC&) {
+        return {};
+    }
+}
+
+void AddSensorLines(GUI::DialogC& oDialog, QAF::SurveyModelC& oSurvey)
+{
+    QAF::AddStockLine(oDialog, QAF::SMC_TYP_PointId, &oSurvey);
+    QAF::AddStockLine(
+        oDialog, oSurvey.GetMeasSys() == SDI::MS_Gnss ? QAF::SMC_TYP_AntennaHeight : QAF::SMC_TYP_ReflectorHeight,
+        &oSurvey);
+    oDialog.AddSpacer();
+}
+
+StakeValuesDialogC::StakeValuesDialogC(RefLineModelC& oModel, QAF::SurveyModelC& oSurvey)
+    : m_oModel(oModel), m_oSurvey(oSurvey)
 {
     SetHelpId(HLP_Survey);
 }
 
 void StakeValuesDialogC::CreateCtrls()
 {
-    CreateSensorLines();
+    AddSensorLines(*this, m_oSurvey);
     const auto Value = [this](int nItem, GUI::InputKindT eKind, const StringC& strLabel) {
         AddOutput(nItem, eKind, strLabel).Bind([this, nItem] { return m_oModel.GetItem(nItem); });
     };
@@ -372,7 +409,8 @@ void StakeValuesDialogC::CreateCtrls()
 
 // The measured values
 
-LineValuesDialogC::LineValuesDialogC(RefLineModelC& oModel) : m_oModel(oModel)
+LineValuesDialogC::LineValuesDialogC(RefLineModelC& oModel, QAF::SurveyModelC& oSurvey)
+    : m_oModel(oModel), m_oSurvey(oSurvey)
 {
     SetHelpId(HLP_Survey);
 }
@@ -384,7 +422,7 @@ void LineValuesDialogC::AddValue(int nItem, GUI::InputKindT eKind, const StringC
 
 void LineValuesDialogC::CreateCtrls()
 {
-    CreateSensorLines();
+    AddSensorLines(*this, m_oSurvey);
     AddValue(M::MI_CHAINAGE, IC_Chainage, P_CHAINAGE);
     AddValue(M::MI_LINE_OFFSET, IC_Distance, P_OFFSET);
     AddValue(M::MI_DELTA_HEIGHT, IC_Distance, P_HEIGHT_DIFF);

@@ -9,51 +9,6 @@
 
 namespace REF::TPS {
 
-namespace {
-
-constexpr int SENSOR_TPS = 2;
-
-/// The point id and reflector height above the values.
-class SurveyPageC : public LineValuesDialogC {
-public:
-    SurveyPageC(RefLineModelC& oModel, QAF::SurveyModelC& oSurvey) : LineValuesDialogC(oModel), m_oSurvey(oSurvey) {}
-
-protected:
-    void CreateSensorLines() override
-    {
-        QAF::AddStockLine(*this, QAF::SMC_TYP_PointId, &m_oSurvey);
-        QAF::AddStockLine(*this, QAF::SMC_TYP_ReflectorHeight, &m_oSurvey);
-        AddSpacer();
-    }
-
-private:
-    QAF::SurveyModelC& m_oSurvey;
-};
-
-class StakePageC : public StakeValuesDialogC {
-public:
-    StakePageC(RefLineModelC& oModel, QAF::SurveyModelC& oSurvey) : StakeValuesDialogC(oModel), m_oSurvey(oSurvey) {}
-
-protected:
-    void CreateSensorLines() override
-    {
-        QAF::AddStockLine(*this, QAF::SMC_TYP_PointId, &m_oSurvey);
-        QAF::AddStockLine(*this, QAF::SMC_TYP_ReflectorHeight, &m_oSurvey);
-        AddSpacer();
-    }
-
-private:
-    QAF::SurveyModelC& m_oSurvey;
-};
-
-GMP::Point3DC ToPoint(const SDI::PositionC& oPosition)
-{
-    if (!oPosition.HasPlan())
-        return {};
-    return {oPosition.dEast, oPosition.dNorth, oPosition.HasHeight() ? oPosition.dHeight : UNDEFINED};
-}
-
-} // namespace
 
 MeasureLineControllerC::MeasureLineControllerC(RefLineModelC& oModel)
     : MeasurementC(nullptr), m_oModel(oModel), m_oComputation(oModel)
@@ -68,7 +23,7 @@ MeasureLineControllerC::MeasureLineControllerC(RefLineModelC& oModel)
 
 void MeasureLineControllerC::OnInitialize()
 {
-    m_poValues = AddPage(std::make_unique<SurveyPageC>(m_oModel, *m_poSurvey), TT_SURVEY);
+    m_poValues = AddPage(std::make_unique<LineValuesDialogC>(m_oModel, *m_poSurvey), TT_SURVEY);
     AddPage(std::make_unique<QAF::SurveyMapC>(*m_poSurvey), TT_MAP)->SetHelpId(HLP_Map);
 }
 
@@ -95,15 +50,8 @@ void MeasureLineControllerC::OnDialogClosed(int nId, int nExitCode)
 
 void MeasureLineControllerC::OnPosition()
 {
-    const SDI::PositionC& oPosition = m_poSurvey->GetPosition();
-    if (oPosition.HasPlan()) {
-        const GMP::Point3DC oMeasured(oPosition.dEast, oPosition.dNorth,
-                                      oPosition.HasHeight() ? oPosition.dHeight : UNDEFINED);
-        m_oComputation.ComputeMeasuredValues(&oMeasured);
-    } else {
-        const GMP::Point3DC oNowhere;
-        m_oComputation.ComputeMeasuredValues(&oNowhere);
-    }
+    const GMP::Point3DC oMeasured = ToMeasuredPoint(m_poSurvey->GetPosition());
+    m_oComputation.ComputeMeasuredValues(&oMeasured);
     if (m_poValues)
         m_poValues->Refresh();
 }
@@ -136,9 +84,7 @@ bool MeasureLineControllerC::Store()
 {
     if (!CanStore() || !CheckPointId() || !CreateApplSettings())
         return false;
-    const SDI::PositionC oPosition = GetSurveyModel()->GetPointPosition();
-    const GMP::Point3DC oMeasured(oPosition.dEast, oPosition.dNorth,
-                                  oPosition.HasHeight() ? oPosition.dHeight : UNDEFINED);
+    const GMP::Point3DC oMeasured = ToMeasuredPoint(GetSurveyModel()->GetPointPosition());
     return StorePoint(
         [&](const ODM::PointRefC& oPoint) { return m_oComputation.StoreSurveyResult(oPoint, oMeasured); });
 }
@@ -158,7 +104,7 @@ StakeLineControllerC::StakeLineControllerC(RefLineModelC& oModel)
 
 void StakeLineControllerC::OnInitialize()
 {
-    m_poValues = AddPage(std::make_unique<StakePageC>(m_oModel, *m_poSurvey), TT_SURVEY);
+    m_poValues = AddPage(std::make_unique<StakeValuesDialogC>(m_oModel, *m_poSurvey), TT_SURVEY);
     AddPage(std::make_unique<QAF::SurveyMapC>(*m_poSurvey), TT_MAP)->SetHelpId(HLP_Map);
 }
 
@@ -197,7 +143,7 @@ void StakeLineControllerC::ShowTarget()
 
 void StakeLineControllerC::OnPosition()
 {
-    const GMP::Point3DC oMeasured = ToPoint(m_poSurvey->GetPosition());
+    const GMP::Point3DC oMeasured = ToMeasuredPoint(m_poSurvey->GetPosition());
     UpdateMeasuredValues(oMeasured, &m_oTarget);
     UpdateHeightDifference(oMeasured);
     if (m_poValues)
@@ -232,7 +178,7 @@ bool StakeLineControllerC::Store()
 {
     if (!CanStore() || !CheckQuality() || !CheckPointId() || !CreateApplSettings())
         return false;
-    const GMP::Point3DC oMeasured = ToPoint(GetSurveyModel()->GetPointPosition());
+    const GMP::Point3DC oMeasured = ToMeasuredPoint(GetSurveyModel()->GetPointPosition());
     if (!StorePoint([&](const ODM::PointRefC& oPoint) { return StoreResult(oPoint, oMeasured); }))
         return false;
     // Only a stored point steps on.

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "GUI_Tabs.hpp"
+#include "Measure/QGF_Measurement.hpp"
+#include "Measure/QGF_SurveyModel.hpp"
+#include "REF_Application.hpp"
+#include "REF_StakeoutController.hpp"
+#include "REF_Survey.hpp"
+
+namespace REF::GPS {
+
+/// Measures points against the line with the receiver: every position shows chainage, offset and height
+/// difference, and the store key writes the point with its result against the line.
+class MeasureLineControllerC : public GUI::TabbedControllerC, protected QGF::MeasurementC {
+public:
+    explicit MeasureLineControllerC(RefLineModelC& oModel);
+
+protected:
+    void OnInitialize() override;
+    void OnEnter() override;
+    void OnLeave(int nExitCode) override;
+    bool CanClose(bool bAsked) override { return CanCloseMeasurement(bAsked); }
+
+    void SetMeasKeys(int nState) override;
+    bool Store() override;
+
+private:
+    enum { CTL_MeasStart = 4 };
+
+    void OnPosition();
+    /// The run's application record and its settings, made with the first stored point. False after the message.
+    bool CreateApplSettings();
+
+    RefLineModelC& m_oModel;
+    UTL::RefPtrC<QGF::SurveyModelC> m_poSurvey{new QGF::SurveyModelC};
+    SurveyComputationC m_oComputation;
+    GUI::DialogC* m_poValues = nullptr;
+    OBS::ObserverC m_oPositionObserver{[this](int, int) { OnPosition(); }};
+};
+
+/// Stakes the defined place beside the line with the receiver: every position shows the differences along,
+/// across and in height; the store key checks them against their limits and writes the point with both results.
+/// With increments it then steps on to the next place, otherwise it goes back to the point's definition.
+class StakeLineControllerC : public GUI::TabbedControllerC,
+                             protected QGF::MeasurementC,
+                             protected RefStakeoutControllerC {
+public:
+    explicit StakeLineControllerC(RefLineModelC& oModel);
+
+protected:
+    void OnInitialize() override;
+    void OnEnter() override;
+    void OnLeave(int nExitCode) override;
+    bool CanClose(bool bAsked) override { return CanCloseMeasurement(bAsked); }
+
+    void SetMeasKeys(int nState) override;
+    bool Store() override;
+
+    StakeoutModelC* GetStakeoutModel() const override { return &m_oStake; }
+    void SetStakeTarget(const GMP::Point3DC& oTarget) override { m_oTarget = oTarget; }
+
+private:
+    enum { CTL_MeasStart = 4 };
+
+    void OnPosition();
+    bool CreateApplSettings();
+    void ShowTarget();
+
+    RefLineModelC& m_oModel;
+    UTL::RefPtrC<QGF::SurveyModelC> m_poSurvey{new QGF::SurveyModelC};
+    mutable StakeoutModelC m_oStake;
+    GMP::Point3DC m_oTarget;
+    GUI::DialogC* m_poValues = nullptr;
+    OBS::ObserverC m_oPositionObserver{[this](int, int) { OnPosition(); }};
+};
+
+/// The GNSS build: measuring to the line.
+class MeasureApplC : public RefLineApplC {
+public:
+    MeasureApplC();
+
+protected:
+    std::unique_ptr<GUI::ControllerC> CreateMeasureController() override;
+    std::unique_ptr<GUI::ControllerC> CreateStakeController() override;
+};
+
+/// The GNSS build: staking to the line.
+class StakeApplC : public MeasureApplC {
+public:
+    StakeApplC();
+};
+
+} // namespace REF::GPS

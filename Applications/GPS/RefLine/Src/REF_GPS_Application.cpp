@@ -1,0 +1,198 @@
+#include "REF_GPS_Application.hpp"
+
+#include "Measure/QAF_SurveyMap.hpp"
+#include "REF_Records.hpp"
+#include "REF_Texts.hpp"
+#include "REF_Utilities.hpp"
+#include "Start/QAF_ComboLineFactory.hpp"
+#include "QAF_MeasureKeys.hpp"
+#include "UTL_Verify.hpp"
+
+namespace REF::GPS {
+
+
+MeasureLineControllerC::MeasureLineControllerC(RefLineModelC& oModel)
+    : MeasurementC(nullptr), m_oModel(oModel), m_oComputation(oModel)
+{
+    SetSurveyModel(m_poSurvey.get());
+    SetTitle(TT_MEASURE_TO_LINE);
+    SetModel(m_poSurvey.get());
+    AddGuardController(CTL_MeasStart, CreateMeasStartController());
+    GetCorrectionLink().BindKey(*this);
+}
+
+void MeasureLineControllerC::OnInitialize()
+{
+    m_poValues = AddPage(std::make_unique<LineValuesDialogC>(m_oModel, *m_poSurvey), TT_SURVEY);
+    AddPage(std::make_unique<QAF::SurveyMapC>(*m_poSurvey), TT_MAP)->SetHelpId(HLP_Map);
+}
+
+void MeasureLineControllerC::OnEnter()
+{
+    GetMeasResult().SetApplication({});
+    GetIdGenerator()->Refresh();
+    m_oComputation.ComputeMeasuredValues(nullptr);
+    m_oPositionObserver.Attach(m_poSurvey->GetPositionSubject());
+    ActivateMeasurement();
+}
+
+void MeasureLineControllerC::OnLeave(int /*nExitCode*/)
+{
+    m_oPositionObserver.DetachAll();
+    DeactivateMeasurement();
+}
+
+void MeasureLineControllerC::OnPosition()
+{
+    const GMP::Point3DC oMeasured = ToMeasuredPoint(m_poSurvey->GetPointPosition());
+    m_oComputation.ComputeMeasuredValues(&oMeasured);
+    if (m_poValues)
+        m_poValues->Refresh();
+}
+
+void MeasureLineControllerC::SetMeasKeys(int nState)
+{
+    MaskKeys(FK_F1, FK_F3);
+    if (nState == MS_Ready) {
+        SetKey(FK_F1, QAF::K_MEASURE_AND_STORE, [this] { MeasureAndStore(); });
+        SetKey(FK_F2, QAF::K_START_OCCUPATION, [this] { StartOccupation(); });
+    } else
+        SetKey(FK_F1, nState == MS_Occupying ? QAF::K_STOP_MEASURING : QAF::K_STORE_OCCUPATION,
+               [this] { AdvanceOccupation(); });
+    SetKey(FK_F5, K_LINE, [this] { Close(EC_KEY_ESC); });
+    EnableKey(FK_F5, nState == MS_Ready);
+}
+
+bool MeasureLineControllerC::CreateApplSettings()
+{
+    if (GetMeasResult().GetApplication())
+        return true;
+    const ODM::ApplicationRefC oRecord = CreateApplicationRecord(StringC("ApplRefLine"), MEASURE_APPLICATION);
+    if (!oRecord || !CreateDbApplSettings(oRecord, m_oModel))
+        return false;
+    GetMeasResult().SetApplication(oRecord);
+    return true;
+}
+
+bool MeasureLineControllerC::Store()
+{
+    if (!CanStore() || !CheckPointId() || !CreateApplSettings())
+        return false;
+    const GMP::Point3DC oMeasured = ToMeasuredPoint(GetSurveyModel()->GetPointPosition());
+    return StorePoint(
+        [&](const ODM::PointRefC& oPoint) { return m_oComputation.StoreSurveyResult(oPoint, oMeasured); });
+}
+
+// Staking
+
+StakeLineControllerC::StakeLineControllerC(RefLineModelC& oModel)
+    : MeasurementC(nullptr), RefStakeoutControllerC(&oModel), m_oModel(oModel), m_oStake(&oModel)
+{
+    SetSurveyModel(m_poSurvey.get());
+    SetTitle(TT_STAKE_TO_LINE);
+    SetModel(m_poSurvey.get());
+    AddGuardController(CTL_MeasStart, CreateMeasStartController());
+    GetCorrectionLink().BindKey(*this);
+}
+
+void StakeLineControllerC::OnInitialize()
+{
+    m_poValues = AddPage(std::make_unique<StakeValuesDialogC>(m_oModel, *m_poSurvey), TT_SURVEY);
+    AddPage(std::make_unique<QAF::SurveyMapC>(*m_poSurvey), TT_MAP)->SetHelpId(HLP_Map);
+}
+
+void StakeLineControllerC::OnEnter()
+{
+    GetMeasResult().SetApplication({});
+    GetIdGenerator()->Refresh();
+    ShowTarget();
+    m_oPositionObserver.Attach(m_poSurvey->GetPositionSubject());
+    ActivateMeasurement();
+}
+
+void StakeLineControllerC::OnLeave(int /*nExitCode*/)
+{
+    m_oPositionObserver.DetachAll();
+    DeactivateMeasurement();
+}
+
+void StakeLineControllerC::ShowTarget()
+{
+    ClassifyDefinedPoint();
+    ComputeDesignPoint();
+    for (const int nItem :
+         {RefLineModelC::MI_DELTA_DIST_ALONG_LINE, RefLineModelC::MI_DELTA_CHAINAGE, RefLineModelC::MI_DELTA_OFFSET,
+          RefLineModelC::MI_DELTA_HEIGHT, RefLineModelC::MI_CUT_FILL, RefLineModelC::MI_DESIGN_DISTANCE})
+        m_oModel.SetItemEmpty(nItem);
+    if (m_poValues)
+        m_poValues->Refresh();
+}
+
+void StakeLineControllerC::OnPosition()
+{
+    const GMP::Point3DC oMeasured = ToMeasuredPoint(m_poSurvey->GetPointPosition());
+    UpdateMeasuredValues(oMeasured, &m_oTarget);
+    UpdateHeightDifference(oMeasured);
+    if (m_poValues)
+        m_poValues->Refresh();
+}
+
+void StakeLineControllerC::SetMeasKeys(int nState)
+{
+    MaskKeys(FK_F1, FK_F3);
+    if (nState == MS_Ready) {
+        SetKey(FK_F1, QAF::K_MEASURE_AND_STORE, [this] { MeasureAndStore(); });
+        SetKey(FK_F2, QAF::K_START_OCCUPATION, [this] { StartOccupation(); });
+    } else
+        SetKey(FK_F1, nState == MS_Occupying ? QAF::K_STOP_MEASURING : QAF::K_STORE_OCCUPATION,
+               [this] { AdvanceOccupation(); });
+    SetKey(FK_F5, K_POINT, [this] { Close(EC_KEY_ESC); });
+    EnableKey(FK_F5, nState == MS_Ready);
+}
+
+bool StakeLineControllerC::CreateApplSettings()
+{
+    if (GetMeasResult().GetApplication())
+        return true;
+    const ODM::ApplicationRefC oRecord = CreateApplicationRecord(StringC("ApplRefLine"), STAKE_APPLICATION);
+    if (!oRecord || !CreateDbApplSettings(oRecord, m_oModel))
+        return false;
+    GetMeasResult().SetApplication(oRecord);
+    return true;
+}
+
+bool StakeLineControllerC::Store()
+{
+    if (!CanStore() || !CheckQuality() || !CheckPointId() || !CreateApplSettings())
+        return false;
+    const GMP::Point3DC oMeasured = ToMeasuredPoint(GetSurveyModel()->GetPointPosition());
+    if (!StorePoint([&](const ODM::PointRefC& oPoint) { return StoreResult(oPoint, oMeasured); }))
+        return false;
+    // Only a stored point steps on.
+    if (m_oModel.GetItemBool(RefLineModelC::MI_USE_INCREMENTS)) {
+        NextDesignPoint();
+        ShowTarget();
+    } else
+        Close(EC_KEY_CONT);
+    return true;
+}
+
+MeasureApplC::MeasureApplC() : RefLineApplC(MEASURE_APPLICATION, RefLineModelC::AK_Measure) {}
+
+std::unique_ptr<GUI::ControllerC> MeasureApplC::CreateMeasureController()
+{
+    return std::make_unique<MeasureLineControllerC>(GetRefLineModel());
+}
+
+std::unique_ptr<GUI::ControllerC> MeasureApplC::CreateStakeController()
+{
+    return std::make_unique<StakeLineControllerC>(GetRefLineModel());
+}
+
+StakeApplC::StakeApplC()
+{
+    SetApplicationNumber(STAKE_APPLICATION);
+    GetRefLineModel().SetApplKind(RefLineModelC::AK_Stake);
+}
+
+} // namespace REF::GPS
