@@ -1,7 +1,7 @@
 #include "REF_Application.hpp"
 
-#include "GUI_MenuDialog.hpp"
 #include "CVT_Error.hpp"
+#include "GUI_MenuDialog.hpp"
 #include "GUI_Message.hpp"
 #include "GUI_Texts.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
@@ -378,9 +378,9 @@ GMP::Point3DC ToMeasuredPoint(const SDI::PositionC& oPosition)
 void AddSensorLines(GUI::DialogC& oDialog, QAF::SurveyModelC& oSurvey)
 {
     QAF::AddStockLine(oDialog, QAF::SMC_TYP_PointId, &oSurvey);
-    QAF::AddStockLine(
-        oDialog, oSurvey.GetMeasSys() == SDI::MS_Gnss ? QAF::SMC_TYP_AntennaHeight : QAF::SMC_TYP_ReflectorHeight,
-        &oSurvey);
+    QAF::AddStockLine(oDialog,
+                      oSurvey.GetMeasSys() == SDI::MS_Gnss ? QAF::SMC_TYP_AntennaHeight : QAF::SMC_TYP_ReflectorHeight,
+                      &oSurvey);
     oDialog.AddSpacer();
 }
 

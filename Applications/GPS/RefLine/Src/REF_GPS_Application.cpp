@@ -1,15 +1,14 @@
 #include "REF_GPS_Application.hpp"
 
 #include "Measure/QAF_SurveyMap.hpp"
+#include "QAF_MeasureKeys.hpp"
 #include "REF_Records.hpp"
 #include "REF_Texts.hpp"
 #include "REF_Utilities.hpp"
 #include "Start/QAF_ComboLineFactory.hpp"
-#include "QAF_MeasureKeys.hpp"
 #include "UTL_Verify.hpp"
 
 namespace REF::GPS {
-
 
 MeasureLineControllerC::MeasureLineControllerC(RefLineModelC& oModel)
     : MeasurementC(nullptr), m_oModel(oModel), m_oComputation(oModel)

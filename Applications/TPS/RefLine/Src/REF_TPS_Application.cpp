@@ -9,7 +9,6 @@
 
 namespace REF::TPS {
 
-
 MeasureLineControllerC::MeasureLineControllerC(RefLineModelC& oModel)
     : MeasurementC(nullptr), m_oModel(oModel), m_oComputation(oModel)
 {
