@@ -19,14 +19,15 @@ constexpr UTL::TextC L_NEARER{"Nearer"};
 constexpr UTL::TextC L_DIRECTION{"Direction"};
 constexpr UTL::TextC L_DISTANCE{"Distance"};
 
-// The same with signs, for the console.
+// The same with signs, for the console. They name the way as a quantity, positive forward, right, east, north and up,
+// so that none of them reads as the opposite of the worded value beside it ("Left 0.050" and "Across to go -0.050").
 constexpr UTL::TextC L_FACING{"Facing"};
 constexpr UTL::TextC L_DISTANCE_TO_GO{"Distance to go"};
-constexpr UTL::TextC L_GO_FORWARD{"Go forward"};
-constexpr UTL::TextC L_GO_RIGHT{"Go right"};
-constexpr UTL::TextC L_GO_EAST{"Go east"};
-constexpr UTL::TextC L_GO_NORTH{"Go north"};
-constexpr UTL::TextC L_GO_UP{"Go up"};
+constexpr UTL::TextC L_ALONG_TO_GO{"Along to go"};
+constexpr UTL::TextC L_ACROSS_TO_GO{"Across to go"};
+constexpr UTL::TextC L_EAST_TO_GO{"East to go"};
+constexpr UTL::TextC L_NORTH_TO_GO{"North to go"};
+constexpr UTL::TextC L_HEIGHT_TO_GO{"Height to go"};
 
 // What lies ahead.
 constexpr UTL::TextC V_FROM_STATION{"Away from station"};

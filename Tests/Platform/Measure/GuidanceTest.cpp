@@ -79,7 +79,7 @@ TEST_F(GuidanceTest, PrintsSidesAndTestsTolerances)
     EXPECT_EQ(oValues["Back"], "0.040");
     EXPECT_EQ(oValues["Left"], "0.030");
     EXPECT_EQ(oValues["Cut"], "0.012");
-    EXPECT_EQ(oValues["Go up"], "-0.012");
+    EXPECT_EQ(oValues["Height to go"], "-0.012");
 
     oCtrl.SetToleranceFigure(GuidanceC::TF_Circle, 0.045);
     EXPECT_FALSE(oCtrl.IsInPlanTolerance());
