@@ -1,3 +1,4 @@
+#include "Config/KVX_InfoPageConfig.hpp"
 #include "KVT_SetoutMethod.hpp"
 #include "TunnelFixture.hpp"
 
@@ -41,6 +42,20 @@ TEST_F(TunnelMethodTest, AMeasuredPointAgainstTheProfileAtItsChainage)
     Wizard().GetTunnelData().m_oReflRadius = 0.05;
     Measure({1003.060, 2050, 106.080});
     EXPECT_NEAR(Item(MVI_ActProfileOffset), 0.100 - 0.04 + 0.05, 1e-9);
+}
+
+// A line of the info page reads its value from the method's model: a check offers no jumbo values, which only staking
+// computes, so that a surveyor cannot put on its page a line that has nothing to read.
+TEST_F(TunnelMethodTest, OnlyStakingOffersTheJumboValuesOnItsInfoPage)
+{
+    for (const auto& [nMethod, bOffered] : {std::pair{SO_CheckProfile, false}, {SO_StakeFace, true}}) {
+        Begin(nMethod);
+        KVX::InfoPageConfigC* poPage = ActiveMethod()->GetInfoPageConfig();
+        ASSERT_TRUE(poPage);
+        for (const int nId : {MVI_GuidanceJumboAlpha, MVI_GuidanceJumboBeta}) {
+            EXPECT_EQ(poPage->SetInfoLineId(15, nId), bOffered) << nMethod << " " << nId;
+        }
+    }
 }
 
 // The values of an earlier point must not stand for one that has no height above the axis.

@@ -31,6 +31,12 @@ using namespace KVX; // the road's items
 
 constexpr double SECTION_LINE_LENGTH = 1000.0;
 
+/// Only staking guides the jumbo, so only its model holds these values.
+bool IsJumboItem(int nId)
+{
+    return nId == MVI_GuidanceJumboAlpha || nId == MVI_GuidanceJumboBeta;
+}
+
 /// The values that a tunnel method offers on its info page, and those that it shows at first.
 class TunnelInfoPageConfigC : public InfoPageConfigC {
 public:
@@ -38,7 +44,8 @@ public:
         : InfoPageConfigC(nMethodId, oTitle)
     {
         for (const auto& [nId, oText] : GetTunnelLines())
-            AddInfoMaskItem(nId, ROAD_TEXTS, oText);
+            if (nMethodId != SO_CheckProfile || !IsJumboItem(nId))
+                AddInfoMaskItem(nId, ROAD_TEXTS, oText);
         for (const int nId : {MVI_ActSta, MVI_ActHosPntCtl, MVI_ActVosPntCtl, MVI_ActHgtCtl, MVI_ActTngCtl,
                               MVI_ActRatXslCtl, MVI_DelHosPntStk, MVI_DelVosPntStk, MVI_DelSta, MVI_DefEst, MVI_DefNor,
                               MVI_DefHgt, MVI_ActEst, MVI_ActNor, MVI_ActHgt})
