@@ -113,6 +113,6 @@ constexpr UTL::TextC M_UNKNOWN_START{APPLICATION, 366, "The application cannot s
 enum MessageIdE { MSG_NoLineInJob = 364, MSG_LineNotLoaded = 365, MSG_UnknownStart = 366 };
 
 /// Sections of the guide.
-enum HelpE { HLP_Tasks = 1, HLP_Line = 2, HLP_Point = 3, HLP_Survey = 4, HLP_Map = 5 };
+enum HelpE { HLP_Tasks = 1401, HLP_Line = 1402, HLP_Point = 1403, HLP_Survey = 1404, HLP_Map = 1405 };
 
 } // namespace REF
