@@ -1,5 +1,7 @@
 #include "UTL_Quantity.hpp"
 
+#include <regex>
+
 #include "GUI_Config.hpp"
 #include "UTL_Clock.hpp"
 #include "UTL_Format.hpp"
@@ -190,6 +192,52 @@ std::optional<double> ReadDate(const StringC& strText)
     return DateTimeC::FromTimeStamp(dStamp) == oDate ? std::optional(dStamp) : std::nullopt;
 }
 
+bool IsFeetAndInches(QuantityT eQuantity)
+{
+    const DistanceUnitT eUnit = Settings().eDistanceUnit;
+    return eQuantity == Q_Distance && (eUnit == DU_IntFootInch || eUnit == DU_UsFootInch);
+}
+
+/// 10' 3 3/8": feet, inches and eighths of an inch, the fraction in lowest terms.
+StringC WriteFeetAndInches(double dFeet)
+{
+    constexpr long long EIGHTHS_PER_FOOT = 96;
+    const double dEighths = std::round(std::abs(dFeet) * EIGHTHS_PER_FOOT);
+    if (!(dEighths < 1e15))
+        return V_MISSING_VALUE;
+    const long long nEighths = static_cast<long long>(dEighths);
+    const long long nInches = nEighths % EIGHTHS_PER_FOOT / 8;
+    long long nNumerator = nEighths % 8;
+    long long nDenominator = 8;
+    while (nNumerator != 0 && nNumerator % 2 == 0) {
+        nNumerator /= 2;
+        nDenominator /= 2;
+    }
+    const char* szSign = dFeet < 0.0 && nEighths > 0 ? "-" : "";
+    return nNumerator == 0
+               ? Format("%s%d' %d\"", szSign, nEighths / EIGHTHS_PER_FOOT, nInches)
+               : Format("%s%d' %d %d/%d\"", szSign, nEighths / EIGHTHS_PER_FOOT, nInches, nNumerator, nDenominator);
+}
+
+/// Feet and inches as written above, with or without the fraction, the inches or the marks' spaces; a plain number is
+/// decimal feet.
+std::optional<double> ReadFeetAndInches(const StringC& strText)
+{
+    static const std::regex FEET_INCHES{R"(^(-?)\s*(?:(\d+)\s*')?\s*(?:(\d+(?:\.\d*)?)(?:\s+(\d+)/(\d+))?\s*")?$)"};
+    std::smatch oMatch;
+    const std::string strValue = strText.Trimmed().Utf8();
+    if (strValue.empty() || !std::regex_match(strValue, oMatch, FEET_INCHES) ||
+        (!oMatch[2].matched && !oMatch[3].matched))
+        return ParseDouble(strValue);
+    const double dDenominator = oMatch[5].matched ? std::stod(oMatch[5].str()) : 1.0;
+    if (dDenominator == 0.0)
+        return std::nullopt;
+    const double dInches = (oMatch[3].matched ? std::stod(oMatch[3].str()) : 0.0) +
+                           (oMatch[4].matched ? std::stod(oMatch[4].str()) / dDenominator : 0.0);
+    const double dFeet = (oMatch[2].matched ? std::stod(oMatch[2].str()) : 0.0) + dInches / 12.0;
+    return oMatch[1].length() > 0 ? -dFeet : dFeet;
+}
+
 } // namespace
 
 StringC FormatValue(QuantityT eQuantity, double dValue, int nDecimals)
@@ -214,6 +262,8 @@ StringC FormatValue(QuantityT eQuantity, double dValue, int nDecimals)
     }
     default: {
         const double dShown = dValue / GetScale(eQuantity);
+        if (IsFinite(dShown) && IsFeetAndInches(eQuantity))
+            return WriteFeetAndInches(dShown);
         return IsFinite(dShown) ? FormatFixed(dShown, nDecimals) : V_MISSING_VALUE;
     }
     }
@@ -233,7 +283,7 @@ StringC JoinUnit(const StringC& strValue, const StringC& strUnit)
 StringC GetUnitText(QuantityT eQuantity)
 {
     switch (eQuantity) {
-    case Q_Distance:
+    case Q_Distance: return IsFeetAndInches(eQuantity) ? "" : GetAbbreviation(Settings().eDistanceUnit);
     case Q_Chainage: return GetAbbreviation(Settings().eDistanceUnit);
     case Q_Angle:
     case Q_Direction: return Settings().eAngleUnit == AU_Dms ? "" : GetAbbreviation(Settings().eAngleUnit);
@@ -262,7 +312,10 @@ std::optional<double> ParseValue(QuantityT eQuantity, const StringC& strText)
     case Q_Date: return ReadDate(strValue);
     default: {
         const StringC strNumber = eQuantity == Q_Chainage ? WithoutStationMark(strValue) : strValue;
-        const double dValue = ParseDouble(strNumber.Utf8()).value_or(UNDEFINED) * GetScale(eQuantity);
+        const std::optional<double> oNumber = IsFeetAndInches(eQuantity)
+                                                  ? ReadFeetAndInches(WithoutSuffix(strNumber, "ft"))
+                                                  : ParseDouble(strNumber.Utf8());
+        const double dValue = oNumber.value_or(UNDEFINED) * GetScale(eQuantity);
         return IsFinite(dValue) ? std::optional(dValue) : std::nullopt;
     }
     }

@@ -43,6 +43,37 @@ TEST(Quantity, IsShownInTheSurveyorsUnitsAndReadBack)
     }
 }
 
+TEST(Quantity, FeetAndInchesAreShownToTheEighthOfAnInchAndReadBack)
+{
+    const TST::DataDirectoryC oData;
+    // 1 m is 39.37008 in, 3 ft 3.370 in; 1200 m is 3937.0000 US ft; 3 mm is 0.118 in, nearest to 1/8.
+    const struct {
+        DistanceUnitT eUnit;
+        double dMetres;
+        const char* szText;
+    } CASES[] = {
+        {DU_IntFootInch, 1.0, "3' 3 3/8\""},
+        {DU_UsFootInch, 1200.0, "3937' 0\""},
+        {DU_IntFootInch, -0.003, "-0' 0 1/8\""},
+        {DU_IntFootInch, 0.0127, "0' 0 1/2\""},
+        {DU_IntFootInch, 0.3048 * 2.0 - 0.0001, "2' 0\""},
+    };
+    for (const auto& oCase : CASES) {
+        GUI::ConfigC::Set({.eDistanceUnit = oCase.eUnit});
+        EXPECT_EQ(FormatWithUnit(Q_Distance, oCase.dMetres), oCase.szText);
+        EXPECT_NEAR(ParseValue(Q_Distance, oCase.szText).value_or(UNDEFINED), oCase.dMetres, 0.0254 / 16.0)
+            << oCase.szText;
+    }
+    GUI::ConfigC::Set({.eDistanceUnit = DU_IntFootInch});
+    EXPECT_NEAR(*ParseValue(Q_Distance, "2.5"), 0.762, 1e-9);
+    EXPECT_NEAR(*ParseValue(Q_Distance, "6\""), 0.1524, 1e-9);
+    EXPECT_NEAR(*ParseValue(Q_Distance, "-1'6\""), -0.4572, 1e-9);
+    EXPECT_FALSE(ParseValue(Q_Distance, "1' 2 3/0\""));
+    EXPECT_FALSE(ParseValue(Q_Distance, "1' x\""));
+    // Chainages stay in decimal feet.
+    EXPECT_EQ(FormatWithUnit(Q_Chainage, 3.048), "10.000\u00A0ft");
+}
+
 TEST(Quantity, NeverShowsAFullTurnOrANonNumber)
 {
     const TST::DataDirectoryC oData;
