@@ -32,6 +32,10 @@ ApplicationTableT GetProductTable()
         {10051, GNSS_ONLY,    T_STAKE_ROAD,     MG_Stakeout, RSC::PIC_RoadStake,             {"Wenlocar"}},
         {10052, TPS_ONLY,     T_CHECK_ROAD,     MG_Stakeout, RSC::PIC_RoadCheck,             {"Perrovin"}},
         {10052, GNSS_ONLY,    T_CHECK_ROAD,     MG_Stakeout, RSC::PIC_RoadCheck,             {"Wenlocar"}},
+        {10053, TPS_ONLY,     T_STAKE_RAIL,     MG_Stakeout, RSC::PIC_RailStake,             {"Selvanic", "Rennaval"}},
+        {10053, GNSS_ONLY,    T_STAKE_RAIL,     MG_Stakeout, RSC::PIC_RailStake,             {"Duravel", "Rennavor"}},
+        {10054, TPS_ONLY,     T_CHECK_RAIL,     MG_Stakeout, RSC::PIC_RailCheck,             {"Selvanic", "Rennaval"}},
+        {10054, GNSS_ONLY,    T_CHECK_RAIL,     MG_Stakeout, RSC::PIC_RailCheck,             {"Duravel", "Rennavor"}},
         {10055, TPS_ONLY,     T_STAKE_TUNNEL,   MG_Stakeout, RSC::PIC_TunnelStake,           {"Harnoval", "Quistral"}, "Quistral"},
         {10056, TPS_ONLY,     T_CHECK_TUNNEL,   MG_Stakeout, RSC::PIC_TunnelCheck,           {"Harnoval", "Quistral"}, "Quistral"},
 

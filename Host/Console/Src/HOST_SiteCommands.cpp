@@ -218,6 +218,7 @@ void Design(ScriptRunnerC& oRunner, WordsC& oWords)
     oJob.eSubKind = oWords.Accept("terrain")  ? JobC::JSK_Terrain
                     : oWords.Accept("data")   ? JobC::JSK_Survey
                     : oWords.Accept("tunnel") ? JobC::JSK_Corvane_Tunnel
+                    : oWords.Accept("rail")   ? JobC::JSK_Corvane_Rail
                                               : JobC::JSK_Corvane_Road;
     oRunner.Call([=] {
         const ODM::DbDatabaseInfoC oInfo = QAF::CreateJob(eDevice, oJob);
@@ -339,7 +340,7 @@ constexpr CommandC COMMANDS[] = {
     {"decimals", "COUNT", Decimals},
     {"wait", "SECONDS [while CHECK]", Wait},
     {"copy", "FILE PATH", Copy},
-    {"design", "FILE [DEVICE/]JOB [terrain|data|tunnel]", Design},
+    {"design", "FILE [DEVICE/]JOB [terrain|data|tunnel|rail]", Design},
     {"jobs", "save|restore|print", Jobs},
     {"write", "PATH [LINE]...", Write},
     {"folder", "PATH", Folder},

@@ -56,6 +56,7 @@ struct LinePropertiesC {
     bool bInUse = true;          ///< false if its layer excludes it from the surface
     bool bSorted = false;        ///< its layer lists its lines from left to right
     bool bTunnelProfile = false; ///< it lies in (offset, height), so nothing projects onto it or cuts it
+    bool bRail = false;          ///< its layer is a track, and it is one of the track's rails
     std::uint32_t ulColour = 0;  ///< 0xRRGGBB
     int nStyle = 0;
     int nWidth = 1;

@@ -64,6 +64,7 @@ LayerPtrC LoaderC::LoadLayer(const ODM::LayerRefC& oLayer)
         oProperties.bInUse = (oMember.nFlags & ODM::DbLayerLineC::LF_NotUsed) == 0;
         oProperties.bSorted = oStored.bSorted;
         oProperties.bTunnelProfile = aulProfiles.contains(spLine->GetUniqueId());
+        oProperties.bRail = (oMember.nFlags & ODM::DbLayerLineC::LF_Rail) != 0;
         if ((oMember.nFlags & ODM::DbLayerLineC::LF_Centreline) != 0)
             spLayer->SetCentreline(spLine->GetUniqueId());
     }

@@ -58,6 +58,15 @@ public:
     /// Sets the subclass's own values. The controller calls it when there is no entry, and for the Default key.
     virtual void SetDefaultValues() {}
 
+protected:
+    /// For a subclass that keeps its settings in an entry of its own, with a layout of its own.
+    void SetArchiveKeys(int nApplication, int nSet, std::uint32_t ulVersion)
+    {
+        m_nApplication = nApplication;
+        m_nSet = nSet;
+        m_ulVersion = ulVersion;
+    }
+
 private:
     int m_nApplication;
     int m_nSet;

@@ -4,6 +4,8 @@
 #include "KSN_Layer.hpp"
 #include "KVX_Ids.hpp"
 
+#include <functional>
+
 namespace KVX {
 
 /// A layer of the road job, together with the lines of the data job that the surveyor has brought into it.
@@ -16,6 +18,8 @@ public:
     /// For an individual method: the line also takes the place of the centreline that the design names.
     void UseAsCentreline(const ElementIdentityC& oIdentity);
     RoadStringlinePtrC GetCentreline() const { return GetStringline(m_oCentrelineId); }
+    /// The line whose chainages the surveyor enters and sees. A track may count them along a line of its own.
+    virtual RoadStringlinePtrC GetChainageLine() const { return GetCentreline(); }
     KSN::StringlinePtrC GetLayerCentreline() const override;
 
     /// Null if the layer has no such line.
@@ -53,5 +57,10 @@ private:
 };
 
 using RoadLayerPtrC = GMP::RefCountPtrC<RoadLayerC>;
+
+/// Offers the surveyor, in turn, the tangent points that the settings ask for on the way along a line from one
+/// distance to another; the first one taken, or nothing.
+std::optional<double> AskForTangentPoint(const KSN::StringlineC& oLine, double dFrom, double dTo,
+                                         const std::function<StringC(double)>& fnShownChainage);
 
 } // namespace KVX

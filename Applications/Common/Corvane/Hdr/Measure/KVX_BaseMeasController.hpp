@@ -92,6 +92,8 @@ protected:
     void OnControllerClosed(int nId, int nExitCode) override;
     void OnCtrlEvent(GUI::DialogC& oDialog, int nEvent, int nCtrlId) override;
     void OnScopeSelected(const ChainageC& oChainage) override;
+    /// The Previous and Next keys.
+    virtual void StepChainage(bool bForward);
 
 private:
     void CreatePages();
@@ -103,7 +105,6 @@ private:
 
     void OnChainageTyped(ChainageC oChainage);
     void CheckDefinedChainage();
-    void StepChainage(bool bForward);
 
     QAF::ApproachBeepC m_oBeep;
     bool m_bRecordHasPoints = false;

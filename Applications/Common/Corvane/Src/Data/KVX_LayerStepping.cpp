@@ -66,12 +66,12 @@ std::vector<StopC> FindStops(const KSN::StringlineC& oCentreline, double dFrom, 
     return aoStops;
 }
 
-bool AskToStake(const StopC& oStop, const ChainageC& oChainage)
+bool AskToStake(const StopC& oStop, const StringC& strChainage)
 {
     const UTL::TextC& oQuestion = oStop.nAlignments == TANGPNT_Hz   ? M_KVX_HZ_TANGENT_POINT_TOK
                                   : oStop.nAlignments == TANGPNT_Vt ? M_KVX_VT_TANGENT_POINT_TOK
                                                                     : M_KVX_HZ_VT_TANGENT_POINT_TOK;
-    return GUI::Ask(UTL::Format(oQuestion, FormatRoadChainage(oChainage)), MSG_TANGENT_POINT);
+    return GUI::Ask(UTL::Format(oQuestion, strChainage), MSG_TANGENT_POINT);
 }
 
 int GetWantedTangentPoints()
@@ -81,6 +81,15 @@ int GetWantedTangentPoints()
 }
 
 } // namespace
+
+std::optional<double> AskForTangentPoint(const KSN::StringlineC& oLine, double dFrom, double dTo,
+                                         const std::function<StringC(double)>& fnShownChainage)
+{
+    for (const StopC& oStop : FindStops(oLine, dFrom, dTo, GetWantedTangentPoints()))
+        if (AskToStake(oStop, fnShownChainage(oStop.dDistance)))
+            return oStop.dDistance;
+    return std::nullopt;
+}
 
 bool RoadLayerC::StepChainage(ChainageC& oChainage, const ValueC& oIncrement) const
 {
@@ -98,10 +107,10 @@ bool RoadLayerC::StepChainage(ChainageC& oChainage, const ValueC& oIncrement) co
         return false;
 
     const double dTarget = RoundToIncrement(oFrom.GetDbl(), oOrigin.GetDbl(), oIncrement.GetDbl());
-    for (const StopC& oStop : FindStops(*spCentreline, oFrom.GetDbl(), dTarget, GetWantedTangentPoints())) {
-        oChainage = spCentreline->GetChainage(oStop.dDistance);
-        if (AskToStake(oStop, oChainage))
-            return true;
+    const auto fnShown = [&](double dDistance) { return FormatRoadChainage(spCentreline->GetChainage(dDistance)); };
+    if (const auto oStop = AskForTangentPoint(*spCentreline, oFrom.GetDbl(), dTarget, fnShown)) {
+        oChainage = spCentreline->GetChainage(*oStop);
+        return true;
     }
     oChainage = spCentreline->GetChainage(dTarget);
     return oChainage.IsChainageValid();

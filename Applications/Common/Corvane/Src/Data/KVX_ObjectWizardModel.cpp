@@ -22,7 +22,7 @@ std::optional<std::pair<LineTypeT, LineTypeT>> GetOuterLines(int nMethodId)
 
 KSN::ChainageInfoC GetChainageInfo(const RoadLayerPtrC& spLayer)
 {
-    const RoadStringlinePtrC spCentreline = spLayer ? spLayer->GetCentreline() : nullptr;
+    const RoadStringlinePtrC spCentreline = spLayer ? spLayer->GetChainageLine() : nullptr;
     return spCentreline ? spCentreline->GetChainageInfo().value_or(KSN::ChainageInfoC()) : KSN::ChainageInfoC();
 }
 

@@ -96,7 +96,8 @@ std::vector<ListItemC> ListChoosableNodes(const CrossSectionC& oSection, bool bW
 
 std::optional<GMP::LineC> GetCut(const RoadLayerC& oLayer, const ChainageC& oChainage)
 {
-    const RoadStringlinePtrC spCentreline = oLayer.GetCentreline();
+    // The chainage is that of the line that counts them, the cut square to the design's centreline.
+    const RoadStringlinePtrC spCentreline = oLayer.GetChainageLine();
     if (!spCentreline || !oChainage.IsChainageValid())
         return std::nullopt;
 

@@ -1,5 +1,6 @@
 #include "Shell/KVX_SelectScope.hpp"
 
+#include "Data/KVX_Layer.hpp"
 #include "GUI_Gui.hpp"
 #include "KVX_Active.hpp"
 #include "KVX_Routines.hpp"
@@ -55,7 +56,8 @@ SelectScopeBaseC::~SelectScopeBaseC() = default;
 
 RoadStringlinePtrC SelectScopeBaseC::GetCentreline() const
 {
-    return ActiveCentreline();
+    const RoadLayerPtrC spLayer = ActiveLayer();
+    return spLayer ? spLayer->GetChainageLine() : nullptr;
 }
 
 bool SelectScopeBaseC::CheckChainageScope(ChainageC& oChainage)

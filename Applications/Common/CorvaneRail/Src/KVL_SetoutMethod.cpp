@@ -1,0 +1,942 @@
+#include "KVL_SetoutMethod.hpp"
+
+#include "Config/KVX_InfoPageConfig.hpp"
+#include "Data/KVX_ObjectWizardModel.hpp"
+#include "KVL_Cogo.hpp"
+#include "KVL_Layer.hpp"
+#include "KVL_MsgDef.hpp"
+#include "KVL_RailCalculations.hpp"
+#include "KVL_RailConfigModel.hpp"
+#include "KVL_TaskObjectWizardModel.hpp"
+#include "KVL_Texts.hpp"
+#include "KVX_Active.hpp"
+#include "KVX_Build.hpp"
+#include "KVX_Routines.hpp"
+#include "MAT_Angle.hpp"
+#include "Start/QAF_ComboLineFactory.hpp"
+#include "UTL_Verify.hpp"
+
+namespace KVL {
+namespace {
+
+using KSN::ALN_Horizontal;
+using KSN::ALN_Vertical;
+using KVX::ValueC;
+using Settings = RailConfigModelC;
+
+/// Nominal: a line that cuts counts as endless.
+constexpr double NORMAL_LENGTH = 1000.0;
+/// Two heads closer than this give no cant.
+constexpr double LEAST_HEAD_DISTANCE = 1e-4;
+/// A smaller cant tilts no pole.
+constexpr double LEAST_TILTING_CANT = 1e-5;
+
+/// The settings that the track computations read.
+struct TrackSettingsC {
+    ValueC oBase;
+    ValueC oGauge;
+    int nMode = Settings::SEM_Design;
+    int nHeightMethod = Settings::CH_CentreLineGeometry;
+
+    static TrackSettingsC Read(const RailConfigModelC& oSettings)
+    {
+        const auto Length = [&](int nId) {
+            const double dValue = oSettings.GetItemDouble(nId);
+            return IsUndefined(dValue) ? ValueC() : ValueC(dValue);
+        };
+        return {Length(Settings::MI_dSuperElevationBase), Length(Settings::MI_dNominalGauge),
+                oSettings.GetItemInt(Settings::MI_nSuperElevationMode),
+                oSettings.GetItemInt(Settings::MI_nCentreLineHeightMethod)};
+    }
+};
+
+/// Half the gauge, in plan, of a track whose rails differ by the cant.
+ValueC ComputeHalfGauge(const TrackSettingsC& oTrack, const ValueC& oCant)
+{
+    const ValueC oSquares = oTrack.oBase * oTrack.oBase - oCant * oCant;
+    return 0.5 * ValueC(std::sqrt(oSquares.Abs().GetDbl())) * oTrack.oGauge / oTrack.oBase;
+}
+
+ValueC Smaller(const ValueC& oFirst, const ValueC& oSecond)
+{
+    return oFirst < oSecond ? oFirst : oSecond;
+}
+
+/// Where a line of the track crosses the current cross section: only where the line itself passes.
+struct SectionPlaceC {
+    ValueC oOffset;
+    ValueC oHeight;
+};
+
+SectionPlaceC FindInSection(const KVX::CrossSectionPtrC& spSection, const KVX::RoadStringlinePtrC& spLine)
+{
+    const KVX::CrossSectionNodePtrC spNode = spSection && spLine ? spSection->FindNode(spLine->GetIdentity()) : nullptr;
+    if (!spNode)
+        return {};
+    return {KVX::IsNodeUsable(spNode.get(), *spLine, false) ? spNode->GetOffset() : ValueC(),
+            KVX::IsNodeUsable(spNode.get(), *spLine, true) ? spNode->GetHeight() : ValueC()};
+}
+
+/// The point of a line in (offset, height) nearest to another: the distance along it from its first end, and the
+/// distance from it, positive to the left of its direction.
+std::optional<std::pair<double, double>> ProjectInSection(const GMP::LineC& oLine, double dOffset, double dHeight)
+{
+    const GMP::Point3DC oFrom = oLine.GetFromPoint();
+    const GMP::Point3DC oTo = oLine.GetToPoint();
+    const double dX = oTo.GetX() - oFrom.GetX();
+    const double dY = oTo.GetY() - oFrom.GetY();
+    const double dLength = std::hypot(dX, dY);
+    if (!(dLength > 0.0))
+        return std::nullopt;
+    const double dUx = dX / dLength;
+    const double dUy = dY / dLength;
+    const double dVx = dOffset - oFrom.GetX();
+    const double dVy = dHeight - oFrom.GetY();
+    return std::pair{dVx * dUx + dVy * dUy, dUx * dVy - dUy * dVx};
+}
+
+/// The rail info lines of each method: (item, label), in the order that the choice offers them.
+struct InfoItemC {
+    int nItemId;
+    UTL::TextC oLabel{};
+};
+
+std::vector<InfoItemC> ListInfoItems(bool bChecking)
+{
+    using namespace KVX;
+    std::vector<InfoItemC> aoItems;
+    const auto Road = [&](std::initializer_list<int> anIds) {
+        for (const int nId : anIds)
+            aoItems.push_back({nId});
+    };
+    if (!bChecking)
+        Road({MVI_DelHosPntStk});
+    Road({MVI_DelVosPntStk});
+    if (!bChecking)
+        Road({MVI_DelSta});
+    Road({MVI_ActSta, MVI_ActVosPntCtl, MVI_ActHgtCtl, MVI_ActRadCtl, MVI_ActTypCtl, MVI_ActHosPntCtl, MVI_ActTngCtl,
+          MVI_DelStaNeaHzTng, MVI_DelStaNeaVtTng, MVI_ActRatXslCtl, MVI_ActDirPntDefPnt, MVI_ActDstPntDefPnt});
+    if (!bChecking)
+        Road({MVI_DefEst, MVI_DefNor, MVI_DefHgt});
+    Road({MVI_ActEst, MVI_ActNor, MVI_ActHgt, MVI_DesEst, MVI_DesNor, MVI_DesHgt, MVI_3DCoordQuality});
+    aoItems.push_back({MVI_ActDiffHgtLowerRail, P_KVL_HT_DIFF_LOWER_RAIL_TOK});
+    aoItems.push_back({MVI_ActHgtLowerRail, P_KVL_DEF_HEIGHT_LOWER_RAIL_TOK});
+    if (bChecking)
+        aoItems.push_back({MVI_ActSuperElevation, P_KVL_ACT_SUPERELEVATION_TOK});
+    aoItems.push_back({MVI_ActSuperElvDesign, P_KVL_ACT_DESIGN_SUPER_ELV_TOK});
+    aoItems.push_back({MVI_ActRailOffset, P_KVL_ACT_RAIL_OFFSET_TOK});
+    aoItems.push_back({MVI_ActRailHtDiff, P_KVL_ACT_RAIL_HGTDIFF_TOK});
+    aoItems.push_back({MVI_ActCantOffset, P_KVL_ACT_CANT_OFFSET_TOK});
+    aoItems.push_back({MVI_ActCantHtDiff, P_KVL_ACT_CANT_HGT_DIFF_TOK});
+    if (bChecking) {
+        aoItems.push_back({MVI_DefMeasCant, P_KVL_MEASURED_CANT_TOK});
+        aoItems.push_back({MVI_ActCantDiff, P_KVL_CANT_DIFFERENCE_TOK});
+    }
+    aoItems.push_back({MVI_NameTskRail, P_KVL_RAIL_TASK_NAME_TOK});
+    aoItems.push_back({MVI_NameSelectedRail, P_KVL_RAIL_NAME_TOK});
+    if (!bChecking)
+        aoItems.push_back({MVI_DefSuperElvDesign, P_KVL_DEF_DESIGN_SUPER_ELV_TOK});
+    aoItems.push_back({MVI_DefPendLength, P_KVL_PEND_LENGTH_TOK});
+    if (!bChecking) {
+        aoItems.push_back({MVI_DefPendHzOffset, P_KVL_DEF_PEND_DISPLACEMENT_TOK});
+        aoItems.push_back({MVI_DefPendAngle, P_KVL_DEF_PEND_ANGLE_TOK});
+    }
+    aoItems.push_back({MVI_ActPendHzOffset, P_KVL_ACT_PEND_DISPLACEMENT_TOK});
+    aoItems.push_back({MVI_ActPendAngle, P_KVL_ACT_PEND_ANGLE_TOK});
+    return aoItems;
+}
+
+/// The lines of the info page of a rail method, and those that it shows by default.
+class TrackInfoLineConfigC : public KVX::InfoPageConfigC {
+public:
+    TrackInfoLineConfigC(int nMethodId, const UTL::TextC& oTitle, bool bChecking) : InfoPageConfigC(nMethodId, oTitle)
+    {
+        using namespace KVX;
+        for (const InfoItemC& oItem : ListInfoItems(bChecking))
+            VERIFY(AddInfoMaskItem(oItem.nItemId, ROAD_TEXTS, oItem.oLabel));
+        VERIFY(AddInfoMaskItem(QAF::SMC_TYP_LineSpaceHalf, QAF::STOCK_LINES));
+        VERIFY(AddInfoMaskItem(QAF::SMC_TYP_LineSpaceFull, QAF::STOCK_LINES));
+
+        const std::vector<int> anDefaults =
+            bChecking ? std::vector<int>{MVI_NameSelectedRail, MVI_ActSta, MVI_ActRailOffset, MVI_ActRailHtDiff,
+                                         MVI_ActDiffHgtLowerRail, MVI_ActHgtLowerRail, MVI_ActSuperElevation,
+                                         MVI_ActSuperElvDesign, MVI_DefMeasCant, MVI_ActCantDiff, MVI_ActCantOffset,
+                                         MVI_ActCantHtDiff, MVI_ActEst, MVI_ActNor, MVI_ActHgt}
+                      : std::vector<int>{MVI_NameSelectedRail, MVI_ActSta, MVI_ActRailOffset, MVI_ActRailHtDiff,
+                                         MVI_ActDiffHgtLowerRail, MVI_ActHgtLowerRail, MVI_ActSuperElvDesign,
+                                         MVI_ActCantOffset, MVI_ActCantHtDiff, MVI_DefEst, MVI_DefNor, MVI_DefHgt};
+        for (std::size_t nLine = 0; nLine < LINE_COUNT; ++nLine)
+            VERIFY(SetDfltInfoLineId(nLine, nLine < anDefaults.size() ? anDefaults[nLine] : QAF::SMC_TYP_LineSpaceHalf));
+        LoadInfoMask();
+    }
+};
+
+} // namespace
+
+RailSetoutMethodI::RailSetoutMethodI(int nMethodId, std::unique_ptr<RailSetoutModelC> poModel)
+{
+    const bool bChecking = nMethodId == SO_CheckTrack;
+    SetModel(poModel.release());
+    SetInfoPageConfig(std::make_unique<TrackInfoLineConfigC>(
+        nMethodId, bChecking ? TT_KVL_METHOD_CHECK_TOK : TT_KVL_METHOD_STAKE_TOK, bChecking));
+    if (bChecking)
+        SetExtraMenuConfig(std::make_unique<CheckTrackExtraMenuConfigC>());
+    else
+        SetExtraMenuConfig(std::make_unique<StakeTrackExtraMenuConfigC>());
+}
+
+void RailSetoutMethodI::Reset()
+{
+    SetoutMethodI::Reset();
+    m_bOutsideMessageArmed = true;
+}
+
+bool RailSetoutMethodI::ComputePendulumValues(const ValueC& oLength, const ValueC& oBase, const ValueC& oLeft,
+                                              const ValueC& oRight, ValueC& oDisplacement, ValueC& oAngle)
+{
+    oDisplacement = {};
+    oAngle = {};
+    if (!oLength.IsValid() || oLength == 0.0 || !oBase.IsValid() || oBase == 0.0 || !oLeft.IsValid() ||
+        !oRight.IsValid())
+        return false;
+    const ValueC oCant = oLeft - oRight;
+    // A cant beyond the base has no angle.
+    if (oCant.Abs() > oBase.Abs())
+        return false;
+    // A pendulum hung from the canted rails swings towards the lower one: to the right when the left rail is higher.
+    oDisplacement = -(oCant * oLength / oBase);
+    oAngle = -std::asin((oCant / oBase).GetDbl());
+    return true;
+}
+
+KVX::ResultT RailSetoutMethodI::ComputeDesignPoint(bool bNewChainage)
+{
+    RailSetoutModelC& oModel = GetRailModel();
+    const TaskObjectWizardModelC* poWizard = GetRailWizard();
+    const RailConfigModelC* poSettings = GetRailConfigModel();
+    const RailLayerPtrC spLayer = ActiveRailLayer();
+    const KVX::RoadStringlinePtrC spTrack = spLayer ? spLayer->GetTrackCentreline() : nullptr;
+    const KVX::RoadStringlinePtrC spChainageLine = spLayer ? spLayer->GetChainageCentreline() : nullptr;
+    if (!VERIFY(poWizard) || !VERIFY(poSettings) || !VERIFY(spLayer) || !VERIFY(spTrack) || !VERIFY(spChainageLine))
+        return KVX::KVX_NoResult;
+    if (bNewChainage)
+        ClearCachedValues();
+
+    KVX::ChainageC oChainage = oModel.GetChainage(KVX::MVI_DefSta);
+    if (!spChainageLine->GetDistance(oChainage).IsValid())
+        return KVX::KVX_NoResult;
+    if (!ComputeShiftAtChainage(oChainage)) {
+        ShowMessageOnce(false);
+        return KVX::KVX_NoResult;
+    }
+    const ValueC oAcross = oModel.GetDouble(KVX::MVI_DefHosStkRef) + oModel.GetDouble(KVX::MVI_DefShfHos);
+    const ValueC oUp = oModel.GetDouble(KVX::MVI_DefShfVos) + oModel.GetDouble(KVX::MVI_DefVosStkRef);
+    const TrackSettingsC oTrack = TrackSettingsC::Read(*poSettings);
+    const int nLine = poWizard->GetSelectedRail();
+
+    if (spLayer->HasState(RailLayerC::STATE_ChainageLine)) {
+        if (!spLayer->ConvertToTrackChainage(oChainage)) {
+            HandleComputationError(ERR_ChainageNotOnTrack);
+            return KVX::KVX_ChainageOffCentreline;
+        }
+        oModel.SetChainage(MVI_DefStaTrack, oChainage);
+    }
+    const ValueC oDistance = spTrack->GetDistance(oChainage);
+    if (!oDistance.IsValid())
+        return KVX::KVX_NoResult;
+
+    const ValueC oLeftCant = oModel.GetDouble(MVI_DefSuperElvLeft);
+    const ValueC oRightCant = oModel.GetDouble(MVI_DefSuperElvRight);
+    const bool bDesignRails = spLayer->HasState(RailLayerC::STATE_Rails) && oTrack.nMode == Settings::SEM_Design;
+    ValueC oCentreHeight;
+    ValueC oLeftHeight;
+    ValueC oRightHeight;
+    const auto SetPendulum = [&](const ValueC& oLeft, const ValueC& oRight) {
+        ValueC oDisplacement;
+        ValueC oAngle;
+        if (oModel.GetBool(MVI_UsePendulum) &&
+            ComputePendulumValues(oModel.GetDouble(MVI_DefPendLength), oTrack.oBase, oLeft, oRight, oDisplacement,
+                                  oAngle)) {
+            oModel.SetDouble(MVI_DefPendHzOffset, oDisplacement);
+            oModel.SetDouble(MVI_DefPendAngle, oAngle);
+            return oDisplacement;
+        }
+        oModel.SetItemEmpty(MVI_DefPendHzOffset);
+        oModel.SetItemEmpty(MVI_DefPendAngle);
+        return ValueC(0.0);
+    };
+
+    if (!bDesignRails) {
+        const ValueC oHalf = ComputeHalfGauge(oTrack, oLeftCant - oRightCant);
+        ValueC oOffset = nLine == RailLayerC::TRACK_LeftRail    ? oAcross - oHalf
+                         : nLine == RailLayerC::TRACK_RightRail ? oAcross + oHalf
+                         : nLine == RailLayerC::TRACK_CentreLine ? oAcross
+                                                                 : ValueC(0.0);
+        if (oTrack.nMode == Settings::SEM_Entered)
+            oOffset += SetPendulum(oLeftCant, oRightCant);
+        else
+            SetPendulum({}, {});
+        const KSN::ProjectionPtrC spPlace = spTrack->Evaluate(oDistance, oOffset);
+        if (!spPlace || spPlace->GetExtStatus(ALN_Horizontal) != KSN::EXT_None)
+            return KVX::KVX_NoResult;
+        const GMP::Point3DC oPoint = spPlace->GetPoint();
+        oModel.SetDouble(KVX::MVI_DefEst, oPoint.GetX());
+        oModel.SetDouble(KVX::MVI_DefNor, oPoint.GetY());
+        if (spPlace->GetExtStatus(ALN_Vertical) == KSN::EXT_None && spPlace->GetBasePt().HasHeight())
+            oCentreHeight = spPlace->GetBasePt().GetZ();
+        if (oTrack.nMode == Settings::SEM_Entered && (oLeftCant - oRightCant).IsValid())
+            oModel.SetDouble(MVI_DefSuperElvDesign, oLeftCant - oRightCant);
+        else
+            oModel.SetItemEmpty(MVI_DefSuperElvDesign);
+    } else {
+        const KSN::ProjectionPtrC spPlace = spTrack->Evaluate(oDistance);
+        if (!spPlace || spPlace->GetExtStatus(ALN_Horizontal) != KSN::EXT_None)
+            return KVX::KVX_NoResult;
+        if (spPlace->GetExtStatus(ALN_Vertical) == KSN::EXT_None && spPlace->GetBasePt().HasHeight())
+            oCentreHeight = spPlace->GetBasePt().GetZ();
+        const ValueC oTangent = spPlace->GetDirection(ALN_Horizontal);
+        if (!oTangent.IsValid())
+            return KVX::KVX_NoResult;
+        const GMP::LineC oNormal(spPlace->GetBasePt(), (oTangent - MAT::HALF_PI).GetDbl(), NORMAL_LENGTH);
+
+        oModel.ClearSetoutData(KVX::SDT_Error);
+        ValueC oLeftAcross;
+        ValueC oRightAcross;
+        for (const int nRail : {RailLayerC::TRACK_LeftRail, RailLayerC::TRACK_RightRail}) {
+            const KVX::RoadStringlinePtrC spRail = spLayer->GetTrackLine(nRail);
+            const KVX::CrossSectionNodePtrC spNode = VERIFY(spRail) ? spRail->Cut(oNormal) : nullptr;
+            const bool bFound = spNode && spNode->GetExtStatus(ALN_Horizontal) == KSN::EXT_None &&
+                                spNode->GetOffset().IsValid();
+            if (!bFound && nLine == nRail) {
+                oModel.SetStr(KVX::MVI_ErrNamLin1, spRail ? spRail->GetName() : StringC());
+                return KVX::KVX_LineNotUsable;
+            }
+            const ValueC oAcrossRail = bFound ? spNode->GetOffset() : ValueC();
+            const ValueC oHeight = bFound && spNode->GetExtStatus(ALN_Vertical) == KSN::EXT_None ? spNode->GetHeight()
+                                                                                                  : ValueC();
+            (nRail == RailLayerC::TRACK_LeftRail ? oLeftAcross : oRightAcross) = oAcrossRail;
+            (nRail == RailLayerC::TRACK_LeftRail ? oLeftHeight : oRightHeight) = oHeight;
+        }
+        ValueC oOffset = nLine == RailLayerC::TRACK_LeftRail    ? oLeftAcross + oAcross
+                         : nLine == RailLayerC::TRACK_RightRail ? oRightAcross + oAcross
+                         : nLine == RailLayerC::TRACK_CentreLine ? oAcross
+                                                                 : ValueC();
+        if (!VERIFY(oOffset.IsValid()))
+            return KVX::KVX_NoResult;
+        oOffset += SetPendulum(oLeftHeight, oRightHeight);
+        const GMP::Point3DC oPoint = KSN::GetPointAt(spPlace->GetBasePt(), oNormal.GetDirection(), oOffset);
+        oModel.SetDouble(KVX::MVI_DefEst, oPoint.GetX());
+        oModel.SetDouble(KVX::MVI_DefNor, oPoint.GetY());
+        if ((oLeftHeight - oRightHeight).IsValid())
+            oModel.SetDouble(MVI_DefSuperElvDesign, oLeftHeight - oRightHeight);
+        else
+            oModel.SetItemEmpty(MVI_DefSuperElvDesign);
+    }
+
+    if (!oModel.GetBool(KVX::MVI_DefUseManualHeight)) {
+        const ValueC oLower = oModel.GetDouble(MVI_DefHgtLowerRail);
+        ValueC oHeight;
+        if (oTrack.nMode == Settings::SEM_Entered) {
+            if (nLine == RailLayerC::TRACK_CentreLine)
+                oHeight = oTrack.nHeightMethod == Settings::CH_MeanOfRails ? oLower + (oLeftCant + oRightCant) * 0.5
+                          : oTrack.nHeightMethod == Settings::CH_LowerRail ? oLower + Smaller(oLeftCant, oRightCant)
+                                                                           : oCentreHeight;
+            else
+                oHeight = nLine == RailLayerC::TRACK_LeftRail    ? oLower + oLeftCant
+                          : nLine == RailLayerC::TRACK_RightRail ? oLower + oRightCant
+                                                                 : oLower;
+        } else if (oTrack.nMode == Settings::SEM_None || !bDesignRails) {
+            oHeight = oCentreHeight;
+        } else if (nLine == RailLayerC::TRACK_CentreLine) {
+            oHeight = oTrack.nHeightMethod == Settings::CH_MeanOfRails ? (oLeftHeight + oRightHeight) * 0.5
+                      : oTrack.nHeightMethod == Settings::CH_LowerRail ? Smaller(oLeftHeight, oRightHeight)
+                                                                       : oCentreHeight;
+        } else {
+            oHeight = nLine == RailLayerC::TRACK_LeftRail ? oLeftHeight
+                      : nLine == RailLayerC::TRACK_RightRail ? oRightHeight
+                                                             : ValueC();
+        }
+        oModel.SetDouble(KVX::MVI_DefHgt, oHeight + oUp);
+    }
+    for (const int nId : {KVX::MVI_DefEst, KVX::MVI_DefNor, KVX::MVI_DefHgt})
+        oModel.GetNotifier().Notify(nId);
+    return KVX::KVX_OK;
+}
+
+void RailSetoutMethodI::ComputeCentrelineData(const GMP::Point3DC& oPoint, KVX::SetoutModelC& oModel) const
+{
+    SetoutMethodI::ComputeCentrelineData(oPoint, oModel);
+    oModel.SetPoint(KVX::MVI_ActPntPrj, oPoint);
+    const RailLayerPtrC spLayer = ActiveRailLayer();
+    if (!VERIFY(GetRailWizard()) || !VERIFY(spLayer) || !VERIFY(spLayer->GetTrackCentreline()))
+        return;
+    oModel.SetItemsEmpty({KVX::MVI_DefEst, KVX::MVI_DefNor, KVX::MVI_DefHgt});
+    oModel.SetDouble(KVX::MVI_DefShfHos, 0.0);
+    oModel.SetDouble(KVX::MVI_DefShfVos, 0.0);
+    ComputeTrackValues(oModel);
+}
+
+void RailSetoutMethodI::ComputeMeasuredPoint()
+{
+    if (!m_bOffChainageLine)
+        ComputeTrackValues(*GetSetoutModel());
+}
+
+void RailSetoutMethodI::ComputeTrackValues(KVX::SetoutModelC& oModel) const
+{
+    using namespace KVX;
+    const TaskObjectWizardModelC* poWizard = GetRailWizard();
+    const RailConfigModelC* poSettings = GetRailConfigModel();
+    const RailLayerPtrC spLayer = ActiveRailLayer();
+    if (!VERIFY(poWizard) || !VERIFY(poSettings) || !VERIFY(spLayer))
+        return;
+    auto* poRailModel = dynamic_cast<RailSetoutModelC*>(&oModel);
+    const auto Set = [&](int nId, const ValueC& oValue) {
+        if (poRailModel)
+            poRailModel->SetDouble(nId, oValue);
+        else
+            oModel.SetDouble(nId, oValue);
+    };
+    const auto Get = [&](int nId) { return oModel.GetDouble(nId); };
+
+    const TrackSettingsC oTrack = TrackSettingsC::Read(*poSettings);
+    const int nLine = poWizard->GetSelectedRail();
+    oModel.SetStr(MVI_NameTskRail, poWizard->GetTaskName());
+    oModel.SetStr(MVI_NameSelectedRail, GetTrackLineName(nLine));
+    if (poRailModel) {
+        poRailModel->GetNotifier().Notify(MVI_NameTskRail);
+        poRailModel->GetNotifier().Notify(MVI_NameSelectedRail);
+    }
+
+    const CrossSectionPtrC spSection = oModel.GetCurrentCrossSection();
+    const SectionPlaceC oLeft = FindInSection(spSection, spLayer->GetTrackLine(RailLayerC::TRACK_LeftRail));
+    SectionPlaceC oCentre = FindInSection(spSection, spLayer->GetTrackCentreline());
+    const SectionPlaceC oRight = FindInSection(spSection, spLayer->GetTrackLine(RailLayerC::TRACK_RightRail));
+
+    const ValueC oShiftAcross = Get(MVI_DefShfHos);
+    const ValueC oShiftUp = Get(MVI_DefShfVos);
+    const ValueC oDefAcross = Get(MVI_DefHosStkRef);
+    const ValueC oDefUp = Get(MVI_DefVosStkRef);
+    const ValueC oLeftCant = Get(MVI_DefSuperElvLeft);
+    const ValueC oRightCant = Get(MVI_DefSuperElvRight);
+    const ValueC oLower = Get(MVI_DefHgtLowerRail);
+    const bool bDesignRails = spLayer->HasState(RailLayerC::STATE_Rails) && oTrack.nMode == RailConfigModelC::SEM_Design;
+
+    ValueC oLeftAcross;  // D
+    ValueC oLeftHeight;  // E
+    ValueC oRightAcross; // F
+    ValueC oRightHeight; // G
+    ValueC oLineAcross;  // B
+    ValueC oLineHeight;  // C
+    if (!bDesignRails) {
+        if (oTrack.nMode == RailConfigModelC::SEM_Entered && oTrack.nHeightMethod != RailConfigModelC::CH_CentreLineGeometry)
+            oCentre.oHeight = oLower;
+        const auto ChooseAcross = [&] {
+            return nLine == RailLayerC::TRACK_LeftRail    ? oLeftAcross + oDefAcross
+                   : nLine == RailLayerC::TRACK_RightRail ? oRightAcross + oDefAcross
+                                                          : oCentre.oOffset + oShiftAcross + oDefAcross;
+        };
+        if (oCentre.oHeight.IsValid()) {
+            ValueC oBase = oCentre.oHeight;
+            if (nLine == RailLayerC::TRACK_CentreLine && oTrack.nHeightMethod == RailConfigModelC::CH_MeanOfRails)
+                oBase = oCentre.oHeight + (oLeftCant + oRightCant) * 0.5;
+            else if (nLine == RailLayerC::TRACK_CentreLine && oTrack.nHeightMethod == RailConfigModelC::CH_LowerRail)
+                oBase = oCentre.oHeight + Smaller(oLeftCant, oRightCant);
+            Set(MVI_ActHgtCtl, oBase);
+            oLineHeight = oBase + oShiftUp + oDefUp;
+            oLeftHeight = oCentre.oHeight + oShiftUp + oLeftCant;
+            oRightHeight = oCentre.oHeight + oShiftUp + oRightCant;
+            const ValueC oHalf = ComputeHalfGauge(oTrack, oLeftCant - oRightCant);
+            oLeftAcross = -oHalf + oShiftAcross;
+            oRightAcross = oHalf + oShiftAcross;
+            oLineAcross = ChooseAcross();
+            if (nLine == RailLayerC::TRACK_LeftRail)
+                oLineHeight += oLeftCant;
+            else if (nLine == RailLayerC::TRACK_RightRail)
+                oLineHeight += oRightCant;
+        } else {
+            oModel.SetItemEmpty(MVI_ActHgtCtl);
+            oLeftAcross = oCentre.oOffset - oTrack.oGauge * 0.5 + oShiftAcross;
+            oRightAcross = oCentre.oOffset + oTrack.oGauge * 0.5 + oShiftAcross;
+            oLineAcross = ChooseAcross();
+        }
+    } else {
+        oLeftAcross = oLeft.oOffset + oShiftAcross;
+        oLeftHeight = oLeft.oHeight + oShiftUp;
+        oRightAcross = oRight.oOffset + oShiftAcross;
+        oRightHeight = oRight.oHeight + oShiftUp;
+        const SectionPlaceC& oOn = nLine == RailLayerC::TRACK_LeftRail    ? oLeft
+                                   : nLine == RailLayerC::TRACK_RightRail ? oRight
+                                                                          : oCentre;
+        oLineAcross = oOn.oOffset + oShiftAcross + oDefAcross;
+        oLineHeight = nLine != RailLayerC::TRACK_CentreLine                              ? oOn.oHeight
+                      : oTrack.nHeightMethod == RailConfigModelC::CH_MeanOfRails ? (oLeft.oHeight + oRight.oHeight) * 0.5
+                      : oTrack.nHeightMethod == RailConfigModelC::CH_LowerRail  ? Smaller(oLeft.oHeight, oRight.oHeight)
+                                                                                 : oOn.oHeight;
+        oLineHeight += oShiftUp + oDefUp;
+    }
+
+    Set(MVI_OffsetLRailNoShift, oLeftAcross - oShiftAcross);
+    Set(MVI_OffsetRRailNoShift, oRightAcross - oShiftAcross);
+    Set(MVI_HeightLRailNoShift, oLeftHeight - oShiftUp);
+    Set(MVI_HeightRRailNoShift, oRightHeight - oShiftUp);
+
+    if (oModel.GetBool(MVI_UsePendulum)) {
+        ValueC oDisplacement;
+        ValueC oAngle;
+        if (ComputePendulumValues(Get(MVI_DefPendLength), oTrack.oBase, oLeftHeight, oRightHeight, oDisplacement,
+                                  oAngle)) {
+            oLeftAcross += oDisplacement;
+            oRightAcross += oDisplacement;
+            oLineAcross += oDisplacement;
+        }
+        Set(MVI_ActPendHzOffset, oDisplacement);
+        Set(MVI_ActPendAngle, oAngle);
+    } else {
+        Set(MVI_ActPendHzOffset, {});
+        Set(MVI_ActPendAngle, {});
+    }
+
+    // The plane of the rails, as the line in the section between the two heads of the base
+    if ((oLeftAcross + oLeftHeight + oRightAcross + oRightHeight).IsValid()) {
+        const ValueC oHalfRise = (oLeftHeight - oRightHeight).Abs() * 0.5;
+        const ValueC oHalfBase = oTrack.oBase * 0.5;
+        const ValueC oHalfRun = std::sqrt((oHalfBase * oHalfBase - oHalfRise * oHalfRise).Abs().GetDbl());
+        const ValueC oPendulum = Get(MVI_ActPendHzOffset).IsValid() ? Get(MVI_ActPendHzOffset) : ValueC(0.0);
+        const ValueC oFirst = -oHalfRun + oShiftAcross + oPendulum;
+        const ValueC oSecond = oHalfRun + oShiftAcross + oPendulum;
+        oModel.SetLine(MVI_CantBaseLine, GMP::LineC({oFirst.GetDbl(), oLeftHeight.GetDbl()},
+                                                    {oSecond.GetDbl(), oRightHeight.GetDbl()}));
+    } else {
+        oModel.SetItemEmpty(MVI_CantBaseLine);
+    }
+
+    Set(MVI_DesHosStlRef, oLineAcross);
+    Set(MVI_DesHgtStlRef, oLineHeight);
+    Set(MVI_DesHosPntCtl, oLineAcross);
+
+    const GMP::LineC oAcross = oModel.GetLine(MVI_OffDirLin);
+    const GMP::Point3DC oDesign = oLineAcross.IsValid()
+                                      ? KSN::GetPointAt(oAcross.GetFromPoint(), oAcross.GetStartDirection(), oLineAcross)
+                                      : GMP::Point3DC();
+    Set(MVI_DesEst, oLineAcross.IsValid() ? ValueC(oDesign.GetX()) : ValueC());
+    Set(MVI_DesNor, oLineAcross.IsValid() ? ValueC(oDesign.GetY()) : ValueC());
+    Set(MVI_DesHgt, oLineHeight - oDefUp);
+
+    if (oModel.GetPoint(MVI_DesPntCtl).HasHeight()) {
+        Set(MVI_DesVosPntCtl, Get(MVI_DesHgt) + oDefUp - Get(MVI_ActHgtCtl));
+        Set(MVI_DesVosStlRef, Get(MVI_DesHgtStlRef) - Get(MVI_ActHgtCtl));
+    } else {
+        oModel.SetItemsEmpty({MVI_DesVosPntCtl, MVI_DesVosStlRef});
+    }
+
+    const ValueC oAcrossCentre = Get(MVI_ActHosPntCtl);
+    const ValueC oHeight = Get(MVI_ActHgt);
+    Set(MVI_DelHosPntStk, Get(MVI_DesHosPntCtl) - oAcrossCentre);
+    const ValueC oToStake = oModel.GetBool(MVI_DefUseManualHeight) ? Get(MVI_DefManualHeight) : Get(MVI_DesHgt);
+    oModel.SetHeightToGo(oToStake + oDefUp - oHeight);
+
+    Set(MVI_ActRailOffset, oAcrossCentre - oLineAcross);
+    Set(MVI_ActRailHtDiff, oHeight - oLineHeight);
+    Set(MVI_ActOffsetLRail, oAcrossCentre - oLeftAcross);
+    Set(MVI_ActHtDiffLRail, oHeight - oLeftHeight);
+    Set(MVI_ActOffsetRRail, oAcrossCentre - oRightAcross);
+    Set(MVI_ActHtDiffRRail, oHeight - oRightHeight);
+
+    ValueC oLowerRail;
+    if (!bDesignRails) {
+        const ValueC oLowest = (oLeftCant + oRightCant).IsValid() ? Smaller(oLeftCant, oRightCant) : ValueC(0.0);
+        oLowerRail = oTrack.nMode == RailConfigModelC::SEM_Entered ? oLower + oLowest
+                                                                    : Get(MVI_ActHgtCtl) + oShiftUp + oLowest;
+    } else {
+        const bool bLeftLower = (oLeft.oHeight + oRight.oHeight).IsValid() && !(oLeft.oHeight > oRight.oHeight);
+        oLowerRail = (bLeftLower ? oLeft.oHeight : oRight.oHeight) + oShiftUp;
+    }
+    Set(MVI_ActHgtLowerRail, oLowerRail);
+    Set(MVI_ActDiffHgtLowerRail, oHeight - oLowerRail);
+    // On a level track the height of a point counts from the lower rail.
+    if (spLayer->HasState(RailLayerC::STATE_Level))
+        Set(MVI_ActVosPntCtl, oHeight - oLowerRail);
+
+    const ValueC oDesignCant = !bDesignRails ? (oTrack.nMode == RailConfigModelC::SEM_Entered ? oLeftCant - oRightCant
+                                                                                               : ValueC())
+                                             : oLeft.oHeight - oRight.oHeight;
+    Set(MVI_ActSuperElvDesign, oDesignCant);
+
+    // Cant from two rail heads, the first one kept from before the extras command, left minus right
+    const bool bSecondPoint = poRailModel && poRailModel->GetSecondPointFlag();
+    if (bSecondPoint) {
+        const GMP::Point3DC oFirst = oModel.GetPoint(MVI_CantFirstPoint);
+        const GMP::Point3DC oSecond = oModel.GetPoint(MVI_ActPnt);
+        const ValueC oFirstAcross = Get(MVI_CantFirstOffset);
+        ValueC oCant;
+        if ((oFirstAcross + oAcrossCentre).IsValid() && oFirst.HasHeight() && oSecond.HasHeight()) {
+            const bool bFirstLeft = oFirstAcross < oAcrossCentre;
+            const double dRise = bFirstLeft ? oFirst.GetZ() - oSecond.GetZ() : oSecond.GetZ() - oFirst.GetZ();
+            const double dRun = (bFirstLeft ? oFirstAcross - oAcrossCentre : oAcrossCentre - oFirstAcross).GetDbl();
+            const double dApart = std::hypot(dRun, dRise);
+            if (dApart > LEAST_HEAD_DISTANCE)
+                oCant = dRise * oTrack.oBase / dApart;
+        }
+        Set(MVI_ActSuperElevation, oCant);
+        Set(MVI_ActCantDiff, oCant - oDesignCant);
+    } else {
+        oModel.SetPoint(MVI_CantFirstPoint, oModel.GetPoint(MVI_ActPnt));
+        oModel.SetDouble(MVI_CantFirstOffset, oAcrossCentre);
+        Set(MVI_ActSuperElevation, {});
+        const bool bMeasuredCant = oModel.GetBool(MVI_UseMeasCant) && Get(MVI_DefMeasCant).IsValid() &&
+                                   oTrack.nMode != RailConfigModelC::SEM_None;
+        Set(MVI_ActCantDiff, bMeasuredCant ? Get(MVI_DefMeasCant) - oDesignCant : ValueC());
+    }
+
+    const GMP::LineC oBase = oModel.GetLine(MVI_CantBaseLine);
+    const bool bBase = oBase.IsValid();
+    Set(MVI_ActCantBaseHeight, bBase ? ValueC((oBase.GetFromPoint().GetY() + oBase.GetToPoint().GetY()) * 0.5) : ValueC());
+    const auto oOnBase = bBase && (oAcrossCentre + oHeight).IsValid()
+                             ? ProjectInSection(oBase, oAcrossCentre.GetDbl(), oHeight.GetDbl())
+                             : std::nullopt;
+    if (oOnBase) {
+        const ValueC oFromBaseStart = (oTrack.oBase - oTrack.oGauge) * 0.5;
+        const ValueC oReference = nLine == RailLayerC::TRACK_LeftRail    ? oFromBaseStart
+                                  : nLine == RailLayerC::TRACK_RightRail ? oFromBaseStart + oTrack.oGauge
+                                                                         : oFromBaseStart + oTrack.oGauge * 0.5;
+        Set(MVI_ActCantOffset, oOnBase->first - oReference);
+        Set(MVI_ActCantHtDiff, oOnBase->second);
+    } else {
+        Set(MVI_ActCantOffset, {});
+        Set(MVI_ActCantHtDiff, {});
+    }
+}
+
+void RailSetoutMethodI::CheckWorkingCorridor(const KSN::Project3DResultC& oFoot)
+{
+    RailSetoutModelC& oModel = GetRailModel();
+    const RailLayerPtrC spLayer = ActiveRailLayer();
+    const RailConfigModelC* poSettings = GetRailConfigModel();
+    m_bOffChainageLine = false;
+    if (VERIFY(spLayer) && VERIFY(poSettings)) {
+        oModel.SetChainage(MVI_ActStaTrack, oModel.GetChainage(KVX::MVI_ActSta));
+        if (spLayer->HasState(RailLayerC::STATE_ChainageLine)) {
+            const bool bDirect = poSettings->GetItemBool(RailConfigModelC::MI_bCalcDirectChainage);
+            const GMP::Point3DC oPoint = bDirect ? oModel.GetPoint(KVX::MVI_ActPnt) : oFoot.GetBasePt();
+            const std::optional<KVX::ChainageC> oChainage = spLayer->ComputeChainageOnChainageCL(oPoint);
+            ValueC oToGo;
+            if (!oChainage) {
+                HandleComputationError(ERR_OffChainageLine);
+                m_bOutsideMessageArmed = false;
+                m_bOffChainageLine = true;
+            } else {
+                m_bOutsideMessageArmed = true;
+                const KVX::RoadStringlinePtrC spLine = spLayer->GetChainageCentreline();
+                oToGo = spLine->GetDistance(oModel.GetChainage(KVX::MVI_DefSta)) - spLine->GetDistance(*oChainage);
+            }
+            oModel.SetChainage(KVX::MVI_ActSta, oChainage.value_or(KVX::ChainageC()));
+            oModel.SetoutModelC::SetDouble(KVX::MVI_DelSta, oToGo);
+        }
+    }
+    SetoutMethodI::CheckWorkingCorridor(oFoot);
+}
+
+int RailSetoutMethodI::HandleComputationError(int nCode)
+{
+    RailSetoutModelC* poModel = ActiveRailModel();
+    if (nCode == 0)
+        return 1;
+    if (!VERIFY(poModel))
+        return 0;
+    if (nCode == ERR_OffChainageLine) {
+        if (m_bOutsideMessageArmed)
+            MsgDefC(MSG_OffChainageLine).Show();
+        for (const int nId : std::initializer_list<int>{KVX::MVI_ActSta, KVX::MVI_DelSta, MVI_ActStaTrack, MVI_ActSuperElvDesign, MVI_ActSuperElevation,
+              MVI_ActDiffHgtLowerRail, MVI_ActRailOffset, MVI_ActRailHtDiff, MVI_ActOffsetLRail, MVI_ActHtDiffLRail,
+              MVI_ActOffsetRRail, MVI_ActHtDiffRRail, MVI_ActCantOffset, MVI_ActCantHtDiff, MVI_CantBaseLine,
+              MVI_ActCantDiff})
+            poModel->SetItemEmpty(nId);
+    } else if (nCode == ERR_ChainageNotOnTrack) {
+        MsgDefC(MSG_ChainageNotOnTrack).Show();
+        poModel->SetItemEmpty(MVI_DefStaTrack);
+    }
+    return 0;
+}
+
+bool RailSetoutMethodI::IsChainageValid(KVX::ChainageC& oChainage) const
+{
+    const RailLayerPtrC spLayer = ActiveRailLayer();
+    return VERIFY(spLayer) && spLayer->ConvertToTrackChainage(oChainage);
+}
+
+bool RailSetoutMethodI::StepChainage()
+{
+    if (!VERIFY(!KVX::IsChecking()))
+        return true;
+    const RailLayerPtrC spLayer = ActiveRailLayer();
+    if (!VERIFY(spLayer) || !VERIFY(spLayer->HasState(RailLayerC::STATE_ChainageLine)))
+        return false;
+    RailSetoutModelC& oModel = GetRailModel();
+    KVX::ChainageC oChainage = oModel.GetChainage(KVX::MVI_DefSta);
+    if (!ComputeNextChainage(oChainage, oModel.GetDouble(KVX::MVI_DefStaInc))) {
+        ShowChainageLineRange();
+        oChainage = oModel.GetChainage(KVX::MVI_DefStaPrv);
+    }
+    oModel.SetChainage(KVX::MVI_DefSta, oChainage);
+    if (ComputeDesignPoint(true) != KVX::KVX_OK) {
+        ShowChainageLineRange();
+        oModel.SetChainage(KVX::MVI_DefSta, oModel.GetChainage(KVX::MVI_DefStaPrv));
+        ComputeDesignPoint(true);
+        oModel.GetNotifier().Notify(KVX::MVI_DefSta);
+        return false;
+    }
+    oModel.GetNotifier().Notify(KVX::MVI_DefSta);
+    oModel.SetChainage(KVX::MVI_DefStaPrv, oChainage);
+    return true;
+}
+
+bool RailSetoutMethodI::StepChainageBackwards()
+{
+    if (!VERIFY(!KVX::IsChecking()))
+        return true;
+    RailSetoutModelC& oModel = GetRailModel();
+    const ValueC oIncrement = oModel.GetDouble(KVX::MVI_DefStaInc);
+    oModel.KVX::SetoutModelC::SetDouble(KVX::MVI_DefStaInc, -oIncrement);
+    const bool bStepped = StepChainage();
+    oModel.KVX::SetoutModelC::SetDouble(KVX::MVI_DefStaInc, oIncrement);
+    return bStepped;
+}
+
+KVX::ResultT RailSetoutMethodI::ApplyDefinedPoint()
+{
+    const TaskObjectWizardModelC* poWizard = GetRailWizard();
+    const RailConfigModelC* poSettings = GetRailConfigModel();
+    const RailLayerPtrC spLayer = ActiveRailLayer();
+    const KVX::RoadStringlinePtrC spTrack = spLayer ? spLayer->GetTrackCentreline() : nullptr;
+    if (!VERIFY(poWizard) || !VERIFY(poSettings) || !VERIFY(spTrack))
+        return KVX::KVX_Missing;
+    RailSetoutModelC& oModel = GetRailModel();
+    const GMP::Point3DC oPoint = oModel.GetCoordinates(KVX::MVI_DefEst, KVX::MVI_DefNor, KVX::MVI_DefHgt);
+    const KSN::ProjectionPtrC spFoot = spTrack->Project(oPoint);
+    const KVX::ChainageC oOnTrack = spTrack->GetChainage(spFoot->GetDistance2D());
+    if (spFoot->GetExtStatus(ALN_Horizontal) != KSN::EXT_None || !oOnTrack.IsChainageValid())
+        return KVX::KVX_NoResult;
+
+    ValueC oAside = spFoot->GetOffset(ALN_Horizontal);
+    const int nLine = poWizard->GetSelectedRail();
+    if (spLayer->HasState(RailLayerC::STATE_Rails)) {
+        const KVX::RoadStringlinePtrC spRail = poWizard->GetSelectedRailLine();
+        if (!VERIFY(spRail))
+            return KVX::KVX_Missing;
+        const GMP::LineC oNormal(spFoot->GetBasePt(), (spFoot->GetDirection(ALN_Horizontal) - MAT::HALF_PI).GetDbl(),
+                                 NORMAL_LENGTH);
+        const KVX::CrossSectionNodePtrC spNode = spRail->Cut(oNormal);
+        if (!spNode || spNode->GetExtStatus(ALN_Horizontal) != KSN::EXT_None || !spNode->GetOffset().IsValid())
+            return KVX::KVX_NoResult;
+        oAside -= spNode->GetOffset();
+    } else {
+        const ValueC oHalf = TrackSettingsC::Read(*poSettings).oGauge * 0.5;
+        oAside = nLine == RailLayerC::TRACK_LeftRail    ? oAside + oHalf
+                 : nLine == RailLayerC::TRACK_RightRail ? oAside - oHalf
+                                                        : oAside;
+    }
+
+    KVX::ChainageC oChainage = oOnTrack;
+    if (spLayer->HasState(RailLayerC::STATE_ChainageLine)) {
+        const bool bDirect = poSettings->GetItemBool(RailConfigModelC::MI_bCalcDirectChainage);
+        const auto oOnLine = spLayer->ComputeChainageOnChainageCL(bDirect ? oPoint : spFoot->GetBasePt());
+        if (!oOnLine)
+            return static_cast<KVX::ResultT>(ERR_OffChainageLine);
+        oChainage = *oOnLine;
+    }
+    oModel.SetChainage(KVX::MVI_DefSta, oChainage);
+    oModel.SetDouble(KVX::MVI_DefHosStkRef, oAside);
+    oModel.SetLong(MVI_OffsetType, 0);
+    oModel.SetBool(KVX::MVI_ApplyDefOff, true);
+    for (const int nId : {KVX::MVI_DefSta, KVX::MVI_DefHosStkRef, KVX::MVI_ApplyDefOff})
+        oModel.GetNotifier().Notify(nId);
+    return KVX::KVX_OK;
+}
+
+bool RailSetoutMethodI::CorrectPosition(const GMP::Point3DC& oMeasured, GMP::CoordC& oCorrection)
+{
+    const RailConfigModelC* poSettings = GetRailConfigModel();
+    RailSetoutModelC* poModel = ActiveRailModel();
+    if (!VERIFY(poSettings) || !VERIFY(poModel) || !oMeasured.HasPlanPosition())
+        return false;
+    const TrackSettingsC oTrack = TrackSettingsC::Read(*poSettings);
+    if (poSettings->GetItemInt(RailConfigModelC::MI_nReflectorHeightMode) == RailConfigModelC::RH_Vertical ||
+        oTrack.nMode == RailConfigModelC::SEM_None)
+        return false;
+    const double dPole = KVX::SetoutModelC::GetTargetHeight();
+    if (dPole == 0.0 || !oMeasured.HasHeight())
+        return false;
+    const RailLayerPtrC spLayer = ActiveRailLayer();
+    const KVX::RoadStringlinePtrC spTrack = spLayer ? spLayer->GetTrackCentreline() : nullptr;
+    if (!VERIFY(GetRailWizard()) || !VERIFY(spTrack))
+        return false;
+
+    KVX::ChainageC oStake = poModel->GetChainage(KVX::MVI_DefSta);
+    const ValueC oNear = oStake.IsChainageValid() && IsChainageValid(oStake) ? spTrack->GetDistance(oStake) : ValueC();
+    const KSN::ProjectionPtrC spFoot = spTrack->Project(oMeasured, oNear);
+    const GMP::Point3DC& oBase = spFoot->GetBasePt();
+    const ValueC oTangent = spFoot->GetDirection(ALN_Horizontal);
+    if (!oBase.HasPlanPosition() || !oTangent.IsValid())
+        return false;
+    const double dAcross = (oTangent - MAT::HALF_PI).GetDbl();
+
+    ValueC oLeftHeight;
+    ValueC oRightHeight;
+    if (!spLayer->HasState(RailLayerC::STATE_Rails) || oTrack.nMode != RailConfigModelC::SEM_Design) {
+        if (oTrack.nMode == RailConfigModelC::SEM_Entered) {
+            const ValueC oCentre = oTrack.nHeightMethod != RailConfigModelC::CH_CentreLineGeometry
+                                       ? poModel->GetDouble(MVI_DefHgtLowerRail)
+                                       : (oBase.HasHeight() ? ValueC(oBase.GetZ()) : ValueC());
+            oLeftHeight = oCentre + poModel->GetDouble(MVI_DefSuperElvLeft);
+            oRightHeight = oCentre + poModel->GetDouble(MVI_DefSuperElvRight);
+        }
+    } else {
+        const GMP::LineC oNormal(oBase, dAcross, 10.0);
+        for (const int nRail : {RailLayerC::TRACK_LeftRail, RailLayerC::TRACK_RightRail}) {
+            const KVX::RoadStringlinePtrC spRail = spLayer->GetTrackLine(nRail);
+            const KVX::CrossSectionNodePtrC spNode = spRail ? spRail->Cut(oNormal) : nullptr;
+            const bool bFound = spNode && spNode->GetExtStatus(ALN_Horizontal) == KSN::EXT_None &&
+                                spNode->GetExtStatus(ALN_Vertical) == KSN::EXT_None;
+            (nRail == RailLayerC::TRACK_LeftRail ? oLeftHeight : oRightHeight) =
+                bFound ? spNode->GetHeight() : ValueC();
+        }
+    }
+    const ValueC oRise = oRightHeight - oLeftHeight;
+    if (!oRise.IsValid() || oRise.Abs() < LEAST_TILTING_CANT || !oTrack.oBase.IsValid())
+        return false;
+    // A cant beyond the base tilts no pole that could stand on the rails.
+    if (oRise.Abs() > oTrack.oBase.Abs())
+        return false;
+    const double dTilt = std::asin((oRise / oTrack.oBase).GetDbl());
+    const double dAside = dPole * std::sin(dTilt);
+    oCorrection.dX = dAside * std::cos(dAcross);
+    oCorrection.dY = dAside * std::sin(dAcross);
+    oCorrection.dZ = dPole - dPole * std::cos(std::abs(dTilt));
+    return true;
+}
+
+void RailSetoutMethodI::AddDtmSectionEdges()
+{
+    using namespace KVX;
+    RailSetoutModelC& oModel = GetRailModel();
+    const TaskObjectWizardModelC* poWizard = GetRailWizard();
+    const RailConfigModelC* poSettings = GetRailConfigModel();
+    const RailLayerPtrC spLayer = ActiveRailLayer();
+    const CrossSectionPtrC spSection = oModel.GetCurrentCrossSection();
+    if (!VERIFY(poWizard) || !VERIFY(poSettings) || !VERIFY(spLayer) || !spSection)
+        return;
+    const int nMode = poSettings->GetItemInt(RailConfigModelC::MI_nSuperElevationMode);
+    const int nLine = poWizard->GetSelectedRail();
+    const bool bRails = spLayer->HasState(RailLayerC::STATE_Rails);
+    const auto AddNode = [&](const ValueC& oAcross, const ValueC& oHeight, bool bSelected) {
+        if ((oAcross + oHeight).IsFinite())
+            spSection->AddSectionNode(GMP::MakeCounted<CrossSectionNodeC>(oAcross, oHeight,
+                                                                          bSelected ? DS_Highlighted : DS_Normal));
+    };
+
+    if (nLine == RailLayerC::TRACK_CentreLine)
+        AddNode(0.0, oModel.GetDouble(MVI_ActHgtCtl), true);
+    const ValueC oLeftAcross = oModel.GetDouble(MVI_OffsetLRailNoShift);
+    const ValueC oRightAcross = oModel.GetDouble(MVI_OffsetRRailNoShift);
+    const ValueC oLeftHeight = oModel.GetDouble(MVI_HeightLRailNoShift);
+    const ValueC oRightHeight = oModel.GetDouble(MVI_HeightRRailNoShift);
+    if ((oLeftAcross + oRightAcross + oLeftHeight + oRightHeight).IsFinite()) {
+        if (!bRails || nMode != RailConfigModelC::SEM_Design) {
+            AddNode(oLeftAcross, oLeftHeight, nLine == RailLayerC::TRACK_LeftRail);
+            AddNode(oRightAcross, oRightHeight, nLine == RailLayerC::TRACK_RightRail);
+            spSection->AddSectionEdge(GMP::MakeCounted<CrossSectionEdgeC>(
+                GMP::Point3DC(oLeftAcross.GetDbl(), oLeftHeight.GetDbl()),
+                GMP::Point3DC(oRightAcross.GetDbl(), oRightHeight.GetDbl()), DS_Highlighted, GUI::COLOUR_BLACK));
+        } else if (nLine == RailLayerC::TRACK_LeftRail) {
+            AddNode(oLeftAcross, oLeftHeight, true);
+        } else if (nLine == RailLayerC::TRACK_RightRail) {
+            AddNode(oRightAcross, oRightHeight, true);
+        }
+    }
+
+    const ValueC oShiftAcross = oModel.GetDouble(MVI_DefShfHos);
+    const ValueC oShiftUp = oModel.GetDouble(MVI_DefShfVos);
+    const bool bShifted = oShiftAcross.GetOr(0.0) != 0.0 || oShiftUp.GetOr(0.0) != 0.0;
+    if (bShifted) {
+        ValueC oAt = oModel.GetDouble(MVI_DesHosStlRef) - oModel.GetDouble(MVI_DefHosStkRef);
+        if (oModel.GetBool(MVI_UsePendulum))
+            oAt -= oModel.GetDouble(MVI_ActPendHzOffset);
+        AddNode(oAt, oModel.GetDouble(MVI_DesHgtStlRef) - oModel.GetDouble(MVI_DefVosStkRef), true);
+    }
+    SetoutMethodI::AddDtmSectionEdges();
+}
+
+std::unique_ptr<KVX::SetoutDataI> RailSetoutMethodI::CreateExtraSetoutData() const
+{
+    return std::make_unique<RailDataC>();
+}
+
+std::unique_ptr<KVX::CogoUtilsC> RailSetoutMethodI::CreateCogoUtils() const
+{
+    return std::make_unique<CogoRailUtilsC>();
+}
+
+std::unique_ptr<KVX::CogoPointStorerC> RailSetoutMethodI::CreateCogoPointStorer() const
+{
+    return std::make_unique<CogoRailPointStorerC>();
+}
+
+StakeTrackMethodC::StakeTrackMethodC() : RailSetoutMethodI(SO_StakeTrack, std::make_unique<StakeTrackModelC>()) {}
+
+CheckTrackMethodC::CheckTrackMethodC() : RailSetoutMethodI(SO_CheckTrack, std::make_unique<CheckTrackModelC>()) {}
+
+RailSetoutMethodContainerC::RailSetoutMethodContainerC()
+{
+    VERIFY(AddSetoutMethod(std::make_unique<CheckTrackMethodC>()));
+    VERIFY(AddSetoutMethod(std::make_unique<StakeTrackMethodC>()));
+}
+
+RailSetoutMethodI* ActiveRailMethod()
+{
+    return dynamic_cast<RailSetoutMethodI*>(KVX::ActiveMethod());
+}
+
+StringC GetTrackLineName(int nTrackLine)
+{
+    switch (nTrackLine) {
+    case RailLayerC::TRACK_LeftRail: return V_KVL_LEFT_RAIL_TOK;
+    case RailLayerC::TRACK_CentreLine: return V_KVL_TRACK_CL_TOK;
+    case RailLayerC::TRACK_RightRail: return V_KVL_RIGHT_RAIL_TOK;
+    default: return {};
+    }
+}
+
+StakeMenuConfigC::StakeMenuConfigC()
+{
+    AddItem({SO_StakeTrack, L_KVL_STAKE_TRACK_TOK});
+}
+
+CheckMenuConfigC::CheckMenuConfigC()
+{
+    AddItem({SO_CheckTrack, L_KVL_CHECK_TRACK_TOK});
+}
+
+StakeTrackExtraMenuConfigC::StakeTrackExtraMenuConfigC()
+{
+    for (const KVX::ExtraT eExtra : {KVX::EXTRA_DtmHeights, KVX::EXTRA_EqualiseChainage, KVX::EXTRA_IndividualPoint})
+        AddItem({KVX::CMD_ID_DO_NOTHING + eExtra});
+}
+
+CheckTrackExtraMenuConfigC::CheckTrackExtraMenuConfigC()
+{
+    AddItem({KVX::CMD_ID_DO_NOTHING + KVX::EXTRA_DtmHeights});
+    AddItem({CMD_ID_MEASURE_2ND_PT_SUPERELEV});
+}
+
+void Measure2ndPtSuperElev()
+{
+    RailSetoutModelC* poModel = ActiveRailModel();
+    if (!VERIFY(poModel))
+        return;
+    poModel->SetSecondPointFlag(true);
+    if (KVX::SetoutMethodI* poMethod = KVX::ActiveMethod(); VERIFY(poMethod))
+        poMethod->ExecuteCommand(KVX::SMC_Recompute);
+}
+
+} // namespace KVL

@@ -1,0 +1,60 @@
+#include "KVL_GpsMeasController.hpp"
+
+#include "KVL_MeasPages.hpp"
+#include "KVL_SetoutMethod.hpp"
+#include "KVX_Ids.hpp"
+#include "UTL_Verify.hpp"
+
+namespace KVL {
+
+std::unique_ptr<GUI::DialogC> GpsRailMeasControllerC::CreatePage(int nPageId)
+{
+    std::unique_ptr<GUI::DialogC> poPage = RailMeasuring::CreatePage(nPageId);
+    return poPage ? std::move(poPage) : MeasControllerC::CreatePage(nPageId);
+}
+
+int GpsRailMeasControllerC::GetApplicationCode() const
+{
+    return RailMeasuring::GetApplicationCode();
+}
+
+void GpsRailMeasControllerC::OnConfigEvent(int nEvent, int nValue)
+{
+    if (!VERIFY(ActiveRailMethod()))
+        return;
+    MeasControllerC::OnConfigEvent(nEvent, nValue);
+    RailMeasuring::OnConfigEvent(*this);
+}
+
+void GpsRailMeasControllerC::OnControllerClosed(int nId, int nExitCode)
+{
+    MeasControllerC::OnControllerClosed(nId, nExitCode);
+    if (nId == KVX::CTL_ID_EXTRAS)
+        RailMeasuring::OnExtrasClosed(*this, nExitCode);
+}
+
+void GpsRailMeasControllerC::OnLeave(int nExitCode)
+{
+    MeasControllerC::OnLeave(nExitCode);
+    RailMeasuring::ShowPoleNotice();
+}
+
+bool GpsRailMeasControllerC::CanClose(bool bAsked)
+{
+    if (!MeasControllerC::CanClose(bAsked))
+        return false;
+    return !(bAsked && RailMeasuring::EndsSecondPoint(*this));
+}
+
+void GpsRailMeasControllerC::StepChainage(bool bForward)
+{
+    if (!RailMeasuring::StepChainage(*this, bForward))
+        MeasControllerC::StepChainage(bForward);
+}
+
+std::unique_ptr<GUI::ControllerC> GpsRailConfigC::CreateMeasController()
+{
+    return std::make_unique<GpsRailMeasControllerC>();
+}
+
+} // namespace KVL

@@ -1,0 +1,256 @@
+#include "KVL_MsgDef.hpp"
+#include "MAT_Angle.hpp"
+#include "RailFixture.hpp"
+
+namespace KVL {
+namespace {
+
+using KVX::ValueC;
+
+constexpr double TOLERANCE = 1e-5;
+/// Half the gauge of 1.435 in plan, with 0.1 of cant over a base of 1.5: 0.5 sqrt(1.5² - 0.1²) 1.435 / 1.5.
+constexpr double CANTED_HALF_GAUGE = 0.7159037800;
+
+double Gon(double dGon)
+{
+    return dGon * MAT::PI / 200.0;
+}
+
+class TrackTest : public RailFixtureC {
+protected:
+    static void ExpectItems(const std::vector<std::pair<int, double>>& aItems)
+    {
+        for (const auto& [nId, dValue] : aItems)
+            if (IsUndefined(dValue))
+                EXPECT_TRUE(IsUndefined(Item(nId))) << "item " << nId << " is " << Item(nId);
+            else
+                EXPECT_NEAR(Item(nId), dValue, TOLERANCE) << "item " << nId;
+    }
+};
+
+TEST(PendulumTest, SwingsTowardsTheLowerRailAndRefusesWhatCannotHang)
+{
+    struct CaseC {
+        double dLength, dBase, dLeft, dRight;
+        bool bComputed;
+        double dDisplacement, dAngleGon;
+    };
+    const CaseC CASES[] = {
+        {1.6, 1.5, 0.1, 0.0, true, -0.1066666667, -4.2472819214}, // left higher: to the right, negative
+        {1.6, 1.5, 0.0, 0.1, true, 0.1066666667, 4.2472819214},   // right higher: the mirror image
+        {1.6, 1.5, 0.05, 0.05, true, 0.0, 0.0},
+        {0.0, 1.5, 0.1, 0.0, false, 0, 0},
+        {1.6, 0.0, 0.1, 0.0, false, 0, 0},
+        {1.6, 1.5, UNDEFINED, 0.0, false, 0, 0},
+        {1.6, 1.5, 1.6, 0.0, false, 0, 0}, // a cant beyond the base has no angle
+    };
+    for (const CaseC& oCase : CASES) {
+        ValueC oDisplacement = 7.0;
+        ValueC oAngle = 7.0;
+        ASSERT_EQ(RailSetoutMethodI::ComputePendulumValues(oCase.dLength, oCase.dBase, oCase.dLeft, oCase.dRight,
+                                                           oDisplacement, oAngle),
+                  oCase.bComputed)
+            << oCase.dLeft << " " << oCase.dRight;
+        if (!oCase.bComputed) {
+            EXPECT_FALSE(oDisplacement.IsValid());
+            EXPECT_FALSE(oAngle.IsValid());
+            continue;
+        }
+        EXPECT_NEAR(oDisplacement.GetDbl(), oCase.dDisplacement, 1e-9);
+        EXPECT_NEAR(oAngle.GetDbl(), Gon(oCase.dAngleGon), 1e-9);
+    }
+}
+
+TEST_F(TrackTest, TheLeftRailWithEnteredCantIsStakedAndMeasured)
+{
+    Begin(SO_StakeTrack, RailLayerC::TRACK_LeftRail);
+    EnterCant(0.100, 0.0, 100.0);
+    ASSERT_EQ(Stake(50), KVX::KVX_OK);
+    ExpectItems({{KVX::MVI_DefEst, 1000 - CANTED_HALF_GAUGE},
+                 {KVX::MVI_DefNor, 2050},
+                 {KVX::MVI_DefHgt, 100.1},
+                 {MVI_DefSuperElvDesign, 0.1}});
+
+    Measure({999.300, 2050, 100.110});
+    ExpectItems({{MVI_ActRailOffset, -0.7 + CANTED_HALF_GAUGE},
+                 {MVI_ActRailHtDiff, 0.010},
+                 {MVI_ActOffsetRRail, -0.7 - CANTED_HALF_GAUGE},
+                 {MVI_ActOffsetLRail, -0.7 + CANTED_HALF_GAUGE},
+                 {MVI_ActHgtLowerRail, 100.0},
+                 {MVI_ActDiffHgtLowerRail, 0.110},
+                 {MVI_ActSuperElvDesign, 0.1},
+                 {MVI_ActCantOffset, 0.0150572878},
+                 {MVI_ActCantHtDiff, 0.0131998515},
+                 {MVI_ActPendHzOffset, UNDEFINED}});
+    EXPECT_EQ(ActiveRailModel()->GetStr(MVI_NameSelectedRail), StringC("Left rail"));
+}
+
+TEST_F(TrackTest, APendulumMovesThePointToStake)
+{
+    RailSetoutModelC& oModel = Begin(SO_StakeTrack, RailLayerC::TRACK_LeftRail);
+    EnterCant(0.100, 0.0, 100.0);
+    oModel.SetBool(MVI_UsePendulum, true);
+    ASSERT_EQ(Stake(50), KVX::KVX_OK);
+    ExpectItems({{MVI_DefPendHzOffset, -0.1066666667},
+                 {MVI_DefPendAngle, Gon(-4.2472819214)},
+                 {KVX::MVI_DefEst, 1000 - CANTED_HALF_GAUGE - 0.1066666667}});
+
+    oModel.SetDouble(MVI_DefPendLength, 0.0);
+    ASSERT_EQ(Stake(50), KVX::KVX_OK);
+    ExpectItems({{MVI_DefPendHzOffset, UNDEFINED}, {KVX::MVI_DefEst, 1000 - CANTED_HALF_GAUGE}});
+}
+
+TEST_F(TrackTest, AGaugeOfOneWithoutCantPutsTheRightRailHalfAMetreOff)
+{
+    Begin(SO_StakeTrack, RailLayerC::TRACK_RightRail);
+    Settings().SetItemVal(RailConfigModelC::MI_dNominalGauge, 1.0);
+    EnterCant(0.0, 0.0, 100.0);
+    ASSERT_EQ(Stake(50), KVX::KVX_OK);
+    ExpectItems({{KVX::MVI_DefEst, 1000.5}, {KVX::MVI_DefNor, 2050}, {KVX::MVI_DefHgt, 100.0}});
+}
+
+TEST_F(TrackTest, TheRailsOfTheDesignGiveThePointAndTheCant)
+{
+    AddRails(0.7175, 100.12, 100.0);
+    Begin(SO_StakeTrack, RailLayerC::TRACK_RightRail);
+    ASSERT_TRUE(ActiveRailLayer()->HasState(RailLayerC::STATE_Rails));
+    ASSERT_EQ(Stake(60), KVX::KVX_OK);
+    ExpectItems({{KVX::MVI_DefEst, 1000.7175}, {KVX::MVI_DefNor, 2060}, {KVX::MVI_DefHgt, 100.0}});
+    ExpectItems({{MVI_DefSuperElvDesign, 0.12}});
+
+    Measure({1000.700, 2060, 100.030});
+    ExpectItems({{MVI_ActRailOffset, -0.0175}, {MVI_ActRailHtDiff, 0.030}, {MVI_ActSuperElvDesign, 0.12},
+                 {MVI_ActHgtLowerRail, 100.0}, {MVI_ActOffsetLRail, 1.4175}, {MVI_ActHtDiffLRail, -0.090}});
+}
+
+TEST_F(TrackTest, TwoRailHeadsGiveTheMeasuredCantWhicheverIsFirst)
+{
+    for (const bool bLeftFirst : {true, false}) {
+        RailSetoutModelC& oModel = Begin(SO_CheckTrack);
+        EnterCant(0.100, 0.0, 100.0);
+        oModel.SetSecondPointFlag(false);
+        const GMP::Point3DC oLeft{1000 - 0.745, 2050, 100.110};
+        const GMP::Point3DC oRight{1000 + 0.752, 2050, 100.005};
+        Measure(bLeftFirst ? oLeft : oRight);
+        EXPECT_TRUE(IsUndefined(Item(MVI_ActSuperElevation)));
+        Measure2ndPtSuperElev();
+        Measure(bLeftFirst ? oRight : oLeft);
+        // (100.110 - 100.005) 1.5 / hypot(1.497, 0.105)
+        ExpectItems({{MVI_ActSuperElevation, 0.1049525722}, {MVI_ActCantDiff, 0.0049525722}});
+    }
+}
+
+TEST_F(TrackTest, AMeasuredCantIsComparedOnlyWhereThereIsACant)
+{
+    RailSetoutModelC& oModel = Begin(SO_CheckTrack);
+    EnterCant(0.100, 0.0, 100.0);
+    oModel.SetBool(MVI_UseMeasCant, true);
+    oModel.SetDouble(MVI_DefMeasCant, 0.094);
+    Measure({1000, 2050, 100.05});
+    ExpectItems({{MVI_ActCantDiff, -0.006}});
+
+    // Without cant an old difference would be stored with a new point.
+    Settings().SetItemVal(RailConfigModelC::MI_nSuperElevationMode, RailConfigModelC::SEM_None);
+    Measure({1000, 2051, 100.05});
+    ExpectItems({{MVI_ActCantDiff, UNDEFINED}});
+}
+
+TEST_F(TrackTest, APoleSquareToTheTrackIsCorrectedTowardsTheHigherRail)
+{
+    auto& oRoadModel = *KVX::ModelManagerC::Instance()->GetModelAs<TestRailRoadModelC>(KVX::MODEL_Road);
+    oRoadModel.m_dPole = 2.0;
+    Begin(SO_StakeTrack);
+    Settings().SetItemVal(RailConfigModelC::MI_nReflectorHeightMode, RailConfigModelC::RH_Perpendicular);
+    struct CaseC {
+        double dLeft, dRight;
+        bool bCorrected;
+        double dEast, dUp;
+    };
+    const CaseC CASES[] = {
+        {0.100, 0.0, true, -0.1333333333, 0.0044493937}, // 2 sin(asin(-0.1 / 1.5)), 2 - 2 cos(...)
+        {0.0, 0.100, true, 0.1333333333, 0.0044493937},
+        {0.000009, 0.0, false, 0, 0},
+        {1.6, 0.0, false, 0, 0}, // a cant beyond the base
+    };
+    for (const CaseC& oCase : CASES) {
+        EnterCant(oCase.dLeft, oCase.dRight, 100.0);
+        GMP::CoordC oCorrection;
+        ASSERT_EQ(KVX::ActiveMethod()->CorrectPosition({1000.2, 2050, 102.1}, oCorrection), oCase.bCorrected);
+        if (!oCase.bCorrected)
+            continue;
+        EXPECT_NEAR(oCorrection.dX, oCase.dEast, 1e-9);
+        EXPECT_NEAR(oCorrection.dY, 0.0, 1e-9);
+        EXPECT_NEAR(oCorrection.dZ, oCase.dUp, 1e-9);
+    }
+    Settings().SetItemVal(RailConfigModelC::MI_nReflectorHeightMode, RailConfigModelC::RH_Vertical);
+    GMP::CoordC oCorrection;
+    EXPECT_FALSE(KVX::ActiveMethod()->CorrectPosition({1000.2, 2050, 102.1}, oCorrection));
+}
+
+class ChainageLineTest : public TrackTest {
+protected:
+    ChainageLineTest()
+    {
+        AddRails(0.7175);
+        // It ends 20 m before the track.
+        const ODM::FeatureRefC oLine = AddLine("CH", -4.0, ODM::DbLayerLineC::LF_NotUsed, 100, 0, 180);
+        ODM::SetStationing(oLine, {ODM::ToStation(1000)});
+    }
+};
+
+TEST_F(ChainageLineTest, ChainagesCountAlongTheChainageLine)
+{
+    RailSetoutModelC& oModel = Begin(SO_StakeTrack, RailLayerC::TRACK_RightRail);
+    const RailLayerC& oLayer = *ActiveRailLayer();
+    ASSERT_TRUE(oLayer.HasState(RailLayerC::STATE_ChainageLine | RailLayerC::STATE_Rails));
+    EXPECT_EQ(oLayer.GetChainageCentreline()->GetName(), StringC("CH"));
+
+    KVX::ChainageC oChainage(1050.0);
+    ASSERT_TRUE(oLayer.ConvertToTrackChainage(oChainage));
+    EXPECT_NEAR(oChainage.GetDbl(), 50.0, TOLERANCE);
+
+    Measure({1000.3, 2050, 100});
+    EXPECT_NEAR(oModel.GetChainage(KVX::MVI_ActSta).GetDbl(), 1050.0, TOLERANCE);
+    EXPECT_NEAR(oModel.GetChainage(MVI_ActStaTrack).GetDbl(), 50.0, TOLERANCE);
+
+    ASSERT_EQ(Stake(1050), KVX::KVX_OK);
+    oModel.SetDouble(KVX::MVI_DefStaInc, 10.0);
+    ASSERT_TRUE(ActiveRailMethod()->StepChainage());
+    EXPECT_NEAR(oModel.GetChainage(KVX::MVI_DefSta).GetDbl(), 1060.0, TOLERANCE);
+    ExpectItems({{KVX::MVI_DefEst, 1000.7175}, {KVX::MVI_DefNor, 2060}});
+
+    ASSERT_EQ(Stake(1170), KVX::KVX_OK);
+    ASSERT_TRUE(ActiveRailMethod()->StepChainage());
+    EXPECT_NEAR(oModel.GetChainage(KVX::MVI_DefSta).GetDbl(), 1180.0, TOLERANCE);
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_TRUE(ActiveRailMethod()->StepChainage());
+    EXPECT_EQ(TakeMessages(), std::vector<int>{int(MSG_ChainageRange)});
+    EXPECT_NEAR(oModel.GetChainage(KVX::MVI_DefSta).GetDbl(), 1180.0, TOLERANCE);
+    EXPECT_NEAR(oModel.GetDouble(KVX::MVI_DefStaInc).GetDbl(), 10.0, TOLERANCE);
+}
+
+TEST_F(ChainageLineTest, APositionBeyondTheChainageLineEmptiesItsValuesAndIsToldOnce)
+{
+    Begin(SO_CheckTrack);
+    Measure({1000.3, 2190, 100});
+    Measure({1000.3, 2191, 100});
+    EXPECT_EQ(TakeMessages(), std::vector<int>{int(MSG_OffChainageLine)});
+    EXPECT_FALSE(ActiveRailModel()->GetChainage(KVX::MVI_ActSta).IsChainageValid());
+    EXPECT_TRUE(IsUndefined(Item(MVI_ActRailOffset)));
+    Measure({1000.3, 2150, 100});
+    EXPECT_NEAR(ActiveRailModel()->GetChainage(KVX::MVI_ActSta).GetDbl(), 1150.0, TOLERANCE);
+    Measure({1000.3, 2190, 100});
+    EXPECT_EQ(TakeMessages(), std::vector<int>{int(MSG_OffChainageLine)});
+}
+
+TEST_F(TrackTest, ARailTooFarFromTheCentreLineIsNoRail)
+{
+    AddRails(2.5);
+    Begin(SO_StakeTrack);
+    const RailLayerC& oLayer = *ActiveRailLayer();
+    EXPECT_TRUE(oLayer.HasState(RailLayerC::STATE_RailNotFound));
+    EXPECT_FALSE(oLayer.HasState(RailLayerC::STATE_Rails));
+}
+
+} // namespace
+} // namespace KVL
