@@ -119,8 +119,12 @@ TEST_F(TrackTest, TheRailsOfTheDesignGiveThePointAndTheCant)
     ExpectItems({{MVI_DefSuperElvDesign, 0.12}});
 
     Measure({1000.700, 2060, 100.030});
-    ExpectItems({{MVI_ActRailOffset, -0.0175}, {MVI_ActRailHtDiff, 0.030}, {MVI_ActSuperElvDesign, 0.12},
-                 {MVI_ActHgtLowerRail, 100.0}, {MVI_ActOffsetLRail, 1.4175}, {MVI_ActHtDiffLRail, -0.090}});
+    ExpectItems({{MVI_ActRailOffset, -0.0175},
+                 {MVI_ActRailHtDiff, 0.030},
+                 {MVI_ActSuperElvDesign, 0.12},
+                 {MVI_ActHgtLowerRail, 100.0},
+                 {MVI_ActOffsetLRail, 1.4175},
+                 {MVI_ActHtDiffLRail, -0.090}});
 }
 
 TEST_F(TrackTest, TwoRailHeadsGiveTheMeasuredCantWhicheverIsFirst)

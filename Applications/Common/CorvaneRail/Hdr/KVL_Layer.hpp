@@ -14,12 +14,12 @@ namespace KVL {
 class RailLayerC : public KVX::RoadLayerC {
 public:
     enum StateT : std::uint32_t {
-        STATE_NotAnalysed = 1,      ///< or the layer has no centre line
-        STATE_Level = 2,            ///< the track centre line has no heights
-        STATE_Vertical = 4,         ///< it has
-        STATE_ChainageLine = 8,     ///< a separate line carries the chainages
-        STATE_Rails = 0x10,         ///< both rails are known
-        STATE_RailNotFound = 0x20,  ///< there are two rails, but one of them is too far from the centre line
+        STATE_NotAnalysed = 1,     ///< or the layer has no centre line
+        STATE_Level = 2,           ///< the track centre line has no heights
+        STATE_Vertical = 4,        ///< it has
+        STATE_ChainageLine = 8,    ///< a separate line carries the chainages
+        STATE_Rails = 0x10,        ///< both rails are known
+        STATE_RailNotFound = 0x20, ///< there are two rails, but one of them is too far from the centre line
     };
     /// Which line of the track the work is on.
     enum TrackLineT { TRACK_LeftRail = 0, TRACK_CentreLine = 1, TRACK_RightRail = 2, TRACK_None = -1 };

@@ -7,9 +7,9 @@ namespace KVL {
 /// The items of the rail methods, beside those of the road (KVX_SetoutItems.hpp). Offsets are positive to the right,
 /// cant is left rail minus right rail and counts from the lower rail.
 enum : int {
-    MVI_ActStaTrack = 402,     ///< chainage: the measured one on the track centre line, before it is replaced
-    MVI_DefStaTrack = 403,     ///< chainage: the one to stake, on the track centre line
-    MVI_TrackLong = 404,       ///< long
+    MVI_ActStaTrack = 402,       ///< chainage: the measured one on the track centre line, before it is replaced
+    MVI_DefStaTrack = 403,       ///< chainage: the one to stake, on the track centre line
+    MVI_TrackLong = 404,         ///< long
     MVI_ActSuperElevation = 405, ///< from two measured points
     MVI_ActSuperElvDesign = 406, ///< of the design at the measured chainage
     MVI_DefSuperElvLeft = 407,   ///< entered: the left rail above the lower rail

@@ -46,14 +46,14 @@ StringC RailPanelInfoViewEditC::GetLayerText() const
 {
     const RailLayerPtrC spLayer = ActiveRailLayer();
     return spLayer && spLayer->HasState(RailLayerC::STATE_ChainageLine) ? StringC(P_KVL_CHAINAGE_CL_TOK)
-                                                                         : PanelInfoViewEditC::GetLayerText();
+                                                                        : PanelInfoViewEditC::GetLayerText();
 }
 
 StringC RailPanelInfoViewEditC::GetChainagePageTitle() const
 {
     const RailLayerPtrC spLayer = ActiveRailLayer();
     return spLayer && spLayer->HasState(RailLayerC::STATE_ChainageLine) ? StringC(TT_KVL_CHAINAGE_LINE_PAGE_TOK)
-                                                                         : PanelInfoViewEditC::GetChainagePageTitle();
+                                                                        : PanelInfoViewEditC::GetChainagePageTitle();
 }
 
 RailConfigC::RailConfigC()

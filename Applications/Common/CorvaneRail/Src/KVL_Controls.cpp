@@ -114,8 +114,7 @@ void RailOutComboLineC::Refresh()
 
 void RailOutComboLineC::OnModelChanged(int nCode, int nValue)
 {
-    if (nCode == GetItemId() || nCode == KVX::EV_ValuesComputed || nCode == MVI_UsePendulum ||
-        nCode == MVI_UseMeasCant)
+    if (nCode == GetItemId() || nCode == KVX::EV_ValuesComputed || nCode == MVI_UsePendulum || nCode == MVI_UseMeasCant)
         Refresh();
     else
         RoadComboLineC::OnModelChanged(nCode, nValue);
@@ -195,7 +194,8 @@ std::unique_ptr<GUI::ComboLineCtrlC> CreateRailInfoLine(int nItemId)
 }
 
 RailCommandsC::RailCommandsC()
-    : m_poSecondPoint(std::make_unique<SecondPointFactoryC>(CMD_ID_MEASURE_2ND_PT_SUPERELEV, L_KVL_SECOND_CANT_POINT_TOK))
+    : m_poSecondPoint(
+          std::make_unique<SecondPointFactoryC>(CMD_ID_MEASURE_2ND_PT_SUPERELEV, L_KVL_SECOND_CANT_POINT_TOK))
 {
     AddFactories(m_apoLines, std::make_index_sequence<std::size(RAIL_LINES)>());
 }

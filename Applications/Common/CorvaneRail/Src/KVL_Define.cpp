@@ -30,8 +30,7 @@ bool IsRailMethodActive()
 bool IsInSection(const KVX::RoadStringlinePtrC& spLine)
 {
     const KVX::CrossSectionPtrC spSection = KVX::ActiveWizard().GetSelectedCrossSection();
-    const KVX::CrossSectionNodePtrC spNode =
-        spSection && spLine ? spSection->FindNode(spLine->GetIdentity()) : nullptr;
+    const KVX::CrossSectionNodePtrC spNode = spSection && spLine ? spSection->FindNode(spLine->GetIdentity()) : nullptr;
     return spNode && spNode->GetExtStatus(KSN::ALN_Horizontal) == KSN::EXT_None && spNode->GetOffset().IsValid();
 }
 
@@ -118,7 +117,7 @@ void RailDefineDialogC::OnLineChanged(int nEvent, int nLineId)
     } else if (nLineId == LID_TrackLine) {
         if (TaskObjectWizardModelC* poWizard = GetRailWizard())
             poWizard->SetSelectedRail(GetLine(nLineId)->GetSelectedIndex() >= 0 ? GetLine(nLineId)->GetSelectedId()
-                                                                                 : RailLayerC::TRACK_None);
+                                                                                : RailLayerC::TRACK_None);
     }
     Refresh();
 }

@@ -137,8 +137,7 @@ void RailGeneralMeasDialogDlgC::UpdateFromModel()
 
 int RailOffsetsMeasDialogC::GetLineId(int nPosition) const
 {
-    return PickLine({LID_Apply, LID_Offset, LID_HeightOffset, LID_Gap, LID_UsePendulum, LID_PendulumLength},
-                    nPosition);
+    return PickLine({LID_Apply, LID_Offset, LID_HeightOffset, LID_Gap, LID_UsePendulum, LID_PendulumLength}, nPosition);
 }
 
 std::unique_ptr<GUI::BaseCtrlC> RailOffsetsMeasDialogC::CreateLineCtrl(int nLineId)

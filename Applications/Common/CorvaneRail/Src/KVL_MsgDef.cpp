@@ -12,7 +12,10 @@ namespace KVL {
 MsgDefC::MsgDefC(int nNumber, const StringC& strFirst, const StringC& strSecond) : m_nNumber(nNumber)
 {
     switch (nNumber) {
-    case MSG_OffChainageLine: m_nKind = GUI::MK_Information; m_strText = M_KVL_OFF_CHAINAGE_LINE_TOK; break;
+    case MSG_OffChainageLine:
+        m_nKind = GUI::MK_Information;
+        m_strText = M_KVL_OFF_CHAINAGE_LINE_TOK;
+        break;
     case MSG_NoRails: m_strText = M_KVL_NO_RAILS_TOK; break;
     case MSG_ChainageNotOnTrack: m_strText = M_KVL_CHAINAGE_NOT_ON_TRACK_TOK; break;
     case MSG_ChainageRange: m_strText = UTL::Format(M_KVL_CHAINAGE_RANGE_TOK, strFirst, strSecond); break;

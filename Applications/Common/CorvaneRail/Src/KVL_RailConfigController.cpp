@@ -29,9 +29,10 @@ KVX::ConfiguratorControlsC RailConfigDesignControls()
 
 KVX::ConfiguratorControlsC RailConfigRailDesignControls()
 {
-    return {{Settings::MI_dNominalGauge},         {Settings::MI_dSuperElevationBase}, {Settings::MI_nSuperElevationMode},
-            {Settings::MI_nReflectorHeightMode},  {Settings::MI_nCentreLineHeightMethod},
-            {Settings::MI_bCalcDirectChainage},   {Settings::MI_bDisableChainageCL}};
+    return {{Settings::MI_dNominalGauge},           {Settings::MI_dSuperElevationBase},
+            {Settings::MI_nSuperElevationMode},     {Settings::MI_nReflectorHeightMode},
+            {Settings::MI_nCentreLineHeightMethod}, {Settings::MI_bCalcDirectChainage},
+            {Settings::MI_bDisableChainageCL}};
 }
 
 /// The gauge and the base have no sense empty, so the lines refuse that.
@@ -101,8 +102,8 @@ void RailConfigControllerC::CreatePages()
     RoadConfigControllerC::CreatePages();
     GetTabbedDialog()->SetTitle(TT_KVL_RAIL_TOK);
     const int nIndex = std::min(RAIL_PAGE_INDEX, GetTabbedDialog()->GetPageCount());
-    VERIFY(GetTabbedDialog()->InsertPage(nIndex, std::make_unique<RailConfigRailDesignDialogC>(),
-                                         TT_KVL_RAIL_PAGE_TOK, DLG_RC_RailDesign));
+    VERIFY(GetTabbedDialog()->InsertPage(nIndex, std::make_unique<RailConfigRailDesignDialogC>(), TT_KVL_RAIL_PAGE_TOK,
+                                         DLG_RC_RailDesign));
 }
 
 std::unique_ptr<GUI::DialogC> RailConfigControllerC::CreateDlg(int nPageId)

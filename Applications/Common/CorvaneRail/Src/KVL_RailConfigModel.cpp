@@ -39,7 +39,7 @@ const std::array<RailSettingC, RAIL_SETTINGS>& ListRailItems()
 RailConfigModelC::RailConfigModelC()
 {
     SetArchiveKeys(ODM::DbApplicationC::AT_Rail, ODM::DbApplicationC::AT_Rail, KVL_CNF_VERSION_NR);
-        for (const RailSettingC& oItem : ListRailItems())
+    for (const RailSettingC& oItem : ListRailItems())
         VERIFY(AddItem(oItem.nId, oItem.eType, oItem.oDefault));
     VERIFY(LoadConfigData());
     m_ulChangeFlags = 0;

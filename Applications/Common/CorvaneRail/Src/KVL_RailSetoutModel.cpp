@@ -25,14 +25,22 @@ bool IsShown(int nId)
 
 /// Each written only where it has a value.
 const std::pair<ODM::LengthFieldC, int> LENGTH_FIELDS[] = {
-    {RecordT::OffsetSltdRail, MVI_ActRailOffset},    {RecordT::HDiffSltdRail, MVI_ActRailHtDiff},
-    {RecordT::OffsetLRail, MVI_ActOffsetLRail},      {RecordT::HDiffLRail, MVI_ActHtDiffLRail},
-    {RecordT::OffsetRRail, MVI_ActOffsetRRail},      {RecordT::HDiffRRail, MVI_ActHtDiffRRail},
-    {RecordT::HtDiffLowerRail, MVI_ActDiffHgtLowerRail}, {RecordT::DefHgtLowerRail, MVI_ActHgtLowerRail},
-    {RecordT::ActCant, MVI_ActSuperElevation},       {RecordT::ActCantDesign, MVI_ActSuperElvDesign},
-    {RecordT::ActCantOffset, MVI_ActCantOffset},     {RecordT::ActCantHgtDiff, MVI_ActCantHtDiff},
-    {RecordT::DefCantDesign, MVI_DefSuperElvDesign}, {RecordT::DefPendLength, MVI_DefPendLength},
-    {RecordT::DefPendHos, MVI_DefPendHzOffset},      {RecordT::ActPendHos, MVI_ActPendHzOffset},
+    {RecordT::OffsetSltdRail, MVI_ActRailOffset},
+    {RecordT::HDiffSltdRail, MVI_ActRailHtDiff},
+    {RecordT::OffsetLRail, MVI_ActOffsetLRail},
+    {RecordT::HDiffLRail, MVI_ActHtDiffLRail},
+    {RecordT::OffsetRRail, MVI_ActOffsetRRail},
+    {RecordT::HDiffRRail, MVI_ActHtDiffRRail},
+    {RecordT::HtDiffLowerRail, MVI_ActDiffHgtLowerRail},
+    {RecordT::DefHgtLowerRail, MVI_ActHgtLowerRail},
+    {RecordT::ActCant, MVI_ActSuperElevation},
+    {RecordT::ActCantDesign, MVI_ActSuperElvDesign},
+    {RecordT::ActCantOffset, MVI_ActCantOffset},
+    {RecordT::ActCantHgtDiff, MVI_ActCantHtDiff},
+    {RecordT::DefCantDesign, MVI_DefSuperElvDesign},
+    {RecordT::DefPendLength, MVI_DefPendLength},
+    {RecordT::DefPendHos, MVI_DefPendHzOffset},
+    {RecordT::ActPendHos, MVI_ActPendHzOffset},
     {RecordT::ActCantDiff, MVI_ActCantDiff},
 };
 const std::pair<ODM::AngleFieldC, int> ANGLE_FIELDS[] = {
@@ -46,12 +54,13 @@ RailDataC::RailDataC() : SetoutItemGroupC(SDT_Rail)
 {
     Hold({MVI_ActStaTrack, MVI_DefStaTrack}, KVX::ChainageC());
     Hold({MVI_TrackLong, MVI_OffsetType}, 0);
-    Hold({MVI_ActSuperElevation, MVI_ActSuperElvDesign, MVI_DefHgtLowerRail, MVI_ActHgtLowerRail,
-          MVI_ActDiffHgtLowerRail, MVI_ActRailOffset, MVI_ActRailHtDiff, MVI_ActCantOffset, MVI_ActCantHtDiff,
-          MVI_ActOffsetLRail, MVI_ActHtDiffLRail, MVI_ActOffsetRRail, MVI_ActHtDiffRRail, MVI_ActCantBaseHeight,
-          MVI_DefSuperElvDesign, MVI_CantFirstOffset, MVI_DefPendHzOffset, MVI_DefPendAngle, MVI_ActPendHzOffset,
-          MVI_ActPendAngle, MVI_OffsetLRailNoShift, MVI_OffsetRRailNoShift, MVI_HeightLRailNoShift,
-          MVI_HeightRRailNoShift, MVI_DefMeasCant, MVI_ActCantDiff});
+    Hold({MVI_ActSuperElevation,   MVI_ActSuperElvDesign,  MVI_DefHgtLowerRail,    MVI_ActHgtLowerRail,
+          MVI_ActDiffHgtLowerRail, MVI_ActRailOffset,      MVI_ActRailHtDiff,      MVI_ActCantOffset,
+          MVI_ActCantHtDiff,       MVI_ActOffsetLRail,     MVI_ActHtDiffLRail,     MVI_ActOffsetRRail,
+          MVI_ActHtDiffRRail,      MVI_ActCantBaseHeight,  MVI_DefSuperElvDesign,  MVI_CantFirstOffset,
+          MVI_DefPendHzOffset,     MVI_DefPendAngle,       MVI_ActPendHzOffset,    MVI_ActPendAngle,
+          MVI_OffsetLRailNoShift,  MVI_OffsetRRailNoShift, MVI_HeightLRailNoShift, MVI_HeightRRailNoShift,
+          MVI_DefMeasCant,         MVI_ActCantDiff});
     Hold({MVI_DefSuperElvLeft, MVI_DefSuperElvRight}, KVX::ValueC(0.0));
     Hold({MVI_DefPendLength}, KVX::ValueC(DEFAULT_PENDULUM_LENGTH));
     Hold({MVI_NameTskRail, MVI_NameSelectedRail}, StringC());
@@ -63,8 +72,8 @@ RailDataC::RailDataC() : SetoutItemGroupC(SDT_Rail)
 RailSetoutModelC::RailSetoutModelC()
 {
     AddGroups<KVX::SetoutCentrelineDataC, KVX::SetoutCoordinateDataC, KVX::SetoutStringlineDataC,
-              KVX::SetoutBullseyeDataC, KVX::SetoutErrorDataC, KVX::SetoutLayerDataC, RailDataC,
-              KVX::Setout2ndDtmDataC, KVX::SetoutManDtmDataC>();
+              KVX::SetoutBullseyeDataC, KVX::SetoutErrorDataC, KVX::SetoutLayerDataC, RailDataC, KVX::Setout2ndDtmDataC,
+              KVX::SetoutManDtmDataC>();
 }
 
 void RailSetoutModelC::Announce(int nId) const
@@ -131,7 +140,7 @@ void RailSetoutModelC::WritePoint(const ODM::DbRefC& oPoint) const
             poSettings->GetItemInt(RailConfigModelC::MI_nReflectorHeightMode) == RailConfigModelC::RH_Perpendicular;
         oRecord.SetReflectHtType(bSquare ? V_KVL_PERPENDICULAR : V_KVL_PLUMBLINE);
         oRecord.SetChainCLMethod(poSettings->GetItemBool(RailConfigModelC::MI_bCalcDirectChainage) ? V_KVL_DIRECT
-                                                                                                 : V_KVL_INDIRECT);
+                                                                                                   : V_KVL_INDIRECT);
     }
     WritePointRecord(oRecord);
     Store2ndDtmPoint(oPoint);

@@ -157,16 +157,36 @@ public:
         VERIFY(AddInfoMaskItem(QAF::SMC_TYP_LineSpaceHalf, QAF::STOCK_LINES));
         VERIFY(AddInfoMaskItem(QAF::SMC_TYP_LineSpaceFull, QAF::STOCK_LINES));
 
-        const std::vector<int> anDefaults =
-            bChecking ? std::vector<int>{MVI_NameSelectedRail, MVI_ActSta, MVI_ActRailOffset, MVI_ActRailHtDiff,
-                                         MVI_ActDiffHgtLowerRail, MVI_ActHgtLowerRail, MVI_ActSuperElevation,
-                                         MVI_ActSuperElvDesign, MVI_DefMeasCant, MVI_ActCantDiff, MVI_ActCantOffset,
-                                         MVI_ActCantHtDiff, MVI_ActEst, MVI_ActNor, MVI_ActHgt}
-                      : std::vector<int>{MVI_NameSelectedRail, MVI_ActSta, MVI_ActRailOffset, MVI_ActRailHtDiff,
-                                         MVI_ActDiffHgtLowerRail, MVI_ActHgtLowerRail, MVI_ActSuperElvDesign,
-                                         MVI_ActCantOffset, MVI_ActCantHtDiff, MVI_DefEst, MVI_DefNor, MVI_DefHgt};
+        const std::vector<int> anDefaults = bChecking ? std::vector<int>{MVI_NameSelectedRail,
+                                                                         MVI_ActSta,
+                                                                         MVI_ActRailOffset,
+                                                                         MVI_ActRailHtDiff,
+                                                                         MVI_ActDiffHgtLowerRail,
+                                                                         MVI_ActHgtLowerRail,
+                                                                         MVI_ActSuperElevation,
+                                                                         MVI_ActSuperElvDesign,
+                                                                         MVI_DefMeasCant,
+                                                                         MVI_ActCantDiff,
+                                                                         MVI_ActCantOffset,
+                                                                         MVI_ActCantHtDiff,
+                                                                         MVI_ActEst,
+                                                                         MVI_ActNor,
+                                                                         MVI_ActHgt}
+                                                      : std::vector<int>{MVI_NameSelectedRail,
+                                                                         MVI_ActSta,
+                                                                         MVI_ActRailOffset,
+                                                                         MVI_ActRailHtDiff,
+                                                                         MVI_ActDiffHgtLowerRail,
+                                                                         MVI_ActHgtLowerRail,
+                                                                         MVI_ActSuperElvDesign,
+                                                                         MVI_ActCantOffset,
+                                                                         MVI_ActCantHtDiff,
+                                                                         MVI_DefEst,
+                                                                         MVI_DefNor,
+                                                                         MVI_DefHgt};
         for (std::size_t nLine = 0; nLine < LINE_COUNT; ++nLine)
-            VERIFY(SetDfltInfoLineId(nLine, nLine < anDefaults.size() ? anDefaults[nLine] : QAF::SMC_TYP_LineSpaceHalf));
+            VERIFY(
+                SetDfltInfoLineId(nLine, nLine < anDefaults.size() ? anDefaults[nLine] : QAF::SMC_TYP_LineSpaceHalf));
         LoadInfoMask();
     }
 };
@@ -254,9 +274,8 @@ KVX::ResultT RailSetoutMethodI::ComputeDesignPoint(bool bNewChainage)
     const auto SetPendulum = [&](const ValueC& oLeft, const ValueC& oRight) {
         ValueC oDisplacement;
         ValueC oAngle;
-        if (oModel.GetBool(MVI_UsePendulum) &&
-            ComputePendulumValues(oModel.GetDouble(MVI_DefPendLength), oTrack.oBase, oLeft, oRight, oDisplacement,
-                                  oAngle)) {
+        if (oModel.GetBool(MVI_UsePendulum) && ComputePendulumValues(oModel.GetDouble(MVI_DefPendLength), oTrack.oBase,
+                                                                     oLeft, oRight, oDisplacement, oAngle)) {
             oModel.SetDouble(MVI_DefPendHzOffset, oDisplacement);
             oModel.SetDouble(MVI_DefPendAngle, oAngle);
             return oDisplacement;
@@ -268,8 +287,8 @@ KVX::ResultT RailSetoutMethodI::ComputeDesignPoint(bool bNewChainage)
 
     if (!bDesignRails) {
         const ValueC oHalf = ComputeHalfGauge(oTrack, oLeftCant - oRightCant);
-        ValueC oOffset = nLine == RailLayerC::TRACK_LeftRail    ? oAcross - oHalf
-                         : nLine == RailLayerC::TRACK_RightRail ? oAcross + oHalf
+        ValueC oOffset = nLine == RailLayerC::TRACK_LeftRail     ? oAcross - oHalf
+                         : nLine == RailLayerC::TRACK_RightRail  ? oAcross + oHalf
                          : nLine == RailLayerC::TRACK_CentreLine ? oAcross
                                                                  : ValueC(0.0);
         if (oTrack.nMode == Settings::SEM_Entered)
@@ -305,20 +324,20 @@ KVX::ResultT RailSetoutMethodI::ComputeDesignPoint(bool bNewChainage)
         for (const int nRail : {RailLayerC::TRACK_LeftRail, RailLayerC::TRACK_RightRail}) {
             const KVX::RoadStringlinePtrC spRail = spLayer->GetTrackLine(nRail);
             const KVX::CrossSectionNodePtrC spNode = VERIFY(spRail) ? spRail->Cut(oNormal) : nullptr;
-            const bool bFound = spNode && spNode->GetExtStatus(ALN_Horizontal) == KSN::EXT_None &&
-                                spNode->GetOffset().IsValid();
+            const bool bFound =
+                spNode && spNode->GetExtStatus(ALN_Horizontal) == KSN::EXT_None && spNode->GetOffset().IsValid();
             if (!bFound && nLine == nRail) {
                 oModel.SetStr(KVX::MVI_ErrNamLin1, spRail ? spRail->GetName() : StringC());
                 return KVX::KVX_LineNotUsable;
             }
             const ValueC oAcrossRail = bFound ? spNode->GetOffset() : ValueC();
-            const ValueC oHeight = bFound && spNode->GetExtStatus(ALN_Vertical) == KSN::EXT_None ? spNode->GetHeight()
-                                                                                                  : ValueC();
+            const ValueC oHeight =
+                bFound && spNode->GetExtStatus(ALN_Vertical) == KSN::EXT_None ? spNode->GetHeight() : ValueC();
             (nRail == RailLayerC::TRACK_LeftRail ? oLeftAcross : oRightAcross) = oAcrossRail;
             (nRail == RailLayerC::TRACK_LeftRail ? oLeftHeight : oRightHeight) = oHeight;
         }
-        ValueC oOffset = nLine == RailLayerC::TRACK_LeftRail    ? oLeftAcross + oAcross
-                         : nLine == RailLayerC::TRACK_RightRail ? oRightAcross + oAcross
+        ValueC oOffset = nLine == RailLayerC::TRACK_LeftRail     ? oLeftAcross + oAcross
+                         : nLine == RailLayerC::TRACK_RightRail  ? oRightAcross + oAcross
                          : nLine == RailLayerC::TRACK_CentreLine ? oAcross
                                                                  : ValueC();
         if (!VERIFY(oOffset.IsValid()))
@@ -352,7 +371,7 @@ KVX::ResultT RailSetoutMethodI::ComputeDesignPoint(bool bNewChainage)
                       : oTrack.nHeightMethod == Settings::CH_LowerRail ? Smaller(oLeftHeight, oRightHeight)
                                                                        : oCentreHeight;
         } else {
-            oHeight = nLine == RailLayerC::TRACK_LeftRail ? oLeftHeight
+            oHeight = nLine == RailLayerC::TRACK_LeftRail    ? oLeftHeight
                       : nLine == RailLayerC::TRACK_RightRail ? oRightHeight
                                                              : ValueC();
         }
@@ -420,7 +439,8 @@ void RailSetoutMethodI::ComputeTrackValues(KVX::SetoutModelC& oModel) const
     const ValueC oLeftCant = Get(MVI_DefSuperElvLeft);
     const ValueC oRightCant = Get(MVI_DefSuperElvRight);
     const ValueC oLower = Get(MVI_DefHgtLowerRail);
-    const bool bDesignRails = spLayer->HasState(RailLayerC::STATE_Rails) && oTrack.nMode == RailConfigModelC::SEM_Design;
+    const bool bDesignRails =
+        spLayer->HasState(RailLayerC::STATE_Rails) && oTrack.nMode == RailConfigModelC::SEM_Design;
 
     ValueC oLeftAcross;  // D
     ValueC oLeftHeight;  // E
@@ -429,7 +449,8 @@ void RailSetoutMethodI::ComputeTrackValues(KVX::SetoutModelC& oModel) const
     ValueC oLineAcross;  // B
     ValueC oLineHeight;  // C
     if (!bDesignRails) {
-        if (oTrack.nMode == RailConfigModelC::SEM_Entered && oTrack.nHeightMethod != RailConfigModelC::CH_CentreLineGeometry)
+        if (oTrack.nMode == RailConfigModelC::SEM_Entered &&
+            oTrack.nHeightMethod != RailConfigModelC::CH_CentreLineGeometry)
             oCentre.oHeight = oLower;
         const auto ChooseAcross = [&] {
             return nLine == RailLayerC::TRACK_LeftRail    ? oLeftAcross + oDefAcross
@@ -469,10 +490,11 @@ void RailSetoutMethodI::ComputeTrackValues(KVX::SetoutModelC& oModel) const
                                    : nLine == RailLayerC::TRACK_RightRail ? oRight
                                                                           : oCentre;
         oLineAcross = oOn.oOffset + oShiftAcross + oDefAcross;
-        oLineHeight = nLine != RailLayerC::TRACK_CentreLine                              ? oOn.oHeight
-                      : oTrack.nHeightMethod == RailConfigModelC::CH_MeanOfRails ? (oLeft.oHeight + oRight.oHeight) * 0.5
-                      : oTrack.nHeightMethod == RailConfigModelC::CH_LowerRail  ? Smaller(oLeft.oHeight, oRight.oHeight)
-                                                                                 : oOn.oHeight;
+        oLineHeight = nLine != RailLayerC::TRACK_CentreLine ? oOn.oHeight
+                      : oTrack.nHeightMethod == RailConfigModelC::CH_MeanOfRails
+                          ? (oLeft.oHeight + oRight.oHeight) * 0.5
+                      : oTrack.nHeightMethod == RailConfigModelC::CH_LowerRail ? Smaller(oLeft.oHeight, oRight.oHeight)
+                                                                               : oOn.oHeight;
         oLineHeight += oShiftUp + oDefUp;
     }
 
@@ -505,8 +527,8 @@ void RailSetoutMethodI::ComputeTrackValues(KVX::SetoutModelC& oModel) const
         const ValueC oPendulum = Get(MVI_ActPendHzOffset).IsValid() ? Get(MVI_ActPendHzOffset) : ValueC(0.0);
         const ValueC oFirst = -oHalfRun + oShiftAcross + oPendulum;
         const ValueC oSecond = oHalfRun + oShiftAcross + oPendulum;
-        oModel.SetLine(MVI_CantBaseLine, GMP::LineC({oFirst.GetDbl(), oLeftHeight.GetDbl()},
-                                                    {oSecond.GetDbl(), oRightHeight.GetDbl()}));
+        oModel.SetLine(MVI_CantBaseLine,
+                       GMP::LineC({oFirst.GetDbl(), oLeftHeight.GetDbl()}, {oSecond.GetDbl(), oRightHeight.GetDbl()}));
     } else {
         oModel.SetItemEmpty(MVI_CantBaseLine);
     }
@@ -516,9 +538,9 @@ void RailSetoutMethodI::ComputeTrackValues(KVX::SetoutModelC& oModel) const
     Set(MVI_DesHosPntCtl, oLineAcross);
 
     const GMP::LineC oAcross = oModel.GetLine(MVI_OffDirLin);
-    const GMP::Point3DC oDesign = oLineAcross.IsValid()
-                                      ? KSN::GetPointAt(oAcross.GetFromPoint(), oAcross.GetStartDirection(), oLineAcross)
-                                      : GMP::Point3DC();
+    const GMP::Point3DC oDesign =
+        oLineAcross.IsValid() ? KSN::GetPointAt(oAcross.GetFromPoint(), oAcross.GetStartDirection(), oLineAcross)
+                              : GMP::Point3DC();
     Set(MVI_DesEst, oLineAcross.IsValid() ? ValueC(oDesign.GetX()) : ValueC());
     Set(MVI_DesNor, oLineAcross.IsValid() ? ValueC(oDesign.GetY()) : ValueC());
     Set(MVI_DesHgt, oLineHeight - oDefUp);
@@ -546,8 +568,8 @@ void RailSetoutMethodI::ComputeTrackValues(KVX::SetoutModelC& oModel) const
     ValueC oLowerRail;
     if (!bDesignRails) {
         const ValueC oLowest = (oLeftCant + oRightCant).IsValid() ? Smaller(oLeftCant, oRightCant) : ValueC(0.0);
-        oLowerRail = oTrack.nMode == RailConfigModelC::SEM_Entered ? oLower + oLowest
-                                                                    : Get(MVI_ActHgtCtl) + oShiftUp + oLowest;
+        oLowerRail =
+            oTrack.nMode == RailConfigModelC::SEM_Entered ? oLower + oLowest : Get(MVI_ActHgtCtl) + oShiftUp + oLowest;
     } else {
         const bool bLeftLower = (oLeft.oHeight + oRight.oHeight).IsValid() && !(oLeft.oHeight > oRight.oHeight);
         oLowerRail = (bLeftLower ? oLeft.oHeight : oRight.oHeight) + oShiftUp;
@@ -558,9 +580,9 @@ void RailSetoutMethodI::ComputeTrackValues(KVX::SetoutModelC& oModel) const
     if (spLayer->HasState(RailLayerC::STATE_Level))
         Set(MVI_ActVosPntCtl, oHeight - oLowerRail);
 
-    const ValueC oDesignCant = !bDesignRails ? (oTrack.nMode == RailConfigModelC::SEM_Entered ? oLeftCant - oRightCant
-                                                                                               : ValueC())
-                                             : oLeft.oHeight - oRight.oHeight;
+    const ValueC oDesignCant = !bDesignRails
+                                   ? (oTrack.nMode == RailConfigModelC::SEM_Entered ? oLeftCant - oRightCant : ValueC())
+                                   : oLeft.oHeight - oRight.oHeight;
     Set(MVI_ActSuperElvDesign, oDesignCant);
 
     // Cant from two rail heads, the first one kept from before the extras command, left minus right
@@ -591,7 +613,8 @@ void RailSetoutMethodI::ComputeTrackValues(KVX::SetoutModelC& oModel) const
 
     const GMP::LineC oBase = oModel.GetLine(MVI_CantBaseLine);
     const bool bBase = oBase.IsValid();
-    Set(MVI_ActCantBaseHeight, bBase ? ValueC((oBase.GetFromPoint().GetY() + oBase.GetToPoint().GetY()) * 0.5) : ValueC());
+    Set(MVI_ActCantBaseHeight,
+        bBase ? ValueC((oBase.GetFromPoint().GetY() + oBase.GetToPoint().GetY()) * 0.5) : ValueC());
     const auto oOnBase = bBase && (oAcrossCentre + oHeight).IsValid()
                              ? ProjectInSection(oBase, oAcrossCentre.GetDbl(), oHeight.GetDbl())
                              : std::nullopt;
@@ -647,10 +670,11 @@ int RailSetoutMethodI::HandleComputationError(int nCode)
     if (nCode == ERR_OffChainageLine) {
         if (m_bOutsideMessageArmed)
             MsgDefC(MSG_OffChainageLine).Show();
-        for (const int nId : std::initializer_list<int>{KVX::MVI_ActSta, KVX::MVI_DelSta, MVI_ActStaTrack, MVI_ActSuperElvDesign, MVI_ActSuperElevation,
-              MVI_ActDiffHgtLowerRail, MVI_ActRailOffset, MVI_ActRailHtDiff, MVI_ActOffsetLRail, MVI_ActHtDiffLRail,
-              MVI_ActOffsetRRail, MVI_ActHtDiffRRail, MVI_ActCantOffset, MVI_ActCantHtDiff, MVI_CantBaseLine,
-              MVI_ActCantDiff})
+        for (const int nId : std::initializer_list<int>{
+                 KVX::MVI_ActSta, KVX::MVI_DelSta, MVI_ActStaTrack, MVI_ActSuperElvDesign, MVI_ActSuperElevation,
+                 MVI_ActDiffHgtLowerRail, MVI_ActRailOffset, MVI_ActRailHtDiff, MVI_ActOffsetLRail, MVI_ActHtDiffLRail,
+                 MVI_ActOffsetRRail, MVI_ActHtDiffRRail, MVI_ActCantOffset, MVI_ActCantHtDiff, MVI_CantBaseLine,
+                 MVI_ActCantDiff})
             poModel->SetItemEmpty(nId);
     } else if (nCode == ERR_ChainageNotOnTrack) {
         MsgDefC(MSG_ChainageNotOnTrack).Show();
@@ -831,8 +855,8 @@ void RailSetoutMethodI::AddDtmSectionEdges()
     const bool bRails = spLayer->HasState(RailLayerC::STATE_Rails);
     const auto AddNode = [&](const ValueC& oAcross, const ValueC& oHeight, bool bSelected) {
         if ((oAcross + oHeight).IsFinite())
-            spSection->AddSectionNode(GMP::MakeCounted<CrossSectionNodeC>(oAcross, oHeight,
-                                                                          bSelected ? DS_Highlighted : DS_Normal));
+            spSection->AddSectionNode(
+                GMP::MakeCounted<CrossSectionNodeC>(oAcross, oHeight, bSelected ? DS_Highlighted : DS_Normal));
     };
 
     if (nLine == RailLayerC::TRACK_CentreLine)

@@ -108,7 +108,8 @@ constexpr UTL::TextC M_KVL_CHAINAGE_NOT_ON_TRACK_TOK{
     ROAD_TEXTS, 675, "At this chainage the chainage line has no place on the track centre line."};
 constexpr UTL::TextC M_KVL_CHAINAGE_RANGE_TOK{ROAD_TEXTS, 282, "The chainage line runs from %s to %s."};
 constexpr UTL::TextC M_KVL_NO_TRACK_TOK{ROAD_TEXTS, 701, "Choose a track first."};
-constexpr UTL::TextC M_KVL_NO_RAIL_SELECTED_TOK{ROAD_TEXTS, 702, "Choose the left rail, the centre line or the right rail."};
+constexpr UTL::TextC M_KVL_NO_RAIL_SELECTED_TOK{ROAD_TEXTS, 702,
+                                                "Choose the left rail, the centre line or the right rail."};
 constexpr UTL::TextC M_KVL_RAIL_FAR_TOK{
     ROAD_TEXTS, 892, "A rail of this track lies 2 m or more from its centre line; it is not used as a rail."};
 constexpr UTL::TextC M_KVL_NO_LINE_TOK{ROAD_TEXTS, 466, "Choose the line of the track to work on."};
