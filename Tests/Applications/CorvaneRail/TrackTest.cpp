@@ -256,5 +256,16 @@ TEST_F(TrackTest, ARailTooFarFromTheCentreLineIsNoRail)
     EXPECT_FALSE(oLayer.HasState(RailLayerC::STATE_Rails));
 }
 
+TEST_F(TrackTest, ARailThatEndsBeforeTheChainageIsNamed)
+{
+    AddLine("L", -0.7175, ODM::DbLayerLineC::LF_Rail);
+    AddLine("R", 0.7175, ODM::DbLayerLineC::LF_Rail, 100, 0, 100);
+    Begin(SO_StakeTrack, RailLayerC::TRACK_RightRail);
+    EXPECT_EQ(Stake(150), KVX::KVX_LineNotUsable);
+    EXPECT_EQ(ActiveRailModel()->GetStr(KVX::MVI_ErrNamLin1), StringC("R"));
+    GetRailWizard()->SetSelectedRail(RailLayerC::TRACK_LeftRail);
+    EXPECT_EQ(Stake(150), KVX::KVX_OK);
+}
+
 } // namespace
 } // namespace KVL
