@@ -353,6 +353,10 @@ TEST(Reference3D, ConvertsFromTwoDimensionsAndComparesBothParts)
     oOtherGrade.GetVerticalAlignment().AddSegment(GMP::LineC({0, 10}, {50, 13}));
     oOtherGrade.GetVerticalAlignment().AddSegment(GMP::LineC({50, 13}, {80, 11}));
     EXPECT_EQ(oReference.CompareWithPolyline(&oOtherGrade, {}), CR_Different);
+    // A stored line without a profile differs from one with a profile, without a failed assertion.
+    UTL::AssertionCaptureC oAssertions;
+    EXPECT_EQ(oReference.CompareWithPolyline(&oStored, {}), CR_Different);
+    EXPECT_TRUE(oAssertions.Take().empty());
 }
 
 } // namespace
