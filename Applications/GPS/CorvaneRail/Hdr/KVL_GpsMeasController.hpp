@@ -9,6 +9,7 @@ namespace KVL {
 class GpsRailMeasControllerC : public KVX::MeasControllerC {
 protected:
     std::unique_ptr<GUI::DialogC> CreatePage(int nPageId) override;
+    std::unique_ptr<GUI::ControllerC> CreateMapController() override;
     int GetApplicationCode() const override;
     void OnConfigEvent(int nEvent, int nValue) override;
     void OnControllerClosed(int nId, int nExitCode) override;

@@ -1,6 +1,7 @@
 #include "KVL_TpsMeasController.hpp"
 
 #include "KVL_MeasPages.hpp"
+#include "KVL_RailMapMeasController.hpp"
 #include "KVL_SetoutMethod.hpp"
 #include "KVX_Ids.hpp"
 #include "UTL_Verify.hpp"
@@ -11,6 +12,11 @@ std::unique_ptr<GUI::DialogC> TpsRailMeasControllerC::CreatePage(int nPageId)
 {
     std::unique_ptr<GUI::DialogC> poPage = RailMeasuring::CreatePage(nPageId);
     return poPage ? std::move(poPage) : MeasControllerC::CreatePage(nPageId);
+}
+
+std::unique_ptr<GUI::ControllerC> TpsRailMeasControllerC::CreateMapController()
+{
+    return std::make_unique<RailMapMeasControllerC>();
 }
 
 int TpsRailMeasControllerC::GetApplicationCode() const
