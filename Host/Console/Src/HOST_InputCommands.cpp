@@ -95,6 +95,14 @@ void Search(ScriptRunnerC& oRunner, WordsC& oWords)
     oRunner.Send({InputC::IK_Search, oRunner.Query().GetList().nHandle, 0, oWords.Take().Utf8()});
 }
 
+void Type(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    const StringC strText = oWords.Take();
+    if (strText.IsEmpty())
+        throw ScriptErrorC("there is nothing to type");
+    oRunner.Send({InputC::IK_Type, -1, 0, strText.Utf8()});
+}
+
 void Set(ScriptRunnerC& oRunner, WordsC& oWords)
 {
     const ControlC& oControl = FindEditable(oRunner, oWords.Take());
@@ -166,6 +174,7 @@ constexpr CommandC COMMANDS[] = {
     {"choose", "ROW", Choose},
     {"confirm", "ROW", Confirm},
     {"search", "TEXT", Search},
+    {"type", "TEXT", Type},
     {"set", "LINE VALUE", Set},
     {"open", "LINE", SendToLine<InputC::IK_Open>},
     {"focus", "LINE", SendToLine<InputC::IK_Focus>},

@@ -7,6 +7,7 @@
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "LandXmlToKbz_Converter.hpp"
 #include "Map/QAF_JobLayers.hpp"
+#include "ODM_Code.hpp"
 #include "ODM_Transaction.hpp"
 #include "SDI_Conversion.hpp"
 #include "SDI_SimulatedSite.hpp"
@@ -120,6 +121,23 @@ void Point(ScriptRunnerC& oRunner, WordsC& oWords)
                                oWords.IsEmpty() ? UNDEFINED : oWords.TakeNumber()};
     oPoint.oPosition = SDI::FromGeoPoint(oPlace);
     oRunner.Call([oPoint, bDataJob] { (bDataJob ? QAF::GetDataJob() : QAF::GetMeasJob()).Add(oPoint); });
+}
+
+/// Adds a code to the measurement job's list, of the kind given: point, line or free.
+void Code(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    ODM::DbCodeC oCode{.strName = oWords.Take()};
+    if (oCode.strName.IsEmpty())
+        throw ScriptErrorC("a code needs a name");
+    if (oWords.Accept("line"))
+        oCode.eType = ODM::DbCodeC::CT_LineOrArea;
+    else if (oWords.Accept("free"))
+        oCode.eType = ODM::DbCodeC::CT_Free;
+    else
+        oWords.Accept("point");
+    if (!oWords.IsEmpty())
+        oCode.strDescription = oWords.Take();
+    oRunner.Call([oCode] { QAF::GetMeasJob().Add(oCode); });
 }
 
 void Cad(ScriptRunnerC& oRunner, WordsC& oWords)
@@ -335,6 +353,7 @@ constexpr CommandC COMMANDS[] = {
      Fault},
     {"sensor", "tps|gnss", Sensor},
     {"point", "[data] NAME E N [H]", Point},
+    {"code", "NAME [point|line|free] [DESCRIPTION]", Code},
     {"cad", "NAME E N H [E N H]...", Cad},
     {"ppm", "PROJECTION HEIGHT INDIVIDUAL", Ppm},
     {"decimals", "COUNT", Decimals},

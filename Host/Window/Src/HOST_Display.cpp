@@ -157,6 +157,10 @@ void DisplayC::OnKey(int nKey, Qt::KeyboardModifiers eModifiers, const QString& 
                 return;
         }
     }
+    if (IsPrintable(strText) && !m_oScreen.oMessage) {
+        m_oState.Send({InputC::IK_Type, -1, 0, strText.toStdString()});
+        return;
+    }
     OnPlainKey(nKey);
 }
 

@@ -21,6 +21,7 @@ struct InputC {
         IK_Right,
         IK_Page, ///< nIndex is the tab.
         IK_Help, ///< Opens the guide at the section of the screen in front.
+        IK_Type, ///< strText holds characters, in order, typed where no line or list took them: quick codes.
 
         // These go to the control nHandle, and give it the focus first if it can take it.
         IK_Focus,

@@ -9,6 +9,8 @@
 
 namespace SOA {
 
+class SurveyDialogC;
+
 /// Measures the targets one after the other as the sets model's sequence asks: turns to each one that has been
 /// measured before, measures it by itself where the target allows, checks it against the tolerances, stores it as a
 /// point and registers it. The set survey and the learning survey derive from it.
@@ -33,6 +35,8 @@ protected:
     virtual void CompleteSet() {}
     virtual void PrepareNextTarget() {}
     virtual bool IsAbortSetAllowed() { return true; }
+    /// The survey page's characters have chosen a code of the job.
+    virtual void OnValidQuickCode();
 
     void SetMeasKeys(int nState) override;
     /// The keys of the derived controller beside those of measuring, while nothing is measured.
@@ -55,6 +59,8 @@ private:
     bool IsMeasuredAlready() const;
 
     UTL::RefPtrC<SetsModelC> m_poModel;
+    SurveyDialogC* m_poSurveyDialog = nullptr;
+    OBS::ObserverC m_oQuickCodeObserver{this, &CommonSurveyControllerC::OnValidQuickCode};
     bool m_bCheckingTarget = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GUI_Tabs.hpp"
+#include "Measure/QAF_QuickCode.hpp"
 #include "SOA_Model.hpp"
 
 namespace SOA {
@@ -26,12 +27,20 @@ public:
     enum PageT { PAGE_Survey = 2, PAGE_Mask = 3 };
 
     explicit SurveyDialogC(SetsModelC& oModel);
+    ~SurveyDialogC() override;
+
+    /// Notified when typed characters have completed a quick code; the model then holds it.
+    OBS::SubjectC& GetQuickCodeSubject() { return m_oQuickCodeSubject; }
 
 protected:
     void OnShow() override;
+    bool OnKey(const GUI::InputC& oInput) override;
 
 private:
     SetsModelC& m_oModel;
+    /// Null when no measurement job was open as the dialog was made.
+    std::unique_ptr<QAF::QuickCodeProcessorC> m_poQuickCode;
+    OBS::SubjectC m_oQuickCodeSubject;
 };
 
 } // namespace SOA

@@ -48,20 +48,37 @@ QTF::MeasurementC::StepT TurnStep(const NextTargetC& oNext)
 CommonSurveyControllerC::CommonSurveyControllerC(SetsModelC& oModel) : QTF::MeasurementC(&oModel), m_poModel(&oModel)
 {
     SetModel(&oModel);
-    SetTabbedDialog(std::make_unique<SurveyDialogC>(oModel));
+    auto poDialog = std::make_unique<SurveyDialogC>(oModel);
+    m_poSurveyDialog = poDialog.get();
+    SetTabbedDialog(std::move(poDialog));
     AddGuardController(CTL_MeasStart, CreateMeasStartController());
 }
 
 void CommonSurveyControllerC::OnEnter()
 {
     ActivateMeasurement();
+    m_oQuickCodeObserver.Attach(m_poSurveyDialog->GetQuickCodeSubject());
     m_bCheckingTarget = false;
     OnActivateSurvey();
 }
 
 void CommonSurveyControllerC::OnLeave(int /*nExitCode*/)
 {
+    m_oQuickCodeObserver.Detach(m_poSurveyDialog->GetQuickCodeSubject());
     DeactivateMeasurement();
+}
+
+void CommonSurveyControllerC::OnValidQuickCode()
+{
+    TRACE_DETAIL("CommonSurveyControllerC::OnValidQuickCode");
+    const QAF::QuickCodeC* poQuickCode = GetSetsModel().GetQuickCode();
+    if (!poQuickCode)
+        return;
+    // The code is the next point's already. A point or line code measures the next target as the measuring key does
+    // when idle; while a measurement runs it does nothing, as the angles key then does. A free code is not recorded
+    // by itself while sets are measured.
+    if (poQuickCode->eKind == QAF::QuickCodeC::QK_PointCode || poQuickCode->eKind == QAF::QuickCodeC::QK_LineCode)
+        MeasureHere(true);
 }
 
 bool CommonSurveyControllerC::CanClose(bool bAsked)

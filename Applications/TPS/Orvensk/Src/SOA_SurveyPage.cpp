@@ -1,5 +1,7 @@
 #include "SOA_SurveyPage.hpp"
 
+#include "GUI_FrontEnd.hpp"
+#include "Jobs/QAF_AppSystemInfo.hpp"
 #include "SOA_Help.hpp"
 #include "SOA_Texts.hpp"
 #include "Settings/QAF_DisplayMask.hpp"
@@ -29,16 +31,36 @@ void SurveyPageDialogC::UpdateFromModel()
 
 SurveyDialogC::SurveyDialogC(SetsModelC& oModel) : m_oModel(oModel)
 {
+    if (QAF::GetMeasJob())
+        m_poQuickCode = std::make_unique<QAF::QuickCodeProcessorC>(oModel);
     AddPage(std::make_unique<SurveyPageDialogC>(oModel), TT_SURVEY, PAGE_Survey)->SetHelpId(HELP_Survey);
 }
 
+SurveyDialogC::~SurveyDialogC() = default;
+
 void SurveyDialogC::OnShow()
 {
+    if (m_poQuickCode)
+        m_poQuickCode->Activate();
     RemovePage(GetPageIndex(PAGE_Mask));
     if (auto poPage = QAF::DisplayMaskDialogC::Create(*m_oModel.GetConfigModel(), &m_oModel)) {
         const StringC strName = poPage->GetMaskName();
         AddPage(std::move(poPage), strName, PAGE_Mask)->SetHelpId(HELP_DisplayMask);
     }
+}
+
+bool SurveyDialogC::OnKey(const GUI::InputC& oInput)
+{
+    if (oInput.eKind != GUI::InputC::IK_Type || !m_poQuickCode || !m_poQuickCode->IsReady())
+        return false;
+    bool bGoOn = true;
+    const StringC strTyped(oInput.strText);
+    for (int nIndex = 0; nIndex < strTyped.GetLength(); ++nIndex)
+        if (m_poQuickCode->OnKey(strTyped.Mid(nIndex, 1), bGoOn)) {
+            m_oQuickCodeSubject.Notify(0);
+            return true;
+        }
+    return !bGoOn;
 }
 
 } // namespace SOA

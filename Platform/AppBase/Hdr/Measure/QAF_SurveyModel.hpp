@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Measure/QAF_QuickCode.hpp"
 #include "ODM_Point.hpp"
 #include "Points/QAF_PointIdModel.hpp"
 
 #include <array>
+#include <optional>
 
 namespace QAF {
 
@@ -79,6 +81,10 @@ public:
     const ODM::DbCodeC& GetFreeCode() const;
     void SetFreeCode(const ODM::DbCodeC& oCode);
 
+    /// The code that a quick code chose last, until the processor is reset; null while there is none.
+    const QuickCodeC* GetQuickCode() const { return m_oQuickCode ? &*m_oQuickCode : nullptr; }
+    void SetQuickCode(std::optional<QuickCodeC> oQuickCode) { m_oQuickCode = std::move(oQuickCode); }
+
     /// The mark of every point that is stored while staking.
     static constexpr const char* STAKED_MARK = "staked";
 
@@ -112,6 +118,7 @@ private:
 
     std::shared_ptr<SharedC> m_spShared;
     StringC m_strMark;
+    std::optional<QuickCodeC> m_oQuickCode;
     ODM::DbGenericResultC m_oResultContainer;
     mutable OBS::SubjectC m_oSurveySubject;
     OBS::ObserverC m_oSharedObserver{[this](int nCode, int nValue) { m_oSurveySubject.Notify(nCode, nValue); }};

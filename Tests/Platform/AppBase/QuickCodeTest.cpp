@@ -1,0 +1,136 @@
+#include "AppBaseFixture.hpp"
+#include "Measure/QAF_QuickCode.hpp"
+#include "Measure/QTF_SurveyModel.hpp"
+
+#include <optional>
+
+namespace {
+
+using QAF::QuickCodeC;
+
+class QuickCodeTest : public AppBaseFixtureC {
+protected:
+    static void AddCode(const StringC& strName, ODM::DbCodeC::TypeT eType)
+    {
+        QAF::GetMeasJob().Add(ODM::DbCodeC{.strName = strName, .eType = eType});
+    }
+
+    /// Types the characters one by one; the quick code that the last completed, and whether every one was taken.
+    std::optional<QuickCodeC> Type(const std::string& strKeys, bool* pbAllTaken = nullptr)
+    {
+        std::optional<QuickCodeC> oCompleted;
+        bool bAllTaken = true;
+        for (const char cKey : strKeys) {
+            bool bGoOn = true;
+            if (m_oProcessor.OnKey(StringC(std::string(1, cKey)), bGoOn)) {
+                EXPECT_NE(m_poModel->GetQuickCode(), nullptr);
+                oCompleted = *m_poModel->GetQuickCode();
+            }
+            bAllTaken = bAllTaken && !bGoOn;
+        }
+        if (pbAllTaken)
+            *pbAllTaken = bAllTaken;
+        return oCompleted;
+    }
+
+    UTL::RefPtrC<QTF::SurveyModelC> m_poModel = new QTF::SurveyModelC;
+    QAF::QuickCodeProcessorC m_oProcessor{*m_poModel};
+};
+
+TEST_F(QuickCodeTest, TheLeadingCharactersOfAJobCodeChooseIt)
+{
+    AddCode("Wall", ODM::DbCodeC::CT_Point);
+    AddCode("Water", ODM::DbCodeC::CT_LineOrArea);
+    AddCode("Fence", ODM::DbCodeC::CT_Free);
+    AddCode("T", ODM::DbCodeC::CT_Point);
+    AddCode("TR", ODM::DbCodeC::CT_Point);
+
+    struct CaseC {
+        const char* szKeys;
+        const char* szCode; ///< Null: no quick code completes.
+        QuickCodeC::KindT eKind;
+    };
+    const CaseC aoCases[] = {
+        {"wal", "Wall", QuickCodeC::QK_PointCode},   // narrowed by each character, without regard to case
+        {"WAT", "Water", QuickCodeC::QK_LineCode},   //
+        {"f", "Fence", QuickCodeC::QK_FreeCode},     // one character, when no other code begins with it
+        {"tr", "TR", QuickCodeC::QK_PointCode},      //
+        {"t ", "T", QuickCodeC::QK_PointCode},       // a whole name that begins another, ended by a space
+        {"wf", "Fence", QuickCodeC::QK_FreeCode},    // a character that ends no quick code begins the next
+        {"wa", nullptr, QuickCodeC::QK_PointCode},   // still two codes to choose from
+        {" ", nullptr, QuickCodeC::QK_PointCode},    // a space ends nothing that has not been begun
+    };
+    for (const CaseC& oCase : aoCases) {
+        SCOPED_TRACE(oCase.szKeys);
+        m_poModel->SetCode(ODM::DbCodeC{});
+        m_oProcessor.Activate();
+        ASSERT_TRUE(m_oProcessor.IsReady());
+        const std::optional<QuickCodeC> oCompleted = Type(oCase.szKeys);
+        if (!oCase.szCode) {
+            EXPECT_FALSE(oCompleted);
+            EXPECT_EQ(m_poModel->GetQuickCode(), nullptr);
+            EXPECT_TRUE(m_poModel->GetCode().strName.IsEmpty());
+            continue;
+        }
+        ASSERT_TRUE(oCompleted);
+        EXPECT_EQ(oCompleted->oCode.strName, oCase.szCode);
+        EXPECT_EQ(oCompleted->eKind, oCase.eKind);
+        EXPECT_TRUE(m_oProcessor.GetTyped().IsEmpty());
+        // A point or line code is the next point's; a free code is not.
+        EXPECT_EQ(m_poModel->GetCode().strName, oCase.eKind == QuickCodeC::QK_FreeCode ? "" : oCase.szCode);
+    }
+}
+
+TEST_F(QuickCodeTest, CharactersThatBeginNoCodeGoOnToThePage)
+{
+    AddCode("Wall", ODM::DbCodeC::CT_Point);
+    AddCode("Water", ODM::DbCodeC::CT_Point);
+    m_oProcessor.Activate();
+    bool bAllTaken = false;
+    EXPECT_FALSE(Type("w", &bAllTaken));
+    EXPECT_TRUE(bAllTaken);
+    EXPECT_EQ(m_oProcessor.GetTyped(), "w");
+
+    // A character that breaks off the quick code, and begins none, is left to the page, and the typing is forgotten.
+    bool bGoOn = true;
+    EXPECT_FALSE(m_oProcessor.OnKey("x", bGoOn));
+    EXPECT_TRUE(bGoOn);
+    EXPECT_TRUE(m_oProcessor.GetTyped().IsEmpty());
+
+    EXPECT_FALSE(Type("wa", &bAllTaken));
+    m_oProcessor.Reset();
+    EXPECT_TRUE(m_oProcessor.GetTyped().IsEmpty());
+    EXPECT_EQ(Type("wal")->oCode.strName, "Wall");
+    m_oProcessor.Reset();
+    EXPECT_EQ(m_poModel->GetQuickCode(), nullptr);
+}
+
+TEST_F(QuickCodeTest, ReadyOnlyWithTheJobsCodesRead)
+{
+    // Before it is activated, and on a job without codes, it takes nothing.
+    AddCode("Wall", ODM::DbCodeC::CT_Point);
+    bool bGoOn = true;
+    EXPECT_FALSE(m_oProcessor.IsReady());
+    EXPECT_FALSE(m_oProcessor.OnKey("w", bGoOn));
+    EXPECT_TRUE(bGoOn);
+
+    m_oProcessor.Activate();
+    EXPECT_TRUE(m_oProcessor.IsReady());
+
+    const ODM::DbDatabaseInfoC oEmpty = AddJob("Empty");
+    ASSERT_TRUE(QAF::AppSystemInfoC::Instance()->SetDatabase(oEmpty, QAF::AppSystemInfoC::JM_MeasJob));
+    m_oProcessor.Activate();
+    EXPECT_FALSE(m_oProcessor.IsReady());
+    EXPECT_FALSE(m_oProcessor.OnKey("w", bGoOn));
+    EXPECT_TRUE(bGoOn);
+
+    // Codes added since are read at the next showing; a name that two kinds share is the point code's.
+    AddCode("Kerb", ODM::DbCodeC::CT_LineOrArea);
+    AddCode("kerb", ODM::DbCodeC::CT_Point);
+    m_oProcessor.Activate();
+    const std::optional<QuickCodeC> oKerb = Type("k");
+    ASSERT_TRUE(oKerb);
+    EXPECT_EQ(oKerb->eKind, QuickCodeC::QK_PointCode);
+}
+
+} // namespace
