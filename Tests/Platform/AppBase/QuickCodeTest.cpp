@@ -51,14 +51,14 @@ TEST_F(QuickCodeTest, TheLeadingCharactersOfAJobCodeChooseIt)
         QuickCodeC::KindT eKind;
     };
     const CaseC aoCases[] = {
-        {"wal", "Wall", QuickCodeC::QK_PointCode},   // narrowed by each character, without regard to case
-        {"WAT", "Water", QuickCodeC::QK_LineCode},   //
-        {"f", "Fence", QuickCodeC::QK_FreeCode},     // one character, when no other code begins with it
-        {"tr", "TR", QuickCodeC::QK_PointCode},      //
-        {"t ", "T", QuickCodeC::QK_PointCode},       // a whole name that begins another, ended by a space
-        {"wf", "Fence", QuickCodeC::QK_FreeCode},    // a character that ends no quick code begins the next
-        {"wa", nullptr, QuickCodeC::QK_PointCode},   // still two codes to choose from
-        {" ", nullptr, QuickCodeC::QK_PointCode},    // a space ends nothing that has not been begun
+        {"wal", "Wall", QuickCodeC::QK_PointCode}, // narrowed by each character, without regard to case
+        {"WAT", "Water", QuickCodeC::QK_LineCode}, //
+        {"f", "Fence", QuickCodeC::QK_FreeCode},   // one character, when no other code begins with it
+        {"tr", "TR", QuickCodeC::QK_PointCode},    //
+        {"t ", "T", QuickCodeC::QK_PointCode},     // a whole name that begins another, ended by a space
+        {"wf", "Fence", QuickCodeC::QK_FreeCode},  // a character that ends no quick code begins the next
+        {"wa", nullptr, QuickCodeC::QK_PointCode}, // still two codes to choose from
+        {" ", nullptr, QuickCodeC::QK_PointCode},  // a space ends nothing that has not been begun
     };
     for (const CaseC& oCase : aoCases) {
         SCOPED_TRACE(oCase.szKeys);
