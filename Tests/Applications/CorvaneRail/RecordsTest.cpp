@@ -14,7 +14,8 @@ TEST_F(RecordsTest, APointKeepsItsRailValuesAndTheSettingsThatTheyCameFrom)
     const ODM::PointRefC oBare = AddPoint("P1", 0, 0);
     ASSERT_TRUE(oModel.StoreSetoutPoint(oBare));
     const RailPointsAccessorC oRecord(oBare);
-    EXPECT_FALSE(oRecord.Has(oRecord.OffsetSltdRail) || oRecord.Has(oRecord.ActCant) || oRecord.Has(oRecord.SelectedRail));
+    EXPECT_FALSE(oRecord.Has(oRecord.OffsetSltdRail) || oRecord.Has(oRecord.ActCant) ||
+                 oRecord.Has(oRecord.SelectedRail));
     EXPECT_DOUBLE_EQ(oRecord.GetDefNominalGauge(), 1.435);
     EXPECT_DOUBLE_EQ(oRecord.GetDefSuperElvBase(), 1.5);
     EXPECT_EQ(oRecord.GetReflectHtType(), StringC("Plumbline"));
