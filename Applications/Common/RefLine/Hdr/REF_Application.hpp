@@ -5,8 +5,10 @@
 #include "GUI_Model.hpp"
 #include "REF_ConfigModel.hpp"
 #include "REF_Model.hpp"
+#include "REF_Texts.hpp"
 #include "SDI_Position.hpp"
 
+#include <memory>
 #include <vector>
 
 namespace GUI {
@@ -46,6 +48,29 @@ private:
 
     UTL::RefPtrC<RefLineConfigC> m_poConfig{new RefLineConfigC};
     UTL::RefPtrC<RefLineModelC> m_poModel;
+};
+
+/// A sensor's build of measuring to the line (10011) or staking to it (10012), with that sensor's screens.
+template <class MeasureT, class StakeT, bool STAKE>
+class SensorLineApplC : public RefLineApplC {
+public:
+    SensorLineApplC() : RefLineApplC(MEASURE_APPLICATION, RefLineModelC::AK_Measure)
+    {
+        if (STAKE) {
+            SetApplicationNumber(STAKE_APPLICATION);
+            GetRefLineModel().SetApplKind(RefLineModelC::AK_Stake);
+        }
+    }
+
+protected:
+    std::unique_ptr<GUI::ControllerC> CreateMeasureController() override
+    {
+        return std::make_unique<MeasureT>(GetRefLineModel());
+    }
+    std::unique_ptr<GUI::ControllerC> CreateStakeController() override
+    {
+        return std::make_unique<StakeT>(GetRefLineModel());
+    }
 };
 
 /// The tasks that an application kind offers, in the order in which they are listed.

@@ -11,6 +11,10 @@ bool IsEqual(double dA, double dB);
 
 #include "ODM_Application.hpp"
 
+namespace QAF {
+class MeasurementBaseC;
+}
+
 namespace REF {
 
 class RefLineModelC;
@@ -19,6 +23,9 @@ class RefLineModelC;
 /// job, shifts, and the geometry of a single straight or arc. False, after the message, on a database error, or for
 /// a task that has no method.
 bool CreateDbApplSettings(const ODM::ApplicationRefC& oApplication, RefLineModelC& oModel);
+/// Makes the run's application record, numbered for measuring or staking, and its settings, with the first point
+/// that the run stores; does nothing once the run has them. False, after the message, if either cannot be written.
+bool CreateRunSettings(QAF::MeasurementBaseC& oMeasurement, RefLineModelC& oModel, int nApplication);
 /// Says on the message line that the line is shifted, when a shift is applied and not 0.
 void ShowShiftsInfo(const RefLineModelC& oModel);
 

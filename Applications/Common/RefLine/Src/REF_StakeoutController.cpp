@@ -500,4 +500,14 @@ StringC RefStakeoutControllerC::GetGridPointId() const
                        poStake->GetGridIncrementAcross() * m_nGridLine);
 }
 
+void RefStakeoutControllerC::ResetTarget()
+{
+    ClassifyDefinedPoint();
+    ComputeDesignPoint();
+    for (const int nItem :
+         {RefLineModelC::MI_DELTA_DIST_ALONG_LINE, RefLineModelC::MI_DELTA_CHAINAGE, RefLineModelC::MI_DELTA_OFFSET,
+          RefLineModelC::MI_DELTA_HEIGHT, RefLineModelC::MI_CUT_FILL, RefLineModelC::MI_DESIGN_DISTANCE})
+        GetRefLineModel()->SetItemEmpty(nItem);
+}
+
 } // namespace REF

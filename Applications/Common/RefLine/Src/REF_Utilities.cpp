@@ -3,6 +3,7 @@
 #include "GUI_Message.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "MAT_Angle.hpp"
+#include "Measure/QAF_MeasurementBase.hpp"
 #include "REF_Computations.hpp"
 #include "REF_Records.hpp"
 #include "REF_Texts.hpp"
@@ -32,6 +33,17 @@ StringC GetMethod(int eTask)
 }
 
 } // namespace
+
+bool CreateRunSettings(QAF::MeasurementBaseC& oMeasurement, RefLineModelC& oModel, int nApplication)
+{
+    if (oMeasurement.GetMeasResult().GetApplication())
+        return true;
+    const ODM::ApplicationRefC oRecord = oMeasurement.CreateApplicationRecord(StringC("ApplRefLine"), nApplication);
+    if (!oRecord || !CreateDbApplSettings(oRecord, oModel))
+        return false;
+    oMeasurement.GetMeasResult().SetApplication(oRecord);
+    return true;
+}
 
 bool CreateDbApplSettings(const ODM::ApplicationRefC& oApplication, RefLineModelC& oModel)
 {

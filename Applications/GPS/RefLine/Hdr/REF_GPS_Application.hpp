@@ -28,8 +28,6 @@ private:
     enum { CTL_MeasStart = 4 };
 
     void OnPosition();
-    /// The run's application record and its settings, made with the first stored point. False after the message.
-    bool CreateApplSettings();
 
     RefLineModelC& m_oModel;
     UTL::RefPtrC<QGF::SurveyModelC> m_poSurvey{new QGF::SurveyModelC};
@@ -63,7 +61,6 @@ private:
     enum { CTL_MeasStart = 4 };
 
     void OnPosition();
-    bool CreateApplSettings();
     void ShowTarget();
 
     RefLineModelC& m_oModel;
@@ -74,20 +71,8 @@ private:
     OBS::ObserverC m_oPositionObserver{[this](int, int) { OnPosition(); }};
 };
 
-/// The GNSS build: measuring to the line.
-class MeasureApplC : public RefLineApplC {
-public:
-    MeasureApplC();
-
-protected:
-    std::unique_ptr<GUI::ControllerC> CreateMeasureController() override;
-    std::unique_ptr<GUI::ControllerC> CreateStakeController() override;
-};
-
-/// The GNSS build: staking to the line.
-class StakeApplC : public MeasureApplC {
-public:
-    StakeApplC();
-};
+/// The receiver's builds of measuring to the line and staking to it.
+using MeasureApplC = SensorLineApplC<MeasureLineControllerC, StakeLineControllerC, false>;
+using StakeApplC = SensorLineApplC<MeasureLineControllerC, StakeLineControllerC, true>;
 
 } // namespace REF::GPS

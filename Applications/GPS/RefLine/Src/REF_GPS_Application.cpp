@@ -62,20 +62,9 @@ void MeasureLineControllerC::SetMeasKeys(int nState)
     EnableKey(FK_F5, nState == MS_Ready);
 }
 
-bool MeasureLineControllerC::CreateApplSettings()
-{
-    if (GetMeasResult().GetApplication())
-        return true;
-    const ODM::ApplicationRefC oRecord = CreateApplicationRecord(StringC("ApplRefLine"), MEASURE_APPLICATION);
-    if (!oRecord || !CreateDbApplSettings(oRecord, m_oModel))
-        return false;
-    GetMeasResult().SetApplication(oRecord);
-    return true;
-}
-
 bool MeasureLineControllerC::Store()
 {
-    if (!CanStore() || !CheckPointId() || !CreateApplSettings())
+    if (!CanStore() || !CheckPointId() || !CreateRunSettings(*this, m_oModel, MEASURE_APPLICATION))
         return false;
     const GMP::Point3DC oMeasured = ToMeasuredPoint(GetSurveyModel()->GetPointPosition());
     return StorePoint(
@@ -117,12 +106,7 @@ void StakeLineControllerC::OnLeave(int /*nExitCode*/)
 
 void StakeLineControllerC::ShowTarget()
 {
-    ClassifyDefinedPoint();
-    ComputeDesignPoint();
-    for (const int nItem :
-         {RefLineModelC::MI_DELTA_DIST_ALONG_LINE, RefLineModelC::MI_DELTA_CHAINAGE, RefLineModelC::MI_DELTA_OFFSET,
-          RefLineModelC::MI_DELTA_HEIGHT, RefLineModelC::MI_CUT_FILL, RefLineModelC::MI_DESIGN_DISTANCE})
-        m_oModel.SetItemEmpty(nItem);
+    ResetTarget();
     if (m_poValues)
         m_poValues->Refresh();
 }
@@ -149,20 +133,9 @@ void StakeLineControllerC::SetMeasKeys(int nState)
     EnableKey(FK_F5, nState == MS_Ready);
 }
 
-bool StakeLineControllerC::CreateApplSettings()
-{
-    if (GetMeasResult().GetApplication())
-        return true;
-    const ODM::ApplicationRefC oRecord = CreateApplicationRecord(StringC("ApplRefLine"), STAKE_APPLICATION);
-    if (!oRecord || !CreateDbApplSettings(oRecord, m_oModel))
-        return false;
-    GetMeasResult().SetApplication(oRecord);
-    return true;
-}
-
 bool StakeLineControllerC::Store()
 {
-    if (!CanStore() || !CheckQuality() || !CheckPointId() || !CreateApplSettings())
+    if (!CanStore() || !CheckQuality() || !CheckPointId() || !CreateRunSettings(*this, m_oModel, STAKE_APPLICATION))
         return false;
     const GMP::Point3DC oMeasured = ToMeasuredPoint(GetSurveyModel()->GetPointPosition());
     if (!StorePoint([&](const ODM::PointRefC& oPoint) { return StoreResult(oPoint, oMeasured); }))
@@ -174,24 +147,6 @@ bool StakeLineControllerC::Store()
     } else
         Close(EC_KEY_CONT);
     return true;
-}
-
-MeasureApplC::MeasureApplC() : RefLineApplC(MEASURE_APPLICATION, RefLineModelC::AK_Measure) {}
-
-std::unique_ptr<GUI::ControllerC> MeasureApplC::CreateMeasureController()
-{
-    return std::make_unique<MeasureLineControllerC>(GetRefLineModel());
-}
-
-std::unique_ptr<GUI::ControllerC> MeasureApplC::CreateStakeController()
-{
-    return std::make_unique<StakeLineControllerC>(GetRefLineModel());
-}
-
-StakeApplC::StakeApplC()
-{
-    SetApplicationNumber(STAKE_APPLICATION);
-    GetRefLineModel().SetApplKind(RefLineModelC::AK_Stake);
 }
 
 } // namespace REF::GPS

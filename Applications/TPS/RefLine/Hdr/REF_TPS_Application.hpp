@@ -29,8 +29,6 @@ private:
     enum { CTL_MeasStart = 4, DLG_DistAvg = 7 };
 
     void OnPosition();
-    /// The run's application record and its settings, made with the first stored point. False after the message.
-    bool CreateApplSettings();
 
     RefLineModelC& m_oModel;
     UTL::RefPtrC<QTF::SurveyModelC> m_poSurvey{new QTF::SurveyModelC};
@@ -65,7 +63,6 @@ private:
     enum { CTL_MeasStart = 4, DLG_DistAvg = 7 };
 
     void OnPosition();
-    bool CreateApplSettings();
     void ShowTarget();
 
     RefLineModelC& m_oModel;
@@ -76,20 +73,8 @@ private:
     OBS::ObserverC m_oPositionObserver{[this](int, int) { OnPosition(); }};
 };
 
-/// The total-station build: measuring to the line.
-class MeasureApplC : public RefLineApplC {
-public:
-    MeasureApplC();
-
-protected:
-    std::unique_ptr<GUI::ControllerC> CreateMeasureController() override;
-    std::unique_ptr<GUI::ControllerC> CreateStakeController() override;
-};
-
-/// The total-station build: staking to the line.
-class StakeApplC : public MeasureApplC {
-public:
-    StakeApplC();
-};
+/// The total station's builds of measuring to the line and staking to it.
+using MeasureApplC = SensorLineApplC<MeasureLineControllerC, StakeLineControllerC, false>;
+using StakeApplC = SensorLineApplC<MeasureLineControllerC, StakeLineControllerC, true>;
 
 } // namespace REF::TPS
