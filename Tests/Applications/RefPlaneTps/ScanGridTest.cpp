@@ -201,3 +201,126 @@ TEST(ScanGrid, APolygonHasThePointsOnItsBorderAndInsideIt)
 
 } // namespace
 } // namespace REP::TPS
+
+namespace REP::TPS {
+namespace {
+
+TEST(ScanGrid, TheBorderAddsWhereTheGridCrossesItAndTheCornersBetweenTheGridPoints)
+{
+    WallC oWall;
+    ASSERT_TRUE(oWall.AddCorner(-1.0, 2.6));
+    ASSERT_TRUE(oWall.AddCorner(1.2, 1.4));
+    oWall.oGrid.SetBorder(true);
+    ASSERT_TRUE(oWall.oGrid.Init(oWall.oPlane, oWall.oSetup, 0.5, 0.5));
+
+    // The grid of 5 x 3 from (E -1, H 2.6); the right edge at E 1.2 in each of its rows, the lower edge at H 1.4 under
+    // each of its columns, and the lower right corner, which neither meets. The other corners are grid or border
+    // points.
+    std::vector<std::pair<double, double>> aoExpected;
+    for (const double dHeight : {2.6, 2.1, 1.6}) {
+        for (const double dEast : {-1.0, -0.5, 0.0, 0.5, 1.0})
+            aoExpected.emplace_back(dEast, dHeight);
+        aoExpected.emplace_back(1.2, dHeight);
+    }
+    for (const double dEast : {-1.0, -0.5, 0.0, 0.5, 1.0, 1.2})
+        aoExpected.emplace_back(dEast, 1.4);
+    EXPECT_EQ(aoExpected.size(), oWall.oGrid.GetPointCount());
+
+    const std::vector<ScanPointC> aoPoints = oWall.Walk();
+    ASSERT_EQ(aoExpected.size(), aoPoints.size());
+    for (const auto& [dEast, dHeight] : aoExpected) {
+        const auto [dHz, dV] = WallC::Aim(dEast, dHeight);
+        const auto nFound = std::ranges::count_if(aoPoints, [&](const ScanPointC& oPoint) {
+            return std::fabs(oPoint.dHz - dHz) < 1e-7 && std::fabs(oPoint.dV - dV) < 1e-7;
+        });
+        EXPECT_EQ(1, nFound) << dEast << " " << dHeight;
+        const bool bOnGrid = dEast != 1.2 && dHeight != 1.4;
+        for (const ScanPointC& oPoint : aoPoints) {
+            if (std::fabs(oPoint.dHz - dHz) < 1e-7 && std::fabs(oPoint.dV - dV) < 1e-7) {
+                EXPECT_EQ(!bOnGrid, oPoint.IsBorderPoint()) << dEast << " " << dHeight;
+            }
+        }
+    }
+    // The grid point of the last step and the points found on the way from it: the corner comes last.
+    const auto [dCornerHz, dCornerV] = WallC::Aim(1.2, 1.4);
+    const auto oCorner = std::ranges::find_if(aoPoints, [&](const ScanPointC& oPoint) {
+        return std::fabs(oPoint.dHz - dCornerHz) < 1e-7 && std::fabs(oPoint.dV - dCornerV) < 1e-7;
+    });
+    ASSERT_NE(oCorner, aoPoints.end());
+    ASSERT_GE(oCorner - aoPoints.begin(), 3);
+    const auto [dBeforeHz, dBeforeV] = WallC::Aim(1.2, 1.6);
+    EXPECT_NEAR(dBeforeHz, (oCorner - 1)->dHz, 1e-7);
+    EXPECT_NEAR(dBeforeV, (oCorner - 1)->dV, 1e-7);
+
+    // A corner left of the first column, between two rows that are walked from the right, comes at the row's end.
+    WallC oPolygon;
+    oPolygon.oGrid.SetPolygon(true);
+    oPolygon.oGrid.SetBorder(true);
+    for (const auto& [dEast, dHeight] : {std::pair{0.0, 2.6}, {1.0, 2.6}, {1.0, 1.6}, {0.0, 1.6}, {-1.0, 1.85}})
+        ASSERT_TRUE(oPolygon.AddCorner(dEast, dHeight));
+    ASSERT_TRUE(oPolygon.oGrid.Init(oPolygon.oPlane, oPolygon.oSetup, 0.5, 0.5));
+    const std::vector<ScanPointC> aoPolygonPoints = oPolygon.Walk();
+    for (const auto& [dEast, dHeight] : {std::pair{0.0, 2.6}, {1.0, 2.6}, {1.0, 1.6}, {0.0, 1.6}, {-1.0, 1.85}}) {
+        const auto [dHz, dV] = WallC::Aim(dEast, dHeight);
+        EXPECT_EQ(1, std::ranges::count_if(aoPolygonPoints,
+                                           [&](const ScanPointC& oPoint) {
+                                               return std::fabs(oPoint.dHz - dHz) < 1e-7 &&
+                                                      std::fabs(oPoint.dV - dV) < 1e-7;
+                                           }))
+            << dEast << " " << dHeight;
+    }
+
+    // Without the border the same grid has its 15 points only.
+    oWall.oGrid.SetBorder(false);
+    ASSERT_TRUE(oWall.oGrid.Init(oWall.oPlane, oWall.oSetup, 0.5, 0.5));
+    EXPECT_EQ(15u, oWall.Walk().size());
+}
+
+TEST(ScanGrid, ASurfacePolygonThatGoesRoundTheInstrumentScansAllRoundBelowItsBorder)
+{
+    const REP_PlaneC oNoPlane;
+    const SDI::SetupDataC oSetup;
+    ScanPlanePointsManagerC oGrid;
+    oGrid.SetSurface(true);
+    oGrid.SetPolygon(true);
+    // A skyline at V 60 gon in the north and south and 80 gon in the east and west, straight between.
+    for (const auto& [dHz, dV] : {std::pair{0.0, 60.0}, {100.0, 80.0}, {200.0, 60.0}, {300.0, 80.0}})
+        ASSERT_TRUE(oGrid.AddCorner(oNoPlane, oSetup, dHz * GON, dV * GON));
+    // A quarter circle to the last bit, so that the fifth column would come back to the first.
+    ASSERT_TRUE(oGrid.Init(oNoPlane, oSetup, std::numbers::pi / 2.0, 20 * GON));
+    EXPECT_TRUE(oGrid.IsAllRound());
+
+    // Four columns, as 100 gon fills the circle: at Hz 0 and 200 the rows from 60 gon to 180, at 100 and 300 from 80.
+    std::vector<std::pair<double, double>> aoExpected;
+    for (const double dHz : {0.0, 100.0, 200.0, 300.0})
+        for (double dV = (dHz == 0.0 || dHz == 200.0) ? 60.0 : 80.0; dV <= 180.0 + 1e-9; dV += 20.0)
+            aoExpected.emplace_back(dHz, dV);
+    EXPECT_EQ(aoExpected.size(), oGrid.GetPointCount());
+    std::vector<ScanPointC> aoPoints;
+    for (bool bMore = oGrid.Start(); bMore; bMore = oGrid.Next()) {
+        ScanPointC oPoint;
+        ASSERT_TRUE(oGrid.GetCurrentPoint(oPoint));
+        aoPoints.push_back(oPoint);
+    }
+    ASSERT_EQ(aoExpected.size(), aoPoints.size());
+    for (const auto& [dHz, dV] : aoExpected)
+        EXPECT_EQ(1, std::ranges::count_if(aoPoints,
+                                           [&](const ScanPointC& oPoint) {
+                                               return std::fabs(std::remainder(oPoint.dHz - dHz * GON, 4 * 100 * GON)) <
+                                                          1e-5 &&
+                                                      std::fabs(oPoint.dV - dV * GON) < 1e-9;
+                                           }))
+            << dHz << " " << dV;
+
+    // The same corners in a half circle are a polygon like any other.
+    ScanPlanePointsManagerC oHalf;
+    oHalf.SetSurface(true);
+    oHalf.SetPolygon(true);
+    for (const auto& [dHz, dV] : {std::pair{0.0, 60.0}, {100.0, 80.0}, {100.0, 120.0}})
+        ASSERT_TRUE(oHalf.AddCorner(oNoPlane, oSetup, dHz * GON, dV * GON));
+    ASSERT_TRUE(oHalf.Init(oNoPlane, oSetup, 100 * GON, 20 * GON));
+    EXPECT_FALSE(oHalf.IsAllRound());
+}
+
+} // namespace
+} // namespace REP::TPS

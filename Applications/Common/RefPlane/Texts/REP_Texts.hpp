@@ -174,6 +174,7 @@ constexpr UTL::TextC P_SPACING_HZ{APPLICATION, 9847, "Spacing Hz"};
 constexpr UTL::TextC P_SPACING_V{APPLICATION, 9848, "Spacing V"};
 constexpr UTL::TextC TT_SURFACE_SCAN{APPLICATION, 9890, "Scan surface"};
 constexpr UTL::TextC P_EST_POINTS{APPLICATION, 9849, "Points"};
+constexpr UTL::TextC P_SCAN_BORDER{APPLICATION, 9850, "Scan the border and corners too"};
 constexpr UTL::TextC M_SPACING_ABOVE_EXTENT{APPLICATION, 9869, "A spacing is larger than the area."};
 constexpr UTL::TextC M_ASK_POINT_LIMIT{APPLICATION, 9870, "The scan has more than 20000 points. Scan them all?"};
 constexpr UTL::TextC TT_POINT_IDS{APPLICATION, 9853, "Point IDs of the scan"};

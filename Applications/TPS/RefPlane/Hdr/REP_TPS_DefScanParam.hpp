@@ -65,6 +65,7 @@ private:
     GUI::ComboLineCtrlC* m_poAngle2 = nullptr;
     bool m_bSurface = false;
     GUI::ComboLineCtrlC* m_poEstimate = nullptr;
+    GUI::CheckBoxCtrlC* m_poBorder = nullptr;
     GUI::ComboLineCtrlC* m_poStartId = nullptr;
     GUI::ComboLineCtrlC* m_poIncrement = nullptr;
     GUI::RadioGroupCtrlC* m_poMeasMode = nullptr;

@@ -9,11 +9,16 @@ namespace REP::TPS {
 
 /// A direction of the scan grid, with its place in the grid.
 struct ScanPointC {
+    /// The column and row of a point on the area's border, which lies between the grid's points.
+    static constexpr unsigned BORDER = 0xFFFFFFFFu;
+
     double dHz = 0.0;
     double dV = 0.0;
     unsigned nColumn = 0;
     unsigned nRow = 0;
     bool bInArea = false;
+
+    bool IsBorderPoint() const { return nColumn == BORDER || nRow == BORDER; }
 };
 
 /// The direction in which the instrument sees a point given in plane coordinates. False where it cannot.
@@ -27,6 +32,9 @@ bool HzVToPlaneCoords(double dHz, double dV, const REP_PlaneC& oPlane, const SDI
 /// plane coordinates, spaced in metres. The grid has a column and a row beyond the far corner, which lie outside the
 /// area. It is walked in serpentine order, from the corner that the instrument sees at the left and on top; only points
 /// in the area are visited.
+///
+/// With the border switched on, the walk also visits where the grid crosses the area's border and the area's corners,
+/// each after the grid point before it; the points of one such step are aimed at in increasing Hz, bar the last.
 class ScanPlanePointsManagerC {
 public:
     /// Beyond this many points a count stops.
@@ -39,6 +47,12 @@ public:
     /// An area of three or more corners in their order; otherwise the rectangle of two.
     void SetPolygon(bool bPolygon) { m_bPolygon = bPolygon; }
     bool IsPolygon() const { return m_bPolygon; }
+    /// Takes effect at the next `Init`.
+    void SetBorder(bool bBorder) { m_bBorder = bBorder; }
+    bool IsBorder() const { return m_bBorder; }
+    /// A surface polygon whose corners go once round the instrument: the area runs all round, from its border down
+    /// to the lowest zenith angle that the instrument scans. Known after `Init`.
+    bool IsAllRound() const;
 
     /// Corners are taken as the instrument sees them: by Hz and V from its station.
     bool AddCorner(const REP_PlaneC& oPlane, const SDI::SetupDataC& oSetup, double dHz, double dV);
@@ -54,7 +68,7 @@ public:
     double GetArea() const;
     double GetExtentX() const;
     double GetExtentZ() const;
-    /// The points in the area, at most `POINT_LIMIT`.
+    /// The points that the walk visits, at most `POINT_LIMIT`.
     unsigned GetPointCount() const;
 
     /// To the first point in the area; false if there is none.
@@ -67,13 +81,39 @@ public:
     bool GetCurrentPlanePoint(GMP::Point3DC& oPoint) const;
 
 private:
+    /// A point of the walk, with where it lies in the plane coordinates or, for a surface, the angles of the grid
+    /// (x Hz unwrapped from the first corner, z V).
+    struct SequencePointC {
+        ScanPointC oDirection;
+        GMP::Point3DC oGrid;
+    };
+    /// An edge of the area's border, in the same coordinates.
+    struct EdgeC {
+        double dX1, dZ1, dX2, dZ2;
+    };
+
     bool LayOut(double dExtentX, double dExtentZ);
+    bool InitAllRound();
     bool GetPlanePoint(unsigned nColumn, unsigned nRow, GMP::Point3DC& oPoint) const;
     bool IsInArea(unsigned nColumn, unsigned nRow) const;
     /// Even-odd, in the plane coordinates or the angles of the grid; a point on the border is inside.
     bool IsInPolygon(double dX, double dZ) const;
+    /// Below the border at that Hz, for an area all round.
+    bool IsBelowBorder(double dHz, double dV) const;
+    std::vector<EdgeC> GetEdges() const;
+    bool ToDirection(const GMP::Point3DC& oGrid, ScanPointC& oPoint) const;
+    bool GetGridPoint(unsigned nColumn, unsigned nRow, SequencePointC& oPoint) const;
+    /// Where the way from one grid point to the next crosses the border.
+    void AddBorderPoints(const SequencePointC& oFrom, const SequencePointC& oTo);
+    /// The corners that lie in the band of rows from this one to the next, which the walk has not passed yet.
+    void CollectCorners(unsigned nRow);
+    /// Along the walk's columns and rows, from the first grid point.
+    double GetColumnPosition(const GMP::Point3DC& oGrid) const;
+    double GetRowPosition(const GMP::Point3DC& oGrid) const;
     /// One serpentine step over the whole grid.
     void Step();
+    /// The next step's points into the batch; empty at the end of the grid.
+    void FillBatch();
 
     std::vector<GMP::Point3DC> m_aoCorners;
     REP_PlaneC m_oPlane;
@@ -91,6 +131,16 @@ private:
     bool m_bEnd = true;
     bool m_bSurface = false;
     bool m_bPolygon = false;
+    bool m_bBorder = false;
+    bool m_bAllRound = false;
+    bool m_bLaidOut = false;
+    bool m_bGridEnd = true;
+    /// The corners' Hz made continuous round the circle, for an area all round.
+    std::vector<double> m_adRoundHz;
+    std::vector<SequencePointC> m_aoBatch;
+    std::size_t m_nBatchIndex = 0;
+    std::vector<SequencePointC> m_aoBandCorners;
+    unsigned m_nCornerRow = ScanPointC::BORDER;
 };
 
 } // namespace REP::TPS

@@ -100,6 +100,9 @@ DefScanParamControllerC::DefScanParamControllerC(RepTpsRefPlaneModelC& oModel)
     oGrid.AddSpacer();
     m_poArea = &oGrid.AddOutput(IC_Area, P_SCAN_AREA);
     m_poEstimate = &oGrid.AddOutput(IC_String, P_EST_POINTS);
+    oGrid.AddSpacer();
+    m_poBorder = &oGrid.AddCheckBox(GUI::NO_ID, StringC(P_SCAN_BORDER));
+    m_poBorder->OnChange(fnUpdate);
 
     auto& oIds = MakeDialog(DLG_DefScanPointIdInc, TT_POINT_IDS);
     oIds.SetHelpId(HLP_ScanIds);
@@ -205,6 +208,7 @@ void DefScanParamControllerC::OnF1Pressed()
 
         if (!CheckSpacing() || !ConfirmPointLimit())
             return;
+        m_oModel.GetScanSettings().bScanBoundary = m_poBorder->IsChecked();
         if (m_bSurface) {
             m_oModel.GetScanSettings().dSurfaceSpacing1 = m_poAngle1->GetValue();
             m_oModel.GetScanSettings().dSurfaceSpacing2 = m_poAngle2->GetValue();
@@ -255,6 +259,7 @@ void DefScanParamControllerC::EndCorners()
         m_poSpacing1->SetValue(m_oModel.GetScanSettings().dPlaneSpacing1);
         m_poSpacing2->SetValue(m_oModel.GetScanSettings().dPlaneSpacing2);
     }
+    m_poBorder->SetChecked(m_oModel.GetScanSettings().bScanBoundary);
     ShowSpacingLines();
     UpdateDependentSpacings();
     UpdateEstimate();
@@ -332,6 +337,7 @@ double DefScanParamControllerC::GetStep2() const
 void DefScanParamControllerC::UpdateEstimate()
 {
     ScanPlanePointsManagerC& oGrid = m_oModel.GetScanGrid();
+    oGrid.SetBorder(m_poBorder->IsChecked());
     m_poArea->SetValue(oGrid.GetArea());
     const bool bLaidOut = oGrid.Init(m_oModel.GetPlane(), TPI::Sensor()->GetSetup(), GetStep1(), GetStep2());
     const unsigned nCount = bLaidOut ? oGrid.GetPointCount() : 0;

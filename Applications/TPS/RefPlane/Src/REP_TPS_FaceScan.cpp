@@ -113,6 +113,7 @@ void FaceScanTabbedControllerC::OnEnter()
     m_nScanned = m_nRejected = 0;
     ScanPlanePointsManagerC& oGrid = m_oModel.GetScanGrid();
     const ScanArchiveDataC& oSettings = m_oModel.GetScanSettings();
+    oGrid.SetBorder(oSettings.bScanBoundary);
     if (oGrid.IsSurface())
         oGrid.Init(m_oModel.GetPlane(), TPI::Sensor()->GetSetup(), oSettings.dSurfaceSpacing1,
                    oSettings.dSurfaceSpacing2);

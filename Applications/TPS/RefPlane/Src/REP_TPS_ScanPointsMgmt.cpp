@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace REP::TPS {
 
@@ -17,10 +18,55 @@ constexpr double BORDER_TOLERANCE = 1e-4;
 constexpr double MIN_V = 15.0 * std::numbers::pi / 200.0;
 constexpr double MAX_V = 180.0 * std::numbers::pi / 200.0;
 
+/// Two directions closer than this are one point of the scan.
+constexpr double SAME_DIRECTION = 1e-5;
+/// Added to the first corner's Hz where an area runs all round.
+constexpr double ROUND_START = 1e-6;
+/// A column count that fills the circle to this much repeats its first column.
+constexpr double FULL_CIRCLE_TOLERANCE = 1e-3;
+
 double Wrap(double dAngle)
 {
     dAngle = std::fmod(dAngle, TWO_PI);
     return dAngle < 0.0 ? dAngle + TWO_PI : dAngle;
+}
+
+bool ArePointsDifferent(const ScanPointC& oA, const ScanPointC& oB)
+{
+    return std::fabs(oA.dHz - oB.dHz) > SAME_DIRECTION || std::fabs(oA.dV - oB.dV) > SAME_DIRECTION;
+}
+
+bool IsScanPointLess(const ScanPointC& oA, const ScanPointC& oB)
+{
+    if (std::fabs(oA.dHz - oB.dHz) <= 1e-12)
+        return oA.dV < oB.dV;
+    return oA.dHz < oB.dHz;
+}
+
+/// Where two segments meet, ends included; nothing for parallel ones.
+std::optional<GMP::Point3DC> Intersect(double dAx, double dAz, double dBx, double dBz, double dCx, double dCz,
+                                       double dDx, double dDz)
+{
+    const double dRx = dBx - dAx, dRz = dBz - dAz;
+    const double dSx = dDx - dCx, dSz = dDz - dCz;
+    const double dDenominator = dRx * dSz - dRz * dSx;
+    if (std::fabs(dDenominator) < 1e-15)
+        return std::nullopt;
+    const double dT = ((dCx - dAx) * dSz - (dCz - dAz) * dSx) / dDenominator;
+    const double dU = ((dCx - dAx) * dRz - (dCz - dAz) * dRx) / dDenominator;
+    constexpr double EPS = 1e-12;
+    if (dT < -EPS || dT > 1.0 + EPS || dU < -EPS || dU > 1.0 + EPS)
+        return std::nullopt;
+    return GMP::Point3DC(dAx + dT * dRx, 0.0, dAz + dT * dRz);
+}
+
+/// The turns that a closed ring of directions makes round the instrument, in radians: about 0 or ±2π.
+double GetWinding(const std::vector<GMP::Point3DC>& aoCorners)
+{
+    double dSum = 0.0;
+    for (std::size_t i = 0; i < aoCorners.size(); ++i)
+        dSum += std::remainder(aoCorners[(i + 1) % aoCorners.size()].GetX() - aoCorners[i].GetX(), TWO_PI);
+    return dSum;
 }
 
 } // namespace
@@ -78,17 +124,28 @@ void ScanPlanePointsManagerC::KeepCorners(std::size_t nCount)
         m_aoCorners.resize(nCount);
 }
 
+bool ScanPlanePointsManagerC::IsAllRound() const
+{
+    return m_bSurface && m_bPolygon && m_aoCorners.size() >= 3 &&
+           std::fabs(GetWinding(m_aoCorners)) > TWO_PI - FULL_CIRCLE_TOLERANCE;
+}
+
 bool ScanPlanePointsManagerC::Init(const REP_PlaneC& oPlane, const SDI::SetupDataC& oSetup, double dStepX,
                                    double dStepZ)
 {
-    m_bEnd = true;
+    m_bEnd = m_bGridEnd = true;
+    m_bLaidOut = false;
+    m_aoBatch.clear();
     m_nMaxColumn = m_nMaxRow = 0;
+    m_bAllRound = false;
     if (m_aoCorners.size() < (m_bPolygon ? 3u : 2u) || !(dStepX > 0.0) || !(dStepZ > 0.0))
         return false;
     m_oPlane = oPlane;
     m_oSetup = oSetup;
     m_dStepX = dStepX;
     m_dStepZ = dStepZ;
+    if (IsAllRound())
+        return InitAllRound();
     const GMP::Point3DC& oP = m_aoCorners[0];
     const GMP::Point3DC& oQ = m_aoCorners[1];
     m_oLimit1 = GMP::Point3DC(std::min(oP.GetX(), oQ.GetX()), 0.0, std::min(oP.GetZ(), oQ.GetZ()));
@@ -130,6 +187,38 @@ bool ScanPlanePointsManagerC::LayOut(double dExtentX, double dExtentZ)
         return false;
     m_nMaxColumn = static_cast<unsigned>(dColumns) + 1;
     m_nMaxRow = static_cast<unsigned>(dRows) + 1;
+    m_bLaidOut = true;
+    return true;
+}
+
+bool ScanPlanePointsManagerC::InitAllRound()
+{
+    m_bAllRound = true;
+    m_bReverseX = m_bReverseZ = false;
+    m_adRoundHz.assign(1, m_aoCorners.front().GetX());
+    double dLowestV = m_aoCorners.front().GetZ();
+    for (std::size_t i = 1; i < m_aoCorners.size(); ++i) {
+        m_adRoundHz.push_back(m_adRoundHz.back() +
+                              std::remainder(m_aoCorners[i].GetX() - m_aoCorners[i - 1].GetX(), TWO_PI));
+        dLowestV = std::min(dLowestV, m_aoCorners[i].GetZ());
+    }
+    // From just past the first corner once round, and from the border's highest point down to the lowest zenith
+    // angle that the instrument scans.
+    const double dStartHz = Wrap(m_aoCorners.front().GetX()) + ROUND_START;
+    m_oLimit1 = GMP::Point3DC(dStartHz, 0.0, std::max(dLowestV, MIN_V));
+    m_oLimit2 = GMP::Point3DC(dStartHz + TWO_PI, 0.0, MAX_V);
+    if (m_oLimit1.GetZ() > m_oLimit2.GetZ())
+        return false;
+    const double dColumns = std::trunc(TWO_PI / m_dStepX);
+    const double dRows = std::trunc((m_oLimit2.GetZ() - m_oLimit1.GetZ()) / m_dStepZ + 1e-9);
+    if (!(dColumns < POINT_LIMIT) || !(dRows < POINT_LIMIT))
+        return false;
+    // The columns close the circle without coming back to the first; no column or row lies outside.
+    m_nMaxColumn = static_cast<unsigned>(dColumns);
+    if (m_nMaxColumn > 0 && std::fabs(m_nMaxColumn * m_dStepX - TWO_PI) <= FULL_CIRCLE_TOLERANCE)
+        --m_nMaxColumn;
+    m_nMaxRow = static_cast<unsigned>(dRows);
+    m_bLaidOut = true;
     return true;
 }
 
@@ -137,6 +226,8 @@ double ScanPlanePointsManagerC::GetExtentX() const
 {
     if (m_aoCorners.size() < 2)
         return 0.0;
+    if (IsAllRound())
+        return TWO_PI;
     const auto [poMin, poMax] = std::minmax_element(
         m_aoCorners.begin(), m_aoCorners.end(), [](const auto& oA, const auto& oB) { return oA.GetX() < oB.GetX(); });
     return poMax->GetX() - poMin->GetX();
@@ -146,6 +237,11 @@ double ScanPlanePointsManagerC::GetExtentZ() const
 {
     if (m_aoCorners.size() < 2)
         return 0.0;
+    if (IsAllRound()) {
+        const auto oLowest =
+            std::ranges::min_element(m_aoCorners, [](const auto& oA, const auto& oB) { return oA.GetZ() < oB.GetZ(); });
+        return std::max(0.0, MAX_V - std::max(oLowest->GetZ(), MIN_V));
+    }
     const auto [poMin, poMax] = std::minmax_element(
         m_aoCorners.begin(), m_aoCorners.end(), [](const auto& oA, const auto& oB) { return oA.GetZ() < oB.GetZ(); });
     return poMax->GetZ() - poMin->GetZ();
@@ -187,36 +283,160 @@ bool ScanPlanePointsManagerC::IsInPolygon(double dX, double dZ) const
     return bInside;
 }
 
+bool ScanPlanePointsManagerC::IsBelowBorder(double dHz, double dV) const
+{
+    // Even-odd along the meridian: the border edges that pass above the direction. Each edge takes its lower end and
+    // not its upper one, so that a corner on the meridian counts once.
+    unsigned nCrossings = 0;
+    for (const EdgeC& oEdge : GetEdges()) {
+        const double dLow = std::min(oEdge.dX1, oEdge.dX2), dHigh = std::max(oEdge.dX1, oEdge.dX2);
+        if (dHigh - dLow <= 0.0)
+            continue;
+        const double dAt = dHz + TWO_PI * std::ceil((dLow - dHz) / TWO_PI);
+        if (dAt >= dHigh)
+            continue;
+        const double dBorderV = oEdge.dZ1 + (oEdge.dZ2 - oEdge.dZ1) * (dAt - oEdge.dX1) / (oEdge.dX2 - oEdge.dX1);
+        if (std::fabs(dBorderV - dV) <= BORDER_TOLERANCE)
+            return true;
+        nCrossings += dBorderV < dV ? 1 : 0;
+    }
+    return nCrossings % 2 == 1;
+}
+
+std::vector<ScanPlanePointsManagerC::EdgeC> ScanPlanePointsManagerC::GetEdges() const
+{
+    std::vector<EdgeC> aoEdges;
+    if (m_bAllRound) {
+        for (std::size_t i = 0; i < m_adRoundHz.size(); ++i) {
+            const std::size_t j = (i + 1) % m_adRoundHz.size();
+            const double dToHz = m_adRoundHz[i] + std::remainder(m_aoCorners[j].GetX() - m_aoCorners[i].GetX(), TWO_PI);
+            aoEdges.push_back({m_adRoundHz[i], m_aoCorners[i].GetZ(), dToHz, m_aoCorners[j].GetZ()});
+        }
+        return aoEdges;
+    }
+    if (!m_bPolygon) {
+        const double dX1 = m_oLimit1.GetX(), dZ1 = m_oLimit1.GetZ(), dX2 = m_oLimit2.GetX(), dZ2 = m_oLimit2.GetZ();
+        return {{dX1, dZ1, dX2, dZ1}, {dX2, dZ1, dX2, dZ2}, {dX2, dZ2, dX1, dZ2}, {dX1, dZ2, dX1, dZ1}};
+    }
+    for (std::size_t i = 0; i < m_aoCorners.size(); ++i) {
+        const GMP::Point3DC& oA = m_aoCorners[i];
+        const GMP::Point3DC& oB = m_aoCorners[(i + 1) % m_aoCorners.size()];
+        aoEdges.push_back({oA.GetX(), oA.GetZ(), oB.GetX(), oB.GetZ()});
+    }
+    return aoEdges;
+}
+
 bool ScanPlanePointsManagerC::IsInArea(unsigned nColumn, unsigned nRow) const
 {
+    GMP::Point3DC oPoint;
+    if (m_bAllRound)
+        return GetPlanePoint(nColumn, nRow, oPoint) && IsBelowBorder(oPoint.GetX(), oPoint.GetZ());
     if (nColumn >= m_nMaxColumn || nRow >= m_nMaxRow)
         return false;
-    GMP::Point3DC oPoint;
     return !m_bPolygon || (GetPlanePoint(nColumn, nRow, oPoint) && IsInPolygon(oPoint.GetX(), oPoint.GetZ()));
 }
 
 unsigned ScanPlanePointsManagerC::GetPointCount() const
 {
-    if (m_bPolygon) {
-        // Row by row, so that points outside the polygon cost little; the count stops at the limit.
-        unsigned nCount = 0;
-        for (unsigned nRow = 0; nRow < m_nMaxRow && nCount < POINT_LIMIT; ++nRow)
-            for (unsigned nColumn = 0; nColumn < m_nMaxColumn && nCount < POINT_LIMIT; ++nColumn)
-                nCount += IsInArea(nColumn, nRow) ? 1 : 0;
-        return nCount;
+    if (!m_bLaidOut)
+        return 0;
+    if (!m_bPolygon && !m_bBorder) {
+        const unsigned long long nCount = static_cast<unsigned long long>(m_nMaxColumn) * m_nMaxRow;
+        return static_cast<unsigned>(std::min<unsigned long long>(nCount, POINT_LIMIT));
     }
-    const unsigned long long nCount = static_cast<unsigned long long>(m_nMaxColumn) * m_nMaxRow;
-    return static_cast<unsigned>(std::min<unsigned long long>(nCount, POINT_LIMIT));
+    // The walk itself, on a copy: points outside a polygon cost little, and the count stops at the limit.
+    ScanPlanePointsManagerC oWalk = *this;
+    unsigned nCount = 0;
+    for (bool bMore = oWalk.Start(); bMore && nCount < POINT_LIMIT; bMore = oWalk.Next())
+        ++nCount;
+    return nCount;
 }
 
 bool ScanPlanePointsManagerC::GetPlanePoint(unsigned nColumn, unsigned nRow, GMP::Point3DC& oPoint) const
 {
-    if (nColumn > m_nMaxColumn || nRow > m_nMaxRow)
+    if (!m_bLaidOut || nColumn > m_nMaxColumn || nRow > m_nMaxRow)
         return false;
     const double dX = m_bReverseX ? m_oLimit2.GetX() - nColumn * m_dStepX : m_oLimit1.GetX() + nColumn * m_dStepX;
     const double dZ = m_bReverseZ ? m_oLimit2.GetZ() - nRow * m_dStepZ : m_oLimit1.GetZ() + nRow * m_dStepZ;
     oPoint = GMP::Point3DC(dX, 0.0, dZ);
     return true;
+}
+
+bool ScanPlanePointsManagerC::ToDirection(const GMP::Point3DC& oGrid, ScanPointC& oPoint) const
+{
+    if (!m_bSurface)
+        return PlaneCoordsToHzV(oGrid, m_oPlane, m_oSetup, oPoint);
+    oPoint.dHz = Wrap(oGrid.GetX());
+    oPoint.dV = oGrid.GetZ();
+    return true;
+}
+
+bool ScanPlanePointsManagerC::GetGridPoint(unsigned nColumn, unsigned nRow, SequencePointC& oPoint) const
+{
+    if (!GetPlanePoint(nColumn, nRow, oPoint.oGrid) || !ToDirection(oPoint.oGrid, oPoint.oDirection))
+        return false;
+    oPoint.oDirection.nColumn = nColumn;
+    oPoint.oDirection.nRow = nRow;
+    oPoint.oDirection.bInArea = IsInArea(nColumn, nRow);
+    return true;
+}
+
+double ScanPlanePointsManagerC::GetColumnPosition(const GMP::Point3DC& oGrid) const
+{
+    return m_bReverseX ? m_oLimit2.GetX() - oGrid.GetX() : oGrid.GetX() - m_oLimit1.GetX();
+}
+
+double ScanPlanePointsManagerC::GetRowPosition(const GMP::Point3DC& oGrid) const
+{
+    return m_bReverseZ ? m_oLimit2.GetZ() - oGrid.GetZ() : oGrid.GetZ() - m_oLimit1.GetZ();
+}
+
+void ScanPlanePointsManagerC::AddBorderPoints(const SequencePointC& oFrom, const SequencePointC& oTo)
+{
+    const ScanPointC& oInside = oFrom.oDirection.bInArea ? oFrom.oDirection : oTo.oDirection;
+    // An area all round meets the way on whichever turn the way lies.
+    const int nTurns = m_bAllRound ? 1 : 0;
+    for (const EdgeC& oEdge : GetEdges())
+        for (int nTurn = -nTurns; nTurn <= nTurns; ++nTurn) {
+            const double dTurn = nTurn * TWO_PI;
+            const auto oHit = Intersect(oFrom.oGrid.GetX(), oFrom.oGrid.GetZ(), oTo.oGrid.GetX(), oTo.oGrid.GetZ(),
+                                        oEdge.dX1 + dTurn, oEdge.dZ1, oEdge.dX2 + dTurn, oEdge.dZ2);
+            SequencePointC oPoint;
+            if (!oHit || !ToDirection(*oHit, oPoint.oDirection) || !ArePointsDifferent(oPoint.oDirection, oInside))
+                continue;
+            oPoint.oGrid = *oHit;
+            oPoint.oDirection.nColumn = oPoint.oDirection.nRow = ScanPointC::BORDER;
+            oPoint.oDirection.bInArea = true;
+            m_aoBatch.push_back(oPoint);
+        }
+}
+
+void ScanPlanePointsManagerC::CollectCorners(unsigned nRow)
+{
+    m_aoBandCorners.clear();
+    std::vector<GMP::Point3DC> aoCorners;
+    if (m_bPolygon) {
+        for (const GMP::Point3DC& oCorner : m_aoCorners)
+            aoCorners.emplace_back(m_bAllRound ? m_oLimit1.GetX() + Wrap(oCorner.GetX() - m_oLimit1.GetX())
+                                               : oCorner.GetX(),
+                                   0.0, oCorner.GetZ());
+    } else {
+        const double dX1 = m_oLimit1.GetX(), dZ1 = m_oLimit1.GetZ(), dX2 = m_oLimit2.GetX(), dZ2 = m_oLimit2.GetZ();
+        aoCorners = {{dX1, 0.0, dZ1}, {dX2, 0.0, dZ1}, {dX2, 0.0, dZ2}, {dX1, 0.0, dZ2}};
+    }
+    // A corner on a row belongs to the band below it, whichever way the rows run.
+    const double dTop = nRow * m_dStepZ, dBottom = (nRow + 1) * m_dStepZ;
+    for (const GMP::Point3DC& oCorner : aoCorners) {
+        const double dRow = GetRowPosition(oCorner);
+        SequencePointC oPoint;
+        if (dRow < dTop - BORDER_TOLERANCE || dRow >= dBottom - BORDER_TOLERANCE ||
+            !ToDirection(oCorner, oPoint.oDirection))
+            continue;
+        oPoint.oGrid = oCorner;
+        oPoint.oDirection.nColumn = oPoint.oDirection.nRow = ScanPointC::BORDER;
+        oPoint.oDirection.bInArea = false;
+        m_aoBandCorners.push_back(oPoint);
+    }
 }
 
 void ScanPlanePointsManagerC::Step()
@@ -228,16 +448,72 @@ void ScanPlanePointsManagerC::Step()
     else if (m_nRow < m_nMaxRow)
         ++m_nRow;
     else
-        m_bEnd = true;
+        m_bGridEnd = true;
+}
+
+void ScanPlanePointsManagerC::FillBatch()
+{
+    m_aoBatch.clear();
+    m_nBatchIndex = 0;
+    while (m_aoBatch.empty() && !m_bGridEnd) {
+        SequencePointC oFirst;
+        if (!GetGridPoint(m_nColumn, m_nRow, oFirst)) {
+            m_bGridEnd = true;
+            break;
+        }
+        if (oFirst.oDirection.bInArea)
+            m_aoBatch.push_back(oFirst);
+        Step();
+        if (!m_bBorder)
+            continue;
+        SequencePointC oNext;
+        if (m_bGridEnd || !GetGridPoint(m_nColumn, m_nRow, oNext))
+            return;
+        const unsigned nColumn = oFirst.oDirection.nColumn, nRow = oFirst.oDirection.nRow;
+        const bool bSameRow = oNext.oDirection.nRow == nRow;
+        if (bSameRow && oFirst.oDirection.bInArea != oNext.oDirection.bInArea)
+            AddBorderPoints(oFirst, oNext);
+        if (SequencePointC oBelow;
+            GetGridPoint(nColumn, nRow + 1, oBelow) && oBelow.oDirection.bInArea != oFirst.oDirection.bInArea)
+            AddBorderPoints(oFirst, oBelow);
+        if (nRow != m_nCornerRow) {
+            m_nCornerRow = nRow;
+            CollectCorners(nRow);
+        }
+        // A corner joins the step that passes it, or the end of its row band that lies beyond the first column. One
+        // on a grid point's column joins that point's step, where it is found to be the same point.
+        const double dFrom = GetColumnPosition(oFirst.oGrid), dTo = GetColumnPosition(oNext.oGrid);
+        constexpr double TOL = BORDER_TOLERANCE;
+        std::erase_if(m_aoBandCorners, [&](const SequencePointC& oCorner) {
+            const double dAt = GetColumnPosition(oCorner.oGrid);
+            const bool bForward = dFrom - TOL <= dAt && dAt < dTo - TOL;
+            const bool bBackward = dFrom + TOL >= dAt && dAt > dTo + TOL;
+            const bool bPassed = (bSameRow && (bForward || bBackward)) || (nColumn == 0 && dAt <= dFrom + TOL);
+            if (bPassed)
+                m_aoBatch.push_back(oCorner);
+            return bPassed;
+        });
+    }
+    if (m_aoBatch.size() < 2)
+        return;
+    std::sort(m_aoBatch.begin(), m_aoBatch.end() - 1, [](const SequencePointC& oA, const SequencePointC& oB) {
+        return IsScanPointLess(oA.oDirection, oB.oDirection);
+    });
+    const auto oLast = std::unique(m_aoBatch.begin(), m_aoBatch.end(), [](const auto& oA, const auto& oB) {
+        return !ArePointsDifferent(oA.oDirection, oB.oDirection);
+    });
+    m_aoBatch.erase(oLast, m_aoBatch.end());
 }
 
 bool ScanPlanePointsManagerC::Start()
 {
     m_nColumn = m_nRow = 0;
+    m_nCornerRow = ScanPointC::BORDER;
+    m_aoBandCorners.clear();
     // An area without points finishes at once, and no direction is ever aimed at.
-    m_bEnd = m_nMaxColumn == 0 || m_nMaxRow == 0;
-    while (!m_bEnd && !IsInArea(m_nColumn, m_nRow))
-        Step();
+    m_bGridEnd = !m_bLaidOut;
+    FillBatch();
+    m_bEnd = m_aoBatch.empty();
     return !m_bEnd;
 }
 
@@ -245,31 +521,27 @@ bool ScanPlanePointsManagerC::Next()
 {
     if (m_bEnd)
         return false;
-    do
-        Step();
-    while (!m_bEnd && !IsInArea(m_nColumn, m_nRow));
+    if (++m_nBatchIndex >= m_aoBatch.size()) {
+        FillBatch();
+        m_bEnd = m_aoBatch.empty();
+    }
     return !m_bEnd;
 }
 
 bool ScanPlanePointsManagerC::GetCurrentPlanePoint(GMP::Point3DC& oPoint) const
 {
-    return !m_bEnd && GetPlanePoint(m_nColumn, m_nRow, oPoint);
+    if (m_bEnd || m_nBatchIndex >= m_aoBatch.size())
+        return false;
+    oPoint = m_aoBatch[m_nBatchIndex].oGrid;
+    return true;
 }
 
 bool ScanPlanePointsManagerC::GetCurrentPoint(ScanPointC& oPoint) const
 {
-    GMP::Point3DC oPlanePoint;
-    if (!GetCurrentPlanePoint(oPlanePoint))
+    if (m_bEnd || m_nBatchIndex >= m_aoBatch.size())
         return false;
-    oPoint.nColumn = m_nColumn;
-    oPoint.nRow = m_nRow;
-    oPoint.bInArea = IsInArea(m_nColumn, m_nRow);
-    if (m_bSurface) {
-        oPoint.dHz = Wrap(oPlanePoint.GetX());
-        oPoint.dV = oPlanePoint.GetZ();
-        return true;
-    }
-    return PlaneCoordsToHzV(oPlanePoint, m_oPlane, m_oSetup, oPoint);
+    oPoint = m_aoBatch[m_nBatchIndex].oDirection;
+    return true;
 }
 
 } // namespace REP::TPS
