@@ -36,10 +36,18 @@ private:
     int m_nMode;
 };
 
-/// The offsets page of rail measuring, with the pendulum.
+/// The offsets page of rail measuring, with the pendulum. The offsets are keyed in, or taken from a fix point of the
+/// rail job together with the line of the track that it refers to; keying them in again brings back the line that
+/// was selected when the page was entered.
 class RailOffsetsMeasDialogC : public KVX::OffsetsMeasDialogC {
 public:
-    enum : int { LID_UsePendulum = LID_2ndLineHeightOffset + 1, LID_PendulumLength };
+    enum : int {
+        LID_UsePendulum = LID_2ndLineHeightOffset + 1,
+        LID_PendulumLength,
+        LID_OffsetSource,
+        LID_FixPoint,
+    };
+    enum OffsetSourceT { OS_Manual = 0, OS_FixPoint = 1 };
 
     RailOffsetsMeasDialogC();
 
@@ -48,6 +56,18 @@ protected:
     std::unique_ptr<GUI::BaseCtrlC> CreateLineCtrl(int nLineId) override;
     void OnSetoutModelChanged(int nCode, int nValue) override;
     void UpdateCtrlStates() override;
+    void UpdateFromModel() override;
+    void OnShow() override;
+    void OnCtrlEvent(int nEvent, int nCtrlId) override;
+
+private:
+    /// The offsets and the line of the fix point on show; nothing if there is none.
+    void ApplyFixPoint();
+    void RestoreRememberedRail();
+    void SelectRail(int nRail);
+
+    /// The line of the track when the page was last entered.
+    int m_nRememberedRail;
 };
 
 /// The bull's-eye of stake track, with the chainage and the offset.

@@ -4,9 +4,11 @@
 #include "GUI_Message.hpp"
 #include "GUI_Tabs.hpp"
 #include "KVL_Controls.hpp"
+#include "KVL_FixPoints.hpp"
 #include "KVL_Layer.hpp"
 #include "KVL_RailConfigModel.hpp"
 #include "KVL_SetoutMethod.hpp"
+#include "KVL_TaskObjectWizardModel.hpp"
 #include "KVL_Texts.hpp"
 #include "KVX_Active.hpp"
 #include "KVX_MeasureTexts.hpp"
@@ -62,8 +64,10 @@ RailGeneralMeasDialogDlgC::RailGeneralMeasDialogDlgC() : m_nMode(GetSuperElevati
     SetHelpId(HELP_GENERAL);
 }
 
-RailOffsetsMeasDialogC::RailOffsetsMeasDialogC()
+RailOffsetsMeasDialogC::RailOffsetsMeasDialogC() : m_nRememberedRail(RailLayerC::TRACK_CentreLine)
 {
+    if (const TaskObjectWizardModelC* poWizard = GetRailWizard())
+        m_nRememberedRail = poWizard->GetSelectedRail();
     SetHelpId(HELP_OFFSETS);
 }
 
@@ -137,7 +141,9 @@ void RailGeneralMeasDialogDlgC::UpdateFromModel()
 
 int RailOffsetsMeasDialogC::GetLineId(int nPosition) const
 {
-    return PickLine({LID_Apply, LID_Offset, LID_HeightOffset, LID_Gap, LID_UsePendulum, LID_PendulumLength}, nPosition);
+    return PickLine({LID_Apply, LID_OffsetSource, LID_FixPoint, LID_Offset, LID_HeightOffset, LID_Gap, LID_UsePendulum,
+                     LID_PendulumLength},
+                    nPosition);
 }
 
 std::unique_ptr<GUI::BaseCtrlC> RailOffsetsMeasDialogC::CreateLineCtrl(int nLineId)
@@ -150,6 +156,21 @@ std::unique_ptr<GUI::BaseCtrlC> RailOffsetsMeasDialogC::CreateLineCtrl(int nLine
         poLine->Indent();
         return poLine;
     }
+    case LID_OffsetSource: {
+        auto poLine = KVX::MakeChoiceLine(P_KVL_STORED_OFFSET_TOK,
+                                          {{V_KVL_FROM_LIBRARY_TOK, OS_FixPoint}, {V_KVL_MANUAL_TOK, OS_Manual}});
+        poLine->SetIndent(GUI::INDENT);
+        return poLine;
+    }
+    case LID_FixPoint: {
+        const RailSetoutModelC* poModel = ActiveRailModel();
+        const ODM::DbDatabaseC oJob = poModel ? poModel->GetRailJobDatabase() : ODM::DbDatabaseC();
+        if (!oJob.IsOpen())
+            return nullptr;
+        auto poLine = std::make_unique<SelectFixPointComboLineC>(oJob, P_KVL_OFFSET_ID_TOK);
+        poLine->SetIndent(2 * GUI::INDENT);
+        return poLine;
+    }
     default: return OffsetsMeasDialogC::CreateLineCtrl(nLineId);
     }
 }
@@ -157,14 +178,95 @@ std::unique_ptr<GUI::BaseCtrlC> RailOffsetsMeasDialogC::CreateLineCtrl(int nLine
 void RailOffsetsMeasDialogC::OnSetoutModelChanged(int nCode, int nValue)
 {
     OffsetsMeasDialogC::OnSetoutModelChanged(nCode, nValue);
-    if (nCode == MVI_UsePendulum || nCode == KVX::MVI_ApplyDefOff)
+    if (nCode == KVX::MVI_ApplyDefOff) {
+        // Without offsets the fix point's line gives way to the one selected before; with them it comes back.
+        if (!GetSetoutModel().GetBool(KVX::MVI_ApplyDefOff))
+            RestoreRememberedRail();
+        else if (GetSetoutModel().GetLong(MVI_OffsetType) == OS_FixPoint)
+            ApplyFixPoint();
+    }
+    if (nCode == MVI_UsePendulum || nCode == KVX::MVI_ApplyDefOff || nCode == MVI_OffsetType)
         UpdateCtrlStates();
 }
 
 void RailOffsetsMeasDialogC::UpdateCtrlStates()
 {
     OffsetsMeasDialogC::UpdateCtrlStates();
-    SwitchLine(LID_PendulumLength, GetSetoutModel().GetBool(MVI_UsePendulum));
+    const KVX::SetoutModelC& oModel = GetSetoutModel();
+    const bool bApply = oModel.GetBool(KVX::MVI_ApplyDefOff);
+    const bool bFromFixPoint = oModel.GetLong(MVI_OffsetType) == OS_FixPoint;
+    SwitchLine(LID_OffsetSource, bApply);
+    SwitchLine(LID_FixPoint, bApply && bFromFixPoint);
+    SwitchLine(LID_PendulumLength, oModel.GetBool(MVI_UsePendulum));
+}
+
+void RailOffsetsMeasDialogC::UpdateFromModel()
+{
+    if (GUI::ComboLineCtrlC* poSource = GetLine(LID_OffsetSource))
+        poSource->SetSelectedId(GetSetoutModel().GetLong(MVI_OffsetType) == OS_FixPoint ? OS_FixPoint : OS_Manual);
+    OffsetsMeasDialogC::UpdateFromModel();
+}
+
+void RailOffsetsMeasDialogC::OnShow()
+{
+    // While a fix point's line is in use, the line from before it stays the one to go back to.
+    const KVX::SetoutModelC& oModel = GetSetoutModel();
+    const bool bFixPointInUse = oModel.GetBool(KVX::MVI_ApplyDefOff) && oModel.GetLong(MVI_OffsetType) == OS_FixPoint;
+    if (const TaskObjectWizardModelC* poWizard = GetRailWizard(); poWizard && !bFixPointInUse)
+        m_nRememberedRail = poWizard->GetSelectedRail();
+    OffsetsMeasDialogC::OnShow();
+}
+
+void RailOffsetsMeasDialogC::OnCtrlEvent(int nEvent, int nCtrlId)
+{
+    OffsetsMeasDialogC::OnCtrlEvent(nEvent, nCtrlId);
+    if (!GUI::IsValueChange(nEvent))
+        return;
+    KVX::SetoutModelC& oModel = GetSetoutModel();
+    if (nCtrlId == LID_OffsetSource) {
+        const GUI::ComboLineCtrlC* poSource = GetLine(LID_OffsetSource);
+        const int nSource = poSource && poSource->GetSelectedId() == OS_FixPoint ? OS_FixPoint : OS_Manual;
+        oModel.SetLong(MVI_OffsetType, nSource);
+        oModel.GetNotifier().Notify(MVI_OffsetType);
+        if (nSource == OS_Manual)
+            RestoreRememberedRail();
+        else
+            ApplyFixPoint();
+    } else if (nCtrlId == LID_FixPoint) {
+        ApplyFixPoint();
+    } else {
+        return;
+    }
+    UpdateCtrlStates();
+    RecomputeTrack(true);
+}
+
+void RailOffsetsMeasDialogC::ApplyFixPoint()
+{
+    const auto* poLine = GetCtrl<SelectFixPointComboLineC>(LID_FixPoint);
+    FixPointC oFixPoint;
+    if (!poLine || !poLine->GetBox().GetSelectedFixPoint(oFixPoint))
+        return;
+    KVX::SetoutModelC& oModel = GetSetoutModel();
+    oModel.SetDouble(KVX::MVI_DefHosStkRef, oFixPoint.dOffset);
+    oModel.SetDouble(KVX::MVI_DefVosStkRef, oFixPoint.dHeightDiff);
+    oModel.GetNotifier().Notify(KVX::MVI_DefHosStkRef);
+    oModel.GetNotifier().Notify(KVX::MVI_DefVosStkRef);
+    SelectRail(oFixPoint.nRail);
+}
+
+void RailOffsetsMeasDialogC::RestoreRememberedRail()
+{
+    SelectRail(m_nRememberedRail);
+}
+
+void RailOffsetsMeasDialogC::SelectRail(int nRail)
+{
+    TaskObjectWizardModelC* poWizard = GetRailWizard();
+    if (!poWizard || poWizard->GetSelectedRail() == nRail || nRail == RailLayerC::TRACK_None)
+        return;
+    poWizard->SetSelectedRail(nRail);
+    RecomputeTrack(true);
 }
 
 int StakeOutDlgC::GetLineId(int nPosition) const

@@ -6,6 +6,13 @@
 
 namespace KVL {
 
+constexpr int HELP_MAP = 518;
+
+RailMapMeasControllerC::RailMapMeasControllerC()
+{
+    SetHelpId(HELP_MAP);
+}
+
 KVX::ChainageC RailMapMeasControllerC::GetChainage() const
 {
     const RailLayerPtrC spLayer = ActiveRailLayer();
