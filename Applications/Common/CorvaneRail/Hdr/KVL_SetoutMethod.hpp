@@ -35,6 +35,8 @@ public:
     bool IsStringlineMethod() const override { return true; }
     /// Turns a chainage of the chainage centre line into one of the track centre line.
     bool IsChainageValid(KVX::ChainageC& oChainage) const override;
+    /// On a track with a chainage line, the chainage of that line where the position lies, as measuring counts it.
+    KVX::ChainageC ProjectCurrentPosition() const override;
 
     /// Reacts to ERR_OffChainageLine and ERR_ChainageNotOnTrack; 1 for 0, else 0.
     int HandleComputationError(int nCode);

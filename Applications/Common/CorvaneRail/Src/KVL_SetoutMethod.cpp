@@ -13,6 +13,7 @@
 #include "KVX_Build.hpp"
 #include "KVX_Routines.hpp"
 #include "MAT_Angle.hpp"
+#include "Setout/KVX_RoadModel.hpp"
 #include "Start/QAF_ComboLineFactory.hpp"
 #include "UTL_Verify.hpp"
 
@@ -687,6 +688,22 @@ bool RailSetoutMethodI::IsChainageValid(KVX::ChainageC& oChainage) const
 {
     const RailLayerPtrC spLayer = ActiveRailLayer();
     return VERIFY(spLayer) && spLayer->ConvertToTrackChainage(oChainage);
+}
+
+KVX::ChainageC RailSetoutMethodI::ProjectCurrentPosition() const
+{
+    const KVX::ChainageC oOnTrack = SetoutMethodI::ProjectCurrentPosition();
+    const RailLayerPtrC spLayer = ActiveRailLayer();
+    const RailConfigModelC* poSettings = GetRailConfigModel();
+    if (!oOnTrack.IsChainageValid() || !spLayer || !poSettings || !spLayer->HasState(RailLayerC::STATE_ChainageLine))
+        return oOnTrack;
+    const KVX::RoadStringlinePtrC spTrack = KVX::ActiveCentreline();
+    GMP::Point3DC oPosition;
+    if (!spTrack || !VERIFY(KVX::ActiveRoadModel()) || !KVX::ActiveRoadModel()->GetCurrentPosition(oPosition))
+        return {};
+    const bool bDirect = poSettings->GetItemBool(RailConfigModelC::MI_bCalcDirectChainage);
+    const KSN::ProjectionPtrC spFoot = spTrack->Project(oPosition);
+    return spLayer->ComputeChainageOnChainageCL(bDirect ? oPosition : spFoot->GetBasePt()).value_or(KVX::ChainageC());
 }
 
 bool RailSetoutMethodI::StepChainage()
