@@ -88,9 +88,8 @@ std::vector<FixPointC> ReadFixPoints(const ODM::DbDatabaseC& oJob)
                 aoFixPoints.push_back(oFixPoint);
             }
     });
-    std::ranges::stable_sort(aoFixPoints, [](const FixPointC& oA, const FixPointC& oB) {
-        return UTL::LessNoCaseC()(oA.strId, oB.strId);
-    });
+    std::ranges::stable_sort(
+        aoFixPoints, [](const FixPointC& oA, const FixPointC& oB) { return UTL::LessNoCaseC()(oA.strId, oB.strId); });
     return aoFixPoints;
 }
 
@@ -303,9 +302,11 @@ EditFixPointTabCtrlC::EditFixPointTabCtrlC(ODM::DbDatabaseC oJob, FixPointC oFix
         .MaxChars(ODM::DbPointC::MAX_ID_SIZE)
         .Bind(m_oFixPoint.strId);
     oPage.AddSeparator();
-    oPage.AddChoice(P_KVL_REF_RAIL_TOK, {{GetFixPointRailName(RailLayerC::TRACK_CentreLine), RailLayerC::TRACK_CentreLine},
-                                         {GetFixPointRailName(RailLayerC::TRACK_LeftRail), RailLayerC::TRACK_LeftRail},
-                                         {GetFixPointRailName(RailLayerC::TRACK_RightRail), RailLayerC::TRACK_RightRail}})
+    oPage
+        .AddChoice(P_KVL_REF_RAIL_TOK,
+                   {{GetFixPointRailName(RailLayerC::TRACK_CentreLine), RailLayerC::TRACK_CentreLine},
+                    {GetFixPointRailName(RailLayerC::TRACK_LeftRail), RailLayerC::TRACK_LeftRail},
+                    {GetFixPointRailName(RailLayerC::TRACK_RightRail), RailLayerC::TRACK_RightRail}})
         .Bind(m_oFixPoint.nRail);
     oPage.AddSpacer();
     oPage.AddLine(IC_Distance, P_KVL_FIX_OFFSET_TOK).Bind(m_oFixPoint.dOffset);
