@@ -15,6 +15,7 @@ namespace KVE {
 class ChainageComboLineC;
 class FileListIteratorC;
 class SegmentListIteratorC;
+class VertexRowDataC;
 
 /// The result of the last design check.
 struct CheckErrorC {
@@ -115,7 +116,7 @@ public:
     bool m_bEmptyDesign = false;
     std::unique_ptr<XSecTemplateC> m_pTemplateCopy;
     std::unique_ptr<XSectLayerC> m_pLayerCopy;
-    std::unique_ptr<XSectVertexC> m_pVertexCopy;
+    std::unique_ptr<VertexRowDataC> m_pVertexCopy;
     std::unique_ptr<QPX::QpxReference2DC> m_pAlignmentCopy;
     std::unique_ptr<QPX::RowDataC> m_pPICopy;
     bool m_bNewXSection = false;

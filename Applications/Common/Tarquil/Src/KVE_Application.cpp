@@ -8,6 +8,7 @@
 #include "KVE_FileScreens.hpp"
 #include "KVE_HzAlignment.hpp"
 #include "KVE_Screens.hpp"
+#include "KVE_TemplateScreens.hpp"
 #include "KVE_Texts.hpp"
 #include "KVE_XMLManager.hpp"
 #include "UTL_Format.hpp"
@@ -395,6 +396,8 @@ bool KVEditorApplicationC::HasEditor(int nEntry)
 {
     switch (nEntry) {
     case MenuC::ENT_Horizontal:
+    case MenuC::ENT_Templates:
+    case MenuC::ENT_Assignments:
     case MenuC::ENT_Equations:
     case MenuC::ENT_Conversion: return true;
     default: return false;
@@ -405,6 +408,10 @@ std::unique_ptr<GUI::ControllerC> KVEditorApplicationC::CreateEditor(int nEntry,
 {
     if (nEntry == MenuC::ENT_Horizontal && !bByIntersections)
         return std::make_unique<HzAlignmentControllerC>(*m_pKVEModel);
+    if (nEntry == MenuC::ENT_Templates)
+        return std::make_unique<TemplatesControllerC>(*m_pKVEModel);
+    if (nEntry == MenuC::ENT_Assignments)
+        return std::make_unique<XSectionsControllerC>(*m_pKVEModel);
     return {};
 }
 

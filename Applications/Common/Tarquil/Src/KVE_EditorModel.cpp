@@ -12,6 +12,7 @@
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "KVE_FileList.hpp"
 #include "KVE_SegmentList.hpp"
+#include "KVE_TemplateLists.hpp"
 #include "KVE_Texts.hpp"
 #include "KVE_XMLManager.hpp"
 #include "MAT_Angle.hpp"
