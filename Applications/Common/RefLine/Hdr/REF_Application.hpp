@@ -7,6 +7,7 @@
 #include "REF_Model.hpp"
 #include "REF_Texts.hpp"
 #include "SDI_Position.hpp"
+#include "Settings/QAF_AppConfigModel.hpp"
 
 #include <memory>
 #include <vector>
@@ -17,12 +18,28 @@ class BitmapTextSelectDialogC;
 
 namespace QAF {
 class SurveyModelC;
-}
+struct StartRequestC;
+} // namespace QAF
 
 namespace REF {
 
-/// The settings of a run, as the screens and the computations share them.
-class RefLineConfigC : public GUI::ModelC, public ConfigModelC {};
+/// The settings of a run, as the screens and the computations share them, kept for each sensor: set 0 with a total
+/// station, 1 with a receiver. Beside the reference line's own settings it holds those of the stakeout that the
+/// settings pages show.
+class RefLineConfigC : public QAF::AppConfigModelC, public ConfigModelC {
+public:
+    static constexpr std::uint32_t VERSION = 2;
+
+    RefLineConfigC();
+    void SetDefaultValues() override;
+
+    int m_nOrientation = 7;
+    int m_nStakeMode = 1;
+    int m_eBeepOn = NO;
+    int m_nBeepDistType = 1;
+    double m_dBeepDist = 0.5;
+    int m_eVisualOn = YES;
+};
 
 /// The application of both sensor builds and both kinds, measuring to the line or staking to it. Its screens do not
 /// know each other: each closes with a code, and this class picks the next from the screen, the code and the task. A
@@ -34,8 +51,16 @@ public:
     RefLineModelC& GetRefLineModel() const { return *m_poModel; }
     RefLineConfigC& GetConfig() const { return *m_poConfig; }
 
+    /// The settings screen on the run's settings, loaded from the archive the first time.
+    virtual std::unique_ptr<GUI::ControllerC> CreateConfigController();
+
+    /// The settings record of both kinds: the last task of each, and the increments.
+    bool LoadApplConfig();
+    bool StoreApplConfig();
+
 protected:
     void OnActivate() override;
+    void OnLeave(int nExitCode) override;
     void OnControllerClosed(int nId, int nExitCode) override;
 
     /// The screens that measure to the line and stake to it; made anew for every run of them.
@@ -45,9 +70,15 @@ protected:
 private:
     std::unique_ptr<GUI::ControllerC> Create(int nId);
     void Run(int nId);
+    /// The start on a line picked before: false after closing.
+    bool StartWithLine(const QAF::StartRequestC& oRequest);
+    /// The screen after the line, the segment or the slope, as far as the task needs them.
+    int NextAfter(int nId) const;
+    int PreviousOf(int nId) const;
 
     UTL::RefPtrC<RefLineConfigC> m_poConfig{new RefLineConfigC};
     UTL::RefPtrC<RefLineModelC> m_poModel;
+    int m_eOtherTask = TSK_STAKE_TO_LINE;
 };
 
 /// A sensor's build of measuring to the line (10011) or staking to it (10012), with that sensor's screens.
@@ -85,6 +116,7 @@ public:
 
 protected:
     void OnResume() override;
+    void OnControllerClosed(int nId, int nExitCode) override;
 
 private:
     RefLineModelC& m_oModel;

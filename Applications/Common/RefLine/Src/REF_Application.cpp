@@ -1,16 +1,22 @@
 #include "REF_Application.hpp"
 
+#include "CPI_ConfigSetArchive.hpp"
 #include "CVT_Error.hpp"
 #include "GUI_MenuDialog.hpp"
 #include "GUI_Message.hpp"
 #include "GUI_Texts.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
 #include "Measure/QAF_MeasSys.hpp"
 #include "Measure/QAF_SurveyModel.hpp"
+#include "ODM_Feature.hpp"
 #include "QPX_ReferenceSelection.hpp"
 #include "REF_Computations.hpp"
+#include "REF_Config.hpp"
+#include "REF_Definition.hpp"
 #include "REF_Texts.hpp"
 #include "SDI_Conversion.hpp"
+#include "SDI_SystemState.hpp"
 #include "Start/QAF_ComboLineFactory.hpp"
 #include "Start/QAF_StartRequest.hpp"
 #include "UTL_Verify.hpp"
@@ -28,8 +34,34 @@ struct TaskLookC {
 };
 
 constexpr TaskLookC TASKS[] = {
-    {TSK_STAKE_TO_LINE, V_TASK_STAKE_TO_LINE, P_TASK_STAKE_TO_LINE, RSC::PIC_RefLineStake},
     {TSK_MEAS_TO_LINE, V_TASK_MEAS_TO_LINE, P_TASK_MEAS_TO_LINE, RSC::PIC_RefLineMeasure},
+    {TSK_MEAS_LINE_SLOPE, V_TASK_LINE_AND_SLOPE, P_TASK_MEAS_LINE_SLOPE, RSC::PIC_RefLineMeasure},
+    {TSK_MEAS_SEGMENT, V_TASK_SEGMENT, P_TASK_MEAS_SEGMENT, RSC::PIC_RefLineMeasure},
+    {TSK_MEAS_SEGMENT_SLOPE, V_TASK_SEGMENT_AND_SLOPE, P_TASK_MEAS_SEGMENT_SLOPE, RSC::PIC_RefLineMeasure},
+    {TSK_STAKE_TO_LINE, V_TASK_STAKE_TO_LINE, P_TASK_STAKE_TO_LINE, RSC::PIC_RefLineStake},
+    {TSK_STAKE_LINE_SLOPE, V_TASK_LINE_AND_SLOPE, P_TASK_STAKE_LINE_SLOPE, RSC::PIC_RefLineStake},
+    {TSK_GRIDSTAKE_LINE, V_TASK_GRID, P_TASK_GRIDSTAKE, RSC::PIC_RefLineStake},
+    {TSK_STAKE_SEGMENT, V_TASK_SEGMENT, P_TASK_STAKE_SEGMENT, RSC::PIC_RefLineStake},
+    {TSK_STAKE_SEGMENT_SLOPE, V_TASK_SEGMENT_AND_SLOPE, P_TASK_STAKE_SEGMENT_SLOPE, RSC::PIC_RefLineStake},
+};
+
+constexpr int SETTINGS_SET = 131;
+constexpr std::uint32_t SETTINGS_VERSION = 1;
+
+/// The start codes of a start on a picked line: the task they set (0 for the stored one) and the first screen.
+struct PreselectedStartC {
+    int nCode;
+    int eTask;
+    int nController;
+};
+
+constexpr PreselectedStartC PRESELECTED_STARTS[] = {
+    {58, 0, CTL_SELECT_TASK},
+    {59, 0, CTL_SELECT_TASK},
+    {60, TSK_STAKE_TO_LINE, CTL_DEFINE_POINT},
+    {61, TSK_STAKE_LINE_SLOPE, CTL_DEFINE_SLOPE},
+    {62, TSK_MEAS_TO_LINE, CTL_MEASURE_LINE},
+    {63, TSK_MEAS_LINE_SLOPE, CTL_DEFINE_SLOPE},
 };
 
 } // namespace
@@ -43,6 +75,25 @@ std::vector<int> GetOfferedTasks(int eApplKind)
     return aeTasks;
 }
 
+// The settings of a run
+
+RefLineConfigC::RefLineConfigC()
+    : AppConfigModelC(APPLICATION, SDI::SystemStateC::Instance().GetActiveMeasSys() == SDI::MS_Gnss ? 1 : 0, VERSION,
+                      StringC(TT_SETTINGS))
+{
+}
+
+void RefLineConfigC::SetDefaultValues()
+{
+    SetDefaults();
+    m_nOrientation = 7;
+    m_nStakeMode = 1;
+    m_eBeepOn = NO;
+    m_nBeepDistType = 1;
+    m_dBeepDist = 0.5;
+    m_eVisualOn = YES;
+}
+
 // The application
 
 RefLineApplC::RefLineApplC(int nNumber, int eApplKind) : ApplicationC(nNumber), m_poModel(new RefLineModelC(m_poConfig))
@@ -52,44 +103,159 @@ RefLineApplC::RefLineApplC(int nNumber, int eApplKind) : ApplicationC(nNumber), 
     AddActivateListener(std::make_unique<QAF::LockActiveMeasSysC>());
 }
 
+std::unique_ptr<GUI::ControllerC> RefLineApplC::CreateConfigController()
+{
+    return std::make_unique<ConfigControllerC>(*m_poConfig);
+}
+
 void RefLineApplC::OnActivate()
 {
     QAF::StartRequestC oRequest = QAF::StartRequestC::Current();
     QAF::StartRequestC::Clear();
-    // An unknown start would leave the surveyor without a screen.
-    if (oRequest.cCode != 0) {
-        GUI::ShowError(M_UNKNOWN_START, MSG_UnknownStart);
-        Close(EC_KEY_ESC);
-        return;
+    // The settings of the run, before any screen shows them.
+    if (!m_poConfig->IsLoaded()) {
+        ConfigControllerC oLoader(*m_poConfig);
+        oLoader.LoadConfigData();
     }
+    VERIFY(LoadApplConfig());
     QAF::JobHelperC oJob;
     oJob.AttachDatabase(QAF::GetDataJob());
     m_poModel->SetJobContext(oJob);
     m_poModel->GetQpxModel().SetDatabase(QAF::GetDataJob());
-    const std::vector<int> aeTasks = GetOfferedTasks(m_poModel->GetApplKind());
-    if (!VERIFY(!aeTasks.empty())) {
-        Close(EC_KEY_ESC);
+    if (oRequest.cCode == 0) {
+        Run(CTL_SELECT_JOB);
         return;
     }
-    m_poModel->SetTask(aeTasks.front());
-    Run(CTL_SELECT_TASK);
+    if (oRequest.cCode >= 58 && oRequest.cCode <= 63) {
+        StartWithLine(oRequest);
+        return;
+    }
+    // An unknown start would leave the surveyor without a screen.
+    GUI::ShowError(M_UNKNOWN_START, MSG_UnknownStart);
+    Close(EC_KEY_ESC);
+}
+
+void RefLineApplC::OnLeave(int /*nExitCode*/)
+{
+    VERIFY(StoreApplConfig());
+}
+
+bool RefLineApplC::StartWithLine(const QAF::StartRequestC& oRequest)
+{
+    const int nCode = oRequest.cCode;
+    const auto fnRefuse = [this](const UTL::TextC& oText, int nNumber) {
+        GUI::ShowError(oText, nNumber);
+        Close(EC_KEY_ESC);
+        return false;
+    };
+    if (oRequest.aoEntries.size() != 1 || oRequest.aoEntries.front().nRecordId == 0 ||
+        !oRequest.aoEntries.front().IsInDataJob())
+        return fnRefuse(M_PICK_ONE_LINE, MSG_PickOneLine);
+    const PreselectedStartC* poStart = nullptr;
+    for (const PreselectedStartC& oStart : PRESELECTED_STARTS)
+        if (oStart.nCode == nCode)
+            poStart = &oStart;
+    if (!VERIFY(poStart != nullptr))
+        return fnRefuse(M_UNKNOWN_START, MSG_UnknownStart);
+    // The task must be one of this application's.
+    const int eTask = poStart->eTask != 0 ? poStart->eTask : m_poModel->GetTask();
+    if (IsStakeTask(eTask) != (m_poModel->GetApplKind() == M::AK_Stake))
+        return fnRefuse(M_UNKNOWN_START, MSG_UnknownStart);
+    ODM::FeatureRefC oFeature;
+    try {
+        QAF::ReadFromJob(
+            [&] { oFeature = m_poModel->GetDataJob().Find<ODM::FeatureRefC>(oRequest.aoEntries.front().nRecordId); });
+    } catch (const ODM::DbErrorC&) {
+        oFeature = {};
+    }
+    if (!oFeature)
+        return fnRefuse(M_PICK_ONE_LINE, MSG_PickOneLine);
+    QPX::QpxModelC& oQpx = m_poModel->GetQpxModel();
+    if (!oQpx.CreateReferenceGeometry(oFeature) || !TakeChosenLine(*m_poModel)) {
+        Close(EC_KEY_ESC);
+        return false;
+    }
+    m_poModel->SetTask(eTask);
+    m_poConfig->SetTask(eTask);
+    m_poModel->SetLineReversed(false);
+    VERIFY(m_poModel->SetItemVal(M::MI_SEGMENT_INDEX, std::int64_t{1}));
+    VERIFY(m_poModel->SetItemVal(M::MI_DEFINED_DIST_ALONG_LINE, 0.0));
+    m_poModel->SetDefinedChainage(m_poModel->GetItem(M::MI_LINE_START_CHAINAGE).GetOr(0.0));
+    Run(poStart->nController);
+    return true;
+}
+
+bool RefLineApplC::LoadApplConfig()
+{
+    CPI::ConfigSetArchiveC oArchive(APPLICATION, SETTINGS_SET);
+    const bool bStake = m_poModel->GetApplKind() == M::AK_Stake;
+    if (!oArchive.Load()) {
+        m_poModel->SetTask(bStake ? TSK_STAKE_TO_LINE : TSK_MEAS_TO_LINE);
+        m_eOtherTask = bStake ? TSK_MEAS_TO_LINE : TSK_STAKE_TO_LINE;
+        m_poConfig->SetTask(m_poModel->GetTask());
+        return true;
+    }
+    const int eMeasTask = oArchive.ReadShort(TSK_MEAS_TO_LINE);
+    const int eStakeTask = oArchive.ReadShort(TSK_STAKE_TO_LINE);
+    // A task of the other kind, or none at all, would leave the task list without a choice.
+    const auto fnValid = [](int eTask, bool bStakeTask, int eDefault) {
+        return eTask >= TSK_MEAS_TO_LINE && eTask <= TSK_STAKE_SEGMENT_SLOPE && IsStakeTask(eTask) == bStakeTask
+                   ? eTask
+                   : eDefault;
+    };
+    m_poModel->SetTask(bStake ? fnValid(eStakeTask, true, TSK_STAKE_TO_LINE)
+                              : fnValid(eMeasTask, false, TSK_MEAS_TO_LINE));
+    m_eOtherTask = bStake ? eMeasTask : eStakeTask;
+    m_poConfig->SetTask(m_poModel->GetTask());
+    VERIFY(m_poModel->SetItemVal(M::MI_USE_INCREMENTS, oArchive.ReadBool()));
+    const auto fnPositive = [&](int nItem) {
+        const double dValue = oArchive.ReadDouble();
+        if (std::isfinite(dValue) && dValue > 0.0)
+            VERIFY(m_poModel->SetItemVal(nItem, dValue));
+    };
+    fnPositive(M::MI_INCREMENT_VALUE);
+    VERIFY(m_poModel->SetItemVal(M::MI_ACTION_AFTER_STORING, oArchive.ReadShort()));
+    VERIFY(m_poModel->SetItemVal(M::MI_USE_DIFFERENT_INCREMENTS, oArchive.ReadBool()));
+    fnPositive(M::MI_CURVE_INCREMENT_VALUE);
+    fnPositive(M::MI_RADIUS_LIMIT);
+    return true;
+}
+
+bool RefLineApplC::StoreApplConfig()
+{
+    CPI::ConfigSetArchiveC oArchive(APPLICATION, SETTINGS_SET, SETTINGS_VERSION);
+    const bool bStake = m_poModel->GetApplKind() == M::AK_Stake;
+    oArchive.WriteShort(static_cast<std::int16_t>(bStake ? m_eOtherTask : m_poModel->GetTask()));
+    oArchive.WriteShort(static_cast<std::int16_t>(bStake ? m_poModel->GetTask() : m_eOtherTask));
+    oArchive.WriteBool(m_poModel->GetItemBool(M::MI_USE_INCREMENTS));
+    oArchive.WriteDouble(m_poModel->GetItem(M::MI_INCREMENT_VALUE).GetOr(0.0));
+    oArchive.WriteShort(static_cast<std::int16_t>(m_poModel->GetItemInt(M::MI_ACTION_AFTER_STORING)));
+    oArchive.WriteBool(m_poModel->GetItemBool(M::MI_USE_DIFFERENT_INCREMENTS));
+    oArchive.WriteDouble(m_poModel->GetItem(M::MI_CURVE_INCREMENT_VALUE).GetOr(0.0));
+    oArchive.WriteDouble(m_poModel->GetItem(M::MI_RADIUS_LIMIT).GetOr(0.0));
+    return oArchive.Store();
 }
 
 std::unique_ptr<GUI::ControllerC> RefLineApplC::Create(int nId)
 {
     switch (nId) {
+    case CTL_SELECT_JOB: return std::make_unique<SelectJobControllerC>(*m_poModel);
     case CTL_SELECT_TASK: return std::make_unique<SelectTaskControllerC>(*m_poModel);
     case CTL_SELECT_LINE: return std::make_unique<SelectLineControllerC>(*m_poModel);
+    case CTL_SELECT_SEGMENT: return std::make_unique<SelectSegmentControllerC>(*m_poModel);
+    case CTL_DEFINE_SLOPE: return std::make_unique<DefRefSlopePageControllerC>(*m_poModel);
+    case CTL_DEFINE_GRID: return std::make_unique<DefGridControllerC>(*m_poModel);
     case CTL_MEASURE_LINE: return CreateMeasureController();
     case CTL_DEFINE_POINT: return std::make_unique<DefinePointControllerC>(*m_poModel);
-    case CTL_STAKE_LINE: return CreateStakeController();
+    case CTL_STAKE_LINE:
+    case CTL_STAKE_GRID: return CreateStakeController();
     default: VERIFY(false); return nullptr;
     }
 }
 
 void RefLineApplC::Run(int nId)
 {
-    if (nId == CTL_MEASURE_LINE || nId == CTL_STAKE_LINE)
+    if (nId == CTL_MEASURE_LINE || nId == CTL_STAKE_LINE || nId == CTL_STAKE_GRID)
         RemoveController(nId);
     if (!GetController(nId)) {
         std::unique_ptr<GUI::ControllerC> poController = Create(nId);
@@ -102,6 +268,26 @@ void RefLineApplC::Run(int nId)
     VERIFY(SetActiveController(nId));
 }
 
+int RefLineApplC::NextAfter(int nId) const
+{
+    const int eTask = m_poModel->GetTask();
+    if (nId == CTL_SELECT_LINE && IsSegmentTask(eTask))
+        return CTL_SELECT_SEGMENT;
+    if ((nId == CTL_SELECT_LINE || nId == CTL_SELECT_SEGMENT) && IsSlopeTask(eTask))
+        return CTL_DEFINE_SLOPE;
+    if (nId == CTL_SELECT_SEGMENT && eTask == TSK_GRIDSTAKE_LINE)
+        return CTL_DEFINE_GRID;
+    return IsStakeTask(eTask) ? CTL_DEFINE_POINT : CTL_MEASURE_LINE;
+}
+
+int RefLineApplC::PreviousOf(int nId) const
+{
+    const int eTask = m_poModel->GetTask();
+    if (nId != CTL_DEFINE_SLOPE && IsSlopeTask(eTask))
+        return CTL_DEFINE_SLOPE;
+    return IsSegmentTask(eTask) ? CTL_SELECT_SEGMENT : CTL_SELECT_LINE;
+}
+
 void RefLineApplC::OnControllerClosed(int nId, int nExitCode)
 {
     if (nExitCode == EC_KEY_QUIT) {
@@ -109,22 +295,49 @@ void RefLineApplC::OnControllerClosed(int nId, int nExitCode)
         return;
     }
     const bool bOk = nExitCode == EC_KEY_CONT;
+    const bool bBack = nExitCode == EC_KEY_ESC;
+    if (bOk)
+        VERIFY(StoreApplConfig());
     switch (nId) {
+    case CTL_SELECT_JOB:
+        if (bOk)
+            Run(CTL_SELECT_TASK);
+        else if (bBack)
+            Close(EC_KEY_ESC);
+        break;
     case CTL_SELECT_TASK:
         if (bOk)
             Run(CTL_SELECT_LINE);
-        else
-            Close(nExitCode);
+        else if (bBack) {
+            // The next job gets screens of its own.
+            for (const int nScreen : {CTL_MEASURE_LINE, CTL_STAKE_LINE, CTL_STAKE_GRID})
+                RemoveController(nScreen);
+            Run(CTL_SELECT_JOB);
+        }
         break;
     case CTL_SELECT_LINE:
-        if (!bOk)
+        if (bOk)
+            Run(NextAfter(CTL_SELECT_LINE));
+        else if (bBack) {
+            RemoveController(CTL_SELECT_LINE);
             Run(CTL_SELECT_TASK);
+        }
+        break;
+    case CTL_SELECT_SEGMENT: Run(bBack ? CTL_SELECT_LINE : NextAfter(CTL_SELECT_SEGMENT)); break;
+    case CTL_DEFINE_SLOPE:
+        if (bBack)
+            Run(PreviousOf(CTL_DEFINE_SLOPE));
         else
             Run(IsStakeTask(m_poModel->GetTask()) ? CTL_DEFINE_POINT : CTL_MEASURE_LINE);
         break;
-    case CTL_MEASURE_LINE: Run(CTL_SELECT_LINE); break;
-    case CTL_DEFINE_POINT: Run(bOk ? CTL_STAKE_LINE : CTL_SELECT_LINE); break;
+    case CTL_DEFINE_POINT: Run(bBack ? PreviousOf(CTL_DEFINE_POINT) : CTL_STAKE_LINE); break;
     case CTL_STAKE_LINE: Run(CTL_DEFINE_POINT); break;
+    case CTL_MEASURE_LINE:
+        VERIFY(bBack);
+        Run(bBack ? PreviousOf(CTL_MEASURE_LINE) : CTL_MEASURE_LINE);
+        break;
+    case CTL_DEFINE_GRID: Run(bOk ? CTL_STAKE_GRID : CTL_SELECT_SEGMENT); break;
+    case CTL_STAKE_GRID: Run(CTL_DEFINE_GRID); break;
     default: VERIFY(false); Close(nExitCode);
     }
 }
@@ -142,7 +355,13 @@ SelectTaskControllerC::SelectTaskControllerC(RefLineModelC& oModel) : m_oModel(o
         for (const TaskLookC& oTask : TASKS)
             if (oTask.eTask == eTask)
                 m_poTasks->AddItem(oTask.oValue, oTask.oPrompt, eTask, oTask.ePicture);
-    SetKey(FK_F1, GUI::K_CONT_TOK);
+    SetKey(FK_F1, GUI::K_OK_TOK);
+    SetKey(FK_ShiftF2, K_CONFIG, [this] {
+        // The settings show the defaults of the task on show; the run keeps its task until OK.
+        if (auto* poConfig = dynamic_cast<ConfigModelC*>(m_oModel.GetConfigModel()))
+            poConfig->SetTask(m_poTasks->GetSelectedId());
+        OpenConfiguration(*this);
+    });
 }
 
 void SelectTaskControllerC::OnResume()
@@ -150,9 +369,26 @@ void SelectTaskControllerC::OnResume()
     m_poTasks->SetSelectedId(m_oModel.GetTask());
 }
 
+void SelectTaskControllerC::OnControllerClosed(int nId, int /*nExitCode*/)
+{
+    if (nId == CTL_Config)
+        RemoveController(CTL_Config);
+}
+
 void SelectTaskControllerC::OnF1Pressed()
 {
-    m_oModel.SetTask(m_poTasks->GetSelectedId());
+    const int eTask = m_poTasks->GetSelectedId();
+    if (!VERIFY(eTask >= 0))
+        return;
+    // Another task starts without the shifts and offsets of the last.
+    if (eTask != m_oModel.GetTask()) {
+        m_oModel.SetTask(eTask);
+        m_oModel.SetApplyShifts(false);
+        VERIFY(m_oModel.SetItemVal(M::MI_DEFINED_OFFSET, 0.0));
+        VERIFY(m_oModel.SetItemVal(M::MI_DEFINED_VERTICAL_OFFSET, 0.0));
+    }
+    if (auto* poConfig = dynamic_cast<ConfigModelC*>(m_oModel.GetConfigModel()))
+        poConfig->SetTask(eTask);
     Close(EC_KEY_CONT);
 }
 

@@ -116,3 +116,160 @@ enum MessageIdE { MSG_NoLineInJob = 364, MSG_LineNotLoaded = 365, MSG_UnknownSta
 enum HelpE { HLP_Tasks = 1401, HLP_Line = 1402, HLP_Point = 1403, HLP_Survey = 1404, HLP_Map = 1405 };
 
 } // namespace REF
+
+// The definition screens.
+namespace REF {
+
+constexpr UTL::TextC TT_SELECT_JOB{APPLICATION, 400, "Jobs"};
+constexpr UTL::TextC P_USE_DTM{APPLICATION, 401, "Use a terrain model"};
+constexpr UTL::TextC P_DTM_LAYER{APPLICATION, 402, "Terrain model"};
+constexpr UTL::TextC K_CONFIG{APPLICATION, 403, "Config"};
+constexpr UTL::TextC K_QUIT{APPLICATION, 404, "Quit"};
+constexpr UTL::TextC M_NO_DTM_JOB{APPLICATION, 405, "Choose a DTM job, or do not use a terrain model."};
+constexpr UTL::TextC M_NO_LOCAL_SYSTEM{APPLICATION, 363,
+                                       "A receiver needs a local coordinate system. Choose a job that has one."};
+constexpr UTL::TextC M_OTHER_COORD_SYSTEM{APPLICATION, 360,
+                                          "The job's coordinate system %s is not the one in use, %s. Choose "
+                                          "another job, or that system."};
+constexpr UTL::TextC M_PICK_ONE_LINE{APPLICATION, 406, "Pick one line of the data job to start with."};
+
+constexpr UTL::TextC V_TASK_LINE{APPLICATION, 287, "Line"};
+constexpr UTL::TextC V_TASK_LINE_AND_SLOPE{APPLICATION, 288, "Line and slope"};
+constexpr UTL::TextC V_TASK_SEGMENT{APPLICATION, 289, "Segment"};
+constexpr UTL::TextC V_TASK_SEGMENT_AND_SLOPE{APPLICATION, 290, "Segment and slope"};
+constexpr UTL::TextC V_TASK_GRID{APPLICATION, 291, "Grid"};
+constexpr UTL::TextC P_TASK_GRIDSTAKE{APPLICATION, 134, "A grid of points along and across one segment"};
+constexpr UTL::TextC P_TASK_MEAS_LINE_SLOPE{APPLICATION, 273, "Points against the line and a slope beside it"};
+constexpr UTL::TextC P_TASK_STAKE_LINE_SLOPE{APPLICATION, 277, "Points on a slope hinged beside the line"};
+constexpr UTL::TextC P_TASK_STAKE_SEGMENT{APPLICATION, 299, "Points at a chainage of one segment"};
+constexpr UTL::TextC P_TASK_STAKE_SEGMENT_SLOPE{APPLICATION, 300, "Points on a slope beside one segment"};
+constexpr UTL::TextC P_TASK_MEAS_SEGMENT{APPLICATION, 301, "Points against one segment of the line"};
+constexpr UTL::TextC P_TASK_MEAS_SEGMENT_SLOPE{APPLICATION, 302, "Points against one segment and a slope beside it"};
+
+constexpr UTL::TextC TT_SHIFTS{APPLICATION, 297, "Shifts"};
+constexpr UTL::TextC P_APPLY_SHIFTS{APPLICATION, 305, "Shift the line"};
+constexpr UTL::TextC P_SHIFT_ACROSS{APPLICATION, 306, "To the right"};
+constexpr UTL::TextC P_SHIFT_HEIGHT{APPLICATION, 307, "Upwards"};
+constexpr UTL::TextC K_SHIFTS{APPLICATION, 278, "Shifts"};
+
+constexpr UTL::TextC TT_SLOPE{APPLICATION, 298, "Slope"};
+constexpr UTL::TextC P_SLOPE_TYPE{APPLICATION, 113, "Slope"};
+constexpr UTL::TextC V_SLOPE_TYPE_0{APPLICATION, 114, "Up to the right"};
+constexpr UTL::TextC V_SLOPE_TYPE_1{APPLICATION, 94, "Down to the right"};
+constexpr UTL::TextC V_SLOPE_TYPE_2{APPLICATION, 95, "Up to the left"};
+constexpr UTL::TextC V_SLOPE_TYPE_3{APPLICATION, 96, "Down to the left"};
+constexpr UTL::TextC P_SLOPE{APPLICATION, 97, "Inclination"};
+constexpr UTL::TextC P_HINGE_OFFSET{APPLICATION, 98, "Hinge offset"};
+constexpr UTL::TextC P_HINGE_HEIGHT{APPLICATION, 115, "Hinge height"};
+
+constexpr UTL::TextC TT_SELECT_SEGMENT{APPLICATION, 296, "Segment"};
+constexpr UTL::TextC TT_SEGMENT{APPLICATION, 280, "Segment"};
+constexpr UTL::TextC P_SEGMENT_NUMBER{APPLICATION, 316, "Segment"};
+constexpr UTL::TextC P_SEGMENT_TYPE{APPLICATION, 317, "Type"};
+constexpr UTL::TextC P_START_DISTANCE{APPLICATION, 318, "Start distance"};
+constexpr UTL::TextC V_STRAIGHT{APPLICATION, 407, "Straight"};
+constexpr UTL::TextC V_ARC{APPLICATION, 408, "Arc"};
+constexpr UTL::TextC K_SEGMENT_MINUS{APPLICATION, 293, "Seg-"};
+constexpr UTL::TextC K_SEGMENT_PLUS{APPLICATION, 292, "Seg+"};
+constexpr UTL::TextC M_PICK_SEGMENT{APPLICATION, 315, "Tap a segment to choose it."};
+
+constexpr UTL::TextC TT_GRID{APPLICATION, 75, "Grid"};
+constexpr UTL::TextC P_GRID_START{APPLICATION, 76, "Grid starts at"};
+constexpr UTL::TextC P_GRID_START_CHAINAGE{APPLICATION, 92, "Grid starts at chainage"};
+constexpr UTL::TextC P_GRID_SPACING{APPLICATION, 308, "Spacing"};
+constexpr UTL::TextC P_GRID_ALONG{APPLICATION, 77, "Along the line"};
+constexpr UTL::TextC P_GRID_ACROSS{APPLICATION, 78, "Across the line"};
+constexpr UTL::TextC P_GRID_NEXT_ROW{APPLICATION, 79, "Next row"};
+constexpr UTL::TextC P_GRID_POINT_IDS{APPLICATION, 80, "Point IDs"};
+constexpr UTL::TextC V_GRID_FROM_START{APPLICATION, 81, "From its start"};
+constexpr UTL::TextC V_GRID_SERPENTINE{APPLICATION, 82, "Back and forth"};
+constexpr UTL::TextC V_GRID_ID_POSITION{APPLICATION, 83, "Grid position"};
+constexpr UTL::TextC V_GRID_ID_RUNNING{APPLICATION, 84, "Running numbers"};
+constexpr UTL::TextC K_NEXT_ROW{APPLICATION, 409, "Row+"};
+
+enum DefinitionMessageE {
+    MSG_NoDtmJob = 5204,
+    MSG_OtherCoordSystem = 360,
+    MSG_NoLocalSystem = 363,
+    MSG_PickOneLine = 367
+};
+
+} // namespace REF
+
+// The settings.
+namespace REF {
+
+constexpr UTL::TextC TT_SETTINGS{APPLICATION, 410, "Settings"};
+constexpr UTL::TextC TT_CONFIG_GENERAL{APPLICATION, 411, "General"};
+constexpr UTL::TextC TT_CONFIG_DESIGN{APPLICATION, 412, "Design points"};
+constexpr UTL::TextC TT_CONFIG_CHECKS{APPLICATION, 413, "Checks"};
+constexpr UTL::TextC TT_CONFIG_GRAPHICS{APPLICATION, 414, "Graphics"};
+constexpr UTL::TextC TT_CONFIG_INFO{APPLICATION, 304, "Info"};
+constexpr UTL::TextC P_USE_CHAINAGES{APPLICATION, 91, "Show chainages"};
+constexpr UTL::TextC P_ALLOW_STAKE_DEF{APPLICATION, 324, "Allow a new point definition while staking"};
+constexpr UTL::TextC P_VIEW_RESULTS{APPLICATION, 325, "Show the results after storing"};
+constexpr UTL::TextC P_DESIGN_POINTS{APPLICATION, 329, "Step also to"};
+constexpr UTL::TextC P_DESIGN_HORIZ{APPLICATION, 330, "Element points in plan"};
+constexpr UTL::TextC P_DESIGN_VERT{APPLICATION, 331, "Element points in profile"};
+constexpr UTL::TextC P_DESIGN_CURVE_MID{APPLICATION, 332, "Middles of arcs"};
+constexpr UTL::TextC P_DESIGN_CURVE_CENTRE{APPLICATION, 333, "Centres of arcs"};
+constexpr UTL::TextC P_DESIGN_BISECTED{APPLICATION, 377, "Corners, bisected"};
+constexpr UTL::TextC P_DESIGN_AVERAGE{APPLICATION, 378, "Corners, average direction"};
+constexpr UTL::TextC P_CHECK_STAKED{APPLICATION, 337, "Check staked points"};
+constexpr UTL::TextC P_CHECK_TYPE{APPLICATION, 338, "Check"};
+constexpr UTL::TextC V_CHECK_CH_OFF_HT{APPLICATION, 349, "Chainage, offset and height"};
+constexpr UTL::TextC V_CHECK_CH_OFF{APPLICATION, 350, "Chainage and offset"};
+constexpr UTL::TextC V_CHECK_POS_HT{APPLICATION, 351, "Position and height"};
+constexpr UTL::TextC V_CHECK_POS{APPLICATION, 352, "Position"};
+constexpr UTL::TextC V_CHECK_HT{APPLICATION, 353, "Height"};
+constexpr UTL::TextC P_STAKE_MODE{APPLICATION, 415, "Guide by"};
+constexpr UTL::TextC V_STAKE_MODE_0{APPLICATION, 416, "Along and across"};
+constexpr UTL::TextC V_STAKE_MODE_1{APPLICATION, 417, "Direction and distance"};
+constexpr UTL::TextC P_BEEP{APPLICATION, 418, "Beep near the target"};
+constexpr UTL::TextC P_BEEP_TYPE{APPLICATION, 419, "Distance"};
+constexpr UTL::TextC V_BEEP_TYPE_0{APPLICATION, 122, "In plan"};
+constexpr UTL::TextC V_BEEP_TYPE_1{APPLICATION, 123, "Along or across"};
+constexpr UTL::TextC V_BEEP_TYPE_2{APPLICATION, 124, "In plan and height"};
+constexpr UTL::TextC P_BEEP_DIST{APPLICATION, 121, "Beep within"};
+constexpr UTL::TextC P_VISUAL{APPLICATION, 135, "Show the bull's-eye"};
+constexpr UTL::TextC P_USE_DISPLAY_MASK{APPLICATION, 125, "Use a display mask"};
+constexpr UTL::TextC P_TASK{APPLICATION, 420, "Task"};
+constexpr UTL::TextC P_INFO_LINE{APPLICATION, 421, "Line %u"};
+constexpr UTL::TextC K_CLEAR{APPLICATION, 422, "Clear"};
+constexpr UTL::TextC K_DEFAULT_PAGE{APPLICATION, 423, "Default"};
+constexpr UTL::TextC V_DEFAULT_MASK{APPLICATION, 107, "REFLN"};
+
+constexpr UTL::TextC P_INFO_DELTA_CHAINAGE{APPLICATION, 430, "Chainage difference"};
+constexpr UTL::TextC P_INFO_LINE_HEIGHT_DIFF{APPLICATION, 431, "Height difference to line"};
+constexpr UTL::TextC P_INFO_DEFINED_CHAINAGE{APPLICATION, 432, "Chainage to stake"};
+constexpr UTL::TextC P_INFO_DEFINED_DISTANCE{APPLICATION, 433, "Distance to stake"};
+constexpr UTL::TextC P_INFO_DEFINED_OFFSET{APPLICATION, 434, "Offset to stake"};
+constexpr UTL::TextC P_INFO_LINE_TYPE{APPLICATION, 435, "Line type"};
+constexpr UTL::TextC P_INFO_DESIGN_DIRECTION{APPLICATION, 436, "Bearing to target"};
+constexpr UTL::TextC P_INFO_DESIGN_EASTING{APPLICATION, 437, "Target easting"};
+constexpr UTL::TextC P_INFO_DESIGN_NORTHING{APPLICATION, 438, "Target northing"};
+constexpr UTL::TextC P_INFO_MEAS_EASTING{APPLICATION, 439, "Easting"};
+constexpr UTL::TextC P_INFO_MEAS_NORTHING{APPLICATION, 440, "Northing"};
+constexpr UTL::TextC P_INFO_MEAS_HEIGHT{APPLICATION, 441, "Height"};
+constexpr UTL::TextC P_INFO_MEAS_SLOPE{APPLICATION, 442, "Measured slope"};
+constexpr UTL::TextC P_INFO_SLOPE_DIST_HINGE{APPLICATION, 443, "Slope distance to hinge"};
+constexpr UTL::TextC P_INFO_SLOPE_DIST_LINE{APPLICATION, 444, "Distance to slope"};
+constexpr UTL::TextC P_INFO_SLOPE_HEIGHT_DIFF{APPLICATION, 445, "Height difference to slope"};
+constexpr UTL::TextC P_INFO_OFFSET_TO_HINGE{APPLICATION, 446, "Offset to hinge"};
+constexpr UTL::TextC P_INFO_HEIGHT_TO_HINGE{APPLICATION, 447, "Height difference to hinge"};
+constexpr UTL::TextC P_INFO_PERP_DIST{APPLICATION, 448, "Perpendicular distance"};
+constexpr UTL::TextC P_INFO_PERP_HEIGHT_DIFF{APPLICATION, 449, "Perpendicular height difference"};
+constexpr UTL::TextC P_INFO_PERP_TO_START{APPLICATION, 450, "Perpendicular to start"};
+
+/// Sections of the guide.
+enum DefinitionHelpE {
+    HLP_Job = 1406,
+    HLP_Shifts = 1407,
+    HLP_Slope = 1408,
+    HLP_Segment = 1409,
+    HLP_Grid = 1410,
+    HLP_Settings = 1411,
+    HLP_Info = 1412
+};
+
+} // namespace REF

@@ -1,0 +1,573 @@
+#include "REF_Config.hpp"
+
+#include "CPI_ConfigSetArchive.hpp"
+#include "REF_Texts.hpp"
+#include "SDI_SystemState.hpp"
+#include "Settings/QAF_DisplayMask.hpp"
+#include "Start/QAF_ComboLineFactory.hpp"
+#include "UTL_Format.hpp"
+#include "UTL_Verify.hpp"
+
+#include <cmath>
+
+namespace REF {
+
+namespace {
+
+using M = RefLineModelC;
+using C = ConfigModelC;
+
+constexpr double LIMIT_MIN = 0.001;
+constexpr double LIMIT_MAX = 100.0;
+
+/// Checked means yes.
+int ToYesNo(bool bChecked)
+{
+    return bChecked ? C::YES : C::NO;
+}
+
+/// The captions of the reference line's values on the information page.
+struct InfoTextC {
+    int nItem;
+    UTL::TextC oText;
+};
+
+constexpr InfoTextC INFO_TEXTS[] = {
+    {M::MI_DELTA_DIST_ALONG_LINE, P_ALONG_DIFF},
+    {M::MI_DELTA_CHAINAGE, P_INFO_DELTA_CHAINAGE},
+    {M::MI_DELTA_OFFSET, P_ACROSS_DIFF},
+    {M::MI_DELTA_HEIGHT, P_HEIGHT_DIFF},
+    {M::MI_CHAINAGE, P_CHAINAGE},
+    {M::MI_DIST_ALONG_LINE, P_DIST_ALONG},
+    {M::MI_LINE_OFFSET, P_OFFSET},
+    {M::MI_LINE_HEIGHT_DIFF, P_INFO_LINE_HEIGHT_DIFF},
+    {M::MI_DEFINED_CHAINAGE, P_INFO_DEFINED_CHAINAGE},
+    {M::MI_DEFINED_DIST_ALONG_LINE, P_INFO_DEFINED_DISTANCE},
+    {M::MI_DEFINED_OFFSET, P_INFO_DEFINED_OFFSET},
+    {M::MI_LINE_NAME, P_LINE},
+    {M::MI_LINE_TYPE, P_INFO_LINE_TYPE},
+    {M::MI_DESIGN_DIRECTION, P_INFO_DESIGN_DIRECTION},
+    {M::MI_DESIGN_DISTANCE, P_TO_TARGET},
+    {M::MI_DESIGN_EASTING, P_INFO_DESIGN_EASTING},
+    {M::MI_DESIGN_NORTHING, P_INFO_DESIGN_NORTHING},
+    {M::MI_DEFINED_HEIGHT, P_LINE_HEIGHT},
+    {M::MI_MEAS_EASTING, P_INFO_MEAS_EASTING},
+    {M::MI_MEAS_NORTHING, P_INFO_MEAS_NORTHING},
+    {M::MI_MEAS_HEIGHT, P_INFO_MEAS_HEIGHT},
+    {M::MI_CUT_FILL, P_CUT_FILL},
+    {M::MI_SLOPE_RATIO_MEAS, P_INFO_MEAS_SLOPE},
+    {M::MI_SLOPE_RATIO_DEFINED, P_SLOPE},
+    {M::MI_SLOPE_DIST_HINGE, P_INFO_SLOPE_DIST_HINGE},
+    {M::MI_SLOPE_DIST_LINE, P_INFO_SLOPE_DIST_LINE},
+    {M::MI_SLOPE_HEIGHT_DIFF, P_INFO_SLOPE_HEIGHT_DIFF},
+    {M::MI_MEAS_OFFSET_TO_HINGE, P_INFO_OFFSET_TO_HINGE},
+    {M::MI_MEAS_HT_DIFF_TO_HINGE, P_INFO_HEIGHT_TO_HINGE},
+    {M::MI_DIST_TO_START_POINT, P_DIST_TO_START_POINT},
+    {M::MI_DIST_TO_END_POINT, P_DIST_TO_END_POINT},
+    {M::MI_DIST_ALONG_LINE_TO_END, P_DIST_TO_END},
+    {M::MI_PERP_DIST_TO_POINT, P_INFO_PERP_DIST},
+    {M::MI_PERP_LINE_HEIGHT_DIFF, P_INFO_PERP_HEIGHT_DIFF},
+    {M::MI_PERP_DIST_TO_START, P_INFO_PERP_TO_START},
+};
+
+class GeneralPageC : public GUI::DialogC {
+public:
+    explicit GeneralPageC(RefLineConfigC& oConfig) : m_oConfig(oConfig) { SetHelpId(HLP_Settings); }
+
+protected:
+    void CreateCtrls() override
+    {
+        AddCheckBox(ID_ChainUse, P_USE_CHAINAGES);
+        AddCheckBox(ID_AllowStakeDef, P_ALLOW_STAKE_DEF);
+        AddCheckBox(ID_ViewResults, P_VIEW_RESULTS);
+    }
+    void UpdateFromModel() override
+    {
+        GetCheckBox(ID_ChainUse)->SetChecked(m_oConfig.GetChainUse() == C::YES);
+        GetCheckBox(ID_AllowStakeDef)->SetChecked(m_oConfig.GetAllowStakeDef() == C::YES);
+        GetCheckBox(ID_ViewResults)->SetChecked(m_oConfig.GetViewResultsPage() == C::YES);
+    }
+    void UpdateModel() override
+    {
+        if (const int eUse = ToYesNo(GetCheckBox(ID_ChainUse)->IsChecked()); eUse != m_oConfig.GetChainUse()) {
+            m_oConfig.SetChanged();
+            m_oConfig.SetChainUse(eUse);
+        }
+        if (const int eAllow = ToYesNo(GetCheckBox(ID_AllowStakeDef)->IsChecked());
+            eAllow != m_oConfig.GetAllowStakeDef()) {
+            m_oConfig.SetChanged();
+            m_oConfig.SetAllowStakeDef(eAllow);
+        }
+        if (const int eView = ToYesNo(GetCheckBox(ID_ViewResults)->IsChecked());
+            eView != m_oConfig.GetViewResultsPage()) {
+            m_oConfig.SetChanged();
+            m_oConfig.SetViewResultsPage(eView);
+        }
+    }
+
+private:
+    enum { ID_ChainUse = 1, ID_AllowStakeDef = 2, ID_ViewResults = 3 };
+    RefLineConfigC& m_oConfig;
+};
+
+class DesignPageC : public GUI::DialogC {
+public:
+    explicit DesignPageC(RefLineConfigC& oConfig) : m_oConfig(oConfig) { SetHelpId(HLP_Settings); }
+
+protected:
+    void CreateCtrls() override
+    {
+        AddText(StringC(P_DESIGN_POINTS));
+        AddCheckBox(ID_Horiz, P_DESIGN_HORIZ).SetIndent();
+        AddCheckBox(ID_CurveMid, P_DESIGN_CURVE_MID).SetIndent(2 * GUI::INDENT);
+        AddCheckBox(ID_CurveRadius, P_DESIGN_CURVE_CENTRE).SetIndent(2 * GUI::INDENT);
+        AddCheckBox(ID_Bisected, P_DESIGN_BISECTED).SetIndent(2 * GUI::INDENT);
+        AddCheckBox(ID_Average, P_DESIGN_AVERAGE).SetIndent(2 * GUI::INDENT);
+        AddCheckBox(ID_Vert, P_DESIGN_VERT).SetIndent();
+    }
+    void UpdateFromModel() override
+    {
+        const C::DesignPointsC oPoints = m_oConfig.GetDesignPoints();
+        GetCheckBox(ID_Horiz)->SetChecked(oPoints.bHorizPoints);
+        GetCheckBox(ID_Vert)->SetChecked(oPoints.bVertPoints);
+        GetCheckBox(ID_CurveMid)->SetChecked(oPoints.bCurveMidPoints);
+        GetCheckBox(ID_CurveRadius)->SetChecked(oPoints.bCurveRadiusPoints);
+        GetCheckBox(ID_Bisected)->SetChecked(oPoints.bOffsetBisectedPoints);
+        GetCheckBox(ID_Average)->SetChecked(oPoints.bOffsetAverageDirection);
+    }
+    void UpdateModel() override
+    {
+        C::DesignPointsC oPoints;
+        oPoints.bHorizPoints = GetCheckBox(ID_Horiz)->IsChecked();
+        oPoints.bVertPoints = GetCheckBox(ID_Vert)->IsChecked();
+        oPoints.bCurveMidPoints = GetCheckBox(ID_CurveMid)->IsChecked();
+        oPoints.bCurveRadiusPoints = GetCheckBox(ID_CurveRadius)->IsChecked();
+        oPoints.bOffsetBisectedPoints = GetCheckBox(ID_Bisected)->IsChecked();
+        oPoints.bOffsetAverageDirection = GetCheckBox(ID_Average)->IsChecked();
+        // A change that is not marked would not be stored.
+        if (oPoints == m_oConfig.GetDesignPoints())
+            return;
+        m_oConfig.SetChanged();
+        m_oConfig.SetDesignPoints(oPoints);
+    }
+
+private:
+    enum { ID_Horiz = 2, ID_CurveMid = 4, ID_CurveRadius = 8, ID_Bisected = 16, ID_Average = 32, ID_Vert = 64 };
+    RefLineConfigC& m_oConfig;
+};
+
+class ChecksPageC : public GUI::DialogC {
+public:
+    explicit ChecksPageC(RefLineConfigC& oConfig) : m_oConfig(oConfig) { SetHelpId(HLP_Settings); }
+
+protected:
+    void CreateCtrls() override
+    {
+        AddCheckBox(ID_Check, P_CHECK_STAKED);
+        AddChoice(ID_Type, P_CHECK_TYPE,
+                  {{StringC(V_CHECK_CH_OFF_HT), C::QC_ChainageOffsetHeight},
+                   {StringC(V_CHECK_CH_OFF), C::QC_ChainageOffset},
+                   {StringC(V_CHECK_POS_HT), C::QC_PositionHeight},
+                   {StringC(V_CHECK_POS), C::QC_Position},
+                   {StringC(V_CHECK_HT), C::QC_Height}})
+            .Indent();
+        for (const auto& [nId, oLabel] :
+             {std::pair{int(ID_Position), P_POSITION_LIMIT}, std::pair{int(ID_Chainage), P_CHAINAGE_LIMIT},
+              std::pair{int(ID_Offset), P_OFFSET_LIMIT}, std::pair{int(ID_Height), P_HEIGHT_LIMIT}})
+            AddLine(nId, IC_Distance, oLabel).Range(LIMIT_MIN, LIMIT_MAX).Required().Indent();
+    }
+    void UpdateFromModel() override
+    {
+        GetCheckBox(ID_Check)->SetChecked(m_oConfig.IsQualityCheck());
+        GetLine(ID_Type)->SetSelectedId(m_oConfig.GetQualityCheckType());
+        GetLine(ID_Position)->SetValue(m_oConfig.m_dPositionLimit);
+        GetLine(ID_Chainage)->SetValue(m_oConfig.m_dChainageLimit);
+        GetLine(ID_Offset)->SetValue(m_oConfig.m_dOffsetLimit);
+        GetLine(ID_Height)->SetValue(m_oConfig.m_dHeightLimit);
+        Layout();
+    }
+    void UpdateModel() override
+    {
+        const bool bCheck = GetCheckBox(ID_Check)->IsChecked();
+        if (bCheck != m_oConfig.IsQualityCheck()) {
+            m_oConfig.SetChanged();
+            m_oConfig.SetQualityCheck(bCheck);
+        }
+        if (const int eType = GetLine(ID_Type)->GetSelectedId(); eType != m_oConfig.GetQualityCheckType()) {
+            m_oConfig.SetChanged();
+            m_oConfig.SetQualityCheckType(eType);
+        }
+        // A changed limit must reach the archive too.
+        for (const auto& [nId, pdLimit] : {std::pair{int(ID_Position), &m_oConfig.m_dPositionLimit},
+                                           std::pair{int(ID_Chainage), &m_oConfig.m_dChainageLimit},
+                                           std::pair{int(ID_Offset), &m_oConfig.m_dOffsetLimit},
+                                           std::pair{int(ID_Height), &m_oConfig.m_dHeightLimit}}) {
+            const double dValue = GetLine(nId)->GetValue();
+            if (std::isfinite(dValue) && dValue != *pdLimit) {
+                m_oConfig.SetChanged();
+                *pdLimit = dValue;
+            }
+        }
+    }
+    void OnCtrlEvent(int nEvent, int nCtrlId) override
+    {
+        if (GUI::IsValueChange(nEvent) && (nCtrlId == ID_Check || nCtrlId == ID_Type))
+            Layout();
+    }
+
+private:
+    enum { ID_Check = 1, ID_Type = 2, ID_Position = 3, ID_Chainage = 4, ID_Offset = 5, ID_Height = 6 };
+
+    /// Only the limits that the chosen check compares are offered.
+    void Layout()
+    {
+        const bool bCheck = GetCheckBox(ID_Check)->IsChecked();
+        const int eType = GetLine(ID_Type)->GetSelectedId();
+        GetLine(ID_Type)->SetVisible(bCheck);
+        const auto fnShow = [&](int nId, bool bShown) { GetLine(nId)->SetVisible(bCheck && bShown); };
+        fnShow(ID_Position, eType == C::QC_PositionHeight || eType == C::QC_Position);
+        fnShow(ID_Chainage, eType == C::QC_ChainageOffsetHeight || eType == C::QC_ChainageOffset);
+        fnShow(ID_Offset, eType == C::QC_ChainageOffsetHeight || eType == C::QC_ChainageOffset);
+        fnShow(ID_Height,
+               eType == C::QC_ChainageOffsetHeight || eType == C::QC_PositionHeight || eType == C::QC_Height);
+    }
+
+    RefLineConfigC& m_oConfig;
+};
+
+class GraphicsPageC : public GUI::DialogC {
+public:
+    explicit GraphicsPageC(RefLineConfigC& oConfig) : m_oConfig(oConfig) { SetHelpId(HLP_Settings); }
+
+protected:
+    void CreateCtrls() override
+    {
+        AddChoice(ID_StakeMode, P_STAKE_MODE, {{StringC(V_STAKE_MODE_0), 0}, {StringC(V_STAKE_MODE_1), 1}});
+        AddCheckBox(ID_Beep, P_BEEP);
+        AddChoice(ID_BeepType, P_BEEP_TYPE,
+                  {{StringC(V_BEEP_TYPE_0), 0}, {StringC(V_BEEP_TYPE_1), 1}, {StringC(V_BEEP_TYPE_2), 2}})
+            .Indent();
+        AddLine(ID_BeepDist, IC_Distance, P_BEEP_DIST).Range(0.01, 100.0).Required().Indent();
+        AddCheckBox(ID_Visual, P_VISUAL);
+    }
+    void UpdateFromModel() override
+    {
+        GetLine(ID_StakeMode)->SetSelectedId(m_oConfig.m_nStakeMode);
+        GetCheckBox(ID_Beep)->SetChecked(m_oConfig.m_eBeepOn == C::YES);
+        GetLine(ID_BeepType)->SetSelectedId(m_oConfig.m_nBeepDistType);
+        GetLine(ID_BeepDist)->SetValue(m_oConfig.m_dBeepDist);
+        GetCheckBox(ID_Visual)->SetChecked(m_oConfig.m_eVisualOn == C::YES);
+        Layout();
+    }
+    void UpdateModel() override
+    {
+        const auto fnSet = [this](int& nSetting, int nValue) {
+            if (nSetting != nValue) {
+                m_oConfig.SetChanged();
+                nSetting = nValue;
+            }
+        };
+        fnSet(m_oConfig.m_nStakeMode, GetLine(ID_StakeMode)->GetSelectedId());
+        fnSet(m_oConfig.m_eBeepOn, ToYesNo(GetCheckBox(ID_Beep)->IsChecked()));
+        fnSet(m_oConfig.m_nBeepDistType, GetLine(ID_BeepType)->GetSelectedId());
+        fnSet(m_oConfig.m_eVisualOn, ToYesNo(GetCheckBox(ID_Visual)->IsChecked()));
+        const double dDist = GetLine(ID_BeepDist)->GetValue();
+        if (std::isfinite(dDist) && std::abs(dDist - m_oConfig.m_dBeepDist) > 1e-10) {
+            m_oConfig.SetChanged();
+            m_oConfig.m_dBeepDist = dDist;
+        }
+    }
+    void OnCtrlEvent(int nEvent, int nCtrlId) override
+    {
+        if (GUI::IsValueChange(nEvent) && nCtrlId == ID_Beep)
+            Layout();
+    }
+
+private:
+    enum { ID_StakeMode = 1, ID_Beep = 2, ID_BeepType = 3, ID_BeepDist = 4, ID_Visual = 5 };
+
+    void Layout()
+    {
+        const bool bBeep = GetCheckBox(ID_Beep)->IsChecked();
+        GetLine(ID_BeepType)->SetSwitchedOff(!bBeep);
+        GetLine(ID_BeepDist)->SetSwitchedOff(!bBeep);
+    }
+
+    RefLineConfigC& m_oConfig;
+};
+
+class InfoPageC : public GUI::DialogC {
+public:
+    explicit InfoPageC(RefLineConfigC& oConfig) : m_oConfig(oConfig) { SetHelpId(HLP_Settings); }
+
+protected:
+    void CreateCtrls() override
+    {
+        AddCheckBox(ID_ShowMask, P_USE_DISPLAY_MASK);
+        m_poMask = &Add<QAF::DisplayMaskCtrlC>(ID_Mask, &m_oConfig);
+        m_poMask->Indent();
+        AddOutput(ID_Task, IC_String, P_TASK);
+        for (unsigned unLine = 0; unLine < C::INFO_PAGE_LINES; ++unLine)
+            AddChoice(ID_FirstLine + static_cast<int>(unLine), UTL::Format(P_INFO_LINE, unLine + 1));
+        SetKey(FK_F3, K_CLEAR, [this] {
+            VERIFY(m_oConfig.SetInfoPageClear());
+            m_oConfig.SetChanged();
+            FillLines();
+        });
+        SetKey(FK_F4, K_DEFAULT_PAGE, [this] {
+            VERIFY(m_oConfig.SetInfoPageDefault());
+            m_oConfig.SetChanged();
+            FillLines();
+        });
+    }
+    void UpdateFromModel() override
+    {
+        GetCheckBox(ID_ShowMask)->SetChecked(m_oConfig.GetShowDspMask() == C::YES);
+        m_poMask->SetSelectedName(m_oConfig.GetDspMask());
+        const int eTask = m_oConfig.GetTask();
+        GetLine(ID_Task)->SetString(StringC(IsStakeTask(eTask) ? TT_STAKE_TO_LINE : TT_MEASURE_TO_LINE) + " " +
+                                    StringC(IsSlopeTask(eTask)     ? V_TASK_LINE_AND_SLOPE
+                                            : IsSegmentTask(eTask) ? V_TASK_SEGMENT
+                                                                   : V_TASK_LINE));
+        FillLines();
+        Layout();
+    }
+    void UpdateModel() override
+    {
+        if (const int eShow = ToYesNo(GetCheckBox(ID_ShowMask)->IsChecked()); eShow != m_oConfig.GetShowDspMask()) {
+            m_oConfig.SetChanged();
+            m_oConfig.SetShowDspMask(eShow);
+        }
+        if (const StringC strMask = m_poMask->HasMask() ? m_poMask->GetSelectedName() : StringC();
+            strMask != m_oConfig.GetDspMask()) {
+            m_oConfig.SetChanged();
+            m_oConfig.SetDspMask(strMask);
+            m_oConfig.SetDspMaskName(strMask);
+        }
+        for (unsigned unLine = 0; unLine < C::INFO_PAGE_LINES; ++unLine) {
+            const int nIndex = GetLine(ID_FirstLine + static_cast<int>(unLine))->GetSelectedId();
+            unsigned unStored = 0;
+            if (nIndex < 0 ||
+                (m_oConfig.GetInfoPageLineDescription(unLine, unStored) && unStored == static_cast<unsigned>(nIndex)))
+                continue;
+            m_oConfig.SetChanged();
+            VERIFY(m_oConfig.SetInfoPageLineDescription(unLine, static_cast<unsigned>(nIndex)));
+        }
+    }
+    void OnCtrlEvent(int nEvent, int nCtrlId) override
+    {
+        if (GUI::IsValueChange(nEvent) && nCtrlId == ID_ShowMask)
+            Layout();
+    }
+
+private:
+    enum { ID_ShowMask = 1, ID_Mask = 2, ID_Task = 3, ID_FirstLine = 10 };
+
+    void Layout() { m_poMask->SetSwitchedOff(!GetCheckBox(ID_ShowMask)->IsChecked()); }
+
+    /// Every line offers what the task's group may show, and stands on its stored choice.
+    void FillLines()
+    {
+        for (unsigned unLine = 0; unLine < C::INFO_PAGE_LINES; ++unLine) {
+            GUI::ComboLineCtrlC* poLine = GetLine(ID_FirstLine + static_cast<int>(unLine));
+            poLine->RemoveAllItems();
+            C::InfoDescriptionC oDescription{};
+            bool bActive = false;
+            for (unsigned unIndex = 0; unIndex < m_oConfig.GetInfoDescriptionCount(); ++unIndex)
+                if (m_oConfig.GetInfoDescription(unIndex, oDescription, bActive) && bActive)
+                    poLine->AddItem(GetInfoDescriptionText(oDescription), static_cast<int>(unIndex));
+            unsigned unStored = 0;
+            if (m_oConfig.GetInfoPageLineDescription(unLine, unStored))
+                poLine->SetSelectedId(static_cast<int>(unStored));
+        }
+    }
+
+    RefLineConfigC& m_oConfig;
+    QAF::DisplayMaskCtrlC* m_poMask = nullptr;
+};
+
+} // namespace
+
+StringC GetInfoDescriptionText(const ConfigModelC::InfoDescriptionC& oDescription)
+{
+    if (oDescription.eItemType == C::IT_QAF_TYPE) {
+        int nId = oDescription.usItemId;
+        if (nId == QAF::SMC_TYP_ReflectorHeight && SDI::SystemStateC::Instance().GetActiveMeasSys() == SDI::MS_Gnss)
+            nId = QAF::SMC_TYP_AntennaHeight;
+        const UTL::TextC oText = QAF::GetLineText(nId);
+        return oText.IsNone() ? UTL::Format("%d", nId) : StringC(oText);
+    }
+    for (const InfoTextC& oText : INFO_TEXTS)
+        if (oText.nItem == oDescription.usItemId)
+            return StringC(oText.oText);
+    return UTL::Format("%d", oDescription.usItemId);
+}
+
+ConfigControllerC::ConfigControllerC(RefLineConfigC& oConfig) : AppConfigControllerC(&oConfig), m_oConfig(oConfig)
+{
+    SetTitle(TT_SETTINGS);
+    LoadOnce();
+}
+
+void ConfigControllerC::OnInitialize()
+{
+    AddPage(std::make_unique<GeneralPageC>(m_oConfig), TT_CONFIG_GENERAL);
+    AddPage(std::make_unique<DesignPageC>(m_oConfig), TT_CONFIG_DESIGN);
+    AddPage(std::make_unique<ChecksPageC>(m_oConfig), TT_CONFIG_CHECKS);
+    AddPage(std::make_unique<GraphicsPageC>(m_oConfig), TT_CONFIG_GRAPHICS);
+    AddPage(std::make_unique<InfoPageC>(m_oConfig), TT_CONFIG_INFO);
+    AppConfigControllerC::OnInitialize();
+}
+
+void ConfigControllerC::ReadConfigSet(int nSet, CPI::ConfigSetArchiveC* poArchive)
+{
+    if (nSet < 0 || nSet > 1)
+        return;
+    RefLineConfigC& o = m_oConfig;
+    if (!poArchive) {
+        o.SetDefaultValues();
+        o.SetDspMaskName(o.GetDspMask());
+        return;
+    }
+    CPI::ConfigSetArchiveC& a = *poArchive;
+    o.SetShowDspMask(a.ReadShort(C::NO));
+    StringC strMask = a.ReadString();
+    o.SetDspMask(strMask.Left(static_cast<int>(ConfigMaskC::NAME_LENGTH)));
+    o.SetChainUse(a.ReadShort(C::NO));
+    o.SetAllowStakeDef(a.ReadShort(C::NO));
+    o.SetViewResultsPage(a.ReadShort(C::NO));
+    o.m_nOrientation = a.ReadShort(7);
+    o.m_nStakeMode = a.ReadShort(1);
+    o.m_eBeepOn = a.ReadShort(C::NO);
+    o.m_nBeepDistType = a.ReadShort(1);
+    const double dBeep = a.ReadDouble(0.5);
+    o.m_dBeepDist = std::isfinite(dBeep) ? dBeep : 0.5;
+    o.m_eVisualOn = a.ReadShort(C::YES);
+    o.SetExtra6(a.ReadLong(28863550));
+    o.SetExtra7(a.ReadLong(-1));
+    o.SetExtra1(a.ReadShort(2));
+    o.SetExtra2(a.ReadShort(0));
+    o.SetExtra3(a.ReadShort(1));
+    o.SetExtra4(a.ReadDouble(20.0));
+    o.SetExtra5(a.ReadDouble(5.0));
+    std::array<C::InfoPageT, 4> aPages;
+    for (C::InfoPageT& vecPage : aPages)
+        for (std::size_t i = 0; i < C::INFO_PAGE_LINES; ++i)
+            vecPage.push_back(static_cast<std::uint16_t>(a.ReadShort()));
+    o.SetInfoPages(aPages);
+    o.SetQualityCheck(a.ReadShort() != 0);
+    o.SetQualityCheckType(a.ReadShort(C::QC_Position));
+    for (double* pdLimit : {&o.m_dChainageLimit, &o.m_dPositionLimit, &o.m_dOffsetLimit, &o.m_dHeightLimit}) {
+        const double dLimit = a.ReadDouble(0.02);
+        *pdLimit = std::isfinite(dLimit) && dLimit > 0.0 ? dLimit : 0.02;
+    }
+    C::DesignPointsC oPoints;
+    for (bool* pbFlag : {&oPoints.bHorizPoints, &oPoints.bVertPoints, &oPoints.bCurveMidPoints,
+                         &oPoints.bCurveRadiusPoints, &oPoints.bOffsetBisectedPoints, &oPoints.bOffsetAverageDirection})
+        *pbFlag = a.ReadBool();
+    o.SetDesignPoints(oPoints);
+    o.SetDspMaskName(o.GetShowDspMask() == C::YES ? o.GetDspMask() : StringC());
+}
+
+void ConfigControllerC::WriteConfigSet(int nSet, CPI::ConfigSetArchiveC& a)
+{
+    if (nSet < 0 || nSet > 1)
+        return;
+    const RefLineConfigC& o = m_oConfig;
+    a.WriteShort(static_cast<std::int16_t>(o.GetShowDspMask()));
+    a.WriteString(o.GetDspMask());
+    a.WriteShort(static_cast<std::int16_t>(o.GetChainUse()));
+    a.WriteShort(static_cast<std::int16_t>(o.GetAllowStakeDef()));
+    a.WriteShort(static_cast<std::int16_t>(o.GetViewResultsPage()));
+    a.WriteShort(static_cast<std::int16_t>(o.m_nOrientation));
+    a.WriteShort(static_cast<std::int16_t>(o.m_nStakeMode));
+    a.WriteShort(static_cast<std::int16_t>(o.m_eBeepOn));
+    a.WriteShort(static_cast<std::int16_t>(o.m_nBeepDistType));
+    a.WriteDouble(o.m_dBeepDist);
+    a.WriteShort(static_cast<std::int16_t>(o.m_eVisualOn));
+    a.WriteLong(o.GetExtra6());
+    a.WriteLong(o.GetExtra7());
+    a.WriteShort(static_cast<std::int16_t>(o.GetExtra1()));
+    a.WriteShort(static_cast<std::int16_t>(o.GetExtra2()));
+    a.WriteShort(static_cast<std::int16_t>(o.GetExtra3()));
+    a.WriteDouble(o.GetExtra4());
+    a.WriteDouble(o.GetExtra5());
+    for (const C::InfoPageT& vecPage : o.GetInfoPages())
+        for (std::size_t i = 0; i < C::INFO_PAGE_LINES; ++i)
+            a.WriteShort(static_cast<std::int16_t>(i < vecPage.size() ? vecPage[i] : 0));
+    a.WriteShort(o.IsQualityCheck() ? 1 : 0);
+    a.WriteShort(static_cast<std::int16_t>(o.GetQualityCheckType()));
+    for (const double dLimit : {o.m_dChainageLimit, o.m_dPositionLimit, o.m_dOffsetLimit, o.m_dHeightLimit})
+        a.WriteDouble(dLimit);
+    const C::DesignPointsC oPoints = o.GetDesignPoints();
+    for (const bool bFlag :
+         {oPoints.bHorizPoints, oPoints.bVertPoints, oPoints.bCurveMidPoints, oPoints.bCurveRadiusPoints,
+          oPoints.bOffsetBisectedPoints, oPoints.bOffsetAverageDirection})
+        a.WriteBool(bFlag);
+}
+
+// The display mask
+
+ConfigMaskC::ConfigMaskC(int nApplication, int nSet, bool bLoad) : m_nApplication(nApplication), m_nSet(nSet)
+{
+    if (bLoad && !Load()) {
+        m_bActive = false;
+        m_strName = {};
+        m_ausItems.fill(0);
+    }
+}
+
+int ConfigMaskC::GetSensorSet()
+{
+    return SDI::SystemStateC::Instance().GetActiveMeasSys() == SDI::MS_Gnss ? 11 : 10;
+}
+
+void ConfigMaskC::SetName(const StringC& strName)
+{
+    m_strName = strName.Left(static_cast<int>(NAME_LENGTH));
+}
+
+bool ConfigMaskC::SetItem(std::size_t unIndex, std::uint16_t usItem)
+{
+    if (!VERIFY(unIndex < ITEMS))
+        return false;
+    m_ausItems[unIndex] = usItem;
+    return true;
+}
+
+bool ConfigMaskC::Load()
+{
+    CPI::ConfigSetArchiveC oArchive(m_nApplication, m_nSet);
+    if (!oArchive.Load())
+        return SetDefaults();
+    m_bActive = oArchive.ReadBool();
+    SetName(oArchive.ReadString());
+    for (std::uint16_t& usItem : m_ausItems)
+        usItem = static_cast<std::uint16_t>(oArchive.ReadShort());
+    return true;
+}
+
+bool ConfigMaskC::Store() const
+{
+    CPI::ConfigSetArchiveC oArchive(m_nApplication, m_nSet, 1);
+    oArchive.WriteBool(m_bActive);
+    oArchive.WriteString(m_strName);
+    for (const std::uint16_t usItem : m_ausItems)
+        oArchive.WriteShort(static_cast<std::int16_t>(usItem));
+    return oArchive.Store();
+}
+
+bool ConfigMaskC::SetDefaults()
+{
+    const SDI::MeasSysT eSensor = SDI::SystemStateC::Instance().GetActiveMeasSys();
+    if (eSensor != SDI::MS_Tps && eSensor != SDI::MS_Gnss)
+        return false;
+    static constexpr std::array<std::uint16_t, ITEMS> TPS_ITEMS{10, 50, 1, 12, 15, 21, 1, 13, 26};
+    static constexpr std::array<std::uint16_t, ITEMS> GNSS_ITEMS{10, 1, 12, 15, 21, 1, 13, 26, 71};
+    m_bActive = true;
+    SetName(StringC(V_DEFAULT_MASK));
+    m_ausItems = eSensor == SDI::MS_Tps ? TPS_ITEMS : GNSS_ITEMS;
+    return true;
+}
+
+} // namespace REF
