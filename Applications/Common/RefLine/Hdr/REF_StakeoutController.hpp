@@ -61,6 +61,14 @@ public:
     /// "+20.00 +2.00": distance along and offset of the grid point, or dashes without a target.
     StringC GetGridPointId() const;
 
+    /// Where staking starts: a grid at its first point, any other task at the defined place.
+    void BeginTargets();
+    /// After a stored point: the next grid point, or the next place by the increment. False when the task has no
+    /// next place, and the point is defined anew.
+    bool StepAfterStore();
+    /// The grid's points are named by their position unless the grid says otherwise; empty for none.
+    StringC GetTargetPointId() const;
+
 private:
     void ComputeFromDesignPoint(GMP::Point3DC oPoint);
 

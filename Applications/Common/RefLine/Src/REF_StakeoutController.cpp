@@ -500,6 +500,31 @@ StringC RefStakeoutControllerC::GetGridPointId() const
                        poStake->GetGridIncrementAcross() * m_nGridLine);
 }
 
+void RefStakeoutControllerC::BeginTargets()
+{
+    if (m_poRefLineModel->GetTask() == TSK_GRIDSTAKE_LINE)
+        StartGrid();
+}
+
+bool RefStakeoutControllerC::StepAfterStore()
+{
+    if (m_poRefLineModel->GetTask() == TSK_GRIDSTAKE_LINE) {
+        GridNextPoint();
+        return true;
+    }
+    if (!m_poRefLineModel->GetItemBool(RefLineModelC::MI_USE_INCREMENTS))
+        return false;
+    NextDesignPoint();
+    return true;
+}
+
+StringC RefStakeoutControllerC::GetTargetPointId() const
+{
+    if (m_poRefLineModel->GetTask() != TSK_GRIDSTAKE_LINE || m_poRefLineModel->GetGridPointIdMode() != 0)
+        return {};
+    return GetGridPointId();
+}
+
 void RefStakeoutControllerC::ResetTarget()
 {
     ClassifyDefinedPoint();

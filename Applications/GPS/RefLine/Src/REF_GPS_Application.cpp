@@ -93,6 +93,7 @@ void StakeLineControllerC::OnEnter()
 {
     GetMeasResult().SetApplication({});
     GetIdGenerator()->Refresh();
+    BeginTargets();
     ShowTarget();
     m_oPositionObserver.Attach(m_poSurvey->GetPositionSubject());
     ActivateMeasurement();
@@ -107,6 +108,8 @@ void StakeLineControllerC::OnLeave(int /*nExitCode*/)
 void StakeLineControllerC::ShowTarget()
 {
     ResetTarget();
+    if (const StringC strId = GetTargetPointId(); !strId.IsEmpty())
+        m_poSurvey->SetPointId(strId);
     if (m_poValues)
         m_poValues->Refresh();
 }
@@ -129,6 +132,11 @@ void StakeLineControllerC::SetMeasKeys(int nState)
     } else
         SetKey(FK_F1, nState == MS_Occupying ? QAF::K_STOP_MEASURING : QAF::K_STORE_OCCUPATION,
                [this] { AdvanceOccupation(); });
+    if (m_oModel.GetTask() == TSK_GRIDSTAKE_LINE)
+        SetKey(FK_ShiftF4, K_NEXT_ROW, [this] {
+            GridNextLine();
+            ShowTarget();
+        });
     SetKey(FK_F5, K_POINT, [this] { Close(EC_KEY_ESC); });
     EnableKey(FK_F5, nState == MS_Ready);
 }
@@ -141,10 +149,9 @@ bool StakeLineControllerC::Store()
     if (!StorePoint([&](const ODM::PointRefC& oPoint) { return StoreResult(oPoint, oMeasured); }))
         return false;
     // Only a stored point steps on.
-    if (m_oModel.GetItemBool(RefLineModelC::MI_USE_INCREMENTS)) {
-        NextDesignPoint();
+    if (StepAfterStore())
         ShowTarget();
-    } else
+    else
         Close(EC_KEY_CONT);
     return true;
 }

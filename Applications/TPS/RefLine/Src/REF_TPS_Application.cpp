@@ -100,6 +100,7 @@ void StakeLineControllerC::OnEnter()
 {
     GetMeasResult().SetApplication({});
     GetIdGenerator()->Refresh();
+    BeginTargets();
     ShowTarget();
     m_oPositionObserver.Attach(m_poSurvey->GetPositionSubject());
     ActivateMeasurement();
@@ -120,6 +121,8 @@ void StakeLineControllerC::OnDialogClosed(int nId, int nExitCode)
 void StakeLineControllerC::ShowTarget()
 {
     ResetTarget();
+    if (const StringC strId = GetTargetPointId(); !strId.IsEmpty())
+        m_poSurvey->SetPointId(strId);
     if (m_poValues)
         m_poValues->Refresh();
 }
@@ -136,6 +139,11 @@ void StakeLineControllerC::OnPosition()
 void StakeLineControllerC::SetMeasKeys(int /*nState*/)
 {
     SetStandardMeasKeys(*this);
+    if (m_oModel.GetTask() == TSK_GRIDSTAKE_LINE)
+        SetKey(FK_ShiftF4, K_NEXT_ROW, [this] {
+            GridNextLine();
+            ShowTarget();
+        });
     SetKey(FK_F5, K_POINT, [this] { Close(EC_KEY_ESC); });
     SetKey(FK_ShiftF5, GetIdGenerator()->GetToggleKeyText(), [this] {
         GetIdGenerator()->ToggleIndividual();
@@ -154,10 +162,9 @@ bool StakeLineControllerC::Store()
     if (!StorePoint([&](const ODM::PointRefC& oPoint) { return StoreResult(oPoint, oMeasured); }))
         return false;
     // Only a stored point steps on.
-    if (m_oModel.GetItemBool(RefLineModelC::MI_USE_INCREMENTS)) {
-        NextDesignPoint();
+    if (StepAfterStore())
         ShowTarget();
-    } else
+    else
         Close(EC_KEY_CONT);
     return true;
 }
