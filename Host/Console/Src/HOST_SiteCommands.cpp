@@ -6,6 +6,8 @@
 #include "GUI_Config.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "LandXmlToKbz_Converter.hpp"
+#include "GMP_Line.hpp"
+#include "GMP_Polycurve.hpp"
 #include "Map/QAF_JobLayers.hpp"
 #include "ODM_Code.hpp"
 #include "ODM_Transaction.hpp"
@@ -149,6 +151,28 @@ void Cad(ScriptRunnerC& oRunner, WordsC& oWords)
         aoVertices.emplace_back(oVertex.dEast, oVertex.dNorth, oVertex.dHeight);
     } while (!oWords.IsEmpty());
     oRunner.Call([=] { QAF::AddCadEntity(QAF::GetDataJob(), strName, aoVertices); });
+}
+
+/// A plain area of the data job through three or more vertices, closed by a straight back to the first.
+void Area(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    const StringC strName = oWords.Take();
+    std::vector<GMP::Point3DC> aoVertices;
+    do {
+        const SimulatedSiteC::PointC oVertex = TakePoint(oWords);
+        aoVertices.emplace_back(oVertex.dEast, oVertex.dNorth, oVertex.dHeight);
+    } while (!oWords.IsEmpty());
+    if (aoVertices.size() < 3)
+        throw ScriptErrorC("an area needs three vertices at least");
+    oRunner.Call([=] {
+        const auto spArea = GMP::MakeCounted<GMP::Area2DC>();
+        for (std::size_t nVertex = 1; nVertex <= aoVertices.size(); ++nVertex)
+            spArea->AddSegment(GMP::LineC(aoVertices[nVertex - 1], aoVertices[nVertex % aoVertices.size()]));
+        ODM::DbFeatureC oArea;
+        oArea.strName = strName;
+        oArea.spGeometry = spArea;
+        QAF::GetDataJob().Add(oArea);
+    });
 }
 
 /// The distance corrections that the total station reports: projection, height reduction and individual, in ppm.
@@ -355,6 +379,7 @@ constexpr CommandC COMMANDS[] = {
     {"point", "[data] NAME E N [H]", Point},
     {"code", "NAME [point|line|free] [DESCRIPTION]", Code},
     {"cad", "NAME E N H [E N H]...", Cad},
+    {"area", "NAME E N H E N H E N H [E N H]...", Area},
     {"ppm", "PROJECTION HEIGHT INDIVIDUAL", Ppm},
     {"decimals", "COUNT", Decimals},
     {"wait", "SECONDS [while CHECK]", Wait},

@@ -13,6 +13,16 @@ constexpr UTL::TextC TT_COORDINATES{"Coordinates"};
 constexpr UTL::TextC TT_MEAN{"Mean"};
 constexpr UTL::TextC K_MEASURE_POINT{"Measure"};
 constexpr UTL::TextC P_LINE_ID{"Line"};
+constexpr UTL::TextC T_DATA_MANAGEMENT{"Job data"};
+constexpr UTL::TextC T_LINES{"Lines"};
+constexpr UTL::TextC T_AREAS{"Areas"};
+constexpr UTL::TextC P_AREA_ID{"Area"};
+constexpr UTL::TextC P_LINE_LENGTH{"Length"};
+constexpr UTL::TextC P_AREA_SIZE{"Size"};
+constexpr UTL::TextC I_LINE_COUNT{"Lines: %d"};
+constexpr UTL::TextC I_AREA_COUNT{"Areas: %d"};
+constexpr UTL::TextC M_NO_LINE_LISTED{"The list has no line to choose."};
+constexpr UTL::TextC M_NO_AREA_LISTED{"The list has no area to choose."};
 
 constexpr UTL::TextC P_POINT_INFORMATION{"Information"};
 constexpr UTL::TextC P_DELTA_POSITION{"Δ Position"};

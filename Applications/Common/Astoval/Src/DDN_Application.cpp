@@ -65,7 +65,12 @@ std::unique_ptr<GUI::ControllerC> DMDataNewApplC::CreateController(int nId)
     case CTL_ARC_METHOD: return std::make_unique<ArcMethodControllerC>(oModel);
     case CTL_POLYLINE_METHOD: return std::make_unique<PolyLineMethodControllerC>(oModel, IsPolylineStart());
     case CTL_EXTEND_LINE: return std::make_unique<ExtendLineControllerC>(oModel);
-    case CTL_DATA_MANAGEMENT: return std::make_unique<QAF::DataManagementControllerC>(oModel.GetDataJob());
+    case CTL_DATA_MANAGEMENT: {
+        const ODM::DbDatabaseC& oJob = oModel.GetDataJob();
+        return std::make_unique<QAF::DataManagementControllerC>(new QAF::PointListIteratorC(oJob),
+                                                                QAF::DataManagementControllerC::MakeLineList(oJob),
+                                                                QAF::DataManagementControllerC::MakeAreaList(oJob));
+    }
     default: VERIFY(false); return nullptr;
     }
 }

@@ -9,22 +9,33 @@ namespace QAF {
 
 class MapDialogC;
 
-/// A job's points as a list and on a map, to pick one, or to key in, edit, delete and filter them. It can be started
-/// again and again. Read the selection, or the whole list, after it has closed with OK.
+/// A job's points as a list and on a map, to pick one, or to key in, edit, delete and filter them; if asked, also its
+/// lines and areas, each on a list of its own, to look at and delete. It can be started again and again. Read the
+/// selection, or the whole list, after it has closed with OK.
 class DataManagementControllerC : public GUI::TabbedControllerC {
 public:
-    enum PageT { PAGE_Points, PAGE_Map };
+    enum PageT { PAGE_Points, PAGE_Map, PAGE_Lines, PAGE_Areas };
 
     /// The iterator's position is the selection, and it may be shared.
     explicit DataManagementControllerC(UTL::RefPtrC<PointListIteratorC> poPoints);
     explicit DataManagementControllerC(const ODM::DbDatabaseC& oJob, const DMSettingsC& oSettings = {});
+    /// With a page of lines and one of areas between the points and the map. Either may be null.
+    DataManagementControllerC(UTL::RefPtrC<PointListIteratorC> poPoints, UTL::RefPtrC<FeatureListIteratorC> poLines,
+                              UTL::RefPtrC<FeatureListIteratorC> poAreas);
+
+    /// A job's lines, or its areas, as these lists show them: by name, without deleted ones.
+    static UTL::RefPtrC<FeatureListIteratorC> MakeLineList(const ODM::DbDatabaseC& oJob);
+    static UTL::RefPtrC<FeatureListIteratorC> MakeAreaList(const ODM::DbDatabaseC& oJob);
 
     PointListIteratorC& GetIterator() const { return *m_poPoints; }
     ODM::PointRefC GetSelectedPointRef() const { return m_poPoints->GetCurrentPoint(); }
     ODM::SelectionC<ODM::PointRefC> GetPoints() const { return m_poPoints->GetPoints(); }
     /// It has a layer of lines, one of areas and one of the listed points.
     MapDialogC& GetMapDialog() const;
-    /// Whether the surveyor has changed points or the filter since its last start.
+    /// Null without a list of lines, or while it is empty.
+    ODM::FeatureRefC GetSelectedLineRef() const { return m_poLines ? m_poLines->GetCurrentFeatureRef() : ODM::FeatureRefC(); }
+    ODM::FeatureRefC GetSelectedAreaRef() const { return m_poAreas ? m_poAreas->GetCurrentFeatureRef() : ODM::FeatureRefC(); }
+    /// Whether the surveyor has changed points, lines, areas or the filter since its last start.
     bool HasListChanged() const { return m_bListChanged; }
 
     void OnF1Pressed() override;
@@ -46,9 +57,15 @@ private:
     void EditFilter();
     void OnListChanged();
     void ShowListState();
+    GUI::TableDialogC* AddFeaturePage(const UTL::RefPtrC<FeatureListIteratorC>& poFeatures, bool bAreas, int nPage);
+    void DeleteFeature(FeatureListIteratorC& oFeatures);
 
     UTL::RefPtrC<PointListIteratorC> m_poPoints;
+    UTL::RefPtrC<FeatureListIteratorC> m_poLines;
+    UTL::RefPtrC<FeatureListIteratorC> m_poAreas;
     GUI::TableDialogC* m_poListPage;
+    GUI::TableDialogC* m_poLinePage = nullptr;
+    GUI::TableDialogC* m_poAreaPage = nullptr;
     DMPointFilterSettingC m_oFilter;
     bool m_bListChanged = false;
 };

@@ -1,5 +1,6 @@
 #include "Points/QAF_DataManagement.hpp"
 
+#include "GMP_Polycurve.hpp"
 #include "GUI_Message.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
@@ -34,10 +35,52 @@ protected:
 HomeEntryC s_oHomeEntry{CMD_POINTS, T_POINTS, RSC::PIC_Points,
                         []() -> std::unique_ptr<GUI::ControllerC> { return std::make_unique<JobPointsControllerC>(); }};
 
+/// A job's lines or areas: name, length or area, and code.
+class FeatureListCtrlC : public GUI::ListDynCtrlC {
+public:
+    enum ColumnT { COL_Name, COL_Size, COL_Code };
+
+    FeatureListCtrlC(UTL::RefPtrC<FeatureListIteratorC> poFeatures, bool bAreas)
+        : ListDynCtrlC(poFeatures), m_poFeatures(std::move(poFeatures)), m_bAreas(bAreas)
+    {
+        AddCol(bAreas ? P_AREA_ID : P_LINE_ID, COL_Name);
+        AddCol(bAreas ? P_AREA_SIZE : P_LINE_LENGTH, COL_Size, GUI::AL_RIGHT);
+        AddCol(P_POINT_CODE_TOK, COL_Code);
+    }
+
+protected:
+    void FillRow(GUI::ListIteratorC& /*oIterator*/, GUI::RowC& oRow) override
+    {
+        ODM::DbFeatureC oFeature;
+        ReadFromJob([&] { oFeature = m_poFeatures->GetCurrentFeatureRef().Get(); }, MSG_Silent);
+        double dSize = UNDEFINED;
+        if (const auto spArea = GMP::DynamicCast<GMP::Area2DC>(oFeature.spGeometry); m_bAreas && spArea)
+            dSize = spArea->GetArea();
+        else if (const auto spCurve = GMP::DynamicCast<GMP::CurveC>(oFeature.spGeometry); !m_bAreas && spCurve)
+            dSize = spCurve->GetLength();
+        oRow.SetItemText(COL_Name, oFeature.strName);
+        oRow.SetItemValue(COL_Size, m_bAreas ? UTL::Q_Area : UTL::Q_Distance, dSize);
+        oRow.SetItemText(COL_Code, oFeature.aoCodes.empty() ? StringC() : oFeature.aoCodes.front().oCode.strName);
+    }
+
+private:
+    UTL::RefPtrC<FeatureListIteratorC> m_poFeatures;
+    bool m_bAreas;
+};
+
 } // namespace
 
 DataManagementControllerC::DataManagementControllerC(UTL::RefPtrC<PointListIteratorC> poPoints)
+    : DataManagementControllerC(std::move(poPoints), nullptr, nullptr)
+{
+}
+
+DataManagementControllerC::DataManagementControllerC(UTL::RefPtrC<PointListIteratorC> poPoints,
+                                                     UTL::RefPtrC<FeatureListIteratorC> poLines,
+                                                     UTL::RefPtrC<FeatureListIteratorC> poAreas)
     : m_poPoints(std::move(poPoints)),
+      m_poLines(std::move(poLines)),
+      m_poAreas(std::move(poAreas)),
       m_poListPage(AddPage(std::make_unique<GUI::TableDialogC>(), T_POINTS, PAGE_Points))
 {
     SetTitle(T_SELECT_POINT_TOK);
@@ -47,12 +90,38 @@ DataManagementControllerC::DataManagementControllerC(UTL::RefPtrC<PointListItera
     m_poListPage->SetKey(FK_F3, K_EDIT_TOK, [this] { EditPoint(); });
     m_poListPage->SetKey(FK_F4, K_DELETE_TOK, [this] { DeletePoint(); });
     m_poListPage->SetKey(FK_ShiftF5, K_FILT_TOK, [this] { EditFilter(); });
+    if (m_poLines)
+        m_poLinePage = AddFeaturePage(m_poLines, false, PAGE_Lines);
+    if (m_poAreas)
+        m_poAreaPage = AddFeaturePage(m_poAreas, true, PAGE_Areas);
+    if (m_poLines || m_poAreas)
+        SetTitle(T_DATA_MANAGEMENT);
     AddPage(std::make_unique<PointMapPageC>(m_poPoints), TT_MAP_TOK, PAGE_Map);
 }
 
 DataManagementControllerC::DataManagementControllerC(const ODM::DbDatabaseC& oJob, const DMSettingsC& oSettings)
     : DataManagementControllerC(new PointListIteratorC(oJob, oSettings))
 {
+}
+
+UTL::RefPtrC<FeatureListIteratorC> DataManagementControllerC::MakeLineList(const ODM::DbDatabaseC& oJob)
+{
+    return new FeatureListIteratorC(oJob, false, {.nShapeMask = ODM::SHAPES_LINES, .nExcludedFlags = ODM::FF_Deleted});
+}
+
+UTL::RefPtrC<FeatureListIteratorC> DataManagementControllerC::MakeAreaList(const ODM::DbDatabaseC& oJob)
+{
+    return new FeatureListIteratorC(oJob, false, {.nShapeMask = ODM::SHAPES_AREAS, .nExcludedFlags = ODM::FF_Deleted});
+}
+
+GUI::TableDialogC* DataManagementControllerC::AddFeaturePage(const UTL::RefPtrC<FeatureListIteratorC>& poFeatures,
+                                                             bool bAreas, int nPage)
+{
+    GUI::TableDialogC* poPage = AddPage(std::make_unique<GUI::TableDialogC>(), bAreas ? T_AREAS : T_LINES, nPage);
+    poPage->MakeList<FeatureListCtrlC>(poFeatures, bAreas).ConfirmWithKey();
+    FeatureListIteratorC* poList = poFeatures.get();
+    poPage->SetKey(FK_F4, K_DELETE_TOK, [this, poList] { DeleteFeature(*poList); });
+    return poPage;
 }
 
 MapDialogC& DataManagementControllerC::GetMapDialog() const
@@ -62,6 +131,15 @@ MapDialogC& DataManagementControllerC::GetMapDialog() const
 
 void DataManagementControllerC::OnF1Pressed()
 {
+    const int nPage = GetActivePageId();
+    if (nPage == PAGE_Lines || nPage == PAGE_Areas) {
+        // There, OK takes the line or area chosen; the point's selection stays as it was.
+        if (!(nPage == PAGE_Lines ? GetSelectedLineRef() : GetSelectedAreaRef()))
+            GUI::ShowInformation(nPage == PAGE_Lines ? M_NO_LINE_LISTED : M_NO_AREA_LISTED);
+        else
+            Close(EC_KEY_CONT);
+        return;
+    }
     if (AcceptPoint(GetSelectedPointRef()))
         Close(EC_KEY_CONT);
 }
@@ -77,6 +155,9 @@ void DataManagementControllerC::OnActivate()
 {
     m_bListChanged = false;
     m_poPoints->Refresh();
+    for (const auto* ppoFeatures : {&m_poLines, &m_poAreas})
+        if (*ppoFeatures)
+            (*ppoFeatures)->Refresh();
     ShowListState();
 }
 
@@ -113,6 +194,18 @@ void DataManagementControllerC::DeletePoint()
         OnListChanged();
 }
 
+void DataManagementControllerC::DeleteFeature(FeatureListIteratorC& oFeatures)
+{
+    const ODM::FeatureRefC oFeature = oFeatures.GetCurrentFeatureRef();
+    StringC strName;
+    if (!oFeature || !ReadFromJob([&] { strName = oFeature.GetName(); }))
+        return;
+    if (!GUI::AskDelete(strName) || !WriteToJob([&] { oFeature.Delete(); }))
+        return;
+    oFeatures.Refresh();
+    OnListChanged();
+}
+
 void DataManagementControllerC::EditFilter()
 {
     m_oFilter = DMPointFilterSettingC::GetCurrent();
@@ -134,6 +227,15 @@ void DataManagementControllerC::ShowListState()
     m_poListPage->EnableKey(FK_F2, m_poPoints->GetDatabase().IsOpen());
     m_poListPage->EnableKey(FK_F3, !m_poPoints->IsEmpty());
     m_poListPage->EnableKey(FK_F4, !m_poPoints->IsEmpty());
+    const auto fnShowFeatures = [](GUI::TableDialogC* poPage, FeatureListIteratorC* poFeatures,
+                                   const UTL::TextC& oCount) {
+        if (!poPage)
+            return;
+        poPage->SetInfoText(UTL::Format(oCount, poFeatures->GetItemCount()));
+        poPage->EnableKey(FK_F4, !poFeatures->IsEmpty());
+    };
+    fnShowFeatures(m_poLinePage, m_poLines.get(), I_LINE_COUNT);
+    fnShowFeatures(m_poAreaPage, m_poAreas.get(), I_AREA_COUNT);
 }
 
 class DataManagementPointCtrlC::BoxC : public GUI::ComboBoxDynCtrlC {
