@@ -23,6 +23,5 @@ private:
 };
 
 /// The screen for units and display settings.
-std::unique_ptr<GUI::ControllerC> MakeUnitsController();
 
 } // namespace HOST

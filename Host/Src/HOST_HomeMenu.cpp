@@ -3,12 +3,13 @@
 #include "GUI_Message.hpp"
 #include "HOST_Texts.hpp"
 #include "SDI_SystemState.hpp"
+#include "Settings/QAF_DisplaySettings.hpp"
+#include "Start/QAF_Commands.hpp"
 
 namespace HOST {
 namespace {
 
 constexpr int DLG_Menu = 0;
-constexpr int CMD_UNITS = 950;
 
 MenuGroupT GetGroup(const QAF::CommandFactoryI& oEntry)
 {
@@ -18,7 +19,7 @@ MenuGroupT GetGroup(const QAF::CommandFactoryI& oEntry)
 
 void ShowUnits()
 {
-    GUI::StartApplication(std::make_unique<GUI::SingleControllerAppC>(MakeUnitsController(), CMD_UNITS));
+    QAF::CommandFactoryContainerC::Instance()->ExecuteCommand(QAF::CMD_CONF_DSP_AUDIO_TXT_ID);
 }
 
 } // namespace
@@ -60,7 +61,7 @@ void HomeMenuC::AddGroup(MenuGroupT eGroup, const StringC& strGroup)
         if (GetGroup(*poEntry) == eGroup)
             Add(poEntry->GetId(), poEntry->GetMenuTok(), poEntry->GetPicture(), [poEntry] { poEntry->Execute(); });
     if (eGroup == MG_Job)
-        Add(CMD_UNITS, L_UNITS, RSC::PIC_Units, ShowUnits);
+        Add(QAF::CMD_CONF_DSP_AUDIO_TXT_ID, L_UNITS, RSC::PIC_Units, ShowUnits);
     for (const ApplicationEntryC* poEntry : m_oLoader.GetAvailable())
         if (poEntry->eGroup == eGroup)
             Add(poEntry->nNumber, poEntry->strTitle, poEntry->ePicture,

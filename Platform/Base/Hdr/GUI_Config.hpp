@@ -20,6 +20,8 @@ struct DisplaySettingsC {
     bool bReverseEasting = false;
     bool bReverseNorthing = false;
     bool bShowNames = true;
+    /// Off, no sound is heard: every one asked for is passed over.
+    bool bSounds = true;
 
     bool operator==(const DisplaySettingsC&) const = default;
 };

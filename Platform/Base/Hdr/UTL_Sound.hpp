@@ -18,6 +18,8 @@ public:
     /// How often the sound has been heard.
     static int GetCount(const StringC& strName);
     static void StopAll();
+    /// Muted, a sound that is asked for is not heard and does not count, and those that repeat stop.
+    static void SetMuted(bool bMuted);
     /// Notifies each time that any sound is to be heard.
     static OBS::SubjectC& GetSubject();
 };

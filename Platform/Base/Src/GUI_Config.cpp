@@ -1,6 +1,7 @@
 #include "GUI_Config.hpp"
 
 #include "CPI_ConfigSetArchive.hpp"
+#include "UTL_Sound.hpp"
 
 namespace GUI {
 namespace {
@@ -26,6 +27,8 @@ void ForEachSetting(DisplaySettingsC& oSettings, VisitorT fnVisit)
     fnVisit(oSettings.bReverseEasting, true);
     fnVisit(oSettings.bReverseNorthing, true);
     fnVisit(oSettings.bShowNames, true);
+    // Later settings go last: an older entry lacks them, and they keep their defaults.
+    fnVisit(oSettings.bSounds, true);
 }
 
 } // namespace
@@ -37,6 +40,7 @@ const DisplaySettingsC& ConfigC::Get()
 
 void ConfigC::Set(const DisplaySettingsC& oSettings)
 {
+    UTL::SoundC::SetMuted(!oSettings.bSounds);
     if (std::exchange(g_oSettings, oSettings) != oSettings)
         GetSubject().Notify();
 }

@@ -17,6 +17,8 @@ struct PlayerC {
     }
 };
 
+constinit bool g_bMuted = false;
+
 std::map<StringC, PlayerC>& GetPlayers()
 {
     static std::map<StringC, PlayerC> oPlayers;
@@ -27,6 +29,8 @@ std::map<StringC, PlayerC>& GetPlayers()
 
 void SoundC::Play(const StringC& strName, int nInterval)
 {
+    if (g_bMuted && nInterval >= 0)
+        nInterval = STOP;
     PlayerC& oPlayer = GetPlayers()[strName];
     if (nInterval > 0 && nInterval == oPlayer.nInterval)
         return;
@@ -37,6 +41,13 @@ void SoundC::Play(const StringC& strName, int nInterval)
         oPlayer.oRepeat.Start(nInterval, nInterval);
     if (nInterval >= 0)
         oPlayer.Sound();
+}
+
+void SoundC::SetMuted(bool bMuted)
+{
+    g_bMuted = bMuted;
+    if (bMuted)
+        StopAll();
 }
 
 int SoundC::GetInterval(const StringC& strName)

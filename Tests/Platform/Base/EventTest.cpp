@@ -1,6 +1,7 @@
 #include "OBS_Observer.hpp"
 #include "UTL_Clock.hpp"
 #include "UTL_EventQueue.hpp"
+#include "GUI_Config.hpp"
 #include "UTL_Sound.hpp"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,22 @@ TEST(Sound, RepeatsUntilStopped)
     SoundC::Play("Beep", SoundC::STOP);
     EventQueueC::Advance(500);
     EXPECT_EQ(SoundC::GetCount("Beep"), 3);
+}
+
+TEST(Sound, SoundsOffSilenceEveryOneAndStopThoseThatRepeat)
+{
+    ClockC::MakeVirtual();
+    SoundC::Play("Chirp", 200);
+    GUI::ConfigC::Set({.bSounds = false});
+    EXPECT_EQ(SoundC::GetInterval("Chirp"), SoundC::STOP);
+    SoundC::Play("Chirp");
+    SoundC::Play("Chirp", 100);
+    EventQueueC::Advance(500);
+    EXPECT_EQ(SoundC::GetCount("Chirp"), 1) << "only the one before the sounds were switched off";
+
+    GUI::ConfigC::Set({});
+    SoundC::Play("Chirp");
+    EXPECT_EQ(SoundC::GetCount("Chirp"), 2);
 }
 
 TEST(Clock, AStampResolvesMilliseconds)

@@ -57,10 +57,15 @@ protected:
     void CreateCtrls() override;
     void OnShow() override;
     void OnCtrlEvent(int nEvent, int nCtrlId) override;
+    /// While the sequence has the focus, SHIFT F2 opens the units, display and sound settings; the focus comes back
+    /// to the sequence once after they were used.
+    void OnFocusChanged(int nCtrlId) override;
 
 private:
     DMDataNewModelC& m_oModel;
     LineIdC& m_oLineId;
+    bool m_bSettingsKeyShown = false;
+    bool m_bSettingsUsed = false;
     StringC m_strSequence;
     StringC m_strStartId;
     GUI::ComboLineCtrlC* m_poSequenceCtrl = nullptr;

@@ -7,6 +7,8 @@
 #include "GUI_Message.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "QAF_Texts.hpp"
+#include "Settings/QAF_DisplaySettings.hpp"
+#include "Start/QAF_Commands.hpp"
 #include "UTL_Format.hpp"
 #include "UTL_Verify.hpp"
 
@@ -173,6 +175,22 @@ void PolyLineAstovalPageDlg::OnCtrlEvent(int nEvent, int nCtrlId)
     Store();
     if (GUI::IsValueChange(nEvent) && nCtrlId == ID_Sequence)
         Parse();
+}
+
+void PolyLineAstovalPageDlg::OnFocusChanged(int nCtrlId)
+{
+    if (nCtrlId == ID_Sequence) {
+        if (!std::exchange(m_bSettingsKeyShown, true))
+            SetKey(FK_ShiftF2, GUI::K_CONF_TOK, [this] {
+                m_bSettingsUsed = true;
+                VERIFY(QAF::CommandFactoryContainerC::Instance()->ExecuteCommand(QAF::CMD_CONF_DSP_AUDIO_TXT_ID));
+            });
+        return;
+    }
+    if (std::exchange(m_bSettingsKeyShown, false))
+        RemoveKey(FK_ShiftF2);
+    if (std::exchange(m_bSettingsUsed, false))
+        SetFocus(m_poSequenceCtrl);
 }
 
 bool PolyLineAstovalPageDlg::Parse()

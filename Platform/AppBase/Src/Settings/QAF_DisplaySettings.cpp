@@ -1,24 +1,25 @@
-#include "HOST_HomeMenu.hpp"
+#include "Settings/QAF_DisplaySettings.hpp"
 
 #include "GUI_Config.hpp"
 #include "GUI_Message.hpp"
 #include "GUI_Tabs.hpp"
-#include "GUI_Texts.hpp"
-#include "HOST_Texts.hpp"
 #include "QAF_MapTexts.hpp"
+#include "QAF_SettingsTexts.hpp"
+#include "Start/QAF_Commands.hpp"
 
-namespace HOST {
+namespace QAF {
 namespace {
 
-/// Edits a copy of the display settings, which takes effect on OK. A choice's index is the stored value.
-class UnitsControllerC : public GUI::TabbedControllerC {
+/// Edits a copy of the settings, which takes effect on OK. A choice's index is the stored value.
+class DisplayAudioTextControllerC : public GUI::TabbedControllerC {
 public:
-    UnitsControllerC()
+    DisplayAudioTextControllerC()
     {
-        SetTitle(TT_UNITS);
+        SetTitle(TT_DISPLAY_AUDIO_TEXT);
         SetKey(FK_F1, GUI::K_OK_TOK);
-        AddUnits(*AddPage(std::make_unique<GUI::DialogC>(), L_UNITS));
+        AddUnits(*AddPage(std::make_unique<GUI::DialogC>(), TT_UNITS));
         AddDisplay(*AddPage(std::make_unique<GUI::DialogC>(), TT_DISPLAY));
+        AddSound(*AddPage(std::make_unique<GUI::DialogC>(), TT_SOUND));
     }
 
 protected:
@@ -28,7 +29,7 @@ protected:
             return;
         GUI::ConfigC::Set(m_oSettings);
         if (!GUI::ConfigC::Store())
-            GUI::ShowWarning(M_SETTINGS_NOT_STORED);
+            GUI::ShowWarning(M_DISPLAY_NOT_STORED);
     }
 
 private:
@@ -62,17 +63,16 @@ private:
             .Bind(m_oSettings.eCoordinateOrder);
         oPage.AddCheckBox(P_REVERSE_EASTING).Bind(m_oSettings.bReverseEasting);
         oPage.AddCheckBox(P_REVERSE_NORTHING).Bind(m_oSettings.bReverseNorthing);
-        oPage.AddCheckBox(QAF::MapTexts::P_SHOW_NAMES).Bind(m_oSettings.bShowNames);
+        oPage.AddCheckBox(MapTexts::P_SHOW_NAMES).Bind(m_oSettings.bShowNames);
     }
+
+    void AddSound(GUI::DialogC& oPage) { oPage.AddCheckBox(P_SOUNDS).Bind(m_oSettings.bSounds); }
 
     GUI::DisplaySettingsC m_oSettings = GUI::ConfigC::Get();
 };
 
+const ControllerCommandFactoryC<DisplayAudioTextControllerC> s_oFactory{CMD_CONF_DSP_AUDIO_TXT_ID, TT_DISPLAY_AUDIO_TEXT,
+                                                                        RSC::PIC_Units};
+
 } // namespace
-
-std::unique_ptr<GUI::ControllerC> MakeUnitsController()
-{
-    return std::make_unique<UnitsControllerC>();
-}
-
-} // namespace HOST
+} // namespace QAF
