@@ -99,7 +99,7 @@ private:
     }
 
     /// The code is one of the job's codes of the kind chosen, or none. A job without such codes leaves the code to be
-    /// typed; a thematic code is then checked when it is taken.
+    /// typed; it is then checked when it is taken.
     void AddCodeLine(GUI::DialogC& oPage)
     {
         m_astrCodes.clear();
@@ -154,23 +154,16 @@ private:
             return false;
         m_oElement.m_strCodeName = m_oElement.m_strCodeName.Trimmed();
         if (m_nChoice == SCT_FreeCode) {
-            // Where the job has free codes, the code line offers only those.
+            // A typed free code must be one of the job's too, as a picked one is.
+            if (m_oElement.HasCode() && !FindJobCode({ODM::DbCodeC::CT_Free}, M_FREE_CODE_NOT_IN_JOB))
+                return false;
             m_oElement.m_eCodeType = ECT_Free;
         } else if (m_oElement.HasCode()) {
-            ODM::CodeRefC oCode;
-            ODM::DbCodeC::TypeT eType = ODM::DbCodeC::CT_Point;
-            QAF::ReadFromJob([&] {
-                for (const auto eCandidate : {ODM::DbCodeC::CT_Point, ODM::DbCodeC::CT_LineOrArea})
-                    if (!oCode && (oCode = ODM::FindCode(m_oModel.GetTemplateHelper().GetDatabase(), eCandidate,
-                                                         m_oElement.m_strCodeName)))
-                        eType = eCandidate;
-            });
-            if (!oCode) {
-                GUI::ShowWarning(UTL::Format(M_CODE_NOT_IN_JOB, m_oElement.m_strCodeName),
-                                 M_CODE_NOT_IN_JOB.TokenIdx());
+            const std::optional<ODM::DbCodeC::TypeT> eType =
+                FindJobCode({ODM::DbCodeC::CT_Point, ODM::DbCodeC::CT_LineOrArea}, M_CODE_NOT_IN_JOB);
+            if (!eType)
                 return false;
-            }
-            m_oElement.m_eCodeType = eType == ODM::DbCodeC::CT_LineOrArea ? ECT_LineOrArea : ECT_Point;
+            m_oElement.m_eCodeType = *eType == ODM::DbCodeC::CT_LineOrArea ? ECT_LineOrArea : ECT_Point;
         } else {
             m_oElement.m_eCodeType = ECT_Point;
         }
@@ -180,6 +173,22 @@ private:
             m_oElement.m_bShowAttribute = true;
         }
         return true;
+    }
+
+    /// The kind of the first of these kinds under which the job lists the element's code; none after a message.
+    std::optional<ODM::DbCodeC::TypeT> FindJobCode(std::initializer_list<ODM::DbCodeC::TypeT> aeTypes,
+                                                   const UTL::TextC& oMissing) const
+    {
+        std::optional<ODM::DbCodeC::TypeT> eFound;
+        QAF::ReadFromJob([&] {
+            for (const ODM::DbCodeC::TypeT eCandidate : aeTypes)
+                if (!eFound &&
+                    ODM::FindCode(m_oModel.GetTemplateHelper().GetDatabase(), eCandidate, m_oElement.m_strCodeName))
+                    eFound = eCandidate;
+        });
+        if (!eFound)
+            GUI::ShowWarning(UTL::Format(oMissing, m_oElement.m_strCodeName), oMissing.TokenIdx());
+        return eFound;
     }
 
     void StoreAndNext()

@@ -26,6 +26,7 @@ constexpr UTL::TextC M_DELETE_ELEMENT{APPLICATION, 40, "Delete element %d?"};
 constexpr UTL::TextC M_NO_TEMPLATE{APPLICATION, 5710, "The job has no template. Create one with New."};
 constexpr UTL::TextC M_EMPTY_TEMPLATE{APPLICATION, 5711, "The template has no elements and will be removed. Go on?"};
 constexpr UTL::TextC M_CODE_NOT_IN_JOB{APPLICATION, 41, "The job has no thematic code %s."};
+constexpr UTL::TextC M_FREE_CODE_NOT_IN_JOB{APPLICATION, 58, "The job has no free code %s."};
 
 // Elements
 constexpr UTL::TextC T_ADD_ELEMENT{APPLICATION, 26, "Add element"};
