@@ -1,6 +1,8 @@
 #include "AppBaseFixture.hpp"
 #include "Measure/QAF_QuickCode.hpp"
 #include "Measure/QTF_SurveyModel.hpp"
+#include "Start/QAF_Commands.hpp"
+#include "UTL_Clock.hpp"
 
 #include <optional>
 
@@ -131,6 +133,47 @@ TEST_F(QuickCodeTest, ReadyOnlyWithTheJobsCodesRead)
     const std::optional<QuickCodeC> oKerb = Type("k");
     ASSERT_TRUE(oKerb);
     EXPECT_EQ(oKerb->eKind, QuickCodeC::QK_PointCode);
+}
+
+TEST_F(QuickCodeTest, AFreeCodeIsRecordedAtOnceOrGivenToTheNextPoint)
+{
+    AddCode("Fence", ODM::DbCodeC::CT_Free);
+    m_oProcessor.Activate();
+    const auto fnRecords = [] {
+        std::vector<ODM::DbFreeCodeC> aoRecords;
+        for (const ODM::FreeCodeRefC& oRef : ODM::SelectFreeCodes(QAF::GetMeasJob()))
+            aoRecords.push_back(oRef.Get());
+        return aoRecords;
+    };
+
+    // At first a free code is recorded by itself, stamped with the time of the command.
+    UTL::ClockC::MakeVirtual();
+    const double dTyped = UTL::ClockC::Now();
+    const std::optional<QuickCodeC> oNow = Type("f");
+    ASSERT_TRUE(oNow);
+    EXPECT_EQ(oNow->eKind, QuickCodeC::QK_FreeCode);
+    EXPECT_TRUE(QAF::RunFreeCodeCommand(*m_poModel, *oNow));
+    std::vector<ODM::DbFreeCodeC> aoRecords = fnRecords();
+    ASSERT_EQ(aoRecords.size(), 1u);
+    EXPECT_EQ(aoRecords[0].dTime, dTyped);
+    ASSERT_EQ(aoRecords[0].aoCodes.size(), 1u);
+    EXPECT_EQ(aoRecords[0].aoCodes[0].oCode, (ODM::DbCodeC{.strName = "Fence", .eType = ODM::DbCodeC::CT_Free}));
+    EXPECT_TRUE(m_poModel->GetFreeCode().strName.IsEmpty());
+
+    // Asked for, it becomes the survey model's, which records it beside its next point.
+    m_oProcessor.SetFreeCodeKind(QuickCodeC::QK_FreeCodeWithPoint);
+    const std::optional<QuickCodeC> oWithPoint = Type("f");
+    ASSERT_TRUE(oWithPoint);
+    EXPECT_EQ(oWithPoint->eKind, QuickCodeC::QK_FreeCodeWithPoint);
+    EXPECT_TRUE(QAF::RunFreeCodeCommand(*m_poModel, *oWithPoint));
+    EXPECT_EQ(m_poModel->GetFreeCode().strName, "Fence");
+    EXPECT_EQ(fnRecords().size(), 1u);
+
+    // Neither command runs again on what it was given before, nor for a code that is no free code.
+    EXPECT_FALSE(QAF::CommandFactoryContainerC::Instance()->ExecuteCommand(QAF::CMD_RECORD_FREE_CODE));
+    EXPECT_FALSE(QAF::CommandFactoryContainerC::Instance()->ExecuteCommand(QAF::CMD_FREE_CODE_WITH_POINT));
+    EXPECT_FALSE(QAF::RunFreeCodeCommand(*m_poModel, {.eKind = QuickCodeC::QK_PointCode}));
+    EXPECT_EQ(fnRecords().size(), 1u);
 }
 
 } // namespace

@@ -75,10 +75,15 @@ void CommonSurveyControllerC::OnValidQuickCode()
     if (!poQuickCode)
         return;
     // The code is the next point's already. A point or line code measures the next target as the measuring key does
-    // when idle; while a measurement runs it does nothing, as the angles key then does. A free code is not recorded
-    // by itself while sets are measured.
-    if (poQuickCode->eKind == QAF::QuickCodeC::QK_PointCode || poQuickCode->eKind == QAF::QuickCodeC::QK_LineCode)
+    // when idle; while a measurement runs it does nothing, as the angles key then does. A free code is recorded by the
+    // platform's command of its kind, and the quick code is done with.
+    if (poQuickCode->eKind == QAF::QuickCodeC::QK_PointCode || poQuickCode->eKind == QAF::QuickCodeC::QK_LineCode) {
         MeasureHere(true);
+        return;
+    }
+    const QAF::QuickCodeC oQuickCode = *poQuickCode;
+    GetSetsModel().SetQuickCode(std::nullopt);
+    QAF::RunFreeCodeCommand(GetSetsModel(), oQuickCode);
 }
 
 bool CommonSurveyControllerC::CanClose(bool bAsked)

@@ -2,23 +2,99 @@
 
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
+#include "GUI_Message.hpp"
 #include "Measure/QAF_SurveyModel.hpp"
+#include "QAF_SurveyTexts.hpp"
+#include "Start/QAF_Commands.hpp"
+#include "UTL_Clock.hpp"
+#include "UTL_Format.hpp"
 
 #include <algorithm>
 
 namespace QAF {
 namespace {
 
-QuickCodeC::KindT KindOf(ODM::DbCodeC::TypeT eType)
+using namespace SurveyTexts;
+
+/// The entry of the measurement job's list of free codes, or a new one of that name, which recording adds to it.
+ODM::DbCodeC FindFreeCode(const ODM::DbDatabaseC& oJob, const StringC& strName)
 {
-    switch (eType) {
-    case ODM::DbCodeC::CT_Free: return QuickCodeC::QK_FreeCode;
-    case ODM::DbCodeC::CT_LineOrArea: return QuickCodeC::QK_LineCode;
-    default: return QuickCodeC::QK_PointCode;
-    }
+    if (const ODM::CodeRefC oCode = ODM::FindCode(oJob, ODM::DbCodeC::CT_Free, strName))
+        return oCode.Get();
+    return {.strName = strName, .eType = ODM::DbCodeC::CT_Free};
 }
 
+/// One of the free-code commands. A failure has its message shown already.
+class FreeCodeCommandC : public CommandFactoryI {
+public:
+    using RunT = bool (*)();
+
+    FreeCodeCommandC(FreeCodeCommandT eId, const UTL::TextC& oTitle, RunT fnRun)
+        : CommandFactoryI(eId, oTitle), m_fnRun(fnRun)
+    {
+    }
+
+protected:
+    bool Run() override { return m_fnRun(); }
+
+private:
+    RunT m_fnRun;
+};
+
+bool RecordFreeCode()
+{
+    const StringC strName = FreeCodeContextC::Instance().TakeFreeCode();
+    const ODM::DbDatabaseC oJob = GetMeasJob();
+    if (strName.IsEmpty() || !oJob)
+        return false;
+    const bool bStored = WriteToJob([&] {
+        const double dNow = UTL::ClockC::Now();
+        oJob.Add(ODM::DbFreeCodeC{dNow, {{.oCode = FindFreeCode(oJob, strName), .dTime = dNow}}});
+    });
+    if (bStored)
+        GUI::ShowStatus(UTL::Format(I_FREE_CODE_RECORDED, strName));
+    return bStored;
+}
+
+bool GiveFreeCodeToPoint()
+{
+    SurveyModelC* poModel = nullptr;
+    const StringC strName = FreeCodeContextC::Instance().TakePointFreeCode(poModel);
+    const ODM::DbDatabaseC oJob = GetMeasJob();
+    if (strName.IsEmpty() || !poModel || !oJob)
+        return false;
+    ODM::DbCodeC oCode;
+    if (!ReadFromJob([&] { oCode = FindFreeCode(oJob, strName); }))
+        return false;
+    poModel->SetFreeCode(oCode);
+    GUI::ShowStatus(UTL::Format(I_FREE_CODE_WITH_POINT, strName));
+    return true;
+}
+
+const FreeCodeCommandC s_oRecordFreeCode{CMD_RECORD_FREE_CODE, T_RECORD_FREE_CODE, RecordFreeCode};
+const FreeCodeCommandC s_oFreeCodeWithPoint{CMD_FREE_CODE_WITH_POINT, T_FREE_CODE_WITH_POINT, GiveFreeCodeToPoint};
+
 } // namespace
+
+FreeCodeContextC& FreeCodeContextC::Instance()
+{
+    static FreeCodeContextC s_oContext;
+    return s_oContext;
+}
+
+bool RunFreeCodeCommand(SurveyModelC& oModel, const QuickCodeC& oQuickCode)
+{
+    FreeCodeContextC& oContext = FreeCodeContextC::Instance();
+    switch (oQuickCode.eKind) {
+    case QuickCodeC::QK_FreeCode:
+        oContext.SetFreeCode(oQuickCode.oCode.strName);
+        return CommandFactoryContainerC::Instance()->ExecuteCommand(CMD_RECORD_FREE_CODE);
+    case QuickCodeC::QK_FreeCodeWithPoint:
+        oContext.SetPointFreeCode(oModel, oQuickCode.oCode.strName);
+        return CommandFactoryContainerC::Instance()->ExecuteCommand(CMD_FREE_CODE_WITH_POINT);
+    default: return false;
+    }
+}
 
 QuickCodeProcessorC::QuickCodeProcessorC(SurveyModelC& oModel) : m_oModel(oModel) {}
 
@@ -93,9 +169,13 @@ bool QuickCodeProcessorC::OnKey(const StringC& strCharacter, bool& bGoOn)
 
 void QuickCodeProcessorC::Complete(const ODM::DbCodeC& oCode)
 {
-    const QuickCodeC oQuick{.oCode = oCode, .eKind = KindOf(oCode.eType)};
+    const bool bFree = oCode.eType == ODM::DbCodeC::CT_Free;
+    const QuickCodeC oQuick{.oCode = oCode,
+                            .eKind = bFree                                        ? m_eFreeCodeKind
+                                     : oCode.eType == ODM::DbCodeC::CT_LineOrArea ? QuickCodeC::QK_LineCode
+                                                                                  : QuickCodeC::QK_PointCode};
     m_strTyped.Clear();
-    if (oQuick.eKind != QuickCodeC::QK_FreeCode)
+    if (!bFree)
         m_oModel.SetCode(oCode);
     m_oModel.SetQuickCode(oQuick);
 }
