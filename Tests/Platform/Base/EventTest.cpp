@@ -1,7 +1,7 @@
+#include "GUI_Config.hpp"
 #include "OBS_Observer.hpp"
 #include "UTL_Clock.hpp"
 #include "UTL_EventQueue.hpp"
-#include "GUI_Config.hpp"
 #include "UTL_Sound.hpp"
 
 #include <gtest/gtest.h>

@@ -33,8 +33,14 @@ public:
     /// It has a layer of lines, one of areas and one of the listed points.
     MapDialogC& GetMapDialog() const;
     /// Null without a list of lines, or while it is empty.
-    ODM::FeatureRefC GetSelectedLineRef() const { return m_poLines ? m_poLines->GetCurrentFeatureRef() : ODM::FeatureRefC(); }
-    ODM::FeatureRefC GetSelectedAreaRef() const { return m_poAreas ? m_poAreas->GetCurrentFeatureRef() : ODM::FeatureRefC(); }
+    ODM::FeatureRefC GetSelectedLineRef() const
+    {
+        return m_poLines ? m_poLines->GetCurrentFeatureRef() : ODM::FeatureRefC();
+    }
+    ODM::FeatureRefC GetSelectedAreaRef() const
+    {
+        return m_poAreas ? m_poAreas->GetCurrentFeatureRef() : ODM::FeatureRefC();
+    }
     /// Whether the surveyor has changed points, lines, areas or the filter since its last start.
     bool HasListChanged() const { return m_bListChanged; }
 

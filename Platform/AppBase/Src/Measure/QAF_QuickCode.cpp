@@ -1,8 +1,8 @@
 #include "Measure/QAF_QuickCode.hpp"
 
+#include "GUI_Message.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
-#include "GUI_Message.hpp"
 #include "Measure/QAF_SurveyModel.hpp"
 #include "QAF_SurveyTexts.hpp"
 #include "Start/QAF_Commands.hpp"

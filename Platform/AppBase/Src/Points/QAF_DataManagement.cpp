@@ -78,9 +78,7 @@ DataManagementControllerC::DataManagementControllerC(UTL::RefPtrC<PointListItera
 DataManagementControllerC::DataManagementControllerC(UTL::RefPtrC<PointListIteratorC> poPoints,
                                                      UTL::RefPtrC<FeatureListIteratorC> poLines,
                                                      UTL::RefPtrC<FeatureListIteratorC> poAreas)
-    : m_poPoints(std::move(poPoints)),
-      m_poLines(std::move(poLines)),
-      m_poAreas(std::move(poAreas)),
+    : m_poPoints(std::move(poPoints)), m_poLines(std::move(poLines)), m_poAreas(std::move(poAreas)),
       m_poListPage(AddPage(std::make_unique<GUI::TableDialogC>(), T_POINTS, PAGE_Points))
 {
     SetTitle(T_SELECT_POINT_TOK);

@@ -71,8 +71,8 @@ private:
     GUI::DisplaySettingsC m_oSettings = GUI::ConfigC::Get();
 };
 
-const ControllerCommandFactoryC<DisplayAudioTextControllerC> s_oFactory{CMD_CONF_DSP_AUDIO_TXT_ID, TT_DISPLAY_AUDIO_TEXT,
-                                                                        RSC::PIC_Units};
+const ControllerCommandFactoryC<DisplayAudioTextControllerC> s_oFactory{CMD_CONF_DSP_AUDIO_TXT_ID,
+                                                                        TT_DISPLAY_AUDIO_TEXT, RSC::PIC_Units};
 
 } // namespace
 } // namespace QAF
