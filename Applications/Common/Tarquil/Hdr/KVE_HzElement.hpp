@@ -3,6 +3,7 @@
 #include "GUI_Tabs.hpp"
 #include "KVE_ElementPage.hpp"
 #include "KVE_MapView.hpp"
+#include "KVE_PointMeasurement.hpp"
 
 namespace KVE {
 
@@ -103,8 +104,10 @@ public:
     void OnF3Pressed() override;
     /// A point of the measurement job into the focused pair of point lines.
     void OnF4Pressed() override;
+    /// A point measured with the active sensor into the focused pair of point lines.
+    void OnF5Pressed() override;
 
-    enum ChildE { CTL_DataManagement = 1, CTL_Inverse = 2, CTL_LastInverse = 3 };
+    enum ChildE { CTL_DataManagement = 1, CTL_Inverse = 2, CTL_LastInverse = 3, CTL_GnssSurvey = 4, CTL_TpsSurvey = 5 };
 
 protected:
     void OnActivate() override;
@@ -120,8 +123,12 @@ private:
 
     StringC m_strTitle;
     int m_nHelpId;
+    /// The grid position of a picked or measured point into the focused pair of point lines.
+    void TakePoint(const ODM::PointRefC& oPoint);
+
     HzElementDialogC* m_poDialog = nullptr;
     bool m_bModified = false;
+    PointMeasurementC m_oMeasurement{*this, CTL_GnssSurvey, CTL_TpsSurvey};
 };
 
 /// Chooses the kind of a new element, and the method of every element.

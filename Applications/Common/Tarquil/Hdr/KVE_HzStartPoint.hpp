@@ -2,6 +2,7 @@
 
 #include "GUI_Controller.hpp"
 #include "KVE_ElementPage.hpp"
+#include "KVE_PointMeasurement.hpp"
 
 namespace KVE {
 
@@ -10,13 +11,15 @@ namespace KVE {
 /// that it keeps its chainages. A failed move changes nothing.
 class HzStartPointControllerC : public GUI::ControllerC {
 public:
-    enum ChildE { CTL_DataManagement = 1 };
+    enum ChildE { CTL_DataManagement = 1, CTL_GnssSurvey = 2, CTL_TpsSurvey = 3 };
 
     explicit HzStartPointControllerC(KVEditorModelC& oModel);
 
     KVEditorModelC* GetKVEModel() const;
     void OnF1Pressed() override;
     void OnF4Pressed() override;
+    /// Measures the start point with the active sensor.
+    void OnF5Pressed() override;
 
 protected:
     void OnActivate() override;
@@ -27,6 +30,7 @@ private:
     bool Apply();
     void Reset();
     void Show();
+    void TakePoint(const ODM::PointRefC& oPoint);
 
     ElementPageAbstractC* m_poPage = nullptr;
     ChainageComboLineC* m_poChainage = nullptr;
@@ -35,6 +39,7 @@ private:
     double m_dSavedChainage = 0.0;
     GMP::Point3DC m_oSavedStart;
     bool m_bModified = false;
+    PointMeasurementC m_oMeasurement{*this, CTL_GnssSurvey, CTL_TpsSurvey};
 };
 
 } // namespace KVE

@@ -116,10 +116,12 @@ void HzElementInputPageC::OnFocusChanged(int nCtrlId)
     ElementPageAbstractC::OnFocusChanged(nCtrlId);
     int nNorth = 0;
     int nEast = 0;
-    if (m_oController.GetPointLines(nCtrlId, nNorth, nEast))
-        RemoveKey(FK_F4);
-    else
-        MaskKey(FK_F4);
+    for (const int nKey : {FK_F4, FK_F5}) {
+        if (m_oController.GetPointLines(nCtrlId, nNorth, nEast))
+            RemoveKey(nKey);
+        else
+            MaskKey(nKey);
+    }
 }
 
 void HzElementInputPageC::OnCtrlEvent(int nEvent, int nCtrlId)
@@ -261,7 +263,7 @@ void HzElementControllerC::SetupKeys(int nPage)
     SetKey(FK_F2, KVE_COG::T_INVERSE);
     SetKey(FK_F3, KVE_COG::T_LAST_INVERSES);
     SetKey(FK_F4, K_FROM_JOB);
-    RemoveKey(FK_F5);
+    SetKey(FK_F5, K_MEASURE);
     SetKey(FK_ShiftF4, K_RESET, [this] { Reset(); });
 }
 
@@ -331,26 +333,48 @@ void HzElementControllerC::OnF4Pressed()
     RunController(CTL_DataManagement, std::make_unique<QAF::DataManagementControllerC>(oJob));
 }
 
+void HzElementControllerC::OnF5Pressed()
+{
+    HzElementInputPageC* poPage = GetInputPage();
+    int nNorth = 0;
+    int nEast = 0;
+    if (poPage == nullptr || !GetPointLines(poPage->GetFocusId(), nNorth, nEast))
+        return;
+    m_oMeasurement.Start();
+}
+
+void HzElementControllerC::TakePoint(const ODM::PointRefC& oPoint)
+{
+    HzElementInputPageC* poPage = GetInputPage();
+    int nNorth = 0;
+    int nEast = 0;
+    if (poPage == nullptr || oPoint.IsNull() || !GetPointLines(poPage->GetFocusId(), nNorth, nEast))
+        return;
+    GMP::Point3DC oPosition;
+    bool bRead = false;
+    // A job point goes in as a grid position, whatever kind of position it holds.
+    QAF::ReadFromJob([&] { bRead = GetKVEModel()->GetPointPosition(oPoint, oPosition, true); });
+    if (!bRead)
+        return;
+    poPage->GetValueLine(nNorth)->SetValue(oPosition.GetY());
+    poPage->GetValueLine(nEast)->SetValue(oPosition.GetX());
+    poPage->SetValueChanged(true);
+    m_bModified = true;
+}
+
 void HzElementControllerC::OnControllerClosed(int nId, int nExitCode)
 {
     HzElementInputPageC* poPage = GetInputPage();
     if (poPage == nullptr)
         return;
-    int nNorth = 0;
-    int nEast = 0;
-    if (nId == CTL_DataManagement && nExitCode == EC_KEY_CONT && GetPointLines(poPage->GetFocusId(), nNorth, nEast)) {
-        const auto* poPoints = GetController<QAF::DataManagementControllerC>(CTL_DataManagement);
-        GMP::Point3DC oPosition;
-        bool bRead = false;
-        // A job point goes in as a grid position, whatever kind of position it holds.
-        QAF::ReadFromJob(
-            [&] { bRead = GetKVEModel()->GetPointPosition(poPoints->GetSelectedPointRef(), oPosition, true); });
-        if (bRead) {
-            poPage->GetValueLine(nNorth)->SetValue(oPosition.GetY());
-            poPage->GetValueLine(nEast)->SetValue(oPosition.GetX());
-            poPage->SetValueChanged(true);
-            m_bModified = true;
-        }
+    ODM::PointRefC oMeasured;
+    if (m_oMeasurement.OnControllerClosed(nId, nExitCode, oMeasured)) {
+        TakePoint(oMeasured);
+        return;
+    }
+    if (nId == CTL_DataManagement && nExitCode == EC_KEY_CONT) {
+        if (const auto* poPoints = GetController<QAF::DataManagementControllerC>(CTL_DataManagement))
+            TakePoint(poPoints->GetSelectedPointRef());
         return;
     }
     // Only what the inverse has goes into the line: no bearing of points on one vertical, nothing of heights alone.

@@ -67,7 +67,8 @@ void HzStartPointControllerC::OnActivate()
     m_poChainage->Required();
     m_poChainage->OnChange([this] { m_bModified = true; });
     m_poPage->SetExcludedLines(m_poChainage);
-    m_poPage->SetKey(FK_F4, K_FROM_JOB);
+    m_poPage->SetKey(FK_F4, K_FROM_JOB, [this] { OnF4Pressed(); });
+    m_poPage->SetKey(FK_F5, K_MEASURE, [this] { OnF5Pressed(); });
     m_dSavedChainage = oModel.m_dHzStartChainage;
     m_oSavedStart = GetStart(oModel);
     SetKey(FK_ShiftF4, K_RESET, [this] { Reset(); });
@@ -164,15 +165,29 @@ void HzStartPointControllerC::OnF4Pressed()
     RunController(CTL_DataManagement, std::make_unique<QAF::DataManagementControllerC>(oJob));
 }
 
+void HzStartPointControllerC::OnF5Pressed()
+{
+    m_oMeasurement.Start();
+}
+
 void HzStartPointControllerC::OnControllerClosed(int nId, int nExitCode)
 {
+    ODM::PointRefC oMeasured;
+    if (m_oMeasurement.OnControllerClosed(nId, nExitCode, oMeasured)) {
+        TakePoint(oMeasured);
+        return;
+    }
     if (nId != CTL_DataManagement || nExitCode != EC_KEY_CONT)
         return;
-    const auto* poList = GetController<QAF::DataManagementControllerC>(CTL_DataManagement);
-    if (!VERIFY(poList != nullptr))
+    if (const auto* poList = GetController<QAF::DataManagementControllerC>(CTL_DataManagement); VERIFY(poList))
+        TakePoint(poList->GetSelectedPointRef());
+}
+
+void HzStartPointControllerC::TakePoint(const ODM::PointRefC& oPoint)
+{
+    if (oPoint.IsNull())
         return;
     GMP::Point3DC oPosition;
-    const ODM::PointRefC oPoint = poList->GetSelectedPointRef();
     bool bRead = false;
     QAF::ReadFromJob([&] { bRead = GetKVEModel()->GetPointPosition(oPoint, oPosition, true); });
     if (!bRead)

@@ -324,6 +324,7 @@ constexpr UTL::TextC T_START_POINT{APPLICATION, 37, "Start of the alignment"};
 constexpr UTL::TextC P_NORTH{APPLICATION, 41, "North"};
 constexpr UTL::TextC P_EAST{APPLICATION, 40, "East"};
 constexpr UTL::TextC K_FROM_JOB{APPLICATION, 43, "Point"};
+constexpr UTL::TextC K_MEASURE{APPLICATION, 44, "Measure"};
 constexpr UTL::TextC M_MOVE_START{APPLICATION, 93,
                                   "The start has moved.\nMove the whole alignment with it, or only the start of "
                                   "the first element?"};
