@@ -1,5 +1,7 @@
 #include "REP_DefineRefPlane.hpp"
 
+#include "REP_MapView.hpp"
+
 #include "GUI_Message.hpp"
 #include "GUI_Texts.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
@@ -429,6 +431,7 @@ EditRefPlaneTabbedControllerC::EditRefPlaneTabbedControllerC(RefPlaneModelC& oMo
         ->SetSourceKeys(true, true);
     m_poOrigin = AddPage(std::make_unique<OriginPageDialog>(*m_poDefinition, true), TT_ORIGIN);
     AddPage(std::make_unique<OffsetPageDialogC>(*m_poDefinition), TT_OFFSET);
+    AddPage(std::make_unique<ManagePointsMapControllerC>(*m_poDefinition), TT_PLOT)->SetHelpId(HLP_Plot);
     SetKey(FK_F1, GUI::K_OK_TOK);
 }
 

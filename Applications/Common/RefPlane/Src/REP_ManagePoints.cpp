@@ -1,5 +1,7 @@
 #include "REP_ManagePoints.hpp"
 
+#include "REP_MapView.hpp"
+
 #include "GUI_Message.hpp"
 #include "GUI_Texts.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
@@ -219,6 +221,7 @@ ManagePointsTabbedControllerC::ManagePointsTabbedControllerC(DefineReferencePlan
     SetTitle(oModel.GetPlaneRef() ? TT_EDIT_PLANE : TT_NEW_PLANE);
     AddPage(std::make_unique<ManagePointsGeneralPageDialogC>(oModel, false), TT_GENERAL)->SetHelpId(HLP_Points);
     m_poPointsPage = AddPage(std::make_unique<ManagePoints_PointsPageControllerC>(oModel), TT_POINTS);
+    AddPage(std::make_unique<ManagePointsMapControllerC>(oModel), TT_PLOT)->SetHelpId(HLP_Plot);
     SetKey(FK_F1, GUI::K_OK_TOK);
 }
 

@@ -5,11 +5,11 @@
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "Measure/QAF_CodePage.hpp"
 #include "Measure/QAF_MeasurementBase.hpp"
-#include "Measure/QAF_SurveyMap.hpp"
 #include "Points/QAF_DataManagement.hpp"
 #include "QAF_Texts.hpp"
 #include "REP_Application.hpp"
 #include "REP_Config.hpp"
+#include "REP_MapView.hpp"
 #include "REP_Texts.hpp"
 #include "Settings/QAF_DisplayMask.hpp"
 #include "Start/QAF_ComboLineFactory.hpp"
@@ -94,7 +94,11 @@ void AddSurveyPages(GUI::TabbedControllerC& oController, RefPlaneModelC& oModel,
             const StringC strName = poPage->GetMaskName();
             oController.AddPage(std::move(poPage), strName);
         }
-    oController.AddPage(std::make_unique<QAF::SurveyMapC>(oSurvey), QAF::TT_MAP_TOK);
+    oController.AddPage(std::make_unique<SurveyMapControllerC>(oModel, oSurvey,
+                                                               RepMapControllerC::LK_TRACK |
+                                                                   RepMapControllerC::LK_ALL_POINTS |
+                                                                   RepMapControllerC::LK_LINES_AREAS),
+                        QAF::TT_MAP_TOK);
 }
 
 bool CreateApplSettings(QAF::MeasurementBaseC& oMeasurement, RefPlaneModelC& oModel, int /*nKind*/)
@@ -144,6 +148,7 @@ CalcOffsetTabbedControllerC::CalcOffsetTabbedControllerC(RefPlaneModelC& oModel,
 {
     SetTitle(TT_CALC_OFFSET);
     AddPage(std::make_unique<CalcOffsetResultDialogC>(oModel), TT_RESULT);
+    AddPage(std::make_unique<CalcOffsetMapControllerC>(oModel), QAF::TT_MAP_TOK)->SetHelpId(HLP_CalcOffset);
     SetKey(FK_F1, QAF::K_STORE_TOK);
     SetKey(FK_F5, K_DONE, [this] { Close(EC_KEY_CONT); });
 }

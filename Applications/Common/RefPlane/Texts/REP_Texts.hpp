@@ -226,6 +226,7 @@ enum HelpNumberT {
     HLP_Planes = 362,
     HLP_Survey = 364,
     HLP_Points = 592,
+    HLP_Plot = 593,
     HLP_CalcOffset = 365,
     HLP_ScanArea = 597,
     HLP_ScanGrid = 366,

@@ -4,11 +4,11 @@
 #include "GUI_Texts.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
-#include "Measure/QAF_SurveyMap.hpp"
 #include "ODM_JobProperty.hpp"
 #include "Points/QAF_IdGenerator.hpp"
 #include "QAF_Texts.hpp"
 #include "REP_Config.hpp"
+#include "REP_MapView.hpp"
 #include "REP_Tables.hpp"
 #include "REP_Texts.hpp"
 #include "UTL_Clock.hpp"
@@ -88,7 +88,11 @@ FaceScanTabbedControllerC::FaceScanTabbedControllerC(RepTpsRefPlaneModelC& oMode
     SetModel(&oModel.GetTpsSurveyModel());
     AddGuardController(CTL_MeasStart, CreateMeasStartController());
     AddPage(std::make_unique<FaceScanDialogC>(*this, oModel), TT_SCANNING);
-    AddPage(std::make_unique<QAF::SurveyMapC>(oModel.GetTpsSurveyModel()), TT_PLOT);
+    AddPage(std::make_unique<SurveyMapControllerC>(oModel, oModel.GetTpsSurveyModel(),
+                                                   RepMapControllerC::LK_TRACK | RepMapControllerC::LK_ALL_POINTS |
+                                                       RepMapControllerC::LK_LINES_AREAS),
+            TT_PLOT)
+        ->SetHelpId(HLP_Scanning);
 }
 
 std::optional<double> FaceScanTabbedControllerC::GetTimeLeft() const
