@@ -55,6 +55,15 @@ private:
 void AddSurveyPages(GUI::TabbedControllerC& oController, RefPlaneModelC& oModel, QAF::SurveyModelC& oSurvey);
 /// Makes the application record of the run unless it has one, with the run's settings and definition points. False
 /// after a message.
+/// SHIFT F2 shows the average of the point stored last, once that point has two measurements or more; without one the
+/// key is not there.
+void SetAverageKey(GUI::ControllerC& oController, QAF::MeasurementBaseC& oMeasurement, int nControllerId,
+                   bool bEnabled);
+/// After a point is stored: the status of its average, and the average itself where the point is beyond its limits.
+void ReportAverage(GUI::ControllerC& oController, QAF::MeasurementBaseC& oMeasurement, int nControllerId);
+/// The average has closed: its point may have lost measurements.
+void OnAverageClosed(GUI::ControllerC& oController, QAF::MeasurementBaseC& oMeasurement, int nControllerId);
+
 bool CreateApplSettings(QAF::MeasurementBaseC& oMeasurement, RefPlaneModelC& oModel, int nKind);
 
 /// The offset of a job point to the plane. F1 stores it as a compare point of the run; F5 goes back to measuring.

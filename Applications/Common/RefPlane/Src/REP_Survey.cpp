@@ -101,6 +101,44 @@ void AddSurveyPages(GUI::TabbedControllerC& oController, RefPlaneModelC& oModel,
                         QAF::TT_MAP_TOK);
 }
 
+namespace {
+
+bool HasAverageToShow(const QAF::MeasurementBaseC& oMeasurement)
+{
+    const QAF::MeasResultC& oResult = oMeasurement.GetMeasResult();
+    return oResult.IsAveraging() && oResult.GetAveragingSet().oAverage && oResult.GetAveragingSet().GetCount() >= 2;
+}
+
+} // namespace
+
+void SetAverageKey(GUI::ControllerC& oController, QAF::MeasurementBaseC& oMeasurement, int nControllerId, bool bEnabled)
+{
+    if (!HasAverageToShow(oMeasurement)) {
+        oController.RemoveKey(GUI::FK_ShiftF2);
+        return;
+    }
+    oController.SetKey(GUI::FK_ShiftF2, oMeasurement.GetAveragingKeyText(),
+                       [&oController, &oMeasurement, nControllerId] {
+                           if (HasAverageToShow(oMeasurement))
+                               oController.RunController(nControllerId, oMeasurement.CreatePntAverageController());
+                       });
+    oController.EnableKey(GUI::FK_ShiftF2, bEnabled);
+}
+
+void ReportAverage(GUI::ControllerC& oController, QAF::MeasurementBaseC& oMeasurement, int nControllerId)
+{
+    SetAverageKey(oController, oMeasurement, nControllerId, true);
+    if (oMeasurement.ShowAveragingStatus() && HasAverageToShow(oMeasurement))
+        oController.RunController(nControllerId, oMeasurement.CreatePntAverageController());
+}
+
+void OnAverageClosed(GUI::ControllerC& oController, QAF::MeasurementBaseC& oMeasurement, int nControllerId)
+{
+    oController.RemoveController(nControllerId);
+    oMeasurement.GetMeasResult().ReloadAveraging();
+    SetAverageKey(oController, oMeasurement, nControllerId, true);
+}
+
 bool CreateApplSettings(QAF::MeasurementBaseC& oMeasurement, RefPlaneModelC& oModel, int /*nKind*/)
 {
     if (oMeasurement.GetMeasResult().GetApplication())

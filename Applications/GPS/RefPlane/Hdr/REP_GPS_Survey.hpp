@@ -22,9 +22,10 @@ protected:
 
     void SetMeasKeys(int nState) override;
     bool Store() override;
+    void ReportAveraging() override;
 
 private:
-    enum { CTL_CalcOffset = 0, CTL_MeasStart = 1 };
+    enum { CTL_CalcOffset = 0, CTL_MeasStart = 1, CTL_PointAverage = 3 };
 
     void UpdateDeltas();
 

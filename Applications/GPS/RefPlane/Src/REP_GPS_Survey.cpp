@@ -49,6 +49,8 @@ void RepGpsSurveyControllerC::OnControllerClosed(int nId, int nExitCode)
 {
     if (nId == CTL_CalcOffset)
         RemoveController(nId);
+    else if (nId == CTL_PointAverage)
+        OnAverageClosed(*this, *this, CTL_PointAverage);
     if (nExitCode == EC_KEY_QUIT)
         Close(EC_KEY_QUIT);
 }
@@ -71,6 +73,12 @@ void RepGpsSurveyControllerC::SetMeasKeys(int nState)
     SetKey(FK_F5, K_PLANE, [this] { Close(EC_KEY_PLANE); });
     for (const int nKey : {FK_F4, FK_F5})
         EnableKey(nKey, nState == MS_Ready);
+    SetAverageKey(*this, *this, CTL_PointAverage, nState == MS_Ready);
+}
+
+void RepGpsSurveyControllerC::ReportAveraging()
+{
+    ReportAverage(*this, *this, CTL_PointAverage);
 }
 
 bool RepGpsSurveyControllerC::Store()

@@ -23,6 +23,7 @@ protected:
 
     void SetMeasKeys(int nState) override;
     bool Store() override;
+    void ReportAveraging() override;
 
 private:
     enum { CTL_CalcOffset = 0, CTL_MeasStart = 4, CTL_PointAverage = 3, DLG_DistAvg = 7 };

@@ -44,6 +44,8 @@ void RepTpsSurveyControllerC::OnControllerClosed(int nId, int nExitCode)
 {
     if (nId == CTL_CalcOffset)
         RemoveController(nId);
+    else if (nId == CTL_PointAverage)
+        OnAverageClosed(*this, *this, CTL_PointAverage);
     if (nExitCode == EC_KEY_QUIT)
         Close(EC_KEY_QUIT);
 }
@@ -75,6 +77,12 @@ void RepTpsSurveyControllerC::SetSideKeys()
     });
     for (const int nKey : {FK_F4, FK_F5, FK_ShiftF5})
         EnableKey(nKey, !IsBusy());
+    SetAverageKey(*this, *this, CTL_PointAverage, !IsBusy());
+}
+
+void RepTpsSurveyControllerC::ReportAveraging()
+{
+    ReportAverage(*this, *this, CTL_PointAverage);
 }
 
 bool RepTpsSurveyControllerC::Store()
