@@ -6,19 +6,29 @@
 
 namespace SOA {
 
-/// The target to measure next, where it is in the sets, and what the instrument reads.
+/// The target to measure next, where it is in the sets, and what the instrument reads. The differences are the target's
+/// expected direction and distance less what the instrument reads now; they are empty for a target not yet measured,
+/// and for a known point in the first face of the first set, whose expected values are only where to aim.
 class SurveyPageDialogC : public GUI::DialogC {
 public:
     explicit SurveyPageDialogC(SetsModelC& oModel) : m_oModel(oModel) {}
 
 protected:
     void CreateCtrls() override;
+    void OnShow() override;
+    void OnClose(int nExitCode) override;
     void UpdateFromModel() override;
 
 private:
+    void ShowDifferences();
+
     SetsModelC& m_oModel;
     GUI::ComboLineCtrlC* m_poTarget = nullptr;
     GUI::ComboLineCtrlC* m_poFace = nullptr;
+    GUI::ComboLineCtrlC* m_poDeltaHz = nullptr;
+    GUI::ComboLineCtrlC* m_poDeltaV = nullptr;
+    GUI::ComboLineCtrlC* m_poDeltaDist = nullptr;
+    OBS::ObserverC m_oPositionObserver{[this](int, int) { ShowDifferences(); }};
 };
 
 /// The pages of the surveys: the survey page and, if one is chosen, the display mask.

@@ -6,6 +6,10 @@
 #include "SOA_Texts.hpp"
 #include "Settings/QAF_DisplayMask.hpp"
 #include "Start/QAF_ComboLineFactory.hpp"
+#include "UTL_Undefined.hpp"
+
+#include <cmath>
+#include <numbers>
 
 namespace SOA {
 
@@ -18,7 +22,21 @@ void SurveyPageDialogC::CreateCtrls()
     QAF::AddStockLine(*this, QAF::SMC_TYP_AngleV, &m_oModel);
     QAF::AddStockLine(*this, QAF::SMC_TYP_SlopeDist, &m_oModel);
     AddSpacer();
+    m_poDeltaHz = &AddOutput(GUI::IC_Angle, P_DELTA_HZ);
+    m_poDeltaV = &AddOutput(GUI::IC_Angle, P_DELTA_V);
+    m_poDeltaDist = &AddOutput(GUI::IC_Distance, P_DELTA_DIST);
+    AddSpacer();
     QAF::AddStockLine(*this, QAF::SMC_TYP_ReflectorHeight, &m_oModel);
+}
+
+void SurveyPageDialogC::OnShow()
+{
+    m_oPositionObserver.Attach(m_oModel.GetPositionSubject());
+}
+
+void SurveyPageDialogC::OnClose(int /*nExitCode*/)
+{
+    m_oPositionObserver.DetachAll();
 }
 
 void SurveyPageDialogC::UpdateFromModel()
@@ -27,6 +45,29 @@ void SurveyPageDialogC::UpdateFromModel()
     m_poTarget->SetString(oNext.m_bValid ? oNext.m_strPointId : StringC());
     const bool bFaceTwo = oNext.m_eFace == SDI::TPSMeasDataC::FK_Face2;
     m_poFace->SetString(oNext.m_bValid ? StringC(bFaceTwo ? V_FACE_2 : V_FACE_1) : StringC());
+    ShowDifferences();
+}
+
+void SurveyPageDialogC::ShowDifferences()
+{
+    if (!m_poDeltaHz)
+        return;
+    const NextTargetC& oNext = m_oModel.GetNextTarget();
+    if (!oNext.m_bValid)
+        return;
+    const bool bAimOnly =
+        oNext.m_bNewTarget || (m_oModel.IsKnownPoint(oNext.m_unTargetNumber) && oNext.m_unSetNumber == 1 &&
+                               oNext.m_eFace == SDI::TPSMeasDataC::FK_Face1);
+    const SDI::TPSMeasDataC& oMeas = m_oModel.GetMeasurement();
+    const MeasInfoC& oExpected = oNext.m_vMeasInfo;
+    // An expected value below 0 is not available.
+    const auto Difference = [bAimOnly](double dExpected, double dMeasured) {
+        return bAimOnly || dExpected < 0.0 || IsUndefined(dMeasured) ? UNDEFINED : dExpected - dMeasured;
+    };
+    const double dDeltaHz = Difference(oExpected.m_dHorizAngle, oMeas.dHz);
+    m_poDeltaHz->SetValue(IsUndefined(dDeltaHz) ? UNDEFINED : std::remainder(dDeltaHz, 2.0 * std::numbers::pi));
+    m_poDeltaV->SetValue(Difference(oExpected.m_dVertAngle, oMeas.dV));
+    m_poDeltaDist->SetValue(Difference(oExpected.m_dSlopeDist, oMeas.dSlopeDist));
 }
 
 SurveyDialogC::SurveyDialogC(SetsModelC& oModel) : m_oModel(oModel)
