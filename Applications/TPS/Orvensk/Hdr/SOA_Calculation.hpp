@@ -60,7 +60,7 @@ private:
 };
 
 /// Points from the targets' averages, named by the target id with a prefix or suffix.
-class ComputePointsControllerC : public GUI::ControllerC {
+class ComputePointsControllerC : public GUI::TabbedControllerC {
 public:
     explicit ComputePointsControllerC(SetsModelC& oModel);
 

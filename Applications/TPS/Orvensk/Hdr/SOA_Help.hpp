@@ -17,6 +17,7 @@ enum HelpT {
     HELP_Results = 418,
     HELP_SetResults = 419,
     HELP_TargetResults = 420,
+    HELP_Map = 421,
     HELP_MonitoringTimer = 422,
     HELP_ComputePoints = 543,
     HELP_Log = 605,

@@ -31,10 +31,10 @@ private:
     OBS::ObserverC m_oPositionObserver{[this](int, int) { ShowDifferences(); }};
 };
 
-/// The pages of the surveys: the survey page and, if one is chosen, the display mask.
+/// The pages of the surveys: the survey page, the display mask if one is chosen, and the map.
 class SurveyDialogC : public GUI::TabbedDialogC {
 public:
-    enum PageT { PAGE_Survey = 2, PAGE_Mask = 3 };
+    enum PageT { PAGE_Survey = 2, PAGE_Mask = 3, PAGE_Map = 4 };
 
     explicit SurveyDialogC(SetsModelC& oModel);
     ~SurveyDialogC() override;

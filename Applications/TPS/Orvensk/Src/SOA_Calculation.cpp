@@ -1,7 +1,9 @@
 #include "SOA_Calculation.hpp"
 
 #include "GUI_Message.hpp"
+#include "QAF_Texts.hpp"
 #include "SOA_Help.hpp"
+#include "SOA_MapView.hpp"
 #include "SOA_ResultTables.hpp"
 #include "SOA_SetsNumber.hpp"
 #include "SOA_Survey.hpp"
@@ -191,6 +193,7 @@ ResultsControllerC::ResultsControllerC(SetsModelC& oModel, CalcKindT eKind) : m_
         AddPage(std::make_unique<DeviationPageC>(oModel, OBS_SlopeDist), TT_DISTANCE)->SetHelpId(HELP_Results);
     }
     AddPage(std::make_unique<AveragesPageC>(oModel, eKind), TT_TARGETS)->SetHelpId(HELP_Results);
+    AddPage(std::make_unique<MapViewControllerC>(oModel), QAF::TT_MAP_TOK)->SetHelpId(HELP_Map);
     SetKey(GUI::FK_F5, K_PER_SET, [this] {
         const auto eMode =
             m_eKind == CALC_Angle ? ViewResultControllerC::RV_AngleSets : ViewResultControllerC::RV_DistSets;
@@ -245,8 +248,10 @@ ComputePointsControllerC::ComputePointsControllerC(SetsModelC& oModel) : m_oMode
 
 void ComputePointsControllerC::OnInitialize()
 {
-    GUI::DialogC& oDialog = MakeDialog(0, StringC(T_COMPUTE_POINTS));
+    SetTitle(T_COMPUTE_POINTS);
+    GUI::DialogC& oDialog = *AddPage(std::make_unique<GUI::DialogC>(), T_COMPUTE_POINTS);
     oDialog.SetHelpId(HELP_ComputePoints);
+    AddPage(std::make_unique<MapViewControllerC>(m_oModel), QAF::TT_MAP_TOK)->SetHelpId(HELP_Map);
     m_poAffix = &oDialog.AddLine(GUI::IC_String, P_AFFIX).MaxChars(MAX_AFFIX).MayBeEmpty();
     m_poAffix->SetString(m_oModel.GetPrefixSuffix());
     m_poPlace = &oDialog.AddChoice(P_AFFIX_PLACE, {{V_PREFIX, 1}, {V_SUFFIX, 0}});

@@ -2,7 +2,9 @@
 
 #include "GUI_FrontEnd.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
+#include "QAF_Texts.hpp"
 #include "SOA_Help.hpp"
+#include "SOA_MapView.hpp"
 #include "SOA_Texts.hpp"
 #include "Settings/QAF_DisplayMask.hpp"
 #include "Start/QAF_ComboLineFactory.hpp"
@@ -75,6 +77,7 @@ SurveyDialogC::SurveyDialogC(SetsModelC& oModel) : m_oModel(oModel)
     if (QAF::GetMeasJob())
         m_poQuickCode = std::make_unique<QAF::QuickCodeProcessorC>(oModel);
     AddPage(std::make_unique<SurveyPageDialogC>(oModel), TT_SURVEY, PAGE_Survey)->SetHelpId(HELP_Survey);
+    AddPage(std::make_unique<MapViewControllerC>(oModel), QAF::TT_MAP_TOK, PAGE_Map)->SetHelpId(HELP_Map);
 }
 
 SurveyDialogC::~SurveyDialogC() = default;
@@ -86,7 +89,7 @@ void SurveyDialogC::OnShow()
     RemovePage(GetPageIndex(PAGE_Mask));
     if (auto poPage = QAF::DisplayMaskDialogC::Create(*m_oModel.GetConfigModel(), &m_oModel)) {
         const StringC strName = poPage->GetMaskName();
-        AddPage(std::move(poPage), strName, PAGE_Mask)->SetHelpId(HELP_DisplayMask);
+        InsertPage(1, std::move(poPage), strName, PAGE_Mask)->SetHelpId(HELP_DisplayMask);
     }
 }
 
