@@ -3,6 +3,7 @@
 #include "GUI_Application.hpp"
 #include "GUI_Dialog.hpp"
 #include "GUI_Model.hpp"
+#include "GUI_Tabs.hpp"
 #include "REF_ConfigModel.hpp"
 #include "REF_Model.hpp"
 #include "REF_Texts.hpp"
@@ -10,6 +11,7 @@
 #include "Settings/QAF_AppConfigModel.hpp"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace GUI {
@@ -115,7 +117,7 @@ public:
     void OnF1Pressed() override;
 
 protected:
-    void OnResume() override;
+    void OnActivate() override;
     void OnControllerClosed(int nId, int nExitCode) override;
 
 private:
@@ -123,9 +125,11 @@ private:
     GUI::BitmapTextSelectDialogC* m_poTasks = nullptr;
 };
 
-/// The line of the job to work with, by name or on the map of the selection, and its direction. F1 takes it into the
-/// model and closes with OK; without a line in the job it says so and goes back.
-class SelectLineControllerC : public GUI::ControllerC {
+/// The line of the job to work with, by name on the first page or tapped on the map of the second, with its
+/// direction and the source of its heights. F1 takes it into the model and closes with OK; without a line in the job
+/// it says so and goes back. F2 keys in a new line, which is chosen on the return; F3 shifts the line, or on the map
+/// reverses it.
+class SelectLineControllerC : public GUI::TabbedControllerC {
 public:
     explicit SelectLineControllerC(RefLineModelC& oModel);
 
@@ -134,20 +138,31 @@ public:
 protected:
     void OnInitialize() override;
     void OnResume() override;
+    void OnPageChanged(int nNewIndex, int nOldIndex) override;
+    void OnControllerClosed(int nId, int nExitCode) override;
 
 private:
     class LineDialogC;
+    class MapDialogC;
+
+    void SetKeys();
+    void KeyInLine();
+    void TakeCreatedLine();
 
     RefLineModelC& m_oModel;
     LineDialogC* m_poDialog = nullptr;
+    MapDialogC* m_poMap = nullptr;
+    /// The newest feature of the job when the key-in started; empty when none is pending.
+    std::optional<std::int64_t> m_oKeyInAfter;
 };
 
 /// Takes the model's chosen reference as the line of the run: its id, name, start chainage and length. False after
 /// the message if it cannot be used.
 bool TakeChosenLine(RefLineModelC& oModel);
 
-/// The place to stake: a chainage, an offset and the increment by which staking steps on. F5 and F4 step by the
-/// increment, SHIFT F4 and SHIFT F5 go to the line's start and end. F1 takes it into the model and closes with OK.
+/// The place to stake: a chainage or a distance along, as the settings say, an offset, a design height or a height
+/// offset, and the increments by which staking steps on. While increments are used F5 and F4 step by them; SHIFT F4
+/// and SHIFT F5 go to the line's start and end. F1 takes it into the model and closes with OK.
 class DefinePointControllerC : public GUI::ControllerC {
 public:
     explicit DefinePointControllerC(RefLineModelC& oModel);
@@ -156,12 +171,22 @@ public:
 
 protected:
     void OnResume() override;
+    void OnControllerClosed(int nId, int nExitCode) override;
 
 private:
-    void Step(double dChainage);
+    bool IsChainageMode() const;
+    int GetHeightMode() const;
+    void BuildLines();
+    void ShowIncrements();
+    /// Distance along, base of the steps and chainage together.
+    void SetPlace(double dDistAlong);
+    void MoveTo(double dDistAlong);
+    void Step(bool bForward);
 
     RefLineModelC& m_oModel;
     GUI::DialogC* m_poDialog = nullptr;
+    bool m_bChainageMode = false;
+    int m_nHeightMode = 0;
 };
 
 /// The defined distance along from the defined chainage.
@@ -199,6 +224,21 @@ protected:
 private:
     void AddValue(int nItem, GUI::InputKindT eKind, const StringC& strLabel);
 
+    RefLineModelC& m_oModel;
+    QAF::SurveyModelC& m_oSurvey;
+};
+
+/// The sixteen lines of the information page that the settings give the task's group: the platform's lines on the
+/// survey, the line's values from its model, and with heights from a terrain model its three values below them.
+/// Built once from the settings in force.
+class InfoDialogC : public GUI::DialogC {
+public:
+    InfoDialogC(RefLineModelC& oModel, QAF::SurveyModelC& oSurvey);
+
+protected:
+    void CreateCtrls() override;
+
+private:
     RefLineModelC& m_oModel;
     QAF::SurveyModelC& m_oSurvey;
 };

@@ -29,7 +29,7 @@ private:
     RefLineConfigC& m_oConfig;
 };
 
-/// The caption of an information line's description.
+/// The caption of an information line's description; empty for a line that this system does not offer.
 StringC GetInfoDescriptionText(const ConfigModelC::InfoDescriptionC& oDescription);
 
 /// A named display mask of sixteen lines, kept for each sensor: set 10 with a total station, 11 with a receiver.

@@ -43,7 +43,12 @@ public:
 
     void OnF1Pressed() override;
 
+protected:
+    void OnResume() override;
+
 private:
+    void ShowApplied();
+
     RefLineModelC& m_oModel;
     GUI::DialogC* m_poDialog = nullptr;
 };

@@ -7,6 +7,9 @@
 #include "GUI_Texts.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
+#include "Map/QAF_GraphicsLayer.hpp"
+#include "Map/QAF_JobLayers.hpp"
+#include "Map/QAF_MapDialog.hpp"
 #include "Measure/QAF_MeasSys.hpp"
 #include "Measure/QAF_SurveyModel.hpp"
 #include "ODM_Feature.hpp"
@@ -14,10 +17,13 @@
 #include "REF_Computations.hpp"
 #include "REF_Config.hpp"
 #include "REF_Definition.hpp"
+#include "REF_StakeoutController.hpp"
+#include "REF_Stepper.hpp"
 #include "REF_Texts.hpp"
 #include "SDI_Conversion.hpp"
 #include "SDI_SystemState.hpp"
 #include "Start/QAF_ComboLineFactory.hpp"
+#include "Start/QAF_Commands.hpp"
 #include "Start/QAF_StartRequest.hpp"
 #include "UTL_Verify.hpp"
 
@@ -364,7 +370,7 @@ SelectTaskControllerC::SelectTaskControllerC(RefLineModelC& oModel) : m_oModel(o
     });
 }
 
-void SelectTaskControllerC::OnResume()
+void SelectTaskControllerC::OnActivate()
 {
     m_poTasks->SetSelectedId(m_oModel.GetTask());
 }
@@ -394,6 +400,16 @@ void SelectTaskControllerC::OnF1Pressed()
 
 // The line
 
+/// The text of a line's type: an arc, a straight, or a polyline of several elements.
+StringC GetLineTypeText(const QPX::QpxReferenceGeometryC& oReference)
+{
+    if (oReference.GetSegmentCount() != 1)
+        return StringC(V_POLYLINE);
+    const GMP::SegmentC* poSegment = oReference.GetSegment(0);
+    return StringC(poSegment && poSegment->GetGeometryType() == GMP::GeometryBaseC::GT_CircularArcSegment ? V_ARC
+                                                                                                          : V_STRAIGHT);
+}
+
 bool TakeChosenLine(RefLineModelC& oModel)
 {
     QPX::QpxModelC& oQpx = oModel.GetQpxModel();
@@ -410,6 +426,7 @@ bool TakeChosenLine(RefLineModelC& oModel)
     oModel.SetItemVal(M::MI_LINE_START_CHAINAGE, poReference->GetStartChainage());
     oModel.SetItemVal(M::MI_LINE_LENGTH, poReference->GetLength());
     oModel.SetItemVal(M::MI_NUMBER_OF_SEGMENTS, static_cast<std::int64_t>(poReference->GetSegmentCount()));
+    oModel.SetItemVal(M::MI_LINE_TYPE, GetLineTypeText(*poReference));
     return true;
 }
 
@@ -417,24 +434,66 @@ class SelectLineControllerC::LineDialogC : public GUI::DialogC {
 public:
     explicit LineDialogC(RefLineModelC& oModel) : m_oModel(oModel) { SetHelpId(HLP_Line); }
 
+    /// Stands the line on the named line of the job; false when the job has none of that name.
+    bool SelectLine(const StringC& strName)
+    {
+        auto* poLine = GetCtrl<QPX::QpxReferenceComboLineC>(ID_Line);
+        if (!poLine || strName.IsEmpty())
+            return false;
+        if (auto* poList = poLine->GetBox().GetIteratorAs<QPX::QpxReferencesListIteratorC>())
+            poList->Refresh(true);
+        if (!poLine->GetBox().SetSelectedStr(strName))
+            return false;
+        BuildChosenLine();
+        UpdateFromModel();
+        return true;
+    }
+
+    /// The choice of heights into the settings.
+    void StoreHeightMode()
+    {
+        auto* poConfig = dynamic_cast<ConfigModelC*>(m_oModel.GetConfigModel());
+        GUI::ComboLineCtrlC* poMode = GetLine(ID_HeightMode);
+        if (poConfig && poMode && poMode->GetSelectedId() >= 0 && poMode->GetSelectedId() != poConfig->GetHeightMode())
+            poConfig->SetHeightMode(poMode->GetSelectedId());
+    }
+
 protected:
     void CreateCtrls() override
     {
         UTL::RefPtrC<QPX::QpxModelC> poQpx(&m_oModel.GetQpxModel());
         Add<QPX::QpxReferenceComboLineC>(ID_Line, poQpx, false, StringC(P_LINE));
+        AddOutput(ID_Type, IC_String, P_LINE_TYPE);
+        AddOutput(ID_Length, IC_Distance, P_LENGTH);
         AddCheckBox(ID_Reverse, P_REVERSE_LINE)
             .Bind([this] { return GUI::ItemValueC(m_oModel.IsLineReversed()); },
                   [this](const GUI::ItemValueC& oValue) { m_oModel.SetLineReversed(oValue.GetOr(false)); });
         AddSpacer();
         AddOutput(ID_Start, IC_Chainage, P_START_CHAINAGE);
-        AddOutput(ID_Length, IC_Distance, P_LENGTH);
+        AddSpacer();
+        AddChoice(ID_HeightMode, P_HEIGHTS);
     }
 
     void UpdateFromModel() override
     {
         const QPX::QpxReferenceGeometryC* poReference = m_oModel.GetQpxModel().GetReferenceGeometry();
+        GetLine(ID_Type)->SetString(poReference ? GetLineTypeText(*poReference) : StringC());
         GetLine(ID_Start)->SetValue(poReference ? poReference->GetStartChainage() : UNDEFINED);
         GetLine(ID_Length)->SetValue(poReference ? poReference->GetLength() : UNDEFINED);
+        const auto* poConfig = dynamic_cast<const ConfigModelC*>(m_oModel.GetConfigModel());
+        GetLine(ID_Start)->SetSwitchedOff(poConfig && !poConfig->IsChainageUsed());
+        GetCheckBox(ID_Reverse)->SetChecked(m_oModel.IsLineReversed());
+        // Heights from a terrain model only when one was chosen with the jobs.
+        GUI::ComboLineCtrlC* poMode = GetLine(ID_HeightMode);
+        poMode->RemoveAllItems();
+        poMode->AddItem(StringC(V_HEIGHT_LINE), 1);
+        poMode->AddItem(StringC(V_HEIGHT_ENTERED), 2);
+        poMode->AddItem(StringC(V_HEIGHT_FIRST_POINT), 3);
+        if (m_oModel.IsUseDtm())
+            poMode->AddItem(StringC(V_HEIGHT_DTM), 4);
+        const int nMode = poConfig ? poConfig->GetHeightMode() : 1;
+        if (!poMode->SetSelectedId(nMode))
+            poMode->SetSelectedId(1);
     }
 
     void OnCtrlEvent(int nEvent, int nCtrlId) override
@@ -446,7 +505,8 @@ protected:
     }
 
 public:
-    /// The row that the line stands on becomes the model's reference, unless it is that already.
+    /// The row that the line stands on becomes the model's reference, unless it is that already. Another line starts
+    /// in its stored direction.
     void BuildChosenLine()
     {
         auto* poLine = GetCtrl<QPX::QpxReferenceComboLineC>(ID_Line);
@@ -463,20 +523,122 @@ public:
             oBuilt && oBuilt.GetUniqueId() == poRow->m_oFeature.GetUniqueId())
             return;
         oQpx.CreateReferenceGeometry(poRow->m_oFeature);
+        if (static_cast<std::int64_t>(poRow->m_oFeature.GetUniqueId()) != m_oModel.GetItem(M::MI_LINE_INDEX).GetOr(0))
+            m_oModel.SetLineReversed(false);
     }
 
 private:
-    enum { ID_Line = 1, ID_Reverse = 2, ID_Start = 3, ID_Length = 4 };
+    enum { ID_Line = 1, ID_Type = 2, ID_Length = 3, ID_Start = 4, ID_HeightMode = 5, ID_Reverse = 6 };
 
     RefLineModelC& m_oModel;
+};
+
+/// The data job's lines on a map, with the chosen one drawn in its direction. A tap chooses a line.
+class SelectLineControllerC::MapDialogC : public QAF::MapDialogC {
+public:
+    explicit MapDialogC(RefLineModelC& oModel) : m_oModel(oModel)
+    {
+        SetHelpId(HLP_LineMap);
+        const ODM::DbDatabaseC oJob = oModel.GetDataJob();
+        MakeLayer<QAF::DbPointLayerC>(LID_Points, oJob).SetSelectable(false);
+        m_poLines = &MakeLayer<QAF::DbLineLayerC>(LID_Lines, oJob);
+        m_poChosen = &MakeLayer<QAF::GraphicsLayerC>(LID_Chosen);
+        m_poChosen->SetSelectable(false);
+        AddContextMenuItem(QAF::MakeCommand([this] { Reverse(); }), StringC(K_REVERSE), CM_Reverse);
+        m_oMapObserver.Attach(GetMapSubject());
+    }
+
+    /// The chosen line, with an arrow at the end that the line runs to.
+    void Redraw()
+    {
+        m_poChosen->Clear();
+        const auto ulLineId = ChosenLineId();
+        KSN::StringlinePtrC spLine;
+        if (ulLineId != 0)
+            QAF::ReadFromJob([&] { spLine = ReflineLoaderC().LoadStringline(m_oModel.GetDataJob(), ulLineId); });
+        if (spLine && spLine->GetGeometry())
+            m_poChosen->AddCurve(0, QAF::MC_Fix, spLine->GetGeometry(),
+                                 {.eCap = m_oModel.IsLineReversed() ? GUI::CAP_FromPoint : GUI::CAP_ToPoint,
+                                  .oColour = GUI::COLOUR_RED,
+                                  .nWidth = 3});
+        const QPX::QpxReferenceGeometryC* poReference = m_oModel.GetQpxModel().GetReferenceGeometry();
+        SetInfoText(poReference ? poReference->GetReferenceName() : StringC("----"));
+    }
+
+    void Reverse()
+    {
+        m_oModel.ToggleLineReversed();
+        Redraw();
+    }
+
+protected:
+    void OnShow() override { Redraw(); }
+
+private:
+    enum { LID_Points = 1, LID_Lines = 2, LID_Chosen = 8, CM_Reverse = 100 };
+
+    std::uint32_t ChosenLineId() const
+    {
+        QPX::QpxModelC& oQpx = m_oModel.GetQpxModel();
+        const QPX::QpxReferenceGeometryC* poReference = oQpx.GetReferenceGeometry();
+        const ODM::FeatureRefC oFeature =
+            poReference ? QPX::QpxModelC::FindFeatureByName(poReference->GetReferenceName(), oQpx.GetDatabase())
+                        : ODM::FeatureRefC();
+        return oFeature ? static_cast<std::uint32_t>(oFeature.GetUniqueId()) : 0;
+    }
+
+    void OnMapEvent(int nCode)
+    {
+        if (nCode != ME_Selected)
+            return;
+        const ODM::FeatureRefC oTapped = m_poLines->GetSelectedFeature();
+        if (!oTapped || oTapped.GetUniqueId() == ChosenLineId())
+            return;
+        if (m_oModel.GetQpxModel().CreateReferenceGeometry(oTapped))
+            m_oModel.SetLineReversed(false);
+        Redraw();
+    }
+
+    RefLineModelC& m_oModel;
+    QAF::DbLineLayerC* m_poLines = nullptr;
+    QAF::GraphicsLayerC* m_poChosen = nullptr;
+    OBS::ObserverC m_oMapObserver{[this](int nCode, int) { OnMapEvent(nCode); }};
 };
 
 SelectLineControllerC::SelectLineControllerC(RefLineModelC& oModel) : m_oModel(oModel)
 {
     SetTitle(oModel.GetApplKind() == M::AK_Stake ? TT_STAKE_TO_LINE : TT_MEASURE_TO_LINE);
-    m_poDialog = AddDialog(CTL_SELECT_LINE, std::make_unique<LineDialogC>(oModel), true);
-    m_poDialog->SetTitle(TT_SELECT_LINE);
+    m_poDialog = AddPage(std::make_unique<LineDialogC>(oModel), TT_SELECT_LINE);
+    m_poMap = AddPage(std::make_unique<MapDialogC>(oModel), TT_MAP);
     SetKey(FK_F1, GUI::K_CONT_TOK);
+    SetKey(FK_F2, K_NEW_LINE, [this] { KeyInLine(); });
+    SetKey(FK_ShiftF2, K_CONFIG, [this] { OpenConfiguration(*this); });
+    SetKeys();
+}
+
+void SelectLineControllerC::SetKeys()
+{
+    if (GetActivePage() == 1)
+        SetKey(FK_F3, K_REVERSE, [this] { m_poMap->Reverse(); });
+    else if (!IsSegmentTask(m_oModel.GetTask()))
+        SetKey(FK_F3, K_SHIFTS, [this] { OpenShifts(*this, m_oModel); });
+    else
+        RemoveKey(FK_F3);
+}
+
+void SelectLineControllerC::OnPageChanged(int nNewIndex, int /*nOldIndex*/)
+{
+    SetKeys();
+    if (nNewIndex == 0)
+        m_poDialog->Refresh();
+    else
+        GUI::ShowStatus(M_TAP_LINE);
+}
+
+void SelectLineControllerC::OnControllerClosed(int nId, int /*nExitCode*/)
+{
+    if (nId == CTL_Config)
+        m_poDialog->Refresh();
 }
 
 void SelectLineControllerC::OnInitialize()
@@ -491,17 +653,61 @@ void SelectLineControllerC::OnInitialize()
 
 void SelectLineControllerC::OnResume()
 {
+    TakeCreatedLine();
     m_poDialog->BuildChosenLine();
     m_poDialog->Refresh();
+}
+
+void SelectLineControllerC::KeyInLine()
+{
+    std::int64_t nNewest = 0;
+    QAF::ReadFromJob([&] {
+        for (const ODM::FeatureRefC oFeature : ODM::SelectFeatures(m_oModel.GetDataJob()))
+            nNewest = std::max<std::int64_t>(nNewest, static_cast<std::int64_t>(oFeature.GetUniqueId()));
+    });
+    m_oKeyInAfter = nNewest;
+    if (!QAF::CommandFactoryContainerC::Instance()->ExecuteCommand(KEY_IN_LINE_COMMAND))
+        m_oKeyInAfter.reset();
+}
+
+void SelectLineControllerC::TakeCreatedLine()
+{
+    if (!m_oKeyInAfter)
+        return;
+    const std::int64_t nAfter = *m_oKeyInAfter;
+    m_oKeyInAfter.reset();
+    // The first line that the key-in stored is the new reference.
+    StringC strName;
+    QAF::ReadFromJob([&] {
+        for (const ODM::FeatureRefC oFeature : ODM::SelectFeatures(m_oModel.GetDataJob()))
+            if (static_cast<std::int64_t>(oFeature.GetUniqueId()) > nAfter && strName.IsEmpty())
+                strName = oFeature.GetName();
+    });
+    if (!strName.IsEmpty())
+        m_poDialog->SelectLine(strName);
 }
 
 void SelectLineControllerC::OnF1Pressed()
 {
     if (!m_poDialog->Commit())
         return;
-    m_poDialog->BuildChosenLine();
+    if (GetActivePage() == 0)
+        m_poDialog->BuildChosenLine();
+    const std::int64_t nOldLine = m_oModel.GetItem(M::MI_LINE_INDEX).GetOr(std::int64_t{0});
+    const double dOldAlong = m_oModel.GetItem(M::MI_DEFINED_DIST_ALONG_LINE).GetOr(0.0);
     if (!TakeChosenLine(m_oModel))
         return;
+    m_poDialog->StoreHeightMode();
+    // The same line keeps the place defined on it; another starts at its beginning.
+    double dAlong = dOldAlong;
+    if (m_oModel.GetItem(M::MI_LINE_INDEX).GetOr(std::int64_t{0}) != nOldLine) {
+        dAlong = 0.0;
+        VERIFY(m_oModel.SetItemVal(M::MI_SEGMENT_INDEX, std::int64_t{1}));
+        VERIFY(m_oModel.SetItemVal(M::MI_DEFINED_OFFSET, 0.0));
+        VERIFY(m_oModel.SetItemVal(M::MI_DEFINED_VERTICAL_OFFSET, 0.0));
+        VERIFY(m_oModel.SetItemVal(M::MI_DEFINED_DIST_ALONG_LINE, 0.0));
+    }
+    m_oModel.SetDefinedChainage(m_oModel.GetItem(M::MI_LINE_START_CHAINAGE).GetOr(0.0) + dAlong);
     Close(EC_KEY_CONT);
 }
 
@@ -526,58 +732,201 @@ DefinePointControllerC::DefinePointControllerC(RefLineModelC& oModel) : m_oModel
              {M::MI_APPLY_SHIFTS, GUI::GModelC::VT_Boolean},
              {M::MI_LEFTRIGHT_SHIFT, GUI::GModelC::VT_Real},
              {M::MI_VERTICAL_SHIFT, GUI::GModelC::VT_Real},
+             {M::MI_DEFINED_HEIGHT, GUI::GModelC::VT_Real},
              {M::MI_DESIGN_PT_TYPE, GUI::GModelC::VT_Long},
              {M::MI_DESIGN_PT_VTYPE, GUI::GModelC::VT_Long}})
         if (!oModel.HasItem(nItem))
             oModel.AddItem(nItem, eType);
     m_poDialog = &MakeDialog(CTL_DEFINE_POINT, TT_DEFINE_POINT);
     m_poDialog->SetHelpId(HLP_Point);
+    SetKey(FK_F1, GUI::K_CONT_TOK);
+    SetKey(FK_ShiftF2, K_CONFIG, [this] { OpenConfiguration(*this); });
+    SetKey(FK_ShiftF4, K_LINE_START, [this] { MoveTo(0.0); });
+    SetKey(FK_ShiftF5, K_LINE_END, [this] {
+        const int nLength = IsSegmentTask(m_oModel.GetTask()) ? M::MI_SEGMENT_LENGTH : M::MI_LINE_LENGTH;
+        MoveTo(m_oModel.GetItem(nLength).GetOr(0.0));
+    });
+    BuildLines();
+}
+
+bool DefinePointControllerC::IsChainageMode() const
+{
+    const auto* poConfig = dynamic_cast<const ConfigModelC*>(m_oModel.GetConfigModel());
+    return poConfig && poConfig->IsChainageUsed();
+}
+
+int DefinePointControllerC::GetHeightMode() const
+{
+    const auto* poConfig = dynamic_cast<const ConfigModelC*>(m_oModel.GetConfigModel());
+    return poConfig ? poConfig->GetHeightMode() : 0;
+}
+
+void DefinePointControllerC::BuildLines()
+{
+    m_poDialog->DeleteAllCtrls();
+    m_bChainageMode = IsChainageMode();
+    m_nHeightMode = GetHeightMode();
     const auto Bound = [this](int nItem) {
         return std::pair{[this, nItem] { return m_oModel.GetItem(nItem); },
                          [this, nItem](const GUI::ItemValueC& oValue) { m_oModel.SetItemVal(nItem, oValue); }};
     };
-    const auto [fnGetChainage, fnSetChainage] = Bound(M::MI_DEFINED_CHAINAGE);
-    m_poDialog->AddLine(M::MI_DEFINED_CHAINAGE, IC_Chainage, P_CHAINAGE).Required().Bind(fnGetChainage, fnSetChainage);
+    m_poDialog->AddOutput(M::MI_LINE_NAME, IC_String, P_LINE).Bind([this] {
+        return m_oModel.GetItem(M::MI_LINE_NAME);
+    });
+    m_poDialog->AddSpacer();
+    // Chainage and distance always stay together; the settings say which of them the surveyor types.
+    if (m_bChainageMode) {
+        m_poDialog->AddOutput(M::MI_LINE_START_CHAINAGE, IC_Chainage, P_START_CHAINAGE).Bind([this] {
+            return GUI::ItemValueC(GetLineStartChainage(m_oModel));
+        });
+        m_poDialog->AddLine(M::MI_DEFINED_CHAINAGE, IC_Chainage, P_CHAINAGE)
+            .Required()
+            .Bind([this] { return m_oModel.GetItem(M::MI_DEFINED_CHAINAGE); },
+                  [this](const GUI::ItemValueC& oValue) {
+                      if (!oValue.IsEmpty())
+                          SetPlace(ChainageToDistAlong(m_oModel, oValue.GetOr(0.0)));
+                  });
+    } else
+        m_poDialog->AddLine(M::MI_DEFINED_DIST_ALONG_LINE, IC_Distance, P_DIST_ALONG)
+            .Required()
+            .Bind([this] { return m_oModel.GetItem(M::MI_DEFINED_DIST_ALONG_LINE); },
+                  [this](const GUI::ItemValueC& oValue) {
+                      if (!oValue.IsEmpty())
+                          SetPlace(oValue.GetOr(0.0));
+                  });
     const auto [fnGetOffset, fnSetOffset] = Bound(M::MI_DEFINED_OFFSET);
     m_poDialog->AddLine(M::MI_DEFINED_OFFSET, IC_Distance, P_OFFSET)
         .Range(-1000.0, 1000.0)
         .Bind(fnGetOffset, fnSetOffset);
+    if (m_nHeightMode == RefStakeoutControllerC::HM_Entered) {
+        const auto [fnGet, fnSet] = Bound(M::MI_DEFINED_HEIGHT);
+        m_poDialog->AddLine(M::MI_DEFINED_HEIGHT, IC_Distance, P_LINE_HEIGHT).Required().Bind(fnGet, fnSet);
+    } else {
+        const auto [fnGet, fnSet] = Bound(M::MI_DEFINED_VERTICAL_OFFSET);
+        m_poDialog->AddLine(M::MI_DEFINED_VERTICAL_OFFSET, IC_Distance, P_HEIGHT_OFFSET)
+            .Range(-1000.0, 1000.0)
+            .Bind(fnGet, fnSet);
+    }
     m_poDialog->AddSpacer();
-    auto& oUse = m_poDialog->AddCheckBox(M::MI_USE_INCREMENTS, P_USE_INCREMENTS);
+    auto& oUse =
+        m_poDialog->AddCheckBox(M::MI_USE_INCREMENTS, m_bChainageMode ? P_USE_INCREMENTS : P_USE_DIST_INCREMENTS);
     oUse.Bind(
         [this] { return GUI::ItemValueC(m_oModel.GetItemBool(M::MI_USE_INCREMENTS)); },
         [this](const GUI::ItemValueC& oValue) { m_oModel.SetItemVal(M::MI_USE_INCREMENTS, oValue.GetOr(false)); });
+    oUse.OnChange([this] { ShowIncrements(); });
     const auto [fnGetIncrement, fnSetIncrement] = Bound(M::MI_INCREMENT_VALUE);
     m_poDialog->AddLine(M::MI_INCREMENT_VALUE, IC_Distance, P_INCREMENT)
         .Range(0.01, 1000.0)
         .Required()
+        .Indent()
         .Bind(fnGetIncrement, fnSetIncrement);
-    SetKey(FK_F1, GUI::K_CONT_TOK);
-    const auto Increment = [this] { return m_poDialog->GetLine(M::MI_INCREMENT_VALUE)->GetValueOr(0.0); };
-    const auto Defined = [this] {
-        return m_poDialog->GetLine(M::MI_DEFINED_CHAINAGE)->GetValueOr(GetLineStartChainage(m_oModel));
-    };
-    SetKey(FK_F4, K_MINUS_INCREMENT, [this, Increment, Defined] { Step(Defined() - Increment()); });
-    SetKey(FK_F5, K_PLUS_INCREMENT, [this, Increment, Defined] { Step(Defined() + Increment()); });
-    SetKey(FK_ShiftF4, K_LINE_START, [this] { Step(GetLineStartChainage(m_oModel)); });
-    SetKey(FK_ShiftF5, K_LINE_END,
-           [this] { Step(GetLineStartChainage(m_oModel) + m_oModel.GetItem(M::MI_LINE_LENGTH).GetOr(0.0)); });
+    m_poDialog
+        ->AddChoice(M::MI_ACTION_AFTER_STORING, P_AFTER_STORING,
+                    {{StringC(V_AFTER_STAY), 0}, {StringC(V_AFTER_FORWARD), 1}, {StringC(V_AFTER_BACKWARD), 2}})
+        .Indent()
+        .Bind([this] { return GUI::ItemValueC(m_oModel.GetItemInt(M::MI_ACTION_AFTER_STORING)); },
+              [this](const GUI::ItemValueC& oValue) {
+                  m_oModel.SetItemVal(M::MI_ACTION_AFTER_STORING, oValue.GetOr(1));
+              });
+    auto& oDifferent = m_poDialog->AddCheckBox(M::MI_USE_DIFFERENT_INCREMENTS, P_CURVE_INCREMENTS);
+    oDifferent.SetIndent();
+    oDifferent.Bind([this] { return GUI::ItemValueC(m_oModel.GetItemBool(M::MI_USE_DIFFERENT_INCREMENTS)); },
+                    [this](const GUI::ItemValueC& oValue) {
+                        m_oModel.SetItemVal(M::MI_USE_DIFFERENT_INCREMENTS, oValue.GetOr(false));
+                    });
+    oDifferent.OnChange([this] { ShowIncrements(); });
+    const auto [fnGetCurve, fnSetCurve] = Bound(M::MI_CURVE_INCREMENT_VALUE);
+    m_poDialog->AddLine(M::MI_CURVE_INCREMENT_VALUE, IC_Distance, P_INCREMENT)
+        .Range(0.01, 1000.0)
+        .Required()
+        .Indent(2 * GUI::INDENT)
+        .Bind(fnGetCurve, fnSetCurve);
+    const auto [fnGetRadius, fnSetRadius] = Bound(M::MI_RADIUS_LIMIT);
+    m_poDialog->AddLine(M::MI_RADIUS_LIMIT, IC_Distance, P_RADIUS_LIMIT)
+        .Range(0.01, 1000000.0)
+        .Required()
+        .Indent(2 * GUI::INDENT)
+        .Bind(fnGetRadius, fnSetRadius);
+    m_poDialog->Refresh();
+    ShowIncrements();
+}
+
+void DefinePointControllerC::ShowIncrements()
+{
+    const bool bUse = m_poDialog->GetCheckBox(M::MI_USE_INCREMENTS)->IsChecked();
+    const bool bDifferent = bUse && m_poDialog->GetCheckBox(M::MI_USE_DIFFERENT_INCREMENTS)->IsChecked();
+    for (const int nId : {M::MI_INCREMENT_VALUE, M::MI_ACTION_AFTER_STORING})
+        m_poDialog->GetLine(nId)->SetVisible(bUse);
+    m_poDialog->GetCheckBox(M::MI_USE_DIFFERENT_INCREMENTS)->SetVisible(bUse);
+    for (const int nId : {M::MI_CURVE_INCREMENT_VALUE, M::MI_RADIUS_LIMIT})
+        m_poDialog->GetLine(nId)->SetVisible(bDifferent);
+    // Stepping by the increment only while increments are used.
+    if (bUse) {
+        SetKey(FK_F4, m_bChainageMode ? K_MINUS_INCREMENT : K_MINUS_DIST_INCREMENT, [this] { Step(false); });
+        SetKey(FK_F5, m_bChainageMode ? K_PLUS_INCREMENT : K_PLUS_DIST_INCREMENT, [this] { Step(true); });
+    } else {
+        RemoveKey(FK_F4);
+        RemoveKey(FK_F5);
+    }
 }
 
 void DefinePointControllerC::OnResume()
 {
-    if (m_oModel.GetItem(M::MI_DEFINED_CHAINAGE).IsEmpty())
-        m_oModel.SetDefinedChainage(GetLineStartChainage(m_oModel));
+    if (m_bChainageMode != IsChainageMode() || m_nHeightMode != GetHeightMode())
+        BuildLines();
+    if (m_oModel.GetItem(M::MI_DEFINED_DIST_ALONG_LINE).IsEmpty())
+        SetPlace(0.0);
+    else
+        SetPlace(m_oModel.GetDefinedDistAlong());
     if (m_oModel.GetItem(M::MI_DEFINED_OFFSET).IsEmpty())
         m_oModel.SetItemVal(M::MI_DEFINED_OFFSET, 0.0);
-    if (m_oModel.GetItem(M::MI_INCREMENT_VALUE).IsEmpty())
-        m_oModel.SetItemVal(M::MI_INCREMENT_VALUE, 10.0);
+    if (m_oModel.GetItem(M::MI_DEFINED_VERTICAL_OFFSET).IsEmpty())
+        m_oModel.SetItemVal(M::MI_DEFINED_VERTICAL_OFFSET, 0.0);
+    // A stored value of 0 or less leaves the defaults.
+    for (const auto& [nItem, dDefault] :
+         {std::pair{int(M::MI_INCREMENT_VALUE), 10.0}, std::pair{int(M::MI_CURVE_INCREMENT_VALUE), 5.0},
+          std::pair{int(M::MI_RADIUS_LIMIT), 20.0}})
+        if (!(m_oModel.GetItem(nItem).GetOr(0.0) > 0.0))
+            m_oModel.SetItemVal(nItem, dDefault);
+    if (m_oModel.GetItemInt(M::MI_ACTION_AFTER_STORING) < 0 || m_oModel.GetItem(M::MI_ACTION_AFTER_STORING).IsEmpty())
+        m_oModel.SetItemVal(M::MI_ACTION_AFTER_STORING, 1);
+    m_poDialog->Refresh();
+    ShowIncrements();
+}
+
+void DefinePointControllerC::OnControllerClosed(int nId, int /*nExitCode*/)
+{
+    if (nId == CTL_Config) {
+        m_poDialog->Store();
+        BuildLines();
+    }
+}
+
+void DefinePointControllerC::SetPlace(double dDistAlong)
+{
+    m_oModel.SetDefinedDistAlong(dDistAlong);
+    VERIFY(m_oModel.SetItemVal(M::MI_BASE_DIST_ALONG_LINE, dDistAlong));
+    m_oModel.SetDefinedChainage(DistAlongToChainage(m_oModel, dDistAlong));
+}
+
+void DefinePointControllerC::MoveTo(double dDistAlong)
+{
+    m_poDialog->Store();
+    SetPlace(dDistAlong);
     m_poDialog->Refresh();
 }
 
-void DefinePointControllerC::Step(double dChainage)
+void DefinePointControllerC::Step(bool bForward)
 {
-    m_poDialog->GetLine(M::MI_DEFINED_CHAINAGE)->SetValue(dChainage);
+    m_poDialog->Store();
+    m_oModel.ClearDesignPoint();
+    if (bForward)
+        StepForward(m_oModel);
+    else
+        StepBackward(m_oModel);
+    // What the stepper reached is the base of the next step.
+    VERIFY(m_oModel.SetItemVal(M::MI_BASE_DIST_ALONG_LINE, m_oModel.GetDefinedDistAlong()));
+    m_poDialog->Refresh();
 }
 
 void DefinePointControllerC::OnF1Pressed()
@@ -669,6 +1018,50 @@ void LineValuesDialogC::CreateCtrls()
     AddValue(M::MI_DIST_ALONG_LINE_TO_END, IC_Distance, P_DIST_TO_END);
     AddValue(M::MI_DIST_TO_START_POINT, IC_Distance, P_DIST_TO_START_POINT);
     AddValue(M::MI_DIST_TO_END_POINT, IC_Distance, P_DIST_TO_END_POINT);
+}
+
+// The information page
+
+InfoDialogC::InfoDialogC(RefLineModelC& oModel, QAF::SurveyModelC& oSurvey) : m_oModel(oModel), m_oSurvey(oSurvey)
+{
+    SetHelpId(HLP_Info);
+}
+
+void InfoDialogC::CreateCtrls()
+{
+    const auto* poConfig = dynamic_cast<const ConfigModelC*>(m_oModel.GetConfigModel());
+    if (!VERIFY(poConfig != nullptr))
+        return;
+    const auto fnAddValue = [this](int nItem, GUI::InputKindT eKind, const StringC& strLabel) {
+        AddOutput(nItem, eKind, strLabel).Bind([this, nItem] { return m_oModel.GetItem(nItem); });
+    };
+    for (unsigned unLine = 0; unLine < ConfigModelC::INFO_PAGE_LINES; ++unLine) {
+        ConfigModelC::InfoDescriptionC oLine{};
+        if (!poConfig->GetInfoPageLineDescription(unLine, oLine))
+            continue;
+        if (oLine.eItemType == ConfigModelC::IT_USER_TYPE) {
+            if (m_oModel.HasItem(oLine.usItemId))
+                fnAddValue(oLine.usItemId, static_cast<GUI::InputKindT>(oLine.usInputKind),
+                           GetInfoDescriptionText(oLine));
+            continue;
+        }
+        if (oLine.usItemId == ConfigModelC::SMC_LineSpaceFull || oLine.usItemId == ConfigModelC::SMC_LineSpaceHalf) {
+            AddSpacer(oLine.usItemId == ConfigModelC::SMC_LineSpaceFull ? GUI::SpacerCtrlC::GAP
+                                                                        : GUI::SpacerCtrlC::GAP / 2);
+            continue;
+        }
+        int nId = oLine.usItemId;
+        if (nId == QAF::SMC_TYP_ReflectorHeight && m_oSurvey.GetMeasSys() == SDI::MS_Gnss)
+            nId = QAF::SMC_TYP_AntennaHeight;
+        // A line that this system does not offer is left out.
+        if (std::unique_ptr<GUI::ComboLineCtrlC> poLine = QAF::CreateComboLine(nId, &m_oSurvey))
+            AddCtrl(std::move(poLine), nId);
+    }
+    if (poConfig->GetHeightMode() == RefStakeoutControllerC::HM_Dtm) {
+        fnAddValue(M::MI_DTM_HEIGHT, IC_Distance, P_DTM_HEIGHT);
+        fnAddValue(M::MI_DTM_HEIGHT_DIFF, IC_Distance, P_DTM_HEIGHT_DIFF);
+        fnAddValue(M::MI_DTM_LAYER, IC_String, P_DTM_LAYER);
+    }
 }
 
 } // namespace REF

@@ -375,7 +375,8 @@ private:
             bool bActive = false;
             for (unsigned unIndex = 0; unIndex < m_oConfig.GetInfoDescriptionCount(); ++unIndex)
                 if (m_oConfig.GetInfoDescription(unIndex, oDescription, bActive) && bActive)
-                    poLine->AddItem(GetInfoDescriptionText(oDescription), static_cast<int>(unIndex));
+                    if (const StringC strText = GetInfoDescriptionText(oDescription); !strText.IsEmpty())
+                        poLine->AddItem(strText, static_cast<int>(unIndex));
             unsigned unStored = 0;
             if (m_oConfig.GetInfoPageLineDescription(unLine, unStored))
                 poLine->SetSelectedId(static_cast<int>(unStored));
@@ -395,12 +396,12 @@ StringC GetInfoDescriptionText(const ConfigModelC::InfoDescriptionC& oDescriptio
         if (nId == QAF::SMC_TYP_ReflectorHeight && SDI::SystemStateC::Instance().GetActiveMeasSys() == SDI::MS_Gnss)
             nId = QAF::SMC_TYP_AntennaHeight;
         const UTL::TextC oText = QAF::GetLineText(nId);
-        return oText.IsNone() ? UTL::Format("%d", nId) : StringC(oText);
+        return oText.IsNone() ? StringC() : StringC(oText);
     }
     for (const InfoTextC& oText : INFO_TEXTS)
         if (oText.nItem == oDescription.usItemId)
             return StringC(oText.oText);
-    return UTL::Format("%d", oDescription.usItemId);
+    return {};
 }
 
 ConfigControllerC::ConfigControllerC(RefLineConfigC& oConfig) : AppConfigControllerC(&oConfig), m_oConfig(oConfig)

@@ -207,22 +207,28 @@ void SelectJobControllerC::OnF1Pressed()
 
 bool CheckCoordinateSystem()
 {
-    const QAF::JobHelperC oJob(QAF::JobHelperC::JUT_DataJob);
-    const StringC strJob = oJob.GetCoordSystemName();
-    const StringC strActive(CVT::GetActiveSystem().strName);
-    const auto IsGlobal = [](const StringC& strName) {
-        return strName.EqualsNoCase(StringC(QPX::V_WGS84)) || strName.EqualsNoCase("WGS84");
+    CVT::CoordinateSystemC oJobSystem;
+    bool bRead = false;
+    if (const ODM::DbDatabaseC oJob = QAF::GetDataJob())
+        bRead = QAF::ReadFromJob([&] { oJobSystem = oJob.GetCoordinateSystem(); });
+    const CVT::CoordinateSystemC& oActive = CVT::GetActiveSystem();
+    const auto IsGlobal = [](const CVT::CoordinateSystemC& oSystem) {
+        const StringC strName(oSystem.strName);
+        return oSystem.eType == CVT::CST_Wgs84 || strName.EqualsNoCase(StringC(QPX::V_WGS84));
     };
-    const auto IsMissing = [](const StringC& strName) {
-        return strName.IsEmpty() || strName.EqualsNoCase(StringC(QPX::V_NONE));
+    const auto IsMissing = [](const CVT::CoordinateSystemC& oSystem) {
+        const StringC strName(oSystem.strName);
+        return oSystem.IsNone() || strName.IsEmpty() || strName.EqualsNoCase(StringC(QPX::V_NONE));
     };
     const bool bGnss = SDI::SystemStateC::Instance().GetActiveMeasSys() == SDI::MS_Gnss;
-    if (bGnss && (IsGlobal(strJob) || IsMissing(strJob) || IsGlobal(strActive) || IsMissing(strActive))) {
+    if (bGnss && (!bRead || IsGlobal(oJobSystem) || IsMissing(oJobSystem) || IsGlobal(oActive) || IsMissing(oActive))) {
         GUI::ShowError(M_NO_LOCAL_SYSTEM, MSG_NoLocalSystem);
         return false;
     }
-    // A job without a system of its own takes the active one.
-    if (!IsMissing(strJob) && !strJob.EqualsNoCase(strActive)) {
+    // A job without a system of its own takes the one in use.
+    const StringC strJob(oJobSystem.strName);
+    const StringC strActive(oActive.strName);
+    if (bRead && !IsMissing(oJobSystem) && !strJob.EqualsNoCase(strActive)) {
         GUI::ShowError(UTL::Format(M_OTHER_COORD_SYSTEM, strJob, strActive), MSG_OtherCoordSystem);
         return false;
     }
@@ -246,12 +252,25 @@ DefineShiftsControllerC::DefineShiftsControllerC(RefLineModelC& oModel) : m_oMod
     for (const auto& [nItem, oLabel] :
          {std::pair{int(M::MI_LEFTRIGHT_SHIFT), P_SHIFT_ACROSS}, std::pair{int(M::MI_VERTICAL_SHIFT), P_SHIFT_HEIGHT}})
         BindItem(m_poDialog->AddLine(nItem, IC_Distance, oLabel).Range(-1000.0, 1000.0).Indent(), m_oModel, nItem);
-    oApply.OnChange([this] {
-        const bool bOn = m_poDialog->GetCheckBox(M::MI_APPLY_SHIFTS)->IsChecked();
-        for (const int nItem : {M::MI_LEFTRIGHT_SHIFT, M::MI_VERTICAL_SHIFT})
-            m_poDialog->GetLine(nItem)->ReadOnly(!bOn);
-    });
+    oApply.OnChange([this] { ShowApplied(); });
     SetKey(FK_F1, GUI::K_OK_TOK);
+}
+
+void DefineShiftsControllerC::OnResume()
+{
+    for (const int nItem : {M::MI_LEFTRIGHT_SHIFT, M::MI_VERTICAL_SHIFT})
+        if (m_oModel.GetItem(nItem).IsEmpty())
+            VERIFY(m_oModel.SetItemVal(nItem, 0.0));
+    m_poDialog->Refresh();
+    ShowApplied();
+}
+
+void DefineShiftsControllerC::ShowApplied()
+{
+    // The shifts keep their values while they are not applied.
+    const bool bOn = m_poDialog->GetCheckBox(M::MI_APPLY_SHIFTS)->IsChecked();
+    for (const int nItem : {M::MI_LEFTRIGHT_SHIFT, M::MI_VERTICAL_SHIFT})
+        m_poDialog->GetLine(nItem)->SetSwitchedOff(!bOn);
 }
 
 void DefineShiftsControllerC::OnF1Pressed()
@@ -295,23 +314,21 @@ DefRefSlopePageControllerC::DefRefSlopePageControllerC(RefLineModelC& oModel) : 
                       m_oModel.SetChanged();
                   }
               });
-    // The slope is stored from the vertical and shown as the surveyor's slope, from the horizontal.
     const auto fnStoreIfChanged = [this](int nItem, double dValue) {
         if (IsZero(dValue - m_oModel.GetItem(nItem).GetOr(UNDEFINED)))
             return;
         VERIFY(m_oModel.SetItemVal(nItem, dValue));
         m_oModel.SetChanged();
     };
+    // The slope is kept as its angle from the vertical, as the surveyor's grade shows it.
     m_poDialog->AddLine(M::MI_SLOPE_RATIO_DEFINED, IC_Slope, P_SLOPE)
         .Range(0.0, 0.5 * std::numbers::pi)
         .Required()
-        .Bind(
-            [this] {
-                return GUI::ItemValueC(0.5 * std::numbers::pi - m_oModel.GetItem(M::MI_SLOPE_RATIO_DEFINED).GetOr(0.0));
-            },
-            [fnStoreIfChanged](const GUI::ItemValueC& oValue) {
-                fnStoreIfChanged(M::MI_SLOPE_RATIO_DEFINED, 0.5 * std::numbers::pi - oValue.GetOr(0.0));
-            });
+        .Bind([this] { return m_oModel.GetItem(M::MI_SLOPE_RATIO_DEFINED); },
+              [fnStoreIfChanged](const GUI::ItemValueC& oValue) {
+                  if (!oValue.IsEmpty())
+                      fnStoreIfChanged(M::MI_SLOPE_RATIO_DEFINED, oValue.GetOr(0.0));
+              });
     m_poDialog->AddSpacer();
     for (const auto& [nItem, oLabel] : {std::pair{int(M::MI_SLOPE_HINGE_HZ_OFFSET), P_HINGE_OFFSET},
                                         std::pair{int(M::MI_SLOPE_HINGE_VT_OFFSET), P_HINGE_HEIGHT}})

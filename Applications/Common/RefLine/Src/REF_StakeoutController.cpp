@@ -514,7 +514,12 @@ bool RefStakeoutControllerC::StepAfterStore()
     }
     if (!m_poRefLineModel->GetItemBool(RefLineModelC::MI_USE_INCREMENTS))
         return false;
-    NextDesignPoint();
+    // 0 stays on the point, 2 steps back, and 1 forward.
+    const GUI::ItemValueC oAction = m_poRefLineModel->GetItem(RefLineModelC::MI_ACTION_AFTER_STORING);
+    if (oAction.GetOr(1) == 2)
+        PreviousDesignPoint();
+    else if (oAction.GetOr(1) != 0)
+        NextDesignPoint();
     return true;
 }
 

@@ -187,6 +187,28 @@ constexpr UTL::TextC V_GRID_ID_POSITION{APPLICATION, 83, "Grid position"};
 constexpr UTL::TextC V_GRID_ID_RUNNING{APPLICATION, 84, "Running numbers"};
 constexpr UTL::TextC K_NEXT_ROW{APPLICATION, 409, "Row+"};
 
+constexpr UTL::TextC P_LINE_TYPE{APPLICATION, 275, "Type"};
+constexpr UTL::TextC V_POLYLINE{APPLICATION, 451, "Polyline"};
+constexpr UTL::TextC P_HEIGHTS{APPLICATION, 129, "Heights"};
+constexpr UTL::TextC V_HEIGHT_LINE{APPLICATION, 345, "Of the line"};
+constexpr UTL::TextC V_HEIGHT_ENTERED{APPLICATION, 346, "Entered"};
+constexpr UTL::TextC V_HEIGHT_FIRST_POINT{APPLICATION, 347, "Of the line's first point"};
+constexpr UTL::TextC V_HEIGHT_DTM{APPLICATION, 348, "Of the terrain model"};
+constexpr UTL::TextC K_NEW_LINE{APPLICATION, 361, "New"};
+constexpr UTL::TextC M_TAP_LINE{APPLICATION, 344, "Tap a line to choose it."};
+constexpr UTL::TextC P_HEIGHT_OFFSET{APPLICATION, 60, "Height offset"};
+constexpr UTL::TextC P_USE_DIST_INCREMENTS{APPLICATION, 309, "Use increments"};
+constexpr UTL::TextC P_AFTER_STORING{APPLICATION, 311, "After storing"};
+constexpr UTL::TextC V_AFTER_STAY{APPLICATION, 312, "Stay on the point"};
+constexpr UTL::TextC V_AFTER_FORWARD{APPLICATION, 313, "Step forward"};
+constexpr UTL::TextC V_AFTER_BACKWARD{APPLICATION, 314, "Step back"};
+constexpr UTL::TextC P_CURVE_INCREMENTS{APPLICATION, 248, "Other increment on tight arcs"};
+constexpr UTL::TextC P_RADIUS_LIMIT{APPLICATION, 250, "Radius below"};
+constexpr UTL::TextC K_MINUS_DIST_INCREMENT{APPLICATION, 295, "-Dist"};
+constexpr UTL::TextC K_PLUS_DIST_INCREMENT{APPLICATION, 294, "+Dist"};
+/// The key-in's new polyline.
+constexpr int KEY_IN_LINE_COMMAND = 12302;
+
 enum DefinitionMessageE {
     MSG_NoDtmJob = 5204,
     MSG_OtherCoordSystem = 360,
@@ -260,6 +282,9 @@ constexpr UTL::TextC P_INFO_HEIGHT_TO_HINGE{APPLICATION, 447, "Height difference
 constexpr UTL::TextC P_INFO_PERP_DIST{APPLICATION, 448, "Perpendicular distance"};
 constexpr UTL::TextC P_INFO_PERP_HEIGHT_DIFF{APPLICATION, 449, "Perpendicular height difference"};
 constexpr UTL::TextC P_INFO_PERP_TO_START{APPLICATION, 450, "Perpendicular to start"};
+constexpr UTL::TextC P_DTM_HEIGHT{APPLICATION, 452, "Terrain height"};
+constexpr UTL::TextC P_DTM_HEIGHT_DIFF{APPLICATION, 453, "Height above terrain"};
+constexpr UTL::TextC TT_INFO{APPLICATION, 454, "Info"};
 
 /// Sections of the guide.
 enum DefinitionHelpE {
@@ -269,7 +294,8 @@ enum DefinitionHelpE {
     HLP_Segment = 1409,
     HLP_Grid = 1410,
     HLP_Settings = 1411,
-    HLP_Info = 1412
+    HLP_Info = 1412,
+    HLP_LineMap = 1413
 };
 
 } // namespace REF

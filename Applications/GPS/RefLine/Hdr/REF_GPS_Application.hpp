@@ -33,6 +33,7 @@ private:
     UTL::RefPtrC<QGF::SurveyModelC> m_poSurvey{new QGF::SurveyModelC};
     SurveyComputationC m_oComputation;
     GUI::DialogC* m_poValues = nullptr;
+    GUI::DialogC* m_poInfo = nullptr;
     OBS::ObserverC m_oPositionObserver{[this](int, int) { OnPosition(); }};
 };
 
@@ -68,6 +69,7 @@ private:
     mutable StakeoutModelC m_oStake;
     GMP::Point3DC m_oTarget;
     GUI::DialogC* m_poValues = nullptr;
+    GUI::DialogC* m_poInfo = nullptr;
     OBS::ObserverC m_oPositionObserver{[this](int, int) { OnPosition(); }};
 };
 

@@ -23,6 +23,7 @@ MeasureLineControllerC::MeasureLineControllerC(RefLineModelC& oModel)
 void MeasureLineControllerC::OnInitialize()
 {
     m_poValues = AddPage(std::make_unique<LineValuesDialogC>(m_oModel, *m_poSurvey), TT_SURVEY);
+    m_poInfo = AddPage(std::make_unique<InfoDialogC>(m_oModel, *m_poSurvey), TT_INFO);
     AddPage(std::make_unique<QAF::SurveyMapC>(*m_poSurvey), TT_MAP)->SetHelpId(HLP_Map);
 }
 
@@ -45,8 +46,9 @@ void MeasureLineControllerC::OnPosition()
 {
     const GMP::Point3DC oMeasured = ToMeasuredPoint(m_poSurvey->GetPointPosition());
     m_oComputation.ComputeMeasuredValues(&oMeasured);
-    if (m_poValues)
-        m_poValues->Refresh();
+    for (GUI::DialogC* poPage : {m_poValues, m_poInfo})
+        if (poPage)
+            poPage->Refresh();
 }
 
 void MeasureLineControllerC::SetMeasKeys(int nState)
@@ -86,6 +88,7 @@ StakeLineControllerC::StakeLineControllerC(RefLineModelC& oModel)
 void StakeLineControllerC::OnInitialize()
 {
     m_poValues = AddPage(std::make_unique<StakeValuesDialogC>(m_oModel, *m_poSurvey), TT_SURVEY);
+    m_poInfo = AddPage(std::make_unique<InfoDialogC>(m_oModel, *m_poSurvey), TT_INFO);
     AddPage(std::make_unique<QAF::SurveyMapC>(*m_poSurvey), TT_MAP)->SetHelpId(HLP_Map);
 }
 
@@ -110,8 +113,9 @@ void StakeLineControllerC::ShowTarget()
     ResetTarget();
     if (const StringC strId = GetTargetPointId(); !strId.IsEmpty())
         m_poSurvey->SetPointId(strId);
-    if (m_poValues)
-        m_poValues->Refresh();
+    for (GUI::DialogC* poPage : {m_poValues, m_poInfo})
+        if (poPage)
+            poPage->Refresh();
 }
 
 void StakeLineControllerC::OnPosition()
@@ -119,8 +123,9 @@ void StakeLineControllerC::OnPosition()
     const GMP::Point3DC oMeasured = ToMeasuredPoint(m_poSurvey->GetPointPosition());
     UpdateMeasuredValues(oMeasured, &m_oTarget);
     UpdateHeightDifference(oMeasured);
-    if (m_poValues)
-        m_poValues->Refresh();
+    for (GUI::DialogC* poPage : {m_poValues, m_poInfo})
+        if (poPage)
+            poPage->Refresh();
 }
 
 void StakeLineControllerC::SetMeasKeys(int nState)

@@ -34,6 +34,7 @@ private:
     UTL::RefPtrC<QTF::SurveyModelC> m_poSurvey{new QTF::SurveyModelC};
     SurveyComputationC m_oComputation;
     GUI::DialogC* m_poValues = nullptr;
+    GUI::DialogC* m_poInfo = nullptr;
     OBS::ObserverC m_oPositionObserver{[this](int, int) { OnPosition(); }};
 };
 
@@ -70,6 +71,7 @@ private:
     mutable StakeoutModelC m_oStake;
     GMP::Point3DC m_oTarget;
     GUI::DialogC* m_poValues = nullptr;
+    GUI::DialogC* m_poInfo = nullptr;
     OBS::ObserverC m_oPositionObserver{[this](int, int) { OnPosition(); }};
 };
 

@@ -1,0 +1,221 @@
+// The application's flow, its starts and the settings it keeps, with screens of its own in place of the sensors'.
+#include "AppBaseFixture.hpp"
+#include "CPI_ConfigSetArchive.hpp"
+#include "CVT_Converter.hpp"
+#include "CVT_CoordinateSystem.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
+#include "REF_Application.hpp"
+#include "REF_Config.hpp"
+#include "REF_Definition.hpp"
+#include "SDI_SystemState.hpp"
+#include "Start/QAF_StartRequest.hpp"
+
+#include <cmath>
+#include <numbers>
+
+namespace REF {
+namespace {
+
+using M = RefLineModelC;
+
+/// A screen that only says what it stands for.
+template <int NUMBER>
+class ScreenC : public GUI::ControllerC {
+public:
+    explicit ScreenC(RefLineModelC& /*oModel*/)
+    {
+        SetTitle(NUMBER == 1 ? "Measuring" : "Staking");
+        MakeDialog(0);
+    }
+};
+
+using MeasureApplC = SensorLineApplC<ScreenC<1>, ScreenC<2>, false>;
+using StakeApplC = SensorLineApplC<ScreenC<1>, ScreenC<2>, true>;
+
+class ApplicationTest : public AppBaseFixtureC {
+protected:
+    ApplicationTest()
+    {
+        SDI::SystemStateC::Instance().SetActiveMeasSys(SDI::MS_Tps);
+        auto spLine = GMP::MakeCounted<GMP::Polyline2DC>();
+        spLine->AddSegment(GMP::LineC({1000, 2000, 100}, {1060, 2080, 102}));
+        QAF::WriteToJob([&] { m_oL1 = QPX::QpxModelC::CreateFeature(QAF::GetDataJob(), "L1", spLine); });
+    }
+
+    ~ApplicationTest() override { QAF::StartRequestC::Clear(); }
+
+    template <class ApplT>
+    static ApplT& StartWith(char cCode, std::vector<QAF::StartRequestC::EntryC> aoEntries)
+    {
+        QAF::StartRequestC::Current().cCode = cCode;
+        QAF::StartRequestC::Current().aoEntries = std::move(aoEntries);
+        auto poAppl = std::make_unique<ApplT>();
+        ApplT& oAppl = *poAppl;
+        GUI::StartApplication(std::move(poAppl));
+        Desktop().Settle();
+        return oAppl;
+    }
+
+    static std::vector<std::int64_t> ReadSettingsRecord()
+    {
+        CPI::ConfigSetArchiveC oArchive(APPLICATION, 131);
+        EXPECT_TRUE(oArchive.Load());
+        return {oArchive.ReadShort(), oArchive.ReadShort()};
+    }
+
+    ODM::FeatureRefC m_oL1;
+};
+
+TEST_F(ApplicationTest, AStartOnAPickedLineOpensItsTaskAtOnceWithTheStoredSettings)
+{
+    {
+        const UTL::RefPtrC<RefLineConfigC> poConfig(new RefLineConfigC);
+        ConfigControllerC oController(*poConfig);
+        poConfig->SetChainUse(ConfigModelC::YES);
+        ASSERT_TRUE(oController.StoreConfigData());
+    }
+    const MeasureApplC& oAppl = StartWith<MeasureApplC>(62, {{m_oL1.GetUniqueId()}});
+    EXPECT_EQ(Desktop().BuildScreen().strTitle, "Measuring");
+    const RefLineModelC& oModel = oAppl.GetRefLineModel();
+    EXPECT_EQ(oModel.GetTask(), TSK_MEAS_TO_LINE);
+    EXPECT_EQ(oModel.GetItem(M::MI_LINE_INDEX).GetOr(std::int64_t{0}), static_cast<std::int64_t>(m_oL1.GetUniqueId()));
+    EXPECT_EQ(oModel.GetItem(M::MI_LINE_NAME).GetOr(StringC()), "L1");
+    EXPECT_EQ(oModel.GetItem(M::MI_LINE_TYPE).GetOr(StringC()), StringC(V_STRAIGHT));
+    EXPECT_NEAR(oModel.GetItem(M::MI_LINE_LENGTH).GetOr(0.0), 100.0, 1e-9);
+    EXPECT_EQ(oModel.GetItemInt(M::MI_SEGMENT_INDEX), 1);
+    EXPECT_FALSE(oModel.IsLineReversed());
+    EXPECT_TRUE(oAppl.GetConfig().IsChainageUsed());
+    EXPECT_TRUE(QAF::StartRequestC::Current().aoEntries.empty());
+    Back();
+    EXPECT_EQ(Desktop().BuildScreen().strTitle, "Measure to line");
+}
+
+TEST_F(ApplicationTest, AStartThatCannotBeTakenClosesWithAMessage)
+{
+    const struct {
+        const char* szCase;
+        char cCode;
+        bool bTwoEntries;
+        bool bLine;
+        int nMessage;
+    } CASES[] = {
+        {"two picked objects", 62, true, true, MSG_PickOneLine},
+        {"an object that is no line", 62, false, false, MSG_PickOneLine},
+        {"a staking task in the measuring application", 60, false, true, MSG_UnknownStart},
+        {"an unknown code", 57, false, true, MSG_UnknownStart},
+    };
+    for (const auto& oCase : CASES) {
+        SCOPED_TRACE(oCase.szCase);
+        std::vector<QAF::StartRequestC::EntryC> aoEntries{{oCase.bLine ? m_oL1.GetUniqueId() : 999999}};
+        if (oCase.bTwoEntries)
+            aoEntries.push_back({m_oL1.GetUniqueId()});
+        StartWith<MeasureApplC>(oCase.cCode, aoEntries);
+        EXPECT_EQ(TakeMessages(), std::vector<int>{oCase.nMessage});
+        EXPECT_EQ(GUI::GetActiveApplication(), nullptr);
+    }
+}
+
+TEST_F(ApplicationTest, EachApplicationKeepsItsOwnTaskInTheSharedRecord)
+{
+    StakeApplC oStake;
+    ASSERT_TRUE(oStake.LoadApplConfig());
+    EXPECT_EQ(oStake.GetRefLineModel().GetTask(), TSK_STAKE_TO_LINE);
+    oStake.GetRefLineModel().SetTask(TSK_STAKE_SEGMENT);
+    ASSERT_TRUE(oStake.StoreApplConfig());
+
+    MeasureApplC oMeasure;
+    ASSERT_TRUE(oMeasure.LoadApplConfig());
+    EXPECT_EQ(oMeasure.GetRefLineModel().GetTask(), TSK_MEAS_TO_LINE);
+    oMeasure.GetRefLineModel().SetTask(TSK_MEAS_SEGMENT);
+    ASSERT_TRUE(oMeasure.StoreApplConfig());
+    EXPECT_EQ(ReadSettingsRecord(), (std::vector<std::int64_t>{5, 8}));
+
+    StakeApplC oAgain;
+    ASSERT_TRUE(oAgain.LoadApplConfig());
+    EXPECT_EQ(oAgain.GetRefLineModel().GetTask(), TSK_STAKE_SEGMENT);
+    EXPECT_EQ(oAgain.GetConfig().GetTask(), TSK_STAKE_SEGMENT);
+}
+
+TEST_F(ApplicationTest, SettingsOfAnotherLayoutAreNotReadAndChangesAreStored)
+{
+    {
+        // An entry of the first layout, whose values would otherwise be read as these.
+        CPI::ConfigSetArchiveC oOld(APPLICATION, 0, 1);
+        for (int i = 0; i < 5; ++i)
+            oOld.WriteShort(ConfigModelC::YES);
+        ASSERT_TRUE(oOld.Store());
+    }
+    const UTL::RefPtrC<RefLineConfigC> poConfig(new RefLineConfigC);
+    RefLineConfigC& oConfig = *poConfig;
+    ConfigControllerC oController(oConfig);
+    oConfig.SetTask(TSK_MEAS_TO_LINE);
+    EXPECT_EQ(oConfig.GetChainUse(), ConfigModelC::NO);
+    EXPECT_EQ(oConfig.GetQualityCheckType(), ConfigModelC::QC_Position);
+    EXPECT_NEAR(oConfig.m_dPositionLimit, 0.02, 1e-12);
+
+    oConfig.m_dPositionLimit = 0.05;
+    oConfig.SetQualityCheck(true);
+    oConfig.SetDesignPoints({.bHorizPoints = true, .bOffsetAverageDirection = true});
+    ASSERT_TRUE(oConfig.SetInfoPageLineDescription(2, 11));
+    ASSERT_TRUE(oController.StoreConfigData());
+    const UTL::RefPtrC<RefLineConfigC> poRead(new RefLineConfigC);
+    RefLineConfigC& oRead = *poRead;
+    ConfigControllerC oReader(oRead);
+    oRead.SetTask(TSK_MEAS_TO_LINE);
+    EXPECT_NEAR(oRead.m_dPositionLimit, 0.05, 1e-12);
+    EXPECT_TRUE(oRead.IsQualityCheck());
+    EXPECT_EQ(oRead.GetDesignPoints(),
+              (ConfigModelC::DesignPointsC{.bHorizPoints = true, .bOffsetAverageDirection = true}));
+    unsigned unIndex = 0;
+    EXPECT_TRUE(oRead.GetInfoPageLineDescription(2, unIndex));
+    EXPECT_EQ(unIndex, 11U);
+}
+
+TEST_F(ApplicationTest, TheSlopeIsKeptAsItsAngleFromTheVertical)
+{
+    RefLineModelC oModel;
+    ASSERT_TRUE(DefRefSlopePageControllerC::LoadStaticData(oModel));
+    EXPECT_NEAR(oModel.GetSlopeGrade(), std::numbers::pi / 4.0, 1e-12);
+    // 1 in 2: one up for two across.
+    oModel.SetSlopeGrade(std::atan2(2.0, 1.0));
+    oModel.SetSlopeType(2);
+    oModel.SetHingeHzOffset(1.0);
+    ASSERT_TRUE(DefRefSlopePageControllerC::StoreStaticData(oModel));
+    CPI::ConfigSetArchiveC oArchive(APPLICATION, 9);
+    ASSERT_TRUE(oArchive.Load());
+    oArchive.ReadBool();
+    EXPECT_EQ(oArchive.ReadShort(), 2);
+    EXPECT_NEAR(oArchive.ReadDouble(), 1.107149, 5e-7);
+
+    RefLineModelC oNext;
+    ASSERT_TRUE(DefRefSlopePageControllerC::LoadStaticData(oNext));
+    EXPECT_EQ(oNext.GetSlopeType(), 2);
+    EXPECT_NEAR(oNext.GetHingeHzOffset(), 1.0, 1e-12);
+}
+
+TEST_F(ApplicationTest, TheJobMustShareTheCoordinateSystemInUse)
+{
+    // Both in WGS84: a total station may work so, a receiver needs a local system.
+    const auto oWgs84 = CVT::CoordinateSystemC::Wgs84();
+    QAF::GetDataJob().SetCoordinateSystem(oWgs84);
+    CVT::SetActiveSystem(oWgs84);
+    EXPECT_TRUE(CheckCoordinateSystem());
+    SDI::SystemStateC::Instance().SetActiveMeasSys(SDI::MS_Gnss);
+    EXPECT_FALSE(CheckCoordinateSystem());
+    EXPECT_EQ(TakeMessages(), std::vector<int>{MSG_NoLocalSystem});
+
+    const auto oUtm32 = CVT::CoordinateSystemC::Utm(32, CVT::HS_North);
+    QAF::GetDataJob().SetCoordinateSystem(oUtm32);
+    CVT::SetActiveSystem(oUtm32);
+    EXPECT_TRUE(CheckCoordinateSystem());
+    CVT::SetActiveSystem(CVT::CoordinateSystemC::Utm(33, CVT::HS_North));
+    for (const SDI::MeasSysT eSensor : {SDI::MS_Gnss, SDI::MS_Tps}) {
+        SDI::SystemStateC::Instance().SetActiveMeasSys(eSensor);
+        EXPECT_FALSE(CheckCoordinateSystem());
+        EXPECT_EQ(TakeMessages(), std::vector<int>{MSG_OtherCoordSystem});
+    }
+    CVT::SetActiveSystem({});
+}
+
+} // namespace
+} // namespace REF
