@@ -1032,8 +1032,9 @@ void InfoDialogC::CreateCtrls()
     const auto* poConfig = dynamic_cast<const ConfigModelC*>(m_oModel.GetConfigModel());
     if (!VERIFY(poConfig != nullptr))
         return;
+    // The surveyor may choose a value twice, so the lines go without ids.
     const auto fnAddValue = [this](int nItem, GUI::InputKindT eKind, const StringC& strLabel) {
-        AddOutput(nItem, eKind, strLabel).Bind([this, nItem] { return m_oModel.GetItem(nItem); });
+        AddOutput(GUI::NO_ID, eKind, strLabel).Bind([this, nItem] { return m_oModel.GetItem(nItem); });
     };
     for (unsigned unLine = 0; unLine < ConfigModelC::INFO_PAGE_LINES; ++unLine) {
         ConfigModelC::InfoDescriptionC oLine{};
@@ -1055,7 +1056,7 @@ void InfoDialogC::CreateCtrls()
             nId = QAF::SMC_TYP_AntennaHeight;
         // A line that this system does not offer is left out.
         if (std::unique_ptr<GUI::ComboLineCtrlC> poLine = QAF::CreateComboLine(nId, &m_oSurvey))
-            AddCtrl(std::move(poLine), nId);
+            AddCtrl(std::move(poLine));
     }
     if (poConfig->GetHeightMode() == RefStakeoutControllerC::HM_Dtm) {
         fnAddValue(M::MI_DTM_HEIGHT, IC_Distance, P_DTM_HEIGHT);
