@@ -68,6 +68,8 @@ public:
     /// The next command; nothing at the end.
     std::optional<WordsC> Next(const GUI::ScreenC& oScreen);
     void Include(const StringC& strName);
+    /// Reads these lines next, as though the script being read held them; includes in them are found beside it.
+    void IncludeLines(std::vector<StringC> aLines);
     void SetVariable(const StringC& strName, const StringC& strValue) { m_oVariables[strName] = strValue; }
     /// From "NAME=VALUE".
     void Assign(const StringC& strAssignment);

@@ -65,6 +65,26 @@ void Include(ScriptRunnerC& oRunner, WordsC& oWords)
     oRunner.GetReader().Include(strName);
 }
 
+void ForEach(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    const StringC strName = oWords.Take();
+    const StringC strValues = oWords.Take();
+    std::vector<StringC> aCommand;
+    for (const StringC& strWord : oWords.TakeAll())
+        aCommand.push_back(ScriptReaderC::Quote(strWord));
+    if (aCommand.empty())
+        throw ScriptErrorC("a command must follow the values");
+    const StringC strCommand = UTL::Join(aCommand, " ");
+    std::vector<StringC> aLines;
+    for (const StringC& strValue : strValues.Split(';')) {
+        if (strValue.Trimmed().IsEmpty())
+            continue;
+        aLines.push_back(UTL::Format("let %s %s", strName, ScriptReaderC::Quote(strValue.Trimmed())));
+        aLines.push_back(strCommand);
+    }
+    oRunner.GetReader().IncludeLines(std::move(aLines));
+}
+
 void Let(ScriptRunnerC& oRunner, WordsC& oWords)
 {
     const StringC strName = oWords.Take();
@@ -138,6 +158,7 @@ constexpr CommandC COMMANDS[] = {
     {"try", "COMMAND", Try},
     {"include", "FILE [NAME=VALUE]...", Include},
     {"let", "NAME VALUE...", Let},
+    {"foreach", "NAME \"A;B;...\" COMMAND", ForEach},
     {"remember", "NAME LINE", Remember},
     {"jobname", "NAME STEM", JobName},
     {"clock", "YYYY-MM-DD HH:MM[:SS]", Clock},

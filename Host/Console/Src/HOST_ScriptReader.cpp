@@ -30,6 +30,25 @@ private:
     CPI::LineReaderC m_oReader;
 };
 
+/// Lines made by a command, named after the script that made them.
+class LinesC : public LineSourceI {
+public:
+    LinesC(const StringC& strName, std::vector<StringC> aLines) : m_strName(strName), m_aLines(std::move(aLines)) {}
+
+    StringC GetName() const override { return m_strName; }
+    std::optional<StringC> ReadLine(const GUI::ScreenC&) override
+    {
+        if (m_ulNext >= m_aLines.size())
+            return std::nullopt;
+        return m_aLines[m_ulNext++];
+    }
+
+private:
+    StringC m_strName;
+    std::vector<StringC> m_aLines;
+    std::size_t m_ulNext = 0;
+};
+
 class ConsoleC : public LineSourceI {
 public:
     StringC GetName() const override { return "console"; }
@@ -204,6 +223,13 @@ void ScriptReaderC::Include(const StringC& strName)
     if (m_aLevels.size() > DEEPEST_INCLUDE)
         throw ScriptErrorC("the scripts include each other without end");
     m_aLevels.push_back({OpenScript(strName.StartsWith("/") ? strName : CPI::JoinPath(GetFolder(), strName))});
+}
+
+void ScriptReaderC::IncludeLines(std::vector<StringC> aLines)
+{
+    if (m_aLevels.size() > DEEPEST_INCLUDE)
+        throw ScriptErrorC("the scripts include each other without end");
+    m_aLevels.push_back({std::make_unique<LinesC>(m_aLevels.back().poSource->GetName(), std::move(aLines))});
 }
 
 void ScriptReaderC::Assign(const StringC& strAssignment)

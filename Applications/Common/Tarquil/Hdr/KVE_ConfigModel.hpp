@@ -90,6 +90,11 @@ public:
     QAF::JobHelperC m_oMeasJobHelper;
     bool m_bSingleLayer = false;
     int m_nPIDialogMode = 1;
+    /// K values as held (1), or per per cent of grade change (2).
+    int m_nKValueUnit = 1;
+    /// The kinds of the PI and the PVI entered last.
+    int m_nPIType = 1;
+    int m_nPVIType = 1;
     int m_nPVIDialogMode = 1;
     int m_nTemplateMode = 1;
 

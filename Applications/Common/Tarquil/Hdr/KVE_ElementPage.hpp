@@ -56,7 +56,7 @@ public:
     /// Lines on which the value keys are never offered.
     void SetExcludedLines(GUI::ComboLineCtrlC* poFirst, GUI::ComboLineCtrlC* poSecond = nullptr,
                           GUI::ComboLineCtrlC* poThird = nullptr);
-    GUI::ComboLineCtrlC* GetFocusedLine() const { return m_poFocusedLine; }
+    GUI::ComboLineCtrlC* GetFocusedLine() const;
 
 protected:
     virtual void OnConfigChanged() {}

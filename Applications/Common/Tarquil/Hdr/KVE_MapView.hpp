@@ -8,16 +8,6 @@ namespace KVE {
 
 class MapViewControllerC;
 
-/// A row of a list of intersection points: a PI in plan, or a PVI of the profile.
-class PIRowDataC : public QPX::RowDataC {
-public:
-    double m_dEasting = 0.0;
-    double m_dNorthing = 0.0;
-    double m_dChainage = 0.0; ///< continuous
-    double m_dElevation = 0.0;
-    StringC m_strChainage;
-};
-
 /// The map page of the editor's screens: the alignment in plan, or its profile as chainage and height.
 class MapViewDialogC : public QAF::MapDialogC {
 public:

@@ -7,6 +7,7 @@
 #include "KVE_FileList.hpp"
 #include "KVE_FileScreens.hpp"
 #include "KVE_HzAlignment.hpp"
+#include "KVE_PIEditor.hpp"
 #include "KVE_Screens.hpp"
 #include "KVE_TemplateScreens.hpp"
 #include "KVE_Texts.hpp"
@@ -38,7 +39,8 @@ void MenuC::FillEntries()
         {L_EQUATIONS, ENT_Equations, true},          {L_CONVERSION, ENT_Conversion, true},
     };
     for (const auto& oEntry : aEntries)
-        if (oEntry.bOffered && KVEditorApplicationC::HasEditor(oEntry.nEntry))
+        if (oEntry.bOffered && (KVEditorApplicationC::HasEditor(oEntry.nEntry) ||
+                                (oEntry.nEntry == ENT_Vertical && m_oModel.GetConfigModel()->m_bVerticalByPVI)))
             AddItem(oEntry.oText, oEntry.nEntry);
 }
 
@@ -412,6 +414,8 @@ std::unique_ptr<GUI::ControllerC> KVEditorApplicationC::CreateEditor(int nEntry,
         return std::make_unique<TemplatesControllerC>(*m_pKVEModel);
     if (nEntry == MenuC::ENT_Assignments)
         return std::make_unique<XSectionsControllerC>(*m_pKVEModel);
+    if ((nEntry == MenuC::ENT_Horizontal || nEntry == MenuC::ENT_Vertical) && bByIntersections)
+        return std::make_unique<PIAlignmentControllerC>(*m_pKVEModel);
     return {};
 }
 

@@ -9,6 +9,7 @@
 #include "UTL_Quantity.hpp"
 #include "UTL_Verify.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace KVE {
@@ -81,6 +82,12 @@ GUI::CheckT ChainageComboLineC::CheckInput()
     ClearCandidates();
     m_dTyped = dTyped;
     const StationEquationListT aEquations = GetEquationsInRange(*paList, -ALL_STATIONS, ALL_STATIONS);
+    // Equations beyond every station there can be settle nothing.
+    if (aEquations.empty()) {
+        m_dChainage = dTyped;
+        m_dShown = dTyped;
+        return GUI::CHECK_Good;
+    }
     const double dLowest = m_poStartLine != nullptr ? m_poStartLine->GetChainage() : -ALL_STATIONS;
     bool bBelowStart = false;
     if (dTyped < aEquations.front().dBack) {
@@ -184,9 +191,16 @@ void ElementPageAbstractC::OnFocusChanged(int nCtrlId)
     }
 }
 
+GUI::ComboLineCtrlC* ElementPageAbstractC::GetFocusedLine() const
+{
+    // A method's lines come and go: a line that has left the page is no longer the focused one.
+    const std::vector<GUI::BaseCtrlC*> aPlaced = GetCtrls();
+    return std::ranges::find(aPlaced, m_poFocusedLine) != aPlaced.end() ? m_poFocusedLine : nullptr;
+}
+
 void ElementPageAbstractC::SetMeasuredValue(double dFirst, double dSecond, double dThird)
 {
-    GUI::ComboLineCtrlC* poLine = m_poFocusedLine;
+    GUI::ComboLineCtrlC* poLine = GetFocusedLine();
     if (poLine == nullptr || m_eInputMode == IM_Blocked || !poLine->IsEditable())
         return;
     double dValue = GetNullValue();

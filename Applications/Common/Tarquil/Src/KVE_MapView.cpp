@@ -2,6 +2,7 @@
 
 #include "GUI_Application.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
+#include "KVE_PIList.hpp"
 #include "KVE_SegmentList.hpp"
 #include "Map/QAF_JobLayers.hpp"
 #include "UTL_Quantity.hpp"
@@ -176,12 +177,12 @@ void MapViewControllerC::DrawPIList()
         GMP::Point3DC oPoint;
         StringC strLabel;
         if (bVertical) {
-            oPoint = GMP::Point3DC(poPI->m_dChainage - poModel->m_dHzStartChainage, poPI->m_dElevation);
-            strLabel = UTL::FormatValue(UTL::Q_Distance, poPI->m_dElevation) + "\n" + poPI->m_strChainage;
+            oPoint = GMP::Point3DC(poPI->m_dChainage - poModel->m_dHzStartChainage, poPI->m_dHeight);
+            strLabel = UTL::FormatValue(UTL::Q_Distance, poPI->m_dHeight) + "\n" + poPI->m_strStation;
         } else {
-            oPoint = GMP::Point3DC(poPI->m_dEasting, poPI->m_dNorthing);
-            strLabel = UTL::FormatValue(UTL::Q_Distance, poPI->m_dEasting) + "\n" +
-                       UTL::FormatValue(UTL::Q_Distance, poPI->m_dNorthing);
+            oPoint = GMP::Point3DC(poPI->m_dEast, poPI->m_dNorth);
+            strLabel = UTL::FormatValue(UTL::Q_Distance, poPI->m_dEast) + "\n" +
+                       UTL::FormatValue(UTL::Q_Distance, poPI->m_dNorth);
         }
         VERIFY(poGraphics->AddPoint(nRow + 1, QAF::MC_Fix, oPoint, {RSC::PIC_Ring}, strLabel));
         if (nRow > 0 && oPrevious.HasPlanPosition()) {
