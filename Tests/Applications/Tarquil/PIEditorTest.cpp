@@ -129,10 +129,14 @@ TEST(PIEntryKinds, BaseKindAndTransitionGiveTheStoredKindAndBack)
         int nTransition;
         PIElementTypeE eStored;
     } const aCases[] = {
-        {PIE_Clothoid, 10, PIE_Clothoid},           {PIE_Clothoid, 12, PIE_Parabola3},
-        {PIE_Clothoid, 19, PIE_Bloss},              {PIE_CurveClothoid, 12, PIE_CurveParabola3},
-        {PIE_ClothoidCurve, 19, PIE_BlossCurve},    {PIE_ClothoidClothoid, 12, PIE_Parabola3Parabola3},
-        {PIE_ClothoidClothoid, 19, PIE_BlossBloss}, {PIE_ClothoidCurveClothoid, 12, PIE_Parabola3CurveParabola3},
+        {PIE_Clothoid, 10, PIE_Clothoid},
+        {PIE_Clothoid, 12, PIE_Parabola3},
+        {PIE_Clothoid, 19, PIE_Bloss},
+        {PIE_CurveClothoid, 12, PIE_CurveParabola3},
+        {PIE_ClothoidCurve, 19, PIE_BlossCurve},
+        {PIE_ClothoidClothoid, 12, PIE_Parabola3Parabola3},
+        {PIE_ClothoidClothoid, 19, PIE_BlossBloss},
+        {PIE_ClothoidCurveClothoid, 12, PIE_Parabola3CurveParabola3},
     };
     for (const auto& oCase : aCases) {
         EXPECT_EQ(PIDialogC::GetStoredKind(oCase.eBase, oCase.nTransition), oCase.eStored) << oCase.eStored;

@@ -242,14 +242,14 @@ void PIAlignmentControllerC::TakeEntry()
             return;
         if (!(*poCopy == *poRow)) {
             const bool bVertical = IsVertical();
-            const double dFirst = bVertical ? poCopy->m_dChainage - poRow->m_dChainage : poCopy->m_dEast - poRow->m_dEast;
+            const double dFirst =
+                bVertical ? poCopy->m_dChainage - poRow->m_dChainage : poCopy->m_dEast - poRow->m_dEast;
             const double dSecond =
                 bVertical ? poCopy->m_dHeight - poRow->m_dHeight : poCopy->m_dNorth - poRow->m_dNorth;
             const bool bMoved = bVertical || CTT::IsGreaterEqual(std::fabs(dFirst), MOVE_TOLERANCE) ||
                                 CTT::IsGreaterEqual(std::fabs(dSecond), MOVE_TOLERANCE);
             if (poList->IsAtBegin() && bMoved &&
-                GUI::ShowMessage(GUI::MK_Question, MSG_PIMoveAll, StringC(M_PI_MOVE_ALL), GUI::MB_YesNo) ==
-                    GUI::MB_Yes)
+                GUI::ShowMessage(GUI::MK_Question, MSG_PIMoveAll, StringC(M_PI_MOVE_ALL), GUI::MB_YesNo) == GUI::MB_Yes)
                 poList->ShiftRows(dFirst, dSecond);
             *poRow = *poCopy;
             poList->SetModified(true);
@@ -360,9 +360,7 @@ bool PIAlignmentControllerC::Compute(bool bSilent)
     case PIComputeResult::PCR_Cancelled: break;
     case PIComputeResult::PCR_SingleRow: oReport = ReportC{MSG_PIOneRow, &M_PI_ONE_ROW, GUI::MK_Warning}; break;
     case PIComputeResult::PCR_FirstNotPlain:
-    case PIComputeResult::PCR_LastNotPlain:
-        oReport = ReportC{MSG_PIEndCurve, &M_PI_END_CURVE, GUI::MK_Warning};
-        break;
+    case PIComputeResult::PCR_LastNotPlain: oReport = ReportC{MSG_PIEndCurve, &M_PI_END_CURVE, GUI::MK_Warning}; break;
     case PIComputeResult::PCR_ChainageNotRising:
         oReport = ReportC{MSG_PINotRising, &M_PI_NOT_RISING, GUI::MK_Warning};
         break;
@@ -370,13 +368,9 @@ bool PIAlignmentControllerC::Compute(bool bSilent)
     case PIComputeResult::PCR_Parabola: oReport = ReportC{MSG_PIParabola, &M_PI_PARABOLA, GUI::MK_Error}; break;
     case PIComputeResult::PCR_ClothoidFamily:
     case PIComputeResult::PCR_CubicFamily:
-    case PIComputeResult::PCR_BlossFamily:
-        oReport = ReportC{MSG_PITransition, &M_PI_TRANSITION, GUI::MK_Error};
-        break;
+    case PIComputeResult::PCR_BlossFamily: oReport = ReportC{MSG_PITransition, &M_PI_TRANSITION, GUI::MK_Error}; break;
     case PIComputeResult::PCR_Behind: oReport = ReportC{MSG_PIBehind, &M_PI_BEHIND, GUI::MK_Warning}; break;
-    case PIComputeResult::PCR_Deflection:
-        oReport = ReportC{MSG_PIDeflection, &M_PI_DEFLECTION, GUI::MK_Warning};
-        break;
+    case PIComputeResult::PCR_Deflection: oReport = ReportC{MSG_PIDeflection, &M_PI_DEFLECTION, GUI::MK_Warning}; break;
     default: VERIFY(false); break;
     }
     if (oReport)
@@ -507,10 +501,10 @@ void PIAlignmentControllerC::CheckAlignment()
                                 .nIndex = oFault.usSegmentIndex,
                                 .dValue = oFault.dWidth,
                                 .nSubject = poAlignment->GetKind()};
-        bStopped = AskAtFault(
-            MSG_PIGap,
-            UTL::Format(M_PI_GAP, UTL::FormatWithUnit(UTL::Q_Distance, oFault.dWidth), fnStation(oFault.usSegmentIndex)),
-            oFault.usSegmentIndex);
+        bStopped = AskAtFault(MSG_PIGap,
+                              UTL::Format(M_PI_GAP, UTL::FormatWithUnit(UTL::Q_Distance, oFault.dWidth),
+                                          fnStation(oFault.usSegmentIndex)),
+                              oFault.usSegmentIndex);
         usFrom = static_cast<std::uint16_t>(oFault.usSegmentIndex + 1);
     }
     const bool bTangency = bVertical ? oConfig.VerticalCheck() : oConfig.HorizontalCheck();

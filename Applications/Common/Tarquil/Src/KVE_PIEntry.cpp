@@ -316,7 +316,8 @@ std::vector<GUI::ChoiceC> PIDialogC::GetMethodItems(PIElementTypeE eBase, int nT
     case PIE_ClothoidCurve:
     case PIE_CurveClothoid:
         if (bClothoid && !(eBase == PIE_Clothoid && bPartial))
-            return {{StringC(V_PI_BY_RADIUS_LENGTH), PIM_RadiusLength}, {StringC(V_PI_BY_RADIUS_PARAM), PIM_RadiusParam}};
+            return {{StringC(V_PI_BY_RADIUS_LENGTH), PIM_RadiusLength},
+                    {StringC(V_PI_BY_RADIUS_PARAM), PIM_RadiusParam}};
         return {{StringC(V_PI_BY_RADIUS_LENGTH), PIM_RadiusLength}};
     case PIE_ClothoidClothoid:
     case PIE_ClothoidCurveClothoid:
@@ -330,9 +331,9 @@ std::vector<GUI::ChoiceC> PIDialogC::GetMethodItems(PIElementTypeE eBase, int nT
 
 void PIDialogC::TakeAllOff()
 {
-    for (const int nId : {LN_Chainage, LN_Easting, LN_Northing, LN_Kind, LN_Transition, LN_Side, LN_Method, LN_Radius,
-                          LN_LengthIn, LN_LengthOut, LN_ParamIn, LN_ParamOut, LN_PartialLength, LN_StartRadius,
-                          LN_EndRadius})
+    for (const int nId :
+         {LN_Chainage, LN_Easting, LN_Northing, LN_Kind, LN_Transition, LN_Side, LN_Method, LN_Radius, LN_LengthIn,
+          LN_LengthOut, LN_ParamIn, LN_ParamOut, LN_PartialLength, LN_StartRadius, LN_EndRadius})
         TakeOffCtrl(&Line(nId));
     TakeOffCtrl(m_poPartial);
     for (GUI::BaseCtrlC* poCtrl : GetCtrls())
@@ -356,7 +357,9 @@ void PIDialogC::LayOutMethod(bool bKeepMethod)
     const std::vector<GUI::ChoiceC> aItems = GetMethodItems(eBase, nTransition, bPartial);
     for (const GUI::ChoiceC& oItem : aItems)
         oMethod.AddItem(oItem.strText, oItem.nId);
-    const auto fnHas = [&](int nId) { return std::ranges::any_of(aItems, [&](const auto& o) { return o.nId == nId; }); };
+    const auto fnHas = [&](int nId) {
+        return std::ranges::any_of(aItems, [&](const auto& o) { return o.nId == nId; });
+    };
     int nMethod = bPartial ? PIM_RadiusLength : DefaultMethod(GetStoredKind(eBase, nTransition));
     if (bKeepMethod && fnHas(nPrevious))
         nMethod = nPrevious;

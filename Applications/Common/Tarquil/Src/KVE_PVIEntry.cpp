@@ -43,10 +43,9 @@ void PVIDialogC::CreateCtrls()
     m_apoLines[LN_Chainage] = m_poChainage;
     m_apoLines[LN_Height] = &AddLine(LN_Height, GUI::IC_Distance, P_PI_HEIGHT).Required();
     AddSpacer(SPACE_HEIGHT);
-    m_apoLines[LN_Kind] = &AddChoice(LN_Kind, P_PVI_KIND,
-                                     {{StringC(V_PI_NONE), PIE_None},
-                                      {StringC(V_PVI_PARABOLA), PIE_Parabola},
-                                      {StringC(V_PVI_ARC), PIE_Curve}});
+    m_apoLines[LN_Kind] = &AddChoice(
+        LN_Kind, P_PVI_KIND,
+        {{StringC(V_PI_NONE), PIE_None}, {StringC(V_PVI_PARABOLA), PIE_Parabola}, {StringC(V_PVI_ARC), PIE_Curve}});
     const auto fnOwn = [&](int nId, const UTL::TextC& oLabel) -> GUI::ComboLineCtrlC& {
         GUI::ComboLineCtrlC* poLine =
             OwnCtrl(std::make_unique<GUI::ComboLineCtrlC>(GUI::IC_Distance, StringC(oLabel)), nId);
@@ -109,9 +108,7 @@ void PVIDialogC::OnKindChanged()
     const ConfigModelC& oConfig = *GetKVEModel()->GetConfigModel();
     GUI::ComboLineCtrlC& oMethod = Line(LN_Method);
     if (m_nValueLine != VL_None)
-        TakeOffCtrl(&Line(m_nValueLine == VL_Length   ? LN_Length
-                          : m_nValueLine == VL_Radius ? LN_Radius
-                                                      : LN_KValue));
+        TakeOffCtrl(&Line(m_nValueLine == VL_Length ? LN_Length : m_nValueLine == VL_Radius ? LN_Radius : LN_KValue));
     m_nValueLine = VL_None;
     TakeOffCtrl(&oMethod);
     oMethod.RemoveAllItems();

@@ -60,8 +60,9 @@ constexpr UTL::TextC M_PI_DEFLECTION{APPLICATION, 400,
 constexpr UTL::TextC M_PI_NOT_STORED{APPLICATION, 134, "The design file %s cannot be written. The editor stays open."};
 constexpr UTL::TextC M_PI_DELETE_PVI{APPLICATION, 361, "Delete the PVI at %s?"};
 constexpr UTL::TextC M_PI_DELETE_PI{APPLICATION, 364, "Delete the PI at east %s, north %s?"};
-constexpr UTL::TextC M_PI_NO_DELETE_FIRST{APPLICATION, 388, "The first PI is the start of the alignment: it cannot be "
-                                                             "deleted."};
+constexpr UTL::TextC M_PI_NO_DELETE_FIRST{APPLICATION, 388,
+                                          "The first PI is the start of the alignment: it cannot be "
+                                          "deleted."};
 constexpr UTL::TextC M_PI_MOVE_ALL{APPLICATION, 385, "The first point has moved.\nMove all the others with it?"};
 constexpr UTL::TextC M_PI_GAP{APPLICATION, 153, "There is a gap of %s before the element at %s."};
 constexpr UTL::TextC M_PI_HZ_BREAK{APPLICATION, 315, "The direction changes by %s before the element at %s."};
