@@ -1,11 +1,16 @@
 // The load-time objects of the tunnel library, in order, and its start functions.
 #include "KVT_Ids.hpp"
+#include "Extras/KVX_ExtrasCommands.hpp"
 #include "KVT_Lines.hpp"
+#include "KVT_ProfilesEditor.hpp"
 #include "KVT_SetoutMethod.hpp"
 #include "KVT_Texts.hpp"
 #include "KVT_TunnelConfig.hpp"
 #include "Shell/KVX_Application.hpp"
+#include "KVX_Active.hpp"
+#include "KVX_Build.hpp"
 #include "Start/QAF_ComboLineFactory.hpp"
+#include "Start/QAF_Commands.hpp"
 #include "Start/QAF_Start.hpp"
 
 namespace {
@@ -36,6 +41,16 @@ const TunnelLineFactoryC s_aoLineFactories[] = {
 };
 
 KVT::TunnelConfiguratorC s_oConfigurator;
+
+/// The extra of the scan that shows the profiles it has stored.
+class ProfilesEditorFactoryC
+    : public QAF::ControllerCommandFactoryC<KVT::ProfilesEdtiorTabbedControllerC, KVX::ExtraMenuExecTesterC> {
+public:
+    ProfilesEditorFactoryC() : ControllerCommandFactoryC(KVT::CMD_ID_PROFILES_EDITOR, KVT::L_KVT_PROFILES_EDITOR_TOK) {}
+    bool IsAvailable() const override { return KVX::ActiveMethodId() == KVT::SO_ScanProfile; }
+};
+
+const ProfilesEditorFactoryC s_oProfilesEditor;
 
 } // namespace
 

@@ -10,7 +10,17 @@ namespace KVT {
 /// The tunnel layer, and the options of the method: the jumbo at the face, the reflector's radius when checking.
 class TunnelDefineDialogC : public KVX::DefineDialogC {
 public:
-    enum : int { LID_ApplyReflRadius = LID_Chainage + 1, LID_ReflRadius, LID_ApplyJumbo, LID_DrilledLength };
+    enum : int {
+        LID_ApplyReflRadius = LID_Chainage + 1,
+        LID_ReflRadius,
+        LID_ApplyJumbo,
+        LID_DrilledLength,
+        LID_ScanTask,
+        LID_ScanInterval,
+        LID_ScanMode,
+        LID_ScanHandleOn,
+        LID_ScanHandleType,
+    };
     static constexpr int HELP_ID = 760;
 
     TunnelDefineDialogC() { SetHelpId(HELP_ID); }
@@ -32,6 +42,8 @@ protected:
     bool IsChainageKeyShown() const override { return false; }
     std::unique_ptr<GUI::ControllerC> CreateShiftController() override;
     bool IsShiftApplied() const override;
+    /// The scan's station is set up on the way to measuring.
+    void UpdateFromConfig() override;
 };
 
 /// The road's shift pages, and a third that widens the profile by a constant offset.

@@ -32,6 +32,9 @@ enum : int {
     SO_ScanProfile = 552,
 };
 
+/// The tunnel's extras commands; the build's own range begins at 5040.
+enum : int { CMD_ID_PROFILES_EDITOR = 5082 };
+
 /// The application numbers under which stored points are recorded, one for each method.
 enum : int {
     APPL_TunnelScan = 10131,

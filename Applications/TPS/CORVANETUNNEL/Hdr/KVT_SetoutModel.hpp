@@ -75,12 +75,5 @@ public:
     void WriteMethodName(KVX::DbHeaderAccessorC& oRecord) const override;
 };
 
-/// Scanning profiles.
-class ScanModelC : public TunnelSetoutModelC {
-public:
-    ScanModelC();
-    bool StoreSetoutPoint(const ODM::DbRefC& oPoint) override;
-    void WriteMethodName(KVX::DbHeaderAccessorC& oRecord) const override;
-};
 
 } // namespace KVT

@@ -54,6 +54,8 @@ public:
     std::unique_ptr<GUI::ControllerC> CreateMeasController() override;
     std::unique_ptr<GUI::ControllerC> CreateConfigurationController() override;
     std::unique_ptr<GUI::ControllerC> CreateDefineController() override;
+    /// The table of sectors, before a scan in sectors.
+    std::unique_ptr<GUI::ControllerC> CreateExtraController() override;
 
 private:
     TunnelJobConfig m_oJobConfig;

@@ -3,10 +3,12 @@
 #include "GUI_Gui.hpp"
 #include "KVT_Ids.hpp"
 #include "KVT_ObjectWizardModel.hpp"
+#include "KVT_Scan.hpp"
 #include "KVT_Texts.hpp"
 #include "KVT_TunnelLayer.hpp"
 #include "KVX_Active.hpp"
 #include "Shell/KVX_RoadBaseDialog.hpp"
+#include "TPI_Sensor.hpp"
 #include "UTL_Verify.hpp"
 
 namespace KVT {
@@ -17,6 +19,8 @@ constexpr int HELP_SHIFT = 762;
 constexpr double LARGEST_RADIUS = 10.0;
 constexpr double LARGEST_DRILLED = 100.0;
 constexpr double LARGEST_SHIFT = 100.0;
+constexpr double SHORTEST_SCAN_INTERVAL = 0.0001;
+constexpr double LONGEST_SCAN_INTERVAL = 4000.0;
 
 TunnelTaskDataC* GetTask()
 {
@@ -82,6 +86,10 @@ int TunnelDefineDialogC::GetLineId(int nPosition) const
         return PickLine({LID_Layer, LID_Gap, LID_ApplyReflRadius, LID_ReflRadius}, nPosition);
     if (KVX::ActiveMethodId() == SO_StakeFace)
         return PickLine({LID_Layer, LID_Gap, LID_ApplyJumbo, LID_DrilledLength}, nPosition);
+    if (KVX::ActiveMethodId() == SO_ScanProfile)
+        return PickLine({LID_ScanTask, LID_ScanInterval, LID_ScanMode, LID_ScanHandleOn, LID_ScanHandleType, LID_Gap,
+                         LID_Layer},
+                        nPosition);
     return PickLine({LID_Layer}, nPosition);
 }
 
@@ -97,6 +105,24 @@ std::unique_ptr<GUI::BaseCtrlC> TunnelDefineDialogC::CreateLineCtrl(int nLineId)
     }
     case LID_ReflRadius: {
         auto poLine = KVX::MakeNumberLine(GUI::IC_Distance, P_KVT_REFL_RADIUS_TOK, 0.0, LARGEST_RADIUS);
+        poLine->SetIndent(GUI::INDENT);
+        return poLine;
+    }
+    case LID_ScanTask:
+        return KVX::MakeChoiceLine(P_KVT_SCAN_TASK_TOK, {{V_KVT_SCAN_LIMITS_TOK, 0}, {V_KVT_SCAN_SECTORS_TOK, 1}});
+    case LID_ScanInterval:
+        return KVX::MakeNumberLine(GUI::IC_Distance, P_KVT_SCAN_INTERVAL_TOK, SHORTEST_SCAN_INTERVAL,
+                                   LONGEST_SCAN_INTERVAL);
+    case LID_ScanMode: {
+        std::vector<GUI::ChoiceC> aModes{{V_KVT_SCAN_STANDARD_TOK, 0}};
+        if (TPI::Sensor()->CanTrack())
+            aModes.push_back({V_KVT_SCAN_TRACKING_TOK, 1});
+        return KVX::MakeChoiceLine(P_KVT_SCAN_MODE_TOK, aModes);
+    }
+    case LID_ScanHandleOn: return KVX::MakeCheckBox(P_KVT_SCAN_HANDLE_ON_TOK);
+    case LID_ScanHandleType: {
+        auto poLine = KVX::MakeChoiceLine(P_KVT_SCAN_HANDLE_TYPE_TOK,
+                                          {{V_KVT_SCAN_HANDLE_SMALL_TOK, 0}, {V_KVT_SCAN_HANDLE_LARGE_TOK, 1}});
         poLine->SetIndent(GUI::INDENT);
         return poLine;
     }
@@ -119,6 +145,17 @@ void TunnelDefineDialogC::UpdateLineCtrl(int nLineId)
     case LID_ReflRadius:
         GetLine(nLineId)->SetValue(poTask->m_oReflRadius.GetDbl());
         SwitchLine(nLineId, poTask->m_bApplyReflRadius);
+        break;
+    case LID_ScanTask: GetLine(nLineId)->SetSelectedId(poTask->m_nScanTask); break;
+    case LID_ScanInterval: GetLine(nLineId)->SetValue(poTask->m_oScanInterval.GetDbl()); break;
+    case LID_ScanMode:
+        if (!GetLine(nLineId)->SetSelectedId(poTask->m_nScanMode))
+            GetLine(nLineId)->SetSelectedId(0);
+        break;
+    case LID_ScanHandleOn: GetCheckBox(nLineId)->SetChecked(poTask->m_bScanHandleOn); break;
+    case LID_ScanHandleType:
+        GetLine(nLineId)->SetSelectedId(poTask->m_nScanHandleT);
+        SwitchLine(nLineId, poTask->m_bScanHandleOn);
         break;
     default: DefineDialogC::UpdateLineCtrl(nLineId);
     }
@@ -151,6 +188,20 @@ void TunnelDefineDialogC::OnLineChanged(int nEvent, int nLineId)
         else
             GetLine(nLineId)->SetValue(poTask->m_oReflRadius.GetDbl());
         break;
+    case LID_ScanTask: poTask->m_nScanTask = GetLine(nLineId)->GetSelectedId(); break;
+    case LID_ScanInterval:
+        // A spacing that is not positive would never move the scan on; an emptied line keeps the one there was.
+        if (const double dValue = GetLine(nLineId)->GetValue(); UTL::IsFinite(dValue) && dValue > 0.0)
+            poTask->m_oScanInterval = dValue;
+        else
+            GetLine(nLineId)->SetValue(poTask->m_oScanInterval.GetDbl());
+        break;
+    case LID_ScanMode: poTask->m_nScanMode = GetLine(nLineId)->GetSelectedId(); break;
+    case LID_ScanHandleOn:
+        poTask->m_bScanHandleOn = GetCheckBox(nLineId)->IsChecked();
+        SwitchLine(LID_ScanHandleType, poTask->m_bScanHandleOn);
+        break;
+    case LID_ScanHandleType: poTask->m_nScanHandleT = GetLine(nLineId)->GetSelectedId(); break;
     default: DefineDialogC::OnLineChanged(nEvent, nLineId);
     }
 }
@@ -180,6 +231,13 @@ bool TunnelDefineControllerC::IsShiftApplied() const
 {
     const TunnelTaskDataC* poTask = GetTask();
     return DefineControllerC::IsShiftApplied() || (poTask && poTask->m_bApplyShift);
+}
+
+void TunnelDefineControllerC::UpdateFromConfig()
+{
+    DefineControllerC::UpdateFromConfig();
+    if (auto* poMethod = dynamic_cast<ScanProfileMethodC*>(KVX::ActiveMethod()))
+        poMethod->SetUpScanStation();
 }
 
 void TunnelShiftTabbedControllerC::CreatePages()

@@ -6,6 +6,7 @@
 #include "KVT_Ids.hpp"
 #include "KVT_ObjectWizardModel.hpp"
 #include "KVT_Rotation.hpp"
+#include "KVT_Scan.hpp"
 #include "KVT_SetoutModel.hpp"
 #include "KVT_Texts.hpp"
 #include "KVT_TunnelCalc.hpp"
@@ -635,6 +636,7 @@ TunnelSetoutMethodContainerC::TunnelSetoutMethodContainerC()
     VERIFY(AddSetoutMethod(std::make_unique<StakeFaceMethodC>()));
     VERIFY(AddSetoutMethod(std::make_unique<StakeProfMethodC>()));
     VERIFY(AddSetoutMethod(std::make_unique<CheckProfileMethodC>()));
+    VERIFY(AddSetoutMethod(std::make_unique<ScanProfileMethodC>()));
 }
 
 } // namespace KVT

@@ -230,23 +230,4 @@ void StakeModelC::WriteMethodName(KVX::DbHeaderAccessorC& oRecord) const
     oRecord.SetTaskType(GetMethodName(KVX::ActiveMethodId()));
 }
 
-ScanModelC::ScanModelC()
-{
-    AddGroups<ScanDataC>();
-}
-
-bool ScanModelC::StoreSetoutPoint(const ODM::DbRefC& oPoint)
-{
-    return !oPoint.IsNull() && QAF::WriteToJob([&] {
-        PointsAccessorC oRecord(oPoint);
-        WritePointRecord(oRecord);
-        WriteTunnelValues(oRecord);
-    });
-}
-
-void ScanModelC::WriteMethodName(KVX::DbHeaderAccessorC& oRecord) const
-{
-    oRecord.SetTaskType(GetMethodName(SO_ScanProfile));
-}
-
 } // namespace KVT

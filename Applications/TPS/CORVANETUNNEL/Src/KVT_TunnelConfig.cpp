@@ -3,7 +3,10 @@
 #include "Config/KVX_ModelManager.hpp"
 #include "KVT_Define.hpp"
 #include "KVT_Ids.hpp"
+#include "KVT_AngularLimitsGUI.hpp"
 #include "KVT_MeasController.hpp"
+#include "KVT_Scan.hpp"
+#include "KVT_ScanModel.hpp"
 #include "KVT_ObjectWizardModel.hpp"
 #include "KVT_SetoutMethod.hpp"
 #include "KVT_SetoutModel.hpp"
@@ -30,7 +33,8 @@ StakeMenuConfigC::StakeMenuConfigC()
 }
 
 CheckMenuConfigC::CheckMenuConfigC()
-    : MenuConfigC({{SO_CheckProfile, L_KVT_CHECK_PROFILE_TOK, L_KVT_CHECK_PROFILE_DESC, RSC::PIC_TunnelCheck}})
+    : MenuConfigC({{SO_CheckProfile, L_KVT_CHECK_PROFILE_TOK, L_KVT_CHECK_PROFILE_DESC, RSC::PIC_TunnelCheck},
+                   {SO_ScanProfile, L_KVT_SCAN_PROFILE_TOK, L_KVT_SCAN_PROFILE_DESC, RSC::PIC_TunnelCheck}})
 {
 }
 
@@ -50,6 +54,7 @@ StringC PanelInfoC::GetTitle(int nPanel) const
         case SO_StakeFace: return L_KVT_STAKE_FACE_TOK;
         case SO_StakeProfile: return L_KVT_STAKE_PROFILE_TOK;
         case SO_CheckProfile: return L_KVT_CHECK_PROFILE_TOK;
+        case SO_ScanProfile: return L_KVT_SCAN_PROFILE_TOK;
         default: return KVX::IsChecking() ? TT_KVT_CHECK_TUNNEL_TOK : TT_KVT_STAKE_TUNNEL_TOK;
         }
     case KVX::DLG_JobSelection: return KVX::IsChecking() ? TT_KVT_CHECK_TUNNEL_TOK : TT_KVT_STAKE_TUNNEL_TOK;
@@ -89,8 +94,18 @@ std::unique_ptr<GUI::ControllerC> TunnelConfigC::CreateMeasController()
     case SO_StakeFace:
     case SO_StakeProfile:
     case SO_CheckProfile: return std::make_unique<TunnelMeasControllerC>();
+    case SO_ScanProfile: return std::make_unique<ScanMeasCtrlC>();
     default: VERIFY(false); return nullptr;
     }
+}
+
+std::unique_ptr<GUI::ControllerC> TunnelConfigC::CreateExtraController()
+{
+    const auto* poWizard = dynamic_cast<const TunnelObjectWizardModelC*>(&KVX::ActiveWizard());
+    ScanModelC* poModel = ActiveScanModel();
+    if (KVX::ActiveMethodId() != SO_ScanProfile || !poWizard || poWizard->GetScanTask() != 1 || !poModel)
+        return nullptr;
+    return std::make_unique<AngularLimitisCtrlC>(poModel->GetAngularLimitsModel());
 }
 
 std::unique_ptr<GUI::ControllerC> TunnelConfigC::CreateConfigurationController()

@@ -48,7 +48,10 @@ protected:
 class TunnelDesignDialogC : public KVX::BaseConfigDialogC {
 public:
     TunnelDesignDialogC()
-        : BaseConfigDialogC(DLG_TunnelDesign, {{ModelT::MI_nProfileDirectionType}, {ModelT::MI_nTunnelProfileType}})
+        : BaseConfigDialogC(DLG_TunnelDesign, {{ModelT::MI_nProfileDirectionType},
+                                               {ModelT::MI_nTunnelProfileType},
+                                               {ModelT::MI_nScanAreaMethodType},
+                                               {ModelT::MI_nJumboGuidanceType}})
     {
         SetHelpId(DLG_TunnelDesign);
     }
@@ -64,6 +67,13 @@ protected:
         case ModelT::MI_nTunnelProfileType:
             return KVX::MakeChoiceLine(P_KVT_PROFILE_TYPE_TOK, {{V_KVT_VERTICAL_TOK, ModelT::TP_Vertical},
                                                                 {V_KVT_PERPENDICULAR_TOK, ModelT::TP_Perpendicular}});
+        case ModelT::MI_nScanAreaMethodType:
+            return KVX::MakeChoiceLine(P_KVT_SCAN_AREA_TOK, {{V_KVT_SCAN_AREA_DISTANCE_TOK, ModelT::SAM_Distance},
+                                                             {V_KVT_SCAN_AREA_CHAINAGE_TOK, ModelT::SAM_Chainage}});
+        case ModelT::MI_nJumboGuidanceType:
+            return KVX::MakeChoiceLine(P_KVT_JUMBO_GUIDANCE_TOK,
+                                       {{V_KVT_JUMBO_PARALLEL_TOK, ModelT::JQ_ParalellToAlign},
+                                        {V_KVT_JUMBO_PATTERN_TOK, ModelT::JQ_DrillingPattern}});
         default: return nullptr;
         }
     }

@@ -103,4 +103,134 @@ constexpr UTL::TextC M_KVT_NO_PROFILES_TOK{
     "The tunnel layer has no profiles: only offsets from the axis can be staked."};
 constexpr UTL::TextC M_KVT_NO_CENTRELINE_TOK{"The tunnel layer has no axis."};
 
+// Scanning profiles
+constexpr UTL::TextC L_KVT_SCAN_PROFILE_DESC{"The profiles round the station, without a reflector"};
+constexpr UTL::TextC P_KVT_SCAN_TASK_TOK{ROAD_TEXTS, 908, "Scan"};
+constexpr UTL::TextC V_KVT_SCAN_LIMITS_TOK{ROAD_TEXTS, 909, "All round"};
+constexpr UTL::TextC V_KVT_SCAN_SECTORS_TOK{ROAD_TEXTS, 910, "In sectors"};
+constexpr UTL::TextC P_KVT_SCAN_INTERVAL_TOK{ROAD_TEXTS, 911, "Point spacing"};
+constexpr UTL::TextC P_KVT_SCAN_MODE_TOK{ROAD_TEXTS, 1040, "Distances"};
+constexpr UTL::TextC V_KVT_SCAN_STANDARD_TOK{ROAD_TEXTS, 1041, "Single"};
+constexpr UTL::TextC V_KVT_SCAN_TRACKING_TOK{ROAD_TEXTS, 1042, "Tracking"};
+constexpr UTL::TextC P_KVT_SCAN_HANDLE_ON_TOK{ROAD_TEXTS, 912, "Handle on the instrument"};
+constexpr UTL::TextC P_KVT_SCAN_HANDLE_TYPE_TOK{ROAD_TEXTS, 913, "Handle"};
+constexpr UTL::TextC V_KVT_SCAN_HANDLE_SMALL_TOK{ROAD_TEXTS, 914, "Small"};
+constexpr UTL::TextC V_KVT_SCAN_HANDLE_LARGE_TOK{ROAD_TEXTS, 915, "Large"};
+constexpr UTL::TextC P_KVT_SCAN_AREA_TOK{ROAD_TEXTS, 916, "Scan limits by"};
+constexpr UTL::TextC V_KVT_SCAN_AREA_DISTANCE_TOK{ROAD_TEXTS, 917, "Distance"};
+constexpr UTL::TextC V_KVT_SCAN_AREA_CHAINAGE_TOK{ROAD_TEXTS, 918, "Chainage"};
+constexpr UTL::TextC P_KVT_JUMBO_GUIDANCE_TOK{ROAD_TEXTS, 944, "Jumbo guidance"};
+constexpr UTL::TextC V_KVT_JUMBO_PARALLEL_TOK{ROAD_TEXTS, 947, "Parallel to the axis"};
+constexpr UTL::TextC V_KVT_JUMBO_PATTERN_TOK{ROAD_TEXTS, 948, "By drilling pattern"};
+
+constexpr UTL::TextC P_KVT_SCAN_BACK_STA_TOK{ROAD_TEXTS, 919, "Back chainage"};
+constexpr UTL::TextC P_KVT_SCAN_BACK_DIST_TOK{ROAD_TEXTS, 920, "Back distance"};
+constexpr UTL::TextC P_KVT_SCAN_BACK_INTERVAL_TOK{ROAD_TEXTS, 928, "Back interval"};
+constexpr UTL::TextC P_KVT_SCAN_FORWARD_STA_TOK{ROAD_TEXTS, 929, "Forward chainage"};
+constexpr UTL::TextC P_KVT_SCAN_FORWARD_DIST_TOK{ROAD_TEXTS, 930, "Forward distance"};
+constexpr UTL::TextC P_KVT_SCAN_FORWARD_INTERVAL_TOK{ROAD_TEXTS, 931, "Forward interval"};
+constexpr UTL::TextC P_KVT_SCAN_MEASURE_BACK_TOK{ROAD_TEXTS, 932, "Measure the back limit"};
+constexpr UTL::TextC P_KVT_SCAN_MEASURE_FORWARD_TOK{ROAD_TEXTS, 933, "Measure the forward limit"};
+
+constexpr UTL::TextC K_KVT_SCAN_START_TOK{ROAD_TEXTS, 921, "Scan"};
+constexpr UTL::TextC K_KVT_SCAN_STOP_TOK{ROAD_TEXTS, 744, "Stop"};
+constexpr UTL::TextC K_KVT_SCAN_PAUSE_TOK{ROAD_TEXTS, 745, "Pause"};
+constexpr UTL::TextC K_KVT_SCAN_CONTINUE_TOK{ROAD_TEXTS, 775, "Go on"};
+constexpr UTL::TextC K_KVT_SCAN_SKIP_TOK{ROAD_TEXTS, 922, "Skip"};
+constexpr UTL::TextC K_KVT_SCAN_SINGLE_TOK{ROAD_TEXTS, 773, "Single"};
+constexpr UTL::TextC K_KVT_SCAN_BACK_TO_SCAN_TOK{ROAD_TEXTS, 774, "Scan"};
+constexpr UTL::TextC K_KVT_SCAN_NEXT_PROFILE_TOK{ROAD_TEXTS, 746, "Next prof."};
+constexpr UTL::TextC K_KVT_SCAN_LIMIT_TOK{ROAD_TEXTS, 923, "Limit"};
+constexpr UTL::TextC K_KVT_SCAN_INTERVAL_TOK{ROAD_TEXTS, 926, "Spacing"};
+constexpr UTL::TextC M_KVT_SCAN_NEXT_PROFILE_TOK{ROAD_TEXTS, 195, "On to the next profile."};
+
+constexpr UTL::TextC TT_KVT_SCAN_INTERVAL_TOK{ROAD_TEXTS, 905, "Point spacing"};
+constexpr UTL::TextC P_KVT_USE_TEMP_INTERVAL_TOK{ROAD_TEXTS, 906, "Other spacing for now"};
+constexpr UTL::TextC P_KVT_TEMP_INTERVAL_TOK{ROAD_TEXTS, 907, "Spacing"};
+
+enum : int {
+    MSG_KVT_SCAN_STOP = 7000,
+    MSG_KVT_SCAN_NO_STATION_CHAINAGE = 7002,
+    MSG_KVT_SCAN_ENDED = 7005,
+    MSG_KVT_SCAN_ENDED_TEMP = 7006,
+    MSG_KVT_SCAN_NO_STATION = 7014,
+    MSG_KVT_SCAN_SINGLE_IN_PROFILE = 7015,
+    MSG_KVT_SCAN_NO_BACK = 7021,
+    MSG_KVT_SCAN_NO_FORWARD = 7022,
+    MSG_KVT_SCAN_NO_BACK_INTERVAL = 7023,
+    MSG_KVT_SCAN_NO_FORWARD_INTERVAL = 7024,
+    MSG_KVT_SCAN_ITERATIONS = 6610,
+};
+constexpr UTL::TextC M_KVT_SCAN_STOP_TOK{ROAD_TEXTS, 7000, "Stop the scan?"};
+constexpr UTL::TextC M_KVT_SCAN_NO_STATION_CHAINAGE_TOK{ROAD_TEXTS, 7002,
+                                                        "The station's chainage does not lie on the axis."};
+constexpr UTL::TextC M_KVT_SCAN_ENDED_TOK{ROAD_TEXTS, 7005, "The scan is complete."};
+constexpr UTL::TextC M_KVT_SCAN_ENDED_TEMP_TOK{
+    ROAD_TEXTS, 7006, "The scan is complete. The other point spacing was used for it, and is still on."};
+constexpr UTL::TextC M_KVT_SCAN_NO_STATION_TOK{
+    ROAD_TEXTS, 7014, "The station cannot be placed on the tunnel's axis: set up the instrument, then define again."};
+constexpr UTL::TextC M_KVT_SCAN_SINGLE_IN_PROFILE_TOK{ROAD_TEXTS, 7015,
+                                                      "Scan the profile at this point too, from now on?"};
+constexpr UTL::TextC M_KVT_SCAN_NO_BACK_TOK{ROAD_TEXTS, 7021, "Give the back chainage as well."};
+constexpr UTL::TextC M_KVT_SCAN_NO_FORWARD_TOK{ROAD_TEXTS, 7022, "Give the forward chainage as well."};
+constexpr UTL::TextC M_KVT_SCAN_NO_BACK_INTERVAL_TOK{ROAD_TEXTS, 7023, "Give the interval between the profiles behind."};
+constexpr UTL::TextC M_KVT_SCAN_NO_FORWARD_INTERVAL_TOK{ROAD_TEXTS, 7024,
+                                                        "Give the interval between the profiles ahead."};
+constexpr UTL::TextC M_KVT_SCAN_ITERATIONS_TOK{
+    ROAD_TEXTS, 781, "The point is still off its chainage after %d distances. Aim at it again?"};
+constexpr UTL::TextC K_KVT_SCAN_AIM_AGAIN_TOK{"Again"};
+constexpr UTL::TextC K_KVT_SCAN_GIVE_UP_TOK{"Next point"};
+
+// Angular sectors
+constexpr UTL::TextC TT_KVT_SECTORS_TOK{ROAD_TEXTS, 747, "Sectors"};
+constexpr UTL::TextC TT_KVT_NEW_SECTOR_TOK{ROAD_TEXTS, 754, "New sector"};
+constexpr UTL::TextC TT_KVT_EDIT_SECTOR_TOK{ROAD_TEXTS, 755, "Edit sector"};
+constexpr UTL::TextC P_KVT_SECTOR_START_TOK{ROAD_TEXTS, 756, "Upper zenith angle"};
+constexpr UTL::TextC P_KVT_SECTOR_END_TOK{ROAD_TEXTS, 757, "Lower zenith angle"};
+constexpr UTL::TextC P_KVT_SECTOR_MEASURE_TOK{ROAD_TEXTS, 758, "Scan it"};
+constexpr UTL::TextC P_KVT_SECTOR_INCREMENT_TOK{ROAD_TEXTS, 759, "Point spacing"};
+constexpr UTL::TextC P_KVT_SECTOR_ID_TOK{ROAD_TEXTS, 770, "Sector"};
+constexpr UTL::TextC C_KVT_SECTOR_ID_TOK{ROAD_TEXTS, 769, "Sector"};
+constexpr UTL::TextC C_KVT_SECTOR_START_TOK{ROAD_TEXTS, 762, "Upper"};
+constexpr UTL::TextC C_KVT_SECTOR_END_TOK{ROAD_TEXTS, 763, "Lower"};
+constexpr UTL::TextC C_KVT_SECTOR_MEASURE_TOK{ROAD_TEXTS, 764, "Scan"};
+constexpr UTL::TextC C_KVT_SECTOR_INCREMENT_TOK{ROAD_TEXTS, 765, "Spacing"};
+constexpr UTL::TextC K_KVT_SECTOR_TOGGLE_TOK{ROAD_TEXTS, 934, "On/Off"};
+constexpr UTL::TextC K_KVT_SECTOR_DELETE_ALL_TOK{"Del all"};
+enum : int {
+    MSG_KVT_SECTOR_DELETE = 7013,
+    MSG_KVT_SECTORS_DELETE_ALL = 811,
+    MSG_KVT_SECTORS_EMPTY = 903,
+    MSG_KVT_SECTORS_NONE_ON = 904,
+    MSG_KVT_SECTOR_UPSIDE_DOWN = 927,
+    MSG_KVT_SECTOR_INCOMPLETE = 935,
+    MSG_KVT_SECTOR_ID_TAKEN = 5699,
+};
+constexpr UTL::TextC M_KVT_SECTOR_DELETE_TOK{ROAD_TEXTS, 803, "Delete sector %s?"};
+constexpr UTL::TextC M_KVT_SECTORS_DELETE_ALL_TOK{ROAD_TEXTS, 811,
+                                                  "Delete all sectors? One sector all round takes their place."};
+constexpr UTL::TextC M_KVT_SECTORS_EMPTY_TOK{ROAD_TEXTS, 903, "There is no sector to scan in."};
+constexpr UTL::TextC M_KVT_SECTORS_NONE_ON_TOK{ROAD_TEXTS, 904, "No sector is switched on for the scan."};
+constexpr UTL::TextC M_KVT_SECTOR_UPSIDE_DOWN_TOK{
+    ROAD_TEXTS, 927, "The upper zenith angle must lie above the lower one, seen from the zenith."};
+constexpr UTL::TextC M_KVT_SECTOR_INCOMPLETE_TOK{ROAD_TEXTS, 935, "Fill in the sector's lines."};
+constexpr UTL::TextC M_KVT_SECTOR_ID_TAKEN_TOK{ROAD_TEXTS, 5699, "There is a sector %s already."};
+
+// Scanned profiles
+constexpr UTL::TextC L_KVT_PROFILES_EDITOR_TOK{ROAD_TEXTS, 870, "Scanned profiles"};
+constexpr UTL::TextC TT_KVT_PROFILES_TOK{ROAD_TEXTS, 871, "Profiles"};
+constexpr UTL::TextC TT_KVT_POINTS_TOK{ROAD_TEXTS, 872, "Points"};
+constexpr UTL::TextC C_KVT_NUM_POINTS_TOK{ROAD_TEXTS, 875, "Points"};
+constexpr UTL::TextC P_KVT_CHAINAGE_TOK{ROAD_TEXTS, 7, "Chainage"};
+constexpr UTL::TextC P_KVT_HEIGHT_ABOVE_AXIS_TOK{ROAD_TEXTS, 38, "Height above axis"};
+constexpr UTL::TextC P_KVT_OFF_PROFILE_SHORT_TOK{ROAD_TEXTS, 890, "Off profile"};
+constexpr UTL::TextC K_KVT_PREVIOUS_PROFILE_TOK{ROAD_TEXTS, 876, "Prev prof."};
+constexpr UTL::TextC K_KVT_NEXT_PROFILE_TOK{ROAD_TEXTS, 877, "Next prof."};
+constexpr UTL::TextC K_KVT_PREVIOUS_POINT_TOK{ROAD_TEXTS, 878, "Prev point"};
+constexpr UTL::TextC K_KVT_NEXT_POINT_TOK{ROAD_TEXTS, 879, "Next point"};
+enum : int { MSG_KVT_DELETE_POINT = 873, MSG_KVT_DELETE_PROFILE = 874 };
+constexpr UTL::TextC M_KVT_DELETE_POINT_TOK{ROAD_TEXTS, 873, "Delete the point from the job?"};
+constexpr UTL::TextC M_KVT_DELETE_PROFILE_TOK{ROAD_TEXTS, 874, "Delete the profile and all its points from the job?"};
+constexpr UTL::TextC M_KVT_PROFILE_POINT_TOK{"Point: %s"};
+
 } // namespace KVT
