@@ -1,6 +1,5 @@
 // The load-time objects of the tunnel library, in order, and its start functions.
 #include "KVT_Ids.hpp"
-#include "Extras/KVX_ExtrasCommands.hpp"
 #include "KVT_Lines.hpp"
 #include "KVT_ProfilesEditor.hpp"
 #include "KVT_SetoutMethod.hpp"
@@ -42,9 +41,15 @@ const TunnelLineFactoryC s_aoLineFactories[] = {
 
 KVT::TunnelConfiguratorC s_oConfigurator;
 
+/// The tunnel's extras run while their method is active.
+class TunnelExtraMenuExecTesterC : public QAF::DefaultExecuteTesterC {
+public:
+    bool CanExecute() const override { return KVX::ActiveMethodId() == KVT::SO_ScanProfile; }
+};
+
 /// The extra of the scan that shows the profiles it has stored.
 class ProfilesEditorFactoryC
-    : public QAF::ControllerCommandFactoryC<KVT::ProfilesEdtiorTabbedControllerC, KVX::ExtraMenuExecTesterC> {
+    : public QAF::ControllerCommandFactoryC<KVT::ProfilesEdtiorTabbedControllerC, TunnelExtraMenuExecTesterC> {
 public:
     ProfilesEditorFactoryC() : ControllerCommandFactoryC(KVT::CMD_ID_PROFILES_EDITOR, KVT::L_KVT_PROFILES_EDITOR_TOK) {}
     bool IsAvailable() const override { return KVX::ActiveMethodId() == KVT::SO_ScanProfile; }

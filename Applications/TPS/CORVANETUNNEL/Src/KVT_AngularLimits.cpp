@@ -2,6 +2,7 @@
 
 #include "Config/KVX_ConfigContainer.hpp"
 #include "Config/KVX_JobConfig.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
 #include "KVT_ScanModel.hpp"
 #include "MAT_Angle.hpp"
 #include "ODM_Application.hpp"
@@ -78,7 +79,8 @@ bool AngularLimitsModelC::ReadAngLimitsFromKbz()
         }
         oGuard.Commit();
         return true;
-    } catch (const ODM::DbErrorC&) {
+    } catch (const ODM::DbErrorC& oError) {
+        QAF::ShowDbError(oError);
         return false;
     }
 }
@@ -93,8 +95,8 @@ bool AngularLimitsModelC::AddAngLimit()
         ODM::DbTransactionC oGuard(ODM::DbTransactionC::TM_Write);
         WriteNew(oJob, oSector);
         oGuard.Commit();
-    } catch (const ODM::DbErrorC&) {
-        VERIFY(false);
+    } catch (const ODM::DbErrorC& oError) {
+        QAF::ShowDbError(oError, QAF::MSG_WriteFailed);
         return false;
     }
     m_aoSectors.push_back(oSector);
@@ -128,8 +130,8 @@ bool AngularLimitsModelC::UpdateAngLimitResult(const AngularSectorC& oSector, st
             oAccessor.WriteSector(oSector);
         }
         oGuard.Commit();
-    } catch (const ODM::DbErrorC&) {
-        VERIFY(false);
+    } catch (const ODM::DbErrorC& oError) {
+        QAF::ShowDbError(oError, QAF::MSG_WriteFailed);
         return false;
     }
     AngularSectorC& oEntry = m_aoSectors[iIndex];
@@ -150,7 +152,7 @@ bool AngularLimitsModelC::DeleteAngLimit(std::size_t iIndex)
             oRecord.Delete();
             oGuard.Commit();
         } catch (const ODM::DbErrorC& oError) {
-            TRACE_ERROR("DB Error: %s\n", oError.GetText());
+            QAF::ShowDbError(oError, QAF::MSG_WriteFailed);
             return false;
         }
     }
@@ -169,7 +171,7 @@ bool AngularLimitsModelC::DeleteAllAngularLimits()
                 oSector.oRecord.Delete();
         oGuard.Commit();
     } catch (const ODM::DbErrorC& oError) {
-        TRACE_ERROR("DB Error: %s\n", oError.GetText());
+        QAF::ShowDbError(oError, QAF::MSG_WriteFailed);
         return false;
     }
     m_aoSectors.clear();

@@ -24,6 +24,7 @@ enum : int { COL_Id = 1, COL_Start, COL_End, COL_Measure, COL_Increment };
 enum : int { LID_Id = 1, LID_Start, LID_End, LID_Measure, LID_Increment };
 constexpr int DLG_Limit = 529;
 constexpr int CTL_Turn = 3;
+constexpr int HELP_SECTORS = 764;
 
 /// The id after the last one: its number one up, or a number added.
 StringC MakeNextId(const std::vector<AngularSectorC>& aoSectors)
@@ -156,7 +157,8 @@ private:
 AngularLimitisCtrlC::AngularLimitisCtrlC(AngularLimitsModelC& oModel) : m_oModel(oModel)
 {
     SetTitle(TT_KVT_SECTORS_TOK);
-    VERIFY(m_oModel.ReadAngLimitsFromKbz());
+    SetHelpId(HELP_SECTORS);
+    m_oModel.ReadAngLimitsFromKbz();
     auto& oTable = MakeDialog<GUI::TableDialogC>(DLG_Table, TT_KVT_SECTORS_TOK);
     const auto ColumnTitle = [](const UTL::TextC& oText) {
         const StringC strUnit = UTL::GetUnitText(UTL::Q_Angle);
@@ -291,9 +293,9 @@ void AngularLimitisCtrlC::OnToggleMeasStatus()
         return;
     AngularSectorC oSector = m_oModel.GetSectors()[*oiRow];
     oSector.bMeasure = !oSector.bMeasure;
-    VERIFY(m_oModel.UpdateAngLimitResult(oSector, *oiRow));
-    if (GUI::ListDynCtrlC* poList = GetList())
-        poList->Refresh();
+    if (m_oModel.UpdateAngLimitResult(oSector, *oiRow))
+        if (GUI::ListDynCtrlC* poList = GetList())
+            poList->Refresh();
 }
 
 void AngularLimitisCtrlC::OnDeleteAllLimits()
@@ -311,6 +313,7 @@ void AngularLimitisCtrlC::OnDeleteAllLimits()
 MeasLimitsCtrlC::MeasLimitsCtrlC(AngularLimitsModelC& oModel, const StringC& strTitle) : m_oModel(oModel)
 {
     SetTitle(strTitle);
+    SetHelpId(HELP_SECTORS);
     VERIFY(AddGuardController(KVX::CTL_ID_MEAS_START, CreateMeasStartController()));
     auto poDialog = std::make_unique<MeasLimitsDlgC>(m_oModel, [this] { UpdateAngleKeys(); });
     poDialog->SetTitle(strTitle);

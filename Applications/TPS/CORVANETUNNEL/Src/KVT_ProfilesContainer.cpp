@@ -2,6 +2,7 @@
 
 #include "Data/KVX_JobSelectionInfo.hpp"
 #include "Data/KVX_Stringline.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
 #include "GMP_Line.hpp"
 #include "KSN_Value.hpp"
 #include "KVT_ObjectWizardModel.hpp"
@@ -87,8 +88,7 @@ bool ProfileInfoC::DeletePoint(std::size_t iIndex, bool bFromJob)
                 oPoint.SetFlags(ODM::PF_Deleted);
             oGuard.Commit();
         } catch (const ODM::DbErrorC& oError) {
-            TRACE_ERROR("Exception catched (%d)\n", static_cast<int>(oError.GetCode()));
-            TRACE_ERROR("Error string: (%s)\n", oError.GetText());
+            QAF::ShowDbError(oError, QAF::MSG_WriteFailed);
             return false;
         }
     }
@@ -200,8 +200,8 @@ bool ProfilesContainerC::ReadProfilesFromKbz()
             }
         }
         oGuard.Commit();
-    } catch (const ODM::DbErrorC&) {
-        VERIFY(false);
+    } catch (const ODM::DbErrorC& oError) {
+        QAF::ShowDbError(oError);
         return false;
     }
     std::ranges::stable_sort(m_aspProfiles, {}, [](const ProfileInfoPtrC& sp) { return sp->GetChainage(); });

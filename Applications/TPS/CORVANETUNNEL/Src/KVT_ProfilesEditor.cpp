@@ -33,6 +33,7 @@ enum : int { COL_PointId = 1, COL_OffsetHz, COL_OffsetVt, COL_OffsetTunnel };
 enum : int { LID_Offset = 1, LID_Height, LID_ProfileOffset };
 constexpr int CTRL_EditPoint = 1;
 constexpr int CTRL_Aim = 2;
+constexpr int HELP_PROFILES = 765;
 constexpr int COLUMNS_PROFILES_SET = 8;
 constexpr int COLUMNS_POINTS_SET = 9;
 const GUI::ColourC COLOUR_DESIGN{0x5E, 0xE0, 0x5E};
@@ -306,8 +307,9 @@ ProfilesContainerC* ActiveProfiles()
 ProfilesEdtiorTabbedControllerC::ProfilesEdtiorTabbedControllerC()
 {
     SetTitle(L_KVT_PROFILES_EDITOR_TOK);
+    SetHelpId(HELP_PROFILES);
     if (ProfilesContainerC* poProfiles = ActiveProfiles()) {
-        VERIFY(poProfiles->ReadProfilesFromKbz());
+        poProfiles->ReadProfilesFromKbz();
         m_oContainerObserver.MoveTo(poProfiles->GetNotifier());
     }
 }

@@ -410,9 +410,15 @@ void ScanMeasCtrlC::OnLeave(int nExitCode)
 
 bool ScanMeasCtrlC::CanClose(bool bAsked)
 {
-    const ScanModelC* poModel = ActiveScanModel();
-    if (bAsked && poModel && poModel->IsScanStateSet(ScanModelC::SCAN_Angular | ScanModelC::SCAN_Targets))
-        return false;
+    // Leaving ends the scan; what it has stored stays. Refusing would leave no way out of single points.
+    ScanModelC* poModel = ActiveScanModel();
+    if (poModel && poModel->IsScanStateSet(ScanModelC::SCAN_Angular | ScanModelC::SCAN_Targets)) {
+        StopMeasurement();
+        m_bMeasuring = false;
+        m_bRepeatPositioning = false;
+        poModel->ResetScan();
+        poModel->SetScanState(ScanModelC::SCAN_Ready, 0);
+    }
     return TunnelMeasControllerC::CanClose(bAsked);
 }
 
@@ -1412,6 +1418,7 @@ private:
 
 ScanTemporaryIntervalControllerC::ScanTemporaryIntervalControllerC()
 {
+    SetHelpId(ScanGeneralMeasDialogC::HELP_ID);
     MakeDialog<ScanTemporaryIntervalDlgC>(ScanTemporaryIntervalDlgC::DLG_ScanInterval);
     SetKey(FK_F1, GUI::K_CONT_TOK);
 }

@@ -1,0 +1,384 @@
+#include "KVT_ProfilesContainer.hpp"
+#include "KVT_Records.hpp"
+#include "KVT_Scan.hpp"
+#include "ODM_Application.hpp"
+#include "TunnelFixture.hpp"
+
+#include <cmath>
+
+namespace KVT {
+namespace {
+
+constexpr double Gon(double dGon)
+{
+    return dGon * MAT::PI / 200.0;
+}
+
+class ScanTest : public TunnelFixtureC {
+protected:
+    ScanTest()
+    {
+        AddProfile(0, FixtureT());
+        Begin(SO_ScanProfile);
+    }
+
+    static ScanModelC& Model() { return *ActiveScanModel(); }
+
+    static void SetLimits(double dStation, double dBack, double dForward, double dBackInterval,
+                          double dForwardInterval)
+    {
+        Model().SetChainage(MVI_ScanStationSta, ChainageC(dStation));
+        Model().SetChainage(MVI_ScanCurrentSta, ChainageC(dStation));
+        Model().SetChainage(MVI_ScanBackSta, ChainageC(dBack));
+        Model().SetChainage(MVI_ScanForwardSta, ChainageC(dForward));
+        Model().SetDouble(MVI_ScanBackInterval, dBackInterval);
+        Model().SetDouble(MVI_ScanForwardInterval, dForwardInterval);
+        Model().SetLong(MVI_ScanProfileCount, 0);
+    }
+
+    static AngularSectorC Sector(const char* szId, double dStartGon, double dEndGon, bool bOn, double dIncrement)
+    {
+        return {.dAngleStart = Gon(dStartGon),
+                .dAngleEnd = Gon(dEndGon),
+                .bMeasure = bOn,
+                .dDistIncrement = dIncrement,
+                .strLimitId = szId};
+    }
+};
+
+TEST(ScanAngleTest, ZenithAnglesFoldAboutTheZenith)
+{
+    for (const auto& [dAngle, dFolded] : std::initializer_list<std::pair<double, double>>{
+             {MAT::PI, MAT::PI}, {1.5 * MAT::PI, -0.5 * MAT::PI}, {MAT::TWO_PI, 0.0}, {-1.0, -1.0}, {0.3, 0.3}})
+        EXPECT_NEAR(NormaliseAngle(dAngle), dFolded, 1e-12) << dAngle;
+}
+
+// Back 90, station 100, forward 110, intervals 5 behind and 10 ahead: 90, 95, 100, 110, and no further. With the
+// limits the other way round the steps are negative, and both ends still count.
+TEST_F(ScanTest, TheProfilesBetweenTheBackAndTheForwardChainage)
+{
+    ScanMeasCtrlC oScan;
+    for (const auto& [dBack, dForward, adExpected] : std::initializer_list<std::tuple<double, double, std::vector<double>>>{
+             {90, 110, {90, 95, 100, 110}}, {110, 90, {110, 100, 90}}}) {
+        SetLimits(100, dBack, dForward, 5, 10);
+        std::vector<double> adProfiles;
+        while (oScan.StepToNextProfile() && adProfiles.size() < 10)
+            adProfiles.push_back(Model().GetChainage(MVI_ScanCurrentSta).GetDbl());
+        ASSERT_EQ(adProfiles.size(), adExpected.size()) << dBack;
+        for (std::size_t i = 0; i < adExpected.size(); ++i)
+            EXPECT_NEAR(adProfiles[i], adExpected[i], 1e-9) << dBack << " " << i;
+        EXPECT_NEAR(Model().GetChainage(KVX::MVI_DefSta).GetDbl(), adExpected.back(), 1e-9);
+    }
+}
+
+// Each incomplete definition refuses the start with its message; an interval of 0 would never reach the next profile.
+TEST_F(ScanTest, AScanStartsOnlyWithCompleteLimits)
+{
+    ScanMeasCtrlC oScan;
+    const double NONE = UNDEFINED;
+    for (const auto& [dBack, dForward, dBackInterval, dForwardInterval, bStarts] :
+         std::initializer_list<std::tuple<double, double, double, double, bool>>{{NONE, NONE, NONE, NONE, true},
+                                                                                 {NONE, 55, 5, 5, false},
+                                                                                 {45, NONE, 5, 5, false},
+                                                                                 {45, 45, NONE, NONE, true},
+                                                                                 {45, 55, 5, 5, true},
+                                                                                 {45, 55, NONE, 5, false},
+                                                                                 {45, 55, 5, NONE, false},
+                                                                                 {45, 55, 0.0, 5, false},
+                                                                                 {52, 55, NONE, 5, true}}) {
+        SetLimits(50, dBack, dForward, dBackInterval, dForwardInterval);
+        EXPECT_EQ(oScan.CheckScanChainages(), bStarts) << dBack << " " << dForward << " " << dBackInterval;
+    }
+    Model().SetItemEmpty(MVI_ScanStationSta);
+    EXPECT_FALSE(oScan.CheckScanChainages());
+}
+
+// In a sector the one with the smaller spacing rules; one that is off wins where it overlaps; the end counts within
+// 0.003 gon; below a sector the scan jumps to the next one that is on.
+TEST_F(ScanTest, TheSectorThatHoldsADirection)
+{
+    Wizard().GetTunnelData().m_nScanTask = 1;
+    Model().GetAngularLimitsModel().SetSectors({Sector("1", 100, 50, true, 1.0), Sector("2", 80, 60, true, 0.5),
+                                                Sector("3", 40, 30, false, 1.0), Sector("4", 20, 10, true, 0.2)});
+    ScanMeasCtrlC oScan;
+    for (const auto& [dVGon, szId, bJumped] : std::initializer_list<std::tuple<double, const char*, bool>>{
+             {90, "1", false},
+             {70, "2", false},
+             {50 - 0.002, "1", false},
+             {35, "3", false},
+             {25, "4", true},
+             {45, "", false}}) {
+        AngularSectorC oSector;
+        bool bWasJumped = false;
+        const bool bFound = oScan.FindAngularSector(Gon(dVGon), oSector, bWasJumped);
+        EXPECT_EQ(bFound, *szId != 0) << dVGon;
+        if (bFound) {
+            EXPECT_EQ(oSector.strLimitId, StringC(szId)) << dVGon;
+            EXPECT_EQ(bWasJumped, bJumped) << dVGon;
+        }
+    }
+    // The spacing of the sector, at the last distance: atan(1 / 5) = 12.567 gon down from 99.997.
+    Model().SetDouble(MVI_ScanLastDist, 5.0);
+    double dNext = UNDEFINED;
+    ASSERT_TRUE(oScan.ComputeNextVerticalAngle(Gon(99.997), Sector("1", 100, 50, true, 1.0), dNext));
+    EXPECT_NEAR(dNext, Gon(99.997) - std::atan(0.2), 1e-9);
+    // Below the sector's end the scan leaves it, 0.006 gon down.
+    ASSERT_TRUE(oScan.ComputeNextVerticalAngle(Gon(55), Sector("1", 100, 50, true, 1.0), dNext));
+    EXPECT_NEAR(dNext, Gon(50 - 0.006), 1e-9);
+    // The direction to a point in a sector that is off is blocked; the angle is the zenith angle seen from the
+    // station, whichever way round it is computed.
+    double dV = UNDEFINED;
+    EXPECT_TRUE(oScan.IsTargetDirectionBlocked({5.0, 5.0 / std::tan(Gon(35))}, {0, 0}, dV));
+    EXPECT_NEAR(dV, Gon(35), 1e-9);
+    EXPECT_FALSE(oScan.IsTargetDirectionBlocked({5.0, 5.0 / std::tan(Gon(90))}, {0, 0}, dV));
+}
+
+// All round: from 0.003 gon below the nadir zone over the zenith to the last direction above it; a mounted handle
+// moves a direction out of the zenith zone.
+TEST_F(ScanTest, TheDirectionsAllRound)
+{
+    Model().SetDouble(MVI_ScanProfileDirection, MAT::HALF_PI);
+    ScanMeasCtrlC oScan;
+    double dHz = UNDEFINED;
+    double dV = UNDEFINED;
+    ASSERT_TRUE(oScan.ComputeStartDirection(dHz, dV));
+    EXPECT_NEAR(dV, Gon(159.997), 1e-9);
+    Model().SetDouble(MVI_ScanLastDist, 0.0);
+    Wizard().GetTunnelData().m_oScanInterval = 0.6;
+    double dNext = UNDEFINED;
+    // A last distance of 0 counts as 6.
+    ASSERT_TRUE(oScan.ComputeNextVerticalAngle(Gon(10), {}, dNext));
+    EXPECT_NEAR(dNext, Gon(10) - std::atan(0.1), 1e-9);
+    EXPECT_FALSE(oScan.ComputeNextVerticalAngle(Gon(242), {}, dNext));
+    Wizard().GetTunnelData().m_bScanHandleOn = true;
+    dNext = Gon(3);
+    EXPECT_TRUE(oScan.SkipZenithZone(dNext));
+    EXPECT_NEAR(dNext, Gon(385.994), 1e-9);
+    EXPECT_FALSE(oScan.IsInsidePhysicalLimits(Gon(5)));
+    EXPECT_FALSE(oScan.IsInsidePhysicalLimits(Gon(165)));
+    EXPECT_TRUE(oScan.IsInsidePhysicalLimits(Gon(100)));
+}
+
+// In the target phase a point goes before the one that the list stands on, which it stays on; sorting orders the
+// points by the angle about the station.
+TEST_F(ScanTest, ThePointsOfAProfile)
+{
+    MeasPointsIteratorC& oPoints = Model().GetMeasPointsIterator();
+    EXPECT_TRUE(oPoints.IsFirst() && oPoints.IsLast());
+    EXPECT_FALSE(oPoints.Next() || oPoints.Prev());
+    for (const double dOffset : {1.0, 2.0})
+        EXPECT_TRUE(oPoints.AddPoint(50.0, dOffset, 3.0));
+    EXPECT_FALSE(oPoints.AddPoint(50.0, ValueC(), 3.0));
+    oPoints.First(false);
+    Model().SetScanState(ScanModelC::SCAN_Targets, 0, false);
+    for (const double dOffset : {7.0, 8.0, 9.0})
+        oPoints.AddPoint(50.0, dOffset, 3.0);
+    ASSERT_EQ(oPoints.GetCount(), 5);
+    EXPECT_EQ(oPoints.GetCurrent().dOffset, 1.0);
+    for (const auto& [iIndex, dOffset] : {std::pair{0, 7.0}, {1, 8.0}, {2, 9.0}, {3, 1.0}})
+        EXPECT_EQ(oPoints.GetPoints()[iIndex].dOffset, dOffset);
+
+    // Without the station's height there is no centre to sort about.
+    EXPECT_FALSE(oPoints.SortByAngle());
+    EXPECT_EQ(TakeAssertions().size(), 1u);
+    Model().SetDouble(MVI_ScanStationOffset, 0.0);
+    Model().SetDouble(MVI_ScanStationHeight, 0.0);
+    oPoints.Clear();
+    Model().ClearScanState();
+    // Right, above, left and below the station: the angle is π/2 + the direction from the point to the station.
+    for (const auto& [dX, dH] : {std::pair{-1.0, 0.0}, {0.0, -1.0}, {1.0, 0.0}, {0.0, 1.0}})
+        oPoints.AddPoint(50.0, dX, dH);
+    ASSERT_TRUE(oPoints.SortByAngle());
+    EXPECT_TRUE(oPoints.IsSorted() && oPoints.IsFirst());
+    const std::vector<ScanPointC>& aoSorted = oPoints.GetPoints();
+    for (std::size_t i = 1; i < aoSorted.size(); ++i)
+        EXPECT_LT(aoSorted[i - 1].dAngle, aoSorted[i].dAngle);
+    EXPECT_NEAR(aoSorted[0].dAngle, 0.0, 1e-12);
+    EXPECT_EQ(aoSorted[0].dHeight, 1.0);
+    oPoints.Clear();
+    EXPECT_FALSE(oPoints.IsSorted());
+}
+
+TEST_F(ScanTest, TheStateOfAScanAndItsInterval)
+{
+    int nAnnounced = 0;
+    OBS::ObserverC oObserver([&](int, int) { ++nAnnounced; });
+    oObserver.Attach(Model().GetStateNotifier());
+    Model().SetScanState(ScanModelC::SCAN_BackDistance, 0);
+    Model().SetScanState(0, ScanModelC::SCAN_BackDistance);
+    EXPECT_EQ(nAnnounced, 1);
+    Model().SetScanState(ScanModelC::SCAN_Angular, ScanModelC::SCAN_SinglePoint);
+    EXPECT_EQ(nAnnounced, 2);
+    EXPECT_TRUE(Model().IsScanStateSet(ScanModelC::SCAN_Angular));
+
+    // The temporary interval outlives the run; an entry of another version, or one that is not positive, is not read.
+    Model().SetDouble(MVI_TempInterval, 0.25);
+    ASSERT_TRUE(Model().SaveSettings());
+    Model().SetDouble(MVI_TempInterval, 0.5);
+    EXPECT_TRUE(Model().LoadSettings());
+    EXPECT_EQ(Model().GetDouble(MVI_TempInterval).GetDbl(), 0.25);
+    for (const auto& [nVersion, dStored] : {std::pair{1u, 0.75}, {0u, 0.0}}) {
+        CPI::ConfigSetArchiveC oArchive(KVT_DbAppl, ScanModelC::SCAN_SETTINGS_SET, nVersion);
+        oArchive.WriteDouble(dStored);
+        ASSERT_TRUE(oArchive.Store());
+        Model().LoadSettings();
+        EXPECT_EQ(Model().GetDouble(MVI_TempInterval).GetDbl(), 0.25) << nVersion;
+    }
+
+    // Refusing the profiles beside the station empties their limits.
+    Model().SetDouble(MVI_ScanBackDist, 3.0);
+    Model().SetProfileSteppingAllowed(false);
+    EXPECT_FALSE(Model().GetDouble(MVI_ScanBackDist).IsValid());
+}
+
+// The station on the axis at chainage 50, 1.5 above it: the plane looks east, square to the axis due north.
+TEST_F(ScanTest, TheStationIsSetUpOnTheAxis)
+{
+    SDI::SetupDataC oSetup = TPI::Sensor()->GetSetup();
+    oSetup.oStation.dEast = 1001.0;
+    oSetup.oStation.dNorth = 2050.0;
+    oSetup.oStation.SetHeight(100.0);
+    oSetup.dInstrumentHeight = 1.5;
+    ASSERT_TRUE(TPI::Sensor()->SetSetup(oSetup));
+    auto& oMethod = dynamic_cast<ScanProfileMethodC&>(*ActiveMethod());
+    ASSERT_TRUE(oMethod.SetUpScanStation());
+    EXPECT_NEAR(Model().GetChainage(MVI_ScanStationSta).GetDbl(), 50.0, 1e-9);
+    EXPECT_NEAR(Model().GetChainage(KVX::MVI_DefSta).GetDbl(), 50.0, 1e-9);
+    EXPECT_NEAR(Model().GetDouble(MVI_ScanStationOffset).GetDbl(), 1.0, 1e-9);
+    EXPECT_NEAR(Model().GetDouble(MVI_ScanStationHeight).GetDbl(), 1.5, 1e-9);
+    EXPECT_NEAR(Model().GetDouble(MVI_ScanProfileDirection).GetDbl(), MAT::HALF_PI, 1e-9);
+    EXPECT_TRUE(Model().IsProfileSteppingAllowed());
+
+    // Off the end of the axis there is no station: its items are emptied.
+    oSetup.oStation.dNorth = 2300.0;
+    ASSERT_TRUE(TPI::Sensor()->SetSetup(oSetup));
+    EXPECT_FALSE(oMethod.SetUpScanStation());
+    EXPECT_FALSE(Model().GetChainage(MVI_ScanStationSta).IsChainageValid());
+    EXPECT_FALSE(Model().GetDouble(MVI_ScanProfileDirection).IsValid());
+}
+
+class ProfilesTest : public ScanTest {
+protected:
+    /// A scanned point of the measurement job under a scan's record.
+    ODM::PointRefC AddScanned(const ODM::ApplicationRefC& oRecord, const char* szName, double dDefined, double dOffset,
+                              double dHeight)
+    {
+        const ODM::DbDatabaseC oJob = KVX::JobSelectionInfoC::GetMeasJobDatabase();
+        ODM::DbPointC oData{.strName = szName};
+        oData.oPosition.dEast = 1000.0 + dOffset;
+        oData.oPosition.dNorth = 2000.0 + dDefined;
+        oData.oPosition.SetHeight(dHeight);
+        oData.oApplication = oRecord;
+        const ODM::PointRefC oPoint = oJob.Add(oData);
+        PointsAccessorC oFields(oPoint);
+        oFields.SetDefinedChainage(dDefined);
+        oFields.SetOffsetCLine(dOffset);
+        oFields.SetCLineHeight(100.0);
+        return oPoint;
+    }
+
+    static ODM::ApplicationRefC AddRecord()
+    {
+        return KVX::JobSelectionInfoC::GetMeasJobDatabase().Add(
+            ODM::DbApplicationC{.strName = "Scan", .nNumber = APPL_TunnelScan});
+    }
+};
+
+// Points less than 1 mm apart in their defined chainage form one profile; reading again adds only what is new.
+TEST_F(ProfilesTest, TheScannedProfilesOfTheJob)
+{
+    const ODM::ApplicationRefC oRecord = AddRecord();
+    AddScanned(oRecord, "A", 100.0, 5.0, 102.0);
+    AddScanned(oRecord, "B", 100.0005, -5.0, 102.0);
+    AddScanned(oRecord, "C", 100.002, 0.0, 107.0);
+    ProfilesContainerC& oProfiles = *Model().GetProfilesContainer();
+    ASSERT_TRUE(oProfiles.ReadProfilesFromKbz());
+    ASSERT_EQ(oProfiles.GetProfileCount(), 2u);
+    EXPECT_EQ(oProfiles.GetProfile(0)->GetPointCount(), 2u);
+    ASSERT_TRUE(oProfiles.ReadProfilesFromKbz());
+    EXPECT_EQ(oProfiles.GetProfile(0)->GetPointCount(), 2u);
+    AddScanned(oRecord, "D", 100.0, 0.0, 107.0);
+    ASSERT_TRUE(oProfiles.ReadProfilesFromKbz());
+    EXPECT_EQ(oProfiles.GetProfile(0)->GetPointCount(), 3u);
+
+    // The design profile of fixture T at the profile's chainage: the top lies on it.
+    ASSERT_TRUE(oProfiles.SetSelectedProfile(100.0, false));
+    const ProfileInfoPtrC spProfile = oProfiles.GetSelectedProfile();
+    ASSERT_TRUE(spProfile->IsSorted());
+    // Largest angle about their centre first.
+    for (std::size_t i = 1; i < spProfile->GetPointCount(); ++i)
+        EXPECT_GE(spProfile->GetPoint(i - 1)->dAngle, spProfile->GetPoint(i)->dAngle);
+    for (std::size_t i = 0; i < spProfile->GetPointCount(); ++i)
+        EXPECT_NEAR(spProfile->GetPoint(i)->oProfileOffset.GetDbl(), 0.0, 1e-9) << i;
+
+    // Without an exact match the nearest; of two as near, the later.
+    EXPECT_FALSE(oProfiles.SetSelectedProfile(100.001, false));
+    ASSERT_TRUE(oProfiles.SetSelectedProfile(100.001, true));
+    EXPECT_EQ(oProfiles.GetSelectedIndex(), 1u);
+
+    // A deleted profile's points are marked deleted in the job, and are not read again.
+    ASSERT_TRUE(oProfiles.DeleteProfile(0));
+    EXPECT_EQ(oProfiles.GetSelectedIndex(), 0u);
+    EXPECT_EQ(ODM::SelectPoints(KVX::JobSelectionInfoC::GetMeasJobDatabase(), {.nExcludedFlags = ODM::PF_Deleted})
+                  .GetCount(),
+              1u);
+    oProfiles.Clear();
+    ASSERT_TRUE(oProfiles.ReadProfilesFromKbz());
+    ASSERT_EQ(oProfiles.GetProfileCount(), 1u);
+    EXPECT_NEAR(oProfiles.GetProfile(0)->GetChainage(), 100.002, 1e-9);
+}
+
+// The sectors of the tunnel job: what is kept is read back; a sector whose record has gone changes only in the list.
+TEST_F(ScanTest, TheSectorsOfTheTunnelJob)
+{
+    AngularLimitsModelC& oLimits = Model().GetAngularLimitsModel();
+    ASSERT_TRUE(oLimits.ReadAngLimitsFromKbz());
+    EXPECT_TRUE(oLimits.GetSectors().empty());
+    EXPECT_TRUE(oLimits.DeleteAllAngularLimits());
+    for (const auto& oSector : {Sector("1", 100, 50, true, 1.0), Sector("2", 40, 30, false, 0.25)}) {
+        oLimits.SetEditValues(oSector);
+        ASSERT_TRUE(oLimits.AddAngLimit());
+    }
+    oLimits.SetSectors({});
+    ASSERT_TRUE(oLimits.ReadAngLimitsFromKbz());
+    ASSERT_EQ(oLimits.GetSectors().size(), 2u);
+    const AngularSectorC& oSecond = oLimits.GetSectors()[1];
+    EXPECT_EQ(oSecond.strLimitId, StringC("2"));
+    EXPECT_NEAR(oSecond.dAngleStart, Gon(40), 1e-12);
+    EXPECT_NEAR(oSecond.dAngleEnd, Gon(30), 1e-12);
+    EXPECT_FALSE(oSecond.bMeasure);
+    EXPECT_EQ(oSecond.dDistIncrement, 0.25);
+
+    AngularSectorC oChanged = oSecond;
+    oChanged.bMeasure = true;
+    oSecond.oRecord.Delete();
+    ASSERT_TRUE(oLimits.UpdateAngLimitResult(oChanged, 1));
+    EXPECT_TRUE(oLimits.GetSectors()[1].bMeasure);
+    ASSERT_TRUE(oLimits.ReadAngLimitsFromKbz());
+    EXPECT_EQ(oLimits.GetSectors().size(), 1u);
+
+    // The nearest search goes to the smallest id not below the text, or else to the first.
+    oLimits.SetSectors({Sector("1", 1, 0, true, 1), Sector("2", 1, 0, true, 1), Sector("5", 1, 0, true, 1)});
+    AngularLimitsIteratorC oIterator(oLimits);
+    EXPECT_TRUE(oIterator.Search("3", true));
+    EXPECT_EQ(oIterator.GetElementStr(), StringC("5"));
+    EXPECT_FALSE(oIterator.Search("3", false));
+    EXPECT_EQ(oIterator.GetElementStr(), StringC("5"));
+    oLimits.SetSectors({Sector("1", 1, 0, true, 1), Sector("2", 1, 0, true, 1)});
+    EXPECT_TRUE(oIterator.Search("3", true));
+    EXPECT_EQ(oIterator.GetElementStr(), StringC("1"));
+
+    // Deleting all leaves one sector all round.
+    ASSERT_TRUE(oLimits.ReadAngLimitsFromKbz());
+    ASSERT_TRUE(oLimits.DeleteAllAngularLimits());
+    ASSERT_TRUE(oLimits.CreateDefaultAngLimit());
+    ASSERT_TRUE(oLimits.ReadAngLimitsFromKbz());
+    ASSERT_EQ(oLimits.GetSectors().size(), 1u);
+    EXPECT_EQ(oLimits.GetSectors()[0].strLimitId, StringC("1"));
+    EXPECT_NEAR(oLimits.GetSectors()[0].dAngleStart, Gon(160), 1e-12);
+    EXPECT_NEAR(oLimits.GetSectors()[0].dAngleEnd, Gon(240), 1e-12);
+    EXPECT_EQ(oLimits.GetSectors()[0].dDistIncrement, 0.5);
+}
+
+} // namespace
+} // namespace KVT
