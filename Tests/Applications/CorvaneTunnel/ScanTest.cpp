@@ -24,8 +24,7 @@ protected:
 
     static ScanModelC& Model() { return *ActiveScanModel(); }
 
-    static void SetLimits(double dStation, double dBack, double dForward, double dBackInterval,
-                          double dForwardInterval)
+    static void SetLimits(double dStation, double dBack, double dForward, double dBackInterval, double dForwardInterval)
     {
         Model().SetChainage(MVI_ScanStationSta, ChainageC(dStation));
         Model().SetChainage(MVI_ScanCurrentSta, ChainageC(dStation));
@@ -58,8 +57,9 @@ TEST(ScanAngleTest, ZenithAnglesFoldAboutTheZenith)
 TEST_F(ScanTest, TheProfilesBetweenTheBackAndTheForwardChainage)
 {
     ScanMeasCtrlC oScan;
-    for (const auto& [dBack, dForward, adExpected] : std::initializer_list<std::tuple<double, double, std::vector<double>>>{
-             {90, 110, {90, 95, 100, 110}}, {110, 90, {110, 100, 90}}}) {
+    for (const auto& [dBack, dForward, adExpected] :
+         std::initializer_list<std::tuple<double, double, std::vector<double>>>{{90, 110, {90, 95, 100, 110}},
+                                                                                {110, 90, {110, 100, 90}}}) {
         SetLimits(100, dBack, dForward, 5, 10);
         std::vector<double> adProfiles;
         while (oScan.StepToNextProfile() && adProfiles.size() < 10)
@@ -101,13 +101,13 @@ TEST_F(ScanTest, TheSectorThatHoldsADirection)
     Model().GetAngularLimitsModel().SetSectors({Sector("1", 100, 50, true, 1.0), Sector("2", 80, 60, true, 0.5),
                                                 Sector("3", 40, 30, false, 1.0), Sector("4", 20, 10, true, 0.2)});
     ScanMeasCtrlC oScan;
-    for (const auto& [dVGon, szId, bJumped] : std::initializer_list<std::tuple<double, const char*, bool>>{
-             {90, "1", false},
-             {70, "2", false},
-             {50 - 0.002, "1", false},
-             {35, "3", false},
-             {25, "4", true},
-             {45, "", false}}) {
+    for (const auto& [dVGon, szId, bJumped] :
+         std::initializer_list<std::tuple<double, const char*, bool>>{{90, "1", false},
+                                                                      {70, "2", false},
+                                                                      {50 - 0.002, "1", false},
+                                                                      {35, "3", false},
+                                                                      {25, "4", true},
+                                                                      {45, "", false}}) {
         AngularSectorC oSector;
         bool bWasJumped = false;
         const bool bFound = oScan.FindAngularSector(Gon(dVGon), oSector, bWasJumped);
@@ -319,9 +319,9 @@ TEST_F(ProfilesTest, TheScannedProfilesOfTheJob)
     // A deleted profile's points are marked deleted in the job, and are not read again.
     ASSERT_TRUE(oProfiles.DeleteProfile(0));
     EXPECT_EQ(oProfiles.GetSelectedIndex(), 0u);
-    EXPECT_EQ(ODM::SelectPoints(KVX::JobSelectionInfoC::GetMeasJobDatabase(), {.nExcludedFlags = ODM::PF_Deleted})
-                  .GetCount(),
-              1u);
+    EXPECT_EQ(
+        ODM::SelectPoints(KVX::JobSelectionInfoC::GetMeasJobDatabase(), {.nExcludedFlags = ODM::PF_Deleted}).GetCount(),
+        1u);
     oProfiles.Clear();
     ASSERT_TRUE(oProfiles.ReadProfilesFromKbz());
     ASSERT_EQ(oProfiles.GetProfileCount(), 1u);

@@ -75,5 +75,4 @@ public:
     void WriteMethodName(KVX::DbHeaderAccessorC& oRecord) const override;
 };
 
-
 } // namespace KVT

@@ -193,12 +193,14 @@ bool AngularLimitsIteratorC::Search(const StringC& strText, bool bNearest)
 {
     const std::vector<AngularSectorC>& aoSectors = m_oModel.GetSectors();
     if (!bNearest) {
-        const auto it = std::ranges::find_if(aoSectors, [&](const AngularSectorC& o) { return o.strLimitId == strText; });
+        const auto it =
+            std::ranges::find_if(aoSectors, [&](const AngularSectorC& o) { return o.strLimitId == strText; });
         return it != aoSectors.end() && MoveTo(static_cast<int>(it - aoSectors.begin()));
     }
     std::optional<std::size_t> oiBest;
     for (std::size_t i = 0; i < aoSectors.size(); ++i)
-        if (!(aoSectors[i].strLimitId < strText) && (!oiBest || aoSectors[i].strLimitId < aoSectors[*oiBest].strLimitId))
+        if (!(aoSectors[i].strLimitId < strText) &&
+            (!oiBest || aoSectors[i].strLimitId < aoSectors[*oiBest].strLimitId))
             oiBest = i;
     return MoveTo(static_cast<int>(oiBest.value_or(0)));
 }

@@ -2,14 +2,14 @@
 
 #include "GUI_Message.hpp"
 #include "GUI_Texts.hpp"
-#include "QAF_Texts.hpp"
-#include "KVX_MeasureTexts.hpp"
 #include "KVT_ScanModel.hpp"
 #include "KVT_Texts.hpp"
 #include "KVX_Ids.hpp"
+#include "KVX_MeasureTexts.hpp"
 #include "MAT_Angle.hpp"
 #include "Measure/QTF_PositTelescope.hpp"
 #include "QAF_MeasureKeys.hpp"
+#include "QAF_Texts.hpp"
 #include "TPI_Sensor.hpp"
 #include "UTL_Format.hpp"
 #include "UTL_Quantity.hpp"
@@ -79,7 +79,8 @@ public:
     {
         const StringC strId = GetLine(LID_Id)->GetString();
         if (m_oModel.GetEditMode() == AngularLimitsModelC::EM_New &&
-            std::ranges::any_of(m_oModel.GetSectors(), [&](const AngularSectorC& o) { return o.strLimitId == strId; })) {
+            std::ranges::any_of(m_oModel.GetSectors(),
+                                [&](const AngularSectorC& o) { return o.strLimitId == strId; })) {
             GUI::ShowMessage(GUI::MK_Error, MSG_KVT_SECTOR_ID_TAKEN, UTL::Format(M_KVT_SECTOR_ID_TAKEN_TOK, strId));
             SetFocus(LID_Id);
             return false;

@@ -87,9 +87,9 @@ int TunnelDefineDialogC::GetLineId(int nPosition) const
     if (KVX::ActiveMethodId() == SO_StakeFace)
         return PickLine({LID_Layer, LID_Gap, LID_ApplyJumbo, LID_DrilledLength}, nPosition);
     if (KVX::ActiveMethodId() == SO_ScanProfile)
-        return PickLine({LID_ScanTask, LID_ScanInterval, LID_ScanMode, LID_ScanHandleOn, LID_ScanHandleType, LID_Gap,
-                         LID_Layer},
-                        nPosition);
+        return PickLine(
+            {LID_ScanTask, LID_ScanInterval, LID_ScanMode, LID_ScanHandleOn, LID_ScanHandleType, LID_Gap, LID_Layer},
+            nPosition);
     return PickLine({LID_Layer}, nPosition);
 }
 

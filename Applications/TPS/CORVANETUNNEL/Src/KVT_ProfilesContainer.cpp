@@ -2,8 +2,8 @@
 
 #include "Data/KVX_JobSelectionInfo.hpp"
 #include "Data/KVX_Stringline.hpp"
-#include "Jobs/QAF_WriteToJob.hpp"
 #include "GMP_Line.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
 #include "KSN_Value.hpp"
 #include "KVT_ObjectWizardModel.hpp"
 #include "KVT_Records.hpp"
@@ -52,7 +52,8 @@ bool ProfileInfoC::SelectPoint(std::size_t iIndex)
 
 bool ProfileInfoC::SelectPointById(ODM::UniqueIdT ulId)
 {
-    const auto it = std::ranges::find_if(m_aspPoints, [&](const ProfilePointPtrC& sp) { return sp->m_ulUniqueId == ulId; });
+    const auto it =
+        std::ranges::find_if(m_aspPoints, [&](const ProfilePointPtrC& sp) { return sp->m_ulUniqueId == ulId; });
     return it != m_aspPoints.end() && SelectPoint(static_cast<std::size_t>(it - m_aspPoints.begin()));
 }
 

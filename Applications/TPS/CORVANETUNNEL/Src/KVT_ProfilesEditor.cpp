@@ -140,9 +140,10 @@ protected:
         auto* poIterator = m_bPoints ? static_cast<GUI::ListIteratorC*>(new ProfilePointsIteratorC())
                                      : static_cast<GUI::ListIteratorC*>(new ProfilesIteratorC());
         const bool bPoints = m_bPoints;
-        auto& oList = MakeList<GUI::ListDynCtrlC>(GUI::ListIteratorPtrC(poIterator), [poIterator, bPoints](GUI::RowC& oRow) {
-            FillRow(*poIterator, bPoints, oRow);
-        });
+        auto& oList =
+            MakeList<GUI::ListDynCtrlC>(GUI::ListIteratorPtrC(poIterator), [poIterator, bPoints](GUI::RowC& oRow) {
+                FillRow(*poIterator, bPoints, oRow);
+            });
         if (m_bPoints) {
             oList.AddCol(QAF::P_POINT_ID_TOK, COL_PointId);
             oList.AddCol(KVX::P_KVX_SHORT_OFFSET, COL_OffsetHz, GUI::AL_RIGHT);
@@ -250,8 +251,8 @@ class ProfilesTableControllerC : public GUI::ControllerC {
 public:
     ProfilesTableControllerC()
     {
-        VERIFY(AddDialog(ProfilesEdtiorTabbedControllerC::DLG_PROFILES, std::make_unique<ProfilesTableDlgC>(false),
-                         true));
+        VERIFY(
+            AddDialog(ProfilesEdtiorTabbedControllerC::DLG_PROFILES, std::make_unique<ProfilesTableDlgC>(false), true));
     }
 };
 
@@ -447,10 +448,11 @@ void ProfilesEditorMapControllerC::UpdatePlotView()
             const bool bCurrent = i == spProfile->GetCurrentIndex();
             spDesign->AddSectionNode(GMP::MakeCounted<KVX::CrossSectionNodeC>(
                 spPoint->oOffset, spPoint->oHeight, bCurrent ? KVX::DS_Focus : KVX::DS_Normal));
-            if (bCurrent && spPoint->oOffset.IsValid() && spPoint->oHeight.IsValid() && spPoint->oFoot.HasPlanPosition())
+            if (bCurrent && spPoint->oOffset.IsValid() && spPoint->oHeight.IsValid() &&
+                spPoint->oFoot.HasPlanPosition())
                 spDesign->AddSectionEdge(GMP::MakeCounted<KVX::CrossSectionEdgeC>(
-                    GMP::Point3DC(spPoint->oOffset.GetDbl(), spPoint->oHeight.GetDbl()), spPoint->oFoot,
-                    KVX::DS_Normal, COLOUR_OFFSET));
+                    GMP::Point3DC(spPoint->oOffset.GetDbl(), spPoint->oHeight.GetDbl()), spPoint->oFoot, KVX::DS_Normal,
+                    COLOUR_OFFSET));
         }
     }
     RoadBaseMapControllerC::UpdatePlotView();
@@ -542,8 +544,7 @@ void ProfilesEditorMapControllerC::OnMapEvent(int nEvent, int nValue)
         const ProfilePointPtrC spPoint = spProfile->GetPoint(i);
         if (!spPoint->oOffset.IsValid() || !spPoint->oHeight.IsValid())
             continue;
-        const double d =
-            std::hypot(spPoint->oOffset.GetDbl() - oTap->GetX(), spPoint->oHeight.GetDbl() - oTap->GetY());
+        const double d = std::hypot(spPoint->oOffset.GetDbl() - oTap->GetX(), spPoint->oHeight.GetDbl() - oTap->GetY());
         if (IsUndefined(dNearest) || d < dNearest) {
             dNearest = d;
             oiNearest = i;

@@ -93,11 +93,12 @@ ChainageC ChainageAlongAxis(const ValueC& oAlong)
 ScanProfileInfoLineConfigC::ScanProfileInfoLineConfigC() : InfoPageConfigC(SO_ScanProfile, L_KVT_SCAN_PROFILE_TOK)
 {
     for (const int nId :
-         {MVI_NamTskStl, MVI_DelHosPntStk, MVI_DelVosPntStk, MVI_DelSta, MVI_ActSta, MVI_StlActHosPntRef,
-          MVI_StlActVosPntRef, MVI_StlNamRef, MVI_ActVosPntCtl, MVI_ActSqrVosPntCtl, MVI_ActHgtCtl, MVI_ActRadCtl,
-          MVI_ActTypCtl, MVI_ActHosPntCtl, MVI_ActTngCtl, MVI_DelStaNeaHzTng, MVI_DelStaNeaVtTng, MVI_ActRatXslCtl,
-          MVI_ActDirPntDefPnt, MVI_ActDstPntDefPnt, MVI_DefEst, MVI_DefNor, MVI_DefHgt, MVI_ActEst, MVI_ActNor,
-          MVI_ActHgt, MVI_3DCoordQuality})
+         {MVI_NamTskStl,       MVI_DelHosPntStk,    MVI_DelVosPntStk, MVI_DelSta,          MVI_ActSta,
+          MVI_StlActHosPntRef, MVI_StlActVosPntRef, MVI_StlNamRef,    MVI_ActVosPntCtl,    MVI_ActSqrVosPntCtl,
+          MVI_ActHgtCtl,       MVI_ActRadCtl,       MVI_ActTypCtl,    MVI_ActHosPntCtl,    MVI_ActTngCtl,
+          MVI_DelStaNeaHzTng,  MVI_DelStaNeaVtTng,  MVI_ActRatXslCtl, MVI_ActDirPntDefPnt, MVI_ActDstPntDefPnt,
+          MVI_DefEst,          MVI_DefNor,          MVI_DefHgt,       MVI_ActEst,          MVI_ActNor,
+          MVI_ActHgt,          MVI_3DCoordQuality})
         VERIFY(AddInfoMaskItem(nId));
     VERIFY(AddInfoMaskItem(1));
     VERIFY(AddInfoMaskItem(0));
@@ -116,8 +117,7 @@ ScanProfileInfoLineConfigC::ScanProfileInfoLineConfigC() : InfoPageConfigC(SO_Sc
 ScanProfileMethodC::ScanProfileMethodC() : TunnelSetoutMethodI(SO_ScanProfile, L_KVT_SCAN_PROFILE_TOK, new ScanModelC)
 {
     SetInfoPageConfig(std::make_unique<ScanProfileInfoLineConfigC>());
-    SetExtraMenuConfig(std::make_unique<MenuConfigC>(
-        std::initializer_list<MenuItemC>{{CMD_ID_PROFILES_EDITOR}}));
+    SetExtraMenuConfig(std::make_unique<MenuConfigC>(std::initializer_list<MenuItemC>{{CMD_ID_PROFILES_EDITOR}}));
 }
 
 void ScanProfileMethodC::ComputeMeasuredPoint()
@@ -129,9 +129,8 @@ void ScanProfileMethodC::ComputeMeasuredPoint()
     if (!poModel->IsScanStateSet(ScanModelC::SCAN_BackDistance | ScanModelC::SCAN_ForwardDistance))
         return;
     VERIFY(CalculateBackOrForwardDistance());
-    poModel->SetScanState(0,
-                          poModel->IsScanStateSet(ScanModelC::SCAN_BackDistance) ? ScanModelC::SCAN_BackDistance
-                                                                                 : ScanModelC::SCAN_ForwardDistance);
+    poModel->SetScanState(0, poModel->IsScanStateSet(ScanModelC::SCAN_BackDistance) ? ScanModelC::SCAN_BackDistance
+                                                                                    : ScanModelC::SCAN_ForwardDistance);
 }
 
 void ScanProfileMethodC::AddDtmSectionEdges()
@@ -199,11 +198,10 @@ bool ScanProfileMethodC::SetUpScanStation()
     ComputeShiftAtChainage(oChainage);
     poModel->SetDouble(MVI_ScanStationOffset,
                        spFoot->GetOffset(KSN::ALN_Horizontal) + poModel->GetDouble(MVI_DefShfHos).GetOr(0.0));
-    poModel->SetDouble(MVI_ScanStationHeight,
-                       oStation.HasHeight() && oBase.HasHeight()
-                           ? ValueC(oStation.GetZ() + TpsInformationC::GetInstrumentHeight() +
-                                    poModel->GetDouble(MVI_DefShfVos).GetOr(0.0) - oBase.GetZ())
-                           : ValueC());
+    poModel->SetDouble(MVI_ScanStationHeight, oStation.HasHeight() && oBase.HasHeight()
+                                                  ? ValueC(oStation.GetZ() + TpsInformationC::GetInstrumentHeight() +
+                                                           poModel->GetDouble(MVI_DefShfVos).GetOr(0.0) - oBase.GetZ())
+                                                  : ValueC());
     for (const int nId : std::initializer_list<int>{MVI_ScanStationSta, MVI_DefSta, MVI_ScanCurrentSta})
         poModel->SetChainage(nId, oChainage);
     // As a bearing: the plane looks to the right of the axis.
@@ -675,9 +673,9 @@ void ScanMeasCtrlC::ScanNextPoint(bool bFromCurrent)
 bool ScanMeasCtrlC::MayMeasureDistance()
 {
     const ScanModelC* poModel = ActiveScanModel();
-    if (poModel && (poModel->IsScanStateSet(ScanModelC::SCAN_StopRequested) ||
-                    (poModel->IsScanStateSet(ScanModelC::SCAN_Paused) &&
-                     !poModel->IsScanStateSet(ScanModelC::SCAN_SinglePoint))))
+    if (poModel &&
+        (poModel->IsScanStateSet(ScanModelC::SCAN_StopRequested) ||
+         (poModel->IsScanStateSet(ScanModelC::SCAN_Paused) && !poModel->IsScanStateSet(ScanModelC::SCAN_SinglePoint))))
         return false;
     return TunnelMeasControllerC::MayMeasureDistance();
 }
@@ -797,10 +795,9 @@ bool ScanMeasCtrlC::Store()
             bAdd = true;
         }
         if (bAdd)
-            poModel->GetMeasPointsIterator().AddPoint(poModel->GetChainage(MVI_DefSta).GetValue(),
-                                                      poModel->GetDouble(MVI_ActHosPntCtl),
-                                                      poModel->GetDouble(bTilted ? MVI_ActSqrVosPntCtl
-                                                                                 : MVI_ActVosPntCtl));
+            poModel->GetMeasPointsIterator().AddPoint(
+                poModel->GetChainage(MVI_DefSta).GetValue(), poModel->GetDouble(MVI_ActHosPntCtl),
+                poModel->GetDouble(bTilted ? MVI_ActSqrVosPntCtl : MVI_ActVosPntCtl));
         // On tilted profiles the first pass only finds the shape: its points are marked deleted.
         if (poModel->GetScanPass() == 1 && bTilted)
             if (const ODM::PointRefC& oPoint = GetMeasResult().GetStoredPoint(); oPoint.IsInDB())
@@ -1096,7 +1093,8 @@ bool ScanMeasCtrlC::ComputeNextVerticalAngle(double dV, const AngularSectorC& oS
     }
     case 1: {
         if (oSector.bMeasure) {
-            const double dInterval = bTemporary ? oModel.GetDouble(MVI_TempInterval).GetOr(0.5) : oSector.dDistIncrement;
+            const double dInterval =
+                bTemporary ? oModel.GetDouble(MVI_TempInterval).GetOr(0.5) : oSector.dDistIncrement;
             const double n = r - ComputeAngleStep(dLastDistance, dInterval);
             if (n < NormaliseAngle(oSector.dAngleEnd)) {
                 dVNext = MAT::WrapAngle(oSector.dAngleEnd - SECTOR_STEP);
@@ -1195,8 +1193,8 @@ bool ScanMeasCtrlC::CreateStationProfileFromXSection()
             }
 
     const double dLength = TunnelCalcC::GetLength(aspElements);
-    const bool bForward = poSettings->GetItemInt(TunnelConfigModelC::MI_nProfileDirectionType) ==
-                          TunnelConfigModelC::PD_COUNTERCLOCKWISE;
+    const bool bForward =
+        poSettings->GetItemInt(TunnelConfigModelC::MI_nProfileDirectionType) == TunnelConfigModelC::PD_COUNTERCLOCKWISE;
     const TunnelTaskDataC& oTask = poWizard->GetTunnelData();
     const double dShift =
         oTask.m_bApplyShift && oTask.m_lShiftMethod == TunnelTaskDataC::SHIFT_Constant ? oTask.m_dShiftValue : 0.0;
@@ -1327,9 +1325,9 @@ bool ScanMeasCtrlC::ComputeNextProfileChainage(ChainageC& oChainage)
     }
     if (!bLimits || !oCurrent.IsChainageValid() || !oStation.IsChainageValid())
         return false;
-    double dStep = (oCurrent < oStation ? poModel->GetDouble(MVI_ScanBackInterval)
-                                        : poModel->GetDouble(MVI_ScanForwardInterval))
-                       .GetOr(0.0);
+    double dStep =
+        (oCurrent < oStation ? poModel->GetDouble(MVI_ScanBackInterval) : poModel->GetDouble(MVI_ScanForwardInterval))
+            .GetOr(0.0);
     if (!(dStep > 0.0))
         return false;
     if (oBack > oForward)

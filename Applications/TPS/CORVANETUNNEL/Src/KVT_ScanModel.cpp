@@ -116,8 +116,7 @@ double ScanPhysicalLimitsC::GetMaxZenithAngle()
 }
 
 ScanModelC::ScanModelC()
-    : m_spMeasuredSection(GMP::MakeCounted<KVX::CrossSectionC>()),
-      m_spProfiles(GMP::MakeCounted<ProfilesContainerC>())
+    : m_spMeasuredSection(GMP::MakeCounted<KVX::CrossSectionC>()), m_spProfiles(GMP::MakeCounted<ProfilesContainerC>())
 {
     AddGroups<ScanDataC>();
 }

@@ -173,7 +173,8 @@ constexpr UTL::TextC M_KVT_SCAN_SINGLE_IN_PROFILE_TOK{ROAD_TEXTS, 7015,
                                                       "Scan the profile at this point too, from now on?"};
 constexpr UTL::TextC M_KVT_SCAN_NO_BACK_TOK{ROAD_TEXTS, 7021, "Give the back chainage as well."};
 constexpr UTL::TextC M_KVT_SCAN_NO_FORWARD_TOK{ROAD_TEXTS, 7022, "Give the forward chainage as well."};
-constexpr UTL::TextC M_KVT_SCAN_NO_BACK_INTERVAL_TOK{ROAD_TEXTS, 7023, "Give the interval between the profiles behind."};
+constexpr UTL::TextC M_KVT_SCAN_NO_BACK_INTERVAL_TOK{ROAD_TEXTS, 7023,
+                                                     "Give the interval between the profiles behind."};
 constexpr UTL::TextC M_KVT_SCAN_NO_FORWARD_INTERVAL_TOK{ROAD_TEXTS, 7024,
                                                         "Give the interval between the profiles ahead."};
 constexpr UTL::TextC M_KVT_SCAN_ITERATIONS_TOK{
