@@ -114,6 +114,21 @@ constexpr UTL::TextC M_BACKSIGHT_MISFIT{
     "The distance measured to %s differs from its coordinates by %s. Set the station up all the same?"};
 constexpr UTL::TextC M_STATION_SET{"Station %s is set up."};
 
+// The screen of an instrument's failure.
+constexpr UTL::TextC T_INSTRUMENT_ERROR{"Instrument error"};
+constexpr UTL::TextC P_FAILURE{"Failure"};
+constexpr UTL::TextC P_ERROR_CODE{"Error code"};
+constexpr UTL::TextC P_MOTOR_TEST_HINT{"Test motors turns the telescope to where it points now."};
+constexpr UTL::TextC P_MOTOR_TEST{"Motor test"};
+constexpr UTL::TextC K_TEST_MOTORS{"Test motors"};
+constexpr UTL::TextC V_ERROR_MOTOR{"The telescope did not turn."};
+constexpr UTL::TextC V_ERROR_OFF{"The instrument is switched off."};
+constexpr UTL::TextC V_ERROR_INSTRUMENT{"The instrument reported a failure."};
+constexpr UTL::TextC V_MOTOR_TEST_RUNNING{"turning"};
+constexpr UTL::TextC V_MOTOR_TEST_PASSED{"the telescope turns"};
+constexpr UTL::TextC V_MOTOR_TEST_FAILED{"the telescope does not turn"};
+constexpr UTL::TextC V_MOTOR_TEST_IMPOSSIBLE{"not possible: no motors, or no direction"};
+
 // Instrument settings.
 constexpr UTL::TextC T_INSTRUMENT{"Instrument"};
 constexpr UTL::TextC P_TARGET{"Measure to"};

@@ -78,6 +78,7 @@ protected:
     bool IsAbortSetAllowed() override;
     void SetOwnKeys() override;
     void OnTargetPointMeasFinished(MeasStatusT eStatus) override;
+    void OnControllerClosed(int nId, int nExitCode) override;
 
 private:
     void Finish();

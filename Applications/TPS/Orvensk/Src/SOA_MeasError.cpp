@@ -1,10 +1,14 @@
 #include "SOA_MeasError.hpp"
 
 #include "GUI_Message.hpp"
+#include "GUI_Texts.hpp"
+#include "Measure/QTF_MeasErrorController.hpp"
 #include "SOA_Texts.hpp"
 #include "SOA_Util.hpp"
 #include "TPI_Sensor.hpp"
 #include "UTL_Trace.hpp"
+
+#include <utility>
 
 namespace SOA {
 namespace {
@@ -56,18 +60,31 @@ QTF::MeasErrorHandlerC::AnswerT SoaMeasErrorHandlerC::HandleError(int nCode, Kin
     GUI::MessageDialogC oMessage(GUI::MK_Error, poMessage->nNumber, poMessage->oText);
     const bool bInstrument = poMessage->nNumber == 352;
     const bool bNoPrism = nCode == TPI::ERR_NoPrism;
+    if (bInstrument) {
+        // The instrument's own failure stops the run whatever the surveyor answers, and waits for the answer.
+        oMessage.SetKey(GUI::FK_F1, K_RUN_INSTRUMENT);
+        oMessage.SetKey(GUI::FK_F4, GUI::K_OK_TOK).SetDefault(GUI::FK_F4).SetDeclining(GUI::FK_F4);
+        m_bOpenErrorController = oMessage.SetTimeOut(-1).Run() == GUI::FK_F1;
+        m_nInstrumentError = nCode;
+        m_bStop = true;
+        return EA_Handled;
+    }
     if (bNoPrism)
         oMessage.SetKey(GUI::FK_F1, K_RUN_RETRY);
-    // The instrument's own failure stops the run whatever the surveyor answers.
     oMessage.SetKey(bNoPrism ? GUI::FK_F2 : GUI::FK_F1, K_RUN_STOP);
-    if (!bInstrument)
-        oMessage.SetKey(GUI::FK_F6, K_RUN_GO_ON).SetDefault(GUI::FK_F6).SetDeclining(GUI::FK_F6);
-    // The instrument's failure waits for the surveyor; the others as the settings say.
-    const int nAnswer = oMessage.SetTimeOut(bInstrument ? -1 : GetMessageTimeOut()).Run();
-    m_bStop = bInstrument || nAnswer != GUI::FK_F6;
+    oMessage.SetKey(GUI::FK_F6, K_RUN_GO_ON).SetDefault(GUI::FK_F6).SetDeclining(GUI::FK_F6);
+    const int nAnswer = oMessage.SetTimeOut(GetMessageTimeOut()).Run();
+    m_bStop = nAnswer != GUI::FK_F6;
     if (bNoPrism)
         return nAnswer == GUI::FK_F1 ? EA_Retry : EA_Stopped;
     return EA_Handled;
+}
+
+std::unique_ptr<GUI::ControllerC> SoaMeasErrorHandlerC::GetErrorController()
+{
+    if (!std::exchange(m_bOpenErrorController, false))
+        return nullptr;
+    return std::make_unique<QTF::MeasErrorControllerC>(m_nInstrumentError);
 }
 
 } // namespace SOA

@@ -14,6 +14,7 @@ namespace SOA {
 namespace {
 
 constexpr int CTL_MeasStart = 2;
+constexpr int CTL_ErrorHandler = 3;
 
 constexpr int MSG_TargetStillMissing = 5902;
 constexpr int MSG_LearningIncomplete = 5903;
@@ -478,6 +479,12 @@ void SetsSurveyControllerC::Finish()
 
 void SetsSurveyControllerC::OnTargetPointMeasFinished(MeasStatusT eStatus)
 {
+    // The instrument's error screen first, when the surveyor asked for it; its close brings this step back.
+    if (eStatus == MEAS_Failed)
+        if (auto poErrorScreen = m_oErrorHandler.GetErrorController()) {
+            VERIFY(RunController(CTL_ErrorHandler, std::move(poErrorScreen)));
+            return;
+        }
     SetsModelC& oModel = GetSetsModel();
     const NextTargetC& oNext = oModel.GetNextTarget();
     if (eStatus == MEAS_Failed && oNext.m_bValid) {
@@ -509,6 +516,16 @@ void SetsSurveyControllerC::OnTargetPointMeasFinished(MeasStatusT eStatus)
         }
     }
     CommonSurveyControllerC::OnTargetPointMeasFinished(eStatus);
+}
+
+void SetsSurveyControllerC::OnControllerClosed(int nId, int nExitCode)
+{
+    if (nId != CTL_ErrorHandler) {
+        CommonSurveyControllerC::OnControllerClosed(nId, nExitCode);
+        return;
+    }
+    RemoveController(nId);
+    OnTargetPointMeasFinished(MEAS_Failed);
 }
 
 // ---- The learning survey

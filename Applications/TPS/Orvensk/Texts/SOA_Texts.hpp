@@ -200,13 +200,16 @@ constexpr UTL::TextC M_RUN_NO_SIGNAL{APPLICATION, 200,
 constexpr UTL::TextC M_RUN_DISTANCE_FAILED{APPLICATION, 201,
                                            "The distance could not be measured. Stop the run, or go on without it?"};
 constexpr UTL::TextC M_RUN_INSTRUMENT_FAILED{
-    APPLICATION, 202, "The instrument failed: the telescope could not be turned. The run stops."};
+    APPLICATION, 202,
+    "The instrument failed: the telescope could not be turned. The run stops. Instrument shows the "
+    "failure and tests the motors."};
 constexpr UTL::TextC M_RUN_NO_PRISM{APPLICATION, 203,
                                     "No prism found. Check that the line of sight is clear. Measure again, stop the "
                                     "run, or go on without the target?"};
 constexpr UTL::TextC K_RUN_RETRY{APPLICATION, 204, "Again"};
 constexpr UTL::TextC K_RUN_STOP{APPLICATION, 205, "Stop"};
 constexpr UTL::TextC K_RUN_GO_ON{APPLICATION, 206, "Go on"};
+constexpr UTL::TextC K_RUN_INSTRUMENT{APPLICATION, 223, "Instrument"};
 
 // Results per set and per target
 constexpr UTL::TextC T_ANGLE_SETS{APPLICATION, 66, "Angle results per set"};

@@ -4,8 +4,10 @@
 #include "Measure/QTF_MeasErrorHandler.hpp"
 #include "Measure/QTF_Measurement.hpp"
 #include "REP_TPS_Application.hpp"
+#include "REP_TPS_IntTestHelper.hpp"
 #include "TPI_Sensor.hpp"
 
+#include <memory>
 #include <optional>
 
 namespace REP::TPS {
@@ -75,6 +77,8 @@ private:
     TPI::MeasConfigC m_oMeasConfigBackup;
     bool m_bLaserPointerWasOn = false;
     double m_dStartTime = 0.0;
+    /// The diagnostic of a plane scan, while the installation asks for it.
+    std::unique_ptr<IntegrationTestHelperC> m_poIntTestHelper;
 };
 
 } // namespace REP::TPS

@@ -1,5 +1,6 @@
 #include "REP_TPS_FaceScan.hpp"
 
+#include "CPI_NamedSetting.hpp"
 #include "GUI_Message.hpp"
 #include "GUI_Texts.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
@@ -124,6 +125,11 @@ void FaceScanTabbedControllerC::OnEnter()
     else
         oGrid.Init(m_oModel.GetPlane(), TPI::Sensor()->GetSetup(), oSettings.dPlaneSpacing1, oSettings.dPlaneSpacing2);
     m_nTotal = oGrid.GetPointCount();
+    m_poIntTestHelper.reset();
+    if (!oGrid.IsSurface() && IntegrationTestHelperC::IsIntegrationTestMode())
+        m_poIntTestHelper = std::make_unique<IntegrationTestHelperC>(
+            oSettings.dPlaneSpacing1, oSettings.dPlaneSpacing2, m_oModel.GetPlane(),
+            CPI::FindNamedSetting(IntegrationTestHelperC::SETTING));
     m_strIncrementerId = m_oModel.GetStartPtId();
     m_oModel.GetTpsSurveyModel().SetPointId(m_strIncrementerId);
     m_dStartTime = UTL::ClockC::Now();
@@ -248,6 +254,11 @@ bool FaceScanTabbedControllerC::Store()
     // The ids move on with every grid point that is left behind; the point takes the one in hand.
     m_strIncrementerId = IncrementBy(m_strIncrementerId, m_oModel.GetScanSettings().ulPtIdInc);
     const bool bSurface = m_oModel.GetScanGrid().IsSurface();
+    const StringC strPointId = m_oModel.GetTpsSurveyModel().GetPointId();
+    // Storing resets the measurement.
+    const SDI::TPSMeasDataC oMeas = m_oModel.GetTpsSurveyModel().GetMeasurement();
+    ScanPointC oGridPoint;
+    const bool bHasGridPoint = m_oModel.GetScanGrid().GetCurrentPoint(oGridPoint);
     const bool bStored = StorePoint([&](const ODM::PointRefC& oPoint) {
         if (bSurface)
             return true;
@@ -268,6 +279,8 @@ bool FaceScanTabbedControllerC::Store()
     m_eOutcome = bStored ? OUT_Stored : OUT_StoreFailed;
     if (bStored) {
         ++m_nScanned;
+        if (m_poIntTestHelper && bHasGridPoint)
+            m_poIntTestHelper->ProcessScanPoint(strPointId, oMeas, oPosition, oGridPoint.nColumn, oGridPoint.nRow);
         Notify(SEV_CountsChanged);
     }
     return bStored;
@@ -376,6 +389,8 @@ bool FaceScanTabbedControllerC::AdvanceToNextPoint()
     SetScanState(SST_Finished);
     GUI::ShowStatus(M_SCAN_FINISHED);
     SetKeys();
+    if (m_poIntTestHelper)
+        GUI::ShowMessage(GUI::MK_Information, 0, m_poIntTestHelper->TraceStatistics(), GUI::MB_Ok);
     return false;
 }
 
