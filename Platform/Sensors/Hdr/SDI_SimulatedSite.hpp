@@ -86,7 +86,8 @@ public:
     void Reset();
 
     /// Set-up, pole and target heights last from one run to the next, in the settings archive, as a real instrument
-    /// keeps them. Without an entry `Load` resets the site.
+    /// keeps them, and so do the named prisms, each where it stands, neither blocked nor moving. Without an entry
+    /// `Load` resets the site.
     void Load();
     bool Store() const;
 

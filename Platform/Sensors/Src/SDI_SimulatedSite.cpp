@@ -319,6 +319,20 @@ void SimulatedSiteC::Load()
     TPI::Sensor()->SetMeasConfig(oKept.oConfig);
     Receiver()->SetAntenna(oKept.oAntenna);
     SetPole(oKept.oPole.dEast, oKept.oPole.dNorth, oKept.oPole.dHeight);
+    // The prisms stand where they were left; an entry written before they were kept has none.
+    std::int32_t lPrisms = 0;
+    if (!oArchive.Read(lPrisms))
+        return;
+    for (std::int32_t l = 0; l < lPrisms; ++l) {
+        StringC strName;
+        PointC oPoint;
+        std::int32_t lKind = PK_Round;
+        if (!oArchive.Read(strName) || !oArchive.Read(oPoint.dEast) || !oArchive.Read(oPoint.dNorth) ||
+            !oArchive.Read(oPoint.dHeight) || !oArchive.Read(lKind))
+            return;
+        if (lKind >= PK_Round && lKind <= PK_Foil)
+            SetPrism(strName, oPoint, static_cast<PrismKindT>(lKind));
+    }
 }
 
 bool SimulatedSiteC::Store() const
@@ -326,6 +340,15 @@ bool SimulatedSiteC::Store() const
     CPI::ConfigSetArchiveC oArchive(SENSOR_SETTINGS, SET_Site, SITE_VERSION);
     KeptC oKept;
     std::apply([&](const auto&... aValues) { (oArchive.Write(aValues), ...); }, oKept.Tie());
+    const std::vector<PrismC> aoPrisms = GetPrisms();
+    oArchive.Write(static_cast<std::int32_t>(aoPrisms.size()));
+    for (const PrismC& oPrism : aoPrisms) {
+        oArchive.Write(oPrism.strName);
+        oArchive.Write(oPrism.oPoint.dEast);
+        oArchive.Write(oPrism.oPoint.dNorth);
+        oArchive.Write(oPrism.oPoint.dHeight);
+        oArchive.Write(static_cast<std::int32_t>(oPrism.eKind));
+    }
     return oArchive.Store();
 }
 

@@ -118,6 +118,24 @@ TEST_F(SimulatedSiteTest, KeepsItsSetUpFromOneRunToTheNext)
     EXPECT_NEAR(Measure().dHorizDist, 5.0, 1e-9);
 }
 
+TEST_F(SimulatedSiteTest, KeepsItsPrismsWhereTheyStandFromOneRunToTheNext)
+{
+    ASSERT_TRUE(m_oSite.SetPrism(StringC("CP1"), {985.0, 2025.981, 48.461}, SimulatedSiteC::PK_360));
+    ASSERT_TRUE(m_oSite.SetPrism(StringC("CP2"), {1126.827, 2101.367, 50.358}));
+    ASSERT_TRUE(m_oSite.Store());
+    m_oSite.Reset();
+    ASSERT_TRUE(m_oSite.GetPrisms().empty());
+
+    m_oSite.Load();
+    const std::vector<SimulatedSiteC::PrismC> aoPrisms = m_oSite.GetPrisms();
+    ASSERT_EQ(2u, aoPrisms.size());
+    EXPECT_EQ(StringC("CP1"), aoPrisms[0].strName);
+    EXPECT_EQ(SimulatedSiteC::PK_360, aoPrisms[0].eKind);
+    EXPECT_DOUBLE_EQ(2025.981, aoPrisms[0].oPoint.dNorth);
+    EXPECT_EQ(SimulatedSiteC::PK_Round, aoPrisms[1].eKind);
+    EXPECT_DOUBLE_EQ(50.358, aoPrisms[1].oPoint.dHeight);
+}
+
 TEST_F(SimulatedSiteTest, ReflectorlessShotsHitTheNearestSurface)
 {
     Configure([](auto& oConfig) { oConfig.SetEDMKind(TPSMeasDataC::EK_RL); });
