@@ -6,6 +6,10 @@
 #include "QPX_Model.hpp"
 #include "REF_Tasks.hpp"
 
+namespace SAO {
+class SaoModelC;
+}
+
 namespace REF {
 
 /// A value that may be missing.
@@ -101,10 +105,13 @@ public:
 
     /// The configuration model may be null.
     explicit RefLineModelC(UTL::RefPtrC<GUI::ModelC> poConfigModel = {});
+    ~RefLineModelC() override;
 
     GUI::ModelC* GetConfigModel() const { return m_poConfigModel.get(); }
     /// Made on first use: it offers flat and three-dimensional lines, but no areas.
     QPX::QpxModelC& GetQpxModel();
+    /// What the screens of the staked points share; made on first use and kept.
+    SAO::SaoModelC& GetSaoModel();
 
     QAF::JobHelperC& GetJobContext() { return m_oJobContext; }
     const QAF::JobHelperC& GetJobContext() const { return m_oJobContext; }
@@ -188,6 +195,7 @@ private:
 
     UTL::RefPtrC<GUI::ModelC> m_poConfigModel;
     UTL::RefPtrC<QPX::QpxModelC> m_poQpxModel;
+    UTL::RefPtrC<SAO::SaoModelC> m_poSaoModel;
     QAF::JobHelperC m_oJobContext;
     bool m_bUseDtm = false;
     int m_eApplKind = AK_Measure;

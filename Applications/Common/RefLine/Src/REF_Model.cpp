@@ -1,5 +1,6 @@
 #include "REF_Model.hpp"
 
+#include "SAO_Model.hpp"
 #include "UTL_Verify.hpp"
 
 #include <cmath>
@@ -39,6 +40,15 @@ RefLineModelC::RefLineModelC(UTL::RefPtrC<GUI::ModelC> poConfigModel) : m_poConf
         VERIFY(AddItem(nId, eType));
     // 1 in 1.
     VERIFY(SetItemVal(MI_SLOPE_RATIO_DEFINED, 0.25 * std::numbers::pi));
+}
+
+RefLineModelC::~RefLineModelC() = default;
+
+SAO::SaoModelC& RefLineModelC::GetSaoModel()
+{
+    if (!m_poSaoModel)
+        m_poSaoModel = UTL::RefPtrC<SAO::SaoModelC>(new SAO::SaoModelC(*this));
+    return *m_poSaoModel;
 }
 
 QPX::QpxModelC& RefLineModelC::GetQpxModel()

@@ -1,0 +1,158 @@
+#include "QSDT_StakedData.hpp"
+
+#include "ODM_Application.hpp"
+#include "ODM_Transaction.hpp"
+#include "QPX_FeatureAccessor.hpp"
+#include "REF_Records.hpp"
+#include "SAO_Texts.hpp"
+#include "UTL_Texts.hpp"
+#include "UTL_Verify.hpp"
+
+namespace QSDT {
+
+std::vector<int> GetRunNumbers(int nApplication)
+{
+    if (nApplication == AP_Measure)
+        return {AP_Measure};
+    if (nApplication == AP_Stake || nApplication == AP_GridStake)
+        return {AP_Stake, AP_GridStake};
+    return {};
+}
+
+bool JobInfoC::Read(const ODM::DbDatabaseC& oJob)
+{
+    if (!VERIFY(ODM::DbTransactionC::Current() != nullptr))
+        return false;
+    const ODM::DbJobC oInfo = oJob.GetJob();
+    m_strName = oInfo.strName;
+    m_strDescription = oInfo.strDescription;
+    m_strCreator = oInfo.strCreator;
+    m_strDate = FormatDate(oInfo.dCreationTime);
+    m_strTime = FormatTime(oInfo.dCreationTime);
+    return true;
+}
+
+bool StakedPointDataC::Read(int nApplication)
+{
+    if (!VERIFY(ODM::DbTransactionC::Current() != nullptr))
+        return false;
+    const StringC strMissing(UTL::V_MISSING_VALUE);
+    const auto fnStation = [&](const std::optional<double>& oValue) {
+        const StringC strText = oValue ? m_oFormat.FormatStation(*oValue) : StringC();
+        return strText.IsEmpty() ? strMissing : strText;
+    };
+    const auto fnDistance = [&](double dValue) {
+        const StringC strText = m_oFormat.FormatDistance(dValue);
+        return strText.IsEmpty() ? strMissing : strText;
+    };
+    const bool bMeasure = nApplication == AP_Measure;
+    const bool bStake = nApplication == AP_Stake || nApplication == AP_GridStake;
+    VERIFY(bMeasure || bStake);
+    for (const int nText : {PT_MeasStation, PT_DesignStation, PT_DeltaStation, PT_MeasOffset, PT_DesignOffset,
+                            PT_DeltaOffset, PT_MeasOrthoHt, PT_MeasEllipHt, PT_DesignOrthoHt, PT_DesignEllipHt,
+                            PT_DeltaHt, PT_CutFill, PT_VtPointType, PT_VerticalShift})
+        SetText(nText, strMissing);
+    for (const int nText : {PT_HzPointType, PT_CQ3D, PT_InstrumentGroup})
+        SetText(nText, {});
+    for (const int nText : {PT_MeasNorth, PT_DesignNorth, PT_DeltaNorth, PT_MeasEast, PT_DesignEast, PT_DeltaEast})
+        SetText(nText, fnDistance(0.0));
+    if (bMeasure || bStake) {
+        REF::DbStakeoutResultAccessorC oRecord;
+        oRecord.Attach(m_oPoint);
+        SetText(PT_MeasStation, fnStation(oRecord.GetChainage(false)));
+        SetText(PT_DesignStation, fnStation(oRecord.GetChainage(true)));
+        SetText(PT_DeltaStation, fnStation(oRecord.GetSAODeltaChain()));
+        SetText(PT_MeasOffset, fnDistance(oRecord.GetStakedOffset()));
+        SetText(PT_MeasOrthoHt, fnDistance(oRecord.GetSAOOrthoHeight()));
+        SetText(PT_DesignOrthoHt, fnDistance(oRecord.GetSAODOrthoHt()));
+        const double dDeltaHt = oRecord.GetSAODeltaHt();
+        SetText(PT_DeltaHt, fnDistance(dDeltaHt));
+        SetText(PT_CutFill, StringC(SAO::IsFill(dDeltaHt, nApplication) ? SAO::V_EXPORT_FILL : SAO::V_EXPORT_CUT));
+        SetText(PT_CQ3D, oRecord.GetSAOPoint3DCQ());
+        SetText(PT_InstrumentGroup, oRecord.GetSAOInstrGroup());
+        SetText(PT_MeasNorth, fnDistance(oRecord.GetNorth(false)));
+        SetText(PT_DesignNorth, fnDistance(oRecord.GetNorth(true)));
+        SetText(PT_DeltaNorth, fnDistance(oRecord.GetSAODeltaNorth()));
+        SetText(PT_MeasEast, fnDistance(oRecord.GetEast(false)));
+        SetText(PT_DesignEast, fnDistance(oRecord.GetEast(true)));
+        SetText(PT_DeltaEast, fnDistance(oRecord.GetSAODeltaEast()));
+        if (bStake) {
+            SetText(PT_DesignOffset, fnDistance(oRecord.GetDesignOffset()));
+            SetText(PT_DeltaOffset, fnDistance(oRecord.GetSAODeltaOffset()));
+            SetText(PT_HzPointType, oRecord.Find(REF::DbStakeoutResultAccessorC::SAODPtTypStr).value_or(StringC()));
+            const StringC strVertical =
+                oRecord.Find(REF::DbStakeoutResultAccessorC::SAODPtVTypStr).value_or(StringC());
+            SetText(PT_VtPointType, strVertical.IsEmpty() ? strMissing : strVertical);
+            SetText(PT_VerticalShift, fnDistance(oRecord.GetDesignHtOffset()));
+        }
+    }
+    const ODM::DbPointC oPoint = m_oPoint.Get();
+    SetText(PT_PointName, oPoint.strName);
+    SetText(PT_Code, strMissing);
+    SetText(PT_CodeDescription, strMissing);
+    if (!oPoint.aoCodes.empty()) {
+        SetText(PT_Code, oPoint.aoCodes.front().oCode.strName);
+        SetText(PT_CodeDescription, oPoint.aoCodes.front().oCode.strDescription);
+    }
+    ODM::DbTechnicalPointGenResultAccessorC oAnnotations;
+    oAnnotations.Attach(m_oPoint);
+    SetText(PT_Annotation1, oAnnotations.GetPointAnnotation(0).value_or(StringC()));
+    SetText(PT_Annotation2, oAnnotations.GetPointAnnotation(1).value_or(StringC()));
+    SetText(PT_Date, FormatDate(oPoint.dTime));
+    SetText(PT_Time, FormatTime(oPoint.dTime));
+    return true;
+}
+
+StakedLineC::StakedLineC(ODM::FeatureRefC oFeature, const DistanceFormatC& oFormat)
+    : m_oFeature(std::move(oFeature)), m_oFormat(oFormat)
+{
+}
+
+bool StakedLineC::ReadFeature()
+{
+    if (!VERIFY(ODM::DbTransactionC::Current() != nullptr))
+        return false;
+    if (!VERIFY(m_oFeature && m_oFeature.IsInDB()))
+        return false;
+    m_strLineName = m_oFeature.GetName();
+    QPX::QpxFeatureAccessorC oAccessor;
+    oAccessor.Attach(m_oFeature);
+    m_strStartStation = m_oFormat.FormatStation(oAccessor.Find(QPX::QpxFeatureAccessorC::StartChainage).value_or(0.0));
+    const std::optional<double> oEnd = oAccessor.Find(QPX::QpxFeatureAccessorC::EndChainage);
+    if (!VERIFY(oEnd)) {
+        m_strEndStation = m_oFormat.FormatStation(0.0);
+        m_strLineLength = m_oFormat.FormatDistance(0.0);
+        return false;
+    }
+    m_strEndStation = m_oFormat.FormatStation(*oEnd);
+    const std::optional<double> oLength = oAccessor.Find(QPX::QpxFeatureAccessorC::Length);
+    VERIFY(oLength);
+    m_strLineLength = m_oFormat.FormatDistance(oLength.value_or(0.0));
+    return true;
+}
+
+bool StakedLineC::LoadPoints(const ODM::DbDatabaseC& oControlJob, const ODM::DbDatabaseC& oMeasJob, int nApplication)
+{
+    if (!VERIFY(ODM::DbTransactionC::Current() != nullptr))
+        return false;
+    m_bLoaded = false;
+    if (!m_oFeature || !m_oFeature.IsInDB() || !oMeasJob.IsOpen())
+        return false;
+    const StringC strJobName = oControlJob.GetName();
+    const StringC strLineName = m_oFeature.GetName();
+    for (const ODM::ApplicationRefC& oRun : ODM::SelectApplications(oMeasJob, GetRunNumbers(nApplication))) {
+        REF::DbApplSettingsAccessorC oSettings;
+        oSettings.Attach(ODM::SelectFreeRecords(oRun, "RefLineApplSettings").GetFirst());
+        if (oSettings.GetCtrlJobName() != strJobName || oSettings.GetRefLineID() != strLineName)
+            continue;
+        ODM::PointFilterC oFilter;
+        oFilter.oApplication = oRun;
+        oFilter.nExcludedFlags = ODM::PF_Deleted;
+        for (const ODM::PointRefC& oPoint : ODM::SelectPoints(oMeasJob, oFilter))
+            m_apPoints.push_back(std::make_unique<StakedPointDataC>(oPoint, m_oFormat));
+    }
+    m_bLoaded = true;
+    return true;
+}
+
+} // namespace QSDT

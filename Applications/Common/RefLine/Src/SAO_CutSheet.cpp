@@ -1,0 +1,306 @@
+#include "SAO_CutSheet.hpp"
+
+#include "GUI_Ctrl.hpp"
+#include "Jobs/QAF_AppSystemInfo.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
+#include "Map/QAF_JobLayers.hpp"
+#include "Map/QAF_MapDialog.hpp"
+#include "QAF_Texts.hpp"
+#include "QSDT_StakedData.hpp"
+#include "REF_Model.hpp"
+#include "REF_Records.hpp"
+#include "REF_Texts.hpp"
+#include "SAO_Export.hpp"
+#include "SAO_Model.hpp"
+#include "SAO_Texts.hpp"
+#include "UTL_Verify.hpp"
+
+#include <cmath>
+
+namespace SAO {
+namespace {
+
+using M = REF::RefLineModelC;
+
+/// The stored line of the run, found by its id.
+ODM::FeatureRefC GetLineFeature(const REF::RefLineModelC& oModel)
+{
+    const std::int64_t nLine = oModel.GetItem(M::MI_LINE_INDEX).GetOr(std::int64_t(0));
+    if (nLine <= 0 || !oModel.GetDataJob().IsOpen())
+        return {};
+    return ODM::FeatureRefC(oModel.GetDataJob(), static_cast<ODM::UniqueIdT>(nLine));
+}
+
+} // namespace
+
+// The map
+
+SaoLineMapControllerC::SaoLineMapControllerC(REF::RefLineModelC& oModel, bool bShowCutFill)
+    : m_oModel(oModel), m_bShowCutFill(bShowCutFill)
+{
+    m_poMap = &MakeDialog<QAF::MapDialogC>(DLG_Map);
+    m_poMap->SetHelpId(HLP_CutSheetMap);
+    m_poLineLayer = &m_poMap->MakeLayer<QAF::GraphicsLayerC>(LID_Line);
+    m_poBackPointsLayer = &m_poMap->MakeLayer<QAF::GraphicsLayerC>(LID_BackPoints);
+    m_poPointLayer = &m_poMap->MakeLayer<QAF::GraphicsLayerC>(LID_Point);
+    m_poValues = &m_poMap->Add<GUI::MultiTextValueCtrlC>(GUI::NO_ID);
+    VERIFY(m_poValues->AddItem(TSE_Chainage, GUI::IC_Chainage, StringC(C_STATION)));
+    VERIFY(m_poValues->AddItem(TSE_Offset, GUI::IC_Distance, StringC(C_OFFSET)));
+    if (m_bShowCutFill)
+        VERIFY(m_poValues->AddItem(TSE_CutFill, GUI::IC_Distance, StringC(REF::V_FILL)));
+    SetKey(GUI::FK_F4, K_PREVIOUS, [this] {
+        if (m_fnNavigate)
+            m_fnNavigate(NAV_Previous);
+    });
+    SetKey(GUI::FK_F5, K_NEXT, [this] {
+        if (m_fnNavigate)
+            m_fnNavigate(NAV_Next);
+    });
+}
+
+void SaoLineMapControllerC::OnActivate()
+{
+    if (m_poMap->GetLayer(LID_DbPoint))
+        return;
+    const ODM::DbDatabaseC& oControlJob = m_oModel.GetDataJob();
+    m_poMap->SetDatabase(QAF::GetMeasJob());
+    if (oControlJob.IsOpen()) {
+        m_poMap->MakeLayer<QAF::DbPointLayerC>(LID_DbPoint, oControlJob);
+        m_poMap->MakeLayer<QAF::DbLineLayerC>(LID_DbLine, oControlJob);
+        m_poMap->MakeLayer<QAF::DbAreaLayerC>(LID_DbArea, oControlJob);
+    }
+    if (const ODM::DbDatabaseC oMeasJob = QAF::GetMeasJob(); oMeasJob.IsOpen() && !(oMeasJob == oControlJob))
+        m_poMap->MakeLayer<QAF::DbPointLayerC>(LID_DbPointMeasJob, oMeasJob);
+}
+
+void SaoLineMapControllerC::ShowLine(const ODM::FeatureRefC& oLine)
+{
+    m_poLineLayer->Clear();
+    QAF::ReadFromJob([&] {
+        if (!oLine || !oLine.IsInDB())
+            return;
+        if (const GMP::GeometryPtrC spGeometry = oLine.GetGeometry())
+            VERIFY(m_poLineLayer->AddCurve(0, QAF::MC_Fix, spGeometry,
+                                           {.oColour = GUI::COLOUR_RED, .nWidth = 3}));
+    });
+}
+
+void SaoLineMapControllerC::AddBackPoint(const GMP::Point3DC& oPoint)
+{
+    if (!oPoint.IsEmpty())
+        VERIFY(m_poBackPointsLayer->AddPoint(0, QAF::MC_Fix, oPoint, GUI::BitmapDrawingInfoC(RSC::PIC_Dot)));
+}
+
+void SaoLineMapControllerC::ClearBackPoints()
+{
+    m_poBackPointsLayer->Clear();
+}
+
+void SaoLineMapControllerC::ShowDesignPoint(const GMP::Point3DC& oPoint, const GMP::Point3DC& oBasePoint)
+{
+    m_poPointLayer->Clear();
+    if (oPoint.IsEmpty())
+        return;
+    VERIFY(m_poPointLayer->AddPoint(0, QAF::MC_Fix, oPoint, GUI::BitmapDrawingInfoC(RSC::PIC_Peg, GUI::AP_BottomCentre)));
+    if (oBasePoint.IsEmpty())
+        return;
+    const GMP::Point3DC oFrom(oPoint.GetX(), oPoint.GetY(), 0.0);
+    const GMP::Point3DC oTo(oBasePoint.GetX(), oBasePoint.GetY(), 0.0);
+    if (std::hypot(oTo.GetX() - oFrom.GetX(), oTo.GetY() - oFrom.GetY()) > 0.0001)
+        VERIFY(m_poPointLayer->AddCurve(0, QAF::MC_Fix, GMP::LineC(oFrom, oTo),
+                                        {.ulPattern = 0x33333333U, .oColour = GUI::COLOUR_BLACK, .nWidth = 1}));
+}
+
+void SaoLineMapControllerC::ShowValues(double dChainage, double dOffset, bool bCutFill, double dCutFill)
+{
+    m_poValues->SetValue(TSE_Chainage, dChainage);
+    m_poValues->SetValue(TSE_Offset, dOffset);
+    if (!m_bShowCutFill)
+        return;
+    if (!bCutFill || !std::isfinite(dCutFill)) {
+        m_poValues->SetValue(TSE_CutFill, UNDEFINED);
+        return;
+    }
+    const int nApplication =
+        m_oModel.GetApplKind() == REF::RefLineModelC::AK_Stake ? QSDT::AP_Stake : QSDT::AP_Measure;
+    m_poValues->SetText(TSE_CutFill, StringC(IsFill(dCutFill, nApplication) ? REF::V_FILL : REF::V_CUT));
+    m_poValues->SetValue(TSE_CutFill, std::fabs(dCutFill));
+}
+
+// The list page
+
+SaoCutSheetListControllerC::SaoCutSheetListControllerC(REF::RefLineModelC& oModel, SaoStakedPointsListIterPtrC poList)
+    : m_oModel(oModel), m_poList(std::move(poList))
+{
+    auto& oTable = MakeDialog<GUI::TableDialogC>(CSC_Dialog);
+    oTable.SetHelpId(HLP_CutSheet);
+    m_poListCtrl = oTable.SetListCtrl(std::make_unique<SaoStakedPointsListCtrlC>(m_poList));
+}
+
+void SaoCutSheetListControllerC::SetList(SaoStakedPointsListIterPtrC poList)
+{
+    m_poList = std::move(poList);
+    m_poListCtrl->SetIterator(m_poList);
+    SetKeys();
+}
+
+void SaoCutSheetListControllerC::UpdateList(bool bReload)
+{
+    m_poList->Refresh(bReload);
+    SetKeys();
+}
+
+void SaoCutSheetListControllerC::OnCtrlEvent(GUI::DialogC& /*oDialog*/, int nEvent, int /*nCtrlId*/)
+{
+    if (nEvent == GUI::CE_RowSelected && m_fnSelected)
+        m_fnSelected();
+}
+
+void SaoCutSheetListControllerC::SetKeys()
+{
+    SetKey(GUI::FK_F4, K_EXPORT, [this] {
+        if (!GetController(CSC_Export))
+            AddController(CSC_Export, std::make_unique<ExportControllerC>(m_oModel));
+        VERIFY(SetActiveController(CSC_Export));
+    });
+    EnableKey(GUI::FK_F4, !m_poList->IsEmpty());
+}
+
+void SaoCutSheetListControllerC::OnActivate()
+{
+    SetKeys();
+}
+
+void SaoCutSheetListControllerC::OnControllerClosed(int nId, int nExitCode)
+{
+    if (nId == CSC_Export && nExitCode == EC_KEY_QUIT)
+        Close(EC_KEY_QUIT);
+}
+
+// The frame
+
+SaoCutSheetTabbedControllerC::SaoCutSheetTabbedControllerC(REF::RefLineModelC& oModel)
+    : m_oModel(oModel), m_poList(new SaoStakedPointsListIteratorC(oModel))
+{
+    SetTitle(TT_CUT_SHEET);
+    m_poListPage = AddPage(std::make_unique<SaoCutSheetListControllerC>(oModel, m_poList), StringC(TT_SAO_POINTS_TOK));
+    m_poMapPage = AddPage(std::make_unique<SaoLineMapControllerC>(oModel, true), StringC(QAF::TT_MAP_TOK));
+    m_poMapPage->SetNavigation([this](int nCode) { Navigate(nCode); });
+    m_poListPage->SetOnSelected([this] { UpdateTitle(); });
+    SetKey(GUI::FK_F1, GUI::K_CONT_TOK, [this] { Close(EC_KEY_CONT); });
+}
+
+SaoCutSheetTabbedControllerC::~SaoCutSheetTabbedControllerC()
+{
+    SaoModelC& oSao = m_oModel.GetSaoModel();
+    if (oSao.m_poStakedPointsListIter == m_poList.get())
+        oSao.m_poStakedPointsListIter = nullptr;
+}
+
+void SaoCutSheetTabbedControllerC::OnActivate()
+{
+    // Made afresh for each opening, so that no list of another line or of an earlier visit is shown.
+    m_poList = new SaoStakedPointsListIteratorC(m_oModel);
+    m_oModel.GetSaoModel().m_poStakedPointsListIter = m_poList.get();
+    m_poListPage->SetList(m_poList);
+    m_poMapPage->ShowLine(GetLineFeature(m_oModel));
+    FillMapPoints();
+    UpdateCurrentPoint();
+    UpdateTitle();
+}
+
+void SaoCutSheetTabbedControllerC::OnLeave(int /*nExitCode*/)
+{
+    SaoModelC& oSao = m_oModel.GetSaoModel();
+    if (oSao.m_poStakedPointsListIter == m_poList.get())
+        oSao.m_poStakedPointsListIter = nullptr;
+}
+
+void SaoCutSheetTabbedControllerC::UpdateList(bool bReload)
+{
+    m_poListPage->UpdateList(bReload);
+    FillMapPoints();
+    UpdateTitle();
+}
+
+void SaoCutSheetTabbedControllerC::OnPageChanged(int nNewIndex, int /*nOldIndex*/)
+{
+    if (nNewIndex == 0)
+        m_poListPage->UpdateList(false);
+    else
+        UpdateCurrentPoint();
+    UpdateTitle();
+}
+
+void SaoCutSheetTabbedControllerC::Navigate(int nCode)
+{
+    const bool bMoved = nCode == SaoLineMapControllerC::NAV_Previous ? m_poList->MoveBack() : m_poList->Advance();
+    if (bMoved) {
+        UpdateCurrentPoint();
+        UpdateTitle();
+    }
+}
+
+void SaoCutSheetTabbedControllerC::FillMapPoints()
+{
+    m_poMapPage->ClearBackPoints();
+    QAF::ReadFromJob([&] {
+        for (int nRow = 0; nRow < m_poList->GetItemCount(); ++nRow) {
+            REF::DbSurveyResultAccessorC oRecord;
+            oRecord.Attach(m_poList->GetRowDataAt(nRow)->oPoint);
+            m_poMapPage->AddBackPoint(GMP::Point3DC(oRecord.GetEast(false), oRecord.GetNorth(false), UNDEFINED));
+        }
+    });
+}
+
+void SaoCutSheetTabbedControllerC::UpdateCurrentPoint()
+{
+    const SaoStakedPointsRowDataC* poRow = m_poList->GetRowData();
+    if (!poRow) {
+        m_poMapPage->ShowDesignPoint({}, {});
+        m_poMapPage->ShowValues(UNDEFINED, UNDEFINED, false, UNDEFINED);
+        return;
+    }
+    double dChainage = UNDEFINED;
+    double dOffset = UNDEFINED;
+    std::optional<double> oDeltaHt;
+    GMP::Point3DC oPoint;
+    GMP::Point3DC oBase;
+    QAF::ReadFromJob([&] {
+        REF::DbSurveyResultAccessorC oRecord;
+        oRecord.Attach(poRow->oPoint);
+        dChainage = oRecord.GetChainage(false).value_or(UNDEFINED);
+        dOffset = oRecord.Find(REF::DbSurveyResultAccessorC::StakedOffset).value_or(UNDEFINED);
+        oDeltaHt = oRecord.Find(REF::DbSurveyResultAccessorC::SAODeltaHtValue);
+        if (const auto oEast = oRecord.Find(REF::DbSurveyResultAccessorC::SAOEast),
+            oNorth = oRecord.Find(REF::DbSurveyResultAccessorC::SAONorth);
+            oEast && oNorth)
+            oPoint = GMP::Point3DC(*oEast, *oNorth, UNDEFINED);
+        if (const auto oEast = oRecord.GetBasePtEast(), oNorth = oRecord.GetBasePtNorth(); oEast && oNorth)
+            oBase = GMP::Point3DC(*oEast, *oNorth, UNDEFINED);
+    });
+    m_poMapPage->ShowValues(dChainage, dOffset, oDeltaHt.has_value(), oDeltaHt.value_or(UNDEFINED));
+    m_poMapPage->ShowDesignPoint(oPoint, oBase);
+}
+
+void SaoCutSheetTabbedControllerC::UpdateTitle()
+{
+    StringC strTitle(TT_CUT_SHEET);
+    const SaoStakedPointsRowDataC* poRow = m_poList->GetRowData();
+    if (poRow && m_oModel.GetApplKind() == REF::RefLineModelC::AK_Stake)
+        QAF::ReadFromJob([&] {
+            REF::DbStakeoutResultAccessorC oRecord;
+            oRecord.Attach(poRow->oPoint);
+            const StringC strType = oRecord.Find(REF::DbStakeoutResultAccessorC::SAODPtTypStr).value_or(StringC());
+            const StringC strVertical =
+                oRecord.Find(REF::DbStakeoutResultAccessorC::SAODPtVTypStr).value_or(StringC());
+            if (strType.IsEmpty())
+                return;
+            strTitle += ": " + strType;
+            if (!strVertical.IsEmpty())
+                strTitle += ", " + strVertical;
+        });
+    SetTitle(strTitle);
+}
+
+} // namespace SAO

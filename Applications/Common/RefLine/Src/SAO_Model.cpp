@@ -1,0 +1,121 @@
+#include "SAO_Model.hpp"
+
+#include "CPI_ConfigSetArchive.hpp"
+#include "GUI_Message.hpp"
+#include "Jobs/QAF_AppSystemInfo.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
+#include "REF_Records.hpp"
+#include "REF_Texts.hpp"
+#include "SAO_Texts.hpp"
+#include "UTL_Format.hpp"
+#include "UTL_Quantity.hpp"
+#include "UTL_Verify.hpp"
+
+#include <cmath>
+
+namespace SAO {
+
+SaoModelC::SaoModelC(REF::RefLineModelC& oRefLineModel) : m_oRefLineModel(oRefLineModel)
+{
+    SetDefaults();
+}
+
+SaoModelC::~SaoModelC()
+{
+    // The cut sheet frees its list when it closes.
+    VERIFY(m_poStakedPointsListIter == nullptr);
+    m_poStakedPointsListIter = nullptr;
+}
+
+void SaoModelC::SetDefaults()
+{
+    m_strLineName.Clear();
+    m_dLastStation = 0.0;
+    m_dLastOffset = 0.0;
+    m_dReal3 = 0.0;
+    m_dReal4 = 10.0;
+    m_nFolder = EX_Data;
+    m_nFormat = EF_Xml;
+    m_eDevice = QAF::AppSystemInfoC::GetDefaultDevice();
+}
+
+bool SaoModelC::LoadSettings()
+{
+    CPI::ConfigSetArchiveC oArchive(ARCHIVE_APPLICATION, ARCHIVE_SET);
+    SetDefaults();
+    if (!oArchive.Load())
+        return true;
+    m_strLineName = oArchive.ReadString(m_strLineName);
+    m_dLastStation = oArchive.ReadDouble(m_dLastStation);
+    m_dLastOffset = oArchive.ReadDouble(m_dLastOffset);
+    m_dReal3 = oArchive.ReadDouble(m_dReal3);
+    m_dReal4 = oArchive.ReadDouble(m_dReal4);
+    m_nFolder = oArchive.ReadShort(std::int16_t(m_nFolder));
+    m_nFormat = oArchive.ReadShort(std::int16_t(m_nFormat));
+    m_eDevice = static_cast<CPI::DeviceT>(oArchive.ReadLong(m_eDevice));
+    return true;
+}
+
+bool SaoModelC::StoreSettings() const
+{
+    CPI::ConfigSetArchiveC oArchive(ARCHIVE_APPLICATION, ARCHIVE_SET, ARCHIVE_VERSION);
+    oArchive.WriteString(m_strLineName);
+    oArchive.WriteDouble(m_dLastStation);
+    oArchive.WriteDouble(m_dLastOffset);
+    oArchive.WriteDouble(m_dReal3);
+    oArchive.WriteDouble(m_dReal4);
+    oArchive.WriteShort(std::int16_t(m_nFolder));
+    oArchive.WriteShort(std::int16_t(m_nFormat));
+    oArchive.WriteLong(m_eDevice);
+    return oArchive.Store();
+}
+
+void SaoModelC::SetExportFileName(const StringC& strName)
+{
+    m_strExportFileName = strName.Left(12);
+}
+
+StringC SaoModelC::BuildPointAnnotation(const ODM::PointRefC& oPoint, int nApplication, bool bWrite,
+                                        bool bDesignHeight, double dDesignHeight) const
+{
+    if (nApplication != 10011 && nApplication != 10012 && nApplication != 10013) {
+        VERIFY(false);
+        return {};
+    }
+    StringC strText;
+    QAF::ReadFromJob([&] {
+        REF::DbStakeoutResultAccessorC oRecord;
+        oRecord.Attach(oPoint);
+        const std::optional<double> oStation = oRecord.GetChainage(false);
+        const double dOffset = oRecord.GetStakedOffset();
+        const double dCutFill = bDesignHeight ? dDesignHeight - oRecord.GetSAOOrthoHeight() : oRecord.GetSAODeltaHt();
+        if (!oStation || !std::isfinite(*oStation) || !std::isfinite(dOffset) || !std::isfinite(dCutFill))
+            return;
+        // Measuring stores measured minus design; the annotation's fill is a design above the point.
+        const double dFill = nApplication == 10011 && !bDesignHeight ? -dCutFill : dCutFill;
+        strText = UTL::Format("STA%s%s%s%s%s", UTL::FormatValue(UTL::Q_Chainage, *oStation),
+                              dOffset > 0.0 ? " R" : " L", UTL::FormatValue(UTL::Q_Distance, std::fabs(dOffset)),
+                              dFill > 0.0 ? " F" : " C", UTL::FormatValue(UTL::Q_Distance, std::fabs(dFill)));
+    });
+    if (strText.IsEmpty() || !bWrite)
+        return strText;
+    const bool bWritten = QAF::WriteToJob([&] {
+        ODM::DbTechnicalPointGenResultAccessorC oAnnotations;
+        oAnnotations.Attach(oPoint);
+        return VERIFY(oAnnotations.SetPointAnnotation(0, strText) == ODM::DbTechnicalPointGenResultAccessorC::RARC_OK);
+    });
+    if (!bWritten)
+        strText.Clear();
+    return strText;
+}
+
+StringC SaoModelC::GetResultItemText(std::uint32_t ulFlag, bool bVertical)
+{
+    if (ulFlag == 0)
+        return {};
+    if (ulFlag == 0x4000000 || ulFlag == 0x8000000 || ulFlag == 0x10000000)
+        VERIFY(bVertical);
+    return REF::GetPointTypeText(ulFlag, bVertical);
+}
+
+} // namespace SAO
