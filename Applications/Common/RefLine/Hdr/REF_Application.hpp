@@ -126,9 +126,9 @@ private:
 };
 
 /// The line of the job to work with, by name on the first page or tapped on the map of the second, with its
-/// direction and the source of its heights. F1 takes it into the model and closes with OK; without a line in the job
-/// it says so and goes back. F2 keys in a new line, which is chosen on the return; F3 shifts the line, or on the map
-/// reverses it.
+/// direction and the source of its heights. F1 takes it into the model and closes with OK; without a line it says so
+/// and stays, so that one can be imported through the line's list. F2 keys in a new line, which is chosen on the
+/// return; F3 shifts the line, or on the map reverses it; SHIFT F3 shows the staked points of the chosen line.
 class SelectLineControllerC : public GUI::TabbedControllerC {
 public:
     explicit SelectLineControllerC(RefLineModelC& oModel);
@@ -148,12 +148,17 @@ private:
     void SetKeys();
     void KeyInLine();
     void TakeCreatedLine();
+    /// SHIFT F3: the staked points of the line chosen on the screen.
+    void OpenCutSheet();
 
     RefLineModelC& m_oModel;
     LineDialogC* m_poDialog = nullptr;
     MapDialogC* m_poMap = nullptr;
     /// The newest feature of the job when the key-in started; empty when none is pending.
     std::optional<std::int64_t> m_oKeyInAfter;
+    /// The run's line while the cut sheet shows another.
+    GUI::ItemValueC m_oSavedLineIndex;
+    GUI::ItemValueC m_oSavedLineName;
 };
 
 /// Takes the model's chosen reference as the line of the run: its id, name, start chainage and length. False after
@@ -162,7 +167,8 @@ bool TakeChosenLine(RefLineModelC& oModel);
 
 /// The place to stake: a chainage or a distance along, as the settings say, an offset, a design height or a height
 /// offset, and the increments by which staking steps on. While increments are used F5 and F4 step by them; SHIFT F4
-/// and SHIFT F5 go to the line's start and end. F1 takes it into the model and closes with OK.
+/// and SHIFT F5 go to the line's start and end, SHIFT F3 shows the staked points. F1 takes it into the model and
+/// closes with OK.
 class DefinePointControllerC : public GUI::ControllerC {
 public:
     explicit DefinePointControllerC(RefLineModelC& oModel);

@@ -29,8 +29,15 @@ class SaoLineMapControllerC : public GUI::ControllerC {
 public:
     enum { DLG_Map = 2 };
     enum NavigationT { NAV_Previous = 1, NAV_Next = 2 };
-    enum LayerT { LID_DbPoint = 1, LID_DbLine = 2, LID_DbArea = 3, LID_Line = 8, LID_Point = 9, LID_BackPoints = 10,
-                  LID_DbPointMeasJob = 11 };
+    enum LayerT {
+        LID_DbPoint = 1,
+        LID_DbLine = 2,
+        LID_DbArea = 3,
+        LID_Line = 8,
+        LID_Point = 9,
+        LID_BackPoints = 10,
+        LID_DbPointMeasJob = 11
+    };
 
     SaoLineMapControllerC(REF::RefLineModelC& oModel, bool bShowCutFill);
 
@@ -124,5 +131,8 @@ private:
     SaoCutSheetListControllerC* m_poListPage = nullptr;
     SaoLineMapControllerC* m_poMapPage = nullptr;
 };
+
+/// Opens the cut sheet of the model's line on top of the screen: made on first use and kept under the id.
+void OpenCutSheet(GUI::ControllerC& oParent, int nId, REF::RefLineModelC& oModel);
 
 } // namespace SAO

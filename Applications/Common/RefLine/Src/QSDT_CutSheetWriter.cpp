@@ -158,9 +158,9 @@ void CutSheetWriterC::WriteXmlBody()
             o.Read(m_nApplication);
             const auto T = [&o](int nText) { return o.GetText(nText); };
             const auto E = [&o](int nText) { return EscapeXml(o.GetText(nText)); };
-            WriteLine(StartTag("StakedPoint", {{"name", E(P::PT_PointName)},
-                                               {"code", E(P::PT_Code)},
-                                               {"description", E(P::PT_CodeDescription)}}));
+            WriteLine(StartTag(
+                "StakedPoint",
+                {{"name", E(P::PT_PointName)}, {"code", E(P::PT_Code)}, {"description", E(P::PT_CodeDescription)}}));
             const auto fnElement = [this](const char* szName,
                                           std::initializer_list<std::pair<const char*, StringC>> aAttributes) {
                 WriteLine(StartTag(szName, aAttributes));

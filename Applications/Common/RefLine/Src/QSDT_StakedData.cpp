@@ -80,8 +80,7 @@ bool StakedPointDataC::Read(int nApplication)
             SetText(PT_DesignOffset, fnDistance(oRecord.GetDesignOffset()));
             SetText(PT_DeltaOffset, fnDistance(oRecord.GetSAODeltaOffset()));
             SetText(PT_HzPointType, oRecord.Find(REF::DbStakeoutResultAccessorC::SAODPtTypStr).value_or(StringC()));
-            const StringC strVertical =
-                oRecord.Find(REF::DbStakeoutResultAccessorC::SAODPtVTypStr).value_or(StringC());
+            const StringC strVertical = oRecord.Find(REF::DbStakeoutResultAccessorC::SAODPtVTypStr).value_or(StringC());
             SetText(PT_VtPointType, strVertical.IsEmpty() ? strMissing : strVertical);
             SetText(PT_VerticalShift, fnDistance(oRecord.GetDesignHtOffset()));
         }

@@ -20,6 +20,8 @@
 #include "REF_StakeoutController.hpp"
 #include "REF_Stepper.hpp"
 #include "REF_Texts.hpp"
+#include "SAO_CutSheet.hpp"
+#include "SAO_Texts.hpp"
 #include "SDI_Conversion.hpp"
 #include "SDI_SystemState.hpp"
 #include "Start/QAF_ComboLineFactory.hpp"
@@ -613,6 +615,7 @@ SelectLineControllerC::SelectLineControllerC(RefLineModelC& oModel) : m_oModel(o
     SetKey(FK_F1, GUI::K_CONT_TOK);
     SetKey(FK_F2, K_NEW_LINE, [this] { KeyInLine(); });
     SetKey(FK_ShiftF2, K_CONFIG, [this] { OpenConfiguration(*this); });
+    SetKey(FK_ShiftF3, SAO::K_CUT_SHEET, [this] { OpenCutSheet(); });
     SetKeys();
 }
 
@@ -635,20 +638,41 @@ void SelectLineControllerC::OnPageChanged(int nNewIndex, int /*nOldIndex*/)
         GUI::ShowStatus(M_TAP_LINE);
 }
 
-void SelectLineControllerC::OnControllerClosed(int nId, int /*nExitCode*/)
+void SelectLineControllerC::OnControllerClosed(int nId, int nExitCode)
 {
     if (nId == CTL_Config)
         m_poDialog->Refresh();
+    if (nId != CTL_CutSheet)
+        return;
+    m_oModel.SetItemVal(M::MI_LINE_INDEX, m_oSavedLineIndex);
+    m_oModel.SetItemVal(M::MI_LINE_NAME, m_oSavedLineName);
+    if (nExitCode == EC_KEY_QUIT)
+        Close(EC_KEY_QUIT);
 }
 
 void SelectLineControllerC::OnInitialize()
 {
-    QPX::QpxReferencesListIteratorC oList(m_oModel.GetQpxModel());
-    oList.Refresh(true);
-    if (oList.GetItemCount() == 0) {
+    // A job without lines still opens the screen, whose list can import one, and New keys one in.
+}
+
+void SelectLineControllerC::OpenCutSheet()
+{
+    if (GetActivePage() == 0)
+        m_poDialog->BuildChosenLine();
+    const QPX::QpxReferenceGeometryC* poReference = m_oModel.GetQpxModel().GetReferenceGeometry();
+    const ODM::FeatureRefC oFeature =
+        poReference ? QPX::QpxModelC::FindFeatureByName(poReference->GetReferenceName(), m_oModel.GetDataJob())
+                    : ODM::FeatureRefC();
+    if (!oFeature) {
         GUI::ShowError(M_NO_LINE_IN_JOB, MSG_NoLineInJob);
-        Close(EC_KEY_ESC);
+        return;
     }
+    // The cut sheet shows the line chosen here; the line of the run comes back when it closes.
+    m_oSavedLineIndex = m_oModel.GetItem(M::MI_LINE_INDEX);
+    m_oSavedLineName = m_oModel.GetItem(M::MI_LINE_NAME);
+    VERIFY(m_oModel.SetItemVal(M::MI_LINE_INDEX, static_cast<std::int64_t>(oFeature.GetUniqueId())));
+    VERIFY(m_oModel.SetItemVal(M::MI_LINE_NAME, poReference->GetReferenceName()));
+    SAO::OpenCutSheet(*this, CTL_CutSheet, m_oModel);
 }
 
 void SelectLineControllerC::OnResume()
@@ -693,6 +717,10 @@ void SelectLineControllerC::OnF1Pressed()
         return;
     if (GetActivePage() == 0)
         m_poDialog->BuildChosenLine();
+    if (!m_oModel.GetQpxModel().GetReferenceGeometry()) {
+        GUI::ShowError(M_NO_LINE_IN_JOB, MSG_NoLineInJob);
+        return;
+    }
     const std::int64_t nOldLine = m_oModel.GetItem(M::MI_LINE_INDEX).GetOr(std::int64_t{0});
     const double dOldAlong = m_oModel.GetItem(M::MI_DEFINED_DIST_ALONG_LINE).GetOr(0.0);
     if (!TakeChosenLine(m_oModel))
@@ -746,6 +774,7 @@ DefinePointControllerC::DefinePointControllerC(RefLineModelC& oModel) : m_oModel
         const int nLength = IsSegmentTask(m_oModel.GetTask()) ? M::MI_SEGMENT_LENGTH : M::MI_LINE_LENGTH;
         MoveTo(m_oModel.GetItem(nLength).GetOr(0.0));
     });
+    SetKey(FK_ShiftF3, SAO::K_CUT_SHEET, [this] { SAO::OpenCutSheet(*this, CTL_CutSheet, m_oModel); });
     BuildLines();
 }
 

@@ -80,8 +80,7 @@ void SaoLineMapControllerC::ShowLine(const ODM::FeatureRefC& oLine)
         if (!oLine || !oLine.IsInDB())
             return;
         if (const GMP::GeometryPtrC spGeometry = oLine.GetGeometry())
-            VERIFY(m_poLineLayer->AddCurve(0, QAF::MC_Fix, spGeometry,
-                                           {.oColour = GUI::COLOUR_RED, .nWidth = 3}));
+            VERIFY(m_poLineLayer->AddCurve(0, QAF::MC_Fix, spGeometry, {.oColour = GUI::COLOUR_RED, .nWidth = 3}));
     });
 }
 
@@ -101,7 +100,8 @@ void SaoLineMapControllerC::ShowDesignPoint(const GMP::Point3DC& oPoint, const G
     m_poPointLayer->Clear();
     if (oPoint.IsEmpty())
         return;
-    VERIFY(m_poPointLayer->AddPoint(0, QAF::MC_Fix, oPoint, GUI::BitmapDrawingInfoC(RSC::PIC_Peg, GUI::AP_BottomCentre)));
+    VERIFY(
+        m_poPointLayer->AddPoint(0, QAF::MC_Fix, oPoint, GUI::BitmapDrawingInfoC(RSC::PIC_Peg, GUI::AP_BottomCentre)));
     if (oBasePoint.IsEmpty())
         return;
     const GMP::Point3DC oFrom(oPoint.GetX(), oPoint.GetY(), 0.0);
@@ -121,8 +121,7 @@ void SaoLineMapControllerC::ShowValues(double dChainage, double dOffset, bool bC
         m_poValues->SetValue(TSE_CutFill, UNDEFINED);
         return;
     }
-    const int nApplication =
-        m_oModel.GetApplKind() == REF::RefLineModelC::AK_Stake ? QSDT::AP_Stake : QSDT::AP_Measure;
+    const int nApplication = m_oModel.GetApplKind() == REF::RefLineModelC::AK_Stake ? QSDT::AP_Stake : QSDT::AP_Measure;
     m_poValues->SetText(TSE_CutFill, StringC(IsFill(dCutFill, nApplication) ? REF::V_FILL : REF::V_CUT));
     m_poValues->SetValue(TSE_CutFill, std::fabs(dCutFill));
 }
@@ -292,8 +291,7 @@ void SaoCutSheetTabbedControllerC::UpdateTitle()
             REF::DbStakeoutResultAccessorC oRecord;
             oRecord.Attach(poRow->oPoint);
             const StringC strType = oRecord.Find(REF::DbStakeoutResultAccessorC::SAODPtTypStr).value_or(StringC());
-            const StringC strVertical =
-                oRecord.Find(REF::DbStakeoutResultAccessorC::SAODPtVTypStr).value_or(StringC());
+            const StringC strVertical = oRecord.Find(REF::DbStakeoutResultAccessorC::SAODPtVTypStr).value_or(StringC());
             if (strType.IsEmpty())
                 return;
             strTitle += ": " + strType;
@@ -301,6 +299,16 @@ void SaoCutSheetTabbedControllerC::UpdateTitle()
                 strTitle += ", " + strVertical;
         });
     SetTitle(strTitle);
+}
+
+void OpenCutSheet(GUI::ControllerC& oParent, int nId, REF::RefLineModelC& oModel)
+{
+    SaoModelC& oSao = oModel.GetSaoModel();
+    oSao.SetLineName(oModel.GetItemString(M::MI_LINE_NAME));
+    oSao.StoreSettings();
+    if (!oParent.GetController(nId))
+        oParent.AddController(nId, std::make_unique<SaoCutSheetTabbedControllerC>(oModel));
+    VERIFY(oParent.SetActiveController(nId));
 }
 
 } // namespace SAO

@@ -60,8 +60,7 @@ void ExportDialogC::CreateCtrls()
     AddSpacer();
     Add<QAF::MemoryDeviceCtrlC>(ID_Device, StringC(QAF::P_DEVICE_TOK));
     AddChoice(ID_Folder, P_FOLDER, {{FOLDER_DATA, SaoModelC::EX_Data}, {FOLDER_ROOT, SaoModelC::EX_Root}});
-    AddChoice(ID_Format,
-              P_FORMAT,
+    AddChoice(ID_Format, P_FORMAT,
               {{StringC(V_FORMAT_CSV), SaoModelC::EF_Csv}, {StringC(V_FORMAT_XML), SaoModelC::EF_Xml}});
     AddLine(ID_FileName, GUI::IC_String, P_FILE_NAME).MaxChars(12).FileName();
 }
@@ -149,11 +148,10 @@ void ExportControllerC::OnF1Pressed()
     StringC strReason;
     const bool bRead = QAF::ReadFromJob([&] {
         const ODM::FeatureRefC oLine(m_oModel.GetDataJob(), static_cast<ODM::UniqueIdT>(nLine));
-        QSDT::CutSheetWriterC oWriter(m_oModel.GetDataJob(), QAF::GetMeasJob(), oLine, oFormat, oVersion,
-                                      nApplication);
-        bWritten = oSao.GetChoice2() == SaoModelC::EF_Csv ? oWriter.WriteCsvFile(strPath)
+        QSDT::CutSheetWriterC oWriter(m_oModel.GetDataJob(), QAF::GetMeasJob(), oLine, oFormat, oVersion, nApplication);
+        bWritten = oSao.GetChoice2() == SaoModelC::EF_Csv   ? oWriter.WriteCsvFile(strPath)
                    : oSao.GetChoice2() == SaoModelC::EF_Xml ? oWriter.WriteXmlFile(strPath)
-                                                           : false;
+                                                            : false;
         strReason = oWriter.GetErrorText();
     });
     if (!bRead)

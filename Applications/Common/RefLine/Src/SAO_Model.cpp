@@ -75,8 +75,8 @@ void SaoModelC::SetExportFileName(const StringC& strName)
     m_strExportFileName = strName.Left(12);
 }
 
-StringC SaoModelC::BuildPointAnnotation(const ODM::PointRefC& oPoint, int nApplication, bool bWrite,
-                                        bool bDesignHeight, double dDesignHeight) const
+StringC SaoModelC::BuildPointAnnotation(const ODM::PointRefC& oPoint, int nApplication, bool bWrite, bool bDesignHeight,
+                                        double dDesignHeight) const
 {
     if (nApplication != 10011 && nApplication != 10012 && nApplication != 10013) {
         VERIFY(false);

@@ -100,11 +100,10 @@ void SaoStakedPointsListIteratorC::Read()
                 oRow.strStation = oStation ? UTL::FormatValue(UTL::Q_Chainage, *oStation) : strMissing;
                 oRow.strOffset = UTL::FormatValue(UTL::Q_Distance, oRecord.GetStakedOffset());
                 const double dDeltaHt = oRecord.GetSAODeltaHt();
-                oRow.strCutFill =
-                    std::isfinite(dDeltaHt)
-                        ? UTL::Format("%s%s", IsFillShown(dDeltaHt, nApplication) ? "F" : "C",
-                                      UTL::FormatValue(UTL::Q_Distance, std::fabs(dDeltaHt)))
-                        : strMissing;
+                oRow.strCutFill = std::isfinite(dDeltaHt)
+                                      ? UTL::Format("%s%s", IsFillShown(dDeltaHt, nApplication) ? "F" : "C",
+                                                    UTL::FormatValue(UTL::Q_Distance, std::fabs(dDeltaHt)))
+                                      : strMissing;
                 oRow.strHeight = UTL::FormatValue(UTL::Q_Distance, oRecord.GetSAOOrthoHeight());
                 oRow.strDesignHeight = UTL::FormatValue(UTL::Q_Distance, oRecord.GetSAODOrthoHt());
                 const ODM::PointSummaryC oSummary = oPoint.GetSummary();

@@ -44,6 +44,7 @@ constexpr UTL::TextC K_PREVIOUS{APPLICATION, 183, "Previous"};
 constexpr UTL::TextC K_NEXT{APPLICATION, 184, "Next"};
 
 // The cut sheet.
+constexpr UTL::TextC K_CUT_SHEET{APPLICATION, 182, "Staked"};
 constexpr UTL::TextC TT_SAO_POINTS_TOK{APPLICATION, 185, "Points"};
 constexpr UTL::TextC TT_CUT_SHEET{APPLICATION, 186, "Staked points"};
 constexpr UTL::TextC K_EXPORT{APPLICATION, 187, "Export"};

@@ -1,0 +1,430 @@
+#include "AppBaseFixture.hpp"
+#include "CPI_File.hpp"
+#include "CPI_Sensor.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
+#include "QPX_FeatureAccessor.hpp"
+#include "QSDT_CutSheetWriter.hpp"
+#include "REF_Model.hpp"
+#include "REF_Records.hpp"
+#include "SAO_Model.hpp"
+#include "SAO_StakedPoints.hpp"
+#include "XML_Controller.hpp"
+#include "XML_DocObject.hpp"
+
+#include <map>
+
+namespace QSDT {
+namespace {
+
+TEST(StakedDataFormatTest, StationsInEveryNotationAndUnit)
+{
+    struct CaseC {
+        int nNotation;
+        int nUnit;
+        int nDecimals;
+        double dMetres;
+        const char* szStation;
+    };
+    // Worked by hand: the magnitude is rounded before it is split, and the sign is that of the value itself.
+    const CaseC aoCases[] = {
+        {0, LU_Metre, 3, -1234.5678, "-1234.568"},
+        {1, LU_Metre, 3, 1234.5678, "1 234.568"},
+        {2, LU_Metre, 3, 1234.5678, "1+234.568"},
+        {2, LU_Metre, 3, -1234.5678, "-1+234.568"},
+        {3, LU_Metre, 3, 1234.5678, "12+34.568"},
+        {4, LU_Metre, 3, 12345.678, "12.3+45.678"},
+        {2, LU_Metre, 3, 999.9996, "1+000.000"},
+        {0, LU_Metre, 3, -0.0004, "-0.000"},
+        {2, LU_Metre, 3, -0.0004, "-0+000.000"},
+        {4, LU_Metre, 3, 0.0, "0.0+00.000"},
+        {2, LU_Metre, 3, 5.0, "0+005.000"},
+        {2, LU_Metre, 3, 1025.03, "1+025.030"},
+        // 1025.03 m is 3362.9593 international feet and 3362.9526 US survey feet.
+        {2, LU_IntFoot, 3, 1025.03, "3+362.959"},
+        {2, LU_UsFoot, 3, 1025.03, "3+362.953"},
+        {2, LU_UsMile, 3, 1025.03, "3+362.953"},
+        {7, LU_Metre, 3, 1025.03, ""},
+        {2, LU_Metre, 3, UNDEFINED, ""},
+    };
+    for (const CaseC& oCase : aoCases) {
+        const DistanceFormatC oFormat(oCase.nNotation, oCase.nUnit, static_cast<std::uint8_t>(oCase.nDecimals));
+        EXPECT_EQ(oFormat.FormatStation(oCase.dMetres), oCase.szStation)
+            << "notation " << oCase.nNotation << ", unit " << oCase.nUnit << ", " << oCase.dMetres;
+    }
+    EXPECT_EQ(DistanceFormatC(0, LU_UsFoot, 3).FormatDistance(100.0), "328.083");
+    EXPECT_EQ(DistanceFormatC(0, LU_IntFoot, 3).FormatDistance(100.0), "328.084");
+    EXPECT_EQ(DistanceFormatC(0, LU_Metre, 3).FormatDistance(-0.0004), "-0.000");
+    EXPECT_EQ(DistanceFormatC(0, LU_UsMile, 3).GetUnitName(), "US Ft (ft)");
+    EXPECT_EQ(DistanceFormatC(0, LU_IntFoot, 3).GetUnitName(), "Int Ft (fi)");
+}
+
+class StakedDataFixtureC : public AppBaseFixtureC {};
+
+TEST_F(StakedDataFixtureC, FactorsAndUnknownUnits)
+{
+    EXPECT_EQ(GetConversionFactor(LU_IntFoot, LU_IntFoot), 1.0);
+    EXPECT_EQ(GetConversionFactor(9, 9), 1.0);
+    EXPECT_DOUBLE_EQ(GetConversionFactor(LU_Metre, LU_UsMile), 1.0 / 1609.347219);
+    EXPECT_DOUBLE_EQ(GetConversionFactor(LU_IntFoot, LU_Metre), 1.0 / 3.280839895);
+    EXPECT_EQ(GetConversionFactor(LU_Metre, 9), 0.0);
+    EXPECT_EQ(TakeAssertions().size(), 1U);
+    const DistanceFormatC oUnknown(0, 9, 3);
+    EXPECT_EQ(oUnknown.GetUnitName(), "Meter (m)");
+    EXPECT_EQ(oUnknown.FormatDistance(1.5), "1.500");
+    EXPECT_EQ(TakeAssertions().size(), 1U);
+}
+
+TEST(StakedDataFormatTest, DatesAndTimesOfModifiedJulianDates)
+{
+    const std::pair<double, std::pair<const char*, const char*>> aoCases[] = {
+        {0.0, {"17.11.1858", "00:00:00"}},
+        {51543.75, {"31.12.1999", "18:00:00"}},
+        {51544.0, {"01.01.2000", "00:00:00"}},
+        {56205.5, {"05.10.12", "12:00:00"}},
+        // 23:59:59.96 keeps its seconds cut.
+        {56205.0 + 86399.96 / 86400.0, {"05.10.12", "23:59:59"}},
+    };
+    for (const auto& [dMjd, oTexts] : aoCases) {
+        EXPECT_EQ(FormatDate(dMjd), oTexts.first) << dMjd;
+        EXPECT_EQ(FormatTime(dMjd), oTexts.second) << dMjd;
+    }
+}
+
+TEST(StakedDataFormatTest, EscapingAndQuoting)
+{
+    EXPECT_EQ(CutSheetWriterC::EscapeXml("A&B<C\"D"), "A&amp;B&lt;C&quot;D");
+    EXPECT_EQ(CutSheetWriterC::EscapeXml("&amp;"), "&amp;amp;");
+    EXPECT_EQ(CutSheetWriterC::EscapeXml("it's > 2"), "it's > 2");
+    EXPECT_EQ(CutSheetWriterC::JoinCsv({"1", "A&B<C\"D", "x,y", "two\nlines", ""}),
+              "1, \"A&B<C\"\"D\", \"x,y\", \"two\nlines\", ");
+}
+
+/// L1 from E 1000 N 2000 H 100 to E 1060 N 2080 H 102, start chainage 1000, in the data job, with the points of runs
+/// of the reference line applications in the measurement job, which here is the same job.
+class StakedDataTest : public AppBaseFixtureC {
+protected:
+    StakedDataTest() { m_oLine = StoreLine("L1"); }
+
+    static ODM::FeatureRefC StoreLine(const StringC& strName)
+    {
+        auto spLine = GMP::MakeCounted<GMP::Polyline2DC>();
+        spLine->AddSegment(GMP::LineC({1000, 2000, 100}, {1060, 2080, 102}));
+        ODM::FeatureRefC oFeature;
+        QAF::WriteToJob([&] {
+            oFeature = QPX::QpxModelC::CreateFeature(QAF::GetMeasJob(), strName, spLine);
+            QPX::QpxFeatureAccessorC oAccessor;
+            oAccessor.Attach(oFeature);
+            oAccessor.SetStartChainage(1000.0);
+            oAccessor.SetEndChainage(1100.0);
+        });
+        return oFeature;
+    }
+
+    static ODM::ApplicationRefC AddRun(int nNumber, const StringC& strLine, const StringC& strJob = {})
+    {
+        ODM::ApplicationRefC oRun;
+        QAF::WriteToJob([&] {
+            ODM::DbApplicationC oData;
+            oData.strName = "ApplRefLine";
+            oData.nNumber = nNumber;
+            oRun = QAF::GetMeasJob().Add(oData);
+            ODM::DbFreeRecordC oFree;
+            oFree.oOwner = oRun;
+            oFree.strCode = "RefLineApplSettings";
+            REF::DbApplSettingsAccessorC oSettings;
+            oSettings.Attach(QAF::GetMeasJob().Add(oFree));
+            oSettings.SetCtrlJobName(strJob.IsEmpty() ? QAF::GetMeasJob().GetName() : strJob);
+            oSettings.SetRefLineID(strLine);
+        });
+        return oRun;
+    }
+
+    /// A point staked or measured at the chainage and offset, with its measured height and the difference stored.
+    static ODM::PointRefC AddResult(const ODM::ApplicationRefC& oRun, const StringC& strName, double dChainage,
+                                    double dOffset, double dHeight, std::optional<double> oDesignHeight)
+    {
+        const double dAlong = dChainage - 1000.0;
+        const double dEast = 1000 + 0.6 * dAlong + 0.8 * dOffset;
+        const double dNorth = 2000 + 0.8 * dAlong - 0.6 * dOffset;
+        ODM::PointRefC oPoint;
+        QAF::WriteToJob([&] {
+            ODM::DbPointC oData;
+            oData.strName = strName;
+            oData.oPosition = SDI::PositionC::FromEastNorth(dEast, dNorth, dHeight);
+            oData.eClass = ODM::PC_Measured;
+            oData.oApplication = oRun;
+            oPoint = QAF::GetMeasJob().Add(oData);
+            REF::DbStakeoutResultAccessorC oRecord;
+            oRecord.Attach(oPoint);
+            oRecord.SetChainage(dChainage, false);
+            oRecord.SetStakedOffset(dOffset);
+            oRecord.SetEast(dEast, false);
+            oRecord.SetNorth(dNorth, false);
+            oRecord.SetSAOOrthoHeight(dHeight);
+            if (oDesignHeight) {
+                oRecord.SetSAORefOrthoHt(*oDesignHeight);
+                // Staking stores design minus measured.
+                oRecord.SetSAODeltaHt(*oDesignHeight - dHeight);
+            }
+        });
+        return oPoint;
+    }
+
+    StringC Path(const char* szName) const
+    {
+        return CPI::JoinPath(CPI::SensorC::GetInstance()->GetPath(CPI::MD_Local, CPI::ftUserAscii), szName);
+    }
+
+    bool Write(const StringC& strPath, bool bXml, int nApplication = AP_Stake,
+               const DistanceFormatC& oFormat = DistanceFormatC(0, LU_Metre, 3))
+    {
+        bool bWritten = false;
+        QAF::ReadFromJob([&] {
+            CutSheetWriterC oWriter(QAF::GetMeasJob(), QAF::GetMeasJob(), m_oLine, oFormat, {1, 2}, nApplication);
+            bWritten = bXml ? oWriter.WriteXmlFile(strPath) : oWriter.WriteCsvFile(strPath);
+        });
+        return bWritten;
+    }
+
+    static std::vector<std::string> Lines(const StringC& strPath)
+    {
+        std::vector<std::string> astrLines;
+        std::string strText = CPI::ReadFile(strPath).value_or("");
+        for (std::size_t nStart = 0; nStart < strText.size();) {
+            const std::size_t nEnd = strText.find('\n', nStart);
+            astrLines.push_back(strText.substr(nStart, nEnd - nStart));
+            nStart = nEnd == std::string::npos ? strText.size() : nEnd + 1;
+        }
+        return astrLines;
+    }
+
+    ODM::FeatureRefC m_oLine;
+};
+
+TEST_F(StakedDataTest, TheTableHasATitleAndTheRowsOfEveryRunOnTheLine)
+{
+    const ODM::ApplicationRefC oFirst = AddRun(AP_Stake, "L1");
+    AddResult(oFirst, "P1", 1035.0, 0.0, 100.7, 100.7);
+    AddResult(oFirst, "P2", 1025.03, -2.99, 100.45, 100.5);
+    AddResult(AddRun(AP_Stake, "L2"), "Q1", 1010.0, 0.0, 100.2, 100.2);
+    AddResult(AddRun(AP_Stake, "L1", "Other job"), "Q2", 1010.0, 0.0, 100.2, 100.2);
+    AddResult(AddRun(AP_Measure, "L1"), "Q3", 1010.0, 0.0, 100.2, {});
+    // Grid staking counts as staking.
+    AddResult(AddRun(AP_GridStake, "L1"), "P3", 1030.0, 2.0, 100.9, 100.6);
+    ASSERT_TRUE(Write(Path("L1.csv"), false, AP_Stake, DistanceFormatC(2, LU_Metre, 3)));
+    const std::vector<std::string> astrLines = Lines(Path("L1.csv"));
+    ASSERT_EQ(astrLines.size(), 4U);
+    EXPECT_TRUE(astrLines[0].starts_with("Measured chainage, Design chainage, Chainage difference, Measured offset"));
+    EXPECT_TRUE(astrLines[0].ends_with(", Date, Time, Line"));
+    EXPECT_TRUE(
+        astrLines[1].starts_with("1+035.000, -----, -----, 0.000, 0.000, 0.000, 100.700, -----, 100.700, -----, "
+                                 "0.000, Fill, , -----, 0.000, P1, , , 2028.000, 0.000, -2028.000,"))
+        << astrLines[1];
+    EXPECT_TRUE(astrLines[2].starts_with("1+025.030, -----, -----, -2.990, 0.000, 2.990, 100.450, -----, 100.500"))
+        << astrLines[2];
+    EXPECT_TRUE(astrLines[2].find(", 0.050, Fill, ") != std::string::npos) << astrLines[2];
+    EXPECT_TRUE(astrLines[3].find(", -0.300, Cut, ") != std::string::npos) << astrLines[3];
+    for (const std::string& strLine : astrLines)
+        EXPECT_EQ(std::ranges::count(strLine, ','), 30) << strLine;
+    EXPECT_TRUE(astrLines[3].ends_with(", L1"));
+}
+
+TEST_F(StakedDataTest, MeasuredPointsWriteThePlaceholderForTheirDesignAndCutAsTheScreenSaidIt)
+{
+    const ODM::ApplicationRefC oRun = AddRun(AP_Measure, "L1");
+    const ODM::PointRefC oPoint = AddResult(oRun, "M1", 1030.0, 2.0, 100.85, {});
+    QAF::WriteToJob([&] {
+        REF::DbSurveyResultAccessorC oRecord;
+        oRecord.Attach(oPoint);
+        // Measuring stores measured minus design: 0.25 above the line is cut.
+        oRecord.SetSAODeltaHt(0.25);
+    });
+    ASSERT_TRUE(Write(Path("M.csv"), false, AP_Measure));
+    const std::vector<std::string> astrLines = Lines(Path("M.csv"));
+    ASSERT_EQ(astrLines.size(), 2U);
+    EXPECT_TRUE(astrLines[1].starts_with(
+        "1030.000, -----, -----, 2.000, -----, -----, 100.850, -----, 0.000, -----, 0.250, Cut, , -----, -----, M1,"))
+        << astrLines[1];
+}
+
+TEST_F(StakedDataTest, TheXmlCutSheetParsesWithNamesThatNeedEscaping)
+{
+    QAF::WriteToJob([&] { m_oLine.SetName("A&B<C\"D"); });
+    const ODM::ApplicationRefC oRun = AddRun(AP_Stake, "A&B<C\"D");
+    // "ü" is Latin-1; the Greek letter is not, and becomes a blank.
+    AddResult(oRun, "Zürich\xCE\xA9", 1025.03, -2.99, 100.45, 100.5);
+    ASSERT_TRUE(Write(Path("L1.xml"), true));
+    const std::string strBytes = CPI::ReadFile(Path("L1.xml")).value_or("");
+    EXPECT_TRUE(strBytes.starts_with("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+                                     "<?xml-stylesheet type=\"text/xsl\" href=\"xsl\\CutSheet.xsl\"?>\n"
+                                     "<VendarStakedData>\n<Units linearUnit=\"Meter (m)\">\n</Units>\n"));
+    EXPECT_NE(strBytes.find("version=\"V1.02\""), std::string::npos);
+    EXPECT_NE(strBytes.find("name=\"Z\xFCrich \""), std::string::npos);
+    EXPECT_NE(strBytes.find("lineName=\"A&amp;B&lt;C&quot;D\" startStation=\"1000.000\" endStation=\"1100.000\""),
+              std::string::npos);
+
+    XML::ControllerC oReader(Path("L1.xml"));
+    std::map<std::string, std::map<std::string, std::string>> aoElements;
+    for (XML::DocObjectRefT rElement = oReader.ReadNext(); rElement; rElement = oReader.ReadNext()) {
+        auto& aoAttributes = aoElements[rElement->GetTag().Utf8()];
+        for (const auto& oAttribute : rElement->GetAttributes())
+            aoAttributes[oAttribute.strName.Utf8()] = oAttribute.strValue.Utf8();
+        if (const StringC* pstrName = rElement->GetName())
+            aoAttributes["name"] = pstrName->Utf8();
+    }
+    EXPECT_EQ(aoElements["StakedPoints"]["lineName"], "A&B<C\"D");
+    EXPECT_EQ(aoElements["StakedPoint"]["name"], "Z\xC3\xBCrich ");
+    EXPECT_EQ(aoElements["MeasuredStation"]["station"], "1025.030");
+    EXPECT_EQ(aoElements["DeltaPosition"]["cutOrFill"], "Fill");
+    EXPECT_EQ(aoElements["DeltaPosition"]["elevation"], "0.050");
+    EXPECT_EQ(aoElements["Units"]["linearUnit"], "Meter (m)");
+}
+
+TEST_F(StakedDataTest, ALineWithoutPointsAndFeet)
+{
+    ASSERT_TRUE(Write(Path("E.xml"), true, AP_Stake, DistanceFormatC(0, LU_IntFoot, 3)));
+    const std::vector<std::string> astrLines = Lines(Path("E.xml"));
+    ASSERT_GE(astrLines.size(), 3U);
+    EXPECT_EQ(astrLines[3], "<Units linearUnit=\"Int Ft (fi)\">");
+    EXPECT_EQ(astrLines[astrLines.size() - 3].substr(0, 14), "<StakedPoints ");
+    EXPECT_NE(astrLines[astrLines.size() - 3].find("endStation=\"3608.924\""), std::string::npos);
+    EXPECT_EQ(astrLines[astrLines.size() - 2], "</StakedPoints>");
+    EXPECT_EQ(astrLines.back(), "</VendarStakedData>");
+    ASSERT_TRUE(Write(Path("E.csv"), false));
+    EXPECT_EQ(Lines(Path("E.csv")).size(), 1U);
+}
+
+TEST_F(StakedDataTest, AFailedWriteLeavesTheOldFile)
+{
+    AddResult(AddRun(AP_Stake, "L1"), "P1", 1035.0, 0.0, 100.7, 100.7);
+    ASSERT_TRUE(CPI::WriteFile(Path("Old.csv"), "old\n"));
+    CPI::SensorC::GetInstance()->SimulateFreeBytes(CPI::MD_Local, 100);
+    EXPECT_FALSE(Write(Path("Old.csv"), false));
+    CPI::SensorC::GetInstance()->SimulateFreeBytes(CPI::MD_Local, std::nullopt);
+    EXPECT_EQ(CPI::ReadFile(Path("Old.csv")), "old\n");
+    EXPECT_FALSE(Write(CPI::JoinPath(Path("Missing"), "A.csv"), false));
+    // Outside a transaction nothing is written.
+    CutSheetWriterC oWriter(QAF::GetMeasJob(), QAF::GetMeasJob(), m_oLine, {}, {}, AP_Stake);
+    EXPECT_FALSE(oWriter.WriteCsvFile(Path("None.csv")));
+    EXPECT_FALSE(CPI::FileExists(Path("None.csv")));
+    EXPECT_EQ(TakeAssertions().size(), 2U);
+}
+
+} // namespace
+} // namespace QSDT
+
+namespace SAO {
+namespace {
+
+using QSDT::AP_Measure;
+using QSDT::AP_Stake;
+
+class StakeResultsTest : public QSDT::StakedDataTest {
+protected:
+    StakeResultsTest() : m_poModel(new REF::RefLineModelC)
+    {
+        QAF::JobHelperC oJob;
+        oJob.AttachDatabase(QAF::GetMeasJob());
+        m_poModel->SetJobContext(oJob);
+        m_poModel->SetItemVal(REF::RefLineModelC::MI_LINE_INDEX, static_cast<std::int64_t>(m_oLine.GetUniqueId()));
+        m_poModel->SetItemVal(REF::RefLineModelC::MI_LINE_NAME, StringC("L1"));
+        m_poModel->SetApplKind(REF::RefLineModelC::AK_Stake);
+    }
+
+    UTL::RefPtrC<REF::RefLineModelC> m_poModel;
+};
+
+TEST_F(StakeResultsTest, TheListRunsByChainageOverAllRunsAndKeepsItsSelection)
+{
+    const ODM::ApplicationRefC oFirst = AddRun(AP_Stake, "L1");
+    AddResult(oFirst, "P1", 1035.0, 0.0, 100.7, 100.7);
+    AddResult(oFirst, "P2", 1025.03, -2.99, 100.45, 100.5);
+    AddResult(AddRun(AP_Stake, "L2"), "Q1", 1000.0, 0.0, 100.0, 100.0);
+    const ODM::ApplicationRefC oSecond = AddRun(AP_Stake, "L1");
+    AddResult(oSecond, "P3", 1030.0, 2.0, 100.9, 100.6);
+    // Equal chainages keep the order stored.
+    AddResult(oSecond, "P4", 1030.0, 1.0, 100.6, 100.6);
+    SaoStakedPointsListIterPtrC poList(new SaoStakedPointsListIteratorC(*m_poModel));
+    std::vector<std::string> astrRows;
+    for (int i = 0; i < poList->GetItemCount(); ++i) {
+        const SaoStakedPointsRowDataC& oRow = *poList->GetRowDataAt(i);
+        astrRows.push_back((oRow.strStation + " " + oRow.strPointId + " " + oRow.strCutFill).Utf8());
+    }
+    EXPECT_EQ(astrRows, (std::vector<std::string>{"1025.030 P2 F0.050", "1030.000 P3 C0.300", "1030.000 P4 C0.000",
+                                                  "1035.000 P1 C0.000"}));
+    ASSERT_TRUE(poList->MoveTo(2));
+    AddResult(oSecond, "P5", 1000.0, 1.0, 100.0, 100.0);
+    poList->Refresh(true);
+    EXPECT_EQ(poList->GetItemCount(), 5);
+    EXPECT_EQ(poList->GetRowData()->strPointId, "P4");
+
+    // Measuring lists its own runs, and says cut where the measured point lies above the line.
+    m_poModel->SetApplKind(REF::RefLineModelC::AK_Measure);
+    const ODM::PointRefC oMeasured = AddResult(AddRun(AP_Measure, "L1"), "M1", 1030.0, 2.0, 100.85, {});
+    QAF::WriteToJob([&] {
+        REF::DbSurveyResultAccessorC oRecord;
+        oRecord.Attach(oMeasured);
+        oRecord.SetSAODeltaHt(0.25);
+    });
+    poList->Refresh(true);
+    ASSERT_EQ(poList->GetItemCount(), 1);
+    EXPECT_EQ(poList->GetRowData()->strCutFill, "C0.250");
+    // Without a line the list is empty.
+    m_poModel->SetItemVal(REF::RefLineModelC::MI_LINE_INDEX, std::int64_t{0});
+    poList->Refresh(true);
+    EXPECT_TRUE(poList->IsEmpty());
+}
+
+TEST_F(StakeResultsTest, TheAnnotationSaysWhatTheScreenSaid)
+{
+    SaoModelC& oSao = m_poModel->GetSaoModel();
+    EXPECT_EQ(&oSao, &m_poModel->GetSaoModel());
+    const ODM::ApplicationRefC oRun = AddRun(AP_Stake, "L1");
+    const ODM::PointRefC oStaked = AddResult(oRun, "P2", 1025.03, -2.99, 100.45, 100.5);
+    EXPECT_EQ(oSao.BuildPointAnnotation(oStaked, AP_Stake, true, false, 0.0), "STA1025.030 L2.990 F0.050");
+    QAF::ReadFromJob([&] {
+        ODM::DbTechnicalPointGenResultAccessorC oAnnotations;
+        oAnnotations.Attach(oStaked);
+        EXPECT_EQ(oAnnotations.GetPointAnnotation(0), StringC("STA1025.030 L2.990 F0.050"));
+    });
+    // Against a corrected design height of 100.4 the point is 0.05 high: cut.
+    EXPECT_EQ(oSao.BuildPointAnnotation(oStaked, AP_Stake, false, true, 100.4), "STA1025.030 L2.990 C0.050");
+    const ODM::PointRefC oOnLine = AddResult(oRun, "P1", 1035.0, 0.0, 100.7, 100.7);
+    EXPECT_EQ(oSao.BuildPointAnnotation(oOnLine, AP_Stake, false, false, 0.0), "STA1035.000 L0.000 C0.000");
+    const ODM::PointRefC oMeasured = AddResult(AddRun(AP_Measure, "L1"), "M1", 1030.0, 2.0, 100.85, {});
+    QAF::WriteToJob([&] {
+        REF::DbSurveyResultAccessorC oRecord;
+        oRecord.Attach(oMeasured);
+        oRecord.SetSAODeltaHt(0.25);
+    });
+    EXPECT_EQ(oSao.BuildPointAnnotation(oMeasured, AP_Measure, false, false, 0.0), "STA1030.000 R2.000 C0.250");
+    // Without a chainage there is nothing to say, and nothing is written.
+    const ODM::PointRefC oBare = AddPoint("B1", 1.0, 2.0);
+    EXPECT_EQ(oSao.BuildPointAnnotation(oBare, AP_Stake, true, false, 0.0), "");
+    QAF::ReadFromJob([&] {
+        ODM::DbTechnicalPointGenResultAccessorC oAnnotations;
+        oAnnotations.Attach(oBare);
+        EXPECT_FALSE(oAnnotations.GetPointAnnotation(0).has_value());
+    });
+}
+
+TEST_F(StakeResultsTest, TheSettingsStartFromTheirDefaults)
+{
+    SaoModelC& oSao = m_poModel->GetSaoModel();
+    EXPECT_EQ(oSao.GetChoice1(), SaoModelC::EX_Data);
+    EXPECT_EQ(oSao.GetChoice2(), SaoModelC::EF_Xml);
+    oSao.SetChoice2(SaoModelC::EF_Csv);
+    oSao.SetLineName("L1");
+    ASSERT_TRUE(oSao.StoreSettings());
+    UTL::RefPtrC<REF::RefLineModelC> poOther(new REF::RefLineModelC);
+    SaoModelC& oFresh = poOther->GetSaoModel();
+    EXPECT_EQ(oFresh.GetChoice2(), SaoModelC::EF_Xml);
+    ASSERT_TRUE(oFresh.LoadSettings());
+    EXPECT_EQ(oFresh.GetChoice2(), SaoModelC::EF_Csv);
+    EXPECT_EQ(oFresh.GetLineName(), "L1");
+    oFresh.SetExportFileName("A-name-longer-than-twelve");
+    EXPECT_EQ(oFresh.GetExportFileName(), "A-name-longe");
+}
+
+} // namespace
+} // namespace SAO
