@@ -3,6 +3,7 @@
 #include "CTT_Compare.hpp"
 #include "GMP_TransitionCurve.hpp"
 #include "GUI_Message.hpp"
+#include "KVE_PITexts.hpp"
 #include "KVE_Texts.hpp"
 #include "KVE_XMLManager.hpp"
 #include "UTL_Format.hpp"
@@ -310,8 +311,11 @@ void AlignmentControllerC::CheckAlignment()
                                     .nIndex = oFault.usSegmentIndex,
                                     .dValue = oFault.dWidth,
                                     .nSubject = poAlignment->GetKind()};
-            bStopped = AskAtFault(MSG_Break, UTL::Format(M_BREAK, UTL::FormatWithUnit(UTL::Q_Angle, oFault.dWidth),
-                                                         fnChainage(oFault.usSegmentIndex)));
+            const bool bVertical = poAlignment->IsVerticalAlignment();
+            bStopped = AskAtFault(bVertical ? static_cast<int>(MSG_PIVtBreak) : static_cast<int>(MSG_Break),
+                                  UTL::Format(bVertical ? M_PI_VT_BREAK : M_BREAK,
+                                              UTL::FormatWithUnit(UTL::Q_Angle, oFault.dWidth),
+                                              fnChainage(oFault.usSegmentIndex)));
             usFrom = static_cast<std::uint16_t>(oFault.usSegmentIndex + 1);
         }
     if (!bFound)

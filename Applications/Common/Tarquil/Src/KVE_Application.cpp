@@ -8,6 +8,7 @@
 #include "KVE_FileScreens.hpp"
 #include "KVE_HzAlignment.hpp"
 #include "KVE_PIEditor.hpp"
+#include "KVE_VtAlignment.hpp"
 #include "KVE_Screens.hpp"
 #include "KVE_TemplateScreens.hpp"
 #include "KVE_Texts.hpp"
@@ -39,8 +40,7 @@ void MenuC::FillEntries()
         {L_EQUATIONS, ENT_Equations, true},          {L_CONVERSION, ENT_Conversion, true},
     };
     for (const auto& oEntry : aEntries)
-        if (oEntry.bOffered && (KVEditorApplicationC::HasEditor(oEntry.nEntry) ||
-                                (oEntry.nEntry == ENT_Vertical && m_oModel.GetConfigModel()->m_bVerticalByPVI)))
+        if (oEntry.bOffered && KVEditorApplicationC::HasEditor(oEntry.nEntry))
             AddItem(oEntry.oText, oEntry.nEntry);
 }
 
@@ -398,6 +398,7 @@ bool KVEditorApplicationC::HasEditor(int nEntry)
 {
     switch (nEntry) {
     case MenuC::ENT_Horizontal:
+    case MenuC::ENT_Vertical:
     case MenuC::ENT_Templates:
     case MenuC::ENT_Assignments:
     case MenuC::ENT_Equations:
@@ -414,6 +415,8 @@ std::unique_ptr<GUI::ControllerC> KVEditorApplicationC::CreateEditor(int nEntry,
         return std::make_unique<TemplatesControllerC>(*m_pKVEModel);
     if (nEntry == MenuC::ENT_Assignments)
         return std::make_unique<XSectionsControllerC>(*m_pKVEModel);
+    if (nEntry == MenuC::ENT_Vertical && !bByIntersections)
+        return std::make_unique<VtAlignmentControllerC>(*m_pKVEModel);
     if ((nEntry == MenuC::ENT_Horizontal || nEntry == MenuC::ENT_Vertical) && bByIntersections)
         return std::make_unique<PIAlignmentControllerC>(*m_pKVEModel);
     return {};

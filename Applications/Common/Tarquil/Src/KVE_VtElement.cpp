@@ -1,0 +1,514 @@
+#include "CTT_Compare.hpp"
+#include "GMP_CircularArc.hpp"
+#include "GMP_Parabola2.hpp"
+#include "GUI_Message.hpp"
+#include "Inverse/KVE_COG_InverseGUI.hpp"
+#include "Jobs/QAF_AppSystemInfo.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
+#include "KVE_PITexts.hpp"
+#include "KVE_SegmentList.hpp"
+#include "KVE_Texts.hpp"
+#include "KVE_VtAlignment.hpp"
+#include "KVE_XMLManager.hpp"
+#include "MAT_Angle.hpp"
+#include "Points/QAF_DataManagement.hpp"
+#include "UTL_Verify.hpp"
+
+#include <cmath>
+
+namespace KVE {
+namespace {
+
+using P = VtElementPageC;
+
+constexpr int DLG_Element = 1;
+constexpr double MIN_VALUE = 0.0001;
+constexpr double MAX_VALUE = 9999999999.0;
+constexpr double K_PER_PERCENT = 100.0;
+constexpr double CHANGE_TOLERANCE = 0.0001;
+
+struct LineDefC {
+    int nId;
+    GUI::InputKindT eKind;
+    const UTL::TextC& oLabel;
+};
+
+const LineDefC LINES[] = {
+    {P::LN_StartChainage, GUI::IC_Chainage, P_VT_START_CHAINAGE},
+    {P::LN_StartHeight, GUI::IC_Distance, P_VT_START_HEIGHT},
+    {P::LN_Length, GUI::IC_Distance, P_VT_LENGTH},
+    {P::LN_Grade, GUI::IC_Grade, P_VT_GRADE},
+    {P::LN_GradeIn, GUI::IC_Grade, P_VT_GRADE_IN},
+    {P::LN_GradeOut, GUI::IC_Grade, P_VT_GRADE_OUT},
+    {P::LN_Sense, GUI::IC_ComboBox, P_VT_SENSE},
+    {P::LN_Radius, GUI::IC_Distance, P_VT_RADIUS},
+    {P::LN_KValue, GUI::IC_Distance, P_VT_K_VALUE},
+    {P::LN_EndChainage, GUI::IC_Chainage, P_VT_END_CHAINAGE},
+    {P::LN_EndHeight, GUI::IC_Distance, P_VT_END_HEIGHT},
+    {P::LN_PIChainage, GUI::IC_Chainage, P_VT_PI_CHAINAGE},
+    {P::LN_PIHeight, GUI::IC_Distance, P_VT_PI_HEIGHT},
+};
+
+/// The grade angle of a direction of the profile's plane: from the upward vertical, π/2 level.
+double ToGrade(double dDirection)
+{
+    return MAT::ConvertAngle(dDirection);
+}
+
+} // namespace
+
+// The pages
+
+VtElementPageC::VtElementPageC(KVEditorModelC& oModel, VtElementControllerC& oController, bool bInput)
+    : ElementPageAbstractC(oModel), m_oController(oController), m_bInput(bInput)
+{
+    SetHelpId(oController.GetHelpId());
+}
+
+GUI::ComboLineCtrlC* VtElementPageC::GetValueLine(int nId) const
+{
+    const auto itLine = m_oLines.find(nId);
+    return itLine != m_oLines.end() ? itLine->second : nullptr;
+}
+
+void VtElementPageC::CreateCtrls()
+{
+    KVEditorModelC& oModel = *GetKVEModel();
+    if (m_bInput) {
+        GUI::ComboLineCtrlC& oMethod = AddChoice(LN_Method, P_VT_METHOD, m_oController.GetMethods());
+        oMethod.SetSelectedId(m_oController.GetMethodMemory());
+        if (oMethod.GetSelectedIndex() < 0)
+            oMethod.SetSelectedIndex(0);
+        m_oLines[LN_Method] = &oMethod;
+    }
+    ChainageComboLineC* poStart = nullptr;
+    for (const LineDefC& oDef : LINES) {
+        GUI::ComboLineCtrlC* poLine = nullptr;
+        if (oDef.eKind == GUI::IC_Chainage) {
+            auto poChainage = std::make_unique<ChainageComboLineC>(&oModel, StringC(oDef.oLabel), poStart);
+            if (oDef.nId == LN_StartChainage)
+                poStart = poChainage.get();
+            poLine = OwnCtrl(std::move(poChainage), oDef.nId);
+        } else {
+            poLine = OwnCtrl(std::make_unique<GUI::ComboLineCtrlC>(oDef.eKind, StringC(oDef.oLabel)), oDef.nId);
+        }
+        m_oLines[oDef.nId] = poLine;
+        const bool bStart = oDef.nId == LN_StartChainage || oDef.nId == LN_StartHeight;
+        if (!m_bInput || bStart) {
+            poLine->ReadOnly();
+        } else {
+            poLine->Required();
+            poLine->OnChange([this] {
+                SetValueChanged(true);
+                m_oController.SetModified();
+            });
+        }
+    }
+    GetValueLine(LN_Sense)->Items({{StringC(V_VT_CREST), VS_Crest}, {StringC(V_VT_SAG), VS_Sag}});
+    GetValueLine(LN_Sense)->SetSelectedId(VS_Crest);
+    for (const int nId : {LN_Length, LN_Radius})
+        GetValueLine(nId)->Range(MIN_VALUE, MAX_VALUE);
+    // A K value is no length: no unit.
+    GetValueLine(LN_KValue)->Range(0.0, MAX_VALUE).Unit({});
+    SetExcludedLines(GetValueLine(LN_StartChainage), GetValueLine(LN_EndChainage), GetValueLine(LN_PIChainage));
+    Rebuild();
+}
+
+void VtElementPageC::Rebuild()
+{
+    for (const auto& [nId, poLine] : m_oLines)
+        if (nId != LN_Method)
+            TakeOffCtrl(poLine);
+    std::vector<int> aLines = {LN_StartChainage, LN_StartHeight};
+    const std::vector<int> aOwn = m_bInput ? m_oController.GetInputLines(GetValueLine(LN_Method)->GetSelectedId())
+                                           : m_oController.GetDetailLines();
+    aLines.insert(aLines.end(), aOwn.begin(), aOwn.end());
+    for (const int nId : aLines)
+        PlaceCtrl(GetValueLine(nId));
+    RefreshKValueLine();
+    ShowValues();
+}
+
+void VtElementPageC::UpdateFromModel()
+{
+    ShowValues();
+}
+
+void VtElementPageC::ShowValues()
+{
+    KVEditorModelC& oModel = *GetKVEModel();
+    const GMP::SegmentC* poCopy = oModel.m_pSegmentCopy.get();
+    const double dStart = m_oController.GetStartChainage();
+    const GMP::Point3DC oStart = m_oController.GetStartPoint();
+    static_cast<ChainageComboLineC*>(GetValueLine(LN_StartChainage))->SetChainage(dStart);
+    GetValueLine(LN_StartHeight)->SetValue(oStart.GetY());
+    if (poCopy == nullptr || poCopy->IsEmpty()) {
+        // A new element goes on with the grade that the one before ends with.
+        for (const int nId : {LN_Grade, LN_GradeIn})
+            if (GetValueLine(nId)->IsEmpty() || !m_bInput)
+                GetValueLine(nId)->SetValue(m_oController.GetPreviousGrade());
+        return;
+    }
+    // The input keeps what the surveyor typed; it shows the copy only where a line is still empty.
+    const auto fnSet = [&](int nId, double dValue) {
+        GUI::ComboLineCtrlC* poLine = GetValueLine(nId);
+        if (!m_bInput || poLine->IsEmpty())
+            poLine->SetValue(dValue);
+    };
+    const GMP::Point3DC& oEnd = poCopy->GetToPoint();
+    const double dLength = oEnd.GetX() - poCopy->GetFromPoint().GetX();
+    fnSet(LN_Length, dLength);
+    fnSet(LN_Grade, ToGrade(poCopy->GetStartDirection()));
+    fnSet(LN_GradeIn, ToGrade(poCopy->GetStartDirection()));
+    fnSet(LN_GradeOut, ToGrade(poCopy->GetEndDirection()));
+    fnSet(LN_EndHeight, oEnd.GetY());
+    auto* poEnd = static_cast<ChainageComboLineC*>(GetValueLine(LN_EndChainage));
+    if (!m_bInput || poEnd->IsEmpty())
+        poEnd->SetChainage(dStart + dLength);
+    bool bCrest = false;
+    if (const auto* poArc = dynamic_cast<const GMP::CircularArcC*>(poCopy)) {
+        bCrest = poArc->IsClockwise();
+        fnSet(LN_Radius, std::fabs(poArc->GetRadius()));
+    } else if (const auto* poParabola = dynamic_cast<const GMP::Parabola2C*>(poCopy)) {
+        const double dK = poParabola->GetK();
+        bCrest = !CTT::IsGreaterEqual(dK, 0.0);
+        if (std::isfinite(dK))
+            fnSet(LN_KValue, std::fabs(dK) / (m_nKValueMode == 2 ? K_PER_PERCENT : 1.0));
+    }
+    if (!m_bInput)
+        GetValueLine(LN_Sense)->SetSelectedId(bCrest ? VS_Crest : VS_Sag);
+}
+
+void VtElementPageC::RefreshKValueLine()
+{
+    const int nUnit = GetKVEModel()->GetConfigModel()->m_nKValueUnit;
+    if (nUnit == m_nKValueMode)
+        return;
+    GUI::ComboLineCtrlC& oLine = *GetValueLine(LN_KValue);
+    const double dShown = oLine.IsEmpty() ? GetNullValue() : oLine.GetValue();
+    if (nUnit != 1 && nUnit != 2) {
+        VERIFY(false);
+        oLine.SetLabel(StringC(C_PI_K_VALUE));
+        return;
+    }
+    m_nKValueMode = nUnit;
+    oLine.SetLabel(StringC(nUnit == 1 ? P_VT_K_VALUE : P_VT_K_PER_PERCENT));
+    oLine.Range(0.0, nUnit == 1 ? MAX_VALUE : MAX_VALUE / K_PER_PERCENT);
+    if (!IsUndefined(dShown))
+        oLine.SetValue(nUnit == 1 ? dShown * K_PER_PERCENT : dShown / K_PER_PERCENT);
+}
+
+void VtElementPageC::OnConfigChanged()
+{
+    RefreshKValueLine();
+}
+
+void VtElementPageC::OnCtrlEvent(int nEvent, int nCtrlId)
+{
+    if (!m_bInput || nCtrlId != LN_Method || nEvent != GUI::CE_ChoiceChanged)
+        return;
+    m_oController.GetMethodMemory() = GetValueLine(LN_Method)->GetSelectedId();
+    GetKVEModel()->GetConfigModel()->SetModified();
+    Rebuild();
+}
+
+void VtElementPageC::OnFocusChanged(int nCtrlId)
+{
+    ElementPageAbstractC::OnFocusChanged(nCtrlId);
+    if (!m_bInput)
+        return;
+    // A job point gives a height only.
+    if (m_oController.GetHeightLine(nCtrlId) != 0)
+        RemoveKey(FK_F4);
+    else
+        MaskKey(FK_F4);
+}
+
+GUI::CheckResultC VtElementPageC::CheckCtrls()
+{
+    if (const GUI::CheckResultC oCheck = ElementPageAbstractC::CheckCtrls(); !oCheck.IsGood())
+        return oCheck;
+    if (m_bInput && !m_oController.ComputeElement())
+        return {GUI::CHECK_Refused, GetFocus()};
+    return {};
+}
+
+VtElementDialogC::VtElementDialogC(KVEditorModelC& oModel, VtElementControllerC& oController,
+                                   const StringC& strTitle)
+    : TabbedDialogC(strTitle), m_oController(oController)
+{
+    m_poInput = AddPage(std::make_unique<VtElementPageC>(oModel, oController, true), T_VT_INPUT, PG_Input);
+    m_poDetails = AddPage(std::make_unique<VtElementPageC>(oModel, oController, false), T_VT_DETAILS, PG_Details);
+    m_poMap = AddPage(std::make_unique<MapViewDialogC>(false, oController, oModel), T_PI_PROFILE, PG_Map);
+}
+
+void VtElementDialogC::OnPageChanged(int nNewIndex, int /*nOldIndex*/)
+{
+    const int nPage = GetPageId(nNewIndex);
+    if (nPage == PG_Details)
+        m_poDetails->ShowValues();
+    m_oController.SetupKeys(nPage);
+}
+
+// The controller
+
+VtElementControllerC::VtElementControllerC(KVEditorModelC& oModel, const StringC& strTitle, int nHelpId)
+    : MapViewControllerC(oModel), m_strTitle(strTitle), m_nHelpId(nHelpId)
+{
+}
+
+MapViewDialogC* VtElementControllerC::GetMapDialog()
+{
+    return m_poDialog ? m_poDialog->GetMapPage() : nullptr;
+}
+
+int VtElementControllerC::GetHeightLine(int nFocusId) const
+{
+    return nFocusId == VtElementPageC::LN_EndHeight ? nFocusId : 0;
+}
+
+double VtElementControllerC::GetStartChainage() const
+{
+    const KVEditorModelC& oModel = *GetKVEModel();
+    return oModel.m_poSegmentListIter != nullptr ? oModel.m_poSegmentListIter->GetChainage(true)
+                                                 : oModel.m_dVtStartChainage;
+}
+
+GMP::Point3DC VtElementControllerC::GetStartPoint() const
+{
+    const KVEditorModelC& oModel = *GetKVEModel();
+    const GMP::SegmentC* poCopy = oModel.m_pSegmentCopy.get();
+    return poCopy != nullptr && !poCopy->IsEmpty() ? poCopy->GetFromPoint() : oModel.m_oCopyStart;
+}
+
+double VtElementControllerC::GetPreviousGrade() const
+{
+    const KVEditorModelC& oModel = *GetKVEModel();
+    if (oModel.m_poSegmentListIter == nullptr || oModel.m_pCenterLine == nullptr)
+        return MAT::HALF_PI;
+    const int nRow = oModel.m_poSegmentListIter->GetSelectedId();
+    const int nBefore = oModel.m_bNewSegment ? nRow - 1 : nRow - 2;
+    const QPX::QpxReference2DC* poProfile = oModel.m_pCenterLine->GetVerticalAlignment();
+    const GMP::SegmentC* poBefore =
+        nBefore >= 0 && poProfile != nullptr ? poProfile->GetSegment(static_cast<std::uint16_t>(nBefore)) : nullptr;
+    return poBefore != nullptr ? ToGrade(poBefore->GetEndDirection()) : MAT::HALF_PI;
+}
+
+void VtElementControllerC::OnActivate()
+{
+    if (m_poDialog == nullptr) {
+        m_poDialog =
+            AddDialog(DLG_Element, std::make_unique<VtElementDialogC>(*GetKVEModel(), *this, m_strTitle), true);
+        SetupKeys(VtElementDialogC::PG_Input);
+    }
+    SetActiveDialog(DLG_Element);
+    MapViewControllerC::OnActivate();
+}
+
+void VtElementControllerC::SetupKeys(int nPage)
+{
+    SetKey(FK_F1, K_PI_ENTER);
+    if (nPage != VtElementDialogC::PG_Input) {
+        MaskKeys(FK_F2, FK_F5);
+        MaskKey(FK_ShiftF4);
+        if (nPage == VtElementDialogC::PG_Map) {
+            RequestRedraw();
+            UpdateMap();
+        }
+        return;
+    }
+    SetKey(FK_F2, K_PI_INVERSE);
+    SetKey(FK_F3, K_PI_LAST_INVERSE);
+    SetKey(FK_F4, K_PI_FROM_JOB);
+    RemoveKey(FK_F5);
+    SetKey(FK_ShiftF4, K_PI_RESET, [this] { Reset(); });
+}
+
+bool VtElementControllerC::ComputeElement()
+{
+    KVEditorModelC& oModel = *GetKVEModel();
+    VtElementPageC* poPage = GetInputPage();
+    if (poPage == nullptr || !oModel.m_pSegmentCopy)
+        return false;
+    const int nMethod = poPage->GetValueLine(VtElementPageC::LN_Method)->GetSelectedId();
+    // With an input still empty nothing is computed, and the copy stays as it is.
+    for (const int nId : GetInputLines(nMethod))
+        if (nId != VtElementPageC::LN_Sense && poPage->GetValueLine(nId)->IsEmpty())
+            return true;
+    for (const int nId : {VtElementPageC::LN_PIChainage, VtElementPageC::LN_EndChainage}) {
+        const std::vector<int> aLines = GetInputLines(nMethod);
+        if (std::ranges::find(aLines, nId) == aLines.end())
+            continue;
+        if (static_cast<ChainageComboLineC*>(poPage->GetValueLine(nId))->CheckInput() != GUI::CHECK_Good) {
+            poPage->SetFocus(poPage->GetValueLine(nId));
+            return false;
+        }
+    }
+    const auto fnValue = [&](int nId) {
+        GUI::ComboLineCtrlC* poLine = poPage->GetValueLine(nId);
+        return poLine->IsEmpty() ? 0.0 : poLine->GetValue();
+    };
+    const auto fnX = [&](int nId) {
+        return static_cast<ChainageComboLineC*>(poPage->GetValueLine(nId))->GetChainage() - oModel.m_dHzStartChainage;
+    };
+    const GMP::Point3DC oStart = GetStartPoint();
+    VtInputC oInput;
+    oInput.nMethod = nMethod;
+    oInput.dStartX = oStart.GetX();
+    oInput.dStartHeight = oStart.GetY();
+    oInput.dLength = fnValue(VtElementPageC::LN_Length);
+    oInput.dEndX = fnX(VtElementPageC::LN_EndChainage);
+    oInput.dEndHeight = fnValue(VtElementPageC::LN_EndHeight);
+    const bool bStraight = oModel.m_pSegmentCopy->GetGeometryType() == GMP::GeometryBaseC::GT_LineSegment;
+    oInput.dGrade = fnValue(bStraight ? VtElementPageC::LN_Grade : VtElementPageC::LN_GradeIn);
+    oInput.dGradeOut = fnValue(VtElementPageC::LN_GradeOut);
+    oInput.dRadius = fnValue(VtElementPageC::LN_Radius);
+    oInput.bCrest = poPage->GetValueLine(VtElementPageC::LN_Sense)->GetSelectedId() == VS_Crest;
+    oInput.dKValue = fnValue(VtElementPageC::LN_KValue) * (poPage->GetKValueMode() == 2 ? K_PER_PERCENT : 1.0);
+    oInput.dPIX = fnX(VtElementPageC::LN_PIChainage);
+    oInput.dPIHeight = fnValue(VtElementPageC::LN_PIHeight);
+    const VtResultC oResult = Compute(oInput);
+    if (oResult.eCode == VtResultC::VR_NotBeyondStart) {
+        GUI::ShowMessage(GUI::MK_Warning, MSG_ChainageRefused, StringC(M_CHAINAGE_REFUSED));
+        poPage->SetFocus(poPage->GetValueLine(VtElementPageC::LN_EndChainage));
+        return false;
+    }
+    if (oResult.eCode == VtResultC::VR_EqualGrades) {
+        oModel.HandleReadError(0, GetErrorText());
+        return false;
+    }
+    // The same element again changes nothing.
+    const GMP::SegmentC& oCopy = *oModel.m_pSegmentCopy;
+    if (!oCopy.IsEmpty() && !oResult.bByIntersection &&
+        !CTT::IsGreaterEqual(std::fabs(oCopy.GetToPoint().GetX() - oResult.oEnd.GetX()), CHANGE_TOLERANCE) &&
+        !CTT::IsGreaterEqual(std::fabs(oCopy.GetToPoint().GetY() - oResult.oEnd.GetY()), CHANGE_TOLERANCE)) {
+        const auto* poArc = dynamic_cast<const GMP::CircularArcC*>(&oCopy);
+        const auto* poParabola = dynamic_cast<const GMP::Parabola2C*>(&oCopy);
+        const bool bSame =
+            (poArc == nullptr && poParabola == nullptr) ||
+            (poArc != nullptr && poArc->IsClockwise() == oResult.bCrest &&
+             !CTT::IsGreaterEqual(std::fabs(std::fabs(poArc->GetRadius()) - oResult.dRadius), CHANGE_TOLERANCE)) ||
+            (poParabola != nullptr && poParabola->GetK() == oResult.dK);
+        if (bSame)
+            return true;
+    }
+    if (const int nCode = Build(oResult); nCode != 0) {
+        oModel.ResetSegmentCopy();
+        oModel.HandleReadError(nCode, GetErrorText());
+        return false;
+    }
+    oModel.m_bCopyComputed = true;
+    RequestRedraw();
+    return true;
+}
+
+void VtElementControllerC::OnF1Pressed()
+{
+    KVEditorModelC& oModel = *GetKVEModel();
+    VtElementPageC* poPage = GetInputPage();
+    if (poPage == nullptr || !oModel.m_pSegmentCopy)
+        return;
+    if (m_poDialog->GetActivePageId() == VtElementDialogC::PG_Input) {
+        if (!poPage->Check())
+            return;
+    } else if (!ComputeElement()) {
+        m_poDialog->SetActivePage(m_poDialog->GetPageIndex(VtElementDialogC::PG_Input));
+        return;
+    }
+    // Nothing typed is no element.
+    if (oModel.m_pSegmentCopy->IsEmpty()) {
+        GUI::ShowMessage(GUI::MK_Warning, MSG_EmptyValue, StringC(M_NOTHING_COMPUTED));
+        return;
+    }
+    if (!oModel.ConfirmElementEnd())
+        return;
+    m_bModified = false;
+    Close(EC_KEY_CONT);
+}
+
+void VtElementControllerC::OnF2Pressed()
+{
+    if (GetController(CTL_Inverse) == nullptr)
+        AddController(CTL_Inverse, std::make_unique<KVE_COG::InverseControllerC>());
+    SetActiveController(CTL_Inverse);
+}
+
+void VtElementControllerC::OnF3Pressed()
+{
+    if (GetController(CTL_LastInverse) == nullptr)
+        AddController(CTL_LastInverse, std::make_unique<KVE_COG::LastInverseControllerC>());
+    VtElementPageC* poPage = GetInputPage();
+    const bool bDistance = poPage != nullptr && poPage->GetFocusedLine() != nullptr &&
+                           poPage->GetFocusedLine()->GetInputKind() == GUI::IC_Distance;
+    GetController<KVE_COG::LastInverseControllerC>(CTL_LastInverse)->ShowDistanceColumn(bDistance);
+    SetActiveController(CTL_LastInverse);
+}
+
+void VtElementControllerC::OnF4Pressed()
+{
+    VtElementPageC* poPage = GetInputPage();
+    const ODM::DbDatabaseC oJob = QAF::GetMeasJob();
+    if (poPage == nullptr || !oJob.IsOpen() || GetHeightLine(poPage->GetFocusId()) == 0)
+        return;
+    RunController(CTL_DataManagement, std::make_unique<QAF::DataManagementControllerC>(oJob));
+}
+
+void VtElementControllerC::OnControllerClosed(int nId, int nExitCode)
+{
+    VtElementPageC* poPage = GetInputPage();
+    if (poPage == nullptr)
+        return;
+    if (nId == CTL_DataManagement) {
+        const int nLine = GetHeightLine(poPage->GetFocusId());
+        if (nExitCode != EC_KEY_CONT || nLine == 0)
+            return;
+        const auto* poPoints = GetController<QAF::DataManagementControllerC>(CTL_DataManagement);
+        GMP::Point3DC oPosition;
+        bool bRead = false;
+        QAF::ReadFromJob(
+            [&] { bRead = GetKVEModel()->GetPointPosition(poPoints->GetSelectedPointRef(), oPosition, true); });
+        if (bRead && !IsUndefined(oPosition.GetZ())) {
+            poPage->GetValueLine(nLine)->SetValue(oPosition.GetZ());
+            poPage->SetValueChanged(true);
+            m_bModified = true;
+        }
+        return;
+    }
+    // The inverse gives distances and grades to the lines of the element.
+    if (nId == CTL_Inverse && nExitCode != EC_KEY_ESC) {
+        const KVE_COG::InverseModelC& oInverse =
+            GetController<KVE_COG::InverseControllerC>(CTL_Inverse)->GetInverseModel();
+        poPage->SetMeasuredValue(GetNullValue(), oInverse.m_bHorizValid ? oInverse.m_dHorizDist : GetNullValue(),
+                                 oInverse.m_bHorizValid && !oInverse.m_bVertical ? oInverse.m_dGrade : GetNullValue());
+    } else if (nId == CTL_LastInverse && nExitCode == EC_KEY_CONT) {
+        const KVE_COG::LastInverseModelC& oLast =
+            GetController<KVE_COG::LastInverseControllerC>(CTL_LastInverse)->GetLastInverseModel();
+        poPage->SetMeasuredValue(GetNullValue(), oLast.m_bHasDistance ? oLast.m_dHorizDist : GetNullValue(),
+                                 GetNullValue());
+    }
+    if (poPage->IsValueChanged())
+        m_bModified = true;
+}
+
+bool VtElementControllerC::CanClose(bool bAsked)
+{
+    return !bAsked || !m_bModified || GetKVEModel()->AskYesNo();
+}
+
+void VtElementControllerC::Reset()
+{
+    KVEditorModelC& oModel = *GetKVEModel();
+    if (!VERIFY(oModel.ResetSegmentCopy() == 0))
+        return;
+    oModel.m_bCopyComputed = false;
+    m_bModified = false;
+    if (VtElementPageC* poPage = GetInputPage()) {
+        for (const LineDefC& oDef : LINES)
+            if (oDef.nId != VtElementPageC::LN_Sense)
+                poPage->GetValueLine(oDef.nId)->SetEmpty();
+        poPage->ShowValues();
+    }
+    RequestRedraw();
+}
+
+} // namespace KVE
