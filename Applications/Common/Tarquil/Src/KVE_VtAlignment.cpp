@@ -1,8 +1,8 @@
+#include "KVE_VtAlignment.hpp"
 #include "GMP_CircularArc.hpp"
 #include "GMP_Line.hpp"
 #include "GMP_Parabola2.hpp"
 #include "KVE_Texts.hpp"
-#include "KVE_VtAlignment.hpp"
 #include "KVE_XMLManager.hpp"
 #include "UTL_Verify.hpp"
 

@@ -233,8 +233,7 @@ GUI::CheckResultC VtElementPageC::CheckCtrls()
     return {};
 }
 
-VtElementDialogC::VtElementDialogC(KVEditorModelC& oModel, VtElementControllerC& oController,
-                                   const StringC& strTitle)
+VtElementDialogC::VtElementDialogC(KVEditorModelC& oModel, VtElementControllerC& oController, const StringC& strTitle)
     : TabbedDialogC(strTitle), m_oController(oController)
 {
     m_poInput = AddPage(std::make_unique<VtElementPageC>(oModel, oController, true), T_VT_INPUT, PG_Input);

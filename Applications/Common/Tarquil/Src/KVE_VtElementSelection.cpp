@@ -110,7 +110,9 @@ protected:
                 fnText({oEnd.dX - 16.0, oEnd.dY - 26.0}, "g");
             }
         };
-        const auto fnRadius = [&] { fnText({oMiddle.dX, oMiddle.dY + 26.0}, m_nKind == GT::GT_Parabola2Segment ? "K" : "R"); };
+        const auto fnRadius = [&] {
+            fnText({oMiddle.dX, oMiddle.dY + 26.0}, m_nKind == GT::GT_Parabola2Segment ? "K" : "R");
+        };
         const bool bStraight = m_nKind == GT::GT_LineSegment;
         switch (m_nMethod) {
         case VM_LengthHeight:

@@ -87,8 +87,7 @@ std::vector<int> VtParabolaControllerC::GetInputLines(int nMethod) const
 
 std::vector<int> VtParabolaControllerC::GetDetailLines() const
 {
-    return {P::LN_GradeIn,  P::LN_GradeOut,     P::LN_Length,   P::LN_Sense,
-            P::LN_KValue, P::LN_EndChainage, P::LN_EndHeight};
+    return {P::LN_GradeIn, P::LN_GradeOut, P::LN_Length, P::LN_Sense, P::LN_KValue, P::LN_EndChainage, P::LN_EndHeight};
 }
 
 int VtParabolaControllerC::GetHeightLine(int nFocusId) const

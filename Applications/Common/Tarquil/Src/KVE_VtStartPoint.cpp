@@ -38,8 +38,7 @@ void VtStartPointControllerC::OnActivate()
     SetKey(FK_F1, K_PI_ENTER);
     KVEditorModelC& oModel = *GetKVEModel();
     if (m_poPage == nullptr) {
-        m_poPage =
-            AddDialog(DLG_Start, std::make_unique<ElementPageAbstractC>(oModel, StringC(T_VT_START)), true);
+        m_poPage = AddDialog(DLG_Start, std::make_unique<ElementPageAbstractC>(oModel, StringC(T_VT_START)), true);
         m_poPage->SetHelpId(HLP_StartPoint);
         m_poChainage = &m_poPage->Add<ChainageComboLineC>(GUI::NO_ID, &oModel, StringC(P_VT_START_CHAINAGE));
         m_poChainage->Required();
