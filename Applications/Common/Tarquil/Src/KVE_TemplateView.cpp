@@ -105,6 +105,7 @@ void TemplateViewControllerC::DrawTemplate()
     poGraphics->Clear();
     poGraphics->SetSelectable(false);
     poMap->SetViewMode(QAF::MapDialogC::VM_Local);
+    poMap->SetHeightsStretched(false);
     poMap->ShowLayer(MapViewDialogC::LID_CAD, false);
     m_pLastGeometry = nullptr;
     m_strDrawnName = StringC();
@@ -268,8 +269,8 @@ void TemplateViewControllerC::SetMapKeys(const StringC& strPrevious, const Strin
         poMap->SetKey(FK_F2, strPrevious, [this] { SelectPrevious(); });
         poMap->SetKey(FK_F3, strNext, [this] { SelectNext(); });
     } else {
-        poMap->RemoveKey(FK_F2);
-        poMap->RemoveKey(FK_F3);
+        poMap->MaskKey(FK_F2);
+        poMap->MaskKey(FK_F3);
     }
     poMap->SetKey(FK_ShiftF4, StringC(TPL_K_HIGHER), [this] { IncreaseExaggeration(); });
     poMap->SetKey(FK_ShiftF5, StringC(TPL_K_LOWER), [this] { DecreaseExaggeration(); });

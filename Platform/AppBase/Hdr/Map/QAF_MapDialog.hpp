@@ -110,6 +110,9 @@ public:
 
     ViewModeT GetViewMode() const { return m_eViewMode; }
     void SetViewMode(ViewModeT eMode) { m_eViewMode = eMode; }
+    /// In VM_Local a fit stretches the heights by 2, 5 or 10 where they would look flat; off for drawings that
+    /// already carry a vertical scale of their own.
+    void SetHeightsStretched(bool bStretched) { m_bHeightsStretched = bStretched; }
     const MapViewC& GetView();
     GMP::ExtentC GetViewExtents() { return GetView().GetExtent(); }
     /// Shows at least this box. False, with nothing changed, if it is empty.
@@ -177,6 +180,7 @@ private:
     ODM::DbDatabaseC m_oJob;
     std::vector<std::unique_ptr<LayerC>> m_apoLayers;
     ViewModeT m_eViewMode = VM_Plan;
+    bool m_bHeightsStretched = true;
     /// The height that the map and its information area share.
     double m_dRoom = GUI::CLIENT_HEIGHT;
     ViewStateC m_oPlanView;

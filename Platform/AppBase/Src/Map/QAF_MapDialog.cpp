@@ -217,7 +217,7 @@ const MapViewC& MapDialogC::GetView()
 {
     ViewStateC& oState = GetSizedView();
     if (!oState.bChosen)
-        oState.oView.Fit(GetContentExtent(), FIT_MARGIN, m_eViewMode == VM_Local);
+        oState.oView.Fit(GetContentExtent(), FIT_MARGIN, m_eViewMode == VM_Local && m_bHeightsStretched);
     return oState.oView;
 }
 
@@ -240,12 +240,12 @@ GMP::ExtentC MapDialogC::GetContentExtent() const
 
 bool MapDialogC::SetViewExtents(const GMP::ExtentC& oBox)
 {
-    return !oBox.IsEmpty() && ChooseView().Fit(oBox, 0.0, m_eViewMode == VM_Local);
+    return !oBox.IsEmpty() && ChooseView().Fit(oBox, 0.0, m_eViewMode == VM_Local && m_bHeightsStretched);
 }
 
 bool MapDialogC::FitTo(const GMP::ExtentC& oBox)
 {
-    return !oBox.IsEmpty() && ChooseView().Fit(oBox, FIT_MARGIN, m_eViewMode == VM_Local);
+    return !oBox.IsEmpty() && ChooseView().Fit(oBox, FIT_MARGIN, m_eViewMode == VM_Local && m_bHeightsStretched);
 }
 
 bool MapDialogC::CentreOn(const GMP::Point3DC& oPoint)
