@@ -246,9 +246,12 @@ void XSectionsControllerC::CheckAssignments()
         GUI::ShowInformation(StringC(TPL_M_ASSIGNMENTS_GOOD), MSG_AssignmentsGood);
     if (!bFromConversion)
         return;
-    oModel.m_bRecheck = bFound;
-    if (!bFound)
-        Close(EC_KEY_CONT);
+    // Passed, the conversion goes on; after a finding the surveyor mends it first.
+    if (bFound) {
+        oModel.m_bRecheck = false;
+        return;
+    }
+    Close(EC_KEY_CONT);
 }
 
 XSectionControllerC::XSectionControllerC(KVEditorModelC& oModel) : m_oModel(oModel)
