@@ -144,7 +144,8 @@ void SurfaceScanControllerC::OnControllerClosed(int nId, int nExitCode)
         RunController(CTL_Scan, std::make_unique<FaceScanTabbedControllerC>(*m_poModel));
         return;
     }
-    Close(nId == CTL_Scan ? EC_KEY_CONT : nExitCode);
+    // A scan left by back, or one that could not record its run, has nothing for the caller to take.
+    Close(nExitCode);
 }
 
 RepTpsRefPlaneApplC::RepTpsRefPlaneApplC() : RefPlaneApplC(new RepTpsRefPlaneModelC) {}

@@ -190,7 +190,8 @@ void FaceScanTabbedControllerC::OnF1Pressed()
     if (m_eScanState == SST_Running || m_eScanState == SST_Paused)
         StopScan();
     else
-        Close(EC_KEY_CONT);
+        // Without the run's record nothing was scanned.
+        Close(GetMeasResult().GetApplication() ? EC_KEY_CONT : EC_KEY_ESC);
 }
 
 void FaceScanTabbedControllerC::TogglePause()
