@@ -169,6 +169,8 @@ private:
     MapViewDialogC* m_poMapPage = nullptr;
     GUI::ComboLineCtrlC* m_poName = nullptr;
     bool m_bChanged = false;
+    /// Units, decimals and grades shown anew.
+    OBS::ObserverC m_oDisplayObserver{[this](int, int) { RefreshVertexList(true); }};
 };
 
 class VertexControllerC;

@@ -1,4 +1,5 @@
 #include "CTT_Compare.hpp"
+#include "GUI_Config.hpp"
 #include "GUI_Message.hpp"
 #include "KVE_TemplateScreens.hpp"
 #include "KVE_TemplateTexts.hpp"
@@ -18,7 +19,12 @@ constexpr double CENTRE_TOLERANCE = 0.0001;
 
 } // namespace
 
-LayerControllerC::LayerControllerC(KVEditorModelC& oModel) : TemplateViewControllerC(oModel) {}
+LayerControllerC::LayerControllerC(KVEditorModelC& oModel) : TemplateViewControllerC(oModel)
+{
+    m_oDisplayObserver.Attach(GUI::ConfigC::GetSubject());
+    if (ConfigModelC* poConfig = oModel.GetConfigModel())
+        m_oDisplayObserver.Attach(poConfig->GetChangeSubject());
+}
 
 LayerControllerC::~LayerControllerC()
 {
