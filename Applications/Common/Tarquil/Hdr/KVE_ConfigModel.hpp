@@ -21,7 +21,7 @@ inline constexpr int APPLICATION = 10120;
 class ConfigModelC : public QAF::AppConfigModelC {
 public:
     static constexpr int SET_NUMBER = 1;
-    static constexpr std::uint32_t VERSION = 2;
+    static constexpr std::uint32_t VERSION = 3;
     /// Announced on GetChangeSubject when the grade display changed.
     static constexpr int EV_GradeFormat = 1001;
 
@@ -38,7 +38,7 @@ public:
     /// Writes set 1 when the model is marked modified, and clears the mark.
     bool StoreIfModified();
     void ReadConfigData(CPI::ConfigSetArchiveC& oArchive);
-    /// Version 1 entries lack the two editing flags.
+    /// Version 1 entries lack the two editing flags, version 2 ones the form of K values and the last kinds.
     void WriteConfigData(CPI::ConfigSetArchiveC& oArchive, std::uint32_t ulVersion = VERSION) const;
 
     void SetModified(bool bModified = true) { m_bModified = bModified; }
@@ -83,6 +83,11 @@ public:
     int m_nImportValue1 = 1;
     int m_nImportValue2 = CPI::MD_Local;
     std::array<StringC, 4> m_astrImportTexts;
+    /// Since version 3: K values as held (1), or per per cent of grade change (2); the kinds of the PI and the PVI
+    /// entered last.
+    int m_nKValueUnit = 1;
+    int m_nPIType = 1;
+    int m_nPVIType = 1;
 
     int& PIClothoidCurveClothoidMethod() { return m_anPIMethods[7]; }
 
@@ -90,11 +95,6 @@ public:
     QAF::JobHelperC m_oMeasJobHelper;
     bool m_bSingleLayer = false;
     int m_nPIDialogMode = 1;
-    /// K values as held (1), or per per cent of grade change (2).
-    int m_nKValueUnit = 1;
-    /// The kinds of the PI and the PVI entered last.
-    int m_nPIType = 1;
-    int m_nPVIType = 1;
     int m_nPVIDialogMode = 1;
     int m_nTemplateMode = 1;
 

@@ -129,6 +129,7 @@ private:
     GUI::ComboLineCtrlC* m_poGrade = nullptr;
     GUI::CheckBoxCtrlC* m_poByPVI = nullptr;
     GUI::CheckBoxCtrlC* m_poByPI = nullptr;
+    GUI::ComboLineCtrlC* m_poKValues = nullptr;
 };
 
 /// The reference line of a job that a new design starts from.

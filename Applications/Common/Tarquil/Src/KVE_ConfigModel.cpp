@@ -56,6 +56,9 @@ void ConfigModelC::SetDefaultValues()
     m_dTemplateViewScale = 1.0;
     m_nVertexListConfig = 0;
     m_nVtViewMode = 0;
+    m_nKValueUnit = 1;
+    m_nPIType = 1;
+    m_nPVIType = 1;
     m_nImportValue1 = 1;
     m_nImportValue2 = CPI::Sensor()->GetDefaultDevice();
     for (StringC& strText : m_astrImportTexts)
@@ -105,6 +108,11 @@ void ConfigModelC::ReadConfigData(CPI::ConfigSetArchiveC& oArchive)
     m_nImportValue2 = oArchive.ReadShort(static_cast<std::int16_t>(m_nImportValue2));
     for (StringC& strText : m_astrImportTexts)
         strText = oArchive.ReadString(strText);
+    if (ulVersion >= 3)
+        for (int* pnItem : {&m_nKValueUnit, &m_nPIType, &m_nPVIType})
+            *pnItem = oArchive.ReadShort(static_cast<std::int16_t>(*pnItem));
+    if (m_nKValueUnit != 1 && m_nKValueUnit != 2)
+        m_nKValueUnit = 1;
     // A task that the screens do not offer is none.
     if (m_nTask < 1 || m_nTask > 3)
         m_nTask = 1;
@@ -141,6 +149,9 @@ void ConfigModelC::WriteConfigData(CPI::ConfigSetArchiveC& oArchive, std::uint32
     oArchive.WriteShort(static_cast<std::int16_t>(m_nImportValue2));
     for (const StringC& strText : m_astrImportTexts)
         oArchive.WriteString(strText);
+    if (ulVersion >= 3)
+        for (const int nItem : {m_nKValueUnit, m_nPIType, m_nPVIType})
+            oArchive.WriteShort(static_cast<std::int16_t>(nItem));
 }
 
 bool ConfigModelC::StoreIfModified()

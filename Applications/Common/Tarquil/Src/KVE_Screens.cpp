@@ -5,6 +5,7 @@
 #include "Jobs/QAF_DatabaseList.hpp"
 #include "Jobs/QAF_FileLine.hpp"
 #include "KVE_ElementPage.hpp"
+#include "KVE_PITexts.hpp"
 #include "KVE_Texts.hpp"
 #include "KVE_XMLManager.hpp"
 #include "QPX_Model.hpp"
@@ -363,6 +364,7 @@ ConfigControllerC::ConfigControllerC(KVEditorModelC& oModel) : m_oModel(oModel)
         P_GRADE_FORMAT, {{StringC(V_RATIO), ConfigModelC::GF_Ratio}, {StringC(V_PERCENT), ConfigModelC::GF_Percent}});
     m_poByPVI = &poAdvanced->AddCheckBox(P_BY_PVI);
     m_poByPI = &poAdvanced->AddCheckBox(P_BY_PI);
+    m_poKValues = &poAdvanced->AddChoice(P_K_VALUES, {{StringC(V_K_AS_HELD), 1}, {StringC(V_K_PER_PERCENT), 2}});
     AddPage(std::move(poAdvanced), T_ADVANCED);
     GetTabbedDialog()->SetTitle(T_SETTINGS);
 }
@@ -388,6 +390,7 @@ void ConfigControllerC::Fill()
     m_poGrade->SetSelectedId(oConfig.m_nGradeFormat);
     m_poByPVI->SetChecked(oConfig.m_bVerticalByPVI);
     m_poByPI->SetChecked(oConfig.m_bHorizontalByPI);
+    m_poKValues->SetSelectedId(oConfig.m_nKValueUnit);
     // The way of editing cannot change while an alignment is open.
     const bool bEditing = m_oModel.m_eDesignState == KVEditorModelC::DES_Horizontal ||
                           m_oModel.m_eDesignState == KVEditorModelC::DES_Vertical;
@@ -415,6 +418,10 @@ void ConfigControllerC::Store()
     }
     oConfig.m_bVerticalByPVI = m_poByPVI->IsChecked();
     oConfig.m_bHorizontalByPI = m_poByPI->IsChecked();
+    if (m_poKValues->GetSelectedId() != oConfig.m_nKValueUnit) {
+        oConfig.m_nKValueUnit = m_poKValues->GetSelectedId();
+        oConfig.GetChangeSubject().Notify(ConfigModelC::EV_GradeFormat);
+    }
     oConfig.SetModified();
 }
 

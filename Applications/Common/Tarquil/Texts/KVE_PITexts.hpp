@@ -144,6 +144,10 @@ constexpr UTL::TextC K_PI_ENTER{UTL::TextC::PLATFORM, 5459, "Continue"};
 constexpr UTL::TextC M_PI_CCC_CLOTHOID{APPLICATION, 405,
                                        "A transition, an arc and a transition can be computed with clothoids only."};
 
+constexpr UTL::TextC P_K_VALUES{APPLICATION, 409, "K values"};
+constexpr UTL::TextC V_K_AS_HELD{APPLICATION, 410, "Length per unit of grade"};
+constexpr UTL::TextC V_K_PER_PERCENT{APPLICATION, 411, "Length per per cent of grade"};
+
 enum PIMessageE {
     MSG_PIComputed = 6168,
     MSG_PIFailed = 6180,
