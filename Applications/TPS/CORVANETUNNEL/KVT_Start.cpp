@@ -1,7 +1,10 @@
 // The load-time objects of the tunnel library, in order, and its start functions.
 #include "KVT_Ids.hpp"
 #include "KVT_Lines.hpp"
+#include "KVT_ObjectWizardModel.hpp"
 #include "KVT_ProfilesEditor.hpp"
+#include "KVT_SetoutModel.hpp"
+#include "KVT_TunnelConfigModel.hpp"
 #include "KVT_SetoutMethod.hpp"
 #include "KVT_Texts.hpp"
 #include "KVT_TunnelConfig.hpp"
@@ -11,6 +14,7 @@
 #include "Start/QAF_ComboLineFactory.hpp"
 #include "Start/QAF_Commands.hpp"
 #include "Start/QAF_Start.hpp"
+#include "UTL_Verify.hpp"
 
 namespace {
 
@@ -41,11 +45,68 @@ const TunnelLineFactoryC s_aoLineFactories[] = {
 
 KVT::TunnelConfiguratorC s_oConfigurator;
 
-/// The tunnel's extras run while their method is active.
+/// Whether an extra of the tunnel can run now.
 class TunnelExtraMenuExecTesterC : public QAF::DefaultExecuteTesterC {
 public:
-    bool CanExecute() const override { return KVX::ActiveMethodId() == KVT::SO_ScanProfile; }
+    bool CanExecute() const override
+    {
+        const KVX::SetoutModelC* poModel = KVX::ActiveSetoutModel();
+        if (!QAF::DefaultExecuteTesterC::CanExecute() || !poModel)
+            return false;
+        switch (GetCommandId()) {
+        case KVT::CMD_ID_PROFILES_EDITOR: return KVX::ActiveMethodId() == KVT::SO_ScanProfile;
+        case KVT::CMD_ID_CHECK_JUMBO: return IsJumboCheckPossible(*poModel);
+        default: return false;
+        }
+    }
+
+private:
+    static bool IsJumboCheckPossible(const KVX::SetoutModelC& oModel)
+    {
+        const auto* poSettings = dynamic_cast<const KVT::TunnelConfigModelC*>(&KVX::ActiveSettings());
+        if (KVX::ActiveMethodId() != KVT::SO_StakeFace || !poSettings)
+            return false;
+        const bool bPlaced = oModel.GetChainage(KVX::MVI_ActSta).IsChainageValid() &&
+                             oModel.GetChainage(KVX::MVI_DefSta).IsChainageValid();
+        switch (poSettings->GetItemInt(KVT::TunnelConfigModelC::MI_nJumboGuidanceType)) {
+        case KVT::TunnelConfigModelC::JQ_ParalellToAlign:
+            return bPlaced && oModel.GetDouble(KVT::MVI_GuidanceJumboAlpha).IsValid() &&
+                   oModel.GetDouble(KVT::MVI_GuidanceJumboBeta).IsValid();
+        case KVT::TunnelConfigModelC::JQ_DrillingPattern: return bPlaced;
+        default: return false;
+        }
+    }
 };
+
+/// Whether the jumbo's guidance is on at the face, and what the settings check of it.
+bool IsJumboCheckOffered()
+{
+    const auto* poWizard = dynamic_cast<const KVT::TunnelObjectWizardModelC*>(&KVX::ActiveWizard());
+    const auto* poSettings = dynamic_cast<const KVT::TunnelConfigModelC*>(&KVX::ActiveSettings());
+    if (KVX::ActiveMethodId() != KVT::SO_StakeFace || !poWizard || !poSettings || !poWizard->IsJumboGuidanceApplied())
+        return false;
+    switch (poSettings->GetItemInt(KVT::TunnelConfigModelC::MI_nJumboGuidanceType)) {
+    case KVT::TunnelConfigModelC::JQ_ParalellToAlign: return poWizard->GetTunnelData().m_bCheckJumboPosition;
+    case KVT::TunnelConfigModelC::JQ_DrillingPattern: return true;
+    default: return false;
+    }
+}
+
+/// The next computation at the face checks the jumbo.
+void CheckJumboPosition()
+{
+    if (auto* poModel = dynamic_cast<KVT::StakeModelC*>(KVX::ActiveSetoutModel()); VERIFY(poModel))
+        poModel->m_bJumboCheckRequested = true;
+}
+
+class CheckJumboPositionFactoryC
+    : public QAF::FunctionCommandFactoryC<CheckJumboPosition, TunnelExtraMenuExecTesterC> {
+public:
+    CheckJumboPositionFactoryC() : FunctionCommandFactoryC(KVT::CMD_ID_CHECK_JUMBO, KVT::L_KVT_CHECK_JUMBO_TOK) {}
+    bool IsAvailable() const override { return IsJumboCheckOffered(); }
+};
+
+const CheckJumboPositionFactoryC s_oCheckJumbo;
 
 /// The extra of the scan that shows the profiles it has stored.
 class ProfilesEditorFactoryC

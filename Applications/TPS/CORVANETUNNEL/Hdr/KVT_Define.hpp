@@ -20,6 +20,10 @@ public:
         LID_ScanMode,
         LID_ScanHandleOn,
         LID_ScanHandleType,
+        LID_CheckJumbo,
+        LID_JumboLength,
+        LID_JumboTolerance,
+        LID_JumboChoice,
     };
     static constexpr int HELP_ID = 760;
 
@@ -30,6 +34,10 @@ protected:
     std::unique_ptr<GUI::BaseCtrlC> CreateLineCtrl(int nLineId) override;
     void UpdateLineCtrl(int nLineId) override;
     void OnLineChanged(int nEvent, int nLineId) override;
+
+private:
+    /// The tolerance of the jumbo's length is at most a tenth of it.
+    void UpdateToleranceRange();
 };
 
 /// The definition of the tunnel's methods. A layer without an axis cannot be worked on.

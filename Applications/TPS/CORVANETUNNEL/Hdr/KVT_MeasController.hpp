@@ -39,6 +39,9 @@ protected:
     void SetFunctionKeys() override;
     /// The point that the search for the rock has reached is the measured one.
     void OnControllerClosed(int nId, int nExitCode) override;
+    void OnActivate() override;
+    /// At the face a distance arms the jumbo check, before the values are computed for it.
+    void OnMeasUpdate(TPI::MeasHandleT nHandle) override;
 
 private:
     /// SHIFT F3 of the stake methods.

@@ -7,6 +7,7 @@
 namespace KVT {
 
 class TunnelLayerC;
+class TunnelObjectWizardModelC;
 
 /// The tunnel's values that an info page can show, with their labels.
 const std::vector<std::pair<int, UTL::TextC>>& GetTunnelLines();
@@ -61,12 +62,23 @@ class StakeFaceMethodC : public TunnelSetoutMethodI {
 public:
     StakeFaceMethodC();
 
-    /// The angles by which the jumbo's drill line, parallel to the axis at the point's offsets, turns from the last
-    /// measurement's line of sight: α across, β up (MVI_GuidanceJumboAlpha and Beta). Both are emptied when they
-    /// cannot be computed, as for a measurement that cannot be read. Shows them if asked.
-    bool CalcGuidanceJumboValues(bool bShowMessage);
+    /// The angles by which the jumbo is set, α across and β up (MVI_GuidanceJumboAlpha and Beta). Parallel to the
+    /// axis: those by which the drill line at the point's offsets turns from the last measurement's line of sight. By
+    /// the drilling pattern: those by which the line from the measured position to the design point turns from the
+    /// axis, less the jumbo angles of the offsets page. Both are emptied when they cannot be computed, as for a
+    /// measurement that cannot be read. Shows them if asked.
+    bool CalcGuidanceJumboValues(bool bShowMessage, int nGuidanceType = 0);
+    /// The station's chainage on the axis (MVI_StationChainage), empty off it.
+    void UpdateStationChainage();
+    /// Runs the jumbo check that the extras asked for, once a measurement has come.
+    int ComputeProfileValues() override;
     /// The chainage of the point to stake, its offsets, and the angles.
     static void ShowJumboValues();
+
+private:
+    bool CalcDrillingPatternValues();
+    /// The measured position lies the jumbo's length from the design point, within its tolerance.
+    static void CheckJumboPosition(const KVX::SetoutModelC& oModel, const TunnelObjectWizardModelC& oWizard);
 };
 
 class StakeProfMethodC : public TunnelSetoutMethodI {

@@ -73,6 +73,11 @@ public:
     StakeModelC();
     bool StoreSetoutPoint(const ODM::DbRefC& oPoint) override;
     void WriteMethodName(KVX::DbHeaderAccessorC& oRecord) const override;
+
+    /// The extras asked for the jumbo check, which the next measurement runs.
+    bool m_bJumboCheckRequested = false;
+    /// A measurement has come since the last computation.
+    bool m_bMeasurementTaken = false;
 };
 
 } // namespace KVT

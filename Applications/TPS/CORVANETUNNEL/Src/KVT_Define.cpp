@@ -5,7 +5,9 @@
 #include "KVT_ObjectWizardModel.hpp"
 #include "KVT_Scan.hpp"
 #include "KVT_Texts.hpp"
+#include "KVT_TunnelConfigModel.hpp"
 #include "KVT_TunnelLayer.hpp"
+#include "GUI_Message.hpp"
 #include "KVX_Active.hpp"
 #include "Shell/KVX_RoadBaseDialog.hpp"
 #include "TPI_Sensor.hpp"
@@ -84,8 +86,15 @@ int TunnelDefineDialogC::GetLineId(int nPosition) const
 {
     if (KVX::ActiveMethodId() == SO_CheckProfile)
         return PickLine({LID_Layer, LID_Gap, LID_ApplyReflRadius, LID_ReflRadius}, nPosition);
-    if (KVX::ActiveMethodId() == SO_StakeFace)
-        return PickLine({LID_Layer, LID_Gap, LID_ApplyJumbo, LID_DrilledLength}, nPosition);
+    if (KVX::ActiveMethodId() == SO_StakeFace) {
+        const auto* poSettings = dynamic_cast<const TunnelConfigModelC*>(&KVX::ActiveSettings());
+        if (poSettings && poSettings->GetItemInt(TunnelConfigModelC::MI_nJumboGuidanceType) ==
+                              TunnelConfigModelC::JQ_DrillingPattern)
+            return PickLine({LID_Layer, LID_Gap, LID_ApplyJumbo, LID_JumboChoice}, nPosition);
+        return PickLine({LID_Layer, LID_Gap, LID_ApplyJumbo, LID_DrilledLength, LID_CheckJumbo, LID_JumboLength,
+                         LID_JumboTolerance},
+                        nPosition);
+    }
     if (KVX::ActiveMethodId() == SO_ScanProfile)
         return PickLine(
             {LID_ScanTask, LID_ScanInterval, LID_ScanMode, LID_ScanHandleOn, LID_ScanHandleType, LID_Gap, LID_Layer},
@@ -108,6 +117,22 @@ std::unique_ptr<GUI::BaseCtrlC> TunnelDefineDialogC::CreateLineCtrl(int nLineId)
         poLine->SetIndent(GUI::INDENT);
         return poLine;
     }
+    case LID_CheckJumbo: {
+        auto poBox = KVX::MakeCheckBox(P_KVT_CHECK_JUMBO_TOK);
+        poBox->SetIndent(GUI::INDENT);
+        return poBox;
+    }
+    case LID_JumboLength:
+    case LID_JumboTolerance: {
+        auto poLine = nLineId == LID_JumboLength
+                          ? KVX::MakeNumberLine(GUI::IC_Distance, P_KVT_JUMBO_LENGTH_TOK, 0.0, LARGEST_DRILLED)
+                          : KVX::MakeNumberLine(GUI::IC_Distance, P_KVT_JUMBO_TOLERANCE_TOK, 0.001, LARGEST_DRILLED);
+        poLine->SetIndent(2 * GUI::INDENT);
+        return poLine;
+    }
+    case LID_JumboChoice:
+        return KVX::MakeChoiceLine(P_KVT_JUMBO_CHOICE_TOK,
+                                   {{V_KVT_JUMBO_CHOICE_FACE_TOK, 0}, {V_KVT_JUMBO_CHOICE_DESIGN_TOK, 1}});
     case LID_ScanTask:
         return KVX::MakeChoiceLine(P_KVT_SCAN_TASK_TOK, {{V_KVT_SCAN_LIMITS_TOK, 0}, {V_KVT_SCAN_SECTORS_TOK, 1}});
     case LID_ScanInterval:
@@ -146,6 +171,22 @@ void TunnelDefineDialogC::UpdateLineCtrl(int nLineId)
         GetLine(nLineId)->SetValue(poTask->m_oReflRadius.GetDbl());
         SwitchLine(nLineId, poTask->m_bApplyReflRadius);
         break;
+    case LID_CheckJumbo:
+        GetCheckBox(nLineId)->SetChecked(poTask->m_bCheckJumboPosition);
+        SwitchLine(nLineId, poTask->m_bApplyJumboGuidance);
+        break;
+    case LID_JumboLength:
+        GetLine(nLineId)->SetValue(poTask->m_oJumboLength.GetDbl());
+        SwitchLine(nLineId, poTask->m_bApplyJumboGuidance && poTask->m_bCheckJumboPosition);
+        break;
+    case LID_JumboTolerance:
+        UpdateToleranceRange();
+        SwitchLine(nLineId, poTask->m_bApplyJumboGuidance && poTask->m_bCheckJumboPosition);
+        break;
+    case LID_JumboChoice:
+        GetLine(nLineId)->SetSelectedId(poTask->m_bJumboChoice ? 1 : 0);
+        SwitchLine(nLineId, poTask->m_bApplyJumboGuidance);
+        break;
     case LID_ScanTask: GetLine(nLineId)->SetSelectedId(poTask->m_nScanTask); break;
     case LID_ScanInterval: GetLine(nLineId)->SetValue(poTask->m_oScanInterval.GetDbl()); break;
     case LID_ScanMode:
@@ -173,8 +214,31 @@ void TunnelDefineDialogC::OnLineChanged(int nEvent, int nLineId)
         break;
     case LID_ApplyJumbo:
         poTask->m_bApplyJumboGuidance = GetCheckBox(nLineId)->IsChecked();
-        SwitchLine(LID_DrilledLength, poTask->m_bApplyJumboGuidance);
+        for (const int nId : {LID_DrilledLength, LID_CheckJumbo, LID_JumboChoice})
+            SwitchLine(nId, poTask->m_bApplyJumboGuidance);
+        for (const int nId : {LID_JumboLength, LID_JumboTolerance})
+            SwitchLine(nId, poTask->m_bApplyJumboGuidance && poTask->m_bCheckJumboPosition);
         break;
+    case LID_CheckJumbo:
+        poTask->m_bCheckJumboPosition = GetCheckBox(nLineId)->IsChecked();
+        for (const int nId : {LID_JumboLength, LID_JumboTolerance})
+            SwitchLine(nId, poTask->m_bApplyJumboGuidance && poTask->m_bCheckJumboPosition);
+        break;
+    case LID_JumboLength:
+        if (const ValueC oValue = GetLine(nLineId)->GetValue(); oValue.IsValid())
+            poTask->m_oJumboLength = oValue;
+        // A jumbo without a length leaves no tolerance that fits.
+        if (nEvent == GUI::CE_ValueEntered && !(poTask->m_oJumboLength.GetOr(0.0) > 0.0))
+            GUI::ShowMessage(GUI::MK_Warning, MSG_KVT_JUMBO_NO_LENGTH, M_KVT_JUMBO_NO_LENGTH_TOK);
+        GetLine(nLineId)->SetValue(poTask->m_oJumboLength.GetDbl());
+        UpdateToleranceRange();
+        break;
+    case LID_JumboTolerance:
+        if (const ValueC oValue = GetLine(nLineId)->GetValue(); oValue.IsValid())
+            poTask->m_oJumboLengthTol = oValue;
+        UpdateToleranceRange();
+        break;
+    case LID_JumboChoice: poTask->m_bJumboChoice = GetLine(nLineId)->GetSelectedId() != 0; break;
     case LID_DrilledLength:
         if (const ValueC oValue = GetLine(nLineId)->GetValue(); oValue.IsValid())
             poTask->m_oJumboDrilledLength = oValue;
@@ -204,6 +268,18 @@ void TunnelDefineDialogC::OnLineChanged(int nEvent, int nLineId)
     case LID_ScanHandleType: poTask->m_nScanHandleT = GetLine(nLineId)->GetSelectedId(); break;
     default: DefineDialogC::OnLineChanged(nEvent, nLineId);
     }
+}
+
+void TunnelDefineDialogC::UpdateToleranceRange()
+{
+    const TunnelTaskDataC* poTask = GetTask();
+    GUI::ComboLineCtrlC* poLine = GetLine(LID_JumboTolerance);
+    if (!poTask || !poLine)
+        return;
+    // The line shows the tolerance that the check takes, and the task keeps what was typed.
+    const double dUpper = poTask->m_oJumboLength.GetOr(0.0) / 10.0;
+    poLine->Range(0.001, std::max(dUpper, 0.001));
+    poLine->SetValue(std::min(poTask->m_oJumboLengthTol.GetOr(0.0), dUpper));
 }
 
 std::unique_ptr<KVX::DefineDialogC> TunnelDefineControllerC::CreateDefineDialog()

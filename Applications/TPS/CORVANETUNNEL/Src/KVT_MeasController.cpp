@@ -4,6 +4,7 @@
 #include "KVT_Ids.hpp"
 #include "KVT_Lines.hpp"
 #include "KVT_SetoutMethod.hpp"
+#include "KVT_SetoutModel.hpp"
 #include "KVT_StakeIteration.hpp"
 #include "KVT_Texts.hpp"
 #include "KVX_Active.hpp"
@@ -150,6 +151,22 @@ void TunnelMeasControllerC::OnControllerClosed(int nId, int nExitCode)
         return;
     GetSurveyModel()->SetMeasurement(*oMeas, TPI::Sensor()->GetPoint(*oMeas));
     KVX::ActiveMethod()->ExecuteCommand(KVX::SMC_TakeCurrentPosition);
+}
+
+void TunnelMeasControllerC::OnActivate()
+{
+    MeasControllerC::OnActivate();
+    if (auto* poMethod = dynamic_cast<StakeFaceMethodC*>(KVX::ActiveMethod()))
+        poMethod->UpdateStationChainage();
+}
+
+void TunnelMeasControllerC::OnMeasUpdate(TPI::MeasHandleT nHandle)
+{
+    const std::optional<SDI::TPSMeasDataC> oMeas = TPI::Sensor()->GetMeasurement(nHandle);
+    if (oMeas && oMeas->HasDistance() && KVX::ActiveMethodId() == SO_StakeFace)
+        if (auto* poModel = dynamic_cast<StakeModelC*>(KVX::ActiveSetoutModel()))
+            poModel->m_bMeasurementTaken = true;
+    MeasControllerC::OnMeasUpdate(nHandle);
 }
 
 void TunnelMeasControllerC::OnConfigEvent(int nEvent, int nValue)

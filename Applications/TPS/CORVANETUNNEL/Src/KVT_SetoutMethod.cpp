@@ -1,6 +1,8 @@
 #include "KVT_SetoutMethod.hpp"
 
 #include "Config/KVX_InfoPageConfig.hpp"
+#include "Config/KVX_MenuConfig.hpp"
+#include "KVX_Build.hpp"
 #include "GMP_Line.hpp"
 #include "GUI_Message.hpp"
 #include "KVT_Ids.hpp"
@@ -537,7 +539,11 @@ bool TunnelSetoutMethodI::ConvertHgtDiffPerpToHgtDiffVertical(const ChainageC& o
     return true;
 }
 
-StakeFaceMethodC::StakeFaceMethodC() : TunnelSetoutMethodI(SO_StakeFace, L_KVT_STAKE_FACE_TOK, new StakeModelC) {}
+StakeFaceMethodC::StakeFaceMethodC() : TunnelSetoutMethodI(SO_StakeFace, L_KVT_STAKE_FACE_TOK, new StakeModelC)
+{
+    SetExtraMenuConfig(std::make_unique<MenuConfigC>(std::initializer_list<MenuItemC>{
+        {CMD_ID_DO_NOTHING + EXTRA_EqualiseChainage}, {CMD_ID_CHECK_JUMBO}}));
+}
 
 namespace {
 
@@ -568,10 +574,20 @@ GMP::Point3DC OnAxis(const KVX::RoadStringlineC& oAxis, double dAlong, const Val
 
 } // namespace
 
-bool StakeFaceMethodC::CalcGuidanceJumboValues(bool bShowMessage)
+bool StakeFaceMethodC::CalcGuidanceJumboValues(bool bShowMessage, int nGuidanceType)
 {
     SetoutModelC& oModel = *GetSetoutModel();
     oModel.SetItemsEmpty({MVI_GuidanceJumboAlpha, MVI_GuidanceJumboBeta});
+    if (nGuidanceType == TunnelConfigModelC::JQ_DrillingPattern) {
+        if (!CalcDrillingPatternValues())
+            return false;
+        oModel.GetNotifier().Notify(EV_ValuesComputed);
+        if (bShowMessage)
+            ShowJumboValues();
+        return true;
+    }
+    if (nGuidanceType != TunnelConfigModelC::JQ_ParalellToAlign)
+        return false;
     const TunnelObjectWizardModelC* poWizard = GetTunnelWizard();
     const RoadStringlinePtrC spAxis = ActiveCentreline();
     if (!VERIFY(poWizard) || !VERIFY(spAxis))
@@ -607,6 +623,99 @@ bool StakeFaceMethodC::CalcGuidanceJumboValues(bool bShowMessage)
     return true;
 }
 
+bool StakeFaceMethodC::CalcDrillingPatternValues()
+{
+    SetoutModelC& oModel = *GetSetoutModel();
+    const RoadStringlinePtrC spAxis = ActiveCentreline();
+    if (!VERIFY(spAxis))
+        return false;
+    const ValueC oStationAlong = spAxis->GetDistance(oModel.GetChainage(MVI_StationChainage));
+    const ChainageC oMeasured = oModel.GetChainage(MVI_ActSta);
+    const ValueC oAlong = oMeasured.IsChainageValid() ? spAxis->GetDistance(oMeasured) : ValueC();
+    if (!oStationAlong.IsValid() || !oAlong.IsValid())
+        return false;
+    // From the measured position to the design point of the pattern.
+    double dHz = UNDEFINED;
+    double dZenith = UNDEFINED;
+    if (!CalcJumboAngles(oModel.GetPoint(MVI_ActPnt), oModel.GetCoordinates(MVI_DefEst, MVI_DefNor, MVI_DefHgt), dHz,
+                         dZenith))
+        return false;
+    const KSN::ProjectionPtrC spOnAxis = spAxis->Evaluate(oAlong);
+    const ValueC oTangent = spOnAxis ? spOnAxis->GetDirection(ALN_Horizontal) : ValueC();
+    if (!oTangent.IsValid())
+        return false;
+    // The axis's direction as the instrument reads it; behind the station the jumbo looks back along it.
+    double dReference = QTF::MeasurementC::ToInstrumentDirection(MAT::ConvertAngle(oTangent.GetDbl()));
+    if (oAlong.GetDbl() < oStationAlong.GetDbl())
+        dReference += MAT::PI;
+    const bool bCorrections = oModel.GetBool(MVI_ApplyDefOff);
+    const double dHzCorrection = bCorrections ? oModel.GetDouble(MVI_DefJumboHzAngle).GetOr(0.0) : 0.0;
+    const double dVtCorrection = bCorrections ? oModel.GetDouble(MVI_DefJumboVtAngle).GetOr(0.0) : 0.0;
+    const double dElevation = MAT::AngleDifference(MAT::HALF_PI, dZenith);
+    const double dDirection = MAT::WrapAngle(dHzCorrection + dReference);
+    oModel.SetDouble(MVI_GuidanceJumboAlpha, -MAT::AngleDifference(dHz, dDirection));
+    oModel.SetDouble(MVI_GuidanceJumboBeta, -MAT::AngleDifference(dElevation, dVtCorrection));
+    return true;
+}
+
+void StakeFaceMethodC::UpdateStationChainage()
+{
+    SetoutModelC& oModel = *GetSetoutModel();
+    const RoadStringlinePtrC spAxis = ActiveCentreline();
+    const GMP::Point3DC oStation = TpsInformationC::GetStationPosition();
+    const KSN::ProjectionPtrC spFoot = spAxis && oStation.HasPlanPosition() ? spAxis->Project(oStation) : nullptr;
+    const bool bOnAxis = spFoot && spFoot->GetExtStatus(ALN_Horizontal) == KSN::EXT_None;
+    oModel.SetChainage(MVI_StationChainage, bOnAxis ? spAxis->GetChainage(spFoot->GetDistance2D()) : ChainageC());
+}
+
+int StakeFaceMethodC::ComputeProfileValues()
+{
+    auto* poModel = dynamic_cast<StakeModelC*>(GetSetoutModel());
+    const TunnelObjectWizardModelC* poWizard = GetTunnelWizard();
+    const TunnelConfigModelC* poSettings = GetTunnelSettings();
+    if (VERIFY(poModel && poWizard && poSettings) && poWizard->IsJumboGuidanceApplied() &&
+        poModel->m_bJumboCheckRequested && poModel->m_bMeasurementTaken) {
+        poModel->m_bJumboCheckRequested = false;
+        const int nType = poSettings->GetItemInt(TunnelConfigModelC::MI_nJumboGuidanceType);
+        if (nType == TunnelConfigModelC::JQ_ParalellToAlign) {
+            UpdateStationChainage();
+            CalcGuidanceJumboValues(false, nType);
+            CheckJumboPosition(*poModel, *poWizard);
+        } else if (nType == TunnelConfigModelC::JQ_DrillingPattern) {
+            UpdateStationChainage();
+            CalcGuidanceJumboValues(true, nType);
+        }
+    }
+    if (poModel)
+        poModel->m_bMeasurementTaken = false;
+    return TunnelSetoutMethodI::ComputeProfileValues();
+}
+
+void StakeFaceMethodC::CheckJumboPosition(const SetoutModelC& oModel, const TunnelObjectWizardModelC& oWizard)
+{
+    const TunnelTaskDataC& oTask = oWizard.GetTunnelData();
+    if (!oTask.m_bCheckJumboPosition) {
+        ShowJumboValues();
+        return;
+    }
+    const GMP::Point3DC oMeasured = oModel.GetPoint(MVI_ActPnt);
+    const GMP::Point3DC oDesign = oModel.GetCoordinates(MVI_DefEst, MVI_DefNor, MVI_DefHgt);
+    const bool bBoth = oMeasured.HasPlanPosition() && oMeasured.HasHeight() && oDesign.HasPlanPosition() &&
+                       oDesign.HasHeight();
+    const double dDistance = bBoth ? std::hypot(oMeasured.GetX() - oDesign.GetX(), oMeasured.GetY() - oDesign.GetY(),
+                                                oMeasured.GetZ() - oDesign.GetZ())
+                                   : 0.0;
+    // The shown limit: the tolerance, but no more than a tenth of the length.
+    const double dLength = oTask.m_oJumboLength.GetOr(0.0);
+    const double dTolerance = std::min(oTask.m_oJumboLengthTol.GetOr(0.0), dLength / 10.0);
+    if (std::abs(dDistance - dLength) > dTolerance)
+        GUI::ShowMessage(GUI::MK_Warning, MSG_KVT_JUMBO_POSITION,
+                         UTL::Format(M_KVT_JUMBO_POSITION_TOK, UTL::FormatDistance(dDistance),
+                                     UTL::FormatDistance(dLength)));
+    else
+        ShowJumboValues();
+}
+
 void StakeFaceMethodC::ShowJumboValues()
 {
     const SetoutModelC* poModel = ActiveSetoutModel();
@@ -624,7 +733,11 @@ void StakeFaceMethodC::ShowJumboValues()
     GUI::ShowMessage(GUI::MK_Information, MSG_KVT_JUMBO_VALUES, strText);
 }
 
-StakeProfMethodC::StakeProfMethodC() : TunnelSetoutMethodI(SO_StakeProfile, L_KVT_STAKE_PROFILE_TOK, new StakeModelC) {}
+StakeProfMethodC::StakeProfMethodC() : TunnelSetoutMethodI(SO_StakeProfile, L_KVT_STAKE_PROFILE_TOK, new StakeModelC)
+{
+    SetExtraMenuConfig(
+        std::make_unique<MenuConfigC>(std::initializer_list<MenuItemC>{{CMD_ID_DO_NOTHING + EXTRA_EqualiseChainage}}));
+}
 
 CheckProfileMethodC::CheckProfileMethodC()
     : TunnelSetoutMethodI(SO_CheckProfile, L_KVT_CHECK_PROFILE_TOK, new CheckModelC)

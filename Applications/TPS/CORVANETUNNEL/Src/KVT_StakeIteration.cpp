@@ -159,7 +159,8 @@ void StakeIterationControllerC::ShowJumboGuidance()
     const auto* poSettings = dynamic_cast<const TunnelConfigModelC*>(&KVX::ActiveSettings());
     if (poMethod && poWizard && poSettings && poWizard->IsJumboGuidanceApplied() &&
         poSettings->GetItemInt(TunnelConfigModelC::MI_nJumboGuidanceType) == TunnelConfigModelC::JQ_ParalellToAlign)
-        poMethod->CalcGuidanceJumboValues(true);
+        poMethod->CalcGuidanceJumboValues(!poWizard->GetTunnelData().m_bCheckJumboPosition,
+                                          TunnelConfigModelC::JQ_ParalellToAlign);
 }
 
 void StakeIterationControllerC::OnLeave(int nExitCode)

@@ -68,6 +68,8 @@ constexpr UTL::TextC P_KVT_SHIFT_TOK{ROAD_TEXTS, 793, "By"};
 enum : int {
     MSG_KVT_NO_CHAINAGE = 7001,
     MSG_KVT_JUMBO_VALUES = 7020,
+    MSG_KVT_JUMBO_POSITION = 7019,
+    MSG_KVT_JUMBO_NO_LENGTH = 7016,
     MSG_KVT_CANNOT_AIM = 838,
     MSG_KVT_ELEMENT_RANGE = 7009,
     MSG_KVT_NO_PROFILE = 7010,
@@ -91,6 +93,17 @@ constexpr UTL::TextC M_KVT_PROFILE_LIMIT_EXCEEDED_TOK{
 constexpr UTL::TextC M_KVT_JUMBO_VALUES_TOK{
     ROAD_TEXTS, 837,
     "Set the jumbo parallel to the axis.\nChainage: %s\nOffset: %s\nHeight offset: %s\n\nα: %s\nβ: %s"};
+constexpr UTL::TextC M_KVT_JUMBO_POSITION_TOK{
+    ROAD_TEXTS, 7019, "The jumbo is not in position: the point is %s from the design point, the jumbo %s long."};
+constexpr UTL::TextC M_KVT_JUMBO_NO_LENGTH_TOK{ROAD_TEXTS, 7016,
+                                               "Give the jumbo a length: without one no tolerance fits."};
+constexpr UTL::TextC L_KVT_CHECK_JUMBO_TOK{ROAD_TEXTS, 835, "Check the jumbo"};
+constexpr UTL::TextC P_KVT_CHECK_JUMBO_TOK{ROAD_TEXTS, 836, "Check its position"};
+constexpr UTL::TextC P_KVT_JUMBO_LENGTH_TOK{ROAD_TEXTS, 830, "Jumbo length"};
+constexpr UTL::TextC P_KVT_JUMBO_TOLERANCE_TOK{ROAD_TEXTS, 831, "Tolerance"};
+constexpr UTL::TextC P_KVT_JUMBO_CHOICE_TOK{ROAD_TEXTS, 949, "Design point"};
+constexpr UTL::TextC V_KVT_JUMBO_CHOICE_FACE_TOK{ROAD_TEXTS, 950, "At the measured face"};
+constexpr UTL::TextC V_KVT_JUMBO_CHOICE_DESIGN_TOK{ROAD_TEXTS, 951, "At the chainage to stake"};
 constexpr UTL::TextC P_KVT_APPLY_JUMBO_TOK{ROAD_TEXTS, 794, "Jumbo guidance"};
 constexpr UTL::TextC P_KVT_DRILLED_LENGTH_TOK{ROAD_TEXTS, 795, "Drilled length"};
 constexpr UTL::TextC M_KVT_NO_CHAINAGE_TOK{ROAD_TEXTS, 7001, "Type the chainage to stake first."};
