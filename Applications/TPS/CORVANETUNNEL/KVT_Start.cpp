@@ -3,11 +3,11 @@
 #include "KVT_Lines.hpp"
 #include "KVT_ObjectWizardModel.hpp"
 #include "KVT_ProfilesEditor.hpp"
-#include "KVT_SetoutModel.hpp"
-#include "KVT_TunnelConfigModel.hpp"
 #include "KVT_SetoutMethod.hpp"
+#include "KVT_SetoutModel.hpp"
 #include "KVT_Texts.hpp"
 #include "KVT_TunnelConfig.hpp"
+#include "KVT_TunnelConfigModel.hpp"
 #include "KVX_Active.hpp"
 #include "KVX_Build.hpp"
 #include "Shell/KVX_Application.hpp"
@@ -99,8 +99,7 @@ void CheckJumboPosition()
         poModel->m_bJumboCheckRequested = true;
 }
 
-class CheckJumboPositionFactoryC
-    : public QAF::FunctionCommandFactoryC<CheckJumboPosition, TunnelExtraMenuExecTesterC> {
+class CheckJumboPositionFactoryC : public QAF::FunctionCommandFactoryC<CheckJumboPosition, TunnelExtraMenuExecTesterC> {
 public:
     CheckJumboPositionFactoryC() : FunctionCommandFactoryC(KVT::CMD_ID_CHECK_JUMBO, KVT::L_KVT_CHECK_JUMBO_TOK) {}
     bool IsAvailable() const override { return IsJumboCheckOffered(); }

@@ -1,13 +1,13 @@
 #include "KVT_Define.hpp"
 
 #include "GUI_Gui.hpp"
+#include "GUI_Message.hpp"
 #include "KVT_Ids.hpp"
 #include "KVT_ObjectWizardModel.hpp"
 #include "KVT_Scan.hpp"
 #include "KVT_Texts.hpp"
 #include "KVT_TunnelConfigModel.hpp"
 #include "KVT_TunnelLayer.hpp"
-#include "GUI_Message.hpp"
 #include "KVX_Active.hpp"
 #include "Shell/KVX_RoadBaseDialog.hpp"
 #include "TPI_Sensor.hpp"
@@ -88,8 +88,8 @@ int TunnelDefineDialogC::GetLineId(int nPosition) const
         return PickLine({LID_Layer, LID_Gap, LID_ApplyReflRadius, LID_ReflRadius}, nPosition);
     if (KVX::ActiveMethodId() == SO_StakeFace) {
         const auto* poSettings = dynamic_cast<const TunnelConfigModelC*>(&KVX::ActiveSettings());
-        if (poSettings && poSettings->GetItemInt(TunnelConfigModelC::MI_nJumboGuidanceType) ==
-                              TunnelConfigModelC::JQ_DrillingPattern)
+        if (poSettings &&
+            poSettings->GetItemInt(TunnelConfigModelC::MI_nJumboGuidanceType) == TunnelConfigModelC::JQ_DrillingPattern)
             return PickLine({LID_Layer, LID_Gap, LID_ApplyJumbo, LID_JumboChoice}, nPosition);
         return PickLine({LID_Layer, LID_Gap, LID_ApplyJumbo, LID_DrilledLength, LID_CheckJumbo, LID_JumboLength,
                          LID_JumboTolerance},

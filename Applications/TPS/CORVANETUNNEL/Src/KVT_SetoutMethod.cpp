@@ -2,7 +2,6 @@
 
 #include "Config/KVX_InfoPageConfig.hpp"
 #include "Config/KVX_MenuConfig.hpp"
-#include "KVX_Build.hpp"
 #include "GMP_Line.hpp"
 #include "GUI_Message.hpp"
 #include "KVT_Ids.hpp"
@@ -15,6 +14,7 @@
 #include "KVT_TunnelConfigModel.hpp"
 #include "KVT_TunnelLayer.hpp"
 #include "KVX_Active.hpp"
+#include "KVX_Build.hpp"
 #include "KVX_TpsInformation.hpp"
 #include "MAT_Angle.hpp"
 #include "Measure/QTF_Measurement.hpp"
@@ -541,8 +541,8 @@ bool TunnelSetoutMethodI::ConvertHgtDiffPerpToHgtDiffVertical(const ChainageC& o
 
 StakeFaceMethodC::StakeFaceMethodC() : TunnelSetoutMethodI(SO_StakeFace, L_KVT_STAKE_FACE_TOK, new StakeModelC)
 {
-    SetExtraMenuConfig(std::make_unique<MenuConfigC>(std::initializer_list<MenuItemC>{
-        {CMD_ID_DO_NOTHING + EXTRA_EqualiseChainage}, {CMD_ID_CHECK_JUMBO}}));
+    SetExtraMenuConfig(std::make_unique<MenuConfigC>(
+        std::initializer_list<MenuItemC>{{CMD_ID_DO_NOTHING + EXTRA_EqualiseChainage}, {CMD_ID_CHECK_JUMBO}}));
 }
 
 namespace {
@@ -700,8 +700,8 @@ void StakeFaceMethodC::CheckJumboPosition(const SetoutModelC& oModel, const Tunn
     }
     const GMP::Point3DC oMeasured = oModel.GetPoint(MVI_ActPnt);
     const GMP::Point3DC oDesign = oModel.GetCoordinates(MVI_DefEst, MVI_DefNor, MVI_DefHgt);
-    const bool bBoth = oMeasured.HasPlanPosition() && oMeasured.HasHeight() && oDesign.HasPlanPosition() &&
-                       oDesign.HasHeight();
+    const bool bBoth =
+        oMeasured.HasPlanPosition() && oMeasured.HasHeight() && oDesign.HasPlanPosition() && oDesign.HasHeight();
     const double dDistance = bBoth ? std::hypot(oMeasured.GetX() - oDesign.GetX(), oMeasured.GetY() - oDesign.GetY(),
                                                 oMeasured.GetZ() - oDesign.GetZ())
                                    : 0.0;
@@ -709,9 +709,9 @@ void StakeFaceMethodC::CheckJumboPosition(const SetoutModelC& oModel, const Tunn
     const double dLength = oTask.m_oJumboLength.GetOr(0.0);
     const double dTolerance = std::min(oTask.m_oJumboLengthTol.GetOr(0.0), dLength / 10.0);
     if (std::abs(dDistance - dLength) > dTolerance)
-        GUI::ShowMessage(GUI::MK_Warning, MSG_KVT_JUMBO_POSITION,
-                         UTL::Format(M_KVT_JUMBO_POSITION_TOK, UTL::FormatDistance(dDistance),
-                                     UTL::FormatDistance(dLength)));
+        GUI::ShowMessage(
+            GUI::MK_Warning, MSG_KVT_JUMBO_POSITION,
+            UTL::Format(M_KVT_JUMBO_POSITION_TOK, UTL::FormatDistance(dDistance), UTL::FormatDistance(dLength)));
     else
         ShowJumboValues();
 }
