@@ -15,7 +15,10 @@ public:
         LID_Element,
         LID_Percent,
         LID_FromTop,
-        LID_OffProfile
+        LID_OffProfile,
+        LID_JobPoint,
+        LID_JumboHzAngle,
+        LID_JumboVtAngle,
     };
     static constexpr int HELP_ID = 761;
 
@@ -26,6 +29,10 @@ protected:
     std::unique_ptr<GUI::BaseCtrlC> CreateLineCtrl(int nLineId) override;
     void OnSetoutModelChanged(int nCode, int nValue) override;
     void UpdateCtrlStates() override;
+
+private:
+    /// The offsets of a drill point are its easting and northing; beyond ±1000 they are 0.
+    void TakeJobPoint();
 };
 
 /// The measuring screen of stake face, stake profile and check profile. Points are stored under the method's own

@@ -80,6 +80,7 @@ void PercentComboLineC::OnInputChanged()
 PointModeComboLineC::PointModeComboLineC() : RoadComboLineC(GUI::IC_ComboBox, P_KVT_POINT_MODE_TOK, MVI_DefPointMode)
 {
     AddItem(V_KVT_MODE_OFFSETS_TOK, OT_Height_Offset);
+    AddItem(V_KVT_MODE_FROM_JOB_TOK, OT_FromJob);
     AddItem(V_KVT_MODE_ALONG_TOK, OT_DistAlongProfile);
     AddItem(V_KVT_MODE_ELEMENT_TOK, OT_ElementAndPercent);
     AddItem(V_KVT_MODE_FROM_TOP_TOK, OT_DistFromTop);
@@ -88,8 +89,7 @@ PointModeComboLineC::PointModeComboLineC() : RoadComboLineC(GUI::IC_ComboBox, P_
 
 void PointModeComboLineC::Refresh()
 {
-    const int nMode = GetSetoutModel().GetLong(GetItemId());
-    SetSelectedId(nMode == OT_FromJob ? OT_Height_Offset : nMode);
+    SetSelectedId(GetSetoutModel().GetLong(GetItemId()));
 }
 
 void PointModeComboLineC::OnModelChanged(int nCode, int /*nValue*/)

@@ -1,6 +1,13 @@
 #include "KVT_MeasController.hpp"
 
 #include "GUI_Message.hpp"
+#include "Data/KVX_JobSelectionInfo.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
+#include "KVT_ObjectWizardModel.hpp"
+#include "KVT_TunnelConfigModel.hpp"
+#include "MAT_Angle.hpp"
+#include "Points/QAF_DataManagement.hpp"
+#include "Lines/KVX_RoadComboLine.hpp"
 #include "KVT_Ids.hpp"
 #include "KVT_Lines.hpp"
 #include "KVT_SetoutMethod.hpp"
@@ -33,8 +40,8 @@ protected:
 
 int TunnelOffsetsMeasDialogC::GetLineId(int nPosition) const
 {
-    return PickLine({LID_PointMode, LID_Gap, LID_Apply, LID_Offset, LID_HeightOffset, LID_Along, LID_Element,
-                     LID_Percent, LID_FromTop, LID_OffProfile},
+    return PickLine({LID_PointMode, LID_JobPoint, LID_Gap, LID_Apply, LID_Offset, LID_HeightOffset, LID_Along,
+                     LID_Element, LID_Percent, LID_FromTop, LID_OffProfile, LID_JumboHzAngle, LID_JumboVtAngle},
                     nPosition);
 }
 
@@ -51,6 +58,20 @@ std::unique_ptr<GUI::BaseCtrlC> TunnelOffsetsMeasDialogC::CreateLineCtrl(int nLi
     case LID_Percent: return Indented(CreateTunnelLine(MVI_DefPercentAlongElement));
     case LID_FromTop: return Indented(CreateTunnelLine(MVI_DefDistFromTop));
     case LID_OffProfile: return Indented(CreateTunnelLine(MVI_DefProfileOffset));
+    case LID_JobPoint: {
+        auto poLine = std::make_unique<QAF::DataManagementPointCtrlC>(
+            KVX::JobSelectionInfoC::Instance()->GetJobOfKnownPoints(), P_KVT_JOB_POINT_TOK);
+        poLine->OnChange([this] { TakeJobPoint(); });
+        return Indented(std::move(poLine));
+    }
+    case LID_JumboHzAngle:
+    case LID_JumboVtAngle: {
+        auto poLine = std::make_unique<KVX::AngleInComboLineC>(
+            nLineId == LID_JumboHzAngle ? P_KVT_JUMBO_HZ_ANGLE_TOK : P_KVT_JUMBO_VT_ANGLE_TOK,
+            nLineId == LID_JumboHzAngle ? MVI_DefJumboHzAngle : MVI_DefJumboVtAngle);
+        poLine->Range(-MAT::HALF_PI, MAT::HALF_PI);
+        return poLine;
+    }
     default: return OffsetsMeasDialogC::CreateLineCtrl(nLineId);
     }
 }
@@ -58,6 +79,9 @@ std::unique_ptr<GUI::BaseCtrlC> TunnelOffsetsMeasDialogC::CreateLineCtrl(int nLi
 void TunnelOffsetsMeasDialogC::OnSetoutModelChanged(int nCode, int nValue)
 {
     OffsetsMeasDialogC::OnSetoutModelChanged(nCode, nValue);
+    // The drill point that the line shows is the one to stake.
+    if (nCode == MVI_DefPointMode && GetSetoutModel().GetLong(MVI_DefPointMode) == OT_FromJob && FindCtrl(LID_JobPoint))
+        TakeJobPoint();
     switch (nCode) {
     case MVI_DefPointMode:
     case MVI_DefDistAlongProfile:
@@ -93,6 +117,35 @@ void TunnelOffsetsMeasDialogC::UpdateCtrlStates()
     for (const auto& [nLineId, bShown] : SHOWN)
         if (GUI::BaseCtrlC* poLine = FindCtrl(nLineId))
             poLine->SetVisible(bShown);
+    if (GUI::BaseCtrlC* poLine = FindCtrl(LID_JobPoint))
+        poLine->SetVisible(nMode == OT_FromJob);
+    // The jumbo's own angles count only where it is guided by the drilling pattern.
+    const auto* poSettings = dynamic_cast<const TunnelConfigModelC*>(&KVX::ActiveSettings());
+    const auto* poWizard = dynamic_cast<const TunnelObjectWizardModelC*>(&KVX::ActiveWizard());
+    const bool bPattern = KVX::ActiveMethodId() == SO_StakeFace && poSettings && poWizard &&
+                          poWizard->IsJumboGuidanceApplied() &&
+                          poSettings->GetItemInt(TunnelConfigModelC::MI_nJumboGuidanceType) ==
+                              TunnelConfigModelC::JQ_DrillingPattern;
+    for (const int nLineId : {LID_JumboHzAngle, LID_JumboVtAngle})
+        if (GUI::BaseCtrlC* poLine = FindCtrl(nLineId))
+            poLine->SetVisible(bPattern);
+}
+
+void TunnelOffsetsMeasDialogC::TakeJobPoint()
+{
+    const auto* poLine = GetCtrl<QAF::DataManagementPointCtrlC>(LID_JobPoint);
+    if (!VERIFY(poLine))
+        return;
+    const ODM::PointRefC oPoint = poLine->GetSelectedPointRef();
+    SDI::PositionC oPosition;
+    if (oPoint && !QAF::ReadFromJob([&] { oPosition = oPoint.GetGridPosition(); }))
+        return;
+    const auto Offset = [](double dValue) { return UTL::IsFinite(dValue) && std::abs(dValue) <= 1000.0 ? dValue : 0.0; };
+    KVX::SetoutModelC& oModel = GetSetoutModel();
+    oModel.SetDouble(KVX::MVI_DefHosStkRef, Offset(oPosition.dEast));
+    oModel.SetDouble(KVX::MVI_DefVosStkRef, Offset(oPosition.dNorth));
+    oModel.GetNotifier().Notify(KVX::MVI_DefHosStkRef);
+    oModel.GetNotifier().Notify(KVX::MVI_DefVosStkRef);
 }
 
 KVX::BaseMeasControllerC::PageInfoC TunnelMeasControllerC::GetPageInfo(int nIndex) const

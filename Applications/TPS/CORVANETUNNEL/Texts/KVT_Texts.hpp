@@ -38,6 +38,10 @@ constexpr UTL::TextC P_KVT_JUMBO_BETA_TOK{ROAD_TEXTS, 799, "Jumbo up (β)"};
 // The point to stake
 constexpr UTL::TextC P_KVT_POINT_MODE_TOK{ROAD_TEXTS, 776, "Point by"};
 constexpr UTL::TextC V_KVT_MODE_OFFSETS_TOK{ROAD_TEXTS, 785, "Offset and height"};
+constexpr UTL::TextC V_KVT_MODE_FROM_JOB_TOK{ROAD_TEXTS, 853, "From a job point"};
+constexpr UTL::TextC P_KVT_JOB_POINT_TOK{ROAD_TEXTS, 792, "Drill point"};
+constexpr UTL::TextC P_KVT_JUMBO_HZ_ANGLE_TOK{ROAD_TEXTS, 945, "Jumbo angle across"};
+constexpr UTL::TextC P_KVT_JUMBO_VT_ANGLE_TOK{ROAD_TEXTS, 946, "Jumbo angle up"};
 constexpr UTL::TextC V_KVT_MODE_ALONG_TOK{ROAD_TEXTS, 786, "Distance along profile"};
 constexpr UTL::TextC V_KVT_MODE_ELEMENT_TOK{ROAD_TEXTS, 787, "Element and position"};
 constexpr UTL::TextC V_KVT_MODE_FROM_TOP_TOK{ROAD_TEXTS, 788, "Distance from top"};
