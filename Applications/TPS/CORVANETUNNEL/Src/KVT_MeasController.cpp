@@ -1,23 +1,23 @@
 #include "KVT_MeasController.hpp"
 
-#include "GUI_Message.hpp"
 #include "Data/KVX_JobSelectionInfo.hpp"
+#include "GUI_Message.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
-#include "KVT_ObjectWizardModel.hpp"
-#include "KVT_TunnelConfigModel.hpp"
-#include "MAT_Angle.hpp"
-#include "Points/QAF_DataManagement.hpp"
-#include "Lines/KVX_RoadComboLine.hpp"
 #include "KVT_Ids.hpp"
 #include "KVT_Lines.hpp"
+#include "KVT_ObjectWizardModel.hpp"
 #include "KVT_SetoutMethod.hpp"
 #include "KVT_SetoutModel.hpp"
 #include "KVT_StakeIteration.hpp"
 #include "KVT_Texts.hpp"
+#include "KVT_TunnelConfigModel.hpp"
 #include "KVX_Active.hpp"
 #include "KVX_MeasureTexts.hpp"
+#include "Lines/KVX_RoadComboLine.hpp"
+#include "MAT_Angle.hpp"
 #include "Measure/KVX_StakeMeasDialog.hpp"
 #include "Measure/QTF_SurveyModel.hpp"
+#include "Points/QAF_DataManagement.hpp"
 #include "Setout/KVX_SetoutModel.hpp"
 #include "TPI_Sensor.hpp"
 #include "UTL_Verify.hpp"
@@ -122,10 +122,9 @@ void TunnelOffsetsMeasDialogC::UpdateCtrlStates()
     // The jumbo's own angles count only where it is guided by the drilling pattern.
     const auto* poSettings = dynamic_cast<const TunnelConfigModelC*>(&KVX::ActiveSettings());
     const auto* poWizard = dynamic_cast<const TunnelObjectWizardModelC*>(&KVX::ActiveWizard());
-    const bool bPattern = KVX::ActiveMethodId() == SO_StakeFace && poSettings && poWizard &&
-                          poWizard->IsJumboGuidanceApplied() &&
-                          poSettings->GetItemInt(TunnelConfigModelC::MI_nJumboGuidanceType) ==
-                              TunnelConfigModelC::JQ_DrillingPattern;
+    const bool bPattern =
+        KVX::ActiveMethodId() == SO_StakeFace && poSettings && poWizard && poWizard->IsJumboGuidanceApplied() &&
+        poSettings->GetItemInt(TunnelConfigModelC::MI_nJumboGuidanceType) == TunnelConfigModelC::JQ_DrillingPattern;
     for (const int nLineId : {LID_JumboHzAngle, LID_JumboVtAngle})
         if (GUI::BaseCtrlC* poLine = FindCtrl(nLineId))
             poLine->SetVisible(bPattern);
@@ -140,7 +139,9 @@ void TunnelOffsetsMeasDialogC::TakeJobPoint()
     SDI::PositionC oPosition;
     if (oPoint && !QAF::ReadFromJob([&] { oPosition = oPoint.GetGridPosition(); }))
         return;
-    const auto Offset = [](double dValue) { return UTL::IsFinite(dValue) && std::abs(dValue) <= 1000.0 ? dValue : 0.0; };
+    const auto Offset = [](double dValue) {
+        return UTL::IsFinite(dValue) && std::abs(dValue) <= 1000.0 ? dValue : 0.0;
+    };
     KVX::SetoutModelC& oModel = GetSetoutModel();
     oModel.SetDouble(KVX::MVI_DefHosStkRef, Offset(oPosition.dEast));
     oModel.SetDouble(KVX::MVI_DefVosStkRef, Offset(oPosition.dNorth));
