@@ -61,6 +61,8 @@ public:
     /// stored difference. The word follows the point's application, as the screen that stored it said it.
     StringC BuildPointAnnotation(const ODM::PointRefC& oPoint, int nApplication, bool bWrite, bool bDesignHeight,
                                  double dDesignHeight) const;
+    /// Writes that annotation of a point just stored; false only when the write failed.
+    bool AnnotateStoredPoint(const ODM::PointRefC& oPoint, int nApplication) const;
 
     /// The name of a kind of place on the line by its flag, as results list it; a vertical flag with bVertical.
     static StringC GetResultItemText(std::uint32_t ulFlag, bool bVertical);
@@ -81,6 +83,8 @@ public:
     StringC m_strAnnotation2;
 
 private:
+    static bool WriteAnnotation(const ODM::PointRefC& oPoint, const StringC& strText);
+
     REF::RefLineModelC& m_oRefLineModel;
     StringC m_strExportFileName;
     StringC m_strExportFolder;

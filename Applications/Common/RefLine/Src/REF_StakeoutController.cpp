@@ -8,6 +8,7 @@
 #include "REF_Stepper.hpp"
 #include "REF_Texts.hpp"
 #include "REF_Utilities.hpp"
+#include "SAO_Model.hpp"
 #include "UTL_Format.hpp"
 #include "UTL_Quantity.hpp"
 #include "UTL_Verify.hpp"
@@ -401,7 +402,7 @@ bool RefStakeoutControllerC::StoreResult(const ODM::PointRefC& oPoint, const GMP
         return false;
     RefLineModelC& oModel = *m_poRefLineModel;
     const bool bSlope = IsSlopeTask(oModel.GetTask());
-    return QAF::WriteToJob([&] {
+    const bool bStored = QAF::WriteToJob([&] {
         DbStakeoutResultAccessorC oRecord;
         oRecord.Attach(oPoint);
         oRecord.SetPointType(static_cast<std::uint32_t>(oModel.GetItemInt(M::MI_DESIGN_PT_TYPE)), false);
@@ -461,6 +462,8 @@ bool RefStakeoutControllerC::StoreResult(const ODM::PointRefC& oPoint, const GMP
         }
         return true;
     });
+    // The point's first annotation names where it was staked.
+    return bStored && oModel.GetSaoModel().AnnotateStoredPoint(oPoint, 10012);
 }
 
 void RefStakeoutControllerC::StartGrid()

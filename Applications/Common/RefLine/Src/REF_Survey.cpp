@@ -4,6 +4,7 @@
 #include "REF_ConfigModel.hpp"
 #include "REF_Records.hpp"
 #include "REF_Utilities.hpp"
+#include "SAO_Model.hpp"
 #include "UTL_Quantity.hpp"
 #include "UTL_Verify.hpp"
 
@@ -222,7 +223,7 @@ bool SurveyComputationC::StoreSurveyResult(const ODM::PointRefC& oPoint, const G
     if (!oPoint)
         return false;
     const bool bSlope = IsSlopeTask(m_oModel.GetTask());
-    return QAF::WriteToJob([&] {
+    const bool bStored = QAF::WriteToJob([&] {
         DbSurveyResultAccessorC oRecord;
         oRecord.Attach(oPoint);
         const auto fnIf = [&](int nItem, const auto& fnWrite) {
@@ -268,6 +269,8 @@ bool SurveyComputationC::StoreSurveyResult(const ODM::PointRefC& oPoint, const G
         }
         return true;
     });
+    // The point's first annotation names where it was measured.
+    return bStored && m_oModel.GetSaoModel().AnnotateStoredPoint(oPoint, 10011);
 }
 
 } // namespace REF

@@ -99,14 +99,24 @@ StringC SaoModelC::BuildPointAnnotation(const ODM::PointRefC& oPoint, int nAppli
     });
     if (strText.IsEmpty() || !bWrite)
         return strText;
-    const bool bWritten = QAF::WriteToJob([&] {
+    if (!WriteAnnotation(oPoint, strText))
+        strText.Clear();
+    return strText;
+}
+
+bool SaoModelC::AnnotateStoredPoint(const ODM::PointRefC& oPoint, int nApplication) const
+{
+    const StringC strText = BuildPointAnnotation(oPoint, nApplication, false, false, 0.0);
+    return strText.IsEmpty() || WriteAnnotation(oPoint, strText);
+}
+
+bool SaoModelC::WriteAnnotation(const ODM::PointRefC& oPoint, const StringC& strText)
+{
+    return QAF::WriteToJob([&] {
         ODM::DbTechnicalPointGenResultAccessorC oAnnotations;
         oAnnotations.Attach(oPoint);
         return VERIFY(oAnnotations.SetPointAnnotation(0, strText) == ODM::DbTechnicalPointGenResultAccessorC::RARC_OK);
     });
-    if (!bWritten)
-        strText.Clear();
-    return strText;
 }
 
 StringC SaoModelC::GetResultItemText(std::uint32_t ulFlag, bool bVertical)
