@@ -5,6 +5,7 @@
 #include "KVE_ElementPage.hpp"
 #include "KVE_MapView.hpp"
 #include "KVE_PIList.hpp"
+#include "KVE_PointMeasurement.hpp"
 
 namespace KVE {
 
@@ -147,7 +148,7 @@ private:
 /// What the PI and PVI entries share: their keys, the inverse, a job point, and the quit question.
 class PIEntryControllerC : public GUI::ControllerC {
 public:
-    enum ChildE { CTL_DataManagement = 1, CTL_Inverse = 4, CTL_LastInverse = 5 };
+    enum ChildE { CTL_DataManagement = 1, CTL_GnssSurvey = 2, CTL_TpsSurvey = 3, CTL_Inverse = 4, CTL_LastInverse = 5 };
 
     explicit PIEntryControllerC(KVEditorModelC& oModel);
 
@@ -159,6 +160,8 @@ public:
     void OnF2Pressed() override;
     void OnF3Pressed() override;
     void OnF4Pressed() override;
+    /// The position of a measured point, into the same lines as a job point.
+    void OnF5Pressed() override;
 
 protected:
     virtual ElementPageAbstractC* GetPage() const = 0;
@@ -175,7 +178,10 @@ protected:
     void SetFunctionKeys();
 
 private:
+    void TakePointRef(const ODM::PointRefC& oPoint);
+
     bool m_bChanged = false;
+    PointMeasurementC m_oMeasurement{*this, CTL_GnssSurvey, CTL_TpsSurvey};
 };
 
 /// One PI: its position and the curve that rounds it.

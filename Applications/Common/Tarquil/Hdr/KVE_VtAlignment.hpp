@@ -3,6 +3,7 @@
 #include "GUI_Tabs.hpp"
 #include "KVE_AlignmentList.hpp"
 #include "KVE_ElementPage.hpp"
+#include "KVE_PointMeasurement.hpp"
 
 #include <map>
 
@@ -104,13 +105,14 @@ private:
 /// start of the first one, as the surveyor chooses.
 class VtStartPointControllerC : public GUI::ControllerC {
 public:
-    enum ChildE { CTL_DataManagement = 1 };
+    enum ChildE { CTL_DataManagement = 1, CTL_GnssSurvey = 2, CTL_TpsSurvey = 3 };
 
     explicit VtStartPointControllerC(KVEditorModelC& oModel);
 
     KVEditorModelC* GetKVEModel() const { return GetModelAs<KVEditorModelC>(); }
     void OnF1Pressed() override;
     void OnF4Pressed() override;
+    void OnF5Pressed() override;
 
 protected:
     void OnActivate() override;
@@ -121,6 +123,7 @@ private:
     bool Apply();
     void Reset();
     double GetStartHeight() const;
+    void TakePoint(const ODM::PointRefC& oPoint);
 
     ElementPageAbstractC* m_poPage = nullptr;
     ChainageComboLineC* m_poChainage = nullptr;
@@ -128,6 +131,7 @@ private:
     double m_dSavedChainage = 0.0;
     double m_dSavedHeight = 0.0;
     bool m_bModified = false;
+    PointMeasurementC m_oMeasurement{*this, CTL_GnssSurvey, CTL_TpsSurvey};
 };
 
 class VtElementControllerC;
@@ -205,7 +209,7 @@ private:
 /// the lines of the chosen method. It closes with OK once the copy holds the element; the list writes it.
 class VtElementControllerC : public MapViewControllerC {
 public:
-    enum ChildE { CTL_DataManagement = 1, CTL_Inverse = 2, CTL_LastInverse = 3 };
+    enum ChildE { CTL_DataManagement = 1, CTL_Inverse = 2, CTL_LastInverse = 3, CTL_GnssSurvey = 4, CTL_TpsSurvey = 5 };
 
     VtElementControllerC(KVEditorModelC& oModel, const StringC& strTitle, int nHelpId);
 
@@ -239,6 +243,7 @@ public:
     void OnF2Pressed() override;
     void OnF3Pressed() override;
     void OnF4Pressed() override;
+    void OnF5Pressed() override;
 
 protected:
     void OnActivate() override;
@@ -247,6 +252,9 @@ protected:
     void Reset();
 
 private:
+    void TakeHeight(const ODM::PointRefC& oPoint);
+
+    PointMeasurementC m_oMeasurement{*this, CTL_GnssSurvey, CTL_TpsSurvey};
     StringC m_strTitle;
     int m_nHelpId;
     VtElementDialogC* m_poDialog = nullptr;

@@ -70,6 +70,7 @@ void PIEntryControllerC::SetFunctionKeys()
     SetKey(FK_F2, K_PI_INVERSE);
     SetKey(FK_F3, K_PI_LAST_INVERSE);
     SetKey(FK_F4, K_PI_FROM_JOB);
+    SetKey(FK_F5, K_PI_MEASURE);
     SetKey(FK_ShiftF4, K_PI_RESET, [this] { ResetValues(); });
 }
 
@@ -113,23 +114,40 @@ void PIEntryControllerC::OnF4Pressed()
     SetActiveController(CTL_DataManagement);
 }
 
+void PIEntryControllerC::OnF5Pressed()
+{
+    if (TakesPoint())
+        m_oMeasurement.Start();
+}
+
+void PIEntryControllerC::TakePointRef(const ODM::PointRefC& oPoint)
+{
+    if (oPoint.IsNull())
+        return;
+    GMP::Point3DC oPosition;
+    bool bRead = false;
+    QAF::ReadFromJob([&] { bRead = GetKVEModel()->GetPointPosition(oPoint, oPosition, true); });
+    if (bRead) {
+        TakePoint(oPosition);
+        m_bChanged = true;
+    }
+}
+
 void PIEntryControllerC::OnControllerClosed(int nId, int nExitCode)
 {
     ElementPageAbstractC* poPage = GetPage();
     if (poPage == nullptr)
         return;
+    ODM::PointRefC oMeasured;
+    if (m_oMeasurement.OnControllerClosed(nId, nExitCode, oMeasured)) {
+        TakePointRef(oMeasured);
+        return;
+    }
     if (nId == CTL_DataManagement) {
         if (nExitCode != EC_KEY_CONT)
             return;
-        const auto* poPoints = GetController<QAF::DataManagementControllerC>(CTL_DataManagement);
-        GMP::Point3DC oPosition;
-        bool bRead = false;
-        QAF::ReadFromJob(
-            [&] { bRead = GetKVEModel()->GetPointPosition(poPoints->GetSelectedPointRef(), oPosition, true); });
-        if (bRead) {
-            TakePoint(oPosition);
-            m_bChanged = true;
-        }
+        if (const auto* poPoints = GetController<QAF::DataManagementControllerC>(CTL_DataManagement))
+            TakePointRef(poPoints->GetSelectedPointRef());
         return;
     }
     if (nId == CTL_Inverse) {
@@ -515,10 +533,12 @@ void PIDialogC::OnFocusChanged(int nCtrlId)
     else
         SetInputMode(IM_Plain);
     ElementPageAbstractC::OnFocusChanged(nCtrlId);
-    if (bCoordinate)
-        RemoveKey(FK_F4);
-    else
-        MaskKey(FK_F4);
+    for (const int nKey : {FK_F4, FK_F5}) {
+        if (bCoordinate)
+            RemoveKey(nKey);
+        else
+            MaskKey(nKey);
+    }
 }
 
 void PIDialogC::OnCoordinateOrderChanged()

@@ -232,10 +232,12 @@ void PVIDialogC::OnFocusChanged(int nCtrlId)
     // A job point gives its height; the inverse serves the lengths and the radius.
     SetInputMode(nCtrlId == LN_Height || nCtrlId == LN_KValue ? IM_Blocked : IM_Plain);
     ElementPageAbstractC::OnFocusChanged(nCtrlId);
-    if (nCtrlId == LN_Height)
-        RemoveKey(FK_F4);
-    else
-        MaskKey(FK_F4);
+    for (const int nKey : {FK_F4, FK_F5}) {
+        if (nCtrlId == LN_Height)
+            RemoveKey(nKey);
+        else
+            MaskKey(nKey);
+    }
 }
 
 void PVIDialogC::TakeHeight(double dHeight)

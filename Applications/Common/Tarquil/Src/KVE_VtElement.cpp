@@ -218,10 +218,12 @@ void VtElementPageC::OnFocusChanged(int nCtrlId)
     if (!m_bInput)
         return;
     // A job point gives a height only.
-    if (m_oController.GetHeightLine(nCtrlId) != 0)
-        RemoveKey(FK_F4);
-    else
-        MaskKey(FK_F4);
+    for (const int nKey : {FK_F4, FK_F5}) {
+        if (m_oController.GetHeightLine(nCtrlId) != 0)
+            RemoveKey(nKey);
+        else
+            MaskKey(nKey);
+    }
 }
 
 GUI::CheckResultC VtElementPageC::CheckCtrls()
@@ -319,7 +321,7 @@ void VtElementControllerC::SetupKeys(int nPage)
     SetKey(FK_F2, K_PI_INVERSE);
     SetKey(FK_F3, K_PI_LAST_INVERSE);
     SetKey(FK_F4, K_PI_FROM_JOB);
-    RemoveKey(FK_F5);
+    SetKey(FK_F5, K_PI_MEASURE);
     SetKey(FK_ShiftF4, K_PI_RESET, [this] { Reset(); });
 }
 
@@ -457,20 +459,16 @@ void VtElementControllerC::OnControllerClosed(int nId, int nExitCode)
     VtElementPageC* poPage = GetInputPage();
     if (poPage == nullptr)
         return;
+    ODM::PointRefC oMeasured;
+    if (m_oMeasurement.OnControllerClosed(nId, nExitCode, oMeasured)) {
+        TakeHeight(oMeasured);
+        return;
+    }
     if (nId == CTL_DataManagement) {
-        const int nLine = GetHeightLine(poPage->GetFocusId());
-        if (nExitCode != EC_KEY_CONT || nLine == 0)
+        if (nExitCode != EC_KEY_CONT)
             return;
-        const auto* poPoints = GetController<QAF::DataManagementControllerC>(CTL_DataManagement);
-        GMP::Point3DC oPosition;
-        bool bRead = false;
-        QAF::ReadFromJob(
-            [&] { bRead = GetKVEModel()->GetPointPosition(poPoints->GetSelectedPointRef(), oPosition, true); });
-        if (bRead && !IsUndefined(oPosition.GetZ())) {
-            poPage->GetValueLine(nLine)->SetValue(oPosition.GetZ());
-            poPage->SetValueChanged(true);
-            m_bModified = true;
-        }
+        if (const auto* poPoints = GetController<QAF::DataManagementControllerC>(CTL_DataManagement))
+            TakeHeight(poPoints->GetSelectedPointRef());
         return;
     }
     // The inverse gives distances and grades to the lines of the element.
@@ -487,6 +485,29 @@ void VtElementControllerC::OnControllerClosed(int nId, int nExitCode)
     }
     if (poPage->IsValueChanged())
         m_bModified = true;
+}
+
+void VtElementControllerC::OnF5Pressed()
+{
+    VtElementPageC* poPage = GetInputPage();
+    if (poPage != nullptr && GetHeightLine(poPage->GetFocusId()) != 0)
+        m_oMeasurement.Start();
+}
+
+void VtElementControllerC::TakeHeight(const ODM::PointRefC& oPoint)
+{
+    VtElementPageC* poPage = GetInputPage();
+    const int nLine = poPage != nullptr ? GetHeightLine(poPage->GetFocusId()) : 0;
+    if (oPoint.IsNull() || nLine == 0)
+        return;
+    GMP::Point3DC oPosition;
+    bool bRead = false;
+    QAF::ReadFromJob([&] { bRead = GetKVEModel()->GetPointPosition(oPoint, oPosition, true); });
+    if (!bRead || IsUndefined(oPosition.GetZ()))
+        return;
+    poPage->GetValueLine(nLine)->SetValue(oPosition.GetZ());
+    poPage->SetValueChanged(true);
+    m_bModified = true;
 }
 
 bool VtElementControllerC::CanClose(bool bAsked)

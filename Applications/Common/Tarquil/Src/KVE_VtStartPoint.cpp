@@ -47,6 +47,7 @@ void VtStartPointControllerC::OnActivate()
         m_poHeight->OnChange([this] { m_bModified = true; });
         m_poPage->SetExcludedLines(m_poChainage);
         m_poPage->SetKey(FK_F4, K_PI_FROM_JOB, [this] { OnF4Pressed(); });
+        m_poPage->SetKey(FK_F5, K_PI_MEASURE, [this] { OnF5Pressed(); });
         SetKey(FK_ShiftF4, K_PI_RESET, [this] { Reset(); });
     }
     // Every opening shows the start as it is now.
@@ -126,15 +127,30 @@ void VtStartPointControllerC::OnF4Pressed()
     RunController(CTL_DataManagement, std::make_unique<QAF::DataManagementControllerC>(oJob));
 }
 
+void VtStartPointControllerC::OnF5Pressed()
+{
+    if (m_poPage->GetFocus() == m_poHeight)
+        m_oMeasurement.Start();
+}
+
 void VtStartPointControllerC::OnControllerClosed(int nId, int nExitCode)
 {
+    ODM::PointRefC oMeasured;
+    if (m_oMeasurement.OnControllerClosed(nId, nExitCode, oMeasured)) {
+        TakePoint(oMeasured);
+        return;
+    }
     if (nId != CTL_DataManagement || nExitCode != EC_KEY_CONT)
         return;
-    const auto* poList = GetController<QAF::DataManagementControllerC>(CTL_DataManagement);
-    if (!VERIFY(poList != nullptr))
+    if (const auto* poList = GetController<QAF::DataManagementControllerC>(CTL_DataManagement); VERIFY(poList))
+        TakePoint(poList->GetSelectedPointRef());
+}
+
+void VtStartPointControllerC::TakePoint(const ODM::PointRefC& oPoint)
+{
+    if (oPoint.IsNull())
         return;
     GMP::Point3DC oPosition;
-    const ODM::PointRefC oPoint = poList->GetSelectedPointRef();
     bool bRead = false;
     QAF::ReadFromJob([&] { bRead = GetKVEModel()->GetPointPosition(oPoint, oPosition, true); });
     if (!bRead || IsUndefined(oPosition.GetZ()))
