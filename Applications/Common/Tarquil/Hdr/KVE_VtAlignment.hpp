@@ -166,6 +166,10 @@ public:
     void ShowValues();
     /// Label and form of the K value line from the settings.
     void RefreshKValueLine();
+    /// Grades show as a ratio or in per cent, as the settings say; a grade is held as its angle.
+    void ApplyGradeFormat();
+    double GetGrade(int nId) const;
+    void SetGrade(int nId, double dGrade);
     int GetKValueMode() const { return m_nKValueMode; }
 
 protected:
@@ -182,6 +186,7 @@ private:
     bool m_bInput;
     std::map<int, GUI::ComboLineCtrlC*> m_oLines;
     int m_nKValueMode = 1;
+    int m_nGradeFormat = 0;
 };
 
 /// The frame of a vertical element editor: input, details and the profile.
@@ -238,6 +243,8 @@ public:
     double GetPreviousGrade() const;
     void SetModified() { m_bModified = true; }
     void SetupKeys(int nPage);
+    /// Ratio, then per cent, then ratio again.
+    void ToggleGradeFormat();
 
     void OnF1Pressed() override;
     void OnF2Pressed() override;

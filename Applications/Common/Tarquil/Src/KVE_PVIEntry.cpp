@@ -200,6 +200,8 @@ void PVIDialogC::RefreshKValueLine()
 
 void PVIDialogC::OnConfigChanged()
 {
+    if (m_apoLines.empty())
+        return;
     RefreshKValueLine();
 }
 

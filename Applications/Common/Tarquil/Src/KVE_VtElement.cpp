@@ -14,6 +14,7 @@
 #include "Points/QAF_DataManagement.hpp"
 #include "UTL_Verify.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace KVE {
@@ -53,6 +54,16 @@ const LineDefC LINES[] = {
 double ToGrade(double dDirection)
 {
     return MAT::ConvertAngle(dDirection);
+}
+
+bool IsGradeLine(int nId)
+{
+    return nId == P::LN_Grade || nId == P::LN_GradeIn || nId == P::LN_GradeOut;
+}
+
+bool HasGrades(const std::vector<int>& aLines)
+{
+    return std::ranges::any_of(aLines, IsGradeLine);
 }
 
 } // namespace
@@ -112,6 +123,8 @@ void VtElementPageC::CreateCtrls()
     GetValueLine(LN_KValue)->Range(0.0, MAX_VALUE).Unit({});
     SetExcludedLines(GetValueLine(LN_StartChainage), GetValueLine(LN_EndChainage), GetValueLine(LN_PIChainage));
     Rebuild();
+    if (m_bInput)
+        m_oController.SetupKeys(VtElementDialogC::PG_Input);
 }
 
 void VtElementPageC::Rebuild()
@@ -126,7 +139,55 @@ void VtElementPageC::Rebuild()
     for (const int nId : aLines)
         PlaceCtrl(GetValueLine(nId));
     RefreshKValueLine();
+    ApplyGradeFormat();
     ShowValues();
+}
+
+void VtElementPageC::ApplyGradeFormat()
+{
+    const int nFormat = GetKVEModel()->GetConfigModel()->m_nGradeFormat;
+    if (nFormat == m_nGradeFormat)
+        return;
+    const int nOld = m_nGradeFormat;
+    for (const int nId : {LN_Grade, LN_GradeIn, LN_GradeOut}) {
+        GUI::ComboLineCtrlC& oLine = *GetValueLine(nId);
+        m_nGradeFormat = nOld;
+        const double dGrade = oLine.IsEmpty() ? GetNullValue() : GetGrade(nId);
+        m_nGradeFormat = nFormat;
+        oLine.SetInputKind(GUI::IC_Float);
+        if (nFormat == ConfigModelC::GF_Percent)
+            oLine.Unit("%").Decimals(3);
+        else
+            oLine.Unit({}).Decimals(5);
+        if (IsUndefined(dGrade))
+            oLine.SetEmpty();
+        else
+            SetGrade(nId, dGrade);
+    }
+    m_nGradeFormat = nFormat;
+}
+
+double VtElementPageC::GetGrade(int nId) const
+{
+    const GUI::ComboLineCtrlC& oLine = *GetValueLine(nId);
+    if (m_nGradeFormat == 0)
+        return oLine.GetValue();
+    const double dRatio = oLine.GetValue() / (m_nGradeFormat == ConfigModelC::GF_Percent ? 100.0 : 1.0);
+    return MAT::HALF_PI - std::atan(dRatio);
+}
+
+void VtElementPageC::SetGrade(int nId, double dGrade)
+{
+    GUI::ComboLineCtrlC& oLine = *GetValueLine(nId);
+    if (IsUndefined(dGrade) || !std::isfinite(dGrade)) {
+        oLine.SetEmpty();
+        return;
+    }
+    if (m_nGradeFormat == 0) {
+        oLine.SetValue(dGrade);
+        return;
+    }
+    oLine.SetValue(std::tan(MAT::HALF_PI - dGrade) * (m_nGradeFormat == ConfigModelC::GF_Percent ? 100.0 : 1.0));
 }
 
 void VtElementPageC::UpdateFromModel()
@@ -146,13 +207,17 @@ void VtElementPageC::ShowValues()
         // A new element goes on with the grade that the one before ends with.
         for (const int nId : {LN_Grade, LN_GradeIn})
             if (GetValueLine(nId)->IsEmpty() || !m_bInput)
-                GetValueLine(nId)->SetValue(m_oController.GetPreviousGrade());
+                SetGrade(nId, m_oController.GetPreviousGrade());
         return;
     }
     // The input keeps what the surveyor typed; it shows the copy only where a line is still empty.
     const auto fnSet = [&](int nId, double dValue) {
         GUI::ComboLineCtrlC* poLine = GetValueLine(nId);
-        if (!m_bInput || poLine->IsEmpty())
+        if (m_bInput && !poLine->IsEmpty())
+            return;
+        if (IsGradeLine(nId))
+            SetGrade(nId, dValue);
+        else
             poLine->SetValue(dValue);
     };
     const GMP::Point3DC& oEnd = poCopy->GetToPoint();
@@ -200,7 +265,11 @@ void VtElementPageC::RefreshKValueLine()
 
 void VtElementPageC::OnConfigChanged()
 {
+    // A page not yet shown has no lines; it takes the settings when it makes them.
+    if (m_oLines.empty())
+        return;
     RefreshKValueLine();
+    ApplyGradeFormat();
 }
 
 void VtElementPageC::OnCtrlEvent(int nEvent, int nCtrlId)
@@ -210,6 +279,7 @@ void VtElementPageC::OnCtrlEvent(int nEvent, int nCtrlId)
     m_oController.GetMethodMemory() = GetValueLine(LN_Method)->GetSelectedId();
     GetKVEModel()->GetConfigModel()->SetModified();
     Rebuild();
+    m_oController.SetupKeys(VtElementDialogC::PG_Input);
 }
 
 void VtElementPageC::OnFocusChanged(int nCtrlId)
@@ -309,6 +379,16 @@ void VtElementControllerC::OnActivate()
 void VtElementControllerC::SetupKeys(int nPage)
 {
     SetKey(FK_F1, K_PI_ENTER);
+    const bool bPercent = GetKVEModel()->GetConfigModel()->m_nGradeFormat == ConfigModelC::GF_Percent;
+    SetKey(FK_ShiftF5, bPercent ? K_VT_PERCENT : K_VT_RATIO, [this] { ToggleGradeFormat(); });
+    VtElementPageC* poInput = GetInputPage();
+    const bool bGrades =
+        nPage == VtElementDialogC::PG_Details ||
+        (poInput != nullptr && nPage == VtElementDialogC::PG_Input &&
+         poInput->GetValueLine(VtElementPageC::LN_Method) != nullptr &&
+         HasGrades(GetInputLines(poInput->GetValueLine(VtElementPageC::LN_Method)->GetSelectedId())));
+    if (!bGrades)
+        MaskKey(FK_ShiftF5);
     if (nPage != VtElementDialogC::PG_Input) {
         MaskKeys(FK_F2, FK_F5);
         MaskKey(FK_ShiftF4);
@@ -323,6 +403,17 @@ void VtElementControllerC::SetupKeys(int nPage)
     SetKey(FK_F4, K_PI_FROM_JOB);
     SetKey(FK_F5, K_PI_MEASURE);
     SetKey(FK_ShiftF4, K_PI_RESET, [this] { Reset(); });
+}
+
+void VtElementControllerC::ToggleGradeFormat()
+{
+    ConfigModelC& oConfig = *GetKVEModel()->GetConfigModel();
+    oConfig.m_nGradeFormat =
+        oConfig.m_nGradeFormat == ConfigModelC::GF_Percent ? ConfigModelC::GF_Ratio : ConfigModelC::GF_Percent;
+    oConfig.SetModified();
+    oConfig.GetChangeSubject().Notify(ConfigModelC::EV_GradeFormat);
+    if (m_poDialog != nullptr)
+        SetupKeys(m_poDialog->GetActivePageId());
 }
 
 bool VtElementControllerC::ComputeElement()
@@ -361,8 +452,9 @@ bool VtElementControllerC::ComputeElement()
     oInput.dEndX = fnX(VtElementPageC::LN_EndChainage);
     oInput.dEndHeight = fnValue(VtElementPageC::LN_EndHeight);
     const bool bStraight = oModel.m_pSegmentCopy->GetGeometryType() == GMP::GeometryBaseC::GT_LineSegment;
-    oInput.dGrade = fnValue(bStraight ? VtElementPageC::LN_Grade : VtElementPageC::LN_GradeIn);
-    oInput.dGradeOut = fnValue(VtElementPageC::LN_GradeOut);
+    const auto fnGrade = [&](int nId) { return poPage->GetValueLine(nId)->IsEmpty() ? 0.0 : poPage->GetGrade(nId); };
+    oInput.dGrade = fnGrade(bStraight ? VtElementPageC::LN_Grade : VtElementPageC::LN_GradeIn);
+    oInput.dGradeOut = fnGrade(VtElementPageC::LN_GradeOut);
     oInput.dRadius = fnValue(VtElementPageC::LN_Radius);
     oInput.bCrest = poPage->GetValueLine(VtElementPageC::LN_Sense)->GetSelectedId() == VS_Crest;
     oInput.dKValue = fnValue(VtElementPageC::LN_KValue) * (poPage->GetKValueMode() == 2 ? K_PER_PERCENT : 1.0);

@@ -226,6 +226,9 @@ constexpr UTL::TextC M_VT_CURVE_GRADES{APPLICATION, 10, "Equal grades in and out
 constexpr UTL::TextC M_VT_PARABOLA_GRADES{APPLICATION, 28, "Equal grades in and out make no vertical parabola."};
 constexpr UTL::TextC M_VT_NOT_MADE{APPLICATION, 28, "The element cannot be made from these values."};
 
+constexpr UTL::TextC K_VT_RATIO{APPLICATION, 291, "Ratio"};
+constexpr UTL::TextC K_VT_PERCENT{APPLICATION, 292, "Per cent"};
+
 enum VtHelpE { HLP_VtSelection = 549, HLP_VtStraight = 550, HLP_VtCurve = 551, HLP_VtParabola = 552 };
 enum VtMessageE { MSG_VtCurveGrades = 6173, MSG_VtParabolaGrades = 6178 };
 
