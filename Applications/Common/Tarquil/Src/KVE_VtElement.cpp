@@ -382,11 +382,10 @@ void VtElementControllerC::SetupKeys(int nPage)
     const bool bPercent = GetKVEModel()->GetConfigModel()->m_nGradeFormat == ConfigModelC::GF_Percent;
     SetKey(FK_ShiftF5, bPercent ? K_VT_PERCENT : K_VT_RATIO, [this] { ToggleGradeFormat(); });
     VtElementPageC* poInput = GetInputPage();
-    const bool bGrades =
-        nPage == VtElementDialogC::PG_Details ||
-        (poInput != nullptr && nPage == VtElementDialogC::PG_Input &&
-         poInput->GetValueLine(VtElementPageC::LN_Method) != nullptr &&
-         HasGrades(GetInputLines(poInput->GetValueLine(VtElementPageC::LN_Method)->GetSelectedId())));
+    const bool bGrades = nPage == VtElementDialogC::PG_Details ||
+                         (poInput != nullptr && nPage == VtElementDialogC::PG_Input &&
+                          poInput->GetValueLine(VtElementPageC::LN_Method) != nullptr &&
+                          HasGrades(GetInputLines(poInput->GetValueLine(VtElementPageC::LN_Method)->GetSelectedId())));
     if (!bGrades)
         MaskKey(FK_ShiftF5);
     if (nPage != VtElementDialogC::PG_Input) {
