@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GMP_TerrainModel.hpp"
 #include "KSN_Loader.hpp"
 #include "REF_Model.hpp"
 
@@ -11,6 +12,18 @@ public:
     using KSN::LoaderC::LoadStringline;
     /// Null when the job has no line or area of that id, or its geometry cannot be computed with.
     KSN::StringlinePtrC LoadStringline(const ODM::DbDatabaseC& oJob, std::uint32_t ulLineId);
+};
+
+/// Heights of the terrain model that the platform designates, chosen with the jobs. The model is read from the job
+/// once, at the first height asked for.
+class DtmHeightsC {
+public:
+    /// False outside the model, or without one.
+    bool GetHeight(const GMP::Point3DC& oPlace, double& dHeight);
+
+private:
+    bool m_bLoaded = false;
+    GMP::RefCountPtrC<GMP::TerrainModelC> m_spModel;
 };
 
 /// The chainage of distance 0: the line's start chainage, and in a segment task that of the segment's start.

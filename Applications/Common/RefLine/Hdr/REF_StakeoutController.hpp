@@ -22,8 +22,12 @@ public:
     virtual StakeoutModelC* GetStakeoutModel() const = 0;
     /// Gives the stakeout its target; an empty point for none, without a height where it has none.
     virtual void SetStakeTarget(const GMP::Point3DC& oTarget) = 0;
-    /// The terrain model's height under a place; false where there is none.
-    virtual bool GetDtmHeight(const GMP::Point3DC& /*oPlace*/, double& /*dHeight*/) { return false; }
+    /// The terrain model's height under a place; false where there is none. The designated model's, unless a sensor
+    /// build knows better.
+    virtual bool GetDtmHeight(const GMP::Point3DC& oPlace, double& dHeight)
+    {
+        return m_oDtm.GetHeight(oPlace, dHeight);
+    }
     /// The stakeout's own record of a stored point; false stops the store.
     virtual bool StoreStakeoutResult(const ODM::PointRefC& /*oPoint*/) { return true; }
     /// The differences that the check compares with their limits: in plan, and in height.
@@ -72,6 +76,7 @@ public:
 private:
     void ComputeFromDesignPoint(GMP::Point3DC oPoint);
 
+    DtmHeightsC m_oDtm;
     RefLineModelC* m_poRefLineModel;
     KSN::StringlinePtrC m_spActive;
     KSN::StringlinePtrC m_spLine;

@@ -23,8 +23,12 @@ public:
 
     RefLineModelC& GetRefLineModel() const { return m_oModel; }
     void SetHeightMode(int eMode) { m_eHeightMode = eMode; }
-    /// The terrain model's height under a place; false where there is none.
-    virtual bool GetDtmHeight(const GMP::Point3DC& /*oPlace*/, double& /*dHeight*/) { return false; }
+    /// The terrain model's height under a place; false where there is none. The designated model's, unless a sensor
+    /// build knows better.
+    virtual bool GetDtmHeight(const GMP::Point3DC& oPlace, double& dHeight)
+    {
+        return m_oDtm.GetHeight(oPlace, dHeight);
+    }
 
     /// A measured position, or with none a refresh that keeps the measured values.
     void ComputeMeasuredValues(const GMP::Point3DC* poMeasured);
@@ -37,6 +41,7 @@ public:
 
 private:
     RefLineModelC& m_oModel;
+    DtmHeightsC m_oDtm;
     int m_eHeightMode = HM_Configured;
     bool m_bOutsideTerrain = false;
     KSN::StringlinePtrC m_spActive;

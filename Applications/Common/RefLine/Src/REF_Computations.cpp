@@ -1,5 +1,6 @@
 #include "REF_Computations.hpp"
 
+#include "Jobs/QAF_AppSystemInfo.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "ODM_Feature.hpp"
 #include "ODM_Point.hpp"
@@ -20,6 +21,21 @@ KSN::StringlinePtrC ReflineLoaderC::LoadStringline(const ODM::DbDatabaseC& oJob,
     if (!spLine || spLine->IsEmpty())
         return {};
     return spLine;
+}
+
+bool DtmHeightsC::GetHeight(const GMP::Point3DC& oPlace, double& dHeight)
+{
+    if (!m_bLoaded) {
+        m_bLoaded = true;
+        QAF::ReadFromJob([&] {
+            if (const ODM::FeatureRefC oDtm = QAF::AppSystemInfoC::Instance()->GetCurrentDtm())
+                m_spModel = oDtm.GetGeometry<GMP::TerrainModelC>();
+        });
+    }
+    if (!m_spModel || oPlace.IsEmpty())
+        return false;
+    dHeight = m_spModel->GetHeight(oPlace.GetX(), oPlace.GetY());
+    return !IsUndefined(dHeight);
 }
 
 double GetLineStartChainage(const RefLineModelC& oModel)
