@@ -70,7 +70,8 @@ private:
     std::function<void(int)> m_fnNavigate;
 };
 
-/// The page of the list: F4 exports the points, and F1 leaves the cut sheet.
+/// The page of the list: F3 shows the results of the chosen point, F4 exports the points, and F1 leaves the cut
+/// sheet.
 class SaoCutSheetListControllerC : public GUI::ControllerC {
 public:
     enum { CSC_Dialog = 1, CSC_Results = 1, CSC_Export = 2 };
@@ -104,7 +105,6 @@ private:
 class SaoCutSheetTabbedControllerC : public GUI::TabbedControllerC {
 public:
     explicit SaoCutSheetTabbedControllerC(REF::RefLineModelC& oModel);
-    ~SaoCutSheetTabbedControllerC() override;
 
     /// Reads the points of the list anew, or only shows them again.
     void UpdateList(bool bReload);

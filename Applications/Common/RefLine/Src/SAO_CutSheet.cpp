@@ -12,6 +12,7 @@
 #include "REF_Texts.hpp"
 #include "SAO_Export.hpp"
 #include "SAO_Model.hpp"
+#include "SAO_Results.hpp"
 #include "SAO_Texts.hpp"
 #include "UTL_Verify.hpp"
 
@@ -157,6 +158,17 @@ void SaoCutSheetListControllerC::OnCtrlEvent(GUI::DialogC& /*oDialog*/, int nEve
 
 void SaoCutSheetListControllerC::SetKeys()
 {
+    SetKey(GUI::FK_F3, QAF::K_EDIT_TOK, [this] {
+        const SaoStakedPointsRowDataC* poRow = m_poList->GetRowData();
+        if (!VERIFY(poRow != nullptr))
+            return;
+        if (auto* poResults = GetController<SaoStakeResultsTabbedControllerC>(CSC_Results))
+            poResults->SetPoint(poRow->oPoint);
+        else
+            AddController(CSC_Results, std::make_unique<SaoStakeResultsTabbedControllerC>(m_oModel, poRow->oPoint));
+        VERIFY(SetActiveController(CSC_Results));
+    });
+    EnableKey(GUI::FK_F3, !m_poList->IsEmpty());
     SetKey(GUI::FK_F4, K_EXPORT, [this] {
         if (!GetController(CSC_Export))
             AddController(CSC_Export, std::make_unique<ExportControllerC>(m_oModel));
@@ -172,6 +184,13 @@ void SaoCutSheetListControllerC::OnActivate()
 
 void SaoCutSheetListControllerC::OnControllerClosed(int nId, int nExitCode)
 {
+    if (nId == CSC_Results) {
+        // The point may have been renamed or stored anew.
+        RemoveController(CSC_Results);
+        UpdateList(true);
+        if (m_fnSelected)
+            m_fnSelected();
+    }
     if (nId == CSC_Export && nExitCode == EC_KEY_QUIT)
         Close(EC_KEY_QUIT);
 }
@@ -187,13 +206,6 @@ SaoCutSheetTabbedControllerC::SaoCutSheetTabbedControllerC(REF::RefLineModelC& o
     m_poMapPage->SetNavigation([this](int nCode) { Navigate(nCode); });
     m_poListPage->SetOnSelected([this] { UpdateTitle(); });
     SetKey(GUI::FK_F1, GUI::K_CONT_TOK, [this] { Close(EC_KEY_CONT); });
-}
-
-SaoCutSheetTabbedControllerC::~SaoCutSheetTabbedControllerC()
-{
-    SaoModelC& oSao = m_oModel.GetSaoModel();
-    if (oSao.m_poStakedPointsListIter == m_poList.get())
-        oSao.m_poStakedPointsListIter = nullptr;
 }
 
 void SaoCutSheetTabbedControllerC::OnActivate()

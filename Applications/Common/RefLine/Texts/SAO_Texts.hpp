@@ -99,8 +99,39 @@ inline constexpr std::array<UTL::TextC, 31> CSV_TITLES{{
     {APPLICATION, 220, "Line"},
 }};
 
-enum MessageE { MSG_FileExists = 8171, MSG_Exported = 8181, MSG_ExportFailed = 8191, MSG_NoFileName = 188 };
+// The results of one staked point.
+constexpr UTL::TextC TT_SAO_GENERAL_TOK{APPLICATION, 240, "General"};
+constexpr UTL::TextC TT_SAO_COORDINATES_TOK{APPLICATION, 241, "Coordinates"};
+constexpr UTL::TextC K_EDIT_HEIGHT{APPLICATION, 242, "Height"};
+constexpr UTL::TextC TT_RESULTS{APPLICATION, 243, "Staked point"};
+constexpr UTL::TextC TT_RESULTS_EDIT{APPLICATION, 244, "Corrected point"};
+constexpr UTL::TextC M_DISCARD_CHANGES{APPLICATION, 245, "The changes are not saved. Leave without them?"};
+constexpr UTL::TextC M_ID_IN_USE{APPLICATION, 246, "The job has a point %s already."};
+constexpr UTL::TextC M_NO_HEIGHT_CHANGE{APPLICATION, 247, "Change the design height first."};
+constexpr UTL::TextC M_NOT_SAVED{APPLICATION, 954, "The changes could not be saved."};
+constexpr UTL::TextC P_DESIGN_NORTH{APPLICATION, 233, "Design north"};
+constexpr UTL::TextC P_DESIGN_EAST{APPLICATION, 234, "Design east"};
+constexpr UTL::TextC P_HEIGHT_DIFFERENCE{APPLICATION, 235, "Height difference"};
+constexpr UTL::TextC P_VERT_OFFSET_CORRECTION{APPLICATION, 236, "Height correction"};
+constexpr UTL::TextC P_NEW_DESIGN_HEIGHT{APPLICATION, 237, "New design height"};
+constexpr UTL::TextC P_MEASURED_NORTH{APPLICATION, 238, "Measured north"};
+constexpr UTL::TextC P_MEASURED_EAST{APPLICATION, 239, "Measured east"};
+constexpr UTL::TextC P_DELTA_NORTH{APPLICATION, 232, "North difference"};
+constexpr UTL::TextC P_DELTA_EAST{APPLICATION, 953, "East difference"};
+constexpr UTL::TextC P_ANNOTATION_1{APPLICATION, 951, "Annotation 1"};
+constexpr UTL::TextC P_ANNOTATION_2{APPLICATION, 952, "Annotation 2"};
 
-enum HelpE { HLP_CutSheet = 1420, HLP_CutSheetMap = 1421, HLP_Export = 1422 };
+enum MessageE {
+    MSG_FileExists = 8171,
+    MSG_Exported = 8181,
+    MSG_ExportFailed = 8191,
+    MSG_NoFileName = 188,
+    MSG_IdInUse = 8151,
+    MSG_NoHeightChange = 8154,
+    MSG_DiscardChanges = 8172,
+    MSG_NotSaved = 8155
+};
+
+enum HelpE { HLP_CutSheet = 1420, HLP_CutSheetMap = 1421, HLP_Export = 1422, HLP_Results = 1423 };
 
 } // namespace SAO
