@@ -234,8 +234,9 @@ public:
     /// The line that a height from a job point goes into, by the line that has the focus.
     virtual int GetHeightLine(int nFocusId) const;
 
-    /// The copy from the input page; false, with the reason shown and the focus on its line, when refused.
-    bool ComputeElement();
+    /// The copy from the input page by its method, or by the one given; false, with the reason shown and the focus
+    /// on its line, when refused.
+    bool ComputeElement(int nMethod = 0);
     /// The continuous chainage of the start, and the start in the profile's plane.
     double GetStartChainage() const;
     GMP::Point3DC GetStartPoint() const;

@@ -141,6 +141,14 @@ void VtElementPageC::Rebuild()
     RefreshKValueLine();
     ApplyGradeFormat();
     ShowValues();
+    // A new layout shows the sense of the element as it is.
+    const GMP::SegmentC* poCopy = GetKVEModel()->m_pSegmentCopy.get();
+    if (poCopy == nullptr || poCopy->IsEmpty())
+        return;
+    if (const auto* poArc = dynamic_cast<const GMP::CircularArcC*>(poCopy))
+        GetValueLine(LN_Sense)->SetSelectedId(poArc->IsClockwise() ? VS_Crest : VS_Sag);
+    else if (const auto* poParabola = dynamic_cast<const GMP::Parabola2C*>(poCopy))
+        GetValueLine(LN_Sense)->SetSelectedId(CTT::IsGreaterEqual(poParabola->GetK(), 0.0) ? VS_Sag : VS_Crest);
 }
 
 void VtElementPageC::ApplyGradeFormat()
@@ -276,8 +284,19 @@ void VtElementPageC::OnCtrlEvent(int nEvent, int nCtrlId)
 {
     if (!m_bInput || nCtrlId != LN_Method || nEvent != GUI::CE_ChoiceChanged)
         return;
-    m_oController.GetMethodMemory() = GetValueLine(LN_Method)->GetSelectedId();
+    const int nMethod = GetValueLine(LN_Method)->GetSelectedId();
+    // What the old method gives is kept: its element is computed before the lines change, and a refusal keeps it.
+    const int nOld = m_oController.GetMethodMemory();
+    if (nOld != nMethod && !m_oController.ComputeElement(nOld)) {
+        GetValueLine(LN_Method)->SetSelectedId(nOld);
+        return;
+    }
+    m_oController.GetMethodMemory() = nMethod;
     GetKVEModel()->GetConfigModel()->SetModified();
+    // The intersection belongs to its own method alone.
+    if (nMethod != VM_Intersection)
+        for (const int nId : {LN_PIChainage, LN_PIHeight})
+            GetValueLine(nId)->SetEmpty();
     Rebuild();
     m_oController.SetupKeys(VtElementDialogC::PG_Input);
 }
@@ -415,13 +434,13 @@ void VtElementControllerC::ToggleGradeFormat()
         SetupKeys(m_poDialog->GetActivePageId());
 }
 
-bool VtElementControllerC::ComputeElement()
+bool VtElementControllerC::ComputeElement(int nGiven)
 {
     KVEditorModelC& oModel = *GetKVEModel();
     VtElementPageC* poPage = GetInputPage();
     if (poPage == nullptr || !oModel.m_pSegmentCopy)
         return false;
-    const int nMethod = poPage->GetValueLine(VtElementPageC::LN_Method)->GetSelectedId();
+    const int nMethod = nGiven != 0 ? nGiven : poPage->GetValueLine(VtElementPageC::LN_Method)->GetSelectedId();
     // With an input still empty nothing is computed, and the copy stays as it is.
     for (const int nId : GetInputLines(nMethod))
         if (nId != VtElementPageC::LN_Sense && poPage->GetValueLine(nId)->IsEmpty())
