@@ -217,5 +217,28 @@ TEST_F(ApplicationTest, TheJobMustShareTheCoordinateSystemInUse)
     CVT::SetActiveSystem({});
 }
 
+TEST_F(ApplicationTest, ADisplayMaskIsKeptForEachSensor)
+{
+    ConfigMaskC oTps(APPLICATION, ConfigMaskC::GetSensorSet(), true);
+    EXPECT_TRUE(oTps.IsActive());
+    EXPECT_EQ(oTps.GetName(), StringC(V_DEFAULT_MASK));
+    EXPECT_EQ(oTps.GetItem(1), 50);
+    oTps.SetName("Kerbs and gullies");
+    EXPECT_EQ(oTps.GetName(), "Kerbs ");
+    ASSERT_TRUE(oTps.SetItem(15, 321));
+    EXPECT_FALSE(oTps.SetItem(16, 1));
+    TakeAssertions();
+    ASSERT_TRUE(oTps.Store());
+
+    SDI::SystemStateC::Instance().SetActiveMeasSys(SDI::MS_Gnss);
+    const ConfigMaskC oGnss(APPLICATION, ConfigMaskC::GetSensorSet(), true);
+    EXPECT_EQ(oGnss.GetItem(1), 1);
+    EXPECT_EQ(oGnss.GetItem(15), 0);
+    SDI::SystemStateC::Instance().SetActiveMeasSys(SDI::MS_Tps);
+    const ConfigMaskC oAgain(APPLICATION, ConfigMaskC::GetSensorSet(), true);
+    EXPECT_EQ(oAgain.GetName(), "Kerbs ");
+    EXPECT_EQ(oAgain.GetItem(15), 321);
+}
+
 } // namespace
 } // namespace REF
