@@ -328,7 +328,7 @@ TEST_F(ProfilesTest, TheScannedProfilesOfTheJob)
     EXPECT_NEAR(oProfiles.GetProfile(0)->GetChainage(), 100.002, 1e-9);
 }
 
-// The sectors of the tunnel job: what is kept is read back; a sector whose record has gone changes only in the list.
+// The sectors of the tunnel job: what is kept is read back; a sector whose record has gone does not change.
 TEST_F(ScanTest, TheSectorsOfTheTunnelJob)
 {
     AngularLimitsModelC& oLimits = Model().GetAngularLimitsModel();
@@ -351,8 +351,13 @@ TEST_F(ScanTest, TheSectorsOfTheTunnelJob)
 
     AngularSectorC oChanged = oSecond;
     oChanged.bMeasure = true;
-    oSecond.oRecord.Delete();
     ASSERT_TRUE(oLimits.UpdateAngLimitResult(oChanged, 1));
+    ASSERT_TRUE(oLimits.ReadAngLimitsFromKbz());
+    EXPECT_TRUE(oLimits.GetSectors()[1].bMeasure);
+    // A sector whose record has gone is not taken for stored, in the job or in the list.
+    oChanged.bMeasure = false;
+    oLimits.GetSectors()[1].oRecord.Delete();
+    EXPECT_FALSE(oLimits.UpdateAngLimitResult(oChanged, 1));
     EXPECT_TRUE(oLimits.GetSectors()[1].bMeasure);
     ASSERT_TRUE(oLimits.ReadAngLimitsFromKbz());
     EXPECT_EQ(oLimits.GetSectors().size(), 1u);

@@ -1,5 +1,6 @@
 #include "Config/KVX_InfoPageConfig.hpp"
 #include "KVT_SetoutMethod.hpp"
+#include "KVT_Texts.hpp"
 #include "TunnelFixture.hpp"
 
 #include <cmath>
@@ -90,6 +91,35 @@ TEST_F(TunnelMethodTest, ThePointToStakeByAPlaceOnTheProfile)
     ASSERT_EQ(StakeAt(50), KVX::KVX_OK);
     EXPECT_NEAR(Item(KVX::MVI_DefEst), 999.0, 1e-9);
     EXPECT_NEAR(Item(KVX::MVI_DefHgt), 104.0, 1e-9);
+}
+
+// The jumbo's prism must lie its length from the design point, within the tolerance, which counts up to a tenth of the
+// length: a tolerance of 0.5 kept from a longer jumbo checks as 0.4 for one 4 long.
+TEST_F(TunnelMethodTest, TheJumboCheckTakesTheToleranceThatIsShown)
+{
+    Begin(SO_StakeFace);
+    auto& oModel = dynamic_cast<StakeModelC&>(*ActiveSetoutModel());
+    TunnelTaskDataC& oTask = Wizard().GetTunnelData();
+    oTask.m_bApplyJumboGuidance = true;
+    oTask.m_bCheckJumboPosition = true;
+    oTask.m_oJumboLengthTol = 0.5;
+    for (const auto& [dLength, dDistance, bInPosition] : std::initializer_list<std::tuple<double, double, bool>>{
+             {12.0, 12.30, true}, {12.0, 12.55, false}, {4.0, 4.35, true}, {4.0, 4.45, false}}) {
+        oTask.m_oJumboLength = dLength;
+        oModel.SetPoint(KVX::MVI_ActPnt, GMP::Point3DC(1002.0, 2049.0 - dDistance, 103.0));
+        oModel.SetCoordinates(KVX::MVI_DefEst, KVX::MVI_DefNor, KVX::MVI_DefHgt, GMP::Point3DC(1002.0, 2049.0, 103.0));
+        oModel.m_bJumboCheckRequested = true;
+        oModel.m_bMeasurementTaken = true;
+        TakeMessages();
+        dynamic_cast<StakeFaceMethodC&>(*ActiveMethod()).ComputeProfileValues();
+        // No position has been computed, so there is no section of the profile to relate it to.
+        TakeAssertions();
+        EXPECT_FALSE(oModel.m_bJumboCheckRequested);
+        const std::vector<int> anShown = TakeMessages();
+        ASSERT_FALSE(anShown.empty()) << dLength << " " << dDistance;
+        EXPECT_EQ(anShown.back(), bInPosition ? MSG_KVT_JUMBO_VALUES : MSG_KVT_JUMBO_POSITION)
+            << dLength << " " << dDistance;
+    }
 }
 
 } // namespace

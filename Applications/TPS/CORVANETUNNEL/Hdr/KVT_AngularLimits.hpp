@@ -70,7 +70,7 @@ public:
     /// One sector between the physical limits, measured every 0.5: the list holds just that one afterwards.
     bool CreateDefaultAngLimit();
     /// Writes the sector into its record, then into the list at that index. A sector whose record is gone changes
-    /// only in the list.
+    /// neither.
     bool UpdateAngLimitResult(const AngularSectorC& oSector, std::size_t iIndex);
     bool DeleteAngLimit(std::size_t iIndex);
     /// Deletes every sector's record, then empties the list; nothing changes if the job refuses.

@@ -123,12 +123,12 @@ bool AngularLimitsModelC::UpdateAngLimitResult(const AngularSectorC& oSector, st
     if (!VERIFY(!oSector.oRecord.IsNull()))
         return false;
     try {
+        // A record that has gone is not made again, and what the list shows is not taken for stored.
+        if (!oSector.oRecord.IsInDB(oJob))
+            return false;
         ODM::DbTransactionC oGuard(ODM::DbTransactionC::TM_Write);
-        // A record that someone else has deleted is not made again.
-        if (oSector.oRecord.IsInDB(oJob)) {
-            AngularLimitsAccessorC oAccessor(oSector.oRecord);
-            oAccessor.WriteSector(oSector);
-        }
+        AngularLimitsAccessorC oAccessor(oSector.oRecord);
+        oAccessor.WriteSector(oSector);
         oGuard.Commit();
     } catch (const ODM::DbErrorC& oError) {
         QAF::ShowDbError(oError, QAF::MSG_WriteFailed);
