@@ -12,8 +12,9 @@ class ComboLineCtrlC;
 }
 
 namespace QAF {
+class GraphicsLayerC;
 class SurveyModelC;
-}
+} // namespace QAF
 
 namespace REP {
 
@@ -25,7 +26,7 @@ class DefineReferencePlaneModelC;
 /// map page of the application. A surface scan has no plane, and its pages show the plan alone.
 ///
 /// In plane view the map's coordinates are the plane coordinates X (east on the map) and Z (north on the map); the
-/// points of the job are drawn where they lie in the plane, whatever their distance from it.
+/// points, lines and areas of the job are drawn where they lie in the plane, whatever their distance from it.
 class RepMapControllerC : public QAF::MapDialogC {
 public:
     /// What a page shows besides the job's CAD entities.
@@ -80,6 +81,7 @@ private:
     void CreateMapLayers();
     void ShowViewLayers();
     void FillFaceOnPoints(const REP_PlaneC& oPlane);
+    void FillFaceOnLines(const REP_PlaneC& oPlane, QAF::GraphicsLayerC& oLayer, int nId) const;
 
     ODM::DbDatabaseC m_oJob;
     int m_nLayerKinds;

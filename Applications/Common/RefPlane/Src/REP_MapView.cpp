@@ -1,9 +1,11 @@
 #include "REP_MapView.hpp"
 
 #include "CPI_ConfigSetArchive.hpp"
+#include "GMP_Line.hpp"
 #include "GUI_ComboLineCtrl.hpp"
 #include "Map/QAF_GraphicsLayer.hpp"
 #include "Measure/QAF_SurveyModel.hpp"
+#include "ODM_Feature.hpp"
 #include "ODM_Point.hpp"
 #include "Points/QAF_GeometryPointIterator.hpp"
 #include "REP_DefineRefPlaneModel.hpp"
@@ -17,6 +19,8 @@ namespace {
 /// The archive entry of the view last chosen on a plane task.
 constexpr int VIEW_SET = 5;
 constexpr std::uint32_t VIEW_VERSION = 1;
+/// How far the chords that draw a line in plane view may stray from it.
+constexpr double FLATTEN_TOLERANCE = 0.01;
 
 bool LoadPlaneViewFlag()
 {
@@ -167,6 +171,28 @@ void RepMapControllerC::FillFaceOnPoints(const REP_PlaneC& oPlane)
     for (const ODM::PointSummaryC& oPoint : aoPoints)
         if (const auto oPlace = ToFaceOn(oPlane, oPoint.dEast, oPoint.dNorth, oPoint.dHeight))
             poLayer->AddPoint(++nId, QAF::MC_Fix, *oPlace, {RSC::PIC_MeasuredPoint}, oPoint.strName);
+    if (m_nLayerKinds & LK_LINES_AREAS)
+        FillFaceOnLines(oPlane, *poLayer, nId);
+}
+
+void RepMapControllerC::FillFaceOnLines(const REP_PlaneC& oPlane, QAF::GraphicsLayerC& oLayer, int nId) const
+{
+    // Each line and area as the chords that draw it, those without heights left out.
+    for (const ODM::FeatureRefC& oFeature : ODM::SelectFeatures(
+             m_oJob, {.nShapeMask = ODM::SHAPES_LINES | ODM::SHAPES_AREAS, .nExcludedFlags = ODM::FF_Deleted})) {
+        const auto spCurve = oFeature.GetGeometry<GMP::CurveC>();
+        if (!spCurve)
+            continue;
+        for (const GMP::CurveC::StrokeT& oStroke : spCurve->Flatten(FLATTEN_TOLERANCE)) {
+            std::optional<GMP::Point3DC> oFrom;
+            for (const GMP::CoordC& oCoord : oStroke) {
+                const auto oTo = ToFaceOn(oPlane, oCoord.dX, oCoord.dY, oCoord.dZ);
+                if (oFrom && oTo)
+                    oLayer.AddCurve(++nId, QAF::MC_Fix, GMP::LineC(*oFrom, *oTo));
+                oFrom = oTo;
+            }
+        }
+    }
 }
 
 void RepMapControllerC::ShowTarget(const SDI::PositionC& oGrid, RSC::PictureT eSymbol)
