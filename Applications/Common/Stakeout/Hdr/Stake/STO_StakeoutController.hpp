@@ -116,6 +116,9 @@ protected:
     bool StoreStakedPoint();
     bool IsDone() const { return m_bDone; }
     void ShowAverage();
+    /// Acts on the code that a quick code chose: a point or line code is the next point's, and the key at F1 measures
+    /// it; a free code is recorded by the platform's command of its kind, and the quick code is done with.
+    void CheckMeasuredRecord();
 
 private:
     void OnDialogEvent(int nEvent, int nValue);

@@ -164,6 +164,10 @@ void StakeoutControllerC::OnDialogEvent(int nEvent, int /*nValue*/)
         OnTrigger();
         return;
     }
+    if (nEvent == StakeoutDialogC::EV_QuickCode) {
+        CheckMeasuredRecord();
+        return;
+    }
     ShowTargetOnMap();
     UpdateStakeout();
     LayOutKeys();

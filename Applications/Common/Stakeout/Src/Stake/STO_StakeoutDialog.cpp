@@ -1,5 +1,6 @@
 #include "Stake/STO_StakeoutDialog.hpp"
 
+#include "GUI_FrontEnd.hpp"
 #include "Measure/QAF_CodePage.hpp"
 #include "Settings/QAF_DisplayMask.hpp"
 #include "Start/QAF_Events.hpp"
@@ -14,6 +15,7 @@ constexpr int HELP_STAKE_PAGE = 45;
 
 void StakeoutDialogC::OnShow()
 {
+    m_oQuickCode.Activate();
     RefreshDisplayMaskPage();
     UpdateTitle();
     m_oObserver.Attach(m_oModel.GetConfigModel().GetSubject());
@@ -54,10 +56,25 @@ void StakeoutDialogC::UpdateTitle()
 
 bool StakeoutDialogC::OnKey(const GUI::InputC& oInput)
 {
+    if (oInput.eKind == GUI::InputC::IK_Type)
+        return OnTyped(oInput.strText);
     if (!QAF::IsTriggerKey(oInput, *this))
         return false;
     m_oKeyNotifier.Notify(EV_Trigger);
     return true;
+}
+
+bool StakeoutDialogC::OnTyped(const StringC& strTyped)
+{
+    if (!m_oQuickCode.IsReady())
+        return false;
+    bool bGoOn = true;
+    for (int nIndex = 0; nIndex < strTyped.GetLength(); ++nIndex)
+        if (m_oQuickCode.OnKey(strTyped.Mid(nIndex, 1), bGoOn)) {
+            m_oKeyNotifier.Notify(EV_QuickCode);
+            return true;
+        }
+    return !bGoOn;
 }
 
 } // namespace STO

@@ -72,6 +72,29 @@ bool StakeoutControllerC::StoreStakedPoint()
     return true;
 }
 
+void StakeoutControllerC::CheckMeasuredRecord()
+{
+    QAF::SurveyModelC& oSurveyModel = GetStakeModel().GetSurveyModel();
+    const QAF::QuickCodeC* poQuickCode = oSurveyModel.GetQuickCode();
+    if (!poQuickCode)
+        return;
+    switch (poQuickCode->eKind) {
+    case QAF::QuickCodeC::QK_PointCode:
+    case QAF::QuickCodeC::QK_LineCode:
+        // A key that the calling application hid, or that is off for now, is not pressed for it.
+        if (const GUI::KeyC* poKey = GetKey(FK_F1); poKey && poKey->bVisible && poKey->bEnabled)
+            poKey->Press(FK_F1);
+        return;
+    case QAF::QuickCodeC::QK_FreeCode:
+    case QAF::QuickCodeC::QK_FreeCodeWithPoint: {
+        const QAF::QuickCodeC oQuickCode = *poQuickCode;
+        oSurveyModel.SetQuickCode(std::nullopt);
+        QAF::RunFreeCodeCommand(oSurveyModel, oQuickCode);
+        return;
+    }
+    }
+}
+
 /// True if a difference is over its limit, and the check has been opened.
 bool StakeoutControllerC::RunDiffCheck()
 {
