@@ -52,6 +52,7 @@ private:
     friend class ProgressDialogC;
     friend void ShowStatus(const StringC& strText);
     friend void ShowTextFile(const StringC& strPath);
+    friend void ShowHelp();
 
     /// The objects that make up the screen on show, from the outside in. Any may be null.
     struct ViewC {

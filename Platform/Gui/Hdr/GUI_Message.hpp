@@ -85,6 +85,8 @@ void ShowStatus(const StringC& strText);
 
 /// Shows a text file, and returns when the surveyor has closed it.
 void ShowTextFile(const StringC& strPath);
+/// The guide at the section of the screen in front, as the help key opens it: for a key that offers help.
+void ShowHelp();
 
 /// Marks the screen as busy while it lives. Guards nest.
 class BusyGuardC {

@@ -151,6 +151,11 @@ void ShowStatus(const StringC& strText)
     DesktopC::Instance().Repaint();
 }
 
+void ShowHelp()
+{
+    DesktopC::ShowHelp(DesktopC::Instance().GetView());
+}
+
 void ShowTextFile(const StringC& strPath)
 {
     constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";

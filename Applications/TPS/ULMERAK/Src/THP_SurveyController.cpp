@@ -1,6 +1,7 @@
 #include "THP_SurveyController.hpp"
 
 #include "GUI_Message.hpp"
+#include "GUI_Texts.hpp"
 #include "THP_MeasurementResultAccessor.hpp"
 #include "THP_SurveyPage.hpp"
 #include "THP_Texts.hpp"
@@ -80,6 +81,9 @@ void HptSurveyControllerC::OnDialogClosed(int nId, int nExitCode)
 void HptSurveyControllerC::SetMeasKeys(int nState)
 {
     SetStandardMeasKeys(*this);
+    // Help stays while a measurement runs, as it was when it started.
+    if (nState == MS_Idle)
+        SetKey(FK_ShiftF1, GUI::K_HELP_TOK, [] { GUI::ShowHelp(); });
     if (nState != MS_Averaging)
         SetKey(FK_F3, QAF::K_STORE_MEASUREMENT, [this] { StoreHeldDistance(); });
     SetSideKeys();
