@@ -4,8 +4,14 @@
 
 namespace HOST {
 
-/// Lays the controls of a page out in the client area and draws them.
-void PaintPage(PainterC& oPainter, ViewStateC& oState, const QRectF& oClient,
-               const std::vector<GUI::ScreenControlC>& oControls);
+/// What a page leaves empty at its foot, for a status line.
+struct FootRoomC {
+    double dBeside = 0.0; ///< below the lines, where a drawing stands beside them
+    double dAcross = 0.0; ///< below a drawing that stands below the lines
+};
+
+/// Lays the controls of a page out in the client area and draws them. Answers the column of the lines.
+QRectF PaintPage(PainterC& oPainter, ViewStateC& oState, const QRectF& oClient,
+                 const std::vector<GUI::ScreenControlC>& oControls, const FootRoomC& oFootRoom = {});
 
 } // namespace HOST

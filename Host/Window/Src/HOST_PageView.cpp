@@ -317,18 +317,22 @@ void PaintFlow(PainterC& oPainter, ViewStateC& oState, QRectF oArea, const std::
 
 } // namespace
 
-void PaintPage(PainterC& oPainter, ViewStateC& oState, const QRectF& oClient, const std::vector<ControlC>& oControls)
+QRectF PaintPage(PainterC& oPainter, ViewStateC& oState, const QRectF& oClient, const std::vector<ControlC>& oControls,
+                 const FootRoomC& oFootRoom)
 {
     const ClipC oClip(oPainter, oClient);
     ControlViewC oView(oPainter, oState);
     QRectF oFree = oClient;
+    bool bStacked = false;
     std::vector<const ControlC*> oFlow;
     for (const ControlC& oControl : oControls) {
         const double dWidth =
             oControl.eKind == ControlC::CK_Drawing ? GetDrawingWidth(oControl.oDrawing) : oClient.width() / 2;
         const bool bBeside = oControl.ePlace == ControlC::CP_Left || oControl.ePlace == ControlC::CP_Right;
         if (bBeside && oFree.width() - dWidth < NARROWEST_FLOW) {
-            // Too narrow to stand beside the lines: below them, as wide as the page.
+            // Too narrow to stand beside the lines: below them, as wide as the page, and clear of the status.
+            if (!std::exchange(bStacked, true))
+                oFree.setBottom(oFree.bottom() - oFootRoom.dAcross);
             const double dHeight = std::min(oFree.height() / 2, dWidth);
             oFree.setBottom(oFree.bottom() - dHeight);
             oView.Paint({oFree.bottomLeft(), QSizeF(oFree.width(), dHeight)}, oControl);
@@ -342,6 +346,9 @@ void PaintPage(PainterC& oPainter, ViewStateC& oState, const QRectF& oClient, co
             oFlow.push_back(&oControl);
         }
     }
+    const QRectF oLines = oFree;
+    if (oFree.width() < oClient.width())
+        oFree.setBottom(std::max(oFree.top(), oFree.bottom() - oFootRoom.dBeside));
     PaintFlow(oPainter, oState, oFree, oFlow);
     for (const ControlC& oControl : oControls) {
         const GUI::RectC& oRect = oControl.oRect;
@@ -349,6 +356,7 @@ void PaintPage(PainterC& oPainter, ViewStateC& oState, const QRectF& oClient, co
             oView.Paint(QRectF(oRect.dLeft, oRect.dTop, oRect.dWidth, oRect.dHeight).translated(oClient.topLeft()),
                         oControl);
     }
+    return oLines;
 }
 
 } // namespace HOST

@@ -12,6 +12,8 @@ constexpr int KEYS_IN_A_ROW = GUI::FUNCTION_KEYS / 2;
 /// In portrait the six keys take two rows of three.
 constexpr int KEYS_IN_A_PORTRAIT_ROW = KEYS_IN_A_ROW / 2;
 constexpr double KEY_ROW_HEIGHT = 59.0;
+/// The status line below the lines, where a drawing beside them keeps the rest of the page's foot.
+constexpr double STATUS_BESIDE_HEIGHT = 50.0;
 
 /// The parts of the screen, for the display as it stands.
 struct LayoutC {
@@ -145,10 +147,18 @@ void PaintKeys(PainterC& oPainter, ViewStateC& oState, const ScreenC& oScreen)
     oPainter.OnTap(oShift, [&oState] { oState.bShifted = !oState.bShifted; });
 }
 
-void PaintStatusLine(PainterC& oPainter, const std::string& strText)
+/// Across the page, or below the lines where a drawing stands beside them, in two lines if need be.
+void PaintStatusLine(PainterC& oPainter, const std::string& strText, const QRectF& oLines)
 {
-    oPainter.Box(Layout().oStatusLine, QColor(0xff, 0xe9, 0xc4));
-    oPainter.Text(Layout().oStatusLine.adjusted(16, 0, -16, 0), ToQt(strText), {18, INK, Qt::AlignLeft, true});
+    const QColor oPaper(0xff, 0xe9, 0xc4);
+    if (oLines.isEmpty()) {
+        oPainter.Box(Layout().oStatusLine, oPaper);
+        oPainter.Text(Layout().oStatusLine.adjusted(16, 0, -16, 0), ToQt(strText), {18, INK, Qt::AlignLeft, true});
+        return;
+    }
+    const QRectF oBox(oLines.left(), Layout().oKeyBar.top() - STATUS_BESIDE_HEIGHT, oLines.width(), STATUS_BESIDE_HEIGHT);
+    oPainter.Box(oBox, oPaper);
+    oPainter.Paragraph(oBox.adjusted(16, 2, -12, -2), ToQt(strText), {18, INK, Qt::AlignLeft, true});
 }
 
 void PaintMessage(PainterC& oPainter, const GUI::ScreenMessageC& oMessage)
@@ -220,9 +230,16 @@ void PaintScreen(PainterC& oPainter, ViewStateC& oState, const ScreenC& oScreen,
     PaintTitleBar(oPainter, oState, oScreen, oStatus);
     if (!oScreen.oTabs.empty())
         PaintTabs(oPainter, oState, oScreen);
-    PaintPage(oPainter, oState, GetClientArea(oScreen), oScreen.oControls);
+    // A status line over a drawing would cover what it shows at its foot. With a drawing beside the lines, the status
+    // goes below the lines, which make room for it; a drawing below the lines moves up to clear it.
+    const QRectF oClient = GetClientArea(oScreen);
+    const bool bOverDrawing = !oScreen.strStatus.empty() && oClient.bottom() > Layout().oStatusLine.top();
+    const QRectF oLines =
+        PaintPage(oPainter, oState, oClient, oScreen.oControls,
+                  bOverDrawing ? FootRoomC{STATUS_BESIDE_HEIGHT, Layout().oStatusLine.height()} : FootRoomC{});
+    const bool bBeside = bOverDrawing && oLines.width() < oClient.width() - 1 && oLines.width() > 0;
     if (!oScreen.strStatus.empty())
-        PaintStatusLine(oPainter, oScreen.strStatus);
+        PaintStatusLine(oPainter, oScreen.strStatus, bBeside ? oLines : QRectF());
     PaintKeys(oPainter, oState, oScreen);
 
     if (oScreen.oMessage)

@@ -219,4 +219,36 @@ TEST(WindowTest, MouseAndKeyboardWorkTheScreenAndAModalMessage)
     EXPECT_EQ(oSurroundings.oPole.dNorth, 19.0);
 }
 
+/// A drawing beside the lines, as the stake page's bull's-eye stands, keeps its foot when a status comes: the status
+/// goes below the lines. Across a page of lines alone it stays the whole width.
+TEST(WindowTest, AStatusLeavesTheFootOfADrawingBesideTheLinesFree)
+{
+    const TST::DataDirectoryC oData;
+    FakeSurroundingsC oSurroundings;
+    const auto fnPaint = [&](bool bDrawing) {
+        GUI::ScreenC oScreen{.strTitle = "Stake", .strStatus = "Point T stored.", .oTabs = {"Stake", "Map"},
+                             .nActiveTab = 0};
+        for (const char* szLabel : {"Point ID", "Height", "Reflector height"})
+            oScreen.oControls.push_back({.eKind = GUI::ScreenControlC::CK_Edit, .strLabel = szLabel});
+        if (bDrawing) {
+            GUI::ScreenControlC oDrawing{.eKind = GUI::ScreenControlC::CK_Drawing,
+                                         .ePlace = GUI::ScreenControlC::CP_Right};
+            oDrawing.oDrawing.oCanvas = GUI::CanvasC(420, 330);
+            oDrawing.oDrawing.oCanvas.DrawRect({0, 0, 420, 330}, {}, GUI::COLOUR_BLUE);
+            oScreen.oControls.push_back(std::move(oDrawing));
+        }
+        const std::string strPath = oData.GetPath("shot.png").Utf8();
+        EXPECT_TRUE(GetWindowModule()->SaveShot(oScreen, oSurroundings, false, strPath));
+        return QImage(QString::fromStdString(strPath));
+    };
+    const QColor oStatusPaper(0xff, 0xe9, 0xc4);
+    // Just above the keys, on the left below the lines and on the right at the foot of the drawing.
+    const QImage oBeside = fnPaint(true);
+    EXPECT_EQ(oBeside.pixelColor(40, 410), oStatusPaper);
+    EXPECT_NE(oBeside.pixelColor(600, 410), oStatusPaper);
+    const QImage oAlone = fnPaint(false);
+    EXPECT_EQ(oAlone.pixelColor(40, 410), oStatusPaper);
+    EXPECT_EQ(oAlone.pixelColor(600, 410), oStatusPaper);
+}
+
 } // namespace
