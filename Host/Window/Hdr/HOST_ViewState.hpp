@@ -31,6 +31,8 @@ struct ViewStateC {
     bool bSiteShown = false;
     bool bRowsAvailable = true; ///< Lists cannot be read in the middle of long work.
     bool bCancelPressed = false;
+    /// Where the page drew its focused line last; empty if it has none in view.
+    QRectF oFocusRect{};
 
     void Send(GUI::InputC oInput) { oInputs.push_back(std::move(oInput)); }
     /// For a hot spot: a function that sends the input.

@@ -310,8 +310,12 @@ void PaintFlow(PainterC& oPainter, ViewStateC& oState, QRectF oArea, const std::
     const ClipC oClip(oPainter, oArea);
     oState.oLineScroll.Attach(oPainter, oArea);
     double dTop = oArea.top() - dScroll;
-    for (std::size_t nIndex = 0; nIndex < oFlow.size(); dTop += oHeights[nIndex++])
-        ControlViewC(oPainter, oState).Paint({oArea.left(), dTop, oArea.width(), oHeights[nIndex]}, *oFlow[nIndex]);
+    for (std::size_t nIndex = 0; nIndex < oFlow.size(); dTop += oHeights[nIndex++]) {
+        const QRectF oRect(oArea.left(), dTop, oArea.width(), oHeights[nIndex]);
+        if (static_cast<int>(nIndex) == nFocus)
+            oState.oFocusRect = oRect.intersected(oArea);
+        ControlViewC(oPainter, oState).Paint(oRect, *oFlow[nIndex]);
+    }
     oPainter.ScrollBar(oArea, dScroll, dContent - 0.5);
 }
 
@@ -322,6 +326,7 @@ QRectF PaintPage(PainterC& oPainter, ViewStateC& oState, const QRectF& oClient, 
 {
     const ClipC oClip(oPainter, oClient);
     ControlViewC oView(oPainter, oState);
+    oState.oFocusRect = {};
     QRectF oFree = oClient;
     bool bStacked = false;
     std::vector<const ControlC*> oFlow;

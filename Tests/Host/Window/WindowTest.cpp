@@ -251,4 +251,28 @@ TEST(WindowTest, AStatusLeavesTheFootOfADrawingBesideTheLinesFree)
     EXPECT_EQ(oAlone.pixelColor(600, 410), oStatusPaper);
 }
 
+/// A message does not cover the line in focus, which it may be about: centred it would lie over the fourth of six. There
+/// is room for it below.
+TEST(WindowTest, AMessageLeavesTheLineInFocusInView)
+{
+    const TST::DataDirectoryC oData;
+    FakeSurroundingsC oSurroundings;
+    GUI::ScreenC oScreen{.strTitle = "Rod"};
+    for (int nLine = 0; nLine < 6; ++nLine)
+        oScreen.oControls.push_back({.eKind = GUI::ScreenControlC::CK_Edit,
+                                     .eAccess = GUI::ScreenControlC::CA_Editable,
+                                     .bFocused = nLine == 3,
+                                     .strLabel = UTL::Format("Line %d", nLine).Utf8()});
+    oScreen.oMessage = GUI::ScreenMessageC{.nNumber = 5305, .strText = "Enter the rod length."};
+    const std::string strPath = oData.GetPath("shot.png").Utf8();
+    ASSERT_TRUE(GetWindowModule()->SaveShot(oScreen, oSurroundings, false, strPath));
+    const QImage oImage(QString::fromStdString(strPath));
+    // The card is paper white; the veiled page around it is not. The focused line's label, then its middle.
+    const int nFocusMiddle = 46 + 4 + 3 * GUI::LINE_HEIGHT + GUI::LINE_HEIGHT / 2;
+    EXPECT_NE(oImage.pixelColor(12, nFocusMiddle), PAPER);
+    EXPECT_NE(oImage.pixelColor(400, nFocusMiddle), PAPER);
+    // The card is still on the page.
+    EXPECT_EQ(oImage.pixelColor(400, nFocusMiddle + GUI::LINE_HEIGHT), PAPER);
+}
+
 } // namespace
