@@ -3,6 +3,7 @@
 #include "GUI_Message.hpp"
 #include "HOST_Texts.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
+#include "SDI_Receiver.hpp"
 #include "SDI_SimulatedSite.hpp"
 #include "SDI_SystemState.hpp"
 #include "TPI_Sensor.hpp"
@@ -39,8 +40,10 @@ StringC GetJobName()
 StatusC SurroundingsC::GetStatus() const
 {
     const auto oNow = UTL::DateTimeC::FromTimeStamp(UTL::ClockC::Now());
-    return {GetJobName().Utf8(), UTL::Format("%02d:%02d", oNow.nHour, oNow.nMinute).Utf8(),
-            SDI::SystemStateC::Instance().IsActive(SDI::MS_Gnss), !TPI::Sensor()->IsAvailable()};
+    const bool bGnss = SDI::SystemStateC::Instance().IsActive(SDI::MS_Gnss);
+    return {GetJobName().Utf8(), UTL::Format("%02d:%02d", oNow.nHour, oNow.nMinute).Utf8(), bGnss,
+            !TPI::Sensor()->IsAvailable(),
+            bGnss ? StringC(V_FIX_STATES[SDI::Receiver()->GetFixState()].GetWording()).ToUpper().Utf8() : std::string()};
 }
 
 SiteViewC SurroundingsC::GetSite() const

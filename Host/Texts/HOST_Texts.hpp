@@ -58,6 +58,8 @@ constexpr UTL::TextC M_SENSOR_LOCKED{"The sensor cannot be changed on this scree
 constexpr UTL::TextC V_NO_FAULT{"No fault"};
 constexpr UTL::TextC V_NO_PRISM{"No prism"};
 constexpr UTL::TextC V_NO_FIX{"No GNSS fix"};
+/// The receiver's fix in the header, by `SDI::ReceiverI::FixStateT`.
+constexpr UTL::TextC V_FIX_STATES[] = {UTL::TextC("no fix"), UTL::TextC("code only"), UTL::TextC("RTK fixed")};
 constexpr UTL::TextC V_CONVERSION_FAILS{"Conversion fails"};
 constexpr UTL::TextC V_NO_HEIGHT{"No height"};
 constexpr UTL::TextC V_MOTOR_BLOCKED{"Motor blocked"};

@@ -1,5 +1,7 @@
 #include "HOST_ScreenText.hpp"
 
+#include "HOST_Texts.hpp"
+#include "SDI_Receiver.hpp"
 #include "SDI_SystemState.hpp"
 #include "TPI_Sensor.hpp"
 #include "UTL_Format.hpp"
@@ -66,9 +68,11 @@ private:
 
     void PrintHead(const GUI::ScreenC& oScreen)
     {
-        const StringC strSensor = SDI::SystemStateC::Instance().IsActive(SDI::MS_Gnss) ? " GNSS, simulated =="
-                                  : TPI::Sensor()->IsAvailable()                       ? " total station, simulated =="
-                                                                 : " total station, simulated, off ==";
+        const StringC strSensor =
+            SDI::SystemStateC::Instance().IsActive(SDI::MS_Gnss)
+                ? StringC(" GNSS, simulated, ") + V_FIX_STATES[SDI::Receiver()->GetFixState()].GetWording() + " =="
+            : TPI::Sensor()->IsAvailable() ? " total station, simulated =="
+                                           : " total station, simulated, off ==";
         m_strText += Pad("== " + oScreen.strTitle + " ", PAGE_WIDTH - strSensor.GetLength(), '=') + strSensor + "\n";
         std::vector<StringC> aTabs;
         for (const std::string& strTab : oScreen.oTabs)

@@ -12,6 +12,7 @@ struct StatusC {
     std::string strTime{};
     bool bGnss = false;
     bool bInstrumentOff = false; ///< The total station has been switched off.
+    std::string strFix{};        ///< The receiver's fix, in capitals; empty for the total station.
 };
 
 struct GridPointC {

@@ -71,9 +71,11 @@ void PaintTitleBar(PainterC& oPainter, ViewStateC& oState, const ScreenC& oScree
     const char* szSensor =
         oStatus.bGnss ? (bPortrait ? "GNSS" : "GNSS receiver") : (bPortrait ? "TPS" : "Total station");
     oPainter.Text({oSensor.left() + 41, 6, oSensor.width() - 45, 18}, szSensor, {15, PAPER, Qt::AlignLeft, true});
-    oPainter.Text({oSensor.left() + 41, 24, oSensor.width() - 45, 15},
-                  !oStatus.bGnss && oStatus.bInstrumentOff ? "SIMULATED, OFF" : "SIMULATED",
-                  {12, ACCENT, Qt::AlignLeft, true});
+    // Upright there is room for the receiver's fix alone.
+    const QString strState = oStatus.bGnss ? (bPortrait ? QString() : "SIMULATED, ") + ToQt(oStatus.strFix)
+                             : oStatus.bInstrumentOff ? "SIMULATED, OFF"
+                                                      : "SIMULATED";
+    oPainter.Text({oSensor.left() + 41, 24, oSensor.width() - 45, 15}, strState, {12, ACCENT, Qt::AlignLeft, true});
     oPainter.OnTap(oSensor, [&oState] { oState.bSiteShown = !oState.bSiteShown; });
 }
 
@@ -161,7 +163,8 @@ void PaintStatusLine(PainterC& oPainter, const std::string& strText, const QRect
     oPainter.Paragraph(oBox.adjusted(16, 2, -12, -2), ToQt(strText), {18, INK, Qt::AlignLeft, true});
 }
 
-void PaintMessage(PainterC& oPainter, const GUI::ScreenMessageC& oMessage)
+/// A message leaves the line that it may be about in view: it goes below or above the focused line if it would cover it.
+void PaintMessage(PainterC& oPainter, const GUI::ScreenMessageC& oMessage, const QRectF& oFocus)
 {
     constexpr std::pair<const char*, RSC::PictureT> KINDS[] = {{"Error", RSC::PIC_Error},
                                                                {"Warning", RSC::PIC_Warning},
@@ -173,7 +176,14 @@ void PaintMessage(PainterC& oPainter, const GUI::ScreenMessageC& oMessage)
     const QString strText = ToQt(oMessage.strText);
     const double dText =
         std::clamp(PainterC::GetParagraphHeight(TEXT_WIDTH, strText, FONT), 30.0, Layout().oBody.height() - 106);
-    const QRectF oCard = Around(Layout().oBody.center(), CARD_WIDTH, dText + 86);
+    QRectF oCard = Around(Layout().oBody.center(), CARD_WIDTH, dText + 86);
+    if (!oFocus.isEmpty() && oCard.intersects(oFocus)) {
+        const QRectF& oBody = Layout().oBody;
+        if (oFocus.bottom() + 6 + oCard.height() <= oBody.bottom() - 6)
+            oCard.moveTop(oFocus.bottom() + 6);
+        else if (oFocus.top() - 6 - oCard.height() >= oBody.top() + 6)
+            oCard.moveBottom(oFocus.top() - 6);
+    }
     const QRectF oHeading(oCard.left() + 96, oCard.top() + 22, TEXT_WIDTH, 28);
 
     oPainter.Veil(Layout().oBody);
@@ -243,7 +253,7 @@ void PaintScreen(PainterC& oPainter, ViewStateC& oState, const ScreenC& oScreen,
     PaintKeys(oPainter, oState, oScreen);
 
     if (oScreen.oMessage)
-        PaintMessage(oPainter, *oScreen.oMessage);
+        PaintMessage(oPainter, *oScreen.oMessage, oState.oFocusRect);
     else if (oScreen.oProgress)
         PaintProgress(oPainter, oState, *oScreen.oProgress);
     else if (oState.poOverlay)

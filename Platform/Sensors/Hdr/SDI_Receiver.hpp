@@ -22,6 +22,8 @@ public:
     };
 
     enum InitKindT { INIT_Moving = 1, INIT_Static = 2, INIT_KnownPoint = 3 };
+    /// What the receiver could deliver now: no position, one of code quality, or one of fixed phase.
+    enum FixStateT { FS_None, FS_Code, FS_Phase };
 
     virtual ~ReceiverI() = default;
 
@@ -40,6 +42,8 @@ public:
     virtual void StopStream() = 0;
     /// The solution that the last `EV_Position` announced.
     virtual const GnssFixC& GetFix() const = 0;
+    /// As it stands now, whether solutions stream or not: for the header, which needs no stream to say it.
+    virtual FixStateT GetFixState() const = 0;
 
     /// Resolves the ambiguities anew. On a known point it fails unless the pole stands on that point.
     virtual void StartInitialisation(InitKindT eKind, const PositionC& oKnownPoint) = 0;

@@ -165,6 +165,7 @@ public:
     void StartStream() override { m_oStream.Start(); }
     void StopStream() override { m_oStream.Stop(); }
     const GnssFixC& GetFix() const override { return m_oFix; }
+    FixStateT GetFixState() const override;
 
     void StartInitialisation(InitKindT eKind, const PositionC& oKnownPoint) override;
 

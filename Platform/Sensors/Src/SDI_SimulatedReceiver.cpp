@@ -123,6 +123,14 @@ GnssFixC SimulatedReceiverC::Solve() const
     return oFix;
 }
 
+ReceiverI::FixStateT SimulatedReceiverC::GetFixState() const
+{
+    const PositionC oPosition = Solve().oPosition;
+    if (oPosition.IsEmpty())
+        return FS_None;
+    return oPosition.eSubclass == SC_GnssPhase ? FS_Phase : FS_Code;
+}
+
 void SimulatedReceiverC::OnStreamTick()
 {
     m_oFix = Solve();
