@@ -43,7 +43,8 @@ StatusC SurroundingsC::GetStatus() const
     const bool bGnss = SDI::SystemStateC::Instance().IsActive(SDI::MS_Gnss);
     return {GetJobName().Utf8(), UTL::Format("%02d:%02d", oNow.nHour, oNow.nMinute).Utf8(), bGnss,
             !TPI::Sensor()->IsAvailable(),
-            bGnss ? StringC(V_FIX_STATES[SDI::Receiver()->GetFixState()].GetWording()).ToUpper().Utf8() : std::string()};
+            bGnss ? StringC(V_FIX_STATES[SDI::Receiver()->GetFixState()].GetWording()).ToUpper().Utf8()
+                  : std::string()};
 }
 
 SiteViewC SurroundingsC::GetSite() const

@@ -72,7 +72,7 @@ void PaintTitleBar(PainterC& oPainter, ViewStateC& oState, const ScreenC& oScree
         oStatus.bGnss ? (bPortrait ? "GNSS" : "GNSS receiver") : (bPortrait ? "TPS" : "Total station");
     oPainter.Text({oSensor.left() + 41, 6, oSensor.width() - 45, 18}, szSensor, {15, PAPER, Qt::AlignLeft, true});
     // Upright there is room for the receiver's fix alone.
-    const QString strState = oStatus.bGnss ? (bPortrait ? QString() : "SIMULATED, ") + ToQt(oStatus.strFix)
+    const QString strState = oStatus.bGnss            ? (bPortrait ? QString() : "SIMULATED, ") + ToQt(oStatus.strFix)
                              : oStatus.bInstrumentOff ? "SIMULATED, OFF"
                                                       : "SIMULATED";
     oPainter.Text({oSensor.left() + 41, 24, oSensor.width() - 45, 15}, strState, {12, ACCENT, Qt::AlignLeft, true});
@@ -158,12 +158,14 @@ void PaintStatusLine(PainterC& oPainter, const std::string& strText, const QRect
         oPainter.Text(Layout().oStatusLine.adjusted(16, 0, -16, 0), ToQt(strText), {18, INK, Qt::AlignLeft, true});
         return;
     }
-    const QRectF oBox(oLines.left(), Layout().oKeyBar.top() - STATUS_BESIDE_HEIGHT, oLines.width(), STATUS_BESIDE_HEIGHT);
+    const QRectF oBox(oLines.left(), Layout().oKeyBar.top() - STATUS_BESIDE_HEIGHT, oLines.width(),
+                      STATUS_BESIDE_HEIGHT);
     oPainter.Box(oBox, oPaper);
     oPainter.Paragraph(oBox.adjusted(16, 2, -12, -2), ToQt(strText), {18, INK, Qt::AlignLeft, true});
 }
 
-/// A message leaves the line that it may be about in view: it goes below or above the focused line if it would cover it.
+/// A message leaves the line that it may be about in view: it goes below or above the focused line if it would cover
+/// it.
 void PaintMessage(PainterC& oPainter, const GUI::ScreenMessageC& oMessage, const QRectF& oFocus)
 {
     constexpr std::pair<const char*, RSC::PictureT> KINDS[] = {{"Error", RSC::PIC_Error},

@@ -226,8 +226,8 @@ TEST(WindowTest, AStatusLeavesTheFootOfADrawingBesideTheLinesFree)
     const TST::DataDirectoryC oData;
     FakeSurroundingsC oSurroundings;
     const auto fnPaint = [&](bool bDrawing) {
-        GUI::ScreenC oScreen{.strTitle = "Stake", .strStatus = "Point T stored.", .oTabs = {"Stake", "Map"},
-                             .nActiveTab = 0};
+        GUI::ScreenC oScreen{
+            .strTitle = "Stake", .strStatus = "Point T stored.", .oTabs = {"Stake", "Map"}, .nActiveTab = 0};
         for (const char* szLabel : {"Point ID", "Height", "Reflector height"})
             oScreen.oControls.push_back({.eKind = GUI::ScreenControlC::CK_Edit, .strLabel = szLabel});
         if (bDrawing) {
@@ -251,8 +251,8 @@ TEST(WindowTest, AStatusLeavesTheFootOfADrawingBesideTheLinesFree)
     EXPECT_EQ(oAlone.pixelColor(600, 410), oStatusPaper);
 }
 
-/// A message does not cover the line in focus, which it may be about: centred it would lie over the fourth of six. There
-/// is room for it below.
+/// A message does not cover the line in focus, which it may be about: centred it would lie over the fourth of six.
+/// There is room for it below.
 TEST(WindowTest, AMessageLeavesTheLineInFocusInView)
 {
     const TST::DataDirectoryC oData;
