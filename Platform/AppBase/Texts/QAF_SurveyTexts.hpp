@@ -92,6 +92,8 @@ constexpr UTL::TextC V_ON_KNOWN_POINT{"On a known point"};
 constexpr UTL::TextC P_KNOWN_POINT{"Known point"};
 constexpr UTL::TextC M_INITIALISING{"Initialising..."};
 constexpr UTL::TextC M_INITIALISED{"The receiver is initialised."};
+/// Positions, seconds and the 3D quality of the worst of them, which the mean keeps.
+constexpr UTL::TextC M_OCCUPYING{"Occupying: %d positions in %s s, 3D quality %s"};
 constexpr UTL::TextC M_NOT_INITIALISED{
     "The initialisation failed. The receiver needs a fix and, for a known point, must stand on that point."};
 

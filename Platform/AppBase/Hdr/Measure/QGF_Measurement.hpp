@@ -96,6 +96,7 @@ private:
         double dLatitudeSum = 0.0;
         double dLongitudeSum = 0.0;
         double dHeightSum = 0.0;
+        double dStart = 0.0; ///< The first position's time, in days.
 
         void Add(const SDI::GnssFixC& oFix);
         SDI::GnssFixC GetMean() const;
@@ -103,6 +104,8 @@ private:
 
     void OnReceiverEvent(int nCode, int nValue);
     void OnPosition();
+    /// What the occupation has gathered, in the status line.
+    void ShowOccupation() const;
     void OnInitialised(bool bSucceeded);
     void SetState(MeasStateT eState);
 

@@ -6,6 +6,9 @@
 #include "QAF_SurveyTexts.hpp"
 #include "SDI_Conversion.hpp"
 #include "SDI_SystemState.hpp"
+#include "UTL_Clock.hpp"
+#include "UTL_Format.hpp"
+#include "UTL_Quantity.hpp"
 
 namespace QGF {
 
@@ -85,8 +88,10 @@ void InitMenuPanelControllerC::OnF1Pressed()
 
 void MeasurementC::OccupationC::Add(const SDI::GnssFixC& oFix)
 {
-    if (nCount++ == 0)
+    if (nCount++ == 0) {
         oFirst = oFix;
+        dStart = UTL::ClockC::Now();
+    }
     const SDI::PositionC& oPosition = oFix.oPosition;
     dLatitudeSum += oPosition.GetLatitude() - oFirst.oPosition.GetLatitude();
     dLongitudeSum += MAT::AngleDifference(oPosition.GetLongitude(), oFirst.oPosition.GetLongitude());
@@ -244,8 +249,10 @@ void MeasurementC::OnPosition()
 {
     const HookScopeC oScope(*this);
     const SDI::GnssFixC oFix = Receiver()->GetFix();
-    if (m_eState == MS_Occupying && FindFault(oFix.oPosition).IsNone())
+    if (m_eState == MS_Occupying && FindFault(oFix.oPosition).IsNone()) {
         m_oOccupation.Add(oFix);
+        ShowOccupation();
+    }
 
     if (m_bStoreNextPosition) {
         if (StopOccupation() && !Store())
@@ -256,6 +263,14 @@ void MeasurementC::OnPosition()
         oModel.SetFix(m_eState == MS_Measured ? SDI::GnssFixC{oModel.GetPosition(), oModel.GetMeasData()} : oFix);
         UpdateTrackVisible();
     }
+}
+
+void MeasurementC::ShowOccupation() const
+{
+    const OccupationC& oOccupation = m_oOccupation;
+    const double dSeconds = (UTL::ClockC::Now() - oOccupation.dStart) * UTL::SECONDS_PER_DAY;
+    GUI::ShowStatus(UTL::Format(M_OCCUPYING, oOccupation.nCount, UTL::FormatFixed(dSeconds, 1),
+                                UTL::FormatDistance(oOccupation.oFirst.oPosition.oQuality.dRms)));
 }
 
 void MeasurementC::OnInitialised(bool bSucceeded)
