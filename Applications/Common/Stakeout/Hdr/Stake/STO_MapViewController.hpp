@@ -49,12 +49,16 @@ protected:
     void RemoveDistCutCtrl() { m_poMap->TakeOffCtrl(m_poDistCut); }
 
 private:
+    /// Brings the view close once, when the pole comes within the bull's-eye's range of the peg.
+    void ZoomToPeg(const GMP::Point3DC& oPole, const GMP::Point3DC& oDesign);
     void AddJobLayers();
     void OnMapEvent(int nEvent, int nValue);
 
     StakeoutModelC& m_oModel;
     bool m_bDataJobFromModel = true;
     bool m_bLayersOnMeasJob = false;
+    /// The pole came within the bull's-eye's range, and the view was brought close.
+    bool m_bZoomedToPeg = false;
     ODM::DbDatabaseC m_oDataJob;
     QAF::MapDialogC* m_poMap = nullptr;
     GUI::MultiTextValueCtrlC* m_poDistCut = nullptr;

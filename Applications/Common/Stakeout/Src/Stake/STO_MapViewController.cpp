@@ -12,6 +12,12 @@ constexpr int GEID_Peg = 1;
 constexpr int GEID_OriLine = 0;
 enum ValueT { VALUE_Distance = 1, VALUE_CutFill };
 
+/// Within it the bull's-eye shows the peg in rings, and the map comes close; beyond twice it the next approach does so
+/// again.
+constexpr double PEG_RANGE = 0.5;
+/// The least side of the view near the peg, so that pole and peg stand apart, each plain.
+constexpr double PEG_VIEW = 0.4;
+
 /// Cut and fill are sizes: the word gives the sense, as on the stake page.
 UTL::TextC GetCutFillLabel(double dHeight)
 {
@@ -86,10 +92,27 @@ void MapViewControllerC::RefreshView()
     const GMP::Point3DC oArrowHead(oPole.GetX() + (oDesign.GetX() - oPole.GetX()) / 3.0,
                                    oPole.GetY() + (oDesign.GetY() - oPole.GetY()) / 3.0);
     m_poMap->GetLayer<QAF::GraphicsLayerC>(LID_DesignGraphics)->FindElement(GEID_Peg)->SetGeometry(oDesign);
+    ZoomToPeg(oPole, oDesign);
     QAF::TrackLayerC& oTrack = *m_poMap->GetLayer<QAF::TrackLayerC>(LID_Track);
     oTrack.SetTrackingObject(QAF::TrackLayerC::TRACK_Target, oPole, {GetTargetBitmapIndex(), GUI::BAP_BottomCentre});
     oTrack.SetTrackingObject(TRACK_Arrow, GMP::LineC(oPole, oArrowHead), {},
                              {.eCap = GUI::CAP_ToPoint, .oColour = GUI::COLOUR_ORANGE, .nWidth = 2});
+}
+
+void MapViewControllerC::ZoomToPeg(const GMP::Point3DC& oPole, const GMP::Point3DC& oDesign)
+{
+    if (!oPole.HasPlanPosition() || !oDesign.HasPlanPosition())
+        return;
+    const double dToGo = std::hypot(oDesign.GetX() - oPole.GetX(), oDesign.GetY() - oPole.GetY());
+    if (dToGo > 2.0 * PEG_RANGE)
+        m_bZoomedToPeg = false;
+    if (dToGo > PEG_RANGE || std::exchange(m_bZoomedToPeg, true))
+        return;
+    // Both in the middle part of the view, at a distance of a third of it at least.
+    const double dHalf = std::max(1.5 * dToGo, PEG_VIEW / 2.0);
+    const double dEast = (oPole.GetX() + oDesign.GetX()) / 2.0;
+    const double dNorth = (oPole.GetY() + oDesign.GetY()) / 2.0;
+    m_poMap->FitTo(GMP::ExtentC{{dEast - dHalf, dNorth - dHalf}, {dEast + dHalf, dNorth + dHalf}});
 }
 
 void MapViewControllerC::ShowTargetOnMap()
