@@ -143,6 +143,26 @@ TEST_F(GuidanceTest, TheDistanceToGoIsThatToThePegOnACurve)
     EXPECT_EQ(Describe(oCtrl)["Back"], "10.000");
 }
 
+TEST_F(GuidanceTest, TheNorthBadgeKeepsClearOfTheHeightBar)
+{
+    // Facing a point due west, north lies to the right of the dial, on the side of the height bar: at the rim the
+    // badge, of radius 11 about x = 128 + 115, would touch the bar's mark of radius 8 at x = 262.
+    QGF::BullsEyeDrawCtrlC oCtrl;
+    oCtrl.SetMeasuredPosition(Point3DC(1020.0, 2000.0, 100.0));
+    oCtrl.SetDesignPoint(Point3DC(1019.9, 2000.0, 100.0));
+    oCtrl.SetOrientationPoint(Point3DC(900.0, 2000.0), "W");
+    oCtrl.SetOrientation(GuidanceC::OR_Point);
+    GUI::ScreenControlC oScreen;
+    oCtrl.Describe(oScreen);
+    const std::vector<GUI::ShapeC>& aoShapes = oScreen.oDrawing.oCanvas.GetShapes();
+    const auto itBadge = std::ranges::find_if(aoShapes, [](const GUI::ShapeC& oShape) {
+        return oShape.eKind == GUI::ShapeC::SK_Circle && oShape.oFill == GUI::COLOUR_RED;
+    });
+    ASSERT_NE(itBadge, aoShapes.end());
+    EXPECT_LE(itBadge->oPoints.front().dX + itBadge->dSize, 262.0 - 8.0 - 4.0);
+    EXPECT_NEAR(itBadge->oPoints.front().dY, 176.0, 1e-9);
+}
+
 TEST_F(GuidanceTest, ADifferenceThatEqualsItsLimitIsWithinIt)
 {
     // Far out in the grid the subtraction leaves 0.0500000002 of what is 0.05 on paper.

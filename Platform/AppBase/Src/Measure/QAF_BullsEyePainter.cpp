@@ -18,6 +18,10 @@ constexpr double VALUES_LEFT = 284.0;
 constexpr double VALUES_TOP = 34.0;
 constexpr double VALUE_PITCH = 94.0;
 constexpr double VALUE_WIDTH = 132.0;
+constexpr double HEIGHT_MARK_RADIUS = 8.0;
+constexpr double NORTH_BADGE_RADIUS = 11.0;
+/// The farthest right that the north badge's centre goes: a gap of 8 from the height bar's mark.
+constexpr double NORTH_BADGE_RIGHT = BAR_X - HEIGHT_MARK_RADIUS - 8.0 - NORTH_BADGE_RADIUS;
 
 /// The radius of the dial in metres: the smallest that holds the pole and the tolerance.
 constexpr double RING_RANGES[] = {0.05, 0.1, 0.25, 0.5};
@@ -156,8 +160,12 @@ void BullsEyePainterC::PaintDial(CanvasC& oCanvas) const
     oCanvas.DrawText(OnDial(0.0, RADIUS + 24.0), GetOrientationCaption().Utf8(),
                      {17.0, COLOUR_BLACK, AP_BottomCentre, true});
 
-    const PixelC oNorth = OnDial(-m_oGuidance.GetOrientationBearing(), RADIUS - 1.0);
-    oCanvas.DrawCircle(oNorth, 11.0, PEN_NONE, COLOUR_RED);
+    // On the rim, but where that lies by the height bar, in from it, clear of the bar's mark.
+    const double dNorth = -m_oGuidance.GetOrientationBearing();
+    PixelC oNorth = OnDial(dNorth, RADIUS - 1.0);
+    if (oNorth.dX > NORTH_BADGE_RIGHT)
+        oNorth = OnDial(dNorth, (NORTH_BADGE_RIGHT - CENTRE.dX) / std::sin(dNorth));
+    oCanvas.DrawCircle(oNorth, NORTH_BADGE_RADIUS, PEN_NONE, COLOUR_RED);
     oCanvas.DrawText(oNorth, V_NORTH_MARK.GetWording(), {14.0, COLOUR_WHITE, AP_Centre, true});
 }
 
@@ -220,7 +228,7 @@ void BullsEyePainterC::PaintHeightBar(CanvasC& oCanvas) const
                          COLOUR_GREEN.WithAlpha(110));
     }
     oCanvas.DrawLine({BAR_X - 9.0, CENTRE.dY}, {BAR_X + 9.0, CENTRE.dY}, {COLOUR_BLACK, 2.0});
-    oCanvas.DrawCircle({BAR_X, fnY(m_oDifferences.dHeight)}, 8.0, {COLOUR_WHITE, 2.0},
+    oCanvas.DrawCircle({BAR_X, fnY(m_oDifferences.dHeight)}, HEIGHT_MARK_RADIUS, {COLOUR_WHITE, 2.0},
                        oGuidance.IsInHeightTolerance() ? COLOUR_GREEN : COLOUR_BLUE);
 }
 
