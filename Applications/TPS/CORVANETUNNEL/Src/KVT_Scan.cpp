@@ -128,7 +128,9 @@ void ScanProfileMethodC::ComputeMeasuredPoint()
         return;
     if (!poModel->IsScanStateSet(ScanModelC::SCAN_BackDistance | ScanModelC::SCAN_ForwardDistance))
         return;
-    VERIFY(CalculateBackOrForwardDistance());
+    // A point off the axis, or a station without its chainage, gives no limit: the surveyor is told and measures again.
+    if (!CalculateBackOrForwardDistance())
+        return;
     poModel->SetScanState(0, poModel->IsScanStateSet(ScanModelC::SCAN_BackDistance) ? ScanModelC::SCAN_BackDistance
                                                                                     : ScanModelC::SCAN_ForwardDistance);
 }
@@ -159,8 +161,10 @@ bool ScanProfileMethodC::CalculateBackOrForwardDistance()
     }
     const ChainageC oMeasured = poModel->GetChainage(MVI_ActSta);
     const ValueC oAlong = AlongAxis(oMeasured);
-    if (!oAlong.IsValid())
+    if (!oAlong.IsValid()) {
+        ShowScanMessage(MSG_KVT_SCAN_LIMIT_OFF_AXIS, M_KVT_SCAN_LIMIT_OFF_AXIS_TOK);
         return false;
+    }
     // Signed: a point behind the station gives a negative distance.
     poModel->SetScanDouble(bBack ? MVI_ScanBackDist : MVI_ScanForwardDist, oAlong - oStation);
     poModel->SetScanChainage(bBack ? MVI_ScanBackSta : MVI_ScanForwardSta, oMeasured);

@@ -176,6 +176,7 @@ enum : int {
     MSG_KVT_SCAN_NO_FORWARD = 7022,
     MSG_KVT_SCAN_NO_BACK_INTERVAL = 7023,
     MSG_KVT_SCAN_NO_FORWARD_INTERVAL = 7024,
+    MSG_KVT_SCAN_LIMIT_OFF_AXIS = 7025,
     MSG_KVT_SCAN_ITERATIONS = 6610,
 };
 constexpr UTL::TextC M_KVT_SCAN_STOP_TOK{ROAD_TEXTS, 7000, "Stop the scan?"};
@@ -194,6 +195,8 @@ constexpr UTL::TextC M_KVT_SCAN_NO_BACK_INTERVAL_TOK{ROAD_TEXTS, 7023,
                                                      "Give the interval between the profiles behind."};
 constexpr UTL::TextC M_KVT_SCAN_NO_FORWARD_INTERVAL_TOK{ROAD_TEXTS, 7024,
                                                         "Give the interval between the profiles ahead."};
+constexpr UTL::TextC M_KVT_SCAN_LIMIT_OFF_AXIS_TOK{
+    ROAD_TEXTS, 7025, "The measured point has no chainage on the axis, so it cannot give the limit."};
 constexpr UTL::TextC M_KVT_SCAN_ITERATIONS_TOK{
     ROAD_TEXTS, 781, "The point is still off its chainage after %d distances. Aim at it again?"};
 constexpr UTL::TextC K_KVT_SCAN_AIM_AGAIN_TOK{"Again"};
