@@ -67,6 +67,20 @@ TEST_F(SlopeMethodsTest, AManualSlopeIsCutAboveTheHingeAndFillBelow)
     EXPECT_TRUE(TakeMessages().empty());
 }
 
+TEST_F(SlopeMethodsTest, AManualSlopeStartsFromTheRaisedHinge)
+{
+    // Raised by 0.5, the hinge at 3.5 is 1.0 under a pole 1.5 above its old height: a cut of 2 to 1 meets that pole's
+    // height at 5.5. Level with the old hinge, the pole is 0.5 under the new one: a fill of 3 to 1 meets it at 5.0.
+    BeginManualSlope("R", DIRECTION_RIGHT);
+    ActiveWizard().GetShiftVert() = Shift(0.5, 0.5);
+    Measure(OverEdge(6.0, 1.5));
+    ExpectItems({{MVI_DelHosPntStk, -0.5}});
+    EXPECT_EQ(ActiveSetoutModel()->GetLong(MVI_ActSlpTyp), SLOPETYPE_CutRight);
+    Measure(OverEdge(6.0, 0.0));
+    ExpectItems({{MVI_DelHosPntStk, -1.0}});
+    EXPECT_EQ(ActiveSetoutModel()->GetLong(MVI_ActSlpTyp), SLOPETYPE_FillRight);
+}
+
 TEST_F(SlopeMethodsTest, APoleLevelWithTheHingeStillHasStakeValues)
 {
     BeginManualSlope("R", DIRECTION_RIGHT);
