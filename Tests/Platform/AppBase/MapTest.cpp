@@ -186,6 +186,31 @@ TEST_F(Map, KeepsLabelsApartAndACrowdBounded)
     EXPECT_LT(Draw(GUI::ShapeC::SK_Polyline).size(), 1000U);
 }
 
+TEST_F(Map, ALabelKeepsOffThePole)
+{
+    // A point stored where the pole stands: its name goes where the round symbol of the pole, 32 pixels across, is not,
+    // or is left out where it finds no room beside it.
+    MapDialogC& oMap = Show();
+    auto& oLayer = oMap.MakeLayer<GraphicsLayerC>(1);
+    oLayer.AddPoint(0, MC_Fix, GMP::Point3DC(0.0, 0.0), RSC::PIC_Dot, "TPS0001");
+    oLayer.AddPoint(1, MC_Fix, GMP::Point3DC(20.0, 10.0), RSC::PIC_Dot, "B");
+    oMap.MakeLayer<TrackLayerC>(2).SetTrackingObject(0, GMP::Point3DC(0.0, 0.0), RSC::PIC_Reflector);
+    const std::vector<GUI::ShapeC> aoPictures = Draw(GUI::ShapeC::SK_Picture);
+    const auto itPole = std::ranges::find_if(
+        aoPictures, [](const GUI::ShapeC& oShape) { return oShape.ePicture == RSC::PIC_Reflector; });
+    ASSERT_NE(itPole, aoPictures.end());
+    const GUI::PixelC oPole = itPole->oPoints.front();
+    const GUI::RectC oPoleBox{oPole.dX - 16.0, oPole.dY - 16.0, 32.0, 32.0};
+    const std::vector<GUI::ShapeC> aoTexts = Draw(GUI::ShapeC::SK_Text);
+    const auto itLabel =
+        std::ranges::find_if(aoTexts, [](const GUI::ShapeC& oShape) { return oShape.strText == "TPS0001"; });
+    EXPECT_TRUE(std::ranges::any_of(aoTexts, [](const GUI::ShapeC& oShape) { return oShape.strText == "B"; }));
+    if (itLabel != aoTexts.end()) {
+        EXPECT_FALSE(
+            GUI::MeasureText(itLabel->oPoints.front(), itLabel->strText, itLabel->oStyle).Intersects(oPoleBox));
+    }
+}
+
 /// The cells of the canvas in which a crowded map draws one dot, as the painter lays them.
 std::set<std::pair<int, int>> GetCells(const std::vector<GUI::PixelC>& aoPixels, const GUI::RectC& oCanvas)
 {

@@ -223,8 +223,10 @@ void MapPainterC::DrawSymbol(const SymbolC& oSymbol)
         m_oCanvas.DrawCircle(oSymbol.oPlace, 13.0, {GUI::COLOUR_SELECTED, 2.5}, GUI::COLOUR_LIGHT_BLUE.WithAlpha(110));
     const double dSize = eAnchor == GUI::AP_Centre && !bPosition ? SYMBOL_SIZE : LARGE_SYMBOL_SIZE;
     m_oCanvas.DrawPicture(oSymbol.oPlace, ePicture, dSize, eAnchor);
-    // A symbol fills only the middle of its square.
-    m_aoObstacles.push_back(GUI::PlaceBox(oSymbol.oPlace, 14.0, eAnchor == GUI::AP_Centre ? 14.0 : dSize, eAnchor));
+    // A symbol fills only the middle of its square; the measured position's round one fills all of it.
+    const double dWidth = bPosition ? dSize : 14.0;
+    m_aoObstacles.push_back(
+        GUI::PlaceBox(oSymbol.oPlace, dWidth, eAnchor == GUI::AP_Centre && !bPosition ? 14.0 : dSize, eAnchor));
 }
 
 bool MapPainterC::IsLostInCrowd(const GMP::ExtentC& oExtent)
