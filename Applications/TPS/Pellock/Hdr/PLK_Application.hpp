@@ -65,8 +65,10 @@ public:
     bool SearchManualInWindow(const GridC& oCorner1, const GridC& oCorner2);
     /// The check of the station against the tie point, with the tolerances of the configuration.
     bool StartTiepointCheck();
-    /// Takes the first point of the data job as the tie point where none is chosen, or the chosen one has gone.
+    /// The tie point of the station set-up where the data job has it, else the first point of the data job.
     void UpdateTiePoint();
+    /// Keeps a tie point that the data job still has; otherwise as UpdateTiePoint.
+    void RefreshTiePoint();
 
     /// What the automatic start does while the instrument sees no prism: a search round the telescope.
     void StartAutomaticSearch();

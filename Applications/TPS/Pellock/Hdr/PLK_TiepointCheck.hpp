@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ODM_Database.hpp"
 #include "OBS_Observer.hpp"
 #include "PLK_Config.hpp"
 #include "SDI_TpsData.hpp"
@@ -15,6 +16,12 @@ namespace PLK {
 TiepointCheckResultC CompareTiepoint(const SDI::PositionC& oMeasured, const SDI::PositionC& oKnown,
                                      std::optional<double> oComputedAzimuth, double dMeasuredAzimuth,
                                      double dPosTolerance, double dHgtTolerance, double dOriTolerance);
+
+/// The tie point that the station set-up gives: the known backsight of a set-up on a known point, the first target of
+/// a resection or a height transfer. It comes from the newest set-up of the job on the instrument's station, with
+/// the reflector height and constant of the target's measurement there; a set-up by a bearing, a job without such a
+/// set-up or a target without its measurement give none.
+TiepointInfoC DeriveTiePointFromSetup(const ODM::DbDatabaseC& oMeasJob, const SDI::SetupDataC& oSetup);
 
 /// Checks the station against the tie point of the configuration: the telescope turns to where the tie point should
 /// be, the target recognition takes the prism there, a distance is measured, and the telescope turns back to where it

@@ -2,11 +2,13 @@
 
 #include "GUI_Message.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
 #include "MAT_Angle.hpp"
 #include "Measure/QTF_MeasErrorHandler.hpp"
 #include "ODM_Error.hpp"
 #include "ODM_Point.hpp"
 #include "PLK_MainTrack.hpp"
+#include "PLK_TiepointCheck.hpp"
 #include "PLK_Texts.hpp"
 #include "TPI_Sensor.hpp"
 #include "UTL_Trace.hpp"
@@ -453,24 +455,43 @@ bool PellockApplC::SearchManualInWindow(const GridC& oCorner1, const GridC& oCor
 void PellockApplC::UpdateTiePoint()
 {
     const ODM::DbDatabaseC oJob = QAF::AppSystemInfoC::Instance()->GetJobDatabase(QAF::AppSystemInfoC::JM_DataJob);
-    const TiepointInfoC& oTiepoint = m_oConfig.GetTiepoint();
-    if (oTiepoint.nMode != TiepointInfoC::TM_None && oJob && ODM::FindPoint(oJob, oTiepoint.strPointId))
+    const TiepointInfoC oFromSetup = DeriveTiePointFromSetup(
+        QAF::AppSystemInfoC::Instance()->GetJobDatabase(QAF::AppSystemInfoC::JM_MeasJob), TPI::Sensor()->GetSetup());
+    bool bInDataJob = false;
+    if (oFromSetup.nMode == TiepointInfoC::TM_FromSetup && oJob)
+        QAF::ReadFromJob([&] { bInDataJob = !ODM::FindPoint(oJob, oFromSetup.strPointId).IsNull(); });
+    if (bInDataJob) {
+        m_oConfig.SetTiepoint(oFromSetup);
         return;
+    }
     TiepointInfoC oFallback;
     if (oJob) {
         ODM::PointFilterC oFilter;
         oFilter.nExcludedFlags = ODM::PF_Deleted;
         oFilter.bNeedsPlan = true;
-        const std::vector<ODM::PointSummaryC> aoPoints = ODM::ReadPoints(oJob, oFilter);
-        if (!aoPoints.empty())
-            oFallback = {.nMode = TiepointInfoC::TM_Chosen, .strPointId = aoPoints.front().strName};
+        QAF::ReadFromJob([&] {
+            const std::vector<ODM::PointSummaryC> aoPoints = ODM::ReadPoints(oJob, oFilter);
+            if (!aoPoints.empty())
+                oFallback = {.nMode = TiepointInfoC::TM_Chosen, .strPointId = aoPoints.front().strName};
+        });
     }
     m_oConfig.SetTiepoint(oFallback);
 }
 
+void PellockApplC::RefreshTiePoint()
+{
+    const ODM::DbDatabaseC oJob = QAF::AppSystemInfoC::Instance()->GetJobDatabase(QAF::AppSystemInfoC::JM_DataJob);
+    const TiepointInfoC& oTiepoint = m_oConfig.GetTiepoint();
+    bool bThere = false;
+    if (oTiepoint.nMode != TiepointInfoC::TM_None && oJob)
+        QAF::ReadFromJob([&] { bThere = !ODM::FindPoint(oJob, oTiepoint.strPointId).IsNull(); });
+    if (!bThere)
+        UpdateTiePoint();
+}
+
 bool PellockApplC::StartTiepointCheck()
 {
-    UpdateTiePoint();
+    RefreshTiePoint();
     if (m_oConfig.GetTiepoint().nMode == TiepointInfoC::TM_None)
         return false;
     if (!m_poTiepointCheck) {

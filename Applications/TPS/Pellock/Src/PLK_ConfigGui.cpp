@@ -97,6 +97,9 @@ protected:
             .Bind([this] { return GUI::ItemValueC(m_oConfig.GetTiepoint().strPointId); },
                   [this](const GUI::ItemValueC& oValue) {
                       const StringC strName = oValue.GetOr(StringC());
+                      // The set-up's tie point keeps its reflector while it stays chosen.
+                      if (strName == m_oConfig.GetTiepoint().strPointId)
+                          return;
                       m_oConfig.SetTiepoint(
                           strName.IsEmpty() ? TiepointInfoC{}
                                             : TiepointInfoC{.nMode = TiepointInfoC::TM_Chosen, .strPointId = strName});

@@ -181,7 +181,11 @@ void MachinePcC::InterpretGetInstrumentInfo(const ComMessageC& oCommand)
     InstrumentInfoC oInfo;
     oInfo.dDateTime = UTL::ClockC::Now();
     oInfo.strInstrumentId = oInstrument.strSerial;
-    oInfo.strInformation = oInstrument.strModel;
+    oInfo.strInformation = oInstrument.strText.IsEmpty() ? oInstrument.strModel : oInstrument.strText;
+    oInfo.ulFirmware = oInstrument.oFirmware.Pack();
+    oInfo.ulApplication = APPLICATION_VERSION.Pack();
+    // What the instrument is doing: ready, locked onto a prism, turning or searching.
+    oInfo.dInstrumentState = static_cast<double>(TPI::Sensor()->GetAutomationState());
     oInfo.strJob = QAF::AppSystemInfoC::Instance()->GetJobInfo(QAF::AppSystemInfoC::JM_MeasJob).GetJobName();
     oInfo.bAutoConfig = m_oApplication.GetConfig().m_bAutoConfig;
     oInfo.bAutoTracking = m_oApplication.GetConfig().m_bAutoTracking;

@@ -4,7 +4,9 @@
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "MAT_Angle.hpp"
 #include "Measure/QTF_MeasErrorHandler.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
 #include "ODM_Point.hpp"
+#include "ODM_Survey.hpp"
 #include "PLK_Texts.hpp"
 #include "TPI_Sensor.hpp"
 #include "UTL_Trace.hpp"
@@ -12,6 +14,51 @@
 #include <cmath>
 
 namespace PLK {
+
+TiepointInfoC DeriveTiePointFromSetup(const ODM::DbDatabaseC& oMeasJob, const SDI::SetupDataC& oSetup)
+{
+    using MethodT = SDI::SetupDataC::MethodT;
+    const MethodT eMethod = oSetup.eMethod;
+    const bool bFromTarget = eMethod == MethodT::SM_Resection || eMethod == MethodT::SM_ResectionHelmert ||
+                             eMethod == MethodT::SM_HeightTransfer || eMethod == MethodT::SM_LocalResection;
+    if (!oMeasJob.IsOpen() || (eMethod != MethodT::SM_KnownBacksight && !bFromTarget))
+        return {};
+    TiepointInfoC oTiepoint;
+    QAF::ReadFromJob([&] {
+        const ODM::SelectionC<ODM::ApplicationRefC> aoSetups = ODM::SelectSetupApplications(oMeasJob);
+        for (std::size_t ulIndex = aoSetups.GetCount(); ulIndex-- > 0;) {
+            const ODM::ApplicationRefC oApplication = aoSetups[ulIndex];
+            const ODM::SetupRefC oSetupRef = oApplication.Get().oSetup;
+            if (oSetupRef.IsNull())
+                continue;
+            const ODM::DbSetupC oRecord = oSetupRef.Get();
+            if (oRecord.oStation.IsNull() || !oRecord.oStation.GetName().EqualsNoCase(oSetup.strStationId))
+                continue;
+            // Only the newest set-up on the station counts.
+            ODM::PointRefC oTarget = oRecord.oBacksight;
+            if (bFromTarget) {
+                const ODM::SetupResultRefC oResult = ODM::FindSetupResult(oApplication);
+                oTarget = oResult.IsNull() ? ODM::PointRefC() : oResult.Get().aoSlots[0].oBacksight;
+            }
+            if (oTarget.IsNull() || !oTarget.IsInDB())
+                return;
+            ODM::PointFilterC oSights;
+            oSights.strName = oTarget.GetName();
+            oSights.oApplication = oApplication;
+            for (const ODM::PointRefC& oSight : ODM::SelectPoints(oMeasJob, oSights))
+                for (const ODM::MeasurementRefC& oMeasurement : ODM::SelectMeasurements(oSight)) {
+                    const SDI::TPSMeasDataC oData = oMeasurement.Get().oData;
+                    oTiepoint = {.nMode = TiepointInfoC::TM_FromSetup,
+                                 .strPointId = oTarget.GetName(),
+                                 .dReflectorHeight = oData.dReflectorHeight,
+                                 .dReflectorConstant = oData.dReflectorConstant};
+                    return;
+                }
+            return;
+        }
+    });
+    return oTiepoint;
+}
 
 using TPI::Sensor;
 using TPI::SensorC;

@@ -133,7 +133,7 @@ bool ComInterfaceC::InterpretSettingsCommand(const PLK::ComMessageC& oCommand)
     case MID_TPS_C_GetSoftwareVersion: {
         ComTPSMessageC oAnswer = Data(MID_TPS_D_SoftwareVersion);
         oAnswer.AppendU32(oSensor.GetInstrumentInfo().oFirmware.Pack());
-        oAnswer.AppendU32(SDI::VersionC{1, 0, 0}.Pack());
+        oAnswer.AppendU32(PLK::APPLICATION_VERSION.Pack());
         Answer(oAnswer);
         return true;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PLK_ComProtocol.hpp"
+#include "SDI_Instrument.hpp"
 
 namespace PLK {
 
@@ -113,6 +114,9 @@ struct SetupResultsC {
     double dStdDevOrientation = 0.0;
     double dInstrumentHeight = 0.0;
 };
+
+/// The version of machine guidance and of the combined operation, as the peers are told it.
+inline constexpr SDI::VersionC APPLICATION_VERSION{1, 0, 0};
 
 struct InstrumentInfoC {
     double dDateTime = 0.0;
