@@ -224,8 +224,9 @@ void Wait(ScriptRunnerC& oRunner, WordsC& oWords)
     const std::int64_t lMilliseconds = std::llround(std::clamp(oWords.TakeNumber(), 0.0, LONGEST_WAIT_S) * 1000);
     if (oWords.Accept("while"))
         return WaitWhile(oRunner, std::exchange(oWords, {}), lMilliseconds);
-    // A peer on a serial device lives in real time, and is given it.
-    oRunner.Wait(lMilliseconds, CPI::SerialDeviceC::IsAnyBound());
+    // A peer on a serial device lives in real time, and is given it, unless the script plays it and needs none.
+    const bool bFast = oWords.Accept("fast");
+    oRunner.Wait(lMilliseconds, !bFast && CPI::SerialDeviceC::IsAnyBound());
 }
 
 /// The path of a file to be written, with its folder made.
@@ -382,7 +383,7 @@ constexpr CommandC COMMANDS[] = {
     {"area", "NAME E N H E N H E N H [E N H]...", Area},
     {"ppm", "PROJECTION HEIGHT INDIVIDUAL", Ppm},
     {"decimals", "COUNT", Decimals},
-    {"wait", "SECONDS [while CHECK]", Wait},
+    {"wait", "SECONDS [fast | while CHECK]", Wait},
     {"copy", "FILE PATH", Copy},
     {"design", "FILE [DEVICE/]JOB [terrain|data|tunnel|rail]", Design},
     {"jobs", "save|restore|print", Jobs},
