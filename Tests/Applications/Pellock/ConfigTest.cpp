@@ -109,5 +109,36 @@ TEST_F(PellockConfig, AScanLendsItsWindowToTheInstrumentAndGivesItBack)
     EXPECT_EQ(TPI::Sensor()->GetPrismSearchConfig(), oBefore);
 }
 
+TEST_F(PellockConfig, TheReflectorOfTheLastRunIsKeptAndTheMachinePrismJoinsTheTableOnce)
+{
+    EXPECT_EQ(LoadReflectorName(), StringC());
+    ASSERT_TRUE(StoreReflectorName("Mini prism"));
+    EXPECT_EQ(LoadReflectorName(), StringC("Mini prism"));
+    {
+        CPI::ConfigSetArchiveC oOther(10140, 2, 2);
+        oOther.WriteString("Round prism");
+        ASSERT_TRUE(oOther.Store());
+    }
+    EXPECT_EQ(LoadReflectorName(), StringC());
+
+    std::vector<SDI::ReflectorC> aoReflectors{{"Round prism", 0.0, SDI::ReflectorC::RT_Round},
+                                              {"Mini prism", 0.0175, SDI::ReflectorC::RT_Mini}};
+    ASSERT_TRUE(AddMachinePrism(aoReflectors));
+    ASSERT_EQ(aoReflectors.size(), 3U);
+    EXPECT_EQ(aoReflectors.back().nType, 13);
+    EXPECT_DOUBLE_EQ(aoReflectors.back().dConstant, 0.0281);
+    EXPECT_FALSE(AddMachinePrism(aoReflectors));
+    EXPECT_EQ(aoReflectors.size(), 3U);
+
+    SDI::TargetSettingsC oConfig;
+    oConfig.strReflector = "Round prism";
+    EXPECT_FALSE(SelectReflector(oConfig, aoReflectors, "Cat eye"));
+    EXPECT_FALSE(SelectReflector(oConfig, aoReflectors, ""));
+    EXPECT_EQ(oConfig.strReflector, StringC("Round prism"));
+    ASSERT_TRUE(SelectReflector(oConfig, aoReflectors, "Mini prism"));
+    EXPECT_EQ(oConfig.strReflector, StringC("Mini prism"));
+    EXPECT_DOUBLE_EQ(oConfig.dReflectorConstant, 0.0175);
+}
+
 } // namespace
 } // namespace PLK

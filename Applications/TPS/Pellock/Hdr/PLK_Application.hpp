@@ -122,6 +122,8 @@ private:
     bool m_bSwitchOff = false;
     bool m_bPrismFound = false;
     int m_nStateBeforeCheck = ST_Ready;
+    /// The reflector in use when machine guidance last ended.
+    StringC m_strReflectorName;
     std::optional<SDI::TargetSettingsC> m_oSavedConfig;
     std::optional<SDI::TPSMeasDataC> m_oLastMeasurement;
     std::optional<SDI::TPSMeasDataC> m_oLatestReceived;

@@ -2,6 +2,7 @@
 
 #include "CPI_ConfigSetArchive.hpp"
 #include "OBS_Observer.hpp"
+#include "SDI_TpsData.hpp"
 #include "Settings/QAF_AppConfigModel.hpp"
 
 namespace PLK {
@@ -102,5 +103,18 @@ private:
     TiepointCheckResultC m_oTiepointResult;
     mutable OBS::SubjectC m_oSubject;
 };
+
+/// The name of the reflector in use when machine guidance last ended, in set 2 of its settings (version 1); empty
+/// where none is kept.
+StringC LoadReflectorName();
+bool StoreReflectorName(const StringC& strName);
+
+/// The reflector type of the prism on a machine, which the instrument's table gets if it has none of that type.
+inline constexpr int RT_MachinePrism = 13;
+/// The instrument's reflector table with the machine prism added where it has none; false where nothing was added.
+bool AddMachinePrism(std::vector<SDI::ReflectorC>& aoReflectors);
+/// Takes the reflector of that name from the table, with its constant; false where the table lacks it.
+bool SelectReflector(SDI::TargetSettingsC& oConfig, const std::vector<SDI::ReflectorC>& aoReflectors,
+                     const StringC& strName);
 
 } // namespace PLK

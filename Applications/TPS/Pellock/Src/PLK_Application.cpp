@@ -79,6 +79,12 @@ void PellockApplC::OnActivate()
     oConfig.eEdmKind = SDI::TargetSettingsC::EK_IR;
     oConfig.eAimMode = SDI::TargetSettingsC::AM_Lock;
     oConfig.dReflectorHeight = 0.0;
+    // The machine prism joins the instrument's table, and the reflector of the last run is taken again.
+    std::vector<SDI::ReflectorC> aoReflectors = TPI::Sensor()->GetReflectorList();
+    if (AddMachinePrism(aoReflectors) && !TPI::Sensor()->SetReflectorList(aoReflectors))
+        aoReflectors = TPI::Sensor()->GetReflectorList();
+    m_strReflectorName = LoadReflectorName();
+    SelectReflector(oConfig, aoReflectors, m_strReflectorName);
     TPI::Sensor()->SetMeasConfig(oConfig);
     m_oSensorObserver.Attach(TPI::Sensor()->GetSubject());
     SetActiveController(CTL_MainTrack);
@@ -99,6 +105,8 @@ void PellockApplC::OnLeave(int /*nExitCode*/)
     m_oConfigObserver.DetachAll();
     if (TPI::Sensor()->IsSubPixelOn() && TPI::Sensor()->GetAutomationState() == TPI::AS_Ready)
         TPI::Sensor()->SetSubPixel(false);
+    if (const StringC strInUse = TPI::Sensor()->GetMeasConfig().strReflector; strInUse != m_strReflectorName)
+        m_strReflectorName = StoreReflectorName(strInUse) ? strInUse : m_strReflectorName;
     if (m_oSavedConfig)
         TPI::Sensor()->SetMeasConfig(*std::exchange(m_oSavedConfig, std::nullopt));
     if (m_bSwitchOff && TPI::Sensor()->GetPowerState() == 1)

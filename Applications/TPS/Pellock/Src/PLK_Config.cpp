@@ -3,6 +3,8 @@
 #include "MAT_Angle.hpp"
 #include "PLK_Texts.hpp"
 
+#include <algorithm>
+
 namespace PLK {
 namespace {
 
@@ -157,6 +159,48 @@ bool ConfigModelC::Store() const
     CPI::ConfigSetArchiveC oArchive(APPLICATION, MAIN_SET, VERSION);
     WriteMainSet(oArchive);
     return oArchive.Store() && StoreExtendedSet();
+}
+
+namespace {
+constexpr int REFLECTOR_SET = 2;
+constexpr std::uint32_t REFLECTOR_VERSION = 1;
+/// The constant of the machine prism, in metres.
+constexpr double MACHINE_PRISM_CONSTANT = 0.0281;
+} // namespace
+
+StringC LoadReflectorName()
+{
+    CPI::ConfigSetArchiveC oArchive(APPLICATION, REFLECTOR_SET);
+    if (!oArchive.Load() || oArchive.GetVersionNumber() != REFLECTOR_VERSION)
+        return {};
+    return oArchive.ReadString();
+}
+
+bool StoreReflectorName(const StringC& strName)
+{
+    CPI::ConfigSetArchiveC oArchive(APPLICATION, REFLECTOR_SET, REFLECTOR_VERSION);
+    oArchive.WriteString(strName);
+    return oArchive.Store();
+}
+
+bool AddMachinePrism(std::vector<SDI::ReflectorC>& aoReflectors)
+{
+    if (std::ranges::any_of(aoReflectors, [](const SDI::ReflectorC& oOne) { return oOne.nType == RT_MachinePrism; }))
+        return false;
+    aoReflectors.push_back({StringC(V_MACHINE_PRISM), MACHINE_PRISM_CONSTANT, RT_MachinePrism});
+    return true;
+}
+
+bool SelectReflector(SDI::TargetSettingsC& oConfig, const std::vector<SDI::ReflectorC>& aoReflectors,
+                     const StringC& strName)
+{
+    const auto itFound =
+        std::ranges::find_if(aoReflectors, [&](const SDI::ReflectorC& oOne) { return oOne.strName == strName; });
+    if (strName.IsEmpty() || itFound == aoReflectors.end())
+        return false;
+    oConfig.strReflector = itFound->strName;
+    oConfig.dReflectorConstant = itFound->dConstant;
+    return true;
 }
 
 } // namespace PLK

@@ -55,6 +55,7 @@ constexpr UTL::TextC M_OUT_OF_TOLERANCE{APPLICATION, 69,
 constexpr UTL::TextC P_POINT_ID{APPLICATION, 76, "Point"};
 constexpr UTL::TextC P_REFLECTOR_HEIGHT{APPLICATION, 77, "Reflector height"};
 constexpr UTL::TextC P_REFLECTOR{APPLICATION, 78, "Reflector"};
+constexpr UTL::TextC V_MACHINE_PRISM{UTL::TextC::PLATFORM, 9100, "Machine prism"};
 constexpr UTL::TextC T_CONTROL_RESULTS{APPLICATION, 74, "Control results"};
 constexpr UTL::TextC V_RESULTS_INFO{APPLICATION, 75, "As the machine computer evaluated the control point."};
 constexpr UTL::TextC P_RESULT_1{APPLICATION, 70, "First value"};
