@@ -1,9 +1,11 @@
 #pragma once
 
 #include "GUI_Codes.hpp"
+#include "OBS_Observer.hpp"
 #include "UTL_String.hpp"
 
 #include <map>
+#include <optional>
 
 namespace GUI {
 
@@ -67,6 +69,19 @@ private:
     std::optional<int> m_oAnswer;
     int m_nTimeOut = -1;
 };
+
+/// What a message that waits for its answer says, for whoever passes the controller's messages on.
+struct ShownMessageC {
+    MessageKindT eKind = MK_Information;
+    int nNumber = 0;
+    StringC strText;
+};
+
+/// Raises `EV_MessageShown` each time a message begins to wait for its answer; `GetShownMessage` then tells which.
+enum : int { EV_MessageShown = 1 };
+const OBS::SubjectC& GetMessageSubject();
+/// The innermost message that waits; empty when none does.
+std::optional<ShownMessageC> GetShownMessage();
 
 int ShowMessage(MessageKindT eKind, int nNumber, const StringC& strText, int nButtons = MB_Ok);
 void ShowError(const StringC& strText, int nNumber = 0);

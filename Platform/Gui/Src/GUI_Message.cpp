@@ -83,6 +83,15 @@ int MessageDialogC::GetDecliningAnswer() const
     return m_oDeclining.value_or(m_oKeys.rbegin()->second.nAnswer);
 }
 
+namespace {
+/// The messages that wait, innermost last.
+std::vector<ShownMessageC>& ShownMessages()
+{
+    static std::vector<ShownMessageC> s_aShown;
+    return s_aShown;
+}
+} // namespace
+
 int MessageDialogC::Run()
 {
     const int nDefaultAnswer = m_oKeys.at(GetDefaultKey()).nAnswer;
@@ -93,16 +102,35 @@ int MessageDialogC::Run()
     DesktopC& oDesktop = DesktopC::Instance();
     struct ShowingC {
         std::vector<MessageDialogC*>& aMessages;
-        ~ShowingC() { aMessages.pop_back(); }
+        ~ShowingC()
+        {
+            aMessages.pop_back();
+            ShownMessages().pop_back();
+        }
     } const oShowing{oDesktop.m_aMessages};
     oDesktop.m_aMessages.push_back(this);
+    ShownMessages().push_back({m_eKind, m_nNumber, m_strText});
 
     m_oAnswer.reset();
+    GetMessageSubject().Notify(EV_MessageShown);
     UTL::TimerC oTimeOut([this, nDefaultAnswer] { m_oAnswer = nDefaultAnswer; });
     if (m_nTimeOut > 0)
         oTimeOut.Start(m_nTimeOut * 1000);
     oDesktop.RunUntil([this] { return m_oAnswer.has_value(); });
     return m_oAnswer.value_or(GetDecliningAnswer());
+}
+
+const OBS::SubjectC& GetMessageSubject()
+{
+    static const OBS::SubjectC s_oSubject;
+    return s_oSubject;
+}
+
+std::optional<ShownMessageC> GetShownMessage()
+{
+    if (ShownMessages().empty())
+        return std::nullopt;
+    return ShownMessages().back();
 }
 
 int ShowMessage(MessageKindT eKind, int nNumber, const StringC& strText, int nButtons)

@@ -91,6 +91,8 @@ private:
     void RunSearch(std::unique_ptr<QTF::PrismSearchControllerC> poSearch);
 
     void OnSensorEvent(int nCode, int nValue);
+    /// Passes a message that the controller shows on to the machine computer.
+    void OnModalDialogMessage(int nCode, int nValue);
     void EndTracking();
     void OnLockLost();
     void OnSearchDelayOver();
@@ -138,6 +140,7 @@ private:
     SDI::PositionC m_oLastPoint;
     OBS::SubjectC m_oChanges;
     OBS::ObserverC m_oSensorObserver{this, &PellockApplC::OnSensorEvent};
+    OBS::ObserverC m_oMessageObserver{this, &PellockApplC::OnModalDialogMessage};
     OBS::ObserverC m_oConfigObserver{this, &PellockApplC::OnConfigEvent};
     UTL::TimerC m_oSearchDelay{[this] { OnSearchDelayOver(); }};
     UTL::TimerC m_oSubPixelTimer{[this] { OnSubPixelTimer(); }};

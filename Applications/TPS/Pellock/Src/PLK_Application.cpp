@@ -87,6 +87,7 @@ void PellockApplC::OnActivate()
     SelectReflector(oConfig, aoReflectors, m_strReflectorName);
     TPI::Sensor()->SetMeasConfig(oConfig);
     m_oSensorObserver.Attach(TPI::Sensor()->GetSubject());
+    m_oMessageObserver.Attach(GUI::GetMessageSubject());
     SetActiveController(CTL_MainTrack);
     SetState(ST_Ready);
     if (m_oConfig.GetSubpixelUse())
@@ -102,6 +103,7 @@ void PellockApplC::OnLeave(int /*nExitCode*/)
     m_oSubPixelTimer.Stop();
     m_poTiepointCheck.reset();
     m_oSensorObserver.DetachAll();
+    m_oMessageObserver.DetachAll();
     m_oConfigObserver.DetachAll();
     if (TPI::Sensor()->IsSubPixelOn() && TPI::Sensor()->GetAutomationState() == TPI::AS_Ready)
         TPI::Sensor()->SetSubPixel(false);
@@ -272,6 +274,15 @@ bool PellockApplC::StopTracking()
     TPI::Sensor()->Stop();
     EndTracking();
     return true;
+}
+
+void PellockApplC::OnModalDialogMessage(int nCode, int /*nValue*/)
+{
+    if (nCode != GUI::EV_MessageShown || !m_poLink)
+        return;
+    if (const std::optional<GUI::ShownMessageC> oMessage = GUI::GetShownMessage())
+        m_poLink->SendInstrumentMessage(static_cast<std::uint8_t>(oMessage->eKind),
+                                        static_cast<std::uint32_t>(oMessage->nNumber), oMessage->strText);
 }
 
 void PellockApplC::OnSensorEvent(int nCode, int nValue)
