@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ODM_Database.hpp"
 #include "OBS_Observer.hpp"
+#include "ODM_Database.hpp"
 #include "PLK_Config.hpp"
 #include "SDI_TpsData.hpp"
 

@@ -8,8 +8,8 @@
 #include "ODM_Error.hpp"
 #include "ODM_Point.hpp"
 #include "PLK_MainTrack.hpp"
-#include "PLK_TiepointCheck.hpp"
 #include "PLK_Texts.hpp"
+#include "PLK_TiepointCheck.hpp"
 #include "TPI_Sensor.hpp"
 #include "UTL_Trace.hpp"
 #include "UTL_Verify.hpp"
@@ -280,7 +280,10 @@ void PellockApplC::OnModalDialogMessage(int nCode, int /*nValue*/)
 {
     if (nCode != GUI::EV_MessageShown || !m_poLink)
         return;
-    if (const std::optional<GUI::ShownMessageC> oMessage = GUI::GetShownMessage())
+    // The wait for the machine computer's answer, and the question what to do when none came, are about the
+    // machine computer itself: they are not passed on, so that they come between no command and its answer.
+    const std::optional<GUI::ShownMessageC> oMessage = GUI::GetShownMessage();
+    if (oMessage && oMessage->nNumber != MSG_Waiting && oMessage->nNumber != MSG_NoAnswer)
         m_poLink->SendInstrumentMessage(static_cast<std::uint8_t>(oMessage->eKind),
                                         static_cast<std::uint32_t>(oMessage->nNumber), oMessage->strText);
 }

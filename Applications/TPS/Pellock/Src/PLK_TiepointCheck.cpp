@@ -2,9 +2,9 @@
 
 #include "GUI_Message.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
 #include "MAT_Angle.hpp"
 #include "Measure/QTF_MeasErrorHandler.hpp"
-#include "Jobs/QAF_WriteToJob.hpp"
 #include "ODM_Point.hpp"
 #include "ODM_Survey.hpp"
 #include "PLK_Texts.hpp"
