@@ -42,6 +42,10 @@ void ReadSettingsText(std::string_view strText, bool& bSubpixel, bool& bAutoTrac
 
 class ApplicationC;
 
+/// Which way a search all round turns to reach the target soonest: right where the target lies less than a half turn
+/// clockwise of the current direction (instrument Hz, radians), left otherwise.
+bool TurnsRightTowards(const SDI::SetupDataC& oSetup, const SDI::PositionC& oTarget, double dCurrentHz);
+
 /// The top of the link to the GNSS side: it takes each received message and answers each command once.
 class ComInterfaceC : public ZPH::ComLinkC {
 public:
@@ -55,6 +59,9 @@ public:
     bool SendSensorError(std::uint16_t unKind, std::uint16_t unError, std::uint32_t ulValue);
     /// Asks the GNSS side how accurate its positions are; the answer comes later.
     bool RequestResectionAccuracy();
+    /// Asks the GNSS side where it is, and waits up to a second for the answer. Without a GNSS side in the peer table
+    /// nothing is asked, and the position is not valid.
+    ZPH::GpsPositionC QueryGpsPosition();
 
 protected:
     void ProcessMsg(PLK::ComMessageC& oMessage) override;
@@ -130,6 +137,10 @@ public:
 
     /// A search of the GNSS side's kind (8, 9, 11 to 14); false for another kind.
     bool SearchPrism(int nKind);
+    /// The way a search all round turns, from the direction of the last measurement: towards the GNSS side's position
+    /// where a GNSS side is in the peer table and a resection has set the station, else towards the last position
+    /// tracked. False without a measurement that has a direction.
+    bool GetSearchDirection(bool& bTurnRight, double& dCurrentHz);
     bool IsSearching() const;
     /// A search has ended with this exit code: a prism found is tracked, else the GNSS side hears so and the
     /// telescope turns back to where the search began.

@@ -3,6 +3,7 @@
 #include "CPI_ConfigSetArchive.hpp"
 #include "CPI_File.hpp"
 #include "CPI_Sensor.hpp"
+#include "MAT_Angle.hpp"
 #include "Measure/QTF_MeasErrorHandler.hpp"
 #include "TPI_Sensor.hpp"
 #include "ZPH_TPS_Texts.hpp"
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <numbers>
 
 namespace ZPH::TPS {
 namespace {
@@ -331,6 +333,15 @@ void ApplicationC::CheckRange(double dHorizontal)
     m_oRangeTimer.Start(RANGE_REPEAT_MS, RANGE_REPEAT_MS);
 }
 
+bool TurnsRightTowards(const SDI::SetupDataC& oSetup, const SDI::PositionC& oTarget, double dCurrentHz)
+{
+    const double dBearing = std::atan2(oTarget.dEast - oSetup.oStation.dEast, oTarget.dNorth - oSetup.oStation.dNorth);
+    // A target straight ahead, where rounding may put it a hair anticlockwise, is turned to the right.
+    constexpr double ROUNDING = 1e-9;
+    const double dTurn = MAT::WrapAngle(oSetup.ToHz(dBearing) - dCurrentHz);
+    return dTurn < std::numbers::pi || dTurn > MAT::TWO_PI - ROUNDING;
+}
+
 void ApplicationC::OnLockLost()
 {
     // The instrument sees the prism again by itself: tracking takes it up.
@@ -341,9 +352,13 @@ void ApplicationC::OnLockLost()
     }
     m_poLink->SendEvent(MID_TPS_V_PredictionSearch);
     m_oAreaSearch.SetMode(AreaSearchC::SM_RoundRight, true);
-    const SDI::TPSMeasDataC oAngles = TPI::Sensor()->GetAngles();
-    if (oAngles.HasAngles())
+    bool bTurnRight = true;
+    double dHz = 0.0;
+    if (GetSearchDirection(bTurnRight, dHz)) {
+        m_oAreaSearch.SetScanDirection360(bTurnRight, dHz);
+    } else if (const SDI::TPSMeasDataC oAngles = TPI::Sensor()->GetAngles(); oAngles.HasAngles()) {
         m_oAreaSearch.SetScanDirection360(true, oAngles.dHz);
+    }
     m_oAreaSearch.Start();
 }
 
@@ -351,7 +366,31 @@ bool ApplicationC::SearchPrism(int nKind)
 {
     if (!m_poTracking || !m_oAreaSearch.SetMode(nKind, false))
         return false;
+    // Only a GNSS side in the peer table gives the search a way to turn.
+    bool bTurnRight = true;
+    double dHz = 0.0;
+    if (m_poLink->GetPeerMode() == 1 && GetSearchDirection(bTurnRight, dHz))
+        m_oAreaSearch.SetScanDirection360(bTurnRight, dHz);
     m_oAreaSearch.Start();
+    return true;
+}
+
+bool ApplicationC::GetSearchDirection(bool& bTurnRight, double& dCurrentHz)
+{
+    constexpr std::uint16_t RESECTION_APPLIED = 0x2222;
+    SDI::PositionC oTarget = m_oLastPoint;
+    if (m_poLink && m_poLink->GetPeerMode() == 1 && m_unStationState == RESECTION_APPLIED) {
+        const ZPH::GpsPositionC oGnss = m_poLink->QueryGpsPosition();
+        oTarget.dEast = oGnss.dEast;
+        oTarget.dNorth = oGnss.dNorth;
+        oTarget.dHeight = oGnss.dHeight;
+    }
+    if (!m_oLastMeasurement || (m_oLastMeasurement->uFlags & SDI::TPSMeasDataC::MF_Hz) == 0 ||
+        !std::isfinite(m_oLastMeasurement->dHz) || !oTarget.HasPlan())
+        return false;
+    dCurrentHz = m_oLastMeasurement->dHz;
+    bTurnRight = TurnsRightTowards(TPI::Sensor()->GetSetup(), oTarget, dCurrentHz);
+    TRACE_DETAIL("360 = %s:\n", bTurnRight ? "right" : "left");
     return true;
 }
 

@@ -57,6 +57,21 @@ bool ComInterfaceC::RequestResectionAccuracy()
     return SendAsync(oRequest);
 }
 
+ZPH::GpsPositionC ComInterfaceC::QueryGpsPosition()
+{
+    constexpr int GPS_POSITION_TIMEOUT_MS = 1000;
+    if (GetPeerPort(1) == 0)
+        return {};
+    TRACE_DETAIL("Send cmd MID_GPS_C_GetGpsPosition\n");
+    ComZPHMessageC oRequest;
+    oRequest.MakeGpsGetGpsPosition();
+    oRequest.SetRoutingByte(3);
+    ComZPHMessageC oAnswer;
+    if (!SendSync(oRequest, oAnswer, GPS_POSITION_TIMEOUT_MS) || oAnswer.GetMsgId() != MID_GPS_D_GpsPosition)
+        return {};
+    return oAnswer.ReadGpsPosition();
+}
+
 void ComInterfaceC::InterpretGetSetupResults(const PLK::ComMessageC& oCommand)
 {
     const SDI::SetupDataC& oSetup = TPI::Sensor()->GetSetup();
