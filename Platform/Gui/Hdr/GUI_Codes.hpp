@@ -68,11 +68,12 @@ enum InputKindT : int {
     IC_Area = 19,
     IC_ComboBox = 24,
     IC_ComboBoxDyn = 25,
-    // All four hold the angle from the upward vertical: π/2 is level.
+    // All five hold the angle from the upward vertical: π/2 is level.
     IC_Grade = 26,
     IC_Slope = 27,
     IC_CrossFall = 28,
     IC_Gradient = 29,
+    IC_Percent = 30, ///< Always in per cent, whatever the unit of grades.
     IC_Volume = 31
 };
 

@@ -37,6 +37,7 @@ UTL::QuantityT GetQuantity(InputKindT eKind)
     case IC_Grade:
     case IC_CrossFall:
     case IC_Gradient: return UTL::Q_Grade;
+    case IC_Percent: return UTL::Q_Percent;
     default: return UTL::Q_Number;
     }
 }

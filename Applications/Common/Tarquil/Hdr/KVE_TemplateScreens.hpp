@@ -206,6 +206,9 @@ public:
     bool Compute();
     int GetMethod() const { return m_nMethod; }
     void SwitchMethod(int nMethod);
+    /// The slope line in the grade format of the settings.
+    void ShowGradeFormat();
+    static GUI::InputKindT GetSlopeKind(const KVEditorModelC& oModel);
     bool IsInputChanged() const { return m_bInputChanged; }
 
 protected:
@@ -243,6 +246,8 @@ public:
     void OnF1Pressed() override;
     void OnF2Pressed() override;
     void OnF3Pressed() override;
+    /// Grades by the unit of the display, or in per cent.
+    void ToggleGradeFormat();
     void ResetVertex();
 
 protected:
@@ -253,6 +258,7 @@ protected:
 private:
     bool AcceptInputPage();
     void UpdateTitle();
+    void SetGradeKey(GUI::DialogC& oPage, bool bEnabled);
 
     TemplatePagesDialogC* m_poDialog = nullptr;
     VertexPageC* m_poInput = nullptr;

@@ -184,6 +184,7 @@ void ElementPageAbstractC::OnFocusChanged(int nCtrlId)
     case GUI::IC_AngleHz:
     case GUI::IC_AngleV:
     case GUI::IC_Grade:
+    case GUI::IC_Percent:
         m_eInputMode = IM_Angle;
         ShowValueKeys(true);
         break;
@@ -211,7 +212,8 @@ void ElementPageAbstractC::SetMeasuredValue(double dFirst, double dSecond, doubl
     case GUI::IC_Direction:
     case GUI::IC_AngleHz:
     case GUI::IC_AngleV: dValue = dFirst; break;
-    case GUI::IC_Grade: dValue = dThird; break;
+    case GUI::IC_Grade:
+    case GUI::IC_Percent: dValue = dThird; break;
     default: return;
     }
     // An inverse without this value leaves the line as it is.

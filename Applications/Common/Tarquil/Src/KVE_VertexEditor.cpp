@@ -111,7 +111,7 @@ void VertexPageC::CreateCtrls()
     }
     fnValue(LN_HOffset, GUI::IC_Distance, TPL_C_H_OFFSET);
     fnValue(LN_VOffset, GUI::IC_Distance, TPL_C_V_OFFSET);
-    fnValue(LN_Slope, GUI::IC_Grade, TPL_C_SLOPE);
+    fnValue(LN_Slope, GetSlopeKind(oModel), TPL_C_SLOPE);
     fnValue(LN_Length, GUI::IC_Distance, TPL_C_LENGTH);
     fnValue(LN_CLHOffset, GUI::IC_Distance, TPL_C_CL_H_OFFSET);
     fnValue(LN_CLVOffset, GUI::IC_Distance, TPL_C_CL_V_OFFSET);
@@ -127,6 +127,17 @@ void VertexPageC::CreateCtrls()
         PlaceMethodLines();
     }
     ShowValues();
+}
+
+GUI::InputKindT VertexPageC::GetSlopeKind(const KVEditorModelC& oModel)
+{
+    return oModel.GetConfigModel()->m_nGradeFormat == ConfigModelC::GF_Percent ? GUI::IC_Percent : GUI::IC_Grade;
+}
+
+void VertexPageC::ShowGradeFormat()
+{
+    if (GUI::ComboLineCtrlC* poSlope = Line(LN_Slope))
+        poSlope->SetInputKind(GetSlopeKind(*GetKVEModel()));
 }
 
 void VertexPageC::PlaceMethodLines()
@@ -242,6 +253,7 @@ void VertexPageC::OnCtrlEvent(int nEvent, int nCtrlId)
         return;
     }
     SwitchMethod(nChoice);
+    m_oController.SetPageKeys(VertexControllerC::PG_Input);
 }
 
 VertexControllerC::VertexControllerC(KVEditorModelC& oModel) : TemplateViewControllerC(oModel)
@@ -300,12 +312,15 @@ void VertexControllerC::SetPageKeys(int nPageId)
         return;
     if (nPageId == PG_Input) {
         m_poInput->SetKey(FK_ShiftF4, K_RESET, [this] { ResetVertex(); });
+        const int nMethod = m_poInput->GetMethod();
+        SetGradeKey(*m_poInput, nMethod == VertexPageC::MTH_OffsetSlope || nMethod == VertexPageC::MTH_LengthSlope);
         return;
     }
     if (nPageId == PG_Details) {
         // Leaving the input page takes what was typed.
         if (!AcceptInputPage())
             return;
+        SetGradeKey(*m_poDetails, true);
         m_poDetails->ShowValues();
         return;
     }
@@ -382,6 +397,30 @@ void VertexControllerC::OnControllerClosed(int nId, int nExitCode)
     }
     if (m_poInput->IsValueChanged())
         m_bVertexChanged = true;
+}
+
+void VertexControllerC::SetGradeKey(GUI::DialogC& oPage, bool bEnabled)
+{
+    const bool bPercent = GetKVEModel()->GetConfigModel()->m_nGradeFormat == ConfigModelC::GF_Percent;
+    oPage.SetKey(FK_F4, StringC(bPercent ? TPL_K_GRADE_PERCENT : TPL_K_GRADE_RATIO), [this] { ToggleGradeFormat(); });
+    oPage.EnableKey(FK_F4, bEnabled);
+}
+
+void VertexControllerC::ToggleGradeFormat()
+{
+    ConfigModelC& oConfig = *GetKVEModel()->GetConfigModel();
+    // What was typed in the old format is taken first.
+    if (m_poDialog->GetActivePageId() == PG_Input && !m_poInput->Compute())
+        return;
+    oConfig.m_nGradeFormat =
+        oConfig.m_nGradeFormat == ConfigModelC::GF_Percent ? ConfigModelC::GF_Ratio : ConfigModelC::GF_Percent;
+    oConfig.SetModified();
+    for (VertexPageC* poPage : {m_poInput, m_poDetails}) {
+        poPage->ShowGradeFormat();
+        poPage->ShowValues();
+    }
+    SetPageKeys(m_poDialog->GetActivePageId());
+    oConfig.GetChangeSubject().Notify(ConfigModelC::EV_GradeFormat);
 }
 
 void VertexControllerC::ResetVertex()

@@ -56,6 +56,8 @@ constexpr UTL::TextC TPL_K_ALL{UTL::TextC::PLATFORM, 5728, "All"};
 constexpr UTL::TextC TPL_K_THIS_ONLY{APPLICATION, 94, "This only"};
 constexpr UTL::TextC TPL_K_START{APPLICATION, 270, "Start"};
 constexpr UTL::TextC TPL_K_END{APPLICATION, 271, "End"};
+constexpr UTL::TextC TPL_K_GRADE_RATIO{APPLICATION, 291, "Grade"};
+constexpr UTL::TextC TPL_K_GRADE_PERCENT{APPLICATION, 292, "Per cent"};
 constexpr UTL::TextC TPL_K_INVERSE{APPLICATION, 51, "Inverse"};
 constexpr UTL::TextC TPL_K_LAST_INVERSE{APPLICATION, 91, "Last inv."};
 
