@@ -37,7 +37,7 @@ constexpr UTL::TextC M_POINT_ALREADY_EXISTS{APPLICATION, 184,
 
 // Shell
 constexpr UTL::TextC M_QUIT{APPLICATION, 78, "Leave the sets of angles?"};
-constexpr UTL::TextC K_CONTINUE{APPLICATION, 10, "Cont"};
+constexpr UTL::TextC K_CONTINUE{APPLICATION, 10, "Continue"};
 
 // Points selection
 constexpr UTL::TextC T_POINTS_SELECTION{APPLICATION, 159, "Sets of angles: targets"};
