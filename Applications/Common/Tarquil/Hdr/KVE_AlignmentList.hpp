@@ -75,12 +75,30 @@ public:
     bool SaveDesign();
 
 protected:
+    /// Opens the choice of kind and method for a new element after the selected row.
+    void InsertElement();
+    /// Opens the start point, or the choice of method for a copy of the selected element.
+    void EditElement();
     /// For an insert, after the kind was chosen.
-    virtual void CreateNewElement() = 0;
+    void CreateNewElement();
     /// For an edit of the copy, after the kind and method were chosen.
-    virtual void OpenElementEditor() = 0;
-    virtual void InsertElement() {}
-    virtual void EditElement() {}
+    void OpenElementEditor();
+
+    /// What the plan and the profile do each in their own way: the kinds that have an editor, the editors, the empty
+    /// element of a kind, the choice of kind and method, the start point's editor.
+    virtual bool IsVertical() const = 0;
+    virtual bool HasEditor(int nKind) const = 0;
+    virtual std::unique_ptr<GUI::ControllerC> CreateEditor(int nKind) = 0;
+    virtual GMP::SegmentPtrC CreateEmptyElement(int nKind) const = 0;
+    virtual std::unique_ptr<GUI::ControllerC> CreateElementSelection() = 0;
+    virtual std::unique_ptr<GUI::ControllerC> CreateStartPoint() = 0;
+    /// The alignment under edit, made when there is none.
+    virtual QPX::QpxReference2DC* GetEditedAlignment() = 0;
+    /// Where the first element begins: the alignment's start, or the start point's while it is empty.
+    virtual GMP::Point3DC GetFirstElementStart() = 0;
+    /// After the first element was written into an empty alignment.
+    virtual void OnFirstElement() {}
+
     /// The tolerance of the kink check, and whether it is asked for.
     virtual bool IsTangencyChecked() const;
     virtual double GetTangencyTolerance() const;
@@ -97,6 +115,8 @@ protected:
     bool m_bAdjustNext = false;
 
 private:
+    /// Appends, inserts or replaces; the copy is the model's, and the alignment keeps a copy of it.
+    bool ApplyElement();
     /// Asks at a gap or kink: go there, look further, or stop. True when he went there or stopped.
     bool AskAtFault(int nNumber, const StringC& strText);
 

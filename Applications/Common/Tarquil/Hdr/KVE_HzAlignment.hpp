@@ -11,16 +11,14 @@ public:
     explicit HzAlignmentControllerC(KVEditorModelC& oModel) : AlignmentControllerC(oModel) {}
 
 protected:
-    void InsertElement() override;
-    void EditElement() override;
-    void CreateNewElement() override;
-    void OpenElementEditor() override;
-    void OnControllerClosed(int nId, int nExitCode) override;
-
-private:
-    std::unique_ptr<GUI::ControllerC> CreateEditor(int nKind);
-    /// Appends, inserts or replaces; the copy is the model's, and the alignment keeps a copy of it.
-    bool ApplyElement();
+    bool IsVertical() const override { return false; }
+    bool HasEditor(int nKind) const override;
+    std::unique_ptr<GUI::ControllerC> CreateEditor(int nKind) override;
+    GMP::SegmentPtrC CreateEmptyElement(int nKind) const override;
+    std::unique_ptr<GUI::ControllerC> CreateElementSelection() override;
+    std::unique_ptr<GUI::ControllerC> CreateStartPoint() override;
+    QPX::QpxReference2DC* GetEditedAlignment() override;
+    GMP::Point3DC GetFirstElementStart() override;
 };
 
 } // namespace KVE

@@ -69,15 +69,16 @@ public:
     explicit VtAlignmentControllerC(KVEditorModelC& oModel) : AlignmentControllerC(oModel) {}
 
 protected:
-    void InsertElement() override;
-    void EditElement() override;
-    void CreateNewElement() override;
-    void OpenElementEditor() override;
-    void OnControllerClosed(int nId, int nExitCode) override;
-
-private:
-    std::unique_ptr<GUI::ControllerC> CreateEditor(int nKind);
-    bool ApplyElement();
+    bool IsVertical() const override { return true; }
+    bool HasEditor(int nKind) const override;
+    std::unique_ptr<GUI::ControllerC> CreateEditor(int nKind) override;
+    GMP::SegmentPtrC CreateEmptyElement(int nKind) const override;
+    std::unique_ptr<GUI::ControllerC> CreateElementSelection() override;
+    std::unique_ptr<GUI::ControllerC> CreateStartPoint() override;
+    QPX::QpxReference2DC* GetEditedAlignment() override;
+    GMP::Point3DC GetFirstElementStart() override;
+    /// The first element fixes the chainage at which the profile begins.
+    void OnFirstElement() override;
 };
 
 /// Chooses the kind of a new vertical element, and the method of every one, with a picture of what it asks for.

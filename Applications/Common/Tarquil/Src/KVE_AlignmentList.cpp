@@ -226,6 +226,117 @@ bool AlignmentControllerC::CheckContinuity(bool bForce)
     }
 }
 
+void AlignmentControllerC::InsertElement()
+{
+    KVEditorModelC& oModel = *GetKVEModel();
+    if (oModel.m_poSegmentListIter == nullptr)
+        return;
+    if (oModel.m_poSegmentListIter->IsEndRow()) {
+        ShowInfo(M_NO_INSERT_END);
+        return;
+    }
+    oModel.m_pSegmentCopy = nullptr;
+    RunController(CTL_ElementSelection, CreateElementSelection());
+}
+
+void AlignmentControllerC::EditElement()
+{
+    KVEditorModelC& oModel = *GetKVEModel();
+    SegmentListIteratorC* poList = oModel.m_poSegmentListIter;
+    if (poList == nullptr)
+        return;
+    if (poList->IsStartRow()) {
+        RunController(CTL_StartPoint, CreateStartPoint());
+        return;
+    }
+    if (poList->IsEndRow()) {
+        ShowInfo(M_NO_EDIT_END);
+        return;
+    }
+    oModel.m_bCopyComputed = false;
+    if (GetController(CTL_ElementEditor) == nullptr && !oModel.m_pSegmentCopy) {
+        const GMP::SegmentC* poSegment = poList->GetCurrentSegment();
+        if (!VERIFY(poSegment != nullptr))
+            return;
+        if (!HasEditor(poSegment->GetGeometryType())) {
+            ShowInfo(GetSegmentTypeText(*poSegment, IsVertical()));
+            return;
+        }
+        oModel.m_pSegmentCopy = poSegment->Clone();
+    }
+    RunController(CTL_ElementSelection, CreateElementSelection());
+}
+
+void AlignmentControllerC::CreateNewElement()
+{
+    KVEditorModelC& oModel = *GetKVEModel();
+    if (GetController(CTL_ElementEditor) != nullptr || oModel.m_pSegmentCopy)
+        return;
+    // A new element goes on from the element of the selected row.
+    GMP::Point3DC oStart = GetFirstElementStart();
+    if (const GMP::SegmentC* poCurrent = oModel.m_poSegmentListIter->GetCurrentSegment())
+        oStart = GMP::Point3DC(poCurrent->GetToPoint().GetX(), poCurrent->GetToPoint().GetY());
+    const int nKind = oModel.m_nNewElementKind;
+    if (!HasEditor(nKind))
+        return;
+    std::unique_ptr<GUI::ControllerC> poEditor = CreateEditor(nKind);
+    if (!poEditor)
+        return;
+    oModel.m_pSegmentCopy = CreateEmptyElement(nKind);
+    oModel.m_oCopyStart = oStart;
+    oModel.m_bNewSegment = true;
+    oModel.m_bCopyComputed = false;
+    RunController(CTL_ElementEditor, std::move(poEditor));
+}
+
+void AlignmentControllerC::OpenElementEditor()
+{
+    KVEditorModelC& oModel = *GetKVEModel();
+    if (!VERIFY(oModel.m_pSegmentCopy) || !HasEditor(oModel.m_pSegmentCopy->GetGeometryType()))
+        return;
+    if (std::unique_ptr<GUI::ControllerC> poEditor = CreateEditor(oModel.m_pSegmentCopy->GetGeometryType()))
+        RunController(CTL_ElementEditor, std::move(poEditor));
+}
+
+bool AlignmentControllerC::ApplyElement()
+{
+    KVEditorModelC& oModel = *GetKVEModel();
+    SegmentListIteratorC* poList = oModel.m_poSegmentListIter;
+    QPX::QpxReference2DC* poAlignment = GetEditedAlignment();
+    if (!VERIFY(poAlignment != nullptr) || !VERIFY(!poList->IsEndRow()))
+        return false;
+    const bool bApply = CheckContinuity(false);
+    const GMP::SegmentPtrC spCopy = oModel.m_pSegmentCopy;
+    oModel.m_pSegmentCopy = nullptr;
+    oModel.m_bCopyComputed = false;
+    if (!bApply || !spCopy)
+        return false;
+    const bool bWasEmpty = poAlignment->IsEmpty();
+    const auto eFollowing = m_bAdjustNext ? QPX::QpxReference2DC::FOL_Adjust : QPX::QpxReference2DC::FOL_Keep;
+    const int nRow = poList->GetSelectedId();
+    int nResult = 0;
+    if (oModel.m_bNewSegment) {
+        nResult = nRow == poAlignment->GetSegmentCount()
+                      ? poAlignment->AppendSegment(spCopy.get())
+                      : poAlignment->InsertSegment(spCopy.get(), static_cast<std::uint16_t>(nRow), eFollowing);
+    } else if (VERIFY(nRow > 0)) {
+        nResult = poAlignment->ReplaceSegment(static_cast<std::uint16_t>(nRow - 1), spCopy.get(), eFollowing);
+    }
+    if (nResult != 0) {
+        oModel.HandleReadError(nResult, READ_ERROR::ADJUSTMENT_FAILED);
+        return false;
+    }
+    if (bWasEmpty)
+        OnFirstElement();
+    if (oModel.m_bNewSegment)
+        poList->SetSelectedId(nRow + 1);
+    m_poDialog->RefreshList(true);
+    if (oModel.m_bNewSegment)
+        poList->SetSelectedId(nRow + 1);
+    RequestRedraw();
+    return true;
+}
+
 void AlignmentControllerC::DeleteElement()
 {
     KVEditorModelC& oModel = *GetKVEModel();
@@ -332,6 +443,8 @@ void AlignmentControllerC::CheckAlignment()
 void AlignmentControllerC::OnControllerClosed(int nId, int nExitCode)
 {
     KVEditorModelC& oModel = *GetKVEModel();
+    if (nId == CTL_ElementEditor && nExitCode == EC_KEY_CONT)
+        ApplyElement();
     switch (nId) {
     case CTL_StartPoint:
         if (nExitCode == EC_KEY_CONT) {
