@@ -73,6 +73,9 @@ public:
     bool AskYesNo() const;
     /// The grid position of a job point, heights included when it has one.
     bool GetPointPosition(const ODM::PointRefC& oPoint, GMP::Point3DC& oPosition, bool bConvertToGrid) const;
+    /// The grid position of a point chosen from the job or measured for a line, read in a transaction of its own:
+    /// false for no point, and with a message when it cannot be read.
+    bool ReadChosenPoint(const ODM::PointRefC& oPoint, GMP::Point3DC& oPosition) const;
 
     void ShowReadErrorMessage(const StringC& strError) const;
     void ShowExceptionMessage(const std::exception& oError) const { ShowReadErrorMessage(oError.what()); }

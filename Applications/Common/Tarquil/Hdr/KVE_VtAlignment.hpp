@@ -4,6 +4,7 @@
 #include "KVE_AlignmentList.hpp"
 #include "KVE_ElementPage.hpp"
 #include "KVE_PointMeasurement.hpp"
+#include "KVE_StartPoint.hpp"
 
 #include <map>
 
@@ -104,35 +105,23 @@ private:
 
 /// Where the profile begins: its chainage and height. With elements, a moved start moves them all, or only the
 /// start of the first one, as the surveyor chooses.
-class VtStartPointControllerC : public GUI::ControllerC {
+class VtStartPointControllerC : public StartPointControllerC {
 public:
-    enum ChildE { CTL_DataManagement = 1, CTL_GnssSurvey = 2, CTL_TpsSurvey = 3 };
-
-    explicit VtStartPointControllerC(KVEditorModelC& oModel);
-
-    KVEditorModelC* GetKVEModel() const { return GetModelAs<KVEditorModelC>(); }
-    void OnF1Pressed() override;
-    void OnF4Pressed() override;
-    void OnF5Pressed() override;
+    explicit VtStartPointControllerC(KVEditorModelC& oModel) : StartPointControllerC(oModel) {}
 
 protected:
     void OnActivate() override;
-    bool CanClose(bool bAsked) override;
-    void OnControllerClosed(int nId, int nExitCode) override;
+    bool Apply() override;
+    void RestoreSaved() override;
+    /// Only the height takes a point.
+    bool TakesPoint() const override;
+    bool TakePosition(const GMP::Point3DC& oPosition) override;
 
 private:
-    bool Apply();
-    void Reset();
     double GetStartHeight() const;
-    void TakePoint(const ODM::PointRefC& oPoint);
 
-    ElementPageAbstractC* m_poPage = nullptr;
-    ChainageComboLineC* m_poChainage = nullptr;
     GUI::ComboLineCtrlC* m_poHeight = nullptr;
-    double m_dSavedChainage = 0.0;
     double m_dSavedHeight = 0.0;
-    bool m_bModified = false;
-    PointMeasurementC m_oMeasurement{*this, CTL_GnssSurvey, CTL_TpsSurvey};
 };
 
 class VtElementControllerC;

@@ -218,6 +218,15 @@ bool KVEditorModelC::GetPointPosition(const ODM::PointRefC& oPoint, GMP::Point3D
     return bFound;
 }
 
+bool KVEditorModelC::ReadChosenPoint(const ODM::PointRefC& oPoint, GMP::Point3DC& oPosition) const
+{
+    if (oPoint.IsNull())
+        return false;
+    bool bRead = false;
+    QAF::ReadFromJob([&] { bRead = GetPointPosition(oPoint, oPosition, true); });
+    return bRead;
+}
+
 void KVEditorModelC::ShowReadErrorMessage(const StringC& strError) const
 {
     for (const ReadErrorC& oError : READ_ERRORS)

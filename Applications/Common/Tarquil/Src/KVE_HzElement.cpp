@@ -5,7 +5,6 @@
 #include "GUI_Message.hpp"
 #include "Inverse/KVE_COG_InverseGUI.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
-#include "Jobs/QAF_WriteToJob.hpp"
 #include "KVE_SegmentList.hpp"
 #include "KVE_Texts.hpp"
 #include "MAT_Angle.hpp"
@@ -351,10 +350,7 @@ void HzElementControllerC::TakePoint(const ODM::PointRefC& oPoint)
     if (poPage == nullptr || oPoint.IsNull() || !GetPointLines(poPage->GetFocusId(), nNorth, nEast))
         return;
     GMP::Point3DC oPosition;
-    bool bRead = false;
-    // A job point goes in as a grid position, whatever kind of position it holds.
-    QAF::ReadFromJob([&] { bRead = GetKVEModel()->GetPointPosition(oPoint, oPosition, true); });
-    if (!bRead)
+    if (!GetKVEModel()->ReadChosenPoint(oPoint, oPosition))
         return;
     poPage->GetValueLine(nNorth)->SetValue(oPosition.GetY());
     poPage->GetValueLine(nEast)->SetValue(oPosition.GetX());

@@ -30,18 +30,6 @@ GMP::Point3DC GetStart(const KVEditorModelC& oModel)
 
 } // namespace
 
-HzStartPointControllerC::HzStartPointControllerC(KVEditorModelC& oModel)
-{
-    SetModel(&oModel);
-}
-
-KVEditorModelC* HzStartPointControllerC::GetKVEModel() const
-{
-    auto* poModel = GetModelAs<KVEditorModelC>();
-    VERIFY(0 != poModel);
-    return poModel;
-}
-
 void HzStartPointControllerC::OnActivate()
 {
     SetKey(FK_F1, K_CONT);
@@ -135,66 +123,17 @@ bool HzStartPointControllerC::Apply()
     return true;
 }
 
-void HzStartPointControllerC::OnF1Pressed()
+void HzStartPointControllerC::RestoreSaved()
 {
-    if (!Apply())
-        return;
-    m_bModified = false;
-    Close(EC_KEY_CONT);
-}
-
-void HzStartPointControllerC::Reset()
-{
-    m_poChainage->SetChainage(m_dSavedChainage);
     m_poNorth->SetValue(m_oSavedStart.GetY());
     m_poEast->SetValue(m_oSavedStart.GetX());
-    if (Apply())
-        m_bModified = false;
 }
 
-bool HzStartPointControllerC::CanClose(bool bAsked)
+bool HzStartPointControllerC::TakePosition(const GMP::Point3DC& oPosition)
 {
-    return !bAsked || !m_bModified || GetKVEModel()->AskYesNo();
-}
-
-void HzStartPointControllerC::OnF4Pressed()
-{
-    const ODM::DbDatabaseC oJob = QAF::GetMeasJob();
-    if (!oJob.IsOpen())
-        return;
-    RunController(CTL_DataManagement, std::make_unique<QAF::DataManagementControllerC>(oJob));
-}
-
-void HzStartPointControllerC::OnF5Pressed()
-{
-    m_oMeasurement.Start();
-}
-
-void HzStartPointControllerC::OnControllerClosed(int nId, int nExitCode)
-{
-    ODM::PointRefC oMeasured;
-    if (m_oMeasurement.OnControllerClosed(nId, nExitCode, oMeasured)) {
-        TakePoint(oMeasured);
-        return;
-    }
-    if (nId != CTL_DataManagement || nExitCode != EC_KEY_CONT)
-        return;
-    if (const auto* poList = GetController<QAF::DataManagementControllerC>(CTL_DataManagement); VERIFY(poList))
-        TakePoint(poList->GetSelectedPointRef());
-}
-
-void HzStartPointControllerC::TakePoint(const ODM::PointRefC& oPoint)
-{
-    if (oPoint.IsNull())
-        return;
-    GMP::Point3DC oPosition;
-    bool bRead = false;
-    QAF::ReadFromJob([&] { bRead = GetKVEModel()->GetPointPosition(oPoint, oPosition, true); });
-    if (!bRead)
-        return;
     m_poNorth->SetValue(oPosition.GetY());
     m_poEast->SetValue(oPosition.GetX());
-    m_bModified = true;
+    return true;
 }
 
 } // namespace KVE

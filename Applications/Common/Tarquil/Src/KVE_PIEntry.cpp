@@ -3,7 +3,6 @@
 #include "GUI_Message.hpp"
 #include "Inverse/KVE_COG_InverseGUI.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
-#include "Jobs/QAF_WriteToJob.hpp"
 #include "KVE_PIEditor.hpp"
 #include "KVE_PITexts.hpp"
 #include "Points/QAF_DataManagement.hpp"
@@ -122,12 +121,8 @@ void PIEntryControllerC::OnF5Pressed()
 
 void PIEntryControllerC::TakePointRef(const ODM::PointRefC& oPoint)
 {
-    if (oPoint.IsNull())
-        return;
     GMP::Point3DC oPosition;
-    bool bRead = false;
-    QAF::ReadFromJob([&] { bRead = GetKVEModel()->GetPointPosition(oPoint, oPosition, true); });
-    if (bRead) {
+    if (GetKVEModel()->ReadChosenPoint(oPoint, oPosition)) {
         TakePoint(oPosition);
         m_bChanged = true;
     }

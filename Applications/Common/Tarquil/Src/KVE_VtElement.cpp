@@ -4,7 +4,6 @@
 #include "GUI_Message.hpp"
 #include "Inverse/KVE_COG_InverseGUI.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
-#include "Jobs/QAF_WriteToJob.hpp"
 #include "KVE_PITexts.hpp"
 #include "KVE_SegmentList.hpp"
 #include "KVE_Texts.hpp"
@@ -611,9 +610,7 @@ void VtElementControllerC::TakeHeight(const ODM::PointRefC& oPoint)
     if (oPoint.IsNull() || nLine == 0)
         return;
     GMP::Point3DC oPosition;
-    bool bRead = false;
-    QAF::ReadFromJob([&] { bRead = GetKVEModel()->GetPointPosition(oPoint, oPosition, true); });
-    if (!bRead || IsUndefined(oPosition.GetZ()))
+    if (!GetKVEModel()->ReadChosenPoint(oPoint, oPosition) || IsUndefined(oPosition.GetZ()))
         return;
     poPage->GetValueLine(nLine)->SetValue(oPosition.GetZ());
     poPage->SetValueChanged(true);

@@ -19,11 +19,6 @@ constexpr int DLG_Start = 1;
 
 } // namespace
 
-VtStartPointControllerC::VtStartPointControllerC(KVEditorModelC& oModel)
-{
-    SetModel(&oModel);
-}
-
 double VtStartPointControllerC::GetStartHeight() const
 {
     const KVEditorModelC& oModel = *GetKVEModel();
@@ -98,65 +93,22 @@ bool VtStartPointControllerC::Apply()
     return true;
 }
 
-void VtStartPointControllerC::OnF1Pressed()
+void VtStartPointControllerC::RestoreSaved()
 {
-    if (!Apply())
-        return;
-    m_bModified = false;
-    Close(EC_KEY_CONT);
-}
-
-void VtStartPointControllerC::Reset()
-{
-    m_poChainage->SetChainage(m_dSavedChainage);
     m_poHeight->SetValue(m_dSavedHeight);
-    if (Apply())
-        m_bModified = false;
 }
 
-bool VtStartPointControllerC::CanClose(bool bAsked)
+bool VtStartPointControllerC::TakesPoint() const
 {
-    return !bAsked || !m_bModified || GetKVEModel()->AskYesNo();
+    return m_poPage->GetFocus() == m_poHeight;
 }
 
-void VtStartPointControllerC::OnF4Pressed()
+bool VtStartPointControllerC::TakePosition(const GMP::Point3DC& oPosition)
 {
-    const ODM::DbDatabaseC oJob = QAF::GetMeasJob();
-    if (!oJob.IsOpen() || m_poPage->GetFocus() != m_poHeight)
-        return;
-    RunController(CTL_DataManagement, std::make_unique<QAF::DataManagementControllerC>(oJob));
-}
-
-void VtStartPointControllerC::OnF5Pressed()
-{
-    if (m_poPage->GetFocus() == m_poHeight)
-        m_oMeasurement.Start();
-}
-
-void VtStartPointControllerC::OnControllerClosed(int nId, int nExitCode)
-{
-    ODM::PointRefC oMeasured;
-    if (m_oMeasurement.OnControllerClosed(nId, nExitCode, oMeasured)) {
-        TakePoint(oMeasured);
-        return;
-    }
-    if (nId != CTL_DataManagement || nExitCode != EC_KEY_CONT)
-        return;
-    if (const auto* poList = GetController<QAF::DataManagementControllerC>(CTL_DataManagement); VERIFY(poList))
-        TakePoint(poList->GetSelectedPointRef());
-}
-
-void VtStartPointControllerC::TakePoint(const ODM::PointRefC& oPoint)
-{
-    if (oPoint.IsNull())
-        return;
-    GMP::Point3DC oPosition;
-    bool bRead = false;
-    QAF::ReadFromJob([&] { bRead = GetKVEModel()->GetPointPosition(oPoint, oPosition, true); });
-    if (!bRead || IsUndefined(oPosition.GetZ()))
-        return;
+    if (IsUndefined(oPosition.GetZ()))
+        return false;
     m_poHeight->SetValue(oPosition.GetZ());
-    m_bModified = true;
+    return true;
 }
 
 } // namespace KVE
