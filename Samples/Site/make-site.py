@@ -123,10 +123,12 @@ def road():
 
 
 def points(rows, role=None):
+    """Rows of a name, a place and the height above the ground there, or a height of their own."""
     yield "<CgPoints>"
     as_role = f' role="{role}"' if role else ""
-    for name, (east, north), above in rows:
-        yield f'<CgPoint name="{name}"{as_role}>{north:.3f} {east:.3f} {ground_height(east, north) + above:.3f}</CgPoint>'
+    for name, (east, north), above, *height in rows:
+        height = f"{height[0]:.4f}" if height else f"{ground_height(east, north) + above:.3f}"
+        yield f'<CgPoint name="{name}"{as_role}>{north:.3f} {east:.3f} {height}</CgPoint>'
     yield "</CgPoints>"
 
 
@@ -134,6 +136,8 @@ def design_points():
     yield from ((f"MH{i + 1}", beside(at, 12), 0.1) for i, at in enumerate(range(20, LENGTH, 75)))
     yield from ((f"HUT{i + 1}", corner, 0.3) for i, corner in enumerate([(1090, 2000), (1102, 2000), (1102, 2008), (1090, 2008)]))
     yield from ((f"CP{i + 1}", beside(at, offset), 0) for i, (at, offset) in enumerate([(0, -30), (150, -35), (280, 30), (410, -25)]))
+    # The right kerb along the first straight, on the edge of the finished road: the reference line Kerb.
+    yield from ((f"KERB{i + 1}", beside(at, 3.5), None, road_height(at) - 0.0875) for i, at in enumerate((0, 80)))
 
 
 def stockpile():
