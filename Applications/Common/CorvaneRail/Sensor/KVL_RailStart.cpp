@@ -1,11 +1,11 @@
 #include "KVL_Controls.hpp"
-#include "KVL_GpsMeasController.hpp"
+#include "KVL_SensorMeasController.hpp"
 #include "Shell/KVX_Application.hpp"
 #include "Start/QAF_Start.hpp"
 
 namespace {
 
-KVL::RailConfiguratorC s_oConfigurator{std::make_unique<KVL::GpsRailConfigC>()};
+KVL::RailConfiguratorC s_oConfigurator{std::make_unique<KVL::SensorRailConfigC>()};
 KVL::RailCommandsC s_oCommands;
 
 } // namespace

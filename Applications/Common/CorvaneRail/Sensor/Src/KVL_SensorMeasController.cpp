@@ -1,4 +1,4 @@
-#include "KVL_GpsMeasController.hpp"
+#include "KVL_SensorMeasController.hpp"
 
 #include "KVL_MeasPages.hpp"
 #include "KVL_RailMapMeasController.hpp"
@@ -8,23 +8,23 @@
 
 namespace KVL {
 
-std::unique_ptr<GUI::DialogC> GpsRailMeasControllerC::CreatePage(int nPageId)
+std::unique_ptr<GUI::DialogC> RailMeasControllerC::CreatePage(int nPageId)
 {
     std::unique_ptr<GUI::DialogC> poPage = RailMeasuring::CreatePage(nPageId);
     return poPage ? std::move(poPage) : MeasControllerC::CreatePage(nPageId);
 }
 
-std::unique_ptr<GUI::ControllerC> GpsRailMeasControllerC::CreateMapController()
+std::unique_ptr<GUI::ControllerC> RailMeasControllerC::CreateMapController()
 {
     return std::make_unique<RailMapMeasControllerC>();
 }
 
-int GpsRailMeasControllerC::GetApplicationCode() const
+int RailMeasControllerC::GetApplicationCode() const
 {
     return RailMeasuring::GetApplicationCode();
 }
 
-void GpsRailMeasControllerC::OnConfigEvent(int nEvent, int nValue)
+void RailMeasControllerC::OnConfigEvent(int nEvent, int nValue)
 {
     if (!VERIFY(ActiveRailMethod()))
         return;
@@ -32,35 +32,35 @@ void GpsRailMeasControllerC::OnConfigEvent(int nEvent, int nValue)
     RailMeasuring::OnConfigEvent(*this);
 }
 
-void GpsRailMeasControllerC::OnControllerClosed(int nId, int nExitCode)
+void RailMeasControllerC::OnControllerClosed(int nId, int nExitCode)
 {
     MeasControllerC::OnControllerClosed(nId, nExitCode);
     if (nId == KVX::CTL_ID_EXTRAS)
         RailMeasuring::OnExtrasClosed(*this, nExitCode);
 }
 
-void GpsRailMeasControllerC::OnLeave(int nExitCode)
+void RailMeasControllerC::OnLeave(int nExitCode)
 {
     MeasControllerC::OnLeave(nExitCode);
     RailMeasuring::ShowPoleNotice();
 }
 
-bool GpsRailMeasControllerC::CanClose(bool bAsked)
+bool RailMeasControllerC::CanClose(bool bAsked)
 {
     if (!MeasControllerC::CanClose(bAsked))
         return false;
     return !(bAsked && RailMeasuring::EndsSecondPoint(*this));
 }
 
-void GpsRailMeasControllerC::StepChainage(bool bForward)
+void RailMeasControllerC::StepChainage(bool bForward)
 {
     if (!RailMeasuring::StepChainage(*this, bForward))
         MeasControllerC::StepChainage(bForward);
 }
 
-std::unique_ptr<GUI::ControllerC> GpsRailConfigC::CreateMeasController()
+std::unique_ptr<GUI::ControllerC> SensorRailConfigC::CreateMeasController()
 {
-    return std::make_unique<GpsRailMeasControllerC>();
+    return std::make_unique<RailMeasControllerC>();
 }
 
 } // namespace KVL

@@ -5,8 +5,9 @@
 
 namespace KVL {
 
-/// Measuring on a track with the total station.
-class TpsRailMeasControllerC : public KVX::MeasControllerC {
+/// Measuring on a track, with the sensor of the build: the road library of each sensor gives its own measuring
+/// screen, and this file is compiled against each of them.
+class RailMeasControllerC : public KVX::MeasControllerC {
 protected:
     std::unique_ptr<GUI::DialogC> CreatePage(int nPageId) override;
     std::unique_ptr<GUI::ControllerC> CreateMapController() override;
@@ -18,7 +19,8 @@ protected:
     void StepChainage(bool bForward) override;
 };
 
-class TpsRailConfigC : public RailConfigC {
+/// The rail configuration that opens this build's measuring screen.
+class SensorRailConfigC : public RailConfigC {
 public:
     std::unique_ptr<GUI::ControllerC> CreateMeasController() override;
 };
