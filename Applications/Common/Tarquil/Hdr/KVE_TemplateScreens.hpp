@@ -76,9 +76,46 @@ private:
     unsigned m_nLayerIndex = 0;
 };
 
+/// What the template and layer editors share: a General page with the name, a list page and a map page; OK takes the
+/// General page and, after an edit of one that exists, marks the assignments changed; leaving with changes asks.
+class NamedPartControllerC : public TemplateViewControllerC {
+public:
+    using TemplateViewControllerC::TemplateViewControllerC;
+
+    MapViewDialogC* GetMapDialog() override { return m_poMapPage; }
+    bool IsChanged() const { return m_bChanged; }
+    void OnOk();
+
+protected:
+    /// The General and map pages' ids, the same in both editors.
+    static constexpr int PG_GENERAL = 1;
+    static constexpr int PG_MAP = 3;
+
+    bool CanClose(bool bAsked) override;
+    bool IsMapShown() const;
+    /// The trimmed name of the General page, once the page is good and the name is given (oWhat names it then) and
+    /// is no other row's: fnNameOf gives the name of each of nRows rows, of which nSelected is this one unless bNew.
+    /// Else false, with the name line in focus.
+    bool TakeName(const UTL::TextC& oWhat, int nRows, int nSelected, bool bNew,
+                  const std::function<StringC(int)>& fnNameOf, StringC& strName);
+    /// Checks the General page and takes it into the copy.
+    virtual bool ApplyGeneralPage() = 0;
+    /// Whether the copy is new rather than one that exists.
+    virtual bool IsNew() const = 0;
+
+    TemplatePagesDialogC* m_poDialog = nullptr;
+    GUI::DialogC* m_poGeneral = nullptr;
+    MapViewDialogC* m_poMapPage = nullptr;
+    GUI::ComboLineCtrlC* m_poName = nullptr;
+    bool m_bChanged = false;
+
+private:
+    bool Refuse();
+};
+
 /// One template on the model's copy: its name, its reference height, and its layers, which the layer editor edits
 /// on a copy of its own. Child 1 the layer editor.
-class TemplateControllerC : public TemplateViewControllerC {
+class TemplateControllerC : public NamedPartControllerC {
 public:
     enum PageE { PG_General = 1, PG_Layers = 2, PG_Map = 3 };
     enum ChildE { CTL_Layer = 1 };
@@ -86,13 +123,10 @@ public:
     explicit TemplateControllerC(KVEditorModelC& oModel);
     ~TemplateControllerC() override;
 
-    MapViewDialogC* GetMapDialog() override;
     void RefreshList(bool bReload) override { RefreshLayerList(bReload); }
     void RefreshLayerList(bool bRebuild);
     void SetPageKeys(int nPageId);
-    bool IsChanged() const { return m_bChanged; }
 
-    void OnOk();
     void NewLayer();
     void EditLayer();
     void DeleteLayer();
@@ -100,7 +134,6 @@ public:
 
 protected:
     void OnActivate() override;
-    bool CanClose(bool bAsked) override;
     void OnControllerClosed(int nId, int nExitCode) override;
 
 private:
@@ -108,25 +141,20 @@ private:
     void OnUseRefHeightChanged();
     void OnRefHeightChanged();
     /// The name must be given and no other template's.
-    bool ApplyGeneralPage();
+    bool ApplyGeneralPage() override;
+    bool IsNew() const override;
     void OpenLayerEditor();
-    bool IsMapShown() const;
 
     UTL::RefPtrC<LayerListIteratorC> m_poIterator;
-    TemplatePagesDialogC* m_poDialog = nullptr;
-    GUI::DialogC* m_poGeneral = nullptr;
     TemplateTablePageC* m_poLayersPage = nullptr;
-    MapViewDialogC* m_poMapPage = nullptr;
-    GUI::ComboLineCtrlC* m_poName = nullptr;
     GUI::CheckBoxCtrlC* m_poUseRefHeight = nullptr;
     GUI::ComboLineCtrlC* m_poRefHeight = nullptr;
-    bool m_bChanged = false;
 };
 
 /// One layer on the model's copy: its name and its vertices, which the vertex editor places. Inserting, changing
 /// and deleting a vertex between others asks whether the vertices further out move with it. Child 1 the vertex
 /// editor.
-class LayerControllerC : public TemplateViewControllerC {
+class LayerControllerC : public NamedPartControllerC {
 public:
     enum PageE { PG_General = 1, PG_Vertices = 2, PG_Map = 3 };
     enum ChildE { CTL_Vertex = 1 };
@@ -135,14 +163,11 @@ public:
     explicit LayerControllerC(KVEditorModelC& oModel);
     ~LayerControllerC() override;
 
-    MapViewDialogC* GetMapDialog() override;
     void RefreshList(bool bReload) override { RefreshVertexList(bReload); }
     void RefreshVertexList(bool bRebuild);
     void SetPageKeys(int nPageId);
-    bool IsChanged() const { return m_bChanged; }
     VertexListIteratorC* GetIterator() const { return m_poIterator.get(); }
 
-    void OnOk();
     void InsertVertex();
     void EditVertex();
     void DeleteVertex();
@@ -150,25 +175,19 @@ public:
 
 protected:
     void OnActivate() override;
-    bool CanClose(bool bAsked) override;
     void OnControllerClosed(int nId, int nExitCode) override;
 
 private:
     void OnNameChanged();
-    bool ApplyGeneralPage();
+    bool ApplyGeneralPage() override;
+    bool IsNew() const override;
     void ApplyVertex();
     /// All, this only or cancel.
     int AskMoveOuter() const;
-    bool IsMapShown() const;
 
     UTL::RefPtrC<VertexListIteratorC> m_poIterator;
-    TemplatePagesDialogC* m_poDialog = nullptr;
-    GUI::DialogC* m_poGeneral = nullptr;
     TemplateTablePageC* m_poVerticesPage = nullptr;
     VertexListCtrlC* m_poList = nullptr;
-    MapViewDialogC* m_poMapPage = nullptr;
-    GUI::ComboLineCtrlC* m_poName = nullptr;
-    bool m_bChanged = false;
     /// Units, decimals and grades shown anew.
     OBS::ObserverC m_oDisplayObserver{[this](int, int) { RefreshVertexList(true); }};
 };

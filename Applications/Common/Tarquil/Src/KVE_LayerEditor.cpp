@@ -19,7 +19,7 @@ constexpr double CENTRE_TOLERANCE = 0.0001;
 
 } // namespace
 
-LayerControllerC::LayerControllerC(KVEditorModelC& oModel) : TemplateViewControllerC(oModel)
+LayerControllerC::LayerControllerC(KVEditorModelC& oModel) : NamedPartControllerC(oModel)
 {
     m_oDisplayObserver.Attach(GUI::ConfigC::GetSubject());
     if (ConfigModelC* poConfig = oModel.GetConfigModel())
@@ -31,16 +31,6 @@ LayerControllerC::~LayerControllerC()
     KVEditorModelC* poModel = GetModelAs<KVEditorModelC>();
     if (poModel != nullptr && poModel->m_poVertexListIter == m_poIterator.get())
         poModel->m_poVertexListIter = nullptr;
-}
-
-MapViewDialogC* LayerControllerC::GetMapDialog()
-{
-    return m_poMapPage;
-}
-
-bool LayerControllerC::IsMapShown() const
-{
-    return m_poDialog != nullptr && m_poDialog->GetActivePageId() == PG_Map;
 }
 
 void LayerControllerC::OnActivate()
@@ -134,33 +124,17 @@ bool LayerControllerC::ApplyGeneralPage()
 {
     KVEditorModelC& oModel = *GetKVEModel();
     const bool bSingle = oModel.GetConfigModel()->m_bSingleLayer;
-    const auto fnRefuse = [&] {
-        if (m_poDialog->GetActivePageId() != PG_General)
-            m_poDialog->SetActivePage(m_poDialog->GetPageIndex(PG_General));
-        m_poGeneral->SetFocus(m_poName);
-        return false;
-    };
-    if (!m_poGeneral->Check())
-        return fnRefuse();
-    const StringC strName = m_poName->GetString().Trimmed();
-    if (strName.IsEmpty()) {
-        GUI::ShowNameEmpty(StringC(bSingle ? TPL_P_TEMPLATE : TPL_P_LAYER));
-        return fnRefuse();
-    }
     QPX::RowDataListIteratorC* poOthers = bSingle ? oModel.m_poTemplateListIter : oModel.m_poLayerListIter;
-    const bool bNew = bSingle ? oModel.m_bNewTemplate : oModel.m_bNewLayer;
-    if (poOthers != nullptr) {
-        for (int nRow = 0; nRow < poOthers->GetItemCount(); ++nRow) {
-            if (!bNew && nRow == poOthers->GetSelectedId())
-                continue;
-            StringC strOther;
-            poOthers->Visit(nRow, [&] { strOther = poOthers->GetElementStr(); });
-            if (strOther == strName) {
-                GUI::ShowNameExists(strName);
-                return fnRefuse();
-            }
-        }
-    }
+    const auto fnNameOf = [&](int nRow) {
+        StringC strOther;
+        poOthers->Visit(nRow, [&] { strOther = poOthers->GetElementStr(); });
+        return strOther;
+    };
+    StringC strName;
+    if (!TakeName(bSingle ? TPL_P_TEMPLATE : TPL_P_LAYER, poOthers != nullptr ? poOthers->GetItemCount() : 0,
+                  poOthers != nullptr ? poOthers->GetSelectedId() : 0,
+                  bSingle ? oModel.m_bNewTemplate : oModel.m_bNewLayer, fnNameOf, strName))
+        return false;
     if (bSingle) {
         oModel.m_pTemplateCopy->m_strName = strName;
     } else if (oModel.m_pLayerCopy->m_strName != strName) {
@@ -170,23 +144,9 @@ bool LayerControllerC::ApplyGeneralPage()
     return true;
 }
 
-void LayerControllerC::OnOk()
+bool LayerControllerC::IsNew() const
 {
-    if (!ApplyGeneralPage())
-        return;
-    KVEditorModelC& oModel = *GetKVEModel();
-    if (!oModel.m_bNewLayer)
-        if (auto* poAssignments = dynamic_cast<XSectionListIteratorC*>(oModel.m_poXSectionListIter))
-            poAssignments->SetChanged(true);
-    m_bChanged = false;
-    Close(EC_KEY_CONT);
-}
-
-bool LayerControllerC::CanClose(bool bAsked)
-{
-    if (!bAsked || !m_bChanged)
-        return true;
-    return GetKVEModel()->AskYesNo();
+    return GetKVEModel()->m_bNewLayer;
 }
 
 void LayerControllerC::InsertVertex()

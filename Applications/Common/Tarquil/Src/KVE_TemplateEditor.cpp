@@ -18,23 +18,66 @@ constexpr double REF_HEIGHT_LIMIT = 9999999999.0;
 
 } // namespace
 
-TemplateControllerC::TemplateControllerC(KVEditorModelC& oModel) : TemplateViewControllerC(oModel) {}
+bool NamedPartControllerC::IsMapShown() const
+{
+    return m_poDialog != nullptr && m_poDialog->GetActivePageId() == PG_MAP;
+}
+
+void NamedPartControllerC::OnOk()
+{
+    if (!ApplyGeneralPage())
+        return;
+    KVEditorModelC& oModel = *GetKVEModel();
+    if (!IsNew())
+        if (auto* poAssignments = dynamic_cast<XSectionListIteratorC*>(oModel.m_poXSectionListIter))
+            poAssignments->SetChanged(true);
+    m_bChanged = false;
+    Close(EC_KEY_CONT);
+}
+
+bool NamedPartControllerC::CanClose(bool bAsked)
+{
+    if (!bAsked || !m_bChanged)
+        return true;
+    return GetKVEModel()->AskYesNo();
+}
+
+bool NamedPartControllerC::Refuse()
+{
+    if (m_poDialog->GetActivePageId() != PG_GENERAL)
+        m_poDialog->SetActivePage(m_poDialog->GetPageIndex(PG_GENERAL));
+    m_poGeneral->SetFocus(m_poName);
+    return false;
+}
+
+bool NamedPartControllerC::TakeName(const UTL::TextC& oWhat, int nRows, int nSelected, bool bNew,
+                                    const std::function<StringC(int)>& fnNameOf, StringC& strName)
+{
+    if (!m_poGeneral->Check())
+        return Refuse();
+    strName = m_poName->GetString().Trimmed();
+    if (strName.IsEmpty()) {
+        GUI::ShowNameEmpty(StringC(oWhat));
+        return Refuse();
+    }
+    for (int nRow = 0; nRow < nRows; ++nRow) {
+        if (!bNew && nRow == nSelected)
+            continue;
+        if (fnNameOf(nRow) == strName) {
+            GUI::ShowNameExists(strName);
+            return Refuse();
+        }
+    }
+    return true;
+}
+
+TemplateControllerC::TemplateControllerC(KVEditorModelC& oModel) : NamedPartControllerC(oModel) {}
 
 TemplateControllerC::~TemplateControllerC()
 {
     KVEditorModelC* poModel = GetModelAs<KVEditorModelC>();
     if (poModel != nullptr && poModel->m_poLayerListIter == m_poIterator.get())
         poModel->m_poLayerListIter = nullptr;
-}
-
-MapViewDialogC* TemplateControllerC::GetMapDialog()
-{
-    return m_poMapPage;
-}
-
-bool TemplateControllerC::IsMapShown() const
-{
-    return m_poDialog != nullptr && m_poDialog->GetActivePageId() == PG_Map;
 }
 
 void TemplateControllerC::OnActivate()
@@ -173,51 +216,20 @@ void TemplateControllerC::OnRefHeightChanged()
 bool TemplateControllerC::ApplyGeneralPage()
 {
     KVEditorModelC& oModel = *GetKVEModel();
-    const auto fnRefuse = [&] {
-        if (m_poDialog->GetActivePageId() != PG_General)
-            m_poDialog->SetActivePage(m_poDialog->GetPageIndex(PG_General));
-        m_poGeneral->SetFocus(m_poName);
-        return false;
-    };
-    if (!m_poGeneral->Check())
-        return fnRefuse();
-    const StringC strName = m_poName->GetString().Trimmed();
-    if (strName.IsEmpty()) {
-        GUI::ShowNameEmpty(StringC(TPL_P_TEMPLATE));
-        return fnRefuse();
-    }
     const auto* poTemplates = dynamic_cast<TemplateListIteratorC*>(oModel.m_poTemplateListIter);
-    if (poTemplates != nullptr) {
-        for (int nRow = 0; nRow < poTemplates->GetItemCount(); ++nRow) {
-            if (!oModel.m_bNewTemplate && nRow == poTemplates->GetSelectedId())
-                continue;
-            if (poTemplates->GetRowData(nRow)->m_strName == strName) {
-                GUI::ShowNameExists(strName);
-                return fnRefuse();
-            }
-        }
-    }
+    StringC strName;
+    if (!TakeName(
+            TPL_P_TEMPLATE, poTemplates != nullptr ? poTemplates->GetItemCount() : 0,
+            poTemplates != nullptr ? poTemplates->GetSelectedId() : 0, oModel.m_bNewTemplate,
+            [&](int nRow) { return poTemplates->GetRowData(nRow)->m_strName; }, strName))
+        return false;
     oModel.m_pTemplateCopy->m_strName = strName;
     return true;
 }
 
-void TemplateControllerC::OnOk()
+bool TemplateControllerC::IsNew() const
 {
-    if (!ApplyGeneralPage())
-        return;
-    KVEditorModelC& oModel = *GetKVEModel();
-    if (!oModel.m_bNewTemplate)
-        if (auto* poAssignments = dynamic_cast<XSectionListIteratorC*>(oModel.m_poXSectionListIter))
-            poAssignments->SetChanged(true);
-    m_bChanged = false;
-    Close(EC_KEY_CONT);
-}
-
-bool TemplateControllerC::CanClose(bool bAsked)
-{
-    if (!bAsked || !m_bChanged)
-        return true;
-    return GetKVEModel()->AskYesNo();
+    return GetKVEModel()->m_bNewTemplate;
 }
 
 void TemplateControllerC::OpenLayerEditor()
