@@ -4,19 +4,19 @@
 
 namespace {
 
-QAF::ApplicationCommandFactoryC<REF::TPS::MeasureApplC> s_oMeasure{REF::MEASURE_APPLICATION, REF::TT_MEASURE_TO_LINE,
-                                                                   RSC::PIC_RefLineMeasure};
-QAF::ApplicationCommandFactoryC<REF::TPS::StakeApplC> s_oStake{REF::STAKE_APPLICATION, REF::TT_STAKE_TO_LINE,
-                                                               RSC::PIC_RefLineStake};
+QAF::ApplicationCommandFactoryC<REF::TPS::TpsRefLineSurveyApplC> s_oMeasure{
+    REF::MEASURE_APPLICATION, REF::TT_MEASURE_TO_LINE, RSC::PIC_RefLineMeasure};
+QAF::ApplicationCommandFactoryC<REF::TPS::TpsRefLineStakeoutApplC> s_oStake{
+    REF::STAKE_APPLICATION, REF::TT_STAKE_TO_LINE, RSC::PIC_RefLineStake};
 
 } // namespace
 
 extern "C" int Start10011(int, int)
 {
-    return QAF::RunApplication<REF::TPS::MeasureApplC>(REF::MEASURE_APPLICATION);
+    return QAF::RunApplication<REF::TPS::TpsRefLineSurveyApplC>(REF::MEASURE_APPLICATION);
 }
 
 extern "C" int Start10012(int, int)
 {
-    return QAF::RunApplication<REF::TPS::StakeApplC>(REF::STAKE_APPLICATION);
+    return QAF::RunApplication<REF::TPS::TpsRefLineStakeoutApplC>(REF::STAKE_APPLICATION);
 }

@@ -9,6 +9,7 @@
 #include "REF_Texts.hpp"
 #include "SDI_Position.hpp"
 #include "Settings/QAF_AppConfigModel.hpp"
+#include "UTL_Verify.hpp"
 
 #include <memory>
 #include <optional>
@@ -23,24 +24,30 @@ class SurveyModelC;
 struct StartRequestC;
 } // namespace QAF
 
+namespace STO {
+class ConfigModelC;
+}
+
 namespace REF {
 
-/// The settings of a run, as the screens and the computations share them, kept for each sensor: set 0 with a total
-/// station, 1 with a receiver. Beside the reference line's own settings it holds those of the stakeout that the
-/// settings pages show.
-class RefLineConfigC : public QAF::AppConfigModelC, public ConfigModelC {
+/// The settings of a run, as the screens and the computations share them: the reference line's own, and the
+/// stakeout's of the sensor in use, in one model. Each sensor build derives its model from that sensor's stakeout
+/// settings and from this class, and keeps it in an entry of its own: set 0 with a total station, 1 with a receiver.
+class RefLineConfigC : public ConfigModelC {
 public:
     static constexpr std::uint32_t VERSION = 2;
 
-    RefLineConfigC();
-    void SetDefaultValues() override;
+    /// The same object as the stakeout's settings; it carries the orientation, the stake mode and the beep.
+    virtual STO::ConfigModelC& GetStakeConfig() = 0;
+    const STO::ConfigModelC& GetStakeConfig() const { return const_cast<RefLineConfigC*>(this)->GetStakeConfig(); }
 
-    int m_nOrientation = 7;
-    int m_nStakeMode = 1;
-    int m_eBeepOn = NO;
-    int m_nBeepDistType = 1;
-    double m_dBeepDist = 0.5;
-    int m_eVisualOn = YES;
+    /// Marks the settings as changed, so that OK stores them.
+    void SetChanged();
+    bool IsLoaded() const;
+    /// The orientation that the build's stake screens start with.
+    virtual int GetDefaultOrientation() const = 0;
+    /// The settings of the reference line and of the stakeout, without those of the sensor.
+    void SetSharedDefaults();
 };
 
 /// The application of both sensor builds and both kinds, measuring to the line or staking to it. Its screens do not
@@ -48,13 +55,18 @@ public:
 /// sensor build supplies the screens that measure.
 class RefLineApplC : public GUI::ApplicationC {
 public:
-    RefLineApplC(int nNumber, int eApplKind);
+    /// The settings are the sensor build's, which the application owns from here on.
+    RefLineApplC(int nNumber, int eApplKind, RefLineConfigC* poConfig);
 
     RefLineModelC& GetRefLineModel() const { return *m_poModel; }
     RefLineConfigC& GetConfig() const { return *m_poConfig; }
+    /// The survey model of measuring to the line, or the stakeout model of staking to it; made once, at the start.
+    GUI::ModelC* GetMeasuringModel() const { return m_poMeasuringModel.get(); }
 
-    /// The settings screen on the run's settings, loaded from the archive the first time.
-    virtual std::unique_ptr<GUI::ControllerC> CreateConfigController();
+    /// The sensor build's settings screen on the run's settings, which loads them the first time. With the stake
+    /// pages it shows the checks and the guidance also in a measuring task.
+    virtual std::unique_ptr<GUI::ControllerC> CreateConfigController(bool bStakePages) = 0;
+    std::unique_ptr<GUI::ControllerC> CreateConfigController() { return CreateConfigController(false); }
 
     /// The settings record of both kinds: the last task of each, and the increments.
     bool LoadApplConfig();
@@ -68,6 +80,7 @@ protected:
     /// The screens that measure to the line and stake to it; made anew for every run of them.
     virtual std::unique_ptr<GUI::ControllerC> CreateMeasureController() = 0;
     virtual std::unique_ptr<GUI::ControllerC> CreateStakeController() = 0;
+    void SetMeasuringModel(GUI::ModelC* poModel) { m_poMeasuringModel = UTL::RefPtrC<GUI::ModelC>(poModel); }
 
 private:
     std::unique_ptr<GUI::ControllerC> Create(int nId);
@@ -78,31 +91,58 @@ private:
     int NextAfter(int nId) const;
     int PreviousOf(int nId) const;
 
-    UTL::RefPtrC<RefLineConfigC> m_poConfig{new RefLineConfigC};
+    UTL::RefPtrC<GUI::ModelC> m_poConfigModel;
+    RefLineConfigC* m_poConfig;
     UTL::RefPtrC<RefLineModelC> m_poModel;
+    UTL::RefPtrC<GUI::ModelC> m_poMeasuringModel;
     int m_eOtherTask = TSK_STAKE_TO_LINE;
 };
 
-/// A sensor's build of measuring to the line (10011) or staking to it (10012), with that sensor's screens.
-template <class MeasureT, class StakeT, bool STAKE>
+/// A sensor's build of measuring to the line (10011) or staking to it (10012). The build names its classes:
+/// `ConfigModelT` and `ConfigControllerT` (made on the settings and whether the stake pages show), the measuring
+/// models `SurveyModelT` and `StakeoutModelT` (made on the reference line model), and the screens
+/// `SurveyControllerT` and `StakeoutControllerT` (made on the reference line model and the measuring model).
+template <class BuildT, bool STAKE>
 class SensorLineApplC : public RefLineApplC {
 public:
-    SensorLineApplC() : RefLineApplC(MEASURE_APPLICATION, RefLineModelC::AK_Measure)
+    using ConfigModelT = typename BuildT::ConfigModelT;
+    using SurveyModelT = typename BuildT::SurveyModelT;
+    using StakeoutModelT = typename BuildT::StakeoutModelT;
+
+    SensorLineApplC()
+        : RefLineApplC(STAKE ? STAKE_APPLICATION : MEASURE_APPLICATION,
+                       STAKE ? RefLineModelC::AK_Stake : RefLineModelC::AK_Measure, new ConfigModelT)
     {
-        if (STAKE) {
-            SetApplicationNumber(STAKE_APPLICATION);
-            GetRefLineModel().SetApplKind(RefLineModelC::AK_Stake);
-        }
+        if constexpr (STAKE)
+            SetMeasuringModel(new StakeoutModelT(&GetRefLineModel()));
+        else
+            SetMeasuringModel(new SurveyModelT(&GetRefLineModel()));
+    }
+
+    ConfigModelT& GetSensorConfigModel() const { return static_cast<ConfigModelT&>(GetConfig()); }
+    /// Null in the other application.
+    SurveyModelT* GetSurveyModel() const { return dynamic_cast<SurveyModelT*>(GetMeasuringModel()); }
+    StakeoutModelT* GetStakeoutModel() const { return dynamic_cast<StakeoutModelT*>(GetMeasuringModel()); }
+
+    std::unique_ptr<GUI::ControllerC> CreateConfigController(bool bStakePages) override
+    {
+        return std::make_unique<typename BuildT::ConfigControllerT>(GetSensorConfigModel(), bStakePages || STAKE);
     }
 
 protected:
     std::unique_ptr<GUI::ControllerC> CreateMeasureController() override
     {
-        return std::make_unique<MeasureT>(GetRefLineModel());
+        SurveyModelT* poSurveyModel = GetSurveyModel();
+        if (!VERIFY(poSurveyModel != nullptr))
+            return nullptr;
+        return std::make_unique<typename BuildT::SurveyControllerT>(GetRefLineModel(), *poSurveyModel);
     }
     std::unique_ptr<GUI::ControllerC> CreateStakeController() override
     {
-        return std::make_unique<StakeT>(GetRefLineModel());
+        StakeoutModelT* poStakeoutModel = GetStakeoutModel();
+        if (!VERIFY(poStakeoutModel != nullptr))
+            return nullptr;
+        return std::make_unique<typename BuildT::StakeoutControllerT>(GetRefLineModel(), *poStakeoutModel);
     }
 };
 
@@ -240,6 +280,9 @@ private:
 class InfoDialogC : public GUI::DialogC {
 public:
     InfoDialogC(RefLineModelC& oModel, QAF::SurveyModelC& oSurvey);
+
+    /// The lines anew, after the settings have changed.
+    void Rebuild();
 
 protected:
     void CreateCtrls() override;

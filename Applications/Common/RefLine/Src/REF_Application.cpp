@@ -2,6 +2,7 @@
 
 #include "CPI_ConfigSetArchive.hpp"
 #include "CVT_Error.hpp"
+#include "Config/STO_ConfigModel.hpp"
 #include "GUI_MenuDialog.hpp"
 #include "GUI_Message.hpp"
 #include "GUI_Texts.hpp"
@@ -85,35 +86,33 @@ std::vector<int> GetOfferedTasks(int eApplKind)
 
 // The settings of a run
 
-RefLineConfigC::RefLineConfigC()
-    : AppConfigModelC(APPLICATION, SDI::SystemStateC::Instance().GetActiveMeasSys() == SDI::MS_Gnss ? 1 : 0, VERSION,
-                      StringC(TT_SETTINGS))
+void RefLineConfigC::SetChanged()
 {
+    GetStakeConfig().SetChanged();
 }
 
-void RefLineConfigC::SetDefaultValues()
+bool RefLineConfigC::IsLoaded() const
+{
+    return GetStakeConfig().IsLoaded();
+}
+
+void RefLineConfigC::SetSharedDefaults()
 {
     SetDefaults();
-    m_nOrientation = 7;
-    m_nStakeMode = 1;
-    m_eBeepOn = NO;
-    m_nBeepDistType = 1;
-    m_dBeepDist = 0.5;
-    m_eVisualOn = YES;
+    STO::SettingsC oSettings;
+    oSettings.eOrientation = static_cast<STO::OrientationT>(GetDefaultOrientation());
+    GetStakeConfig().SetSettings(oSettings);
 }
 
 // The application
 
-RefLineApplC::RefLineApplC(int nNumber, int eApplKind) : ApplicationC(nNumber), m_poModel(new RefLineModelC(m_poConfig))
+RefLineApplC::RefLineApplC(int nNumber, int eApplKind, RefLineConfigC* poConfig)
+    : ApplicationC(nNumber), m_poConfigModel(&poConfig->GetStakeConfig()), m_poConfig(poConfig),
+      m_poModel(new RefLineModelC(m_poConfigModel))
 {
     m_poModel->SetApplKind(eApplKind);
     SetModel(m_poModel.get());
     AddActivateListener(std::make_unique<QAF::LockActiveMeasSysC>());
-}
-
-std::unique_ptr<GUI::ControllerC> RefLineApplC::CreateConfigController()
-{
-    return std::make_unique<ConfigControllerC>(*m_poConfig);
 }
 
 void RefLineApplC::OnActivate()
@@ -121,10 +120,9 @@ void RefLineApplC::OnActivate()
     QAF::StartRequestC oRequest = QAF::StartRequestC::Current();
     QAF::StartRequestC::Clear();
     // The settings of the run, before any screen shows them.
-    if (!m_poConfig->IsLoaded()) {
-        ConfigControllerC oLoader(*m_poConfig);
-        oLoader.LoadConfigData();
-    }
+    // The settings screen loads them when it is made.
+    if (!m_poConfig->IsLoaded())
+        CreateConfigController();
     VERIFY(LoadApplConfig());
     QAF::JobHelperC oJob;
     oJob.AttachDatabase(QAF::GetDataJob());
@@ -1054,6 +1052,15 @@ void LineValuesDialogC::CreateCtrls()
 InfoDialogC::InfoDialogC(RefLineModelC& oModel, QAF::SurveyModelC& oSurvey) : m_oModel(oModel), m_oSurvey(oSurvey)
 {
     SetHelpId(HLP_Info);
+}
+
+void InfoDialogC::Rebuild()
+{
+    if (!IsShown() && GetCtrls().empty())
+        return;
+    DeleteAllCtrls();
+    CreateCtrls();
+    Refresh();
 }
 
 void InfoDialogC::CreateCtrls()

@@ -1,6 +1,10 @@
 #include "REF_Config.hpp"
 
 #include "CPI_ConfigSetArchive.hpp"
+#include "Config/STO_ConfigModel.hpp"
+#include "GUI_Message.hpp"
+#include "Jobs/QAF_AppSystemInfo.hpp"
+#include "Points/QAF_DataManagement.hpp"
 #include "REF_Texts.hpp"
 #include "SDI_SystemState.hpp"
 #include "Settings/QAF_DisplayMask.hpp"
@@ -70,49 +74,9 @@ constexpr InfoTextC INFO_TEXTS[] = {
     {M::MI_PERP_DIST_TO_START, P_INFO_PERP_TO_START},
 };
 
-class GeneralPageC : public GUI::DialogC {
+class DesignPageDialogC : public GUI::DialogC {
 public:
-    explicit GeneralPageC(RefLineConfigC& oConfig) : m_oConfig(oConfig) { SetHelpId(HLP_Settings); }
-
-protected:
-    void CreateCtrls() override
-    {
-        AddCheckBox(ID_ChainUse, P_USE_CHAINAGES);
-        AddCheckBox(ID_AllowStakeDef, P_ALLOW_STAKE_DEF);
-        AddCheckBox(ID_ViewResults, P_VIEW_RESULTS);
-    }
-    void UpdateFromModel() override
-    {
-        GetCheckBox(ID_ChainUse)->SetChecked(m_oConfig.GetChainUse() == C::YES);
-        GetCheckBox(ID_AllowStakeDef)->SetChecked(m_oConfig.GetAllowStakeDef() == C::YES);
-        GetCheckBox(ID_ViewResults)->SetChecked(m_oConfig.GetViewResultsPage() == C::YES);
-    }
-    void UpdateModel() override
-    {
-        if (const int eUse = ToYesNo(GetCheckBox(ID_ChainUse)->IsChecked()); eUse != m_oConfig.GetChainUse()) {
-            m_oConfig.SetChanged();
-            m_oConfig.SetChainUse(eUse);
-        }
-        if (const int eAllow = ToYesNo(GetCheckBox(ID_AllowStakeDef)->IsChecked());
-            eAllow != m_oConfig.GetAllowStakeDef()) {
-            m_oConfig.SetChanged();
-            m_oConfig.SetAllowStakeDef(eAllow);
-        }
-        if (const int eView = ToYesNo(GetCheckBox(ID_ViewResults)->IsChecked());
-            eView != m_oConfig.GetViewResultsPage()) {
-            m_oConfig.SetChanged();
-            m_oConfig.SetViewResultsPage(eView);
-        }
-    }
-
-private:
-    enum { ID_ChainUse = 1, ID_AllowStakeDef = 2, ID_ViewResults = 3 };
-    RefLineConfigC& m_oConfig;
-};
-
-class DesignPageC : public GUI::DialogC {
-public:
-    explicit DesignPageC(RefLineConfigC& oConfig) : m_oConfig(oConfig) { SetHelpId(HLP_Settings); }
+    explicit DesignPageDialogC(RefLineConfigC& oConfig) : m_oConfig(oConfig) { SetHelpId(HLP_Settings); }
 
 protected:
     void CreateCtrls() override
@@ -156,9 +120,9 @@ private:
     RefLineConfigC& m_oConfig;
 };
 
-class ChecksPageC : public GUI::DialogC {
+class ChecksPageDialogC : public GUI::DialogC {
 public:
-    explicit ChecksPageC(RefLineConfigC& oConfig) : m_oConfig(oConfig) { SetHelpId(HLP_Settings); }
+    explicit ChecksPageDialogC(RefLineConfigC& oConfig) : m_oConfig(oConfig) { SetHelpId(HLP_Settings); }
 
 protected:
     void CreateCtrls() override
@@ -235,76 +199,15 @@ private:
     RefLineConfigC& m_oConfig;
 };
 
-class GraphicsPageC : public GUI::DialogC {
+class InfoPageDialogC : public GUI::DialogC {
 public:
-    explicit GraphicsPageC(RefLineConfigC& oConfig) : m_oConfig(oConfig) { SetHelpId(HLP_Settings); }
-
-protected:
-    void CreateCtrls() override
-    {
-        AddChoice(ID_StakeMode, P_STAKE_MODE, {{StringC(V_STAKE_MODE_0), 0}, {StringC(V_STAKE_MODE_1), 1}});
-        AddCheckBox(ID_Beep, P_BEEP);
-        AddChoice(ID_BeepType, P_BEEP_TYPE,
-                  {{StringC(V_BEEP_TYPE_0), 0}, {StringC(V_BEEP_TYPE_1), 1}, {StringC(V_BEEP_TYPE_2), 2}})
-            .Indent();
-        AddLine(ID_BeepDist, IC_Distance, P_BEEP_DIST).Range(0.01, 100.0).Required().Indent();
-        AddCheckBox(ID_Visual, P_VISUAL);
-    }
-    void UpdateFromModel() override
-    {
-        GetLine(ID_StakeMode)->SetSelectedId(m_oConfig.m_nStakeMode);
-        GetCheckBox(ID_Beep)->SetChecked(m_oConfig.m_eBeepOn == C::YES);
-        GetLine(ID_BeepType)->SetSelectedId(m_oConfig.m_nBeepDistType);
-        GetLine(ID_BeepDist)->SetValue(m_oConfig.m_dBeepDist);
-        GetCheckBox(ID_Visual)->SetChecked(m_oConfig.m_eVisualOn == C::YES);
-        Layout();
-    }
-    void UpdateModel() override
-    {
-        const auto fnSet = [this](int& nSetting, int nValue) {
-            if (nSetting != nValue) {
-                m_oConfig.SetChanged();
-                nSetting = nValue;
-            }
-        };
-        fnSet(m_oConfig.m_nStakeMode, GetLine(ID_StakeMode)->GetSelectedId());
-        fnSet(m_oConfig.m_eBeepOn, ToYesNo(GetCheckBox(ID_Beep)->IsChecked()));
-        fnSet(m_oConfig.m_nBeepDistType, GetLine(ID_BeepType)->GetSelectedId());
-        fnSet(m_oConfig.m_eVisualOn, ToYesNo(GetCheckBox(ID_Visual)->IsChecked()));
-        const double dDist = GetLine(ID_BeepDist)->GetValue();
-        if (std::isfinite(dDist) && std::abs(dDist - m_oConfig.m_dBeepDist) > 1e-10) {
-            m_oConfig.SetChanged();
-            m_oConfig.m_dBeepDist = dDist;
-        }
-    }
-    void OnCtrlEvent(int nEvent, int nCtrlId) override
-    {
-        if (GUI::IsValueChange(nEvent) && nCtrlId == ID_Beep)
-            Layout();
-    }
-
-private:
-    enum { ID_StakeMode = 1, ID_Beep = 2, ID_BeepType = 3, ID_BeepDist = 4, ID_Visual = 5 };
-
-    void Layout()
-    {
-        const bool bBeep = GetCheckBox(ID_Beep)->IsChecked();
-        GetLine(ID_BeepType)->SetSwitchedOff(!bBeep);
-        GetLine(ID_BeepDist)->SetSwitchedOff(!bBeep);
-    }
-
-    RefLineConfigC& m_oConfig;
-};
-
-class InfoPageC : public GUI::DialogC {
-public:
-    explicit InfoPageC(RefLineConfigC& oConfig) : m_oConfig(oConfig) { SetHelpId(HLP_Settings); }
+    explicit InfoPageDialogC(RefLineConfigC& oConfig) : m_oConfig(oConfig) { SetHelpId(HLP_Settings); }
 
 protected:
     void CreateCtrls() override
     {
         AddCheckBox(ID_ShowMask, P_USE_DISPLAY_MASK);
-        m_poMask = &Add<QAF::DisplayMaskCtrlC>(ID_Mask, &m_oConfig);
+        m_poMask = &Add<QAF::DisplayMaskCtrlC>(ID_Mask, &m_oConfig.GetStakeConfig());
         m_poMask->Indent();
         AddOutput(ID_Task, IC_String, P_TASK);
         for (unsigned unLine = 0; unLine < C::INFO_PAGE_LINES; ++unLine)
@@ -342,7 +245,7 @@ protected:
             strMask != m_oConfig.GetDspMask()) {
             m_oConfig.SetChanged();
             m_oConfig.SetDspMask(strMask);
-            m_oConfig.SetDspMaskName(strMask);
+            m_oConfig.GetStakeConfig().SetDspMaskName(strMask);
         }
         for (unsigned unLine = 0; unLine < C::INFO_PAGE_LINES; ++unLine) {
             const int nIndex = GetLine(ID_FirstLine + static_cast<int>(unLine))->GetSelectedId();
@@ -404,30 +307,248 @@ StringC GetInfoDescriptionText(const ConfigModelC::InfoDescriptionC& oDescriptio
     return {};
 }
 
-ConfigControllerC::ConfigControllerC(RefLineConfigC& oConfig) : AppConfigControllerC(&oConfig), m_oConfig(oConfig)
+// The general page
+
+GeneralPageDialogC::GeneralPageDialogC(RefLineConfigC& oConfig) : m_oConfig(oConfig)
+{
+    SetHelpId(HLP_Settings);
+}
+
+void GeneralPageDialogC::CreateCtrls()
+{
+    AddCheckBox(ID_ChainUse, P_USE_CHAINAGES);
+    AddCheckBox(ID_AllowStakeDef, P_ALLOW_STAKE_DEF);
+    AddCheckBox(ID_ViewResults, P_VIEW_RESULTS);
+}
+
+void GeneralPageDialogC::UpdateFromModel()
+{
+    GetCheckBox(ID_ChainUse)->SetChecked(m_oConfig.GetChainUse() == C::YES);
+    GetCheckBox(ID_AllowStakeDef)->SetChecked(m_oConfig.GetAllowStakeDef() == C::YES);
+    GetCheckBox(ID_ViewResults)->SetChecked(m_oConfig.GetViewResultsPage() == C::YES);
+}
+
+void GeneralPageDialogC::UpdateModel()
+{
+    if (const int eUse = ToYesNo(GetCheckBox(ID_ChainUse)->IsChecked()); eUse != m_oConfig.GetChainUse()) {
+        m_oConfig.SetChanged();
+        m_oConfig.SetChainUse(eUse);
+    }
+    if (const int eAllow = ToYesNo(GetCheckBox(ID_AllowStakeDef)->IsChecked());
+        eAllow != m_oConfig.GetAllowStakeDef()) {
+        m_oConfig.SetChanged();
+        m_oConfig.SetAllowStakeDef(eAllow);
+    }
+    if (const int eView = ToYesNo(GetCheckBox(ID_ViewResults)->IsChecked()); eView != m_oConfig.GetViewResultsPage()) {
+        m_oConfig.SetChanged();
+        m_oConfig.SetViewResultsPage(eView);
+    }
+}
+
+// The guidance page
+
+GraphicsPageDialogC::GraphicsPageDialogC(RefLineConfigC& oConfig) : m_oConfig(oConfig)
+{
+    SetHelpId(HLP_Settings);
+}
+
+void GraphicsPageDialogC::CreateCtrls()
+{
+    AddChoice(ID_Orientation, P_ORIENTATION, GetOrientations());
+    m_poOrientRefDummyCtrl = &AddOutput(IC_String, P_ORIENT_POINT);
+    m_poOrientRefDummyCtrl->Indent();
+    VERIFY(m_poOrientRefDummyCtrl->SetCtrlState(GUI::BaseCtrlC::CS_Disabled));
+    m_poCurrentRefCtrl = m_poOrientRefDummyCtrl;
+    m_poStakePointCtrl =
+        OwnCtrl(std::make_unique<QAF::DataManagementPointCtrlC>(QAF::GetDataJob(), StringC(P_ORIENT_STAKE_POINT)));
+    m_poStakePointCtrl->Indent();
+    m_poStorePointCtrl =
+        OwnCtrl(std::make_unique<QAF::DataManagementPointCtrlC>(QAF::GetMeasJob(), StringC(P_ORIENT_STORE_POINT)));
+    m_poStorePointCtrl->Indent();
+    AddSpacer();
+    AddChoice(ID_StakeMode, P_STAKE_MODE,
+              {{StringC(V_STAKE_MODE_0), STO::SM_Polar}, {StringC(V_STAKE_MODE_1), STO::SM_Orthogonal}});
+    AddSpacer();
+    AddCheckBox(ID_Visual, P_VISUAL);
+    AddSpacer();
+    AddCheckBox(ID_Beep, P_BEEP);
+    AddChoice(ID_BeepType, P_BEEP_TYPE,
+              {{StringC(V_BEEP_TYPE_0), STO::BEEP_Height},
+               {StringC(V_BEEP_TYPE_1), STO::BEEP_Position},
+               {StringC(V_BEEP_TYPE_2), STO::BEEP_PositionAndHeight}})
+        .Indent();
+    AddLine(ID_BeepDist, IC_Distance, P_BEEP_DIST).Range(0.01, 100.0).Required().Indent();
+}
+
+void GraphicsPageDialogC::OnShow()
+{
+    // The points of the jobs that are open now.
+    m_poStakePointCtrl->SetDatabase(QAF::GetDataJob());
+    m_poStorePointCtrl->SetDatabase(QAF::GetMeasJob());
+}
+
+void GraphicsPageDialogC::UpdateFromModel()
+{
+    const STO::SettingsC& oSettings = m_oConfig.GetStakeConfig().GetSettings();
+    const int eOrientation = oSettings.eOrientation;
+    VERIFY(GetLine(ID_Orientation)->SetSelectedId(eOrientation));
+    ShowOrientRefCtrl(eOrientation);
+    if (!oSettings.strOrientRefPtStake.IsEmpty())
+        m_poStakePointCtrl->SetItemValue(oSettings.strOrientRefPtStake);
+    if (!oSettings.strOrientRefPtStore.IsEmpty())
+        m_poStorePointCtrl->SetItemValue(oSettings.strOrientRefPtStore);
+    GetLine(ID_StakeMode)->SetSelectedId(oSettings.eStakeMode);
+    GetCheckBox(ID_Visual)->SetChecked(oSettings.bBullsEye);
+    GetCheckBox(ID_Beep)->SetChecked(oSettings.bBeep);
+    GetLine(ID_BeepType)->SetSelectedId(oSettings.eBeepDistType);
+    GetLine(ID_BeepDist)->SetValue(oSettings.dBeepDist);
+    OnOrientationChanged(eOrientation);
+    Layout();
+}
+
+void GraphicsPageDialogC::UpdateModel()
+{
+    STO::SettingsC oSettings = m_oConfig.GetStakeConfig().GetSettings();
+    if (const int eOrientation = GetLine(ID_Orientation)->GetSelectedId(); eOrientation >= 0)
+        oSettings.eOrientation = static_cast<STO::OrientationT>(eOrientation);
+    if (static_cast<int>(oSettings.eOrientation) == ORI_StakePoint)
+        oSettings.strOrientRefPtStake = m_poStakePointCtrl->GetString();
+    if (static_cast<int>(oSettings.eOrientation) == ORI_StorePoint)
+        oSettings.strOrientRefPtStore = m_poStorePointCtrl->GetString();
+    if (const int eMode = GetLine(ID_StakeMode)->GetSelectedId(); eMode >= 0)
+        oSettings.eStakeMode = static_cast<STO::StakeModeT>(eMode);
+    oSettings.bBullsEye = GetCheckBox(ID_Visual)->IsChecked();
+    oSettings.bBeep = GetCheckBox(ID_Beep)->IsChecked();
+    if (const int eType = GetLine(ID_BeepType)->GetSelectedId(); eType >= 0)
+        oSettings.eBeepDistType = static_cast<STO::BeepDistTypeT>(eType);
+    if (const double dDist = GetLine(ID_BeepDist)->GetValue(); std::isfinite(dDist))
+        oSettings.dBeepDist = dDist;
+    if (oSettings == m_oConfig.GetStakeConfig().GetSettings())
+        return;
+    m_oConfig.SetChanged();
+    m_oConfig.GetStakeConfig().SetSettings(oSettings);
+}
+
+void GraphicsPageDialogC::OnCtrlEvent(int nEvent, int nCtrlId)
+{
+    if (!GUI::IsValueChange(nEvent))
+        return;
+    if (nCtrlId == ID_Orientation) {
+        const int eOrientation = GetLine(ID_Orientation)->GetSelectedId();
+        if (eOrientation != m_eCurrentOrientation)
+            ShowOrientRefCtrl(eOrientation);
+        OnOrientationChanged(eOrientation);
+    }
+    if (nCtrlId == ID_Beep)
+        Layout();
+}
+
+bool GraphicsPageDialogC::IsOrientRefValid(int& eOrientation)
+{
+    EnsureCtrls();
+    GUI::ComboLineCtrlC* poOrientation = GetLine(ID_Orientation);
+    if (!poOrientation)
+        return false;
+    eOrientation = poOrientation->GetSelectedId();
+    if (eOrientation == ORI_StakePoint)
+        return !m_poStakePointCtrl->GetString().IsEmpty();
+    if (eOrientation == ORI_StorePoint)
+        return !m_poStorePointCtrl->GetString().IsEmpty();
+    return true;
+}
+
+bool GraphicsPageDialogC::FocusOrientRefCtrl(int eOrientation)
+{
+    if (eOrientation == ORI_StakePoint)
+        return SetFocus(m_poStakePointCtrl);
+    if (eOrientation == ORI_StorePoint)
+        return SetFocus(m_poStorePointCtrl);
+    return VERIFY(false);
+}
+
+void GraphicsPageDialogC::ShowOrientRefCtrl(int eOrientation)
+{
+    GUI::ComboLineCtrlC* poWanted = eOrientation == ORI_StakePoint   ? m_poStakePointCtrl
+                                    : eOrientation == ORI_StorePoint ? m_poStorePointCtrl
+                                                                     : m_poOrientRefDummyCtrl;
+    if (poWanted != m_poCurrentRefCtrl && ReplaceCtrl(m_poCurrentRefCtrl, poWanted))
+        m_poCurrentRefCtrl = poWanted;
+    m_eCurrentOrientation = eOrientation;
+}
+
+void GraphicsPageDialogC::Layout()
+{
+    const bool bBeep = GetCheckBox(ID_Beep)->IsChecked();
+    GetLine(ID_BeepType)->SetSwitchedOff(!bBeep);
+    GetLine(ID_BeepDist)->SetSwitchedOff(!bBeep);
+}
+
+// The controller
+
+ConfigControllerC::ConfigControllerC(RefLineConfigC& oConfig, bool bStakePages)
+    : AppConfigControllerC(&oConfig.GetStakeConfig()), m_oConfig(oConfig), m_bStakePages(bStakePages)
 {
     SetTitle(TT_SETTINGS);
-    LoadOnce();
+}
+
+void ConfigControllerC::LoadSettings()
+{
+    STO::ConfigModelC& oModel = m_oConfig.GetStakeConfig();
+    if (oModel.IsLoaded())
+        return;
+    LoadConfigData();
+    // The stakeout's own checks and heights are not those of the line.
+    STO::SettingsC oSettings = oModel.GetSettings();
+    oSettings.eDtmMode = STO::DTM_None;
+    oSettings.bHeightOffset = false;
+    oSettings.dHeightOffset = 0.0;
+    oSettings.bHeightCheck = false;
+    oSettings.bPosCheck = false;
+    oModel.SetSettings(oSettings);
+    oModel.SetChanged(false);
 }
 
 void ConfigControllerC::OnInitialize()
 {
-    AddPage(std::make_unique<GeneralPageC>(m_oConfig), TT_CONFIG_GENERAL);
-    AddPage(std::make_unique<DesignPageC>(m_oConfig), TT_CONFIG_DESIGN);
-    AddPage(std::make_unique<ChecksPageC>(m_oConfig), TT_CONFIG_CHECKS);
-    AddPage(std::make_unique<GraphicsPageC>(m_oConfig), TT_CONFIG_GRAPHICS);
-    AddPage(std::make_unique<InfoPageC>(m_oConfig), TT_CONFIG_INFO);
+    const bool bStake = m_bStakePages || IsStakeTask(m_oConfig.GetTask());
+    AddPage(CreateGeneralPage(), TT_CONFIG_GENERAL);
+    if (bStake)
+        AddPage(std::make_unique<ChecksPageDialogC>(m_oConfig), TT_CONFIG_CHECKS);
+    AddPage(std::make_unique<DesignPageDialogC>(m_oConfig), TT_CONFIG_DESIGN);
+    if (bStake)
+        m_poGraphicsPage = AddPage(CreateGraphicsPage(), TT_CONFIG_GRAPHICS);
+    AddPage(std::make_unique<InfoPageDialogC>(m_oConfig), TT_CONFIG_INFO);
     AppConfigControllerC::OnInitialize();
+}
+
+std::unique_ptr<GeneralPageDialogC> ConfigControllerC::CreateGeneralPage()
+{
+    return std::make_unique<GeneralPageDialogC>(m_oConfig);
+}
+
+void ConfigControllerC::OnF1Pressed()
+{
+    if (int eOrientation = 0; m_poGraphicsPage && !m_poGraphicsPage->IsOrientRefValid(eOrientation)) {
+        GUI::ShowError(StringC(M_ORIENT_POINT_MISSING), MSG_OrientPointMissing);
+        GUI::TabbedDialogC* poTabs = GetTabbedDialog();
+        for (int nIndex = 0; nIndex < poTabs->GetPageCount(); ++nIndex)
+            if (poTabs->GetPage(nIndex) == m_poGraphicsPage)
+                poTabs->SetActivePage(nIndex);
+        m_poGraphicsPage->FocusOrientRefCtrl(eOrientation);
+        return;
+    }
+    AppConfigControllerC::OnF1Pressed();
 }
 
 void ConfigControllerC::ReadConfigSet(int nSet, CPI::ConfigSetArchiveC* poArchive)
 {
-    if (nSet < 0 || nSet > 1)
-        return;
     RefLineConfigC& o = m_oConfig;
+    if (nSet != o.GetStakeConfig().GetSetNumber())
+        return;
     if (!poArchive) {
-        o.SetDefaultValues();
-        o.SetDspMaskName(o.GetDspMask());
+        o.SetSharedDefaults();
+        o.GetStakeConfig().SetDspMaskName(o.GetDspMask());
+        ReadSensorValues(nullptr);
         return;
     }
     CPI::ConfigSetArchiveC& a = *poArchive;
@@ -437,13 +558,18 @@ void ConfigControllerC::ReadConfigSet(int nSet, CPI::ConfigSetArchiveC* poArchiv
     o.SetChainUse(a.ReadShort(C::NO));
     o.SetAllowStakeDef(a.ReadShort(C::NO));
     o.SetViewResultsPage(a.ReadShort(C::NO));
-    o.m_nOrientation = a.ReadShort(7);
-    o.m_nStakeMode = a.ReadShort(1);
-    o.m_eBeepOn = a.ReadShort(C::NO);
-    o.m_nBeepDistType = a.ReadShort(1);
+    STO::SettingsC oStake = o.GetStakeConfig().GetSettings();
+    oStake.eOrientation =
+        static_cast<STO::OrientationT>(a.ReadShort(static_cast<std::int16_t>(o.GetDefaultOrientation())));
+    oStake.eStakeMode = a.ReadShort(STO::SM_Orthogonal) == STO::SM_Polar ? STO::SM_Polar : STO::SM_Orthogonal;
+    oStake.bBeep = a.ReadShort(C::NO) == C::YES;
+    const int eBeepType = a.ReadShort(STO::BEEP_Position);
+    oStake.eBeepDistType = eBeepType >= STO::BEEP_Height && eBeepType <= STO::BEEP_PositionAndHeight
+                               ? static_cast<STO::BeepDistTypeT>(eBeepType)
+                               : STO::BEEP_Position;
     const double dBeep = a.ReadDouble(0.5);
-    o.m_dBeepDist = std::isfinite(dBeep) ? dBeep : 0.5;
-    o.m_eVisualOn = a.ReadShort(C::YES);
+    oStake.dBeepDist = std::isfinite(dBeep) && dBeep > 0.0 ? dBeep : 0.5;
+    oStake.bBullsEye = a.ReadShort(C::YES) == C::YES;
     o.SetExtra6(a.ReadLong(28863550));
     o.SetExtra7(a.ReadLong(-1));
     o.SetExtra1(a.ReadShort(2));
@@ -467,25 +593,28 @@ void ConfigControllerC::ReadConfigSet(int nSet, CPI::ConfigSetArchiveC* poArchiv
                          &oPoints.bCurveRadiusPoints, &oPoints.bOffsetBisectedPoints, &oPoints.bOffsetAverageDirection})
         *pbFlag = a.ReadBool();
     o.SetDesignPoints(oPoints);
-    o.SetDspMaskName(o.GetShowDspMask() == C::YES ? o.GetDspMask() : StringC());
+    o.GetStakeConfig().SetDspMaskName(o.GetShowDspMask() == C::YES ? o.GetDspMask() : StringC());
+    o.GetStakeConfig().SetSettings(oStake);
+    ReadSensorValues(poArchive);
 }
 
 void ConfigControllerC::WriteConfigSet(int nSet, CPI::ConfigSetArchiveC& a)
 {
-    if (nSet < 0 || nSet > 1)
-        return;
     const RefLineConfigC& o = m_oConfig;
+    if (nSet != o.GetStakeConfig().GetSetNumber())
+        return;
+    const STO::SettingsC& oStake = o.GetStakeConfig().GetSettings();
     a.WriteShort(static_cast<std::int16_t>(o.GetShowDspMask()));
     a.WriteString(o.GetDspMask());
     a.WriteShort(static_cast<std::int16_t>(o.GetChainUse()));
     a.WriteShort(static_cast<std::int16_t>(o.GetAllowStakeDef()));
     a.WriteShort(static_cast<std::int16_t>(o.GetViewResultsPage()));
-    a.WriteShort(static_cast<std::int16_t>(o.m_nOrientation));
-    a.WriteShort(static_cast<std::int16_t>(o.m_nStakeMode));
-    a.WriteShort(static_cast<std::int16_t>(o.m_eBeepOn));
-    a.WriteShort(static_cast<std::int16_t>(o.m_nBeepDistType));
-    a.WriteDouble(o.m_dBeepDist);
-    a.WriteShort(static_cast<std::int16_t>(o.m_eVisualOn));
+    a.WriteShort(static_cast<std::int16_t>(oStake.eOrientation));
+    a.WriteShort(static_cast<std::int16_t>(oStake.eStakeMode));
+    a.WriteShort(static_cast<std::int16_t>(oStake.bBeep ? C::YES : C::NO));
+    a.WriteShort(static_cast<std::int16_t>(oStake.eBeepDistType));
+    a.WriteDouble(oStake.dBeepDist);
+    a.WriteShort(static_cast<std::int16_t>(oStake.bBullsEye ? C::YES : C::NO));
     a.WriteLong(o.GetExtra6());
     a.WriteLong(o.GetExtra7());
     a.WriteShort(static_cast<std::int16_t>(o.GetExtra1()));
@@ -505,6 +634,7 @@ void ConfigControllerC::WriteConfigSet(int nSet, CPI::ConfigSetArchiveC& a)
          {oPoints.bHorizPoints, oPoints.bVertPoints, oPoints.bCurveMidPoints, oPoints.bCurveRadiusPoints,
           oPoints.bOffsetBisectedPoints, oPoints.bOffsetAverageDirection})
         a.WriteBool(bFlag);
+    WriteSensorValues(a);
 }
 
 // The display mask

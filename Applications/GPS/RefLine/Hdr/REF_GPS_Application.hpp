@@ -1,80 +1,23 @@
 #pragma once
 
-#include "GUI_Tabs.hpp"
-#include "Measure/QGF_Measurement.hpp"
-#include "Measure/QGF_SurveyModel.hpp"
 #include "REF_Application.hpp"
-#include "REF_StakeoutController.hpp"
-#include "REF_Survey.hpp"
+#include "REF_GPS_Stakeout.hpp"
+#include "REF_GPS_Survey.hpp"
 
 namespace REF::GPS {
 
-/// Measures points against the line with the receiver: every position shows chainage, offset and height
-/// difference, and the store key writes the point with its result against the line.
-class MeasureLineControllerC : public GUI::TabbedControllerC, protected QGF::MeasurementC {
-public:
-    explicit MeasureLineControllerC(RefLineModelC& oModel);
-
-protected:
-    void OnInitialize() override;
-    void OnEnter() override;
-    void OnLeave(int nExitCode) override;
-    bool CanClose(bool bAsked) override { return CanCloseMeasurement(bAsked); }
-
-    void SetMeasKeys(int nState) override;
-    bool Store() override;
-
-private:
-    enum { CTL_MeasStart = 4 };
-
-    void OnPosition();
-
-    RefLineModelC& m_oModel;
-    UTL::RefPtrC<QGF::SurveyModelC> m_poSurvey{new QGF::SurveyModelC};
-    SurveyComputationC m_oComputation;
-    GUI::DialogC* m_poValues = nullptr;
-    GUI::DialogC* m_poInfo = nullptr;
-    OBS::ObserverC m_oPositionObserver{[this](int, int) { OnPosition(); }};
+/// The classes of the receiver's build, for the applications that it makes.
+struct GpsBuildC {
+    using ConfigModelT = ConfigModelC;
+    using ConfigControllerT = GpsConfigControllerC;
+    using SurveyModelT = RefGpsSurveyModelC;
+    using StakeoutModelT = RefGpsStakeoutModelC;
+    using SurveyControllerT = GpsSurveyControllerC;
+    using StakeoutControllerT = RefGpsStakeoutControllerC;
 };
 
-/// Stakes the defined place beside the line with the receiver: every position shows the differences along,
-/// across and in height; the store key checks them against their limits and writes the point with both results.
-/// With increments it then steps on to the next place, otherwise it goes back to the point's definition.
-class StakeLineControllerC : public GUI::TabbedControllerC,
-                             protected QGF::MeasurementC,
-                             protected RefStakeoutControllerC {
-public:
-    explicit StakeLineControllerC(RefLineModelC& oModel);
-
-protected:
-    void OnInitialize() override;
-    void OnEnter() override;
-    void OnLeave(int nExitCode) override;
-    bool CanClose(bool bAsked) override { return CanCloseMeasurement(bAsked); }
-
-    void SetMeasKeys(int nState) override;
-    bool Store() override;
-
-    StakeoutModelC* GetStakeoutModel() const override { return &m_oStake; }
-    void SetStakeTarget(const GMP::Point3DC& oTarget) override { m_oTarget = oTarget; }
-
-private:
-    enum { CTL_MeasStart = 4 };
-
-    void OnPosition();
-    void ShowTarget();
-
-    RefLineModelC& m_oModel;
-    UTL::RefPtrC<QGF::SurveyModelC> m_poSurvey{new QGF::SurveyModelC};
-    mutable StakeoutModelC m_oStake;
-    GMP::Point3DC m_oTarget;
-    GUI::DialogC* m_poValues = nullptr;
-    GUI::DialogC* m_poInfo = nullptr;
-    OBS::ObserverC m_oPositionObserver{[this](int, int) { OnPosition(); }};
-};
-
-/// The receiver's builds of measuring to the line and staking to it.
-using MeasureApplC = SensorLineApplC<MeasureLineControllerC, StakeLineControllerC, false>;
-using StakeApplC = SensorLineApplC<MeasureLineControllerC, StakeLineControllerC, true>;
+/// Measuring to the line (10011) and staking to it (10012) with the receiver.
+using GpsRefLineSurveyApplC = SensorLineApplC<GpsBuildC, false>;
+using GpsRefLineStakeoutApplC = SensorLineApplC<GpsBuildC, true>;
 
 } // namespace REF::GPS

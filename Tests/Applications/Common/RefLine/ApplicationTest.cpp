@@ -7,6 +7,7 @@
 #include "REF_Application.hpp"
 #include "REF_Config.hpp"
 #include "REF_Definition.hpp"
+#include "REF_TPS_Application.hpp"
 #include "SDI_SystemState.hpp"
 #include "Start/QAF_StartRequest.hpp"
 
@@ -22,15 +23,23 @@ using M = RefLineModelC;
 template <int NUMBER>
 class ScreenC : public GUI::ControllerC {
 public:
-    explicit ScreenC(RefLineModelC& /*oModel*/)
+    template <class ModelT>
+    ScreenC(RefLineModelC& /*oModel*/, ModelT& /*oMeasuringModel*/)
     {
         SetTitle(NUMBER == 1 ? "Measuring" : "Staking");
         MakeDialog(0);
     }
 };
 
-using MeasureApplC = SensorLineApplC<ScreenC<1>, ScreenC<2>, false>;
-using StakeApplC = SensorLineApplC<ScreenC<1>, ScreenC<2>, true>;
+/// The total station's settings and models, with screens of its own.
+struct TestBuildC : TPS::TpsBuildC {
+    using SurveyControllerT = ScreenC<1>;
+    using StakeoutControllerT = ScreenC<2>;
+};
+
+using MeasureApplC = SensorLineApplC<TestBuildC, false>;
+using StakeApplC = SensorLineApplC<TestBuildC, true>;
+using RefLineConfigT = TPS::ConfigModelC;
 
 class ApplicationTest : public AppBaseFixtureC {
 protected:
@@ -69,8 +78,8 @@ protected:
 TEST_F(ApplicationTest, AStartOnAPickedLineOpensItsTaskAtOnceWithTheStoredSettings)
 {
     {
-        const UTL::RefPtrC<RefLineConfigC> poConfig(new RefLineConfigC);
-        ConfigControllerC oController(*poConfig);
+        const UTL::RefPtrC<RefLineConfigT> poConfig(new RefLineConfigT);
+        TPS::TpsConfigControllerC oController(*poConfig, false);
         poConfig->SetChainUse(ConfigModelC::YES);
         ASSERT_TRUE(oController.StoreConfigData());
     }
@@ -145,9 +154,9 @@ TEST_F(ApplicationTest, SettingsOfAnotherLayoutAreNotReadAndChangesAreStored)
             oOld.WriteShort(ConfigModelC::YES);
         ASSERT_TRUE(oOld.Store());
     }
-    const UTL::RefPtrC<RefLineConfigC> poConfig(new RefLineConfigC);
-    RefLineConfigC& oConfig = *poConfig;
-    ConfigControllerC oController(oConfig);
+    const UTL::RefPtrC<RefLineConfigT> poConfig(new RefLineConfigT);
+    RefLineConfigT& oConfig = *poConfig;
+    TPS::TpsConfigControllerC oController(oConfig, false);
     oConfig.SetTask(TSK_MEAS_TO_LINE);
     EXPECT_EQ(oConfig.GetChainUse(), ConfigModelC::NO);
     EXPECT_EQ(oConfig.GetQualityCheckType(), ConfigModelC::QC_Position);
@@ -158,9 +167,9 @@ TEST_F(ApplicationTest, SettingsOfAnotherLayoutAreNotReadAndChangesAreStored)
     oConfig.SetDesignPoints({.bHorizPoints = true, .bOffsetAverageDirection = true});
     ASSERT_TRUE(oConfig.SetInfoPageLineDescription(2, 11));
     ASSERT_TRUE(oController.StoreConfigData());
-    const UTL::RefPtrC<RefLineConfigC> poRead(new RefLineConfigC);
-    RefLineConfigC& oRead = *poRead;
-    ConfigControllerC oReader(oRead);
+    const UTL::RefPtrC<RefLineConfigT> poRead(new RefLineConfigT);
+    RefLineConfigT& oRead = *poRead;
+    TPS::TpsConfigControllerC oReader(oRead, false);
     oRead.SetTask(TSK_MEAS_TO_LINE);
     EXPECT_NEAR(oRead.m_dPositionLimit, 0.05, 1e-12);
     EXPECT_TRUE(oRead.IsQualityCheck());

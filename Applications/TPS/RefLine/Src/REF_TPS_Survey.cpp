@@ -1,0 +1,151 @@
+#include "REF_TPS_Survey.hpp"
+
+#include "GUI_Message.hpp"
+#include "REF_Texts.hpp"
+#include "REF_Utilities.hpp"
+#include "Start/QAF_ComboLineFactory.hpp"
+#include "UTL_Verify.hpp"
+
+namespace REF::TPS {
+
+int TpsSurveyPageDialogC::GetAddHtCtrlType() const
+{
+    return QAF::SMC_TYP_ReflectorHeight;
+}
+
+TpsSurveyControllerC::TpsSurveyControllerC(RefLineModelC& oModel, RefTpsSurveyModelC& oSurvey)
+    : SurveyControllerC(oModel, oSurvey), MeasurementC(&oSurvey), m_oSurvey(oSurvey)
+{
+    SetModel(&oSurvey);
+    AddDialog(DLG_DistAvg, std::make_unique<QTF::DistAvgDlgC>(&oSurvey));
+    AddGuardController(CTL_MeasStart, CreateMeasStartController());
+    ApplyMeasOption();
+    if (ConfigModelC* poConfig = oSurvey.GetSensorConfigModel())
+        m_oConfigObserver.Attach(poConfig->STO::TPS::TpsConfigModelC::GetSubject());
+}
+
+std::unique_ptr<SurveyPageDialogC> TpsSurveyControllerC::CreateSurveyPage()
+{
+    return std::make_unique<TpsSurveyPageDialogC>(*this, m_oSurvey);
+}
+
+std::unique_ptr<GUI::ControllerC> TpsSurveyControllerC::CreateConfigController()
+{
+    ConfigModelC* poConfig = m_oSurvey.GetSensorConfigModel();
+    if (!VERIFY(0 != poConfig))
+        return nullptr;
+    return std::make_unique<TpsConfigControllerC>(*poConfig, false);
+}
+
+void TpsSurveyControllerC::OnEnter()
+{
+    SurveyControllerC::OnEnter();
+    GetMeasResult().SetApplication({});
+    GetIdGenerator()->Refresh();
+    m_oPositionObserver.Attach(m_oSurvey.GetPositionSubject());
+    ActivateMeasurement();
+}
+
+void TpsSurveyControllerC::OnLeave(int nExitCode)
+{
+    m_oPositionObserver.DetachAll();
+    DeactivateMeasurement();
+    SurveyControllerC::OnLeave(nExitCode);
+}
+
+void TpsSurveyControllerC::OnDialogClosed(int nId, int nExitCode)
+{
+    if (nId == DLG_DistAvg && nExitCode == EC_KEY_ESC)
+        StopMeasurement();
+}
+
+void TpsSurveyControllerC::OnControllerClosed(int nId, int nExitCode)
+{
+    SurveyControllerC::OnControllerClosed(nId, nExitCode);
+    if (nId == CTL_CONFIG)
+        SetMeasKeys(GetMeasState());
+}
+
+void TpsSurveyControllerC::OnConfigItemChanged(int nItem)
+{
+    if (nItem == STO::ITEM_DistMode)
+        ApplyMeasOption();
+}
+
+void TpsSurveyControllerC::ApplyMeasOption()
+{
+    // With the option on, the values follow every streamed measurement.
+    const ConfigModelC* poConfig = m_oSurvey.GetSensorConfigModel();
+    SetUpdateOnlyWithDistance(!(poConfig && poConfig->GetTpsSettings().bDistMode));
+}
+
+void TpsSurveyControllerC::OnPosition()
+{
+    const GMP::Point3DC oMeasured = ToMeasuredPoint(m_oSurvey.GetPosition());
+    ComputeMeasuredValues(&oMeasured);
+}
+
+void TpsSurveyControllerC::RefreshMeasurement()
+{
+    if (m_oSurvey.GetPosition().HasPlan())
+        OnPosition();
+    else
+        ComputeMeasuredValues(nullptr);
+}
+
+bool TpsSurveyControllerC::CheckSensor() const
+{
+    const ConfigModelC* poConfig = m_oSurvey.GetSensorConfigModel();
+    if (!poConfig || poConfig->GetSensorCheckOff() != 0)
+        return true;
+    const std::optional<SDI::InclinationC> oInclination = TPI::Sensor()->GetInclination();
+    if (!oInclination || oInclination->eStatus == SDI::InclinationC::CS_InRange)
+        return true;
+    GUI::ShowError(StringC(M_NOT_LEVEL), MSG_NotLevel);
+    return false;
+}
+
+void TpsSurveyControllerC::MeasureAndStoreChecked()
+{
+    if (CheckSensor())
+        MeasureAndStore();
+}
+
+void TpsSurveyControllerC::SetMeasKeys(int /*nState*/)
+{
+    SetStandardMeasKeys(*this);
+    if (!IsBusy() && TPI::Sensor()->HasCapability(TPI::CAP_Distance)) {
+        SetKey(FK_F1, QAF::K_MEASURE_AND_STORE, [this] { MeasureAndStoreChecked(); });
+        SetKey(FK_F2, QAF::K_MEASURE_DISTANCE, [this] {
+            if (CheckSensor())
+                StartDist();
+        });
+    }
+    SetKey(FK_F5, K_LINE, [this] { Close(EC_KEY_ESC); });
+    SetKey(FK_ShiftF5, GetIdGenerator()->GetToggleKeyText(), [this] {
+        GetIdGenerator()->ToggleIndividual();
+        SetMeasKeys(GetMeasState());
+    });
+    SetKey(FK_ShiftF6, K_QUIT, [this] {
+        if (IsBusy())
+            StopMeasurement();
+        Close(EC_KEY_QUIT);
+    });
+    for (const int nKey : {FK_F5, FK_ShiftF5, FK_ShiftF6})
+        EnableKey(nKey, !IsBusy());
+    SetAverageKey(*this, !IsBusy());
+    UpdateDistAvgDialog(*this, DLG_DistAvg);
+}
+
+bool TpsSurveyControllerC::Store()
+{
+    if (!CanStore() || !CheckPointId() || !CreateRunSettings(*this, GetRefLineModel(), MEASURE_APPLICATION))
+        return false;
+    const GMP::Point3DC oMeasured = ToMeasuredPoint(m_oSurvey.GetPointPosition());
+    const bool bStored = StorePoint([&](const ODM::PointRefC& oPoint) { return StoreResult(oPoint, oMeasured); });
+    // The values of the point that was stored, or that was not.
+    RefreshMeasurement();
+    return bStored;
+}
+
+} // namespace REF::TPS
