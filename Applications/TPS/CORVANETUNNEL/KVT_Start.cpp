@@ -5,6 +5,7 @@
 #include "KVT_ProfilesEditor.hpp"
 #include "KVT_SetoutMethod.hpp"
 #include "KVT_SetoutModel.hpp"
+#include "KVT_StakeFaceAuto.hpp"
 #include "KVT_Texts.hpp"
 #include "KVT_TunnelConfig.hpp"
 #include "KVT_TunnelConfigModel.hpp"
@@ -56,6 +57,7 @@ public:
         switch (GetCommandId()) {
         case KVT::CMD_ID_PROFILES_EDITOR: return KVX::ActiveMethodId() == KVT::SO_ScanProfile;
         case KVT::CMD_ID_CHECK_JUMBO: return IsJumboCheckPossible(*poModel);
+        case KVT::CMD_ID_STAKE_FACE_AUTO: return KVX::ActiveMethodId() == KVT::SO_StakeFace;
         default: return false;
         }
     }
@@ -116,6 +118,16 @@ public:
 };
 
 const ProfilesEditorFactoryC s_oProfilesEditor;
+
+/// The extra of stake face that prepares its automatic run, which the measuring screen then drives.
+class StakeFaceAutoFactoryC
+    : public QAF::ControllerCommandFactoryC<KVT::StakeFaceAutoTabbedControllerC, TunnelExtraMenuExecTesterC> {
+public:
+    StakeFaceAutoFactoryC() : ControllerCommandFactoryC(KVT::CMD_ID_STAKE_FACE_AUTO, KVT::L_KVT_STAKE_FACE_AUTO_TOK) {}
+    bool IsAvailable() const override { return KVX::ActiveMethodId() == KVT::SO_StakeFace; }
+};
+
+const StakeFaceAutoFactoryC s_oStakeFaceAuto;
 
 } // namespace
 

@@ -137,7 +137,7 @@ TEST_F(ApplicationTest, ARoadJobWithoutLayersIsRefusedAtTheMethodMenu)
     Press("Continue");
     EXPECT_EQ(TakeMessages(), std::vector{MSG_NO_LAYERS});
     EXPECT_EQ(Title(), "Choose method");
-    EXPECT_EQ(TakeAssertions().size(), 1u) << "no method has been stored yet";
+    EXPECT_TRUE(TakeAssertions().empty()) << "a first visit finds no stored method, which is no fault";
 }
 
 TEST_F(ApplicationTest, ABadStartRequestEndsTheApplication)

@@ -33,7 +33,7 @@ enum : int {
 };
 
 /// The tunnel's extras commands; the build's own range begins at 5040.
-enum : int { CMD_ID_CHECK_JUMBO = 5080, CMD_ID_PROFILES_EDITOR = 5082 };
+enum : int { CMD_ID_CHECK_JUMBO = 5080, CMD_ID_PROFILES_EDITOR = 5082, CMD_ID_STAKE_FACE_AUTO = 5083 };
 
 /// The application numbers under which stored points are recorded, one for each method.
 enum : int {

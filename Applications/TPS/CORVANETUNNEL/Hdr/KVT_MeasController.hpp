@@ -2,6 +2,7 @@
 
 #include "KVX_MeasController.hpp"
 #include "Measure/KVX_OffsetsMeasDialog.hpp"
+#include "UTL_EventQueue.hpp"
 
 namespace KVT {
 
@@ -37,7 +38,22 @@ private:
 
 /// The measuring screen of stake face, stake profile and check profile. Points are stored under the method's own
 /// application number.
+///
+/// At the face it also runs the automatic stakeout that its extra prepares: the selected drill points one after the
+/// other, clockwise from the top and round again until stopped, each found on the rock, stored if asked and waited
+/// after if asked, and the orientation checked on its check point at its interval. A failed check ends the run.
 class TunnelMeasControllerC : public KVX::MeasControllerC {
+public:
+    enum PositionT { IP_Begin, IP_Next, IP_Previous, IP_Current };
+
+    ~TunnelMeasControllerC() override;
+
+    /// Stakes the selected drill point at or beyond the position; resumes a paused run, or checks the orientation
+    /// first where that has fallen due. False when the run cannot go on, which then ends it.
+    bool StartStakeFaceAuto(PositionT ePosition);
+    /// Pauses or ends the run, after a question if asked; false when the surveyor declines or no run is active.
+    bool StopStakeFaceAuto(bool bSuspend, bool bConfirm);
+
 protected:
     PageInfoC GetPageInfo(int nIndex) const override;
     std::unique_ptr<GUI::DialogC> CreatePage(int nPageId) override;
@@ -49,10 +65,34 @@ protected:
     void OnActivate() override;
     /// At the face a distance arms the jumbo check, before the values are computed for it.
     void OnMeasUpdate(TPI::MeasHandleT nHandle) override;
+    void SetMeasKeys(int nState) override;
+    /// A running automatic stakeout is stopped first, after a question.
+    bool CanClose(bool bAsked) override;
+    void OnLeave(int nExitCode) override;
 
 private:
     /// SHIFT F3 of the stake methods.
     void OnFindKey();
+
+    bool IsAutoActive() const;
+    bool IsAutoSuspended() const;
+    void UpdateFunctionKeys();
+    void OnIterationClosed(int nExitCode);
+    void OnOrientationClosed(int nExitCode);
+    void OnExtrasClosed(int nExitCode);
+    void OnOrientationTimer();
+    void OpenOrientationCheck();
+    /// From the loop, so that one point's end never calls the next point's start.
+    void PostStart(PositionT ePosition);
+    void HandOverMeasurement();
+
+    UTL::TimerC m_oNextPointTimer{[this] { StartStakeFaceAuto(IP_Next); }};
+    UTL::TimerC m_oOrientationTimer{[this] { OnOrientationTimer(); }};
+    bool m_bIterating = false;
+    bool m_bOrientationDue = false;
+    bool m_bOrientationOpen = false;
+    /// Points passed over in a row because they could not be aimed at.
+    std::size_t m_nUnaimed = 0;
 };
 
 } // namespace KVT

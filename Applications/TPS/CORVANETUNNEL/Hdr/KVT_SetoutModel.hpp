@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KVT_Ids.hpp"
+#include "KVT_ShotDiagram.hpp"
 #include "Setout/KVX_SetoutData.hpp"
 #include "Setout/KVX_SetoutModel.hpp"
 
@@ -78,6 +79,12 @@ public:
     bool m_bJumboCheckRequested = false;
     /// A measurement has come since the last computation.
     bool m_bMeasurementTaken = false;
+
+    /// The drill points of the face for the automatic stakeout; the pages that show them share it.
+    const ShotDiagramPtrC& GetShotDiagram() const { return m_spShotDiagram; }
+
+private:
+    ShotDiagramPtrC m_spShotDiagram = GMP::MakeCounted<ShotDiagramContainerC>();
 };
 
 } // namespace KVT

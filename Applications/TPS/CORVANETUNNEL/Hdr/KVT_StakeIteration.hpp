@@ -12,14 +12,25 @@ namespace KVT {
 /// point onto the measured surface and aims again. The face takes the measured chainage, the profile the measured
 /// offset from it. It closes with EC_KEY_CONT once the point is reached; the values that it moved are put back, and
 /// so are the instrument's settings.
+///
+/// In the automatic face stakeout it asks nothing: a point still off after the turns that the settings allow closes
+/// with EC_KEY_ESC, and the closes below tell the run what else happened.
 class StakeIterationControllerC : public GUI::ControllerC, private QTF::MeasurementC {
 public:
-    StakeIterationControllerC();
+    enum : int {
+        EC_AUTO_NOT_AIMED = 200, ///< the point gives no direction, or lies too steeply below
+        EC_AUTO_FAILED,          ///< a measurement failed
+        EC_AUTO_STOP,
+        EC_AUTO_PAUSE,
+        EC_AUTO_PREVIOUS,
+        EC_AUTO_NEXT,
+    };
+
+    explicit StakeIterationControllerC(bool bAutomatic = false);
 
 protected:
     void OnEnter() override;
     void OnLeave(int nExitCode) override;
-    void OnControllerClosed(int nId, int nExitCode) override;
 
 private:
     void OnMeasurementEvent(MeasEventT eEvent) override;
@@ -32,6 +43,7 @@ private:
     /// Makes the last distance that of the measuring screen, and computes for it.
     static void HandOverMeasurement();
 
+    bool m_bAutomatic;
     int m_nRuns = 0;
     TPI::MeasConfigC m_oMeasConfigBackup;
     ChainageC m_oSavedChainage;

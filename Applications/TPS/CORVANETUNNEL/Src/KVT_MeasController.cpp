@@ -3,15 +3,20 @@
 #include "Data/KVX_JobSelectionInfo.hpp"
 #include "GUI_Message.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
+#include "KVT_CheckOrientation.hpp"
 #include "KVT_Ids.hpp"
 #include "KVT_Lines.hpp"
 #include "KVT_ObjectWizardModel.hpp"
 #include "KVT_SetoutMethod.hpp"
 #include "KVT_SetoutModel.hpp"
+#include "KVT_StakeFaceAuto.hpp"
 #include "KVT_StakeIteration.hpp"
 #include "KVT_Texts.hpp"
 #include "KVT_TunnelConfigModel.hpp"
 #include "KVX_Active.hpp"
+#include "KVX_Build.hpp"
+#include "Shell/KVX_PanelInfo.hpp"
+#include "UTL_Format.hpp"
 #include "KVX_MeasureTexts.hpp"
 #include "Lines/KVX_RoadComboLine.hpp"
 #include "MAT_Angle.hpp"
@@ -26,6 +31,7 @@ namespace KVT {
 namespace {
 
 constexpr int CTL_ID_STAKE_ITERATION = 2106;
+constexpr int CTL_ID_CHECK_ORIENTATION = 2105;
 
 /// The guidance to the point of the face or the profile: the chainage, the offset, and the height to go.
 class TunnelStakeMeasDialogC : public KVX::StakeMeasDialogC {
@@ -198,13 +204,316 @@ void TunnelMeasControllerC::OnFindKey()
 void TunnelMeasControllerC::OnControllerClosed(int nId, int nExitCode)
 {
     MeasControllerC::OnControllerClosed(nId, nExitCode);
-    if (nId != CTL_ID_STAKE_ITERATION || nExitCode != EC_KEY_CONT)
-        return;
+    if (nId == CTL_ID_STAKE_ITERATION && std::exchange(m_bIterating, false)) {
+        OnIterationClosed(nExitCode);
+    } else if (nId == CTL_ID_STAKE_ITERATION && nExitCode == EC_KEY_CONT && !IsAutoActive()) {
+        HandOverMeasurement();
+    } else if (nId == CTL_ID_CHECK_ORIENTATION && std::exchange(m_bOrientationOpen, false)) {
+        m_bOrientationDue = false;
+        OnOrientationClosed(nExitCode);
+    } else if (nId == KVX::CTL_ID_EXTRAS && KVX::ActiveMethodId() == SO_StakeFace) {
+        OnExtrasClosed(nExitCode);
+    }
+}
+
+void TunnelMeasControllerC::HandOverMeasurement()
+{
     const std::optional<SDI::TPSMeasDataC> oMeas = TPI::Sensor()->GetLastMeasurement();
     if (!oMeas || !oMeas->HasDistance())
         return;
     GetSurveyModel()->SetMeasurement(*oMeas, TPI::Sensor()->GetPoint(*oMeas));
     KVX::ActiveMethod()->ExecuteCommand(KVX::SMC_TakeCurrentPosition);
+}
+
+TunnelMeasControllerC::~TunnelMeasControllerC()
+{
+    UTL::EventQueueC::Cancel(this);
+}
+
+bool TunnelMeasControllerC::IsAutoActive() const
+{
+    const StakeModelC* poModel = ActiveStakeModel();
+    return KVX::ActiveMethodId() == SO_StakeFace && poModel && poModel->GetBool(MVI_StakeFaceAutoActive);
+}
+
+bool TunnelMeasControllerC::IsAutoSuspended() const
+{
+    return IsAutoActive() && ActiveStakeModel()->GetBool(MVI_StakeFaceAutoSuspended);
+}
+
+void TunnelMeasControllerC::PostStart(PositionT ePosition)
+{
+    UTL::EventQueueC::Post(
+        [this, ePosition] {
+            if (IsAutoActive())
+                StartStakeFaceAuto(ePosition);
+        },
+        this);
+}
+
+bool TunnelMeasControllerC::StartStakeFaceAuto(PositionT ePosition)
+{
+    StakeModelC* poModel = ActiveStakeModel();
+    ShotDiagramContainerC* poDiagram = poModel ? poModel->GetShotDiagram().get() : nullptr;
+    if (!IsAutoActive() || !VERIFY(poDiagram) || poDiagram->IsEmpty())
+        return false;
+    if (poModel->GetBool(MVI_StakeFaceAutoSuspended)) {
+        if (m_bOrientationDue) {
+            OpenOrientationCheck();
+            return true;
+        }
+        poModel->SetBool(MVI_StakeFaceAutoSuspended, false);
+    }
+    // The drill points are offsets from the axis.
+    if (!poModel->GetBool(KVX::MVI_ApplyDefOff)) {
+        poModel->SetBool(KVX::MVI_ApplyDefOff, true);
+        poModel->GetNotifier().Notify(KVX::MVI_ApplyDefOff);
+    }
+    if (poModel->GetLong(MVI_DefPointMode) != OT_Height_Offset) {
+        poModel->SetLong(MVI_DefPointMode, OT_Height_Offset);
+        poModel->GetNotifier().Notify(MVI_DefPointMode);
+    }
+    if (!poModel->GetChainage(KVX::MVI_DefSta).IsChainageValid()) {
+        StopStakeFaceAuto(false, false);
+        GUI::ShowMessage(GUI::MK_Warning, MSG_KVT_NO_CHAINAGE, M_KVT_NO_CHAINAGE_TOK);
+        return false;
+    }
+
+    // One lap at most, in the direction of the move; a diagram without a selected point ends the run.
+    const std::size_t nCount = poDiagram->GetCount();
+    const bool bBack = ePosition == IP_Previous;
+    std::size_t iPoint = std::min(poDiagram->GetCurrentIndex(), nCount - 1);
+    if (ePosition == IP_Begin)
+        iPoint = 0;
+    else if (ePosition == IP_Next)
+        iPoint = (iPoint + 1) % nCount;
+    else if (ePosition == IP_Previous)
+        iPoint = (iPoint + nCount - 1) % nCount;
+    std::size_t nLooked = 0;
+    while (nLooked < nCount && !poDiagram->GetPoint(iPoint)->m_bSelected) {
+        iPoint = bBack ? (iPoint + nCount - 1) % nCount : (iPoint + 1) % nCount;
+        ++nLooked;
+    }
+    if (nLooked == nCount) {
+        StopStakeFaceAuto(false, false);
+        GUI::ShowMessage(GUI::MK_Warning, MSG_KVT_AUTO_NO_POINT, M_KVT_AUTO_NO_POINT_TOK);
+        return false;
+    }
+    poDiagram->SetCurrentIndex(iPoint);
+    const ShotDiagramPointPtrC spPoint = poDiagram->GetSelectedPoint();
+    poModel->SetDouble(KVX::MVI_DefHosStkRef, spPoint->m_oOffsetHz);
+    poModel->SetDouble(KVX::MVI_DefVosStkRef, spPoint->m_oOffsetVt);
+    poModel->GetNotifier().Notify(KVX::MVI_DefHosStkRef);
+    poModel->GetNotifier().Notify(KVX::MVI_DefVosStkRef);
+    if (GUI::DialogC* poPage = GetPage(KVX::DLG_MeasOffsets))
+        poPage->Refresh();
+    GUI::ShowStatus(UTL::Format(M_KVT_AUTO_POINT_TOK, spPoint->m_strPointId));
+
+    m_bIterating = true;
+    UpdateFunctionKeys();
+    if (!VERIFY(RunController(CTL_ID_STAKE_ITERATION, std::make_unique<StakeIterationControllerC>(true)))) {
+        m_bIterating = false;
+        StopStakeFaceAuto(true, false);
+        return false;
+    }
+    return true;
+}
+
+bool TunnelMeasControllerC::StopStakeFaceAuto(bool bSuspend, bool bConfirm)
+{
+    StakeModelC* poModel = ActiveStakeModel();
+    if (!IsAutoActive())
+        return false;
+    if (bConfirm &&
+        GUI::ShowMessage(GUI::MK_Question, MSG_KVT_AUTO_STOP, M_KVT_AUTO_STOP_TOK, GUI::MB_YesNo) != GUI::MB_Yes)
+        return false;
+    // The flags first: the children that close here are then not taken for ending by themselves.
+    if (std::exchange(m_bOrientationOpen, false))
+        if (GUI::ControllerC* poCheck = GetController(CTL_ID_CHECK_ORIENTATION))
+            poCheck->Close(EC_KEY_QUIT);
+    m_oNextPointTimer.Stop();
+    if (std::exchange(m_bIterating, false))
+        if (GUI::ControllerC* poIteration = GetController(CTL_ID_STAKE_ITERATION))
+            poIteration->Close(EC_KEY_QUIT);
+    if (bSuspend) {
+        poModel->SetBool(MVI_StakeFaceAutoSuspended, true);
+    } else {
+        // A run ended while paused leaves nothing for the next to start from.
+        m_oOrientationTimer.Stop();
+        poModel->SetBool(MVI_StakeFaceAutoActive, false);
+        poModel->SetBool(MVI_StakeFaceAutoSuspended, false);
+        m_bOrientationDue = false;
+        m_nUnaimed = 0;
+        GetTabbedDialog()->SetTitle(KVX::GetPanelInfoTitle(KVX::DLG_MeasTabbed));
+    }
+    UpdateFunctionKeys();
+    return true;
+}
+
+void TunnelMeasControllerC::OnIterationClosed(int nExitCode)
+{
+    if (!IsAutoActive())
+        return;
+    const StakeModelC& oModel = *ActiveStakeModel();
+    if (nExitCode != StakeIterationControllerC::EC_AUTO_NOT_AIMED)
+        m_nUnaimed = 0;
+    switch (nExitCode) {
+    case EC_KEY_CONT:
+        HandOverMeasurement();
+        if (oModel.GetBool(MVI_StakeFaceAutoStore))
+            VERIFY(Store());
+        if (oModel.GetBool(MVI_StakeFaceAutoWait)) {
+            m_oNextPointTimer.Start(oModel.GetLong(MVI_StakeFaceAutoWaitTime) * 1000);
+            UpdateFunctionKeys();
+        } else {
+            PostStart(IP_Next);
+        }
+        break;
+    case StakeIterationControllerC::EC_AUTO_NOT_AIMED: {
+        // After a whole round without a point that could be aimed at, the run ends.
+        const ShotDiagramContainerC& oDiagram = *oModel.GetShotDiagram();
+        std::size_t nSelected = 0;
+        for (std::size_t i = 0; i < oDiagram.GetCount(); ++i)
+            nSelected += oDiagram.GetPoint(i)->m_bSelected ? 1 : 0;
+        if (++m_nUnaimed < nSelected) {
+            PostStart(IP_Next);
+            break;
+        }
+        StopStakeFaceAuto(false, false);
+        GUI::ShowMessage(GUI::MK_Warning, MSG_KVT_CANNOT_AIM, M_KVT_CANNOT_AIM_TOK);
+        break;
+    }
+    case StakeIterationControllerC::EC_AUTO_FAILED:
+    case StakeIterationControllerC::EC_AUTO_PAUSE: StopStakeFaceAuto(true, false); break;
+    case StakeIterationControllerC::EC_AUTO_STOP:
+        if (!StopStakeFaceAuto(false, true))
+            PostStart(IP_Current);
+        break;
+    case StakeIterationControllerC::EC_AUTO_PREVIOUS: PostStart(IP_Previous); break;
+    case StakeIterationControllerC::EC_AUTO_NEXT:
+    default: PostStart(IP_Next); break;
+    }
+}
+
+void TunnelMeasControllerC::OnOrientationTimer()
+{
+    if (!IsAutoActive())
+        return;
+    if (IsAutoSuspended() || m_bOrientationOpen) {
+        m_bOrientationDue = true;
+        return;
+    }
+    StopStakeFaceAuto(true, false);
+    OpenOrientationCheck();
+}
+
+void TunnelMeasControllerC::OpenOrientationCheck()
+{
+    m_bOrientationOpen = true;
+    UpdateFunctionKeys();
+    if (!VERIFY(RunController(CTL_ID_CHECK_ORIENTATION, std::make_unique<CheckOrientationControllerC>())))
+        m_bOrientationOpen = false;
+}
+
+void TunnelMeasControllerC::OnOrientationClosed(int nExitCode)
+{
+    if (!IsAutoActive())
+        return;
+    if (nExitCode == EC_KEY_CONT) {
+        if (IsAutoSuspended())
+            PostStart(IP_Current);
+    } else if (nExitCode == EC_KEY_QUIT) {
+        // Stopped by the surveyor, who may think better of it: the check is then still due.
+        if (!StopStakeFaceAuto(false, true)) {
+            m_bOrientationDue = true;
+            PostStart(IP_Current);
+        }
+    } else {
+        StopStakeFaceAuto(false, false);
+    }
+    UpdateFunctionKeys();
+}
+
+void TunnelMeasControllerC::OnExtrasClosed(int nExitCode)
+{
+    StakeModelC* poModel = ActiveStakeModel();
+    if (!poModel)
+        return;
+    if (nExitCode == CMD_ID_STAKE_FACE_AUTO) {
+        m_oOrientationTimer.Stop();
+        return;
+    }
+    // The extra has ended: a run that it started, or one that was paused, goes on.
+    if (nExitCode != KVX::CMD_ID_DO_NOTHING || !IsAutoActive() || m_bIterating || m_bOrientationOpen)
+        return;
+    if (poModel->GetBool(MVI_OrientationCheck) && !m_oOrientationTimer.IsRunning()) {
+        const std::int32_t lPeriod = poModel->GetLong(MVI_OrientationInterval) * 60 * 1000;
+        m_oOrientationTimer.Start(lPeriod, lPeriod);
+    }
+    GetTabbedDialog()->SetTitle(TT_KVT_STAKE_FACE_AUTO_TOK);
+    PostStart(IsAutoSuspended() ? IP_Current : IP_Begin);
+}
+
+void TunnelMeasControllerC::UpdateFunctionKeys()
+{
+    if (!IsAutoActive()) {
+        SetFunctionKeys();
+        MeasControllerC::SetMeasKeys(0);
+        return;
+    }
+    const bool bSuspended = IsAutoSuspended();
+    SetKey(FK_F1, K_KVT_SCAN_STOP_TOK, [this] { StopStakeFaceAuto(false, true); });
+    SetKey(FK_F2, bSuspended ? K_KVT_SCAN_CONTINUE_TOK : K_KVT_AUTO_PAUSE_TOK, [this] {
+        if (IsAutoSuspended())
+            StartStakeFaceAuto(IP_Current);
+        else
+            StopStakeFaceAuto(true, false);
+    });
+    MaskKey(FK_F3);
+    for (const auto& [nKey, ePosition] : {std::pair{int(FK_F4), IP_Previous}, std::pair{int(FK_F5), IP_Next}})
+        SetKey(nKey, nKey == FK_F4 ? K_KVT_PREVIOUS_POINT_TOK : K_KVT_NEXT_POINT_TOK, [this, ePosition] {
+            if (!IsAutoSuspended())
+                StopStakeFaceAuto(true, false);
+            StartStakeFaceAuto(ePosition);
+        });
+    EnableKey(FK_ShiftF3, false);
+    ShowKey(FK_ShiftF5, bSuspended && !m_bOrientationOpen);
+    for (const int nKey : {FK_F2, FK_F4, FK_F5})
+        ShowKey(nKey, !m_bOrientationOpen);
+}
+
+void TunnelMeasControllerC::SetMeasKeys(int nState)
+{
+    if (IsAutoActive())
+        UpdateFunctionKeys();
+    else
+        MeasControllerC::SetMeasKeys(nState);
+}
+
+bool TunnelMeasControllerC::CanClose(bool bAsked)
+{
+    if (bAsked && IsAutoActive()) {
+        StopStakeFaceAuto(false, true);
+        return false;
+    }
+    return MeasControllerC::CanClose(bAsked);
+}
+
+void TunnelMeasControllerC::OnLeave(int nExitCode)
+{
+    MeasControllerC::OnLeave(nExitCode);
+    m_oNextPointTimer.Stop();
+    m_oOrientationTimer.Stop();
+    UTL::EventQueueC::Cancel(this);
+    m_bIterating = false;
+    m_bOrientationOpen = false;
+    m_bOrientationDue = false;
+    if (StakeModelC* poModel = ActiveStakeModel()) {
+        poModel->SetBool(MVI_StakeFaceAutoActive, false);
+        poModel->SetBool(MVI_StakeFaceAutoSuspended, false);
+    }
+    if (auto* poModel = dynamic_cast<TunnelSetoutModelC*>(KVX::ActiveSetoutModel()))
+        poModel->SetItemsEmpty({MVI_ActProfileChainage});
 }
 
 void TunnelMeasControllerC::OnActivate()

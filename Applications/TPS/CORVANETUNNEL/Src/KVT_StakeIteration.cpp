@@ -4,6 +4,7 @@
 #include "GUI_Message.hpp"
 #include "KVT_ObjectWizardModel.hpp"
 #include "KVT_SetoutMethod.hpp"
+#include "KVT_SetoutModel.hpp"
 #include "KVT_Texts.hpp"
 #include "KVT_TunnelConfigModel.hpp"
 #include "KVX_Active.hpp"
@@ -24,7 +25,6 @@
 namespace KVT {
 namespace {
 
-constexpr int CTL_Turn = 1;
 constexpr int MSG_GO_ON = 6610;
 
 KVX::SetoutModelC& Model()
@@ -40,13 +40,27 @@ bool IsPlaceOnProfile()
 
 } // namespace
 
-StakeIterationControllerC::StakeIterationControllerC()
+StakeIterationControllerC::StakeIterationControllerC(bool bAutomatic) : m_bAutomatic(bAutomatic)
 {
     VERIFY(AddGuardController(KVX::CTL_ID_MEAS_START, CreateMeasStartController()));
-    MakeDialog(KVX::DLG_AutoPosition, K_KVT_STAKE_ON_ROCK_TITLE)
-        .AddOutput(IC_Integer, KVX::P_KVX_AUTOPOS_RUNS)
-        .Bind([this] { return m_nRuns; });
-    SetKey(FK_F1, QAF::K_STOP_MEASURING, [this] { Close(EC_KEY_ESC); });
+    GUI::DialogC& oDialog = MakeDialog(KVX::DLG_AutoPosition, bAutomatic ? TT_KVT_STAKE_FACE_AUTO_TOK
+                                                                         : K_KVT_STAKE_ON_ROCK_TITLE);
+    if (bAutomatic)
+        oDialog.AddOutput(IC_String, P_KVT_JOB_POINT_TOK).Bind([] {
+            const auto* poModel = dynamic_cast<const StakeModelC*>(KVX::ActiveSetoutModel());
+            const ShotDiagramPointPtrC spPoint =
+                poModel ? poModel->GetShotDiagram()->GetSelectedPoint() : ShotDiagramPointPtrC();
+            return spPoint ? spPoint->m_strPointId : StringC();
+        });
+    oDialog.AddOutput(IC_Integer, KVX::P_KVX_AUTOPOS_RUNS).Bind([this] { return m_nRuns; });
+    if (!bAutomatic) {
+        SetKey(FK_F1, QAF::K_STOP_MEASURING, [this] { Close(EC_KEY_ESC); });
+        return;
+    }
+    SetKey(FK_F1, K_KVT_SCAN_STOP_TOK, [this] { Close(EC_AUTO_STOP); });
+    SetKey(FK_F2, K_KVT_AUTO_PAUSE_TOK, [this] { Close(EC_AUTO_PAUSE); });
+    SetKey(FK_F4, K_KVT_PREVIOUS_POINT_TOK, [this] { Close(EC_AUTO_PREVIOUS); });
+    SetKey(FK_F5, K_KVT_NEXT_POINT_TOK, [this] { Close(EC_AUTO_NEXT); });
 }
 
 void StakeIterationControllerC::OnEnter()
@@ -69,7 +83,7 @@ void StakeIterationControllerC::Aim()
 {
     KVX::SetoutMethodI* poMethod = KVX::ActiveMethod();
     if (!VERIFY(poMethod) || poMethod->ComputeDesignPoint(true) != KVX::KVX_OK) {
-        Close(EC_KEY_ESC);
+        Close(m_bAutomatic ? int(EC_AUTO_NOT_AIMED) : int(EC_KEY_ESC));
         return;
     }
     const auto oAngles = KVX::PositTelescopeControllerC::ComputeTargetAngles(
@@ -77,8 +91,14 @@ void StakeIterationControllerC::Aim()
     // The telescope cannot look steeper than this, which also keeps it off the tripod.
     constexpr double STEEPEST = 160.0 * MAT::PI / 200.0;
     if (!oAngles || !(oAngles->dV <= STEEPEST)) {
-        GUI::ShowError(M_KVT_CANNOT_AIM_TOK, MSG_KVT_CANNOT_AIM);
-        Close(EC_KEY_ESC);
+        // The automatic run goes on with the next point, and says so itself when none can be aimed at.
+        if (m_bAutomatic) {
+            GUI::ShowStatus(M_KVT_CANNOT_AIM_TOK);
+            Close(EC_AUTO_NOT_AIMED);
+        } else {
+            GUI::ShowError(M_KVT_CANNOT_AIM_TOK, MSG_KVT_CANNOT_AIM);
+            Close(EC_KEY_ESC);
+        }
         return;
     }
     if (!MayGoOn()) {
@@ -87,29 +107,26 @@ void StakeIterationControllerC::Aim()
     }
     ++m_nRuns;
     GetDialog(KVX::DLG_AutoPosition)->Refresh();
-    auto poTurn = std::make_unique<QTF::PositTelescopeControllerC>();
-    poTurn->SetTarget(oAngles->dHz, oAngles->dV);
-    VERIFY(RunController(CTL_Turn, std::move(poTurn)));
+    // Turned in the face that it is in, and measured there; this screen keeps its keys meanwhile.
+    const bool bFace2 = TPI::Sensor()->GetFace() == SDI::TPSMeasDataC::FK_Face2;
+    if (!MeasTargetPoint({bFace2 ? STEP_TurnFace2 : STEP_TurnFace1, STEP_Distance}, oAngles->dHz, oAngles->dV))
+        Close(m_bAutomatic ? int(EC_AUTO_FAILED) : int(EC_KEY_ESC));
 }
 
 bool StakeIterationControllerC::MayGoOn()
 {
     if (m_nRuns < KVX::GetAutoPositInfo().m_nIterationsMax + KVX::ITERATIONS_BIAS)
         return true;
+    if (m_bAutomatic)
+        return false;
     const StringC strQuestion = UTL::Format(KVX::M_KVX_AUTOPOS_GO_ON, std::exchange(m_nRuns, 0));
     return GUI::ShowMessage(GUI::MK_Warning, MSG_GO_ON, strQuestion, GUI::MB_ContinueCancel) == GUI::MB_Continue;
-}
-
-void StakeIterationControllerC::OnControllerClosed(int /*nId*/, int nExitCode)
-{
-    if (nExitCode != EC_KEY_CONT || !StartDist())
-        Close(EC_KEY_ESC);
 }
 
 void StakeIterationControllerC::OnMeasurementEvent(MeasEventT eEvent)
 {
     if (eEvent == ME_Failed)
-        Close(EC_KEY_ESC);
+        Close(m_bAutomatic ? int(EC_AUTO_FAILED) : int(EC_KEY_ESC));
     else if (eEvent == ME_Completed)
         Step();
 }

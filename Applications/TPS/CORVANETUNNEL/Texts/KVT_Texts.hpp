@@ -254,4 +254,44 @@ constexpr UTL::TextC M_KVT_DELETE_POINT_TOK{ROAD_TEXTS, 873, "Delete the point f
 constexpr UTL::TextC M_KVT_DELETE_PROFILE_TOK{ROAD_TEXTS, 874, "Delete the profile and all its points from the job?"};
 constexpr UTL::TextC M_KVT_PROFILE_POINT_TOK{"Point: %s"};
 
+// The automatic face stakeout
+constexpr UTL::TextC L_KVT_STAKE_FACE_AUTO_TOK{ROAD_TEXTS, 1054, "Automatic face stakeout"};
+constexpr UTL::TextC TT_KVT_STAKE_FACE_AUTO_TOK{ROAD_TEXTS, 1051, "Automatic face stakeout"};
+constexpr UTL::TextC P_KVT_AUTO_STORE_TOK{ROAD_TEXTS, 1044, "Store each point"};
+constexpr UTL::TextC P_KVT_AUTO_WAIT_TOK{ROAD_TEXTS, 1043, "Wait between points"};
+constexpr UTL::TextC P_KVT_AUTO_WAIT_TIME_TOK{ROAD_TEXTS, 1046, "Wait"};
+constexpr UTL::TextC P_KVT_ORIENTATION_CHECK_TOK{ROAD_TEXTS, 1045, "Check the orientation"};
+constexpr UTL::TextC P_KVT_ORIENTATION_JOB_TOK{ROAD_TEXTS, 1047, "Job"};
+constexpr UTL::TextC P_KVT_ORIENTATION_POINT_TOK{ROAD_TEXTS, 1048, "Check point"};
+constexpr UTL::TextC P_KVT_ORIENTATION_INTERVAL_TOK{ROAD_TEXTS, 1049, "Every"};
+constexpr UTL::TextC P_KVT_ORIENTATION_TOLERANCE_TOK{ROAD_TEXTS, 1050, "Tolerance"};
+constexpr UTL::TextC U_KVT_SECONDS_TOK{"s"};
+constexpr UTL::TextC U_KVT_MINUTES_TOK{"min"};
+constexpr UTL::TextC K_KVT_AUTO_PAUSE_TOK{ROAD_TEXTS, 739, "Pause"};
+constexpr UTL::TextC T_KVT_STAKE_FACE_TOK{ROAD_TEXTS, 753, "Stake face"};
+constexpr UTL::TextC T_KVT_CHECK_ORIENTATION_TOK{"Checking the orientation"};
+constexpr UTL::TextC P_KVT_ORIENTATION_DIFF_TOK{"Hz difference"};
+constexpr UTL::TextC M_KVT_AUTO_POINT_TOK{"Drill point %s"};
+enum : int {
+    MSG_KVT_AUTO_NO_POINT = 1052,
+    MSG_KVT_AUTO_NO_CHECK_POINT = 1053,
+    MSG_KVT_AUTO_STOP = 1055,
+    MSG_KVT_ORIENTATION_OFF = 1057,
+    MSG_KVT_ORIENTATION_NOT_AIMED = 1058,
+    MSG_KVT_ORIENTATION_NOT_MEASURED = 1059,
+};
+constexpr UTL::TextC M_KVT_AUTO_NO_POINT_TOK{ROAD_TEXTS, 1052, "Choose at least one drill point to stake."};
+constexpr UTL::TextC M_KVT_AUTO_NO_CHECK_POINT_TOK{
+    ROAD_TEXTS, 1053, "Choose a check point with coordinates for the orientation check, or switch the check off."};
+constexpr UTL::TextC M_KVT_AUTO_STOP_TOK{ROAD_TEXTS, 1055, "Stop the automatic face stakeout?"};
+constexpr UTL::TextC M_KVT_ORIENTATION_OK_TOK{ROAD_TEXTS, 1056, "The orientation is within its tolerance."};
+constexpr UTL::TextC M_KVT_ORIENTATION_OFF_TOK{
+    ROAD_TEXTS, 1057,
+    "The orientation is off by %s, beyond its tolerance. The automatic face stakeout ends: set up the instrument again."};
+constexpr UTL::TextC M_KVT_ORIENTATION_NOT_AIMED_TOK{
+    ROAD_TEXTS, 1058,
+    "The telescope cannot be turned to the check point. The automatic face stakeout ends."};
+constexpr UTL::TextC M_KVT_ORIENTATION_NOT_MEASURED_TOK{
+    ROAD_TEXTS, 1059, "The prism on the check point could not be measured. The automatic face stakeout ends."};
+
 } // namespace KVT

@@ -94,7 +94,10 @@ void DefineWorkControllerC::OnControllerClosed(int nId, int nExitCode)
 bool DefineWorkControllerC::LoadCfgSetData()
 {
     CPI::ConfigSetArchiveC oArchive(ActiveConfig().GetConfigId(), GetSetNumber());
-    return oArchive.Load() && oArchive.GetVersionNumber() == VERSION && oArchive.Read(m_nMethodId);
+    // Before the first choice there is no entry, and the menu offers its first method.
+    if (!oArchive.Load())
+        return oArchive.GetState() == CPI::ConfigSetArchiveC::AS_Missing;
+    return oArchive.GetVersionNumber() == VERSION && oArchive.Read(m_nMethodId);
 }
 
 bool DefineWorkControllerC::StoreCfgSetData() const

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "GUI_Controller.hpp"
+#include "KVT_Ids.hpp"
+#include "Measure/QTF_Measurement.hpp"
+#include "TPI_Sensor.hpp"
+
+namespace KVT {
+
+/// Checks the instrument's orientation on the prism of a known point (MVI_OrientationPoint of the stake model): it
+/// turns to the point, measures with the prism's target recognition, and compares the horizontal reading with the
+/// direction to the point. It closes with EC_KEY_CONT when the difference lies within MVI_OrientationTolerance, with
+/// EC_KEY_ESC when it does not, or when the point cannot be aimed at or measured; the surveyor is told which. Failed
+/// measurements are tried again, up to RETRIES times. F1 closes it with EC_KEY_QUIT and says nothing. It stores
+/// nothing, and puts the instrument's settings back.
+class CheckOrientationControllerC : public GUI::ControllerC, private QTF::MeasurementC {
+public:
+    static constexpr int RETRIES = 10;
+
+    CheckOrientationControllerC();
+
+    /// Measured minus target, in the instrument's sense; empty until measured.
+    const ValueC& GetHzDifference() const { return m_oHzDifference; }
+
+protected:
+    void OnEnter() override;
+    void OnLeave(int nExitCode) override;
+    void OnControllerClosed(int nId, int nExitCode) override;
+
+private:
+    void OnMeasurementEvent(MeasEventT eEvent) override;
+    bool StartOrientationCheck();
+    void Evaluate();
+
+    TPI::MeasConfigC m_oMeasConfigBackup;
+    ValueC m_oTargetHz;
+    ValueC m_oHzDifference;
+    bool m_bPositioned = false;
+    int m_nRetries = 0;
+};
+
+} // namespace KVT
