@@ -20,15 +20,15 @@ std::vector<StringC> Names(const ShotDiagramContainerC& oDiagram)
 // clockwise from the top: just right of the top first, then right, below, left, and the top itself last.
 TEST_F(ShotDiagramTest, TheDrillPointsOfTheFaceClockwiseFromTheTop)
 {
-    for (const auto& [szName, dX, dY] : std::initializer_list<std::tuple<const char*, double, double>>{
-             {"Top", 0.0, 5.0},
-             {"Left", -4.0, 0.0},
-             {"Below", 0.0, -3.0},
-             {"Right", 999.999, 0.0},
-             {"NearTop", 0.1, 5.0},
-             {"FarDown", -1.0, -5000.0},
-             {"Site", 1000.0, 1.0},
-             {"SiteToo", 1.0, 1000.0}})
+    for (const auto& [szName, dX, dY] :
+         std::initializer_list<std::tuple<const char*, double, double>>{{"Top", 0.0, 5.0},
+                                                                        {"Left", -4.0, 0.0},
+                                                                        {"Below", 0.0, -3.0},
+                                                                        {"Right", 999.999, 0.0},
+                                                                        {"NearTop", 0.1, 5.0},
+                                                                        {"FarDown", -1.0, -5000.0},
+                                                                        {"Site", 1000.0, 1.0},
+                                                                        {"SiteToo", 1.0, 1000.0}})
         AddPoint(szName, dX, dY);
     ShotDiagramContainerC oDiagram;
     ASSERT_TRUE(oDiagram.ReadPointsFromKbz(QAF::GetMeasJob()));

@@ -70,9 +70,9 @@ bool CheckOrientationControllerC::StartOrientationCheck()
         return false;
     // The reflector stands on the point, at the height of the current configuration.
     const SDI::SetupDataC& oSetup = TPI::Sensor()->GetSetup();
-    const MAT::InverseC oSight = SDI::ComputeInverse(oSetup.oStation, SDI::FromGeoPoint(oPoint),
-                                                     oSetup.dInstrumentHeight,
-                                                     TPI::Sensor()->GetMeasConfig().dReflectorHeight);
+    const MAT::InverseC oSight =
+        SDI::ComputeInverse(oSetup.oStation, SDI::FromGeoPoint(oPoint), oSetup.dInstrumentHeight,
+                            TPI::Sensor()->GetMeasConfig().dReflectorHeight);
     if (!oSight.HasBearing())
         return false;
     m_oTargetHz = oSetup.ToHz(oSight.dBearing);

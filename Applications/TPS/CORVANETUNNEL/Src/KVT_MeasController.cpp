@@ -15,8 +15,6 @@
 #include "KVT_TunnelConfigModel.hpp"
 #include "KVX_Active.hpp"
 #include "KVX_Build.hpp"
-#include "Shell/KVX_PanelInfo.hpp"
-#include "UTL_Format.hpp"
 #include "KVX_MeasureTexts.hpp"
 #include "Lines/KVX_RoadComboLine.hpp"
 #include "MAT_Angle.hpp"
@@ -24,7 +22,9 @@
 #include "Measure/QTF_SurveyModel.hpp"
 #include "Points/QAF_DataManagement.hpp"
 #include "Setout/KVX_SetoutModel.hpp"
+#include "Shell/KVX_PanelInfo.hpp"
 #include "TPI_Sensor.hpp"
+#include "UTL_Format.hpp"
 #include "UTL_Verify.hpp"
 
 namespace KVT {

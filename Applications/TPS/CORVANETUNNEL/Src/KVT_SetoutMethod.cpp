@@ -541,8 +541,8 @@ bool TunnelSetoutMethodI::ConvertHgtDiffPerpToHgtDiffVertical(const ChainageC& o
 
 StakeFaceMethodC::StakeFaceMethodC() : TunnelSetoutMethodI(SO_StakeFace, L_KVT_STAKE_FACE_TOK, new StakeModelC)
 {
-    SetExtraMenuConfig(std::make_unique<MenuConfigC>(
-        std::initializer_list<MenuItemC>{{CMD_ID_DO_NOTHING + EXTRA_EqualiseChainage}, {CMD_ID_CHECK_JUMBO}, {CMD_ID_STAKE_FACE_AUTO}}));
+    SetExtraMenuConfig(std::make_unique<MenuConfigC>(std::initializer_list<MenuItemC>{
+        {CMD_ID_DO_NOTHING + EXTRA_EqualiseChainage}, {CMD_ID_CHECK_JUMBO}, {CMD_ID_STAKE_FACE_AUTO}}));
 }
 
 namespace {

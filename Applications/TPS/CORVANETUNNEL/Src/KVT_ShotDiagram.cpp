@@ -81,8 +81,8 @@ bool ShotDiagramContainerC::ReadPointsFromKbz(const ODM::DbDatabaseC& oJob)
     const bool bRead = QAF::ReadFromJob([&] {
         for (const ODM::PointSummaryC& oSummary : ODM::ReadPoints(oJob, oFilter)) {
             // Below the limit by value: a point far left of or below the axis is of the face too.
-            if (!(oSummary.dEast < FACE_LIMIT) || !(oSummary.dNorth < FACE_LIMIT) ||
-                !std::isfinite(oSummary.dEast) || !std::isfinite(oSummary.dNorth))
+            if (!(oSummary.dEast < FACE_LIMIT) || !(oSummary.dNorth < FACE_LIMIT) || !std::isfinite(oSummary.dEast) ||
+                !std::isfinite(oSummary.dNorth))
                 continue;
             auto spPoint = GMP::MakeCounted<ShotDiagramPointC>();
             spPoint->m_ulUniqueId = oSummary.nId;

@@ -56,8 +56,10 @@ protected:
     {
         AddCheckBox(LID_Store, P_KVT_AUTO_STORE_TOK);
         AddCheckBox(LID_Wait, P_KVT_AUTO_WAIT_TOK);
-        AddLine(LID_WaitTime, GUI::IC_Value, P_KVT_AUTO_WAIT_TIME_TOK).Range(1.0, 120.0).Decimals(0).Unit(
-            U_KVT_SECONDS_TOK);
+        AddLine(LID_WaitTime, GUI::IC_Value, P_KVT_AUTO_WAIT_TIME_TOK)
+            .Range(1.0, 120.0)
+            .Decimals(0)
+            .Unit(U_KVT_SECONDS_TOK);
         AddCheckBox(LID_Check, P_KVT_ORIENTATION_CHECK_TOK);
         auto& oJob = *AddCtrl(std::make_unique<QAF::JobComboLineC>(QAF::AppSystemInfoC::JM_DataJob), LID_Job);
         oJob.SetLabel(P_KVT_ORIENTATION_JOB_TOK);
@@ -195,8 +197,8 @@ class StakeFaceAutoGeneralCtrlC : public GUI::ControllerC {
 public:
     StakeFaceAutoGeneralCtrlC()
     {
-        VERIFY(AddDialog(StakeFaceAutoTabbedControllerC::DLG_General, std::make_unique<StakeFaceAutoGeneralDlgC>(),
-                         true));
+        VERIFY(
+            AddDialog(StakeFaceAutoTabbedControllerC::DLG_General, std::make_unique<StakeFaceAutoGeneralDlgC>(), true));
     }
 };
 
@@ -230,9 +232,8 @@ protected:
     void CreateCtrls() override
     {
         auto* poIterator = new ShotDiagramPointsIteratorC();
-        auto& oList = MakeList<GUI::ListDynCtrlC>(GUI::ListIteratorPtrC(poIterator), [poIterator](GUI::RowC& oRow) {
-            FillRow(*poIterator, oRow);
-        });
+        auto& oList = MakeList<GUI::ListDynCtrlC>(GUI::ListIteratorPtrC(poIterator),
+                                                  [poIterator](GUI::RowC& oRow) { FillRow(*poIterator, oRow); });
         oList.AddCol(QAF::P_POINT_ID_TOK, COL_PointId);
         oList.AddCol(KVX::P_KVX_SHORT_OFFSET, COL_OffsetHz, GUI::AL_RIGHT);
         oList.AddCol(P_KVT_HEIGHT_ABOVE_AXIS_TOK, COL_OffsetVt, GUI::AL_RIGHT);

@@ -43,8 +43,8 @@ bool IsPlaceOnProfile()
 StakeIterationControllerC::StakeIterationControllerC(bool bAutomatic) : m_bAutomatic(bAutomatic)
 {
     VERIFY(AddGuardController(KVX::CTL_ID_MEAS_START, CreateMeasStartController()));
-    GUI::DialogC& oDialog = MakeDialog(KVX::DLG_AutoPosition, bAutomatic ? TT_KVT_STAKE_FACE_AUTO_TOK
-                                                                         : K_KVT_STAKE_ON_ROCK_TITLE);
+    GUI::DialogC& oDialog =
+        MakeDialog(KVX::DLG_AutoPosition, bAutomatic ? TT_KVT_STAKE_FACE_AUTO_TOK : K_KVT_STAKE_ON_ROCK_TITLE);
     if (bAutomatic)
         oDialog.AddOutput(IC_String, P_KVT_JOB_POINT_TOK).Bind([] {
             const auto* poModel = dynamic_cast<const StakeModelC*>(KVX::ActiveSetoutModel());

@@ -285,12 +285,11 @@ constexpr UTL::TextC M_KVT_AUTO_NO_CHECK_POINT_TOK{
     ROAD_TEXTS, 1053, "Choose a check point with coordinates for the orientation check, or switch the check off."};
 constexpr UTL::TextC M_KVT_AUTO_STOP_TOK{ROAD_TEXTS, 1055, "Stop the automatic face stakeout?"};
 constexpr UTL::TextC M_KVT_ORIENTATION_OK_TOK{ROAD_TEXTS, 1056, "The orientation is within its tolerance."};
-constexpr UTL::TextC M_KVT_ORIENTATION_OFF_TOK{
-    ROAD_TEXTS, 1057,
-    "The orientation is off by %s, beyond its tolerance. The automatic face stakeout ends: set up the instrument again."};
+constexpr UTL::TextC M_KVT_ORIENTATION_OFF_TOK{ROAD_TEXTS, 1057,
+                                               "The orientation is off by %s, beyond its tolerance. The automatic face "
+                                               "stakeout ends: set up the instrument again."};
 constexpr UTL::TextC M_KVT_ORIENTATION_NOT_AIMED_TOK{
-    ROAD_TEXTS, 1058,
-    "The telescope cannot be turned to the check point. The automatic face stakeout ends."};
+    ROAD_TEXTS, 1058, "The telescope cannot be turned to the check point. The automatic face stakeout ends."};
 constexpr UTL::TextC M_KVT_ORIENTATION_NOT_MEASURED_TOK{
     ROAD_TEXTS, 1059, "The prism on the check point could not be measured. The automatic face stakeout ends."};
 
