@@ -123,20 +123,33 @@ void FrameOfReopenedMap(benchmark::State& oState)
     oState.counters["JobReads"] = static_cast<double>(ODM::GetStatementCount() - ulStatements);
 }
 
-/// The job's point list with its map page, opened on the whole job, up to its first screen.
+void OpenPointList()
+{
+    GUI::StartApplication(std::make_unique<GUI::SingleControllerAppC>(
+        std::make_unique<QAF::DataManagementControllerC>(QAF::GetMeasJob())));
+    GUI::DesktopC::Instance().Settle();
+    SiteC::DrawFrame();
+}
+
+/// The job's point list with its map page, opened on the whole job, up to its first screen. With a second argument of
+/// 1 a point is stored between two openings, so that the list is read anew; with 0 the job is as it was.
 void FirstScreenOfPointList(benchmark::State& oState)
 {
-    const SiteC oSite(oState.range());
+    const SiteC oSite(oState.range(0));
+    if (oState.range(1) == 0) {
+        SiteC::Close();
+        OpenPointList();
+    }
     const double dBefore = GetResidentMegabytes();
     double dMost = 0;
+    std::int64_t lStored = 0;
     for (auto _ : oState) {
         oState.PauseTiming();
         SiteC::Close();
+        if (oState.range(1) != 0)
+            SiteC::AddPoint(oState.range(0) + ++lStored, 0.0, 0.0);
         oState.ResumeTiming();
-        GUI::StartApplication(std::make_unique<GUI::SingleControllerAppC>(
-            std::make_unique<QAF::DataManagementControllerC>(QAF::GetMeasJob())));
-        GUI::DesktopC::Instance().Settle();
-        SiteC::DrawFrame();
+        OpenPointList();
         dMost = std::max(dMost, GetResidentMegabytes() - dBefore);
     }
     oState.counters["HeldMB"] = dMost;
@@ -165,7 +178,11 @@ BENCHMARK(FirstFrame)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameOfReopenedMap)->Arg(1'000'000)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(FirstScreenOfPointList)->Arg(100'000)->Arg(1'000'000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstScreenOfPointList)
+    ->ArgsProduct({{1'000, 10'000, 100'000, 1'000'000}, {1}})
+    ->Args({1'000'000, 0})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(ManyLines)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -25,8 +25,22 @@ public:
         return oStatement;
     }
 
+    /// The conditions as the last column of the rows that `strFrom` gives: 1 where they all hold. Neither `strSelect`
+    /// nor `strFrom` may have parameters.
+    StatementC QueryTested(JobFileC& oFile, const std::string& strSelect, const std::string& strFrom) const
+    {
+        std::string strSql = strSelect;
+        strSql.append(", (1").append(std::string_view(m_strSql).substr(WHERE_ALL.size())).append(") ").append(strFrom);
+        StatementC oStatement = oFile.Query(strSql);
+        for (const auto& fnBind : m_afnBinders)
+            fnBind(oStatement);
+        return oStatement;
+    }
+
 private:
-    std::string m_strSql = " WHERE 1";
+    static constexpr std::string_view WHERE_ALL = " WHERE 1";
+
+    std::string m_strSql{WHERE_ALL};
     std::vector<std::function<void(StatementC&)>> m_afnBinders;
 };
 

@@ -3,6 +3,7 @@
 #include "ODM_Records.hpp"
 #include "SDI_Conversion.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -190,6 +191,38 @@ void SearchGlobe(const DbDatabaseC& oJob, const SDI::PositionC& oFrom, Condition
     }
 }
 
+/// `bOnePerName` in one walk of the name index, where the condition would search the index again for every record.
+std::vector<UniqueIdT> SelectFirstOfNames(JobFileC& oFile, PointFilterC oFilter, PointOrderT eOrder)
+{
+    static_assert(PF_Deleted == 1);
+    oFilter.bOnePerName = false;
+    auto oRows = MakeConditions(oFilter).QueryTested(oFile, "SELECT p.id, p.name_key",
+                                                     "FROM point_records AS p INDEXED BY point_records_by_name "
+                                                     "WHERE p.flags & 1 = 0 ORDER BY p.name_key, p.class, p.id DESC");
+    std::vector<UniqueIdT> anIds;
+    std::string strLastName;
+    bool bFirst = true;
+    while (oRows.Step()) {
+        UniqueIdT nId = 0;
+        std::string strName;
+        bool bTaken = false;
+        oRows.Read(nId, strName, bTaken);
+        if (!std::exchange(bFirst, false) && strName == strLastName)
+            continue;
+        strLastName = std::move(strName);
+        if (bTaken)
+            anIds.push_back(nId);
+    }
+    // Each name is here once, so that the orders by name differ only in the order of the names.
+    switch (eOrder) {
+    case PO_OldestFirst: std::ranges::sort(anIds); break;
+    case PO_NewestFirst: std::ranges::sort(anIds, std::greater()); break;
+    case PO_Name: break;
+    case PO_NameDescending: std::ranges::reverse(anIds); break;
+    }
+    return anIds;
+}
+
 } // namespace
 
 PointSummaryC PointRefC::GetSummary() const
@@ -202,6 +235,8 @@ PointSummaryC PointRefC::GetSummary() const
 
 SelectionC<PointRefC> SelectPoints(const DbDatabaseC& oJob, const PointFilterC& oFilter, PointOrderT eOrder)
 {
+    if (oFilter.bOnePerName)
+        return {oJob.GetFile(), SelectFirstOfNames(*oJob.GetFile(), oFilter, eOrder)};
     return {oJob.GetFile(), MakeConditions(oFilter).Query(*oJob.GetFile(), SELECT_ID, GetOrderSql(eOrder)).All()};
 }
 

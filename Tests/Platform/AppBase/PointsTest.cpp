@@ -1,4 +1,5 @@
 #include "AppBaseFixture.hpp"
+#include "ODM_Transaction.hpp"
 #include "Points/QAF_DMPointEdit.hpp"
 #include "Points/QAF_DataManagement.hpp"
 #include "Points/QAF_IdGenerator.hpp"
@@ -214,6 +215,32 @@ TEST_F(PointsTest, AFeatureListIsSearchedPastItsNoneEntry)
     EXPECT_EQ(oLines.GetElementStr(), "Kerb");
     EXPECT_TRUE(oLines.DeleteCurrent());
     EXPECT_EQ(oLines.GetCurrentFeatureRef().GetName(), "Axis");
+}
+
+TEST_F(PointsTest, APointListIsKeptAcrossOpeningsWhileItsJobIsUnchanged)
+{
+    for (const char* szId : {"A", "B", "C"})
+        AddPoint(szId, 0.0, 0.0);
+    const auto fnOpen = [](QAF::DMSettingsC oSettings = {}) {
+        const UTL::RefPtrC<QAF::PointListIteratorC> poList = new QAF::PointListIteratorC(QAF::GetMeasJob(), oSettings);
+        return JoinIds(poList->GetPoints());
+    };
+    EXPECT_EQ(fnOpen(), "ABC");
+    const std::uint64_t ulStatements = ODM::GetStatementCount();
+    EXPECT_EQ(UTL::RefPtrC(new QAF::PointListIteratorC(QAF::GetMeasJob()))->GetItemCount(), 3);
+    EXPECT_EQ(ODM::GetStatementCount(), ulStatements);
+
+    AddPoint("D", 0.0, 0.0, ODM::PC_Measured);
+    EXPECT_EQ(fnOpen(), "ABCD");
+    EXPECT_EQ(fnOpen({.oFilter = {.nClassMask = ODM::ToMask(ODM::PC_Measured)}}), "D");
+    EXPECT_EQ(fnOpen({.eOrder = ODM::PO_NewestFirst}), "DCBA");
+    {
+        // What a write that is undone has shown is not kept.
+        ODM::DbTransactionC oWrite(ODM::DbTransactionC::TM_Write);
+        AddPoint("E", 0.0, 0.0);
+        EXPECT_EQ(fnOpen(), "ABCDE");
+    }
+    EXPECT_EQ(fnOpen(), "ABCD");
 }
 
 } // namespace

@@ -105,6 +105,29 @@ TEST_F(Points, AreFiltered)
         EXPECT_EQ(Names(SelectPoints(m_oJob, oFilter)), szExpected);
 }
 
+TEST_F(Points, OnePerNameTakesTheFirstRankingRecordOfEachNameInEveryOrder)
+{
+    AddPoint("K", 0, 0, 0, PC_Measured);
+    AddPoint("k"); // a control point outranks the measured K
+    AddPoint("M");
+    AddPoint("M");                      // of one class, the newer ranks first
+    AddPoint("N").SetFlags(PF_Deleted); // left aside, so the measured n is first
+    AddPoint("n", 0, 0, 0, PC_Measured);
+    AddPoint("B", 0, 0, 0, PC_Measured);
+    AddPoint("b", 0, 0, 0, PC_Measured);
+
+    const std::pair<PointOrderT, const char*> aoOrders[] = {
+        {PO_OldestFirst, "k M n b"}, {PO_NewestFirst, "b n M k"}, {PO_Name, "b k M n"}, {PO_NameDescending, "n M k b"}};
+    for (const auto& [eOrder, szExpected] : aoOrders)
+        EXPECT_EQ(Names(SelectPoints(m_oJob, {.bOnePerName = true}, eOrder)), szExpected) << eOrder;
+    // A name whose first record fails another criterion is left out, though a record behind it would pass.
+    EXPECT_EQ(Names(SelectPoints(m_oJob, {.nClassMask = ToMask(PC_Measured), .bOnePerName = true})), "n b");
+    EXPECT_EQ(Names(SelectPoints(m_oJob, {.strNameMask = "?", .nClassMask = ToMask(PC_Control), .bOnePerName = true},
+                                 PO_Name)),
+              "k M");
+    EXPECT_EQ(SelectPoints(m_oJob, {.strName = "m", .bOnePerName = true}).GetFirst().GetUniqueId(), 4U);
+}
+
 TEST_F(Points, TheNearestAgreesWithAFullScanAtLargeCoordinates)
 {
     // Here the index cannot tell points 2 m apart.

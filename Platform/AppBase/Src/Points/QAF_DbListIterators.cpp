@@ -5,8 +5,83 @@
 #include "UTL_Texts.hpp"
 
 #include <algorithm>
+#include <list>
 
 namespace QAF {
+
+namespace {
+
+/// A point list as it was read, kept for the next opening while its job is unchanged. It does not hold the job open.
+struct KeptPointListC {
+    std::weak_ptr<ODM::JobFileC> wpJob;
+    std::pair<std::uint64_t, std::uint64_t> oRevisions; ///< of its points, and of its properties
+    ODM::PointFilterC oFilter;
+    ODM::PointOrderT eOrder = ODM::PO_OldestFirst;
+    std::vector<ODM::UniqueIdT> anIds;
+};
+
+/// The list on show and those just closed, such as a point line's box and the list behind it.
+constexpr std::size_t POINT_LISTS_KEPT = 3;
+
+std::list<KeptPointListC>& GetKeptPointLists()
+{
+    static auto* const s_poKept = new std::list<KeptPointListC>;
+    return *s_poKept;
+}
+
+bool IsSame(const std::optional<ODM::ExtentC>& oOne, const std::optional<ODM::ExtentC>& oOther)
+{
+    const auto fnTie = [](const ODM::ExtentC& oBox) {
+        return std::tie(oBox.dMinEast, oBox.dMinNorth, oBox.dMaxEast, oBox.dMaxNorth);
+    };
+    return oOne.has_value() == oOther.has_value() && (!oOne || fnTie(*oOne) == fnTie(*oOther));
+}
+
+bool IsSame(const std::optional<ODM::PointFilterC::CircleC>& oOne,
+            const std::optional<ODM::PointFilterC::CircleC>& oOther)
+{
+    const auto fnTie = [](const ODM::PointFilterC::CircleC& oCircle) {
+        return std::tie(oCircle.dEast, oCircle.dNorth, oCircle.dRadius);
+    };
+    return oOne.has_value() == oOther.has_value() && (!oOne || fnTie(*oOne) == fnTie(*oOther));
+}
+
+bool IsSame(const ODM::PointFilterC& oOne, const ODM::PointFilterC& oOther)
+{
+    const auto fnTie = [](const ODM::PointFilterC& o) {
+        return std::tie(o.strName, o.strNameMask, o.strFirstName, o.strLastName, o.strCodeMask, o.nClassMask,
+                        o.nRequiredFlags, o.nExcludedFlags, o.oApplication, o.eSensor, o.eDatum, o.bNeedsPlan,
+                        o.bNeedsHeight, o.dFirstTime, o.dLastTime, o.bOnePerName);
+    };
+    return fnTie(oOne) == fnTie(oOther) && IsSame(oOne.oExtent, oOther.oExtent) && IsSame(oOne.oCircle, oOther.oCircle);
+}
+
+/// Reads the list, unless it is kept from an earlier opening of the unchanged job. A write, and its undoing, change
+/// the revisions, so that nothing read in the middle of a write is taken later.
+std::vector<ODM::UniqueIdT> SelectKeptPoints(const ODM::DbDatabaseC& oJob, const ODM::PointFilterC& oFilter,
+                                             ODM::PointOrderT eOrder)
+{
+    std::list<KeptPointListC>& aoKept = GetKeptPointLists();
+    std::erase_if(aoKept, [](const KeptPointListC& oList) { return oList.wpJob.expired(); });
+    const std::shared_ptr<ODM::JobFileC>& spJob = oJob.GetFile();
+    const std::pair oRevisions(oJob.GetRevision(ODM::DbDatabaseC::EV_PointsChanged),
+                               oJob.GetRevision(ODM::DbDatabaseC::EV_JobChanged));
+    const auto itKept = std::ranges::find_if(aoKept, [&](const KeptPointListC& oList) {
+        return oList.wpJob.lock() == spJob && oList.eOrder == eOrder && IsSame(oList.oFilter, oFilter);
+    });
+    if (itKept != aoKept.end() && itKept->oRevisions == oRevisions) {
+        aoKept.splice(aoKept.begin(), aoKept, itKept);
+        return aoKept.front().anIds;
+    }
+    if (itKept != aoKept.end())
+        aoKept.erase(itKept);
+    aoKept.push_front({spJob, oRevisions, oFilter, eOrder, ODM::SelectPoints(oJob, oFilter, eOrder).GetIds()});
+    if (aoKept.size() > POINT_LISTS_KEPT)
+        aoKept.pop_back();
+    return aoKept.front().anIds;
+}
+
+} // namespace
 
 void CommonDbListIteratorC::SetDatabase(const ODM::DbDatabaseC& oJob)
 {
@@ -139,9 +214,8 @@ std::vector<ODM::UniqueIdT> PointListIteratorC::SelectIds() const
     const DMPointFilterSettingC oSurveyors =
         m_oSettings.bUseSurveyorFilter ? DMPointFilterSettingC::GetCurrent() : DMPointFilterSettingC();
     m_ulRevision = oJob.GetRevision(ODM::DbDatabaseC::EV_PointsChanged);
-    return ODM::SelectPoints(oJob, oSurveyors.GetFilter(oJob, m_oSettings.oFilter),
-                             m_oSettings.eOrder.value_or(oSurveyors.eOrder))
-        .GetIds();
+    return SelectKeptPoints(oJob, oSurveyors.GetFilter(oJob, m_oSettings.oFilter),
+                            m_oSettings.eOrder.value_or(oSurveyors.eOrder));
 }
 
 StringC PointListIteratorC::ReadName(const ODM::DbRefC& oRef) const
