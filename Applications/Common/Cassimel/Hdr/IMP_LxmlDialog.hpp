@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IMP_LxmlModel.hpp"
+#include "Jobs/QAF_FileChooser.hpp"
 #include "Jobs/QAF_FileLine.hpp"
 #include "Jobs/QAF_JobComboLine.hpp"
 
@@ -19,8 +20,7 @@ protected:
 
 private:
     enum CtrlT {
-        ID_FromDevice = 1,
-        ID_File,
+        ID_File = 2,
         ID_Points,
         ID_Alignments,
         ID_Surfaces,
@@ -31,11 +31,11 @@ private:
         ID_ToDevice,
     };
 
-    void ListFiles();
     void ProposeJobName();
     void RenewAlignmentJobLine();
     void EnableLines();
     bool IsTicked(CtrlT eBox) { return GetCheckBox(eBox)->IsChecked(); }
+    QAF::FileChooserLineC& GetFileLine() { return *GetCtrl<QAF::FileChooserLineC>(ID_File); }
     CPI::DeviceT GetDevice(CtrlT eLine) { return GetCtrl<QAF::MemoryDeviceCtrlC>(eLine)->GetSelectedMemDevice(); }
 
     LxmlModelC& m_oModel;

@@ -13,8 +13,7 @@ LxmlDialogC::LxmlDialogC(LxmlModelC& oModel) : DialogC(T_IMPORT_LANDXML), m_oMod
 
 void LxmlDialogC::CreateCtrls()
 {
-    Add<QAF::MemoryDeviceCtrlC>(ID_FromDevice, P_FROM_DEVICE).SetSelectedMemDevice(m_oModel.eFromDevice);
-    Add<QAF::FileComboLineC>(ID_File, P_FILE);
+    Add<QAF::FileChooserLineC>(ID_File, P_FILE, m_oModel.eFromDevice).SetFilter(T_LANDXML_FILES, "*.xml");
 
     AddCheckBox(ID_Points, P_IMPORT_POINTS).SetChecked(m_oModel.bImportPoints);
     Add<QAF::JobComboLineC>(ID_PointJob, QAF::AppSystemInfoC::JM_MeasJob).Indent().SetLabel(P_JOB);
@@ -32,7 +31,7 @@ void LxmlDialogC::CreateCtrls()
     oToDevice.SetIndent();
     oToDevice.SetSelectedMemDevice(m_oModel.eToDevice);
 
-    ListFiles();
+    ProposeJobName();
     RenewAlignmentJobLine();
     EnableLines();
 }
@@ -41,19 +40,11 @@ void LxmlDialogC::OnCtrlEvent(int nEvent, int nCtrlId)
 {
     if (!GUI::IsValueChange(nEvent))
         return;
-    if (nCtrlId == ID_FromDevice)
-        ListFiles();
-    else if (nCtrlId == ID_File)
+    if (nCtrlId == ID_File)
         ProposeJobName();
     else if (nCtrlId == ID_AlignmentKind)
         RenewAlignmentJobLine();
     EnableLines();
-}
-
-void LxmlDialogC::ListFiles()
-{
-    GetCtrl<QAF::FileComboLineC>(ID_File)->ListFiles(GetDevice(ID_FromDevice), {"*.xml"});
-    ProposeJobName();
 }
 
 void LxmlDialogC::ProposeJobName()
@@ -89,11 +80,11 @@ GUI::CheckResultC LxmlDialogC::CheckCtrls()
         GUI::ShowError(M_NO_FILE);
         return {CHECK_Missing, FindCtrl(ID_File)};
     }
-    if (const StringC strPath = GetCtrl<QAF::FileComboLineC>(ID_File)->GetPath();
-        !strPath.IsEmpty() && !CPI::FileExists(strPath)) {
+    if (const StringC strPath = GetFileLine().GetFullPath(); !strPath.IsEmpty() && !CPI::FileExists(strPath)) {
         GUI::ShowError(UTL::Format(M_FILE_GONE, GetLine(ID_File)->GetString(),
-                                   CPI::SensorC::GetDeviceName(GetDevice(ID_FromDevice))));
-        ListFiles();
+                                   CPI::SensorC::GetDeviceName(GetFileLine().GetDevice())));
+        GetFileLine().Update();
+        ProposeJobName();
         return {CHECK_Refused, FindCtrl(ID_File)};
     }
     if (IsTicked(ID_Surfaces) && !QAF::CheckNewJobName(GetLine(ID_NewJobName)->GetString(), GetDevice(ID_ToDevice),
@@ -104,8 +95,8 @@ GUI::CheckResultC LxmlDialogC::CheckCtrls()
 
 void LxmlDialogC::UpdateModel()
 {
-    m_oModel.eFromDevice = GetDevice(ID_FromDevice);
-    m_oModel.strFilePath = GetCtrl<QAF::FileComboLineC>(ID_File)->GetPath();
+    m_oModel.eFromDevice = GetFileLine().GetDevice();
+    m_oModel.strFilePath = GetFileLine().GetFullPath();
     m_oModel.bImportPoints = IsTicked(ID_Points);
     m_oModel.oPointJob = QAF::GetJobComboBox(GetLine(ID_PointJob))->GetDatabaseInfo();
     m_oModel.bImportAlignments = IsTicked(ID_Alignments);

@@ -7,8 +7,8 @@ namespace IMP {
 constexpr int APPLICATION = 14003;
 
 constexpr UTL::TextC T_IMPORT_LANDXML{APPLICATION, 2, "Import LandXML"};
-constexpr UTL::TextC P_FROM_DEVICE{APPLICATION, 3, "From device"};
 constexpr UTL::TextC P_FILE{APPLICATION, 4, "LandXML file"};
+constexpr UTL::TextC T_LANDXML_FILES{"LandXML files"};
 constexpr UTL::TextC P_IMPORT_POINTS{APPLICATION, 12, "Import points, lines and areas"};
 constexpr UTL::TextC P_JOB{APPLICATION, 5, "To job"};
 constexpr UTL::TextC P_IMPORT_ALIGNMENTS{APPLICATION, 13, "Import alignments"};

@@ -3,6 +3,7 @@
 #include "DTM_Config.hpp"
 #include "GUI_Application.hpp"
 #include "Jobs/QAF_DatabaseList.hpp"
+#include "Jobs/QAF_FileChooser.hpp"
 #include "Jobs/QAF_FileLine.hpp"
 
 namespace DTM {
@@ -12,7 +13,7 @@ class MainDialogC : public GUI::DialogC {
 public:
     explicit MainDialogC(ImporterConfigModelC& oConfig) : m_oConfig(oConfig) {}
 
-    StringC GetInputPath() const { return m_pclFile->GetPath(); }
+    StringC GetInputPath() const { return m_pclFile->GetFullPath(); }
     StringC GetNewJobName() const { return m_pclJobName->GetString().Trimmed(); }
 
 protected:
@@ -21,12 +22,10 @@ protected:
     void UpdateModel() override;
 
 private:
-    void ListFiles();
     void ProposeJobName();
 
     ImporterConfigModelC& m_oConfig;
-    QAF::MemoryDeviceCtrlC* m_pclFromDevice = nullptr;
-    QAF::FileComboLineC* m_pclFile = nullptr;
+    QAF::FileChooserLineC* m_pclFile = nullptr;
     GUI::ComboLineCtrlC* m_pclJobName = nullptr;
     QAF::MemoryDeviceCtrlC* m_pclToDevice = nullptr;
 };

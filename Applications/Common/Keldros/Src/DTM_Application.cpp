@@ -76,29 +76,21 @@ StringC GetLeftOutLog(const DxfParserC& oParser)
 
 void MainDialogC::CreateCtrls()
 {
-    m_pclFromDevice = &Add<QAF::MemoryDeviceCtrlC>(GUI::NO_ID, P_FROM_DEVICE);
-    m_pclFile = &Add<QAF::FileComboLineC>(GUI::NO_ID, P_FILE, QAF::FileComboLineC::FN_WithoutExtension);
+    m_pclFile = &Add<QAF::FileChooserLineC>(GUI::NO_ID, P_FILE, m_oConfig.eFromDevice);
+    m_pclFile->SetFilter(T_DXF_FILES, "*.dxf");
     AddSpacer();
     m_pclJobName = &AddLine(IC_String, P_JOB_NAME).MaxChars(ODM::DbJobC::MAX_NAME_SIZE);
     m_pclToDevice = &Add<QAF::MemoryDeviceCtrlC>(GUI::NO_ID, P_TO_DEVICE);
 
-    m_pclFromDevice->SetSelectedMemDevice(m_oConfig.eFromDevice);
     m_pclToDevice->SetSelectedMemDevice(m_oConfig.eToDevice);
-    m_pclFromDevice->OnChange([this] { ListFiles(); });
     m_pclFile->OnChange([this] { ProposeJobName(); });
-    ListFiles();
-}
-
-void MainDialogC::ListFiles()
-{
-    m_pclFile->ListFiles(m_pclFromDevice->GetSelectedMemDevice(), {"*.dxf"});
     ProposeJobName();
 }
 
 void MainDialogC::ProposeJobName()
 {
-    m_pclJobName->SetString(QAF::ProposeNewJobName(m_pclFile->GetString(), m_pclToDevice->GetSelectedMemDevice(),
-                                                   ODM::DbJobC::JSK_Terrain));
+    m_pclJobName->SetString(QAF::ProposeNewJobName(CPI::GetBaseName(m_pclFile->GetString()),
+                                                   m_pclToDevice->GetSelectedMemDevice(), ODM::DbJobC::JSK_Terrain));
 }
 
 GUI::CheckResultC MainDialogC::CheckCtrls()
@@ -115,7 +107,7 @@ GUI::CheckResultC MainDialogC::CheckCtrls()
 
 void MainDialogC::UpdateModel()
 {
-    m_oConfig.eFromDevice = m_pclFromDevice->GetSelectedMemDevice();
+    m_oConfig.eFromDevice = m_pclFile->GetDevice();
     m_oConfig.eToDevice = m_pclToDevice->GetSelectedMemDevice();
 }
 

@@ -7,8 +7,8 @@ namespace DTM {
 constexpr int APPLICATION = 14002;
 
 constexpr UTL::TextC T_IMPORT_DTM{APPLICATION, 33, "Import DTM"};
-constexpr UTL::TextC P_FROM_DEVICE{APPLICATION, 2, "From device"};
 constexpr UTL::TextC P_FILE{APPLICATION, 3, "DXF file"};
+constexpr UTL::TextC T_DXF_FILES{"DXF files"};
 constexpr UTL::TextC P_JOB_NAME{APPLICATION, 4, "New DTM job"};
 constexpr UTL::TextC P_TO_DEVICE{APPLICATION, 5, "To device"};
 
