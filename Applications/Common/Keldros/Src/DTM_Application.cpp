@@ -7,6 +7,7 @@
 #include "DTM_Texts.hpp"
 #include "GUI_Message.hpp"
 #include "Settings/QAF_AppConfigModel.hpp"
+#include "UTL_Format.hpp"
 #include "UTL_Log.hpp"
 
 namespace DTM {
@@ -98,6 +99,13 @@ GUI::CheckResultC MainDialogC::CheckCtrls()
     if (m_pclFile->IsEmpty()) {
         GUI::ShowError(M_NO_FILE, MSG_NoFile);
         return {CHECK_Missing, m_pclFile};
+    }
+    if (!CPI::FileExists(GetInputPath())) {
+        GUI::ShowError(UTL::Format(M_FILE_GONE, m_pclFile->GetString(), CPI::SensorC::GetDeviceName(m_pclFile->GetDevice())),
+                       MSG_NoFile);
+        m_pclFile->Update();
+        ProposeJobName();
+        return {CHECK_Refused, m_pclFile};
     }
     const CPI::DeviceT eDevice = m_pclToDevice->GetSelectedMemDevice();
     if (!QAF::CheckNewJobName(GetNewJobName(), eDevice, ODM::DbJobC::JSK_Terrain, P_JOB_NAME))

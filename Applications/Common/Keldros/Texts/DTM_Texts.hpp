@@ -20,6 +20,7 @@ constexpr UTL::TextC M_IMPORTED{APPLICATION, 19, "Import finished.\nFaces: %d."}
 constexpr UTL::TextC M_FAILED{APPLICATION, 17, "The terrain could not be imported."};
 constexpr UTL::TextC M_NO_FACES{APPLICATION, 20, "The drawing holds no 3D faces."};
 constexpr UTL::TextC M_NO_FILE{APPLICATION, 36, "There is no DXF file in the Data folder of that device."};
+constexpr UTL::TextC M_FILE_GONE{"The file %s is no longer on %s. Its list has been read again."};
 constexpr UTL::TextC M_DEVICE_FULL{APPLICATION, 38, "The memory device is full. Nothing was imported."};
 constexpr UTL::TextC M_BAD_FACES{"Faces left out for a value that is not a number: %d."};
 constexpr UTL::TextC M_FLAT_FACES{"Faces left out for having no area: %d."};
