@@ -123,8 +123,9 @@ int QpxReference2DC::AddSegment(const GMP::SegmentC* poSegment)
         }
         spNew = poSegment->Clone();
     } else {
+        // Its points may have been moved or deleted since: the line then cannot be built, which the caller says.
         spNew = CreateSegmentFromJobPoints(*poSegment);
-        if (!VERIFY(spNew))
+        if (!spNew)
             return 1;
         if (IsUndefined(spNew->GetLength()) || spNew->GetLength() < TOLERANCE) {
             ++m_usSkippedSegments;
