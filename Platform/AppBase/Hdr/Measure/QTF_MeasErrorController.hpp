@@ -33,7 +33,6 @@ private:
     void OnTargetPointMeasFinished(MeasStatusT eStatus) override;
     void OnMeasurementEnded() override;
 
-    int m_nErrorCode;
     QuietHandlerC m_oHandler;
     GUI::ComboLineCtrlC* m_poResult = nullptr;
     bool m_bTesting = false;

@@ -22,7 +22,7 @@ UTL::TextC DescribeError(int nCode)
 
 } // namespace
 
-MeasErrorControllerC::MeasErrorControllerC(int nErrorCode) : m_nErrorCode(nErrorCode)
+MeasErrorControllerC::MeasErrorControllerC(int nErrorCode)
 {
     SetTitle(T_INSTRUMENT_ERROR);
     GUI::DialogC& oDialog = MakeDialog(DLG_Error, T_INSTRUMENT_ERROR);
