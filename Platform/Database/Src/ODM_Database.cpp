@@ -48,8 +48,15 @@ void RemoveWithJournal(const StringC& strPath)
     RemoveJournals(strPath);
 }
 
+constexpr const char* ASIDE_SUFFIX = ".new";
+
 std::vector<DbDatabaseInfoC> ListFolder(const StringC& strFolder, std::vector<DbDatabaseInfoC>* paoUnreadable = nullptr)
 {
+    // A new job is made aside and renamed within one call: one found aside was cut short by a kill, and was never a job.
+    for (const CPI::FileInfoC& oFile : CPI::FileIteratorC(strFolder, StringC("*") + JOB_EXTENSION + ASIDE_SUFFIX)) {
+        TRACE_ERROR("New job that a kill cut short removed: %s\n", oFile.strPath);
+        RemoveWithJournal(oFile.strPath);
+    }
     std::vector<DbDatabaseInfoC> aoJobs;
     for (const CPI::FileInfoC& oFile : CPI::FileIteratorC(strFolder, StringC("*") + JOB_EXTENSION)) {
         if (CPI::FileExists(oFile.strPath + FILLING_SUFFIX) && !GetJobsBeingFilled().contains(oFile.strPath)) {
@@ -104,7 +111,7 @@ DbDatabaseInfoC CreateJob(const StringC& strFolder, const StringC& strFileStem, 
 {
     CheckName(oJob, strFolder);
     const StringC strPath = FindFreePath(strFolder, strFileStem);
-    const StringC strAside = strPath + ".new";
+    const StringC strAside = strPath + ASIDE_SUFFIX;
     // The mode bits count even for a user whom the system would let write, as they do for a job.
     struct stat oFolder {};
     if (stat(strFolder.c_str(), &oFolder) == 0 && (oFolder.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)

@@ -231,6 +231,18 @@ TEST_F(JobStore, AJobThatAnImportDidNotFillGoesAlsoAfterAKill)
     EXPECT_EQ(fnNames(), "Kept Killed Marked Site");
 }
 
+TEST_F(JobStore, ANewJobThatAKillCutShortWhileItWasMadeAsideGoesAtTheNextListing)
+{
+    const StringC strAside = m_oData.Put("Local/Job/Cut.job.new", std::string(4096, '\0'));
+    m_oData.Put("Local/Job/Cut.job.new-journal", "journal");
+    const StringC strOther = m_oData.Put("Local/Job/notes.new", "not a job");
+    EXPECT_EQ(m_oLocal.List().size(), 1U);
+    EXPECT_FALSE(CPI::FileExists(strAside));
+    EXPECT_FALSE(CPI::FileExists(strAside + "-journal"));
+    EXPECT_TRUE(CPI::FileExists(strOther));
+    EXPECT_NO_THROW(m_oLocal.Create({"Cut"}));
+}
+
 TEST_F(JobStore, AJobThatCannotBeOpenedStaysListedApartWithItsReason)
 {
     m_oData.Put("Local/Job/Broken.job", std::string(5000, 'x'));
