@@ -145,12 +145,16 @@ bool TriangulationEngineC::StoreDtm(const StringC& strName) const
     const std::optional<StringC> strJobName = GetUniqueJobName(strName);
     return strJobName && RunEngine([&] {
                const double dNow = UTL::ClockC::Now();
-               const ODM::DbDatabaseC oJob(QAF::CreateJob(
+               // A job that a failure or a kill leaves without its terrain goes, so that the name is free again.
+               const ODM::DbDatabaseInfoC oInfo = QAF::CreateJob(
                    DTM_DEVICE, {.strName = *strJobName,
                                 .eSubKind = ODM::DbJobC::JSK_Terrain,
                                 .strDescription = UTL::Format("%s\n%s", UTL::FormatDate(dNow), UTL::FormatTime(dNow)),
-                                .strCreator = "Glemdar"}));
-               TRI::StoreToJob(*strJobName, oJob, m_oTriangulation, true, true);
+                                .strCreator = "Glemdar",
+                                .bBeingFilled = true});
+               ODM::DbFillingC oFilling(oInfo);
+               TRI::StoreToJob(*strJobName, ODM::DbDatabaseC(oInfo), m_oTriangulation, true, true);
+               oFilling.Finish();
            });
 }
 
