@@ -475,7 +475,7 @@ bool ApplicationC::SetBenchingHeight(double dHeight)
 void ApplicationC::ComputeResection()
 {
     const std::optional<ResectionResultT> oResult =
-        m_oResection.Compute(m_unStationState == STATION_BY_RESECTION, [this](const MAT::FreeStationResultC& oStation) {
+        m_oResection.Compute(m_unStationState == STATION_BY_RESECTION, [](const MAT::FreeStationResultC& oStation) {
             SDI::SetupDataC oSetup = TPI::Sensor()->GetSetup();
             oSetup.oStation.dEast = oStation.dEast;
             oSetup.oStation.dNorth = oStation.dNorth;
