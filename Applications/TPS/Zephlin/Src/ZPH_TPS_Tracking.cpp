@@ -11,7 +11,6 @@
 namespace ZPH::TPS {
 namespace {
 
-constexpr int DLG_Main = 1;
 constexpr int CTL_Ports = 1;
 constexpr int CTL_PrismSearch = 4;
 
