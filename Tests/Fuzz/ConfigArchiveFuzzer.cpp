@@ -64,8 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t ulS
     const std::string_view strInput(reinterpret_cast<const char*>(pData), ulSize);
     const TST::DataDirectoryC oData;
     const bool bEntry = !strInput.empty() && strInput[0] == 'e';
-    const StringC strPath = bEntry ? oData.GetPath("Local/outside.archive")
-                                   : oData.Put("Local/outside.archive", strInput);
+    const StringC strPath =
+        bEntry ? oData.GetPath("Local/outside.archive") : oData.Put("Local/outside.archive", strInput);
     if (bEntry)
         PutEntry(strPath, strInput.substr(1));
 

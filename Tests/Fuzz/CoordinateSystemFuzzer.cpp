@@ -3,8 +3,8 @@
 // Reads the input as the coordinate system that a job from outside stores as text. Whatever it holds, the text either
 // reads as a system or is refused as damaged; a system read writes back as text that reads as the same system; and a
 // position goes through it into WGS84 and back, or the conversion throws CVT::ErrorC.
-#include "CVT_CoordinateSystem.hpp"
 #include "CVT_Converter.hpp"
+#include "CVT_CoordinateSystem.hpp"
 
 #include <cmath>
 #include <cstdlib>

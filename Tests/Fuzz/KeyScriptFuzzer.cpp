@@ -68,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t ulS
     constexpr std::size_t LONGEST = 4096;
     if (ulSize > LONGEST)
         return 0;
-    HOST::ScriptReaderC oReader(std::make_unique<TextSourceC>(std::string_view(reinterpret_cast<const char*>(pData), ulSize)));
+    HOST::ScriptReaderC oReader(
+        std::make_unique<TextSourceC>(std::string_view(reinterpret_cast<const char*>(pData), ulSize)));
     oReader.SetVariable("SPACED", "two words");
     oReader.SetVariable("EMPTY", "");
     oReader.SetVariable("QUOTE", "\"");

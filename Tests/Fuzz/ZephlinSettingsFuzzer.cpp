@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t ulS
         bool bSubpixelCut = bStart;
         bool bAutoTrackingCut = bStart;
         ZPH::TPS::ReadSettingsText(strText.substr(0, std::min<std::size_t>(strText.size(), 256)), bSubpixelCut,
-                              bAutoTrackingCut);
+                                   bAutoTrackingCut);
         if (bSubpixel != bSubpixelCut || bAutoTracking != bAutoTrackingCut)
             std::abort();
         if (strText.find('=') == std::string_view::npos && (bSubpixel != bStart || bAutoTracking != bStart))

@@ -52,7 +52,8 @@ constexpr const char* ASIDE_SUFFIX = ".new";
 
 std::vector<DbDatabaseInfoC> ListFolder(const StringC& strFolder, std::vector<DbDatabaseInfoC>* paoUnreadable = nullptr)
 {
-    // A new job is made aside and renamed within one call: one found aside was cut short by a kill, and was never a job.
+    // A new job is made aside and renamed within one call: one found aside was cut short by a kill, and was never a
+    // job.
     for (const CPI::FileInfoC& oFile : CPI::FileIteratorC(strFolder, StringC("*") + JOB_EXTENSION + ASIDE_SUFFIX)) {
         TRACE_ERROR("New job that a kill cut short removed: %s\n", oFile.strPath);
         RemoveWithJournal(oFile.strPath);

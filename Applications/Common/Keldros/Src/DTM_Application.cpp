@@ -101,8 +101,9 @@ GUI::CheckResultC MainDialogC::CheckCtrls()
         return {CHECK_Missing, m_pclFile};
     }
     if (!CPI::FileExists(GetInputPath())) {
-        GUI::ShowError(UTL::Format(M_FILE_GONE, m_pclFile->GetString(), CPI::SensorC::GetDeviceName(m_pclFile->GetDevice())),
-                       MSG_NoFile);
+        GUI::ShowError(
+            UTL::Format(M_FILE_GONE, m_pclFile->GetString(), CPI::SensorC::GetDeviceName(m_pclFile->GetDevice())),
+            MSG_NoFile);
         m_pclFile->Update();
         ProposeJobName();
         return {CHECK_Refused, m_pclFile};
