@@ -156,6 +156,7 @@ void SurveyMapDialogC::CreateCtrls()
         MakeLayer<QAF::DbPointLayerC>(LID_JobPoints, oJob);
         MakeLayer<QAF::DbLineLayerC>(LID_JobLines, oJob);
     }
+    AddStockCommands({QAF::CMD_TURN_TO_POINT, QAF::CMD_TURN_TO_HERE});
     m_poLineLayer = &MakeLayer<QAF::GraphicsLayerC>(LID_Line);
     m_poNormalLayer = &MakeLayer<QAF::GraphicsLayerC>(LID_Normal);
     m_poDistCut = &Add<GUI::MultiTextValueCtrlC>(GUI::NO_ID);
