@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GUI_Tabs.hpp"
+#include "Measure/QAF_CodePage.hpp"
 #include "ODM_Point.hpp"
 
 namespace REF {
@@ -12,10 +13,10 @@ namespace SAO {
 class SaoLineMapControllerC;
 class SaoModelC;
 
-/// One staked or measured point of a line on three pages: General (point ID, chainage, offset, heights, annotations),
-/// Coordinates and Map. A new point ID or annotation is saved by F1 (Store). Height (F3) corrects the design height:
-/// the correction or the new design height, and F1 stores the point again under the proposed ID with the corrected
-/// height results, leaving the old one as it was.
+/// One staked or measured point of a line on four pages: General (point ID, chainage, offset, heights, annotations),
+/// Coordinates, Code and Map. A new point ID, annotation or code is saved by F1 (Store). Height (F3) corrects the
+/// design height: the correction or the new design height, and F1 stores the point again under the proposed ID with the
+/// corrected height results, leaving the old one as it was.
 class SaoStakeResultsTabbedControllerC : public GUI::TabbedControllerC {
 public:
     SaoStakeResultsTabbedControllerC(REF::RefLineModelC& oModel, ODM::PointRefC oPoint);
@@ -32,6 +33,8 @@ protected:
     void OnPageChanged(int nNewIndex, int nOldIndex) override;
 
 private:
+    enum PageIdE { PG_General = 1, PG_Coordinates = 2, PG_Code = 3, PG_Map = 4 };
+
     class GeneralDialogC;
     class DetailsDialogC;
 
@@ -52,6 +55,10 @@ private:
     bool WriteAnnotations();
     bool IsNewPointIdUsed(const StringC& strId) const;
     bool StoreAsNewPoint(const StringC& strId);
+    /// The point's thematic code and attributes into the Code page.
+    void LoadCodes(const ODM::CodeSetT& aoCodes);
+    /// The Code page's code in place of the point's thematic one; its other codes stay. False after a message.
+    bool WriteCodes();
 
     REF::RefLineModelC& m_oModel;
     ODM::PointRefC m_oPoint;
@@ -63,6 +70,15 @@ private:
     StringC m_strLoadedAnnotation2;
     bool m_bEditMode = false;
     bool m_bChanged = false;
+    /// Holds the codes that the Code page edits.
+    UTL::RefPtrC<QAF::SurveyModelC> m_poCodeModel;
+    QAF::CodeControllerConfigC m_oCodeHandler;
+    ODM::CodeSetT m_aoLoadedCodes;
+    bool m_bLoadingCodes = false;
+    OBS::ObserverC m_oCodeObserver{[this](int nEvent, int) {
+        if (nEvent == QAF::SurveyModelC::EV_CodeChanged && !m_bLoadingCodes)
+            OnChanged();
+    }};
 };
 
 } // namespace SAO

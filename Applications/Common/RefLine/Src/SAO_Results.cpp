@@ -14,6 +14,7 @@
 #include "SAO_CutSheet.hpp"
 #include "SAO_Model.hpp"
 #include "SAO_Texts.hpp"
+#include "Start/QAF_Events.hpp"
 #include "UTL_Clock.hpp"
 #include "UTL_Format.hpp"
 #include "UTL_Verify.hpp"
@@ -185,14 +186,27 @@ private:
     SaoStakeResultsTabbedControllerC& m_oOwner;
 };
 
+/// Only holds the codes of the point shown; it measures nothing.
+class CodeModelC : public QAF::SurveyModelC {
+public:
+    SDI::MeasSysT GetMeasSys() const override { return SDI::MS_Tps; }
+    double GetTargetHeight() const override { return 0.0; }
+    void SetTargetHeight(double /*dHeight*/) override {}
+    ODM::PointRefC AddToJob(const ODM::DbDatabaseC& /*oJob*/, ODM::DbPointC /*oPoint*/) const override { return {}; }
+};
+
 // The browser
 
 SaoStakeResultsTabbedControllerC::SaoStakeResultsTabbedControllerC(REF::RefLineModelC& oModel, ODM::PointRefC oPoint)
     : m_oModel(oModel), m_oPoint(std::move(oPoint))
 {
-    m_poGeneral = AddPage(std::make_unique<GeneralDialogC>(*this), StringC(TT_SAO_GENERAL_TOK));
-    m_poDetails = AddPage(std::make_unique<DetailsDialogC>(*this), StringC(TT_SAO_COORDINATES_TOK));
-    m_poMap = AddPage(std::make_unique<SaoLineMapControllerC>(oModel, true), StringC(QAF::TT_MAP_TOK));
+    m_poGeneral = AddPage(std::make_unique<GeneralDialogC>(*this), StringC(TT_SAO_GENERAL_TOK), PG_General);
+    m_poDetails = AddPage(std::make_unique<DetailsDialogC>(*this), StringC(TT_SAO_COORDINATES_TOK), PG_Coordinates);
+    m_poCodeModel = UTL::RefPtrC<QAF::SurveyModelC>(new CodeModelC);
+    m_poCodeModel->SetOptions(QAF::SurveyModelC::OPT_Attributes);
+    AddPage(m_oCodeHandler.CreateCodePage(m_poCodeModel.get()), StringC(QAF::TT_CODE_TOK), PG_Code);
+    m_oCodeObserver.Attach(m_poCodeModel->GetSurveySubject());
+    m_poMap = AddPage(std::make_unique<SaoLineMapControllerC>(oModel, true), StringC(QAF::TT_MAP_TOK), PG_Map);
     m_poMap->RemoveKey(GUI::FK_F4);
     m_poMap->RemoveKey(GUI::FK_F5);
     m_poGeneral->EnsureCtrls();
@@ -230,6 +244,7 @@ void SaoStakeResultsTabbedControllerC::LoadPointResults()
     m_strLoadedId.Clear();
     m_strLoadedAnnotation1.Clear();
     m_strLoadedAnnotation2.Clear();
+    m_aoLoadedCodes.clear();
     QAF::ReadFromJob([&] {
         if (!m_oPoint || !m_oPoint.IsInDB())
             return;
@@ -256,7 +271,9 @@ void SaoStakeResultsTabbedControllerC::LoadPointResults()
         oAnnotations.Attach(m_oPoint);
         m_strLoadedAnnotation1 = oAnnotations.GetPointAnnotation(0).value_or(StringC());
         m_strLoadedAnnotation2 = oAnnotations.GetPointAnnotation(1).value_or(StringC());
+        m_aoLoadedCodes = m_oPoint.Get().aoCodes;
     });
+    LoadCodes(m_aoLoadedCodes);
     oSao.m_dNewDesignHeight = oSao.m_dDesignHeight;
     oSao.m_strAnnotation1 = m_strLoadedAnnotation1;
     oSao.m_strAnnotation2 = m_strLoadedAnnotation2;
@@ -367,9 +384,10 @@ void SaoStakeResultsTabbedControllerC::OnHeightChanged(bool bCorrection, double 
 
 void SaoStakeResultsTabbedControllerC::OnPageChanged(int nNewIndex, int /*nOldIndex*/)
 {
-    if (nNewIndex == 1)
+    const int nPage = GetTabbedDialog()->GetPageId(nNewIndex);
+    if (nPage == PG_Coordinates)
         m_poDetails->m_strPointId = m_poGeneral->GetPointId();
-    if (nNewIndex == 2)
+    if (nPage == PG_Map)
         FillMap();
     RefreshPages();
 }
@@ -502,6 +520,53 @@ bool SaoStakeResultsTabbedControllerC::SaveChanges()
         GUI::ShowError(StringC(M_NOT_SAVED), MSG_NotSaved);
         return false;
     }
+    if (!WriteCodes())
+        return false;
+    QAF::GetApplicationEvents().Notify(QAF::AE_PointStored, 0);
+    return true;
+}
+
+void SaoStakeResultsTabbedControllerC::LoadCodes(const ODM::CodeSetT& aoCodes)
+{
+    m_bLoadingCodes = true;
+    QAF::SurveyModelC& oCodes = *m_poCodeModel;
+    oCodes.SetCode(ODM::DbCodeC{});
+    for (int nIndex = 0; nIndex < QAF::SurveyModelC::ATTRIBUTE_COUNT; ++nIndex)
+        oCodes.SetAttribute(nIndex, {});
+    if (const auto itCode = std::ranges::find(aoCodes, ODM::DbCodeC::CT_Point,
+                                              [](const ODM::DbCodeInstanceC& o) { return o.oCode.eType; });
+        itCode != aoCodes.end()) {
+        oCodes.SetCode(itCode->oCode);
+        for (std::size_t i = 0; i < itCode->aoAttributes.size() && i < QAF::SurveyModelC::ATTRIBUTE_COUNT; ++i)
+            oCodes.SetAttribute(static_cast<int>(i), itCode->aoAttributes[i].oValue.ToText());
+    }
+    // What the page shows now is what a save compares with.
+    VERIFY(m_oCodeHandler.CheckAndStore());
+    m_bLoadingCodes = false;
+}
+
+bool SaoStakeResultsTabbedControllerC::WriteCodes()
+{
+    if (!m_oCodeHandler.IsCodeChanged())
+        return true;
+    if (!m_oCodeHandler.CheckAndStore()) {
+        SetActivePage(GetTabbedDialog()->GetPageIndex(PG_Code));
+        return false;
+    }
+    ODM::CodeSetT aoCodes = m_poCodeModel->GetCodeSet();
+    for (const ODM::DbCodeInstanceC& oCode : m_aoLoadedCodes)
+        if (oCode.oCode.eType != ODM::DbCodeC::CT_Point)
+            aoCodes.push_back(oCode);
+    if (!QAF::WriteToJob([&] {
+            if (!m_oPoint || !m_oPoint.IsInDB())
+                return false;
+            m_oPoint.SetCodes(aoCodes);
+            return true;
+        })) {
+        GUI::ShowError(StringC(M_NOT_SAVED), MSG_NotSaved);
+        return false;
+    }
+    m_aoLoadedCodes = std::move(aoCodes);
     return true;
 }
 
@@ -552,6 +617,7 @@ bool SaoStakeResultsTabbedControllerC::StoreAsNewPoint(const StringC& strId)
         return false;
     }
     m_oPoint = oCopy;
+    QAF::GetApplicationEvents().Notify(QAF::AE_PointStored, 0);
     return true;
 }
 

@@ -17,6 +17,9 @@ enum ApplicationEventT {
     AE_RailJobChanged,
     AE_TunnelJobChanged,
 
+    /// A point has been stored, or changed and stored again, by a screen of results.
+    AE_PointStored = 100,
+
     /// The value is the index of the mask.
     AE_DisplayMaskChanged = 4000,
     /// Stored settings were changed behind their models' backs.

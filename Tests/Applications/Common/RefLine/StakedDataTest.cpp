@@ -7,7 +7,9 @@
 #include "REF_Model.hpp"
 #include "REF_Records.hpp"
 #include "SAO_Model.hpp"
+#include "SAO_Results.hpp"
 #include "SAO_StakedPoints.hpp"
+#include "Start/QAF_Events.hpp"
 #include "XML_Controller.hpp"
 #include "XML_DocObject.hpp"
 
@@ -427,4 +429,31 @@ TEST_F(StakeResultsTest, TheSettingsStartFromTheirDefaults)
 }
 
 } // namespace
+} // namespace SAO
+
+namespace SAO {
+
+TEST_F(StakeResultsTest, ASavedOrStoredPointIsAnnouncedAndAFailedSaveIsNot)
+{
+    int nAnnounced = 0;
+    OBS::ObserverC oEvents([&](int nEvent, int) { nAnnounced += nEvent == QAF::AE_PointStored ? 1 : 0; });
+    oEvents.Attach(QAF::GetApplicationEvents());
+    const ODM::PointRefC oStaked = AddResult(AddRun(AP_Stake, "L1"), "P2", 1025.03, -2.99, 100.45, 100.5);
+    Start<SaoStakeResultsTabbedControllerC>(*m_poModel, oStaked);
+    Set("Point ID", "P9");
+    ODM::FailWrites(1);
+    Press("Store");
+    EXPECT_EQ(nAnnounced, 0);
+    ODM::FailWrites(0);
+    TakeMessages();
+    Press("Store");
+    EXPECT_EQ(nAnnounced, 1);
+    // The corrected height is stored as a new point, and announced too.
+    Press("Height");
+    Set("Height correction", "-0.1");
+    Press("Store");
+    EXPECT_EQ(nAnnounced, 2);
+    QAF::ReadFromJob([] { EXPECT_TRUE(ODM::FindPoint(QAF::GetMeasJob(), "P10")); });
+}
+
 } // namespace SAO
