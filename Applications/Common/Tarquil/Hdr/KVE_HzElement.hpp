@@ -2,6 +2,7 @@
 
 #include "GUI_Tabs.hpp"
 #include "KVE_ElementPage.hpp"
+#include "KVE_ElementSelection.hpp"
 #include "KVE_MapView.hpp"
 #include "KVE_PointMeasurement.hpp"
 
@@ -132,26 +133,19 @@ private:
 };
 
 /// Chooses the kind of a new element, and the method of every element.
-class HzElementSelectionControllerC : public GUI::ControllerC {
+class HzElementSelectionControllerC : public ElementSelectionControllerC {
 public:
     explicit HzElementSelectionControllerC(KVEditorModelC& oModel);
 
-    void OnF1Pressed() override;
-
 protected:
-    void OnActivate() override;
-
-private:
-    void UpdateMethodList();
-    void ApplySelection();
-    void DrawPicture();
-    int& GetMemory(int nKind, bool bPartial);
-
-    KVEditorModelC& m_oModel;
-    GUI::ComboLineCtrlC* m_poKind = nullptr;
-    GUI::ComboLineCtrlC* m_poMethod = nullptr;
-    GUI::DrawCtrlC* m_poPicture = nullptr;
-    int m_nKind = 0;
+    std::vector<GUI::ChoiceC> GetKinds() const override;
+    StringC GetKindName(int nKind) const override;
+    std::vector<GUI::ChoiceC> GetMethods(int nKind) const override;
+    /// A partial transition keeps a method of its own.
+    int& GetMemory(int nKind) override;
+    MethodPictureC& AddPicture(GUI::DialogC& oDialog) override;
+    /// A new bloss remembers its method for both of its editors.
+    void OnMethodChosen(int nKind, int nMethod) override;
 };
 
 } // namespace KVE

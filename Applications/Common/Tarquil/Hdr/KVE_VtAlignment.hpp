@@ -3,6 +3,7 @@
 #include "GUI_Tabs.hpp"
 #include "KVE_AlignmentList.hpp"
 #include "KVE_ElementPage.hpp"
+#include "KVE_ElementSelection.hpp"
 #include "KVE_PointMeasurement.hpp"
 #include "KVE_StartPoint.hpp"
 
@@ -83,24 +84,16 @@ protected:
 };
 
 /// Chooses the kind of a new vertical element, and the method of every one, with a picture of what it asks for.
-class VtElementSelectionControllerC : public GUI::ControllerC {
+class VtElementSelectionControllerC : public ElementSelectionControllerC {
 public:
     explicit VtElementSelectionControllerC(KVEditorModelC& oModel);
 
-    void OnF1Pressed() override;
-
 protected:
-    void OnActivate() override;
-
-private:
-    void OnSelectionChanged();
-    int& GetMemory(int nKind);
-
-    KVEditorModelC& m_oModel;
-    GUI::ComboLineCtrlC* m_poKind = nullptr;
-    GUI::ComboLineCtrlC* m_poMethod = nullptr;
-    GUI::DrawCtrlC* m_poPicture = nullptr;
-    int m_nKind = 0;
+    std::vector<GUI::ChoiceC> GetKinds() const override;
+    StringC GetKindName(int nKind) const override;
+    std::vector<GUI::ChoiceC> GetMethods(int nKind) const override;
+    int& GetMemory(int nKind) override;
+    MethodPictureC& AddPicture(GUI::DialogC& oDialog) override;
 };
 
 /// Where the profile begins: its chainage and height. With elements, a moved start moves them all, or only the

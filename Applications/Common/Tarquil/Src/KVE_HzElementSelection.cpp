@@ -9,8 +9,6 @@
 namespace KVE {
 namespace {
 
-constexpr int DLG_Selection = 1;
-
 using GT = GMP::GeometryBaseC;
 
 struct KindC {
@@ -33,7 +31,7 @@ bool IsPartial(const GMP::SegmentC* poCopy)
 }
 
 /// The methods of a kind, as the element's editor offers them.
-std::vector<GUI::ChoiceC> GetMethods(int nKind, bool bNew, bool bPartial)
+std::vector<GUI::ChoiceC> MethodsOf(int nKind, bool bNew, bool bPartial)
 {
     switch (nKind) {
     case GT::GT_LineSegment: return {{V_BY_LENGTH, 1}, {V_BY_END_CHAINAGE, 2}, {V_BY_END_POINT, 3}};
@@ -61,16 +59,7 @@ std::vector<GUI::ChoiceC> GetMethods(int nKind, bool bNew, bool bPartial)
 
 /// What a method asks for, drawn beside its name: the element in grey, the element before it dashed, and in colour the
 /// quantities that are typed.
-class HzElementMethodBitmapC : public GUI::DrawCtrlC {
-public:
-    HzElementMethodBitmapC() : DrawCtrlC(272.0, 200.0) {}
-
-    void DrawMethodImage(int nKind, int nMethod)
-    {
-        m_nKind = nKind;
-        m_nMethod = nMethod;
-    }
-
+class HzElementMethodBitmapC : public MethodPictureC {
 protected:
     void Draw(GUI::CanvasC& oCanvas) override
     {
@@ -168,24 +157,43 @@ protected:
         default: break;
         }
     }
-
-private:
-    int m_nKind = 0;
-    int m_nMethod = 0;
 };
 
 } // namespace
 
 bool HasHorizontalEditor(int nKind);
 
-HzElementSelectionControllerC::HzElementSelectionControllerC(KVEditorModelC& oModel) : m_oModel(oModel)
+HzElementSelectionControllerC::HzElementSelectionControllerC(KVEditorModelC& oModel)
+    : ElementSelectionControllerC(oModel, {T_NEW_ELEMENT, T_EDIT_ELEMENT, HLP_ElementSelection, P_KIND, P_METHOD})
 {
-    SetModel(&oModel);
 }
 
-int& HzElementSelectionControllerC::GetMemory(int nKind, bool bPartial)
+std::vector<GUI::ChoiceC> HzElementSelectionControllerC::GetKinds() const
+{
+    std::vector<GUI::ChoiceC> aKinds;
+    for (const KindC& oKind : KINDS)
+        if (HasHorizontalEditor(oKind.nKind))
+            aKinds.push_back({StringC(oKind.oName), oKind.nKind});
+    return aKinds;
+}
+
+StringC HzElementSelectionControllerC::GetKindName(int nKind) const
+{
+    for (const KindC& oKind : KINDS)
+        if (oKind.nKind == nKind)
+            return StringC(oKind.oName);
+    return {};
+}
+
+std::vector<GUI::ChoiceC> HzElementSelectionControllerC::GetMethods(int nKind) const
+{
+    return MethodsOf(nKind, !m_oModel.m_pSegmentCopy, IsPartial(m_oModel.m_pSegmentCopy.get()));
+}
+
+int& HzElementSelectionControllerC::GetMemory(int nKind)
 {
     ConfigModelC& oConfig = *m_oModel.GetConfigModel();
+    const bool bPartial = IsPartial(m_oModel.m_pSegmentCopy.get());
     switch (nKind) {
     case GT::GT_LineSegment: return oConfig.m_nHzStraightMethod;
     case GT::GT_CircularArcSegment: return oConfig.m_nHzCurveMethod;
@@ -196,87 +204,15 @@ int& HzElementSelectionControllerC::GetMemory(int nKind, bool bPartial)
     }
 }
 
-void HzElementSelectionControllerC::OnActivate()
+MethodPictureC& HzElementSelectionControllerC::AddPicture(GUI::DialogC& oDialog)
 {
-    SetKey(FK_F1, K_CONT);
-    if (GetDialog(DLG_Selection) != nullptr) {
-        SetActiveDialog(DLG_Selection);
-        return;
-    }
-    const bool bNew = !m_oModel.m_pSegmentCopy;
-    GUI::DialogC& oDialog = MakeDialog(DLG_Selection, StringC(bNew ? T_NEW_ELEMENT : T_EDIT_ELEMENT));
-    oDialog.SetHelpId(HLP_ElementSelection);
-    if (bNew) {
-        std::vector<GUI::ChoiceC> aKinds;
-        for (const KindC& oKind : KINDS)
-            if (HasHorizontalEditor(oKind.nKind))
-                aKinds.push_back({StringC(oKind.oName), oKind.nKind});
-        m_poKind = &oDialog.AddChoice(P_KIND, aKinds);
-        m_poKind->OnChange([this] { UpdateMethodList(); });
-        m_nKind = 0;
-    } else {
-        m_nKind = m_oModel.m_pSegmentCopy->GetGeometryType();
-        for (const KindC& oKind : KINDS)
-            if (oKind.nKind == m_nKind)
-                oDialog.AddOutput(GUI::IC_String, P_KIND).SetString(oKind.oName);
-    }
-    m_poMethod = &oDialog.AddChoice(P_METHOD);
-    m_poMethod->OnChange([this] { UpdateMethodList(); });
-    m_poPicture = &oDialog.Add<HzElementMethodBitmapC>(GUI::NO_ID);
-    UpdateMethodList();
-    SetActiveDialog(DLG_Selection);
+    return oDialog.Add<HzElementMethodBitmapC>(GUI::NO_ID);
 }
 
-void HzElementSelectionControllerC::UpdateMethodList()
+void HzElementSelectionControllerC::OnMethodChosen(int nKind, int nMethod)
 {
-    const bool bNew = !m_oModel.m_pSegmentCopy;
-    const bool bPartial = IsPartial(m_oModel.m_pSegmentCopy.get());
-    bool bFill = m_poMethod->GetSelectedId() == GUI::NO_ID;
-    if (m_poKind != nullptr && m_poKind->GetSelectedId() != m_nKind) {
-        if (m_nKind > 0 && m_poMethod->GetSelectedId() != GUI::NO_ID)
-            GetMemory(m_nKind, false) = m_poMethod->GetSelectedId();
-        m_nKind = m_poKind->GetSelectedId();
-        bFill = true;
-    }
-    if (!bFill || m_nKind <= 0) {
-        DrawPicture();
-        return;
-    }
-    m_poMethod->RemoveAllItems();
-    for (const GUI::ChoiceC& oMethod : GetMethods(m_nKind, bNew, bPartial))
-        m_poMethod->AddItem(oMethod.strText, oMethod.nId);
-    m_poMethod->SetSelectedId(GetMemory(m_nKind, bPartial));
-    DrawPicture();
-}
-
-void HzElementSelectionControllerC::DrawPicture()
-{
-    if (auto* poPicture = dynamic_cast<HzElementMethodBitmapC*>(m_poPicture))
-        poPicture->DrawMethodImage(m_nKind, m_poMethod->GetSelectedId());
-}
-
-void HzElementSelectionControllerC::ApplySelection()
-{
-    const bool bNew = !m_oModel.m_pSegmentCopy;
-    const bool bPartial = IsPartial(m_oModel.m_pSegmentCopy.get());
-    if (bNew) {
-        m_nKind = m_poKind->GetSelectedId();
-        m_oModel.m_nNewElementKind = m_nKind;
-    }
-    const int nMethod = m_poMethod->GetSelectedId();
-    if (m_nKind <= 0 || nMethod == GUI::NO_ID)
-        return;
-    GetMemory(m_nKind, bPartial) = nMethod;
-    // A new bloss remembers its method for both of its editors.
-    if (bNew && m_nKind == GT::GT_BlossSegment)
+    if (!m_oModel.m_pSegmentCopy && nKind == GT::GT_BlossSegment)
         m_oModel.GetConfigModel()->m_nHzBlossCurveMethod = nMethod;
-    m_oModel.GetConfigModel()->SetModified();
-}
-
-void HzElementSelectionControllerC::OnF1Pressed()
-{
-    ApplySelection();
-    Close(EC_KEY_CONT);
 }
 
 } // namespace KVE

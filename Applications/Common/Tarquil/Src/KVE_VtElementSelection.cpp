@@ -9,11 +9,9 @@
 namespace KVE {
 namespace {
 
-constexpr int DLG_Selection = 1;
-
 using GT = GMP::GeometryBaseC;
 
-std::vector<GUI::ChoiceC> GetMethods(int nKind)
+std::vector<GUI::ChoiceC> MethodsOf(int nKind)
 {
     switch (nKind) {
     case GT::GT_LineSegment:
@@ -36,7 +34,7 @@ std::vector<GUI::ChoiceC> GetMethods(int nKind)
     }
 }
 
-const UTL::TextC* GetKindName(int nKind)
+const UTL::TextC* NameOf(int nKind)
 {
     switch (nKind) {
     case GT::GT_LineSegment: return &V_VT_STRAIGHT;
@@ -48,16 +46,7 @@ const UTL::TextC* GetKindName(int nKind)
 
 /// The element in a profile, the element before it dashed, and in colour what the method asks for: L a length, Ch
 /// an end chainage, H an end height, g the grades, R a radius, K the K value, PI the intersection of the tangents.
-class VtElementMethodBitmapC : public GUI::DrawCtrlC {
-public:
-    VtElementMethodBitmapC() : DrawCtrlC(272.0, 200.0) {}
-
-    void SetPicture(int nKind, int nMethod)
-    {
-        m_nKind = nKind;
-        m_nMethod = nMethod;
-    }
-
+class VtElementMethodBitmapC : public MethodPictureC {
 protected:
     void Draw(GUI::CanvasC& oCanvas) override
     {
@@ -154,17 +143,32 @@ protected:
         default: break;
         }
     }
-
-private:
-    int m_nKind = 0;
-    int m_nMethod = 0;
 };
 
 } // namespace
 
-VtElementSelectionControllerC::VtElementSelectionControllerC(KVEditorModelC& oModel) : m_oModel(oModel)
+VtElementSelectionControllerC::VtElementSelectionControllerC(KVEditorModelC& oModel)
+    : ElementSelectionControllerC(oModel,
+                                  {T_VT_NEW_ELEMENT, T_VT_EDIT_ELEMENT, HLP_VtSelection, P_VT_ELEMENT, P_VT_METHOD})
 {
-    SetModel(&oModel);
+}
+
+std::vector<GUI::ChoiceC> VtElementSelectionControllerC::GetKinds() const
+{
+    return {{StringC(V_VT_STRAIGHT), GT::GT_LineSegment},
+            {StringC(V_VT_PARABOLA), GT::GT_Parabola2Segment},
+            {StringC(V_VT_CURVE), GT::GT_CircularArcSegment}};
+}
+
+StringC VtElementSelectionControllerC::GetKindName(int nKind) const
+{
+    const UTL::TextC* poName = NameOf(nKind);
+    return poName != nullptr ? StringC(*poName) : StringC();
+}
+
+std::vector<GUI::ChoiceC> VtElementSelectionControllerC::GetMethods(int nKind) const
+{
+    return MethodsOf(nKind);
 }
 
 int& VtElementSelectionControllerC::GetMemory(int nKind)
@@ -177,67 +181,9 @@ int& VtElementSelectionControllerC::GetMemory(int nKind)
     }
 }
 
-void VtElementSelectionControllerC::OnActivate()
+MethodPictureC& VtElementSelectionControllerC::AddPicture(GUI::DialogC& oDialog)
 {
-    SetKey(FK_F1, K_CONT);
-    if (GetDialog(DLG_Selection) != nullptr) {
-        SetActiveDialog(DLG_Selection);
-        return;
-    }
-    const bool bNew = !m_oModel.m_pSegmentCopy;
-    GUI::DialogC& oDialog = MakeDialog(DLG_Selection, StringC(bNew ? T_VT_NEW_ELEMENT : T_VT_EDIT_ELEMENT));
-    oDialog.SetHelpId(HLP_VtSelection);
-    if (bNew) {
-        m_poKind = &oDialog.AddChoice(P_VT_ELEMENT, {{StringC(V_VT_STRAIGHT), GT::GT_LineSegment},
-                                                     {StringC(V_VT_PARABOLA), GT::GT_Parabola2Segment},
-                                                     {StringC(V_VT_CURVE), GT::GT_CircularArcSegment}});
-        m_poKind->OnChange([this] { OnSelectionChanged(); });
-        m_nKind = 0;
-    } else {
-        m_nKind = m_oModel.m_pSegmentCopy->GetGeometryType();
-        if (const UTL::TextC* poName = GetKindName(m_nKind))
-            oDialog.AddOutput(GUI::IC_String, P_VT_ELEMENT).SetString(StringC(*poName));
-    }
-    m_poMethod = &oDialog.AddChoice(P_VT_METHOD);
-    m_poMethod->OnChange([this] { OnSelectionChanged(); });
-    m_poPicture = &oDialog.Add<VtElementMethodBitmapC>(GUI::NO_ID);
-    OnSelectionChanged();
-    SetActiveDialog(DLG_Selection);
-}
-
-void VtElementSelectionControllerC::OnSelectionChanged()
-{
-    bool bFill = m_poMethod->GetSelectedId() == GUI::NO_ID;
-    if (m_poKind != nullptr && m_poKind->GetSelectedId() != m_nKind) {
-        // The method chosen so far stays with its kind.
-        if (m_nKind > 0 && m_poMethod->GetSelectedId() != GUI::NO_ID)
-            GetMemory(m_nKind) = m_poMethod->GetSelectedId();
-        m_nKind = m_poKind->GetSelectedId();
-        bFill = true;
-    }
-    if (bFill && m_nKind > 0) {
-        m_poMethod->RemoveAllItems();
-        for (const GUI::ChoiceC& oMethod : GetMethods(m_nKind))
-            m_poMethod->AddItem(oMethod.strText, oMethod.nId);
-        if (!m_poMethod->SetSelectedId(GetMemory(m_nKind)))
-            m_poMethod->SetSelectedIndex(0);
-    }
-    if (auto* poPicture = dynamic_cast<VtElementMethodBitmapC*>(m_poPicture))
-        poPicture->SetPicture(m_nKind, m_poMethod->GetSelectedId());
-}
-
-void VtElementSelectionControllerC::OnF1Pressed()
-{
-    if (m_poKind != nullptr) {
-        m_nKind = m_poKind->GetSelectedId();
-        m_oModel.m_nNewElementKind = m_nKind;
-    }
-    const int nMethod = m_poMethod->GetSelectedId();
-    if (m_nKind > 0 && nMethod != GUI::NO_ID) {
-        GetMemory(m_nKind) = nMethod;
-        m_oModel.GetConfigModel()->SetModified();
-    }
-    Close(EC_KEY_CONT);
+    return oDialog.Add<VtElementMethodBitmapC>(GUI::NO_ID);
 }
 
 } // namespace KVE
