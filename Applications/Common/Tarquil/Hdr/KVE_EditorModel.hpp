@@ -8,7 +8,9 @@
 #include "QPX_Reference.hpp"
 #include "QPX_RowData.hpp"
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace KVE {
 
@@ -76,6 +78,13 @@ public:
     /// The grid position of a point chosen from the job or measured for a line, read in a transaction of its own:
     /// false for no point, and with a message when it cannot be read.
     bool ReadChosenPoint(const ODM::PointRefC& oPoint, GMP::Point3DC& oPosition) const;
+    /// Asked at each fault that the alignment check finds, a gap or a kink; true ends the check there.
+    using FaultAnswerT = std::function<bool(bool bKink, const QPX::QpxGapInfo& oFault)>;
+    /// Goes through an alignment's gaps of 0.001 and more, then, given a tolerance, its kinks above it, recording
+    /// each in m_vCheckError and asking fnAnswer; tells the surveyor (oPassed, message nPassed) when there is none.
+    /// True when a recheck after the conversion is to go on, the check having run through; a stopped one ends it.
+    bool CheckGapsAndKinks(const QPX::QpxReference2DC& oAlignment, std::optional<double> oTolerance,
+                           const FaultAnswerT& fnAnswer, const UTL::TextC& oPassed, int nPassed);
 
     void ShowReadErrorMessage(const StringC& strError) const;
     void ShowExceptionMessage(const std::exception& oError) const { ShowReadErrorMessage(oError.what()); }

@@ -15,7 +15,6 @@
 namespace KVE {
 namespace {
 
-constexpr double GAP_TOLERANCE = 0.001;
 constexpr double CHANGE_TOLERANCE = 0.0001;
 constexpr int DLG_Alignment = 1;
 
@@ -396,48 +395,19 @@ void AlignmentControllerC::CheckAlignment()
         const SegmentRowDataC* poRow = oModel.m_poSegmentListIter->GetRowData(usIndex + 1);
         return poRow != nullptr ? poRow->m_strChainage : StringC();
     };
-    bool bFound = false;
-    bool bStopped = false;
-    QPX::QpxGapInfo oFault;
-    for (std::uint16_t usFrom = 0; !bStopped;) {
-        poAlignment->FindGap(GAP_TOLERANCE, oFault, usFrom);
-        if (!oFault.bFound)
-            break;
-        bFound = true;
-        oModel.m_vCheckError = {.bCheckFailed = true,
-                                .nIndex = oFault.usSegmentIndex,
-                                .dValue = oFault.dWidth,
-                                .nSubject = poAlignment->GetKind()};
-        bStopped = AskAtFault(MSG_ElementGap, UTL::Format(M_GAP, UTL::FormatWithUnit(UTL::Q_Distance, oFault.dWidth),
+    const bool bVertical = poAlignment->IsVerticalAlignment();
+    const auto fnAnswer = [&](bool bKink, const QPX::QpxGapInfo& oFault) {
+        if (!bKink)
+            return AskAtFault(MSG_ElementGap, UTL::Format(M_GAP, UTL::FormatWithUnit(UTL::Q_Distance, oFault.dWidth),
                                                           fnChainage(oFault.usSegmentIndex)));
-        usFrom = static_cast<std::uint16_t>(oFault.usSegmentIndex + 1);
-    }
-    if (!bStopped && IsTangencyChecked())
-        for (std::uint16_t usFrom = 0; !bStopped;) {
-            poAlignment->CheckTangency(GetTangencyTolerance(), oFault, usFrom);
-            if (!oFault.bFound)
-                break;
-            bFound = true;
-            oModel.m_vCheckError = {.bCheckFailed = true,
-                                    .nIndex = oFault.usSegmentIndex,
-                                    .dValue = oFault.dWidth,
-                                    .nSubject = poAlignment->GetKind()};
-            const bool bVertical = poAlignment->IsVerticalAlignment();
-            bStopped = AskAtFault(bVertical ? static_cast<int>(MSG_PIVtBreak) : static_cast<int>(MSG_Break),
-                                  UTL::Format(bVertical ? M_PI_VT_BREAK : M_BREAK,
-                                              UTL::FormatWithUnit(UTL::Q_Angle, oFault.dWidth),
-                                              fnChainage(oFault.usSegmentIndex)));
-            usFrom = static_cast<std::uint16_t>(oFault.usSegmentIndex + 1);
-        }
-    if (!bFound)
-        GUI::ShowInformation(StringC(M_CHECK_PASSED), MSG_CheckPassed);
-    if (!oModel.m_bRecheck)
-        return;
-    if (bStopped) {
-        oModel.m_bRecheck = false;
-        return;
-    }
-    Close(EC_KEY_CONT);
+        return AskAtFault(bVertical ? static_cast<int>(MSG_PIVtBreak) : static_cast<int>(MSG_Break),
+                          UTL::Format(bVertical ? M_PI_VT_BREAK : M_BREAK,
+                                      UTL::FormatWithUnit(UTL::Q_Angle, oFault.dWidth),
+                                      fnChainage(oFault.usSegmentIndex)));
+    };
+    const std::optional<double> oTolerance = IsTangencyChecked() ? std::optional(GetTangencyTolerance()) : std::nullopt;
+    if (oModel.CheckGapsAndKinks(*poAlignment, oTolerance, fnAnswer, M_CHECK_PASSED, MSG_CheckPassed))
+        Close(EC_KEY_CONT);
 }
 
 void AlignmentControllerC::OnControllerClosed(int nId, int nExitCode)

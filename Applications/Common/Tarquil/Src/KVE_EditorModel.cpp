@@ -218,6 +218,45 @@ bool KVEditorModelC::GetPointPosition(const ODM::PointRefC& oPoint, GMP::Point3D
     return bFound;
 }
 
+bool KVEditorModelC::CheckGapsAndKinks(const QPX::QpxReference2DC& oAlignment, std::optional<double> oTolerance,
+                                       const FaultAnswerT& fnAnswer, const UTL::TextC& oPassed, int nPassed)
+{
+    bool bFound = false;
+    bool bStopped = false;
+    QPX::QpxGapInfo oFault;
+    const auto fnFault = [&](bool bKink) {
+        bFound = true;
+        m_vCheckError = {.bCheckFailed = true,
+                         .nIndex = oFault.usSegmentIndex,
+                         .dValue = oFault.dWidth,
+                         .nSubject = oAlignment.GetKind()};
+        bStopped = fnAnswer(bKink, oFault);
+        return static_cast<std::uint16_t>(oFault.usSegmentIndex + 1);
+    };
+    for (std::uint16_t usFrom = 0; !bStopped;) {
+        oAlignment.FindGap(GAP_TOLERANCE, oFault, usFrom);
+        if (!oFault.bFound)
+            break;
+        usFrom = fnFault(false);
+    }
+    if (!bStopped && oTolerance)
+        for (std::uint16_t usFrom = 0; !bStopped;) {
+            oAlignment.CheckTangency(*oTolerance, oFault, usFrom);
+            if (!oFault.bFound)
+                break;
+            usFrom = fnFault(true);
+        }
+    if (!bFound)
+        GUI::ShowInformation(StringC(oPassed), nPassed);
+    if (!m_bRecheck)
+        return false;
+    if (bStopped) {
+        m_bRecheck = false;
+        return false;
+    }
+    return true;
+}
+
 bool KVEditorModelC::ReadChosenPoint(const ODM::PointRefC& oPoint, GMP::Point3DC& oPosition) const
 {
     if (oPoint.IsNull())

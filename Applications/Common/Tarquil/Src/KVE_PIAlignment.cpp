@@ -14,7 +14,6 @@ namespace {
 
 constexpr int DLG_PIAlignment = 1;
 constexpr double MOVE_TOLERANCE = 0.0001;
-constexpr double GAP_TOLERANCE = 0.001;
 constexpr int ID_LENGTH = 1;
 
 PIRowDataC* GetRowCopy(const KVEditorModelC& oModel)
@@ -489,51 +488,23 @@ void PIAlignmentControllerC::CheckAlignment()
         const PIRowDataC* poRow = poList->GetRowDataAt(poList->FindRowIndexById(usElement));
         return poRow != nullptr ? poRow->m_strStation : StringC();
     };
-    bool bFound = false;
-    bool bStopped = false;
-    QPX::QpxGapInfo oFault;
-    for (std::uint16_t usFrom = 0; !bStopped;) {
-        poAlignment->FindGap(GAP_TOLERANCE, oFault, usFrom);
-        if (!oFault.bFound)
-            break;
-        bFound = true;
-        oModel.m_vCheckError = {.bCheckFailed = true,
-                                .nIndex = oFault.usSegmentIndex,
-                                .dValue = oFault.dWidth,
-                                .nSubject = poAlignment->GetKind()};
-        bStopped = AskAtFault(MSG_PIGap,
+    const bool bTangency = bVertical ? oConfig.VerticalCheck() : oConfig.HorizontalCheck();
+    const std::optional<double> oTolerance =
+        bTangency ? std::optional(bVertical ? oConfig.m_dVtTangentTol : oConfig.m_dHzTangentTol) : std::nullopt;
+    const auto fnAnswer = [&](bool bKink, const QPX::QpxGapInfo& oFault) {
+        if (!bKink)
+            return AskAtFault(MSG_PIGap,
                               UTL::Format(M_PI_GAP, UTL::FormatWithUnit(UTL::Q_Distance, oFault.dWidth),
                                           fnStation(oFault.usSegmentIndex)),
                               oFault.usSegmentIndex);
-        usFrom = static_cast<std::uint16_t>(oFault.usSegmentIndex + 1);
-    }
-    const bool bTangency = bVertical ? oConfig.VerticalCheck() : oConfig.HorizontalCheck();
-    if (!bStopped && bTangency)
-        for (std::uint16_t usFrom = 0; !bStopped;) {
-            poAlignment->CheckTangency(bVertical ? oConfig.m_dVtTangentTol : oConfig.m_dHzTangentTol, oFault, usFrom);
-            if (!oFault.bFound)
-                break;
-            bFound = true;
-            oModel.m_vCheckError = {.bCheckFailed = true,
-                                    .nIndex = oFault.usSegmentIndex,
-                                    .dValue = oFault.dWidth,
-                                    .nSubject = poAlignment->GetKind()};
-            bStopped = AskAtFault(bVertical ? MSG_PIVtBreak : MSG_PIHzBreak,
-                                  UTL::Format(bVertical ? M_PI_VT_BREAK : M_PI_HZ_BREAK,
-                                              UTL::FormatWithUnit(UTL::Q_Angle, oFault.dWidth),
-                                              fnStation(oFault.usSegmentIndex)),
-                                  oFault.usSegmentIndex);
-            usFrom = static_cast<std::uint16_t>(oFault.usSegmentIndex + 1);
-        }
-    if (!bFound)
-        GUI::ShowInformation(StringC(M_PI_PASSED), MSG_PIPassed);
-    if (!oModel.m_bRecheck)
-        return;
-    if (bStopped) {
-        oModel.m_bRecheck = false;
-        return;
-    }
-    Close(EC_KEY_CONT);
+        return AskAtFault(bVertical ? MSG_PIVtBreak : MSG_PIHzBreak,
+                          UTL::Format(bVertical ? M_PI_VT_BREAK : M_PI_HZ_BREAK,
+                                      UTL::FormatWithUnit(UTL::Q_Angle, oFault.dWidth),
+                                      fnStation(oFault.usSegmentIndex)),
+                          oFault.usSegmentIndex);
+    };
+    if (oModel.CheckGapsAndKinks(*poAlignment, oTolerance, fnAnswer, M_PI_PASSED, MSG_PIPassed))
+        Close(EC_KEY_CONT);
 }
 
 } // namespace KVE
