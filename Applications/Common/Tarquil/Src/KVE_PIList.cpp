@@ -868,6 +868,25 @@ bool DeflectionMatches(double dEndBearing, double dTarget)
     return std::fabs(MAT::AngleDifference(dTarget, dEndBearing)) < DIRECTION_TOL;
 }
 
+/// The group's elements, once the last of them leaves in the direction dTarget: placed on the PI and appended.
+PIComputeResult PlaceAndAppend(BuildC& oBuild, GroupC& oGroup, double dTarget, bool bSkipShort)
+{
+    if (!DeflectionMatches(EndBearing(*oGroup.apoElements.back()), dTarget))
+        return oGroup.Result(PIComputeResult::PCR_Deflection);
+    if (!PlaceOnPI(oGroup))
+        return oGroup.Result(PIComputeResult::PCR_Failed);
+    return AppendGroup(oBuild, oGroup, PIComputeResult::PCR_Failed, bSkipShort);
+}
+
+/// The arc of dRadius that goes on from a transition's end until it runs in the direction dOut; null when it cannot be
+/// made.
+GMP::SegmentPtrC ArcOnFrom(const GMP::SegmentC& oTransition, double dRadius, double dOut, bool bClockwise)
+{
+    const GMP::Point3DC oCentre = ArcCentre(oTransition.GetToPoint(), EndBearing(oTransition), dRadius, bClockwise);
+    const double dNu = MAT::WrapAngle(bClockwise ? dOut - MAT::HALF_PI : dOut + MAT::HALF_PI);
+    return MakeArc(oTransition.GetToPoint(), Polar(oCentre, dNu, dRadius), dRadius, bClockwise);
+}
+
 PIComputeResult ComputeCircularCurve(BuildC& oBuild, GroupC& oGroup, const PIRowDataC& oBefore,
                                      const PIRowDataC& oAfter)
 {
@@ -905,12 +924,8 @@ PIComputeResult ComputeTransition(BuildC& oBuild, GroupC& oGroup)
                                               dEndRadius, dLength, oGroup.bClockwise);
     if (poCurve == nullptr)
         return oGroup.Result(eFamily);
-    if (!DeflectionMatches(EndBearing(*poCurve), oGroup.dOut))
-        return oGroup.Result(PIComputeResult::PCR_Deflection);
     oGroup.apoElements.push_back(poCurve);
-    if (!PlaceOnPI(oGroup))
-        return oGroup.Result(PIComputeResult::PCR_Failed);
-    return AppendGroup(oBuild, oGroup, PIComputeResult::PCR_Failed, true);
+    return PlaceAndAppend(oBuild, oGroup, oGroup.dOut, true);
 }
 
 PIComputeResult ComputeTransitionCurve(BuildC& oBuild, GroupC& oGroup)
@@ -924,17 +939,11 @@ PIComputeResult ComputeTransitionCurve(BuildC& oBuild, GroupC& oGroup)
                                               dRadius, dLength, oGroup.bClockwise);
     if (poCurve == nullptr)
         return oGroup.Result(eFamily);
-    const GMP::Point3DC oCentre = ArcCentre(poCurve->GetToPoint(), EndBearing(*poCurve), dRadius, oGroup.bClockwise);
-    const double dNu = MAT::WrapAngle(oGroup.bClockwise ? oGroup.dOut - MAT::HALF_PI : oGroup.dOut + MAT::HALF_PI);
-    GMP::SegmentPtrC poArc = MakeArc(poCurve->GetToPoint(), Polar(oCentre, dNu, dRadius), dRadius, oGroup.bClockwise);
+    GMP::SegmentPtrC poArc = ArcOnFrom(*poCurve, dRadius, oGroup.dOut, oGroup.bClockwise);
     if (poArc == nullptr)
         return oGroup.Result(eFamily);
-    if (!DeflectionMatches(EndBearing(*poArc), oGroup.dOut))
-        return oGroup.Result(PIComputeResult::PCR_Deflection);
     oGroup.apoElements = {poCurve, poArc};
-    if (!PlaceOnPI(oGroup))
-        return oGroup.Result(PIComputeResult::PCR_Failed);
-    return AppendGroup(oBuild, oGroup, PIComputeResult::PCR_Failed, false);
+    return PlaceAndAppend(oBuild, oGroup, oGroup.dOut, false);
 }
 
 PIComputeResult ComputeCurveTransition(BuildC& oBuild, GroupC& oGroup)
@@ -952,9 +961,7 @@ PIComputeResult ComputeCurveTransition(BuildC& oBuild, GroupC& oGroup)
         MakeTransition(oRow.m_eType, GMP::Point3DC(0.0, 0.0), dOutRev, GetNullValue(), dRadius, dLength, bRevClockwise);
     if (poRevCurve == nullptr)
         return oGroup.Result(eFamily);
-    const GMP::Point3DC oCentre = ArcCentre(poRevCurve->GetToPoint(), EndBearing(*poRevCurve), dRadius, bRevClockwise);
-    const double dNu = MAT::WrapAngle(bRevClockwise ? dInRev - MAT::HALF_PI : dInRev + MAT::HALF_PI);
-    GMP::SegmentPtrC poRevArc = MakeArc(poRevCurve->GetToPoint(), Polar(oCentre, dNu, dRadius), dRadius, bRevClockwise);
+    GMP::SegmentPtrC poRevArc = ArcOnFrom(*poRevCurve, dRadius, dInRev, bRevClockwise);
     if (poRevArc == nullptr)
         return oGroup.Result(eFamily);
     if (!DeflectionMatches(EndBearing(*poRevArc), dInRev))
@@ -992,12 +999,8 @@ PIComputeResult ComputeTransitionTransition(BuildC& oBuild, GroupC& oGroup)
                                              GetNullValue(), dLengthOut, oGroup.bClockwise);
     if (poExit == nullptr)
         return oGroup.Result(eFamily);
-    if (!DeflectionMatches(EndBearing(*poExit), oGroup.dOut))
-        return oGroup.Result(PIComputeResult::PCR_Deflection);
     oGroup.apoElements = {poEntry, poExit};
-    if (!PlaceOnPI(oGroup))
-        return oGroup.Result(PIComputeResult::PCR_Failed);
-    return AppendGroup(oBuild, oGroup, PIComputeResult::PCR_Failed, false);
+    return PlaceAndAppend(oBuild, oGroup, oGroup.dOut, false);
 }
 
 PIComputeResult ComputeClothoidCurveClothoid(BuildC& oBuild, GroupC& oGroup)
