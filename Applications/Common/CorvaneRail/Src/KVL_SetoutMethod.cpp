@@ -402,6 +402,261 @@ void RailSetoutMethodI::ComputeMeasuredPoint()
         ComputeTrackValues(*GetSetoutModel());
 }
 
+namespace {
+
+/// Where the track values go: into the rail model, which announces each change, or into a plain model.
+struct TrackWriterC {
+    KVX::SetoutModelC& oModel;
+    RailSetoutModelC* poRailModel;
+
+    void Set(int nId, const ValueC& oValue) const
+    {
+        if (poRailModel)
+            poRailModel->SetDouble(nId, oValue);
+        else
+            oModel.SetDouble(nId, oValue);
+    }
+    ValueC Get(int nId) const { return oModel.GetDouble(nId); }
+};
+
+/// What the track values are computed from: the settings, the line to stake, the track's lines in the current cross
+/// section, and the shifts, offsets and cants keyed in.
+struct TrackInputC {
+    TrackSettingsC oTrack;
+    int nLine = 0;
+    SectionPlaceC oLeft;
+    SectionPlaceC oCentre;
+    SectionPlaceC oRight;
+    ValueC oShiftAcross;
+    ValueC oShiftUp;
+    ValueC oDefAcross;
+    ValueC oDefUp;
+    ValueC oLeftCant;
+    ValueC oRightCant;
+    ValueC oLower;
+    /// The rails are taken from the design rather than from the centre line and the cants.
+    bool bDesignRails = false;
+};
+
+/// The rails and the line to stake in the section, shifts included: offsets across and heights.
+struct TrackLinesC {
+    ValueC oLeftAcross;
+    ValueC oLeftHeight;
+    ValueC oRightAcross;
+    ValueC oRightHeight;
+    ValueC oLineAcross;
+    ValueC oLineHeight;
+};
+
+/// The rails from the centre line, the gauge and the cants keyed in. Sets the height of the centre line at the
+/// position, or empties it where the centre line has no height.
+TrackLinesC RailsFromCentreLine(const TrackInputC& oIn, const TrackWriterC& oOut)
+{
+    using namespace KVX;
+    const TrackSettingsC& oTrack = oIn.oTrack;
+    SectionPlaceC oCentre = oIn.oCentre;
+    if (oTrack.nMode == RailConfigModelC::SEM_Entered &&
+        oTrack.nHeightMethod != RailConfigModelC::CH_CentreLineGeometry)
+        oCentre.oHeight = oIn.oLower;
+    TrackLinesC oLines;
+    const auto ChooseAcross = [&] {
+        return oIn.nLine == RailLayerC::TRACK_LeftRail    ? oLines.oLeftAcross + oIn.oDefAcross
+               : oIn.nLine == RailLayerC::TRACK_RightRail ? oLines.oRightAcross + oIn.oDefAcross
+                                                          : oCentre.oOffset + oIn.oShiftAcross + oIn.oDefAcross;
+    };
+    if (!oCentre.oHeight.IsValid()) {
+        oOut.oModel.SetItemEmpty(MVI_ActHgtCtl);
+        oLines.oLeftAcross = oCentre.oOffset - oTrack.oGauge * 0.5 + oIn.oShiftAcross;
+        oLines.oRightAcross = oCentre.oOffset + oTrack.oGauge * 0.5 + oIn.oShiftAcross;
+        oLines.oLineAcross = ChooseAcross();
+        return oLines;
+    }
+    ValueC oBase = oCentre.oHeight;
+    if (oIn.nLine == RailLayerC::TRACK_CentreLine && oTrack.nHeightMethod == RailConfigModelC::CH_MeanOfRails)
+        oBase = oCentre.oHeight + (oIn.oLeftCant + oIn.oRightCant) * 0.5;
+    else if (oIn.nLine == RailLayerC::TRACK_CentreLine && oTrack.nHeightMethod == RailConfigModelC::CH_LowerRail)
+        oBase = oCentre.oHeight + Smaller(oIn.oLeftCant, oIn.oRightCant);
+    oOut.Set(MVI_ActHgtCtl, oBase);
+    oLines.oLineHeight = oBase + oIn.oShiftUp + oIn.oDefUp;
+    oLines.oLeftHeight = oCentre.oHeight + oIn.oShiftUp + oIn.oLeftCant;
+    oLines.oRightHeight = oCentre.oHeight + oIn.oShiftUp + oIn.oRightCant;
+    const ValueC oHalf = ComputeHalfGauge(oTrack, oIn.oLeftCant - oIn.oRightCant);
+    oLines.oLeftAcross = -oHalf + oIn.oShiftAcross;
+    oLines.oRightAcross = oHalf + oIn.oShiftAcross;
+    oLines.oLineAcross = ChooseAcross();
+    if (oIn.nLine == RailLayerC::TRACK_LeftRail)
+        oLines.oLineHeight += oIn.oLeftCant;
+    else if (oIn.nLine == RailLayerC::TRACK_RightRail)
+        oLines.oLineHeight += oIn.oRightCant;
+    return oLines;
+}
+
+/// The rails as the design's cross section has them.
+TrackLinesC RailsFromDesign(const TrackInputC& oIn)
+{
+    const TrackSettingsC& oTrack = oIn.oTrack;
+    TrackLinesC oLines;
+    oLines.oLeftAcross = oIn.oLeft.oOffset + oIn.oShiftAcross;
+    oLines.oLeftHeight = oIn.oLeft.oHeight + oIn.oShiftUp;
+    oLines.oRightAcross = oIn.oRight.oOffset + oIn.oShiftAcross;
+    oLines.oRightHeight = oIn.oRight.oHeight + oIn.oShiftUp;
+    const SectionPlaceC& oOn = oIn.nLine == RailLayerC::TRACK_LeftRail    ? oIn.oLeft
+                               : oIn.nLine == RailLayerC::TRACK_RightRail ? oIn.oRight
+                                                                          : oIn.oCentre;
+    oLines.oLineAcross = oOn.oOffset + oIn.oShiftAcross + oIn.oDefAcross;
+    oLines.oLineHeight =
+        oIn.nLine != RailLayerC::TRACK_CentreLine                  ? oOn.oHeight
+        : oTrack.nHeightMethod == RailConfigModelC::CH_MeanOfRails ? (oIn.oLeft.oHeight + oIn.oRight.oHeight) * 0.5
+        : oTrack.nHeightMethod == RailConfigModelC::CH_LowerRail   ? Smaller(oIn.oLeft.oHeight, oIn.oRight.oHeight)
+                                                                   : oOn.oHeight;
+    oLines.oLineHeight += oIn.oShiftUp + oIn.oDefUp;
+    return oLines;
+}
+
+/// The plane of the rails, as the line in the section between the two heads of the base.
+void SetCantBaseLine(const TrackLinesC& oLines, const TrackInputC& oIn, const TrackWriterC& oOut)
+{
+    using namespace KVX;
+    if (!(oLines.oLeftAcross + oLines.oLeftHeight + oLines.oRightAcross + oLines.oRightHeight).IsValid()) {
+        oOut.oModel.SetItemEmpty(MVI_CantBaseLine);
+        return;
+    }
+    const ValueC oHalfRise = (oLines.oLeftHeight - oLines.oRightHeight).Abs() * 0.5;
+    const ValueC oHalfBase = oIn.oTrack.oBase * 0.5;
+    const ValueC oHalfRun = std::sqrt((oHalfBase * oHalfBase - oHalfRise * oHalfRise).Abs().GetDbl());
+    const ValueC oPendulum = oOut.Get(MVI_ActPendHzOffset).IsValid() ? oOut.Get(MVI_ActPendHzOffset) : ValueC(0.0);
+    const ValueC oFirst = -oHalfRun + oIn.oShiftAcross + oPendulum;
+    const ValueC oSecond = oHalfRun + oIn.oShiftAcross + oPendulum;
+    oOut.oModel.SetLine(MVI_CantBaseLine, GMP::LineC({oFirst.GetDbl(), oLines.oLeftHeight.GetDbl()},
+                                                     {oSecond.GetDbl(), oLines.oRightHeight.GetDbl()}));
+}
+
+/// The design point of the line to stake, its offsets from the control line, and what is to go to it.
+void SetDesignPoint(const TrackLinesC& oLines, const TrackInputC& oIn, const TrackWriterC& oOut)
+{
+    using namespace KVX;
+    KVX::SetoutModelC& oModel = oOut.oModel;
+    oOut.Set(MVI_DesHosStlRef, oLines.oLineAcross);
+    oOut.Set(MVI_DesHgtStlRef, oLines.oLineHeight);
+    oOut.Set(MVI_DesHosPntCtl, oLines.oLineAcross);
+    const GMP::LineC oAcross = oModel.GetLine(MVI_OffDirLin);
+    const bool bAcross = oLines.oLineAcross.IsValid();
+    const GMP::Point3DC oDesign =
+        bAcross ? KSN::GetPointAt(oAcross.GetFromPoint(), oAcross.GetStartDirection(), oLines.oLineAcross)
+                : GMP::Point3DC();
+    oOut.Set(MVI_DesEst, bAcross ? ValueC(oDesign.GetX()) : ValueC());
+    oOut.Set(MVI_DesNor, bAcross ? ValueC(oDesign.GetY()) : ValueC());
+    oOut.Set(MVI_DesHgt, oLines.oLineHeight - oIn.oDefUp);
+    if (oModel.GetPoint(MVI_DesPntCtl).HasHeight()) {
+        oOut.Set(MVI_DesVosPntCtl, oOut.Get(MVI_DesHgt) + oIn.oDefUp - oOut.Get(MVI_ActHgtCtl));
+        oOut.Set(MVI_DesVosStlRef, oOut.Get(MVI_DesHgtStlRef) - oOut.Get(MVI_ActHgtCtl));
+    } else {
+        oModel.SetItemsEmpty({MVI_DesVosPntCtl, MVI_DesVosStlRef});
+    }
+    const ValueC oHeight = oOut.Get(MVI_ActHgt);
+    oOut.Set(MVI_DelHosPntStk, oOut.Get(MVI_DesHosPntCtl) - oOut.Get(MVI_ActHosPntCtl));
+    const ValueC oToStake =
+        oModel.GetBool(MVI_DefUseManualHeight) ? oOut.Get(MVI_DefManualHeight) : oOut.Get(MVI_DesHgt);
+    oModel.SetHeightToGo(oToStake + oIn.oDefUp - oHeight);
+}
+
+/// The position against the line to stake, the two rails and the lower rail; returns the design's cant.
+ValueC SetRailDifferences(const TrackLinesC& oLines, const TrackInputC& oIn, const TrackWriterC& oOut, bool bLevel)
+{
+    using namespace KVX;
+    const ValueC oAcrossCentre = oOut.Get(MVI_ActHosPntCtl);
+    const ValueC oHeight = oOut.Get(MVI_ActHgt);
+    oOut.Set(MVI_ActRailOffset, oAcrossCentre - oLines.oLineAcross);
+    oOut.Set(MVI_ActRailHtDiff, oHeight - oLines.oLineHeight);
+    oOut.Set(MVI_ActOffsetLRail, oAcrossCentre - oLines.oLeftAcross);
+    oOut.Set(MVI_ActHtDiffLRail, oHeight - oLines.oLeftHeight);
+    oOut.Set(MVI_ActOffsetRRail, oAcrossCentre - oLines.oRightAcross);
+    oOut.Set(MVI_ActHtDiffRRail, oHeight - oLines.oRightHeight);
+    const TrackSettingsC& oTrack = oIn.oTrack;
+    ValueC oLowerRail;
+    if (!oIn.bDesignRails) {
+        const ValueC oLowest =
+            (oIn.oLeftCant + oIn.oRightCant).IsValid() ? Smaller(oIn.oLeftCant, oIn.oRightCant) : ValueC(0.0);
+        oLowerRail = oTrack.nMode == RailConfigModelC::SEM_Entered ? oIn.oLower + oLowest
+                                                                   : oOut.Get(MVI_ActHgtCtl) + oIn.oShiftUp + oLowest;
+    } else {
+        const bool bLeftLower =
+            (oIn.oLeft.oHeight + oIn.oRight.oHeight).IsValid() && !(oIn.oLeft.oHeight > oIn.oRight.oHeight);
+        oLowerRail = (bLeftLower ? oIn.oLeft.oHeight : oIn.oRight.oHeight) + oIn.oShiftUp;
+    }
+    oOut.Set(MVI_ActHgtLowerRail, oLowerRail);
+    oOut.Set(MVI_ActDiffHgtLowerRail, oHeight - oLowerRail);
+    // On a level track the height of a point counts from the lower rail.
+    if (bLevel)
+        oOut.Set(MVI_ActVosPntCtl, oHeight - oLowerRail);
+    const ValueC oDesignCant =
+        !oIn.bDesignRails ? (oTrack.nMode == RailConfigModelC::SEM_Entered ? oIn.oLeftCant - oIn.oRightCant : ValueC())
+                          : oIn.oLeft.oHeight - oIn.oRight.oHeight;
+    oOut.Set(MVI_ActSuperElvDesign, oDesignCant);
+    return oDesignCant;
+}
+
+/// Cant from two rail heads, the first one kept from before the extras command, left minus right; or the cant keyed
+/// in against the design's.
+void SetMeasuredCant(const TrackInputC& oIn, const TrackWriterC& oOut, const ValueC& oDesignCant)
+{
+    using namespace KVX;
+    KVX::SetoutModelC& oModel = oOut.oModel;
+    const ValueC oAcrossCentre = oOut.Get(MVI_ActHosPntCtl);
+    if (!(oOut.poRailModel && oOut.poRailModel->GetSecondPointFlag())) {
+        oModel.SetPoint(MVI_CantFirstPoint, oModel.GetPoint(MVI_ActPnt));
+        oModel.SetDouble(MVI_CantFirstOffset, oAcrossCentre);
+        oOut.Set(MVI_ActSuperElevation, {});
+        const bool bMeasuredCant = oModel.GetBool(MVI_UseMeasCant) && oOut.Get(MVI_DefMeasCant).IsValid() &&
+                                   oIn.oTrack.nMode != RailConfigModelC::SEM_None;
+        oOut.Set(MVI_ActCantDiff, bMeasuredCant ? oOut.Get(MVI_DefMeasCant) - oDesignCant : ValueC());
+        return;
+    }
+    const GMP::Point3DC oFirst = oModel.GetPoint(MVI_CantFirstPoint);
+    const GMP::Point3DC oSecond = oModel.GetPoint(MVI_ActPnt);
+    const ValueC oFirstAcross = oOut.Get(MVI_CantFirstOffset);
+    ValueC oCant;
+    if ((oFirstAcross + oAcrossCentre).IsValid() && oFirst.HasHeight() && oSecond.HasHeight()) {
+        const bool bFirstLeft = oFirstAcross < oAcrossCentre;
+        const double dRise = bFirstLeft ? oFirst.GetZ() - oSecond.GetZ() : oSecond.GetZ() - oFirst.GetZ();
+        const double dRun = (bFirstLeft ? oFirstAcross - oAcrossCentre : oAcrossCentre - oFirstAcross).GetDbl();
+        const double dApart = std::hypot(dRun, dRise);
+        if (dApart > LEAST_HEAD_DISTANCE)
+            oCant = dRise * oIn.oTrack.oBase / dApart;
+    }
+    oOut.Set(MVI_ActSuperElevation, oCant);
+    oOut.Set(MVI_ActCantDiff, oCant - oDesignCant);
+}
+
+/// The position on the cant base: along it from the reference of the line to stake, and off it.
+void SetCantBaseOffsets(const TrackInputC& oIn, const TrackWriterC& oOut)
+{
+    using namespace KVX;
+    const TrackSettingsC& oTrack = oIn.oTrack;
+    const ValueC oAcrossCentre = oOut.Get(MVI_ActHosPntCtl);
+    const ValueC oHeight = oOut.Get(MVI_ActHgt);
+    const GMP::LineC oBase = oOut.oModel.GetLine(MVI_CantBaseLine);
+    const bool bBase = oBase.IsValid();
+    oOut.Set(MVI_ActCantBaseHeight,
+             bBase ? ValueC((oBase.GetFromPoint().GetY() + oBase.GetToPoint().GetY()) * 0.5) : ValueC());
+    const auto oOnBase = bBase && (oAcrossCentre + oHeight).IsValid()
+                             ? ProjectInSection(oBase, oAcrossCentre.GetDbl(), oHeight.GetDbl())
+                             : std::nullopt;
+    if (!oOnBase) {
+        oOut.Set(MVI_ActCantOffset, {});
+        oOut.Set(MVI_ActCantHtDiff, {});
+        return;
+    }
+    const ValueC oFromBaseStart = (oTrack.oBase - oTrack.oGauge) * 0.5;
+    const ValueC oReference = oIn.nLine == RailLayerC::TRACK_LeftRail    ? oFromBaseStart
+                              : oIn.nLine == RailLayerC::TRACK_RightRail ? oFromBaseStart + oTrack.oGauge
+                                                                         : oFromBaseStart + oTrack.oGauge * 0.5;
+    oOut.Set(MVI_ActCantOffset, oOnBase->first - oReference);
+    oOut.Set(MVI_ActCantHtDiff, oOnBase->second);
+}
+
+} // namespace
+
 void RailSetoutMethodI::ComputeTrackValues(KVX::SetoutModelC& oModel) const
 {
     using namespace KVX;
@@ -410,226 +665,53 @@ void RailSetoutMethodI::ComputeTrackValues(KVX::SetoutModelC& oModel) const
     const RailLayerPtrC spLayer = ActiveRailLayer();
     if (!VERIFY(poWizard) || !VERIFY(poSettings) || !VERIFY(spLayer))
         return;
-    auto* poRailModel = dynamic_cast<RailSetoutModelC*>(&oModel);
-    const auto Set = [&](int nId, const ValueC& oValue) {
-        if (poRailModel)
-            poRailModel->SetDouble(nId, oValue);
-        else
-            oModel.SetDouble(nId, oValue);
-    };
-    const auto Get = [&](int nId) { return oModel.GetDouble(nId); };
+    const TrackWriterC oOut{oModel, dynamic_cast<RailSetoutModelC*>(&oModel)};
 
-    const TrackSettingsC oTrack = TrackSettingsC::Read(*poSettings);
-    const int nLine = poWizard->GetSelectedRail();
+    TrackInputC oIn;
+    oIn.oTrack = TrackSettingsC::Read(*poSettings);
+    oIn.nLine = poWizard->GetSelectedRail();
     oModel.SetStr(MVI_NameTskRail, poWizard->GetTaskName());
-    oModel.SetStr(MVI_NameSelectedRail, GetTrackLineName(nLine));
-    if (poRailModel) {
-        poRailModel->GetNotifier().Notify(MVI_NameTskRail);
-        poRailModel->GetNotifier().Notify(MVI_NameSelectedRail);
+    oModel.SetStr(MVI_NameSelectedRail, GetTrackLineName(oIn.nLine));
+    if (oOut.poRailModel) {
+        oOut.poRailModel->GetNotifier().Notify(MVI_NameTskRail);
+        oOut.poRailModel->GetNotifier().Notify(MVI_NameSelectedRail);
     }
-
     const CrossSectionPtrC spSection = oModel.GetCurrentCrossSection();
-    const SectionPlaceC oLeft = FindInSection(spSection, spLayer->GetTrackLine(RailLayerC::TRACK_LeftRail));
-    SectionPlaceC oCentre = FindInSection(spSection, spLayer->GetTrackCentreline());
-    const SectionPlaceC oRight = FindInSection(spSection, spLayer->GetTrackLine(RailLayerC::TRACK_RightRail));
+    oIn.oLeft = FindInSection(spSection, spLayer->GetTrackLine(RailLayerC::TRACK_LeftRail));
+    oIn.oCentre = FindInSection(spSection, spLayer->GetTrackCentreline());
+    oIn.oRight = FindInSection(spSection, spLayer->GetTrackLine(RailLayerC::TRACK_RightRail));
+    oIn.oShiftAcross = oOut.Get(MVI_DefShfHos);
+    oIn.oShiftUp = oOut.Get(MVI_DefShfVos);
+    oIn.oDefAcross = oOut.Get(MVI_DefHosStkRef);
+    oIn.oDefUp = oOut.Get(MVI_DefVosStkRef);
+    oIn.oLeftCant = oOut.Get(MVI_DefSuperElvLeft);
+    oIn.oRightCant = oOut.Get(MVI_DefSuperElvRight);
+    oIn.oLower = oOut.Get(MVI_DefHgtLowerRail);
+    oIn.bDesignRails = spLayer->HasState(RailLayerC::STATE_Rails) && oIn.oTrack.nMode == RailConfigModelC::SEM_Design;
 
-    const ValueC oShiftAcross = Get(MVI_DefShfHos);
-    const ValueC oShiftUp = Get(MVI_DefShfVos);
-    const ValueC oDefAcross = Get(MVI_DefHosStkRef);
-    const ValueC oDefUp = Get(MVI_DefVosStkRef);
-    const ValueC oLeftCant = Get(MVI_DefSuperElvLeft);
-    const ValueC oRightCant = Get(MVI_DefSuperElvRight);
-    const ValueC oLower = Get(MVI_DefHgtLowerRail);
-    const bool bDesignRails =
-        spLayer->HasState(RailLayerC::STATE_Rails) && oTrack.nMode == RailConfigModelC::SEM_Design;
+    TrackLinesC oLines = oIn.bDesignRails ? RailsFromDesign(oIn) : RailsFromCentreLine(oIn, oOut);
+    oOut.Set(MVI_OffsetLRailNoShift, oLines.oLeftAcross - oIn.oShiftAcross);
+    oOut.Set(MVI_OffsetRRailNoShift, oLines.oRightAcross - oIn.oShiftAcross);
+    oOut.Set(MVI_HeightLRailNoShift, oLines.oLeftHeight - oIn.oShiftUp);
+    oOut.Set(MVI_HeightRRailNoShift, oLines.oRightHeight - oIn.oShiftUp);
 
-    ValueC oLeftAcross;  // D
-    ValueC oLeftHeight;  // E
-    ValueC oRightAcross; // F
-    ValueC oRightHeight; // G
-    ValueC oLineAcross;  // B
-    ValueC oLineHeight;  // C
-    if (!bDesignRails) {
-        if (oTrack.nMode == RailConfigModelC::SEM_Entered &&
-            oTrack.nHeightMethod != RailConfigModelC::CH_CentreLineGeometry)
-            oCentre.oHeight = oLower;
-        const auto ChooseAcross = [&] {
-            return nLine == RailLayerC::TRACK_LeftRail    ? oLeftAcross + oDefAcross
-                   : nLine == RailLayerC::TRACK_RightRail ? oRightAcross + oDefAcross
-                                                          : oCentre.oOffset + oShiftAcross + oDefAcross;
-        };
-        if (oCentre.oHeight.IsValid()) {
-            ValueC oBase = oCentre.oHeight;
-            if (nLine == RailLayerC::TRACK_CentreLine && oTrack.nHeightMethod == RailConfigModelC::CH_MeanOfRails)
-                oBase = oCentre.oHeight + (oLeftCant + oRightCant) * 0.5;
-            else if (nLine == RailLayerC::TRACK_CentreLine && oTrack.nHeightMethod == RailConfigModelC::CH_LowerRail)
-                oBase = oCentre.oHeight + Smaller(oLeftCant, oRightCant);
-            Set(MVI_ActHgtCtl, oBase);
-            oLineHeight = oBase + oShiftUp + oDefUp;
-            oLeftHeight = oCentre.oHeight + oShiftUp + oLeftCant;
-            oRightHeight = oCentre.oHeight + oShiftUp + oRightCant;
-            const ValueC oHalf = ComputeHalfGauge(oTrack, oLeftCant - oRightCant);
-            oLeftAcross = -oHalf + oShiftAcross;
-            oRightAcross = oHalf + oShiftAcross;
-            oLineAcross = ChooseAcross();
-            if (nLine == RailLayerC::TRACK_LeftRail)
-                oLineHeight += oLeftCant;
-            else if (nLine == RailLayerC::TRACK_RightRail)
-                oLineHeight += oRightCant;
-        } else {
-            oModel.SetItemEmpty(MVI_ActHgtCtl);
-            oLeftAcross = oCentre.oOffset - oTrack.oGauge * 0.5 + oShiftAcross;
-            oRightAcross = oCentre.oOffset + oTrack.oGauge * 0.5 + oShiftAcross;
-            oLineAcross = ChooseAcross();
-        }
-    } else {
-        oLeftAcross = oLeft.oOffset + oShiftAcross;
-        oLeftHeight = oLeft.oHeight + oShiftUp;
-        oRightAcross = oRight.oOffset + oShiftAcross;
-        oRightHeight = oRight.oHeight + oShiftUp;
-        const SectionPlaceC& oOn = nLine == RailLayerC::TRACK_LeftRail    ? oLeft
-                                   : nLine == RailLayerC::TRACK_RightRail ? oRight
-                                                                          : oCentre;
-        oLineAcross = oOn.oOffset + oShiftAcross + oDefAcross;
-        oLineHeight = nLine != RailLayerC::TRACK_CentreLine ? oOn.oHeight
-                      : oTrack.nHeightMethod == RailConfigModelC::CH_MeanOfRails
-                          ? (oLeft.oHeight + oRight.oHeight) * 0.5
-                      : oTrack.nHeightMethod == RailConfigModelC::CH_LowerRail ? Smaller(oLeft.oHeight, oRight.oHeight)
-                                                                               : oOn.oHeight;
-        oLineHeight += oShiftUp + oDefUp;
+    ValueC oDisplacement;
+    ValueC oAngle;
+    if (oModel.GetBool(MVI_UsePendulum) &&
+        ComputePendulumValues(oOut.Get(MVI_DefPendLength), oIn.oTrack.oBase, oLines.oLeftHeight, oLines.oRightHeight,
+                              oDisplacement, oAngle)) {
+        oLines.oLeftAcross += oDisplacement;
+        oLines.oRightAcross += oDisplacement;
+        oLines.oLineAcross += oDisplacement;
     }
+    oOut.Set(MVI_ActPendHzOffset, oDisplacement);
+    oOut.Set(MVI_ActPendAngle, oAngle);
 
-    Set(MVI_OffsetLRailNoShift, oLeftAcross - oShiftAcross);
-    Set(MVI_OffsetRRailNoShift, oRightAcross - oShiftAcross);
-    Set(MVI_HeightLRailNoShift, oLeftHeight - oShiftUp);
-    Set(MVI_HeightRRailNoShift, oRightHeight - oShiftUp);
-
-    if (oModel.GetBool(MVI_UsePendulum)) {
-        ValueC oDisplacement;
-        ValueC oAngle;
-        if (ComputePendulumValues(Get(MVI_DefPendLength), oTrack.oBase, oLeftHeight, oRightHeight, oDisplacement,
-                                  oAngle)) {
-            oLeftAcross += oDisplacement;
-            oRightAcross += oDisplacement;
-            oLineAcross += oDisplacement;
-        }
-        Set(MVI_ActPendHzOffset, oDisplacement);
-        Set(MVI_ActPendAngle, oAngle);
-    } else {
-        Set(MVI_ActPendHzOffset, {});
-        Set(MVI_ActPendAngle, {});
-    }
-
-    // The plane of the rails, as the line in the section between the two heads of the base
-    if ((oLeftAcross + oLeftHeight + oRightAcross + oRightHeight).IsValid()) {
-        const ValueC oHalfRise = (oLeftHeight - oRightHeight).Abs() * 0.5;
-        const ValueC oHalfBase = oTrack.oBase * 0.5;
-        const ValueC oHalfRun = std::sqrt((oHalfBase * oHalfBase - oHalfRise * oHalfRise).Abs().GetDbl());
-        const ValueC oPendulum = Get(MVI_ActPendHzOffset).IsValid() ? Get(MVI_ActPendHzOffset) : ValueC(0.0);
-        const ValueC oFirst = -oHalfRun + oShiftAcross + oPendulum;
-        const ValueC oSecond = oHalfRun + oShiftAcross + oPendulum;
-        oModel.SetLine(MVI_CantBaseLine,
-                       GMP::LineC({oFirst.GetDbl(), oLeftHeight.GetDbl()}, {oSecond.GetDbl(), oRightHeight.GetDbl()}));
-    } else {
-        oModel.SetItemEmpty(MVI_CantBaseLine);
-    }
-
-    Set(MVI_DesHosStlRef, oLineAcross);
-    Set(MVI_DesHgtStlRef, oLineHeight);
-    Set(MVI_DesHosPntCtl, oLineAcross);
-
-    const GMP::LineC oAcross = oModel.GetLine(MVI_OffDirLin);
-    const GMP::Point3DC oDesign =
-        oLineAcross.IsValid() ? KSN::GetPointAt(oAcross.GetFromPoint(), oAcross.GetStartDirection(), oLineAcross)
-                              : GMP::Point3DC();
-    Set(MVI_DesEst, oLineAcross.IsValid() ? ValueC(oDesign.GetX()) : ValueC());
-    Set(MVI_DesNor, oLineAcross.IsValid() ? ValueC(oDesign.GetY()) : ValueC());
-    Set(MVI_DesHgt, oLineHeight - oDefUp);
-
-    if (oModel.GetPoint(MVI_DesPntCtl).HasHeight()) {
-        Set(MVI_DesVosPntCtl, Get(MVI_DesHgt) + oDefUp - Get(MVI_ActHgtCtl));
-        Set(MVI_DesVosStlRef, Get(MVI_DesHgtStlRef) - Get(MVI_ActHgtCtl));
-    } else {
-        oModel.SetItemsEmpty({MVI_DesVosPntCtl, MVI_DesVosStlRef});
-    }
-
-    const ValueC oAcrossCentre = Get(MVI_ActHosPntCtl);
-    const ValueC oHeight = Get(MVI_ActHgt);
-    Set(MVI_DelHosPntStk, Get(MVI_DesHosPntCtl) - oAcrossCentre);
-    const ValueC oToStake = oModel.GetBool(MVI_DefUseManualHeight) ? Get(MVI_DefManualHeight) : Get(MVI_DesHgt);
-    oModel.SetHeightToGo(oToStake + oDefUp - oHeight);
-
-    Set(MVI_ActRailOffset, oAcrossCentre - oLineAcross);
-    Set(MVI_ActRailHtDiff, oHeight - oLineHeight);
-    Set(MVI_ActOffsetLRail, oAcrossCentre - oLeftAcross);
-    Set(MVI_ActHtDiffLRail, oHeight - oLeftHeight);
-    Set(MVI_ActOffsetRRail, oAcrossCentre - oRightAcross);
-    Set(MVI_ActHtDiffRRail, oHeight - oRightHeight);
-
-    ValueC oLowerRail;
-    if (!bDesignRails) {
-        const ValueC oLowest = (oLeftCant + oRightCant).IsValid() ? Smaller(oLeftCant, oRightCant) : ValueC(0.0);
-        oLowerRail =
-            oTrack.nMode == RailConfigModelC::SEM_Entered ? oLower + oLowest : Get(MVI_ActHgtCtl) + oShiftUp + oLowest;
-    } else {
-        const bool bLeftLower = (oLeft.oHeight + oRight.oHeight).IsValid() && !(oLeft.oHeight > oRight.oHeight);
-        oLowerRail = (bLeftLower ? oLeft.oHeight : oRight.oHeight) + oShiftUp;
-    }
-    Set(MVI_ActHgtLowerRail, oLowerRail);
-    Set(MVI_ActDiffHgtLowerRail, oHeight - oLowerRail);
-    // On a level track the height of a point counts from the lower rail.
-    if (spLayer->HasState(RailLayerC::STATE_Level))
-        Set(MVI_ActVosPntCtl, oHeight - oLowerRail);
-
-    const ValueC oDesignCant = !bDesignRails
-                                   ? (oTrack.nMode == RailConfigModelC::SEM_Entered ? oLeftCant - oRightCant : ValueC())
-                                   : oLeft.oHeight - oRight.oHeight;
-    Set(MVI_ActSuperElvDesign, oDesignCant);
-
-    // Cant from two rail heads, the first one kept from before the extras command, left minus right
-    const bool bSecondPoint = poRailModel && poRailModel->GetSecondPointFlag();
-    if (bSecondPoint) {
-        const GMP::Point3DC oFirst = oModel.GetPoint(MVI_CantFirstPoint);
-        const GMP::Point3DC oSecond = oModel.GetPoint(MVI_ActPnt);
-        const ValueC oFirstAcross = Get(MVI_CantFirstOffset);
-        ValueC oCant;
-        if ((oFirstAcross + oAcrossCentre).IsValid() && oFirst.HasHeight() && oSecond.HasHeight()) {
-            const bool bFirstLeft = oFirstAcross < oAcrossCentre;
-            const double dRise = bFirstLeft ? oFirst.GetZ() - oSecond.GetZ() : oSecond.GetZ() - oFirst.GetZ();
-            const double dRun = (bFirstLeft ? oFirstAcross - oAcrossCentre : oAcrossCentre - oFirstAcross).GetDbl();
-            const double dApart = std::hypot(dRun, dRise);
-            if (dApart > LEAST_HEAD_DISTANCE)
-                oCant = dRise * oTrack.oBase / dApart;
-        }
-        Set(MVI_ActSuperElevation, oCant);
-        Set(MVI_ActCantDiff, oCant - oDesignCant);
-    } else {
-        oModel.SetPoint(MVI_CantFirstPoint, oModel.GetPoint(MVI_ActPnt));
-        oModel.SetDouble(MVI_CantFirstOffset, oAcrossCentre);
-        Set(MVI_ActSuperElevation, {});
-        const bool bMeasuredCant = oModel.GetBool(MVI_UseMeasCant) && Get(MVI_DefMeasCant).IsValid() &&
-                                   oTrack.nMode != RailConfigModelC::SEM_None;
-        Set(MVI_ActCantDiff, bMeasuredCant ? Get(MVI_DefMeasCant) - oDesignCant : ValueC());
-    }
-
-    const GMP::LineC oBase = oModel.GetLine(MVI_CantBaseLine);
-    const bool bBase = oBase.IsValid();
-    Set(MVI_ActCantBaseHeight,
-        bBase ? ValueC((oBase.GetFromPoint().GetY() + oBase.GetToPoint().GetY()) * 0.5) : ValueC());
-    const auto oOnBase = bBase && (oAcrossCentre + oHeight).IsValid()
-                             ? ProjectInSection(oBase, oAcrossCentre.GetDbl(), oHeight.GetDbl())
-                             : std::nullopt;
-    if (oOnBase) {
-        const ValueC oFromBaseStart = (oTrack.oBase - oTrack.oGauge) * 0.5;
-        const ValueC oReference = nLine == RailLayerC::TRACK_LeftRail    ? oFromBaseStart
-                                  : nLine == RailLayerC::TRACK_RightRail ? oFromBaseStart + oTrack.oGauge
-                                                                         : oFromBaseStart + oTrack.oGauge * 0.5;
-        Set(MVI_ActCantOffset, oOnBase->first - oReference);
-        Set(MVI_ActCantHtDiff, oOnBase->second);
-    } else {
-        Set(MVI_ActCantOffset, {});
-        Set(MVI_ActCantHtDiff, {});
-    }
+    SetCantBaseLine(oLines, oIn, oOut);
+    SetDesignPoint(oLines, oIn, oOut);
+    const ValueC oDesignCant = SetRailDifferences(oLines, oIn, oOut, spLayer->HasState(RailLayerC::STATE_Level));
+    SetMeasuredCant(oIn, oOut, oDesignCant);
+    SetCantBaseOffsets(oIn, oOut);
 }
 
 void RailSetoutMethodI::CheckWorkingCorridor(const KSN::Project3DResultC& oFoot)
