@@ -230,6 +230,154 @@ bool RailSetoutMethodI::ComputePendulumValues(const ValueC& oLength, const Value
     return true;
 }
 
+namespace {
+
+/// What the design point of a chainage is placed from: the track, the place on it, the line to stake and the
+/// offset and rise keyed in, shifts included.
+struct DesignInputC {
+    RailSetoutModelC& oModel;
+    const RailLayerC& oLayer;
+    const KVX::RoadStringlineC& oTrackLine;
+    ValueC oDistance;
+    TrackSettingsC oTrack;
+    int nLine = 0;
+    ValueC oAcross;
+    ValueC oLeftCant;
+    ValueC oRightCant;
+};
+
+/// The heights that the design point's height is chosen from.
+struct DesignHeightsC {
+    ValueC oCentre;
+    ValueC oLeft;
+    ValueC oRight;
+};
+
+/// The pendulum's swing with these rail heights, kept in the model; 0 when no pendulum hangs.
+ValueC SetDesignPendulum(const DesignInputC& oIn, const ValueC& oLeft, const ValueC& oRight)
+{
+    RailSetoutModelC& oModel = oIn.oModel;
+    ValueC oDisplacement;
+    ValueC oAngle;
+    if (oModel.GetBool(MVI_UsePendulum) &&
+        RailSetoutMethodI::ComputePendulumValues(oModel.GetDouble(MVI_DefPendLength), oIn.oTrack.oBase, oLeft, oRight,
+                                                 oDisplacement, oAngle)) {
+        oModel.SetDouble(MVI_DefPendHzOffset, oDisplacement);
+        oModel.SetDouble(MVI_DefPendAngle, oAngle);
+        return oDisplacement;
+    }
+    oModel.SetItemEmpty(MVI_DefPendHzOffset);
+    oModel.SetItemEmpty(MVI_DefPendAngle);
+    return ValueC(0.0);
+}
+
+/// The design point across the track's centre line, the rails a gauge apart and canted as keyed in.
+KVX::ResultT PlaceOnCentreLine(const DesignInputC& oIn, DesignHeightsC& oHeights)
+{
+    RailSetoutModelC& oModel = oIn.oModel;
+    const TrackSettingsC& oTrack = oIn.oTrack;
+    const ValueC oHalf = ComputeHalfGauge(oTrack, oIn.oLeftCant - oIn.oRightCant);
+    ValueC oOffset = oIn.nLine == RailLayerC::TRACK_LeftRail     ? oIn.oAcross - oHalf
+                     : oIn.nLine == RailLayerC::TRACK_RightRail  ? oIn.oAcross + oHalf
+                     : oIn.nLine == RailLayerC::TRACK_CentreLine ? oIn.oAcross
+                                                                 : ValueC(0.0);
+    if (oTrack.nMode == Settings::SEM_Entered)
+        oOffset += SetDesignPendulum(oIn, oIn.oLeftCant, oIn.oRightCant);
+    else
+        SetDesignPendulum(oIn, {}, {});
+    const KSN::ProjectionPtrC spPlace = oIn.oTrackLine.Evaluate(oIn.oDistance, oOffset);
+    if (!spPlace || spPlace->GetExtStatus(ALN_Horizontal) != KSN::EXT_None)
+        return KVX::KVX_NoResult;
+    const GMP::Point3DC oPoint = spPlace->GetPoint();
+    oModel.SetDouble(KVX::MVI_DefEst, oPoint.GetX());
+    oModel.SetDouble(KVX::MVI_DefNor, oPoint.GetY());
+    if (spPlace->GetExtStatus(ALN_Vertical) == KSN::EXT_None && spPlace->GetBasePt().HasHeight())
+        oHeights.oCentre = spPlace->GetBasePt().GetZ();
+    if (oTrack.nMode == Settings::SEM_Entered && (oIn.oLeftCant - oIn.oRightCant).IsValid())
+        oModel.SetDouble(MVI_DefSuperElvDesign, oIn.oLeftCant - oIn.oRightCant);
+    else
+        oModel.SetItemEmpty(MVI_DefSuperElvDesign);
+    return KVX::KVX_OK;
+}
+
+/// The design point across the designed rails, where the normal to the track cuts them.
+KVX::ResultT PlaceOnDesignRails(const DesignInputC& oIn, DesignHeightsC& oHeights)
+{
+    RailSetoutModelC& oModel = oIn.oModel;
+    const KSN::ProjectionPtrC spPlace = oIn.oTrackLine.Evaluate(oIn.oDistance);
+    if (!spPlace || spPlace->GetExtStatus(ALN_Horizontal) != KSN::EXT_None)
+        return KVX::KVX_NoResult;
+    if (spPlace->GetExtStatus(ALN_Vertical) == KSN::EXT_None && spPlace->GetBasePt().HasHeight())
+        oHeights.oCentre = spPlace->GetBasePt().GetZ();
+    const ValueC oTangent = spPlace->GetDirection(ALN_Horizontal);
+    if (!oTangent.IsValid())
+        return KVX::KVX_NoResult;
+    const GMP::LineC oNormal(spPlace->GetBasePt(), (oTangent - MAT::HALF_PI).GetDbl(), NORMAL_LENGTH);
+
+    oModel.ClearSetoutData(KVX::SDT_Error);
+    ValueC oLeftAcross;
+    ValueC oRightAcross;
+    for (const int nRail : {RailLayerC::TRACK_LeftRail, RailLayerC::TRACK_RightRail}) {
+        const KVX::RoadStringlinePtrC spRail = oIn.oLayer.GetTrackLine(nRail);
+        const KVX::CrossSectionNodePtrC spNode = VERIFY(spRail) ? spRail->Cut(oNormal) : nullptr;
+        const bool bFound =
+            spNode && spNode->GetExtStatus(ALN_Horizontal) == KSN::EXT_None && spNode->GetOffset().IsValid();
+        if (!bFound && oIn.nLine == nRail) {
+            oModel.SetStr(KVX::MVI_ErrNamLin1, spRail ? spRail->GetName() : StringC());
+            return KVX::KVX_LineNotUsable;
+        }
+        const ValueC oAcrossRail = bFound ? spNode->GetOffset() : ValueC();
+        const ValueC oHeight =
+            bFound && spNode->GetExtStatus(ALN_Vertical) == KSN::EXT_None ? spNode->GetHeight() : ValueC();
+        (nRail == RailLayerC::TRACK_LeftRail ? oLeftAcross : oRightAcross) = oAcrossRail;
+        (nRail == RailLayerC::TRACK_LeftRail ? oHeights.oLeft : oHeights.oRight) = oHeight;
+    }
+    ValueC oOffset = oIn.nLine == RailLayerC::TRACK_LeftRail     ? oLeftAcross + oIn.oAcross
+                     : oIn.nLine == RailLayerC::TRACK_RightRail  ? oRightAcross + oIn.oAcross
+                     : oIn.nLine == RailLayerC::TRACK_CentreLine ? oIn.oAcross
+                                                                 : ValueC();
+    if (!VERIFY(oOffset.IsValid()))
+        return KVX::KVX_NoResult;
+    oOffset += SetDesignPendulum(oIn, oHeights.oLeft, oHeights.oRight);
+    const GMP::Point3DC oPoint = KSN::GetPointAt(spPlace->GetBasePt(), oNormal.GetDirection(), oOffset);
+    oModel.SetDouble(KVX::MVI_DefEst, oPoint.GetX());
+    oModel.SetDouble(KVX::MVI_DefNor, oPoint.GetY());
+    if ((oHeights.oLeft - oHeights.oRight).IsValid())
+        oModel.SetDouble(MVI_DefSuperElvDesign, oHeights.oLeft - oHeights.oRight);
+    else
+        oModel.SetItemEmpty(MVI_DefSuperElvDesign);
+    return KVX::KVX_OK;
+}
+
+/// The height of the design point before the rise keyed in: from the lower rail and the cants keyed in, from the
+/// centre line, or from the designed rails.
+ValueC DesignHeight(const DesignInputC& oIn, const DesignHeightsC& oHeights, bool bDesignRails)
+{
+    const TrackSettingsC& oTrack = oIn.oTrack;
+    const int nLine = oIn.nLine;
+    if (oTrack.nMode == Settings::SEM_Entered) {
+        const ValueC oLower = oIn.oModel.GetDouble(MVI_DefHgtLowerRail);
+        if (nLine == RailLayerC::TRACK_CentreLine)
+            return oTrack.nHeightMethod == Settings::CH_MeanOfRails ? oLower + (oIn.oLeftCant + oIn.oRightCant) * 0.5
+                   : oTrack.nHeightMethod == Settings::CH_LowerRail ? oLower + Smaller(oIn.oLeftCant, oIn.oRightCant)
+                                                                    : oHeights.oCentre;
+        return nLine == RailLayerC::TRACK_LeftRail    ? oLower + oIn.oLeftCant
+               : nLine == RailLayerC::TRACK_RightRail ? oLower + oIn.oRightCant
+                                                      : oLower;
+    }
+    if (oTrack.nMode == Settings::SEM_None || !bDesignRails)
+        return oHeights.oCentre;
+    if (nLine == RailLayerC::TRACK_CentreLine)
+        return oTrack.nHeightMethod == Settings::CH_MeanOfRails ? (oHeights.oLeft + oHeights.oRight) * 0.5
+               : oTrack.nHeightMethod == Settings::CH_LowerRail ? Smaller(oHeights.oLeft, oHeights.oRight)
+                                                                : oHeights.oCentre;
+    return nLine == RailLayerC::TRACK_LeftRail    ? oHeights.oLeft
+           : nLine == RailLayerC::TRACK_RightRail ? oHeights.oRight
+                                                  : ValueC();
+}
+
+} // namespace
+
 KVX::ResultT RailSetoutMethodI::ComputeDesignPoint(bool bNewChainage)
 {
     RailSetoutModelC& oModel = GetRailModel();
@@ -253,8 +401,6 @@ KVX::ResultT RailSetoutMethodI::ComputeDesignPoint(bool bNewChainage)
     const ValueC oAcross = oModel.GetDouble(KVX::MVI_DefHosStkRef) + oModel.GetDouble(KVX::MVI_DefShfHos);
     const ValueC oUp = oModel.GetDouble(KVX::MVI_DefShfVos) + oModel.GetDouble(KVX::MVI_DefVosStkRef);
     const TrackSettingsC oTrack = TrackSettingsC::Read(*poSettings);
-    const int nLine = poWizard->GetSelectedRail();
-
     if (spLayer->HasState(RailLayerC::STATE_ChainageLine)) {
         if (!spLayer->ConvertToTrackChainage(oChainage)) {
             HandleComputationError(ERR_ChainageNotOnTrack);
@@ -266,118 +412,22 @@ KVX::ResultT RailSetoutMethodI::ComputeDesignPoint(bool bNewChainage)
     if (!oDistance.IsValid())
         return KVX::KVX_NoResult;
 
-    const ValueC oLeftCant = oModel.GetDouble(MVI_DefSuperElvLeft);
-    const ValueC oRightCant = oModel.GetDouble(MVI_DefSuperElvRight);
+    const DesignInputC oIn{oModel,
+                           *spLayer,
+                           *spTrack,
+                           oDistance,
+                           oTrack,
+                           poWizard->GetSelectedRail(),
+                           oAcross,
+                           oModel.GetDouble(MVI_DefSuperElvLeft),
+                           oModel.GetDouble(MVI_DefSuperElvRight)};
     const bool bDesignRails = spLayer->HasState(RailLayerC::STATE_Rails) && oTrack.nMode == Settings::SEM_Design;
-    ValueC oCentreHeight;
-    ValueC oLeftHeight;
-    ValueC oRightHeight;
-    const auto SetPendulum = [&](const ValueC& oLeft, const ValueC& oRight) {
-        ValueC oDisplacement;
-        ValueC oAngle;
-        if (oModel.GetBool(MVI_UsePendulum) && ComputePendulumValues(oModel.GetDouble(MVI_DefPendLength), oTrack.oBase,
-                                                                     oLeft, oRight, oDisplacement, oAngle)) {
-            oModel.SetDouble(MVI_DefPendHzOffset, oDisplacement);
-            oModel.SetDouble(MVI_DefPendAngle, oAngle);
-            return oDisplacement;
-        }
-        oModel.SetItemEmpty(MVI_DefPendHzOffset);
-        oModel.SetItemEmpty(MVI_DefPendAngle);
-        return ValueC(0.0);
-    };
-
-    if (!bDesignRails) {
-        const ValueC oHalf = ComputeHalfGauge(oTrack, oLeftCant - oRightCant);
-        ValueC oOffset = nLine == RailLayerC::TRACK_LeftRail     ? oAcross - oHalf
-                         : nLine == RailLayerC::TRACK_RightRail  ? oAcross + oHalf
-                         : nLine == RailLayerC::TRACK_CentreLine ? oAcross
-                                                                 : ValueC(0.0);
-        if (oTrack.nMode == Settings::SEM_Entered)
-            oOffset += SetPendulum(oLeftCant, oRightCant);
-        else
-            SetPendulum({}, {});
-        const KSN::ProjectionPtrC spPlace = spTrack->Evaluate(oDistance, oOffset);
-        if (!spPlace || spPlace->GetExtStatus(ALN_Horizontal) != KSN::EXT_None)
-            return KVX::KVX_NoResult;
-        const GMP::Point3DC oPoint = spPlace->GetPoint();
-        oModel.SetDouble(KVX::MVI_DefEst, oPoint.GetX());
-        oModel.SetDouble(KVX::MVI_DefNor, oPoint.GetY());
-        if (spPlace->GetExtStatus(ALN_Vertical) == KSN::EXT_None && spPlace->GetBasePt().HasHeight())
-            oCentreHeight = spPlace->GetBasePt().GetZ();
-        if (oTrack.nMode == Settings::SEM_Entered && (oLeftCant - oRightCant).IsValid())
-            oModel.SetDouble(MVI_DefSuperElvDesign, oLeftCant - oRightCant);
-        else
-            oModel.SetItemEmpty(MVI_DefSuperElvDesign);
-    } else {
-        const KSN::ProjectionPtrC spPlace = spTrack->Evaluate(oDistance);
-        if (!spPlace || spPlace->GetExtStatus(ALN_Horizontal) != KSN::EXT_None)
-            return KVX::KVX_NoResult;
-        if (spPlace->GetExtStatus(ALN_Vertical) == KSN::EXT_None && spPlace->GetBasePt().HasHeight())
-            oCentreHeight = spPlace->GetBasePt().GetZ();
-        const ValueC oTangent = spPlace->GetDirection(ALN_Horizontal);
-        if (!oTangent.IsValid())
-            return KVX::KVX_NoResult;
-        const GMP::LineC oNormal(spPlace->GetBasePt(), (oTangent - MAT::HALF_PI).GetDbl(), NORMAL_LENGTH);
-
-        oModel.ClearSetoutData(KVX::SDT_Error);
-        ValueC oLeftAcross;
-        ValueC oRightAcross;
-        for (const int nRail : {RailLayerC::TRACK_LeftRail, RailLayerC::TRACK_RightRail}) {
-            const KVX::RoadStringlinePtrC spRail = spLayer->GetTrackLine(nRail);
-            const KVX::CrossSectionNodePtrC spNode = VERIFY(spRail) ? spRail->Cut(oNormal) : nullptr;
-            const bool bFound =
-                spNode && spNode->GetExtStatus(ALN_Horizontal) == KSN::EXT_None && spNode->GetOffset().IsValid();
-            if (!bFound && nLine == nRail) {
-                oModel.SetStr(KVX::MVI_ErrNamLin1, spRail ? spRail->GetName() : StringC());
-                return KVX::KVX_LineNotUsable;
-            }
-            const ValueC oAcrossRail = bFound ? spNode->GetOffset() : ValueC();
-            const ValueC oHeight =
-                bFound && spNode->GetExtStatus(ALN_Vertical) == KSN::EXT_None ? spNode->GetHeight() : ValueC();
-            (nRail == RailLayerC::TRACK_LeftRail ? oLeftAcross : oRightAcross) = oAcrossRail;
-            (nRail == RailLayerC::TRACK_LeftRail ? oLeftHeight : oRightHeight) = oHeight;
-        }
-        ValueC oOffset = nLine == RailLayerC::TRACK_LeftRail     ? oLeftAcross + oAcross
-                         : nLine == RailLayerC::TRACK_RightRail  ? oRightAcross + oAcross
-                         : nLine == RailLayerC::TRACK_CentreLine ? oAcross
-                                                                 : ValueC();
-        if (!VERIFY(oOffset.IsValid()))
-            return KVX::KVX_NoResult;
-        oOffset += SetPendulum(oLeftHeight, oRightHeight);
-        const GMP::Point3DC oPoint = KSN::GetPointAt(spPlace->GetBasePt(), oNormal.GetDirection(), oOffset);
-        oModel.SetDouble(KVX::MVI_DefEst, oPoint.GetX());
-        oModel.SetDouble(KVX::MVI_DefNor, oPoint.GetY());
-        if ((oLeftHeight - oRightHeight).IsValid())
-            oModel.SetDouble(MVI_DefSuperElvDesign, oLeftHeight - oRightHeight);
-        else
-            oModel.SetItemEmpty(MVI_DefSuperElvDesign);
-    }
-
-    if (!oModel.GetBool(KVX::MVI_DefUseManualHeight)) {
-        const ValueC oLower = oModel.GetDouble(MVI_DefHgtLowerRail);
-        ValueC oHeight;
-        if (oTrack.nMode == Settings::SEM_Entered) {
-            if (nLine == RailLayerC::TRACK_CentreLine)
-                oHeight = oTrack.nHeightMethod == Settings::CH_MeanOfRails ? oLower + (oLeftCant + oRightCant) * 0.5
-                          : oTrack.nHeightMethod == Settings::CH_LowerRail ? oLower + Smaller(oLeftCant, oRightCant)
-                                                                           : oCentreHeight;
-            else
-                oHeight = nLine == RailLayerC::TRACK_LeftRail    ? oLower + oLeftCant
-                          : nLine == RailLayerC::TRACK_RightRail ? oLower + oRightCant
-                                                                 : oLower;
-        } else if (oTrack.nMode == Settings::SEM_None || !bDesignRails) {
-            oHeight = oCentreHeight;
-        } else if (nLine == RailLayerC::TRACK_CentreLine) {
-            oHeight = oTrack.nHeightMethod == Settings::CH_MeanOfRails ? (oLeftHeight + oRightHeight) * 0.5
-                      : oTrack.nHeightMethod == Settings::CH_LowerRail ? Smaller(oLeftHeight, oRightHeight)
-                                                                       : oCentreHeight;
-        } else {
-            oHeight = nLine == RailLayerC::TRACK_LeftRail    ? oLeftHeight
-                      : nLine == RailLayerC::TRACK_RightRail ? oRightHeight
-                                                             : ValueC();
-        }
-        oModel.SetDouble(KVX::MVI_DefHgt, oHeight + oUp);
-    }
+    DesignHeightsC oHeights;
+    const KVX::ResultT eResult = bDesignRails ? PlaceOnDesignRails(oIn, oHeights) : PlaceOnCentreLine(oIn, oHeights);
+    if (eResult != KVX::KVX_OK)
+        return eResult;
+    if (!oModel.GetBool(KVX::MVI_DefUseManualHeight))
+        oModel.SetDouble(KVX::MVI_DefHgt, DesignHeight(oIn, oHeights, bDesignRails) + oUp);
     for (const int nId : {KVX::MVI_DefEst, KVX::MVI_DefNor, KVX::MVI_DefHgt})
         oModel.GetNotifier().Notify(nId);
     return KVX::KVX_OK;
