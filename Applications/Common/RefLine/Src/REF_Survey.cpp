@@ -8,6 +8,7 @@
 #include "UTL_Quantity.hpp"
 #include "UTL_Verify.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -32,6 +33,56 @@ KSN::ProjectionPtrC FindNearestFoot(const KSN::StringlinePtrC& spLine, const GMP
 OptionalValueC Valid(double dValue)
 {
     return {dValue, std::isfinite(dValue)};
+}
+
+/// The line's own height at a distance along it; undefined where it has none.
+double HeightAt(const KSN::StringlinePtrC& spActive, const KSN::StringlinePtrC& spLine, double dDistance)
+{
+    const KSN::ProjectionPtrC spAt = spActive->Evaluate(dDistance, 0.0);
+    return spAt ? GetPointOrLineHeight(spAt->GetBasePt(), spLine) : UNDEFINED;
+}
+
+/// The length along the sloped line from its start to a distance along it in plan, summed over short chords.
+double SpatialDistance(const KSN::StringlinePtrC& spActive, const KSN::StringlinePtrC& spLine, double dDistance)
+{
+    const int nSteps = std::clamp(static_cast<int>(std::ceil(std::abs(dDistance))), 1, 200);
+    const double dStep = dDistance / nSteps;
+    double dSum = 0.0;
+    double dLast = HeightAt(spActive, spLine, 0.0);
+    for (int i = 1; i <= nSteps; ++i) {
+        const double dHeight = HeightAt(spActive, spLine, i * dStep);
+        dSum += std::hypot(dStep, dHeight - dLast);
+        dLast = dHeight;
+    }
+    return dSum;
+}
+
+/// The perpendicular from a measured point to the sloped line, which in plan meets it at the foot: the distance to
+/// it, its height above the line's point beneath, and its foot's distance along the sloped line as the surveyor
+/// sees it. Locally the line is taken as straight with the grade at the foot.
+struct PerpendicularC {
+    OptionalValueC oToPoint, oHeightDiff, oToStart;
+};
+
+PerpendicularC ComputePerpendicular(const KSN::StringlinePtrC& spActive, const KSN::StringlinePtrC& spLine,
+                                    double dAlong, double dLength, double dOffset, double dAbove, bool bReversed)
+{
+    constexpr double STEP = 0.5;
+    const double dFrom = std::max(0.0, dAlong - STEP);
+    const double dTo = std::min(std::isfinite(dLength) ? dLength : dAlong + STEP, dAlong + STEP);
+    const double dGrade =
+        dTo > dFrom ? (HeightAt(spActive, spLine, dTo) - HeightAt(spActive, spLine, dFrom)) / (dTo - dFrom) : 0.0;
+    if (!std::isfinite(dGrade))
+        return {};
+    // The foot moves up the slope by the part of the height above that lies along the sloped line.
+    const double dShift = dAbove * dGrade / std::hypot(1.0, dGrade);
+    PerpendicularC oResult;
+    oResult.oToPoint = Valid(std::sqrt(std::max(0.0, dOffset * dOffset + dAbove * dAbove - dShift * dShift)));
+    oResult.oHeightDiff = Valid(std::sqrt(std::max(0.0, dAbove * dAbove - dShift * dShift)));
+    const double dToStart = SpatialDistance(spActive, spLine, dAlong) + dShift;
+    oResult.oToStart =
+        Valid(bReversed && std::isfinite(dLength) ? SpatialDistance(spActive, spLine, dLength) - dToStart : dToStart);
+    return oResult;
 }
 
 } // namespace
@@ -95,6 +146,7 @@ void SurveyComputationC::ComputeMeasuredValues(const GMP::Point3DC* poMeasured)
     }
     const bool bReversed = m_oModel.IsLineReversed();
     OptionalValueC oAlong, oFromEnd, oToStart, oToEnd, oDelta, oDesign;
+    PerpendicularC oPerpendicular;
     double dLineHeight = UNDEFINED;
     GMP::Point3DC oFoot;
     const bool bMeasured = poMeasured != nullptr;
@@ -123,6 +175,10 @@ void SurveyComputationC::ComputeMeasuredValues(const GMP::Point3DC* poMeasured)
             if (!IsUndefined(dHeight))
                 dLineHeight = dHeight + dUp;
             oFoot.SetZ(dLineHeight);
+            // Only to the line as it lies: a line shifted sideways has no slope of its own here.
+            if (IsZero(dRight) && !IsUndefined(dLineHeight) && !IsUndefined(oPoint.GetZ()))
+                oPerpendicular = ComputePerpendicular(m_spActive, m_spLine, dDistance, dLength, dOffset,
+                                                      oPoint.GetZ() - dLineHeight, bReversed);
         }
         // A measurement without a foot shows and stores none of the last one's values.
         const OptionalValueC& oSeen = bReversed ? oFromEnd : oAlong;
@@ -187,6 +243,9 @@ void SurveyComputationC::ComputeMeasuredValues(const GMP::Point3DC* poMeasured)
     m_oModel.SetItemValue(M::MI_DIST_ALONG_LINE_TO_END, bReversed ? oAlong : oFromEnd);
     m_oModel.SetItemValue(M::MI_DIST_TO_START_POINT, bReversed ? oToEnd : oToStart);
     m_oModel.SetItemValue(M::MI_DIST_TO_END_POINT, bReversed ? oToStart : oToEnd);
+    m_oModel.SetItemValue(M::MI_PERP_DIST_TO_POINT, oPerpendicular.oToPoint);
+    m_oModel.SetItemValue(M::MI_PERP_LINE_HEIGHT_DIFF, oPerpendicular.oHeightDiff);
+    m_oModel.SetItemValue(M::MI_PERP_DIST_TO_START, oPerpendicular.oToStart);
     if (eKind == HK_Dtm) {
         m_oModel.SetItemValue(M::MI_DTM_HEIGHT, oDesign);
         m_oModel.SetItemValue(M::MI_DTM_HEIGHT_DIFF, oDelta);

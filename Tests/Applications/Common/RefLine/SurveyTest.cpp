@@ -63,6 +63,26 @@ TEST_F(SurveyTest, ChainageOffsetAndCutOfAMeasuredPoint)
     EXPECT_NEAR(Item(M::MI_DELTA_HEIGHT), 0.05, 1e-9);
 }
 
+TEST_F(SurveyTest, ThePerpendicularMeetsTheSlopedLine)
+{
+    // The line rises 0.02 along; the point is 2 across and 0.25 above it. The foot on the sloped line lies
+    // 0.25 * 0.02 / sqrt(1.0004) further on, so that 30 * sqrt(1.0004) + 0.0049990 = 30.011 lie before it.
+    const double dShift = 0.25 * 0.02 / std::sqrt(1.0004);
+    m_oSurvey.ComputeMeasuredValues(&m_oMeasured);
+    EXPECT_NEAR(Item(M::MI_PERP_DIST_TO_POINT), std::sqrt(4.0 + 0.0625 - dShift * dShift), 1e-6);
+    EXPECT_NEAR(Item(M::MI_PERP_LINE_HEIGHT_DIFF), std::sqrt(0.0625 - dShift * dShift), 1e-6);
+    EXPECT_NEAR(Item(M::MI_PERP_DIST_TO_START), 30.0 * std::sqrt(1.0004) + dShift, 1e-6);
+    // Reversed, the distance counts from the other end.
+    m_poModel->SetLineReversed(true);
+    m_oSurvey.ComputeMeasuredValues(&m_oMeasured);
+    EXPECT_NEAR(Item(M::MI_PERP_DIST_TO_START), 70.0 * std::sqrt(1.0004) - dShift, 1e-6);
+    // A line shifted sideways gives none.
+    m_poModel->SetApplyShifts(true);
+    m_poModel->SetItemVal(M::MI_LEFTRIGHT_SHIFT, 0.5);
+    m_oSurvey.ComputeMeasuredValues(&m_oMeasured);
+    EXPECT_TRUE(m_poModel->GetItem(M::MI_PERP_DIST_TO_POINT).IsEmpty());
+}
+
 TEST_F(SurveyTest, NoFootOrNoHeightLeavesValuesEmptyNotOld)
 {
     m_oSurvey.ComputeMeasuredValues(&m_oMeasured);
