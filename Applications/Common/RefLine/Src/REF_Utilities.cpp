@@ -7,6 +7,7 @@
 #include "REF_Computations.hpp"
 #include "REF_Records.hpp"
 #include "REF_Texts.hpp"
+#include "Settings/QAF_AppConfigModel.hpp"
 #include "UTL_Verify.hpp"
 
 #include <cmath>
@@ -38,7 +39,10 @@ bool CreateRunSettings(QAF::MeasurementBaseC& oMeasurement, RefLineModelC& oMode
 {
     if (oMeasurement.GetMeasResult().GetApplication())
         return true;
-    const ODM::ApplicationRefC oRecord = oMeasurement.CreateApplicationRecord(StringC("ApplRefLine"), nApplication);
+    // The record names the settings that the points were measured with.
+    const auto* poConfig = dynamic_cast<const QAF::AppConfigModelC*>(oModel.GetConfigModel());
+    const ODM::ApplicationRefC oRecord = oMeasurement.CreateApplicationRecord(StringC("ApplRefLine"), nApplication,
+                                                                              poConfig ? poConfig->GetConfigId() : 0);
     if (!oRecord || !CreateDbApplSettings(oRecord, oModel))
         return false;
     oMeasurement.GetMeasResult().SetApplication(oRecord);

@@ -10,6 +10,8 @@ ConfigModelC::ConfigModelC()
     SetArchiveKeys(APPLICATION, SET_NUMBER, VERSION);
     SetTitle(StringC(TT_SETTINGS));
     SetSensorKind(SDI::MS_Gnss);
+    // The stakeout's own number for its receiver settings is not the reference line's.
+    SetConfigId(static_cast<std::uint32_t>(APPLICATION) * 10000 + SET_NUMBER);
 }
 
 std::vector<GUI::ChoiceC> RefGpsGraphicsPageDialogC::GetOrientations() const

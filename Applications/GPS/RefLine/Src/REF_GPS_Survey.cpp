@@ -74,8 +74,8 @@ void GpsSurveyControllerC::OnPosition()
 {
     // The position as stored: lowered by what the antenna was raised since it was measured.
     const GMP::Point3DC oMeasured = ToMeasuredPoint(m_oSurvey.GetPointPosition());
-    // A position that has no place in the grid is no measurement.
-    ComputeMeasuredValues(oMeasured.IsEmpty() ? nullptr : &oMeasured);
+    // A position that has no place in the grid shows no values, rather than those of the last one.
+    ComputeMeasuredValues(&oMeasured);
 }
 
 void GpsSurveyControllerC::RefreshMeasurement()
