@@ -104,7 +104,12 @@ void GpsSurveyControllerC::SetMeasKeys(int nState)
 
 bool GpsSurveyControllerC::Store()
 {
-    if (!CanStore() || !CheckPointId() || !CreateRunSettings(*this, GetRefLineModel(), MEASURE_APPLICATION))
+    if (!CanStore()) {
+        // The values that are missing are on the survey page.
+        SetActivePage(GetTabbedDialog()->GetPageIndex(PG_Survey));
+        return false;
+    }
+    if (!CheckPointId() || !CreateRunSettings(*this, GetRefLineModel(), MEASURE_APPLICATION))
         return false;
     const GMP::Point3DC oMeasured = ToMeasuredPoint(m_oSurvey.GetPointPosition());
     return StorePoint([&](const ODM::PointRefC& oPoint) { return StoreResult(oPoint, oMeasured); });

@@ -139,7 +139,12 @@ void TpsSurveyControllerC::SetMeasKeys(int /*nState*/)
 
 bool TpsSurveyControllerC::Store()
 {
-    if (!CanStore() || !CheckPointId() || !CreateRunSettings(*this, GetRefLineModel(), MEASURE_APPLICATION))
+    if (!CanStore()) {
+        // The values that are missing are on the survey page.
+        SetActivePage(GetTabbedDialog()->GetPageIndex(PG_Survey));
+        return false;
+    }
+    if (!CheckPointId() || !CreateRunSettings(*this, GetRefLineModel(), MEASURE_APPLICATION))
         return false;
     const GMP::Point3DC oMeasured = ToMeasuredPoint(m_oSurvey.GetPointPosition());
     const bool bStored = StorePoint([&](const ODM::PointRefC& oPoint) { return StoreResult(oPoint, oMeasured); });
