@@ -42,6 +42,10 @@ const TunnelLineFactoryC s_aoLineFactories[] = {
     {KVT::MVI_ActVosRotPntCtl, KVT::P_KVT_ACT_VOS_ROT_TOK},
     {KVT::MVI_GuidanceJumboAlpha, KVT::P_KVT_JUMBO_ALPHA_TOK},
     {KVT::MVI_GuidanceJumboBeta, KVT::P_KVT_JUMBO_BETA_TOK},
+    {KVT::MVI_ScanBackDist, KVT::P_KVT_SCAN_BACK_DIST_TOK},
+    {KVT::MVI_ScanForwardDist, KVT::P_KVT_SCAN_FORWARD_DIST_TOK},
+    {KVT::MVI_ScanBackSta, KVT::P_KVT_SCAN_BACK_STA_TOK},
+    {KVT::MVI_ScanForwardSta, KVT::P_KVT_SCAN_FORWARD_STA_TOK},
 };
 
 KVT::TunnelConfiguratorC s_oConfigurator;

@@ -1,4 +1,6 @@
 #include "Config/KVX_InfoPageConfig.hpp"
+#include "KVT_Lines.hpp"
+#include "KVT_ScanModel.hpp"
 #include "KVT_SetoutMethod.hpp"
 #include "KVT_Texts.hpp"
 #include "TunnelFixture.hpp"
@@ -120,6 +122,42 @@ TEST_F(TunnelMethodTest, TheJumboCheckTakesTheToleranceThatIsShown)
         EXPECT_EQ(anShown.back(), bInPosition ? MSG_KVT_JUMBO_VALUES : MSG_KVT_JUMBO_POSITION)
             << dLength << " " << dDistance;
     }
+}
+
+} // namespace
+} // namespace KVT
+
+namespace KVT {
+namespace {
+
+using TunnelLinesTest = TunnelFixtureC;
+
+// The limits of a scan show on its info page, and follow the scan's changes to them.
+TEST_F(TunnelLinesTest, TheLimitsOfAScan)
+{
+    Begin(SO_ScanProfile);
+    auto& oModel = dynamic_cast<ScanModelC&>(*ActiveSetoutModel());
+    std::map<int, std::unique_ptr<KVX::RoadComboLineC>> mapLines;
+    for (const int nId : {MVI_ScanBackSta, MVI_ScanForwardSta, MVI_ScanBackDist, MVI_ScanForwardDist}) {
+        mapLines[nId].reset(dynamic_cast<KVX::RoadComboLineC*>(CreateTunnelLine(nId).release()));
+        ASSERT_TRUE(mapLines[nId]) << nId;
+        mapLines[nId]->Refresh();
+        EXPECT_TRUE(mapLines[nId]->IsEmpty()) << nId;
+        EXPECT_FALSE(mapLines[nId]->IsEditable()) << nId;
+    }
+    oModel.SetScanChainage(MVI_ScanBackSta, ChainageC(45.0));
+    oModel.SetScanChainage(MVI_ScanForwardSta, ChainageC(55.5));
+    oModel.SetScanDouble(MVI_ScanBackDist, -5.0);
+    oModel.SetScanDouble(MVI_ScanForwardDist, 5.5);
+    EXPECT_DOUBLE_EQ(mapLines[MVI_ScanBackSta]->GetValue(), 45.0);
+    EXPECT_DOUBLE_EQ(mapLines[MVI_ScanForwardSta]->GetValue(), 55.5);
+    EXPECT_DOUBLE_EQ(mapLines[MVI_ScanBackDist]->GetValue(), -5.0);
+    EXPECT_DOUBLE_EQ(mapLines[MVI_ScanForwardDist]->GetValue(), 5.5);
+    // The info page offers them.
+    KVX::InfoPageConfigC* poInfo = ActiveMethod()->GetInfoPageConfig();
+    ASSERT_TRUE(poInfo);
+    for (const int nId : {MVI_ScanBackSta, MVI_ScanForwardSta, MVI_ScanBackDist, MVI_ScanForwardDist})
+        EXPECT_TRUE(poInfo->SetInfoLineId(0, nId)) << nId;
 }
 
 } // namespace

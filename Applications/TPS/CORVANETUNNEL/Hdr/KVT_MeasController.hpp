@@ -57,6 +57,7 @@ public:
 protected:
     PageInfoC GetPageInfo(int nIndex) const override;
     std::unique_ptr<GUI::DialogC> CreatePage(int nPageId) override;
+    std::unique_ptr<GUI::ControllerC> CreateMapController() override;
     int GetApplicationCode() const override;
     void OnConfigEvent(int nEvent, int nValue) override;
     void SetFunctionKeys() override;

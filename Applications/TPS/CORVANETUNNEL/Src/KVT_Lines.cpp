@@ -130,6 +130,11 @@ std::unique_ptr<GUI::ComboLineCtrlC> CreateTunnelLine(int nItemId)
     case MVI_DefPercentAlongElement:
         return std::make_unique<PercentComboLineC>(P_KVT_DEF_PERCENT_ALONG_ELEMENT_TOK, nItemId, true);
     case MVI_DefPointMode: return std::make_unique<PointModeComboLineC>();
+    // The limits of a profile scan.
+    case MVI_ScanBackSta: return std::make_unique<KVX::ChainageOutComboLineC>(P_KVT_SCAN_BACK_STA_TOK, nItemId);
+    case MVI_ScanForwardSta: return std::make_unique<KVX::ChainageOutComboLineC>(P_KVT_SCAN_FORWARD_STA_TOK, nItemId);
+    case MVI_ScanBackDist: return std::make_unique<DistanceOutComboLineC>(P_KVT_SCAN_BACK_DIST_TOK, nItemId);
+    case MVI_ScanForwardDist: return std::make_unique<DistanceOutComboLineC>(P_KVT_SCAN_FORWARD_DIST_TOK, nItemId);
     default: return nullptr;
     }
 }

@@ -13,6 +13,7 @@
 #include "KVT_StakeIteration.hpp"
 #include "KVT_Texts.hpp"
 #include "KVT_TunnelConfigModel.hpp"
+#include "KVT_TunnelMap.hpp"
 #include "KVX_Active.hpp"
 #include "KVX_Build.hpp"
 #include "KVX_MeasureTexts.hpp"
@@ -172,6 +173,11 @@ std::unique_ptr<GUI::DialogC> TunnelMeasControllerC::CreatePage(int nPageId)
     if (nPageId == KVX::DLG_MeasStake)
         return std::make_unique<TunnelStakeMeasDialogC>();
     return MeasControllerC::CreatePage(nPageId);
+}
+
+std::unique_ptr<GUI::ControllerC> TunnelMeasControllerC::CreateMapController()
+{
+    return std::make_unique<TunnelMapMeasControllerC>();
 }
 
 int TunnelMeasControllerC::GetApplicationCode() const

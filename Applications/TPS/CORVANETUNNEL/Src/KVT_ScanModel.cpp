@@ -180,15 +180,19 @@ bool ScanModelC::SaveSettings() const
 void ScanModelC::SetScanDouble(int nId, const ValueC& oValue)
 {
     SetDouble(nId, oValue);
-    if (nId == MVI_ScanBackDist || nId == MVI_ScanForwardDist)
+    if (nId == MVI_ScanBackDist || nId == MVI_ScanForwardDist) {
         m_oScanNotifier.Notify(nId, 0);
+        GetNotifier().Notify(nId);
+    }
 }
 
 void ScanModelC::SetScanChainage(int nId, const ChainageC& oValue)
 {
     SetChainage(nId, oValue);
-    if (nId == MVI_ScanBackSta || nId == MVI_ScanForwardSta)
+    if (nId == MVI_ScanBackSta || nId == MVI_ScanForwardSta) {
         m_oScanNotifier.Notify(nId, 0);
+        GetNotifier().Notify(nId);
+    }
 }
 
 void ScanModelC::SetScanState(std::uint32_t nSet, std::uint32_t nClear, bool bAnnounce)
