@@ -105,11 +105,11 @@ ScanProfileInfoLineConfigC::ScanProfileInfoLineConfigC() : InfoPageConfigC(SO_Sc
     for (const auto& [nId, oText] : GetTunnelLines())
         if (nId != MVI_GuidanceJumboAlpha && nId != MVI_GuidanceJumboBeta)
             VERIFY(AddInfoMaskItem(nId, ROAD_TEXTS, oText));
-    for (const auto& [nId, oText] : std::initializer_list<std::pair<int, UTL::TextC>>{
-             {MVI_ScanBackSta, P_KVT_SCAN_BACK_STA_TOK},
-             {MVI_ScanForwardSta, P_KVT_SCAN_FORWARD_STA_TOK},
-             {MVI_ScanBackDist, P_KVT_SCAN_BACK_DIST_TOK},
-             {MVI_ScanForwardDist, P_KVT_SCAN_FORWARD_DIST_TOK}})
+    for (const auto& [nId, oText] :
+         std::initializer_list<std::pair<int, UTL::TextC>>{{MVI_ScanBackSta, P_KVT_SCAN_BACK_STA_TOK},
+                                                           {MVI_ScanForwardSta, P_KVT_SCAN_FORWARD_STA_TOK},
+                                                           {MVI_ScanBackDist, P_KVT_SCAN_BACK_DIST_TOK},
+                                                           {MVI_ScanForwardDist, P_KVT_SCAN_FORWARD_DIST_TOK}})
         VERIFY(AddInfoMaskItem(nId, ROAD_TEXTS, oText));
     std::size_t nLine = 0;
     for (const int nId : std::initializer_list<int>{MVI_ActSta, MVI_ActHosPntCtl, MVI_ActVosPntCtl, MVI_DelSta,
