@@ -56,6 +56,8 @@ protected:
     void OnClose(int nExitCode) override;
     void OnCtrlEvent(int nEvent, int nCtrlId) override;
     void OnFocusChanged(int nCtrlId) override;
+    /// The trigger measures, as F1 does.
+    bool OnKey(const GUI::InputC& oInput) override;
 
     /// The reflector or antenna line.
     virtual int GetAddHtCtrlType() const = 0;
@@ -119,6 +121,8 @@ public:
     void SetHeightMode(int eMode) { m_oComputation.SetHeightMode(eMode); }
     /// The sensor's latest position, reduced again, and the pages shown anew.
     virtual void RefreshMeasurement() = 0;
+    /// What F1 does: the trigger key of the survey page does the same.
+    virtual void OnTrigger() = 0;
 
 protected:
     void OnInitialize() override;

@@ -4,6 +4,7 @@
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "Map/QAF_GraphicsLayer.hpp"
 #include "Map/QAF_JobLayers.hpp"
+#include "Measure/QAF_CodePage.hpp"
 #include "Measure/QAF_MeasurementBase.hpp"
 #include "Measure/QAF_SurveyModel.hpp"
 #include "ODM_Feature.hpp"
@@ -114,6 +115,14 @@ void SurveyPageDialogC::OnConfigChanged(int nItem)
         LayoutPage();
         Refresh();
     }
+}
+
+bool SurveyPageDialogC::OnKey(const GUI::InputC& oInput)
+{
+    if (!QAF::IsTriggerKey(oInput, *this))
+        return false;
+    m_oController.OnTrigger();
+    return true;
 }
 
 void SurveyPageDialogC::OnFocusChanged(int nCtrlId)

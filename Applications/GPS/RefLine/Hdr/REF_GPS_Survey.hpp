@@ -23,6 +23,7 @@ public:
     GpsSurveyControllerC(RefLineModelC& oModel, RefGpsSurveyModelC& oSurvey);
 
     void RefreshMeasurement() override;
+    void OnTrigger() override { AdvanceOccupation(); }
 
 protected:
     void OnEnter() override;

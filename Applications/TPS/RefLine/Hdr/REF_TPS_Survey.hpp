@@ -23,6 +23,7 @@ public:
     TpsSurveyControllerC(RefLineModelC& oModel, RefTpsSurveyModelC& oSurvey);
 
     void RefreshMeasurement() override;
+    void OnTrigger() override;
 
 protected:
     void OnEnter() override;

@@ -105,6 +105,12 @@ bool TpsSurveyControllerC::CheckSensor() const
     return false;
 }
 
+void TpsSurveyControllerC::OnTrigger()
+{
+    if (!IsBusy() && TPI::Sensor()->HasCapability(TPI::CAP_Distance))
+        MeasureAndStoreChecked();
+}
+
 void TpsSurveyControllerC::MeasureAndStoreChecked()
 {
     if (CheckSensor())

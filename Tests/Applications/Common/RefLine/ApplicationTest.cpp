@@ -7,6 +7,7 @@
 #include "REF_Application.hpp"
 #include "REF_Config.hpp"
 #include "REF_Definition.hpp"
+#include "REF_GPS_Models.hpp"
 #include "REF_TPS_Application.hpp"
 #include "SDI_SystemState.hpp"
 #include "Start/QAF_StartRequest.hpp"
@@ -247,6 +248,39 @@ TEST_F(ApplicationTest, ADisplayMaskIsKeptForEachSensor)
     const ConfigMaskC oAgain(APPLICATION, ConfigMaskC::GetSensorSet(), true);
     EXPECT_EQ(oAgain.GetName(), "Kerbs ");
     EXPECT_EQ(oAgain.GetItem(15), 321);
+}
+
+} // namespace
+} // namespace REF
+
+namespace REF {
+namespace {
+
+TEST_F(ApplicationTest, EachApplicationHoldsItsOwnMeasuringModelOnItsSensorsSettings)
+{
+    const MeasureApplC oMeasure;
+    ASSERT_NE(oMeasure.GetSurveyModel(), nullptr);
+    EXPECT_EQ(oMeasure.GetStakeoutModel(), nullptr);
+    EXPECT_EQ(oMeasure.GetSurveyModel()->GetRefLineModel(), &oMeasure.GetRefLineModel());
+    EXPECT_EQ(oMeasure.GetSurveyModel()->GetSensorConfigModel(), &oMeasure.GetSensorConfigModel());
+    const StakeApplC oStake;
+    ASSERT_NE(oStake.GetStakeoutModel(), nullptr);
+    EXPECT_EQ(oStake.GetSurveyModel(), nullptr);
+    // The stakeout's part reads the same settings as the line's.
+    EXPECT_EQ(&oStake.GetStakeoutModel()->GetConfigModel(), &oStake.GetConfig().GetStakeConfig());
+    EXPECT_EQ(oStake.GetConfig().GetStakeConfig().GetSetNumber(), 0);
+    EXPECT_EQ(oStake.GetConfig().GetStakeConfig().GetApplicationId(), APPLICATION);
+
+    // On the other sensor's settings the model is still made, on settings of its own.
+    const UTL::RefPtrC<TPS::ConfigModelC> poTps(new TPS::ConfigModelC);
+    const UTL::RefPtrC<RefLineModelC> poModel(new RefLineModelC(UTL::RefPtrC<GUI::ModelC>(poTps.get())));
+    const UTL::RefPtrC<GUI::ModelC> poGnss(new GPS::RefGpsStakeoutModelC(poModel.get()));
+    EXPECT_EQ(TakeAssertions().size(), 1U);
+    auto* poStakeout = dynamic_cast<GPS::RefGpsStakeoutModelC*>(poGnss.get());
+    ASSERT_NE(poStakeout, nullptr);
+    EXPECT_EQ(poStakeout->GetSensorConfigModel(), nullptr);
+    TakeAssertions();
+    EXPECT_NE(&poStakeout->GetConfigModel(), static_cast<STO::ConfigModelC*>(poTps.get()));
 }
 
 } // namespace
