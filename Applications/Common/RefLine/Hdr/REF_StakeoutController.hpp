@@ -49,10 +49,15 @@ public:
     void UpdateMeasuredValues(const GMP::Point3DC& oMeasured, const GMP::Point3DC* poTarget);
     /// Against the slope hinged beside the line.
     void UpdateSlopeValues();
+    /// All that a measured position gives against the line and the target: the differences, the slope's in a slope
+    /// task, and the height difference. Empty without a position.
+    void UpdateLineValues(const GMP::Point3DC& oMeasured);
     /// Design minus measured height, with cut or fill.
     void UpdateHeightDifference(const GMP::Point3DC& oMeasured);
     /// True when the differences are within their limits, or the surveyor stores all the same.
     bool CheckQuality();
+    /// A line for each difference beyond its limit: "Offset limit: 0.030"; none while all are within them.
+    std::vector<StringC> FindExceededLimits() const;
     /// The stakeout's record, then the reference line's, in one commit; false after the message.
     bool StoreResult(const ODM::PointRefC& oPoint, const GMP::Point3DC& oMeasured);
 

@@ -321,6 +321,14 @@ void RefStakeoutControllerC::UpdateMeasuredValues(const GMP::Point3DC& oMeasured
     }
 }
 
+void RefStakeoutControllerC::UpdateLineValues(const GMP::Point3DC& oMeasured)
+{
+    UpdateMeasuredValues(oMeasured, &m_oLastTarget);
+    if (IsSlopeTask(m_poRefLineModel->GetTask()))
+        UpdateSlopeValues();
+    UpdateHeightDifference(oMeasured);
+}
+
 void RefStakeoutControllerC::UpdateSlopeValues()
 {
     StakeoutModelC* poStake = GetStakeoutModel();
@@ -364,16 +372,14 @@ void RefStakeoutControllerC::UpdateHeightDifference(const GMP::Point3DC& oMeasur
     poStake->SetDeltaHeight(oDelta);
 }
 
-bool RefStakeoutControllerC::CheckQuality()
+std::vector<StringC> RefStakeoutControllerC::FindExceededLimits() const
 {
     const auto* poConfig = dynamic_cast<const ConfigModelC*>(m_poRefLineModel->GetConfigModel());
-    StakeoutModelC* poStake = GetStakeoutModel();
-    if (!VERIFY(poConfig != nullptr) || !VERIFY(poStake != nullptr))
-        return false;
-    if (!poConfig->IsQualityCheck())
-        return true;
-    const int eType = poConfig->GetQualityCheckType();
+    const StakeoutModelC* poStake = GetStakeoutModel();
     std::vector<StringC> astrLines;
+    if (!VERIFY(poConfig != nullptr) || !VERIFY(poStake != nullptr) || !poConfig->IsQualityCheck())
+        return astrLines;
+    const int eType = poConfig->GetQualityCheckType();
     const auto fnCheck = [&](const OptionalValueC& oValue, double dLimit, const UTL::TextC& oText) {
         if (oValue.m_bValid && std::abs(oValue.m_dValue) > dLimit)
             astrLines.push_back(StringC(oText) + ": " + UTL::FormatValue(UTL::Q_Distance, oValue.m_dValue));
@@ -387,6 +393,12 @@ bool RefStakeoutControllerC::CheckQuality()
     if (eType == ConfigModelC::QC_ChainageOffsetHeight || eType == ConfigModelC::QC_PositionHeight ||
         eType == ConfigModelC::QC_Height)
         fnCheck(GetHeightDifference(), poConfig->m_dHeightLimit, P_HEIGHT_LIMIT);
+    return astrLines;
+}
+
+bool RefStakeoutControllerC::CheckQuality()
+{
+    std::vector<StringC> astrLines = FindExceededLimits();
     if (astrLines.empty())
         return true;
     astrLines.resize(3);

@@ -64,6 +64,7 @@ namespace REF {
 
 constexpr int MEASURE_APPLICATION = 10011;
 constexpr int STAKE_APPLICATION = 10012;
+constexpr int GRID_APPLICATION = 10013;
 
 constexpr UTL::TextC TT_MEASURE_TO_LINE{APPLICATION, 1, "Measure to line"};
 constexpr UTL::TextC TT_STAKE_TO_LINE{APPLICATION, 2, "Stake to line"};

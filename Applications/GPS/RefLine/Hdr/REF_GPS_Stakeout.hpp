@@ -1,46 +1,58 @@
 #pragma once
 
-#include "GUI_Tabs.hpp"
-#include "Measure/QGF_Measurement.hpp"
+#include "REF_LineStakeout.hpp"
 #include "REF_GPS_Models.hpp"
 #include "REF_StakeoutController.hpp"
+#include "STO_GpsStakeoutController.hpp"
 
 namespace REF::GPS {
 
-/// Stakes the defined place beside the line with the receiver: every position shows the differences along,
-/// across and in height; the store key checks them against their limits and writes the point with both results.
-/// With increments it then steps on to the next place, otherwise it goes back to the point's definition.
-class RefGpsStakeoutControllerC : public GUI::TabbedControllerC,
-                                  protected QGF::MeasurementC,
-                                  protected RefStakeoutControllerC {
+/// Stakes places beside the reference line with GNSS: the stakeout's occupation, bull's-eye and map, with the target
+/// that the line gives, the line and the normal to it on the map, and the line's limits and results. After a stored
+/// point it opens the results, steps on by the increment, or closes for the point to be defined anew; in a grid it
+/// moves to the next grid point.
+class RefGpsStakeoutControllerC : public STO::GPS::GpsStakeoutControllerC, public RefStakeoutControllerC {
 public:
+    /// The point was stored by the store key.
+    enum ExitT { EC_StoredByKey = 1004 };
+    enum { CTL_RESULTS = 8, PAGE_INFO = 4 };
+
     RefGpsStakeoutControllerC(RefLineModelC& oModel, RefGpsStakeoutModelC& oStake);
 
 protected:
+    // The stakeout's side.
+    std::unique_ptr<STO::StakePageDialogC> CreateStakePage() override;
+    bool HasOwnTargets() const override { return true; }
+    bool StoreOwnResults(const ODM::PointRefC& oStored) override;
+    ODM::ApplicationRefC CreateApplicationRecord() override;
+    bool HasOwnOrientationLine() const override { return GetSettings().eOrientation == GNSS_ALONG_LINE; }
+    void AdjustBullsEye(QAF::BullsEyeDrawCtrlC& oBullsEye) override;
+    void OnStakeoutUpdated() override;
+    void LayOutKeys() override;
+    void OnTrigger() override;
+
     void OnInitialize() override;
     void OnEnter() override;
-    void OnLeave(int nExitCode) override;
-    bool CanClose(bool bAsked) override { return CanCloseMeasurement(bAsked); }
+    void OnControllerClosed(int nId, int nExitCode) override;
 
-    void SetMeasKeys(int nState) override;
     bool Store() override;
 
-    StakeoutModelC* GetStakeoutModel() const override { return &m_oStake; }
-    void SetStakeTarget(const GMP::Point3DC& oTarget) override { m_oTarget = oTarget; }
+    // The reference line's side.
+    StakeoutModelC* GetStakeoutModel() const override { return m_poModel; }
+    void SetStakeTarget(const GMP::Point3DC& oTarget) override;
 
 private:
-    enum { CTL_MeasStart = 4 };
+    void RefreshInfoPage();
+    void ShowNewTarget();
+    void AfterStored(int nExitCode);
+    void ShowResults();
+    void ActAfterStoring(int nExitCode);
+    void Step(bool bForward);
 
-    void OnPosition();
-    void ShowTarget();
-
-    RefLineModelC& m_oModel;
-    RefGpsStakeoutModelC& m_oStake;
-    QGF::SurveyModelC* m_poSurvey;
-    GMP::Point3DC m_oTarget;
-    GUI::DialogC* m_poValues = nullptr;
-    GUI::DialogC* m_poInfo = nullptr;
-    OBS::ObserverC m_oPositionObserver{[this](int, int) { OnPosition(); }};
+    RefGpsStakeoutModelC* m_poModel;
+    LineStakePageC* m_poPage = nullptr;
+    LineStakeMapC m_oMap;
+    bool m_bStored = false;
 };
 
 } // namespace REF::GPS

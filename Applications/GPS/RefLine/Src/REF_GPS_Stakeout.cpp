@@ -1,97 +1,244 @@
 #include "REF_GPS_Stakeout.hpp"
 
-#include "Measure/QAF_SurveyMap.hpp"
-#include "QAF_MeasureKeys.hpp"
-#include "REF_Records.hpp"
-#include "REF_Texts.hpp"
+#include "GUI_Gui.hpp"
+#include "REF_Application.hpp"
+#include "REF_ConfigModel.hpp"
+#include "REF_StakeTexts.hpp"
 #include "REF_Utilities.hpp"
+#include "SAO_Results.hpp"
+#include "STO_GpsTexts.hpp"
 #include "UTL_Verify.hpp"
 
+#include <cmath>
+
 namespace REF::GPS {
+namespace {
+
+using M = RefLineModelC;
+
+constexpr STO::StakeoutOptionsC OPTIONS{.bStakeoutDialog = true, .bConfiguration = false, .bDiffCheck = false};
+
+} // namespace
+
+// The controller
 
 RefGpsStakeoutControllerC::RefGpsStakeoutControllerC(RefLineModelC& oModel, RefGpsStakeoutModelC& oStake)
-    : MeasurementC(&oStake), RefStakeoutControllerC(&oModel), m_oModel(oModel), m_oStake(oStake), m_poSurvey(&oStake)
+    : GpsStakeoutControllerC(oStake, OPTIONS), RefStakeoutControllerC(&oModel), m_poModel(&oStake)
 {
-    SetTitle(TT_STAKE_TO_LINE);
-    SetModel(m_poSurvey);
-    AddGuardController(CTL_MeasStart, CreateMeasStartController());
-    GetCorrectionLink().BindKey(*this);
+    const bool bGrid = oModel.GetTask() == TSK_GRIDSTAKE_LINE;
+    m_poModel->SetValue(STO::Keys::MAIN_TITLE, StringC(bGrid ? TT_STAKE_GRID : TT_STAKE_TO_LINE));
+    m_poModel->SetValue(STO::Keys::HELP_ID, std::int32_t{HLP_StakePage});
+    // The map's points are not targets here.
+    m_poModel->SetValue(STO::Keys::MAP_POINT_SELECT, false);
+}
+
+std::unique_ptr<STO::StakePageDialogC> RefGpsStakeoutControllerC::CreateStakePage()
+{
+    auto poPage = std::make_unique<LineStakePageC>(*this, *this, std::make_unique<QGF::BullsEyeDrawCtrlC>(),
+                                                   QAF::SMC_TYP_AntennaHeight, STO::GPS::P_SO_ANTENNA_HEIGHT);
+    m_poPage = poPage.get();
+    return poPage;
 }
 
 void RefGpsStakeoutControllerC::OnInitialize()
 {
-    m_poValues = AddPage(std::make_unique<StakeValuesDialogC>(m_oModel, *m_poSurvey), TT_SURVEY);
-    m_poInfo = AddPage(std::make_unique<InfoDialogC>(m_oModel, *m_poSurvey), TT_INFO);
-    AddPage(std::make_unique<QAF::SurveyMapC>(*m_poSurvey), TT_MAP)->SetHelpId(HLP_Map);
+    GpsStakeoutControllerC::OnInitialize();
+    RefLineModelC& oModel = *GetRefLineModel();
+    RemoveDistCutCtrl();
+    m_oMap.SetUp(GetMapDialog(), oModel);
+    GetMapDialog().SetHelpId(HLP_StakeMap);
+    if (auto* poFrame = GetDialog<STO::StakeoutDialogC>(DLG_STAKEOUT))
+        poFrame->InsertPage(poFrame->GetPageIndex(STO::StakeoutDialogC::PAGE_Map),
+                            std::make_unique<InfoDialogC>(oModel, m_poModel->GetSurveyModel()), StringC(TT_INFO),
+                            PAGE_INFO);
+    if (auto* poApplication = dynamic_cast<RefLineApplC*>(GetApplication()))
+        VERIFY(AddController(CTL_CONFIG, poApplication->CreateConfigController(true)));
 }
 
 void RefGpsStakeoutControllerC::OnEnter()
 {
-    GetMeasResult().SetApplication({});
-    GetIdGenerator()->Refresh();
     BeginTargets();
-    ShowTarget();
-    m_oPositionObserver.Attach(m_poSurvey->GetPositionSubject());
-    ActivateMeasurement();
-}
-
-void RefGpsStakeoutControllerC::OnLeave(int /*nExitCode*/)
-{
-    m_oPositionObserver.DetachAll();
-    DeactivateMeasurement();
-}
-
-void RefGpsStakeoutControllerC::ShowTarget()
-{
     ResetTarget();
+    GetIdGenerator()->Refresh();
+    GpsStakeoutControllerC::OnEnter();
     if (const StringC strId = GetTargetPointId(); !strId.IsEmpty())
-        m_poSurvey->SetPointId(strId);
-    for (GUI::DialogC* poPage : {m_poValues, m_poInfo})
-        if (poPage)
-            poPage->Refresh();
+        m_poModel->GetSurveyModel().SetPointId(strId);
+    m_oMap.DrawLine(*GetRefLineModel());
+    ShowShiftsInfo(*GetRefLineModel());
 }
 
-void RefGpsStakeoutControllerC::OnPosition()
+void RefGpsStakeoutControllerC::SetStakeTarget(const GMP::Point3DC& oTarget)
 {
-    const GMP::Point3DC oMeasured = ToMeasuredPoint(m_poSurvey->GetPointPosition());
-    UpdateMeasuredValues(oMeasured, &m_oTarget);
-    UpdateHeightDifference(oMeasured);
-    for (GUI::DialogC* poPage : {m_poValues, m_poInfo})
-        if (poPage)
-            poPage->Refresh();
+    m_poModel->SetStakePt(oTarget.HasPlanPosition()
+                              ? SDI::PositionC::FromEastNorth(oTarget.GetX(), oTarget.GetY(), oTarget.GetZ())
+                              : SDI::PositionC());
 }
 
-void RefGpsStakeoutControllerC::SetMeasKeys(int nState)
+ODM::ApplicationRefC RefGpsStakeoutControllerC::CreateApplicationRecord()
 {
-    MaskKeys(FK_F1, FK_F3);
-    if (nState == MS_Ready) {
-        SetKey(FK_F1, QAF::K_MEASURE_AND_STORE, [this] { MeasureAndStore(); });
-        SetKey(FK_F2, QAF::K_START_OCCUPATION, [this] { StartOccupation(); });
-    } else
-        SetKey(FK_F1, nState == MS_Occupying ? QAF::K_STOP_MEASURING : QAF::K_STORE_OCCUPATION,
-               [this] { AdvanceOccupation(); });
-    if (m_oModel.GetTask() == TSK_GRIDSTAKE_LINE)
-        SetKey(FK_ShiftF4, K_NEXT_ROW, [this] {
-            GridNextLine();
-            ShowTarget();
+    RefLineModelC& oModel = *GetRefLineModel();
+    const bool bGrid = oModel.GetTask() == TSK_GRIDSTAKE_LINE;
+    const ODM::ApplicationRefC oRecord =
+        GetMeasurement().CreateApplicationRecord(StringC("ApplRefLine"), bGrid ? GRID_APPLICATION : STAKE_APPLICATION,
+                                                 GetStakeModel().GetConfigModel().GetConfigId());
+    if (oRecord)
+        VERIFY(CreateDbApplSettings(oRecord, oModel));
+    return oRecord;
+}
+
+void RefGpsStakeoutControllerC::AdjustBullsEye(QAF::BullsEyeDrawCtrlC& oBullsEye)
+{
+    // The differences to the line follow every measurement; the line is the one drawn, not read again.
+    const GMP::Point3DC oMeasured = ToMeasuredPoint(m_poModel->GetSurveyModel().GetPointPosition());
+    UpdateLineValues(oMeasured);
+    const bool bAlongLine = GetSettings().eOrientation == GNSS_ALONG_LINE;
+    AdjustLineBullsEye(oBullsEye, *GetRefLineModel(), *m_poModel,
+                       bAlongLine ? m_oMap.GetLine() : KSN::StringlinePtrC());
+}
+
+void RefGpsStakeoutControllerC::OnStakeoutUpdated()
+{
+    m_oMap.Update(*GetRefLineModel(), ToMeasuredPoint(m_poModel->GetSurveyModel().GetPointPosition()));
+    if (m_poPage != nullptr)
+        m_poPage->RefreshLineCtrls();
+    if (auto* poFrame = GetDialog<STO::StakeoutDialogC>(DLG_STAKEOUT))
+        if (GUI::DialogC* poInfo = poFrame->GetDialogForId(PAGE_INFO))
+            poInfo->Refresh();
+}
+
+void RefGpsStakeoutControllerC::RefreshInfoPage()
+{
+    auto* poFrame = GetDialog<STO::StakeoutDialogC>(DLG_STAKEOUT);
+    if (!VERIFY(poFrame != nullptr))
+        return;
+    // The page is built from the settings, which may have changed.
+    poFrame->ReplacePage(poFrame->GetPageIndex(PAGE_INFO),
+                         std::make_unique<InfoDialogC>(*GetRefLineModel(), m_poModel->GetSurveyModel()),
+                         StringC(TT_INFO), PAGE_INFO);
+    m_oMap.RelabelAlong(*GetRefLineModel());
+}
+
+void RefGpsStakeoutControllerC::LayOutKeys()
+{
+    GpsStakeoutControllerC::LayOutKeys();
+    // The nearest point of a list has no place here.
+    MaskKey(FK_F2);
+    if (IsBusy()) {
+        MaskKey(FK_F4);
+        MaskKey(FK_F5);
+        return;
+    }
+    const RefLineModelC& oModel = *GetRefLineModel();
+    const auto* poConfig = dynamic_cast<const ConfigModelC*>(oModel.GetConfigModel());
+    const bool bChainage = poConfig != nullptr && poConfig->IsChainageUsed();
+    if (oModel.GetTask() == TSK_GRIDSTAKE_LINE) {
+        SetFunctionKey(FK_F4, K_NEXT_GRID_POINT, [this] {
+            GridNextPoint();
+            ShowNewTarget();
         });
-    SetKey(FK_F5, K_POINT, [this] { Close(EC_KEY_ESC); });
-    EnableKey(FK_F5, nState == MS_Ready);
+        SetFunctionKey(FK_F5, K_NEXT_ROW, [this] {
+            GridNextLine();
+            ShowNewTarget();
+        });
+    } else if (oModel.GetItemBool(M::MI_USE_INCREMENTS)) {
+        SetFunctionKey(FK_F4, bChainage ? K_MINUS_INCREMENT : K_MINUS_DIST_INCREMENT, [this] { Step(false); });
+        SetFunctionKey(FK_F5, bChainage ? K_PLUS_INCREMENT : K_PLUS_DIST_INCREMENT, [this] { Step(true); });
+    } else {
+        MaskKey(FK_F4);
+        MaskKey(FK_F5);
+    }
+}
+
+void RefGpsStakeoutControllerC::OnTrigger()
+{
+    GpsStakeoutControllerC::OnTrigger();
+    if (std::exchange(m_bStored, false))
+        AfterStored(EC_StoredByKey);
+}
+
+bool RefGpsStakeoutControllerC::StoreOwnResults(const ODM::PointRefC& oStored)
+{
+    return StoreResult(oStored, ToMeasuredPoint(m_poModel->GetSurveyModel().GetPointPosition()));
 }
 
 bool RefGpsStakeoutControllerC::Store()
 {
-    if (!CanStore() || !CheckQuality() || !CheckPointId() || !CreateRunSettings(*this, m_oModel, STAKE_APPLICATION))
-        return false;
-    const GMP::Point3DC oMeasured = ToMeasuredPoint(GetSurveyModel()->GetPointPosition());
-    if (!StorePoint([&](const ODM::PointRefC& oPoint) { return StoreResult(oPoint, oMeasured); }))
-        return false;
-    // Only a stored point steps on.
-    if (StepAfterStore())
-        ShowTarget();
+    // The stakeout's own check is off: the line's limits are asked here.
+    m_bStored = CheckQuality() && GpsStakeoutControllerC::Store();
+    return m_bStored;
+}
+
+void RefGpsStakeoutControllerC::AfterStored(int nExitCode)
+{
+    if (GetRefLineModel()->GetTask() == TSK_GRIDSTAKE_LINE) {
+        GridNextPoint();
+        ShowNewTarget();
+        return;
+    }
+    const auto* poConfig = dynamic_cast<const ConfigModelC*>(GetRefLineModel()->GetConfigModel());
+    if (poConfig != nullptr && poConfig->GetViewResultsPage() == ConfigModelC::YES)
+        ShowResults();
     else
-        Close(EC_KEY_CONT);
-    return true;
+        ActAfterStoring(nExitCode);
+}
+
+void RefGpsStakeoutControllerC::ShowResults()
+{
+    const ODM::PointRefC& oStored = GetMeasResult().GetStoredPoint();
+    if (auto* poResults = GetController<SAO::SaoStakeResultsTabbedControllerC>(CTL_RESULTS))
+        poResults->SetPoint(oStored);
+    else
+        VERIFY(AddController(CTL_RESULTS,
+                             std::make_unique<SAO::SaoStakeResultsTabbedControllerC>(*GetRefLineModel(), oStored)));
+    VERIFY(SetActiveController(CTL_RESULTS));
+}
+
+void RefGpsStakeoutControllerC::ActAfterStoring(int nExitCode)
+{
+    if (!StepAfterStore()) {
+        Close(nExitCode);
+        return;
+    }
+    ShowNewTarget();
+}
+
+void RefGpsStakeoutControllerC::Step(bool bForward)
+{
+    if (bForward)
+        NextDesignPoint();
+    else
+        PreviousDesignPoint();
+    VERIFY(GetRefLineModel()->SetItemVal(M::MI_BASE_DIST_ALONG_LINE, GetRefLineModel()->GetDefinedDistAlong()));
+    ShowNewTarget();
+}
+
+void RefGpsStakeoutControllerC::ShowNewTarget()
+{
+    ClassifyDefinedPoint();
+    if (const StringC strId = GetTargetPointId(); !strId.IsEmpty())
+        m_poModel->GetSurveyModel().SetPointId(strId);
+    UpdateStakeout();
+    LayOutKeys();
+}
+
+void RefGpsStakeoutControllerC::OnControllerClosed(int nId, int nExitCode)
+{
+    if (nId == CTL_RESULTS) {
+        if (nExitCode == EC_KEY_QUIT)
+            Close(EC_KEY_QUIT);
+        else
+            ActAfterStoring(nExitCode);
+        return;
+    }
+    GpsStakeoutControllerC::OnControllerClosed(nId, nExitCode);
+    if (nId == CTL_CONFIG) {
+        RefreshInfoPage();
+        m_oMap.DrawLine(*GetRefLineModel());
+        ResetTarget();
+        UpdateStakeout();
+        LayOutKeys();
+        return;
+    }
 }
 
 } // namespace REF::GPS

@@ -9,7 +9,7 @@ namespace STO::GPS {
 using StoGpsStakeoutModelC = SensorStakeoutModelC<QGF::SurveyModelC>;
 
 /// Stakes out with the GNSS receiver. With "StoreClose" it closes with `DiffCheckControllerC::EC_Store`.
-class GpsStakeoutControllerC : public StakeoutControllerC, private QGF::MeasurementC {
+class GpsStakeoutControllerC : public StakeoutControllerC, protected QGF::MeasurementC {
 public:
     static constexpr int CONTROLLER_ID = 1001;
 
@@ -37,8 +37,9 @@ protected:
     bool Store() override;
     void ReportAveraging() override;
 
-private:
     void RunInitialisation();
+
+private:
     void SelectNearestPoint();
     void ToggleReverseView();
 

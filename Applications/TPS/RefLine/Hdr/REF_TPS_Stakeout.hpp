@@ -1,47 +1,74 @@
 #pragma once
 
-#include "GUI_Tabs.hpp"
-#include "Measure/QTF_Measurement.hpp"
+#include "REF_LineStakeout.hpp"
 #include "REF_StakeoutController.hpp"
 #include "REF_TPS_Models.hpp"
+#include "STO_TpsStakeoutController.hpp"
 
 namespace REF::TPS {
 
-/// Stakes the defined place beside the line with the total station: every distance shows the differences along,
-/// across and in height; the store key checks them against their limits and writes the point with both results.
-/// With increments it then steps on to the next place, otherwise it goes back to the point's definition.
-class RefTpsStakeoutControllerC : public GUI::TabbedControllerC,
-                                  protected QTF::MeasurementC,
-                                  protected RefStakeoutControllerC {
+/// The check of a staked point whose differences exceed the line's limits: the stakeout's lines, and the
+/// differences along and across the line, each marked when it is beyond its limit. Store keeps the point all the
+/// same, Skip leaves it, Back measures again.
+class RefTpsDiffCheckControllerC : public STO::DiffCheckControllerC {
 public:
+    RefTpsDiffCheckControllerC(RefTpsStakeoutModelC& oModel, const PolarLinesC& oPolarLines);
+};
+
+/// Stakes places beside the reference line with the total station: the stakeout's measuring, bull's-eye, map and
+/// turning of the telescope, with the target that the line gives, the line and the normal to it on the map, and the
+/// line's limits and results. After a stored point it opens the results, steps on by the increment, or closes for
+/// the point to be defined anew; in a grid it moves to the next grid point, and turns the telescope to it when the
+/// settings say so.
+class RefTpsStakeoutControllerC : public STO::TPS::TpsStakeoutControllerC, public RefStakeoutControllerC {
+public:
+    /// The point was stored after measuring, or by the store key; the check was left without storing, or by storing.
+    enum ExitT { EC_StoredAfterMeasuring = 1003, EC_StoredByKey = 1004, EC_CheckSkipped = 1005, EC_CheckStored = 1006 };
+    enum { CTL_RESULTS = 8, PAGE_INFO = 4 };
+
     RefTpsStakeoutControllerC(RefLineModelC& oModel, RefTpsStakeoutModelC& oStake);
 
 protected:
+    // The stakeout's side.
+    std::unique_ptr<STO::StakePageDialogC> CreateStakePage() override;
+    bool HasOwnTargets() const override { return true; }
+    bool StoreOwnResults(const ODM::PointRefC& oStored) override;
+    bool IsCheckDue() override;
+    ODM::ApplicationRefC CreateApplicationRecord() override;
+    void AdjustBullsEye(QAF::BullsEyeDrawCtrlC& oBullsEye) override;
+    void OnStakeoutUpdated() override;
+    void LayOutKeys() override;
+    void OnConfigChanged(int nItem, int nValue) override;
+
     void OnInitialize() override;
     void OnEnter() override;
     void OnLeave(int nExitCode) override;
-    bool CanClose(bool bAsked) override { return StopBeforeClosing(bAsked); }
-    void OnDialogClosed(int nId, int nExitCode) override;
+    void OnControllerClosed(int nId, int nExitCode) override;
 
-    void SetMeasKeys(int nState) override;
     bool Store() override;
+    void OnTargetPointMeasFinished(MeasStatusT eStatus) override;
 
-    StakeoutModelC* GetStakeoutModel() const override { return &m_oStake; }
-    void SetStakeTarget(const GMP::Point3DC& oTarget) override { m_oTarget = oTarget; }
+    // The reference line's side.
+    StakeoutModelC* GetStakeoutModel() const override { return m_poModel; }
+    void SetStakeTarget(const GMP::Point3DC& oTarget) override;
 
 private:
-    enum { CTL_MeasStart = 4, DLG_DistAvg = 7 };
+    void RefreshInfoPage();
+    /// The target has changed: its id, the pages, and the telescope when it turns by itself.
+    void ShowNewTarget();
+    void OnStoreKeyPressed();
+    void AfterStored(int nExitCode);
+    void ShowResults();
+    /// Steps on by the increment; without increments, closes with the code.
+    void ActAfterStoring(int nExitCode);
+    void Step(bool bForward);
+    void NextGridRow();
 
-    void OnPosition();
-    void ShowTarget();
-
-    RefLineModelC& m_oModel;
-    RefTpsStakeoutModelC& m_oStake;
-    QTF::SurveyModelC* m_poSurvey;
-    GMP::Point3DC m_oTarget;
-    GUI::DialogC* m_poValues = nullptr;
-    GUI::DialogC* m_poInfo = nullptr;
-    OBS::ObserverC m_oPositionObserver{[this](int, int) { OnPosition(); }};
+    RefTpsStakeoutModelC* m_poModel;
+    LineStakePageC* m_poPage = nullptr;
+    LineStakeMapC m_oMap;
+    bool m_bStored = false;
+    UTL::TimerC m_oStartTimer{[this] { OnTargetChanged(); }};
 };
 
 } // namespace REF::TPS

@@ -10,7 +10,7 @@ namespace STO::TPS {
 using TpsStakeoutModelC = SensorStakeoutModelC<QTF::SurveyModelC>;
 
 /// Stakes out with the total station.
-class TpsStakeoutControllerC : public StakeoutControllerC, private QTF::MeasurementC {
+class TpsStakeoutControllerC : public StakeoutControllerC, protected QTF::MeasurementC {
 public:
     static constexpr int CONTROLLER_ID = 1002;
     /// With "StoreClose": the point was stored when its distance arrived, or by the key itself.
@@ -53,20 +53,20 @@ protected:
     void OnTargetPointMeasFinished(MeasStatusT eStatus) override;
     void ReportAveraging() override;
 
-private:
     TpsConfigModelC& GetTpsConfigModel() const;
     const TpsSettingsC& GetTpsSettings() const { return GetTpsConfigModel().GetTpsSettings(); }
+    void OnStoreKey();
+    void PositionTelescope(bool bVerticallyToo);
+
+private:
     SDI::PositionC GetStation() const;
     /// From the telescope to the reflector on the target.
     MAT::InverseC ComputeTelescopeTarget() const;
 
     void SetIdleKeys();
     void OnMeasureKey();
-    void OnStoreKey();
-    void PositionTelescope(bool bVerticallyToo);
     void ShowMessageLine();
 
-    QTF::BullsEyeDrawCtrlC* m_poBullsEye = nullptr;
     bool m_bTrackingInterrupted = false;
     UTL::TimerC m_oMessageTimer{[this] { ShowMessageLine(); }};
 };

@@ -6,6 +6,7 @@
 #include "SDI_Survey.hpp"
 #include "STO_TpsManualEntry.hpp"
 #include "STO_TpsTexts.hpp"
+#include "UTL_Verify.hpp"
 
 namespace STO::TPS {
 namespace {
@@ -35,10 +36,8 @@ TpsConfigModelC& TpsStakeoutControllerC::GetTpsConfigModel() const
 
 std::unique_ptr<StakePageDialogC> TpsStakeoutControllerC::CreateStakePage()
 {
-    auto poBullsEye = std::make_unique<QTF::BullsEyeDrawCtrlC>();
-    m_poBullsEye = poBullsEye.get();
-    return std::make_unique<StakePageDialogC>(*this, std::move(poBullsEye), QAF::SMC_TYP_ReflectorHeight,
-                                              P_SO_REFLECTOR_HEIGHT);
+    return std::make_unique<StakePageDialogC>(*this, std::make_unique<QTF::BullsEyeDrawCtrlC>(),
+                                              QAF::SMC_TYP_ReflectorHeight, P_SO_REFLECTOR_HEIGHT);
 }
 
 std::unique_ptr<ConfigControllerC> TpsStakeoutControllerC::CreateConfigController() const
@@ -233,8 +232,12 @@ SDI::PositionC TpsStakeoutControllerC::GetStation() const
 
 void TpsStakeoutControllerC::FeedBullsEye()
 {
-    m_poBullsEye->SetStation(GetStation());
-    m_poBullsEye->SetMeasurement(GetSurveyModel()->GetMeasurement());
+    // A page of a calling controller has a total station's bull's-eye too.
+    auto* poBullsEye = dynamic_cast<QTF::BullsEyeDrawCtrlC*>(&GetStakePage().GetBullsEyeCtrl());
+    if (!VERIFY(poBullsEye != nullptr))
+        return;
+    poBullsEye->SetStation(GetStation());
+    poBullsEye->SetMeasurement(GetSurveyModel()->GetMeasurement());
 }
 
 double TpsStakeoutControllerC::GetMeasAzimuth() const

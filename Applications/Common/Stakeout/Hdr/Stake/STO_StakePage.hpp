@@ -30,6 +30,11 @@ public:
     void OnShiftF5Pressed() override { ToggleAutoRefresh(); }
 
 protected:
+    /// The height line, which shows the design height or the measured one as the settings say.
+    GUI::ComboLineCtrlC& GetHeightCtrl() const { return *m_poHtCtrl; }
+    GUI::ComboLineCtrlC& GetManualPointIdCtrl() const { return *m_poManPtIdCtrl; }
+    StakeoutControllerC& GetStakeController() const { return m_oController; }
+
     void OnShow() override;
     void OnClose(int /*nExitCode*/) override { m_oTimer.Stop(); }
     void OnCtrlEvent(int nEvent, int nCtrlId) override;

@@ -83,6 +83,23 @@ protected:
     virtual bool IsManualStoreWanted() const { return false; }
     /// Whether the calling application has left any key that stores.
     virtual bool CanStoreAtAll() const { return true; }
+    /// A controller built on this one that gives every target itself: there is no list, and a stored point leaves
+    /// the target as it is, for that controller to move on.
+    virtual bool HasOwnTargets() const { return false; }
+    /// Inside the transaction of a stored point, after the stakeout's result: the records that a controller built on
+    /// this one keeps of the point. False, or a database error, undoes the whole store.
+    virtual bool StoreOwnResults(const ODM::PointRefC& /*oStored*/) { return true; }
+    /// Whether the differences ask for the check before a point is stored: by the stakeout's own limits.
+    virtual bool IsCheckDue();
+    /// The record under which the points of this start are stored, with its settings; null if it cannot be made.
+    virtual ODM::ApplicationRefC CreateApplicationRecord();
+    /// Whether a line that the guidance is oriented to is given by a controller built on this one, so that the
+    /// stakeout neither looks it up nor misses it.
+    virtual bool HasOwnOrientationLine() const { return false; }
+    /// After the bull's-eye has taken the settings and the two positions, before its differences are read.
+    virtual void AdjustBullsEye(QAF::BullsEyeDrawCtrlC& /*oBullsEye*/) {}
+    /// After the differences, the stake page and the map have been brought up to date.
+    virtual void OnStakeoutUpdated() {}
 
     // An override calls these.
     virtual void ApplyPresets();

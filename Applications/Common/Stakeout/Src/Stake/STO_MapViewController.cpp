@@ -124,7 +124,7 @@ void MapViewControllerC::ShowOriLine()
 {
     QAF::GraphicsLayerC& oLayer = *m_poMap->GetLayer<QAF::GraphicsLayerC>(LID_Graphics);
     oLayer.Clear();
-    if (GetSettings().IsOrientedToLine())
+    if (GetSettings().IsOrientedToLine() && !m_oModel.GetData().oOriLine.IsEmpty())
         oLayer.AddCurve(GEID_OriLine, QAF::MC_Fix, m_oModel.GetData().oOriLine,
                         {.oColour = GUI::COLOUR_RED, .nWidth = 2});
 }

@@ -105,7 +105,7 @@ void StakeoutControllerC::OnEnter()
     m_oConfigObserver.Attach(oModel.GetConfigModel().GetSubject());
     m_oPositionObserver.Attach(oModel.GetSurveyModel().GetPositionSubject());
     LayOutKeys();
-    if (GetSettings().IsOrientedToLine() && oModel.GetData().oOriLine.IsEmpty())
+    if (GetSettings().IsOrientedToLine() && !HasOwnOrientationLine() && oModel.GetData().oOriLine.IsEmpty())
         ShowOrientationMissing(GetSettings());
 }
 

@@ -50,7 +50,9 @@ void StakeoutDialogC::UpdateTitle()
     const UTL::TextC& oOfMode = m_oModel.GetSettings().eStakeMode == SM_Polar ? T_SO_POLAR : T_SO_ORTHOGONAL;
     SetTitle(m_oModel.GetValue<StringC>(Keys::MAIN_TITLE).value_or(m_oModel.IsDtmOnly() ? T_SO_DTM_ONLY : oOfMode));
     SetHelpId(m_oModel.GetValue<std::int32_t>(Keys::HELP_ID).value_or(NO_HELP));
-    if (GUI::DialogC* poStakePage = GetPage(GetPageIndex(PAGE_Stake)))
+    // A calling application's stake page may have a section of its own.
+    if (GUI::DialogC* poStakePage = GetPage(GetPageIndex(PAGE_Stake));
+        poStakePage && poStakePage->GetHelpId() == NO_HELP)
         poStakePage->SetHelpId(HELP_STAKE_PAGE);
 }
 

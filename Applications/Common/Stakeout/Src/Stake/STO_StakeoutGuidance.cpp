@@ -45,11 +45,13 @@ void StakeoutControllerC::UpdateStakeout()
     const SDI::PositionC oDesign = FindDesignPoint(oPosition);
     oBullsEye.SetDesignPoint(oDesign);
     oBullsEye.SetMeasuredPosition(oPosition);
+    AdjustBullsEye(oBullsEye);
 
     const double dAzimuth = ComputeAzimuth(oDesign, oPosition, oModel.GetData().oGridConverter.IsMirrored());
     oModel.GetData().oDeltas = {oBullsEye.GetDifferences(), dAzimuth, GetMeasAzimuth()};
     GetStakePage().RefreshCtrls(oPosition.GetHeight());
     RefreshView();
+    OnStakeoutUpdated();
 }
 
 /// With the height offset. On a bare terrain the target is wherever the pole is.

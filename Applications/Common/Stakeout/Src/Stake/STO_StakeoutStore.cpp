@@ -24,8 +24,12 @@ void StakeoutControllerC::PrepareMeasurementRecord()
 {
     GetStakeModel().GetSurveyModel().SetMark(QAF::SurveyModelC::STAKED_MARK);
     GetMeasurement().GetMeasResult().SetSource(ODM::PS_Staked);
-    if (!CanStoreAtAll())
-        return;
+    if (CanStoreAtAll())
+        CreateApplicationRecord();
+}
+
+ODM::ApplicationRefC StakeoutControllerC::CreateApplicationRecord()
+{
     const ODM::ApplicationRefC oRecord = GetMeasurement().CreateApplicationRecord(
         APPLICATION_RECORD, APPLICATION, GetStakeModel().GetConfigModel().GetConfigId());
     const auto fnStoreApplSettings = [&] {
@@ -36,6 +40,7 @@ void StakeoutControllerC::PrepareMeasurementRecord()
     };
     if (oRecord)
         QAF::WriteToJob(fnStoreApplSettings, MSG_ApplSettings);
+    return oRecord;
 }
 
 bool StakeoutControllerC::StoreStakedPoint()
@@ -64,7 +69,7 @@ bool StakeoutControllerC::StoreStakedPoint()
     } else {
         oMeasurement.ResetMeasurement();
     }
-    if (m_bDone)
+    if (m_bDone || HasOwnTargets())
         return true;
     if (IsPageActive(StakeoutDialogC::PAGE_Mask))
         ShowPage(StakeoutDialogC::PAGE_Stake);
@@ -96,10 +101,15 @@ void StakeoutControllerC::CheckMeasuredRecord()
 }
 
 /// True if a difference is over its limit, and the check has been opened.
-bool StakeoutControllerC::RunDiffCheck()
+bool StakeoutControllerC::IsCheckDue()
 {
     const DeltasC& oDeltas = GetStakeModel().GetDeltas();
-    if (!oDeltas.IsHeightOutOfLimit(GetSettings()) && !oDeltas.IsPosOutOfLimit(GetSettings()))
+    return oDeltas.IsHeightOutOfLimit(GetSettings()) || oDeltas.IsPosOutOfLimit(GetSettings());
+}
+
+bool StakeoutControllerC::RunDiffCheck()
+{
+    if (!IsCheckDue())
         return false;
     if (m_oOptions.bDiffCheck)
         AddController(CTL_DIFF_CHECK, std::make_unique<DiffCheckControllerC>(GetStakeModel(), GetPolarLines()));
@@ -141,7 +151,7 @@ bool StakeoutControllerC::WriteToJobs()
         }
         return !IsResultStoreWanted() || GetMeasurement().GetMeasResult().Store([&](const ODM::PointRefC& oStored) {
             StoreStakeResult(oStored, oKeyed);
-            return true;
+            return StoreOwnResults(oStored);
         });
     };
     const bool bWritten = QAF::WriteToJob(fnWrite, MSG_StakeResult);

@@ -41,7 +41,7 @@ SDI::PositionC GetPresetPosition(const StakeoutModelC& oModel)
 
 bool StakeoutControllerC::IsStakingFromList() const
 {
-    return !GetStakeModel().IsDtmOnly() && !GetStakeModel().GetData().bManualStake;
+    return !GetStakeModel().IsDtmOnly() && !GetStakeModel().GetData().bManualStake && !HasOwnTargets();
 }
 
 bool StakeoutControllerC::CheckTarget() const
@@ -258,7 +258,7 @@ void StakeoutControllerC::RetrieveOrientRefPt()
 
 void StakeoutControllerC::RetrieveOriLine()
 {
-    if (!GetSettings().IsOrientedToLine())
+    if (!GetSettings().IsOrientedToLine() || HasOwnOrientationLine())
         return;
     const ODM::DbDatabaseC oJob = GetSettings().eOrientation == ORI_StakeLine ? GetDataJob() : QAF::GetMeasJob();
     GMP::RefCountPtrC<GMP::Polyline2DC> spPolyline;
