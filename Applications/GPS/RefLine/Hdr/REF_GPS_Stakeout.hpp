@@ -1,7 +1,7 @@
 #pragma once
 
-#include "REF_LineStakeout.hpp"
 #include "REF_GPS_Models.hpp"
+#include "REF_LineStakeout.hpp"
 #include "REF_StakeoutController.hpp"
 #include "STO_GpsStakeoutController.hpp"
 
