@@ -14,30 +14,31 @@
 
 namespace {
 
-struct FunctionS {
-    std::string sFile;
-    int iFirstLine = 0; // the line of the opening brace
-    int iCodeLines = 0;
-    int iRowLines = 0;
-    bool IsTable() const { return iCodeLines > 0 && iRowLines * 4 >= iCodeLines * 3; }
+struct FunctionC {
+    std::string strFile;
+    int nFirstLine = 0; ///< the line of the opening brace
+    int nCodeLines = 0;
+    int nRowLines = 0;
+
+    bool IsTable() const { return nCodeLines > 0 && nRowLines * 4 >= nCodeLines * 3; }
 };
 
 /// The file with comments, string and character literals and preprocessor lines blanked out; line breaks are kept, so
 /// that lines still count as in the file.
-std::string Blank(const std::string& sText)
+std::string Blank(const std::string& strText)
 {
-    std::string sOut = sText;
-    const size_t n = sText.size();
+    std::string strOut = strText;
+    const size_t n = strText.size();
     size_t i = 0;
     bool bLineStart = true;
     auto blank = [&](size_t from, size_t to) {
         for (size_t k = from; k < to && k < n; ++k) {
-            if (sOut[k] != '\n')
-                sOut[k] = ' ';
+            if (strOut[k] != '\n')
+                strOut[k] = ' ';
         }
     };
     while (i < n) {
-        const char c = sText[i];
+        const char c = strText[i];
         if (c == '\n') {
             bLineStart = true;
             ++i;
@@ -45,7 +46,7 @@ std::string Blank(const std::string& sText)
         }
         if (bLineStart && c == '#') {
             size_t j = i;
-            while (j < n && !(sText[j] == '\n' && sText[j - 1] != '\\'))
+            while (j < n && !(strText[j] == '\n' && strText[j - 1] != '\\'))
                 ++j;
             blank(i, j);
             i = j;
@@ -53,35 +54,35 @@ std::string Blank(const std::string& sText)
         }
         if (!std::isspace(static_cast<unsigned char>(c)))
             bLineStart = false;
-        if (c == '/' && i + 1 < n && sText[i + 1] == '/') {
-            size_t j = sText.find('\n', i);
+        if (c == '/' && i + 1 < n && strText[i + 1] == '/') {
+            size_t j = strText.find('\n', i);
             j = j == std::string::npos ? n : j;
             blank(i, j);
             i = j;
-        } else if (c == '/' && i + 1 < n && sText[i + 1] == '*') {
-            size_t j = sText.find("*/", i + 2);
+        } else if (c == '/' && i + 1 < n && strText[i + 1] == '*') {
+            size_t j = strText.find("*/", i + 2);
             j = j == std::string::npos ? n : j + 2;
             blank(i, j);
             i = j;
-        } else if (c == 'R' && i + 1 < n && sText[i + 1] == '"' &&
-                   (i == 0 || !(std::isalnum(static_cast<unsigned char>(sText[i - 1])) || sText[i - 1] == '_'))) {
-            const size_t open = sText.find('(', i + 2);
-            const std::string sEnd = ")" + sText.substr(i + 2, open - i - 2) + "\"";
-            size_t j = open == std::string::npos ? n : sText.find(sEnd, open);
-            j = j == std::string::npos ? n : j + sEnd.size();
+        } else if (c == 'R' && i + 1 < n && strText[i + 1] == '"' &&
+                   (i == 0 || !(std::isalnum(static_cast<unsigned char>(strText[i - 1])) || strText[i - 1] == '_'))) {
+            const size_t open = strText.find('(', i + 2);
+            const std::string strEnd = ")" + strText.substr(i + 2, open - i - 2) + "\"";
+            size_t j = open == std::string::npos ? n : strText.find(strEnd, open);
+            j = j == std::string::npos ? n : j + strEnd.size();
             blank(i + 1, j - 1);
             i = j;
-        } else if (c == '"' || (c == '\'' && !(i > 0 && std::isxdigit(static_cast<unsigned char>(sText[i - 1]))))) {
+        } else if (c == '"' || (c == '\'' && !(i > 0 && std::isxdigit(static_cast<unsigned char>(strText[i - 1]))))) {
             size_t j = i + 1;
-            while (j < n && sText[j] != c && sText[j] != '\n')
-                j += sText[j] == '\\' ? 2 : 1;
+            while (j < n && strText[j] != c && strText[j] != '\n')
+                j += strText[j] == '\\' ? 2 : 1;
             blank(i + 1, j);
             i = j + 1;
         } else {
             ++i;
         }
     }
-    return sOut;
+    return strOut;
 }
 
 bool IsWordChar(char c)
@@ -90,38 +91,39 @@ bool IsWordChar(char c)
 }
 
 /// The last token before position `at`: a word, or one character of punctuation.
-std::string TokenBefore(const std::string& s, size_t at)
+std::string TokenBefore(const std::string& strText, size_t at)
 {
     size_t i = at;
-    while (i > 0 && std::isspace(static_cast<unsigned char>(s[i - 1])))
+    while (i > 0 && std::isspace(static_cast<unsigned char>(strText[i - 1])))
         --i;
     if (i == 0)
         return {};
-    if (!IsWordChar(s[i - 1]))
-        return std::string(1, s[i - 1]);
+    if (!IsWordChar(strText[i - 1]))
+        return std::string(1, strText[i - 1]);
     size_t j = i;
-    while (j > 0 && IsWordChar(s[j - 1]))
+    while (j > 0 && IsWordChar(strText[j - 1]))
         --j;
-    return s.substr(j, i - j);
+    return strText.substr(j, i - j);
 }
 
-bool IsQualifier(const std::string& s)
+bool IsQualifier(const std::string& strToken)
 {
-    return s == "const" || s == "override" || s == "final" || s == "noexcept" || s == "mutable" || s == ")";
+    return strToken == "const" || strToken == "override" || strToken == "final" || strToken == "noexcept" ||
+           strToken == "mutable" || strToken == ")";
 }
 
 /// A constructor's member initialisers: a colon, not a scope, after the parameter list.
-bool HasInitialisers(const std::string& sStatement)
+bool HasInitialisers(const std::string& strStatement)
 {
-    for (size_t at = sStatement.find(':'); at != std::string::npos; at = sStatement.find(':', at + 2)) {
-        if (sStatement.compare(at, 2, "::") == 0) {
+    for (size_t at = strStatement.find(':'); at != std::string::npos; at = strStatement.find(':', at + 2)) {
+        if (strStatement.compare(at, 2, "::") == 0) {
             ++at;
             continue;
         }
-        if (at > 0 && sStatement[at - 1] == ':')
+        if (at > 0 && strStatement[at - 1] == ':')
             continue;
-        const std::string sBefore = TokenBefore(sStatement, at);
-        if (sBefore == ")" || sBefore == "noexcept")
+        const std::string strBefore = TokenBefore(strStatement, at);
+        if (strBefore == ")" || strBefore == "noexcept")
             return true;
     }
     return false;
@@ -129,149 +131,190 @@ bool HasInitialisers(const std::string& sStatement)
 
 /// Opening braces that start a body: after a parameter list and its qualifiers, or at the end of a constructor's
 /// member initialisers.
-bool OpensFunction(const std::string& s, size_t at, const std::string& sStatement)
+bool OpensFunction(const std::string& strText, size_t at, const std::string& strStatement)
 {
-    const std::string sBefore = TokenBefore(s, at);
-    if (IsQualifier(sBefore))
-        return sStatement.find('(') != std::string::npos;
-    return sBefore == "}" && HasInitialisers(sStatement);
+    const std::string strBefore = TokenBefore(strText, at);
+    if (IsQualifier(strBefore))
+        return strStatement.find('(') != std::string::npos;
+    return strBefore == "}" && HasInitialisers(strStatement);
 }
 
 /// Braces that open a list of values rather than a block of statements.
-bool OpensList(const std::string& s, size_t at)
+bool OpensList(const std::string& strText, size_t at)
 {
-    const std::string sBefore = TokenBefore(s, at);
-    return sBefore == "=" || sBefore == "," || sBefore == "{" || sBefore == "(" || sBefore == "return" ||
-           sBefore == "[" ||
-           (!sBefore.empty() && IsWordChar(sBefore[0]) && sBefore != "else" && sBefore != "do" && sBefore != "try" &&
-            sBefore != "const" && sBefore != "override" && sBefore != "noexcept");
+    const std::string strBefore = TokenBefore(strText, at);
+    return strBefore == "=" || strBefore == "," || strBefore == "{" || strBefore == "(" || strBefore == "return" ||
+           strBefore == "[" ||
+           (!strBefore.empty() && IsWordChar(strBefore[0]) && strBefore != "else" && strBefore != "do" &&
+            strBefore != "try" && strBefore != "const" && strBefore != "override" && strBefore != "noexcept");
 }
 
-std::vector<FunctionS> Functions(const std::string& sFile, const std::string& sText)
+/// The number of the line that each character of the text stands on, counted from 1.
+std::vector<int> LineNumbers(const std::string& strText)
 {
-    const std::string s = Blank(sText);
-    std::vector<int> lineOf(s.size() + 1, 1);
-    for (size_t i = 0, line = 1; i < s.size(); ++i) {
-        lineOf[i] = static_cast<int>(line);
-        if (s[i] == '\n')
-            ++line;
+    std::vector<int> anLineOf(strText.size() + 1, 1);
+    int nLine = 1;
+    for (size_t i = 0; i < strText.size(); ++i) {
+        anLineOf[i] = nLine;
+        if (strText[i] == '\n')
+            ++nLine;
     }
-    std::vector<std::string> lines;
-    {
-        std::istringstream in(s);
-        for (std::string l; std::getline(in, l);)
-            lines.push_back(l);
+    return anLineOf;
+}
+
+std::vector<std::string> SplitLines(const std::string& strText)
+{
+    std::vector<std::string> astrLines;
+    std::istringstream oIn(strText);
+    for (std::string strLine; std::getline(oIn, strLine);)
+        astrLines.push_back(strLine);
+    return astrLines;
+}
+
+/// The position of the brace that closes the one at nOpen.
+size_t ClosingBrace(const std::string& strText, size_t nOpen)
+{
+    int nDepth = 0;
+    for (size_t i = nOpen; i < strText.size(); ++i) {
+        nDepth += strText[i] == '{' ? 1 : strText[i] == '}' ? -1 : 0;
+        if (nDepth == 0)
+            return i;
     }
-    std::vector<FunctionS> result;
-    std::string sStatement; // what stands since the last ; { or } outside functions
-    for (size_t i = 0; i < s.size(); ++i) {
-        const char c = s[i];
+    return strText.size();
+}
+
+/// Braces outside functions that hold values, as in a member initialiser, rather than a namespace or a class.
+bool OpensValues(const std::string& strText, size_t nAt, const std::string& strStatement)
+{
+    const std::string strBefore = TokenBefore(strText, nAt);
+    return strBefore == "=" || strBefore == "," || strBefore == "(" || strBefore == "[" ||
+           (IsWordChar(strBefore.empty() ? ' ' : strBefore[0]) && HasInitialisers(strStatement));
+}
+
+/// The body whose opening brace stands at nOpen: its lines of code and rows; nEnd gets the closing brace.
+FunctionC MeasureBody(const std::string& strText, const std::vector<int>& anLineOf,
+                      const std::vector<std::string>& astrLines, size_t nOpen, size_t& nEnd)
+{
+    FunctionC oFunction{{}, anLineOf[nOpen]};
+    std::vector<bool> abValues; // for each open brace inside: whether it holds a list of values
+    std::vector<bool> abInValues(astrLines.size() + 2, false);
+    int nValueDepth = 0;
+    size_t j = nOpen + 1;
+    for (int nDepth = 1; j < strText.size() && nDepth > 0; ++j) {
+        if (strText[j] == '{') {
+            const bool bValues = nValueDepth > 0 || OpensList(strText, j);
+            abValues.push_back(bValues);
+            nValueDepth += bValues ? 1 : 0;
+            ++nDepth;
+        } else if (strText[j] == '}') {
+            if (--nDepth > 0) {
+                nValueDepth -= abValues.back() ? 1 : 0;
+                abValues.pop_back();
+            }
+        } else if (nValueDepth > 0 && !std::isspace(static_cast<unsigned char>(strText[j]))) {
+            abInValues[anLineOf[j]] = true;
+        }
+    }
+    nEnd = j - 1;
+    for (int nLine = oFunction.nFirstLine + 1; nLine < anLineOf[nEnd]; ++nLine) {
+        const std::string& strLine = astrLines[nLine - 1];
+        const size_t nFirst = strLine.find_first_not_of(" \t\r");
+        if (nFirst == std::string::npos)
+            continue;
+        ++oFunction.nCodeLines;
+        const bool bCaseRow = strLine.compare(nFirst, 5, "case ") == 0 && strLine.find(';') != std::string::npos;
+        oFunction.nRowLines += bCaseRow || abInValues[nLine] ? 1 : 0;
+    }
+    return oFunction;
+}
+
+std::vector<FunctionC> Functions(const std::string& strFile, const std::string& strSource)
+{
+    const std::string strText = Blank(strSource);
+    const std::vector<int> anLineOf = LineNumbers(strText);
+    const std::vector<std::string> astrLines = SplitLines(strText);
+    std::vector<FunctionC> aoFunctions;
+    std::string strStatement; // what stands since the last ; { or } outside functions
+    for (size_t i = 0; i < strText.size(); ++i) {
+        const char c = strText[i];
         if (c == ';' || c == '}') {
-            sStatement.clear();
-            continue;
+            strStatement.clear();
+        } else if (c != '{') {
+            strStatement += c;
+        } else if (OpensFunction(strText, i, strStatement)) {
+            aoFunctions.push_back(MeasureBody(strText, anLineOf, astrLines, i, i));
+            aoFunctions.back().strFile = strFile;
+            strStatement.clear();
+        } else if (OpensValues(strText, i, strStatement)) {
+            // Skipped whole, and part of the statement.
+            i = ClosingBrace(strText, i);
+            strStatement += '}';
+        } else {
+            strStatement.clear();
         }
-        if (c != '{') {
-            sStatement += c;
-            continue;
-        }
-        if (!OpensFunction(s, i, sStatement)) {
-            const std::string sBefore = TokenBefore(s, i);
-            const bool bValues = sBefore == "=" || sBefore == "," || sBefore == "(" || sBefore == "[" ||
-                                 (IsWordChar(sBefore.empty() ? ' ' : sBefore[0]) && HasInitialisers(sStatement));
-            if (bValues) {
-                // A list of values, as in a member initialiser: skipped whole, and part of the statement.
-                int depth = 0;
-                for (; i < s.size(); ++i) {
-                    depth += s[i] == '{' ? 1 : s[i] == '}' ? -1 : 0;
-                    if (depth == 0)
-                        break;
-                }
-                sStatement += '}';
-                continue;
-            }
-            sStatement.clear();
-            continue;
-        }
-        // A body: find its closing brace, and mark the lines that lie inside lists of values.
-        FunctionS f{sFile, lineOf[i]};
-        std::vector<bool> kinds; // true: a list of values
-        std::vector<int> rowDepthAtLine(lines.size() + 2, 0);
-        int listDepth = 0;
-        size_t j = i + 1;
-        int depth = 1;
-        for (; j < s.size() && depth > 0; ++j) {
-            if (s[j] == '{') {
-                const bool bList = listDepth > 0 || OpensList(s, j);
-                kinds.push_back(bList);
-                listDepth += bList ? 1 : 0;
-                ++depth;
-            } else if (s[j] == '}') {
-                --depth;
-                if (depth > 0) {
-                    listDepth -= kinds.back() ? 1 : 0;
-                    kinds.pop_back();
-                }
-            } else if (!std::isspace(static_cast<unsigned char>(s[j])) && listDepth > 0) {
-                rowDepthAtLine[lineOf[j]] = 1;
-            }
-        }
-        const int last = lineOf[j - 1];
-        for (int line = f.iFirstLine + 1; line < last; ++line) {
-            const std::string& l = lines[line - 1];
-            if (l.find_first_not_of(" \t\r") == std::string::npos)
-                continue;
-            ++f.iCodeLines;
-            const size_t first = l.find_first_not_of(" \t");
-            const bool bCaseRow = l.compare(first, 5, "case ") == 0 && l.find(';') != std::string::npos;
-            const bool bListRow = rowDepthAtLine[line] != 0;
-            f.iRowLines += bCaseRow || bListRow ? 1 : 0;
-        }
-        result.push_back(f);
-        sStatement.clear();
-        i = j - 1;
     }
-    return result;
+    return aoFunctions;
+}
+
+} // namespace
+
+namespace {
+
+/// Reads the files of the command line into aoFunctions; false, having said why, on a bad argument or an unreadable
+/// file.
+bool ReadArguments(int argc, char** argv, int& nLimit, bool& bAll, std::vector<FunctionC>& aoFunctions)
+{
+    for (int a = 1; a < argc; ++a) {
+        const std::string strArg = argv[a];
+        if (strArg == "--all") {
+            bAll = true;
+            continue;
+        }
+        if (strArg == "--limit") {
+            char* pEnd = nullptr;
+            const long nValue = a + 1 < argc ? std::strtol(argv[a + 1], &pEnd, 10) : 0;
+            if (a + 1 >= argc || *pEnd != '\0' || nValue < 1 || nValue > 100000) {
+                std::cerr << "--limit takes a whole number of lines from 1 to 100000\n";
+                return false;
+            }
+            nLimit = static_cast<int>(nValue);
+            ++a;
+            continue;
+        }
+        std::ifstream oIn(strArg, std::ios::binary);
+        if (!oIn) {
+            std::cerr << strArg << ": cannot be read\n";
+            return false;
+        }
+        std::ostringstream oText;
+        oText << oIn.rdbuf();
+        for (const FunctionC& oFunction : Functions(strArg, oText.str()))
+            aoFunctions.push_back(oFunction);
+    }
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    int iLimit = 60;
+    int nLimit = 60;
     bool bAll = false;
-    std::vector<FunctionS> functions;
-    for (int a = 1; a < argc; ++a) {
-        const std::string sArg = argv[a];
-        if (sArg == "--limit" && a + 1 < argc) {
-            iLimit = std::atoi(argv[++a]);
-            continue;
-        }
-        if (sArg == "--all") {
-            bAll = true;
-            continue;
-        }
-        std::ifstream in(sArg, std::ios::binary);
-        if (!in) {
-            std::cerr << sArg << ": cannot be read\n";
-            return 2;
-        }
-        std::ostringstream text;
-        text << in.rdbuf();
-        for (const FunctionS& f : Functions(sArg, text.str()))
-            functions.push_back(f);
-    }
-    std::stable_sort(functions.begin(), functions.end(),
-                     [](const FunctionS& a, const FunctionS& b) { return a.iCodeLines > b.iCodeLines; });
-    int iTooLong = 0;
-    for (const FunctionS& f : functions) {
-        const bool bOver = f.iCodeLines > iLimit;
+    std::vector<FunctionC> aoFunctions;
+    if (!ReadArguments(argc, argv, nLimit, bAll, aoFunctions))
+        return 2;
+    std::stable_sort(aoFunctions.begin(), aoFunctions.end(),
+                     [](const FunctionC& a, const FunctionC& b) { return a.nCodeLines > b.nCodeLines; });
+    int nTooLong = 0;
+    for (const FunctionC& oFunction : aoFunctions) {
+        const bool bOver = oFunction.nCodeLines > nLimit;
         if (!bAll && !bOver)
             continue;
-        std::cout << f.sFile << ':' << f.iFirstLine << ": " << f.iCodeLines << " lines"
-                  << (f.IsTable() ? ", a table" : "") << '\n';
-        iTooLong += bOver && !f.IsTable() ? 1 : 0;
+        std::cout << oFunction.strFile << ':' << oFunction.nFirstLine << ": " << oFunction.nCodeLines << " lines"
+                  << (oFunction.IsTable() ? ", a table" : "") << '\n';
+        nTooLong += bOver && !oFunction.IsTable() ? 1 : 0;
     }
-    if (iTooLong > 0)
-        std::cout << iTooLong << " functions over " << iLimit << " lines that are not tables\n";
-    return iTooLong > 0 ? 1 : 0;
+    if (nTooLong > 0)
+        std::cout << nTooLong << " functions over " << nLimit << " lines that are not tables\n";
+    return nTooLong > 0 ? 1 : 0;
 }
