@@ -76,6 +76,18 @@ private:
     /// Reads the design file named in the manager, and opens the measurement job.
     bool OpenDesign();
     void TakeImportedReference();
+    /// Opens the plan or the profile, by elements or, on a copy, by its points of intersection; false, with the
+    /// reason shown, when it cannot be edited so.
+    bool OpenAlignment(int nEntry);
+    /// A copy of the plan or of the profile for the editor by points of intersection; null, with the reason shown,
+    /// where it holds an element that a PI or PVI cannot give.
+    std::unique_ptr<QPX::QpxReference2DC> CopyForIntersections(bool bHorizontal) const;
+    void OnTasksClosed(int nExitCode);
+    void OnProjectClosed(int nExitCode);
+    void OnRoadFileClosed(int nExitCode);
+    void OnConversionClosed(int nExitCode);
+    /// Back in the menu from an editor of the design; a recheck after the conversion goes on with it.
+    void OnDesignEditorClosed(int nId);
     void ShowMenu();
     bool ActivateNew(int nId, const std::function<std::unique_ptr<GUI::ControllerC>()>& fnMake);
     /// The editors that other parts of the editor supply: vertical alignment, points of intersection, templates.

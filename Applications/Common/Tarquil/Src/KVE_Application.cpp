@@ -152,76 +152,79 @@ void KVEditorApplicationC::OnEquationsRequest(int nCode, int /*nValue*/)
     ActivateNew(CTL_Equations, [this] { return std::make_unique<EquationControllerC>(*m_pKVEModel); });
 }
 
+std::unique_ptr<QPX::QpxReference2DC> KVEditorApplicationC::CopyForIntersections(bool bHorizontal) const
+{
+    const KVEditorModelC& oModel = *m_pKVEModel;
+    auto poCopy = std::make_unique<QPX::QpxReference2DC>(QPX::RK_Polyline2D, !bHorizontal);
+    const QPX::QpxReference2DC* poSource = bHorizontal
+                                               ? static_cast<const QPX::QpxReference2DC*>(oModel.m_pCenterLine.get())
+                                               : oModel.m_pCenterLine->GetVerticalAlignment();
+    if (poCopy->CopyReference(poSource, !bHorizontal) != 0)
+        return nullptr;
+    for (std::uint16_t usIndex = 0; usIndex < poCopy->GetSegmentCount(); ++usIndex) {
+        const GMP::SegmentC& oSegment = *poCopy->GetSegment(usIndex);
+        const auto eType = oSegment.GetGeometryType();
+        bool bRefused = false;
+        if (bHorizontal && eType == GMP::GeometryBaseC::GT_BlossSegment) {
+            const auto eSubType = static_cast<const GMP::TransitionCurveC&>(oSegment).GetSpiralSubType();
+            bRefused =
+                eSubType == GMP::TransitionCurveC::ST_PartialEntry || eSubType == GMP::TransitionCurveC::ST_PartialExit;
+        } else if (!bHorizontal) {
+            bRefused = eType != GMP::GeometryBaseC::GT_LineSegment &&
+                       eType != GMP::GeometryBaseC::GT_CircularArcSegment &&
+                       eType != GMP::GeometryBaseC::GT_Parabola2Segment;
+        }
+        if (bRefused) {
+            GUI::ShowWarning(StringC(bHorizontal ? M_PI_BLOSS : M_PVI_KIND), bHorizontal ? MSG_PIBloss : MSG_PVIKind);
+            return nullptr;
+        }
+    }
+    return poCopy;
+}
+
+bool KVEditorApplicationC::OpenAlignment(int nEntry)
+{
+    KVEditorModelC& oModel = *m_pKVEModel;
+    const ConfigModelC& oConfig = *oModel.GetConfigModel();
+    const bool bHorizontal = nEntry == MenuC::ENT_Horizontal;
+    oModel.m_eDesignState = bHorizontal ? KVEditorModelC::DES_Horizontal : KVEditorModelC::DES_Vertical;
+    if (GetController(CTL_Alignment) != nullptr) {
+        VERIFY(false);
+        RemoveController(CTL_Alignment);
+    }
+    const bool bByIntersections = bHorizontal ? oConfig.m_bHorizontalByPI : oConfig.m_bVerticalByPVI;
+    if (bByIntersections) {
+        VERIFY(0 == oModel.m_pAlignmentCopy);
+        std::unique_ptr<QPX::QpxReference2DC> poCopy = CopyForIntersections(bHorizontal);
+        if (!poCopy)
+            return false;
+        oModel.m_pAlignmentCopy = std::move(poCopy);
+    }
+    std::unique_ptr<GUI::ControllerC> poEditor = CreateEditor(nEntry, bByIntersections);
+    if (!poEditor)
+        return false;
+    AddController(CTL_Alignment, std::move(poEditor));
+    SetActiveController(CTL_Alignment);
+    return true;
+}
+
 void KVEditorApplicationC::OnMenuEntry(int nEntry)
 {
     if (!m_bMenuReady)
         return;
     m_bMenuReady = false;
     KVEditorModelC& oModel = *m_pKVEModel;
-    const ConfigModelC& oConfig = *oModel.GetConfigModel();
     oModel.EnsureCenterLine();
-    const auto fnRefuse = [&](const UTL::TextC* poWarning, int nNumber) {
-        if (poWarning != nullptr)
-            GUI::ShowWarning(StringC(*poWarning), nNumber);
-        oModel.m_pAlignmentCopy.reset();
-        oModel.m_eDesignState = KVEditorModelC::DES_Menu;
-    };
+    bool bOpened = true;
     switch (nEntry) {
     case MenuC::ENT_Horizontal:
-    case MenuC::ENT_Vertical: {
-        const bool bHorizontal = nEntry == MenuC::ENT_Horizontal;
-        oModel.m_eDesignState = bHorizontal ? KVEditorModelC::DES_Horizontal : KVEditorModelC::DES_Vertical;
-        if (GetController(CTL_Alignment) != nullptr) {
-            VERIFY(false);
-            RemoveController(CTL_Alignment);
-        }
-        const bool bByIntersections = bHorizontal ? oConfig.m_bHorizontalByPI : oConfig.m_bVerticalByPVI;
-        if (bByIntersections) {
-            VERIFY(0 == oModel.m_pAlignmentCopy);
-            auto poCopy = std::make_unique<QPX::QpxReference2DC>(QPX::RK_Polyline2D, !bHorizontal);
-            const QPX::QpxReference2DC* poSource =
-                bHorizontal ? static_cast<const QPX::QpxReference2DC*>(oModel.m_pCenterLine.get())
-                            : oModel.m_pCenterLine->GetVerticalAlignment();
-            if (poCopy->CopyReference(poSource, !bHorizontal) != 0) {
-                fnRefuse(nullptr, 0);
-                break;
-            }
-            bool bRefused = false;
-            for (std::uint16_t usIndex = 0; usIndex < poCopy->GetSegmentCount() && !bRefused; ++usIndex) {
-                const GMP::SegmentC& oSegment = *poCopy->GetSegment(usIndex);
-                const auto eType = oSegment.GetGeometryType();
-                if (bHorizontal && eType == GMP::GeometryBaseC::GT_BlossSegment) {
-                    const auto eSubType = static_cast<const GMP::TransitionCurveC&>(oSegment).GetSpiralSubType();
-                    bRefused = eSubType == GMP::TransitionCurveC::ST_PartialEntry ||
-                               eSubType == GMP::TransitionCurveC::ST_PartialExit;
-                } else if (!bHorizontal) {
-                    bRefused = eType != GMP::GeometryBaseC::GT_LineSegment &&
-                               eType != GMP::GeometryBaseC::GT_CircularArcSegment &&
-                               eType != GMP::GeometryBaseC::GT_Parabola2Segment;
-                }
-            }
-            if (bRefused) {
-                fnRefuse(bHorizontal ? &M_PI_BLOSS : &M_PVI_KIND, bHorizontal ? MSG_PIBloss : MSG_PVIKind);
-                break;
-            }
-            oModel.m_pAlignmentCopy = std::move(poCopy);
-        }
-        std::unique_ptr<GUI::ControllerC> poEditor = CreateEditor(nEntry, bByIntersections);
-        if (!poEditor) {
-            fnRefuse(nullptr, 0);
-            break;
-        }
-        AddController(CTL_Alignment, std::move(poEditor));
-        SetActiveController(CTL_Alignment);
-        break;
-    }
+    case MenuC::ENT_Vertical: bOpened = OpenAlignment(nEntry); break;
     case MenuC::ENT_Templates:
     case MenuC::ENT_Assignments: {
         const int nId = nEntry == MenuC::ENT_Templates ? CTL_Templates : CTL_CrossSections;
         oModel.m_eDesignState =
             nEntry == MenuC::ENT_Templates ? KVEditorModelC::DES_Templates : KVEditorModelC::DES_CrossSections;
-        if (!ActivateNew(nId, [&] { return CreateEditor(nEntry, false); }))
-            fnRefuse(nullptr, 0);
+        bOpened = ActivateNew(nId, [&] { return CreateEditor(nEntry, false); });
         break;
     }
     case MenuC::ENT_Equations:
@@ -233,6 +236,10 @@ void KVEditorApplicationC::OnMenuEntry(int nEntry)
         ActivateNew(CTL_Conversion, [this] { return std::make_unique<ConversionControllerC>(*m_pKVEModel); });
         break;
     default: break;
+    }
+    if (!bOpened) {
+        oModel.m_pAlignmentCopy.reset();
+        oModel.m_eDesignState = KVEditorModelC::DES_Menu;
     }
     m_bMenuReady = true;
 }
@@ -268,123 +275,143 @@ void KVEditorApplicationC::TakeImportedReference()
     ShowMenu();
 }
 
-void KVEditorApplicationC::OnControllerClosed(int nId, int nExitCode)
+void KVEditorApplicationC::OnTasksClosed(int nExitCode)
 {
     KVEditorModelC& oModel = *m_pKVEModel;
     ConfigModelC& oConfig = *oModel.GetConfigModel();
+    if (nExitCode != EC_KEY_CONT) {
+        StoreConfiguration();
+        Close(EC_KEY_ESC);
+        return;
+    }
+    oConfig.StoreIfModified();
+    if (oConfig.m_nTask == 2) {
+        oModel.m_bEmptyDesign = false;
+        RemoveController(CTL_RoadFileSelection);
+        ActivateNew(CTL_RoadFileSelection,
+                    [this] { return std::make_unique<RoadFileSelectionControllerC>(*m_pKVEModel); });
+        return;
+    }
+    if (oConfig.m_nTask == 3)
+        GUI::ShowInformation(StringC(M_TASK_IMPORT), MSG_ImportTask);
+    oModel.m_bEmptyDesign = true;
+    RemoveController(CTL_Project);
+    ActivateNew(CTL_Project, [this] { return std::make_unique<ProjectControllerC>(*m_pKVEModel); });
+}
+
+void KVEditorApplicationC::OnProjectClosed(int nExitCode)
+{
+    KVEditorModelC& oModel = *m_pKVEModel;
+    if (nExitCode != EC_KEY_CONT) {
+        oModel.m_bEmptyDesign = false;
+        SetActiveController(CTL_Tasks);
+        return;
+    }
+    if (!OpenDesign()) {
+        SetActiveController(CTL_Project);
+        return;
+    }
+    // A new design stays empty until something is put into it.
+    oModel.m_bEmptyDesign = true;
+    if (oModel.GetConfigModel()->m_nTask == 3)
+        StartImport();
+    else
+        ShowMenu();
+    StoreConfiguration();
+}
+
+void KVEditorApplicationC::OnRoadFileClosed(int nExitCode)
+{
+    KVEditorModelC& oModel = *m_pKVEModel;
+    ConfigModelC& oConfig = *oModel.GetConfigModel();
+    if (nExitCode != EC_KEY_CONT) {
+        StoreConfiguration();
+        RemoveController(CTL_RoadFileSelection);
+        SetActiveController(CTL_Tasks);
+        return;
+    }
+    if (!OpenDesign()) {
+        SetActiveController(CTL_RoadFileSelection);
+        return;
+    }
+    if (oConfig.m_nDesignKind != 2 && oConfig.m_nDesignKind != 1 && oModel.m_pCenterLine &&
+        oModel.m_pCenterLine->HasBlossElement()) {
+        GUI::ShowInformation(StringC(M_BLOSS_KIND), MSG_BlossKind);
+        oConfig.m_nDesignKind = 2;
+        oConfig.SetModified();
+    }
+    ShowMenu();
+}
+
+void KVEditorApplicationC::OnConversionClosed(int nExitCode)
+{
+    KVEditorModelC& oModel = *m_pKVEModel;
+    RemoveController(CTL_Conversion);
+    oModel.m_eDesignState = KVEditorModelC::DES_Menu;
+    if (nExitCode != EC_KEY_CONT)
+        return;
+    if (!oModel.m_vCheckError.bEditRequested) {
+        SetActiveController(CTL_Tasks);
+        return;
+    }
+    VERIFY(oModel.m_vCheckError.bCheckFailed);
+    oModel.m_bRecheck = true;
+    switch (oModel.m_vCheckError.nSubject) {
+    case CheckErrorC::SUB_Vertical: OnMenuEntry(MenuC::ENT_Vertical); break;
+    case CheckErrorC::SUB_Horizontal: OnMenuEntry(MenuC::ENT_Horizontal); break;
+    default: OnMenuEntry(MenuC::ENT_Assignments); break;
+    }
+}
+
+void KVEditorApplicationC::OnDesignEditorClosed(int nId)
+{
+    KVEditorModelC& oModel = *m_pKVEModel;
+    if (nId == CTL_Alignment) {
+        oModel.m_pAlignmentCopy.reset();
+        RemoveController(CTL_Alignment);
+        oModel.m_eDesignState = KVEditorModelC::DES_Menu;
+        oModel.m_poSegmentListIter = nullptr;
+    } else {
+        RemoveController(CTL_CrossSections);
+        oModel.m_eDesignState = KVEditorModelC::DES_Menu;
+    }
+    m_bMenuReady = true;
+    if (oModel.m_bRecheck)
+        OnMenuEntry(MenuC::ENT_Conversion);
+}
+
+void KVEditorApplicationC::OnControllerClosed(int nId, int nExitCode)
+{
+    KVEditorModelC& oModel = *m_pKVEModel;
     if (nExitCode == EC_KEY_QUIT) {
         StoreConfiguration();
         Close(EC_KEY_QUIT);
         return;
     }
     switch (nId) {
-    case CTL_Tasks:
-        if (nExitCode != EC_KEY_CONT) {
-            StoreConfiguration();
-            Close(EC_KEY_ESC);
-            return;
-        }
-        oConfig.StoreIfModified();
-        if (oConfig.m_nTask == 2) {
-            oModel.m_bEmptyDesign = false;
-            RemoveController(CTL_RoadFileSelection);
-            ActivateNew(CTL_RoadFileSelection,
-                        [this] { return std::make_unique<RoadFileSelectionControllerC>(*m_pKVEModel); });
-            return;
-        }
-        if (oConfig.m_nTask == 3)
-            GUI::ShowInformation(StringC(M_TASK_IMPORT), MSG_ImportTask);
-        oModel.m_bEmptyDesign = true;
-        RemoveController(CTL_Project);
-        ActivateNew(CTL_Project, [this] { return std::make_unique<ProjectControllerC>(*m_pKVEModel); });
-        return;
-    case CTL_Project:
-        if (nExitCode != EC_KEY_CONT) {
-            oModel.m_bEmptyDesign = false;
-            SetActiveController(CTL_Tasks);
-            return;
-        }
-        if (!OpenDesign()) {
-            SetActiveController(CTL_Project);
-            return;
-        }
-        // A new design stays empty until something is put into it.
-        oModel.m_bEmptyDesign = true;
-        if (oConfig.m_nTask == 3)
-            StartImport();
-        else
-            ShowMenu();
-        StoreConfiguration();
-        return;
-    case CTL_RoadFileSelection:
-        if (nExitCode != EC_KEY_CONT) {
-            StoreConfiguration();
-            RemoveController(CTL_RoadFileSelection);
-            SetActiveController(CTL_Tasks);
-            return;
-        }
-        if (!OpenDesign()) {
-            SetActiveController(CTL_RoadFileSelection);
-            return;
-        }
-        if (oConfig.m_nDesignKind != 2 && oConfig.m_nDesignKind != 1 && oModel.m_pCenterLine &&
-            oModel.m_pCenterLine->HasBlossElement()) {
-            GUI::ShowInformation(StringC(M_BLOSS_KIND), MSG_BlossKind);
-            oConfig.m_nDesignKind = 2;
-            oConfig.SetModified();
-        }
-        ShowMenu();
-        return;
+    case CTL_Tasks: OnTasksClosed(nExitCode); return;
+    case CTL_Project: OnProjectClosed(nExitCode); return;
+    case CTL_RoadFileSelection: OnRoadFileClosed(nExitCode); return;
     case CTL_Import:
-        if (nExitCode == EC_KEY_CONT)
+        if (nExitCode == EC_KEY_CONT) {
             TakeImportedReference();
-        else {
+        } else {
             RemoveController(CTL_Import);
             ShowMenu();
         }
         return;
     case CTL_Alignment:
-        oModel.m_pAlignmentCopy.reset();
-        RemoveController(CTL_Alignment);
-        oModel.m_eDesignState = KVEditorModelC::DES_Menu;
-        oModel.m_poSegmentListIter = nullptr;
-        m_bMenuReady = true;
-        if (oModel.m_bRecheck)
-            OnMenuEntry(MenuC::ENT_Conversion);
-        return;
+    case CTL_CrossSections: OnDesignEditorClosed(nId); return;
     case CTL_Templates:
         RemoveController(CTL_Templates);
         oModel.m_eDesignState = KVEditorModelC::DES_Menu;
-        return;
-    case CTL_CrossSections:
-        RemoveController(CTL_CrossSections);
-        oModel.m_eDesignState = KVEditorModelC::DES_Menu;
-        m_bMenuReady = true;
-        if (oModel.m_bRecheck)
-            OnMenuEntry(MenuC::ENT_Conversion);
         return;
     case CTL_Equations:
         RemoveController(CTL_Equations);
         if (oModel.m_eDesignState == KVEditorModelC::DES_Equations)
             oModel.m_eDesignState = KVEditorModelC::DES_Menu;
         return;
-    case CTL_Conversion:
-        RemoveController(CTL_Conversion);
-        oModel.m_eDesignState = KVEditorModelC::DES_Menu;
-        if (nExitCode != EC_KEY_CONT)
-            return;
-        if (!oModel.m_vCheckError.bEditRequested) {
-            SetActiveController(CTL_Tasks);
-            return;
-        }
-        VERIFY(oModel.m_vCheckError.bCheckFailed);
-        oModel.m_bRecheck = true;
-        switch (oModel.m_vCheckError.nSubject) {
-        case CheckErrorC::SUB_Vertical: OnMenuEntry(MenuC::ENT_Vertical); break;
-        case CheckErrorC::SUB_Horizontal: OnMenuEntry(MenuC::ENT_Horizontal); break;
-        default: OnMenuEntry(MenuC::ENT_Assignments); break;
-        }
-        return;
+    case CTL_Conversion: OnConversionClosed(nExitCode); return;
     default: return;
     }
 }
