@@ -141,6 +141,13 @@ public:
 
 private:
     const GMP::SegmentC* GetPreviousSegment() const;
+    /// The conversion's checks of the plan, the profile and the templates: true when the conversion may go on; else
+    /// m_vCheckError says where, and whether the surveyor wants to edit it.
+    bool CheckPlanForConversion(const StringC& strJob);
+    bool CheckProfileForConversion(bool bSkipFaults);
+    bool CheckTemplatesForConversion();
+    /// A job that the conversion could not fill would block another try under its name.
+    void RemoveUnfilledJob(const StringC& strJob) const;
 
     UTL::RefPtrC<ConfigModelC> m_oConfigHandler;
     OBS::SubjectC m_oNotifier;

@@ -395,6 +395,93 @@ void KVEditorModelC::CheckCrossSectionRange()
     }
 }
 
+bool KVEditorModelC::CheckPlanForConversion(const StringC& strJob)
+{
+    const ConfigModelC& oConfig = *GetConfigModel();
+    FindGap(*m_pCenterLine, m_vCheckError);
+    if (m_vCheckError.bCheckFailed) {
+        m_vCheckError.bEditRequested = GUI::ShowMessage(GUI::MK_Question, MSG_Gap, UTL::Format(M_GAP_QUESTION, strJob),
+                                                        GUI::MB_YesNo) == GUI::MB_Yes;
+        return false;
+    }
+    if (oConfig.HorizontalCheck()) {
+        CheckTangency(*m_pCenterLine, oConfig.m_dHzTangentTol, m_vCheckError);
+        if (m_vCheckError.bCheckFailed && AskEditOrIgnore(M_KINK, MSG_Kink)) {
+            m_vCheckError.bEditRequested = true;
+            return false;
+        }
+        m_vCheckError.bCheckFailed = false;
+    }
+    return true;
+}
+
+bool KVEditorModelC::CheckProfileForConversion(bool bSkipFaults)
+{
+    const ConfigModelC& oConfig = *GetConfigModel();
+    const QPX::QpxReference2DC& oProfile = *m_pCenterLine->GetVerticalAlignment();
+    if (oProfile.GetSegmentCount() == 0)
+        return GUI::ShowMessage(GUI::MK_Question, MSG_NoVertical, StringC(M_NO_VERTICAL), GUI::MB_YesNo) == GUI::MB_Yes;
+    if (bSkipFaults)
+        return true;
+    FindGap(oProfile, m_vCheckError);
+    if (m_vCheckError.bCheckFailed) {
+        m_vCheckError.bEditRequested = GUI::ShowMessage(GUI::MK_Question, MSG_VerticalGap,
+                                                        StringC(M_VERTICAL_GAP_QUESTION), GUI::MB_YesNo) == GUI::MB_Yes;
+        return false;
+    }
+    if (oConfig.VerticalCheck()) {
+        CheckTangency(oProfile, oConfig.m_dVtTangentTol, m_vCheckError);
+        if (m_vCheckError.bCheckFailed && AskEditOrIgnore(M_VERTICAL_KINK, MSG_VerticalKink)) {
+            m_vCheckError.bEditRequested = true;
+            return false;
+        }
+        m_vCheckError.bCheckFailed = false;
+    }
+    return true;
+}
+
+bool KVEditorModelC::CheckTemplatesForConversion()
+{
+    XMLManagerC& oManager = *XMLManagerC::Instance();
+    const std::size_t ulAssignments = oManager.GetXSectTable().m_vecAssignments.size();
+    if (ulAssignments == 0)
+        return GUI::ShowMessage(GUI::MK_Question, MSG_NoTemplates, StringC(M_NO_TEMPLATES), GUI::MB_YesNo) ==
+               GUI::MB_Yes;
+    if (ulAssignments == 1)
+        return GUI::ShowMessage(GUI::MK_Question, MSG_OneTemplate, StringC(M_ONE_TEMPLATE), GUI::MB_YesNo) ==
+               GUI::MB_Yes;
+    CheckCrossSectionRange();
+    if (m_vCheckError.bCheckFailed) {
+        m_vCheckError.bEditRequested = AskEditOrIgnore(M_TEMPLATE_RANGE, MSG_TemplateRange);
+        return false;
+    }
+    XSectCheckResultC oResult;
+    oManager.GetXSectTable().CheckAssignments(true, oResult);
+    if (!oResult.bFound)
+        return true;
+    m_vCheckError.bCheckFailed = true;
+    m_vCheckError.nSubject = CheckErrorC::SUB_Templates;
+    m_vCheckError.nIndex = static_cast<std::uint16_t>(oResult.unIndex);
+    m_vCheckError.bEditRequested =
+        GUI::MessageDialogC(GUI::MK_Warning, MSG_TemplatesDiffer, StringC(M_TEMPLATES_DIFFER))
+            .SetKey(GUI::FK_F1, StringC(K_EDIT))
+            .SetKey(GUI::FK_F6, StringC(K_ABORT))
+            .Run() == GUI::FK_F1;
+    return false;
+}
+
+void KVEditorModelC::RemoveUnfilledJob(const StringC& strJob) const
+{
+    const ConfigModelC& oConfig = *GetConfigModel();
+    try {
+        for (const ODM::DbDatabaseInfoC& oInfo : ODM::DbConnectionC(oConfig.m_lJobMemoryDevice).List())
+            if (oInfo.strName.EqualsNoCase(strJob) && oInfo.eSubKind == oConfig.m_oJobInfo.eSubKind)
+                ODM::DbConnectionC::Delete(oInfo);
+    } catch (const ODM::DbErrorC& oError) {
+        TRACE_ERROR("Road job %s not removed: %s", strJob, oError.what());
+    }
+}
+
 bool KVEditorModelC::ConvertToRoadJob()
 {
     ConfigModelC* poConfig = GetConfigModel();
@@ -423,93 +510,21 @@ bool KVEditorModelC::ConvertToRoadJob()
         GUI::ShowWarning(UTL::Format(M_NO_ELEMENTS, strJob), MSG_NoElements);
         return false;
     }
-    if (!bRepeat) {
-        FindGap(*m_pCenterLine, m_vCheckError);
-        if (m_vCheckError.bCheckFailed) {
-            m_vCheckError.bEditRequested =
-                GUI::ShowMessage(GUI::MK_Question, MSG_Gap, UTL::Format(M_GAP_QUESTION, strJob), GUI::MB_YesNo) ==
-                GUI::MB_Yes;
-            return false;
-        }
-        if (poConfig->HorizontalCheck()) {
-            CheckTangency(*m_pCenterLine, poConfig->m_dHzTangentTol, m_vCheckError);
-            if (m_vCheckError.bCheckFailed && AskEditOrIgnore(M_KINK, MSG_Kink)) {
-                m_vCheckError.bEditRequested = true;
-                return false;
-            }
-            m_vCheckError.bCheckFailed = false;
-        }
-    }
-    const QPX::QpxReference2DC& oProfile = *m_pCenterLine->GetVerticalAlignment();
-    if (poConfig->m_nConvContent == ConfigModelC::CC_Alignments ||
-        poConfig->m_nConvContent == ConfigModelC::CC_WithTemplates) {
-        if (oProfile.GetSegmentCount() == 0) {
-            if (GUI::ShowMessage(GUI::MK_Question, MSG_NoVertical, StringC(M_NO_VERTICAL), GUI::MB_YesNo) !=
-                GUI::MB_Yes)
-                return false;
-        } else if (!bSkipVertical) {
-            FindGap(oProfile, m_vCheckError);
-            if (m_vCheckError.bCheckFailed) {
-                m_vCheckError.bEditRequested =
-                    GUI::ShowMessage(GUI::MK_Question, MSG_VerticalGap, StringC(M_VERTICAL_GAP_QUESTION),
-                                     GUI::MB_YesNo) == GUI::MB_Yes;
-                return false;
-            }
-            if (poConfig->VerticalCheck()) {
-                CheckTangency(oProfile, poConfig->m_dVtTangentTol, m_vCheckError);
-                if (m_vCheckError.bCheckFailed && AskEditOrIgnore(M_VERTICAL_KINK, MSG_VerticalKink)) {
-                    m_vCheckError.bEditRequested = true;
-                    return false;
-                }
-                m_vCheckError.bCheckFailed = false;
-            }
-        }
-    }
-    if (poConfig->m_nConvContent == ConfigModelC::CC_WithTemplates) {
-        const std::size_t ulAssignments = oManager.GetXSectTable().m_vecAssignments.size();
-        if (ulAssignments == 0) {
-            if (GUI::ShowMessage(GUI::MK_Question, MSG_NoTemplates, StringC(M_NO_TEMPLATES), GUI::MB_YesNo) !=
-                GUI::MB_Yes)
-                return false;
-        } else if (ulAssignments == 1) {
-            if (GUI::ShowMessage(GUI::MK_Question, MSG_OneTemplate, StringC(M_ONE_TEMPLATE), GUI::MB_YesNo) !=
-                GUI::MB_Yes)
-                return false;
-        } else {
-            CheckCrossSectionRange();
-            if (m_vCheckError.bCheckFailed) {
-                m_vCheckError.bEditRequested = AskEditOrIgnore(M_TEMPLATE_RANGE, MSG_TemplateRange);
-                return false;
-            }
-            XSectCheckResultC oResult;
-            oManager.GetXSectTable().CheckAssignments(true, oResult);
-            if (oResult.bFound) {
-                m_vCheckError.bCheckFailed = true;
-                m_vCheckError.nSubject = CheckErrorC::SUB_Templates;
-                m_vCheckError.nIndex = static_cast<std::uint16_t>(oResult.unIndex);
-                m_vCheckError.bEditRequested =
-                    GUI::MessageDialogC(GUI::MK_Warning, MSG_TemplatesDiffer, StringC(M_TEMPLATES_DIFFER))
-                        .SetKey(GUI::FK_F1, StringC(K_EDIT))
-                        .SetKey(GUI::FK_F6, StringC(K_ABORT))
-                        .Run() == GUI::FK_F1;
-                return false;
-            }
-        }
-    }
+    if (!bRepeat && !CheckPlanForConversion(strJob))
+        return false;
+    const bool bAlignments = poConfig->m_nConvContent == ConfigModelC::CC_Alignments ||
+                             poConfig->m_nConvContent == ConfigModelC::CC_WithTemplates;
+    if (bAlignments && !CheckProfileForConversion(bSkipVertical))
+        return false;
+    if (poConfig->m_nConvContent == ConfigModelC::CC_WithTemplates && !CheckTemplatesForConversion())
+        return false;
     if (!oManager.SaveDocument())
         return false;
     if (!CreateRoadJob())
         return false;
     if (oManager.ConvertToRoadJob())
         return true;
-    // A job that the conversion could not fill would block another try under its name.
-    try {
-        for (const ODM::DbDatabaseInfoC& oInfo : ODM::DbConnectionC(poConfig->m_lJobMemoryDevice).List())
-            if (oInfo.strName.EqualsNoCase(strJob) && oInfo.eSubKind == poConfig->m_oJobInfo.eSubKind)
-                ODM::DbConnectionC::Delete(oInfo);
-    } catch (const ODM::DbErrorC& oError) {
-        TRACE_ERROR("Road job %s not removed: %s", strJob, oError.what());
-    }
+    RemoveUnfilledJob(strJob);
     GUI::ShowError(UTL::Format(M_CONVERSION_FAILED, strJob), MSG_ConversionFailed);
     return false;
 }
