@@ -153,7 +153,23 @@ public:
     PIComputeResult ComputeVerticalAlignment();
 
 private:
+    /// Reading the plan's elements into PI rows: the element waiting for the next (E), a curve after a clothoid
+    /// waiting for the exit (C), whether the last row took the waiting element with it, and the chainage reached.
+    struct PIReadingC {
+        const GMP::SegmentC* poE = nullptr;
+        const GMP::SegmentC* poC = nullptr;
+        bool bMark = false;
+        double dS = 0.0;
+    };
+
     void CreatePIRowsFromAlignment();
+    /// The element after a clothoid and its curve: a clothoid, curve and clothoid row, or a clothoid and curve row.
+    /// False where no row could be made.
+    bool ReadAfterClothoidCurve(PIReadingC& oRead, const GMP::SegmentC& oNext, std::uint16_t nIndex);
+    /// The element after a single one: the row of the single one, a combined row, or a wait for the next.
+    bool ReadAfterElement(PIReadingC& oRead, const GMP::SegmentC& oNext, std::uint16_t nIndex);
+    /// The rows of what still waits at the end, and the end point.
+    void FinishPIRows(PIReadingC& oRead, std::uint16_t nCount);
     void CreatePVIRowsFromAlignment();
     PIElementTypeE GetCombinedCurve(const GMP::SegmentC& oFirst, const GMP::SegmentC& oSecond, bool& bTangential) const;
     void FillRowFromElement(const GMP::SegmentC& oSegment, PIRowDataC& oRow) const;

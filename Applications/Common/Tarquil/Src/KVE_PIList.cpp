@@ -629,111 +629,127 @@ void PIListIteratorC::MakeClothoidCurveClothoidRow(const GMP::SegmentC& oEntry, 
     oRow.m_eType = PIE_ClothoidCurveClothoid;
 }
 
+bool PIListIteratorC::ReadAfterClothoidCurve(PIReadingC& oRead, const GMP::SegmentC& oNext, std::uint16_t nIndex)
+{
+    const GMP::SegmentC& oE = *oRead.poE;
+    const GMP::SegmentC& oC = *oRead.poC;
+    auto poRow = std::make_unique<PIRowDataC>();
+    SetStation(*poRow, oRead.dS);
+    if (oNext.GetGeometryType() == GT::GT_ClothoidSegment)
+        MakeClothoidCurveClothoidRow(oE, oC, oNext, *poRow);
+    if (poRow->m_eType == PIE_None)
+        MakeCombinedRow(oE, oC, PIE_ClothoidCurve, *poRow);
+    if (!VERIFY(poRow->m_eType != PIE_None))
+        return false;
+    poRow->m_nId = static_cast<std::uint16_t>(nIndex - 2);
+    if (poRow->m_eType == PIE_ClothoidCurveClothoid) {
+        m_vecRowData.push_back(std::move(poRow));
+        oRead.dS += oE.GetLength() + oC.GetLength() + oNext.GetLength();
+        oRead.bMark = true;
+    } else {
+        m_vecRowData.push_back(std::move(poRow));
+        oRead.dS += oE.GetLength() + oC.GetLength();
+        if (!IsTangential(oC, oNext))
+            m_vecRowData.push_back(MakePlainRow(oC.GetToPoint(), nIndex, oRead.dS));
+    }
+    oRead.poE = &oNext;
+    oRead.poC = nullptr;
+    return true;
+}
+
+bool PIListIteratorC::ReadAfterElement(PIReadingC& oRead, const GMP::SegmentC& oNext, std::uint16_t nIndex)
+{
+    const GMP::SegmentC& oE = *oRead.poE;
+    bool bTangential = false;
+    const PIElementTypeE eKind = GetCombinedCurve(oE, oNext, bTangential);
+    if (eKind == PIE_ClothoidCurve) {
+        oRead.poC = &oNext;
+        return true;
+    }
+    auto poRow = std::make_unique<PIRowDataC>();
+    SetStation(*poRow, oRead.dS);
+    if (eKind == PIE_None) {
+        FillRowFromElement(oE, *poRow);
+        if (poRow->m_eType != PIE_None) {
+            poRow->m_nId = static_cast<std::uint16_t>(nIndex - 1);
+            m_vecRowData.push_back(std::move(poRow));
+        }
+        oRead.dS += oE.GetLength();
+        if (!bTangential)
+            m_vecRowData.push_back(MakePlainRow(oE.GetToPoint(), nIndex, oRead.dS));
+        oRead.poE = &oNext;
+        return true;
+    }
+    MakeCombinedRow(oE, oNext, eKind, *poRow);
+    if (!VERIFY(poRow->m_eType != PIE_None))
+        return false;
+    poRow->m_nId = static_cast<std::uint16_t>(nIndex - 1);
+    m_vecRowData.push_back(std::move(poRow));
+    oRead.dS += oE.GetLength() + oNext.GetLength();
+    oRead.bMark = true;
+    oRead.poE = &oNext;
+    return true;
+}
+
+void PIListIteratorC::FinishPIRows(PIReadingC& oRead, std::uint16_t nCount)
+{
+    const GMP::SegmentC& oE = *oRead.poE;
+    const GMP::SegmentC* poLast = &oE;
+    if (oRead.poC != nullptr) {
+        auto poRow = std::make_unique<PIRowDataC>();
+        SetStation(*poRow, oRead.dS);
+        MakeCombinedRow(oE, *oRead.poC, PIE_ClothoidCurve, *poRow);
+        if (!VERIFY(poRow->m_eType != PIE_None))
+            return;
+        for (std::uint16_t nI = 0; nI < nCount; ++nI)
+            if (m_poAlignment->GetSegment(nI) == &oE)
+                poRow->m_nId = nI;
+        m_vecRowData.push_back(std::move(poRow));
+        oRead.dS += oE.GetLength() + oRead.poC->GetLength();
+        poLast = oRead.poC;
+    } else if (!oRead.bMark) {
+        auto poRow = std::make_unique<PIRowDataC>();
+        SetStation(*poRow, oRead.dS);
+        FillRowFromElement(oE, *poRow);
+        if (poRow->m_eType != PIE_None) {
+            poRow->m_nId = static_cast<std::uint16_t>(nCount - 1);
+            m_vecRowData.push_back(std::move(poRow));
+        }
+        oRead.dS += oE.GetLength();
+    }
+    m_vecRowData.push_back(MakePlainRow(poLast->GetToPoint(), static_cast<std::uint16_t>(nCount - 1), oRead.dS));
+}
+
 void PIListIteratorC::CreatePIRowsFromAlignment()
 {
-    const GMP::SegmentC* poE = nullptr;
-    const GMP::SegmentC* poC = nullptr;
-    bool bMark = false;
-    double dS = m_dStartChainage;
+    PIReadingC oRead;
+    oRead.dS = m_dStartChainage;
     const std::uint16_t nCount = m_poAlignment->GetSegmentCount();
-    const auto fnAppend = [&](std::unique_ptr<PIRowDataC> poRow) { m_vecRowData.push_back(std::move(poRow)); };
     for (std::uint16_t nI = 0; nI < nCount; ++nI) {
         const GMP::SegmentC* poF = m_poAlignment->GetSegment(nI);
         if (!VERIFY(poF != nullptr))
             break;
         if (!Counts(poF->GetLength()))
             continue;
-        if (poE == nullptr) {
-            fnAppend(MakePlainRow(poF->GetFromPoint(), nI, dS));
-            poE = poF;
+        if (oRead.poE == nullptr) {
+            m_vecRowData.push_back(MakePlainRow(poF->GetFromPoint(), nI, oRead.dS));
+            oRead.poE = poF;
             continue;
         }
-        if (bMark) {
-            if (!IsTangential(*poE, *poF))
-                fnAppend(MakePlainRow(poE->GetToPoint(), nI, dS));
-            bMark = false;
-            poE = poF;
+        if (oRead.bMark) {
+            if (!IsTangential(*oRead.poE, *poF))
+                m_vecRowData.push_back(MakePlainRow(oRead.poE->GetToPoint(), nI, oRead.dS));
+            oRead.bMark = false;
+            oRead.poE = poF;
             continue;
         }
-        if (poC != nullptr) {
-            auto poRow = std::make_unique<PIRowDataC>();
-            SetStation(*poRow, dS);
-            if (poF->GetGeometryType() == GT::GT_ClothoidSegment)
-                MakeClothoidCurveClothoidRow(*poE, *poC, *poF, *poRow);
-            if (poRow->m_eType == PIE_None)
-                MakeCombinedRow(*poE, *poC, PIE_ClothoidCurve, *poRow);
-            if (!VERIFY(poRow->m_eType != PIE_None))
-                return;
-            poRow->m_nId = static_cast<std::uint16_t>(nI - 2);
-            if (poRow->m_eType == PIE_ClothoidCurveClothoid) {
-                fnAppend(std::move(poRow));
-                dS += poE->GetLength() + poC->GetLength() + poF->GetLength();
-                bMark = true;
-            } else {
-                fnAppend(std::move(poRow));
-                dS += poE->GetLength() + poC->GetLength();
-                if (!IsTangential(*poC, *poF))
-                    fnAppend(MakePlainRow(poC->GetToPoint(), nI, dS));
-            }
-            poE = poF;
-            poC = nullptr;
-            continue;
-        }
-        bool bTangential = false;
-        const PIElementTypeE eKind = GetCombinedCurve(*poE, *poF, bTangential);
-        if (eKind == PIE_None) {
-            auto poRow = std::make_unique<PIRowDataC>();
-            SetStation(*poRow, dS);
-            FillRowFromElement(*poE, *poRow);
-            if (poRow->m_eType != PIE_None) {
-                poRow->m_nId = static_cast<std::uint16_t>(nI - 1);
-                fnAppend(std::move(poRow));
-            }
-            dS += poE->GetLength();
-            if (!bTangential)
-                fnAppend(MakePlainRow(poE->GetToPoint(), nI, dS));
-            poE = poF;
-        } else if (eKind == PIE_ClothoidCurve) {
-            poC = poF;
-        } else {
-            auto poRow = std::make_unique<PIRowDataC>();
-            SetStation(*poRow, dS);
-            MakeCombinedRow(*poE, *poF, eKind, *poRow);
-            if (!VERIFY(poRow->m_eType != PIE_None))
-                return;
-            poRow->m_nId = static_cast<std::uint16_t>(nI - 1);
-            fnAppend(std::move(poRow));
-            dS += poE->GetLength() + poF->GetLength();
-            bMark = true;
-            poE = poF;
-        }
-    }
-    if (poE == nullptr)
-        return;
-    const GMP::SegmentC* poLast = poE;
-    if (poC != nullptr) {
-        auto poRow = std::make_unique<PIRowDataC>();
-        SetStation(*poRow, dS);
-        MakeCombinedRow(*poE, *poC, PIE_ClothoidCurve, *poRow);
-        if (!VERIFY(poRow->m_eType != PIE_None))
+        const bool bGoOn =
+            oRead.poC != nullptr ? ReadAfterClothoidCurve(oRead, *poF, nI) : ReadAfterElement(oRead, *poF, nI);
+        if (!bGoOn)
             return;
-        for (std::uint16_t nI = 0; nI < nCount; ++nI)
-            if (m_poAlignment->GetSegment(nI) == poE)
-                poRow->m_nId = nI;
-        fnAppend(std::move(poRow));
-        dS += poE->GetLength() + poC->GetLength();
-        poLast = poC;
-    } else if (!bMark) {
-        auto poRow = std::make_unique<PIRowDataC>();
-        SetStation(*poRow, dS);
-        FillRowFromElement(*poE, *poRow);
-        if (poRow->m_eType != PIE_None) {
-            poRow->m_nId = static_cast<std::uint16_t>(nCount - 1);
-            fnAppend(std::move(poRow));
-        }
-        dS += poE->GetLength();
     }
-    fnAppend(MakePlainRow(poLast->GetToPoint(), static_cast<std::uint16_t>(nCount - 1), dS));
+    if (oRead.poE != nullptr)
+        FinishPIRows(oRead, nCount);
 }
 
 void PIListIteratorC::CreatePVIRowsFromAlignment()
