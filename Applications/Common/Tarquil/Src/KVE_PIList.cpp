@@ -1204,6 +1204,70 @@ int PIListIteratorC::AskMethod(PIRowDataC& oRow, bool bParabola, int& nCurveAnsw
     }
 }
 
+namespace {
+
+/// A grade line from the current point, appended when it counts and does not run backwards.
+std::int32_t AppendGrade(BuildC& oBuild, const GMP::Point3DC& oTo, std::int32_t eFailure)
+{
+    const GMP::LineC oLine(oBuild.oCurrent, oTo);
+    const double dLength = std::hypot(oTo.GetX() - oBuild.oCurrent.GetX(), oTo.GetY() - oBuild.oCurrent.GetY());
+    if (!Counts(dLength))
+        return PIComputeResult::PCR_Ok;
+    if (oLine.IsEmpty())
+        return eFailure;
+    if (!CTT::IsLessEqual(oBuild.oCurrent.GetX() - oTo.GetX(), VALUE_TOL))
+        return PIComputeResult::PCR_Behind;
+    return oBuild.oAlignment.AddSegment(&oLine) == 0 ? PIComputeResult::PCR_Ok : eFailure;
+}
+
+/// The arc or parabola of a PVI between the grades from the PVI before and to the one after, by the row's method;
+/// null where it cannot be made.
+GMP::SegmentPtrC MakeVerticalCurve(const PIRowDataC& oRow, const GMP::Point3DC& oBefore, const GMP::Point3DC& oPVI,
+                                   const GMP::Point3DC& oAfter)
+{
+    const double dZIn = std::atan2(oPVI.GetX() - oBefore.GetX(), oPVI.GetY() - oBefore.GetY());
+    const double dZOut = std::atan2(oAfter.GetX() - oPVI.GetX(), oAfter.GetY() - oPVI.GetY());
+    const double dGIn = std::tan(MAT::HALF_PI - dZIn);
+    const double dGOut = std::tan(MAT::HALF_PI - dZOut);
+    const double dDeltaG = dGOut - dGIn;
+    if (oRow.m_eType == PIE_Parabola) {
+        double dLength = 0.0;
+        if (oRow.m_eMethod == PIM_Length) {
+            dLength = oRow.m_dLength;
+        } else if (oRow.m_eMethod == PIM_KValue) {
+            if (CTT::IsEqual(dDeltaG, 0.0))
+                return nullptr;
+            // K is entered positive, a crest has a falling grade: the length is positive either way.
+            dLength = oRow.m_dKValue * std::fabs(dDeltaG);
+        }
+        auto* poParabola = new GMP::Parabola2C;
+        GMP::SegmentPtrC poCurve(poParabola);
+        if (!std::isfinite(dLength) || dLength < 0.0 ||
+            poParabola->Create(oBefore, oPVI, oAfter, dLength) != GMP::GMP_OK)
+            return nullptr;
+        return poCurve;
+    }
+    double dRadius = 0.0;
+    if (oRow.m_eMethod == PIM_Radius) {
+        dRadius = oRow.m_dRadius;
+    } else if (oRow.m_eMethod == PIM_Length) {
+        if (CTT::IsEqual(dDeltaG, 0.0))
+            return nullptr;
+        const bool bCrest = dGOut < dGIn;
+        const double dA1 = MAT::WrapAngle(bCrest ? dZIn - MAT::HALF_PI : dZIn + MAT::HALF_PI);
+        const double dA2 = MAT::WrapAngle(bCrest ? dZOut - MAT::HALF_PI : dZOut + MAT::HALF_PI);
+        dRadius = oRow.m_dLength / (std::sin(dA2) - std::sin(dA1));
+    }
+    auto* poArc = new GMP::CircularArcC;
+    GMP::SegmentPtrC poCurve(poArc);
+    if (!std::isfinite(dRadius) || dRadius <= 0.0 ||
+        poArc->CreateFromLegs(oBefore, oPVI, oAfter, dRadius) != GMP::GMP_OK)
+        return nullptr;
+    return poCurve;
+}
+
+} // namespace
+
 PIComputeResult PIListIteratorC::ComputeVerticalAlignment()
 {
     const int nCount = GetItemCount();
@@ -1219,24 +1283,12 @@ PIComputeResult PIListIteratorC::ComputeVerticalAlignment()
     const double dStartChainage = oFirst.m_dChainage;
     int nCurveAnswer = 0;
     int nParabolaAnswer = 0;
-    // A grade line from the current point, appended when it counts and does not run backwards.
-    const auto fnGrade = [&](const GMP::Point3DC& oTo, std::int32_t eFailure) -> std::int32_t {
-        const GMP::LineC oLine(oBuild.oCurrent, oTo);
-        const double dLength = std::hypot(oTo.GetX() - oBuild.oCurrent.GetX(), oTo.GetY() - oBuild.oCurrent.GetY());
-        if (!Counts(dLength))
-            return PIComputeResult::PCR_Ok;
-        if (oLine.IsEmpty())
-            return eFailure;
-        if (!CTT::IsLessEqual(oBuild.oCurrent.GetX() - oTo.GetX(), VALUE_TOL))
-            return PIComputeResult::PCR_Behind;
-        return oBuild.oAlignment.AddSegment(&oLine) == 0 ? PIComputeResult::PCR_Ok : eFailure;
-    };
     for (int nIndex = 1; nIndex + 1 < nCount; ++nIndex) {
         PIRowDataC& oRow = *GetRowDataAt(nIndex);
         const auto nRow = static_cast<std::uint16_t>(nIndex);
         const GMP::Point3DC oPVI = fnPoint(oRow);
         if (oRow.m_eType == PIE_None) {
-            if (const std::int32_t eCode = fnGrade(oPVI, PIComputeResult::PCR_Failed); eCode != 0)
+            if (const std::int32_t eCode = AppendGrade(oBuild, oPVI, PIComputeResult::PCR_Failed); eCode != 0)
                 return {eCode, nRow, &oRow};
             oBuild.oCurrent = oPVI;
             oRow.m_bNeighbourChanged = false;
@@ -1246,50 +1298,13 @@ PIComputeResult PIListIteratorC::ComputeVerticalAlignment()
             return {PIComputeResult::PCR_Failed, nRow, &oRow};
         const bool bParabola = oRow.m_eType == PIE_Parabola;
         const std::int32_t eFailure = bParabola ? PIComputeResult::PCR_Parabola : PIComputeResult::PCR_Curve;
-        const GMP::Point3DC oBefore = fnPoint(*GetRowDataAt(nIndex - 1));
-        const GMP::Point3DC oAfter = fnPoint(*GetRowDataAt(nIndex + 1));
         if (oRow.m_eMethod == PIM_Unknown && AskMethod(oRow, bParabola, nCurveAnswer, nParabolaAnswer) != 0)
             return {PIComputeResult::PCR_Cancelled, nRow, &oRow};
-        const double dZIn = std::atan2(oPVI.GetX() - oBefore.GetX(), oPVI.GetY() - oBefore.GetY());
-        const double dZOut = std::atan2(oAfter.GetX() - oPVI.GetX(), oAfter.GetY() - oPVI.GetY());
-        const double dGIn = std::tan(MAT::HALF_PI - dZIn);
-        const double dGOut = std::tan(MAT::HALF_PI - dZOut);
-        const double dDeltaG = dGOut - dGIn;
-        GMP::SegmentPtrC poCurve;
-        if (!bParabola) {
-            double dRadius = 0.0;
-            if (oRow.m_eMethod == PIM_Radius) {
-                dRadius = oRow.m_dRadius;
-            } else if (oRow.m_eMethod == PIM_Length) {
-                if (CTT::IsEqual(dDeltaG, 0.0))
-                    return {PIComputeResult::PCR_Curve, nRow, &oRow};
-                const bool bCrest = dGOut < dGIn;
-                const double dA1 = MAT::WrapAngle(bCrest ? dZIn - MAT::HALF_PI : dZIn + MAT::HALF_PI);
-                const double dA2 = MAT::WrapAngle(bCrest ? dZOut - MAT::HALF_PI : dZOut + MAT::HALF_PI);
-                dRadius = oRow.m_dLength / (std::sin(dA2) - std::sin(dA1));
-            }
-            auto* poArc = new GMP::CircularArcC;
-            poCurve = GMP::SegmentPtrC(poArc);
-            if (!std::isfinite(dRadius) || dRadius <= 0.0 ||
-                poArc->CreateFromLegs(oBefore, oPVI, oAfter, dRadius) != GMP::GMP_OK)
-                return {PIComputeResult::PCR_Curve, nRow, &oRow};
-        } else {
-            double dLength = 0.0;
-            if (oRow.m_eMethod == PIM_Length) {
-                dLength = oRow.m_dLength;
-            } else if (oRow.m_eMethod == PIM_KValue) {
-                if (CTT::IsEqual(dDeltaG, 0.0))
-                    return {PIComputeResult::PCR_Parabola, nRow, &oRow};
-                // K is entered positive, a crest has a falling grade: the length is positive either way.
-                dLength = oRow.m_dKValue * std::fabs(dDeltaG);
-            }
-            auto* poParabola = new GMP::Parabola2C;
-            poCurve = GMP::SegmentPtrC(poParabola);
-            if (!std::isfinite(dLength) || dLength < 0.0 ||
-                poParabola->Create(oBefore, oPVI, oAfter, dLength) != GMP::GMP_OK)
-                return {PIComputeResult::PCR_Parabola, nRow, &oRow};
-        }
-        if (const std::int32_t eCode = fnGrade(poCurve->GetFromPoint(), eFailure); eCode != 0)
+        const GMP::SegmentPtrC poCurve =
+            MakeVerticalCurve(oRow, fnPoint(*GetRowDataAt(nIndex - 1)), oPVI, fnPoint(*GetRowDataAt(nIndex + 1)));
+        if (poCurve == nullptr)
+            return {eFailure, nRow, &oRow};
+        if (const std::int32_t eCode = AppendGrade(oBuild, poCurve->GetFromPoint(), eFailure); eCode != 0)
             return {eCode, nRow, &oRow};
         if (Counts(poCurve->GetLength()) && oBuild.oAlignment.AddSegment(poCurve.get()) != 0)
             return {eFailure, nRow, &oRow};
@@ -1300,7 +1315,7 @@ PIComputeResult PIListIteratorC::ComputeVerticalAlignment()
     const auto nLast = static_cast<std::uint16_t>(nCount - 1);
     if (oLast.m_eType != PIE_None)
         return {PIComputeResult::PCR_LastNotPlain, nLast, &oLast};
-    if (const std::int32_t eCode = fnGrade(fnPoint(oLast), PIComputeResult::PCR_Failed); eCode != 0)
+    if (const std::int32_t eCode = AppendGrade(oBuild, fnPoint(oLast), PIComputeResult::PCR_Failed); eCode != 0)
         return {eCode, nLast, &oLast};
     if (!WriteBack(oBuild.oAlignment, dStartChainage))
         return {PIComputeResult::PCR_Failed, 0, nullptr};
