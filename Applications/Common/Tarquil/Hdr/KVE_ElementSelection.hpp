@@ -20,6 +20,22 @@ public:
     }
 
 protected:
+    /// The element in grey, what is given in colour, the element before dashed, and the letters.
+    static GUI::PenC ElementPen() { return {GUI::COLOUR_GREY, 3.0}; }
+    static GUI::PenC GivenPen() { return {GUI::COLOUR_BLUE, 2.0}; }
+    static GUI::PenC BeforePen() { return {GUI::COLOUR_GREY, 1.0, GUI::PATTERN_DASHED}; }
+    static GUI::TextStyleC LabelStyle()
+    {
+        return {.dSize = 16.0, .oColour = GUI::COLOUR_BLUE, .eAnchor = GUI::AP_Centre, .bBold = true, .bHalo = true};
+    }
+    /// The element along its points, its start marked, and the element before it dashed from oBefore to the start.
+    static void DrawElement(GUI::CanvasC& oCanvas, const std::vector<GUI::PixelC>& aoCurve, GUI::PixelC oBefore)
+    {
+        oCanvas.DrawLine(oBefore, aoCurve.front(), BeforePen());
+        oCanvas.DrawPolyline(aoCurve, ElementPen());
+        oCanvas.DrawCircle(aoCurve.front(), 4.0, ElementPen(), GUI::COLOUR_GREY);
+    }
+
     int m_nKind = 0;
     int m_nMethod = 0;
 };

@@ -67,94 +67,112 @@ protected:
             return;
         const double dW = oCanvas.GetWidth();
         const double dH = oCanvas.GetHeight();
-        const GUI::PenC oElement{GUI::COLOUR_GREY, 3.0};
-        const GUI::PenC oGiven{GUI::COLOUR_BLUE, 2.0};
-        const GUI::PenC oBefore{GUI::COLOUR_GREY, 1.0, GUI::PATTERN_DASHED};
-        const GUI::TextStyleC oLabel{
-            .dSize = 16.0, .oColour = GUI::COLOUR_BLUE, .eAnchor = GUI::AP_Centre, .bBold = true, .bHalo = true};
         // The element runs from the lower left upwards and, but for a straight, bends to the right.
-        const GUI::PixelC oStart{dW * 0.25, dH * 0.85};
-        const GUI::PixelC oCentre{dW * 0.85, oStart.dY};
-        const double dRadius = oCentre.dX - oStart.dX;
+        PlacesC oAt;
+        oAt.dHeight = dH;
+        oAt.oStart = {dW * 0.25, dH * 0.85};
+        oAt.oCentre = {dW * 0.85, oAt.oStart.dY};
+        const double dRadius = oAt.oCentre.dX - oAt.oStart.dX;
         std::vector<GUI::PixelC> aoCurve;
         for (int nStep = 0; nStep <= 20; ++nStep) {
             const double dT = nStep / 20.0;
             if (m_nKind == GT::GT_CircularArcSegment) {
-                aoCurve.push_back({oCentre.dX - dRadius * std::cos(dT), oCentre.dY - dRadius * std::sin(dT)});
+                aoCurve.push_back({oAt.oCentre.dX - dRadius * std::cos(dT), oAt.oCentre.dY - dRadius * std::sin(dT)});
                 continue;
             }
             const double dBend = m_nKind == GT::GT_LineSegment ? 0.0 : dT * dT * dT * 0.6;
-            aoCurve.push_back({oStart.dX + dBend * dW * 0.55, oStart.dY - dT * dH * 0.7});
+            aoCurve.push_back({oAt.oStart.dX + dBend * dW * 0.55, oAt.oStart.dY - dT * dH * 0.7});
         }
-        const GUI::PixelC oEnd = aoCurve.back();
-        const GUI::PixelC oMiddle = aoCurve[10];
-        oCanvas.DrawLine({oStart.dX, dH}, oStart, oBefore);
-        oCanvas.DrawPolyline(aoCurve, oElement);
-        oCanvas.DrawCircle(oStart, 4.0, oElement, GUI::COLOUR_GREY);
+        oAt.oEnd = aoCurve.back();
+        oAt.oMiddle = aoCurve[10];
+        DrawElement(oCanvas, aoCurve, {oAt.oStart.dX, dH});
+        MarkMethod(oCanvas, oAt);
+    }
+
+private:
+    /// Where the picture's element begins, ends and bends, and the height of the picture.
+    struct PlacesC {
+        GUI::PixelC oStart;
+        GUI::PixelC oCentre;
+        GUI::PixelC oEnd;
+        GUI::PixelC oMiddle;
+        double dHeight = 0.0;
+    };
+
+    /// The marks of what a method asks for: the bearing, the length, the end chainage, the end point, the radius,
+    /// the deflection, the centre, a point in the middle, the parameter with or without the length, the first radius.
+    enum MarkE {
+        MK_Bearing,
+        MK_Length,
+        MK_Chainage,
+        MK_End,
+        MK_Radius,
+        MK_Deflection,
+        MK_Centre,
+        MK_Middle,
+        MK_AL,
+        MK_A,
+        MK_R1
+    };
+
+    /// What the method asks for, in colour, mark by mark.
+    void MarkMethod(GUI::CanvasC& oCanvas, const PlacesC& oAt) const
+    {
+        static const struct {
+            int nMethod;
+            std::vector<MarkE> aeMarks;
+        } METHODS[] = {
+            {1, {MK_Bearing, MK_Length}},
+            {2, {MK_Bearing, MK_Chainage}},
+            {3, {MK_End}},
+            {4, {MK_Radius, MK_Length}},
+            {5, {MK_Radius, MK_Deflection}},
+            {6, {MK_Radius, MK_Chainage}},
+            {7, {MK_Radius, MK_End}},
+            {8, {MK_Centre, MK_End}},
+            {11, {MK_Middle, MK_End}},
+            {9, {MK_AL}},
+            {10, {MK_A, MK_Chainage}},
+            {12, {MK_Radius, MK_R1, MK_Length}},
+            {13, {MK_Radius, MK_A}},
+        };
+        for (const auto& oMethod : METHODS)
+            if (oMethod.nMethod == m_nMethod)
+                for (const MarkE eMark : oMethod.aeMarks)
+                    DrawMark(oCanvas, oAt, eMark);
+    }
+
+    void DrawMark(GUI::CanvasC& oCanvas, const PlacesC& oAt, MarkE eMark) const
+    {
+        const GUI::PenC oGiven = GivenPen();
+        const GUI::TextStyleC oLabel = LabelStyle();
+        const auto fnText = [&](GUI::PixelC oPlace, const char* szText) { oCanvas.DrawText(oPlace, szText, oLabel); };
         const auto fnPoint = [&](GUI::PixelC oPoint, const char* szText) {
             oCanvas.DrawCircle(oPoint, 6.0, oGiven, GUI::COLOUR_WHITE);
-            oCanvas.DrawText({oPoint.dX - 22.0, oPoint.dY}, szText, oLabel);
+            fnText({oPoint.dX - 22.0, oPoint.dY}, szText);
         };
-        const auto fnBearing = [&] {
-            oCanvas.DrawArrow(oStart, {oStart.dX, oStart.dY - dH * 0.35}, oGiven);
-            oCanvas.DrawText({oStart.dX - 20.0, oStart.dY - dH * 0.3}, "B", oLabel);
-        };
-        const auto fnLength = [&] { oCanvas.DrawText({oMiddle.dX + 18.0, oMiddle.dY}, "L", oLabel); };
-        const auto fnRadius = [&] {
-            oCanvas.DrawLine(oEnd, oCentre, oGiven);
-            oCanvas.DrawText({(oEnd.dX + oCentre.dX) / 2, (oEnd.dY + oCentre.dY) / 2 - 12.0}, "R", oLabel);
-        };
-        const auto fnChainage = [&] { oCanvas.DrawText({oEnd.dX, oEnd.dY + 20.0}, "Ch", oLabel); };
-        switch (m_nMethod) {
-        case 1:
-            fnBearing();
-            fnLength();
+        const auto fnAlong = [&](const char* szText) { fnText({oAt.oMiddle.dX + 18.0, oAt.oMiddle.dY}, szText); };
+        switch (eMark) {
+        case MK_Bearing:
+            oCanvas.DrawArrow(oAt.oStart, {oAt.oStart.dX, oAt.oStart.dY - oAt.dHeight * 0.35}, oGiven);
+            fnText({oAt.oStart.dX - 20.0, oAt.oStart.dY - oAt.dHeight * 0.3}, "B");
             break;
-        case 2:
-            fnBearing();
-            fnChainage();
+        case MK_Length: fnAlong("L"); break;
+        case MK_Chainage: fnText({oAt.oEnd.dX, oAt.oEnd.dY + 20.0}, "Ch"); break;
+        case MK_End: fnPoint(oAt.oEnd, "E"); break;
+        case MK_Radius:
+            oCanvas.DrawLine(oAt.oEnd, oAt.oCentre, oGiven);
+            fnText({(oAt.oEnd.dX + oAt.oCentre.dX) / 2, (oAt.oEnd.dY + oAt.oCentre.dY) / 2 - 12.0}, "R");
             break;
-        case 3: fnPoint(oEnd, "E"); break;
-        case 4:
-            fnRadius();
-            fnLength();
+        case MK_Deflection:
+            oCanvas.DrawLine(oAt.oStart, oAt.oCentre, oGiven);
+            fnText({oAt.oCentre.dX - 30.0, oAt.oCentre.dY - 20.0}, "D");
             break;
-        case 5:
-            fnRadius();
-            oCanvas.DrawLine(oStart, oCentre, oGiven);
-            oCanvas.DrawText({oCentre.dX - 30.0, oCentre.dY - 20.0}, "D", oLabel);
-            break;
-        case 6:
-            fnRadius();
-            fnChainage();
-            break;
-        case 7:
-            fnRadius();
-            fnPoint(oEnd, "E");
-            break;
-        case 8:
-            fnPoint(oCentre, "C");
-            fnPoint(oEnd, "E");
-            break;
-        case 11:
-            fnPoint(oMiddle, "M");
-            fnPoint(oEnd, "E");
-            break;
-        case 9: oCanvas.DrawText({oMiddle.dX + 18.0, oMiddle.dY}, "A, L", oLabel); break;
-        case 10:
-            oCanvas.DrawText({oMiddle.dX + 18.0, oMiddle.dY}, "A", oLabel);
-            fnChainage();
-            break;
-        case 12:
-            fnRadius();
-            oCanvas.DrawText({oStart.dX + 22.0, oStart.dY - 8.0}, "R1", oLabel);
-            fnLength();
-            break;
-        case 13:
-            fnRadius();
-            oCanvas.DrawText({oMiddle.dX + 18.0, oMiddle.dY}, "A", oLabel);
-            break;
-        default: break;
+        case MK_Centre: fnPoint(oAt.oCentre, "C"); break;
+        case MK_Middle: fnPoint(oAt.oMiddle, "M"); break;
+        case MK_AL: fnAlong("A, L"); break;
+        case MK_A: fnAlong("A"); break;
+        case MK_R1: fnText({oAt.oStart.dX + 22.0, oAt.oStart.dY - 8.0}, "R1"); break;
         }
     }
 };

@@ -54,14 +54,13 @@ protected:
             return;
         const double dW = oCanvas.GetWidth();
         const double dH = oCanvas.GetHeight();
-        const GUI::PenC oElement{GUI::COLOUR_GREY, 3.0};
-        const GUI::PenC oGiven{GUI::COLOUR_BLUE, 2.0};
-        const GUI::PenC oBefore{GUI::COLOUR_GREY, 1.0, GUI::PATTERN_DASHED};
-        const GUI::TextStyleC oLabel{
-            .dSize = 16.0, .oColour = GUI::COLOUR_BLUE, .eAnchor = GUI::AP_Centre, .bBold = true, .bHalo = true};
-        const GUI::PixelC oStart{dW * 0.2, dH * 0.7};
-        const GUI::PixelC oEnd{dW * 0.8, m_nKind == GT::GT_LineSegment ? dH * 0.35 : dH * 0.6};
-        const GUI::PixelC oPI{dW * 0.5, dH * 0.25};
+        PlacesC oAt;
+        oAt.dHeight = dH;
+        oAt.oStart = {dW * 0.2, dH * 0.7};
+        oAt.oEnd = {dW * 0.8, m_nKind == GT::GT_LineSegment ? dH * 0.35 : dH * 0.6};
+        oAt.oPI = {dW * 0.5, dH * 0.25};
+        const GUI::PixelC& oStart = oAt.oStart;
+        const GUI::PixelC& oEnd = oAt.oEnd;
         std::vector<GUI::PixelC> aoCurve;
         for (int nStep = 0; nStep <= 20; ++nStep) {
             const double dT = nStep / 20.0;
@@ -71,76 +70,89 @@ protected:
             }
             // A quadratic between the ends with the PI as its control point; an arc looks the same at this size.
             const double dU = 1.0 - dT;
-            aoCurve.push_back({dU * dU * oStart.dX + 2 * dU * dT * oPI.dX + dT * dT * oEnd.dX,
-                               dU * dU * oStart.dY + 2 * dU * dT * oPI.dY + dT * dT * oEnd.dY});
+            aoCurve.push_back({dU * dU * oStart.dX + 2 * dU * dT * oAt.oPI.dX + dT * dT * oEnd.dX,
+                               dU * dU * oStart.dY + 2 * dU * dT * oAt.oPI.dY + dT * dT * oEnd.dY});
         }
-        const GUI::PixelC oMiddle = aoCurve[10];
-        oCanvas.DrawLine({0.0, dH * 0.8}, oStart, oBefore);
-        oCanvas.DrawPolyline(aoCurve, oElement);
-        oCanvas.DrawCircle(oStart, 4.0, oElement, GUI::COLOUR_GREY);
-        const auto fnText = [&](GUI::PixelC oAt, const char* szText) { oCanvas.DrawText(oAt, szText, oLabel); };
-        const auto fnLength = [&] {
+        oAt.oMiddle = aoCurve[10];
+        DrawElement(oCanvas, aoCurve, {0.0, dH * 0.8});
+        MarkMethod(oCanvas, oAt);
+    }
+
+private:
+    /// Where the picture's element begins, ends and bends, its tangents' intersection, and the picture's height.
+    struct PlacesC {
+        GUI::PixelC oStart;
+        GUI::PixelC oEnd;
+        GUI::PixelC oPI;
+        GUI::PixelC oMiddle;
+        double dHeight = 0.0;
+    };
+
+    /// The marks of what a method asks for: the length, the end chainage, the end height, the grades (only the one
+    /// of a straight), both grades, the radius or K value, the intersection of the tangents.
+    enum MarkE { MK_Length, MK_Chainage, MK_Height, MK_Grades, MK_BothGrades, MK_Radius, MK_PI };
+
+    /// What the method asks for, in colour, mark by mark.
+    void MarkMethod(GUI::CanvasC& oCanvas, const PlacesC& oAt) const
+    {
+        static const struct {
+            int nMethod;
+            std::vector<MarkE> aeMarks;
+        } METHODS[] = {
+            {VM_LengthHeight, {MK_Length, MK_Height}},
+            {VM_ChainageHeight, {MK_Chainage, MK_Height}},
+            {VM_LengthGrade, {MK_Length, MK_Grades}},
+            {VM_ChainageGrade, {MK_Chainage, MK_Grades}},
+            {VM_KLengthHeight, {MK_Radius, MK_Length, MK_Height}},
+            {VM_RadiusLength, {MK_Radius, MK_Length, MK_Height}},
+            {VM_RadiusChainage, {MK_Radius, MK_Chainage, MK_Height}},
+            {VM_RadiusGrades, {MK_Radius, MK_BothGrades}},
+            {VM_Intersection, {MK_PI, MK_Height}},
+        };
+        for (const auto& oMethod : METHODS)
+            if (oMethod.nMethod == m_nMethod)
+                for (const MarkE eMark : oMethod.aeMarks)
+                    DrawMark(oCanvas, oAt, eMark);
+    }
+
+    void DrawMark(GUI::CanvasC& oCanvas, const PlacesC& oAt, MarkE eMark) const
+    {
+        const GUI::PenC oGiven = GivenPen();
+        const GUI::TextStyleC oLabel = LabelStyle();
+        const GUI::PixelC& oStart = oAt.oStart;
+        const GUI::PixelC& oEnd = oAt.oEnd;
+        const double dH = oAt.dHeight;
+        const bool bStraight = m_nKind == GT::GT_LineSegment;
+        const auto fnText = [&](GUI::PixelC oPlace, const char* szText) { oCanvas.DrawText(oPlace, szText, oLabel); };
+        switch (eMark) {
+        case MK_Length:
             oCanvas.DrawLine({oStart.dX, dH * 0.9}, {oEnd.dX, dH * 0.9}, oGiven);
             fnText({(oStart.dX + oEnd.dX) / 2, dH * 0.9 - 12.0}, "L");
-        };
-        const auto fnChainage = [&] {
+            break;
+        case MK_Chainage:
             oCanvas.DrawLine({oEnd.dX, oEnd.dY}, {oEnd.dX, dH}, oGiven);
             fnText({oEnd.dX + 20.0, dH * 0.92}, "Ch");
-        };
-        const auto fnHeight = [&] {
+            break;
+        case MK_Height:
             oCanvas.DrawCircle(oEnd, 6.0, oGiven, GUI::COLOUR_WHITE);
             fnText({oEnd.dX + 18.0, oEnd.dY - 14.0}, "H");
-        };
-        const auto fnGrades = [&](bool bOut) {
-            oCanvas.DrawLine(oStart, m_nKind == GT::GT_LineSegment ? oEnd : oPI, oGiven);
+            break;
+        case MK_Grades:
+        case MK_BothGrades:
+            oCanvas.DrawLine(oStart, bStraight ? oEnd : oAt.oPI, oGiven);
             fnText({oStart.dX + 20.0, oStart.dY - 26.0}, "g");
-            if (bOut) {
-                oCanvas.DrawLine(oPI, oEnd, oGiven);
+            if (eMark == MK_BothGrades || !bStraight) {
+                oCanvas.DrawLine(oAt.oPI, oEnd, oGiven);
                 fnText({oEnd.dX - 16.0, oEnd.dY - 26.0}, "g");
             }
-        };
-        const auto fnRadius = [&] {
-            fnText({oMiddle.dX, oMiddle.dY + 26.0}, m_nKind == GT::GT_Parabola2Segment ? "K" : "R");
-        };
-        const bool bStraight = m_nKind == GT::GT_LineSegment;
-        switch (m_nMethod) {
-        case VM_LengthHeight:
-            fnLength();
-            fnHeight();
             break;
-        case VM_ChainageHeight:
-            fnChainage();
-            fnHeight();
+        case MK_Radius:
+            fnText({oAt.oMiddle.dX, oAt.oMiddle.dY + 26.0}, m_nKind == GT::GT_Parabola2Segment ? "K" : "R");
             break;
-        case VM_LengthGrade:
-            fnLength();
-            fnGrades(!bStraight);
+        case MK_PI:
+            oCanvas.DrawCircle(oAt.oPI, 6.0, oGiven, GUI::COLOUR_WHITE);
+            fnText({oAt.oPI.dX, oAt.oPI.dY - 18.0}, "PI");
             break;
-        case VM_ChainageGrade:
-            fnChainage();
-            fnGrades(!bStraight);
-            break;
-        case VM_KLengthHeight:
-        case VM_RadiusLength:
-            fnRadius();
-            fnLength();
-            fnHeight();
-            break;
-        case VM_RadiusChainage:
-            fnRadius();
-            fnChainage();
-            fnHeight();
-            break;
-        case VM_RadiusGrades:
-            fnRadius();
-            fnGrades(true);
-            break;
-        case VM_Intersection:
-            oCanvas.DrawCircle(oPI, 6.0, oGiven, GUI::COLOUR_WHITE);
-            fnText({oPI.dX, oPI.dY - 18.0}, "PI");
-            fnHeight();
-            break;
-        default: break;
         }
     }
 };
