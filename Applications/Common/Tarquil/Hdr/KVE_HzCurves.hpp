@@ -4,6 +4,7 @@
 #include "KVE_HzElement.hpp"
 
 #include <functional>
+#include <optional>
 
 namespace KVE {
 
@@ -26,6 +27,14 @@ public:
     void AddMethodLines(HzElementInputPageC& oPage, int nMethod) override;
     bool ComputeElement(HzElementInputPageC& oPage, int nMethod) override;
     bool GetPointLines(int nFocusId, int& nNorth, int& nEast) const override;
+
+private:
+    /// Shows why the lines give no arc; false.
+    bool InvalidCurve(int nResult) const;
+    /// The arc from the start's tangent, by length, deflection or end chainage; or by its end point and radius, its
+    /// centre, or a point on it and its end. Nothing, with the reason shown, where the lines give no arc.
+    std::optional<GMP::StatusE> ArcFromTangent(HzElementInputPageC& oPage, int nMethod, GMP::CircularArcC& oArc);
+    std::optional<GMP::StatusE> ArcFromPoints(HzElementInputPageC& oPage, int nMethod, GMP::CircularArcC& oArc);
 };
 
 /// A transition of one kind: clothoid, cubic parabola or bloss curve. A full one runs between a straight and a radius,

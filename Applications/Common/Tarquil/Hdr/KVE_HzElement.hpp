@@ -117,7 +117,10 @@ protected:
     void Reset();
     void SetupKeys(int nPage);
     /// A line that is required but empty: the platform's message, and the focus on it.
-    bool CheckFilled(HzElementInputPageC& oPage, std::initializer_list<int> anIds);
+    bool CheckFilled(HzElementInputPageC& oPage, const std::vector<int>& anIds);
+    /// The length from the start to the end chainage on line nEndLine; false, with the refusal shown and the focus on
+    /// the line, when the end lies less than dLeast beyond the start.
+    bool ReadLengthToEnd(HzElementInputPageC& oPage, int nEndLine, double dLeast, double& dLength) const;
 
 private:
     friend class HzElementDialogC;

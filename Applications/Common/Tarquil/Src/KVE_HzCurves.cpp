@@ -193,100 +193,105 @@ bool HzCurveControllerC::GetPointLines(int nFocusId, int& nNorth, int& nEast) co
     return false;
 }
 
-bool HzCurveControllerC::ComputeElement(HzElementInputPageC& oPage, int nMethod)
+namespace {
+
+/// The lines that a method of the arc needs; none for a method that the arc does not have.
+std::vector<int> RequiredArcLines(int nMethod)
 {
-    KVEditorModelC& oModel = *GetKVEModel();
-    const GMP::Point3DC oStart = GetStartPoint();
-    const auto fnInvalid = [&](int nResult) {
-        oModel.HandleReadError(nResult, READ_ERROR::INVALID_CURVE);
-        return false;
-    };
+    using C = HzCurveControllerC;
     switch (nMethod) {
-    case MTH_Length:
-        if (!CheckFilled(oPage, {LN_Bearing, LN_Radius, LN_Length}))
-            return false;
-        break;
-    case MTH_Deflection:
-        if (!CheckFilled(oPage, {LN_Bearing, LN_Radius, LN_Deflection}))
-            return false;
-        break;
-    case MTH_EndChainage:
-        if (!CheckFilled(oPage, {LN_Bearing, LN_Radius, LN_EndChainage}))
-            return false;
-        break;
-    case MTH_EndPoint:
-        if (!CheckFilled(oPage, {LN_Radius, LN_EndNorth, LN_EndEast}))
-            return false;
-        break;
-    case MTH_Centre:
-        if (!CheckFilled(oPage, {LN_CentreNorth, LN_CentreEast, LN_EndNorth, LN_EndEast}))
-            return false;
-        break;
-    case MTH_ThreePoints:
-        if (!CheckFilled(oPage, {LN_MiddleNorth, LN_MiddleEast, LN_EndNorth, LN_EndEast}))
-            return false;
-        break;
-    default: VERIFY(false); return false;
+    case C::MTH_Length: return {LN_Bearing, LN_Radius, LN_Length};
+    case C::MTH_Deflection: return {LN_Bearing, LN_Radius, LN_Deflection};
+    case C::MTH_EndChainage: return {LN_Bearing, LN_Radius, LN_EndChainage};
+    case C::MTH_EndPoint: return {LN_Radius, LN_EndNorth, LN_EndEast};
+    case C::MTH_Centre: return {LN_CentreNorth, LN_CentreEast, LN_EndNorth, LN_EndEast};
+    case C::MTH_ThreePoints: return {LN_MiddleNorth, LN_MiddleEast, LN_EndNorth, LN_EndEast};
+    default: return {};
     }
-    auto spArc = GMP::MakeCounted<GMP::CircularArcC>();
-    GMP::StatusE eStatus = GMP::GMP_OK;
-    if (nMethod == MTH_Length || nMethod == MTH_Deflection || nMethod == MTH_EndChainage) {
-        const double dBearing = oPage.GetValueLine(LN_Bearing)->GetValue();
-        const double dRadius = oPage.GetValueLine(LN_Radius)->GetValue();
-        const bool bRight = oPage.GetLine(LN_Turn)->GetSelectedId() == TURN_Right;
-        double dAngle = 0.0;
-        if (nMethod == MTH_Deflection) {
-            dAngle = oPage.GetValueLine(LN_Deflection)->GetValue();
+}
+
+} // namespace
+
+bool HzCurveControllerC::InvalidCurve(int nResult) const
+{
+    GetKVEModel()->HandleReadError(nResult, READ_ERROR::INVALID_CURVE);
+    return false;
+}
+
+std::optional<GMP::StatusE> HzCurveControllerC::ArcFromTangent(HzElementInputPageC& oPage, int nMethod,
+                                                               GMP::CircularArcC& oArc)
+{
+    const GMP::Point3DC oStart = GetStartPoint();
+    const double dBearing = oPage.GetValueLine(LN_Bearing)->GetValue();
+    const double dRadius = oPage.GetValueLine(LN_Radius)->GetValue();
+    const bool bRight = oPage.GetLine(LN_Turn)->GetSelectedId() == TURN_Right;
+    double dAngle = 0.0;
+    if (nMethod == MTH_Deflection) {
+        dAngle = oPage.GetValueLine(LN_Deflection)->GetValue();
+    } else {
+        double dLength = 0.0;
+        if (nMethod == MTH_EndChainage) {
+            if (!ReadLengthToEnd(oPage, LN_EndChainage, TOLERANCE, dLength))
+                return std::nullopt;
         } else {
-            double dLength = 0.0;
-            if (nMethod == MTH_EndChainage) {
-                auto* poEnd = dynamic_cast<ChainageComboLineC*>(oPage.GetValueLine(LN_EndChainage));
-                dLength = poEnd->GetChainage() - GetStartChainage();
-                if (CTT::IsLessEqual(dLength, TOLERANCE)) {
-                    GUI::ShowMessage(GUI::MK_Warning, MSG_ChainageRefused, StringC(M_CHAINAGE_REFUSED));
-                    oPage.SetFocus(poEnd);
-                    return false;
-                }
-            } else {
-                dLength = oPage.GetValueLine(LN_Length)->GetValue();
-            }
-            dAngle = dLength / dRadius;
+            dLength = oPage.GetValueLine(LN_Length)->GetValue();
         }
-        // No arc of the editor exceeds a half circle.
-        if (!CTT::IsLessEqual(dAngle, PI) || !CTT::IsGreaterEqual(dAngle, 0.0) ||
-            CTT::IsLessEqual(dAngle * dRadius, TOLERANCE))
-            return fnInvalid(0);
-        const double dToCentre = MAT::WrapAngle(dBearing + (bRight ? PI / 2 : -PI / 2));
-        const GMP::Point3DC oCentre = Polar(oStart, dRadius, dToCentre);
-        const double dToEnd = MAT::WrapAngle(dToCentre + PI + (bRight ? dAngle : -dAngle));
-        const GMP::Point3DC oEnd = Polar(oCentre, dRadius, dToEnd);
-        eStatus = spArc->Create(oStart, oEnd, oCentre, bRight, TOLERANCE);
-    } else if (nMethod == MTH_EndPoint) {
+        dAngle = dLength / dRadius;
+    }
+    // No arc of the editor exceeds a half circle.
+    if (!CTT::IsLessEqual(dAngle, PI) || !CTT::IsGreaterEqual(dAngle, 0.0) ||
+        CTT::IsLessEqual(dAngle * dRadius, TOLERANCE))
+        return InvalidCurve(0), std::nullopt;
+    const double dToCentre = MAT::WrapAngle(dBearing + (bRight ? PI / 2 : -PI / 2));
+    const GMP::Point3DC oCentre = Polar(oStart, dRadius, dToCentre);
+    const double dToEnd = MAT::WrapAngle(dToCentre + PI + (bRight ? dAngle : -dAngle));
+    const GMP::Point3DC oEnd = Polar(oCentre, dRadius, dToEnd);
+    return oArc.Create(oStart, oEnd, oCentre, bRight, TOLERANCE);
+}
+
+std::optional<GMP::StatusE> HzCurveControllerC::ArcFromPoints(HzElementInputPageC& oPage, int nMethod,
+                                                              GMP::CircularArcC& oArc)
+{
+    const GMP::Point3DC oStart = GetStartPoint();
+    if (nMethod == MTH_EndPoint) {
         const GMP::Point3DC oEnd = ReadPair(oPage, LN_EndNorth, LN_EndEast);
         if (CTT::IsLessEqual(std::fabs(oStart.GetX() - oEnd.GetX()), TOLERANCE) &&
             CTT::IsLessEqual(std::fabs(oStart.GetY() - oEnd.GetY()), TOLERANCE))
-            return fnInvalid(0);
-        eStatus = spArc->Create(oStart, oEnd, oPage.GetValueLine(LN_Radius)->GetValue(),
-                                oPage.GetLine(LN_Turn)->GetSelectedId() == TURN_Right);
-    } else if (nMethod == MTH_Centre) {
+            return InvalidCurve(0), std::nullopt;
+        return oArc.Create(oStart, oEnd, oPage.GetValueLine(LN_Radius)->GetValue(),
+                           oPage.GetLine(LN_Turn)->GetSelectedId() == TURN_Right);
+    }
+    if (nMethod == MTH_Centre) {
         const GMP::Point3DC oCentre = ReadPair(oPage, LN_CentreNorth, LN_CentreEast);
         const GMP::Point3DC oEnd = ReadPair(oPage, LN_EndNorth, LN_EndEast);
         if (!CTT::IsLessEqual(std::fabs(oCentre.GetClosestDistance(oStart) - oCentre.GetClosestDistance(oEnd)),
                               TOLERANCE) ||
             !(oCentre.GetClosestDistance(oStart) > TOLERANCE))
-            return fnInvalid(0);
+            return InvalidCurve(0), std::nullopt;
         // The shorter way round the centre gives the turn.
         const double dTurn = MAT::AngleDifference(Azimuth(oCentre, oEnd), Azimuth(oCentre, oStart));
-        eStatus = spArc->Create(oStart, oEnd, oCentre, dTurn >= 0.0, TOLERANCE);
-    } else {
-        eStatus = spArc->Create(oStart, ReadPair(oPage, LN_MiddleNorth, LN_MiddleEast),
-                                ReadPair(oPage, LN_EndNorth, LN_EndEast));
+        return oArc.Create(oStart, oEnd, oCentre, dTurn >= 0.0, TOLERANCE);
     }
-    if (eStatus != GMP::GMP_OK)
-        return fnInvalid(eStatus);
+    return oArc.Create(oStart, ReadPair(oPage, LN_MiddleNorth, LN_MiddleEast),
+                       ReadPair(oPage, LN_EndNorth, LN_EndEast));
+}
+
+bool HzCurveControllerC::ComputeElement(HzElementInputPageC& oPage, int nMethod)
+{
+    const std::vector<int> anRequired = RequiredArcLines(nMethod);
+    if (!VERIFY(!anRequired.empty()) || !CheckFilled(oPage, anRequired))
+        return false;
+    auto spArc = GMP::MakeCounted<GMP::CircularArcC>();
+    const bool bFromTangent = nMethod == MTH_Length || nMethod == MTH_Deflection || nMethod == MTH_EndChainage;
+    const std::optional<GMP::StatusE> oStatus =
+        bFromTangent ? ArcFromTangent(oPage, nMethod, *spArc) : ArcFromPoints(oPage, nMethod, *spArc);
+    if (!oStatus)
+        return false;
+    if (*oStatus != GMP::GMP_OK)
+        return InvalidCurve(*oStatus);
     if (!CTT::IsLessEqual(spArc->GetCentralAngle(), PI))
-        return fnInvalid(1);
-    oModel.m_pSegmentCopy = spArc;
+        return InvalidCurve(1);
+    GetKVEModel()->m_pSegmentCopy = spArc;
     return true;
 }
 
@@ -476,13 +481,8 @@ bool HzTransitionControllerC::ComputeElement(HzElementInputPageC& oPage, int nMe
         return false;
     double dLength = GetNullValue();
     if (nMethod == MTH_EndChainage || nMethod == MTH_ParameterEnd) {
-        auto* poEnd = dynamic_cast<ChainageComboLineC*>(oPage.GetValueLine(LN_EndChainage));
-        dLength = poEnd->GetChainage() - GetStartChainage();
-        if (CTT::IsLessEqual(dLength, TOLERANCE)) {
-            GUI::ShowMessage(GUI::MK_Warning, MSG_ChainageRefused, StringC(M_CHAINAGE_REFUSED));
-            oPage.SetFocus(poEnd);
+        if (!ReadLengthToEnd(oPage, LN_EndChainage, TOLERANCE, dLength))
             return false;
-        }
     } else if (GUI::ComboLineCtrlC* poLength = oPage.GetValueLine(LN_Length)) {
         dLength = poLength->GetValue();
     }

@@ -1,5 +1,6 @@
 #include "KVE_HzElement.hpp"
 
+#include "CTT_Compare.hpp"
 #include "GMP_TransitionCurve.hpp"
 #include "GUI_Config.hpp"
 #include "GUI_Message.hpp"
@@ -266,7 +267,7 @@ void HzElementControllerC::SetupKeys(int nPage)
     SetKey(FK_ShiftF4, K_RESET, [this] { Reset(); });
 }
 
-bool HzElementControllerC::CheckFilled(HzElementInputPageC& oPage, std::initializer_list<int> anIds)
+bool HzElementControllerC::CheckFilled(HzElementInputPageC& oPage, const std::vector<int>& anIds)
 {
     for (const int nId : anIds) {
         GUI::ComboLineCtrlC* poLine = oPage.GetValueLine(nId);
@@ -278,6 +279,18 @@ bool HzElementControllerC::CheckFilled(HzElementInputPageC& oPage, std::initiali
         return false;
     }
     return true;
+}
+
+bool HzElementControllerC::ReadLengthToEnd(HzElementInputPageC& oPage, int nEndLine, double dLeast,
+                                           double& dLength) const
+{
+    auto* poEnd = dynamic_cast<ChainageComboLineC*>(oPage.GetValueLine(nEndLine));
+    dLength = poEnd->GetChainage() - GetStartChainage();
+    if (!CTT::IsLessEqual(dLength, dLeast))
+        return true;
+    GUI::ShowMessage(GUI::MK_Warning, MSG_ChainageRefused, StringC(M_CHAINAGE_REFUSED));
+    oPage.SetFocus(poEnd);
+    return false;
 }
 
 void HzElementControllerC::OnF1Pressed()

@@ -96,13 +96,8 @@ bool HzStraightControllerC::ComputeElement(HzElementInputPageC& oPage, int nMeth
             return false;
         double dLength = 0.0;
         if (nMethod == MTH_EndChainage) {
-            auto* poEnd = dynamic_cast<ChainageComboLineC*>(oPage.GetValueLine(LN_EndChainage));
-            dLength = poEnd->GetChainage() - GetStartChainage();
-            if (CTT::IsLessEqual(dLength, MIN_LENGTH)) {
-                GUI::ShowMessage(GUI::MK_Warning, MSG_ChainageRefused, StringC(M_CHAINAGE_REFUSED));
-                oPage.SetFocus(poEnd);
+            if (!ReadLengthToEnd(oPage, LN_EndChainage, MIN_LENGTH, dLength))
                 return false;
-            }
         } else {
             dLength = oPage.GetValueLine(LN_Length)->GetValue();
         }
