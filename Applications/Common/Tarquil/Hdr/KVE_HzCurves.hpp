@@ -61,6 +61,11 @@ public:
 
 private:
     bool IsPartial(const HzElementInputPageC& oPage, int nMethod) const;
+    /// What the lines start from: the copy's kind, radii and turn, or, for a new one after a curve, an exit from it.
+    struct SpiralValuesC;
+    static SpiralValuesC ReadSpiralValues(const KVEditorModelC& oModel, const GMP::TransitionCurveC* poSpiral);
+    /// The choice of entry, exit or partial, and the radius lines that it shows.
+    void AddKindLines(HzElementInputPageC& oPage, int nMethod, const SpiralValuesC& oValues);
     GMP::RefCountPtrC<GMP::TransitionCurveC> Make() const;
 
     int m_nKind;

@@ -352,88 +352,110 @@ bool HzTransitionControllerC::IsPartial(const HzElementInputPageC& oPage, int nM
     return poType != nullptr && poType->GetSelectedId() == SPI_Partial;
 }
 
-void HzTransitionControllerC::AddMethodLines(HzElementInputPageC& oPage, int nMethod)
+namespace {
+
+GUI::ComboLineCtrlC* AddRadiusLine(HzElementInputPageC& oPage, int nId, const UTL::TextC& oLabel, double dValue)
 {
-    KVEditorModelC& oModel = *GetKVEModel();
-    const auto* poSpiral = dynamic_cast<const GMP::TransitionCurveC*>(oModel.m_pSegmentCopy.get());
-    const bool bEmpty = poSpiral == nullptr || poSpiral->IsEmpty();
+    GUI::ComboLineCtrlC& oLine = oPage.AddValueLine(nId, GUI::IC_Distance, oLabel);
+    oLine.Range(TOLERANCE, MAX_VALUE);
+    oLine.SetValue(dValue);
+    return &oLine;
+}
+
+} // namespace
+
+struct HzTransitionControllerC::SpiralValuesC {
     int eType = SPI_Entry;
     double dRadius = GetNullValue();
     double dStartRadius = GetNullValue();
     double dEndRadius = GetNullValue();
     bool bClockwise = true;
-    if (!bEmpty) {
+};
+
+HzTransitionControllerC::SpiralValuesC HzTransitionControllerC::ReadSpiralValues(const KVEditorModelC& oModel,
+                                                                                 const GMP::TransitionCurveC* poSpiral)
+{
+    SpiralValuesC oValues;
+    if (poSpiral != nullptr && !poSpiral->IsEmpty()) {
         const auto eSubType = poSpiral->GetSpiralSubType();
-        bClockwise = poSpiral->IsClockwise();
-        dStartRadius = std::fabs(poSpiral->GetStartRadius());
-        dEndRadius = std::fabs(poSpiral->GetEndRadius());
+        oValues.bClockwise = poSpiral->IsClockwise();
+        oValues.dStartRadius = std::fabs(poSpiral->GetStartRadius());
+        oValues.dEndRadius = std::fabs(poSpiral->GetEndRadius());
         if (eSubType == GMP::TransitionCurveC::ST_FullEntry) {
-            dRadius = dEndRadius;
+            oValues.dRadius = oValues.dEndRadius;
         } else if (eSubType == GMP::TransitionCurveC::ST_FullExit) {
-            eType = SPI_Exit;
-            dRadius = dStartRadius;
+            oValues.eType = SPI_Exit;
+            oValues.dRadius = oValues.dStartRadius;
         } else {
-            eType = SPI_Partial;
+            oValues.eType = SPI_Partial;
         }
     } else if (oModel.m_bNewSegment && oModel.m_poSegmentListIter != nullptr) {
         // After a curve a transition leads out of it.
         const GMP::SegmentC* poBefore = oModel.m_poSegmentListIter->GetCurrentSegment();
         if (poBefore != nullptr && !IsStraightEnd(poBefore->GetEndRadius())) {
-            eType = SPI_Exit;
-            dRadius = std::fabs(poBefore->GetEndRadius());
-            dStartRadius = dRadius;
-            bClockwise = poBefore->GetEndRadius() > 0.0;
+            oValues.eType = SPI_Exit;
+            oValues.dRadius = std::fabs(poBefore->GetEndRadius());
+            oValues.dStartRadius = oValues.dRadius;
+            oValues.bClockwise = poBefore->GetEndRadius() > 0.0;
         }
     }
-    oPage.AddValueLine(LN_Bearing, GUI::IC_Direction, P_START_DIRECTION).SetValue(GetStartBearing());
-    oPage.AddChoiceLine(LN_Turn, P_TURN, Turns()).SetSelectedId(bClockwise ? TURN_Right : TURN_Left);
+    return oValues;
+}
+
+void HzTransitionControllerC::AddKindLines(HzElementInputPageC& oPage, int nMethod, const SpiralValuesC& oValues)
+{
     const bool bPartialOffered = nMethod == MTH_Length || nMethod == MTH_EndChainage;
-    const auto fnRadius = [&](int nId, const UTL::TextC& oLabel, double dValue) {
-        GUI::ComboLineCtrlC& oLine = oPage.AddValueLine(nId, GUI::IC_Distance, oLabel);
-        oLine.Range(TOLERANCE, MAX_VALUE);
-        oLine.SetValue(dValue);
-        return &oLine;
-    };
+    std::vector<GUI::ChoiceC> aTypes = {{StringC(V_ENTRY), SPI_Entry}, {StringC(V_EXIT), SPI_Exit}};
+    if (bPartialOffered && m_nKind != GT::GT_BlossSegment)
+        aTypes.push_back({StringC(P_PARTIAL), SPI_Partial});
+    GUI::ComboLineCtrlC& oType = oPage.AddChoiceLine(LN_SpiralType, P_SPIRAL_TYPE, aTypes);
+    oType.SetSelectedId(oValues.eType == SPI_Partial && !bPartialOffered ? SPI_Entry : oValues.eType);
     GUI::ComboLineCtrlC* poRadius = nullptr;
     GUI::ComboLineCtrlC* poStart = nullptr;
     GUI::ComboLineCtrlC* poEnd = nullptr;
-    if (nMethod == MTH_BetweenRadii) {
-        fnRadius(LN_StartRadius, P_START_RADIUS, dStartRadius);
-        fnRadius(LN_EndRadius, P_END_RADIUS, dEndRadius);
-    } else {
-        std::vector<GUI::ChoiceC> aTypes = {{StringC(V_ENTRY), SPI_Entry}, {StringC(V_EXIT), SPI_Exit}};
-        if (bPartialOffered && m_nKind != GT::GT_BlossSegment)
-            aTypes.push_back({StringC(P_PARTIAL), SPI_Partial});
-        GUI::ComboLineCtrlC& oType = oPage.AddChoiceLine(LN_SpiralType, P_SPIRAL_TYPE, aTypes);
-        oType.SetSelectedId(eType == SPI_Partial && !bPartialOffered ? SPI_Entry : eType);
-        if (nMethod != MTH_ParameterLength && nMethod != MTH_ParameterEnd)
-            poRadius = fnRadius(LN_Radius, P_RADIUS, dRadius);
-        if (bPartialOffered) {
-            poStart = fnRadius(LN_StartRadius, P_START_RADIUS, dStartRadius);
-            poEnd = fnRadius(LN_EndRadius, P_END_RADIUS, dEndRadius);
-        }
-        const auto fnShow = [&oPage, poRadius, poStart, poEnd] {
-            const GUI::ComboLineCtrlC* poTypeLine = oPage.GetLine(LN_SpiralType);
-            const bool bPartial = poTypeLine != nullptr && poTypeLine->GetSelectedId() == SPI_Partial;
-            if (poRadius != nullptr)
-                poRadius->SetVisible(!bPartial);
-            if (poStart != nullptr)
-                poStart->SetVisible(bPartial);
-            if (poEnd != nullptr)
-                poEnd->SetVisible(bPartial);
-        };
+    if (nMethod != MTH_ParameterLength && nMethod != MTH_ParameterEnd)
+        poRadius = AddRadiusLine(oPage, LN_Radius, P_RADIUS, oValues.dRadius);
+    if (bPartialOffered) {
+        poStart = AddRadiusLine(oPage, LN_StartRadius, P_START_RADIUS, oValues.dStartRadius);
+        poEnd = AddRadiusLine(oPage, LN_EndRadius, P_END_RADIUS, oValues.dEndRadius);
+    }
+    const auto fnShow = [&oPage, poRadius, poStart, poEnd] {
+        const GUI::ComboLineCtrlC* poTypeLine = oPage.GetLine(LN_SpiralType);
+        const bool bPartial = poTypeLine != nullptr && poTypeLine->GetSelectedId() == SPI_Partial;
+        if (poRadius != nullptr)
+            poRadius->SetVisible(!bPartial);
+        if (poStart != nullptr)
+            poStart->SetVisible(bPartial);
+        if (poEnd != nullptr)
+            poEnd->SetVisible(bPartial);
+    };
+    fnShow();
+    oType.OnChange([this, fnShow] {
         fnShow();
-        oType.OnChange([this, fnShow] {
-            fnShow();
-            SetModified();
-        });
+        SetModified();
+    });
+}
+
+void HzTransitionControllerC::AddMethodLines(HzElementInputPageC& oPage, int nMethod)
+{
+    KVEditorModelC& oModel = *GetKVEModel();
+    const auto* poSpiral = dynamic_cast<const GMP::TransitionCurveC*>(oModel.m_pSegmentCopy.get());
+    const bool bEmpty = poSpiral == nullptr || poSpiral->IsEmpty();
+    const SpiralValuesC oValues = ReadSpiralValues(oModel, poSpiral);
+    oPage.AddValueLine(LN_Bearing, GUI::IC_Direction, P_START_DIRECTION).SetValue(GetStartBearing());
+    oPage.AddChoiceLine(LN_Turn, P_TURN, Turns()).SetSelectedId(oValues.bClockwise ? TURN_Right : TURN_Left);
+    if (nMethod == MTH_BetweenRadii) {
+        AddRadiusLine(oPage, LN_StartRadius, P_START_RADIUS, oValues.dStartRadius);
+        AddRadiusLine(oPage, LN_EndRadius, P_END_RADIUS, oValues.dEndRadius);
+    } else {
+        AddKindLines(oPage, nMethod, oValues);
     }
     const double dLength = bEmpty ? GetNullValue() : poSpiral->GetLength();
     if (nMethod == MTH_ParameterLength || nMethod == MTH_ParameterEnd || nMethod == MTH_RadiusParameter) {
         GUI::ComboLineCtrlC& oParameter = oPage.AddValueLine(LN_Parameter, GUI::IC_Distance, P_PARAMETER);
         oParameter.Range(0.0, MAX_VALUE);
-        if (!bEmpty && !IsUndefined(dRadius))
-            oParameter.SetValue(std::sqrt(dRadius * dLength));
+        if (!bEmpty && !IsUndefined(oValues.dRadius))
+            oParameter.SetValue(std::sqrt(oValues.dRadius * dLength));
     }
     if (nMethod == MTH_EndChainage || nMethod == MTH_ParameterEnd) {
         ChainageComboLineC& oEndLine = oPage.AddChainageLine(LN_EndChainage, P_END_CHAINAGE);
