@@ -61,6 +61,9 @@ public:
 
 private:
     bool IsPartial(const HzElementInputPageC& oPage, int nMethod) const;
+    /// Whether the lines that the method needs are filled, the start direction last; else the message, and the
+    /// focus on the first empty one.
+    bool CheckTransitionLines(HzElementInputPageC& oPage, int nMethod, bool bPartial);
     /// What the lines start from: the copy's kind, radii and turn, or, for a new one after a curve, an exit from it.
     struct SpiralValuesC;
     static SpiralValuesC ReadSpiralValues(const KVEditorModelC& oModel, const GMP::TransitionCurveC* poSpiral);

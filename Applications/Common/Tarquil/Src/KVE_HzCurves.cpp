@@ -468,38 +468,29 @@ void HzTransitionControllerC::AddMethodLines(HzElementInputPageC& oPage, int nMe
     }
 }
 
+bool HzTransitionControllerC::CheckTransitionLines(HzElementInputPageC& oPage, int nMethod, bool bPartial)
+{
+    const auto fnRadiiFilled = [&] {
+        return bPartial ? CheckFilled(oPage, {LN_StartRadius, LN_EndRadius}) : CheckFilled(oPage, {LN_Radius});
+    };
+    bool bFilled = false;
+    switch (nMethod) {
+    case MTH_Length:
+    case MTH_BetweenRadii: bFilled = fnRadiiFilled() && CheckFilled(oPage, {LN_Length}); break;
+    case MTH_EndChainage: bFilled = fnRadiiFilled() && CheckFilled(oPage, {LN_EndChainage}); break;
+    case MTH_ParameterLength: bFilled = CheckFilled(oPage, {LN_Parameter, LN_Length}); break;
+    case MTH_ParameterEnd: bFilled = CheckFilled(oPage, {LN_Parameter, LN_EndChainage}); break;
+    case MTH_RadiusParameter: bFilled = CheckFilled(oPage, {LN_Radius, LN_Parameter}); break;
+    default: VERIFY(false); return false;
+    }
+    return bFilled && CheckFilled(oPage, {LN_Bearing});
+}
+
 bool HzTransitionControllerC::ComputeElement(HzElementInputPageC& oPage, int nMethod)
 {
     KVEditorModelC& oModel = *GetKVEModel();
     const bool bPartial = IsPartial(oPage, nMethod);
-    const auto fnRadiiFilled = [&] {
-        return bPartial ? CheckFilled(oPage, {LN_StartRadius, LN_EndRadius}) : CheckFilled(oPage, {LN_Radius});
-    };
-    switch (nMethod) {
-    case MTH_Length:
-    case MTH_BetweenRadii:
-        if (!fnRadiiFilled() || !CheckFilled(oPage, {LN_Length}))
-            return false;
-        break;
-    case MTH_EndChainage:
-        if (!fnRadiiFilled() || !CheckFilled(oPage, {LN_EndChainage}))
-            return false;
-        break;
-    case MTH_ParameterLength:
-        if (!CheckFilled(oPage, {LN_Parameter, LN_Length}))
-            return false;
-        break;
-    case MTH_ParameterEnd:
-        if (!CheckFilled(oPage, {LN_Parameter, LN_EndChainage}))
-            return false;
-        break;
-    case MTH_RadiusParameter:
-        if (!CheckFilled(oPage, {LN_Radius, LN_Parameter}))
-            return false;
-        break;
-    default: VERIFY(false); return false;
-    }
-    if (!CheckFilled(oPage, {LN_Bearing}))
+    if (!CheckTransitionLines(oPage, nMethod, bPartial))
         return false;
     double dLength = GetNullValue();
     if (nMethod == MTH_EndChainage || nMethod == MTH_ParameterEnd) {
