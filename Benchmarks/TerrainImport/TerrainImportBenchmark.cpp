@@ -4,8 +4,11 @@
 #include "LandXmlToKbz_Converter.hpp"
 #include "TST_Folders.hpp"
 #include "UTL_Format.hpp"
+#include "XML_Controller.hpp"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 
@@ -93,5 +96,81 @@ BENCHMARK(Import<MakeXmlFaces, ImportXml, JobT::JSK_Terrain>)->Apply([](auto* p)
 BENCHMARK(Import<MakeXmlPoints, ImportXml, JobT::JSK_Survey>)->Apply([](auto* p) {
     AtTwoSizes(p, "XmlPoints", 100000);
 });
+
+double GetPeakMegabytes()
+{
+    rusage oUsage;
+    getrusage(RUSAGE_SELF, &oUsage);
+    return static_cast<double>(oUsage.ru_maxrss) / 1024.0;
+}
+
+/// The points of the file in one import, with by how much it raised the program's greatest use of memory.
+void XmlPointsOnce(benchmark::State& oState)
+{
+    const TST::DataDirectoryC oData;
+    const StringC strPath = oData.Put("Local/Data/input", MakeXmlPoints(static_cast<int>(oState.range())));
+    const double dPeakBefore = GetPeakMegabytes();
+    for (auto _ : oState)
+        ImportXml(strPath, ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({"Once", JobT::JSK_Survey})));
+    oState.counters["peak_growth_MB"] = GetPeakMegabytes() - dPeakBefore;
+}
+BENCHMARK(XmlPointsOnce)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void Run(sqlite3* poDb, const char* szSql)
+{
+    if (sqlite3_exec(poDb, szSql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(poDb));
+}
+
+/// The least that the import of points must do: read the file through the XML layer, and put its rows into a new
+/// job of the same schema, its indexes and triggers included, in one transaction of prepared statements.
+void XmlPointsFloor(benchmark::State& oState)
+{
+    const TST::DataDirectoryC oData;
+    const auto nPoints = static_cast<int>(oState.range());
+    const StringC strPath = oData.Put("Local/Data/input", MakeXmlPoints(nPoints));
+    int nJob = 0;
+    for (auto _ : oState) {
+        XML::ControllerC(strPath).GetRoot()->Process();
+        const StringC strJob =
+            ODM::DbConnectionC(CPI::MD_Local).Create({std::to_string(++nJob), JobT::JSK_Survey}).strPath;
+        sqlite3* poDb = nullptr;
+        sqlite3_open(strJob.Utf8().c_str(), &poDb);
+        Run(poDb, "PRAGMA synchronous = FULL; BEGIN");
+        sqlite3_stmt* poRecord = nullptr;
+        sqlite3_stmt* poPoint = nullptr;
+        sqlite3_prepare_v2(poDb, "INSERT INTO records (id, kind) VALUES (?, 2)", -1, &poRecord, nullptr);
+        sqlite3_prepare_v2(poDb,
+                           "INSERT INTO point_records (id, name, name_key, east, north, height, class, source, flags, "
+                           "time, information, system, datum, height_kind, stored_north, stored_east, stored_height, "
+                           "subclass) VALUES (?, ?, ?, ?, ?, 10.5, 15, 2, 0, 61403.0, '', 3, 1, 2, ?, ?, 10.5, 0)",
+                           -1, &poPoint, nullptr);
+        for (int n = 0; n < nPoints; ++n) {
+            const std::string strName = "P" + std::to_string(n);
+            const double dEast = n % ROW + 0.25;
+            const double dNorth = n / ROW + 0.125;
+            sqlite3_bind_int(poRecord, 1, n + 1);
+            sqlite3_step(poRecord);
+            sqlite3_reset(poRecord);
+            sqlite3_bind_int(poPoint, 1, n + 1);
+            sqlite3_bind_text(poPoint, 2, strName.c_str(), -1, SQLITE_TRANSIENT);
+            // As the job orders names: the digits after their count.
+            const std::string strDigits = std::to_string(n);
+            const std::string strKey = UTL::Format("P%02d%s\t%s", strDigits.size(), strDigits, strName).Utf8();
+            sqlite3_bind_text(poPoint, 3, strKey.c_str(), -1, SQLITE_TRANSIENT);
+            for (const auto& [nParameter, dValue] : {std::pair{4, dEast}, {5, dNorth}, {6, dNorth}, {7, dEast}})
+                sqlite3_bind_double(poPoint, nParameter, dValue);
+            if (sqlite3_step(poPoint) != SQLITE_DONE)
+                oState.SkipWithError(sqlite3_errmsg(poDb));
+            sqlite3_reset(poPoint);
+        }
+        sqlite3_finalize(poRecord);
+        sqlite3_finalize(poPoint);
+        Run(poDb, "COMMIT");
+        sqlite3_close(poDb);
+    }
+}
+BENCHMARK(XmlPointsFloor)->Apply([](auto* p) { AtTwoSizes(p, "XmlPointsFloor", 100000); });
+BENCHMARK(XmlPointsFloor)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
