@@ -170,6 +170,16 @@ void XmlPointsFloor(benchmark::State& oState)
         sqlite3_close(poDb);
     }
 }
+/// The floor's first half alone: the file read through the XML layer.
+void XmlPointsRead(benchmark::State& oState)
+{
+    const TST::DataDirectoryC oData;
+    const StringC strPath = oData.Put("Local/Data/input", MakeXmlPoints(static_cast<int>(oState.range())));
+    for (auto _ : oState)
+        XML::ControllerC(strPath).GetRoot()->Process();
+}
+BENCHMARK(XmlPointsRead)->Arg(100'000)->Arg(1'000'000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(XmlPointsFloor)->Apply([](auto* p) { AtTwoSizes(p, "XmlPointsFloor", 100000); });
 BENCHMARK(XmlPointsFloor)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
