@@ -2,6 +2,7 @@
 
 #include "GUI_Tabs.hpp"
 #include "Map/QAF_MapDialog.hpp"
+#include "Measure/QAF_QuickCode.hpp"
 #include "Measure/QAF_SurveyMap.hpp"
 #include "REF_Application.hpp"
 #include "REF_Survey.hpp"
@@ -56,7 +57,7 @@ protected:
     void OnClose(int nExitCode) override;
     void OnCtrlEvent(int nEvent, int nCtrlId) override;
     void OnFocusChanged(int nCtrlId) override;
-    /// The trigger measures, as F1 does.
+    /// The trigger measures, as F1 does; typing chooses a code of the job by its quick code.
     bool OnKey(const GUI::InputC& oInput) override;
 
     /// The reflector or antenna line.
@@ -68,9 +69,11 @@ protected:
 private:
     void LayoutPage();
     void OnConfigChanged(int nItem);
+    bool OnTyped(const StringC& strTyped);
 
     SurveyControllerC& m_oController;
     SurveyModelC& m_oSurvey;
+    QAF::QuickCodeProcessorC m_oQuickCode;
     bool m_bEditingHeight = false;
     UTL::TimerC m_oWarningTimer;
     OBS::ObserverC m_oConfigObserver{[this](int nItem, int) { OnConfigChanged(nItem); }};
@@ -123,6 +126,8 @@ public:
     virtual void RefreshMeasurement() = 0;
     /// What F1 does: the trigger key of the survey page does the same.
     virtual void OnTrigger() = 0;
+    /// A quick code was typed: a point or line code measures the next point, which gets it; a free code is recorded.
+    void OnQuickCode();
 
 protected:
     void OnInitialize() override;

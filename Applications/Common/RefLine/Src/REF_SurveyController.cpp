@@ -1,5 +1,6 @@
 #include "REF_SurveyController.hpp"
 
+#include "GUI_FrontEnd.hpp"
 #include "GUI_Message.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "Map/QAF_GraphicsLayer.hpp"
@@ -58,7 +59,7 @@ QAF::SurveyModelC* SurveyModelC::GetSensorSurveyModel()
 // The survey page
 
 SurveyPageDialogC::SurveyPageDialogC(SurveyControllerC& oController, SurveyModelC& oSurvey)
-    : m_oController(oController), m_oSurvey(oSurvey),
+    : m_oController(oController), m_oSurvey(oSurvey), m_oQuickCode(*oSurvey.GetSensorSurveyModel()),
       m_oWarningTimer([] { GUI::ShowStatus(StringC(M_OUTSIDE_TERRAIN)); })
 {
     SetHelpId(HLP_Survey);
@@ -99,6 +100,7 @@ void SurveyPageDialogC::LayoutPage()
 
 void SurveyPageDialogC::OnShow()
 {
+    m_oQuickCode.Activate();
     if (const ConfigModelC* poConfig = GetConfig(*m_oSurvey.GetRefLineModel()))
         m_oConfigObserver.Attach(poConfig->GetSubject());
 }
@@ -119,10 +121,25 @@ void SurveyPageDialogC::OnConfigChanged(int nItem)
 
 bool SurveyPageDialogC::OnKey(const GUI::InputC& oInput)
 {
+    if (oInput.eKind == GUI::InputC::IK_Type)
+        return OnTyped(oInput.strText);
     if (!QAF::IsTriggerKey(oInput, *this))
         return false;
     m_oController.OnTrigger();
     return true;
+}
+
+bool SurveyPageDialogC::OnTyped(const StringC& strTyped)
+{
+    if (!m_oQuickCode.IsReady())
+        return false;
+    bool bGoOn = true;
+    for (int nIndex = 0; nIndex < strTyped.GetLength(); ++nIndex)
+        if (m_oQuickCode.OnKey(strTyped.Mid(nIndex, 1), bGoOn)) {
+            m_oController.OnQuickCode();
+            return true;
+        }
+    return !bGoOn;
 }
 
 void SurveyPageDialogC::OnFocusChanged(int nCtrlId)
@@ -314,6 +331,21 @@ void SurveyControllerC::UpdateDisplay()
 bool SurveyControllerC::StoreResult(const ODM::PointRefC& oPoint, const GMP::Point3DC& oMeasured)
 {
     return m_oComputation.StoreSurveyResult(oPoint, oMeasured);
+}
+
+void SurveyControllerC::OnQuickCode()
+{
+    QAF::SurveyModelC* poSurveyModel = m_oSurvey.GetSensorSurveyModel();
+    const QAF::QuickCodeC* poQuickCode = poSurveyModel ? poSurveyModel->GetQuickCode() : nullptr;
+    if (!poQuickCode)
+        return;
+    const QAF::QuickCodeC oQuickCode = *poQuickCode;
+    if (oQuickCode.eKind == QAF::QuickCodeC::QK_PointCode || oQuickCode.eKind == QAF::QuickCodeC::QK_LineCode) {
+        OnTrigger();
+        return;
+    }
+    poSurveyModel->SetQuickCode(std::nullopt);
+    QAF::RunFreeCodeCommand(*poSurveyModel, oQuickCode);
 }
 
 void SurveyControllerC::OpenConfig()
