@@ -1,6 +1,8 @@
 #include "AppBaseFixture.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
+#include "Measure/QAF_BullsEyeDrawCtrl.hpp"
 #include "REF_ConfigModel.hpp"
+#include "REF_LineStakeout.hpp"
 #include "REF_Records.hpp"
 #include "REF_StakeoutController.hpp"
 #include "REF_Texts.hpp"
@@ -98,6 +100,73 @@ TEST_F(StakeoutTest, StakesAChainageAndOffsetAndMeasuresAgainstIt)
     m_poModel->SetLineReversed(true);
     Define(30, 2);
     ExpectTarget(1040.4, 2057.2, 101.4);
+}
+
+// The pole 0.030 beyond the place along the line and 0.010 to its right, on the line in either direction: the
+// bull's-eye along the line says back and left, and its zone and band are those of the line's checks.
+TEST_F(StakeoutTest, TheBullsEyeAlongTheLineShowsTheLinesDifferencesAndLimits)
+{
+    const GMP::Point3DC oMeasured(1012.626, 2021.818, 100.450);
+    const auto fnGuide = [&](bool bReversed) {
+        m_poModel->SetLineReversed(bReversed);
+        // The same place seen from the other end: 75 along, 3 to the right.
+        Define(bReversed ? 75 : 25, bReversed ? 3 : -3);
+        Measure(oMeasured);
+        auto poBullsEye = std::make_unique<QAF::BullsEyeDrawCtrlC>();
+        poBullsEye->SetDesignPoint(m_oController.m_oTarget);
+        poBullsEye->SetMeasuredPosition(oMeasured);
+        AdjustLineBullsEye(*poBullsEye, *m_poModel, m_oController.m_oStake, GetActiveLine(*m_poModel));
+        return poBullsEye;
+    };
+    for (const bool bReversed : {false, true}) {
+        SCOPED_TRACE(bReversed ? "reversed" : "as stored");
+        const auto poBullsEye = fnGuide(bReversed);
+        EXPECT_EQ(poBullsEye->GetOrientation(), QAF::GuidanceC::OR_Alignment);
+        EXPECT_NEAR(poBullsEye->GetOrientationBearing(), std::atan2(60.0, 80.0), 1e-9);
+        EXPECT_NEAR(poBullsEye->GetDifferences().dInOut, -0.030, 1e-9);
+        EXPECT_NEAR(poBullsEye->GetDifferences().dLeftRight, -0.010, 1e-9);
+    }
+    m_poModel->SetLineReversed(false);
+
+    // Which zone and band each check draws: the box of 0.02 along and across misses 0.030 along, 0.031 takes it;
+    // the circle of the position limit holds the 0.0316 of the pole; the band of 0.02 misses the 0.050 of fill.
+    struct CaseC {
+        bool bCheck;
+        int eType;
+        double dChainageLimit;
+        bool bInPlan;
+        bool bBand;
+    };
+    for (const CaseC& oCase : {CaseC{true, ConfigModelC::QC_ChainageOffsetHeight, 0.02, false, true},
+                               CaseC{true, ConfigModelC::QC_ChainageOffset, 0.031, true, false},
+                               CaseC{true, ConfigModelC::QC_Position, 0.02, true, false},
+                               CaseC{true, ConfigModelC::QC_Height, 1.0, false, true},
+                               CaseC{false, ConfigModelC::QC_ChainageOffsetHeight, 1.0, false, false}}) {
+        SCOPED_TRACE(oCase.eType);
+        m_poConfig->SetQualityCheck(oCase.bCheck);
+        m_poConfig->SetQualityCheckType(oCase.eType);
+        m_poConfig->m_dChainageLimit = oCase.dChainageLimit;
+        m_poConfig->m_dPositionLimit = 0.032;
+        EXPECT_EQ(fnGuide(false)->IsInPlanTolerance(), oCase.bInPlan);
+        // The band of 0.02 misses the fill of 0.050, one of 0.06 takes it; without a band nothing is within.
+        EXPECT_FALSE(fnGuide(false)->IsInHeightTolerance());
+        m_poConfig->m_dHeightLimit = 0.06;
+        EXPECT_EQ(fnGuide(false)->IsInHeightTolerance(), oCase.bBand);
+        m_poConfig->m_dHeightLimit = 0.02;
+    }
+
+    // An unknown difference lies beyond every box.
+    m_poConfig->SetQualityCheck(true);
+    m_poConfig->SetQualityCheckType(ConfigModelC::QC_ChainageOffset);
+    m_poConfig->m_dChainageLimit = 1.0;
+    Define(25, -3);
+    Measure(GMP::Point3DC());
+    auto poBullsEye = std::make_unique<QAF::BullsEyeDrawCtrlC>();
+    poBullsEye->SetDesignPoint(m_oController.m_oTarget);
+    poBullsEye->SetMeasuredPosition(oMeasured);
+    AdjustLineBullsEye(*poBullsEye, *m_poModel, m_oController.m_oStake, {});
+    EXPECT_FALSE(poBullsEye->IsInPlanTolerance());
+    EXPECT_NE(poBullsEye->GetOrientation(), QAF::GuidanceC::OR_Alignment);
 }
 
 TEST_F(StakeoutTest, TheCheckListsOnlyWhatItChecksAndTheStoreWritesBothSigns)
