@@ -227,6 +227,10 @@ protected:
     void OnCoordinateOrderChanged() override;
 
 private:
+    /// The curve lines of a base kind into the row; false for a kind that the Kind line does not offer.
+    bool TakeCurveLines(PIRowDataC& oRow, PIElementTypeE eBase, PIMethodE eMethod);
+    /// A transition's length or parameter on the way in or out, as the method takes it.
+    void TakeTransition(PIRowDataC& oRow, bool bIn, PIMethodE eMethod);
     void SetupLines();
     void ShowValues();
     void TakeAllOff();

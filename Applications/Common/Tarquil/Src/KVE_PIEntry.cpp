@@ -549,6 +549,63 @@ void PIDialogC::TakePosition(const GMP::Point3DC& oPosition)
     SetValueChanged(true);
 }
 
+void PIDialogC::TakeTransition(PIRowDataC& oRow, bool bIn, PIMethodE eMethod)
+{
+    const bool bParams = eMethod == PIM_RadiusParam || eMethod == PIM_RadiusParams;
+    if (bParams)
+        (bIn ? oRow.m_dParamIn : oRow.m_dParamOut) = Line(bIn ? LN_ParamIn : LN_ParamOut).GetValue();
+    else
+        (bIn ? oRow.m_dLengthIn : oRow.m_dLengthOut) = Line(bIn ? LN_LengthIn : LN_LengthOut).GetValue();
+}
+
+bool PIDialogC::TakeCurveLines(PIRowDataC& oRow, PIElementTypeE eBase, PIMethodE eMethod)
+{
+    switch (eBase) {
+    case PIE_None: oRow.m_eType = PIE_None; return true;
+    case PIE_Curve:
+        oRow.m_dRadius = Line(LN_Radius).GetValue();
+        oRow.m_eMethod = PIM_Radius;
+        oRow.m_eType = PIE_Curve;
+        DefaultMethod(PIE_Curve) = PIM_Radius;
+        return true;
+    case PIE_Clothoid:
+        if (IsPartial()) {
+            oRow.m_bPartial = true;
+            oRow.m_dStartRadius = Line(LN_StartRadius).GetValue();
+            oRow.m_dEndRadius = Line(LN_EndRadius).GetValue();
+            // From the larger radius to the smaller one the transition tightens: an entry.
+            oRow.m_bEntry = CTT::IsGreaterEqual(oRow.m_dStartRadius, oRow.m_dEndRadius);
+            (oRow.m_bEntry ? oRow.m_dLengthIn : oRow.m_dLengthOut) = Line(LN_PartialLength).GetValue();
+            oRow.m_eMethod = PIM_RadiusLength;
+            return true;
+        }
+        oRow.m_dRadius = Line(LN_Radius).GetValue();
+        oRow.m_bEntry = Line(LN_Side).GetSelectedId() == SD_Entry;
+        TakeTransition(oRow, oRow.m_bEntry, eMethod);
+        oRow.m_eMethod = eMethod;
+        return true;
+    case PIE_CurveClothoid:
+        oRow.m_dRadius = Line(LN_Radius).GetValue();
+        TakeTransition(oRow, false, eMethod);
+        oRow.m_eMethod = eMethod;
+        return true;
+    case PIE_ClothoidCurve:
+        oRow.m_bEntry = true;
+        oRow.m_dRadius = Line(LN_Radius).GetValue();
+        TakeTransition(oRow, true, eMethod);
+        oRow.m_eMethod = eMethod;
+        return true;
+    case PIE_ClothoidClothoid:
+    case PIE_ClothoidCurveClothoid:
+        oRow.m_dRadius = Line(LN_Radius).GetValue();
+        TakeTransition(oRow, true, eMethod);
+        TakeTransition(oRow, false, eMethod);
+        oRow.m_eMethod = eMethod;
+        return true;
+    default: VERIFY(false); return false;
+    }
+}
+
 bool PIDialogC::OnOk()
 {
     KVEditorModelC& oModel = *GetKVEModel();
@@ -571,64 +628,8 @@ bool PIDialogC::OnOk()
     }
     poRow->m_dNorth = Line(LN_Northing).GetValue();
     poRow->m_dEast = Line(LN_Easting).GetValue();
-    const auto eMethod = static_cast<PIMethodE>(Line(LN_Method).GetSelectedId());
-    const bool bParams = eMethod == PIM_RadiusParam || eMethod == PIM_RadiusParams;
-    const auto fnIn = [&] {
-        if (bParams)
-            poRow->m_dParamIn = Line(LN_ParamIn).GetValue();
-        else
-            poRow->m_dLengthIn = Line(LN_LengthIn).GetValue();
-    };
-    const auto fnOut = [&] {
-        if (bParams)
-            poRow->m_dParamOut = Line(LN_ParamOut).GetValue();
-        else
-            poRow->m_dLengthOut = Line(LN_LengthOut).GetValue();
-    };
-    switch (eBase) {
-    case PIE_None: poRow->m_eType = PIE_None; break;
-    case PIE_Curve:
-        poRow->m_dRadius = Line(LN_Radius).GetValue();
-        poRow->m_eMethod = PIM_Radius;
-        poRow->m_eType = PIE_Curve;
-        DefaultMethod(PIE_Curve) = PIM_Radius;
-        break;
-    case PIE_Clothoid:
-        if (IsPartial()) {
-            poRow->m_bPartial = true;
-            poRow->m_dStartRadius = Line(LN_StartRadius).GetValue();
-            poRow->m_dEndRadius = Line(LN_EndRadius).GetValue();
-            // From the larger radius to the smaller one the transition tightens: an entry.
-            poRow->m_bEntry = CTT::IsGreaterEqual(poRow->m_dStartRadius, poRow->m_dEndRadius);
-            (poRow->m_bEntry ? poRow->m_dLengthIn : poRow->m_dLengthOut) = Line(LN_PartialLength).GetValue();
-            poRow->m_eMethod = PIM_RadiusLength;
-        } else {
-            poRow->m_dRadius = Line(LN_Radius).GetValue();
-            poRow->m_bEntry = Line(LN_Side).GetSelectedId() == SD_Entry;
-            poRow->m_bEntry ? fnIn() : fnOut();
-            poRow->m_eMethod = eMethod;
-        }
-        break;
-    case PIE_CurveClothoid:
-        poRow->m_dRadius = Line(LN_Radius).GetValue();
-        fnOut();
-        poRow->m_eMethod = eMethod;
-        break;
-    case PIE_ClothoidCurve:
-        poRow->m_bEntry = true;
-        poRow->m_dRadius = Line(LN_Radius).GetValue();
-        fnIn();
-        poRow->m_eMethod = eMethod;
-        break;
-    case PIE_ClothoidClothoid:
-    case PIE_ClothoidCurveClothoid:
-        poRow->m_dRadius = Line(LN_Radius).GetValue();
-        fnIn();
-        fnOut();
-        poRow->m_eMethod = eMethod;
-        break;
-    default: VERIFY(false); return false;
-    }
+    if (!TakeCurveLines(*poRow, eBase, static_cast<PIMethodE>(Line(LN_Method).GetSelectedId())))
+        return false;
     if (eBase != PIE_None && eBase != PIE_Curve) {
         poRow->m_eType = GetStoredKind(eBase, nTransition);
         DefaultMethod(poRow->m_eType) = poRow->m_eMethod;
