@@ -2,6 +2,7 @@
 #include "KVE_PIEditor.hpp"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace KVE {
 namespace {
@@ -70,6 +71,18 @@ TEST_F(PIListCells, CurvesShowTheValuesOfTheirMethod)
     oCells = Fill(oRow, false);
     EXPECT_EQ(oCells.GetItemText(C::COL_LengthIn), "----");
     EXPECT_EQ(oCells.GetItemText(C::COL_ParamOut), "122.474487");
+
+    // A clothoid and an arc by radius and parameter show the parameter on the clothoid's side alone.
+    for (const auto& [eType, nShown, nEmpty] : {std::tuple{PIE_ClothoidCurve, C::COL_ParamIn, C::COL_ParamOut},
+                                                std::tuple{PIE_CurveClothoid, C::COL_ParamOut, C::COL_ParamIn}}) {
+        oRow.m_eType = eType;
+        oRow.m_eMethod = PIM_RadiusParam;
+        oCells = Fill(oRow, false);
+        EXPECT_EQ(oCells.GetItemText(C::COL_Radius), "300.000") << eType;
+        EXPECT_EQ(oCells.GetItemText(nShown), eType == PIE_ClothoidCurve ? "134.164079" : "122.474487") << eType;
+        EXPECT_EQ(oCells.GetItemText(nEmpty), "----") << eType;
+        EXPECT_EQ(oCells.GetItemText(C::COL_LengthIn), "----") << eType;
+    }
 
     // A partial transition shows its radii and its one length.
     PIRowDataC oPartial;

@@ -65,6 +65,87 @@ void FillVertical(const PIRowDataC& oRow, double dKFactor, GUI::RowC& oCells)
     }
 }
 
+/// The transition cells of a plan row, each written from the row's value.
+struct TransitionCellsC {
+    const PIRowDataC& oRow;
+    GUI::RowC& oCells;
+
+    void Radius() const { oCells.SetItemText(C::COL_Radius, Length(oRow.m_dRadius)); }
+    void In() const { oCells.SetItemText(C::COL_LengthIn, Length(oRow.m_dLengthIn)); }
+    void Out() const { oCells.SetItemText(C::COL_LengthOut, Length(oRow.m_dLengthOut)); }
+    void ParamIn() const { oCells.SetItemText(C::COL_ParamIn, Parameter(oRow.m_dParamIn)); }
+    void ParamOut() const { oCells.SetItemText(C::COL_ParamOut, Parameter(oRow.m_dParamOut)); }
+    void LengthOf(bool bIn) const { bIn ? In() : Out(); }
+    void ParamOf(bool bIn) const { bIn ? ParamIn() : ParamOut(); }
+};
+
+void FillSingleTransition(const TransitionCellsC& oFill)
+{
+    const PIRowDataC& oRow = oFill.oRow;
+    const bool bEntry = oRow.m_bEntry;
+    if (oRow.m_bPartial) {
+        oFill.oCells.SetItemText(C::COL_StartRadius, Length(oRow.m_dStartRadius));
+        oFill.oCells.SetItemText(C::COL_EndRadius, Length(oRow.m_dEndRadius));
+        oFill.LengthOf(bEntry);
+        return;
+    }
+    const PIMethodE eMethod = oRow.m_eMethod;
+    if (eMethod == PIM_RadiusParam || eMethod == PIM_LengthParam)
+        VERIFY(KVE::PIE_Clothoid == oRow.m_eType);
+    switch (eMethod) {
+    case PIM_Unknown:
+        oFill.Radius();
+        oFill.LengthOf(bEntry);
+        if (oRow.m_eType == PIE_Clothoid)
+            oFill.ParamOf(bEntry);
+        break;
+    case PIM_RadiusLength:
+        oFill.Radius();
+        oFill.LengthOf(bEntry);
+        break;
+    case PIM_RadiusParam:
+        oFill.Radius();
+        oFill.ParamOf(bEntry);
+        break;
+    case PIM_LengthParam:
+        oFill.LengthOf(bEntry);
+        oFill.ParamOf(bEntry);
+        break;
+    default: break;
+    }
+}
+
+/// A transition with an arc, on the way in or out, or two transitions.
+void FillTransitionGroup(const TransitionCellsC& oFill)
+{
+    const PIElementTypeE eType = oFill.oRow.m_eType;
+    const PIMethodE eMethod = oFill.oRow.m_eMethod;
+    const bool bEntryCurve = IsEntryAndCurve(eType);
+    if (bEntryCurve || IsCurveAndExit(eType)) {
+        const bool bClothoid = eType == PIE_ClothoidCurve || eType == PIE_CurveClothoid;
+        if (eMethod == PIM_Unknown || eMethod == PIM_RadiusLength || eMethod == PIM_RadiusParam)
+            oFill.Radius();
+        if (eMethod == PIM_Unknown || eMethod == PIM_RadiusLength)
+            oFill.LengthOf(bEntryCurve);
+        if (bClothoid && (eMethod == PIM_Unknown || eMethod == PIM_RadiusParam))
+            oFill.ParamOf(bEntryCurve);
+        return;
+    }
+    if (!IsTwoTransitions(eType))
+        return;
+    const bool bClothoid = eType == PIE_ClothoidClothoid || eType == PIE_ClothoidCurveClothoid;
+    if (eMethod == PIM_Unknown || eMethod == PIM_RadiusLengths || eMethod == PIM_RadiusParams)
+        oFill.Radius();
+    if (eMethod == PIM_Unknown || eMethod == PIM_RadiusLengths) {
+        oFill.In();
+        oFill.Out();
+    }
+    if (bClothoid && (eMethod == PIM_Unknown || eMethod == PIM_RadiusParams)) {
+        oFill.ParamIn();
+        oFill.ParamOut();
+    }
+}
+
 void FillHorizontal(const PIRowDataC& oRow, GUI::RowC& oCells)
 {
     oCells.SetItemText(C::COL_East, Length(oRow.m_dEast));
@@ -72,78 +153,13 @@ void FillHorizontal(const PIRowDataC& oRow, GUI::RowC& oCells)
     for (const int nColumn : {C::COL_Radius, C::COL_LengthIn, C::COL_LengthOut, C::COL_ParamIn, C::COL_ParamOut,
                               C::COL_StartRadius, C::COL_EndRadius})
         oCells.SetItemText(nColumn, NO_VALUE);
-    const PIElementTypeE eType = oRow.m_eType;
-    const PIMethodE eMethod = oRow.m_eMethod;
-    const auto fnRadius = [&] { oCells.SetItemText(C::COL_Radius, Length(oRow.m_dRadius)); };
-    const auto fnIn = [&] { oCells.SetItemText(C::COL_LengthIn, Length(oRow.m_dLengthIn)); };
-    const auto fnOut = [&] { oCells.SetItemText(C::COL_LengthOut, Length(oRow.m_dLengthOut)); };
-    const auto fnParamIn = [&] { oCells.SetItemText(C::COL_ParamIn, Parameter(oRow.m_dParamIn)); };
-    const auto fnParamOut = [&] { oCells.SetItemText(C::COL_ParamOut, Parameter(oRow.m_dParamOut)); };
-    if (eType == PIE_Curve) {
-        fnRadius();
-        return;
-    }
-    if (IsSingleTransition(eType)) {
-        const bool bEntry = oRow.m_bEntry;
-        if (oRow.m_bPartial) {
-            oCells.SetItemText(C::COL_StartRadius, Length(oRow.m_dStartRadius));
-            oCells.SetItemText(C::COL_EndRadius, Length(oRow.m_dEndRadius));
-            bEntry ? fnIn() : fnOut();
-            return;
-        }
-        const auto fnLength = [&] { bEntry ? fnIn() : fnOut(); };
-        const auto fnParam = [&] { bEntry ? fnParamIn() : fnParamOut(); };
-        if (eMethod == PIM_RadiusParam || eMethod == PIM_LengthParam)
-            VERIFY(KVE::PIE_Clothoid == oRow.m_eType);
-        switch (eMethod) {
-        case PIM_Unknown:
-            fnRadius();
-            fnLength();
-            if (eType == PIE_Clothoid)
-                fnParam();
-            break;
-        case PIM_RadiusLength:
-            fnRadius();
-            fnLength();
-            break;
-        case PIM_RadiusParam:
-            fnRadius();
-            fnParam();
-            break;
-        case PIM_LengthParam:
-            fnLength();
-            fnParam();
-            break;
-        default: break;
-        }
-        return;
-    }
-    const bool bEntryCurve = IsEntryAndCurve(eType);
-    if (bEntryCurve || IsCurveAndExit(eType)) {
-        const bool bClothoid = eType == PIE_ClothoidCurve || eType == PIE_CurveClothoid;
-        const auto fnLength = [&] { bEntryCurve ? fnIn() : fnOut(); };
-        const auto fnParam = [&] { bEntryCurve ? fnParamIn() : fnParamOut(); };
-        if (eMethod == PIM_Unknown || eMethod == PIM_RadiusLength || eMethod == PIM_RadiusParam)
-            fnRadius();
-        if (eMethod == PIM_Unknown || eMethod == PIM_RadiusLength)
-            fnLength();
-        if (bClothoid && (eMethod == PIM_Unknown || eMethod == PIM_RadiusParam))
-            fnParam();
-        return;
-    }
-    if (IsTwoTransitions(eType)) {
-        const bool bClothoid = eType == PIE_ClothoidClothoid || eType == PIE_ClothoidCurveClothoid;
-        if (eMethod == PIM_Unknown || eMethod == PIM_RadiusLengths || eMethod == PIM_RadiusParams)
-            fnRadius();
-        if (eMethod == PIM_Unknown || eMethod == PIM_RadiusLengths) {
-            fnIn();
-            fnOut();
-        }
-        if (bClothoid && (eMethod == PIM_Unknown || eMethod == PIM_RadiusParams)) {
-            fnParamIn();
-            fnParamOut();
-        }
-    }
+    const TransitionCellsC oFill{oRow, oCells};
+    if (oRow.m_eType == PIE_Curve)
+        oFill.Radius();
+    else if (IsSingleTransition(oRow.m_eType))
+        FillSingleTransition(oFill);
+    else
+        FillTransitionGroup(oFill);
 }
 
 } // namespace
