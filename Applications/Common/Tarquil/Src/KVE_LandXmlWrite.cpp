@@ -233,10 +233,8 @@ StringC TimeOfDay(const UTL::DateTimeC& oNow)
     return UTL::Format("%02d:%02d:%02d", oNow.nHour, oNow.nMinute, oNow.nSecond);
 }
 
-} // namespace
-
-XML::DocObjectRefT BuildDocument(XMLManagerC& oManager, const KVEditorModelC& oModel, bool bOmitProfile,
-                                 bool bOmitCrossSections)
+/// The root with its attributes, the application that wrote the file, the project and the units.
+NodeT WriteRoot(XMLManagerC& oManager, const KVEditorModelC& oModel)
 {
     const UTL::DateTimeC oNow = UTL::DateTimeC::FromTimeStamp(UTL::ClockC::Now());
     NodeT rRoot = Node("LandXML");
@@ -277,7 +275,43 @@ XML::DocObjectRefT BuildDocument(XMLManagerC& oManager, const KVEditorModelC& oM
     NodeT rUnits = Node("Units");
     rUnits->AddChild(rMetric);
     rRoot->AddChild(rUnits);
+    return rRoot;
+}
 
+/// The alignment: its plan, its profile unless left out, its station equations and its cross sections.
+NodeT WriteAlignment(XMLManagerC& oManager, const KVEditorModelC& oModel, bool bOmitProfile, bool bOmitCrossSections)
+{
+    const QPX::QpxReference3DC* poCenterLine = oModel.m_pCenterLine.get();
+    NodeT rAlignment = Node("Alignment");
+    rAlignment->SetName(oManager.GetAlignmentName());
+    rAlignment->SetAttribute("length", Number(poCenterLine ? poCenterLine->GetLength() : 0.0));
+    rAlignment->SetAttribute("staStart", Number(poCenterLine ? oModel.m_dHzStartChainage : 0.0));
+    if (poCenterLine != nullptr) {
+        rAlignment->AddChild(WriteCoordGeom(*poCenterLine, oModel.m_dHzStartChainage));
+        const QPX::QpxReference2DC* poProfile = poCenterLine->GetVerticalAlignment();
+        if (poProfile != nullptr && poProfile->GetSegmentCount() > 0 && !bOmitProfile)
+            rAlignment->AddChild(WriteProfile(*poProfile, oModel.m_dHzStartChainage, oModel.m_dVtStartChainage));
+    }
+    if (const StationEquationListT* paList = oManager.GetEquationList(false))
+        for (const StationEquationC& oEquation : GetEquationsInRange(*paList, -ALL_STATIONS, ALL_STATIONS)) {
+            NodeT rEquation = Node("StaEquation");
+            rEquation->SetAttribute("staAhead", Number(oEquation.dAhead));
+            rEquation->SetAttribute("staBack", Number(oEquation.dBack));
+            rEquation->SetAttribute("staInternal", Number(oEquation.dInternal));
+            rAlignment->AddChild(rEquation);
+        }
+    XSectTableC& oTable = oManager.GetXSectTable();
+    if (!oTable.m_vecAssignments.empty() && !bOmitCrossSections)
+        rAlignment->AddChild(WriteCrossSections(oTable, poCenterLine, oModel.m_dHzStartChainage));
+    return rAlignment;
+}
+
+} // namespace
+
+XML::DocObjectRefT BuildDocument(XMLManagerC& oManager, const KVEditorModelC& oModel, bool bOmitProfile,
+                                 bool bOmitCrossSections)
+{
+    NodeT rRoot = WriteRoot(oManager, oModel);
     if (oManager.GetAlignmentName().IsEmpty())
         oManager.RenameAlignment(oManager.GetProjectName());
     if (!VERIFY(!oManager.GetAlignmentName().IsEmpty()))
@@ -296,31 +330,8 @@ XML::DocObjectRefT BuildDocument(XMLManagerC& oManager, const KVEditorModelC& oM
     NodeT rAlignments = Node("Alignments");
     rAlignments->SetName(oManager.GetAlignmentName());
     rRoot->AddChild(rAlignments);
-    if (oModel.m_bEmptyDesign)
-        return rRoot;
-
-    const QPX::QpxReference3DC* poCenterLine = oModel.m_pCenterLine.get();
-    NodeT rAlignment = Node("Alignment");
-    rAlignment->SetName(oManager.GetAlignmentName());
-    rAlignment->SetAttribute("length", Number(poCenterLine ? poCenterLine->GetLength() : 0.0));
-    rAlignment->SetAttribute("staStart", Number(poCenterLine ? oModel.m_dHzStartChainage : 0.0));
-    rAlignments->AddChild(rAlignment);
-    if (poCenterLine != nullptr) {
-        rAlignment->AddChild(WriteCoordGeom(*poCenterLine, oModel.m_dHzStartChainage));
-        const QPX::QpxReference2DC* poProfile = poCenterLine->GetVerticalAlignment();
-        if (poProfile != nullptr && poProfile->GetSegmentCount() > 0 && !bOmitProfile)
-            rAlignment->AddChild(WriteProfile(*poProfile, oModel.m_dHzStartChainage, oModel.m_dVtStartChainage));
-    }
-    if (const StationEquationListT* paList = oManager.GetEquationList(false))
-        for (const StationEquationC& oEquation : GetEquationsInRange(*paList, -ALL_STATIONS, ALL_STATIONS)) {
-            NodeT rEquation = Node("StaEquation");
-            rEquation->SetAttribute("staAhead", Number(oEquation.dAhead));
-            rEquation->SetAttribute("staBack", Number(oEquation.dBack));
-            rEquation->SetAttribute("staInternal", Number(oEquation.dInternal));
-            rAlignment->AddChild(rEquation);
-        }
-    if (!oTable.m_vecAssignments.empty() && !bOmitCrossSections)
-        rAlignment->AddChild(WriteCrossSections(oTable, poCenterLine, oModel.m_dHzStartChainage));
+    if (!oModel.m_bEmptyDesign)
+        rAlignments->AddChild(WriteAlignment(oManager, oModel, bOmitProfile, bOmitCrossSections));
     return rRoot;
 }
 
