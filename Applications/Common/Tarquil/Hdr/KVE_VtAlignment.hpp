@@ -220,6 +220,8 @@ public:
     /// The copy from the input page by its method, or by the one given; false, with the reason shown and the focus
     /// on its line, when refused.
     bool ComputeElement(int nMethod = 0);
+    /// What the method's lines give; empty lines count as 0.
+    VtInputC ReadInput(VtElementPageC& oPage, int nMethod) const;
     /// The continuous chainage of the start, and the start in the profile's plane.
     double GetStartChainage() const;
     GMP::Point3DC GetStartPoint() const;

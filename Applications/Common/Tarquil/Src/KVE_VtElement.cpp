@@ -433,6 +433,56 @@ void VtElementControllerC::ToggleGradeFormat()
         SetupKeys(m_poDialog->GetActivePageId());
 }
 
+namespace {
+
+/// Whether a result gives the element that the copy already is: the same end, and the same sense and radius of an
+/// arc or K value of a parabola.
+bool IsSameElement(const GMP::SegmentC& oCopy, const VtResultC& oResult)
+{
+    if (oCopy.IsEmpty() || oResult.bByIntersection ||
+        CTT::IsGreaterEqual(std::fabs(oCopy.GetToPoint().GetX() - oResult.oEnd.GetX()), CHANGE_TOLERANCE) ||
+        CTT::IsGreaterEqual(std::fabs(oCopy.GetToPoint().GetY() - oResult.oEnd.GetY()), CHANGE_TOLERANCE))
+        return false;
+    const auto* poArc = dynamic_cast<const GMP::CircularArcC*>(&oCopy);
+    const auto* poParabola = dynamic_cast<const GMP::Parabola2C*>(&oCopy);
+    return (poArc == nullptr && poParabola == nullptr) ||
+           (poArc != nullptr && poArc->IsClockwise() == oResult.bCrest &&
+            !CTT::IsGreaterEqual(std::fabs(std::fabs(poArc->GetRadius()) - oResult.dRadius), CHANGE_TOLERANCE)) ||
+           (poParabola != nullptr && poParabola->GetK() == oResult.dK);
+}
+
+} // namespace
+
+VtInputC VtElementControllerC::ReadInput(VtElementPageC& oPage, int nMethod) const
+{
+    const KVEditorModelC& oModel = *GetKVEModel();
+    const auto fnValue = [&](int nId) {
+        GUI::ComboLineCtrlC* poLine = oPage.GetValueLine(nId);
+        return poLine->IsEmpty() ? 0.0 : poLine->GetValue();
+    };
+    const auto fnX = [&](int nId) {
+        return static_cast<ChainageComboLineC*>(oPage.GetValueLine(nId))->GetChainage() - oModel.m_dHzStartChainage;
+    };
+    const GMP::Point3DC oStart = GetStartPoint();
+    VtInputC oInput;
+    oInput.nMethod = nMethod;
+    oInput.dStartX = oStart.GetX();
+    oInput.dStartHeight = oStart.GetY();
+    oInput.dLength = fnValue(VtElementPageC::LN_Length);
+    oInput.dEndX = fnX(VtElementPageC::LN_EndChainage);
+    oInput.dEndHeight = fnValue(VtElementPageC::LN_EndHeight);
+    const bool bStraight = oModel.m_pSegmentCopy->GetGeometryType() == GMP::GeometryBaseC::GT_LineSegment;
+    const auto fnGrade = [&](int nId) { return oPage.GetValueLine(nId)->IsEmpty() ? 0.0 : oPage.GetGrade(nId); };
+    oInput.dGrade = fnGrade(bStraight ? VtElementPageC::LN_Grade : VtElementPageC::LN_GradeIn);
+    oInput.dGradeOut = fnGrade(VtElementPageC::LN_GradeOut);
+    oInput.dRadius = fnValue(VtElementPageC::LN_Radius);
+    oInput.bCrest = oPage.GetValueLine(VtElementPageC::LN_Sense)->GetSelectedId() == VS_Crest;
+    oInput.dKValue = fnValue(VtElementPageC::LN_KValue) * (oPage.GetKValueMode() == 2 ? K_PER_PERCENT : 1.0);
+    oInput.dPIX = fnX(VtElementPageC::LN_PIChainage);
+    oInput.dPIHeight = fnValue(VtElementPageC::LN_PIHeight);
+    return oInput;
+}
+
 bool VtElementControllerC::ComputeElement(int nGiven)
 {
     KVEditorModelC& oModel = *GetKVEModel();
@@ -453,31 +503,7 @@ bool VtElementControllerC::ComputeElement(int nGiven)
             return false;
         }
     }
-    const auto fnValue = [&](int nId) {
-        GUI::ComboLineCtrlC* poLine = poPage->GetValueLine(nId);
-        return poLine->IsEmpty() ? 0.0 : poLine->GetValue();
-    };
-    const auto fnX = [&](int nId) {
-        return static_cast<ChainageComboLineC*>(poPage->GetValueLine(nId))->GetChainage() - oModel.m_dHzStartChainage;
-    };
-    const GMP::Point3DC oStart = GetStartPoint();
-    VtInputC oInput;
-    oInput.nMethod = nMethod;
-    oInput.dStartX = oStart.GetX();
-    oInput.dStartHeight = oStart.GetY();
-    oInput.dLength = fnValue(VtElementPageC::LN_Length);
-    oInput.dEndX = fnX(VtElementPageC::LN_EndChainage);
-    oInput.dEndHeight = fnValue(VtElementPageC::LN_EndHeight);
-    const bool bStraight = oModel.m_pSegmentCopy->GetGeometryType() == GMP::GeometryBaseC::GT_LineSegment;
-    const auto fnGrade = [&](int nId) { return poPage->GetValueLine(nId)->IsEmpty() ? 0.0 : poPage->GetGrade(nId); };
-    oInput.dGrade = fnGrade(bStraight ? VtElementPageC::LN_Grade : VtElementPageC::LN_GradeIn);
-    oInput.dGradeOut = fnGrade(VtElementPageC::LN_GradeOut);
-    oInput.dRadius = fnValue(VtElementPageC::LN_Radius);
-    oInput.bCrest = poPage->GetValueLine(VtElementPageC::LN_Sense)->GetSelectedId() == VS_Crest;
-    oInput.dKValue = fnValue(VtElementPageC::LN_KValue) * (poPage->GetKValueMode() == 2 ? K_PER_PERCENT : 1.0);
-    oInput.dPIX = fnX(VtElementPageC::LN_PIChainage);
-    oInput.dPIHeight = fnValue(VtElementPageC::LN_PIHeight);
-    const VtResultC oResult = Compute(oInput);
+    const VtResultC oResult = Compute(ReadInput(*poPage, nMethod));
     if (oResult.eCode == VtResultC::VR_NotBeyondStart) {
         GUI::ShowMessage(GUI::MK_Warning, MSG_ChainageRefused, StringC(M_CHAINAGE_REFUSED));
         poPage->SetFocus(poPage->GetValueLine(VtElementPageC::LN_EndChainage));
@@ -488,20 +514,8 @@ bool VtElementControllerC::ComputeElement(int nGiven)
         return false;
     }
     // The same element again changes nothing.
-    const GMP::SegmentC& oCopy = *oModel.m_pSegmentCopy;
-    if (!oCopy.IsEmpty() && !oResult.bByIntersection &&
-        !CTT::IsGreaterEqual(std::fabs(oCopy.GetToPoint().GetX() - oResult.oEnd.GetX()), CHANGE_TOLERANCE) &&
-        !CTT::IsGreaterEqual(std::fabs(oCopy.GetToPoint().GetY() - oResult.oEnd.GetY()), CHANGE_TOLERANCE)) {
-        const auto* poArc = dynamic_cast<const GMP::CircularArcC*>(&oCopy);
-        const auto* poParabola = dynamic_cast<const GMP::Parabola2C*>(&oCopy);
-        const bool bSame =
-            (poArc == nullptr && poParabola == nullptr) ||
-            (poArc != nullptr && poArc->IsClockwise() == oResult.bCrest &&
-             !CTT::IsGreaterEqual(std::fabs(std::fabs(poArc->GetRadius()) - oResult.dRadius), CHANGE_TOLERANCE)) ||
-            (poParabola != nullptr && poParabola->GetK() == oResult.dK);
-        if (bSame)
-            return true;
-    }
+    if (IsSameElement(*oModel.m_pSegmentCopy, oResult))
+        return true;
     if (const int nCode = Build(oResult); nCode != 0) {
         oModel.ResetSegmentCopy();
         oModel.HandleReadError(nCode, GetErrorText());
