@@ -40,6 +40,12 @@ protected:
     void OnActivate() override;
 
 private:
+    /// The layer's vertices, the current vertex's segment in colour, and the centre line.
+    void DrawLayerMode(bool& bFirst);
+    /// Every layer of the template, the current one in colour, and the centre line.
+    void DrawTemplateMode(bool& bFirst);
+    /// The current template of the catalogue, and the centre line.
+    void DrawCatalogueMode(bool& bFirst);
     void DrawLine(const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo, const GUI::ColourC& oColour, int nWidth,
                   std::uint32_t ulPattern, bool bRemember);
     void DrawLayer(const XSectLayerC& oLayer, const GUI::ColourC& oColour, int nWidth, bool bTrack, bool& bFirst);

@@ -93,6 +93,66 @@ void TemplateViewControllerC::DrawCentreLine(bool bRemember)
     m_dExaggeration = dExaggeration;
 }
 
+void TemplateViewControllerC::DrawLayerMode(bool& bFirst)
+{
+    KVEditorModelC& oModel = *GetKVEModel();
+    auto* poList = dynamic_cast<VertexListIteratorC*>(oModel.m_poVertexListIter);
+    if (!VERIFY(0 != poList))
+        return;
+    for (int nRow = 1; nRow < poList->GetItemCount(); ++nRow) {
+        const VertexRowDataC* poA = poList->GetRowData(nRow - 1);
+        const VertexRowDataC* poB = poList->GetRowData(nRow);
+        if (nRow == 1)
+            Track(poA->m_dCLVOffset, bFirst);
+        Track(poB->m_dCLVOffset, bFirst);
+        DrawLine({poA->m_dCLHOffset, poA->m_dCLVOffset}, {poB->m_dCLHOffset, poB->m_dCLVOffset}, COLOUR_OTHER, 2,
+                 GUI::PATTERN_SOLID, true);
+    }
+    const VertexRowDataC* poCurrent = oModel.m_pVertexCopy ? oModel.m_pVertexCopy.get() : poList->GetRowData();
+    if (poCurrent != nullptr) {
+        m_strDrawnName = poCurrent->m_strName;
+        DrawLine({poCurrent->m_dPrevCLHOffset, poCurrent->m_dPrevCLVOffset},
+                 {poCurrent->m_dCLHOffset, poCurrent->m_dCLVOffset}, COLOUR_SELECTED, 4, GUI::PATTERN_SOLID, true);
+        if (poList->GetItemCount() < 2) {
+            m_dMinRise = std::min(poCurrent->m_dPrevCLVOffset, poCurrent->m_dCLVOffset);
+            m_dMaxRise = std::max(poCurrent->m_dPrevCLVOffset, poCurrent->m_dCLVOffset);
+        }
+    }
+    // The current vertex's segment stays the one to fit the map to.
+    const GMP::SegmentPtrC spKept = m_pLastGeometry;
+    DrawCentreLine(false);
+    m_pLastGeometry = spKept;
+}
+
+void TemplateViewControllerC::DrawTemplateMode(bool& bFirst)
+{
+    auto* poList = dynamic_cast<LayerListIteratorC*>(GetKVEModel()->m_poLayerListIter);
+    if (!VERIFY(0 != poList))
+        return;
+    for (int nRow = 0; nRow < poList->GetItemCount(); ++nRow)
+        if (const LayerRowDataC* poRow = poList->GetRowData(nRow); VERIFY(poRow && poRow->m_pLayer))
+            DrawLayer(*poRow->m_pLayer, COLOUR_OTHER, 2, true, bFirst);
+    DrawCentreLine(true);
+    if (const LayerRowDataC* poRow = poList->GetRowData(); poRow != nullptr && poRow->m_pLayer != nullptr) {
+        m_strDrawnName = poRow->m_strName;
+        bool bNoTrack = false;
+        DrawLayer(*poRow->m_pLayer, COLOUR_SELECTED, 4, false, bNoTrack);
+    }
+}
+
+void TemplateViewControllerC::DrawCatalogueMode(bool& bFirst)
+{
+    auto* poList = dynamic_cast<TemplateListIteratorC*>(GetKVEModel()->m_poTemplateListIter);
+    if (!VERIFY(0 != poList))
+        return;
+    if (const TemplateRowDataC* poRow = poList->GetRowData(); poRow != nullptr && poRow->m_pTemplate) {
+        m_strDrawnName = poRow->m_strName;
+        for (const XSectLayerC& oLayer : poRow->m_pTemplate->m_vecLayers)
+            DrawLayer(oLayer, COLOUR_TEMPLATE, 2, true, bFirst);
+    }
+    DrawCentreLine(true);
+}
+
 void TemplateViewControllerC::DrawTemplate()
 {
     KVEditorModelC& oModel = *GetKVEModel();
@@ -114,58 +174,12 @@ void TemplateViewControllerC::DrawTemplate()
         m_dExaggeration = 1.0;
     m_dMinRise = m_dMaxRise = 0.0;
     bool bFirst = true;
-    if (oModel.m_pLayerCopy) {
-        auto* poList = dynamic_cast<VertexListIteratorC*>(oModel.m_poVertexListIter);
-        if (VERIFY(0 != poList)) {
-            for (int nRow = 1; nRow < poList->GetItemCount(); ++nRow) {
-                const VertexRowDataC* poA = poList->GetRowData(nRow - 1);
-                const VertexRowDataC* poB = poList->GetRowData(nRow);
-                if (nRow == 1)
-                    Track(poA->m_dCLVOffset, bFirst);
-                Track(poB->m_dCLVOffset, bFirst);
-                DrawLine({poA->m_dCLHOffset, poA->m_dCLVOffset}, {poB->m_dCLHOffset, poB->m_dCLVOffset}, COLOUR_OTHER,
-                         2, GUI::PATTERN_SOLID, true);
-            }
-            const VertexRowDataC* poCurrent = oModel.m_pVertexCopy ? oModel.m_pVertexCopy.get() : poList->GetRowData();
-            if (poCurrent != nullptr) {
-                m_strDrawnName = poCurrent->m_strName;
-                DrawLine({poCurrent->m_dPrevCLHOffset, poCurrent->m_dPrevCLVOffset},
-                         {poCurrent->m_dCLHOffset, poCurrent->m_dCLVOffset}, COLOUR_SELECTED, 4, GUI::PATTERN_SOLID,
-                         true);
-                if (poList->GetItemCount() < 2) {
-                    m_dMinRise = std::min(poCurrent->m_dPrevCLVOffset, poCurrent->m_dCLVOffset);
-                    m_dMaxRise = std::max(poCurrent->m_dPrevCLVOffset, poCurrent->m_dCLVOffset);
-                }
-            }
-            // The current vertex's segment stays the one to fit the map to.
-            const GMP::SegmentPtrC spKept = m_pLastGeometry;
-            DrawCentreLine(false);
-            m_pLastGeometry = spKept;
-        }
-    } else if (oModel.m_pTemplateCopy) {
-        auto* poList = dynamic_cast<LayerListIteratorC*>(oModel.m_poLayerListIter);
-        if (VERIFY(0 != poList)) {
-            for (int nRow = 0; nRow < poList->GetItemCount(); ++nRow)
-                if (const LayerRowDataC* poRow = poList->GetRowData(nRow); VERIFY(poRow && poRow->m_pLayer))
-                    DrawLayer(*poRow->m_pLayer, COLOUR_OTHER, 2, true, bFirst);
-            DrawCentreLine(true);
-            if (const LayerRowDataC* poRow = poList->GetRowData(); poRow != nullptr && poRow->m_pLayer != nullptr) {
-                m_strDrawnName = poRow->m_strName;
-                bool bNoTrack = false;
-                DrawLayer(*poRow->m_pLayer, COLOUR_SELECTED, 4, false, bNoTrack);
-            }
-        }
-    } else {
-        auto* poList = dynamic_cast<TemplateListIteratorC*>(oModel.m_poTemplateListIter);
-        if (VERIFY(0 != poList)) {
-            if (const TemplateRowDataC* poRow = poList->GetRowData(); poRow != nullptr && poRow->m_pTemplate) {
-                m_strDrawnName = poRow->m_strName;
-                for (const XSectLayerC& oLayer : poRow->m_pTemplate->m_vecLayers)
-                    DrawLayer(oLayer, COLOUR_TEMPLATE, 2, true, bFirst);
-            }
-            DrawCentreLine(true);
-        }
-    }
+    if (oModel.m_pLayerCopy)
+        DrawLayerMode(bFirst);
+    else if (oModel.m_pTemplateCopy)
+        DrawTemplateMode(bFirst);
+    else
+        DrawCatalogueMode(bFirst);
     ShowInfo();
 }
 
