@@ -30,6 +30,11 @@ protected:
 
 private:
     void StoreDesignFile();
+    /// Gives the design its new file in the folder, renaming the old one; false, with the reason shown, where another
+    /// file has the name or the rename fails.
+    bool PlaceDesignFile(GUI::DialogC& oDialog, const StringC& strName, const StringC& strFolder);
+    /// The descriptions, title, kind of design and device of the lines into the design and the settings.
+    void TakeDesignLines(CPI::DeviceT eDevice);
 
     KVEditorModelC& m_oModel;
     GUI::ComboLineCtrlC* m_poName = nullptr;

@@ -118,6 +118,51 @@ void ProjectControllerC::OnF1Pressed()
     StoreDesignFile();
 }
 
+bool ProjectControllerC::PlaceDesignFile(GUI::DialogC& oDialog, const StringC& strName, const StringC& strFolder)
+{
+    XMLManagerC& oManager = *XMLManagerC::Instance();
+    const StringC strOldFile = oManager.GetFileName();
+    const StringC strOldFolder = oManager.GetFolder();
+    const StringC strNewFile = strName + DESIGN_EXTENSION;
+    if (!m_bNewFile && strNewFile == strOldFile && strFolder == strOldFolder)
+        return true;
+    if (CPI::FileExists(strFolder + strNewFile)) {
+        GUI::ShowNameExists(strName);
+        oDialog.SetFocus(m_poName);
+        return false;
+    }
+    oManager.SetFileName(strNewFile);
+    if (!m_bNewFile && !CPI::RenameFile(strOldFolder + strOldFile, strFolder + strNewFile)) {
+        oManager.SetFileName(strOldFile);
+        GUI::ShowError(UTL::Format(M_NOT_WRITTEN, strNewFile), MSG_NotWritten);
+        return false;
+    }
+    return true;
+}
+
+void ProjectControllerC::TakeDesignLines(CPI::DeviceT eDevice)
+{
+    XMLManagerC& oManager = *XMLManagerC::Instance();
+    ConfigModelC& oConfig = *m_oModel.GetConfigModel();
+    StringC strDescription = m_poDescription1->GetString();
+    const StringC strSecond = m_poDescription2->GetString();
+    if (!strSecond.IsEmpty()) {
+        if (strDescription.GetLength() < NAME_LENGTH && !strDescription.EndsWith(" "))
+            strDescription += " ";
+        strDescription += strSecond;
+    }
+    oManager.SetDescription(strDescription);
+    oManager.SetTitleText(m_poTitle->GetString());
+    if (m_poKind != nullptr && m_poKind->GetSelectedId() != oConfig.m_nDesignKind) {
+        oConfig.m_nDesignKind = m_poKind->GetSelectedId();
+        oConfig.SetModified();
+    }
+    if (oConfig.m_lMemoryDevice != eDevice) {
+        oConfig.m_lMemoryDevice = eDevice;
+        oConfig.SetModified();
+    }
+}
+
 void ProjectControllerC::StoreDesignFile()
 {
     GUI::DialogC* poDialog = GetDialog(DLG_Main);
@@ -138,41 +183,14 @@ void ProjectControllerC::StoreDesignFile()
     const UTL::RefPtrC<FileListIteratorC> poList(new FileListIteratorC(eDevice));
     m_oModel.m_poFileListIter = poList.get();
     const auto fnForget = [this] { m_oModel.m_poFileListIter = nullptr; };
-    if (m_bNewFile || strNewFile != strOldFile || poList->GetFolder() != strOldFolder) {
-        if (CPI::FileExists(poList->GetFolder() + strNewFile)) {
-            GUI::ShowNameExists(strName);
-            poDialog->SetFocus(m_poName);
-            fnForget();
-            return;
-        }
-        oManager.SetFileName(strNewFile);
-        if (!m_bNewFile && !CPI::RenameFile(strOldFolder + strOldFile, poList->GetFolder() + strNewFile)) {
-            oManager.SetFileName(strOldFile);
-            GUI::ShowError(UTL::Format(M_NOT_WRITTEN, strNewFile), MSG_NotWritten);
-            fnForget();
-            return;
-        }
+    if (!PlaceDesignFile(*poDialog, strName, poList->GetFolder())) {
+        fnForget();
+        return;
     }
     if (m_bNewFile || oManager.GetDesignName().IsEmpty())
         oManager.SetDesignName(strName);
     oManager.SetFolder(poList->GetFolder());
-    StringC strDescription = m_poDescription1->GetString();
-    const StringC strSecond = m_poDescription2->GetString();
-    if (!strSecond.IsEmpty()) {
-        if (strDescription.GetLength() < NAME_LENGTH && !strDescription.EndsWith(" "))
-            strDescription += " ";
-        strDescription += strSecond;
-    }
-    oManager.SetDescription(strDescription);
-    oManager.SetTitleText(m_poTitle->GetString());
-    if (m_poKind != nullptr && m_poKind->GetSelectedId() != oConfig.m_nDesignKind) {
-        oConfig.m_nDesignKind = m_poKind->GetSelectedId();
-        oConfig.SetModified();
-    }
-    if (oConfig.m_lMemoryDevice != eDevice) {
-        oConfig.m_lMemoryDevice = eDevice;
-        oConfig.SetModified();
-    }
+    TakeDesignLines(eDevice);
     if (oManager.SaveDocument()) {
         oConfig.m_strRoadFile = strName;
         oConfig.SetModified();
