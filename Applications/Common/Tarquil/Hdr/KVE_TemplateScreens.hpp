@@ -240,6 +240,8 @@ private:
     std::vector<int> GetMethodLines(int nMethod) const;
     void PlaceMethodLines();
     bool HasHeights() const;
+    /// The method line with the methods that the vertex offers, the one of the settings chosen.
+    void AddMethodLine();
 
     VertexControllerC& m_oController;
     std::map<int, GUI::ComboLineCtrlC*> m_apoLines;

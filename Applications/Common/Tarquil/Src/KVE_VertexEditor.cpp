@@ -59,6 +59,37 @@ std::vector<int> VertexPageC::GetMethodLines(int nMethod) const
     }
 }
 
+void VertexPageC::AddMethodLine()
+{
+    KVEditorModelC& oModel = *GetKVEModel();
+    const bool bCentre = !oModel.m_bNewVertex && oModel.m_pVertexCopy && oModel.m_pVertexCopy->m_nSide == 0;
+    std::vector<GUI::ChoiceC> aMethods;
+    if (bCentre) {
+        VERIFY(CTT::IsLessEqual(std::fabs(oModel.m_pVertexCopy->GetCLHOffset()), CENTRE_TOLERANCE));
+        aMethods = {{StringC(TPL_V_METHOD_CENTRE), MTH_Centre}};
+        if (HasHeights())
+            aMethods.push_back({StringC(TPL_V_METHOD_CENTRE_HEIGHT), MTH_CentreHeight});
+    } else {
+        aMethods = {{StringC(TPL_V_METHOD_OFFSET_SLOPE), MTH_OffsetSlope},
+                    {StringC(TPL_V_METHOD_OFFSET_RISE), MTH_OffsetRise},
+                    {StringC(TPL_V_METHOD_CENTRE), MTH_Centre},
+                    {StringC(TPL_V_METHOD_LENGTH_SLOPE), MTH_LengthSlope}};
+        if (HasHeights()) {
+            aMethods.push_back({StringC(TPL_V_METHOD_OFFSET_HEIGHT), MTH_OffsetHeight});
+            aMethods.push_back({StringC(TPL_V_METHOD_CENTRE_HEIGHT), MTH_CentreHeight});
+        }
+    }
+    m_apoLines[LN_Method] = &AddChoice(LN_Method, StringC(TPL_P_METHOD), aMethods);
+    int& nConfigured = oModel.GetConfigModel()->m_nVertexMethod;
+    const bool bOffered = std::ranges::any_of(aMethods, [&](const GUI::ChoiceC& o) { return o.nId == nConfigured; });
+    if (!bOffered)
+        nConfigured = bCentre ? MTH_Centre : MTH_OffsetSlope;
+    m_nMethod = nConfigured;
+    Line(LN_Method)->SetSelectedId(m_nMethod);
+    if (bCentre && aMethods.size() == 1)
+        Line(LN_Method)->ReadOnly();
+}
+
 void VertexPageC::CreateCtrls()
 {
     KVEditorModelC& oModel = *GetKVEModel();
@@ -81,33 +112,7 @@ void VertexPageC::CreateCtrls()
     };
     if (m_bInput) {
         AddSpacer();
-        const bool bCentre = !oModel.m_bNewVertex && oModel.m_pVertexCopy && oModel.m_pVertexCopy->m_nSide == 0;
-        std::vector<GUI::ChoiceC> aMethods;
-        if (bCentre) {
-            VERIFY(CTT::IsLessEqual(std::fabs(oModel.m_pVertexCopy->GetCLHOffset()), CENTRE_TOLERANCE));
-            aMethods = {{StringC(TPL_V_METHOD_CENTRE), MTH_Centre}};
-            if (HasHeights())
-                aMethods.push_back({StringC(TPL_V_METHOD_CENTRE_HEIGHT), MTH_CentreHeight});
-        } else {
-            aMethods = {{StringC(TPL_V_METHOD_OFFSET_SLOPE), MTH_OffsetSlope},
-                        {StringC(TPL_V_METHOD_OFFSET_RISE), MTH_OffsetRise},
-                        {StringC(TPL_V_METHOD_CENTRE), MTH_Centre},
-                        {StringC(TPL_V_METHOD_LENGTH_SLOPE), MTH_LengthSlope}};
-            if (HasHeights()) {
-                aMethods.push_back({StringC(TPL_V_METHOD_OFFSET_HEIGHT), MTH_OffsetHeight});
-                aMethods.push_back({StringC(TPL_V_METHOD_CENTRE_HEIGHT), MTH_CentreHeight});
-            }
-        }
-        m_apoLines[LN_Method] = &AddChoice(LN_Method, StringC(TPL_P_METHOD), aMethods);
-        int& nConfigured = oModel.GetConfigModel()->m_nVertexMethod;
-        const bool bOffered =
-            std::ranges::any_of(aMethods, [&](const GUI::ChoiceC& o) { return o.nId == nConfigured; });
-        if (!bOffered)
-            nConfigured = bCentre ? MTH_Centre : MTH_OffsetSlope;
-        m_nMethod = nConfigured;
-        Line(LN_Method)->SetSelectedId(m_nMethod);
-        if (bCentre && aMethods.size() == 1)
-            Line(LN_Method)->ReadOnly();
+        AddMethodLine();
     }
     fnValue(LN_HOffset, GUI::IC_Distance, TPL_C_H_OFFSET);
     fnValue(LN_VOffset, GUI::IC_Distance, TPL_C_V_OFFSET);
