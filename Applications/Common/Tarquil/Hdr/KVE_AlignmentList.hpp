@@ -45,7 +45,6 @@ protected:
     void OnPageChanged(int nNewIndex, int nOldIndex) override;
 
 private:
-    KVEditorModelC& m_oModel;
     AlignmentControllerC& m_oController;
     ElementsPageDialogC* m_poElementsPage = nullptr;
     MapViewDialogC* m_poMapPage = nullptr;

@@ -52,7 +52,7 @@ void ElementsPageDialogC::OnCtrlEvent(int nEvent, int /*nCtrlId*/)
 
 AlignmentDialogC::AlignmentDialogC(KVEditorModelC& oModel, AlignmentControllerC& oController,
                                    std::unique_ptr<MapViewDialogC> poMapPage)
-    : m_oModel(oModel), m_oController(oController)
+    : m_oController(oController)
 {
     const bool bHorizontal = oModel.m_eDesignState == KVEditorModelC::DES_Horizontal;
     if (!bHorizontal)

@@ -323,34 +323,18 @@ void PIAlignmentControllerC::ReloadList()
     SetPageKeys(m_poDialog->GetActivePageId());
 }
 
-bool PIAlignmentControllerC::Compute(bool bSilent)
+namespace {
+
+/// What the surveyor is told of a computation of the list: nothing when he cancelled, or when it went well silently.
+void ReportComputation(std::int32_t eResult, bool bSilent)
 {
-    KVEditorModelC* poModel = GetKVEModel();
-    PIListIteratorC* poList = m_poDialog ? m_poDialog->GetListPage()->GetIterator() : nullptr;
-    if (!VERIFY(poModel != nullptr) || poList == nullptr)
-        return false;
-    if (!m_bComputePending)
-        return true;
-    RequestRedraw();
-    bool bTookLast = false;
-    if (bSilent && poList->GetItemCount() > 1) {
-        PIRowDataC* poLast = poList->GetRowDataAt(poList->GetItemCount() - 1);
-        if (!VERIFY(poLast != nullptr && !m_pSavedEndRow))
-            return false;
-        if (poLast->m_eType != PIE_None) {
-            m_pSavedEndRow = std::make_unique<PIRowDataC>(*poLast);
-            poLast->m_eType = PIE_None;
-            bTookLast = true;
-        }
-    }
-    const PIComputeResult oResult = poList->ComputeAlignment();
     struct ReportC {
         int nNumber;
         const UTL::TextC* poText;
         GUI::MessageKindT eKind;
     };
     std::optional<ReportC> oReport;
-    switch (oResult.m_eResult) {
+    switch (eResult) {
     case PIComputeResult::PCR_Ok:
         if (!bSilent)
             oReport = ReportC{MSG_PIComputed, &M_PI_COMPUTED, GUI::MK_Information};
@@ -374,6 +358,32 @@ bool PIAlignmentControllerC::Compute(bool bSilent)
     }
     if (oReport)
         GUI::ShowMessage(oReport->eKind, oReport->nNumber, StringC(*oReport->poText));
+}
+
+} // namespace
+
+bool PIAlignmentControllerC::Compute(bool bSilent)
+{
+    KVEditorModelC* poModel = GetKVEModel();
+    PIListIteratorC* poList = m_poDialog ? m_poDialog->GetListPage()->GetIterator() : nullptr;
+    if (!VERIFY(poModel != nullptr) || poList == nullptr)
+        return false;
+    if (!m_bComputePending)
+        return true;
+    RequestRedraw();
+    bool bTookLast = false;
+    if (bSilent && poList->GetItemCount() > 1) {
+        PIRowDataC* poLast = poList->GetRowDataAt(poList->GetItemCount() - 1);
+        if (!VERIFY(poLast != nullptr && !m_pSavedEndRow))
+            return false;
+        if (poLast->m_eType != PIE_None) {
+            m_pSavedEndRow = std::make_unique<PIRowDataC>(*poLast);
+            poLast->m_eType = PIE_None;
+            bTookLast = true;
+        }
+    }
+    const PIComputeResult oResult = poList->ComputeAlignment();
+    ReportComputation(oResult.m_eResult, bSilent);
     if (oResult.m_eResult == PIComputeResult::PCR_Ok) {
         m_bComputePending = false;
         m_poDialog->RefreshList(true);
