@@ -243,4 +243,19 @@ TEST_F(PointsTest, APointListIsKeptAcrossOpeningsWhileItsJobIsUnchanged)
     EXPECT_EQ(fnOpen(), "ABCD");
 }
 
+TEST_F(PointsTest, AKeptPointListDoesNotHoldItsJobOpen)
+{
+    std::weak_ptr<ODM::JobFileC> wpJob;
+    {
+        const ODM::DbDatabaseC oJob(ODM::DbConnectionC(CPI::MD_Local).Create({"Other"}));
+        const ODM::ApplicationRefC oRun = oJob.Add(ODM::DbApplicationC{});
+        oJob.Add(ODM::DbPointC{.strName = "A", .oApplication = oRun});
+        wpJob = oJob.GetFile();
+        for (const QAF::DMSettingsC& oSettings :
+             {QAF::DMSettingsC{}, QAF::DMSettingsC{.oFilter = {.oApplication = oRun}}})
+            EXPECT_EQ(UTL::RefPtrC(new QAF::PointListIteratorC(oJob, oSettings))->GetItemCount(), 1);
+    }
+    EXPECT_TRUE(wpJob.expired());
+}
+
 } // namespace

@@ -61,6 +61,9 @@ bool IsSame(const ODM::PointFilterC& oOne, const ODM::PointFilterC& oOther)
 std::vector<ODM::UniqueIdT> SelectKeptPoints(const ODM::DbDatabaseC& oJob, const ODM::PointFilterC& oFilter,
                                              ODM::PointOrderT eOrder)
 {
+    // A record named in the filter would hold the job open.
+    if (oFilter.oApplication)
+        return ODM::SelectPoints(oJob, oFilter, eOrder).GetIds();
     std::list<KeptPointListC>& aoKept = GetKeptPointLists();
     std::erase_if(aoKept, [](const KeptPointListC& oList) { return oList.wpJob.expired(); });
     const std::shared_ptr<ODM::JobFileC>& spJob = oJob.GetFile();
