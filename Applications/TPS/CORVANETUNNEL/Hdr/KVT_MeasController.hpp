@@ -78,6 +78,8 @@ private:
     bool IsAutoActive() const;
     bool IsAutoSuspended() const;
     void UpdateFunctionKeys();
+    /// The automatic stakeout's title while it runs.
+    void SetRunTitle(bool bRunning);
     void OnIterationClosed(int nExitCode);
     void OnOrientationClosed(int nExitCode);
     void OnExtrasClosed(int nExitCode);

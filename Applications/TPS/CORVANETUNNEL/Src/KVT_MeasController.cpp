@@ -350,7 +350,7 @@ bool TunnelMeasControllerC::StopStakeFaceAuto(bool bSuspend, bool bConfirm)
         poModel->SetBool(MVI_StakeFaceAutoSuspended, false);
         m_bOrientationDue = false;
         m_nUnaimed = 0;
-        GetTabbedDialog()->SetTitle(KVX::GetPanelInfoTitle(KVX::DLG_MeasTabbed));
+        SetRunTitle(false);
     }
     UpdateFunctionKeys();
     return true;
@@ -456,8 +456,18 @@ void TunnelMeasControllerC::OnExtrasClosed(int nExitCode)
         const std::int32_t lPeriod = poModel->GetLong(MVI_OrientationInterval) * 60 * 1000;
         m_oOrientationTimer.Start(lPeriod, lPeriod);
     }
-    GetTabbedDialog()->SetTitle(TT_KVT_STAKE_FACE_AUTO_TOK);
+    SetRunTitle(true);
     PostStart(IsAutoSuspended() ? IP_Current : IP_Begin);
+}
+
+void TunnelMeasControllerC::SetRunTitle(bool bRunning)
+{
+    GUI::TabbedDialogC& oFrame = *GetTabbedDialog();
+    oFrame.SetTitle(bRunning ? StringC(TT_KVT_STAKE_FACE_AUTO_TOK) : KVX::GetPanelInfoTitle(KVX::DLG_MeasTabbed));
+    for (int nIndex = 0; nIndex < oFrame.GetPageCount(); ++nIndex)
+        if (GUI::DialogC* poPage = oFrame.GetPage(nIndex))
+            poPage->SetTitle(bRunning ? StringC(TT_KVT_STAKE_FACE_AUTO_TOK)
+                                      : KVX::GetPanelInfoTitle(oFrame.GetPageId(nIndex)));
 }
 
 void TunnelMeasControllerC::UpdateFunctionKeys()

@@ -134,9 +134,9 @@ void ScanProfileMethodC::ComputeMeasuredPoint()
         return;
     if (!poModel->IsScanStateSet(ScanModelC::SCAN_BackDistance | ScanModelC::SCAN_ForwardDistance))
         return;
-    // A point off the axis, or a station without its chainage, gives no limit: the surveyor is told and measures again.
-    if (!CalculateBackOrForwardDistance())
-        return;
+    // A point off the axis, or a station without its chainage, gives no limit: the surveyor is told, once, and asks
+    // for the limit again. Measuring on would tell it at every distance that tracking gives.
+    CalculateBackOrForwardDistance();
     poModel->SetScanState(0, poModel->IsScanStateSet(ScanModelC::SCAN_BackDistance) ? ScanModelC::SCAN_BackDistance
                                                                                     : ScanModelC::SCAN_ForwardDistance);
 }

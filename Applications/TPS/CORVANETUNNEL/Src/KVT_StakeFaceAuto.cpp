@@ -59,7 +59,8 @@ protected:
         AddLine(LID_WaitTime, GUI::IC_Value, P_KVT_AUTO_WAIT_TIME_TOK)
             .Range(1.0, 120.0)
             .Decimals(0)
-            .Unit(U_KVT_SECONDS_TOK);
+            .Unit(U_KVT_SECONDS_TOK)
+            .Indent();
         AddCheckBox(LID_Check, P_KVT_ORIENTATION_CHECK_TOK);
         auto& oJob = *AddCtrl(std::make_unique<QAF::JobComboLineC>(QAF::AppSystemInfoC::JM_DataJob), LID_Job);
         oJob.SetLabel(P_KVT_ORIENTATION_JOB_TOK);
