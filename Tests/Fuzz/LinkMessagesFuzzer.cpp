@@ -2,7 +2,8 @@
 //
 // Reads the input as bytes from the machine computer's line, or from the GNSS side's in the combined operation, and
 // hands every frame found in it to every reader of a message's payload that the two applications have: those of the
-// machine computer's messages and those of the GNSS side's. Whatever the payload holds and whatever its id claims, a
+// machine computer's messages and those of the GNSS side's. The input is also taken as one message whole: a byte that
+// chooses the side, its id and its payload. Whatever the payload holds and whatever its id claims, a
 // reader may only read within the payload, and what it reads as valid is finite.
 #include "PLK_ComMessage.hpp"
 #include "ZPH_ComLink.hpp"
@@ -183,6 +184,18 @@ void ReadGnssSideMessages(const PLK::ComMessageC& oFrame)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t ulSize)
 {
+    // The input also stands for one message as the link hands it on: its id, then its payload. A mutated frame
+    // seldom keeps its checksum, so this is how most payloads reach the readers.
+    if (ulSize >= 3) {
+        PLK::ComMessageC oMessage;
+        oMessage.SetMsgId(static_cast<std::uint16_t>(pData[1] << 8 | pData[2]));
+        if (oMessage.AppendRaw({pData + 3, std::min<std::size_t>(ulSize - 3, PLK::unPROT_DATA_BLOCK_MAX)})) {
+            if (pData[0] % 2 == 0)
+                ReadMachineMessages(oMessage);
+            else
+                ReadGnssSideMessages(oMessage);
+        }
+    }
     for (std::size_t ulOffset = 0; ulOffset < ulSize; ++ulOffset) {
         PLK::ComMessageC oFrame;
         const int nAvailable = static_cast<int>(ulSize - ulOffset);
