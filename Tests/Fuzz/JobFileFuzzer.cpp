@@ -18,6 +18,7 @@ void ReadAndWrite(const ODM::DbDatabaseInfoC& oInfo)
                           {.dEast = -1e9, .dNorth = -1e9, .dWidth = 1e8, .dHeight = 1e8, .nColumns = 20, .nRows = 20});
     ODM::GetPlacedExtent(oJob);
     ODM::FindNearestPoint(oJob, SDI::PositionC::FromEastNorth(0, 0, 0));
+    oJob.GetCoordinateSystem();
     if (!oJob.GetInfo().strDamage.IsEmpty()) {
         ODM::DbConnectionC(CPI::MD_Local).CopyReadable(oJob, {"Copy"});
         return;

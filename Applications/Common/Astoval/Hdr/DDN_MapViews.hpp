@@ -15,7 +15,6 @@ protected:
     std::vector<STO::ManageReferenceNewEditModelC::PointT> GetPickablePoints() const override;
 
 private:
-    STO::ManageReferenceNewEditModelC& m_oExchange;
     bool m_bContinueFeature;
 };
 

@@ -16,7 +16,7 @@ constexpr int CURVE_Keyed = 1;
 
 LineNewMapViewControllerC::LineNewMapViewControllerC(STO::ManageReferenceNewEditModelC& oExchange,
                                                      bool bContinueFeature)
-    : RefLineMapViewControllerC(oExchange), m_oExchange(oExchange), m_bContinueFeature(bContinueFeature)
+    : RefLineMapViewControllerC(oExchange), m_bContinueFeature(bContinueFeature)
 {
     // A line by direction from a given start has nothing left to pick.
     SetPointsFixed(bContinueFeature && oExchange.IsByDirection());
