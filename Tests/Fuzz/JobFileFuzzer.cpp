@@ -2,6 +2,7 @@
 // A job file that comes from outside, copied onto a device: whatever it holds, listing, opening, reading and writing it
 // may only succeed or throw ODM::DbErrorC. A damaged job may be copied out.
 #include "CPI_File.hpp"
+#include "CVT_CoordinateSystem.hpp"
 #include "ODM_Point.hpp"
 #include "ODM_Transaction.hpp"
 #include "TST_Folders.hpp"
