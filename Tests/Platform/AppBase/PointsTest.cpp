@@ -227,7 +227,7 @@ TEST_F(PointsTest, APointListIsKeptAcrossOpeningsWhileItsJobIsUnchanged)
     };
     EXPECT_EQ(fnOpen(), "ABC");
     const std::uint64_t ulStatements = ODM::GetStatementCount();
-    EXPECT_EQ(UTL::RefPtrC(new QAF::PointListIteratorC(QAF::GetMeasJob()))->GetItemCount(), 3);
+    EXPECT_EQ(UTL::RefPtrC<QAF::PointListIteratorC>(new QAF::PointListIteratorC(QAF::GetMeasJob()))->GetItemCount(), 3);
     EXPECT_EQ(ODM::GetStatementCount(), ulStatements);
 
     AddPoint("D", 0.0, 0.0, ODM::PC_Measured);

@@ -349,7 +349,7 @@ void QpxHzReferenceControllerC::OnF5Pressed()
     const auto* poReference = dynamic_cast<QpxReference3DC*>(GetQpxModel().GetReferenceGeometry());
     if (poReference == nullptr || poReference->GetVerticalAlignment() == nullptr)
         return;
-    RunController(CTL_Vertical, std::make_unique<QpxVertReferenceControllerC>(UTL::RefPtrC(&GetQpxModel())));
+    RunController(CTL_Vertical, std::make_unique<QpxVertReferenceControllerC>(UTL::RefPtrC<QpxModelC>(&GetQpxModel())));
 }
 
 void QpxHzReferenceControllerC::OnControllerClosed(int nId, int nExitCode)

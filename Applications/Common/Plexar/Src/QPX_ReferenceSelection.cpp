@@ -12,8 +12,9 @@ namespace QPX {
 QpxReferenceSelectionControllerC::QpxReferenceSelectionControllerC(UTL::RefPtrC<QpxModelC> poModel, bool bReadOnly)
     : m_poModel(std::move(poModel)), m_bReadOnly(bReadOnly)
 {
-    m_poList = m_poModel->m_poReferencesListIter != nullptr ? UTL::RefPtrC(m_poModel->m_poReferencesListIter)
-                                                            : UTL::RefPtrC(new QpxReferencesListIteratorC(*m_poModel));
+    m_poList = m_poModel->m_poReferencesListIter != nullptr
+                   ? UTL::RefPtrC<QpxReferencesListIteratorC>(m_poModel->m_poReferencesListIter)
+                   : UTL::RefPtrC<QpxReferencesListIteratorC>(new QpxReferencesListIteratorC(*m_poModel));
     SetTitle(T_REFERENCES);
     m_poListPage = AddPage(std::make_unique<GUI::TableDialogC>(), T_REFERENCES);
     m_poListCtrl = m_poListPage->SetListCtrl(std::make_unique<QpxReferencesListCtrlC>(m_poList));
