@@ -23,8 +23,6 @@ namespace {
 
 using MI = DefineReferencePlaneModelC;
 
-constexpr int DLG_PlaneNewEditGeneral = 1;
-
 bool IsIndex(const GMP::MultipointC* poPoints, int nIndex)
 {
     return poPoints && nIndex >= 0 && nIndex < poPoints->GetPointCount();

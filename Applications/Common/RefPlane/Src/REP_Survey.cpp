@@ -20,7 +20,6 @@ namespace REP {
 namespace {
 
 constexpr int APPLICATION_RECORD = 10036;
-constexpr int CTL_CalcOffset = 0;
 constexpr int ID_SELECTED_POINT = 1;
 
 } // namespace

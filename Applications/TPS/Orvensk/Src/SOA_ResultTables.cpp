@@ -12,7 +12,6 @@
 namespace SOA {
 namespace {
 
-constexpr int DLG_Main = 0x1000;
 constexpr int MSG_TooFewInUse = 5909;
 constexpr int MSG_NoDistance = 5905;
 

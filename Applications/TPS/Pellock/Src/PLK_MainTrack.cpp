@@ -13,7 +13,6 @@
 namespace PLK {
 namespace {
 
-constexpr int DLG_Main = 1;
 constexpr int CTL_PrismSelection = 0;
 constexpr int CTL_ControlMeas = 1;
 constexpr int CTL_PrismSearch = 4;

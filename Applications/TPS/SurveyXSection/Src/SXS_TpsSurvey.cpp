@@ -34,7 +34,6 @@ constexpr int DLG_DistAvg = 1;
 constexpr int DLG_Config = 0;
 constexpr int MSG_NoTemplate = 17;
 constexpr int MSG_NothingToStore = 261;
-constexpr int RECORD_KIND = 170;
 /// A free code is stamped this long before or after its point: a tenth of a second, in days.
 constexpr double FREE_CODE_OFFSET = 0.1 / UTL::SECONDS_PER_DAY;
 
