@@ -1,11 +1,11 @@
-// Uses: ZephlinLink PellockLink TestSupport
+// Uses: ZephlinLink PellockLink
 //
 // Sends the input to the link of machine guidance or of the combined operation over a pseudo-terminal, in pieces of
 // one size, as a peer on the serial line would: the first byte chooses the link and the size. Whatever comes, the link
 // takes frames out of what has arrived without reading or writing outside its buffer, hands on no more messages than
 // whole frames could fit into the bytes, each with a payload of at most 504 bytes, and answers them.
+#include "CPI_SerialDevice.hpp"
 #include "PLK_ComLink.hpp"
-#include "TST_Peer.hpp"
 #include "ZPH_ComLink.hpp"
 
 #include <cstdlib>
@@ -39,12 +39,13 @@ protected:
 };
 
 template <class LinkT>
-void Deliver(LinkT& oLink, TST::PeerC& oPeer, std::string_view strBytes, std::size_t nPiece)
+void Deliver(LinkT& oLink, CPI::PseudoTerminalC& oPeer, std::string_view strBytes, std::size_t nPiece)
 {
     for (std::size_t nAt = 0; nAt < strBytes.size(); nAt += nPiece) {
-        oPeer.Send(std::string(strBytes.substr(nAt, nPiece)));
+        const std::string_view strPiece = strBytes.substr(nAt, nPiece);
+        oPeer.Write(reinterpret_cast<const std::uint8_t*>(strPiece.data()), static_cast<int>(strPiece.size()));
         oLink.OnDataArrival(0);
-        oPeer.Receive(0);
+        oPeer.Read(0);
     }
     if (static_cast<std::size_t>(oLink.nReceived) > strBytes.size() / PLK::FRAME_MIN)
         std::abort();
@@ -57,8 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t ulS
     constexpr std::size_t LONGEST = 4096;
     if (ulSize < 1 || ulSize > LONGEST)
         return 0;
-    // A line of its own for each input, so that nothing of the one before is still on it.
-    TST::PeerC oPeer;
+    // One line for all inputs: opening a pseudo-terminal for each would leave little time for the rest. What the
+    // link answered to the input before is read off first.
+    static CPI::PseudoTerminalC s_oPeer;
+    if (!CPI::SerialDeviceC::GetBinding(CPI::SerialDeviceC::RS232))
+        CPI::SerialDeviceC::Bind(CPI::SerialDeviceC::RS232, s_oPeer.GetSlavePath());
+    CPI::PseudoTerminalC& oPeer = s_oPeer;
+    oPeer.Read(0);
     const std::string_view strBytes(reinterpret_cast<const char*>(pData + 1), ulSize - 1);
     const std::size_t nPiece = 1 + pData[0] / 2 % 64;
     if (pData[0] % 2 == 0) {
