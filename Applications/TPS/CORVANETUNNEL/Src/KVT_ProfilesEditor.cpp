@@ -162,7 +162,7 @@ protected:
         oList.SetConfig(LoadColumnSet(m_bPoints ? COLUMNS_POINTS_SET : COLUMNS_PROFILES_SET));
         SetKey(FK_F4, QAF::K_DELETE_TOK, [this] { OnDelete(); });
         if (m_bPoints)
-            SetKey(FK_ShiftF4, KVX::K_KVX_MEAS_TURN, [this] {
+            SetKey(FK_ShiftF4, KVX::K_KVX_MEAS_TURN, [] {
                 if (ProfilesContainerC* poProfiles = ActiveProfiles())
                     poProfiles->GetNotifier().Notify(EV_AimAtCurrentPoint, 0);
             });
