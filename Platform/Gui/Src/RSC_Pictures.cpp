@@ -32,6 +32,24 @@ constexpr std::string_view SVG_END = "</g></svg>";
 #define TERRAIN                                                                                                        \
     R"(<path d="M3 42l9-19 13 6 11-3 9 16z" fill=)" PALE                                                               \
     R"(/><path d="M12 23l6 19 7-13 7 13 4-16" stroke-width="1.5"/>)"
+// The pictures of the reference line's tasks: the line or one segment of it, a slope hinged beside it, and what is
+// done there, with the sensor in the corner.
+#define TASK_BACKGROUND R"(<rect x="1" y="1" width="46" height="46" rx="6" fill="#eef4fb" stroke="none"/>)"
+#define TASK_SEGMENT                                                                                                   \
+    R"(<path d="M3 40L45 12" stroke-width="1.500" stroke=)" BLUE R"(/><path d="M14 32.700L34 19.300" stroke-width="5" )" \
+    R"(stroke=)" BLUE R"(/><path d="M12.300 30.200l3.400 5M32.300 16.800l3.400 5" stroke-width="2"/>)"
+#define TASK_SLOPE R"(<path d="M22 33l11 8H22z" fill=)" PALE R"( stroke-width="2"/>)"
+#define TASK_MEASURE                                                                                                   \
+    R"(<path d="M22 28l-6 -9" stroke-width="2" stroke-dasharray="3 3"/><circle cx="14" cy="16" r="4.500" fill=)" ORANGE "/>"
+#define TASK_PEG R"(<path d="M10 4h8v15l-4 9-4-9z" fill=)" ORANGE "/>"
+#define TASK_GRID                                                                                                      \
+    R"(<g stroke-width="2" fill=)" ORANGE R"(><circle cx="10.200" cy="29.200" r="2.500"/><circle cx="20.200" cy="22.500" )" \
+    R"(r="2.500"/><circle cx="30.200" cy="15.900" r="2.500"/><circle cx="15.800" cy="37.500" r="2.500"/>)"              \
+    R"(<circle cx="25.700" cy="30.800" r="2.500"/><circle cx="35.700" cy="24.200" r="2.500"/></g>)"
+#define TASK_TPS                                                                                                       \
+    R"(<g stroke-width="2"><rect x="35" y="30" width="8" height="6" rx="1" fill=)" ORANGE                              \
+    R"(/><path d="M39 36v3m0 0l-4 6m4-6l4 6"/></g>)"
+#define TASK_GNSS R"(<g stroke-width="2"><path d="M33 37c1-7 11-7 12 0z" fill=)" BLUE R"(/><path d="M39 37v8"/></g>)"
 
 struct StockPictureC {
     PictureT ePicture;
@@ -96,6 +114,25 @@ constexpr StockPictureC STOCK[] = {
     {PIC_Application, "application", R"(<rect x="6" y="6" width="36" height="36" rx="7" fill=)" PALE R"(/><path d="M19 15l14 9-14 9z" fill=)" ORANGE "/>"},
     {PIC_RefLineMeasure, "measure to line", REFERENCE_LINE R"(<path d="M22 28l8 11" stroke-width="2" stroke-dasharray="3 3"/><circle cx="32" cy="41" r="4.500" fill=)" ORANGE "/>"},
     {PIC_RefLineStake, "stake to line", REFERENCE_LINE STAKE("9")},
+    {PIC_RefTaskBackground, "reference line task", TASK_BACKGROUND},
+    {PIC_RefTpsMeasToLine, "measure to line, total station", TASK_BACKGROUND REFERENCE_LINE TASK_MEASURE TASK_TPS},
+    {PIC_RefTpsMeasToSegment, "measure to segment, total station", TASK_BACKGROUND TASK_SEGMENT TASK_MEASURE TASK_TPS},
+    {PIC_RefTpsMeasToLineSlope, "measure to line and slope, total station", TASK_BACKGROUND REFERENCE_LINE TASK_SLOPE TASK_MEASURE TASK_TPS},
+    {PIC_RefTpsMeasToSegmentSlope, "measure to segment and slope, total station", TASK_BACKGROUND TASK_SEGMENT TASK_SLOPE TASK_MEASURE TASK_TPS},
+    {PIC_RefTpsStakeToLine, "stake to line, total station", TASK_BACKGROUND REFERENCE_LINE TASK_PEG TASK_TPS},
+    {PIC_RefTpsStakeToSegment, "stake to segment, total station", TASK_BACKGROUND TASK_SEGMENT TASK_PEG TASK_TPS},
+    {PIC_RefTpsStakeToLineSlope, "stake to line and slope, total station", TASK_BACKGROUND REFERENCE_LINE TASK_SLOPE TASK_PEG TASK_TPS},
+    {PIC_RefTpsStakeToSegmentSlope, "stake to segment and slope, total station", TASK_BACKGROUND TASK_SEGMENT TASK_SLOPE TASK_PEG TASK_TPS},
+    {PIC_RefTpsStakeGrid, "stake a grid, total station", TASK_BACKGROUND TASK_SEGMENT TASK_GRID TASK_TPS},
+    {PIC_RefGnssMeasToLine, "measure to line, GNSS", TASK_BACKGROUND REFERENCE_LINE TASK_MEASURE TASK_GNSS},
+    {PIC_RefGnssMeasToSegment, "measure to segment, GNSS", TASK_BACKGROUND TASK_SEGMENT TASK_MEASURE TASK_GNSS},
+    {PIC_RefGnssMeasToLineSlope, "measure to line and slope, GNSS", TASK_BACKGROUND REFERENCE_LINE TASK_SLOPE TASK_MEASURE TASK_GNSS},
+    {PIC_RefGnssMeasToSegmentSlope, "measure to segment and slope, GNSS", TASK_BACKGROUND TASK_SEGMENT TASK_SLOPE TASK_MEASURE TASK_GNSS},
+    {PIC_RefGnssStakeToLine, "stake to line, GNSS", TASK_BACKGROUND REFERENCE_LINE TASK_PEG TASK_GNSS},
+    {PIC_RefGnssStakeToSegment, "stake to segment, GNSS", TASK_BACKGROUND TASK_SEGMENT TASK_PEG TASK_GNSS},
+    {PIC_RefGnssStakeToLineSlope, "stake to line and slope, GNSS", TASK_BACKGROUND REFERENCE_LINE TASK_SLOPE TASK_PEG TASK_GNSS},
+    {PIC_RefGnssStakeToSegmentSlope, "stake to segment and slope, GNSS", TASK_BACKGROUND TASK_SEGMENT TASK_SLOPE TASK_PEG TASK_GNSS},
+    {PIC_RefGnssStakeGrid, "stake a grid, GNSS", TASK_BACKGROUND TASK_SEGMENT TASK_GRID TASK_GNSS},
     {PIC_RefPlane, "reference plane", R"(<path d="M4 38l10-22h30L34 38z" fill=)" PALE R"(/><path d="M24 27V5m-5 5l5-5 5 5" stroke=)" ORANGE "/>"},
     {PIC_RailStake, "rail stake", RAILS STAKE("35")},
     {PIC_RailCheck, "rail check", RAILS CHECKED},

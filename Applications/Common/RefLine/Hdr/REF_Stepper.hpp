@@ -6,6 +6,11 @@
 
 namespace REF {
 
+/// The farthest that a place may lie along a line, and the largest chainage: beyond them an increment would no longer
+/// move a place, and a step would never end.
+inline constexpr double MAX_DIST_ALONG = 1.0e6;
+inline constexpr double MAX_CHAINAGE = 1.0e7;
+
 /// Design point types: what a staked place is on the line. Plan and profile share some codes.
 enum DesignPointTypeE : std::uint32_t {
     DPT_REGULAR = 0x1,

@@ -39,19 +39,27 @@ using M = RefLineModelC;
 struct TaskLookC {
     int eTask;
     UTL::TextC oValue, oPrompt;
-    RSC::PictureT ePicture;
+    RSC::PictureT eTpsPicture, eGnssPicture;
 };
 
 constexpr TaskLookC TASKS[] = {
-    {TSK_MEAS_TO_LINE, V_TASK_MEAS_TO_LINE, P_TASK_MEAS_TO_LINE, RSC::PIC_RefLineMeasure},
-    {TSK_MEAS_LINE_SLOPE, V_TASK_LINE_AND_SLOPE, P_TASK_MEAS_LINE_SLOPE, RSC::PIC_RefLineMeasure},
-    {TSK_MEAS_SEGMENT, V_TASK_SEGMENT, P_TASK_MEAS_SEGMENT, RSC::PIC_RefLineMeasure},
-    {TSK_MEAS_SEGMENT_SLOPE, V_TASK_SEGMENT_AND_SLOPE, P_TASK_MEAS_SEGMENT_SLOPE, RSC::PIC_RefLineMeasure},
-    {TSK_STAKE_TO_LINE, V_TASK_STAKE_TO_LINE, P_TASK_STAKE_TO_LINE, RSC::PIC_RefLineStake},
-    {TSK_STAKE_LINE_SLOPE, V_TASK_LINE_AND_SLOPE, P_TASK_STAKE_LINE_SLOPE, RSC::PIC_RefLineStake},
-    {TSK_GRIDSTAKE_LINE, V_TASK_GRID, P_TASK_GRIDSTAKE, RSC::PIC_RefLineStake},
-    {TSK_STAKE_SEGMENT, V_TASK_SEGMENT, P_TASK_STAKE_SEGMENT, RSC::PIC_RefLineStake},
-    {TSK_STAKE_SEGMENT_SLOPE, V_TASK_SEGMENT_AND_SLOPE, P_TASK_STAKE_SEGMENT_SLOPE, RSC::PIC_RefLineStake},
+    {TSK_MEAS_TO_LINE, V_TASK_MEAS_TO_LINE, P_TASK_MEAS_TO_LINE, RSC::PIC_RefTpsMeasToLine,
+     RSC::PIC_RefGnssMeasToLine},
+    {TSK_MEAS_LINE_SLOPE, V_TASK_LINE_AND_SLOPE, P_TASK_MEAS_LINE_SLOPE, RSC::PIC_RefTpsMeasToLineSlope,
+     RSC::PIC_RefGnssMeasToLineSlope},
+    {TSK_MEAS_SEGMENT, V_TASK_SEGMENT, P_TASK_MEAS_SEGMENT, RSC::PIC_RefTpsMeasToSegment,
+     RSC::PIC_RefGnssMeasToSegment},
+    {TSK_MEAS_SEGMENT_SLOPE, V_TASK_SEGMENT_AND_SLOPE, P_TASK_MEAS_SEGMENT_SLOPE, RSC::PIC_RefTpsMeasToSegmentSlope,
+     RSC::PIC_RefGnssMeasToSegmentSlope},
+    {TSK_STAKE_TO_LINE, V_TASK_STAKE_TO_LINE, P_TASK_STAKE_TO_LINE, RSC::PIC_RefTpsStakeToLine,
+     RSC::PIC_RefGnssStakeToLine},
+    {TSK_STAKE_LINE_SLOPE, V_TASK_LINE_AND_SLOPE, P_TASK_STAKE_LINE_SLOPE, RSC::PIC_RefTpsStakeToLineSlope,
+     RSC::PIC_RefGnssStakeToLineSlope},
+    {TSK_GRIDSTAKE_LINE, V_TASK_GRID, P_TASK_GRIDSTAKE, RSC::PIC_RefTpsStakeGrid, RSC::PIC_RefGnssStakeGrid},
+    {TSK_STAKE_SEGMENT, V_TASK_SEGMENT, P_TASK_STAKE_SEGMENT, RSC::PIC_RefTpsStakeToSegment,
+     RSC::PIC_RefGnssStakeToSegment},
+    {TSK_STAKE_SEGMENT_SLOPE, V_TASK_SEGMENT_AND_SLOPE, P_TASK_STAKE_SEGMENT_SLOPE, RSC::PIC_RefTpsStakeToSegmentSlope,
+     RSC::PIC_RefGnssStakeToSegmentSlope},
 };
 
 constexpr int SETTINGS_SET = 131;
@@ -357,10 +365,12 @@ SelectTaskControllerC::SelectTaskControllerC(RefLineModelC& oModel) : m_oModel(o
     m_poTasks = AddDialog(CTL_SELECT_TASK,
                           std::make_unique<GUI::BitmapTextSelectDialogC>(StringC(P_SELECT_TASK), TT_SELECT_TASK), true);
     m_poTasks->SetHelpId(HLP_Tasks);
+    // The pictures show the sensor in use.
+    const bool bGnss = SDI::SystemStateC::Instance().GetActiveMeasSys() == SDI::MS_Gnss;
     for (const int eTask : GetOfferedTasks(oModel.GetApplKind()))
         for (const TaskLookC& oTask : TASKS)
             if (oTask.eTask == eTask)
-                m_poTasks->AddItem(oTask.oValue, oTask.oPrompt, eTask, oTask.ePicture);
+                m_poTasks->AddItem(oTask.oValue, oTask.oPrompt, eTask, bGnss ? oTask.eGnssPicture : oTask.eTpsPicture);
     SetKey(FK_F1, GUI::K_OK_TOK);
     SetKey(FK_ShiftF2, K_CONFIG, [this] {
         // The settings show the defaults of the task on show; the run keeps its task until OK.
@@ -807,6 +817,7 @@ void DefinePointControllerC::BuildLines()
             return GUI::ItemValueC(GetLineStartChainage(m_oModel));
         });
         m_poDialog->AddLine(M::MI_DEFINED_CHAINAGE, IC_Chainage, P_CHAINAGE)
+            .Range(-MAX_CHAINAGE, MAX_CHAINAGE)
             .Required()
             .Bind([this] { return m_oModel.GetItem(M::MI_DEFINED_CHAINAGE); },
                   [this](const GUI::ItemValueC& oValue) {
@@ -815,6 +826,7 @@ void DefinePointControllerC::BuildLines()
                   });
     } else
         m_poDialog->AddLine(M::MI_DEFINED_DIST_ALONG_LINE, IC_Distance, P_DIST_ALONG)
+            .Range(-MAX_DIST_ALONG, MAX_DIST_ALONG)
             .Required()
             .Bind([this] { return m_oModel.GetItem(M::MI_DEFINED_DIST_ALONG_LINE); },
                   [this](const GUI::ItemValueC& oValue) {
