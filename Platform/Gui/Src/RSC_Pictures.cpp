@@ -36,15 +36,18 @@ constexpr std::string_view SVG_END = "</g></svg>";
 // done there, with the sensor in the corner.
 #define TASK_BACKGROUND R"(<rect x="1" y="1" width="46" height="46" rx="6" fill="#eef4fb" stroke="none"/>)"
 #define TASK_SEGMENT                                                                                                   \
-    R"(<path d="M3 40L45 12" stroke-width="1.500" stroke=)" BLUE R"(/><path d="M14 32.700L34 19.300" stroke-width="5" )" \
+    R"(<path d="M3 40L45 12" stroke-width="1.500" stroke=)" BLUE                                                       \
+    R"(/><path d="M14 32.700L34 19.300" stroke-width="5" )"                                                            \
     R"(stroke=)" BLUE R"(/><path d="M12.300 30.200l3.400 5M32.300 16.800l3.400 5" stroke-width="2"/>)"
 #define TASK_SLOPE R"(<path d="M22 33l11 8H22z" fill=)" PALE R"( stroke-width="2"/>)"
-#define TASK_MEASURE                                                                                                   \
-    R"(<path d="M22 28l-6 -9" stroke-width="2" stroke-dasharray="3 3"/><circle cx="14" cy="16" r="4.500" fill=)" ORANGE "/>"
+#define TASK_MEASURE                                                                                                    \
+    R"(<path d="M22 28l-6 -9" stroke-width="2" stroke-dasharray="3 3"/><circle cx="14" cy="16" r="4.500" fill=)" ORANGE \
+    "/>"
 #define TASK_PEG R"(<path d="M10 4h8v15l-4 9-4-9z" fill=)" ORANGE "/>"
 #define TASK_GRID                                                                                                      \
-    R"(<g stroke-width="2" fill=)" ORANGE R"(><circle cx="10.200" cy="29.200" r="2.500"/><circle cx="20.200" cy="22.500" )" \
-    R"(r="2.500"/><circle cx="30.200" cy="15.900" r="2.500"/><circle cx="15.800" cy="37.500" r="2.500"/>)"              \
+    R"(<g stroke-width="2" fill=)" ORANGE                                                                              \
+    R"(><circle cx="10.200" cy="29.200" r="2.500"/><circle cx="20.200" cy="22.500" )"                                  \
+    R"(r="2.500"/><circle cx="30.200" cy="15.900" r="2.500"/><circle cx="15.800" cy="37.500" r="2.500"/>)"             \
     R"(<circle cx="25.700" cy="30.800" r="2.500"/><circle cx="35.700" cy="24.200" r="2.500"/></g>)"
 #define TASK_TPS                                                                                                       \
     R"(<g stroke-width="2"><rect x="35" y="30" width="8" height="6" rx="1" fill=)" ORANGE                              \

@@ -43,8 +43,7 @@ struct TaskLookC {
 };
 
 constexpr TaskLookC TASKS[] = {
-    {TSK_MEAS_TO_LINE, V_TASK_MEAS_TO_LINE, P_TASK_MEAS_TO_LINE, RSC::PIC_RefTpsMeasToLine,
-     RSC::PIC_RefGnssMeasToLine},
+    {TSK_MEAS_TO_LINE, V_TASK_MEAS_TO_LINE, P_TASK_MEAS_TO_LINE, RSC::PIC_RefTpsMeasToLine, RSC::PIC_RefGnssMeasToLine},
     {TSK_MEAS_LINE_SLOPE, V_TASK_LINE_AND_SLOPE, P_TASK_MEAS_LINE_SLOPE, RSC::PIC_RefTpsMeasToLineSlope,
      RSC::PIC_RefGnssMeasToLineSlope},
     {TSK_MEAS_SEGMENT, V_TASK_SEGMENT, P_TASK_MEAS_SEGMENT, RSC::PIC_RefTpsMeasToSegment,

@@ -58,9 +58,15 @@ LineStakePageC::LineStakePageC(STO::StakeoutControllerC& oController, RefStakeou
     // The stakeout's own height line shows the measured height; this page shows the design height instead.
     GetHeightCtrl().SetVisible(false);
     RefLineModelC& oModel = *oLine.GetRefLineModel();
-    m_poChainage = &AddLine(GUI::IC_Chainage, P_CHAINAGE).Range(-MAX_CHAINAGE, MAX_CHAINAGE).Required().OnChange([this] { OnPlaceEntered(); });
+    m_poChainage =
+        &AddLine(GUI::IC_Chainage, P_CHAINAGE).Range(-MAX_CHAINAGE, MAX_CHAINAGE).Required().OnChange([this] {
+            OnPlaceEntered();
+        });
     m_poChainage->Bind([&oModel] { return oModel.GetItem(M::MI_DEFINED_CHAINAGE); });
-    m_poDistance = &AddLine(GUI::IC_Distance, P_DIST_ALONG).Range(-MAX_DIST_ALONG, MAX_DIST_ALONG).Required().OnChange([this] { OnPlaceEntered(); });
+    m_poDistance =
+        &AddLine(GUI::IC_Distance, P_DIST_ALONG).Range(-MAX_DIST_ALONG, MAX_DIST_ALONG).Required().OnChange([this] {
+            OnPlaceEntered();
+        });
     m_poDistance->Bind([&oModel] { return oModel.GetItem(M::MI_DEFINED_DIST_ALONG_LINE); });
     m_poOffset =
         &AddLine(GUI::IC_Distance, P_OFFSET).Range(-1000.0, 1000.0).Required().OnChange([this] { OnPlaceEntered(); });
