@@ -195,6 +195,22 @@ TEST_F(StepperTest, TightArcsTakeTheCurveIncrement)
     EXPECT_EQ(TakeAssertions().size(), 1u);
 }
 
+// So far out that 400 no longer changes the place: the step, with or without the finer grid, stays where it is.
+TEST_F(StepperTest, APlaceBeyondWhatAnIncrementMovesTakesNoStep)
+{
+    m_poModel->SetItemVal(M::MI_INCREMENT_VALUE, 400.0);
+    for (const bool bDifferent : {false, true}) {
+        m_poModel->SetItemVal(M::MI_USE_DIFFERENT_INCREMENTS, bDifferent);
+        m_poModel->SetItemVal(M::MI_CURVE_INCREMENT_VALUE, 2.0);
+        m_poModel->SetItemVal(M::MI_RADIUS_LIMIT, 300.0);
+        UseLine({Straight(0, 0, 0, 13), ArcNorth(13, 250, 27)}, 1e308, 1e308);
+        StepForward(*m_poModel);
+        EXPECT_EQ(Along(), 1e308);
+        StepBackward(*m_poModel);
+        EXPECT_EQ(Along(), 1e308);
+    }
+}
+
 TEST_F(StepperTest, WithoutIncrementsNothingMoves)
 {
     UseLine({Straight(0, 0, 0, 95)}, 30, 30);
