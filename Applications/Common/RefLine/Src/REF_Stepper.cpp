@@ -244,7 +244,7 @@ void StepDesignPoint(RefLineModelC& oModel, bool bForward)
 
     double dGrid = dBase + dIncrement;
     // So far out that the increment no longer moves the place, no step can end: there is none to take.
-    if (dGrid == dBase || dBase + dCurveIncrement == dBase)
+    if (dGrid == dBase || (bDifferent && dBase + dCurveIncrement == dBase))
         return;
     if (!IsBetween(dCurrent, dBase, dGrid))
         dGrid = dBase;
