@@ -153,10 +153,12 @@ public:
     explicit HelpControllerC(const HelpC::PageC& oPage)
     {
         DialogC& oDialog = MakeDialog(0, oPage.strTitle);
+        // A paragraph is made plain once it is whole, so that emphasis may run over a line break of the source.
         StringC strParagraph;
         const auto Flush = [&] {
-            if (!strParagraph.IsEmpty())
-                oDialog.AddText(strParagraph);
+            const StringC strPlain = MakePlain(strParagraph);
+            if (!strPlain.IsEmpty())
+                oDialog.AddText(strPlain);
             strParagraph.Clear();
         };
         bool bInCode = false;
@@ -189,11 +191,9 @@ public:
                 oDialog.AddText(UTL::Join(astrCells, ": "));
             } else if (strTrimmed.StartsWith("- ") || strTrimmed.StartsWith("* ")) {
                 Flush();
-                strParagraph = "• " + MakePlain(strTrimmed.Mid(2));
+                strParagraph = "• " + strTrimmed.Mid(2);
             } else {
-                const StringC strPlain = MakePlain(strTrimmed);
-                if (!strPlain.IsEmpty())
-                    strParagraph = strParagraph.IsEmpty() ? strPlain : strParagraph + " " + strPlain;
+                strParagraph = strParagraph.IsEmpty() ? strTrimmed : strParagraph + " " + strTrimmed;
             }
         }
         Flush();
