@@ -1,6 +1,7 @@
 #include "AppBaseFixture.hpp"
 
 #include "GMP_Curves.hpp"
+#include "GMP_TerrainModel.hpp"
 #include "Map/QAF_MapCommands.hpp"
 #include "ODM_Transaction.hpp"
 #include "Points/QAF_DBCommonFunctions.hpp"
@@ -186,6 +187,28 @@ TEST_F(Map, KeepsLabelsApartAndACrowdBounded)
     EXPECT_LT(Draw(GUI::ShapeC::SK_Polyline).size(), 1000U);
 }
 
+TEST_F(Map, KeepsLongNamesAFewPixelsApart)
+{
+    // Points in a row, each name longer than the room to the next: the names go above and below, or are left out,
+    // and never touch, so that one is not read into the other.
+    MapDialogC& oMap = Show();
+    auto& oLayer = oMap.MakeLayer<GraphicsLayerC>(1);
+    for (int nPoint = 0; nPoint < 10; ++nPoint)
+        oLayer.AddPoint(0, MC_Fix, GMP::Point3DC(nPoint, 0.0), RSC::PIC_Dot, "Manhole " + std::to_string(nPoint));
+    oMap.FitTo({{-1.0, -1.0}, {10.0, 1.0}});
+    std::vector<GUI::RectC> aoTaken;
+    for (const GUI::ShapeC& oText : Draw(GUI::ShapeC::SK_Text)) {
+        if (!oText.strText.starts_with("Manhole"))
+            continue;
+        const GUI::RectC oRect = GUI::MeasureText(oText.oPoints.front(), oText.strText, oText.oStyle);
+        const GUI::RectC oAround{oRect.dLeft - 2.9, oRect.dTop - 2.9, oRect.dWidth + 5.8, oRect.dHeight + 5.8};
+        EXPECT_TRUE(std::ranges::none_of(aoTaken, [&](const GUI::RectC& oOther) { return oOther.Intersects(oAround); }))
+            << oText.strText;
+        aoTaken.push_back(oRect);
+    }
+    EXPECT_GE(aoTaken.size(), 5U);
+}
+
 TEST_F(Map, ALabelKeepsOffThePole)
 {
     // A point stored where the pole stands: its name goes where the round symbol of the pole, 32 pixels across, is not,
@@ -209,6 +232,158 @@ TEST_F(Map, ALabelKeepsOffThePole)
         EXPECT_FALSE(
             GUI::MeasureText(itLabel->oPoints.front(), itLabel->strText, itLabel->oStyle).Intersects(oPoleBox));
     }
+}
+
+/// Whether the chord passes through the rectangle, tried every tenth of a pixel.
+bool Crosses(GUI::PixelC oFrom, GUI::PixelC oTo, const GUI::RectC& oRect)
+{
+    const double dLength = std::hypot(oTo.dX - oFrom.dX, oTo.dY - oFrom.dY);
+    for (double dAt = 0.0; dAt <= dLength; dAt += 0.1) {
+        const double dShare = dLength > 0.0 ? dAt / dLength : 0.0;
+        if (oRect.Contains({oFrom.dX + dShare * (oTo.dX - oFrom.dX), oFrom.dY + dShare * (oTo.dY - oFrom.dY)}))
+            return true;
+    }
+    return false;
+}
+
+bool Crosses(const GUI::ShapeC& oPolyline, const GUI::RectC& oRect)
+{
+    for (std::size_t nVertex = 1; nVertex < oPolyline.oPoints.size(); ++nVertex)
+        if (Crosses(oPolyline.oPoints[nVertex - 1], oPolyline.oPoints[nVertex], oRect))
+            return true;
+    return false;
+}
+
+GUI::RectC GetTextBox(const GUI::ShapeC& oText)
+{
+    // The text's box errs on the wide side; what a pen merely grazes is not struck through.
+    const GUI::RectC oBox = GUI::MeasureText(oText.oPoints.front(), oText.strText, oText.oStyle);
+    return {oBox.dLeft + 1.0, oBox.dTop + 1.0, oBox.dWidth - 2.0, oBox.dHeight - 2.0};
+}
+
+double GetDistance(GUI::PixelC oPixel, const GUI::ShapeC& oPolyline)
+{
+    double dNearest = std::numeric_limits<double>::infinity();
+    for (std::size_t nVertex = 1; nVertex < oPolyline.oPoints.size(); ++nVertex) {
+        const GUI::PixelC oFrom = oPolyline.oPoints[nVertex - 1];
+        const GUI::PixelC oTo = oPolyline.oPoints[nVertex];
+        const double dX = oTo.dX - oFrom.dX, dY = oTo.dY - oFrom.dY;
+        const double dShare =
+            std::clamp(((oPixel.dX - oFrom.dX) * dX + (oPixel.dY - oFrom.dY) * dY) / (dX * dX + dY * dY), 0.0, 1.0);
+        dNearest =
+            std::min(dNearest, std::hypot(oFrom.dX + dShare * dX - oPixel.dX, oFrom.dY + dShare * dY - oPixel.dY));
+    }
+    return dNearest;
+}
+
+/// From the nearest point of the rectangle's rim, every pixel tried.
+double GetDistance(const GUI::RectC& oRect, const GUI::ShapeC& oPolyline)
+{
+    double dNearest = std::numeric_limits<double>::infinity();
+    for (double dX = oRect.dLeft; dX <= oRect.GetRight(); dX += 1.0)
+        for (const double dY : {oRect.dTop, oRect.GetBottom()})
+            dNearest = std::min(dNearest, GetDistance(GUI::PixelC{dX, dY}, oPolyline));
+    for (double dY = oRect.dTop; dY <= oRect.GetBottom(); dY += 1.0)
+        for (const double dX : {oRect.dLeft, oRect.GetRight()})
+            dNearest = std::min(dNearest, GetDistance(GUI::PixelC{dX, dY}, oPolyline));
+    return dNearest;
+}
+
+TEST_F(Map, NamesALineOnlyWhereNoOtherLineComesBetween)
+{
+    // Five stringlines that rise to the north-east, all of whose names are to be shown, as the importer's map asks; LA
+    // lies furthest south. Far apart they all have room; a few pixels apart only the outer
+    // two.
+    for (const auto& [dSpacing, oExpected] : {std::pair(25.0, NamesT{"LA", "LB", "LC", "LD", "LE"}),
+                                              std::pair(6.0, NamesT{"LA", "LE"}), std::pair(0.6, NamesT{"LA", "LE"})}) {
+        MapDialogC& oMap = Show();
+        auto& oLayer = oMap.MakeLayer<GraphicsLayerC>(1);
+        oLayer.SetKeepAllLabels(true);
+        const NamesT astrNames{"LA", "LB", "LC", "LD", "LE"};
+        for (int nLine = 0; nLine < 5; ++nLine)
+            oLayer.AddCurve(nLine, MC_Fix, GMP::LineC({0.0, nLine * dSpacing}, {100.0, nLine * dSpacing + 40.0}), {},
+                            astrNames[nLine]);
+        oMap.FitTo({{0.0, -20.0}, {100.0, 160.0}});
+
+        std::vector<GUI::ShapeC> aoLines = Draw(GUI::ShapeC::SK_Polyline);
+        // Not the scale bar.
+        std::erase_if(aoLines, [](const GUI::ShapeC& oLine) { return oLine.oPoints.size() != 2; });
+        ASSERT_EQ(aoLines.size(), 5U);
+        // Down the canvas is south, so the last is LA.
+        std::ranges::sort(aoLines, std::greater(), [](const GUI::ShapeC& oLine) { return oLine.oPoints.front().dY; });
+        NamesT astrShown;
+        for (const GUI::ShapeC& oText : Draw(GUI::ShapeC::SK_Text)) {
+            if (!oText.strText.starts_with("L"))
+                continue; // the scale bar and the north arrow
+            astrShown.push_back(oText.strText);
+            const GUI::RectC oBox = GetTextBox(oText);
+            for (const GUI::ShapeC& oLine : aoLines)
+                EXPECT_FALSE(Crosses(oLine, oBox)) << oText.strText << " at " << dSpacing;
+            // Its own line is the nearest, and near.
+            const auto itNearest = std::ranges::min_element(
+                aoLines, {}, [&](const GUI::ShapeC& oLine) { return GetDistance(oBox, oLine); });
+            EXPECT_EQ(astrNames[itNearest - aoLines.begin()], oText.strText) << "at " << dSpacing;
+            EXPECT_LT(GetDistance(oBox, *itNearest), 10.0) << oText.strText << " at " << dSpacing;
+        }
+        std::ranges::sort(astrShown);
+        // Lines closer than a pen are one smear: the outer two may be named, or neither.
+        NamesT astrExpected = oExpected;
+        if (dSpacing < 1.0)
+            std::erase_if(astrExpected,
+                          [&](const std::string& strName) { return !std::ranges::count(astrShown, strName); });
+        EXPECT_EQ(astrShown, astrExpected) << "at " << dSpacing;
+    }
+}
+
+TEST_F(Map, KeepsTheEdgesOfATerrainModelOffThePointNames)
+{
+    // A model of 1 m squares cut into two triangles each, a point at every fourth corner. Every place beside a point
+    // lies over edges: a name that an edge would strike through is put on a plate of its own, drawn just before it.
+    MapDialogC& oMap = Show();
+    GMP::TerrainModelC oModel;
+    auto& oPoints = oMap.MakeLayer<GraphicsLayerC>(2);
+    for (int nColumn = 0; nColumn < 24; ++nColumn) {
+        for (int nRow = 0; nRow < 12; ++nRow) {
+            const double dX = nColumn, dY = nRow;
+            if (nColumn % 4 == 0 && nRow % 4 == 0)
+                oPoints.AddPoint(0, MC_Fix, GMP::Point3DC(dX, dY), RSC::PIC_Dot,
+                                 "P" + std::to_string(nColumn) + "." + std::to_string(nRow));
+            const GMP::CoordC oA{dX, dY, 0.0}, oB{dX + 1, dY, 0.0}, oC{dX + 1, dY + 1, 0.0}, oD{dX, dY + 1, 0.0};
+            ASSERT_EQ(oModel.AddTriangle({oA, oB, oC}), GMP::GMP_OK);
+            ASSERT_EQ(oModel.AddTriangle({oA, oC, oD}), GMP::GMP_OK);
+        }
+    }
+    ASSERT_TRUE(oMap.MakeLayer<GraphicsLayerC>(1).AddCurve(0, MC_Fix, oModel));
+    // At this scale a square is 25 pixels across, narrower than a name.
+    oMap.FitTo({{0.0, 0.0}, {30.0, 12.0}});
+
+    const std::vector<GUI::ShapeC> aoShapes = Line("Map").oDrawing.oCanvas.GetShapes();
+    int nNames = 0;
+    int nPlates = 0;
+    for (std::size_t nShape = 0; nShape < aoShapes.size(); ++nShape) {
+        const GUI::ShapeC& oText = aoShapes[nShape];
+        if (oText.eKind != GUI::ShapeC::SK_Text || !oText.strText.starts_with("P"))
+            continue;
+        ++nNames;
+        const GUI::RectC oBox = GetTextBox(oText);
+        const bool bStruck = std::ranges::any_of(aoShapes, [&](const GUI::ShapeC& oEdge) {
+            return oEdge.eKind == GUI::ShapeC::SK_Polyline && Crosses(oEdge, oBox);
+        });
+        if (!bStruck)
+            continue;
+        ASSERT_GT(nShape, 0U);
+        ++nPlates;
+        const GUI::ShapeC& oPlate = aoShapes[nShape - 1];
+        ASSERT_EQ(oPlate.eKind, GUI::ShapeC::SK_Polygon) << oText.strText;
+        EXPECT_EQ(oPlate.oFill.nRed, 255) << oText.strText;
+        EXPECT_LE(oPlate.oPoints[0].dX, oBox.dLeft);
+        EXPECT_LE(oPlate.oPoints[0].dY, oBox.dTop);
+        EXPECT_GE(oPlate.oPoints[2].dX, oBox.GetRight());
+        EXPECT_GE(oPlate.oPoints[2].dY, oBox.GetBottom());
+    }
+    // Here every point has room for its name, and some of them need a plate.
+    EXPECT_EQ(nNames, 18);
+    EXPECT_GT(nPlates, 0);
 }
 
 /// The cells of the canvas in which a crowded map draws one dot, as the painter lays them.

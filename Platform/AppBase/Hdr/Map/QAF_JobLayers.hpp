@@ -117,7 +117,8 @@ private:
 
 class DbLineLayerC : public DbFeatureLayerC {
 public:
-    DbLineLayerC(int nId, ODM::DbDatabaseC oJob);
+    /// The colour is for lines that have none of their own.
+    DbLineLayerC(int nId, ODM::DbDatabaseC oJob, GUI::ColourC oColour = GUI::COLOUR_BLACK);
 };
 
 class DbAreaLayerC : public DbFeatureLayerC {

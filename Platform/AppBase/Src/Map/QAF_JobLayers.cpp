@@ -231,8 +231,8 @@ StringC DbFeatureLayerC::GetLabel(const MapObjectC& oObject, const MapSettingsC&
     return oSettings.bShowNames || oObject.bSelected ? *oObject.pstrName : StringC();
 }
 
-DbLineLayerC::DbLineLayerC(int nId, ODM::DbDatabaseC oJob)
-    : DbFeatureLayerC(nId, LK_Lines, std::move(oJob), {.nShapeMask = ODM::SHAPES_LINES}, GUI::COLOUR_BLACK)
+DbLineLayerC::DbLineLayerC(int nId, ODM::DbDatabaseC oJob, GUI::ColourC oColour)
+    : DbFeatureLayerC(nId, LK_Lines, std::move(oJob), {.nShapeMask = ODM::SHAPES_LINES}, oColour)
 {
 }
 

@@ -1,6 +1,7 @@
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "Map/QAF_MapCommands.hpp"
 #include "QAF_MapTexts.hpp"
+#include "SDI_Receiver.hpp"
 #include "SDI_SystemState.hpp"
 #include "Start/QAF_Platform.hpp"
 #include "TPI_Sensor.hpp"
@@ -12,7 +13,8 @@ namespace {
 
 constexpr int DLG_Map = 0;
 
-/// The map of the home menu: the measurement job on top of the data job and the terrain model.
+/// The map of the home menu: the measurement job on top of the data job, the road and the terrain model, with the
+/// pole where the active sensor last put it.
 class JobMapDialogC : public MapDialogC {
 public:
     JobMapDialogC()
@@ -40,11 +42,36 @@ protected:
         const AppSystemInfoC& oJobs = *AppSystemInfoC::Instance();
         if (const ODM::FeatureRefC oDtm = oJobs.GetCurrentDtm())
             MakeLayer<DbDtmLayerC>(GetLayerCount() + 1, oDtm.GetDatabase()).SetFilter({oDtm.GetUniqueId()});
+        const ODM::DbDatabaseC oRoadJob = oJobs.GetJobDatabase(AppSystemInfoC::JM_RoadJob);
+        if (oRoadJob.IsOpen() && oRoadJob != GetMeasJob() && oRoadJob != GetDataJob())
+            MakeLayer<DbLineLayerC>(GetLayerCount() + 1, oRoadJob, GUI::COLOUR_BLUE);
         if (GetDataJob() != GetMeasJob())
             AddJobLayers(GetDataJob());
         AddJobLayers(GetMeasJob());
         if (SDI::SystemStateC::Instance().IsActive(SDI::MS_Tps))
             AddStation();
+        m_poPole = &MakeLayer<TrackLayerC>(GetLayerCount() + 1);
+        m_poPole->SetCountsForFit(false);
+    }
+
+    void OnShow() override
+    {
+        MapDialogC::OnShow();
+        if (SDI::SystemStateC::Instance().IsActive(SDI::MS_Gnss) && !m_bStreaming) {
+            m_bStreaming = true;
+            m_oReceiverObserver.Attach(SDI::Receiver()->GetSubject());
+            SDI::Receiver()->StartStream();
+        }
+        ShowPole();
+    }
+
+    void OnClose(int nExitCode) override
+    {
+        if (std::exchange(m_bStreaming, false)) {
+            m_oReceiverObserver.DetachAll();
+            SDI::Receiver()->StopStream();
+        }
+        MapDialogC::OnClose(nExitCode);
     }
 
     void OnKeysMerged(GUI::KeySetT& aKeys) override
@@ -87,7 +114,30 @@ private:
         oLayer.AddPoint(0, MC_Fix, ToMapPoint(TPI::Sensor()->GetSetup().oStation), RSC::PIC_Station);
     }
 
+    /// With GNSS the antenna's latest solution; with the total station the last point it measured, if there is one.
+    void ShowPole()
+    {
+        const bool bGnss = SDI::SystemStateC::Instance().IsActive(SDI::MS_Gnss);
+        const GMP::Point3DC oPole = bGnss ? ToMapPoint(SDI::Receiver()->GetFix().oPosition)
+                                    : TPI::Sensor()->GetLastMeasurement() ? ToMapPoint(TPI::Sensor()->GetLastPoint())
+                                                                          : GMP::Point3DC();
+        if (oPole.HasPlanPosition())
+            m_poPole->SetTrackingObject(TrackLayerC::TRACK_Target, oPole,
+                                        {bGnss ? RSC::PIC_GnssTarget : RSC::PIC_Reflector});
+        else
+            m_poPole->RemoveTrackingObject(TrackLayerC::TRACK_Target);
+    }
+
+    void OnReceiverEvent(int nCode, int)
+    {
+        if (nCode == SDI::ReceiverI::EV_Position)
+            ShowPole();
+    }
+
     GUI::MultiTextValueCtrlC* m_poPoint;
+    TrackLayerC* m_poPole = nullptr;
+    bool m_bStreaming = false;
+    OBS::ObserverC m_oReceiverObserver{this, &JobMapDialogC::OnReceiverEvent};
 };
 
 std::unique_ptr<GUI::ControllerC> MakeJobMap()

@@ -36,7 +36,7 @@ void LayerC::Draw(MapPainterC& oPainter)
     const bool bNameSelected = m_oSelection.GetItemCount() <= FEW;
     oPainter.BeginLayer();
     Visit(oPainter.GetBox(), [&](const MapObjectC& oObject) {
-        const std::optional<GUI::PixelC> oPlace = oPainter.Draw(oObject);
+        const std::optional<MapPainterC::LabelPlacesC> oPlace = oPainter.Draw(oObject);
         const bool bMustName = oObject.bSelected && bNameSelected;
         if (oPlace && (bMustName || oPainter.HasRoomForLabels()))
             oPainter.AddLabel(*oPlace, GetLabel(oObject, oPainter.GetSettings()), oObject.bSelected,

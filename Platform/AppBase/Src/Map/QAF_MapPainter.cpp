@@ -24,7 +24,12 @@ constexpr double SYMBOL_CELL = 5.0;
 constexpr double LINE_CELL = 3.0;
 constexpr double LABEL_SIZE = 14.0;
 constexpr double LABEL_GAP = 8.0;
+/// Kept free around a label, so that names stay apart where they crowd.
+constexpr double LABEL_MARGIN = 3.0;
+constexpr double INK_CELL = 2.0;
 constexpr double BORDER = 12.0;
+/// Where along the longest stretch of a line in view its label is tried, the middle first.
+constexpr double LABEL_SHARES[] = {0.5, 0.35, 0.65, 0.2, 0.8, 0.08, 0.92};
 
 /// With more points than this in view a layer shows dots, and the map only the labels that must be seen.
 constexpr std::size_t MAX_SYMBOLS = 400;
@@ -78,18 +83,29 @@ RunT CutPolygon(const RunT& oPolygon, InsideT fnInside)
     return oCut;
 }
 
-PixelC FindMiddle(const RunT& oRun)
+double GetLength(const RunT& oRun)
 {
-    double dToGo = 0.0;
+    double dLength = 0.0;
     for (std::size_t nVertex = 1; nVertex < oRun.size(); ++nVertex)
-        dToGo += Distance(oRun[nVertex - 1], oRun[nVertex]) / 2;
+        dLength += Distance(oRun[nVertex - 1], oRun[nVertex]);
+    return dLength;
+}
+
+PixelC FindAlong(const RunT& oRun, double dShare)
+{
+    double dToGo = GetLength(oRun) * dShare;
     for (std::size_t nVertex = 1; nVertex < oRun.size(); ++nVertex) {
         const double dChord = Distance(oRun[nVertex - 1], oRun[nVertex]);
         if (dChord > dToGo)
             return Between(oRun[nVertex - 1], oRun[nVertex], dToGo / dChord);
         dToGo -= dChord;
     }
-    return oRun.front();
+    return oRun.back();
+}
+
+GUI::RectC Widen(const GUI::RectC& oRect, double dBy)
+{
+    return {oRect.dLeft - dBy, oRect.dTop - dBy, oRect.dWidth + 2 * dBy, oRect.dHeight + 2 * dBy};
 }
 
 double DistanceToChord(PixelC oPixel, PixelC oFrom, PixelC oTo)
@@ -138,12 +154,60 @@ bool MapPainterC::CoverC::Take(PixelC oPixel)
     return bFree;
 }
 
+MapPainterC::InkC::InkC(const GUI::RectC& oCanvas)
+    : m_nColumns(static_cast<int>(oCanvas.dWidth / INK_CELL) + 1),
+      m_nRows(static_cast<int>(oCanvas.dHeight / INK_CELL) + 1), m_anLines(m_nColumns * m_nRows)
+{
+}
+
+void MapPainterC::InkC::MarkBox(PixelC oPixel, double dReach, int nLine)
+{
+    const auto ToCell = [](double dPixel, int nCells) {
+        return static_cast<int>(std::clamp(std::floor(dPixel / INK_CELL), -1.0, static_cast<double>(nCells)));
+    };
+    const int nRight = ToCell(oPixel.dX + dReach, m_nColumns);
+    const int nBottom = ToCell(oPixel.dY + dReach, m_nRows);
+    for (int nRow = std::max(0, ToCell(oPixel.dY - dReach, m_nRows)); nRow <= nBottom && nRow < m_nRows; ++nRow)
+        for (int nColumn = std::max(0, ToCell(oPixel.dX - dReach, m_nColumns));
+             nColumn <= nRight && nColumn < m_nColumns; ++nColumn) {
+            int& nCell = m_anLines[nRow * m_nColumns + nColumn];
+            nCell = nCell == 0 || nCell == nLine ? nLine : SEVERAL;
+        }
+}
+
+void MapPainterC::InkC::Mark(const RunT& aoRun, double dWidth, int nLine)
+{
+    const double dReach = dWidth / 2;
+    if (aoRun.size() == 1)
+        MarkBox(aoRun.front(), dReach, nLine);
+    for (std::size_t nVertex = 1; nVertex < aoRun.size(); ++nVertex) {
+        const PixelC oFrom = aoRun[nVertex - 1];
+        const PixelC oTo = aoRun[nVertex];
+        const int nSteps = static_cast<int>(std::ceil(Distance(oFrom, oTo) / (INK_CELL / 2))) + 1;
+        for (int nStep = 0; nStep <= nSteps; ++nStep)
+            MarkBox(Between(oFrom, oTo, static_cast<double>(nStep) / nSteps), dReach, nLine);
+    }
+}
+
+bool MapPainterC::InkC::Touches(const GUI::RectC& oRect, int nExcept) const
+{
+    const int nLeft = std::max(0, static_cast<int>(std::floor(oRect.dLeft / INK_CELL)));
+    const int nTop = std::max(0, static_cast<int>(std::floor(oRect.dTop / INK_CELL)));
+    const int nRight = std::min(m_nColumns - 1, static_cast<int>(std::floor(oRect.GetRight() / INK_CELL)));
+    const int nBottom = std::min(m_nRows - 1, static_cast<int>(std::floor(oRect.GetBottom() / INK_CELL)));
+    for (int nRow = nTop; nRow <= nBottom; ++nRow)
+        for (int nColumn = nLeft; nColumn <= nRight; ++nColumn)
+            if (const int nCell = m_anLines[nRow * m_nColumns + nColumn]; nCell != 0 && nCell != nExcept)
+                return true;
+    return false;
+}
+
 MapPainterC::MapPainterC(GUI::CanvasC& oCanvas, const MapViewC& oView, const MapSettingsC& oSettings)
     : m_oCanvas(oCanvas), m_oView(oView),
       m_oSettings(oSettings), m_oClip{-CLIP_MARGIN, -CLIP_MARGIN, oCanvas.GetWidth() + 2 * CLIP_MARGIN,
                                       oCanvas.GetHeight() + 2 * CLIP_MARGIN},
       m_oBox(oView.ToMap(m_oClip)), m_dTolerance(GetTolerance(oView)), m_oSymbolCover(oCanvas.GetRect(), SYMBOL_CELL),
-      m_oLineCover(oCanvas.GetRect(), LINE_CELL)
+      m_oLineCover(oCanvas.GetRect(), LINE_CELL), m_oLineInk(oCanvas.GetRect()), m_oTerrainInk(oCanvas.GetRect())
 {
 }
 
@@ -170,7 +234,7 @@ void MapPainterC::BeginLayer()
     m_oLineCover.Reset();
 }
 
-std::optional<PixelC> MapPainterC::Draw(const MapObjectC& oObject)
+std::optional<MapPainterC::LabelPlacesC> MapPainterC::Draw(const MapObjectC& oObject)
 {
     if (oObject.bSelected)
         m_astrSelected.push_back(*oObject.pstrName);
@@ -182,7 +246,7 @@ std::optional<PixelC> MapPainterC::Draw(const MapObjectC& oObject)
     return std::nullopt;
 }
 
-std::optional<PixelC> MapPainterC::DrawPoint(const MapObjectC& oObject)
+std::optional<MapPainterC::LabelPlacesC> MapPainterC::DrawPoint(const MapObjectC& oObject)
 {
     const PixelC oPlace = m_oView.ToPixel(oObject.GetMiddle());
     const bool bInView = m_oCanvas.GetRect().Contains(oPlace);
@@ -190,7 +254,7 @@ std::optional<PixelC> MapPainterC::DrawPoint(const MapObjectC& oObject)
     if (!m_oSymbolCover.Take(oPlace) && m_aoSymbols.size() > MAX_SYMBOLS && !oObject.bSelected)
         return std::nullopt;
     m_aoSymbols.push_back({oPlace, oObject.oSymbol, oObject.bSelected});
-    return bInView ? std::optional(oPlace) : std::nullopt;
+    return bInView ? std::optional(LabelPlacesC{{oPlace}}) : std::nullopt;
 }
 
 void MapPainterC::EndLayer()
@@ -251,7 +315,7 @@ std::vector<RunT> MapPainterC::ToRuns(const GMP::CurveC::StrokeT& oStroke) const
     return aoRuns;
 }
 
-std::optional<PixelC> MapPainterC::DrawCurve(const MapObjectC& oObject)
+std::optional<MapPainterC::LabelPlacesC> MapPainterC::DrawCurve(const MapObjectC& oObject)
 {
     const MapShapeC& oShape = *oObject.poShape;
     if (!oObject.bSelected && IsLostInCrowd(oShape.GetExtent())) {
@@ -262,22 +326,43 @@ std::optional<PixelC> MapPainterC::DrawCurve(const MapObjectC& oObject)
     if (oShape.IsArea())
         FillArea(oShape, oPen.oColour.WithAlpha(36));
 
-    std::optional<PixelC> oLabelPlace;
+    // The label goes along the longest stretch that lies on the canvas.
+    RunT oLongest;
+    double dLongest = -1.0;
+    bool bShown = false;
+    const int nLine = ++m_nLinesDrawn;
     for (const GMP::CurveC::StrokeT& oStroke : oShape.Flatten(m_oBox, m_dTolerance)) {
         for (RunT& oRun : ToRuns(oStroke)) {
-            if (!oLabelPlace)
-                oLabelPlace = FindMiddle(oRun);
+            bShown = true;
+            m_oLineInk.Mark(oRun, oPen.dWidth, nLine);
+            RunT oOnCanvas;
+            for (std::size_t nVertex = 1; nVertex < oRun.size(); ++nVertex) {
+                if (const auto oChord = Clip(oRun[nVertex - 1], oRun[nVertex], m_oCanvas.GetRect())) {
+                    if (oOnCanvas.empty() || oOnCanvas.back() != oChord->first)
+                        oOnCanvas.push_back(oChord->first);
+                    oOnCanvas.push_back(oChord->second);
+                }
+            }
+            if (!oOnCanvas.empty() && GetLength(oOnCanvas) > dLongest) {
+                dLongest = GetLength(oOnCanvas);
+                oLongest = std::move(oOnCanvas);
+            }
             if (oRun.size() == 2 && oRun.front() == oRun.back())
                 m_oCanvas.DrawCircle(oRun.front(), oPen.dWidth, GUI::PEN_NONE, oPen.oColour);
             else
                 m_oCanvas.DrawPolyline(std::move(oRun), oPen);
         }
     }
-    if (!oLabelPlace)
+    if (!bShown)
         return std::nullopt;
     ++m_nLines;
     DrawCaps(static_cast<const GMP::CurveC&>(*oShape.GetGeometry()), oObject.oCurve, oPen);
-    return oLabelPlace;
+    if (oLongest.empty())
+        return std::nullopt;
+    LabelPlacesC oPlaces{.nLine = nLine};
+    for (const double dShare : LABEL_SHARES)
+        oPlaces.aoPlaces.push_back(FindAlong(oLongest, dShare));
+    return oPlaces;
 }
 
 void MapPainterC::DrawCaps(const GMP::CurveC& oCurve, const GUI::CurveDrawingInfoC& oStyle, const GUI::PenC& oPen)
@@ -322,8 +407,10 @@ void MapPainterC::DrawTerrain(const MapObjectC& oObject)
                                    {std::max({oA.dX, oB.dX, oC.dX}), std::max({oA.dY, oB.dY, oC.dY})}};
         if (!Overlap(oExtent, m_oBox) || IsLostInCrowd(oExtent))
             continue;
-        for (RunT& oRun : ToRuns({oA, oB, oC, oA}))
+        for (RunT& oRun : ToRuns({oA, oB, oC, oA})) {
+            m_oTerrainInk.Mark(oRun, oPen.dWidth, 1);
             m_oCanvas.DrawPolyline(std::move(oRun), oPen);
+        }
     }
 }
 
@@ -332,37 +419,69 @@ bool MapPainterC::HasRoomForLabels() const
     return m_aoLabels.size() < MAX_LABELS;
 }
 
-void MapPainterC::AddLabel(PixelC oPlace, const StringC& strText, bool bSelected, bool bForced)
+void MapPainterC::AddLabel(const LabelPlacesC& oPlaces, const StringC& strText, bool bSelected, bool bForced)
 {
-    if (!strText.IsEmpty())
-        m_aoLabels.push_back({oPlace, strText.Utf8(), bSelected, bForced});
+    if (!strText.IsEmpty() && !oPlaces.aoPlaces.empty())
+        m_aoLabels.push_back({oPlaces.aoPlaces, oPlaces.nLine, strText.Utf8(), bSelected, bForced});
+}
+
+bool MapPainterC::IsFree(const GUI::RectC& oRect, const LabelC& oLabel, PixelC oAnchor, bool bOverTerrain) const
+{
+    const GUI::RectC oCanvas = m_oCanvas.GetRect();
+    if (!oCanvas.Contains({oRect.dLeft, oRect.dTop}) || !oCanvas.Contains({oRect.GetRight(), oRect.GetBottom()}))
+        return false;
+    if (std::ranges::any_of(m_aoObstacles, [&](const GUI::RectC& oOther) { return oRect.Intersects(oOther); }))
+        return false;
+    // The box of a text errs on the wide side; a line that only grazes it strikes through nothing.
+    const GUI::RectC oInner = Widen(oRect, -1.0);
+    if (m_oLineInk.Touches(oInner) || (!bOverTerrain && m_oTerrainInk.Touches(oInner)))
+        return false;
+    if (oLabel.nLine == 0)
+        return true;
+    // A line's name must be nearer to it than to any other line, or it would seem to be the other's: no other line
+    // comes as near to the name as its own place on the line, except beyond that place, on the far side of the line.
+    const double dX = std::clamp(oAnchor.dX, oRect.dLeft, oRect.GetRight());
+    const double dY = std::clamp(oAnchor.dY, oRect.dTop, oRect.GetBottom());
+    GUI::RectC oAround = Widen(oRect, Distance(oAnchor, {dX, dY}) + 1.0);
+    // Where lines run closer than a pen, none of them can be told apart.
+    constexpr double PEN_REACH = 0.5;
+    if (oAnchor.dX <= oRect.dLeft)
+        oAround = {oAnchor.dX + PEN_REACH, oAround.dTop, oAround.GetRight() - oAnchor.dX - PEN_REACH, oAround.dHeight};
+    else if (oAnchor.dX >= oRect.GetRight())
+        oAround.dWidth = oAnchor.dX - PEN_REACH - oAround.dLeft;
+    if (oAnchor.dY <= oRect.dTop)
+        oAround = {oAround.dLeft, oAnchor.dY + PEN_REACH, oAround.dWidth, oAround.GetBottom() - oAnchor.dY - PEN_REACH};
+    else if (oAnchor.dY >= oRect.GetBottom())
+        oAround.dHeight = oAnchor.dY - PEN_REACH - oAround.dTop;
+    return !m_oLineInk.Touches(oAround, oLabel.nLine);
 }
 
 void MapPainterC::PlaceLabel(const LabelC& oLabel)
 {
+    // Diagonally first, then beside, above and below: close to a line, and clear of a point's symbol.
     constexpr struct {
         double dRight, dDown;
         GUI::AnchorT eAnchor;
-    } CORNERS[] = {{1, -0.5, GUI::AP_BottomLeft},
-                   {1, 0.5, GUI::AP_TopLeft},
-                   {-1, -0.5, GUI::AP_BottomRight},
-                   {-1, 0.5, GUI::AP_TopRight},
-                   {1, -0.5, GUI::AP_BottomLeft}};
+    } SIDES[] = {{1, -0.5, GUI::AP_BottomLeft},   {1, 0.5, GUI::AP_TopLeft},   {-1, -0.5, GUI::AP_BottomRight},
+                 {-1, 0.5, GUI::AP_TopRight},     {1, 0, GUI::AP_Left},        {-1, 0, GUI::AP_Right},
+                 {0, -0.6, GUI::AP_BottomCentre}, {0, 0.6, GUI::AP_TopCentre}, {0, -1, GUI::AP_BottomCentre},
+                 {0, 1, GUI::AP_TopCentre}};
     const double dGap = oLabel.bSelected ? 1.6 * LABEL_GAP : LABEL_GAP;
-    for (const auto& oCorner : CORNERS) {
-        const PixelC oPlace{oLabel.oPlace.dX + oCorner.dRight * dGap, oLabel.oPlace.dY + oCorner.dDown * dGap};
-        const GUI::TextStyleC oStyle{LABEL_SIZE, oLabel.bSelected ? GUI::COLOUR_SELECTED : GUI::COLOUR_BLACK,
-                                     oCorner.eAnchor, oLabel.bSelected, true};
-        const GUI::RectC oRect = GUI::MeasureText(oPlace, oLabel.strText, oStyle);
-        const bool bLastResort = &oCorner == std::end(CORNERS) - 1 && oLabel.bForced;
-        const bool bFree =
-            m_oCanvas.GetRect().Contains({oRect.dLeft, oRect.dTop}) &&
-            m_oCanvas.GetRect().Contains({oRect.GetRight(), oRect.GetBottom()}) &&
-            std::ranges::none_of(m_aoObstacles, [&](const GUI::RectC& oOther) { return oRect.Intersects(oOther); });
-        if (bFree || bLastResort) {
-            m_oCanvas.DrawText(oPlace, oLabel.strText, oStyle);
-            m_aoObstacles.push_back(oRect);
-            return;
+    for (const bool bOverTerrain : {false, true}) {
+        for (const PixelC& oAnchor : oLabel.aoPlaces) {
+            for (const auto& oSide : SIDES) {
+                const PixelC oPlace{oAnchor.dX + oSide.dRight * dGap, oAnchor.dY + oSide.dDown * dGap};
+                const GUI::TextStyleC oStyle{LABEL_SIZE, oLabel.bSelected ? GUI::COLOUR_SELECTED : GUI::COLOUR_BLACK,
+                                             oSide.eAnchor, oLabel.bSelected, true};
+                const GUI::RectC oRect = GUI::MeasureText(oPlace, oLabel.strText, oStyle);
+                if (!IsFree(oRect, oLabel, oAnchor, bOverTerrain))
+                    continue;
+                if (bOverTerrain && m_oTerrainInk.Touches(oRect))
+                    m_oCanvas.DrawRect(Widen(oRect, 1.0), GUI::PEN_NONE, GUI::COLOUR_WHITE.WithAlpha(225));
+                m_oCanvas.DrawText(oPlace, oLabel.strText, oStyle);
+                m_aoObstacles.push_back(Widen(oRect, LABEL_MARGIN));
+                return;
+            }
         }
     }
 }
@@ -381,7 +500,7 @@ void MapPainterC::Finish(bool bPlan)
         if (m_bCrowded && !oLabel.bForced)
             break;
         if (std::ranges::any_of(apoDone, [&](const LabelC* poDone) {
-                return poDone->oPlace == oLabel.oPlace && poDone->strText == oLabel.strText;
+                return poDone->aoPlaces.front() == oLabel.aoPlaces.front() && poDone->strText == oLabel.strText;
             }))
             continue;
         PlaceLabel(oLabel);

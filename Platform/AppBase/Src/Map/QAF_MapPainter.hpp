@@ -25,15 +25,24 @@ public:
     /// The layer gives a spread of its points: one of each cell, where the view holds so many. They are drawn as dots.
     void SetCrowded(std::size_t nInView);
 
+    /// Where an object's label may go: beside a point, or beside one of a few places along a line, on whichever side
+    /// is free.
+    struct LabelPlacesC {
+        std::vector<GUI::PixelC> aoPlaces;
+        int nLine = 0; ///< which line was drawn there; 0 for a point
+    };
+
     void BeginLayer();
-    /// Gives the place for the object's label; nothing if it does not show.
-    std::optional<GUI::PixelC> Draw(const MapObjectC& oObject);
+    /// Gives the places for the object's label; nothing if it does not show.
+    std::optional<LabelPlacesC> Draw(const MapObjectC& oObject);
     void EndLayer();
 
     /// False once the map is too crowded for labels.
     bool HasRoomForLabels() const;
-    /// Labels are placed at the end. One that is not forced is dropped where it would cover something.
-    void AddLabel(GUI::PixelC oPlace, const StringC& strText, bool bSelected, bool bForced);
+    /// Labels are placed at the end, the forced ones first, where they cover no other label, no symbol and no line.
+    /// Over the edges of a terrain model a label gets a plate of its own, so that none strikes through it. A label that
+    /// finds no such place is left out.
+    void AddLabel(const LabelPlacesC& oPlaces, const StringC& strText, bool bSelected, bool bForced);
     /// Adds labels, scale bar and, on a plan, the north arrow.
     void Finish(bool bPlan);
 
@@ -53,6 +62,25 @@ private:
         std::vector<bool> m_abTaken;
     };
 
+    /// The cells of the canvas that lines have been drawn through, and by which line.
+    class InkC {
+    public:
+        explicit InkC(const GUI::RectC& oCanvas);
+        /// The line is a number above 0.
+        void Mark(const std::vector<GUI::PixelC>& aoRun, double dWidth, int nLine);
+        /// Whether a line other than the one given passes through the rectangle.
+        bool Touches(const GUI::RectC& oRect, int nExcept = 0) const;
+
+    private:
+        static constexpr int SEVERAL = -1;
+
+        void MarkBox(GUI::PixelC oPixel, double dReach, int nLine);
+
+        int m_nColumns;
+        int m_nRows;
+        std::vector<int> m_anLines;
+    };
+
     struct SymbolC {
         GUI::PixelC oPlace;
         GUI::BitmapDrawingInfoC oSymbol;
@@ -60,14 +88,15 @@ private:
     };
 
     struct LabelC {
-        GUI::PixelC oPlace;
+        std::vector<GUI::PixelC> aoPlaces;
+        int nLine;
         std::string strText;
         bool bSelected;
         bool bForced;
     };
 
-    std::optional<GUI::PixelC> DrawPoint(const MapObjectC& oObject);
-    std::optional<GUI::PixelC> DrawCurve(const MapObjectC& oObject);
+    std::optional<LabelPlacesC> DrawPoint(const MapObjectC& oObject);
+    std::optional<LabelPlacesC> DrawCurve(const MapObjectC& oObject);
     void DrawTerrain(const MapObjectC& oObject);
     void DrawSymbol(const SymbolC& oSymbol);
     void FillArea(const MapShapeC& oShape, GUI::ColourC oColour);
@@ -75,6 +104,7 @@ private:
     bool IsLostInCrowd(const GMP::ExtentC& oExtent);
     std::vector<std::vector<GUI::PixelC>> ToRuns(const GMP::CurveC::StrokeT& oStroke) const;
     void PlaceLabel(const LabelC& oLabel);
+    bool IsFree(const GUI::RectC& oRect, const LabelC& oLabel, GUI::PixelC oAnchor, bool bOverTerrain) const;
     void DrawScaleBar();
     void DrawNorthArrow();
 
@@ -86,6 +116,8 @@ private:
     double m_dTolerance;
     CoverC m_oSymbolCover;
     CoverC m_oLineCover;
+    InkC m_oLineInk;
+    InkC m_oTerrainInk;
     std::vector<SymbolC> m_aoSymbols;
     std::vector<LabelC> m_aoLabels;
     std::vector<GUI::RectC> m_aoObstacles;
@@ -95,6 +127,7 @@ private:
     int m_nPoints = 0;
     int m_nPointsBefore = 0;
     int m_nLines = 0;
+    int m_nLinesDrawn = 0;
 };
 
 /// In pixels; infinite if the object is nowhere near the box.
