@@ -64,6 +64,8 @@ protected:
 
 private:
     void OpenEdition(bool bNew);
+    /// Edit and delete need a row.
+    void UpdateKeys();
 
     KVEditorModelC& m_oModel;
     UTL::RefPtrC<EquationListIteratorC> m_poIterator;

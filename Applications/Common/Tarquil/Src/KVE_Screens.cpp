@@ -133,6 +133,13 @@ void EquationControllerC::OnActivate()
     SetKey(FK_F2, K_NEW);
     SetKey(FK_F3, K_EDIT_ELEMENT);
     SetKey(FK_F4, K_DELETE);
+    UpdateKeys();
+}
+
+void EquationControllerC::UpdateKeys()
+{
+    EnableKey(FK_F3, !m_poIterator->IsEmpty());
+    EnableKey(FK_F4, !m_poIterator->IsEmpty());
 }
 
 void EquationControllerC::OnF1Pressed()
@@ -191,6 +198,7 @@ void EquationControllerC::OnF4Pressed()
         return;
     }
     m_poIterator->Refresh(true);
+    UpdateKeys();
 }
 
 void EquationControllerC::OnControllerClosed(int nId, int nExitCode)
@@ -198,6 +206,7 @@ void EquationControllerC::OnControllerClosed(int nId, int nExitCode)
     if (nId != CTL_Edition || nExitCode != EC_KEY_CONT)
         return;
     m_poIterator->Refresh(true);
+    UpdateKeys();
 }
 
 bool EquationControllerC::CheckEquation(double dBack, double dAhead, int nSkippedIndex)
