@@ -70,7 +70,7 @@ constexpr UTL::TextC P_KVL_ACT_PEND_DISPLACEMENT_TOK{ROAD_TEXTS, 714, "Pendulum 
 constexpr UTL::TextC P_KVL_DEF_PEND_ANGLE_TOK{ROAD_TEXTS, 715, "Pendulum angle to stake"};
 constexpr UTL::TextC P_KVL_ACT_PEND_ANGLE_TOK{ROAD_TEXTS, 716, "Pendulum angle"};
 constexpr UTL::TextC P_KVL_USE_MEASURED_CANT_TOK{ROAD_TEXTS, 899, "Compare with a measured cant"};
-constexpr UTL::TextC P_KVL_MEASURED_CANT_TOK{ROAD_TEXTS, 900, "Cant measured"};
+constexpr UTL::TextC P_KVL_MEASURED_CANT_TOK{ROAD_TEXTS, 900, "Cant to compare"};
 constexpr UTL::TextC P_KVL_CANT_DIFFERENCE_TOK{ROAD_TEXTS, 901, "Cant difference"};
 
 // The measuring pages
