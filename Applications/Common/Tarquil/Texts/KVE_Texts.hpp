@@ -13,8 +13,8 @@ constexpr UTL::TextC M_INVALID_CURVE{APPLICATION, 10,
                                      "An arc of the design has no consistent centre, radius and end points."};
 constexpr UTL::TextC M_SPIRAL_ROT{APPLICATION, 11,
                                   "A transition of the design file turns neither clockwise nor counter-clockwise."};
-constexpr UTL::TextC M_SPIRAL_TYPE{APPLICATION, 12,
-                                   "A transition of the design file is none of clothoid, cubic parabola and bloss."};
+constexpr UTL::TextC M_SPIRAL_TYPE{
+    APPLICATION, 12, "A transition of the design file is neither a clothoid nor a cubic parabola nor a Bloss curve."};
 constexpr UTL::TextC M_INVALID_SPIRAL{APPLICATION, 13,
                                       "A transition of the design does not fit between its end points."};
 constexpr UTL::TextC M_EMPTY_IRREGULAR_LINE{APPLICATION, 14, "The design file holds an empty polyline."};
@@ -128,7 +128,7 @@ constexpr UTL::TextC V_PARABOLA{APPLICATION, 25, "Parabola"};
 constexpr UTL::TextC V_END{APPLICATION, 27, "End"};
 constexpr UTL::TextC V_CLOTHOID{APPLICATION, 148, "Clothoid"};
 constexpr UTL::TextC V_BLOSS{APPLICATION, 316, "Bloss curve"};
-constexpr UTL::TextC V_PARTIAL_BLOSS{APPLICATION, 317, "Partial bloss curve"};
+constexpr UTL::TextC V_PARTIAL_BLOSS{APPLICATION, 317, "Partial Bloss curve"};
 constexpr UTL::TextC V_CUBIC{APPLICATION, 340, "Cubic parabola"};
 constexpr UTL::TextC V_PARTIAL_CUBIC{APPLICATION, 341, "Partial cubic parabola"};
 constexpr UTL::TextC V_GRADE{APPLICATION, 21, "Grade"};
@@ -216,7 +216,7 @@ constexpr UTL::TextC P_TITLE{APPLICATION, 85, "Title"};
 constexpr UTL::TextC P_DEVICE{APPLICATION, 86, "Device"};
 constexpr UTL::TextC P_DESIGN_KIND{APPLICATION, 329, "Kind of design"};
 constexpr UTL::TextC V_KIND_ROAD{APPLICATION, 213, "Road"};
-constexpr UTL::TextC V_KIND_BLOSS{APPLICATION, 215, "Road with bloss curves"};
+constexpr UTL::TextC V_KIND_BLOSS{APPLICATION, 215, "Road with Bloss curves"};
 constexpr UTL::TextC P_DESIGN_FILE{APPLICATION, 81, "Design file"};
 constexpr UTL::TextC T_SELECT_DESIGN{APPLICATION, 331, "Open design"};
 constexpr UTL::TextC T_DESIGN_FILES{APPLICATION, 135, "Design files on %s"};
@@ -229,11 +229,11 @@ constexpr UTL::TextC M_NO_DELETE_BACKUP{APPLICATION, 136, "The backup copy %s is
 constexpr UTL::TextC M_NOT_DELETED{APPLICATION, 187, "%s cannot be deleted."};
 constexpr UTL::TextC M_NO_EDIT_BACKUP{APPLICATION, 45, "A backup copy cannot be edited: restore it first."};
 constexpr UTL::TextC M_BLOSS_KIND{APPLICATION, 309,
-                                  "The design holds bloss curves: it is taken as a road with bloss curves."};
+                                  "The design holds Bloss curves: it is taken as a road with Bloss curves."};
 constexpr UTL::TextC M_IMPORTED{APPLICATION, 306, "%s has been taken into the design."};
 constexpr UTL::TextC M_NOT_IMPORTED{APPLICATION, 307, "%s could not be taken into the design."};
 constexpr UTL::TextC M_PI_BLOSS{APPLICATION, 363,
-                                "The alignment holds bloss curves between two radii, which points of intersection "
+                                "The alignment holds Bloss curves between two radii, which points of intersection "
                                 "cannot describe."};
 constexpr UTL::TextC M_PVI_KIND{APPLICATION, 362,
                                 "The profile holds elements that points of intersection cannot describe."};
