@@ -200,6 +200,56 @@ bool RefPlaneModelC::StoreComparePoint(const ODM::ApplicationRefC& oApplication)
     });
 }
 
+namespace {
+
+/// The origin point of the plane, in the plane's system, where it can be read and placed.
+void WriteOrigin(ApplSettingsAccessorC& oSettings, const ODM::PointRefC& oOrigin, const REP_PlaneC& oPlane)
+{
+    SDI::PositionC oOriginPos;
+    StringC strOriginId;
+    if (!ReadDbPoint(oOrigin, oOriginPos, strOriginId))
+        return;
+    VERIFY(ConvPlaneDefPoint(strOriginId, false, oOriginPos));
+    GMP::Point3DC oGmpPosOrigin;
+    VERIFY(QAF::DBCommonFunctionsC::MapPosition2GeoPoint(oOriginPos, oGmpPosOrigin));
+    if (oPlane.TransformToPlane(oGmpPosOrigin)) {
+        oSettings.SetOriginPntId(strOriginId);
+        oSettings.SetOriginX(oGmpPosOrigin.GetX());
+        oSettings.SetOriginY(oGmpPosOrigin.GetY());
+        oSettings.SetOriginZ(oGmpPosOrigin.GetZ());
+    }
+}
+
+/// A record of each point that defines the plane: its place in the plane's system, whether it is used, and its
+/// distance from the plane against the limit.
+void WriteDefinitionPoints(const ODM::DbDatabaseC& oJob, const ODM::ApplicationRefC& oApplication,
+                           const GMP::MultipointC& oPoints, const REP_PlaneC& oPlane, double dLimit)
+{
+    for (int i = 0; i < oPoints.GetPointCount(); ++i) {
+        ODM::DbResultC oResult;
+        oResult.oParent = oApplication;
+        oResult.oPoint = ODM::PointRefC(oJob, oPoints.GetJobPointId(i));
+        oResult.strName = UTL::Format("Def Point %d", i + 1);
+        oResult.nKind = 2;
+        PlaneDefPntsAccessorC oDefPoint(oJob.Add(oResult));
+        GMP::Point3DC oLocal = oPoints.GetPoint(i);
+        double dDeltaD = 0.0;
+        const bool bHasPosition = !oLocal.IsEmpty();
+        if (bHasPosition && oPlane.TransformToPlane(oLocal)) {
+            oDefPoint.SetXCoordinate(oLocal.GetX());
+            oDefPoint.SetYCoordinate(oLocal.GetY());
+            oDefPoint.SetZCoordinate(oLocal.GetZ());
+        }
+        oDefPoint.SetUseFlag(YesNo(oPoints.IsEnabled(i)));
+        if (bHasPosition)
+            VERIFY(GMP::GMP_OK == oPlane.GetClosestDistance(oPoints.GetPoint(i), dDeltaD, GMP::PlaneC::e3D));
+        oDefPoint.SetOutOfLimit(YesNo(std::fabs(dDeltaD) > dLimit));
+        oDefPoint.SetDeltaDFromPlane(dDeltaD);
+    }
+}
+
+} // namespace
+
 bool RefPlaneModelC::CreateDbApplSettings(const ODM::ApplicationRefC& oApplication)
 {
     if (!VERIFY(oApplication))
@@ -235,44 +285,12 @@ bool RefPlaneModelC::CreateDbApplSettings(const ODM::ApplicationRefC& oApplicati
         const GMP::MultipointC& oPoints = *poDefinition->GetMultipoint();
         oSettings.SetNoOfPoints(static_cast<std::uint32_t>(oPoints.GetEnabledPointCount()));
 
-        SDI::PositionC oOriginPos;
-        StringC strOriginId;
-        if (ReadDbPoint(poDefinition->GetOriginPointRef(), oOriginPos, strOriginId)) {
-            VERIFY(ConvPlaneDefPoint(strOriginId, false, oOriginPos));
-            GMP::Point3DC oGmpPosOrigin;
-            VERIFY(QAF::DBCommonFunctionsC::MapPosition2GeoPoint(oOriginPos, oGmpPosOrigin));
-            if (oPlane.TransformToPlane(oGmpPosOrigin)) {
-                oSettings.SetOriginPntId(strOriginId);
-                oSettings.SetOriginX(oGmpPosOrigin.GetX());
-                oSettings.SetOriginY(oGmpPosOrigin.GetY());
-                oSettings.SetOriginZ(oGmpPosOrigin.GetZ());
-            }
-        }
+        WriteOrigin(oSettings, poDefinition->GetOriginPointRef(), oPlane);
         if (poDefinition->GetOffsetPointRef())
             oSettings.SetOffsetPntRef(poDefinition->GetOffsetPointRef());
         oSettings.SetOffsetValue(poDefinition->GetOffset());
 
-        for (int i = 0; i < oPoints.GetPointCount(); ++i) {
-            ODM::DbResultC oResult;
-            oResult.oParent = oApplication;
-            oResult.oPoint = ODM::PointRefC(GetDatabase(), oPoints.GetJobPointId(i));
-            oResult.strName = UTL::Format("Def Point %d", i + 1);
-            oResult.nKind = 2;
-            PlaneDefPntsAccessorC oDefPoint(GetDatabase().Add(oResult));
-            GMP::Point3DC oLocal = oPoints.GetPoint(i);
-            double dDeltaD = 0.0;
-            const bool bHasPosition = !oLocal.IsEmpty();
-            if (bHasPosition && oPlane.TransformToPlane(oLocal)) {
-                oDefPoint.SetXCoordinate(oLocal.GetX());
-                oDefPoint.SetYCoordinate(oLocal.GetY());
-                oDefPoint.SetZCoordinate(oLocal.GetZ());
-            }
-            oDefPoint.SetUseFlag(YesNo(oPoints.IsEnabled(i)));
-            if (bHasPosition)
-                VERIFY(GMP::GMP_OK == oPlane.GetClosestDistance(oPoints.GetPoint(i), dDeltaD, GMP::PlaneC::e3D));
-            oDefPoint.SetOutOfLimit(YesNo(std::fabs(dDeltaD) > dLimit));
-            oDefPoint.SetDeltaDFromPlane(dDeltaD);
-        }
+        WriteDefinitionPoints(GetDatabase(), oApplication, oPoints, oPlane, dLimit);
         return true;
     });
 }
