@@ -330,6 +330,9 @@ private:
     bool ComputeAverages(CalcKindT eKind);
     bool ComputeStatistics(CalcKindT eKind);
     void ComputeTargetStatistics();
+    /// The standard deviations of the horizontal and vertical angles, and of the distances, over the used sets.
+    void ComputeAngleStatistics();
+    void ComputeDistanceStatistics();
 
     // Storing.
     bool StoreObservation(ObservationT eKind);

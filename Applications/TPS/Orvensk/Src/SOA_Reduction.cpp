@@ -126,65 +126,72 @@ bool SetsModelC::ComputeStatistics(CalcKindT eKind)
         ComputeTargetStatistics();
         return true;
     }
-    if (eKind & CALC_Angle) {
-        const double dTargets = GetTargetCount(TK_AngleUsed);
-        const double dSets = GetSetCount(SK_AngleUsed);
-        double dSqrSumHzCorrection = 0.0;
-        double dSqrSumVCorrection = 0.0;
-        for (std::size_t nSet = 0; nSet < m_vecSets.size(); ++nSet) {
-            SetInfoC& oSet = m_vecSets[nSet];
-            oSet.m_dSumHzResidual = 0.0;
-            oSet.m_dSumVResidual = 0.0;
-            if (!oSet.m_bAngleUsed)
-                continue;
-            std::vector<double> adHzResiduals;
-            for (const TargetC& oTarget : m_vecTargets) {
-                const MeasInfoC* poMeas = MeasuredIn(oTarget, nSet);
-                if (!oTarget.m_bAngleUsed || !poMeas)
-                    continue;
-                if (IsAvailable(oTarget.m_dAvgHorizAngle) && IsAvailable(oSet.m_dRefHorizAngle)) {
-                    const double dResidual =
-                        WrapResidual(oTarget.m_dAvgHorizAngle - (poMeas->m_dHorizAngle - oSet.m_dRefHorizAngle));
-                    oSet.m_dSumHzResidual += dResidual;
-                    adHzResiduals.push_back(dResidual);
-                }
-                if (IsAvailable(oTarget.m_dAvgVertAngle)) {
-                    const double dResidual = oTarget.m_dAvgVertAngle - poMeas->m_dVertAngle;
-                    oSet.m_dSumVResidual += dResidual;
-                    dSqrSumVCorrection += dResidual * dResidual;
-                }
-            }
-            // Freed from the orientation of the set.
-            for (const double dResidual : adHzResiduals) {
-                const double dCorrected = dResidual - oSet.m_dSumHzResidual / dTargets;
-                dSqrSumHzCorrection += dCorrected * dCorrected;
-            }
-        }
-        m_dStdDevHz = Deviation(dSqrSumHzCorrection, (dSets - 1.0) * (dTargets - 1.0));
-        m_dStdDevV = Deviation(dSqrSumVCorrection, (dSets - 1.0) * dTargets);
-    }
-    if (eKind & CALC_Distance) {
-        const double dTargets = GetTargetCount(TK_DistUsed);
-        const double dSets = GetSetCount(SK_DistUsed);
-        double dSqrSum = 0.0;
-        for (std::size_t nSet = 0; nSet < m_vecSets.size(); ++nSet) {
-            SetInfoC& oSet = m_vecSets[nSet];
-            oSet.m_dSumDistResidual = 0.0;
-            if (!oSet.m_bDistUsed)
-                continue;
-            for (const TargetC& oTarget : m_vecTargets) {
-                if (!oTarget.m_bDistUsed || !oTarget.m_bHasDistance || !IsAvailable(oTarget.m_dAvgSlopeDist) ||
-                    nSet >= oTarget.m_vecMeasurements.size() ||
-                    !IsAvailable(oTarget.m_vecMeasurements[nSet].m_dSlopeDist))
-                    continue;
-                const double dResidual = oTarget.m_dAvgSlopeDist - oTarget.m_vecMeasurements[nSet].m_dSlopeDist;
-                oSet.m_dSumDistResidual += dResidual;
-                dSqrSum += dResidual * dResidual;
-            }
-        }
-        m_dStdDevDist = Deviation(dSqrSum, (dSets - 1.0) * dTargets);
-    }
+    if (eKind & CALC_Angle)
+        ComputeAngleStatistics();
+    if (eKind & CALC_Distance)
+        ComputeDistanceStatistics();
     return true;
+}
+
+void SetsModelC::ComputeAngleStatistics()
+{
+    const double dTargets = GetTargetCount(TK_AngleUsed);
+    const double dSets = GetSetCount(SK_AngleUsed);
+    double dSqrSumHzCorrection = 0.0;
+    double dSqrSumVCorrection = 0.0;
+    for (std::size_t nSet = 0; nSet < m_vecSets.size(); ++nSet) {
+        SetInfoC& oSet = m_vecSets[nSet];
+        oSet.m_dSumHzResidual = 0.0;
+        oSet.m_dSumVResidual = 0.0;
+        if (!oSet.m_bAngleUsed)
+            continue;
+        std::vector<double> adHzResiduals;
+        for (const TargetC& oTarget : m_vecTargets) {
+            const MeasInfoC* poMeas = MeasuredIn(oTarget, nSet);
+            if (!oTarget.m_bAngleUsed || !poMeas)
+                continue;
+            if (IsAvailable(oTarget.m_dAvgHorizAngle) && IsAvailable(oSet.m_dRefHorizAngle)) {
+                const double dResidual =
+                    WrapResidual(oTarget.m_dAvgHorizAngle - (poMeas->m_dHorizAngle - oSet.m_dRefHorizAngle));
+                oSet.m_dSumHzResidual += dResidual;
+                adHzResiduals.push_back(dResidual);
+            }
+            if (IsAvailable(oTarget.m_dAvgVertAngle)) {
+                const double dResidual = oTarget.m_dAvgVertAngle - poMeas->m_dVertAngle;
+                oSet.m_dSumVResidual += dResidual;
+                dSqrSumVCorrection += dResidual * dResidual;
+            }
+        }
+        // Freed from the orientation of the set.
+        for (const double dResidual : adHzResiduals) {
+            const double dCorrected = dResidual - oSet.m_dSumHzResidual / dTargets;
+            dSqrSumHzCorrection += dCorrected * dCorrected;
+        }
+    }
+    m_dStdDevHz = Deviation(dSqrSumHzCorrection, (dSets - 1.0) * (dTargets - 1.0));
+    m_dStdDevV = Deviation(dSqrSumVCorrection, (dSets - 1.0) * dTargets);
+}
+
+void SetsModelC::ComputeDistanceStatistics()
+{
+    const double dTargets = GetTargetCount(TK_DistUsed);
+    const double dSets = GetSetCount(SK_DistUsed);
+    double dSqrSum = 0.0;
+    for (std::size_t nSet = 0; nSet < m_vecSets.size(); ++nSet) {
+        SetInfoC& oSet = m_vecSets[nSet];
+        oSet.m_dSumDistResidual = 0.0;
+        if (!oSet.m_bDistUsed)
+            continue;
+        for (const TargetC& oTarget : m_vecTargets) {
+            if (!oTarget.m_bDistUsed || !oTarget.m_bHasDistance || !IsAvailable(oTarget.m_dAvgSlopeDist) ||
+                nSet >= oTarget.m_vecMeasurements.size() || !IsAvailable(oTarget.m_vecMeasurements[nSet].m_dSlopeDist))
+                continue;
+            const double dResidual = oTarget.m_dAvgSlopeDist - oTarget.m_vecMeasurements[nSet].m_dSlopeDist;
+            oSet.m_dSumDistResidual += dResidual;
+            dSqrSum += dResidual * dResidual;
+        }
+    }
+    m_dStdDevDist = Deviation(dSqrSum, (dSets - 1.0) * dTargets);
 }
 
 /// The single-face method: each target's scatter over all sets, used or not.
