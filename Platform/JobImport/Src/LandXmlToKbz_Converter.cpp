@@ -49,7 +49,7 @@ public:
             nSections += oLine.nCrossSections;
         }
         const std::size_t ulOthers =
-            oDesign.aoPoints.size() + oDesign.aoLines.size() + oDesign.aoAreas.size() + oDesign.aoTerrainModels.size();
+            oDesign.ulPoints + oDesign.aoLines.size() + oDesign.aoAreas.size() + oDesign.aoTerrainModels.size();
         return nAlignments * (GetKind() == CK_Tunnel ? 2 : 1) + (nSections + 1) / 2 + static_cast<int>(ulOthers);
     }
 
@@ -80,8 +80,9 @@ private:
         if (!m_oDesign) {
             m_oLog = {};
             m_oLog.Inform("File: " + m_strPath);
-            const SourceC oSource(m_strPath, GetKind(), m_oLog);
-            m_oDesign = BuildDesign({oSource, m_oLog, GetKind(), m_dPlanTolerance, m_dProfileTolerance});
+            m_oSource.emplace(m_strPath, GetKind(), m_oLog);
+            m_oDesign = BuildDesign(GetContext(m_oLog));
+            m_oSource->ReleaseElements();
         }
         return *m_oDesign;
     }
@@ -92,15 +93,21 @@ private:
         const DesignC& oDesign = GetDesign();
         m_oLog.Inform("Job: " + m_oJob.GetName());
         m_oLog.Inform(UTL::Format("Stringlines %d, layers %d, points %d, lines %d, areas %d, terrain models %d",
-                                  oDesign.aoStringlines.size(), oDesign.aoLayers.size(), oDesign.aoPoints.size(),
+                                  oDesign.aoStringlines.size(), oDesign.aoLayers.size(), oDesign.ulPoints,
                                   oDesign.aoLines.size(), oDesign.aoAreas.size(), oDesign.aoTerrainModels.size()));
         if (m_poProgress)
             m_poProgress->Start(GetKind());
-        return WriteJob(oDesign, GetKind(), m_oJob, [&](EventE eEvent) {
+        LogC oRepeated; // what is left out of the points was logged when they were first read
+        return WriteJob(oDesign, GetContext(oRepeated), m_oJob, [&](EventE eEvent) {
             if (m_poProgress && !m_bStopped)
                 m_poProgress->Step(eEvent, FINISHED);
             return !m_bStopped;
         });
+    }
+
+    ContextC GetContext(LogC& oLog) const
+    {
+        return {*m_oSource, oLog, GetKind(), m_dPlanTolerance, m_dProfileTolerance};
     }
 
     template <class WorkT>
@@ -125,6 +132,7 @@ private:
     double m_dProfileTolerance = DEFAULT_TOLERANCE;
     bool m_bStopped = false;
     LogC m_oLog;
+    std::optional<SourceC> m_oSource; ///< of the design
     std::optional<DesignC> m_oDesign;
 };
 

@@ -24,7 +24,7 @@ DesignC BuildDesign(const ContextC& oContext)
     DesignC oDesign;
     if (oContext.eKind == ConverterI::CK_PointsAndLines) {
         AddPointsAndLines(oContext, oDesign);
-        if (oDesign.aoPoints.empty() && oDesign.aoLines.empty() && oDesign.aoAreas.empty())
+        if (oDesign.ulPoints == 0 && oDesign.aoLines.empty() && oDesign.aoAreas.empty())
             throw std::runtime_error("The file holds no usable point, line or area.");
     } else if (oContext.eKind == ConverterI::CK_Terrain) {
         AddTerrainModels(oContext, oDesign);

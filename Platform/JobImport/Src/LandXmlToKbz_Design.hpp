@@ -28,11 +28,11 @@ struct DesignLayerC {
     std::vector<ODM::DbRoadSuperElevationC> aoRotations;
 };
 
-/// All that will be stored, detached from any job.
+/// All that will be stored, detached from any job, but for the points, which ReadPoints makes again from the file.
 struct DesignC {
     std::vector<DesignLineC> aoStringlines;
     std::vector<DesignLayerC> aoLayers;
-    std::vector<ODM::DbPointC> aoPoints;
+    std::size_t ulPoints = 0;
     std::vector<ODM::DbFeatureC> aoLines;
     std::vector<ODM::DbFeatureC> aoAreas;
     std::vector<ODM::DbFeatureC> aoTerrainModels;
@@ -46,6 +46,11 @@ struct DesignC {
 
 /// Throws std::runtime_error if the source holds nothing usable of the kind.
 DesignC BuildDesign(const ContextC& oContext);
+
+/// Given each point in the order of the file; gives false to stop.
+using PointTakerT = std::function<bool(const ODM::DbPointC&)>;
+/// Makes the points of the file, one at a time, and logs those that are left out. False if fnTake stopped it.
+bool ReadPoints(const ContextC& oContext, const PointTakerT& fnTake);
 
 // Its steps.
 void AddPointsAndLines(const ContextC& oContext, DesignC& oDesign);

@@ -52,21 +52,26 @@ SDI::PositionC GetPosition(const SourceC& oSource, const ElementC& oPoint)
     return IsUndefined(oGrid.dZ) ? SDI::PositionC() : SDI::PositionC::FromHeight(oGrid.dZ);
 }
 
-void AddPoint(const ContextC& oContext, const ElementC& oElement, DesignC& oDesign)
+/// Nothing if the element is left out, which the log says unless it only lists another point. ulTaken counts the
+/// points that were made before it.
+std::optional<ODM::DbPointC> MakePoint(const ContextC& oContext, const ElementC& oElement, std::size_t ulTaken)
 {
     ODM::DbPointC oPoint{GetPointName(oElement), GetPosition(oContext.oSource, oElement), GetPointClass(oElement),
                          ODM::PS_Imported};
     const bool bOnlyListsAnother = oPoint.strName.IsEmpty() && oElement.GetAttribute("pntRef");
     if (bOnlyListsAnother)
-        return;
-    if (const StringC strBad = FindBadValue(oContext.oSource, oElement); !strBad.IsEmpty())
-        return oContext.oLog.Warn(Describe(oElement),
-                                  "its value \"%s\" is not a number within a job's range; the point is left out.",
-                                  strBad);
-    if (oPoint.oPosition.IsEmpty())
-        return oContext.oLog.Warn(Describe(oElement), "it has no coordinates and is left out.");
+        return std::nullopt;
+    if (const StringC strBad = FindBadValue(oContext.oSource, oElement); !strBad.IsEmpty()) {
+        oContext.oLog.Warn(Describe(oElement),
+                           "its value \"%s\" is not a number within a job's range; the point is left out.", strBad);
+        return std::nullopt;
+    }
+    if (oPoint.oPosition.IsEmpty()) {
+        oContext.oLog.Warn(Describe(oElement), "it has no coordinates and is left out.");
+        return std::nullopt;
+    }
     if (oPoint.strName.IsEmpty()) {
-        oPoint.strName = UTL::Format("Point %d", oDesign.aoPoints.size() + 1);
+        oPoint.strName = UTL::Format("Point %d", ulTaken + 1);
         oContext.oLog.Warn(oPoint.strName, "the file gives it no name.");
     }
 
@@ -75,7 +80,7 @@ void AddPoint(const ContextC& oContext, const ElementC& oElement, DesignC& oDesi
         oPoint.strInformation = GetWord(oElement, "desc");
     else
         oPoint.aoCodes.push_back({{strCode, GetWord(oElement, "desc")}});
-    oDesign.aoPoints.push_back(std::move(oPoint));
+    return oPoint;
 }
 
 /// Programs that have no heights write 0 for every one.
@@ -135,11 +140,24 @@ GMP::TriangleC MakeTriangle(const SourceSurfaceC& oSurface, const std::array<std
 
 } // namespace
 
+bool ReadPoints(const ContextC& oContext, const PointTakerT& fnTake)
+{
+    std::size_t ulTaken = 0;
+    return oContext.oSource.ForEachPoint([&](const ElementC& oElement) {
+        std::optional<ODM::DbPointC> ooPoint = MakePoint(oContext, oElement, ulTaken);
+        if (!ooPoint)
+            return true;
+        ++ulTaken;
+        return fnTake(*ooPoint);
+    });
+}
+
 void AddPointsAndLines(const ContextC& oContext, DesignC& oDesign)
 {
-    oDesign.aoPoints.reserve(oDesign.aoPoints.size() + oContext.oSource.arPoints.size());
-    for (const XML::DocObjectRefT& rPoint : oContext.oSource.arPoints)
-        AddPoint(oContext, *rPoint, oDesign);
+    ReadPoints(oContext, [&](const ODM::DbPointC&) {
+        ++oDesign.ulPoints;
+        return true;
+    });
     for (const XML::DocObjectRefT& rLine : oContext.oSource.arLines)
         AddFeature(oContext, *rLine, GMP::GeometryBaseC::GT_Polyline2D, oDesign.aoLines);
     for (const XML::DocObjectRefT& rArea : oContext.oSource.arAreas)

@@ -19,6 +19,17 @@ public:
         });
     }
 
+    /// The points are read from the file again, as they are stored.
+    bool AddPoints(const ContextC& oPoints, std::size_t ulCount) const
+    {
+        return ulCount == 0 || ReadPoints(oPoints, [&](const ODM::DbPointC& oPoint) {
+                   if (!m_fnReport(ConverterI::EV_PointRead))
+                       return false;
+                   m_oJob.Add(oPoint);
+                   return m_fnReport(ConverterI::EV_PointStored);
+               });
+    }
+
     bool AddStringlines(const std::vector<DesignLineC>& aoLines, ConverterI::KindE eKind)
     {
         const bool bRoad = eKind == ConverterI::CK_Road;
@@ -85,11 +96,12 @@ private:
 
 } // namespace
 
-bool WriteJob(const DesignC& oDesign, ConverterI::KindE eKind, const ODM::DbDatabaseC& oJob, const ReportT& fnReport)
+bool WriteJob(const DesignC& oDesign, const ContextC& oContext, const ODM::DbDatabaseC& oJob, const ReportT& fnReport)
 {
+    const ConverterI::KindE eKind = oContext.eKind;
     ODM::DbTransactionC oTransaction(ODM::DbTransactionC::TM_Write);
     JobWriterC oWriter(oJob, fnReport);
-    if (!oWriter.AddAll(oDesign.aoPoints, ConverterI::EV_PointRead, ConverterI::EV_PointStored) ||
+    if (!oWriter.AddPoints(oContext, oDesign.ulPoints) ||
         !oWriter.AddAll(oDesign.aoLines, ConverterI::EV_LineRead, ConverterI::EV_LineStored) ||
         !oWriter.AddAll(oDesign.aoAreas, ConverterI::EV_AreaRead, ConverterI::EV_AreaStored) ||
         !oWriter.AddAll(oDesign.aoTerrainModels, std::nullopt, ConverterI::EV_TerrainStored) ||

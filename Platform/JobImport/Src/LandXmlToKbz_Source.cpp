@@ -182,7 +182,7 @@ double ToRadians(double dValue, const StringC& strUnit)
 
 } // namespace
 
-SourceC::SourceC(const StringC& strPath, ConverterI::KindE eKind, LogC& oLog) : m_eKind(eKind)
+SourceC::SourceC(const StringC& strPath, ConverterI::KindE eKind, LogC& oLog) : m_strPath(strPath), m_eKind(eKind)
 {
     XML::ControllerC oController(strPath);
     oController.SetDefaultCreator(XML::Create<BranchC>);
@@ -193,40 +193,116 @@ SourceC::SourceC(const StringC& strPath, ConverterI::KindE eKind, LogC& oLog) : 
         oLog.Warn("Units", "the file names no unit of length; metres are assumed.");
         m_dMetresPerUnit = 1.0;
     }
+    for (const KeptT* parKept : {&arLines, &arAreas, &arAlignments, &arMakerAlignments, &arLayers}) {
+        for (const XML::DocObjectRefT& rElement : *parKept)
+            NoteReferences(*rElement);
+    }
+    ReadReferencedPoints();
+}
+
+bool SourceC::ForEachPoint(const PointVisitorT& fnVisit) const
+{
+    XML::ControllerC oController(m_strPath);
+    oController.SetDefaultCreator(XML::Create<BranchC>);
+    return WalkPoints(*oController.GetRoot(), false, fnVisit);
+}
+
+void SourceC::ReleaseElements()
+{
+    for (KeptT* parKept : {&arLines, &arAreas, &arAlignments, &arMakerAlignments, &arLayers})
+        KeptT().swap(*parKept);
+    std::vector<SourceSurfaceC>().swap(aoSurfaces);
+}
+
+SourceC::PartE SourceC::Classify(const ElementC& oChild, const ElementC& oParent, bool bInMakerBlock) const
+{
+    const std::string_view strName = oChild.GetLocalName();
+    if (m_eKind != ConverterI::CK_Terrain && !bInMakerBlock && strName == "CgPoint")
+        return PT_Point;
+    if (FindPlaceFor(oChild, bInMakerBlock))
+        return PT_Kept;
+    if (oParent.GetLocalName() == "Units")
+        return PT_Unit;
+    if (strName == "Surface" && m_eKind == ConverterI::CK_Terrain)
+        return PT_Surface;
+    return strName == "Surface" || strName == "Survey" ? PT_Skipped : PT_Container;
 }
 
 void SourceC::Walk(const ElementC& oParent, bool bInMakerBlock)
 {
     while (const XML::DocObjectRefT rChild = NextChild(oParent)) {
-        const std::string_view strName = rChild->GetLocalName();
-        if (KeptT* parPlace = FindPlaceFor(*rChild, bInMakerBlock)) {
+        switch (Classify(*rChild, oParent, bInMakerBlock)) {
+        case PT_Point:
             rChild->Process();
-            parPlace->push_back(rChild);
-        } else if (oParent.GetLocalName() == "Units") {
-            ReadUnits(*rChild);
-        } else if (strName == "Surface" && m_eKind == ConverterI::CK_Terrain) {
-            aoSurfaces.push_back(SurfaceReaderC().Read(*rChild));
-        } else if (strName != "Surface" && strName != "Survey") {
-            Walk(*rChild, bInMakerBlock || strName == XML::MAKER_ROOT);
+            NoteReferences(*rChild);
+            break;
+        case PT_Kept:
+            rChild->Process();
+            (this->*FindPlaceFor(*rChild, bInMakerBlock)).push_back(rChild);
+            break;
+        case PT_Unit: ReadUnits(*rChild); break;
+        case PT_Surface: aoSurfaces.push_back(SurfaceReaderC().Read(*rChild)); break;
+        case PT_Container: Walk(*rChild, bInMakerBlock || rChild->GetLocalName() == XML::MAKER_ROOT); break;
+        case PT_Skipped: break;
         }
     }
 }
 
-SourceC::KeptT* SourceC::FindPlaceFor(const ElementC& oElement, bool bInMakerBlock)
+bool SourceC::WalkPoints(const ElementC& oParent, bool bInMakerBlock, const PointVisitorT& fnVisit) const
+{
+    while (const XML::DocObjectRefT rChild = NextChild(oParent)) {
+        const PartE ePart = Classify(*rChild, oParent, bInMakerBlock);
+        if (ePart == PT_Point) {
+            rChild->Process();
+            if (!fnVisit(*rChild))
+                return false;
+        }
+        if (ePart == PT_Container &&
+            !WalkPoints(*rChild, bInMakerBlock || rChild->GetLocalName() == XML::MAKER_ROOT, fnVisit))
+            return false;
+    }
+    return true;
+}
+
+SourceC::PlaceT SourceC::FindPlaceFor(const ElementC& oElement, bool bInMakerBlock) const
 {
     const std::string_view strName = oElement.GetLocalName();
     if (m_eKind == ConverterI::CK_Terrain)
         return nullptr;
-    if (strName == "CgPoint" && !bInMakerBlock)
-        return &arPoints;
     if (m_eKind == ConverterI::CK_PointsAndLines) {
         if (bInMakerBlock)
             return nullptr;
-        return strName == "PlanFeature" ? &arLines : strName == "Parcel" ? &arAreas : nullptr;
+        return strName == "PlanFeature" ? &SourceC::arLines : strName == "Parcel" ? &SourceC::arAreas : nullptr;
     }
     if (strName == "Alignment")
-        return bInMakerBlock ? &arMakerAlignments : &arAlignments;
-    return strName == "KVXStringLineLayer" || IsFeature(oElement, "KVX Stringline Layer") ? &arLayers : nullptr;
+        return bInMakerBlock ? &SourceC::arMakerAlignments : &SourceC::arAlignments;
+    return strName == "KVXStringLineLayer" || IsFeature(oElement, "KVX Stringline Layer") ? &SourceC::arLayers
+                                                                                          : nullptr;
+}
+
+void SourceC::NoteReferences(const ElementC& oElement)
+{
+    if (oElement.GetAttribute("pntRef"))
+        m_oReferenced.insert(GetWord(oElement, "pntRef"));
+    if (oElement.GetLocalName() == "Chain") {
+        for (const std::string_view strName : SplitWords(oElement.GetText()))
+            m_oReferenced.insert(StringC(strName));
+    }
+    for (const XML::DocObjectRefT& rChild : oElement.GetChildren())
+        NoteReferences(*rChild);
+}
+
+void SourceC::ReadReferencedPoints()
+{
+    if (m_oReferenced.empty())
+        return;
+    ForEachPoint([&](const ElementC& oPoint) {
+        const StringC strName = GetWord(oPoint, "name");
+        if (m_oReferenced.contains(strName))
+            m_oPointsByName.try_emplace(strName, GetOwnPoint(oPoint));
+        return true;
+    });
+    std::unordered_set<StringC>().swap(m_oReferenced);
 }
 
 void SourceC::ReadUnits(const ElementC& oUnits)
@@ -277,13 +353,8 @@ GMP::CoordC SourceC::GetPoint(const ElementC& oElement) const
 
 GMP::CoordC SourceC::FindPoint(const StringC& strName) const
 {
-    if (m_oPointsByName.empty()) {
-        m_oPointsByName.reserve(arPoints.size());
-        for (const XML::DocObjectRefT& rPoint : arPoints)
-            m_oPointsByName.emplace(GetWord(*rPoint, "name"), rPoint.get());
-    }
     const auto it = m_oPointsByName.find(strName);
-    return it == m_oPointsByName.end() ? GMP::CoordC{} : GetOwnPoint(*it->second);
+    return it == m_oPointsByName.end() ? GMP::CoordC{} : it->second;
 }
 
 } // namespace LandXmlToKbz

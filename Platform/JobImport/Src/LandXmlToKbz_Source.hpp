@@ -6,7 +6,9 @@
 #include "LandXmlToKbz_Log.hpp"
 
 #include <array>
+#include <functional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace LandXmlToKbz {
 
@@ -19,13 +21,23 @@ struct SourceSurfaceC {
 };
 
 /// What one kind of conversion needs of a file. It is gathered first and converted afterwards, since units and the
-/// points that others refer to may stand anywhere.
+/// points that others refer to may stand anywhere. Points are the exception, since a file may hold millions: they are
+/// read again from the file, one at a time, each time they are wanted, and only the places of those that something
+/// refers to are kept.
 class SourceC {
 public:
     using KeptT = std::vector<XML::DocObjectRefT>;
+    /// Given each point element in the order of the file; gives false to stop.
+    using PointVisitorT = std::function<bool(const ElementC&)>;
 
     /// Throws std::runtime_error for a file that is no sound XML or has an unknown unit of length.
     SourceC(const StringC& strPath, ConverterI::KindE eKind, LogC& oLog);
+
+    /// Reads the file again and gives each point element, which is gone once the visitor returns. False if the visitor
+    /// stopped it. Throws std::runtime_error if the file can no longer be read.
+    bool ForEachPoint(const PointVisitorT& fnVisit) const;
+    /// Lets go of the elements below, once the design is built; the points can still be read.
+    void ReleaseElements();
 
     double GetMetresPerUnit() const { return m_dMetresPerUnit; }
     /// These give metres and radians, or undefined.
@@ -38,7 +50,6 @@ public:
     GMP::CoordC GetPoint(const ElementC& oElement) const;
     GMP::CoordC FindPoint(const StringC& strName) const;
 
-    KeptT arPoints;
     KeptT arLines;
     KeptT arAreas;
     KeptT arAlignments;
@@ -47,17 +58,30 @@ public:
     std::vector<SourceSurfaceC> aoSurfaces;
 
 private:
+    /// What an element is to the reading.
+    enum PartE { PT_Point, PT_Kept, PT_Unit, PT_Surface, PT_Container, PT_Skipped };
+
+    PartE Classify(const ElementC& oChild, const ElementC& oParent, bool bInMakerBlock) const;
+    /// Gathers all but the points.
     void Walk(const ElementC& oParent, bool bInMakerBlock);
-    KeptT* FindPlaceFor(const ElementC& oElement, bool bInMakerBlock);
+    /// Gives the points alone; false when the visitor stopped it.
+    bool WalkPoints(const ElementC& oParent, bool bInMakerBlock, const PointVisitorT& fnVisit) const;
+    using PlaceT = KeptT SourceC::*;
+    PlaceT FindPlaceFor(const ElementC& oElement, bool bInMakerBlock) const;
     void ReadUnits(const ElementC& oUnits);
+    /// Notes the names of points that the element or those within it refer to.
+    void NoteReferences(const ElementC& oElement);
+    void ReadReferencedPoints();
     GMP::CoordC GetOwnPoint(const ElementC& oElement) const;
 
+    StringC m_strPath;
     ConverterI::KindE m_eKind;
     double m_dMetresPerUnit = UNDEFINED;
     StringC m_strAngleUnit = "radians";
     StringC m_strLatitudeUnit = "decimal degrees";
-    /// Made at the first reference: most files with many points refer to none of them.
-    mutable std::unordered_map<StringC, const ElementC*> m_oPointsByName;
+    std::unordered_set<StringC> m_oReferenced;
+    /// The own place of the first point of each name that is referred to: most files with many points refer to none.
+    std::unordered_map<StringC, GMP::CoordC> m_oPointsByName;
 };
 
 /// What every step of building the design works with.

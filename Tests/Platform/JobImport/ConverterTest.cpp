@@ -323,6 +323,78 @@ TEST_F(ConverterTest, PointsLinesAreasAndSurfacesOfAnExportComeBack)
     EXPECT_THAT(Log(), HasSubstr("lack a corner"));
 }
 
+/// The names of the job's points in the order stored.
+std::vector<std::string> StoredNames(const ODM::DbDatabaseC& oJob)
+{
+    std::vector<std::string> astrNames;
+    for (const ODM::PointRefC& oPoint : ODM::SelectPoints(oJob))
+        astrNames.push_back(oPoint.GetName().Utf8());
+    return astrNames;
+}
+
+TEST_F(ConverterTest, PointsFollowTheUnitAndThePointsTheyReferToWhereverThoseStand)
+{
+    // A surface first, then points before the unit and before the point that one of them and a line refer to. Of two
+    // points named "Late", the first is the one referred to.
+    const StringC strPath = m_oFolder.Put("late.xml", R"(<LandXML>
+<Surfaces><Surface name="Yard"><Definition surfType="TIN"><Pnts><P id="1">1 1 1</P></Pnts></Definition></Surface>
+</Surfaces>
+<CgPoints><CgPoint name="Copy" pntRef="Late"/><CgPoint name="A">100 200 10</CgPoint></CgPoints>
+<PlanFeatures><PlanFeature name="Edge"><CoordGeom><Chain>A Late</Chain></CoordGeom></PlanFeature></PlanFeatures>
+<CgPoints><CgPoint name="Late">300 400 20</CgPoint><CgPoint name="Late">0 0 0</CgPoint></CgPoints>
+<Units><Imperial linearUnit="foot"/></Units>
+</LandXML>)");
+    ASSERT_TRUE(Convert(strPath, ConverterI::CK_PointsAndLines));
+    EXPECT_EQ(m_nAnnounced, 5);
+    EXPECT_THAT(m_anEvents, ElementsAre(1, 2, 1, 2, 1, 2, 1, 2, 3, 4));
+    EXPECT_THAT(StoredNames(m_oJob), ElementsAre("Copy", "A", "Late", "Late"));
+    constexpr double FOOT = 0.3048;
+    const SDI::PositionC oLate = SDI::PositionC::FromEastNorth(400 * FOOT, 300 * FOOT, 20 * FOOT);
+    const auto apoPoints = ODM::SelectPoints(m_oJob);
+    EXPECT_EQ(apoPoints[0].GetPosition(), oLate);
+    EXPECT_EQ(apoPoints[1].GetPosition(), SDI::PositionC::FromEastNorth(200 * FOOT, 100 * FOOT, 10 * FOOT));
+    EXPECT_EQ(apoPoints[2].GetPosition(), oLate);
+    EXPECT_NEAR(Line("Edge").GetGeometry<GMP::PolycurveC>()->GetLength(), 200 * FOOT * std::sqrt(2.0), 1e-9);
+    EXPECT_NEAR(Line("Edge").GetGeometry<GMP::PolycurveC>()->GetToPoint().GetZ(), 20 * FOOT, 1e-9);
+}
+
+TEST_F(ConverterTest, AFailureFarIntoTheStreamedPointsLeavesTheJobAsItWas)
+{
+    constexpr int POINTS = 5000;
+    constexpr int FAILING = 4000;
+    std::string strText = "<LandXML><CgPoints>";
+    for (int n = 1; n <= POINTS; ++n)
+        strText += "<CgPoint name='P" + std::to_string(n) + "'>" + std::to_string(n) + " 1 2</CgPoint>\n";
+    strText += "</CgPoints></LandXML>";
+    const StringC strPath = m_oFolder.Put("many.xml", strText);
+    m_oJob.Add(ODM::DbPointC{"Old", SDI::PositionC::FromEastNorth(1.0, 2.0, 3.0)});
+
+    m_ulStopAt = 2 * FAILING; // the event of the point stored
+    EXPECT_FALSE(Convert(strPath, ConverterI::CK_PointsAndLines));
+    EXPECT_EQ(m_nAnnounced, POINTS);
+    EXPECT_THAT(StoredNames(m_oJob), ElementsAre("Old"));
+    m_ulStopAt = 0;
+
+    // The file is damaged between the first reading and the writing, at its 4,000th point.
+    m_poConverter = CreateConverter();
+    m_poConverter->SetInputFile(strPath);
+    m_poConverter->SetTargetJob(m_oJob);
+    m_poConverter->SetProgress(this, ConverterI::CK_PointsAndLines);
+    EXPECT_EQ(m_poConverter->GetStepCount(), POINTS);
+    m_oFolder.Put("many.xml", strText.substr(0, strText.find("'P" + std::to_string(FAILING) + "'")));
+    EXPECT_THROW(m_poConverter->RunConversion(), std::runtime_error);
+    EXPECT_THAT(Log(), HasSubstr("ends before"));
+    EXPECT_EQ(m_anEvents.size(), 2u * (FAILING - 1));
+    EXPECT_THAT(StoredNames(m_oJob), ElementsAre("Old"));
+
+    m_oFolder.Put("many.xml", strText);
+    ASSERT_TRUE(Convert(strPath, ConverterI::CK_PointsAndLines));
+    const std::vector<std::string> astrNames = StoredNames(m_oJob);
+    ASSERT_EQ(astrNames.size(), POINTS + 1u);
+    EXPECT_EQ(astrNames.back(), "P5000");
+    EXPECT_EQ(ODM::FindPoint(m_oJob, "P5000").GetPosition(), SDI::PositionC::FromEastNorth(1.0, 5000.0, 2.0));
+}
+
 TEST_F(ConverterTest, SurfacePointsAreFoundByTheirIdsAsNames)
 {
     // Point k lies at east k, north k % 2, height k; face k joins points k, k + 1 and k + 2. Among thousands of plain
