@@ -4,6 +4,7 @@
 #include "GMP_TransitionCurve.hpp"
 #include "KVE_EditorModel.hpp"
 #include "KVE_XMLManager.hpp"
+#include "XML_Controller.hpp"
 
 namespace KVE {
 namespace {
@@ -275,6 +276,106 @@ TEST_F(LandXml, KeepsLongFileNamesAndCommasOfVertexNames)
     oTemplate.AddLayer(oLayer);
     Manager().GetXSectTable().AddTemplate(oTemplate);
     EXPECT_NE(Saved().find(">left_edge,CL,right</Feature>"), std::string::npos);
+}
+
+/// A design as the road's designer hands it over: a centre line, a stringline beside it, their layer, and points of
+/// another program.
+constexpr const char* TWO_LINES = R"(<CgPoints><CgPoint name="P1">2000 1000 50</CgPoint></CgPoints>
+<Alignments><Alignment name="Centre" staStart="0" length="100" desc="Main line"><CoordGeom>
+<Line><Start>2000 1000</Start><End>2100 1000</End></Line></CoordGeom>
+<Profile><ProfAlign name="Centre"><PVI>0 50</PVI><PVI>100 51</PVI></ProfAlign><ProfSurf name="Ground"><PntList2D>0 49 100 50</PntList2D></ProfSurf></Profile>
+<Feature code="Owner"><Property label="by" value="Design office"/></Feature></Alignment>
+<Alignment name="L-Edge" staStart="0"><CoordGeom>
+<Line><Start>2000 997</Start><End>2100 997</End></Line></CoordGeom>
+<Profile><ProfAlign name="L-Edge"><PVI>0 49.9</PVI><PVI>100 50.9</PVI></ProfAlign></Profile></Alignment>
+<Feature code="KVX Stringline Layers"><Feature code="KVX Stringline Layer">Centre,L-Edge<Property label="name" value="Finished"/></Feature></Feature>
+</Alignments>
+)";
+
+/// Every element of a file as written out again, whatever its indentation.
+class WholeC : public XML::DocObjectC {
+public:
+    WholeC() { KeepChildren(); }
+
+protected:
+    void OnElementEnd() override
+    {
+        if (!GetChildren().empty() && GetText().Trimmed().IsEmpty())
+            SetText({});
+    }
+};
+
+XML::DocObjectRefT ReadWhole(const StringC& strPath)
+{
+    XML::ControllerC oController(strPath);
+    oController.SetDefaultCreator(XML::Create<WholeC>);
+    XML::DocObjectRefT rRoot = oController.GetRoot();
+    rRoot->Process();
+    return rRoot;
+}
+
+/// The element of that tag and name, at any depth, written out; empty if there is none.
+std::string Element(const XML::DocObjectC& oParent, std::string_view strTag, const StringC& strName)
+{
+    for (const XML::DocObjectRefT& rChild : oParent.GetChildren()) {
+        if (rChild->GetLocalName() == strTag && rChild->GetNameOrEmpty() == strName)
+            return rChild->ToDocument();
+        if (std::string strFound = Element(*rChild, strTag, strName); !strFound.empty())
+            return strFound;
+    }
+    return {};
+}
+
+TEST_F(LandXml, ASaveKeepsTheOtherAlignmentsAndWhatElseTheFileHolds)
+{
+    ASSERT_TRUE(Read(TWO_LINES));
+    const XML::DocObjectRefT rBefore = ReadWhole(Manager().GetFilePath());
+    // The centre line is edited: it now starts at chainage 50.
+    m_poModel->m_dHzStartChainage = 50.0;
+    const std::string strSaved = Saved("design.xml");
+    const XML::DocObjectRefT rAfter = ReadWhole(Manager().GetFilePath());
+    for (const auto& [szTag, szName] : {std::pair{"Alignment", "L-Edge"}, std::pair{"CgPoints", ""},
+                                        std::pair{"Feature", ""}, std::pair{"ProfSurf", "Ground"}}) {
+        EXPECT_FALSE(Element(*rBefore, szTag, szName).empty()) << szTag;
+        EXPECT_EQ(Element(*rAfter, szTag, szName), Element(*rBefore, szTag, szName)) << szTag << " " << szName;
+    }
+    EXPECT_NE(strSaved.find("desc=\"Main line\""), std::string::npos);
+    EXPECT_NE(strSaved.find(">Centre,L-Edge<"), std::string::npos);
+    // Kept once, with the edit, and read again as the editor's alignment.
+    EXPECT_EQ(strSaved.find("<Alignment name=\"L-Edge\""), strSaved.rfind("<Alignment name=\"L-Edge\""));
+    EXPECT_EQ(strSaved.find("<Alignment name=\"Centre\""), strSaved.rfind("<Alignment name=\"Centre\""));
+    EXPECT_NE(strSaved.find("staStart=\"50.000000\""), std::string::npos);
+    EXPECT_LT(strSaved.find("<Alignment name=\"Centre\""), strSaved.find("<Alignment name=\"L-Edge\""));
+    ASSERT_TRUE(Manager().ReadDocument());
+    EXPECT_EQ(Manager().GetAlignmentName(), "Centre");
+    EXPECT_DOUBLE_EQ(m_poModel->m_dHzStartChainage, 50.0);
+    EXPECT_NEAR(CenterLine().GetLength(), 100.0, 1e-9);
+    EXPECT_EQ(Saved("again.xml"), strSaved);
+
+    // A new design keeps nothing of the file read before it.
+    Manager().ForgetKeptDesign();
+    EXPECT_EQ(Saved("new.xml").find("L-Edge"), std::string::npos);
+}
+
+TEST_F(LandXml, WhatIsKeptStaysInTheFilesUnits)
+{
+    // Lines in US survey feet: the kept stringline is not turned into metres, so the edited line is written in feet.
+    ASSERT_TRUE(Read(R"(<Units><Imperial linearUnit="USSurveyFoot" angularUnit="decimal degrees"/></Units>
+<Alignments><Alignment name="A" staStart="1000"><CoordGeom><Line><Start>1000 2000</Start><End>1000 2100</End></Line>
+</CoordGeom></Alignment><Alignment name="B" staStart="0"><CoordGeom><Line><Start>990 2000</Start><End>990 2100</End>
+</Line></CoordGeom></Alignment></Alignments>)"));
+    const double dFoot = 1200.0 / 3937.0;
+    m_poModel->m_dHzStartChainage = 2000.0 * dFoot;
+    const std::string strSaved = Saved();
+    EXPECT_EQ(strSaved.find("linearUnit=\"meter\""), std::string::npos);
+    EXPECT_NE(strSaved.find("linearUnit=\"USSurveyFoot\""), std::string::npos);
+    EXPECT_NE(strSaved.find("angularUnit=\"decimal degrees\""), std::string::npos);
+    EXPECT_NE(strSaved.find("staStart=\"2000.000000\""), std::string::npos);
+    EXPECT_NE(strSaved.find("<Start>1000.000000 2000.000000</Start>"), std::string::npos);
+    EXPECT_NE(strSaved.find("<Start>990 2000</Start>"), std::string::npos);
+    ASSERT_TRUE(Manager().ReadDocument());
+    EXPECT_NEAR(m_poModel->m_dHzStartChainage, 2000.0 * dFoot, 1e-6);
+    EXPECT_NEAR(CenterLine().GetLength(), 100.0 * dFoot, 1e-6);
 }
 
 TEST_F(LandXml, AFailedWriteKeepsTheOldFile)

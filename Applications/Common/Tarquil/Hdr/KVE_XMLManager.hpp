@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KVE_LandXml.hpp"
 #include "KVE_StationEquations.hpp"
 #include "KVE_XSection.hpp"
 #include "UTL_String.hpp"
@@ -62,8 +63,12 @@ public:
     bool ConvertToRoadJob();
     bool ConvertToJob() { return ConvertToRoadJob(); }
 
-    /// Forgets templates, assignments, equations and alignments of the last read.
+    /// Forgets templates, assignments, equations and alignments of the last read, and what else its file held.
     void Clear();
+    /// What the file last read holds besides the edited alignment; a save keeps it.
+    const KeptDesignC& GetKeptDesign() const { return m_oKept; }
+    /// A new design keeps nothing of the file read before.
+    void ForgetKeptDesign() { m_oKept = {}; }
     void DropTemplates() { m_oXSectTable.Clear(); }
     XSectTableC& GetXSectTable() { return m_oXSectTable; }
     const XSectTableC& GetXSectTable() const { return m_oXSectTable; }
@@ -134,6 +139,7 @@ private:
     StringC m_strApplicationName;
     StringC m_strFileApplicationName;
     XSectTableC m_oXSectTable;
+    KeptDesignC m_oKept;
     std::map<StringC, StationEquationListT> m_oEquationLists;
     std::unique_ptr<QPX::QpxReference3DC> m_poReadCenterLine;
     double m_dReadStartStation = 0.0;

@@ -191,6 +191,8 @@ void ProjectControllerC::StoreDesignFile()
         oManager.SetDesignName(strName);
     oManager.SetFolder(poList->GetFolder());
     TakeDesignLines(eDevice);
+    if (m_bNewFile)
+        oManager.ForgetKeptDesign();
     if (oManager.SaveDocument()) {
         oConfig.m_strRoadFile = strName;
         oConfig.SetModified();

@@ -1,4 +1,5 @@
-// The document that a save writes: header, private templates and the one alignment, in metres.
+// The document that a save writes: header, private templates and the one alignment, in metres unless the file keeps
+// more than the editor writes, in units of its own.
 
 #include "CTT_Compare.hpp"
 #include "GMP_CircularArc.hpp"
@@ -40,15 +41,30 @@ NodeT TextNode(const char* szTag, const StringC& strText)
     return rNode;
 }
 
+/// Metres in a unit of the file: 1 unless the file keeps what the editor does not write, in units of its own.
+double s_dMetresPerUnit = 1.0;
+
+/// Every number that the editor writes is a length, station or height.
+double InFileUnits(double dMetres)
+{
+    return dMetres / s_dMetresPerUnit;
+}
+
 StringC Number(double dValue)
 {
-    return UTL::Format("%f", dValue);
+    return UTL::Format("%f", InFileUnits(dValue));
+}
+
+/// Two lengths, as a PVI or a point of a cross section gives them.
+StringC Pair(double dFirst, double dSecond)
+{
+    return UTL::Format("%f %f", InFileUnits(dFirst), InFileUnits(dSecond));
 }
 
 /// Northing before easting.
 StringC PlanPoint(const GMP::Point3DC& oPoint)
 {
-    return UTL::Format("%f %f", oPoint.GetY(), oPoint.GetX());
+    return Pair(oPoint.GetY(), oPoint.GetX());
 }
 
 NodeT WriteLine(const GMP::SegmentC& oSegment, double dStation)
@@ -131,7 +147,7 @@ NodeT WriteCoordGeom(const QPX::QpxReference3DC& oCenterLine, double dStartChain
 
 NodeT WritePvi(double dStation, double dHeight)
 {
-    return TextNode("PVI", UTL::Format("%f %f", dStation, dHeight));
+    return TextNode("PVI", Pair(dStation, dHeight));
 }
 
 NodeT WriteProfile(const QPX::QpxReference2DC& oProfile, double dStartChainage, double dVerticalStart)
@@ -151,7 +167,7 @@ NodeT WriteProfile(const QPX::QpxReference2DC& oProfile, double dStartChainage, 
             const GMP::Point3DC oPvi = oArc.GetPIPoint();
             if (!oPvi.HasPlanPosition())
                 throw std::runtime_error(READ_ERROR::INVALID_CURVE);
-            NodeT rCurve = TextNode("CircCurve", UTL::Format("%f %f", oPvi.GetX() + dStartChainage, oPvi.GetY()));
+            NodeT rCurve = TextNode("CircCurve", Pair(oPvi.GetX() + dStartChainage, oPvi.GetY()));
             rCurve->SetAttribute("length", Number(dLength));
             // The sign is written inverted; a reader takes the magnitude and the PVIs give the sense.
             rCurve->SetAttribute("radius", Number(-oArc.GetRadius()));
@@ -160,7 +176,7 @@ NodeT WriteProfile(const QPX::QpxReference2DC& oProfile, double dStartChainage, 
             const GMP::Point3DC oPvi = oSegment.GetPIPoint();
             if (!oPvi.HasPlanPosition())
                 throw std::runtime_error(READ_ERROR::INVALID_PARABOLA);
-            NodeT rCurve = TextNode("ParaCurve", UTL::Format("%f %f", oPvi.GetX() + dStartChainage, oPvi.GetY()));
+            NodeT rCurve = TextNode("ParaCurve", Pair(oPvi.GetX() + dStartChainage, oPvi.GetY()));
             rCurve->SetAttribute("length", Number(dLength));
             rProfAlign->AddChild(rCurve);
         } else if (oSegment.GetGeometryType() != GMP::GeometryBaseC::GT_LineSegment) {
@@ -183,7 +199,7 @@ NodeT WriteSurface(const XSectLayerC& oLayer)
     StringC strPoints;
     std::vector<StringC> astrNames;
     for (const XSectVertexC& oVertex : oLayer.m_vecXSectsVertices) {
-        strPoints += UTL::Format("%f %f ", oVertex.m_dCLHOffset, oVertex.m_dHeight);
+        strPoints += Pair(oVertex.m_dCLHOffset, oVertex.m_dHeight) + " ";
         // The names are joined by commas, so a comma of a name would split it.
         astrNames.push_back(oVertex.m_strName.Replaced(",", "_"));
     }
@@ -311,6 +327,13 @@ NodeT WriteAlignment(XMLManagerC& oManager, const KVEditorModelC& oModel, bool b
 XML::DocObjectRefT BuildDocument(XMLManagerC& oManager, const KVEditorModelC& oModel, bool bOmitProfile,
                                  bool bOmitCrossSections)
 {
+    const KeptDesignC& oKept = oManager.GetKeptDesign();
+    struct UnitGuardC {
+        explicit UnitGuardC(double dMetresPerUnit) { s_dMetresPerUnit = dMetresPerUnit; }
+        ~UnitGuardC() { s_dMetresPerUnit = 1.0; }
+        UnitGuardC(const UnitGuardC&) = delete;
+        UnitGuardC& operator=(const UnitGuardC&) = delete;
+    } oUnits(oKept.rRoot ? oKept.dMetresPerUnit : 1.0);
     NodeT rRoot = WriteRoot(oManager, oModel);
     if (oManager.GetAlignmentName().IsEmpty())
         oManager.RenameAlignment(oManager.GetProjectName());
@@ -332,7 +355,7 @@ XML::DocObjectRefT BuildDocument(XMLManagerC& oManager, const KVEditorModelC& oM
     rRoot->AddChild(rAlignments);
     if (!oModel.m_bEmptyDesign)
         rAlignments->AddChild(WriteAlignment(oManager, oModel, bOmitProfile, bOmitCrossSections));
-    return rRoot;
+    return MergeKeptDesign(oKept, rRoot, bOmitProfile);
 }
 
 } // namespace KVE

@@ -45,6 +45,7 @@ void XMLManagerC::Clear()
     m_oXSectTable.Clear();
     m_oEquationLists.clear();
     m_poReadCenterLine.reset();
+    ForgetKeptDesign();
 }
 
 StationEquationListT* XMLManagerC::FindEquationList(const StringC& strName)
@@ -171,8 +172,13 @@ bool XMLManagerC::ReadDocument()
         return false;
     GUI::BusyGuardC oBusy;
     bool bRead = false;
+    ForgetKeptDesign();
     try {
-        bRead = Read(false, GetFilePath());
+        // What the editor does not read is read whole, so that the first save does not lose it.
+        const bool bDesign = Read(false, GetFilePath());
+        if (bDesign)
+            m_oKept = ReadKeptDesign(GetFilePath(), m_dUnitFactor);
+        bRead = bDesign;
         if (!bRead)
             GUI::ShowError(m_bReadFailed ? StringC(M_TOO_MANY_NAMES)
                                          : UTL::Format(M_READ_FAILED, "It is not a LandXML document."),
