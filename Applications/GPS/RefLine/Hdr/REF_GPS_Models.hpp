@@ -2,30 +2,22 @@
 
 #include "Measure/QGF_SurveyModel.hpp"
 #include "REF_GPS_Config.hpp"
-#include "REF_StakeoutModel.hpp"
-#include "REF_SurveyController.hpp"
+#include "REF_SensorModels.hpp"
 #include "STO_GpsStakeoutController.hpp"
 
 namespace REF::GPS {
 
-/// The measuring model of measuring to the line with the receiver: the receiver's survey model, and the line's
-/// values of each measurement.
-class RefGpsSurveyModelC : public QGF::SurveyModelC, public SurveyModelC {
+/// The measuring model of measuring to the line with the receiver.
+class RefGpsSurveyModelC : public SensorSurveyModelC<QGF::SurveyModelC, ConfigModelC> {
 public:
-    explicit RefGpsSurveyModelC(RefLineModelC* poRefLineModel) : REF::SurveyModelC(poRefLineModel) {}
-
-    /// Null without the receiver's settings.
-    ConfigModelC* GetSensorConfigModel() const;
+    using SensorSurveyModelC::SensorSurveyModelC;
 };
 
-/// The measuring model of staking to the line with the receiver: the line's stake values, and the stakeout's
-/// model of that sensor on the run's settings, so that its guidance reads the reference line's configuration.
-class RefGpsStakeoutModelC : public StakeoutModelC, public STO::GPS::StoGpsStakeoutModelC {
+/// The measuring model of staking to the line with the receiver.
+class RefGpsStakeoutModelC
+    : public SensorStakeoutModelC<STO::GPS::StoGpsStakeoutModelC, ConfigModelC, STO::GPS::StoGpsConfigModelC> {
 public:
-    explicit RefGpsStakeoutModelC(RefLineModelC* poRefLineModel);
-
-    /// Null without the receiver's settings.
-    ConfigModelC* GetSensorConfigModel() const;
+    using SensorStakeoutModelC::SensorStakeoutModelC;
 };
 
 } // namespace REF::GPS

@@ -2,6 +2,7 @@
 
 #include "Measure/QGF_Measurement.hpp"
 #include "REF_GPS_Models.hpp"
+#include "REF_SensorSurvey.hpp"
 
 namespace REF::GPS {
 
@@ -15,36 +16,28 @@ protected:
     void OnCtrlEvent(int nEvent, int nCtrlId) override;
 };
 
+using GpsLineSurveyBaseC = SensorSurveyControllerC<QGF::MeasurementC, RefGpsSurveyModelC, GpsConfigControllerC>;
+
 /// Measures points against the line with the receiver. F1 occupies, stops and stores; back is refused while it
 /// occupies, and a held occupation is stored or dropped as the surveyor answers. SHIFT F3 switches the corrections,
 /// SHIFT F4 initialises the receiver. The height of a held position follows a changed antenna height.
-class GpsSurveyControllerC : public SurveyControllerC, protected QGF::MeasurementC {
+class GpsSurveyControllerC : public GpsLineSurveyBaseC {
 public:
     GpsSurveyControllerC(RefLineModelC& oModel, RefGpsSurveyModelC& oSurvey);
 
-    void RefreshMeasurement() override;
+    void RefreshMeasurement() override { OnPosition(); }
     void OnTrigger() override { AdvanceOccupation(); }
 
 protected:
-    void OnEnter() override;
-    void OnLeave(int nExitCode) override;
     bool CanClose(bool bAsked) override { return CanCloseMeasurement(bAsked); }
     void OnControllerClosed(int nId, int nExitCode) override;
 
     std::unique_ptr<SurveyPageDialogC> CreateSurveyPage() override;
-    std::unique_ptr<GUI::ControllerC> CreateConfigController() override;
-
     void SetMeasKeys(int nState) override;
-    bool Store() override;
-    void ReportAveraging() override { ReportAverage(*this); }
+    void OnPosition() override;
 
 private:
     enum { CTL_MeasStart = 1, CTL_Init = 2 };
-
-    void OnPosition();
-
-    RefGpsSurveyModelC& m_oSurvey;
-    OBS::ObserverC m_oPositionObserver{[this](int, int) { OnPosition(); }};
 };
 
 } // namespace REF::GPS

@@ -1,31 +1,23 @@
 #pragma once
 
 #include "Measure/QTF_SurveyModel.hpp"
-#include "REF_StakeoutModel.hpp"
-#include "REF_SurveyController.hpp"
+#include "REF_SensorModels.hpp"
 #include "REF_TPS_Config.hpp"
 #include "STO_TpsStakeoutController.hpp"
 
 namespace REF::TPS {
 
-/// The measuring model of measuring to the line with the total station: the station's survey model, and the line's
-/// values of each measurement.
-class RefTpsSurveyModelC : public QTF::SurveyModelC, public SurveyModelC {
+/// The measuring model of measuring to the line with the total station.
+class RefTpsSurveyModelC : public SensorSurveyModelC<QTF::SurveyModelC, ConfigModelC> {
 public:
-    explicit RefTpsSurveyModelC(RefLineModelC* poRefLineModel) : REF::SurveyModelC(poRefLineModel) {}
-
-    /// Null without the total station's settings.
-    ConfigModelC* GetSensorConfigModel() const;
+    using SensorSurveyModelC::SensorSurveyModelC;
 };
 
-/// The measuring model of staking to the line with the total station: the line's stake values, and the stakeout's
-/// model of that sensor on the run's settings, so that its guidance reads the reference line's configuration.
-class RefTpsStakeoutModelC : public StakeoutModelC, public STO::TPS::TpsStakeoutModelC {
+/// The measuring model of staking to the line with the total station.
+class RefTpsStakeoutModelC
+    : public SensorStakeoutModelC<STO::TPS::TpsStakeoutModelC, ConfigModelC, STO::TPS::TpsConfigModelC> {
 public:
-    explicit RefTpsStakeoutModelC(RefLineModelC* poRefLineModel);
-
-    /// Null without the total station's settings.
-    ConfigModelC* GetSensorConfigModel() const;
+    using SensorStakeoutModelC::SensorStakeoutModelC;
 };
 
 } // namespace REF::TPS

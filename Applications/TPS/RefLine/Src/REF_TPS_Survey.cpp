@@ -14,9 +14,8 @@ int TpsSurveyPageDialogC::GetAddHtCtrlType() const
 }
 
 TpsSurveyControllerC::TpsSurveyControllerC(RefLineModelC& oModel, RefTpsSurveyModelC& oSurvey)
-    : SurveyControllerC(oModel, oSurvey), MeasurementC(&oSurvey), m_oSurvey(oSurvey)
+    : TpsLineSurveyBaseC(oModel, oSurvey)
 {
-    SetModel(&oSurvey);
     AddDialog(DLG_DistAvg, std::make_unique<QTF::DistAvgDlgC>(&oSurvey));
     AddGuardController(CTL_MeasStart, CreateMeasStartController());
     ApplyMeasOption();
@@ -29,41 +28,10 @@ std::unique_ptr<SurveyPageDialogC> TpsSurveyControllerC::CreateSurveyPage()
     return std::make_unique<TpsSurveyPageDialogC>(*this, m_oSurvey);
 }
 
-std::unique_ptr<GUI::ControllerC> TpsSurveyControllerC::CreateConfigController()
-{
-    ConfigModelC* poConfig = m_oSurvey.GetSensorConfigModel();
-    if (!VERIFY(0 != poConfig))
-        return nullptr;
-    return std::make_unique<TpsConfigControllerC>(*poConfig, false);
-}
-
-void TpsSurveyControllerC::OnEnter()
-{
-    SurveyControllerC::OnEnter();
-    GetMeasResult().SetApplication({});
-    GetIdGenerator()->Refresh();
-    m_oPositionObserver.Attach(m_oSurvey.GetPositionSubject());
-    ActivateMeasurement();
-}
-
-void TpsSurveyControllerC::OnLeave(int nExitCode)
-{
-    m_oPositionObserver.DetachAll();
-    DeactivateMeasurement();
-    SurveyControllerC::OnLeave(nExitCode);
-}
-
 void TpsSurveyControllerC::OnDialogClosed(int nId, int nExitCode)
 {
     if (nId == DLG_DistAvg && nExitCode == EC_KEY_ESC)
         StopMeasurement();
-}
-
-void TpsSurveyControllerC::OnControllerClosed(int nId, int nExitCode)
-{
-    SurveyControllerC::OnControllerClosed(nId, nExitCode);
-    if (nId == CTL_CONFIG)
-        SetMeasKeys(GetMeasState());
 }
 
 void TpsSurveyControllerC::OnConfigItemChanged(int nItem)
@@ -127,11 +95,7 @@ void TpsSurveyControllerC::SetMeasKeys(int /*nState*/)
                 StartDist();
         });
     }
-    SetKey(FK_F5, K_LINE, [this] { Close(EC_KEY_ESC); });
-    SetKey(FK_ShiftF5, GetIdGenerator()->GetToggleKeyText(), [this] {
-        GetIdGenerator()->ToggleIndividual();
-        SetMeasKeys(GetMeasState());
-    });
+    SetLineAndIdKeys();
     SetKey(FK_ShiftF6, K_QUIT, [this] {
         if (IsBusy())
             StopMeasurement();
@@ -141,22 +105,6 @@ void TpsSurveyControllerC::SetMeasKeys(int /*nState*/)
         EnableKey(nKey, !IsBusy());
     SetAverageKey(*this, !IsBusy());
     UpdateDistAvgDialog(*this, DLG_DistAvg);
-}
-
-bool TpsSurveyControllerC::Store()
-{
-    if (!CanStore()) {
-        // The values that are missing are on the survey page.
-        SetActivePage(GetTabbedDialog()->GetPageIndex(PG_Survey));
-        return false;
-    }
-    if (!CheckPointId() || !CreateRunSettings(*this, GetRefLineModel(), MEASURE_APPLICATION))
-        return false;
-    const GMP::Point3DC oMeasured = ToMeasuredPoint(m_oSurvey.GetPointPosition());
-    const bool bStored = StorePoint([&](const ODM::PointRefC& oPoint) { return StoreResult(oPoint, oMeasured); });
-    // The values of the point that was stored, or that was not.
-    RefreshMeasurement();
-    return bStored;
 }
 
 } // namespace REF::TPS
