@@ -106,6 +106,15 @@ private:
     void SwitchType();
     int ProjectOnReference(const GMP::Point3DC& oPoint, GMP::Point3DC& oProjectedPoint, double& dChainage,
                            double* pdOffset, double dAcceptOffset);
+    // The base point for each kind of current point; CalculateBasePoint picks one.
+    struct BaseQueryC;
+    int BaseOnReferenceExtension(const BaseQueryC& oQuery);
+    int BaseAtReferenceEnd(const BaseQueryC& oQuery);
+    int BaseAtCurveEnd(const BaseQueryC& oQuery);
+    int BaseAtRadiusPoint(const BaseQueryC& oQuery);
+    int BaseOnArcPoint(const BaseQueryC& oQuery);
+    int BaseOnTangentPoint(const BaseQueryC& oQuery);
+    int BaseAtAnglePoint(const BaseQueryC& oQuery);
 
     QpxReferenceGeometryC* m_poReferenceGeometry = nullptr;
     QpxDesignPointC m_oCurrentPoint;
