@@ -96,6 +96,13 @@ private:
     /// The key point at a chainage, or the one computed there; none if it cannot be had.
     std::optional<QpxDesignPointC> GetHorizontalPointAt(double dChainage);
     double GetIncrementOf(const GMP::SegmentC* poSegment) const;
+    // The increment points, walked from a chainage backwards and forwards.
+    struct IncrementWalkC;
+    bool StartIncrementWalk(double dChainage, IncrementWalkC& oWalk);
+    void StartIncrementWalkAroundArc(const QpxDesignPointC& oAt, IncrementWalkC& oWalk);
+    bool ComputeIncrementPoint(QpxReference2DC& oReference, double dAt) const;
+    void WalkIncrementsBack(IncrementWalkC& oWalk);
+    void WalkIncrementsForward(IncrementWalkC& oWalk);
     /// The chainage at which a point is matched: a bisected point's vertex where it lies inside the reference.
     double GetMatchChainage(const QpxDesignPointC& oPoint) const;
     void CopyLists(const QpxDesignPointsManagerC& oOther);

@@ -221,6 +221,22 @@ double QpxDesignPointsManagerC::GetIncrementOf(const GMP::SegmentC* poSegment) c
     return m_dIncrement;
 }
 
+/// Where the walks backwards and forwards from a chainage stand: the element each is on, its index, and the
+/// chainage reached.
+struct QpxDesignPointsManagerC::IncrementWalkC {
+    QpxReference2DC& oReference;
+    const GMP::SegmentC* poBack = nullptr;
+    const GMP::SegmentC* poForward = nullptr;
+    int nBack = 0;
+    int nForward = 0;
+    double dBackStart = 0.0;
+    double dForwardEnd = 0.0;
+    double dBack = 0.0;
+    double dForward = 0.0;
+    bool bBackOnExtension = false;
+    bool bForwardOnExtension = false;
+};
+
 void QpxDesignPointsManagerC::ComputeIncrementPoints(double dChainage)
 {
     if (!VERIFY(m_poReferenceGeometry != nullptr))
@@ -231,143 +247,164 @@ void QpxDesignPointsManagerC::ComputeIncrementPoints(double dChainage)
     if (poReference == nullptr || poReference->GetSegmentCount() == 0 || !(m_dIncrement > 0.0) ||
         (m_bUseCurveIncrement && !(m_dCurveIncrement > 0.0)) || !IsFinite(dChainage))
         return;
-    const double dStart = poReference->GetStartChainage();
-    const std::uint16_t usLast = poReference->GetSegmentCount() - 1;
-    const GMP::LineC* poBeginExtension = &poReference->GetBeginExtension();
-    const GMP::LineC* poEndExtension = &poReference->GetEndExtension();
+    IncrementWalkC oWalk{*poReference};
+    oWalk.dBack = oWalk.dForward = dChainage;
+    if (!StartIncrementWalk(dChainage, oWalk))
+        return;
+    WalkIncrementsBack(oWalk);
+    WalkIncrementsForward(oWalk);
+    std::erase_if(m_vecIncrementPoints, [&](const auto& poPoint) { return !poPoint->HasType(m_uHorizontalTypes); });
+}
 
+bool QpxDesignPointsManagerC::StartIncrementWalk(double dChainage, IncrementWalkC& oWalk)
+{
+    QpxReference2DC& oReference = oWalk.oReference;
+    const double dStart = oReference.GetStartChainage();
+    const std::uint16_t usLast = oReference.GetSegmentCount() - 1;
     GMP::Point3DC oPoint;
-    const bool bComputed = poReference->ComputePoint(dChainage, m_dOffset, oPoint) == 0;
-    const QpxDesignPointC oAt = poReference->GetDesignPoint();
-    const GMP::SegmentC* poBack = nullptr;
-    const GMP::SegmentC* poForward = nullptr;
-    int nBack = 0;
-    int nForward = 0;
-    double dBackStart = 0.0;
-    double dForwardEnd = 0.0;
-    double dBack = dChainage;
-    double dForward = dChainage;
-    bool bBackOnExtension = false;
-    bool bForwardOnExtension = false;
+    const bool bComputed = oReference.ComputePoint(dChainage, m_dOffset, oPoint) == 0;
+    const QpxDesignPointC oAt = oReference.GetDesignPoint();
     if (bComputed && oAt.HasType(DPT_EXT | DPT_BOPX | DPT_EOPX)) {
         if (CTT::IsLessEqual(dChainage - dStart, TOLERANCE)) {
-            poBack = poForward = poBeginExtension;
-            bBackOnExtension = true;
+            oWalk.poBack = oWalk.poForward = &oReference.GetBeginExtension();
+            oWalk.bBackOnExtension = true;
             // Out of the begin extension the walk forwards enters the first segment.
-            nForward = -1;
+            oWalk.nForward = -1;
         } else {
-            poBack = poForward = poEndExtension;
-            nBack = nForward = usLast;
-            bForwardOnExtension = true;
+            oWalk.poBack = oWalk.poForward = &oReference.GetEndExtension();
+            oWalk.nForward = usLast;
+            oWalk.bForwardOnExtension = true;
             // Out of the end extension the walk backwards enters the last segment.
-            nBack = usLast + 1;
+            oWalk.nBack = usLast + 1;
         }
-        dBackStart = oAt.m_dSegmentStartChainage;
-        dForwardEnd = dBackStart + poBack->GetLength();
-    } else if (bComputed) {
-        poBack = poForward = oAt.m_poSegment;
-        nBack = nForward = oAt.m_nSegmentIndex;
-        dBackStart = oAt.m_dSegmentStartChainage;
-        dForwardEnd = dBackStart + oAt.m_poSegment->GetLength();
-    } else {
-        if (!VERIFY(QPX::DPE_CurveOffsetRadius == oAt.m_eError))
-            return;
-        const int nArc = oAt.m_nSegmentIndex;
-        const double dArcLength = poReference->GetSegment(static_cast<std::uint16_t>(nArc))->GetLength();
-        if (nArc > 0) {
-            nBack = nArc - 1;
-            poBack = poReference->GetSegment(static_cast<std::uint16_t>(nBack));
-            dBack = oAt.m_dSegmentStartChainage;
-            dBackStart = dBack - poBack->GetLength();
-        } else {
-            poBack = poBeginExtension;
-            dBack = dStart;
-            dBackStart = dStart - poBack->GetLength();
-        }
-        if (nArc < usLast) {
-            nForward = nArc + 1;
-            poForward = poReference->GetSegment(static_cast<std::uint16_t>(nForward));
-            dForward = oAt.m_dSegmentStartChainage + dArcLength;
-            dForwardEnd = dForward + poForward->GetLength();
-        } else {
-            poForward = poEndExtension;
-            nForward = usLast;
-            dForward = dStart + poReference->GetLength();
-            dForwardEnd = dForward + poForward->GetLength();
-            bForwardOnExtension = true;
-        }
-    }
-    constexpr double HALF = TOLERANCE / 2.0;
-    const auto fnTake = [&](double dAt) {
-        GMP::Point3DC oTaken;
-        if (poReference->ComputePoint(dAt, m_dOffset, oTaken) != 0) {
-            if (poReference->GetDesignPoint().m_eError == DPE_CurveOffsetRadius)
-                return false;
-            VERIFY(false);
-        }
+        oWalk.dBackStart = oAt.m_dSegmentStartChainage;
+        oWalk.dForwardEnd = oWalk.dBackStart + oWalk.poBack->GetLength();
         return true;
-    };
+    }
+    if (bComputed) {
+        oWalk.poBack = oWalk.poForward = oAt.m_poSegment;
+        oWalk.nBack = oWalk.nForward = oAt.m_nSegmentIndex;
+        oWalk.dBackStart = oAt.m_dSegmentStartChainage;
+        oWalk.dForwardEnd = oWalk.dBackStart + oAt.m_poSegment->GetLength();
+        return true;
+    }
+    if (!VERIFY(QPX::DPE_CurveOffsetRadius == oAt.m_eError))
+        return false;
+    StartIncrementWalkAroundArc(oAt, oWalk);
+    return true;
+}
 
+void QpxDesignPointsManagerC::StartIncrementWalkAroundArc(const QpxDesignPointC& oAt, IncrementWalkC& oWalk)
+{
+    // The offset reaches the arc's centre: the walks start on the elements either side of it.
+    QpxReference2DC& oReference = oWalk.oReference;
+    const double dStart = oReference.GetStartChainage();
+    const std::uint16_t usLast = oReference.GetSegmentCount() - 1;
+    const int nArc = oAt.m_nSegmentIndex;
+    const double dArcLength = oReference.GetSegment(static_cast<std::uint16_t>(nArc))->GetLength();
+    if (nArc > 0) {
+        oWalk.nBack = nArc - 1;
+        oWalk.poBack = oReference.GetSegment(static_cast<std::uint16_t>(oWalk.nBack));
+        oWalk.dBack = oAt.m_dSegmentStartChainage;
+        oWalk.dBackStart = oWalk.dBack - oWalk.poBack->GetLength();
+    } else {
+        oWalk.poBack = &oReference.GetBeginExtension();
+        oWalk.dBack = dStart;
+        oWalk.dBackStart = dStart - oWalk.poBack->GetLength();
+    }
+    if (nArc < usLast) {
+        oWalk.nForward = nArc + 1;
+        oWalk.poForward = oReference.GetSegment(static_cast<std::uint16_t>(oWalk.nForward));
+        oWalk.dForward = oAt.m_dSegmentStartChainage + dArcLength;
+    } else {
+        oWalk.poForward = &oReference.GetEndExtension();
+        oWalk.nForward = usLast;
+        oWalk.dForward = dStart + oReference.GetLength();
+        oWalk.bForwardOnExtension = true;
+    }
+    oWalk.dForwardEnd = oWalk.dForward + oWalk.poForward->GetLength();
+}
+
+bool QpxDesignPointsManagerC::ComputeIncrementPoint(QpxReference2DC& oReference, double dAt) const
+{
+    GMP::Point3DC oTaken;
+    if (oReference.ComputePoint(dAt, m_dOffset, oTaken) != 0) {
+        if (oReference.GetDesignPoint().m_eError == DPE_CurveOffsetRadius)
+            return false;
+        VERIFY(false);
+    }
+    return true;
+}
+
+void QpxDesignPointsManagerC::WalkIncrementsBack(IncrementWalkC& oWalk)
+{
+    constexpr double HALF = TOLERANCE / 2.0;
+    QpxReference2DC& oReference = oWalk.oReference;
     int nCount = 0;
-    while (poBack != nullptr && nCount < MAX_INCREMENT_POINTS) {
-        const double dStep = GetIncrementOf(poBack);
+    while (oWalk.poBack != nullptr && nCount < MAX_INCREMENT_POINTS) {
+        const double dStep = GetIncrementOf(oWalk.poBack);
         for (;;) {
-            dBack = !CTT::IsLessEqual(dBack, TOLERANCE) ? std::trunc((dBack - HALF) / dStep) * dStep
-                                                        : std::trunc((dBack - HALF) / dStep - 1.0) * dStep;
-            if (!bBackOnExtension && CTT::IsGreaterEqual(dBackStart - dBack, TOLERANCE))
+            const double dBack = oWalk.dBack;
+            oWalk.dBack = !CTT::IsLessEqual(dBack, TOLERANCE) ? std::trunc((dBack - HALF) / dStep) * dStep
+                                                              : std::trunc((dBack - HALF) / dStep - 1.0) * dStep;
+            if (!oWalk.bBackOnExtension && CTT::IsGreaterEqual(oWalk.dBackStart - oWalk.dBack, TOLERANCE))
                 break;
-            if (!fnTake(dBack))
+            if (!ComputeIncrementPoint(oReference, oWalk.dBack))
                 break;
             m_vecIncrementPoints.insert(m_vecIncrementPoints.begin(),
-                                        std::make_unique<QpxDesignPointC>(poReference->GetDesignPoint()));
-            m_dMinChainage = dBack;
+                                        std::make_unique<QpxDesignPointC>(oReference.GetDesignPoint()));
+            m_dMinChainage = oWalk.dBack;
             if (++nCount >= MAX_INCREMENT_POINTS)
                 break;
         }
-        if (bBackOnExtension || nCount >= MAX_INCREMENT_POINTS)
+        if (oWalk.bBackOnExtension || nCount >= MAX_INCREMENT_POINTS)
             break;
-        dBack = dBackStart;
-        if (nBack > 0) {
-            --nBack;
-            poBack = poReference->GetSegment(static_cast<std::uint16_t>(nBack));
-            dBackStart -= poBack->GetLength();
+        oWalk.dBack = oWalk.dBackStart;
+        if (oWalk.nBack > 0) {
+            --oWalk.nBack;
+            oWalk.poBack = oReference.GetSegment(static_cast<std::uint16_t>(oWalk.nBack));
         } else {
-            bBackOnExtension = true;
-            poBack = poBeginExtension;
-            dBackStart -= poBack->GetLength();
+            oWalk.bBackOnExtension = true;
+            oWalk.poBack = &oReference.GetBeginExtension();
         }
+        oWalk.dBackStart -= oWalk.poBack->GetLength();
     }
+}
 
-    nCount = 0;
-    dForward -= TOLERANCE;
-    while (poForward != nullptr && nCount < MAX_INCREMENT_POINTS) {
-        const double dStep = GetIncrementOf(poForward);
+void QpxDesignPointsManagerC::WalkIncrementsForward(IncrementWalkC& oWalk)
+{
+    constexpr double HALF = TOLERANCE / 2.0;
+    QpxReference2DC& oReference = oWalk.oReference;
+    const int nLast = oReference.GetSegmentCount() - 1;
+    int nCount = 0;
+    oWalk.dForward -= TOLERANCE;
+    while (oWalk.poForward != nullptr && nCount < MAX_INCREMENT_POINTS) {
+        const double dStep = GetIncrementOf(oWalk.poForward);
         for (;;) {
-            dForward = CTT::IsGreaterEqual(dForward, -TOLERANCE) ? std::trunc((dForward + HALF) / dStep + 1.0) * dStep
-                                                                 : std::trunc((dForward + HALF) / dStep) * dStep;
-            if (!bForwardOnExtension && CTT::IsLessEqual(dForwardEnd - dForward, TOLERANCE))
+            const double dForward = oWalk.dForward;
+            oWalk.dForward = CTT::IsGreaterEqual(dForward, -TOLERANCE) ? std::trunc((dForward + HALF) / dStep + 1.0) * dStep
+                                                                       : std::trunc((dForward + HALF) / dStep) * dStep;
+            if (!oWalk.bForwardOnExtension && CTT::IsLessEqual(oWalk.dForwardEnd - oWalk.dForward, TOLERANCE))
                 break;
-            if (!fnTake(dForward))
+            if (!ComputeIncrementPoint(oReference, oWalk.dForward))
                 break;
-            m_vecIncrementPoints.push_back(std::make_unique<QpxDesignPointC>(poReference->GetDesignPoint()));
-            m_dMaxChainage = dForward;
+            m_vecIncrementPoints.push_back(std::make_unique<QpxDesignPointC>(oReference.GetDesignPoint()));
+            m_dMaxChainage = oWalk.dForward;
             if (++nCount >= MAX_INCREMENT_POINTS)
                 break;
         }
-        if (bForwardOnExtension || nCount >= MAX_INCREMENT_POINTS)
+        if (oWalk.bForwardOnExtension || nCount >= MAX_INCREMENT_POINTS)
             break;
-        dForward = dForwardEnd - TOLERANCE;
-        if (nForward < usLast) {
-            ++nForward;
-            poForward = poReference->GetSegment(static_cast<std::uint16_t>(nForward));
-            dForwardEnd += poForward->GetLength();
+        oWalk.dForward = oWalk.dForwardEnd - TOLERANCE;
+        if (oWalk.nForward < nLast) {
+            ++oWalk.nForward;
+            oWalk.poForward = oReference.GetSegment(static_cast<std::uint16_t>(oWalk.nForward));
         } else {
-            bForwardOnExtension = true;
-            poForward = poEndExtension;
-            dForwardEnd += poForward->GetLength();
+            oWalk.bForwardOnExtension = true;
+            oWalk.poForward = &oReference.GetEndExtension();
         }
+        oWalk.dForwardEnd += oWalk.poForward->GetLength();
     }
-    std::erase_if(m_vecIncrementPoints, [&](const auto& poPoint) { return !poPoint->HasType(m_uHorizontalTypes); });
 }
 
 void QpxDesignPointsManagerC::FillDesignPoints()
