@@ -83,6 +83,53 @@ StringC Cut(const StringC& strName, int nLength)
     return strName.GetLength() > nLength ? strName.Left(nLength) : strName;
 }
 
+/// A reference read from a feature's geometry of a kind; none for a kind that is no reference. The result is 0 when
+/// the geometry was read.
+std::unique_ptr<QpxReference2DC> BuildReference(const GMP::PolycurveC& oGeometry, int eKind,
+                                                const ODM::DbDatabaseC& oJob, int& nResult)
+{
+    switch (eKind) {
+    case RK_Polyline2D: {
+        auto poReference = std::make_unique<QpxReference2DC>(RK_Polyline2D, false);
+        nResult = poReference->SetFromPolyline(&oGeometry, oJob, false);
+        return poReference;
+    }
+    case RK_Polyline3D:
+    case RK_Area3D: {
+        auto poReference = std::make_unique<QpxReference3DC>(eKind);
+        nResult = poReference->SetFromPolyline3D(dynamic_cast<const GMP::Polyline3DC*>(&oGeometry), oJob);
+        return poReference;
+    }
+    case RK_Area2D: {
+        auto poReference = std::make_unique<QpxReference2DC>(RK_Area2D, false);
+        nResult = poReference->SetFromArea(dynamic_cast<const GMP::Area2DC*>(&oGeometry), oJob);
+        return poReference;
+    }
+    default: return nullptr;
+    }
+}
+
+/// Stores a reference's chainages, length and kind with its feature where they are not stored already; whether
+/// anything was written.
+bool UpdateFeatureRecord(QpxFeatureAccessorC& oRecord, const QpxReference2DC& oReference)
+{
+    const double dStart = oReference.GetStartChainage();
+    const double dLength = oReference.GetLength();
+    const bool bArea3D = oReference.GetKind() == RK_Area3D;
+    const auto fnSame = [](std::optional<double> oStored, double dValue) {
+        return oStored && std::abs(*oStored - dValue) < TOLERANCE;
+    };
+    if (fnSame(oRecord.Find(QpxFeatureAccessorC::Length), dLength) &&
+        fnSame(oRecord.Find(QpxFeatureAccessorC::EndChainage), dStart + dLength) &&
+        oRecord.Find(QpxFeatureAccessorC::Area3D) == bArea3D && oRecord.Has(QpxFeatureAccessorC::StartChainage))
+        return false;
+    oRecord.SetStartChainage(dStart);
+    oRecord.SetLength(dLength);
+    oRecord.SetEndChainage(dStart + dLength);
+    oRecord.SetArea3D(bArea3D);
+    return true;
+}
+
 } // namespace
 
 void QpxModelC::SetReferenceGeometry(std::unique_ptr<QpxReferenceGeometryC> poReference)
@@ -170,24 +217,10 @@ bool QpxModelC::CreateReferenceGeometry(const ODM::FeatureRefC& oFeature)
         if (eKind == RK_Polyline3D && oRecord.Find(QpxFeatureAccessorC::Area3D).value_or(false))
             eKind = RK_Area3D;
         int nResult = 1;
-        switch (eKind) {
-        case RK_Polyline2D:
-            poReference = std::make_unique<QpxReference2DC>(RK_Polyline2D, false);
-            nResult = poReference->SetFromPolyline(spGeometry.get(), m_oDatabase, false);
-            break;
-        case RK_Polyline3D:
-        case RK_Area3D: {
-            auto poReference3D = std::make_unique<QpxReference3DC>(eKind);
-            nResult =
-                poReference3D->SetFromPolyline3D(dynamic_cast<const GMP::Polyline3DC*>(spGeometry.get()), m_oDatabase);
-            poReference = std::move(poReference3D);
-            break;
-        }
-        case RK_Area2D:
-            poReference = std::make_unique<QpxReference2DC>(RK_Area2D, false);
-            nResult = poReference->SetFromArea(dynamic_cast<const GMP::Area2DC*>(spGeometry.get()), m_oDatabase);
-            break;
-        default: bValid = false; return fnEnd(false);
+        poReference = BuildReference(*spGeometry, eKind, m_oDatabase, nResult);
+        if (!poReference) {
+            bValid = false;
+            return fnEnd(false);
         }
         bRead = nResult == 0;
         if (!bRead)
@@ -203,21 +236,7 @@ bool QpxModelC::CreateReferenceGeometry(const ODM::FeatureRefC& oFeature)
         poReference->SetStartChainage(oRecord.Find(QpxFeatureAccessorC::StartChainage).value_or(0.0));
         if (!bRead || !bValid || m_eDesignState == DES_Import)
             return fnEnd(false);
-        const double dStart = poReference->GetStartChainage();
-        const double dLength = poReference->GetLength();
-        const bool bArea3D = poReference->GetKind() == RK_Area3D;
-        const auto fnSame = [](std::optional<double> oStored, double dValue) {
-            return oStored && std::abs(*oStored - dValue) < TOLERANCE;
-        };
-        if (fnSame(oRecord.Find(QpxFeatureAccessorC::Length), dLength) &&
-            fnSame(oRecord.Find(QpxFeatureAccessorC::EndChainage), dStart + dLength) &&
-            oRecord.Find(QpxFeatureAccessorC::Area3D) == bArea3D && oRecord.Has(QpxFeatureAccessorC::StartChainage))
-            return fnEnd(false);
-        oRecord.SetStartChainage(dStart);
-        oRecord.SetLength(dLength);
-        oRecord.SetEndChainage(dStart + dLength);
-        oRecord.SetArea3D(bArea3D);
-        return fnEnd(true);
+        return fnEnd(UpdateFeatureRecord(oRecord, *poReference));
     });
     // A database error is a failed load: it was shown, and no reference stays.
     if (!bStored && !bFinished)

@@ -16,6 +16,103 @@ bool Matches(const GMP::SegmentC& oElement, const GMP::Point3DC& oPoint, double 
            CTT::IsLessEqual(std::abs(dOffset - oFoot->dOffset), TOLERANCE);
 }
 
+/// The element a design point lies on, where it begins, and its index.
+struct PlaceC {
+    const GMP::SegmentC* poSegment = nullptr;
+    double dSegmentStart = 0.0;
+    int nIndex = 0;
+};
+
+using PlaceT = std::optional<PlaceC>;
+
+PlaceT PlaceOnExtension(const QpxReference2DC& oReference, std::uint32_t eType, double dChainage)
+{
+    const double dStart = oReference.GetStartChainage();
+    const double dEnd = dStart + oReference.GetLength();
+    if (eType == DPT_BOPX || CTT::IsLessEqual(dChainage, dStart))
+        return PlaceC{&oReference.GetBeginExtension(), dStart - oReference.GetBeginExtension().GetLength(), 0};
+    if (eType == DPT_EOPX || CTT::IsGreaterEqual(dChainage, dEnd))
+        return PlaceC{&oReference.GetEndExtension(), dEnd, 0};
+    VERIFY(false);
+    return std::nullopt;
+}
+
+PlaceT PlaceOnLastElement(const QpxReference2DC& oReference)
+{
+    const int nCount = oReference.GetSegmentCount();
+    if (nCount == 0)
+        return std::nullopt;
+    const GMP::SegmentC* poLast = oReference.GetSegment(static_cast<std::uint16_t>(nCount - 1));
+    if (poLast == nullptr)
+        return std::nullopt;
+    return PlaceC{poLast, oReference.GetEndChainage() - poLast->GetLength(), nCount - 1};
+}
+
+PlaceT PlaceAtChainage(const QpxReference2DC& oReference, double dChainage)
+{
+    std::uint16_t usIndex = 0;
+    double dSegmentStart = 0.0;
+    if (const GMP::SegmentC* poSegment = oReference.GetSegmentAtChainage(dChainage, &usIndex, &dSegmentStart))
+        return PlaceC{poSegment, dSegmentStart, usIndex};
+    return std::nullopt;
+}
+
+/// An angle point, or a curve's start moved back: on the element that ends at the chainage.
+PlaceT PlaceBeforeVertex(const QpxReference2DC& oReference, double dChainage)
+{
+    const double dEnd = oReference.GetEndChainage();
+    std::uint16_t usIndex = 0;
+    double dSegmentStart = 0.0;
+    const GMP::SegmentC* poSegment = oReference.GetSegmentAtChainage(dChainage, &usIndex, &dSegmentStart);
+    if (poSegment == nullptr || !VERIFY(usIndex > 0 || std::abs(dChainage - dEnd) <= TOLERANCE))
+        return std::nullopt;
+    if (CTT::IsLessEqual(std::abs(dChainage - dEnd), TOLERANCE) && usIndex == oReference.GetSegmentCount() - 1)
+        return PlaceC{poSegment, dSegmentStart, usIndex};
+    if (const GMP::SegmentC* poBefore = oReference.GetSegment(usIndex - 1))
+        return PlaceC{poBefore, dSegmentStart - poBefore->GetLength(), usIndex - 1};
+    return std::nullopt;
+}
+
+/// Whether a bisected point lies, at its chainage and offset, on the tangent at the vertex of an element that
+/// begins at a chainage.
+bool IsOnTangentOf(const GMP::SegmentC& oSegment, double dSegmentStart, bool bForward, const GMP::Point3DC& oPoint,
+                   double dChainage, double dOffset)
+{
+    if (oSegment.GetGeometryType() == GMP::GeometryBaseC::GT_LineSegment)
+        return Matches(oSegment, oPoint, dChainage - dSegmentStart, dOffset);
+    if (oSegment.GetGeometryType() != GMP::GeometryBaseC::GT_CircularArcSegment)
+        return false;
+    const double dDirection = bForward ? oSegment.GetStartDirection() : oSegment.GetEndDirection();
+    const GMP::Point3DC& oVertex = bForward ? oSegment.GetFromPoint() : oSegment.GetToPoint();
+    const GMP::LineC oTangent(oVertex, dDirection, 1.0);
+    return Matches(oTangent, oPoint, dChainage - (bForward ? dSegmentStart : dSegmentStart + oSegment.GetLength()),
+                   dOffset);
+}
+
+/// A bisected point: on the element whose tangent, extended, carries it at its chainage and offset; the first such
+/// forward element, or the last such back element.
+PlaceT PlaceOnBisectingTangent(const QpxReference2DC& oReference, std::uint32_t eType, const GMP::Point3DC& oPoint,
+                               double dChainage, double dOffset)
+{
+    const int nCount = oReference.GetSegmentCount();
+    if (nCount < 2)
+        return std::nullopt;
+    const bool bForward = eType == DPT_BPF;
+    PlaceT oPlace;
+    double dRunning = oReference.GetStartChainage();
+    for (int nIndex = 0; nIndex < nCount; ++nIndex) {
+        const GMP::SegmentC& oSegment = *oReference.GetSegment(static_cast<std::uint16_t>(nIndex));
+        const bool bCandidate = bForward ? nIndex >= 1 : nIndex <= nCount - 2;
+        if (bCandidate && IsOnTangentOf(oSegment, dRunning, bForward, oPoint, dChainage, dOffset)) {
+            oPlace = PlaceC{&oSegment, dRunning, nIndex};
+            if (bForward)
+                break;
+        }
+        dRunning += oSegment.GetLength();
+    }
+    return oPlace;
+}
+
 } // namespace
 
 QpxReferenceGeometryC* QpxBasePointCalculatorC::GetReference() const
@@ -33,36 +130,16 @@ bool QpxBasePointCalculatorC::SetDesignPoint(const GMP::Point3DC& oPoint, std::u
     oDesign.m_oPoint = oPoint;
     oDesign.m_dChainage = dChainage;
     oDesign.m_eType = eType;
-    const double dStart = poReference->GetStartChainage();
-    const double dEnd = dStart + poReference->GetLength();
-    const int nCount = poReference->GetSegmentCount();
-    const auto fnPlace = [&](const GMP::SegmentC* poSegment, double dSegmentStart, int nIndex) {
-        oDesign.m_poSegment = poSegment;
-        oDesign.m_dSegmentStartChainage = dSegmentStart;
-        oDesign.m_nSegmentIndex = static_cast<std::uint16_t>(nIndex);
-    };
-    std::uint16_t usIndex = 0;
-    double dSegmentStart = 0.0;
+    PlaceT oPlace;
     switch (eType) {
     case DPT_Invalid: break;
     case DPT_EXT:
     case DPT_BOPX:
-    case DPT_EOPX:
-        if (eType == DPT_BOPX || CTT::IsLessEqual(dChainage, dStart))
-            fnPlace(&poReference->GetBeginExtension(), dStart - poReference->GetBeginExtension().GetLength(), 0);
-        else if (eType == DPT_EOPX || CTT::IsGreaterEqual(dChainage, dEnd))
-            fnPlace(&poReference->GetEndExtension(), dEnd, 0);
-        else
-            VERIFY(false);
-        break;
+    case DPT_EOPX: oPlace = PlaceOnExtension(*poReference, eType, dChainage); break;
     case DPT_BOP:
-    case DPT_BBOP: fnPlace(poReference->GetSegment(0), dStart, 0); break;
+    case DPT_BBOP: oPlace = PlaceC{poReference->GetSegment(0), poReference->GetStartChainage(), 0}; break;
     case DPT_EOP:
-    case DPT_BEOP:
-        if (nCount > 0 && poReference->GetSegment(static_cast<std::uint16_t>(nCount - 1)) != nullptr)
-            fnPlace(poReference->GetSegment(static_cast<std::uint16_t>(nCount - 1)),
-                    dEnd - poReference->GetSegment(static_cast<std::uint16_t>(nCount - 1))->GetLength(), nCount - 1);
-        break;
+    case DPT_BEOP: oPlace = PlaceOnLastElement(*poReference); break;
     case DPT_PC:
     case DPT_PT:
     case DPT_RP:
@@ -73,54 +150,17 @@ bool QpxBasePointCalculatorC::SetDesignPoint(const GMP::Point3DC& oPoint, std::u
     case DPT_POTX:
     case DPT_POCX:
     case DPT_PTF:
-    case DPT_MPX:
-        if (const GMP::SegmentC* poSegment = poReference->GetSegmentAtChainage(dChainage, &usIndex, &dSegmentStart))
-            fnPlace(poSegment, dSegmentStart, usIndex);
-        break;
+    case DPT_MPX: oPlace = PlaceAtChainage(*poReference, dChainage); break;
     case DPT_APB:
-    case DPT_PCB: {
-        const GMP::SegmentC* poSegment = poReference->GetSegmentAtChainage(dChainage, &usIndex, &dSegmentStart);
-        if (poSegment == nullptr || !VERIFY(usIndex > 0 || std::abs(dChainage - dEnd) <= TOLERANCE))
-            break;
-        if (CTT::IsLessEqual(std::abs(dChainage - dEnd), TOLERANCE) && usIndex == nCount - 1) {
-            fnPlace(poSegment, dSegmentStart, usIndex);
-        } else if (const GMP::SegmentC* poBefore = poReference->GetSegment(usIndex - 1)) {
-            fnPlace(poBefore, dSegmentStart - poBefore->GetLength(), usIndex - 1);
-        }
-        break;
-    }
+    case DPT_PCB: oPlace = PlaceBeforeVertex(*poReference, dChainage); break;
     case DPT_BPF:
-    case DPT_BPB: {
-        if (nCount < 2)
-            break;
-        // The element whose tangent, extended, carries the point at its chainage and offset.
-        double dRunning = dStart;
-        for (int nIndex = 0; nIndex < nCount; ++nIndex) {
-            const GMP::SegmentC& oSegment = *poReference->GetSegment(static_cast<std::uint16_t>(nIndex));
-            const double dLength = oSegment.GetLength();
-            const bool bCandidate = eType == DPT_BPF ? nIndex >= 1 : nIndex <= nCount - 2;
-            if (bCandidate) {
-                bool bMatch = false;
-                if (oSegment.GetGeometryType() == GMP::GeometryBaseC::GT_LineSegment) {
-                    bMatch = Matches(oSegment, oPoint, dChainage - dRunning, dOffset);
-                } else if (oSegment.GetGeometryType() == GMP::GeometryBaseC::GT_CircularArcSegment) {
-                    const bool bForward = eType == DPT_BPF;
-                    const double dDirection = bForward ? oSegment.GetStartDirection() : oSegment.GetEndDirection();
-                    const GMP::Point3DC& oVertex = bForward ? oSegment.GetFromPoint() : oSegment.GetToPoint();
-                    const GMP::LineC oTangent(oVertex, dDirection, 1.0);
-                    bMatch = Matches(oTangent, oPoint, dChainage - (bForward ? dRunning : dRunning + dLength), dOffset);
-                }
-                if (bMatch) {
-                    fnPlace(&oSegment, dRunning, nIndex);
-                    if (eType == DPT_BPF)
-                        break;
-                }
-            }
-            dRunning += dLength;
-        }
-        break;
-    }
+    case DPT_BPB: oPlace = PlaceOnBisectingTangent(*poReference, eType, oPoint, dChainage, dOffset); break;
     default: VERIFY(false); break;
+    }
+    if (oPlace) {
+        oDesign.m_poSegment = oPlace->poSegment;
+        oDesign.m_dSegmentStartChainage = oPlace->dSegmentStart;
+        oDesign.m_nSegmentIndex = static_cast<std::uint16_t>(oPlace->nIndex);
     }
     m_oManager.SetCurrentPoint(oDesign);
     return oDesign.m_poSegment != nullptr;

@@ -144,6 +144,168 @@ double GetAlong(const TangentC& oLine, const GMP::Point3DC& oPoint)
            (oPoint.GetY() - oLine.dY) * std::cos(oLine.dBearing);
 }
 
+/// A kinked vertex between two elements, at a working offset.
+struct CornerC {
+    const GMP::SegmentC* poBack = nullptr;
+    const GMP::SegmentC* poForward = nullptr;
+    TangentC oBackLine;
+    TangentC oForwardLine;
+    std::optional<GMP::Point3DC> oBisected;
+    double dChainage = 0.0; ///< of the vertex
+    double dOffset = 0.0;
+    bool bStart = false; ///< the vertex is a closed reference's start, or end
+    bool bEnd = false;
+    bool bForwardTangent = false;
+};
+
+/// Puts a point at the bisected point, on the forward or the back tangent.
+void PlaceOnTangent(const CornerC& oCorner, QpxDesignPointC& oPoint, bool bForward)
+{
+    oPoint.m_oPoint = *oCorner.oBisected;
+    if (bForward) {
+        oPoint.m_poSegment = oCorner.poForward;
+        oPoint.m_dChainage = oCorner.dChainage + GetAlong(oCorner.oForwardLine, *oCorner.oBisected);
+    } else {
+        oPoint.m_poSegment = oCorner.poBack;
+        oPoint.m_dChainage =
+            oCorner.dChainage + GetAlong(oCorner.oBackLine, *oCorner.oBisected) - oCorner.oBackLine.dLength;
+    }
+}
+
+/// A vertex that needs no point of its own: on the reference, or where the offset cannot tell the tangents apart.
+void ClassifyPlainVertex(QpxDesignPointC& oVertex, const GMP::SegmentC* poBack, double dChainage, bool bStraight,
+                         bool bUseForwardTangent)
+{
+    if (oVertex.m_eType == DPT_PC || oVertex.m_eType == DPT_PT) {
+        if (!bStraight)
+            oVertex.m_eType = DPT_APF;
+    } else if (oVertex.m_eType == DPT_AP) {
+        if (bUseForwardTangent) {
+            oVertex.m_eType = DPT_APF;
+        } else {
+            oVertex.m_eType = DPT_APB;
+            oVertex.m_nSegmentIndex -= 1;
+            oVertex.m_poSegment = poBack;
+            oVertex.m_dSegmentStartChainage = dChainage - poBack->GetLength();
+        }
+    }
+}
+
+/// Inside the corner the offset lines cross: the vertex becomes that bisected point.
+void PlaceInsideCorner(const CornerC& oCorner, QpxDesignPointC& oVertex)
+{
+    if (!oCorner.oBisected)
+        return;
+    PlaceOnTangent(oCorner, oVertex, oCorner.bForwardTangent);
+    if (oCorner.bForwardTangent) {
+        oVertex.m_eType = oCorner.bStart ? DPT_BBOP : DPT_BPF;
+        return;
+    }
+    if (!oCorner.bEnd)
+        oVertex.m_nSegmentIndex -= 1;
+    oVertex.m_dSegmentStartChainage = oCorner.dChainage - oCorner.poBack->GetLength();
+    oVertex.m_eType = oCorner.bEnd ? DPT_BEOP : DPT_BPB;
+}
+
+/// Outside the corner, the end of the back element's offset line.
+std::unique_ptr<QpxDesignPointC> MakeBackAnglePoint(const CornerC& oCorner, const QpxDesignPointC& oVertex)
+{
+    auto poBackPoint = std::make_unique<QpxDesignPointC>(oVertex);
+    const TangentC oShifted = Shift(oCorner.oBackLine, oCorner.dOffset);
+    poBackPoint->m_eType = DPT_APB;
+    poBackPoint->m_dChainage = oCorner.dChainage;
+    poBackPoint->m_poSegment = oCorner.poBack;
+    poBackPoint->m_nSegmentIndex = oVertex.m_nSegmentIndex - 1;
+    poBackPoint->m_dSegmentStartChainage = oVertex.m_dSegmentStartChainage - oCorner.poBack->GetLength();
+    poBackPoint->m_eVerticalType = DPT_Undefined;
+    poBackPoint->m_oPoint = GMP::Point3DC(oShifted.dX + oShifted.dLength * std::sin(oShifted.dBearing),
+                                          oShifted.dY + oShifted.dLength * std::cos(oShifted.dBearing));
+    return poBackPoint;
+}
+
+/// Outside the corner, where the offset lines meet. At a closed reference's start or end the vertex takes its
+/// angle point's kind; at the end the two swap, so that the corner follows the end as the vertex's record.
+std::unique_ptr<QpxDesignPointC> MakeOutsideBisectedPoint(const CornerC& oCorner, QpxDesignPointC& oVertex)
+{
+    auto poBisected = std::make_unique<QpxDesignPointC>(oVertex);
+    PlaceOnTangent(oCorner, *poBisected, oCorner.bForwardTangent);
+    if (oCorner.bForwardTangent) {
+        poBisected->m_eType = DPT_BPF;
+    } else {
+        if (!oCorner.bEnd) {
+            poBisected->m_nSegmentIndex = oVertex.m_nSegmentIndex - 1;
+            poBisected->m_dSegmentStartChainage = oVertex.m_dSegmentStartChainage - oCorner.poBack->GetLength();
+        }
+        poBisected->m_eType = DPT_BPB;
+    }
+    if (oCorner.bEnd) {
+        poBisected->m_eType = DPT_BEOP;
+        oVertex.m_eType = DPT_APB;
+        std::swap(*poBisected, oVertex);
+    } else if (oCorner.bStart) {
+        poBisected->m_eType = DPT_BBOP;
+        oVertex.m_eType = DPT_APF;
+    }
+    return poBisected;
+}
+
+/// Moves a curve's start onto the arc it begins, and says whether the arc gets a middle point; none if the point
+/// begins no arc.
+std::optional<bool> MoveOntoArc(const QpxReference2DC& oReference, QpxDesignPointC& oPoint)
+{
+    switch (oPoint.m_eType) {
+    case DPT_PCB: {
+        const GMP::SegmentC* poArc = oReference.GetSegment(oPoint.m_nSegmentIndex + 1);
+        if (!VERIFY(poArc != nullptr))
+            return std::nullopt;
+        oPoint.m_dSegmentStartChainage += oPoint.m_poSegment->GetLength();
+        oPoint.m_nSegmentIndex += 1;
+        oPoint.m_poSegment = poArc;
+        return false;
+    }
+    case DPT_BOP:
+    case DPT_BOPX:
+        if (IsArc(oPoint.m_poSegment))
+            return true;
+        if (oPoint.m_eType == DPT_BOP)
+            return std::nullopt;
+        oPoint.m_poSegment = oReference.GetSegment(0);
+        if (!VERIFY(oPoint.m_poSegment != nullptr))
+            return std::nullopt;
+        oPoint.m_nSegmentIndex = 0;
+        oPoint.m_dSegmentStartChainage = oPoint.m_dChainage;
+        return false;
+    case DPT_PC: return true;
+    default: return std::nullopt;
+    }
+}
+
+/// The middle of an arc at an offset; none where the offset reaches the centre.
+std::unique_ptr<QpxDesignPointC> MakeArcMiddle(const QpxDesignPointC& oPoint, const GMP::CircularArcC& oArc,
+                                               double dOffset)
+{
+    double dAtOffset = dOffset;
+    bool bInside = false;
+    if (CTT::IsGreaterEqual(dOffset, TOLERANCE))
+        bInside = oArc.IsClockwise();
+    else if (CTT::IsLessEqual(dOffset, -TOLERANCE))
+        bInside = !oArc.IsClockwise();
+    else
+        dAtOffset = 0.0;
+    if (bInside && !VERIFY(CTT::IsGreaterEqual(std::abs(oArc.GetRadius()) - std::abs(dAtOffset), TOLERANCE)))
+        return nullptr;
+    const double dHalf = oArc.GetLength() / 2.0;
+    GMP::Point3DC oMiddle;
+    if (!VERIFY(oArc.ComputePointAlongCurve(dHalf, dAtOffset, oMiddle) == GMP::GMP_OK))
+        return nullptr;
+    auto poMiddle = std::make_unique<QpxDesignPointC>(oPoint);
+    poMiddle->m_dChainage = oPoint.m_dChainage + dHalf;
+    poMiddle->m_eType = DPT_MP;
+    poMiddle->m_eVerticalType = DPT_Undefined;
+    poMiddle->m_oPoint = oMiddle;
+    return poMiddle;
+}
+
 } // namespace
 
 void QpxDesignPointsManagerC::ComputeKeyPoints()
@@ -207,10 +369,9 @@ void QpxDesignPointsManagerC::ProcessAnglePoint(const GMP::SegmentC* poBack, con
         return;
     if (!VERIFY((IsLine(poBack) || IsArc(poBack)) && (IsLine(poForward) || IsArc(poForward))))
         return;
-    const TangentC oBackLine = MakeTangent(*poBack, true);
-    const TangentC oForwardLine = MakeTangent(*poForward, false);
+    CornerC oCorner{poBack, poForward, MakeTangent(*poBack, true), MakeTangent(*poForward, false)};
     // Positive where the alignment turns right.
-    const double dDeflection = MAT::AngleDifference(oForwardLine.dBearing, oBackLine.dBearing);
+    const double dDeflection = MAT::AngleDifference(oCorner.oForwardLine.dBearing, oCorner.oBackLine.dBearing);
     const double dTurn = std::abs(dDeflection);
     const bool bZeroOffset = !CTT::IsGreaterEqual(std::abs(dOffset), TOLERANCE);
     const double dSmall = bZeroOffset ? 0.0 : 0.01 / std::abs(dOffset);
@@ -220,88 +381,27 @@ void QpxDesignPointsManagerC::ProcessAnglePoint(const GMP::SegmentC* poBack, con
     const bool bStraight = !CTT::IsGreaterEqual(dTurn, STRAIGHT);
     const bool bReversal = !bStraight && !CTT::IsGreaterEqual(std::abs(dTurn - MAT::PI), STRAIGHT);
     if (bZeroOffset || bSmall || bStraight || bReversal) {
-        if (oVertex.m_eType == DPT_PC || oVertex.m_eType == DPT_PT) {
-            if (!bStraight)
-                oVertex.m_eType = DPT_APF;
-        } else if (oVertex.m_eType == DPT_AP) {
-            if (m_bUseForwardTangent) {
-                oVertex.m_eType = DPT_APF;
-            } else {
-                oVertex.m_eType = DPT_APB;
-                oVertex.m_nSegmentIndex -= 1;
-                oVertex.m_poSegment = poBack;
-                oVertex.m_dSegmentStartChainage = dChainage - poBack->GetLength();
-            }
-        }
+        ClassifyPlainVertex(oVertex, poBack, dChainage, bStraight, m_bUseForwardTangent);
         return;
     }
     const bool bOutside = (CTT::IsGreaterEqual(dDeflection, 0.0) && !CTT::IsGreaterEqual(dOffset, 0.0)) ||
                           (!CTT::IsGreaterEqual(dDeflection, 0.0) && CTT::IsGreaterEqual(dOffset, 0.0));
-    const auto oBisected = FindBisectedPoint(*poBack, *poForward, dOffset);
-    const bool bStart = oVertex.m_eType == DPT_BOP;
-    const bool bEnd = oVertex.m_eType == DPT_EOP;
-    const bool bForwardTangent = bStart || (!bEnd && m_bUseForwardTangent);
-    const auto fnOnTangent = [&](QpxDesignPointC& oPoint, bool bForward) {
-        oPoint.m_oPoint = *oBisected;
-        if (bForward) {
-            oPoint.m_poSegment = poForward;
-            oPoint.m_dChainage = dChainage + GetAlong(oForwardLine, *oBisected);
-        } else {
-            oPoint.m_poSegment = poBack;
-            oPoint.m_dChainage = dChainage + GetAlong(oBackLine, *oBisected) - oBackLine.dLength;
-        }
-    };
+    oCorner.oBisected = FindBisectedPoint(*poBack, *poForward, dOffset);
+    oCorner.dChainage = dChainage;
+    oCorner.dOffset = dOffset;
+    oCorner.bStart = oVertex.m_eType == DPT_BOP;
+    oCorner.bEnd = oVertex.m_eType == DPT_EOP;
+    oCorner.bForwardTangent = oCorner.bStart || (!oCorner.bEnd && m_bUseForwardTangent);
     if (!bOutside) {
-        if (!oBisected)
-            return;
-        fnOnTangent(oVertex, bForwardTangent);
-        if (bForwardTangent) {
-            oVertex.m_eType = bStart ? DPT_BBOP : DPT_BPF;
-        } else {
-            if (!bEnd)
-                oVertex.m_nSegmentIndex -= 1;
-            oVertex.m_dSegmentStartChainage = dChainage - poBack->GetLength();
-            oVertex.m_eType = bEnd ? DPT_BEOP : DPT_BPB;
-        }
+        PlaceInsideCorner(oCorner, oVertex);
         return;
     }
-    if (!bStart && !bEnd) {
-        auto poBackPoint = std::make_unique<QpxDesignPointC>(oVertex);
-        const TangentC oShifted = Shift(oBackLine, dOffset);
-        poBackPoint->m_eType = DPT_APB;
-        poBackPoint->m_dChainage = dChainage;
-        poBackPoint->m_poSegment = poBack;
-        poBackPoint->m_nSegmentIndex = oVertex.m_nSegmentIndex - 1;
-        poBackPoint->m_dSegmentStartChainage = oVertex.m_dSegmentStartChainage - poBack->GetLength();
-        poBackPoint->m_eVerticalType = DPT_Undefined;
-        poBackPoint->m_oPoint = GMP::Point3DC(oShifted.dX + oShifted.dLength * std::sin(oShifted.dBearing),
-                                              oShifted.dY + oShifted.dLength * std::cos(oShifted.dBearing));
-        m_vecKeyPoints.push_back(std::move(poBackPoint));
-    }
-    if (oBisected) {
-        auto poBisected = std::make_unique<QpxDesignPointC>(oVertex);
-        fnOnTangent(*poBisected, bForwardTangent);
-        if (bForwardTangent) {
-            poBisected->m_eType = DPT_BPF;
-        } else {
-            if (!bEnd) {
-                poBisected->m_nSegmentIndex = oVertex.m_nSegmentIndex - 1;
-                poBisected->m_dSegmentStartChainage = oVertex.m_dSegmentStartChainage - poBack->GetLength();
-            }
-            poBisected->m_eType = DPT_BPB;
-        }
-        if (bEnd) {
-            // The corner follows the end, as the vertex's record: the caller appends it after this one.
-            poBisected->m_eType = DPT_BEOP;
-            oVertex.m_eType = DPT_APB;
-            std::swap(*poBisected, oVertex);
-        } else if (bStart) {
-            poBisected->m_eType = DPT_BBOP;
-            oVertex.m_eType = DPT_APF;
-        }
-        m_vecKeyPoints.push_back(std::move(poBisected));
-    }
-    if (!bStart && !bEnd) {
+    const bool bInner = !oCorner.bStart && !oCorner.bEnd;
+    if (bInner)
+        m_vecKeyPoints.push_back(MakeBackAnglePoint(oCorner, oVertex));
+    if (oCorner.oBisected)
+        m_vecKeyPoints.push_back(MakeOutsideBisectedPoint(oCorner, oVertex));
+    if (bInner) {
         oVertex.m_eType = DPT_APF;
         oVertex.m_poSegment = poForward;
     }
@@ -312,34 +412,9 @@ void QpxDesignPointsManagerC::AddArcPoints(QpxDesignPointC oPoint, double dOffse
     auto* poReference = dynamic_cast<QpxReference2DC*>(m_poReferenceGeometry);
     if (!VERIFY(oPoint.m_poSegment != nullptr && poReference != nullptr))
         return;
-    bool bMiddle = false;
-    switch (oPoint.m_eType) {
-    case DPT_PCB: {
-        const GMP::SegmentC* poArc = poReference->GetSegment(oPoint.m_nSegmentIndex + 1);
-        if (!VERIFY(poArc != nullptr))
-            return;
-        oPoint.m_dSegmentStartChainage += oPoint.m_poSegment->GetLength();
-        oPoint.m_nSegmentIndex += 1;
-        oPoint.m_poSegment = poArc;
-        break;
-    }
-    case DPT_BOP:
-    case DPT_BOPX:
-        if (IsArc(oPoint.m_poSegment)) {
-            bMiddle = true;
-        } else if (oPoint.m_eType == DPT_BOP) {
-            return;
-        } else {
-            oPoint.m_poSegment = poReference->GetSegment(0);
-            if (!VERIFY(oPoint.m_poSegment != nullptr))
-                return;
-            oPoint.m_nSegmentIndex = 0;
-            oPoint.m_dSegmentStartChainage = oPoint.m_dChainage;
-        }
-        break;
-    case DPT_PC: bMiddle = true; break;
-    default: return;
-    }
+    const std::optional<bool> obMiddle = MoveOntoArc(*poReference, oPoint);
+    if (!obMiddle)
+        return;
     if (!IsArc(oPoint.m_poSegment)) {
         VERIFY(false);
         return;
@@ -350,28 +425,10 @@ void QpxDesignPointsManagerC::AddArcPoints(QpxDesignPointC oPoint, double dOffse
     poCentre->m_eVerticalType = DPT_Undefined;
     poCentre->m_oPoint = oArc.GetCentre();
     m_vecKeyPoints.push_back(std::move(poCentre));
-    if (!bMiddle)
+    if (!*obMiddle)
         return;
-    double dAtOffset = dOffset;
-    bool bInside = false;
-    if (CTT::IsGreaterEqual(dOffset, TOLERANCE))
-        bInside = oArc.IsClockwise();
-    else if (CTT::IsLessEqual(dOffset, -TOLERANCE))
-        bInside = !oArc.IsClockwise();
-    else
-        dAtOffset = 0.0;
-    if (bInside && !VERIFY(CTT::IsGreaterEqual(std::abs(oArc.GetRadius()) - std::abs(dAtOffset), TOLERANCE)))
-        return;
-    const double dHalf = oArc.GetLength() / 2.0;
-    GMP::Point3DC oMiddle;
-    if (!VERIFY(oArc.ComputePointAlongCurve(dHalf, dAtOffset, oMiddle) == GMP::GMP_OK))
-        return;
-    auto poMiddle = std::make_unique<QpxDesignPointC>(oPoint);
-    poMiddle->m_dChainage = oPoint.m_dChainage + dHalf;
-    poMiddle->m_eType = DPT_MP;
-    poMiddle->m_eVerticalType = DPT_Undefined;
-    poMiddle->m_oPoint = oMiddle;
-    m_vecKeyPoints.push_back(std::move(poMiddle));
+    if (auto poMiddle = MakeArcMiddle(oPoint, oArc, dOffset))
+        m_vecKeyPoints.push_back(std::move(poMiddle));
 }
 
 } // namespace QPX

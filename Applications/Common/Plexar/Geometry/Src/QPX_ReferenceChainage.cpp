@@ -41,6 +41,42 @@ std::optional<GMP::FootC> ProjectOnExtension(const GMP::LineC& oLine, const GMP:
     return oFoot;
 }
 
+/// Where a chainage lies on a reference: the kind of point, the element, its index and where it begins.
+struct PlacementC {
+    std::uint32_t eType = DPT_Undefined;
+    const GMP::SegmentC* poSegment = nullptr;
+    std::uint16_t usIndex = 0;
+    double dSegmentStart = 0.0;
+};
+
+/// A chainage between the ends: the vertex it stands at, with the kind the elements either side give it, or the
+/// element it lies on. Undefined beyond the last element.
+PlacementC PlaceInside(const std::vector<GMP::SegmentPtrC>& vecSegments, double dStart, double dChainage)
+{
+    double dRunning = dStart;
+    for (std::size_t ulIndex = 0; ulIndex < vecSegments.size(); ++ulIndex) {
+        const GMP::SegmentC* poThis = vecSegments[ulIndex].get();
+        const double dNext = dRunning + poThis->GetLength();
+        if (IsWithin(dChainage, dNext) && ulIndex + 1 < vecSegments.size()) {
+            const GMP::SegmentC* poFollowing = vecSegments[ulIndex + 1].get();
+            std::uint32_t eType = DPT_Invalid; // a transition curve has no kind of its own, but is computed
+            if (IsArc(poFollowing))
+                eType = DPT_PC;
+            else if (IsLine(poFollowing) && IsLine(poThis))
+                eType = DPT_AP;
+            else if (IsLine(poFollowing) && IsArc(poThis))
+                eType = DPT_PT;
+            return {eType, poFollowing, static_cast<std::uint16_t>(ulIndex + 1), dNext};
+        }
+        if (dChainage <= dNext) {
+            const std::uint32_t eType = IsLine(poThis) ? DPT_POT : IsArc(poThis) ? DPT_POC : DPT_Invalid;
+            return {eType, poThis, static_cast<std::uint16_t>(ulIndex), dRunning};
+        }
+        dRunning = dNext;
+    }
+    return {};
+}
+
 } // namespace
 
 const GMP::SegmentC* QpxReference2DC::GetSegmentAtChainage(double dChainage, std::uint16_t* pusIndex,
@@ -98,68 +134,31 @@ int QpxReference2DC::ComputePoint(double dChainage, double dOffset, GMP::Point3D
     const double dStart = m_dStartChainage;
     const double dEnd = dStart + GetLength();
     double dEvaluateAt = dChainage;
-    std::uint32_t eType = DPT_Undefined;
-    const GMP::SegmentC* poSegment = nullptr;
-    std::uint16_t usIndex = 0;
-    double dSegmentStart = 0.0;
-
-    if (IsWithin(dChainage, dStart)) {
-        eType = DPT_BOP;
-    } else if (dChainage <= dStart) {
-        eType = DPT_EXT;
-        poSegment = &m_oBeginExtension;
-        dSegmentStart = dStart - m_oBeginExtension.GetLength();
-    }
-    if (IsWithin(dChainage, dEnd)) {
-        eType = DPT_EOP;
-    } else if (dChainage >= dEnd) {
-        eType = DPT_EXT;
-        poSegment = &m_oEndExtension;
-        dSegmentStart = dEnd;
-    }
-    if (eType == DPT_BOP) {
+    PlacementC oPlace;
+    if (IsWithin(dChainage, dStart))
+        oPlace.eType = DPT_BOP;
+    else if (dChainage <= dStart)
+        oPlace = {DPT_EXT, &m_oBeginExtension, 0, dStart - m_oBeginExtension.GetLength()};
+    if (IsWithin(dChainage, dEnd))
+        oPlace.eType = DPT_EOP;
+    else if (dChainage >= dEnd)
+        oPlace = {DPT_EXT, &m_oEndExtension, 0, dEnd};
+    if (oPlace.eType == DPT_BOP) {
         dEvaluateAt = dStart;
-        poSegment = m_vecSegments.front().get();
-        dSegmentStart = dStart;
-    } else if (eType == DPT_EOP) {
+        oPlace.poSegment = m_vecSegments.front().get();
+        oPlace.dSegmentStart = dStart;
+    } else if (oPlace.eType == DPT_EOP) {
         dEvaluateAt = dEnd;
-        poSegment = m_vecSegments.back().get();
-        usIndex = GetSegmentCount() - 1;
-        dSegmentStart = dEnd - poSegment->GetLength();
-    } else if (eType == DPT_Undefined) {
-        double dRunning = dStart;
-        for (std::size_t ulIndex = 0; ulIndex < m_vecSegments.size(); ++ulIndex) {
-            const GMP::SegmentC* poThis = m_vecSegments[ulIndex].get();
-            const double dNext = dRunning + poThis->GetLength();
-            if (IsWithin(dChainage, dNext) && ulIndex + 1 < m_vecSegments.size()) {
-                const GMP::SegmentC* poFollowing = m_vecSegments[ulIndex + 1].get();
-                usIndex = static_cast<std::uint16_t>(ulIndex + 1);
-                poSegment = poFollowing;
-                dSegmentStart = dNext;
-                if (IsArc(poFollowing))
-                    eType = DPT_PC;
-                else if (IsLine(poFollowing) && IsLine(poThis))
-                    eType = DPT_AP;
-                else if (IsLine(poFollowing) && IsArc(poThis))
-                    eType = DPT_PT;
-                else
-                    eType = DPT_Invalid; // a transition curve has no kind of its own, but is computed
-                break;
-            }
-            if (dChainage <= dNext) {
-                usIndex = static_cast<std::uint16_t>(ulIndex);
-                poSegment = poThis;
-                dSegmentStart = dRunning;
-                eType = IsLine(poThis) ? DPT_POT : IsArc(poThis) ? DPT_POC : DPT_Invalid;
-                break;
-            }
-            dRunning = dNext;
-        }
+        oPlace.poSegment = m_vecSegments.back().get();
+        oPlace.usIndex = GetSegmentCount() - 1;
+        oPlace.dSegmentStart = dEnd - oPlace.poSegment->GetLength();
+    } else if (oPlace.eType == DPT_Undefined) {
+        oPlace = PlaceInside(m_vecSegments, dStart, dChainage);
     }
-    m_oDesignPoint.m_nSegmentIndex = usIndex;
-    m_oDesignPoint.m_dSegmentStartChainage = dSegmentStart;
-    m_oDesignPoint.m_eType = eType;
-    m_oDesignPoint.m_poSegment = poSegment;
+    m_oDesignPoint.m_nSegmentIndex = oPlace.usIndex;
+    m_oDesignPoint.m_dSegmentStartChainage = oPlace.dSegmentStart;
+    m_oDesignPoint.m_eType = oPlace.eType;
+    m_oDesignPoint.m_poSegment = oPlace.poSegment;
     if (const int nResult = CheckCurveOffset(dOffset); nResult != 0)
         return nResult;
     if (m_oDesignPoint.m_poSegment == nullptr || m_oDesignPoint.m_eError != DPE_None)
