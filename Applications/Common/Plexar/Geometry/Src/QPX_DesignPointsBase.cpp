@@ -194,7 +194,8 @@ int QpxDesignPointsManagerC::CalculateBasePoint(const GMP::Point3DC& oPoint, GMP
     if (!VERIFY(poReference != nullptr))
         return 1;
     m_oBasePointExtensionLine.SetEmpty();
-    BaseQueryC oQuery{*this, oPoint, oProjectedPoint, dChainage, pdOffset, dAcceptOffset, *poReference, m_oCurrentPoint};
+    BaseQueryC oQuery{*this,    oPoint,        oProjectedPoint, dChainage,
+                      pdOffset, dAcceptOffset, *poReference,    m_oCurrentPoint};
     oQuery.poSegment = m_oCurrentPoint.m_poSegment;
     if (oQuery.poSegment == nullptr)
         return oQuery.Fallback();
@@ -274,8 +275,8 @@ int QpxDesignPointsManagerC::BaseAtReferenceEnd(const BaseQueryC& oQuery)
     const auto oFoot = Query(oExtension, oQuery.oPoint, bStart ? RC_Before : RC_Beyond);
     if (!oFoot)
         return oQuery.Fallback();
-    oQuery.Take(*oFoot, bStart ? oReference.GetStartChainage() - oExtension.GetLength() : oCurrent.m_dChainage,
-                DPT_EXT, &oExtension, 0);
+    oQuery.Take(*oFoot, bStart ? oReference.GetStartChainage() - oExtension.GetLength() : oCurrent.m_dChainage, DPT_EXT,
+                &oExtension, 0);
     GetReferenceExtensionLine(m_oBasePoint, m_oBasePointExtensionLine);
     return 0;
 }

@@ -382,8 +382,9 @@ void QpxDesignPointsManagerC::WalkIncrementsForward(IncrementWalkC& oWalk)
         const double dStep = GetIncrementOf(oWalk.poForward);
         for (;;) {
             const double dForward = oWalk.dForward;
-            oWalk.dForward = CTT::IsGreaterEqual(dForward, -TOLERANCE) ? std::trunc((dForward + HALF) / dStep + 1.0) * dStep
-                                                                       : std::trunc((dForward + HALF) / dStep) * dStep;
+            oWalk.dForward = CTT::IsGreaterEqual(dForward, -TOLERANCE)
+                                 ? std::trunc((dForward + HALF) / dStep + 1.0) * dStep
+                                 : std::trunc((dForward + HALF) / dStep) * dStep;
             if (!oWalk.bForwardOnExtension && CTT::IsLessEqual(oWalk.dForwardEnd - oWalk.dForward, TOLERANCE))
                 break;
             if (!ComputeIncrementPoint(oReference, oWalk.dForward))
