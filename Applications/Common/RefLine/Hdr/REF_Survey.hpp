@@ -40,6 +40,21 @@ public:
     bool IsOutsideTerrain() const { return m_bOutsideTerrain; }
 
 private:
+    struct ReductionC;
+
+    /// The line's shifts, direction and ends, before a position is reduced against it.
+    ReductionC ReadLine() const;
+    /// Coordinates, distance along, chainage, offset and height difference of a measured position.
+    void ReduceMeasured(const GMP::Point3DC& oPoint, ReductionC& oLine);
+    /// The design height from the configured source or the entry; empty where it has none.
+    OptionalValueC ComputeDesignHeight(const GMP::Point3DC* poMeasured, int eKind, const ReductionC& oLine);
+    /// The terrain model's height under the position, raised by the defined vertical offset; false outside it.
+    bool FindTerrainHeight(const GMP::Point3DC& oMeasured, double& dTerrain);
+    /// Measured minus design height, with cut or fill; empty without either.
+    OptionalValueC WriteHeightDifference(const GMP::Point3DC* poMeasured, const OptionalValueC& oDesign);
+    /// Distances along the line to its ends, to its end points, and along the perpendicular, as the surveyor sees them.
+    void WriteDistances(const ReductionC& oLine);
+
     RefLineModelC& m_oModel;
     DtmHeightsC m_oDtm;
     int m_eHeightMode = HM_Configured;

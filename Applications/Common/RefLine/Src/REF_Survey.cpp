@@ -119,6 +119,20 @@ SurveyComputationC::SurveyComputationC(RefLineModelC& oModel) : m_oModel(oModel)
         VERIFY(m_oModel.AddItem(M::MI_CUT_FILL, M::VT_WString));
 }
 
+/// What a measured position gives against the line, whose distances run in its own direction.
+struct SurveyComputationC::ReductionC {
+    double dRight = 0.0;
+    double dUp = 0.0;
+    bool bReversed = false;
+    /// The ends of the line as shifted.
+    GMP::Point3DC oStart, oEnd;
+    OptionalValueC oAlong, oFromEnd, oToStart, oToEnd;
+    PerpendicularC oPerpendicular;
+    double dLineHeight = UNDEFINED;
+    GMP::Point3DC oFoot;
+    bool bProjected = false;
+};
+
 void SurveyComputationC::ComputeMeasuredValues(const GMP::Point3DC* poMeasured)
 {
     const auto* poConfig = dynamic_cast<const ConfigModelC*>(m_oModel.GetConfigModel());
@@ -127,110 +141,137 @@ void SurveyComputationC::ComputeMeasuredValues(const GMP::Point3DC* poMeasured)
     if (!VERIFY(m_spActive))
         return;
     m_spActive->SetExtensionsUsed(true);
+    ReductionC oLine = ReadLine();
+    if (poMeasured != nullptr)
+        ReduceMeasured(*poMeasured, oLine);
+    m_oModel.SetBasePoint(oLine.oFoot);
+    const OptionalValueC oDesign = ComputeDesignHeight(poMeasured, eKind, oLine);
+    const OptionalValueC oDelta = WriteHeightDifference(poMeasured, oDesign);
+    WriteDistances(oLine);
+    if (eKind == HK_Dtm) {
+        m_oModel.SetItemValue(M::MI_DTM_HEIGHT, oDesign);
+        m_oModel.SetItemValue(M::MI_DTM_HEIGHT_DIFF, oDelta);
+    }
+}
+
+SurveyComputationC::ReductionC SurveyComputationC::ReadLine() const
+{
+    ReductionC oLine;
     const bool bShifts = m_oModel.GetApplyShifts();
-    const double dRight = bShifts ? m_oModel.GetItem(M::MI_LEFTRIGHT_SHIFT).GetOr(0.0) : 0.0;
-    const double dUp = bShifts ? m_oModel.GetItem(M::MI_VERTICAL_SHIFT).GetOr(0.0) : 0.0;
-    GMP::Point3DC oStart, oEnd;
+    oLine.dRight = bShifts ? m_oModel.GetItem(M::MI_LEFTRIGHT_SHIFT).GetOr(0.0) : 0.0;
+    oLine.dUp = bShifts ? m_oModel.GetItem(M::MI_VERTICAL_SHIFT).GetOr(0.0) : 0.0;
     for (const KSN::ElementC& oElement : m_spActive->GetElements(KSN::ALN_Horizontal))
         if (oElement.eStatus == KSN::EXT_None && oElement.spSegment) {
-            if (oStart.IsEmpty())
-                oStart = oElement.spSegment->GetFromPoint();
-            oEnd = oElement.spSegment->GetToPoint();
+            if (oLine.oStart.IsEmpty())
+                oLine.oStart = oElement.spSegment->GetFromPoint();
+            oLine.oEnd = oElement.spSegment->GetToPoint();
         }
     // The ends of the shifted line.
-    if (!IsZero(dRight) && !oStart.IsEmpty()) {
-        if (const auto spA = m_spActive->Evaluate(0.0, dRight))
-            oStart = spA->GetPoint();
-        if (const auto spB = m_spActive->Evaluate(m_spActive->GetLength(), dRight))
-            oEnd = spB->GetPoint();
+    if (!IsZero(oLine.dRight) && !oLine.oStart.IsEmpty()) {
+        if (const auto spA = m_spActive->Evaluate(0.0, oLine.dRight))
+            oLine.oStart = spA->GetPoint();
+        if (const auto spB = m_spActive->Evaluate(m_spActive->GetLength(), oLine.dRight))
+            oLine.oEnd = spB->GetPoint();
     }
-    const bool bReversed = m_oModel.IsLineReversed();
-    OptionalValueC oAlong, oFromEnd, oToStart, oToEnd, oDelta, oDesign;
-    PerpendicularC oPerpendicular;
-    double dLineHeight = UNDEFINED;
-    GMP::Point3DC oFoot;
-    const bool bMeasured = poMeasured != nullptr;
-    const double dMeasuredHeight = bMeasured ? poMeasured->GetZ() : UNDEFINED;
-    bool bProjected = false;
-    if (bMeasured) {
-        const GMP::Point3DC& oPoint = *poMeasured;
-        m_oModel.SetItemFromValue(M::MI_MEAS_EASTING, oPoint.GetX());
-        m_oModel.SetItemFromValue(M::MI_MEAS_NORTHING, oPoint.GetY());
-        m_oModel.SetItemFromValue(M::MI_MEAS_HEIGHT, oPoint.GetZ());
-        const bool bSegment = IsSegmentTask(m_oModel.GetTask());
-        const double dLength = m_oModel.GetItem(bSegment ? M::MI_SEGMENT_LENGTH : M::MI_LINE_LENGTH).GetOr(UNDEFINED);
-        const KSN::ProjectionPtrC spFoot = IsUndefined(oPoint.GetX()) || IsUndefined(oPoint.GetY())
-                                               ? KSN::ProjectionPtrC()
-                                               : FindNearestFoot(m_spActive, oPoint);
-        OptionalValueC oOffset;
-        if (spFoot) {
-            bProjected = true;
-            const double dDistance = spFoot->GetDistance2D().GetDbl();
-            oAlong = {dDistance, true};
-            oFromEnd = Valid(dLength - dDistance);
-            const double dOffset = spFoot->GetOffset(KSN::ALN_Horizontal).GetDbl();
-            oOffset = Valid((bReversed ? -dOffset : dOffset) - dRight);
-            oFoot = spFoot->GetBasePt();
-            const double dHeight = GetPointOrLineHeight(GMP::Point3DC(oFoot.GetX(), oFoot.GetY()), m_spLine);
-            if (!IsUndefined(dHeight))
-                dLineHeight = dHeight + dUp;
-            oFoot.SetZ(dLineHeight);
-            // Only to the line as it lies: a line shifted sideways has no slope of its own here.
-            if (IsZero(dRight) && !IsUndefined(dLineHeight) && !IsUndefined(oPoint.GetZ()))
-                oPerpendicular = ComputePerpendicular(m_spActive, m_spLine, dDistance, dLength, dOffset,
-                                                      oPoint.GetZ() - dLineHeight, bReversed);
-        }
-        // A measurement without a foot shows and stores none of the last one's values.
-        const OptionalValueC& oSeen = bReversed ? oFromEnd : oAlong;
-        m_oModel.SetItemValue(M::MI_DIST_ALONG_LINE, oSeen);
-        m_oModel.SetItemValue(M::MI_CHAINAGE, oSeen.m_bValid
-                                                  ? OptionalValueC(DistAlongToChainage(m_oModel, oSeen.m_dValue), true)
-                                                  : OptionalValueC());
-        m_oModel.SetItemValue(M::MI_LINE_OFFSET, oOffset);
-        m_oModel.SetItemValue(M::MI_LINE_HEIGHT_DIFF, Valid(dMeasuredHeight - dLineHeight));
-        if (!oStart.IsEmpty() && !IsUndefined(oPoint.GetX())) {
-            oToStart = Valid(std::hypot(oPoint.GetX() - oStart.GetX(), oPoint.GetY() - oStart.GetY()));
-            oToEnd = Valid(std::hypot(oPoint.GetX() - oEnd.GetX(), oPoint.GetY() - oEnd.GetY()));
-        }
+    oLine.bReversed = m_oModel.IsLineReversed();
+    return oLine;
+}
+
+void SurveyComputationC::ReduceMeasured(const GMP::Point3DC& oPoint, ReductionC& oLine)
+{
+    const bool bReversed = oLine.bReversed;
+    m_oModel.SetItemFromValue(M::MI_MEAS_EASTING, oPoint.GetX());
+    m_oModel.SetItemFromValue(M::MI_MEAS_NORTHING, oPoint.GetY());
+    m_oModel.SetItemFromValue(M::MI_MEAS_HEIGHT, oPoint.GetZ());
+    const bool bSegment = IsSegmentTask(m_oModel.GetTask());
+    const double dLength = m_oModel.GetItem(bSegment ? M::MI_SEGMENT_LENGTH : M::MI_LINE_LENGTH).GetOr(UNDEFINED);
+    const KSN::ProjectionPtrC spFoot = IsUndefined(oPoint.GetX()) || IsUndefined(oPoint.GetY())
+                                           ? KSN::ProjectionPtrC()
+                                           : FindNearestFoot(m_spActive, oPoint);
+    OptionalValueC oOffset;
+    if (spFoot) {
+        oLine.bProjected = true;
+        const double dDistance = spFoot->GetDistance2D().GetDbl();
+        oLine.oAlong = {dDistance, true};
+        oLine.oFromEnd = Valid(dLength - dDistance);
+        const double dOffset = spFoot->GetOffset(KSN::ALN_Horizontal).GetDbl();
+        oOffset = Valid((bReversed ? -dOffset : dOffset) - oLine.dRight);
+        oLine.oFoot = spFoot->GetBasePt();
+        const double dHeight = GetPointOrLineHeight(GMP::Point3DC(oLine.oFoot.GetX(), oLine.oFoot.GetY()), m_spLine);
+        if (!IsUndefined(dHeight))
+            oLine.dLineHeight = dHeight + oLine.dUp;
+        oLine.oFoot.SetZ(oLine.dLineHeight);
+        // Only to the line as it lies: a line shifted sideways has no slope of its own here.
+        if (IsZero(oLine.dRight) && !IsUndefined(oLine.dLineHeight) && !IsUndefined(oPoint.GetZ()))
+            oLine.oPerpendicular = ComputePerpendicular(m_spActive, m_spLine, dDistance, dLength, dOffset,
+                                                        oPoint.GetZ() - oLine.dLineHeight, bReversed);
     }
-    m_oModel.SetBasePoint(oFoot);
+    // A measurement without a foot shows and stores none of the last one's values.
+    const OptionalValueC& oSeen = bReversed ? oLine.oFromEnd : oLine.oAlong;
+    m_oModel.SetItemValue(M::MI_DIST_ALONG_LINE, oSeen);
+    m_oModel.SetItemValue(M::MI_CHAINAGE, oSeen.m_bValid
+                                              ? OptionalValueC(DistAlongToChainage(m_oModel, oSeen.m_dValue), true)
+                                              : OptionalValueC());
+    m_oModel.SetItemValue(M::MI_LINE_OFFSET, oOffset);
+    m_oModel.SetItemValue(M::MI_LINE_HEIGHT_DIFF, Valid(oPoint.GetZ() - oLine.dLineHeight));
+    if (!oLine.oStart.IsEmpty() && !IsUndefined(oPoint.GetX())) {
+        oLine.oToStart = Valid(std::hypot(oPoint.GetX() - oLine.oStart.GetX(), oPoint.GetY() - oLine.oStart.GetY()));
+        oLine.oToEnd = Valid(std::hypot(oPoint.GetX() - oLine.oEnd.GetX(), oPoint.GetY() - oLine.oEnd.GetY()));
+    }
+}
+
+bool SurveyComputationC::FindTerrainHeight(const GMP::Point3DC& oMeasured, double& dTerrain)
+{
+    const bool bFound = GetDtmHeight(oMeasured, dTerrain) && !IsUndefined(dTerrain);
+    if (bFound)
+        dTerrain += m_oModel.GetDefinedVerticalOffset();
+    m_bOutsideTerrain = !bFound;
+    return bFound;
+}
+
+OptionalValueC SurveyComputationC::ComputeDesignHeight(const GMP::Point3DC* poMeasured, int eKind,
+                                                       const ReductionC& oLine)
+{
     double dTerrain = UNDEFINED;
-    bool bFound = false;
-    if (bMeasured && m_eHeightMode == HM_Configured && eKind == HK_Dtm) {
-        bFound = GetDtmHeight(*poMeasured, dTerrain) && !IsUndefined(dTerrain);
+    const bool bFound = poMeasured != nullptr && m_eHeightMode == HM_Configured && eKind == HK_Dtm &&
+                        FindTerrainHeight(*poMeasured, dTerrain);
+    if (m_eHeightMode == HM_Entered)
+        return m_oModel.GetItemValue(M::MI_DEFINED_HEIGHT);
+    if (m_eHeightMode != HM_Configured)
+        return {};
+    OptionalValueC oDesign;
+    switch (eKind) {
+    case HK_Line:
+    case HK_LineChosen:
+        if (oLine.bProjected)
+            oDesign = Valid(oLine.dLineHeight);
+        break;
+    case HK_FirstPoint: {
+        // The height of the line's first point as the surveyor sees it.
+        const GMP::Point3DC& oFirst = oLine.bReversed ? oLine.oEnd : oLine.oStart;
+        oDesign = Valid(oFirst.IsEmpty() ? UNDEFINED
+                                         : GetPointOrLineHeight(GMP::Point3DC(oFirst.GetX(), oFirst.GetY()), m_spLine));
+        break;
+    }
+    case HK_Dtm:
         if (bFound)
-            dTerrain += m_oModel.GetDefinedVerticalOffset();
-        m_bOutsideTerrain = !bFound;
+            oDesign = {dTerrain, true};
+        break;
+    case HK_Entered: oDesign = m_oModel.GetItemValue(M::MI_DEFINED_HEIGHT); break;
+    default: VERIFY(false); break;
     }
-    // The height of the line's first point as the surveyor sees it.
-    const auto fnFirstPointHeight = [&] {
-        const GMP::Point3DC& oFirst = bReversed ? oEnd : oStart;
-        return oFirst.IsEmpty() ? UNDEFINED
-                                : GetPointOrLineHeight(GMP::Point3DC(oFirst.GetX(), oFirst.GetY()), m_spLine);
-    };
-    if (m_eHeightMode == HM_Configured) {
-        switch (eKind) {
-        case HK_Line:
-        case HK_LineChosen:
-            if (bProjected)
-                oDesign = Valid(dLineHeight);
-            break;
-        case HK_FirstPoint: oDesign = Valid(fnFirstPointHeight()); break;
-        case HK_Dtm:
-            if (bFound)
-                oDesign = {dTerrain, true};
-            break;
-        case HK_Entered: oDesign = m_oModel.GetItemValue(M::MI_DEFINED_HEIGHT); break;
-        default: VERIFY(false); break;
-        }
-        if (eKind != HK_Entered)
-            m_oModel.SetItemValue(M::MI_DEFINED_HEIGHT, oDesign);
-        if (eKind == HK_FirstPoint && oDesign.m_bValid)
-            oDesign.m_dValue += dUp;
-    } else if (m_eHeightMode == HM_Entered) {
-        oDesign = m_oModel.GetItemValue(M::MI_DEFINED_HEIGHT);
-    }
-    if (bMeasured && !IsUndefined(dMeasuredHeight) && m_eHeightMode != HM_None && oDesign.m_bValid)
+    if (eKind != HK_Entered)
+        m_oModel.SetItemValue(M::MI_DEFINED_HEIGHT, oDesign);
+    if (eKind == HK_FirstPoint && oDesign.m_bValid)
+        oDesign.m_dValue += oLine.dUp;
+    return oDesign;
+}
+
+OptionalValueC SurveyComputationC::WriteHeightDifference(const GMP::Point3DC* poMeasured, const OptionalValueC& oDesign)
+{
+    OptionalValueC oDelta;
+    const double dMeasuredHeight = poMeasured != nullptr ? poMeasured->GetZ() : UNDEFINED;
+    if (poMeasured != nullptr && !IsUndefined(dMeasuredHeight) && m_eHeightMode != HM_None && oDesign.m_bValid)
         oDelta = Valid(dMeasuredHeight - oDesign.m_dValue);
     m_oModel.SetItemValue(M::MI_DELTA_HEIGHT, oDelta);
     if (oDelta.m_bValid)
@@ -239,17 +280,19 @@ void SurveyComputationC::ComputeMeasuredValues(const GMP::Point3DC* poMeasured)
                                                        UTL::FormatValue(UTL::Q_Distance, std::abs(oDelta.m_dValue))));
     else
         VERIFY(m_oModel.SetItemEmpty(M::MI_CUT_FILL));
-    m_oModel.SetItemValue(M::MI_DELTA_DIST_ALONG_LINE, bReversed ? oFromEnd : oAlong);
-    m_oModel.SetItemValue(M::MI_DIST_ALONG_LINE_TO_END, bReversed ? oAlong : oFromEnd);
-    m_oModel.SetItemValue(M::MI_DIST_TO_START_POINT, bReversed ? oToEnd : oToStart);
-    m_oModel.SetItemValue(M::MI_DIST_TO_END_POINT, bReversed ? oToStart : oToEnd);
-    m_oModel.SetItemValue(M::MI_PERP_DIST_TO_POINT, oPerpendicular.oToPoint);
-    m_oModel.SetItemValue(M::MI_PERP_LINE_HEIGHT_DIFF, oPerpendicular.oHeightDiff);
-    m_oModel.SetItemValue(M::MI_PERP_DIST_TO_START, oPerpendicular.oToStart);
-    if (eKind == HK_Dtm) {
-        m_oModel.SetItemValue(M::MI_DTM_HEIGHT, oDesign);
-        m_oModel.SetItemValue(M::MI_DTM_HEIGHT_DIFF, oDelta);
-    }
+    return oDelta;
+}
+
+void SurveyComputationC::WriteDistances(const ReductionC& oLine)
+{
+    const bool bReversed = oLine.bReversed;
+    m_oModel.SetItemValue(M::MI_DELTA_DIST_ALONG_LINE, bReversed ? oLine.oFromEnd : oLine.oAlong);
+    m_oModel.SetItemValue(M::MI_DIST_ALONG_LINE_TO_END, bReversed ? oLine.oAlong : oLine.oFromEnd);
+    m_oModel.SetItemValue(M::MI_DIST_TO_START_POINT, bReversed ? oLine.oToEnd : oLine.oToStart);
+    m_oModel.SetItemValue(M::MI_DIST_TO_END_POINT, bReversed ? oLine.oToStart : oLine.oToEnd);
+    m_oModel.SetItemValue(M::MI_PERP_DIST_TO_POINT, oLine.oPerpendicular.oToPoint);
+    m_oModel.SetItemValue(M::MI_PERP_LINE_HEIGHT_DIFF, oLine.oPerpendicular.oHeightDiff);
+    m_oModel.SetItemValue(M::MI_PERP_DIST_TO_START, oLine.oPerpendicular.oToStart);
 }
 
 void SurveyComputationC::ComputeSlopeValues()
