@@ -79,7 +79,23 @@ public:
     StringC GetTargetPointId() const;
 
 private:
+    struct PlaceC;
+    struct MeasuredC;
+
     void ComputeFromDesignPoint(GMP::Point3DC oPoint);
+    /// The place to stake on the stored line, with its vertical offset and shift: the defined place, or in a grid
+    /// the grid point's, which becomes the defined place.
+    PlaceC ReadDefinedPlace(StakeoutModelC& oStake);
+    /// The target's height at a place from the configured source; empty where the source has none.
+    OptionalValueC ComputeTargetHeight(const GMP::Point3DC& oDesign, const PlaceC& oPlace,
+                                       const KSN::StringlinePtrC& spActive, const KSN::StringlinePtrC& spLine);
+    /// A position with a plan against the active line: the foot and what it gives, the ends, the target.
+    void MeasureAgainstLine(const GMP::Point3DC& oMeasured, const GMP::Point3DC* poTarget, double dLength,
+                            MeasuredC& oValues);
+    /// Writes the values against the line as the surveyor sees them, in the direction he walks it.
+    void WriteMeasuredValues(const MeasuredC& oValues);
+    /// The terrain model's height under the position and the difference to it, in a terrain task.
+    void WriteTerrainValues(const GMP::Point3DC& oMeasured);
 
     DtmHeightsC m_oDtm;
     RefLineModelC* m_poRefLineModel;

@@ -38,6 +38,118 @@ KSN::ProjectionPtrC FindFoot(const KSN::StringlinePtrC& spLine, const GMP::Point
     return spNearest;
 }
 
+/// The first point of the line as the surveyor walks it: the end of its last element where it is reversed.
+GMP::Point3DC FindFirstPoint(const KSN::StringlineC& oLine, bool bReversed)
+{
+    GMP::Point3DC oFirst;
+    for (const KSN::ElementC& oElement : oLine.GetElements(KSN::ALN_Horizontal))
+        if (oElement.eStatus == KSN::EXT_None && oElement.spSegment) {
+            if (oFirst.IsEmpty() || bReversed)
+                oFirst = bReversed ? oElement.spSegment->GetToPoint() : oElement.spSegment->GetFromPoint();
+            if (!bReversed)
+                break;
+        }
+    return oFirst;
+}
+
+/// The distance and the bearing from the target to a measured position; empty where they coincide.
+void MeasureToTarget(const GMP::Point3DC& oMeasured, const GMP::Point3DC& oTarget, OptionalValueC& oDistance,
+                     OptionalValueC& oDirection)
+{
+    const double dDx = oMeasured.GetX() - oTarget.GetX();
+    const double dDy = oMeasured.GetY() - oTarget.GetY();
+    const double dDistance = std::hypot(dDx, dDy);
+    if (dDistance > 0.0) {
+        oDistance = {dDistance, true};
+        oDirection = {MAT::ConvertAngle(std::atan2(dDy, dDx)), true};
+    }
+}
+
+/// Hands a value to a writer of the record, unless it is empty.
+template <class WriteT>
+void WriteIfValid(const OptionalValueC& oValue, const WriteT& fnWrite)
+{
+    if (oValue.m_bValid)
+        fnWrite(oValue.m_dValue);
+}
+
+/// The design place, the staked place and the differences between them, in the record of a stored point.
+void WritePlaces(DbStakeoutResultAccessorC& oRecord, const RefLineModelC& oModel, const StakeoutModelC& oStake,
+                 bool bSlope)
+{
+    oRecord.SetPointType(static_cast<std::uint32_t>(oModel.GetItemInt(M::MI_DESIGN_PT_TYPE)), false);
+    oRecord.SetPointType(static_cast<std::uint32_t>(oModel.GetItemInt(M::MI_DESIGN_PT_VTYPE)), true);
+    WriteIfValid(oStake.GetDefinedOffset(), [&](double d) { oRecord.SetDesignOffset(d); });
+    WriteIfValid(oStake.GetDefinedDistAlong(), [&](double d) { oRecord.SetDesignDistStart(d); });
+    WriteIfValid(oStake.GetDefinedDistToEnd(), [&](double d) { oRecord.SetDesignDistEnd(d); });
+    WriteIfValid(oStake.GetDesignHtOffset(), [&](double d) { oRecord.SetDesignHtOffset(d); });
+    if (const double dDesign = oModel.GetDefinedChainage(); std::isfinite(dDesign))
+        oRecord.SetChainage(dDesign, true);
+    // A point without a chainage is stored without one, not at 0.
+    if (const double dStaked = oModel.GetChainage(); std::isfinite(dStaked))
+        oRecord.SetChainage(dStaked, false);
+    WriteIfValid(oStake.GetLineOffset(), [&](double d) {
+        oRecord.SetStakedOffset(d);
+        if (bSlope)
+            oRecord.SetMeasuredHDHing(d - oModel.GetItem(M::MI_SLOPE_HINGE_HZ_OFFSET).GetOr(0.0));
+    });
+    WriteIfValid(oStake.GetStakedDistStart(), [&](double d) { oRecord.SetStakedDistStart(d); });
+    WriteIfValid(oStake.GetStakedDistEnd(), [&](double d) { oRecord.SetStakedDistEnd(d); });
+    WriteIfValid(oStake.GetDeltaHeight(), [&](double d) {
+        oRecord.SetSAODeltaHt(d);
+        oRecord.SetStakedHtOffset(-d);
+        if (bSlope)
+            WriteIfValid(oModel.GetItemValue(M::MI_MEAS_HT_DIFF_TO_HINGE),
+                         [&](double dh) { oRecord.SetMeasHtDiffHing(dh); });
+    });
+}
+
+/// The slope of a slope task as designed and as measured, in the record of a stored point.
+void WriteSlope(DbStakeoutResultAccessorC& oRecord, const RefLineModelC& oModel)
+{
+    WriteIfValid(oModel.GetMeasSlopeAngle(), [&](double d) { oRecord.SetMeasuredSlope(d); });
+    oRecord.SetDesignSlope(oModel.GetSlopeAngle());
+    oRecord.SetDesignHingeH(oModel.GetItem(M::MI_SLOPE_HINGE_HZ_OFFSET).GetOr(0.0));
+    oRecord.SetDesignHingeV(oModel.GetItem(M::MI_SLOPE_HINGE_VT_OFFSET).GetOr(0.0));
+    WriteIfValid(oModel.GetSlopeDistHinge(), [&](double d) { oRecord.SetMeasuredSDHing(d); });
+    // The height difference to the slope as shown.
+    WriteIfValid(oModel.GetItemValue(M::MI_SLOPE_HEIGHT_DIFF), [&](double d) {
+        oRecord.SetDeltaHtSlope(d);
+        oRecord.SetSlopeCutFill(d);
+    });
+}
+
+/// The design and measured positions and the foot on the line, in the record of a stored point.
+void WritePositions(DbStakeoutResultAccessorC& oRecord, const RefLineModelC& oModel, const StakeoutModelC& oStake,
+                    const GMP::Point3DC& oMeasured)
+{
+    oRecord.SetEast(oModel.GetItem(M::MI_DESIGN_EASTING).GetOr(0.0), true);
+    oRecord.SetNorth(oModel.GetItem(M::MI_DESIGN_NORTHING).GetOr(0.0), true);
+    WriteIfValid(oStake.GetDefinedHeight(), [&](double d) { oRecord.SetSAORefOrthoHt(d); });
+    if (!IsUndefined(oMeasured.GetX()) && !IsUndefined(oMeasured.GetY())) {
+        oRecord.SetEast(oMeasured.GetX(), false);
+        oRecord.SetNorth(oMeasured.GetY(), false);
+    }
+    if (!IsUndefined(oMeasured.GetZ()))
+        oRecord.SetSAOOrthoHeight(oMeasured.GetZ());
+    if (const GMP::Point3DC& oBase = oModel.GetBasePoint(); !oBase.IsEmpty()) {
+        oRecord.SetBasePtEast(oBase.GetX());
+        oRecord.SetBasePtNorth(oBase.GetY());
+    }
+}
+
+/// The reference line's result of a stored point, inside the store's transaction.
+void WriteStakeRecord(DbStakeoutResultAccessorC& oRecord, const RefLineModelC& oModel, const StakeoutModelC& oStake,
+                      const GMP::Point3DC& oMeasured)
+{
+    const bool bSlope = IsSlopeTask(oModel.GetTask());
+    WritePlaces(oRecord, oModel, oStake, bSlope);
+    if (bSlope)
+        WriteSlope(oRecord, oModel);
+    WriteIfValid(oStake.GetDeltaHtStart(), [&](double d) { oRecord.SetDeltaHtStart(d); });
+    WritePositions(oRecord, oModel, oStake, oMeasured);
+}
+
 } // namespace
 
 RefStakeoutControllerC::RefStakeoutControllerC(RefLineModelC* poRefLineModel) : m_poRefLineModel(poRefLineModel)
@@ -120,6 +232,14 @@ void RefStakeoutControllerC::ComputeFromDesignPoint(GMP::Point3DC oPoint)
     oStake.SetDefinedHeight(oHeight);
 }
 
+/// A place to stake on the stored line, in its own direction.
+struct RefStakeoutControllerC::PlaceC {
+    double dAlong = 0.0;
+    double dOffset = 0.0;
+    double dVertical = 0.0;
+    double dShift = 0.0;
+};
+
 void RefStakeoutControllerC::ComputeDesignPoint()
 {
     StakeoutModelC* poStake = GetStakeoutModel();
@@ -133,34 +253,13 @@ void RefStakeoutControllerC::ComputeDesignPoint()
     KSN::StringlinePtrC spActive;
     KSN::StringlinePtrC spLine;
     UpdateReferenceGeometry(oModel, spActive, spLine);
-    double dAlong = oModel.GetItem(M::MI_DEFINED_DIST_ALONG_LINE).GetOr(0.0);
-    double dOffset = oModel.GetDefinedOffset();
-    double dVertical = oModel.GetDefinedVerticalOffset();
-    if (poStake->IsGridTask()) {
-        dAlong = poStake->GetGridAlongBegin() + m_nGridPoint * poStake->GetGridIncrementAlong();
-        dOffset = poStake->GetGridIncrementAcross() * m_nGridLine;
-        dVertical = 0.0;
-        oModel.SetDefinedDistAlong(dAlong);
-        oModel.SetDefinedChainage(DistAlongToChainage(oModel, dAlong));
-        VERIFY(oModel.SetItemVal(M::MI_DEFINED_OFFSET, dOffset));
-    }
-    double dShift = 0.0;
-    if (poStake->GetApplyShifts()) {
-        dOffset += poStake->GetLeftRightShift();
-        dShift = poStake->GetVerticalShift();
-    }
-    if (oModel.IsLineReversed()) {
-        const int nLength = IsSegmentTask(oModel.GetTask()) ? M::MI_SEGMENT_LENGTH : M::MI_LINE_LENGTH;
-        if (const GUI::ItemValueC oLength = oModel.GetItem(nLength); !oLength.IsEmpty())
-            dAlong = oLength.GetOr(0.0) - dAlong;
-        dOffset = -dOffset;
-    }
+    const PlaceC oPlace = ReadDefinedPlace(*poStake);
     poStake->SetDesignHtOffset({});
     GMP::Point3DC oDesign;
     KSN::ProjectionPtrC spPlace;
     if (spActive && spLine) {
         spActive->SetExtensionsUsed(true);
-        spPlace = spActive->Evaluate(dAlong, dOffset);
+        spPlace = spActive->Evaluate(oPlace.dAlong, oPlace.dOffset);
     }
     const bool bComputed = spPlace && spPlace->GetDistance2D().IsValid();
     // Without a height from its source the target has none, never 0.
@@ -172,40 +271,7 @@ void RefStakeoutControllerC::ComputeDesignPoint()
         const auto& spSegment =
             spInfo ? spInfo->GetElement(KSN::ALN_Horizontal).spSegment : GMP::RefCountPtrC<const GMP::SegmentC>();
         poStake->SetDesignSegment(spSegment ? spSegment->Clone() : GMP::SegmentPtrC());
-        const double dLineHeight = GetPointOrLineHeight(oDesign, spLine);
-        switch (GetHeightMode()) {
-        case HM_Line:
-        case HM_LineChosen:
-            if (!IsUndefined(dLineHeight))
-                oHeight = {dLineHeight + dVertical + dShift, true};
-            break;
-        case HM_Entered: oHeight = poStake->GetDefinedHeight(); break;
-        case HM_FirstPoint: {
-            const auto& aoElements = spActive->GetElements(KSN::ALN_Horizontal);
-            GMP::Point3DC oFirst;
-            for (const KSN::ElementC& oElement : aoElements)
-                if (oElement.eStatus == KSN::EXT_None && oElement.spSegment) {
-                    if (oFirst.IsEmpty() || oModel.IsLineReversed())
-                        oFirst = oModel.IsLineReversed() ? oElement.spSegment->GetToPoint()
-                                                         : oElement.spSegment->GetFromPoint();
-                    if (!oModel.IsLineReversed())
-                        break;
-                }
-            const double dFirst = oFirst.IsEmpty()
-                                      ? UNDEFINED
-                                      : GetPointOrLineHeight(GMP::Point3DC(oFirst.GetX(), oFirst.GetY()), spLine);
-            if (!IsUndefined(dFirst))
-                oHeight = {dFirst + dVertical + dShift, true};
-            break;
-        }
-        case HM_Dtm: {
-            double dTerrain = UNDEFINED;
-            if (GetDtmHeight(oDesign, dTerrain) && !IsUndefined(dTerrain))
-                oHeight = {dTerrain + dVertical, true};
-            break;
-        }
-        default: VERIFY(false); break;
-        }
+        oHeight = ComputeTargetHeight(oDesign, oPlace, spActive, spLine);
         oDesign.SetZ(oHeight.m_bValid ? oHeight.m_dValue : UNDEFINED);
         oModel.SetDesignPosition(oDesign.GetY(), oDesign.GetX());
     } else {
@@ -219,6 +285,68 @@ void RefStakeoutControllerC::ComputeDesignPoint()
     poStake->SetDefinedHeight(oHeight);
 }
 
+RefStakeoutControllerC::PlaceC RefStakeoutControllerC::ReadDefinedPlace(StakeoutModelC& oStake)
+{
+    RefLineModelC& oModel = *m_poRefLineModel;
+    PlaceC oPlace{oModel.GetItem(M::MI_DEFINED_DIST_ALONG_LINE).GetOr(0.0), oModel.GetDefinedOffset(),
+                  oModel.GetDefinedVerticalOffset()};
+    if (oStake.IsGridTask()) {
+        oPlace.dAlong = oStake.GetGridAlongBegin() + m_nGridPoint * oStake.GetGridIncrementAlong();
+        oPlace.dOffset = oStake.GetGridIncrementAcross() * m_nGridLine;
+        oPlace.dVertical = 0.0;
+        oModel.SetDefinedDistAlong(oPlace.dAlong);
+        oModel.SetDefinedChainage(DistAlongToChainage(oModel, oPlace.dAlong));
+        VERIFY(oModel.SetItemVal(M::MI_DEFINED_OFFSET, oPlace.dOffset));
+    }
+    if (oStake.GetApplyShifts()) {
+        oPlace.dOffset += oStake.GetLeftRightShift();
+        oPlace.dShift = oStake.GetVerticalShift();
+    }
+    if (oModel.IsLineReversed()) {
+        const int nLength = IsSegmentTask(oModel.GetTask()) ? M::MI_SEGMENT_LENGTH : M::MI_LINE_LENGTH;
+        if (const GUI::ItemValueC oLength = oModel.GetItem(nLength); !oLength.IsEmpty())
+            oPlace.dAlong = oLength.GetOr(0.0) - oPlace.dAlong;
+        oPlace.dOffset = -oPlace.dOffset;
+    }
+    return oPlace;
+}
+
+OptionalValueC RefStakeoutControllerC::ComputeTargetHeight(const GMP::Point3DC& oDesign, const PlaceC& oPlace,
+                                                           const KSN::StringlinePtrC& spActive,
+                                                           const KSN::StringlinePtrC& spLine)
+{
+    switch (GetHeightMode()) {
+    case HM_Line:
+    case HM_LineChosen:
+        if (const double dLineHeight = GetPointOrLineHeight(oDesign, spLine); !IsUndefined(dLineHeight))
+            return {dLineHeight + oPlace.dVertical + oPlace.dShift, true};
+        return {};
+    case HM_Entered: return GetStakeoutModel()->GetDefinedHeight();
+    case HM_FirstPoint: {
+        const GMP::Point3DC oFirst = FindFirstPoint(*spActive, m_poRefLineModel->IsLineReversed());
+        const double dFirst =
+            oFirst.IsEmpty() ? UNDEFINED : GetPointOrLineHeight(GMP::Point3DC(oFirst.GetX(), oFirst.GetY()), spLine);
+        if (!IsUndefined(dFirst))
+            return {dFirst + oPlace.dVertical + oPlace.dShift, true};
+        return {};
+    }
+    case HM_Dtm: {
+        double dTerrain = UNDEFINED;
+        if (GetDtmHeight(oDesign, dTerrain) && !IsUndefined(dTerrain))
+            return {dTerrain + oPlace.dVertical, true};
+        return {};
+    }
+    default: VERIFY(false); return {};
+    }
+}
+
+/// What a measured position gives against the line, in the line's own direction.
+struct RefStakeoutControllerC::MeasuredC {
+    OptionalValueC oAlong, oFromEnd, oOffset, oDeltaOffset, oToStart, oToEnd, oDesignDistance, oDesignDirection;
+    OptionalValueC oLineHeightDiff, oHtToStart, oHtToEnd;
+    GMP::Point3DC oFoot;
+};
+
 void RefStakeoutControllerC::UpdateMeasuredValues(const GMP::Point3DC& oMeasured, const GMP::Point3DC* poTarget)
 {
     StakeoutModelC* poStake = GetStakeoutModel();
@@ -231,94 +359,101 @@ void RefStakeoutControllerC::UpdateMeasuredValues(const GMP::Point3DC& oMeasured
     const bool bSegmentTask = IsSegmentTask(oModel.GetTask());
     const double dLength = oModel.GetItem(bSegmentTask ? M::MI_SEGMENT_LENGTH : M::MI_LINE_LENGTH).GetOr(UNDEFINED);
     UpdateReferenceGeometry(oModel, m_spActive, m_spLine, &m_ulLineCache, &m_eTaskCache, &m_unSegmentCache);
-    OptionalValueC oAlong, oFromEnd, oOffset, oDeltaOffset, oToStart, oToEnd, oDesignDistance, oDesignDirection;
-    OptionalValueC oLineHeightDiff, oHtToStart, oHtToEnd;
-    GMP::Point3DC oFoot;
+    MeasuredC oValues;
     const bool bHasPlan = !IsUndefined(oMeasured.GetX()) && !IsUndefined(oMeasured.GetY());
-    if (m_spActive && bHasPlan) {
-        m_spActive->SetExtensionsUsed(true);
-        const auto& aoElements = m_spActive->GetElements(KSN::ALN_Horizontal);
-        GMP::Point3DC oStart, oEnd;
-        for (const KSN::ElementC& oElement : aoElements)
-            if (oElement.eStatus == KSN::EXT_None && oElement.spSegment) {
-                if (oStart.IsEmpty())
-                    oStart = oElement.spSegment->GetFromPoint();
-                oEnd = oElement.spSegment->GetToPoint();
-            }
-        double dLineHeight = UNDEFINED;
-        if (const KSN::ProjectionPtrC spFoot = FindFoot(m_spActive, oMeasured)) {
-            oFoot = spFoot->GetBasePt();
-            dLineHeight = GetPointOrLineHeight(GMP::Point3DC(oFoot.GetX(), oFoot.GetY()), m_spLine);
-            if (!IsUndefined(dLineHeight) && poStake->GetApplyShifts())
-                dLineHeight += poStake->GetVerticalShift();
-            oFoot.SetZ(dLineHeight);
-            const double dDistance = spFoot->GetDistance2D().GetDbl();
-            oAlong = {dDistance, true};
-            oFromEnd = {dLength - dDistance, !IsUndefined(dLength)};
-            double dOffset = spFoot->GetOffset(KSN::ALN_Horizontal).GetDbl();
-            if (oModel.IsLineReversed())
-                dOffset = -dOffset;
-            if (poStake->GetApplyShifts())
-                dOffset -= poStake->GetLeftRightShift();
-            oOffset = {dOffset, true};
-            oDeltaOffset = {oModel.GetDefinedOffset() - dOffset, true};
-            const KSN::InfoPtrC& spInfo = spFoot->GetInfo();
-            const auto& spSegment =
-                spInfo ? spInfo->GetElement(KSN::ALN_Horizontal).spSegment : GMP::RefCountPtrC<const GMP::SegmentC>();
-            poStake->SetStakeSegment(spSegment ? spSegment->Clone() : GMP::SegmentPtrC());
-            if (!IsUndefined(oMeasured.GetZ())) {
-                const double dStartHeight = GetPointOrLineHeight(GMP::Point3DC(oStart.GetX(), oStart.GetY()), m_spLine);
-                const double dEndHeight = GetPointOrLineHeight(GMP::Point3DC(oEnd.GetX(), oEnd.GetY()), m_spLine);
-                oHtToStart = {oMeasured.GetZ() - dStartHeight, !IsUndefined(dStartHeight)};
-                oHtToEnd = {oMeasured.GetZ() - dEndHeight, !IsUndefined(dEndHeight)};
-            }
+    if (m_spActive && bHasPlan)
+        MeasureAgainstLine(oMeasured, poTarget, dLength, oValues);
+    oModel.SetBasePoint(oValues.oFoot);
+    WriteMeasuredValues(oValues);
+    if (GetHeightMode() == HM_Dtm)
+        WriteTerrainValues(oMeasured);
+}
+
+void RefStakeoutControllerC::MeasureAgainstLine(const GMP::Point3DC& oMeasured, const GMP::Point3DC* poTarget,
+                                                double dLength, MeasuredC& oValues)
+{
+    StakeoutModelC* poStake = GetStakeoutModel();
+    RefLineModelC& oModel = *m_poRefLineModel;
+    m_spActive->SetExtensionsUsed(true);
+    GMP::Point3DC oStart, oEnd;
+    for (const KSN::ElementC& oElement : m_spActive->GetElements(KSN::ALN_Horizontal))
+        if (oElement.eStatus == KSN::EXT_None && oElement.spSegment) {
+            if (oStart.IsEmpty())
+                oStart = oElement.spSegment->GetFromPoint();
+            oEnd = oElement.spSegment->GetToPoint();
         }
-        if (!oStart.IsEmpty()) {
-            oToStart = {std::hypot(oMeasured.GetX() - oStart.GetX(), oMeasured.GetY() - oStart.GetY()), true};
-            oToEnd = {std::hypot(oMeasured.GetX() - oEnd.GetX(), oMeasured.GetY() - oEnd.GetY()), true};
+    double dLineHeight = UNDEFINED;
+    if (const KSN::ProjectionPtrC spFoot = FindFoot(m_spActive, oMeasured)) {
+        oValues.oFoot = spFoot->GetBasePt();
+        dLineHeight = GetPointOrLineHeight(GMP::Point3DC(oValues.oFoot.GetX(), oValues.oFoot.GetY()), m_spLine);
+        if (!IsUndefined(dLineHeight) && poStake->GetApplyShifts())
+            dLineHeight += poStake->GetVerticalShift();
+        oValues.oFoot.SetZ(dLineHeight);
+        const double dDistance = spFoot->GetDistance2D().GetDbl();
+        oValues.oAlong = {dDistance, true};
+        oValues.oFromEnd = {dLength - dDistance, !IsUndefined(dLength)};
+        double dOffset = spFoot->GetOffset(KSN::ALN_Horizontal).GetDbl();
+        if (oModel.IsLineReversed())
+            dOffset = -dOffset;
+        if (poStake->GetApplyShifts())
+            dOffset -= poStake->GetLeftRightShift();
+        oValues.oOffset = {dOffset, true};
+        oValues.oDeltaOffset = {oModel.GetDefinedOffset() - dOffset, true};
+        const KSN::InfoPtrC& spInfo = spFoot->GetInfo();
+        const auto& spSegment =
+            spInfo ? spInfo->GetElement(KSN::ALN_Horizontal).spSegment : GMP::RefCountPtrC<const GMP::SegmentC>();
+        poStake->SetStakeSegment(spSegment ? spSegment->Clone() : GMP::SegmentPtrC());
+        if (!IsUndefined(oMeasured.GetZ())) {
+            const double dStartHeight = GetPointOrLineHeight(GMP::Point3DC(oStart.GetX(), oStart.GetY()), m_spLine);
+            const double dEndHeight = GetPointOrLineHeight(GMP::Point3DC(oEnd.GetX(), oEnd.GetY()), m_spLine);
+            oValues.oHtToStart = {oMeasured.GetZ() - dStartHeight, !IsUndefined(dStartHeight)};
+            oValues.oHtToEnd = {oMeasured.GetZ() - dEndHeight, !IsUndefined(dEndHeight)};
         }
-        if (poTarget != nullptr && !poTarget->IsEmpty()) {
-            const double dDx = oMeasured.GetX() - poTarget->GetX();
-            const double dDy = oMeasured.GetY() - poTarget->GetY();
-            const double dDistance = std::hypot(dDx, dDy);
-            if (dDistance > 0.0) {
-                oDesignDistance = {dDistance, true};
-                // A bearing, from the target to the measured position.
-                oDesignDirection = {MAT::ConvertAngle(std::atan2(dDy, dDx)), true};
-            }
-        }
-        oLineHeightDiff = Difference({oMeasured.GetZ(), !IsUndefined(oMeasured.GetZ())}, dLineHeight);
     }
-    oModel.SetBasePoint(oFoot);
+    if (!oStart.IsEmpty()) {
+        oValues.oToStart = {std::hypot(oMeasured.GetX() - oStart.GetX(), oMeasured.GetY() - oStart.GetY()), true};
+        oValues.oToEnd = {std::hypot(oMeasured.GetX() - oEnd.GetX(), oMeasured.GetY() - oEnd.GetY()), true};
+    }
+    if (poTarget != nullptr && !poTarget->IsEmpty())
+        MeasureToTarget(oMeasured, *poTarget, oValues.oDesignDistance, oValues.oDesignDirection);
+    oValues.oLineHeightDiff = Difference({oMeasured.GetZ(), !IsUndefined(oMeasured.GetZ())}, dLineHeight);
+}
+
+void RefStakeoutControllerC::WriteMeasuredValues(const MeasuredC& oValues)
+{
+    StakeoutModelC* poStake = GetStakeoutModel();
+    RefLineModelC& oModel = *m_poRefLineModel;
     const bool bReversed = oModel.IsLineReversed();
-    const OptionalValueC& oSeenAlong = bReversed ? oFromEnd : oAlong;
+    const OptionalValueC& oSeenAlong = bReversed ? oValues.oFromEnd : oValues.oAlong;
     OptionalValueC oChainage;
     if (oSeenAlong.m_bValid)
         oChainage = {DistAlongToChainage(oModel, oSeenAlong.m_dValue), true};
     const OptionalValueC oDeltaAlong{oModel.GetDefinedChainage() - oChainage.m_dValue,
                                      oChainage.m_bValid && std::isfinite(oModel.GetDefinedChainage())};
-    poStake->SetStakedDistStart(bReversed ? oFromEnd : oAlong);
-    poStake->SetStakedDistEnd(bReversed ? oAlong : oFromEnd);
-    poStake->SetDistToStartPoint(bReversed ? oToEnd : oToStart);
-    poStake->SetDistToEndPoint(bReversed ? oToStart : oToEnd);
-    poStake->SetDeltaHtStart(bReversed ? oHtToEnd : oHtToStart);
+    poStake->SetStakedDistStart(bReversed ? oValues.oFromEnd : oValues.oAlong);
+    poStake->SetStakedDistEnd(bReversed ? oValues.oAlong : oValues.oFromEnd);
+    poStake->SetDistToStartPoint(bReversed ? oValues.oToEnd : oValues.oToStart);
+    poStake->SetDistToEndPoint(bReversed ? oValues.oToStart : oValues.oToEnd);
+    poStake->SetDeltaHtStart(bReversed ? oValues.oHtToEnd : oValues.oHtToStart);
     // No distance along without a foot: an empty line, not 0.
     oModel.SetItemValue(M::MI_DIST_ALONG_LINE, oSeenAlong);
     poStake->SetDeltaDistAlong(oDeltaAlong);
-    poStake->SetLineOffset(oOffset);
-    poStake->SetDeltaOffset(oDeltaOffset);
+    poStake->SetLineOffset(oValues.oOffset);
+    poStake->SetDeltaOffset(oValues.oDeltaOffset);
     oModel.SetItemValue(M::MI_CHAINAGE, oChainage);
-    oModel.SetItemValue(M::MI_DESIGN_DISTANCE, oDesignDistance);
-    oModel.SetItemValue(M::MI_DESIGN_DIRECTION, oDesignDirection);
-    poStake->SetLineHeightDiff(oLineHeightDiff);
-    if (GetHeightMode() == HM_Dtm) {
-        double dTerrain = UNDEFINED;
-        OptionalValueC oDtm;
-        if (!IsUndefined(oMeasured.GetZ()) && GetDtmHeight(oMeasured, dTerrain) && !IsUndefined(dTerrain))
-            oDtm = {dTerrain, true};
-        oModel.SetItemValue(M::MI_DTM_HEIGHT, oDtm);
-        oModel.SetItemValue(M::MI_DTM_HEIGHT_DIFF, Difference({oMeasured.GetZ(), oDtm.m_bValid}, dTerrain));
-    }
+    oModel.SetItemValue(M::MI_DESIGN_DISTANCE, oValues.oDesignDistance);
+    oModel.SetItemValue(M::MI_DESIGN_DIRECTION, oValues.oDesignDirection);
+    poStake->SetLineHeightDiff(oValues.oLineHeightDiff);
+}
+
+void RefStakeoutControllerC::WriteTerrainValues(const GMP::Point3DC& oMeasured)
+{
+    double dTerrain = UNDEFINED;
+    OptionalValueC oDtm;
+    if (!IsUndefined(oMeasured.GetZ()) && GetDtmHeight(oMeasured, dTerrain) && !IsUndefined(dTerrain))
+        oDtm = {dTerrain, true};
+    m_poRefLineModel->SetItemValue(M::MI_DTM_HEIGHT, oDtm);
+    m_poRefLineModel->SetItemValue(M::MI_DTM_HEIGHT_DIFF, Difference({oMeasured.GetZ(), oDtm.m_bValid}, dTerrain));
 }
 
 void RefStakeoutControllerC::UpdateLineValues(const GMP::Point3DC& oMeasured)
@@ -413,65 +548,10 @@ bool RefStakeoutControllerC::StoreResult(const ODM::PointRefC& oPoint, const GMP
     if (!oPoint || !VERIFY(poStake != nullptr) || !StoreStakeoutResult(oPoint))
         return false;
     RefLineModelC& oModel = *m_poRefLineModel;
-    const bool bSlope = IsSlopeTask(oModel.GetTask());
     const bool bStored = QAF::WriteToJob([&] {
         DbStakeoutResultAccessorC oRecord;
         oRecord.Attach(oPoint);
-        oRecord.SetPointType(static_cast<std::uint32_t>(oModel.GetItemInt(M::MI_DESIGN_PT_TYPE)), false);
-        oRecord.SetPointType(static_cast<std::uint32_t>(oModel.GetItemInt(M::MI_DESIGN_PT_VTYPE)), true);
-        const auto fnIf = [](const OptionalValueC& oValue, const auto& fnWrite) {
-            if (oValue.m_bValid)
-                fnWrite(oValue.m_dValue);
-        };
-        fnIf(poStake->GetDefinedOffset(), [&](double d) { oRecord.SetDesignOffset(d); });
-        fnIf(poStake->GetDefinedDistAlong(), [&](double d) { oRecord.SetDesignDistStart(d); });
-        fnIf(poStake->GetDefinedDistToEnd(), [&](double d) { oRecord.SetDesignDistEnd(d); });
-        fnIf(poStake->GetDesignHtOffset(), [&](double d) { oRecord.SetDesignHtOffset(d); });
-        if (const double dDesign = oModel.GetDefinedChainage(); std::isfinite(dDesign))
-            oRecord.SetChainage(dDesign, true);
-        // A point without a chainage is stored without one, not at 0.
-        if (const double dStaked = oModel.GetChainage(); std::isfinite(dStaked))
-            oRecord.SetChainage(dStaked, false);
-        fnIf(poStake->GetLineOffset(), [&](double d) {
-            oRecord.SetStakedOffset(d);
-            if (bSlope)
-                oRecord.SetMeasuredHDHing(d - oModel.GetItem(M::MI_SLOPE_HINGE_HZ_OFFSET).GetOr(0.0));
-        });
-        fnIf(poStake->GetStakedDistStart(), [&](double d) { oRecord.SetStakedDistStart(d); });
-        fnIf(poStake->GetStakedDistEnd(), [&](double d) { oRecord.SetStakedDistEnd(d); });
-        fnIf(poStake->GetDeltaHeight(), [&](double d) {
-            oRecord.SetSAODeltaHt(d);
-            oRecord.SetStakedHtOffset(-d);
-            if (bSlope)
-                fnIf(oModel.GetItemValue(M::MI_MEAS_HT_DIFF_TO_HINGE),
-                     [&](double dh) { oRecord.SetMeasHtDiffHing(dh); });
-        });
-        if (bSlope) {
-            fnIf(oModel.GetMeasSlopeAngle(), [&](double d) { oRecord.SetMeasuredSlope(d); });
-            oRecord.SetDesignSlope(oModel.GetSlopeAngle());
-            oRecord.SetDesignHingeH(oModel.GetItem(M::MI_SLOPE_HINGE_HZ_OFFSET).GetOr(0.0));
-            oRecord.SetDesignHingeV(oModel.GetItem(M::MI_SLOPE_HINGE_VT_OFFSET).GetOr(0.0));
-            fnIf(oModel.GetSlopeDistHinge(), [&](double d) { oRecord.SetMeasuredSDHing(d); });
-            // The height difference to the slope as shown.
-            fnIf(oModel.GetItemValue(M::MI_SLOPE_HEIGHT_DIFF), [&](double d) {
-                oRecord.SetDeltaHtSlope(d);
-                oRecord.SetSlopeCutFill(d);
-            });
-        }
-        fnIf(poStake->GetDeltaHtStart(), [&](double d) { oRecord.SetDeltaHtStart(d); });
-        oRecord.SetEast(oModel.GetItem(M::MI_DESIGN_EASTING).GetOr(0.0), true);
-        oRecord.SetNorth(oModel.GetItem(M::MI_DESIGN_NORTHING).GetOr(0.0), true);
-        fnIf(poStake->GetDefinedHeight(), [&](double d) { oRecord.SetSAORefOrthoHt(d); });
-        if (!IsUndefined(oMeasured.GetX()) && !IsUndefined(oMeasured.GetY())) {
-            oRecord.SetEast(oMeasured.GetX(), false);
-            oRecord.SetNorth(oMeasured.GetY(), false);
-        }
-        if (!IsUndefined(oMeasured.GetZ()))
-            oRecord.SetSAOOrthoHeight(oMeasured.GetZ());
-        if (const GMP::Point3DC& oBase = oModel.GetBasePoint(); !oBase.IsEmpty()) {
-            oRecord.SetBasePtEast(oBase.GetX());
-            oRecord.SetBasePtNorth(oBase.GetY());
-        }
+        WriteStakeRecord(oRecord, oModel, *poStake, oMeasured);
         return true;
     });
     // The point's first annotation names where it was staked.
