@@ -69,6 +69,8 @@ protected:
     bool AskRetry() override { return false; }
 
 private:
+    struct CommandC;
+
     void InterpretCommand(const PLK::ComMessageC& oCommand);
     /// The instrument's measuring settings; false for a command that is none of them.
     bool InterpretSettingsCommand(const PLK::ComMessageC& oCommand);

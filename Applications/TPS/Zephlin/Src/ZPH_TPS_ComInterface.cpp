@@ -2,7 +2,7 @@
 #include "TPI_Sensor.hpp"
 #include "UTL_Clock.hpp"
 #include "UTL_Trace.hpp"
-#include "ZPH_TPS_Application.hpp"
+#include "ZPH_TPS_Command.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -330,162 +330,30 @@ void ComInterfaceC::InterpretCommand(const PLK::ComMessageC& oCommand)
 {
     const std::uint16_t unId = oCommand.GetMsgId();
     TraceProtocol(UTL::Format("Interpreting Command %s\n", GetMessageName(unId)));
-    PLK::ComMessageC oRead(oCommand, false);
-    oRead.Rewind();
+    CommandC oHandler(*this, oCommand);
     switch (unId) {
-    case MID_TPS_C_Test: AnswerOk(oCommand); return;
-    case MID_TPS_C_StartApplication: AnswerId(oCommand, MID_TPS_E_ApplAlreadyRunning); return;
+    case MID_TPS_C_Test: return oHandler.Ok();
+    case MID_TPS_C_StartApplication: return oHandler.AnswerWith(MID_TPS_E_ApplAlreadyRunning);
     case MID_TPS_C_StopApplication:
-    case MID_TPS_C_Shutdown: {
-        const int nState = m_oApplication.GetState();
-        if (nState != ST_Ready && nState != ST_Tracking) {
-            AnswerId(oCommand, MID_TPS_E_CmdFailed);
-            return;
-        }
-        AnswerOk(oCommand);
-        m_oApplication.StopApplication(unId == MID_TPS_C_Shutdown);
-        return;
-    }
-    case MID_TPS_C_GetApplStatus: {
-        ComTPSMessageC oAnswer = ComTPSMessageC::AnswerTo(oCommand);
-        oAnswer.MakeApplStatus(static_cast<std::uint8_t>(m_oApplication.GetState()));
-        Answer(oAnswer);
-        return;
-    }
-    case MID_TPS_C_StartTracking: {
-        oRead.NextByte();
-        if (!oRead.IsReadValid()) {
-            AnswerId(oCommand, MID_TPS_E_ParameterInvalid);
-            return;
-        }
-        if (RefuseUnlessState(oCommand, ST_Ready))
-            return;
-        if (!m_oApplication.StartTracking()) {
-            AnswerId(oCommand, MID_TPS_E_CmdFailed);
-            return;
-        }
-        AnswerOk(oCommand);
-        SendEvent(MID_TPS_V_TrackingStarted);
-        return;
-    }
-    case MID_TPS_C_StopTracking:
-        if (RefuseUnlessState(oCommand, ST_Tracking))
-            return;
-        AnswerOk(oCommand);
-        m_oApplication.StopTracking();
-        return;
-    case MID_TPS_C_SetReflectorHeight: {
-        const double dHeight = oRead.NextDouble();
-        if (!oRead.IsReadValid() || dHeight < 0.0 || dHeight >= LONGEST_REFLECTOR_M) {
-            AnswerId(oCommand, MID_TPS_E_ParameterInvalid);
-            return;
-        }
-        SettingsC oSettings = m_oApplication.GetSettings();
-        oSettings.dReflectorHeight = dHeight;
-        m_oApplication.SetSettings(oSettings) ? AnswerOk(oCommand) : AnswerId(oCommand, MID_TPS_E_CmdFailed);
-        return;
-    }
-    case MID_TPS_C_GetReflectorHeight: {
-        ComTPSMessageC oAnswer = ComTPSMessageC::AnswerTo(oCommand);
-        oAnswer.MakeReflectorHeight(m_oApplication.GetSettings().dReflectorHeight);
-        Answer(oAnswer);
-        return;
-    }
-    case MID_TPS_C_SetOperatingRange: {
-        const std::uint16_t unMinimum = oRead.NextU16();
-        const std::uint16_t unMaximum = oRead.NextU16();
-        if (!oRead.IsReadValid() || unMinimum >= LONGEST_RANGE_M || unMaximum >= LONGEST_RANGE_M ||
-            unMinimum >= unMaximum) {
-            AnswerId(oCommand, MID_TPS_E_ParameterInvalid);
-            return;
-        }
-        SettingsC oSettings = m_oApplication.GetSettings();
-        oSettings.unMinimumRange = unMinimum;
-        oSettings.unMaximumRange = unMaximum;
-        m_oApplication.SetSettings(oSettings) ? AnswerOk(oCommand) : AnswerId(oCommand, MID_TPS_E_CmdFailed);
-        return;
-    }
-    case MID_TPS_C_GetOperationRange: {
-        ComTPSMessageC oAnswer = ComTPSMessageC::AnswerTo(oCommand);
-        oAnswer.MakeOperatingRange(m_oApplication.GetSettings().unMinimumRange,
-                                   m_oApplication.GetSettings().unMaximumRange);
-        Answer(oAnswer);
-        return;
-    }
+    case MID_TPS_C_Shutdown: return oHandler.StopApplication();
+    case MID_TPS_C_GetApplStatus: return oHandler.GetApplicationStatus();
+    case MID_TPS_C_StartTracking: return oHandler.StartTracking();
+    case MID_TPS_C_StopTracking: return oHandler.StopTracking();
+    case MID_TPS_C_SetReflectorHeight: return oHandler.SetReflectorHeight();
+    case MID_TPS_C_GetReflectorHeight: return oHandler.GetReflectorHeight();
+    case MID_TPS_C_SetOperatingRange: return oHandler.SetOperatingRange();
+    case MID_TPS_C_GetOperationRange: return oHandler.GetOperatingRange();
     case MID_TPS_C_GetSetupResults: return InterpretGetSetupResults(oCommand);
     case MID_TPS_C_SetBenchingHeight: return InterpretSetBenchingHeight(oCommand);
     case MID_TPS_C_CalcResection: return InterpretCalcResection(oCommand);
     case MID_TPS_C_SetLogging: return InterpretSetLogging(oCommand);
     case MID_TPS_C_DeleteLogFile: return InterpretDeleteLogFile(oCommand);
     case MID_TPS_C_DownloadLogFile: return InterpretDownloadLogFile(oCommand);
-    case MID_TPS_C_PositTelescopeAngles: {
-        const double dHz = oRead.NextDouble();
-        const double dV = oRead.NextDouble();
-        if (!oRead.IsReadValid()) {
-            AnswerId(oCommand, MID_TPS_E_ParameterInvalid);
-            return;
-        }
-        if (RefuseUnlessState(oCommand, ST_Ready))
-            return;
-        constexpr double TURN = 2 * std::numbers::pi;
-        if (dHz < 0.0 || dHz > TURN || dV < 0.0 || dV > TURN) {
-            AnswerId(oCommand, MID_TPS_E_ParameterInvalid);
-            return;
-        }
-        m_oApplication.PositTelescope(dHz, dV) ? AnswerOk(oCommand) : AnswerId(oCommand, MID_TPS_E_CmdFailed);
-        return;
-    }
-    case MID_TPS_C_PositTelescope: {
-        const double dEast = oRead.NextDouble();
-        const double dNorth = oRead.NextDouble();
-        const double dHeight = oRead.NextDouble();
-        if (!oRead.IsReadValid()) {
-            AnswerId(oCommand, MID_TPS_E_ParameterInvalid);
-            return;
-        }
-        if (RefuseUnlessState(oCommand, ST_Ready))
-            return;
-        m_oApplication.PositTelescopeTo(dEast, dNorth, dHeight) ? AnswerOk(oCommand)
-                                                                : AnswerId(oCommand, MID_TPS_E_CmdFailed);
-        return;
-    }
-    case MID_TPS_C_ClockSync: {
-        const double dTheirs = oRead.NextDouble();
-        if (!oRead.IsReadValid()) {
-            AnswerId(oCommand, MID_TPS_E_ParameterInvalid);
-            return;
-        }
-        // Nothing is kept: the GNSS side works out the offset from the two times.
-        ComTPSMessageC oAnswer = ComTPSMessageC::AnswerTo(oCommand);
-        oAnswer.SetMsgId(MID_TPS_D_ClockSync);
-        oAnswer.AppendDouble(dTheirs);
-        oAnswer.AppendDouble(UTL::ClockC::Now());
-        Answer(oAnswer);
-        return;
-    }
-    case MID_TPS_C_SearchPrism: {
-        const std::uint8_t ucKind = oRead.NextByte();
-        if (!oRead.IsReadValid()) {
-            AnswerId(oCommand, MID_TPS_E_ParameterInvalid);
-            return;
-        }
-        if (RefuseUnlessStates(oCommand, {ST_Tracking, ST_Ready}))
-            return;
-        m_oApplication.SearchPrism(ucKind) ? AnswerOk(oCommand) : AnswerId(oCommand, MID_TPS_E_CmdFailed);
-        return;
-    }
-    case MID_TPS_C_GetAngles: {
-        const SDI::TPSMeasDataC oAngles = TPI::Sensor()->GetAngles();
-        if ((oAngles.uFlags & (SDI::TPSMeasDataC::MF_Hz | SDI::TPSMeasDataC::MF_V)) !=
-            (SDI::TPSMeasDataC::MF_Hz | SDI::TPSMeasDataC::MF_V)) {
-            AnswerId(oCommand, MID_TPS_E_CmdFailed);
-            return;
-        }
-        ComTPSMessageC oAnswer = ComTPSMessageC::AnswerTo(oCommand);
-        oAnswer.MakeAngles(oAngles.dHz, oAngles.dV);
-        Answer(oAnswer);
-        return;
-    }
+    case MID_TPS_C_PositTelescopeAngles: return oHandler.PositTelescopeAngles();
+    case MID_TPS_C_PositTelescope: return oHandler.PositTelescope();
+    case MID_TPS_C_ClockSync: return oHandler.ClockSync();
+    case MID_TPS_C_SearchPrism: return oHandler.SearchPrism();
+    case MID_TPS_C_GetAngles: return oHandler.GetAngles();
     default:
         if (InterpretSettingsCommand(oCommand))
             return;
@@ -493,6 +361,137 @@ void ComInterfaceC::InterpretCommand(const PLK::ComMessageC& oCommand)
         AnswerId(oCommand, MID_TPS_E_MessageUnknown);
         return;
     }
+}
+
+void ComInterfaceC::CommandC::StopApplication() const
+{
+    const int nState = App().GetState();
+    if (nState != ST_Ready && nState != ST_Tracking)
+        return Fail();
+    Ok();
+    App().StopApplication(oCommand.GetMsgId() == MID_TPS_C_Shutdown);
+}
+
+void ComInterfaceC::CommandC::GetApplicationStatus() const
+{
+    ComTPSMessageC oAnswer = ComTPSMessageC::AnswerTo(oCommand);
+    oAnswer.MakeApplStatus(static_cast<std::uint8_t>(App().GetState()));
+    Send(oAnswer);
+}
+
+void ComInterfaceC::CommandC::StartTracking()
+{
+    oRead.NextByte();
+    if (!oRead.IsReadValid())
+        return Refuse();
+    if (oLink.RefuseUnlessState(oCommand, ST_Ready))
+        return;
+    if (!App().StartTracking())
+        return Fail();
+    Ok();
+    oLink.SendEvent(MID_TPS_V_TrackingStarted);
+}
+
+void ComInterfaceC::CommandC::StopTracking() const
+{
+    if (oLink.RefuseUnlessState(oCommand, ST_Tracking))
+        return;
+    Ok();
+    App().StopTracking();
+}
+
+void ComInterfaceC::CommandC::SetReflectorHeight()
+{
+    const double dHeight = oRead.NextDouble();
+    if (!oRead.IsReadValid() || dHeight < 0.0 || dHeight >= LONGEST_REFLECTOR_M)
+        return Refuse();
+    SettingsC oSettings = App().GetSettings();
+    oSettings.dReflectorHeight = dHeight;
+    OkIf(App().SetSettings(oSettings));
+}
+
+void ComInterfaceC::CommandC::GetReflectorHeight() const
+{
+    ComTPSMessageC oAnswer = ComTPSMessageC::AnswerTo(oCommand);
+    oAnswer.MakeReflectorHeight(App().GetSettings().dReflectorHeight);
+    Send(oAnswer);
+}
+
+void ComInterfaceC::CommandC::SetOperatingRange()
+{
+    const std::uint16_t unMinimum = oRead.NextU16();
+    const std::uint16_t unMaximum = oRead.NextU16();
+    if (!oRead.IsReadValid() || unMinimum >= LONGEST_RANGE_M || unMaximum >= LONGEST_RANGE_M || unMinimum >= unMaximum)
+        return Refuse();
+    SettingsC oSettings = App().GetSettings();
+    oSettings.unMinimumRange = unMinimum;
+    oSettings.unMaximumRange = unMaximum;
+    OkIf(App().SetSettings(oSettings));
+}
+
+void ComInterfaceC::CommandC::GetOperatingRange() const
+{
+    ComTPSMessageC oAnswer = ComTPSMessageC::AnswerTo(oCommand);
+    oAnswer.MakeOperatingRange(App().GetSettings().unMinimumRange, App().GetSettings().unMaximumRange);
+    Send(oAnswer);
+}
+
+void ComInterfaceC::CommandC::PositTelescopeAngles()
+{
+    const double dHz = oRead.NextDouble();
+    const double dV = oRead.NextDouble();
+    if (!oRead.IsReadValid())
+        return Refuse();
+    if (oLink.RefuseUnlessState(oCommand, ST_Ready))
+        return;
+    constexpr double TURN = 2 * std::numbers::pi;
+    if (dHz < 0.0 || dHz > TURN || dV < 0.0 || dV > TURN)
+        return Refuse();
+    OkIf(App().PositTelescope(dHz, dV));
+}
+
+void ComInterfaceC::CommandC::PositTelescope()
+{
+    const double dEast = oRead.NextDouble();
+    const double dNorth = oRead.NextDouble();
+    const double dHeight = oRead.NextDouble();
+    if (!oRead.IsReadValid())
+        return Refuse();
+    if (oLink.RefuseUnlessState(oCommand, ST_Ready))
+        return;
+    OkIf(App().PositTelescopeTo(dEast, dNorth, dHeight));
+}
+
+void ComInterfaceC::CommandC::ClockSync()
+{
+    const double dTheirs = oRead.NextDouble();
+    if (!oRead.IsReadValid())
+        return Refuse();
+    // Nothing is kept: the GNSS side works out the offset from the two times.
+    ComTPSMessageC oAnswer = Data(MID_TPS_D_ClockSync);
+    oAnswer.AppendDouble(dTheirs);
+    oAnswer.AppendDouble(UTL::ClockC::Now());
+    Send(oAnswer);
+}
+
+void ComInterfaceC::CommandC::SearchPrism()
+{
+    const std::uint8_t ucKind = oRead.NextByte();
+    if (!oRead.IsReadValid())
+        return Refuse();
+    if (oLink.RefuseUnlessStates(oCommand, {ST_Tracking, ST_Ready}))
+        return;
+    OkIf(App().SearchPrism(ucKind));
+}
+
+void ComInterfaceC::CommandC::GetAngles() const
+{
+    const SDI::TPSMeasDataC oAngles = TPI::Sensor()->GetAngles();
+    if (!oAngles.HasAngles())
+        return Fail();
+    ComTPSMessageC oAnswer = ComTPSMessageC::AnswerTo(oCommand);
+    oAnswer.MakeAngles(oAngles.dHz, oAngles.dV);
+    Send(oAnswer);
 }
 
 } // namespace ZPH::TPS
