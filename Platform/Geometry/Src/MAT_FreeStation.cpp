@@ -80,69 +80,72 @@ void Approximate(std::span<const FreeStationObservationC> aObservations, Vector3
     x[1] = dKnownN - dRotN;
 }
 
-} // namespace
-
-FreeStationResultC ComputeFreeStation(std::span<const FreeStationObservationC> aObservations, double dPointAccuracy)
+bool IsComplete(std::span<const FreeStationObservationC> aObservations, double dPointAccuracy)
 {
-    FreeStationResultC oResult;
     if (aObservations.size() < 3 || !std::isfinite(dPointAccuracy) || dPointAccuracy <= 0.0)
-        return oResult;
+        return false;
     for (const FreeStationObservationC& o : aObservations)
         if (!std::isfinite(o.dEast) || !std::isfinite(o.dNorth) || !std::isfinite(o.dHz) || !std::isfinite(o.dV) ||
             !std::isfinite(o.dSlopeDistance))
-            return oResult;
+            return false;
+    return true;
+}
 
-    // Unknowns: east, north and orientation. Observations: a direction and a distance to each point.
-    Vector3T x{};
-    Approximate(aObservations, x);
-    const double dWeightDistance = 1.0 / (dPointAccuracy * dPointAccuracy);
-    Matrix3T mNormal{};
-    Matrix3T mInverse{};
-    bool bConverged = false;
-    for (int nIteration = 0; nIteration < MAX_ITERATIONS && !bConverged; ++nIteration) {
-        mNormal = {};
+/// The normal equations at a station x, of a direction and a distance to each point; false where a point lies on
+/// the station.
+bool FormNormals(std::span<const FreeStationObservationC> aObservations, const Vector3T& x, double dWeightDistance,
+                 Matrix3T& mNormal, Vector3T& vRight)
+{
+    mNormal = {};
+    vRight = {};
+    for (const FreeStationObservationC& o : aObservations) {
+        const double dE = o.dEast - x[0], dN = o.dNorth - x[1];
+        const double d = std::hypot(dE, dN);
+        if (d < SHORTEST_M)
+            return false;
+        const double dMeasured = std::abs(o.dSlopeDistance * std::sin(o.dV));
+        // A direction's accuracy is that of the point across the line of sight.
+        const double dWeightDirection = d * d * dWeightDistance;
+        const Vector3T aDirection{-dN / (d * d), dE / (d * d), -1.0};
+        const double dDirectionMisclosure = Difference(o.dHz - (std::atan2(dE, dN) - x[2]));
+        const Vector3T aDistance{-dE / d, -dN / d, 0.0};
+        const double dDistanceMisclosure = dMeasured - d;
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j)
+                mNormal[i][j] +=
+                    dWeightDirection * aDirection[i] * aDirection[j] + dWeightDistance * aDistance[i] * aDistance[j];
+            vRight[i] += dWeightDirection * aDirection[i] * dDirectionMisclosure +
+                         dWeightDistance * aDistance[i] * dDistanceMisclosure;
+        }
+    }
+    return true;
+}
+
+/// Gauss-Newton from the first station x: east, north and orientation, and the inverse of the last normal matrix.
+FreeStationStatusT Adjust(std::span<const FreeStationObservationC> aObservations, double dWeightDistance, Vector3T& x,
+                          Matrix3T& mInverse)
+{
+    for (int nIteration = 0; nIteration < MAX_ITERATIONS; ++nIteration) {
+        Matrix3T mNormal{};
         Vector3T vRight{};
-        for (const FreeStationObservationC& o : aObservations) {
-            const double dE = o.dEast - x[0], dN = o.dNorth - x[1];
-            const double d = std::hypot(dE, dN);
-            if (d < SHORTEST_M) {
-                oResult.eStatus = FS_Singular;
-                return oResult;
-            }
-            const double dMeasured = std::abs(o.dSlopeDistance * std::sin(o.dV));
-            // A direction's accuracy is that of the point across the line of sight.
-            const double dWeightDirection = d * d * dWeightDistance;
-            const Vector3T aDirection{-dN / (d * d), dE / (d * d), -1.0};
-            const double dDirectionMisclosure = Difference(o.dHz - (std::atan2(dE, dN) - x[2]));
-            const Vector3T aDistance{-dE / d, -dN / d, 0.0};
-            const double dDistanceMisclosure = dMeasured - d;
-            for (int i = 0; i < 3; ++i) {
-                for (int j = 0; j < 3; ++j)
-                    mNormal[i][j] += dWeightDirection * aDirection[i] * aDirection[j] +
-                                     dWeightDistance * aDistance[i] * aDistance[j];
-                vRight[i] += dWeightDirection * aDirection[i] * dDirectionMisclosure +
-                             dWeightDistance * aDistance[i] * dDistanceMisclosure;
-            }
-        }
-        if (!Invert(mNormal, mInverse)) {
-            oResult.eStatus = FS_Singular;
-            return oResult;
-        }
+        if (!FormNormals(aObservations, x, dWeightDistance, mNormal, vRight) || !Invert(mNormal, mInverse))
+            return FS_Singular;
         Vector3T dx{};
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j)
                 dx[i] += mInverse[i][j] * vRight[j];
         for (int i = 0; i < 3; ++i)
             x[i] += dx[i];
-        bConverged = std::hypot(dx[0], dx[1]) < CONVERGED_M;
+        if (std::hypot(dx[0], dx[1]) < CONVERGED_M)
+            return FS_Ok;
     }
-    if (!bConverged) {
-        oResult.eStatus = FS_NotConverged;
-        return oResult;
-    }
-    x[2] = Wrap(x[2]);
+    return FS_NotConverged;
+}
 
-    // Residuals, and the cofactors of the distances' residuals for their test.
+/// Each point's residuals at the station x; the weighted sum of the squares of all residuals.
+double AddResiduals(std::span<const FreeStationObservationC> aObservations, const Vector3T& x,
+                    double dWeightDistance, FreeStationResultC& oResult)
+{
     double dSum = 0.0;
     for (const FreeStationObservationC& o : aObservations) {
         const double dE = o.dEast - x[0], dN = o.dNorth - x[1];
@@ -158,12 +161,15 @@ FreeStationResultC ComputeFreeStation(std::span<const FreeStationObservationC> a
                 d * d * dWeightDistance * dDirectionResidual * dDirectionResidual;
         oResult.aResiduals.push_back(oResidual);
     }
-    const int nRedundancy = 2 * static_cast<int>(aObservations.size()) - 3;
-    oResult.dSigma0 = std::sqrt(dSum / nRedundancy);
-    const double dVarianceFactor = std::max(1.0, oResult.dSigma0 * oResult.dSigma0);
-    // Data snooping: the distance whose normalised residual is largest is flagged if it passes three. An outlier
-    // spreads into the others' residuals, so they are judged again once it is gone. It is tested against the promised
-    // accuracy: an outlier also inflates sigma0, and would hide behind it.
+    return dSum;
+}
+
+/// Data snooping: the distance whose normalised residual is largest is flagged if it passes three. An outlier
+/// spreads into the others' residuals, so they are judged again once it is gone. It is tested against the promised
+/// accuracy: an outlier also inflates sigma0, and would hide behind it.
+void FlagDistanceOutlier(std::span<const FreeStationObservationC> aObservations, const Vector3T& x,
+                         const Matrix3T& mInverse, double dWeightDistance, FreeStationResultC& oResult)
+{
     double dLargest = OUTLIER_FACTOR;
     std::optional<std::size_t> nOutlier;
     for (std::size_t n = 0; n < aObservations.size(); ++n) {
@@ -186,7 +192,29 @@ FreeStationResultC ComputeFreeStation(std::span<const FreeStationObservationC> a
     }
     if (nOutlier)
         oResult.aResiduals[*nOutlier].bDistanceOutlier = true;
-    oResult.eStatus = FS_Ok;
+}
+
+} // namespace
+
+FreeStationResultC ComputeFreeStation(std::span<const FreeStationObservationC> aObservations, double dPointAccuracy)
+{
+    FreeStationResultC oResult;
+    if (!IsComplete(aObservations, dPointAccuracy))
+        return oResult;
+    // Unknowns: east, north and orientation. Observations: a direction and a distance to each point.
+    Vector3T x{};
+    Approximate(aObservations, x);
+    const double dWeightDistance = 1.0 / (dPointAccuracy * dPointAccuracy);
+    Matrix3T mInverse{};
+    oResult.eStatus = Adjust(aObservations, dWeightDistance, x, mInverse);
+    if (oResult.eStatus != FS_Ok)
+        return oResult;
+    x[2] = Wrap(x[2]);
+    const double dSum = AddResiduals(aObservations, x, dWeightDistance, oResult);
+    const int nRedundancy = 2 * static_cast<int>(aObservations.size()) - 3;
+    oResult.dSigma0 = std::sqrt(dSum / nRedundancy);
+    const double dVarianceFactor = std::max(1.0, oResult.dSigma0 * oResult.dSigma0);
+    FlagDistanceOutlier(aObservations, x, mInverse, dWeightDistance, oResult);
     oResult.dEast = x[0];
     oResult.dNorth = x[1];
     oResult.dOrientation = x[2];
