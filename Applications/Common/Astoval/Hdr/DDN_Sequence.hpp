@@ -4,6 +4,7 @@
 #include "UTL_Text.hpp"
 
 #include <functional>
+#include <string>
 
 namespace DDN {
 
@@ -55,6 +56,23 @@ private:
     SequenceResultT AddRun(const StringC& strFrom, ODM::PointRefC oFrom, const StringC& strTo,
                            const ODM::PointRefC& oTo);
     SequenceResultT Refuse(int nCheck);
+
+    /// Where the reading of a text stands: what is left of it, the last point and its id, how it joins the next,
+    /// and the middle point of an arc.
+    struct CursorC {
+        std::string strRest;
+        ODM::PointRefC oPoint;
+        StringC strId;
+        std::size_t ulJoin = JOIN_Straight;
+        ODM::PointRefC oMiddle;
+    };
+    /// The first point, or the start given, and how it joins the next.
+    SequenceResultT ReadStart(CursorC& oCursor, const ODM::PointRefC& oStart, const StringC& strStartId);
+    /// The middle point of an arc, up to its closing bracket.
+    SequenceResultT ReadMiddle(CursorC& oCursor);
+    /// The next point, joined to the last.
+    SequenceResultT ReadNext(CursorC& oCursor);
+    SequenceResultT AddJoin(const CursorC& oCursor, const StringC& strNextId, const ODM::PointRefC& oNext);
 
     LookupT m_fnLookup;
     GMP::Polyline2DC m_oPolyline;

@@ -96,29 +96,26 @@ SequenceResultT PointSequenceC::Parse(const StringC& strText, const ODM::PointRe
     m_oPolyline.SetEmpty();
     m_oLast = oStart;
     m_oMessage = {};
-    std::string strRest = strText.Utf8();
-    if (strRest.empty())
+    CursorC oCursor;
+    oCursor.strRest = strText.Utf8();
+    if (oCursor.strRest.empty())
         return Fail(SEQ_Empty, M_SEQUENCE_EMPTY);
-
-    ODM::PointRefC oPoint;
-    ODM::PointRefC oMiddle;
-    StringC strId;
-    std::size_t ulJoin = JOIN_Straight;
-    const auto fnReadMiddle = [&]() -> SequenceResultT {
-        const std::size_t ulClose = strRest.find(')');
-        if (ulClose == std::string::npos || ulClose == 0)
-            return Fail(SEQ_Syntax, M_SEQUENCE_SYNTAX);
-        if (const SequenceResultT eResult = Find(strRest.substr(0, ulClose), oMiddle); eResult != SEQ_Ok)
+    if (const SequenceResultT eResult = ReadStart(oCursor, oStart, strStartId); eResult != SEQ_Ok)
+        return eResult;
+    while (!oCursor.strRest.empty())
+        if (const SequenceResultT eResult = ReadNext(oCursor); eResult != SEQ_Ok)
             return eResult;
-        strRest.erase(0, ulClose + 1);
-        return strRest.empty() ? Fail(SEQ_TooShort, M_SEQUENCE_SHORT) : SEQ_Ok;
-    };
+    return SEQ_Ok;
+}
 
+SequenceResultT PointSequenceC::ReadStart(CursorC& oCursor, const ODM::PointRefC& oStart, const StringC& strStartId)
+{
+    std::string& strRest = oCursor.strRest;
     if (oStart) {
-        oPoint = oStart;
-        strId = strStartId;
+        oCursor.oPoint = oStart;
+        oCursor.strId = strStartId;
         if (SEPARATORS.find(strRest.front()) != std::string_view::npos) {
-            ulJoin = SEPARATORS.find(strRest.front());
+            oCursor.ulJoin = SEPARATORS.find(strRest.front());
             strRest.erase(0, 1);
         }
         // A separator alone adds nothing, and must not pass for an extension.
@@ -128,56 +125,67 @@ SequenceResultT PointSequenceC::Parse(const StringC& strText, const ODM::PointRe
         const auto [ulAt, ulKind] = FindSeparator(strRest);
         if (ulAt == std::string::npos || ulAt == 0)
             return Fail(SEQ_TooShort, M_SEQUENCE_SHORT);
-        strId = strRest.substr(0, ulAt);
-        if (strId.Contains(")"))
+        oCursor.strId = strRest.substr(0, ulAt);
+        if (oCursor.strId.Contains(")"))
             return Fail(SEQ_Syntax, M_SEQUENCE_SYNTAX);
-        if (const SequenceResultT eResult = Find(strId, oPoint); eResult != SEQ_Ok)
+        if (const SequenceResultT eResult = Find(oCursor.strId, oCursor.oPoint); eResult != SEQ_Ok)
             return eResult;
         strRest.erase(0, ulAt + 1);
         if (strRest.empty())
             return Fail(SEQ_TooShort, M_SEQUENCE_SHORT);
-        ulJoin = ulKind;
+        oCursor.ulJoin = ulKind;
     }
-    if (ulJoin == JOIN_Arc)
-        if (const SequenceResultT eResult = fnReadMiddle(); eResult != SEQ_Ok)
-            return eResult;
+    return oCursor.ulJoin == JOIN_Arc ? ReadMiddle(oCursor) : SEQ_Ok;
+}
 
-    while (!strRest.empty()) {
-        const auto [ulAt, ulKind] = FindSeparator(strRest);
-        StringC strNextId;
-        if (ulAt == std::string::npos) {
-            strNextId = strRest;
-            strRest.clear();
-        } else if (ulAt == 0) {
+SequenceResultT PointSequenceC::ReadMiddle(CursorC& oCursor)
+{
+    std::string& strRest = oCursor.strRest;
+    const std::size_t ulClose = strRest.find(')');
+    if (ulClose == std::string::npos || ulClose == 0)
+        return Fail(SEQ_Syntax, M_SEQUENCE_SYNTAX);
+    if (const SequenceResultT eResult = Find(strRest.substr(0, ulClose), oCursor.oMiddle); eResult != SEQ_Ok)
+        return eResult;
+    strRest.erase(0, ulClose + 1);
+    return strRest.empty() ? Fail(SEQ_TooShort, M_SEQUENCE_SHORT) : SEQ_Ok;
+}
+
+SequenceResultT PointSequenceC::ReadNext(CursorC& oCursor)
+{
+    std::string& strRest = oCursor.strRest;
+    const auto [ulAt, ulKind] = FindSeparator(strRest);
+    StringC strNextId;
+    if (ulAt == std::string::npos) {
+        strNextId = strRest;
+        strRest.clear();
+    } else if (ulAt == 0) {
+        return Fail(SEQ_Syntax, M_SEQUENCE_SYNTAX);
+    } else {
+        strNextId = strRest.substr(0, ulAt);
+        strRest.erase(0, ulAt + 1);
+        if (strRest.empty())
             return Fail(SEQ_Syntax, M_SEQUENCE_SYNTAX);
-        } else {
-            strNextId = strRest.substr(0, ulAt);
-            strRest.erase(0, ulAt + 1);
-            if (strRest.empty())
-                return Fail(SEQ_Syntax, M_SEQUENCE_SYNTAX);
-        }
-        if (strNextId.Contains(")"))
-            return Fail(SEQ_Syntax, M_SEQUENCE_SYNTAX);
-        ODM::PointRefC oNext;
-        if (const SequenceResultT eResult = Find(strNextId, oNext); eResult != SEQ_Ok)
-            return eResult;
-        SequenceResultT eResult = SEQ_Ok;
-        if (ulJoin == JOIN_Straight)
-            eResult = AddStraight(oPoint, oNext);
-        else if (ulJoin == JOIN_Arc)
-            eResult = AddArc(oPoint, oMiddle, oNext);
-        else
-            eResult = AddRun(strId, oPoint, strNextId, oNext);
-        if (eResult != SEQ_Ok)
-            return eResult;
-        oPoint = oNext;
-        strId = strNextId;
-        ulJoin = ulKind;
-        if (ulJoin == JOIN_Arc)
-            if (const SequenceResultT eMiddle = fnReadMiddle(); eMiddle != SEQ_Ok)
-                return eMiddle;
     }
-    return SEQ_Ok;
+    if (strNextId.Contains(")"))
+        return Fail(SEQ_Syntax, M_SEQUENCE_SYNTAX);
+    ODM::PointRefC oNext;
+    if (const SequenceResultT eResult = Find(strNextId, oNext); eResult != SEQ_Ok)
+        return eResult;
+    if (const SequenceResultT eResult = AddJoin(oCursor, strNextId, oNext); eResult != SEQ_Ok)
+        return eResult;
+    oCursor.oPoint = oNext;
+    oCursor.strId = strNextId;
+    oCursor.ulJoin = ulKind;
+    return oCursor.ulJoin == JOIN_Arc ? ReadMiddle(oCursor) : SEQ_Ok;
+}
+
+SequenceResultT PointSequenceC::AddJoin(const CursorC& oCursor, const StringC& strNextId, const ODM::PointRefC& oNext)
+{
+    if (oCursor.ulJoin == JOIN_Straight)
+        return AddStraight(oCursor.oPoint, oNext);
+    if (oCursor.ulJoin == JOIN_Arc)
+        return AddArc(oCursor.oPoint, oCursor.oMiddle, oNext);
+    return AddRun(oCursor.strId, oCursor.oPoint, strNextId, oNext);
 }
 
 bool IsPlainNumber(const StringC& strId)
