@@ -311,10 +311,20 @@ private:
     SetInfoC* FindSetRecord(std::uint16_t unSet);
     const SetInfoC* FindSetRecord(std::uint16_t unSet) const;
     const MeasInfoC* FindMeasRecord(std::uint16_t unTarget, std::uint16_t unSet) const;
+    /// Adds a measurement to a set's record of a target: its first face, or the other face, which completes it. False
+    /// for a measurement that the record cannot take.
+    bool AddToRecord(const TargetC& oTarget, MeasInfoC& oRecord, const SDI::TPSMeasDataC& oMeas);
+    /// The first record of a set for a target, after empty ones for the sets it missed.
+    void AddFirstRecord(TargetC& oTarget, std::uint16_t unSet, const SDI::TPSMeasDataC& oMeas);
 
     // Sequencing.
     enum StepT { STEP_Next, STEP_EndOfSet, STEP_None };
     StepT StepInSet(bool bStopForLearning);
+    static StepT StepA1A2B2B1(NextTargetC& oNext, std::uint16_t unTargetCount);
+    static StepT StepA1A2B1B2(NextTargetC& oNext, std::uint16_t unTargetCount);
+    static StepT StepA1B1A2B2(NextTargetC& oNext, std::uint16_t unTargetCount, bool bStopAfterFaceOne);
+    static StepT StepA1B1B2A2(NextTargetC& oNext, std::uint16_t unTargetCount, bool bStopAfterFaceOne);
+    static StepT StepA1B1C1D1(NextTargetC& oNext, std::uint16_t unTargetCount);
     bool NormalStep();
     bool RemeasureStep();
     bool IsLastPositionOfSet() const;

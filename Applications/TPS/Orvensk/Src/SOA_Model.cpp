@@ -12,6 +12,20 @@ const StringC s_strEmpty;
 
 constexpr std::uint16_t LAST_SET = 0xFFFF;
 
+/// A record's first face: complete at once where sets are measured in one face, else waiting for the other.
+void TakeFirstFace(MeasInfoC& oRecord, const SDI::TPSMeasDataC& oMeas, bool bWithDistance, bool bSingleFace)
+{
+    oRecord.m_dHorizAngle = oMeas.dHz;
+    oRecord.m_dVertAngle = oMeas.dV;
+    if (bWithDistance)
+        oRecord.m_dSlopeDist = oMeas.dSlopeDist;
+    oRecord.m_bComplete = bSingleFace;
+    if (bSingleFace)
+        oRecord.m_ulCompletionStatus = 0;
+    else
+        oRecord.m_ulCompletionStatus = IsFaceTwo(oMeas.dV) ? MCS_FaceOneMissing : MCS_FaceTwoMissing;
+}
+
 } // namespace
 
 const char* GetResultCode(int nResultType)
@@ -559,78 +573,73 @@ bool SetsModelC::AddMeasurement(const SDI::TPSMeasDataC& oMeas, bool bUpdateNext
     const std::uint16_t unSet = m_vNextTarget.m_unSetNumber;
     if (!VERIFY(poTarget && unSet >= 1 && unSet <= m_vecSets.size()))
         return false;
-
-    const bool bAngles = oMeas.HasAngles();
-    const bool bDistance = oMeas.HasDistance();
-    const bool bSingleFace = GetMeasMethod() == MM_A1B1C1D1;
-    const auto fnFaceStatus = [&](double dV) {
-        return IsFaceTwo(dV) ? std::uint32_t{MCS_FaceOneMissing} : std::uint32_t{MCS_FaceTwoMissing};
-    };
-
     if (poTarget->m_vecMeasurements.size() >= unSet) {
         MeasInfoC& oRecord = poTarget->m_vecMeasurements[unSet - 1];
         if (!VERIFY(!oRecord.m_bComplete))
             return false;
-        // The face must be the one asked for, and the one that the record lacks.
-        const bool bFaceTwo = bAngles && IsFaceTwo(oMeas.dV);
-        const std::uint32_t ulNeeded = bFaceTwo ? MCS_FaceTwoMissing : MCS_FaceOneMissing;
-        const bool bWrongFace = bFaceTwo != (m_vNextTarget.m_eFace == SDI::TPSMeasDataC::FK_Face2) ||
-                                (!bSingleFace && (oRecord.m_ulCompletionStatus & ulNeeded) == 0);
-        if (!bAngles || (poTarget->m_bHasDistance && !bDistance) || bWrongFace) {
+        if (!AddToRecord(*poTarget, oRecord, oMeas)) {
             if (bUpdateNextTarget)
                 UpdateNextTarget();
             return false;
         }
-        if (oRecord.m_ulCompletionStatus != MCS_NothingMeasured) {
-            VERIFY(MM_A1B1C1D1 != GetMeasMethod());
-            const MAT::PolarC oNew = MAT::ToFaceOne({oMeas.dHz, oMeas.dV});
-            const MAT::PolarC oStored = MAT::ToFaceOne({oRecord.m_dHorizAngle, oRecord.m_dVertAngle});
-            double dNewHz = oNew.dHz;
-            double dStoredHz = oStored.dHz;
-            if (std::abs(dNewHz - dStoredHz) > MAT::PI)
-                (dNewHz > dStoredHz ? dNewHz : dStoredHz) -= MAT::TWO_PI;
-            oRecord.m_dVertAngle = (oStored.dV + oNew.dV) * 0.5;
-            oRecord.m_dHorizAngle = MAT::WrapAngle((dStoredHz + dNewHz) * 0.5);
-            if (poTarget->m_bHasDistance)
-                oRecord.m_dSlopeDist = (oMeas.dSlopeDist + oRecord.m_dSlopeDist) * 0.5;
-            oRecord.m_bComplete = true;
-            oRecord.m_ulCompletionStatus = 0;
-        } else {
-            oRecord.m_dHorizAngle = oMeas.dHz;
-            oRecord.m_dVertAngle = oMeas.dV;
-            if (poTarget->m_bHasDistance)
-                oRecord.m_dSlopeDist = oMeas.dSlopeDist;
-            oRecord.m_bComplete = bSingleFace;
-            oRecord.m_ulCompletionStatus = bSingleFace ? 0 : fnFaceStatus(oMeas.dV);
-        }
     } else {
-        MeasInfoC oRecord;
-        // A face without the distance that the target was learned with would spoil the mean: it stays missing.
-        const bool bUsable = bAngles && (m_bLearning || !poTarget->m_bHasDistance || bDistance);
-        if (bUsable) {
-            oRecord.m_dHorizAngle = oMeas.dHz;
-            oRecord.m_dVertAngle = oMeas.dV;
-            if (bDistance)
-                oRecord.m_dSlopeDist = oMeas.dSlopeDist;
-            oRecord.m_bComplete = bSingleFace;
-            oRecord.m_ulCompletionStatus = bSingleFace ? 0 : fnFaceStatus(oMeas.dV);
-        }
-        if (m_bLearning) {
-            if (m_poNewTarget)
-                m_poNewTarget->m_bAddTarget = false;
-            poTarget->m_bNewTarget = false;
-            poTarget->m_bHasDistance = bDistance;
-            poTarget->m_bDistUsed = bDistance;
-        } else {
-            ++poTarget->m_unMeasuredSets;
-        }
-        // Records of earlier sets that were never reached stay empty.
-        poTarget->m_vecMeasurements.resize(unSet - 1);
-        poTarget->m_vecMeasurements.push_back(oRecord);
+        AddFirstRecord(*poTarget, unSet, oMeas);
     }
     if (bUpdateNextTarget)
         UpdateNextTarget();
     return true;
+}
+
+bool SetsModelC::AddToRecord(const TargetC& oTarget, MeasInfoC& oRecord, const SDI::TPSMeasDataC& oMeas)
+{
+    const bool bAngles = oMeas.HasAngles();
+    const bool bSingleFace = GetMeasMethod() == MM_A1B1C1D1;
+    // The face must be the one asked for, and the one that the record lacks.
+    const bool bFaceTwo = bAngles && IsFaceTwo(oMeas.dV);
+    const std::uint32_t ulNeeded = bFaceTwo ? MCS_FaceTwoMissing : MCS_FaceOneMissing;
+    const bool bWrongFace = bFaceTwo != (m_vNextTarget.m_eFace == SDI::TPSMeasDataC::FK_Face2) ||
+                            (!bSingleFace && (oRecord.m_ulCompletionStatus & ulNeeded) == 0);
+    if (!bAngles || (oTarget.m_bHasDistance && !oMeas.HasDistance()) || bWrongFace)
+        return false;
+    if (oRecord.m_ulCompletionStatus == MCS_NothingMeasured) {
+        TakeFirstFace(oRecord, oMeas, oTarget.m_bHasDistance, bSingleFace);
+        return true;
+    }
+    VERIFY(MM_A1B1C1D1 != GetMeasMethod());
+    const MAT::PolarC oNew = MAT::ToFaceOne({oMeas.dHz, oMeas.dV});
+    const MAT::PolarC oStored = MAT::ToFaceOne({oRecord.m_dHorizAngle, oRecord.m_dVertAngle});
+    double dNewHz = oNew.dHz;
+    double dStoredHz = oStored.dHz;
+    if (std::abs(dNewHz - dStoredHz) > MAT::PI)
+        (dNewHz > dStoredHz ? dNewHz : dStoredHz) -= MAT::TWO_PI;
+    oRecord.m_dVertAngle = (oStored.dV + oNew.dV) * 0.5;
+    oRecord.m_dHorizAngle = MAT::WrapAngle((dStoredHz + dNewHz) * 0.5);
+    if (oTarget.m_bHasDistance)
+        oRecord.m_dSlopeDist = (oMeas.dSlopeDist + oRecord.m_dSlopeDist) * 0.5;
+    oRecord.m_bComplete = true;
+    oRecord.m_ulCompletionStatus = 0;
+    return true;
+}
+
+void SetsModelC::AddFirstRecord(TargetC& oTarget, std::uint16_t unSet, const SDI::TPSMeasDataC& oMeas)
+{
+    const bool bDistance = oMeas.HasDistance();
+    MeasInfoC oRecord;
+    // A face without the distance that the target was learned with would spoil the mean: it stays missing.
+    if (oMeas.HasAngles() && (m_bLearning || !oTarget.m_bHasDistance || bDistance))
+        TakeFirstFace(oRecord, oMeas, bDistance, GetMeasMethod() == MM_A1B1C1D1);
+    if (m_bLearning) {
+        if (m_poNewTarget)
+            m_poNewTarget->m_bAddTarget = false;
+        oTarget.m_bNewTarget = false;
+        oTarget.m_bHasDistance = bDistance;
+        oTarget.m_bDistUsed = bDistance;
+    } else {
+        ++oTarget.m_unMeasuredSets;
+    }
+    // Records of earlier sets that were never reached stay empty.
+    oTarget.m_vecMeasurements.resize(unSet - 1);
+    oTarget.m_vecMeasurements.push_back(oRecord);
 }
 
 bool SetsModelC::Delete(ListT eList, std::uint16_t unNumber)

@@ -21,70 +21,94 @@ constexpr int MSG_TwoTargetsNeeded = 5910;
 SetsModelC::StepT SetsModelC::StepInSet(bool bStopForLearning)
 {
     NextTargetC& oNext = m_vNextTarget;
-    const std::uint16_t unTargetCount = static_cast<std::uint16_t>(m_vecTargets.size());
-    std::uint16_t& unTarget = oNext.m_unTargetNumber;
-    const bool bFaceOne = oNext.m_eFace != FACE_2;
-
+    const auto unTargetCount = static_cast<std::uint16_t>(m_vecTargets.size());
+    const bool bStopAfterFaceOne = bStopForLearning && m_bLearning;
     switch (GetMeasMethod()) {
-    case MM_A1A2B2B1:
-        if ((unTarget % 2 == 1) == bFaceOne) {
-            oNext.m_eFace = bFaceOne ? FACE_2 : FACE_1;
-            return STEP_Next;
-        }
-        if (unTarget < unTargetCount) {
-            ++unTarget;
-            return STEP_Next;
-        }
+    case MM_A1A2B2B1: return StepA1A2B2B1(oNext, unTargetCount);
+    case MM_A1A2B1B2: return StepA1A2B1B2(oNext, unTargetCount);
+    case MM_A1B1A2B2: return StepA1B1A2B2(oNext, unTargetCount, bStopAfterFaceOne);
+    case MM_A1B1B2A2: return StepA1B1B2A2(oNext, unTargetCount, bStopAfterFaceOne);
+    case MM_A1B1C1D1: return StepA1B1C1D1(oNext, unTargetCount);
+    }
+    VERIFY(false);
+    return STEP_None;
+}
+
+/// Both faces of a target, the face of the odd targets first and of the even ones last.
+SetsModelC::StepT SetsModelC::StepA1A2B2B1(NextTargetC& oNext, std::uint16_t unTargetCount)
+{
+    const bool bFaceOne = oNext.m_eFace != FACE_2;
+    if ((oNext.m_unTargetNumber % 2 == 1) == bFaceOne) {
+        oNext.m_eFace = bFaceOne ? FACE_2 : FACE_1;
+        return STEP_Next;
+    }
+    if (oNext.m_unTargetNumber < unTargetCount) {
+        ++oNext.m_unTargetNumber;
+        return STEP_Next;
+    }
+    return STEP_EndOfSet;
+}
+
+/// Both faces of a target, face one first.
+SetsModelC::StepT SetsModelC::StepA1A2B1B2(NextTargetC& oNext, std::uint16_t unTargetCount)
+{
+    if (oNext.m_eFace != FACE_2) {
+        oNext.m_eFace = FACE_2;
+        return STEP_Next;
+    }
+    if (oNext.m_unTargetNumber < unTargetCount) {
+        ++oNext.m_unTargetNumber;
+        oNext.m_eFace = FACE_1;
+        return STEP_Next;
+    }
+    return STEP_EndOfSet;
+}
+
+/// All targets in face one, then all again in face two in the same order.
+SetsModelC::StepT SetsModelC::StepA1B1A2B2(NextTargetC& oNext, std::uint16_t unTargetCount, bool bStopAfterFaceOne)
+{
+    if (oNext.m_unTargetNumber < unTargetCount) {
+        ++oNext.m_unTargetNumber;
+        return STEP_Next;
+    }
+    if (oNext.m_eFace == FACE_2)
         return STEP_EndOfSet;
-    case MM_A1A2B1B2:
-        if (bFaceOne) {
-            oNext.m_eFace = FACE_2;
+    if (bStopAfterFaceOne)
+        return STEP_None;
+    oNext.m_eFace = FACE_2;
+    oNext.m_unTargetNumber = 1;
+    return STEP_Next;
+}
+
+/// All targets in face one, then back in face two from the last.
+SetsModelC::StepT SetsModelC::StepA1B1B2A2(NextTargetC& oNext, std::uint16_t unTargetCount, bool bStopAfterFaceOne)
+{
+    if (oNext.m_eFace != FACE_2) {
+        if (oNext.m_unTargetNumber < unTargetCount) {
+            ++oNext.m_unTargetNumber;
             return STEP_Next;
         }
-        if (unTarget < unTargetCount) {
-            ++unTarget;
-            oNext.m_eFace = FACE_1;
-            return STEP_Next;
-        }
-        return STEP_EndOfSet;
-    case MM_A1B1A2B2:
-        if (unTarget < unTargetCount) {
-            ++unTarget;
-            return STEP_Next;
-        }
-        if (!bFaceOne)
-            return STEP_EndOfSet;
-        if (bStopForLearning && m_bLearning)
+        if (bStopAfterFaceOne)
             return STEP_None;
         oNext.m_eFace = FACE_2;
-        unTarget = 1;
         return STEP_Next;
-    case MM_A1B1B2A2:
-        if (bFaceOne) {
-            if (unTarget < unTargetCount) {
-                ++unTarget;
-                return STEP_Next;
-            }
-            if (bStopForLearning && m_bLearning)
-                return STEP_None;
-            oNext.m_eFace = FACE_2;
-            return STEP_Next;
-        }
-        if (unTarget > 1) {
-            --unTarget;
-            return STEP_Next;
-        }
-        return STEP_EndOfSet;
-    case MM_A1B1C1D1:
-        if (unTarget < unTargetCount) {
-            ++unTarget;
-            return STEP_Next;
-        }
-        if (unTarget == unTargetCount)
-            return STEP_EndOfSet;
-        VERIFY(false);
-        return STEP_None;
     }
+    if (oNext.m_unTargetNumber > 1) {
+        --oNext.m_unTargetNumber;
+        return STEP_Next;
+    }
+    return STEP_EndOfSet;
+}
+
+/// Every target in face one alone.
+SetsModelC::StepT SetsModelC::StepA1B1C1D1(NextTargetC& oNext, std::uint16_t unTargetCount)
+{
+    if (oNext.m_unTargetNumber < unTargetCount) {
+        ++oNext.m_unTargetNumber;
+        return STEP_Next;
+    }
+    if (oNext.m_unTargetNumber == unTargetCount)
+        return STEP_EndOfSet;
     VERIFY(false);
     return STEP_None;
 }
