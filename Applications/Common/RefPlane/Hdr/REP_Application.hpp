@@ -46,6 +46,12 @@ private:
     std::unique_ptr<GUI::ControllerC> Create(int nId);
     /// The choice that follows a ready plane: measuring or scanning.
     void RunPlaneTaskChoice();
+    // What follows when each screen closes with an exit code.
+    void AfterTaskChosen(int nExitCode);
+    void AfterPlaneDefined(int nExitCode);
+    void AfterPlaneEdited(int nExitCode);
+    void AfterPlaneTaskChosen(int nId, int nExitCode);
+    void AfterScanSettings(int nExitCode);
 
     UTL::RefPtrC<RefPlaneModelC> m_poModel;
     bool m_bEditFromDefine = false;

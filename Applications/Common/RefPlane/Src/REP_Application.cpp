@@ -70,66 +70,78 @@ void RefPlaneApplC::OnControllerClosed(int nId, int nExitCode)
         Close(EC_KEY_QUIT);
         return;
     }
-    const int nTask = m_poModel->GetSelectedTask();
+    const bool bScanPlane = m_poModel->GetSelectedTask() == RefPlaneModelC::TSK_ScanPlane;
     switch (nId) {
-    case CTL_SELECT_REFPLANE_TASK:
-        if (nExitCode != EC_KEY_CONT)
-            Close(nExitCode);
-        else if (nTask == RefPlaneModelC::TSK_MeasOnPlane || nTask == RefPlaneModelC::TSK_ScanPlane)
-            RunController(CTL_DEFINE_REFERENCE_PLANE);
-        else if (nTask == RefPlaneModelC::TSK_ScanSurface)
-            RunController(CTL_SCAN_SETTINGS);
-        else {
-            VERIFY(false);
-            RunController(CTL_SELECT_REFPLANE_TASK);
-        }
-        break;
-    case CTL_DEFINE_REFERENCE_PLANE:
-        if (nExitCode == EC_KEY_CONT) {
-            RemoveController(CTL_DEFINE_REFERENCE_PLANE);
-            RunPlaneTaskChoice();
-        } else if (nExitCode == EC_KEY_EDIT) {
-            m_bEditFromDefine = true;
-            RunController(CTL_EDIT_REFERENCE_PLANE);
-        } else
-            RunController(CTL_SELECT_REFPLANE_TASK);
-        break;
-    case CTL_EDIT_REFERENCE_PLANE: {
-        const bool bFromDefine = m_bEditFromDefine;
-        m_bEditFromDefine = false;
-        RemoveController(CTL_EDIT_REFERENCE_PLANE);
-        if (nExitCode != EC_KEY_CONT && bFromDefine)
-            RunController(CTL_DEFINE_REFERENCE_PLANE);
-        else
-            RunPlaneTaskChoice();
-        break;
-    }
+    case CTL_SELECT_REFPLANE_TASK: AfterTaskChosen(nExitCode); break;
+    case CTL_DEFINE_REFERENCE_PLANE: AfterPlaneDefined(nExitCode); break;
+    case CTL_EDIT_REFERENCE_PLANE: AfterPlaneEdited(nExitCode); break;
     case CTL_SELECT_MEAS_ON_PLANE_TASK:
-    case CTL_SELECT_SCAN_ON_PLANE_TASK:
-        if (nExitCode == EC_KEY_CONT)
-            RunController(nId == CTL_SELECT_MEAS_ON_PLANE_TASK ? CTL_MEAS_ON_PLANE_SURVEY : CTL_SCAN_SETTINGS);
-        else if (nExitCode == EC_KEY_ESC)
-            RunController(CTL_SELECT_REFPLANE_TASK);
-        else if (nExitCode == EC_KEY_EDIT)
-            RunController(CTL_EDIT_REFERENCE_PLANE);
-        else
-            VERIFY(false);
-        break;
+    case CTL_SELECT_SCAN_ON_PLANE_TASK: AfterPlaneTaskChosen(nId, nExitCode); break;
     case CTL_MEAS_ON_PLANE_SURVEY: RunController(CTL_SELECT_MEAS_ON_PLANE_TASK); break;
-    case CTL_SCAN_SETTINGS:
-        if (nExitCode == EC_KEY_CONT)
-            RunController(CTL_SCAN);
-        else if (nTask == RefPlaneModelC::TSK_ScanPlane)
-            RunController(CTL_SELECT_SCAN_ON_PLANE_TASK);
-        else
-            RunController(CTL_SELECT_REFPLANE_TASK);
-        break;
-    case CTL_SCAN:
-        RunController(nTask == RefPlaneModelC::TSK_ScanPlane ? CTL_SELECT_SCAN_ON_PLANE_TASK
-                                                             : CTL_SELECT_REFPLANE_TASK);
-        break;
+    case CTL_SCAN_SETTINGS: AfterScanSettings(nExitCode); break;
+    case CTL_SCAN: RunController(bScanPlane ? CTL_SELECT_SCAN_ON_PLANE_TASK : CTL_SELECT_REFPLANE_TASK); break;
     default: VERIFY(false); Close(nExitCode);
     }
+}
+
+void RefPlaneApplC::AfterTaskChosen(int nExitCode)
+{
+    const int nTask = m_poModel->GetSelectedTask();
+    if (nExitCode != EC_KEY_CONT)
+        Close(nExitCode);
+    else if (nTask == RefPlaneModelC::TSK_MeasOnPlane || nTask == RefPlaneModelC::TSK_ScanPlane)
+        RunController(CTL_DEFINE_REFERENCE_PLANE);
+    else if (nTask == RefPlaneModelC::TSK_ScanSurface)
+        RunController(CTL_SCAN_SETTINGS);
+    else {
+        VERIFY(false);
+        RunController(CTL_SELECT_REFPLANE_TASK);
+    }
+}
+
+void RefPlaneApplC::AfterPlaneDefined(int nExitCode)
+{
+    if (nExitCode == EC_KEY_CONT) {
+        RemoveController(CTL_DEFINE_REFERENCE_PLANE);
+        RunPlaneTaskChoice();
+    } else if (nExitCode == EC_KEY_EDIT) {
+        m_bEditFromDefine = true;
+        RunController(CTL_EDIT_REFERENCE_PLANE);
+    } else
+        RunController(CTL_SELECT_REFPLANE_TASK);
+}
+
+void RefPlaneApplC::AfterPlaneEdited(int nExitCode)
+{
+    const bool bFromDefine = m_bEditFromDefine;
+    m_bEditFromDefine = false;
+    RemoveController(CTL_EDIT_REFERENCE_PLANE);
+    if (nExitCode != EC_KEY_CONT && bFromDefine)
+        RunController(CTL_DEFINE_REFERENCE_PLANE);
+    else
+        RunPlaneTaskChoice();
+}
+
+void RefPlaneApplC::AfterPlaneTaskChosen(int nId, int nExitCode)
+{
+    if (nExitCode == EC_KEY_CONT)
+        RunController(nId == CTL_SELECT_MEAS_ON_PLANE_TASK ? CTL_MEAS_ON_PLANE_SURVEY : CTL_SCAN_SETTINGS);
+    else if (nExitCode == EC_KEY_ESC)
+        RunController(CTL_SELECT_REFPLANE_TASK);
+    else if (nExitCode == EC_KEY_EDIT)
+        RunController(CTL_EDIT_REFERENCE_PLANE);
+    else
+        VERIFY(false);
+}
+
+void RefPlaneApplC::AfterScanSettings(int nExitCode)
+{
+    if (nExitCode == EC_KEY_CONT)
+        RunController(CTL_SCAN);
+    else if (m_poModel->GetSelectedTask() == RefPlaneModelC::TSK_ScanPlane)
+        RunController(CTL_SELECT_SCAN_ON_PLANE_TASK);
+    else
+        RunController(CTL_SELECT_REFPLANE_TASK);
 }
 
 } // namespace REP
