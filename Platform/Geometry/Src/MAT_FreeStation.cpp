@@ -143,8 +143,8 @@ FreeStationStatusT Adjust(std::span<const FreeStationObservationC> aObservations
 }
 
 /// Each point's residuals at the station x; the weighted sum of the squares of all residuals.
-double AddResiduals(std::span<const FreeStationObservationC> aObservations, const Vector3T& x,
-                    double dWeightDistance, FreeStationResultC& oResult)
+double AddResiduals(std::span<const FreeStationObservationC> aObservations, const Vector3T& x, double dWeightDistance,
+                    FreeStationResultC& oResult)
 {
     double dSum = 0.0;
     for (const FreeStationObservationC& o : aObservations) {
