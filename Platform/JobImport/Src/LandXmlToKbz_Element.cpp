@@ -39,6 +39,19 @@ StringC GetWord(const ElementC& oElement, std::string_view strAttribute)
     return oElement.GetAttributeOrEmpty(strAttribute).Trimmed();
 }
 
+std::string_view GetWordView(const ElementC& oElement, std::string_view strAttribute)
+{
+    const StringC* pstrValue = oElement.GetAttribute(strAttribute);
+    if (!pstrValue)
+        return {};
+    std::string_view strWord = pstrValue->Utf8();
+    while (!strWord.empty() && IsSeparator(strWord.front()))
+        strWord.remove_prefix(1);
+    while (!strWord.empty() && IsSeparator(strWord.back()))
+        strWord.remove_suffix(1);
+    return strWord;
+}
+
 StringC Describe(const ElementC& oElement)
 {
     return StringC(oElement.GetLocalName()) + " \"" + GetWord(oElement, "name") + "\"";
@@ -58,14 +71,11 @@ double GetNumber(const ElementC& oElement, std::string_view strAttribute)
 
 std::vector<std::string_view> SplitWords(const StringC& strText)
 {
-    constexpr std::string_view SEPARATORS = " \t\r\n";
-    const std::string_view strAll = strText.Utf8();
     std::vector<std::string_view> astrWords;
-    for (std::size_t ulFirst = strAll.find_first_not_of(SEPARATORS); ulFirst != std::string_view::npos;) {
-        const std::size_t ulEnd = strAll.find_first_of(SEPARATORS, ulFirst);
-        astrWords.push_back(strAll.substr(ulFirst, ulEnd - ulFirst));
-        ulFirst = strAll.find_first_not_of(SEPARATORS, ulEnd);
-    }
+    ForEachWord(strText.Utf8(), [&](std::string_view strWord) {
+        astrWords.push_back(strWord);
+        return true;
+    });
     return astrWords;
 }
 

@@ -16,6 +16,8 @@ const ElementC* FindFeature(const ElementC& oParent, const char* szCode);
 
 /// Without the white space around it; empty when absent.
 StringC GetWord(const ElementC& oElement, std::string_view strAttribute);
+/// The same, good while the element is.
+std::string_view GetWordView(const ElementC& oElement, std::string_view strAttribute);
 /// For the log: Alignment "A1".
 StringC Describe(const ElementC& oElement);
 
@@ -25,6 +27,29 @@ double GetNumber(const ElementC& oElement, std::string_view strAttribute);
 
 /// The pieces between white space.
 std::vector<std::string_view> SplitWords(const StringC& strText);
+
+inline bool IsSeparator(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+/// The pieces one at a time, until fnTake gives false.
+template <class TakeT>
+void ForEachWord(std::string_view strText, TakeT fnTake)
+{
+    const char* pEnd = strText.data() + strText.size();
+    for (const char* p = strText.data(); p != pEnd;) {
+        if (IsSeparator(*p)) {
+            ++p;
+            continue;
+        }
+        const char* pFirst = p;
+        while (p != pEnd && !IsSeparator(*p))
+            ++p;
+        if (!fnTake(std::string_view(pFirst, static_cast<std::size_t>(p - pFirst))))
+            return;
+    }
+}
 std::vector<double> ToNumbers(const StringC& strText);
 /// The trimmed pieces between commas, empty ones included; none for a blank text.
 std::vector<StringC> SplitNames(const StringC& strText);

@@ -23,10 +23,15 @@ XML::DocObjectRefT NextChild(const ElementC& oParent)
     return oParent.GetController()->GetNextChild(oParent);
 }
 
+/// From "northing easting [height]"; what is missing is undefined, and what follows is not read.
 GMP::CoordC ToCoord(const StringC& strText)
 {
-    std::vector<double> adValues = ToNumbers(strText);
-    adValues.resize(3, UNDEFINED);
+    std::array<double, 3> adValues{UNDEFINED, UNDEFINED, UNDEFINED};
+    std::size_t ulCount = 0;
+    ForEachWord(strText.Utf8(), [&](std::string_view strWord) {
+        adValues[ulCount++] = ToNumber(strWord);
+        return ulCount < adValues.size();
+    });
     return {adValues[1], adValues[0], adValues[2]};
 }
 
@@ -113,7 +118,7 @@ private:
         while (const XML::DocObjectRefT rChild = NextChild(oParent)) {
             const std::string_view strName = rChild->GetLocalName();
             if (strName == "P" && rChild->Process())
-                m_oSurface.aoPoints[GetIndex(GetWord(*rChild, "id").Utf8())] = ToCoord(rChild->GetText());
+                m_oSurface.aoPoints[GetIndex(GetWordView(*rChild, "id"))] = ToCoord(rChild->GetText());
             else if (strName == "F" && rChild->Process())
                 AddFace(*rChild);
             else if (strName == "Definition" || strName == "Pnts" || strName == "Faces")
@@ -123,15 +128,22 @@ private:
 
     void AddFace(const ElementC& oFace)
     {
-        const bool bInvisible = GetWord(oFace, "i") == "1" || GetWord(oFace, "i") == "true";
+        const std::string_view strInvisible = GetWordView(oFace, "i");
+        const bool bInvisible = strInvisible == "1" || strInvisible == "true";
         if (bInvisible)
             return;
-        const std::vector<std::string_view> astrIds = SplitWords(oFace.GetText());
-        if (astrIds.size() != 3 && astrIds.size() != 4) {
+        // One more than a face may have, to tell those with too many.
+        std::array<std::string_view, 5> astrIds;
+        std::size_t ulCount = 0;
+        ForEachWord(oFace.GetText().Utf8(), [&](std::string_view strId) {
+            astrIds[ulCount++] = strId;
+            return ulCount < astrIds.size();
+        });
+        if (ulCount != 3 && ulCount != 4) {
             ++m_oSurface.nBadFaces;
             return;
         }
-        for (std::size_t i = 2; i < astrIds.size(); ++i)
+        for (std::size_t i = 2; i < ulCount; ++i)
             m_oSurface.aaulFaces.push_back({GetIndex(astrIds[0]), GetIndex(astrIds[i - 1]), GetIndex(astrIds[i])});
     }
 

@@ -409,6 +409,7 @@ TEST_F(ConverterTest, SurfacePointsAreFoundByTheirIdsAsNames)
     strText += "</Pnts><Faces>";
     for (std::size_t k = 0; k + 2 < astrIds.size(); ++k)
         strText += "<F>" + astrIds[k] + " " + astrIds[k + 1] + " " + astrIds[k + 2] + "</F>";
+    strText += "<F>107 108 109 110 111</F>"; // a face of five corners is none
     strText += "</Faces></Definition></Surface></Surfaces></LandXML>";
 
     ASSERT_TRUE(Convert(m_oFolder.Put("strip.xml", strText), ConverterI::CK_Terrain));
