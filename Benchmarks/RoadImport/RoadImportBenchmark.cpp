@@ -1,5 +1,6 @@
 // The whole import of a design of so many kilometres with 40 stringlines and a point every 20 m, in each format: the
 // read, the intermediate file and the job. The time must grow as the length does.
+#include "BEN_Rows.hpp"
 #include "CPI_File.hpp"
 #include "ODM_Database.hpp"
 #include "TST_DesignImport.hpp"
@@ -177,6 +178,30 @@ void Import(benchmark::State& oState, StringC (*fnOpen)(TST::DesignImportC&, int
     oState.counters["MB"] = static_cast<double>(CPI::GetFileInfo(strPath)->ulSize) / 1e6;
 }
 
+/// The floor of an import: the file read by its parser, then the rows that the import stores put into a new job of the
+/// same schema in one transaction of prepared statements. The rows are those of an import made before.
+void Floor(benchmark::State& oState, StringC (*fnOpen)(TST::DesignImportC&, int))
+{
+    static int s_nJobs = 0;
+    TST::DesignImportC oImport;
+    fnOpen(oImport, GetPointCount(oState));
+    const StringC strTemporary = Folder().GetPath("KVI_temp.xml");
+    const auto Create = [] {
+        return ODM::DbConnectionC(CPI::MD_Local).Create({Format("Floor %d", ++s_nJobs), ODM::DbJobC::JSK_Corvane_Road});
+    };
+    const ODM::DbDatabaseInfoC oImported = Create();
+    oImport.Parse();
+    oImport.Convert(strTemporary);
+    oImport.WriteJob(strTemporary, ODM::DbDatabaseC(oImported));
+    const BEN::RowsC oRows(oImported.strPath);
+    const ODM::DbDatabaseInfoC oJob = Create();
+    for (auto _ : oState) {
+        oState.counters["read_ms"] = Time([&] { oImport.Parse(); });
+        oState.counters["job_ms"] = Time([&] { oRows.InsertInto(oJob.strPath); });
+    }
+    oState.counters["rows"] = static_cast<double>(oRows.GetRowCount());
+}
+
 /// The yardstick for the LandXML import.
 void Libxml2Tree(benchmark::State& oState)
 {
@@ -197,5 +222,11 @@ BENCHMARK_CAPTURE(Import, Dxf, OpenDxf)->Apply(Lengths);
 BENCHMARK_CAPTURE(Import, Carlson, OpenCarlson)->Apply(Lengths);
 BENCHMARK_CAPTURE(Import, Terramodel, OpenTerramodel)->Apply(Lengths);
 BENCHMARK_CAPTURE(Import, RoadGm, OpenRoadGm)->Apply(Lengths);
+BENCHMARK_CAPTURE(Floor, LandXml, OpenLandXml)->Apply(Lengths);
+BENCHMARK_CAPTURE(Floor, Genio, OpenGenio)->Apply(Lengths);
+BENCHMARK_CAPTURE(Floor, Dxf, OpenDxf)->Apply(Lengths);
+BENCHMARK_CAPTURE(Floor, Carlson, OpenCarlson)->Apply(Lengths);
+BENCHMARK_CAPTURE(Floor, Terramodel, OpenTerramodel)->Apply(Lengths);
+BENCHMARK_CAPTURE(Floor, RoadGm, OpenRoadGm)->Apply(Lengths);
 
 } // namespace

@@ -1,5 +1,7 @@
 // Each import at two sizes: ten times the data should cost at most twelve times as much. Each run goes into a new job;
 // of five runs the least CPU time counts, since on a shared machine the others are slowed by what else runs.
+#include "BEN_Rows.hpp"
+#include "CNV_File.hpp"
 #include "DTM_DxfParser.hpp"
 #include "LandXmlToKbz_Converter.hpp"
 #include "TST_Folders.hpp"
@@ -87,6 +89,63 @@ void AtTwoSizes(benchmark::internal::Benchmark* poBenchmark, const char* szName,
 
 using JobT = ODM::DbJobC;
 
+/// What the DXF reader gives, kept as it comes and nothing more.
+class FaceListC : public DXF::DxfProcessorI {
+public:
+    bool AcceptEntity(DXF::EntityKindE eKind) override { return eKind == DXF::EK_Face; }
+    bool ProcessFace(const DXF::AttributesC&, const std::vector<GMP::Point3DC>& aoCorners) override
+    {
+        m_aoCorners.insert(m_aoCorners.end(), aoCorners.begin(), aoCorners.begin() + 3);
+        return true;
+    }
+    std::size_t GetCount() const { return m_aoCorners.size() / 3; }
+
+private:
+    std::vector<GMP::Point3DC> m_aoCorners;
+};
+
+std::size_t ReadDxf(const StringC& strPath)
+{
+    CNV::FileC oFile(strPath);
+    FaceListC oFaces;
+    DXF::DxfReaderC oReader(oFaces);
+    oReader.SetUnit(UTL::FLU_Metre);
+    oReader.Read(oFile, [] { return true; });
+    return oFaces.GetCount();
+}
+
+std::size_t ReadXml(const StringC& strPath)
+{
+    XML::ControllerC(strPath).GetRoot()->Process();
+    return 1;
+}
+
+/// The floor of an import: its file read as the parser gives it, then the rows that the import stores put into a new
+/// job of the same schema in one transaction of prepared statements. The rows are those of an import made before.
+template <auto MAKE, auto IMPORT, auto READ, ODM::DbJobC::SubKindT KIND>
+void Floor(benchmark::State& oState)
+{
+    const TST::DataDirectoryC oData;
+    const StringC strPath = oData.Put("Local/Data/input", MAKE(static_cast<int>(oState.range())));
+    const ODM::DbDatabaseInfoC oImported = ODM::DbConnectionC(CPI::MD_Local).Create({"Imported", KIND});
+    IMPORT(strPath, ODM::DbDatabaseC(oImported));
+    const BEN::RowsC oRows(oImported.strPath);
+    int nJob = 0;
+    for (auto _ : oState) {
+        if (READ(strPath) == 0)
+            oState.SkipWithError("nothing read");
+        oRows.InsertInto(ODM::DbConnectionC(CPI::MD_Local).Create({std::to_string(++nJob), KIND}).strPath);
+    }
+    oState.counters["rows"] = static_cast<double>(oRows.GetRowCount());
+}
+
+BENCHMARK(Floor<MakeDxfFaces, ImportDxf, ReadDxf, JobT::JSK_Terrain>)->Apply([](auto* p) {
+    AtTwoSizes(p, "DxfFacesFloor", 1000000);
+});
+BENCHMARK(Floor<MakeXmlFaces, ImportXml, ReadXml, JobT::JSK_Terrain>)->Apply([](auto* p) {
+    AtTwoSizes(p, "XmlFacesFloor", 1000000);
+});
+
 BENCHMARK(Import<MakeDxfFaces, ImportDxf, JobT::JSK_Terrain>)->Apply([](auto* p) {
     AtTwoSizes(p, "DxfFaces", 1000000);
 });
@@ -114,7 +173,7 @@ void XmlPointsOnce(benchmark::State& oState)
         ImportXml(strPath, ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({"Once", JobT::JSK_Survey})));
     oState.counters["peak_growth_MB"] = GetPeakMegabytes() - dPeakBefore;
 }
-BENCHMARK(XmlPointsOnce)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(XmlPointsOnce)->Arg(100'000)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void Run(sqlite3* poDb, const char* szSql)
 {
