@@ -71,25 +71,25 @@ void NameWhatIsLeftOut(const ContextC& oContext, const ElementC& oAlignment)
 /// Gives its index, unless it has no geometry.
 std::optional<std::size_t> AddAlignment(const ContextC& oContext, const ElementC& oAlignment, DesignC& oDesign)
 {
-    const auto spPlan = GMP::MakeCounted<GMP::Polyline2DC>();
-    PlanBuilderC oBuilder(oContext, Describe(oAlignment), *spPlan, false);
+    // Built with a profile in mind; only a line that has none is copied into a plain polyline.
+    const auto spLine = GMP::MakeCounted<GMP::Polyline3DC>();
+    PlanBuilderC oBuilder(oContext, Describe(oAlignment), *spLine, false);
     oBuilder.CountChainageFrom(oContext.oSource.GetLength(oAlignment, "staStart"));
     for (const ElementC* poCoordGeom : GetChildren(oAlignment, "CoordGeom"))
         oBuilder.Add(*poCoordGeom);
-    if (spPlan->IsEmpty()) {
+    if (spLine->IsEmpty()) {
         oContext.oLog.Warn(Describe(oAlignment), "it has no geometry and is left out.");
         return std::nullopt;
     }
 
-    GMP::GeometryPtrC spGeometry = spPlan;
-    const GMP::Polyline2DC oProfile =
-        BuildProfile(oContext, oAlignment, oBuilder.GetPartStations().front(), oBuilder.GetEnd());
-    if (!oProfile.IsEmpty()) {
-        const auto spLine = GMP::MakeCounted<GMP::Polyline3DC>();
-        for (const auto& spPath : spPlan->GetPaths())
-            spLine->AddPath(*spPath);
-        spLine->GetVerticalAlignment() = oProfile;
-        spGeometry = spLine;
+    GMP::GeometryPtrC spGeometry = spLine;
+    BuildProfile(oContext, oAlignment, oBuilder.GetPartStations().front(), oBuilder.GetEnd(),
+                 spLine->GetVerticalAlignment());
+    if (spLine->GetVerticalAlignment().IsEmpty()) {
+        const auto spPlan = GMP::MakeCounted<GMP::Polyline2DC>();
+        for (const auto& spPath : spLine->GetPaths())
+            spPlan->AddPath(*spPath);
+        spGeometry = spPlan;
     }
 
     StringC strName = GetWord(oAlignment, "name");

@@ -82,8 +82,10 @@ std::vector<std::string_view> SplitWords(const StringC& strText)
 std::vector<double> ToNumbers(const StringC& strText)
 {
     std::vector<double> adNumbers;
-    for (const std::string_view strWord : SplitWords(strText))
+    ForEachWord(strText.Utf8(), [&](std::string_view strWord) {
         adNumbers.push_back(ToNumber(strWord));
+        return true;
+    });
     return adNumbers;
 }
 

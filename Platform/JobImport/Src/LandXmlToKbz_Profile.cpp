@@ -62,8 +62,10 @@ SegmentsT MakeParabolas(const VertexC& oVertex, double dGradeIn, double dGradeOu
 
 class ProfileBuilderC {
 public:
-    ProfileBuilderC(const ContextC& oContext, StringC strSubject, double dStart, double dEnd)
-        : m_oContext(oContext), m_strSubject(std::move(strSubject)), m_dStart(dStart), m_dLength(dEnd - dStart)
+    ProfileBuilderC(const ContextC& oContext, StringC strSubject, double dStart, double dEnd,
+                    GMP::Polyline2DC& oProfile)
+        : m_oContext(oContext), m_strSubject(std::move(strSubject)), m_dStart(dStart), m_dLength(dEnd - dStart),
+          m_oProfile(oProfile)
     {
     }
 
@@ -208,7 +210,7 @@ private:
     StringC m_strSubject;
     double m_dStart;
     double m_dLength;
-    GMP::Polyline2DC m_oProfile;
+    GMP::Polyline2DC& m_oProfile;
     GMP::PathC* m_poPath = nullptr;
     RunT m_aoRun;
     double m_dLastX = UNDEFINED; ///< of the last vertex read
@@ -217,10 +219,11 @@ private:
 
 } // namespace
 
-GMP::Polyline2DC BuildProfile(const ContextC& oContext, const ElementC& oAlignment, double dStart, double dEnd)
+void BuildProfile(const ContextC& oContext, const ElementC& oAlignment, double dStart, double dEnd,
+                  GMP::Polyline2DC& oProfile)
 {
     const StringC strSubject = Describe(oAlignment);
-    ProfileBuilderC oBuilder(oContext, strSubject, dStart, dEnd);
+    ProfileBuilderC oBuilder(oContext, strSubject, dStart, dEnd, oProfile);
     for (const ElementC* poProfile : GetChildren(oAlignment, "Profile")) {
         for (const ElementC* poProfAlign : GetChildren(*poProfile, "ProfAlign")) {
             // One without a name continues the first; one with a name is another design.
@@ -232,7 +235,6 @@ GMP::Polyline2DC BuildProfile(const ContextC& oContext, const ElementC& oAlignme
         for (const ElementC* poGround : GetChildren(*poProfile, "ProfSurf"))
             oContext.oLog.Warn(strSubject, "the ground profile %s is left out.", Describe(*poGround));
     }
-    return oBuilder.GetProfile();
 }
 
 } // namespace LandXmlToKbz

@@ -205,6 +205,9 @@ SourceC::SourceC(const StringC& strPath, ConverterI::KindE eKind, LogC& oLog) : 
         oLog.Warn("Units", "the file names no unit of length; metres are assumed.");
         m_dMetresPerUnit = 1.0;
     }
+    // Without points a reference finds nothing, wherever it stands.
+    if (!m_bHasPoints)
+        return;
     for (const KeptT* parKept : {&arLines, &arAreas, &arAlignments, &arMakerAlignments, &arLayers}) {
         for (const XML::DocObjectRefT& rElement : *parKept)
             NoteReferences(*rElement);
@@ -247,6 +250,7 @@ void SourceC::Walk(const ElementC& oParent, bool bInMakerBlock)
         case PT_Point:
             rChild->Process();
             NoteReferences(*rChild);
+            m_bHasPoints = true;
             break;
         case PT_Kept:
             rChild->Process();

@@ -79,6 +79,7 @@ private:
     double m_dMetresPerUnit = UNDEFINED;
     StringC m_strAngleUnit = "radians";
     StringC m_strLatitudeUnit = "decimal degrees";
+    bool m_bHasPoints = false;
     std::unordered_set<StringC> m_oReferenced;
     /// The own place of the first point of each name that is referred to: most files with many points refer to none.
     std::unordered_map<StringC, GMP::CoordC> m_oPointsByName;
