@@ -10,9 +10,9 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace {
 
@@ -156,22 +156,33 @@ BENCHMARK(Import<MakeXmlPoints, ImportXml, JobT::JSK_Survey>)->Apply([](auto* p)
     AtTwoSizes(p, "XmlPoints", 100000);
 });
 
-double GetPeakMegabytes()
+/// From /proc/self/status: "VmHWM" is the peak of resident memory, "VmRSS" what is resident now.
+double GetMegabytes(std::string_view strField)
 {
-    rusage oUsage;
-    getrusage(RUSAGE_SELF, &oUsage);
-    return static_cast<double>(oUsage.ru_maxrss) / 1024.0;
+    std::ifstream oStatus("/proc/self/status");
+    for (std::string strLine; std::getline(oStatus, strLine);) {
+        if (strLine.starts_with(strField))
+            return std::stod(strLine.substr(strField.size() + 1)) / 1024.0;
+    }
+    return 0.0;
 }
 
-/// The points of the file in one import, with by how much it raised the program's greatest use of memory.
+/// Lets the peak of resident memory start again from what is resident now.
+void ResetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+/// The points of the file in one import, with how far its resident memory rose above what it was before.
 void XmlPointsOnce(benchmark::State& oState)
 {
     const TST::DataDirectoryC oData;
     const StringC strPath = oData.Put("Local/Data/input", MakeXmlPoints(static_cast<int>(oState.range())));
-    const double dPeakBefore = GetPeakMegabytes();
+    ResetPeak();
+    const double dBefore = GetMegabytes("VmRSS:");
     for (auto _ : oState)
         ImportXml(strPath, ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({"Once", JobT::JSK_Survey})));
-    oState.counters["peak_growth_MB"] = GetPeakMegabytes() - dPeakBefore;
+    oState.counters["peak_growth_MB"] = GetMegabytes("VmHWM:") - dBefore;
 }
 BENCHMARK(XmlPointsOnce)->Arg(100'000)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
