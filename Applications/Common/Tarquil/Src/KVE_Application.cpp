@@ -292,11 +292,12 @@ void KVEditorApplicationC::OnTasksClosed(int nExitCode)
                     [this] { return std::make_unique<RoadFileSelectionControllerC>(*m_pKVEModel); });
         return;
     }
-    if (oConfig.m_nTask == 3)
-        GUI::ShowInformation(StringC(M_TASK_IMPORT), MSG_ImportTask);
     oModel.m_bEmptyDesign = true;
     RemoveController(CTL_Project);
     ActivateNew(CTL_Project, [this] { return std::make_unique<ProjectControllerC>(*m_pKVEModel); });
+    // Over the screen where the file is named, not over an empty one.
+    if (oConfig.m_nTask == 3)
+        GUI::ShowInformation(StringC(M_TASK_IMPORT), MSG_ImportTask);
 }
 
 void KVEditorApplicationC::OnProjectClosed(int nExitCode)
