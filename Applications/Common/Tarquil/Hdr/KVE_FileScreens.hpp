@@ -69,7 +69,10 @@ protected:
 private:
     void ShowDesigns();
     void ShowBackups();
+    /// Also the keys, which need a row, except New.
     void UpdateTitle();
+    /// Continue, Edit and Delete need a row; of the backups, restoring one.
+    void UpdateKeys();
     CPI::DeviceT GetNextDevice() const;
 
     KVEditorModelC& m_oModel;

@@ -249,6 +249,16 @@ void RoadFileManagementControllerC::ShowDesigns()
     UpdateTitle();
 }
 
+void RoadFileManagementControllerC::UpdateKeys()
+{
+    const bool bRows = !m_poIterator->IsEmpty();
+    EnableKey(FK_F1, bRows);
+    if (m_poIterator->GetListKind() != FileListIteratorC::LK_Designs)
+        return;
+    EnableKey(FK_F3, bRows);
+    EnableKey(FK_F4, bRows);
+}
+
 void RoadFileManagementControllerC::ShowBackups()
 {
     m_poIterator->SetListKind(FileListIteratorC::LK_Backups);
@@ -256,6 +266,7 @@ void RoadFileManagementControllerC::ShowBackups()
     for (const int nKey : {FK_F2, FK_F3, FK_F4, FK_F6, FK_ShiftF5})
         MaskKey(nKey);
     m_poPage->SetTitle(T_BACKUPS);
+    UpdateKeys();
 }
 
 CPI::DeviceT RoadFileManagementControllerC::GetNextDevice() const
@@ -269,6 +280,7 @@ CPI::DeviceT RoadFileManagementControllerC::GetNextDevice() const
 
 void RoadFileManagementControllerC::UpdateTitle()
 {
+    UpdateKeys();
     m_poPage->SetTitle(UTL::Format(T_DESIGN_FILES, CPI::SensorC::GetDeviceName(m_poIterator->GetMemoryDevice())));
     const CPI::DeviceT eNext = GetNextDevice();
     if (eNext == m_poIterator->GetMemoryDevice())
@@ -346,6 +358,7 @@ void RoadFileManagementControllerC::OnF4Pressed()
         return;
     }
     m_poIterator->DeleteCurrentRow();
+    UpdateKeys();
 }
 
 void RoadFileManagementControllerC::OnF6Pressed()
