@@ -57,7 +57,12 @@ protected:
                  .Bind([this] { return GUI::ItemValueC(m_oConfig.m_bFncKeyMConf ? 1 : 0); },
                        [this](const GUI::ItemValueC& oValue) { m_oConfig.m_bFncKeyMConf = oValue.GetOr(0) != 0; });
         AddLine(IC_Distance, P_MAX_DISTANCE).Range(50.0, 999.0).Decimals(0).Required().Bind(m_oConfig.m_dMaxDistance);
-        AddLine(IC_Value, P_COMP_TIMEOUT).Range(1.0, 999.0).Decimals(0).Required().Bind(m_oConfig.m_dCompTimeout);
+        AddLine(IC_Value, P_COMP_TIMEOUT)
+            .Range(1.0, 999.0)
+            .Decimals(0)
+            .Unit(StringC(U_MINUTES))
+            .Required()
+            .Bind(m_oConfig.m_dCompTimeout);
     }
 
     void OnShow() override { SetMachineKey(m_oConfig.m_bFncKeyMConf); }
@@ -155,6 +160,7 @@ protected:
         AddLine(IC_Value, P_SEARCH_DELAY)
             .Range(0.0, 10.0)
             .Decimals(0)
+            .Unit(StringC(U_SECONDS))
             .Required()
             .Bind([this] { return GUI::ItemValueC(static_cast<double>(m_oConfig.m_unSearchDelay)); },
                   [this](const GUI::ItemValueC& oValue) {
