@@ -57,14 +57,13 @@ void RepGpsSurveyControllerC::OnControllerClosed(int nId, int nExitCode)
 
 void RepGpsSurveyControllerC::SetMeasKeys(int nState)
 {
+    // One key occupies, stops and stores, as in the stakeouts with the receiver.
     MaskKeys(FK_F1, FK_F3);
-    if (nState == MS_Ready) {
-        SetKey(FK_F1, QAF::K_MEASURE_AND_STORE, [this] { MeasureAndStore(); });
-        SetKey(FK_F2, QAF::K_START_OCCUPATION, [this] { StartOccupation(); });
-    } else {
-        SetKey(FK_F1, nState == MS_Occupying ? QAF::K_STOP_MEASURING : QAF::K_STORE_OCCUPATION,
-               [this] { AdvanceOccupation(); });
-    }
+    SetKey(FK_F1,
+           nState == MS_Ready       ? QAF::K_START_OCCUPATION
+           : nState == MS_Occupying ? QAF::K_STOP_MEASURING
+                                    : QAF::K_STORE_OCCUPATION,
+           [this] { AdvanceOccupation(); });
     SetKey(FK_F4, K_OFFSET_TO_POINT, [this] {
         if (CreateApplSettings(*this, m_oModel, 3))
             RunController(CTL_CalcOffset,
