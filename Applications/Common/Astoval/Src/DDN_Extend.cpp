@@ -79,6 +79,8 @@ bool ExtendLineDlgC::CheckExtendInput()
 ExtendLineControllerC::ExtendLineControllerC(DMDataNewModelC& oModel)
 {
     SetTitle(T_EXTEND_LINE);
+    // The guide tells of extending a line beside the polylines.
+    SetHelpId(HELP_Polyline);
     SetKey(FK_F1, GUI::K_OK_TOK);
     m_poPage = AddPage(std::make_unique<ExtendLineDlgC>(oModel), TT_INPUT);
     AddPage(std::make_unique<ExtendMapViewControllerC>(oModel), QAF::TT_MAP_TOK);

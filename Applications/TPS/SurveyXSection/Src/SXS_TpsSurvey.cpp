@@ -30,6 +30,7 @@ enum ChildT {
     CTL_MeasStart = 5,
     CTL_PointAverage = 6
 };
+enum HelpT { HELP_Survey = 427, HELP_Config = 428 };
 constexpr int DLG_DistAvg = 1;
 constexpr int DLG_Config = 0;
 constexpr int MSG_NoTemplate = 17;
@@ -159,6 +160,7 @@ TpsSurveyControllerC::TpsSurveyControllerC(TpsSxsSurveyModelC& oModel)
     : MeasurementC(&oModel), m_oModel(oModel), m_oMeasSysSelector(CTL_GnssSurvey, CTL_PlainSurvey)
 {
     SetTitle(T_SURVEY);
+    SetHelpId(HELP_Survey);
     GetIdGenerator()->SetKind(QAF::IdGeneratorC::IK_TpsPoints);
     AddPage(std::make_unique<SurveyPageDialogC>(oModel), TT_SURVEY, PAGE_Survey);
     AddPage(std::make_unique<QAF::SurveyMapC>(oModel), TT_MAP, PAGE_Map);
@@ -389,6 +391,7 @@ bool TpsSurveyControllerC::Store()
 SxsConfigControllerC::SxsConfigControllerC(SxsConfigModelC& oConfig) : m_oConfig(oConfig)
 {
     SetTitle(T_CONFIGURATION);
+    SetHelpId(HELP_Config);
     GUI::DialogC& oPage = MakeDialog(DLG_Config);
     oPage.AddChoice(P_METHOD, {{V_ZIGZAG, SxsConfigModelC::METHOD_Zigzag}, {V_ONE_WAY, SxsConfigModelC::METHOD_OneWay}})
         .Bind(m_nMethod);

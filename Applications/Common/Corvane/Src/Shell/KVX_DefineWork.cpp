@@ -38,6 +38,7 @@ DefineWorkControllerC::DefineWorkControllerC()
     : m_oDialog(
           MakeDialog<GUI::BitmapTextSelectDialogC>(DLG_DefineWork, P_KVX_METHOD_TOK, GetPanelInfoTitle(DLG_DefineWork)))
 {
+    m_oDialog.SetHelpId(DLG_DefineWork);
     if (QAF::StartRequestC::Current().cCode == 0)
         VERIFY(LoadCfgSetData());
     RefreshMethodList();

@@ -41,6 +41,7 @@ bool RefuseJob(const StringC& strJob)
 JobSelectionDialogC::JobSelectionDialogC(JobSelectionModelC& oModel)
     : DialogC(GetPanelInfoTitle(DLG_JobSelection)), m_oModel(oModel)
 {
+    SetHelpId(DLG_JobSelection);
     const auto fnAddJobLine = [this](QAF::StockLineT eLine, int nId, const UTL::TextC& oLabel) -> auto&
     {
         GUI::ComboLineCtrlC& oLine = QAF::AddStockLine(*this, eLine, nullptr, nId);
