@@ -146,7 +146,7 @@ protected:
             });
         if (m_bPoints) {
             oList.AddCol(QAF::P_POINT_ID_TOK, COL_PointId);
-            oList.AddCol(KVX::P_KVX_SHORT_OFFSET, COL_OffsetHz, GUI::AL_RIGHT);
+            oList.AddCol(P_KVT_OFFSET_FROM_AXIS_TOK, COL_OffsetHz, GUI::AL_RIGHT);
             oList.AddCol(P_KVT_HEIGHT_ABOVE_AXIS_TOK, COL_OffsetVt, GUI::AL_RIGHT);
             oList.AddCol(P_KVT_ACT_PROFILE_OFFSET_TOK, COL_OffsetTunnel, GUI::AL_RIGHT);
             oList.AddConfig({COL_PointId, COL_OffsetHz, COL_OffsetTunnel});
@@ -416,7 +416,7 @@ KVX::ChainageC ProfilesEditorMapControllerC::GetChainage() const
 
 void ProfilesEditorMapControllerC::CreateInfoCtrls()
 {
-    GetMap().AddOutput(LID_Offset, GUI::IC_Distance, KVX::P_KVX_SHORT_OFFSET);
+    GetMap().AddOutput(LID_Offset, GUI::IC_Distance, P_KVT_OFFSET_FROM_AXIS_TOK);
     GetMap().AddOutput(LID_Height, GUI::IC_Distance, P_KVT_HEIGHT_ABOVE_AXIS_TOK);
     GetMap().AddOutput(LID_ProfileOffset, GUI::IC_Distance, P_KVT_OFF_PROFILE_SHORT_TOK);
 }

@@ -236,7 +236,7 @@ protected:
         auto& oList = MakeList<GUI::ListDynCtrlC>(GUI::ListIteratorPtrC(poIterator),
                                                   [poIterator](GUI::RowC& oRow) { FillRow(*poIterator, oRow); });
         oList.AddCol(QAF::P_POINT_ID_TOK, COL_PointId);
-        oList.AddCol(KVX::P_KVX_SHORT_OFFSET, COL_OffsetHz, GUI::AL_RIGHT);
+        oList.AddCol(P_KVT_OFFSET_FROM_AXIS_TOK, COL_OffsetHz, GUI::AL_RIGHT);
         oList.AddCol(P_KVT_HEIGHT_ABOVE_AXIS_TOK, COL_OffsetVt, GUI::AL_RIGHT);
         oList.AddCol(QAF::P_COL_USE_TOK, COL_Use, GUI::AL_RIGHT);
         oList.AddConfig({COL_PointId, COL_Use, COL_OffsetHz, COL_OffsetVt});
@@ -365,7 +365,7 @@ private:
                           GMP::LineC(GMP::Point3DC(dMinX - dMargin, 0.0), GMP::Point3DC(dFar, 0.0)), oAxis);
         poLayer->AddCurve(ITEM_Axis, QAF::MC_Fix,
                           GMP::LineC(GMP::Point3DC(0.0, dMinY - dMargin), GMP::Point3DC(0.0, dFar)), oAxis);
-        poLayer->AddPoint(ITEM_Axis, QAF::MC_Fix, GMP::Point3DC(dFar, 0.0), {}, KVX::P_KVX_SHORT_OFFSET);
+        poLayer->AddPoint(ITEM_Axis, QAF::MC_Fix, GMP::Point3DC(dFar, 0.0), {}, P_KVT_OFFSET_FROM_AXIS_TOK);
         poLayer->AddPoint(ITEM_Axis, QAF::MC_Fix, GMP::Point3DC(0.0, dFar), {}, P_KVT_HEIGHT_ABOVE_AXIS_TOK);
     }
 

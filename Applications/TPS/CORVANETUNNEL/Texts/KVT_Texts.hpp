@@ -63,8 +63,8 @@ constexpr UTL::TextC V_KVT_QUALITY_PROFILE_TOK{ROAD_TEXTS, 771, "Offset to profi
 constexpr UTL::TextC TT_KVT_TUNNEL_PAGE_TOK{ROAD_TEXTS, 842, "Tunnel"};
 
 // Definition
-constexpr UTL::TextC P_KVT_APPLY_REFL_RADIUS_TOK{ROAD_TEXTS, 790, "Reflector radius"};
-constexpr UTL::TextC P_KVT_REFL_RADIUS_TOK{ROAD_TEXTS, 791, "Radius"};
+constexpr UTL::TextC P_KVT_APPLY_REFL_RADIUS_TOK{ROAD_TEXTS, 790, "Allow for the reflector's radius"};
+constexpr UTL::TextC P_KVT_REFL_RADIUS_TOK{ROAD_TEXTS, 791, "Reflector radius"};
 constexpr UTL::TextC P_KVT_APPLY_SHIFT_TOK{ROAD_TEXTS, 792, "Widen the profile"};
 constexpr UTL::TextC P_KVT_SHIFT_TOK{ROAD_TEXTS, 793, "By"};
 
@@ -244,6 +244,8 @@ constexpr UTL::TextC TT_KVT_POINTS_TOK{ROAD_TEXTS, 872, "Points"};
 constexpr UTL::TextC C_KVT_NUM_POINTS_TOK{ROAD_TEXTS, 875, "Points"};
 constexpr UTL::TextC P_KVT_CHAINAGE_TOK{ROAD_TEXTS, 7, "Chainage"};
 constexpr UTL::TextC P_KVT_HEIGHT_ABOVE_AXIS_TOK{ROAD_TEXTS, 38, "Height above axis"};
+/// Beside the height above the axis; the road says centreline where the tunnel says axis.
+constexpr UTL::TextC P_KVT_OFFSET_FROM_AXIS_TOK{"Offset from axis"};
 constexpr UTL::TextC P_KVT_OFF_PROFILE_SHORT_TOK{ROAD_TEXTS, 890, "Off profile"};
 constexpr UTL::TextC K_KVT_PREVIOUS_PROFILE_TOK{ROAD_TEXTS, 876, "Prev prof."};
 constexpr UTL::TextC K_KVT_NEXT_PROFILE_TOK{ROAD_TEXTS, 877, "Next prof."};
