@@ -29,6 +29,8 @@ public:
 
 protected:
     void ReadConfigSet(int nSet, CPI::ConfigSetArchiveC* poArchive) override;
+    /// Entries once stored without a version have the same layout.
+    bool IsVersionAccepted(std::uint32_t ulEntryVersion) const override { return ulEntryVersion == 0; }
     void WriteConfigSet(int nSet, CPI::ConfigSetArchiveC& oArchive) override;
 
 private:

@@ -7,7 +7,7 @@ namespace THP {
 namespace {
 
 constexpr int SET_NUMBER = 1;
-constexpr std::uint32_t LAYOUT_VERSION = 0;
+constexpr std::uint32_t LAYOUT_VERSION = 1;
 constexpr std::uint32_t CONFIG_ID = 123456;
 
 /// In the order of the archive.

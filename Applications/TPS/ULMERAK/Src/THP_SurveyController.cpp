@@ -155,8 +155,12 @@ bool HptSurveyControllerC::Store()
     DbTHPMeasurementResultAccessorC(oModel.GetResultContainer()).SetHidePointFlag(false);
     if (!GetMeasResult().Store())
         return false;
-    oModel.SetCurrentEntry({oModel.GetPointId(), oModel.GetPosition(), GetMeasResult().GetStoredPoint()});
+    const StringC strPointId = oModel.GetPointId();
+    oModel.SetCurrentEntry({strPointId, oModel.GetPosition(), GetMeasResult().GetStoredPoint()});
     FinishStore();
+    // Otherwise the surveyor looks in vain for the reflector points in the job afterwards.
+    if (oModel.GetSettings().bDelAuxPt && !GetMeasResult().IsAveraging())
+        GUI::ShowStatus(UTL::Format(M_REFLECTOR_STORED, strPointId));
     return true;
 }
 
