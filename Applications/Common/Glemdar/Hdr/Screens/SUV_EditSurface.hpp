@@ -13,6 +13,9 @@ protected:
     PointListIteratorC& GetList() const { return *m_poList; }
     /// Gives the page of the list, for its keys.
     GUI::DialogC& AddPointPages();
+    /// A key of the points page that works on the points listed: greyed while there are none.
+    void SetPointKey(int nKey, const UTL::TextC& oLabel, GUI::ActionT fnAction);
+    void UpdatePointKeys();
 
     // Each runs the job's point list, and hands the answer to the hook below it.
     void ChooseOnePoint();
@@ -21,13 +24,17 @@ protected:
     virtual SurfaceC::BatchResultC AddAllPoints(const std::vector<ODM::PointRefC>& aoPoints) = 0;
 
     void OnControllerClosed(int nId, int nExitCode) override;
+    void OnResume() override;
 
 private:
     enum ChildT { CTL_AddOnePoint = 1, CTL_AddAllPoints = 2 };
 
     void RunPicker(ChildT eId, const UTL::TextC& oHint);
+    void TakePickedPoints(int nId, int nExitCode);
 
     UTL::RefPtrC<PointListIteratorC> m_poList;
+    GUI::DialogC* m_poPointsPage = nullptr;
+    std::vector<int> m_anPointKeys;
     std::uint64_t m_ulRevisionAtPick = 0;
 };
 

@@ -59,7 +59,30 @@ GUI::DialogC& PointEditorControllerC::AddPointPages()
     auto* poPage = AddPage(std::make_unique<GUI::TableDialogC>(), TT_SUV_POINTS_TOK);
     poPage->MakeList<PointListCtrlC>(m_poList);
     AddPage(std::make_unique<SuvMapDialogC>(GetSuvModel(), m_poList), TT_SUV_MAP_TOK);
+    m_poPointsPage = poPage;
     return *poPage;
+}
+
+void PointEditorControllerC::SetPointKey(int nKey, const UTL::TextC& oLabel, GUI::ActionT fnAction)
+{
+    m_anPointKeys.push_back(nKey);
+    m_poPointsPage->SetKey(nKey, oLabel, [this, fnAction = std::move(fnAction)] {
+        fnAction();
+        UpdatePointKeys();
+    });
+    UpdatePointKeys();
+}
+
+void PointEditorControllerC::UpdatePointKeys()
+{
+    for (const int nKey : m_anPointKeys)
+        m_poPointsPage->EnableKey(nKey, !m_poList->IsEmpty());
+}
+
+void PointEditorControllerC::OnResume()
+{
+    // The map and the job's point list may have changed the points meanwhile.
+    UpdatePointKeys();
 }
 
 void PointEditorControllerC::ChooseOnePoint()
@@ -82,6 +105,12 @@ void PointEditorControllerC::RunPicker(ChildT eId, const UTL::TextC& oHint)
 }
 
 void PointEditorControllerC::OnControllerClosed(int nId, int nExitCode)
+{
+    TakePickedPoints(nId, nExitCode);
+    UpdatePointKeys();
+}
+
+void PointEditorControllerC::TakePickedPoints(int nId, int nExitCode)
 {
     const auto* poPicker = GetController<QAF::DataManagementControllerC>(nId);
     RemoveController(nId);
@@ -130,9 +159,9 @@ TriSurfTabbedControllerC::TriSurfTabbedControllerC(SurVolModelC& oModel)
     oPoints.SetHelpId(371);
     oPoints.SetKey(FK_F2, K_ADD_ALL, [this] { ChooseAllPoints(); });
     oPoints.SetKey(FK_F3, K_ADD_ONE, [this] { ChooseOnePoint(); });
-    oPoints.SetKey(FK_F4, K_SWITCH_USE, [this] { GetList().SwitchUse(); });
-    oPoints.SetKey(FK_ShiftF4, K_REMOVE_ONE, [this] { GetList().Delete(); });
-    oPoints.SetKey(FK_ShiftF5, K_REMOVE_ALL, [this] {
+    SetPointKey(FK_F4, K_SWITCH_USE, [this] { GetList().SwitchUse(); });
+    SetPointKey(FK_ShiftF4, K_REMOVE_ONE, [this] { GetList().Delete(); });
+    SetPointKey(FK_ShiftF5, K_REMOVE_ALL, [this] {
         if (GUI::Ask(M_ASK_REMOVE_ALL, MSG_AskRemoveAll))
             GetSurface().DeleteAllPoints();
     });
@@ -170,10 +199,10 @@ TriBoundTabbedControllerC::TriBoundTabbedControllerC(SurVolModelC& oModel) : Poi
     GUI::DialogC& oPoints = AddPointPages();
     oPoints.SetHelpId(474);
     oPoints.SetKey(FK_F2, K_ADD_ONE, [this] { ChooseOnePoint(); });
-    oPoints.SetKey(FK_F3, K_UP, [this] { MovePoint(-1); });
-    oPoints.SetKey(FK_F4, K_DOWN, [this] { MovePoint(1); });
+    SetPointKey(FK_F3, K_UP, [this] { MovePoint(-1); });
+    SetPointKey(FK_F4, K_DOWN, [this] { MovePoint(1); });
     oPoints.SetKey(FK_F5, K_EXTRAS, [this] { SetActiveDialog(DLG_Extras); });
-    oPoints.SetKey(FK_ShiftF4, K_REMOVE_ONE, [this] { GetList().AskAndRemove(); });
+    SetPointKey(FK_ShiftF4, K_REMOVE_ONE, [this] { GetList().AskAndRemove(); });
 
     auto* poMenu = AddDialog(DLG_Extras, std::make_unique<ExtraMenuC>());
     poMenu->AddItem(L_ADD_MANY, EX_AddMany);
@@ -217,6 +246,7 @@ void TriBoundTabbedControllerC::OnDialogClosed(int nId, int nExitCode)
 {
     if (nId == DLG_Extras && nExitCode == EC_KEY_CONT)
         RunExtra(GetDialog<ExtraMenuC>(DLG_Extras)->GetSelectedId());
+    UpdatePointKeys();
 }
 
 void TriBoundTabbedControllerC::RunExtra(int nExtra)
