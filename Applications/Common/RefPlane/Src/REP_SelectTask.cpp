@@ -11,8 +11,8 @@ namespace REP {
 SelectTaskControllerC::SelectTaskControllerC(RefPlaneModelC& oModel, TaskKindT eKind) : m_oModel(oModel), m_eKind(eKind)
 {
     if (eKind == TK_Main) {
-        m_poTasks =
-            AddDialog(DLG_SELECT_TASK, std::make_unique<GUI::BitmapTextSelectDialogC>(StringC(), TT_SELECT_TASK), true);
+        m_poTasks = AddDialog(DLG_SELECT_TASK,
+                              std::make_unique<GUI::BitmapTextSelectDialogC>(StringC(P_TASK), TT_SELECT_TASK), true);
         m_poTasks->SetHelpId(HLP_Tasks);
         const struct {
             int nTask;

@@ -53,6 +53,7 @@ constexpr UTL::TextC L_LOCAL_COORDS_FOR_NEW{APPLICATION, 130, "Local plane coord
 
 // Tasks
 constexpr UTL::TextC TT_SELECT_TASK{APPLICATION, 131, "Reference plane"};
+constexpr UTL::TextC P_TASK{APPLICATION, 8, "Task"};
 constexpr UTL::TextC V_MEASURE_TO_PLANE{APPLICATION, 25, "Measure to plane"};
 constexpr UTL::TextC V_SCAN_PLANE{APPLICATION, 26, "Scan plane"};
 constexpr UTL::TextC V_SCAN_SURFACE{APPLICATION, 109, "Scan surface"};
