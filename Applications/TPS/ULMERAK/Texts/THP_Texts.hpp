@@ -63,7 +63,7 @@ constexpr UTL::TextC M_R2_R3_FOUND{APPLICATION, 44, " but is out by"};
 constexpr UTL::TextC M_ACCEPT_OR_REMEASURE{APPLICATION, 68, "Accept this reflector, or measure it again?"};
 constexpr UTL::TextC M_NOT_IN_LINE{
     APPLICATION, 45, "The three reflectors are not in line: the rod may have moved.\nAccept them, or start again?"};
-constexpr UTL::TextC M_REFLECTOR_STORED{"%s stored; the reflector points go once the hidden point is stored."};
+constexpr UTL::TextC M_REFLECTOR_STORED{"%s stored; the auxiliary points go once the hidden point is stored."};
 constexpr UTL::TextC M_SAME_REFLECTOR{"This is the reflector that was measured before. Aim at the next one."};
 constexpr UTL::TextC M_NOTHING_TO_STORE{APPLICATION, 6757, "There is no distance to store. Measure one first."};
 constexpr UTL::TextC K_ACCEPT{"Accept"};
