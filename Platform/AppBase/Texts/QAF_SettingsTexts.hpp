@@ -4,7 +4,7 @@
 
 namespace QAF {
 
-constexpr UTL::TextC T_CONFIGURATION{"Configuration"};
+constexpr UTL::TextC T_CONFIGURATION{"Settings"};
 constexpr UTL::TextC M_SETTINGS_NOT_STORED{"The settings could not be saved. They hold until the application ends."};
 
 // The units, display and sound settings of the whole controller.
