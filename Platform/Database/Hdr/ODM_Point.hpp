@@ -143,6 +143,20 @@ enum PointOrderT {
 
 SelectionC<PointRefC> SelectPoints(const DbDatabaseC& oJob, const PointFilterC& oFilter = {},
                                    PointOrderT eOrder = PO_OldestFirst);
+/// How many records `SelectPoints` gives. The job keeps the count of its named points and of its records that are not
+/// flagged as deleted, so that a filter asking for nothing else costs nothing; any other takes a pass.
+std::size_t CountPoints(const DbDatabaseC& oJob, const PointFilterC& oFilter = {});
+/// A page of what `SelectPoints` gives, through the job's indexes: at most `nMost` ids that follow the record `nFrom`
+/// in the order (0: from the first), or with `bBackward` that precede it (0: from the last), the nearest first. It
+/// costs what the records passed on the way cost. `nFrom` must be a record of the job.
+std::vector<UniqueIdT> SelectPointPage(const DbDatabaseC& oJob, const PointFilterC& oFilter, PointOrderT eOrder,
+                                       UniqueIdT nFrom, std::size_t nMost, bool bBackward = false);
+/// Whether `SelectPoints` gives the record.
+bool IsSelected(const DbDatabaseC& oJob, const PointFilterC& oFilter, UniqueIdT nId);
+/// The records that `SelectPoints` gives of that name, ignoring case; with `SM_Nearest`, failing that of the name that
+/// follows in the order of names. In no order.
+std::vector<UniqueIdT> SelectPointsOfName(const DbDatabaseC& oJob, const PointFilterC& oFilter, const StringC& strName,
+                                          SearchModeT eMode = SM_Exact);
 /// The same records in one pass, for whoever needs them all at once.
 std::vector<PointSummaryC> ReadPoints(const DbDatabaseC& oJob, const PointFilterC& oFilter = {},
                                       PointOrderT eOrder = PO_OldestFirst);

@@ -129,15 +129,23 @@ SchemaT ReadSchema(sqlite3* poConnection)
     return oSchema;
 }
 
-/// The layout that this program writes, read from a job made in memory.
-const SchemaT& GetOwnSchema()
+SchemaT MakeSchema(int nVersion)
 {
-    static const SchemaT* const s_poSchema = [] {
-        SQLite::Database oMemory(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        oMemory.exec(GetSchemaSql());
-        return new SchemaT(ReadSchema(oMemory.getHandle()));
+    SQLite::Database oMemory(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    oMemory.exec(GetSchemaSql(nVersion));
+    return ReadSchema(oMemory.getHandle());
+}
+
+/// The layout that this program writes, or wrote in that version, read from a job made in memory.
+const SchemaT& GetOwnSchema(int nVersion = SCHEMA_VERSION)
+{
+    static const auto* const s_poSchemas = [] {
+        auto* poSchemas = new std::map<int, SchemaT>;
+        for (int nOld = 1; nOld <= SCHEMA_VERSION; ++nOld)
+            poSchemas->emplace(nOld, MakeSchema(nOld));
+        return poSchemas;
     }();
-    return *s_poSchema;
+    return s_poSchemas->at(nVersion);
 }
 
 int StopAtDeadline(void* pDeadline)
@@ -199,6 +207,8 @@ std::shared_ptr<JobFileC> JobFileC::Open(const StringC& strPath)
         spFile->m_strDamage = std::move(strDamage);
     }
     spFile->Configure();
+    if (bWritable && spFile->m_strDamage.IsEmpty())
+        spFile->Upgrade();
     wpOpen = spFile;
     return spFile;
 }
@@ -287,14 +297,31 @@ void JobFileC::CheckFormat()
     if (nVersion < 1)
         Throw(DbErrorC::DE_ForeignSchema, "The job \"%s\" was not written by Fieldstake: it has no schema version.",
               m_strPath);
+    m_nVersion = nVersion;
     CheckSchema();
+}
+
+bool JobFileC::HasPointCounts() const
+{
+    return m_nVersion >= COUNTED_VERSION;
+}
+
+void JobFileC::Upgrade() noexcept
+{
+    if (HasPointCounts())
+        return;
+    // A job that cannot take it now is counted by a pass, and gets it at a later opening.
+    if (m_poConnection->tryExec("BEGIN IMMEDIATE; " + GetUpgradeSql() + " COMMIT") == SQLITE_OK)
+        m_nVersion = COUNTED_VERSION;
+    else
+        m_poConnection->tryExec("ROLLBACK");
 }
 
 /// Another layout could make writes go astray, and a trigger of its own could do anything at all.
 void JobFileC::CheckSchema()
 {
     const SchemaT oFound = ReadSchema(m_poConnection->getHandle());
-    const SchemaT& oOwn = GetOwnSchema();
+    const SchemaT& oOwn = GetOwnSchema(m_nVersion);
     const auto fnFirstMissing = [](const SchemaT& oFrom, const SchemaT& oIn) {
         return std::ranges::find_if(oFrom, [&](const auto& oObject) { return !oIn.contains(oObject); });
     };
@@ -359,10 +386,10 @@ int JobFileC::CopyRowsTo(const StringC& strPath)
     sqlite3* poTo = oTo.getHandle();
     oTo.exec("PRAGMA foreign_keys = OFF; BEGIN");
 
-    // The new job keeps its own properties; the point index fills itself from the points.
+    // The new job keeps its own properties; the point index and the counts fill themselves from the points.
     int nRows = 0;
     for (const auto& [strType, strName, strSql] : GetOwnSchema()) {
-        if (strType != "table" || strName == "job" || strName.starts_with("point_index") ||
+        if (strType != "table" || strName == "job" || strName == "point_counts" || strName.starts_with("point_index") ||
             strSql.starts_with("CREATE VIRTUAL"))
             continue;
         sqlite3_stmt* poRead = nullptr;

@@ -44,6 +44,8 @@ public:
     bool IsAbandoned() const { return !m_poConnection; }
     /// What the check on opening found wrong; empty for a sound job. A damaged job is open for reading only.
     const StringC& GetDamage() const { return m_strDamage; }
+    /// Whether the job keeps the counts of its points, which a job of version 1 gets when it is opened for writing.
+    bool HasPointCounts() const;
     /// Copies what can be read into the empty job of that file, which must not be open; gives the number of rows.
     int CopyRowsTo(const StringC& strPath);
     SQLite::Database& GetConnection();
@@ -127,6 +129,7 @@ private:
 
     void CheckFormat();
     void CheckSchema();
+    void Upgrade() noexcept;
     /// Looks for damage, within a short time; what it finds makes the job read-only.
     void CheckPages(const struct stat& oStatus);
     void Configure();
@@ -146,6 +149,7 @@ private:
 
     StringC m_strPath;
     StringC m_strDamage;
+    int m_nVersion = 0;
     bool m_bWriteAheadLog = false;
     std::unique_ptr<SQLite::Database> m_poConnection;
     std::unordered_map<std::string, std::shared_ptr<PreparedC>, SqlHashC, std::equal_to<>> m_oPrepared;

@@ -18,7 +18,8 @@ constexpr const char* SELECT_ID = "SELECT p.id FROM point_records AS p";
 
 std::string SelectSummaries()
 {
-    return std::string(SELECT_SUMMARY) + " FROM point_records AS p";
+    std::string strSql = SELECT_SUMMARY;
+    return strSql.append(" FROM point_records AS p");
 }
 
 PointSummaryC ReadSummary(StatementC& oRow)
@@ -149,9 +150,10 @@ private:
 void SearchGrid(JobFileC& oFile, const SDI::PositionC& oFrom, ConditionsC oWhere, NearestC& oNearest)
 {
     oWhere.Add("i.id MATCH nearest_to(?, ?)", oFrom.dEast, oFrom.dNorth);
-    auto oRows = oWhere.Query(oFile, std::string(SELECT_SUMMARY) +
-                                         ", i.min_east, i.min_north, i.max_east, i.max_north "
-                                         "FROM point_index AS i CROSS JOIN point_records AS p ON p.id = +i.id");
+    std::string strSelect = SELECT_SUMMARY;
+    strSelect.append(", i.min_east, i.min_north, i.max_east, i.max_north "
+                     "FROM point_index AS i CROSS JOIN point_records AS p ON p.id = +i.id");
+    auto oRows = oWhere.Query(oFile, strSelect);
     while (oRows.Step()) {
         const PointSummaryC oPoint = ReadSummary(oRows);
         ExtentC oBox;
@@ -223,6 +225,37 @@ std::vector<UniqueIdT> SelectFirstOfNames(JobFileC& oFile, PointFilterC oFilter,
     return anIds;
 }
 
+/// Whether the filter asks for nothing but what the job counts as it is written: its named points, or its records,
+/// leaving out those flagged as deleted.
+bool IsCounted(const PointFilterC& oFilter)
+{
+    const bool bNoCriteria = !oFilter.strName && !oFilter.strNameMask && !oFilter.strFirstName && !oFilter.strLastName &&
+                             !oFilter.strCodeMask && oFilter.nClassMask == ALL_CLASSES && oFilter.nRequiredFlags == 0 &&
+                             !oFilter.oApplication && oFilter.eSensor == SDI::SENSOR_None && !oFilter.eDatum &&
+                             !oFilter.bNeedsPlan && !oFilter.bNeedsHeight && !oFilter.dFirstTime &&
+                             !oFilter.dLastTime && !oFilter.oExtent && !oFilter.oCircle;
+    // The first-ranking record of a name is never one flagged as deleted.
+    const std::uint32_t nExcluded = oFilter.bOnePerName ? oFilter.nExcludedFlags | PF_Deleted : oFilter.nExcludedFlags;
+    return bNoCriteria && nExcluded == PF_Deleted;
+}
+
+/// Where a page of `PO_Name` or `PO_NameDescending` goes on from: past the record `nFrom` in the order, which runs by
+/// name, then class, then newest first, and backwards by each of them with `bBackward`.
+bool AddNameKeyCondition(JobFileC& oFile, ConditionsC& oWhere, UniqueIdT nFrom, bool bNamesUp, bool bBackward)
+{
+    auto oKey = oFile.Query("SELECT name_key, class FROM point_records WHERE id = ?", nFrom);
+    if (!oKey.Step())
+        return false;
+    StringC strKey;
+    int nClass = 0;
+    oKey.Read(strKey, nClass);
+    oWhere.Add(bNamesUp ? "p.name_key >= ?" : "p.name_key <= ?", strKey);
+    oWhere.Add(bBackward ? "(p.name_key <> ? OR p.class < ? OR (p.class = ? AND p.id > ?))"
+                         : "(p.name_key <> ? OR p.class > ? OR (p.class = ? AND p.id < ?))",
+               strKey, nClass, nClass, nFrom);
+    return true;
+}
+
 } // namespace
 
 PointSummaryC PointRefC::GetSummary() const
@@ -238,6 +271,66 @@ SelectionC<PointRefC> SelectPoints(const DbDatabaseC& oJob, const PointFilterC& 
     if (oFilter.bOnePerName)
         return {oJob.GetFile(), SelectFirstOfNames(*oJob.GetFile(), oFilter, eOrder)};
     return {oJob.GetFile(), MakeConditions(oFilter).Query(*oJob.GetFile(), SELECT_ID, GetOrderSql(eOrder)).All()};
+}
+
+std::size_t CountPoints(const DbDatabaseC& oJob, const PointFilterC& oFilter)
+{
+    JobFileC& oFile = *oJob.GetFile();
+    if (oFile.HasPointCounts() && IsCounted(oFilter))
+        return oFile.Query(oFilter.bOnePerName ? "SELECT names FROM point_counts" : "SELECT records FROM point_counts")
+            .First<std::size_t>()
+            .value_or(0);
+    if (oFilter.bOnePerName)
+        return SelectFirstOfNames(oFile, oFilter, PO_Name).size();
+    return MakeConditions(oFilter).Query(oFile, "SELECT count(*) FROM point_records AS p").First<std::size_t>().value_or(0);
+}
+
+std::vector<UniqueIdT> SelectPointPage(const DbDatabaseC& oJob, const PointFilterC& oFilter, PointOrderT eOrder,
+                                       UniqueIdT nFrom, std::size_t nMost, bool bBackward)
+{
+    JobFileC& oFile = *oJob.GetFile();
+    ConditionsC oWhere = MakeConditions(oFilter);
+    std::string strOrder;
+    if (eOrder == PO_OldestFirst || eOrder == PO_NewestFirst) {
+        const bool bUp = (eOrder == PO_OldestFirst) != bBackward;
+        if (nFrom != 0)
+            oWhere.Add(bUp ? "p.id > ?" : "p.id < ?", nFrom);
+        strOrder = bUp ? "ORDER BY p.id" : "ORDER BY p.id DESC";
+    } else {
+        const bool bNamesUp = (eOrder == PO_Name) != bBackward;
+        if (nFrom != 0 && !AddNameKeyCondition(oFile, oWhere, nFrom, bNamesUp, bBackward))
+            return {};
+        strOrder = "ORDER BY p.name_key";
+        strOrder.append(bNamesUp ? "" : " DESC").append(bBackward ? ", p.class DESC, p.id" : ", p.class, p.id DESC");
+    }
+    strOrder.append(" LIMIT ").append(std::to_string(std::min<std::size_t>(nMost, INT64_MAX)));
+    return oWhere.Query(oFile, SELECT_ID, strOrder.c_str()).All();
+}
+
+bool IsSelected(const DbDatabaseC& oJob, const PointFilterC& oFilter, UniqueIdT nId)
+{
+    ConditionsC oWhere = MakeConditions(oFilter);
+    oWhere.Add("p.id = ?", nId);
+    return oWhere.Query(*oJob.GetFile(), SELECT_ID).Step();
+}
+
+std::vector<UniqueIdT> SelectPointsOfName(const DbDatabaseC& oJob, const PointFilterC& oFilter, const StringC& strName,
+                                          SearchModeT eMode)
+{
+    ConditionsC oWhere = MakeConditions(oFilter);
+    oWhere.Add(eMode == SM_Exact ? "p.name_key = ?" : "p.name_key >= ?", MakeNameKey(strName));
+    auto oRows = oWhere.Query(*oJob.GetFile(), "SELECT p.id, p.name_key FROM point_records AS p", "ORDER BY p.name_key");
+    std::vector<UniqueIdT> anIds;
+    std::string strFound;
+    while (oRows.Step()) {
+        const auto nId = oRows.Next<UniqueIdT>();
+        auto strKey = oRows.Next<std::string>();
+        if (!anIds.empty() && strKey != strFound)
+            break;
+        strFound = std::move(strKey);
+        anIds.push_back(nId);
+    }
+    return anIds;
 }
 
 std::vector<PointSummaryC> ReadPoints(const DbDatabaseC& oJob, const PointFilterC& oFilter, PointOrderT eOrder)

@@ -82,6 +82,31 @@ CREATE TRIGGER point_index_delete AFTER DELETE ON point_records BEGIN
 END;
 )";
 
+// The named points and the records of a job that are not flagged as deleted, kept in the transaction of every write,
+// so that a list can say how many points it holds without reading them. A name counts while one of its records does.
+constexpr const char* POINT_COUNTS = R"(
+CREATE TABLE point_counts (names INTEGER NOT NULL, records INTEGER NOT NULL);
+CREATE TRIGGER point_counts_insert AFTER INSERT ON point_records WHEN new.flags & 1 = 0 BEGIN
+    UPDATE point_counts SET records = records + 1, names = names + (NOT EXISTS (
+        SELECT 1 FROM point_records WHERE name_key = new.name_key AND flags & 1 = 0 AND id <> new.id));
+END;
+CREATE TRIGGER point_counts_delete AFTER DELETE ON point_records WHEN old.flags & 1 = 0 BEGIN
+    UPDATE point_counts SET records = records - 1, names = names - (NOT EXISTS (
+        SELECT 1 FROM point_records WHERE name_key = old.name_key AND flags & 1 = 0));
+END;
+CREATE TRIGGER point_counts_update AFTER UPDATE OF name_key, flags ON point_records
+WHEN old.name_key IS NOT new.name_key OR old.flags & 1 <> new.flags & 1 BEGIN
+    UPDATE point_counts SET records = records - (old.flags & 1 = 0) + (new.flags & 1 = 0), names = names
+        - (old.flags & 1 = 0 AND NOT EXISTS (
+            SELECT 1 FROM point_records WHERE name_key = old.name_key AND flags & 1 = 0 AND id <> old.id))
+        + (new.flags & 1 = 0 AND NOT EXISTS (
+            SELECT 1 FROM point_records WHERE name_key = new.name_key AND flags & 1 = 0 AND id <> new.id));
+END;
+INSERT INTO point_counts SELECT
+    (SELECT count(DISTINCT name_key) FROM point_records WHERE flags & 1 = 0),
+    (SELECT count(*) FROM point_records WHERE flags & 1 = 0);
+)";
+
 constexpr const char* VIEWS = R"(
 CREATE VIEW points (name, east, north, height, class) AS
     SELECT name, east, north, height, class FROM point_records WHERE flags & 1 = 0 ORDER BY id;
@@ -162,14 +187,24 @@ int WriteRow(JobFileC& oFile, const std::string& strSql, UniqueIdT nId, const Ma
 
 } // namespace
 
-std::string GetSchemaSql()
+std::string GetSchemaSql(int nVersion)
 {
     std::string strSql =
-        UTL::Format("PRAGMA application_id = %d; PRAGMA user_version = %d;", APPLICATION_ID, SCHEMA_VERSION).Utf8();
+        UTL::Format("PRAGMA application_id = %d; PRAGMA user_version = %d;", APPLICATION_ID, nVersion).Utf8();
     strSql += COMMON_TABLES;
     for (const TableLayoutC& oLayout : GetTableLayouts())
         strSql += GetTableSql(oLayout.eKind).strCreate;
-    return strSql + DETAIL_TABLES + INDEXES + VIEWS;
+    strSql.append(DETAIL_TABLES).append(INDEXES).append(VIEWS);
+    if (nVersion >= COUNTED_VERSION)
+        strSql.append(POINT_COUNTS);
+    return strSql;
+}
+
+std::string GetUpgradeSql()
+{
+    std::string strSql = POINT_COUNTS;
+    strSql.append(UTL::Format("PRAGMA user_version = %d;", COUNTED_VERSION).Utf8());
+    return strSql;
 }
 
 const char* GetTableName(RecordKindT eKind)

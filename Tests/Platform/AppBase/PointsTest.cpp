@@ -6,6 +6,10 @@
 #include "SDI_SimulatedSite.hpp"
 #include "UTL_Clock.hpp"
 #include "UTL_EventQueue.hpp"
+#include "UTL_Format.hpp"
+
+#include <numeric>
+#include <random>
 
 namespace {
 
@@ -241,6 +245,118 @@ TEST_F(PointsTest, APointListIsKeptAcrossOpeningsWhileItsJobIsUnchanged)
         EXPECT_EQ(fnOpen(), "ABCDE");
     }
     EXPECT_EQ(fnOpen(), "ABCD");
+}
+
+/// A job of 300 named points stored in a shuffled order, P5 flagged as deleted, and a measured second record of every
+/// tenth; with the names of what each list shows, worked out from the numbers.
+class PagedListTest : public AppBaseFixtureC {
+protected:
+    void SetUp() override
+    {
+        AppBaseFixtureC::SetUp();
+        std::vector<int> anNumbers(300);
+        std::iota(anNumbers.begin(), anNumbers.end(), 1);
+        std::ranges::shuffle(anNumbers, std::mt19937(3));
+        ODM::DbTransactionC oGuard(ODM::DbTransactionC::TM_Write);
+        for (const int nNumber : anNumbers) {
+            const ODM::PointRefC oPoint = AddPoint(UTL::Format("P%d", nNumber), nNumber, 0);
+            if (nNumber == 5)
+                oPoint.SetFlags(ODM::PF_Deleted);
+            else
+                m_astrStored.push_back(oPoint.GetName());
+        }
+        for (int nNumber = 10; nNumber <= 300; nNumber += 10)
+            m_astrMeasured.push_back(AddPoint(UTL::Format("P%d", nNumber), nNumber, 1, ODM::PC_Measured).GetName());
+        oGuard.Commit();
+    }
+
+    std::vector<StringC> Expected(const SettingC& oSetting, ODM::PointOrderT eOrder) const
+    {
+        std::vector<StringC> astrNames = oSetting.eKind == SettingC::FK_Class ? m_astrMeasured : m_astrStored;
+        if (eOrder == ODM::PO_Name || eOrder == ODM::PO_NameDescending)
+            std::ranges::sort(astrNames, {}, [](const StringC& strName) { return std::stoi(strName.Utf8().substr(1)); });
+        if (eOrder == ODM::PO_NewestFirst || eOrder == ODM::PO_NameDescending)
+            std::ranges::reverse(astrNames);
+        return astrNames;
+    }
+
+    static UTL::RefPtrC<QAF::PointListIteratorC> Open(const SettingC& oSetting, ODM::PointOrderT eOrder)
+    {
+        SettingC::SetCurrent(oSetting);
+        return new QAF::PointListIteratorC(QAF::GetMeasJob(), {.eOrder = eOrder});
+    }
+
+    static StringC NameAt(QAF::PointListIteratorC& oList, int nIndex)
+    {
+        return oList.MoveTo(nIndex) ? oList.GetCurrentPoint().GetName() : StringC("-");
+    }
+
+    std::vector<StringC> m_astrStored;
+    std::vector<StringC> m_astrMeasured;
+};
+
+TEST_F(PagedListTest, RowsReadAsTheyAreShownRunAsTheWholeListInEveryOrderAndFilter)
+{
+    for (const SettingC& oSetting : {SettingC{}, SettingC{.eKind = SettingC::FK_Class, .eClass = ODM::PC_Measured}})
+        for (const ODM::PointOrderT eOrder : {ODM::PO_OldestFirst, ODM::PO_NewestFirst, ODM::PO_Name, ODM::PO_NameDescending}) {
+            const std::vector<StringC> astrExpected = Expected(oSetting, eOrder);
+            const auto nCount = static_cast<int>(astrExpected.size());
+            const auto poList = Open(oSetting, eOrder);
+            ASSERT_EQ(poList->GetItemCount(), nCount);
+            // The first screen, the end, then the middle from either side, then every row.
+            std::vector<StringC> astrRead(astrExpected.size());
+            std::vector<int> anVisits{0, 1, 2, nCount - 1, nCount / 2, nCount / 2 - 1, nCount / 2 + 1};
+            std::vector<int> anAll(astrExpected.size());
+            std::iota(anAll.begin(), anAll.end(), 0);
+            std::ranges::shuffle(anAll, std::mt19937(eOrder));
+            anVisits.insert(anVisits.end(), anAll.begin(), anAll.end());
+            for (const int nIndex : anVisits)
+                astrRead[nIndex] = NameAt(*poList, nIndex);
+            EXPECT_EQ(astrRead, astrExpected) << oSetting.eKind << " " << eOrder;
+            EXPECT_EQ(NameAt(*poList, nCount), "-");
+            EXPECT_EQ(poList->GetItemCount(), nCount);
+        }
+}
+
+TEST_F(PagedListTest, APointIsFoundSelectedAndKeptThroughStoresAndDeletes)
+{
+    const std::vector<StringC> astrByName = Expected({}, ODM::PO_Name);
+    const auto fnIndexOf = [&](const char* szName) {
+        return static_cast<int>(std::ranges::find(astrByName, szName) - astrByName.begin());
+    };
+    const auto poByName = Open({}, ODM::PO_Name);
+    ASSERT_TRUE(poByName->SelectRef(Find("P150")));
+    EXPECT_EQ(poByName->GetIndex(), fnIndexOf("P150"));
+    // The measured record of P10 is outranked by its control point.
+    EXPECT_FALSE(poByName->SelectRef(ODM::FindPoint(QAF::GetMeasJob(), "P10", ODM::ToMask(ODM::PC_Measured))));
+    EXPECT_EQ(poByName->GetIndex(), fnIndexOf("P150"));
+    EXPECT_TRUE(Open({}, ODM::PO_Name)->Search("p200"));
+    const auto poSearched = Open({}, ODM::PO_Name);
+    ASSERT_TRUE(poSearched->Search("P5", true));
+    EXPECT_EQ(poSearched->GetCurrentPoint().GetName(), "P6");
+    EXPECT_EQ(poSearched->GetIndex(), fnIndexOf("P6"));
+
+    // A point stored while the list is open: the selection stays on its record, and the new point is listed.
+    const std::vector<StringC> astrByAge = Expected({}, ODM::PO_OldestFirst);
+    const auto poByAge = Open({}, ODM::PO_OldestFirst);
+    ASSERT_TRUE(poByAge->MoveTo(120));
+    const ODM::PointRefC oSelected = poByAge->GetCurrentPoint();
+    AddPoint("P1000", 0, 0);
+    EXPECT_TRUE(poByAge->RefreshIfStale());
+    EXPECT_FALSE(poByAge->RefreshIfStale());
+    EXPECT_EQ(poByAge->GetCurrentPoint(), oSelected);
+    EXPECT_EQ(poByAge->GetItemCount(), static_cast<int>(astrByAge.size()) + 1);
+    EXPECT_TRUE(Open({}, ODM::PO_OldestFirst)->SelectRef(Find("P1000")));
+    const auto poNew = Open({}, ODM::PO_OldestFirst);
+    ASSERT_TRUE(poNew->SelectRef(Find("P1000")));
+    EXPECT_EQ(poNew->GetIndex(), static_cast<int>(astrByAge.size()));
+
+    // Deleting the selected point leaves the selection at its place, on the next one.
+    ASSERT_TRUE(poByAge->MoveTo(10));
+    EXPECT_TRUE(poByAge->DeleteCurrent());
+    EXPECT_EQ(poByAge->GetItemCount(), static_cast<int>(astrByAge.size()));
+    EXPECT_EQ(poByAge->GetIndex(), 10);
+    EXPECT_EQ(poByAge->GetCurrentPoint().GetName(), astrByAge[11]);
 }
 
 TEST_F(PointsTest, AKeptPointListDoesNotHoldItsJobOpen)

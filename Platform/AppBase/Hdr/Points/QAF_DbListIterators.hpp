@@ -21,9 +21,10 @@ public:
     ODM::DbRefC GetCurrentRef() const;
     /// False, and nothing moves, unless the record is listed.
     bool SelectRef(const ODM::DbRefC& oRef);
+    /// The whole list, read at once if it is not yet.
     const std::vector<ODM::UniqueIdT>& GetIds() const;
 
-    int GetItemCount() const override { return static_cast<int>(GetIds().size()); }
+    int GetItemCount() const override { return CountRows(); }
     StringC GetElementStr() const override;
     /// The record's id in decimal.
     StringC GetUniqueStr() const override { return GetCurrentRef().ToText(); }
@@ -36,6 +37,22 @@ public:
 protected:
     /// The id of a row that stands for "<None>".
     static constexpr ODM::UniqueIdT NONE_ID = 0;
+
+    // A list that reads its rows as they are wanted says how many there are, which is at each place, and where a
+    // record is; the base reads them all at once.
+    virtual int CountRows() const { return static_cast<int>(GetIds().size()); }
+    virtual ODM::UniqueIdT GetIdAt(int nIndex) const { return GetIds()[nIndex]; }
+    virtual std::optional<int> FindId(ODM::UniqueIdT nId) const;
+    /// Whether anything has been read since the last `Refresh`.
+    virtual bool HasRead() const { return IsWholeListRead(); }
+    /// Drops what has been read.
+    virtual void Forget() { m_oIds.reset(); }
+    bool IsWholeListRead() const { return m_oIds.has_value(); }
+    /// Without `bRead` it drops the list read in full.
+    void KeepWholeList(std::vector<ODM::UniqueIdT> anIds, bool bRead = true) const
+    {
+        m_oIds = bRead ? std::optional(std::move(anIds)) : std::nullopt;
+    }
 
     // These three may throw `ODM::DbErrorC`.
     virtual std::vector<ODM::UniqueIdT> SelectIds() const = 0;
@@ -74,12 +91,41 @@ public:
     bool Refresh() override;
 
 protected:
+    /// The rows are read a page at a time through the job's indexes, as they are shown, from the first and from the
+    /// last; the count is the job's own where it keeps it. A list read in full is kept for its next opening.
+    int CountRows() const override;
+    ODM::UniqueIdT GetIdAt(int nIndex) const override;
+    std::optional<int> FindId(ODM::UniqueIdT nId) const override;
+    bool HasRead() const override { return IsWholeListRead() || m_oPages.has_value(); }
+    void Forget() override;
+
     std::vector<ODM::UniqueIdT> SelectIds() const override;
     StringC ReadName(const ODM::DbRefC& oRef) const override;
 
 private:
+    /// What has been read of a list that is not read in full: its count, its first rows and its last rows.
+    struct PagesC {
+        ODM::PointFilterC oFilter;
+        ODM::PointOrderT eOrder = ODM::PO_OldestFirst;
+        std::pair<std::uint64_t, std::uint64_t> oRevisions;
+        int nCount = 0;
+        std::vector<ODM::UniqueIdT> anFirst;
+        std::vector<ODM::UniqueIdT> anLast; ///< in the order of the list
+    };
+
+    static constexpr int NOT_COUNTED = -1;
+
+    /// The filter and order are fixed at the first reading after a `Refresh`, the count when it is first asked for.
+    PagesC& GetPages() const;
+    PagesC& GetCountedPages() const;
+    /// Reads on from the first rows, or back from the last, until the row is read; false if the job has changed.
+    bool ReadUpTo(int nIndex, bool bFromFirst) const;
+    /// Once the first and the last rows meet, the list is whole.
+    void JoinPages() const;
+
     DMSettingsC m_oSettings;
     mutable std::uint64_t m_ulRevision = 0;
+    mutable std::optional<PagesC> m_oPages;
 };
 
 /// A job's features: unless told otherwise, its lines by name.

@@ -5,6 +5,7 @@
 #include "UTL_Texts.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <list>
 
 namespace QAF {
@@ -22,6 +23,28 @@ struct KeptPointListC {
 
 /// The list on show and those just closed, such as a point line's box and the list behind it.
 constexpr std::size_t POINT_LISTS_KEPT = 3;
+
+/// Rows read at a time: a screenful and more, so that scrolling reads now and then.
+constexpr int PAGE_ROWS = 64;
+
+/// How many points a filter lets through, while the job is unchanged.
+struct KeptCountC {
+    std::weak_ptr<ODM::JobFileC> wpJob;
+    std::pair<std::uint64_t, std::uint64_t> oRevisions;
+    ODM::PointFilterC oFilter;
+    std::size_t nCount = 0;
+};
+
+std::list<KeptCountC>& GetKeptCounts()
+{
+    static auto* const s_poKept = new std::list<KeptCountC>;
+    return *s_poKept;
+}
+
+std::pair<std::uint64_t, std::uint64_t> GetRevisions(const ODM::DbDatabaseC& oJob)
+{
+    return {oJob.GetRevision(ODM::DbDatabaseC::EV_PointsChanged), oJob.GetRevision(ODM::DbDatabaseC::EV_JobChanged)};
+}
 
 std::list<KeptPointListC>& GetKeptPointLists()
 {
@@ -84,18 +107,52 @@ std::vector<ODM::UniqueIdT> SelectKeptPoints(const ODM::DbDatabaseC& oJob, const
     return aoKept.front().anIds;
 }
 
+/// A count that the job does not keep is a pass over its points: it is kept until the job changes.
+std::size_t CountKeptPoints(const ODM::DbDatabaseC& oJob, const ODM::PointFilterC& oFilter)
+{
+    if (oFilter.oApplication)
+        return ODM::CountPoints(oJob, oFilter);
+    // A list read in full, in any order, has counted them too.
+    const auto itList = std::ranges::find_if(GetKeptPointLists(), [&](const KeptPointListC& oList) {
+        return oList.wpJob.lock() == oJob.GetFile() && oList.oRevisions == GetRevisions(oJob) &&
+               IsSame(oList.oFilter, oFilter);
+    });
+    if (itList != GetKeptPointLists().end())
+        return itList->anIds.size();
+    std::list<KeptCountC>& aoKept = GetKeptCounts();
+    std::erase_if(aoKept, [](const KeptCountC& oCount) { return oCount.wpJob.expired(); });
+    const auto itKept = std::ranges::find_if(aoKept, [&](const KeptCountC& oCount) {
+        return oCount.wpJob.lock() == oJob.GetFile() && IsSame(oCount.oFilter, oFilter);
+    });
+    if (itKept != aoKept.end() && itKept->oRevisions == GetRevisions(oJob))
+        return itKept->nCount;
+    if (itKept != aoKept.end())
+        aoKept.erase(itKept);
+    aoKept.push_front({oJob.GetFile(), GetRevisions(oJob), oFilter, ODM::CountPoints(oJob, oFilter)});
+    if (aoKept.size() > POINT_LISTS_KEPT)
+        aoKept.pop_back();
+    return aoKept.front().nCount;
+}
+
 } // namespace
 
 void CommonDbListIteratorC::SetDatabase(const ODM::DbDatabaseC& oJob)
 {
     m_oJob = oJob;
-    m_oIds.reset();
+    Forget();
     MoveToBegin();
 }
 
 ODM::DbRefC CommonDbListIteratorC::GetCurrentRef() const
 {
-    return IsEmpty() ? ODM::DbRefC() : ODM::DbRefC(m_oJob, GetIds()[GetIndex()]);
+    return IsEmpty() ? ODM::DbRefC() : ODM::DbRefC(m_oJob, GetIdAt(GetIndex()));
+}
+
+std::optional<int> CommonDbListIteratorC::FindId(ODM::UniqueIdT nId) const
+{
+    const std::vector<ODM::UniqueIdT>& anIds = GetIds();
+    const auto itId = std::ranges::find(anIds, nId);
+    return itId == anIds.end() ? std::nullopt : std::optional(static_cast<int>(itId - anIds.begin()));
 }
 
 bool CommonDbListIteratorC::SelectRef(const ODM::DbRefC& oRef)
@@ -139,10 +196,10 @@ bool CommonDbListIteratorC::DeleteCurrent()
 
 bool CommonDbListIteratorC::Refresh()
 {
-    if (!m_oIds)
+    if (!HasRead())
         return true;
     const ODM::UniqueIdT nSelected = GetCurrentRef().GetUniqueId();
-    m_oIds.reset();
+    Forget();
     SelectId(nSelected);
     return true;
 }
@@ -162,9 +219,8 @@ template bool CommonDbListIteratorC::SearchName<ODM::FeatureRefC>(const StringC&
 
 bool CommonDbListIteratorC::SelectId(ODM::UniqueIdT nId)
 {
-    const std::vector<ODM::UniqueIdT>& anIds = GetIds();
-    const auto itId = std::ranges::find(anIds, nId);
-    return itId != anIds.end() && MoveTo(static_cast<int>(itId - anIds.begin()));
+    const std::optional<int> oIndex = FindId(nId);
+    return oIndex && MoveTo(*oIndex);
 }
 
 PointListIteratorC::PointListIteratorC(ODM::DbDatabaseC oJob, DMSettingsC oSettings)
@@ -187,13 +243,25 @@ ODM::SelectionC<ODM::PointRefC> PointListIteratorC::GetPoints() const
 
 bool PointListIteratorC::RefreshIfStale()
 {
-    GetIds();
-    return GetDatabase() && GetDatabase().GetRevision(ODM::DbDatabaseC::EV_PointsChanged) != m_ulRevision && Refresh();
+    // What has not been read yet will be read as the job is then.
+    return HasRead() && GetDatabase() &&
+           GetDatabase().GetRevision(ODM::DbDatabaseC::EV_PointsChanged) != m_ulRevision && Refresh();
 }
 
 bool PointListIteratorC::Search(const StringC& strText, bool bNearest)
 {
-    return SearchName<ODM::PointRefC>(strText, bNearest);
+    if (IsEmpty())
+        return false;
+    // Of the records of the name found, the one listed first.
+    std::optional<int> oFirst;
+    const bool bRead = ReadFromJob([&] {
+        const PagesC& oPages = GetPages();
+        for (const ODM::UniqueIdT nId : ODM::SelectPointsOfName(GetDatabase(), oPages.oFilter, strText,
+                                                                bNearest ? ODM::SM_Nearest : ODM::SM_Exact))
+            if (const std::optional<int> oIndex = FindId(nId); oIndex && (!oFirst || *oIndex < *oFirst))
+                oFirst = oIndex;
+    });
+    return bRead && oFirst && MoveTo(*oFirst);
 }
 
 bool PointListIteratorC::DeleteCurrent()
@@ -213,12 +281,165 @@ bool PointListIteratorC::Refresh()
 
 std::vector<ODM::UniqueIdT> PointListIteratorC::SelectIds() const
 {
+    const PagesC& oPages = GetPages();
+    return SelectKeptPoints(GetDatabase(), oPages.oFilter, oPages.eOrder);
+}
+
+void PointListIteratorC::Forget()
+{
+    CommonDbListIteratorC::Forget();
+    m_oPages.reset();
+}
+
+PointListIteratorC::PagesC& PointListIteratorC::GetPages() const
+{
     const ODM::DbDatabaseC& oJob = GetDatabase();
+    if (m_oPages && m_oPages->oRevisions == GetRevisions(oJob))
+        return *m_oPages;
+    // Where the job has changed under a list that was not refreshed, its pages would no longer fit together: they are
+    // read again, and `RefreshIfStale` still sees the change.
+    const bool bStale = m_oPages.has_value();
+    if (bStale)
+        KeepWholeList({}, false);
     const DMPointFilterSettingC oSurveyors =
         m_oSettings.bUseSurveyorFilter ? DMPointFilterSettingC::GetCurrent() : DMPointFilterSettingC();
-    m_ulRevision = oJob.GetRevision(ODM::DbDatabaseC::EV_PointsChanged);
-    return SelectKeptPoints(oJob, oSurveyors.GetFilter(oJob, m_oSettings.oFilter),
-                            m_oSettings.eOrder.value_or(oSurveyors.eOrder));
+    // Empty first: an error's message draws the screen, which asks again.
+    m_oPages.emplace();
+    m_oPages->oRevisions = GetRevisions(oJob);
+    if (!bStale)
+        m_ulRevision = m_oPages->oRevisions.first;
+    if (!oJob)
+        return *m_oPages;
+    m_oPages->oFilter = oSurveyors.GetFilter(oJob, m_oSettings.oFilter);
+    m_oPages->eOrder = m_oSettings.eOrder.value_or(oSurveyors.eOrder);
+    m_oPages->nCount = NOT_COUNTED;
+    return *m_oPages;
+}
+
+PointListIteratorC::PagesC& PointListIteratorC::GetCountedPages() const
+{
+    PagesC& oPages = GetPages();
+    if (oPages.nCount == NOT_COUNTED) {
+        oPages.nCount = 0;
+        oPages.nCount =
+            static_cast<int>(std::min<std::size_t>(CountKeptPoints(GetDatabase(), oPages.oFilter), INT_MAX));
+    }
+    return oPages;
+}
+
+int PointListIteratorC::CountRows() const
+{
+    if (IsWholeListRead())
+        return CommonDbListIteratorC::CountRows();
+    int nCount = 0;
+    if (GetDatabase())
+        ReadFromJob([&] { nCount = GetCountedPages().nCount; });
+    return nCount;
+}
+
+ODM::UniqueIdT PointListIteratorC::GetIdAt(int nIndex) const
+{
+    ODM::UniqueIdT nId = 0;
+    ReadFromJob(
+        [&] {
+            for (bool bRead = true; bRead && !IsWholeListRead();) {
+                const PagesC& oPages = GetCountedPages();
+                const int nLastFrom = oPages.nCount - static_cast<int>(oPages.anLast.size());
+                if (nIndex < 0 || nIndex >= oPages.nCount)
+                    return;
+                if (nIndex < std::ssize(oPages.anFirst)) {
+                    nId = oPages.anFirst[nIndex];
+                    return;
+                }
+                if (nIndex >= nLastFrom) {
+                    nId = oPages.anLast[nIndex - nLastFrom];
+                    return;
+                }
+                // On from the nearer end.
+                bRead = ReadUpTo(nIndex, nIndex - std::ssize(oPages.anFirst) <= nLastFrom - nIndex);
+            }
+            if (IsWholeListRead() && nIndex >= 0 && nIndex < CommonDbListIteratorC::CountRows())
+                nId = CommonDbListIteratorC::GetIdAt(nIndex);
+        },
+        MSG_Silent);
+    return nId;
+}
+
+bool PointListIteratorC::ReadUpTo(int nIndex, bool bFromFirst) const
+{
+    PagesC& oPages = GetCountedPages();
+    const auto nRead = std::ssize(oPages.anFirst);
+    const int nLastFrom = oPages.nCount - static_cast<int>(oPages.anLast.size());
+    const auto nWanted = std::min<std::ptrdiff_t>(
+        nLastFrom - nRead, (bFromFirst ? nIndex - nRead + 1 : nLastFrom - nIndex) + PAGE_ROWS);
+    std::vector<ODM::UniqueIdT> anPage;
+    if (bFromFirst) {
+        anPage = ODM::SelectPointPage(GetDatabase(), oPages.oFilter, oPages.eOrder,
+                                      oPages.anFirst.empty() ? 0 : oPages.anFirst.back(), nWanted);
+        oPages.anFirst.insert(oPages.anFirst.end(), anPage.begin(), anPage.end());
+    } else {
+        anPage = ODM::SelectPointPage(GetDatabase(), oPages.oFilter, oPages.eOrder,
+                                      oPages.anLast.empty() ? 0 : oPages.anLast.front(), nWanted, true);
+        oPages.anLast.insert(oPages.anLast.begin(), anPage.rbegin(), anPage.rend());
+    }
+    if (std::ssize(anPage) < nWanted) {
+        // Fewer than counted: the count was taken from a job that a kill or another program has changed since.
+        KeepWholeList(SelectIds());
+        return false;
+    }
+    JoinPages();
+    return true;
+}
+
+void PointListIteratorC::JoinPages() const
+{
+    PagesC& oPages = *m_oPages;
+    if (std::ssize(oPages.anFirst) + std::ssize(oPages.anLast) < oPages.nCount)
+        return;
+    std::vector<ODM::UniqueIdT> anIds = std::move(oPages.anFirst);
+    anIds.insert(anIds.end(), oPages.anLast.begin(), oPages.anLast.end());
+    oPages.anFirst.clear();
+    oPages.anLast.clear();
+    KeepWholeList(std::move(anIds));
+}
+
+std::optional<int> PointListIteratorC::FindId(ODM::UniqueIdT nId) const
+{
+    if (IsWholeListRead())
+        return CommonDbListIteratorC::FindId(nId);
+    std::optional<int> oIndex;
+    ReadFromJob(
+        [&] {
+            const PagesC& oPages = GetCountedPages();
+            if (const auto itFirst = std::ranges::find(oPages.anFirst, nId); itFirst != oPages.anFirst.end()) {
+                oIndex = static_cast<int>(itFirst - oPages.anFirst.begin());
+                return;
+            }
+            if (!ODM::IsSelected(GetDatabase(), oPages.oFilter, nId))
+                return;
+            // A point just stored stands at the end of a list by age; any other is looked for from the first on.
+            if (oPages.anLast.empty() && oPages.nCount > 0)
+                GetIdAt(oPages.nCount - 1);
+            for (int nPage = PAGE_ROWS; !IsWholeListRead(); nPage = std::min(nPage * 2, 1 << 16)) {
+                const int nLastFrom = oPages.nCount - static_cast<int>(oPages.anLast.size());
+                if (const auto itLast = std::ranges::find(oPages.anLast, nId); itLast != oPages.anLast.end()) {
+                    oIndex = nLastFrom + static_cast<int>(itLast - oPages.anLast.begin());
+                    return;
+                }
+                const auto nFrom = std::ssize(oPages.anFirst);
+                if (!ReadUpTo(static_cast<int>(std::min<std::ptrdiff_t>(nFrom + nPage, nLastFrom) - 1), true))
+                    break;
+                if (const auto itFirst = std::find(oPages.anFirst.begin() + nFrom, oPages.anFirst.end(), nId);
+                    itFirst != oPages.anFirst.end()) {
+                    oIndex = static_cast<int>(itFirst - oPages.anFirst.begin());
+                    return;
+                }
+            }
+        },
+        MSG_Silent);
+    if (!oIndex && IsWholeListRead())
+        return CommonDbListIteratorC::FindId(nId);
+    return oIndex;
 }
 
 StringC PointListIteratorC::ReadName(const ODM::DbRefC& oRef) const

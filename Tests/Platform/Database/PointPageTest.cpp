@@ -1,0 +1,218 @@
+#include "JobFixture.hpp"
+#include "CPI_File.hpp"
+#include "ODM_Transaction.hpp"
+
+#include <sys/stat.h>
+
+#include <random>
+
+namespace ODM {
+
+namespace {
+
+using PointCounts = JobFixtureC;
+using PointPages = JobFixtureC;
+
+const PointFilterC NAMED{.nExcludedFlags = PF_Deleted, .bOnePerName = true};
+const PointFilterC LIVE{.nExcludedFlags = PF_Deleted};
+
+/// What a list shows, page after page; with `bBackward` read from the end, and given in the list's order.
+std::vector<UniqueIdT> ReadInPages(const DbDatabaseC& oJob, const PointFilterC& oFilter, PointOrderT eOrder,
+                                   std::size_t nPage, bool bBackward = false)
+{
+    std::vector<UniqueIdT> anIds;
+    for (UniqueIdT nFrom = 0;;) {
+        const std::vector<UniqueIdT> anPage = SelectPointPage(oJob, oFilter, eOrder, nFrom, nPage, bBackward);
+        anIds.insert(anIds.end(), anPage.begin(), anPage.end());
+        if (anPage.size() < nPage)
+            break;
+        nFrom = anPage.back();
+    }
+    if (bBackward)
+        std::ranges::reverse(anIds);
+    return anIds;
+}
+
+/// The named points and the records not flagged as deleted, as another program works them out from the records.
+constexpr const char* OUTSIDE_COUNTS =
+    "SELECT count(DISTINCT upper(name)) || ' ' || count(*) FROM point_records WHERE flags & 1 = 0";
+
+std::string Counts(const DbDatabaseC& oJob)
+{
+    return std::to_string(CountPoints(oJob, NAMED)) + ' ' + std::to_string(CountPoints(oJob, LIVE));
+}
+
+TEST_F(PointCounts, FollowEveryWriteAndTheUndoingOfOne)
+{
+    const char* const aszNames[] = {"A", "a", "P1", "P01", "p1", "B"};
+    std::mt19937 oRandom(11);
+    const auto fnPick = [&](std::size_t nCount) { return std::uniform_int_distribution<std::size_t>(0, nCount - 1)(oRandom); };
+    std::vector<PointRefC> aoRecords;
+    const auto fnStep = [&] {
+        const std::size_t nKind = aoRecords.empty() ? 0 : fnPick(5);
+        if (nKind == 0) {
+            aoRecords.push_back(AddPoint(aszNames[fnPick(6)], 0, 0, 0, fnPick(2) == 0 ? PC_Control : PC_Measured));
+            return;
+        }
+        const std::size_t nAt = fnPick(aoRecords.size());
+        const PointRefC oRecord = aoRecords[nAt];
+        if (nKind == 1)
+            oRecord.SetFlags(PF_Deleted);
+        else if (nKind == 2)
+            oRecord.SetFlags(PF_Staked, PF_Deleted);
+        else if (nKind == 3)
+            oRecord.Modify([&](DbPointC& oPoint) { oPoint.strName = aszNames[fnPick(6)]; });
+        else {
+            oRecord.Delete();
+            aoRecords.erase(aoRecords.begin() + static_cast<std::ptrdiff_t>(nAt));
+        }
+    };
+    for (int nStep = 0; nStep < 300; ++nStep) {
+        if (nStep % 25 == 24) {
+            // Several writes undone together leave the counts as they were.
+            const auto aoKept = aoRecords;
+            DbTransactionC oUndone(DbTransactionC::TM_Write);
+            for (int n = 0; n < 5; ++n)
+                fnStep();
+            aoRecords = aoKept;
+        } else {
+            fnStep();
+        }
+        ASSERT_EQ(Counts(m_oJob), ReadFromOutside(OUTSIDE_COUNTS).at(0)) << nStep;
+    }
+    // Any other filter counts what it selects.
+    const PointFilterC oMeasured{.nClassMask = ToMask(PC_Measured), .nExcludedFlags = PF_Deleted};
+    EXPECT_EQ(CountPoints(m_oJob, oMeasured), SelectPoints(m_oJob, oMeasured).GetCount());
+    EXPECT_EQ(CountPoints(m_oJob, {.nClassMask = ToMask(PC_Control), .bOnePerName = true}),
+              SelectPoints(m_oJob, {.nClassMask = ToMask(PC_Control), .bOnePerName = true}).GetCount());
+    EXPECT_EQ(CountPoints(m_oJob), SelectPoints(m_oJob).GetCount());
+}
+
+TEST_F(PointCounts, AnOldJobGetsThemWhenOpenedForWritingAndIsCountedWhenOnlyRead)
+{
+    AddPoint("A");
+    AddPoint("a", 0, 0, 0, PC_Measured);
+    AddPoint("B").SetFlags(PF_Deleted);
+    AddPoint("C");
+    m_oJob.Close();
+    {
+        // As the version before the counts wrote it.
+        SQLite::Database oFile(m_oInfo.strPath.Utf8(), SQLite::OPEN_READWRITE);
+        oFile.exec("DROP TRIGGER point_counts_insert; DROP TRIGGER point_counts_delete; "
+                   "DROP TRIGGER point_counts_update; DROP TABLE point_counts; PRAGMA user_version = 1");
+    }
+    const std::string strOld = CPI::ReadFile(m_oInfo.strPath).value();
+    const StringC strReadOnly = m_oData.Put("Local/Job/Old.job", strOld);
+    chmod(strReadOnly.c_str(), S_IRUSR);
+
+    DbDatabaseC oReadOnly;
+    oReadOnly.OpenFile(strReadOnly);
+    EXPECT_EQ(Counts(oReadOnly), "2 3");
+    oReadOnly.Close();
+    EXPECT_EQ(CPI::ReadFile(strReadOnly).value(), strOld);
+
+    m_oJob.Open(m_oInfo);
+    EXPECT_EQ(ReadFromOutside("PRAGMA user_version"), std::vector<std::string>{"2"});
+    EXPECT_EQ(ReadFromOutside("SELECT names, records FROM point_counts"), std::vector<std::string>{"2|3"});
+    AddPoint("b");
+    EXPECT_EQ(Counts(m_oJob), "3 4");
+}
+
+/// Ids 1 to 8: the records of four names, one flagged as deleted.
+class PointPagesFixtureC : public JobFixtureC {
+protected:
+    void SetUp() override
+    {
+        AddPoint("K", 0, 0, 0, PC_Measured);
+        AddPoint("k");
+        AddPoint("M");
+        AddPoint("M");
+        AddPoint("N").SetFlags(PF_Deleted);
+        AddPoint("n", 0, 0, 0, PC_Measured);
+        AddPoint("B", 0, 0, 0, PC_Measured);
+        AddPoint("b", 0, 0, 0, PC_Measured);
+    }
+};
+
+using PointPageOrders = PointPagesFixtureC;
+
+TEST_F(PointPageOrders, RunAsTheListWorkedOutByHandInEveryOrderAndFilter)
+{
+    const PointFilterC oMeasured{.nClassMask = ToMask(PC_Measured), .nExcludedFlags = PF_Deleted};
+    const PointFilterC oFirstControl{.strNameMask = "?", .nClassMask = ToMask(PC_Control), .bOnePerName = true};
+    const std::tuple<PointFilterC, PointOrderT, std::vector<UniqueIdT>> aoCases[] = {
+        // By name the records of one name run by class, then newest first.
+        {NAMED, PO_OldestFirst, {2, 4, 6, 8}},
+        {NAMED, PO_NewestFirst, {8, 6, 4, 2}},
+        {NAMED, PO_Name, {8, 2, 4, 6}},
+        {NAMED, PO_NameDescending, {6, 4, 2, 8}},
+        {LIVE, PO_OldestFirst, {1, 2, 3, 4, 6, 7, 8}},
+        {LIVE, PO_NewestFirst, {8, 7, 6, 4, 3, 2, 1}},
+        {LIVE, PO_Name, {8, 7, 2, 1, 4, 3, 6}},
+        {LIVE, PO_NameDescending, {6, 4, 3, 2, 1, 8, 7}},
+        {{}, PO_Name, {8, 7, 2, 1, 4, 3, 5, 6}},
+        {{}, PO_NameDescending, {5, 6, 4, 3, 2, 1, 8, 7}},
+        {oMeasured, PO_Name, {8, 7, 1, 6}},
+        {oMeasured, PO_NewestFirst, {8, 7, 6, 1}},
+        // A name whose first record fails another criterion is left out.
+        {{.nClassMask = ToMask(PC_Measured), .bOnePerName = true}, PO_OldestFirst, {6, 8}},
+        {oFirstControl, PO_Name, {2, 4}},
+        {oFirstControl, PO_NameDescending, {4, 2}},
+    };
+    for (const auto& [oFilter, eOrder, anExpected] : aoCases) {
+        for (const std::size_t nPage : {1U, 2U, 3U, 100U}) {
+            EXPECT_EQ(ReadInPages(m_oJob, oFilter, eOrder, nPage), anExpected) << eOrder << " by " << nPage;
+            EXPECT_EQ(ReadInPages(m_oJob, oFilter, eOrder, nPage, true), anExpected) << eOrder << " back by " << nPage;
+        }
+        EXPECT_EQ(CountPoints(m_oJob, oFilter), anExpected.size()) << eOrder;
+        for (UniqueIdT nId = 1; nId <= 8; ++nId)
+            EXPECT_EQ(IsSelected(m_oJob, oFilter, nId), std::ranges::count(anExpected, nId) == 1) << nId;
+    }
+}
+
+TEST_F(PointPageOrders, ANameIsFoundAmongTheSelectedRecords)
+{
+    const std::tuple<PointFilterC, const char*, SearchModeT, std::vector<UniqueIdT>> aoCases[] = {
+        {NAMED, "k", SM_Exact, {2}},
+        {LIVE, "k", SM_Exact, {1, 2}},
+        {NAMED, "N", SM_Exact, {6}},
+        {{}, "N", SM_Exact, {5, 6}},
+        {NAMED, "L", SM_Exact, {}},
+        {NAMED, "L", SM_Nearest, {4}},
+        {NAMED, "Z", SM_Nearest, {}},
+        {{.nClassMask = ToMask(PC_Measured), .bOnePerName = true}, "K", SM_Nearest, {6}},
+    };
+    for (const auto& [oFilter, szName, eMode, anExpected] : aoCases) {
+        std::vector<UniqueIdT> anFound = SelectPointsOfName(m_oJob, oFilter, szName, eMode);
+        std::ranges::sort(anFound);
+        EXPECT_EQ(anFound, anExpected) << szName;
+    }
+}
+
+TEST_F(PointPages, AgreeWithTheWholeListOnAJobOfManyRecordsOfEachName)
+{
+    std::mt19937 oRandom(5);
+    const PointClassT aeClasses[] = {PC_Control, PC_Measured, PC_Averaged, PC_Measured};
+    {
+        DbTransactionC oGuard(DbTransactionC::TM_Write);
+        for (int n = 0; n < 400; ++n) {
+            const auto nName = oRandom() % 60;
+            const PointRefC oPoint = AddPoint((oRandom() % 2 == 0 ? "p" : "P") + std::to_string(nName), 0, 0, 0,
+                                              aeClasses[oRandom() % 4]);
+            if (oRandom() % 5 == 0)
+                oPoint.SetFlags(PF_Deleted);
+        }
+        oGuard.Commit();
+    }
+    for (const PointFilterC& oFilter : {NAMED, LIVE, PointFilterC{.strFirstName = "P20", .strLastName = "p4"}})
+        for (const PointOrderT eOrder : {PO_OldestFirst, PO_NewestFirst, PO_Name, PO_NameDescending}) {
+            const std::vector<UniqueIdT> anWhole = SelectPoints(m_oJob, oFilter, eOrder).GetIds();
+            EXPECT_EQ(ReadInPages(m_oJob, oFilter, eOrder, 7), anWhole) << eOrder;
+            EXPECT_EQ(ReadInPages(m_oJob, oFilter, eOrder, 7, true), anWhole) << eOrder;
+            EXPECT_EQ(CountPoints(m_oJob, oFilter), anWhole.size());
+        }
+}
+
+} // namespace
+
+} // namespace ODM
