@@ -229,11 +229,11 @@ std::vector<UniqueIdT> SelectFirstOfNames(JobFileC& oFile, PointFilterC oFilter,
 /// leaving out those flagged as deleted.
 bool IsCounted(const PointFilterC& oFilter)
 {
-    const bool bNoCriteria = !oFilter.strName && !oFilter.strNameMask && !oFilter.strFirstName && !oFilter.strLastName &&
-                             !oFilter.strCodeMask && oFilter.nClassMask == ALL_CLASSES && oFilter.nRequiredFlags == 0 &&
-                             !oFilter.oApplication && oFilter.eSensor == SDI::SENSOR_None && !oFilter.eDatum &&
-                             !oFilter.bNeedsPlan && !oFilter.bNeedsHeight && !oFilter.dFirstTime &&
-                             !oFilter.dLastTime && !oFilter.oExtent && !oFilter.oCircle;
+    const bool bNoCriteria =
+        !oFilter.strName && !oFilter.strNameMask && !oFilter.strFirstName && !oFilter.strLastName &&
+        !oFilter.strCodeMask && oFilter.nClassMask == ALL_CLASSES && oFilter.nRequiredFlags == 0 &&
+        !oFilter.oApplication && oFilter.eSensor == SDI::SENSOR_None && !oFilter.eDatum && !oFilter.bNeedsPlan &&
+        !oFilter.bNeedsHeight && !oFilter.dFirstTime && !oFilter.dLastTime && !oFilter.oExtent && !oFilter.oCircle;
     // The first-ranking record of a name is never one flagged as deleted.
     const std::uint32_t nExcluded = oFilter.bOnePerName ? oFilter.nExcludedFlags | PF_Deleted : oFilter.nExcludedFlags;
     return bNoCriteria && nExcluded == PF_Deleted;
@@ -282,7 +282,10 @@ std::size_t CountPoints(const DbDatabaseC& oJob, const PointFilterC& oFilter)
             .value_or(0);
     if (oFilter.bOnePerName)
         return SelectFirstOfNames(oFile, oFilter, PO_Name).size();
-    return MakeConditions(oFilter).Query(oFile, "SELECT count(*) FROM point_records AS p").First<std::size_t>().value_or(0);
+    return MakeConditions(oFilter)
+        .Query(oFile, "SELECT count(*) FROM point_records AS p")
+        .First<std::size_t>()
+        .value_or(0);
 }
 
 std::vector<UniqueIdT> SelectPointPage(const DbDatabaseC& oJob, const PointFilterC& oFilter, PointOrderT eOrder,
@@ -319,7 +322,8 @@ std::vector<UniqueIdT> SelectPointsOfName(const DbDatabaseC& oJob, const PointFi
 {
     ConditionsC oWhere = MakeConditions(oFilter);
     oWhere.Add(eMode == SM_Exact ? "p.name_key = ?" : "p.name_key >= ?", MakeNameKey(strName));
-    auto oRows = oWhere.Query(*oJob.GetFile(), "SELECT p.id, p.name_key FROM point_records AS p", "ORDER BY p.name_key");
+    auto oRows =
+        oWhere.Query(*oJob.GetFile(), "SELECT p.id, p.name_key FROM point_records AS p", "ORDER BY p.name_key");
     std::vector<UniqueIdT> anIds;
     std::string strFound;
     while (oRows.Step()) {

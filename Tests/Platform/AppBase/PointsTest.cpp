@@ -274,7 +274,8 @@ protected:
     {
         std::vector<StringC> astrNames = oSetting.eKind == SettingC::FK_Class ? m_astrMeasured : m_astrStored;
         if (eOrder == ODM::PO_Name || eOrder == ODM::PO_NameDescending)
-            std::ranges::sort(astrNames, {}, [](const StringC& strName) { return std::stoi(strName.Utf8().substr(1)); });
+            std::ranges::sort(astrNames, {},
+                              [](const StringC& strName) { return std::stoi(strName.Utf8().substr(1)); });
         if (eOrder == ODM::PO_NewestFirst || eOrder == ODM::PO_NameDescending)
             std::ranges::reverse(astrNames);
         return astrNames;
@@ -298,7 +299,8 @@ protected:
 TEST_F(PagedListTest, RowsReadAsTheyAreShownRunAsTheWholeListInEveryOrderAndFilter)
 {
     for (const SettingC& oSetting : {SettingC{}, SettingC{.eKind = SettingC::FK_Class, .eClass = ODM::PC_Measured}})
-        for (const ODM::PointOrderT eOrder : {ODM::PO_OldestFirst, ODM::PO_NewestFirst, ODM::PO_Name, ODM::PO_NameDescending}) {
+        for (const ODM::PointOrderT eOrder :
+             {ODM::PO_OldestFirst, ODM::PO_NewestFirst, ODM::PO_Name, ODM::PO_NameDescending}) {
             const std::vector<StringC> astrExpected = Expected(oSetting, eOrder);
             const auto nCount = static_cast<int>(astrExpected.size());
             const auto poList = Open(oSetting, eOrder);

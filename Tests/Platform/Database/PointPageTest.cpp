@@ -1,5 +1,5 @@
-#include "JobFixture.hpp"
 #include "CPI_File.hpp"
+#include "JobFixture.hpp"
 #include "ODM_Transaction.hpp"
 
 #include <sys/stat.h>
@@ -46,7 +46,9 @@ TEST_F(PointCounts, FollowEveryWriteAndTheUndoingOfOne)
 {
     const char* const aszNames[] = {"A", "a", "P1", "P01", "p1", "B"};
     std::mt19937 oRandom(11);
-    const auto fnPick = [&](std::size_t nCount) { return std::uniform_int_distribution<std::size_t>(0, nCount - 1)(oRandom); };
+    const auto fnPick = [&](std::size_t nCount) {
+        return std::uniform_int_distribution<std::size_t>(0, nCount - 1)(oRandom);
+    };
     std::vector<PointRefC> aoRecords;
     const auto fnStep = [&] {
         const std::size_t nKind = aoRecords.empty() ? 0 : fnPick(5);
@@ -173,14 +175,10 @@ TEST_F(PointPageOrders, RunAsTheListWorkedOutByHandInEveryOrderAndFilter)
 TEST_F(PointPageOrders, ANameIsFoundAmongTheSelectedRecords)
 {
     const std::tuple<PointFilterC, const char*, SearchModeT, std::vector<UniqueIdT>> aoCases[] = {
-        {NAMED, "k", SM_Exact, {2}},
-        {LIVE, "k", SM_Exact, {1, 2}},
-        {NAMED, "N", SM_Exact, {6}},
-        {{}, "N", SM_Exact, {5, 6}},
-        {NAMED, "L", SM_Exact, {}},
-        {NAMED, "L", SM_Nearest, {4}},
-        {NAMED, "Z", SM_Nearest, {}},
-        {{.nClassMask = ToMask(PC_Measured), .bOnePerName = true}, "K", SM_Nearest, {6}},
+        {NAMED, "k", SM_Exact, {2}},  {LIVE, "k", SM_Exact, {1, 2}},
+        {NAMED, "N", SM_Exact, {6}},  {{}, "N", SM_Exact, {5, 6}},
+        {NAMED, "L", SM_Exact, {}},   {NAMED, "L", SM_Nearest, {4}},
+        {NAMED, "Z", SM_Nearest, {}}, {{.nClassMask = ToMask(PC_Measured), .bOnePerName = true}, "K", SM_Nearest, {6}},
     };
     for (const auto& [oFilter, szName, eMode, anExpected] : aoCases) {
         std::vector<UniqueIdT> anFound = SelectPointsOfName(m_oJob, oFilter, szName, eMode);
@@ -197,8 +195,8 @@ TEST_F(PointPages, AgreeWithTheWholeListOnAJobOfManyRecordsOfEachName)
         DbTransactionC oGuard(DbTransactionC::TM_Write);
         for (int n = 0; n < 400; ++n) {
             const auto nName = oRandom() % 60;
-            const PointRefC oPoint = AddPoint((oRandom() % 2 == 0 ? "p" : "P") + std::to_string(nName), 0, 0, 0,
-                                              aeClasses[oRandom() % 4]);
+            const PointRefC oPoint =
+                AddPoint((oRandom() % 2 == 0 ? "p" : "P") + std::to_string(nName), 0, 0, 0, aeClasses[oRandom() % 4]);
             if (oRandom() % 5 == 0)
                 oPoint.SetFlags(PF_Deleted);
         }

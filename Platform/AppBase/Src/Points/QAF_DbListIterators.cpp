@@ -370,8 +370,8 @@ bool PointListIteratorC::ReadUpTo(int nIndex, bool bFromFirst) const
     PagesC& oPages = GetCountedPages();
     const auto nRead = std::ssize(oPages.anFirst);
     const int nLastFrom = oPages.nCount - static_cast<int>(oPages.anLast.size());
-    const auto nWanted = std::min<std::ptrdiff_t>(
-        nLastFrom - nRead, (bFromFirst ? nIndex - nRead + 1 : nLastFrom - nIndex) + PAGE_ROWS);
+    const auto nWanted =
+        std::min<std::ptrdiff_t>(nLastFrom - nRead, (bFromFirst ? nIndex - nRead + 1 : nLastFrom - nIndex) + PAGE_ROWS);
     std::vector<ODM::UniqueIdT> anPage;
     if (bFromFirst) {
         anPage = ODM::SelectPointPage(GetDatabase(), oPages.oFilter, oPages.eOrder,
