@@ -106,6 +106,8 @@ ConfigControllerC::ConfigControllerC(ConfigModelC& oConfig)
 {
     MakeDialog<ConfigDialogC>(DLG_Rod, oConfig);
     SetKey(FK_F1, K_OK);
+    // The application's key to these settings would lead here again.
+    MaskKey(FK_F2);
     SetKey(FK_ShiftF5, QAF::K_ABOUT_TOK, [this] { Close(EC_Next); });
 }
 
