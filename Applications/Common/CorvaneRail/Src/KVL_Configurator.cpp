@@ -21,8 +21,10 @@ std::unique_ptr<GUI::ComboLineCtrlC> RailJobConfig::CreateJobComboLine() const
 
 StringC RailPanelInfoC::GetTitle(int nPanel) const
 {
+    // The settings and each of their pages are rail's, not the road's.
+    if (nPanel >= KVX::DLG_RC_Tabbed && nPanel <= KVX::DLG_RC_Extension)
+        return TT_KVL_RAIL_CONFIG_TOK;
     switch (nPanel) {
-    case KVX::DLG_RC_Tabbed: return TT_KVL_RAIL_TOK;
     case KVX::DLG_MeasTabbed:
         return KVX::ActiveMethodId() == SO_CheckTrack ? TT_KVL_CHECK_TRACK_TOK : TT_KVL_STAKE_TRACK_TOK;
     // The pages show the frame's title, which the measurement of a second rail head changes.

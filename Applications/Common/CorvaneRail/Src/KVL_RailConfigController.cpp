@@ -100,7 +100,7 @@ int RailConfigControllerC::GetModelId() const
 void RailConfigControllerC::CreatePages()
 {
     RoadConfigControllerC::CreatePages();
-    GetTabbedDialog()->SetTitle(TT_KVL_RAIL_TOK);
+    GetTabbedDialog()->SetTitle(TT_KVL_RAIL_CONFIG_TOK);
     const int nIndex = std::min(RAIL_PAGE_INDEX, GetTabbedDialog()->GetPageCount());
     VERIFY(GetTabbedDialog()->InsertPage(nIndex, std::make_unique<RailConfigRailDesignDialogC>(), TT_KVL_RAIL_PAGE_TOK,
                                          DLG_RC_RailDesign));
