@@ -33,6 +33,88 @@ StringC GetMethod(int eTask)
     }
 }
 
+/// What the settings record says of the line's shape.
+struct LineShapeC {
+    std::size_t ulElements = 0;
+    bool bStraight = false;
+    /// The bearing of the line as the surveyor walks it.
+    double dAzimuth = 0.0;
+    /// The zenith angle from the start's height to the end's.
+    double dGrade = 0.0;
+};
+
+LineShapeC ReadLineShape(const RefLineModelC& oModel, const KSN::StringlineC& oLine, const KSN::StringlineC& oActive,
+                         const LineEndPointsC& oEnds)
+{
+    LineShapeC oShape;
+    for (const KSN::ElementC& oElement : oLine.GetElements(KSN::ALN_Horizontal))
+        oShape.ulElements += oElement.spSegment && oElement.eStatus == KSN::EXT_None ? 1 : 0;
+    const auto& aoActive = oActive.GetElements(KSN::ALN_Horizontal);
+    const auto itFirst =
+        std::ranges::find_if(aoActive, [](const KSN::ElementC& oElement) { return oElement.eStatus == KSN::EXT_None; });
+    const auto itLast = std::ranges::find_if(aoActive.rbegin(), aoActive.rend(), [](const KSN::ElementC& oElement) {
+        return oElement.eStatus == KSN::EXT_None;
+    });
+    if (itFirst != aoActive.end() && itFirst->spSegment) {
+        oShape.bStraight = itFirst->spSegment->GetGeometryType() == GMP::GeometryBaseC::GT_LineSegment;
+        // The direction of the line as the surveyor walks it, as a bearing.
+        const double dDirection = oModel.IsLineReversed() ? itLast->spSegment->GetEndDirection() + std::numbers::pi
+                                                          : itFirst->spSegment->GetStartDirection();
+        oShape.dAzimuth = MAT::ConvertAngle(dDirection);
+    }
+    const double dLength = oActive.GetLength();
+    if (!IsUndefined(oEnds.dStartHeight) && !IsUndefined(oEnds.dEndHeight) && std::isfinite(dLength) && dLength > 0.0)
+        oShape.dGrade = std::numbers::pi / 2 - std::atan2(oEnds.dEndHeight - oEnds.dStartHeight, dLength);
+    return oShape;
+}
+
+/// Shifts, job, line and its length and chainage, for any line; answers the length.
+double WriteLineSettings(DbApplSettingsAccessorC& oSettings, const RefLineModelC& oModel, bool bSegmentTask)
+{
+    const bool bShifts = oModel.GetApplyShifts();
+    oSettings.SetRefOffset(bShifts ? oModel.GetItem(RefLineModelC::MI_LEFTRIGHT_SHIFT).GetOr(0.0) : 0.0);
+    oSettings.SetRefHtOffset(bShifts ? oModel.GetItem(RefLineModelC::MI_VERTICAL_SHIFT).GetOr(0.0) : 0.0);
+    oSettings.SetCtrlJobName(oModel.GetDataJob().GetName());
+    if (const StringC strName = oModel.GetItemString(RefLineModelC::MI_LINE_NAME); !strName.IsEmpty())
+        oSettings.SetRefLineID(strName);
+    const double dLength =
+        oModel.GetItem(bSegmentTask ? RefLineModelC::MI_SEGMENT_LENGTH : RefLineModelC::MI_LINE_LENGTH).GetOr(0.0);
+    oSettings.SetLineLength(dLength);
+    oSettings.SetRefChainage(oModel.GetItem(RefLineModelC::MI_LINE_START_CHAINAGE).GetOr(0.0));
+    return dLength;
+}
+
+void WriteStraightEnds(DbApplSettingsAccessorC& oSettings, const LineEndPointsC& oEnds)
+{
+    oSettings.SetLineStartPtID(oEnds.strStartPointId);
+    oSettings.SetLineStartEast(oEnds.dStartEast);
+    oSettings.SetLineStartNorth(oEnds.dStartNorth);
+    oSettings.SetLineStartOrtHt(oEnds.dStartHeight);
+    oSettings.SetLineEndPtID(oEnds.strEndPointId);
+    oSettings.SetLineEndEast(oEnds.dEndEast);
+    oSettings.SetLineEndNorth(oEnds.dEndNorth);
+    oSettings.SetLineEndOrtHt(oEnds.dEndHeight);
+}
+
+/// An arc's start, centre and end, its length and its radius.
+void WriteArcPoints(DbApplSettingsAccessorC& oSettings, const LineEndPointsC& oEnds, double dLength)
+{
+    oSettings.SetArcPt1ID(oEnds.strStartPointId);
+    oSettings.SetArcPt1East(oEnds.dStartEast);
+    oSettings.SetArcPt1North(oEnds.dStartNorth);
+    oSettings.SetArcPt1OrtHt(oEnds.dStartHeight);
+    oSettings.SetArcPt2ID(oEnds.strCentrePointId);
+    oSettings.SetArcPt2East(oEnds.dCentreEast);
+    oSettings.SetArcPt2North(oEnds.dCentreNorth);
+    oSettings.SetArcPt2OrtHt(oEnds.dCentreHeight);
+    oSettings.SetArcPt3ID(oEnds.strEndPointId);
+    oSettings.SetArcPt3East(oEnds.dEndEast);
+    oSettings.SetArcPt3North(oEnds.dEndNorth);
+    oSettings.SetArcPt3OrtHt(oEnds.dEndHeight);
+    oSettings.SetArcLength(dLength);
+    oSettings.SetArcRadius(oEnds.dRadius);
+}
+
 } // namespace
 
 bool CreateRunSettings(QAF::MeasurementBaseC& oMeasurement, RefLineModelC& oModel, int nApplication)
@@ -62,33 +144,9 @@ bool CreateDbApplSettings(const ODM::ApplicationRefC& oApplication, RefLineModel
     KSN::StringlinePtrC spLine;
     UpdateReferenceGeometry(oModel, spActive, spLine);
     GetLineEndPoints(oModel, spLine, oEnds);
-    std::size_t ulElements = 0;
-    bool bStraight = false;
-    double dAzimuth = 0.0;
-    double dGrade = 0.0;
-    if (spLine && spActive) {
-        for (const KSN::ElementC& oElement : spLine->GetElements(KSN::ALN_Horizontal))
-            ulElements += oElement.spSegment && oElement.eStatus == KSN::EXT_None ? 1 : 0;
-        const auto& aoActive = spActive->GetElements(KSN::ALN_Horizontal);
-        const auto itFirst = std::ranges::find_if(
-            aoActive, [](const KSN::ElementC& oElement) { return oElement.eStatus == KSN::EXT_None; });
-        const auto itLast = std::ranges::find_if(aoActive.rbegin(), aoActive.rend(), [](const KSN::ElementC& oElement) {
-            return oElement.eStatus == KSN::EXT_None;
-        });
-        if (itFirst != aoActive.end() && itFirst->spSegment) {
-            bStraight = itFirst->spSegment->GetGeometryType() == GMP::GeometryBaseC::GT_LineSegment;
-            // The direction of the line as the surveyor walks it, as a bearing.
-            const double dDirection = oModel.IsLineReversed() ? itLast->spSegment->GetEndDirection() + std::numbers::pi
-                                                              : itFirst->spSegment->GetStartDirection();
-            dAzimuth = MAT::ConvertAngle(dDirection);
-        }
-        const double dLength = spActive->GetLength();
-        if (!IsUndefined(oEnds.dStartHeight) && !IsUndefined(oEnds.dEndHeight) && std::isfinite(dLength) &&
-            dLength > 0.0)
-            dGrade = std::numbers::pi / 2 - std::atan2(oEnds.dEndHeight - oEnds.dStartHeight, dLength);
-    }
+    const LineShapeC oShape = spLine && spActive ? ReadLineShape(oModel, *spLine, *spActive, oEnds) : LineShapeC{};
     const bool bSegmentTask = IsSegmentTask(eTask);
-    const bool bSingle = bSegmentTask || ulElements == 1;
+    const bool bSingle = bSegmentTask || oShape.ulElements == 1;
     return QAF::WriteToJob([&] {
         ODM::DbFreeRecordC oData;
         oData.oOwner = oApplication;
@@ -97,48 +155,18 @@ bool CreateDbApplSettings(const ODM::ApplicationRefC& oApplication, RefLineModel
         DbApplSettingsAccessorC oSettings;
         oSettings.Attach(oRecord);
         oSettings.SetMethod(strMethod);
-        const bool bPolyline = !bSegmentTask && ulElements > 1;
-        oSettings.SetRefLineType(bPolyline ? "RefLine" : bStraight ? "Line" : "Arc");
-        const bool bShifts = oModel.GetApplyShifts();
-        oSettings.SetRefOffset(bShifts ? oModel.GetItem(RefLineModelC::MI_LEFTRIGHT_SHIFT).GetOr(0.0) : 0.0);
-        oSettings.SetRefHtOffset(bShifts ? oModel.GetItem(RefLineModelC::MI_VERTICAL_SHIFT).GetOr(0.0) : 0.0);
-        oSettings.SetCtrlJobName(oModel.GetDataJob().GetName());
-        if (const StringC strName = oModel.GetItemString(RefLineModelC::MI_LINE_NAME); !strName.IsEmpty())
-            oSettings.SetRefLineID(strName);
-        const double dLength =
-            oModel.GetItem(bSegmentTask ? RefLineModelC::MI_SEGMENT_LENGTH : RefLineModelC::MI_LINE_LENGTH).GetOr(0.0);
-        oSettings.SetLineLength(dLength);
-        oSettings.SetRefChainage(oModel.GetItem(RefLineModelC::MI_LINE_START_CHAINAGE).GetOr(0.0));
+        const bool bPolyline = !bSegmentTask && oShape.ulElements > 1;
+        oSettings.SetRefLineType(bPolyline ? "RefLine" : oShape.bStraight ? "Line" : "Arc");
+        const double dLength = WriteLineSettings(oSettings, oModel, bSegmentTask);
         if (!bSingle)
             return true;
-        if (bStraight) {
-            oSettings.SetLineStartPtID(oEnds.strStartPointId);
-            oSettings.SetLineStartEast(oEnds.dStartEast);
-            oSettings.SetLineStartNorth(oEnds.dStartNorth);
-            oSettings.SetLineStartOrtHt(oEnds.dStartHeight);
-            oSettings.SetLineEndPtID(oEnds.strEndPointId);
-            oSettings.SetLineEndEast(oEnds.dEndEast);
-            oSettings.SetLineEndNorth(oEnds.dEndNorth);
-            oSettings.SetLineEndOrtHt(oEnds.dEndHeight);
-        } else {
-            oSettings.SetArcPt1ID(oEnds.strStartPointId);
-            oSettings.SetArcPt1East(oEnds.dStartEast);
-            oSettings.SetArcPt1North(oEnds.dStartNorth);
-            oSettings.SetArcPt1OrtHt(oEnds.dStartHeight);
-            oSettings.SetArcPt2ID(oEnds.strCentrePointId);
-            oSettings.SetArcPt2East(oEnds.dCentreEast);
-            oSettings.SetArcPt2North(oEnds.dCentreNorth);
-            oSettings.SetArcPt2OrtHt(oEnds.dCentreHeight);
-            oSettings.SetArcPt3ID(oEnds.strEndPointId);
-            oSettings.SetArcPt3East(oEnds.dEndEast);
-            oSettings.SetArcPt3North(oEnds.dEndNorth);
-            oSettings.SetArcPt3OrtHt(oEnds.dEndHeight);
-            oSettings.SetArcLength(dLength);
-            oSettings.SetArcRadius(oEnds.dRadius);
-        }
-        oSettings.SetLineAzimuth(dAzimuth);
-        if (!IsUndefined(dGrade))
-            oSettings.SetLineGrade(dGrade);
+        if (oShape.bStraight)
+            WriteStraightEnds(oSettings, oEnds);
+        else
+            WriteArcPoints(oSettings, oEnds, dLength);
+        oSettings.SetLineAzimuth(oShape.dAzimuth);
+        if (!IsUndefined(oShape.dGrade))
+            oSettings.SetLineGrade(oShape.dGrade);
         return true;
     });
 }
