@@ -223,6 +223,10 @@ private:
     bool IsChainageMode() const;
     int GetHeightMode() const;
     void BuildLines();
+    /// The line, and the place with its offset and its height or height offset.
+    void AddPlaceLines();
+    /// Whether increments are used, and the increments, what follows a store and the finer grid on tight arcs.
+    void AddIncrementLines();
     void ShowIncrements();
     /// Distance along, base of the steps and chainage together.
     void SetPlace(double dDistAlong);

@@ -36,6 +36,13 @@ namespace {
 
 using M = RefLineModelC;
 
+/// The getter and the setter of a line bound to an item of the model.
+auto BindItem(RefLineModelC& oModel, int nItem)
+{
+    return std::pair{[&oModel, nItem] { return oModel.GetItem(nItem); },
+                     [&oModel, nItem](const GUI::ItemValueC& oValue) { oModel.SetItemVal(nItem, oValue); }};
+}
+
 struct TaskLookC {
     int eTask;
     UTL::TextC oValue, oPrompt;
@@ -802,10 +809,15 @@ void DefinePointControllerC::BuildLines()
     m_poDialog->DeleteAllCtrls();
     m_bChainageMode = IsChainageMode();
     m_nHeightMode = GetHeightMode();
-    const auto Bound = [this](int nItem) {
-        return std::pair{[this, nItem] { return m_oModel.GetItem(nItem); },
-                         [this, nItem](const GUI::ItemValueC& oValue) { m_oModel.SetItemVal(nItem, oValue); }};
-    };
+    AddPlaceLines();
+    m_poDialog->AddSpacer();
+    AddIncrementLines();
+    m_poDialog->Refresh();
+    ShowIncrements();
+}
+
+void DefinePointControllerC::AddPlaceLines()
+{
     m_poDialog->AddOutput(M::MI_LINE_NAME, IC_String, P_LINE).Bind([this] {
         return m_oModel.GetItem(M::MI_LINE_NAME);
     });
@@ -832,27 +844,30 @@ void DefinePointControllerC::BuildLines()
                       if (!oValue.IsEmpty())
                           SetPlace(oValue.GetOr(0.0));
                   });
-    const auto [fnGetOffset, fnSetOffset] = Bound(M::MI_DEFINED_OFFSET);
+    const auto [fnGetOffset, fnSetOffset] = BindItem(m_oModel, M::MI_DEFINED_OFFSET);
     m_poDialog->AddLine(M::MI_DEFINED_OFFSET, IC_Distance, P_OFFSET)
         .Range(-1000.0, 1000.0)
         .Bind(fnGetOffset, fnSetOffset);
     if (m_nHeightMode == RefStakeoutControllerC::HM_Entered) {
-        const auto [fnGet, fnSet] = Bound(M::MI_DEFINED_HEIGHT);
+        const auto [fnGet, fnSet] = BindItem(m_oModel, M::MI_DEFINED_HEIGHT);
         m_poDialog->AddLine(M::MI_DEFINED_HEIGHT, IC_Distance, P_LINE_HEIGHT).Required().Bind(fnGet, fnSet);
     } else {
-        const auto [fnGet, fnSet] = Bound(M::MI_DEFINED_VERTICAL_OFFSET);
+        const auto [fnGet, fnSet] = BindItem(m_oModel, M::MI_DEFINED_VERTICAL_OFFSET);
         m_poDialog->AddLine(M::MI_DEFINED_VERTICAL_OFFSET, IC_Distance, P_HEIGHT_OFFSET)
             .Range(-1000.0, 1000.0)
             .Bind(fnGet, fnSet);
     }
-    m_poDialog->AddSpacer();
+}
+
+void DefinePointControllerC::AddIncrementLines()
+{
     auto& oUse =
         m_poDialog->AddCheckBox(M::MI_USE_INCREMENTS, m_bChainageMode ? P_USE_INCREMENTS : P_USE_DIST_INCREMENTS);
     oUse.Bind(
         [this] { return GUI::ItemValueC(m_oModel.GetItemBool(M::MI_USE_INCREMENTS)); },
         [this](const GUI::ItemValueC& oValue) { m_oModel.SetItemVal(M::MI_USE_INCREMENTS, oValue.GetOr(false)); });
     oUse.OnChange([this] { ShowIncrements(); });
-    const auto [fnGetIncrement, fnSetIncrement] = Bound(M::MI_INCREMENT_VALUE);
+    const auto [fnGetIncrement, fnSetIncrement] = BindItem(m_oModel, M::MI_INCREMENT_VALUE);
     m_poDialog->AddLine(M::MI_INCREMENT_VALUE, IC_Distance, P_INCREMENT)
         .Range(0.01, 1000.0)
         .Required()
@@ -873,20 +888,18 @@ void DefinePointControllerC::BuildLines()
                         m_oModel.SetItemVal(M::MI_USE_DIFFERENT_INCREMENTS, oValue.GetOr(false));
                     });
     oDifferent.OnChange([this] { ShowIncrements(); });
-    const auto [fnGetCurve, fnSetCurve] = Bound(M::MI_CURVE_INCREMENT_VALUE);
+    const auto [fnGetCurve, fnSetCurve] = BindItem(m_oModel, M::MI_CURVE_INCREMENT_VALUE);
     m_poDialog->AddLine(M::MI_CURVE_INCREMENT_VALUE, IC_Distance, P_INCREMENT)
         .Range(0.01, 1000.0)
         .Required()
         .Indent(2 * GUI::INDENT)
         .Bind(fnGetCurve, fnSetCurve);
-    const auto [fnGetRadius, fnSetRadius] = Bound(M::MI_RADIUS_LIMIT);
+    const auto [fnGetRadius, fnSetRadius] = BindItem(m_oModel, M::MI_RADIUS_LIMIT);
     m_poDialog->AddLine(M::MI_RADIUS_LIMIT, IC_Distance, P_RADIUS_LIMIT)
         .Range(0.01, 1000000.0)
         .Required()
         .Indent(2 * GUI::INDENT)
         .Bind(fnGetRadius, fnSetRadius);
-    m_poDialog->Refresh();
-    ShowIncrements();
 }
 
 void DefinePointControllerC::ShowIncrements()
