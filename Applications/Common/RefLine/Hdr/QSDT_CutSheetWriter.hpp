@@ -39,6 +39,9 @@ private:
     bool Write(const StringC& strPath, bool bXml);
     void WriteLine(const StringC& strLine);
     void WriteXmlBody();
+    /// The units, the application and the control job.
+    void WriteXmlHeading();
+    void WriteXmlPoint(StakedPointDataC& oPoint);
     void WriteCsvBody();
     void WriteCsvHeader();
     void WriteCsvPoint(StakedPointDataC& oPoint, const StringC& strLineName);

@@ -81,6 +81,15 @@ public:
 
 private:
     void SetText(int nText, StringC strText) { m_astrTexts[nText] = std::move(strText); }
+    /// A station or a distance as the sheet writes it; the mark of a missing value where there is none.
+    StringC GetStationText(const std::optional<double>& oValue) const;
+    StringC GetDistanceText(double dValue) const;
+    /// The texts that the result fills, as they stand without one: missing, empty, or a distance of 0.
+    void ClearResultTexts();
+    /// The texts of the point's result record; with `bStake`, those that only a staked point has too.
+    void ReadResult(int nApplication, bool bStake);
+    /// Name, code and its description, annotations, date and time of the point itself.
+    void ReadPointTexts();
 
     ODM::PointRefC m_oPoint;
     DistanceFormatC m_oFormat;

@@ -124,6 +124,23 @@ void CutSheetWriterC::WriteXmlBody()
 {
     if (m_apLines.empty() || !m_oControlJob.IsOpen())
         return;
+    WriteXmlHeading();
+    for (const auto& poLine : m_apLines) {
+        LoadPoints(*poLine);
+        poLine->ReadFeature();
+        WriteLine(StartTag("StakedPoints", {{"lineName", EscapeXml(poLine->GetLineName())},
+                                            {"startStation", poLine->GetStartStation()},
+                                            {"endStation", poLine->GetEndStation()},
+                                            {"lineLength", poLine->GetLineLength()}}));
+        for (const auto& poPoint : poLine->GetPoints())
+            WriteXmlPoint(*poPoint);
+        WriteLine(EndTag("StakedPoints"));
+    }
+    WriteLine(EndTag("VendarStakedData"));
+}
+
+void CutSheetWriterC::WriteXmlHeading()
+{
     WriteLine("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>");
     WriteLine("<?xml-stylesheet type=\"text/xsl\" href=\"xsl\\CutSheet.xsl\"?>");
     WriteLine("<VendarStakedData>");
@@ -146,55 +163,46 @@ void CutSheetWriterC::WriteXmlBody()
     WriteLine(EscapeXml(oJob.GetDescription()));
     WriteLine("</JobDescription>");
     WriteLine(EndTag("JobData"));
-    for (const auto& poLine : m_apLines) {
-        LoadPoints(*poLine);
-        poLine->ReadFeature();
-        WriteLine(StartTag("StakedPoints", {{"lineName", EscapeXml(poLine->GetLineName())},
-                                            {"startStation", poLine->GetStartStation()},
-                                            {"endStation", poLine->GetEndStation()},
-                                            {"lineLength", poLine->GetLineLength()}}));
-        for (const auto& poPoint : poLine->GetPoints()) {
-            StakedPointDataC& o = *poPoint;
-            o.Read(m_nApplication);
-            const auto T = [&o](int nText) { return o.GetText(nText); };
-            const auto E = [&o](int nText) { return EscapeXml(o.GetText(nText)); };
-            WriteLine(StartTag(
-                "StakedPoint",
-                {{"name", E(P::PT_PointName)}, {"code", E(P::PT_Code)}, {"description", E(P::PT_CodeDescription)}}));
-            const auto fnElement = [this](const char* szName,
-                                          std::initializer_list<std::pair<const char*, StringC>> aAttributes) {
-                WriteLine(StartTag(szName, aAttributes));
-                WriteLine(EndTag(szName));
-            };
-            fnElement("PointData", {{"annotation1", E(P::PT_Annotation1)},
-                                    {"annotation2", E(P::PT_Annotation2)},
-                                    {"date", T(P::PT_Date)},
-                                    {"time", T(P::PT_Time)},
-                                    {"CQ3D", T(P::PT_CQ3D)},
-                                    {"instrumentGroup", T(P::PT_InstrumentGroup)},
-                                    {"horizontalPointType", T(P::PT_HzPointType)},
-                                    {"verticalPointType", T(P::PT_VtPointType)},
-                                    {"verticalShift", T(P::PT_VerticalShift)}});
-            fnElement("DesignPosition", {{"north", T(P::PT_DesignNorth)},
-                                         {"east", T(P::PT_DesignEast)},
-                                         {"orthometricElevation", T(P::PT_DesignOrthoHt)},
-                                         {"ellipsoidElevation", T(P::PT_DesignEllipHt)}});
-            fnElement("MeasuredPosition", {{"north", T(P::PT_MeasNorth)},
-                                           {"east", T(P::PT_MeasEast)},
-                                           {"orthometricElevation", T(P::PT_MeasOrthoHt)},
-                                           {"ellipsoidElevation", T(P::PT_MeasEllipHt)}});
-            fnElement("DeltaPosition", {{"north", T(P::PT_DeltaNorth)},
-                                        {"east", T(P::PT_DeltaEast)},
-                                        {"elevation", T(P::PT_DeltaHt)},
-                                        {"cutOrFill", T(P::PT_CutFill)}});
-            fnElement("DesignStation", {{"station", T(P::PT_DesignStation)}, {"offset", T(P::PT_DesignOffset)}});
-            fnElement("MeasuredStation", {{"station", T(P::PT_MeasStation)}, {"offset", T(P::PT_MeasOffset)}});
-            fnElement("DeltaStation", {{"station", T(P::PT_DeltaStation)}, {"offset", T(P::PT_DeltaOffset)}});
-            WriteLine(EndTag("StakedPoint"));
-        }
-        WriteLine(EndTag("StakedPoints"));
-    }
-    WriteLine(EndTag("VendarStakedData"));
+}
+
+void CutSheetWriterC::WriteXmlPoint(StakedPointDataC& oPoint)
+{
+    oPoint.Read(m_nApplication);
+    const auto T = [&oPoint](int nText) { return oPoint.GetText(nText); };
+    const auto E = [&oPoint](int nText) { return EscapeXml(oPoint.GetText(nText)); };
+    WriteLine(
+        StartTag("StakedPoint",
+                 {{"name", E(P::PT_PointName)}, {"code", E(P::PT_Code)}, {"description", E(P::PT_CodeDescription)}}));
+    const auto fnElement = [this](const char* szName,
+                                  std::initializer_list<std::pair<const char*, StringC>> aAttributes) {
+        WriteLine(StartTag(szName, aAttributes));
+        WriteLine(EndTag(szName));
+    };
+    fnElement("PointData", {{"annotation1", E(P::PT_Annotation1)},
+                            {"annotation2", E(P::PT_Annotation2)},
+                            {"date", T(P::PT_Date)},
+                            {"time", T(P::PT_Time)},
+                            {"CQ3D", T(P::PT_CQ3D)},
+                            {"instrumentGroup", T(P::PT_InstrumentGroup)},
+                            {"horizontalPointType", T(P::PT_HzPointType)},
+                            {"verticalPointType", T(P::PT_VtPointType)},
+                            {"verticalShift", T(P::PT_VerticalShift)}});
+    fnElement("DesignPosition", {{"north", T(P::PT_DesignNorth)},
+                                 {"east", T(P::PT_DesignEast)},
+                                 {"orthometricElevation", T(P::PT_DesignOrthoHt)},
+                                 {"ellipsoidElevation", T(P::PT_DesignEllipHt)}});
+    fnElement("MeasuredPosition", {{"north", T(P::PT_MeasNorth)},
+                                   {"east", T(P::PT_MeasEast)},
+                                   {"orthometricElevation", T(P::PT_MeasOrthoHt)},
+                                   {"ellipsoidElevation", T(P::PT_MeasEllipHt)}});
+    fnElement("DeltaPosition", {{"north", T(P::PT_DeltaNorth)},
+                                {"east", T(P::PT_DeltaEast)},
+                                {"elevation", T(P::PT_DeltaHt)},
+                                {"cutOrFill", T(P::PT_CutFill)}});
+    fnElement("DesignStation", {{"station", T(P::PT_DesignStation)}, {"offset", T(P::PT_DesignOffset)}});
+    fnElement("MeasuredStation", {{"station", T(P::PT_MeasStation)}, {"offset", T(P::PT_MeasOffset)}});
+    fnElement("DeltaStation", {{"station", T(P::PT_DeltaStation)}, {"offset", T(P::PT_DeltaOffset)}});
+    WriteLine(EndTag("StakedPoint"));
 }
 
 void CutSheetWriterC::WriteCsvHeader()

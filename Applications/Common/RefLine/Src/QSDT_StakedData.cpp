@@ -36,55 +36,74 @@ bool StakedPointDataC::Read(int nApplication)
 {
     if (!VERIFY(ODM::DbTransactionC::Current() != nullptr))
         return false;
-    const StringC strMissing(UTL::V_MISSING_VALUE);
-    const auto fnStation = [&](const std::optional<double>& oValue) {
-        const StringC strText = oValue ? m_oFormat.FormatStation(*oValue) : StringC();
-        return strText.IsEmpty() ? strMissing : strText;
-    };
-    const auto fnDistance = [&](double dValue) {
-        const StringC strText = m_oFormat.FormatDistance(dValue);
-        return strText.IsEmpty() ? strMissing : strText;
-    };
     const bool bMeasure = nApplication == AP_Measure;
     const bool bStake = nApplication == AP_Stake || nApplication == AP_GridStake;
     VERIFY(bMeasure || bStake);
+    ClearResultTexts();
+    if (bMeasure || bStake)
+        ReadResult(nApplication, bStake);
+    ReadPointTexts();
+    return true;
+}
+
+StringC StakedPointDataC::GetStationText(const std::optional<double>& oValue) const
+{
+    const StringC strText = oValue ? m_oFormat.FormatStation(*oValue) : StringC();
+    return strText.IsEmpty() ? StringC(UTL::V_MISSING_VALUE) : strText;
+}
+
+StringC StakedPointDataC::GetDistanceText(double dValue) const
+{
+    const StringC strText = m_oFormat.FormatDistance(dValue);
+    return strText.IsEmpty() ? StringC(UTL::V_MISSING_VALUE) : strText;
+}
+
+void StakedPointDataC::ClearResultTexts()
+{
     for (const int nText : {PT_MeasStation, PT_DesignStation, PT_DeltaStation, PT_MeasOffset, PT_DesignOffset,
                             PT_DeltaOffset, PT_MeasOrthoHt, PT_MeasEllipHt, PT_DesignOrthoHt, PT_DesignEllipHt,
                             PT_DeltaHt, PT_CutFill, PT_VtPointType, PT_VerticalShift})
-        SetText(nText, strMissing);
+        SetText(nText, StringC(UTL::V_MISSING_VALUE));
     for (const int nText : {PT_HzPointType, PT_CQ3D, PT_InstrumentGroup})
         SetText(nText, {});
     for (const int nText : {PT_MeasNorth, PT_DesignNorth, PT_DeltaNorth, PT_MeasEast, PT_DesignEast, PT_DeltaEast})
-        SetText(nText, fnDistance(0.0));
-    if (bMeasure || bStake) {
-        REF::DbStakeoutResultAccessorC oRecord;
-        oRecord.Attach(m_oPoint);
-        SetText(PT_MeasStation, fnStation(oRecord.GetChainage(false)));
-        SetText(PT_DesignStation, fnStation(oRecord.GetChainage(true)));
-        SetText(PT_DeltaStation, fnStation(oRecord.GetSAODeltaChain()));
-        SetText(PT_MeasOffset, fnDistance(oRecord.GetStakedOffset()));
-        SetText(PT_MeasOrthoHt, fnDistance(oRecord.GetSAOOrthoHeight()));
-        SetText(PT_DesignOrthoHt, fnDistance(oRecord.GetSAODOrthoHt()));
-        const double dDeltaHt = oRecord.GetSAODeltaHt();
-        SetText(PT_DeltaHt, fnDistance(dDeltaHt));
-        SetText(PT_CutFill, StringC(SAO::IsFill(dDeltaHt, nApplication) ? SAO::V_EXPORT_FILL : SAO::V_EXPORT_CUT));
-        SetText(PT_CQ3D, oRecord.GetSAOPoint3DCQ());
-        SetText(PT_InstrumentGroup, oRecord.GetSAOInstrGroup());
-        SetText(PT_MeasNorth, fnDistance(oRecord.GetNorth(false)));
-        SetText(PT_DesignNorth, fnDistance(oRecord.GetNorth(true)));
-        SetText(PT_DeltaNorth, fnDistance(oRecord.GetSAODeltaNorth()));
-        SetText(PT_MeasEast, fnDistance(oRecord.GetEast(false)));
-        SetText(PT_DesignEast, fnDistance(oRecord.GetEast(true)));
-        SetText(PT_DeltaEast, fnDistance(oRecord.GetSAODeltaEast()));
-        if (bStake) {
-            SetText(PT_DesignOffset, fnDistance(oRecord.GetDesignOffset()));
-            SetText(PT_DeltaOffset, fnDistance(oRecord.GetSAODeltaOffset()));
-            SetText(PT_HzPointType, oRecord.Find(REF::DbStakeoutResultAccessorC::SAODPtTypStr).value_or(StringC()));
-            const StringC strVertical = oRecord.Find(REF::DbStakeoutResultAccessorC::SAODPtVTypStr).value_or(StringC());
-            SetText(PT_VtPointType, strVertical.IsEmpty() ? strMissing : strVertical);
-            SetText(PT_VerticalShift, fnDistance(oRecord.GetDesignHtOffset()));
-        }
-    }
+        SetText(nText, GetDistanceText(0.0));
+}
+
+void StakedPointDataC::ReadResult(int nApplication, bool bStake)
+{
+    REF::DbStakeoutResultAccessorC oRecord;
+    oRecord.Attach(m_oPoint);
+    SetText(PT_MeasStation, GetStationText(oRecord.GetChainage(false)));
+    SetText(PT_DesignStation, GetStationText(oRecord.GetChainage(true)));
+    SetText(PT_DeltaStation, GetStationText(oRecord.GetSAODeltaChain()));
+    SetText(PT_MeasOffset, GetDistanceText(oRecord.GetStakedOffset()));
+    SetText(PT_MeasOrthoHt, GetDistanceText(oRecord.GetSAOOrthoHeight()));
+    SetText(PT_DesignOrthoHt, GetDistanceText(oRecord.GetSAODOrthoHt()));
+    const double dDeltaHt = oRecord.GetSAODeltaHt();
+    SetText(PT_DeltaHt, GetDistanceText(dDeltaHt));
+    SetText(PT_CutFill, StringC(SAO::IsFill(dDeltaHt, nApplication) ? SAO::V_EXPORT_FILL : SAO::V_EXPORT_CUT));
+    SetText(PT_CQ3D, oRecord.GetSAOPoint3DCQ());
+    SetText(PT_InstrumentGroup, oRecord.GetSAOInstrGroup());
+    SetText(PT_MeasNorth, GetDistanceText(oRecord.GetNorth(false)));
+    SetText(PT_DesignNorth, GetDistanceText(oRecord.GetNorth(true)));
+    SetText(PT_DeltaNorth, GetDistanceText(oRecord.GetSAODeltaNorth()));
+    SetText(PT_MeasEast, GetDistanceText(oRecord.GetEast(false)));
+    SetText(PT_DesignEast, GetDistanceText(oRecord.GetEast(true)));
+    SetText(PT_DeltaEast, GetDistanceText(oRecord.GetSAODeltaEast()));
+    if (!bStake)
+        return;
+    SetText(PT_DesignOffset, GetDistanceText(oRecord.GetDesignOffset()));
+    SetText(PT_DeltaOffset, GetDistanceText(oRecord.GetSAODeltaOffset()));
+    SetText(PT_HzPointType, oRecord.Find(REF::DbStakeoutResultAccessorC::SAODPtTypStr).value_or(StringC()));
+    const StringC strVertical = oRecord.Find(REF::DbStakeoutResultAccessorC::SAODPtVTypStr).value_or(StringC());
+    SetText(PT_VtPointType, strVertical.IsEmpty() ? StringC(UTL::V_MISSING_VALUE) : strVertical);
+    SetText(PT_VerticalShift, GetDistanceText(oRecord.GetDesignHtOffset()));
+}
+
+void StakedPointDataC::ReadPointTexts()
+{
+    const StringC strMissing(UTL::V_MISSING_VALUE);
     const ODM::DbPointC oPoint = m_oPoint.Get();
     SetText(PT_PointName, oPoint.strName);
     SetText(PT_Code, strMissing);
@@ -99,7 +118,6 @@ bool StakedPointDataC::Read(int nApplication)
     SetText(PT_Annotation2, oAnnotations.GetPointAnnotation(1).value_or(StringC()));
     SetText(PT_Date, FormatDate(oPoint.dTime));
     SetText(PT_Time, FormatTime(oPoint.dTime));
-    return true;
 }
 
 StakedLineC::StakedLineC(ODM::FeatureRefC oFeature, const DistanceFormatC& oFormat)
