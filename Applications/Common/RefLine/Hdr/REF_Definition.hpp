@@ -135,6 +135,13 @@ protected:
 
 private:
     void BuildLines();
+    /// The grid's start as a chainage or a distance along, as the settings say.
+    void AddStartLine();
+    void AddSpacingLines();
+    /// How the next row begins, and how the grid's points are named.
+    void AddModeChoices();
+    /// A typed value reaches the model at once, so that a rebuild keeps it; one that is not finite is left out.
+    void SetIfChanged(int nItem, double dValue);
 
     RefLineModelC& m_oModel;
     GUI::DialogC* m_poDialog = nullptr;

@@ -660,37 +660,51 @@ void DefGridControllerC::BuildLines()
 {
     m_poDialog->DeleteAllCtrls();
     m_bChainage = IsChainageUsed(m_oModel);
-    // Whatever the surveyor types reaches the model at once, so that a rebuild keeps it.
-    const auto fnSetIfChanged = [this](int nItem, double dValue) {
-        if (!std::isfinite(dValue) || IsEqual(dValue, m_oModel.GetItem(nItem).GetOr(UNDEFINED)))
-            return;
-        VERIFY(m_oModel.SetItemVal(nItem, dValue));
-        m_oModel.SetChanged();
-    };
-    if (m_bChainage) {
-        m_poDialog->AddLine(1, IC_Chainage, P_GRID_START_CHAINAGE)
-            .Range(-1000000000.0, 1000000000.0)
-            .Required()
-            .Bind(
-                [this] {
-                    const GUI::ItemValueC oBegin = m_oModel.GetItem(M::MI_GRID_ALONG_BEGIN);
-                    return oBegin.IsEmpty() ? oBegin
-                                            : GUI::ItemValueC(DistAlongToChainage(m_oModel, oBegin.GetOr(0.0)));
-                },
-                [this, fnSetIfChanged](const GUI::ItemValueC& oValue) {
-                    if (!oValue.IsEmpty())
-                        fnSetIfChanged(M::MI_GRID_ALONG_BEGIN, ChainageToDistAlong(m_oModel, oValue.GetOr(0.0)));
-                });
-        m_poDialog->AddSpacer();
-    } else
+    AddStartLine();
+    AddSpacingLines();
+    m_poDialog->AddSpacer();
+    AddModeChoices();
+    m_poDialog->Refresh();
+}
+
+void DefGridControllerC::SetIfChanged(int nItem, double dValue)
+{
+    if (!std::isfinite(dValue) || IsEqual(dValue, m_oModel.GetItem(nItem).GetOr(UNDEFINED)))
+        return;
+    VERIFY(m_oModel.SetItemVal(nItem, dValue));
+    m_oModel.SetChanged();
+}
+
+void DefGridControllerC::AddStartLine()
+{
+    if (!m_bChainage) {
         m_poDialog->AddLine(1, IC_Distance, P_GRID_START)
             .Range(-1000000.0, 1000000.0)
             .Required()
             .Bind([this] { return m_oModel.GetItem(M::MI_GRID_ALONG_BEGIN); },
-                  [fnSetIfChanged](const GUI::ItemValueC& oValue) {
+                  [this](const GUI::ItemValueC& oValue) {
                       if (!oValue.IsEmpty())
-                          fnSetIfChanged(M::MI_GRID_ALONG_BEGIN, oValue.GetOr(0.0));
+                          SetIfChanged(M::MI_GRID_ALONG_BEGIN, oValue.GetOr(0.0));
                   });
+        return;
+    }
+    m_poDialog->AddLine(1, IC_Chainage, P_GRID_START_CHAINAGE)
+        .Range(-1000000000.0, 1000000000.0)
+        .Required()
+        .Bind(
+            [this] {
+                const GUI::ItemValueC oBegin = m_oModel.GetItem(M::MI_GRID_ALONG_BEGIN);
+                return oBegin.IsEmpty() ? oBegin : GUI::ItemValueC(DistAlongToChainage(m_oModel, oBegin.GetOr(0.0)));
+            },
+            [this](const GUI::ItemValueC& oValue) {
+                if (!oValue.IsEmpty())
+                    SetIfChanged(M::MI_GRID_ALONG_BEGIN, ChainageToDistAlong(m_oModel, oValue.GetOr(0.0)));
+            });
+    m_poDialog->AddSpacer();
+}
+
+void DefGridControllerC::AddSpacingLines()
+{
     m_poDialog->AddText(StringC(P_GRID_SPACING));
     for (const auto& [nItem, oLabel, dMax] : {std::tuple{int(M::MI_GRID_INCREMENT_ACROSS), P_GRID_ACROSS, 1000000.0},
                                               std::tuple{int(M::MI_GRID_INCREMENT_ALONG), P_GRID_ALONG, 1000.0}})
@@ -699,11 +713,14 @@ void DefGridControllerC::BuildLines()
             .Required()
             .Indent()
             .Bind([this, nItem] { return m_oModel.GetItem(nItem); },
-                  [fnSetIfChanged, nItem](const GUI::ItemValueC& oValue) {
+                  [this, nItem](const GUI::ItemValueC& oValue) {
                       if (!oValue.IsEmpty())
-                          fnSetIfChanged(nItem, oValue.GetOr(0.0));
+                          SetIfChanged(nItem, oValue.GetOr(0.0));
                   });
-    m_poDialog->AddSpacer();
+}
+
+void DefGridControllerC::AddModeChoices()
+{
     const auto fnBindMode = [this](GUI::ComboLineCtrlC& oLine, int nItem) {
         oLine.Bind([this, nItem] { return GUI::ItemValueC(m_oModel.GetItemInt(nItem)); },
                    [this, nItem](const GUI::ItemValueC& oValue) {
@@ -721,7 +738,6 @@ void DefGridControllerC::BuildLines()
     fnBindMode(m_poDialog->AddChoice(M::MI_GRID_POINTID_MODE, P_GRID_POINT_IDS,
                                      {{StringC(V_GRID_ID_POSITION), 0}, {StringC(V_GRID_ID_RUNNING), 1}}),
                M::MI_GRID_POINTID_MODE);
-    m_poDialog->Refresh();
 }
 
 void DefGridControllerC::OnResume()
