@@ -7,6 +7,8 @@
 
 namespace KVT {
 
+struct TunnelTaskDataC;
+
 /// The tunnel layer, and the options of the method: the jumbo at the face, the reflector's radius when checking.
 class TunnelDefineDialogC : public KVX::DefineDialogC {
 public:
@@ -38,6 +40,9 @@ protected:
 private:
     /// The tolerance of the jumbo's length is at most a tenth of it.
     void UpdateToleranceRange();
+    /// A line of the jumbo's guidance or of the scan took a value; false for a line of neither.
+    bool OnJumboLineChanged(int nEvent, int nLineId, TunnelTaskDataC& oTask);
+    bool OnScanLineChanged(int nLineId, TunnelTaskDataC& oTask);
 };
 
 /// The definition of the tunnel's methods. A layer without an axis cannot be worked on.

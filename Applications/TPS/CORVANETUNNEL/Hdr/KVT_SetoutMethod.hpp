@@ -52,6 +52,11 @@ protected:
 
 private:
     int ComputeDesign(bool bNewChainage);
+    /// The profile's rotation at the measured chainage, where the layer rotates its profiles; else empty.
+    void WriteProfileRotation(const TunnelLayerC& oLayer);
+    /// Offset, distances, part of the element and foot of the measured offsets against the profile, then the
+    /// offsets turned with the profile; a TunnelStatusT.
+    int MeasureAgainstProfile(const KSN::SectionC& oSection, const ValueC& oAcross, const ValueC& oUp);
 
     bool m_bShowError = true;
     int m_lHighlightedElement = 0;

@@ -205,45 +205,12 @@ void TunnelDefineDialogC::UpdateLineCtrl(int nLineId)
 void TunnelDefineDialogC::OnLineChanged(int nEvent, int nLineId)
 {
     TunnelTaskDataC* poTask = GetTask();
-    if (!poTask)
+    if (!poTask || OnJumboLineChanged(nEvent, nLineId, *poTask) || OnScanLineChanged(nLineId, *poTask))
         return;
     switch (nLineId) {
     case LID_ApplyReflRadius:
         poTask->m_bApplyReflRadius = GetCheckBox(nLineId)->IsChecked();
         SwitchLine(LID_ReflRadius, poTask->m_bApplyReflRadius);
-        break;
-    case LID_ApplyJumbo:
-        poTask->m_bApplyJumboGuidance = GetCheckBox(nLineId)->IsChecked();
-        for (const int nId : {LID_DrilledLength, LID_CheckJumbo, LID_JumboChoice})
-            SwitchLine(nId, poTask->m_bApplyJumboGuidance);
-        for (const int nId : {LID_JumboLength, LID_JumboTolerance})
-            SwitchLine(nId, poTask->m_bApplyJumboGuidance && poTask->m_bCheckJumboPosition);
-        break;
-    case LID_CheckJumbo:
-        poTask->m_bCheckJumboPosition = GetCheckBox(nLineId)->IsChecked();
-        for (const int nId : {LID_JumboLength, LID_JumboTolerance})
-            SwitchLine(nId, poTask->m_bApplyJumboGuidance && poTask->m_bCheckJumboPosition);
-        break;
-    case LID_JumboLength:
-        if (const ValueC oValue = GetLine(nLineId)->GetValue(); oValue.IsValid())
-            poTask->m_oJumboLength = oValue;
-        // A jumbo without a length leaves no tolerance that fits.
-        if (nEvent == GUI::CE_ValueEntered && !(poTask->m_oJumboLength.GetOr(0.0) > 0.0))
-            GUI::ShowMessage(GUI::MK_Warning, MSG_KVT_JUMBO_NO_LENGTH, M_KVT_JUMBO_NO_LENGTH_TOK);
-        GetLine(nLineId)->SetValue(poTask->m_oJumboLength.GetDbl());
-        UpdateToleranceRange();
-        break;
-    case LID_JumboTolerance:
-        if (const ValueC oValue = GetLine(nLineId)->GetValue(); oValue.IsValid())
-            poTask->m_oJumboLengthTol = oValue;
-        UpdateToleranceRange();
-        break;
-    case LID_JumboChoice: poTask->m_bJumboChoice = GetLine(nLineId)->GetSelectedId() != 0; break;
-    case LID_DrilledLength:
-        if (const ValueC oValue = GetLine(nLineId)->GetValue(); oValue.IsValid())
-            poTask->m_oJumboDrilledLength = oValue;
-        else
-            GetLine(nLineId)->SetValue(poTask->m_oJumboDrilledLength.GetDbl());
         break;
     case LID_ReflRadius:
         // An emptied line keeps the radius that was there.
@@ -252,21 +219,68 @@ void TunnelDefineDialogC::OnLineChanged(int nEvent, int nLineId)
         else
             GetLine(nLineId)->SetValue(poTask->m_oReflRadius.GetDbl());
         break;
-    case LID_ScanTask: poTask->m_nScanTask = GetLine(nLineId)->GetSelectedId(); break;
+    default: DefineDialogC::OnLineChanged(nEvent, nLineId);
+    }
+}
+
+bool TunnelDefineDialogC::OnJumboLineChanged(int nEvent, int nLineId, TunnelTaskDataC& oTask)
+{
+    switch (nLineId) {
+    case LID_ApplyJumbo:
+        oTask.m_bApplyJumboGuidance = GetCheckBox(nLineId)->IsChecked();
+        for (const int nId : {LID_DrilledLength, LID_CheckJumbo, LID_JumboChoice})
+            SwitchLine(nId, oTask.m_bApplyJumboGuidance);
+        for (const int nId : {LID_JumboLength, LID_JumboTolerance})
+            SwitchLine(nId, oTask.m_bApplyJumboGuidance && oTask.m_bCheckJumboPosition);
+        return true;
+    case LID_CheckJumbo:
+        oTask.m_bCheckJumboPosition = GetCheckBox(nLineId)->IsChecked();
+        for (const int nId : {LID_JumboLength, LID_JumboTolerance})
+            SwitchLine(nId, oTask.m_bApplyJumboGuidance && oTask.m_bCheckJumboPosition);
+        return true;
+    case LID_JumboLength:
+        if (const ValueC oValue = GetLine(nLineId)->GetValue(); oValue.IsValid())
+            oTask.m_oJumboLength = oValue;
+        // A jumbo without a length leaves no tolerance that fits.
+        if (nEvent == GUI::CE_ValueEntered && !(oTask.m_oJumboLength.GetOr(0.0) > 0.0))
+            GUI::ShowMessage(GUI::MK_Warning, MSG_KVT_JUMBO_NO_LENGTH, M_KVT_JUMBO_NO_LENGTH_TOK);
+        GetLine(nLineId)->SetValue(oTask.m_oJumboLength.GetDbl());
+        UpdateToleranceRange();
+        return true;
+    case LID_JumboTolerance:
+        if (const ValueC oValue = GetLine(nLineId)->GetValue(); oValue.IsValid())
+            oTask.m_oJumboLengthTol = oValue;
+        UpdateToleranceRange();
+        return true;
+    case LID_JumboChoice: oTask.m_bJumboChoice = GetLine(nLineId)->GetSelectedId() != 0; return true;
+    case LID_DrilledLength:
+        if (const ValueC oValue = GetLine(nLineId)->GetValue(); oValue.IsValid())
+            oTask.m_oJumboDrilledLength = oValue;
+        else
+            GetLine(nLineId)->SetValue(oTask.m_oJumboDrilledLength.GetDbl());
+        return true;
+    default: return false;
+    }
+}
+
+bool TunnelDefineDialogC::OnScanLineChanged(int nLineId, TunnelTaskDataC& oTask)
+{
+    switch (nLineId) {
+    case LID_ScanTask: oTask.m_nScanTask = GetLine(nLineId)->GetSelectedId(); return true;
     case LID_ScanInterval:
         // A spacing that is not positive would never move the scan on; an emptied line keeps the one there was.
         if (const double dValue = GetLine(nLineId)->GetValue(); UTL::IsFinite(dValue) && dValue > 0.0)
-            poTask->m_oScanInterval = dValue;
+            oTask.m_oScanInterval = dValue;
         else
-            GetLine(nLineId)->SetValue(poTask->m_oScanInterval.GetDbl());
-        break;
-    case LID_ScanMode: poTask->m_nScanMode = GetLine(nLineId)->GetSelectedId(); break;
+            GetLine(nLineId)->SetValue(oTask.m_oScanInterval.GetDbl());
+        return true;
+    case LID_ScanMode: oTask.m_nScanMode = GetLine(nLineId)->GetSelectedId(); return true;
     case LID_ScanHandleOn:
-        poTask->m_bScanHandleOn = GetCheckBox(nLineId)->IsChecked();
-        SwitchLine(LID_ScanHandleType, poTask->m_bScanHandleOn);
-        break;
-    case LID_ScanHandleType: poTask->m_nScanHandleT = GetLine(nLineId)->GetSelectedId(); break;
-    default: DefineDialogC::OnLineChanged(nEvent, nLineId);
+        oTask.m_bScanHandleOn = GetCheckBox(nLineId)->IsChecked();
+        SwitchLine(LID_ScanHandleType, oTask.m_bScanHandleOn);
+        return true;
+    case LID_ScanHandleType: oTask.m_nScanHandleT = GetLine(nLineId)->GetSelectedId(); return true;
+    default: return false;
     }
 }
 

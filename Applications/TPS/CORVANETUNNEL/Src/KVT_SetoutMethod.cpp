@@ -33,6 +33,10 @@ using KSN::ALN_Vertical;
 using namespace KVX; // the road's items
 
 constexpr double SECTION_LINE_LENGTH = 1000.0;
+/// What a measured point gives against the profile.
+constexpr std::initializer_list<int> PROFILE_ITEMS = {MVI_ActProfileOffset, MVI_ActDistAlongProfile,
+                                                      MVI_ActDistFromTop,   MVI_ActPercentAlongElement,
+                                                      MVI_ActTunnelElement, MVI_DefProfilePoint};
 
 /// Only staking guides the jumbo, so only its model holds these values.
 bool IsJumboItem(int nId)
@@ -393,9 +397,6 @@ void TunnelSetoutMethodI::ComputeMeasuredPoint()
 
 int TunnelSetoutMethodI::ComputeProfileValues()
 {
-    static constexpr std::initializer_list<int> PROFILE_ITEMS = {MVI_ActProfileOffset, MVI_ActDistAlongProfile,
-                                                                 MVI_ActDistFromTop,   MVI_ActPercentAlongElement,
-                                                                 MVI_ActTunnelElement, MVI_DefProfilePoint};
     SetoutModelC& oModel = *GetSetoutModel();
     TunnelObjectWizardModelC* poWizard = GetTunnelWizard();
     if (!VERIFY(poWizard) || !poWizard->IsTunnelLayerWithProfiles())
@@ -422,12 +423,7 @@ int TunnelSetoutMethodI::ComputeProfileValues()
     const ValueC h = oModel.GetDouble(MVI_ActHosPntCtl);
     const ValueC v =
         oModel.GetDouble(nType == TunnelConfigModelC::TP_Vertical ? MVI_ActVosPntCtl : MVI_ActSqrVosPntCtl);
-
-    const ChainageC oAt = oModel.GetChainage(MVI_ActSta);
-    if (poLayer->IsRotateProfile() && !poLayer->GetRotationRecords().empty() && oAt.IsChainageValid())
-        oModel.SetDouble(MVI_ActProfileRotation, RotationC(oAt, *poLayer).GetAngle());
-    else
-        oModel.SetItemEmpty(MVI_ActProfileRotation);
+    WriteProfileRotation(*poLayer);
 
     // A point without offsets has no profile values: nothing of an earlier point may stand for them.
     if (!h.IsValid() || !v.IsValid()) {
@@ -435,16 +431,33 @@ int TunnelSetoutMethodI::ComputeProfileValues()
         oModel.SetItemsEmpty({MVI_ActHosRotPntCtl, MVI_ActVosRotPntCtl});
         return TS_OK;
     }
+    return MeasureAgainstProfile(*spSection, h, v);
+}
 
+void TunnelSetoutMethodI::WriteProfileRotation(const TunnelLayerC& oLayer)
+{
+    SetoutModelC& oModel = *GetSetoutModel();
+    const ChainageC oAt = oModel.GetChainage(MVI_ActSta);
+    if (oLayer.IsRotateProfile() && !oLayer.GetRotationRecords().empty() && oAt.IsChainageValid())
+        oModel.SetDouble(MVI_ActProfileRotation, RotationC(oAt, oLayer).GetAngle());
+    else
+        oModel.SetItemEmpty(MVI_ActProfileRotation);
+}
+
+int TunnelSetoutMethodI::MeasureAgainstProfile(const KSN::SectionC& oSection, const ValueC& oAcross, const ValueC& oUp)
+{
+    SetoutModelC& oModel = *GetSetoutModel();
+    TunnelObjectWizardModelC* poWizard = GetTunnelWizard();
     const int nMethod = GetMethodId();
     const bool bSearch = !((nMethod == SO_StakeProfile || nMethod == SO_StakeFace) && oModel.GetBool(MVI_ApplyDefOff) &&
                            oModel.GetLong(MVI_DefPointMode) == OT_ElementAndPercent);
     int nElement = bSearch ? 0 : oModel.GetLong(MVI_DefTunnelElement);
     const TunnelCalcC oCalc(oModel.GetDouble(MVI_ActProfileRotation));
     ProfileMeasureC oResult;
-    const int nStatus = oCalc.MeasureAgainstProfile(*spSection, h.GetDbl(), v.GetDbl(), bSearch, nElement, oResult);
+    const int nStatus =
+        oCalc.MeasureAgainstProfile(oSection, oAcross.GetDbl(), oUp.GetDbl(), bSearch, nElement, oResult);
     if (nStatus != TS_OK) {
-        ShowComputationError(nStatus, spSection.get());
+        ShowComputationError(nStatus, &oSection);
         oModel.SetItemsEmpty(PROFILE_ITEMS);
     } else {
         m_bShowError = true;
@@ -459,11 +472,11 @@ int TunnelSetoutMethodI::ComputeProfileValues()
         oModel.SetPoint(MVI_DefProfilePoint, oResult.oFoot);
     }
 
-    ValueC oAcross;
-    ValueC oAlong;
-    if (oCalc.ComputeRotatedOffsets(*spSection, h, v, oAcross, oAlong) == TS_OK) {
-        oModel.SetDouble(MVI_ActHosRotPntCtl, oAcross);
-        oModel.SetDouble(MVI_ActVosRotPntCtl, oAlong);
+    ValueC oRotatedAcross;
+    ValueC oRotatedUp;
+    if (oCalc.ComputeRotatedOffsets(oSection, oAcross, oUp, oRotatedAcross, oRotatedUp) == TS_OK) {
+        oModel.SetDouble(MVI_ActHosRotPntCtl, oRotatedAcross);
+        oModel.SetDouble(MVI_ActVosRotPntCtl, oRotatedUp);
     } else {
         oModel.SetItemsEmpty({MVI_ActHosRotPntCtl, MVI_ActVosRotPntCtl});
     }
