@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <numbers>
 
 namespace TRI {
@@ -58,11 +60,12 @@ TEST(Predicates, HaveABandWhereTheExactOnesHaveNone)
     EXPECT_EQ(oCircle.Position(At(2.999, 4)), CircC::CP_Inside);
     EXPECT_EQ(CircC(At(0, 0), At(1, 1), At(2, 2)).Position(At(0, 1)), CircC::CP_NoCircle);
     for (const double dScale : {1.0, 1e4, 6e6}) {
-        const auto IsInside = [&](double dX) {
-            return IsInCircleExactly(At(5 * dScale, 0), At(0, 5 * dScale), At(-5 * dScale, 0), At(dX, -4 * dScale));
+        const auto GetSign = [&](double dX) {
+            return GetCircleSignExactly(At(5 * dScale, 0), At(0, 5 * dScale), At(-5 * dScale, 0), At(dX, -4 * dScale));
         };
-        EXPECT_FALSE(IsInside(3 * dScale));
-        EXPECT_TRUE(IsInside(3 * dScale - 0.0001));
+        EXPECT_EQ(GetSign(3 * dScale), 0);
+        EXPECT_EQ(GetSign(3 * dScale - 0.0001), 1);
+        EXPECT_EQ(GetSign(3 * dScale + 0.0001), -1);
     }
 }
 
@@ -107,6 +110,27 @@ TEST(ConvexHull, RunsClockwiseFromTheLowerRightAndSetsTheRestAside)
     EXPECT_EQ(oSplit.oHull, (std::vector<std::uint32_t>{1, 0, 3, 2}));
     EXPECT_EQ(oSplit.oInner, (std::vector<std::uint32_t>{7, 4, 8, 6, 5}));
     EXPECT_THROW(ComputeConvexHull(oNodes, HM_Trivial), LogicalErrorC);
+}
+
+TEST(ConvexHull, OfManyNodesIsTheScansHull)
+{
+    std::mt19937 oRandom(5);
+    std::uniform_int_distribution<int> oCoordinate(0, 40);
+    for (int nRound = 0; nRound < 50; ++nRound) {
+        // Few places, so that many nodes repeat and many lie on the outline's sides.
+        std::vector<NodeC> oNodes;
+        const int nCount = 3 + nRound * 20;
+        while (std::ssize(oNodes) < nCount)
+            oNodes.push_back(At(oCoordinate(oRandom) % (1 + nRound), oCoordinate(oRandom)));
+        const ConvexHullC oScan = ComputeConvexHull(oNodes);
+        const ConvexHullC oQuick = ComputeConvexHullOfMany(oNodes);
+        EXPECT_EQ(oQuick.oHull, oScan.oHull);
+        std::vector<std::uint32_t> oInner = oQuick.oInner;
+        std::vector<std::uint32_t> oScanInner = oScan.oInner;
+        std::ranges::sort(oInner);
+        std::ranges::sort(oScanInner);
+        EXPECT_EQ(oInner, oScanInner);
+    }
 }
 
 } // namespace

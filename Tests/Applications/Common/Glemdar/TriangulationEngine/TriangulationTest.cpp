@@ -4,9 +4,14 @@
 #include "TRI_Exact.hpp"
 #include "TRI_Triangulation.hpp"
 
+#include "TST_Folders.hpp"
+
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
+#include <regex>
+#include <sstream>
 
 namespace TRI {
 namespace {
@@ -57,6 +62,25 @@ double GetPolygonArea(const NodesT& oRing)
     return static_cast<double>(std::fabs(dTwice) / 2);
 }
 
+/// Where D lies to the circle through the counter-clockwise A, B, C: 1 inside, 0 on it, -1 outside. In whole steps,
+/// for nodes within 100 km of each other.
+int GetCircleSign(const NodeC& oA, const NodeC& oB, const NodeC& oC, const NodeC& oD)
+{
+    __extension__ using WideT = __int128;
+    const auto Steps = [&](const NodeC& oNode) {
+        return std::pair<WideT, WideT>(std::llround(oNode.GetStepsX() - oD.GetStepsX()),
+                                       std::llround(oNode.GetStepsY() - oD.GetStepsY()));
+    };
+    const auto [lAx, lAy] = Steps(oA);
+    const auto [lBx, lBy] = Steps(oB);
+    const auto [lCx, lCy] = Steps(oC);
+    // The lifted points' determinant, expanded along the column of the squares.
+    const WideT lDeterminant = (lAx * lAx + lAy * lAy) * (lBx * lCy - lCx * lBy) -
+                               (lBx * lBx + lBy * lBy) * (lAx * lCy - lCx * lAy) +
+                               (lCx * lCx + lCy * lCy) * (lAx * lBy - lBx * lAy);
+    return (lDeterminant > 0) - (lDeterminant < 0);
+}
+
 /// What is wrong at one side of a triangle, if anything.
 const char* FindFlaw(const MeshC& oMesh, EdgeC oEdge)
 {
@@ -72,15 +96,19 @@ const char* FindFlaw(const MeshC& oMesh, EdgeC oEdge)
         oMesh.GetEnd(oTwin) != oMesh.GetStart(oEdge) || oMesh.IsConstrained(oTwin) != oMesh.IsConstrained(oEdge))
         return "not symmetric";
 
-    // A flip nearby may leave one of the two triangles a little beyond the band, but not both.
-    const auto IsViolated = [&](EdgeC oOwn, EdgeC oOther) {
-        const auto [ulA, ulB, ulC] = oMesh.GetTrigs()[oOwn.ulTrig].oNodes;
-        const NodeC& oOpposite = oNodes[oMesh.GetApex(oOther)];
-        return IsInCircle(oNodes[ulA], oNodes[ulB], oNodes[ulC], oOpposite) &&
-               CircC(oNodes[ulA], oNodes[ulB], oNodes[ulC]).Position(oOpposite) <= CircC::CP_Inside;
-    };
-    return !oMesh.IsConstrained(oEdge) && IsViolated(oEdge, oTwin) && IsViolated(oTwin, oEdge) ? "not Delaunay"
-                                                                                               : nullptr;
+    if (oMesh.IsConstrained(oEdge))
+        return nullptr;
+    const NodeC& oStart = oNodes[oMesh.GetStart(oEdge)];
+    const NodeC& oEnd = oNodes[oMesh.GetEnd(oEdge)];
+    const NodeC& oApex = oNodes[oMesh.GetApex(oEdge)];
+    const NodeC& oOpposite = oNodes[oMesh.GetApex(oTwin)];
+    const int nSign = GetCircleSign(oApex, oStart, oEnd, oOpposite);
+    if (nSign > 0)
+        return "not Delaunay";
+    // Of four nodes on one circle, the diagonal keeps away from the greatest.
+    const NodeC& oGreatest = std::max({oStart, oEnd, oApex, oOpposite});
+    return nSign == 0 && (oGreatest == oStart || oGreatest == oEnd) ? "the wrong diagonal of four on a circle"
+                                                                    : nullptr;
 }
 
 void ExpectSound(const TriangulationC& oTriangulation, const NodesT& oOutline)
@@ -112,6 +140,52 @@ void ExpectSoundTriangulation(const NodesT& oNodes, const NodesT& oRing = {})
     EXPECT_NEAR(oCut.GetStockpileVolume(), 0.0, 1e-3);
     for (const NodeC& oNode : oRing)
         EXPECT_NE(oCut.FindNode(oNode), NO_INDEX);
+}
+
+/// Each triangle as its three positions in steps, least first; the triangles sorted.
+using TriangleSetT = std::vector<std::array<std::pair<double, double>, 3>>;
+
+TriangleSetT GetTriangleSet(const TriangulationC& oTriangulation)
+{
+    TriangleSetT oSet;
+    for (const TrigC& oTrig : oTriangulation.GetTrigs()) {
+        auto& aCorners = oSet.emplace_back();
+        for (int nCorner = 0; nCorner < 3; ++nCorner) {
+            const NodeC& oNode = oTriangulation.GetNodes()[oTrig.oNodes[nCorner]];
+            aCorners[nCorner] = {oNode.GetStepsX(), oNode.GetStepsY()};
+        }
+        std::ranges::sort(aCorners);
+    }
+    std::ranges::sort(oSet);
+    return oSet;
+}
+
+/// The surface of the road design: its points, east and north.
+NodesT ReadRoadSurface()
+{
+    std::ifstream oFile(TST::GetReferencePath("road-m3/surface.xml").Utf8());
+    std::stringstream oText;
+    oText << oFile.rdbuf();
+    const std::string strText = oText.str();
+    const std::regex oPoint("<P id=\"[0-9]+\">([-0-9.]+) ([-0-9.]+) ([-0-9.]+)</P>");
+    NodesT oNodes;
+    for (auto it = std::sregex_iterator(strText.begin(), strText.end(), oPoint); it != std::sregex_iterator(); ++it)
+        oNodes.emplace_back(std::stod((*it)[2]), std::stod((*it)[1]), std::stod((*it)[3]));
+    return oNodes;
+}
+
+/// All whole points of a circle about the origin, and the centre, scaled and moved.
+NodesT MakeCircle(long lSquaredRadius, double dScale, double dEast)
+{
+    NodesT oNodes{{dEast, 0.0, 100.0}};
+    const auto lReach = static_cast<long>(std::sqrt(static_cast<double>(lSquaredRadius)));
+    for (long lX = -lReach; lX <= lReach; ++lX) {
+        for (long lY = -lReach; lY <= lReach; ++lY) {
+            if (lX * lX + lY * lY == lSquaredRadius)
+                oNodes.emplace_back(dEast + dScale * lX, dScale * lY, 100.0 + lX);
+        }
+    }
+    return oNodes;
 }
 
 template <class ActionT>
@@ -228,6 +302,103 @@ TEST(Triangulation, CutsRandomPointsToRandomStars)
 TEST(Triangulation, CutsALargeTurnedGrid)
 {
     ExpectSoundTriangulation(MakeGrid(316, 0.3), MakeNotchedRing(316, 0.3));
+}
+
+TEST(Triangulation, GivesTheSameTrianglesInAnyOrder)
+{
+    std::mt19937 oRandom(11);
+    std::uniform_real_distribution<double> oCoordinate(0.0, 200.0);
+    NodesT oScattered;
+    while (oScattered.size() < 2000)
+        oScattered.emplace_back(Round(oCoordinate(oRandom), 0.001), Round(oCoordinate(oRandom), 0.001), 100.0);
+    // Nodes on the outline's sides and on a line through the middle.
+    NodesT oInRows;
+    for (int nStep = 0; nStep <= 10; ++nStep) {
+        for (const auto& [dX, dY] : {std::pair(nStep, 0), {10, nStep}, {nStep, 10}, {0, nStep}, {nStep, 0.5 * nStep}})
+            oInRows.emplace_back(dX, dY, 100.0 + nStep);
+    }
+    NodesT oCircles = MakeCircle(5525, 0.01, 0.0);
+    const NodesT oOtherCircle = MakeCircle(1105, 0.01, 1.5);
+    oCircles.insert(oCircles.end(), oOtherCircle.begin(), oOtherCircle.end());
+
+    const struct {
+        const char* szName;
+        NodesT oNodes;
+    } CASES[] = {
+        {"grid", MakeGrid(30, 0.0)},
+        {"turned grid", MakeGrid(25, 0.17)},
+        {"turned grid", MakeGrid(25, 0.85)},
+        {"scattered", oScattered},
+        {"in rows", oInRows},
+        {"on circles", oCircles},
+        {"road", ReadRoadSurface()},
+    };
+    for (const auto& [szName, oNodes] : CASES) {
+        SCOPED_TRACE(szName);
+        ASSERT_GT(oNodes.size(), 40u);
+        ExpectSoundTriangulation(oNodes);
+        const TriangleSetT oExpected = GetTriangleSet(DelaunayC(oNodes));
+        NodesT oShuffled = oNodes;
+        std::ranges::reverse(oShuffled);
+        EXPECT_EQ(GetTriangleSet(DelaunayC(oShuffled)), oExpected);
+        for (int nShuffle = 0; nShuffle < 2; ++nShuffle) {
+            std::ranges::shuffle(oShuffled, oRandom);
+            EXPECT_EQ(GetTriangleSet(DelaunayC(oShuffled)), oExpected);
+        }
+
+        // The same nodes put into a triangulation of the hull and some others.
+        NodesT oInParts;
+        for (const std::uint32_t ulHull : ComputeConvexHull(oNodes).oHull)
+            oInParts.push_back(oNodes[ulHull]);
+        const std::size_t ulFirst = oInParts.size() + oNodes.size() / 3;
+        oInParts.insert(oInParts.end(), oShuffled.begin(), oShuffled.end());
+        DelaunayC oGrown{std::span(oInParts).first(ulFirst)};
+        oGrown.InsertNodes(std::span(oInParts).subspan(ulFirst));
+        EXPECT_EQ(GetTriangleSet(oGrown), oExpected);
+    }
+}
+
+TEST(Triangulation, CutsEveryCellOfAGridAwayFromItsGreatestCorner)
+{
+    constexpr int SIZE = 40;
+    NodesT oNodes;
+    TriangleSetT oExpected;
+    const auto At = [](int nColumn, int nRow) { return std::pair(1e4 * nColumn, 1e4 * (nRow + 7)); };
+    for (int nColumn = 0; nColumn < SIZE; ++nColumn) {
+        for (int nRow = 0; nRow < SIZE; ++nRow) {
+            oNodes.emplace_back(nColumn, nRow + 7, 100.0);
+            if (nColumn + 1 < SIZE && nRow + 1 < SIZE) {
+                oExpected.push_back({At(nColumn, nRow), At(nColumn, nRow + 1), At(nColumn + 1, nRow)});
+                oExpected.push_back({At(nColumn, nRow + 1), At(nColumn + 1, nRow), At(nColumn + 1, nRow + 1)});
+            }
+        }
+    }
+    std::ranges::sort(oExpected);
+    EXPECT_EQ(GetTriangleSet(DelaunayC(oNodes)), oExpected);
+}
+
+TEST(Triangulation, KeepsTheFirstOfTheNodesAtAPosition)
+{
+    NodesT oNodes = MakeGrid(12, 0.3);
+    const NodesT oCopies{{oNodes[0].GetX(), oNodes[0].GetY(), 1.0},
+                         {oNodes[17].GetX(), oNodes[17].GetY(), 2.0},
+                         {oNodes[17].GetX(), oNodes[17].GetY(), 3.0}};
+    oNodes.insert(oNodes.begin() + 5, oCopies.begin(), oCopies.end());
+    std::mt19937 oRandom(3);
+    for (int nShuffle = 0; nShuffle < 4; ++nShuffle) {
+        NodesT oDuplicates;
+        const DelaunayC oDelaunay(oNodes, &oDuplicates);
+        EXPECT_EQ(oDelaunay.GetNumberOfNodes(), 144u);
+        ASSERT_EQ(oDuplicates.size(), 3u);
+        // Each position keeps the height of the first node there.
+        for (const NodeC& oNode : oDelaunay.GetNodes()) {
+            const auto itFirst = std::ranges::find(oNodes, oNode);
+            EXPECT_EQ(oNode.GetZ(), itFirst->GetZ());
+            EXPECT_EQ(std::ranges::count_if(oDuplicates, [&](const NodeC& oDuplicate) { return oDuplicate == oNode; }),
+                      std::ranges::count(oNodes, oNode) - 1);
+        }
+        std::ranges::shuffle(oNodes, oRandom);
+    }
 }
 
 TEST(Triangulation, RefusesWhatCannotBeDone)

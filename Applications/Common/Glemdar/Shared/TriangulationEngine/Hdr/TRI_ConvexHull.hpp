@@ -13,8 +13,9 @@ enum HullMethod { HM_Trivial, HM_GrahamScan, HM_Reserved };
 struct ConvexHullC {
     /// Clockwise from the lowest node, of several the rightmost.
     std::vector<std::uint32_t> oHull;
-    /// The rest, with repeated points and points on hull edges, in the order in which the scan set them aside.
-    /// Triangulations insert them in this order, which decides between equally good diagonals and so affects volumes.
+    /// The rest, with repeated points and points on hull edges, in the order in which the scan set them aside. A
+    /// triangulation that improves its triangles by one pass of flips inserts them in this order, which then decides
+    /// between diagonals and so affects volumes.
     std::vector<std::uint32_t> oInner;
 };
 
@@ -45,5 +46,9 @@ private:
 
 /// Only the Graham scan takes more than two nodes; the other methods raise EK_NotImplemented.
 ConvexHullC ComputeConvexHull(std::span<const NodeC> oNodes, HullMethod eMethod = HM_GrahamScan);
+
+/// The same hull as the Graham scan, found faster among many nodes: those strictly inside the polygon of the extreme
+/// nodes in eight directions are set aside before the scan. The inner nodes come in no particular order.
+ConvexHullC ComputeConvexHullOfMany(std::span<const NodeC> oNodes);
 
 } // namespace TRI

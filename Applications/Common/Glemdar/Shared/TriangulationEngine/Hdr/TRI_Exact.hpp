@@ -18,10 +18,16 @@ inline int TurnSign(const NodeC& oA, const NodeC& oB, const NodeC& oC)
     return (lCross > 0) - (lCross < 0);
 }
 
-/// IsInCircle in whole numbers only.
-bool IsInCircleExactly(const NodeC& oA, const NodeC& oB, const NodeC& oC, const NodeC& oPoint);
+/// The sign of the in-circle determinant in whole numbers only: 1 inside, 0 on the circle, -1 outside.
+int GetCircleSignExactly(const NodeC& oA, const NodeC& oB, const NodeC& oC, const NodeC& oPoint);
 
-/// Whether the point is strictly inside the circle through the counter-clockwise A, B, C.
+/// Of four nodes on one circle, whether the point counts as inside the circle through A, B, C: as if the greatest of
+/// the four (by X, then Y) were lifted a little above the others, so that the diagonal of four such nodes never meets
+/// that one. Any order of insertion then ends with the same triangles.
+bool IsInsideOnTie(const NodeC& oA, const NodeC& oB, const NodeC& oC, const NodeC& oPoint);
+
+/// Whether the point is inside the circle through the counter-clockwise A, B, C, different nodes all; a point on the
+/// circle counts as IsInsideOnTie decides.
 inline bool IsInCircle(const NodeC& oA, const NodeC& oB, const NodeC& oC, const NodeC& oPoint)
 {
     const double dAx = oA.GetStepsX() - oPoint.GetStepsX(), dAy = oA.GetStepsY() - oPoint.GetStepsY();
@@ -35,7 +41,9 @@ inline bool IsInCircle(const NodeC& oA, const NodeC& oB, const NodeC& oC, const 
     constexpr double RELATIVE_ERROR = 2e-15;
     if (std::fabs(dDeterminant) > RELATIVE_ERROR * (dA * dB + dB * dC + dC * dA))
         return dDeterminant > 0.0;
-    return IsInCircleExactly(oA, oB, oC, oPoint);
+    if (const int nSign = GetCircleSignExactly(oA, oB, oC, oPoint))
+        return nSign > 0;
+    return IsInsideOnTie(oA, oB, oC, oPoint);
 }
 
 } // namespace TRI

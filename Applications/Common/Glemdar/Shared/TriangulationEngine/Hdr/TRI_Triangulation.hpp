@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TRI_ConvexHull.hpp"
 #include "TRI_Mesh.hpp"
 #include "TRI_Statistics.hpp"
 
@@ -121,9 +122,13 @@ private:
     /// InsertNodes for any indexable list of nodes, none farther than the reach from the first node of the mesh.
     template <class NodesT>
     void PlaceNodes(const NodesT& oNodes, double dReach, NodeListT* poDuplicates, LocationMethod eMethod);
+    /// InsertNodes in the order given, each searched from the one before.
+    void PlaceNodesInTurn(const PickedNodesC& oNodes, NodeListT* poDuplicates, LocationMethod eMethod);
     /// Gives the node at that position.
     IndexT InsertNode(const NodeC& oNode, NodeListT* poDuplicates, IndexT ulStartTrig, LocationMethod eMethod);
     void Legalize(bool bPropagate);
+    /// Legalize of the triangles round a node just placed in a Delaunay triangulation, which they all have.
+    void LegalizeAround(IndexT ulNode);
     /// Gives the node at the segment's end.
     IndexT ConstrainPositions(const NodeC& oFrom, const NodeC& oTo, IndexT ulStartTrig);
     void ConstrainRing(std::span<const NodeC> oRing);
@@ -133,14 +138,17 @@ private:
     MeshC m_oMesh;
     /// The triangles that Legalize has still to look at, last first.
     std::vector<IndexT> m_oSuspects;
+    /// The sides that LegalizeAround has still to look at.
+    std::vector<EdgeC> m_oFacing;
     /// Once cut, the outline may be concave, and a walk that meets it proves nothing.
     bool m_bTrimmed = false;
     mutable StatisticsC m_oStats;
     EventHandlerI* m_poEventHandler = nullptr;
 };
 
-/// A triangulation in which no node lies more than EPSILON_1D inside the circumcircle of a neighbouring triangle.
-/// Co-circular nodes keep the diagonal that they got first. It refuses constraints.
+/// A triangulation in which no node lies inside the circumcircle of a neighbouring triangle. Of nodes on one circle,
+/// no diagonal meets the greatest by X, then Y; so the same nodes give the same triangles in any order. It refuses
+/// constraints.
 class DelaunayC : public TriangulationC {
 public:
     enum Algorithm { DA_Incremental, DA_Reserved1, DA_Reserved2 };

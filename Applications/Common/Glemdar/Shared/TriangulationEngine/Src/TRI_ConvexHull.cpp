@@ -4,6 +4,8 @@
 #include "TRI_Exact.hpp"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 namespace TRI {
 
@@ -83,7 +85,75 @@ IndexListT KeepFarthest(std::span<const NodeC> oNodes, std::uint32_t ulPivot, In
     return oKept;
 }
 
+/// The nodes that lie farthest in eight directions, counter-clockwise from south; the first of equals in each.
+std::vector<std::uint32_t> FindExtremes(std::span<const NodeC> oNodes)
+{
+    // Sums of two whole numbers of steps below 2^51 are exact.
+    constexpr std::array<std::pair<int, int>, 8> aDirections{
+        {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}};
+    std::array<std::uint32_t, 8> aExtremes{};
+    std::array<double, 8> adReach;
+    adReach.fill(-std::numeric_limits<double>::infinity());
+    for (std::uint32_t ulNode = 0; ulNode < oNodes.size(); ++ulNode) {
+        for (std::size_t ulDirection = 0; ulDirection < aDirections.size(); ++ulDirection) {
+            const auto [nEast, nNorth] = aDirections[ulDirection];
+            const double dReach = nEast * oNodes[ulNode].GetStepsX() + nNorth * oNodes[ulNode].GetStepsY();
+            if (dReach > adReach[ulDirection]) {
+                adReach[ulDirection] = dReach;
+                aExtremes[ulDirection] = ulNode;
+            }
+        }
+    }
+    std::vector<std::uint32_t> oPolygon;
+    for (const std::uint32_t ulNode : aExtremes) {
+        if (oPolygon.empty() || !(oNodes[oPolygon.back()] == oNodes[ulNode]))
+            oPolygon.push_back(ulNode);
+    }
+    while (oPolygon.size() > 1 && oNodes[oPolygon.back()] == oNodes[oPolygon.front()])
+        oPolygon.pop_back();
+    return oPolygon;
+}
+
 } // namespace
+
+ConvexHullC ComputeConvexHullOfMany(std::span<const NodeC> oNodes)
+{
+    if (oNodes.empty())
+        return {};
+    // The polygon closed, so that each side runs from one corner to the next.
+    std::vector<NodeC> oPolygon;
+    for (const std::uint32_t ulCorner : FindExtremes(oNodes))
+        oPolygon.push_back(oNodes[ulCorner]);
+    oPolygon.push_back(oPolygon.front());
+    const auto IsStrictlyInside = [&](const NodeC& oNode) {
+        for (std::size_t ulSide = 0; ulSide + 1 < oPolygon.size(); ++ulSide) {
+            if (TurnSign(oPolygon[ulSide], oPolygon[ulSide + 1], oNode) <= 0)
+                return false;
+        }
+        return true;
+    };
+
+    // The candidates keep the order of the input, so that of equal nodes the scan takes the same one.
+    ConvexHullC oResult;
+    IndexListT oCandidates;
+    std::vector<NodeC> oCandidateNodes;
+    oResult.oInner.reserve(oNodes.size());
+    const bool bHasInside = oPolygon.size() > 3;
+    for (std::uint32_t ulNode = 0; ulNode < oNodes.size(); ++ulNode) {
+        if (bHasInside && IsStrictlyInside(oNodes[ulNode])) {
+            oResult.oInner.push_back(ulNode);
+        } else {
+            oCandidates.push_back(ulNode);
+            oCandidateNodes.push_back(oNodes[ulNode]);
+        }
+    }
+    const ConvexHullC oScan = ComputeConvexHull(oCandidateNodes);
+    for (const std::uint32_t ulAt : oScan.oHull)
+        oResult.oHull.push_back(oCandidates[ulAt]);
+    for (const std::uint32_t ulAt : oScan.oInner)
+        oResult.oInner.push_back(oCandidates[ulAt]);
+    return oResult;
+}
 
 ConvexHullC ComputeConvexHull(std::span<const NodeC> oNodes, HullMethod eMethod)
 {

@@ -13,19 +13,20 @@ namespace {
 using OffsetsT = std::array<double, 6>;
 
 template <class WideT>
-bool IsDeterminantPositive(const OffsetsT& oOffsets)
+int GetDeterminantSign(const OffsetsT& oOffsets)
 {
     std::array<WideT, 6> oWhole;
     std::ranges::transform(oOffsets, oWhole.begin(), [](double d) { return WideT(static_cast<std::int64_t>(d)); });
     const auto& [lAx, lAy, lBx, lBy, lCx, lCy] = oWhole;
-    return (lAx * lAx + lAy * lAy) * (lBx * lCy - lBy * lCx) + (lBx * lBx + lBy * lBy) * (lCx * lAy - lCy * lAx) +
-               (lCx * lCx + lCy * lCy) * (lAx * lBy - lAy * lBx) >
-           0;
+    const WideT lDeterminant = (lAx * lAx + lAy * lAy) * (lBx * lCy - lBy * lCx) +
+                               (lBx * lBx + lBy * lBy) * (lCx * lAy - lCy * lAx) +
+                               (lCx * lCx + lCy * lCy) * (lAx * lBy - lAy * lBx);
+    return (lDeterminant > 0) - (lDeterminant < 0);
 }
 
 } // namespace
 
-bool IsInCircleExactly(const NodeC& oA, const NodeC& oB, const NodeC& oC, const NodeC& oPoint)
+int GetCircleSignExactly(const NodeC& oA, const NodeC& oB, const NodeC& oC, const NodeC& oPoint)
 {
     const OffsetsT oOffsets{oA.GetStepsX() - oPoint.GetStepsX(), oA.GetStepsY() - oPoint.GetStepsY(),
                             oB.GetStepsX() - oPoint.GetStepsX(), oB.GetStepsY() - oPoint.GetStepsY(),
@@ -35,8 +36,23 @@ bool IsInCircleExactly(const NodeC& oA, const NodeC& oB, const NodeC& oC, const 
     constexpr double NARROW_LIMIT = 1 << 30;
     __extension__ using NarrowT = __int128;
     if (std::ranges::all_of(oOffsets, [](double dOffset) { return std::fabs(dOffset) < NARROW_LIMIT; }))
-        return IsDeterminantPositive<NarrowT>(oOffsets);
-    return IsDeterminantPositive<boost::multiprecision::int256_t>(oOffsets);
+        return GetDeterminantSign<NarrowT>(oOffsets);
+    return GetDeterminantSign<boost::multiprecision::int256_t>(oOffsets);
+}
+
+bool IsInsideOnTie(const NodeC& oA, const NodeC& oB, const NodeC& oC, const NodeC& oPoint)
+{
+    // Lifting a corner of the triangle raises the plane through the lifted corners at the point by the point's weight
+    // of that corner: the point sinks below the plane, inside, when that weight is positive. Lifting the point itself
+    // puts it outside. No three nodes of a circle are collinear, so no weight is zero.
+    const NodeC& oHighest = std::max({oA, oB, oC, oPoint});
+    if (oHighest == oA)
+        return TurnSign(oB, oC, oPoint) > 0;
+    if (oHighest == oB)
+        return TurnSign(oC, oA, oPoint) > 0;
+    if (oHighest == oC)
+        return TurnSign(oA, oB, oPoint) > 0;
+    return false;
 }
 
 } // namespace TRI

@@ -3,8 +3,10 @@
 #include "TRI_ConvexHull.hpp"
 #include "TRI_Error.hpp"
 #include "TRI_Exact.hpp"
+#include "TRI_InsertionOrder.hpp"
 
 #include <algorithm>
+#include <numeric>
 
 namespace TRI {
 
@@ -71,8 +73,8 @@ private:
     double m_dRingsPerMetre;
 };
 
-/// The first side of the triangle that should be flipped, or none. The exact test guarantees that flipping ends; the
-/// band keeps the diagonal of nodes that are co-circular as far as a survey can tell.
+/// The first side of the triangle that should be flipped, or none. The test is exact, and decides between nodes on one
+/// circle by a fixed rule, so that flipping ends and the triangles do not depend on the order of insertion.
 std::optional<EdgeC> FindIllegalEdge(const MeshC& oMesh, IndexT ulTrig)
 {
     const std::vector<NodeC>& oNodes = oMesh.GetNodes();
@@ -84,11 +86,7 @@ std::optional<EdgeC> FindIllegalEdge(const MeshC& oMesh, IndexT ulTrig)
         const EdgeC oEdge{ulTrig, nSide};
         if (oMesh.IsOnOutline(oEdge) || oMesh.IsConstrained(oEdge))
             continue;
-        const NodeC& oOpposite = oNodes[oMesh.GetApex(oMesh.GetTwin(oEdge))];
-        if (!IsInCircle(oN1, oN2, oN3, oOpposite))
-            continue;
-        const CircC::PointPosition ePosition = CircC(oN1, oN2, oN3).Position(oOpposite);
-        if (ePosition == CircC::CP_Inside || ePosition == CircC::CP_NoCircle)
+        if (IsInCircle(oN1, oN2, oN3, oNodes[oMesh.GetApex(oMesh.GetTwin(oEdge))]))
             return oEdge;
     }
     return std::nullopt;
@@ -150,14 +148,13 @@ void TriangulationC::Copy(const TriangulationC& oSource)
 void TriangulationC::Triangulate(std::span<const NodeC> oNodes, NodeListT* poDuplicates, LocationMethod eMethod)
 {
     Notify(EV_TriangulationStarted);
-    const ConvexHullC oSplit = ComputeConvexHull(oNodes);
+    const ConvexHullC oSplit = KeepsDelaunay() ? ComputeConvexHullOfMany(oNodes) : ComputeConvexHull(oNodes);
     const NodeListT oHull = Pick(oNodes, oSplit.oHull);
-    const PickedNodesC oInner(oNodes, oSplit.oInner);
     Clear();
     if (!SpansArea(oHull))
         throw LogicalErrorC(EK_TooFewNodes);
 
-    m_oMesh.MakeFan(oHull, oInner.size());
+    m_oMesh.MakeFan(oHull, oSplit.oInner.size());
     for (std::size_t ulPlaced = 0; ulPlaced < oHull.size(); ++ulPlaced)
         Notify(EV_NodePlaced);
     if (KeepsDelaunay()) {
@@ -165,7 +162,11 @@ void TriangulationC::Triangulate(std::span<const NodeC> oNodes, NodeListT* poDup
         for (IndexT ulTrig = 1; ulTrig < GetNumberOfTrigs(); ulTrig += 2)
             m_oSuspects.push_back(ulTrig);
         Legalize(true);
+        const std::vector<std::uint32_t> oOrder = OrderForInsertion(oNodes, oSplit.oInner);
+        PlaceNodesInTurn(PickedNodesC(oNodes, oOrder), poDuplicates, eMethod);
+        return;
     }
+    const PickedNodesC oInner(oNodes, oSplit.oInner);
     PlaceNodes(oInner, GetReach(GetNodes().front(), oNodes, oSplit.oHull), poDuplicates, eMethod);
 }
 
@@ -173,6 +174,13 @@ void TriangulationC::InsertNodes(std::span<const NodeC> oNodes, NodeListT* poDup
 {
     if (IsEmpty())
         throw LogicalErrorC(EK_EmptyTriangulation);
+    if (KeepsDelaunay()) {
+        std::vector<std::uint32_t> oAll(oNodes.size());
+        std::iota(oAll.begin(), oAll.end(), 0);
+        const std::vector<std::uint32_t> oOrder = OrderForInsertion(oNodes, oAll);
+        PlaceNodesInTurn(PickedNodesC(oNodes, oOrder), poDuplicates, eMethod);
+        return;
+    }
     PlaceNodes(oNodes, GetReach(GetNodes().front(), oNodes), poDuplicates, eMethod);
 }
 
@@ -187,6 +195,18 @@ void TriangulationC::PlaceNodes(const NodesT& oNodes, double dReach, NodeListT* 
         IndexT& ulNear = oHints[oNode];
         const bool bHinted = ulNear != NO_INDEX && eMethod != LM_StartTrig;
         ulNear = InsertNode(oNode, poDuplicates, bHinted ? m_oMesh.FindTrigOfNode(ulNear) : NO_INDEX, eMethod);
+    }
+    Notify(EV_NodesPlaced);
+}
+
+void TriangulationC::PlaceNodesInTurn(const PickedNodesC& oNodes, NodeListT* poDuplicates, LocationMethod eMethod)
+{
+    m_oStats = {};
+    IndexT ulLast = NO_INDEX;
+    for (std::size_t ulAt = 0; ulAt < oNodes.size(); ++ulAt) {
+        Notify(EV_NodePlaced);
+        const bool bHinted = ulLast != NO_INDEX && eMethod != LM_StartTrig;
+        ulLast = InsertNode(oNodes[ulAt], poDuplicates, bHinted ? m_oMesh.FindTrigOfNode(ulLast) : NO_INDEX, eMethod);
     }
     Notify(EV_NodesPlaced);
 }
@@ -214,8 +234,36 @@ IndexT TriangulationC::InsertNode(const NodeC& oNode, NodeListT* poDuplicates, I
     }
     for (IndexT ulTrig = ulFirstNew; ulTrig < GetNumberOfTrigs(); ++ulTrig)
         m_oSuspects.push_back(ulTrig);
-    Legalize(KeepsDelaunay());
-    return GetNumberOfNodes() - 1;
+    const IndexT ulNode = GetNumberOfNodes() - 1;
+    if (KeepsDelaunay())
+        LegalizeAround(ulNode);
+    else
+        Legalize(false);
+    return ulNode;
+}
+
+void TriangulationC::LegalizeAround(IndexT ulNode)
+{
+    // Only the sides that face the new node can have become illegal, and a flip replaces one of them by two.
+    const std::vector<NodeC>& oNodes = GetNodes();
+    const NodeC& oNode = oNodes[ulNode];
+    m_oFacing.clear();
+    for (const IndexT ulTrig : m_oSuspects)
+        m_oFacing.push_back({ulTrig, GetTrigs()[ulTrig].IndexOfNode(ulNode)});
+    m_oSuspects.clear();
+    while (!m_oFacing.empty()) {
+        const EdgeC oEdge = m_oFacing.back();
+        m_oFacing.pop_back();
+        if (m_oMesh.IsOnOutline(oEdge) || m_oMesh.IsConstrained(oEdge))
+            continue;
+        const EdgeC oTwin = m_oMesh.GetTwin(oEdge);
+        if (!IsInCircle(oNode, oNodes[m_oMesh.GetStart(oEdge)], oNodes[m_oMesh.GetEnd(oEdge)],
+                        oNodes[m_oMesh.GetApex(oTwin)]))
+            continue;
+        m_oMesh.Swap(oEdge);
+        m_oFacing.push_back(oEdge);
+        m_oFacing.push_back({oTwin.ulTrig, Previous(oTwin.nSide)});
+    }
 }
 
 void TriangulationC::Legalize(bool bPropagate)
