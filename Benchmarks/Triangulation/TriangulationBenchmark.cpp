@@ -5,7 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <random>
+#include <string>
 #include <sys/resource.h>
 
 namespace {
@@ -25,9 +28,65 @@ std::vector<TRI::NodeC> MakeRandomSite(std::int64_t lCount)
     return oNodes;
 }
 
+using KernelT = CGAL::Exact_predicates_inexact_constructions_kernel;
+using PeerT = CGAL::Delaunay_triangulation_2<KernelT>;
+
+/// Each triangle as its corners in steps, least first; all sorted.
+using TriangleSetT = std::vector<std::array<std::pair<double, double>, 3>>;
+
+TriangleSetT GetTriangleSet(const TRI::TriangulationC& oTriangulation)
+{
+    TriangleSetT oSet;
+    for (const TRI::TrigC& oTrig : oTriangulation.GetTrigs()) {
+        auto& aCorners = oSet.emplace_back();
+        for (int nCorner = 0; nCorner < 3; ++nCorner) {
+            const TRI::NodeC& oNode = oTriangulation.GetNodes()[oTrig.oNodes[nCorner]];
+            aCorners[nCorner] = {oNode.GetStepsX(), oNode.GetStepsY()};
+        }
+        std::ranges::sort(aCorners);
+    }
+    std::ranges::sort(oSet);
+    return oSet;
+}
+
+TriangleSetT GetTriangleSet(const PeerT& oTriangulation)
+{
+    TriangleSetT oSet;
+    for (auto itFace = oTriangulation.finite_faces_begin(); itFace != oTriangulation.finite_faces_end(); ++itFace) {
+        auto& aCorners = oSet.emplace_back();
+        for (int nCorner = 0; nCorner < 3; ++nCorner) {
+            const KernelT::Point_2& oPoint = itFace->vertex(nCorner)->point();
+            aCorners[nCorner] = {oPoint.x(), oPoint.y()};
+        }
+        std::ranges::sort(aCorners);
+    }
+    std::ranges::sort(oSet);
+    return oSet;
+}
+
+/// In steps, as ours works: whole numbers, exact in the peer's predicates too.
+std::vector<KernelT::Point_2> ToPoints(const std::vector<TRI::NodeC>& oNodes)
+{
+    std::vector<KernelT::Point_2> oPoints;
+    for (const TRI::NodeC& oNode : oNodes)
+        oPoints.emplace_back(oNode.GetStepsX(), oNode.GetStepsY());
+    return oPoints;
+}
+
+/// Both make the same triangles, checked before the runs: the comparison is of the same work.
 void Delaunay(benchmark::State& oState)
 {
     const std::vector<TRI::NodeC> oNodes = MakeRandomSite(oState.range());
+    const std::vector<KernelT::Point_2> oPoints = ToPoints(oNodes);
+    const std::size_t ulDiffering = [&] {
+        TriangleSetT oOurs = GetTriangleSet(TRI::DelaunayC(oNodes));
+        const TriangleSetT oPeers = GetTriangleSet(PeerT(oPoints.begin(), oPoints.end()));
+        TriangleSetT oDiffering;
+        std::ranges::set_symmetric_difference(oOurs, oPeers, std::back_inserter(oDiffering));
+        return oDiffering.size();
+    }();
+    if (ulDiffering != 0)
+        oState.SkipWithError((std::to_string(ulDiffering) + " triangles differ from CGAL's").c_str());
     for (auto _ : oState)
         benchmark::DoNotOptimize(TRI::DelaunayC(oNodes).GetNumberOfTrigs());
 }
@@ -54,12 +113,9 @@ void CutAndMeasure(benchmark::State& oState)
 
 void CgalDelaunay(benchmark::State& oState)
 {
-    using KernelT = CGAL::Exact_predicates_inexact_constructions_kernel;
-    std::vector<KernelT::Point_2> oPoints;
-    for (const TRI::NodeC& oNode : MakeRandomSite(oState.range()))
-        oPoints.emplace_back(oNode.GetX(), oNode.GetY());
+    const std::vector<KernelT::Point_2> oPoints = ToPoints(MakeRandomSite(oState.range()));
     for (auto _ : oState)
-        benchmark::DoNotOptimize(CGAL::Delaunay_triangulation_2<KernelT>(oPoints.begin(), oPoints.end()).dimension());
+        benchmark::DoNotOptimize(PeerT(oPoints.begin(), oPoints.end()).dimension());
 }
 
 /// Of five runs the least CPU time counts, since on a shared machine the others are slowed by what else runs.
