@@ -25,8 +25,8 @@ constexpr UTL::TextC M_NO_LINE_LISTED{"The list has no line to choose."};
 constexpr UTL::TextC M_NO_AREA_LISTED{"The list has no area to choose."};
 
 constexpr UTL::TextC P_POINT_INFORMATION{"Information"};
-constexpr UTL::TextC P_DELTA_POSITION{"Δ Position"};
-constexpr UTL::TextC P_DELTA_HEIGHT{"Δ Height"};
+constexpr UTL::TextC P_DELTA_POSITION{"ΔPosition"};
+constexpr UTL::TextC P_DELTA_HEIGHT{"ΔHeight"};
 constexpr UTL::TextC P_AVERAGE_LIMITS{"Limits"};
 constexpr UTL::TextC V_LIMITS_KEPT{"OK"};
 constexpr UTL::TextC V_LIMITS_EXCEEDED{"Exceeded"};
