@@ -16,7 +16,8 @@ public:
     /// With LID_Layer: the layer has changed, and the new one has another centreline.
     static constexpr int EV_CentrelineChanged = 2000;
 
-    explicit DefineDialogC(int nPanel = DLG_Define) : RoadBaseDialogC(nPanel) {}
+    /// The panel is also the guide's section, unless a subclass names its own.
+    explicit DefineDialogC(int nPanel = DLG_Define) : RoadBaseDialogC(nPanel) { SetHelpId(nPanel); }
 
     /// Carries (event, line id) for what only the controller can deal with.
     OBS::SubjectC& GetNotifier() { return m_oNotifier; }

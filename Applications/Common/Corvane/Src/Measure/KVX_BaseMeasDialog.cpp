@@ -11,6 +11,8 @@ namespace KVX {
 
 BaseMeasDialogC::BaseMeasDialogC(int nPanel) : RoadBaseDialogC(nPanel)
 {
+    // The panel is also the guide's section, unless a subclass names its own.
+    SetHelpId(nPanel);
     VERIFY(BaseMeasDialogC::SetModel(ActiveRoadModel()));
     m_oSetoutModel.SetModel(ActiveSetoutModel());
 }
