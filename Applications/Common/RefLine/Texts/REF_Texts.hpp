@@ -170,8 +170,8 @@ constexpr UTL::TextC P_SEGMENT_TYPE{APPLICATION, 317, "Type"};
 constexpr UTL::TextC P_START_DISTANCE{APPLICATION, 318, "Start distance"};
 constexpr UTL::TextC V_STRAIGHT{APPLICATION, 407, "Straight"};
 constexpr UTL::TextC V_ARC{APPLICATION, 408, "Arc"};
-constexpr UTL::TextC K_SEGMENT_MINUS{APPLICATION, 293, "Seg-"};
-constexpr UTL::TextC K_SEGMENT_PLUS{APPLICATION, 292, "Seg+"};
+constexpr UTL::TextC K_SEGMENT_MINUS{APPLICATION, 293, "Segment -"};
+constexpr UTL::TextC K_SEGMENT_PLUS{APPLICATION, 292, "Segment +"};
 constexpr UTL::TextC M_PICK_SEGMENT{APPLICATION, 315, "Tap a segment to choose it."};
 
 constexpr UTL::TextC TT_GRID{APPLICATION, 75, "Grid"};
@@ -186,7 +186,7 @@ constexpr UTL::TextC V_GRID_FROM_START{APPLICATION, 81, "From its start"};
 constexpr UTL::TextC V_GRID_SERPENTINE{APPLICATION, 82, "Back and forth"};
 constexpr UTL::TextC V_GRID_ID_POSITION{APPLICATION, 83, "Grid position"};
 constexpr UTL::TextC V_GRID_ID_RUNNING{APPLICATION, 84, "Running numbers"};
-constexpr UTL::TextC K_NEXT_ROW{APPLICATION, 409, "Row+"};
+constexpr UTL::TextC K_NEXT_ROW{APPLICATION, 409, "Next row"};
 
 constexpr UTL::TextC P_LINE_TYPE{APPLICATION, 275, "Type"};
 constexpr UTL::TextC V_POLYLINE{APPLICATION, 451, "Polyline"};
@@ -286,7 +286,7 @@ constexpr UTL::TextC P_SENSOR_CHECK{APPLICATION, 471, "Check the instrument befo
 enum ConfigMessageE { MSG_OrientPointMissing = 5403 };
 constexpr UTL::TextC M_NOT_LEVEL{APPLICATION, 473, "The instrument is not level. Level it, then measure."};
 enum SensorMessageE { MSG_NotLevel = 473 };
-constexpr UTL::TextC K_INIT{APPLICATION, 474, "Init"};
+constexpr UTL::TextC K_INIT{APPLICATION, 474, "Initialise"};
 constexpr UTL::TextC M_OUTSIDE_TERRAIN{APPLICATION, 472,
                                        "The pole is outside the terrain model: there is no design height."};
 

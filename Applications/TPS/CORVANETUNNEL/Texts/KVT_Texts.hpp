@@ -217,7 +217,7 @@ constexpr UTL::TextC C_KVT_SECTOR_END_TOK{ROAD_TEXTS, 763, "Lower"};
 constexpr UTL::TextC C_KVT_SECTOR_MEASURE_TOK{ROAD_TEXTS, 764, "Scan"};
 constexpr UTL::TextC C_KVT_SECTOR_INCREMENT_TOK{ROAD_TEXTS, 765, "Spacing"};
 constexpr UTL::TextC K_KVT_SECTOR_TOGGLE_TOK{ROAD_TEXTS, 934, "On/Off"};
-constexpr UTL::TextC K_KVT_SECTOR_DELETE_ALL_TOK{"Del all"};
+constexpr UTL::TextC K_KVT_SECTOR_DELETE_ALL_TOK{"Delete all"};
 enum : int {
     MSG_KVT_SECTOR_DELETE = 7013,
     MSG_KVT_SECTORS_DELETE_ALL = 811,
