@@ -1,5 +1,6 @@
 #include "Methods/KVX_MethodModels.hpp"
 
+#include "CTT_Compare.hpp"
 #include "Data/KVX_JobSelectionInfo.hpp"
 #include "Data/KVX_ObjectWizardModel.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
@@ -284,7 +285,7 @@ void DtmModelC::WritePoint(const ODM::DbRefC& oPoint) const
     oRecord.Fill(oRecord.StakeHeightDiff, MVI_DefVosStkRef);
     // Unlike the other records, this one says what the point is, not what is to be done.
     if (const ValueC oAbove = GetDouble(MVI_ActVosPntDtm); oAbove.IsValid())
-        oRecord.SetCutFill(oAbove >= 0.0 ? V_KVX_FILL_TOK : V_KVX_CUT_TOK);
+        oRecord.SetCutFill(CTT::IsGreaterEqual(oAbove.GetDbl(), 0.0) ? V_KVX_FILL_TOK : V_KVX_CUT_TOK);
     Store2ndDtmPoint(oPoint);
 }
 

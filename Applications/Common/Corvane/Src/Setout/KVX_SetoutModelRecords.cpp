@@ -1,3 +1,4 @@
+#include "CTT_Compare.hpp"
 #include "Config/KVX_ConfigContainer.hpp"
 #include "Config/KVX_JobConfig.hpp"
 #include "Data/KVX_JobSelectionInfo.hpp"
@@ -104,8 +105,9 @@ void SetoutModelC::WritePointRecord(DbPointsAccessorC& oRecord) const
     oRecord.WriteValid(RecordT::CurrentChainage, GetChainage(MVI_ActSta));
     oRecord.WriteValid(RecordT::DefinedChainage, GetChainage(MVI_DefSta));
     oRecord.SetRoadScaleFactor(GetScaleFactor());
+    // A point on the design height is a fill, also when the heights' sum rounds to just below it.
     if (const ValueC oCutFill = GetDouble(MVI_BlsCutFil); oCutFill.IsValid())
-        oRecord.SetCutFill(oCutFill.GetDbl() >= 0.0 ? V_KVX_FILL_TOK : V_KVX_CUT_TOK);
+        oRecord.SetCutFill(CTT::IsGreaterEqual(oCutFill.GetDbl(), 0.0) ? V_KVX_FILL_TOK : V_KVX_CUT_TOK);
     WriteElement(*this, oRecord);
     WriteStakeDifferences(*this, oRecord);
 
