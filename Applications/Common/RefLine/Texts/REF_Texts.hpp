@@ -265,8 +265,8 @@ constexpr UTL::TextC V_DEFAULT_MASK{APPLICATION, 107, "REFLN"};
 // How staking is guided.
 constexpr UTL::TextC P_ORIENTATION{APPLICATION, 265, "Orientation"};
 constexpr UTL::TextC V_ORI_ALONG_LINE{APPLICATION, 266, "Along the line"};
-constexpr UTL::TextC V_ORI_TO_STATION{APPLICATION, 267, "To the instrument"};
-constexpr UTL::TextC V_ORI_FROM_STATION{APPLICATION, 455, "From the instrument"};
+constexpr UTL::TextC V_ORI_TO_STATION{APPLICATION, 267, "To the station"};
+constexpr UTL::TextC V_ORI_FROM_STATION{APPLICATION, 455, "From the station"};
 constexpr UTL::TextC V_ORI_NORTH{APPLICATION, 456, "North"};
 constexpr UTL::TextC V_ORI_SUN{APPLICATION, 457, "Sun"};
 constexpr UTL::TextC V_ORI_LAST_POINT{APPLICATION, 458, "To the last point"};
@@ -280,8 +280,8 @@ constexpr UTL::TextC M_ORIENT_POINT_MISSING{APPLICATION, 465, "The orientation n
 constexpr UTL::TextC P_MEAS_OPTION{APPLICATION, 466, "Refresh with every measurement"};
 constexpr UTL::TextC P_AUTO_POS{APPLICATION, 467, "Turn to the target"};
 constexpr UTL::TextC P_AUTO_POS_MODE{APPLICATION, 468, "Turn"};
-constexpr UTL::TextC V_AUTO_POS_2D{APPLICATION, 469, "In plan"};
-constexpr UTL::TextC V_AUTO_POS_3D{APPLICATION, 470, "In plan and height"};
+constexpr UTL::TextC V_AUTO_POS_2D{APPLICATION, 469, "Horizontally"};
+constexpr UTL::TextC V_AUTO_POS_3D{APPLICATION, 470, "Horizontally and vertically"};
 constexpr UTL::TextC P_SENSOR_CHECK{APPLICATION, 471, "Check the instrument before measuring"};
 enum ConfigMessageE { MSG_OrientPointMissing = 5403 };
 constexpr UTL::TextC M_NOT_LEVEL{APPLICATION, 473, "The instrument is not level. Level it, then measure."};
