@@ -31,37 +31,56 @@ std::vector<TRI::NodeC> MakeRandomSite(std::int64_t lCount)
 using KernelT = CGAL::Exact_predicates_inexact_constructions_kernel;
 using PeerT = CGAL::Delaunay_triangulation_2<KernelT>;
 
-/// Each triangle as its corners in steps, least first; all sorted.
-using TriangleSetT = std::vector<std::array<std::pair<double, double>, 3>>;
+/// A fingerprint of a set of triangles, whatever their order and the order of their corners: the count, and the sum
+/// of a well mixed function of each triangle's corners. It needs no copy of the triangles, which would raise the
+/// program's peak of memory that CutAndMeasure reports.
+struct TriangleSumC {
+    std::uint64_t ullCount = 0;
+    std::uint64_t ullSum = 0;
 
-TriangleSetT GetTriangleSet(const TRI::TriangulationC& oTriangulation)
+    void Add(std::array<std::pair<double, double>, 3> aCorners)
+    {
+        std::ranges::sort(aCorners);
+        std::uint64_t ullHash = 0;
+        for (const auto& [dX, dY] : aCorners) {
+            for (const double dCoordinate : {dX, dY}) {
+                ullHash = (ullHash ^ static_cast<std::uint64_t>(static_cast<std::int64_t>(dCoordinate))) *
+                          0x9E3779B97F4A7C15ull;
+                ullHash ^= ullHash >> 29;
+            }
+        }
+        ++ullCount;
+        ullSum += ullHash;
+    }
+    bool operator==(const TriangleSumC&) const = default;
+};
+
+TriangleSumC GetTriangleSum(const TRI::TriangulationC& oTriangulation)
 {
-    TriangleSetT oSet;
+    TriangleSumC oSum;
     for (const TRI::TrigC& oTrig : oTriangulation.GetTrigs()) {
-        auto& aCorners = oSet.emplace_back();
+        std::array<std::pair<double, double>, 3> aCorners;
         for (int nCorner = 0; nCorner < 3; ++nCorner) {
             const TRI::NodeC& oNode = oTriangulation.GetNodes()[oTrig.oNodes[nCorner]];
             aCorners[nCorner] = {oNode.GetStepsX(), oNode.GetStepsY()};
         }
-        std::ranges::sort(aCorners);
+        oSum.Add(aCorners);
     }
-    std::ranges::sort(oSet);
-    return oSet;
+    return oSum;
 }
 
-TriangleSetT GetTriangleSet(const PeerT& oTriangulation)
+TriangleSumC GetTriangleSum(const PeerT& oTriangulation)
 {
-    TriangleSetT oSet;
+    TriangleSumC oSum;
     for (auto itFace = oTriangulation.finite_faces_begin(); itFace != oTriangulation.finite_faces_end(); ++itFace) {
-        auto& aCorners = oSet.emplace_back();
+        std::array<std::pair<double, double>, 3> aCorners;
         for (int nCorner = 0; nCorner < 3; ++nCorner) {
             const KernelT::Point_2& oPoint = itFace->vertex(nCorner)->point();
             aCorners[nCorner] = {oPoint.x(), oPoint.y()};
         }
-        std::ranges::sort(aCorners);
+        oSum.Add(aCorners);
     }
-    std::ranges::sort(oSet);
-    return oSet;
+    return oSum;
 }
 
 /// In steps, as ours works: whole numbers, exact in the peer's predicates too.
@@ -78,15 +97,10 @@ void Delaunay(benchmark::State& oState)
 {
     const std::vector<TRI::NodeC> oNodes = MakeRandomSite(oState.range());
     const std::vector<KernelT::Point_2> oPoints = ToPoints(oNodes);
-    const std::size_t ulDiffering = [&] {
-        TriangleSetT oOurs = GetTriangleSet(TRI::DelaunayC(oNodes));
-        const TriangleSetT oPeers = GetTriangleSet(PeerT(oPoints.begin(), oPoints.end()));
-        TriangleSetT oDiffering;
-        std::ranges::set_symmetric_difference(oOurs, oPeers, std::back_inserter(oDiffering));
-        return oDiffering.size();
-    }();
-    if (ulDiffering != 0)
-        oState.SkipWithError((std::to_string(ulDiffering) + " triangles differ from CGAL's").c_str());
+    // One after the other, so that the two triangulations are never held at once.
+    const TriangleSumC oOurs = GetTriangleSum(TRI::DelaunayC(oNodes));
+    if (oOurs != GetTriangleSum(PeerT(oPoints.begin(), oPoints.end())))
+        oState.SkipWithError("the triangles differ from CGAL's");
     for (auto _ : oState)
         benchmark::DoNotOptimize(TRI::DelaunayC(oNodes).GetNumberOfTrigs());
 }
