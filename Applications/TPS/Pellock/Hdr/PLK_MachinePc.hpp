@@ -76,6 +76,13 @@ private:
     bool SendCommand(std::uint16_t unId);
     /// The shot as the machine computer takes it: the azimuth, the zenith angle, the slope distance; east first.
     ShotC MakeShot(const StringC& strPointId, const SDI::TPSMeasDataC& oMeas, const SDI::PositionC& oPoint) const;
+    using MakeShotT = void (ComMessageC::*)(const ShotC&);
+    /// Sends a command that carries the shot to a point, and waits for the answer. False without a horizontal distance
+    /// and a position in plan and height, or without an answer.
+    bool SendShot(MakeShotT pfnMake, const StringC& strPointId, const SDI::TPSMeasDataC& oMeas,
+                  const SDI::PositionC& oPoint, ComMessageC& oAnswer);
+    /// Traces an answer that is an OK.
+    void TraceIfOk(const ComMessageC& oAnswer);
     void InterpretMsg(const ComMessageC& oCommand);
     bool Answer(ComMessageC& oAnswer, const char* szName);
     bool AnswerId(const ComMessageC& oCommand, std::uint16_t unId);

@@ -461,9 +461,15 @@ bool MachinePcC::SendCommand(std::uint16_t unId)
     ComMessageC oAnswer;
     const bool bAnswered =
         SendSyncWithRetry(oCommand, oAnswer, unId == MID_C_TestMPC ? TEST_TIMEOUT_MS : COMMAND_TIMEOUT_MS);
-    if (bAnswered && oAnswer.GetMsgId() == MID_A_MPCOk)
-        TraceProtocol("Received response MID_A_MPCOk\n");
+    if (bAnswered)
+        TraceIfOk(oAnswer);
     return bAnswered;
+}
+
+void MachinePcC::TraceIfOk(const ComMessageC& oAnswer)
+{
+    if (oAnswer.GetMsgId() == MID_A_MPCOk)
+        TraceProtocol("Received response MID_A_MPCOk\n");
 }
 
 bool MachinePcC::SendTestMPC()
@@ -491,20 +497,30 @@ bool HasHorizontalDistance(const SDI::TPSMeasDataC& oMeas, const SDI::PositionC&
 
 } // namespace
 
-bool MachinePcC::SendPrismSelection(const StringC& strPointId, const SDI::TPSMeasDataC& oMeas,
-                                    const SDI::PositionC& oPoint)
+bool MachinePcC::SendShot(MakeShotT pfnMake, const StringC& strPointId, const SDI::TPSMeasDataC& oMeas,
+                          const SDI::PositionC& oPoint, ComMessageC& oAnswer)
 {
     if (!HasHorizontalDistance(oMeas, oPoint))
         return false;
     const ShotC oShot = MakeShot(strPointId, oMeas, oPoint);
-    TraceProtocol(UTL::Format("Send command MID_C_PrismSelection (Point ID = %s Az=%f V=%f SD=%f)\n", strPointId,
-                              oShot.oPolar.dAz, oShot.oPolar.dV, oShot.oPolar.dSlope));
     ComMessageC oCommand;
-    oCommand.MakePrismSelection(oShot);
+    (oCommand.*pfnMake)(oShot);
+    const std::uint16_t unId = oCommand.GetMsgId();
+    // The prism selection carries no reflector height.
+    const StringC strHeight =
+        unId == MID_C_PrismSelection ? StringC() : UTL::Format(" Rh=%f", oShot.dReflectorHeight);
+    TraceProtocol(UTL::Format("Send command %s (Point ID = %s Az=%f V=%f SD=%f%s)\n", GetMessageName(unId),
+                              strPointId, oShot.oPolar.dAz, oShot.oPolar.dV, oShot.oPolar.dSlope, strHeight));
+    return SendSyncWithRetry(oCommand, oAnswer, COMMAND_TIMEOUT_MS);
+}
+
+bool MachinePcC::SendPrismSelection(const StringC& strPointId, const SDI::TPSMeasDataC& oMeas,
+                                    const SDI::PositionC& oPoint)
+{
     ComMessageC oAnswer;
-    const bool bAnswered = SendSyncWithRetry(oCommand, oAnswer, COMMAND_TIMEOUT_MS);
-    if (bAnswered && oAnswer.GetMsgId() == MID_A_MPCOk)
-        TraceProtocol("Received response MID_A_MPCOk\n");
+    const bool bAnswered = SendShot(&ComMessageC::MakePrismSelection, strPointId, oMeas, oPoint, oAnswer);
+    if (bAnswered)
+        TraceIfOk(oAnswer);
     return bAnswered;
 }
 
@@ -512,15 +528,8 @@ CtrlMeasAnswerC MachinePcC::SendCtrlMeas(const StringC& strPointId, const SDI::T
                                          const SDI::PositionC& oPoint)
 {
     CtrlMeasAnswerC oResult;
-    if (!HasHorizontalDistance(oMeas, oPoint))
-        return oResult;
-    const ShotC oShot = MakeShot(strPointId, oMeas, oPoint);
-    TraceProtocol(UTL::Format("Send command MID_C_CtrlMeas (Point ID = %s Az=%f V=%f SD=%f Rh=%f)\n", strPointId,
-                              oShot.oPolar.dAz, oShot.oPolar.dV, oShot.oPolar.dSlope, oShot.dReflectorHeight));
-    ComMessageC oCommand;
-    oCommand.MakeCtrlMeas(oShot);
     ComMessageC oAnswer;
-    if (!SendSyncWithRetry(oCommand, oAnswer, COMMAND_TIMEOUT_MS))
+    if (!SendShot(&ComMessageC::MakeCtrlMeas, strPointId, oMeas, oPoint, oAnswer))
         return oResult;
     if (oAnswer.GetMsgId() == MID_D_CtrlMeasResults) {
         CtrlMeasResultsC oResults;
@@ -540,15 +549,8 @@ SlipfConfigAnswerC MachinePcC::SendSlipfConfig(const StringC& strPointId, const 
                                                const SDI::PositionC& oPoint)
 {
     SlipfConfigAnswerC oResult;
-    if (!HasHorizontalDistance(oMeas, oPoint))
-        return oResult;
-    const ShotC oShot = MakeShot(strPointId, oMeas, oPoint);
-    TraceProtocol(UTL::Format("Send command MID_C_SlipfConfig (Point ID = %s Az=%f V=%f SD=%f Rh=%f)\n", strPointId,
-                              oShot.oPolar.dAz, oShot.oPolar.dV, oShot.oPolar.dSlope, oShot.dReflectorHeight));
-    ComMessageC oCommand;
-    oCommand.MakeSlipfConfig(oShot);
     ComMessageC oAnswer;
-    if (!SendSyncWithRetry(oCommand, oAnswer, COMMAND_TIMEOUT_MS))
+    if (!SendShot(&ComMessageC::MakeSlipfConfig, strPointId, oMeas, oPoint, oAnswer))
         return oResult;
     switch (oAnswer.GetMsgId()) {
     case MID_D_SlipfConfigResults: {
