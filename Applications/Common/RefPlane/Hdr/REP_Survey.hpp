@@ -66,6 +66,19 @@ void OnAverageClosed(GUI::ControllerC& oController, QAF::MeasurementBaseC& oMeas
 
 bool CreateApplSettings(QAF::MeasurementBaseC& oMeasurement, RefPlaneModelC& oModel, int nKind);
 
+/// The children of both sensors' surveys.
+enum SurveyChildT { CTL_CalcOffset = 0, CTL_PointAverage = 3 };
+/// A survey starts afresh: no application record yet, the next free id.
+void EnterSurvey(QAF::MeasurementBaseC& oMeasurement);
+/// A child of the survey has closed: the offset of a job point goes, the average is read again; quit ends the survey.
+void OnSurveyChildClosed(GUI::ControllerC& oController, QAF::MeasurementBaseC& oMeasurement, int nId, int nExitCode);
+/// F4 the offset of a job point to the plane, F5 back to the plane.
+void SetPlaneKeys(GUI::ControllerC& oController, QAF::MeasurementBaseC& oMeasurement, RefPlaneModelC& oModel,
+                  int nKind);
+/// Stores the surveyed point with its differences to the plane, under the run's application record.
+bool StoreSurveyPoint(QAF::MeasurementBaseC& oMeasurement, RefPlaneModelC& oModel, int nKind,
+                      const QAF::SurveyModelC& oSurvey);
+
 /// The offset of a job point to the plane. F1 stores it as a compare point of the run; F5 goes back to measuring.
 class CalcOffsetTabbedControllerC : public GUI::TabbedControllerC {
 public:

@@ -158,6 +158,46 @@ bool CreateApplSettings(QAF::MeasurementBaseC& oMeasurement, RefPlaneModelC& oMo
     return true;
 }
 
+void EnterSurvey(QAF::MeasurementBaseC& oMeasurement)
+{
+    oMeasurement.GetMeasResult().SetApplication({});
+    oMeasurement.GetIdGenerator()->Refresh();
+    oMeasurement.ActivateMeasurement();
+}
+
+void OnSurveyChildClosed(GUI::ControllerC& oController, QAF::MeasurementBaseC& oMeasurement, int nId, int nExitCode)
+{
+    if (nId == CTL_CalcOffset)
+        oController.RemoveController(nId);
+    else if (nId == CTL_PointAverage)
+        OnAverageClosed(oController, oMeasurement, CTL_PointAverage);
+    if (nExitCode == GUI::EC_KEY_QUIT)
+        oController.Close(GUI::EC_KEY_QUIT);
+}
+
+void SetPlaneKeys(GUI::ControllerC& oController, QAF::MeasurementBaseC& oMeasurement, RefPlaneModelC& oModel, int nKind)
+{
+    oController.SetKey(GUI::FK_F4, K_OFFSET_TO_POINT, [&oController, &oMeasurement, &oModel, nKind] {
+        if (CreateApplSettings(oMeasurement, oModel, nKind))
+            oController.RunController(CTL_CalcOffset, std::make_unique<CalcOffsetTabbedControllerC>(
+                                                          oModel, oMeasurement.GetMeasResult().GetApplication()));
+    });
+    oController.SetKey(GUI::FK_F5, K_PLANE, [&oController] { oController.Close(EC_KEY_PLANE); });
+}
+
+bool StoreSurveyPoint(QAF::MeasurementBaseC& oMeasurement, RefPlaneModelC& oModel, int nKind,
+                      const QAF::SurveyModelC& oSurvey)
+{
+    if (!oMeasurement.CanStore() || !oMeasurement.CheckPointId() || !CreateApplSettings(oMeasurement, oModel, nKind))
+        return false;
+    const ODM::ApplicationRefC oApplication = oMeasurement.GetMeasResult().GetApplication();
+    const SDI::PositionC oPosition = oSurvey.GetPointPosition();
+    return oMeasurement.StorePoint([&](const ODM::PointRefC& oPoint) {
+        oModel.WriteMeasurePntsResult(oPoint, oApplication, oPosition);
+        return true;
+    });
+}
+
 // The offset of a job point
 
 CalcOffsetResultDialogC::CalcOffsetResultDialogC(RefPlaneModelC& oModel)

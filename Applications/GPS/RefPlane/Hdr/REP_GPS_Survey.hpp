@@ -25,7 +25,7 @@ protected:
     void ReportAveraging() override;
 
 private:
-    enum { CTL_CalcOffset = 0, CTL_MeasStart = 1, CTL_PointAverage = 3 };
+    enum { CTL_MeasStart = 1 };
 
     void UpdateDeltas();
 

@@ -22,9 +22,7 @@ void RepGpsSurveyControllerC::OnInitialize()
 
 void RepGpsSurveyControllerC::OnEnter()
 {
-    GetMeasResult().SetApplication({});
-    GetIdGenerator()->Refresh();
-    ActivateMeasurement();
+    EnterSurvey(*this);
 }
 
 void RepGpsSurveyControllerC::OnResume()
@@ -47,12 +45,7 @@ void RepGpsSurveyControllerC::UpdateDeltas()
 
 void RepGpsSurveyControllerC::OnControllerClosed(int nId, int nExitCode)
 {
-    if (nId == CTL_CalcOffset)
-        RemoveController(nId);
-    else if (nId == CTL_PointAverage)
-        OnAverageClosed(*this, *this, CTL_PointAverage);
-    if (nExitCode == EC_KEY_QUIT)
-        Close(EC_KEY_QUIT);
+    OnSurveyChildClosed(*this, *this, nId, nExitCode);
 }
 
 void RepGpsSurveyControllerC::SetMeasKeys(int nState)
@@ -64,12 +57,7 @@ void RepGpsSurveyControllerC::SetMeasKeys(int nState)
            : nState == MS_Occupying ? QAF::K_STOP_MEASURING
                                     : QAF::K_STORE_OCCUPATION,
            [this] { AdvanceOccupation(); });
-    SetKey(FK_F4, K_OFFSET_TO_POINT, [this] {
-        if (CreateApplSettings(*this, m_oModel, 3))
-            RunController(CTL_CalcOffset,
-                          std::make_unique<CalcOffsetTabbedControllerC>(m_oModel, GetMeasResult().GetApplication()));
-    });
-    SetKey(FK_F5, K_PLANE, [this] { Close(EC_KEY_PLANE); });
+    SetPlaneKeys(*this, *this, m_oModel, 3);
     for (const int nKey : {FK_F4, FK_F5})
         EnableKey(nKey, nState == MS_Ready);
     SetAverageKey(*this, *this, CTL_PointAverage, nState == MS_Ready);
@@ -82,14 +70,7 @@ void RepGpsSurveyControllerC::ReportAveraging()
 
 bool RepGpsSurveyControllerC::Store()
 {
-    if (!CanStore() || !CheckPointId() || !CreateApplSettings(*this, m_oModel, 3))
-        return false;
-    const ODM::ApplicationRefC oApplication = GetMeasResult().GetApplication();
-    const SDI::PositionC oPosition = GetSurveyModel()->GetPointPosition();
-    return StorePoint([&](const ODM::PointRefC& oPoint) {
-        m_oModel.WriteMeasurePntsResult(oPoint, oApplication, oPosition);
-        return true;
-    });
+    return StoreSurveyPoint(*this, m_oModel, 3, *GetSurveyModel());
 }
 
 } // namespace REP::GPS

@@ -26,7 +26,7 @@ protected:
     void ReportAveraging() override;
 
 private:
-    enum { CTL_CalcOffset = 0, CTL_MeasStart = 4, CTL_PointAverage = 3, DLG_DistAvg = 7 };
+    enum { CTL_MeasStart = 4, DLG_DistAvg = 7 };
 
     void SetSideKeys();
 

@@ -22,9 +22,7 @@ void RepTpsSurveyControllerC::OnInitialize()
 
 void RepTpsSurveyControllerC::OnEnter()
 {
-    GetMeasResult().SetApplication({});
-    GetIdGenerator()->Refresh();
-    ActivateMeasurement();
+    EnterSurvey(*this);
 }
 
 void RepTpsSurveyControllerC::OnResume()
@@ -42,12 +40,7 @@ void RepTpsSurveyControllerC::OnLeave(int /*nExitCode*/)
 
 void RepTpsSurveyControllerC::OnControllerClosed(int nId, int nExitCode)
 {
-    if (nId == CTL_CalcOffset)
-        RemoveController(nId);
-    else if (nId == CTL_PointAverage)
-        OnAverageClosed(*this, *this, CTL_PointAverage);
-    if (nExitCode == EC_KEY_QUIT)
-        Close(EC_KEY_QUIT);
+    OnSurveyChildClosed(*this, *this, nId, nExitCode);
 }
 
 void RepTpsSurveyControllerC::OnDialogClosed(int nId, int nExitCode)
@@ -65,12 +58,7 @@ void RepTpsSurveyControllerC::SetMeasKeys(int /*nState*/)
 
 void RepTpsSurveyControllerC::SetSideKeys()
 {
-    SetKey(FK_F4, K_OFFSET_TO_POINT, [this] {
-        if (CreateApplSettings(*this, m_oModel, 2))
-            RunController(CTL_CalcOffset,
-                          std::make_unique<CalcOffsetTabbedControllerC>(m_oModel, GetMeasResult().GetApplication()));
-    });
-    SetKey(FK_F5, K_PLANE, [this] { Close(EC_KEY_PLANE); });
+    SetPlaneKeys(*this, *this, m_oModel, 2);
     SetKey(FK_ShiftF5, GetIdGenerator()->GetToggleKeyText(), [this] {
         GetIdGenerator()->ToggleIndividual();
         SetSideKeys();
@@ -87,14 +75,7 @@ void RepTpsSurveyControllerC::ReportAveraging()
 
 bool RepTpsSurveyControllerC::Store()
 {
-    if (!CanStore() || !CheckPointId() || !CreateApplSettings(*this, m_oModel, 2))
-        return false;
-    const ODM::ApplicationRefC oApplication = GetMeasResult().GetApplication();
-    const SDI::PositionC oPosition = GetSurveyModel()->GetPointPosition();
-    return StorePoint([&](const ODM::PointRefC& oPoint) {
-        m_oModel.WriteMeasurePntsResult(oPoint, oApplication, oPosition);
-        return true;
-    });
+    return StoreSurveyPoint(*this, m_oModel, 2, *GetSurveyModel());
 }
 
 } // namespace REP::TPS
