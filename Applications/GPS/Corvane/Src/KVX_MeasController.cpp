@@ -91,13 +91,7 @@ bool MeasControllerC::WriteCorrectedPoint()
         // Stored is the position less the change of the antenna height since it was measured.
         oCorrected.Raise(oSurveyModel.GetAntennaHeightChange());
     }
-
-    GetRoadModel().StopFollowingSurveyModel();
-    oSurveyModel.SetPosition(oCorrected);
-    const bool bWritten = WritePoint();
-    oSurveyModel.SetPosition(oMeasured);
-    GetRoadModel().FollowSurveyModel();
-    return bWritten;
+    return GetRoadModel().WriteAtPosition(oSurveyModel, oCorrected, [this] { return WritePoint(); });
 }
 
 } // namespace KVX

@@ -132,13 +132,7 @@ bool MeasControllerC::WriteCorrectedPoint()
         oCorrected.dNorth = oPoint.GetY();
         oCorrected.SetHeight(oPoint.GetZ());
     }
-
-    GetRoadModel().StopFollowingSurveyModel();
-    oSurveyModel.SetPosition(oCorrected);
-    const bool bWritten = WritePoint();
-    oSurveyModel.SetPosition(oMeasured);
-    GetRoadModel().FollowSurveyModel();
-    return bWritten;
+    return GetRoadModel().WriteAtPosition(oSurveyModel, oCorrected, [this] { return WritePoint(); });
 }
 
 void MeasControllerC::OnPositionKey()

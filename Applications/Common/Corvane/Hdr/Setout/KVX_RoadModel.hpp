@@ -3,6 +3,8 @@
 #include "GMP_Geometry.hpp"
 #include "GUI_Model.hpp"
 
+#include <functional>
+
 namespace QAF {
 class BullsEyeDrawCtrlC;
 class SurveyModelC;
@@ -31,6 +33,10 @@ public:
     virtual void FollowSurveyModel();
     void StopFollowingSurveyModel() { m_oPositionObserver.DetachAll(); }
     bool IsFollowingSurveyModel() const { return m_oPositionObserver.IsAttached(); }
+    /// Writes while the survey model holds another position, which is not followed: a corrected position is stored
+    /// as the point's, and the measured one comes back afterwards.
+    bool WriteAtPosition(QAF::SurveyModelC& oSurveyModel, const SDI::PositionC& oPosition,
+                         const std::function<bool()>& fnWrite);
 
     /// Takes the survey model's current position.
     virtual void UpdatePosition() {}

@@ -41,6 +41,18 @@ void RoadModelC::FollowSurveyModel()
         m_oPositionObserver.MoveTo(GetSurveyModel()->GetPositionSubject());
 }
 
+bool RoadModelC::WriteAtPosition(QAF::SurveyModelC& oSurveyModel, const SDI::PositionC& oPosition,
+                                 const std::function<bool()>& fnWrite)
+{
+    const SDI::PositionC oMeasured = oSurveyModel.GetPosition();
+    StopFollowingSurveyModel();
+    oSurveyModel.SetPosition(oPosition);
+    const bool bWritten = fnWrite();
+    oSurveyModel.SetPosition(oMeasured);
+    FollowSurveyModel();
+    return bWritten;
+}
+
 void RoadModelC::MarkUpdateTime()
 {
     m_lLastUpdate = UTL::ClockC::GetTicks();
