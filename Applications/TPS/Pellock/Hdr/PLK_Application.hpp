@@ -135,7 +135,6 @@ private:
     PrismAreaSearchProcedureC m_oAreaSearch{*this};
     std::unique_ptr<TiepointCheckC> m_poTiepointCheck;
     LogFileSinkC m_oLogSink{"PellockLog.txt", false};
-    bool m_bLogging = false;
     int m_nSubPixelTries = 0;
     SDI::PositionC m_oLastPoint;
     OBS::SubjectC m_oChanges;

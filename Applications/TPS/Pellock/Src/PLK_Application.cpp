@@ -38,8 +38,7 @@ PellockApplC::~PellockApplC()
         s_poRunning = nullptr;
     if (m_poLink)
         m_poLink->SendPellockShutdown();
-    if (m_bLogging)
-        UTL::LogManagementC::RemoveSink(m_oLogSink);
+    m_oLogSink.Switch(false);
 }
 
 PellockApplC* PellockApplC::Get()
@@ -131,14 +130,7 @@ void PellockApplC::OnConfigEvent(int nEvent, int /*nValue*/)
 
 void PellockApplC::SwitchLog()
 {
-    const bool bOn = m_oConfig.GetPellockLog();
-    if (bOn == m_bLogging)
-        return;
-    m_bLogging = bOn;
-    if (bOn)
-        UTL::LogManagementC::AddSink(m_oLogSink, UTL::TL_Detail);
-    else
-        UTL::LogManagementC::RemoveSink(m_oLogSink);
+    m_oLogSink.Switch(m_oConfig.GetPellockLog());
 }
 
 void PellockApplC::SwitchSubPixel()

@@ -188,7 +188,6 @@ private:
     std::uint16_t m_unStationState = 0;
     CalcResectionC m_oResection;
     PLK::LogFileSinkC m_oLogSink{"ZephlinLog_TPS.txt", true};
-    bool m_bLogging = false;
     std::optional<SDI::TargetSettingsC> m_oSavedConfig;
     std::optional<SDI::TPSMeasDataC> m_oLatestReceived;
     std::optional<SDI::TPSMeasDataC> m_oLastMeasurement;

@@ -118,13 +118,7 @@ ApplicationC::~ApplicationC()
 
 void ApplicationC::SetLogging(bool bOn)
 {
-    if (bOn == m_bLogging)
-        return;
-    m_bLogging = bOn;
-    if (bOn)
-        UTL::LogManagementC::AddSink(m_oLogSink, UTL::TL_Detail);
-    else
-        UTL::LogManagementC::RemoveSink(m_oLogSink);
+    m_oLogSink.Switch(bOn);
 }
 
 void ApplicationC::OnInitialize()

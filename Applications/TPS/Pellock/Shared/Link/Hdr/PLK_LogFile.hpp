@@ -14,9 +14,15 @@ public:
     StringC GetPath() const;
     void Write(const char* szFile, int nLine, UTL::TraceLevelT eLevel, const StringC& strText) override;
 
+    /// Adds the sink to the log, for traces down to the detailed ones, or takes it off; nothing happens when it
+    /// already is so.
+    void Switch(bool bOn);
+    bool IsOn() const { return m_bOn; }
+
 private:
     StringC m_strFileName;
     bool m_bLocalIfNoCard;
+    bool m_bOn = false;
 };
 
 } // namespace PLK

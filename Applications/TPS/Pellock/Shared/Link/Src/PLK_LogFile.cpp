@@ -42,4 +42,15 @@ void LogFileSinkC::Write(const char* /*szFile*/, int /*nLine*/, UTL::TraceLevelT
     std::fclose(pFile);
 }
 
+void LogFileSinkC::Switch(bool bOn)
+{
+    if (bOn == m_bOn)
+        return;
+    m_bOn = bOn;
+    if (bOn)
+        UTL::LogManagementC::AddSink(*this, UTL::TL_Detail);
+    else
+        UTL::LogManagementC::RemoveSink(*this);
+}
+
 } // namespace PLK
