@@ -97,6 +97,9 @@ public:
     std::int16_t m_nPredictionDegree = 1;
 
 private:
+    /// The extended set as it is before anything was stored.
+    void SetExtendedDefaults();
+
     bool m_bPellockLog = false;
     bool m_bSubpixelUse = false;
     TiepointInfoC m_oTiepoint;

@@ -49,6 +49,11 @@ void ConfigModelC::SetSubpixelUse(bool bOn)
 void ConfigModelC::SetDefaultValues()
 {
     ReadMainSet(nullptr);
+    SetExtendedDefaults();
+}
+
+void ConfigModelC::SetExtendedDefaults()
+{
     m_bOutputWithOri = false;
     SetPellockLog(false);
     m_bMeasRateReduction = false;
@@ -112,14 +117,7 @@ void ConfigModelC::LoadExtendedSet()
 {
     CPI::ConfigSetArchiveC oArchive(APPLICATION, EXTENDED_SET);
     if (!oArchive.Load() || oArchive.GetVersionNumber() != VERSION) {
-        m_bOutputWithOri = false;
-        SetPellockLog(false);
-        m_bMeasRateReduction = false;
-        m_unSearchDelay = 0;
-        SetSubpixelUse(false);
-        m_bPredictionUse = true;
-        m_nPredictionSize = 20;
-        m_nPredictionDegree = 2;
+        SetExtendedDefaults();
         return;
     }
     m_bOutputWithOri = ReadFlag(oArchive, m_bOutputWithOri);
