@@ -27,6 +27,11 @@ private:
     GUI::ComboLineCtrlC* m_poLine = nullptr;
 };
 
+/// A line of a page for a typed id of at most so many characters, bound to an id model: a changed id is entered,
+/// trimmed.
+GUI::ComboLineCtrlC& AddIdLine(GUI::DialogC& oPage, const UTL::TextC& oLabel, QAF::PointIdModelC& oIds,
+                               int nMaxChars);
+
 /// Whether an id may be given to a new point; false after a message.
 bool CheckNewPointId(const StringC& strId, const StringC& strWhat, const ODM::DbDatabaseC& oJob);
 

@@ -34,19 +34,6 @@ void Select(QAF::DataManagementPointCtrlC* poCtrl, const ODM::PointRefC& oPoint)
         poCtrl->SelectedPointRef(oPoint);
 }
 
-GUI::ComboLineCtrlC& AddIdLine(GUI::DialogC& oPage, const UTL::TextC& oLabel, QAF::PointIdModelC& oIds)
-{
-    return oPage.AddLine(GUI::IC_String, oLabel)
-        .MaxChars(ODM::DbPointC::MAX_ID_SIZE)
-        .MayBeEmpty()
-        .Bind([&oIds] { return GUI::ItemValueC(oIds.GetPointId()); },
-              [&oIds](const GUI::ItemValueC& oValue) {
-                  const StringC strId = oValue.GetOr(StringC()).Trimmed();
-                  if (strId != oIds.GetPointId())
-                      oIds.EnterPointId(strId);
-              });
-}
-
 } // namespace
 
 SegmentPageC::SegmentPageC(DMDataNewModelC& oModel, SegmentKindT eKind, LineIdC& oLineId, QAF::IdGeneratorC* poPointIds)
@@ -86,7 +73,7 @@ void SegmentPageC::CreateCtrls()
             AddLine(IC_Distance, P_HEIGHT_DIFFERENCE)
                 .Range(-MAX_HEIGHT_DIFFERENCE, MAX_HEIGHT_DIFFERENCE)
                 .Bind(oLine.dHeightDifference);
-        m_poEndIdCtrl = &AddIdLine(*this, P_END_POINT_ID, m_oModel.GetPointIdModel());
+        m_poEndIdCtrl = &AddIdLine(*this, P_END_POINT_ID, m_oModel.GetPointIdModel(), ODM::DbPointC::MAX_ID_SIZE);
         return;
     }
     if (IsArc() && m_nMethod == AM_Radius) {

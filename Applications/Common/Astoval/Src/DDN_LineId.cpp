@@ -17,19 +17,24 @@ LineIdC::LineIdC(DMDataNewModelC& oModel) : m_oModel(oModel)
     m_poIds->Refresh();
 }
 
+GUI::ComboLineCtrlC& AddIdLine(GUI::DialogC& oPage, const UTL::TextC& oLabel, QAF::PointIdModelC& oIds,
+                               int nMaxChars)
+{
+    return oPage.AddLine(GUI::IC_String, oLabel)
+        .MaxChars(nMaxChars)
+        .MayBeEmpty()
+        .Bind([&oIds] { return GUI::ItemValueC(oIds.GetPointId()); },
+              [&oIds](const GUI::ItemValueC& oValue) {
+                  const StringC strId = oValue.GetOr(StringC()).Trimmed();
+                  if (strId != oIds.GetPointId())
+                      oIds.EnterPointId(strId);
+              });
+}
+
 GUI::ComboLineCtrlC& LineIdC::AddLine(GUI::DialogC& oPage)
 {
     QAF::PointIdModelC& oIds = m_oModel.GetLineIdModel();
-    m_poLine = &oPage.AddLine(GUI::IC_String, P_LINE_ID)
-                    .MaxChars(ODM::DbFeatureC::MAX_FEATURE_ID_SIZE)
-                    .MayBeEmpty()
-                    .Bind([&oIds] { return GUI::ItemValueC(oIds.GetPointId()); },
-                          [&oIds](const GUI::ItemValueC& oValue) {
-                              const StringC strId = oValue.GetOr(StringC()).Trimmed();
-                              if (strId != oIds.GetPointId())
-                                  oIds.EnterPointId(strId);
-                          })
-                    .ReadOnly(!m_poIds);
+    m_poLine = &AddIdLine(oPage, P_LINE_ID, oIds, ODM::DbFeatureC::MAX_FEATURE_ID_SIZE).ReadOnly(!m_poIds);
     return *m_poLine;
 }
 
