@@ -28,14 +28,13 @@ public:
     bool Search(const StringC& strText, bool bPartial = false) override;
     bool Refresh(bool bReload) override;
     using RowDataListIteratorC::Refresh;
-    bool DeleteCurrent() override { return RemoveCurrent(); }
+    /// Takes the row out of the list; the feature stays.
+    bool DeleteCurrent() override { return RemoveSelectedRow(); }
 
     QpxReferenceRowDataC* GetRowData() const;
     QpxReferenceRowDataC* GetRowDataAt(int nIndex) const;
     /// Inserts in order of name, after rows of the same name; or appends.
     bool AddRowData(std::unique_ptr<QpxReferenceRowDataC> poRow, bool bAppend = false);
-    /// Takes the row out of the list; the feature stays.
-    bool RemoveCurrent();
     /// Null for a feature that the model does not list.
     std::unique_ptr<QpxReferenceRowDataC> CreateRowDataWithFeature(const ODM::FeatureRefC& oFeature) const;
     /// Whether the job holds a line or area that the list lacks.

@@ -33,6 +33,9 @@ public:
     virtual bool Refresh(bool bReload) = 0;
     bool Refresh() override { return Refresh(true); }
     void ClearRows() { m_vecRowData.clear(); }
+    /// Takes the selected row off and selects the one that took its place, else the new last one. False without
+    /// rows.
+    bool RemoveSelectedRow();
 
 protected:
     std::vector<std::unique_ptr<RowDataC>> m_vecRowData;

@@ -76,16 +76,6 @@ bool QpxReferencesListIteratorC::AddRowData(std::unique_ptr<QpxReferenceRowDataC
     return true;
 }
 
-bool QpxReferencesListIteratorC::RemoveCurrent()
-{
-    if (!VERIFY(GetRowData() != nullptr))
-        return false;
-    const int nIndex = GetIndex();
-    m_vecRowData.erase(m_vecRowData.begin() + nIndex);
-    MoveTo(std::min(nIndex, GetItemCount() - 1));
-    return true;
-}
-
 std::unique_ptr<QpxReferenceRowDataC>
 QpxReferencesListIteratorC::CreateRowDataWithFeature(const ODM::FeatureRefC& oFeature) const
 {

@@ -39,7 +39,6 @@ public:
     bool Refresh(bool bReload) override;
     using RowDataListIteratorC::Refresh;
     void Clear() { ClearRows(); }
-    bool DeleteCurrentRow();
     /// In name order, after rows of the same name.
     bool AddRow(std::unique_ptr<FileRowDataC> poRow);
     FileRowDataC* GetRowData() const;

@@ -93,16 +93,6 @@ bool FileListIteratorC::AddRow(std::unique_ptr<FileRowDataC> poRow)
     return true;
 }
 
-bool FileListIteratorC::DeleteCurrentRow()
-{
-    if (!VERIFY(GetRowData() != nullptr))
-        return false;
-    const int nIndex = GetIndex();
-    m_vecRowData.erase(m_vecRowData.begin() + nIndex);
-    MoveTo(std::min(nIndex, GetItemCount() - 1));
-    return true;
-}
-
 bool FileListIteratorC::Refresh(bool bReload)
 {
     const StringC strCurrent = GetElementStr();

@@ -357,7 +357,7 @@ void RoadFileManagementControllerC::OnF4Pressed()
         GUI::ShowError(UTL::Format(M_NOT_DELETED, poRow->m_strName), MSG_NotDeleted);
         return;
     }
-    m_poIterator->DeleteCurrentRow();
+    m_poIterator->RemoveSelectedRow();
     UpdateKeys();
 }
 

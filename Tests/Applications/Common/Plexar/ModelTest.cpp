@@ -163,7 +163,7 @@ TEST_F(ModelTest, TheReferencesListSortsSearchesAndFiltersByKind)
     EXPECT_TRUE(poList->Search("AREA"));
     EXPECT_EQ(poList->GetRowData()->m_strType, StringC(V_AREA));
     ASSERT_TRUE(poList->MoveToEnd());
-    ASSERT_TRUE(poList->RemoveCurrent());
+    ASSERT_TRUE(poList->RemoveSelectedRow());
     EXPECT_EQ(poList->GetElementStr(), "AREA");
     poList.reset();
     EXPECT_EQ(poModel->m_poReferencesListIter, nullptr);
