@@ -106,6 +106,10 @@ private:
     /// The chainage at which a point is matched: a bisected point's vertex where it lies inside the reference.
     double GetMatchChainage(const QpxDesignPointC& oPoint) const;
     void CopyLists(const QpxDesignPointsManagerC& oOther);
+    /// The entry at the current index; with bMove it becomes the current point, else the index goes back.
+    const QpxDesignPointC* OfferIndexedPoint(std::size_t ulBefore, bool bMove);
+    /// A start or an end; with bMove the current point is computed at its chainage.
+    const QpxDesignPointC* OfferEndPoint(const QpxDesignPointC& oEnd, bool bMove);
     /// Takes the foot on an element as the base point.
     void Record(double dStart, std::uint32_t eType, const GMP::SegmentC* poElement, std::uint16_t usIndex,
                 double dAlong, const GMP::Point3DC& oFoot, double& dChainage);

@@ -510,14 +510,7 @@ const QpxDesignPointC* QpxDesignPointsManagerC::GetNextPoint(bool bMove)
         }
         m_nCurrentIndex = static_cast<std::size_t>(itFound - m_vecDesignPoints.begin());
     }
-    const QpxDesignPointC* poCandidate = m_vecDesignPoints[m_nCurrentIndex];
-    if (!bMove) {
-        m_nCurrentIndex = ulBefore;
-        return poCandidate;
-    }
-    m_bFreeChainage = false;
-    SetCurrentPoint(*poCandidate);
-    return &m_oCurrentPoint;
+    return OfferIndexedPoint(ulBefore, bMove);
 }
 
 const QpxDesignPointC* QpxDesignPointsManagerC::GetPreviousPoint(bool bMove)
@@ -541,6 +534,11 @@ const QpxDesignPointC* QpxDesignPointsManagerC::GetPreviousPoint(bool bMove)
         }
         m_nCurrentIndex = static_cast<std::size_t>(m_vecDesignPoints.rend() - itFound - 1);
     }
+    return OfferIndexedPoint(ulBefore, bMove);
+}
+
+const QpxDesignPointC* QpxDesignPointsManagerC::OfferIndexedPoint(std::size_t ulBefore, bool bMove)
+{
     const QpxDesignPointC* poCandidate = m_vecDesignPoints[m_nCurrentIndex];
     if (!bMove) {
         m_nCurrentIndex = ulBefore;
@@ -551,17 +549,22 @@ const QpxDesignPointC* QpxDesignPointsManagerC::GetPreviousPoint(bool bMove)
     return &m_oCurrentPoint;
 }
 
+const QpxDesignPointC* QpxDesignPointsManagerC::OfferEndPoint(const QpxDesignPointC& oEnd, bool bMove)
+{
+    if (!bMove)
+        return &oEnd;
+    m_bFreeChainage = false;
+    SetCurrentChainage(oEnd.m_dChainage, true);
+    return &m_oCurrentPoint;
+}
+
 const QpxDesignPointC* QpxDesignPointsManagerC::GetFirstPoint(bool bMove)
 {
     const auto itFound = std::ranges::find_if(
         m_vecDesignPoints, [](const QpxDesignPointC* poPoint) { return poPoint->HasType(DPT_StartTypes); });
     if (m_vecDesignPoints.empty() || !VERIFY(itFound != m_vecDesignPoints.end()))
         return &m_oCurrentPoint;
-    if (!bMove)
-        return *itFound;
-    m_bFreeChainage = false;
-    SetCurrentChainage((*itFound)->m_dChainage, true);
-    return &m_oCurrentPoint;
+    return OfferEndPoint(**itFound, bMove);
 }
 
 const QpxDesignPointC* QpxDesignPointsManagerC::GetLastPoint(bool bMove)
@@ -570,11 +573,7 @@ const QpxDesignPointC* QpxDesignPointsManagerC::GetLastPoint(bool bMove)
                                       [](const QpxDesignPointC* poPoint) { return poPoint->HasType(DPT_EndTypes); });
     if (m_vecDesignPoints.empty() || !VERIFY(itFound != m_vecDesignPoints.rend()))
         return &m_oCurrentPoint;
-    if (!bMove)
-        return *itFound;
-    m_bFreeChainage = false;
-    SetCurrentChainage((*itFound)->m_dChainage, true);
-    return &m_oCurrentPoint;
+    return OfferEndPoint(**itFound, bMove);
 }
 
 void QpxDesignPointsManagerC::SetOffset(double dOffset)
