@@ -86,6 +86,7 @@ private:
     void InterpretMsg(const ComMessageC& oCommand);
     bool Answer(ComMessageC& oAnswer, const char* szName);
     bool AnswerId(const ComMessageC& oCommand, std::uint16_t unId);
+    void AnswerOk(const ComMessageC& oCommand);
     /// MID_E_InstrumentNotReady with the state, unless the state is one of those given.
     bool RefuseUnlessState(const ComMessageC& oCommand, std::initializer_list<int> anStates);
 

@@ -88,6 +88,13 @@ bool MachinePcC::AnswerId(const ComMessageC& oCommand, std::uint16_t unId)
     return Answer(oAnswer, GetMessageName(unId));
 }
 
+void MachinePcC::AnswerOk(const ComMessageC& oCommand)
+{
+    ComMessageC oAnswer(oCommand, true);
+    oAnswer.MakePellockOk(oCommand);
+    Answer(oAnswer, "MID_A_PellockOk");
+}
+
 bool MachinePcC::RefuseUnlessState(const ComMessageC& oCommand, std::initializer_list<int> anStates)
 {
     const int nState = m_oApplication.GetState();
@@ -104,12 +111,7 @@ void MachinePcC::InterpretMsg(const ComMessageC& oCommand)
     const std::uint16_t unId = oCommand.GetMsgId();
     TraceProtocol(UTL::Format("Interpreting Command %s\n", GetMessageName(unId)));
     switch (unId) {
-    case MID_C_TestPellock: {
-        ComMessageC oAnswer(oCommand, true);
-        oAnswer.MakePellockOk(oCommand);
-        Answer(oAnswer, "MID_A_PellockOk");
-        return;
-    }
+    case MID_C_TestPellock: return AnswerOk(oCommand);
     case MID_C_InitInstrument: return InterpretInitInstrument(oCommand);
     case MID_C_GetSetupResults: return InterpretGetSetupResults(oCommand);
     case MID_C_GetInstrumentInfo: return InterpretGetInstrumentInfo(oCommand);
@@ -207,9 +209,7 @@ void MachinePcC::InterpretTrackingStart(const ComMessageC& oCommand)
         AnswerId(oCommand, MID_E_TrackingFailed);
         return;
     }
-    ComMessageC oAnswer(oCommand, true);
-    oAnswer.MakePellockOk(oCommand);
-    Answer(oAnswer, "MID_A_PellockOk");
+    AnswerOk(oCommand);
     SendTrackingStarted();
 }
 
@@ -233,9 +233,7 @@ void MachinePcC::InterpretTrackingStartAtPos(const ComMessageC& oCommand)
         AnswerId(oCommand, MID_E_TrackingFailed);
         return;
     }
-    ComMessageC oAnswer(oCommand, true);
-    oAnswer.MakePellockOk(oCommand);
-    Answer(oAnswer, "MID_A_PellockOk");
+    AnswerOk(oCommand);
     SendTrackingStarted();
 }
 
@@ -251,9 +249,7 @@ void MachinePcC::InterpretTrackingStop(const ComMessageC& oCommand)
         AnswerId(oCommand, MID_E_CmdFailed);
         return;
     }
-    ComMessageC oAnswer(oCommand, true);
-    oAnswer.MakePellockOk(oCommand);
-    Answer(oAnswer, "MID_A_PellockOk");
+    AnswerOk(oCommand);
 }
 
 void MachinePcC::InterpretSetTimeAndDate(const ComMessageC& oCommand)
@@ -271,9 +267,7 @@ void MachinePcC::InterpretSetTimeAndDate(const ComMessageC& oCommand)
         AnswerId(oCommand, MID_E_CmdFailed);
         return;
     }
-    ComMessageC oAnswer(oCommand, true);
-    oAnswer.MakePellockOk(oCommand);
-    Answer(oAnswer, "MID_A_PellockOk");
+    AnswerOk(oCommand);
 }
 
 void MachinePcC::InterpretStop(const ComMessageC& oCommand, bool bShutdown)
@@ -372,9 +366,7 @@ void MachinePcC::InterpretSearchManual(const ComMessageC& oCommand)
         AnswerId(oCommand, MID_E_CmdFailed);
         return;
     }
-    ComMessageC oAnswer(oCommand, true);
-    oAnswer.MakePellockOk(oCommand);
-    Answer(oAnswer, "MID_A_PellockOk");
+    AnswerOk(oCommand);
 }
 
 void MachinePcC::InterpretSearchManualInWin(const ComMessageC& oCommand)
@@ -397,9 +389,7 @@ void MachinePcC::InterpretSearchManualInWin(const ComMessageC& oCommand)
         AnswerId(oCommand, MID_E_CmdFailed);
         return;
     }
-    ComMessageC oAnswer(oCommand, true);
-    oAnswer.MakePellockOk(oCommand);
-    Answer(oAnswer, "MID_A_PellockOk");
+    AnswerOk(oCommand);
 }
 
 void MachinePcC::InterpretTiepointCheck(const ComMessageC& oCommand)
@@ -410,9 +400,7 @@ void MachinePcC::InterpretTiepointCheck(const ComMessageC& oCommand)
         AnswerId(oCommand, MID_E_CmdFailed);
         return;
     }
-    ComMessageC oAnswer(oCommand, true);
-    oAnswer.MakePellockOk(oCommand);
-    Answer(oAnswer, "MID_A_PellockOk");
+    AnswerOk(oCommand);
 }
 
 bool MachinePcC::SendSearchEvent(int nKind)
