@@ -142,14 +142,21 @@ void Code(ScriptRunnerC& oRunner, WordsC& oWords)
     oRunner.Call([oCode] { QAF::GetMeasJob().Add(oCode); });
 }
 
-void Cad(ScriptRunnerC& oRunner, WordsC& oWords)
+/// One point or more, to the end of the line.
+std::vector<GMP::Point3DC> TakeVertices(WordsC& oWords)
 {
-    const StringC strName = oWords.Take();
     std::vector<GMP::Point3DC> aoVertices;
     do {
         const SimulatedSiteC::PointC oVertex = TakePoint(oWords);
         aoVertices.emplace_back(oVertex.dEast, oVertex.dNorth, oVertex.dHeight);
     } while (!oWords.IsEmpty());
+    return aoVertices;
+}
+
+void Cad(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    const StringC strName = oWords.Take();
+    const std::vector<GMP::Point3DC> aoVertices = TakeVertices(oWords);
     oRunner.Call([=] { QAF::AddCadEntity(QAF::GetDataJob(), strName, aoVertices); });
 }
 
@@ -157,11 +164,7 @@ void Cad(ScriptRunnerC& oRunner, WordsC& oWords)
 void Area(ScriptRunnerC& oRunner, WordsC& oWords)
 {
     const StringC strName = oWords.Take();
-    std::vector<GMP::Point3DC> aoVertices;
-    do {
-        const SimulatedSiteC::PointC oVertex = TakePoint(oWords);
-        aoVertices.emplace_back(oVertex.dEast, oVertex.dNorth, oVertex.dHeight);
-    } while (!oWords.IsEmpty());
+    const std::vector<GMP::Point3DC> aoVertices = TakeVertices(oWords);
     if (aoVertices.size() < 3)
         throw ScriptErrorC("an area needs three vertices at least");
     oRunner.Call([=] {
