@@ -1,4 +1,4 @@
-#include "SDI_SimulatedSite.hpp"
+#include "SimulatedStationTest.hpp"
 
 #include "CVT_CoordinateSystem.hpp"
 #include "SDI_Conversion.hpp"
@@ -19,37 +19,9 @@ using TPI::SensorC;
 
 constexpr double GON = MAT::PI / 200.0;
 
-class SimulatedSiteTest : public testing::Test {
+class SimulatedSiteTest : public TST::SimulatedStationTestC {
 protected:
-    SimulatedSiteTest()
-    {
-        m_oSite.Reset();
-        m_oObserver.Attach(m_oSensor.GetSubject());
-    }
-
     ~SimulatedSiteTest() override { CVT::SetActiveSystem({}); }
-
-    template <class Change>
-    static void Configure(Change fnChange)
-    {
-        TPI::MeasConfigC oConfig;
-        oConfig.Get();
-        fnChange(oConfig);
-        ASSERT_TRUE(oConfig.Activate());
-    }
-
-    TPSMeasDataC Measure()
-    {
-        m_oSensor.StartDistance();
-        UTL::EventQueueC::Advance(500);
-        return m_oSensor.GetLastMeasurement().value_or(TPSMeasDataC{});
-    }
-
-    void Turn(double dHz, double dV)
-    {
-        m_oSensor.StartTurn(dHz, dV);
-        UTL::EventQueueC::Advance(500);
-    }
 
     static PositionC Fix()
     {
@@ -66,11 +38,6 @@ protected:
         EXPECT_NEAR(oPosition.GetHeight(), dHeight, 1e-5);
     }
 
-    TST::DataDirectoryC m_oDirectory;
-    SimulatedSiteC& m_oSite = SimulatedSiteC::Instance();
-    SensorC& m_oSensor = *TPI::Sensor();
-    std::vector<std::pair<int, int>> m_aEvents;
-    OBS::ObserverC m_oObserver{[this](int nCode, int nValue) { m_aEvents.emplace_back(nCode, nValue); }};
 };
 
 TEST_F(SimulatedSiteTest, MeasuresThePrismInBothFaces)

@@ -1,4 +1,4 @@
-#include "SDI_SimulatedSite.hpp"
+#include "SimulatedStationTest.hpp"
 
 #include "MAT_Angle.hpp"
 #include "SDI_Survey.hpp"
@@ -24,36 +24,9 @@ using EventT = std::pair<int, int>;
 
 /// The station stands at (1000, 2000, 100), 1.5 high, and measures with a reflector height of 0, so that a prism at
 /// the station's height is seen 1.5 below the horizon.
-class SiteTargetsTest : public testing::Test {
+class SiteTargetsTest : public TST::SimulatedStationTestC {
 protected:
-    SiteTargetsTest()
-    {
-        m_oSite.Reset();
-        m_oObserver.Attach(m_oSensor.GetSubject());
-        Configure([](auto& oConfig) { oConfig.dReflectorHeight = 0.0; });
-    }
-
-    template <class Change>
-    static void Configure(Change fnChange)
-    {
-        TPI::MeasConfigC oConfig;
-        oConfig.Get();
-        fnChange(oConfig);
-        ASSERT_TRUE(oConfig.Activate());
-    }
-
-    TPSMeasDataC Measure()
-    {
-        m_oSensor.StartDistance();
-        UTL::EventQueueC::Advance(500);
-        return m_oSensor.GetLastMeasurement().value_or(TPSMeasDataC{});
-    }
-
-    void Turn(double dHz, double dV)
-    {
-        m_oSensor.StartTurn(dHz, dV);
-        UTL::EventQueueC::Advance(500);
-    }
+    SiteTargetsTest() { Configure([](auto& oConfig) { oConfig.dReflectorHeight = 0.0; }); }
 
     EventT Search(const TPI::SearchWindowC& oWindow)
     {
@@ -76,11 +49,6 @@ protected:
         return std::ranges::find(m_aEvents, EventT{nCode, nValue}) != m_aEvents.end();
     }
 
-    TST::DataDirectoryC m_oDirectory;
-    SimulatedSiteC& m_oSite = SimulatedSiteC::Instance();
-    SensorC& m_oSensor = *TPI::Sensor();
-    std::vector<EventT> m_aEvents;
-    OBS::ObserverC m_oObserver{[this](int nCode, int nValue) { m_aEvents.emplace_back(nCode, nValue); }};
 };
 
 // A at bearing atan(30/40) = 40.9666 gon, 50 m; B at atan2(-40, 30) = 340.9666 gon, 50 m. Both are seen with
