@@ -1,4 +1,5 @@
 #include "GMP_Curves.hpp"
+#include "GridPoints.hpp"
 #include "MAT_Angle.hpp"
 #include "TST_Folders.hpp"
 
@@ -10,22 +11,11 @@ namespace GMP {
 namespace {
 
 using MAT::PI;
+using TEST::At;
+using TEST::EAST;
+using TEST::IsNear;
+using TEST::NORTH;
 
-constexpr double EAST = 21530000.0;
-constexpr double NORTH = 6782000.0;
-
-Point3DC At(double dX, double dY, double dZ = UNDEFINED)
-{
-    return {EAST + dX, NORTH + dY, dZ};
-}
-
-testing::AssertionResult IsNear(const Point3DC& oPoint, const Point3DC& oExpected, double dTolerance = 1e-7)
-{
-    if (oPoint.GetClosestDistance(oExpected) <= dTolerance)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "off by " << oPoint.GetX() - oExpected.GetX() << ", "
-                                       << oPoint.GetY() - oExpected.GetY();
-}
 
 Point3DC Along(const SegmentC& oSegment, double dDistance, double dOffset = 0.0)
 {
