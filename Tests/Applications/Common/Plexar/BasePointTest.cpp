@@ -1,3 +1,4 @@
+#include "Corner.hpp"
 #include "QPX_BasePointCalculator.hpp"
 #include "UTL_Verify.hpp"
 
@@ -7,18 +8,7 @@ namespace QPX {
 namespace {
 
 using GMP::Point3DC;
-
-/// North from (0, 0) by 100, then east by 100, from chainage 0.
-QpxReference2DC MakeCorner()
-{
-    QpxReference2DC oReference(RK_Polyline2D, false);
-    const GMP::LineC oNorth({0, 0}, {0, 100});
-    const GMP::LineC oEast({0, 100}, {100, 100});
-    oReference.AddSegment(&oNorth);
-    oReference.AddSegment(&oEast);
-    oReference.CreateExtensions();
-    return oReference;
-}
+using TEST::MakeCorner;
 
 struct BaseC {
     int nResult = -1;

@@ -1,3 +1,4 @@
+#include "Corner.hpp"
 #include "MAT_Angle.hpp"
 #include "QPX_DesignPointsManager.hpp"
 #include "UTL_Verify.hpp"
@@ -8,20 +9,9 @@ namespace QPX {
 namespace {
 
 using GMP::Point3DC;
+using TEST::MakeCorner;
 
 constexpr std::uint32_t KEY_POINTS = ~std::uint32_t(DPT_POT | DPT_POC | DPT_EXT);
-
-/// North from (0, 0) by 100, then east by 100: a right turn of 90°.
-QpxReference2DC MakeCorner()
-{
-    QpxReference2DC oReference(RK_Polyline2D, false);
-    const GMP::LineC oNorth({0, 0}, {0, 100});
-    const GMP::LineC oEast({0, 100}, {100, 100});
-    oReference.AddSegment(&oNorth);
-    oReference.AddSegment(&oEast);
-    oReference.CreateExtensions();
-    return oReference;
-}
 
 struct StepC {
     std::uint32_t eType;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "QPX_Reference.hpp"
+
+namespace QPX::TEST {
+
+/// North from (0, 0) by 100, then east by 100, from chainage 0: a right turn of 90°.
+inline QpxReference2DC MakeCorner()
+{
+    QpxReference2DC oReference(RK_Polyline2D, false);
+    const GMP::LineC oNorth({0, 0}, {0, 100});
+    const GMP::LineC oEast({0, 100}, {100, 100});
+    oReference.AddSegment(&oNorth);
+    oReference.AddSegment(&oEast);
+    oReference.CreateExtensions();
+    return oReference;
+}
+
+} // namespace QPX::TEST
