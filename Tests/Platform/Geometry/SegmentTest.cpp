@@ -16,7 +16,6 @@ using TEST::EAST;
 using TEST::IsNear;
 using TEST::NORTH;
 
-
 Point3DC Along(const SegmentC& oSegment, double dDistance, double dOffset = 0.0)
 {
     Point3DC oPoint;

@@ -37,7 +37,6 @@ protected:
         EXPECT_NEAR(oPosition.dNorth, dNorth, 1e-5);
         EXPECT_NEAR(oPosition.GetHeight(), dHeight, 1e-5);
     }
-
 };
 
 TEST_F(SimulatedSiteTest, MeasuresThePrismInBothFaces)

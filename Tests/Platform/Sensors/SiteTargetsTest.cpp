@@ -26,7 +26,10 @@ using EventT = std::pair<int, int>;
 /// the station's height is seen 1.5 below the horizon.
 class SiteTargetsTest : public TST::SimulatedStationTestC {
 protected:
-    SiteTargetsTest() { Configure([](auto& oConfig) { oConfig.dReflectorHeight = 0.0; }); }
+    SiteTargetsTest()
+    {
+        Configure([](auto& oConfig) { oConfig.dReflectorHeight = 0.0; });
+    }
 
     EventT Search(const TPI::SearchWindowC& oWindow)
     {
@@ -48,7 +51,6 @@ protected:
     {
         return std::ranges::find(m_aEvents, EventT{nCode, nValue}) != m_aEvents.end();
     }
-
 };
 
 // A at bearing atan(30/40) = 40.9666 gon, 50 m; B at atan2(-40, 30) = 340.9666 gon, 50 m. Both are seen with

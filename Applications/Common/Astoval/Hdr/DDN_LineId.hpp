@@ -29,8 +29,7 @@ private:
 
 /// A line of a page for a typed id of at most so many characters, bound to an id model: a changed id is entered,
 /// trimmed.
-GUI::ComboLineCtrlC& AddIdLine(GUI::DialogC& oPage, const UTL::TextC& oLabel, QAF::PointIdModelC& oIds,
-                               int nMaxChars);
+GUI::ComboLineCtrlC& AddIdLine(GUI::DialogC& oPage, const UTL::TextC& oLabel, QAF::PointIdModelC& oIds, int nMaxChars);
 
 /// Whether an id may be given to a new point; false after a message.
 bool CheckNewPointId(const StringC& strId, const StringC& strWhat, const ODM::DbDatabaseC& oJob);

@@ -17,8 +17,7 @@ LineIdC::LineIdC(DMDataNewModelC& oModel) : m_oModel(oModel)
     m_poIds->Refresh();
 }
 
-GUI::ComboLineCtrlC& AddIdLine(GUI::DialogC& oPage, const UTL::TextC& oLabel, QAF::PointIdModelC& oIds,
-                               int nMaxChars)
+GUI::ComboLineCtrlC& AddIdLine(GUI::DialogC& oPage, const UTL::TextC& oLabel, QAF::PointIdModelC& oIds, int nMaxChars)
 {
     return oPage.AddLine(GUI::IC_String, oLabel)
         .MaxChars(nMaxChars)

@@ -495,10 +495,9 @@ bool MachinePcC::SendShot(MakeShotT pfnMake, const StringC& strPointId, const SD
     (oCommand.*pfnMake)(oShot);
     const std::uint16_t unId = oCommand.GetMsgId();
     // The prism selection carries no reflector height.
-    const StringC strHeight =
-        unId == MID_C_PrismSelection ? StringC() : UTL::Format(" Rh=%f", oShot.dReflectorHeight);
-    TraceProtocol(UTL::Format("Send command %s (Point ID = %s Az=%f V=%f SD=%f%s)\n", GetMessageName(unId),
-                              strPointId, oShot.oPolar.dAz, oShot.oPolar.dV, oShot.oPolar.dSlope, strHeight));
+    const StringC strHeight = unId == MID_C_PrismSelection ? StringC() : UTL::Format(" Rh=%f", oShot.dReflectorHeight);
+    TraceProtocol(UTL::Format("Send command %s (Point ID = %s Az=%f V=%f SD=%f%s)\n", GetMessageName(unId), strPointId,
+                              oShot.oPolar.dAz, oShot.oPolar.dV, oShot.oPolar.dSlope, strHeight));
     return SendSyncWithRetry(oCommand, oAnswer, COMMAND_TIMEOUT_MS);
 }
 
