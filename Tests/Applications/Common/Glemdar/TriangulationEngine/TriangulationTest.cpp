@@ -252,7 +252,7 @@ TEST(Triangulation, StandsOnAllPiecesOfARingThatTouchesItself)
     EXPECT_NEAR(oSurface.GetStockpileVolume(), 0.0, 1e-9);
 }
 
-TEST(Triangulation, KeepsTheFirstDiagonalOfASquareUntilAConstraintSwapsIt)
+TEST(Triangulation, GivesASquareTheDiagonalAwayFromItsGreatestCornerUntilAConstraintSwapsIt)
 {
     const auto oSquare = std::span(PYRAMID).first(4);
     ConstrainedC oSurface{DelaunayC(oSquare)};
