@@ -4,6 +4,7 @@
 #include "Measure/QGF_Measurement.hpp"
 #include "Measure/QTF_MeasErrorHandler.hpp"
 #include "ODM_Survey.hpp"
+#include "SDI_Receiver.hpp"
 #include "SDI_SimulatedSite.hpp"
 #include "Start/QAF_Platform.hpp"
 #include "TST_Folders.hpp"
@@ -191,6 +192,33 @@ TEST_F(MeasurementTest, AnOccupationStoresItsMeanWithTheBaseStation)
     EXPECT_NEAR(oPoint.GetGridPosition().dEast, 1010.01, 1e-6);
     EXPECT_NEAR(oPoint.GetGridPosition().GetHeight(), 100.02, 1e-6);
     EXPECT_EQ(ODM::FindReferenceStation(ODM::FindGnssObservation(oPoint)).Get().oPoint.GetName(), "BASE1");
+}
+
+/// Three positions at the start, then one 0.04 east, 0.08 north and 0.08 higher, which has no height and no
+/// corrections.
+TEST_F(MeasurementTest, AnOccupationAveragesWhatEachPositionHasAndKeepsTheWorstQuality)
+{
+    QGF::MeasurementC oGnss;
+    oGnss.ActivateMeasurement();
+    EventQueueC::Advance(100);
+    const double dCorrectedRms = SDI::Receiver()->GetFix().oPosition.oQuality.dRms;
+    ASSERT_TRUE(oGnss.StartOccupation());
+    EventQueueC::Advance(600);
+    m_oSite.SetPole(1010.04, 2010.08, 100.08);
+    m_oSite.SetFault(SDI::SimulatedSiteC::FT_NoHeight);
+    SDI::Receiver()->SetCorrectionsOn(false);
+    EventQueueC::Advance(200);
+    const double dUncorrectedRms = SDI::Receiver()->GetFix().oPosition.oQuality.dRms;
+    ASSERT_GT(dUncorrectedRms, dCorrectedRms);
+    ASSERT_TRUE(oGnss.StopOccupation());
+    m_oSite.SetFault(SDI::SimulatedSiteC::FT_None);
+    ASSERT_TRUE(oGnss.StorePoint());
+
+    const ODM::PointRefC oPoint = oGnss.GetMeasResult().GetStoredPoint();
+    EXPECT_NEAR(oPoint.GetGridPosition().dEast, 1010.01, 1e-6);
+    EXPECT_NEAR(oPoint.GetGridPosition().dNorth, 2010.02, 1e-6);
+    EXPECT_NEAR(oPoint.GetGridPosition().GetHeight(), 100.0, 1e-6);
+    EXPECT_DOUBLE_EQ(oPoint.GetPosition().oQuality.dRms, dUncorrectedRms);
 }
 
 TEST_F(MeasurementTest, ModelsShareAfterAnyNumberOfChanges)
