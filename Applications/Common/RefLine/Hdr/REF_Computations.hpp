@@ -2,6 +2,7 @@
 
 #include "GMP_TerrainModel.hpp"
 #include "KSN_Loader.hpp"
+#include "REF_LineGeometry.hpp"
 #include "REF_Model.hpp"
 
 namespace REF {

@@ -8,6 +8,11 @@
 
 namespace REF {
 
+/// Of the line's perpendicular feet from a point in plan, the one nearest to it; null where there is none.
+KSN::ProjectionPtrC FindNearestFoot(const KSN::StringlineC& oLine, const GMP::Point3DC& oPoint);
+/// The start of the line's first element and the end of its last, extensions left out; empty without elements.
+void FindLineEnds(const KSN::StringlineC& oLine, GMP::Point3DC& oStart, GMP::Point3DC& oEnd);
+
 /// A place beside the reference line, in the line's terms as the surveyor sees them.
 struct LinePlaceC {
     double dAlong = UNDEFINED;      ///< in plan from the line's start, negative before it

@@ -167,13 +167,7 @@ double GetPointOrLineHeight(const GMP::Point3DC& oPoint, const KSN::StringlinePt
         return oPoint.GetZ();
     if (IsUndefined(oPoint.GetX()) || IsUndefined(oPoint.GetY()) || !spLine)
         return UNDEFINED;
-    const KSN::ProjectionCollectionC aspFeet = spLine->ProjectPointToCurve(oPoint);
-    KSN::ProjectionPtrC spNearest;
-    for (const KSN::ProjectionPtrC& spFoot : aspFeet)
-        if (spFoot && spFoot->GetOffset(KSN::ALN_Horizontal).IsValid() &&
-            (!spNearest || std::abs(spFoot->GetOffset(KSN::ALN_Horizontal).GetDbl()) <
-                               std::abs(spNearest->GetOffset(KSN::ALN_Horizontal).GetDbl())))
-            spNearest = spFoot;
+    const KSN::ProjectionPtrC spNearest = FindNearestFoot(*spLine, oPoint);
     // No foot is no height, never 0.
     return spNearest ? spNearest->GetBasePt().GetZ() : UNDEFINED;
 }

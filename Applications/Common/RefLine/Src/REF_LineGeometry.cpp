@@ -5,12 +5,34 @@
 #include <cmath>
 
 namespace REF {
+
 namespace {
 
 /// Grid counts keep a step that lands on the end within a millimetre's thousandth.
 constexpr double GRID_TOLERANCE = 1e-6;
 
 } // namespace
+
+KSN::ProjectionPtrC FindNearestFoot(const KSN::StringlineC& oLine, const GMP::Point3DC& oPoint)
+{
+    KSN::ProjectionPtrC spNearest;
+    for (const KSN::ProjectionPtrC& spFoot : oLine.ProjectPointToCurve(GMP::Point3DC(oPoint.GetX(), oPoint.GetY())))
+        if (spFoot && spFoot->GetOffset(KSN::ALN_Horizontal).IsValid() &&
+            (!spNearest || std::abs(spFoot->GetOffset(KSN::ALN_Horizontal).GetDbl()) <
+                               std::abs(spNearest->GetOffset(KSN::ALN_Horizontal).GetDbl())))
+            spNearest = spFoot;
+    return spNearest;
+}
+
+void FindLineEnds(const KSN::StringlineC& oLine, GMP::Point3DC& oStart, GMP::Point3DC& oEnd)
+{
+    for (const KSN::ElementC& oElement : oLine.GetElements(KSN::ALN_Horizontal))
+        if (oElement.eStatus == KSN::EXT_None && oElement.spSegment) {
+            if (oStart.IsEmpty())
+                oStart = oElement.spSegment->GetFromPoint();
+            oEnd = oElement.spSegment->GetToPoint();
+        }
+}
 
 RefLineGeometryC::RefLineGeometryC(KSN::StringlinePtrC spLine) : m_spLine(std::move(spLine))
 {
@@ -47,13 +69,7 @@ std::optional<LinePlaceC> RefLineGeometryC::ProjectPoint(const GMP::Point3DC& oP
 {
     if (!m_spLine || IsUndefined(oPosition.GetX()) || IsUndefined(oPosition.GetY()))
         return {};
-    const GMP::Point3DC oPlan(oPosition.GetX(), oPosition.GetY());
-    KSN::ProjectionPtrC spNearest;
-    for (const KSN::ProjectionPtrC& spFoot : m_spLine->ProjectPointToCurve(oPlan))
-        if (spFoot && spFoot->GetOffset(KSN::ALN_Horizontal).IsValid() &&
-            (!spNearest || std::abs(spFoot->GetOffset(KSN::ALN_Horizontal).GetDbl()) <
-                               std::abs(spNearest->GetOffset(KSN::ALN_Horizontal).GetDbl())))
-            spNearest = spFoot;
+    const KSN::ProjectionPtrC spNearest = FindNearestFoot(*m_spLine, oPosition);
     if (!spNearest)
         return {};
     const double dDistance = spNearest->GetDistance2D().GetDbl();

@@ -26,18 +26,6 @@ OptionalValueC Difference(const OptionalValueC& oA, double dB)
     return {oA.m_dValue - dB, oA.m_bValid && std::isfinite(oA.m_dValue - dB)};
 }
 
-/// The place on a line nearest of its perpendicular feet.
-KSN::ProjectionPtrC FindFoot(const KSN::StringlinePtrC& spLine, const GMP::Point3DC& oPoint)
-{
-    KSN::ProjectionPtrC spNearest;
-    for (const KSN::ProjectionPtrC& spFoot : spLine->ProjectPointToCurve(GMP::Point3DC(oPoint.GetX(), oPoint.GetY())))
-        if (spFoot && spFoot->GetOffset(KSN::ALN_Horizontal).IsValid() &&
-            (!spNearest || std::abs(spFoot->GetOffset(KSN::ALN_Horizontal).GetDbl()) <
-                               std::abs(spNearest->GetOffset(KSN::ALN_Horizontal).GetDbl())))
-            spNearest = spFoot;
-    return spNearest;
-}
-
 /// The first point of the line as the surveyor walks it: the end of its last element where it is reversed.
 GMP::Point3DC FindFirstPoint(const KSN::StringlineC& oLine, bool bReversed)
 {
@@ -376,14 +364,9 @@ void RefStakeoutControllerC::MeasureAgainstLine(const GMP::Point3DC& oMeasured, 
     RefLineModelC& oModel = *m_poRefLineModel;
     m_spActive->SetExtensionsUsed(true);
     GMP::Point3DC oStart, oEnd;
-    for (const KSN::ElementC& oElement : m_spActive->GetElements(KSN::ALN_Horizontal))
-        if (oElement.eStatus == KSN::EXT_None && oElement.spSegment) {
-            if (oStart.IsEmpty())
-                oStart = oElement.spSegment->GetFromPoint();
-            oEnd = oElement.spSegment->GetToPoint();
-        }
+    FindLineEnds(*m_spActive, oStart, oEnd);
     double dLineHeight = UNDEFINED;
-    if (const KSN::ProjectionPtrC spFoot = FindFoot(m_spActive, oMeasured)) {
+    if (const KSN::ProjectionPtrC spFoot = FindNearestFoot(*m_spActive, oMeasured)) {
         oValues.oFoot = spFoot->GetBasePt();
         dLineHeight = GetPointOrLineHeight(GMP::Point3DC(oValues.oFoot.GetX(), oValues.oFoot.GetY()), m_spLine);
         if (!IsUndefined(dLineHeight) && poStake->GetApplyShifts())

@@ -19,17 +19,6 @@ using M = RefLineModelC;
 
 enum HeightKindE { HK_Line = 0, HK_LineChosen = 1, HK_Entered = 2, HK_FirstPoint = 3, HK_Dtm = 4 };
 
-KSN::ProjectionPtrC FindNearestFoot(const KSN::StringlinePtrC& spLine, const GMP::Point3DC& oPoint)
-{
-    KSN::ProjectionPtrC spNearest;
-    for (const KSN::ProjectionPtrC& spFoot : spLine->ProjectPointToCurve(GMP::Point3DC(oPoint.GetX(), oPoint.GetY())))
-        if (spFoot && spFoot->GetOffset(KSN::ALN_Horizontal).IsValid() &&
-            (!spNearest || std::abs(spFoot->GetOffset(KSN::ALN_Horizontal).GetDbl()) <
-                               std::abs(spNearest->GetOffset(KSN::ALN_Horizontal).GetDbl())))
-            spNearest = spFoot;
-    return spNearest;
-}
-
 OptionalValueC Valid(double dValue)
 {
     return {dValue, std::isfinite(dValue)};
@@ -160,12 +149,7 @@ SurveyComputationC::ReductionC SurveyComputationC::ReadLine() const
     const bool bShifts = m_oModel.GetApplyShifts();
     oLine.dRight = bShifts ? m_oModel.GetItem(M::MI_LEFTRIGHT_SHIFT).GetOr(0.0) : 0.0;
     oLine.dUp = bShifts ? m_oModel.GetItem(M::MI_VERTICAL_SHIFT).GetOr(0.0) : 0.0;
-    for (const KSN::ElementC& oElement : m_spActive->GetElements(KSN::ALN_Horizontal))
-        if (oElement.eStatus == KSN::EXT_None && oElement.spSegment) {
-            if (oLine.oStart.IsEmpty())
-                oLine.oStart = oElement.spSegment->GetFromPoint();
-            oLine.oEnd = oElement.spSegment->GetToPoint();
-        }
+    FindLineEnds(*m_spActive, oLine.oStart, oLine.oEnd);
     // The ends of the shifted line.
     if (!IsZero(oLine.dRight) && !oLine.oStart.IsEmpty()) {
         if (const auto spA = m_spActive->Evaluate(0.0, oLine.dRight))
@@ -187,7 +171,7 @@ void SurveyComputationC::ReduceMeasured(const GMP::Point3DC& oPoint, ReductionC&
     const double dLength = m_oModel.GetItem(bSegment ? M::MI_SEGMENT_LENGTH : M::MI_LINE_LENGTH).GetOr(UNDEFINED);
     const KSN::ProjectionPtrC spFoot = IsUndefined(oPoint.GetX()) || IsUndefined(oPoint.GetY())
                                            ? KSN::ProjectionPtrC()
-                                           : FindNearestFoot(m_spActive, oPoint);
+                                           : FindNearestFoot(*m_spActive, oPoint);
     OptionalValueC oOffset;
     if (spFoot) {
         oLine.bProjected = true;
