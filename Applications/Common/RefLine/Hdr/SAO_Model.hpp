@@ -98,4 +98,8 @@ private:
     CPI::DeviceT m_eDevice = CPI::MD_Local;
 };
 
+/// Behind a title, the kinds in plan and profile of the place where a point was staked: "Results: Line end, High
+/// point". Reads the point's result inside the caller's transaction; a point without kinds leaves the title alone.
+void AppendPointKinds(StringC& strTitle, const ODM::PointRefC& oPoint);
+
 } // namespace SAO

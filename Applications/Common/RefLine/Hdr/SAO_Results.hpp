@@ -44,6 +44,7 @@ private:
     void UpdateTitle();
     void SetKeys();
     void StartEdit();
+    /// Out of editing: the point's stored results, its keys and its title anew.
     void LeaveEdit();
     void OnChanged();
     void OnHeightChanged(bool bCorrection, double dValue);

@@ -299,17 +299,7 @@ void SaoCutSheetTabbedControllerC::UpdateTitle()
     StringC strTitle(TT_CUT_SHEET);
     const SaoStakedPointsRowDataC* poRow = m_poList->GetRowData();
     if (poRow && m_oModel.GetApplKind() == REF::RefLineModelC::AK_Stake)
-        QAF::ReadFromJob([&] {
-            REF::DbStakeoutResultAccessorC oRecord;
-            oRecord.Attach(poRow->oPoint);
-            const StringC strType = oRecord.Find(REF::DbStakeoutResultAccessorC::SAODPtTypStr).value_or(StringC());
-            const StringC strVertical = oRecord.Find(REF::DbStakeoutResultAccessorC::SAODPtVTypStr).value_or(StringC());
-            if (strType.IsEmpty())
-                return;
-            strTitle += ": " + strType;
-            if (!strVertical.IsEmpty())
-                strTitle += ", " + strVertical;
-        });
+        QAF::ReadFromJob([&] { AppendPointKinds(strTitle, poRow->oPoint); });
     SetTitle(strTitle);
 }
 

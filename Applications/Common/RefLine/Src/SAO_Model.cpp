@@ -128,4 +128,17 @@ StringC SaoModelC::GetResultItemText(std::uint32_t ulFlag, bool bVertical)
     return REF::GetPointTypeText(ulFlag, bVertical);
 }
 
+void AppendPointKinds(StringC& strTitle, const ODM::PointRefC& oPoint)
+{
+    REF::DbStakeoutResultAccessorC oRecord;
+    oRecord.Attach(oPoint);
+    const StringC strType = oRecord.Find(REF::DbStakeoutResultAccessorC::SAODPtTypStr).value_or(StringC());
+    const StringC strVertical = oRecord.Find(REF::DbStakeoutResultAccessorC::SAODPtVTypStr).value_or(StringC());
+    if (strType.IsEmpty())
+        return;
+    strTitle += ": " + strType;
+    if (!strVertical.IsEmpty())
+        strTitle += ", " + strVertical;
+}
+
 } // namespace SAO

@@ -227,12 +227,7 @@ int SaoStakeResultsTabbedControllerC::GetApplication() const
 void SaoStakeResultsTabbedControllerC::SetPoint(const ODM::PointRefC& oPoint)
 {
     m_oPoint = oPoint;
-    m_bEditMode = false;
-    m_bChanged = false;
-    m_poGeneral->ShowEditLines(false);
-    LoadPointResults();
-    SetKeys();
-    UpdateTitle();
+    LeaveEdit();
 }
 
 void SaoStakeResultsTabbedControllerC::LoadPointResults()
@@ -293,17 +288,8 @@ void SaoStakeResultsTabbedControllerC::UpdateTitle()
     StringC strTitle(m_bEditMode ? TT_RESULTS_EDIT : TT_RESULTS);
     if (m_oModel.GetApplKind() == M::AK_Stake)
         QAF::ReadFromJob([&] {
-            if (!m_oPoint || !m_oPoint.IsInDB())
-                return;
-            REF::DbStakeoutResultAccessorC oRecord;
-            oRecord.Attach(m_oPoint);
-            const StringC strType = oRecord.Find(REF::DbStakeoutResultAccessorC::SAODPtTypStr).value_or(StringC());
-            const StringC strVertical = oRecord.Find(REF::DbStakeoutResultAccessorC::SAODPtVTypStr).value_or(StringC());
-            if (strType.IsEmpty())
-                return;
-            strTitle += ": " + strType;
-            if (!strVertical.IsEmpty())
-                strTitle += ", " + strVertical;
+            if (m_oPoint && m_oPoint.IsInDB())
+                AppendPointKinds(strTitle, m_oPoint);
         });
     SetTitle(strTitle);
 }
