@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CPI_Sensor.hpp"
+#include "GMP_Geometry.hpp"
 #include "GUI_Model.hpp"
 #include "ODM_Point.hpp"
 
@@ -98,6 +99,9 @@ private:
     CPI::DeviceT m_eDevice = CPI::MD_Local;
 };
 
+/// Where a point was measured or staked, and its foot on the line, from its result inside the caller's
+/// transaction; each stays empty where the result has none.
+void ReadStakedPlaces(const ODM::PointRefC& oPoint, GMP::Point3DC& oMeasured, GMP::Point3DC& oFoot);
 /// Behind a title, the kinds in plan and profile of the place where a point was staked: "Results: Line end, High
 /// point". Reads the point's result inside the caller's transaction; a point without kinds leaves the title alone.
 void AppendPointKinds(StringC& strTitle, const ODM::PointRefC& oPoint);

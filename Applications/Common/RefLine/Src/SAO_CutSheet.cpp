@@ -283,12 +283,7 @@ void SaoCutSheetTabbedControllerC::UpdateCurrentPoint()
         dChainage = oRecord.GetChainage(false).value_or(UNDEFINED);
         dOffset = oRecord.Find(REF::DbSurveyResultAccessorC::StakedOffset).value_or(UNDEFINED);
         oDeltaHt = oRecord.Find(REF::DbSurveyResultAccessorC::SAODeltaHtValue);
-        if (const auto oEast = oRecord.Find(REF::DbSurveyResultAccessorC::SAOEast),
-            oNorth = oRecord.Find(REF::DbSurveyResultAccessorC::SAONorth);
-            oEast && oNorth)
-            oPoint = GMP::Point3DC(*oEast, *oNorth, UNDEFINED);
-        if (const auto oEast = oRecord.GetBasePtEast(), oNorth = oRecord.GetBasePtNorth(); oEast && oNorth)
-            oBase = GMP::Point3DC(*oEast, *oNorth, UNDEFINED);
+        ReadStakedPlaces(poRow->oPoint, oPoint, oBase);
     });
     m_poMapPage->ShowValues(dChainage, dOffset, oDeltaHt.has_value(), oDeltaHt.value_or(UNDEFINED));
     m_poMapPage->ShowDesignPoint(oPoint, oBase);

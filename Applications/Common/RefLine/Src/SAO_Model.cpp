@@ -128,6 +128,18 @@ StringC SaoModelC::GetResultItemText(std::uint32_t ulFlag, bool bVertical)
     return REF::GetPointTypeText(ulFlag, bVertical);
 }
 
+void ReadStakedPlaces(const ODM::PointRefC& oPoint, GMP::Point3DC& oMeasured, GMP::Point3DC& oFoot)
+{
+    REF::DbSurveyResultAccessorC oRecord;
+    oRecord.Attach(oPoint);
+    if (const auto oEast = oRecord.Find(REF::DbSurveyResultAccessorC::SAOEast),
+        oNorth = oRecord.Find(REF::DbSurveyResultAccessorC::SAONorth);
+        oEast && oNorth)
+        oMeasured = GMP::Point3DC(*oEast, *oNorth, UNDEFINED);
+    if (const auto oEast = oRecord.GetBasePtEast(), oNorth = oRecord.GetBasePtNorth(); oEast && oNorth)
+        oFoot = GMP::Point3DC(*oEast, *oNorth, UNDEFINED);
+}
+
 void AppendPointKinds(StringC& strTitle, const ODM::PointRefC& oPoint)
 {
     REF::DbStakeoutResultAccessorC oRecord;

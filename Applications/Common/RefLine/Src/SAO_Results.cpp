@@ -384,16 +384,7 @@ void SaoStakeResultsTabbedControllerC::FillMap()
         m_oModel.GetDataJob(), static_cast<ODM::UniqueIdT>(m_oModel.GetItem(M::MI_LINE_INDEX).GetOr(std::int64_t(0)))));
     GMP::Point3DC oPoint;
     GMP::Point3DC oBase;
-    QAF::ReadFromJob([&] {
-        REF::DbSurveyResultAccessorC oRecord;
-        oRecord.Attach(m_oPoint);
-        if (const auto oEast = oRecord.Find(REF::DbSurveyResultAccessorC::SAOEast),
-            oNorth = oRecord.Find(REF::DbSurveyResultAccessorC::SAONorth);
-            oEast && oNorth)
-            oPoint = GMP::Point3DC(*oEast, *oNorth, UNDEFINED);
-        if (const auto oEast = oRecord.GetBasePtEast(), oNorth = oRecord.GetBasePtNorth(); oEast && oNorth)
-            oBase = GMP::Point3DC(*oEast, *oNorth, UNDEFINED);
-    });
+    QAF::ReadFromJob([&] { ReadStakedPlaces(m_oPoint, oPoint, oBase); });
     const SaoModelC& oSao = GetSaoModel();
     m_poMap->ShowValues(m_poGeneral->m_dChainage, m_poGeneral->m_dOffset, oSao.m_bDesignHeightAvailable,
                         oSao.m_dHeightDifference);
@@ -433,12 +424,7 @@ void SaoStakeResultsTabbedControllerC::OnF1Pressed()
         // A failed store stays in the correction, and nothing is renamed.
         if (!StoreAsNewPoint(strId))
             return;
-        m_bEditMode = false;
-        m_bChanged = false;
-        m_poGeneral->ShowEditLines(false);
-        LoadPointResults();
-        SetKeys();
-        UpdateTitle();
+        LeaveEdit();
         return;
     }
     if (!m_bChanged) {
