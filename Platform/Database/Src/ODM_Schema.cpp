@@ -98,7 +98,7 @@ CREATE TRIGGER point_counts_update AFTER UPDATE OF name_key, flags ON point_reco
 WHEN old.name_key IS NOT new.name_key OR old.flags & 1 <> new.flags & 1 BEGIN
     UPDATE point_counts SET records = records - (old.flags & 1 = 0) + (new.flags & 1 = 0), names = names
         - (old.flags & 1 = 0 AND NOT EXISTS (
-            SELECT 1 FROM point_records WHERE name_key = old.name_key AND flags & 1 = 0 AND id <> old.id))
+            SELECT 1 FROM point_records WHERE name_key = old.name_key AND flags & 1 = 0))
         + (new.flags & 1 = 0 AND NOT EXISTS (
             SELECT 1 FROM point_records WHERE name_key = new.name_key AND flags & 1 = 0 AND id <> new.id));
 END;
