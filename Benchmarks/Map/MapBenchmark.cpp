@@ -28,7 +28,20 @@ public:
     ~SiteC() { Close(); }
 
     static QAF::MapDialogC& GetMap() { return *s_poMap; }
-    static void DrawFrame() { benchmark::DoNotOptimize(GUI::DesktopC::Instance().BuildScreen()); }
+    /// As a front end draws it: a list's rows round its selection too, as many as the console shows.
+    static void DrawFrame()
+    {
+        constexpr int SHOWN_ROWS = 40;
+        const GUI::ScreenC oScreen = GUI::DesktopC::Instance().BuildScreen();
+        for (const GUI::ScreenControlC& oCtrl : oScreen.oControls) {
+            const GUI::ScreenListC& oList = oCtrl.oList;
+            if (oCtrl.eKind != GUI::ScreenControlC::CK_List || oList.nCount == 0)
+                continue;
+            const int nFirst = std::clamp(oList.nSelected - SHOWN_ROWS / 2, 0, std::max(0, oList.nCount - SHOWN_ROWS));
+            benchmark::DoNotOptimize(oList.fnFetchRows(nFirst, std::min(oList.nCount, SHOWN_ROWS)));
+        }
+        benchmark::DoNotOptimize(oScreen);
+    }
 
     static void Open()
     {
@@ -123,12 +136,14 @@ void FrameOfReopenedMap(benchmark::State& oState)
     oState.counters["JobReads"] = static_cast<double>(ODM::GetStatementCount() - ulStatements);
 }
 
-void OpenPointList()
+QAF::DataManagementControllerC& OpenPointList()
 {
-    GUI::StartApplication(std::make_unique<GUI::SingleControllerAppC>(
-        std::make_unique<QAF::DataManagementControllerC>(QAF::GetMeasJob())));
+    auto poList = std::make_unique<QAF::DataManagementControllerC>(QAF::GetMeasJob());
+    QAF::DataManagementControllerC& oList = *poList;
+    GUI::StartApplication(std::make_unique<GUI::SingleControllerAppC>(std::move(poList)));
     GUI::DesktopC::Instance().Settle();
     SiteC::DrawFrame();
+    return oList;
 }
 
 /// The job's point list with its map page, opened on the whole job, up to its first screen. With a second argument of
@@ -153,6 +168,40 @@ void FirstScreenOfPointList(benchmark::State& oState)
         dMost = std::max(dMost, GetResidentMegabytes() - dBefore);
     }
     oState.counters["HeldMB"] = dMost;
+}
+
+/// The same list on its first screen, then the row in the middle of the list selected and drawn: the rows between are
+/// read on the way, a page at a time. The first argument is the order.
+void MiddleOfPointList(benchmark::State& oState)
+{
+    const SiteC oSite(oState.range(1));
+    SiteC::Close();
+    QAF::DMPointFilterSettingC::SetCurrent({.eOrder = static_cast<ODM::PointOrderT>(oState.range(0))});
+    for (auto _ : oState) {
+        oState.PauseTiming();
+        SiteC::Close();
+        SiteC::AddPoint(oState.range(1) + oState.iterations(), 0.0, 0.0);
+        QAF::PointListIteratorC& oPoints = OpenPointList().GetIterator();
+        oState.ResumeTiming();
+        oPoints.MoveTo(oPoints.GetItemCount() / 2);
+        SiteC::DrawFrame();
+    }
+    QAF::DMPointFilterSettingC::SetCurrent({});
+}
+
+/// The list opened with a filter of the surveyor's that the job does not count as it is written: its count is a pass.
+void FirstScreenOfFilteredPointList(benchmark::State& oState)
+{
+    const SiteC oSite(oState.range());
+    QAF::DMPointFilterSettingC::SetCurrent({.eKind = QAF::DMPointFilterSettingC::FK_Class, .eClass = ODM::PC_Control});
+    for (auto _ : oState) {
+        oState.PauseTiming();
+        SiteC::Close();
+        SiteC::AddPoint(oState.range() + oState.iterations(), 0.0, 0.0);
+        oState.ResumeTiming();
+        OpenPointList();
+    }
+    QAF::DMPointFilterSettingC::SetCurrent({});
 }
 
 /// The lines of a triangulation of 100,000 points, added and drawn.
@@ -181,6 +230,16 @@ BENCHMARK(FrameOfReopenedMap)->Arg(1'000'000)->Iterations(5)->Unit(benchmark::kM
 BENCHMARK(FirstScreenOfPointList)
     ->ArgsProduct({{1'000, 10'000, 100'000, 1'000'000}, {1}})
     ->Args({1'000'000, 0})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(MiddleOfPointList)
+    ->ArgsProduct({{ODM::PO_OldestFirst, ODM::PO_Name}, {10'000, 100'000, 1'000'000}})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstScreenOfFilteredPointList)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(ManyLines)->Unit(benchmark::kMillisecond);

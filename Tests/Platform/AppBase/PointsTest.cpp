@@ -337,6 +337,10 @@ TEST_F(PagedListTest, APointIsFoundSelectedAndKeptThroughStoresAndDeletes)
     ASSERT_TRUE(poSearched->Search("P5", true));
     EXPECT_EQ(poSearched->GetCurrentPoint().GetName(), "P6");
     EXPECT_EQ(poSearched->GetIndex(), fnIndexOf("P6"));
+    // Of a name's records, the search takes the one listed first.
+    const auto poAll = Open({.eKind = SettingC::FK_All}, ODM::PO_NewestFirst);
+    ASSERT_TRUE(poAll->Search("P10"));
+    EXPECT_EQ(poAll->GetCurrentPoint().GetClass(), ODM::PC_Measured);
 
     // A point stored while the list is open: the selection stays on its record, and the new point is listed.
     const std::vector<StringC> astrByAge = Expected({}, ODM::PO_OldestFirst);

@@ -177,7 +177,11 @@ TEST_F(JobStore, ADamagedJobOpensForReadingOnlyAndWhatCanBeReadIsCopiedOut)
         EXPECT_LE(nPoints, POINTS) << szName;
         EXPECT_EQ(FindPoint(oJob, "P0").GetPosition().dNorth, 0.0);
         oJob.Add(DbPointC{"New", SDI::PositionC::FromEastNorth(1, 2)});
-        EXPECT_EQ(SQLite::Database(oCopy.strPath.Utf8()).execAndGet("PRAGMA integrity_check").getString(), "ok");
+        // The copy counts what it took, once.
+        EXPECT_EQ(CountPoints(oJob, {.nExcludedFlags = PF_Deleted, .bOnePerName = true}), nPoints + 1) << szName;
+        SQLite::Database oCopied(oCopy.strPath.Utf8());
+        EXPECT_EQ(oCopied.execAndGet("SELECT count(*) FROM point_counts").getInt(), 1);
+        EXPECT_EQ(oCopied.execAndGet("PRAGMA integrity_check").getString(), "ok");
     }
 }
 
