@@ -3,6 +3,7 @@
 #include "GUI_Config.hpp"
 #include "ODM_Feature.hpp"
 #include "TST_Folders.hpp"
+#include "UTL_Format.hpp"
 
 #include <gmock/gmock.h>
 
@@ -11,6 +12,8 @@ namespace {
 
 class DxfParser : public testing::Test {
 protected:
+    void TearDown() override { GUI::ConfigC::Set({}); }
+
     /// The same face with four corners on each of the layers.
     void Import(const std::vector<std::string>& astrLayers, UTL::FileLengthUnitT eUnit = UTL::FLU_Metre)
     {
@@ -24,12 +27,31 @@ protected:
         EXPECT_EQ(oParser.Parse(eUnit, oProgress), DxfParserC::DONE);
     }
 
+    /// One face on layer A for each set of corners, the fourth corner the same as the third.
+    void ImportFaces(const std::vector<std::array<GMP::CoordC, 3>>& aaoFaces)
+    {
+        std::string strDrawing = "0\nSECTION\n2\nENTITIES\n";
+        for (const std::array<GMP::CoordC, 3>& aoCorners : aaoFaces) {
+            strDrawing += "0\n3DFACE\n8\nA\n";
+            for (int nCorner = 0; nCorner < 4; ++nCorner) {
+                const GMP::CoordC& oCorner = aoCorners[std::min(nCorner, 2)];
+                strDrawing += UTL::Format("1%d\n%.4f\n2%d\n%.4f\n3%d\n%.4f\n", nCorner, oCorner.dX, nCorner, oCorner.dY,
+                                          nCorner, oCorner.dZ)
+                                  .Utf8();
+            }
+        }
+        m_poParser.emplace(m_oData.Put("Local/Data/b.dxf", strDrawing + "0\nENDSEC\n0\nEOF\n"), m_oJob);
+        CNV::ProgressC oProgress;
+        m_poParser->Parse(UTL::FLU_Metre, oProgress);
+    }
+
     std::vector<GMP::TriangleC> GetFirstModel() const
     {
         return m_oJob.SelectAll<ODM::FeatureRefC>().GetFirst().GetGeometry<GMP::TerrainModelC>()->GetTriangles();
     }
 
     TST::DataDirectoryC m_oData;
+    std::optional<DxfParserC> m_poParser;
     ODM::DbDatabaseC m_oJob{ODM::DbConnectionC(CPI::MD_Local).Create({"Site", ODM::DbJobC::JSK_Terrain})};
 };
 
@@ -43,11 +65,43 @@ TEST_F(DxfParser, ScalesTheFirstThreeCornersOfEachFace)
     EXPECT_NEAR(oCorner.dZ, 9.144, 1e-9);
 }
 
-TEST_F(DxfParser, MirrorsAReversedAxis)
+TEST_F(DxfParser, TakesTheTriangleOfTheFirstThreeCorners)
+{
+    Import({"A"});
+    // Corners 1 to 3 rise 1 m to the north over (100, 200), (110, 200), (110, 210); the fourth is (100, 210).
+    const GMP::TriangleC oFace = GetFirstModel().front();
+    EXPECT_NEAR(oFace.GetHeight(108, 202), 30.2, 1e-9);
+    EXPECT_TRUE(IsUndefined(oFace.GetHeight(102, 208)));
+}
+
+TEST_F(DxfParser, LeavesOutFacesWithoutAreaInPlan)
+{
+    // Grid coordinates keep a face of 1 cm; a face whose corners lie on one line is left out wherever it lies.
+    constexpr double E = 30'000'000;
+    constexpr double N = 5'000'000;
+    ImportFaces({{{{5, 5, 5}, {5, 5, 5}, {5, 5, 5}}},
+                 {{{0, 0, 1}, {10, 10, 2}, {30, 30, 3}}},
+                 {{{E, N, 1}, {E + 20, N + 20, 2}, {E + 10, N + 10, 3}}},
+                 {{{0, 0, 1}, {100, 0, 1}, {50, 0.001, 1}}},
+                 {{{E, N, 1}, {E + 0.01, N, 1}, {E, N + 0.01, 1}}}});
+    EXPECT_EQ(m_poParser->GetFlatFaceCount(), 3);
+    EXPECT_EQ(m_poParser->GetFaceCount(), 2);
+    EXPECT_EQ(GetFirstModel().size(), 2U);
+}
+
+TEST_F(DxfParser, MirrorsAReversedEasting)
 {
     GUI::ConfigC::Set({.bReverseEasting = true});
     Import({"A"});
     EXPECT_EQ(GetFirstModel().front().GetHeight(-100, 200), 30.0);
+}
+
+TEST_F(DxfParser, MirrorsAReversedNorthing)
+{
+    GUI::ConfigC::Set({.bReverseNorthing = true});
+    Import({"A"});
+    EXPECT_EQ(GetFirstModel().front().GetHeight(100, -200), 30.0);
+    EXPECT_NEAR(GetFirstModel().front().GetHeight(108, -202), 30.2, 1e-9);
 }
 
 TEST_F(DxfParser, NamesEachRunOfALayerApart)
