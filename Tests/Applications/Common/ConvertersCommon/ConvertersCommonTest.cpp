@@ -117,6 +117,18 @@ TEST_F(DxfReaderTest, ClosesOutlinesAndForgetsBrokenPolylines)
     EXPECT_DOUBLE_EQ(m_aoPolylines[2].GetLength(), 4.0);
 }
 
+TEST_F(DxfReaderTest, TakesTheVerticesOfA3DPolylineAsTheyAre)
+{
+    // The extrusion, here upside down, turns the vertices of a plane polyline only.
+    Feed("0 POLYLINE 70 8 230 -1 0 VERTEX 10 1 20 2 30 3 0 VERTEX 10 4 20 6 30 5 0 SEQEND "
+         "0 POLYLINE 70 0 230 -1 0 VERTEX 10 1 20 2 0 VERTEX 10 4 20 6 0 SEQEND");
+    ASSERT_EQ(m_aoPolylines.size(), 2U);
+    EXPECT_EQ(m_aoPolylines[0].GetFromPoint(), GMP::Point3DC(1, 2, 3));
+    EXPECT_EQ(m_aoPolylines[0].GetToPoint(), GMP::Point3DC(4, 6, 5));
+    EXPECT_EQ(m_aoPolylines[1].GetFromPoint(), GMP::Point3DC(-1, 2));
+    EXPECT_EQ(m_aoPolylines[1].GetToPoint(), GMP::Point3DC(-4, 6));
+}
+
 TEST_F(DxfReaderTest, MirrorsBulgesWithTheAxes)
 {
     const auto GetMiddle = [this](const char* szExtrusion) {

@@ -17,12 +17,14 @@ protected:
 
     /// The seeds named "spirals" all hold one road: 100 m east from (1000, 2000), 60 m of clothoid, 80 m to the left
     /// with radius 200, 60 m of clothoid and 100 m straight. Its points were found by numerical integration.
-    void ExpectSpiralRoad(const char* szLine)
+    /// In feet, every figure of the file, and so every figure found here, is 0.3048 times as large in metres.
+    void ExpectSpiralRoad(const char* szLine, double dMetresPerUnit = 1)
     {
+        const double f = dMetresPerUnit;
         Import();
-        EXPECT_THAT(Locate(szLine, 1129.9958, 2000.3750), Is(130, 0, 52.5325));
-        EXPECT_THAT(Locate(szLine, 1198.5571, 2012.8749), Is(200, 0, 53.25));
-        EXPECT_THAT(Locate(szLine, 1358.7161, 2130.9416), Is(400, 0, 52));
+        EXPECT_THAT(Locate(szLine, 1129.9958 * f, 2000.3750 * f), Is(130 * f, 0, 52.5325 * f));
+        EXPECT_THAT(Locate(szLine, 1198.5571 * f, 2012.8749 * f), Is(200 * f, 0, 53.25 * f));
+        EXPECT_THAT(Locate(szLine, 1358.7161 * f, 2130.9416 * f), Is(400 * f, 0, 52 * f));
         EXPECT_EQ(UTL::Log::Instance().GetErrorCount() + UTL::Log::Instance().GetWarningCount(), 0);
     }
 };
@@ -102,6 +104,11 @@ TEST_F(FormatsTest, CarlsonSpiralsInBothNotations)
     ExpectSpiralRoad("spirals");
     ReadCarlson(Seed("Carlson/spiral-points.cl"), strProfile);
     ExpectSpiralRoad("spiral-points");
+    oProperties.eLinearUnit = UTL::FLU_Foot;
+    ReadCarlson(Seed("Carlson/spirals.cl"), strProfile);
+    ExpectSpiralRoad("spirals", 0.3048);
+    ReadCarlson(Seed("Carlson/spiral-points.cl"), strProfile);
+    ExpectSpiralRoad("spiral-points", 0.3048);
 }
 
 TEST_F(FormatsTest, CarlsonSectionsGiveTheProfile)
@@ -118,6 +125,10 @@ TEST_F(FormatsTest, RoadGmAlignment)
     Read<RGM::RoadGmParserC>(Seed("RoadGm/spirals.xml"));
     ExpectSpiralRoad("Main");
     EXPECT_THAT(GetJobLayers(), ElementsAre("Route 1: Main*"));
+    oProperties.eLinearUnit = UTL::FLU_Foot;
+    Read<RGM::RoadGmParserC>(Seed("RoadGm/spirals.xml"));
+    ExpectSpiralRoad("Main", 0.3048);
+    oProperties.eLinearUnit = UTL::FLU_Metre;
 
     Read<RGM::RoadGmParserC>(Edited("RoadGm/sections.xml", "Line Length=\"1000\"",
                                     "Curve Length=\"5236\" Radius=\"1000\" Direction=\"cw\""));

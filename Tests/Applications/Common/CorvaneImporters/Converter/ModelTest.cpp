@@ -73,6 +73,31 @@ TEST_F(ModelTest, WritesTangentsAndPvis)
     EXPECT_THAT(Locate("A & <é>", 1100 - 100 * std::cos(1.0), 1100 + 100 * std::sin(1.0)), Is(200, 0, 103.625));
 }
 
+TEST_F(ModelTest, BuildsAnArcInFeet)
+{
+    // A quarter circle of radius 100 ft to the right, from heading north to heading east round (1100, 1100) ft.
+    CNV::HorizontalAlignmentBuilderC oPlan(Add("Arc"), UTL::FLU_Foot);
+    oPlan.AddFirstTangent({GT_CircularArcSegment, {1000, 1100}, 0, 100});
+    EXPECT_TRUE(oPlan.AddTangent({GT_Unknown, {1100, 1200}, 50 * std::numbers::pi}));
+    Import();
+    const double dMiddle = 100 * std::numbers::sqrt2 / 2;
+    EXPECT_THAT(Locate("Arc", (1100 - dMiddle) * 0.3048, (1100 + dMiddle) * 0.3048),
+                Is(25 * std::numbers::pi * 0.3048, 0, UNDEFINED));
+    EXPECT_THAT(Locate("Arc", 1000 * 0.3048 + 1, 1100 * 0.3048), Is(0, 1, UNDEFINED));
+    EXPECT_EQ(UTL::Log::Instance().GetWarningCount(), 0);
+}
+
+TEST_F(ModelTest, WarnsOfAnElementThatIsNotAsLongAsItsChainagesSay)
+{
+    // 100 m between the points: 20 mm too short for its chainages, then 5 mm, which is within the design's tolerance.
+    CNV::HorizontalAlignmentBuilderC oPlan(Add("A"), UTL::FLU_Metre);
+    oPlan.AddFirstTangent({GT_LineSegment, {0, 0}, 0});
+    EXPECT_TRUE(oPlan.AddTangent({GT_LineSegment, {100, 0}, 100.02}));
+    EXPECT_EQ(UTL::Log::Instance().GetWarningCount(), 1);
+    EXPECT_TRUE(oPlan.AddTangent({GT_Unknown, {200, 0}, 200.025}));
+    EXPECT_EQ(UTL::Log::Instance().GetWarningCount(), 1);
+}
+
 TEST_F(ModelTest, SplitsLongArcsAndReverseClothoids)
 {
     CNV::HorizontalAlignmentBuilderC oArc(Add("Arc"), UTL::FLU_Metre);
