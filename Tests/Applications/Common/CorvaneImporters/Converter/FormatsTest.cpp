@@ -95,6 +95,14 @@ TEST_F(FormatsTest, CarlsonProfiles)
         EXPECT_THAT(Locate("road", 1192.9203673, 1200), Is(350, 0, 102.5));
         EXPECT_NEAR(Line("road")->GetLength(), 357.080, 0.001);
     }
+
+    // A circular curve in feet, R 2000 ft, so 0.225 ft under the PVI.
+    constexpr double FOOT = 0.3048;
+    oProperties.eLinearUnit = UTL::FLU_Foot;
+    ReadCarlson(Seed("Carlson/road.cl"), m_oFolder.Put("a.pro", CASES[3].first));
+    Import();
+    EXPECT_THAT(Locate("road", (1100 - 100 * std::cos(1.0)) * FOOT, (1100 + 100 * std::sin(1.0)) * FOOT),
+                Is(200 * FOOT, 0, CASES[3].second * FOOT));
 }
 
 TEST_F(FormatsTest, CarlsonSpiralsInBothNotations)

@@ -211,6 +211,37 @@ TEST_F(ModelTest, LinksSectionsAndWritesThemByStation)
                           "</KVXVertexConnections>"));
 }
 
+TEST_F(ModelTest, JoinsEndsOnOneSideOnlyAndContinuesWhatNothingReaches)
+{
+    using VerticesT = std::vector<std::pair<const char*, double>>;
+    struct CaseC {
+        std::vector<VerticesT> aaoSections;
+        const char* szInterpolate;
+        const char* szLink;
+        const char* szContinue;
+    };
+    const CaseC CASES[] = {
+        // The first ends lie on either side of the centre, the last ends on the right.
+        {{{{"X", -2}, {"Y", 2}}, {{"P", 1}, {"Q", 3}}}, "Y,Q", "", "X"},
+        // A vertex on the centre counts with the right side.
+        {{{{"M", 0}, {"Y", 2}}, {{"P", -1}, {"Q", 3}}}, "Y,Q", "", "M"},
+        // X's name reaches the later section's second vertex, so the first ends stay apart; M goes on into nothing.
+        {{{{"X", -2}, {"M", 0}, {"Y", 2}}, {{"P", -3}, {"X", -1}, {"R", 2}, {"Q", 3}}}, "X,X,Y,Q", "", "M"},
+        // B is reached from the first section, so it does not continue from the second.
+        {{{{"A", -2}, {"B", 0}, {"C", 2}}, {{"A", -2}, {"B", 0}, {"C", 2}}, {{"A", -2}, {"C", 2}}}, "A,A,C,C", "", ""}};
+    for (const auto& [aaoSections, szInterpolate, szLink, szContinue] : CASES) {
+        aspAlignments.clear();
+        CNV::CrLayerCollection& oLayers = AddStraight("A", 20).CrossSections();
+        for (std::size_t i = 0; i < aaoSections.size(); ++i)
+            oLayers.AddCrossSection(Section(10.0 * static_cast<double>(i), aaoSections[i]), "Top");
+        oLayers.LinkVertices(oUnwatched);
+        const CNV::CrConnectionSet& oLast = oLayers.GetLayers()[0].aoSections.back().oConnections;
+        EXPECT_EQ(oLast.strInterpolate, szInterpolate) << szInterpolate;
+        EXPECT_EQ(oLast.strLink, szLink) << szInterpolate;
+        EXPECT_EQ(oLast.strContinue, szContinue) << szInterpolate;
+    }
+}
+
 TEST_F(ModelTest, LayerKeepsTheSurveyorsChoices)
 {
     CNV::LayerElmC& oLayer = aoLayers.emplace_back("Track");
