@@ -36,6 +36,8 @@ constexpr UTL::TextC LOG_SECOND_PROFILE{"The further profile %s is left out."};
 constexpr UTL::TextC LOG_MISSING_LINE{"Layer %s names the stringline %s, which is not in the design."};
 constexpr UTL::TextC LOG_VERTEX_NAMES_DIFFER{"The cross section at %.3f has %d points, but %d names."};
 constexpr UTL::TextC LOG_SECTION_LEFT_OUT{"The cross section %s at %.3f lacks a centre point or a profile height."};
+constexpr UTL::TextC LOG_SECTION_AT{"cross section at chainage %.3f"};
+constexpr UTL::TextC LOG_SECTION_AT_UNKNOWN{"cross section"};
 constexpr UTL::TextC LOG_SECTIONS_LEFT_OUT{
     "The cross sections of %s are left out: they are a further set, or lack a profile."};
 

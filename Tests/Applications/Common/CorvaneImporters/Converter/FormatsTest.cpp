@@ -128,6 +128,27 @@ TEST_F(FormatsTest, CarlsonSectionsGiveTheProfile)
     EXPECT_THAT(Locate("EP!rB", 1003, 1025), ElementsAre(testing::_, 0, testing::DoubleNear(100.4, 1e-4)));
 }
 
+TEST_F(FormatsTest, CarlsonSectionWithABadValueIsLeftOutAndNamed)
+{
+    const std::tuple<const char*, const char*, const char*> CASES[] = {
+        {"6 99\n", "6 nan\n",
+         "Line 5: \"nan\" is not a number that a design can hold. The cross section at chainage 0.000"},
+        {"0 100 CL", "0 1e13 CL", "Line 7: \"1e13\""},
+        {"6 99\n", "6\n", "Line 5: \"\""},
+        {"STATION\n0\n", "STATION\nzero\n",
+         "Line 2: \"zero\" is not a number that a design can hold. The cross section"}};
+    for (const auto& [szOld, szNew, szError] : CASES) {
+        UTL::Log::DestroyInstance();
+        ReadCarlson(Seed("Carlson/road.cl"), {}, Edited("Carlson/road.sct", szOld, szNew));
+        EXPECT_EQ(UTL::Log::Instance().GetErrorCount(), 1) << szNew;
+        EXPECT_THAT(UTL::Log::Instance().GetFirstError().Utf8(), HasSubstr(szError));
+        const std::vector<CNV::CrLayer>& aoLayers = Line("road")->CrossSections().GetLayers();
+        ASSERT_EQ(aoLayers.size(), 1U);
+        ASSERT_EQ(aoLayers[0].aoSections.size(), 1U);
+        EXPECT_EQ(aoLayers[0].aoSections[0].dChainage, 50);
+    }
+}
+
 TEST_F(FormatsTest, RoadGmAlignment)
 {
     Read<RGM::RoadGmParserC>(Seed("RoadGm/spirals.xml"));
@@ -154,6 +175,17 @@ TEST_F(FormatsTest, RoadGmSections)
     EXPECT_THAT(Locate("TopR", 3, 1000), ElementsAre(testing::_, testing::_, testing::DoubleNear(149.94, 1e-4)));
     aoLayers[0].SetActive(false);
     EXPECT_THAT(GetIntermediateFile(), Not(HasSubstr("CrossSect")));
+
+    // A grade in per cent rises to the right on either side: -2 % falls from the left edge to the centre.
+    Read<RGM::RoadGmParserC>(Edited("RoadGm/sections.xml", "location=\"Left\" dataType=\"WidthHeight\">4 -0.1",
+                                    "location=\"Left\" dataType=\"Percent\">4 -2"));
+    EXPECT_THAT(GetIntermediateFile(),
+                HasSubstr(">-6.000000 124.080000 -4.000000 125.080000 0.000000 125.000000 3.000000 124.940000 <"));
+    // A rate goes outwards on the right too.
+    Read<RGM::RoadGmParserC>(Edited("RoadGm/sections.xml", "dataType=\"Percent\">3 -2</tsf:ComposedPnt>",
+                                    "dataType=\"Percent\">3 -2</tsf:ComposedPnt><tsf:ComposedPnt code=\"Ditch\" "
+                                    "location=\"Right\" dataType=\"Rate\">-1 2</tsf:ComposedPnt>"));
+    EXPECT_THAT(GetIntermediateFile(), HasSubstr(" 3.000000 124.940000 5.000000 123.940000 <"));
 
     Read<RGM::RoadGmParserC>(Edited("RoadGm/sections.xml", "cumulativeDist=\"1000\"", "cumulativeDist=\"500\""));
     EXPECT_THAT(GetIntermediateFile(), AllOf(HasSubstr("sta=\"500.000000\""), HasSubstr("sta=\"500.001000\"")));

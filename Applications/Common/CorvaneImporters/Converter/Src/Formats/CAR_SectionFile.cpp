@@ -5,16 +5,36 @@
 #include "UTL_Log.hpp"
 #include "UTL_Scanner.hpp"
 
+#include <charconv>
+
 namespace CAR {
 namespace {
 
+/// The first word of a line, and the rest.
+std::pair<std::string_view, std::string_view> SplitWord(std::string_view strLine)
+{
+    strLine.remove_prefix(std::min(strLine.find_first_not_of(" \t"), strLine.size()));
+    const std::size_t ulEnd = std::min(strLine.find_first_of(" \t"), strLine.size());
+    return {strLine.substr(0, ulEnd), strLine.substr(ulEnd)};
+}
+
+/// Also "nan", "inf" and numbers too large for a design: such a line was meant as a vertex.
+bool IsNumberWord(std::string_view strWord)
+{
+    double dValue = 0.0;
+    const auto [pEnd, eError] =
+        std::from_chars(strWord.data() + strWord.starts_with('+'), strWord.data() + strWord.size(), dValue);
+    return eError != std::errc::invalid_argument && pEnd == strWord.data() + strWord.size();
+}
+
 /// Takes a file line by line. A section is "STATION", its chainage, "L", the left vertices, "R" and the right vertices;
-/// a vertex is an offset without sign, a height and perhaps a name.
+/// a vertex is an offset without sign, a height and perhaps a name. A line that is no vertex ends a side, unless it
+/// begins with a number: then it is a vertex with a bad value, and its section is left out.
 class CarlsonSectionFile {
 public:
     CarlsonSectionFile(CNV::CrLayer& oLayer, double dFactor) : m_oLayer(oLayer), m_dFactor(dFactor) {}
 
-    void Take(std::string_view strLine)
+    void Take(std::string_view strLine, int nLine)
     {
         strLine = strLine.substr(0, strLine.find_last_not_of(" \t") + 1);
         if (strLine == "STATION") {
@@ -24,9 +44,12 @@ public:
             const std::optional<double> oChainage = UTL::ScanNumber(strLine);
             m_dChainage = oChainage.value_or(0.0) * m_dFactor;
             m_ePlace = oChainage ? PL_BetweenSides : PL_Outside;
+            if (!oChainage)
+                LogLeftOut(UTL::Format(CNV::M_NOT_A_NUMBER, nLine, StringC::FromUtf8OrLatin1(strLine)),
+                           CNV::LOG_SECTION_AT_UNKNOWN);
         } else if (m_ePlace != PL_Outside && (strLine == "L" || strLine == "R")) {
             m_ePlace = strLine == "L" ? PL_Left : PL_Right;
-        } else if ((m_ePlace == PL_Left || m_ePlace == PL_Right) && !AddVertex(strLine)) {
+        } else if ((m_ePlace == PL_Left || m_ePlace == PL_Right) && !AddVertex(strLine, nLine)) {
             m_ePlace = m_ePlace == PL_Left ? PL_BetweenSides : PL_Outside;
         }
     }
@@ -38,7 +61,9 @@ public:
             std::ranges::reverse(m_aoLeft);
         CNV::CrSection oSection{m_dChainage, std::exchange(m_aoLeft, {})};
         std::ranges::move(std::exchange(m_aoRight, {}), std::back_inserter(oSection.aoVertices));
-        if (!oSection.aoVertices.empty())
+        if (!m_strBadValue.IsEmpty())
+            LogLeftOut(std::exchange(m_strBadValue, {}), UTL::Format(CNV::LOG_SECTION_AT, m_dChainage / m_dFactor));
+        else if (!oSection.aoVertices.empty())
             m_oLayer.aoSections.push_back(std::move(oSection));
         m_oShortNames.clear();
     }
@@ -46,13 +71,26 @@ public:
 private:
     enum PlaceE { PL_Outside, PL_Chainage, PL_BetweenSides, PL_Left, PL_Right };
 
-    bool AddVertex(std::string_view strLine)
+    static void LogLeftOut(const StringC& strBadValue, const StringC& strSection)
+    {
+        UTL::Log::Instance().Error(UTL::Format(CNV::M_ENTITY_LEFT_OUT, strBadValue, strSection));
+    }
+
+    /// False if the line is no vertex; true for a vertex with a bad value, which is noted.
+    bool AddVertex(std::string_view strLine, int nLine)
     {
         UTL::ScannerC oScanner(strLine);
         const std::optional<double> oOffset = oScanner.Number();
-        const std::optional<double> oHeight = oScanner.Number();
-        if (!oHeight)
-            return false;
+        const std::optional<double> oHeight = oOffset ? oScanner.Number() : std::nullopt;
+        if (!oHeight) {
+            const auto [strOffset, strRest] = SplitWord(strLine);
+            if (!IsNumberWord(strOffset))
+                return false;
+            if (m_strBadValue.IsEmpty())
+                m_strBadValue = UTL::Format(CNV::M_NOT_A_NUMBER, nLine,
+                                            StringC::FromUtf8OrLatin1(oOffset ? SplitWord(strRest).first : strOffset));
+            return true;
+        }
         const StringC strName = CNV::MakeShortName(m_oShortNames, StringC::FromUtf8OrLatin1(oScanner.Rest()));
         if (m_ePlace == PL_Left)
             m_aoLeft.emplace_back(strName, -*oOffset * m_dFactor, *oHeight * m_dFactor);
@@ -65,6 +103,7 @@ private:
     double m_dFactor;
     PlaceE m_ePlace = PL_Outside;
     double m_dChainage = 0.0;
+    StringC m_strBadValue;
     std::vector<CNV::CrVertex> m_aoLeft;
     std::vector<CNV::CrVertex> m_aoRight;
     CNV::NameTableT m_oShortNames;
@@ -82,7 +121,7 @@ CNV::CrLayer ReadSectionFile(const StringC& strPath, UTL::FileLengthUnitT eUnit,
     CNV::CrLayer oLayer{CNV::GetNameFromPath(strPath)};
     CarlsonSectionFile oSections(oLayer, CNV::LinearUnitFactor(eUnit));
     while (const std::optional<std::string_view> oLine = oFile.ReadLine()) {
-        oSections.Take(*oLine);
+        oSections.Take(*oLine, oFile.GetLineNumber());
         if (!oCounter.SetPosition(oFile.GetPosition()))
             return {};
     }
