@@ -32,6 +32,8 @@ public:
     /// Reads the rows anew from their source, or with bReload false only finds the selected row again.
     virtual bool Refresh(bool bReload) = 0;
     bool Refresh() override { return Refresh(true); }
+    /// Refresh, and select again the row selected before where the refresh moved the selection.
+    void RefreshKeepingSelection(bool bReload);
     void ClearRows() { m_vecRowData.clear(); }
     /// Takes the selected row off and selects the one that took its place, else the new last one. False without
     /// rows.

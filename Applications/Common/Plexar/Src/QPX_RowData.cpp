@@ -16,4 +16,12 @@ bool RowDataListIteratorC::RemoveSelectedRow()
     return true;
 }
 
+void RowDataListIteratorC::RefreshKeepingSelection(bool bReload)
+{
+    const int nSelected = GetSelectedId();
+    Refresh(bReload);
+    if (GetSelectedId() != nSelected)
+        SetSelectedId(nSelected);
+}
+
 } // namespace QPX

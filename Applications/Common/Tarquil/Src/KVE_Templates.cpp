@@ -124,10 +124,7 @@ void TemplatesControllerC::RefreshList(bool bReload)
 {
     if (!m_poIterator)
         return;
-    const int nSelected = m_poIterator->GetSelectedId();
-    m_poIterator->Refresh(bReload);
-    if (m_poIterator->GetSelectedId() != nSelected)
-        m_poIterator->SetSelectedId(nSelected);
+    m_poIterator->RefreshKeepingSelection(bReload);
 }
 
 void TemplatesControllerC::NewTemplate()

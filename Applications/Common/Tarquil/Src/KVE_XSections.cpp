@@ -124,10 +124,7 @@ void XSectionsControllerC::RefreshAssignments(bool bRebuild)
 {
     if (!m_poIterator)
         return;
-    const int nSelected = m_poIterator->GetSelectedId();
-    m_poIterator->Refresh(bRebuild);
-    if (m_poIterator->GetSelectedId() != nSelected)
-        m_poIterator->SetSelectedId(nSelected);
+    m_poIterator->RefreshKeepingSelection(bRebuild);
 }
 
 void XSectionsControllerC::NewAssignment()
