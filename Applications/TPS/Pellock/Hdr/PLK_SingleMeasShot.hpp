@@ -22,6 +22,8 @@ public:
 
     /// False when the instrument does not begin.
     bool StartShot();
+    /// Gives the instrument the reflector height, which it keeps after the shot, and starts the shot.
+    bool StartShotWithReflectorHeight(double dReflectorHeight);
     bool IsShooting() const { return m_bShooting; }
     /// Gives the configuration back and forgets a shot under way.
     void EndShot();

@@ -105,10 +105,7 @@ void ControlMeasControllerC::Measure()
 {
     if (IsShooting() || !m_poDialog->Commit())
         return;
-    SDI::TargetSettingsC oConfig = TPI::Sensor()->GetMeasConfig();
-    oConfig.dReflectorHeight = m_dReflectorHeight;
-    TPI::Sensor()->SetMeasConfig(oConfig);
-    StartShot();
+    StartShotWithReflectorHeight(m_dReflectorHeight);
 }
 
 void ControlMeasControllerC::OnShotDone(ShotDoneT eDone)

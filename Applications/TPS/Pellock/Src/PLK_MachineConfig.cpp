@@ -100,10 +100,7 @@ void MachineConfigControllerC::Measure()
 {
     if (IsShooting() || !m_poDialog->Commit())
         return;
-    SDI::TargetSettingsC oConfig = TPI::Sensor()->GetMeasConfig();
-    oConfig.dReflectorHeight = m_dReflectorHeight;
-    TPI::Sensor()->SetMeasConfig(oConfig);
-    StartShot();
+    StartShotWithReflectorHeight(m_dReflectorHeight);
 }
 
 void MachineConfigControllerC::GoToStageB()

@@ -16,6 +16,14 @@ SingleMeasShotC::~SingleMeasShotC()
     RestoreConfig();
 }
 
+bool SingleMeasShotC::StartShotWithReflectorHeight(double dReflectorHeight)
+{
+    SDI::TargetSettingsC oConfig = Sensor()->GetMeasConfig();
+    oConfig.dReflectorHeight = dReflectorHeight;
+    Sensor()->SetMeasConfig(oConfig);
+    return StartShot();
+}
+
 bool SingleMeasShotC::StartShot()
 {
     if (m_bShooting)
