@@ -15,7 +15,7 @@ constexpr int APPLICATION_DTM_AND_POINTS = 10007;
 constexpr UTL::TextC T_SO_POINTS{APPLICATION, 163, "Stake points"};
 constexpr UTL::TextC T_SO_DTM{APPLICATION, 189, "Stake DTM"};
 constexpr UTL::TextC T_SO_DTM_AND_POINTS{APPLICATION, 190, "Stake points with DTM heights"};
-constexpr UTL::TextC P_SO_STAKE_JOB{"Design job"};
+constexpr UTL::TextC P_SO_STAKE_JOB{"Data job"};
 constexpr UTL::TextC K_SO_CONTINUE{APPLICATION, 17, "Continue"};
 constexpr UTL::TextC K_SO_CONFIG{APPLICATION, 8, "Config"};
 constexpr UTL::TextC K_SO_QUIT{APPLICATION, 76, "Quit"};
