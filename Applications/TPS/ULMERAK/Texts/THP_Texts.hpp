@@ -78,7 +78,7 @@ constexpr UTL::TextC P_HZ{APPLICATION, 51, "Hz"};
 constexpr UTL::TextC P_V{APPLICATION, 52, "V"};
 constexpr UTL::TextC P_SLOPE_DISTANCE{APPLICATION, 53, "Slope distance"};
 constexpr UTL::TextC P_HEIGHT_DIFFERENCE{APPLICATION, 54, "Height difference"};
-constexpr UTL::TextC K_STORE_AND_NEXT{APPLICATION, 50, "Next"};
+constexpr UTL::TextC K_STORE_AND_NEXT{APPLICATION, 50, "Store+next"};
 constexpr UTL::TextC I_STORING{APPLICATION, 62, "Storing the hidden point..."};
 
 } // namespace THP
