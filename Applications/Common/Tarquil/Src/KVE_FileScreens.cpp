@@ -245,7 +245,6 @@ void RoadFileManagementControllerC::ShowDesigns()
     SetKey(FK_F3, K_EDIT_ELEMENT);
     SetKey(FK_F4, K_DELETE);
     SetKey(FK_ShiftF5, K_BACKUPS, [this] { ShowBackups(); });
-    SetKey(FK_ShiftF6, K_QUIT, [this] { Close(EC_KEY_QUIT); });
     UpdateTitle();
 }
 
