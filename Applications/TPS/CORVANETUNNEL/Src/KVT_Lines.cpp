@@ -50,6 +50,7 @@ void LongComboLineC::OnInputChanged()
 PercentComboLineC::PercentComboLineC(const StringC& strLabel, int nItemId, bool bInput)
     : RoadComboLineC(GUI::IC_Float, strLabel, nItemId), m_bInput(bInput)
 {
+    Unit("%");
     if (!bInput)
         ReadOnly();
 }

@@ -27,7 +27,7 @@ constexpr UTL::TextC L_KVT_CHECK_PROFILE_DESC{"The built profile against the des
 // The measured point against the profile
 constexpr UTL::TextC P_KVT_ACT_PROFILE_OFFSET_TOK{ROAD_TEXTS, 815, "Offset to profile"};
 constexpr UTL::TextC P_KVT_ACT_TUNNEL_ELEMENT_TOK{ROAD_TEXTS, 808, "Profile element"};
-constexpr UTL::TextC P_KVT_ACT_PERCENT_ALONG_ELEMENT_TOK{ROAD_TEXTS, 807, "Along element (%)"};
+constexpr UTL::TextC P_KVT_ACT_PERCENT_ALONG_ELEMENT_TOK{ROAD_TEXTS, 807, "Along element"};
 constexpr UTL::TextC P_KVT_ACT_DIST_ALONG_PROFILE_TOK{ROAD_TEXTS, 806, "Along profile"};
 constexpr UTL::TextC P_KVT_ACT_DIST_FROM_TOP_TOK{ROAD_TEXTS, 840, "From top of profile"};
 constexpr UTL::TextC P_KVT_ACT_HOS_ROT_TOK{ROAD_TEXTS, 896, "Offset, rotated"};
@@ -48,7 +48,7 @@ constexpr UTL::TextC V_KVT_MODE_FROM_TOP_TOK{ROAD_TEXTS, 788, "Distance from top
 constexpr UTL::TextC P_KVT_DEF_DIST_ALONG_PROFILE_TOK{ROAD_TEXTS, 777, "Along profile"};
 constexpr UTL::TextC P_KVT_DEF_PROFILE_OFFSET_TOK{ROAD_TEXTS, 778, "Off profile"};
 constexpr UTL::TextC P_KVT_DEF_TUNNEL_ELEMENT_TOK{ROAD_TEXTS, 784, "Element"};
-constexpr UTL::TextC P_KVT_DEF_PERCENT_ALONG_ELEMENT_TOK{ROAD_TEXTS, 783, "Position in element (%)"};
+constexpr UTL::TextC P_KVT_DEF_PERCENT_ALONG_ELEMENT_TOK{ROAD_TEXTS, 783, "Position in element"};
 constexpr UTL::TextC P_KVT_DEF_DIST_FROM_TOP_TOK{ROAD_TEXTS, 841, "From top of profile"};
 
 // Settings
