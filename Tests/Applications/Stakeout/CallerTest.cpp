@@ -2,6 +2,8 @@
 #include "AppBaseFixture.hpp"
 #include "CVT_CoordinateSystem.hpp"
 #include "Model/STO_Records.hpp"
+#include "Reference/STO_ManageReferenceNewEdit.hpp"
+#include "SDI_Conversion.hpp"
 #include "SDI_SimulatedSite.hpp"
 #include "SDI_SystemState.hpp"
 #include "STO_Application.hpp"
@@ -218,6 +220,41 @@ TEST_F(StakeCaller, FacesTheSunInTheGridAndInSummerTime)
     const double dSun = 102.93 * std::numbers::pi / 180.0;
     EXPECT_NEAR(oModel.GetDeltas().dInOut, 10.0 * std::cos(dSun), 0.03);
     EXPECT_NEAR(oModel.GetDeltas().dLeftRight, -10.0 * std::sin(dSun), 0.03);
+}
+
+/// A line made while its job had no grid keeps its ends in WGS84; once the job has a grid the stakeout faces the line
+/// there. It runs north-east, so from the pole 10 m south of the target the way is 10 cos 45° along it and as much to
+/// its left; in longitude and latitude its direction would be another.
+TEST_F(StakeCaller, FacesALineWithGeographicEndsInTheGrid)
+{
+    const auto oSystem = CVT::CoordinateSystemC::Utm(32, CVT::HS_North);
+    QAF::GetMeasJob().SetCoordinateSystem(CVT::CoordinateSystemC());
+    CVT::SetActiveSystem(CVT::CoordinateSystemC());
+    const auto fnAdd = [&](const char* szName, double dEast, double dNorth) {
+        const SDI::PositionC oPlace = SDI::Convert(SDI::PositionC::FromEastNorth(dEast, dNorth, 10.0),
+                                                   CVT::TG_Wgs84Geodetic, CVT::ConverterC(oSystem));
+        return QAF::GetMeasJob().Add(ODM::DbPointC{.strName = szName, .oPosition = oPlace});
+    };
+    ManageReferenceNewEditModelC oLine(RK_Line, QAF::GetMeasJob());
+    oLine.GetInput() = {.strName = "L", .nMethod = RLM_TwoPoints};
+    oLine.GetInput().aoPoints[ManageReferenceNewEditModelC::PT_Start] = fnAdd("A", 723770.0, 5320650.0);
+    oLine.GetInput().aoPoints[ManageReferenceNewEditModelC::PT_End] = fnAdd("B", 723780.0, 5320660.0);
+    const GMP::SegmentPtrC spBuilt = oLine.BuildCurve();
+    ASSERT_TRUE(spBuilt && spBuilt->IsGeographic());
+    ASSERT_TRUE(oLine.Store());
+
+    QAF::GetMeasJob().SetCoordinateSystem(oSystem);
+    CVT::SetActiveSystem(oSystem);
+    SDI::SystemStateC::Instance().SetActiveMeasSys(SDI::MS_Gnss);
+    SDI::SimulatedSiteC::Instance().SetPole(723776, 5320655, 10);
+    AddPoint("North", 723776, 5320665);
+    StakeoutModelC& oModel = Prepare<GPS::GpsStakeoutControllerC>({});
+    oModel.SetValue(Keys::POINT_SELECT, StringC("North"));
+    oModel.SetValue(Keys::ORIENTATION, ORI_StoreLine);
+    oModel.GetConfigModel().Set(&SettingsC::strOrientRefLineStore, StringC("L"));
+    Run();
+    EXPECT_NEAR(oModel.GetDeltas().dInOut, 10.0 * std::sqrt(0.5), 1e-3);
+    EXPECT_NEAR(oModel.GetDeltas().dLeftRight, -10.0 * std::sqrt(0.5), 1e-3);
 }
 
 TEST_F(StakeCaller, TheBullsEyeTestLeavesThePoleOut)
