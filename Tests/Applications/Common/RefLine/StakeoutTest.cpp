@@ -237,6 +237,30 @@ TEST_F(StakeoutTest, ShiftsMoveTheLineRightAndUp)
     EXPECT_NEAR(Item(M::MI_CHAINAGE), 1030, 1e-9);
 }
 
+// The height of the line's first point as the surveyor walks the line, raised by the vertical shift; the stored
+// height difference is to the line's own start, L1's 100.000.
+TEST_F(StakeoutTest, TheFirstPointsHeightTakesTheVerticalShift)
+{
+    m_poConfig->SetHeightMode(RefStakeoutControllerC::HM_FirstPoint);
+    m_poModel->SetApplyShifts(true);
+    m_oController.m_oStake.SetLeftRightShift(0.5);
+    m_oController.m_oStake.SetVerticalShift(0.2);
+    Define(25, -3);
+    ExpectTarget(1013.0, 2021.5, 100.2);
+    const GMP::Point3DC oMeasured(1013.0, 2021.5, 100.45);
+    Measure(oMeasured);
+    const ODM::PointRefC oPoint = AddPoint("P3", 1013.0, 2021.5);
+    ASSERT_TRUE(m_oController.StoreResult(oPoint, oMeasured));
+    DbStakeoutResultAccessorC oRecord;
+    oRecord.Attach(oPoint);
+    EXPECT_NEAR(oRecord.GetDeltaHtStart(), 0.45, 1e-9);
+
+    // Walked the other way, the first point is the line's end, at 102.000.
+    m_poModel->SetLineReversed(true);
+    Define(25, -3);
+    EXPECT_NEAR(m_oController.m_oTarget.GetZ(), 102.2, 1e-9);
+}
+
 TEST_F(StakeoutTest, APointAgainstTheSlope)
 {
     m_poModel->SetTask(TSK_STAKE_LINE_SLOPE);

@@ -155,6 +155,30 @@ TEST_F(StepperTest, FourPlacesRoundACornerAtAnOffset)
     EXPECT_NEAR(Along(), 50, 1e-9);
 }
 
+// A line that climbs to the corner at (0, 47) and falls after it: the profile changes grade where the plan turns,
+// and the place keeps the plan's kind; the profile's kind is the one there.
+TEST_F(StepperTest, AVertexOfPlanAndProfileKeepsThePlansKind)
+{
+    UseLine({GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(0, 0, 100), GMP::Point3DC(0, 47, 101)),
+             GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(0, 47, 101), GMP::Point3DC(50, 47, 99))},
+            40, 40);
+    m_poConfig->SetDesignPoints({.bHorizPoints = true, .bVertPoints = true});
+    StepForward(*m_poModel);
+    EXPECT_NEAR(Along(), 47, 1e-9);
+    EXPECT_EQ(Type(), DPT_STRAIGHTS);
+    StepForward(*m_poModel);
+    EXPECT_NEAR(Along(), 50, 1e-9);
+    EXPECT_EQ(Type(), DPT_ON_STRAIGHT);
+
+    // With the profile's points alone, the change of grade is a place of its own.
+    m_poConfig->SetDesignPoints({.bVertPoints = true});
+    m_poModel->SetDefinedDistAlong(40);
+    m_poModel->SetItemVal(M::MI_BASE_DIST_ALONG_LINE, 40.0);
+    StepForward(*m_poModel);
+    EXPECT_NEAR(Along(), 47, 1e-9);
+    EXPECT_EQ(m_poModel->GetItemInt(M::MI_DESIGN_PT_VTYPE), DPT_STRAIGHTS);
+}
+
 TEST_F(StepperTest, AnArcsCentreAndMiddle)
 {
     UseLine({Straight(0, 0, 0, 40), ArcNorth(40, 100, 20)}, 45, 40);
