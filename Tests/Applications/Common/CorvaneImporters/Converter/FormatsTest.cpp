@@ -228,7 +228,10 @@ TEST_F(FormatsTest, BadFilesFailOrHoldNothing)
         {LANDXML, "LandXmlReader/curves.xml", "clothoid", "sinusoid", ErrorC::EC_BadData},
         {LANDXML, "LandXmlReader/curves.xml", "rot=\"ccw\"", "", ErrorC::EC_BadData},
         {LANDXML, "LandXmlReader/curves.xml", "<Center>0 0", "<Center>0 9", ErrorC::EC_BadData},
-        {LANDXML, "LandXmlReader/curves.xml", " 1050", "", ErrorC::EC_BadData}};
+        {LANDXML, "LandXmlReader/curves.xml", " 1050", "", ErrorC::EC_BadData},
+        {LANDXML, "LandXmlReader/curves.xml", "2e3 1050", "nan 1050", ErrorC::EC_BadData},
+        {LANDXML, "LandXmlReader/sections.xml", "0 1e1 3 9.9", "0 nan 3 9.9", ErrorC::EC_BadData},
+        {LANDXML, "LandXmlReader/sections.xml", "0 1e1 3 9.9", "0 1e1 3", ErrorC::EC_BadData}};
     for (const auto& [fnOpen, szSeed, szOld, szNew, nCode] : CASES) {
         fnOpen(Edited(szSeed, szOld, szNew));
         EXPECT_EQ(GetErrorOfParse(), nCode) << szSeed << ": " << szOld;

@@ -146,10 +146,10 @@ private:
             if (rChild->GetLocalName() != "PntList2D" && rChild->GetLocalName() != "PntList3D")
                 continue;
             const std::size_t ulStride = rChild->GetLocalName() == "PntList3D" ? 3 : 2;
-            const std::vector<double> adValues = ReadNumbers(rChild->GetText());
-            Require(adValues.size() % ulStride == 0, CNV::M_BAD_POINT_LIST);
-            for (std::size_t i = 0; i < adValues.size(); i += ulStride)
-                Add({adValues[i + 1] * m_dFactor, adValues[i] * m_dFactor});
+            const std::optional<std::vector<double>> oValues = ReadNumbers(rChild->GetText());
+            Require(oValues && oValues->size() % ulStride == 0, CNV::M_BAD_POINT_LIST);
+            for (std::size_t i = 0; i < oValues->size(); i += ulStride)
+                Add({(*oValues)[i + 1] * m_dFactor, (*oValues)[i] * m_dFactor});
         }
         Add(m_oEnd);
         Require(!aoPoints.empty(), CNV::M_BAD_POINT_LIST);
@@ -176,15 +176,18 @@ void AppendSegment(const XML::DocObjectC& oElement, double dUnitFactor, CNV::Ali
     SegmentReaderC(oElement, dUnitFactor, oPlan).Append();
 }
 
-std::vector<double> ReadNumbers(const StringC& strText)
+std::optional<std::vector<double>> ReadNumbers(const StringC& strText)
 {
     std::vector<double> adValues;
-    UTL::ScannerC oScanner(strText.Utf8());
+    const std::string strBytes = strText.Utf8();
+    UTL::ScannerC oScanner(strBytes);
     for (std::optional<double> oValue = oScanner.Number(); oValue; oValue = oScanner.Number()) {
         adValues.push_back(*oValue);
         if (!oScanner.Take(','))
             oScanner.Take(';');
     }
+    if (!oScanner.Rest().empty())
+        return std::nullopt;
     return adValues;
 }
 

@@ -12,7 +12,7 @@ namespace LXML {
 /// it.
 void AppendSegment(const XML::DocObjectC& oElement, double dUnitFactor, CNV::AlignmentElmC& oPlan);
 
-/// The numbers of a list, whatever separates them.
-std::vector<double> ReadNumbers(const StringC& strText);
+/// The numbers of a list, whatever separates them; nothing if the list holds anything else, such as "nan".
+std::optional<std::vector<double>> ReadNumbers(const StringC& strText);
 
 } // namespace LXML

@@ -3,6 +3,7 @@
 #include "CNV_Error.hpp"
 #include "CNV_LogTexts.hpp"
 #include "LandXml/LXML_CoordGeom.hpp"
+#include "Model/CNV_Parser.hpp"
 #include "Model/CNV_XmlReading.hpp"
 #include "UTL_Log.hpp"
 #include "Writer/CNV_LandXmlElements.hpp"
@@ -75,9 +76,14 @@ CNV::CrSection ReadSurface(const DocObjectC& oSurface, double dChainage)
     CNV::CrSection oSection{dChainage};
     for (const DocObjectRefT& rChild : oSurface.GetChildren()) {
         if (rChild->GetLocalName() == "PntList2D") {
-            const std::vector<double> adValues = ReadNumbers(rChild->GetText());
-            for (std::size_t i = 0; i + 1 < adValues.size(); i += 2)
-                oSection.aoVertices.emplace_back(StringC(), adValues[i], adValues[i + 1]);
+            // A point left out would change the shape of the section: the design is refused, as for an element.
+            const std::optional<std::vector<double>> oValues = ReadNumbers(rChild->GetText());
+            if (!oValues || oValues->size() % 2 != 0) {
+                CNV::LogBadData(rChild->GetPosition());
+                throw CNV::ErrorC::At(rChild->GetPosition());
+            }
+            for (std::size_t i = 0; i + 1 < oValues->size(); i += 2)
+                oSection.aoVertices.emplace_back(StringC(), (*oValues)[i], (*oValues)[i + 1]);
         } else if (IsFeature(*rChild, CNV::FEATURE_VERTEX_NAME)) {
             NameVertices(oSection, rChild->GetText());
         } else if (IsFeature(*rChild, CNV::FEATURE_VERTEX_CONNECTIONS)) {
