@@ -352,6 +352,17 @@ TEST_F(LandXml, ASaveKeepsTheOtherAlignmentsAndWhatElseTheFileHolds)
     EXPECT_NEAR(CenterLine().GetLength(), 100.0, 1e-9);
     EXPECT_EQ(Saved("again.xml"), strSaved);
 
+    // A file cut after its first alignment is refused: a save would lose what is cut off.
+    m_oData.Put("Local/Data/XML/tail.xml",
+                std::string(HEAD) +
+                    "<Alignments><Alignment name=\"A\"><CoordGeom><Line><Start>0 0</Start><End>0 10</End>"
+                    "</Line></CoordGeom></Alignment><Alignment name=\"B\"><CoordGeom>");
+    Manager().SetFileName("tail.xml");
+    EXPECT_FALSE(Manager().ReadDocument());
+    EXPECT_EQ(TakeMessages(), std::vector<int>{6180});
+    Manager().SetFileName("design.xml");
+    ASSERT_TRUE(Manager().ReadDocument());
+
     // A new design keeps nothing of the file read before it.
     Manager().ForgetKeptDesign();
     EXPECT_EQ(Saved("new.xml").find("L-Edge"), std::string::npos);
