@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Measure/QTF_Measurement.hpp"
+#include "Measure/QTF_Turning.hpp"
 
 namespace QTF {
 
 /// Turns the telescope, in the face that it is in, and closes with `EC_KEY_CONT`; with `EC_KEY_ESC` after back or a
 /// failure. It can be started again, as a child or in a `GUI::SingleControllerAppC`.
-class PositTelescopeControllerC : public GUI::ControllerC, private MeasurementC {
+class PositTelescopeControllerC : public TurningControllerC {
 public:
     PositTelescopeControllerC();
 
@@ -17,14 +17,6 @@ public:
 
 protected:
     void OnEnter() override;
-    void OnLeave(int nExitCode) override;
-
-private:
-    void OnTargetPointMeasFinished(MeasStatusT eStatus) override;
-    void OnMeasurementEnded() override;
-
-    double m_dHz = UNDEFINED;
-    double m_dV = UNDEFINED;
 };
 
 } // namespace QTF

@@ -8,20 +8,7 @@ namespace QTF {
 
 using namespace QAF::SurveyTexts;
 
-namespace {
-
-constexpr int DLG_Turning = 0;
-
-} // namespace
-
-PositTelescopeControllerC::PositTelescopeControllerC()
-{
-    GUI::DialogC& oDialog = MakeDialog(DLG_Turning, T_TURNING);
-    oDialog.AddOutput(IC_AngleHz, P_TARGET_HZ).Bind([this] { return m_dHz; });
-    oDialog.AddOutput(IC_AngleV, P_TARGET_V).Bind([this] { return m_dV; });
-    MaskKeys(FK_F1, FK_ShiftF5);
-    SetKey(FK_F1, QAF::K_STOP_MEASURING, [this] { Close(EC_KEY_ESC); });
-}
+PositTelescopeControllerC::PositTelescopeControllerC() : TurningControllerC(T_TURNING) {}
 
 void PositTelescopeControllerC::SetTarget(double dHz, double dV)
 {
@@ -44,22 +31,7 @@ void PositTelescopeControllerC::OnEnter()
 {
     ActivateMeasurement();
     const bool bFace2 = TPI::Sensor()->GetFace() == SDI::TPSMeasDataC::FK_Face2;
-    MeasTargetPoint({bFace2 ? STEP_TurnFace2 : STEP_TurnFace1}, m_dHz, m_dV);
-}
-
-void PositTelescopeControllerC::OnLeave(int /*nExitCode*/)
-{
-    DeactivateMeasurement();
-}
-
-void PositTelescopeControllerC::OnTargetPointMeasFinished(MeasStatusT /*eStatus*/)
-{
-    Close(EC_KEY_ESC);
-}
-
-void PositTelescopeControllerC::OnMeasurementEnded()
-{
-    Close(EC_KEY_CONT);
+    TurnInFace(bFace2 ? STEP_TurnFace2 : STEP_TurnFace1);
 }
 
 } // namespace QTF
