@@ -204,6 +204,22 @@ void FirstScreenOfFilteredPointList(benchmark::State& oState)
     QAF::DMPointFilterSettingC::SetCurrent({});
 }
 
+/// The same list on its first screen, then its map page shown, which draws the points that the list holds.
+void MapPageOfPointList(benchmark::State& oState)
+{
+    const SiteC oSite(oState.range());
+    SiteC::Close();
+    for (auto _ : oState) {
+        oState.PauseTiming();
+        SiteC::Close();
+        SiteC::AddPoint(oState.range() + oState.iterations(), 0.0, 0.0);
+        QAF::DataManagementControllerC& oList = OpenPointList();
+        oState.ResumeTiming();
+        oList.SetActivePage(1);
+        SiteC::DrawFrame();
+    }
+}
+
 /// The lines of a triangulation of 100,000 points, added and drawn.
 void ManyLines(benchmark::State& oState)
 {
@@ -242,6 +258,7 @@ BENCHMARK(FirstScreenOfFilteredPointList)
     ->Arg(1'000'000)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(MapPageOfPointList)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(ManyLines)->Unit(benchmark::kMillisecond);
 
 } // namespace

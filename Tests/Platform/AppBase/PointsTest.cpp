@@ -365,6 +365,23 @@ TEST_F(PagedListTest, APointIsFoundSelectedAndKeptThroughStoresAndDeletes)
     EXPECT_EQ(poByAge->GetCurrentPoint().GetName(), astrByAge[11]);
 }
 
+TEST_F(PagedListTest, TheMapPageShowsWhatTheListHolds)
+{
+    for (const SettingC& oSetting : {SettingC{}, SettingC{.eKind = SettingC::FK_Class, .eClass = ODM::PC_Measured}}) {
+        auto& oList = Start<QAF::DataManagementControllerC>(Open(oSetting, ODM::PO_OldestFirst));
+        ASSERT_TRUE(oList.SetActivePage(1));
+        Desktop().Settle();
+        std::vector<StringC> astrShown;
+        for (const GUI::ScreenMapItemC& oItem : Line("Map").oDrawing.fnFetchItems())
+            astrShown.emplace_back(oItem.strName);
+        std::vector<StringC> astrExpected = Expected(oSetting, ODM::PO_OldestFirst);
+        std::ranges::sort(astrShown);
+        std::ranges::sort(astrExpected);
+        EXPECT_EQ(astrShown, astrExpected) << oSetting.eKind;
+        Desktop().Shutdown();
+    }
+}
+
 TEST_F(PointsTest, AKeptPointListDoesNotHoldItsJobOpen)
 {
     std::weak_ptr<ODM::JobFileC> wpJob;

@@ -25,6 +25,13 @@ public:
         ++m_nFilterChanges;
     }
 
+    /// Shows the records as it does without a filter.
+    void ClearFilter()
+    {
+        m_oFilter.reset();
+        ++m_nFilterChanges;
+    }
+
     /// Appends the record with that unique id to the selection. False for 0.
     bool Select(ODM::UniqueIdT nId) { return nId != 0 && GetSelection().AddItem(MakeItem(nId)); }
     /// Makes it the only selected one; 0 selects nothing.

@@ -81,6 +81,8 @@ public:
     ODM::PointRefC GetCurrentPoint() const { return {GetDatabase(), GetCurrentRef().GetUniqueId()}; }
     /// The whole list, in its order.
     ODM::SelectionC<ODM::PointRefC> GetPoints() const;
+    /// Whether it lists the first-ranking record of each name and nothing else, as a map of the job shows them.
+    bool ListsFirstOfEachName() const;
     /// Refreshes if points have been stored, changed or deleted since the snapshot, and tells whether it did.
     bool RefreshIfStale();
 
