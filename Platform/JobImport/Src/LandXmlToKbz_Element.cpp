@@ -16,8 +16,11 @@ ElementsT GetChildren(const ElementC& oParent, std::string_view strName)
 
 const ElementC* FindChild(const ElementC& oParent, std::string_view strName)
 {
-    const ElementsT apoChildren = GetChildren(oParent, strName);
-    return apoChildren.empty() ? nullptr : apoChildren.front();
+    for (const XML::DocObjectRefT& rChild : oParent.GetChildren()) {
+        if (rChild->GetLocalName() == strName)
+            return rChild.get();
+    }
+    return nullptr;
 }
 
 bool IsFeature(const ElementC& oElement, const char* szCode)

@@ -27,10 +27,11 @@ GMP::SegmentPtrC FitPlan(const Point3DC& oFrom, const Point3DC& oMiddle, const P
 {
     const auto spChord = GMP::MakeCounted<GMP::LineC>(Flat(oFrom), Flat(oTo));
     const std::optional<GMP::FootC> oFoot = spChord->ProjectPoint(oMiddle);
-    const auto spArc = GMP::MakeCounted<GMP::CircularArcC>();
-    if (oFoot && std::abs(oFoot->dOffset) > STRAIGHT &&
-        spArc->Create(Flat(oFrom), Flat(oMiddle), Flat(oTo)) == GMP::GMP_OK)
-        return spArc;
+    if (oFoot && std::abs(oFoot->dOffset) > STRAIGHT) {
+        const auto spArc = GMP::MakeCounted<GMP::CircularArcC>();
+        if (spArc->Create(Flat(oFrom), Flat(oMiddle), Flat(oTo)) == GMP::GMP_OK)
+            return spArc;
+    }
     return spChord;
 }
 
@@ -62,9 +63,11 @@ struct PieceC {
     {
         const Point3DC oFrom(dStartX, dHeight);
         const Point3DC oTo(dStartX + dLength, GetHeight(dLength));
-        const auto spParabola = GMP::MakeCounted<GMP::Parabola2C>();
-        if (dBend != 0.0 && spParabola->Create(oFrom, oTo, dGrade, dGrade + 2.0 * dBend * dLength) == GMP::GMP_OK)
-            return spParabola;
+        if (dBend != 0.0) {
+            const auto spParabola = GMP::MakeCounted<GMP::Parabola2C>();
+            if (spParabola->Create(oFrom, oTo, dGrade, dGrade + 2.0 * dBend * dLength) == GMP::GMP_OK)
+                return spParabola;
+        }
         return GMP::MakeCounted<GMP::LineC>(oFrom, oTo);
     }
 
@@ -77,54 +80,79 @@ struct PieceC {
 
 } // namespace
 
+/// What an angle or a misfit at a joint moves an end by is spread over the span.
+class OffsetLineC::CourseC {
+public:
+    CourseC(const AxisC& oAxis, const AxisC::SpanC& oSpan, const StakeC& oFrom, const StakeC& oTo)
+        : m_oAxis(oAxis), m_oSpan(oSpan), m_oFrom(oFrom), m_oTo(oTo)
+    {
+        // A section may lie just beyond an end of the axis.
+        const double dFirst = std::max(oFrom.dStation, oAxis.GetStart());
+        const double dLast = std::min(oTo.dStation, oAxis.GetEnd());
+        m_bFollowsProfile = oAxis.HasHeights(dFirst, dLast);
+        m_dRiseFrom = oFrom.dHeight - GetBase(dFirst);
+        m_dRiseTo = oTo.dHeight - GetBase(dLast);
+        m_oFirst = GetShift(oSpan.dFrom);
+        m_oLast = GetShift(oSpan.dTo);
+    }
+
+    Point3DC operator()(double dShare) const
+    {
+        const double dStation = std::lerp(m_oSpan.dFrom, m_oSpan.dTo, dShare);
+        const GMP::CoordC oPoint = m_oAxis.GetPoint(m_oSpan, dStation, GetOffset(dStation));
+        return Point3DC(oPoint.dX + std::lerp(m_oFirst.dX, m_oLast.dX, dShare),
+                        oPoint.dY + std::lerp(m_oFirst.dY, m_oLast.dY, dShare),
+                        GetBase(dStation) + std::lerp(m_dRiseFrom, m_dRiseTo, GetShare(dStation)));
+    }
+
+private:
+    double GetShare(double dStation) const
+    {
+        return (dStation - m_oFrom.dStation) / (m_oTo.dStation - m_oFrom.dStation);
+    }
+    double GetOffset(double dStation) const { return std::lerp(m_oFrom.dOffset, m_oTo.dOffset, GetShare(dStation)); }
+    double GetBase(double dStation) const { return m_bFollowsProfile ? m_oAxis.GetHeight(dStation) : 0.0; }
+
+    GMP::CoordC GetShift(double dStation) const
+    {
+        const GMP::CoordC oMoved = m_oAxis.GetEndPoint(m_oSpan, dStation, GetOffset(dStation));
+        const GMP::CoordC oPlain = m_oAxis.GetPoint(m_oSpan, dStation, GetOffset(dStation));
+        return GMP::CoordC{oMoved.dX - oPlain.dX, oMoved.dY - oPlain.dY};
+    }
+
+    const AxisC& m_oAxis;
+    AxisC::SpanC m_oSpan;
+    StakeC m_oFrom;
+    StakeC m_oTo;
+    bool m_bFollowsProfile = false;
+    double m_dRiseFrom = 0.0;
+    double m_dRiseTo = 0.0;
+    GMP::CoordC m_oFirst;
+    GMP::CoordC m_oLast;
+};
+
 void OffsetLineC::Add(const StakeC& oFrom, const StakeC& oTo)
 {
     for (const AxisC::SpanC& oSpan : m_oAxis.Divide(oFrom.dStation, oTo.dStation)) {
-        const CourseT fnCourse = MakeCourse(oSpan, oFrom, oTo);
-        const Point3DC oStart = fnCourse(0.0);
+        const CourseC oCourse = MakeCourse(oSpan, oFrom, oTo);
+        const Point3DC oStart = oCourse(0.0);
         if (!(oStart.GetClosestDistance(m_oEnd) < JOINED && std::abs(oStart.GetZ() - m_oEnd.GetZ()) < JOINED))
             m_poPlan = nullptr;
         m_dSpanStart = oSpan.dFrom;
-        Fit(fnCourse, 0.0, 1.0, 0);
+        Fit(oCourse, 0.0, 1.0, oStart, oCourse(1.0), 0);
     }
 }
 
-OffsetLineC::CourseT OffsetLineC::MakeCourse(const AxisC::SpanC& oSpan, const StakeC& oFrom, const StakeC& oTo) const
+OffsetLineC::CourseC OffsetLineC::MakeCourse(const AxisC::SpanC& oSpan, const StakeC& oFrom, const StakeC& oTo) const
 {
-    const auto GetShare = [=](double dStation) {
-        return (dStation - oFrom.dStation) / (oTo.dStation - oFrom.dStation);
-    };
-    const auto GetOffset = [=](double dStation) { return std::lerp(oFrom.dOffset, oTo.dOffset, GetShare(dStation)); };
-
-    // A section may lie just beyond an end of the axis.
-    const double dFirst = std::max(oFrom.dStation, m_oAxis.GetStart());
-    const double dLast = std::min(oTo.dStation, m_oAxis.GetEnd());
-    const bool bFollowsProfile = m_oAxis.HasHeights(dFirst, dLast);
-    const auto GetBase = [=, this](double dStation) { return bFollowsProfile ? m_oAxis.GetHeight(dStation) : 0.0; };
-    const double dRiseFrom = oFrom.dHeight - GetBase(dFirst);
-    const double dRiseTo = oTo.dHeight - GetBase(dLast);
-
-    // What an angle or a misfit at a joint moves an end by is spread over the span.
-    const auto GetShift = [&](double dStation) {
-        const GMP::CoordC oMoved = m_oAxis.GetEndPoint(oSpan, dStation, GetOffset(dStation));
-        const GMP::CoordC oPlain = m_oAxis.GetPoint(oSpan, dStation, GetOffset(dStation));
-        return GMP::CoordC{oMoved.dX - oPlain.dX, oMoved.dY - oPlain.dY};
-    };
-    return [=, this, oFirst = GetShift(oSpan.dFrom), oLast = GetShift(oSpan.dTo)](double dShare) {
-        const double dStation = std::lerp(oSpan.dFrom, oSpan.dTo, dShare);
-        const GMP::CoordC oPoint = m_oAxis.GetPoint(oSpan, dStation, GetOffset(dStation));
-        return Point3DC(oPoint.dX + std::lerp(oFirst.dX, oLast.dX, dShare),
-                        oPoint.dY + std::lerp(oFirst.dY, oLast.dY, dShare),
-                        GetBase(dStation) + std::lerp(dRiseFrom, dRiseTo, GetShare(dStation)));
-    };
+    return CourseC(m_oAxis, oSpan, oFrom, oTo);
 }
 
-void OffsetLineC::Fit(const CourseT& fnCourse, double dFrom, double dTo, int nDepth)
+void OffsetLineC::Fit(const CourseC& oCourse, double dFrom, double dTo, const Point3DC& oFrom, const Point3DC& oTo,
+                      int nDepth)
 {
-    const auto At = [&](double dShare) { return fnCourse(std::lerp(dFrom, dTo, dShare)); };
-    const Point3DC oFrom = At(0.0);
+    const auto At = [&](double dShare) { return oCourse(std::lerp(dFrom, dTo, dShare)); };
     const Point3DC oMiddle = At(0.5);
-    const Point3DC oTo = At(1.0);
     const double dExtent = oFrom.GetClosestDistance(oMiddle) + oMiddle.GetClosestDistance(oTo);
     if (!(dExtent > STRAIGHT) || IsUndefined(oFrom.GetZ() + oMiddle.GetZ() + oTo.GetZ()))
         return;
@@ -132,8 +160,10 @@ void OffsetLineC::Fit(const CourseT& fnCourse, double dFrom, double dTo, int nDe
     const PieceC oPiece(oFrom, oMiddle, oTo);
     const bool bFits = oPiece.Passes(At(0.2)) && oPiece.Passes(oMiddle) && oPiece.Passes(At(0.8));
     if (!bFits && nDepth < MAX_HALVINGS && dExtent > JOINED) {
-        Fit(fnCourse, dFrom, std::midpoint(dFrom, dTo), nDepth + 1);
-        Fit(fnCourse, std::midpoint(dFrom, dTo), dTo, nDepth + 1);
+        const double dHalf = std::midpoint(dFrom, dTo);
+        const Point3DC oHalf = oCourse(dHalf);
+        Fit(oCourse, dFrom, dHalf, oFrom, oHalf, nDepth + 1);
+        Fit(oCourse, dHalf, dTo, oHalf, oTo, nDepth + 1);
     } else if (oPiece.dLength > STRAIGHT) {
         if (!m_poPlan)
             BeginPath(m_dSpanStart);

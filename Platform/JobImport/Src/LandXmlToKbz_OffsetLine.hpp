@@ -28,11 +28,13 @@ public:
 
 private:
     /// The true line over one span, for a share from 0 to 1.
-    using CourseT = std::function<GMP::Point3DC(double)>;
+    class CourseC;
 
-    CourseT MakeCourse(const AxisC::SpanC& oSpan, const StakeC& oFrom, const StakeC& oTo) const;
+    CourseC MakeCourse(const AxisC::SpanC& oSpan, const StakeC& oFrom, const StakeC& oTo) const;
     void BeginPath(double dStation);
-    void Fit(const CourseT& fnCourse, double dFrom, double dTo, int nDepth);
+    /// oFrom and oTo are the course at the shares dFrom and dTo.
+    void Fit(const CourseC& oCourse, double dFrom, double dTo, const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo,
+             int nDepth);
 
     const AxisC& m_oAxis;
     GMP::RefCountPtrC<GMP::Polyline3DC> m_spLine = GMP::MakeCounted<GMP::Polyline3DC>();

@@ -50,7 +50,7 @@ public:
         // Rounding can put the end of so short a curve behind its start, which would make it a whole circle.
         const bool bTiny = m_dChord < m_dTolerance && !(m_dLength > 2.0 * m_dTolerance);
         if (strName == "Line" || bTiny)
-            return Join({m_oStart, m_oEnd});
+            return JoinTwo(m_oStart, m_oEnd);
         return strName == "Curve" ? ReadArc() : ReadSpiral();
     }
 
@@ -124,7 +124,7 @@ private:
         if (IsUndefined(dStartRadius) && IsUndefined(dEndRadius)) {
             if (!(std::abs(m_dChord - m_dLength) < m_dTolerance))
                 throw RefusalC{"it has no radius"};
-            return Join({m_oStart, m_oEnd});
+            return JoinTwo(m_oStart, m_oEnd);
         }
         const bool bClockwise = IsClockwise() ? *IsClockwise() : IsClockwiseByTangents();
         if (dStartRadius == dEndRadius)
@@ -169,6 +169,16 @@ private:
         for (const std::string_view strName : SplitWords(m_oElement.GetText()))
             aoPoints.push_back(ToPoint(m_oSource.FindPoint(strName)));
         return aoPoints;
+    }
+
+    /// Join of the two alone, which is the common case.
+    static GMP::SegmentPtrC JoinTwo(const Point3DC& oFrom, const Point3DC& oTo)
+    {
+        if (!oFrom.HasPlanPosition() || !oTo.HasPlanPosition())
+            throw RefusalC{"a point of it has no coordinates"};
+        if (oFrom.GetClosestDistance(oTo) < SHORTEST)
+            return nullptr;
+        return Make<GMP::LineC>(oFrom, oTo);
     }
 
     static GMP::SegmentPtrC Join(const std::vector<Point3DC>& aoGiven)

@@ -84,8 +84,8 @@ private:
     std::optional<VertexC> ReadVertex(const ElementC& oElement) const
     {
         const SourceC& oSource = m_oContext.oSource;
-        const std::vector<double> adValues = oSource.GetLengths(oElement);
-        if (adValues.size() < 2 || IsUndefined(adValues[0] + adValues[1]))
+        std::array<double, 2> adValues{};
+        if (oSource.GetFirstLengths(oElement, adValues) < 2 || IsUndefined(adValues[0] + adValues[1]))
             return std::nullopt;
 
         VertexC oVertex{adValues[0] - m_dStart, adValues[1]};

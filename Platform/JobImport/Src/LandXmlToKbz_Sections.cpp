@@ -171,13 +171,45 @@ private:
     std::set<StringC> m_oNamedDesigns;
 };
 
-std::map<StringC, std::size_t> IndexByName(const SectionC& oSection)
-{
-    std::map<StringC, std::size_t> oIndexes;
-    for (std::size_t i = 0; i < oSection.aoVertices.size(); ++i)
-        oIndexes.emplace(oSection.aoVertices[i].strName, i);
-    return oIndexes;
-}
+/// The vertices by name, in the order of their names; of two of one name, the first.
+class NameIndexC {
+public:
+    explicit NameIndexC(const SectionC& oSection)
+    {
+        for (std::size_t i = 0; i < oSection.aoVertices.size(); ++i)
+            m_aoEntries.push_back({&oSection.aoVertices[i].strName, i});
+        std::ranges::stable_sort(m_aoEntries,
+                                 [](const EntryC& oA, const EntryC& oB) { return *oA.pstrName < *oB.pstrName; });
+        const auto oRepeated = std::ranges::unique(
+            m_aoEntries, [](const EntryC& oA, const EntryC& oB) { return *oA.pstrName == *oB.pstrName; });
+        m_aoEntries.erase(oRepeated.begin(), oRepeated.end());
+    }
+
+    std::optional<std::size_t> Find(const StringC& strName) const
+    {
+        const auto it =
+            std::ranges::lower_bound(m_aoEntries, strName, std::less<>(),
+                                     [](const EntryC& oEntry) -> const StringC& { return *oEntry.pstrName; });
+        if (it == m_aoEntries.end() || *it->pstrName != strName)
+            return std::nullopt;
+        return it->ulIndex;
+    }
+
+    template <class VisitT>
+    void ForEach(VisitT fnVisit) const
+    {
+        for (const EntryC& oEntry : m_aoEntries)
+            fnVisit(*oEntry.pstrName, oEntry.ulIndex);
+    }
+
+private:
+    struct EntryC {
+        const StringC* pstrName;
+        std::size_t ulIndex;
+    };
+
+    std::vector<EntryC> m_aoEntries;
+};
 
 PairsT ConnectInOrder(const SectionC& oFrom, const SectionC& oTo)
 {
@@ -232,21 +264,23 @@ PairsT Connect(const SectionC& oFrom, const SectionC& oTo, const StringC& strSub
         return ConnectFromCentre(oFrom, oTo);
     }
 
-    const std::map<StringC, std::size_t> oFromIndexes = IndexByName(oFrom);
-    const std::map<StringC, std::size_t> oToIndexes = IndexByName(oTo);
+    const NameIndexC oFromIndexes(oFrom);
+    const NameIndexC oToIndexes(oTo);
     PairsT aoPairs;
     if (!oTo.oConnections) {
-        for (const auto& [strName, ulFrom] : oFromIndexes) {
-            if (oToIndexes.contains(strName))
-                aoPairs.emplace_back(ulFrom, oToIndexes.at(strName));
-        }
+        oFromIndexes.ForEach([&](const StringC& strName, std::size_t ulFrom) {
+            if (const std::optional<std::size_t> oulTo = oToIndexes.Find(strName))
+                aoPairs.emplace_back(ulFrom, *oulTo);
+        });
         return aoPairs;
     }
     for (const auto& [strFrom, strTo] : *oTo.oConnections) {
-        if (!oFromIndexes.contains(strFrom) || !oToIndexes.contains(strTo))
+        const std::optional<std::size_t> oulFrom = oFromIndexes.Find(strFrom);
+        const std::optional<std::size_t> oulTo = oToIndexes.Find(strTo);
+        if (!oulFrom || !oulTo)
             FailWithConflict(oLog, strSubject, oTo.dStation,
                              "joins \"" + strFrom + "\" to \"" + strTo + "\", but one of them is not there");
-        aoPairs.emplace_back(oFromIndexes.at(strFrom), oToIndexes.at(strTo));
+        aoPairs.emplace_back(*oulFrom, *oulTo);
     }
     return aoPairs;
 }

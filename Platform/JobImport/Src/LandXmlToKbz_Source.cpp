@@ -345,6 +345,18 @@ std::vector<double> SourceC::GetLengths(const ElementC& oElement) const
     return adValues;
 }
 
+std::size_t SourceC::GetFirstLengths(const ElementC& oElement, std::span<double> adValues) const
+{
+    std::size_t ulCount = 0;
+    if (adValues.empty())
+        return ulCount;
+    ForEachWord(oElement.GetText().Utf8(), [&](std::string_view strWord) {
+        adValues[ulCount++] = ToNumber(strWord) * m_dMetresPerUnit;
+        return ulCount < adValues.size();
+    });
+    return ulCount;
+}
+
 double SourceC::GetAngle(const ElementC& oElement, std::string_view strAttribute) const
 {
     return ToRadians(GetNumber(oElement, strAttribute), m_strAngleUnit);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -43,6 +44,8 @@ public:
     /// These give metres and radians, or undefined.
     double GetLength(const ElementC& oElement, std::string_view strAttribute) const;
     std::vector<double> GetLengths(const ElementC& oElement) const;
+    /// The first of those, as many as fit; gives how many there were.
+    std::size_t GetFirstLengths(const ElementC& oElement, std::span<double> adValues) const;
     double GetAngle(const ElementC& oElement, std::string_view strAttribute) const;
     double GetLatitudeOrLongitude(const ElementC& oElement, std::string_view strAttribute) const;
 
