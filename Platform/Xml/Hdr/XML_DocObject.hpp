@@ -52,20 +52,22 @@ struct AttributeC {
 class DocObjectC : public virtual RGCRefCntC {
 public:
     DocObjectC() = default;
-    explicit DocObjectC(StringC strTag) : m_strTag(std::move(strTag)) {}
+    explicit DocObjectC(StringC strTag) : m_spTag(std::make_shared<const StringC>(std::move(strTag))) {}
+    DocObjectC(const DocObjectC& oOther);
+    DocObjectC& operator=(const DocObjectC& oOther);
 
     /// Reads the content. It stops, with false, after a child whose Process gave false or when a hook calls Stop;
     /// OnChildEnd and OnElementEnd run all the same. Whatever is left unread is skipped.
     virtual bool Process();
 
     /// As written, with its prefix.
-    const StringC& GetTag() const { return m_strTag; }
+    const StringC& GetTag() const { return *m_spTag; }
     std::string_view GetLocalName() const;
 
     /// The attribute "name", which is kept apart from the others; null when absent.
-    const StringC* GetName() const { return m_oName ? &*m_oName : nullptr; }
-    StringC GetNameOrEmpty() const { return m_oName.value_or(StringC()); }
-    void SetName(const StringC& strName) { m_oName = strName; }
+    const StringC* GetName() const { return m_poName.get(); }
+    StringC GetNameOrEmpty() const { return m_poName ? *m_poName : StringC(); }
+    void SetName(const StringC& strName);
 
     /// Null when absent. These three know "name" too.
     const StringC* GetAttribute(std::string_view strName) const;
@@ -118,13 +120,18 @@ private:
     void AppendTo(std::string& strDocument, int nIndent) const;
     void ProcessChildren(ControllerC& oController);
     void RestoreCreators();
+    static const std::shared_ptr<const StringC>& GetEmptyTag();
 
-    StringC m_strTag;
-    std::optional<StringC> m_oName;
+    using FormerCreatorsT = std::vector<std::pair<StringC, CreatorT>>;
+
+    /// Elements of one tag that a controller reads share it, and few elements have a name or register creators, so
+    /// these are held apart: a large file holds a great many elements.
+    std::shared_ptr<const StringC> m_spTag = GetEmptyTag();
+    std::unique_ptr<StringC> m_poName;
     std::vector<AttributeC> m_aoAttributes;
     StringC m_strText;
     std::vector<DocObjectRefT> m_arChildren;
-    std::vector<std::pair<StringC, CreatorT>> m_aoFormerCreators;
+    std::unique_ptr<FormerCreatorsT> m_poFormerCreators;
     std::shared_ptr<ControllerC*> m_spController;
     std::int64_t m_lPosition = 0;
     int m_nDepth = 0;

@@ -113,7 +113,7 @@ DocObjectRefT ControllerC::OpenElement()
     if (!m_arOpen.empty())
         m_arOpen.back()->m_bHadChild = true;
     m_arOpen.push_back(rElement);
-    rElement->m_strTag = std::move(strTag);
+    rElement->m_spTag = ShareTag(std::move(strTag));
     rElement->m_spController = m_spSelf;
     rElement->m_nDepth = m_nCurrentDepth = GetOpenDepth();
     rElement->m_lPosition = m_lPosition = m_poReader->GetPosition();
@@ -158,6 +158,17 @@ bool ControllerC::IsSpecial(std::string_view strTag) const
            std::ranges::any_of(m_astrSpecialTags, [&](const StringC& strSpecial) {
                return strSpecial.Utf8() == strTag || strSpecial.Utf8() == strLocalName;
            });
+}
+
+std::shared_ptr<const StringC> ControllerC::ShareTag(StringC&& strTag)
+{
+    constexpr std::size_t MOST_TAGS = 4096;
+    if (const auto it = m_oTags.find(strTag); it != m_oTags.end())
+        return it->second;
+    auto spTag = std::make_shared<const StringC>(std::move(strTag));
+    if (m_oTags.size() < MOST_TAGS)
+        m_oTags.emplace(*spTag, spTag);
+    return spTag;
 }
 
 const CreatorT& ControllerC::FindCreator(const StringC& strTag) const

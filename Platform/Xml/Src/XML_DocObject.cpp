@@ -21,6 +21,51 @@ void AppendAttribute(std::string& strDocument, std::string_view strName, const S
 
 } // namespace
 
+DocObjectC::DocObjectC(const DocObjectC& oOther)
+    : RGCRefCntC(oOther), m_spTag(oOther.m_spTag),
+      m_poName(oOther.m_poName ? std::make_unique<StringC>(*oOther.m_poName) : nullptr),
+      m_aoAttributes(oOther.m_aoAttributes), m_strText(oOther.m_strText), m_arChildren(oOther.m_arChildren),
+      m_poFormerCreators(oOther.m_poFormerCreators ? std::make_unique<FormerCreatorsT>(*oOther.m_poFormerCreators)
+                                                   : nullptr),
+      m_spController(oOther.m_spController), m_lPosition(oOther.m_lPosition), m_nDepth(oOther.m_nDepth),
+      m_bHadChild(oOther.m_bHadChild), m_bKeepChildren(oOther.m_bKeepChildren), m_bStop(oOther.m_bStop)
+{
+}
+
+DocObjectC& DocObjectC::operator=(const DocObjectC& oOther)
+{
+    if (this != &oOther) {
+        DocObjectC oCopy(oOther);
+        m_spTag = std::move(oCopy.m_spTag);
+        m_poName = std::move(oCopy.m_poName);
+        m_aoAttributes = std::move(oCopy.m_aoAttributes);
+        m_strText = std::move(oCopy.m_strText);
+        m_arChildren = std::move(oCopy.m_arChildren);
+        m_poFormerCreators = std::move(oCopy.m_poFormerCreators);
+        m_spController = std::move(oCopy.m_spController);
+        m_lPosition = oCopy.m_lPosition;
+        m_nDepth = oCopy.m_nDepth;
+        m_bHadChild = oCopy.m_bHadChild;
+        m_bKeepChildren = oCopy.m_bKeepChildren;
+        m_bStop = oCopy.m_bStop;
+    }
+    return *this;
+}
+
+const std::shared_ptr<const StringC>& DocObjectC::GetEmptyTag()
+{
+    static const std::shared_ptr<const StringC> s_spEmpty = std::make_shared<const StringC>();
+    return s_spEmpty;
+}
+
+void DocObjectC::SetName(const StringC& strName)
+{
+    if (m_poName)
+        *m_poName = strName;
+    else
+        m_poName = std::make_unique<StringC>(strName);
+}
+
 bool DocObjectC::Process()
 {
     ControllerC* poController = GetController();
@@ -57,19 +102,25 @@ void DocObjectC::ProcessChildren(ControllerC& oController)
 
 void DocObjectC::RegisterChildCreator(const StringC& strTag, CreatorT fnCreator)
 {
-    if (ControllerC* poController = GetController())
-        m_aoFormerCreators.emplace_back(strTag, poController->RegisterCreator(strTag, std::move(fnCreator)));
+    ControllerC* poController = GetController();
+    if (!poController)
+        return;
+    if (!m_poFormerCreators)
+        m_poFormerCreators = std::make_unique<FormerCreatorsT>();
+    m_poFormerCreators->emplace_back(strTag, poController->RegisterCreator(strTag, std::move(fnCreator)));
 }
 
 void DocObjectC::RestoreCreators()
 {
-    for (; !m_aoFormerCreators.empty(); m_aoFormerCreators.pop_back())
-        GetController()->RegisterCreator(m_aoFormerCreators.back().first, m_aoFormerCreators.back().second);
+    if (!m_poFormerCreators)
+        return;
+    for (FormerCreatorsT& aoFormer = *m_poFormerCreators; !aoFormer.empty(); aoFormer.pop_back())
+        GetController()->RegisterCreator(aoFormer.back().first, aoFormer.back().second);
 }
 
 std::string_view DocObjectC::GetLocalName() const
 {
-    const std::string_view strTag = m_strTag.Utf8();
+    const std::string_view strTag = m_spTag->Utf8();
     return strTag.substr(strTag.find(':') + 1);
 }
 
@@ -119,9 +170,9 @@ void DocObjectC::AppendText(std::string_view strText)
 
 void DocObjectC::AppendTo(std::string& strDocument, int nIndent) const
 {
-    strDocument.append("<").append(m_strTag.Utf8());
-    if (m_oName)
-        AppendAttribute(strDocument, NAME, *m_oName);
+    strDocument.append("<").append(m_spTag->Utf8());
+    if (m_poName)
+        AppendAttribute(strDocument, NAME, *m_poName);
     for (const AttributeC& oAttribute : m_aoAttributes)
         AppendAttribute(strDocument, oAttribute.strName.Utf8(), oAttribute.strValue);
     if (m_strText.IsEmpty() && m_arChildren.empty()) {
@@ -140,7 +191,7 @@ void DocObjectC::AppendTo(std::string& strDocument, int nIndent) const
         rChild->AppendTo(strDocument, nIndent + 1);
     }
     NewLine(nIndent);
-    strDocument.append("</").append(m_strTag.Utf8()).append(">");
+    strDocument.append("</").append(m_spTag->Utf8()).append(">");
 }
 
 std::string DocObjectC::ToDocument() const
