@@ -257,6 +257,26 @@ TEST_F(ConverterTest, UnnamedSectionsOfDifferentSizesJoinFromTheCentreAroundACor
     EXPECT_THAT(Log(), HasSubstr("joined from the centre outwards"));
 }
 
+TEST_F(ConverterTest, NamedSectionsJoinOnlyVerticesOfOneName)
+{
+    const auto Section = [](const std::string& strStation, const std::string& strNames) {
+        return "<CrossSect sta=\"" + strStation + "\"><CrossSectSurf name=\"S\"><PntList2D>-2 0 0 0 3 0</PntList2D>" +
+               "<Feature code=\"KVX Vertex Name\">" + strNames + "</Feature></CrossSectSurf></CrossSect>";
+    };
+    ASSERT_TRUE(
+        Convert(m_oFolder.Put("names.xml", "<LandXML><Alignments><Alignment name=\"A\" staStart=\"0\">"
+                                           "<CoordGeom><Line><Start>0 0</Start><End>30 0</End></Line>"
+                                           "</CoordGeom><CrossSects>" +
+                                               Section("0", "Edge,Crown,Kerb") + Section("10", "Edge,Crown,Verge") +
+                                               Section("20", "Edge,Crown,Kerb") +
+                                               "</CrossSects></Alignment></Alignments></LandXML>"),
+                ConverterI::CK_Road));
+    EXPECT_THAT(Members(Layer(0)), ElementsAre("A:12", "Edge:0", "Crown:0"));
+    EXPECT_NEAR(Line("Edge").GetGeometry<GMP::PolycurveC>()->GetLength(), 20.0, 1e-9);
+    for (const char* szLeftOut : {"\"Kerb\" at 0.000", "\"Verge\" at 10.000", "\"Kerb\" at 20.000"})
+        EXPECT_THAT(Log(), HasSubstr(std::string(szLeftOut) + " is joined to nothing"));
+}
+
 TEST_F(ConverterTest, RailLayerGetsItsRolesAndFeetAreScaled)
 {
     ASSERT_TRUE(Convert(Fixture("track.xml"), ConverterI::CK_Rail));

@@ -178,6 +178,46 @@ TEST_F(ControllerTest, HostileFilesGiveAnErrorAndPrintNothing)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
+TEST_F(ControllerTest, EachElementKeepsItsTagAndNameBeyondThousandsOfTagsAndInCopies)
+{
+    // Beyond the first few thousand kinds of tag, elements no longer share theirs.
+    constexpr int KINDS = 5000;
+    std::string strFile = "<r>";
+    for (int i = 0; i < KINDS; ++i)
+        strFile += "<t" + std::to_string(i) + (i % 3 == 0 ? " name='n" + std::to_string(i) + "'" : "") + "/><same/>";
+    strFile += "</r>";
+
+    std::vector<DocObjectRefT> arRead;
+    {
+        ControllerC oController(Put(strFile));
+        oController.GetRoot();
+        while (const DocObjectRefT rElement = oController.ReadNext())
+            arRead.push_back(rElement);
+    }
+    ASSERT_EQ(arRead.size(), 2u * KINDS);
+    for (int i = 0; i < KINDS; ++i) {
+        const DocObjectC& oOwn = *arRead[2 * static_cast<std::size_t>(i)];
+        ASSERT_EQ(oOwn.GetTag(), "t" + std::to_string(i));
+        EXPECT_EQ(arRead[2 * static_cast<std::size_t>(i) + 1]->GetTag(), "same");
+        if (i % 3 == 0)
+            EXPECT_EQ(oOwn.GetAttributeOrEmpty("name"), "n" + std::to_string(i));
+        else
+            EXPECT_EQ(oOwn.GetName(), nullptr);
+    }
+
+    DocObjectC oCopy(*arRead[0]);
+    EXPECT_EQ(oCopy.GetNameOrEmpty(), "n0");
+    oCopy.SetName("other");
+    oCopy.SetAttribute("k", "v");
+    EXPECT_EQ(oCopy.GetTag(), "t0");
+    EXPECT_EQ(arRead[0]->GetNameOrEmpty(), "n0");
+    EXPECT_EQ(arRead[0]->GetAttribute("k"), nullptr);
+    oCopy = *arRead[2];
+    EXPECT_EQ(oCopy.GetTag(), "t1");
+    EXPECT_EQ(oCopy.GetName(), nullptr);
+    EXPECT_EQ(oCopy.GetAttribute("k"), nullptr);
+}
+
 TEST_F(ControllerTest, WrittenObjectsReadBack)
 {
     const StringC strAwkward = "a<b>&\"c\"\tü\n";
