@@ -13,6 +13,7 @@ public:
     void OnF1Pressed() override;
 
 private:
+    bool IsNameTaken(const StringC& strName) const;
     bool CheckName(const StringC& strName) const;
 
     CNV::AlignmentPtrC m_spLine;

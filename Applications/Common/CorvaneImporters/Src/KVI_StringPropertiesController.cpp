@@ -33,6 +33,14 @@ void StringPropertiesController::OnF1Pressed()
     Close(EC_KEY_CONT);
 }
 
+/// By another line: the job tells names apart without their case, so "EDGE" takes "Edge" too.
+bool StringPropertiesController::IsNameTaken(const StringC& strName) const
+{
+    return std::ranges::any_of(m_aspAlignments, [&](const CNV::AlignmentPtrC& spOther) {
+        return spOther != m_spLine && spOther->GetName().EqualsNoCase(strName);
+    });
+}
+
 /// Layers list their lines by name, with commas between them.
 bool StringPropertiesController::CheckName(const StringC& strName) const
 {
@@ -42,7 +50,7 @@ bool StringPropertiesController::CheckName(const StringC& strName) const
         GUI::ShowWarning(UTL::Format(M_TWO_BLANKS, strName), MSG_BadName);
     else if (strName.Contains(","))
         GUI::ShowWarning(UTL::Format(M_COMMA, strName), MSG_BadName);
-    else if (CNV::FindAlignment(strName, m_aspAlignments))
+    else if (IsNameTaken(strName))
         GUI::ShowWarning(UTL::Format(M_NAME_TAKEN, strName), MSG_NameTaken);
     else
         return true;
