@@ -1,4 +1,5 @@
 #include "Corner.hpp"
+#include "MAT_Angle.hpp"
 #include "QPX_BasePointCalculator.hpp"
 #include "UTL_Verify.hpp"
 
@@ -106,6 +107,30 @@ TEST(BasePoint, PlacingAPointOnItsElement)
     GMP::LineC oLine;
     ASSERT_TRUE(oOnArc.GetBasePointExtensionLine(oLine));
     EXPECT_NEAR(oLine.GetLength(), 6, 1e-9);
+}
+
+TEST(BasePoint, AnAnglePointAfterAnArcIsReferredToTheArcsEndTangent)
+{
+    // A quarter circle of radius 10 from north to east, then a straight north: a kink of 90° left at (10, 10), at
+    // chainage 5π. The arc ends heading east, so a position 2 m back along that tangent and 3 m north of it lies 2 m
+    // before the vertex, 3 m to the left.
+    QpxReference2DC oReference(RK_Polyline2D, false);
+    GMP::CircularArcC oArc;
+    ASSERT_EQ(oArc.Create({0, 0}, {10, 10}, 10, true), GMP::GMP_OK);
+    const GMP::LineC oNorth({10, 10}, {10, 30});
+    oReference.AddSegment(&oArc);
+    oReference.AddSegment(&oNorth);
+    oReference.CreateExtensions();
+    QpxBasePointCalculatorC oCalculator(&oReference);
+    const double dVertex = 5.0 * MAT::PI;
+    ASSERT_TRUE(oCalculator.SetDesignPoint({10, 10}, DPT_APB, dVertex, 0));
+    const BaseC oBase = Refer(oCalculator, {8, 13});
+    ASSERT_EQ(oBase.nResult, 0);
+    EXPECT_EQ(oCalculator.GetBasePoint().m_eType, DPT_APB);
+    EXPECT_NEAR(oBase.oFoot.GetX(), 8, 1e-9);
+    EXPECT_NEAR(oBase.oFoot.GetY(), 10, 1e-9);
+    EXPECT_NEAR(oBase.dChainage, dVertex - 2, 1e-9);
+    EXPECT_NEAR(oBase.dOffset, -3, 1e-9);
 }
 
 } // namespace
