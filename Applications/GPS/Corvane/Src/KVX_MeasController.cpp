@@ -29,10 +29,7 @@ void MeasControllerC::SetFunctionKeys()
 
 void MeasControllerC::SetMeasKeys(int nState)
 {
-    const UTL::TextC oLabel = nState == MS_Ready       ? QAF::K_START_OCCUPATION
-                              : nState == MS_Occupying ? QAF::K_STOP_MEASURING
-                                                       : QAF::K_STORE_OCCUPATION;
-    SetKey(FK_F1, oLabel, [this] { AdvanceOccupation(); });
+    SetKey(FK_F1, GetOccupationKeyText(MeasStateT(nState)), [this] { AdvanceOccupation(); });
     for (const int nKey : {FK_ShiftF2, FK_ShiftF4})
         EnableKey(nKey, nState == MS_Ready);
 }

@@ -54,11 +54,7 @@ void GpsSurveyControllerC::OnPosition()
 void GpsSurveyControllerC::SetMeasKeys(int nState)
 {
     MaskKeys(FK_F1, FK_F3);
-    SetKey(FK_F1,
-           nState == MS_Ready       ? QAF::K_START_OCCUPATION
-           : nState == MS_Occupying ? QAF::K_STOP_MEASURING
-                                    : QAF::K_STORE_OCCUPATION,
-           [this] { AdvanceOccupation(); });
+    SetKey(FK_F1, GetOccupationKeyText(MeasStateT(nState)), [this] { AdvanceOccupation(); });
     SetKey(FK_ShiftF4, K_INIT, [this] { RunController(CTL_Init, std::make_unique<QGF::InitMenuPanelControllerC>()); });
     SetLineAndIdKeys();
     for (const int nKey : {FK_F5, FK_ShiftF4})

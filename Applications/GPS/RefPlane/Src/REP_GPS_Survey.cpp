@@ -52,11 +52,7 @@ void RepGpsSurveyControllerC::SetMeasKeys(int nState)
 {
     // One key occupies, stops and stores, as in the stakeouts with the receiver.
     MaskKeys(FK_F1, FK_F3);
-    SetKey(FK_F1,
-           nState == MS_Ready       ? QAF::K_START_OCCUPATION
-           : nState == MS_Occupying ? QAF::K_STOP_MEASURING
-                                    : QAF::K_STORE_OCCUPATION,
-           [this] { AdvanceOccupation(); });
+    SetKey(FK_F1, GetOccupationKeyText(MeasStateT(nState)), [this] { AdvanceOccupation(); });
     SetPlaneKeys(*this, *this, m_oModel, 3);
     for (const int nKey : {FK_F4, FK_F5})
         EnableKey(nKey, nState == MS_Ready);

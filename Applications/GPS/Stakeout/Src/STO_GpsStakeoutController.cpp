@@ -47,8 +47,7 @@ DiffCheckControllerC::PolarLinesC GpsStakeoutControllerC::GetPolarLines() const
 
 void GpsStakeoutControllerC::LayOutKeys()
 {
-    constexpr UTL::TextC OCCUPATION_KEYS[] = {QAF::K_START_OCCUPATION, QAF::K_STOP_MEASURING, QAF::K_STORE_OCCUPATION};
-    SetFunctionKey(FK_F1, OCCUPATION_KEYS[GetMeasState() - MS_Ready], [this] { OnTrigger(); });
+    SetFunctionKey(FK_F1, GetOccupationKeyText(GetMeasState()), [this] { OnTrigger(); });
     SetSideKeys(true, !IsBusy());
     SetFunctionKey(
         FK_ShiftF4, QAF::SurveyTexts::K_INITIALISE, [this] { RunInitialisation(); }, !IsBusy());

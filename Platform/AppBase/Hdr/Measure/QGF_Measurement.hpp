@@ -71,6 +71,8 @@ public:
     bool MeasureAndStore();
     /// What F1 does: start, stop or `RunStore`, by the state.
     bool AdvanceOccupation();
+    /// The label of the one key that `AdvanceOccupation` serves in that state: Occupy, Stop or Store.
+    static UTL::TextC GetOccupationKeyText(MeasStateT eState);
 
     bool CanStore() override;
     void ResetMeasurement() override { CancelOccupation(); }

@@ -3,6 +3,7 @@
 #include "GUI_Message.hpp"
 #include "MAT_Angle.hpp"
 #include "Measure/QAF_KnownPoint.hpp"
+#include "QAF_MeasureKeys.hpp"
 #include "QAF_SurveyTexts.hpp"
 #include "SDI_Conversion.hpp"
 #include "SDI_SystemState.hpp"
@@ -206,6 +207,16 @@ bool MeasurementC::AdvanceOccupation()
     case MS_Measured: return RunStore();
     }
     return false;
+}
+
+UTL::TextC MeasurementC::GetOccupationKeyText(MeasStateT eState)
+{
+    switch (eState) {
+    case MS_Ready: return QAF::K_START_OCCUPATION;
+    case MS_Occupying: return QAF::K_STOP_MEASURING;
+    case MS_Measured: break;
+    }
+    return QAF::K_STORE_OCCUPATION;
 }
 
 bool MeasurementC::CanStore()
