@@ -87,17 +87,18 @@ void ReferenceDialogC::CreateCtrls()
 
 void AddSurveyPages(GUI::TabbedControllerC& oController, RefPlaneModelC& oModel, QAF::SurveyModelC& oSurvey)
 {
-    oController.AddPage(std::make_unique<ReferenceDialogC>(oModel, oSurvey), TT_REFERENCE);
+    oController.AddPage(std::make_unique<ReferenceDialogC>(oModel, oSurvey), TT_REFERENCE)->SetHelpId(HLP_Survey);
     if (const ConfigModelC* poConfig = GetLastUsedConfigModel())
         if (auto poPage = QAF::DisplayMaskDialogC::Create(*poConfig, &oSurvey)) {
             const StringC strName = poPage->GetMaskName();
-            oController.AddPage(std::move(poPage), strName);
+            oController.AddPage(std::move(poPage), strName)->SetHelpId(HLP_Survey);
         }
-    oController.AddPage(std::make_unique<SurveyMapControllerC>(oModel, oSurvey,
-                                                               RepMapControllerC::LK_TRACK |
-                                                                   RepMapControllerC::LK_ALL_POINTS |
-                                                                   RepMapControllerC::LK_LINES_AREAS),
-                        QAF::TT_MAP_TOK);
+    oController
+        .AddPage(std::make_unique<SurveyMapControllerC>(oModel, oSurvey,
+                                                        RepMapControllerC::LK_TRACK | RepMapControllerC::LK_ALL_POINTS |
+                                                            RepMapControllerC::LK_LINES_AREAS),
+                 QAF::TT_MAP_TOK)
+        ->SetHelpId(HLP_Plot);
 }
 
 namespace {
