@@ -304,7 +304,7 @@ PointListIteratorC::PagesC& PointListIteratorC::GetPages() const
     const DMPointFilterSettingC oSurveyors =
         m_oSettings.bUseSurveyorFilter ? DMPointFilterSettingC::GetCurrent() : DMPointFilterSettingC();
     // Empty first: an error's message draws the screen, which asks again.
-    m_oPages.emplace();
+    m_oPages = PagesC{};
     m_oPages->oRevisions = GetRevisions(oJob);
     if (!bStale)
         m_ulRevision = m_oPages->oRevisions.first;
