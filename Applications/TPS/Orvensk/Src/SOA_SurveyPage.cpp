@@ -19,6 +19,8 @@ void SurveyPageDialogC::CreateCtrls()
 {
     m_poTarget = &AddOutput(GUI::IC_String, P_TARGET);
     m_poFace = &AddOutput(GUI::IC_String, P_FACE);
+    // The one line to type in comes beside the target, so that the focus on it keeps the target and face in view.
+    QAF::AddStockLine(*this, QAF::SMC_TYP_ReflectorHeight, &m_oModel);
     AddSpacer();
     QAF::AddStockLine(*this, QAF::SMC_TYP_AngleHz, &m_oModel);
     QAF::AddStockLine(*this, QAF::SMC_TYP_AngleV, &m_oModel);
@@ -27,8 +29,6 @@ void SurveyPageDialogC::CreateCtrls()
     m_poDeltaHz = &AddOutput(GUI::IC_Angle, P_DELTA_HZ);
     m_poDeltaV = &AddOutput(GUI::IC_Angle, P_DELTA_V);
     m_poDeltaDist = &AddOutput(GUI::IC_Distance, P_DELTA_DIST);
-    AddSpacer();
-    QAF::AddStockLine(*this, QAF::SMC_TYP_ReflectorHeight, &m_oModel);
 }
 
 void SurveyPageDialogC::OnShow()
