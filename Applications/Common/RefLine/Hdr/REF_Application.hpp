@@ -149,6 +149,9 @@ protected:
 /// The tasks that an application kind offers, in the order in which they are listed.
 std::vector<int> GetOfferedTasks(int eApplKind);
 
+/// A task's name as the choice of task gives it.
+StringC GetTaskName(int eTask);
+
 /// The choice of task. F1 puts it in the model and closes with OK.
 class SelectTaskControllerC : public GUI::ControllerC {
 public:

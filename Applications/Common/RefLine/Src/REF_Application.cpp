@@ -98,6 +98,14 @@ std::vector<int> GetOfferedTasks(int eApplKind)
     return aeTasks;
 }
 
+StringC GetTaskName(int eTask)
+{
+    for (const TaskLookC& oTask : TASKS)
+        if (oTask.eTask == eTask)
+            return StringC(oTask.oValue);
+    return StringC();
+}
+
 // The settings of a run
 
 void RefLineConfigC::SetChanged()

@@ -5,6 +5,7 @@
 #include "GUI_Message.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "Points/QAF_DataManagement.hpp"
+#include "REF_Application.hpp"
 #include "REF_Texts.hpp"
 #include "SDI_SystemState.hpp"
 #include "Settings/QAF_DisplayMask.hpp"
@@ -227,11 +228,7 @@ protected:
     {
         GetCheckBox(ID_ShowMask)->SetChecked(m_oConfig.GetShowDspMask() == C::YES);
         m_poMask->SetSelectedName(m_oConfig.GetDspMask());
-        const int eTask = m_oConfig.GetTask();
-        GetLine(ID_Task)->SetString(StringC(IsStakeTask(eTask) ? TT_STAKE_TO_LINE : TT_MEASURE_TO_LINE) + " " +
-                                    StringC(IsSlopeTask(eTask)     ? V_TASK_LINE_AND_SLOPE
-                                            : IsSegmentTask(eTask) ? V_TASK_SEGMENT
-                                                                   : V_TASK_LINE));
+        GetLine(ID_Task)->SetString(GetTaskName(m_oConfig.GetTask()));
         FillLines();
         Layout();
     }

@@ -259,7 +259,7 @@ constexpr UTL::TextC P_USE_DISPLAY_MASK{APPLICATION, 125, "Use a display mask"};
 constexpr UTL::TextC P_TASK{APPLICATION, 420, "Task"};
 constexpr UTL::TextC P_INFO_LINE{APPLICATION, 421, "Line %u"};
 constexpr UTL::TextC K_CLEAR{APPLICATION, 422, "Clear"};
-constexpr UTL::TextC K_DEFAULT_PAGE{APPLICATION, 423, "Default"};
+constexpr UTL::TextC K_DEFAULT_PAGE{APPLICATION, 423, "Default lines"};
 constexpr UTL::TextC V_DEFAULT_MASK{APPLICATION, 107, "REFLN"};
 
 // How staking is guided.
