@@ -392,7 +392,8 @@ TEST_F(PointsTest, AKeptPointListDoesNotHoldItsJobOpen)
         wpJob = oJob.GetFile();
         for (const QAF::DMSettingsC& oSettings :
              {QAF::DMSettingsC{}, QAF::DMSettingsC{.oFilter = {.oApplication = oRun}}})
-            EXPECT_EQ(UTL::RefPtrC(new QAF::PointListIteratorC(oJob, oSettings))->GetItemCount(), 1);
+            EXPECT_EQ(
+                UTL::RefPtrC<QAF::PointListIteratorC>(new QAF::PointListIteratorC(oJob, oSettings))->GetItemCount(), 1);
     }
     EXPECT_TRUE(wpJob.expired());
 }
