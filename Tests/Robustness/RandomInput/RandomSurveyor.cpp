@@ -79,10 +79,23 @@ void RandomSurveyorC::Decide(const GUI::ScreenC& oScreen)
 
 StringC RandomSurveyorC::FindWayOut(const GUI::ScreenC& oScreen)
 {
+    // A screen may ask a question for each thing left undone before it lets the surveyor go, and "Yes" may lead to
+    // more work: late in the tries, a question gets its last answer, which is the one that lets go.
+    if (oScreen.oMessage && m_nInputsInRun > LONGEST_RUN + TRIES_TO_GET_OUT / 2)
+        return PressLastKey(oScreen);
     // An occupation with the receiver refuses to be left until it has been stopped.
     return oScreen.oMessage
                ? PressAnyKey(oScreen)
                : OneOf({"key ESC", "key ESC", "key ESC", "key SHIFT+F6", "press Stop", "fault none", "wait 11"});
+}
+
+StringC RandomSurveyorC::PressLastKey(const GUI::ScreenC& oScreen)
+{
+    // Not the quit key, the last of all.
+    for (int nKey = GUI::FUNCTION_KEYS - 2; nKey >= 0; --nKey)
+        if (oScreen.oKeys[nKey].bEnabled)
+            return "key " + HOST::GetKeyName(nKey);
+    return "key ENTER";
 }
 
 StringC RandomSurveyorC::Act(const GUI::ScreenC& oScreen)

@@ -30,6 +30,7 @@ private:
     StringC FindWayOut(const GUI::ScreenC& oScreen);
     StringC Act(const GUI::ScreenC& oScreen);
     StringC PressAnyKey(const GUI::ScreenC& oScreen);
+    StringC PressLastKey(const GUI::ScreenC& oScreen);
     StringC WorkControl(const GUI::ScreenC& oScreen);
     StringC WorkMap(const GUI::ScreenDrawingC& oMap);
     StringC ChangeSite();
