@@ -3,4 +3,4 @@
 # the stakeout core rather than building it in, so that a process that runs a reference line application beside the
 # stakeout holds one copy of each stakeout singleton; the reference line plug-ins link the stakeout sensor libraries
 # likewise.
-fieldstake_deliverable(Ambrosk OBJECTS Plexar PlexarGeometry StringHelper RefLine LINKS Palmvir)
+fieldstake_deliverable(Ambrosk OBJECTS RefGeometry RefGeometryMaths StringHelper RefLine LINKS Palmvir)

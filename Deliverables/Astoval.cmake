@@ -1,2 +1,2 @@
 # The key-in of points, lines, arcs and polylines.
-fieldstake_deliverable(Astoval OBJECTS AstovalCore SOURCES Applications/Common/Astoval/DDN_Start.cpp LINKS Palmvir)
+fieldstake_deliverable(Astoval OBJECTS AstovalCore SOURCES Applications/Common/KeyIn/DDN_Start.cpp LINKS Palmvir)

@@ -1,3 +1,3 @@
 # The import of road and rail designs.
-fieldstake_deliverable(Belmoric OBJECTS CorvaneImporters RoadConverter ConvertersCommon ConverterScreens
-    SOURCES Applications/Common/CorvaneImporters/KVI_Start.cpp)
+fieldstake_deliverable(Belmoric OBJECTS RoadImport RoadConverter ImportCommon ConverterScreens
+    SOURCES Applications/Common/RoadImport/KVI_Start.cpp)

@@ -1,2 +1,2 @@
 # The import of LandXML into jobs of any kind.
-fieldstake_deliverable(Cassimel OBJECTS CassimelCore SOURCES Applications/Common/Cassimel/IMP_Start.cpp)
+fieldstake_deliverable(Cassimel OBJECTS CassimelCore SOURCES Applications/Common/LandXmlImport/IMP_Start.cpp)

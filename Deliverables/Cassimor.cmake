@@ -1,2 +1,2 @@
 # The LandXML export and the export through a style sheet.
-fieldstake_deliverable(Cassimor OBJECTS CassimorCore SOURCES Applications/Common/Cassimor/EXP_Start.cpp)
+fieldstake_deliverable(Cassimor OBJECTS CassimorCore SOURCES Applications/Common/LandXmlExport/EXP_Start.cpp)

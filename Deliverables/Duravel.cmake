@@ -1,3 +1,3 @@
 # The road library that the rail application builds on, for a GNSS receiver.
-fieldstake_deliverable(Duravel OBJECTS Corvane CorvaneGps CorvaneRailBuild
-    SOURCES Applications/GPS/Corvane/KVX_GpsStart.cpp)
+fieldstake_deliverable(Duravel OBJECTS RoadCore RoadGps RoadForRail
+    SOURCES Applications/GPS/Road/KVX_GpsStart.cpp)

@@ -1,3 +1,3 @@
 # The alignment editor.
-fieldstake_deliverable(Fiorant OBJECTS Tarquil Plexar PlexarGeometry StringHelper
-    SOURCES Applications/Common/Tarquil/KVE_Start.cpp)
+fieldstake_deliverable(Fiorant OBJECTS AlignmentEditor RefGeometry RefGeometryMaths StringHelper
+    SOURCES Applications/Common/AlignmentEditor/KVE_Start.cpp)

@@ -1,2 +1,2 @@
 # Surfaces and volumes.
-fieldstake_deliverable(Glemdar OBJECTS GlemdarCore TriangulationEngine SOURCES Applications/Common/Glemdar/SUV_Start.cpp)
+fieldstake_deliverable(Glemdar OBJECTS GlemdarCore TriangulationEngine SOURCES Applications/Common/Volumes/SUV_Start.cpp)

@@ -1,3 +1,3 @@
 # The road library that the tunnel application builds on.
-fieldstake_deliverable(Harnoval OBJECTS Corvane CorvaneTps CorvaneTunnelBuild
-    SOURCES Applications/TPS/Corvane/KVX_TpsStart.cpp)
+fieldstake_deliverable(Harnoval OBJECTS RoadCore RoadTps RoadForTunnel
+    SOURCES Applications/TPS/Road/KVX_TpsStart.cpp)

@@ -1,3 +1,3 @@
 # The import of terrain models from DXF.
-fieldstake_deliverable(Keldros OBJECTS KeldrosCore KeldrosReader ConvertersCommon ConverterScreens
-    SOURCES Applications/Common/Keldros/DTM_Start.cpp)
+fieldstake_deliverable(Keldros OBJECTS KeldrosCore KeldrosReader ImportCommon ConverterScreens
+    SOURCES Applications/Common/DtmImport/DTM_Start.cpp)

@@ -1,3 +1,3 @@
 # The cross-section survey with a total station.
-fieldstake_deliverable(Mirrodan OBJECTS SurveyXSectionCore TpsSurveyXSection
-    SOURCES Applications/TPS/SurveyXSection/SXS_Start.cpp)
+fieldstake_deliverable(Mirrodan OBJECTS CrossSectionsCore CrossSectionsTps
+    SOURCES Applications/TPS/CrossSections/SXS_Start.cpp)

@@ -1,2 +1,2 @@
 # The export of points as delimited text.
-fieldstake_deliverable(Noctaris OBJECTS NoctarisCore SOURCES Applications/Common/Noctaris/SAE_Start.cpp)
+fieldstake_deliverable(Noctaris OBJECTS NoctarisCore SOURCES Applications/Common/AsciiExport/SAE_Start.cpp)

@@ -1,2 +1,2 @@
 # The sets of angles.
-fieldstake_deliverable(Orvensk OBJECTS OrvenskCore SOURCES Applications/TPS/Orvensk/SOA_Start.cpp)
+fieldstake_deliverable(Orvensk OBJECTS OrvenskCore SOURCES Applications/TPS/SetsOfAngles/SOA_Start.cpp)

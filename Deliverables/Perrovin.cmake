@@ -1,3 +1,3 @@
 # Road stake and road check with a total station.
-fieldstake_deliverable(Perrovin OBJECTS Corvane CorvaneTps CorvaneRoadBuild
-    SOURCES Applications/TPS/Corvane/KVX_TpsStart.cpp)
+fieldstake_deliverable(Perrovin OBJECTS RoadCore RoadTps RoadForRoad
+    SOURCES Applications/TPS/Road/KVX_TpsStart.cpp)

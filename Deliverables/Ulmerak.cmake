@@ -1,2 +1,2 @@
 # The hidden point survey.
-fieldstake_deliverable(Ulmerak OBJECTS UlmerakCore SOURCES Applications/TPS/ULMERAK/THP_Start.cpp)
+fieldstake_deliverable(Ulmerak OBJECTS UlmerakCore SOURCES Applications/TPS/HiddenPoint/THP_Start.cpp)

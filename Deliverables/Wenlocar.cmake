@@ -1,3 +1,3 @@
 # Road stake and road check with a GNSS receiver.
-fieldstake_deliverable(Wenlocar OBJECTS Corvane CorvaneGps CorvaneRoadBuild
-    SOURCES Applications/GPS/Corvane/KVX_GpsStart.cpp)
+fieldstake_deliverable(Wenlocar OBJECTS RoadCore RoadGps RoadForRoad
+    SOURCES Applications/GPS/Road/KVX_GpsStart.cpp)

@@ -1,3 +1,3 @@
 # The total-station side of the combined GNSS and total-station operation, with machine guidance's link built in.
-fieldstake_deliverable(Zephkor OBJECTS ZephlinTps ZephlinLink PellockLink SOURCES
-    Applications/TPS/Zephlin/ZPH_TPS_Start.cpp)
+fieldstake_deliverable(Zephkor OBJECTS CombinedOperationTps CombinedOperationLink MachineLink SOURCES
+    Applications/TPS/CombinedOperation/ZPH_TPS_Start.cpp)

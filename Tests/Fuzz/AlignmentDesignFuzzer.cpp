@@ -1,4 +1,4 @@
-// Uses: Tarquil Plexar PlexarGeometry StringHelper
+// Uses: AlignmentEditor RefGeometry RefGeometryMaths StringHelper
 //
 // Reads the input as a design file of the alignment editor with its own element classes. Whatever it is, the read may
 // only succeed or throw a runtime error, and a centre line that it built must have a finite length.

@@ -1,4 +1,4 @@
-// Uses: RoadConverter ConvertersCommon JobImport
+// Uses: RoadConverter ImportCommon JobImport
 //
 // The input serves as each of the three files.
 #include "DesignFuzzing.hpp"

@@ -1,4 +1,4 @@
-// Uses: ZephlinTps ZephlinLink PellockLink
+// Uses: CombinedOperationTps CombinedOperationLink MachineLink
 //
 // Reads the input as the combined operation's settings file on the card. Whatever it holds, only its first 256 bytes
 // count; a switch that the file does not name keeps its value; and the reader never reads past the text.

@@ -1,4 +1,4 @@
-// Uses: KeldrosReader ConvertersCommon
+// Uses: KeldrosReader ImportCommon
 //
 // Reads the input as a drawing of 3D faces. Whatever it is, the reader may only succeed or throw CNV::ErrorC, and each
 // model that it stored must read back whole, with a height in the middle of each face of earthly size.

@@ -1,4 +1,4 @@
-// Uses: ZephlinLink PellockLink
+// Uses: CombinedOperationLink MachineLink
 //
 // Sends the input to the link of machine guidance or of the combined operation over a pseudo-terminal, in pieces of
 // one size, as a peer on the serial line would: the first byte chooses the link and the size. Whatever comes, the link

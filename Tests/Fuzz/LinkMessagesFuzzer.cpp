@@ -1,4 +1,4 @@
-// Uses: ZephlinLink PellockLink
+// Uses: CombinedOperationLink MachineLink
 //
 // Reads the input as bytes from the machine computer's line, or from the GNSS side's in the combined operation, and
 // hands every frame found in it to every reader of a message's payload that the two applications have: those of the

@@ -1,4 +1,4 @@
-// Uses: PellockLink
+// Uses: MachineLink
 //
 // Reads the input as bytes from the machine computer's line, or from the GNSS receiver's in the combined operation. A
 // frame may be found at any offset; a parsed one must lie within the input and hold a payload of at most 504 bytes, and

@@ -1,4 +1,4 @@
-// Uses: PlexarGeometry
+// Uses: RefGeometryMaths
 //
 // Reads the input as an alignment file and, on success, as a profile of it. Whatever it is, the readers may only
 // succeed or name an error, and a reference they built must give finite points along its whole length.

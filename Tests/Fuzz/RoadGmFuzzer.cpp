@@ -1,4 +1,4 @@
-// Uses: RoadConverter ConvertersCommon JobImport
+// Uses: RoadConverter ImportCommon JobImport
 #include "DesignFuzzing.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t ulSize)

@@ -10,7 +10,7 @@
 
 namespace TST {
 
-/// One import of a road design, without screens. Whoever includes this links RoadConverter, ConvertersCommon and
+/// One import of a road design, without screens. Whoever includes this links RoadConverter, ImportCommon and
 /// JobImport.
 struct DesignImportC {
     template <class ParserT>

@@ -6,7 +6,7 @@
 namespace ZPH::TPS {
 namespace {
 
-TEST(ZephlinSettingsFile, KeysValuesAndLineEnds)
+TEST(SettingsFile, KeysValuesAndLineEnds)
 {
     struct CaseC {
         std::string strText;
@@ -35,7 +35,7 @@ TEST(ZephlinSettingsFile, KeysValuesAndLineEnds)
     }
 }
 
-TEST(ZephlinSettingsFile, OnlyTheFirst256BytesAreRead)
+TEST(SettingsFile, OnlyTheFirst256BytesAreRead)
 {
     std::string strText(240, '#');
     strText.append("\nAutoTracking=true\n");

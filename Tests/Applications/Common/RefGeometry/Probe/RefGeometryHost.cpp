@@ -4,5 +4,5 @@ int main(int nArguments, char** pszArguments)
 {
     using namespace HOST;
     return RunCommandLine(nArguments, pszArguments,
-                          {{1, BOTH_SENSORS, "References", MG_Survey, RSC::PIC_Application, {"PlexarProbe"}}});
+                          {{1, BOTH_SENSORS, "References", MG_Survey, RSC::PIC_Application, {"RefGeometryProbe"}}});
 }
