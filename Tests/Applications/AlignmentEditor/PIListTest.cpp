@@ -173,6 +173,34 @@ TEST_F(PIList, ClothoidArcClothoidFromTheTangentTables)
     EXPECT_NEAR(oRow.m_dNorth, 500, 0.001);
 }
 
+TEST_F(PIList, UnequalTransitionsAroundOneArcReadBackAsOnePI)
+{
+    // R 300 with a clothoid of 40 in and one of 120 out, over the same legs. Worked with the clothoid's integral
+    // (not the series): p = 0.2222 and 1.9971, k = 19.9970 and 59.9201, so the tangent lengths are 123.029 before
+    // the PI and 157.628 after it, the arc is 113.050 long and the alignment 992.393.
+    PIListIteratorC& oList = List(false);
+    AddPI(0, 0);
+    AddPI(0, 500, PIE_ClothoidCurveClothoid, 300, 40, 120, PIM_RadiusLengths);
+    AddPI(300, 900);
+    ASSERT_EQ(oList.ComputeAlignment().m_eResult, PIComputeResult::PCR_Ok);
+    ASSERT_EQ(Alignment().GetSegmentCount(), 5);
+    ExpectPoint(Alignment().GetSegment(1)->GetFromPoint(), 0, 376.971, 0.002);
+    EXPECT_NEAR(Alignment().GetSegment(2)->GetLength(), 113.050, 0.001);
+    ExpectPoint(Alignment().GetSegment(3)->GetToPoint(), 94.577, 626.102, 0.002);
+    EXPECT_NEAR(Alignment().GetLength(), 992.393, 0.002);
+
+    oList.Refresh(true);
+    ASSERT_EQ(oList.GetItemCount(), 3);
+    const PIRowDataC& oRow = *oList.GetRowDataAt(1);
+    EXPECT_EQ(oRow.m_eType, PIE_ClothoidCurveClothoid);
+    EXPECT_NEAR(oRow.m_dLengthIn, 40, 1e-6);
+    EXPECT_NEAR(oRow.m_dLengthOut, 120, 1e-6);
+    EXPECT_NEAR(oRow.m_dParamIn, std::sqrt(300.0 * 40), 1e-6);
+    EXPECT_NEAR(oRow.m_dParamOut, std::sqrt(300.0 * 120), 1e-6);
+    EXPECT_NEAR(oRow.m_dEast, 0, 0.001);
+    EXPECT_NEAR(oRow.m_dNorth, 500, 0.001);
+}
+
 TEST_F(PIList, SharpSpiralsMissTheClosureOfThePrintedSeries)
 {
     // At a deflection of 90° with R 100 the series close within 0.0004 for L 60 and miss by 0.0016 for L 80.
