@@ -11,15 +11,12 @@ void DbStakeOutApplSettingsAccessorC::SetDefaultValues()
     SetDTM_LayerName({});
 }
 
+/// Coordinates and differences have no default: one that was not known, such as the height difference of a design
+/// point without a height or the azimuth of a receiver, stays absent rather than reading as a difference of 0.
 void DbStakeOutPointResultAccessorC::SetDefaultValues()
 {
     SetDTMHgt(false);
     SetDesignPtID({});
-    for (const auto& oField : {DesignPtEast, DesignPtNorh, DesignPtOrthoHt, DesignPtEllHt})
-        Write(oField, 0.0);
-    for (const auto& oField : {CoordDiff1d, CoordDiff2d, CoordDiff3d, StakeDiffEast, StakeDiffNorth, StakeDiffHeight,
-                               Azimuth, DiffInOut, DiffLeftRight})
-        Write(oField, 0.0);
     SetCutFill({});
     SetHeightOffset(0.0);
 }
