@@ -30,11 +30,12 @@ void BoundaryPointResultsAccessorC::SetDefaultValues()
     WriteBlank(*this, NextPoint, PreviousPoint, NextPointResultUniqueId, PreviousPointResultUniqueId);
 }
 
+/// The areas of cut and fill are never computed, a stockpile has no reference height and a surface without area no
+/// average thickness: such fields stay absent, where a 0 would read as a figure.
 void VolumeAppResultsAccessorC::SetDefaultValues()
 {
-    WriteBlank(*this, DTMEngineVersion, Method, SurfaceName1, SurfaceName2, RefPointID, ReferenceHeight, VolumeCut,
-               VolumeFill, VolumeTotal, Area2DCut, Area2DFill, Area2DTotal, Area3DCut, Area3DFill, Area3DTotal,
-               Perimeter2D, Perimeter3D, AverageThickness);
+    WriteBlank(*this, DTMEngineVersion, Method, SurfaceName1, SurfaceName2, RefPointID, VolumeCut, VolumeFill,
+               VolumeTotal, Area2DTotal, Area3DTotal, Perimeter2D, Perimeter3D);
 }
 
 ODM::ApplicationRefC AddRecord(const ODM::DbDatabaseC& oJob, RecordTypeT eType, const StringC& strVersion)

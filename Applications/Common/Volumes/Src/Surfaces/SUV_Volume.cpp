@@ -26,7 +26,7 @@ void VolumeC::Compute(const TRI::TriangulationC& oTriangulation)
                 .dPerimeter2D = oStats.dPerimeter2D,
                 .dPerimeter3D = oStats.dPerimeter3D,
                 .dAverageThickness =
-                    oStats.dTotalArea2D == 0.0 ? 0.0 : std::fabs(oVolume.dTotal / oStats.dTotalArea2D)};
+                    oStats.dTotalArea2D == 0.0 ? UNDEFINED : std::fabs(oVolume.dTotal / oStats.dTotalArea2D)};
 }
 
 bool VolumeC::Store(const SurfaceC& oSurface, const StringC& strEngineVersion)
@@ -48,7 +48,8 @@ bool VolumeC::Store(const SurfaceC& oSurface, const StringC& strEngineVersion)
         oFields.SetArea3DTotal(oResults.dArea3D);
         oFields.SetPerimeter2D(oResults.dPerimeter2D);
         oFields.SetPerimeter3D(oResults.dPerimeter3D);
-        oFields.SetAverageThickness(oResults.dAverageThickness);
+        if (!IsUndefined(oResults.dAverageThickness))
+            oFields.SetAverageThickness(oResults.dAverageThickness);
     });
 }
 
