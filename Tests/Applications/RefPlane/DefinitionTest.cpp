@@ -175,7 +175,8 @@ TEST_F(RefPlaneDefinitionTest, StoredPlaneLoadsTheSame)
         EXPECT_EQ(0, oSettings.GetCoordType());
         EXPECT_EQ(OD_ByDistance, oSettings.GetOffsetDefKind());
         EXPECT_DOUBLE_EQ(100.0, oSettings.GetOriginLocalX());
-        EXPECT_EQ(Application().GetStationRef().GetUniqueId(), oSettings.GetPositiveSidePointRef().GetUniqueId());
+        // The station, taken because no positive side was chosen, is not stored: the instrument decides again.
+        EXPECT_FALSE(oSettings.GetPositiveSidePointRef());
     }
 
     Restart();

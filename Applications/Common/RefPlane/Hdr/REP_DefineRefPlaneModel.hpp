@@ -106,9 +106,17 @@ public:
     const ODM::PointRefC& GetOriginPointRef() const { return m_oOriginPointRef; }
     const ODM::PointRefC& GetOffsetPointRef() const { return m_oOffsetPointRef; }
     void SetOffsetPointRef(const ODM::PointRefC& oPoint);
-    void SetPositiveSidePointRef(const ODM::PointRefC& oPoint) { m_oPositiveSidePointRef = oPoint; }
+    /// A point that the surveyor chose: its own position decides the positive side.
+    void SetPositiveSidePointRef(const ODM::PointRefC& oPoint)
+    {
+        m_oPositiveSidePointRef = oPoint;
+        m_bPositiveSideFromStation = false;
+    }
     /// By default the station point, taken once.
     ODM::PointRefC GetPositiveSidePointRef();
+    /// True while no positive-side point was chosen: the instrument's side is the positive side, with the
+    /// instrument where it stands above its mark, so that a floor between mark and instrument is seen from above.
+    bool IsPositiveSideFromStation() const { return m_bPositiveSideFromStation; }
     void UseDefaultPositiveSide(bool bUse) { m_bDefaultPositiveSide = bUse; }
     bool IsDefaultPositiveSideUsed() const { return m_bDefaultPositiveSide; }
 
@@ -130,6 +138,7 @@ private:
     ODM::PointRefC m_oOffsetPointRef;
     int m_nStatus = ST_None;
     bool m_bDefaultPositiveSide = false;
+    bool m_bPositiveSideFromStation = false;
 };
 
 } // namespace REP

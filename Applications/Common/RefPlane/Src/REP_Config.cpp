@@ -91,7 +91,7 @@ void ParamsDialogC::CreateCtrls()
     m_poDisplayMaskCtrl = &Add<QAF::DisplayMaskCtrlC>(GUI::NO_ID, &m_oConfig);
     AddSpacer();
     m_poPlaneDefCtrl = &AddLine(IC_Distance, P_PLANE_DEF_LIMIT).Range(0.0, MAX_LIMIT).Required();
-    if (SDI::SystemStateC::Instance().IsPresent(SDI::MS_Tps))
+    if (SDI::SystemStateC::Instance().IsActive(SDI::MS_Tps))
         m_poFaceScanCtrl = &AddLine(IC_Distance, P_FACE_SCAN_LIMIT).Range(0.0, MAX_LIMIT).Required();
     AddSpacer();
     m_poLocalCoords = &AddCheckBox(L_LOCAL_COORDS_FOR_NEW);

@@ -77,6 +77,7 @@ ODM::PointRefC DefineReferencePlaneModelC::GetPositiveSidePointRef()
         if (!VERIFY(m_poRefPlaneModel))
             return {};
         m_oPositiveSidePointRef = m_poRefPlaneModel->GetStationRef();
+        m_bPositiveSideFromStation = static_cast<bool>(m_oPositiveSidePointRef);
     }
     return m_oPositiveSidePointRef;
 }
@@ -102,7 +103,8 @@ bool DefineReferencePlaneModelC::CreatePlane(REP_PlaneC& oPlane, bool bShowMessa
     }
     SDI::PositionC oPosition;
     StringC strPointId;
-    if (IsLocalPlaneCoordSysUsed() && !ReadDbPoint(GetPositiveSidePointRef(), oPosition, strPointId))
+    if (IsLocalPlaneCoordSysUsed() && !ReadDbPoint(GetPositiveSidePointRef(), oPosition, strPointId) &&
+        !IsPositiveSideFromStation())
         return false;
     ApplyPositiveSide(oPlane);
 
@@ -150,7 +152,9 @@ bool DefineReferencePlaneModelC::ApplyPositiveSide(REP_PlaneC& oPlane)
     if (!m_bDefaultPositiveSide) {
         SDI::PositionC oPosPositive;
         StringC strPointId;
-        if (!IsLocalPlaneCoordSysUsed() || !ReadDbPoint(GetPositiveSidePointRef(), oPosPositive, strPointId)) {
+        // A chosen point decides by its own position; otherwise the instrument's position does.
+        if (!IsLocalPlaneCoordSysUsed() || !ReadDbPoint(GetPositiveSidePointRef(), oPosPositive, strPointId) ||
+            IsPositiveSideFromStation()) {
             oPosPositive = m_poRefPlaneModel->GetStationPosition();
             strPointId = StringC();
         }
@@ -231,6 +235,7 @@ void DefineReferencePlaneModelC::Reset()
     m_poPointIterator->First();
     m_poMultipoint->SetEmpty();
     m_oPositiveSidePointRef = {};
+    m_bPositiveSideFromStation = false;
     m_oOriginPointRef = {};
     m_oOffsetPointRef = {};
     // A new definition belongs to no stored plane, or storing it would overwrite the one looked at last.
@@ -450,7 +455,9 @@ bool DefineReferencePlaneModelC::StorePlane()
     ODM::DbGenericResultC oRecords;
     PlaneSettingsAccessorC oSettings(oRecords);
     oSettings.SetCoordType(bLocal ? 0 : 1);
-    oSettings.SetPositiveSidePointRef(bLocal ? GetPositiveSidePointRef() : ODM::PointRefC());
+    // The station taken by default is not stored: the plane is faced to the instrument wherever it stands next time.
+    const ODM::PointRefC oPositive = GetPositiveSidePointRef();
+    oSettings.SetPositiveSidePointRef(bLocal && !IsPositiveSideFromStation() ? oPositive : ODM::PointRefC());
     oSettings.SetOriginPointRef(m_oOriginPointRef);
     oSettings.SetOriginLocalX(GetReal(MI_ORIGIN_LOCAL_COORD_X));
     oSettings.SetOriginLocalZ(GetReal(MI_ORIGIN_LOCAL_COORD_Z));
@@ -503,6 +510,7 @@ void DefineReferencePlaneModelC::LoadPlane(const ODM::FeatureRefC& oPlane)
         PlaneSettingsAccessorC oSettings(oRecords);
         if (VERIFY(oSettings.Exists())) {
             m_oPositiveSidePointRef = oSettings.GetPositiveSidePointRef();
+            m_bPositiveSideFromStation = false;
             if (oSettings.GetCoordType() == 0) {
                 VERIFY(SetItemVal(MI_USE_LOCAL_PLANE_COORD_SYS, true));
                 VERIFY(SetItemVal(MI_ORIGIN_LOCAL_COORD_X, oSettings.GetOriginLocalX()));

@@ -90,7 +90,13 @@ SDI::PositionC RepTpsRefPlaneModelC::GetStationPosition() const
     if (!oSet.IsEmpty())
         return oSet;
     const SDI::SetupDataC& oSetup = TPI::Sensor()->GetSetup();
-    return oSetup.eMethod == SDI::SetupDataC::SM_None ? SDI::PositionC() : oSetup.oStation;
+    if (oSetup.eMethod == SDI::SetupDataC::SM_None || oSetup.oStation.IsEmpty())
+        return {};
+    // The instrument stands its height above the mark.
+    SDI::PositionC oInstrument = oSetup.oStation;
+    if (oInstrument.HasHeight())
+        oInstrument.dHeight += oSetup.dInstrumentHeight;
+    return oInstrument;
 }
 
 ODM::PointRefC RepTpsRefPlaneModelC::GetStationRef() const
