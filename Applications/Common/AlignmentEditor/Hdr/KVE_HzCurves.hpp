@@ -70,6 +70,8 @@ private:
     /// The choice of entry, exit or partial, and the radius lines that it shows.
     void AddKindLines(HzElementInputPageC& oPage, int nMethod, const SpiralValuesC& oValues);
     GMP::RefCountPtrC<GMP::TransitionCurveC> Make() const;
+    /// A transition between two radii is titled as such.
+    StringC GetTitle(bool bPartial) const;
 
     int m_nKind;
     bool m_bBetweenRadii;

@@ -29,6 +29,8 @@ public:
 protected:
     void CreateCtrls() override;
     void UpdateFromModel() override;
+    /// Leaving the page, or OK, computes what the lines give.
+    GUI::CheckResultC CheckCtrls() override;
     void OnCtrlEvent(int nEvent, int nCtrlId) override;
     /// A point of the job can go only into a pair of point lines.
     void OnFocusChanged(int nCtrlId) override;
@@ -52,6 +54,27 @@ protected:
     void UpdateFromModel() override;
 
 private:
+    enum LineE {
+        DL_StartChainage,
+        DL_StartFirst,
+        DL_StartSecond,
+        DL_StartDirection,
+        DL_Turn,
+        DL_SpiralType,
+        DL_StartRadius,
+        DL_Length,
+        DL_EndRadius,
+        DL_Parameter,
+        DL_EndDirection,
+        DL_EndChainage,
+        DL_EndFirst,
+        DL_EndSecond
+    };
+
+    /// The sense of a curve, the kind of a transition and the parameter of a full clothoid; hidden where they mean
+    /// nothing.
+    void ShowCurveLines(const GMP::SegmentC& oCopy);
+
     std::vector<GUI::ComboLineCtrlC*> m_apoLines;
 };
 
@@ -96,6 +119,10 @@ public:
     /// The continuous chainage of the start.
     double GetStartChainage() const;
     void SetModified() { m_bModified = true; }
+    /// Computes the copy when a line changed since the last computation; an unchanged element stays the copy that it
+    /// was. False, with the reason shown, when refused. With bQuiet an input that is not complete yet computes
+    /// nothing and is no refusal.
+    bool ApplyInput(bool bQuiet);
     /// The pair of lines that a point of the job goes into, when the line with the focus is one of them.
     virtual bool GetPointLines(int /*nFocusId*/, int& /*nNorth*/, int& /*nEast*/) const { return false; }
 
@@ -116,6 +143,8 @@ protected:
     void OnControllerClosed(int nId, int nExitCode) override;
     void Reset();
     void SetupKeys(int nPage);
+    /// The title of the editor's screens, which the kind of element may change while it is edited.
+    void SetEditorTitle(const StringC& strTitle);
     /// A line that is required but empty: the platform's message, and the focus on it.
     bool CheckFilled(HzElementInputPageC& oPage, const std::vector<int>& anIds);
     /// The length from the start to the end chainage on line nEndLine; false, with the refusal shown and the focus on
@@ -132,6 +161,9 @@ private:
 
     HzElementDialogC* m_poDialog = nullptr;
     bool m_bModified = false;
+    /// An empty required line is passed over without a word, and noted.
+    bool m_bQuiet = false;
+    bool m_bIncomplete = false;
     PointMeasurementC m_oMeasurement{*this, CTL_GnssSurvey, CTL_TpsSurvey};
 };
 

@@ -40,6 +40,7 @@ enum SpiralE { SPI_Entry = 5, SPI_Exit = 6, SPI_Partial = 7 };
 
 constexpr double TOLERANCE = 0.0001;
 constexpr double MAX_VALUE = 9999999999.0;
+constexpr int PARAMETER_DECIMALS = 6;
 constexpr double PI = std::numbers::pi;
 
 using GT = GMP::GeometryBaseC;
@@ -309,6 +310,17 @@ HzTransitionControllerC::HzTransitionControllerC(KVEditorModelC& oModel, int nKi
 {
 }
 
+StringC HzTransitionControllerC::GetTitle(bool bPartial) const
+{
+    if (m_bBetweenRadii)
+        return StringC(T_BLOSS_CURVE);
+    switch (m_nKind) {
+    case GT::GT_ClothoidSegment: return StringC(bPartial ? T_PARTIAL_CLOTHOID : T_CLOTHOID);
+    case GT::GT_Parabola3Segment: return StringC(bPartial ? T_PARTIAL_CUBIC : T_CUBIC);
+    default: return StringC(T_BLOSS);
+    }
+}
+
 GMP::RefCountPtrC<GMP::TransitionCurveC> HzTransitionControllerC::Make() const
 {
     switch (m_nKind) {
@@ -419,9 +431,10 @@ void HzTransitionControllerC::AddKindLines(HzElementInputPageC& oPage, int nMeth
         poStart = AddRadiusLine(oPage, LN_StartRadius, P_START_RADIUS, oValues.dStartRadius);
         poEnd = AddRadiusLine(oPage, LN_EndRadius, P_END_RADIUS, oValues.dEndRadius);
     }
-    const auto fnShow = [&oPage, poRadius, poStart, poEnd] {
+    const auto fnShow = [this, &oPage, poRadius, poStart, poEnd] {
         const GUI::ComboLineCtrlC* poTypeLine = oPage.GetLine(LN_SpiralType);
         const bool bPartial = poTypeLine != nullptr && poTypeLine->GetSelectedId() == SPI_Partial;
+        SetEditorTitle(GetTitle(bPartial));
         if (poRadius != nullptr)
             poRadius->SetVisible(!bPartial);
         if (poStart != nullptr)
@@ -453,7 +466,7 @@ void HzTransitionControllerC::AddMethodLines(HzElementInputPageC& oPage, int nMe
     const double dLength = bEmpty ? GetNullValue() : poSpiral->GetLength();
     if (nMethod == MTH_ParameterLength || nMethod == MTH_ParameterEnd || nMethod == MTH_RadiusParameter) {
         GUI::ComboLineCtrlC& oParameter = oPage.AddValueLine(LN_Parameter, GUI::IC_Distance, P_PARAMETER);
-        oParameter.Range(0.0, MAX_VALUE);
+        oParameter.Range(0.0, MAX_VALUE).Decimals(PARAMETER_DECIMALS);
         if (!bEmpty && !IsUndefined(oValues.dRadius))
             oParameter.SetValue(std::sqrt(oValues.dRadius * dLength));
     }

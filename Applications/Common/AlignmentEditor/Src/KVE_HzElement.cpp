@@ -25,10 +25,43 @@ bool IsNorthFirst()
     return GUI::ConfigC::Get().eCoordinateOrder == GUI::CO_NorthEast;
 }
 
+constexpr double CHANGE_TOLERANCE = 0.0001;
+constexpr int PARAMETER_DECIMALS = 6;
+
+bool IsStraightEnd(double dRadius)
+{
+    return IsUndefined(dRadius) || !std::isfinite(dRadius) || dRadius == 0.0;
+}
+
+/// Whether a new computation gives the element that the copy already is: the same kind and sense, and ends,
+/// radii, length and start direction within 0.1 mm.
+bool IsSameElement(const GMP::SegmentC& oOld, const GMP::SegmentC& oNew)
+{
+    if (oOld.IsEmpty() || oNew.IsEmpty() || oOld.GetGeometryType() != oNew.GetGeometryType())
+        return false;
+    const auto fnNear = [](double dOld, double dNew) {
+        return !CTT::IsGreaterEqual(std::fabs(dOld - dNew), CHANGE_TOLERANCE);
+    };
+    const auto fnRadius = [&fnNear](double dOld, double dNew) {
+        return IsStraightEnd(dOld) || IsStraightEnd(dNew) ? IsStraightEnd(dOld) == IsStraightEnd(dNew)
+                                                          : fnNear(dOld, dNew);
+    };
+    const auto* poOldSpiral = dynamic_cast<const GMP::TransitionCurveC*>(&oOld);
+    const auto* poNewSpiral = dynamic_cast<const GMP::TransitionCurveC*>(&oNew);
+    if (poOldSpiral != nullptr && poNewSpiral != nullptr &&
+        (poOldSpiral->GetSpiralSubType() != poNewSpiral->GetSpiralSubType() ||
+         poOldSpiral->IsClockwise() != poNewSpiral->IsClockwise()))
+        return false;
+    return fnNear(oOld.GetToPoint().GetX(), oNew.GetToPoint().GetX()) &&
+           fnNear(oOld.GetToPoint().GetY(), oNew.GetToPoint().GetY()) && fnNear(oOld.GetLength(), oNew.GetLength()) &&
+           fnNear(MAT::AngleDifference(oOld.GetStartDirection(), oNew.GetStartDirection()), 0.0) &&
+           fnRadius(oOld.GetStartRadius(), oNew.GetStartRadius()) && fnRadius(oOld.GetEndRadius(), oNew.GetEndRadius());
+}
+
 /// A radius for the surveyor: its magnitude, or nothing for a straight end.
 double ShownRadius(double dRadius)
 {
-    return IsUndefined(dRadius) || !std::isfinite(dRadius) || dRadius == 0.0 ? GetNullValue() : std::fabs(dRadius);
+    return IsStraightEnd(dRadius) ? GetNullValue() : std::fabs(dRadius);
 }
 
 } // namespace
@@ -111,6 +144,15 @@ void HzElementInputPageC::UpdateFromModel()
     m_poStartSecond->SetValue(bNorthFirst ? oStart.GetX() : oStart.GetY());
 }
 
+GUI::CheckResultC HzElementInputPageC::CheckCtrls()
+{
+    if (const GUI::CheckResultC oCheck = ElementPageAbstractC::CheckCtrls(); !oCheck.IsGood())
+        return oCheck;
+    if (!m_oController.ApplyInput(true))
+        return {GUI::CHECK_Refused, GetFocus()};
+    return {};
+}
+
 void HzElementInputPageC::OnFocusChanged(int nCtrlId)
 {
     ElementPageAbstractC::OnFocusChanged(nCtrlId);
@@ -144,9 +186,12 @@ void HzElementDetailsPageC::CreateCtrls()
         {GUI::IC_Distance, bNorthFirst ? &P_START_NORTH : &P_START_EAST},
         {GUI::IC_Distance, bNorthFirst ? &P_START_EAST : &P_START_NORTH},
         {GUI::IC_Direction, &P_START_DIRECTION},
+        {GUI::IC_String, &P_TURN},
+        {GUI::IC_String, &P_SPIRAL_TYPE},
         {GUI::IC_Distance, &P_START_RADIUS},
         {GUI::IC_Distance, &P_LENGTH},
         {GUI::IC_Distance, &P_END_RADIUS},
+        {GUI::IC_Distance, &P_PARAMETER},
         {GUI::IC_Direction, &P_END_DIRECTION},
         {GUI::IC_Chainage, &P_END_CHAINAGE},
         {GUI::IC_Distance, bNorthFirst ? &P_END_NORTH : &P_END_EAST},
@@ -154,6 +199,35 @@ void HzElementDetailsPageC::CreateCtrls()
     };
     for (const auto& [eKind, poLabel] : aLines)
         m_apoLines.push_back(&AddOutput(eKind, *poLabel));
+    m_apoLines[DL_Parameter]->Decimals(PARAMETER_DECIMALS);
+}
+
+void HzElementDetailsPageC::ShowCurveLines(const GMP::SegmentC& oCopy)
+{
+    const auto* poSpiral = dynamic_cast<const GMP::TransitionCurveC*>(&oCopy);
+    const bool bCurve = oCopy.GetGeometryType() != GMP::GeometryBaseC::GT_LineSegment;
+    m_apoLines[DL_Turn]->SetVisible(bCurve);
+    m_apoLines[DL_SpiralType]->SetVisible(poSpiral != nullptr);
+    m_apoLines[DL_Parameter]->SetVisible(false);
+    if (!bCurve)
+        return;
+    const bool bClockwise = poSpiral != nullptr ? poSpiral->IsClockwise() : oCopy.GetStartRadius() > 0.0;
+    m_apoLines[DL_Turn]->SetString(StringC(bClockwise ? V_RIGHT : V_LEFT));
+    if (poSpiral == nullptr)
+        return;
+    const auto eSubType = poSpiral->GetSpiralSubType();
+    const bool bFull =
+        eSubType == GMP::TransitionCurveC::ST_FullEntry || eSubType == GMP::TransitionCurveC::ST_FullExit;
+    m_apoLines[DL_SpiralType]->SetString(StringC(!bFull                                            ? P_PARTIAL
+                                                 : eSubType == GMP::TransitionCurveC::ST_FullEntry ? V_ENTRY
+                                                                                                   : V_EXIT));
+    // A clothoid's parameter: A² = R L, with R the radius at its curve end.
+    if (bFull && oCopy.GetGeometryType() == GMP::GeometryBaseC::GT_ClothoidSegment) {
+        const double dRadius =
+            eSubType == GMP::TransitionCurveC::ST_FullEntry ? oCopy.GetEndRadius() : oCopy.GetStartRadius();
+        m_apoLines[DL_Parameter]->SetValue(std::sqrt(std::fabs(dRadius) * oCopy.GetLength()));
+        m_apoLines[DL_Parameter]->SetVisible(true);
+    }
 }
 
 void HzElementDetailsPageC::UpdateFromModel()
@@ -167,20 +241,21 @@ void HzElementDetailsPageC::UpdateFromModel()
     const double dStart = oModel.m_poSegmentListIter->GetChainage(true);
     const bool bNorthFirst = IsNorthFirst();
     const GMP::Point3DC& oFrom = poCopy->IsEmpty() ? oModel.m_oCopyStart : poCopy->GetFromPoint();
-    m_apoLines[0]->SetValue(oModel.GetEquationChainage(dStart));
-    m_apoLines[1]->SetValue(bNorthFirst ? oFrom.GetY() : oFrom.GetX());
-    m_apoLines[2]->SetValue(bNorthFirst ? oFrom.GetX() : oFrom.GetY());
+    m_apoLines[DL_StartChainage]->SetValue(oModel.GetEquationChainage(dStart));
+    m_apoLines[DL_StartFirst]->SetValue(bNorthFirst ? oFrom.GetY() : oFrom.GetX());
+    m_apoLines[DL_StartSecond]->SetValue(bNorthFirst ? oFrom.GetX() : oFrom.GetY());
     if (poCopy->IsEmpty())
         return;
     const GMP::Point3DC& oTo = poCopy->GetToPoint();
-    m_apoLines[3]->SetValue(MAT::ConvertAngle(poCopy->GetStartDirection()));
-    m_apoLines[4]->SetValue(ShownRadius(poCopy->GetStartRadius()));
-    m_apoLines[5]->SetValue(poCopy->GetLength());
-    m_apoLines[6]->SetValue(ShownRadius(poCopy->GetEndRadius()));
-    m_apoLines[7]->SetValue(MAT::ConvertAngle(poCopy->GetEndDirection()));
-    m_apoLines[8]->SetValue(oModel.GetEquationChainage(dStart + poCopy->GetLength()));
-    m_apoLines[9]->SetValue(bNorthFirst ? oTo.GetY() : oTo.GetX());
-    m_apoLines[10]->SetValue(bNorthFirst ? oTo.GetX() : oTo.GetY());
+    m_apoLines[DL_StartDirection]->SetValue(MAT::ConvertAngle(poCopy->GetStartDirection()));
+    ShowCurveLines(*poCopy);
+    m_apoLines[DL_StartRadius]->SetValue(ShownRadius(poCopy->GetStartRadius()));
+    m_apoLines[DL_Length]->SetValue(poCopy->GetLength());
+    m_apoLines[DL_EndRadius]->SetValue(ShownRadius(poCopy->GetEndRadius()));
+    m_apoLines[DL_EndDirection]->SetValue(MAT::ConvertAngle(poCopy->GetEndDirection()));
+    m_apoLines[DL_EndChainage]->SetValue(oModel.GetEquationChainage(dStart + poCopy->GetLength()));
+    m_apoLines[DL_EndFirst]->SetValue(bNorthFirst ? oTo.GetY() : oTo.GetX());
+    m_apoLines[DL_EndSecond]->SetValue(bNorthFirst ? oTo.GetX() : oTo.GetY());
 }
 
 HzElementDialogC::HzElementDialogC(KVEditorModelC& oModel, HzElementControllerC& oController, const StringC& strTitle)
@@ -247,6 +322,13 @@ void HzElementControllerC::OnActivate()
     MapViewControllerC::OnActivate();
 }
 
+void HzElementControllerC::SetEditorTitle(const StringC& strTitle)
+{
+    m_strTitle = strTitle;
+    if (m_poDialog != nullptr)
+        m_poDialog->SetTitle(strTitle);
+}
+
 void HzElementControllerC::SetupKeys(int nPage)
 {
     SetKey(FK_F1, K_CONT);
@@ -273,6 +355,9 @@ bool HzElementControllerC::CheckFilled(HzElementInputPageC& oPage, const std::ve
         GUI::ComboLineCtrlC* poLine = oPage.GetValueLine(nId);
         if (poLine != nullptr && !poLine->IsEmpty())
             continue;
+        m_bIncomplete = true;
+        if (m_bQuiet)
+            return false;
         GUI::ShowMessage(GUI::MK_Warning, MSG_EmptyValue, StringC(M_NOTHING_COMPUTED));
         if (poLine != nullptr)
             oPage.SetFocus(poLine);
@@ -293,6 +378,29 @@ bool HzElementControllerC::ReadLengthToEnd(HzElementInputPageC& oPage, int nEndL
     return false;
 }
 
+bool HzElementControllerC::ApplyInput(bool bQuiet)
+{
+    HzElementInputPageC* poPage = GetInputPage();
+    KVEditorModelC& oModel = *GetKVEModel();
+    if (poPage == nullptr || !oModel.m_pSegmentCopy || !poPage->IsValueChanged())
+        return true;
+    const GMP::SegmentPtrC spBefore = oModel.m_pSegmentCopy;
+    m_bQuiet = bQuiet;
+    m_bIncomplete = false;
+    const bool bComputed = ComputeElement(*poPage, poPage->GetMethodLine()->GetSelectedId());
+    m_bQuiet = false;
+    if (!bComputed)
+        return bQuiet && m_bIncomplete;
+    poPage->SetValueChanged(false);
+    // The element that it was stays the copy, so that nothing asks about the element after it.
+    if (IsSameElement(*spBefore, *oModel.m_pSegmentCopy))
+        oModel.m_pSegmentCopy = spBefore;
+    else
+        oModel.m_bCopyComputed = true;
+    RequestRedraw();
+    return true;
+}
+
 void HzElementControllerC::OnF1Pressed()
 {
     HzElementInputPageC* poPage = GetInputPage();
@@ -301,15 +409,13 @@ void HzElementControllerC::OnF1Pressed()
         return;
     if (m_poDialog->GetActivePageId() == HzElementDialogC::PG_Input && !poPage->Check())
         return;
-    if (!ComputeElement(*poPage, poPage->GetMethodLine()->GetSelectedId()))
+    if (!ApplyInput(false))
         return;
     // Nothing typed is no element.
     if (oModel.m_pSegmentCopy->IsEmpty()) {
         GUI::ShowMessage(GUI::MK_Warning, MSG_EmptyValue, StringC(M_NOTHING_COMPUTED));
         return;
     }
-    oModel.m_bCopyComputed = true;
-    RequestRedraw();
     if (!oModel.ConfirmElementEnd())
         return;
     m_bModified = false;
@@ -414,7 +520,9 @@ void HzElementControllerC::Reset()
     if (!VERIFY(GetKVEModel()->ResetSegmentCopy() == 0))
         return;
     m_bModified = false;
+    GetKVEModel()->m_bCopyComputed = false;
     if (HzElementInputPageC* poPage = GetInputPage()) {
+        poPage->SetValueChanged(false);
         poPage->Rebuild();
         poPage->Refresh();
     }

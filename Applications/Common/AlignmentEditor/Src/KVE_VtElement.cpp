@@ -439,16 +439,22 @@ namespace {
 /// arc or K value of a parabola.
 bool IsSameElement(const GMP::SegmentC& oCopy, const VtResultC& oResult)
 {
-    if (oCopy.IsEmpty() || oResult.bByIntersection ||
-        CTT::IsGreaterEqual(std::fabs(oCopy.GetToPoint().GetX() - oResult.oEnd.GetX()), CHANGE_TOLERANCE) ||
-        CTT::IsGreaterEqual(std::fabs(oCopy.GetToPoint().GetY() - oResult.oEnd.GetY()), CHANGE_TOLERANCE))
+    const auto fnNear = [](double dCopy, double dResult) {
+        return !CTT::IsGreaterEqual(std::fabs(dCopy - dResult), CHANGE_TOLERANCE);
+    };
+    if (oCopy.IsEmpty() || !fnNear(oCopy.GetToPoint().GetX(), oResult.oEnd.GetX()) ||
+        !fnNear(oCopy.GetToPoint().GetY(), oResult.oEnd.GetY()))
         return false;
     const auto* poArc = dynamic_cast<const GMP::CircularArcC*>(&oCopy);
     const auto* poParabola = dynamic_cast<const GMP::Parabola2C*>(&oCopy);
+    // K computed again from the same grades differs in its last digits only.
+    if (poParabola != nullptr && oResult.bByIntersection)
+        return fnNear(poParabola->GetPIPoint().GetX(), oResult.oPI.GetX()) &&
+               fnNear(poParabola->GetPIPoint().GetY(), oResult.oPI.GetY());
     return (poArc == nullptr && poParabola == nullptr) ||
            (poArc != nullptr && poArc->IsClockwise() == oResult.bCrest &&
-            !CTT::IsGreaterEqual(std::fabs(std::fabs(poArc->GetRadius()) - oResult.dRadius), CHANGE_TOLERANCE)) ||
-           (poParabola != nullptr && poParabola->GetK() == oResult.dK);
+            fnNear(std::fabs(poArc->GetRadius()), oResult.dRadius)) ||
+           (poParabola != nullptr && fnNear(poParabola->GetK(), oResult.dK));
 }
 
 } // namespace

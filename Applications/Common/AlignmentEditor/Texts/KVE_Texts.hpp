@@ -399,6 +399,7 @@ constexpr UTL::TextC P_MIDDLE_EAST{APPLICATION, 296, "Middle east"};
 constexpr UTL::TextC T_CLOTHOID{APPLICATION, 203, "Clothoid"};
 constexpr UTL::TextC T_PARTIAL_CLOTHOID{APPLICATION, 204, "Partial clothoid"};
 constexpr UTL::TextC T_CUBIC{APPLICATION, 344, "Cubic parabola"};
+constexpr UTL::TextC T_PARTIAL_CUBIC{APPLICATION, 339, "Partial cubic parabola"};
 constexpr UTL::TextC T_BLOSS{APPLICATION, 320, "Bloss curve"};
 constexpr UTL::TextC T_BLOSS_CURVE{APPLICATION, 321, "Bloss curve between radii"};
 constexpr UTL::TextC P_SPIRAL_TYPE{APPLICATION, 202, "Transition"};
