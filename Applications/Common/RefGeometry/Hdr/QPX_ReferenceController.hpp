@@ -10,9 +10,11 @@ namespace QPX {
 /// One reference of the model: its name and chainages, a list of the elements of the alignment under edit, and a map
 /// of it, in plan or, for the profile, chainage against height. F1 stores name and chainages with the feature of the
 /// references list's current row, and closes with OK once they are in the job; a failed store is shown, and the
-/// screen stays. F4 on the elements page deletes an element. The profile is shown by a controller of its own, on top.
+/// screen stays. The profile is shown by a controller of its own, on top.
 ///
-/// Edits change the model's reference only; the caller decides what becomes of its geometry.
+/// Edits change the model's reference only; the caller decides what becomes of its geometry. So the elements page
+/// offers no key that changes an element: only name and chainages are stored. The deletion (`OnF4Pressed`) and the
+/// element editor's hand-back stay for a caller that stores the geometry itself.
 class QpxReferenceControllerC : public GUI::TabbedControllerC {
 public:
     enum PageE { PG_General = 1, PG_Elements = 2, PG_Map = 3 };

@@ -119,7 +119,8 @@ QpxReferenceControllerC::QpxReferenceControllerC(UTL::RefPtrC<QpxModelC> poModel
         m_poSegments = new QpxSegmentListIteratorC(*poAlignment, poAlignment->GetStartChainage());
         m_poSegmentList = poElements->SetListCtrl(std::make_unique<QpxSegmentListCtrlC>(m_poSegments));
     }
-    poElements->SetKey(GUI::FK_F4, K_DELETE, *this);
+    // No key deletes an element here: what the editor changes is not stored with the line, so a deletion would be
+    // shown and then lost. Editing a line's elements is the alignment editor's work.
     m_poMap = AddPage(std::make_unique<QAF::MapDialogC>(), bVertical ? T_PROFILE : T_MAP, PG_Map);
     if (bVertical)
         m_poMap->SetViewMode(QAF::MapDialogC::VM_Local);

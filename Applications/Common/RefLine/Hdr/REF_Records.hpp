@@ -2,6 +2,8 @@
 
 #include "ODM_Accessor.hpp"
 
+#include <cmath>
+
 namespace REF {
 
 /// What accompanies a stored point of a reference line application: the method, the line and its job, the shifts in
@@ -48,6 +50,11 @@ public:
 
 /// A measured point against the line. Heights and distances are in metres, differences design minus measured where
 /// they have a design side. Fields that were never written are absent and read as 0, except where a getter says.
+///
+/// A height difference that could not be computed (no design height, or no measured height) keeps its field, as
+/// readers of older jobs expect every default field to be there, but holds the undefined value (NULL in the job)
+/// instead of the default 0: `_SAO_DeltaHt`, `_SAO_AbsDeltaHt`, `_StakedHtOffset` and `_DeltaHtStart`. Older jobs
+/// hold 0 there and cannot tell; they read as before.
 class DbSurveyResultAccessorC : public ODM::DbGenericResultAccessorC {
 public:
     ODM_TABLE("RefLineSurveyResult");
@@ -96,8 +103,13 @@ public:
 
     /// With its absolute value beside it.
     void SetSAODeltaHt(double dValue);
+    /// The height difference and the height offset, undefined: the point was compared with no height.
+    void SetNoHeightDifference();
+    /// Whether a height difference was computed: false when undefined, as written by `SetNoHeightDifference`.
+    bool HasHeightDifference() const { return std::isfinite(GetSAODeltaHtValue()); }
     double GetSAODeltaHt() const { return GetSAODeltaHtValue(); }
-    /// "Cut" below 0, "Fill" from 0 up.
+    /// Of measured minus design height to the slope: "Fill" below 0 (the point lies below the slope), "Cut" from 0
+    /// up. Older jobs hold the opposite word; the value's sign is the same in both.
     void SetSlopeCutFill(double dValue);
     /// The design or the staked chainage, with its text, and their difference once both are there.
     void SetChainage(double dValue, bool bDesign);

@@ -8,6 +8,8 @@
 #include "UTL_Texts.hpp"
 #include "UTL_Verify.hpp"
 
+#include <cmath>
+
 namespace QSDT {
 
 std::vector<int> GetRunNumbers(int nApplication)
@@ -82,7 +84,9 @@ void StakedPointDataC::ReadResult(int nApplication, bool bStake)
     SetText(PT_DesignOrthoHt, GetDistanceText(oRecord.GetSAODOrthoHt()));
     const double dDeltaHt = oRecord.GetSAODeltaHt();
     SetText(PT_DeltaHt, GetDistanceText(dDeltaHt));
-    SetText(PT_CutFill, StringC(SAO::IsFill(dDeltaHt, nApplication) ? SAO::V_EXPORT_FILL : SAO::V_EXPORT_CUT));
+    // Without a height difference there is no cut or fill either.
+    if (std::isfinite(dDeltaHt))
+        SetText(PT_CutFill, StringC(SAO::IsFill(dDeltaHt, nApplication) ? SAO::V_EXPORT_FILL : SAO::V_EXPORT_CUT));
     SetText(PT_CQ3D, oRecord.GetSAOPoint3DCQ());
     SetText(PT_InstrumentGroup, oRecord.GetSAOInstrGroup());
     SetText(PT_MeasNorth, GetDistanceText(oRecord.GetNorth(false)));

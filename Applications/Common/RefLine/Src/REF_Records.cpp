@@ -2,6 +2,7 @@
 
 #include "REF_Texts.hpp"
 #include "UTL_Quantity.hpp"
+#include "UTL_Undefined.hpp"
 #include "UTL_Verify.hpp"
 
 #include <cmath>
@@ -39,9 +40,16 @@ void DbSurveyResultAccessorC::SetSAODeltaHt(double dValue)
     SetSAOAbsDeltaHt(std::abs(dValue));
 }
 
+void DbSurveyResultAccessorC::SetNoHeightDifference()
+{
+    SetSAODeltaHt(UNDEFINED);
+    SetStakedHtOffset(UNDEFINED);
+}
+
 void DbSurveyResultAccessorC::SetSlopeCutFill(double dValue)
 {
-    SetSlopeCutFillText(dValue < 0.0 ? StringC(V_CUT) : StringC(V_FILL));
+    // The value is measured minus design: a point below the slope is to be filled, as on the measuring screen.
+    SetSlopeCutFillText(dValue < 0.0 ? StringC(V_FILL) : StringC(V_CUT));
 }
 
 void DbSurveyResultAccessorC::SetChainage(double dValue, bool bDesign)

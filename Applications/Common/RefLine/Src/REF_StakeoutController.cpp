@@ -83,6 +83,8 @@ void WritePlaces(DbStakeoutResultAccessorC& oRecord, const RefLineModelC& oModel
     });
     WriteIfValid(oStake.GetStakedDistStart(), [&](double d) { oRecord.SetStakedDistStart(d); });
     WriteIfValid(oStake.GetStakedDistEnd(), [&](double d) { oRecord.SetStakedDistEnd(d); });
+    if (!oStake.GetDeltaHeight().m_bValid)
+        oRecord.SetNoHeightDifference();
     WriteIfValid(oStake.GetDeltaHeight(), [&](double d) {
         oRecord.SetSAODeltaHt(d);
         oRecord.SetStakedHtOffset(-d);
@@ -134,7 +136,7 @@ void WriteStakeRecord(DbStakeoutResultAccessorC& oRecord, const RefLineModelC& o
     WritePlaces(oRecord, oModel, oStake, bSlope);
     if (bSlope)
         WriteSlope(oRecord, oModel);
-    WriteIfValid(oStake.GetDeltaHtStart(), [&](double d) { oRecord.SetDeltaHtStart(d); });
+    oRecord.SetDeltaHtStart(oStake.GetDeltaHtStart().m_bValid ? oStake.GetDeltaHtStart().m_dValue : UNDEFINED);
     WritePositions(oRecord, oModel, oStake, oMeasured);
 }
 

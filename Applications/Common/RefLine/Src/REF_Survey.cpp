@@ -319,10 +319,14 @@ bool SurveyComputationC::StoreSurveyResult(const ODM::PointRefC& oPoint, const G
         fnIf(M::MI_LINE_OFFSET, [&](double d) { oRecord.SetStakedOffset(d); });
         fnIf(M::MI_DELTA_DIST_ALONG_LINE, [&](double d) { oRecord.SetStakedDistStart(d); });
         fnIf(M::MI_DIST_ALONG_LINE_TO_END, [&](double d) { oRecord.SetStakedDistEnd(d); });
+        if (!m_oModel.GetItemValue(M::MI_DELTA_HEIGHT).m_bValid)
+            oRecord.SetNoHeightDifference();
         fnIf(M::MI_DELTA_HEIGHT, [&](double d) {
             oRecord.SetSAODeltaHt(d);
             oRecord.SetStakedHtOffset(d);
         });
+        // Measuring holds no height difference to the line's start.
+        oRecord.SetDeltaHtStart(UNDEFINED);
         fnIf(M::MI_DEFINED_CHAINAGE, [&](double d) { oRecord.SetChainage(d, true); });
         // Without a chainage the field stays out rather than reading 0.
         fnIf(M::MI_CHAINAGE, [&](double d) { oRecord.SetChainage(d, false); });

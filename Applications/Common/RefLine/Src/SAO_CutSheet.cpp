@@ -48,7 +48,7 @@ SaoLineMapControllerC::SaoLineMapControllerC(REF::RefLineModelC& oModel, bool bS
     VERIFY(m_poValues->AddItem(TSE_Chainage, GUI::IC_Chainage, StringC(C_STATION)));
     VERIFY(m_poValues->AddItem(TSE_Offset, GUI::IC_Distance, StringC(C_OFFSET)));
     if (m_bShowCutFill)
-        VERIFY(m_poValues->AddItem(TSE_CutFill, GUI::IC_Distance, StringC(REF::V_FILL)));
+        VERIFY(m_poValues->AddItem(TSE_CutFill, GUI::IC_Distance, StringC(REF::P_CUT_FILL)));
     SetKey(GUI::FK_F4, K_PREVIOUS, [this] {
         if (m_fnNavigate)
             m_fnNavigate(NAV_Previous);
@@ -119,6 +119,8 @@ void SaoLineMapControllerC::ShowValues(double dChainage, double dOffset, bool bC
     if (!m_bShowCutFill)
         return;
     if (!bCutFill || !std::isfinite(dCutFill)) {
+        // Neither word for a point that was compared with no height.
+        m_poValues->SetText(TSE_CutFill, StringC(REF::P_CUT_FILL));
         m_poValues->SetValue(TSE_CutFill, UNDEFINED);
         return;
     }
@@ -285,7 +287,8 @@ void SaoCutSheetTabbedControllerC::UpdateCurrentPoint()
         oDeltaHt = oRecord.Find(REF::DbSurveyResultAccessorC::SAODeltaHtValue);
         ReadStakedPlaces(poRow->oPoint, oPoint, oBase);
     });
-    m_poMapPage->ShowValues(dChainage, dOffset, oDeltaHt.has_value(), oDeltaHt.value_or(UNDEFINED));
+    m_poMapPage->ShowValues(dChainage, dOffset, oDeltaHt.has_value() && std::isfinite(*oDeltaHt),
+                            oDeltaHt.value_or(UNDEFINED));
     m_poMapPage->ShowDesignPoint(oPoint, oBase);
 }
 

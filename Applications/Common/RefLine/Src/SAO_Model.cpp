@@ -89,13 +89,16 @@ StringC SaoModelC::BuildPointAnnotation(const ODM::PointRefC& oPoint, int nAppli
         const std::optional<double> oStation = oRecord.GetChainage(false);
         const double dOffset = oRecord.GetStakedOffset();
         const double dCutFill = bDesignHeight ? dDesignHeight - oRecord.GetSAOOrthoHeight() : oRecord.GetSAODeltaHt();
-        if (!oStation || !std::isfinite(*oStation) || !std::isfinite(dOffset) || !std::isfinite(dCutFill))
+        if (!oStation || !std::isfinite(*oStation) || !std::isfinite(dOffset))
+            return;
+        strText = UTL::Format("STA%s%s%s", UTL::FormatValue(UTL::Q_Chainage, *oStation), dOffset > 0.0 ? " R" : " L",
+                              UTL::FormatValue(UTL::Q_Distance, std::fabs(dOffset)));
+        // A point compared with no height has no cut or fill, rather than one of 0.
+        if (!std::isfinite(dCutFill))
             return;
         // Measuring stores measured minus design; the annotation's fill is a design above the point.
         const double dFill = nApplication == 10011 && !bDesignHeight ? -dCutFill : dCutFill;
-        strText = UTL::Format("STA%s%s%s%s%s", UTL::FormatValue(UTL::Q_Chainage, *oStation),
-                              dOffset > 0.0 ? " R" : " L", UTL::FormatValue(UTL::Q_Distance, std::fabs(dOffset)),
-                              dFill > 0.0 ? " F" : " C", UTL::FormatValue(UTL::Q_Distance, std::fabs(dFill)));
+        strText += UTL::Format("%s%s", dFill > 0.0 ? " F" : " C", UTL::FormatValue(UTL::Q_Distance, std::fabs(dFill)));
     });
     if (strText.IsEmpty() || !bWrite)
         return strText;

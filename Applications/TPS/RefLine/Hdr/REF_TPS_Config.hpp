@@ -23,6 +23,10 @@ private:
     int m_nSensorCheckOff = 1;
 };
 
+/// Whether measuring may begin: with the check switched on in the settings, only while the instrument stands level;
+/// otherwise it says so (473) and answers false. Measuring to and staking to the line ask it alike.
+bool CheckInstrumentLevel(const ConfigModelC* poConfig);
+
 /// The general page with the total station's own lines: refreshing with every measurement, turning to the target and
 /// how, and the check of the instrument.
 class RefTpsGeneralPageDialogC : public GeneralPageDialogC {

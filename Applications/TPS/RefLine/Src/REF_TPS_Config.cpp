@@ -1,7 +1,9 @@
 #include "REF_TPS_Config.hpp"
 
 #include "CPI_ConfigSetArchive.hpp"
+#include "GUI_Message.hpp"
 #include "REF_Texts.hpp"
+#include "TPI_Sensor.hpp"
 #include "UTL_Verify.hpp"
 
 namespace REF::TPS {
@@ -182,6 +184,17 @@ void TpsConfigControllerC::WriteSensorValues(CPI::ConfigSetArchiveC& oArchive)
     oArchive.WriteShort(static_cast<std::int16_t>(m_oModel.GetSensorCheckOff()));
     oArchive.WriteString(m_oModel.GetSettings().strOrientRefPtStake);
     oArchive.WriteString(m_oModel.GetSettings().strOrientRefPtStore);
+}
+
+bool CheckInstrumentLevel(const ConfigModelC* poConfig)
+{
+    if (!poConfig || poConfig->GetSensorCheckOff() != 0)
+        return true;
+    const std::optional<SDI::InclinationC> oInclination = TPI::Sensor()->GetInclination();
+    if (!oInclination || oInclination->eStatus == SDI::InclinationC::CS_InRange)
+        return true;
+    GUI::ShowError(StringC(M_NOT_LEVEL), MSG_NotLevel);
+    return false;
 }
 
 } // namespace REF::TPS

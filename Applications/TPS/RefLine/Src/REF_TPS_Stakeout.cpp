@@ -64,12 +64,13 @@ void RefTpsStakeoutControllerC::LayOutKeys()
 {
     TpsStakeoutControllerC::LayOutKeys();
     if (!IsBusy() && TPI::Sensor()->HasCapability(TPI::CAP_Distance)) {
+        // Before it measures, the instrument is checked as measuring to the line checks it.
         SetFunctionKey(FK_F1, K_MEASURE_AND_STORE_LINE, [this] {
-            if (CheckTarget())
+            if (CheckTarget() && CheckInstrumentLevel(m_poModel->GetSensorConfigModel()))
                 MeasureAndStore();
         });
         SetFunctionKey(FK_F2, STO::TPS::K_SO_DISTANCE, [this] {
-            if (CheckTarget())
+            if (CheckTarget() && CheckInstrumentLevel(m_poModel->GetSensorConfigModel()))
                 StartDist();
         });
     }

@@ -63,14 +63,7 @@ void TpsSurveyControllerC::RefreshMeasurement()
 
 bool TpsSurveyControllerC::CheckSensor() const
 {
-    const ConfigModelC* poConfig = m_oSurvey.GetSensorConfigModel();
-    if (!poConfig || poConfig->GetSensorCheckOff() != 0)
-        return true;
-    const std::optional<SDI::InclinationC> oInclination = TPI::Sensor()->GetInclination();
-    if (!oInclination || oInclination->eStatus == SDI::InclinationC::CS_InRange)
-        return true;
-    GUI::ShowError(StringC(M_NOT_LEVEL), MSG_NotLevel);
-    return false;
+    return CheckInstrumentLevel(m_oSurvey.GetSensorConfigModel());
 }
 
 void TpsSurveyControllerC::OnTrigger()

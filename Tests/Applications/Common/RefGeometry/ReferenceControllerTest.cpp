@@ -49,6 +49,14 @@ protected:
         return astrCells;
     }
 
+    /// The deletion, which no key of the screen offers.
+    static void Delete()
+    {
+        auto* poController = dynamic_cast<QpxReferenceControllerC*>(GUI::GetFrontController());
+        ASSERT_NE(poController, nullptr);
+        poController->OnF4Pressed();
+    }
+
     UTL::RefPtrC<QpxModelC> m_poModel;
 };
 
@@ -57,27 +65,29 @@ TEST_F(ReferenceControllerTest, DeletesAnElementAfterTheQuestionsAndOnlyThere)
     MakeReference(false);
     Start<QpxHzReferenceControllerC>(m_poModel);
     Send({.eKind = GUI::InputC::IK_Page, .nIndex = 1});
+    // What the elements page would change is not stored with the line, so it offers no key to delete.
+    EXPECT_EQ(Desktop().BuildScreen().oKeys.at(GUI::FK_F4).strLabel, "");
     EXPECT_EQ(Column(0), (std::vector<std::string>{"1000.000", "1000.000", "1100.000", "1200.000", "1300.000"}));
 
     // The start and end rows have no element.
     for (const int nRow : {0, 4}) {
         SelectRow(nRow);
-        Press("Delete");
+        Delete();
         EXPECT_EQ(Plan().GetSegmentCount(), 3);
     }
     EXPECT_TRUE(TakeMessages().empty());
 
     SelectRow(1);
     m_astrAnswers = {"No"};
-    Press("Delete");
+    Delete();
     m_astrAnswers = {"Yes", "Abort"};
-    Press("Delete");
+    Delete();
     EXPECT_EQ(Plan().GetSegmentCount(), 3);
     EXPECT_EQ(TakeMessages(), (std::vector<int>{MSG_DeleteElement, MSG_DeleteElement, MSG_AdjustFollowing}));
 
     // Only the next re-made: it now runs from the start to its own end.
     m_astrAnswers = {"Yes", "Next only"};
-    Press("Delete");
+    Delete();
     ASSERT_EQ(Plan().GetSegmentCount(), 2);
     EXPECT_NEAR(Plan().GetSegment(0)->GetFromPoint().GetX(), 0, 1e-9);
     EXPECT_NEAR(Plan().GetSegment(0)->GetToPoint().GetX(), 100, 1e-9);
@@ -87,7 +97,7 @@ TEST_F(ReferenceControllerTest, DeletesAnElementAfterTheQuestionsAndOnlyThere)
     // The last element is deleted without the question of how the rest should follow.
     SelectRow(2);
     m_astrAnswers = {"Yes"};
-    Press("Delete");
+    Delete();
     EXPECT_EQ(Plan().GetSegmentCount(), 1);
     EXPECT_EQ(TakeMessages(), (std::vector<int>{MSG_DeleteElement, MSG_AdjustFollowing, MSG_DeleteElement}));
 }
@@ -99,7 +109,7 @@ TEST_F(ReferenceControllerTest, MovingTheRestKeepsItsShape)
     Send({.eKind = GUI::InputC::IK_Page, .nIndex = 1});
     SelectRow(1);
     m_astrAnswers = {"Yes", "All"};
-    Press("Delete");
+    Delete();
     ASSERT_EQ(Plan().GetSegmentCount(), 2);
     // The east line, turned with the rest onto the old start direction: it now runs from (0, 0).
     EXPECT_NEAR(Plan().GetSegment(0)->GetFromPoint().GetX(), 0, 1e-9);

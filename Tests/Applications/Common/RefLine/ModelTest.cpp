@@ -224,10 +224,11 @@ TEST_F(RefLineModelTest, ResultRecordsKeepTheirDerivedFields)
 
         oRecord.SetSAODeltaHt(-0.25);
         EXPECT_NEAR(oRecord.GetSAOAbsDeltaHt(), 0.25, 1e-12);
+        // Measured minus design: below the slope is fill.
         oRecord.SetSlopeCutFill(0.0);
-        EXPECT_EQ(oRecord.GetSlopeCutFillText(), "Fill");
-        oRecord.SetSlopeCutFill(-0.001);
         EXPECT_EQ(oRecord.GetSlopeCutFillText(), "Cut");
+        oRecord.SetSlopeCutFill(-0.001);
+        EXPECT_EQ(oRecord.GetSlopeCutFillText(), "Fill");
 
         oRecord.SetStakedOffset(-2.99);
         oRecord.SetDesignOffset(-3);

@@ -290,8 +290,9 @@ TEST_F(StakeoutTest, APointAgainstTheSlope)
     ASSERT_TRUE(m_oController.StoreResult(oPoint, GMP::Point3DC(1022, 2021, 102.1)));
     DbStakeoutResultAccessorC oRecord;
     oRecord.Attach(oPoint);
-    EXPECT_NEAR(oRecord.GetDeltaHtSlope(), Item(M::MI_SLOPE_HEIGHT_DIFF), 1e-12);
-    EXPECT_FALSE(oRecord.GetSlopeCutFillText().IsEmpty());
+    // On the hinge, 2.5 below it: 102.1 - 100.6 - 2.5 = -1.0, a point below the slope, to be filled.
+    EXPECT_NEAR(oRecord.GetDeltaHtSlope(), -1.0, 1e-9);
+    EXPECT_EQ(oRecord.GetSlopeCutFillText(), "Fill");
 }
 
 } // namespace

@@ -129,7 +129,8 @@ TEST_F(SurveyTest, TheStoredResultOfASlopeTask)
     oRecord.Attach(oPoint);
     EXPECT_NEAR(oRecord.GetSAODeltaHt(), 1.5, 1e-9);
     EXPECT_NEAR(oRecord.GetDeltaHtSlope(), -0.5, 1e-9);
-    EXPECT_EQ(oRecord.GetSlopeCutFillText(), "Cut");
+    // 0.5 below the slope: fill, as the measuring screen says of a point below its design.
+    EXPECT_EQ(oRecord.GetSlopeCutFillText(), "Fill");
     EXPECT_NEAR(oRecord.GetMeasHtDiffHing(), 1.5, 1e-9);
     EXPECT_NEAR(oRecord.GetMeasuredHDHing(), 4, 1e-9);
     EXPECT_NEAR(*oRecord.GetChainage(false), 1030, 1e-9);
@@ -137,6 +138,23 @@ TEST_F(SurveyTest, TheStoredResultOfASlopeTask)
     EXPECT_FALSE(oRecord.GetChainage(true).has_value());
     EXPECT_NEAR(oRecord.GetSAODeltaEast(), -1022, 1e-9);
     EXPECT_FALSE(m_oSurvey.StoreSurveyResult({}, oMeasured));
+}
+
+TEST_F(SurveyTest, SlopeTypesOneAndTwoTurnTheSlopesPart)
+{
+    // 4 m out from the hinge, 1.5 m above it; the slope gains 2 m over those 4 m. Types 1 and 2 turn that part
+    // (1.5 + 2), types 0 and 3 keep it (1.5 - 2).
+    m_poModel->SetTask(TSK_MEAS_LINE_SLOPE);
+    m_poModel->SetSlopeGrade(std::atan(2.0));
+    m_poModel->SetItemVal(M::MI_SLOPE_HINGE_HZ_OFFSET, 1.0);
+    m_poModel->SetItemVal(M::MI_SLOPE_HINGE_VT_OFFSET, 0.0);
+    const GMP::Point3DC oMeasured(1022, 2021, 102.1);
+    for (const auto& [nType, dExpected] : {std::pair{0, -0.5}, {1, 3.5}, {2, 3.5}, {3, -0.5}}) {
+        m_poModel->SetSlopeType(nType);
+        m_oSurvey.ComputeMeasuredValues(&oMeasured);
+        m_oSurvey.ComputeSlopeValues();
+        EXPECT_NEAR(Item(M::MI_SLOPE_HEIGHT_DIFF), dExpected, 1e-9) << nType;
+    }
 }
 
 } // namespace
