@@ -54,6 +54,37 @@ TEST_F(RecordsTest, AbsentFieldsReadAsDocumented)
     TakeAssertions();
 }
 
+class TaskWizardC : public TaskObjectWizardModelC {
+public:
+    using TaskObjectWizardModelC::ReadTaskExtension;
+    using TaskObjectWizardModelC::WriteTaskExtension;
+};
+
+// The task keeps the selected rail for the track's own methods, and for no other.
+TEST_F(RecordsTest, ATaskKeepsTheRailOnlyForTheTracksMethods)
+{
+    Begin(SO_StakeTrack);
+    const ODM::PointRefC oOwner = AddPoint("Owner", 0, 0);
+    TaskAccessorC oTask(oOwner);
+    TaskWizardC oWizard;
+    oWizard.SetSelectedRail(RailLayerC::TRACK_LeftRail);
+    oWizard.WriteTaskExtension(oTask);
+    EXPECT_EQ(TaskAccessorC(oOwner).GetSelectedRail(), RailLayerC::TRACK_LeftRail);
+    TaskWizardC oRead;
+    oRead.ReadTaskExtension(TaskAccessorC(oOwner));
+    EXPECT_EQ(oRead.GetSelectedRail(), RailLayerC::TRACK_LeftRail);
+    EXPECT_TRUE(TakeAssertions().empty());
+
+    KVX::ActiveConfig().GetSetoutMethodContainer()->SetActiveSetoutMethod(0);
+    oWizard.SetSelectedRail(RailLayerC::TRACK_RightRail);
+    oWizard.WriteTaskExtension(oTask);
+    TaskWizardC oOther;
+    oOther.ReadTaskExtension(TaskAccessorC(oOwner));
+    EXPECT_EQ(TaskAccessorC(oOwner).GetSelectedRail(), RailLayerC::TRACK_LeftRail);
+    EXPECT_EQ(oOther.GetSelectedRail(), RailLayerC::TRACK_CentreLine);
+    EXPECT_EQ(TakeAssertions().size(), 2U);
+}
+
 TEST_F(RecordsTest, TheSettingsOfAnotherLayoutGiveTheRailDefaults)
 {
     const auto Write = [](std::uint32_t ulVersion, std::int32_t lMarker) {

@@ -36,8 +36,10 @@ TEST(PendulumTest, SwingsTowardsTheLowerRailAndRefusesWhatCannotHang)
         double dDisplacement, dAngleGon;
     };
     const CaseC CASES[] = {
-        {1.6, 1.5, 0.1, 0.0, true, -0.1066666667, -4.2472819214}, // left higher: to the right, negative
-        {1.6, 1.5, 0.0, 0.1, true, 0.1066666667, 4.2472819214},   // right higher: the mirror image
+        // A mast square to the rail heads leans towards the lower rail by asin(cant / base): 1.6 0.1 / 1.5 across.
+        {1.6, 1.5, 0.1, 0.0, true, 0.1066666667, 4.2472819214},   // left higher: to the right, positive
+        {1.6, 1.5, 0.0, 0.1, true, -0.1066666667, -4.2472819214}, // right higher: the mirror image
+        {2.3, 1.5, 0.07, 0.13, true, -0.092, -2.5471586400},      // both canted: their difference counts
         {1.6, 1.5, 0.05, 0.05, true, 0.0, 0.0},
         {0.0, 1.5, 0.1, 0.0, false, 0, 0},
         {1.6, 0.0, 0.1, 0.0, false, 0, 0},
@@ -91,9 +93,19 @@ TEST_F(TrackTest, APendulumMovesThePointToStake)
     EnterCant(0.100, 0.0, 100.0);
     oModel.SetBool(MVI_UsePendulum, true);
     ASSERT_EQ(Stake(50), KVX::KVX_OK);
-    ExpectItems({{MVI_DefPendHzOffset, -0.1066666667},
-                 {MVI_DefPendAngle, Gon(-4.2472819214)},
-                 {KVX::MVI_DefEst, 1000 - CANTED_HALF_GAUGE - 0.1066666667}});
+    ExpectItems({{MVI_DefPendHzOffset, 0.1066666667},
+                 {MVI_DefPendAngle, Gon(4.2472819214)},
+                 {KVX::MVI_DefEst, 1000 - CANTED_HALF_GAUGE + 0.1066666667}});
+
+    // The right rail higher: the point moves the other way, and the measured point's rail offsets move with it.
+    EnterCant(0.0, 0.100, 100.0);
+    ASSERT_EQ(Stake(50), KVX::KVX_OK);
+    ExpectItems({{MVI_DefPendHzOffset, -0.1066666667}, {KVX::MVI_DefEst, 1000 - CANTED_HALF_GAUGE - 0.1066666667}});
+    Measure({999.300, 2050, 100.02});
+    ExpectItems({{MVI_ActPendHzOffset, -0.1066666667},
+                 {MVI_ActPendAngle, Gon(-4.2472819214)},
+                 {MVI_ActOffsetLRail, -0.7 + CANTED_HALF_GAUGE + 0.1066666667},
+                 {MVI_ActOffsetRRail, -0.7 - CANTED_HALF_GAUGE + 0.1066666667}});
 
     oModel.SetDouble(MVI_DefPendLength, 0.0);
     ASSERT_EQ(Stake(50), KVX::KVX_OK);
@@ -191,6 +203,52 @@ TEST_F(TrackTest, APoleSquareToTheTrackIsCorrectedTowardsTheHigherRail)
     EXPECT_FALSE(KVX::ActiveMethod()->CorrectPosition({1000.2, 2050, 102.1}, oCorrection));
 }
 
+// A job point 2 m right of the centre line: 2 - 0.7175 from the right rail, 2 + 0.7175 from the left, with the rails
+// placed by the gauge or, in the second test, taken from the design.
+class JobPointTest : public TrackTest {
+protected:
+    static void ExpectOffsets(bool bDesignRails)
+    {
+        for (const auto& [nLine, dOffset] :
+             {std::pair{int(RailLayerC::TRACK_RightRail), 1.2825}, std::pair{int(RailLayerC::TRACK_LeftRail), 2.7175},
+              std::pair{int(RailLayerC::TRACK_CentreLine), 2.0}}) {
+            RailSetoutModelC& oModel = Begin(SO_StakeTrack, nLine);
+            ASSERT_EQ(ActiveRailLayer()->HasState(RailLayerC::STATE_Rails), bDesignRails);
+            oModel.SetDouble(KVX::MVI_DefEst, 1002.0);
+            oModel.SetDouble(KVX::MVI_DefNor, 2073.25);
+            oModel.SetDouble(KVX::MVI_DefHgt, 100.5);
+            ASSERT_EQ(ActiveRailMethod()->ApplyDefinedPoint(), KVX::KVX_OK) << nLine;
+            EXPECT_NEAR(oModel.GetChainage(KVX::MVI_DefSta).GetDbl(), 73.25, TOLERANCE);
+            EXPECT_NEAR(Item(KVX::MVI_DefHosStkRef), dOffset, TOLERANCE) << nLine;
+            EXPECT_TRUE(oModel.GetBool(KVX::MVI_ApplyDefOff));
+        }
+    }
+};
+
+TEST_F(JobPointTest, IsTakenFromTheRailsOfTheGauge)
+{
+    ExpectOffsets(false);
+}
+
+TEST_F(JobPointTest, IsTakenFromTheRailsOfTheDesign)
+{
+    AddRails(0.7175, 100.04, 100.0);
+    ExpectOffsets(true);
+}
+
+// Starting a task afresh takes the track centre line again; resetting only the shifts keeps the chosen rail.
+TEST_F(TrackTest, OnlyAFreshTaskForgetsTheSelectedRail)
+{
+    AddRails(0.7175);
+    Begin(SO_StakeTrack, RailLayerC::TRACK_RightRail);
+    TaskObjectWizardModelC& oWizard = *GetRailWizard();
+    oWizard.Reset(KVX::ObjectWizardModelC::RESET_Shifts);
+    EXPECT_EQ(oWizard.GetSelectedRail(), RailLayerC::TRACK_RightRail);
+    EXPECT_EQ(oWizard.GetSelectedRailLine()->GetName(), StringC("R"));
+    oWizard.Reset(KVX::ObjectWizardModelC::RESET_JobPart);
+    EXPECT_EQ(oWizard.GetSelectedRail(), RailLayerC::TRACK_CentreLine);
+}
+
 class ChainageLineTest : public TrackTest {
 protected:
     ChainageLineTest()
@@ -231,6 +289,28 @@ TEST_F(ChainageLineTest, ChainagesCountAlongTheChainageLine)
     EXPECT_EQ(TakeMessages(), std::vector<int>{int(MSG_ChainageRange)});
     EXPECT_NEAR(oModel.GetChainage(KVX::MVI_DefSta).GetDbl(), 1180.0, TOLERANCE);
     EXPECT_NEAR(oModel.GetDouble(KVX::MVI_DefStaInc).GetDbl(), 10.0, TOLERANCE);
+
+    // A step that would leave the line, either way, is told its range alone, and stays where it was.
+    for (const auto& [dFrom, dIncrement] : {std::pair{1175.0, 10.0}, std::pair{1005.0, -10.0}}) {
+        ASSERT_EQ(Stake(dFrom), KVX::KVX_OK);
+        oModel.SetDouble(KVX::MVI_DefStaInc, dIncrement);
+        ActiveRailMethod()->StepChainage();
+        EXPECT_EQ(TakeMessages(), std::vector<int>{int(MSG_ChainageRange)}) << dFrom;
+        EXPECT_NEAR(oModel.GetChainage(KVX::MVI_DefSta).GetDbl(), dFrom, TOLERANCE);
+        ExpectItems({{KVX::MVI_DefNor, 2000 + dFrom - 1000}});
+    }
+}
+
+// "No separate chainage line" counts along the track centre line itself.
+TEST_F(ChainageLineTest, TheChainageLineCanBeSwitchedOff)
+{
+    Settings().SetItemVal(RailConfigModelC::MI_bDisableChainageCL, true);
+    RailSetoutModelC& oModel = Begin(SO_CheckTrack);
+    EXPECT_FALSE(ActiveRailLayer()->HasState(RailLayerC::STATE_ChainageLine));
+    EXPECT_TRUE(ActiveRailLayer()->HasState(RailLayerC::STATE_Rails));
+    EXPECT_EQ(ActiveRailLayer()->GetChainageCentreline()->GetName(), StringC("CL"));
+    Measure({1000.3, 2050, 100});
+    EXPECT_NEAR(oModel.GetChainage(KVX::MVI_ActSta).GetDbl(), 50.0, TOLERANCE);
 }
 
 TEST_F(ChainageLineTest, APositionBeyondTheChainageLineEmptiesItsValuesAndIsToldOnce)

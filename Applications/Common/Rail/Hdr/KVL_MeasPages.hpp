@@ -94,6 +94,8 @@ void ShowPoleNotice();
 void OnExtrasClosed(GUI::TabbedControllerC& oController, int nExitCode);
 /// Back ends the measurement of the second rail head and keeps the screen.
 bool EndsSecondPoint(GUI::TabbedControllerC& oController);
+/// The second rail head is stored: the measurement of cant is done.
+void EndSecondPointAfterStore(GUI::TabbedControllerC& oController);
 /// False where the track counts chainages along its own centre line, which the road steps.
 bool StepChainage(GUI::TabbedControllerC& oController, bool bForward);
 

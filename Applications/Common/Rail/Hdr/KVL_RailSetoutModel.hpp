@@ -63,6 +63,9 @@ public:
 /// pendulum and offset switches of the measuring pages between runs.
 class RailSetoutModelC : public KVX::SetoutModelC {
 public:
+    /// Announced once the second rail head of a measurement of cant is stored, which ends that measurement.
+    static constexpr int EV_SecondRailStored = 5201;
+
     RailSetoutModelC();
 
     // These announce the change of a rail item that a line shows.

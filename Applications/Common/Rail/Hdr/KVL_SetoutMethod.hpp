@@ -46,9 +46,9 @@ public:
     bool StepChainage();
     bool StepChainageBackwards();
 
-    /// The displacement of a pendulum of length L hung from the rail heads, and its angle from the plumb line, both
-    /// negative when the left rail is higher. False, with both empty, where a value is missing or zero, or where the
-    /// cant exceeds the base.
+    /// The displacement of a pendulum of length L hung from a mast square to the rail heads, towards the lower rail,
+    /// and its angle from the plumb line: both positive (to the right) when the left rail is higher. False, with both
+    /// empty, where a value is missing or zero, or where the cant exceeds the base.
     static bool ComputePendulumValues(const KVX::ValueC& oLength, const KVX::ValueC& oBase, const KVX::ValueC& oLeft,
                                       const KVX::ValueC& oRight, KVX::ValueC& oDisplacement, KVX::ValueC& oAngle);
 

@@ -356,6 +356,15 @@ bool EndsSecondPoint(GUI::TabbedControllerC& oController)
     return true;
 }
 
+void EndSecondPointAfterStore(GUI::TabbedControllerC& oController)
+{
+    RailSetoutModelC* poModel = ActiveRailModel();
+    if (!poModel || !poModel->GetSecondPointFlag())
+        return;
+    poModel->SetSecondPointFlag(false);
+    oController.GetTabbedDialog()->SetTitle(TT_KVL_CHECK_TRACK_TOK);
+}
+
 bool StepChainage(GUI::TabbedControllerC& /*oController*/, bool bForward)
 {
     const RailLayerPtrC spLayer = ActiveRailLayer();

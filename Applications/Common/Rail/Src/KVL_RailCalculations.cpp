@@ -31,6 +31,10 @@ bool ComputeNextChainage(KVX::ChainageC& oChainage, const KVX::ValueC& oIncremen
     if (!oOrigin.IsValid() || !(oLeft >= SAME_PLACE))
         return false;
     const double dTarget = KVX::RoundToIncrement(oFrom.GetDbl(), oOrigin.GetDbl(), oIncrement.GetDbl());
+    // A step that would leave the line has no next chainage: its range is what the surveyor needs to hear, not that
+    // a place beyond it lies off the track.
+    if (!(dTarget > -SAME_PLACE) || !(dTarget < spLine->GetLength() + SAME_PLACE))
+        return false;
     const KVX::ChainageC oTarget = spLine->GetChainage(dTarget);
 
     // The tangent points lie on the track centre line, between the two places there.

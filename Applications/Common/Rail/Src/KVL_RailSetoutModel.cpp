@@ -115,7 +115,11 @@ ODM::DbDatabaseC RailSetoutModelC::GetRailJobDatabase() const
 
 bool RailSetoutModelC::StoreSetoutPoint(const ODM::DbRefC& oPoint)
 {
-    return !oPoint.IsNull() && QAF::WriteToJob([&] { WritePoint(oPoint); });
+    if (oPoint.IsNull() || !QAF::WriteToJob([&] { WritePoint(oPoint); }))
+        return false;
+    if (m_bSecondPoint)
+        GetNotifier().Notify(EV_SecondRailStored);
+    return true;
 }
 
 void RailSetoutModelC::WritePoint(const ODM::DbRefC& oPoint) const

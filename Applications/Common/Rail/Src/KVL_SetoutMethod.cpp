@@ -224,9 +224,11 @@ bool RailSetoutMethodI::ComputePendulumValues(const ValueC& oLength, const Value
     // A cant beyond the base has no angle.
     if (oCant.Abs() > oBase.Abs())
         return false;
-    // A pendulum hung from the canted rails swings towards the lower one: to the right when the left rail is higher.
-    oDisplacement = -(oCant * oLength / oBase);
-    oAngle = -std::asin((oCant / oBase).GetDbl());
+    // The pendulum hangs from a mast square to the plane of the rail heads, and that mast leans towards the lower
+    // rail by the plane's tilt asin(cant / base). So the point moves towards the lower rail: positive, to the right,
+    // when the left rail is higher; the angle has the same sign, a lean to the right counting clockwise.
+    oDisplacement = oCant * oLength / oBase;
+    oAngle = std::asin((oCant / oBase).GetDbl());
     return true;
 }
 

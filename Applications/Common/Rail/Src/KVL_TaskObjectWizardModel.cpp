@@ -13,6 +13,11 @@ namespace {
 constexpr int SO_StakeTrack = 101;
 constexpr int SO_CheckTrack = 601;
 
+bool IsTrackMethod(int nMethodId)
+{
+    return nMethodId == SO_StakeTrack || nMethodId == SO_CheckTrack;
+}
+
 } // namespace
 
 void TaskObjectWizardModelC::Reset(ResetKindT eKind)
@@ -37,7 +42,7 @@ KVX::RoadStringlinePtrC TaskObjectWizardModelC::GetSelectedRailLine() const
 
 StringC TaskObjectWizardModelC::GetTaskCode(int nMethodId) const
 {
-    return VERIFY(nMethodId == SO_StakeTrack || nMethodId == SO_CheckTrack) ? "Trk" : "";
+    return VERIFY(IsTrackMethod(nMethodId)) ? "Trk" : "";
 }
 
 StringC TaskObjectWizardModelC::GetTaskTypeText() const
@@ -52,12 +57,17 @@ std::unique_ptr<KVX::DbRoadTaskAccessorC> TaskObjectWizardModelC::CreateTaskAcce
 
 void TaskObjectWizardModelC::WriteTaskExtension(KVX::DbRoadTaskAccessorC& oRecord)
 {
+    // Only the track's own methods have a rail to keep.
+    if (!VERIFY(IsTrackMethod(KVX::ActiveMethodId())))
+        return;
     if (auto* poRecord = dynamic_cast<TaskAccessorC*>(&oRecord); VERIFY(poRecord))
         poRecord->SetSelectedRail(m_nSelectedRail);
 }
 
 void TaskObjectWizardModelC::ReadTaskExtension(const KVX::DbRoadTaskAccessorC& oRecord)
 {
+    if (!VERIFY(IsTrackMethod(KVX::ActiveMethodId())))
+        return;
     if (const auto* poRecord = dynamic_cast<const TaskAccessorC*>(&oRecord); VERIFY(poRecord))
         SetSelectedRail(poRecord->GetSelectedRail());
 }

@@ -26,6 +26,7 @@ public:
         LID_JumboLength,
         LID_JumboTolerance,
         LID_JumboChoice,
+        LID_AxisName,
     };
     static constexpr int HELP_ID = 760;
 
@@ -36,8 +37,12 @@ protected:
     std::unique_ptr<GUI::BaseCtrlC> CreateLineCtrl(int nLineId) override;
     void UpdateLineCtrl(int nLineId) override;
     void OnLineChanged(int nEvent, int nLineId) override;
+    /// A change of the jumbo's guidance rebuilds the lines of the face.
+    void OnConfigChanged(int nEvent, int nValue) override;
 
 private:
+    /// The name of the selected layer's axis.
+    void UpdateAxisName();
     /// The tolerance of the jumbo's length is at most a tenth of it.
     void UpdateToleranceRange();
     /// A line of the jumbo's guidance or of the scan took a value; false for a line of neither.

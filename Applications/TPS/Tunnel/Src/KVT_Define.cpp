@@ -9,6 +9,8 @@
 #include "KVT_TunnelConfigModel.hpp"
 #include "KVT_TunnelLayer.hpp"
 #include "KVX_Active.hpp"
+#include "KVX_ShellTexts.hpp"
+#include "Setout/KVX_SetoutModel.hpp"
 #include "Shell/KVX_RoadBaseDialog.hpp"
 #include "TPI_Sensor.hpp"
 #include "UTL_Verify.hpp"
@@ -17,6 +19,7 @@ namespace KVT {
 namespace {
 
 constexpr int DLG_TunnelShift = 73;
+constexpr int MSG_DEFINITION = 6631;
 constexpr int HELP_SHIFT = 762;
 constexpr double LARGEST_RADIUS = 10.0;
 constexpr double LARGEST_DRILLED = 100.0;
@@ -85,21 +88,21 @@ protected:
 int TunnelDefineDialogC::GetLineId(int nPosition) const
 {
     if (KVX::ActiveMethodId() == SO_CheckProfile)
-        return PickLine({LID_Layer, LID_Gap, LID_ApplyReflRadius, LID_ReflRadius}, nPosition);
+        return PickLine({LID_Layer, LID_AxisName, LID_Gap, LID_ApplyReflRadius, LID_ReflRadius}, nPosition);
     if (KVX::ActiveMethodId() == SO_StakeFace) {
         const auto* poSettings = dynamic_cast<const TunnelConfigModelC*>(&KVX::ActiveSettings());
         if (poSettings &&
             poSettings->GetItemInt(TunnelConfigModelC::MI_nJumboGuidanceType) == TunnelConfigModelC::JQ_DrillingPattern)
-            return PickLine({LID_Layer, LID_Gap, LID_ApplyJumbo, LID_JumboChoice}, nPosition);
-        return PickLine({LID_Layer, LID_Gap, LID_ApplyJumbo, LID_DrilledLength, LID_CheckJumbo, LID_JumboLength,
-                         LID_JumboTolerance},
+            return PickLine({LID_Layer, LID_AxisName, LID_Gap, LID_ApplyJumbo, LID_JumboChoice}, nPosition);
+        return PickLine({LID_Layer, LID_AxisName, LID_Gap, LID_ApplyJumbo, LID_DrilledLength, LID_CheckJumbo,
+                         LID_JumboLength, LID_JumboTolerance},
                         nPosition);
     }
     if (KVX::ActiveMethodId() == SO_ScanProfile)
-        return PickLine(
-            {LID_ScanTask, LID_ScanInterval, LID_ScanMode, LID_ScanHandleOn, LID_ScanHandleType, LID_Gap, LID_Layer},
-            nPosition);
-    return PickLine({LID_Layer}, nPosition);
+        return PickLine({LID_ScanTask, LID_ScanInterval, LID_ScanMode, LID_ScanHandleOn, LID_ScanHandleType, LID_Gap,
+                         LID_Layer, LID_AxisName},
+                        nPosition);
+    return PickLine({LID_Layer, LID_AxisName, LID_Gap}, nPosition);
 }
 
 std::unique_ptr<GUI::BaseCtrlC> TunnelDefineDialogC::CreateLineCtrl(int nLineId)
@@ -151,6 +154,7 @@ std::unique_ptr<GUI::BaseCtrlC> TunnelDefineDialogC::CreateLineCtrl(int nLineId)
         poLine->SetIndent(GUI::INDENT);
         return poLine;
     }
+    case LID_AxisName: return KVX::MakeOutputLine(GUI::IC_String, P_KVT_AXIS_TOK);
     default: return DefineDialogC::CreateLineCtrl(nLineId);
     }
 }
@@ -188,7 +192,12 @@ void TunnelDefineDialogC::UpdateLineCtrl(int nLineId)
         SwitchLine(nLineId, poTask->m_bApplyJumboGuidance);
         break;
     case LID_ScanTask: GetLine(nLineId)->SetSelectedId(poTask->m_nScanTask); break;
-    case LID_ScanInterval: GetLine(nLineId)->SetValue(poTask->m_oScanInterval.GetDbl()); break;
+    case LID_ScanInterval:
+        GetLine(nLineId)->SetValue(poTask->m_oScanInterval.GetDbl());
+        // Each sector has a spacing of its own.
+        SwitchLine(nLineId, poTask->m_nScanTask == 0);
+        break;
+    case LID_AxisName: UpdateAxisName(); break;
     case LID_ScanMode:
         if (!GetLine(nLineId)->SetSelectedId(poTask->m_nScanMode))
             GetLine(nLineId)->SetSelectedId(0);
@@ -199,27 +208,6 @@ void TunnelDefineDialogC::UpdateLineCtrl(int nLineId)
         SwitchLine(nLineId, poTask->m_bScanHandleOn);
         break;
     default: DefineDialogC::UpdateLineCtrl(nLineId);
-    }
-}
-
-void TunnelDefineDialogC::OnLineChanged(int nEvent, int nLineId)
-{
-    TunnelTaskDataC* poTask = GetTask();
-    if (!poTask || OnJumboLineChanged(nEvent, nLineId, *poTask) || OnScanLineChanged(nLineId, *poTask))
-        return;
-    switch (nLineId) {
-    case LID_ApplyReflRadius:
-        poTask->m_bApplyReflRadius = GetCheckBox(nLineId)->IsChecked();
-        SwitchLine(LID_ReflRadius, poTask->m_bApplyReflRadius);
-        break;
-    case LID_ReflRadius:
-        // An emptied line keeps the radius that was there.
-        if (const ValueC oValue = GetLine(nLineId)->GetValue(); oValue.IsValid())
-            poTask->m_oReflRadius = oValue;
-        else
-            GetLine(nLineId)->SetValue(poTask->m_oReflRadius.GetDbl());
-        break;
-    default: DefineDialogC::OnLineChanged(nEvent, nLineId);
     }
 }
 
@@ -254,10 +242,15 @@ bool TunnelDefineDialogC::OnJumboLineChanged(int nEvent, int nLineId, TunnelTask
         return true;
     case LID_JumboChoice: oTask.m_bJumboChoice = GetLine(nLineId)->GetSelectedId() != 0; return true;
     case LID_DrilledLength:
-        if (const ValueC oValue = GetLine(nLineId)->GetValue(); oValue.IsValid())
+        if (const ValueC oValue = GetLine(nLineId)->GetValue(); oValue.IsValid()) {
+            // The jumbo's angles were worked out for the length there was.
+            if (oValue != oTask.m_oJumboDrilledLength)
+                if (KVX::SetoutModelC* poModel = KVX::ActiveSetoutModel(); VERIFY(poModel))
+                    poModel->SetItemsEmpty({MVI_GuidanceJumboAlpha, MVI_GuidanceJumboBeta});
             oTask.m_oJumboDrilledLength = oValue;
-        else
+        } else {
             GetLine(nLineId)->SetValue(oTask.m_oJumboDrilledLength.GetDbl());
+        }
         return true;
     default: return false;
     }
@@ -266,7 +259,10 @@ bool TunnelDefineDialogC::OnJumboLineChanged(int nEvent, int nLineId, TunnelTask
 bool TunnelDefineDialogC::OnScanLineChanged(int nLineId, TunnelTaskDataC& oTask)
 {
     switch (nLineId) {
-    case LID_ScanTask: oTask.m_nScanTask = GetLine(nLineId)->GetSelectedId(); return true;
+    case LID_ScanTask:
+        oTask.m_nScanTask = GetLine(nLineId)->GetSelectedId();
+        SwitchLine(LID_ScanInterval, oTask.m_nScanTask == 0);
+        return true;
     case LID_ScanInterval:
         // A spacing that is not positive would never move the scan on; an emptied line keeps the one there was.
         if (const double dValue = GetLine(nLineId)->GetValue(); UTL::IsFinite(dValue) && dValue > 0.0)
@@ -282,6 +278,48 @@ bool TunnelDefineDialogC::OnScanLineChanged(int nLineId, TunnelTaskDataC& oTask)
     case LID_ScanHandleType: oTask.m_nScanHandleT = GetLine(nLineId)->GetSelectedId(); return true;
     default: return false;
     }
+}
+
+void TunnelDefineDialogC::OnLineChanged(int nEvent, int nLineId)
+{
+    TunnelTaskDataC* poTask = GetTask();
+    if (!poTask || OnJumboLineChanged(nEvent, nLineId, *poTask) || OnScanLineChanged(nLineId, *poTask))
+        return;
+    switch (nLineId) {
+    case LID_ApplyReflRadius:
+        poTask->m_bApplyReflRadius = GetCheckBox(nLineId)->IsChecked();
+        SwitchLine(LID_ReflRadius, poTask->m_bApplyReflRadius);
+        break;
+    case LID_ReflRadius:
+        // An emptied line keeps the radius that was there.
+        if (const ValueC oValue = GetLine(nLineId)->GetValue(); oValue.IsValid())
+            poTask->m_oReflRadius = oValue;
+        else
+            GetLine(nLineId)->SetValue(poTask->m_oReflRadius.GetDbl());
+        break;
+    case LID_Layer:
+        DefineDialogC::OnLineChanged(nEvent, nLineId);
+        UpdateAxisName();
+        break;
+    default: DefineDialogC::OnLineChanged(nEvent, nLineId);
+    }
+}
+
+void TunnelDefineDialogC::OnConfigChanged(int nEvent, int /*nValue*/)
+{
+    if (nEvent != EV_JumboGuidanceType || KVX::ActiveMethodId() != SO_StakeFace)
+        return;
+    DeleteAllCtrls();
+    RoadBaseDialogC::CreateCtrls();
+    UpdateFromModel();
+}
+
+void TunnelDefineDialogC::UpdateAxisName()
+{
+    const auto* poLayer = dynamic_cast<const TunnelLayerC*>(KVX::ActiveWizard().GetSelectedLayer().get());
+    const KVX::RoadStringlinePtrC spAxis = poLayer ? poLayer->GetCentreline() : nullptr;
+    if (GUI::ComboLineCtrlC* poLine = GetLine(LID_AxisName); poLine && spAxis)
+        VERIFY(poLine->SetString(spAxis->GetName()));
 }
 
 void TunnelDefineDialogC::UpdateToleranceRange()
@@ -309,7 +347,7 @@ bool TunnelDefineControllerC::IsDefinitionValid()
 
 void TunnelDefineControllerC::ShowDefinitionError()
 {
-    GUI::ShowError(M_KVT_NO_CENTRELINE_TOK);
+    GUI::ShowError(KVX::M_KVX_SELECTION_INVALID_TOK, MSG_DEFINITION);
 }
 
 std::unique_ptr<GUI::ControllerC> TunnelDefineControllerC::CreateShiftController()

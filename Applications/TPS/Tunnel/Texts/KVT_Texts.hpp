@@ -118,7 +118,6 @@ constexpr UTL::TextC K_KVT_STAKE_ON_ROCK_TOK{"Find"};
 constexpr UTL::TextC K_KVT_STAKE_ON_ROCK_TITLE{"Finding the point on the rock"};
 constexpr UTL::TextC M_KVT_NO_PROFILES_TOK{
     "The tunnel layer has no profiles: only offsets from the axis can be staked."};
-constexpr UTL::TextC M_KVT_NO_CENTRELINE_TOK{"The tunnel layer has no axis."};
 
 // Scanning profiles
 constexpr UTL::TextC L_KVT_SCAN_PROFILE_DESC{"The profiles round the station, without a reflector"};
@@ -246,6 +245,7 @@ constexpr UTL::TextC P_KVT_CHAINAGE_TOK{ROAD_TEXTS, 7, "Chainage"};
 constexpr UTL::TextC P_KVT_HEIGHT_ABOVE_AXIS_TOK{ROAD_TEXTS, 38, "Height above axis"};
 /// Beside the height above the axis; the road says centreline where the tunnel says axis.
 constexpr UTL::TextC P_KVT_OFFSET_FROM_AXIS_TOK{"Offset from axis"};
+constexpr UTL::TextC P_KVT_AXIS_TOK{"Axis"};
 constexpr UTL::TextC P_KVT_OFF_PROFILE_SHORT_TOK{ROAD_TEXTS, 890, "Off profile"};
 constexpr UTL::TextC K_KVT_PREVIOUS_PROFILE_TOK{ROAD_TEXTS, 876, "Prev prof."};
 constexpr UTL::TextC K_KVT_NEXT_PROFILE_TOK{ROAD_TEXTS, 877, "Next prof."};

@@ -13,6 +13,7 @@ protected:
     std::unique_ptr<GUI::ControllerC> CreateMapController() override;
     int GetApplicationCode() const override;
     void OnConfigEvent(int nEvent, int nValue) override;
+    void OnSetoutModelEvent(int nEvent, int nValue) override;
     void OnControllerClosed(int nId, int nExitCode) override;
     void OnLeave(int nExitCode) override;
     bool CanClose(bool bAsked) override;

@@ -32,6 +32,13 @@ void RailMeasControllerC::OnConfigEvent(int nEvent, int nValue)
     RailMeasuring::OnConfigEvent(*this);
 }
 
+void RailMeasControllerC::OnSetoutModelEvent(int nEvent, int nValue)
+{
+    MeasControllerC::OnSetoutModelEvent(nEvent, nValue);
+    if (nEvent == RailSetoutModelC::EV_SecondRailStored)
+        RailMeasuring::EndSecondPointAfterStore(*this);
+}
+
 void RailMeasControllerC::OnControllerClosed(int nId, int nExitCode)
 {
     MeasControllerC::OnControllerClosed(nId, nExitCode);
