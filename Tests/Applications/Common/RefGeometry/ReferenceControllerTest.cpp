@@ -117,6 +117,30 @@ TEST_F(ReferenceControllerTest, MovingTheRestKeepsItsShape)
     EXPECT_NEAR(Plan().GetLength(), 200, 1e-9);
 }
 
+TEST_F(ReferenceControllerTest, AChangedElementReplacesTheSelectedOne)
+{
+    MakeReference(false);
+    Start<QpxHzReferenceControllerC>(m_poModel);
+    Send({.eKind = GUI::InputC::IK_Page, .nIndex = 1});
+    auto* poController = dynamic_cast<QpxHzReferenceControllerC*>(GUI::GetFrontController());
+    ASSERT_NE(poController, nullptr);
+    // Row 2 is the east line; it now ends 20 m further north, and only the next one is re-made to follow it.
+    SelectRow(2);
+    m_poModel->m_pSegmentCopy = GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(0, 100), GMP::Point3DC(100, 120));
+    m_astrAnswers = {"Next only"};
+    poController->ApplyElement(GUI::EC_KEY_CONT);
+    EXPECT_EQ(TakeMessages(), std::vector<int>{MSG_AdjustFollowing});
+    ASSERT_EQ(Plan().GetSegmentCount(), 3);
+    EXPECT_NEAR(Plan().GetSegment(0)->GetToPoint().GetY(), 100, 1e-9);
+    EXPECT_NEAR(Plan().GetSegment(1)->GetFromPoint().GetX(), 0, 1e-9);
+    EXPECT_NEAR(Plan().GetSegment(1)->GetToPoint().GetY(), 120, 1e-9);
+    EXPECT_NEAR(Plan().GetSegment(2)->GetFromPoint().GetY(), 120, 1e-9);
+    EXPECT_NEAR(Plan().GetSegment(2)->GetToPoint().GetX(), 100, 1e-9);
+    EXPECT_NEAR(Plan().GetSegment(2)->GetToPoint().GetY(), 200, 1e-9);
+    EXPECT_NEAR(Plan().GetLength(), 100 + std::hypot(100, 20) + 80, 1e-9);
+    EXPECT_FALSE(m_poModel->m_pSegmentCopy);
+}
+
 TEST_F(ReferenceControllerTest, ProfileElementsAdvanceByTheirRunAndNewOnesGoAfterTheSelection)
 {
     MakeReference(true);
