@@ -11,6 +11,13 @@
 namespace KVX {
 namespace {
 
+SlopeTypeT GetSlopeType(bool bCut, bool bRight)
+{
+    if (bCut)
+        return bRight ? SLOPETYPE_CutRight : SLOPETYPE_CutLeft;
+    return bRight ? SLOPETYPE_FillRight : SLOPETYPE_FillLeft;
+}
+
 constexpr int MSG_FILL_EXPECTED = 6620;
 constexpr int MSG_CUT_EXPECTED = 6621;
 constexpr int MSG_BEHIND_HINGE = 6623;
@@ -142,6 +149,9 @@ ShiftedLineC SlopeSetoutMethodC::FindDesignSlope()
     // A manual slope in place of this one starts from these.
     GetSetoutModel()->SetLong(MVI_DefSlpDir,
                               m_oHinge.oOffset < m_oSlopePoint.oOffset ? DIRECTION_RIGHT : DIRECTION_LEFT);
+    // The stored slope type is the design's: a cut rises from the hinge, a fill falls from it.
+    const bool bCut = (m_oSlopePoint.oHeight - m_oHinge.oHeight).GetOr(0.0) > 0.0;
+    GetSetoutModel()->SetLong(MVI_ActSlpTyp, GetSlopeType(bCut, RunsRight()));
     Set(MVI_DesRatSlp, oSlope.GetLineAngle());
     Set(MVI_DefHosHng, 0.0);
     Set(MVI_DefHgtHng, m_oHinge.oHeight);
@@ -180,8 +190,7 @@ ShiftedLineC SlopeSetoutMethodC::FindManualSlope()
     const double dRise = (Get(MVI_ActHgt) - m_oHinge.oHeight).GetOr(NOMINAL_RISE);
     const bool bOnExtension = IsPointOppositeSlope() && GetSlopeExtension() != SLOPEEXP_No;
     const bool bCut = ((dRise >= 0.0) != bOnExtension && IsOn(MVI_ApplyRatCut)) || !IsOn(MVI_ApplyRatFil);
-    GetSetoutModel()->SetLong(MVI_ActSlpTyp, bCut ? (RunsRight() ? SLOPETYPE_CutRight : SLOPETYPE_CutLeft)
-                                                  : (RunsRight() ? SLOPETYPE_FillRight : SLOPETYPE_FillLeft));
+    GetSetoutModel()->SetLong(MVI_ActSlpTyp, GetSlopeType(bCut, RunsRight()));
 
     const double dRunPerRise =
         std::tan(Get(bCut ? MVI_DefRatCut : MVI_DefRatFil).GetDbl()) * (bCut == RunsRight() ? 1 : -1);
