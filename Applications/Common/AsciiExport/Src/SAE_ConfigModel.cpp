@@ -20,7 +20,18 @@ StringC GetColumnTitle(PointDataT eContent)
     return eContent >= PTD_PointID && eContent <= PTD_PointInfo ? StringC(TITLES[eContent - PTD_PointID]) : StringC();
 }
 
-StringC Join(const ConfigModelC& oConfig, const char* szTab, const std::function<StringC(PointDataT)>& fnValue)
+/// A value that holds the delimiter, a double quote or a line end goes between double quotes, its own doubled, so
+/// that a reader of delimited text takes it back as one column; every other value is written as it is.
+StringC Quoted(const StringC& strValue, const char* szDelimiter)
+{
+    if (!strValue.Contains(szDelimiter) && !strValue.Contains("\"") && !strValue.Contains("\n") &&
+        !strValue.Contains("\r"))
+        return strValue;
+    return "\"" + strValue.Replaced("\"", "\"\"") + "\"";
+}
+
+StringC Join(const ConfigModelC& oConfig, const char* szTab, const std::function<StringC(PointDataT)>& fnValue,
+             bool bQuote)
 {
     const char* szDelimiter = oConfig.eDelimiter == DLT_Comma       ? ","
                               : oConfig.eDelimiter == DLT_SemiColon ? ";"
@@ -30,7 +41,8 @@ StringC Join(const ConfigModelC& oConfig, const char* szTab, const std::function
     StringC strPending;
     for (const PointDataT eContent : oConfig.aeColumns) {
         if (eContent != PTD_None)
-            strLine += std::exchange(strPending, {}) + fnValue(eContent);
+            strLine +=
+                std::exchange(strPending, {}) + (bQuote ? Quoted(fnValue(eContent), szDelimiter) : fnValue(eContent));
         strPending += szDelimiter;
     }
     return strLine;
@@ -60,12 +72,12 @@ bool ConfigModelC::StoreConfig() const
 
 StringC ConfigModelC::BuildLine(const std::function<StringC(PointDataT)>& fnValue) const
 {
-    return Join(*this, "\t", fnValue);
+    return Join(*this, "\t", fnValue, true);
 }
 
 StringC ConfigModelC::BuildExample() const
 {
-    return Join(*this, "/", GetColumnTitle);
+    return Join(*this, "/", GetColumnTitle, false);
 }
 
 } // namespace SAE

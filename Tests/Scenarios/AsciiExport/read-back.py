@@ -1,0 +1,35 @@
+"""Reads the two files of read-back.keys with Python's csv module and compares each column with the job: a point
+that is not deleted gives one line, its name, grid coordinates (to the 3 decimals shown), first code, the code's
+description and its information; an absent height is an empty column."""
+import csv
+
+from readback import DATA, finish, fail, job, rows, same_number, same_set, same_text
+
+points = {}
+with job() as connection:
+    for name, east, north, height, information, record in rows(
+            connection, "SELECT p.name, p.east, p.north, p.height, r.information, r.id FROM points AS p "
+            "JOIN point_records AS r ON r.name = p.name AND r.class = p.class WHERE r.flags & 1 = 0"):
+        codes = rows(connection, "SELECT c.name, c.description FROM code_instances AS c WHERE c.owner_id = ? "
+                     "ORDER BY c.position", record)
+        code, description = codes[0] if codes else ("", "")
+        points[name] = (east, north, height, code, description, information or "")
+
+for file_name, delimiter in (("Comma.txt", ","), ("Blank.txt", " ")):
+    with open(DATA / "Local" / "Data" / file_name, newline="", encoding="utf-8") as file:
+        lines = list(csv.reader(file, delimiter=delimiter))
+    same_set(file_name, points, [line[0] for line in lines])
+    for line in lines:
+        if len(line) != 7:
+            fail(f"{file_name}: {line!r} has {len(line)} columns, not 7")
+            continue
+        if line[0] not in points:
+            continue
+        east, north, height, code, description, information = points[line[0]]
+        for what, expected, found in (("easting", east, line[1]), ("northing", north, line[2]),
+                                      ("height", height, line[3])):
+            same_number(f"{file_name}, {line[0]}, {what}", expected, float(found) if found else None)
+        same_text(f"{file_name}, {line[0]}, code", code, line[4])
+        same_text(f"{file_name}, {line[0]}, description", description, line[5])
+        same_text(f"{file_name}, {line[0]}, information", information, line[6])
+finish()
