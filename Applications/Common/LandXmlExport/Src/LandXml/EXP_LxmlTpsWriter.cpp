@@ -1,5 +1,6 @@
 #include "LandXml/EXP_LxmlTpsWriter.hpp"
 
+#include "MAT_Angle.hpp"
 #include "Run/EXP_Parameters.hpp"
 #include "SDI_Survey.hpp"
 #include "XML_Constants.hpp"
@@ -176,11 +177,13 @@ void LxmlTpsWriterC::WriteObservation(const SetupC& oSetup, const ODM::DbMeasure
     m_oRun.AddRecord();
 }
 
+/// The azimuth is the grid bearing to the backsight, the circle the instrument's reading of it: they differ by the
+/// set-up's orientation, and agree only on a circle oriented to north.
 void LxmlTpsWriterC::WriteTagBacksight(const SetupC& oSetup, const SDI::TPSMeasDataC& oData,
                                        const ODM::PointRefC& oBacksight) const
 {
     Tag("Backsight")
-        .Angle("azimuth", oData.dHz)
+        .Angle("azimuth", MAT::WrapAngle(oSetup.oData.dOrientation + oData.dHz))
         .Length("targetHeight", oData.dReflectorHeight)
         .Angle("circle", oData.dHz)
         .Text("setupID", oSetup.GetId())
