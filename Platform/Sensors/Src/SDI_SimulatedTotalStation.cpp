@@ -470,6 +470,9 @@ void SimulatedTotalStationC::CompleteSearch()
 void SimulatedTotalStationC::TakeDistance()
 {
     const bool bTracking = m_eOperation == OP_Tracking;
+    // A tracking telescope follows the prism on its motors.
+    if (bTracking && Site().GetFault() == SimulatedSiteC::FT_Motor)
+        return Fail(TPI::ERR_Motor);
     if (bTracking && !KeepLock())
         return;
     const bool bToPrism = m_oConfig.eEdmKind != TargetSettingsC::EK_RL;
