@@ -30,4 +30,8 @@ constexpr UTL::TextC V_PORT_HINT{APPLICATION, 112, "A port named when the progra
 constexpr UTL::TextC M_NOT_A_PORT{APPLICATION, 113, "\"%s\" is not a serial port of this computer."};
 constexpr int MSG_NotAPort = 6520;
 
+constexpr UTL::TextC V_INSTRUMENT_OFF{APPLICATION, 114, "Instrument off"};
+constexpr UTL::TextC M_INSTRUMENT_OFF{APPLICATION, 115, "The instrument has been switched off. Tracking has stopped."};
+constexpr int MSG_InstrumentOff = 6521;
+
 } // namespace PLK::LinkTexts

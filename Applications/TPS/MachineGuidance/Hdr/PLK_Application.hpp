@@ -47,6 +47,9 @@ public:
 
     /// With bAnnounce the machine computer hears of it at once; a command's handler announces it after its answer.
     bool StartTracking(bool bAnnounce = true);
+    /// Turns the telescope to a position (east, north, height) and starts tracking once it points there; false
+    /// when the instrument cannot turn there.
+    bool StartTrackingAtPos(const GridC& oPosition);
     bool StopTracking();
     bool IsTracking() const { return m_bTracking; }
     bool IsSearching() const;
@@ -91,6 +94,10 @@ private:
     void RunSearch(std::unique_ptr<QTF::PrismSearchControllerC> poSearch);
 
     void OnSensorEvent(int nCode, int nValue);
+    /// Tracking ends with the instrument, and the surveyor and the machine computer are told.
+    void OnPowerChanged(bool bOn);
+    /// The turn of `StartTrackingAtPos` has ended; true when the event was that.
+    bool OnTurnToTrackEnded(int nCode, int nValue);
     /// Passes a message that the controller shows on to the machine computer.
     void OnModalDialogMessage(int nCode, int nValue);
     void EndTracking();
@@ -123,6 +130,8 @@ private:
     /// The machine computer asked for the instrument to be switched off once the application has ended.
     bool m_bSwitchOff = false;
     bool m_bPrismFound = false;
+    /// The telescope turns to where the machine computer wants tracking to begin.
+    bool m_bTurningToTrack = false;
     int m_nStateBeforeCheck = ST_Ready;
     /// The reflector in use when machine guidance last ended.
     StringC m_strReflectorName;

@@ -49,6 +49,8 @@ protected:
     void OnActivate() override;
     void OnLeave(int nExitCode) override;
     void OnControllerClosed(int nId, int nExitCode) override;
+    /// The surveyor's first back or quit while it tracks only stops tracking, unasked.
+    bool CanClose(bool bAsked) override;
 
 private:
     void ToggleTracking();

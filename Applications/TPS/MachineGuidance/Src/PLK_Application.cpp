@@ -97,6 +97,7 @@ void PellockApplC::OnActivate()
 
 void PellockApplC::OnLeave(int /*nExitCode*/)
 {
+    m_bTurningToTrack = false;
     StopTracking();
     m_oSearchDelay.Stop();
     m_oSubPixelTimer.Stop();
@@ -183,6 +184,8 @@ void PellockApplC::SetState(int nState)
 
 StringC PellockApplC::DescribeState() const
 {
+    if (!TPI::Sensor()->IsAvailable())
+        return LinkTexts::V_INSTRUMENT_OFF;
     if (IsBeyondDistanceLimit())
         return V_BEYOND_LIMIT;
     if (IsSearching())
@@ -245,6 +248,40 @@ bool PellockApplC::StartTracking(bool bAnnounce)
     return true;
 }
 
+bool PellockApplC::StartTrackingAtPos(const GridC& oPosition)
+{
+    if (m_bTracking || m_bTurningToTrack)
+        return false;
+    const SDI::SetupDataC& oSetup = TPI::Sensor()->GetSetup();
+    // The prism stands at the reflector height above the position.
+    const double dEast = oPosition.dEast - oSetup.oStation.dEast;
+    const double dNorth = oPosition.dNorth - oSetup.oStation.dNorth;
+    const double dRise = oPosition.dHeight + TPI::Sensor()->GetMeasConfig().dReflectorHeight - oSetup.oStation.dHeight -
+                         oSetup.dInstrumentHeight;
+    const double dHorizontal = std::hypot(dEast, dNorth);
+    if (!std::isfinite(dHorizontal) || !std::isfinite(dRise) || (dHorizontal == 0.0 && dRise == 0.0))
+        return false;
+    m_oSearchDelay.Stop();
+    if (!TPI::Sensor()->StartTurn(oSetup.ToHz(std::atan2(dEast, dNorth)), std::atan2(dHorizontal, dRise)))
+        return false;
+    m_bTurningToTrack = true;
+    m_oChanges.Notify();
+    return true;
+}
+
+bool PellockApplC::OnTurnToTrackEnded(int nCode, int nValue)
+{
+    if (!m_bTurningToTrack || (nCode != TPI::SensorC::EV_TurnDone && nCode != TPI::SensorC::EV_Failed))
+        return false;
+    m_bTurningToTrack = false;
+    m_oChanges.Notify();
+    if (nCode == TPI::SensorC::EV_Failed)
+        QTF::MeasErrorHandlerC::GetActive().HandleError(nValue, QTF::MeasErrorHandlerC::EK_Error, 0);
+    else if (!StartTracking())
+        GUI::ShowError(M_TRACKING_FAILED, MSG_TrackingFailed);
+    return true;
+}
+
 void PellockApplC::EndTracking()
 {
     m_bTracking = false;
@@ -282,6 +319,12 @@ void PellockApplC::OnModalDialogMessage(int nCode, int /*nValue*/)
 
 void PellockApplC::OnSensorEvent(int nCode, int nValue)
 {
+    if (nCode == TPI::SensorC::EV_PowerChanged) {
+        OnPowerChanged(nValue != 0);
+        return;
+    }
+    if (OnTurnToTrackEnded(nCode, nValue))
+        return;
     if (!m_bTracking)
         return;
     if (nCode == TPI::SensorC::EV_Compensator) {
@@ -296,7 +339,7 @@ void PellockApplC::OnSensorEvent(int nCode, int nValue)
             m_oAreaSearch.SetMode(PrismAreaSearchProcedureC::SM_AroundTelescope, false);
             m_oAreaSearch.Start();
         } else {
-            m_poLink->SendPrismFound(false);
+            // What failed reaches the machine computer as the message that the surveyor sees.
             QTF::MeasErrorHandlerC::GetActive().HandleError(nValue, QTF::MeasErrorHandlerC::EK_Error, 0);
         }
         return;
@@ -318,6 +361,20 @@ void PellockApplC::OnSensorEvent(int nCode, int nValue)
         m_poLink->SendPrismFound(true);
     }
     m_oSupervision.OnMeasurement(ToTrackingSample(*oMeas), bWithDistance);
+}
+
+void PellockApplC::OnPowerChanged(bool bOn)
+{
+    m_oChanges.Notify();
+    if (bOn)
+        return;
+    m_bTurningToTrack = false;
+    m_oSearchDelay.Stop();
+    if (!m_bTracking)
+        return;
+    EndTracking();
+    // Shown, it goes to the machine computer too.
+    GUI::ShowError(LinkTexts::M_INSTRUMENT_OFF, LinkTexts::MSG_InstrumentOff);
 }
 
 bool PellockApplC::IsWrongPrism(const SDI::TPSMeasDataC& oMeas) const

@@ -223,18 +223,12 @@ void MachinePcC::InterpretTrackingStartAtPos(const ComMessageC& oCommand)
     }
     if (RefuseUnlessState(oCommand, {ST_Ready}))
         return;
-    const SDI::SetupDataC& oSetup = TPI::Sensor()->GetSetup();
-    const double dEast = oPosition.dEast - oSetup.oStation.dEast;
-    const double dNorth = oPosition.dNorth - oSetup.oStation.dNorth;
-    const double dHeight = oPosition.dHeight - oSetup.oStation.dHeight - oSetup.dInstrumentHeight;
-    const double dBearing = std::atan2(dEast, dNorth);
-    const double dZenith = std::atan2(std::hypot(dEast, dNorth), dHeight);
-    if (!TPI::Sensor()->StartTurn(oSetup.ToHz(dBearing), dZenith) || !m_oApplication.StartTracking(false)) {
+    // The answer says that the telescope turns; tracking starts, and is announced, once it points there.
+    if (!m_oApplication.StartTrackingAtPos(oPosition)) {
         AnswerId(oCommand, MID_E_TrackingFailed);
         return;
     }
     AnswerOk(oCommand);
-    SendTrackingStarted();
 }
 
 void MachinePcC::InterpretTrackingStop(const ComMessageC& oCommand)

@@ -64,6 +64,14 @@ void MainTrackControllerC::OnLeave(int /*nExitCode*/)
     EnableAutoStart(false);
 }
 
+bool MainTrackControllerC::CanClose(bool bAsked)
+{
+    if (!bAsked || !m_oApplication.IsTracking())
+        return true;
+    m_oApplication.StopTracking();
+    return false;
+}
+
 void MainTrackControllerC::EnableAutoStart(bool bOn)
 {
     if (bOn)
