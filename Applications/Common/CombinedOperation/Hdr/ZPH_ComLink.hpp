@@ -89,6 +89,7 @@ enum MessageIdT : std::uint16_t {
     MID_TPS_V_PrismNotFound = 0x2465,
     MID_TPS_V_PositDone = 0x2468,
     MID_TPS_V_SensorError = 0x2471,
+    MID_TPS_V_InstrumentMessage = 0x2472,
 
     MID_TPS_E_CmdFailed = 0x2501,
     MID_TPS_E_CmdNotPossible = 0x2502,
@@ -142,6 +143,8 @@ public:
     void MakeAngles(double dHz, double dV);
     void MakeStationChanged(std::uint16_t unCode);
     void MakeResectionResult(std::uint8_t ucResult);
+    /// A message that the controller shows: when, its kind and number, and its text, cut to what the payload holds.
+    void MakeInstrumentMessage(double dTime, std::uint8_t ucKind, std::uint32_t ulNumber, const StringC& strText);
     void MakeTrackingData(const TrackingDataC& oData);
     TrackingDataC ReadTrackingData();
 };

@@ -30,6 +30,7 @@ constexpr PLK::MessageNameC NAMES[] = {
     MESSAGE_NAME(MID_TPS_V_QLXSearch),
     MESSAGE_NAME(MID_TPS_V_Scavlo),
     MESSAGE_NAME(MID_TPS_V_SensorError),
+    MESSAGE_NAME(MID_TPS_V_InstrumentMessage),
     MESSAGE_NAME(MID_TPS_C_SearchPrism),
     MESSAGE_NAME(MID_TPS_C_SetSearchWindow),
     MESSAGE_NAME(MID_TPS_C_SetSearchStrategy),
@@ -188,6 +189,21 @@ void ComTPSMessageC::MakeResectionResult(std::uint8_t ucResult)
 {
     SetMsgId(MID_TPS_V_ResectionResult);
     AppendByte(ucResult);
+}
+
+void ComTPSMessageC::MakeInstrumentMessage(double dTime, std::uint8_t ucKind, std::uint32_t ulNumber,
+                                           const StringC& strText)
+{
+    constexpr int LONGEST_TEXT = 511;
+    SetMsgId(MID_TPS_V_InstrumentMessage);
+    AppendDouble(dTime);
+    AppendByte(ucKind);
+    AppendU32(ulNumber);
+    // A text too long for the payload is cut to what fits, rather than left out.
+    StringC strFitting = strText.Left(LONGEST_TEXT);
+    while (!AppendString(strFitting) && !strFitting.IsEmpty())
+        strFitting =
+            strFitting.Left(std::min(strFitting.GetLength() - 1, PLK::unPROT_DATA_BLOCK_MAX - GetDataLen() - 2));
 }
 
 void ComTPSMessageC::MakeTrackingData(const TrackingDataC& oData)

@@ -55,6 +55,8 @@ public:
     bool SendTrackingData(const TrackingDataC& oData);
     bool SendStationChanged(std::uint16_t unCode);
     bool SendResectionResult(ResectionResultT eResult);
+    /// A message that the controller shows, for the GNSS side.
+    bool SendInstrumentMessage(std::uint8_t ucKind, std::uint32_t ulNumber, const StringC& strText);
     /// An error of the instrument, for the GNSS side: its kind, number and value.
     bool SendSensorError(std::uint16_t unKind, std::uint16_t unError, std::uint32_t ulValue);
     /// Asks the GNSS side how accurate its positions are; the answer comes later.
@@ -163,6 +165,12 @@ protected:
 
 private:
     void OnSensorEvent(int nCode, int nValue);
+    /// Tracking ends with the instrument, and the surveyor and the GNSS side are told.
+    void OnPowerChanged(bool bOn);
+    /// Passes a message that the controller shows on to the GNSS side.
+    void OnModalDialogMessage(int nCode, int nValue);
+    /// Tracking has ended by itself: the GNSS side hears so.
+    void EndTracking();
     void PassOn(const PLK::TrackingSampleC& oSample, bool bPredicted);
     void CheckRange(double dHorizontal);
     void SendRangeAlarm();
@@ -194,6 +202,7 @@ private:
     SDI::PositionC m_oLastPoint;
     OBS::SubjectC m_oChanges;
     OBS::ObserverC m_oSensorObserver{this, &ApplicationC::OnSensorEvent};
+    OBS::ObserverC m_oMessageObserver{this, &ApplicationC::OnModalDialogMessage};
     PLK::TrackingSupervisionC m_oSupervision{
         [this](const PLK::TrackingSampleC& oSample, bool bPredicted) { PassOn(oSample, bPredicted); }, [] {}};
     UTL::TimerC m_oRangeTimer{[this] { SendRangeAlarm(); }};

@@ -3,8 +3,10 @@
 #include "CPI_ConfigSetArchive.hpp"
 #include "CPI_File.hpp"
 #include "CPI_Sensor.hpp"
+#include "GUI_Message.hpp"
 #include "MAT_Angle.hpp"
 #include "Measure/QTF_MeasErrorHandler.hpp"
+#include "PLK_LinkTexts.hpp"
 #include "TPI_Sensor.hpp"
 #include "ZPH_TPS_Texts.hpp"
 #include "ZPH_TPS_Tracking.hpp"
@@ -144,6 +146,7 @@ void ApplicationC::OnActivate()
     oConfig.dReflectorHeight = m_oSettings.dReflectorHeight;
     TPI::Sensor()->SetMeasConfig(oConfig);
     m_oSensorObserver.Attach(TPI::Sensor()->GetSubject());
+    m_oMessageObserver.Attach(GUI::GetMessageSubject());
     m_bActive = true;
     SetActiveController(CTL_Tracking);
     NotifyChanged();
@@ -160,6 +163,7 @@ void ApplicationC::OnLeave(int /*nExitCode*/)
     m_oPorts.Release();
     m_bActive = false;
     m_oSensorObserver.DetachAll();
+    m_oMessageObserver.DetachAll();
     if (m_oSavedConfig)
         TPI::Sensor()->SetMeasConfig(*std::exchange(m_oSavedConfig, std::nullopt));
     if (m_bSwitchOff && TPI::Sensor()->GetPowerState() == 1)
@@ -173,6 +177,8 @@ void ApplicationC::OnControllerClosed(int /*nId*/, int nExitCode)
 
 StringC ApplicationC::DescribeState() const
 {
+    if (!TPI::Sensor()->IsAvailable())
+        return PLK::LinkTexts::V_INSTRUMENT_OFF;
     if (m_nRangeAlarm != 0)
         return m_nRangeAlarm < 0 ? V_TOO_NEAR : V_TOO_FAR;
     switch (GetState()) {
@@ -258,6 +264,10 @@ bool ApplicationC::PositTelescopeTo(double dEast, double dNorth, double dHeight)
 
 void ApplicationC::OnSensorEvent(int nCode, int nValue)
 {
+    if (nCode == TPI::SensorC::EV_PowerChanged) {
+        OnPowerChanged(nValue != 0);
+        return;
+    }
     if (m_bTurning && (nCode == TPI::SensorC::EV_TurnDone || nCode == TPI::SensorC::EV_Failed)) {
         m_bTurning = false;
         if (nCode == TPI::SensorC::EV_TurnDone)
@@ -268,11 +278,7 @@ void ApplicationC::OnSensorEvent(int nCode, int nValue)
     if (!m_bTracking)
         return;
     if (nCode == TPI::SensorC::EV_Failed) {
-        m_bTracking = false;
-        m_oSupervision.Stop();
-        m_oRangeTimer.Stop();
-        m_nRangeAlarm = 0;
-        m_poLink->SendEvent(MID_TPS_V_TrackingStopped);
+        EndTracking();
         if (nValue == TPI::ERR_LockLost)
             OnLockLost();
         else if (nValue == TPI::ERR_NoPrism)
@@ -292,6 +298,38 @@ void ApplicationC::OnSensorEvent(int nCode, int nValue)
     if (bWithDistance && !std::exchange(m_bPrismFound, true))
         m_poLink->SendEvent(MID_TPS_V_PrismFound);
     m_oSupervision.OnMeasurement(PLK::ToTrackingSample(*oMeas), bWithDistance);
+}
+
+void ApplicationC::EndTracking()
+{
+    m_bTracking = false;
+    m_oSupervision.Stop();
+    m_oRangeTimer.Stop();
+    m_nRangeAlarm = 0;
+    m_poLink->SendEvent(MID_TPS_V_TrackingStopped);
+    NotifyChanged();
+}
+
+void ApplicationC::OnPowerChanged(bool bOn)
+{
+    NotifyChanged();
+    if (bOn)
+        return;
+    m_bTurning = false;
+    if (!m_bTracking)
+        return;
+    EndTracking();
+    // Shown, it goes to the GNSS side too.
+    GUI::ShowError(PLK::LinkTexts::M_INSTRUMENT_OFF, PLK::LinkTexts::MSG_InstrumentOff);
+}
+
+void ApplicationC::OnModalDialogMessage(int nCode, int /*nValue*/)
+{
+    if (nCode != GUI::EV_MessageShown || !m_poLink)
+        return;
+    if (const std::optional<GUI::ShownMessageC> oMessage = GUI::GetShownMessage())
+        m_poLink->SendInstrumentMessage(static_cast<std::uint8_t>(oMessage->eKind),
+                                        static_cast<std::uint32_t>(oMessage->nNumber), oMessage->strText);
 }
 
 void ApplicationC::PassOn(const PLK::TrackingSampleC& oSample, bool bPredicted)

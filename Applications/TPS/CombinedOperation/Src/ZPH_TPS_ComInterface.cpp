@@ -25,6 +25,14 @@ bool ComInterfaceC::SendEvent(std::uint16_t unId)
     return SendAsync(oEvent);
 }
 
+bool ComInterfaceC::SendInstrumentMessage(std::uint8_t ucKind, std::uint32_t ulNumber, const StringC& strText)
+{
+    TRACE_DETAIL("Send event MID_TPS_V_InstrumentMessage\n");
+    ComTPSMessageC oEvent;
+    oEvent.MakeInstrumentMessage(UTL::ClockC::Now(), ucKind, ulNumber, strText);
+    return SendAsync(oEvent);
+}
+
 bool ComInterfaceC::SendTrackingData(const TrackingDataC& oData)
 {
     ComTPSMessageC oEvent;
