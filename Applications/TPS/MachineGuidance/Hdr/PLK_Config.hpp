@@ -64,6 +64,11 @@ public:
     bool Store() const;
 
     void SetDefaultValues() override;
+    /// The defaults of one page of the settings, and of it alone.
+    void SetGuidanceDefaults();
+    void SetInstrumentDefaults();
+    /// The extended set as it is before anything was stored.
+    void SetExtendedDefaults();
 
     bool GetPellockLog() const { return m_bPellockLog; }
     void SetPellockLog(bool bOn);
@@ -97,9 +102,6 @@ public:
     std::int16_t m_nPredictionDegree = 1;
 
 private:
-    /// The extended set as it is before anything was stored.
-    void SetExtendedDefaults();
-
     bool m_bPellockLog = false;
     bool m_bSubpixelUse = false;
     TiepointInfoC m_oTiepoint;

@@ -33,6 +33,8 @@ protected:
     void OnCtrlEvent(GUI::DialogC& oDialog, int nEvent, int nCtrlId) override;
     void OnPageChanged(int nNewIndex, int nOldIndex) override;
     void OnControllerClosed(int nId, int nExitCode) override;
+    /// Default sets the page in front, and only it.
+    void OnF5Pressed() override;
 
 private:
     void OnTiepointCheckDone();

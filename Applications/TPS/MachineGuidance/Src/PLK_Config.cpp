@@ -64,20 +64,30 @@ void ConfigModelC::SetExtendedDefaults()
     m_nPredictionDegree = 2;
 }
 
+void ConfigModelC::SetGuidanceDefaults()
+{
+    m_dWrongPrismTolerance = 0.1;
+    m_bAutoTracking = false;
+    m_bFncKeyContr = false;
+    m_bFncKeyMConf = false;
+    m_bFncKeyPrismSel = false;
+    m_dMaxDistance = 250.0;
+    m_dCompTimeout = 1.0;
+}
+
+void ConfigModelC::SetInstrumentDefaults()
+{
+    m_dTiepointOriTolerance = DEFAULT_ORIENTATION_TOLERANCE;
+    m_dTiepointPosTolerance = 0.01;
+    m_dTiepointHgtTolerance = 0.01;
+}
+
 void ConfigModelC::ReadMainSet(CPI::ConfigSetArchiveC* poArchive)
 {
     if (!poArchive) {
         m_nStartScreen = 1;
-        m_dWrongPrismTolerance = 0.1;
-        m_bAutoTracking = false;
-        m_bFncKeyContr = false;
-        m_bFncKeyMConf = false;
-        m_bFncKeyPrismSel = false;
-        m_dMaxDistance = 250.0;
-        m_dCompTimeout = 1.0;
-        m_dTiepointOriTolerance = DEFAULT_ORIENTATION_TOLERANCE;
-        m_dTiepointPosTolerance = 0.01;
-        m_dTiepointHgtTolerance = 0.01;
+        SetGuidanceDefaults();
+        SetInstrumentDefaults();
     } else {
         CPI::ConfigSetArchiveC& oArchive = *poArchive;
         m_nStartScreen = static_cast<std::uint16_t>(oArchive.ReadShort(static_cast<std::int16_t>(m_nStartScreen)));

@@ -18,6 +18,8 @@ constexpr int CTL_MachineConfig = 1;
 constexpr double GON = MAT::PI / 200.0;
 constexpr int ID_Tiepoint = 101;
 constexpr int ID_MachineKey = 102;
+/// The pages, in their order.
+enum PageT { PAGE_Guidance, PAGE_Instrument, PAGE_Extended, PAGE_Ports };
 
 /// A yes-no choice bound to a flag.
 GUI::ComboLineCtrlC& AddYesNo(GUI::DialogC& oPage, const StringC& strLabel, std::function<bool()> fnGet,
@@ -240,6 +242,22 @@ void ConfigControllerC::OnInitialize()
     AddPage(std::make_unique<InstrumentPageC>(m_oConfig, *this), TT_INSTRUMENT);
     AddPage(std::make_unique<ExtendedPageC>(m_oConfig), TT_EXTENDED);
     AddPage(std::make_unique<SerialPortsPageC>(m_oPorts, HELP_ConfigPorts), LinkTexts::TT_PORTS);
+}
+
+void ConfigControllerC::OnF5Pressed()
+{
+    switch (GetActivePage()) {
+    case PAGE_Guidance: m_oConfig.SetGuidanceDefaults(); break;
+    case PAGE_Instrument: m_oConfig.SetInstrumentDefaults(); break;
+    case PAGE_Extended: m_oConfig.SetExtendedDefaults(); break;
+    default:
+        for (int nDevice = 0; nDevice < SerialPortsC::DEVICE_COUNT; ++nDevice)
+            m_oPorts.Path(nDevice).Clear();
+        break;
+    }
+    m_oConfig.SetChanged();
+    GetTabbedDialog()->Refresh();
+    RenewAutoClose();
 }
 
 void ConfigControllerC::OnActivate()
