@@ -143,12 +143,23 @@ public:
     /// After OK; null otherwise.
     const QPX::QpxReference2DC* GetImportedReference() const;
 
+    void OnF1Pressed() override;
+
 protected:
     void OnActivate() override;
     void OnControllerClosed(int nId, int nExitCode) override;
 
 private:
+    enum JobE { JOB_Measurement = 1, JOB_Data = 2 };
+
+    /// The lines of the chosen job.
+    void ShowLines();
+
     UTL::RefPtrC<QPX::QpxModelC> m_poQpxModel;
+    ODM::DbDatabaseC m_oMeasJob;
+    ODM::DbDatabaseC m_oDataJob;
+    /// Only when a data job is open beside the measurement job.
+    GUI::ComboLineCtrlC* m_poJob = nullptr;
     bool m_bTaken = false;
 };
 

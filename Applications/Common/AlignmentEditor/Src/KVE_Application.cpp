@@ -254,25 +254,27 @@ void KVEditorApplicationC::TakeImportedReference()
     auto* poImport = GetController<ImportControllerC>(CTL_Import);
     KVEditorModelC& oModel = *m_pKVEModel;
     const QPX::QpxReference2DC* poReference = poImport ? poImport->GetImportedReference() : nullptr;
+    // The outcome is told over the menu, where the design now stands.
+    std::function<void()> fnTell;
     if (poReference != nullptr) {
         const StringC strName = poReference->GetReferenceName();
         QPX::QpxReference3DC& oCenterLine = oModel.EnsureCenterLine();
+        fnTell = [strName] { GUI::ShowError(UTL::Format(M_NOT_IMPORTED, strName), MSG_NotImported); };
         if (oCenterLine.ImportIntoCenterLine(poReference) != 0) {
             VERIFY(false);
-            GUI::ShowError(UTL::Format(M_NOT_IMPORTED, strName), MSG_NotImported);
         } else {
             if (oModel.m_bEmptyDesign && !oCenterLine.IsDesignEmpty(false))
                 oModel.m_bEmptyDesign = false;
             oModel.m_dHzStartChainage = oCenterLine.GetStartChainage();
             oModel.m_dVtStartChainage = oCenterLine.GetVerticalStartChainage();
             if (XMLManagerC::Instance()->SaveDesign())
-                GUI::ShowInformation(UTL::Format(M_IMPORTED, strName), MSG_Imported);
-            else
-                GUI::ShowError(UTL::Format(M_NOT_IMPORTED, strName), MSG_NotImported);
+                fnTell = [strName] { GUI::ShowInformation(UTL::Format(M_IMPORTED, strName), MSG_Imported); };
         }
     }
     RemoveController(CTL_Import);
     ShowMenu();
+    if (fnTell)
+        fnTell();
 }
 
 void KVEditorApplicationC::OnTasksClosed(int nExitCode)
@@ -399,6 +401,10 @@ void KVEditorApplicationC::OnControllerClosed(int nId, int nExitCode)
         } else {
             RemoveController(CTL_Import);
             ShowMenu();
+            // The design file was made before the line was asked for: say so, rather than open an empty design.
+            const XMLManagerC& oManager = *XMLManagerC::Instance();
+            GUI::ShowInformation(UTL::Format(M_NOTHING_IMPORTED, oManager.GetFileTitle(oManager.GetFileName())),
+                                 MSG_NothingImported);
         }
         return;
     case CTL_Alignment:

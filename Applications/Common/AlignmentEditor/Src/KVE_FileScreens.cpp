@@ -2,6 +2,7 @@
 
 #include "CPI_File.hpp"
 #include "GUI_Application.hpp"
+#include "GUI_FrontEnd.hpp"
 #include "GUI_Message.hpp"
 #include "GUI_Texts.hpp"
 #include "Jobs/QAF_FileLine.hpp"
@@ -37,6 +38,18 @@ void ClearDesign(KVEditorModelC& oModel)
         oModel.m_pCenterLine->GetVerticalAlignment()->Clear();
     }
 }
+
+/// The list of a device's files. Back from its backup copies shows the design files again.
+class FileListPageC : public GUI::TableDialogC {
+public:
+    explicit FileListPageC(std::function<bool()> fnBack) : m_fnBack(std::move(fnBack)) {}
+
+protected:
+    bool OnKey(const GUI::InputC& oInput) override { return oInput.eKind == GUI::InputC::IK_Back && m_fnBack(); }
+
+private:
+    std::function<bool()> m_fnBack;
+};
 
 std::vector<GUI::ChoiceC> DesignKinds()
 {
@@ -217,7 +230,12 @@ RoadFileManagementControllerC::RoadFileManagementControllerC(CPI::DeviceT eDevic
     if (!CPI::Sensor()->IsPresent(eDevice))
         eDevice = CPI::Sensor()->GetDefaultDevice();
     m_poIterator = new FileListIteratorC(eDevice);
-    m_poPage = &MakeDialog<GUI::TableDialogC>(DLG_Main);
+    m_poPage = &MakeDialog<FileListPageC>(DLG_Main, [this] {
+        if (m_poIterator->GetListKind() == FileListIteratorC::LK_Designs)
+            return false;
+        ShowDesigns();
+        return true;
+    });
     m_poPage->SetHelpId(HLP_DesignFiles);
     m_poList = m_poPage->SetListCtrl(std::make_unique<FileListCtrlC>(m_poIterator));
     m_poList->ConfirmWithKey(FK_F1);
@@ -493,6 +511,10 @@ void RoadFileSelectionControllerC::OnF1Pressed()
         m_oModel.m_poFileListIter = poList;
         if (poList == nullptr || poList->IsEmpty() || !m_oModel.BackupDesignFile()) {
             GUI::ShowStatus(M_NO_FILE);
+            // The choice is offered again at once.
+            GUI::InputC oOpen;
+            oOpen.eKind = GUI::InputC::IK_Open;
+            m_poFile->GetComboBox()->HandleInput(oOpen);
             return;
         }
         // A restored backup is opened as the design file that it now is.

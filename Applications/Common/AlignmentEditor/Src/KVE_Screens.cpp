@@ -2,6 +2,7 @@
 
 #include "CTT_Compare.hpp"
 #include "GUI_Message.hpp"
+#include "Jobs/QAF_AppSystemInfo.hpp"
 #include "Jobs/QAF_DatabaseList.hpp"
 #include "Jobs/QAF_FileLine.hpp"
 #include "KVE_ElementPage.hpp"
@@ -453,24 +454,54 @@ ImportControllerC::ImportControllerC(KVEditorModelC& oModel) : m_poQpxModel(new 
 {
     SetModel(&oModel);
     const ConfigModelC& oConfig = *oModel.GetConfigModel();
-    m_poQpxModel->SetDatabase(oConfig.m_oMeasJobHelper.IsOpen() ? oConfig.m_oMeasJobHelper.GetDatabase()
-                                                                : ODM::DbDatabaseC());
+    m_oMeasJob = oConfig.m_oMeasJobHelper.IsOpen() ? oConfig.m_oMeasJobHelper.GetDatabase() : ODM::DbDatabaseC();
+    m_poQpxModel->SetDatabase(m_oMeasJob);
     m_poQpxModel->m_strControlJobCoordSys = oConfig.m_astrImportTexts[0];
     m_poQpxModel->m_bExcludeAreas = true;
+    // The lines of a site often lie in its data job: with two jobs open, the surveyor says which.
+    const ODM::DbDatabaseC oDataJob = QAF::GetDataJob();
+    if (!oDataJob.IsOpen() || (m_oMeasJob.IsOpen() && oDataJob == m_oMeasJob))
+        return;
+    m_oDataJob = oDataJob;
+    GUI::DialogC& oDialog = MakeDialog(DLG_Main, StringC(T_LINE_FROM_JOB));
+    oDialog.SetHelpId(HLP_Tasks);
+    std::vector<GUI::ChoiceC> aJobs;
+    if (m_oMeasJob.IsOpen())
+        aJobs.push_back({UTL::Format(V_MEAS_JOB, m_oMeasJob.GetName()), JOB_Measurement});
+    aJobs.push_back({UTL::Format(V_DATA_JOB, m_oDataJob.GetName()), JOB_Data});
+    m_poJob = &oDialog.AddChoice(P_LINE_JOB, aJobs);
 }
 
 ImportControllerC::~ImportControllerC() = default;
 
 void ImportControllerC::OnActivate()
 {
-    if (GetController(0) == nullptr)
-        AddController(0, std::make_unique<QPX::QpxReferenceSelectionControllerC>(m_poQpxModel));
+    SetKey(FK_F1, K_CONT);
+    if (m_poJob == nullptr)
+        ShowLines();
+}
+
+void ImportControllerC::OnF1Pressed()
+{
+    if (m_poJob == nullptr)
+        return;
+    m_poQpxModel->SetDatabase(m_poJob->GetSelectedId() == JOB_Data ? m_oDataJob : m_oMeasJob);
+    ShowLines();
+}
+
+void ImportControllerC::ShowLines()
+{
+    RemoveController(0);
+    AddController(0, std::make_unique<QPX::QpxReferenceSelectionControllerC>(m_poQpxModel));
     SetActiveController(0);
 }
 
 void ImportControllerC::OnControllerClosed(int /*nId*/, int nExitCode)
 {
     m_bTaken = nExitCode == EC_KEY_CONT && m_poQpxModel->GetReferenceGeometry() != nullptr;
+    // Back from the lines of one job leads to the choice of the job.
+    if (nExitCode == EC_KEY_ESC && m_poJob != nullptr)
+        return;
     Close(nExitCode == EC_KEY_QUIT ? EC_KEY_QUIT : m_bTaken ? EC_KEY_CONT : EC_KEY_ESC);
 }
 

@@ -24,11 +24,11 @@ bool IsFullTransition(const GMP::SegmentC& oSegment)
 
 } // namespace
 
-StringC GetSegmentTypeText(const GMP::SegmentC& oSegment, bool bVertical)
+StringC GetSegmentTypeText(const GMP::SegmentC& oSegment, bool /*bVertical*/)
 {
     const bool bFull = IsFullTransition(oSegment);
     switch (oSegment.GetGeometryType()) {
-    case GMP::GeometryBaseC::GT_LineSegment: return bVertical ? V_GRADE : V_STRAIGHT;
+    case GMP::GeometryBaseC::GT_LineSegment: return V_STRAIGHT;
     case GMP::GeometryBaseC::GT_CircularArcSegment: return V_ARC;
     case GMP::GeometryBaseC::GT_Parabola2Segment: return V_PARABOLA;
     case GMP::GeometryBaseC::GT_ClothoidSegment: return bFull ? V_CLOTHOID : V_PARTIAL_CLOTHOID;

@@ -74,8 +74,9 @@ constexpr UTL::TextC M_NO_VERTICAL{APPLICATION, 139,
 constexpr UTL::TextC M_NO_TEMPLATES{APPLICATION, 293,
                                     "No template is assigned.\nCreate the road job without cross sections?"};
 constexpr UTL::TextC M_ONE_TEMPLATE{APPLICATION, 294,
-                                    "Only one template is assigned, and a road job needs two.\nCreate it without cross "
-                                    "sections?"};
+                                    "Only one template is assigned: a road job needs templates at two chainages or "
+                                    "more. Assign another in Templates along the alignment.\nCreate the road job now, "
+                                    "without cross sections?"};
 constexpr UTL::TextC M_TEMPLATES_DIFFER{APPLICATION, 275,
                                         "Neighbouring templates along the alignment have different layers or "
                                         "vertices."};
@@ -131,7 +132,6 @@ constexpr UTL::TextC V_BLOSS{APPLICATION, 316, "Bloss curve"};
 constexpr UTL::TextC V_PARTIAL_BLOSS{APPLICATION, 317, "Partial Bloss curve"};
 constexpr UTL::TextC V_CUBIC{APPLICATION, 340, "Cubic parabola"};
 constexpr UTL::TextC V_PARTIAL_CUBIC{APPLICATION, 341, "Partial cubic parabola"};
-constexpr UTL::TextC V_GRADE{APPLICATION, 21, "Grade"};
 
 } // namespace KVE
 
@@ -231,6 +231,11 @@ constexpr UTL::TextC M_NO_EDIT_BACKUP{APPLICATION, 45, "A backup copy cannot be 
 constexpr UTL::TextC M_BLOSS_KIND{APPLICATION, 309,
                                   "The design holds Bloss curves: it is taken as a road with Bloss curves."};
 constexpr UTL::TextC M_IMPORTED{APPLICATION, 306, "%s has been taken into the design."};
+constexpr UTL::TextC M_NOTHING_IMPORTED{APPLICATION, 412, "No reference line has been taken: %s is an empty design."};
+constexpr UTL::TextC T_LINE_FROM_JOB{APPLICATION, 413, "Reference line"};
+constexpr UTL::TextC P_LINE_JOB{APPLICATION, 414, "From the job"};
+constexpr UTL::TextC V_MEAS_JOB{APPLICATION, 415, "%s (measurement job)"};
+constexpr UTL::TextC V_DATA_JOB{APPLICATION, 416, "%s (data job)"};
 constexpr UTL::TextC M_NOT_IMPORTED{APPLICATION, 307, "%s could not be taken into the design."};
 constexpr UTL::TextC M_PI_BLOSS{APPLICATION, 363,
                                 "The alignment holds Bloss curves between two radii, which points of intersection "
@@ -246,6 +251,7 @@ enum ShellMessageE {
     MSG_BlossKind = 6166,
     MSG_Imported = 6165,
     MSG_NotImported = 6186,
+    MSG_NothingImported = 6190,
     MSG_PVIKind = 6131,
     MSG_PIBloss = 6132,
     MSG_NotDeleted = 6188,
