@@ -48,6 +48,10 @@ private:
     void LeaveEdit();
     void OnChanged();
     void OnHeightChanged(bool bCorrection, double dValue);
+    static void AddHeightEditLines(GUI::DialogC& oPage, SaoStakeResultsTabbedControllerC& oOwner, int nCorrection,
+                                   int nNewHeight);
+    static void ShowHeightEditLines(GUI::DialogC& oPage, bool bShow, int nCorrection, int nNewHeight);
+    static void ShowEditedHeights(GUI::DialogC& oPage, const SaoModelC& oSao, int nCorrection, int nNewHeight);
     void FillMap();
     void RefreshPages();
 
@@ -60,6 +64,8 @@ private:
     void LoadCodes(const ODM::CodeSetT& aoCodes);
     /// The Code page's code in place of the point's thematic one; its other codes stay. False after a message.
     bool WriteCodes();
+    /// The point's codes with what the Code page changed; false, on that page, when the page's code is refused.
+    bool TakeCodes(ODM::CodeSetT& aoCodes);
 
     REF::RefLineModelC& m_oModel;
     ODM::PointRefC m_oPoint;

@@ -6,6 +6,7 @@
 #include "REF_Records.hpp"
 #include "SAO_Texts.hpp"
 #include "UTL_Texts.hpp"
+#include "UTL_Undefined.hpp"
 #include "UTL_Verify.hpp"
 
 #include <cmath>
@@ -77,11 +78,10 @@ void StakedPointDataC::ReadResult(int nApplication, bool bStake)
     REF::DbStakeoutResultAccessorC oRecord;
     oRecord.Attach(m_oPoint);
     SetText(PT_MeasStation, GetStationText(oRecord.GetChainage(false)));
-    SetText(PT_DesignStation, GetStationText(oRecord.GetChainage(true)));
-    SetText(PT_DeltaStation, GetStationText(oRecord.GetSAODeltaChain()));
     SetText(PT_MeasOffset, GetDistanceText(oRecord.GetStakedOffset()));
     SetText(PT_MeasOrthoHt, GetDistanceText(oRecord.GetSAOOrthoHeight()));
-    SetText(PT_DesignOrthoHt, GetDistanceText(oRecord.GetSAODOrthoHt()));
+    SetText(PT_DesignOrthoHt,
+            GetDistanceText(oRecord.Find(REF::DbSurveyResultAccessorC::SAODOrthoHt).value_or(UNDEFINED)));
     const double dDeltaHt = oRecord.GetSAODeltaHt();
     SetText(PT_DeltaHt, GetDistanceText(dDeltaHt));
     // Without a height difference there is no cut or fill either.
@@ -90,13 +90,20 @@ void StakedPointDataC::ReadResult(int nApplication, bool bStake)
     SetText(PT_CQ3D, oRecord.GetSAOPoint3DCQ());
     SetText(PT_InstrumentGroup, oRecord.GetSAOInstrGroup());
     SetText(PT_MeasNorth, GetDistanceText(oRecord.GetNorth(false)));
+    SetText(PT_MeasEast, GetDistanceText(oRecord.GetEast(false)));
+    // A measured point was measured against the line, not against a place on it: it has no design station or
+    // position, and the record's differences to a position of 0 are not shown.
+    if (!bStake) {
+        for (const int nText : {PT_DesignNorth, PT_DeltaNorth, PT_DesignEast, PT_DeltaEast})
+            SetText(nText, StringC(UTL::V_MISSING_VALUE));
+        return;
+    }
+    SetText(PT_DesignStation, GetStationText(oRecord.GetChainage(true)));
+    SetText(PT_DeltaStation, GetStationText(oRecord.GetSAODeltaChain()));
     SetText(PT_DesignNorth, GetDistanceText(oRecord.GetNorth(true)));
     SetText(PT_DeltaNorth, GetDistanceText(oRecord.GetSAODeltaNorth()));
-    SetText(PT_MeasEast, GetDistanceText(oRecord.GetEast(false)));
     SetText(PT_DesignEast, GetDistanceText(oRecord.GetEast(true)));
     SetText(PT_DeltaEast, GetDistanceText(oRecord.GetSAODeltaEast()));
-    if (!bStake)
-        return;
     SetText(PT_DesignOffset, GetDistanceText(oRecord.GetDesignOffset()));
     SetText(PT_DeltaOffset, GetDistanceText(oRecord.GetSAODeltaOffset()));
     SetText(PT_HzPointType, oRecord.Find(REF::DbStakeoutResultAccessorC::SAODPtTypStr).value_or(StringC()));

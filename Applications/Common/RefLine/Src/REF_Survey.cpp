@@ -328,6 +328,9 @@ bool SurveyComputationC::StoreSurveyResult(const ODM::PointRefC& oPoint, const G
         // Measuring holds no height difference to the line's start.
         oRecord.SetDeltaHtStart(UNDEFINED);
         fnIf(M::MI_DEFINED_CHAINAGE, [&](double d) { oRecord.SetChainage(d, true); });
+        // The height that the point was compared with, so that its results can show it.
+        if (m_oModel.GetItemValue(M::MI_DELTA_HEIGHT).m_bValid)
+            fnIf(M::MI_DEFINED_HEIGHT, [&](double d) { oRecord.SetSAORefOrthoHt(d); });
         // Without a chainage the field stays out rather than reading 0.
         fnIf(M::MI_CHAINAGE, [&](double d) { oRecord.SetChainage(d, false); });
         if (bSlope) {

@@ -46,6 +46,44 @@ double StoredDifference(double dDesign, double dMeasured, int nApplication)
 
 } // namespace
 
+/// The correction and the new design height, on both pages while a point is corrected: typing either sets the other.
+void SaoStakeResultsTabbedControllerC::AddHeightEditLines(GUI::DialogC& oPage, SaoStakeResultsTabbedControllerC& oOwner,
+                                                          int nCorrection, int nNewHeight)
+{
+    const auto fnChanged = [&oPage, &oOwner, nCorrection](int nId) {
+        auto* poLine = oPage.GetLine(nId);
+        if (!poLine->IsEmpty())
+            oOwner.OnHeightChanged(nId == nCorrection, poLine->GetValue());
+    };
+    oPage.AddLine(nCorrection, GUI::IC_Distance, P_VERT_OFFSET_CORRECTION).Range(-1000.0, 1000.0).OnChange([=] {
+        fnChanged(nCorrection);
+    });
+    oPage.AddLine(nNewHeight, GUI::IC_Distance, P_NEW_DESIGN_HEIGHT).Range(-100000.0, 100000.0).OnChange([=] {
+        fnChanged(nNewHeight);
+    });
+}
+
+void SaoStakeResultsTabbedControllerC::ShowHeightEditLines(GUI::DialogC& oPage, bool bShow, int nCorrection,
+                                                           int nNewHeight)
+{
+    for (const int nId : {nCorrection, nNewHeight}) {
+        oPage.GetLine(nId)->SetEmpty();
+        oPage.GetLine(nId)->SetVisible(bShow);
+    }
+    if (bShow)
+        oPage.SetFocus(nCorrection);
+}
+
+void SaoStakeResultsTabbedControllerC::ShowEditedHeights(GUI::DialogC& oPage, const SaoModelC& oSao, int nCorrection,
+                                                         int nNewHeight)
+{
+    // Until a height is typed the lines keep what the surveyor typed, starting empty.
+    if (!oSao.m_bHeightsEdited || !oPage.GetLine(nCorrection)->IsVisible())
+        return;
+    oPage.GetLine(nCorrection)->SetValue(oSao.m_dVertOffsetCorrection);
+    oPage.GetLine(nNewHeight)->SetValue(oSao.m_dNewDesignHeight);
+}
+
 // The pages
 
 class SaoStakeResultsTabbedControllerC::GeneralDialogC : public GUI::DialogC {
@@ -77,18 +115,16 @@ protected:
         AddOutput(ID_Chainage, GUI::IC_Chainage, C_STATION);
         AddOutput(ID_Offset, GUI::IC_Distance, C_OFFSET);
         AddOutput(ID_DesignHeight, GUI::IC_Distance, C_DESIGN_HEIGHT);
-        AddLine(ID_Correction, GUI::IC_Distance, P_VERT_OFFSET_CORRECTION).Range(-1000.0, 1000.0).OnChange([this] {
-            OnHeightLine(ID_Correction);
-        });
-        AddLine(ID_NewDesignHeight, GUI::IC_Distance, P_NEW_DESIGN_HEIGHT).Range(-100000.0, 100000.0).OnChange([this] {
-            OnHeightLine(ID_NewDesignHeight);
-        });
+        AddHeightEditLines(*this, m_oOwner, ID_Correction, ID_NewDesignHeight);
         AddOutput(ID_MeasHeight, GUI::IC_Distance, C_HEIGHT);
         AddOutput(ID_CutFill, GUI::IC_Distance, REF::V_FILL);
+        // What is typed is taken into the model at once, so that a refresh after a height edit keeps it.
         AddLine(ID_Annotation1, GUI::IC_String, P_ANNOTATION_1).MaxChars(128).OnChange([this] {
+            m_oOwner.GetSaoModel().m_strAnnotation1 = GetLine(ID_Annotation1)->GetString();
             m_oOwner.OnChanged();
         });
         AddLine(ID_Annotation2, GUI::IC_String, P_ANNOTATION_2).MaxChars(128).OnChange([this] {
+            m_oOwner.GetSaoModel().m_strAnnotation2 = GetLine(ID_Annotation2)->GetString();
             m_oOwner.OnChanged();
         });
         ShowEditLines(false);
@@ -99,39 +135,29 @@ protected:
         const SaoModelC& oSao = m_oOwner.GetSaoModel();
         GetLine(ID_Chainage)->SetValue(m_dChainage);
         GetLine(ID_Offset)->SetValue(m_dOffset);
-        GetLine(ID_DesignHeight)->SetValue(oSao.m_bDesignHeightAvailable ? oSao.m_dNewDesignHeight : UNDEFINED);
+        // The point's own design height; a corrected one stands in the edit line below it.
+        GetLine(ID_DesignHeight)->SetValue(oSao.m_bDesignHeightAvailable ? oSao.m_dDesignHeight : UNDEFINED);
         GetLine(ID_MeasHeight)->SetValue(oSao.m_bMeasuredHeightAvailable ? oSao.m_dMeasuredHeight : UNDEFINED);
         auto* poCutFill = GetLine(ID_CutFill);
         const bool bFill = IsFill(oSao.m_dHeightDifference, m_oOwner.GetApplication());
         poCutFill->SetLabel(StringC(bFill ? REF::V_FILL : REF::V_CUT));
-        poCutFill->SetValue(oSao.m_bDesignHeightAvailable ? std::fabs(oSao.m_dHeightDifference) : UNDEFINED);
+        const bool bDifference = oSao.m_bDesignHeightAvailable && std::isfinite(oSao.m_dHeightDifference);
+        if (!bDifference)
+            poCutFill->SetLabel(StringC(REF::P_CUT_FILL));
+        poCutFill->SetValue(bDifference ? std::fabs(oSao.m_dHeightDifference) : UNDEFINED);
         GetLine(ID_Annotation1)->SetString(oSao.m_strAnnotation1);
         GetLine(ID_Annotation2)->SetString(oSao.m_strAnnotation2);
+        ShowEditedHeights(*this, oSao, ID_Correction, ID_NewDesignHeight);
     }
 
 public:
-    void ShowEditLines(bool bShow)
-    {
-        for (const int nId : {ID_Correction, ID_NewDesignHeight}) {
-            GetLine(nId)->SetEmpty();
-            GetLine(nId)->SetVisible(bShow);
-        }
-        if (bShow)
-            SetFocus(ID_Correction);
-    }
+    void ShowEditLines(bool bShow) { ShowHeightEditLines(*this, bShow, ID_Correction, ID_NewDesignHeight); }
 
     StringC GetPointId() { return GetLine(ID_PointId)->GetString().Trimmed(); }
     void SetPointId(const StringC& strId) { GetLine(ID_PointId)->SetString(strId); }
     StringC GetAnnotation(int nIndex) { return GetLine(nIndex == 0 ? ID_Annotation1 : ID_Annotation2)->GetString(); }
 
 private:
-    void OnHeightLine(int nId)
-    {
-        auto* poLine = GetLine(nId);
-        if (!poLine->IsEmpty())
-            m_oOwner.OnHeightChanged(nId == ID_Correction, poLine->GetValue());
-    }
-
     SaoStakeResultsTabbedControllerC& m_oOwner;
 };
 
@@ -147,13 +173,18 @@ public:
         ID_MeasHeight,
         ID_DeltaNorth,
         ID_DeltaEast,
-        ID_DeltaHeight
+        ID_DeltaHeight,
+        ID_Correction = 102,
+        ID_NewDesignHeight = 103
     };
 
     explicit DetailsDialogC(SaoStakeResultsTabbedControllerC& oOwner) : m_oOwner(oOwner) { SetHelpId(HLP_Results); }
 
     StringC m_strPointId;
-    double m_adValues[6] = {0, 0, 0, 0, 0, 0};
+    /// Design, measured and difference north and east; undefined where the point has none.
+    double m_adValues[6] = {UNDEFINED, UNDEFINED, UNDEFINED, UNDEFINED, UNDEFINED, UNDEFINED};
+
+    void ShowEditLines(bool bShow) { ShowHeightEditLines(*this, bShow, ID_Correction, ID_NewDesignHeight); }
 
 protected:
     void CreateCtrls() override
@@ -162,12 +193,14 @@ protected:
         AddOutput(ID_DesignNorth, GUI::IC_Distance, P_DESIGN_NORTH);
         AddOutput(ID_DesignEast, GUI::IC_Distance, P_DESIGN_EAST);
         AddOutput(ID_DesignHeight, GUI::IC_Distance, C_DESIGN_HEIGHT);
+        AddHeightEditLines(*this, m_oOwner, ID_Correction, ID_NewDesignHeight);
         AddOutput(ID_MeasNorth, GUI::IC_Distance, P_MEASURED_NORTH);
         AddOutput(ID_MeasEast, GUI::IC_Distance, P_MEASURED_EAST);
         AddOutput(ID_MeasHeight, GUI::IC_Distance, C_HEIGHT);
         AddOutput(ID_DeltaNorth, GUI::IC_Distance, P_DELTA_NORTH);
         AddOutput(ID_DeltaEast, GUI::IC_Distance, P_DELTA_EAST);
         AddOutput(ID_DeltaHeight, GUI::IC_Distance, P_HEIGHT_DIFFERENCE);
+        ShowEditLines(false);
     }
 
     void UpdateFromModel() override
@@ -177,9 +210,10 @@ protected:
         const int anIds[] = {ID_DesignNorth, ID_DesignEast, ID_MeasNorth, ID_MeasEast, ID_DeltaNorth, ID_DeltaEast};
         for (int i = 0; i < 6; ++i)
             GetLine(anIds[i])->SetValue(m_adValues[i]);
-        GetLine(ID_DesignHeight)->SetValue(oSao.m_bDesignHeightAvailable ? oSao.m_dNewDesignHeight : UNDEFINED);
+        GetLine(ID_DesignHeight)->SetValue(oSao.m_bDesignHeightAvailable ? oSao.m_dDesignHeight : UNDEFINED);
         GetLine(ID_MeasHeight)->SetValue(oSao.m_bMeasuredHeightAvailable ? oSao.m_dMeasuredHeight : UNDEFINED);
         GetLine(ID_DeltaHeight)->SetValue(oSao.m_bDesignHeightAvailable ? oSao.m_dHeightDifference : UNDEFINED);
+        ShowEditedHeights(*this, oSao, ID_Correction, ID_NewDesignHeight);
     }
 
 private:
@@ -255,12 +289,16 @@ void SaoStakeResultsTabbedControllerC::LoadPointResults()
         oSao.m_dHeightDifference = oRecord.GetSAODeltaHt();
         m_poGeneral->m_dChainage = oRecord.GetChainage(false).value_or(UNDEFINED);
         m_poGeneral->m_dOffset = oRecord.Find(REF::DbSurveyResultAccessorC::StakedOffset).value_or(UNDEFINED);
-        m_poDetails->m_adValues[0] = oRecord.GetNorth(true);
-        m_poDetails->m_adValues[1] = oRecord.GetEast(true);
-        m_poDetails->m_adValues[2] = oRecord.GetNorth(false);
-        m_poDetails->m_adValues[3] = oRecord.GetEast(false);
-        m_poDetails->m_adValues[4] = oRecord.GetSAODeltaNorth();
-        m_poDetails->m_adValues[5] = oRecord.GetSAODeltaEast();
+        // A measured point has no design position: no design coordinates and no differences to one of 0.
+        const auto oDesignNorth = oRecord.Find(REF::DbSurveyResultAccessorC::SAODNorth);
+        const auto oDesignEast = oRecord.Find(REF::DbSurveyResultAccessorC::SAODEast);
+        const bool bDesign = oDesignNorth && oDesignEast && GetApplication() != QSDT::AP_Measure;
+        m_poDetails->m_adValues[0] = bDesign ? *oDesignNorth : UNDEFINED;
+        m_poDetails->m_adValues[1] = bDesign ? *oDesignEast : UNDEFINED;
+        m_poDetails->m_adValues[2] = oRecord.Find(REF::DbSurveyResultAccessorC::SAONorth).value_or(UNDEFINED);
+        m_poDetails->m_adValues[3] = oRecord.Find(REF::DbSurveyResultAccessorC::SAOEast).value_or(UNDEFINED);
+        m_poDetails->m_adValues[4] = bDesign ? oRecord.GetSAODeltaNorth() : UNDEFINED;
+        m_poDetails->m_adValues[5] = bDesign ? oRecord.GetSAODeltaEast() : UNDEFINED;
         m_strLoadedId = m_oPoint.GetName();
         ODM::DbTechnicalPointGenResultAccessorC oAnnotations;
         oAnnotations.Attach(m_oPoint);
@@ -285,7 +323,9 @@ void SaoStakeResultsTabbedControllerC::RefreshPages()
 
 void SaoStakeResultsTabbedControllerC::UpdateTitle()
 {
-    StringC strTitle(m_bEditMode ? TT_RESULTS_EDIT : TT_RESULTS);
+    StringC strTitle(m_bEditMode                             ? TT_RESULTS_EDIT
+                     : m_oModel.GetApplKind() == M::AK_Stake ? TT_RESULTS
+                                                             : TT_RESULTS_MEASURED);
     if (m_oModel.GetApplKind() == M::AK_Stake)
         QAF::ReadFromJob([&] {
             if (m_oPoint && m_oPoint.IsInDB())
@@ -312,8 +352,7 @@ void SaoStakeResultsTabbedControllerC::OnActivate()
 
 void SaoStakeResultsTabbedControllerC::OnChanged()
 {
-    if (m_bEditMode)
-        return;
+    // In the correction too: what is changed there goes with the new point, and leaving asks first.
     m_bChanged = true;
     SetKeys();
 }
@@ -331,6 +370,7 @@ void SaoStakeResultsTabbedControllerC::StartEdit()
     });
     SetActivePage(0);
     m_poGeneral->SetPointId(strId);
+    m_poDetails->ShowEditLines(true);
     m_poGeneral->ShowEditLines(true);
     SetKeys();
     UpdateTitle();
@@ -341,6 +381,7 @@ void SaoStakeResultsTabbedControllerC::LeaveEdit()
     m_bEditMode = false;
     m_bChanged = false;
     m_poGeneral->ShowEditLines(false);
+    m_poDetails->ShowEditLines(false);
     LoadPointResults();
     SetKeys();
     UpdateTitle();
@@ -361,10 +402,7 @@ void SaoStakeResultsTabbedControllerC::OnHeightChanged(bool bCorrection, double 
     oSao.m_dHeightDifference = StoredDifference(oSao.m_dNewDesignHeight, oSao.m_dMeasuredHeight, GetApplication());
     oSao.m_bHeightsEdited = true;
     oSao.m_strAnnotation1 = oSao.BuildPointAnnotation(m_oPoint, GetApplication(), false, true, oSao.m_dNewDesignHeight);
-    // The other edit line shows what follows from this one.
-    auto* poOther =
-        m_poGeneral->GetLine(bCorrection ? GeneralDialogC::ID_NewDesignHeight : GeneralDialogC::ID_Correction);
-    poOther->SetValue(bCorrection ? oSao.m_dNewDesignHeight : oSao.m_dVertOffsetCorrection);
+    // Both pages' edit lines show what follows from this one.
     RefreshPages();
 }
 
@@ -517,18 +555,30 @@ void SaoStakeResultsTabbedControllerC::LoadCodes(const ODM::CodeSetT& aoCodes)
     m_bLoadingCodes = false;
 }
 
-bool SaoStakeResultsTabbedControllerC::WriteCodes()
+bool SaoStakeResultsTabbedControllerC::TakeCodes(ODM::CodeSetT& aoCodes)
 {
+    aoCodes = m_aoLoadedCodes;
     if (!m_oCodeHandler.IsCodeChanged())
         return true;
     if (!m_oCodeHandler.CheckAndStore()) {
         SetActivePage(GetTabbedDialog()->GetPageIndex(PG_Code));
         return false;
     }
-    ODM::CodeSetT aoCodes = m_poCodeModel->GetCodeSet();
+    // The page holds the point code; the point's other codes are kept.
+    aoCodes = m_poCodeModel->GetCodeSet();
     for (const ODM::DbCodeInstanceC& oCode : m_aoLoadedCodes)
         if (oCode.oCode.eType != ODM::DbCodeC::CT_Point)
             aoCodes.push_back(oCode);
+    return true;
+}
+
+bool SaoStakeResultsTabbedControllerC::WriteCodes()
+{
+    if (!m_oCodeHandler.IsCodeChanged())
+        return true;
+    ODM::CodeSetT aoCodes;
+    if (!TakeCodes(aoCodes))
+        return false;
     if (!QAF::WriteToJob([&] {
             if (!m_oPoint || !m_oPoint.IsInDB())
                 return false;
@@ -548,6 +598,10 @@ bool SaoStakeResultsTabbedControllerC::StoreAsNewPoint(const StringC& strId)
     const int nApplication = GetApplication();
     const StringC strAnnotation1 = m_poGeneral->GetAnnotation(0);
     const StringC strAnnotation2 = m_poGeneral->GetAnnotation(1);
+    // A code chosen during the correction goes with the new point.
+    ODM::CodeSetT aoCodes;
+    if (!TakeCodes(aoCodes))
+        return false;
     ODM::PointRefC oCopy;
     const bool bStored = QAF::WriteToJob([&] {
         const ODM::DbDatabaseC oJob = QAF::GetMeasJob();
@@ -556,6 +610,7 @@ bool SaoStakeResultsTabbedControllerC::StoreAsNewPoint(const StringC& strId)
         // The measured point under the new ID, with its results and annotations, now.
         ODM::DbPointC oData = m_oPoint.Get();
         oData.strName = strId;
+        oData.aoCodes = aoCodes;
         oData.dTime = UTL::ClockC::Now();
         oCopy = oJob.Add(oData);
         oCopy.SetGenericResult(m_oPoint.GetGenericResult());

@@ -105,6 +105,7 @@ constexpr UTL::TextC TT_SAO_COORDINATES_TOK{APPLICATION, 241, "Coordinates"};
 constexpr UTL::TextC K_EDIT_HEIGHT{APPLICATION, 242, "Height"};
 constexpr UTL::TextC TT_RESULTS{APPLICATION, 243, "Staked point"};
 constexpr UTL::TextC TT_RESULTS_EDIT{APPLICATION, 244, "Corrected point"};
+constexpr UTL::TextC TT_RESULTS_MEASURED{APPLICATION, 9250, "Measured point"};
 constexpr UTL::TextC M_DISCARD_CHANGES{APPLICATION, 245, "The changes are not saved. Leave without them?"};
 constexpr UTL::TextC M_ID_IN_USE{APPLICATION, 246, "The job has a point %s already."};
 constexpr UTL::TextC M_NO_HEIGHT_CHANGE{APPLICATION, 247, "Change the design height first."};

@@ -244,8 +244,10 @@ TEST_F(StakedDataTest, MeasuredPointsWriteThePlaceholderForTheirDesignAndCutAsTh
     ASSERT_TRUE(Write(Path("M.csv"), false, AP_Measure));
     const std::vector<std::string> astrLines = Lines(Path("M.csv"));
     ASSERT_EQ(astrLines.size(), 2U);
-    EXPECT_TRUE(astrLines[1].starts_with(
-        "1030.000, -----, -----, 2.000, -----, -----, 100.850, -----, 0.000, -----, 0.250, Cut, , -----, -----, M1,"))
+    // Nothing of a design place is invented for it: no design height, north or east, nor differences to them.
+    EXPECT_TRUE(astrLines[1].starts_with("1030.000, -----, -----, 2.000, -----, -----, 100.850, -----, -----, -----, "
+                                         "0.250, Cut, , -----, -----, M1, , , 2022.800, -----, -----, 1019.600, "
+                                         "-----, -----,"))
         << astrLines[1];
 }
 
