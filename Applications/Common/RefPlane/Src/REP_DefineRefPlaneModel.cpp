@@ -388,7 +388,7 @@ void DefineReferencePlaneModelC::AddPoint(const ODM::PointRefC& oPoint)
     if (!ReadDbPoint(oPoint, oPosition, strPointId))
         return;
     if (m_poPointIterator->HasPoint(oPoint))
-        GUI::ShowMessage(GUI::MK_Question, MSG_PointAlreadyInList, UTL::Format(M_POINT_ALREADY_IN_LIST, strPointId));
+        GUI::ShowMessage(GUI::MK_Information, MSG_PointAlreadyInList, UTL::Format(M_POINT_ALREADY_IN_LIST, strPointId));
     else
         VERIFY(m_poPointIterator->InsertPoint(oPoint));
     UpdatePoints(true, true);

@@ -2,6 +2,7 @@
 
 #include "CPI_ConfigSetArchive.hpp"
 #include "GMP_Line.hpp"
+#include "GMP_Polycurve.hpp"
 #include "GUI_ComboLineCtrl.hpp"
 #include "Map/QAF_GraphicsLayer.hpp"
 #include "Measure/QAF_SurveyModel.hpp"
@@ -121,6 +122,7 @@ bool RepMapControllerC::SetPlaneView(bool bPlaneView)
     SetViewMode(m_bPlaneView ? VM_Local : VM_Plan);
     // Seen from the positive side, plane X runs to the left.
     SetMirrored(m_bPlaneView);
+    SetInfoText(m_bPlaneView ? StringC(I_PLANE_VIEW) : StringC());
     ShowViewLayers();
     ShowTarget(m_oTarget, m_eTargetSymbol);
     if (bChanged)
@@ -170,28 +172,37 @@ void RepMapControllerC::FillFaceOnPoints(const REP_PlaneC& oPlane)
     int nId = 0;
     for (const ODM::PointSummaryC& oPoint : aoPoints)
         if (const auto oPlace = ToFaceOn(oPlane, oPoint.dEast, oPoint.dNorth, oPoint.dHeight))
-            poLayer->AddPoint(++nId, QAF::MC_Fix, *oPlace, {RSC::PIC_MeasuredPoint}, oPoint.strName);
+            poLayer->AddPoint(++nId, QAF::MC_Fix, *oPlace, {QAF::GetPointClassSymbol(oPoint)}, oPoint.strName);
     if (m_nLayerKinds & LK_LINES_AREAS)
         FillFaceOnLines(oPlane, *poLayer, nId);
 }
 
 void RepMapControllerC::FillFaceOnLines(const REP_PlaneC& oPlane, QAF::GraphicsLayerC& oLayer, int nId) const
 {
-    // Each line and area as the chords that draw it, those without heights left out.
+    // Each line and area as the chords that draw it, with its name; an area keeps its fill. Stretches without
+    // heights are left out.
     for (const ODM::FeatureRefC& oFeature : ODM::SelectFeatures(
              m_oJob, {.nShapeMask = ODM::SHAPES_LINES | ODM::SHAPES_AREAS, .nExcludedFlags = ODM::FF_Deleted})) {
         const auto spCurve = oFeature.GetGeometry<GMP::CurveC>();
         if (!spCurve)
             continue;
+        const bool bArea = spCurve->GetGeometryType() == GMP::GeometryC::GT_Area2D ||
+                           spCurve->GetGeometryType() == GMP::GeometryC::GT_Area3D;
+        const GMP::RefCountPtrC<GMP::PolycurveC> spFaceOn =
+            GMP::PolycurveC::CreateOfType(bArea ? GMP::GeometryC::GT_Area2D : GMP::GeometryC::GT_Polyline2D);
         for (const GMP::CurveC::StrokeT& oStroke : spCurve->Flatten(FLATTEN_TOLERANCE)) {
             std::optional<GMP::Point3DC> oFrom;
             for (const GMP::CoordC& oCoord : oStroke) {
                 const auto oTo = ToFaceOn(oPlane, oCoord.dX, oCoord.dY, oCoord.dZ);
                 if (oFrom && oTo)
-                    oLayer.AddCurve(++nId, QAF::MC_Fix, GMP::LineC(*oFrom, *oTo));
+                    spFaceOn->AddSegment(GMP::LineC(*oFrom, *oTo));
                 oFrom = oTo;
             }
         }
+        if (spFaceOn->IsEmpty())
+            continue;
+        const GUI::CurveDrawingInfoC oStyle{.oColour = bArea ? GUI::COLOUR_GREEN : GUI::COLOUR_BLACK};
+        oLayer.AddCurve(++nId, QAF::MC_Fix, spFaceOn, oStyle, oFeature.GetName());
     }
 }
 

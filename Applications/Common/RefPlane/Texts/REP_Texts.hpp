@@ -205,6 +205,7 @@ constexpr UTL::TextC K_STOP{APPLICATION, 9883, "Stop"};
 constexpr UTL::TextC K_PAUSE{APPLICATION, 9860, "Pause"};
 constexpr UTL::TextC K_RESUME{APPLICATION, 9866, "Resume"};
 constexpr UTL::TextC K_CLOSE{APPLICATION, 9884, "Close"};
+constexpr UTL::TextC I_PLANE_VIEW{APPLICATION, 9892, "View onto the plane, from its positive side"};
 
 /// Numbers of the other messages and of the help sections.
 enum HelpNumberT {

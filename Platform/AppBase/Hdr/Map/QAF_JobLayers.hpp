@@ -57,6 +57,9 @@ private:
 };
 
 /// A job's points: of each name the first-ranking record, unless a filter or the selection names others.
+/// The symbol of a point of that class and source, as a job's map draws it.
+RSC::PictureT GetPointClassSymbol(const ODM::PointSummaryC& oPoint);
+
 class DbPointLayerC : public DbLayerC {
 public:
     DbPointLayerC(int nId, ODM::DbDatabaseC oJob);

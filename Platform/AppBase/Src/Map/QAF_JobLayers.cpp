@@ -10,9 +10,7 @@
 
 namespace QAF {
 
-namespace {
-
-RSC::PictureT GetClassSymbol(const ODM::PointSummaryC& oPoint)
+RSC::PictureT GetPointClassSymbol(const ODM::PointSummaryC& oPoint)
 {
     if (oPoint.eClass == ODM::PC_Reference)
         return RSC::PIC_Station;
@@ -21,6 +19,8 @@ RSC::PictureT GetClassSymbol(const ODM::PointSummaryC& oPoint)
     return oPoint.eSource == ODM::PS_Imported || oPoint.eClass == ODM::PC_Estimated ? RSC::PIC_DesignPoint
                                                                                     : RSC::PIC_ControlPoint;
 }
+
+namespace {
 
 GUI::CurveDrawingInfoC ToStyle(const ODM::DbDisplayC& oDisplay, GUI::ColourC oDefault)
 {
@@ -77,7 +77,7 @@ void DbPointLayerC::VisitPoint(const ODM::PlacedPointC& oPoint, const VisitorT& 
     fnVisit({.lKey = oPoint.nId,
              .pstrName = &oPoint.strName,
              .oPlace = {oPoint.dEast, oPoint.dNorth, oPoint.dHeight},
-             .oSymbol = m_eSymbol == RSC::PIC_None ? GetClassSymbol(oPoint) : m_eSymbol,
+             .oSymbol = m_eSymbol == RSC::PIC_None ? GetPointClassSymbol(oPoint) : m_eSymbol,
              .bSelected = bSelected});
 }
 
