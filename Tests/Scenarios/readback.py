@@ -28,25 +28,25 @@ def fail(text):
 
 def same_text(what, expected, found):
     if expected != found:
-        fail(f"{what}: the job has {expected!r}, the file {found!r}")
+        fail(f"{what}: expected {expected!r}, found {found!r}")
 
 
 def same_number(what, expected, found, tolerance=0.0005):
     """None is an absent value, on either side."""
     if expected is None or found is None:
         if expected is not None or found is not None:
-            fail(f"{what}: the job has {expected!r}, the file {found!r}")
+            fail(f"{what}: expected {expected!r}, found {found!r}")
         return
     if not math.isclose(float(expected), float(found), rel_tol=0.0, abs_tol=tolerance):
-        fail(f"{what}: the job has {expected}, the file {found}")
+        fail(f"{what}: expected {expected}, found {found}")
 
 
 def same_set(what, expected, found):
     expected, found = set(expected), set(found)
     for item in sorted(expected - found, key=str):
-        fail(f"{what}: {item!r} is in the job but not in the file")
+        fail(f"{what}: {item!r} is missing")
     for item in sorted(found - expected, key=str):
-        fail(f"{what}: {item!r} is in the file but not in the job")
+        fail(f"{what}: {item!r} is not expected")
 
 
 def finish():
