@@ -347,9 +347,10 @@ void MachinePcC::InterpretSetConfiguration(const ComMessageC& oCommand)
         AnswerId(oCommand, MID_E_ParameterInvalid);
         return;
     }
-    // The controller keeps no configuration sets of its own that a name could choose.
-    TraceProtocol(UTL::Format("No configuration set %s\n", strName));
-    AnswerId(oCommand, MID_E_CmdFailed);
+    // The controller keeps no configuration sets of its own that a name could choose: the set is refused, not the
+    // command, and the surveyor sees which.
+    GUI::ShowStatus(UTL::Format(M_CONFIG_INVALID, strName));
+    AnswerId(oCommand, MID_E_ConfigInvalid);
 }
 
 void MachinePcC::InterpretSearchManual(const ComMessageC& oCommand)
