@@ -5,6 +5,7 @@
 #include "PLK_LinkTexts.hpp"
 #include "TPI_Sensor.hpp"
 #include "UTL_Format.hpp"
+#include "UTL_Quantity.hpp"
 #include "ZPH_TPS_Application.hpp"
 #include "ZPH_TPS_Texts.hpp"
 
@@ -49,8 +50,11 @@ TrackingDialogC::TrackingDialogC(ApplicationC& oApplication)
 void TrackingDialogC::AddStatusLines()
 {
     const SettingsC& oSettings = m_oApplication.GetSettings();
+    // Whole metres on the link; in the display's unit of length on the screen.
+    const auto Limit = [](std::uint16_t unMetres) { return UTL::FormatValue(UTL::Q_Distance, unMetres, 0); };
     AddOutput(GUI::IC_String, P_RANGE)
-        .Value(UTL::Format("Range[%d-%d]", oSettings.unMinimumRange, oSettings.unMaximumRange));
+        .Value(UTL::JoinUnit(UTL::Format(V_RANGE, Limit(oSettings.unMinimumRange), Limit(oSettings.unMaximumRange)),
+                             UTL::GetUnitText(UTL::Q_Distance)));
 }
 
 void TrackingDialogC::AddTrailingLines()

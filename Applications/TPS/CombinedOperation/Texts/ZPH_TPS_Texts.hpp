@@ -13,6 +13,8 @@ constexpr UTL::TextC V_READY{APPLICATION, 7, "Ready"};
 constexpr UTL::TextC V_TRACKING{APPLICATION, 8, "Tracking"};
 constexpr UTL::TextC V_BUSY{APPLICATION, 9, "Instrument busy"};
 constexpr UTL::TextC P_RANGE{APPLICATION, 10, "Operating range"};
+/// The nearest and the farthest distance of the range, without their unit, which follows.
+constexpr UTL::TextC V_RANGE{APPLICATION, 29, "%s to %s"};
 constexpr UTL::TextC P_STATION_EAST{APPLICATION, 24, "Station easting"};
 constexpr UTL::TextC P_STATION_NORTH{APPLICATION, 25, "Station northing"};
 constexpr UTL::TextC P_STATION_HEIGHT{APPLICATION, 26, "Station height"};
