@@ -81,30 +81,48 @@ SettingsC SettingsC::Load()
     return oSettings;
 }
 
+namespace {
+
+/// Entries written before the range came first hold the reflector height first; both layouts are read.
+SettingsC ReadArchive(CPI::ConfigSetArchiveC& oArchive, bool bHeightFirst)
+{
+    const SettingsC oDefaults;
+    SettingsC oRead;
+    if (bHeightFirst)
+        oRead.dReflectorHeight = oArchive.ReadDouble(oDefaults.dReflectorHeight);
+    oRead.unMinimumRange = static_cast<std::uint16_t>(oArchive.ReadLong(oDefaults.unMinimumRange));
+    oRead.unMaximumRange = static_cast<std::uint16_t>(oArchive.ReadLong(oDefaults.unMaximumRange));
+    if (!bHeightFirst)
+        oRead.dReflectorHeight = oArchive.ReadDouble(oDefaults.dReflectorHeight);
+    oRead.bLogging = oArchive.ReadShort(oDefaults.bLogging ? 1 : 0) != 0;
+    return oRead;
+}
+
+} // namespace
+
 SettingsC SettingsC::LoadArchive()
 {
-    SettingsC oSettings;
+    CPI::ConfigSetArchiveC oProbe(APPLICATION, SETTINGS_SET);
+    if (!oProbe.Load() || oProbe.GetVersionNumber() != SETTINGS_VERSION)
+        return {};
+    double dFirst = 0.0;
+    const bool bHeightFirst = oProbe.Read(dFirst);
     CPI::ConfigSetArchiveC oArchive(APPLICATION, SETTINGS_SET);
-    if (!oArchive.Load() || oArchive.GetVersionNumber() != SETTINGS_VERSION)
-        return oSettings;
-    SettingsC oRead;
-    oRead.dReflectorHeight = oArchive.ReadDouble(oSettings.dReflectorHeight);
-    oRead.unMinimumRange = static_cast<std::uint16_t>(oArchive.ReadLong(oSettings.unMinimumRange));
-    oRead.unMaximumRange = static_cast<std::uint16_t>(oArchive.ReadLong(oSettings.unMaximumRange));
-    oRead.bLogging = oArchive.ReadShort(oSettings.bLogging ? 1 : 0) != 0;
+    oArchive.Load();
+    const SettingsC oRead = ReadArchive(oArchive, bHeightFirst);
     // What the GNSS side could not have set is not taken.
     if (oArchive.HasReadFailed() || !std::isfinite(oRead.dReflectorHeight) ||
         oRead.unMinimumRange >= oRead.unMaximumRange)
-        return oSettings;
+        return {};
     return oRead;
 }
 
 bool SettingsC::Store() const
 {
     CPI::ConfigSetArchiveC oArchive(APPLICATION, SETTINGS_SET, SETTINGS_VERSION);
+    oArchive.WriteShort(static_cast<std::int16_t>(unMinimumRange));
+    oArchive.WriteShort(static_cast<std::int16_t>(unMaximumRange));
     oArchive.WriteDouble(dReflectorHeight);
-    oArchive.WriteLong(unMinimumRange);
-    oArchive.WriteLong(unMaximumRange);
     oArchive.WriteShort(bLogging ? 1 : 0);
     return oArchive.Store();
 }
