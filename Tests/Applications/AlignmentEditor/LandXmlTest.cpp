@@ -99,6 +99,49 @@ TEST_F(LandXml, ReadsFeetAndSavesMetres)
     EXPECT_NEAR(CenterLine().GetLength(), 10.0, 1e-9);
 }
 
+TEST_F(LandXml, ReadsEveryListedLinearUnit)
+{
+    // A start chainage of 1234.5 and a line 250 long, both in the file's unit; the factors are the units' own
+    // definitions in metres.
+    const struct {
+        const char* szSystem;
+        const char* szUnit;
+        double dMetres;
+    } aUnits[] = {
+        {"Metric", "meter", 1.0},        {"Metric", "millimeter", 0.001},   {"Metric", "centimeter", 0.01},
+        {"Metric", "kilometer", 1000.0}, {"Imperial", "foot", 0.3048},      {"Imperial", "USSurveyFoot", 1200.0 / 3937},
+        {"Imperial", "inch", 0.0254},    {"Imperial", "mile", 1609.347219},
+    };
+    for (const auto& oUnit : aUnits) {
+        const std::string strBody = std::string("<Units><") + oUnit.szSystem + " linearUnit=\"" + oUnit.szUnit +
+                                    "\"/></Units><Alignments><Alignment name=\"U\" staStart=\"1234.5\"><CoordGeom>"
+                                    "<Line><Start>2000 1000</Start><End>2250 1000</End></Line></CoordGeom>"
+                                    "</Alignment></Alignments>";
+        ASSERT_TRUE(Read(strBody)) << oUnit.szUnit;
+        EXPECT_NEAR(m_poModel->m_dHzStartChainage, 1234.5 * oUnit.dMetres, 1e-6 * oUnit.dMetres) << oUnit.szUnit;
+        EXPECT_NEAR(CenterLine().GetLength(), 250 * oUnit.dMetres, 1e-6 * oUnit.dMetres) << oUnit.szUnit;
+        EXPECT_NEAR(CenterLine().GetStartPoint()->GetX(), 1000 * oUnit.dMetres, 1e-6 * oUnit.dMetres) << oUnit.szUnit;
+    }
+}
+
+TEST_F(LandXml, AReferenceHeightIsReadInTheFilesUnit)
+{
+    // 32.808333 US survey feet are 9.9999998 m; the section's own station too is in feet.
+    ASSERT_TRUE(Read(R"(<Units><Imperial linearUnit="USSurveyFoot"/></Units>
+<Alignments><Alignment name="H" staStart="0"><CoordGeom><Line><Start>0 0</Start><End>1000 0</End></Line></CoordGeom>
+<CrossSects><CrossSect name="T" sta="0" fiorantRefHeight="32.808333" fiorantRefHeightUse="yes"><CrossSectSurf name="Top">
+<PntList2D>-10 328.08 0 328.41 10 328.08</PntList2D></CrossSectSurf></CrossSect>
+<CrossSect name="T" sta="500" fiorantRefHeight="32.808333" fiorantRefHeightUse="yes"><CrossSectSurf name="Top">
+<PntList2D>-10 328.08 0 328.41 10 328.08</PntList2D></CrossSectSurf></CrossSect></CrossSects>
+</Alignment></Alignments>)"));
+    const XSectTableC& oTable = Manager().GetXSectTable();
+    ASSERT_GE(oTable.GetTemplateCount(), 1U);
+    EXPECT_NEAR(oTable.GetTemplate(0)->m_dRefHeight, 10.0, 1e-6);
+    EXPECT_TRUE(oTable.GetTemplate(0)->m_bRefHeightUse);
+    ASSERT_EQ(oTable.m_vecAssignments.size(), 2U);
+    EXPECT_NEAR(oTable.m_vecAssignments[1].m_dStation, 500 * 1200.0 / 3937, 1e-6);
+}
+
 constexpr const char* PROFILE = R"(<Alignments><Alignment name="R" staStart="0"><CoordGeom>
 <Line><Start>0 0</Start><End>400 0</End></Line></CoordGeom>
 <Profile><ProfAlign><PVI>0 100</PVI><ParaCurve length="100">200 104</ParaCurve><PVI>400 102</PVI></ProfAlign></Profile>

@@ -160,6 +160,31 @@ TEST_F(TemplateLists, AReloadKeepsThePlaceOrTakesTheNewLastRow)
     EXPECT_EQ(StringC("C"), oList.GetSelectedName());
 }
 
+TEST_F(TemplateLists, LayersAndVerticesTakeTheNewLastRowWhenTheLastIsDeleted)
+{
+    for (const char* szName : {"Top", "Base", "Sub"}) {
+        XSectLayerC oLayer;
+        oLayer.m_strName = szName;
+        m_poModel->m_pTemplateCopy->m_vecLayers.push_back(oLayer);
+    }
+    LayerListIteratorC oLayers(m_poModel.get());
+    ASSERT_EQ(3, oLayers.GetItemCount());
+    oLayers.SetSelectedId(2);
+    m_poModel->m_pTemplateCopy->m_vecLayers.pop_back();
+    oLayers.Refresh(true);
+    EXPECT_EQ(StringC("Base"), oLayers.GetSelectedName());
+    EXPECT_EQ(1, oLayers.GetSelectedId());
+
+    SetVertices({Vertex(-3.5, -0.0875), Vertex(0.0, 0.0), Vertex(3.5, -0.0875), Vertex(5.0, -0.1475)});
+    VertexListIteratorC oVertices(m_poModel.get());
+    ASSERT_EQ(4, oVertices.GetItemCount());
+    oVertices.SetSelectedId(3);
+    m_poModel->m_pLayerCopy->m_vecXSectsVertices.pop_back();
+    oVertices.Refresh(true);
+    EXPECT_EQ(StringC("R1:Top"), oVertices.GetSelectedName());
+    EXPECT_EQ(2, oVertices.GetSelectedId());
+}
+
 TEST_F(TemplateLists, AssignmentsListTheirStationAndKeepTheContinuousChainage)
 {
     XSecTemplateC oTemplate;

@@ -340,8 +340,6 @@ bool VertexListIteratorC::Refresh(bool bReload)
         for (std::size_t ulIndex = 0; ulIndex < poLayer->m_vecXSectsVertices.size(); ++ulIndex) {
             const XSectVertexC& oVertex = poLayer->m_vecXSectsVertices[ulIndex];
             auto poRow = std::make_unique<VertexRowDataC>(&oVertex);
-            if (static_cast<int>(ulIndex) == nIndex)
-                strName = poRow->m_strName;
             if (CTT::IsEqual(oVertex.m_dCLHOffset, 0.0))
                 m_bHasCLVertex = true;
             else if (CTT::IsLessEqual(oVertex.m_dCLHOffset, 0.0))
@@ -352,6 +350,9 @@ bool VertexListIteratorC::Refresh(bool bReload)
         }
         VERIFY(m_vecRowData.size() < MAX_TEMPLATE_ROWS);
         UpdateNames();
+        // A vertex is named by its place, which only the whole list gives.
+        if (const VertexRowDataC* poRow = GetRowData(nIndex))
+            strName = poRow->m_strName;
     }
     Reselect(*this, strName);
     return true;
