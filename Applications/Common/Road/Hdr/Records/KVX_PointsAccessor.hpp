@@ -59,6 +59,10 @@ public:
     ODM_FIELD(Length, StakeDiffHeight, "_StakeDiffHeight");
     ODM_FIELD(Length, StakeDiffNorth, "_StakeDiffNorth");
 
+    /// Writes the element type of the centreline there, as its low byte; a type that names no element (none, unknown
+    /// or complex) leaves the field out.
+    void WriteElementType(int nType);
+
 protected:
     /// Whether a field needs a centreline or a design point, which a terrain model does not have.
     static bool IsAlignmentField(std::string_view strField);

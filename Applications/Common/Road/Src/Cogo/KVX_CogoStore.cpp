@@ -90,7 +90,7 @@ void WriteCentrelineValues(DbPointsAccessorC& oRecord, const PointInfoC& oInfo)
     Write(oRecord.CLineRadius, MVI_ActRadCtl);
     Write(oRecord.CLineTangent, MVI_ActTngCtl);
     Write(oRecord.CentreLineGrade, MVI_ActRatXslCtl);
-    oRecord.SetCLineType(static_cast<std::uint8_t>(oInfo.GetLong(MVI_ActTypCtl)));
+    oRecord.WriteElementType(oInfo.GetLong(MVI_ActTypCtl));
     Write(oRecord.NearestTangPt, MVI_DelStaNeaHzTng);
     Write(oRecord.NearestVtTangPt, MVI_DelStaNeaVtTng);
     Write(oRecord.LenOnVertAlign, MVI_ActVtlLenPntCtl);

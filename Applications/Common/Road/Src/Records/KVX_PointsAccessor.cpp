@@ -1,5 +1,7 @@
 #include "Records/KVX_PointsAccessor.hpp"
 
+#include "KSN_Result.hpp"
+
 namespace KVX {
 
 void DbPointsAccessorC::SetDefaultValues()
@@ -27,6 +29,12 @@ void DbPointsAccessorC::SetDefaultValues()
     WriteEach(0.323, StakeDiff1D, StakeDiff3D);
     WriteEach(0.0, CurrDesEast, CurrDesNorth, CurrDesHeight, DirToPoint, DistToPoint, SquSlopeDist, SqrOffVertAlign,
               LenOnVertAlign);
+}
+
+void DbPointsAccessorC::WriteElementType(int nType)
+{
+    if (nType != KSN::ET_Unknown && nType != KSN::ET_None && nType != KSN::ET_Complex)
+        SetCLineType(static_cast<std::uint8_t>(nType));
 }
 
 bool DbPointsAccessorC::IsAlignmentField(std::string_view strField)

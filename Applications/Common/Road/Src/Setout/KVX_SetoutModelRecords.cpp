@@ -52,7 +52,7 @@ void WriteElement(const SetoutModelC& oModel, RecordT& oRecord)
     const int nType = oModel.GetLong(MVI_ActTypCtl);
     if (nType == KSN::ET_Unknown || nType == KSN::ET_None || nType == KSN::ET_Complex)
         return;
-    oRecord.SetCLineType(static_cast<std::uint8_t>(nType));
+    oRecord.WriteElementType(nType);
     if (nType != KSN::ET_Straight && nType != KSN::ET_Multipoint)
         oRecord.WriteValid(RecordT::CLineRadius, oModel.GetDouble(MVI_ActRadCtl));
 }
