@@ -96,3 +96,66 @@ TEST(Quantity, TakesWhatASurveyorTypes)
     EXPECT_FALSE(ParseValue(Q_Grade, "0:0"));
     EXPECT_FALSE(ParseValue(Q_Date, "2023-02-29"));
 }
+
+TEST(Quantity, TakesEveryNotationOfEveryUnit)
+{
+    const TST::DataDirectoryC oData;
+    constexpr double DEGREE = PI / 180.0;
+    constexpr double US_FOOT = 1200.0 / 3937.0;
+    const struct {
+        GUI::DisplaySettingsC oSettings;
+        QuantityT eQuantity;
+        const char* szText;
+        double dValue;
+    } CASES[] = {
+        // Chainages: plain, with the station mark of 1000 or of 100 units, a comma, a sign, the unit.
+        {{}, Q_Chainage, "1250.5", 1250.5},
+        {{}, Q_Chainage, "1+250.5", 1250.5},
+        {{}, Q_Chainage, "12+50.5", 1250.5},
+        {{}, Q_Chainage, "-0+050", -50.0},
+        {{}, Q_Chainage, "0+007.25 m", 7.25},
+        {{.eDistanceUnit = DU_UsFoot}, Q_Chainage, "12+50.5", 1250.5 * US_FOOT},
+        {{.eDistanceUnit = DU_IntFootInch}, Q_Chainage, "10+00 ft", 1000.0 * 0.3048},
+        // Angles in each unit, with and without its sign; degrees, minutes and seconds in each of their spellings.
+        {{}, Q_Angle, "123.4567", 123.4567 * PI / 200.0},
+        {{}, Q_Angle, "-12.5 gon", -12.5 * PI / 200.0},
+        {{}, Q_Direction, "399,99", 399.99 * PI / 200.0},
+        {{.eAngleUnit = AU_Degree}, Q_Angle, "45.5°", 45.5 * DEGREE},
+        {{.eAngleUnit = AU_Degree}, Q_Direction, "-0.25", -0.25 * DEGREE},
+        {{.eAngleUnit = AU_Mil}, Q_Angle, "3200 mil", PI},
+        {{.eAngleUnit = AU_Mil}, Q_Direction, "800", PI / 4.0},
+        {{.eAngleUnit = AU_Dms}, Q_Angle, "10°30'15.5\"", (10.0 + 30.0 / 60.0 + 15.5 / 3600.0) * DEGREE},
+        {{.eAngleUnit = AU_Dms}, Q_Angle, "10.30155", (10.0 + 30.0 / 60.0 + 15.5 / 3600.0) * DEGREE},
+        {{.eAngleUnit = AU_Dms}, Q_Angle, "-0°15'09\"", -(15.0 / 60.0 + 9.0 / 3600.0) * DEGREE},
+        {{.eAngleUnit = AU_Dms}, Q_Direction, "359°59'", (359.0 + 59.0 / 60.0) * DEGREE},
+        {{.eAngleUnit = AU_Dms}, Q_Direction, "271", 271.0 * DEGREE},
+        // Distances in each unit, the inch forms too; a plain number in feet and inches is decimal feet.
+        {{}, Q_Distance, "1,25", 1.25},
+        {{}, Q_Distance, "-0.004 m", -0.004},
+        {{.eDistanceUnit = DU_Kilometre}, Q_Distance, "1.5 km", 1500.0},
+        {{.eDistanceUnit = DU_UsMile}, Q_Distance, "0.5 mi", 2640.0 * US_FOOT},
+        {{.eDistanceUnit = DU_IntFoot}, Q_Distance, "10 ft", 3.048},
+        {{.eDistanceUnit = DU_UsFoot}, Q_Distance, "3937", 1200.0},
+        {{.eDistanceUnit = DU_IntFootInch}, Q_Distance, "3' 3 3/8\"", (3.0 + 3.375 / 12.0) * 0.3048},
+        {{.eDistanceUnit = DU_UsFootInch}, Q_Distance, "5'", 5.0 * US_FOOT},
+        {{.eDistanceUnit = DU_UsFootInch}, Q_Distance, "7 1/2\"", 7.5 / 12.0 * US_FOOT},
+        {{.eDistanceUnit = DU_IntFootInch}, Q_Distance, "2.25 ft", 2.25 * 0.3048},
+        // Grades as each unit writes them, with a fall, and per cent in any unit.
+        {{}, Q_Grade, "-2:1", std::atan2(2.0, -1.0)},
+        {{}, Q_Grade, "4", std::atan2(4.0, 1.0)},
+        {{.eGradeUnit = GU_VerticalToHorizontal}, Q_Grade, "1:-4", std::atan2(4.0, -1.0)},
+        {{.eGradeUnit = GU_Percent}, Q_Grade, "-12.5", std::atan2(100.0, -12.5)},
+        {{}, Q_Grade, "12.5%", std::atan2(100.0, 12.5)},
+        {{.eGradeUnit = GU_ElevationAngle}, Q_Grade, "-10", PI / 2.0 + 10.0 * PI / 200.0},
+        {{.eGradeUnit = GU_ElevationAngle}, Q_Grade, "1:3", std::atan2(1.0, 3.0)},
+        {{}, Q_Percent, "-2.5", std::atan2(100.0, -2.5)},
+        // Times and dates.
+        {{}, Q_Time, "07:05", (7.0 * 60.0 + 5.0) / 1440.0},
+        {{}, Q_Time, "23:59:30", (23.0 * 3600.0 + 59.0 * 60.0 + 30.0) / 86400.0},
+        {{}, Q_Date, "2027-03-01", 61465.0},
+    };
+    for (const auto& oCase : CASES) {
+        GUI::ConfigC::Set(oCase.oSettings);
+        EXPECT_NEAR(ParseValue(oCase.eQuantity, oCase.szText).value_or(UNDEFINED), oCase.dValue, 1e-9) << oCase.szText;
+    }
+}
