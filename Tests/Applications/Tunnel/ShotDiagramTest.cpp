@@ -30,6 +30,8 @@ TEST_F(ShotDiagramTest, TheDrillPointsOfTheFaceClockwiseFromTheTop)
                                                                         {"Site", 1000.0, 1.0},
                                                                         {"SiteToo", 1.0, 1000.0}})
         AddPoint(szName, dX, dY);
+    // A point that the surveyor deleted is no drill point.
+    AddPoint("Gone", 2.0, 2.0).SetFlags(ODM::PF_Deleted);
     ShotDiagramContainerC oDiagram;
     ASSERT_TRUE(oDiagram.ReadPointsFromKbz(QAF::GetMeasJob()));
     // FarDown lies a hair left of straight below: atan(1 / 5000) past π.

@@ -185,5 +185,22 @@ TEST_F(TunnelLayerTest, RotationsAlongTheAxis)
     EXPECT_FALSE(oRotation.IsValid());
 }
 
+// The job's rotations count their stations without the axis's station shift, which the layer adds when it loads
+// them: stations 20 and 80 with a shift of 12.5 are chainages 32.5 and 92.5, halfway at 62.5.
+TEST_F(TunnelLayerTest, RotationsOfTheJobTakeTheStationShift)
+{
+    AddProfile(0, HalfCircle(5));
+    ODM::DbStringlineAccessorC(m_oAxis).SetStationShift(12.5);
+    m_oJob.Add(ODM::DbRoadSuperElevationC{m_oLining, 20.0, 0.02, 0.0, 1.0});
+    m_oJob.Add(ODM::DbRoadSuperElevationC{m_oLining, 80.0, 0.04, 1.0, 3.0});
+    Begin(SO_CheckProfile);
+    auto& oLayer = dynamic_cast<TunnelLayerC&>(*ActiveWizard().GetSelectedLayer());
+    ASSERT_EQ(oLayer.GetRotationRecords().size(), 2U);
+    EXPECT_DOUBLE_EQ(oLayer.GetRotationRecords()[0].dStation, 32.5);
+    EXPECT_DOUBLE_EQ(oLayer.GetRotationRecords()[1].dStation, 92.5);
+    EXPECT_NEAR(RotationC(ChainageC(62.5), oLayer).GetAngle().GetDbl(), 0.03, 1e-12);
+    EXPECT_NEAR(RotationC(ChainageC(32.5), oLayer).GetAngle().GetDbl(), 0.02, 1e-12);
+}
+
 } // namespace
 } // namespace KVT

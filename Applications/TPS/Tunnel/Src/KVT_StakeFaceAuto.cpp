@@ -34,6 +34,8 @@ enum : int { LID_Tolerance = 6, LID_Interval = 5 };
 enum : int { COL_PointId = 0, COL_OffsetHz = 1, COL_OffsetVt = 2, COL_Use = 3 };
 constexpr int LAYER_Face = 3;
 constexpr int ITEM_Axis = 0;
+/// The share of the face's width that the label of its horizontal axis takes beyond the axis's end.
+constexpr double LABEL_ROOM = 0.35;
 
 ShotDiagramContainerC* ActiveShotDiagram()
 {
@@ -89,7 +91,7 @@ protected:
         GetLine(LID_Tolerance)->SetValue(poModel->GetDouble(MVI_OrientationTolerance).GetDbl());
         if (const StringC strJob = poModel->GetStr(MVI_OrientationJobName); !strJob.IsEmpty())
             if (QAF::JobComboBoxC* poBox = QAF::GetJobComboBox(GetLine(LID_Job)))
-                poBox->SetSelectedStr(strJob);
+                SelectJob(*poBox, static_cast<CPI::DeviceT>(poModel->GetLong(MVI_OrientationJobDevice)), strJob);
         UpdatePointLine();
         UpdateEnabling();
     }
@@ -139,8 +141,14 @@ protected:
     }
 
 private:
-    /// Whole seconds and minutes: 7.9 counts as 7.
-    int TruncatedValue(int nLineId) { return static_cast<int>(std::trunc(GetLine(nLineId)->GetValueOr(1.0))); }
+    /// Whole seconds and minutes: 7.9 counts as 7, and the line shows at once what counts.
+    int TruncatedValue(int nLineId)
+    {
+        GUI::ComboLineCtrlC& oLine = *GetLine(nLineId);
+        const int nWhole = static_cast<int>(std::trunc(oLine.GetValueOr(1.0)));
+        oLine.SetValue(nWhole);
+        return nWhole;
+    }
 
     void UpdateEnabling()
     {
@@ -150,6 +158,19 @@ private:
         for (const int nId : {int(LID_Job), int(LID_Point), int(LID_Tolerance), int(LID_Interval)})
             if (GUI::BaseCtrlC* poLine = FindCtrl(nId))
                 poLine->SetSwitchedOff(!bCheck);
+    }
+
+    /// Jobs of one name may lie on two devices: the one of the device kept is chosen. A job that is gone leaves the
+    /// choice as it was.
+    static void SelectJob(QAF::JobComboBoxC& oBox, CPI::DeviceT eDevice, const StringC& strJob)
+    {
+        const CPI::DeviceT eBefore = oBox.GetDevice();
+        const StringC strBefore = oBox.GetJobName();
+        oBox.GetJobs().SetDevice(eDevice);
+        if (oBox.SetSelectedStr(strJob))
+            return;
+        oBox.GetJobs().SetDevice(eBefore);
+        oBox.SetSelectedStr(strBefore);
     }
 
     ODM::DbDatabaseC GetChosenJob()
@@ -367,6 +388,12 @@ private:
                           GMP::LineC(GMP::Point3DC(0.0, dMinY - dMargin), GMP::Point3DC(0.0, dFar)), oAxis);
         poLayer->AddPoint(ITEM_Axis, QAF::MC_Fix, GMP::Point3DC(dFar, 0.0), {}, P_KVT_OFFSET_FROM_AXIS_TOK);
         poLayer->AddPoint(ITEM_Axis, QAF::MC_Fix, GMP::Point3DC(0.0, dFar), {}, P_KVT_HEIGHT_ABOVE_AXIS_TOK);
+        // The label is written to the right of the axis's end. An unseen line beyond it keeps room for the words in
+        // a fitted view, also where a point far to the left makes the drawing wide.
+        const double dRoom = LABEL_ROOM * (dFar - (dMinX - dMargin));
+        poLayer->AddCurve(ITEM_Axis, QAF::MC_Fix,
+                          GMP::LineC(GMP::Point3DC(dFar, 0.0), GMP::Point3DC(dFar + dRoom, 0.0)),
+                          {.oColour = GUI::COLOUR_NONE, .nWidth = 0});
     }
 
 public:
@@ -460,7 +487,7 @@ void StakeFaceAutoTabbedControllerC::OnInitialize()
     CPI::ConfigSetArchiveC oArchive(KVT_DbAppl, PAGE_SET);
     if (oArchive.Load() && oArchive.GetVersionNumber() == SETTINGS_VERSION)
         oFrame.SetActivePage(std::clamp<int>(oArchive.ReadShort(PAGE_General), PAGE_General, PAGE_Plot));
-    SetKey(FK_F1, GUI::K_CONT_TOK, [this] { OnStart(); });
+    SetKey(FK_F1, K_KVT_AUTO_START_TOK, [this] { OnStart(); });
 }
 
 void StakeFaceAutoTabbedControllerC::OnStart()

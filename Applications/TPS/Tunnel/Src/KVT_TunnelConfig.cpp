@@ -58,6 +58,12 @@ StringC PanelInfoC::GetTitle(int nPanel) const
         default: return KVX::IsChecking() ? TT_KVT_CHECK_TUNNEL_TOK : TT_KVT_STAKE_TUNNEL_TOK;
         }
     case KVX::DLG_JobSelection: return KVX::IsChecking() ? TT_KVT_CHECK_TUNNEL_TOK : TT_KVT_STAKE_TUNNEL_TOK;
+    case KVX::DLG_ExtraMenu:
+        switch (KVX::ActiveMethodId()) {
+        case SO_StakeFace: return TT_KVT_EXTRAS_FACE_TOK;
+        case SO_StakeProfile: return TT_KVT_EXTRAS_PROFILE_TOK;
+        default: return TT_KVT_EXTRAS_SCAN_TOK;
+        }
     default: return KVX::PanelInfoC::GetTitle(nPanel);
     }
 }

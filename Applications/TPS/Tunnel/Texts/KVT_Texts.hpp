@@ -46,7 +46,7 @@ constexpr UTL::TextC V_KVT_MODE_ALONG_TOK{ROAD_TEXTS, 786, "Distance along profi
 constexpr UTL::TextC V_KVT_MODE_ELEMENT_TOK{ROAD_TEXTS, 787, "Element and position"};
 constexpr UTL::TextC V_KVT_MODE_FROM_TOP_TOK{ROAD_TEXTS, 788, "Distance from top"};
 constexpr UTL::TextC P_KVT_DEF_DIST_ALONG_PROFILE_TOK{ROAD_TEXTS, 777, "Along profile"};
-constexpr UTL::TextC P_KVT_DEF_PROFILE_OFFSET_TOK{ROAD_TEXTS, 778, "Off profile"};
+constexpr UTL::TextC P_KVT_DEF_PROFILE_OFFSET_TOK{ROAD_TEXTS, 778, "Stake offset to profile"};
 constexpr UTL::TextC P_KVT_DEF_TUNNEL_ELEMENT_TOK{ROAD_TEXTS, 784, "Element"};
 constexpr UTL::TextC P_KVT_DEF_PERCENT_ALONG_ELEMENT_TOK{ROAD_TEXTS, 783, "Position in element"};
 constexpr UTL::TextC P_KVT_DEF_DIST_FROM_TOP_TOK{ROAD_TEXTS, 841, "From top of profile"};
@@ -61,6 +61,9 @@ constexpr UTL::TextC V_KVT_PERPENDICULAR_TOK{ROAD_TEXTS, 730, "Square to the gra
 constexpr UTL::TextC P_KVT_PROFILE_LIMIT_TOK{ROAD_TEXTS, 768, "Profile limit"};
 constexpr UTL::TextC V_KVT_QUALITY_PROFILE_TOK{ROAD_TEXTS, 771, "Offset to profile"};
 constexpr UTL::TextC TT_KVT_TUNNEL_PAGE_TOK{ROAD_TEXTS, 842, "Tunnel"};
+constexpr UTL::TextC TT_KVT_EXTRAS_FACE_TOK{"Extras: stake face"};
+constexpr UTL::TextC TT_KVT_EXTRAS_PROFILE_TOK{"Extras: stake profile"};
+constexpr UTL::TextC TT_KVT_EXTRAS_SCAN_TOK{"Extras: scan profiles"};
 
 // Definition
 constexpr UTL::TextC P_KVT_APPLY_REFL_RADIUS_TOK{ROAD_TEXTS, 790, "Allow for the reflector's radius"};
@@ -246,7 +249,7 @@ constexpr UTL::TextC P_KVT_HEIGHT_ABOVE_AXIS_TOK{ROAD_TEXTS, 38, "Height above a
 /// Beside the height above the axis; the road says centreline where the tunnel says axis.
 constexpr UTL::TextC P_KVT_OFFSET_FROM_AXIS_TOK{"Offset from axis"};
 constexpr UTL::TextC P_KVT_AXIS_TOK{"Axis"};
-constexpr UTL::TextC P_KVT_OFF_PROFILE_SHORT_TOK{ROAD_TEXTS, 890, "Off profile"};
+constexpr UTL::TextC P_KVT_OFF_PROFILE_SHORT_TOK{ROAD_TEXTS, 890, "Offset to profile"};
 constexpr UTL::TextC K_KVT_PREVIOUS_PROFILE_TOK{ROAD_TEXTS, 876, "Prev prof."};
 constexpr UTL::TextC K_KVT_NEXT_PROFILE_TOK{ROAD_TEXTS, 877, "Next prof."};
 constexpr UTL::TextC K_KVT_PREVIOUS_POINT_TOK{ROAD_TEXTS, 878, "Prev point"};
@@ -262,6 +265,7 @@ constexpr UTL::TextC TT_KVT_STAKE_FACE_AUTO_TOK{ROAD_TEXTS, 1051, "Automatic fac
 constexpr UTL::TextC P_KVT_AUTO_STORE_TOK{ROAD_TEXTS, 1044, "Store each point"};
 constexpr UTL::TextC P_KVT_AUTO_WAIT_TOK{ROAD_TEXTS, 1043, "Wait between points"};
 constexpr UTL::TextC P_KVT_AUTO_WAIT_TIME_TOK{ROAD_TEXTS, 1046, "Wait"};
+constexpr UTL::TextC K_KVT_AUTO_START_TOK{"Start"};
 constexpr UTL::TextC P_KVT_ORIENTATION_CHECK_TOK{ROAD_TEXTS, 1045, "Check the orientation"};
 constexpr UTL::TextC P_KVT_ORIENTATION_JOB_TOK{ROAD_TEXTS, 1047, "Job"};
 constexpr UTL::TextC P_KVT_ORIENTATION_POINT_TOK{ROAD_TEXTS, 1048, "Check point"};
