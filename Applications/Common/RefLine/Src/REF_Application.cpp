@@ -70,6 +70,8 @@ constexpr TaskLookC TASKS[] = {
 
 constexpr int SETTINGS_SET = 131;
 constexpr std::uint32_t SETTINGS_VERSION = 1;
+/// A place this far beyond an end of the line still counts as on it.
+constexpr double BEYOND_TOLERANCE = 0.0005;
 
 /// The start codes of a start on a picked line: the task they set (0 for the stored one) and the first screen.
 struct PreselectedStartC {
@@ -991,6 +993,14 @@ void DefinePointControllerC::Step(bool bForward)
 void DefinePointControllerC::OnF1Pressed()
 {
     if (!m_poDialog->Commit())
+        return;
+    // Beyond its ends the line is extended, which the surveyor is to agree to.
+    const int nLength = IsSegmentTask(m_oModel.GetTask()) ? M::MI_SEGMENT_LENGTH : M::MI_LINE_LENGTH;
+    const double dLength = m_oModel.GetItem(nLength).GetOr(UNDEFINED);
+    const double dAlong = m_oModel.GetDefinedDistAlong();
+    if (std::isfinite(dLength) && std::isfinite(dAlong) &&
+        (dAlong < -BEYOND_TOLERANCE || dAlong > dLength + BEYOND_TOLERANCE) &&
+        !GUI::Ask(StringC(M_BEYOND_LINE), MSG_BeyondLine))
         return;
     TakeDefinedChainage(m_oModel);
     Close(EC_KEY_CONT);

@@ -1,6 +1,7 @@
 #include "REF_ConfigModel.hpp"
 
 #include "REF_Model.hpp"
+#include "Start/QAF_ComboLineFactory.hpp"
 #include "UTL_Verify.hpp"
 
 namespace REF {
@@ -152,14 +153,16 @@ void ConfigModelC::BuildInfoDescriptions()
     const auto fnModel = [](std::uint32_t ulGroups, int nItem, std::uint16_t usKind, std::uint16_t usTok) {
         return InfoDescriptionC{ulGroups, IT_USER_TYPE, static_cast<std::uint16_t>(nItem), usKind, 10010, usTok};
     };
+    // After the two empty lines, the survey model's point ID, pole height, code, its description and first two
+    // attributes: stored pages number the lines by their places here.
     m_vecInfoDescriptions = {fnPlatform(SMC_LineSpaceFull, 0, 5618),
                              fnPlatform(SMC_LineSpaceHalf, 0, 5617),
-                             fnPlatform(150),
-                             fnPlatform(321),
-                             fnPlatform(147),
-                             fnPlatform(149),
-                             fnPlatform(127),
-                             fnPlatform(128),
+                             fnPlatform(QAF::SMC_TYP_PointId),
+                             fnPlatform(QAF::SMC_TYP_ReflectorHeight),
+                             fnPlatform(QAF::SMC_TYP_ThematicCode),
+                             fnPlatform(QAF::SMC_TYP_CodeDescription),
+                             fnPlatform(QAF::SMC_TYP_Attribute1),
+                             fnPlatform(QAF::SMC_TYP_Attribute1 + 1),
                              fnModel(GM_Stake, M::MI_DELTA_DIST_ALONG_LINE, IK_Distance, 354),
                              fnModel(GM_Stake, M::MI_DELTA_CHAINAGE, IK_Chainage, 258),
                              fnModel(GM_Stake, M::MI_DELTA_OFFSET, IK_Distance, 66),
@@ -182,7 +185,7 @@ void ConfigModelC::BuildInfoDescriptions()
                              fnModel(GM_All, M::MI_MEAS_EASTING, IK_Distance, 105),
                              fnModel(GM_All, M::MI_MEAS_NORTHING, IK_Distance, 104),
                              fnModel(GM_All, M::MI_MEAS_HEIGHT, IK_Distance, 106),
-                             fnPlatform(154),
+                             fnPlatform(QAF::SMC_TYP_Quality3D),
                              fnModel(GM_All, M::MI_CUT_FILL, IK_Text, 175),
                              fnModel(GM_Slope, M::MI_SLOPE_RATIO_MEAS, IK_Slope, 99),
                              fnModel(GM_Slope, M::MI_SLOPE_RATIO_DEFINED, IK_Slope, 102),

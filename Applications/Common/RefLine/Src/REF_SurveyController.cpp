@@ -179,7 +179,9 @@ void SurveyMapDialogC::CreateCtrls()
 {
     SurveyMapC::CreateCtrls();
     if (const ODM::DbDatabaseC& oJob = m_oModel.GetDataJob(); oJob.IsOpen()) {
-        MakeLayer<QAF::DbPointLayerC>(LID_JobPoints, oJob);
+        // The survey map shows the measurement job's points already: one layer of them where it is the data job.
+        if (!(oJob == QAF::GetMeasJob()))
+            MakeLayer<QAF::DbPointLayerC>(LID_JobPoints, oJob);
         MakeLayer<QAF::DbLineLayerC>(LID_JobLines, oJob);
     }
     AddStockCommands({QAF::CMD_TURN_TO_POINT, QAF::CMD_TURN_TO_HERE});

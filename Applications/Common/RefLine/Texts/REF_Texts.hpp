@@ -36,6 +36,8 @@ constexpr UTL::TextC V_PT_CURVE_END{APPLICATION, 162, "End of curve"};
 constexpr UTL::TextC V_PT_163{APPLICATION, 163, "Point of compound curve"};
 constexpr UTL::TextC V_PT_ARC_CENTRE{APPLICATION, 164, "Centre of arc"};
 constexpr UTL::TextC V_PT_ON_STRAIGHT{APPLICATION, 165, "On a straight"};
+constexpr UTL::TextC V_PT_ON_GRADE{APPLICATION, 9252, "on a grade"};
+constexpr UTL::TextC V_PT_ON_VCURVE{APPLICATION, 9253, "on a vertical curve"};
 constexpr UTL::TextC V_PT_166{APPLICATION, 166, "Point of tangent"};
 constexpr UTL::TextC V_PT_REGULAR{APPLICATION, 167, "Point"};
 constexpr UTL::TextC V_PT_GRADE_START{APPLICATION, 168, "Start of grade"};
@@ -94,8 +96,8 @@ constexpr UTL::TextC P_DIST_TO_START_POINT{APPLICATION, 31, "To start point"};
 constexpr UTL::TextC P_DIST_TO_END_POINT{APPLICATION, 32, "To end point"};
 constexpr UTL::TextC P_INCREMENT{APPLICATION, 33, "Increment"};
 constexpr UTL::TextC P_USE_INCREMENTS{APPLICATION, 34, "Use increments"};
-constexpr UTL::TextC P_ALONG_DIFF{APPLICATION, 35, "Along"};
-constexpr UTL::TextC P_ACROSS_DIFF{APPLICATION, 36, "Across"};
+constexpr UTL::TextC P_ALONG_DIFF{APPLICATION, 35, "Along the line"};
+constexpr UTL::TextC P_ACROSS_DIFF{APPLICATION, 36, "Across the line"};
 constexpr UTL::TextC P_SELECT_TASK{APPLICATION, 37, "Choose what to do with the line."};
 
 constexpr UTL::TextC P_TO_TARGET{APPLICATION, 38, "To the target"};
@@ -110,8 +112,10 @@ constexpr UTL::TextC K_REVERSE{APPLICATION, 42, "Reverse"};
 constexpr UTL::TextC M_NO_LINE_IN_JOB{APPLICATION, 364, "The job holds no line. Key in or import one first."};
 constexpr UTL::TextC M_LINE_NOT_LOADED{APPLICATION, 365, "The line cannot be used: it has no elements in plan."};
 constexpr UTL::TextC M_UNKNOWN_START{APPLICATION, 366, "The application cannot start this way."};
+constexpr UTL::TextC M_BEYOND_LINE{APPLICATION, 367,
+                                   "The place lies beyond the end of the line.\nStake it on the line extended?"};
 
-enum MessageIdE { MSG_NoLineInJob = 364, MSG_LineNotLoaded = 365, MSG_UnknownStart = 366 };
+enum MessageIdE { MSG_NoLineInJob = 364, MSG_LineNotLoaded = 365, MSG_UnknownStart = 366, MSG_BeyondLine = 367 };
 
 /// Sections of the guide.
 enum HelpE { HLP_Tasks = 1401, HLP_Line = 1402, HLP_Point = 1403, HLP_Survey = 1404, HLP_Map = 1405 };
@@ -309,7 +313,7 @@ constexpr UTL::TextC P_INFO_SLOPE_HEIGHT_DIFF{APPLICATION, 445, "Height differen
 constexpr UTL::TextC P_INFO_OFFSET_TO_HINGE{APPLICATION, 446, "Offset to hinge"};
 constexpr UTL::TextC P_INFO_HEIGHT_TO_HINGE{APPLICATION, 447, "Height difference to hinge"};
 constexpr UTL::TextC P_INFO_PERP_DIST{APPLICATION, 448, "Perpendicular distance"};
-constexpr UTL::TextC P_INFO_PERP_HEIGHT_DIFF{APPLICATION, 449, "Perpendicular height difference"};
+constexpr UTL::TextC P_INFO_PERP_HEIGHT_DIFF{APPLICATION, 449, "Above the line, square to it"};
 constexpr UTL::TextC P_INFO_PERP_TO_START{APPLICATION, 450, "Perpendicular to start"};
 constexpr UTL::TextC P_DTM_HEIGHT{APPLICATION, 452, "Terrain height"};
 constexpr UTL::TextC P_DTM_HEIGHT_DIFF{APPLICATION, 453, "Height above terrain"};

@@ -1,5 +1,6 @@
 #include "REF_ConfigModel.hpp"
 #include "REF_Model.hpp"
+#include "Start/QAF_ComboLineFactory.hpp"
 #include "UTL_Verify.hpp"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,20 @@ TEST(ConfigModel, DefaultsAndInformationPages)
     EXPECT_FALSE(oConfig.GetInfoPageLineDescription(0, unIndex));
     EXPECT_FALSE(oConfig.SetInfoPageClear());
     EXPECT_EQ(oAssertions.Take().size(), 2u);
+
+    // The survey model's lines after the two empty ones: point ID, pole height, code, its description and the
+    // first two attributes.
+    oConfig.SetTask(TSK_STAKE_TO_LINE);
+    std::vector<int> anLines;
+    for (unsigned unIndex = 2; unIndex < 8; ++unIndex) {
+        ConfigModelC::InfoDescriptionC oDescription;
+        bool bMeasured = false;
+        ASSERT_TRUE(oConfig.GetInfoDescription(unIndex, oDescription, bMeasured));
+        anLines.push_back(oDescription.usItemId);
+    }
+    EXPECT_EQ(anLines,
+              (std::vector<int>{QAF::SMC_TYP_PointId, QAF::SMC_TYP_ReflectorHeight, QAF::SMC_TYP_ThematicCode,
+                                QAF::SMC_TYP_CodeDescription, QAF::SMC_TYP_Attribute1, QAF::SMC_TYP_Attribute1 + 1}));
 
     oConfig.SetDspMask("ABCDEFGH");
     EXPECT_EQ(oConfig.GetDspMask(), "ABCDEF");
