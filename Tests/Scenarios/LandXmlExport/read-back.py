@@ -11,10 +11,13 @@ LX = "{http://www.landxml.org/schema/LandXML-1.2}"
 OL = "{http://www.olvane.example/schema/OlXML-1.2}"
 METRES = {"meter": 1.0, "USSurveyFoot": 1200.0 / 3937.0, "foot": 0.3048}
 RADIANS = {"radians": 1.0, "grads": math.pi / 200.0, "decimal degrees": math.pi / 180.0}
+# By the job's class: the role of a CgPoint, the class of a point of the maker's block.
+ROLES = {15: ("control point", "control"), 25: (None, "reference"), 35: ("measured", "measured")}
 
 with job() as connection:
     points = {name: (east, north, height) for name, east, north, height in rows(
         connection, "SELECT name, east, north, height FROM points WHERE class < 50")}
+    classes = dict(rows(connection, "SELECT name, class FROM points WHERE class < 50"))
     setups = rows(connection, "SELECT station_name, instrument_height, orientation, s.stored_east, s.stored_north, "
                   "b.east, b.north FROM setups AS s LEFT JOIN point_records AS b ON b.id = s.backsight_id")
     shots = {name: values for name, *values in rows(
@@ -45,6 +48,8 @@ def check_points(root, file_name, metres):
     same_set(f"{file_name}, points", points, [point.get("name") for point in plain])
     for point in plain:
         if point.get("name") in points:
+            same_text(f"{file_name}, role of {point.get('name')}", ROLES[classes[point.get("name")]][0],
+                      point.get("role"))
             compare_position(f"{file_name}, point", point.get("name"), *coordinates(point), metres)
 
 
@@ -92,6 +97,8 @@ def check_maker_block(root, file_name, metres, wanted):
     same_set(f"{file_name}, the maker's points", points,
              [point.get("uniqueID") for point in named])
     for point in named:
+        same_text(f"{file_name}, class of {point.get('uniqueID')}", ROLES[classes[point.get("uniqueID")]][1],
+                  point.get("class"))
         grid = point.find(f"{OL}Coordinates/{OL}Local/{OL}Grid")
         height = grid.get("hghthO")
         compare_position(f"{file_name}, the maker's point", point.get("uniqueID"), float(grid.get("n")),
