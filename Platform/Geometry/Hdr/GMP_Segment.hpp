@@ -86,6 +86,8 @@ public:
     PoseC GetPose(double dDistance) const;
     /// The same with x and y taken from the start point, which keeps all digits.
     virtual PoseC GetLocalPose(double dDistance) const = 0;
+    /// The direction of that pose alone, where a segment has it for less.
+    virtual double GetLocalDirection(double dDistance) const { return GetLocalPose(dDistance).dDirection; }
     virtual double GetHeight(double dDistance) const;
     /// The distance along the segment at which it first reaches x.
     virtual std::optional<double> FindDistanceAtX(double dX, ExtensionE eExtension) const;

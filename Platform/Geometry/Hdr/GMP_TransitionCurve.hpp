@@ -30,10 +30,13 @@ public:
     double GetStartRadius() const override { return m_dStartRadius; }
     double GetEndRadius() const override { return m_dEndRadius; }
     PoseC GetLocalPose(double dDistance) const final;
+    double GetLocalDirection(double dDistance) const final;
 
 protected:
     /// The pose within the curve if it started at the origin along +x.
     virtual PoseC GetShape(double dDistance) const = 0;
+    /// Its direction alone, the same as the pose's.
+    virtual double GetShapeDirection(double dDistance) const { return GetShape(dDistance).dDirection; }
     double GetStartCurvature() const;
     double GetEndCurvature() const;
 
@@ -58,6 +61,7 @@ public:
 
 protected:
     PoseC GetShape(double dDistance) const override;
+    double GetShapeDirection(double dDistance) const override;
 };
 
 /// Curvature changes as 3t² − 2t³ over the length.

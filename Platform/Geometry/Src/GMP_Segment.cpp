@@ -160,12 +160,12 @@ SegmentDataC SegmentC::GetData() const
 
 double SegmentC::GetStartDirection() const
 {
-    return IsComputable() ? MAT::WrapAngle(GetLocalPose(0.0).dDirection) : UNDEFINED;
+    return IsComputable() ? MAT::WrapAngle(GetLocalDirection(0.0)) : UNDEFINED;
 }
 
 double SegmentC::GetEndDirection() const
 {
-    return IsComputable() ? MAT::WrapAngle(GetLocalPose(GetLength()).dDirection) : UNDEFINED;
+    return IsComputable() ? MAT::WrapAngle(GetLocalDirection(GetLength())) : UNDEFINED;
 }
 
 double SegmentC::GetStartRadius() const

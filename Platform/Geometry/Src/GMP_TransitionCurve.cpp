@@ -23,6 +23,38 @@ double ToSignedRadius(double dRadius, bool bClockwise)
     return bClockwise ? std::abs(dRadius) : -std::abs(dRadius);
 }
 
+/// With no more turn than this in a piece of a clothoid, its series needs at most 30 terms.
+constexpr double TURN_PER_PIECE = 1.0;
+
+/// The integral over u from 0 to 1 of the unit vector at the angle a·u + b·u², that is of e^(i(a·u + b·u²)), by the
+/// Taylor series of the integrand. Its coefficients follow (n + 1)·cₙ₊₁ = i·(a·cₙ + 2b·cₙ₋₁) from c₀ = 1, and the
+/// integral is the sum of cₙ / (n + 1). With |a| + |b| of 1.5 at most they fall below 1e-17 within 30 terms.
+VectorC IntegrateTurning(double dA, double dB)
+{
+    constexpr int MOST_TERMS = 40;
+    constexpr double NEGLIGIBLE = 1e-17;
+    static constexpr auto adInverse = [] {
+        std::array<double, MOST_TERMS + 2> adValues{};
+        for (int n = 1; n < MOST_TERMS + 2; ++n)
+            adValues[n] = 1.0 / n;
+        return adValues;
+    }();
+    const double dTwiceB = 2.0 * dB;
+    VectorC oBefore{0.0, 0.0};
+    VectorC oTerm{1.0, 0.0};
+    VectorC oSum{1.0, 0.0};
+    for (int n = 0; n < MOST_TERMS; ++n) {
+        const VectorC oNext{-(dA * oTerm.dY + dTwiceB * oBefore.dY) * adInverse[n + 1],
+                            (dA * oTerm.dX + dTwiceB * oBefore.dX) * adInverse[n + 1]};
+        oBefore = oTerm;
+        oTerm = oNext;
+        oSum = oSum + oTerm * adInverse[n + 2];
+        if (std::abs(oTerm.dX) + std::abs(oTerm.dY) + std::abs(oBefore.dX) + std::abs(oBefore.dY) < NEGLIGIBLE)
+            break;
+    }
+    return oSum;
+}
+
 /// The position on a curve that is given by its direction at each distance.
 template <class FunctionT>
 PoseC FollowDirections(const FunctionT& fnDirection, double dDistance, double dCurvature, double dStartCurvature)
@@ -155,18 +187,42 @@ PoseC TransitionCurveC::GetLocalPose(double dDistance) const
     return {oPlace.dX, oPlace.dY, dDirection, 0.0};
 }
 
+double TransitionCurveC::GetLocalDirection(double dDistance) const
+{
+    const double dWithin = std::clamp(dDistance, 0.0, m_dLength);
+    return m_dDirection + (dWithin == 0.0 ? 0.0 : GetShapeDirection(dWithin));
+}
+
 SegmentPtrC ClothoidC::Clone() const
 {
     return MakeCounted<ClothoidC>(*this);
 }
 
-PoseC ClothoidC::GetShape(double dDistance) const
+double ClothoidC::GetShapeDirection(double dDistance) const
 {
     const double dStart = GetStartCurvature();
     const double dRate = (GetEndCurvature() - dStart) / GetLength();
+    return -dDistance * (dStart + dRate * dDistance / 2.0);
+}
+
+PoseC ClothoidC::GetShape(double dDistance) const
+{
+    // The direction is a quadratic in the distance. Each piece is the series of IntegrateTurning, turned to the
+    // direction at its start: exact to the last digits of a double where quadrature needed ten directions a piece.
+    const double dStart = GetStartCurvature();
+    const double dRate = (GetEndCurvature() - dStart) / GetLength();
     const auto fnDirection = [&](double dAlong) { return -dAlong * (dStart + dRate * dAlong / 2.0); };
-    return FollowDirections(fnDirection, dDistance, std::lerp(dStart, GetEndCurvature(), dDistance / GetLength()),
-                            dStart);
+    const double dCurvature = std::lerp(dStart, GetEndCurvature(), dDistance / GetLength());
+    const int nPieces = CountPieces(dDistance * std::max(std::abs(dCurvature), std::abs(dStart)), TURN_PER_PIECE);
+    const double dWidth = dDistance / nPieces;
+    VectorC oPlace;
+    for (int nPiece = 0; nPiece < nPieces; ++nPiece) {
+        const double dFrom = nPiece * dWidth;
+        const VectorC oPiece =
+            IntegrateTurning(-(dStart + dRate * dFrom) * dWidth, -dRate * dWidth * dWidth / 2.0) * dWidth;
+        oPlace = oPlace + (nPiece == 0 ? oPiece : oPiece.TurnedTo(VectorC::Along(fnDirection(dFrom))));
+    }
+    return {oPlace.dX, oPlace.dY, fnDirection(dDistance), dCurvature};
 }
 
 SegmentPtrC BlossC::Clone() const

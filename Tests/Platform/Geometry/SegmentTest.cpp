@@ -61,6 +61,21 @@ TEST(Transition, ClothoidFollowsTheFresnelIntegralsThroughAFullTurn)
     EXPECT_TRUE(IsNear(oCurve.GetToPoint(), {0.48825340607534075, 0.34341567836369824}, 1e-13));
 }
 
+TEST(Transition, ClothoidHoldsItsDigitsOverManyTurnsAndFromARadius)
+{
+    // Three turns and a sixteenth: (C(3.5), S(3.5)) of the Fresnel integrals.
+    ClothoidC oWound;
+    ASSERT_EQ(oWound.Create({0, 0}, 0.0, UNDEFINED, 1 / (3.5 * PI), 3.5, false), GMP_OK);
+    EXPECT_TRUE(IsNear(oWound.GetToPoint(), {0.53257243502800085, 0.41524801197243752}, 1e-13));
+    EXPECT_NEAR(oWound.GetEndDirection(), MAT::WrapAngle(6.125 * PI), 1e-12);
+    // From radius 300 to 120 clockwise over 80 m, leaving at 0.7 rad: integrated apart to 30 digits.
+    ClothoidC oPartial;
+    ASSERT_EQ(oPartial.Create({2500.25, 1300.5}, 0.7, 300, 120, 80, true), GMP_OK);
+    EXPECT_TRUE(IsNear(oPartial.GetToPoint(), {2569.8089519935185, 1338.5112460053775}, 1e-10));
+    EXPECT_NEAR(oPartial.GetEndDirection(), 0.7 - 7.0 / 15.0, 1e-14);
+    EXPECT_NEAR(oPartial.GetPose(40).dCurvature, (1 / 300.0 + 1 / 120.0) / 2, 1e-15);
+}
+
 TEST(Transition, CubicParabolaHasItsFormulaAndItsLength)
 {
     Parabola3C oCurve;
