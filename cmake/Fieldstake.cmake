@@ -120,10 +120,17 @@ endfunction()
 
 # fieldstake_benchmark(<Name> USES <layers, objects, peers>)
 # The executable <Name>Benchmark, of the .cpp files in this folder. Built by the target `benchmarks`.
+# Files whose names end in Floor.cpp or Peer.cpp hold the plain programs and the outside libraries that ours is
+# measured against; they are built as their users build them, with -O3 and NDEBUG.
 add_custom_target(benchmarks)
+set(FIELDSTAKE_PEER_OPTIONS -O3 -DNDEBUG)
 function(fieldstake_benchmark name)
     cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS *.cpp)
+    file(GLOB peers CONFIGURE_DEPENDS *Floor.cpp *Peer.cpp)
+    if(peers)
+        set_source_files_properties(${peers} PROPERTIES COMPILE_OPTIONS "${FIELDSTAKE_PEER_OPTIONS}")
+    endif()
     add_executable(${name}Benchmark EXCLUDE_FROM_ALL ${sources})
     target_link_libraries(${name}Benchmark PRIVATE benchmark::benchmark_main ${ARG_USES})
     add_dependencies(benchmarks ${name}Benchmark)

@@ -1,15 +1,31 @@
+// A PI alignment computed by the editor's PI list, beside its floor: the same alignment by closed forms.
+
 #include "KVE_EditorModel.hpp"
 #include "KVE_PIList.hpp"
 #include "KVE_XMLManager.hpp"
+#include "PIFloor.hpp"
 #include "Start/QAF_Platform.hpp"
 #include "TST_Folders.hpp"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 namespace {
 
-/// PIs that zigzag northwards, 300 m across and 800 m apart, each rounded off by transitions of 60 m into an arc of
-/// radius 300; plain at both ends.
+constexpr double RADIUS = 300.0;
+constexpr double TRANSITION = 60.0;
+
+/// PIs that zigzag northwards, 300 m across and 800 m apart.
+std::vector<BEN::PlanPointC> MakePIs(std::int64_t lPIs)
+{
+    std::vector<BEN::PlanPointC> aoPIs;
+    for (std::int64_t lPI = 0; lPI < lPIs; ++lPI)
+        aoPIs.push_back({lPI % 2 == 0 ? 0.0 : 300.0, 800.0 * static_cast<double>(lPI)});
+    return aoPIs;
+}
+
+/// The PIs, each rounded off by transitions of 60 m into an arc of radius 300; plain at both ends.
 class PIAlignmentC {
 public:
     explicit PIAlignmentC(std::int64_t lPIs)
@@ -17,16 +33,17 @@ public:
         m_poModel->SetConfigModel(new KVE::ConfigModelC);
         m_poModel->m_pAlignmentCopy = std::make_unique<QPX::QpxReference2DC>(QPX::RK_Polyline2D, false);
         m_poList = std::make_unique<KVE::PIListIteratorC>(m_poModel.get());
+        const std::vector<BEN::PlanPointC> aoPIs = MakePIs(lPIs);
         for (std::int64_t lPI = 0; lPI < lPIs; ++lPI) {
             auto poRow = std::make_unique<KVE::PIRowDataC>();
-            poRow->m_dEast = lPI % 2 == 0 ? 0.0 : 300.0;
-            poRow->m_dNorth = 800.0 * static_cast<double>(lPI);
+            poRow->m_dEast = aoPIs[lPI].dX;
+            poRow->m_dNorth = aoPIs[lPI].dY;
             const bool bPlain = lPI == 0 || lPI + 1 == lPIs;
             poRow->m_eType = bPlain ? KVE::PIE_None : KVE::PIE_ClothoidCurveClothoid;
             poRow->m_eMethod = bPlain ? KVE::PIM_Unknown : KVE::PIM_RadiusLengths;
-            poRow->m_dRadius = bPlain ? 0.0 : 300.0;
-            poRow->m_dLengthIn = bPlain ? 0.0 : 60.0;
-            poRow->m_dLengthOut = bPlain ? 0.0 : 60.0;
+            poRow->m_dRadius = bPlain ? 0.0 : RADIUS;
+            poRow->m_dLengthIn = bPlain ? 0.0 : TRANSITION;
+            poRow->m_dLengthOut = bPlain ? 0.0 : TRANSITION;
             poRow->m_bEntry = bPlain;
             m_poList->MoveTo(m_poList->GetItemCount() - 1);
             m_poList->InsertRow(std::move(poRow));
@@ -46,10 +63,37 @@ private:
     std::unique_ptr<KVE::PIListIteratorC> m_poList;
 };
 
-/// The alignment computed from its PI list, as F1 on the list does, and the list read back from it.
+/// The editor fits its transitions to the tangents to a few micrometres: 4 µm from the closed form here.
+constexpr double SAME = 1e-5;
+
+bool IsNear(const GMP::Point3DC& oPoint, const BEN::PlanPointC& oFloor)
+{
+    return std::abs(oPoint.GetX() - oFloor.dX) < SAME && std::abs(oPoint.GetY() - oFloor.dY) < SAME;
+}
+
+/// Whether the editor's alignment has the floor's segments, end for end and length for length.
+bool IsTheFloors(const QPX::QpxReference2DC& oAlignment, const std::vector<BEN::FloorSegmentC>& aoFloor)
+{
+    if (oAlignment.GetSegmentCount() != aoFloor.size())
+        return false;
+    for (std::uint16_t usSegment = 0; usSegment < oAlignment.GetSegmentCount(); ++usSegment) {
+        const GMP::SegmentC& oOurs = *oAlignment.GetSegment(usSegment);
+        const BEN::FloorSegmentC& oFloor = aoFloor[usSegment];
+        if (!IsNear(oOurs.GetFromPoint(), oFloor.oFrom) || !IsNear(oOurs.GetToPoint(), oFloor.oTo) ||
+            std::abs(oOurs.GetLength() - oFloor.dLength) > SAME)
+            return false;
+    }
+    return true;
+}
+
+/// The alignment computed from its PI list, as F1 on the list does, and the list read back from it. Before the runs it
+/// is checked against the floor's.
 void ComputeFromPIs(benchmark::State& oState)
 {
     const PIAlignmentC oAlignment(oState.range());
+    if (oAlignment.GetList().ComputeAlignment().m_eResult != KVE::PIComputeResult::PCR_Ok ||
+        !IsTheFloors(oAlignment.GetAlignment(), BEN::ComputePIAlignment(MakePIs(oState.range()), RADIUS, TRANSITION)))
+        oState.SkipWithError("the alignment differs from the floor's");
     for (auto oRound : oState) {
         if (oAlignment.GetList().ComputeAlignment().m_eResult != KVE::PIComputeResult::PCR_Ok)
             oState.SkipWithError("the alignment was not computed");
@@ -61,5 +105,15 @@ void ComputeFromPIs(benchmark::State& oState)
     oState.SetComplexityN(oState.range());
 }
 BENCHMARK(ComputeFromPIs)->Arg(10)->Arg(100)->Arg(1'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+/// The floor: the same segments' ends and lengths by the closed forms of a symmetric transition and arc.
+void FloorFromPIs(benchmark::State& oState)
+{
+    const std::vector<BEN::PlanPointC> aoPIs = MakePIs(oState.range());
+    for (auto oRound : oState)
+        benchmark::DoNotOptimize(BEN::ComputePIAlignment(aoPIs, RADIUS, TRANSITION).back().dLength);
+    oState.SetComplexityN(oState.range());
+}
+BENCHMARK(FloorFromPIs)->Arg(10)->Arg(100)->Arg(1'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 } // namespace
