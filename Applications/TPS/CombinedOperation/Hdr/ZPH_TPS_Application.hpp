@@ -74,6 +74,8 @@ private:
     struct CommandC;
 
     void InterpretCommand(const PLK::ComMessageC& oCommand);
+    /// Answers MID_TPS_E_MessageUnknown.
+    void InterpretUnknown(const PLK::ComMessageC& oCommand);
     /// The instrument's measuring settings; false for a command that is none of them.
     bool InterpretSettingsCommand(const PLK::ComMessageC& oCommand);
     void InterpretGetSetupResults(const PLK::ComMessageC& oCommand);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <string_view>
 #include <vector>
 
 namespace ZPH::TPS {
@@ -298,6 +299,7 @@ bool ComInterfaceC::RefuseUnlessStates(const PLK::ComMessageC& oCommand, std::in
 
 void ComInterfaceC::ProcessMsg(PLK::ComMessageC& oMessage)
 {
+    TRACE_ERROR("Processing new message...\n");
     m_oApplication.NotifyChanged();
     const int nKind = GetKind(oMessage.GetMsgId());
     if (nKind == MK_Acknowledgement && oMessage.GetAnswerNo() == 0)
@@ -337,6 +339,9 @@ void ComInterfaceC::ProcessMsg(PLK::ComMessageC& oMessage)
 void ComInterfaceC::InterpretCommand(const PLK::ComMessageC& oCommand)
 {
     const std::uint16_t unId = oCommand.GetMsgId();
+    // Every command of this side that has a name is served; the height transfer and the turn by angles have none.
+    if (unId >> 12 != 2 || std::string_view(GetMessageName(unId)) == "unknown")
+        return InterpretUnknown(oCommand);
     TraceProtocol(UTL::Format("Interpreting Command %s\n", GetMessageName(unId)));
     CommandC oHandler(*this, oCommand);
     switch (unId) {
@@ -363,12 +368,17 @@ void ComInterfaceC::InterpretCommand(const PLK::ComMessageC& oCommand)
     case MID_TPS_C_SearchPrism: return oHandler.SearchPrism();
     case MID_TPS_C_GetAngles: return oHandler.GetAngles();
     default:
-        if (InterpretSettingsCommand(oCommand))
-            return;
-        TraceProtocol("InterpretCommand: Message ID not implemented\n");
-        AnswerId(oCommand, MID_TPS_E_MessageUnknown);
+        if (!InterpretSettingsCommand(oCommand))
+            InterpretUnknown(oCommand);
         return;
     }
+}
+
+void ComInterfaceC::InterpretUnknown(const PLK::ComMessageC& oCommand)
+{
+    TraceProtocol("InterpretCommand: Message ID not implemented\n");
+    TraceProtocol("Interpreting Unknown Message\n");
+    AnswerId(oCommand, MID_TPS_E_MessageUnknown);
 }
 
 void ComInterfaceC::CommandC::StopApplication() const

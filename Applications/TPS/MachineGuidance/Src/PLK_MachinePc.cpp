@@ -61,6 +61,7 @@ void MachinePcC::OnSyncAnswer()
 
 void MachinePcC::ProcessMsg(ComMessageC& oMessage)
 {
+    TRACE_ERROR("Processing new message...\n");
     // The first message has just made its device the link's.
     m_oApplication.NotifyChanged();
     if (CheckMsgRepeat(oMessage)) {
@@ -109,7 +110,12 @@ bool MachinePcC::RefuseUnlessState(const ComMessageC& oCommand, std::initializer
 void MachinePcC::InterpretMsg(const ComMessageC& oCommand)
 {
     const std::uint16_t unId = oCommand.GetMsgId();
-    TraceProtocol(UTL::Format("Interpreting Command %s\n", GetMessageName(unId)));
+    const bool bServed = (unId >= MID_C_TestPellock && unId <= MID_C_TiepointCheck) ||
+                         (unId >= MID_C_SetTimeAndDate && unId <= MID_C_DownloadTrfSet);
+    if (bServed)
+        TraceProtocol(UTL::Format("Interpreting Command %s\n", unId == MID_C_StartTrackingAtPos
+                                                                   ? "MID_C_TrackingStartAtPos"
+                                                                   : GetMessageName(unId)));
     switch (unId) {
     case MID_C_TestPellock: return AnswerOk(oCommand);
     case MID_C_InitInstrument: return InterpretInitInstrument(oCommand);
@@ -139,6 +145,7 @@ void MachinePcC::InterpretMsg(const ComMessageC& oCommand)
     default:
         if (unId != 0)
             TraceProtocol("InterpretMsg: Message ID not implemented\n");
+        TraceProtocol("Interpreting Unknown Message\n");
         AnswerId(oCommand, MID_E_MessageUnknown);
         return;
     }
