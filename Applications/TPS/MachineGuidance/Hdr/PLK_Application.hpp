@@ -113,6 +113,8 @@ private:
     void OnMaxDistance();
     /// Whether the first measurement hit a point of the data job: a fixed prism, not the machine's.
     bool IsWrongPrism(const SDI::TPSMeasDataC& oMeas) const;
+    /// Logs a circle reading that jumped since the one before.
+    void CheckHzSkip(double dHz);
     void OnCompensatorStatus(int nStatus);
     void OnCompensatorTimeout();
     void CreateMeasJob();
@@ -136,6 +138,11 @@ private:
     /// The reflector in use when machine guidance last ended.
     StringC m_strReflectorName;
     std::optional<SDI::TargetSettingsC> m_oSavedConfig;
+    /// The measurement configuration as it was before tracking began.
+    std::optional<SDI::TargetSettingsC> m_oTrackingSavedConfig;
+    /// The first reading of a tracking has no reading before it.
+    bool m_bFirstHz = true;
+    double m_dLastHz = 0.0;
     std::optional<SDI::TPSMeasDataC> m_oLastMeasurement;
     std::optional<SDI::TPSMeasDataC> m_oLatestReceived;
     TrackingSupervisionC m_oSupervision{

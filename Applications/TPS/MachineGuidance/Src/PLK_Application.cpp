@@ -237,7 +237,10 @@ bool PellockApplC::StartTracking(bool bAnnounce)
     }
     m_bTracking = true;
     m_bPrismFound = false;
+    m_bFirstHz = true;
+    m_oTrackingSavedConfig = oBefore;
     m_oLatestReceived.reset();
+    m_oAreaSearch.SetMode(PrismAreaSearchProcedureC::SM_AroundTelescope, false);
     m_oSupervision.Start(GetSupervisionSettings());
     const std::optional<SDI::InclinationC> oInclination = TPI::Sensor()->GetInclination();
     if (!oInclination || oInclination->eStatus != SDI::InclinationC::CS_InRange)
@@ -288,9 +291,9 @@ void PellockApplC::EndTracking()
     m_oCompensatorTimer.Stop();
     m_bCompensatorTimedOut = false;
     m_oSupervision.Stop();
-    SDI::TargetSettingsC oConfig = TPI::Sensor()->GetMeasConfig();
-    oConfig.eEdmMode = SDI::TargetSettingsC::EM_Standard;
-    TPI::Sensor()->SetMeasConfig(oConfig);
+    // The instrument measures again as it did before tracking.
+    if (m_oTrackingSavedConfig)
+        TPI::Sensor()->SetMeasConfig(*std::exchange(m_oTrackingSavedConfig, std::nullopt));
     if (m_poLink)
         m_poLink->SendTrackingStopped();
     m_oChanges.Notify();
@@ -360,6 +363,8 @@ void PellockApplC::OnSensorEvent(int nCode, int nValue)
         }
         m_poLink->SendPrismFound(true);
     }
+    if (bWithDistance)
+        CheckHzSkip(oMeas->dHz);
     m_oSupervision.OnMeasurement(ToTrackingSample(*oMeas), bWithDistance);
 }
 
@@ -375,6 +380,15 @@ void PellockApplC::OnPowerChanged(bool bOn)
     EndTracking();
     // Shown, it goes to the machine computer too.
     GUI::ShowError(LinkTexts::M_INSTRUMENT_OFF, LinkTexts::MSG_InstrumentOff);
+}
+
+void PellockApplC::CheckHzSkip(double dHz)
+{
+    // A jump of the circle reading between two measurements, more than a machine can move, is only logged.
+    constexpr double BIG_SKIP = MAT::PI / 6.0;
+    if (!std::exchange(m_bFirstHz, false) && std::abs(MAT::AngleDifference(dHz, m_dLastHz)) > BIG_SKIP)
+        TRACE_DETAIL("Warning: Big Hz skip (HzLast=%f HzCurr=%f)\n", m_dLastHz, dHz);
+    m_dLastHz = dHz;
 }
 
 bool PellockApplC::IsWrongPrism(const SDI::TPSMeasDataC& oMeas) const

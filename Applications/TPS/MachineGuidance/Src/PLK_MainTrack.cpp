@@ -2,11 +2,13 @@
 
 #include "GUI_Message.hpp"
 #include "GUI_Texts.hpp"
+#include "Jobs/QAF_AppSystemInfo.hpp"
 #include "PLK_Application.hpp"
 #include "PLK_ConfigGui.hpp"
 #include "PLK_ControlMeas.hpp"
 #include "PLK_PrismSelect.hpp"
 #include "PLK_Texts.hpp"
+#include "QAF_SurveyTexts.hpp"
 #include "TPI_Sensor.hpp"
 #include "UTL_Format.hpp"
 
@@ -17,7 +19,22 @@ constexpr int CTL_PrismSelection = 0;
 constexpr int CTL_ControlMeas = 1;
 constexpr int CTL_PrismSearch = 4;
 constexpr int CTL_Config = 6;
+constexpr int CTL_MeasStart = 5;
 constexpr int AUTO_START_MS = 7000;
+
+/// Lets machine guidance start only with a measurement job and an instrument that answers.
+class MeasStartControllerC : public GUI::ControllerC {
+protected:
+    void OnActivate() override
+    {
+        const bool bJob =
+            static_cast<bool>(QAF::AppSystemInfoC::Instance()->GetJobDatabase(QAF::AppSystemInfoC::JM_MeasJob));
+        const bool bInstrument = TPI::Sensor()->IsAvailable();
+        if (!bJob || !bInstrument)
+            GUI::ShowError(bJob ? QAF::SurveyTexts::M_NO_INSTRUMENT : QAF::SurveyTexts::M_NO_JOB);
+        Close(bJob && bInstrument ? GUI::EC_KEY_CONT : GUI::EC_KEY_ESC);
+    }
+};
 
 } // namespace
 
@@ -41,6 +58,7 @@ MainTrackControllerC::MainTrackControllerC(PellockApplC& oApplication) : m_oAppl
     SetTitle(T_MACHINE_GUIDANCE);
     m_poDialog = AddDialog(DLG_Main, std::make_unique<MainTrackDialogC>(oApplication), true);
     m_oChangeObserver.Attach(oApplication.GetChanges());
+    AddGuardController(CTL_MeasStart, std::make_unique<MeasStartControllerC>());
 }
 
 void MainTrackControllerC::OnInitialize()
@@ -57,6 +75,7 @@ void MainTrackControllerC::OnActivate()
     m_bLastTracking = m_oApplication.IsTracking();
     SetKeys();
     EnableAutoStart(m_oApplication.GetConfig().m_bAutoTracking);
+    GUI::ShowStatus(M_READY_FOR_COMMANDS);
 }
 
 void MainTrackControllerC::OnLeave(int /*nExitCode*/)
