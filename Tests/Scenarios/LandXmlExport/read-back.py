@@ -18,6 +18,9 @@ with job() as connection:
     points = {name: (east, north, height) for name, east, north, height in rows(
         connection, "SELECT name, east, north, height FROM points WHERE class < 50")}
     classes = dict(rows(connection, "SELECT name, class FROM points WHERE class < 50"))
+    codes = {name: (code, description) for name, code, description in rows(
+        connection, "SELECT r.name, c.name, c.description FROM code_instances AS c JOIN point_records AS r "
+        "ON r.id = c.owner_id WHERE c.position = 0")}
     setups = rows(connection, "SELECT station_name, instrument_height, orientation, s.stored_east, s.stored_north, "
                   "b.east, b.north FROM setups AS s LEFT JOIN point_records AS b ON b.id = s.backsight_id")
     shots = {name: values for name, *values in rows(
@@ -50,6 +53,8 @@ def check_points(root, file_name, metres):
         if point.get("name") in points:
             same_text(f"{file_name}, role of {point.get('name')}", ROLES[classes[point.get("name")]][0],
                       point.get("role"))
+            same_text(f"{file_name}, code of {point.get('name')}", codes.get(point.get("name"), (None, None)),
+                      (point.get("code"), point.get("desc")))
             compare_position(f"{file_name}, point", point.get("name"), *coordinates(point), metres)
 
 
