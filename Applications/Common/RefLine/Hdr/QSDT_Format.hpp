@@ -14,6 +14,11 @@ enum LengthUnitT { LU_Metre = 1, LU_IntFoot = 2, LU_UsFoot = 3, LU_UsMile = 4 };
 /// Stations and distances, held in metres, as the export writes them: in the output unit, with a fixed number of
 /// decimals, and stations in one of five notations (0 "1234.568", 1 "1 234.568", 2 "1+234.568", 3 "12+34.568",
 /// 4 "12.3+45.678"). A value that is not finite gives the empty text: the caller writes its placeholder.
+class DistanceFormatC;
+
+/// The format of the surveyor's display settings (unit of distance, its decimals) with a station notation.
+DistanceFormatC MakeDisplayFormat(int nNotation);
+
 class DistanceFormatC {
 public:
     /// Unit 4, the US survey mile, formats in US survey feet; an unknown unit in metres.

@@ -24,7 +24,7 @@ protected:
     void UpdateModel() override;
 
 private:
-    enum { ID_Job = 1, ID_Line = 2, ID_Device = 3, ID_Folder = 4, ID_Format = 5, ID_FileName = 6 };
+    enum { ID_Job = 1, ID_Line = 2, ID_Device = 3, ID_Folder = 4, ID_Format = 5, ID_FileName = 6, ID_Notation = 7 };
 
     REF::RefLineModelC& m_oModel;
 };

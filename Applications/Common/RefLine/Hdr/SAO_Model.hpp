@@ -49,6 +49,10 @@ public:
     void SetChoice2(int nFormat) { m_nFormat = nFormat; }
     CPI::DeviceT GetChoice3() const { return m_eDevice; }
     void SetChoice3(CPI::DeviceT eDevice) { m_eDevice = eDevice; }
+    /// How the staked data's export and the points' annotations write a station: 0 plain, 1 "1 234.568",
+    /// 2 "1+234.568", 3 "12+34.568", 4 "1.2+34.568".
+    int GetStationNotation() const { return m_nStationNotation; }
+    void SetStationNotation(int nNotation) { m_nStationNotation = nNotation >= 0 && nNotation <= 4 ? nNotation : 0; }
 
     /// At most 12 characters.
     const StringC& GetExportFileName() const { return m_strExportFileName; }
@@ -62,6 +66,8 @@ public:
     /// stored difference. The word follows the point's application, as the screen that stored it said it.
     StringC BuildPointAnnotation(const ODM::PointRefC& oPoint, int nApplication, bool bWrite, bool bDesignHeight,
                                  double dDesignHeight) const;
+    /// A station in the surveyor's units and decimals, in the station notation.
+    StringC FormatStation(double dStation) const;
     /// Writes that annotation of a point just stored; false only when the write failed.
     bool AnnotateStoredPoint(const ODM::PointRefC& oPoint, int nApplication) const;
 
@@ -97,6 +103,7 @@ private:
     int m_nFolder = EX_Data;
     int m_nFormat = EF_Xml;
     CPI::DeviceT m_eDevice = CPI::MD_Local;
+    int m_nStationNotation = 0;
 };
 
 /// Where a point was measured or staked, and its foot on the line, from its result inside the caller's

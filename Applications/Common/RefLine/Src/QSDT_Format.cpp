@@ -1,8 +1,10 @@
 #include "QSDT_Format.hpp"
 
+#include "GUI_Config.hpp"
 #include "UTL_Format.hpp"
 #include "UTL_Verify.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace QSDT {
@@ -24,7 +26,30 @@ double MetresPer(int nUnit)
     }
 }
 
+/// The export's unit for the surveyor's unit of distance: metres, international or US survey feet.
+int GetExportUnit(UTL::DistanceUnitT eUnit)
+{
+    switch (eUnit) {
+    case UTL::DU_Metre:
+    case UTL::DU_Kilometre: return LU_Metre;
+    case UTL::DU_IntFoot:
+    case UTL::DU_IntFootInch: return LU_IntFoot;
+    case UTL::DU_UsFoot:
+    case UTL::DU_UsFootInch:
+    case UTL::DU_UsMile: return LU_UsFoot;
+    }
+    VERIFY(false);
+    return LU_Metre;
+}
+
 } // namespace
+
+DistanceFormatC MakeDisplayFormat(int nNotation)
+{
+    const GUI::DisplaySettingsC& oDisplay = GUI::ConfigC::Get();
+    return DistanceFormatC(nNotation, GetExportUnit(oDisplay.eDistanceUnit),
+                           static_cast<std::uint8_t>(std::clamp(oDisplay.nDistanceDecimals, 0, 9)));
+}
 
 double GetConversionFactor(int nFrom, int nTo)
 {

@@ -22,6 +22,7 @@
 #include "REF_Stepper.hpp"
 #include "REF_Texts.hpp"
 #include "SAO_CutSheet.hpp"
+#include "SAO_Model.hpp"
 #include "SAO_Texts.hpp"
 #include "SDI_Conversion.hpp"
 #include "SDI_SystemState.hpp"
@@ -148,6 +149,8 @@ void RefLineApplC::OnActivate()
     if (!m_poConfig->IsLoaded())
         CreateConfigController();
     VERIFY(LoadApplConfig());
+    // The export's last choices, the station notation among them, which the points' annotations follow too.
+    VERIFY(m_poModel->GetSaoModel().LoadSettings());
     QAF::JobHelperC oJob;
     oJob.AttachDatabase(QAF::GetDataJob());
     m_poModel->SetJobContext(oJob);

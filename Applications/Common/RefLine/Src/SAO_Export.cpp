@@ -24,22 +24,6 @@ using M = REF::RefLineModelC;
 constexpr const char* FOLDER_DATA = "Data";
 constexpr const char* FOLDER_ROOT = "Root";
 
-/// The export's unit for the surveyor's unit of distance: metres, international or US survey feet.
-int GetExportUnit(UTL::DistanceUnitT eUnit)
-{
-    switch (eUnit) {
-    case UTL::DU_Metre:
-    case UTL::DU_Kilometre: return QSDT::LU_Metre;
-    case UTL::DU_IntFoot:
-    case UTL::DU_IntFootInch: return QSDT::LU_IntFoot;
-    case UTL::DU_UsFoot:
-    case UTL::DU_UsFootInch:
-    case UTL::DU_UsMile: return QSDT::LU_UsFoot;
-    }
-    VERIFY(false);
-    return QSDT::LU_Metre;
-}
-
 StringC GetExtension(int nFormat)
 {
     return nFormat == SaoModelC::EF_Csv ? ".csv" : nFormat == SaoModelC::EF_Xml ? ".xml" : "";
@@ -63,6 +47,11 @@ void ExportDialogC::CreateCtrls()
     AddChoice(ID_Format, P_FORMAT,
               {{StringC(V_FORMAT_CSV), SaoModelC::EF_Csv}, {StringC(V_FORMAT_XML), SaoModelC::EF_Xml}});
     AddLine(ID_FileName, GUI::IC_String, P_FILE_NAME).MaxChars(12).FileName();
+    // Each notation shown by its own example.
+    std::vector<GUI::ChoiceC> aoNotations;
+    for (int nNotation = 0; nNotation <= 4; ++nNotation)
+        aoNotations.push_back({QSDT::DistanceFormatC(nNotation, QSDT::LU_Metre, 3).FormatStation(1234.568), nNotation});
+    AddChoice(ID_Notation, P_STATION_NOTATION, aoNotations);
 }
 
 void ExportDialogC::OnShow()
@@ -75,6 +64,7 @@ void ExportDialogC::OnShow()
         VERIFY(poDevice->SetSelectedMemDevice(QAF::AppSystemInfoC::GetDefaultDevice()));
     GetLine(ID_Folder)->SetSelectedId(oSao.GetChoice1());
     GetLine(ID_Format)->SetSelectedId(oSao.GetChoice2());
+    GetLine(ID_Notation)->SetSelectedId(oSao.GetStationNotation());
 }
 
 void ExportDialogC::UpdateFromModel()
@@ -92,6 +82,7 @@ void ExportDialogC::UpdateModel()
         oSao.SetChoice3(poDevice->GetSelectedMemDevice());
     oSao.SetChoice2(GetLine(ID_Format)->GetSelectedId());
     oSao.SetChoice1(GetLine(ID_Folder)->GetSelectedId());
+    oSao.SetStationNotation(GetLine(ID_Notation)->GetSelectedId());
     oSao.SetExportFolderText(oSao.GetChoice1() == SaoModelC::EX_Data ? FOLDER_DATA : FOLDER_ROOT);
     oSao.SetExportFileName(GetLine(ID_FileName)->GetString());
 }
@@ -138,10 +129,8 @@ void ExportControllerC::OnF1Pressed()
     QAF::AppVersionC oVersion;
     if (const auto* poConfig = dynamic_cast<const QAF::AppConfigModelC*>(m_oModel.GetConfigModel()))
         oVersion = poConfig->GetAppVersion();
-    const GUI::DisplaySettingsC& oDisplay = GUI::ConfigC::Get();
-    // Chainages are shown as plain numbers here, so the export writes them so too.
-    const QSDT::DistanceFormatC oFormat(0, GetExportUnit(oDisplay.eDistanceUnit),
-                                        static_cast<std::uint8_t>(std::clamp(oDisplay.nDistanceDecimals, 0, 9)));
+    // In the units and decimals of the display settings, with the station notation chosen here.
+    const QSDT::DistanceFormatC oFormat = QSDT::MakeDisplayFormat(oSao.GetStationNotation());
     const int nApplication = m_oModel.GetApplKind() == M::AK_Stake ? QSDT::AP_Stake : QSDT::AP_Measure;
     const std::int64_t nLine = m_oModel.GetItem(M::MI_LINE_INDEX).GetOr(std::int64_t(0));
     bool bWritten = false;

@@ -4,6 +4,7 @@
 #include "GUI_Message.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
+#include "QSDT_Format.hpp"
 #include "REF_Records.hpp"
 #include "REF_Texts.hpp"
 #include "SAO_Texts.hpp"
@@ -37,6 +38,7 @@ void SaoModelC::SetDefaults()
     m_nFolder = EX_Data;
     m_nFormat = EF_Xml;
     m_eDevice = QAF::AppSystemInfoC::GetDefaultDevice();
+    m_nStationNotation = 0;
 }
 
 bool SaoModelC::LoadSettings()
@@ -53,6 +55,8 @@ bool SaoModelC::LoadSettings()
     m_nFolder = oArchive.ReadShort(std::int16_t(m_nFolder));
     m_nFormat = oArchive.ReadShort(std::int16_t(m_nFormat));
     m_eDevice = static_cast<CPI::DeviceT>(oArchive.ReadLong(m_eDevice));
+    // Kept last: an older record lacks it and writes plain stations.
+    SetStationNotation(oArchive.ReadShort(0));
     return true;
 }
 
@@ -67,6 +71,7 @@ bool SaoModelC::StoreSettings() const
     oArchive.WriteShort(std::int16_t(m_nFolder));
     oArchive.WriteShort(std::int16_t(m_nFormat));
     oArchive.WriteLong(m_eDevice);
+    oArchive.WriteShort(std::int16_t(m_nStationNotation));
     return oArchive.Store();
 }
 
@@ -91,7 +96,7 @@ StringC SaoModelC::BuildPointAnnotation(const ODM::PointRefC& oPoint, int nAppli
         const double dCutFill = bDesignHeight ? dDesignHeight - oRecord.GetSAOOrthoHeight() : oRecord.GetSAODeltaHt();
         if (!oStation || !std::isfinite(*oStation) || !std::isfinite(dOffset))
             return;
-        strText = UTL::Format("STA%s%s%s", UTL::FormatValue(UTL::Q_Chainage, *oStation), dOffset > 0.0 ? " R" : " L",
+        strText = UTL::Format("STA%s%s%s", FormatStation(*oStation), dOffset > 0.0 ? " R" : " L",
                               UTL::FormatValue(UTL::Q_Distance, std::fabs(dOffset)));
         // A point compared with no height has no cut or fill, rather than one of 0.
         if (!std::isfinite(dCutFill))
@@ -105,6 +110,13 @@ StringC SaoModelC::BuildPointAnnotation(const ODM::PointRefC& oPoint, int nAppli
     if (!WriteAnnotation(oPoint, strText))
         strText.Clear();
     return strText;
+}
+
+StringC SaoModelC::FormatStation(double dStation) const
+{
+    if (m_nStationNotation == 0)
+        return UTL::FormatValue(UTL::Q_Chainage, dStation);
+    return QSDT::MakeDisplayFormat(m_nStationNotation).FormatStation(dStation);
 }
 
 bool SaoModelC::AnnotateStoredPoint(const ODM::PointRefC& oPoint, int nApplication) const
