@@ -1,6 +1,7 @@
 """Reads the two files of read-back.keys with Python's csv module and compares each column with the job: a point
 that is not deleted gives one line, its name, grid coordinates (to the 3 decimals shown), first code, the code's
-description and its information; an absent height is an empty column."""
+description and its information; an absent height is an empty column. A point of the receiver's is in the grid.
+The third file is in US survey feet."""
 import csv
 
 from readback import DATA, finish, fail, job, rows, same_number, same_set, same_text
@@ -15,7 +16,8 @@ with job() as connection:
         code, description = codes[0] if codes else ("", "")
         points[name] = (east, north, height, code, description, information or "")
 
-for file_name, delimiter in (("Comma.txt", ","), ("Blank.txt", " ")):
+US_FOOT = 1200.0 / 3937.0
+for file_name, delimiter, metres in (("Comma.txt", ",", 1.0), ("Blank.txt", " ", 1.0), ("Feet.txt", ";", US_FOOT)):
     with open(DATA / "Local" / "Data" / file_name, newline="", encoding="utf-8") as file:
         lines = list(csv.reader(file, delimiter=delimiter))
     same_set(file_name, points, [line[0] for line in lines])
@@ -28,7 +30,8 @@ for file_name, delimiter in (("Comma.txt", ","), ("Blank.txt", " ")):
         east, north, height, code, description, information = points[line[0]]
         for what, expected, found in (("easting", east, line[1]), ("northing", north, line[2]),
                                       ("height", height, line[3])):
-            same_number(f"{file_name}, {line[0]}, {what}", expected, float(found) if found else None)
+            same_number(f"{file_name}, {line[0]}, {what}", expected, float(found) * metres if found else None,
+                        0.0005 * metres)
         same_text(f"{file_name}, {line[0]}, code", code, line[4])
         same_text(f"{file_name}, {line[0]}, description", description, line[5])
         same_text(f"{file_name}, {line[0]}, information", information, line[6])
