@@ -1,5 +1,7 @@
 #include "CPI_ConfigSetArchive.hpp"
+#include "KVL_Cogo.hpp"
 #include "KVL_RailRecords.hpp"
+#include "Methods/KVX_MethodModels.hpp"
 #include "RailFixture.hpp"
 #include "SDI_SystemState.hpp"
 
@@ -129,9 +131,117 @@ TEST_F(RecordsTest, OnlyChangesSetTheChangeFlagsAndClearingAnnouncesNothing)
     oObserver.Attach(oSettings.GetSubject());
     oSettings.SetChangeFlags(RailConfigModelC::CF_NominalGauge | RailConfigModelC::CF_DisableChainageCL, 0);
     EXPECT_EQ(oSettings.GetChangeFlags(), 66u);
+    EXPECT_EQ(nAnnounced, 1);
     oSettings.SetChangeFlags(0, RailConfigModelC::CF_DisableChainageCL);
     EXPECT_EQ(oSettings.GetChangeFlags(), 2u);
     EXPECT_EQ(nAnnounced, 1);
+
+    // Each setting that the measuring follows has its own flag; the others have none.
+    for (const auto& [nItem, ulFlag] : {std::pair{int(RailConfigModelC::MI_dSuperElevationBase), 1u},
+                                        std::pair{int(RailConfigModelC::MI_dNominalGauge), 2u},
+                                        std::pair{int(RailConfigModelC::MI_bCalcDirectChainage), 4u},
+                                        std::pair{int(RailConfigModelC::MI_nSuperElevationMode), 16u},
+                                        std::pair{int(RailConfigModelC::MI_nCentreLineHeightMethod), 32u},
+                                        std::pair{int(RailConfigModelC::MI_bDisableChainageCL), 64u},
+                                        std::pair{int(RailConfigModelC::MI_nReflectorHeightMode), 512u},
+                                        std::pair{int(RailConfigModelC::MI_dWorkingCorridor), 0u}})
+        EXPECT_EQ(RailConfigModelC::GetChangeFlag(nItem), ulFlag) << nItem;
+}
+
+// Every rail setting comes back from the archive as it was stored, the switches among them.
+TEST_F(RecordsTest, TheRailSettingsComeBackAsStored)
+{
+    RailConfigModelC& oSettings = Settings();
+    oSettings.SetItemVal(RailConfigModelC::MI_dSuperElevationBase, 1.507);
+    oSettings.SetItemVal(RailConfigModelC::MI_dNominalGauge, 1.067);
+    oSettings.SetItemVal(RailConfigModelC::MI_nSuperElevationMode, RailConfigModelC::SEM_Entered);
+    oSettings.SetItemVal(RailConfigModelC::MI_nCentreLineHeightMethod, 2);
+    oSettings.SetItemVal(RailConfigModelC::MI_bCalcDirectChainage, true);
+    oSettings.SetItemVal(RailConfigModelC::MI_bDisableChainageCL, true);
+    {
+        CPI::ConfigSetArchiveC oArchive(ODM::DbApplicationC::AT_Rail, ODM::DbApplicationC::AT_Rail, KVL_CNF_VERSION_NR);
+        oSettings.WriteRailConfigData(oArchive);
+        ASSERT_TRUE(oArchive.Store());
+    }
+    RailConfigModelC oRead;
+    EXPECT_DOUBLE_EQ(oRead.GetItemDouble(RailConfigModelC::MI_dSuperElevationBase), 1.507);
+    EXPECT_DOUBLE_EQ(oRead.GetItemDouble(RailConfigModelC::MI_dNominalGauge), 1.067);
+    EXPECT_EQ(oRead.GetItemInt(RailConfigModelC::MI_nSuperElevationMode), RailConfigModelC::SEM_Entered);
+    EXPECT_EQ(oRead.GetItemInt(RailConfigModelC::MI_nCentreLineHeightMethod), 2);
+    EXPECT_TRUE(oRead.GetItemBool(RailConfigModelC::MI_bCalcDirectChainage));
+    EXPECT_TRUE(oRead.GetItemBool(RailConfigModelC::MI_bDisableChainageCL));
+}
+
+// The measuring keeps its offsets and pendulum between runs.
+TEST_F(RecordsTest, TheMeasuringSwitchesComeBackAsStored)
+{
+    RailSetoutModelC& oModel = Begin(SO_StakeTrack);
+    oModel.SetBool(KVX::MVI_ApplyDefOff, true);
+    oModel.SetLong(MVI_OffsetType, 1);
+    oModel.SetBool(MVI_UsePendulum, true);
+    oModel.SetDouble(MVI_DefPendLength, 2.35);
+    ASSERT_TRUE(oModel.SaveSettings());
+    StakeTrackModelC oRead;
+    ASSERT_TRUE(oRead.LoadSettings());
+    EXPECT_TRUE(oRead.GetBool(KVX::MVI_ApplyDefOff));
+    EXPECT_EQ(oRead.GetLong(MVI_OffsetType), 1);
+    EXPECT_TRUE(oRead.GetBool(MVI_UsePendulum));
+    EXPECT_DOUBLE_EQ(oRead.GetDouble(MVI_DefPendLength).GetDbl(), 2.35);
+}
+
+// A line shows a rail value as soon as it changes: the model announces the items that lines show, and only those.
+TEST_F(RecordsTest, TheShownRailValuesAreAnnounced)
+{
+    RailSetoutModelC& oModel = Begin(SO_CheckTrack);
+    std::vector<int> anAnnounced;
+    OBS::ObserverC oObserver([&](int nCode, int) { anAnnounced.push_back(nCode); });
+    oObserver.Attach(oModel.GetNotifier());
+    oModel.SetDouble(MVI_ActRailOffset, 0.012);
+    oModel.SetItemEmpty(MVI_ActSuperElevation);
+    oModel.SetStr(MVI_NameSelectedRail, "Left rail");
+    oModel.SetDouble(MVI_ActOffsetLRail, 0.3);
+    EXPECT_EQ(anAnnounced, (std::vector<int>{MVI_ActRailOffset, MVI_ActSuperElevation, MVI_NameSelectedRail}));
+}
+
+// A COGO point keeps the rail values of its place, read back whole.
+TEST_F(RecordsTest, ACogoPointKeepsItsRailValues)
+{
+    Begin(SO_StakeTrack);
+    KVX::PointInfoC oInfo(std::make_unique<RailDataC>());
+    oInfo.SetStr(MVI_NameTskRail, "Siding");
+    oInfo.SetStr(MVI_NameSelectedRail, "Right rail");
+    const std::pair<int, double> VALUES[] = {
+        {MVI_ActPendHzOffset, -0.107}, {MVI_ActRailOffset, 0.021},    {MVI_ActRailHtDiff, -0.013},
+        {MVI_ActOffsetLRail, 1.456},   {MVI_ActHtDiffLRail, -0.093},  {MVI_ActOffsetRRail, 0.021},
+        {MVI_ActHtDiffRRail, -0.013},  {MVI_ActHgtLowerRail, 100.04}, {MVI_ActDiffHgtLowerRail, 0.027},
+        {MVI_ActCantDiff, 0.004},      {MVI_ActCantOffset, 0.733},    {MVI_ActCantHtDiff, -0.011},
+        {MVI_ActPendAngle, -0.0667}};
+    for (const auto& [nId, dValue] : VALUES)
+        oInfo.SetDouble(nId, dValue);
+    const ODM::PointRefC oPoint = AddPoint("C1", 1001, 2050);
+    {
+        RailPointsAccessorC oRecord(oPoint);
+        CogoRailPointStorerC().StoreExtra(oRecord, oInfo);
+    }
+    const RailPointsAccessorC oRead(oPoint);
+    EXPECT_EQ(oRead.GetRailTask(), StringC("Siding"));
+    EXPECT_EQ(oRead.GetSelectedRail(), StringC("Right rail"));
+    EXPECT_DOUBLE_EQ(oRead.GetActPendHos(), -0.107);
+    EXPECT_DOUBLE_EQ(oRead.GetOffsetSltdRail(), 0.021);
+    EXPECT_DOUBLE_EQ(oRead.GetHDiffSltdRail(), -0.013);
+    EXPECT_DOUBLE_EQ(oRead.GetOffsetLRail(), 1.456);
+    EXPECT_DOUBLE_EQ(oRead.GetHDiffLRail(), -0.093);
+    EXPECT_DOUBLE_EQ(oRead.GetOffsetRRail(), 0.021);
+    EXPECT_DOUBLE_EQ(oRead.GetHDiffRRail(), -0.013);
+    EXPECT_DOUBLE_EQ(oRead.GetDefHgtLowerRail(), 100.04);
+    EXPECT_DOUBLE_EQ(oRead.GetHtDiffLowerRail(), 0.027);
+    EXPECT_DOUBLE_EQ(oRead.GetActCantDiff(), 0.004);
+    EXPECT_DOUBLE_EQ(oRead.GetActCantOffset(), 0.733);
+    EXPECT_DOUBLE_EQ(oRead.GetActCantHgtDiff(), -0.011);
+    EXPECT_DOUBLE_EQ(oRead.GetActPendAngle(), -0.0667);
+    // No cant, design value or setting goes with a COGO point.
+    EXPECT_FALSE(oRead.Has(RailPointsAccessorC::ActCant) || oRead.Has(RailPointsAccessorC::DefPendHos) ||
+                 oRead.Has(RailPointsAccessorC::DefNominalGauge));
 }
 
 } // namespace
