@@ -1,7 +1,8 @@
 """Reads the two files of read-back.keys with Python's own XML parser and compares them with the job: every point
 (name, northing, easting, height, in the file's units; none where the job has none), each set-up (station, instrument
 height, orientation), backsight (the bearing to it from the job's coordinates, the circle reading) and raw observation
-(Hz, V, distances, reflector height), each GNSS set-up's antenna height, and each point of the maker's block."""
+(Hz, V, distances, reflector height), each GNSS set-up's antenna height, each point of the maker's block, and each
+point's code, description and attributes, in the maker's block or, without it, as the point's feature."""
 import math
 import xml.etree.ElementTree as ET
 
@@ -21,6 +22,11 @@ with job() as connection:
     codes = {name: (code, description) for name, code, description in rows(
         connection, "SELECT r.name, c.name, c.description FROM code_instances AS c JOIN point_records AS r "
         "ON r.id = c.owner_id WHERE c.position = 0")}
+    attributes = {}
+    for name, label, value in rows(
+            connection, "SELECT r.name, a.name, a.value FROM code_attributes AS a JOIN point_records AS r "
+            "ON r.id = a.owner_id WHERE a.code_position = 0 ORDER BY a.position"):
+        attributes.setdefault(name, []).append((label, value))
     setups = rows(connection, "SELECT station_name, instrument_height, orientation, s.stored_east, s.stored_north, "
                   "b.east, b.north FROM setups AS s LEFT JOIN point_records AS b ON b.id = s.backsight_id")
     shots = {name: values for name, *values in rows(
@@ -110,7 +116,29 @@ def check_maker_block(root, file_name, metres, wanted):
                          float(grid.get("e")), None if height is None else float(height), metres)
 
 
-for file_name, wanted in (("Metres.xml", True), ("Feet.xml", True)):
+def check_codes(root, file_name, maker):
+    """Each coded point's code, description and attributes: in the maker's block when there is one, else as the
+    point's feature."""
+    found = {}
+    if maker is not None:
+        for point in maker.findall(OL + "Point"):
+            for code in point.findall(OL + "PointCode"):
+                found[point.get("uniqueID")] = (code.get("code"), code.get("codeDesc"), [
+                    (attribute.get("name"), attribute.get("value")) for attribute in code.findall(OL + "Attribute")])
+    for feature in root.iter(LX + "Feature"):
+        if maker is None and feature.get("code") == "pointCode":
+            properties = [(item.get("label"), item.get("value")) for item in feature.findall(LX + "Property")]
+            values = dict(properties)
+            found[feature.get("name")] = (values.get("code"), values.get("codeDesc"), [
+                item for item in properties if item[0] not in ("code", "codeDesc")])
+    expected = {name: (code, description, attributes.get(name, [])) for name, (code, description) in codes.items()}
+    same_set(f"{file_name}, coded points", expected, found)
+    for name, values in found.items():
+        if name in expected:
+            same_text(f"{file_name}, code of {name}", expected[name], values)
+
+
+for file_name, wanted in (("Metres.xml", True), ("Feet.xml", True), ("Plain.xml", False)):
     root = ET.parse(DATA / "Local" / "Data" / file_name).getroot()
     units = root.find(LX + "Units")[0]
     metres = METRES[units.get("linearUnit")]
@@ -121,4 +149,5 @@ for file_name, wanted in (("Metres.xml", True), ("Feet.xml", True)):
     check_setups(root, file_name, metres, radians)
     check_observations(root, file_name, metres, radians)
     check_maker_block(root, file_name, metres, wanted)
+    check_codes(root, file_name, root.find(OL + "OlvaneLandXML"))
 finish()
