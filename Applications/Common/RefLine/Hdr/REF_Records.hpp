@@ -127,6 +127,9 @@ public:
     /// 0 when absent, and then false.
     bool GetSAOVertOffCor(double& dCorrection) const;
     void UpdateSAODOrthoHt();
+    /// The instrument group of the sensor that measured the point, and its 3D coordinate quality where the point's
+    /// position has one.
+    void SetInstrumentAndQuality(const ODM::PointRefC& oPoint);
     void SetBasePtNorth(double dValue) { Write(BasePtNorth, dValue); }
     void SetBasePtEast(double dValue) { Write(BasePtEast, dValue); }
     std::optional<double> GetBasePtNorth() const { return Find(BasePtNorth); }

@@ -94,7 +94,17 @@ protected:
     void OnShow() override;
 
 private:
-    enum { LID_Line = 20, LID_Normal = 21, LID_JobPoints = 22, LID_JobLines = 23 };
+    enum {
+        LID_Line = 20,
+        LID_Normal = 21,
+        LID_JobPoints = 22,
+        LID_JobLines = 23,
+        LID_JobAreas = 24,
+        LID_Cad = 25,
+        LID_Terrain = 26,
+        LID_MeasLines = 27,
+        LID_MeasAreas = 28
+    };
     enum { ITEM_Chainage = 1, ITEM_Offset = 2, ITEM_CutFill = 3 };
 
     void DrawLine();

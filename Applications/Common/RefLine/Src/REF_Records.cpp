@@ -1,6 +1,8 @@
 #include "REF_Records.hpp"
 
+#include "ODM_Point.hpp"
 #include "REF_Texts.hpp"
+#include "SDI_SystemState.hpp"
 #include "UTL_Quantity.hpp"
 #include "UTL_Undefined.hpp"
 #include "UTL_Verify.hpp"
@@ -44,6 +46,17 @@ void DbSurveyResultAccessorC::SetNoHeightDifference()
 {
     SetSAODeltaHt(UNDEFINED);
     SetStakedHtOffset(UNDEFINED);
+}
+
+void DbSurveyResultAccessorC::SetInstrumentAndQuality(const ODM::PointRefC& oPoint)
+{
+    const SDI::MeasSysT eSensor = SDI::SystemStateC::Instance().GetActiveMeasSys();
+    SetSAOInstrGroup(StringC(eSensor == SDI::MS_Gnss ? V_GROUP_GNSS : V_GROUP_TPS));
+    if (!oPoint)
+        return;
+    const double dQuality = oPoint.GetPosition().oQuality.Get3D();
+    if (std::isfinite(dQuality) && dQuality > 0.0)
+        SetSAOPoint3DCQ(UTL::FormatValue(UTL::Q_Distance, dQuality));
 }
 
 void DbSurveyResultAccessorC::SetSlopeCutFill(double dValue)

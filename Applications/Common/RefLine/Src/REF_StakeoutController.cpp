@@ -537,6 +537,7 @@ bool RefStakeoutControllerC::StoreResult(const ODM::PointRefC& oPoint, const GMP
         DbStakeoutResultAccessorC oRecord;
         oRecord.Attach(oPoint);
         WriteStakeRecord(oRecord, oModel, *poStake, oMeasured);
+        oRecord.SetInstrumentAndQuality(oPoint);
         return true;
     });
     // The point's first annotation names where it was staked.

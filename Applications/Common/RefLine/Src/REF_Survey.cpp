@@ -356,6 +356,7 @@ bool SurveyComputationC::StoreSurveyResult(const ODM::PointRefC& oPoint, const G
         }
         if (!IsUndefined(oMeasured.GetZ()))
             oRecord.SetSAOOrthoHeight(oMeasured.GetZ());
+        oRecord.SetInstrumentAndQuality(oPoint);
         if (const GMP::Point3DC& oBase = m_oModel.GetBasePoint(); !oBase.IsEmpty()) {
             oRecord.SetBasePtEast(oBase.GetX());
             oRecord.SetBasePtNorth(oBase.GetY());

@@ -2,6 +2,7 @@
 
 #include "GUI_FrontEnd.hpp"
 #include "GUI_Message.hpp"
+#include "Jobs/QAF_AppSystemInfo.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "Map/QAF_GraphicsLayer.hpp"
 #include "Map/QAF_JobLayers.hpp"
@@ -179,11 +180,24 @@ void SurveyMapDialogC::CreateCtrls()
 {
     SurveyMapC::CreateCtrls();
     if (const ODM::DbDatabaseC& oJob = m_oModel.GetDataJob(); oJob.IsOpen()) {
-        // The survey map shows the measurement job's points already: one layer of them where it is the data job.
-        if (!(oJob == QAF::GetMeasJob()))
+        // The survey map shows the measurement job's points already: one set of job layers where it is the data job.
+        const ODM::DbDatabaseC oMeasJob = QAF::GetMeasJob();
+        const bool bOtherJob = !(oJob == oMeasJob);
+        if (bOtherJob)
             MakeLayer<QAF::DbPointLayerC>(LID_JobPoints, oJob);
         MakeLayer<QAF::DbLineLayerC>(LID_JobLines, oJob);
+        MakeLayer<QAF::DbAreaLayerC>(LID_JobAreas, oJob);
+        MakeLayer<QAF::CadLayerC>(LID_Cad, oJob);
+        if (bOtherJob && oMeasJob.IsOpen()) {
+            MakeLayer<QAF::DbLineLayerC>(LID_MeasLines, oMeasJob);
+            MakeLayer<QAF::DbAreaLayerC>(LID_MeasAreas, oMeasJob);
+        }
     }
+    if (m_oModel.IsUseDtm())
+        if (const ODM::DbDatabaseC oDtmJob =
+                QAF::AppSystemInfoC::Instance()->GetJobDatabase(QAF::AppSystemInfoC::JM_DtmJob);
+            oDtmJob.IsOpen())
+            MakeLayer<QAF::DbDtmLayerC>(LID_Terrain, oDtmJob);
     AddStockCommands({QAF::CMD_TURN_TO_POINT, QAF::CMD_TURN_TO_HERE});
     m_poLineLayer = &MakeLayer<QAF::GraphicsLayerC>(LID_Line);
     m_poNormalLayer = &MakeLayer<QAF::GraphicsLayerC>(LID_Normal);

@@ -37,6 +37,8 @@ constexpr UTL::TextC V_PT_163{APPLICATION, 163, "Point of compound curve"};
 constexpr UTL::TextC V_PT_ARC_CENTRE{APPLICATION, 164, "Centre of arc"};
 constexpr UTL::TextC V_PT_ON_STRAIGHT{APPLICATION, 165, "On a straight"};
 constexpr UTL::TextC V_PT_ON_GRADE{APPLICATION, 9252, "on a grade"};
+constexpr UTL::TextC V_GROUP_TPS{APPLICATION, 9255, "Total station"};
+constexpr UTL::TextC V_GROUP_GNSS{APPLICATION, 9256, "GNSS"};
 constexpr UTL::TextC V_PT_ON_VCURVE{APPLICATION, 9253, "on a vertical curve"};
 constexpr UTL::TextC V_PT_166{APPLICATION, 166, "Point of tangent"};
 constexpr UTL::TextC V_PT_REGULAR{APPLICATION, 167, "Point"};
