@@ -327,6 +327,33 @@ TEST_F(ChainageLineTest, APositionBeyondTheChainageLineEmptiesItsValuesAndIsTold
     EXPECT_EQ(TakeMessages(), std::vector<int>{int(MSG_OffChainageLine)});
 }
 
+// A chainage line that begins 10 m before the track: its first chainages have no place on the track, which the
+// surveyor is told, and the track's chainage stays empty.
+class EarlyChainageLineTest : public TrackTest {
+protected:
+    EarlyChainageLineTest()
+    {
+        AddRails(0.7175);
+        const ODM::FeatureRefC oLine = AddLine("CH", -4.0, ODM::DbLayerLineC::LF_NotUsed, 100, -10, 180);
+        ODM::SetStationing(oLine, {ODM::ToStation(990)});
+    }
+};
+
+TEST_F(EarlyChainageLineTest, AChainageBeforeTheTrackHasNoPlaceOnIt)
+{
+    RailSetoutModelC& oModel = Begin(SO_StakeTrack, RailLayerC::TRACK_RightRail);
+    ASSERT_TRUE(ActiveRailLayer()->HasState(RailLayerC::STATE_ChainageLine));
+    KVX::ChainageC oChainage(995.0);
+    EXPECT_FALSE(ActiveRailLayer()->ConvertToTrackChainage(oChainage));
+    EXPECT_EQ(Stake(995), KVX::KVX_ChainageOffCentreline);
+    EXPECT_EQ(TakeMessages(), std::vector<int>{int(MSG_ChainageNotOnTrack)});
+    EXPECT_FALSE(oModel.GetChainage(MVI_DefStaTrack).IsChainageValid());
+    // 1020 lies 30 along the chainage line, at N 2020: 20 along the track.
+    ASSERT_EQ(Stake(1020), KVX::KVX_OK);
+    EXPECT_NEAR(oModel.GetChainage(MVI_DefStaTrack).GetDbl(), 20.0, TOLERANCE);
+    ExpectItems({{KVX::MVI_DefEst, 1000.7175}, {KVX::MVI_DefNor, 2020}});
+}
+
 TEST_F(TrackTest, ARailTooFarFromTheCentreLineIsNoRail)
 {
     AddRails(2.5);
