@@ -1,3 +1,4 @@
+#include "Config/KVX_InfoPageConfig.hpp"
 #include "KVL_MsgDef.hpp"
 #include "MAT_Angle.hpp"
 #include "RailFixture.hpp"
@@ -352,6 +353,24 @@ TEST_F(EarlyChainageLineTest, AChainageBeforeTheTrackHasNoPlaceOnIt)
     ASSERT_EQ(Stake(1020), KVX::KVX_OK);
     EXPECT_NEAR(oModel.GetChainage(MVI_DefStaTrack).GetDbl(), 20.0, TOLERANCE);
     ExpectItems({{KVX::MVI_DefEst, 1000.7175}, {KVX::MVI_DefNor, 2020}});
+}
+
+// What each method's Info page may show: stake track the point to stake and its pendulum, check track the measured
+// cant and how it compares.
+TEST_F(TrackTest, EachMethodOffersItsOwnInfoLines)
+{
+    for (const int nMethod : {SO_StakeTrack, SO_CheckTrack}) {
+        Begin(nMethod);
+        KVX::InfoPageConfigC& oInfo = *KVX::ActiveMethod()->GetInfoPageConfig();
+        const bool bStake = nMethod == SO_StakeTrack;
+        for (const int nId : {int(MVI_DefSuperElvDesign), int(MVI_DefPendHzOffset), int(MVI_DefPendAngle),
+                              int(KVX::MVI_DefEst), int(KVX::MVI_DelSta)})
+            EXPECT_EQ(oInfo.SetInfoLineId(0, nId), bStake) << nMethod << " " << nId;
+        for (const int nId : {int(MVI_ActSuperElevation), int(MVI_DefMeasCant), int(MVI_ActCantDiff)})
+            EXPECT_EQ(oInfo.SetInfoLineId(0, nId), !bStake) << nMethod << " " << nId;
+        for (const int nId : {int(MVI_ActRailOffset), int(MVI_ActPendHzOffset), int(MVI_NameSelectedRail)})
+            EXPECT_TRUE(oInfo.SetInfoLineId(0, nId)) << nMethod << " " << nId;
+    }
 }
 
 TEST_F(TrackTest, ARailTooFarFromTheCentreLineIsNoRail)

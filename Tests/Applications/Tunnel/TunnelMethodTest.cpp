@@ -1,5 +1,6 @@
 #include "Config/KVX_InfoPageConfig.hpp"
 #include "KVT_Lines.hpp"
+#include "KVT_Records.hpp"
 #include "KVT_ScanModel.hpp"
 #include "KVT_SetoutMethod.hpp"
 #include "KVT_Texts.hpp"
@@ -38,6 +39,14 @@ TEST_F(TunnelMethodTest, AMeasuredPointAgainstTheProfileAtItsChainage)
     EXPECT_EQ(ActiveSetoutModel()->GetLong(MVI_ActTunnelElement), 2);
     EXPECT_NEAR(Item(MVI_ActPercentAlongElement), (MAT::HALF_PI + std::atan2(3.06, 4.08)) / MAT::PI, 1e-9);
 
+    // Beyond the foot of the right wall the offset is taken to its end, (5, 0): inside it, negative; outside,
+    // positive. Both 0.2 and 0.2 away from the end: hypot(0.2, 0.2).
+    Measure({1004.8, 2050, 99.8});
+    EXPECT_NEAR(Item(MVI_ActProfileOffset), -std::hypot(0.2, 0.2), 1e-9);
+    Measure({1005.2, 2050, 99.8});
+    EXPECT_NEAR(Item(MVI_ActProfileOffset), std::hypot(0.2, 0.2), 1e-9);
+    Measure({1003.060, 2050, 106.080});
+
     // A shift widens the profile; the reflector's radius lies outside the point measured.
     Wizard().GetTunnelData().m_bApplyShift = true;
     Wizard().GetTunnelData().m_dShiftValue = 0.04;
@@ -45,6 +54,30 @@ TEST_F(TunnelMethodTest, AMeasuredPointAgainstTheProfileAtItsChainage)
     Wizard().GetTunnelData().m_oReflRadius = 0.05;
     Measure({1003.060, 2050, 106.080});
     EXPECT_NEAR(Item(MVI_ActProfileOffset), 0.100 - 0.04 + 0.05, 1e-9);
+}
+
+// On a profile turned by 0.03 at chainage 50, the point is also given across and along the turned up-line through
+// the axis: along x sin a + h cos a, across x cos a - h sin a. The point stored keeps both.
+TEST_F(TunnelMethodTest, APointOnATurnedProfileKeepsItsTurnedOffsets)
+{
+    Begin(SO_CheckProfile);
+    auto& oLayer = dynamic_cast<TunnelLayerC&>(*ActiveWizard().GetSelectedLayer());
+    oLayer.SetRotationRecords({{{}, 0.0, 0.02, 0.0, 1.0}, {{}, 100.0, 0.04, 1.0, 3.0}});
+    oLayer.SetRotateProfile(true);
+    Measure({1003.060, 2050, 106.080});
+    const double a = 0.03;
+    const double dAcross = 3.06 * std::cos(a) - 6.08 * std::sin(a);
+    const double dAlong = 3.06 * std::sin(a) + 6.08 * std::cos(a);
+    EXPECT_NEAR(Item(MVI_ActProfileRotation), a, 1e-12);
+    EXPECT_NEAR(Item(MVI_ActHosRotPntCtl), dAcross, 1e-9);
+    EXPECT_NEAR(Item(MVI_ActVosRotPntCtl), dAlong, 1e-9);
+
+    const ODM::PointRefC oPoint = AddPoint("P1", 1003.060, 2050);
+    ASSERT_TRUE(ActiveSetoutModel()->StoreSetoutPoint(oPoint));
+    const PointsAccessorC oRecord(oPoint);
+    EXPECT_NEAR(oRecord.GetActHosRotPntCtl(), dAcross, 1e-9);
+    EXPECT_NEAR(oRecord.GetActVosRotPntCtl(), dAlong, 1e-9);
+    EXPECT_NEAR(oRecord.GetDeltaTunnel(), Item(MVI_ActProfileOffset), 1e-12);
 }
 
 // A line of the info page reads its value from the method's model: a check offers no jumbo values, which only staking

@@ -36,6 +36,35 @@ TEST_F(TunnelTaskTest, AFieldThatATaskLacksKeepsItsValue)
     EXPECT_TRUE(oOther.GetTunnelData().m_bApplyShift);
 }
 
+// A reset of the options keeps the tunnel's shift, one of the shift keeps the options, and a fresh task has neither.
+TEST_F(TunnelTaskTest, EachResetForgetsItsOwnPart)
+{
+    const auto Worked = [] {
+        TunnelTaskDataC oTask;
+        oTask.m_bApplyShift = true;
+        oTask.m_dShiftValue = 0.04;
+        oTask.m_bApplyReflRadius = true;
+        oTask.m_oReflRadius = 0.05;
+        return oTask;
+    };
+    TunnelTaskDataC oOptions = Worked();
+    oOptions.Reset(TunnelTaskDataC::RESET_Options);
+    EXPECT_TRUE(oOptions.m_bApplyShift);
+    EXPECT_DOUBLE_EQ(oOptions.m_dShiftValue, 0.04);
+    EXPECT_FALSE(oOptions.m_bApplyReflRadius);
+
+    TunnelTaskDataC oShift = Worked();
+    oShift.Reset(TunnelTaskDataC::RESET_Shift);
+    EXPECT_FALSE(oShift.m_bApplyShift);
+    EXPECT_DOUBLE_EQ(oShift.m_dShiftValue, TunnelTaskDataC().m_dShiftValue);
+    EXPECT_TRUE(oShift.m_bApplyReflRadius);
+    EXPECT_DOUBLE_EQ(oShift.m_oReflRadius.GetDbl(), 0.05);
+
+    TunnelTaskDataC oAll = Worked();
+    oAll.Reset(TunnelTaskDataC::RESET_All);
+    EXPECT_FALSE(oAll.m_bApplyShift || oAll.m_bApplyReflRadius);
+}
+
 // The tunnel's entry holds the road's values, a marker and its own. One of another layout keeps the road's values
 // and takes the tunnel's defaults.
 TEST_F(TunnelTaskTest, SettingsOfAnotherLayoutTakeTheDefaults)
