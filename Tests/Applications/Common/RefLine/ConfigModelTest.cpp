@@ -1,5 +1,7 @@
+#include "REF_Config.hpp"
 #include "REF_ConfigModel.hpp"
 #include "REF_Model.hpp"
+#include "SDI_SystemState.hpp"
 #include "Start/QAF_ComboLineFactory.hpp"
 #include "UTL_Verify.hpp"
 
@@ -77,6 +79,21 @@ TEST(ConfigModel, DefaultsAndInformationPages)
     EXPECT_EQ(anLines,
               (std::vector<int>{QAF::SMC_TYP_PointId, QAF::SMC_TYP_ReflectorHeight, QAF::SMC_TYP_ThematicCode,
                                 QAF::SMC_TYP_CodeDescription, QAF::SMC_TYP_Attribute1, QAF::SMC_TYP_Attribute1 + 1}));
+
+    // Their captions; the pole height is the antenna's with the receiver, and nothing else changes with it.
+    for (const SDI::MeasSysT eSensor : {SDI::MS_Tps, SDI::MS_Gnss}) {
+        ASSERT_TRUE(SDI::SystemStateC::Instance().SetActiveMeasSys(eSensor));
+        std::vector<std::string> astrCaptions;
+        for (unsigned unIndex = 2; unIndex < 6; ++unIndex) {
+            ConfigModelC::InfoDescriptionC oDescription;
+            bool bMeasured = false;
+            ASSERT_TRUE(oConfig.GetInfoDescription(unIndex, oDescription, bMeasured));
+            astrCaptions.push_back(GetInfoDescriptionText(oDescription).Utf8());
+        }
+        const std::string strPole = eSensor == SDI::MS_Gnss ? "Antenna height" : "Reflector height";
+        EXPECT_EQ(astrCaptions, (std::vector<std::string>{"Point ID", strPole, "Code", "Description"}));
+    }
+    ASSERT_TRUE(SDI::SystemStateC::Instance().SetActiveMeasSys(SDI::MS_Tps));
 
     oConfig.SetDspMask("ABCDEFGH");
     EXPECT_EQ(oConfig.GetDspMask(), "ABCDEF");

@@ -210,6 +210,10 @@ TEST_F(StepperTest, TightArcsTakeTheCurveIncrement)
     UseLine({Straight(0, 0, 0, 13), ArcNorth(13, 350, 27)}, 10, 10);
     StepForward(*m_poModel);
     EXPECT_NEAR(Along(), 20, 1e-9);
+    // The finer increment is for radii below the limit, not at it.
+    UseLine({Straight(0, 0, 0, 13), ArcNorth(13, 300, 27)}, 10, 10);
+    StepForward(*m_poModel);
+    EXPECT_NEAR(Along(), 20, 1e-9);
 
     // A curve increment of 0 leaves the finer grid out, and the step ends.
     m_poModel->SetItemVal(M::MI_CURVE_INCREMENT_VALUE, 0.0);

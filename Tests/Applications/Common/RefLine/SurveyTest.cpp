@@ -133,6 +133,8 @@ TEST_F(SurveyTest, TheStoredResultOfASlopeTask)
     EXPECT_EQ(oRecord.GetSlopeCutFillText(), "Fill");
     EXPECT_NEAR(oRecord.GetMeasHtDiffHing(), 1.5, 1e-9);
     EXPECT_NEAR(oRecord.GetMeasuredHDHing(), 4, 1e-9);
+    // The measured slope from the hinge, from the horizontal: 1.5 up over 4 out.
+    EXPECT_NEAR(oRecord.GetMeasuredSlope(), std::atan2(1.5, 4.0), 1e-9);
     EXPECT_NEAR(*oRecord.GetChainage(false), 1030, 1e-9);
     // Nothing was defined, so no design chainage, and the measured position has no design beside it.
     EXPECT_FALSE(oRecord.GetChainage(true).has_value());
