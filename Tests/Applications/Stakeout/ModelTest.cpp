@@ -65,6 +65,9 @@ TEST(StakeBeep, PercentOfTheWayToTheLimit)
         // 0.015 away. The limit along that way is 0.025 with both checks, and 0 with one.
         {BEEP_PositionAndHeight, true, 0.009, 0.012, 100},
         {BEEP_PositionAndHeight, false, 0.0093, 0.0124, 96},
+        // 0.05 away, rising 4 in 5: the height limit of 0.02 is met 0.02 / 0.8 = 0.025 along the way, the plan limit
+        // only at 0.02 / 0.6; so 94 % of the 0.475 from the beep's 0.5 to 0.025.
+        {BEEP_PositionAndHeight, true, 0.03, 0.04, 94},
     };
     for (const auto& oCase : CASES) {
         SettingsC oSettings;
