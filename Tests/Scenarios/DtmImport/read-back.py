@@ -1,7 +1,7 @@
 """Reads terrain.dxf of read-back.keys as pairs of group code and value, and the terrain models of the job Terrain as
 stored (a count, then per triangle three corners x, y, z and three tags), and compares them: one model per run of
 faces on one layer, named after it, each holding the triangle of each face's first three corners, in feet times
-0.3048, in order."""
+0.3048, in order; a face without area in plan is left out."""
 import struct
 
 from readback import DATA, fail, finish, job, rows, same_number, same_text
@@ -24,6 +24,9 @@ for code, value in pairs:
 models = []
 for face in faces:
     corners = [tuple(face[axis + corner] * METRES_PER_FOOT for axis in (10, 20, 30)) for corner in range(3)]
+    (ax, ay, _), (bx, by, _), (cx, cy, _) = corners
+    if abs((bx - ax) * (cy - ay) - (by - ay) * (cx - ax)) < 1e-6:
+        continue  # no area in plan: left out
     if not models or models[-1][0] != face["layer"]:
         models.append((face["layer"], []))
     models[-1][1].append(corners)
