@@ -56,6 +56,8 @@ public:
     void Start();
     /// Builds or narrows the window round the direction given and starts the scan.
     void ComputeWindow(double dHz, double dV);
+    /// The telescope's direction now, where a search that builds no window turns back to.
+    void RememberStartDirection();
 
 private:
     AreaSearchHostI& m_oHost;

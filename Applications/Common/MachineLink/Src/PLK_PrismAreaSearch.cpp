@@ -49,6 +49,7 @@ void PrismAreaSearchProcedureC::Start()
                 m_nMode = SM_Configured;
         } else {
             if (oConfig.eSearchKind == SDI::PrismSearchSettingsC::SK_Window && m_bUseSearchOptions) {
+                RememberStartDirection();
                 m_oHost.SendSearchEvent(AreaSearchHostI::SE_Window);
                 m_oHost.StartWindowSearch();
             } else {
@@ -62,6 +63,15 @@ void PrismAreaSearchProcedureC::Start()
     if (!VERIFY(oAngles.HasAngles()))
         return;
     ComputeWindow(oAngles.dHz, oAngles.dV);
+}
+
+void PrismAreaSearchProcedureC::RememberStartDirection()
+{
+    // A search that computes no window turns back to where the telescope pointed as it began.
+    if (const SDI::TPSMeasDataC oAngles = TPI::Sensor()->GetAngles(); oAngles.HasAngles()) {
+        m_dStartHz = MAT::WrapAngle(oAngles.dHz);
+        m_dStartV = MAT::WrapAngle(oAngles.dV);
+    }
 }
 
 void PrismAreaSearchProcedureC::ComputeWindow(double dHz, double dV)

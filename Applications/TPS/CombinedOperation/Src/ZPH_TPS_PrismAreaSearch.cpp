@@ -40,6 +40,11 @@ void AreaSearchC::Start()
     if (m_bUseSearchOptions) {
         const SDI::PrismSearchSettingsC& oConfig = TPI::Sensor()->GetPrismSearchConfig();
         if (oConfig.eSearchKind == SDI::PrismSearchSettingsC::SK_Window) {
+            // It computes no window: the telescope turns back to where it pointed as it began.
+            if (const SDI::TPSMeasDataC oAngles = TPI::Sensor()->GetAngles(); oAngles.HasAngles()) {
+                m_dStartHz = MAT::WrapAngle(oAngles.dHz);
+                m_dStartV = MAT::WrapAngle(oAngles.dV);
+            }
             m_oHost.SendSearchEvent(PLK::AreaSearchHostI::SE_Window);
             m_oHost.StartWindowSearch();
             return;
