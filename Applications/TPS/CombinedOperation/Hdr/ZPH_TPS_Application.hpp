@@ -119,6 +119,9 @@ public:
 
     bool StartTracking();
     bool StopTracking();
+    /// Whether tracking starts by itself, every 7 s while it is off; the settings file gives it at the start, a
+    /// start of tracking by the GNSS side for this run, and every stop asked for switches it off.
+    void SetAutoTracking(bool bOn);
     bool IsTracking() const { return m_bTracking; }
     const std::optional<SDI::TPSMeasDataC>& GetLastMeasurement() const override { return m_oLastMeasurement; }
     const SDI::PositionC& GetLastPoint() const override { return m_oLastPoint; }
@@ -167,6 +170,8 @@ protected:
 
 private:
     void OnSensorEvent(int nCode, int nValue);
+    /// The prism of the GNSS side's pole joins the instrument's table once.
+    void AddPolePrism();
     /// Tracking ends with the instrument, and the surveyor and the GNSS side are told.
     void OnPowerChanged(bool bOn);
     /// Passes a message that the controller shows on to the GNSS side.

@@ -11,6 +11,7 @@
 #include "ZPH_TPS_Texts.hpp"
 #include "ZPH_TPS_Tracking.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -155,8 +156,8 @@ void ApplicationC::OnActivate()
     m_oPorts.Apply();
     if (m_oSettings.bSubpixel && TPI::Sensor()->GetAutomationState() == TPI::AS_Ready)
         TPI::Sensor()->SetSubPixel(true);
-    if (m_oSettings.bAutoTracking)
-        m_oAutoStart.Start(AUTO_START_MS, AUTO_START_MS);
+    SetAutoTracking(m_oSettings.bAutoTracking);
+    AddPolePrism();
     m_oSavedConfig = TPI::Sensor()->GetMeasConfig();
     SDI::TargetSettingsC oConfig = *m_oSavedConfig;
     oConfig.eEdmKind = SDI::TargetSettingsC::EK_IR;
@@ -170,6 +171,18 @@ void ApplicationC::OnActivate()
     NotifyChanged();
     // Lost while nobody listens yet; it still takes its sequence number.
     m_poLink->SendEvent(MID_TPS_V_ApplicationStartup);
+}
+
+void ApplicationC::AddPolePrism()
+{
+    constexpr int RT_PolePrism = 12;
+    /// The additive constant of the pole's prism, in metres.
+    constexpr double POLE_PRISM_CONSTANT = 0.0231;
+    std::vector<SDI::ReflectorC> aoReflectors = TPI::Sensor()->GetReflectorList();
+    if (std::ranges::any_of(aoReflectors, [](const SDI::ReflectorC& oOne) { return oOne.nType == RT_PolePrism; }))
+        return;
+    aoReflectors.push_back({StringC(V_POLE_PRISM), POLE_PRISM_CONSTANT, RT_PolePrism});
+    TPI::Sensor()->SetReflectorList(aoReflectors);
 }
 
 void ApplicationC::OnLeave(int /*nExitCode*/)
@@ -491,11 +504,25 @@ void ApplicationC::OnSearchClosed(int nExitCode)
     PositTelescope(dHz, dV);
 }
 
+void ApplicationC::SetAutoTracking(bool bOn)
+{
+    m_oSettings.bAutoTracking = bOn;
+    if (!bOn)
+        m_oAutoStart.Stop();
+    else if (!m_oAutoStart.IsRunning())
+        m_oAutoStart.Start(AUTO_START_MS, AUTO_START_MS);
+}
+
 void ApplicationC::OnAutoStartTimer()
 {
-    // Takes up the prism that the instrument sees while nothing else uses it.
-    if (GetState() != ST_Ready || !(TPI::Sensor()->IsLocked() || TPI::Sensor()->IsPrismInView()))
+    // Takes up the prism that the instrument sees while nothing else uses it, and else looks round the telescope.
+    if (GetState() != ST_Ready)
         return;
+    if (!TPI::Sensor()->IsLocked() && !TPI::Sensor()->IsPrismInView()) {
+        m_oAreaSearch.SetMode(AreaSearchC::SM_AroundTelescope, false);
+        m_oAreaSearch.Start();
+        return;
+    }
     if (StartTracking())
         m_poLink->SendEvent(MID_TPS_V_TrackingStarted);
 }

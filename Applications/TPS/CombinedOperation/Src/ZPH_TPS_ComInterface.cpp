@@ -153,15 +153,16 @@ void ComInterfaceC::InterpretSetLogging(const PLK::ComMessageC& oCommand)
 {
     PLK::ComMessageC oRead(oCommand, false);
     oRead.Rewind();
-    const std::uint8_t ucFlag = oRead.NextByte();
-    if (!oRead.IsReadValid() || ucFlag > 1) {
+    // Any byte but 0 switches it on.
+    const bool bOn = oRead.NextByte() != 0;
+    if (!oRead.IsReadValid()) {
         AnswerId(oCommand, MID_TPS_E_ParameterInvalid);
         return;
     }
     SettingsC oSettings = m_oApplication.GetSettings();
-    oSettings.bLogging = ucFlag == 1;
+    oSettings.bLogging = bOn;
     m_oApplication.SetSettings(oSettings);
-    m_oApplication.SetLogging(ucFlag == 1);
+    m_oApplication.SetLogging(bOn);
     AnswerOk(oCommand);
 }
 
@@ -231,7 +232,7 @@ void ComInterfaceC::InterpretDownloadLogFile(const PLK::ComMessageC& oCommand)
         bRead = std::fclose(pFile) == 0 && bRead;
     if (!bRead) {
         // The read position stays: asking again gives the same bytes.
-        AnswerId(oCommand, MID_TPS_E_CmdFailed);
+        AnswerId(oCommand, MID_TPS_E_InstrumentError);
         return;
     }
     m_ulReadPosition += ulLength;
@@ -399,11 +400,12 @@ void ComInterfaceC::CommandC::GetApplicationStatus() const
 
 void ComInterfaceC::CommandC::StartTracking()
 {
-    oRead.NextByte();
+    const bool bAutomatic = oRead.NextByte() != 0;
     if (!oRead.IsReadValid())
         return Refuse();
     if (oLink.RefuseUnlessState(oCommand, ST_Ready))
         return;
+    App().SetAutoTracking(bAutomatic);
     if (!App().StartTracking())
         return Fail();
     Ok();
@@ -415,6 +417,7 @@ void ComInterfaceC::CommandC::StopTracking() const
     if (oLink.RefuseUnlessState(oCommand, ST_Tracking))
         return;
     Ok();
+    App().SetAutoTracking(false);
     App().StopTracking();
 }
 

@@ -104,9 +104,10 @@ void TrackingControllerC::OnControllerClosed(int nId, int nExitCode)
 void TrackingControllerC::SetKeys()
 {
     SetKey(GUI::FK_F1, m_oApplication.IsTracking() ? PLK::LinkTexts::V_STOP : PLK::LinkTexts::V_TRACK, [this] {
-        if (m_oApplication.IsTracking())
+        if (m_oApplication.IsTracking()) {
+            m_oApplication.SetAutoTracking(false);
             m_oApplication.StopTracking();
-        else if (m_oApplication.GetState() == ST_Ready && m_oApplication.StartTracking() && m_oApplication.GetLink())
+        } else if (m_oApplication.GetState() == ST_Ready && m_oApplication.StartTracking() && m_oApplication.GetLink())
             m_oApplication.GetLink()->SendEvent(MID_TPS_V_TrackingStarted);
     });
     if (m_oApplication.IsTracking())

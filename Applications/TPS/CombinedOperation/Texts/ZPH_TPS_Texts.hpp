@@ -22,6 +22,8 @@ constexpr UTL::TextC V_TOO_NEAR{APPLICATION, 17, "Nearer than the range"};
 constexpr UTL::TextC V_TOO_FAR{APPLICATION, 18, "Beyond the range"};
 
 constexpr UTL::TextC T_PORTS{APPLICATION, 27, "Serial ports"};
+/// The reflector on the GNSS side's pole, which the instrument's table gets when it has none of its type.
+constexpr UTL::TextC V_POLE_PRISM{UTL::TextC::PLATFORM, 7655, "GNSS pole prism"};
 constexpr UTL::TextC M_PORTS_NOT_STORED{APPLICATION, 28, "The ports cannot be stored."};
 
 /// Sections of the guide, for the help key.
