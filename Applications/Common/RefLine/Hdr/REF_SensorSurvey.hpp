@@ -4,6 +4,7 @@
 #include "REF_SurveyController.hpp"
 #include "REF_Texts.hpp"
 #include "REF_Utilities.hpp"
+#include "Settings/QAF_AppConfigLogPage.hpp"
 #include "UTL_Verify.hpp"
 
 #include <memory>
@@ -69,6 +70,9 @@ void SensorSurveyControllerC<MeasurementT, SurveyModelT, ConfigControllerT>::OnL
 {
     m_oPositionObserver.DetachAll();
     this->DeactivateMeasurement();
+    // The run's settings, and with the log on its points, go into the log as the stakeout's do.
+    if (const auto* poConfig = dynamic_cast<const QAF::AppConfigModelC*>(this->GetRefLineModel().GetConfigModel()))
+        QAF::LogConfiguration(*poConfig, this->GetMeasResult().GetApplication());
     SurveyControllerC::OnLeave(nExitCode);
 }
 

@@ -5,9 +5,11 @@
 #include "GUI_Message.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "Points/QAF_DataManagement.hpp"
+#include "QAF_Texts.hpp"
 #include "REF_Application.hpp"
 #include "REF_Texts.hpp"
 #include "SDI_SystemState.hpp"
+#include "Settings/QAF_AppConfigLogPage.hpp"
 #include "Settings/QAF_DisplayMask.hpp"
 #include "Start/QAF_ComboLineFactory.hpp"
 #include "UTL_Format.hpp"
@@ -515,6 +517,7 @@ void ConfigControllerC::OnInitialize()
     if (bStake)
         m_poGraphicsPage = AddPage(CreateGraphicsPage(), TT_CONFIG_GRAPHICS);
     AddPage(std::make_unique<InfoPageDialogC>(m_oConfig), TT_CONFIG_INFO);
+    AddPage(std::make_unique<QAF::AppConfigLogPageC>(&m_oConfig.GetStakeConfig()), QAF::TT_LOG_TOK);
     AppConfigControllerC::OnInitialize();
 }
 
@@ -593,6 +596,11 @@ void ConfigControllerC::ReadConfigSet(int nSet, CPI::ConfigSetArchiveC* poArchiv
     o.GetStakeConfig().SetDspMaskName(o.GetShowDspMask() == C::YES ? o.GetDspMask() : StringC());
     o.GetStakeConfig().SetSettings(oStake);
     ReadSensorValues(poArchive);
+    // The log's settings come last: an older entry lacks them, and the log stays off.
+    QAF::AppConfigModelC& oLog = o.GetStakeConfig();
+    oLog.SetLogOn(a.ReadBool(false));
+    oLog.SetLogFile(a.ReadString());
+    oLog.SetFormatFile(a.ReadString());
 }
 
 void ConfigControllerC::WriteConfigSet(int nSet, CPI::ConfigSetArchiveC& a)
@@ -632,6 +640,10 @@ void ConfigControllerC::WriteConfigSet(int nSet, CPI::ConfigSetArchiveC& a)
           oPoints.bOffsetBisectedPoints, oPoints.bOffsetAverageDirection})
         a.WriteBool(bFlag);
     WriteSensorValues(a);
+    const QAF::AppConfigModelC& oLog = m_oConfig.GetStakeConfig();
+    a.WriteBool(oLog.IsLogOn());
+    a.WriteString(oLog.GetLogFile());
+    a.WriteString(oLog.GetFormatFile());
 }
 
 // The display mask
