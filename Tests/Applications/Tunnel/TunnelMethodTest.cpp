@@ -120,6 +120,15 @@ TEST_F(TunnelMethodTest, ThePointToStakeByAPlaceOnTheProfile)
     EXPECT_NEAR(Item(KVX::MVI_DefNor), 2050.0, 1e-9);
     EXPECT_NEAR(Item(KVX::MVI_DefHgt), 100.0 + 2.0 + 5.2 * std::cos(0.6), 1e-9);
 
+    // 25 % along the arc, element 2: a quarter of the half circle from its left end, 45 degrees left of the top,
+    // and 0.2 outside it.
+    oModel.SetLong(MVI_DefPointMode, OT_ElementAndPercent);
+    oModel.SetLong(MVI_DefTunnelElement, 2);
+    oModel.SetDouble(MVI_DefPercentAlongElement, 0.25);
+    ASSERT_EQ(StakeAt(50), KVX::KVX_OK);
+    EXPECT_NEAR(Item(KVX::MVI_DefEst), 1000.0 - 5.2 * std::sqrt(0.5), 1e-9);
+    EXPECT_NEAR(Item(KVX::MVI_DefHgt), 100.0 + 2.0 + 5.2 * std::sqrt(0.5), 1e-9);
+
     oModel.SetLong(MVI_DefPointMode, OT_Height_Offset);
     oModel.SetDouble(KVX::MVI_DefHosStkRef, -1.0);
     oModel.SetDouble(KVX::MVI_DefVosStkRef, 4.0);
