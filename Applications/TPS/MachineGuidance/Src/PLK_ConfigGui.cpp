@@ -103,7 +103,10 @@ protected:
         AddChoice(ID_Tiepoint, P_TIEPOINT, ListPoints())
             .Bind([this] { return GUI::ItemValueC(m_oConfig.GetTiepoint().strPointId); },
                   [this](const GUI::ItemValueC& oValue) {
-                      const StringC strName = oValue.GetOr(StringC());
+                      // The choice gives the index of the point in the list.
+                      const int nIndex = oValue.GetOr(GUI::NO_ID);
+                      const StringC strName =
+                          nIndex >= 0 && nIndex < std::ssize(m_astrPoints) ? m_astrPoints[nIndex] : StringC();
                       // The set-up's tie point keeps its reflector while it stays chosen.
                       if (strName == m_oConfig.GetTiepoint().strPointId)
                           return;
@@ -124,16 +127,18 @@ protected:
     }
 
 private:
-    /// The points of the data job, by name; the choice names the point.
-    std::vector<GUI::ChoiceC> ListPoints() const;
+    /// The points of the data job, by name; the choice's id is the index of its name.
+    std::vector<GUI::ChoiceC> ListPoints();
 
     ConfigModelC& m_oConfig;
     ConfigControllerC& m_oController;
+    std::vector<StringC> m_astrPoints;
 };
 
-std::vector<GUI::ChoiceC> InstrumentPageC::ListPoints() const
+std::vector<GUI::ChoiceC> InstrumentPageC::ListPoints()
 {
     std::vector<GUI::ChoiceC> aoChoices;
+    m_astrPoints.clear();
     const ODM::DbDatabaseC oJob = QAF::AppSystemInfoC::Instance()->GetJobDatabase(QAF::AppSystemInfoC::JM_DataJob);
     if (!oJob)
         return aoChoices;
@@ -142,8 +147,10 @@ std::vector<GUI::ChoiceC> InstrumentPageC::ListPoints() const
     oFilter.bNeedsPlan = true;
     oFilter.bOnePerName = true;
     int nId = 0;
-    for (const ODM::PointSummaryC& oPoint : ODM::ReadPoints(oJob, oFilter, ODM::PO_Name))
+    for (const ODM::PointSummaryC& oPoint : ODM::ReadPoints(oJob, oFilter, ODM::PO_Name)) {
         aoChoices.push_back({oPoint.strName, nId++});
+        m_astrPoints.push_back(oPoint.strName);
+    }
     return aoChoices;
 }
 
