@@ -1,7 +1,7 @@
-"""Reads terrain.dxf of read-back.keys as pairs of group code and value, and the terrain models of the job Terrain as
-stored (a count, then per triangle three corners x, y, z and three tags), and compares them: one model per run of
-faces on one layer, named after it, each holding the triangle of each face's first three corners, in feet times
-0.3048, in order; a face without area in plan is left out."""
+"""Reads terrain.dxf of read-back.keys as pairs of group code and value, and the terrain models of the job Terrain on
+the card as stored (a count, then per triangle three corners x, y, z and three tags), and compares them: one model
+per run of faces on one layer, named after it, each holding the triangle of each face's first three corners, in feet
+times 0.3048, in order; a face without area in plan is left out."""
 import struct
 
 from readback import DATA, fail, finish, job, rows, same_number, same_text
@@ -31,7 +31,7 @@ for face in faces:
         models.append((face["layer"], []))
     models[-1][1].append(corners)
 
-with job("Terrain") as connection:
+with job("Terrain", "Card") as connection:
     stored = rows(connection, "SELECT f.name, g.data FROM features AS f JOIN geometries AS g ON g.feature_id = f.id "
                   "WHERE f.role = 7 ORDER BY f.id")
 
