@@ -199,7 +199,13 @@ StringC EditNumberCtrlC::DescribeRange() const
 {
     const auto fnLimit = [this](double dLimit) {
         const bool bWraps = m_eQuantity == UTL::Q_Direction;
-        const StringC strLimit = bWraps ? UTL::FormatValue(UTL::Q_Angle, dLimit, m_nDecimals) : FormatNumber(dLimit);
+        StringC strLimit = bWraps ? UTL::FormatValue(UTL::Q_Angle, dLimit, m_nDecimals) : FormatNumber(dLimit);
+        // A limit that the decimals would show as 0, such as a least radius of 0.0001, is shown with the digits it
+        // needs, lest 0 seem to lie inside the range.
+        for (int nDecimals = 4; !bWraps && m_eKind != IC_Integer && dLimit != 0.0 && nDecimals <= 8 &&
+                                UTL::ParseValue(m_eQuantity, strLimit).value_or(0.0) == 0.0;
+             ++nDecimals)
+            strLimit = UTL::FormatValue(m_eQuantity, dLimit, nDecimals);
         return UTL::JoinUnit(strLimit, GetUnit());
     };
     if (!IsFinite(m_dMax))
