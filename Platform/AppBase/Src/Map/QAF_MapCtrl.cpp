@@ -11,6 +11,9 @@ namespace QAF {
 
 namespace {
 
+/// The height of the status line in which the window shows a page's information, over the map's foot.
+constexpr double INFO_LINE_HEIGHT = 30.0;
+
 /// Terrain lies under everything and the measured position on top, in whatever order they were added.
 int GetDepth(const LayerC* poLayer)
 {
@@ -50,6 +53,9 @@ void MapDialogC::CtrlC::Describe(GUI::ScreenControlC& oCtrl)
 void MapDialogC::CtrlC::Draw(GUI::CanvasC& oCanvas)
 {
     MapPainterC oPainter(oCanvas, m_oMap.GetSizedView().oView, m_oMap.m_oSettings);
+    // The information line of the map's page lies over its foot.
+    if (!m_oMap.GetInfoText().IsEmpty())
+        oPainter.SetFootRoom(INFO_LINE_HEIGHT);
     for (LayerC* poLayer : GetDrawnLayers())
         poLayer->Draw(oPainter);
     oPainter.Finish(m_oMap.GetViewMode() == VM_Plan);

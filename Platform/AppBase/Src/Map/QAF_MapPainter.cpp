@@ -520,7 +520,7 @@ void MapPainterC::DrawScaleBar()
     if (std::fabs(dExaggeration - 1.0) > 0.01)
         strText += "   " + UTL::Format(MapTexts::V_EXAGGERATION, dExaggeration);
 
-    const double dBottom = m_oCanvas.GetHeight() - BORDER;
+    const double dBottom = m_oCanvas.GetHeight() - BORDER - m_dFootRoom;
     const double dRight = BORDER + dUnits * dPixelsPerUnit;
     const RunT oBar{{BORDER, dBottom - 6}, {BORDER, dBottom}, {dRight, dBottom}, {dRight, dBottom - 6}};
     m_oCanvas.DrawPolyline(oBar, {GUI::COLOUR_WHITE, 5.0});

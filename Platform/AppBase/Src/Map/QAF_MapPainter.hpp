@@ -24,6 +24,8 @@ public:
     ODM::PlanGridC GetSymbolGrid() const;
     /// The layer gives a spread of its points: one of each cell, where the view holds so many. They are drawn as dots.
     void SetCrowded(std::size_t nInView);
+    /// The height at the canvas's foot that a line of text lies over, which the scale bar keeps clear of.
+    void SetFootRoom(double dPixels) { m_dFootRoom = dPixels; }
 
     /// Where an object's label may go: beside a point, or beside one of a few places along a line, on whichever side
     /// is free.
@@ -47,6 +49,7 @@ public:
     void Finish(bool bPlan);
 
 private:
+    double m_dFootRoom = 0.0;
     /// Which cells of the canvas have been drawn on.
     class CoverC {
     public:
