@@ -417,6 +417,27 @@ TEST_F(PIList, RowsAreInsertedRemovedAndFoundByTheirKey)
     EXPECT_EQ(oList.GetItemCount(), 0);
     EXPECT_FALSE(oList.RemoveCurrentRow());
     EXPECT_EQ(oList.GetSelectedName(), StringC());
+    EXPECT_FALSE(oList.Search("1", true));
+}
+
+TEST_F(PIList, TypingSelectsTheStationThatSortsFirstOfThoseItBegins)
+{
+    // Stations 0, 150 and 1200: "1" begins both others, and 1200.000 sorts before 150.000.
+    PIListIteratorC& oList = List(false);
+    AddPI(0, 0);
+    AddPI(0, 150);
+    AddPI(0, 1200);
+    oList.UpdateChainages();
+    ASSERT_EQ(oList.GetRowDataAt(2)->m_strPIStation, UTL::FormatValue(UTL::Q_Chainage, 1200.0));
+    EXPECT_TRUE(oList.Search("1", true));
+    EXPECT_EQ(oList.GetIndex(), 2);
+    EXPECT_TRUE(oList.Search("15", true));
+    EXPECT_EQ(oList.GetIndex(), 1);
+    // Nothing begins so: the first row.
+    EXPECT_TRUE(oList.Search("7", true));
+    EXPECT_EQ(oList.GetIndex(), 0);
+    EXPECT_FALSE(oList.Search("7"));
+    EXPECT_EQ(oList.GetIndex(), 0);
 }
 
 TEST_F(PIList, CornersAndTheirRows)

@@ -160,6 +160,36 @@ TEST_F(TemplateLists, AReloadKeepsThePlaceOrTakesTheNewLastRow)
     EXPECT_EQ(StringC("C"), oList.GetSelectedName());
 }
 
+TEST_F(TemplateLists, TypingSelectsTheLayerThatSortsFirstOfThoseItBegins)
+{
+    LayerListIteratorC oEmpty(m_poModel.get());
+    EXPECT_FALSE(oEmpty.Search("B", true));
+    for (const char* szName : {"Top", "Base", "Sub", "Ballast", "Top"}) {
+        XSectLayerC oLayer;
+        oLayer.m_strName = szName;
+        m_poModel->m_pTemplateCopy->m_vecLayers.push_back(oLayer);
+    }
+    LayerListIteratorC oLayers(m_poModel.get());
+    EXPECT_TRUE(oLayers.Search("b", true));
+    EXPECT_EQ(StringC("Ballast"), oLayers.GetSelectedName());
+    EXPECT_TRUE(oLayers.Search("x", true));
+    EXPECT_EQ(0, oLayers.GetSelectedId());
+    // Whole, the upper of two namesakes; a name that no row has changes nothing.
+    oLayers.SetSelectedId(3);
+    EXPECT_TRUE(oLayers.Search("Top"));
+    EXPECT_EQ(0, oLayers.GetSelectedId());
+    oLayers.SetSelectedId(2);
+    EXPECT_FALSE(oLayers.Search("top"));
+    EXPECT_EQ(2, oLayers.GetSelectedId());
+
+    SetVertices({Vertex(-3.5, -0.0875), Vertex(0.0, 0.0), Vertex(3.5, -0.0875)});
+    VertexListIteratorC oVertices(m_poModel.get());
+    EXPECT_TRUE(oVertices.Search("r", true));
+    EXPECT_EQ(StringC("R1:Top"), oVertices.GetSelectedName());
+    EXPECT_TRUE(oVertices.Search("", true));
+    EXPECT_EQ(StringC("CL:Top"), oVertices.GetSelectedName());
+}
+
 TEST_F(TemplateLists, LayersAndVerticesTakeTheNewLastRowWhenTheLastIsDeleted)
 {
     for (const char* szName : {"Top", "Base", "Sub"}) {

@@ -72,6 +72,8 @@ public:
 
     bool Refresh(bool bReload) override;
     using RowDataListIteratorC::Refresh;
+    /// As the surveyor types, the row that sorts first of those that begin with the text.
+    bool Search(const StringC& strText, bool bPartial = false) override;
     StringC GetElementStr() const override { return GetSelectedName(); }
     StringC GetSelectedName() const;
     LayerRowDataC* GetRowData() const { return dynamic_cast<LayerRowDataC*>(GetCurrentRowData()); }
@@ -148,6 +150,8 @@ public:
 
     bool Refresh(bool bReload) override;
     using RowDataListIteratorC::Refresh;
+    /// As the surveyor types, the row that sorts first of those that begin with the text.
+    bool Search(const StringC& strText, bool bPartial = false) override;
     StringC GetElementStr() const override { return GetSelectedName(); }
     StringC GetSelectedName() const;
     VertexRowDataC* GetRowData() const { return dynamic_cast<VertexRowDataC*>(GetCurrentRowData()); }

@@ -1,4 +1,5 @@
 #include "KVE_FileList.hpp"
+#include "KVE_RowSearch.hpp"
 
 #include "CPI_File.hpp"
 #include "GUI_Message.hpp"
@@ -67,19 +68,7 @@ StringC FileListIteratorC::GetElementStr() const
 
 bool FileListIteratorC::Search(const StringC& strText, bool bPartial)
 {
-    if (!bPartial) {
-        for (int nIndex = 0; nIndex < GetItemCount(); ++nIndex)
-            if (GetRowData(nIndex)->m_strName == strText)
-                return MoveTo(nIndex);
-        return false;
-    }
-    int nBest = -1;
-    for (int nIndex = 0; nIndex < GetItemCount(); ++nIndex) {
-        const StringC& strName = GetRowData(nIndex)->m_strName;
-        if (strName.StartsWith(strText) && (nBest < 0 || strName < GetRowData(nBest)->m_strName))
-            nBest = nIndex;
-    }
-    return MoveTo(std::max(nBest, 0));
+    return SearchRowByName(*this, strText, bPartial);
 }
 
 bool FileListIteratorC::AddRow(std::unique_ptr<FileRowDataC> poRow)

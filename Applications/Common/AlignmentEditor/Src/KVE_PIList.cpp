@@ -1,4 +1,5 @@
 #include "KVE_PIList.hpp"
+#include "KVE_RowSearch.hpp"
 
 #include "CTT_Compare.hpp"
 #include "GMP_CircularArc.hpp"
@@ -359,16 +360,7 @@ std::uint16_t PIListIteratorC::FindRowIndexById(std::uint16_t nId) const
 
 bool PIListIteratorC::Search(const StringC& strText, bool bPartial)
 {
-    if (!bPartial) {
-        for (int nIndex = 0; nIndex < GetItemCount(); ++nIndex)
-            if (GetRowDataAt(nIndex)->m_strPIStation == strText)
-                return MoveTo(nIndex);
-        return false;
-    }
-    for (int nIndex = 0; nIndex < GetItemCount(); ++nIndex)
-        if (GetRowDataAt(nIndex)->m_strPIStation.StartsWithNoCase(strText))
-            return MoveTo(nIndex);
-    return GetItemCount() > 0 && MoveTo(0);
+    return SearchRowByName(*this, strText, bPartial);
 }
 
 StringC PIListIteratorC::GetSelectedName() const

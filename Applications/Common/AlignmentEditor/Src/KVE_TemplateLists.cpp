@@ -1,4 +1,5 @@
 #include "KVE_TemplateLists.hpp"
+#include "KVE_RowSearch.hpp"
 
 #include "CTT_Compare.hpp"
 #include "KVE_EditorModel.hpp"
@@ -140,6 +141,11 @@ LayerListIteratorC::~LayerListIteratorC()
 {
     if (m_poKVEModel != nullptr && m_poKVEModel->m_poLayerListIter == this)
         m_poKVEModel->m_poLayerListIter = nullptr;
+}
+
+bool LayerListIteratorC::Search(const StringC& strText, bool bPartial)
+{
+    return SearchRowByName(*this, strText, bPartial);
 }
 
 StringC LayerListIteratorC::GetSelectedName() const
@@ -316,6 +322,11 @@ VertexListIteratorC::~VertexListIteratorC()
 {
     if (m_poKVEModel != nullptr && m_poKVEModel->m_poVertexListIter == this)
         m_poKVEModel->m_poVertexListIter = nullptr;
+}
+
+bool VertexListIteratorC::Search(const StringC& strText, bool bPartial)
+{
+    return SearchRowByName(*this, strText, bPartial);
 }
 
 StringC VertexListIteratorC::GetSelectedName() const
