@@ -67,6 +67,8 @@ public:
     bool CheckContinuity(bool bForce);
     bool IsAdjustNext() const { return m_bAdjustNext; }
     void SetupFunctionKeys(int nPage);
+    /// Greys the keys that do nothing on the selected row.
+    void UpdateRowKeys();
     void DeleteElement();
     /// Gaps of 0.001 and more, then kinks above the tolerance, each leading to its element on request.
     virtual void CheckAlignment();

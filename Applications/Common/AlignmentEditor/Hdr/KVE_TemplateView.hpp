@@ -53,6 +53,9 @@ private:
     void DrawCentreLine(bool bRemember);
     void ShowInfo();
     void Select(bool bNext);
+    /// The list that Previous and Next step through: the vertices of a layer, the layers of a template, or the
+    /// templates.
+    QPX::RowDataListIteratorC* GetBrowsedList() const;
 
     double m_dExaggeration = 1.0;
     double m_dMinRise = 0.0;

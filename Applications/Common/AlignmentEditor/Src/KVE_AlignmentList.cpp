@@ -48,6 +48,8 @@ void ElementsPageDialogC::OnCtrlEvent(int nEvent, int /*nCtrlId*/)
 {
     if (nEvent == GUI::CE_RowConfirmed)
         m_oController.OnKeyPressed(GUI::FK_F3);
+    else if (nEvent == GUI::CE_RowSelected)
+        m_oController.UpdateRowKeys();
 }
 
 AlignmentDialogC::AlignmentDialogC(KVEditorModelC& oModel, AlignmentControllerC& oController,
@@ -68,6 +70,7 @@ void AlignmentDialogC::RefreshList(bool bRebuild)
     if (m_poElementsPage == nullptr || m_poElementsPage->GetIterator() == nullptr)
         return;
     m_poElementsPage->GetIterator()->Rebuild(bRebuild);
+    m_oController.UpdateRowKeys();
 }
 
 void AlignmentDialogC::OnPageChanged(int nNewIndex, int nOldIndex)
@@ -160,6 +163,19 @@ void AlignmentControllerC::SetupFunctionKeys(int nPage)
         oPage.SetKey(FK_F5, K_CHECK, [this] { CheckAlignment(); });
     else
         oPage.RemoveKey(FK_F5);
+    UpdateRowKeys();
+}
+
+void AlignmentControllerC::UpdateRowKeys()
+{
+    const SegmentListIteratorC* poList = GetKVEModel()->m_poSegmentListIter;
+    if (m_poDialog == nullptr || m_poDialog->GetElementsPage() == nullptr || poList == nullptr)
+        return;
+    // The start and the end are no elements: nothing follows the end, and neither can be deleted.
+    ElementsPageDialogC& oPage = *m_poDialog->GetElementsPage();
+    oPage.EnableKey(FK_F2, !poList->IsEndRow());
+    oPage.EnableKey(FK_F3, !poList->IsEndRow());
+    oPage.EnableKey(FK_F4, !poList->IsStartRow() && !poList->IsEndRow());
 }
 
 void AlignmentControllerC::OnListCommand(int /*nCode*/, int /*nValue*/)

@@ -8,6 +8,8 @@
 #include "KVE_Texts.hpp"
 #include "KVE_XMLManager.hpp"
 #include "MAT_Angle.hpp"
+#include "UTL_Format.hpp"
+#include "UTL_Quantity.hpp"
 #include "UTL_Verify.hpp"
 
 #include <cmath>
@@ -219,6 +221,22 @@ bool HzCurveControllerC::InvalidCurve(int nResult) const
     return false;
 }
 
+namespace {
+
+/// An arc that the editor does not take, in the surveyor's terms.
+std::nullopt_t RefuseArc(const StringC& strWhy)
+{
+    GUI::ShowMessage(GUI::MK_Warning, MSG_ArcRefused, strWhy);
+    return std::nullopt;
+}
+
+StringC Distance(double dValue)
+{
+    return UTL::FormatWithUnit(UTL::Q_Distance, dValue);
+}
+
+} // namespace
+
 std::optional<GMP::StatusE> HzCurveControllerC::ArcFromTangent(HzElementInputPageC& oPage, int nMethod,
                                                                GMP::CircularArcC& oArc)
 {
@@ -240,8 +258,9 @@ std::optional<GMP::StatusE> HzCurveControllerC::ArcFromTangent(HzElementInputPag
         dAngle = dLength / dRadius;
     }
     // No arc of the editor exceeds a half circle.
-    if (!CTT::IsLessEqual(dAngle, PI) || !CTT::IsGreaterEqual(dAngle, 0.0) ||
-        CTT::IsLessEqual(dAngle * dRadius, TOLERANCE))
+    if (!CTT::IsLessEqual(dAngle, PI))
+        return RefuseArc(UTL::Format(M_ARC_OVER_HALF, Distance(dRadius), Distance(PI * dRadius)));
+    if (!CTT::IsGreaterEqual(dAngle, 0.0) || CTT::IsLessEqual(dAngle * dRadius, TOLERANCE))
         return InvalidCurve(0), std::nullopt;
     const double dToCentre = MAT::WrapAngle(dBearing + (bRight ? PI / 2 : -PI / 2));
     const GMP::Point3DC oCentre = Polar(oStart, dRadius, dToCentre);
@@ -259,8 +278,11 @@ std::optional<GMP::StatusE> HzCurveControllerC::ArcFromPoints(HzElementInputPage
         if (CTT::IsLessEqual(std::fabs(oStart.GetX() - oEnd.GetX()), TOLERANCE) &&
             CTT::IsLessEqual(std::fabs(oStart.GetY() - oEnd.GetY()), TOLERANCE))
             return InvalidCurve(0), std::nullopt;
-        return oArc.Create(oStart, oEnd, oPage.GetValueLine(LN_Radius)->GetValue(),
-                           oPage.GetLine(LN_Turn)->GetSelectedId() == TURN_Right);
+        const double dRadius = oPage.GetValueLine(LN_Radius)->GetValue();
+        const double dChord = oStart.GetClosestDistance(oEnd);
+        if (!CTT::IsLessEqual(dChord, 2.0 * dRadius))
+            return RefuseArc(UTL::Format(M_ARC_CHORD, Distance(dChord), Distance(2.0 * dRadius)));
+        return oArc.Create(oStart, oEnd, dRadius, oPage.GetLine(LN_Turn)->GetSelectedId() == TURN_Right);
     }
     if (nMethod == MTH_Centre) {
         const GMP::Point3DC oCentre = ReadPair(oPage, LN_CentreNorth, LN_CentreEast);
@@ -291,7 +313,9 @@ bool HzCurveControllerC::ComputeElement(HzElementInputPageC& oPage, int nMethod)
     if (*oStatus != GMP::GMP_OK)
         return InvalidCurve(*oStatus);
     if (!CTT::IsLessEqual(spArc->GetCentralAngle(), PI))
-        return InvalidCurve(1);
+        return RefuseArc(UTL::Format(M_ARC_OVER_HALF, Distance(std::fabs(spArc->GetRadius())),
+                                     Distance(PI * std::fabs(spArc->GetRadius())))),
+               false;
     GetKVEModel()->m_pSegmentCopy = spArc;
     return true;
 }

@@ -356,7 +356,7 @@ void ConversionControllerC::OnF1Pressed()
 ConfigControllerC::ConfigControllerC(KVEditorModelC& oModel) : m_oModel(oModel)
 {
     SetModel(&oModel);
-    auto poQuality = std::make_unique<GUI::DialogC>(StringC(T_QUALITY));
+    auto poQuality = std::make_unique<GUI::DialogC>();
     poQuality->SetHelpId(HLP_Quality);
     m_poHzCheck = &poQuality->AddCheckBox(P_HZ_CHECK);
     m_poHzTolerance = &poQuality->AddLine(GUI::IC_Angle, P_HZ_TOLERANCE).Range(0.0, MAX_TOLERANCE);
@@ -368,7 +368,7 @@ ConfigControllerC::ConfigControllerC(KVEditorModelC& oModel) : m_oModel(oModel)
     m_poHzCheck->OnChange([this] { m_poHzTolerance->ReadOnly(!m_poHzCheck->IsChecked()); });
     m_poVtCheck->OnChange([this] { m_poVtTolerance->ReadOnly(!m_poVtCheck->IsChecked()); });
     AddPage(std::move(poQuality), T_QUALITY);
-    auto poAdvanced = std::make_unique<GUI::DialogC>(StringC(T_ADVANCED));
+    auto poAdvanced = std::make_unique<GUI::DialogC>();
     poAdvanced->SetHelpId(HLP_Advanced);
     m_poGrade = &poAdvanced->AddChoice(
         P_GRADE_FORMAT, {{StringC(V_RATIO), ConfigModelC::GF_Ratio}, {StringC(V_PERCENT), ConfigModelC::GF_Percent}});

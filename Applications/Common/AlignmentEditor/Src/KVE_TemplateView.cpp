@@ -231,14 +231,20 @@ void TemplateViewControllerC::RefreshMap()
     poMap->FitView();
 }
 
+QPX::RowDataListIteratorC* TemplateViewControllerC::GetBrowsedList() const
+{
+    const KVEditorModelC& oModel = *GetKVEModel();
+    return oModel.m_pLayerCopy      ? static_cast<QPX::RowDataListIteratorC*>(oModel.m_poVertexListIter)
+           : oModel.m_pTemplateCopy ? static_cast<QPX::RowDataListIteratorC*>(oModel.m_poLayerListIter)
+                                    : static_cast<QPX::RowDataListIteratorC*>(oModel.m_poTemplateListIter);
+}
+
 void TemplateViewControllerC::Select(bool bNext)
 {
     KVEditorModelC& oModel = *GetKVEModel();
     if (!VERIFY(!oModel.m_pVertexCopy))
         return;
-    QPX::RowDataListIteratorC* poList = oModel.m_pLayerCopy      ? oModel.m_poVertexListIter
-                                        : oModel.m_pTemplateCopy ? oModel.m_poLayerListIter
-                                                                 : oModel.m_poTemplateListIter;
+    QPX::RowDataListIteratorC* poList = GetBrowsedList();
     if (!VERIFY(0 != poList) || poList->IsEmpty())
         return;
     if (bNext)
@@ -282,6 +288,11 @@ void TemplateViewControllerC::SetMapKeys(const StringC& strPrevious, const Strin
     if (bSelection) {
         poMap->SetKey(FK_F2, strPrevious, [this] { SelectPrevious(); });
         poMap->SetKey(FK_F3, strNext, [this] { SelectNext(); });
+        // With one row there is nothing to step to.
+        const QPX::RowDataListIteratorC* poList = GetBrowsedList();
+        const bool bSeveral = poList != nullptr && poList->GetItemCount() > 1;
+        poMap->EnableKey(FK_F2, bSeveral);
+        poMap->EnableKey(FK_F3, bSeveral);
     } else {
         poMap->MaskKey(FK_F2);
         poMap->MaskKey(FK_F3);

@@ -107,7 +107,7 @@ private:
             {VM_RadiusLength, {MK_Radius, MK_Length, MK_Height}},
             {VM_RadiusChainage, {MK_Radius, MK_Chainage, MK_Height}},
             {VM_RadiusGrades, {MK_Radius, MK_BothGrades}},
-            {VM_Intersection, {MK_PI, MK_Height}},
+            {VM_Intersection, {MK_PI, MK_Chainage, MK_Height}},
         };
         for (const auto& oMethod : METHODS)
             if (oMethod.nMethod == m_nMethod)

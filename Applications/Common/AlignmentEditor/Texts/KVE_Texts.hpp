@@ -252,6 +252,7 @@ enum ShellMessageE {
     MSG_Imported = 6165,
     MSG_NotImported = 6186,
     MSG_NothingImported = 6190,
+    MSG_ArcRefused = 6191,
     MSG_PVIKind = 6131,
     MSG_PIBloss = 6132,
     MSG_NotDeleted = 6188,
@@ -327,8 +328,8 @@ constexpr UTL::TextC V_BLOSS_CURVE{APPLICATION, 322, "Between two radii"};
 namespace KVE {
 
 constexpr UTL::TextC T_START_POINT{APPLICATION, 37, "Start of the alignment"};
-constexpr UTL::TextC P_NORTH{APPLICATION, 41, "North"};
-constexpr UTL::TextC P_EAST{APPLICATION, 40, "East"};
+constexpr UTL::TextC P_NORTH{APPLICATION, 41, "Northing"};
+constexpr UTL::TextC P_EAST{APPLICATION, 40, "Easting"};
 constexpr UTL::TextC K_FROM_JOB{APPLICATION, 43, "Point"};
 constexpr UTL::TextC K_MEASURE{APPLICATION, 44, "Measure"};
 constexpr UTL::TextC M_MOVE_START{APPLICATION, 93,
@@ -367,7 +368,7 @@ constexpr UTL::TextC V_ALIGNMENTS{APPLICATION, 146, "Horizontal and vertical ali
 constexpr UTL::TextC V_HORIZONTAL_ONLY{APPLICATION, 145, "Horizontal alignment only"};
 constexpr UTL::TextC V_WITH_TEMPLATES{APPLICATION, 272, "Alignments and cross sections"};
 constexpr UTL::TextC M_JOB_CREATED{APPLICATION, 140, "Road job %s has been created.\nEdit another design?"};
-constexpr UTL::TextC T_SETTINGS{APPLICATION, 308, "Alignment editor settings"};
+constexpr UTL::TextC T_SETTINGS{APPLICATION, 308, "Settings"};
 constexpr UTL::TextC T_QUALITY{APPLICATION, 333, "Checks"};
 constexpr UTL::TextC T_ADVANCED{APPLICATION, 332, "Editing"};
 constexpr UTL::TextC P_HZ_CHECK{APPLICATION, 126, "Check horizontal tangency"};
@@ -406,6 +407,11 @@ constexpr UTL::TextC T_CLOTHOID{APPLICATION, 203, "Clothoid"};
 constexpr UTL::TextC T_PARTIAL_CLOTHOID{APPLICATION, 204, "Partial clothoid"};
 constexpr UTL::TextC T_CUBIC{APPLICATION, 344, "Cubic parabola"};
 constexpr UTL::TextC T_PARTIAL_CUBIC{APPLICATION, 339, "Partial cubic parabola"};
+constexpr UTL::TextC M_ARC_OVER_HALF{APPLICATION, 417,
+                                     "An arc is at most half a circle: with a radius of %s it is at most %s long."};
+constexpr UTL::TextC M_ARC_CHORD{APPLICATION, 418,
+                                 "The end point is %s from the start: an arc cannot reach it, as it is farther than "
+                                 "twice the radius (%s)."};
 constexpr UTL::TextC T_BLOSS{APPLICATION, 320, "Bloss curve"};
 constexpr UTL::TextC T_BLOSS_CURVE{APPLICATION, 321, "Bloss curve between radii"};
 constexpr UTL::TextC P_SPIRAL_TYPE{APPLICATION, 202, "Transition"};
