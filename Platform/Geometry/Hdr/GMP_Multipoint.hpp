@@ -14,6 +14,14 @@ public:
     int GetEnabledPointCount() const;
     const Point3DC& GetPoint(int nIndex) const;
     bool IsEnabled(int nIndex) const;
+    /// Hands each enabled point to the visitor, in order.
+    template <class VisitT>
+    void VisitEnabled(const VisitT& fnVisit) const
+    {
+        for (const EntryC& oEntry : m_aoEntries)
+            if (oEntry.bEnabled)
+                fnVisit(oEntry.oPoint);
+    }
     /// The job point that the entry names; 0 for none.
     std::int64_t GetJobPointId(int nIndex) const { return GetPoint(nIndex).GetJobPointId(); }
     /// The first entry that names the job point; −1 if none does.

@@ -5,6 +5,8 @@
 
 namespace GMP {
 
+class MultipointC;
+
 /// An endless plane: a point in it and a unit normal. It starts empty. The sign of the normal is the caller's: the
 /// plane reports it as given. Subclasses may give the distances a sign.
 class PlaneC : public GeometryBaseC {
@@ -35,6 +37,19 @@ public:
     /// Always a magnitude here. The vertical distance of a plane within 1e-12 rad of the plumb line is refused
     /// (GMP_Misfit): the plumb line runs along it.
     virtual StatusE GetClosestDistance(const Point3DC& oPoint, double& dDistance, DistanceModeE eMode) const;
+    /// Perpendicular, positive on the side to which the normal points. Here, where a loop over many points sees it.
+    StatusE GetSignedDistance(const Point3DC& oPoint, double& dDistance) const
+    {
+        if (IsEmpty())
+            return GMP_Empty;
+        if (!oPoint.HasPlanPosition() || !oPoint.HasHeight())
+            return GMP_InvalidArgument;
+        const CoordC& oFrom = m_oPoint.GetCoord();
+        const CoordC& oTo = oPoint.GetCoord();
+        dDistance = (oTo.dX - oFrom.dX) * m_oNormal.dX + (oTo.dY - oFrom.dY) * m_oNormal.dY +
+                    (oTo.dZ - oFrom.dZ) * m_oNormal.dZ;
+        return GMP_OK;
+    }
 
     GeometryTypeE GetGeometryType() const override { return GT_Plane; }
     bool IsEmpty() const override { return m_oPoint.IsEmpty(); }
@@ -54,5 +69,7 @@ private:
 /// for points that lie on one line within 1e-7 m. Works in differences from the first point, so grid coordinates
 /// of 30,000,000 m keep their precision.
 StatusE FitPlane(const std::vector<Point3DC>& aoPoints, PlaneC& oPlane);
+/// The same through the enabled points of a multipoint, in their order, without copying them.
+StatusE FitPlane(const MultipointC& oPoints, PlaneC& oPlane);
 
 } // namespace GMP

@@ -1,5 +1,6 @@
 #include "GMP_Plane.hpp"
 
+#include "GMP_Multipoint.hpp"
 #include "MAT_Matrix.hpp"
 
 #include <algorithm>
@@ -14,6 +15,12 @@ constexpr double VERTICAL_TOLERANCE = 1e-12;
 bool HasAllCoordinates(const Point3DC& oPoint)
 {
     return oPoint.HasPlanPosition() && oPoint.HasHeight();
+}
+
+/// Vector3DC::Between, where the loops over many points can see it.
+Vector3DC Difference(const CoordC& oFrom, const CoordC& oTo)
+{
+    return {oTo.dX - oFrom.dX, oTo.dY - oFrom.dY, oTo.dZ - oFrom.dZ};
 }
 
 } // namespace
@@ -84,24 +91,41 @@ GeometryPtrC PlaneC::CloneGeometry() const
     return MakeCounted<PlaneC>(*this);
 }
 
-StatusE FitPlane(const std::vector<Point3DC>& aoPoints, PlaneC& oPlane)
-{
-    if (aoPoints.size() < 3 || !std::ranges::all_of(aoPoints, HasAllCoordinates))
-        return GMP_InvalidArgument;
-    const CoordC& oBase = aoPoints.front().GetCoord();
-    Vector3DC oMean;
-    for (const Point3DC& oPoint : aoPoints)
-        oMean = oMean + Vector3DC::Between(oBase, oPoint.GetCoord());
-    oMean = oMean * (1.0 / static_cast<double>(aoPoints.size()));
+namespace {
 
-    MAT::MatrixC oScatter(3, 3);
-    for (const Point3DC& oPoint : aoPoints) {
-        const Vector3DC oStep = Vector3DC::Between(oBase, oPoint.GetCoord()) - oMean;
+/// The least-squares plane of the points that the walk hands to its visitor, in two passes: their mean as differences
+/// from the first, then their scatter about it.
+template <class WalkT>
+StatusE FitWalkedPoints(const WalkT& fnWalk, PlaneC& oPlane)
+{
+    const Point3DC* poFirst = nullptr;
+    std::size_t ulCount = 0;
+    bool bComplete = true;
+    Vector3DC oMean;
+    fnWalk([&](const Point3DC& oPoint) {
+        if (!poFirst)
+            poFirst = &oPoint;
+        ++ulCount;
+        bComplete = bComplete && HasAllCoordinates(oPoint);
+        oMean = oMean + Difference(poFirst->GetCoord(), oPoint.GetCoord());
+    });
+    if (ulCount < 3 || !bComplete)
+        return GMP_InvalidArgument;
+    const CoordC oBase = poFirst->GetCoord();
+    oMean = oMean * (1.0 / static_cast<double>(ulCount));
+
+    double adScatter[3][3] = {};
+    fnWalk([&](const Point3DC& oPoint) {
+        const Vector3DC oStep = Difference(oBase, oPoint.GetCoord()) - oMean;
         const double adStep[] = {oStep.dX, oStep.dY, oStep.dZ};
         for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j)
-                oScatter(i, j) += adStep[i] * adStep[j];
-    }
+            for (int j = i; j < 3; ++j)
+                adScatter[i][j] += adStep[i] * adStep[j];
+    });
+    MAT::MatrixC oScatter(3, 3);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            oScatter(i, j) = adScatter[std::min(i, j)][std::max(i, j)];
     MAT::MatrixC oVectors;
     MAT::MatrixC oValues;
     if (!oScatter.CalcEigenvalueSym(oVectors, oValues))
@@ -111,10 +135,27 @@ StatusE FitPlane(const std::vector<Point3DC>& aoPoints, PlaneC& oPlane)
     if (std::sqrt(std::max(oValues(1, 0), 0.0)) <= POSITION_TOLERANCE)
         return GMP_Misfit;
 
-    Point3DC oCentre = aoPoints.front();
+    Point3DC oCentre = *poFirst;
     oCentre.SetJobPointId(0);
     oCentre.Set(oBase.dX + oMean.dX, oBase.dY + oMean.dY, oBase.dZ + oMean.dZ);
     return oPlane.Create(oCentre, {oVectors(0, 0), oVectors(1, 0), oVectors(2, 0)});
+}
+
+} // namespace
+
+StatusE FitPlane(const std::vector<Point3DC>& aoPoints, PlaneC& oPlane)
+{
+    return FitWalkedPoints(
+        [&](const auto& fnVisit) {
+            for (const Point3DC& oPoint : aoPoints)
+                fnVisit(oPoint);
+        },
+        oPlane);
+}
+
+StatusE FitPlane(const MultipointC& oPoints, PlaneC& oPlane)
+{
+    return FitWalkedPoints([&](const auto& fnVisit) { oPoints.VisitEnabled(fnVisit); }, oPlane);
 }
 
 } // namespace GMP

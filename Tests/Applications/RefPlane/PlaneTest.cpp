@@ -80,6 +80,20 @@ TEST(RefPlaneFit, TwoThreeAndMorePoints)
     EXPECT_TRUE(oPlane.IsEmpty());
 }
 
+TEST(RefPlaneFit, LooksPastAStraightStartAndFitsTheEnabledPointsAlone)
+{
+    // Four in a row along x, then (1, 2, 2): only the last triple bends, and all lie in y = z. A disabled point far off
+    // the plane takes no part in the fit nor in its centroid, (7/5, 2/5, 2/5).
+    auto oPoints = MakePoints({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {1, 2, 2}});
+    oPoints.InsertPoint(2, {50, -40, 30}, false);
+    REP_PlaneC oPlane;
+    ASSERT_TRUE(oPlane.Create(&oPoints, false));
+    EXPECT_NEAR(Normal(oPlane).dX, 0.0, 1e-12);
+    EXPECT_NEAR(std::fabs(Normal(oPlane).dY), std::sqrt(0.5), 1e-12);
+    EXPECT_NEAR(Normal(oPlane).dY, -Normal(oPlane).dZ, 1e-12);
+    EXPECT_POINT(oPlane.GetPlanePoint(), 1.4, 0.4, 0.4, 1e-12);
+}
+
 TEST(RefPlaneFit, PointsThatDefineNoPlane)
 {
     const std::vector<std::vector<GMP::Vector3DC>> aaCases = {

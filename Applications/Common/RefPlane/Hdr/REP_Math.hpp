@@ -68,6 +68,16 @@ public:
     static bool IsPlaneDefined(const std::vector<GMP::Vector3DC>& aoPoints);
 
 private:
+    /// What Create needs to know of the enabled points before it fits: how many there are (counted up to four once a
+    /// plane is found), the first three, and whether IsPlaneDefined holds for them.
+    struct EnabledPointsC {
+        int nCount = 0;
+        GMP::Vector3DC aoFirst[3];
+        bool bDefined = false;
+    };
+
+    static EnabledPointsC LookOver(const GMP::MultipointC& oPoints);
+
     struct AnglesC {
         double dX = 0.0;
         double dY = 0.0;

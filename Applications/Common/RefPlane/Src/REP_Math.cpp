@@ -35,6 +35,12 @@ GMP::Point3DC ToPoint(const GMP::Vector3DC& oVector)
     return {oVector.dX, oVector.dY, oVector.dZ};
 }
 
+/// Whether three points in a row are not on one line.
+bool SpanPlane(const GMP::Vector3DC& oA, const GMP::Vector3DC& oB, const GMP::Vector3DC& oC)
+{
+    return !CTT::IsEqual((oB - oA).Cross(oC - oB).GetLength(), 0.0);
+}
+
 GMP::TransformC MakeRotation(double dX, double dY, double dZ)
 {
     GMP::TransformC oRotation;
@@ -57,17 +63,37 @@ bool REP_PlaneC::IsPlaneDefined(const std::vector<GMP::Vector3DC>& aoPoints)
 {
     const std::size_t nCount = aoPoints.size();
     if (nCount > 2) {
-        for (std::size_t i = 0; i + 2 < nCount; ++i) {
-            const GMP::Vector3DC oA = aoPoints[i + 1] - aoPoints[i];
-            const GMP::Vector3DC oB = aoPoints[i + 2] - aoPoints[i + 1];
-            if (!CTT::IsEqual(oA.Cross(oB).GetLength(), 0.0))
+        for (std::size_t i = 0; i + 2 < nCount; ++i)
+            if (SpanPlane(aoPoints[i], aoPoints[i + 1], aoPoints[i + 2]))
                 return true;
-        }
         return false;
     }
     if (nCount == 2)
         return !CTT::IsEqual((aoPoints[1] - aoPoints[0]).Cross(UP).GetLength(), 0.0);
     return false;
+}
+
+REP_PlaneC::EnabledPointsC REP_PlaneC::LookOver(const GMP::MultipointC& oPoints)
+{
+    // As IsPlaneDefined over the enabled points, without copying them: it stops at four points once a plane is
+    // found, since the fit of four or more decides for itself.
+    EnabledPointsC oEnabled;
+    GMP::Vector3DC aoLast[3];
+    for (int i = 0; i < oPoints.GetPointCount() && !(oEnabled.bDefined && oEnabled.nCount >= 4); ++i) {
+        if (!oPoints.IsEnabled(i))
+            continue;
+        const GMP::Vector3DC oPoint = ToVector(oPoints.GetPoint(i));
+        if (oEnabled.nCount < 3)
+            oEnabled.aoFirst[oEnabled.nCount] = oPoint;
+        aoLast[0] = aoLast[1];
+        aoLast[1] = aoLast[2];
+        aoLast[2] = oPoint;
+        ++oEnabled.nCount;
+        oEnabled.bDefined = oEnabled.bDefined || (oEnabled.nCount >= 3 && SpanPlane(aoLast[0], aoLast[1], aoLast[2]));
+    }
+    if (oEnabled.nCount == 2)
+        oEnabled.bDefined = !CTT::IsEqual((oEnabled.aoFirst[1] - oEnabled.aoFirst[0]).Cross(UP).GetLength(), 0.0);
+    return oEnabled;
 }
 
 bool REP_PlaneC::Create(const GMP::MultipointC* poMultipoint, bool bShowMessages)
@@ -77,33 +103,25 @@ bool REP_PlaneC::Create(const GMP::MultipointC* poMultipoint, bool bShowMessages
         SetEmpty();
         return false;
     }
-    if (poMultipoint->GetEnabledPointCount() < 2) {
+    const EnabledPointsC oEnabled = LookOver(*poMultipoint);
+    if (oEnabled.nCount < 2) {
         if (bShowMessages)
             GUI::ShowMessage(GUI::MK_Error, MSG_TooFewPoints, StringC(M_TOO_FEW_POINTS));
         SetEmpty();
         return false;
     }
 
-    std::vector<GMP::Point3DC> aoPoints;
-    std::vector<GMP::Vector3DC> aoVectors;
-    for (int i = 0; i < poMultipoint->GetPointCount(); ++i) {
-        if (!poMultipoint->IsEnabled(i))
-            continue;
-        aoPoints.push_back(poMultipoint->GetPoint(i));
-        aoVectors.push_back(ToVector(aoPoints.back()));
-    }
-
-    bool bDefined = IsPlaneDefined(aoVectors);
+    bool bDefined = oEnabled.bDefined;
     GMP::Vector3DC oNormal;
-    GMP::Vector3DC oCentre = aoVectors[0];
-    if (bDefined && aoVectors.size() >= 4) {
+    GMP::Vector3DC oCentre = oEnabled.aoFirst[0];
+    if (bDefined && oEnabled.nCount >= 4) {
         // The least-squares plane passes through the centroid.
         GMP::PlaneC oFit;
-        bDefined = GMP::FitPlane(aoPoints, oFit) == GMP::GMP_OK && oFit.QueryNormal(oNormal) == GMP::GMP_OK;
+        bDefined = GMP::FitPlane(*poMultipoint, oFit) == GMP::GMP_OK && oFit.QueryNormal(oNormal) == GMP::GMP_OK;
         oCentre = ToVector(oFit.GetPlanePoint());
     } else if (bDefined) {
-        const GMP::Vector3DC oU = aoVectors[1] - aoVectors[0];
-        const GMP::Vector3DC oV = aoVectors.size() == 2 ? UP : aoVectors[2] - aoVectors[1];
+        const GMP::Vector3DC oU = oEnabled.aoFirst[1] - oEnabled.aoFirst[0];
+        const GMP::Vector3DC oV = oEnabled.nCount == 2 ? UP : oEnabled.aoFirst[2] - oEnabled.aoFirst[1];
         oNormal = oU.Cross(oV);
     }
     if (!bDefined) {
@@ -133,18 +151,21 @@ bool REP_PlaneC::Create(const GMP::MultipointC* poMultipoint, bool bShowMessages
 
 GMP::StatusE REP_PlaneC::GetClosestDistance(const GMP::Point3DC& oPoint, double& dDistance, DistanceModeE eMode) const
 {
+    if (eMode == e3D) {
+        double dAlongNormal = 0.0;
+        const GMP::StatusE eStatus = GetSignedDistance(oPoint, dAlongNormal);
+        if (eStatus == GMP::GMP_OK)
+            dDistance = dAlongNormal < 0.0 ? -std::fabs(dAlongNormal) : std::fabs(dAlongNormal);
+        return eStatus;
+    }
     const GMP::StatusE eStatus = GMP::PlaneC::GetClosestDistance(oPoint, dDistance, eMode);
     if (eStatus != GMP::GMP_OK)
         return eStatus;
+    // Only the vertical distance comes this far.
     const double dMagnitude = std::fabs(dDistance);
-    if (eMode == eVertical) {
-        GMP::Point3DC oFoot;
-        VERIFY(GMP::GMP_OK == ProjectPointToPlane(oPoint, oFoot));
-        dDistance = oPoint.GetZ() < oFoot.GetZ() ? -dMagnitude : dMagnitude;
-        return GMP::GMP_OK;
-    }
-    const GMP::Vector3DC oFromPlane = ToVector(oPoint) - ToVector(GetPlanePoint());
-    dDistance = oFromPlane.Dot(GetNormal()) < 0.0 ? -dMagnitude : dMagnitude;
+    GMP::Point3DC oFoot;
+    VERIFY(GMP::GMP_OK == ProjectPointToPlane(oPoint, oFoot));
+    dDistance = oPoint.GetZ() < oFoot.GetZ() ? -dMagnitude : dMagnitude;
     return GMP::GMP_OK;
 }
 
