@@ -1,6 +1,9 @@
 // Projecting onto and cutting a winding line of 100 km, beside GEOS on the same line's 1 m chords: its plain
 // operations on the whole line, and its own index, an STRtree of the chords, then the exact step on what it finds.
+// The projection also beside a boost::geometry R-tree of the chords, the strongest peer: its offsets are within 2 mm,
+// since a chord of 1 m lies that close to the curve, where ours is exact on the clothoids and arcs.
 
+#include "BEN_ChordTree.hpp"
 #include "GMP_Curves.hpp"
 #include "KSN_Stringline.hpp"
 #include "MAT_Angle.hpp"
@@ -63,6 +66,7 @@ struct SiteC {
     GEOSGeometry* pChords = nullptr;
     std::vector<GEOSGeometry*> apChords; ///< one for each chord, in the tree
     GEOSSTRtree* pTree = nullptr;
+    std::unique_ptr<BEN::ChordTreeC> poRTree;
 
     SiteC()
     {
@@ -79,6 +83,13 @@ struct SiteC {
         for (int nMetre = 0; nMetre <= oLine.GetLength(); ++nMetre)
             aoVertices.push_back(oLine.Evaluate(nMetre)->GetBasePt());
         pChords = ToGeos(aoVertices);
+        std::vector<double> adCorners;
+        std::vector<double> adDistances;
+        for (std::size_t i = 0; i < aoVertices.size(); ++i) {
+            adCorners.insert(adCorners.end(), {aoVertices[i].GetX(), aoVertices[i].GetY()});
+            adDistances.push_back(static_cast<double>(i));
+        }
+        poRTree = std::make_unique<BEN::ChordTreeC>(adCorners, adDistances);
 
         constexpr std::size_t NODE_CAPACITY = 10;
         pTree = GEOSSTRtree_create_r(pContext, NODE_CAPACITY);
@@ -119,10 +130,41 @@ void RunOnNormals(benchmark::State& oState, const FunctionT& fnQuery)
         fnQuery(oSite, oSite.aoNormals[ulNext++ % oSite.aoNormals.size()]);
 }
 
+/// One of our feet agrees with the R-tree's: its offset within the chords' sag, and its distance along within what a
+/// chord's straight scale makes of it beside a bend (up to half a metre times the offset over the radius: 0.125 m).
+bool IsTheRTrees(const SiteC& oSite)
+{
+    constexpr double SAG = 0.002;
+    constexpr double ALONG = 0.15;
+    for (const GMP::LineC& oNormal : oSite.aoNormals) {
+        const GMP::Point3DC& oPoint = oNormal.GetFromPoint();
+        const BEN::ChordPlaceC oTheirs = oSite.poRTree->Locate(oPoint.GetX(), oPoint.GetY());
+        bool bFound = false;
+        for (const KSN::ProjectionPtrC& spFoot : oSite.oLine.ProjectPointToCurve(oPoint))
+            bFound = bFound || (std::abs(spFoot->GetDistance2D().GetDbl() - oTheirs.dAlong) < ALONG &&
+                                std::abs(spFoot->GetOffset(KSN::ALN_Horizontal).GetDbl() - oTheirs.dOffset) < SAG);
+        if (!bFound)
+            return false;
+    }
+    return true;
+}
+
 void Project(benchmark::State& oState)
 {
+    const SiteC oSite;
+    if (!IsTheRTrees(oSite))
+        oState.SkipWithError("the feet differ from the R-tree's");
+    std::size_t ulNext = 0;
+    for (auto _ : oState)
+        benchmark::DoNotOptimize(
+            oSite.oLine.ProjectPointToCurve(oSite.aoNormals[ulNext++ % oSite.aoNormals.size()].GetFromPoint()));
+}
+
+void ProjectRTree(benchmark::State& oState)
+{
     RunOnNormals(oState, [](const SiteC& oSite, const GMP::LineC& oNormal) {
-        benchmark::DoNotOptimize(oSite.oLine.ProjectPointToCurve(oNormal.GetFromPoint()));
+        const GMP::Point3DC& oPoint = oNormal.GetFromPoint();
+        benchmark::DoNotOptimize(oSite.poRTree->Locate(oPoint.GetX(), oPoint.GetY()));
     });
 }
 
@@ -194,6 +236,7 @@ void CutGeosIndexed(benchmark::State& oState)
 }
 
 BENCHMARK(Project)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ProjectRTree)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ProjectGeos)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ProjectGeosIndexed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Cut)->Unit(benchmark::kMicrosecond);

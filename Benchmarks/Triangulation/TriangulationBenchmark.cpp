@@ -1,7 +1,6 @@
 #include "TRI_Triangulation.hpp"
 
-#include <CGAL/Delaunay_triangulation_2.h>
-#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include "CgalPeer.hpp"
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,32 +27,7 @@ std::vector<TRI::NodeC> MakeRandomSite(std::int64_t lCount)
     return oNodes;
 }
 
-using KernelT = CGAL::Exact_predicates_inexact_constructions_kernel;
-using PeerT = CGAL::Delaunay_triangulation_2<KernelT>;
-
-/// A fingerprint of a set of triangles, whatever their order and the order of their corners: the count, and the sum
-/// of a well mixed function of each triangle's corners. It needs no copy of the triangles, which would raise the
-/// program's peak of memory that CutAndMeasure reports.
-struct TriangleSumC {
-    std::uint64_t ullCount = 0;
-    std::uint64_t ullSum = 0;
-
-    void Add(std::array<std::pair<double, double>, 3> aCorners)
-    {
-        std::ranges::sort(aCorners);
-        std::uint64_t ullHash = 0;
-        for (const auto& [dX, dY] : aCorners) {
-            for (const double dCoordinate : {dX, dY}) {
-                ullHash = (ullHash ^ static_cast<std::uint64_t>(static_cast<std::int64_t>(dCoordinate))) *
-                          0x9E3779B97F4A7C15ull;
-                ullHash ^= ullHash >> 29;
-            }
-        }
-        ++ullCount;
-        ullSum += ullHash;
-    }
-    bool operator==(const TriangleSumC&) const = default;
-};
+using BEN::TriangleSumC;
 
 TriangleSumC GetTriangleSum(const TRI::TriangulationC& oTriangulation)
 {
@@ -69,37 +43,22 @@ TriangleSumC GetTriangleSum(const TRI::TriangulationC& oTriangulation)
     return oSum;
 }
 
-TriangleSumC GetTriangleSum(const PeerT& oTriangulation)
-{
-    TriangleSumC oSum;
-    for (auto itFace = oTriangulation.finite_faces_begin(); itFace != oTriangulation.finite_faces_end(); ++itFace) {
-        std::array<std::pair<double, double>, 3> aCorners;
-        for (int nCorner = 0; nCorner < 3; ++nCorner) {
-            const KernelT::Point_2& oPoint = itFace->vertex(nCorner)->point();
-            aCorners[nCorner] = {oPoint.x(), oPoint.y()};
-        }
-        oSum.Add(aCorners);
-    }
-    return oSum;
-}
-
 /// In steps, as ours works: whole numbers, exact in the peer's predicates too.
-std::vector<KernelT::Point_2> ToPoints(const std::vector<TRI::NodeC>& oNodes)
+std::vector<std::pair<double, double>> ToPoints(const std::vector<TRI::NodeC>& oNodes)
 {
-    std::vector<KernelT::Point_2> oPoints;
+    std::vector<std::pair<double, double>> aoPoints;
     for (const TRI::NodeC& oNode : oNodes)
-        oPoints.emplace_back(oNode.GetStepsX(), oNode.GetStepsY());
-    return oPoints;
+        aoPoints.emplace_back(oNode.GetStepsX(), oNode.GetStepsY());
+    return aoPoints;
 }
 
 /// Both make the same triangles, checked before the runs: the comparison is of the same work.
 void Delaunay(benchmark::State& oState)
 {
     const std::vector<TRI::NodeC> oNodes = MakeRandomSite(oState.range());
-    const std::vector<KernelT::Point_2> oPoints = ToPoints(oNodes);
     // One after the other, so that the two triangulations are never held at once.
     const TriangleSumC oOurs = GetTriangleSum(TRI::DelaunayC(oNodes));
-    if (oOurs != GetTriangleSum(PeerT(oPoints.begin(), oPoints.end())))
+    if (oOurs != BEN::CgalSiteC(ToPoints(oNodes)).GetTriangleSum())
         oState.SkipWithError("the triangles differ from CGAL's");
     for (auto _ : oState)
         benchmark::DoNotOptimize(TRI::DelaunayC(oNodes).GetNumberOfTrigs());
@@ -127,9 +86,9 @@ void CutAndMeasure(benchmark::State& oState)
 
 void CgalDelaunay(benchmark::State& oState)
 {
-    const std::vector<KernelT::Point_2> oPoints = ToPoints(MakeRandomSite(oState.range()));
+    const BEN::CgalSiteC oPeer(ToPoints(MakeRandomSite(oState.range())));
     for (auto _ : oState)
-        benchmark::DoNotOptimize(PeerT(oPoints.begin(), oPoints.end()).dimension());
+        benchmark::DoNotOptimize(oPeer.Triangulate());
 }
 
 /// Of five runs the least CPU time counts, since on a shared machine the others are slowed by what else runs.
