@@ -34,6 +34,25 @@ void ExpectSteps(QpxDesignPointsManagerC& oManager, const std::vector<StepC>& ao
     }
 }
 
+/// Each point's element: its index, the chainage where it begins, and the chainage the point sorts by.
+struct ElementC {
+    std::uint16_t nIndex;
+    double dStart;
+    double dSortedAt;
+};
+
+void ExpectElements(QpxDesignPointsManagerC& oManager, const std::vector<ElementC>& aoElements)
+{
+    const QpxDesignPointC* poPoint = &oManager.GetCurrentPoint();
+    for (std::size_t ulStep = 0; ulStep < aoElements.size(); ++ulStep) {
+        SCOPED_TRACE(ulStep);
+        EXPECT_EQ(poPoint->m_nSegmentIndex, aoElements[ulStep].nIndex);
+        EXPECT_NEAR(poPoint->m_dSegmentStartChainage, aoElements[ulStep].dStart, 1e-9);
+        EXPECT_NEAR(poPoint->GetComparisonChainage(), aoElements[ulStep].dSortedAt, 1e-9);
+        poPoint = oManager.GetNextPoint(true);
+    }
+}
+
 TEST(DesignPoints, AnOffsetOutsideACornerGivesThreePointsAndInsideOne)
 {
     QpxReference2DC oReference = MakeCorner();
@@ -46,13 +65,21 @@ TEST(DesignPoints, AnOffsetOutsideACornerGivesThreePointsAndInsideOne)
                            {DPT_EOP, 100, 102, 200}});
     EXPECT_NEAR(oOutside.GetPreviousPoint(false)->m_oPoint.GetY(), 102, 1e-9);
     EXPECT_EQ(oOutside.GetCurrentPoint().m_eType, DPT_EOP);
+    // The back element's points belong to the first element, from 0; the bisected one sorts at the vertex.
+    QpxDesignPointsManagerC oOutsideAgain(&oReference, -2, 1000, KEY_POINTS, 0, false, 1, 1, false);
+    ExpectElements(oOutsideAgain, {{0, 0, 0}, {0, 0, 100}, {0, 0, 100}, {1, 100, 100}, {1, 100, 200}});
 
     QpxDesignPointsManagerC oInside(&oReference, 2, 1000, KEY_POINTS, 0, false, 1, 1, true);
     ExpectSteps(oInside, {{DPT_BOP, 2, 0, 0}, {DPT_BPF, 2, 98, 102}, {DPT_EOP, 100, 98, 200}});
+    // The bisected point lies on the forward element, and sorts at the vertex where that begins.
+    QpxDesignPointsManagerC oInsideAgain(&oReference, 2, 1000, KEY_POINTS, 0, false, 1, 1, true);
+    ExpectElements(oInsideAgain, {{0, 0, 0}, {1, 100, 100}, {1, 100, 200}});
 
     // Without an offset the vertex goes to the back element.
     QpxDesignPointsManagerC oOnLine(&oReference, 0, 1000, KEY_POINTS, 0, false, 1, 1, false);
     ExpectSteps(oOnLine, {{DPT_BOP, 0, 0, 0}, {DPT_APB, 0, 100, 100}, {DPT_EOP, 100, 100, 200}});
+    QpxDesignPointsManagerC oOnLineAgain(&oReference, 0, 1000, KEY_POINTS, 0, false, 1, 1, false);
+    ExpectElements(oOnLineAgain, {{0, 0, 0}, {0, 0, 100}, {1, 100, 200}});
     EXPECT_EQ(oOnLine.GetPreviousPoint(false)->m_poSegment, oReference.GetSegment(0));
 }
 
