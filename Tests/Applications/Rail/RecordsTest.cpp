@@ -203,6 +203,21 @@ TEST_F(RecordsTest, TheShownRailValuesAreAnnounced)
     EXPECT_EQ(anAnnounced, (std::vector<int>{MVI_ActRailOffset, MVI_ActSuperElevation, MVI_NameSelectedRail}));
 }
 
+// The COGO tool shows a point's rail values on lines that are only read.
+TEST_F(RecordsTest, TheCogoToolShowsTheRailValues)
+{
+    const CogoRailUtilsC oUtils;
+    for (const auto& [nId, szLabel] :
+         {std::pair{int(MVI_ActRailOffset), "Offset from line"}, std::pair{int(MVI_ActSuperElevation), "Measured cant"},
+          std::pair{int(MVI_ActCantDiff), "Cant difference"}}) {
+        const std::unique_ptr<GUI::ComboLineCtrlC> poLine = oUtils.CreateInfoCtrl(nId);
+        ASSERT_TRUE(poLine) << nId;
+        EXPECT_EQ(poLine->GetLabel(), StringC(szLabel));
+        EXPECT_FALSE(poLine->IsEditable());
+    }
+    EXPECT_FALSE(oUtils.CreateInfoCtrl(MVI_UsePendulum));
+}
+
 // A COGO point keeps the rail values of its place, read back whole.
 TEST_F(RecordsTest, ACogoPointKeepsItsRailValues)
 {

@@ -243,7 +243,9 @@ TEST_F(TrackTest, OnlyAFreshTaskForgetsTheSelectedRail)
     AddRails(0.7175);
     Begin(SO_StakeTrack, RailLayerC::TRACK_RightRail);
     TaskObjectWizardModelC& oWizard = *GetRailWizard();
+    oWizard.GetShiftHoriz().m_bApply = true;
     oWizard.Reset(KVX::ObjectWizardModelC::RESET_Shifts);
+    EXPECT_FALSE(oWizard.GetShiftHoriz().m_bApply);
     EXPECT_EQ(oWizard.GetSelectedRail(), RailLayerC::TRACK_RightRail);
     EXPECT_EQ(oWizard.GetSelectedRailLine()->GetName(), StringC("R"));
     oWizard.Reset(KVX::ObjectWizardModelC::RESET_JobPart);
