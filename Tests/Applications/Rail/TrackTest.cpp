@@ -140,6 +140,19 @@ TEST_F(TrackTest, TheRailsOfTheDesignGiveThePointAndTheCant)
                  {MVI_ActHtDiffLRail, -0.090}});
 }
 
+// Without cant the rails of the design give the point's place but not its height, which is the centre line's.
+TEST_F(TrackTest, WithoutCantTheHeightIsTheCentreLines)
+{
+    AddRails(0.7175, 100.12, 100.0);
+    Begin(SO_StakeTrack, RailLayerC::TRACK_LeftRail);
+    Settings().SetItemVal(RailConfigModelC::MI_nSuperElevationMode, RailConfigModelC::SEM_None);
+    ASSERT_EQ(Stake(60), KVX::KVX_OK);
+    ExpectItems({{KVX::MVI_DefEst, 1000 - 0.7175}, {KVX::MVI_DefHgt, 100.0}});
+    Settings().SetItemVal(RailConfigModelC::MI_nSuperElevationMode, RailConfigModelC::SEM_Design);
+    ASSERT_EQ(Stake(60), KVX::KVX_OK);
+    ExpectItems({{KVX::MVI_DefEst, 1000 - 0.7175}, {KVX::MVI_DefHgt, 100.12}});
+}
+
 TEST_F(TrackTest, TwoRailHeadsGiveTheMeasuredCantWhicheverIsFirst)
 {
     for (const bool bLeftFirst : {true, false}) {
