@@ -1,7 +1,9 @@
 #include "KVT_Lines.hpp"
 
 #include "KVT_Ids.hpp"
+#include "KVT_ObjectWizardModel.hpp"
 #include "KVT_Texts.hpp"
+#include "KVX_Active.hpp"
 #include "Setout/KVX_SetoutModel.hpp"
 #include "UTL_Verify.hpp"
 
@@ -82,9 +84,13 @@ PointModeComboLineC::PointModeComboLineC() : RoadComboLineC(GUI::IC_ComboBox, P_
 {
     AddItem(V_KVT_MODE_OFFSETS_TOK, OT_Height_Offset);
     AddItem(V_KVT_MODE_FROM_JOB_TOK, OT_FromJob);
-    AddItem(V_KVT_MODE_ALONG_TOK, OT_DistAlongProfile);
-    AddItem(V_KVT_MODE_ELEMENT_TOK, OT_ElementAndPercent);
-    AddItem(V_KVT_MODE_FROM_TOP_TOK, OT_DistFromTop);
+    // A layer without profiles has no place on a profile to give.
+    const auto* poWizard = dynamic_cast<const TunnelObjectWizardModelC*>(&KVX::ActiveWizard());
+    if (poWizard && poWizard->IsTunnelLayerWithProfiles()) {
+        AddItem(V_KVT_MODE_ALONG_TOK, OT_DistAlongProfile);
+        AddItem(V_KVT_MODE_FROM_TOP_TOK, OT_DistFromTop);
+        AddItem(V_KVT_MODE_ELEMENT_TOK, OT_ElementAndPercent);
+    }
     OnEvent(CE_ChoiceChanged, [this] { OnInputChanged(); });
 }
 
