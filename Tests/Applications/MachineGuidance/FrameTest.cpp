@@ -181,6 +181,21 @@ TEST(Frame, AShortOrBrokenCommandIsNoValidReading)
     EXPECT_FALSE(oUnended.IsReadValid());
 }
 
+TEST(Frame, AStringAskedForPastAFullPayloadIsNoValidReading)
+{
+    ComMessageC oMessage;
+    std::vector<std::uint8_t> aPayload(unPROT_DATA_BLOCK_MAX, 'a');
+    aPayload.back() = 0;
+    ASSERT_TRUE(oMessage.AppendRaw(aPayload));
+    oMessage.Rewind();
+    EXPECT_EQ(oMessage.NextString().GetLength(), unPROT_DATA_BLOCK_MAX - 1);
+    EXPECT_TRUE(oMessage.IsReadValid());
+    // The block ends where the payload does: nothing past it may be touched.
+    EXPECT_EQ(oMessage.NextString(), "");
+    EXPECT_EQ(oMessage.NextU32(), 0U);
+    EXPECT_FALSE(oMessage.IsReadValid());
+}
+
 TEST(Frame, ALongInstrumentMessageIsCutToFit)
 {
     ComMessageC oMessage;

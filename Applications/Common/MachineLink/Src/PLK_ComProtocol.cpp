@@ -68,7 +68,7 @@ void ComProtocolC::CopyFrom(const ComProtocolC& oOther)
 
 void ComProtocolC::PutBytes(const void* pBytes, int nBytes)
 {
-    std::memcpy(&m_aBlock[HEADER_LENGTH + m_unDataLen], pBytes, static_cast<std::size_t>(nBytes));
+    std::memcpy(m_aBlock.data() + HEADER_LENGTH + m_unDataLen, pBytes, static_cast<std::size_t>(nBytes));
     m_unDataLen = static_cast<std::uint16_t>(m_unDataLen + nBytes);
 }
 
@@ -172,7 +172,7 @@ const std::uint8_t* ComProtocolC::TakeBytes(int nBytes)
         m_unReadPos = m_unDataLen;
         return nullptr;
     }
-    const std::uint8_t* pBytes = &m_aBlock[HEADER_LENGTH + m_unReadPos];
+    const std::uint8_t* pBytes = m_aBlock.data() + HEADER_LENGTH + m_unReadPos;
     m_unReadPos = static_cast<std::uint16_t>(m_unReadPos + nBytes);
     return pBytes;
 }
@@ -224,7 +224,7 @@ double ComProtocolC::NextDouble()
 
 StringC ComProtocolC::NextString()
 {
-    const std::uint8_t* pStart = &m_aBlock[HEADER_LENGTH + m_unReadPos];
+    const std::uint8_t* pStart = m_aBlock.data() + HEADER_LENGTH + m_unReadPos;
     const int nLeft = m_unDataLen - m_unReadPos;
     const auto* pEnd = static_cast<const std::uint8_t*>(std::memchr(pStart, 0, static_cast<std::size_t>(nLeft)));
     if (!pEnd) {
