@@ -175,9 +175,7 @@ bool ProfilesContainerC::ReadProfilesFromKbz()
                 const ODM::PointSummaryC oSummary = oPoint.GetSummary();
                 if ((oSummary.nFlags & ODM::PF_Deleted) != 0 || oSummary.nId <= m_ulLastPoint)
                     continue;
-                // All of the point's fields in one reading, where each field asked for was a reading of its own.
-                ODM::DbGenericResultC oFields = oPoint.GetGenericResult();
-                const PointsAccessorC oRecord(oFields);
+                const PointsAccessorC oRecord(oPoint);
                 const double dDefined = oRecord.GetDefinedChainage();
                 auto itProfile = std::ranges::find_if(m_aspProfiles, [&](const ProfileInfoPtrC& sp) {
                     return std::abs(sp->GetChainage() - dDefined) < SAME_PROFILE;
