@@ -86,6 +86,14 @@ TEST(Transition, CubicParabolaHasItsFormulaAndItsLength)
     EXPECT_NEAR(dX * (1 + std::pow(dSlope, 2) / 10 - std::pow(dSlope, 4) / 72 + std::pow(dSlope, 6) / 208), 80, 1e-6);
 }
 
+TEST(Transition, PartialCubicParabolaAddsItsFlatterRadius)
+{
+    // y = x²/(2·500) + x³·(1/200 − 1/500)/(6·80), to the run at which the graph is 80 m long: integrated apart.
+    Parabola3C oCurve;
+    ASSERT_EQ(oCurve.Create({0, 0}, 0.0, 500, 200, 80, false), GMP_OK);
+    EXPECT_TRUE(IsNear(oCurve.GetToPoint(), {79.198958693274049, 9.3773093895424843}, 1e-9));
+}
+
 TEST(Transition, FitsBetweenItsOwnEndsAndRunsBackwards)
 {
     struct CaseC {
