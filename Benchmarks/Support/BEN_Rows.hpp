@@ -11,8 +11,14 @@
 
 /// The floor of an import: the rows that it put into a job, put into a new job of the same schema by the least that
 /// SQLite needs. That is one transaction of prepared statements, on a connection set up as the job's own (foreign keys,
-/// full synchronisation, its cache), with the indexes and triggers of the schema doing their work.
+/// full synchronisation, its cache, temporary tables in memory, the write-ahead log), with the indexes and triggers of
+/// the schema doing their work.
 namespace BEN {
+
+/// What a job sets on the connection that writes to it.
+inline constexpr const char* JOB_PRAGMAS = "PRAGMA foreign_keys = ON; PRAGMA synchronous = FULL; "
+                                           "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -24000; "
+                                           "PRAGMA journal_mode = WAL";
 
 class RowsC {
 public:
@@ -33,8 +39,8 @@ public:
     void InsertInto(const StringC& strJob) const
     {
         sqlite3* poDb = Open(strJob);
-        Run(poDb, "PRAGMA foreign_keys = ON; PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY; "
-                  "PRAGMA cache_size = -24000; BEGIN");
+        Run(poDb, JOB_PRAGMAS);
+        Run(poDb, "BEGIN");
         for (const TableC& oTable : m_aoTables) {
             std::string strSql = "INSERT INTO \"" + oTable.strName + "\" VALUES (";
             for (int n = 0; n < oTable.nColumns; ++n)

@@ -193,7 +193,8 @@ void Run(sqlite3* poDb, const char* szSql)
 }
 
 /// The least that the import of points must do: read the file through the XML layer, and put its rows into a new
-/// job of the same schema, its indexes and triggers included, in one transaction of prepared statements.
+/// job of the same schema, its indexes and triggers included, in one transaction of prepared statements, on a
+/// connection set up as the job's own.
 void XmlPointsFloor(benchmark::State& oState)
 {
     const TST::DataDirectoryC oData;
@@ -206,7 +207,8 @@ void XmlPointsFloor(benchmark::State& oState)
             ODM::DbConnectionC(CPI::MD_Local).Create({std::to_string(++nJob), JobT::JSK_Survey}).strPath;
         sqlite3* poDb = nullptr;
         sqlite3_open(strJob.Utf8().c_str(), &poDb);
-        Run(poDb, "PRAGMA synchronous = FULL; BEGIN");
+        Run(poDb, BEN::JOB_PRAGMAS);
+        Run(poDb, "BEGIN");
         sqlite3_stmt* poRecord = nullptr;
         sqlite3_stmt* poPoint = nullptr;
         sqlite3_prepare_v2(poDb, "INSERT INTO records (id, kind) VALUES (?, 2)", -1, &poRecord, nullptr);
