@@ -10,6 +10,7 @@
 #include "KVX_Active.hpp"
 #include "KVX_DefineTexts.hpp"
 #include "KVX_Routines.hpp"
+#include "KVX_ShellTexts.hpp"
 #include "Shell/KVX_RoadBaseDialog.hpp"
 #include "UTL_Verify.hpp"
 
@@ -154,7 +155,7 @@ void RailDefineControllerC::ShowDefinitionError()
     if (spLayer && spLayer->HasState(RailLayerC::STATE_NotAnalysed))
         GUI::ShowError(M_KVL_NO_CENTRELINE_TOK, MSG_NO_CENTRELINE);
     else
-        GUI::ShowError(M_KVL_NO_LINE_TOK, MSG_DEFINITION);
+        GUI::ShowError(KVX::M_KVX_SELECTION_INVALID_TOK, MSG_DEFINITION);
 }
 
 bool RailDefineControllerC::UsesStakeChainage() const

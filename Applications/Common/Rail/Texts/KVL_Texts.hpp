@@ -112,7 +112,6 @@ constexpr UTL::TextC M_KVL_NO_RAIL_SELECTED_TOK{ROAD_TEXTS, 702,
                                                 "Choose the left rail, the centre line or the right rail."};
 constexpr UTL::TextC M_KVL_RAIL_FAR_TOK{
     ROAD_TEXTS, 892, "A rail of this track lies 2 m or more from its centre line; it is not used as a rail."};
-constexpr UTL::TextC M_KVL_NO_LINE_TOK{ROAD_TEXTS, 466, "Choose the line of the track to work on."};
 constexpr UTL::TextC M_KVL_NO_CENTRELINE_TOK{ROAD_TEXTS, 469, "The track has no centre line."};
 constexpr UTL::TextC M_KVL_CANT_TOO_LARGE_TOK{ROAD_TEXTS, 725, "The cant exceeds the superelevation base."};
 

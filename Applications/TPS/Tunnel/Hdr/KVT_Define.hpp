@@ -64,10 +64,12 @@ protected:
     void UpdateFromConfig() override;
 };
 
-/// The road's shift pages, and a third that widens the profile by a constant offset.
+/// The road's shift pages, linear or constant only, and a third that widens the profile by a constant offset.
 class TunnelShiftTabbedControllerC : public KVX::ShiftTabbedControllerC {
 protected:
     void CreatePages() override;
+    std::unique_ptr<GUI::ControllerC> CreateHorizController() override;
+    std::unique_ptr<GUI::ControllerC> CreateVertController() override;
 };
 
 } // namespace KVT

@@ -9,6 +9,7 @@
 #include "KVT_TunnelConfigModel.hpp"
 #include "KVT_TunnelLayer.hpp"
 #include "KVX_Active.hpp"
+#include "KVX_DefineTexts.hpp"
 #include "KVX_ShellTexts.hpp"
 #include "Setout/KVX_SetoutModel.hpp"
 #include "Shell/KVX_RoadBaseDialog.hpp"
@@ -74,6 +75,38 @@ protected:
         } else if (nCtrlId == LID_Value) {
             poTask->m_dShiftValue = ValueC(GetLine(LID_Value)->GetValue()).GetOr(0.0);
         }
+    }
+};
+
+/// The tunnel's design shifts are linear or constant, and hold nothing before and after their chainages.
+const std::vector<int> TUNNEL_SHIFT_LINES{
+    KVX::ShiftBaseDialogC::LID_Apply,         KVX::ShiftBaseDialogC::LID_Kind,
+    KVX::ShiftBaseDialogC::LID_ChainageBegin, KVX::ShiftBaseDialogC::LID_ShiftBegin,
+    KVX::ShiftBaseDialogC::LID_ChainageEnd,   KVX::ShiftBaseDialogC::LID_ShiftEnd};
+
+std::unique_ptr<GUI::BaseCtrlC> MakeTunnelShiftKinds()
+{
+    auto poLine = KVX::MakeChoiceLine(KVX::P_KVX_SHIFT_KIND, {{KVX::V_KVX_LINEAR_TOK, KVX::SHIFT_Linear},
+                                                              {KVX::V_KVX_CONSTANT_TOK, KVX::SHIFT_Constant}});
+    poLine->SetIndent();
+    return poLine;
+}
+
+class TunnelShiftHorizDialogC : public KVX::ShiftHorizDialogC {
+protected:
+    int GetLineId(int nPosition) const override { return PickLine(TUNNEL_SHIFT_LINES, nPosition); }
+    std::unique_ptr<GUI::BaseCtrlC> CreateLineCtrl(int nLineId) override
+    {
+        return nLineId == LID_Kind ? MakeTunnelShiftKinds() : ShiftHorizDialogC::CreateLineCtrl(nLineId);
+    }
+};
+
+class TunnelShiftVertDialogC : public KVX::ShiftVertDialogC {
+protected:
+    int GetLineId(int nPosition) const override { return PickLine(TUNNEL_SHIFT_LINES, nPosition); }
+    std::unique_ptr<GUI::BaseCtrlC> CreateLineCtrl(int nLineId) override
+    {
+        return nLineId == LID_Kind ? MakeTunnelShiftKinds() : ShiftVertDialogC::CreateLineCtrl(nLineId);
     }
 };
 
@@ -366,6 +399,17 @@ void TunnelDefineControllerC::UpdateFromConfig()
     DefineControllerC::UpdateFromConfig();
     if (auto* poMethod = dynamic_cast<ScanProfileMethodC*>(KVX::ActiveMethod()))
         poMethod->SetUpScanStation();
+}
+
+std::unique_ptr<GUI::ControllerC> TunnelShiftTabbedControllerC::CreateHorizController()
+{
+    return std::make_unique<KVX::ShiftBaseControllerC>(std::make_unique<TunnelShiftHorizDialogC>(),
+                                                       KVX::DLG_ShiftHoriz);
+}
+
+std::unique_ptr<GUI::ControllerC> TunnelShiftTabbedControllerC::CreateVertController()
+{
+    return std::make_unique<KVX::ShiftBaseControllerC>(std::make_unique<TunnelShiftVertDialogC>(), KVX::DLG_ShiftVert);
 }
 
 void TunnelShiftTabbedControllerC::CreatePages()
