@@ -120,7 +120,7 @@ private:
 /// settings behind SHIFT F2. A sensor build adds its measurement, its keys and its survey page.
 class SurveyControllerC : public GUI::TabbedControllerC {
 public:
-    enum PageIdE { PG_Survey = 1, PG_Info = 3, PG_Map = 4 };
+    enum PageIdE { PG_Survey = 1, PG_Info = 3, PG_Map = 4, PG_Mask = 5 };
     /// Sub-controllers: the settings, and the average of a point measured again.
     enum { CTL_CONFIG = 20, CTL_AVERAGE = 21 };
 
@@ -167,6 +167,8 @@ protected:
 
 private:
     void UpdateInfoPage();
+    /// The display mask's page, where the settings ask for one; replaced after the settings change.
+    void UpdateDisplayMaskPage();
 
     RefLineModelC& m_oModel;
     SurveyModelC& m_oSurvey;

@@ -1,5 +1,6 @@
 #include "REF_SurveyController.hpp"
 
+#include "Config/STO_ConfigModel.hpp"
 #include "GUI_FrontEnd.hpp"
 #include "GUI_Message.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
@@ -10,10 +11,12 @@
 #include "Measure/QAF_MeasurementBase.hpp"
 #include "Measure/QAF_SurveyModel.hpp"
 #include "ODM_Feature.hpp"
+#include "REF_Application.hpp"
 #include "REF_Computations.hpp"
 #include "REF_ConfigModel.hpp"
 #include "REF_Texts.hpp"
 #include "REF_Utilities.hpp"
+#include "Settings/QAF_DisplayMask.hpp"
 #include "Start/QAF_ComboLineFactory.hpp"
 #include "UTL_Verify.hpp"
 
@@ -283,6 +286,28 @@ void SurveyControllerC::OnInitialize()
     m_poSurveyPage = AddPage(CreateSurveyPage(), TT_SURVEY, PG_Survey);
     m_poInfoPage = AddPage(std::make_unique<InfoDialogC>(m_oModel, *poSensor), TT_INFO, PG_Info);
     m_poMapPage = AddPage(std::make_unique<SurveyMapDialogC>(m_oModel, *poSensor), TT_MAP, PG_Map);
+    UpdateDisplayMaskPage();
+}
+
+void SurveyControllerC::UpdateDisplayMaskPage()
+{
+    GUI::TabbedDialogC* poFrame = GetTabbedDialog();
+    const auto* poConfig = dynamic_cast<const RefLineConfigC*>(m_oModel.GetConfigModel());
+    QAF::SurveyModelC* poSensor = m_oSurvey.GetSensorSurveyModel();
+    if (!VERIFY(poFrame != nullptr) || poConfig == nullptr || poSensor == nullptr)
+        return;
+    // The mask named in the settings, as a page of its own after the others, while they say to use it.
+    std::unique_ptr<QAF::DisplayMaskDialogC> poPage;
+    if (poConfig->GetShowDspMask() == ConfigModelC::YES)
+        poPage = QAF::DisplayMaskDialogC::Create(poConfig->GetStakeConfig(), poSensor);
+    const int nIndex = poFrame->GetPageIndex(PG_Mask);
+    const StringC strName = poPage ? poPage->GetMaskName() : StringC();
+    if (poPage && nIndex == GUI::NO_ID)
+        poFrame->AddPage(std::move(poPage), strName, PG_Mask);
+    else if (poPage)
+        poFrame->ReplacePage(nIndex, std::move(poPage), strName, PG_Mask);
+    else if (nIndex != GUI::NO_ID)
+        poFrame->RemovePage(nIndex);
 }
 
 void SurveyControllerC::OnEnter()
@@ -300,9 +325,10 @@ void SurveyControllerC::OnLeave(int /*nExitCode*/)
 
 void SurveyControllerC::OnControllerClosed(int nId, int nExitCode)
 {
-    if (nId == CTL_CONFIG)
+    if (nId == CTL_CONFIG) {
         UpdateInfoPage();
-    else if (nId == CTL_AVERAGE) {
+        UpdateDisplayMaskPage();
+    } else if (nId == CTL_AVERAGE) {
         RemoveController(nId);
         if (m_poAveraging) {
             m_poAveraging->GetMeasResult().ReloadAveraging();
