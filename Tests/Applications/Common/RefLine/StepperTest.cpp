@@ -144,6 +144,21 @@ TEST_F(StepperTest, FourPlacesRoundACornerAtAnOffset)
     StepForward(*m_poModel);
     EXPECT_NEAR(Along(), 50, 1e-9);
 
+    // From the corner's last place straight to the line's end, 97: none of the corner's places stays.
+    m_poModel->SetItemVal(M::MI_DEFINED_OFFSET, -2.0);
+    m_poModel->SetItemVal(M::MI_INCREMENT_VALUE, 100.0);
+    m_poModel->SetDefinedDistAlong(40);
+    m_poModel->SetItemVal(M::MI_BASE_DIST_ALONG_LINE, 40.0);
+    for (int nPlace = 0; nPlace < 4; ++nPlace)
+        StepForward(*m_poModel);
+    EXPECT_EQ(Type(), DPT_CORNER_OUT);
+    EXPECT_TRUE(m_poModel->HasDesignPoint());
+    StepForward(*m_poModel);
+    EXPECT_NEAR(Along(), 97, 1e-9);
+    EXPECT_EQ(Type(), DPT_LINE_END);
+    EXPECT_FALSE(m_poModel->HasDesignPoint());
+    m_poModel->SetItemVal(M::MI_INCREMENT_VALUE, 10.0);
+
     // Without an offset the corner is one place.
     m_poModel->SetItemVal(M::MI_DEFINED_OFFSET, 0.0);
     m_poModel->SetDefinedDistAlong(40);
