@@ -117,8 +117,10 @@ protected:
     virtual void OnResume() {}
     /// A controller or an application covers it.
     virtual void OnSuspend() {}
-    /// Asked once for each attempt; told whether the surveyor asked.
+    /// Asked once for each attempt; told whether the surveyor asked. `GetClosingExitCode` tells how.
     virtual bool CanClose(bool /*bAsked*/) { return true; }
+    /// The exit code of the close under way, or of the last one.
+    int GetClosingExitCode() const { return m_nClosingExitCode; }
     /// Closed, or left with EC_PAGE_LEFT. A page that was left still gets its frame's exit code later.
     virtual void OnLeave(int /*nExitCode*/) {}
     /// The child stays registered: restart it, replace it, remove it or leave it.
@@ -204,6 +206,7 @@ private:
     bool m_bListenersActive = false;
     bool m_bInFront = false;
     bool m_bCloseAsked = false;
+    int m_nClosingExitCode = 0;
     std::optional<int> m_oEarlyExit;
     std::optional<ExitC> m_oLastExit;
     std::vector<LayerC> m_aLayers;

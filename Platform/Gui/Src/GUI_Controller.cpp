@@ -391,6 +391,7 @@ bool ControllerC::Close(int nExitCode, bool bAsked)
         return true;
     }
 
+    m_nClosingExitCode = nExitCode;
     // Each step may itself close this controller.
     const unsigned nRun = m_nRun;
     const auto IsConfirmed = [this] { return !GetActiveDialog() || !GetActiveDialog()->IsShown() || Commit(); };

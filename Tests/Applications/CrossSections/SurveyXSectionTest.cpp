@@ -175,5 +175,34 @@ TEST_F(CrossSections, AnAttributeFixedFlagThatIsMissingReadsAsFixed)
     EXPECT_TRUE(vecTemplates[0].m_vecElements[0].m_bAttributeFixed);
 }
 
+TEST_F(CrossSections, AFreeCodeIsStampedBeforeOrAfterItsPointAndAfterWithoutATiming)
+{
+    // 10:00:00.000 on a day, and a tenth of a second each way of it.
+    const double dPoint = 47000.0 + 10.0 / 24.0;
+    const double dTenth = 0.1 / 86400.0;
+    const TemplateElementC oBefore{.m_eCodeType = ECT_Free, .m_eCodingRecCode = CRC_BeforeMeas};
+    const TemplateElementC oAfter{.m_eCodeType = ECT_Free, .m_eCodingRecCode = CRC_AfterMeas};
+    EXPECT_NEAR(oBefore.GetFreeCodeTime(dPoint), dPoint - dTenth, 1e-12);
+    EXPECT_NEAR(oAfter.GetFreeCodeTime(dPoint), dPoint + dTenth, 1e-12);
+    EXPECT_TRUE(TakeAssertions().empty());
+
+    // A stored free code whose timing is missing reads as none, and is recorded after its point, with a report.
+    QAF::WriteToJob([] {
+        const ODM::DbDatabaseC oJob = QAF::GetMeasJob();
+        RecordC oCollection(oJob.Add(ODM::DbAttachmentC{.strName = "SxsTemplates"}));
+        oCollection.WriteValue("_NumOfTemplates", ODM::DbValueC(std::int32_t{1}));
+        RecordC oTemplate(oJob.Add(ODM::DbAttachmentC{.strName = "SxsTemplate00"}));
+        oTemplate.WriteValue("00_TemplateName", StringC("OLD"));
+        oTemplate.WriteValue("00_NumOfElements", ODM::DbValueC(std::int32_t{1}));
+        oTemplate.WriteValue("0000_ElementNo", ODM::DbValueC(std::int32_t{1}));
+        oTemplate.WriteValue("0000_CodeType", ODM::DbValueC(std::int32_t{ECT_Free}));
+    });
+    ASSERT_EQ(m_oHelper.ReadTemplates(), Sxs_Ok);
+    const TemplateElementC& oStored = m_oHelper.GetTemplateCollection().m_vecTemplates.at(0).m_vecElements.at(0);
+    EXPECT_EQ(oStored.m_eCodingRecCode, CRC_Undefined);
+    EXPECT_NEAR(oStored.GetFreeCodeTime(dPoint), dPoint + dTenth, 1e-12);
+    EXPECT_EQ(TakeAssertions().size(), 1U);
+}
+
 } // namespace
 } // namespace SXS

@@ -44,6 +44,9 @@ struct TemplateElementC {
 
     bool HasCode() const { return !m_strCodeName.IsEmpty(); }
     bool IsFreeCode() const { return m_eCodeType == ECT_Free; }
+    /// When the free code of a point stored at that time is recorded, in days: a tenth of a second before it, or
+    /// after it; an element of no timing is reported and recorded after it.
+    double GetFreeCodeTime(double dPointTime) const;
     bool operator==(const TemplateElementC&) const = default;
 };
 

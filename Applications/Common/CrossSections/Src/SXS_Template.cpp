@@ -3,6 +3,7 @@
 #include "ODM_Accessor.hpp"
 #include "ODM_Application.hpp"
 #include "ODM_Code.hpp"
+#include "UTL_Clock.hpp"
 #include "UTL_Format.hpp"
 #include "UTL_Verify.hpp"
 
@@ -216,6 +217,13 @@ void TemplateCollectionC::WriteTemplateNameLastUsed()
     if (!oCollection)
         oCollection = AddAttachment(m_oJob, COLLECTION_NAME);
     TemplateAccessorC(oCollection).WriteValue("TemplateNameLast", m_strTemplateNameLast);
+}
+
+double TemplateElementC::GetFreeCodeTime(double dPointTime) const
+{
+    constexpr double FREE_CODE_OFFSET = 0.1 / UTL::SECONDS_PER_DAY;
+    VERIFY(CRC_Undefined != m_eCodingRecCode);
+    return m_eCodingRecCode == CRC_BeforeMeas ? dPointTime - FREE_CODE_OFFSET : dPointTime + FREE_CODE_OFFSET;
 }
 
 } // namespace SXS

@@ -35,6 +35,7 @@ public:
     /// Shows the element at which the walk stands, or would start, and gives the survey model its code.
     void ShowCurrentElement();
     void ShowDistance(double dDistance);
+    void ShowNoDistance();
 
 protected:
     void CreateCtrls() override;
@@ -69,11 +70,13 @@ protected:
     void OnMeasUpdate(TPI::MeasHandleT nHandle) override;
     bool CanStore() override;
     bool Store() override;
+    void ReportAveraging() override;
 
 private:
     void StartStop();
     void Step(bool bForward);
     void UpdateDistanceToLast();
+    void UpdateDisplayMaskPage();
     bool CreateDbApplication();
     SurveyPageDialogC& GetSurveyPage() const;
     /// The plain survey of the active sensor, which the surveyor may change there.

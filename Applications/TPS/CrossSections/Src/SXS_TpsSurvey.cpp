@@ -35,8 +35,6 @@ constexpr int DLG_DistAvg = 1;
 constexpr int DLG_Config = 0;
 constexpr int MSG_NoTemplate = 17;
 constexpr int MSG_NothingToStore = 261;
-/// A free code is stamped this long before or after its point: a tenth of a second, in days.
-constexpr double FREE_CODE_OFFSET = 0.1 / UTL::SECONDS_PER_DAY;
 
 UTL::RefPtrC<TemplateModelC> MakeTemplateModel(TpsSxsSurveyModelC& oModel)
 {
@@ -156,6 +154,12 @@ void SurveyPageDialogC::ShowDistance(double dDistance)
     m_poDistanceCtrl->SetValue(dDistance);
 }
 
+void SurveyPageDialogC::ShowNoDistance()
+{
+    EnsureCtrls();
+    m_poDistanceCtrl->SetEmpty();
+}
+
 TpsSurveyControllerC::TpsSurveyControllerC(TpsSxsSurveyModelC& oModel)
     : MeasurementC(&oModel), m_oModel(oModel), m_oMeasSysSelector(CTL_GnssSurvey, CTL_PlainSurvey)
 {
@@ -175,22 +179,47 @@ SurveyPageDialogC& TpsSurveyControllerC::GetSurveyPage() const
 
 void TpsSurveyControllerC::OnEnter()
 {
-    GUI::TabbedDialogC& oFrame = *GetTabbedDialog();
-    oFrame.RemovePage(oFrame.GetPageIndex(PAGE_Mask));
-    if (m_oModel.GetConfigModel().GetShowDspMask())
-        if (auto poPage = QAF::DisplayMaskDialogC::Create(m_oModel.GetConfigModel(), &m_oModel)) {
-            const StringC strName = poPage->GetMaskName();
-            oFrame.InsertPage(oFrame.GetPageIndex(PAGE_Map), std::move(poPage), strName, PAGE_Mask);
-        }
+    UpdateDisplayMaskPage();
     ActivateMeasurement();
     GetIdGenerator()->Refresh();
     CreateDbApplication();
     GetSurveyPage().ShowCurrentElement();
 }
 
+/// The display-mask page as the settings have it now. The page in front stays in front; a mask page in front is
+/// shown again in its new form.
+void TpsSurveyControllerC::UpdateDisplayMaskPage()
+{
+    GUI::TabbedDialogC& oFrame = *GetTabbedDialog();
+    const int nActiveId = oFrame.GetActivePageId();
+    oFrame.RemovePage(oFrame.GetPageIndex(PAGE_Mask));
+    if (m_oModel.GetConfigModel().GetShowDspMask())
+        if (auto poPage = QAF::DisplayMaskDialogC::Create(m_oModel.GetConfigModel(), &m_oModel)) {
+            const StringC strName = poPage->GetMaskName();
+            oFrame.InsertPage(oFrame.GetPageIndex(PAGE_Map), std::move(poPage), strName, PAGE_Mask);
+        }
+    const int nActive = oFrame.GetPageIndex(nActiveId);
+    oFrame.SetActivePage(nActive >= 0 ? nActive : oFrame.GetPageIndex(PAGE_Survey));
+}
+
+/// Esc on a distance that is not stored goes back one step: the distance is dropped, and the walk with the points it
+/// has stored stays. Otherwise the survey closes, and the application with it.
 bool TpsSurveyControllerC::CanClose(bool bAsked)
 {
+    if (bAsked && GetClosingExitCode() == EC_KEY_ESC && !IsBusy() && HasDistance()) {
+        ResetMeasurement();
+        UpdateDistanceToLast();
+        SetMeasKeys(GetMeasState());
+        return false;
+    }
     return StopBeforeClosing(bAsked);
+}
+
+void TpsSurveyControllerC::ReportAveraging()
+{
+    // Averages beyond their limits open the averaging view, as in the plain survey.
+    if (ShowAveragingStatus())
+        RunController(CTL_PointAverage, CreatePntAverageController());
 }
 
 /// Leaving the survey ends the walk.
@@ -206,8 +235,11 @@ void TpsSurveyControllerC::OnControllerClosed(int nId, int nExitCode)
     if (nId == CTL_Template) {
         RemoveController(CTL_Template);
         m_oModel.GetTemplateHelper().ReadTemplates(true);
-    } else if (nId == CTL_PointAverage || nId == CTL_Config) {
+    } else if (nId == CTL_PointAverage) {
         RemoveController(nId);
+    } else if (nId == CTL_Config) {
+        RemoveController(nId);
+        UpdateDisplayMaskPage();
     } else if (nId == CTL_PlainSurvey || nId == CTL_GnssSurvey) {
         if (m_oMeasSysSelector.IsMeasSysChange(nId, nExitCode)) {
             SetActiveController(m_oMeasSysSelector.GetCtrlMeasSysNew());
@@ -253,6 +285,11 @@ void TpsSurveyControllerC::SetMeasKeys(int nState)
             RunController(CTL_Config, std::make_unique<SxsConfigControllerC>(m_oModel.GetConfigModel()));
     });
     ShowKey(FK_ShiftF2, bIdle);
+    SetKey(FK_ShiftF5, GetIdGenerator()->GetToggleKeyText(), [this] {
+        GetIdGenerator()->ToggleIndividual();
+        SetMeasKeys(GetMeasState());
+    });
+    ShowKey(FK_ShiftF5, bIdle);
     SetKey(FK_ShiftF3, K_PREVIOUS_ELEMENT, [this] { Step(false); });
     SetKey(FK_ShiftF4, K_NEXT_ELEMENT, [this] { Step(true); });
     ShowKey(FK_ShiftF3, bStarted);
@@ -323,7 +360,11 @@ void TpsSurveyControllerC::UpdateDistanceToLast()
         if (oHere.HasPlan() && oLast.HasPlan())
             dDistance = std::hypot(oHere.dEast - oLast.dEast, oHere.dNorth - oLast.dNorth);
     }
-    GetSurveyPage().ShowDistance(dDistance);
+    // Without a walk there is no last point to speak of.
+    if (oHelper.IsStarted())
+        GetSurveyPage().ShowDistance(dDistance);
+    else
+        GetSurveyPage().ShowNoDistance();
 }
 
 bool TpsSurveyControllerC::CreateDbApplication()
@@ -365,8 +406,7 @@ bool TpsSurveyControllerC::Store()
 
     const double dNow = UTL::ClockC::Now();
     const bool bFreeCode = oElement.IsFreeCode() && oElement.HasCode();
-    const double dFreeCodeTime =
-        oElement.m_eCodingRecCode == CRC_AfterMeas ? dNow + FREE_CODE_OFFSET : dNow - FREE_CODE_OFFSET;
+    const double dFreeCodeTime = bFreeCode ? oElement.GetFreeCodeTime(dNow) : 0.0;
     GetMeasResult().SetTime(dNow);
     const bool bStored = GetMeasResult().Store([&](const ODM::PointRefC& oPoint) {
         if (bFreeCode) {
@@ -382,6 +422,9 @@ bool TpsSurveyControllerC::Store()
     FinishStore();
     oHelper.SetCurrentElement(oAt);
     oHelper.NextElement();
+    // The next element and its code are on the survey page.
+    if (GetTabbedDialog()->GetActivePageId() == PAGE_Mask)
+        GetTabbedDialog()->SetActivePage(GetTabbedDialog()->GetPageIndex(PAGE_Survey));
     GetSurveyPage().ShowCurrentElement();
     UpdateDistanceToLast();
     SetMeasKeys(GetMeasState());
