@@ -68,7 +68,7 @@ private:
     std::unique_ptr<QAF::IdGeneratorC> m_poIds;
 };
 
-/// The point ids that the key-in proposes: those of the active sensor's sequence.
-std::unique_ptr<QAF::IdGeneratorC> MakePointIdGenerator(DMDataNewModelC& oModel);
+/// The point ids that the key-in proposes: those of the active sensor's sequence, or of the auxiliary points.
+std::unique_ptr<QAF::IdGeneratorC> MakePointIdGenerator(DMDataNewModelC& oModel, bool bAuxiliary = false);
 
 } // namespace DDN

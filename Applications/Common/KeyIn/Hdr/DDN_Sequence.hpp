@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DDN_Model.hpp"
+#include "DDN_Texts.hpp"
 #include "UTL_Text.hpp"
 
 #include <functional>
@@ -23,6 +24,7 @@ enum SequenceResultT {
 struct SequenceMessageC {
     UTL::TextC oText;
     StringC strParameter;
+    int nNumber = MSG_Sequence;
 };
 
 /// A typed sequence of point ids, read into a polyline of the job's points. "." joins two points by a straight, "("
@@ -49,7 +51,8 @@ public:
 private:
     enum JoinT { JOIN_Straight, JOIN_Arc, JOIN_Run, JOIN_None };
 
-    SequenceResultT Fail(SequenceResultT eResult, const UTL::TextC& oText, const StringC& strParameter = {});
+    SequenceResultT Fail(SequenceResultT eResult, const UTL::TextC& oText, const StringC& strParameter = {},
+                         int nNumber = MSG_Sequence);
     SequenceResultT Find(const StringC& strId, ODM::PointRefC& oPoint);
     SequenceResultT AddStraight(const ODM::PointRefC& oFrom, const ODM::PointRefC& oTo);
     SequenceResultT AddArc(const ODM::PointRefC& oFrom, const ODM::PointRefC& oMiddle, const ODM::PointRefC& oTo);

@@ -118,12 +118,13 @@ DMDataNewMenuC::DMDataNewMenuC(DMDataNewApplC& oApplication) : MenuDialogC(T_KEY
     SetKey(FK_F5, K_DATA, [this] { m_oApplication.OnMenuSelection(ApplC::CTL_DATA_MANAGEMENT); });
 }
 
-std::unique_ptr<QAF::IdGeneratorC> MakePointIdGenerator(DMDataNewModelC& oModel)
+std::unique_ptr<QAF::IdGeneratorC> MakePointIdGenerator(DMDataNewModelC& oModel, bool bAuxiliary)
 {
     const bool bGnss = SDI::SystemStateC::Instance().IsActive(SDI::MS_Gnss);
-    auto poIds =
-        std::make_unique<QAF::IdGeneratorC>(bGnss ? QAF::IdGeneratorC::IK_GnssPoints : QAF::IdGeneratorC::IK_TpsPoints,
-                                            &oModel.GetPointIdModel(), oModel.GetDataJob());
+    const QAF::IdGeneratorC::KindT eKind = bAuxiliary ? QAF::IdGeneratorC::IK_AuxiliaryPoints
+                                           : bGnss    ? QAF::IdGeneratorC::IK_GnssPoints
+                                                      : QAF::IdGeneratorC::IK_TpsPoints;
+    auto poIds = std::make_unique<QAF::IdGeneratorC>(eKind, &oModel.GetPointIdModel(), oModel.GetDataJob());
     poIds->Refresh();
     return poIds;
 }

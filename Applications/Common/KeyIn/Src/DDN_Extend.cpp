@@ -71,7 +71,7 @@ bool ExtendLineDlgC::CheckExtendInput()
     });
     if (!poRefusal)
         return true;
-    GUI::ShowWarning(*poRefusal, poRefusal->TokenIdx());
+    GUI::ShowWarning(*poRefusal, MSG_ExtendRefused);
     SetFocus(m_poLineCtrl);
     return false;
 }

@@ -16,7 +16,6 @@ namespace DDN {
 namespace {
 
 constexpr int MSG_PointMissing = 463;
-constexpr int MSG_PointUnusable = 465;
 constexpr double MAX_DISTANCE = 50000.0;
 constexpr double MAX_HEIGHT_DIFFERENCE = 10000.0;
 constexpr double MAX_RADIUS = 100000.0;
@@ -49,7 +48,7 @@ QAF::DataManagementPointCtrlC& SegmentPageC::AddPointLine(const UTL::TextC& oLab
         if (m_oModel.IsDataJobMeasJob())
             oCtrl.MeasurePoint();
         else
-            GUI::ShowInformation(M_MEASURE_IN_OTHER_JOB, M_MEASURE_IN_OTHER_JOB.TokenIdx());
+            GUI::ShowInformation(M_MEASURE_IN_OTHER_JOB, MSG_MeasureInOtherJob);
     });
     return oCtrl;
 }
@@ -96,7 +95,13 @@ void SegmentPageC::OnShow()
     const std::size_t ulFirst = bFromLast ? 0 : 1;
     if (!bFromLast)
         Select(m_poStartCtrl, aoNewest[0]);
-    if (m_poSecondCtrl) {
+    if (m_poSecondCtrl && !bFromLast) {
+        // Three points are offered in the order in which they were stored, so that the arc runs the way they were
+        // measured, through the middle one.
+        Select(m_poStartCtrl, aoNewest[2]);
+        Select(m_poSecondCtrl, aoNewest[1]);
+        Select(m_poEndCtrl, aoNewest[0]);
+    } else if (m_poSecondCtrl) {
         Select(m_poSecondCtrl, aoNewest[ulFirst]);
         Select(m_poEndCtrl, aoNewest[ulFirst + 1]);
     } else {
@@ -183,11 +188,11 @@ bool SegmentPageC::CheckInput()
     switch (nCheck) {
     case PCK_Good: break;
     case PCK_Missing: return Refuse(m_poStartCtrl, M_CHOOSE_POINTS, MSG_PointMissing);
-    case PCK_SamePoint: return Refuse(m_poStartCtrl, STO::M_SO_SAME_POINT, STO::M_SO_SAME_POINT.TokenIdx());
+    case PCK_SamePoint: return Refuse(m_poStartCtrl, STO::M_SO_SAME_POINT, MSG_SamePoint);
     case PCK_TooClose:
         return Refuse(m_poStartCtrl, UTL::Format(STO::M_SO_POINTS_TOO_CLOSE, UTL::FormatDistance(LEAST_DISTANCE)),
-                      STO::M_SO_POINTS_TOO_CLOSE.TokenIdx());
-    case PCK_InARow: return Refuse(m_poStartCtrl, STO::M_SO_NO_ARC, STO::M_SO_NO_ARC.TokenIdx());
+                      MSG_TooClose);
+    case PCK_InARow: return Refuse(m_poStartCtrl, STO::M_SO_NO_ARC, MSG_Sequence);
     default: return Refuse(m_poStartCtrl, M_POINT_UNUSABLE, MSG_PointUnusable);
     }
     return !m_poRadiusCtrl || CheckRadius();
@@ -205,7 +210,7 @@ bool SegmentPageC::CheckRadius()
     if (2.0 * std::abs(oArc.dRadius) >= dChord - 1e-8)
         return true;
     return Refuse(m_poRadiusCtrl, UTL::Format(STO::M_SO_RADIUS_TOO_SMALL, UTL::FormatDistance(dChord / 2.0)),
-                  STO::M_SO_RADIUS_TOO_SMALL.TokenIdx());
+                  MSG_RadiusTooSmall);
 }
 
 void SegmentPageC::WriteExchange(STO::ManageReferenceNewEditModelC& oExchange)
@@ -263,13 +268,15 @@ SegmentTabControllerC::SegmentTabControllerC(DMDataNewModelC& oModel, SegmentKin
 {
     const bool bArc = eKind == SK_Arc;
     SetTitle(bArc ? T_NEW_ARC : T_NEW_LINE);
+    SetHelpId(bArc ? HELP_ArcMethod : HELP_LineMethod);
     if (bArc)
         oModel.LoadLastRadius();
     else
         oModel.LoadLineValues();
     const int nMethod = bArc ? oModel.m_nArcMethod : oModel.m_nLineMethod;
     if (bArc ? nMethod == AM_Radius : nMethod != LM_TwoPoints)
-        m_poPointIds = MakePointIdGenerator(oModel);
+        // An arc's mid point is a point of construction, not a shot: it takes the auxiliary points' ids.
+        m_poPointIds = MakePointIdGenerator(oModel, bArc);
     m_poExchange->GetInput().nMethod = nMethod;
     m_poPage = AddPage(std::make_unique<SegmentPageC>(oModel, eKind, m_oLineId, m_poPointIds.get()), TT_INPUT);
     AddPage(std::make_unique<LineNewMapViewControllerC>(*m_poExchange, m_bContinuing), QAF::TT_MAP_TOK);
@@ -327,7 +334,7 @@ bool SegmentTabControllerC::StoreSegment()
     const ODM::FeatureRefC oLineBefore = m_oModel.m_oCurrentLine;
     const bool bStored = QAF::WriteToJob([&] { return bBuilt = WriteSegment(oComputed); });
     if (!bBuilt)
-        GUI::ShowWarning(M_NOT_BUILT, M_NOT_BUILT.TokenIdx());
+        GUI::ShowWarning(M_NOT_BUILT, MSG_PointUnusable);
     if (!bStored) {
         m_oModel.m_oCurrentLine = oLineBefore;
         return false;

@@ -16,7 +16,6 @@ namespace DDN {
 namespace {
 
 constexpr int DLG_Methods = 1;
-constexpr int MSG_Sequence = 5404;
 constexpr int FIRST_ARC_ENTRY = 4;
 constexpr int ID_Sequence = 2;
 
@@ -215,7 +214,7 @@ bool PolyLineAstovalPageDlg::Parse()
     const SequenceMessageC& oMessage = oSequence.GetMessage();
     const StringC strText =
         oMessage.strParameter.IsEmpty() ? StringC(oMessage.oText) : UTL::Format(oMessage.oText, oMessage.strParameter);
-    GUI::ShowWarning(strText, oMessage.oText.TokenIdx() > 0 ? oMessage.oText.TokenIdx() : MSG_Sequence);
+    GUI::ShowWarning(strText, oMessage.nNumber);
     return false;
 }
 

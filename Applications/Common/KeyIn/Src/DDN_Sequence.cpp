@@ -21,9 +21,10 @@ std::pair<std::size_t, std::size_t> FindSeparator(const std::string& strText)
 
 } // namespace
 
-SequenceResultT PointSequenceC::Fail(SequenceResultT eResult, const UTL::TextC& oText, const StringC& strParameter)
+SequenceResultT PointSequenceC::Fail(SequenceResultT eResult, const UTL::TextC& oText, const StringC& strParameter,
+                                     int nNumber)
 {
-    m_oMessage = {oText, strParameter};
+    m_oMessage = {oText, strParameter, nNumber};
     return eResult;
 }
 
@@ -37,10 +38,11 @@ SequenceResultT PointSequenceC::Refuse(int nCheck)
 {
     switch (nCheck) {
     case PCK_Good: return SEQ_Ok;
-    case PCK_SamePoint: return Fail(SEQ_SegmentRefused, STO::M_SO_SAME_POINT);
-    case PCK_TooClose: return Fail(SEQ_SegmentRefused, STO::M_SO_POINTS_TOO_CLOSE, UTL::FormatDistance(LEAST_DISTANCE));
+    case PCK_SamePoint: return Fail(SEQ_SegmentRefused, STO::M_SO_SAME_POINT, {}, MSG_SamePoint);
+    case PCK_TooClose:
+        return Fail(SEQ_SegmentRefused, STO::M_SO_POINTS_TOO_CLOSE, UTL::FormatDistance(LEAST_DISTANCE), MSG_TooClose);
     case PCK_InARow: return Fail(SEQ_SegmentRefused, STO::M_SO_NO_ARC);
-    default: return Fail(SEQ_SegmentRefused, M_POINT_UNUSABLE);
+    default: return Fail(SEQ_SegmentRefused, M_POINT_UNUSABLE, {}, MSG_PointUnusable);
     }
 }
 

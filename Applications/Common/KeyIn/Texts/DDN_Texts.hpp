@@ -9,6 +9,17 @@ namespace DDN {
 constexpr int APPLICATION = 12301;
 constexpr int POLYLINE_APPLICATION = 12302;
 
+/// The numbers under which the key-in's messages show, whatever their texts.
+enum MessageNumberT {
+    MSG_PointUnusable = 465, ///< also a line or arc that cannot be built
+    MSG_SamePoint = 5402,
+    MSG_Sequence = 5404, ///< also no arc through three points
+    MSG_RadiusTooSmall = 5407,
+    MSG_TooClose = 5411,
+    MSG_ExtendRefused = 5411,
+    MSG_MeasureInOtherJob = 5412,
+};
+
 constexpr UTL::TextC T_KEY_IN{APPLICATION, 1, "Key in"};
 constexpr UTL::TextC T_KEY_IN_MENU{APPLICATION, 18, "Key in"};
 constexpr UTL::TextC V_NEW_POINT{APPLICATION, 2, "New point"};

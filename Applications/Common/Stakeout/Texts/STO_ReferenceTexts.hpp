@@ -43,7 +43,7 @@ constexpr UTL::TextC M_SO_POINT_UNUSABLE{"A point has no position from which the
 constexpr UTL::TextC M_SO_POINT_DELETED{APPLICATION, 110, "A point that defines this reference has been deleted."};
 constexpr UTL::TextC M_SO_NO_ARC{APPLICATION, 111,
                                  "An arc needs three different points that are not in a straight line."};
-constexpr UTL::TextC M_SO_SAME_POINT{APPLICATION, 112, "The start point and the end point must be different points."};
+constexpr UTL::TextC M_SO_SAME_POINT{APPLICATION, 112, "The same point is chosen twice: choose different points."};
 constexpr UTL::TextC M_SO_RADIUS_TOO_SMALL{APPLICATION, 113,
                                            "The radius is too small for these points. It must be at least %s."};
 constexpr UTL::TextC M_SO_POINTS_TOO_CLOSE{APPLICATION, 114,
