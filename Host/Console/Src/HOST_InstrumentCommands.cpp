@@ -355,10 +355,15 @@ std::span<const CommandC> GetInstrumentCommands()
 
 void CheckInstrument(ScriptRunnerC&, WordsC& oWords)
 {
-    const int nState = FindName({"on", "off", "locked", "free"}, oWords.Take(), "state of the instrument");
+    const int nState = FindName({"on", "off", "locked", "free", "sub-pixel", "no-sub-pixel"}, oWords.Take(),
+                                "state of the instrument");
     const bool bOn = TPI::Sensor()->IsAvailable();
     const bool bLocked = TPI::Sensor()->IsLocked();
-    const bool abHolds[] = {bOn, !bOn, bLocked, bOn && !bLocked};
+    const bool bSubPixel = TPI::Sensor()->IsSubPixelOn();
+    const bool abHolds[] = {bOn, !bOn, bLocked, bOn && !bLocked, bSubPixel, !bSubPixel};
+    if (nState >= 4 && !abHolds[nState])
+        throw MismatchC(bSubPixel ? "the total station aims with sub-pixels"
+                                  : "the total station aims without sub-pixels");
     if (!abHolds[nState])
         throw MismatchC(UTL::Format("the total station is %s", !bOn      ? "off"
                                                                : bLocked ? "locked on a prism"
