@@ -118,11 +118,17 @@ TEST_F(LandXml, ReadsEveryListedLinearUnit)
         const std::string strBody = std::string("<Units><") + oUnit.szSystem + " linearUnit=\"" + oUnit.szUnit +
                                     "\"/></Units><Alignments><Alignment name=\"U\" staStart=\"1234.5\"><CoordGeom>"
                                     "<Line><Start>2000 1000</Start><End>2250 1000</End></Line></CoordGeom>"
+                                    "<StaEquation staInternal=\"1300\" staAhead=\"2000\" staBack=\"1\"/>"
                                     "</Alignment></Alignments>";
         ASSERT_TRUE(Read(strBody)) << oUnit.szUnit;
         EXPECT_NEAR(m_poModel->m_dHzStartChainage, 1234.5 * oUnit.dMetres, 1e-6 * oUnit.dMetres) << oUnit.szUnit;
         EXPECT_NEAR(CenterLine().GetLength(), 250 * oUnit.dMetres, 1e-6 * oUnit.dMetres) << oUnit.szUnit;
         EXPECT_NEAR(CenterLine().GetStartPoint()->GetX(), 1000 * oUnit.dMetres, 1e-6 * oUnit.dMetres) << oUnit.szUnit;
+        // The equation at 1300 jumps to 2000: back station 1300, in the same unit.
+        const StationEquationListT* paEquations = Manager().GetEquationList(false);
+        ASSERT_TRUE(paEquations != nullptr && paEquations->size() == 1) << oUnit.szUnit;
+        EXPECT_NEAR(paEquations->front().dAhead, 2000 * oUnit.dMetres, 1e-6 * oUnit.dMetres) << oUnit.szUnit;
+        EXPECT_NEAR(paEquations->front().dBack, 1300 * oUnit.dMetres, 1e-6 * oUnit.dMetres) << oUnit.szUnit;
     }
 }
 
