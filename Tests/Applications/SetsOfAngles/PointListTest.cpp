@@ -230,6 +230,18 @@ TEST_F(PointListTest, MonitoringWindowsCountTheirRuns)
     EXPECT_EQ(CountMonitRuns({dTen, dTen + 1.0, 0.0}), 0U);
     EXPECT_EQ(CountMonitRuns({dTen, dTen + 1.0, 0.1 / 86400.0}), 0U);
     EXPECT_DOUBLE_EQ(GetMonitRunTime(oWindow, 2), dTen + 60 * MINUTE);
+
+    // Windows as the screen makes them, a date and a time of day, on the last day of 2026: the run due at the end
+    // is one of them. 08:00 to 09:00 every 10 minutes holds 7 runs; 08:00 to 11:19 every minute, 200.
+    const double dDay = 46385.0;
+    const auto fnAt = [dDay](double dHours, double dMinutes) {
+        return std::trunc(dDay) + std::fmod((dHours + dMinutes / 60.0) / 24.0, 1.0);
+    };
+    EXPECT_EQ(CountMonitRuns({fnAt(8, 0), fnAt(9, 0), 10.0 / 1440.0}), 7U);
+    EXPECT_EQ(CountMonitRuns({fnAt(8, 0), fnAt(11, 19), 1.0 / 1440.0}), 200U);
+    EXPECT_EQ(CountPassedMonitRuns({fnAt(8, 0), fnAt(9, 0), 10.0 / 1440.0}, fnAt(9, 0)), 6U)
+        << "the run due at the end is still to come";
+    EXPECT_EQ(CountPassedMonitRuns({fnAt(8, 0), fnAt(9, 0), 10.0 / 1440.0}, fnAt(8, 30)), 4U);
 }
 
 } // namespace

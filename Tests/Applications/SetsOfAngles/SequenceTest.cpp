@@ -66,7 +66,7 @@ TEST_F(SequenceTest, SkippedTargetIsMeasuredAgainInTheRemeasureWalk)
     m_strOrder.clear();
     ASSERT_TRUE(m_poModel->RemeasureAllSets());
     // The first position of the walk asks nothing; the next asks whether to keep the target.
-    m_astrAnswers = {"Yes"};
+    m_astrAnswers = {"Measure again"};
     MeasureSet(MEANS);
     EXPECT_EQ(m_strOrder, "B1 B2 ");
     EXPECT_EQ(TakeMessages(), std::vector<int>{5902});
@@ -90,9 +90,10 @@ TEST_F(SequenceTest, DecliningTheRemeasureRemovesTheTargetUnlessOnlyTwoAreLeft)
         ASSERT_TRUE(m_poModel->SkipTarget());
         MeasureSet(MEANS);
         ASSERT_TRUE(m_poModel->RemeasureAllSets());
+        // B's second face: the question is answered with Remove.
+        m_astrAnswers = {"Remove"};
         MeasureNext(MEANS.at("B"));
         TakeMessages();
-        // B's second face: the question is declined.
         if (nTargets == 3) {
             EXPECT_EQ(m_poModel->GetTargetCount(), 2);
             EXPECT_EQ(m_poModel->FindTarget("B"), 0);

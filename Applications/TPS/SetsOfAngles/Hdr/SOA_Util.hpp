@@ -20,4 +20,8 @@ int GetMessageTimeOut(const SetsModelC& oModel, TimedKindT eKind);
 int ShowTimedMessage(const SetsModelC& oModel, TimedKindT eKind, GUI::MessageKindT eLook, int nNumber,
                      const StringC& strText, int nButtons, int nDefault);
 
+/// Asks about a target that lacks faces in some sets: true to measure them again, false to take the target out of
+/// the sets. Esc measures again, which loses nothing.
+bool AskMeasureMissingAgain(const SetsModelC& oModel, std::uint16_t unTarget);
+
 } // namespace SOA

@@ -26,9 +26,16 @@ constexpr double MOST_INTERVAL = 182.0 / 24.0;
 /// A start that passed this little ago, untouched, is taken as now.
 constexpr double START_GRACE = 2.0 / MINUTES_PER_DAY;
 
+/// A time or span in days as whole seconds: the window is counted in them, so that a run due exactly at the end of
+/// the window is not lost to the rounding of days.
+std::int64_t ToSeconds(double dDays)
+{
+    return std::llround(dDays * UTL::SECONDS_PER_DAY);
+}
+
 bool IsGoodInterval(double dInterval)
 {
-    return std::isfinite(dInterval) && dInterval >= ONE_SECOND * (1.0 - 1e-9);
+    return std::isfinite(dInterval) && ToSeconds(dInterval) >= 1;
 }
 
 template <class EnumT>
@@ -42,19 +49,29 @@ GUI::ComboLineCtrlC& BindChoice(GUI::ComboLineCtrlC& oCtrl, EnumT& eValue)
 
 std::uint64_t CountMonitRuns(const MonitWindowC& oWindow)
 {
-    if (!IsGoodInterval(oWindow.dInterval) || !(oWindow.dEnd >= oWindow.dStart))
+    if (!IsGoodInterval(oWindow.dInterval) || !std::isfinite(oWindow.dStart) || !std::isfinite(oWindow.dEnd))
+        return 0;
+    const std::int64_t llSpan = ToSeconds(oWindow.dEnd) - ToSeconds(oWindow.dStart);
+    if (llSpan < 0)
         return 0;
     // Counted in 64 bits: a long window at a short interval holds more runs than 16 bits can.
-    return static_cast<std::uint64_t>(std::floor((oWindow.dEnd - oWindow.dStart) / oWindow.dInterval + 1.0));
+    return static_cast<std::uint64_t>(llSpan / ToSeconds(oWindow.dInterval)) + 1;
 }
 
 std::uint64_t CountPassedMonitRuns(const MonitWindowC& oWindow, double dNow)
 {
-    if (!IsGoodInterval(oWindow.dInterval) || !(dNow >= oWindow.dStart) || !(oWindow.dEnd > oWindow.dStart))
+    if (!IsGoodInterval(oWindow.dInterval) || !std::isfinite(dNow) || !std::isfinite(oWindow.dStart) ||
+        !std::isfinite(oWindow.dEnd))
         return 0;
-    const double dDue = std::floor((dNow - oWindow.dStart) / oWindow.dInterval) + 1.0;
-    const double dBeforeEnd = std::ceil((oWindow.dEnd - oWindow.dStart) / oWindow.dInterval);
-    return static_cast<std::uint64_t>(std::min(dDue, dBeforeEnd));
+    const std::int64_t llStart = ToSeconds(oWindow.dStart);
+    const std::int64_t llPassed = static_cast<std::int64_t>(std::floor(dNow * UTL::SECONDS_PER_DAY)) - llStart;
+    const std::int64_t llSpan = ToSeconds(oWindow.dEnd) - llStart;
+    if (llPassed < 0 || llSpan <= 0)
+        return 0;
+    const std::int64_t llInterval = ToSeconds(oWindow.dInterval);
+    const std::int64_t llDue = llPassed / llInterval + 1;
+    const std::int64_t llBeforeEnd = (llSpan + llInterval - 1) / llInterval;
+    return static_cast<std::uint64_t>(std::min(llDue, llBeforeEnd));
 }
 
 double GetMonitRunTime(const MonitWindowC& oWindow, std::uint64_t ulRun)

@@ -1,6 +1,7 @@
 #include "GUI_Message.hpp"
 #include "SOA_Model.hpp"
 #include "SOA_Texts.hpp"
+#include "SOA_Util.hpp"
 #include "UTL_Format.hpp"
 #include "UTL_Trace.hpp"
 #include "UTL_Verify.hpp"
@@ -11,7 +12,6 @@ namespace {
 constexpr auto FACE_1 = SDI::TPSMeasDataC::FK_Face1;
 constexpr auto FACE_2 = SDI::TPSMeasDataC::FK_Face2;
 
-constexpr int MSG_TargetStillMissing = 5902;
 constexpr int MSG_TwoTargetsNeeded = 5910;
 
 } // namespace
@@ -256,8 +256,7 @@ bool SetsModelC::CheckRemeasure()
     std::uint16_t unSet = 0;
     if (AreAllSetCompleted(unTarget, unSet, m_vNextTarget.m_unTargetNumber, unSetNumber))
         return true;
-    const StringC strText = UTL::Format(M_TARGET_STILL_MISSING, GetTargetId(unTarget));
-    if (GUI::ShowMessage(GUI::MK_Question, MSG_TargetStillMissing, strText, GUI::MB_YesNo) == GUI::MB_No) {
+    if (!AskMeasureMissingAgain(*this, unTarget)) {
         if (m_vecTargets.size() < 3) {
             // The walk ends here, rather than ask again at every face that the target lacks.
             GUI::ShowMessage(GUI::MK_Information, MSG_TwoTargetsNeeded, M_TWO_TARGETS_NEEDED);

@@ -4,6 +4,7 @@
 #include "QAF_MeasureKeys.hpp"
 #include "SOA_SurveyPage.hpp"
 #include "SOA_Texts.hpp"
+#include "SOA_Util.hpp"
 #include "UTL_Clock.hpp"
 #include "UTL_Format.hpp"
 #include "UTL_Quantity.hpp"
@@ -16,8 +17,8 @@ namespace {
 constexpr int CTL_MeasStart = 2;
 constexpr int CTL_ErrorHandler = 3;
 
-constexpr int MSG_TargetStillMissing = 5902;
 constexpr int MSG_LearningIncomplete = 5903;
+constexpr int MSG_FaceNeedsDistance = 5913;
 constexpr int MSG_TwoSetsNeeded = 5908;
 constexpr int MSG_TwoTargetsNeeded = 5910;
 constexpr int MSG_MonitoringWait = 5928;
@@ -219,6 +220,11 @@ bool CommonSurveyControllerC::Store()
     const SDI::TPSMeasDataC oMeas = oModel.GetMeasurement();
     if (!oMeas.HasAngles())
         return false;
+    // A target learned with a distance needs one in every face: the set would refuse this face, so it is not stored.
+    if (!oModel.IsLearning() && oModel.HasDistance(oMeasured.m_unTargetNumber) && !oMeas.HasDistance()) {
+        GUI::ShowWarning(UTL::Format(M_FACE_NEEDS_DISTANCE, oMeasured.m_strPointId), MSG_FaceNeedsDistance);
+        return false;
+    }
     ApplyTargetOffsets(oMeasured.m_oConfig.oOffset);
     oModel.SetPointId(oMeasured.m_strPointId, false);
     GetMeasResult().SetApplication(oModel.GetApplRef());
@@ -397,9 +403,7 @@ bool SetsSurveyControllerC::ResolveMissing(bool bLeaving)
     std::uint16_t unTarget = 0;
     std::uint16_t unSet = 0;
     while (!oModel.AreAllSetCompleted(unTarget, unSet, 1, 1)) {
-        const StringC strText = UTL::Format(M_TARGET_STILL_MISSING, oModel.GetTargetId(unTarget));
-        const bool bRemove =
-            GUI::ShowMessage(GUI::MK_Question, MSG_TargetStillMissing, strText, GUI::MB_YesNo) == GUI::MB_No;
+        const bool bRemove = !AskMeasureMissingAgain(oModel, unTarget);
         if (bRemove && oModel.GetTargetCount() >= 3) {
             VERIFY(oModel.Delete(LIST_Target, unTarget));
             continue;

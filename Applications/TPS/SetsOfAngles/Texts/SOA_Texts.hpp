@@ -27,7 +27,15 @@ constexpr UTL::TextC M_TOLERANCE_EXCEEDED{APPLICATION, 85,
 
 // Sequencing
 constexpr UTL::TextC M_TARGET_STILL_MISSING{APPLICATION, 87,
-                                            "Target %s could not be measured in every set. Keep it in the sets?"};
+                                            "Target %s could not be measured in every set.\nMeasure again: measure "
+                                            "its missing faces now.\nRemove: take the target out of the sets."};
+constexpr UTL::TextC M_REFERENCE_REMOVED{APPLICATION, 224,
+                                         "It is the reference target: without it, the directions refer to %s."};
+constexpr UTL::TextC K_MEASURE_AGAIN{APPLICATION, 225, "Measure again"};
+constexpr UTL::TextC K_REMOVE_TARGET{APPLICATION, 226, "Remove"};
+constexpr UTL::TextC M_FACE_NEEDS_DISTANCE{APPLICATION, 227,
+                                           "Target %s was learned with a distance: a face without one is not taken "
+                                           "into the set, and nothing is stored. Measure it with a distance."};
 constexpr UTL::TextC M_TWO_TARGETS_NEEDED{APPLICATION, 185,
                                           "At least two targets are needed. The target stays in the sets."};
 
