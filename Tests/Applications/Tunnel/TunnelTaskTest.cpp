@@ -18,6 +18,7 @@ TEST_F(TunnelTaskTest, AFieldThatATaskLacksKeepsItsValue)
     ReadableWizardC oWizard;
     oWizard.GetTunnelData().m_oJumboLength = 12.0;
     oWizard.GetTunnelData().m_oReflRadius = 0.05;
+    oWizard.GetTunnelData().m_oShiftChainageBegin = ChainageC(12.5);
     TaskAccessorC oRecord;
     oRecord.Attach(AddPoint("Owner", 1000, 2000));
     oRecord.SetApplyShiftTun(true);
@@ -27,6 +28,7 @@ TEST_F(TunnelTaskTest, AFieldThatATaskLacksKeepsItsValue)
     EXPECT_DOUBLE_EQ(oWizard.GetTunnelData().m_dShiftValue, 0.04);
     EXPECT_DOUBLE_EQ(oWizard.GetTunnelData().m_oJumboLength.GetDbl(), 12.0);
     EXPECT_DOUBLE_EQ(oWizard.GetTunnelData().m_oReflRadius.GetDbl(), 0.05);
+    EXPECT_DOUBLE_EQ(oWizard.GetTunnelData().m_oShiftChainageBegin.GetDbl(), 12.5);
 
     // What a task holds comes back whole.
     ReadableWizardC oOther;
@@ -34,6 +36,22 @@ TEST_F(TunnelTaskTest, AFieldThatATaskLacksKeepsItsValue)
     oOther.ReadTaskExtension(oRecord);
     EXPECT_DOUBLE_EQ(oOther.GetTunnelData().m_oJumboLength.GetDbl(), 12.0);
     EXPECT_TRUE(oOther.GetTunnelData().m_bApplyShift);
+}
+
+// Staking keeps how the point is given, and whether the offsets apply, from one run to the next.
+TEST_F(TunnelTaskTest, TheStakeOptionsComeBackAsStored)
+{
+    AddProfile(0, FixtureT());
+    Begin(SO_StakeProfile);
+    KVX::SetoutModelC& oModel = *ActiveSetoutModel();
+    oModel.SetBool(KVX::MVI_ApplyDefOff, true);
+    oModel.SetLong(MVI_DefPointMode, OT_DistFromTop);
+    ASSERT_TRUE(oModel.SaveSettings());
+    oModel.SetBool(KVX::MVI_ApplyDefOff, false);
+    oModel.SetLong(MVI_DefPointMode, OT_Height_Offset);
+    ASSERT_TRUE(oModel.LoadSettings());
+    EXPECT_TRUE(oModel.GetBool(KVX::MVI_ApplyDefOff));
+    EXPECT_EQ(oModel.GetLong(MVI_DefPointMode), OT_DistFromTop);
 }
 
 // A reset of the options keeps the tunnel's shift, one of the shift keeps the options, and a fresh task has neither.
