@@ -119,6 +119,12 @@ TEST_F(TunnelMethodTest, ThePointToStakeByAPlaceOnTheProfile)
     EXPECT_NEAR(Item(KVX::MVI_DefEst), 1000.0 + 5.2 * std::sin(0.6), 1e-9);
     EXPECT_NEAR(Item(KVX::MVI_DefNor), 2050.0, 1e-9);
     EXPECT_NEAR(Item(KVX::MVI_DefHgt), 100.0 + 2.0 + 5.2 * std::cos(0.6), 1e-9);
+    // The point stored keeps where it was to be: 3.0 from the top, 0.2 off the profile.
+    const ODM::PointRefC oPoint = AddPoint("S1", 1003.1, 2050);
+    ASSERT_TRUE(oModel.StoreSetoutPoint(oPoint));
+    const PointsAccessorC oRecord(oPoint);
+    EXPECT_DOUBLE_EQ(oRecord.GetDefDistAlongProf(), 3.0);
+    EXPECT_DOUBLE_EQ(oRecord.GetProfileOffset(), 0.2);
 
     // 25 % along the arc, element 2: a quarter of the half circle from its left end, 45 degrees left of the top,
     // and 0.2 outside it.
