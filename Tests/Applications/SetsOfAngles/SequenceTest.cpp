@@ -106,6 +106,27 @@ TEST_F(SequenceTest, DecliningTheRemeasureRemovesTheTargetUnlessOnlyTwoAreLeft)
     TakeMessages();
 }
 
+TEST_F(SequenceTest, DeletingAnEarlierTargetKeepsTheSequenceOnTheSameNextTarget)
+{
+    m_poConfig->m_eMethod = MM_A1A2B1B2;
+    for (const char* szId : {"A", "B", "C", "D"})
+        Learn(szId, MEANS.count(szId) ? MEANS.at(szId) : MEANS.at("C"));
+    m_poModel->SetLearning(false);
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+    ASSERT_TRUE(m_poModel->AddSet());
+    for (int nFace = 0; nFace < 4; ++nFace)
+        MeasureNext(MEANS.at(nFace < 2 ? "A" : "B"));
+    ASSERT_EQ(m_poModel->GetNextTarget().m_strPointId, "C");
+    ASSERT_EQ(m_poModel->GetNextTarget().m_unTargetNumber, 3);
+    // A goes: C is now the second target, and still the next one, in the same face.
+    ASSERT_TRUE(m_poModel->Delete(LIST_Target, 1));
+    EXPECT_EQ(m_poModel->GetNextTarget().m_unTargetNumber, 2);
+    EXPECT_EQ(m_poModel->GetNextTarget().m_strPointId, "C");
+    EXPECT_EQ(m_poModel->GetTargetId(m_poModel->GetNextTarget().m_unTargetNumber), "C");
+    MeasureNext(MEANS.at("C"));
+    EXPECT_EQ(m_strOrder.substr(m_strOrder.size() - 3), "C1 ");
+}
+
 TEST_F(SequenceTest, DeletingTheLastSetPutsTheNextTargetOnItsLastPosition)
 {
     m_poConfig->m_eMethod = MM_A1B1B2A2;
