@@ -269,11 +269,16 @@ void ConfigControllerC::OnF5Pressed()
 
 void ConfigControllerC::OnActivate()
 {
+    // The machine computer waits while the surveyor is in the settings.
+    if (PellockApplC* poApplication = PellockApplC::Get())
+        poApplication->SetState(ST_Dialog);
     RenewAutoClose();
 }
 
 void ConfigControllerC::OnLeave(int nExitCode)
 {
+    if (PellockApplC* poApplication = PellockApplC::Get())
+        poApplication->SetState(ST_Ready);
     m_oAutoClose.Stop();
     AppConfigControllerC::OnLeave(nExitCode);
 }
