@@ -108,7 +108,8 @@ public:
 
     int GetState() const;
     const SettingsC& GetSettings() const { return m_oSettings; }
-    /// Stores them; false, with nothing changed, when they cannot be stored.
+    /// Stores them and gives the instrument the reflector height; false, with nothing changed, when they cannot be
+    /// stored, and false when the instrument does not take the height, which they keep.
     bool SetSettings(const SettingsC& oSettings);
     const OBS::SubjectC& GetChanges() const override { return m_oChanges; }
     const PLK::ComLinkC* GetPeerLink() const override { return m_poLink.get(); }

@@ -236,9 +236,10 @@ bool ApplicationC::SetSettings(const SettingsC& oSettings)
     m_oSettings = oSettings;
     SDI::TargetSettingsC oConfig = TPI::Sensor()->GetMeasConfig();
     oConfig.dReflectorHeight = oSettings.dReflectorHeight;
-    TPI::Sensor()->SetMeasConfig(oConfig);
+    // The settings keep the new height even when the instrument refuses it.
+    const bool bTaken = TPI::Sensor()->SetMeasConfig(oConfig);
     NotifyChanged();
-    return true;
+    return bTaken;
 }
 
 bool ApplicationC::StartTracking()
