@@ -29,6 +29,8 @@ public:
     StringC GetUniqueStr() const override { return GetFile().strPath; }
     /// Stays on its file if that is still listed, and else goes to the first row.
     bool Refresh() override;
+    /// Goes to the file of that name, ignoring case; false, and nowhere, if none is listed.
+    bool SearchName(const StringC& strName);
     /// Removes the file from its folder and from the list.
     bool DeleteCurrent() override;
 

@@ -1,5 +1,6 @@
 #include "Jobs/QAF_FileChooser.hpp"
 
+#include "CPI_File.hpp"
 #include "GUI_ComboBoxDynCtrl.hpp"
 #include "GUI_ListCtrl.hpp"
 #include "GUI_Message.hpp"
@@ -8,6 +9,8 @@
 #include "QAF_Texts.hpp"
 #include "UTL_Format.hpp"
 #include "UTL_Texts.hpp"
+
+#include <algorithm>
 
 namespace QAF {
 namespace {
@@ -35,7 +38,7 @@ public:
         if (nOptions & FileChooserLineC::FC_Delete)
             SetKey(FK_F4, K_DELETE_TOK, [this] { DeleteFile(); });
         if (nOptions & FileChooserLineC::FC_AllDevices)
-            SetKey(FK_F6, {}, [this] { ShowDevice(AppSystemInfoC::GetNextDevice(m_oFiles.GetDevice())); });
+            SetKey(FK_F6, {}, [this] { ShowNextDevice(); });
         ShowDevice(m_eDeviceAtOpening);
     }
 
@@ -62,6 +65,17 @@ private:
         oRow.SetItemText(COL_Date, UTL::FormatDate(oFile.dTime));
         oRow.SetItemText(COL_Time, UTL::FormatTime(oFile.dTime));
         oRow.SetItemText(COL_Size, UTL::Format(V_FILE_SIZE, oFile.ulSize / BYTES_PER_KB + 1));
+    }
+
+    /// The next device, on the file of the name chosen last, where it has one.
+    void ShowNextDevice()
+    {
+        if (const CPI::FileInfoC oFile = m_oFiles.GetFile(); !oFile.strPath.IsEmpty())
+            m_strNameChosen = oFile.strName;
+        ShowDevice(AppSystemInfoC::GetNextDevice(m_oFiles.GetDevice()));
+        if (!m_strNameChosen.IsEmpty())
+            m_oFiles.SearchName(m_strNameChosen);
+        GetDialog<GUI::TableDialogC>(DLG_Main)->Refresh();
     }
 
     void ShowDevice(CPI::DeviceT eDevice)
@@ -95,6 +109,7 @@ private:
     int m_nOptions;
     CPI::DeviceT m_eDeviceAtOpening;
     StringC m_strPathAtOpening;
+    StringC m_strNameChosen = CPI::GetFileName(m_strPathAtOpening);
 };
 
 } // namespace
@@ -151,6 +166,14 @@ bool FileListIteratorC::Refresh()
     if (!SearchUnique(strChosen))
         MoveToBegin();
     return true;
+}
+
+bool FileListIteratorC::SearchName(const StringC& strName)
+{
+    const auto itFile = std::ranges::find_if(m_aoFiles, [&](const CPI::FileInfoC& oFile) {
+        return !oFile.strPath.IsEmpty() && oFile.strName.EqualsNoCase(strName);
+    });
+    return itFile != m_aoFiles.end() && MoveTo(static_cast<int>(itFile - m_aoFiles.begin()));
 }
 
 bool FileListIteratorC::DeleteCurrent()
