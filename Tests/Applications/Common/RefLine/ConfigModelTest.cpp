@@ -66,6 +66,13 @@ TEST(ConfigModel, DefaultsAndInformationPages)
     EXPECT_FALSE(oConfig.SetInfoPageClear());
     EXPECT_EQ(oAssertions.Take().size(), 2u);
 
+    oConfig.SetDspMask("ABCDEFGH");
+    EXPECT_EQ(oConfig.GetDspMask(), "ABCDEF");
+}
+
+TEST(ConfigModel, SurveyLinesAndTheirCaptions)
+{
+    ConfigModelC oConfig;
     // The survey model's lines after the two empty ones: point ID, pole height, code, its description and the
     // first two attributes.
     oConfig.SetTask(TSK_STAKE_TO_LINE);
@@ -94,9 +101,6 @@ TEST(ConfigModel, DefaultsAndInformationPages)
         EXPECT_EQ(astrCaptions, (std::vector<std::string>{"Point ID", strPole, "Code", "Description"}));
     }
     ASSERT_TRUE(SDI::SystemStateC::Instance().SetActiveMeasSys(SDI::MS_Tps));
-
-    oConfig.SetDspMask("ABCDEFGH");
-    EXPECT_EQ(oConfig.GetDspMask(), "ABCDEF");
 }
 
 } // namespace
