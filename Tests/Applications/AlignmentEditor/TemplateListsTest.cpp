@@ -190,6 +190,24 @@ TEST_F(TemplateLists, TypingSelectsTheLayerThatSortsFirstOfThoseItBegins)
     EXPECT_EQ(StringC("CL:Top"), oVertices.GetSelectedName());
 }
 
+TEST_F(TemplateLists, ANewReferenceHeightMovesAllButTheCentreVerticesWhenAsked)
+{
+    // From 100.25 to 99.5 the others rise by 0.75, so that their heights stay; the centre vertex keeps its offset.
+    XSecTemplateC oTemplate;
+    oTemplate.m_dRefHeight = 100.25;
+    XSectLayerC oLayer;
+    oLayer.m_vecXSectsVertices = {Vertex(-3.5, -0.0875), Vertex(0.0, 0.2), Vertex(3.5, -0.0875)};
+    oTemplate.m_vecLayers = {oLayer};
+    oTemplate.SetRefHeight(99.5, true);
+    const auto& aVertices = oTemplate.m_vecLayers.front().m_vecXSectsVertices;
+    EXPECT_NEAR(aVertices[0].m_dCLVOffset, 0.6625, 1e-12);
+    EXPECT_NEAR(aVertices[1].m_dCLVOffset, 0.2, 1e-12);
+    EXPECT_NEAR(aVertices[2].m_dCLVOffset, 0.6625, 1e-12);
+    EXPECT_DOUBLE_EQ(oTemplate.m_dRefHeight, 99.5);
+    oTemplate.SetRefHeight(101.0, false);
+    EXPECT_NEAR(oTemplate.m_vecLayers.front().m_vecXSectsVertices[0].m_dCLVOffset, 0.6625, 1e-12);
+}
+
 TEST_F(TemplateLists, LayersAndVerticesTakeTheNewLastRowWhenTheLastIsDeleted)
 {
     for (const char* szName : {"Top", "Base", "Sub"}) {
