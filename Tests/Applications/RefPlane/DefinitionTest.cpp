@@ -288,6 +288,19 @@ TEST_F(RefPlaneDefinitionTest, OriginFollowsDeletedPoints)
     ASSERT_TRUE(poModel->GetPointIterator()->Find(StringC("A")));
     poModel->DeleteCurrentPoint();
     EXPECT_EQ("B", poModel->GetItemString(DefineReferencePlaneModelC::MI_SELECTED_ORIGIN_POINT_ID));
+    // The origin passes over a point without a height, which has no place on the plane, to the next that has one.
+    ODM::DbPointC oFlat;
+    oFlat.strName = StringC("F");
+    oFlat.oPosition = SDI::PositionC::FromEastNorth(2, 0);
+    const ODM::PointRefC oF = QAF::GetMeasJob().Add(oFlat);
+    auto poOther = NewDefinition();
+    poOther->AddPoint(Point("G", 5, 5, 1));
+    poOther->AddPoint(oF);
+    poOther->AddPoint(Point("H", 6, 5, 1));
+    TakeMessages();
+    ASSERT_TRUE(poOther->GetPointIterator()->Find(StringC("G")));
+    poOther->DeleteCurrentPoint();
+    EXPECT_EQ("H", poOther->GetItemString(DefineReferencePlaneModelC::MI_SELECTED_ORIGIN_POINT_ID));
     ASSERT_TRUE(poModel->GetPointIterator()->Find(StringC("C")));
     poModel->SetCurrentPointAsOrigin();
     EXPECT_EQ("C", poModel->GetItemString(DefineReferencePlaneModelC::MI_SELECTED_ORIGIN_POINT_ID));

@@ -138,7 +138,7 @@ void SegmentMethodControllerC::OnF1Pressed()
 bool SegmentMethodControllerC::CanClose(bool bAsked)
 {
     return !bAsked || !m_oModel.m_bContinueFeature || m_oModel.m_eMode == MODE_Extend ||
-           GUI::Ask(M_FINISH_POLYLINE, M_FINISH_POLYLINE.TokenIdx());
+           GUI::Ask(M_FINISH_POLYLINE, MSG_FinishPolyline);
 }
 
 PolyLineAstovalPageDlg::PolyLineAstovalPageDlg(DMDataNewModelC& oModel, LineIdC& oLineId)

@@ -18,6 +18,7 @@ enum MessageNumberT {
     MSG_TooClose = 5411,
     MSG_ExtendRefused = 5411,
     MSG_MeasureInOtherJob = 5412,
+    MSG_FinishPolyline = 1314,
 };
 
 constexpr UTL::TextC T_KEY_IN{APPLICATION, 1, "Key in"};
