@@ -297,6 +297,12 @@ TEST_F(ChainageLineTest, ChainagesCountAlongTheChainageLine)
     EXPECT_NEAR(oModel.GetChainage(KVX::MVI_DefSta).GetDbl(), 1060.0, TOLERANCE);
     ExpectItems({{KVX::MVI_DefEst, 1000.7175}, {KVX::MVI_DefNor, 2060}});
 
+    // Backwards by the same increment, which stays as it was.
+    ASSERT_TRUE(ActiveRailMethod()->StepChainageBackwards());
+    EXPECT_NEAR(oModel.GetChainage(KVX::MVI_DefSta).GetDbl(), 1050.0, TOLERANCE);
+    EXPECT_NEAR(oModel.GetDouble(KVX::MVI_DefStaInc).GetDbl(), 10.0, TOLERANCE);
+    ExpectItems({{KVX::MVI_DefNor, 2050}});
+
     ASSERT_EQ(Stake(1170), KVX::KVX_OK);
     ASSERT_TRUE(ActiveRailMethod()->StepChainage());
     EXPECT_NEAR(oModel.GetChainage(KVX::MVI_DefSta).GetDbl(), 1180.0, TOLERANCE);
