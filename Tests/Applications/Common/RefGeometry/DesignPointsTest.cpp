@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace QPX {
 namespace {
 
@@ -186,6 +188,13 @@ TEST(DesignPoints, TheHighPointOfACrest)
     ASSERT_EQ(oManager.GetVerticalPoints().size(), 1u);
     EXPECT_NEAR(oManager.GetVerticalPoints()[0]->m_dChainage, 140.004, 0.0005);
     EXPECT_EQ(oManager.GetVerticalPoints()[0]->m_eVerticalType, DPT_HIGH);
+    // With every kind, the profile's start and end come with it, in chainage order.
+    QpxDesignPointsManagerC oEvery(&oReference, 0, 1000, KEY_POINTS, ~0u, false, 1, 1, false);
+    std::vector<std::pair<double, std::uint32_t>> aoPoints;
+    for (const auto& poPoint : oEvery.GetVerticalPoints())
+        aoPoints.emplace_back(std::round(poPoint->m_dChainage * 1000) / 1000, poPoint->m_eVerticalType);
+    EXPECT_EQ(aoPoints,
+              (std::vector<std::pair<double, std::uint32_t>>{{100, DPT_BOP}, {140.004, DPT_HIGH}, {200, DPT_EOP}}));
 
     QpxReference2DC oFlat(RK_Polyline2D, false);
     oFlat.AddSegment(&oPlan);

@@ -150,7 +150,7 @@ TEST_F(ModelTest, TheReferencesListSortsSearchesAndFiltersByKind)
     EXPECT_LT(poList->GetRowDataAt(0)->m_oFeature.GetUniqueId(), poList->GetRowDataAt(1)->m_oFeature.GetUniqueId());
     EXPECT_EQ(poList->GetRowDataAt(2)->m_strName, "C3");
     EXPECT_EQ(poList->GetRowDataAt(2)->m_strType, StringC(V_POLYLINE));
-    for (const auto& [szText, szFound] : {std::pair{"C", "C3"}, {"BZ", "C3"}, {"D", "A1"}, {"A1", "A1"}}) {
+    for (const auto& [szText, szFound] : {std::pair{"C", "C3"}, {"BZ", "C3"}, {"A", "A1"}, {"D", "A1"}, {"A1", "A1"}}) {
         EXPECT_TRUE(poList->Search(szText, true)) << szText;
         EXPECT_EQ(poList->GetElementStr(), szFound) << szText;
     }

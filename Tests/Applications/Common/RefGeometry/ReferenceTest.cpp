@@ -323,6 +323,31 @@ TEST(Reference3D, HeightsAndVerticalKinds)
     EXPECT_EQ(oReference.GetVerticalPointType(301, &poElement), DPT_Undefined);
 }
 
+TEST(Reference3D, AVerticalCurveIsTheSameOnlyWithItsKAndItsPoint)
+{
+    // One crest over the whole line: K -2000 from H 10 to H 9.5, against crests of the same K or the same ends.
+    QpxReference3DC oReference(RK_Polyline3D);
+    const GMP::LineC oPlan({0, 0}, {0, 100});
+    oReference.AddSegment(&oPlan);
+    GMP::Parabola2C oCrest;
+    ASSERT_EQ(oCrest.Create({0, 10}, {100, 9.5}, -2000), GMP::GMP_OK);
+    oReference.GetVerticalAlignment()->AddSegment(&oCrest);
+    GMP::Polyline3DC oSame;
+    oReference.CopyToPolyline(&oSame);
+    EXPECT_EQ(oReference.CompareWithPolyline(&oSame, {}), CR_Same);
+    const auto fnWithCrest = [&](double dEndHeight, double dK) {
+        GMP::Polyline3DC oStored = oSame;
+        GMP::Parabola2C oOther;
+        EXPECT_EQ(oOther.Create({0, 10}, {100, dEndHeight}, dK), GMP::GMP_OK);
+        oStored.GetVerticalAlignment().SetEmpty();
+        oStored.GetVerticalAlignment().AddSegment(oOther);
+        return oReference.CompareWithPolyline(&oStored, {});
+    };
+    // The same K through other heights: its point of intersection lies elsewhere.
+    EXPECT_EQ(fnWithCrest(9.6, -2000), CR_Different);
+    EXPECT_EQ(fnWithCrest(9.5, -2500), CR_Different);
+}
+
 TEST(Reference3D, ConvertsFromTwoDimensionsAndComparesBothParts)
 {
     GMP::Polyline2DC oStored;
