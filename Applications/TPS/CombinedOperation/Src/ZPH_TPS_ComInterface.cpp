@@ -84,6 +84,10 @@ ZPH::GpsPositionC ComInterfaceC::QueryGpsPosition()
 void ComInterfaceC::InterpretGetSetupResults(const PLK::ComMessageC& oCommand)
 {
     const SDI::SetupDataC& oSetup = TPI::Sensor()->GetSetup();
+    if (!oSetup.oStation.HasPlan()) {
+        AnswerId(oCommand, MID_TPS_E_CmdFailed);
+        return;
+    }
     ComTPSMessageC oAnswer = ComTPSMessageC::AnswerTo(oCommand);
     oAnswer.SetMsgId(MID_TPS_D_SetupResults);
     oAnswer.AppendU16(m_oApplication.GetStationStateCode());

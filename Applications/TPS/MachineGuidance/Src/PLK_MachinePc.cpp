@@ -175,8 +175,8 @@ void MachinePcC::InterpretGetSetupResults(const ComMessageC& oCommand)
     SetupResultsC oResults;
     oResults.ucMethod = static_cast<std::uint8_t>(oSetup.eMethod);
     oResults.strStationId = oSetup.strStationId;
-    oResults.oStation = {oSetup.oStation.dEast, oSetup.oStation.dNorth,
-                         IsUndefined(oSetup.oStation.dHeight) ? 0.0 : oSetup.oStation.dHeight};
+    // A station without a height sends it undefined, as the initialisation does, never as 0.
+    oResults.oStation = {oSetup.oStation.dEast, oSetup.oStation.dNorth, oSetup.oStation.dHeight};
     oResults.dFourth = oSetup.dOrientation;
     oResults.dInstrumentHeight = oSetup.dInstrumentHeight;
     ComMessageC oAnswer(oCommand, true);
