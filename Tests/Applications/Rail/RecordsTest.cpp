@@ -199,8 +199,10 @@ TEST_F(RecordsTest, TheShownRailValuesAreAnnounced)
     oModel.SetDouble(MVI_ActRailOffset, 0.012);
     oModel.SetItemEmpty(MVI_ActSuperElevation);
     oModel.SetStr(MVI_NameSelectedRail, "Left rail");
+    oModel.SetLong(MVI_OffsetType, 1);
     oModel.SetDouble(MVI_ActOffsetLRail, 0.3);
-    EXPECT_EQ(anAnnounced, (std::vector<int>{MVI_ActRailOffset, MVI_ActSuperElevation, MVI_NameSelectedRail}));
+    EXPECT_EQ(anAnnounced,
+              (std::vector<int>{MVI_ActRailOffset, MVI_ActSuperElevation, MVI_NameSelectedRail, MVI_OffsetType}));
 }
 
 // The COGO tool shows a point's rail values on lines that are only read.
