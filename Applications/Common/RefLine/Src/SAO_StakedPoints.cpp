@@ -106,9 +106,12 @@ void SaoStakedPointsListIteratorC::Read()
                                       : strMissing;
                 oRow.strHeight = UTL::FormatValue(UTL::Q_Distance, oRecord.GetSAOOrthoHeight());
                 oRow.strDesignHeight = UTL::FormatValue(UTL::Q_Distance, oRecord.GetSAODOrthoHt());
-                const ODM::PointSummaryC oSummary = oPoint.GetSummary();
-                oRow.strPointId = oSummary.strName;
-                oRow.strCode = oSummary.strCode.IsEmpty() ? strMissing : oSummary.strCode;
+                const ODM::DbPointC oData = oPoint.Get();
+                oRow.strPointId = oData.strName;
+                // The point's code, not the mark that staking gives every point beside it.
+                const auto itCode = std::ranges::find(oData.aoCodes, ODM::DbCodeC::CT_Point,
+                                                      [](const ODM::DbCodeInstanceC& o) { return o.oCode.eType; });
+                oRow.strCode = itCode != oData.aoCodes.end() ? itCode->oCode.strName : strMissing;
                 oRow.oPoint = oPoint;
                 oRow.nKey = oPoint.GetUniqueId();
                 AddRowData(std::move(oRow));
