@@ -121,8 +121,8 @@ public:
     void SetModified() { m_bModified = true; }
     /// Computes the copy when a line changed since the last computation; an unchanged element stays the copy that it
     /// was. False, with the reason shown, when refused. With bQuiet an input that is not complete yet computes
-    /// nothing and is no refusal.
-    bool ApplyInput(bool bQuiet);
+    /// nothing and is no refusal. The lines are read by the method given, or else by the one chosen.
+    bool ApplyInput(bool bQuiet, int nMethod = 0);
     /// The pair of lines that a point of the job goes into, when the line with the focus is one of them.
     virtual bool GetPointLines(int /*nFocusId*/, int& /*nNorth*/, int& /*nEast*/) const { return false; }
 

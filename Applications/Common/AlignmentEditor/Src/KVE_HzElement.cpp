@@ -170,6 +170,11 @@ void HzElementInputPageC::OnCtrlEvent(int nEvent, int nCtrlId)
 {
     if (nCtrlId != ID_METHOD || nEvent != GUI::CE_ChoiceChanged)
         return;
+    // The new method starts from what the lines of the old one give; what they refuse keeps the old method.
+    if (!m_oController.ApplyInput(true, m_oController.GetMethodMemory())) {
+        m_poMethod->SetSelectedId(m_oController.GetMethodMemory());
+        return;
+    }
     m_oController.GetMethodMemory() = m_poMethod->GetSelectedId();
     if (ConfigModelC* poConfig = GetKVEModel()->GetConfigModel())
         poConfig->SetModified();
@@ -378,7 +383,7 @@ bool HzElementControllerC::ReadLengthToEnd(HzElementInputPageC& oPage, int nEndL
     return false;
 }
 
-bool HzElementControllerC::ApplyInput(bool bQuiet)
+bool HzElementControllerC::ApplyInput(bool bQuiet, int nMethod)
 {
     HzElementInputPageC* poPage = GetInputPage();
     KVEditorModelC& oModel = *GetKVEModel();
@@ -387,7 +392,7 @@ bool HzElementControllerC::ApplyInput(bool bQuiet)
     const GMP::SegmentPtrC spBefore = oModel.m_pSegmentCopy;
     m_bQuiet = bQuiet;
     m_bIncomplete = false;
-    const bool bComputed = ComputeElement(*poPage, poPage->GetMethodLine()->GetSelectedId());
+    const bool bComputed = ComputeElement(*poPage, nMethod != 0 ? nMethod : poPage->GetMethodLine()->GetSelectedId());
     m_bQuiet = false;
     if (!bComputed)
         return bQuiet && m_bIncomplete;
