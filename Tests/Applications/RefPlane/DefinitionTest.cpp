@@ -3,6 +3,7 @@
 #include "Points/QAF_DBCommonFunctions.hpp"
 #include "REP_Config.hpp"
 #include "REP_DefineRefPlaneModel.hpp"
+#include "REP_MapView.hpp"
 #include "REP_Model.hpp"
 #include "REP_Tables.hpp"
 #include "REP_Texts.hpp"
@@ -486,6 +487,42 @@ TEST(RefPlaneTables, MissingFieldsAndDefaults)
     EXPECT_EQ(ODM::VT_NarrowText, oRecords.Find("REPApplSettings", "_TaskName")->GetType());
     EXPECT_EQ(ODM::VT_Text, oRecords.Find("REPApplSettings", "_PlaneID")->GetType());
     EXPECT_EQ(ODM::VT_Int32, oRecords.Find("REPPlaneSettings", "_CoordType")->GetType());
+}
+
+/// A map of one plane, to look at how it draws the view onto it.
+class PlaneMapC : public RepMapControllerC {
+public:
+    PlaneMapC(const ODM::DbDatabaseC& oJob, const REP_PlaneC& oPlane)
+        : RepMapControllerC(oJob, LK_ALL_POINTS), m_oPlane(oPlane)
+    {
+    }
+    double GetScaleX() { return GetView().GetScaleX(); }
+
+protected:
+    bool GetPlane(REP_PlaneC& oPlane) const override
+    {
+        oPlane = m_oPlane;
+        return true;
+    }
+    bool IsPlaneTask() const override { return true; }
+
+private:
+    REP_PlaneC m_oPlane;
+};
+
+TEST_F(RefPlaneDefinitionTest, ThePlaneViewIsSeenFromThePositiveSide)
+{
+    auto poModel = DefineWall();
+    REP_PlaneC oPlane;
+    ASSERT_TRUE(poModel->CreatePlane(oPlane, false));
+    PlaneMapC oMap(QAF::GetMeasJob(), oPlane);
+    // Plane X runs to the left seen from the station's side, so the map is mirrored: east on the screen is -X.
+    ASSERT_TRUE(oMap.SetPlaneView(true));
+    EXPECT_LT(oMap.GetScaleX(), 0.0);
+    EXPECT_EQ(oMap.GetInfoText(), StringC(I_PLANE_VIEW));
+    ASSERT_FALSE(oMap.SetPlaneView(false));
+    EXPECT_GT(oMap.GetScaleX(), 0.0);
+    EXPECT_TRUE(oMap.GetInfoText().IsEmpty());
 }
 
 } // namespace
