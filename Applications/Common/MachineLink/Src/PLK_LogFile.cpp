@@ -5,6 +5,7 @@
 #include "UTL_Clock.hpp"
 
 #include <cstdio>
+#include <string_view>
 
 namespace PLK {
 
@@ -25,8 +26,9 @@ StringC LogFileSinkC::GetPath() const
     return CPI::JoinPath(poSensor->GetPath(eDevice, CPI::ftUserAscii), m_strFileName);
 }
 
-void LogFileSinkC::Write(const char* /*szFile*/, int /*nLine*/, UTL::TraceLevelT /*eLevel*/, const StringC& strText)
+void LogFileSinkC::Write(const char* szFile, int nLine, UTL::TraceLevelT /*eLevel*/, const StringC& strText)
 {
+    constexpr int LONGEST_TEXT = 255;
     const StringC strPath = GetPath();
     if (strPath.IsEmpty())
         return;
@@ -34,10 +36,16 @@ void LogFileSinkC::Write(const char* /*szFile*/, int /*nLine*/, UTL::TraceLevelT
     std::FILE* pFile = std::fopen(strPath.c_str(), "a");
     if (!pFile)
         return;
+    // "05.03.2027 07:04:09.03 - PLK_MachinePc.cpp (478): " and the text.
     const UTL::DateTimeC oNow = UTL::DateTimeC::FromTimeStamp(UTL::ClockC::Now());
-    std::fprintf(pFile, "%02d:%02d:%02d.%03d %s", oNow.nHour, oNow.nMinute, oNow.nSecond, oNow.nMillisecond,
-                 strText.c_str());
-    if (!strText.EndsWith("\n"))
+    const std::string_view strSource = szFile ? szFile : "";
+    const std::size_t nSlash = strSource.find_last_of("\\/");
+    const StringC strLine = strText.Left(LONGEST_TEXT);
+    std::fprintf(pFile, "%02d.%02d.%4d %02d:%02d:%02d.%02d - %.*s (%d): %s", oNow.nDay, oNow.nMonth, oNow.nYear,
+                 oNow.nHour, oNow.nMinute, oNow.nSecond, oNow.nMillisecond / 10,
+                 static_cast<int>(strSource.size() - (nSlash == std::string_view::npos ? 0 : nSlash + 1)),
+                 strSource.data() + (nSlash == std::string_view::npos ? 0 : nSlash + 1), nLine, strLine.c_str());
+    if (!strLine.EndsWith("\n"))
         std::fputc('\n', pFile);
     std::fclose(pFile);
 }
