@@ -33,6 +33,8 @@ public:
         LID_DbPoint = 1,
         LID_DbLine = 2,
         LID_DbArea = 3,
+        LID_Cad = 6,
+        LID_Terrain = 7,
         LID_Line = 8,
         LID_Point = 9,
         LID_BackPoints = 10,

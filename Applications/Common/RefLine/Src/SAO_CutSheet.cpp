@@ -69,7 +69,13 @@ void SaoLineMapControllerC::OnActivate()
         m_poMap->MakeLayer<QAF::DbPointLayerC>(LID_DbPoint, oControlJob);
         m_poMap->MakeLayer<QAF::DbLineLayerC>(LID_DbLine, oControlJob);
         m_poMap->MakeLayer<QAF::DbAreaLayerC>(LID_DbArea, oControlJob);
+        m_poMap->MakeLayer<QAF::CadLayerC>(LID_Cad, oControlJob);
     }
+    if (m_oModel.IsUseDtm())
+        if (const ODM::DbDatabaseC oDtmJob =
+                QAF::AppSystemInfoC::Instance()->GetJobDatabase(QAF::AppSystemInfoC::JM_DtmJob);
+            oDtmJob.IsOpen())
+            m_poMap->MakeLayer<QAF::DbDtmLayerC>(LID_Terrain, oDtmJob);
     if (const ODM::DbDatabaseC oMeasJob = QAF::GetMeasJob(); oMeasJob.IsOpen() && !(oMeasJob == oControlJob))
         m_poMap->MakeLayer<QAF::DbPointLayerC>(LID_DbPointMeasJob, oMeasJob);
 }
