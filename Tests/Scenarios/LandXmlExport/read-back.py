@@ -1,8 +1,9 @@
-"""Reads the two files of read-back.keys with Python's own XML parser and compares them with the job: every point
-(name, northing, easting, height, in the file's units; none where the job has none), each set-up (station, instrument
-height, orientation), backsight (the bearing to it from the job's coordinates, the circle reading) and raw observation
-(Hz, V, distances, reflector height), each GNSS set-up's antenna height, each point of the maker's block, and each
-point's code, description and attributes, in the maker's block or, without it, as the point's feature."""
+"""Reads the three files of read-back.keys with Python's own XML parser and compares them with the job: every
+point (name, northing, easting, height, in the file's units; none where the job has none), each set-up (station,
+instrument height, orientation), backsight (the bearing to it from the job's coordinates, the circle reading) and
+raw observation (Hz, V, distances, reflector height, and without the maker's block the reflector, its constant and
+the kind of distance), each GNSS set-up's antenna height, each point of the maker's block, and each point's code,
+description and attributes, in the maker's block or, without it, as the point's feature."""
 import math
 import xml.etree.ElementTree as ET
 
@@ -12,6 +13,7 @@ LX = "{http://www.landxml.org/schema/LandXML-1.2}"
 OL = "{http://www.olvane.example/schema/OlXML-1.2}"
 METRES = {"meter": 1.0, "USSurveyFoot": 1200.0 / 3937.0, "foot": 0.3048}
 RADIANS = {"radians": 1.0, "grads": math.pi / 200.0, "decimal degrees": math.pi / 180.0}
+EDM_KINDS = {0: "unknown", 1: "none", 2: "reflector", 3: "reflectorLess", 4: "longRange"}
 # By the job's class: the role of a CgPoint, the class of a point of the maker's block.
 ROLES = {15: ("control point", "control"), 25: (None, "reference"), 35: ("measured", "measured")}
 
@@ -32,6 +34,9 @@ with job() as connection:
     shots = {name: values for name, *values in rows(
         connection, "SELECT r.name, m.hz, m.v, m.slope_distance, m.horizontal_distance, m.reflector_height "
         "FROM measurements AS m JOIN point_records AS r ON r.id = m.point_id")}
+    reflectors = {name: values for name, *values in rows(
+        connection, "SELECT r.name, m.reflector, m.reflector_constant, m.edm_kind FROM measurements AS m "
+        "JOIN point_records AS r ON r.id = m.point_id")}
     antennas = {name: height for name, height in rows(
         connection, "SELECT r.name, g.antenna_height FROM gnss_observations AS g JOIN point_records AS r "
         "ON r.id = g.point_id") + rows(
@@ -90,6 +95,14 @@ def check_observations(root, file_name, metres, radians):
         same_number(f"{file_name}, {name} slope distance", slope, float(shot.get("slopeDistance")) * metres)
         same_number(f"{file_name}, {name} horizontal distance", horizontal, float(shot.get("horizDistance")) * metres)
         same_number(f"{file_name}, {name} reflector height", reflector, float(shot.get("targetHeight")) * metres)
+        info = shot.find(LX + "Feature")
+        if info is not None:
+            values = {item.get("label"): item.get("value") for item in info.findall(LX + "Property")}
+            prism, constant, edm = reflectors[name]
+            same_text(f"{file_name}, {name} reflector", (prism, EDM_KINDS.get(edm, "none")),
+                      (values.get("reflectorName"), values.get("EDMType")))
+            same_number(f"{file_name}, {name} reflector constant", constant,
+                        float(values.get("reflectorConstant", "nan")) * metres)
     for setup in root.iter(LX + "GPSSetup"):
         name = setup.get("stationName")
         same_number(f"{file_name}, {name} antenna height", antennas.get(name),
