@@ -153,7 +153,8 @@ ValueC ApplySlopeSignConvention(const ValueC& oSlope, const ValueC& oOffset, boo
         return oSlope;
     if (!oOffset.IsValid() || (nSigns != SLOPESI_RelTo && nSigns != SLOPESI_RelFrom))
         return {};
-    if (nSigns == SLOPESI_RelTo ? oOffset < 0.0 : oOffset > 0.0)
+    // A point on the centreline counts as on its right, as it does for a crown's side.
+    if (nSigns == SLOPESI_RelTo ? oOffset < 0.0 : oOffset >= 0.0)
         return oSlope;
     return bAngleForm ? MAT::PI - oSlope : -oSlope;
 }
