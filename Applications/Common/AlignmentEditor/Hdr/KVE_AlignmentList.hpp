@@ -87,7 +87,6 @@ protected:
 
     /// What the plan and the profile do each in their own way: the kinds that have an editor, the editors, the empty
     /// element of a kind, the choice of kind and method, the start point's editor.
-    virtual bool IsVertical() const = 0;
     virtual bool HasEditor(int nKind) const = 0;
     virtual std::unique_ptr<GUI::ControllerC> CreateEditor(int nKind) = 0;
     virtual GMP::SegmentPtrC CreateEmptyElement(int nKind) const = 0;

@@ -11,7 +11,6 @@ public:
     explicit HzAlignmentControllerC(KVEditorModelC& oModel) : AlignmentControllerC(oModel) {}
 
 protected:
-    bool IsVertical() const override { return false; }
     bool HasEditor(int nKind) const override;
     std::unique_ptr<GUI::ControllerC> CreateEditor(int nKind) override;
     GMP::SegmentPtrC CreateEmptyElement(int nKind) const override;

@@ -55,7 +55,7 @@ protected:
     void FillRow(GUI::ListIteratorC& oIterator, GUI::RowC& oRow) override;
 };
 
-/// The name of an element's kind, full or partial for a transition.
-StringC GetSegmentTypeText(const GMP::SegmentC& oSegment, bool bVertical);
+/// The name of an element's kind, full or partial for a transition; the same in the plan and the profile.
+StringC GetSegmentTypeText(const GMP::SegmentC& oSegment);
 
 } // namespace KVE

@@ -71,7 +71,6 @@ public:
     explicit VtAlignmentControllerC(KVEditorModelC& oModel) : AlignmentControllerC(oModel) {}
 
 protected:
-    bool IsVertical() const override { return true; }
     bool HasEditor(int nKind) const override;
     std::unique_ptr<GUI::ControllerC> CreateEditor(int nKind) override;
     GMP::SegmentPtrC CreateEmptyElement(int nKind) const override;

@@ -274,7 +274,7 @@ void AlignmentControllerC::EditElement()
         if (!VERIFY(poSegment != nullptr))
             return;
         if (!HasEditor(poSegment->GetGeometryType())) {
-            ShowInfo(GetSegmentTypeText(*poSegment, IsVertical()));
+            ShowInfo(GetSegmentTypeText(*poSegment));
             return;
         }
         oModel.m_pSegmentCopy = poSegment->Clone();

@@ -24,7 +24,7 @@ bool IsFullTransition(const GMP::SegmentC& oSegment)
 
 } // namespace
 
-StringC GetSegmentTypeText(const GMP::SegmentC& oSegment, bool /*bVertical*/)
+StringC GetSegmentTypeText(const GMP::SegmentC& oSegment)
 {
     const bool bFull = IsFullTransition(oSegment);
     switch (oSegment.GetGeometryType()) {
@@ -94,7 +94,7 @@ bool SegmentListIteratorC::Rebuild(bool bRebuild)
         fnAdd(V_START);
         for (std::uint16_t usIndex = 0; usIndex < m_poAlignment->GetSegmentCount(); ++usIndex) {
             const GMP::SegmentC& oSegment = *m_poAlignment->GetSegment(usIndex);
-            fnAdd(GetSegmentTypeText(oSegment, bVertical));
+            fnAdd(GetSegmentTypeText(oSegment));
             if (!bVertical) {
                 dChainage += oSegment.GetLength();
                 continue;
