@@ -117,10 +117,10 @@ constexpr UTL::TextC P_CHECK_STATUS{APPLICATION, 80, "Station"};
 constexpr UTL::TextC V_WITHIN_TOLERANCE{APPLICATION, 82, "Within tolerance"};
 constexpr UTL::TextC V_OUT_OF_TOLERANCE{APPLICATION, 83, "Out of tolerance"};
 constexpr UTL::TextC V_NO_RESULT{APPLICATION, 84, "Not measured"};
-constexpr UTL::TextC P_DELTA_EAST{APPLICATION, 85, "dE"};
-constexpr UTL::TextC P_DELTA_NORTH{APPLICATION, 86, "dN"};
-constexpr UTL::TextC P_DELTA_HEIGHT{APPLICATION, 87, "dH"};
-constexpr UTL::TextC P_DELTA_ORIENTATION{APPLICATION, 90, "dOrientation"};
+constexpr UTL::TextC P_DELTA_EAST{APPLICATION, 85, "ΔEasting"};
+constexpr UTL::TextC P_DELTA_NORTH{APPLICATION, 86, "ΔNorthing"};
+constexpr UTL::TextC P_DELTA_HEIGHT{APPLICATION, 87, "ΔHeight"};
+constexpr UTL::TextC P_DELTA_ORIENTATION{APPLICATION, 90, "ΔOrientation"};
 constexpr UTL::TextC M_NO_TIEPOINT_PRISM{APPLICATION, 91, "No prism on the tie point."};
 constexpr UTL::TextC M_NO_TIEPOINT{APPLICATION, 94, "There is no tie point: choose a point of the data job."};
 
