@@ -34,6 +34,9 @@ with job() as connection:
     shots = {name: values for name, *values in rows(
         connection, "SELECT r.name, m.hz, m.v, m.slope_distance, m.horizontal_distance, m.reflector_height "
         "FROM measurements AS m JOIN point_records AS r ON r.id = m.point_id")}
+    corrections = {str(key): values for key, *values in rows(
+        connection, "SELECT id, reference_radius, meridian_offset, meridian_scale, dry_temperature, wet_temperature, "
+        "pressure, refraction, atmospheric_ppm, projection_ppm, height_reduction_ppm, individual_ppm FROM corrections")}
     reflectors = {name: values for name, *values in rows(
         connection, "SELECT r.name, m.reflector, m.reflector_constant, m.edm_kind FROM measurements AS m "
         "JOIN point_records AS r ON r.id = m.point_id")}
@@ -129,6 +132,26 @@ def check_maker_block(root, file_name, metres, wanted):
                          float(grid.get("e")), None if height is None else float(height), metres)
 
 
+HECTOPASCALS = {"HPA": 1.0, "milliBar": 1.0, "inchHG": 33.8638866667, "mmHG": 1.33322387415}
+CORRECTION_LABELS = ("referenceRadius", "offsetCentralMeridian", "scaleFactorCentralMeridian", "dryTemperature",
+                     "wetTemperature", "pressure", "refractionCoefficient", "atmosphericPPM", "projectionPPM",
+                     "heightReductionPPM", "individualPPM")
+
+
+def check_corrections(root, file_name, units):
+    """The corrections' features: the radius and the meridian's offset in metres whatever the file's unit, the
+    pressure in the file's unit, temperatures in Celsius as the file says."""
+    same_text(f"{file_name}, temperature unit", "celsius", units.get("temperatureUnit"))
+    for feature in root.iter(LX + "Feature"):
+        if feature.get("code") != "TPSCorrection":
+            continue
+        values = {item.get("label"): item.get("value") for item in feature.findall(LX + "Property")}
+        for label, expected in zip(CORRECTION_LABELS, corrections.get(values.get("oID"), [])):
+            found = float(values.get(label, "nan")) * (HECTOPASCALS[units.get("pressureUnit")] if label == "pressure"
+                                                       else 1.0)
+            same_number(f"{file_name}, correction {label}", expected, found, 0.0001)
+
+
 def check_codes(root, file_name, maker):
     """Each coded point's code, description and attributes: in the maker's block when there is one, else as the
     point's feature."""
@@ -163,4 +186,5 @@ for file_name, wanted in (("Metres.xml", True), ("Feet.xml", True), ("Plain.xml"
     check_observations(root, file_name, metres, radians)
     check_maker_block(root, file_name, metres, wanted)
     check_codes(root, file_name, root.find(OL + "OlvaneLandXML"))
+    check_corrections(root, file_name, units)
 finish()
