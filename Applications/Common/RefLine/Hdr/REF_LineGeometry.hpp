@@ -88,7 +88,8 @@ public:
     bool IsValid() const;
     double GetAlong() const;
     double GetOffset() const;
-    /// "+20.00 +2.00": distance along and offset, as the points are named.
+    /// "+20.00/+2.00": distance along and offset, as the points are named; no blank, so that the ID stays one word in
+    /// files that part their columns by blanks.
     StringC GetPointId() const;
     /// The next point of the row, or the first of the next row; false after the last point of the grid.
     bool NextPoint();

@@ -67,7 +67,7 @@ public:
     void GridNextPoint();
     /// The next grid line: from the grid's start again, or in a serpentine grid back from the last stored point.
     void GridNextLine();
-    /// "+20.00 +2.00": distance along and offset of the grid point, or dashes without a target.
+    /// "+20.00/+2.00": distance along and offset of the grid point, or dashes without a target.
     StringC GetGridPointId() const;
 
     /// Where staking starts: a grid at its first point, any other task at the defined place.

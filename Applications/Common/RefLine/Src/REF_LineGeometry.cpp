@@ -150,7 +150,7 @@ double GridStepperC::GetOffset() const
 
 StringC GridStepperC::GetPointId() const
 {
-    return UTL::Format("%+03.2f %+03.2f", GetAlong(), GetOffset());
+    return UTL::Format("%+03.2f/%+03.2f", GetAlong(), GetOffset());
 }
 
 bool GridStepperC::NextPoint()

@@ -575,8 +575,8 @@ StringC RefStakeoutControllerC::GetGridPointId() const
 {
     const StakeoutModelC* poStake = GetStakeoutModel();
     if (m_oLastTarget.IsEmpty() || !VERIFY(poStake != nullptr))
-        return "---.-- ---.--";
-    return UTL::Format("%+03.2f %+03.2f",
+        return "---.--/---.--";
+    return UTL::Format("%+03.2f/%+03.2f",
                        poStake->GetGridAlongBegin() + m_nGridPoint * poStake->GetGridIncrementAlong(),
                        poStake->GetGridIncrementAcross() * m_nGridLine);
 }

@@ -110,17 +110,17 @@ TEST(LineGeometry, ASerpentineGridTurnsAtTheEndOfEachRow)
     do
         astrIds.push_back(oGrid.GetPointId().Utf8());
     while (astrIds.size() < 4 && oGrid.NextPoint());
-    EXPECT_EQ(astrIds, (std::vector<std::string>{"+10.00 +0.00", "+15.00 +0.00", "+20.00 +0.00", "+20.00 +2.00"}));
+    EXPECT_EQ(astrIds, (std::vector<std::string>{"+10.00/+0.00", "+15.00/+0.00", "+20.00/+0.00", "+20.00/+2.00"}));
     ExpectPoint(oLine.ComputePoint(oGrid.GetAlong(), oGrid.GetOffset()), 1013.6, 2014.8, 100.4);
     ASSERT_TRUE(oGrid.NextPoint());
-    EXPECT_EQ(oGrid.GetPointId(), "+15.00 +2.00");
+    EXPECT_EQ(oGrid.GetPointId(), "+15.00/+2.00");
     ASSERT_TRUE(oGrid.NextPoint());
     EXPECT_FALSE(oGrid.NextPoint());
 
     // Rows in one direction start again at the first distance.
     GridStepperC oRows(10, 20, 5, 0, 2, 2, false);
     ASSERT_TRUE(oRows.NextRow());
-    EXPECT_EQ(oRows.GetPointId(), "+10.00 +2.00");
+    EXPECT_EQ(oRows.GetPointId(), "+10.00/+2.00");
     ExpectPoint(oLine.ComputePoint(10, 0), 1006, 2008, 100.2);
     ExpectPoint(oLine.ComputePoint(15, 0), 1009, 2012, 100.3);
 

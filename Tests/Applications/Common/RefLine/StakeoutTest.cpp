@@ -317,23 +317,23 @@ TEST_F(StakeoutTest, ASerpentineGridComesBackFromTheLastStoredPoint)
     m_poModel->SetItemVal(M::MI_GRID_INCREMENT_ACROSS, 2.0);
     m_oController.StartGrid();
     m_oController.ComputeDesignPoint();
-    EXPECT_EQ(m_oController.GetGridPointId(), "+10.00 +0.00");
+    EXPECT_EQ(m_oController.GetGridPointId(), "+10.00/+0.00");
     ExpectTarget(1006, 2008, 100.2);
     // Three points stored, each followed by the next point.
     for (int nStored = 0; nStored < 3; ++nStored)
         m_oController.GridNextPoint();
     m_oController.GridNextLine();
-    EXPECT_EQ(m_oController.GetGridPointId(), "+20.00 +2.00");
+    EXPECT_EQ(m_oController.GetGridPointId(), "+20.00/+2.00");
     EXPECT_NEAR(m_oController.m_oTarget.GetX(), 1013.6, 1e-9);
     EXPECT_NEAR(m_oController.m_oTarget.GetY(), 2014.8, 1e-9);
     EXPECT_NEAR(Item(M::MI_DEFINED_CHAINAGE), 1020, 1e-9);
     m_oController.GridNextPoint();
-    EXPECT_EQ(m_oController.GetGridPointId(), "+15.00 +2.00");
+    EXPECT_EQ(m_oController.GetGridPointId(), "+15.00/+2.00");
 
     // Every line from the start.
     m_poModel->SetGridNextLineMode(1);
     m_oController.GridNextLine();
-    EXPECT_EQ(m_oController.GetGridPointId(), "+10.00 +4.00");
+    EXPECT_EQ(m_oController.GetGridPointId(), "+10.00/+4.00");
 }
 
 } // namespace
