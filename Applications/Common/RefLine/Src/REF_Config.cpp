@@ -246,6 +246,12 @@ protected:
             m_oConfig.SetDspMask(strMask);
             m_oConfig.GetStakeConfig().SetDspMaskName(strMask);
         }
+        // Staking shows the mask as the stakeout does, by its own switch.
+        STO::SettingsC oStake = m_oConfig.GetStakeConfig().GetSettings();
+        if (const bool bShow = m_oConfig.GetShowDspMask() == C::YES; bShow != oStake.bDisplayMask) {
+            oStake.bDisplayMask = bShow;
+            m_oConfig.GetStakeConfig().SetSettings(oStake);
+        }
         for (unsigned unLine = 0; unLine < C::INFO_PAGE_LINES; ++unLine) {
             const int nIndex = GetLine(ID_FirstLine + static_cast<int>(unLine))->GetSelectedId();
             unsigned unStored = 0;
@@ -594,6 +600,7 @@ void ConfigControllerC::ReadConfigSet(int nSet, CPI::ConfigSetArchiveC* poArchiv
         *pbFlag = a.ReadBool();
     o.SetDesignPoints(oPoints);
     o.GetStakeConfig().SetDspMaskName(o.GetShowDspMask() == C::YES ? o.GetDspMask() : StringC());
+    oStake.bDisplayMask = o.GetShowDspMask() == C::YES;
     o.GetStakeConfig().SetSettings(oStake);
     ReadSensorValues(poArchive);
     // The log's settings come last: an older entry lacks them, and the log stays off.
