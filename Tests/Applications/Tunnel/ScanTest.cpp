@@ -157,6 +157,16 @@ TEST_F(ScanTest, TheDirectionsAllRound)
     EXPECT_FALSE(oScan.IsInsidePhysicalLimits(Gon(5)));
     EXPECT_FALSE(oScan.IsInsidePhysicalLimits(Gon(165)));
     EXPECT_TRUE(oScan.IsInsidePhysicalLimits(Gon(100)));
+    // A large handle keeps the scan from 380 to 25 gon off the zenith.
+    Wizard().GetTunnelData().m_nScanHandleT = 1;
+    EXPECT_NEAR(ScanPhysicalLimitsC::GetMaxZenithAngle(), Gon(380.0), 1e-12);
+    EXPECT_NEAR(ScanPhysicalLimitsC::GetMinZenithAngle(), Gon(25.0), 1e-12);
+    EXPECT_FALSE(oScan.IsInsidePhysicalLimits(Gon(20)));
+    EXPECT_FALSE(oScan.IsInsidePhysicalLimits(Gon(385)));
+    EXPECT_TRUE(oScan.IsInsidePhysicalLimits(Gon(30)));
+    Wizard().GetTunnelData().m_nScanHandleT = 0;
+    EXPECT_NEAR(ScanPhysicalLimitsC::GetMaxZenithAngle(), Gon(386.0), 1e-12);
+    EXPECT_NEAR(ScanPhysicalLimitsC::GetMinZenithAngle(), Gon(7.0), 1e-12);
 }
 
 // In the target phase a point goes before the one that the list stands on, which it stays on; sorting orders the
