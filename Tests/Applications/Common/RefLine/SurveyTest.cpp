@@ -47,6 +47,7 @@ TEST_F(SurveyTest, ChainageOffsetAndCutOfAMeasuredPoint)
     EXPECT_EQ(m_poModel->GetItemString(M::MI_CUT_FILL), "C0.250");
     EXPECT_NEAR(Item(M::MI_DEFINED_HEIGHT), 100.6, 1e-9);
     EXPECT_NEAR(Item(M::MI_DIST_TO_START_POINT), std::hypot(19.6, 22.8), 1e-9);
+    EXPECT_NEAR(Item(M::MI_DIST_TO_END_POINT), std::hypot(40.4, 57.2), 1e-9);
 
     m_poModel->SetLineReversed(true);
     m_oSurvey.ComputeMeasuredValues(&m_oMeasured);
