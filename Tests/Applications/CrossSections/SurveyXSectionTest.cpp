@@ -110,6 +110,8 @@ TEST_F(CrossSections, TemplatesSurviveTheJobFieldByField)
     EXPECT_EQ(m_oHelper.GetNumOfTemplates(), 0U);
     TemplateC oRoad = MakeTemplate("ROAD", {{"EDGE", ECT_Point}, {"GONE", ECT_Point}, {"DITCH", ECT_Free}});
     oRoad.m_vecElements[2].m_strAttribute = "0.5";
+    oRoad.m_vecElements[0].m_bAttributeFixed = true;
+    oRoad.m_vecElements[2].m_eCodingRecCode = CRC_AfterMeas;
     auto& oCollection = m_oHelper.GetTemplateCollection();
     oCollection.m_vecTemplates = {MakeTemplate("BANK", {{"EDGE", ECT_Point}}), oRoad};
     oCollection.SetTemplateNameLast("ROAD");
@@ -131,6 +133,13 @@ TEST_F(CrossSections, TemplatesSurviveTheJobFieldByField)
     EXPECT_EQ(oRead.m_vecElements[1].m_strCodeName, StringC()) << "a code that the job lacks reads as none";
     EXPECT_EQ(oRead.m_vecElements[2].m_strCodeName, StringC("DITCH"));
     EXPECT_EQ(oRead.m_vecElements[2].m_strAttribute, StringC("0.5"));
+    // Every field of an element comes back as it was written.
+    EXPECT_EQ(oRead.m_vecElements[0].m_eCodeType, ECT_Point);
+    EXPECT_EQ(oRead.m_vecElements[2].m_eCodeType, ECT_Free);
+    EXPECT_TRUE(oRead.m_vecElements[0].m_bAttributeFixed);
+    EXPECT_FALSE(oRead.m_vecElements[2].m_bAttributeFixed);
+    EXPECT_EQ(oRead.m_vecElements[0].m_eCodingRecCode, CRC_BeforeMeas);
+    EXPECT_EQ(oRead.m_vecElements[2].m_eCodingRecCode, CRC_AfterMeas);
     EXPECT_EQ(oCollection.GetTemplateNameLast(), StringC("ROAD"));
 
     // Fewer templates leave no attachment of the former behind.
