@@ -81,6 +81,7 @@ public:
 protected:
     void OnInitialize() override;
     void OnActivate() override;
+    void OnResume() override;
     void OnLeave(int nExitCode) override;
     void OnControllerClosed(int nId, int nExitCode) override;
 

@@ -95,6 +95,19 @@ void PellockApplC::OnActivate()
     m_poLink->SendPellockStartup();
 }
 
+void PellockApplC::OnResume()
+{
+    // What covered machine guidance may have changed the reflector height; the machine's prism has none. A check of
+    // the tie point uses the set-up's own.
+    if (m_nState == ST_TiepointCheck)
+        return;
+    SDI::TargetSettingsC oConfig = TPI::Sensor()->GetMeasConfig();
+    if (oConfig.dReflectorHeight == 0.0)
+        return;
+    oConfig.dReflectorHeight = 0.0;
+    TPI::Sensor()->SetMeasConfig(oConfig);
+}
+
 void PellockApplC::OnLeave(int /*nExitCode*/)
 {
     m_bTurningToTrack = false;
