@@ -7,9 +7,9 @@ namespace REF {
 // Staking to the line with either sensor.
 
 constexpr UTL::TextC TT_STAKE_GRID{APPLICATION, 560, "Stake a grid"};
-constexpr UTL::TextC P_RO_DELTA_CHAINAGE{APPLICATION, 561, "ΔChainage"};
-constexpr UTL::TextC P_RO_DELTA_ALONG{APPLICATION, 568, "ΔAlong"};
-constexpr UTL::TextC P_RO_DELTA_OFFSET{APPLICATION, 569, "ΔOffset"};
+constexpr UTL::TextC P_RO_DELTA_CHAINAGE{APPLICATION, 561, "Chainage difference"};
+constexpr UTL::TextC P_RO_DELTA_ALONG{APPLICATION, 568, "Along the line"};
+constexpr UTL::TextC P_RO_DELTA_OFFSET{APPLICATION, 569, "Across the line"};
 constexpr UTL::TextC K_NEXT_GRID_POINT{APPLICATION, 562, "Next"};
 constexpr UTL::TextC K_MEASURE_AND_STORE_LINE{APPLICATION, 563, "Measure"};
 constexpr UTL::TextC T_LINE_DIFF_CHECK{APPLICATION, 564, "Limits exceeded"};

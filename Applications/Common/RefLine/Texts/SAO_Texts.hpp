@@ -111,15 +111,15 @@ constexpr UTL::TextC M_DISCARD_CHANGES{APPLICATION, 245, "The changes are not sa
 constexpr UTL::TextC M_ID_IN_USE{APPLICATION, 246, "The job has a point %s already."};
 constexpr UTL::TextC M_NO_HEIGHT_CHANGE{APPLICATION, 247, "Change the design height first."};
 constexpr UTL::TextC M_NOT_SAVED{APPLICATION, 954, "The changes could not be saved."};
-constexpr UTL::TextC P_DESIGN_NORTH{APPLICATION, 233, "Design north"};
-constexpr UTL::TextC P_DESIGN_EAST{APPLICATION, 234, "Design east"};
+constexpr UTL::TextC P_DESIGN_NORTH{APPLICATION, 233, "Design northing"};
+constexpr UTL::TextC P_DESIGN_EAST{APPLICATION, 234, "Design easting"};
 constexpr UTL::TextC P_HEIGHT_DIFFERENCE{APPLICATION, 235, "Height difference"};
 constexpr UTL::TextC P_VERT_OFFSET_CORRECTION{APPLICATION, 236, "Height correction"};
 constexpr UTL::TextC P_NEW_DESIGN_HEIGHT{APPLICATION, 237, "New design height"};
-constexpr UTL::TextC P_MEASURED_NORTH{APPLICATION, 238, "Measured north"};
-constexpr UTL::TextC P_MEASURED_EAST{APPLICATION, 239, "Measured east"};
-constexpr UTL::TextC P_DELTA_NORTH{APPLICATION, 232, "North difference"};
-constexpr UTL::TextC P_DELTA_EAST{APPLICATION, 953, "East difference"};
+constexpr UTL::TextC P_MEASURED_NORTH{APPLICATION, 238, "Measured northing"};
+constexpr UTL::TextC P_MEASURED_EAST{APPLICATION, 239, "Measured easting"};
+constexpr UTL::TextC P_DELTA_NORTH{APPLICATION, 232, "Northing difference"};
+constexpr UTL::TextC P_DELTA_EAST{APPLICATION, 953, "Easting difference"};
 constexpr UTL::TextC P_ANNOTATION_1{APPLICATION, 951, "Annotation 1"};
 constexpr UTL::TextC P_ANNOTATION_2{APPLICATION, 952, "Annotation 2"};
 
