@@ -214,6 +214,11 @@ TEST(ReferenceEditing, RemovesAndInserts)
     ASSERT_EQ(oLast.RemoveSegment(2, true), 0);
     EXPECT_EQ(oLast.GetSegmentCount(), 2);
     EXPECT_TRUE(IsNear(*oLast.GetEndPoint(), 0, 30, 1e-12));
+    // A line from its end is appended.
+    const GMP::LineC oOnward({0, 30}, {0, 45});
+    ASSERT_EQ(oLast.AppendSegment(&oOnward), 0);
+    EXPECT_EQ(oLast.GetSegmentCount(), 3);
+    EXPECT_TRUE(IsNear(*oLast.GetEndPoint(), 0, 45, 1e-12));
 
     QpxReference2DC oFirst = MakeThreeLines();
     ASSERT_EQ(oFirst.RemoveSegment(0, true), 0);
