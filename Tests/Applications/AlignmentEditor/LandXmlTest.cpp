@@ -286,6 +286,12 @@ TEST_F(LandXml, RefusesBadElementsWithTheirMessages)
     EXPECT_FALSE(Read(R"(<Alignments><Alignment name="A"><Profile><ProfAlign><PVI>0 1</PVI><CircCurve>10 2</CircCurve>
 <PVI>20 1</PVI></ProfAlign></Profile></Alignment></Alignments>)"));
     EXPECT_EQ(TakeMessages(), (std::vector<int>{6178, 6173}));
+    // A profile curve with its size but without its place.
+    EXPECT_FALSE(Read(R"(<Alignments><Alignment name="A"><Profile><ProfAlign><PVI>0 1</PVI><CircCurve radius="2000">10
+</CircCurve><PVI>20 1</PVI></ProfAlign></Profile></Alignment></Alignments>)"));
+    EXPECT_FALSE(Read(R"(<Alignments><Alignment name="A"><Profile><ProfAlign><PVI>0 1</PVI><ParaCurve length="8">10
+</ParaCurve><PVI>20 1</PVI></ProfAlign></Profile></Alignment></Alignments>)"));
+    EXPECT_EQ(TakeMessages(), (std::vector<int>{6173, 6178}));
 }
 
 TEST_F(LandXml, KeepsTheStartOfAnAlignmentWithoutNameOrStation)
