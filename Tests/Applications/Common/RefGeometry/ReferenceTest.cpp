@@ -42,6 +42,15 @@ TEST(Reference, ChainageAndOffsetBothWays)
     QpxReference2DC oReference = MakeLineAndArc();
     EXPECT_NEAR(oReference.GetLength(), 100 + 25 * PI, 1e-9);
     EXPECT_NEAR(oReference.GetEndChainage(), 278.540, 0.0005);
+    // The element at each chainage, and the chainage where it begins: at the end the arc from 200.
+    for (const auto& [dChainage, usElement, dBegins] :
+         {std::tuple{100.0, 0, 100.0}, {150.0, 0, 100.0}, {200.0, 1, 200.0}, {oReference.GetEndChainage(), 1, 200.0}}) {
+        std::uint16_t usIndex = 99;
+        double dStart = 0;
+        ASSERT_NE(oReference.GetSegmentAtChainage(dChainage, &usIndex, &dStart), nullptr) << dChainage;
+        EXPECT_EQ(usIndex, usElement) << dChainage;
+        EXPECT_NEAR(dStart, dBegins, 1e-9) << dChainage;
+    }
 
     // A quarter of the way round the arc is π/4 of its turn; 2 m right is towards the centre (50, 100).
     Point3DC oPoint;
