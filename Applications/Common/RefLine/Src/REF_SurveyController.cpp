@@ -211,7 +211,7 @@ void SurveyMapDialogC::CreateCtrls()
     else
         VERIFY(m_poDistCut->AddItem(ITEM_Chainage, GUI::IC_Distance, StringC(P_DIST_ALONG)));
     VERIFY(m_poDistCut->AddItem(ITEM_Offset, GUI::IC_Distance, StringC(P_OFFSET)));
-    VERIFY(m_poDistCut->AddItem(ITEM_CutFill, GUI::IC_Distance, StringC(V_CUT)));
+    VERIFY(m_poDistCut->AddItem(ITEM_CutFill, GUI::IC_Distance, StringC(P_CUT_FILL)));
 }
 
 void SurveyMapDialogC::OnShow()
@@ -266,7 +266,8 @@ void SurveyMapDialogC::UpdateMeasured()
     m_poDistCut->SetValue(ITEM_Offset, m_oModel.GetItem(M::MI_LINE_OFFSET).GetOr(UNDEFINED));
     // Measured below the design is fill.
     const double dDelta = m_oModel.GetItem(M::MI_DELTA_HEIGHT).GetOr(UNDEFINED);
-    m_poDistCut->SetText(ITEM_CutFill, StringC(!IsUndefined(dDelta) && dDelta < 0.0 ? V_FILL : V_CUT));
+    // Without a height difference, neither word.
+    m_poDistCut->SetText(ITEM_CutFill, StringC(IsUndefined(dDelta) ? P_CUT_FILL : dDelta < 0.0 ? V_FILL : V_CUT));
     m_poDistCut->SetValue(ITEM_CutFill, IsUndefined(dDelta) ? UNDEFINED : std::abs(dDelta));
 }
 
