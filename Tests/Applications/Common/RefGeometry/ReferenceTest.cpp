@@ -175,6 +175,9 @@ TEST(Reference, BuildsFromAPolylineAndCompares)
     EXPECT_FALSE(oGap.bFound);
     oReference.CheckClosure(TOLERANCE, oGap);
     EXPECT_TRUE(oGap.bFound);
+    // Open between the last element's end (20, 70) and the start (0, 0), after the last element.
+    EXPECT_EQ(oGap.usSegmentIndex, 1);
+    EXPECT_NEAR(oGap.dWidth, std::hypot(20.0, 70.0), 1e-9);
     EXPECT_EQ(oReference.CompareWithPolyline(&oStored, {}), CR_Same);
 
     GMP::Polyline2DC oShorter;
