@@ -148,6 +148,15 @@ TEST_F(LandXml, AReferenceHeightIsReadInTheFilesUnit)
     EXPECT_TRUE(oTable.GetTemplate(0)->m_bRefHeightUse);
     ASSERT_EQ(oTable.m_vecAssignments.size(), 2U);
     EXPECT_NEAR(oTable.m_vecAssignments[1].m_dStation, 500 * 1200.0 / 3937, 1e-6);
+
+    // Saved in metres and read again, the height is the same.
+    const std::string strSaved = Saved();
+    EXPECT_NE(strSaved.find("fiorantRefHeight=\"10.000000\""), std::string::npos);
+    Manager().SetFileName("saved.xml");
+    ASSERT_TRUE(Manager().ReadDocument());
+    ASSERT_GE(Manager().GetXSectTable().GetTemplateCount(), 1U);
+    EXPECT_NEAR(Manager().GetXSectTable().GetTemplate(0)->m_dRefHeight, 10.0, 1e-6);
+    EXPECT_TRUE(Manager().GetXSectTable().GetTemplate(0)->m_bRefHeightUse);
 }
 
 constexpr const char* PROFILE = R"(<Alignments><Alignment name="R" staStart="0"><CoordGeom>
