@@ -302,6 +302,11 @@ TEST_F(ChainageLineTest, ChainagesCountAlongTheChainageLine)
     EXPECT_NEAR(oModel.GetChainage(KVX::MVI_DefSta).GetDbl(), 1050.0, TOLERANCE);
     EXPECT_NEAR(oModel.GetDouble(KVX::MVI_DefStaInc).GetDbl(), 10.0, TOLERANCE);
     ExpectItems({{KVX::MVI_DefNor, 2050}});
+    // The start of the line itself can be stepped to.
+    ASSERT_EQ(Stake(1010), KVX::KVX_OK);
+    ASSERT_TRUE(ActiveRailMethod()->StepChainageBackwards());
+    EXPECT_NEAR(oModel.GetChainage(KVX::MVI_DefSta).GetDbl(), 1000.0, TOLERANCE);
+    EXPECT_TRUE(TakeMessages().empty());
 
     ASSERT_EQ(Stake(1170), KVX::KVX_OK);
     ASSERT_TRUE(ActiveRailMethod()->StepChainage());
