@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -82,6 +83,29 @@ TEST(Resection, WhatIsNotComputedOrNotApplied)
         EXPECT_EQ(oResection.Compute(true, oApply()), std::nullopt);
     }
     EXPECT_EQ(oApply.nCalls, 0);
+}
+
+TEST(Resection, OneImpreciseAxisIsEnough)
+{
+    // Three points in a short row 100 m north, or east, fix the station well across the row and poorly along it; a
+    // distance 5 or 10 cm out leaves a standard deviation of about 0.085 or 0.17 m along it (against some 0.007 and
+    // 0.014 m across), beyond the 0.05 m that a station may have.
+    struct CaseC {
+        std::array<ResectionPointC, 3> aoPoints;
+    };
+    const CaseC aoCases[] = {
+        {{Point(1000, 2100), Point(1010, 2100, 0.05), Point(990, 2100)}},
+        {{Point(1100, 2000), Point(1100, 2010, 0.1), Point(1100, 1990)}},
+    };
+    for (const CaseC& oCase : aoCases) {
+        CalcResectionC oResection;
+        ApplyC oApply;
+        oResection.SetAccuracy(0.01);
+        for (const ResectionPointC& oPoint : oCase.aoPoints)
+            oResection.AddPoint(oPoint);
+        EXPECT_EQ(oResection.Compute(false, oApply()), RR_NotApplied) << oCase.aoPoints[0].dEast;
+        EXPECT_EQ(oApply.nCalls, 0);
+    }
 }
 
 TEST(Resection, ThePointThatFitsWorstMakesRoom)
