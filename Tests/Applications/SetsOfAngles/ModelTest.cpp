@@ -151,7 +151,7 @@ TEST_F(ModelTest, SingleFaceDeviationsArePerTargetAndMissingForASwitchedOffOne)
     ASSERT_TRUE(m_poModel->SetSetsToMeasure(3));
     for (const double dShift : {0.002, -0.002}) {
         ASSERT_TRUE(m_poModel->AddSet());
-        MeasureSet({{"A", {10 + dShift, 99, 50}}, {"B", {60, 100, 80}}, {"C", {150, 101, 120 + dShift}}});
+        MeasureSet({{"A", {10 + dShift, 99, 50}}, {"B", {60, 100, 80}}, {"C", {150, 101 + dShift, 120 + dShift}}});
     }
     m_poModel->SetAngleUsed(false, LIST_Target, 2);
     ASSERT_TRUE(m_poModel->Calculate(CALC_Angle));
@@ -163,6 +163,9 @@ TEST_F(ModelTest, SingleFaceDeviationsArePerTargetAndMissingForASwitchedOffOne)
     EXPECT_FALSE(m_poModel->GetTargetStdDev(dDeviation, OBS_HorizAngle, 2));
     ASSERT_TRUE(m_poModel->GetTargetStdDev(dDeviation, OBS_SlopeDist, 3));
     EXPECT_NEAR(dDeviation, 0.002, 1e-9);
+    // C's V, as its distance, strays by 0.002 either way in the two sets: √((0.002² + 0.002²) / 2).
+    ASSERT_TRUE(m_poModel->GetTargetStdDev(dDeviation, OBS_VertAngle, 3));
+    EXPECT_NEAR(dDeviation / GON, 0.002, 1e-9);
 }
 
 TEST_F(ModelTest, ExampleTwoComputesPointsUnderThePrefix)
