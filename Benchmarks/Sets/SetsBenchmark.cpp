@@ -1,9 +1,13 @@
 #include "MAT_Angle.hpp"
 #include "SOA_Model.hpp"
+#include "SetsFloor.hpp"
 #include "Start/QAF_Platform.hpp"
 #include "TST_Folders.hpp"
 
 #include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -41,7 +45,26 @@ bool MeasureSet(SOA::SetsModelC& oModel)
 }
 
 /// Ten targets learned in the first set, then the sets up to the count, each target in both faces: the measurements
-/// registered as they come, and the reduction of angles and distances.
+/// registered as they come, and the reduction of angles and distances. Null if any step fails.
+UTL::RefPtrC<SOA::SetsModelC> MeasureAndReduce(std::uint16_t unSets)
+{
+    const UTL::RefPtrC<SOA::ConfigModelC> poConfig(new SOA::ConfigModelC);
+    UTL::RefPtrC<SOA::SetsModelC> poModel(new SOA::SetsModelC(poConfig.get()));
+    bool bMeasured = true;
+    for (std::uint16_t unTarget = 1; unTarget <= TARGETS; ++unTarget) {
+        poModel->GetNewTarget().m_strPointId = "T" + std::to_string(unTarget);
+        bMeasured = bMeasured && poModel->AddTarget() && MeasureSet(*poModel);
+    }
+    poModel->SetLearning(false);
+    bMeasured = bMeasured && poModel->SetSetsToMeasure(unSets);
+    while (bMeasured && poModel->AddSet())
+        bMeasured = MeasureSet(*poModel);
+    if (!bMeasured || poModel->GetSetCount() != unSets || !poModel->Calculate(SOA::CALC_Angle) ||
+        !poModel->Calculate(SOA::CALC_Distance))
+        return {};
+    return poModel;
+}
+
 void MeasureAndReduceSets(benchmark::State& oState)
 {
     const TST::DataDirectoryC oData;
@@ -49,24 +72,58 @@ void MeasureAndReduceSets(benchmark::State& oState)
     const auto unSets = static_cast<std::uint16_t>(oState.range());
     double dAverage = 0.0;
     for (auto oRound : oState) {
-        const UTL::RefPtrC<SOA::ConfigModelC> poConfig(new SOA::ConfigModelC);
-        const UTL::RefPtrC<SOA::SetsModelC> poModel(new SOA::SetsModelC(poConfig.get()));
-        bool bMeasured = true;
-        for (std::uint16_t unTarget = 1; unTarget <= TARGETS; ++unTarget) {
-            poModel->GetNewTarget().m_strPointId = "T" + std::to_string(unTarget);
-            bMeasured = bMeasured && poModel->AddTarget() && MeasureSet(*poModel);
-        }
-        poModel->SetLearning(false);
-        bMeasured = bMeasured && poModel->SetSetsToMeasure(unSets);
-        while (bMeasured && poModel->AddSet())
-            bMeasured = MeasureSet(*poModel);
-        if (!bMeasured || poModel->GetSetCount() != unSets || !poModel->Calculate(SOA::CALC_Angle) ||
-            !poModel->Calculate(SOA::CALC_Distance) || !poModel->GetAvg(dAverage, SOA::OBS_HorizAngle, 2))
+        const UTL::RefPtrC<SOA::SetsModelC> poModel = MeasureAndReduce(unSets);
+        if (!poModel || !poModel->GetAvg(dAverage, SOA::OBS_HorizAngle, 2))
             oState.SkipWithError("the sets were not measured and reduced");
         benchmark::DoNotOptimize(dAverage);
     }
     oState.SetComplexityN(oState.range());
 }
 BENCHMARK(MeasureAndReduceSets)->Arg(2)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+/// Whether the floor's averages and scatters are ours to 1e-12 (radians and metres).
+bool SameAsOurs(const SOA::SetsModelC& oModel, const BEN::FloorSetsC& oFloor)
+{
+    // Ours is read through the reference once the getter has filled it.
+    const auto Same = [](bool bHave, const double& dOurs, double dFloor) {
+        return bHave && std::abs(dOurs - dFloor) < 1e-12;
+    };
+    bool bSame = true;
+    double dOurs = 0.0;
+    for (std::uint16_t unTarget = 1; unTarget <= TARGETS; ++unTarget) {
+        bSame = bSame && Same(oModel.GetAvg(dOurs, SOA::OBS_HorizAngle, unTarget), dOurs, oFloor.adHz[unTarget - 1]);
+        bSame = bSame && Same(oModel.GetAvg(dOurs, SOA::OBS_VertAngle, unTarget), dOurs, oFloor.adV[unTarget - 1]);
+        bSame =
+            bSame && Same(oModel.GetAvg(dOurs, SOA::OBS_SlopeDist, unTarget), dOurs, oFloor.adDistance[unTarget - 1]);
+    }
+    return bSame && Same(oModel.GetStdDev(dOurs, SOA::OBS_HorizAngle, false), dOurs, oFloor.dStdDevHz) &&
+           Same(oModel.GetStdDev(dOurs, SOA::OBS_VertAngle, false), dOurs, oFloor.dStdDevV) &&
+           Same(oModel.GetStdDev(dOurs, SOA::OBS_SlopeDist, false), dOurs, oFloor.dStdDevDistance);
+}
+
+/// The floor: the same readings, set after set, reduced plainly. Before it times, it checks that it gives our
+/// averages and scatters.
+void ReduceSetsFloor(benchmark::State& oState)
+{
+    const TST::DataDirectoryC oData;
+    const QAF::PlatformC oPlatform;
+    const auto unSets = static_cast<std::uint16_t>(oState.range());
+    std::vector<BEN::FloorReadingC> aoReadings;
+    for (std::uint16_t unSet = 1; unSet <= unSets; ++unSet)
+        for (std::uint16_t unTarget = 1; unTarget <= TARGETS; ++unTarget)
+            for (const bool bFaceTwo : {false, true}) {
+                const SDI::TPSMeasDataC oMeas = MakeReading(unTarget, unSet, bFaceTwo);
+                aoReadings.push_back({oMeas.dHz, oMeas.dV, oMeas.dSlopeDist});
+            }
+    const UTL::RefPtrC<SOA::SetsModelC> poModel = MeasureAndReduce(unSets);
+    if (!poModel || !SameAsOurs(*poModel, BEN::ReduceSets(aoReadings, TARGETS)))
+        oState.SkipWithError("the floor does not give our averages and scatters");
+    for (auto oRound : oState) {
+        const BEN::FloorSetsC oFloor = BEN::ReduceSets(aoReadings, TARGETS);
+        benchmark::DoNotOptimize(oFloor.dStdDevHz);
+    }
+    oState.SetComplexityN(oState.range());
+}
+BENCHMARK(ReduceSetsFloor)->Arg(2)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 } // namespace

@@ -7,11 +7,14 @@
 #include "KVT_Scan.hpp"
 #include "ODM_Application.hpp"
 #include "ODM_Transaction.hpp"
+#include "ScanFloor.hpp"
 #include "TunnelFixture.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -78,5 +81,35 @@ BENCHMARK(ScannedProfileAgainstTheDesign)
     ->Arg(10'000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+
+/// The floor: the same points read from the same job by one JOIN and measured against the same section in closed
+/// form. Before it times, it checks that it finds the points that ours finds, each as far outside the design.
+void ScanFloor(benchmark::State& oState)
+{
+    const ScannedTunnelC oTunnel(oState.range());
+    const std::string strJob = KVX::JobSelectionInfoC::GetMeasJobDatabase().GetInfo().strPath.Utf8();
+    KVT::ProfilesContainerC& oProfiles = ScannedTunnelC::Profiles();
+    oProfiles.Clear();
+    if (!oProfiles.ReadProfilesFromKbz() || !oProfiles.SetSelectedProfile(100.0, false))
+        oState.SkipWithError("the profile was not read");
+    std::map<std::string, double> adOurs;
+    const auto spProfile = oProfiles.GetSelectedProfile();
+    for (std::size_t i = 0; i < spProfile->GetPointCount(); ++i)
+        adOurs[spProfile->GetPoint(i)->m_strPointId.Utf8()] = spProfile->GetPoint(i)->oProfileOffset.GetDbl();
+    const BEN::ScanFloorC oFloor(strJob);
+    std::vector<BEN::FloorScanPointC> aoPoints = oFloor.Read(KVT::APPL_TunnelScan, 100.0, 5.0, 2.0);
+    bool bSame = aoPoints.size() == adOurs.size();
+    for (const BEN::FloorScanPointC& oPoint : aoPoints)
+        bSame = bSame && adOurs.contains(oPoint.strName) &&
+                std::abs(std::abs(adOurs[oPoint.strName]) - std::abs(oPoint.dOutside)) < 1e-9;
+    if (!bSame)
+        oState.SkipWithError("the floor does not find the points that ours finds, as far outside");
+    for (auto oRound : oState) {
+        aoPoints = oFloor.Read(KVT::APPL_TunnelScan, 100.0, 5.0, 2.0);
+        benchmark::DoNotOptimize(aoPoints.data());
+    }
+    oState.SetComplexityN(oState.range());
+}
+BENCHMARK(ScanFloor)->Arg(100)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 } // namespace
