@@ -85,6 +85,24 @@ TEST(DesignPoints, AnOffsetOutsideACornerGivesThreePointsAndInsideOne)
     EXPECT_EQ(oOnLine.GetPreviousPoint(false)->m_poSegment, oReference.GetSegment(0));
 }
 
+TEST(DesignPoints, AnObliqueCornerOnItsOutside)
+{
+    // North-east 50 m to (30, 40), then a right angle south-east 50 m to (70, 10); 2 m to the left is outside. The
+    // back line's left is (-0.8, 0.6), the forward line's (0.6, 0.8); the bisected point lies 2 m along each.
+    QpxReference2DC oReference(RK_Polyline2D, false);
+    const GMP::LineC oBack({0, 0}, {30, 40});
+    const GMP::LineC oForward({30, 40}, {70, 10});
+    oReference.AddSegment(&oBack);
+    oReference.AddSegment(&oForward);
+    oReference.CreateExtensions();
+    QpxDesignPointsManagerC oManager(&oReference, -2, 1000, KEY_POINTS, 0, false, 1, 1, false);
+    ExpectSteps(oManager, {{DPT_BOP, -1.6, 1.2, 0},
+                           {DPT_APB, 28.4, 41.2, 50},
+                           {DPT_BPB, 29.6, 42.8, 52},
+                           {DPT_APF, 31.2, 41.6, 50},
+                           {DPT_EOP, 71.2, 11.6, 100}});
+}
+
 TEST(DesignPoints, AStraightIntoATangentArcKeepsItsCurvePoints)
 {
     QpxReference2DC oReference(RK_Polyline2D, false);
