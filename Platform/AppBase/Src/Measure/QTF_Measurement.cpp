@@ -192,6 +192,9 @@ void MeasurementC::HandleResult(const SensorEventC& oEvent)
         HandleFailure(oEvent.nValue);
     } else if (oEvent.nCode == SensorC::EV_TurnDone) {
         ReleaseSensor();
+        // Angles stored straight after a turn are those where it ended, not the last ones read before it.
+        if (m_aeSteps.size() > 1 && m_aeSteps[1] == STEP_Store)
+            GetSurveyModel()->SetMeasurement(Sensor()->GetAngles(), {});
         CompleteStep();
     } else if (oEvent.nCode == SensorC::EV_DistanceDone || IsTracking()) {
         HandleDistance(oEvent.nValue);
