@@ -35,17 +35,14 @@ GMP::MultipointC ToMultipoint(const std::vector<BEN::SpacePointT>& aadPoints)
     return oPoints;
 }
 
-/// The plane's fit, then the worst distance of its points from it.
+/// The plane's fit, then the worst distance of its points from it, walked as the plane's statistics walk them.
 double FitAndMeasure(const GMP::MultipointC& oWall, REP::REP_PlaneC& oPlane)
 {
     if (!oPlane.Create(&oWall, false))
         return -1.0;
     double dWorst = 0.0;
-    for (int nPoint = 0; nPoint < oWall.GetPointCount(); ++nPoint) {
-        double dDistance = 0.0;
-        oPlane.GetClosestDistance(oWall.GetPoint(nPoint), dDistance, GMP::PlaneC::e3D);
-        dWorst = std::max(dWorst, std::abs(dDistance));
-    }
+    oWall.VisitEnabledCoords(
+        [&](const GMP::CoordC& oCoord) { dWorst = std::max(dWorst, std::abs(oPlane.GetSignedDistance(oCoord))); });
     return dWorst;
 }
 

@@ -7,10 +7,11 @@ namespace GMP {
 /// Points in a list, each with an enabled flag. An entry's point may be empty and still name its job point (its job
 /// point id), so that a point whose position cannot be used keeps its place. Indices run from 0; an index out of
 /// range is refused (GMP_OutOfRange) or answers the empty point and false. The points share the multipoint's spatial
-/// reference: one added takes it, whatever it had.
+/// reference: one added takes it, whatever it had. The coordinates and flags are also kept side by side, so that a walk
+/// over many points reads them alone.
 class MultipointC : public GeometryBaseC {
 public:
-    int GetPointCount() const { return static_cast<int>(m_aoEntries.size()); }
+    int GetPointCount() const { return static_cast<int>(m_aoPoints.size()); }
     int GetEnabledPointCount() const;
     const Point3DC& GetPoint(int nIndex) const;
     bool IsEnabled(int nIndex) const;
@@ -18,10 +19,20 @@ public:
     template <class VisitT>
     void VisitEnabled(const VisitT& fnVisit) const
     {
-        for (const EntryC& oEntry : m_aoEntries)
-            if (oEntry.bEnabled)
-                fnVisit(oEntry.oPoint);
+        for (std::size_t ul = 0; ul < m_aoPlaced.size(); ++ul)
+            if (m_aoPlaced[ul].bEnabled)
+                fnVisit(m_aoPoints[ul]);
     }
+    /// Hands the coordinates of each enabled point to the visitor, in order.
+    template <class VisitT>
+    void VisitEnabledCoords(const VisitT& fnVisit) const
+    {
+        for (const PlacedC& oPlaced : m_aoPlaced)
+            if (oPlaced.bEnabled)
+                fnVisit(oPlaced.oCoord);
+    }
+    /// The first enabled point; null if none is.
+    const Point3DC* GetFirstEnabled() const;
     /// The job point that the entry names; 0 for none.
     std::int64_t GetJobPointId(int nIndex) const { return GetPoint(nIndex).GetJobPointId(); }
     /// The first entry that names the job point; −1 if none does.
@@ -37,8 +48,12 @@ public:
 
     GeometryTypeE GetGeometryType() const override { return GT_Multipoint; }
     /// No entries; entries with empty points still count.
-    bool IsEmpty() const override { return m_aoEntries.empty(); }
-    void SetEmpty() override { m_aoEntries.clear(); }
+    bool IsEmpty() const override { return m_aoPoints.empty(); }
+    void SetEmpty() override
+    {
+        m_aoPoints.clear();
+        m_aoPlaced.clear();
+    }
     ExtentC GetExtent() const override;
     GeometryPtrC CloneGeometry() const override;
     StatusE SetSpatialReference(const SpatialReferencePtrC& spReference) override;
@@ -47,15 +62,17 @@ protected:
     StatusE ConvertTo(const SpatialReferencePtrC& spTarget) override;
 
 private:
-    struct EntryC {
-        Point3DC oPoint;
+    /// An entry's coordinates, as its point holds them, and its flag.
+    struct PlacedC {
+        CoordC oCoord;
         bool bEnabled = true;
     };
 
     bool IsIndex(int nIndex) const { return nIndex >= 0 && nIndex < GetPointCount(); }
-    EntryC MakeEntry(const Point3DC& oPoint, bool bEnabled) const;
+    Point3DC MakePoint(const Point3DC& oPoint) const;
 
-    std::vector<EntryC> m_aoEntries;
+    std::vector<Point3DC> m_aoPoints;
+    std::vector<PlacedC> m_aoPlaced; ///< one for each point, at its index
 };
 
 } // namespace GMP

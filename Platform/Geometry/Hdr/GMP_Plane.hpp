@@ -44,11 +44,15 @@ public:
             return GMP_Empty;
         if (!oPoint.HasPlanPosition() || !oPoint.HasHeight())
             return GMP_InvalidArgument;
-        const CoordC& oFrom = m_oPoint.GetCoord();
-        const CoordC& oTo = oPoint.GetCoord();
-        dDistance = (oTo.dX - oFrom.dX) * m_oNormal.dX + (oTo.dY - oFrom.dY) * m_oNormal.dY +
-                    (oTo.dZ - oFrom.dZ) * m_oNormal.dZ;
+        dDistance = GetSignedDistance(oPoint.GetCoord());
         return GMP_OK;
+    }
+    /// The same for coordinates that the caller knows to be complete, of a plane that it knows not to be empty.
+    double GetSignedDistance(const CoordC& oTo) const
+    {
+        const CoordC& oFrom = m_oPoint.GetCoord();
+        return (oTo.dX - oFrom.dX) * m_oNormal.dX + (oTo.dY - oFrom.dY) * m_oNormal.dY +
+               (oTo.dZ - oFrom.dZ) * m_oNormal.dZ;
     }
 
     GeometryTypeE GetGeometryType() const override { return GT_Plane; }

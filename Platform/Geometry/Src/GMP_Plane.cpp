@@ -17,12 +17,6 @@ bool HasAllCoordinates(const Point3DC& oPoint)
     return oPoint.HasPlanPosition() && oPoint.HasHeight();
 }
 
-/// Vector3DC::Between, where the loops over many points can see it.
-Vector3DC Difference(const CoordC& oFrom, const CoordC& oTo)
-{
-    return {oTo.dX - oFrom.dX, oTo.dY - oFrom.dY, oTo.dZ - oFrom.dZ};
-}
-
 } // namespace
 
 PlaneC::~PlaneC() = default;
@@ -93,39 +87,51 @@ GeometryPtrC PlaneC::CloneGeometry() const
 
 namespace {
 
-/// The least-squares plane of the points that the walk hands to its visitor, in two passes: their mean as differences
-/// from the first, then their scatter about it.
-template <class WalkT>
-StatusE FitWalkedPoints(const WalkT& fnWalk, PlaneC& oPlane)
+bool IsComplete(const CoordC& oCoord)
 {
-    const Point3DC* poFirst = nullptr;
+    return !IsUndefined(oCoord.dX) && !IsUndefined(oCoord.dY) && !IsUndefined(oCoord.dZ);
+}
+
+/// The least-squares plane of the coordinates that the walk hands to its visitor, in two passes: their mean as
+/// differences from the first, then their scatter about it. The centre takes all else from the first point.
+template <class WalkT>
+StatusE FitWalkedPoints(const WalkT& fnWalk, const Point3DC* poFirst, PlaneC& oPlane)
+{
+    if (!poFirst)
+        return GMP_InvalidArgument;
+    const CoordC oBase = poFirst->GetCoord();
     std::size_t ulCount = 0;
     bool bComplete = true;
-    Vector3DC oMean;
-    fnWalk([&](const Point3DC& oPoint) {
-        if (!poFirst)
-            poFirst = &oPoint;
+    double adSum[3] = {};
+    fnWalk([&](const CoordC& oCoord) {
         ++ulCount;
-        bComplete = bComplete && HasAllCoordinates(oPoint);
-        oMean = oMean + Difference(poFirst->GetCoord(), oPoint.GetCoord());
+        bComplete = bComplete && IsComplete(oCoord);
+        adSum[0] += oCoord.dX - oBase.dX;
+        adSum[1] += oCoord.dY - oBase.dY;
+        adSum[2] += oCoord.dZ - oBase.dZ;
     });
     if (ulCount < 3 || !bComplete)
         return GMP_InvalidArgument;
-    const CoordC oBase = poFirst->GetCoord();
-    oMean = oMean * (1.0 / static_cast<double>(ulCount));
+    const double dShare = 1.0 / static_cast<double>(ulCount);
+    const Vector3DC oMean{adSum[0] * dShare, adSum[1] * dShare, adSum[2] * dShare};
 
-    double adScatter[3][3] = {};
-    fnWalk([&](const Point3DC& oPoint) {
-        const Vector3DC oStep = Difference(oBase, oPoint.GetCoord()) - oMean;
-        const double adStep[] = {oStep.dX, oStep.dY, oStep.dZ};
-        for (int i = 0; i < 3; ++i)
-            for (int j = i; j < 3; ++j)
-                adScatter[i][j] += adStep[i] * adStep[j];
+    double adScatter[6] = {}; // xx, xy, xz, yy, yz, zz
+    fnWalk([&](const CoordC& oCoord) {
+        const double dX = (oCoord.dX - oBase.dX) - oMean.dX;
+        const double dY = (oCoord.dY - oBase.dY) - oMean.dY;
+        const double dZ = (oCoord.dZ - oBase.dZ) - oMean.dZ;
+        adScatter[0] += dX * dX;
+        adScatter[1] += dX * dY;
+        adScatter[2] += dX * dZ;
+        adScatter[3] += dY * dY;
+        adScatter[4] += dY * dZ;
+        adScatter[5] += dZ * dZ;
     });
+    constexpr int UPPER[3][3] = {{0, 1, 2}, {1, 3, 4}, {2, 4, 5}};
     MAT::MatrixC oScatter(3, 3);
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            oScatter(i, j) = adScatter[std::min(i, j)][std::max(i, j)];
+            oScatter(i, j) = adScatter[UPPER[i][j]];
     MAT::MatrixC oVectors;
     MAT::MatrixC oValues;
     if (!oScatter.CalcEigenvalueSym(oVectors, oValues))
@@ -148,14 +154,15 @@ StatusE FitPlane(const std::vector<Point3DC>& aoPoints, PlaneC& oPlane)
     return FitWalkedPoints(
         [&](const auto& fnVisit) {
             for (const Point3DC& oPoint : aoPoints)
-                fnVisit(oPoint);
+                fnVisit(oPoint.GetCoord());
         },
-        oPlane);
+        aoPoints.empty() ? nullptr : &aoPoints.front(), oPlane);
 }
 
 StatusE FitPlane(const MultipointC& oPoints, PlaneC& oPlane)
 {
-    return FitWalkedPoints([&](const auto& fnVisit) { oPoints.VisitEnabled(fnVisit); }, oPlane);
+    return FitWalkedPoints([&](const auto& fnVisit) { oPoints.VisitEnabledCoords(fnVisit); }, oPoints.GetFirstEnabled(),
+                           oPlane);
 }
 
 } // namespace GMP

@@ -275,5 +275,41 @@ TEST(Multipoint, EntriesKeepTheirJobPointAndFlagAndAreStored)
     EXPECT_EQ(oMultipoint.RemovePoint(2), GMP_OutOfRange);
 }
 
+TEST(Multipoint, FitsTheEnabledPointsAsTheyStandAfterEachChange)
+{
+    // On z = 0.5·x + 0.25·y + 3 once the changes are made; every point that is off it is moved, disabled or removed.
+    const auto On = [](double dX, double dY) { return Point3DC(EAST + dX, NORTH + dY, 0.5 * dX + 0.25 * dY + 3.0); };
+    MultipointC oMultipoint;
+    oMultipoint.AddPoint({EAST - 40.0, NORTH + 7.0, 95.0}); // removed
+    oMultipoint.AddPoint(On(0.0, 0.0));
+    oMultipoint.AddPoint(On(10.0, 0.0));
+    oMultipoint.AddPoint({EAST + 3.0, NORTH - 2.0, -60.0}); // moved onto the plane
+    oMultipoint.AddPoint(On(7.0, 9.0));
+    ASSERT_EQ(oMultipoint.InsertPoint(2, {EAST + 5.0, NORTH + 5.0, 50.0}), GMP_OK); // disabled
+    ASSERT_EQ(oMultipoint.SetEnabled(2, false), GMP_OK);
+    ASSERT_EQ(oMultipoint.SetPoint(4, On(0.0, 8.0)), GMP_OK);
+    ASSERT_EQ(oMultipoint.RemovePoint(0), GMP_OK);
+    ASSERT_EQ(oMultipoint.GetFirstEnabled(), &oMultipoint.GetPoint(0));
+
+    PlaneC oPlane;
+    ASSERT_EQ(FitPlane(oMultipoint, oPlane), GMP_OK);
+    Vector3DC oNormal;
+    oPlane.QueryNormal(oNormal);
+    ExpectNear(oNormal, Vector3DC{-0.5, -0.25, 1.0} * (1 / std::sqrt(1.3125)), 1e-9);
+    EXPECT_NEAR(oPlane.GetPlanePoint().GetX() - EAST, 17.0 / 4, 1e-9);
+    EXPECT_NEAR(oPlane.GetPlanePoint().GetY() - NORTH, 17.0 / 4, 1e-9);
+    double dWorst = 0.0;
+    oMultipoint.VisitEnabledCoords(
+        [&](const CoordC& oCoord) { dWorst = std::max(dWorst, std::abs(oPlane.GetSignedDistance(oCoord))); });
+    EXPECT_LT(dWorst, 1e-9);
+    // The disabled point still bounds the extent; the removed one does not.
+    EXPECT_DOUBLE_EQ(oMultipoint.GetExtent().oMax.dZ, 50.0);
+    EXPECT_DOUBLE_EQ(oMultipoint.GetExtent().oMin.dX, EAST);
+
+    oMultipoint.SetEmpty();
+    EXPECT_EQ(oMultipoint.GetFirstEnabled(), nullptr);
+    EXPECT_EQ(FitPlane(oMultipoint, oPlane), GMP_InvalidArgument);
+}
+
 } // namespace
 } // namespace GMP

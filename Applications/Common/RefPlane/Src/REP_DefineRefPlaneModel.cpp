@@ -127,15 +127,13 @@ bool DefineReferencePlaneModelC::CreatePlane(REP_PlaneC& oPlane, bool bShowMessa
         return true;
     double dMax = 0.0;
     double dSum = 0.0;
-    for (int i = 0; i < m_poMultipoint->GetPointCount(); ++i) {
-        if (!m_poMultipoint->IsEnabled(i))
-            continue;
-        double dDistance = 0.0;
-        VERIFY(GMP::GMP_OK == oPlane.GetClosestDistance(m_poMultipoint->GetPoint(i), dDistance, GMP::PlaneC::e3D));
+    // The fit has taken every enabled point as complete.
+    m_poMultipoint->VisitEnabledCoords([&](const GMP::CoordC& oCoord) {
+        const double dDistance = oPlane.GetSignedDistance(oCoord);
         if (std::fabs(dDistance) > std::fabs(dMax))
             dMax = dDistance;
         dSum += dDistance * dDistance;
-    }
+    });
     VERIFY(SetItemVal(MI_DELTA_DIST_MAX, dMax));
     VERIFY(SetItemVal(MI_DEF_PNTS_STD_DEV, std::sqrt(dSum / nEnabled)));
     return true;
