@@ -85,7 +85,7 @@ constexpr UTL::TextC M_START_MACHINE_CONFIG{APPLICATION, 81, "Measure the machin
 constexpr UTL::TextC V_MACHINE{APPLICATION, 55, "Machine"};
 
 // Settings.
-constexpr UTL::TextC T_CONFIGURATION{APPLICATION, 32, "Machine guidance settings"};
+constexpr UTL::TextC T_CONFIGURATION{APPLICATION, 32, "Settings"};
 constexpr UTL::TextC TT_PELLOCK{APPLICATION, 34, "Guidance"};
 constexpr UTL::TextC TT_INSTRUMENT{APPLICATION, 35, "Instrument"};
 constexpr UTL::TextC TT_EXTENDED{APPLICATION, 36, "Extended"};
