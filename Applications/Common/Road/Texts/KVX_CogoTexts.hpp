@@ -7,7 +7,7 @@ namespace KVX {
 
 constexpr UTL::TextC T_KVX_COGO_POINTS{ROAD_TEXTS, 1000, "Alignment info: select points"};
 constexpr UTL::TextC T_KVX_COGO_RESULTS{ROAD_TEXTS, 1001, "Alignment info: results"};
-constexpr UTL::TextC T_KVX_COGO_CONFIG{"COGO settings"};
+constexpr UTL::TextC T_KVX_COGO_CONFIG{"Settings"};
 constexpr UTL::TextC TT_KVT_POINTS_TOK{ROAD_TEXTS, 872, "Points"};
 constexpr UTL::TextC TT_KVX_COGO_PLOT{ROAD_TEXTS, 1020, "Plot"};
 

@@ -7,7 +7,7 @@ namespace KVX {
 
 constexpr int ROAD_TEXTS = 10040;
 
-constexpr UTL::TextC TT_KVX_ROAD_CONFIG_TOK{ROAD_TEXTS, 127, "Road settings"};
+constexpr UTL::TextC TT_KVX_ROAD_CONFIG_TOK{ROAD_TEXTS, 127, "Settings"};
 constexpr UTL::TextC P_KVX_ROAD_JOB_TOK{ROAD_TEXTS, 270, "Road job"};
 constexpr UTL::TextC P_KVX_INFO_LINE{"Line %d"};
 constexpr UTL::TextC V_KVX_NO_VALUE{"----"};
