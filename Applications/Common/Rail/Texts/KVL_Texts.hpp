@@ -8,7 +8,7 @@ namespace KVL {
 using KVX::ROAD_TEXTS;
 
 // Titles
-constexpr UTL::TextC TT_KVL_RAIL_CONFIG_TOK{ROAD_TEXTS, 657, "Rail settings"};
+constexpr UTL::TextC TT_KVL_RAIL_CONFIG_TOK{ROAD_TEXTS, 657, "Settings"};
 constexpr UTL::TextC L_KVL_STAKE_TRACK_TOK{ROAD_TEXTS, 658, "Stake track"};
 constexpr UTL::TextC L_KVL_CHECK_TRACK_TOK{ROAD_TEXTS, 659, "Check track"};
 constexpr UTL::TextC P_KVL_RAIL_JOB_TOK{ROAD_TEXTS, 660, "Rail job"};

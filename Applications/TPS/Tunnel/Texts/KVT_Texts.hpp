@@ -7,8 +7,8 @@ namespace KVT {
 
 using KVX::ROAD_TEXTS;
 
-constexpr UTL::TextC TT_KVT_TUNNEL_CONFIG_TOK{ROAD_TEXTS, 725, "Tunnel settings"};
-constexpr UTL::TextC TT_KVT_TUNNEL_CONFIG_TABS_TOK{ROAD_TEXTS, 726, "Tunnel settings"};
+constexpr UTL::TextC TT_KVT_TUNNEL_CONFIG_TOK{ROAD_TEXTS, 725, "Settings"};
+constexpr UTL::TextC TT_KVT_TUNNEL_CONFIG_TABS_TOK{ROAD_TEXTS, 726, "Settings"};
 constexpr UTL::TextC TT_KVT_STAKE_TUNNEL_TOK{ROAD_TEXTS, 723, "Stake tunnel"};
 constexpr UTL::TextC TT_KVT_CHECK_TUNNEL_TOK{ROAD_TEXTS, 724, "Check tunnel"};
 constexpr UTL::TextC P_KVT_TUNNEL_JOB_TOK{ROAD_TEXTS, 760, "Tunnel job"};
