@@ -7,7 +7,7 @@ namespace SXS {
 
 constexpr UTL::TextC T_CROSS_SECTIONS{APPLICATION, 1, "Cross sections"};
 constexpr UTL::TextC T_SURVEY{APPLICATION, 2, "Cross-section survey"};
-constexpr UTL::TextC T_CONFIGURATION{APPLICATION, 3, "Cross sections: settings"};
+constexpr UTL::TextC T_CONFIGURATION{APPLICATION, 3, "Settings"};
 
 // Templates
 constexpr UTL::TextC T_TEMPLATES{APPLICATION, 21, "Templates"};

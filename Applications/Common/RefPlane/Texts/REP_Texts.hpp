@@ -44,7 +44,7 @@ namespace REP {
 constexpr UTL::TextC T_REFERENCE_PLANE{APPLICATION, 6, "Reference plane"};
 
 // Settings
-constexpr UTL::TextC TT_SETTINGS{APPLICATION, 28, "Reference plane settings"};
+constexpr UTL::TextC TT_SETTINGS{APPLICATION, 28, "Settings"};
 constexpr UTL::TextC TT_PARAMETERS{APPLICATION, 2, "Parameters"};
 constexpr UTL::TextC L_USE_DISPLAY_MASK{APPLICATION, 139, "Use a display mask"};
 constexpr UTL::TextC P_PLANE_DEF_LIMIT{APPLICATION, 4, "Limit for plane points"};

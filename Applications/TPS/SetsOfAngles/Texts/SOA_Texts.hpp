@@ -129,7 +129,7 @@ constexpr UTL::TextC V_SUFFIX{APPLICATION, 186, "Suffix"};
 constexpr UTL::TextC M_POINTS_COMPUTED{APPLICATION, 187, "The points are computed and stored."};
 
 // Configuration
-constexpr UTL::TextC T_CONFIGURATION{APPLICATION, 3, "Sets of angles: settings"};
+constexpr UTL::TextC T_CONFIGURATION{APPLICATION, 3, "Settings"};
 constexpr UTL::TextC TT_PARAMETERS{APPLICATION, 5, "Sets"};
 constexpr UTL::TextC TT_TOLERANCES{APPLICATION, 6, "Tolerances"};
 constexpr UTL::TextC TT_RUN{APPLICATION, 7, "Run"};
