@@ -8,7 +8,7 @@ namespace EXP {
 constexpr int APPLICATION = 14052;
 constexpr int STYLE_SHEET_APPLICATION = 14056;
 
-constexpr UTL::TextC T_SETTINGS{APPLICATION, 1, "Export settings"};
+constexpr UTL::TextC T_SETTINGS{APPLICATION, 1, "Settings"};
 constexpr UTL::TextC T_EXPORT_LANDXML{APPLICATION, 2, "Export LandXML"};
 constexpr UTL::TextC T_EXPORT_STYLE_SHEET{APPLICATION, 38, "Export with a style sheet"};
 constexpr UTL::TextC T_STYLE_SHEETS{APPLICATION, 44, "Style sheets"};

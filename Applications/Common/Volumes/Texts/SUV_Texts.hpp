@@ -22,7 +22,7 @@ constexpr UTL::TextC L_TRIANGULATE{APPLICATION, 168, "Edit the boundary and tria
 constexpr UTL::TextC L_COMPUTE_VOLUME{APPLICATION, 169, "Compute the volume"};
 constexpr UTL::TextC L_QUIT{APPLICATION, 170, "Quit"};
 constexpr UTL::TextC M_SCAN_NEEDS_TPS{APPLICATION, 177, "Scanning needs the total station. Change the sensor first."};
-constexpr UTL::TextC TT_CONFIGURATION{APPLICATION, 156, "Surfaces and volumes: settings"};
+constexpr UTL::TextC TT_CONFIGURATION{APPLICATION, 156, "Settings"};
 constexpr UTL::TextC TT_LOG{APPLICATION, 8, "Log"};
 constexpr UTL::TextC M_NO_MEMORY{APPLICATION, 82, "There is not enough memory to load the surfaces of this job."};
 
