@@ -59,7 +59,7 @@ constexpr UTL::TextC M_PI_DEFLECTION{APPLICATION, 400,
                                      "A single transition must turn through the whole deflection at its point."};
 constexpr UTL::TextC M_PI_NOT_STORED{APPLICATION, 134, "The design file %s cannot be written. The editor stays open."};
 constexpr UTL::TextC M_PI_DELETE_PVI{APPLICATION, 361, "Delete the PVI at %s?"};
-constexpr UTL::TextC M_PI_DELETE_PI{APPLICATION, 364, "Delete the PI at east %s, north %s?"};
+constexpr UTL::TextC M_PI_DELETE_PI{APPLICATION, 364, "Delete the PI at easting %s, northing %s?"};
 constexpr UTL::TextC M_PI_NO_DELETE_FIRST{APPLICATION, 388,
                                           "The first PI is the start of the alignment: it cannot be "
                                           "deleted."};
