@@ -69,8 +69,8 @@ constexpr UTL::TextC P_KVX_GO_CUT{ROAD_TEXTS, 197, "Cut"};
 constexpr UTL::TextC P_KVX_GO_FILL{ROAD_TEXTS, 198, "Fill"};
 constexpr UTL::TextC P_KVX_STRIP_FILL{ROAD_TEXTS, 859, "Fill"};
 constexpr UTL::TextC P_KVX_STRIP_CUT{ROAD_TEXTS, 860, "Cut"};
-constexpr UTL::TextC P_KVX_STRIP_LEFT{ROAD_TEXTS, 861, "Go left"};
-constexpr UTL::TextC P_KVX_STRIP_RIGHT{ROAD_TEXTS, 862, "Go right"};
+constexpr UTL::TextC P_KVX_STRIP_LEFT{ROAD_TEXTS, 861, "Left"};
+constexpr UTL::TextC P_KVX_STRIP_RIGHT{ROAD_TEXTS, 862, "Right"};
 constexpr UTL::TextC M_KVX_SELF_TEST{
     "100 positions processed in\n %f[sec]\n\n=>1 position processed in\n %f[sec]\n\n=> %f[Hz]"};
 
