@@ -25,8 +25,8 @@ constexpr UTL::TextC L_FACING{"Facing"};
 constexpr UTL::TextC L_DISTANCE_TO_GO{"Distance to go"};
 constexpr UTL::TextC L_ALONG_TO_GO{"Along to go"};
 constexpr UTL::TextC L_ACROSS_TO_GO{"Across to go"};
-constexpr UTL::TextC L_EAST_TO_GO{"East to go"};
-constexpr UTL::TextC L_NORTH_TO_GO{"North to go"};
+constexpr UTL::TextC L_EAST_TO_GO{"Easting to go"};
+constexpr UTL::TextC L_NORTH_TO_GO{"Northing to go"};
 constexpr UTL::TextC L_HEIGHT_TO_GO{"Height to go"};
 
 // What lies ahead.
