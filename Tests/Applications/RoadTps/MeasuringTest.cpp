@@ -165,15 +165,15 @@ TEST_F(MeasuringTest, TheStripBelowTheMapNamesTheSideAsTheSurveyorWalks)
         return strText;
     };
     Shoot(At(152, 4, 0));
-    EXPECT_EQ(Shown(), "Chainage to go -2.000; Go left 0.500; Cut 0.105; ");
+    EXPECT_EQ(Shown(), "Chainage to go -2.000; Left 0.500; Cut 0.105; ");
     oModel.SetDouble(MVI_DefStaInc, -10.0);
     oModel.GetNotifier().Notify(MVI_DefStaInc);
-    EXPECT_EQ(Shown(), "Chainage to go -2.000; Go right 0.500; Cut 0.105; ");
+    EXPECT_EQ(Shown(), "Chainage to go -2.000; Right 0.500; Cut 0.105; ");
 
     // What prints as zero has no side, as on the bull's-eye.
     oModel.SetDouble(MVI_DefStaInc, 10.0);
     Shoot(At(152, 3.5004, -0.1046));
-    EXPECT_EQ(Shown(), "Chainage to go -2.000; Go right 0.000; Fill 0.000; ");
+    EXPECT_EQ(Shown(), "Chainage to go -2.000; Right 0.000; Fill 0.000; ");
 }
 
 TEST_F(MeasuringTest, BackFirstLeavesThePlacingOfAReferencePeg)
