@@ -1,5 +1,6 @@
 #include "GMP_Multipoint.hpp"
 #include "GMP_Plane.hpp"
+#include "GMP_SpatialReference.hpp"
 #include "GMP_Storage.hpp"
 #include "GMP_Transform.hpp"
 #include "MAT_Angle.hpp"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 namespace GMP {
 namespace {
@@ -309,6 +311,42 @@ TEST(Multipoint, FitsTheEnabledPointsAsTheyStandAfterEachChange)
     oMultipoint.SetEmpty();
     EXPECT_EQ(oMultipoint.GetFirstEnabled(), nullptr);
     EXPECT_EQ(FitPlane(oMultipoint, oPlane), GMP_InvalidArgument);
+}
+
+TEST(Multipoint, GoesIntoAGridWholeAndFitsThereAfter)
+{
+    // Four points about the equator in radians, one more without a position; the grid is made for them.
+    const SpatialReferencePtrC spGlobe = MakeCounted<GeographicCoordinateSystemC>();
+    MultipointC oMultipoint;
+    ASSERT_EQ(oMultipoint.SetSpatialReference(spGlobe), GMP_OK);
+    const double dStep = 1e-5;
+    for (const auto& [dEast, dNorth, dHeight] :
+         {std::tuple{0.0, 0.0, 10.0}, {dStep, 0.0, 11.0}, {0.0, dStep, 12.0}, {dStep, dStep, 13.0}})
+        oMultipoint.AddPoint({0.15 + dEast, dNorth, dHeight});
+    oMultipoint.AddPoint(Point3DC());
+    ExtentC oBox = oMultipoint.GetExtent();
+    oBox.Add(CoordC{0.1, -0.05});
+    oBox.Add(CoordC{0.2, 0.05});
+    const SpatialReferencePtrC spGrid = ProjectionHelperC::CreateProjectedCoordinateSystem(oBox);
+    ASSERT_EQ(oMultipoint.Project(spGrid), GMP_OK);
+
+    EXPECT_EQ(oMultipoint.GetSpatialReference(), spGrid);
+    EXPECT_EQ(oMultipoint.GetPoint(1).GetSpatialReference(), spGrid);
+    EXPECT_TRUE(oMultipoint.GetPoint(4).IsEmpty());
+    // 1e-5 of a radian along the equator, in metres.
+    EXPECT_NEAR(oMultipoint.GetPoint(0).GetClosestDistance(oMultipoint.GetPoint(1)), 63.78137, 1e-4);
+    const ExtentC oGrid = oMultipoint.GetExtent();
+    EXPECT_NEAR(oGrid.oMax.dX - oGrid.oMin.dX, 63.78137, 0.01);
+    oMultipoint.AddPoint({0.0, 0.0, 0.0}, false);
+    EXPECT_EQ(oMultipoint.GetPoint(5).GetSpatialReference(), spGrid);
+
+    // The fit reads the grid's coordinates: the plane rises 1 m east and 2 m north over 63.8 m.
+    ASSERT_EQ(oMultipoint.SetEnabled(4, false), GMP_OK);
+    PlaneC oPlane;
+    ASSERT_EQ(FitPlane(oMultipoint, oPlane), GMP_OK);
+    Vector3DC oNormal;
+    oPlane.QueryNormal(oNormal);
+    EXPECT_NEAR(oNormal.dZ, 1.0 / std::sqrt(1.0 + 5.0 / (63.78137 * 63.78137)), 1e-5);
 }
 
 } // namespace
