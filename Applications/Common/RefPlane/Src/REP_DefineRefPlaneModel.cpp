@@ -314,7 +314,7 @@ bool DefineReferencePlaneModelC::CheckPositiveSide()
     VERIFY(oPlane.Create(GetMultipoint(), false));
     if (ApplyPositiveSide(oPlane))
         return true;
-    GUI::ShowMessage(GUI::MK_Question, MSG_PositiveSideInPlane, StringC(M_POSITIVE_SIDE_IN_PLANE));
+    GUI::ShowMessage(GUI::MK_Warning, MSG_PositiveSideInPlane, StringC(M_POSITIVE_SIDE_IN_PLANE));
     m_nStatus = ST_PositiveSideFailed;
     return false;
 }
