@@ -71,8 +71,7 @@ constexpr UTL::TextC P_KVX_STRIP_FILL{ROAD_TEXTS, 859, "Fill"};
 constexpr UTL::TextC P_KVX_STRIP_CUT{ROAD_TEXTS, 860, "Cut"};
 constexpr UTL::TextC P_KVX_STRIP_LEFT{ROAD_TEXTS, 861, "Left"};
 constexpr UTL::TextC P_KVX_STRIP_RIGHT{ROAD_TEXTS, 862, "Right"};
-constexpr UTL::TextC M_KVX_SELF_TEST{
-    "100 positions processed in\n %f[sec]\n\n=>1 position processed in\n %f[sec]\n\n=> %f[Hz]"};
+constexpr UTL::TextC M_KVX_SELF_TEST{"100 positions computed in %.3f s, one in %.5f s: %.0f positions a second."};
 
 // Turning the telescope
 constexpr UTL::TextC L_KVX_AUTOPOS_2D_TOK{ROAD_TEXTS, 322, "Turn horizontally"};
