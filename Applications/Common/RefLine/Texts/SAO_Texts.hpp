@@ -63,7 +63,7 @@ constexpr UTL::TextC P_FORMAT{APPLICATION, 196, "Format"};
 constexpr UTL::TextC V_FORMAT_CSV{APPLICATION, 197, "CSV table"};
 constexpr UTL::TextC V_FORMAT_XML{APPLICATION, 198, "XML cut sheet"};
 constexpr UTL::TextC P_FILE_NAME{APPLICATION, 199, "File name"};
-constexpr UTL::TextC P_STATION_NOTATION{APPLICATION, 9254, "Stations"};
+constexpr UTL::TextC P_STATION_NOTATION{APPLICATION, 9254, "Chainage notation"};
 
 /// The title line of the CSV table, column by column.
 inline constexpr std::array<UTL::TextC, 31> CSV_TITLES{{
