@@ -34,8 +34,8 @@ constexpr UTL::TextC P_KVL_SUPERELEVATION_MODE_TOK{ROAD_TEXTS, 695, "Superelevat
 constexpr UTL::TextC V_KVL_SEM_DESIGN_TOK{ROAD_TEXTS, 709, "From the design rails"};
 constexpr UTL::TextC V_KVL_SEM_ENTERED_TOK{ROAD_TEXTS, 710, "Entered"};
 constexpr UTL::TextC V_KVL_SEM_NONE_TOK{UTL::TextC::PLATFORM, 5753, "None"};
-constexpr UTL::TextC P_KVL_CL_HEIGHT_METHOD_TOK{ROAD_TEXTS, 704, "Centre line height"};
-constexpr UTL::TextC V_KVL_CH_GEOMETRY_TOK{ROAD_TEXTS, 705, "From the centre line"};
+constexpr UTL::TextC P_KVL_CL_HEIGHT_METHOD_TOK{ROAD_TEXTS, 704, "Centreline height"};
+constexpr UTL::TextC V_KVL_CH_GEOMETRY_TOK{ROAD_TEXTS, 705, "From the centreline"};
 constexpr UTL::TextC V_KVL_CH_MEAN_TOK{ROAD_TEXTS, 706, "Mean of the rails"};
 constexpr UTL::TextC V_KVL_CH_LOWER_TOK{ROAD_TEXTS, 711, "Lower rail"};
 constexpr UTL::TextC P_KVL_DIRECT_CHAINAGE_TOK{ROAD_TEXTS, 718, "Chainage square to the chainage line"};
@@ -48,7 +48,7 @@ constexpr UTL::TextC V_KVL_RH_PERPENDICULAR_TOK{ROAD_TEXTS, 938, "Square to the 
 // Lines of the track
 constexpr UTL::TextC V_KVL_LEFT_RAIL_TOK{ROAD_TEXTS, 670, "Left rail"};
 constexpr UTL::TextC V_KVL_RIGHT_RAIL_TOK{ROAD_TEXTS, 671, "Right rail"};
-constexpr UTL::TextC V_KVL_TRACK_CL_TOK{ROAD_TEXTS, 672, "Track centre line"};
+constexpr UTL::TextC V_KVL_TRACK_CL_TOK{ROAD_TEXTS, 672, "Track centreline"};
 constexpr UTL::TextC P_KVL_TRACK_LINE_TOK{ROAD_TEXTS, 449, "Line"};
 constexpr UTL::TextC P_KVL_CHAINAGE_CL_TOK{ROAD_TEXTS, 707, "Chainage line"};
 
@@ -105,14 +105,14 @@ constexpr UTL::TextC M_KVL_OFF_CHAINAGE_LINE_TOK{
     ROAD_TEXTS, 673, "The position lies beyond the chainage line; its values stay empty until it is back."};
 constexpr UTL::TextC M_KVL_NO_RAILS_TOK{ROAD_TEXTS, 674, "The track has no rails here."};
 constexpr UTL::TextC M_KVL_CHAINAGE_NOT_ON_TRACK_TOK{
-    ROAD_TEXTS, 675, "At this chainage the chainage line has no place on the track centre line."};
+    ROAD_TEXTS, 675, "At this chainage the chainage line has no place on the track centreline."};
 constexpr UTL::TextC M_KVL_CHAINAGE_RANGE_TOK{ROAD_TEXTS, 282, "The chainage line runs from %s to %s."};
 constexpr UTL::TextC M_KVL_NO_TRACK_TOK{ROAD_TEXTS, 701, "Choose a track first."};
 constexpr UTL::TextC M_KVL_NO_RAIL_SELECTED_TOK{ROAD_TEXTS, 702,
-                                                "Choose the left rail, the centre line or the right rail."};
+                                                "Choose the left rail, the centreline or the right rail."};
 constexpr UTL::TextC M_KVL_RAIL_FAR_TOK{
-    ROAD_TEXTS, 892, "A rail of this track lies 2 m or more from its centre line; it is not used as a rail."};
-constexpr UTL::TextC M_KVL_NO_CENTRELINE_TOK{ROAD_TEXTS, 469, "The track has no centre line."};
+    ROAD_TEXTS, 892, "A rail of this track lies 2 m or more from its centreline; it is not used as a rail."};
+constexpr UTL::TextC M_KVL_NO_CENTRELINE_TOK{ROAD_TEXTS, 469, "The track has no centreline."};
 constexpr UTL::TextC M_KVL_CANT_TOO_LARGE_TOK{ROAD_TEXTS, 725, "The cant exceeds the superelevation base."};
 
 // Stored texts: points records hold them.
