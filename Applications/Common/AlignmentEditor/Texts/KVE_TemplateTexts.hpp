@@ -63,10 +63,10 @@ constexpr UTL::TextC TPL_K_LAST_INVERSE{APPLICATION, 91, "Last inv."};
 
 constexpr UTL::TextC TPL_V_METHOD_OFFSET_SLOPE{APPLICATION, 260, "Offset and slope"};
 constexpr UTL::TextC TPL_V_METHOD_OFFSET_RISE{APPLICATION, 261, "Offset and rise"};
-constexpr UTL::TextC TPL_V_METHOD_CENTRE{APPLICATION, 262, "Offset and rise from the centre line"};
+constexpr UTL::TextC TPL_V_METHOD_CENTRE{APPLICATION, 262, "Offset and rise from the centreline"};
 constexpr UTL::TextC TPL_V_METHOD_LENGTH_SLOPE{APPLICATION, 263, "Slope length and slope"};
 constexpr UTL::TextC TPL_V_METHOD_OFFSET_HEIGHT{APPLICATION, 298, "Offset and height"};
-constexpr UTL::TextC TPL_V_METHOD_CENTRE_HEIGHT{APPLICATION, 299, "Offset from the centre line and height"};
+constexpr UTL::TextC TPL_V_METHOD_CENTRE_HEIGHT{APPLICATION, 299, "Offset from the centreline and height"};
 
 constexpr UTL::TextC TPL_M_EMPTY_LINE{UTL::TextC::PLATFORM, 5531, "Enter a value in every line."};
 constexpr UTL::TextC TPL_M_NO_TEMPLATE{UTL::TextC::PLATFORM, 5531, "Choose a template."};
@@ -81,11 +81,11 @@ constexpr UTL::TextC TPL_M_MOVE_OUTER_SINGLE{APPLICATION, 290,
                                              "Move the vertices further out by the same change (All), or this vertex "
                                              "only?"};
 constexpr UTL::TextC TPL_M_LAYER_REFUSED{APPLICATION, 288,
-                                         "The layer cannot take this change: a vertex would cross the centre line. "
+                                         "The layer cannot take this change: a vertex would cross the centreline. "
                                          "The layer is kept as it was."};
-constexpr UTL::TextC TPL_M_NO_CENTRE_DELETE{APPLICATION, 183, "The vertex on the centre line cannot be deleted."};
+constexpr UTL::TextC TPL_M_NO_CENTRE_DELETE{APPLICATION, 183, "The vertex on the centreline cannot be deleted."};
 constexpr UTL::TextC TPL_M_CROSSES_CENTRE{APPLICATION, 264,
-                                          "The vertex would cross the centre line. It keeps its side."};
+                                          "The vertex would cross the centreline. It keeps its side."};
 constexpr UTL::TextC TPL_M_DELETE_ASSIGNMENT{APPLICATION, 269, "Delete the template %s at chainage %s?"};
 constexpr UTL::TextC TPL_M_CHAINAGE_TAKEN{APPLICATION, 241, "A template is already assigned at chainage %s."};
 constexpr UTL::TextC TPL_M_OUTSIDE_VERTICAL{APPLICATION, 346,
