@@ -14,7 +14,7 @@ constexpr UTL::TextC V_TRACKING{APPLICATION, 7, "Tracking"};
 constexpr UTL::TextC V_BUSY{APPLICATION, 8, "Instrument busy"};
 constexpr UTL::TextC V_CHECKING{APPLICATION, 9, "Checking the tie point"};
 constexpr UTL::TextC V_DIALOG{APPLICATION, 10, "Surveyor at the controller"};
-constexpr UTL::TextC V_SEARCHING{APPLICATION, 19, "Searching the prism"};
+constexpr UTL::TextC V_SEARCHING{APPLICATION, 19, "Searching for the prism"};
 constexpr UTL::TextC M_CONFIG_INVALID{APPLICATION, 15, "The configuration %s is not valid."};
 constexpr UTL::TextC P_MESSAGES{APPLICATION, 18, "Messages"};
 constexpr UTL::TextC M_NO_ANSWER{APPLICATION, 33, "The machine computer does not answer. Try again?"};
