@@ -17,7 +17,7 @@ constexpr UTL::TextC P_SO_STORE_ID_METHOD{APPLICATION, 146, "Store with"};
 constexpr UTL::TextC V_SO_SAME_ID{APPLICATION, 150, "Same ID"};
 constexpr UTL::TextC V_SO_PREFIX{APPLICATION, 148, "Prefix"};
 constexpr UTL::TextC V_SO_SUFFIX{APPLICATION, 149, "Suffix"};
-constexpr UTL::TextC P_SO_AFFIX{APPLICATION, 147, "Prefix/suffix"};
+constexpr UTL::TextC P_SO_AFFIX{APPLICATION, 147, "Prefix or suffix"};
 constexpr UTL::TextC V_SO_DEFAULT_AFFIX{APPLICATION, 151, "STK_"};
 
 constexpr UTL::TextC P_SO_POS_CHECK{APPLICATION, 43, "Check the position"};
