@@ -67,7 +67,7 @@ constexpr UTL::TextC M_REFLECTOR_STORED{"%s stored; the auxiliary points go once
 constexpr UTL::TextC M_SAME_REFLECTOR{"This is the reflector that was measured before. Aim at the next one."};
 constexpr UTL::TextC M_NOTHING_TO_STORE{APPLICATION, 6757, "There is no distance to store. Measure one first."};
 constexpr UTL::TextC K_ACCEPT{"Accept"};
-constexpr UTL::TextC K_REMEASURE{APPLICATION, 71, "Remeasure"};
+constexpr UTL::TextC K_REMEASURE{APPLICATION, 71, "Measure again"};
 constexpr UTL::TextC K_START_AGAIN{APPLICATION, 61, "Start again"};
 
 // Result
