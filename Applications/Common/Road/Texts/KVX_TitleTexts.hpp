@@ -55,7 +55,7 @@ constexpr UTL::TextC T_KVX_SELECT_LOCAL_LINE{ROAD_TEXTS, 968, "Select local line
 
 // All other screens
 constexpr UTL::TextC T_KVX_AUTO_POSITION{ROAD_TEXTS, 6467, "Turn to point"};
-constexpr UTL::TextC T_KVX_INFO_LINES{ROAD_TEXTS, 12, "Road settings"};
+constexpr UTL::TextC T_KVX_INFO_LINES{ROAD_TEXTS, 12, "Edit display mask"};
 constexpr UTL::TextC T_KVX_DTM_HEIGHTS{ROAD_TEXTS, 529, "Terrain heights"};
 constexpr UTL::TextC T_KVX_MANUAL_SLOPE{ROAD_TEXTS, 637, "Manual slope"};
 constexpr UTL::TextC T_KVX_SELECT_SCOPE{ROAD_TEXTS, 79, "Select stretch"};
