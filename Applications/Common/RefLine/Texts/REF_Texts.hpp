@@ -254,7 +254,7 @@ constexpr UTL::TextC V_CHECK_HT{APPLICATION, 353, "Height"};
 constexpr UTL::TextC P_STAKE_MODE{APPLICATION, 415, "Guide by"};
 constexpr UTL::TextC V_STAKE_MODE_0{APPLICATION, 416, "Direction and distance"};
 constexpr UTL::TextC V_STAKE_MODE_1{APPLICATION, 417, "Along and across"};
-constexpr UTL::TextC P_BEEP{APPLICATION, 418, "Beep near the target"};
+constexpr UTL::TextC P_BEEP{APPLICATION, 418, "Beep on approach"};
 constexpr UTL::TextC P_BEEP_TYPE{APPLICATION, 419, "Distance"};
 constexpr UTL::TextC V_BEEP_TYPE_0{APPLICATION, 122, "In height"};
 constexpr UTL::TextC V_BEEP_TYPE_1{APPLICATION, 123, "In position"};
