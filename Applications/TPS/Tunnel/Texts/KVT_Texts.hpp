@@ -164,7 +164,7 @@ constexpr UTL::TextC K_KVT_SCAN_INTERVAL_TOK{ROAD_TEXTS, 926, "Spacing"};
 constexpr UTL::TextC M_KVT_SCAN_NEXT_PROFILE_TOK{ROAD_TEXTS, 195, "On to the next profile."};
 
 constexpr UTL::TextC TT_KVT_SCAN_INTERVAL_TOK{ROAD_TEXTS, 905, "Point spacing"};
-constexpr UTL::TextC P_KVT_USE_TEMP_INTERVAL_TOK{ROAD_TEXTS, 906, "Other spacing for now"};
+constexpr UTL::TextC P_KVT_USE_TEMP_INTERVAL_TOK{ROAD_TEXTS, 906, "Use a temporary spacing"};
 constexpr UTL::TextC P_KVT_TEMP_INTERVAL_TOK{ROAD_TEXTS, 907, "Spacing"};
 
 enum : int {

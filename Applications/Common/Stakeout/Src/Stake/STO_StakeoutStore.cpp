@@ -86,7 +86,7 @@ void StakeoutControllerC::CheckMeasuredRecord()
     switch (poQuickCode->eKind) {
     case QAF::QuickCodeC::QK_PointCode:
     case QAF::QuickCodeC::QK_LineCode:
-        // A key that the calling application hid, or that is off for now, is not pressed for it.
+        // A key that the calling application hid, or that is off at present, is not pressed for it.
         if (const GUI::KeyC* poKey = GetKey(FK_F1); poKey && poKey->bVisible && poKey->bEnabled)
             poKey->Press(FK_F1);
         return;
