@@ -352,6 +352,24 @@ TEST_F(PIList, BadListsAreRefusedWithTheirCodes)
     }
 }
 
+TEST_F(PIList, AStraightTheAlignmentRefusesAfterACurveFailsTheComputation)
+{
+    // The alignment takes so many elements and no more: the straights past that are refused, and the list must say
+    // so rather than store what it could take.
+    PIListIteratorC& oList = List(false);
+    AddPI(0, 0);
+    AddPI(0, 100, PIE_Curve, 50);
+    const auto nCorners = static_cast<int>(QPX::MAX_SEGMENTS);
+    for (int nCorner = 1; nCorner <= nCorners; ++nCorner)
+        AddPI(100.0 + nCorner, 100.0 + (nCorner % 2));
+    const PIComputeResult oResult = oList.ComputeAlignment();
+    EXPECT_EQ(oResult.m_eResult, PIComputeResult::PCR_Failed);
+    EXPECT_EQ(oResult.m_nRowIndex, 1);
+    EXPECT_EQ(oResult.m_pRowData, oList.GetRowDataAt(1));
+    EXPECT_TRUE(Alignment().IsEmpty());
+    EXPECT_FALSE(TakeAssertions().empty());
+}
+
 TEST_F(PIList, RowsReadFromCompoundCurvesAndAnOpenEnd)
 {
     // North to (0, 100), then a right-hand arc of R 100 to (100, 200), then one of R 50 on round to (150, 150).

@@ -1102,7 +1102,10 @@ PIComputeResult PIListIteratorC::ComputeHorizontalAlignment()
         const GMP::Point3DC oPI(oRow.m_dEast, oRow.m_dNorth);
         PIComputeResult oResult;
         if (oRow.m_eType == PIE_None) {
-            oResult = StraightTo(oBuild, oPI, oBuild.bHasGroup ? oBuild.oLastGroup : PIComputeResult{1, 0, nullptr});
+            // A straight refused here is a failure, reported at the last curve group before it.
+            PIComputeResult oFailure = oBuild.bHasGroup ? oBuild.oLastGroup : PIComputeResult{};
+            oFailure.m_eResult = PIComputeResult::PCR_Failed;
+            oResult = StraightTo(oBuild, oPI, oFailure);
             if (oResult.m_eResult == PIComputeResult::PCR_Ok)
                 oRow.m_bNeighbourChanged = false;
             else
