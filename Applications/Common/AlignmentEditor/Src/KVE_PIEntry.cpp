@@ -459,18 +459,19 @@ void PIDialogC::ShowValues()
     Line(LN_Northing).SetValue(poRow->m_dNorth);
     if (poRow->m_eType == PIE_None)
         return;
-    // Every value the row holds goes into its line; only the lines of the method are on the page.
-    Line(LN_Radius).SetValue(poRow->m_dRadius);
+    // Every value the row holds goes into its line; only the lines of the method are on the page. A value the row
+    // does not hold (the radius of a transition between two radii) leaves its line empty, not 0.
+    const auto fnSet = [&](int nId, double dValue) {
+        if (dValue > 0.0)
+            Line(nId).SetValue(dValue);
+    };
+    fnSet(LN_Radius, poRow->m_dRadius);
     if (poRow->m_bPartial) {
         Line(LN_StartRadius).SetValue(poRow->m_dStartRadius);
         Line(LN_EndRadius).SetValue(poRow->m_dEndRadius);
         Line(LN_PartialLength).SetValue(poRow->m_bEntry ? poRow->m_dLengthIn : poRow->m_dLengthOut);
         return;
     }
-    const auto fnSet = [&](int nId, double dValue) {
-        if (dValue > 0.0)
-            Line(nId).SetValue(dValue);
-    };
     fnSet(LN_LengthIn, poRow->m_dLengthIn);
     fnSet(LN_LengthOut, poRow->m_dLengthOut);
     fnSet(LN_ParamIn, poRow->m_dParamIn);
