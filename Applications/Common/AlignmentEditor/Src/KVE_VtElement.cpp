@@ -435,9 +435,16 @@ void VtElementControllerC::ToggleGradeFormat()
 
 namespace {
 
+/// Whether a K value is the one the copy holds. A typed K that differs at all is another parabola, even on the same end
+/// point; only the last digits that the per cent display loses are the same K.
+bool IsSameTypedK(double dCopy, double dTyped)
+{
+    return std::fabs(dCopy - dTyped) <= 1e-12 * std::max(1.0, std::fabs(dCopy));
+}
+
 /// Whether a result gives the element that the copy already is: the same end, and the same sense and radius of an
-/// arc or K value of a parabola.
-bool IsSameElement(const GMP::SegmentC& oCopy, const VtResultC& oResult)
+/// arc or K value of a parabola (bTypedK: the K was typed, not computed from grades).
+bool IsSameElement(const GMP::SegmentC& oCopy, const VtResultC& oResult, bool bTypedK)
 {
     const auto fnNear = [](double dCopy, double dResult) {
         return !CTT::IsGreaterEqual(std::fabs(dCopy - dResult), CHANGE_TOLERANCE);
@@ -454,7 +461,8 @@ bool IsSameElement(const GMP::SegmentC& oCopy, const VtResultC& oResult)
     return (poArc == nullptr && poParabola == nullptr) ||
            (poArc != nullptr && poArc->IsClockwise() == oResult.bCrest &&
             fnNear(std::fabs(poArc->GetRadius()), oResult.dRadius)) ||
-           (poParabola != nullptr && fnNear(poParabola->GetK(), oResult.dK));
+           (poParabola != nullptr &&
+            (bTypedK ? IsSameTypedK(poParabola->GetK(), oResult.dK) : fnNear(poParabola->GetK(), oResult.dK)));
 }
 
 } // namespace
@@ -520,7 +528,7 @@ bool VtElementControllerC::ComputeElement(int nGiven)
         return false;
     }
     // The same element again changes nothing.
-    if (IsSameElement(*oModel.m_pSegmentCopy, oResult))
+    if (IsSameElement(*oModel.m_pSegmentCopy, oResult, nMethod == VM_KLengthHeight))
         return true;
     if (const int nCode = Build(oResult); nCode != 0) {
         oModel.ResetSegmentCopy();
