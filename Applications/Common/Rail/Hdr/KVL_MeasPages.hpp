@@ -34,6 +34,8 @@ protected:
 private:
     /// The mode that the lines were made for.
     int m_nMode;
+    /// The pole's own label, which a plumb pole keeps.
+    StringC m_strPlumbLabel;
 };
 
 /// The offsets page of rail measuring, with the pendulum. The offsets are keyed in, or taken from a fix point of the
@@ -90,6 +92,8 @@ int GetApplicationCode();
 void OnConfigEvent(GUI::TabbedControllerC& oController);
 /// The notice that the pole stands square to the track.
 void ShowPoleNotice();
+/// The same as the screen opens, once the setting has been changed to it.
+void ShowPoleNoticeOnOpening();
 /// After the extras menu chose the second rail head.
 void OnExtrasClosed(GUI::TabbedControllerC& oController, int nExitCode);
 /// Back ends the measurement of the second rail head and keeps the screen.

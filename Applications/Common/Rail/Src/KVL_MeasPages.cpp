@@ -106,6 +106,12 @@ std::unique_ptr<GUI::BaseCtrlC> RailGeneralMeasDialogDlgC::CreateLineCtrl(int nL
                                                   MOST_CANT);
     case LID_UseMeasuredCant: return std::make_unique<UseMeasuredCantCheckBoxC>();
     case LID_MeasuredCant: return MakeIndented<DefMeasuredCantCtrlC>();
+    case LID_TargetHeight: {
+        std::unique_ptr<GUI::BaseCtrlC> poLine = GeneralMeasDialogC::CreateLineCtrl(nLineId);
+        if (poLine)
+            m_strPlumbLabel = poLine->GetLabel();
+        return poLine;
+    }
     default: return GeneralMeasDialogC::CreateLineCtrl(nLineId);
     }
 }
@@ -134,8 +140,11 @@ void RailGeneralMeasDialogDlgC::OnConfigChanged(int nCode, int nValue)
 
 void RailGeneralMeasDialogDlgC::UpdateFromModel()
 {
-    if (GUI::BaseCtrlC* poHeight = FindCtrl(LID_TargetHeight); poHeight && IsPoleSquare())
-        poHeight->SetLabel(KVX::IsGnssActive() ? P_KVL_REFLECTOR_HEIGHT_TOK : P_KVL_REFLECTOR_HEIGHT_TPS_TOK);
+    // The pole's length is taken square to the rails, or plumb as everywhere else, as the setting stands now.
+    if (GUI::BaseCtrlC* poHeight = FindCtrl(LID_TargetHeight))
+        poHeight->SetLabel(!IsPoleSquare()       ? m_strPlumbLabel
+                           : KVX::IsGnssActive() ? StringC(P_KVL_REFLECTOR_HEIGHT_TOK)
+                                                 : StringC(P_KVL_REFLECTOR_HEIGHT_TPS_TOK));
     GeneralMeasDialogC::UpdateFromModel();
 }
 
@@ -299,6 +308,14 @@ void ShowPoleNotice()
 {
     if (IsPoleSquare())
         GUI::ShowStatus(KVX::IsGnssActive() ? M_KVL_ANTENNA_SQUARE_TOK : M_KVL_REFLECTOR_SQUARE_TOK);
+}
+
+void ShowPoleNoticeOnOpening()
+{
+    // The change flag stays set, as the configuration event leaves it, so the notice comes at every opening.
+    if (const RailConfigModelC* poSettings = GetRailConfigModel();
+        poSettings && (poSettings->GetChangeFlags() & RailConfigModelC::CF_ReflectorHeightMode) != 0)
+        ShowPoleNotice();
 }
 
 void OnConfigEvent(GUI::TabbedControllerC& oController)

@@ -14,6 +14,8 @@ protected:
     int GetApplicationCode() const override;
     void OnConfigEvent(int nEvent, int nValue) override;
     void OnSetoutModelEvent(int nEvent, int nValue) override;
+    void OnActivate() override;
+    void OnPageChanged(int nNewIndex, int nOldIndex) override;
     void OnControllerClosed(int nId, int nExitCode) override;
     void OnLeave(int nExitCode) override;
     bool CanClose(bool bAsked) override;

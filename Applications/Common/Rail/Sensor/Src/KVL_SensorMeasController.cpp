@@ -3,6 +3,7 @@
 #include "KVL_MeasPages.hpp"
 #include "KVL_RailMapMeasController.hpp"
 #include "KVL_SetoutMethod.hpp"
+#include "KVX_Active.hpp"
 #include "KVX_Ids.hpp"
 #include "UTL_Verify.hpp"
 
@@ -37,6 +38,21 @@ void RailMeasControllerC::OnSetoutModelEvent(int nEvent, int nValue)
     MeasControllerC::OnSetoutModelEvent(nEvent, nValue);
     if (nEvent == RailSetoutModelC::EV_SecondRailStored)
         RailMeasuring::EndSecondPointAfterStore(*this);
+}
+
+void RailMeasControllerC::OnActivate()
+{
+    MeasControllerC::OnActivate();
+    if (KVX::IsGnssActive())
+        RailMeasuring::ShowPoleNoticeOnOpening();
+}
+
+// With the receiver, every page tells again that the antenna pole stands square to the track.
+void RailMeasControllerC::OnPageChanged(int nNewIndex, int nOldIndex)
+{
+    MeasControllerC::OnPageChanged(nNewIndex, nOldIndex);
+    if (KVX::IsGnssActive())
+        RailMeasuring::ShowPoleNotice();
 }
 
 void RailMeasControllerC::OnControllerClosed(int nId, int nExitCode)
