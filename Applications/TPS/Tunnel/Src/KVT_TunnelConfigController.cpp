@@ -17,6 +17,25 @@ constexpr int DLG_TunnelDesign = 481;
 /// The road's quality page has this help.
 constexpr int HELP_QUALITY = 482;
 
+// The tunnel needs no slopes and no scale factor.
+KVX::ConfiguratorControlsC TunnelConfigDesignControls()
+{
+    return {{ModelT::MI_dWorkingCorridor},
+            {ModelT::MI_bShowTangetPoint},
+            {ModelT::MI_nTangetsType, true},
+            {ModelT::MI_bExtendLine}};
+}
+
+// The tunnel always turns the telescope to the point in the advanced way, so the page offers only its limits.
+KVX::ConfiguratorControlsC TunnelConfigTpsControls()
+{
+    return {{ModelT::MI_bUpdateOnlyIsDistance},
+            {ModelT::MI_dAutoPositLimit},
+            {ModelT::MI_dAutoPositChainLimit},
+            {ModelT::MI_nAutoPositLayerOn},
+            {ModelT::MI_nAutoPositIterationsMax}};
+}
+
 class TunnelQualityDialogC : public KVX::QualityPageDialogC {
 public:
     TunnelQualityDialogC()
@@ -94,14 +113,20 @@ int TunnelConfigControllerC::GetModelId() const
 void TunnelConfigControllerC::CreatePages()
 {
     RoadConfigControllerC::CreatePages();
+    GetTabbedDialog()->SetTitle(TT_KVT_TUNNEL_CONFIG_TABS_TOK);
     VERIFY(GetTabbedDialog()->InsertPage(KVX::IsChecking() ? 1 : 2, std::make_unique<TunnelDesignDialogC>(),
                                          TT_KVT_TUNNEL_PAGE_TOK, DLG_TunnelDesign));
 }
 
 std::unique_ptr<GUI::DialogC> TunnelConfigControllerC::CreateDlg(int nPageId)
 {
-    if (nPageId == KVX::DLG_RC_QualityControl)
-        return std::make_unique<TunnelQualityDialogC>();
+    switch (nPageId) {
+    case KVX::DLG_RC_Design: return std::make_unique<KVX::DesignPageDialogC>(TunnelConfigDesignControls());
+    case KVX::DLG_RC_QualityControl: return std::make_unique<TunnelQualityDialogC>();
+    case KVX::DLG_RC_TPS:
+        return KVX::IsGnssActive() ? nullptr : std::make_unique<KVX::TpsPageDialogC>(TunnelConfigTpsControls());
+    default: break;
+    }
     return RoadConfigControllerC::CreateDlg(nPageId);
 }
 
@@ -119,6 +144,10 @@ void TunnelConfigControllerC::UpdatePageControls()
     ShowCtrl(ModelT::MI_dQualityProfileLimit,
              oModel.GetItemBool(ModelT::MI_bQualityCheck) &&
                  oModel.GetItemInt(ModelT::MI_nQualityCheckType) == ModelT::QUAL_Profile);
+    // The road hides the limits of turning while it is off or of another kind; the tunnel's page always has them.
+    for (const int nId : {ModelT::MI_dAutoPositLimit, ModelT::MI_dAutoPositChainLimit, ModelT::MI_nAutoPositLayerOn,
+                          ModelT::MI_nAutoPositIterationsMax})
+        ShowCtrl(nId, true);
 }
 
 void TunnelConfigControllerC::StoreItemValue(int nEvent, int nCtrlId)
