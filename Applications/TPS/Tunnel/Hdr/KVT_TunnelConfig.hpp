@@ -29,9 +29,15 @@ public:
     StringC GetTitle(int nPanel) const override;
 };
 
+/// Viewing and editing a tunnel job: its lines are the axis and the profiles, and only the axis's chainages can be
+/// edited.
 class TunnelPanelInfoViewEditC : public KVX::PanelInfoViewEditC {
 public:
-    StringC GetLayerText() const override;
+    StringC GetStringlineCountTitle() const override;
+    /// The profiles: every line of the layer but the axis.
+    std::size_t GetElementCount(const KSN::LayerC* poLayer) const override;
+    bool HasLayerPage() const override { return false; }
+    bool HasAdditionalPage() const override { return false; }
 };
 
 /// What makes the road library the tunnel application.

@@ -58,6 +58,11 @@ StringC PanelInfoC::GetTitle(int nPanel) const
         default: return KVX::IsChecking() ? TT_KVT_CHECK_TUNNEL_TOK : TT_KVT_STAKE_TUNNEL_TOK;
         }
     case KVX::DLG_JobSelection: return KVX::IsChecking() ? TT_KVT_CHECK_TUNNEL_TOK : TT_KVT_STAKE_TUNNEL_TOK;
+    case KVX::DLG_TaskMgmt: return TT_KVT_TUNNEL_TASKS_TOK;
+    case KVX::DLG_JobMgmtPcCard:
+    case KVX::DLG_JobMgmtLocalMem:
+    case KVX::DLG_JobMgmtSDCard:
+    case KVX::DLG_JobMgmtUSB: return TT_KVT_TUNNEL_JOBS_TOK;
     case KVX::DLG_ExtraMenu:
         switch (KVX::ActiveMethodId()) {
         case SO_StakeFace: return TT_KVT_EXTRAS_FACE_TOK;
@@ -68,9 +73,15 @@ StringC PanelInfoC::GetTitle(int nPanel) const
     }
 }
 
-StringC TunnelPanelInfoViewEditC::GetLayerText() const
+StringC TunnelPanelInfoViewEditC::GetStringlineCountTitle() const
 {
-    return P_KVT_TUNNEL_LAYER_TOK;
+    return P_KVT_PROFILE_COUNT_TOK;
+}
+
+std::size_t TunnelPanelInfoViewEditC::GetElementCount(const KSN::LayerC* poLayer) const
+{
+    const std::size_t nLines = KVX::PanelInfoViewEditC::GetElementCount(poLayer);
+    return nLines > 0 ? nLines - 1 : 0;
 }
 
 TunnelConfigC::TunnelConfigC()
