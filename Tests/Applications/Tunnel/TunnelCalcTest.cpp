@@ -202,5 +202,46 @@ TEST_F(TunnelLayerTest, RotationsOfTheJobTakeTheStationShift)
     EXPECT_NEAR(RotationC(ChainageC(32.5), oLayer).GetAngle().GetDbl(), 0.02, 1e-12);
 }
 
+// A closed circle of radius 4 about a centre 1 above the axis, drawn clockwise from the left: the vertical through
+// the axis meets it at the top (0, 5), a quarter round (2 pi), and at the bottom (0, -3), three quarters round
+// (6 pi). Half the circle lies on each side of the top, so a point just past the bottom lies before the top.
+TEST_F(TunnelLayerTest, OnAClosedProfileAPointPastTheBottomLiesBeforeTheTop)
+{
+    AddProfile(100, {{{-4, 1}, {4, 1}, 4.0}, {{4, 1}, {-4, 1}, 4.0}});
+    Begin(SO_CheckProfile);
+    KVX::CrossSectionC oSection;
+    ASSERT_EQ(SectionAt(100, oSection), TS_OK);
+    const auto Calc = [](bool bClockwise = true) {
+        return TunnelCalcC({}, bClockwise, dynamic_cast<const TunnelLayerC*>(ActiveWizard().GetSelectedLayer().get()));
+    };
+    ProfileTopC oTop;
+    ASSERT_EQ(Calc().FindTopOfProfile(oSection, oTop), TS_OK);
+    EXPECT_NEAR(oTop.oTop.GetDbl(), 2.0 * MAT::PI, 1e-9);
+    EXPECT_NEAR(oTop.oBefore.GetDbl(), 4.0 * MAT::PI, 1e-9);
+    EXPECT_NEAR(oTop.oAfter.GetDbl(), 4.0 * MAT::PI, 1e-9);
+
+    // 0.3 outside, 0.1 rad on from the bottom: 6 pi + 0.4 along, so 4 pi - 0.4 before the top.
+    const double dX = -4.3 * std::sin(0.1);
+    const double dH = 1.0 - 4.3 * std::cos(0.1);
+    for (const bool bClockwise : {true, false}) {
+        int nElement = 0;
+        ProfileMeasureC oResult;
+        ASSERT_EQ(Calc(bClockwise).MeasureAgainstProfile(oSection, dX, dH, true, nElement, oResult), TS_OK);
+        EXPECT_EQ(nElement, 2);
+        EXPECT_NEAR(oResult.dAlong, 6.0 * MAT::PI + 0.4, 1e-9);
+        EXPECT_NEAR(oResult.dPercent, (2.0 * MAT::PI + 0.4) / (4.0 * MAT::PI) * 100.0, 1e-9);
+        EXPECT_NEAR(oResult.dOffset, bClockwise ? 0.3 : -0.3, 1e-9);
+        EXPECT_NEAR(oResult.oFromTop.GetDbl(), (bClockwise ? 1.0 : -1.0) * (0.4 - 4.0 * MAT::PI), 1e-9);
+    }
+
+    // And back: that distance from the top is the foot; a little more lies beyond the bottom.
+    double dFootX = 0.0;
+    double dFootH = 0.0;
+    ASSERT_EQ(Calc().ComputeByDistanceFromTop(oSection, 0.4 - 4.0 * MAT::PI, 0.0, dFootX, dFootH), TS_OK);
+    EXPECT_NEAR(dFootX, -4.0 * std::sin(0.1), 1e-9);
+    EXPECT_NEAR(dFootH, 1.0 - 4.0 * std::cos(0.1), 1e-9);
+    EXPECT_EQ(Calc().ComputeByDistanceFromTop(oSection, -0.1 - 4.0 * MAT::PI, 0.0, dFootX, dFootH), TS_BeyondTop);
+}
+
 } // namespace
 } // namespace KVT
