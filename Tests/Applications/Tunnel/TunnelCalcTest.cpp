@@ -200,6 +200,11 @@ TEST_F(TunnelLayerTest, RotationsOfTheJobTakeTheStationShift)
     EXPECT_DOUBLE_EQ(oLayer.GetRotationRecords()[1].dStation, 92.5);
     EXPECT_NEAR(RotationC(ChainageC(62.5), oLayer).GetAngle().GetDbl(), 0.03, 1e-12);
     EXPECT_NEAR(RotationC(ChainageC(32.5), oLayer).GetAngle().GetDbl(), 0.02, 1e-12);
+    // Before the first record the profile is not turned: its centre and angle are not carried backwards.
+    const RotationC oBefore(ChainageC(20.0), oLayer);
+    EXPECT_FALSE(oBefore.GetAngle().IsValid());
+    GMP::Point3DC oTurned(7.0, 7.0);
+    EXPECT_FALSE(oBefore.Rotate({-5.0, 0.0}, oTurned));
 }
 
 // A closed circle of radius 4 about a centre 1 above the axis, drawn clockwise from the left: the vertical through
