@@ -208,5 +208,35 @@ TEST_F(TunnelLinesTest, TheLimitsOfAScan)
         EXPECT_TRUE(poInfo->SetInfoLineId(0, nId)) << nId;
 }
 
+// The lines of the measured place follow their own item and every computation, and show no element below 1.
+TEST_F(TunnelLinesTest, TheMeasuredPlaceOnTheProfile)
+{
+    Begin(SO_CheckProfile);
+    KVX::SetoutModelC& oModel = *ActiveSetoutModel();
+    std::map<int, std::unique_ptr<KVX::RoadComboLineC>> mapLines;
+    for (const int nId : {MVI_ActTunnelElement, MVI_ActPercentAlongElement, MVI_ActProfileOffset}) {
+        mapLines[nId].reset(dynamic_cast<KVX::RoadComboLineC*>(CreateTunnelLine(nId).release()));
+        ASSERT_TRUE(mapLines[nId]) << nId;
+        mapLines[nId]->Refresh();
+        EXPECT_FALSE(mapLines[nId]->IsEditable()) << nId;
+    }
+    oModel.SetDouble(MVI_ActProfileOffset, -0.137);
+    oModel.SetDouble(MVI_ActPercentAlongElement, 0.4125);
+    oModel.GetNotifier().Notify(MVI_ActTunnelElement);
+    EXPECT_TRUE(mapLines[MVI_ActProfileOffset]->IsEmpty());
+    oModel.GetNotifier().Notify(KVX::EV_ValuesComputed);
+    EXPECT_DOUBLE_EQ(mapLines[MVI_ActProfileOffset]->GetValue(), -0.137);
+    EXPECT_DOUBLE_EQ(mapLines[MVI_ActPercentAlongElement]->GetValue(), 41.25);
+
+    for (const auto& [nElement, bShown] : {std::pair(-2, false), {0, false}, {1, true}, {7, true}}) {
+        oModel.SetLong(MVI_ActTunnelElement, nElement);
+        oModel.GetNotifier().Notify(MVI_ActTunnelElement);
+        EXPECT_EQ(mapLines[MVI_ActTunnelElement]->IsEmpty(), !bShown) << nElement;
+        if (bShown) {
+            EXPECT_DOUBLE_EQ(mapLines[MVI_ActTunnelElement]->GetValue(), nElement);
+        }
+    }
+}
+
 } // namespace
 } // namespace KVT

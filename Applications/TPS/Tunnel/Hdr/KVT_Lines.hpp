@@ -7,7 +7,7 @@
 /// info pages find them.
 namespace KVT {
 
-/// A whole number item, such as an element; 0 shows as empty.
+/// A whole number item, such as an element; 0 or less shows as empty.
 class LongComboLineC : public KVX::RoadComboLineC {
 public:
     LongComboLineC(const StringC& strLabel, int nItemId, bool bInput);

@@ -27,8 +27,9 @@ LongComboLineC::LongComboLineC(const StringC& strLabel, int nItemId, bool bInput
 
 void LongComboLineC::Refresh()
 {
+    // Elements count from 1: anything less is no element.
     const int nValue = GetSetoutModel().GetLong(GetItemId());
-    if (nValue == 0)
+    if (nValue < 1)
         SetEmpty();
     else
         SetValue(nValue);
