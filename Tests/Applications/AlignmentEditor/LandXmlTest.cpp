@@ -4,6 +4,7 @@
 #include "GMP_TransitionCurve.hpp"
 #include "KVE_EditorModel.hpp"
 #include "KVE_XMLManager.hpp"
+#include "TST_Folders.hpp"
 #include "XML_Controller.hpp"
 
 namespace KVE {
@@ -312,6 +313,70 @@ TEST_F(LandXml, KeepsTheStartOfAnAlignmentWithoutNameOrStation)
     EXPECT_NEAR(HeightAt(10.0), 11.0, 1e-9);
 }
 
+/// Where the real designs put a point: chainage, offset to the right and the centre line's height there, as computed
+/// independently from the files.
+struct KnownPointC {
+    double dEasting;
+    double dNorthing;
+    double dChainage;
+    double dOffset;
+    double dHeight;
+};
+
+struct RealDesignC {
+    const char* szFile;
+    double dStartChainage;
+    unsigned unSegments;
+    KnownPointC aoPoints[3];
+};
+
+constexpr RealDesignC REAL_DESIGNS[] = {
+    {"road-m3/centreline.xml",
+     0.0,
+     15,
+     {{21530314.8639, 6782688.7627, 150.000, 3.500, 18.109},
+      {21530659.6002, 6783004.0205, 620.000, -4.000, 17.622},
+      {21530933.5950, 6783057.8058, 900.000, 2.000, 18.769}}},
+    {"rail-line/alignment.xml",
+     -153.1,
+     9,
+     {{452649.5459, 4539540.2782, 250.000, 2.000, 5.000},
+      {452740.4367, 4539582.0596, 350.000, -1.500, 4.937},
+      {453062.0156, 4539763.4873, 720.000, 3.000, 2.000}}},
+};
+
+TEST_F(LandXml, RealDesignsGiveTheirKnownChainagesOffsetsAndHeightsAlsoOnceSaved)
+{
+    const StringC strMissing = TST::FindMissingReference({"road-m3/centreline.xml", "rail-line/alignment.xml"});
+    if (!strMissing.IsEmpty())
+        GTEST_SKIP() << strMissing.Utf8() << " is absent";
+    for (const RealDesignC& oDesign : REAL_DESIGNS) {
+        const StringC strPath = TST::GetReferencePath(oDesign.szFile);
+        m_oData.Put("Local/Data/XML/real.xml", CPI::ReadFile(strPath).value_or(""));
+        Manager().SetFileName("real.xml");
+        // Read as the designer wrote it, then as the editor saved it.
+        for (const char* szPass : {"read", "saved"}) {
+            ASSERT_TRUE(Manager().ReadDocument()) << oDesign.szFile << " " << szPass;
+            EXPECT_NEAR(m_poModel->m_dHzStartChainage, oDesign.dStartChainage, 1e-6) << oDesign.szFile;
+            EXPECT_EQ(CenterLine().GetSegmentCount(), oDesign.unSegments) << oDesign.szFile << " " << szPass;
+            for (const KnownPointC& oPoint : oDesign.aoPoints) {
+                GMP::Point3DC oFoot;
+                double dAlong = GetNullValue();
+                double dOffset = GetNullValue();
+                ASSERT_EQ(m_poModel->m_pCenterLine->ProjectPoint(GMP::Point3DC(oPoint.dEasting, oPoint.dNorthing),
+                                                                 oFoot, &dAlong, &dOffset, 100.0),
+                          0)
+                    << oDesign.szFile;
+                const double dChainage = m_poModel->m_dHzStartChainage + dAlong;
+                EXPECT_NEAR(dChainage, oPoint.dChainage, 0.001) << oDesign.szFile << " " << szPass;
+                EXPECT_NEAR(dOffset, oPoint.dOffset, 0.001) << oDesign.szFile << " " << oPoint.dChainage;
+                EXPECT_NEAR(HeightAt(oPoint.dChainage), oPoint.dHeight, 0.001) << oDesign.szFile << " " << szPass;
+            }
+            Saved("real.xml");
+        }
+    }
+}
+
 TEST_F(LandXml, ReadsInfiniteRadiiAndPointListsNumberByNumber)
 {
     ASSERT_TRUE(Read(R"(<Units><Metric linearUnit="kilometer"/></Units><Alignments><Alignment name="A"><CoordGeom>
@@ -546,6 +611,50 @@ TEST(XSection, TableAndLayerOperations)
     EXPECT_TRUE(oRefused.Equals(oBefore));
     EXPECT_EQ(oRefused.InsertVertex(0, {1.0, 0, 0, {}}, false), -1);
     EXPECT_TRUE(oRefused.Equals(oBefore));
+}
+
+TEST_F(LandXml, RefusesNumbersThatAreNoneRatherThanReadingThemAsZero)
+{
+    // Each would otherwise stand at chainage 0, shift the chainages after it, or lose the points after it.
+    const struct {
+        const char* szPart;
+        const char* szReason;
+    } aCases[] = {
+        {R"(<Alignment name="Q" staStart="1O0">)", "The alignment Q starts at a chainage that is not a number: 1O0"},
+        {R"(<Alignment name="Q" staStart="100"><StaEquation staInternal="250"/>)",
+         "A chainage equation of the alignment Q lacks a number"},
+        {R"(<Alignment name="Q" staStart="100"><StaEquation staInternal="x" staAhead="900"/>)",
+         "A chainage equation of the alignment Q lacks a number"},
+        {R"(<Alignment name="Q" staStart="100"><CrossSects><CrossSect name="T" sta="abc"><CrossSectSurf name="Top">
+<PntList2D>-3 1 0 1 3 1</PntList2D></CrossSectSurf></CrossSect></CrossSects>)",
+         "The cross section T stands at a chainage that is not a number: abc"},
+        {R"(<Alignment name="Q" staStart="100"><CrossSects><CrossSect name="T" sta="150" fiorantRefHeight="-">
+<CrossSectSurf name="Top"><PntList2D>-3 1 0 1 3 1</PntList2D></CrossSectSurf></CrossSect></CrossSects>)",
+         "The cross section T has a reference height that is not a number: -"},
+        {R"(<Alignment name="Q" staStart="100"><CrossSects><CrossSect name="T" sta="150"><CrossSectSurf name="Top">
+<PntList2D>-3 1 0 nan 3 1</PntList2D></CrossSectSurf></CrossSect></CrossSects>)",
+         "The surface Top of a cross section holds a value that is not a number: nan"},
+    };
+    for (const auto& oCase : aCases) {
+        const std::string strBody = std::string("<Alignments>") + oCase.szPart +
+                                    "<CoordGeom><Line><Start>0 0</Start><End>0 400</End></Line></CoordGeom>"
+                                    "</Alignment></Alignments>";
+        // A good design read before must not survive as if it were this one.
+        ASSERT_TRUE(Read(FEET, "good.xml"));
+        EXPECT_FALSE(Read(strBody)) << oCase.szPart;
+        EXPECT_EQ(TakeMessages(), std::vector<int>{6180}) << oCase.szPart;
+        EXPECT_NE(m_strLastMessage.find(oCase.szReason), std::string::npos) << m_strLastMessage;
+        EXPECT_EQ(m_poModel->m_pCenterLine, nullptr) << oCase.szPart;
+        EXPECT_EQ(Manager().GetXSectTable().m_vecAssignments.size(), 0U) << oCase.szPart;
+    }
+    // Absent, they are what the file means: a start at 0, a section at 0, no reference height.
+    ASSERT_TRUE(Read(R"(<Alignments><Alignment name="Q"><CoordGeom><Line><Start>0 0</Start><End>0 400</End></Line>
+</CoordGeom><CrossSects><CrossSect name="T"><CrossSectSurf name="Top"><PntList2D>-3 1 0 1 3 1</PntList2D>
+</CrossSectSurf></CrossSect></CrossSects></Alignment></Alignments>)"));
+    EXPECT_DOUBLE_EQ(m_poModel->m_dHzStartChainage, 0.0);
+    ASSERT_EQ(Manager().GetXSectTable().m_vecAssignments.size(), 1U);
+    EXPECT_DOUBLE_EQ(Manager().GetXSectTable().m_vecAssignments[0].m_dStation, 0.0);
+    EXPECT_DOUBLE_EQ(Manager().GetXSectTable().GetTemplate(0)->m_dRefHeight, 0.0);
 }
 
 } // namespace

@@ -6,12 +6,14 @@
 #include "GMP_Line.hpp"
 #include "GMP_Parabola2.hpp"
 #include "GMP_TransitionCurve.hpp"
+#include "KVE_Texts.hpp"
 #include "KVE_XMLManager.hpp"
 #include "QPX_Reference.hpp"
 #include "UTL_Format.hpp"
 #include "UTL_Undefined.hpp"
 #include "UTL_Verify.hpp"
 #include "XML_Controller.hpp"
+#include "XML_Error.hpp"
 
 #include <cmath>
 #include <deque>
@@ -41,8 +43,30 @@ double ReadNumber(const StringC& strText)
     return UTL::ParseDouble(strText.Trimmed().Utf8()).value_or(GetNullValue());
 }
 
-/// The numbers of a text separated by blanks, read one by one up to the first that is not a number.
-std::vector<double> ReadNumbers(const StringC& strText)
+/// A file whose numbers are not numbers is refused with the reason, which the surveyor reads under "cannot be read".
+[[noreturn]] void Refuse(const StringC& strReason)
+{
+    throw XML::XmlErrorC(strReason.Utf8());
+}
+
+/// A number that a file gives, which must be one when it is there; the text is kept for the message.
+struct GivenNumberC {
+    double dValue = GetNullValue();
+    StringC strText;
+    bool bGiven = false;
+
+    void Read(const StringC& strValue, double dFactor)
+    {
+        bGiven = true;
+        strText = strValue;
+        dValue = ReadNumber(strValue) * dFactor;
+    }
+    bool IsBad() const { return bGiven && !std::isfinite(dValue); }
+};
+
+/// The numbers of a text separated by blanks, read one by one up to the first that is not a number, which goes
+/// into pstrBad.
+std::vector<double> ReadNumbers(const StringC& strText, StringC* pstrBad = nullptr)
 {
     std::vector<double> adNumbers;
     const std::string& strBytes = strText.Utf8();
@@ -52,9 +76,13 @@ std::vector<double> ReadNumbers(const StringC& strText)
         if (ulPos == std::string::npos)
             break;
         const std::size_t ulEnd = strBytes.find_first_of(" \t\r\n,", ulPos);
-        const auto oValue = UTL::ParseDouble(std::string_view(strBytes).substr(ulPos, ulEnd - ulPos));
-        if (!oValue || !std::isfinite(*oValue))
+        const std::string_view strPiece = std::string_view(strBytes).substr(ulPos, ulEnd - ulPos);
+        const auto oValue = UTL::ParseDouble(strPiece);
+        if (!oValue || !std::isfinite(*oValue)) {
+            if (pstrBad != nullptr)
+                *pstrBad = StringC(std::string(strPiece));
             break;
+        }
         adNumbers.push_back(*oValue);
         if (ulEnd == std::string::npos)
             break;
@@ -531,6 +559,9 @@ protected:
         StationEquationListT* paList = Manager().GetEquationList(false);
         if (paList == nullptr || !Manager().IsReadingAlignment())
             return;
+        // Without both it would shift every chainage after it by an unknown amount.
+        if (!std::isfinite(m_dAhead) || !std::isfinite(m_dInternal))
+            Refuse(UTL::Format(M_BAD_EQUATION, Manager().GetAlignmentName()));
         paList->push_back({m_dAhead, m_dInternal, GetNullValue(), 0});
         RecomputeBackStations(*paList);
     }
@@ -543,9 +574,13 @@ private:
 class PntList2DDocObjectC : public XML::DocObjectC {
 public:
     /// Offset and height pairs; a last number without its pair is dropped.
-    std::vector<std::pair<double, double>> GetPoints() const
+    std::vector<std::pair<double, double>> GetPoints(const StringC& strSurface) const
     {
-        const std::vector<double> adNumbers = ReadNumbers(GetText());
+        StringC strBad;
+        const std::vector<double> adNumbers = ReadNumbers(GetText(), &strBad);
+        // Cut short there, the surface would lose the points after it.
+        if (!strBad.IsEmpty())
+            Refuse(UTL::Format(M_BAD_POINT_LIST, strSurface, strBad));
         std::vector<std::pair<double, double>> aoPoints;
         for (std::size_t ulIndex = 0; ulIndex + 1 < adNumbers.size(); ulIndex += 2)
             aoPoints.emplace_back(adNumbers[ulIndex] * Factor(), adNumbers[ulIndex + 1] * Factor());
@@ -600,7 +635,7 @@ protected:
         m_oLayer.m_strName = GetNameOrEmpty();
         if (!VERIFY(0 != m_rPntList))
             return;
-        const auto aoPoints = m_rPntList->GetPoints();
+        const auto aoPoints = m_rPntList->GetPoints(m_oLayer.m_strName);
         std::vector<StringC> astrNames;
         if (m_rFeature)
             astrNames = m_rFeature->GetNames();
@@ -631,9 +666,9 @@ protected:
     void OnAttribute(const StringC& strName, const StringC& strValue) override
     {
         if (strName == "sta" && !m_bTemplate)
-            m_dStation = ReadNumber(strValue) * Factor();
+            m_oStation.Read(strValue, Factor());
         else if (strName == "fiorantRefHeight")
-            m_dRefHeight = ReadNumber(strValue) * Factor();
+            m_oRefHeight.Read(strValue, Factor());
         else if (strName == "fiorantRefHeightUse" && (strValue == "yes" || strValue == "no"))
             m_bRefHeightUse = strValue == "yes";
         else
@@ -648,15 +683,20 @@ protected:
     void OnElementEnd() override
     {
         m_oSection.m_strName = GetNameOrEmpty();
-        m_oSection.m_dStation = m_bTemplate || !std::isfinite(m_dStation) ? 0.0 : m_dStation;
-        m_oSection.SetRefHeight(std::isfinite(m_dRefHeight) ? m_dRefHeight : 0.0, false);
+        if (m_oStation.IsBad())
+            Refuse(UTL::Format(M_BAD_SECTION_STATION, m_oSection.m_strName, m_oStation.strText));
+        if (m_oRefHeight.IsBad())
+            Refuse(UTL::Format(M_BAD_REFERENCE_HEIGHT, m_oSection.m_strName, m_oRefHeight.strText));
+        // A section without a station stands at 0, a template has none.
+        m_oSection.m_dStation = m_bTemplate || !m_oStation.bGiven ? 0.0 : m_oStation.dValue;
+        m_oSection.SetRefHeight(m_oRefHeight.bGiven ? m_oRefHeight.dValue : 0.0, false);
         m_oSection.m_bRefHeightUse = m_bRefHeightUse;
     }
 
 private:
     bool m_bTemplate;
-    double m_dStation = 0.0;
-    double m_dRefHeight = 0.0;
+    GivenNumberC m_oStation;
+    GivenNumberC m_oRefHeight;
     bool m_bRefHeightUse = false;
     XSecTemplateC m_oSection;
 };
@@ -762,7 +802,7 @@ protected:
     void OnAttribute(const StringC& strName, const StringC& strValue) override
     {
         if (strName == "staStart")
-            m_dStartStation = ReadNumber(strValue) * Factor();
+            m_oStartStation.Read(strValue, Factor());
         else if (strName != "length")
             DocObjectC::OnAttribute(strName, strValue);
     }
@@ -771,9 +811,11 @@ protected:
         m_bFirst = !Manager().IsReadingAlignment();
         if (!m_bFirst)
             return;
+        if (m_oStartStation.IsBad())
+            Refuse(UTL::Format(M_BAD_START_STATION, GetNameOrEmpty(), m_oStartStation.strText));
         // Without a start station the stationing starts at 0.
         Manager().BeginAlignment(GetNameOrEmpty());
-        Manager().SetReadStartStation(std::isfinite(m_dStartStation) ? m_dStartStation : 0.0);
+        Manager().SetReadStartStation(m_oStartStation.bGiven ? m_oStartStation.dValue : 0.0);
         RegisterChildCreator("CoordGeom", XML::Create<CoordGeomDocObjectC>);
         RegisterChildCreator("Profile", XML::Create<ProfileDocObjectC>);
         RegisterChildCreator("StaEquation", XML::Create<StationEquationDocObjectC>);
@@ -789,7 +831,7 @@ protected:
     }
 
 private:
-    double m_dStartStation = GetNullValue();
+    GivenNumberC m_oStartStation;
     bool m_bFirst = false;
 };
 

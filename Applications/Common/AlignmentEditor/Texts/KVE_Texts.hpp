@@ -28,6 +28,18 @@ constexpr UTL::TextC M_READ_FAILED{APPLICATION, 133, "The design file cannot be 
 constexpr UTL::TextC M_NOT_WRITTEN{APPLICATION, 134, "The design file %s cannot be written. It is kept as it was."};
 constexpr UTL::TextC M_TOO_MANY_NAMES{APPLICATION, 135,
                                       "The design file holds more than 99 different cross sections of one name."};
+// Why a file is refused whose numbers are not numbers: read as 0 or cut short, they would put the design elsewhere.
+constexpr UTL::TextC M_BAD_START_STATION{APPLICATION, 440,
+                                         "The alignment %s starts at a chainage that is not a number: %s"};
+constexpr UTL::TextC M_BAD_EQUATION{APPLICATION, 441,
+                                    "A chainage equation of the alignment %s lacks a number for its internal or its "
+                                    "ahead chainage."};
+constexpr UTL::TextC M_BAD_SECTION_STATION{APPLICATION, 442,
+                                           "The cross section %s stands at a chainage that is not a number: %s"};
+constexpr UTL::TextC M_BAD_REFERENCE_HEIGHT{APPLICATION, 443,
+                                            "The cross section %s has a reference height that is not a number: %s"};
+constexpr UTL::TextC M_BAD_POINT_LIST{APPLICATION, 444,
+                                      "The surface %s of a cross section holds a value that is not a number: %s"};
 
 enum ReadMessageE {
     MSG_EmptyLine = 6171,
