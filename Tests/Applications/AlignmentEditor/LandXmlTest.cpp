@@ -82,6 +82,8 @@ TEST_F(LandXml, ReadsFeetAndSavesMetres)
     EXPECT_NE(strSaved.find("staStart=\"304.800610\""), std::string::npos);
     EXPECT_NE(strSaved.find("temperatureUnit=\"celcius\""), std::string::npos);
     EXPECT_NE(strSaved.find("xsi:schemeLocation"), std::string::npos);
+    EXPECT_NE(strSaved.find(" manufacturer=\"Olvane\" manufacturerURL=\"http://www.olvane.example\""),
+              std::string::npos);
     // No cross sections are written where none are assigned.
     EXPECT_EQ(strSaved.find("<CrossSects"), std::string::npos);
 

@@ -76,7 +76,7 @@ public:
     int m_nTask = 1;
     int m_nConvContent = CC_WithTemplates;
     int m_nDesignKind = 1;
-    int m_nVertexMethod = 1;
+    int m_nVertexInputMethod = 1;
     double m_dTemplateViewScale = 1.0;
     unsigned m_nVertexListConfig = 0;
     int m_nVtViewMode = 0;
@@ -96,7 +96,8 @@ public:
     bool m_bSingleLayer = false;
     int m_nPIDialogMode = 1;
     int m_nPVIDialogMode = 1;
-    int m_nTemplateMode = 1;
+    /// 2 while the template being edited uses its reference height, so that vertices show and take heights; else 1.
+    int m_nHeightMode = 1;
 
 private:
     OBS::SubjectC m_oChangeSubject;

@@ -52,7 +52,7 @@ void ConfigModelC::SetDefaultValues()
     m_nTask = 1;
     m_nConvContent = CC_WithTemplates;
     m_nDesignKind = 1;
-    m_nVertexMethod = 1;
+    m_nVertexInputMethod = 1;
     m_dTemplateViewScale = 1.0;
     m_nVertexListConfig = 0;
     m_nVtViewMode = 0;
@@ -99,7 +99,7 @@ void ConfigModelC::ReadConfigData(CPI::ConfigSetArchiveC& oArchive)
     for (int& nMethod : m_anPIMethods)
         nMethod = oArchive.ReadShort(static_cast<std::int16_t>(nMethod));
     for (int* pnItem :
-         {&m_nPVIParabolaMethod, &m_nPVICurveMethod, &m_nTask, &m_nConvContent, &m_nDesignKind, &m_nVertexMethod})
+         {&m_nPVIParabolaMethod, &m_nPVICurveMethod, &m_nTask, &m_nConvContent, &m_nDesignKind, &m_nVertexInputMethod})
         *pnItem = oArchive.ReadShort(static_cast<std::int16_t>(*pnItem));
     m_dTemplateViewScale = oArchive.ReadDouble(m_dTemplateViewScale);
     m_nVertexListConfig = static_cast<unsigned>(oArchive.ReadLong(static_cast<std::int32_t>(m_nVertexListConfig)));
@@ -140,7 +140,7 @@ void ConfigModelC::WriteConfigData(CPI::ConfigSetArchiveC& oArchive, std::uint32
     for (const int nMethod : m_anPIMethods)
         oArchive.WriteShort(static_cast<std::int16_t>(nMethod));
     for (const int nItem :
-         {m_nPVIParabolaMethod, m_nPVICurveMethod, m_nTask, m_nConvContent, m_nDesignKind, m_nVertexMethod})
+         {m_nPVIParabolaMethod, m_nPVICurveMethod, m_nTask, m_nConvContent, m_nDesignKind, m_nVertexInputMethod})
         oArchive.WriteShort(static_cast<std::int16_t>(nItem));
     oArchive.WriteDouble(m_dTemplateViewScale);
     oArchive.WriteLong(static_cast<std::int32_t>(m_nVertexListConfig));

@@ -12,18 +12,13 @@
 #include "UTL_Clock.hpp"
 #include "UTL_Format.hpp"
 #include "UTL_Verify.hpp"
+#include "XML_Constants.hpp"
 
 #include <cmath>
 
 namespace KVE {
 namespace {
 
-constexpr const char* LANDXML_NAMESPACE = "http://www.landxml.org/schema/LandXML-1.2";
-constexpr const char* SCHEMA_INSTANCE = "http://www.w3.org/2001/XMLSchema-instance";
-constexpr const char* SCHEMA_LOCATION =
-    "http://www.landxml.org/schema/LandXML-1.2 http://www.landxml.org/schema/LandXML-1.2/LandXML-1.2.xsd";
-constexpr const char* LANDXML_VERSION = "1.2";
-constexpr const char* MANUFACTURER = "Fieldstake";
 constexpr const char* NO_NAME = "No Name";
 const StringC VERTEX_NAME_CODE = "KVX Vertex Name";
 
@@ -254,11 +249,11 @@ NodeT WriteRoot(XMLManagerC& oManager, const KVEditorModelC& oModel)
 {
     const UTL::DateTimeC oNow = UTL::DateTimeC::FromTimeStamp(UTL::ClockC::Now());
     NodeT rRoot = Node("LandXML");
-    rRoot->SetAttribute("xmlns", LANDXML_NAMESPACE);
-    rRoot->SetAttribute("xmlns:xsi", SCHEMA_INSTANCE);
+    rRoot->SetAttribute("xmlns", XML::LANDXML_1_2.szNamespace);
+    rRoot->SetAttribute("xmlns:xsi", XML::SCHEMA_INSTANCE_NAMESPACE);
     // Spelled so in every file the editor has written.
-    rRoot->SetAttribute("xsi:schemeLocation", SCHEMA_LOCATION);
-    rRoot->SetAttribute("version", LANDXML_VERSION);
+    rRoot->SetAttribute("xsi:schemeLocation", XML::LANDXML_1_2.szLocation);
+    rRoot->SetAttribute("version", XML::LANDXML_1_2.szVersion);
     rRoot->SetAttribute("date", UTL::Format("%4d-%02d-%02d", oNow.nYear, oNow.nMonth, oNow.nDay));
     rRoot->SetAttribute("time", TimeOfDay(oNow));
     rRoot->SetAttribute("readOnly", "false");
@@ -269,7 +264,8 @@ NodeT WriteRoot(XMLManagerC& oManager, const KVEditorModelC& oModel)
     const QAF::AppVersionC oVersion =
         oModel.GetConfigModel() ? oModel.GetConfigModel()->GetAppVersion() : QAF::AppVersionC();
     rApplication->SetAttribute("version", UTL::Format("%d, %d", oVersion.nMajor, oVersion.nMinor));
-    rApplication->SetAttribute("manufacturer", MANUFACTURER);
+    rApplication->SetAttribute("manufacturer", XML::MAKER_NAME);
+    rApplication->SetAttribute("manufacturerURL", XML::MAKER_URL);
     NodeT rAuthor = Node("Author");
     rAuthor->SetAttribute("createdBy", oManager.GetAuthor());
     rApplication->AddChild(rAuthor);

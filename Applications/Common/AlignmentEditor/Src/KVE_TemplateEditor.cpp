@@ -103,7 +103,7 @@ void TemplateControllerC::OnActivate()
         m_poUseRefHeight->SetChecked(oCopy.m_bRefHeightUse);
         m_poRefHeight->SetValue(oCopy.m_dRefHeight);
         m_poRefHeight->SetVisible(oCopy.m_bRefHeightUse);
-        oModel.GetConfigModel()->m_nTemplateMode = oCopy.m_bRefHeightUse ? 2 : 1;
+        oModel.GetConfigModel()->m_nHeightMode = oCopy.m_bRefHeightUse ? 2 : 1;
         m_poName->OnChange([this] { OnNameChanged(); });
         m_poUseRefHeight->OnChange([this] { OnUseRefHeightChanged(); });
         m_poRefHeight->OnChange([this] { OnRefHeightChanged(); });
@@ -170,7 +170,7 @@ void TemplateControllerC::OnUseRefHeightChanged()
     KVEditorModelC& oModel = *GetKVEModel();
     const bool bUse = m_poUseRefHeight->IsChecked();
     oModel.m_pTemplateCopy->m_bRefHeightUse = bUse;
-    oModel.GetConfigModel()->m_nTemplateMode = bUse ? 2 : 1;
+    oModel.GetConfigModel()->m_nHeightMode = bUse ? 2 : 1;
     m_poRefHeight->SetVisible(bUse);
 }
 

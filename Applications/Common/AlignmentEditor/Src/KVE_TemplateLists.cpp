@@ -415,7 +415,7 @@ bool VertexListIteratorC::SelectByPosition(double dCLHOffset, double dCLVOffset)
 
 bool VertexListCtrlC::ShowsHeights(const KVEditorModelC& oModel)
 {
-    return oModel.GetConfigModel()->m_nTemplateMode == 2;
+    return oModel.GetConfigModel()->m_nHeightMode == 2;
 }
 
 VertexListCtrlC::VertexListCtrlC(UTL::RefPtrC<VertexListIteratorC> poVertexListIter)

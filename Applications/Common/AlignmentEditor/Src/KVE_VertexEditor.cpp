@@ -80,7 +80,7 @@ void VertexPageC::AddMethodLine()
         }
     }
     m_apoLines[LN_Method] = &AddChoice(LN_Method, StringC(TPL_P_METHOD), aMethods);
-    int& nConfigured = oModel.GetConfigModel()->m_nVertexMethod;
+    int& nConfigured = oModel.GetConfigModel()->m_nVertexInputMethod;
     const bool bOffered = std::ranges::any_of(aMethods, [&](const GUI::ChoiceC& o) { return o.nId == nConfigured; });
     if (!bOffered)
         nConfigured = bCentre ? MTH_Centre : MTH_OffsetSlope;
@@ -239,7 +239,7 @@ void VertexPageC::SwitchMethod(int nMethod)
 {
     if (nMethod != m_nMethod) {
         m_nMethod = nMethod;
-        GetKVEModel()->GetConfigModel()->m_nVertexMethod = nMethod;
+        GetKVEModel()->GetConfigModel()->m_nVertexInputMethod = nMethod;
         GetKVEModel()->GetConfigModel()->SetModified();
         PlaceMethodLines();
     }
