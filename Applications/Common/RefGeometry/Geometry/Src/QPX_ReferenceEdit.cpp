@@ -24,10 +24,11 @@ int QpxReference2DC::AdjustSegmentStart(std::uint16_t usIndex, const GMP::Point3
     GMP::SegmentC& oSegment = *m_vecSegments[usIndex];
     switch (oSegment.GetGeometryType()) {
     case GeometryBaseC::GT_LineSegment:
+    case GeometryBaseC::GT_CircularArcSegment:
+        // A profile's straight or arc that would start beyond its end would run back along the chainage.
         if (m_bVerticalAlignment && !CTT::IsGreaterEqual(oSegment.GetToPoint().GetX(), oStart.GetX(), TOLERANCE))
             return 1;
         break;
-    case GeometryBaseC::GT_CircularArcSegment: VERIFY(!m_bVerticalAlignment); break;
     case GeometryBaseC::GT_Parabola2Segment:
         VERIFY(m_bVerticalAlignment);
         if (std::abs(std::tan(MAT::ConvertAngle(dBearing)) - std::tan(oSegment.GetEndDirection())) <= TOLERANCE)
