@@ -58,8 +58,14 @@ public:
     int& GetMethodMemory() override;
     void AddMethodLines(HzElementInputPageC& oPage, int nMethod) override;
     bool ComputeElement(HzElementInputPageC& oPage, int nMethod) override;
+    /// A point goes into the end point lines of a Bloss curve between two radii.
+    bool GetPointLines(int nFocusId, int& nNorth, int& nEast) const override;
 
 private:
+    /// A Bloss curve between two radii, fitted between its start and the end point typed; its start direction
+    /// follows from the fit. Null, with the reason shown, where the curve cannot span the two points.
+    GMP::RefCountPtrC<GMP::TransitionCurveC> FitBetweenPoints(HzElementInputPageC& oPage, double dStartRadius,
+                                                              double dEndRadius, double dLength, bool bClockwise);
     bool IsPartial(const HzElementInputPageC& oPage, int nMethod) const;
     /// Whether the lines that the method needs are filled, the start direction last; else the message, and the
     /// focus on the first empty one.

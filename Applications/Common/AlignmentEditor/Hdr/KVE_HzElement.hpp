@@ -64,7 +64,10 @@ private:
         DL_StartRadius,
         DL_Length,
         DL_EndRadius,
+        DL_Deflection,
         DL_Parameter,
+        DL_CentreFirst,
+        DL_CentreSecond,
         DL_EndDirection,
         DL_EndChainage,
         DL_EndFirst,
@@ -74,6 +77,8 @@ private:
     /// The sense of a curve, the kind of a transition and the parameter of a full clothoid; hidden where they mean
     /// nothing.
     void ShowCurveLines(const GMP::SegmentC& oCopy);
+    /// The deflection angle and the centre of an arc; hidden for every other element.
+    void ShowArcLines(const GMP::SegmentC& oCopy);
 
     std::vector<GUI::ComboLineCtrlC*> m_apoLines;
 };

@@ -479,7 +479,11 @@ void HzTransitionControllerC::AddMethodLines(HzElementInputPageC& oPage, int nMe
     const auto* poSpiral = dynamic_cast<const GMP::TransitionCurveC*>(oModel.m_pSegmentCopy.get());
     const bool bEmpty = poSpiral == nullptr || poSpiral->IsEmpty();
     const SpiralValuesC oValues = ReadSpiralValues(oModel, poSpiral);
-    oPage.AddValueLine(LN_Bearing, GUI::IC_Direction, P_START_DIRECTION).SetValue(GetStartBearing());
+    GUI::ComboLineCtrlC& oBearing = oPage.AddValueLine(LN_Bearing, GUI::IC_Direction, P_START_DIRECTION);
+    oBearing.SetValue(GetStartBearing());
+    // Between two radii the curve is fitted to its end point, and its start direction follows.
+    if (nMethod == MTH_BetweenRadii)
+        oBearing.ReadOnly();
     oPage.AddChoiceLine(LN_Turn, P_TURN, Turns()).SetSelectedId(oValues.bClockwise ? TURN_Right : TURN_Left);
     if (nMethod == MTH_BetweenRadii) {
         AddRadiusLine(oPage, LN_StartRadius, P_START_RADIUS, oValues.dStartRadius);
@@ -503,6 +507,15 @@ void HzTransitionControllerC::AddMethodLines(HzElementInputPageC& oPage, int nMe
         oLength.Range(TOLERANCE, MAX_VALUE);
         oLength.SetValue(dLength);
     }
+    if (nMethod == MTH_BetweenRadii)
+        AddPair(oPage, LN_EndNorth, P_END_NORTH, LN_EndEast, P_END_EAST, bEmpty ? nullptr : &poSpiral->GetToPoint());
+}
+
+bool HzTransitionControllerC::GetPointLines(int nFocusId, int& nNorth, int& nEast) const
+{
+    nNorth = LN_EndNorth;
+    nEast = LN_EndEast;
+    return m_bBetweenRadii && (nFocusId == LN_EndNorth || nFocusId == LN_EndEast);
 }
 
 bool HzTransitionControllerC::CheckTransitionLines(HzElementInputPageC& oPage, int nMethod, bool bPartial)
@@ -512,8 +525,8 @@ bool HzTransitionControllerC::CheckTransitionLines(HzElementInputPageC& oPage, i
     };
     bool bFilled = false;
     switch (nMethod) {
-    case MTH_Length:
-    case MTH_BetweenRadii: bFilled = fnRadiiFilled() && CheckFilled(oPage, {LN_Length}); break;
+    case MTH_Length: bFilled = fnRadiiFilled() && CheckFilled(oPage, {LN_Length}); break;
+    case MTH_BetweenRadii: return fnRadiiFilled() && CheckFilled(oPage, {LN_Length, LN_EndNorth, LN_EndEast});
     case MTH_EndChainage: bFilled = fnRadiiFilled() && CheckFilled(oPage, {LN_EndChainage}); break;
     case MTH_ParameterLength: bFilled = CheckFilled(oPage, {LN_Parameter, LN_Length}); break;
     case MTH_ParameterEnd: bFilled = CheckFilled(oPage, {LN_Parameter, LN_EndChainage}); break;
@@ -561,6 +574,13 @@ bool HzTransitionControllerC::ComputeElement(HzElementInputPageC& oPage, int nMe
         dEnd = dRadius;
     }
     const bool bClockwise = oPage.GetLine(LN_Turn)->GetSelectedId() == TURN_Right;
+    if (nMethod == MTH_BetweenRadii) {
+        GMP::RefCountPtrC<GMP::TransitionCurveC> spFitted = FitBetweenPoints(oPage, dStart, dEnd, dLength, bClockwise);
+        if (!spFitted)
+            return false;
+        oModel.m_pSegmentCopy = spFitted;
+        return true;
+    }
     const double dDirection = MAT::ConvertAngle(oPage.GetValueLine(LN_Bearing)->GetValue());
     GMP::RefCountPtrC<GMP::TransitionCurveC> spSpiral = Make();
     if (const GMP::StatusE eStatus = spSpiral->Create(GetStartPoint(), dDirection, dStart, dEnd, dLength, bClockwise);
@@ -568,6 +588,31 @@ bool HzTransitionControllerC::ComputeElement(HzElementInputPageC& oPage, int nMe
         return fnInvalid(eStatus);
     oModel.m_pSegmentCopy = spSpiral;
     return true;
+}
+
+GMP::RefCountPtrC<GMP::TransitionCurveC> HzTransitionControllerC::FitBetweenPoints(HzElementInputPageC& oPage,
+                                                                                   double dStartRadius,
+                                                                                   double dEndRadius, double dLength,
+                                                                                   bool bClockwise)
+{
+    const GMP::Point3DC oStart = GetStartPoint();
+    const GMP::Point3DC oEnd = ReadPair(oPage, LN_EndNorth, LN_EndEast);
+    GMP::RefCountPtrC<GMP::TransitionCurveC> spSpiral = Make();
+    const GMP::StatusE eStatus = spSpiral->Create(oStart, oEnd, dStartRadius, dEndRadius, dLength, bClockwise);
+    if (eStatus == GMP::GMP_OK)
+        return spSpiral;
+    // The curve's own span, laid out in any direction, against the distance of the two points.
+    GMP::RefCountPtrC<GMP::TransitionCurveC> spOwn = Make();
+    if (eStatus == GMP::GMP_Misfit &&
+        spOwn->Create(oStart, 0.0, dStartRadius, dEndRadius, dLength, bClockwise) == GMP::GMP_OK) {
+        GUI::ShowMessage(GUI::MK_Warning, MSG_BlossMisfit,
+                         UTL::Format(M_BLOSS_MISFIT, Distance(oStart.GetClosestDistance(oEnd)),
+                                     Distance(oStart.GetClosestDistance(spOwn->GetToPoint()))));
+        oPage.SetFocus(oPage.GetValueLine(LN_EndNorth));
+        return {};
+    }
+    GetKVEModel()->HandleReadError(eStatus, READ_ERROR::INVALID_SPIRAL);
+    return {};
 }
 
 } // namespace KVE

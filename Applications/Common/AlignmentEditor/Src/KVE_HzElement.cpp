@@ -1,6 +1,7 @@
 #include "KVE_HzElement.hpp"
 
 #include "CTT_Compare.hpp"
+#include "GMP_CircularArc.hpp"
 #include "GMP_TransitionCurve.hpp"
 #include "GUI_Config.hpp"
 #include "GUI_Message.hpp"
@@ -196,7 +197,10 @@ void HzElementDetailsPageC::CreateCtrls()
         {GUI::IC_Distance, &P_START_RADIUS},
         {GUI::IC_Distance, &P_LENGTH},
         {GUI::IC_Distance, &P_END_RADIUS},
+        {GUI::IC_Angle, &P_DEFLECTION},
         {GUI::IC_Distance, &P_PARAMETER},
+        {GUI::IC_Distance, bNorthFirst ? &P_CENTRE_NORTH : &P_CENTRE_EAST},
+        {GUI::IC_Distance, bNorthFirst ? &P_CENTRE_EAST : &P_CENTRE_NORTH},
         {GUI::IC_Direction, &P_END_DIRECTION},
         {GUI::IC_Chainage, &P_END_CHAINAGE},
         {GUI::IC_Distance, bNorthFirst ? &P_END_NORTH : &P_END_EAST},
@@ -235,6 +239,20 @@ void HzElementDetailsPageC::ShowCurveLines(const GMP::SegmentC& oCopy)
     }
 }
 
+void HzElementDetailsPageC::ShowArcLines(const GMP::SegmentC& oCopy)
+{
+    const auto* poArc = dynamic_cast<const GMP::CircularArcC*>(&oCopy);
+    for (const LineE eLine : {DL_Deflection, DL_CentreFirst, DL_CentreSecond})
+        m_apoLines[eLine]->SetVisible(poArc != nullptr);
+    if (poArc == nullptr || poArc->IsEmpty())
+        return;
+    const GMP::Point3DC oCentre = poArc->GetCentre();
+    const bool bNorthFirst = IsNorthFirst();
+    m_apoLines[DL_Deflection]->SetValue(poArc->GetCentralAngle());
+    m_apoLines[DL_CentreFirst]->SetValue(bNorthFirst ? oCentre.GetY() : oCentre.GetX());
+    m_apoLines[DL_CentreSecond]->SetValue(bNorthFirst ? oCentre.GetX() : oCentre.GetY());
+}
+
 void HzElementDetailsPageC::UpdateFromModel()
 {
     KVEditorModelC& oModel = *GetKVEModel();
@@ -249,13 +267,17 @@ void HzElementDetailsPageC::UpdateFromModel()
     m_apoLines[DL_StartChainage]->SetValue(oModel.GetEquationChainage(dStart));
     m_apoLines[DL_StartFirst]->SetValue(bNorthFirst ? oFrom.GetY() : oFrom.GetX());
     m_apoLines[DL_StartSecond]->SetValue(bNorthFirst ? oFrom.GetX() : oFrom.GetY());
+    ShowArcLines(*poCopy);
     if (poCopy->IsEmpty())
         return;
     const GMP::Point3DC& oTo = poCopy->GetToPoint();
     m_apoLines[DL_StartDirection]->SetValue(MAT::ConvertAngle(poCopy->GetStartDirection()));
     ShowCurveLines(*poCopy);
+    // A straight end has no radius to show.
+    m_apoLines[DL_StartRadius]->SetVisible(!IsStraightEnd(poCopy->GetStartRadius()));
     m_apoLines[DL_StartRadius]->SetValue(ShownRadius(poCopy->GetStartRadius()));
     m_apoLines[DL_Length]->SetValue(poCopy->GetLength());
+    m_apoLines[DL_EndRadius]->SetVisible(!IsStraightEnd(poCopy->GetEndRadius()));
     m_apoLines[DL_EndRadius]->SetValue(ShownRadius(poCopy->GetEndRadius()));
     m_apoLines[DL_EndDirection]->SetValue(MAT::ConvertAngle(poCopy->GetEndDirection()));
     m_apoLines[DL_EndChainage]->SetValue(oModel.GetEquationChainage(dStart + poCopy->GetLength()));

@@ -1,6 +1,7 @@
 #include "KVE_MapView.hpp"
 
 #include "GUI_Application.hpp"
+#include "GUI_Config.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "KVE_PIList.hpp"
 #include "KVE_SegmentList.hpp"
@@ -181,8 +182,10 @@ void MapViewControllerC::DrawPIList()
             strLabel = UTL::FormatValue(UTL::Q_Distance, poPI->m_dHeight) + "\n" + poPI->m_strStation;
         } else {
             oPoint = GMP::Point3DC(poPI->m_dEast, poPI->m_dNorth);
-            strLabel = UTL::FormatValue(UTL::Q_Distance, poPI->m_dEast) + "\n" +
-                       UTL::FormatValue(UTL::Q_Distance, poPI->m_dNorth);
+            const StringC strEast = UTL::FormatValue(UTL::Q_Distance, poPI->m_dEast);
+            const StringC strNorth = UTL::FormatValue(UTL::Q_Distance, poPI->m_dNorth);
+            strLabel = GUI::ConfigC::Get().eCoordinateOrder == GUI::CO_NorthEast ? strNorth + "\n" + strEast
+                                                                                 : strEast + "\n" + strNorth;
         }
         VERIFY(poGraphics->AddPoint(nRow + 1, QAF::MC_Fix, oPoint, {RSC::PIC_Ring}, strLabel));
         if (nRow > 0 && oPrevious.HasPlanPosition()) {

@@ -265,6 +265,7 @@ enum ShellMessageE {
     MSG_NotImported = 6186,
     MSG_NothingImported = 6190,
     MSG_ArcRefused = 6191,
+    MSG_BlossMisfit = 6197,
     MSG_PVIKind = 6131,
     MSG_PIBloss = 6132,
     MSG_NotDeleted = 6188,
@@ -424,6 +425,9 @@ constexpr UTL::TextC M_ARC_OVER_HALF{APPLICATION, 417,
 constexpr UTL::TextC M_ARC_CHORD{APPLICATION, 418,
                                  "The end point is %s from the start: an arc cannot reach it, as it is farther than "
                                  "twice the radius (%s)."};
+constexpr UTL::TextC M_BLOSS_MISFIT{APPLICATION, 431,
+                                    "The end point is %s from the start, but a Bloss curve of this length between "
+                                    "these radii spans %s: give the length or the end point that the design has."};
 constexpr UTL::TextC T_BLOSS{APPLICATION, 320, "Bloss curve"};
 constexpr UTL::TextC T_BLOSS_CURVE{APPLICATION, 321, "Bloss curve between radii"};
 constexpr UTL::TextC P_SPIRAL_TYPE{APPLICATION, 202, "Transition"};
