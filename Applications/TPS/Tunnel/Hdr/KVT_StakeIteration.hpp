@@ -7,11 +7,16 @@
 
 namespace KVT {
 
+/// The point is where the distance ends: measured without a reflector, or to a reflector held on the rock, it has no
+/// reflector height, which would otherwise put it that much below the spot.
+void MeasureToTheSpot(TPI::MeasConfigC& oConfig);
+
 /// Stakes a point of the face or the profile on the rock as it is: it aims at the design point, measures without a
 /// reflector, and while the spot lies further from the design point than the positioning limit, moves the design
 /// point onto the measured surface and aims again. The face takes the measured chainage, the profile the measured
-/// offset from it. It closes with EC_KEY_CONT once the point is reached; the values that it moved are put back, and
-/// so are the instrument's settings.
+/// offset from it. It closes with EC_KEY_CONT once the point is reached; the offsets that it moved are put back, the
+/// chainage of the face only if the point was missed, and so are the instrument's settings but its reflector height,
+/// which stays 0.
 ///
 /// In the automatic face stakeout it asks nothing: a point still off after the turns that the settings allow closes
 /// with EC_KEY_ESC, and the closes below tell the run what else happened.

@@ -5,6 +5,7 @@
 #include "KVT_Ids.hpp"
 #include "KVT_ObjectWizardModel.hpp"
 #include "KVT_Scan.hpp"
+#include "KVT_StakeIteration.hpp"
 #include "KVT_Texts.hpp"
 #include "KVT_TunnelConfigModel.hpp"
 #include "KVT_TunnelLayer.hpp"
@@ -397,6 +398,15 @@ bool TunnelDefineControllerC::IsShiftApplied() const
 void TunnelDefineControllerC::UpdateFromConfig()
 {
     DefineControllerC::UpdateFromConfig();
+    // The reflector is held on the rock, so the point is the reflector itself; its radius is allowed for on the way.
+    const auto* poWizard = dynamic_cast<const TunnelObjectWizardModelC*>(&KVX::ActiveWizard());
+    if (KVX::ActiveMethodId() == SO_CheckProfile && poWizard && poWizard->IsReflRadiusApplied()) {
+        TPI::MeasConfigC oMeasConfig;
+        if (VERIFY(oMeasConfig.Get())) {
+            MeasureToTheSpot(oMeasConfig);
+            VERIFY(oMeasConfig.Activate());
+        }
+    }
     if (auto* poMethod = dynamic_cast<ScanProfileMethodC*>(KVX::ActiveMethod()))
         poMethod->SetUpScanStation();
 }

@@ -535,6 +535,12 @@ void TunnelMeasControllerC::OnLeave(int nExitCode)
 void TunnelMeasControllerC::OnActivate()
 {
     MeasControllerC::OnActivate();
+    // Already measuring without a reflector: a reflector height left from the pole would lower every point.
+    if (TPI::MeasConfigC oMeasConfig; VERIFY(oMeasConfig.Get()) && oMeasConfig.eEdmKind == TPI::MeasDataC::EK_RL &&
+                                      oMeasConfig.dReflectorHeight != 0.0) {
+        MeasureToTheSpot(oMeasConfig);
+        VERIFY(oMeasConfig.Activate());
+    }
     if (auto* poMethod = dynamic_cast<StakeFaceMethodC*>(KVX::ActiveMethod()))
         poMethod->UpdateStationChainage();
 }

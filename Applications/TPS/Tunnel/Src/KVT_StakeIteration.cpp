@@ -40,6 +40,12 @@ bool IsPlaceOnProfile()
 
 } // namespace
 
+void MeasureToTheSpot(TPI::MeasConfigC& oConfig)
+{
+    oConfig.dReflectorHeight = 0.0;
+    oConfig.eReflectorHeightKind = SDI::TargetSettingsC::RH_Computed;
+}
+
 StakeIterationControllerC::StakeIterationControllerC(bool bAutomatic) : m_bAutomatic(bAutomatic)
 {
     VERIFY(AddGuardController(KVX::CTL_ID_MEAS_START, CreateMeasStartController()));
@@ -74,6 +80,7 @@ void StakeIterationControllerC::OnEnter()
     TPI::MeasConfigC oMeasConfig = m_oMeasConfigBackup;
     VERIFY(oMeasConfig.SetEDMKind(TPI::MeasDataC::EK_RL));
     VERIFY(oMeasConfig.SetEDMMode(TPI::MeasDataC::EM_Standard));
+    MeasureToTheSpot(oMeasConfig);
     VERIFY(oMeasConfig.Activate());
     ActivateMeasurement();
     Aim();
@@ -183,9 +190,14 @@ void StakeIterationControllerC::ShowJumboGuidance()
 void StakeIterationControllerC::OnLeave(int nExitCode)
 {
     DeactivateMeasurement();
+    // The distance meter goes back to what it was, but the reflector height stays 0: the last distance was to the
+    // rock, and a reflector height put back would lower the point that was found, as shown and as stored.
+    MeasureToTheSpot(m_oMeasConfigBackup);
     VERIFY(m_oMeasConfigBackup.Activate());
-    // What the surveyor entered comes back; the point that was reached stays measured.
-    Model().SetChainage(KVX::MVI_DefSta, m_oSavedChainage);
+    // The offsets that the surveyor entered come back. A face point that was reached keeps the chainage of the face
+    // as found, which the next point of that face starts from; one that was missed gets the chainage typed.
+    if (nExitCode != EC_KEY_CONT)
+        Model().SetChainage(KVX::MVI_DefSta, m_oSavedChainage);
     Model().SetDouble(MVI_DefProfileOffset, m_oSavedProfileOffset);
     Model().SetDouble(KVX::MVI_DefHosStkRef, m_oSavedHorizOffset);
     if (KVX::SetoutMethodI* poMethod = KVX::ActiveMethod())
