@@ -160,6 +160,31 @@ TEST_F(TemplateLists, AReloadKeepsThePlaceOrTakesTheNewLastRow)
     EXPECT_EQ(StringC("C"), oList.GetSelectedName());
 }
 
+TEST_F(TemplateLists, TypingSelectsTheTemplateThatSortsFirstOfThoseItBegins)
+{
+    TemplateListIteratorC oEmpty(m_poModel.get());
+    EXPECT_FALSE(oEmpty.Search("A", true));
+    for (const char* szName : {"Cut 2", "Fill", "Cut", "Bridge"}) {
+        XSecTemplateC oTemplate;
+        oTemplate.m_strName = szName;
+        Table().AddTemplate(oTemplate);
+    }
+    TemplateListIteratorC oList(m_poModel.get());
+    oList.SetSelectedId(3);
+    EXPECT_TRUE(oList.Search("c", true));
+    EXPECT_EQ(StringC("Cut"), oList.GetSelectedName());
+    // A text that no name begins with takes the first row, not the one after it in the alphabet.
+    EXPECT_TRUE(oList.Search("D", true));
+    EXPECT_EQ(0, oList.GetSelectedId());
+    // Whole names: the current row keeps its place; a name that no row has changes nothing.
+    EXPECT_TRUE(oList.Search("Bridge"));
+    EXPECT_EQ(0, oList.GetSelectedId());
+    EXPECT_TRUE(oList.Search("Fill"));
+    EXPECT_EQ(StringC("Fill"), oList.GetSelectedName());
+    EXPECT_FALSE(oList.Search("Fil"));
+    EXPECT_EQ(StringC("Fill"), oList.GetSelectedName());
+}
+
 TEST_F(TemplateLists, TypingSelectsTheLayerThatSortsFirstOfThoseItBegins)
 {
     LayerListIteratorC oEmpty(m_poModel.get());

@@ -33,6 +33,9 @@ public:
     /// the list got shorter; without it only the row of the same name is found again.
     bool Refresh(bool bReload) override;
     using RowDataListIteratorC::Refresh;
+    /// The current row when it has the name already; else the first of that name, or, as the surveyor types, the row
+    /// that sorts first of those that begin with the text (the first row when none does).
+    bool Search(const StringC& strText, bool bPartial = false) override;
     StringC GetElementStr() const override { return GetSelectedName(); }
     /// The current row's name; empty without rows.
     StringC GetSelectedName() const;

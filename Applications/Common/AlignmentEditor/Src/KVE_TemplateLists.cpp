@@ -107,6 +107,16 @@ bool TemplateListIteratorC::Refresh(bool bReload)
     return true;
 }
 
+bool TemplateListIteratorC::Search(const StringC& strText, bool bPartial)
+{
+    const TemplateRowDataC* poRow = GetRowData();
+    if (poRow == nullptr)
+        return false;
+    if (poRow->m_strName == strText)
+        return true;
+    return SearchRowByName(*this, strText, bPartial);
+}
+
 TemplateListCtrlC::TemplateListCtrlC(KVEditorModelC* pModel, UTL::RefPtrC<TemplateListIteratorC> poIterator)
     : ListDynCtrlC(std::move(poIterator)), m_pModel(pModel)
 {
