@@ -17,6 +17,27 @@ namespace {
 constexpr double TOLERANCE = 0.0001;
 constexpr int DLG_Start = 1;
 
+/// The start of the profile: a job point or a measurement gives its height only, so their keys are offered while the
+/// height line has the focus.
+class VtStartPageC : public ElementPageAbstractC {
+public:
+    using ElementPageAbstractC::ElementPageAbstractC;
+
+    void SetHeightLine(const GUI::ComboLineCtrlC* poHeight) { m_poHeight = poHeight; }
+
+protected:
+    void OnFocusChanged(int nCtrlId) override
+    {
+        ElementPageAbstractC::OnFocusChanged(nCtrlId);
+        const bool bHeight = m_poHeight != nullptr && GetFocus() == m_poHeight;
+        EnableKey(FK_F4, bHeight);
+        EnableKey(FK_F5, bHeight);
+    }
+
+private:
+    const GUI::ComboLineCtrlC* m_poHeight = nullptr;
+};
+
 } // namespace
 
 double VtStartPointControllerC::GetStartHeight() const
@@ -33,12 +54,14 @@ void VtStartPointControllerC::OnActivate()
     SetKey(FK_F1, K_PI_ENTER);
     KVEditorModelC& oModel = *GetKVEModel();
     if (m_poPage == nullptr) {
-        m_poPage = AddDialog(DLG_Start, std::make_unique<ElementPageAbstractC>(oModel, StringC(T_VT_START)), true);
+        auto* poPage = AddDialog(DLG_Start, std::make_unique<VtStartPageC>(oModel, StringC(T_VT_START)), true);
+        m_poPage = poPage;
         m_poPage->SetHelpId(HLP_StartPoint);
         m_poChainage = &m_poPage->Add<ChainageComboLineC>(GUI::NO_ID, &oModel, StringC(P_VT_START_CHAINAGE));
         m_poChainage->Required();
         m_poChainage->OnChange([this] { m_bModified = true; });
         m_poHeight = &m_poPage->AddLine(GUI::IC_Distance, P_VT_HEIGHT).Required();
+        poPage->SetHeightLine(m_poHeight);
         m_poHeight->OnChange([this] { m_bModified = true; });
         m_poPage->SetExcludedLines(m_poChainage);
         m_poPage->SetKey(FK_F4, K_PI_FROM_JOB, [this] { OnF4Pressed(); });
