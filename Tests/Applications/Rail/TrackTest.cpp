@@ -399,6 +399,60 @@ TEST_F(TrackTest, EachMethodOffersItsOwnInfoLines)
     }
 }
 
+// The rails are told apart by their side of the track, not by their order in the layer, and a third is no rail.
+TEST_F(TrackTest, TheRailsAreTakenByTheirSideAndOnlyTwoCount)
+{
+    AddLine("R", 0.7175, ODM::DbLayerLineC::LF_Rail, 100.0);
+    AddLine("L", -0.7175, ODM::DbLayerLineC::LF_Rail, 100.04);
+    AddLine("X", 0.3, ODM::DbLayerLineC::LF_Rail, 100.5);
+    Begin(SO_StakeTrack, RailLayerC::TRACK_LeftRail);
+    const RailLayerC& oLayer = *ActiveRailLayer();
+    ASSERT_TRUE(oLayer.HasState(RailLayerC::STATE_Rails));
+    EXPECT_EQ(oLayer.GetTrackLine(RailLayerC::TRACK_LeftRail)->GetName(), StringC("L"));
+    EXPECT_EQ(oLayer.GetTrackLine(RailLayerC::TRACK_RightRail)->GetName(), StringC("R"));
+    ASSERT_EQ(Stake(60), KVX::KVX_OK);
+    ExpectItems({{KVX::MVI_DefEst, 1000 - 0.7175}, {KVX::MVI_DefNor, 2060}, {KVX::MVI_DefHgt, 100.04}});
+    ExpectItems({{MVI_DefSuperElvDesign, 0.04}});
+}
+
+// Of two lines that are neither the centre line nor a rail, the later in the layer counts the chainages.
+TEST_F(TrackTest, TheLastOtherLineCountsTheChainages)
+{
+    AddRails(0.7175);
+    ODM::SetStationing(AddLine("CH1", -4.0, ODM::DbLayerLineC::LF_NotUsed), {ODM::ToStation(1000)});
+    ODM::SetStationing(AddLine("CH2", 6.0, ODM::DbLayerLineC::LF_NotUsed), {ODM::ToStation(3000.25)});
+    Begin(SO_StakeTrack, RailLayerC::TRACK_RightRail);
+    const RailLayerC& oLayer = *ActiveRailLayer();
+    ASSERT_TRUE(oLayer.HasState(RailLayerC::STATE_ChainageLine | RailLayerC::STATE_Rails));
+    EXPECT_EQ(oLayer.GetChainageCentreline()->GetName(), StringC("CH2"));
+    KVX::ChainageC oChainage(3070.5);
+    ASSERT_TRUE(oLayer.ConvertToTrackChainage(oChainage));
+    EXPECT_NEAR(oChainage.GetDbl(), 70.25, TOLERANCE);
+}
+
+// A rail may begin up to a metre before the track centre line; one that lies wholly farther before it is none.
+class EarlyRailTest : public TrackTest {
+protected:
+    void ExpectRails(double dFrom, double dTo, bool bRails)
+    {
+        AddLine("L", -0.7175, ODM::DbLayerLineC::LF_Rail);
+        AddLine("R", 0.7175, ODM::DbLayerLineC::LF_Rail, 100, dFrom, dTo);
+        Begin(SO_StakeTrack);
+        EXPECT_EQ(ActiveRailLayer()->HasState(RailLayerC::STATE_Rails), bRails);
+        EXPECT_EQ(ActiveRailLayer()->HasState(RailLayerC::STATE_RailNotFound), !bRails);
+    }
+};
+
+TEST_F(EarlyRailTest, WithinAMetreBeforeTheTrackIsARail)
+{
+    ExpectRails(-0.9, -0.1, true);
+}
+
+TEST_F(EarlyRailTest, FartherBeforeTheTrackIsNone)
+{
+    ExpectRails(-1.9, -1.1, false);
+}
+
 TEST_F(TrackTest, ARailTooFarFromTheCentreLineIsNoRail)
 {
     AddRails(2.5);
