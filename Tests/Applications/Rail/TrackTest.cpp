@@ -381,6 +381,36 @@ TEST_F(EarlyChainageLineTest, AChainageBeforeTheTrackHasNoPlaceOnIt)
     ExpectItems({{KVX::MVI_DefEst, 1000.7175}, {KVX::MVI_DefNor, 2020}});
 }
 
+// A chainage line that reaches beyond both ends of the track: a millimetre's rounding at either end of the track still
+// finds it, more does not.
+class LongChainageLineTest : public TrackTest {
+protected:
+    LongChainageLineTest()
+    {
+        AddRails(0.7175);
+        const ODM::FeatureRefC oLine = AddLine("CH", -4.0, ODM::DbLayerLineC::LF_NotUsed, 100, -10, 210);
+        ODM::SetStationing(oLine, {ODM::ToStation(990)});
+    }
+};
+
+TEST_F(LongChainageLineTest, TheEndsOfTheTrackAreFoundWithinAMillimetre)
+{
+    Begin(SO_StakeTrack);
+    struct CaseC {
+        double dChainage;
+        bool bOnTrack;
+        double dTrack;
+    };
+    for (const CaseC& oCase : {CaseC{999.9995, true, 0.0}, CaseC{999.998, false, 0}, CaseC{1100.25, true, 100.25},
+                               CaseC{1200.0005, true, 200.0}, CaseC{1200.002, false, 0}}) {
+        KVX::ChainageC oChainage(oCase.dChainage);
+        ASSERT_EQ(ActiveRailLayer()->ConvertToTrackChainage(oChainage), oCase.bOnTrack) << oCase.dChainage;
+        if (oCase.bOnTrack) {
+            EXPECT_NEAR(oChainage.GetDbl(), oCase.dTrack, TOLERANCE) << oCase.dChainage;
+        }
+    }
+}
+
 // What each method's Info page may show: stake track the point to stake and its pendulum, check track the measured
 // cant and how it compares.
 TEST_F(TrackTest, EachMethodOffersItsOwnInfoLines)
@@ -446,6 +476,12 @@ protected:
 TEST_F(EarlyRailTest, WithinAMetreBeforeTheTrackIsARail)
 {
     ExpectRails(-0.9, -0.1, true);
+}
+
+// Only its end lies within the metre: the last of the samples along it is its end.
+TEST_F(EarlyRailTest, OnlyItsEndWithinAMetreIsARail)
+{
+    ExpectRails(-2.0, -0.95, true);
 }
 
 TEST_F(EarlyRailTest, FartherBeforeTheTrackIsNone)
