@@ -37,6 +37,13 @@ std::vector<GUI::ComboLineCtrlC*> AddResultLines(GUI::DialogC& oDialog)
     return apoLines;
 }
 
+/// A column of values gives their unit in its title, as the cells give none.
+StringC ColumnTitle(const UTL::TextC& oTitle, UTL::QuantityT eQuantity)
+{
+    const StringC strUnit = UTL::GetUnitText(eQuantity);
+    return strUnit.IsEmpty() ? StringC(oTitle) : StringC(oTitle) + " [" + strUnit + "]";
+}
+
 /// The grade line takes the angle from the upward vertical.
 double ToZenith(double dElevation)
 {
@@ -193,8 +200,8 @@ LastInverseControllerC::LastInverseControllerC() : m_poModel(new LastInverseMode
     }));
     m_poList->AddCol(C_FROM, COL_From);
     m_poList->AddCol(C_TO, COL_To);
-    m_poList->AddCol(P_BEARING, COL_Bearing, GUI::AL_RIGHT);
-    m_poList->AddCol(P_HORIZ_DIST, COL_Distance, GUI::AL_RIGHT);
+    m_poList->AddCol(ColumnTitle(P_BEARING, UTL::Q_Direction), COL_Bearing, GUI::AL_RIGHT);
+    m_poList->AddCol(ColumnTitle(P_HORIZ_DIST, UTL::Q_Distance), COL_Distance, GUI::AL_RIGHT);
     m_poList->AddCol(C_DATE, COL_Date);
     m_poList->AddCol(C_TIME, COL_Time);
     m_poList->AddConfig({COL_From, COL_To, COL_Bearing});
@@ -269,9 +276,12 @@ void LastInverseControllerC::OnF4Pressed()
                          UTL::Format(M_DELETE_INVERSE, poEntry->strFrom, poEntry->strTo), GUI::MB_YesNo) != GUI::MB_Yes)
         return;
     const ODM::ResultRefC oResult = poEntry->oResult;
-    // The row goes only once the record has gone.
-    if (QAF::WriteToJob([&] { oResult.Delete(); }))
-        Reload();
+    const int nIndex = m_poList->GetSelectedIndex();
+    // The row goes only once the record has gone; the one before it is selected then.
+    if (!QAF::WriteToJob([&] { oResult.Delete(); }))
+        return;
+    Reload();
+    m_poList->SetSelectedIndex(nIndex > 0 ? nIndex - 1 : 0);
 }
 
 } // namespace KVE_COG
