@@ -35,9 +35,12 @@ void MenuC::FillEntries()
         int nEntry;
         bool bOffered;
     } aEntries[] = {
-        {L_HORIZONTAL, ENT_Horizontal, true},        {L_VERTICAL, ENT_Vertical, true},
-        {L_TEMPLATES, ENT_Templates, !bBlossDesign}, {L_ASSIGNMENTS, ENT_Assignments, !bBlossDesign},
-        {L_EQUATIONS, ENT_Equations, true},          {L_CONVERSION, ENT_Conversion, true},
+        {L_HORIZONTAL, ENT_Horizontal, true},
+        {L_VERTICAL, ENT_Vertical, true},
+        {L_TEMPLATES, ENT_Templates, !bBlossDesign},
+        {L_ASSIGNMENTS, ENT_Assignments, !bBlossDesign},
+        {L_EQUATIONS, ENT_Equations, true},
+        {bBlossDesign ? T_CONVERSION_RAIL : L_CONVERSION, ENT_Conversion, true},
     };
     for (const auto& oEntry : aEntries)
         if (oEntry.bOffered && KVEditorApplicationC::HasEditor(oEntry.nEntry))

@@ -502,10 +502,12 @@ bool KVEditorModelC::ConvertToRoadJob()
         GUI::ShowWarning(StringC(M_NO_JOB_NAME), MSG_NoJobName);
         return false;
     }
+    // The kind of design is the kind of job: a rail design makes a rail job.
+    poConfig->m_oJobInfo.eSubKind =
+        poConfig->m_nDesignKind == 2 ? ODM::DbJobC::JSK_Corvane_Rail : ODM::DbJobC::JSK_Corvane_Road;
     if (!IsRoadJobNameFree())
         return false;
     poConfig->m_oJobInfo.strDescription = oManager.GetDescription();
-    poConfig->m_oJobInfo.eSubKind = ODM::DbJobC::JSK_Corvane_Road;
     if (m_pCenterLine->GetSegmentCount() == 0) {
         GUI::ShowWarning(UTL::Format(M_NO_ELEMENTS, strJob), MSG_NoElements);
         return false;

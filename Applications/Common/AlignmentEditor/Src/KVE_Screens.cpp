@@ -293,19 +293,20 @@ void ConversionControllerC::OnActivate()
     SetKey(FK_F1, K_CONT);
     ConfigModelC& oConfig = *m_oModel.GetConfigModel();
     const XMLManagerC& oManager = *XMLManagerC::Instance();
-    GUI::DialogC& oDialog = MakeDialog(DLG_Main, StringC(T_CONVERSION));
+    const bool bRail = oConfig.m_nDesignKind == 2;
+    GUI::DialogC& oDialog = MakeDialog(DLG_Main, StringC(bRail ? T_CONVERSION_RAIL : T_CONVERSION));
     oDialog.SetHelpId(HLP_Conversion);
     const StringC strTitle = oManager.GetFileTitle(oManager.GetFileName());
     oDialog.AddOutput(GUI::IC_String, P_DESIGN_TITLE).SetString(strTitle);
     oDialog.AddSpacer();
     m_poDevice = &oDialog.Add<QAF::MemoryDeviceCtrlC>(GUI::NO_ID, StringC(P_JOB_DEVICE));
     m_poDevice->SetSelectedMemDevice(oConfig.m_lJobMemoryDevice);
-    m_poJob = &oDialog.AddLine(GUI::IC_String, P_ROAD_JOB).MaxChars(JOB_NAME_LENGTH);
+    m_poJob = &oDialog.AddLine(GUI::IC_String, bRail ? P_RAIL_JOB : P_ROAD_JOB).MaxChars(JOB_NAME_LENGTH);
     m_poJob->SetString(strTitle.Left(JOB_NAME_LENGTH));
     oDialog.AddSpacer();
     std::vector<GUI::ChoiceC> aContents = {{StringC(V_ALIGNMENTS), ConfigModelC::CC_Alignments},
                                            {StringC(V_HORIZONTAL_ONLY), ConfigModelC::CC_Horizontal}};
-    if (oConfig.m_nDesignKind != 2)
+    if (!bRail)
         aContents.push_back({StringC(V_WITH_TEMPLATES), ConfigModelC::CC_WithTemplates});
     m_poContent = &oDialog.AddChoice(P_CONTENT, aContents);
     m_poContent->SetSelectedId(oConfig.m_nConvContent);

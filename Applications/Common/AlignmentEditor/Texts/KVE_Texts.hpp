@@ -70,7 +70,7 @@ constexpr UTL::TextC M_OVERWRITE_DESIGN{APPLICATION, 137,
                                         "A design file of that name exists.\nReplace it by its backup copy?"};
 constexpr UTL::TextC M_EQUATIONS_REMOVED{APPLICATION, 192,
                                          "Chainage equations that overlapped earlier ones have been removed."};
-constexpr UTL::TextC M_NO_JOB_NAME{APPLICATION, 178, "Enter the name of the road job."};
+constexpr UTL::TextC M_NO_JOB_NAME{APPLICATION, 178, "Enter the name of the job."};
 constexpr UTL::TextC M_NO_ELEMENTS{APPLICATION, 138, "The horizontal alignment has no elements. %s is not created."};
 constexpr UTL::TextC M_GAP_QUESTION{APPLICATION, 154,
                                     "The horizontal alignment has a gap. %s is not created.\nEdit the alignment?"};
@@ -94,8 +94,8 @@ constexpr UTL::TextC M_TEMPLATES_DIFFER{APPLICATION, 275,
                                         "vertices."};
 constexpr UTL::TextC M_TEMPLATE_RANGE{APPLICATION, 276, "A template is assigned outside the alignment."};
 constexpr UTL::TextC K_ABORT{UTL::TextC::PLATFORM, 5528, "Cancel"};
-constexpr UTL::TextC M_CONVERSION_FAILED{APPLICATION, 134, "The road job %s cannot be created from the design."};
-constexpr UTL::TextC M_JOB_EXISTS{APPLICATION, 407, "A road job %s exists on this device."};
+constexpr UTL::TextC M_CONVERSION_FAILED{APPLICATION, 134, "The job %s cannot be created from the design."};
+constexpr UTL::TextC M_JOB_EXISTS{APPLICATION, 407, "A job %s of this kind exists on this device."};
 constexpr UTL::TextC M_UNKNOWN_POINT{APPLICATION, 5508, "The point has no position that can be used."};
 constexpr UTL::TextC M_BACKUP_FAILED{APPLICATION, 185, "The backup copy of %s cannot be made."};
 
@@ -228,7 +228,7 @@ constexpr UTL::TextC P_TITLE{APPLICATION, 85, "Title"};
 constexpr UTL::TextC P_DEVICE{APPLICATION, 86, "Device"};
 constexpr UTL::TextC P_DESIGN_KIND{APPLICATION, 329, "Kind of design"};
 constexpr UTL::TextC V_KIND_ROAD{APPLICATION, 213, "Road"};
-constexpr UTL::TextC V_KIND_BLOSS{APPLICATION, 215, "Road with Bloss curves"};
+constexpr UTL::TextC V_KIND_BLOSS{APPLICATION, 215, "Rail, with Bloss curves"};
 constexpr UTL::TextC P_DESIGN_FILE{APPLICATION, 81, "Design file"};
 constexpr UTL::TextC T_SELECT_DESIGN{APPLICATION, 331, "Open design"};
 constexpr UTL::TextC T_DESIGN_FILES{APPLICATION, 135, "Design files on %s"};
@@ -240,8 +240,7 @@ constexpr UTL::TextC M_NO_FILE{APPLICATION, 182, "Choose a design file."};
 constexpr UTL::TextC M_NO_DELETE_BACKUP{APPLICATION, 136, "The backup copy %s is not deleted."};
 constexpr UTL::TextC M_NOT_DELETED{APPLICATION, 187, "%s cannot be deleted."};
 constexpr UTL::TextC M_NO_EDIT_BACKUP{APPLICATION, 45, "A backup copy cannot be edited: restore it first."};
-constexpr UTL::TextC M_BLOSS_KIND{APPLICATION, 309,
-                                  "The design holds Bloss curves: it is taken as a road with Bloss curves."};
+constexpr UTL::TextC M_BLOSS_KIND{APPLICATION, 309, "The design holds Bloss curves: it is taken as a rail design."};
 constexpr UTL::TextC M_IMPORTED{APPLICATION, 306, "%s has been taken into the design."};
 constexpr UTL::TextC M_NOTHING_IMPORTED{APPLICATION, 412, "No reference line has been taken: %s is an empty design."};
 constexpr UTL::TextC T_LINE_FROM_JOB{APPLICATION, 413, "Reference line"};
@@ -373,14 +372,16 @@ constexpr UTL::TextC M_DELETE_EQUATION{APPLICATION, 193, "Delete the equation fr
 constexpr UTL::TextC V_BEFORE_EQUATIONS{UTL::TextC::PLATFORM, 5254, "Before"};
 constexpr UTL::TextC T_PICK_ZONE{APPLICATION, 197, "Choose the zone"};
 constexpr UTL::TextC T_CONVERSION{APPLICATION, 80, "Create road job"};
+constexpr UTL::TextC T_CONVERSION_RAIL{APPLICATION, 350, "Create rail job"};
 constexpr UTL::TextC P_DESIGN_TITLE{APPLICATION, 347, "Design"};
 constexpr UTL::TextC P_JOB_DEVICE{APPLICATION, 6817, "Device"};
 constexpr UTL::TextC P_ROAD_JOB{APPLICATION, 348, "Road job"};
+constexpr UTL::TextC P_RAIL_JOB{APPLICATION, 349, "Rail job"};
 constexpr UTL::TextC P_CONTENT{APPLICATION, 143, "Take over"};
 constexpr UTL::TextC V_ALIGNMENTS{APPLICATION, 146, "Horizontal and vertical alignment"};
 constexpr UTL::TextC V_HORIZONTAL_ONLY{APPLICATION, 145, "Horizontal alignment only"};
 constexpr UTL::TextC V_WITH_TEMPLATES{APPLICATION, 272, "Alignments and cross sections"};
-constexpr UTL::TextC M_JOB_CREATED{APPLICATION, 140, "Road job %s has been created.\nEdit another design?"};
+constexpr UTL::TextC M_JOB_CREATED{APPLICATION, 140, "Job %s has been created.\nEdit another design?"};
 constexpr UTL::TextC T_SETTINGS{APPLICATION, 308, "Settings"};
 constexpr UTL::TextC T_QUALITY{APPLICATION, 333, "Checks"};
 constexpr UTL::TextC T_ADVANCED{APPLICATION, 332, "Editing"};
