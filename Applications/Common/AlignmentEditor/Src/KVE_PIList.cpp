@@ -1084,6 +1084,30 @@ PIComputeResult StraightTo(BuildC& oBuild, const GMP::Point3DC& oTo, const PICom
     return {PIComputeResult::PCR_Ok, 0, nullptr};
 }
 
+/// Fits the curve group of one PI between its neighbours, by the kind of the group.
+PIComputeResult ComputeGroup(BuildC& oBuild, GroupC& oGroup, const PIRowDataC& oBefore, const PIRowDataC& oAfter)
+{
+    switch (oGroup.oRow.m_eType) {
+    case PIE_Curve: return ComputeCircularCurve(oBuild, oGroup, oBefore, oAfter);
+    case PIE_Clothoid:
+    case PIE_Parabola3:
+    case PIE_Bloss: return ComputeTransition(oBuild, oGroup);
+    case PIE_ClothoidCurve:
+    case PIE_Parabola3Curve:
+    case PIE_BlossCurve: return ComputeTransitionCurve(oBuild, oGroup);
+    case PIE_CurveClothoid:
+    case PIE_CurveParabola3:
+    case PIE_CurveBloss: return ComputeCurveTransition(oBuild, oGroup);
+    case PIE_ClothoidClothoid:
+    case PIE_Parabola3Parabola3:
+    case PIE_BlossBloss: return ComputeTransitionTransition(oBuild, oGroup);
+    case PIE_ClothoidCurveClothoid: return ComputeClothoidCurveClothoid(oBuild, oGroup);
+    case PIE_Parabola3CurveParabola3: return oGroup.Result(PIComputeResult::PCR_CubicFamily);
+    case PIE_BlossCurveBloss: return oGroup.Result(PIComputeResult::PCR_BlossFamily);
+    default: return oGroup.Result(PIComputeResult::PCR_Failed);
+    }
+}
+
 } // namespace
 
 PIComputeResult PIListIteratorC::ComputeHorizontalAlignment()
@@ -1116,25 +1140,7 @@ PIComputeResult PIListIteratorC::ComputeHorizontalAlignment()
         double dOut = 0.0;
         GetTangentBearings(oBefore, oRow, oAfter, dIn, dOut);
         GroupC oGroup{oRow, static_cast<std::uint16_t>(nIndex), dIn, dOut, MAT::AngleDifference(dOut, dIn) > 0.0, {}};
-        switch (oRow.m_eType) {
-        case PIE_Curve: oResult = ComputeCircularCurve(oBuild, oGroup, oBefore, oAfter); break;
-        case PIE_Clothoid:
-        case PIE_Parabola3:
-        case PIE_Bloss: oResult = ComputeTransition(oBuild, oGroup); break;
-        case PIE_ClothoidCurve:
-        case PIE_Parabola3Curve:
-        case PIE_BlossCurve: oResult = ComputeTransitionCurve(oBuild, oGroup); break;
-        case PIE_CurveClothoid:
-        case PIE_CurveParabola3:
-        case PIE_CurveBloss: oResult = ComputeCurveTransition(oBuild, oGroup); break;
-        case PIE_ClothoidClothoid:
-        case PIE_Parabola3Parabola3:
-        case PIE_BlossBloss: oResult = ComputeTransitionTransition(oBuild, oGroup); break;
-        case PIE_ClothoidCurveClothoid: oResult = ComputeClothoidCurveClothoid(oBuild, oGroup); break;
-        case PIE_Parabola3CurveParabola3: oResult = oGroup.Result(PIComputeResult::PCR_CubicFamily); break;
-        case PIE_BlossCurveBloss: oResult = oGroup.Result(PIComputeResult::PCR_BlossFamily); break;
-        default: oResult = oGroup.Result(PIComputeResult::PCR_Failed); break;
-        }
+        oResult = ComputeGroup(oBuild, oGroup, oBefore, oAfter);
         if (oResult.m_eResult != PIComputeResult::PCR_Ok)
             return oResult;
         oRow.m_bNeighbourChanged = false;
