@@ -355,12 +355,15 @@ std::span<const CommandC> GetInstrumentCommands()
 
 void CheckInstrument(ScriptRunnerC&, WordsC& oWords)
 {
-    const int nState = FindName({"on", "off", "locked", "free", "sub-pixel", "no-sub-pixel"}, oWords.Take(),
-                                "state of the instrument");
+    const int nState = FindName({"on", "off", "locked", "free", "sub-pixel", "no-sub-pixel", "laser", "no-laser"},
+                                oWords.Take(), "state of the instrument");
     const bool bOn = TPI::Sensor()->IsAvailable();
     const bool bLocked = TPI::Sensor()->IsLocked();
     const bool bSubPixel = TPI::Sensor()->IsSubPixelOn();
-    const bool abHolds[] = {bOn, !bOn, bLocked, bOn && !bLocked, bSubPixel, !bSubPixel};
+    const bool bLaser = TPI::Sensor()->IsLaserPointerOn();
+    const bool abHolds[] = {bOn, !bOn, bLocked, bOn && !bLocked, bSubPixel, !bSubPixel, bLaser, !bLaser};
+    if (nState >= 6 && !abHolds[nState])
+        throw MismatchC(bLaser ? "the laser pointer is on" : "the laser pointer is off");
     if (nState >= 4 && !abHolds[nState])
         throw MismatchC(bSubPixel ? "the total station aims with sub-pixels"
                                   : "the total station aims without sub-pixels");

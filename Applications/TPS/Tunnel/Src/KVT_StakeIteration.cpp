@@ -82,6 +82,11 @@ void StakeIterationControllerC::OnEnter()
     VERIFY(oMeasConfig.SetEDMMode(TPI::MeasDataC::EM_Standard));
     MeasureToTheSpot(oMeasConfig);
     VERIFY(oMeasConfig.Activate());
+    // Always on, the laser shows the spot while the telescope turns; else it waits for the point.
+    if (KVX::GetAutoPositInfo().m_nLaser == KVX::LASER_AlwaysOn && TPI::Sensor()->IsLaserPointerAvailable())
+        TPI::Sensor()->ActivateLaserPointer();
+    else
+        TPI::Sensor()->DeactivateLaserPointer();
     ActivateMeasurement();
     Aim();
 }
@@ -194,6 +199,9 @@ void StakeIterationControllerC::OnLeave(int nExitCode)
     // rock, and a reflector height put back would lower the point that was found, as shown and as stored.
     MeasureToTheSpot(m_oMeasConfigBackup);
     VERIFY(m_oMeasConfigBackup.Activate());
+    if (KVX::GetAutoPositInfo().m_nLaser == KVX::LASER_OnAtPoint && TPI::Sensor()->IsLaserPointerAvailable() &&
+        !TPI::Sensor()->IsLaserPointerOn())
+        TPI::Sensor()->ActivateLaserPointer();
     // The offsets that the surveyor entered come back. A face point that was reached keeps the chainage of the face
     // as found, which the next point of that face starts from; one that was missed gets the chainage typed.
     if (nExitCode != EC_KEY_CONT)
