@@ -36,6 +36,19 @@ private:
     void TakeJobPoint();
 };
 
+/// The offsets page of the checks: a design point at offsets from the axis, against which the measured point's
+/// differences are shown.
+class TunnelOffsetsCheckMeasDialogC : public KVX::OffsetsMeasDialogC {
+public:
+    TunnelOffsetsCheckMeasDialogC() { SetHelpId(TunnelOffsetsMeasDialogC::HELP_ID); }
+
+protected:
+    int GetLineId(int nPosition) const override;
+    std::unique_ptr<GUI::BaseCtrlC> CreateLineCtrl(int nLineId) override;
+    void OnSetoutModelChanged(int nCode, int nValue) override;
+    void UpdateCtrlStates() override;
+};
+
 /// The measuring screen of stake face, stake profile and check profile. Points are stored under the method's own
 /// application number.
 ///

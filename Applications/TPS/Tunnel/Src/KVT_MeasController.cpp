@@ -156,18 +156,54 @@ void TunnelOffsetsMeasDialogC::TakeJobPoint()
     oModel.GetNotifier().Notify(KVX::MVI_DefVosStkRef);
 }
 
+int TunnelOffsetsCheckMeasDialogC::GetLineId(int nPosition) const
+{
+    return PickLine({LID_Apply, LID_Offset, LID_HeightOffset}, nPosition);
+}
+
+std::unique_ptr<GUI::BaseCtrlC> TunnelOffsetsCheckMeasDialogC::CreateLineCtrl(int nLineId)
+{
+    std::unique_ptr<GUI::BaseCtrlC> poLine = OffsetsMeasDialogC::CreateLineCtrl(nLineId);
+    if (poLine && nLineId == LID_Apply)
+        poLine->SetLabel(P_KVT_CHECK_OFFSETS_TOK);
+    return poLine;
+}
+
+void TunnelOffsetsCheckMeasDialogC::OnSetoutModelChanged(int nCode, int nValue)
+{
+    OffsetsMeasDialogC::OnSetoutModelChanged(nCode, nValue);
+    if (nCode != KVX::MVI_ApplyDefOff && nCode != KVX::MVI_DefHosStkRef && nCode != KVX::MVI_DefVosStkRef)
+        return;
+    if (KVX::SetoutMethodI* poMethod = KVX::ActiveMethod()) {
+        poMethod->ComputeDesignPoint(false);
+        KVX::RecomputeActiveMethod();
+    }
+    UpdateCtrlStates();
+}
+
+void TunnelOffsetsCheckMeasDialogC::UpdateCtrlStates()
+{
+    OffsetsMeasDialogC::UpdateCtrlStates();
+    // Without the line that switches the offset across on its own, it goes with the offsets.
+    const bool bApply = GetSetoutModel().GetBool(KVX::MVI_ApplyDefOff);
+    for (const int nLineId : {LID_Offset, LID_HeightOffset})
+        SwitchLine(nLineId, bApply);
+}
+
 KVX::BaseMeasControllerC::PageInfoC TunnelMeasControllerC::GetPageInfo(int nIndex) const
 {
-    std::vector<PageInfoC> aoPages{{KVX::DLG_MeasGeneral, KVX::TT_KVX_GENERAL_TOK}};
+    std::vector<PageInfoC> aoPages{{KVX::DLG_MeasGeneral, KVX::TT_KVX_GENERAL_TOK},
+                                   {KVX::DLG_MeasOffsets, KVX::TT_KVX_OFFSETS_TOK}};
     if (!KVX::IsChecking())
-        aoPages.insert(aoPages.end(), {{KVX::DLG_MeasOffsets, KVX::TT_KVX_OFFSETS_TOK},
-                                       {KVX::DLG_MeasStake, KVX::TT_KVX_STAKE_STRINGLINE_TOK}});
+        aoPages.push_back({KVX::DLG_MeasStake, KVX::TT_KVX_STAKE_STRINGLINE_TOK});
     aoPages.push_back({KVX::DLG_MeasInfo, KVX::TT_KVX_INFO_TOK});
     return nIndex >= 1 && nIndex <= std::ssize(aoPages) ? aoPages[nIndex - 1] : PageInfoC();
 }
 
 std::unique_ptr<GUI::DialogC> TunnelMeasControllerC::CreatePage(int nPageId)
 {
+    if (nPageId == KVX::DLG_MeasOffsets && KVX::IsChecking())
+        return std::make_unique<TunnelOffsetsCheckMeasDialogC>();
     if (nPageId == KVX::DLG_MeasOffsets)
         return std::make_unique<TunnelOffsetsMeasDialogC>();
     if (nPageId == KVX::DLG_MeasStake)

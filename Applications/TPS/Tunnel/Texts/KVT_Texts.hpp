@@ -13,6 +13,7 @@ constexpr UTL::TextC TT_KVT_STAKE_TUNNEL_TOK{ROAD_TEXTS, 723, "Stake tunnel"};
 constexpr UTL::TextC TT_KVT_CHECK_TUNNEL_TOK{ROAD_TEXTS, 724, "Check tunnel"};
 constexpr UTL::TextC P_KVT_TUNNEL_JOB_TOK{ROAD_TEXTS, 760, "Tunnel job"};
 constexpr UTL::TextC L_KVT_TUNNEL_TASK_TOK{ROAD_TEXTS, 772, "Tunnel"};
+constexpr UTL::TextC P_KVT_CHECK_OFFSETS_TOK{ROAD_TEXTS, 928, "Check at offsets from the axis"};
 constexpr UTL::TextC TT_KVT_TUNNEL_TASKS_TOK{ROAD_TEXTS, 817, "Tunnel tasks"};
 constexpr UTL::TextC P_KVT_PROFILE_COUNT_TOK{ROAD_TEXTS, 818, "Number of profiles"};
 constexpr UTL::TextC TT_KVT_TUNNEL_JOBS_TOK{ROAD_TEXTS, 819, "Tunnel jobs"};
