@@ -101,6 +101,8 @@ void KVEditorApplicationC::OnActivate()
 void KVEditorApplicationC::ShowMenu()
 {
     m_pKVEModel->EnsureCenterLine();
+    // The kind of design may have changed since the menu was last on show.
+    m_poMenu->FillEntries();
     SetActiveDialog(DLG_Menu);
 }
 

@@ -289,9 +289,9 @@ bool XMLManagerC::ConvertToRoadJob()
     try {
         ODM::DbDatabaseInfoC oJob;
         for (const ODM::DbDatabaseInfoC& oInfo : ODM::DbConnectionC(poConfig->m_lJobMemoryDevice).List())
+            // The job just created: a job of another kind may have the same name.
             if (oInfo.strName.EqualsNoCase(poConfig->m_oJobInfo.strName) &&
-                (oInfo.eSubKind == ODM::DbJobC::JSK_Corvane_Road || oInfo.eSubKind == ODM::DbJobC::JSK_Corvane_Rail ||
-                 oInfo.eSubKind == ODM::DbJobC::JSK_Corvane_Tunnel))
+                oInfo.eSubKind == poConfig->m_oJobInfo.eSubKind)
                 oJob = oInfo;
         if (oJob.IsEmpty())
             return false;
