@@ -2,8 +2,10 @@
 #include "CPI_File.hpp"
 #include "GMP_Parabola2.hpp"
 #include "GMP_TransitionCurve.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
 #include "KVE_EditorModel.hpp"
 #include "KVE_XMLManager.hpp"
+#include "ODM_Road.hpp"
 #include "TST_Folders.hpp"
 #include "XML_Controller.hpp"
 
@@ -231,14 +233,25 @@ TEST_F(LandXml, ConvertsIntoAJobThatKeepsItsKind)
 {
     ASSERT_TRUE(Read(std::string(PROFILE) + SECTIONS));
     ConfigModelC& oConfig = *m_poModel->GetConfigModel();
+    const auto fnLayers = [](const ODM::DbDatabaseInfoC& oInfo) {
+        std::size_t ulLayers = 0;
+        const ODM::DbDatabaseC oDatabase(oInfo);
+        QAF::ReadFromJob([&] { ulLayers = oDatabase.SelectAll<ODM::LayerRefC>().GetCount(); });
+        return ulLayers;
+    };
     for (const auto& [szJob, nContent] :
          {std::pair{"T3", ConfigModelC::CC_WithTemplates}, std::pair{"T2", ConfigModelC::CC_Horizontal}}) {
+        // A road job of the same name is another job, which the conversion leaves alone.
+        const ODM::DbDatabaseInfoC oOther = AddJob(szJob, CPI::MD_Local, ODM::DbJobC::JSK_Corvane_Road);
         const ODM::DbDatabaseInfoC oJob = AddJob(szJob, CPI::MD_Local, ODM::DbJobC::JSK_Corvane_Tunnel);
         oConfig.m_oJobInfo.strName = szJob;
+        oConfig.m_oJobInfo.eSubKind = ODM::DbJobC::JSK_Corvane_Tunnel;
         oConfig.m_lJobMemoryDevice = CPI::MD_Local;
         oConfig.m_nConvContent = nContent;
         EXPECT_TRUE(Manager().ConvertToRoadJob()) << szJob;
         EXPECT_EQ(ODM::DbDatabaseC(oJob).GetJob().eSubKind, ODM::DbJobC::JSK_Corvane_Tunnel);
+        EXPECT_GT(fnLayers(oJob), 0U) << szJob;
+        EXPECT_EQ(fnLayers(oOther), 0U) << szJob;
         EXPECT_FALSE(CPI::FileExists(Manager().GetFolder() + XMLManagerC::TEMPORARY_FILE));
         EXPECT_EQ(Manager().GetFileName(), "design.xml");
     }
