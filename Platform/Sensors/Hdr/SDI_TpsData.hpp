@@ -142,11 +142,16 @@ struct SetupDataC {
     MethodT eMethod = SM_None;
     unsigned uStateFlags = 0;
     double dTime = 0.0;
+    /// Standard deviations of the station in plan and in height, in metres, as the computation that set it up gives
+    /// them; 0 where it gives none. The instrument keeps them with the station; a new station forgets them.
+    double dPlanAccuracy = 0.0;
+    double dHeightAccuracy = 0.0;
 
     /// Both wrap into [0, 2π).
     double ToBearing(double dHz) const;
     double ToHz(double dBearing) const;
-    bool operator==(const SetupDataC&) const = default;
+    /// The same station, set up alike. The accuracies do not count: a job keeps the set-up without them.
+    bool operator==(const SetupDataC& oOther) const;
 };
 
 /// The errors of a total station's axes, in radians.

@@ -361,6 +361,8 @@ void SimulatedSiteC::SetStation(double dEast, double dNorth, double dHeight, dou
     oSetup.dOrientation = m_dCircleOrientation;
     oSetup.eMethod = SetupDataC::SM_KnownAzimuth;
     oSetup.dTime = UTL::ClockC::Now();
+    oSetup.dPlanAccuracy = 0.0;
+    oSetup.dHeightAccuracy = 0.0;
     TPI::Sensor()->SetSetup(oSetup);
 }
 

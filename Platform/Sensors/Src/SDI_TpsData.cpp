@@ -5,6 +5,7 @@
 #include "MAT_Angle.hpp"
 
 #include <cmath>
+#include <tuple>
 
 namespace SDI {
 
@@ -53,6 +54,15 @@ double SetupDataC::ToBearing(double dHz) const
 double SetupDataC::ToHz(double dBearing) const
 {
     return MAT::WrapAngle(dBearing - dOrientation);
+}
+
+bool SetupDataC::operator==(const SetupDataC& oOther) const
+{
+    const auto Tie = [](const SetupDataC& o) {
+        return std::tie(o.strStationId, o.oStation, o.dInstrumentHeight, o.dOrientation, o.eMethod, o.uStateFlags,
+                        o.dTime);
+    };
+    return Tie(*this) == Tie(oOther);
 }
 
 } // namespace SDI

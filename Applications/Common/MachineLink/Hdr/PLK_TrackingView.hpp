@@ -21,12 +21,19 @@ public:
     virtual const SDI::PositionC& GetLastPoint() const = 0;
 };
 
+/// Which distance a tracking screen shows, and whether its coordinates follow the surveyor's order or stand easting
+/// first.
+struct TrackingLayoutC {
+    bool bHorizontalDistance = false;
+    bool bCoordinateOrder = false;
+};
+
 /// The live values of a tracking: the link, the state, whatever the application adds, and the last measurement that
 /// went to the peer, as the instrument read it, with the prism's position.
 class TrackingDialogC : public GUI::DialogC {
 public:
     /// The peer's name labels the link's line.
-    TrackingDialogC(TrackingSourceI& oSource, const StringC& strPeer);
+    TrackingDialogC(TrackingSourceI& oSource, const StringC& strPeer, TrackingLayoutC oLayout = {});
 
 protected:
     void UpdateFromModel() override;
@@ -39,7 +46,9 @@ protected:
 
 private:
     StringC m_strPeer;
+    TrackingLayoutC m_oLayout;
     OBS::ObserverC m_oChangeObserver{[this](int, int) { Refresh(); }};
+    OBS::ObserverC m_oDisplayObserver{[this](int, int) { Refresh(); }};
 };
 
 } // namespace PLK

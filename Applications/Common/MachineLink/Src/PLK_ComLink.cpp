@@ -38,6 +38,7 @@ std::uint16_t ComLinkC::GetFrameApplication(const ComMessageC& /*oMessage*/) con
 
 void ComLinkC::OnDataArrival(int nDevice)
 {
+    TRACE_ERROR("Message event received\n");
     CPI::SerialDeviceC* poDevice = m_apDevices.at(nDevice).get();
     if (m_poActive && m_poActive != poDevice)
         return;
@@ -87,7 +88,10 @@ bool ComLinkC::Send(const ComMessageC& oMessage)
     ComFrameC oFrame;
     oFrame.Build(oMessage, GetFrameApplication(oMessage));
     const std::span<const std::uint8_t> aBytes = oFrame.GetRawData();
-    return m_poActive->Write(aBytes.data(), static_cast<int>(aBytes.size()));
+    if (!m_poActive->Write(aBytes.data(), static_cast<int>(aBytes.size())))
+        return false;
+    TRACE_ERROR("Message sent\n");
+    return true;
 }
 
 bool ComLinkC::SendAsync(ComMessageC& oMessage)

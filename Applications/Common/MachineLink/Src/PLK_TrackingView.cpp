@@ -1,16 +1,20 @@
 #include "PLK_TrackingView.hpp"
 
+#include "GUI_Config.hpp"
 #include "PLK_LinkTexts.hpp"
+#include "QAF_SurveyTexts.hpp"
 #include "UTL_Format.hpp"
 
 namespace PLK {
 
 using namespace LinkTexts;
 
-TrackingDialogC::TrackingDialogC(TrackingSourceI& oSource, const StringC& strPeer)
-    : m_oSource(oSource), m_strPeer(strPeer)
+TrackingDialogC::TrackingDialogC(TrackingSourceI& oSource, const StringC& strPeer, TrackingLayoutC oLayout)
+    : m_oSource(oSource), m_strPeer(strPeer), m_oLayout(oLayout)
 {
     m_oChangeObserver.Attach(oSource.GetChanges());
+    if (oLayout.bCoordinateOrder)
+        m_oDisplayObserver.Attach(GUI::ConfigC::GetSubject());
 }
 
 void TrackingDialogC::UpdateFromModel()
@@ -26,9 +30,17 @@ void TrackingDialogC::UpdateFromModel()
     const SDI::PositionC& oPoint = m_oSource.GetLastPoint();
     AddOutput(GUI::IC_AngleHz, P_HZ).Value(oMeas ? oMeas->dHz : UNDEFINED);
     AddOutput(GUI::IC_AngleV, P_V).Value(oMeas ? oMeas->dV : UNDEFINED);
-    AddOutput(GUI::IC_Distance, P_SLOPE_DISTANCE).Value(oMeas ? oMeas->dSlopeDist : UNDEFINED);
+    if (m_oLayout.bHorizontalDistance)
+        AddOutput(GUI::IC_Distance, QAF::SurveyTexts::P_HORIZONTAL_DISTANCE)
+            .Value(oMeas ? oMeas->dHorizDist : UNDEFINED);
+    else
+        AddOutput(GUI::IC_Distance, P_SLOPE_DISTANCE).Value(oMeas ? oMeas->dSlopeDist : UNDEFINED);
+    const bool bNorthFirst = m_oLayout.bCoordinateOrder && GUI::ConfigC::Get().eCoordinateOrder == GUI::CO_NorthEast;
+    if (bNorthFirst)
+        AddOutput(GUI::IC_Distance, P_NORTH).Value(oMeas ? oPoint.dNorth : UNDEFINED);
     AddOutput(GUI::IC_Distance, P_EAST).Value(oMeas ? oPoint.dEast : UNDEFINED);
-    AddOutput(GUI::IC_Distance, P_NORTH).Value(oMeas ? oPoint.dNorth : UNDEFINED);
+    if (!bNorthFirst)
+        AddOutput(GUI::IC_Distance, P_NORTH).Value(oMeas ? oPoint.dNorth : UNDEFINED);
     AddOutput(GUI::IC_Distance, P_HEIGHT).Value(oMeas ? oPoint.dHeight : UNDEFINED);
     AddTrailingLines();
 }

@@ -171,6 +171,9 @@ protected:
 
 private:
     void OnSensorEvent(int nCode, int nValue);
+    /// The station is to come from the GNSS side's positions: the point that a set-up stored for the station in the
+    /// measurement job is flagged as deleted. False without a job or a station name, or when the job cannot be written.
+    bool RemoveStationPointFromJob();
     /// The prism of the GNSS side's pole joins the instrument's table once.
     void AddPolePrism();
     /// Tracking ends with the instrument, and the surveyor and the GNSS side are told.

@@ -48,10 +48,15 @@ public:
     /// Resects; fnApply writes the station (east, north, orientation) and says whether it could. What was applied
     /// starts a new collection. While a resection of this side still sets the station, a new one is neither applied
     /// nor reported: nothing comes back then.
-    std::optional<ResectionResultT> Compute(bool bAlreadyApplied,
-                                            const std::function<bool(const MAT::FreeStationResultC&)>& fnApply);
+    using ApplyT = std::function<bool(const MAT::FreeStationResultC&)>;
+    /// The station's height, which a resection in plan keeps, goes only into the protocol log.
+    std::optional<ResectionResultT> Compute(bool bAlreadyApplied, const ApplyT& fnApply, double dStationHeight = 0.0);
 
 private:
+    void TraceStation(const MAT::FreeStationResultC& oResult, double dStationHeight) const;
+    /// Traces how each point fits and chooses the one that the next point replaces.
+    void ReportResiduals(const MAT::FreeStationResultC& oResult);
+
     std::array<ResectionPointC, 3> m_aPoints{};
     int m_nCount = 0;
     int m_nReplace = 0;

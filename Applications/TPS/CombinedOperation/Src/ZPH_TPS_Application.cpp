@@ -4,8 +4,11 @@
 #include "CPI_File.hpp"
 #include "CPI_Sensor.hpp"
 #include "GUI_Message.hpp"
+#include "Jobs/QAF_AppSystemInfo.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
 #include "MAT_Angle.hpp"
 #include "Measure/QTF_MeasErrorHandler.hpp"
+#include "ODM_Point.hpp"
 #include "PLK_LinkTexts.hpp"
 #include "TPI_Sensor.hpp"
 #include "ZPH_TPS_Texts.hpp"
@@ -152,6 +155,7 @@ void ApplicationC::OnActivate()
 {
     m_oSettings = SettingsC::Load();
     SetLogging(m_oSettings.bLogging);
+    RemoveStationPointFromJob();
     m_oPorts.Load();
     m_oPorts.Apply();
     if (m_oSettings.bSubpixel && TPI::Sensor()->GetAutomationState() == TPI::AS_Ready)
@@ -171,6 +175,24 @@ void ApplicationC::OnActivate()
     NotifyChanged();
     // Lost while nobody listens yet; it still takes its sequence number.
     m_poLink->SendEvent(MID_TPS_V_ApplicationStartup);
+}
+
+bool ApplicationC::RemoveStationPointFromJob()
+{
+    const ODM::DbDatabaseC oJob = QAF::AppSystemInfoC::Instance()->GetJobDatabase(QAF::AppSystemInfoC::JM_MeasJob);
+    const StringC strStation = TPI::Sensor()->GetSetup().strStationId;
+    if (!oJob || strStation.IsEmpty())
+        return false;
+    // Only the point that a set-up wrote for the station: a control point of that name is the surveyor's.
+    ODM::PointFilterC oFilter;
+    oFilter.strName = strStation;
+    oFilter.nClassMask = ODM::ToMask(ODM::PC_Reference);
+    oFilter.nExcludedFlags = ODM::PF_Deleted;
+    return QAF::WriteToJob([&] {
+        const ODM::SelectionC<ODM::PointRefC> oFound = ODM::SelectPoints(oJob, oFilter, ODM::PO_Name);
+        if (!oFound.IsEmpty())
+            oFound.GetFirst().SetFlags(ODM::PF_Deleted);
+    });
 }
 
 void ApplicationC::AddPolePrism()
@@ -344,6 +366,11 @@ void ApplicationC::EndTracking()
 
 void ApplicationC::OnPowerChanged(bool bOn)
 {
+    if (!bOn) {
+        // What the screen shows is the instrument's: switched off, it measures nothing.
+        m_oLastMeasurement.reset();
+        m_oLastPoint = {};
+    }
     NotifyChanged();
     if (bOn)
         return;
@@ -371,10 +398,13 @@ void ApplicationC::PassOn(const PLK::TrackingSampleC& oSample, bool bPredicted)
     const SDI::TPSMeasDataC oMeas = PLK::FromTrackingSample(*m_oLatestReceived, oSample, bPredicted);
     m_oLastMeasurement = oMeas;
     m_oLastPoint = TPI::Sensor()->GetPoint(oMeas);
+    const SDI::SetupDataC& oSetup = TPI::Sensor()->GetSetup();
     m_poLink->SendTrackingData({.dTime = oMeas.dTime,
                                 .dEast = m_oLastPoint.dEast,
                                 .dNorth = m_oLastPoint.dNorth,
                                 .dHeight = m_oLastPoint.dHeight,
+                                .fAccuracy1 = static_cast<float>(oSetup.dPlanAccuracy),
+                                .fAccuracy2 = static_cast<float>(oSetup.dHeightAccuracy),
                                 .bPredicted = bPredicted,
                                 .dHz = oMeas.dHz,
                                 .dV = oMeas.dV,
@@ -552,15 +582,20 @@ bool ApplicationC::SetBenchingHeight(double dHeight)
 
 void ApplicationC::ComputeResection()
 {
-    const std::optional<ResectionResultT> oResult =
-        m_oResection.Compute(m_unStationState == STATION_BY_RESECTION, [](const MAT::FreeStationResultC& oStation) {
+    const std::optional<ResectionResultT> oResult = m_oResection.Compute(
+        m_unStationState == STATION_BY_RESECTION,
+        [](const MAT::FreeStationResultC& oStation) {
             SDI::SetupDataC oSetup = TPI::Sensor()->GetSetup();
             oSetup.oStation.dEast = oStation.dEast;
             oSetup.oStation.dNorth = oStation.dNorth;
             oSetup.dOrientation = oStation.dOrientation;
             oSetup.eMethod = SDI::SetupDataC::SM_Resection;
+            // In plan only: the height keeps the station's, and no accuracy of its own.
+            oSetup.dPlanAccuracy = std::sqrt(oStation.dVarianceEast + oStation.dVarianceNorth);
+            oSetup.dHeightAccuracy = 0.0;
             return TPI::Sensor()->SetSetup(oSetup);
-        });
+        },
+        TPI::Sensor()->GetSetup().oStation.dHeight);
     if (!oResult)
         return;
     if (*oResult == RR_Applied) {

@@ -98,8 +98,8 @@ void ComInterfaceC::InterpretGetSetupResults(const PLK::ComMessageC& oCommand)
     oAnswer.AppendDouble(oSetup.oStation.dHeight);
     oAnswer.AppendDouble(oSetup.dOrientation);
     oAnswer.AppendDouble(oSetup.dInstrumentHeight);
-    oAnswer.AppendFloat(0.0F);
-    oAnswer.AppendFloat(0.0F);
+    oAnswer.AppendFloat(static_cast<float>(oSetup.dPlanAccuracy));
+    oAnswer.AppendFloat(static_cast<float>(oSetup.dHeightAccuracy));
     Answer(oAnswer);
 }
 

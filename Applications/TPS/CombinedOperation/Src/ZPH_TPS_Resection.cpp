@@ -21,8 +21,8 @@ void CalcResectionC::AddPoint(const ResectionPointC& oPoint)
     m_aPoints[m_nCount++] = oPoint;
 }
 
-std::optional<ResectionResultT>
-CalcResectionC::Compute(bool bAlreadyApplied, const std::function<bool(const MAT::FreeStationResultC&)>& fnApply)
+std::optional<ResectionResultT> CalcResectionC::Compute(bool bAlreadyApplied, const ApplyT& fnApply,
+                                                        double dStationHeight)
 {
     if (m_nCount < static_cast<int>(m_aPoints.size()) || !m_oAccuracy)
         return RR_NotApplied;
@@ -40,30 +40,52 @@ CalcResectionC::Compute(bool bAlreadyApplied, const std::function<bool(const MAT
     const MAT::FreeStationResultC oResult = MAT::ComputeFreeStation(aObservations, *m_oAccuracy);
     if (oResult.eStatus == MAT::FS_TooFewPoints)
         return RR_Refused;
-    if (oResult.eStatus == MAT::FS_Ok) {
-        TRACE_DETAIL("resection: new station: E: %f, N: %f\n", oResult.dEast, oResult.dNorth);
-        if (bAlreadyApplied)
-            return std::nullopt;
-        const bool bPrecise = std::sqrt(oResult.dVarianceEast) < LARGEST_STD_DEV_M &&
-                              std::sqrt(oResult.dVarianceNorth) < LARGEST_STD_DEV_M;
-        if (bPrecise && fnApply(oResult)) {
-            Reset();
-            return RR_Applied;
-        }
-        if (!bPrecise)
-            TRACE_DETAIL("std dev out of range: > 0.05 - new station NOT applied\n");
-    } else {
+    if (oResult.eStatus != MAT::FS_Ok) {
         TRACE_DETAIL("free station call return code: %d\n", static_cast<int>(oResult.eStatus));
+        ReportResiduals(oResult);
+        return RR_NotApplied;
     }
+    TraceStation(oResult, dStationHeight);
+    if (bAlreadyApplied)
+        return std::nullopt;
+    const bool bPrecise =
+        std::sqrt(oResult.dVarianceEast) < LARGEST_STD_DEV_M && std::sqrt(oResult.dVarianceNorth) < LARGEST_STD_DEV_M;
+    if (bPrecise && fnApply(oResult)) {
+        Reset();
+        return RR_Applied;
+    }
+    if (!bPrecise)
+        TRACE_DETAIL("std dev out of range: > 0.05 - new station NOT applied\n");
+    ReportResiduals(oResult);
+    return RR_NotApplied;
+}
+
+void CalcResectionC::TraceStation(const MAT::FreeStationResultC& oResult, double dStationHeight) const
+{
+    for (const ResectionPointC& o : m_aPoints)
+        TRACE_DETAIL("data: E: %f, N: %f, H: %f, Hz: %f, V: %f, SD: %f\n", o.dEast, o.dNorth, o.dHeight, o.dHz, o.dV,
+                     o.dSlope);
+    TRACE_DETAIL("resection: new station: E: %f, N: %f, H: %f\n", oResult.dEast, oResult.dNorth, dStationHeight);
+    TRACE_DETAIL("sigma easting %f:\n", std::sqrt(oResult.dVarianceEast));
+    TRACE_DETAIL("sigma northing %f:\n", std::sqrt(oResult.dVarianceNorth));
+}
+
+void CalcResectionC::ReportResiduals(const MAT::FreeStationResultC& oResult)
+{
     // The point whose distance fits worst makes room for the next.
     double dWorst = -1.0;
     for (std::size_t n = 0; n < oResult.aResiduals.size(); ++n) {
-        if (std::abs(oResult.aResiduals[n].dDistance) > dWorst) {
-            dWorst = std::abs(oResult.aResiduals[n].dDistance);
+        const MAT::FreeStationResidualC& oResidual = oResult.aResiduals[n];
+        TRACE_DETAIL("residuals info: point: %d - ResE: %f, ResN: %f, ResDist: %f (dist %s)\n", static_cast<int>(n + 1),
+                     oResidual.dEast, oResidual.dNorth, oResidual.dDistance,
+                     oResidual.bDistanceOutlier ? "OUTLIER" : "OK");
+        if (std::abs(oResidual.dDistance) > dWorst) {
+            dWorst = std::abs(oResidual.dDistance);
             m_nReplace = static_cast<int>(n);
         }
     }
-    return RR_NotApplied;
+    TRACE_DETAIL("resection: count: %d. Biggest dist residual point nr: %d - %f\n", m_nCount, m_nReplace + 1,
+                 dWorst < 0.0 ? 0.0 : oResult.aResiduals[m_nReplace].dDistance);
 }
 
 } // namespace ZPH::TPS

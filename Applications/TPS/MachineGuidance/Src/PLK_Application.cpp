@@ -383,6 +383,11 @@ void PellockApplC::OnSensorEvent(int nCode, int nValue)
 
 void PellockApplC::OnPowerChanged(bool bOn)
 {
+    if (!bOn) {
+        // What the screen shows is the instrument's: switched off, it measures nothing.
+        m_oLastMeasurement.reset();
+        m_oLastPoint = {};
+    }
     m_oChanges.Notify();
     if (bOn)
         return;

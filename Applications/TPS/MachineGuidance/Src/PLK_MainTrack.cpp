@@ -39,7 +39,8 @@ protected:
 } // namespace
 
 MainTrackDialogC::MainTrackDialogC(PellockApplC& oApplication)
-    : TrackingDialogC(oApplication, P_LINK), m_oApplication(oApplication)
+    : TrackingDialogC(oApplication, P_LINK, {.bHorizontalDistance = true, .bCoordinateOrder = true}),
+      m_oApplication(oApplication)
 {
     SetHelpId(HELP_Tracking);
 }

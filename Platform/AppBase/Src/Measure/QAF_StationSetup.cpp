@@ -134,6 +134,9 @@ void StationSetupControllerC::OnF1Pressed()
     m_oSetup.dOrientation = m_oPrevious.dOrientation;
     m_oSetup.eMethod = m_eMethod == SetupDataC::SM_None ? SetupDataC::SM_KnownAzimuth : m_eMethod;
     m_oSetup.dTime = UTL::ClockC::Now();
+    // Typed or oriented here, the station has no accuracy of a computation.
+    m_oSetup.dPlanAccuracy = 0.0;
+    m_oSetup.dHeightAccuracy = 0.0;
 
     const bool bBacksight = m_eMethod == SetupDataC::SM_KnownBacksight;
     if ((bBacksight && !FindBacksight()) || !TPI::Sensor()->SetSetup(m_oSetup))
