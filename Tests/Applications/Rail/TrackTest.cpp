@@ -381,6 +381,61 @@ TEST_F(EarlyChainageLineTest, AChainageBeforeTheTrackHasNoPlaceOnIt)
     ExpectItems({{KVX::MVI_DefEst, 1000.7175}, {KVX::MVI_DefNor, 2020}});
 }
 
+// The section view of a shifted right rail on design rails: the selected rail where the design has it, and where the
+// shift puts it, without the offsets to stake.
+TEST_F(TrackTest, TheSectionShowsTheSelectedRailAndWhereTheShiftPutsIt)
+{
+    AddRails(0.7175, 100.04, 100.0);
+    RailSetoutModelC& oModel = Begin(SO_StakeTrack, RailLayerC::TRACK_RightRail);
+    TaskObjectWizardModelC& oWizard = *GetRailWizard();
+    for (auto [poShift, dValue] : {std::pair{&oWizard.GetShiftHoriz(), 0.3}, std::pair{&oWizard.GetShiftVert(), 0.05}})
+        *poShift = KVX::DesignShiftC{.m_bApply = true,
+                                     .m_oChainageBegin = KVX::ChainageC(0.0),
+                                     .m_oChainageEnd = KVX::ChainageC(200.0),
+                                     .m_dShiftBegin = dValue,
+                                     .m_dShiftEnd = dValue};
+    oModel.SetBool(KVX::MVI_ApplyDefOff, true);
+    oModel.SetDouble(KVX::MVI_DefHosStkRef, 0.5);
+    oModel.SetDouble(KVX::MVI_DefVosStkRef, 0.2);
+    ASSERT_EQ(Stake(60), KVX::KVX_OK);
+    ExpectItems({{KVX::MVI_DefEst, 1000.7175 + 0.3 + 0.5}, {KVX::MVI_DefHgt, 100.0 + 0.05 + 0.2}});
+    Measure({1001.2, 2060, 100.3});
+
+    // Then the road's own node of the point to stake.
+    const std::pair<double, double> EXPECTED[] = {{0.7175, 100.0}, {1.0175, 100.05}, {1.5175, 100.25}};
+    const std::vector<KVX::CrossSectionNodePtrC>& aspNodes = oModel.GetCurrentCrossSection()->GetSectionNodes();
+    ASSERT_EQ(aspNodes.size(), std::size(EXPECTED));
+    for (std::size_t i = 0; i < aspNodes.size(); ++i) {
+        EXPECT_NEAR(aspNodes[i]->GetOffset().GetDbl(), EXPECTED[i].first, TOLERANCE) << i;
+        EXPECT_NEAR(aspNodes[i]->GetHeight().GetDbl(), EXPECTED[i].second, TOLERANCE) << i;
+        EXPECT_EQ(aspNodes[i]->GetState(), KVX::DS_Highlighted) << i;
+    }
+}
+
+// With cant entered the section shows both rails as they are computed, joined, the selected one marked; without a
+// shift there is no node of a shifted line.
+TEST_F(TrackTest, WithEnteredCantTheSectionShowsBothRailsJoined)
+{
+    AddRails(0.7175, 100.04, 100.0);
+    RailSetoutModelC& oModel = Begin(SO_StakeTrack, RailLayerC::TRACK_RightRail);
+    EnterCant(0.1, 0.0, 100.0);
+    ASSERT_EQ(Stake(60), KVX::KVX_OK);
+    Measure({1000.8, 2060, 100.02});
+    const KVX::CrossSectionC& oSection = *oModel.GetCurrentCrossSection();
+    const std::vector<KVX::CrossSectionNodePtrC>& aspNodes = oSection.GetSectionNodes();
+    ASSERT_EQ(aspNodes.size(), 3u);
+    EXPECT_NEAR(aspNodes[0]->GetOffset().GetDbl(), -CANTED_HALF_GAUGE, TOLERANCE);
+    EXPECT_NEAR(aspNodes[0]->GetHeight().GetDbl(), 100.1, TOLERANCE);
+    EXPECT_EQ(aspNodes[0]->GetState(), KVX::DS_Normal);
+    EXPECT_NEAR(aspNodes[1]->GetOffset().GetDbl(), CANTED_HALF_GAUGE, TOLERANCE);
+    EXPECT_NEAR(aspNodes[1]->GetHeight().GetDbl(), 100.0, TOLERANCE);
+    EXPECT_EQ(aspNodes[1]->GetState(), KVX::DS_Highlighted);
+    ASSERT_EQ(oSection.GetSectionEdges().size(), 1u);
+    const GMP::SegmentPtrC spSleeper = oSection.GetSectionEdges()[0]->CreateCurve();
+    ASSERT_TRUE(spSleeper);
+    EXPECT_NEAR(spSleeper->GetLength(), std::hypot(2 * CANTED_HALF_GAUGE, 0.1), TOLERANCE);
+}
+
 // A chainage line that reaches beyond both ends of the track: a millimetre's rounding at either end of the track still
 // finds it, more does not.
 class LongChainageLineTest : public TrackTest {
