@@ -17,6 +17,7 @@ public:
         LID_Percent,
         LID_FromTop,
         LID_OffProfile,
+        LID_Increment,
         LID_JobPoint,
         LID_JumboHzAngle,
         LID_JumboVtAngle,
@@ -73,7 +74,10 @@ protected:
     std::unique_ptr<GUI::ControllerC> CreateMapController() override;
     int GetApplicationCode() const override;
     void OnConfigEvent(int nEvent, int nValue) override;
+    void OnSetoutModelEvent(int nEvent, int nValue) override;
     void SetFunctionKeys() override;
+    /// Previous steps the distance along the profile, or from its top, where the point is given so.
+    void StepChainage(bool bForward) override;
     /// The point that the search for the rock has reached is the measured one.
     void OnControllerClosed(int nId, int nExitCode) override;
     void OnActivate() override;
@@ -87,6 +91,11 @@ protected:
 private:
     /// SHIFT F3 of the stake methods.
     void OnFindKey();
+    /// Whether the point to stake is given by a distance along the profile or from its top, which F4 then steps.
+    bool IsDistanceStepped() const;
+    void UpdateDistanceStepKey();
+    /// On by the step of the offsets page; says so when the point moved by all of it.
+    void StepDistance();
 
     bool IsAutoActive() const;
     bool IsAutoSuspended() const;

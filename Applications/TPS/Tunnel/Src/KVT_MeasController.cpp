@@ -48,7 +48,8 @@ protected:
 int TunnelOffsetsMeasDialogC::GetLineId(int nPosition) const
 {
     return PickLine({LID_PointMode, LID_JobPoint, LID_Gap, LID_Apply, LID_Offset, LID_HeightOffset, LID_Along,
-                     LID_Element, LID_Percent, LID_FromTop, LID_OffProfile, LID_JumboHzAngle, LID_JumboVtAngle},
+                     LID_Element, LID_Percent, LID_FromTop, LID_OffProfile, LID_Increment, LID_JumboHzAngle,
+                     LID_JumboVtAngle},
                     nPosition);
 }
 
@@ -65,6 +66,9 @@ std::unique_ptr<GUI::BaseCtrlC> TunnelOffsetsMeasDialogC::CreateLineCtrl(int nLi
     case LID_Percent: return Indented(CreateTunnelLine(MVI_DefPercentAlongElement));
     case LID_FromTop: return Indented(CreateTunnelLine(MVI_DefDistFromTop));
     case LID_OffProfile: return Indented(CreateTunnelLine(MVI_DefProfileOffset));
+    case LID_Increment:
+        return Indented(
+            std::make_unique<KVX::DistanceInComboLineC>(P_KVT_DEF_DIST_INCREMENT_TOK, MVI_DefDistIncrement));
     case LID_JobPoint: {
         auto poLine = std::make_unique<QAF::DataManagementPointCtrlC>(
             KVX::JobSelectionInfoC::Instance()->GetJobOfKnownPoints(), P_KVT_JOB_POINT_TOK);
@@ -120,7 +124,8 @@ void TunnelOffsetsMeasDialogC::UpdateCtrlStates()
                                           {LID_Element, nMode == OT_ElementAndPercent},
                                           {LID_Percent, nMode == OT_ElementAndPercent},
                                           {LID_FromTop, nMode == OT_DistFromTop},
-                                          {LID_OffProfile, !bOffsets}};
+                                          {LID_OffProfile, !bOffsets},
+                                          {LID_Increment, nMode == OT_DistAlongProfile || nMode == OT_DistFromTop}};
     for (const auto& [nLineId, bShown] : SHOWN)
         if (GUI::BaseCtrlC* poLine = FindCtrl(nLineId))
             poLine->SetVisible(bShown);
@@ -230,8 +235,72 @@ int TunnelMeasControllerC::GetApplicationCode() const
 void TunnelMeasControllerC::SetFunctionKeys()
 {
     MeasControllerC::SetFunctionKeys();
-    if (!KVX::IsChecking())
-        SetKey(GUI::FK_ShiftF3, K_KVT_STAKE_ON_ROCK_TOK, [this] { OnFindKey(); });
+    // The check of a profile has no extras.
+    if (KVX::ActiveMethodId() == SO_CheckProfile)
+        MaskKey(GUI::FK_ShiftF5);
+    if (KVX::IsChecking())
+        return;
+    SetKey(GUI::FK_ShiftF3, K_KVT_STAKE_ON_ROCK_TOK, [this] { OnFindKey(); });
+    UpdateDistanceStepKey();
+}
+
+bool TunnelMeasControllerC::IsDistanceStepped() const
+{
+    const KVX::SetoutModelC* poModel = KVX::ActiveSetoutModel();
+    if (KVX::IsChecking() || IsAutoActive() || !poModel || !poModel->GetBool(KVX::MVI_ApplyDefOff))
+        return false;
+    const int nMode = poModel->GetLong(MVI_DefPointMode);
+    return nMode == OT_DistAlongProfile || nMode == OT_DistFromTop;
+}
+
+void TunnelMeasControllerC::UpdateDistanceStepKey()
+{
+    if (KVX::IsChecking() || IsAutoActive())
+        return;
+    if (IsDistanceStepped()) {
+        SetKeyLabel(GUI::FK_F4, K_KVT_DIST_STEP_TOK);
+        EnableKey(GUI::FK_F4);
+    } else {
+        SetKeyLabel(GUI::FK_F4, KVX::K_KVX_MEAS_PREVIOUS);
+        UpdateStepKeys();
+    }
+}
+
+void TunnelMeasControllerC::OnSetoutModelEvent(int nEvent, int nValue)
+{
+    MeasControllerC::OnSetoutModelEvent(nEvent, nValue);
+    if (nEvent == KVX::EV_ValuesComputed || nEvent == MVI_DefPointMode || nEvent == KVX::MVI_ApplyDefOff ||
+        nEvent == KVX::MVI_DefSta || nEvent == KVX::MVI_DefStaInc)
+        UpdateDistanceStepKey();
+}
+
+void TunnelMeasControllerC::StepChainage(bool bForward)
+{
+    if (!bForward && IsDistanceStepped())
+        StepDistance();
+    else
+        MeasControllerC::StepChainage(bForward);
+}
+
+void TunnelMeasControllerC::StepDistance()
+{
+    KVX::SetoutModelC& oModel = *KVX::ActiveSetoutModel();
+    const ValueC oStep = oModel.GetDouble(MVI_DefDistIncrement);
+    if (!oStep.IsValid())
+        return;
+    const int nItem =
+        oModel.GetLong(MVI_DefPointMode) == OT_DistAlongProfile ? MVI_DefDistAlongProfile : MVI_DefDistFromTop;
+    const double dWanted = oModel.GetDouble(nItem).GetOr(0.0) + oStep.GetDbl();
+    oModel.SetDouble(nItem, dWanted);
+    oModel.GetNotifier().Notify(nItem);
+    KVX::SetoutMethodI* poMethod = KVX::ActiveMethod();
+    if (!VERIFY(poMethod))
+        return;
+    // A distance beyond the profile is put back onto it, and the method says so itself.
+    if (poMethod->ComputeDesignPoint(true) == KVX::KVX_OK)
+        KVX::RecomputeActiveMethod();
+    if (std::abs(oModel.GetDouble(nItem).GetOr(UNDEFINED) - dWanted) < 0.0001)
+        GUI::ShowStatus(M_KVT_DIST_STEPPED_TOK);
 }
 
 void TunnelMeasControllerC::OnFindKey()

@@ -50,6 +50,9 @@ constexpr UTL::TextC V_KVT_MODE_ELEMENT_TOK{ROAD_TEXTS, 787, "Element and positi
 constexpr UTL::TextC V_KVT_MODE_FROM_TOP_TOK{ROAD_TEXTS, 788, "Distance from top"};
 constexpr UTL::TextC P_KVT_DEF_DIST_ALONG_PROFILE_TOK{ROAD_TEXTS, 777, "Along profile"};
 constexpr UTL::TextC P_KVT_DEF_PROFILE_OFFSET_TOK{ROAD_TEXTS, 778, "Stake offset to profile"};
+constexpr UTL::TextC P_KVT_DEF_DIST_INCREMENT_TOK{ROAD_TEXTS, 825, "Step along profile"};
+constexpr UTL::TextC K_KVT_DIST_STEP_TOK{"Step"};
+constexpr UTL::TextC M_KVT_DIST_STEPPED_TOK{ROAD_TEXTS, 826, "The point to stake has moved on along the profile."};
 constexpr UTL::TextC P_KVT_DEF_TUNNEL_ELEMENT_TOK{ROAD_TEXTS, 784, "Element"};
 constexpr UTL::TextC P_KVT_DEF_PERCENT_ALONG_ELEMENT_TOK{ROAD_TEXTS, 783, "Position in element"};
 constexpr UTL::TextC P_KVT_DEF_DIST_FROM_TOP_TOK{ROAD_TEXTS, 841, "From top of profile"};
