@@ -2,7 +2,7 @@
 
 namespace KVE {
 
-bool SearchRowByName(QPX::RowDataListIteratorC& oList, const StringC& strText, bool bPartial)
+bool SearchRowByName(GUI::ListIteratorC& oList, const StringC& strText, bool bPartial)
 {
     const int nCount = oList.GetItemCount();
     const auto fnName = [&oList](int nIndex) {

@@ -52,6 +52,8 @@ public:
     explicit PointResultIteratorC(LastInverseModelC& oModel) : m_oModel(oModel) {}
     int GetItemCount() const override { return static_cast<int>(m_oModel.m_aoEntries.size()); }
     StringC GetElementStr() const override;
+    /// By the From point, as the editor's other lists search by their names.
+    bool Search(const StringC& strText, bool bNearest = false) override;
     const StoredInverseC* GetEntry() const;
 
 private:

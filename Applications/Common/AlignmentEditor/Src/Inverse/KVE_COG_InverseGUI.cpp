@@ -4,6 +4,7 @@
 #include "GUI_Message.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
+#include "KVE_RowSearch.hpp"
 #include "KVE_Texts.hpp"
 #include "Points/QAF_DataManagement.hpp"
 #include "UTL_Format.hpp"
@@ -166,6 +167,11 @@ StringC PointResultIteratorC::GetElementStr() const
 {
     const StoredInverseC* poEntry = GetEntry();
     return poEntry != nullptr ? poEntry->strFrom : StringC();
+}
+
+bool PointResultIteratorC::Search(const StringC& strText, bool bNearest)
+{
+    return KVE::SearchRowByName(*this, strText, bNearest);
 }
 
 const StoredInverseC* PointResultIteratorC::GetEntry() const
