@@ -84,7 +84,7 @@ protected:
     /// At the face a distance arms the jumbo check, before the values are computed for it.
     void OnMeasUpdate(TPI::MeasHandleT nHandle) override;
     void SetMeasKeys(int nState) override;
-    /// A running automatic stakeout is stopped first, after a question.
+    /// A running automatic stakeout is stopped first, after a question; a jumbo check that waits is given up first.
     bool CanClose(bool bAsked) override;
     void OnLeave(int nExitCode) override;
 

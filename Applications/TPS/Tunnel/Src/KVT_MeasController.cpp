@@ -617,7 +617,15 @@ bool TunnelMeasControllerC::CanClose(bool bAsked)
         StopStakeFaceAuto(false, true);
         return false;
     }
-    return MeasControllerC::CanClose(bAsked);
+    if (!MeasControllerC::CanClose(bAsked))
+        return false;
+    // Back while the jumbo's check waits for its measurement gives up the check, not the face.
+    auto* poModel = dynamic_cast<StakeModelC*>(KVX::ActiveSetoutModel());
+    if (bAsked && KVX::ActiveMethodId() == SO_StakeFace && poModel && poModel->m_bJumboCheckRequested) {
+        poModel->m_bJumboCheckRequested = false;
+        return false;
+    }
+    return true;
 }
 
 void TunnelMeasControllerC::OnLeave(int nExitCode)
