@@ -18,6 +18,7 @@
 #include "KVX_TpsInformation.hpp"
 #include "MAT_Angle.hpp"
 #include "Measure/QTF_Measurement.hpp"
+#include "Start/QAF_ComboLineFactory.hpp"
 #include "TPI_Sensor.hpp"
 #include "UTL_Format.hpp"
 #include "UTL_Quantity.hpp"
@@ -50,18 +51,25 @@ public:
     TunnelInfoPageConfigC(int nMethodId, const UTL::TextC& oTitle, std::initializer_list<int> anDefaults)
         : InfoPageConfigC(nMethodId, oTitle)
     {
+        // The road's values first, then the tunnel's.
+        for (const int nId :
+             {MVI_NamTskStl,       MVI_DelHosPntStk,    MVI_DelVosPntStk, MVI_DelSta,          MVI_ActSta,
+              MVI_StlActHosPntRef, MVI_StlActVosPntRef, MVI_StlNamRef,    MVI_ActVosPntCtl,    MVI_ActSqrVosPntCtl,
+              MVI_ActHgtCtl,       MVI_ActRadCtl,       MVI_ActTypCtl,    MVI_ActHosPntCtl,    MVI_ActTngCtl,
+              MVI_DelStaNeaHzTng,  MVI_DelStaNeaVtTng,  MVI_ActRatXslCtl, MVI_ActDirPntDefPnt, MVI_ActDstPntDefPnt,
+              MVI_DefEst,          MVI_DefNor,          MVI_DefHgt,       MVI_ActEst,          MVI_ActNor,
+              MVI_ActHgt,          MVI_3DCoordQuality})
+            VERIFY(AddInfoMaskItem(nId));
+        // The spacers are the platform's, under its own texts.
+        VERIFY(AddInfoMaskItem(QAF::SMC_TYP_LineSpaceHalf, 0));
+        VERIFY(AddInfoMaskItem(QAF::SMC_TYP_LineSpaceFull, 0));
         for (const auto& [nId, oText] : GetTunnelLines())
             if (nMethodId != SO_CheckProfile || !IsJumboItem(nId))
-                AddInfoMaskItem(nId, ROAD_TEXTS, oText);
-        for (const int nId : {MVI_ActSta, MVI_ActHosPntCtl, MVI_ActVosPntCtl, MVI_ActHgtCtl, MVI_ActTngCtl,
-                              MVI_ActRatXslCtl, MVI_DelHosPntStk, MVI_DelVosPntStk, MVI_DelSta, MVI_DefEst, MVI_DefNor,
-                              MVI_DefHgt, MVI_ActEst, MVI_ActNor, MVI_ActHgt})
-            AddInfoMaskItem(nId);
-        AddInfoMaskItem(0);
-        AddInfoMaskItem(1);
-        std::size_t nLine = 0;
-        for (const int nId : anDefaults)
-            SetDfltInfoLineId(nLine++, nId);
+                VERIFY(AddInfoMaskItem(nId, ROAD_TEXTS, oText));
+        std::vector<int> anLines(anDefaults);
+        anLines.resize(LINE_COUNT, QAF::SMC_TYP_LineSpaceHalf);
+        for (std::size_t nLine = 0; nLine < LINE_COUNT; ++nLine)
+            VERIFY(SetDfltInfoLineId(nLine, anLines[nLine]));
         LoadInfoMask();
     }
 };
