@@ -180,6 +180,9 @@ private:
     void OnPowerChanged(bool bOn);
     /// Passes a message that the controller shows on to the GNSS side.
     void OnModalDialogMessage(int nCode, int nValue);
+    /// Tracking has failed with this error of the instrument: a lost lock is searched for, and the GNSS side hears of
+    /// the others.
+    void OnTrackingFailed(int nError);
     /// Tracking has ended by itself: the GNSS side hears so.
     void EndTracking();
     void PassOn(const PLK::TrackingSampleC& oSample, bool bPredicted);

@@ -333,12 +333,7 @@ void ApplicationC::OnSensorEvent(int nCode, int nValue)
         return;
     if (nCode == TPI::SensorC::EV_Failed) {
         EndTracking();
-        if (nValue == TPI::ERR_LockLost)
-            OnLockLost();
-        else if (nValue == TPI::ERR_NoPrism)
-            m_poLink->SendEvent(MID_TPS_V_PrismNotFound);
-        else
-            m_poLink->SendSensorError(QTF::MeasErrorHandlerC::EK_Error, static_cast<std::uint16_t>(nValue), 0);
+        OnTrackingFailed(nValue);
         NotifyChanged();
         return;
     }
@@ -352,6 +347,23 @@ void ApplicationC::OnSensorEvent(int nCode, int nValue)
     if (bWithDistance && !std::exchange(m_bPrismFound, true))
         m_poLink->SendEvent(MID_TPS_V_PrismFound);
     m_oSupervision.OnMeasurement(PLK::ToTrackingSample(*oMeas), bWithDistance);
+}
+
+void ApplicationC::OnTrackingFailed(int nError)
+{
+    if (nError == TPI::ERR_LockLost)
+        return OnLockLost();
+    if (nError == TPI::ERR_NoPrism) {
+        TRACE_ERROR("ME_QLXNoPrismFoundSmallRange - %s mode\n", m_poLink->GetPeerMode() == 1 ? "ZPHS" : "Tracker");
+        m_poLink->SendEvent(MID_TPS_V_PrismNotFound);
+        return;
+    }
+    // The errors that the GNSS side knows; others, the instrument switched off among them, are told otherwise.
+    constexpr int FIRST_ERROR = 2;
+    constexpr int LAST_ERROR = 25;
+    constexpr int NO_ERROR_TOLD = 22;
+    if (nError >= FIRST_ERROR && nError <= LAST_ERROR && nError != NO_ERROR_TOLD)
+        m_poLink->SendSensorError(QTF::MeasErrorHandlerC::EK_Error, static_cast<std::uint16_t>(nError), 0);
 }
 
 void ApplicationC::EndTracking()
@@ -445,6 +457,7 @@ void ApplicationC::OnLockLost()
         return;
     }
     m_poLink->SendEvent(MID_TPS_V_PredictionSearch);
+    TRACE_ERROR("loss of lock\n");
     m_oAreaSearch.SetMode(AreaSearchC::SM_RoundRight, true);
     bool bTurnRight = true;
     double dHz = 0.0;
@@ -524,10 +537,12 @@ void ApplicationC::OnSearchClosed(int nExitCode)
 {
     NotifyChanged();
     if (nExitCode == GUI::EC_KEY_CONT || nExitCode == PLK::PrismAreaSearchControllerC::EC_PRISM_FOUND) {
+        TRACE_ERROR("controller closed: prism found\n");
         if (StartTracking())
             m_poLink->SendEvent(MID_TPS_V_TrackingStarted);
         return;
     }
+    TRACE_ERROR("controller closed: prism not found\n");
     m_poLink->SendEvent(MID_TPS_V_PrismNotFound);
     double dHz = 0.0;
     double dV = 0.0;

@@ -16,6 +16,16 @@ namespace {
 constexpr double LONGEST_REFLECTOR_M = 10.0;
 constexpr std::uint16_t LONGEST_RANGE_M = 1000;
 
+/// The name of a message in the protocol log. The GNSS side's logs know the operating range as the "operation range".
+const char* GetTraceName(std::uint16_t unId)
+{
+    switch (unId) {
+    case MID_TPS_C_SetOperatingRange: return "MID_TPS_C_SetOperationRange";
+    case MID_TPS_D_OperatingRange: return "MID_TPS_D_OperationRange";
+    default: return GetMessageName(unId);
+    }
+}
+
 } // namespace
 
 bool ComInterfaceC::SendEvent(std::uint16_t unId)
@@ -100,6 +110,8 @@ void ComInterfaceC::InterpretGetSetupResults(const PLK::ComMessageC& oCommand)
     oAnswer.AppendDouble(oSetup.dInstrumentHeight);
     oAnswer.AppendFloat(static_cast<float>(oSetup.dPlanAccuracy));
     oAnswer.AppendFloat(static_cast<float>(oSetup.dHeightAccuracy));
+    TraceProtocol(UTL::Format("Setup: E: %f, N: %f, H: %f, iH: %f\n", oSetup.oStation.dEast, oSetup.oStation.dNorth,
+                              oSetup.oStation.dHeight, oSetup.dInstrumentHeight));
     Answer(oAnswer);
 }
 
@@ -229,11 +241,14 @@ void ComInterfaceC::InterpretDownloadLogFile(const PLK::ComMessageC& oCommand)
                                        ? m_ulFileSize - static_cast<std::uint64_t>(m_nBlockCount - 1) * BLOCK_BYTES
                                        : BLOCK_BYTES;
     std::vector<std::uint8_t> aBytes(ulLength);
+    TraceProtocol("bokvoropen: 1\n");
     std::FILE* pFile = std::fopen(m_oApplication.GetLogPath().c_str(), "rb");
+    TraceProtocol(UTL::Format("bokafteropen: %d\n", pFile ? 1 : 0));
     bool bRead = pFile && std::fseek(pFile, static_cast<long>(m_ulReadPosition), SEEK_SET) == 0 &&
                  std::fread(aBytes.data(), 1, ulLength, pFile) == ulLength;
     if (pFile)
         bRead = std::fclose(pFile) == 0 && bRead;
+    TraceProtocol(UTL::Format("bokdelete: %d\n", bRead ? 1 : 0));
     if (!bRead) {
         // The read position stays: asking again gives the same bytes.
         AnswerId(oCommand, MID_TPS_E_InstrumentError);
@@ -251,7 +266,7 @@ void ComInterfaceC::InterpretDownloadLogFile(const PLK::ComMessageC& oCommand)
 bool ComInterfaceC::Answer(ComTPSMessageC& oAnswer)
 {
     const bool bSent = SendAsync(oAnswer);
-    TraceProtocol(UTL::Format("Response %s sent\n", GetMessageName(oAnswer.GetMsgId())));
+    TraceProtocol(UTL::Format("Response %s sent\n", GetTraceName(oAnswer.GetMsgId())));
     return bSent;
 }
 
@@ -326,8 +341,10 @@ void ComInterfaceC::ProcessMsg(PLK::ComMessageC& oMessage)
     if (oMessage.GetMsgId() == MID_GPS_V_StationChanged) {
         oMessage.Rewind();
         const std::uint16_t unCode = oMessage.NextU16();
-        if (oMessage.IsReadValid())
-            m_oApplication.SetStationStateCode(unCode);
+        if (!oMessage.IsReadValid())
+            return;
+        TraceProtocol(UTL::Format("Interpreting Event MID_GPS_V_StationChanged: 0x%04x\n", unCode));
+        m_oApplication.SetStationStateCode(unCode);
         return;
     }
     if (nKind == MK_Data) {
@@ -347,7 +364,7 @@ void ComInterfaceC::InterpretCommand(const PLK::ComMessageC& oCommand)
     // Every command of this side that has a name is served; the height transfer and the turn by angles have none.
     if (unId >> 12 != 2 || std::string_view(GetMessageName(unId)) == "unknown")
         return InterpretUnknown(oCommand);
-    TraceProtocol(UTL::Format("Interpreting Command %s\n", GetMessageName(unId)));
+    TraceProtocol(UTL::Format("Interpreting Command %s\n", GetTraceName(unId)));
     CommandC oHandler(*this, oCommand);
     switch (unId) {
     case MID_TPS_C_Test: return oHandler.Ok();
