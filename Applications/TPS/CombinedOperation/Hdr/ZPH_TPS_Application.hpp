@@ -84,6 +84,8 @@ private:
     void InterpretSetLogging(const PLK::ComMessageC& oCommand);
     void InterpretDeleteLogFile(const PLK::ComMessageC& oCommand);
     void InterpretDownloadLogFile(const PLK::ComMessageC& oCommand);
+    /// Reads the next block of the log, as long as the buffer, from the read position.
+    bool ReadLogBlock(std::vector<std::uint8_t>& aBytes);
     bool Answer(ComTPSMessageC& oAnswer);
     bool AnswerId(const PLK::ComMessageC& oCommand, std::uint16_t unId);
     bool AnswerOk(const PLK::ComMessageC& oCommand);

@@ -241,15 +241,7 @@ void ComInterfaceC::InterpretDownloadLogFile(const PLK::ComMessageC& oCommand)
                                        ? m_ulFileSize - static_cast<std::uint64_t>(m_nBlockCount - 1) * BLOCK_BYTES
                                        : BLOCK_BYTES;
     std::vector<std::uint8_t> aBytes(ulLength);
-    TraceProtocol("bokvoropen: 1\n");
-    std::FILE* pFile = std::fopen(m_oApplication.GetLogPath().c_str(), "rb");
-    TraceProtocol(UTL::Format("bokafteropen: %d\n", pFile ? 1 : 0));
-    bool bRead = pFile && std::fseek(pFile, static_cast<long>(m_ulReadPosition), SEEK_SET) == 0 &&
-                 std::fread(aBytes.data(), 1, ulLength, pFile) == ulLength;
-    if (pFile)
-        bRead = std::fclose(pFile) == 0 && bRead;
-    TraceProtocol(UTL::Format("bokdelete: %d\n", bRead ? 1 : 0));
-    if (!bRead) {
+    if (!ReadLogBlock(aBytes)) {
         // The read position stays: asking again gives the same bytes.
         AnswerId(oCommand, MID_TPS_E_InstrumentError);
         return;
@@ -261,6 +253,19 @@ void ComInterfaceC::InterpretDownloadLogFile(const PLK::ComMessageC& oCommand)
     oAnswer.AppendBlock(aBytes);
     m_nNextBlock = nBlock + 1;
     Answer(oAnswer);
+}
+
+bool ComInterfaceC::ReadLogBlock(std::vector<std::uint8_t>& aBytes)
+{
+    TraceProtocol("bokvoropen: 1\n");
+    std::FILE* pFile = std::fopen(m_oApplication.GetLogPath().c_str(), "rb");
+    TraceProtocol(UTL::Format("bokafteropen: %d\n", pFile ? 1 : 0));
+    bool bRead = pFile && std::fseek(pFile, static_cast<long>(m_ulReadPosition), SEEK_SET) == 0 &&
+                 std::fread(aBytes.data(), 1, aBytes.size(), pFile) == aBytes.size();
+    if (pFile)
+        bRead = std::fclose(pFile) == 0 && bRead;
+    TraceProtocol(UTL::Format("bokdelete: %d\n", bRead ? 1 : 0));
+    return bRead;
 }
 
 bool ComInterfaceC::Answer(ComTPSMessageC& oAnswer)
