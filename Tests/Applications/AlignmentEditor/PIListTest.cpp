@@ -413,6 +413,40 @@ TEST_F(PIList, RowsReadFromCompoundCurvesAndAnOpenEnd)
     EXPECT_NEAR(oOpen.GetRowDataAt(2)->m_dChainage, 100 + 50 + 200 * 0.3, 1e-6);
 }
 
+TEST_F(PIList, APartialTransitionReadsAsOneRowBetweenItsRadii)
+{
+    // Off a straight north to (200, 300), a clothoid of 40 from R 500 to R 300 (tightening: it leads into the curve)
+    // and one from R 300 to R 500 (easing out of it).
+    const struct {
+        double dStartRadius;
+        double dEndRadius;
+        bool bEntry;
+    } aCases[] = {{500, 300, true}, {300, 500, false}};
+    for (const auto& oCase : aCases) {
+        auto* poSpiral = new GMP::ClothoidC;
+        ASSERT_EQ(poSpiral->Create(GMP::Point3DC(200, 300), MAT::ConvertAngle(0.0), oCase.dStartRadius,
+                                   oCase.dEndRadius, 40, true),
+                  GMP::GMP_OK);
+        PIListIteratorC& oList =
+            ListOf({GMP::SegmentPtrC(new GMP::LineC(GMP::Point3DC(200, 150), GMP::Point3DC(200, 300))),
+                    GMP::SegmentPtrC(poSpiral)});
+        ASSERT_EQ(oList.GetItemCount(), 3) << oCase.bEntry;
+        const PIRowDataC& oRow = *oList.GetRowDataAt(1);
+        EXPECT_EQ(oRow.m_eType, PIE_Clothoid) << oCase.bEntry;
+        EXPECT_TRUE(oRow.m_bPartial) << oCase.bEntry;
+        EXPECT_EQ(oRow.m_bEntry, oCase.bEntry);
+        EXPECT_NEAR(oRow.m_dStartRadius, oCase.dStartRadius, 1e-6) << oCase.bEntry;
+        EXPECT_NEAR(oRow.m_dEndRadius, oCase.dEndRadius, 1e-6) << oCase.bEntry;
+        EXPECT_NEAR(oCase.bEntry ? oRow.m_dLengthIn : oRow.m_dLengthOut, 40, 1e-6) << oCase.bEntry;
+        EXPECT_EQ(oCase.bEntry ? oRow.m_dLengthOut : oRow.m_dLengthIn, 0.0) << oCase.bEntry;
+        EXPECT_EQ(oRow.m_dRadius, 0.0) << oCase.bEntry;
+        EXPECT_EQ(oRow.m_dParamIn, 0.0) << oCase.bEntry;
+        EXPECT_EQ(oRow.m_dParamOut, 0.0) << oCase.bEntry;
+        EXPECT_EQ(oRow.m_nId, 1) << oCase.bEntry;
+        EXPECT_NEAR(oList.GetRowDataAt(2)->m_dChainage, 190, 1e-6) << oCase.bEntry;
+    }
+}
+
 TEST_F(PIList, RowsAreInsertedRemovedAndFoundByTheirKey)
 {
     PIListIteratorC& oList = List(false);
