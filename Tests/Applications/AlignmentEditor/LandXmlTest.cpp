@@ -3,6 +3,7 @@
 #include "GMP_Parabola2.hpp"
 #include "GMP_TransitionCurve.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
+#include "KSN_Loader.hpp"
 #include "KVE_EditorModel.hpp"
 #include "KVE_XMLManager.hpp"
 #include "ODM_Road.hpp"
@@ -86,8 +87,12 @@ TEST_F(LandXml, ReadsFeetAndSavesMetres)
     EXPECT_NE(strSaved.find("xsi:schemeLocation"), std::string::npos);
     EXPECT_NE(strSaved.find(" manufacturer=\"Olvane\" manufacturerURL=\"http://www.olvane.example\""),
               std::string::npos);
-    // No cross sections are written where none are assigned.
+    // No cross sections are written where none are assigned, and no description where there is none.
     EXPECT_EQ(strSaved.find("<CrossSects"), std::string::npos);
+    EXPECT_EQ(strSaved.find("desc="), std::string::npos);
+    Manager().SetDescription("Bypass, second lot");
+    EXPECT_NE(Saved("described.xml").find("desc=\"Bypass, second lot\""), std::string::npos);
+    Manager().SetDescription({});
 
     // A file without units after one in feet is read in metres.
     ASSERT_TRUE(Read(R"(<Alignments><Alignment name="B" staStart="10"><CoordGeom>
@@ -227,6 +232,33 @@ TEST_F(LandXml, SharesEqualForeignSectionsAndNumbersClashes)
     EXPECT_NEAR(Manager().GetXSectTable().GetTemplate(0)->m_vecLayers[0].m_vecXSectsVertices[0].m_dCLVOffset, -0.1,
                 1e-9);
     EXPECT_EQ(Manager().GetXSectTable().m_vecAssignments.size(), 3U);
+
+    // A new design starts without the templates and equations of the one read before.
+    Manager().Clear();
+    EXPECT_EQ(Manager().GetXSectTable().GetTemplateCount(), 0U);
+    EXPECT_TRUE(Manager().GetXSectTable().m_vecAssignments.empty());
+    EXPECT_EQ(Manager().GetEquationList(false), nullptr);
+}
+
+TEST_F(LandXml, TakesVertexNamesOnlyFromTheirFeature)
+{
+    // The editor's own templates keep their names; a feature of another code names nothing.
+    const std::string strTemplates = R"(<TarquilTemplates name="S"><Template name="T">
+<CrossSectSurf name="Top"><PntList2D>-3 -0.1 0 0 3 -0.1 </PntList2D><Feature code="KVX Vertex Name">Kerb, Axis ,Edge</Feature>
+<Feature code="Colour">red,green,blue</Feature></CrossSectSurf></Template>
+<Template name="U"><CrossSectSurf name="Top"><PntList2D>-3 -0.1 0 0 3 -0.1 </PntList2D><Feature code="Colour">red,green,blue</Feature>
+</CrossSectSurf></Template></TarquilTemplates>)";
+    ASSERT_TRUE(Read(strTemplates + PROFILE + "</Alignment></Alignments>"));
+    const XSectTableC& oTable = Manager().GetXSectTable();
+    ASSERT_EQ(oTable.GetTemplateCount(), 2U);
+    const auto fnNames = [&](unsigned unTemplate) {
+        std::vector<StringC> astrNames;
+        for (const XSectVertexC& oVertex : oTable.GetTemplate(unTemplate)->m_vecLayers.at(0).m_vecXSectsVertices)
+            astrNames.push_back(oVertex.m_strName);
+        return astrNames;
+    };
+    EXPECT_EQ(fnNames(0), (std::vector<StringC>{"Kerb", "Axis", "Edge"}));
+    EXPECT_EQ(fnNames(1), (std::vector<StringC>{"", "", ""}));
 }
 
 TEST_F(LandXml, ConvertsIntoAJobThatKeepsItsKind)
@@ -254,6 +286,26 @@ TEST_F(LandXml, ConvertsIntoAJobThatKeepsItsKind)
         EXPECT_EQ(fnLayers(oOther), 0U) << szJob;
         EXPECT_FALSE(CPI::FileExists(Manager().GetFolder() + XMLManagerC::TEMPORARY_FILE));
         EXPECT_EQ(Manager().GetFileName(), "design.xml");
+    }
+    // The road job's centre line has the profile unless the content leaves it out; with a single assignment the
+    // reduced copy keeps it.
+    Manager().GetXSectTable().RemoveAssignment(2);
+    Manager().GetXSectTable().RemoveAssignment(1);
+    for (const auto& [szJob, nContent, bProfile] : {std::tuple{"P3", ConfigModelC::CC_WithTemplates, true},
+                                                    std::tuple{"P2", ConfigModelC::CC_Horizontal, false}}) {
+        const ODM::DbDatabaseInfoC oJob = AddJob(szJob, CPI::MD_Local, ODM::DbJobC::JSK_Corvane_Road);
+        oConfig.m_oJobInfo.strName = szJob;
+        oConfig.m_oJobInfo.eSubKind = ODM::DbJobC::JSK_Corvane_Road;
+        oConfig.m_nConvContent = nContent;
+        ASSERT_TRUE(Manager().ConvertToRoadJob()) << szJob;
+        const ODM::FeatureRefC oLine = ODM::FindFeature(ODM::DbDatabaseC(oJob), "R");
+        ASSERT_FALSE(oLine.IsNull()) << szJob;
+        const KSN::ProjectionPtrC spPlace = KSN::LoaderC().LoadStringline(oLine)->Evaluate(200.0);
+        ASSERT_TRUE(spPlace) << szJob;
+        EXPECT_EQ(std::isfinite(spPlace->GetBasePt().GetZ()), bProfile) << szJob;
+        if (bProfile) {
+            EXPECT_NEAR(spPlace->GetBasePt().GetZ(), 103.625, 1e-6);
+        }
     }
 }
 
@@ -394,6 +446,11 @@ TEST_F(LandXml, RealDesignsGiveTheirKnownChainagesOffsetsAndHeightsAlsoOnceSaved
 
 TEST_F(LandXml, ReadsInfiniteRadiiAndPointListsNumberByNumber)
 {
+    // A radius of 0 is a straight's, as the writer's "INF" is.
+    ASSERT_TRUE(Read(R"(<Units><Metric linearUnit="kilometer"/></Units><Alignments><Alignment name="A"><CoordGeom>
+<Spiral spiType="clothoid" rot="cw" length="0.05" radiusStart="0" radiusEnd="0.2">
+<Start>2.1 1.0</Start><End>2.149922 1.002081</End></Spiral></CoordGeom></Alignment></Alignments>)"));
+    EXPECT_TRUE(IsUndefined(dynamic_cast<const GMP::TransitionCurveC&>(*CenterLine().GetSegment(0)).GetStartRadius()));
     ASSERT_TRUE(Read(R"(<Units><Metric linearUnit="kilometer"/></Units><Alignments><Alignment name="A"><CoordGeom>
 <Spiral spiType="clothoid" rot="cw" length="0.05" radiusStart="INF" radiusEnd="0.2">
 <Start>2.1 1.0</Start><End>2.149922 1.002081</End></Spiral></CoordGeom>
@@ -571,6 +628,17 @@ TEST(StationEquations, KeepTheirOrderAndChainages)
     EXPECT_DOUBLE_EQ(aList[1].dInternal, 400.0);
     RemoveEquation(aList, 3);
     EXPECT_EQ(aList.size(), 3U);
+    // Without the equation at 100/200 the later ones are 100 nearer in continuous chainage.
+    RemoveEquation(aList, 0);
+    ASSERT_EQ(aList.size(), 2U);
+    EXPECT_DOUBLE_EQ(aList[0].dInternal, 500.0);
+    EXPECT_DOUBLE_EQ(aList[1].dInternal, 800.0);
+    EXPECT_EQ(aList[1].usIndex, 1);
+    // From the first included to the last excluded.
+    const StationEquationListT aPart = GetEquationsInRange(aList, 500.0, 800.0);
+    ASSERT_EQ(aPart.size(), 1U);
+    EXPECT_DOUBLE_EQ(aPart[0].dBack, 500.0);
+    EXPECT_TRUE(GetEquationsInRange(aList, 800.5, 9000.0).empty());
 
     StationEquationListT aOverlap;
     AddEquation(aOverlap, 500, 1000);

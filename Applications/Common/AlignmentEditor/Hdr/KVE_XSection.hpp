@@ -76,7 +76,8 @@ public:
 /// The template that applies from a station on.
 class XSectAssignmentC {
 public:
-    double m_dStation = 0.0;
+    /// Not set until the largest finite double is replaced.
+    double m_dStation = std::numeric_limits<double>::max();
     XSecTemplateC* m_pTemplate = nullptr; ///< one of the table's
 };
 
@@ -117,8 +118,6 @@ public:
     /// The first of that name, or null.
     XSecTemplateC* FindTemplate(const StringC& strName) const;
     int GetTemplateIndex(const XSecTemplateC* pTemplate) const;
-    /// Whether an assignment uses it.
-    bool IsAssigned(const XSecTemplateC* pTemplate) const;
 
     StringC m_strName;
     std::vector<XSectAssignmentC> m_vecAssignments;

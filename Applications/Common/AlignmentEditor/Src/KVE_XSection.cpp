@@ -443,12 +443,4 @@ int XSectTableC::GetTemplateIndex(const XSecTemplateC* pTemplate) const
     return -1;
 }
 
-bool XSectTableC::IsAssigned(const XSecTemplateC* pTemplate) const
-{
-    for (const XSectAssignmentC& oAssignment : m_vecAssignments)
-        if (oAssignment.m_pTemplate == pTemplate)
-            return true;
-    return false;
-}
-
 } // namespace KVE
