@@ -73,8 +73,9 @@ constexpr UTL::TextC TPL_M_NO_TEMPLATE{UTL::TextC::PLATFORM, 5531, "Choose a tem
 constexpr UTL::TextC TPL_M_TEMPLATE_USED{APPLICATION, 240,
                                          "The template %s is assigned at chainage %s and cannot be deleted."};
 constexpr UTL::TextC TPL_M_ADJUST_LAYERS{APPLICATION, 301,
-                                         "The reference height changed.\nMove the vertices of every layer so that "
-                                         "their heights stay as they are (Keep), or leave their offsets (All)?"};
+                                         "The reference height changed.\nMove the vertices beside the centreline so "
+                                         "that their heights stay as they are (Keep), or leave their offsets (All)? "
+                                         "The centreline vertices keep their offsets."};
 constexpr UTL::TextC TPL_M_MOVE_OUTER{APPLICATION, 289,
                                       "Move the vertices further out by the same change (All), or this vertex only?"};
 constexpr UTL::TextC TPL_M_MOVE_OUTER_SINGLE{APPLICATION, 290,
