@@ -2,6 +2,7 @@
 
 #include "GUI_Controller.hpp"
 #include "KVT_Ids.hpp"
+#include "Measure/QTF_MeasErrorHandler.hpp"
 #include "Measure/QTF_Measurement.hpp"
 #include "TPI_Sensor.hpp"
 
@@ -10,9 +11,9 @@ namespace KVT {
 /// Checks the instrument's orientation on the prism of a known point (MVI_OrientationPoint of the stake model): it
 /// turns to the point, measures with the prism's target recognition, and compares the horizontal reading with the
 /// direction to the point. It closes with EC_KEY_CONT when the difference lies within MVI_OrientationTolerance, with
-/// EC_KEY_ESC when it does not, or when the point cannot be aimed at or measured; the surveyor is told which. Failed
-/// measurements are tried again, up to RETRIES times. F1 closes it with EC_KEY_QUIT and says nothing. It stores
-/// nothing, and puts the instrument's settings back.
+/// EC_KEY_ESC when it does not, or when the point cannot be aimed at or measured; the surveyor is told which. A failed
+/// measurement is tried again, quietly, RETRIES times; the next failure is reported and ends the check. F1 closes it
+/// with EC_KEY_QUIT and says nothing. It stores nothing, and puts the instrument's settings back.
 class CheckOrientationControllerC : public GUI::ControllerC, private QTF::MeasurementC {
 public:
     static constexpr int RETRIES = 10;
@@ -28,6 +29,16 @@ protected:
     void OnControllerClosed(int nId, int nExitCode) override;
 
 private:
+    /// Keeps the failures that are tried again to itself.
+    class RetryErrorHandlerC : public QTF::MeasErrorHandlerC {
+    public:
+        explicit RetryErrorHandlerC(const CheckOrientationControllerC& oCheck) : m_oCheck(oCheck) {}
+        AnswerT HandleError(int nCode, KindT eKind, int nValue) override;
+
+    private:
+        const CheckOrientationControllerC& m_oCheck;
+    };
+
     void OnMeasurementEvent(MeasEventT eEvent) override;
     bool StartOrientationCheck();
     void Evaluate();
@@ -37,6 +48,7 @@ private:
     ValueC m_oHzDifference;
     bool m_bPositioned = false;
     int m_nRetries = 0;
+    RetryErrorHandlerC m_oErrorHandler{*this};
 };
 
 } // namespace KVT

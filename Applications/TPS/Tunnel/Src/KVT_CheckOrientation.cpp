@@ -56,8 +56,17 @@ void CheckOrientationControllerC::OnEnter()
     oMeasConfig.SetAimMode(TPI::MeasDataC::AM_On);
     VERIFY(oMeasConfig.Activate());
     ActivateMeasurement();
+    m_oErrorHandler.SwitchOn();
     if (!StartOrientationCheck())
         Close(EC_KEY_ESC);
+}
+
+QTF::MeasErrorHandlerC::AnswerT CheckOrientationControllerC::RetryErrorHandlerC::HandleError(int nCode, KindT eKind,
+                                                                                             int nValue)
+{
+    if (m_oCheck.m_nRetries < RETRIES)
+        return EA_Ignored;
+    return MeasErrorHandlerC::HandleError(nCode, eKind, nValue);
 }
 
 bool CheckOrientationControllerC::StartOrientationCheck()
@@ -95,8 +104,8 @@ void CheckOrientationControllerC::OnMeasurementEvent(MeasEventT eEvent)
     if (eEvent == ME_Completed) {
         Evaluate();
     } else if (eEvent == ME_Failed) {
-        // A prism that was not found in time is looked for again, quietly.
-        if (++m_nRetries >= RETRIES || !StartOrientationCheck())
+        // A prism that was not found in time is looked for again.
+        if (m_nRetries++ >= RETRIES || !StartOrientationCheck())
             Close(EC_KEY_ESC);
     }
 }
@@ -118,6 +127,7 @@ void CheckOrientationControllerC::Evaluate()
 
 void CheckOrientationControllerC::OnLeave(int nExitCode)
 {
+    m_oErrorHandler.SwitchOff();
     DeactivateMeasurement();
     VERIFY(m_oMeasConfigBackup.Activate());
     if (nExitCode == EC_KEY_CONT) {
