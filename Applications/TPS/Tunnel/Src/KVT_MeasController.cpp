@@ -554,6 +554,13 @@ void TunnelMeasControllerC::OnExtrasClosed(int nExitCode)
         m_oOrientationTimer.Stop();
         return;
     }
+    // The jumbo's prism is measured at once, and the face's computation then checks the jumbo.
+    if (nExitCode == CMD_ID_CHECK_JUMBO) {
+        if (IsBusy())
+            StopMeasurement();
+        VERIFY(StartDist());
+        return;
+    }
     // The extra has ended: a run that it started, or one that was paused, goes on.
     if (nExitCode != KVX::CMD_ID_DO_NOTHING || !IsAutoActive() || m_bIterating || m_bOrientationOpen)
         return;
