@@ -60,6 +60,28 @@ TEST_F(FixPointsTest, AnIdThatAControlPointHasIsRefused)
     TakeMessages();
 }
 
+// A job that refuses the new fix point, at its point, its marker or its values, keeps none of it, and the store says
+// so: the fix point stays unstored and its id free.
+TEST_F(FixPointsTest, ARefusedStoreLeavesNothing)
+{
+    const StringC strProposed = ProposeFixPointId(m_oRailJob);
+    for (const int nSkip : {0, 2, 4}) {
+        FixPointC oFixPoint = MakeFixPoint("F1", RailLayerC::TRACK_RightRail, 2.0, 0.3);
+        ODM::FailWrites(1, nSkip);
+        EXPECT_FALSE(StoreFixPoint(m_oRailJob, oFixPoint)) << nSkip;
+        ODM::FailWrites(0);
+        TakeMessages();
+        EXPECT_TRUE(oFixPoint.oPoint.IsNull()) << nSkip;
+        EXPECT_TRUE(ReadFixPoints(m_oRailJob).empty()) << nSkip;
+        EXPECT_FALSE(ODM::FindPoint(m_oRailJob, "F1")) << nSkip;
+        EXPECT_EQ(ProposeFixPointId(m_oRailJob), strProposed) << nSkip;
+    }
+    FixPointC oFixPoint = MakeFixPoint("F1", RailLayerC::TRACK_RightRail, 2.0, 0.3);
+    EXPECT_TRUE(StoreFixPoint(m_oRailJob, oFixPoint));
+    EXPECT_EQ(ReadFixPoints(m_oRailJob).size(), 1U);
+    EXPECT_NE(ProposeFixPointId(m_oRailJob), StringC("F1"));
+}
+
 TEST_F(FixPointsTest, AFailedUpdateKeepsTheOldFixPointWhole)
 {
     FixPointC oFixPoint = MakeFixPoint("F1", RailLayerC::TRACK_RightRail, 2.0, 0.3);
