@@ -153,6 +153,34 @@ TEST_F(TrackTest, WithoutCantTheHeightIsTheCentreLines)
     ExpectItems({{KVX::MVI_DefEst, 1000 - 0.7175}, {KVX::MVI_DefHgt, 100.12}});
 }
 
+// The height of the track centre line, by the settings' method, on design rails at 100.04 and 100.12 about a centre
+// line at 100: staked, and measured 0.3 above the centre line.
+TEST_F(TrackTest, TheCentreLineHeightFollowsItsMethod)
+{
+    AddRails(0.7175, 100.04, 100.12);
+    RailSetoutModelC& oModel = Begin(SO_StakeTrack, RailLayerC::TRACK_CentreLine);
+    for (const auto& [nMethod, dHeight] : {std::pair{int(RailConfigModelC::CH_CentreLineGeometry), 100.0},
+                                           std::pair{int(RailConfigModelC::CH_MeanOfRails), 100.08},
+                                           std::pair{int(RailConfigModelC::CH_LowerRail), 100.04}}) {
+        Settings().SetItemVal(RailConfigModelC::MI_nCentreLineHeightMethod, nMethod);
+        ASSERT_EQ(Stake(60), KVX::KVX_OK) << nMethod;
+        EXPECT_NEAR(Item(KVX::MVI_DefHgt), dHeight, TOLERANCE) << nMethod;
+        Measure({1000.1, 2060, 100.3});
+        EXPECT_NEAR(Item(MVI_ActRailOffset), 0.1, TOLERANCE) << nMethod;
+        EXPECT_NEAR(Item(MVI_ActRailHtDiff), 100.3 - dHeight, TOLERANCE) << nMethod;
+        EXPECT_EQ(oModel.GetStr(MVI_NameSelectedRail), GetTrackLineName(RailLayerC::TRACK_CentreLine));
+    }
+    // With cant entered, 0.1 on the left over a lower rail at 99.9, the rails are those entered.
+    EnterCant(0.1, 0.0, 99.9);
+    for (const auto& [nMethod, dHeight] : {std::pair{int(RailConfigModelC::CH_CentreLineGeometry), 100.0},
+                                           std::pair{int(RailConfigModelC::CH_MeanOfRails), 99.95},
+                                           std::pair{int(RailConfigModelC::CH_LowerRail), 99.9}}) {
+        Settings().SetItemVal(RailConfigModelC::MI_nCentreLineHeightMethod, nMethod);
+        ASSERT_EQ(Stake(60), KVX::KVX_OK) << nMethod;
+        EXPECT_NEAR(Item(KVX::MVI_DefHgt), dHeight, TOLERANCE) << nMethod;
+    }
+}
+
 TEST_F(TrackTest, TwoRailHeadsGiveTheMeasuredCantWhicheverIsFirst)
 {
     for (const bool bLeftFirst : {true, false}) {
