@@ -116,6 +116,36 @@ TEST_F(Inverse, PointsOnOneVerticalHaveNoBearing)
     EXPECT_DOUBLE_EQ(aoStored[0].dBearing, 0.0);
 }
 
+TEST_F(Inverse, EachShowingIsARecordOfItsOwnThatAStoredResultMarks)
+{
+    const ODM::DbDatabaseC oJob = QAF::GetMeasJob();
+    const auto fnFeature = [&] {
+        ODM::DbApplicationC oFeature;
+        QAF::ReadFromJob([&] { oFeature = m_oModel.m_oInverseFeature.Get(); });
+        return oFeature;
+    };
+    // Shown and left: the record says that it holds no result.
+    ASSERT_TRUE(QAF::WriteToJob([&] { m_oModel.CreateFeature(oJob); }));
+    const ODM::ApplicationRefC oLeft = m_oModel.m_oInverseFeature;
+    ODM::DbApplicationC oFeature = fnFeature();
+    EXPECT_EQ(oFeature.strName, "Fiorant");
+    EXPECT_EQ(oFeature.nNumber, 10021);
+    EXPECT_EQ(oFeature.strVersion, "1");
+    EXPECT_EQ(oFeature.nFlags, 1);
+    QAF::ReadFromJob([&] {
+        DbCogoInverseApplSettingsAccessorC oSettings;
+        oSettings.Attach(oLeft);
+        EXPECT_EQ(oSettings.GetTask(), "Inverse");
+        EXPECT_EQ(oSettings.GetPlanificationMode(), "");
+        EXPECT_DOUBLE_EQ(oSettings.GetHeightReduction(), 0.0);
+    });
+
+    Compute("PLAN", "FULL", IC_Done);
+    ASSERT_EQ(StoreAndRead().size(), 1U);
+    EXPECT_EQ(fnFeature().nFlags, 0);
+    QAF::ReadFromJob([&] { EXPECT_EQ(oLeft.Get().nFlags, 1); });
+}
+
 TEST(InverseQuadrant, TheEdgesBelongToTheQuarterThatFollows)
 {
     const double dPi = std::numbers::pi;
