@@ -54,6 +54,8 @@ private:
         oFields.SetDefinedChainage(100.0);
         oFields.SetOffsetCLine(dOffset);
         oFields.SetCLineHeight(100.0);
+        oFields.SetCurrentChainage(100.004);
+        oFields.SetDeltaTunnel(0.02);
     }
 };
 
@@ -82,6 +84,16 @@ BENCHMARK(ScannedProfileAgainstTheDesign)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
+/// The same place, as far outside the design, and the same current chainage.
+bool IsSame(const KVT::ProfilePointC& oOurs, const BEN::FloorScanPointC& oFloor)
+{
+    return std::abs(oOurs.oOffset.GetDbl() - oFloor.dOffset) < 1e-9 &&
+           std::abs(oOurs.oHeight.GetDbl() - oFloor.dHeight) < 1e-9 &&
+           std::abs(std::abs(oOurs.oProfileOffset.GetDbl()) - std::abs(oFloor.dOutside)) < 1e-9 &&
+           std::abs(oOurs.oCurrentChainage.GetDbl() - oFloor.dCurrentChainage) < 1e-9 &&
+           std::abs(oFloor.dStoredOutside - 0.02) < 1e-12;
+}
+
 /// The floor: the same points read from the same job by one JOIN and measured against the same section in closed
 /// form. Before it times, it checks that it finds the points that ours finds, each as far outside the design.
 void ScanFloor(benchmark::State& oState)
@@ -92,18 +104,17 @@ void ScanFloor(benchmark::State& oState)
     oProfiles.Clear();
     if (!oProfiles.ReadProfilesFromKbz() || !oProfiles.SetSelectedProfile(100.0, false))
         oState.SkipWithError("the profile was not read");
-    std::map<std::string, double> adOurs;
+    std::map<std::string, KVT::ProfilePointPtrC> aspOurs;
     const auto spProfile = oProfiles.GetSelectedProfile();
     for (std::size_t i = 0; i < spProfile->GetPointCount(); ++i)
-        adOurs[spProfile->GetPoint(i)->m_strPointId.Utf8()] = spProfile->GetPoint(i)->oProfileOffset.GetDbl();
+        aspOurs[spProfile->GetPoint(i)->m_strPointId.Utf8()] = spProfile->GetPoint(i);
     const BEN::ScanFloorC oFloor(strJob);
     std::vector<BEN::FloorScanPointC> aoPoints = oFloor.Read(KVT::APPL_TunnelScan, 100.0, 5.0, 2.0);
-    bool bSame = aoPoints.size() == adOurs.size();
+    bool bSame = aoPoints.size() == aspOurs.size();
     for (const BEN::FloorScanPointC& oPoint : aoPoints)
-        bSame = bSame && adOurs.contains(oPoint.strName) &&
-                std::abs(std::abs(adOurs[oPoint.strName]) - std::abs(oPoint.dOutside)) < 1e-9;
+        bSame = bSame && aspOurs.contains(oPoint.strName) && IsSame(*aspOurs[oPoint.strName], oPoint);
     if (!bSame)
-        oState.SkipWithError("the floor does not find the points that ours finds, as far outside");
+        oState.SkipWithError("the floor does not find the points that ours finds, with their fields, as far outside");
     for (auto oRound : oState) {
         aoPoints = oFloor.Read(KVT::APPL_TunnelScan, 100.0, 5.0, 2.0);
         benchmark::DoNotOptimize(aoPoints.data());

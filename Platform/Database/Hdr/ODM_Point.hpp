@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace ODM {
 
@@ -160,6 +161,33 @@ std::vector<UniqueIdT> SelectPointsOfName(const DbDatabaseC& oJob, const PointFi
 /// The same records in one pass, for whoever needs them all at once.
 std::vector<PointSummaryC> ReadPoints(const DbDatabaseC& oJob, const PointFilterC& oFilter = {},
                                       PointOrderT eOrder = PO_OldestFirst);
+
+/// A record of `ReadPoints` with some of its own fields under one table name.
+struct PointFieldsC : PointSummaryC {
+    std::vector<std::optional<DbValueC>> aoFields; ///< in the order asked for; empty where the record lacks one
+
+    /// The field at `iField` as an accessor's `Find` gives it.
+    template <class Field>
+    std::optional<typename Field::ValueT> Find(std::size_t iField, const Field&) const
+    {
+        const std::optional<DbValueC>& oValue = aoFields.at(iField);
+        return oValue ? std::optional(Field::Unpack(*oValue)) : std::nullopt;
+    }
+
+    /// The same as its `Read` gives it: what the field reads while absent, where it is.
+    template <class Field>
+    typename Field::ValueT Read(std::size_t iField, const Field& oField) const
+    {
+        const std::optional<DbValueC>& oValue = aoFields.at(iField);
+        return oValue ? Field::Unpack(*oValue) : oField.GetMissing();
+    }
+};
+
+/// The records of `ReadPoints`, each with the fields `aszFields` that it holds itself under `szTable`, as an accessor
+/// of that table attached to the record reads them: all in one statement, for whoever reads the same few fields of
+/// many points.
+std::vector<PointFieldsC> ReadPoints(const DbDatabaseC& oJob, const PointFilterC& oFilter, const char* szTable,
+                                     const std::vector<const char*>& aszFields, PointOrderT eOrder = PO_OldestFirst);
 
 /// A record as a map shows it.
 struct PlacedPointC : PointSummaryC {

@@ -19,7 +19,15 @@ public:
     /// Neither `strSelect` nor `szOrder` may have parameters.
     StatementC Query(JobFileC& oFile, const std::string& strSelect, const char* szOrder = "") const
     {
+        return Query(oFile, strSelect, szOrder, [](StatementC&) {});
+    }
+
+    /// The same, where `strSelect` has parameters of its own, which `fnBindSelect` binds before the conditions' own.
+    StatementC Query(JobFileC& oFile, const std::string& strSelect, const char* szOrder,
+                     const std::function<void(StatementC&)>& fnBindSelect) const
+    {
         StatementC oStatement = oFile.Query(strSelect + m_strSql + " " + szOrder);
+        fnBindSelect(oStatement);
         for (const auto& fnBind : m_afnBinders)
             fnBind(oStatement);
         return oStatement;

@@ -346,6 +346,38 @@ std::vector<PointSummaryC> ReadPoints(const DbDatabaseC& oJob, const PointFilter
     return aoPoints;
 }
 
+std::vector<PointFieldsC> ReadPoints(const DbDatabaseC& oJob, const PointFilterC& oFilter, const char* szTable,
+                                     const std::vector<const char*>& aszFields, PointOrderT eOrder)
+{
+    // Each field is a join of its own on the fields' primary key, its table and name bound.
+    std::string strSelect = SELECT_SUMMARY;
+    std::string strJoins;
+    for (std::size_t i = 0; i < aszFields.size(); ++i) {
+        const std::string strAlias = "f" + std::to_string(i);
+        strSelect.append(", ").append(strAlias).append(".type, ").append(strAlias).append(".unit, ");
+        strSelect.append(strAlias).append(".value");
+        strJoins.append(" LEFT JOIN fields AS ").append(strAlias).append(" ON ").append(strAlias);
+        strJoins.append(".owner_id = p.id AND ").append(strAlias).append(".table_name = ? AND ");
+        strJoins.append(strAlias).append(".field = ?");
+    }
+    strSelect.append(" FROM point_records AS p").append(strJoins);
+    auto oRows = MakeConditions(oFilter).Query(*oJob.GetFile(), strSelect, GetOrderSql(eOrder), [&](StatementC& oRow) {
+        for (const char* szField : aszFields) {
+            oRow.Bind(std::string_view(szTable));
+            oRow.Bind(std::string_view(szField));
+        }
+    });
+    std::vector<PointFieldsC> aoPoints;
+    while (oRows.Step()) {
+        PointFieldsC& oPoint = aoPoints.emplace_back();
+        static_cast<PointSummaryC&>(oPoint) = ReadSummary(oRows);
+        oPoint.aoFields.reserve(aszFields.size());
+        for (std::size_t i = 0; i < aszFields.size(); ++i)
+            oPoint.aoFields.push_back(oRows.NextValueIfPresent());
+    }
+    return aoPoints;
+}
+
 PointRefC FindPoint(const DbDatabaseC& oJob, const StringC& strName, std::uint32_t nClassMask)
 {
     const ConditionsC oWhere =

@@ -133,6 +133,14 @@ std::string StatementC::NextBytes()
     return m_oStatement.getColumn(m_nColumn++).getString();
 }
 
+std::optional<DbValueC> StatementC::NextValueIfPresent()
+{
+    if (!NextIsNull())
+        return NextValue();
+    m_nColumn += 3;
+    return std::nullopt;
+}
+
 DbValueC StatementC::NextValue()
 {
     const auto nType = NextInteger();

@@ -81,6 +81,10 @@ public:
 
     void Skip() { ++m_nColumn; }
 
+    /// A value's three columns, as `Next<DbValueC>` reads them; empty where the type is NULL, as a LEFT JOIN leaves a
+    /// field that the owner lacks.
+    std::optional<DbValueC> NextValueIfPresent();
+
     /// The first column of the first row, if there is one.
     template <class T>
     std::optional<T> First()

@@ -75,6 +75,59 @@ TEST_F(Accessor, EveryKindOfValueComesBackAsStored)
     EXPECT_TRUE(IsUndefined(oRecord.Read(DoubleFieldC{"infinite"})));
 }
 
+// Every kind of value, read for many points in one statement, is what the accessor reads field by field: absent where
+// the point has none of that table, whatever another table or another point holds under the same name.
+TEST_F(Accessor, ThePointsOfAFilterComeWithTheFieldsThatTheAccessorReads)
+{
+    const std::vector<DbValueC> aoValues{{},
+                                         DbValueC::Integer(VT_UInt16, 65535),
+                                         DbValueC::Float(0.1F, UK_Length),
+                                         {21530000.1234567, UK_Length},
+                                         {UNDEFINED, UK_Angle},
+                                         "Süd'); DROP TABLE fields;--",
+                                         DbValueC::NarrowText(""),
+                                         DbValueC::NoText(),
+                                         true};
+    const std::vector<const char*> aszFields{"3", "0", "_Offset", "5", "1", "2", "missing", "4", "6", "7", "8"};
+    const PointRefC oA = AddPoint("A", 1, 2, 310.25);
+    const PointRefC oB = AddPoint("B", 3, 4);
+    const PointRefC oGone = AddPoint("C");
+    const PointRefC oD = AddPoint("D", 5, 6, -0.5);
+    oGone.SetFlags(PF_Deleted);
+    DbSampleAccessorC oSamples(oA);
+    for (std::size_t n = 0; n < aoValues.size(); ++n) {
+        oSamples.WriteValue(std::to_string(n), aoValues[n]);
+        DbSampleAccessorC(oGone).WriteValue(std::to_string(n), aoValues[n]);
+        DbPegAccessorC(oB).WriteValue(std::to_string(n), aoValues[aoValues.size() - 1 - n]);
+    }
+    DbSampleAccessorC(oD).SetOffset(-2.75);
+    DbPegAccessorC(oD).SetOffset(4.5);
+
+    const PointFilterC oFilter{.nExcludedFlags = PF_Deleted};
+    const std::vector<PointFieldsC> aoRead = ReadPoints(m_oJob, oFilter, "Samples", aszFields, PO_NewestFirst);
+    const std::vector<PointSummaryC> aoSummaries = ReadPoints(m_oJob, oFilter, PO_NewestFirst);
+    ASSERT_EQ(aoRead.size(), 3U);
+    ASSERT_EQ(aoSummaries.size(), 3U);
+    for (std::size_t i = 0; i < aoRead.size(); ++i) {
+        EXPECT_EQ(aoRead[i].nId, aoSummaries[i].nId);
+        EXPECT_EQ(aoRead[i].strName, aoSummaries[i].strName);
+        EXPECT_TRUE(DbValueC(aoRead[i].dHeight) == DbValueC(aoSummaries[i].dHeight));
+        EXPECT_EQ(aoRead[i].dTime, aoSummaries[i].dTime);
+        ASSERT_EQ(aoRead[i].aoFields.size(), aszFields.size());
+        const DbSampleAccessorC oRecord(PointRefC(m_oJob, aoRead[i].nId));
+        for (std::size_t n = 0; n < aszFields.size(); ++n)
+            EXPECT_TRUE(aoRead[i].aoFields[n] == oRecord.ReadValue(aszFields[n])) << aoRead[i].strName << " " << n;
+    }
+    EXPECT_EQ(aoRead[0].strName, "D");
+    EXPECT_EQ(aoRead[0].Find(2, DbPegAccessorC::Offset), -2.75);
+    EXPECT_EQ(aoRead[1].strName, "B");
+    EXPECT_EQ(aoRead[1].Find(2, DbPegAccessorC::Offset), std::nullopt);
+    EXPECT_EQ(aoRead[1].Read(2, DbPegAccessorC::Offset), -1.0);
+    EXPECT_TRUE(aoRead[2].aoFields[1] == aoValues[0]);
+    EXPECT_TRUE(aoRead[2].aoFields[0] == aoValues[3]);
+    EXPECT_FALSE(aoRead[2].aoFields[6]);
+}
+
 TEST_F(Accessor, ReadsConvertBetweenTypes)
 {
     EXPECT_EQ(DbValueC(2.5001).ToInteger(), 3);

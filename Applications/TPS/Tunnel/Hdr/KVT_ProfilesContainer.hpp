@@ -111,6 +111,9 @@ public:
     static bool ComputeDesignSection(double dChainage, KVX::CrossSectionC& oSection, ValueC& oRotation);
 
 private:
+    void AddScannedPoint(const ODM::DbDatabaseC& oJob, const ODM::ApplicationRefC& oHeader, const StringC& strLayer,
+                         const ODM::PointFieldsC& oPoint);
+
     KVX::CrossSectionPtrC m_spMeasured;
     KVX::CrossSectionPtrC m_spDesign;
     OBS::SubjectC m_oNotifier;

@@ -88,11 +88,45 @@ public:
     static double GetLength(const std::vector<GMP::SegmentPtrC>& aspElements);
 
 private:
+    friend class ProfileMeasurerC;
+    using ElementsT = std::vector<GMP::SegmentPtrC>;
+
     double GetVerticalDirection() const;
+    /// `ProjectOnProfile` onto elements that are there, with the section's axis height.
+    ProfilePlaceC ProjectOn(const ElementsT& aspElements, double dAxisHeight, double dX, double dH,
+                            std::optional<std::size_t> oiElement = std::nullopt) const;
+    int FindTop(const ElementsT& aspElements, double dAxisHeight, ProfileTopC& oTop) const;
+    int IntersectVertical(const ElementsT& aspElements, double dX, double dY, GMP::Point3DC& oHighest,
+                          GMP::Point3DC& oLowest) const;
 
     ValueC m_oRotation;
     bool m_bClockwise;
     const TunnelLayerC* m_poLayer;
+};
+
+/// Measures points against one section as `TunnelCalcC::MeasureAgainstProfile` does, for as many points as are asked:
+/// the section's elements are found once, and its axis height and top at the first need. Both objects must outlive it.
+class ProfileMeasurerC {
+public:
+    ProfileMeasurerC(const TunnelCalcC& oCalc, const KSN::SectionC& oSection);
+
+    /// False where an edge of the section has no curve: nothing can be measured.
+    bool HasElements() const { return !m_aspElements.empty(); }
+
+    /// Without a search the element nElement is used; with it, nElement is set to the one found.
+    int Measure(double dX, double dH, bool bSearch, int& nElement, ProfileMeasureC& oResult);
+
+private:
+    const ProfileTopC* GetTop();
+    int LocateInElement(double dAlong, bool bSearch, int& nElement, ProfileMeasureC& oResult) const;
+
+    const TunnelCalcC& m_oCalc;
+    const KSN::SectionC& m_oSection;
+    std::vector<GMP::SegmentPtrC> m_aspElements;
+    std::optional<int> m_onAxisStatus;
+    ValueC m_oAxisHeight;
+    std::optional<bool> m_obTopFound;
+    ProfileTopC m_oTop;
 };
 
 } // namespace KVT

@@ -26,13 +26,22 @@ namespace {
 
 /// Points whose defined chainages differ by less than this belong to one profile.
 constexpr double SAME_PROFILE = 0.001;
-/// The reading commits after this many points, so that a large job does not hold one long transaction.
-constexpr int POINTS_PER_COMMIT = 51;
 constexpr double SECTION_LINE_LENGTH = 1000.0;
 
 ValueC ToValue(const std::optional<double>& oValue)
 {
     return oValue ? ValueC(*oValue) : ValueC();
+}
+
+enum ScannedFieldT { DEFINED, CURRENT, OFFSET, AXIS_HEIGHT, DELTA };
+
+/// The fields that the scan keeps of each point, in the order of `ScannedFieldT`.
+std::vector<ODM::PointFieldsC> ReadScannedPoints(const ODM::DbDatabaseC& oJob, const ODM::PointFilterC& oFilter)
+{
+    using P = PointsAccessorC;
+    return ODM::ReadPoints(oJob, oFilter, P().GetTableName(),
+                           {P::DefinedChainage.szName, P::CurrentChainage.szName, P::OffsetCLine.szName,
+                            P::CLineHeight.szName, P::DeltaTunnel.szName});
 }
 
 } // namespace
@@ -116,7 +125,8 @@ void ProfileInfoC::ComputePointOffsets(const KVX::CrossSectionC* poDesign, const
     double dSumHeight = 0.0;
     int nCounted = 0;
     const TunnelCalcC oCalc(oRotation);
-    const bool bHasProfile = !TunnelCalcC::GetElements(*poDesign).empty();
+    ProfileMeasurerC oMeasurer(oCalc, *poDesign);
+    const bool bHasProfile = oMeasurer.HasElements();
     for (const ProfilePointPtrC& spPoint : m_aspPoints) {
         if (spPoint->oOffset.IsValid() && spPoint->oHeight.IsValid()) {
             dSumOffset += spPoint->oOffset.GetDbl();
@@ -128,8 +138,7 @@ void ProfileInfoC::ComputePointOffsets(const KVX::CrossSectionC* poDesign, const
             continue;
         int nElement = 0;
         ProfileMeasureC oResult;
-        if (oCalc.MeasureAgainstProfile(*poDesign, spPoint->oOffset.GetDbl(), oAbove.GetDbl(), true, nElement,
-                                        oResult) == TS_OK) {
+        if (oMeasurer.Measure(spPoint->oOffset.GetDbl(), oAbove.GetDbl(), true, nElement, oResult) == TS_OK) {
             spPoint->oProfileOffset = oResult.dOffset;
             spPoint->oFromTop = oResult.oFromTop;
             spPoint->oFoot = oResult.oFoot;
@@ -160,45 +169,16 @@ bool ProfilesContainerC::ReadProfilesFromKbz()
         return false;
     try {
         ODM::DbTransactionC oGuard(ODM::DbTransactionC::TM_Read);
-        int nCount = 0;
         for (const ODM::ApplicationRefC& oHeader : ODM::SelectApplications(oJob, {APPL_TunnelScan})) {
             if (!oHeader.IsInDB() || oHeader.GetUniqueId() < m_ulLastHeader)
                 continue;
             const StringC strLayer = HeaderAccessorC(oHeader).GetLayerName();
             ODM::PointFilterC oFilter;
             oFilter.oApplication = oHeader;
-            for (const ODM::PointRefC& oPoint : ODM::SelectPoints(oJob, oFilter)) {
-                if (++nCount >= POINTS_PER_COMMIT) {
-                    oGuard.Renew();
-                    nCount = 0;
-                }
-                const ODM::PointSummaryC oSummary = oPoint.GetSummary();
-                if ((oSummary.nFlags & ODM::PF_Deleted) != 0 || oSummary.nId <= m_ulLastPoint)
-                    continue;
-                const PointsAccessorC oRecord(oPoint);
-                const double dDefined = oRecord.GetDefinedChainage();
-                auto itProfile = std::ranges::find_if(m_aspProfiles, [&](const ProfileInfoPtrC& sp) {
-                    return std::abs(sp->GetChainage() - dDefined) < SAME_PROFILE;
-                });
-                if (itProfile == m_aspProfiles.end()) {
-                    m_aspProfiles.push_back(GMP::MakeCounted<ProfileInfoC>(
-                        static_cast<unsigned>(m_aspProfiles.size() + 1), dDefined, oPoint.Get().dTime, strLayer));
-                    itProfile = m_aspProfiles.end() - 1;
-                }
-                m_ulLastHeader = oHeader.GetUniqueId();
-
-                auto spPoint = GMP::MakeCounted<ProfilePointC>();
-                spPoint->m_strPointId = oSummary.strName;
-                spPoint->m_ulUniqueId = oSummary.nId;
-                spPoint->oCurrentChainage = ToValue(oRecord.Find(oRecord.CurrentChainage));
-                spPoint->oOffset = ToValue(oRecord.Find(oRecord.OffsetCLine));
-                spPoint->oCentreHeight = ToValue(oRecord.Find(oRecord.CLineHeight));
-                spPoint->oProfileOffset = ToValue(oRecord.Find(oRecord.DeltaTunnel));
-                spPoint->oHeight = oSummary.dHeight;
-                spPoint->oPoint = oPoint;
-                (*itProfile)->AddPoint(spPoint);
-                m_ulLastPoint = oSummary.nId;
-            }
+            oFilter.nExcludedFlags = ODM::PF_Deleted;
+            for (const ODM::PointFieldsC& oPoint : ReadScannedPoints(oJob, oFilter))
+                if (oPoint.nId > m_ulLastPoint)
+                    AddScannedPoint(oJob, oHeader, strLayer, oPoint);
         }
         oGuard.Commit();
     } catch (const ODM::DbErrorC& oError) {
@@ -207,6 +187,33 @@ bool ProfilesContainerC::ReadProfilesFromKbz()
     }
     std::ranges::stable_sort(m_aspProfiles, {}, [](const ProfileInfoPtrC& sp) { return sp->GetChainage(); });
     return true;
+}
+
+void ProfilesContainerC::AddScannedPoint(const ODM::DbDatabaseC& oJob, const ODM::ApplicationRefC& oHeader,
+                                         const StringC& strLayer, const ODM::PointFieldsC& oPoint)
+{
+    const double dDefined = oPoint.Read(DEFINED, PointsAccessorC::DefinedChainage);
+    auto itProfile = std::ranges::find_if(m_aspProfiles, [&](const ProfileInfoPtrC& sp) {
+        return std::abs(sp->GetChainage() - dDefined) < SAME_PROFILE;
+    });
+    if (itProfile == m_aspProfiles.end()) {
+        m_aspProfiles.push_back(GMP::MakeCounted<ProfileInfoC>(static_cast<unsigned>(m_aspProfiles.size() + 1),
+                                                               dDefined, oPoint.dTime, strLayer));
+        itProfile = m_aspProfiles.end() - 1;
+    }
+    m_ulLastHeader = oHeader.GetUniqueId();
+
+    auto spPoint = GMP::MakeCounted<ProfilePointC>();
+    spPoint->m_strPointId = oPoint.strName;
+    spPoint->m_ulUniqueId = oPoint.nId;
+    spPoint->oCurrentChainage = ToValue(oPoint.Find(CURRENT, PointsAccessorC::CurrentChainage));
+    spPoint->oOffset = ToValue(oPoint.Find(OFFSET, PointsAccessorC::OffsetCLine));
+    spPoint->oCentreHeight = ToValue(oPoint.Find(AXIS_HEIGHT, PointsAccessorC::CLineHeight));
+    spPoint->oProfileOffset = ToValue(oPoint.Find(DELTA, PointsAccessorC::DeltaTunnel));
+    spPoint->oHeight = oPoint.dHeight;
+    spPoint->oPoint = ODM::PointRefC(oJob, oPoint.nId);
+    (*itProfile)->AddPoint(spPoint);
+    m_ulLastPoint = oPoint.nId;
 }
 
 bool ProfilesContainerC::SetSelectedProfile(double dChainage, bool bNearest)

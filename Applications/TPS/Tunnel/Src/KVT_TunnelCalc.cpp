@@ -67,18 +67,25 @@ ProfilePlaceC ProjectOnElement(const GMP::SegmentC& oElement, double dX, double 
     return {oElement.GetLength(), dSign * dToEnd, {oEnd.GetX(), oEnd.GetY()}};
 }
 
-std::size_t FindNearestElement(const ElementsT& aspElements, double dX, double dY)
+/// The element nearest to the point, the first of those as near, and the place on it.
+std::pair<std::size_t, ProfilePlaceC> FindNearestElement(const ElementsT& aspElements, double dX, double dY)
 {
     std::size_t iNearest = 0;
     double dNearest = INFINITY;
+    ProfilePlaceC oNearest;
     for (std::size_t i = 0; i < aspElements.size(); ++i) {
-        const double dDistance = std::abs(ProjectOnElement(*aspElements[i], dX, dY).dOffset);
+        ProfilePlaceC oPlace = ProjectOnElement(*aspElements[i], dX, dY);
+        const double dDistance = std::abs(oPlace.dOffset);
         if (dDistance < dNearest) {
             dNearest = dDistance;
             iNearest = i;
+            oNearest = std::move(oPlace);
+        } else if (i == 0) {
+            // It stands for the nearest until one is nearer than infinity.
+            oNearest = std::move(oPlace);
         }
     }
-    return iNearest;
+    return {iNearest, oNearest};
 }
 
 /// The points at which an endless line meets the element.
@@ -230,63 +237,27 @@ int TunnelCalcC::ProjectOnProfile(const KSN::SectionC& oSection, double dX, doub
         return TS_Failed;
     if (aspElements.empty())
         return TS_NoElementNear;
-    const double dY = oAxisHeight.GetDbl() + dH;
-    const std::size_t iElement =
-        oiElement && *oiElement < aspElements.size() ? *oiElement : FindNearestElement(aspElements, dX, dY);
+    oPlace = ProjectOn(aspElements, oAxisHeight.GetDbl(), dX, dH, oiElement);
+    return TS_OK;
+}
 
-    oPlace = ProjectOnElement(*aspElements[iElement], dX, dY);
+ProfilePlaceC TunnelCalcC::ProjectOn(const ElementsT& aspElements, double dAxisHeight, double dX, double dH,
+                                     std::optional<std::size_t> oiElement) const
+{
+    const double dY = dAxisHeight + dH;
+    auto [iElement, oPlace] = oiElement && *oiElement < aspElements.size()
+                                  ? std::pair(*oiElement, ProjectOnElement(*aspElements[*oiElement], dX, dY))
+                                  : FindNearestElement(aspElements, dX, dY);
     oPlace.dAlong += GetStartOf(aspElements, iElement);
     if (m_bClockwise)
         oPlace.dOffset = -oPlace.dOffset;
-    return TS_OK;
+    return oPlace;
 }
 
 int TunnelCalcC::MeasureAgainstProfile(const KSN::SectionC& oSection, double dX, double dH, bool bSearch, int& nElement,
                                        ProfileMeasureC& oResult) const
 {
-    oResult.oFromTop.SetEmpty();
-    const ElementsT aspElements = GetElements(oSection);
-    if (!VERIFY(!aspElements.empty()))
-        return TS_Failed;
-
-    std::optional<std::size_t> oiElement;
-    if (!bSearch)
-        oiElement = static_cast<std::size_t>(nElement - 1);
-    ProfilePlaceC oPlace;
-    if (const int nStatus = ProjectOnProfile(oSection, dX, dH, oiElement, oPlace); nStatus != TS_OK)
-        return nStatus;
-    oResult.dAlong = oPlace.dAlong;
-    oResult.dOffset = oPlace.dOffset;
-    oResult.oFoot = oPlace.oFoot;
-
-    const double dLength = GetLength(aspElements);
-    ProfileTopC oTop;
-    if (FindTopOfProfile(oSection, oTop) == TS_OK) {
-        double dFromTop = oPlace.dAlong - oTop.oTop.GetDbl();
-        if (dFromTop > 0.0 && dFromTop > oTop.oAfter.GetDbl())
-            dFromTop -= dLength;
-        else if (dFromTop <= 0.0 && -dFromTop > oTop.oBefore.GetDbl())
-            dFromTop += dLength;
-        oResult.oFromTop = m_bClockwise ? dFromTop : -dFromTop;
-    }
-
-    double dStart = 0.0;
-    if (bSearch) {
-        const auto oLocated = LocateDistance(aspElements, oPlace.dAlong);
-        if (!oLocated)
-            return TS_ElementFailed;
-        nElement = static_cast<int>(oLocated->first) + 1;
-        dStart = oLocated->second;
-    } else {
-        if (nElement < 1 || static_cast<std::size_t>(nElement) > aspElements.size())
-            return TS_ElementFailed;
-        dStart = GetStartOf(aspElements, static_cast<std::size_t>(nElement - 1));
-    }
-    const double dElementLength = aspElements[static_cast<std::size_t>(nElement - 1)]->GetLength();
-    const double dIn = oPlace.dAlong - dStart;
-    oResult.nElement = nElement;
-    oResult.dPercent = std::abs(dIn) < AT_START ? 0.0 : dIn / dElementLength * 100.0;
-    return TS_OK;
+    return ProfileMeasurerC(*this, oSection).Measure(dX, dH, bSearch, nElement, oResult);
 }
 
 int TunnelCalcC::FindTopOfProfile(const KSN::SectionC& oSection, ProfileTopC& oTop) const
@@ -296,15 +267,16 @@ int TunnelCalcC::FindTopOfProfile(const KSN::SectionC& oSection, ProfileTopC& oT
     ValueC oAxisHeight;
     if (!VERIFY(!aspElements.empty()) || !VERIFY(GetAxisHeight(oSection, oAxisHeight) == TS_OK))
         return TS_Failed;
+    return FindTop(aspElements, oAxisHeight.GetDbl(), oTop);
+}
 
+int TunnelCalcC::FindTop(const ElementsT& aspElements, double dAxisHeight, ProfileTopC& oTop) const
+{
     GMP::Point3DC oHighest;
     GMP::Point3DC oLowest;
-    if (!VERIFY(IntersectAxisLine(oSection, 0.0, oAxisHeight.GetDbl(), oHighest, oLowest) == TS_OK))
+    if (!VERIFY(IntersectVertical(aspElements, 0.0, dAxisHeight, oHighest, oLowest) == TS_OK))
         return TS_Failed;
-    ProfilePlaceC oAtTop;
-    if (!VERIFY(ProjectOnProfile(oSection, oHighest.GetX(), oHighest.GetY() - oAxisHeight.GetDbl(), std::nullopt,
-                                 oAtTop) == TS_OK))
-        return TS_Failed;
+    const ProfilePlaceC oAtTop = ProjectOn(aspElements, dAxisHeight, oHighest.GetX(), oHighest.GetY() - dAxisHeight);
 
     const double dLength = GetLength(aspElements);
     const double dTop = oAtTop.dAlong;
@@ -315,10 +287,7 @@ int TunnelCalcC::FindTopOfProfile(const KSN::SectionC& oSection, ProfileTopC& oT
         return TS_OK;
     }
 
-    ProfilePlaceC oAtBottom;
-    if (!VERIFY(ProjectOnProfile(oSection, oLowest.GetX(), oLowest.GetY() - oAxisHeight.GetDbl(), std::nullopt,
-                                 oAtBottom) == TS_OK))
-        return TS_Failed;
+    const ProfilePlaceC oAtBottom = ProjectOn(aspElements, dAxisHeight, oLowest.GetX(), oLowest.GetY() - dAxisHeight);
     const double dBottom = oAtBottom.dAlong;
     if (dTop < dBottom) {
         oTop.oAfter = dBottom - dTop;
@@ -376,7 +345,12 @@ int TunnelCalcC::IntersectAxisLine(const KSN::SectionC& oSection, double dX, dou
     const ElementsT aspElements = GetElements(oSection);
     if (!VERIFY(!aspElements.empty()))
         return TS_Failed;
+    return IntersectVertical(aspElements, dX, dY, oHighest, oLowest);
+}
 
+int TunnelCalcC::IntersectVertical(const ElementsT& aspElements, double dX, double dY, GMP::Point3DC& oHighest,
+                                   GMP::Point3DC& oLowest) const
+{
     const double dDirection = GetVerticalDirection();
     for (const GMP::SegmentPtrC& spElement : aspElements) {
         for (const GMP::Point3DC& oPoint : Cross(*spElement, dX, dY, dDirection)) {
@@ -390,6 +364,72 @@ int TunnelCalcC::IntersectAxisLine(const KSN::SectionC& oSection, double dX, dou
         return TS_Failed;
     if (oLowest.GetX() == oHighest.GetX() && oLowest.GetY() == oHighest.GetY())
         oLowest = {};
+    return TS_OK;
+}
+
+ProfileMeasurerC::ProfileMeasurerC(const TunnelCalcC& oCalc, const KSN::SectionC& oSection)
+    : m_oCalc(oCalc), m_oSection(oSection), m_aspElements(TunnelCalcC::GetElements(oSection))
+{
+}
+
+int ProfileMeasurerC::Measure(double dX, double dH, bool bSearch, int& nElement, ProfileMeasureC& oResult)
+{
+    oResult.oFromTop.SetEmpty();
+    if (!VERIFY(!m_aspElements.empty()))
+        return TS_Failed;
+    if (!m_onAxisStatus)
+        m_onAxisStatus = m_oCalc.GetAxisHeight(m_oSection, m_oAxisHeight);
+    if (!VERIFY(*m_onAxisStatus == TS_OK))
+        return TS_Failed;
+
+    std::optional<std::size_t> oiElement;
+    if (!bSearch)
+        oiElement = static_cast<std::size_t>(nElement - 1);
+    const ProfilePlaceC oPlace = m_oCalc.ProjectOn(m_aspElements, m_oAxisHeight.GetDbl(), dX, dH, oiElement);
+    oResult.dAlong = oPlace.dAlong;
+    oResult.dOffset = oPlace.dOffset;
+    oResult.oFoot = oPlace.oFoot;
+
+    const double dLength = TunnelCalcC::GetLength(m_aspElements);
+    if (const ProfileTopC* poTop = GetTop()) {
+        double dFromTop = oPlace.dAlong - poTop->oTop.GetDbl();
+        if (dFromTop > 0.0 && dFromTop > poTop->oAfter.GetDbl())
+            dFromTop -= dLength;
+        else if (dFromTop <= 0.0 && -dFromTop > poTop->oBefore.GetDbl())
+            dFromTop += dLength;
+        oResult.oFromTop = m_oCalc.IsClockwise() ? dFromTop : -dFromTop;
+    }
+    return LocateInElement(oPlace.dAlong, bSearch, nElement, oResult);
+}
+
+const ProfileTopC* ProfileMeasurerC::GetTop()
+{
+    if (!m_obTopFound) {
+        m_obTopFound = m_oCalc.FindTop(m_aspElements, m_oAxisHeight.GetDbl(), m_oTop) == TS_OK;
+        if (!*m_obTopFound)
+            m_oTop = {};
+    }
+    return *m_obTopFound ? &m_oTop : nullptr;
+}
+
+int ProfileMeasurerC::LocateInElement(double dAlong, bool bSearch, int& nElement, ProfileMeasureC& oResult) const
+{
+    double dStart = 0.0;
+    if (bSearch) {
+        const auto oLocated = LocateDistance(m_aspElements, dAlong);
+        if (!oLocated)
+            return TS_ElementFailed;
+        nElement = static_cast<int>(oLocated->first) + 1;
+        dStart = oLocated->second;
+    } else {
+        if (nElement < 1 || static_cast<std::size_t>(nElement) > m_aspElements.size())
+            return TS_ElementFailed;
+        dStart = GetStartOf(m_aspElements, static_cast<std::size_t>(nElement - 1));
+    }
+    const double dElementLength = m_aspElements[static_cast<std::size_t>(nElement - 1)]->GetLength();
+    const double dIn = dAlong - dStart;
+    oResult.nElement = nElement;
+    oResult.dPercent = std::abs(dIn) < AT_START ? 0.0 : dIn / dElementLength * 100.0;
     return TS_OK;
 }
 
