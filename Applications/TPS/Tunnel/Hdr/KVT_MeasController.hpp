@@ -1,10 +1,28 @@
 #pragma once
 
 #include "KVX_MeasController.hpp"
+#include "Measure/KVX_GeneralMeasDialog.hpp"
 #include "Measure/KVX_OffsetsMeasDialog.hpp"
 #include "UTL_EventQueue.hpp"
 
 namespace KVT {
+
+/// The General page of stake face, stake profile and check profile. Staking is without a reflector and at the design
+/// height, so these pages have no reflector height and no manual height; the face steps no chainage. Check profile
+/// has the reflector height, and the radius of the task's reflector while the task allows for it.
+class TunnelGeneralMeasDialogC : public KVX::GeneralMeasDialogC {
+public:
+    enum : int { LID_ReflRadius = LID_ManualHeight + 1 };
+
+protected:
+    int GetLineId(int nPosition) const override;
+    std::unique_ptr<GUI::BaseCtrlC> CreateLineCtrl(int nLineId) override;
+    void UpdateFromModel() override;
+    void UpdateCtrlStates() override;
+
+private:
+    void TakeReflRadius();
+};
 
 /// The offsets page of the stake methods: the point to stake as offsets from the axis, or as a place on the profile:
 /// by distance along it, by element and position, or by distance from its top, each with an offset from the profile.
@@ -75,9 +93,8 @@ protected:
     int GetApplicationCode() const override;
     void OnConfigEvent(int nEvent, int nValue) override;
     void OnSetoutModelEvent(int nEvent, int nValue) override;
+    /// Where the point is given by a distance along the profile or from its top, F4 steps that distance.
     void SetFunctionKeys() override;
-    /// Previous steps the distance along the profile, or from its top, where the point is given so.
-    void StepChainage(bool bForward) override;
     /// The point that the search for the rock has reached is the measured one.
     void OnControllerClosed(int nId, int nExitCode) override;
     void OnActivate() override;

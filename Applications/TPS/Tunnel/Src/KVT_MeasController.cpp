@@ -161,6 +161,54 @@ void TunnelOffsetsMeasDialogC::TakeJobPoint()
     oModel.GetNotifier().Notify(KVX::MVI_DefVosStkRef);
 }
 
+int TunnelGeneralMeasDialogC::GetLineId(int nPosition) const
+{
+    switch (KVX::ActiveMethodId()) {
+    case SO_StakeFace: return PickLine({LID_PointId, LID_Chainage}, nPosition);
+    case SO_StakeProfile: return PickLine({LID_PointId, LID_Chainage, LID_Increment}, nPosition);
+    default: return PickLine({LID_PointId, LID_TargetHeight, LID_ReflRadius}, nPosition);
+    }
+}
+
+std::unique_ptr<GUI::BaseCtrlC> TunnelGeneralMeasDialogC::CreateLineCtrl(int nLineId)
+{
+    constexpr double LARGEST_RADIUS = 10.0;
+    if (nLineId != LID_ReflRadius)
+        return GeneralMeasDialogC::CreateLineCtrl(nLineId);
+    auto poLine = KVX::MakeNumberLine(GUI::IC_Distance, P_KVT_REFL_RADIUS_TOK, 0.0, LARGEST_RADIUS);
+    poLine->OnChange([this] { TakeReflRadius(); });
+    return poLine;
+}
+
+void TunnelGeneralMeasDialogC::UpdateFromModel()
+{
+    GeneralMeasDialogC::UpdateFromModel();
+    const auto* poWizard = dynamic_cast<const TunnelObjectWizardModelC*>(&KVX::ActiveWizard());
+    if (GUI::ComboLineCtrlC* poLine = FindCtrl(LID_ReflRadius) ? GetLine(LID_ReflRadius) : nullptr; poLine && poWizard)
+        poLine->SetValue(poWizard->GetReflRadius());
+}
+
+void TunnelGeneralMeasDialogC::UpdateCtrlStates()
+{
+    GeneralMeasDialogC::UpdateCtrlStates();
+    const auto* poWizard = dynamic_cast<const TunnelObjectWizardModelC*>(&KVX::ActiveWizard());
+    if (GUI::BaseCtrlC* poLine = FindCtrl(LID_ReflRadius))
+        poLine->SetVisible(poWizard && poWizard->IsReflRadiusApplied());
+}
+
+void TunnelGeneralMeasDialogC::TakeReflRadius()
+{
+    auto* poWizard = dynamic_cast<TunnelObjectWizardModelC*>(&KVX::ActiveWizard());
+    GUI::ComboLineCtrlC* poLine = GetLine(LID_ReflRadius);
+    if (!VERIFY(poWizard && poLine))
+        return;
+    // An emptied line keeps the radius that was there.
+    if (const ValueC oValue = poLine->GetValue(); oValue.IsValid())
+        poWizard->GetTunnelData().m_oReflRadius = oValue;
+    poLine->SetValue(poWizard->GetReflRadius());
+    KVX::RecomputeActiveMethod();
+}
+
 int TunnelOffsetsCheckMeasDialogC::GetLineId(int nPosition) const
 {
     return PickLine({LID_Apply, LID_Offset, LID_HeightOffset}, nPosition);
@@ -207,6 +255,8 @@ KVX::BaseMeasControllerC::PageInfoC TunnelMeasControllerC::GetPageInfo(int nInde
 
 std::unique_ptr<GUI::DialogC> TunnelMeasControllerC::CreatePage(int nPageId)
 {
+    if (nPageId == KVX::DLG_MeasGeneral)
+        return std::make_unique<TunnelGeneralMeasDialogC>();
     if (nPageId == KVX::DLG_MeasOffsets && KVX::IsChecking())
         return std::make_unique<TunnelOffsetsCheckMeasDialogC>();
     if (nPageId == KVX::DLG_MeasOffsets)
@@ -241,6 +291,8 @@ void TunnelMeasControllerC::SetFunctionKeys()
     if (KVX::IsChecking())
         return;
     SetKey(GUI::FK_ShiftF3, K_KVT_STAKE_ON_ROCK_TOK, [this] { OnFindKey(); });
+    if (KVX::ActiveMethodId() == SO_StakeFace)
+        MaskKey(GUI::FK_F5);
     UpdateDistanceStepKey();
 }
 
@@ -258,10 +310,12 @@ void TunnelMeasControllerC::UpdateDistanceStepKey()
     if (KVX::IsChecking() || IsAutoActive())
         return;
     if (IsDistanceStepped()) {
-        SetKeyLabel(GUI::FK_F4, K_KVT_DIST_STEP_TOK);
-        EnableKey(GUI::FK_F4);
+        SetKey(GUI::FK_F4, K_KVT_DIST_STEP_TOK, [this] { StepDistance(); });
+    } else if (KVX::ActiveMethodId() == SO_StakeFace) {
+        // The face steps no chainage.
+        MaskKey(GUI::FK_F4);
     } else {
-        SetKeyLabel(GUI::FK_F4, KVX::K_KVX_MEAS_PREVIOUS);
+        SetKey(GUI::FK_F4, KVX::K_KVX_MEAS_PREVIOUS, [this] { StepChainage(false); });
         UpdateStepKeys();
     }
 }
@@ -272,14 +326,6 @@ void TunnelMeasControllerC::OnSetoutModelEvent(int nEvent, int nValue)
     if (nEvent == KVX::EV_ValuesComputed || nEvent == MVI_DefPointMode || nEvent == KVX::MVI_ApplyDefOff ||
         nEvent == KVX::MVI_DefSta || nEvent == KVX::MVI_DefStaInc)
         UpdateDistanceStepKey();
-}
-
-void TunnelMeasControllerC::StepChainage(bool bForward)
-{
-    if (!bForward && IsDistanceStepped())
-        StepDistance();
-    else
-        MeasControllerC::StepChainage(bForward);
 }
 
 void TunnelMeasControllerC::StepDistance()
