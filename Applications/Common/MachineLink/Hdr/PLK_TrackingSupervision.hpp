@@ -73,7 +73,9 @@ namespace PLK {
 
 /// The angles and distances of a tracked measurement; the horizontal distance follows from the slope distance.
 TrackingSampleC ToTrackingSample(const SDI::TPSMeasDataC& oMeas);
-/// What goes to the peer for a sample: the latest measurement, with the distance and time of a predicted sample.
-SDI::TPSMeasDataC FromTrackingSample(const SDI::TPSMeasDataC& oLatest, const TrackingSampleC& oSample, bool bPredicted);
+/// What goes to the peer for a sample: the latest measurement, with the distance and time of a predicted sample, whose
+/// horizontal distance and height difference (from the station's mark, with the instrument height given) follow.
+SDI::TPSMeasDataC FromTrackingSample(const SDI::TPSMeasDataC& oLatest, const TrackingSampleC& oSample, bool bPredicted,
+                                     double dInstrumentHeight);
 
 } // namespace PLK

@@ -126,12 +126,14 @@ TrackingSampleC ToTrackingSample(const SDI::TPSMeasDataC& oMeas)
     return {oMeas.dTime, oMeas.dHz, oMeas.dV, oMeas.dSlopeDist, std::abs(oMeas.dSlopeDist * std::sin(oMeas.dV))};
 }
 
-SDI::TPSMeasDataC FromTrackingSample(const SDI::TPSMeasDataC& oLatest, const TrackingSampleC& oSample, bool bPredicted)
+SDI::TPSMeasDataC FromTrackingSample(const SDI::TPSMeasDataC& oLatest, const TrackingSampleC& oSample, bool bPredicted,
+                                     double dInstrumentHeight)
 {
     SDI::TPSMeasDataC oMeas = oLatest;
     if (bPredicted) {
-        oMeas.dSlopeDist = oSample.dSlope;
-        oMeas.uFlags |= SDI::TPSMeasDataC::MF_SlopeDist | SDI::TPSMeasDataC::MF_HorizDist;
+        // The horizontal distance and the height difference follow from the predicted slope distance, as they would
+        // from a measured one.
+        oMeas.SetDistance(oSample.dSlope, dInstrumentHeight);
         oMeas.dTime = oSample.dTime;
     }
     return oMeas;

@@ -407,7 +407,8 @@ void ApplicationC::PassOn(const PLK::TrackingSampleC& oSample, bool bPredicted)
 {
     if (!m_oLatestReceived)
         return;
-    const SDI::TPSMeasDataC oMeas = PLK::FromTrackingSample(*m_oLatestReceived, oSample, bPredicted);
+    const SDI::TPSMeasDataC oMeas =
+        PLK::FromTrackingSample(*m_oLatestReceived, oSample, bPredicted, TPI::Sensor()->GetSetup().dInstrumentHeight);
     m_oLastMeasurement = oMeas;
     m_oLastPoint = TPI::Sensor()->GetPoint(oMeas);
     const SDI::SetupDataC& oSetup = TPI::Sensor()->GetSetup();
