@@ -367,6 +367,8 @@ void PellockApplC::OnSensorEvent(int nCode, int nValue)
         return;
     m_oLatestReceived = oMeas;
     const bool bWithDistance = oMeas->HasDistance();
+    if (!bWithDistance)
+        TraceInvalid(*oMeas);
     if (bWithDistance && !std::exchange(m_bPrismFound, true)) {
         if (IsWrongPrism(*oMeas)) {
             m_poLink->SendWrongPrism();
@@ -400,6 +402,16 @@ void PellockApplC::OnPowerChanged(bool bOn)
     GUI::ShowError(LinkTexts::M_INSTRUMENT_OFF, LinkTexts::MSG_InstrumentOff);
 }
 
+void PellockApplC::TraceInvalid(const SDI::TPSMeasDataC& oMeas)
+{
+    const auto Has = [&](unsigned uFlag) { return (oMeas.uFlags & uFlag) != 0 ? 1 : 0; };
+    TRACE_DETAIL("Meas Data invalid: (RetCode=%d isAngleAvailable=%d)\n", oMeas.nReturnCode, oMeas.HasAngles() ? 1 : 0);
+    TRACE_DETAIL("Meas Data invalid: (IsHorizontalDistValid=%d IsSlopeDistValid=%d IsHorizontalAngleValid=%d "
+                 "MS_IsVerticalAngleValid=%d)\n",
+                 Has(SDI::TPSMeasDataC::MF_HorizDist), Has(SDI::TPSMeasDataC::MF_SlopeDist),
+                 Has(SDI::TPSMeasDataC::MF_Hz), Has(SDI::TPSMeasDataC::MF_V));
+}
+
 void PellockApplC::CheckHzSkip(double dHz)
 {
     // A jump of the circle reading between two measurements, more than a machine can move, is only logged.
@@ -431,8 +443,10 @@ bool PellockApplC::IsWrongPrism(const SDI::TPSMeasDataC& oMeas) const
 
 void PellockApplC::OnCompensatorStatus(int nStatus)
 {
+    static constexpr const char* NAMES[] = {"Off", "In range", "Tilt", "Old values", "Out of range"};
     const bool bInRange = nStatus == SDI::InclinationC::CS_InRange;
-    TRACE_DETAIL("New compensator status: %d - %d\n", bInRange ? 1 : 0, nStatus);
+    TRACE_DETAIL("New compensator status: %d - %d - %s\n", bInRange ? 1 : 0, nStatus,
+                 nStatus >= 0 && nStatus < static_cast<int>(std::size(NAMES)) ? NAMES[nStatus] : "Invalid");
     if (bInRange) {
         m_oCompensatorTimer.Stop();
         if (std::exchange(m_bCompensatorTimedOut, false))
