@@ -117,7 +117,7 @@ enum TemplateMessageE {
     MSG_MoveOuterSingle = 6151,
     MSG_AdjustLayers = 6154,
     MSG_LayerRefused = 6189,
-    MSG_DeleteAssignment = 6157,
+    MSG_DeleteAssignment = 6149,
     MSG_AssignmentsGood = 6163,
     MSG_TemplateNotSaved = 6180,
 };
