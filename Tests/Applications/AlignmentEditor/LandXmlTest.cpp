@@ -199,6 +199,37 @@ TEST_F(LandXml, AssemblesTheProfileAndDerivesBackStations)
     EXPECT_NE(fnAt("staBack=\"1300.000000\""), std::string::npos);
 }
 
+TEST_F(LandXml, AnUnsymmetricalParabolaBecomesTwoParabolasThatMeetOnTheChordOfTheirPVIs)
+{
+    // Grades +2 % and -2 % meet at 1200 (104.0); 80 in and 120 out put the sub-PVIs at 1160 (103.2) and 1260
+    // (102.8), which meet at 1200 on 103.04. Heights by hand from y = y0 + g t + (g' - g) t^2 / 2L.
+    ASSERT_TRUE(Read(R"(<Alignments><Alignment name="U" staStart="1000"><CoordGeom>
+<Line><Start>0 0</Start><End>0 500</End></Line></CoordGeom><Profile><ProfAlign><PVI>1000 100</PVI>
+<UnsymParaCurve lengthIn="80" lengthOut="120">1200 104</UnsymParaCurve><PVI>1500 98</PVI></ProfAlign></Profile>
+</Alignment></Alignments>)"));
+    const struct {
+        double dChainage;
+        double dHeight;
+    } aHeights[] = {{1100, 102.0}, {1160, 102.96}, {1200, 103.04}, {1260, 102.56}, {1320, 101.6}, {1400, 100.0}};
+    for (const char* szPass : {"read", "saved"}) {
+        ASSERT_EQ(Profile().GetSegmentCount(), 4) << szPass;
+        EXPECT_EQ(Profile().GetSegment(1)->GetGeometryType(), GMP::GeometryBaseC::GT_Parabola2Segment);
+        EXPECT_EQ(Profile().GetSegment(2)->GetGeometryType(), GMP::GeometryBaseC::GT_Parabola2Segment);
+        for (const auto& oHeight : aHeights)
+            EXPECT_NEAR(HeightAt(oHeight.dChainage), oHeight.dHeight, 1e-9) << szPass << " " << oHeight.dChainage;
+        Saved();
+        Manager().SetFileName("saved.xml");
+        ASSERT_TRUE(Manager().ReadDocument());
+    }
+    // A length in that reaches back beyond the PVI before leaves nothing to fit.
+    EXPECT_FALSE(Read(R"(<Alignments><Alignment name="U" staStart="1000"><CoordGeom>
+<Line><Start>0 0</Start><End>0 500</End></Line></CoordGeom><Profile><ProfAlign><PVI>1000 100</PVI>
+<UnsymParaCurve lengthIn="500" lengthOut="120">1200 104</UnsymParaCurve><PVI>1500 98</PVI></ProfAlign></Profile>
+</Alignment></Alignments>)"));
+    EXPECT_EQ(TakeMessages(), std::vector<int>{6187});
+    TakeAssertions();
+}
+
 constexpr const char* SECTIONS = R"(<CrossSects name="S">
 <CrossSect name="Std" sta="0"><CrossSectSurf name="Top"><PntList2D>-3 99.9 0 100 3 99.9</PntList2D></CrossSectSurf></CrossSect>
 <CrossSect name="Std" sta="100"><CrossSectSurf name="Top"><PntList2D>-3 101.9 0 102 3 101.9</PntList2D></CrossSectSurf></CrossSect>
