@@ -146,6 +146,25 @@ TEST_F(Inverse, EachShowingIsARecordOfItsOwnThatAStoredResultMarks)
     QAF::ReadFromJob([&] { EXPECT_EQ(oLeft.Get().nFlags, 1); });
 }
 
+TEST_F(Inverse, AnInverseToADeletedPointIsNotListed)
+{
+    Compute("FULL", "PLAN", IC_Done);
+    ASSERT_EQ(StoreAndRead().size(), 1U);
+    Compute("PLAN", "HEIGHT", IC_PlanAgainstHeight);
+    Compute("HEIGHT", "FULL", IC_Done);
+    ASSERT_EQ(StoreAndRead().size(), 2U);
+    const ODM::DbDatabaseC oJob = QAF::GetMeasJob();
+    std::vector<StoredInverseC> aoStored;
+    // Marked deleted, the point stays in the job; removed, its inverse points nowhere.
+    ASSERT_TRUE(QAF::WriteToJob([&] { ODM::FindPoint(oJob, "PLAN").SetFlags(ODM::PF_Deleted); }));
+    QAF::ReadFromJob([&] { aoStored = ReadStoredInverses(oJob); });
+    ASSERT_EQ(aoStored.size(), 1U);
+    EXPECT_EQ(aoStored[0].strTo, "FULL");
+    ASSERT_TRUE(QAF::WriteToJob([&] { ODM::FindPoint(oJob, "FULL").Delete(); }));
+    QAF::ReadFromJob([&] { aoStored = ReadStoredInverses(oJob); });
+    EXPECT_TRUE(aoStored.empty());
+}
+
 TEST(InverseQuadrant, TheEdgesBelongToTheQuarterThatFollows)
 {
     const double dPi = std::numbers::pi;

@@ -148,7 +148,8 @@ std::vector<StoredInverseC> ReadStoredInverses(const ODM::DbDatabaseC& oJob)
     for (const ODM::ApplicationRefC& oFeature : ODM::SelectApplications(oJob, {APPLICATION_TYPE}))
         for (const ODM::ResultRefC& oResult : ODM::SelectResults(oFeature)) {
             const ODM::DbResultC oData = oResult.Get();
-            if (oData.strName != ROLE_TO || !oData.oPoint)
+            // An inverse to a point that has gone, or is marked deleted, is not listed.
+            if (oData.strName != ROLE_TO || !oData.oPoint || oData.oPoint.IsDeleted())
                 continue;
             DbCogoInversePointResultAccessorC oRecord;
             oRecord.Attach(oResult);
