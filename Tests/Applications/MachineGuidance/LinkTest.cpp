@@ -108,6 +108,26 @@ TEST_F(LinkTest, AFrameLongerThan255BytesArrives)
     EXPECT_EQ(m_oLink.aReceived, std::vector<std::uint16_t>{MID_C_UploadJob});
 }
 
+TEST_F(LinkTest, TheLargestFrameSurvivesTheNoiseBeforeIt)
+{
+    // 504 bytes of payload make a frame of 522; behind a stray byte, all but its last byte come first.
+    ComMessageC oMessage;
+    oMessage.SetMsgId(MID_C_UploadJob);
+    oMessage.SetMsgNo(5);
+    oMessage.AppendBlock(std::vector<std::uint8_t>(502, 7));
+    ComFrameC oFrame;
+    oFrame.Build(oMessage, 10140);
+    const auto aBytes = oFrame.GetRawData();
+    ASSERT_EQ(aBytes.size(), 522U);
+    const std::string strFrame(reinterpret_cast<const char*>(aBytes.data()), aBytes.size());
+    m_oPeer.Send(std::string(1, '\0') + strFrame.substr(0, 521));
+    Deliver();
+    EXPECT_TRUE(m_oLink.aReceived.empty());
+    m_oPeer.Send(strFrame.substr(521));
+    Deliver();
+    EXPECT_EQ(m_oLink.aReceived, std::vector<std::uint16_t>{MID_C_UploadJob});
+}
+
 TEST_F(LinkTest, ARepeatedNumberGetsTheLastAnswerAgain)
 {
     // A first message numbered 0 is no repetition, and is answered.
