@@ -31,38 +31,73 @@ SDI::TPSMeasDataC MakeReading(std::uint16_t unTarget, std::uint16_t unSet, bool 
     return oMeas;
 }
 
+/// The readings of every set, target and face, made before the timing, as the instrument hands them over.
+class ReadingsC {
+public:
+    explicit ReadingsC(std::uint16_t unSets)
+    {
+        for (std::uint16_t unSet = 1; unSet <= unSets; ++unSet)
+            for (std::uint16_t unTarget = 1; unTarget <= TARGETS; ++unTarget)
+                for (const bool bFaceTwo : {false, true})
+                    m_aoReadings.push_back(MakeReading(unTarget, unSet, bFaceTwo));
+    }
+
+    /// Null beyond the sets made.
+    const SDI::TPSMeasDataC* Find(const SOA::NextTargetC& oNext) const
+    {
+        const std::size_t nAt = ((oNext.m_unSetNumber - 1U) * TARGETS + oNext.m_unTargetNumber - 1U) * 2U +
+                                (oNext.m_eFace == SDI::TPSMeasDataC::FK_Face2 ? 1U : 0U);
+        return oNext.m_unSetNumber >= 1 && oNext.m_unTargetNumber >= 1 && oNext.m_unTargetNumber <= TARGETS &&
+                       nAt < m_aoReadings.size()
+                   ? &m_aoReadings[nAt]
+                   : nullptr;
+    }
+
+private:
+    std::vector<SDI::TPSMeasDataC> m_aoReadings;
+};
+
 /// Measures what the sequence asks for until the set is done.
-bool MeasureSet(SOA::SetsModelC& oModel)
+bool MeasureSet(SOA::SetsModelC& oModel, const ReadingsC& oReadings)
 {
     for (int nGuard = 0; nGuard < 4 * TARGETS && oModel.GetNextTarget().m_bValid; ++nGuard) {
-        const SOA::NextTargetC& oNext = oModel.GetNextTarget();
-        if (!oModel.AddMeasurement(
-                MakeReading(oNext.m_unTargetNumber, oNext.m_unSetNumber, oNext.m_eFace == SDI::TPSMeasDataC::FK_Face2),
-                true))
+        const SDI::TPSMeasDataC* poReading = oReadings.Find(oModel.GetNextTarget());
+        if (!poReading || !oModel.AddMeasurement(*poReading, true))
             return false;
     }
     return !oModel.GetNextTarget().m_bValid;
 }
 
 /// Ten targets learned in the first set, then the sets up to the count, each target in both faces: the measurements
-/// registered as they come, and the reduction of angles and distances. Null if any step fails.
-UTL::RefPtrC<SOA::SetsModelC> MeasureAndReduce(std::uint16_t unSets)
+/// registered as they come. Null if any step fails.
+UTL::RefPtrC<SOA::SetsModelC> Measure(std::uint16_t unSets, const ReadingsC& oReadings)
 {
     const UTL::RefPtrC<SOA::ConfigModelC> poConfig(new SOA::ConfigModelC);
     UTL::RefPtrC<SOA::SetsModelC> poModel(new SOA::SetsModelC(poConfig.get()));
     bool bMeasured = true;
     for (std::uint16_t unTarget = 1; unTarget <= TARGETS; ++unTarget) {
         poModel->GetNewTarget().m_strPointId = "T" + std::to_string(unTarget);
-        bMeasured = bMeasured && poModel->AddTarget() && MeasureSet(*poModel);
+        bMeasured = bMeasured && poModel->AddTarget() && MeasureSet(*poModel, oReadings);
     }
     poModel->SetLearning(false);
     bMeasured = bMeasured && poModel->SetSetsToMeasure(unSets);
     while (bMeasured && poModel->AddSet())
-        bMeasured = MeasureSet(*poModel);
-    if (!bMeasured || poModel->GetSetCount() != unSets || !poModel->Calculate(SOA::CALC_Angle) ||
-        !poModel->Calculate(SOA::CALC_Distance))
+        bMeasured = MeasureSet(*poModel, oReadings);
+    if (!bMeasured || poModel->GetSetCount() != unSets)
         return {};
     return poModel;
+}
+
+/// The reduction of angles and distances.
+bool Reduce(SOA::SetsModelC& oModel)
+{
+    return oModel.Calculate(SOA::CALC_Angle) && oModel.Calculate(SOA::CALC_Distance);
+}
+
+UTL::RefPtrC<SOA::SetsModelC> MeasureAndReduce(std::uint16_t unSets, const ReadingsC& oReadings)
+{
+    UTL::RefPtrC<SOA::SetsModelC> poModel = Measure(unSets, oReadings);
+    return poModel && Reduce(*poModel) ? poModel : UTL::RefPtrC<SOA::SetsModelC>();
 }
 
 void MeasureAndReduceSets(benchmark::State& oState)
@@ -70,9 +105,10 @@ void MeasureAndReduceSets(benchmark::State& oState)
     const TST::DataDirectoryC oData;
     const QAF::PlatformC oPlatform;
     const auto unSets = static_cast<std::uint16_t>(oState.range());
+    const ReadingsC oReadings(unSets);
     double dAverage = 0.0;
     for (auto oRound : oState) {
-        const UTL::RefPtrC<SOA::SetsModelC> poModel = MeasureAndReduce(unSets);
+        const UTL::RefPtrC<SOA::SetsModelC> poModel = MeasureAndReduce(unSets, oReadings);
         if (!poModel || !poModel->GetAvg(dAverage, SOA::OBS_HorizAngle, 2))
             oState.SkipWithError("the sets were not measured and reduced");
         benchmark::DoNotOptimize(dAverage);
@@ -80,6 +116,23 @@ void MeasureAndReduceSets(benchmark::State& oState)
     oState.SetComplexityN(oState.range());
 }
 BENCHMARK(MeasureAndReduceSets)->Arg(2)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+/// The reduction alone, of sets measured before the timing: the work that the floor does.
+void ReduceMeasuredSets(benchmark::State& oState)
+{
+    const TST::DataDirectoryC oData;
+    const QAF::PlatformC oPlatform;
+    const auto unSets = static_cast<std::uint16_t>(oState.range());
+    const UTL::RefPtrC<SOA::SetsModelC> poModel = Measure(unSets, ReadingsC(unSets));
+    double dAverage = 0.0;
+    for (auto oRound : oState) {
+        if (!poModel || !Reduce(*poModel) || !poModel->GetAvg(dAverage, SOA::OBS_HorizAngle, 2))
+            oState.SkipWithError("the sets were not measured and reduced");
+        benchmark::DoNotOptimize(dAverage);
+    }
+    oState.SetComplexityN(oState.range());
+}
+BENCHMARK(ReduceMeasuredSets)->Arg(2)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 /// Whether the floor's averages and scatters are ours to 1e-12 (radians and metres).
 bool SameAsOurs(const SOA::SetsModelC& oModel, const BEN::FloorSetsC& oFloor)
@@ -115,7 +168,7 @@ void ReduceSetsFloor(benchmark::State& oState)
                 const SDI::TPSMeasDataC oMeas = MakeReading(unTarget, unSet, bFaceTwo);
                 aoReadings.push_back({oMeas.dHz, oMeas.dV, oMeas.dSlopeDist});
             }
-    const UTL::RefPtrC<SOA::SetsModelC> poModel = MeasureAndReduce(unSets);
+    const UTL::RefPtrC<SOA::SetsModelC> poModel = MeasureAndReduce(unSets, ReadingsC(unSets));
     if (!poModel || !SameAsOurs(*poModel, BEN::ReduceSets(aoReadings, TARGETS)))
         oState.SkipWithError("the floor does not give our averages and scatters");
     for (auto oRound : oState) {

@@ -10,6 +10,14 @@ double WrapAngle(double dAngle)
 {
     if (dAngle >= 0.0 && dAngle < TWO_PI)
         return dAngle + 0.0; // never −0
+    // Within a turn of the range, as a change of face gives, the remainder is the angle less or plus one turn: the
+    // subtraction is exact there, and the addition rounds as it would below.
+    if (dAngle >= TWO_PI && dAngle < 2.0 * TWO_PI)
+        return dAngle - TWO_PI;
+    if (dAngle < 0.0 && dAngle > -TWO_PI) {
+        const double dWrapped = dAngle + TWO_PI;
+        return dWrapped == TWO_PI ? 0.0 : dWrapped;
+    }
     const double dRest = std::fmod(dAngle, TWO_PI);
     const double dWrapped = dRest < 0.0 ? dRest + TWO_PI : dRest + 0.0;
     return dWrapped == TWO_PI ? 0.0 : dWrapped;
@@ -22,7 +30,9 @@ double ConvertAngle(double dAngle)
 
 double AngleDifference(double dFirst, double dSecond)
 {
-    return std::remainder(dFirst - dSecond, TWO_PI);
+    // Within ±π the remainder is the difference itself, ±π included, as it rounds half a turn to the even 0.
+    const double dDifference = dFirst - dSecond;
+    return std::abs(dDifference) <= PI ? dDifference : std::remainder(dDifference, TWO_PI);
 }
 
 double ComputeSunBearing(double dLatitude, double dLongitude, double dUnixTime)

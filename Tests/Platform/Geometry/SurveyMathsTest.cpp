@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
 namespace MAT {
 namespace {
 
@@ -17,6 +23,36 @@ TEST(Angle, WrapsAndConverts)
     EXPECT_NEAR(ConvertAngle(std::atan(0.03)), 1.540805, 1e-6);
     EXPECT_NEAR(ConvertAngle(PI), 300 * GON, 1e-12);
     EXPECT_NEAR(AngleDifference(10 * GON, 390 * GON), 20 * GON, 1e-12);
+}
+
+// The wrap and the difference are the remainders of a turn, bit for bit, also where a shortcut gives them: at the ends
+// of each range, a turn or two beyond, and for what is not a number.
+TEST(Angle, WrapAndDifferenceAreTheRemaindersOfATurn)
+{
+    const auto fnWrap = [](double dAngle) {
+        const double dRest = std::fmod(dAngle, TWO_PI);
+        const double dWrapped = dRest < 0.0 ? dRest + TWO_PI : dRest + 0.0;
+        return dWrapped == TWO_PI ? 0.0 : dWrapped;
+    };
+    const auto fnSame = [](double dOurs, double dRemainder) {
+        return std::bit_cast<std::uint64_t>(dOurs) == std::bit_cast<std::uint64_t>(dRemainder) ||
+               (std::isnan(dOurs) && std::isnan(dRemainder));
+    };
+    std::vector<double> adAngles{0.0,    -0.0,    PI,     -PI,  TWO_PI, -TWO_PI,  2 * TWO_PI, -2 * TWO_PI, 3 * TWO_PI,
+                                 1e-300, -1e-300, -1e-20, 1e17, -1e17,  INFINITY, -INFINITY,  NAN};
+    for (const double dEdge : {PI, TWO_PI, 2 * TWO_PI})
+        for (const double dSign : {1.0, -1.0})
+            for (const double dTowards : {0.0, 10.0})
+                adAngles.push_back(std::nextafter(dSign * dEdge, dSign * dTowards));
+    std::mt19937 oRandom(11);
+    std::uniform_real_distribution<double> oTurns(-3 * TWO_PI, 3 * TWO_PI);
+    for (int n = 0; n < 2000; ++n)
+        adAngles.push_back(oTurns(oRandom));
+    for (const double dAngle : adAngles) {
+        EXPECT_TRUE(fnSame(WrapAngle(dAngle), fnWrap(dAngle))) << dAngle;
+        EXPECT_TRUE(fnSame(AngleDifference(dAngle, 0.3), std::remainder(dAngle - 0.3, TWO_PI))) << dAngle;
+        EXPECT_TRUE(fnSame(AngleDifference(0.0, dAngle), std::remainder(0.0 - dAngle, TWO_PI))) << dAngle;
+    }
 }
 
 TEST(Angle, SunBearing)
