@@ -338,6 +338,12 @@ TEST_F(LandXml, ConvertsIntoAJobThatKeepsItsKind)
             EXPECT_NEAR(spPlace->GetBasePt().GetZ(), 103.625, 1e-6);
         }
     }
+    // A job that is not there converts nothing, and the reduced copy goes all the same.
+    oConfig.m_oJobInfo.strName = "Absent";
+    EXPECT_FALSE(Manager().ConvertToRoadJob());
+    EXPECT_FALSE(CPI::FileExists(Manager().GetFolder() + XMLManagerC::TEMPORARY_FILE));
+    EXPECT_EQ(Manager().GetFileName(), "design.xml");
+    EXPECT_NE(Saved("design.xml").find("<ProfAlign"), std::string::npos);
 }
 
 TEST_F(LandXml, RefusesSectionsOfDifferentSurfacesAsOne)
