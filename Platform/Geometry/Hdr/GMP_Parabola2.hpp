@@ -35,6 +35,8 @@ public:
     double GetLength() const override;
     PoseC GetLocalPose(double dDistance) const override;
     std::optional<double> FindDistanceAtX(double dX, ExtensionE eExtension) const override;
+    /// Straight from the run, without going through the length along the curve.
+    std::optional<PoseC> FindPoseAtX(double dX, ExtensionE eExtension) const override;
 
 protected:
     bool Restore(const SegmentDataC& oData) override;
@@ -45,6 +47,8 @@ protected:
 private:
     double GetGradeChange() const;
     double GetLengthTo(double dRun) const;
+    /// The pose at a run from the start, taken from the start.
+    PoseC GetPoseAtRun(double dRun) const;
 
     double m_dStartGrade = GetNullValue();
     double m_dEndGrade = GetNullValue();

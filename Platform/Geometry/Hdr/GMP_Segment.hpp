@@ -91,6 +91,8 @@ public:
     virtual double GetHeight(double dDistance) const;
     /// The distance along the segment at which it first reaches x.
     virtual std::optional<double> FindDistanceAtX(double dX, ExtensionE eExtension) const;
+    /// The pose at that distance: the same as GetPose(*FindDistanceAtX(dX, eExtension)), where a graph has it for less.
+    virtual std::optional<PoseC> FindPoseAtX(double dX, ExtensionE eExtension) const;
     /// Appends, in rising order, the distances of all perpendicular feet on the segment, its ends included.
     virtual void FindFeet(double dX, double dY, std::vector<double>& adDistances) const;
     /// Appends, in rising order, the distances at which an endless line meets the segment. A line that touches the

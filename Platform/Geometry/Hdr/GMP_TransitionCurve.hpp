@@ -46,8 +46,12 @@ private:
     bool SetShape(double dStartRadius, double dEndRadius, double dLength, bool bClockwise);
     /// Returns by how much the chords differ.
     double TurnOntoChord();
+    /// The direction at the start, wrapped, and its unit vector with it.
+    void SetDirection(double dDirection);
 
     double m_dDirection = GetNullValue();
+    double m_dStartCos = GetNullValue();
+    double m_dStartSin = GetNullValue();
     double m_dLength = 0.0;
     double m_dStartRadius = GetNullValue();
     double m_dEndRadius = GetNullValue();

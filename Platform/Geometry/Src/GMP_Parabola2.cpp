@@ -128,15 +128,21 @@ double Parabola2C::GetLength() const
     return IsEmpty() ? 0.0 : GetLengthTo(GetHorizontalLength());
 }
 
+PoseC Parabola2C::GetPoseAtRun(double dRun) const
+{
+    const double dChange = GetGradeChange();
+    const double dGrade = m_dStartGrade + dChange * dRun;
+    const double dStretch = 1.0 + dGrade * dGrade;
+    return {dRun, dRun * (m_dStartGrade + dGrade) / 2.0, std::atan(dGrade),
+            -dChange / (dStretch * std::sqrt(dStretch))};
+}
+
 PoseC Parabola2C::GetLocalPose(double dDistance) const
 {
     const double dChange = GetGradeChange();
     const auto fnGrade = [&](double dX) { return m_dStartGrade + dChange * dX; };
-    const double dRun = GetGraphRun(
-        fnGrade, [this](double dX) { return GetLengthTo(dX); }, dDistance);
-    const double dGrade = fnGrade(dRun);
-    return {dRun, dRun * (m_dStartGrade + dGrade) / 2.0, std::atan(dGrade),
-            -dChange / std::pow(1.0 + dGrade * dGrade, 1.5)};
+    return GetPoseAtRun(GetGraphRun(
+        fnGrade, [this](double dX) { return GetLengthTo(dX); }, dDistance));
 }
 
 std::optional<double> Parabola2C::FindDistanceAtX(double dX, ExtensionE eExtension) const
@@ -144,6 +150,18 @@ std::optional<double> Parabola2C::FindDistanceAtX(double dX, ExtensionE eExtensi
     const double dRun = dX - GetFromPoint().GetX();
     const auto oRun = eExtension == eExtendNone ? OnSegment(dRun, GetHorizontalLength()) : dRun;
     return oRun ? std::optional(GetLengthTo(*oRun)) : std::nullopt;
+}
+
+std::optional<PoseC> Parabola2C::FindPoseAtX(double dX, ExtensionE eExtension) const
+{
+    const double dRun = dX - GetFromPoint().GetX();
+    const auto oRun = eExtension == eExtendNone ? OnSegment(dRun, GetHorizontalLength()) : dRun;
+    if (!oRun)
+        return std::nullopt;
+    PoseC oPose = GetPoseAtRun(*oRun);
+    oPose.dX += GetFromPoint().GetX();
+    oPose.dY += GetFromPoint().GetY();
+    return oPose;
 }
 
 void Parabola2C::FindExtendedFeet(double dX, double dY, std::vector<double>& adDistances) const

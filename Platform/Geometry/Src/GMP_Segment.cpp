@@ -287,6 +287,12 @@ std::optional<double> SegmentC::FindDistanceAtX(double dX, ExtensionE eExtension
     return std::nullopt;
 }
 
+std::optional<PoseC> SegmentC::FindPoseAtX(double dX, ExtensionE eExtension) const
+{
+    const std::optional<double> oDistance = FindDistanceAtX(dX, eExtension);
+    return oDistance ? std::optional(GetPose(*oDistance)) : std::nullopt;
+}
+
 void SegmentC::FindFeet(double dX, double dY, std::vector<double>& adDistances) const
 {
     const VectorC oPoint = VectorC::Between(m_oFrom.GetCoord(), {dX, dY});

@@ -99,7 +99,7 @@ StatusE TransitionCurveC::Create(const Point3DC& oFrom, double dDirection, doubl
 {
     if (!oFrom.HasPlanPosition() || !IsFinite(dDirection) || !SetShape(dStartRadius, dEndRadius, dLength, bClockwise))
         return Fail(GMP_InvalidArgument);
-    m_dDirection = MAT::WrapAngle(dDirection);
+    SetDirection(MAT::WrapAngle(dDirection));
     const PoseC oEnd = GetLocalPose(dLength);
     SetEnds(oFrom, {oFrom.GetX() + oEnd.dX, oFrom.GetY() + oEnd.dY, oFrom.GetZ()});
     return GMP_OK;
@@ -119,8 +119,15 @@ double TransitionCurveC::TurnOntoChord()
     const PoseC oEnd = GetShape(m_dLength);
     const VectorC oOwn{oEnd.dX, oEnd.dY};
     const VectorC oGiven = VectorC::Between(GetFromPoint().GetCoord(), GetToPoint().GetCoord());
-    m_dDirection = MAT::WrapAngle(oGiven.GetDirection() - oOwn.GetDirection());
+    SetDirection(MAT::WrapAngle(oGiven.GetDirection() - oOwn.GetDirection()));
     return std::abs(oGiven.GetLength() - oOwn.GetLength());
+}
+
+void TransitionCurveC::SetDirection(double dDirection)
+{
+    m_dDirection = dDirection;
+    m_dStartCos = std::cos(dDirection);
+    m_dStartSin = std::sin(dDirection);
 }
 
 double TransitionCurveC::GetStartCurvature() const
@@ -158,7 +165,7 @@ bool TransitionCurveC::Restore(const SegmentDataC& oData)
 {
     if (IsUndefined(oData.dDirection))
         return true;
-    m_dDirection = oData.dDirection;
+    SetDirection(oData.dDirection);
     return IsFinite(m_dDirection) && SetShape(oData.dStartRadius, oData.dEndRadius, oData.dLength,
                                               oData.dStartRadius > 0.0 || oData.dEndRadius > 0.0);
 }
@@ -171,7 +178,8 @@ bool TransitionCurveC::IsEmpty() const
 void TransitionCurveC::SetEmpty()
 {
     SegmentC::SetEmpty();
-    m_dDirection = m_dStartRadius = m_dEndRadius = UNDEFINED;
+    SetDirection(UNDEFINED);
+    m_dStartRadius = m_dEndRadius = UNDEFINED;
     m_dLength = 0.0;
 }
 
@@ -180,7 +188,7 @@ PoseC TransitionCurveC::GetLocalPose(double dDistance) const
     const double dWithin = std::clamp(dDistance, 0.0, m_dLength);
     const PoseC oShape = dWithin == 0.0 ? PoseC{0.0, 0.0, 0.0, GetStartCurvature()} : GetShape(dWithin);
     const double dDirection = m_dDirection + oShape.dDirection;
-    VectorC oPlace = VectorC{oShape.dX, oShape.dY}.TurnedTo(VectorC::Along(m_dDirection));
+    VectorC oPlace = VectorC{oShape.dX, oShape.dY}.TurnedTo({m_dStartCos, m_dStartSin});
     if (dDistance == dWithin)
         return {oPlace.dX, oPlace.dY, dDirection, oShape.dCurvature};
     oPlace = oPlace + VectorC::Along(dDirection) * (dDistance - dWithin);

@@ -3,6 +3,7 @@
 #include "MAT_Angle.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace KSN {
 
@@ -60,10 +61,52 @@ void CourseC::AddPiece(const GMP::SegmentPtrC& spPiece, double dStart, double dE
     m_aoPieces.push_back({spPiece, dStart, dEnd, oElement.ulIndex});
 }
 
+void CourseC::IndexPieces()
+{
+    m_aulStretchStarts.clear();
+    if (m_aoPieces.size() < 2 || m_aoPieces.size() >= std::numeric_limits<std::uint32_t>::max())
+        return;
+    const double dFirst = m_aoPieces.front().dStart;
+    m_dStretch = (m_aoPieces.back().dStart - dFirst) / static_cast<double>(m_aoPieces.size());
+    if (!(m_dStretch > 0.0) || !IsFinite(m_dStretch))
+        return;
+    std::size_t ulPiece = 0;
+    for (std::size_t ulStretch = 0; ulStretch <= m_aoPieces.size(); ++ulStretch) {
+        const double dBegin = dFirst + static_cast<double>(ulStretch) * m_dStretch;
+        while (ulPiece < m_aoPieces.size() && m_aoPieces[ulPiece].dStart <= dBegin)
+            ++ulPiece;
+        m_aulStretchStarts.push_back(static_cast<std::uint32_t>(ulPiece));
+    }
+}
+
+std::size_t CourseC::FindPieceAfter(double dDistance) const
+{
+    const auto fnSearch = [&](std::size_t ulFrom, std::size_t ulTo) {
+        const auto itFrom = m_aoPieces.begin() + static_cast<std::ptrdiff_t>(ulFrom);
+        const auto itTo = m_aoPieces.begin() + static_cast<std::ptrdiff_t>(ulTo);
+        return static_cast<std::size_t>(
+            std::upper_bound(itFrom, itTo, dDistance,
+                             [](double dKey, const PieceC& oPiece) { return dKey < oPiece.dStart; }) -
+            m_aoPieces.begin());
+    };
+    if (m_aulStretchStarts.empty())
+        return fnSearch(0, m_aoPieces.size());
+    const double dStretch = (dDistance - m_aoPieces.front().dStart) / m_dStretch;
+    if (!(dStretch >= 0.0) || dStretch >= static_cast<double>(m_aoPieces.size()))
+        return fnSearch(0, m_aoPieces.size());
+    // The stretch is only a guess, rounding included: its bounds are tested before they are trusted.
+    const auto ulStretch = static_cast<std::size_t>(dStretch);
+    const std::size_t ulFrom = m_aulStretchStarts[ulStretch];
+    const std::size_t ulTo = m_aulStretchStarts[ulStretch + 1];
+    if ((ulFrom > 0 && m_aoPieces[ulFrom - 1].dStart > dDistance) ||
+        (ulTo < m_aoPieces.size() && !(m_aoPieces[ulTo].dStart > dDistance)))
+        return fnSearch(0, m_aoPieces.size());
+    return fnSearch(ulFrom, ulTo);
+}
+
 std::size_t CourseC::FindPiece(double dDistance, double dTolerance, const ElementC* poPreferred) const
 {
-    const auto itAfter = std::ranges::upper_bound(m_aoPieces, dDistance + JOINT_TOLERANCE, {}, &PieceC::dStart);
-    const std::size_t ulPiece = std::max<std::size_t>(itAfter - m_aoPieces.begin(), 1) - 1;
+    const std::size_t ulPiece = std::max<std::size_t>(FindPieceAfter(dDistance + JOINT_TOLERANCE), 1) - 1;
     const auto fnIsPreferred = [&](std::size_t ulOther) {
         return poPreferred && m_aoPieces[ulOther].ulElement == poPreferred->ulIndex;
     };
@@ -106,6 +149,7 @@ ProfileC::ProfileC(const GMP::PolycurveC& oCurve)
                              dReached, dFrom, nullptr, m_aoElements.back().ulPathIndex);
                 AddPiece(spPiece, bAfterGap ? dFrom : dReached, dTo, spSegment, ulPath);
             }
+    IndexPieces();
 }
 
 PlaceC ProfileC::Locate(double dDistance, double dTolerance, const ElementC* poPreferred) const
@@ -120,15 +164,17 @@ PlaceC ProfileC::Locate(double dDistance, double dTolerance, const ElementC* poP
         return oPlace;
 
     const GMP::SegmentC& oSegment = *m_aoPieces[ulPiece].spSegment;
-    std::optional<double> oAlong = 0.0;
+    std::optional<GMP::PoseC> oFound;
     if (dDistance >= oSegment.GetToPoint().GetX())
-        oAlong = oSegment.GetLength();
+        oFound = oSegment.GetPose(oSegment.GetLength());
     else if (dDistance > oSegment.GetFromPoint().GetX())
-        oAlong = oSegment.FindDistanceAtX(dDistance, GMP::SegmentC::eExtendEmbedded);
-    if (!oAlong)
+        oFound = oSegment.FindPoseAtX(dDistance, GMP::SegmentC::eExtendEmbedded);
+    else
+        oFound = oSegment.GetPose(0.0);
+    if (!oFound)
         return oPlace;
 
-    const GMP::PoseC oPose = oSegment.GetPose(*oAlong);
+    const GMP::PoseC& oPose = *oFound;
     oPlace.oPose = {dDistance, oPose.dY + (dDistance - oPose.dX) * std::tan(oPose.dDirection),
                     MAT::AngleDifference(oPose.dDirection, 0.0), oPlace.eStatus == EXT_None ? oPose.dCurvature : 0.0};
     return oPlace;

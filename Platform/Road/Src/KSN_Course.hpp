@@ -44,9 +44,20 @@ protected:
     /// The piece at a distance, or the outermost. Within the tolerance the design wins over a gap.
     std::size_t FindPiece(double dDistance, double dTolerance, const ElementC* poPreferred) const;
     ExtStatusE GetStatus(std::size_t ulPiece, double dDistance, double dTolerance) const;
+    /// Once every piece is added: the index that FindPiece looks through.
+    void IndexPieces();
 
     std::vector<ElementC> m_aoElements;
     std::vector<PieceC> m_aoPieces;
+
+private:
+    /// The first piece after a distance, as std::ranges::upper_bound on the starts gives it.
+    std::size_t FindPieceAfter(double dDistance) const;
+
+    /// The course cut into equal stretches, one for each piece, and for each stretch the first piece that starts
+    /// beyond its beginning: a search looks between two of them, not through the whole course.
+    double m_dStretch = 0.0;
+    std::vector<std::uint32_t> m_aulStretchStarts;
 };
 
 /// The heights of a line over the distance along it.

@@ -47,13 +47,15 @@ double PlanC::EndC::GetAheadTo(const EndC& oStraight) const
 
 PlanC::NodeC PlanC::NodeC::Join(const NodeC& oFirst, const NodeC& oSecond)
 {
-    NodeC oNode = oFirst.dRadius > oSecond.dRadius ? oFirst : oSecond;
-    const double dApart = std::hypot(oSecond.dX - oFirst.dX, oSecond.dY - oFirst.dY);
-    if (dApart > std::abs(oFirst.dRadius - oSecond.dRadius)) {
-        oNode.dRadius = (dApart + oFirst.dRadius + oSecond.dRadius) / 2.0;
-        const double dShare = (oNode.dRadius - oFirst.dRadius) / dApart;
-        oNode.dX = std::lerp(oFirst.dX, oSecond.dX, dShare);
-        oNode.dY = std::lerp(oFirst.dY, oSecond.dY, dShare);
+    const ReachC& oOne = oFirst.oReach;
+    const ReachC& oOther = oSecond.oReach;
+    NodeC oNode = oOne.dRadius > oOther.dRadius ? oFirst : oSecond;
+    const double dApart = std::hypot(oOther.dX - oOne.dX, oOther.dY - oOne.dY);
+    if (dApart > std::abs(oOne.dRadius - oOther.dRadius)) {
+        oNode.oReach.dRadius = (dApart + oOne.dRadius + oOther.dRadius) / 2.0;
+        const double dShare = (oNode.oReach.dRadius - oOne.dRadius) / dApart;
+        oNode.oReach.dX = std::lerp(oOne.dX, oOther.dX, dShare);
+        oNode.oReach.dY = std::lerp(oOne.dY, oOther.dY, dShare);
     }
     oNode.dLowDirection = std::min(oFirst.dLowDirection, oSecond.dLowDirection);
     oNode.dHighDirection = std::max(oFirst.dHighDirection, oSecond.dHighDirection);
@@ -64,13 +66,13 @@ void PlanC::NodeC::SpreadFan()
 {
     const double dMiddle = (dLowDirection + dHighDirection) / 2.0;
     const double dHalfFan = std::min(dHighDirection - dMiddle, MAT::HALF_PI);
-    dMiddleCos = std::cos(dMiddle);
-    dMiddleSin = std::sin(dMiddle);
-    dHalfFanCos = std::cos(dHalfFan);
-    dHalfFanSin = std::sin(dHalfFan);
+    oReach.dMiddleCos = std::cos(dMiddle);
+    oReach.dMiddleSin = std::sin(dMiddle);
+    oReach.dHalfFanCos = std::cos(dHalfFan);
+    oReach.dHalfFanSin = std::sin(dHalfFan);
 }
 
-bool PlanC::NodeC::MayHoldFoot(double dPointX, double dPointY) const
+bool PlanC::ReachC::MayHoldFoot(double dPointX, double dPointY) const
 {
     // Along the tangent at a foot, the point is no farther from the circle's centre than the radius.
     const double dAlong = std::abs((dPointX - dX) * dMiddleCos + (dPointY - dY) * dMiddleSin);
@@ -95,10 +97,11 @@ PlanC::PlanC(const GMP::PolycurveC& oCurve, const std::vector<double>& adPartSta
         m_aoStarts.emplace_back(oPiece.spSegment->GetPose(0.0));
         m_aoEnds.emplace_back(oPiece.spSegment->GetPose(oPiece.spSegment->GetLength()));
     }
+    IndexPieces();
     if (IsEmpty())
         return;
-    m_aoNodes.resize(2 * m_aoPieces.size() - 1);
-    BuildTree(MakeLeaves(), 0, 0, m_aoPieces.size());
+    m_aoHalves.resize(m_aoPieces.size() - 1);
+    m_oRoot = BuildTree(MakeLeaves(), 0, 0, m_aoPieces.size()).oReach;
 }
 
 void PlanC::AddPath(const GMP::PathC& oPath, std::size_t ulPath, double dStart)
@@ -144,37 +147,51 @@ std::vector<PlanC::NodeC> PlanC::MakeLeaves() const
         // Directions run on without wrapping, so that the fan of a run of pieces is one interval.
         const double dStart = dBefore + MAT::AngleDifference(m_aoStarts[i].oPose.dDirection, dBefore);
         const double dEnd = dStart + m_aoEnds[i].oPose.dDirection - m_aoStarts[i].oPose.dDirection;
-        aoLeaves.push_back({oMiddle.dX, oMiddle.dY, dHalf + MARGIN, std::min({dBefore, dStart, dEnd}),
+        aoLeaves.push_back({{.dX = oMiddle.dX, .dY = oMiddle.dY, .dRadius = dHalf + MARGIN},
+                            std::min({dBefore, dStart, dEnd}),
                             std::max({dBefore, dStart, dEnd})});
         dBefore = dEnd;
     }
     return aoLeaves;
 }
 
-void PlanC::BuildTree(const std::vector<NodeC>& aoLeaves, std::size_t ulNode, std::size_t ulFirst, std::size_t ulCount)
+PlanC::NodeC PlanC::BuildTree(const std::vector<NodeC>& aoLeaves, std::size_t ulNode, std::size_t ulFirst,
+                              std::size_t ulCount)
 {
-    const std::size_t ulHalf = ulCount / 2;
     if (ulCount == 1) {
-        m_aoNodes[ulNode] = aoLeaves[ulFirst];
-    } else {
-        BuildTree(aoLeaves, ulNode + 1, ulFirst, ulHalf);
-        BuildTree(aoLeaves, ulNode + 2 * ulHalf, ulFirst + ulHalf, ulCount - ulHalf);
-        m_aoNodes[ulNode] = NodeC::Join(m_aoNodes[ulNode + 1], m_aoNodes[ulNode + 2 * ulHalf]);
+        NodeC oLeaf = aoLeaves[ulFirst];
+        oLeaf.SpreadFan();
+        return oLeaf;
     }
-    m_aoNodes[ulNode].SpreadFan();
+    const std::size_t ulHalf = ulCount / 2;
+    const NodeC oFirst = BuildTree(aoLeaves, ulNode + 1, ulFirst, ulHalf);
+    const NodeC oSecond = BuildTree(aoLeaves, ulNode + ulHalf, ulFirst + ulHalf, ulCount - ulHalf);
+    m_aoHalves[ulNode] = {oFirst.oReach, oSecond.oReach};
+    NodeC oNode = NodeC::Join(oFirst, oSecond);
+    oNode.SpreadFan();
+    return oNode;
 }
 
 template <class TestT, class VisitT>
-void PlanC::Search(std::size_t ulNode, std::size_t ulFirst, std::size_t ulCount, const TestT& fnTest,
-                   const VisitT& fnVisit) const
+void PlanC::Search(const TestT& fnTest, const VisitT& fnVisit) const
 {
-    if (!fnTest(m_aoNodes[ulNode]))
-        return;
+    if (!m_aoPieces.empty() && fnTest(m_oRoot))
+        SearchWithin(0, 0, m_aoPieces.size(), fnTest, fnVisit);
+}
+
+template <class TestT, class VisitT>
+void PlanC::SearchWithin(std::size_t ulNode, std::size_t ulFirst, std::size_t ulCount, const TestT& fnTest,
+                         const VisitT& fnVisit) const
+{
     if (ulCount == 1)
         return fnVisit(ulFirst);
+    const HalvesC& oHalves = m_aoHalves[ulNode];
     const std::size_t ulHalf = ulCount / 2;
-    Search(ulNode + 1, ulFirst, ulHalf, fnTest, fnVisit);
-    Search(ulNode + 2 * ulHalf, ulFirst + ulHalf, ulCount - ulHalf, fnTest, fnVisit);
+    const bool bSecond = fnTest(oHalves.oSecond);
+    if (fnTest(oHalves.oFirst))
+        SearchWithin(ulNode + 1, ulFirst, ulHalf, fnTest, fnVisit);
+    if (bSecond)
+        SearchWithin(ulNode + ulHalf, ulFirst + ulHalf, ulCount - ulHalf, fnTest, fnVisit);
 }
 
 PlaceC PlanC::OnPiece(std::size_t ulPiece, double dAlong) const
@@ -276,8 +293,7 @@ std::vector<PlaceC> PlanC::FindFeet(double dX, double dY) const
         for (const double dAlong : adFound)
             aoPlaces.push_back(OnPiece(ulPiece, dAlong));
     };
-    Search(
-        0, 0, m_aoPieces.size(), [&](const NodeC& oNode) { return oNode.MayHoldFoot(dX, dY); }, fnVisit);
+    Search([&](const ReachC& oReach) { return oReach.MayHoldFoot(dX, dY); }, fnVisit);
     SearchExtensions(fnAhead, aoPlaces);
     // The centre of a first arc is square to all of it, and so to its start.
     if (aoPlaces.empty() && std::abs(fnAhead(m_aoStarts.front())) <= GMP::POSITION_TOLERANCE)
@@ -302,10 +318,10 @@ std::vector<PlaceC> PlanC::FindCrossings(double dX, double dY, double dDirection
         for (const double dAlong : adFound)
             aoPlaces.push_back(OnPiece(ulPiece, dAlong));
     };
-    const auto fnTouches = [&](const NodeC& oNode) {
-        return std::abs(oCut.GetLeft(oNode.dX, oNode.dY)) <= oNode.dRadius;
+    const auto fnTouches = [&](const ReachC& oReach) {
+        return std::abs(oCut.GetLeft(oReach.dX, oReach.dY)) <= oReach.dRadius;
     };
-    Search(0, 0, m_aoPieces.size(), fnTouches, fnVisit);
+    Search(fnTouches, fnVisit);
     SearchExtensions(fnAhead, aoPlaces);
     return Tidy(std::move(aoPlaces));
 }

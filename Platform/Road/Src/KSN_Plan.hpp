@@ -40,30 +40,48 @@ private:
         double GetAheadTo(const EndC& oStraight) const;
     };
 
-    /// A circle around a run of pieces and the joint before each, and the fan that holds all their tangents.
-    struct NodeC {
+    /// A circle around a run of pieces and the joint before each, and the fan that holds all their tangents: what a
+    /// search tests.
+    struct ReachC {
         double dX = 0.0;
         double dY = 0.0;
         double dRadius = 0.0;
-        double dLowDirection = 0.0;
-        double dHighDirection = 0.0;
         double dMiddleCos = 0.0;
         double dMiddleSin = 0.0;
         double dHalfFanCos = 0.0;
         double dHalfFanSin = 0.0;
 
+        bool MayHoldFoot(double dPointX, double dPointY) const;
+    };
+
+    /// A reach while the tree is built, with the directions that bound its fan.
+    struct NodeC {
+        ReachC oReach;
+        double dLowDirection = 0.0;
+        double dHighDirection = 0.0;
+
         static NodeC Join(const NodeC& oFirst, const NodeC& oSecond);
         void SpreadFan();
-        bool MayHoldFoot(double dPointX, double dPointY) const;
+    };
+
+    /// The reaches of a node's two halves, side by side, since a search tests both.
+    struct alignas(64) HalvesC {
+        ReachC oFirst;
+        ReachC oSecond;
     };
 
     void AddPath(const GMP::PathC& oPath, std::size_t ulPath, double dStart);
     std::vector<NodeC> MakeLeaves() const;
-    /// Node n has its halves at n + 1 and behind all nodes of the first half.
-    void BuildTree(const std::vector<NodeC>& aoLeaves, std::size_t ulNode, std::size_t ulFirst, std::size_t ulCount);
+    /// Node n of a run of pieces has the halves of its first half at n + 1, those of its second half behind all
+    /// nodes of the first half. A single piece is no node.
+    NodeC BuildTree(const std::vector<NodeC>& aoLeaves, std::size_t ulNode, std::size_t ulFirst, std::size_t ulCount);
+    /// Visits, in order, the pieces whose reach and every enclosing reach pass the test.
     template <class TestT, class VisitT>
-    void Search(std::size_t ulNode, std::size_t ulFirst, std::size_t ulCount, const TestT& fnTest,
-                const VisitT& fnVisit) const;
+    void Search(const TestT& fnTest, const VisitT& fnVisit) const;
+    /// The same below a node whose reach has passed.
+    template <class TestT, class VisitT>
+    void SearchWithin(std::size_t ulNode, std::size_t ulFirst, std::size_t ulCount, const TestT& fnTest,
+                      const VisitT& fnVisit) const;
 
     PlaceC OnPiece(std::size_t ulPiece, double dAlong) const;
     PlaceC OnPieceEnd(std::size_t ulPiece, bool bAtEnd) const;
@@ -78,7 +96,8 @@ private:
     std::vector<JumpC> m_aoJumps;
     std::vector<EndC> m_aoStarts;
     std::vector<EndC> m_aoEnds;
-    std::vector<NodeC> m_aoNodes;
+    ReachC m_oRoot;
+    std::vector<HalvesC> m_aoHalves;
 };
 
 /// The computing part of a stringline, which never changes and so can be shared.

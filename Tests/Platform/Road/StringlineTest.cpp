@@ -230,6 +230,37 @@ TEST(Stringline, HeightsGradesAndTheOffsetSquareToThem)
     EXPECT_FALSE(spLine->ProjectPointToCurve(At(170, 2)).at(0)->GetOffset(ALN_Vertical).IsValid());
 }
 
+/// Grades of very different lengths, some packed within a centimetre: every distance finds its own, also a
+/// micrometre either side of a joint.
+TEST(Stringline, AProfileOfUnevenGradesFindsTheGradeOfEveryDistance)
+{
+    const std::vector<std::pair<double, double>> aoVertices{{10.0, 101.5},   {10.004, 101.7}, {10.5, 99.0},
+                                                            {11.0, 99.25},   {1500.0, 130.0}, {1500.3, 130.6},
+                                                            {1500.6, 129.9}, {2990.0, 87.125}};
+    const auto spCurve = GMP::MakeCounted<GMP::Polyline3DC>();
+    spCurve->AddSegment(GMP::LineC(At(0, 0), At(3000, 0)));
+    for (std::size_t i = 1; i < aoVertices.size(); ++i)
+        spCurve->GetVerticalAlignment().AddSegment(GMP::LineC({aoVertices[i - 1].first, aoVertices[i - 1].second},
+                                                              {aoVertices[i].first, aoVertices[i].second}));
+    const StringlinePtrC spLine = MakeLine(spCurve);
+
+    std::vector<double> adDistances;
+    for (double dDistance = 10.0; dDistance < 2990.0; dDistance += 0.37)
+        adDistances.push_back(dDistance);
+    for (std::size_t i = 1; i + 1 < aoVertices.size(); ++i)
+        adDistances.insert(adDistances.end(), {aoVertices[i].first - 1e-6, aoVertices[i].first + 1e-6});
+    for (const double dDistance : adDistances) {
+        const auto itAfter = std::ranges::upper_bound(aoVertices, dDistance, {}, &std::pair<double, double>::first);
+        const auto& [dFrom, dLow] = *(itAfter - 1);
+        const auto& [dTo, dHigh] = *itAfter;
+        const ProjectionPtrC spPlace = spLine->Evaluate(dDistance);
+        ASSERT_TRUE(spPlace);
+        EXPECT_NEAR(spPlace->GetBasePt().GetZ(), dLow + (dHigh - dLow) * (dDistance - dFrom) / (dTo - dFrom), 1e-9)
+            << dDistance;
+        EXPECT_NEAR(spPlace->GetInfo()->GetStartDistance(ALN_Vertical).GetDbl(), dFrom, 1e-12) << dDistance;
+    }
+}
+
 TEST(Stringline, ALineWithoutProfileTakesTheHeightsOfItsVertices)
 {
     const StringlinePtrC spLine = MakeLine(Through({At(0, 0, 1), At(10, 0, 3), At(20, 0)}));
