@@ -8,6 +8,8 @@ namespace KSN {
 namespace {
 
 constexpr double PARALLEL = 1e-12;
+/// A run of no more pieces than this has no node of its own: its pieces lie side by side, tested one by one.
+constexpr std::size_t FEW_PIECES = 4;
 
 bool AreSame(const PlaceC& oFirst, const PlaceC& oSecond)
 {
@@ -22,6 +24,8 @@ bool AreSame(const PlaceC& oFirst, const PlaceC& oSecond)
 /// Orders the places and keeps one of those that two pieces found at their joint: the later, unless it is a gap's.
 std::vector<PlaceC> Tidy(std::vector<PlaceC> aoPlaces)
 {
+    if (aoPlaces.size() < 2)
+        return aoPlaces;
     std::ranges::stable_sort(aoPlaces, {},
                              [](const PlaceC& oPlace) { return std::pair(oPlace.ulElement, oPlace.dDistance); });
     std::size_t ulKept = 0;
@@ -100,8 +104,8 @@ PlanC::PlanC(const GMP::PolycurveC& oCurve, const std::vector<double>& adPartSta
     IndexPieces();
     if (IsEmpty())
         return;
-    m_aoHalves.resize(m_aoPieces.size() - 1);
-    m_oRoot = BuildTree(MakeLeaves(), 0, 0, m_aoPieces.size()).oReach;
+    m_aoReaches.resize(m_aoPieces.size());
+    m_oRoot = BuildTree(MakeLeaves(), 0, m_aoPieces.size()).oReach;
 }
 
 void PlanC::AddPath(const GMP::PathC& oPath, std::size_t ulPath, double dStart)
@@ -155,18 +159,33 @@ std::vector<PlanC::NodeC> PlanC::MakeLeaves() const
     return aoLeaves;
 }
 
-PlanC::NodeC PlanC::BuildTree(const std::vector<NodeC>& aoLeaves, std::size_t ulNode, std::size_t ulFirst,
-                              std::size_t ulCount)
+PlanC::NodeC PlanC::JoinRun(const std::vector<NodeC>& aoLeaves, std::size_t ulFirst, std::size_t ulCount)
 {
     if (ulCount == 1) {
         NodeC oLeaf = aoLeaves[ulFirst];
         oLeaf.SpreadFan();
+        m_aoReaches[ulFirst] = oLeaf.oReach;
         return oLeaf;
     }
     const std::size_t ulHalf = ulCount / 2;
-    const NodeC oFirst = BuildTree(aoLeaves, ulNode + 1, ulFirst, ulHalf);
-    const NodeC oSecond = BuildTree(aoLeaves, ulNode + ulHalf, ulFirst + ulHalf, ulCount - ulHalf);
-    m_aoHalves[ulNode] = {oFirst.oReach, oSecond.oReach};
+    NodeC oNode =
+        NodeC::Join(JoinRun(aoLeaves, ulFirst, ulHalf), JoinRun(aoLeaves, ulFirst + ulHalf, ulCount - ulHalf));
+    oNode.SpreadFan();
+    return oNode;
+}
+
+PlanC::NodeC PlanC::BuildTree(const std::vector<NodeC>& aoLeaves, std::size_t ulFirst, std::size_t ulCount)
+{
+    if (ulCount <= FEW_PIECES)
+        return JoinRun(aoLeaves, ulFirst, ulCount);
+    const std::size_t ulHalf = ulCount / 2;
+    const std::size_t ulNode = m_aoHalves.size();
+    m_aoHalves.emplace_back();
+    const NodeC oFirst = BuildTree(aoLeaves, ulFirst, ulHalf);
+    m_aoHalves[ulNode].ulSecond = m_aoHalves.size();
+    const NodeC oSecond = BuildTree(aoLeaves, ulFirst + ulHalf, ulCount - ulHalf);
+    m_aoHalves[ulNode].oFirst = oFirst.oReach;
+    m_aoHalves[ulNode].oSecond = oSecond.oReach;
     NodeC oNode = NodeC::Join(oFirst, oSecond);
     oNode.SpreadFan();
     return oNode;
@@ -179,19 +198,36 @@ void PlanC::Search(const TestT& fnTest, const VisitT& fnVisit) const
         SearchWithin(0, 0, m_aoPieces.size(), fnTest, fnVisit);
 }
 
+void PlanC::Prefetch(std::size_t ulNode, std::size_t ulFirst, std::size_t ulCount) const
+{
+    if (ulCount > FEW_PIECES) {
+        __builtin_prefetch(&m_aoHalves[ulNode]);
+        return;
+    }
+    for (std::size_t ulPiece = ulFirst; ulPiece < ulFirst + ulCount; ulPiece += 2)
+        __builtin_prefetch(&m_aoReaches[ulPiece]);
+}
+
 template <class TestT, class VisitT>
 void PlanC::SearchWithin(std::size_t ulNode, std::size_t ulFirst, std::size_t ulCount, const TestT& fnTest,
                          const VisitT& fnVisit) const
 {
-    if (ulCount == 1)
-        return fnVisit(ulFirst);
+    if (ulCount <= FEW_PIECES) {
+        for (std::size_t ulPiece = ulFirst; ulPiece < ulFirst + ulCount; ++ulPiece)
+            if (fnTest(m_aoReaches[ulPiece]))
+                fnVisit(ulPiece);
+        return;
+    }
     const HalvesC& oHalves = m_aoHalves[ulNode];
     const std::size_t ulHalf = ulCount / 2;
     const bool bSecond = fnTest(oHalves.oSecond);
+    // The second half's reaches lie far from here: they are fetched while the first half is searched.
+    if (bSecond)
+        Prefetch(oHalves.ulSecond, ulFirst + ulHalf, ulCount - ulHalf);
     if (fnTest(oHalves.oFirst))
         SearchWithin(ulNode + 1, ulFirst, ulHalf, fnTest, fnVisit);
     if (bSecond)
-        SearchWithin(ulNode + ulHalf, ulFirst + ulHalf, ulCount - ulHalf, fnTest, fnVisit);
+        SearchWithin(oHalves.ulSecond, ulFirst + ulHalf, ulCount - ulHalf, fnTest, fnVisit);
 }
 
 PlaceC PlanC::OnPiece(std::size_t ulPiece, double dAlong) const

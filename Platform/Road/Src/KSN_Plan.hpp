@@ -64,20 +64,26 @@ private:
         void SpreadFan();
     };
 
-    /// The reaches of a node's two halves, side by side, since a search tests both.
+    /// The reaches of a node's two halves, side by side, since a search tests both, and where the second half's
+    /// node is.
     struct alignas(64) HalvesC {
         ReachC oFirst;
         ReachC oSecond;
+        std::size_t ulSecond = 0;
     };
 
     void AddPath(const GMP::PathC& oPath, std::size_t ulPath, double dStart);
     std::vector<NodeC> MakeLeaves() const;
-    /// Node n of a run of pieces has the halves of its first half at n + 1, those of its second half behind all
-    /// nodes of the first half. A single piece is no node.
-    NodeC BuildTree(const std::vector<NodeC>& aoLeaves, std::size_t ulNode, std::size_t ulFirst, std::size_t ulCount);
+    /// A node of a run of pieces has the node of its first half next to it, that of its second half behind all
+    /// nodes of the first half. A run of a few pieces is no node: the search tests each of them.
+    NodeC BuildTree(const std::vector<NodeC>& aoLeaves, std::size_t ulFirst, std::size_t ulCount);
+    /// The reach of a run of pieces joined half by half, as for a node.
+    NodeC JoinRun(const std::vector<NodeC>& aoLeaves, std::size_t ulFirst, std::size_t ulCount);
     /// Visits, in order, the pieces whose reach and every enclosing reach pass the test.
     template <class TestT, class VisitT>
     void Search(const TestT& fnTest, const VisitT& fnVisit) const;
+    /// Asks the processor for what a search of the node will read first.
+    void Prefetch(std::size_t ulNode, std::size_t ulFirst, std::size_t ulCount) const;
     /// The same below a node whose reach has passed.
     template <class TestT, class VisitT>
     void SearchWithin(std::size_t ulNode, std::size_t ulFirst, std::size_t ulCount, const TestT& fnTest,
@@ -98,6 +104,7 @@ private:
     std::vector<EndC> m_aoEnds;
     ReachC m_oRoot;
     std::vector<HalvesC> m_aoHalves;
+    std::vector<ReachC> m_aoReaches; ///< of each piece
 };
 
 /// The computing part of a stringline, which never changes and so can be shared.

@@ -116,24 +116,22 @@ TEST(Stringline, ChainageAndOffsetLeadThereAndBack)
         }
 }
 
-TEST(Stringline, TheTreeMissesNothingThatAWalkFinds)
+/// Every foot at the places, and every crossing of a straight through them, is one that a walk along the line in
+/// half metres finds.
+void ExpectTheTreeToMissNothing(const StringlinePtrC& spLine, const std::vector<GMP::Point3DC>& aoPoints)
 {
-    const StringlinePtrC spLine = MakeWindingLine();
     std::vector<ProjectionPtrC> aspWalk;
-    for (int nMetre = 0; nMetre <= 1400; ++nMetre)
-        aspWalk.push_back(spLine->Evaluate(nMetre * 0.5));
+    for (int nStep = 0; nStep <= 2.0 * spLine->GetLength(); ++nStep)
+        aspWalk.push_back(spLine->Evaluate(nStep * 0.5));
     const auto fnCountSignChanges = [&](const auto& fnValue) {
         std::size_t ulCount = 0;
         for (std::size_t i = 1; i < aspWalk.size(); ++i)
             ulCount += fnValue(*aspWalk[i - 1]) * fnValue(*aspWalk[i]) < 0.0 ? 1 : 0;
         return ulCount;
     };
-
-    std::mt19937 oRandom(7);
-    const auto fnRandom = [&] { return static_cast<double>(oRandom() % 1500000) / 1000 - 500; };
-    for (int nTrial = 0; nTrial < 200; ++nTrial) {
-        const GMP::Point3DC oPoint = At(fnRandom(), fnRandom());
-        const double dDirection = fnRandom();
+    for (std::size_t i = 0; i < aoPoints.size(); ++i) {
+        const GMP::Point3DC& oPoint = aoPoints[i];
+        const double dDirection = static_cast<double>(i) * 0.7;
         const auto fnAlong = [&](const Project3DResultC& oPlace, double dAxis) {
             return (oPoint.GetX() - oPlace.GetBasePt().GetX()) * std::cos(dAxis) +
                    (oPoint.GetY() - oPlace.GetBasePt().GetY()) * std::sin(dAxis);
@@ -144,6 +142,29 @@ TEST(Stringline, TheTreeMissesNothingThatAWalkFinds)
         EXPECT_EQ(spLine->Intersect({oPoint, dDirection, 10}).size(),
                   fnCountSignChanges([&](const auto& oPlace) { return fnAlong(oPlace, dDirection + PI / 2); }));
     }
+}
+
+TEST(Stringline, TheTreeMissesNothingThatAWalkFinds)
+{
+    std::mt19937 oRandom(7);
+    const auto fnRandom = [&] { return static_cast<double>(oRandom() % 1500000) / 1000 - 500; };
+    std::vector<GMP::Point3DC> aoPoints;
+    for (int nTrial = 0; nTrial < 200; ++nTrial)
+        aoPoints.push_back(At(fnRandom(), fnRandom()));
+    ExpectTheTreeToMissNothing(MakeWindingLine(), aoPoints);
+
+    // Enough arcs for nodes of many pieces, and an odd number of them, winding to either side; places within 12 m
+    // of it, where the walk's steps are short enough.
+    const auto spCurve = GMP::MakeCounted<GMP::Polyline2DC>();
+    spCurve->AddSegment(GMP::LineC(At(0, 0), 0.3, 7.5));
+    for (int nArc = 0; nArc < 257; ++nArc)
+        AddArc(*spCurve, (nArc % 2 == 0 ? -1.0 : 1.0) * (40.0 + nArc % 7 * 9.0), 0.35);
+    const StringlinePtrC spSnake = MakeLine(spCurve);
+    aoPoints.clear();
+    for (int nTrial = 0; nTrial < 200; ++nTrial)
+        aoPoints.push_back(
+            spSnake->Evaluate((fnRandom() + 500) / 1500 * spSnake->GetLength(), fnRandom() / 80)->GetPoint());
+    ExpectTheTreeToMissNothing(spSnake, aoPoints);
 }
 
 TEST(Stringline, AHairpinGivesBothFeet)
