@@ -3,6 +3,7 @@
 #include "GUI_ListCtrl.hpp"
 #include "GUI_Tabs.hpp"
 #include "Inverse/KVE_COG_Inverse.hpp"
+#include "KVE_PointMeasurement.hpp"
 
 namespace QAF {
 class DataManagementPointCtrlC;
@@ -11,16 +12,21 @@ class DataManagementPointCtrlC;
 namespace KVE_COG {
 
 /// The inverse between two points of the measurement job. Each showing has its own application record in the job,
-/// under which Store keeps the result; OK gives the result to the caller through the model.
+/// under which Store keeps the result; OK gives the result to the caller through the model. Measure stores a new
+/// point with the instrument in use and takes it into the point line that has the focus.
 class InverseControllerC : public GUI::TabbedControllerC {
 public:
+    enum ChildE { CTL_GnssSurvey = 4, CTL_TpsSurvey = 5 };
+
     InverseControllerC();
 
     InverseModelC& GetInverseModel() const { return *m_poModel; }
     void OnF1Pressed() override;
+    void OnF5Pressed() override;
 
 protected:
     void OnActivate() override;
+    void OnControllerClosed(int nId, int nExitCode) override;
 
 private:
     /// Computes from the two lines; false when there is nothing to show.
@@ -32,6 +38,7 @@ private:
     QAF::DataManagementPointCtrlC* m_poFrom = nullptr;
     QAF::DataManagementPointCtrlC* m_poTo = nullptr;
     std::vector<GUI::ComboLineCtrlC*> m_apoResults;
+    KVE::PointMeasurementC m_oMeasurement{*this, CTL_GnssSurvey, CTL_TpsSurvey};
 };
 
 /// The inverse picked from the stored ones.

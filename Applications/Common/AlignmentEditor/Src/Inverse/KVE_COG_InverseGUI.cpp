@@ -106,6 +106,7 @@ InverseControllerC::InverseControllerC() : m_poModel(new InverseModelC)
 void InverseControllerC::OnActivate()
 {
     SetKey(FK_F1, K_STORE);
+    SetKey(FK_F5, KVE::K_MEASURE);
     MaskKey(FK_ShiftF2);
     const ODM::DbDatabaseC oJob = QAF::GetMeasJob();
     m_poModel->m_oInverseFeature = {};
@@ -161,6 +162,24 @@ void InverseControllerC::OnF1Pressed()
     }
     GUI::ShowStatus(M_STORED);
     Close(EC_KEY_CONT);
+}
+
+void InverseControllerC::OnF5Pressed()
+{
+    m_oMeasurement.Start();
+}
+
+void InverseControllerC::OnControllerClosed(int nId, int nExitCode)
+{
+    ODM::PointRefC oMeasured;
+    if (!m_oMeasurement.OnControllerClosed(nId, nExitCode, oMeasured) || oMeasured.IsNull())
+        return;
+    // The point goes where the surveyor stands in the page: the From line, or else the To line.
+    QAF::DataManagementPointCtrlC* poLine = m_poPage->GetFocus() == m_poFrom ? m_poFrom : m_poTo;
+    StringC strName;
+    QAF::ReadFromJob([&] { strName = oMeasured.GetName(); });
+    poLine->SelectPointId(strName);
+    ShowResults(Compute() != IC_Done);
 }
 
 StringC PointResultIteratorC::GetElementStr() const
