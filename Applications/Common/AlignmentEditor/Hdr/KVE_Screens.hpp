@@ -142,6 +142,9 @@ public:
 
     /// After OK; null otherwise.
     const QPX::QpxReference2DC* GetImportedReference() const;
+    /// Which job the line was taken from, kept in the settings for the next import: 1 the measurement job, 2 the data
+    /// job.
+    int GetChosenJob() const;
 
     void OnF1Pressed() override;
 

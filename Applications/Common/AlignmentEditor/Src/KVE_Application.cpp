@@ -262,6 +262,12 @@ void KVEditorApplicationC::TakeImportedReference()
     // The outcome is told over the menu, where the design now stands.
     std::function<void()> fnTell;
     if (poReference != nullptr) {
+        ConfigModelC& oConfig = *oModel.GetConfigModel();
+        if (oConfig.m_nImportValue1 != poImport->GetChosenJob()) {
+            oConfig.m_nImportValue1 = poImport->GetChosenJob();
+            oConfig.SetModified();
+        }
+        StoreConfiguration();
         const StringC strName = poReference->GetReferenceName();
         QPX::QpxReference3DC& oCenterLine = oModel.EnsureCenterLine();
         fnTell = [strName] { GUI::ShowError(UTL::Format(M_NOT_IMPORTED, strName), MSG_NotImported); };

@@ -471,6 +471,14 @@ ImportControllerC::ImportControllerC(KVEditorModelC& oModel) : m_poQpxModel(new 
         aJobs.push_back({UTL::Format(V_MEAS_JOB, m_oMeasJob.GetName()), JOB_Measurement});
     aJobs.push_back({UTL::Format(V_DATA_JOB, m_oDataJob.GetName()), JOB_Data});
     m_poJob = &oDialog.AddChoice(P_LINE_JOB, aJobs);
+    // The job that the last line came from.
+    if (oConfig.m_nImportValue1 == JOB_Data)
+        m_poJob->SetSelectedId(JOB_Data);
+}
+
+int ImportControllerC::GetChosenJob() const
+{
+    return m_poJob != nullptr ? m_poJob->GetSelectedId() : JOB_Measurement;
 }
 
 ImportControllerC::~ImportControllerC() = default;
