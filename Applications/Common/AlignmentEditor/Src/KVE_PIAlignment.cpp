@@ -179,6 +179,9 @@ void PIAlignmentControllerC::SetPageKeys(int nPage)
         oPage.SetKey(FK_F1, m_bComputePending ? K_PI_CALC : K_PI_CONT, [this] { OnCalcOrContinue(); });
         oPage.SetKey(FK_F2, K_PI_NEW, [this] { OnNewPI(); });
         const bool bEmpty = poList == nullptr || poList->IsEmpty();
+        // An empty list has no columns to switch between.
+        if (PIListCtrlC* poCtrl = oPage.GetList())
+            poCtrl->ShowKey(FK_F5, !bEmpty);
         if (bEmpty) {
             oPage.RemoveKey(FK_F3);
             oPage.RemoveKey(FK_F4);
