@@ -41,6 +41,7 @@ public:
     double GetEndRadius() const override { return m_dRadius; }
     Point3DC GetPIPoint() const override;
     PoseC GetLocalPose(double dDistance) const override;
+    double GetLocalDirection(double dDistance) const override;
     std::optional<double> FindDistanceAtX(double dX, ExtensionE eExtension) const override;
     /// The centre has no foot.
     void FindFeet(double dX, double dY, std::vector<double>& adDistances) const override;

@@ -245,6 +245,11 @@ PoseC CircularArcC::GetLocalPose(double dDistance) const
     return {oChord.dX, oChord.dY, m_dDirection - 2.0 * dHalfTurn, 1.0 / m_dRadius};
 }
 
+double CircularArcC::GetLocalDirection(double dDistance) const
+{
+    return m_dDirection - 2.0 * (dDistance / (2.0 * m_dRadius));
+}
+
 double CircularArcC::AroundMiddle(double dDistance) const
 {
     const double dCircle = MAT::TWO_PI * std::abs(m_dRadius);

@@ -181,7 +181,7 @@ private:
     std::unique_ptr<PIRowDataC> MakePlainRow(const GMP::Point3DC& oPoint, std::uint16_t nId, double dChainage) const;
     void SetStation(PIRowDataC& oRow, double dChainage) const;
     /// Puts the computed elements into the alignment copy; false, with the copy as it was, on a refusal.
-    bool WriteBack(const QPX::QpxReference2DC& oNew, double dStartChainage);
+    bool WriteBack(QPX::QpxReference2DC&& oNew, double dStartChainage);
     int AskMethod(PIRowDataC& oRow, bool bParabola, int& nCurveAnswer, int& nParabolaAnswer) const;
 
     KVEditorModelC* m_poKVEModel = nullptr;

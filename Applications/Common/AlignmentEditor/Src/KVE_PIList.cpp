@@ -102,22 +102,35 @@ GT::GeometryTypeE FamilyType(PIElementTypeE eType)
     }
 }
 
+/// The segment as a transition curve, told by its type: a cast that looks up classes costs more than the rest.
+template <class SegmentT>
+auto* AsTransition(SegmentT* poSegment)
+{
+    using TransitionT = std::conditional_t<std::is_const_v<SegmentT>, const TC, TC>;
+    switch (poSegment != nullptr ? poSegment->GetGeometryType() : GT::GT_Unknown) {
+    case GT::GT_ClothoidSegment:
+    case GT::GT_Parabola3Segment:
+    case GT::GT_BlossSegment: return static_cast<TransitionT*>(poSegment);
+    default: return static_cast<TransitionT*>(nullptr);
+    }
+}
+
 bool IsTransition(const GMP::SegmentC& oSegment)
 {
-    return dynamic_cast<const TC*>(&oSegment) != nullptr;
+    return AsTransition(&oSegment) != nullptr;
 }
 
 TC::SpiralSubTypeE SubType(const GMP::SegmentC& oSegment)
 {
-    const auto* poSpiral = dynamic_cast<const TC*>(&oSegment);
+    const auto* poSpiral = AsTransition(&oSegment);
     return poSpiral != nullptr ? poSpiral->GetSpiralSubType() : TC::ST_None;
 }
 
 bool TurnsClockwise(const GMP::SegmentC& oSegment)
 {
-    if (const auto* poArc = dynamic_cast<const GMP::CircularArcC*>(&oSegment))
-        return poArc->GetRadius() > 0.0;
-    if (const auto* poSpiral = dynamic_cast<const TC*>(&oSegment))
+    if (oSegment.GetGeometryType() == GT::GT_CircularArcSegment)
+        return static_cast<const GMP::CircularArcC&>(oSegment).GetRadius() > 0.0;
+    if (const auto* poSpiral = AsTransition(&oSegment))
         return poSpiral->IsClockwise();
     return false;
 }
@@ -151,7 +164,7 @@ GMP::SegmentPtrC MakeTransition(PIElementTypeE eType, const GMP::Point3DC& oStar
                                 double dEndRadius, double dLength, bool bClockwise)
 {
     GMP::SegmentPtrC poCurve = CreateTransitionCurve(eType);
-    auto* poSpiral = dynamic_cast<TC*>(poCurve.get());
+    auto* poSpiral = AsTransition(poCurve.get());
     if (poSpiral == nullptr || !std::isfinite(dLength) || dLength <= 0.0 ||
         poSpiral->Create(oStart, MAT::ConvertAngle(dBearing), dStartRadius, dEndRadius, dLength, bClockwise) !=
             GMP::GMP_OK)
@@ -1151,27 +1164,20 @@ PIComputeResult PIListIteratorC::ComputeHorizontalAlignment()
                    {PIComputeResult::PCR_Failed, static_cast<std::uint16_t>(nCount - 1), GetRowDataAt(nCount - 1)});
     if (oEnd.m_eResult != PIComputeResult::PCR_Ok)
         return oEnd;
-    if (!WriteBack(oBuild.oAlignment, dStartChainage))
+    if (!WriteBack(std::move(oBuild.oAlignment), dStartChainage))
         return {PIComputeResult::PCR_Failed, 0, nullptr};
     if (!oBuild.bHasGroup)
         return {PIComputeResult::PCR_Ok, 0, nullptr};
     return {PIComputeResult::PCR_Ok, oBuild.oLastGroup.m_nRowIndex, oBuild.oLastGroup.m_pRowData};
 }
 
-bool PIListIteratorC::WriteBack(const QPX::QpxReference2DC& oNew, double dStartChainage)
+bool PIListIteratorC::WriteBack(QPX::QpxReference2DC&& oNew, double dStartChainage)
 {
     if (oNew.IsEmpty())
         return true;
     // The copy keeps its name; what it held before stays if it refuses an element.
-    const QPX::QpxReference2DC oBefore(*m_poAlignment);
-    const StringC strName = m_poAlignment->GetReferenceName();
-    m_poAlignment->Clear();
-    m_poAlignment->SetReferenceName(strName);
-    for (std::uint16_t nI = 0; nI < oNew.GetSegmentCount(); ++nI)
-        if (m_poAlignment->AddSegment(oNew.GetSegment(nI)) != 0) {
-            *m_poAlignment = oBefore;
-            return false;
-        }
+    if (m_poAlignment->TakeSegments(std::move(oNew)) != 0)
+        return false;
     m_dStartChainage = dStartChainage;
     m_bModified = true;
     return true;
@@ -1318,7 +1324,7 @@ PIComputeResult PIListIteratorC::ComputeVerticalAlignment()
         return {PIComputeResult::PCR_LastNotPlain, nLast, &oLast};
     if (const std::int32_t eCode = AppendGrade(oBuild, fnPoint(oLast), PIComputeResult::PCR_Failed); eCode != 0)
         return {eCode, nLast, &oLast};
-    if (!WriteBack(oBuild.oAlignment, dStartChainage))
+    if (!WriteBack(std::move(oBuild.oAlignment), dStartChainage))
         return {PIComputeResult::PCR_Failed, 0, nullptr};
     return {PIComputeResult::PCR_Ok, 0, nullptr};
 }

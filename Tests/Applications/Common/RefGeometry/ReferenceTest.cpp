@@ -294,6 +294,44 @@ TEST(ReferenceEditing, AnArcFollowsTangentiallyAndARefusedEditChangesNothing)
     EXPECT_TRUE(IsNear(oSpiral.GetSegment(1)->GetFromPoint(), 0, 12, 1e-9));
 }
 
+TEST(ReferenceEditing, TakenSegmentsKeepTheNameAndARefusalChangesNothing)
+{
+    QpxReference2DC oReference = MakeLineAndArc();
+    oReference.SetReferenceName("CL 7");
+    const GMP::LineC oLine({5, -3}, {25, 7});
+    const GMP::CircularArcC oArc = MakeArc({25, 7}, {40, 40}, 30, false);
+    QpxReference2DC oSource(RK_Polyline2D, false);
+    oSource.AddSegment(&oLine);
+    oSource.AddSegment(&oArc);
+    ASSERT_EQ(oReference.TakeSegments(std::move(oSource)), 0);
+    EXPECT_EQ(oReference.GetReferenceName(), "CL 7");
+    EXPECT_EQ(oReference.GetStartChainage(), 100);
+    ASSERT_EQ(oReference.GetSegmentCount(), 2);
+    EXPECT_TRUE(IsNear(oReference.GetSegment(0)->GetFromPoint(), 5, -3, 0.0));
+    EXPECT_TRUE(IsNear(oReference.GetSegment(1)->GetToPoint(), 40, 40, 0.0));
+    // The old arc's limit to the right is gone; the new arc's to the left holds.
+    EXPECT_EQ(oReference.GetMaxOffset(), 2000);
+    EXPECT_NEAR(oReference.GetMinOffset(), -(30 - TOLERANCE), 1e-12);
+    EXPECT_TRUE(oSource.IsEmpty());
+
+    // A plan takes no vertical curve: it keeps what it had.
+    QpxReference2DC oProfile(RK_Polyline2D, true);
+    const GMP::LineC oGrade({0, 10}, {50, 11});
+    GMP::Parabola2C oCrest;
+    ASSERT_EQ(oCrest.Create({50, 11}, {80, 11}, 0.02, -0.02), GMP::GMP_OK);
+    oProfile.AddSegment(&oGrade);
+    oProfile.AddSegment(&oCrest);
+    UTL::AssertionCaptureC oAsserts;
+    EXPECT_NE(oReference.TakeSegments(std::move(oProfile)), 0);
+    EXPECT_EQ(oAsserts.Take().size(), 1U);
+    EXPECT_EQ(oReference.GetReferenceName(), "CL 7");
+    ASSERT_EQ(oReference.GetSegmentCount(), 2);
+    EXPECT_TRUE(IsNear(oReference.GetSegment(0)->GetToPoint(), 25, 7, 0.0));
+    EXPECT_EQ(oReference.GetSegment(1)->GetGeometryType(), GMP::GeometryBaseC::GT_CircularArcSegment);
+    EXPECT_NEAR(oReference.GetMinOffset(), -(30 - TOLERANCE), 1e-12);
+    EXPECT_EQ(oReference.GetMaxOffset(), 2000);
+}
+
 TEST(ReferenceEditing, AProfileRefusesAStartBeyondTheEnd)
 {
     QpxReference2DC oProfile(RK_Polyline2D, true);

@@ -126,6 +126,9 @@ public:
     std::uint16_t GetSkippedSegmentCount() const { return m_usSkippedSegments; }
     /// Appends a copy; a point-based reference rebuilds it on its job points.
     virtual int AddSegment(const GMP::SegmentC* poSegment);
+    /// Clears the chain, keeping the name, and takes the source's segments, as AddSegment would take copies of
+    /// them; on a refusal everything is as it was. The source is left empty.
+    int TakeSegments(QpxReference2DC&& oSource);
 
     /// Editing. With bMoveFollowing the following segments move and turn as one piece onto the new joint;
     /// without, only the next segment is re-created to start there. Nothing changes on a failure.
@@ -181,6 +184,8 @@ protected:
     int CompareSegments(const GMP::PolycurveC& oPolyline, const ODM::DbDatabaseC& oJob) const;
 
 private:
+    /// What AddSegment does once it has the segment to append.
+    int AppendNew(const GMP::SegmentPtrC& spNew);
     GMP::SegmentPtrC CreateSegmentFromJobPoints(const GMP::SegmentC& oSegment) const;
     bool ReadJobPoint(const GMP::Point3DC& oVertex, GMP::Point3DC* poPosition, bool bFirst);
     int TakeSegments(const GMP::PolycurveC& oSource);

@@ -132,6 +132,11 @@ int QpxReference2DC::AddSegment(const GMP::SegmentC* poSegment)
             return 0;
         }
     }
+    return AppendNew(spNew);
+}
+
+int QpxReference2DC::AppendNew(const GMP::SegmentPtrC& spNew)
+{
     if (!VERIFY(m_vecSegments.size() < MAX_SEGMENTS))
         return 1;
     m_vecSegments.push_back(spNew);
@@ -157,6 +162,37 @@ int QpxReference2DC::AddSegment(const GMP::SegmentC* poSegment)
     case GeometryBaseC::GT_ClothoidSegment: m_eTransitionCurveType = 1; break;
     case GeometryBaseC::GT_Parabola3Segment: m_eTransitionCurveType = 2; break;
     default: break;
+    }
+    return 0;
+}
+
+int QpxReference2DC::TakeSegments(QpxReference2DC&& oSource)
+{
+    // A copy of what is kept besides the chain, and the chain itself, to go back to: no segment is copied.
+    QpxReference2DC oKept(m_eKind, m_bVerticalAlignment);
+    oKept.QpxReferenceGeometryC::operator=(*this);
+    const std::uint16_t usSkipped = m_usSkippedSegments;
+    std::vector<GMP::SegmentPtrC> vecKept = std::move(m_vecSegments);
+    std::vector<GMP::SegmentPtrC> vecTaken = std::move(oSource.m_vecSegments);
+    oSource.Clear();
+    Clear();
+    m_strName = oKept.GetReferenceName();
+    // As AddSegment, which after Clear takes no job points, but without a copy.
+    const auto fnTake = [this](const GMP::SegmentPtrC& spSegment) {
+        if (!VERIFY(IsAllowed(*spSegment)))
+            return 1;
+        if (!IsUndefined(spSegment->GetLength()) && !spSegment->IsEmpty())
+            return AppendNew(spSegment);
+        ++m_usSkippedSegments;
+        return 0;
+    };
+    for (const GMP::SegmentPtrC& spSegment : vecTaken) {
+        if (const int nResult = fnTake(spSegment); nResult != 0) {
+            QpxReferenceGeometryC::operator=(oKept);
+            m_vecSegments = std::move(vecKept);
+            m_usSkippedSegments = usSkipped;
+            return nResult;
+        }
     }
     return 0;
 }
