@@ -767,9 +767,9 @@ TEST_F(LandXml, RefusesNumbersThatAreNoneRatherThanReadingThemAsZero)
         EXPECT_EQ(m_poModel->m_pCenterLine, nullptr) << oCase.szPart;
         EXPECT_EQ(Manager().GetXSectTable().m_vecAssignments.size(), 0U) << oCase.szPart;
     }
-    // Absent, they are what the file means: a start at 0, a section at 0, no reference height.
-    ASSERT_TRUE(Read(R"(<Alignments><Alignment name="Q"><CoordGeom><Line><Start>0 0</Start><End>0 400</End></Line>
-</CoordGeom><CrossSects><CrossSect name="T"><CrossSectSurf name="Top"><PntList2D>-3 1 0 1 3 1</PntList2D>
+    // Absent or blank, they are what the file means: a start at 0, a section at 0, no reference height.
+    ASSERT_TRUE(Read(R"(<Alignments><Alignment name="Q" staStart=" "><CoordGeom><Line><Start>0 0</Start><End>0 400</End>
+</Line></CoordGeom><CrossSects><CrossSect name="T" fiorantRefHeight=""><CrossSectSurf name="Top"><PntList2D>-3 1 0 1 3 1</PntList2D>
 </CrossSectSurf></CrossSect></CrossSects></Alignment></Alignments>)"));
     EXPECT_DOUBLE_EQ(m_poModel->m_dHzStartChainage, 0.0);
     ASSERT_EQ(Manager().GetXSectTable().m_vecAssignments.size(), 1U);

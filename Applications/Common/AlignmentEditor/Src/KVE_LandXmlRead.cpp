@@ -55,8 +55,11 @@ struct GivenNumberC {
     StringC strText;
     bool bGiven = false;
 
+    /// A blank value says no more than an absent one.
     void Read(const StringC& strValue, double dFactor)
     {
+        if (strValue.Trimmed().IsEmpty())
+            return;
         bGiven = true;
         strText = strValue;
         dValue = ReadNumber(strValue) * dFactor;
