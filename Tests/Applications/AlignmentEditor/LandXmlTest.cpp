@@ -260,6 +260,7 @@ TEST_F(LandXml, SharesEqualForeignSectionsAndNumbersClashes)
     Manager().SetFileName("saved.xml");
     ASSERT_TRUE(Manager().ReadDocument());
     ASSERT_EQ(Manager().GetXSectTable().GetTemplateCount(), 2U);
+    EXPECT_EQ(Manager().GetXSectTable().GetTemplate(0)->m_vecLayers.at(0).m_strName, "Top");
     EXPECT_NEAR(Manager().GetXSectTable().GetTemplate(0)->m_vecLayers[0].m_vecXSectsVertices[0].m_dCLVOffset, -0.1,
                 1e-9);
     EXPECT_EQ(Manager().GetXSectTable().m_vecAssignments.size(), 3U);
@@ -665,17 +666,17 @@ TEST(StationEquations, KeepTheirOrderAndChainages)
     EXPECT_DOUBLE_EQ(aList[1].dInternal, 400.0);
     RemoveEquation(aList, 3);
     EXPECT_EQ(aList.size(), 3U);
-    // Without the equation at 100/200 the later ones are 100 nearer in continuous chainage.
-    RemoveEquation(aList, 0);
-    ASSERT_EQ(aList.size(), 2U);
-    EXPECT_DOUBLE_EQ(aList[0].dInternal, 500.0);
-    EXPECT_DOUBLE_EQ(aList[1].dInternal, 800.0);
-    EXPECT_EQ(aList[1].usIndex, 1);
-    // From the first included to the last excluded.
-    const StationEquationListT aPart = GetEquationsInRange(aList, 500.0, 800.0);
+    // From the first included to the last excluded: internal stations 100, 400 and 700.
+    const StationEquationListT aPart = GetEquationsInRange(aList, 400.0, 700.0);
     ASSERT_EQ(aPart.size(), 1U);
     EXPECT_DOUBLE_EQ(aPart[0].dBack, 500.0);
-    EXPECT_TRUE(GetEquationsInRange(aList, 800.5, 9000.0).empty());
+    EXPECT_TRUE(GetEquationsInRange(aList, 700.5, 9000.0).empty());
+    // Without the equation at 500/1000 the one after it lies 1100 on from 100/200 in continuous chainage.
+    RemoveEquation(aList, 1);
+    ASSERT_EQ(aList.size(), 2U);
+    EXPECT_DOUBLE_EQ(aList[1].dBack, 1300.0);
+    EXPECT_DOUBLE_EQ(aList[1].dInternal, 1200.0);
+    EXPECT_EQ(aList[1].usIndex, 1);
 
     StationEquationListT aOverlap;
     AddEquation(aOverlap, 500, 1000);
