@@ -241,6 +241,38 @@ TEST_F(ScanTest, TheStateOfAScanAndItsInterval)
     EXPECT_FALSE(Model().GetDouble(MVI_ScanBackDist).IsValid());
 }
 
+// While a scan runs only the profile's limit is checked, so that a scan is not stopped at each point by a road check;
+// a single point measured meanwhile takes the check that is set. The answer to the warning refuses the point.
+TEST_F(ScanTest, WhileScanningOnlyTheProfileIsChecked)
+{
+    TunnelConfigModelC& oSettings = Settings();
+    oSettings.SetItemVal(KVX::RoadConfigModelC::MI_bQualityCheck, true);
+    oSettings.SetItemVal(TunnelConfigModelC::MI_dQualityProfileLimit, 0.1);
+    Model().SetDouble(MVI_ActProfileOffset, -0.25);
+    struct CaseC {
+        int nType;
+        std::uint32_t nState;
+        bool bChecked;
+    };
+    const int nOther = TunnelConfigModelC::QUAL_Profile - 1;
+    for (const CaseC& oCase :
+         {CaseC{TunnelConfigModelC::QUAL_Profile, ScanModelC::SCAN_Angular, true},
+          CaseC{TunnelConfigModelC::QUAL_Profile, ScanModelC::SCAN_Targets, true},
+          CaseC{TunnelConfigModelC::QUAL_Profile, ScanModelC::SCAN_Ready, true},
+          CaseC{nOther, ScanModelC::SCAN_Angular, false}, CaseC{nOther, ScanModelC::SCAN_Targets, false}}) {
+        oSettings.SetItemVal(KVX::RoadConfigModelC::MI_nQualityCheckType, oCase.nType);
+        Model().ClearScanState();
+        Model().SetScanState(oCase.nState, 0, false);
+        TakeMessages();
+        Model().CheckQuality();
+        EXPECT_EQ(!TakeMessages().empty(), oCase.bChecked) << oCase.nType << " " << oCase.nState;
+    }
+    oSettings.SetItemVal(KVX::RoadConfigModelC::MI_bQualityCheck, false);
+    Model().ClearScanState();
+    Model().CheckQuality();
+    EXPECT_TRUE(TakeMessages().empty());
+}
+
 // The station on the axis at chainage 50, 1.5 above it: the plane looks east, square to the axis due north.
 TEST_F(ScanTest, TheStationIsSetUpOnTheAxis)
 {
@@ -336,6 +368,23 @@ TEST_F(ProfilesTest, TheScannedProfilesOfTheJob)
     ASSERT_TRUE(oProfiles.ReadProfilesFromKbz());
     ASSERT_EQ(oProfiles.GetProfileCount(), 1u);
     EXPECT_NEAR(oProfiles.GetProfile(0)->GetChainage(), 100.002, 1e-9);
+
+    // A profile without points has no point to give.
+    const ProfileInfoC oEmpty(7, 120.0, 0.0, "Lining");
+    EXPECT_FALSE(oEmpty.GetPoint(0));
+    EXPECT_FALSE(oEmpty.GetCurrentPoint());
+
+    // Its only point deleted, the profile stays, without a current point.
+    const ProfileInfoPtrC spLast = oProfiles.GetProfile(0);
+    ASSERT_TRUE(spLast->DeletePoint(0, true));
+    EXPECT_EQ(spLast->GetPointCount(), 0u);
+    EXPECT_FALSE(spLast->GetCurrentPoint());
+    EXPECT_FALSE(spLast->GetPoint(0));
+    EXPECT_FALSE(spLast->DeletePoint(0, true));
+    EXPECT_EQ(oProfiles.GetProfileCount(), 1u);
+    EXPECT_EQ(
+        ODM::SelectPoints(KVX::JobSelectionInfoC::GetMeasJobDatabase(), {.nExcludedFlags = ODM::PF_Deleted}).GetCount(),
+        0u);
 }
 
 // The sectors of the tunnel job: what is kept is read back; a sector whose record has gone does not change.
