@@ -3,8 +3,10 @@
 #include "KVT_Scan.hpp"
 #include "ODM_Application.hpp"
 #include "TunnelFixture.hpp"
+#include <map>
 
 #include <cmath>
+#include <map>
 
 namespace KVT {
 namespace {
@@ -16,9 +18,9 @@ constexpr double Gon(double dGon)
 
 class ScanTest : public TunnelFixtureC {
 protected:
-    ScanTest()
+    explicit ScanTest(const ProfileT& aoProfile = FixtureT())
     {
-        AddProfile(0, FixtureT());
+        AddProfile(0, aoProfile);
         Begin(SO_ScanProfile);
     }
 
@@ -301,6 +303,8 @@ TEST_F(ScanTest, TheStationIsSetUpOnTheAxis)
 
 class ProfilesTest : public ScanTest {
 protected:
+    using ScanTest::ScanTest;
+
     /// A scanned point of the measurement job under a scan's record.
     ODM::PointRefC AddScanned(const ODM::ApplicationRefC& oRecord, const char* szName, double dDefined, double dOffset,
                               double dHeight)
@@ -385,6 +389,33 @@ TEST_F(ProfilesTest, TheScannedProfilesOfTheJob)
     EXPECT_EQ(
         ODM::SelectPoints(KVX::JobSelectionInfoC::GetMeasJobDatabase(), {.nExcludedFlags = ODM::PF_Deleted}).GetCount(),
         0u);
+}
+
+// A profile that is not the same on both sides: the right wall slants out from (5, 2) to (6, 0). The offsets to it
+// are those of its own side: a point on the slanted wall lies on the profile, one at (6, 1) lies
+// |(1)(-2) - (-1)(1)| / sqrt(5) = 0.447 outside it, and one on the left wall on it.
+class SlantedProfilesTest : public ProfilesTest {
+protected:
+    SlantedProfilesTest() : ProfilesTest({{{-5, 0}, {-5, 2}}, {{-5, 2}, {5, 2}, 5.0}, {{5, 2}, {6, 0}}}) {}
+};
+
+TEST_F(SlantedProfilesTest, EachSideOfTheProfileHasItsOwnOffsets)
+{
+    const ODM::ApplicationRefC oRecord = AddRecord();
+    AddScanned(oRecord, "ON", 150.0, 5.5, 101.0);
+    AddScanned(oRecord, "OUT", 150.0, 6.0, 101.0);
+    AddScanned(oRecord, "LEFT", 150.0, -5.0, 101.0);
+    ProfilesContainerC& oProfiles = *Model().GetProfilesContainer();
+    ASSERT_TRUE(oProfiles.ReadProfilesFromKbz());
+    ASSERT_TRUE(oProfiles.SetSelectedProfile(150.0, false));
+    const ProfileInfoPtrC spProfile = oProfiles.GetSelectedProfile();
+    const std::map<StringC, double> EXPECTED = {{"ON", 0.0}, {"OUT", 1.0 / std::sqrt(5.0)}, {"LEFT", 0.0}};
+    ASSERT_EQ(spProfile->GetPointCount(), EXPECTED.size());
+    for (std::size_t i = 0; i < spProfile->GetPointCount(); ++i) {
+        const ProfilePointPtrC spPoint = spProfile->GetPoint(i);
+        EXPECT_NEAR(spPoint->oProfileOffset.GetDbl(), EXPECTED.at(spPoint->m_strPointId), 1e-6)
+            << spPoint->m_strPointId;
+    }
 }
 
 // The sectors of the tunnel job: what is kept is read back; a sector whose record has gone does not change.
