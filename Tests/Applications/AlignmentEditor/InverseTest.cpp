@@ -1,6 +1,7 @@
 #include "AppBaseFixture.hpp"
 #include "Inverse/KVE_COG_Inverse.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
+#include "UTL_Clock.hpp"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -101,6 +102,8 @@ TEST_F(Inverse, APositionWithoutHeightGivesThePlanAlone)
     EXPECT_TRUE(aoStored[0].bHoriz);
     EXPECT_FALSE(aoStored[0].bHeight);
     EXPECT_NEAR(aoStored[0].dHorizDist, 15.0, 1e-9);
+    // Stored now, as the list's date and time say.
+    EXPECT_NEAR(aoStored[0].dCreationTime, UTL::ClockC::Now(), 1.0 / 86400);
 }
 
 TEST_F(Inverse, PointsOnOneVerticalHaveNoBearing)
