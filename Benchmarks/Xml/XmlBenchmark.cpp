@@ -1,6 +1,7 @@
 // A surface of 50 MB, read by libxml2's own streaming reader, by its SAX parser, which hands each element and text to
-// callbacks and keeps nothing, and through the XML layer, with an object for each element. The counter "peak_growth_MB"
-// is by how much the read raised the process's greatest memory use.
+// callbacks and keeps nothing, by that parser pushed the file in blocks, as the XML layer pushes it, and through the
+// XML layer, with an object for each element. Each first checks that it sees as many elements as the SAX parser. The
+// counter "peak_growth_MB" is by how much the reads raised the process's greatest memory use.
 #include "XML_Controller.hpp"
 
 #include <benchmark/benchmark.h>
@@ -10,6 +11,7 @@
 #include <libxml/xmlreader.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -45,16 +47,18 @@ double GetPeakMegabytes()
     return static_cast<double>(oUsage.ru_maxrss) / 1024.0;
 }
 
-void ReadWithLibxml2(const std::string& strPath)
+long ReadWithLibxml2(const std::string& strPath)
 {
+    long lElements = 0;
     xmlTextReader* poReader = xmlReaderForFile(strPath.c_str(), nullptr, XML_PARSE_NONET);
-    while (xmlTextReaderRead(poReader) == 1) {
-    }
+    while (xmlTextReaderRead(poReader) == 1)
+        lElements += xmlTextReaderNodeType(poReader) == XML_READER_TYPE_ELEMENT ? 1 : 0;
     xmlFreeTextReader(poReader);
+    return lElements;
 }
 
 /// What a reader must look at: each element's name and attributes, and the text.
-void ReadWithSax(const std::string& strPath)
+long ReadWithSax(const std::string& strPath)
 {
     struct CountsC {
         long lElements = 0;
@@ -69,25 +73,77 @@ void ReadWithSax(const std::string& strPath)
     };
     xmlSAXUserParseFile(&oHandler, &oCounts, strPath.c_str());
     benchmark::DoNotOptimize(oCounts);
+    return oCounts.lElements;
 }
 
-void ReadWithController(const std::string& strPath)
+/// The same callbacks on libxml2's push parser, fed the file in the blocks that the XML layer feeds it: the part of
+/// the layer's time that is libxml2's own.
+long ReadWithPushedSax(const std::string& strPath)
+{
+    struct CountsC {
+        long lElements = 0;
+        long lCharacters = 0;
+    } oCounts;
+    xmlSAXHandler oHandler{};
+    oHandler.startElement = [](void* pData, const xmlChar*, const xmlChar**) {
+        ++static_cast<CountsC*>(pData)->lElements;
+    };
+    oHandler.characters = [](void* pData, const xmlChar*, int nLength) {
+        static_cast<CountsC*>(pData)->lCharacters += nLength;
+    };
+    xmlParserCtxt* poParser = xmlCreatePushParserCtxt(&oHandler, &oCounts, nullptr, 0, nullptr);
+    xmlCtxtUseOptions(poParser, XML_PARSE_NOENT | XML_PARSE_NONET);
+    std::FILE* pFile = std::fopen(strPath.c_str(), "rb");
+    std::vector<char> acBlock(16 * 1024);
+    for (std::size_t ulCount = 1; ulCount > 0;) {
+        ulCount = std::fread(acBlock.data(), 1, acBlock.size(), pFile);
+        xmlParseChunk(poParser, acBlock.data(), static_cast<int>(ulCount), ulCount == 0);
+    }
+    std::fclose(pFile);
+    xmlFreeDoc(poParser->myDoc);
+    xmlFreeParserCtxt(poParser);
+    benchmark::DoNotOptimize(oCounts);
+    return oCounts.lElements;
+}
+
+/// As its readers use it, with the plain element for every tag. It counts nothing: -1.
+long ReadWithController(const std::string& strPath)
 {
     XML::ControllerC(strPath).GetRoot()->Process();
+    return -1;
 }
 
-void Read(benchmark::State& oState, void (*fnRead)(const std::string&))
+/// The same, counting the elements that it makes.
+long CountWithController(const std::string& strPath)
+{
+    long lElements = 0;
+    XML::ControllerC oController(strPath);
+    oController.SetDefaultCreator([&] {
+        ++lElements;
+        return XML::CreateAnyXMLDocObject();
+    });
+    oController.GetRoot()->Process();
+    return lElements;
+}
+
+void Read(benchmark::State& oState, long (*fnRead)(const std::string&))
 {
     static const SurfaceFileC s_oFile;
     const double dPeakBefore = GetPeakMegabytes();
+    // Every reader sees as many elements as the SAX parser.
+    const long lElements = ReadWithSax(s_oFile.strPath);
+    const long lRead = fnRead == ReadWithController ? CountWithController(s_oFile.strPath) : fnRead(s_oFile.strPath);
+    if (lElements < 1'000'000 || lRead != lElements)
+        oState.SkipWithError("the readers do not see the same elements");
     for (auto _ : oState)
-        fnRead(s_oFile.strPath);
+        benchmark::DoNotOptimize(fnRead(s_oFile.strPath));
     oState.SetBytesProcessed(oState.iterations() * FILE_SIZE);
     oState.counters["peak_growth_MB"] = GetPeakMegabytes() - dPeakBefore;
 }
 
 BENCHMARK_CAPTURE(Read, Libxml2Streaming, ReadWithLibxml2)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(Read, Libxml2Sax, ReadWithSax)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(Read, Libxml2PushedSax, ReadWithPushedSax)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(Read, XmlLayer, ReadWithController)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

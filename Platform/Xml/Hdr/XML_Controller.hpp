@@ -87,6 +87,9 @@ private:
     /// The tags met so far, which their elements share; a file of countless tags gets no more than a few thousand.
     std::unordered_map<StringC, std::shared_ptr<const StringC>> m_oTags;
     CreatorT m_fnDefaultCreator = CreateAnyXMLDocObject;
+    /// The creator and the shared tag of the element opened last; null once a creator or prefix changes.
+    const CreatorT* m_poLastCreator = nullptr;
+    std::shared_ptr<const StringC> m_spLastTag;
     std::vector<StringC> m_astrPrefixes;
     std::vector<StringC> m_astrSpecialTags;
     bool m_bSkipSpecial = false;

@@ -30,16 +30,19 @@ void ControllerC::Rewind()
 
 CreatorT ControllerC::RegisterCreator(const StringC& strTag, CreatorT fnCreator)
 {
+    m_poLastCreator = nullptr;
     return std::exchange(m_oCreators[strTag], std::move(fnCreator));
 }
 
 void ControllerC::SetDefaultCreator(CreatorT fnCreator)
 {
+    m_poLastCreator = nullptr;
     m_fnDefaultCreator = fnCreator ? std::move(fnCreator) : CreateAnyXMLDocObject;
 }
 
 void ControllerC::RegisterNamespacePrefix(const StringC& strPrefix, NamespaceMarkE)
 {
+    m_poLastCreator = nullptr;
     m_astrPrefixes.push_back(strPrefix + ":");
 }
 
@@ -106,14 +109,19 @@ DocObjectRefT ControllerC::ReadOnInside(int nDepth, int nMaxDepth)
 
 DocObjectRefT ControllerC::OpenElement()
 {
-    StringC strTag = m_poReader->GetTag();
-    DocObjectRefT rElement = FindCreator(strTag)();
+    // Most elements have the tag of the one before: its creator and shared tag are kept until a creator changes.
+    if (!m_poLastCreator || m_spLastTag->Utf8() != m_poReader->GetTag()) {
+        StringC strTag = m_poReader->GetTag();
+        m_poLastCreator = &FindCreator(strTag);
+        m_spLastTag = ShareTag(std::move(strTag));
+    }
+    DocObjectRefT rElement = (*m_poLastCreator)();
     if (!rElement)
         rElement = CreateAnyXMLDocObject();
     if (!m_arOpen.empty())
         m_arOpen.back()->m_bHadChild = true;
     m_arOpen.push_back(rElement);
-    rElement->m_spTag = ShareTag(std::move(strTag));
+    rElement->m_spTag = m_spLastTag;
     rElement->m_spController = m_spSelf;
     rElement->m_nDepth = m_nCurrentDepth = GetOpenDepth();
     rElement->m_lPosition = m_lPosition = m_poReader->GetPosition();
@@ -153,11 +161,12 @@ void ControllerC::SkipElement()
 
 bool ControllerC::IsSpecial(std::string_view strTag) const
 {
+    if (!m_bSkipSpecial || m_arOpen.empty())
+        return false;
     const std::string_view strLocalName = strTag.substr(strTag.find(':') + 1);
-    return m_bSkipSpecial && !m_arOpen.empty() &&
-           std::ranges::any_of(m_astrSpecialTags, [&](const StringC& strSpecial) {
-               return strSpecial.Utf8() == strTag || strSpecial.Utf8() == strLocalName;
-           });
+    return std::ranges::any_of(m_astrSpecialTags, [&](const StringC& strSpecial) {
+        return strSpecial.Utf8() == strTag || strSpecial.Utf8() == strLocalName;
+    });
 }
 
 std::shared_ptr<const StringC> ControllerC::ShareTag(StringC&& strTag)

@@ -97,6 +97,42 @@ TEST_F(ControllerTest, CreatorsHoldAtAnyDepthThroughPrefixesAndComeBackAfterASco
     EXPECT_EQ(strLog, "");
 }
 
+// Elements of one tag in a row each get the creator that holds when they begin, whichever way it changed between them:
+// "+" marks those made by the logging creator, "-" the plain ones.
+TEST_F(ControllerTest, EachOfARunOfOneTagGetsTheCreatorThatHoldsWhenItBegins)
+{
+    std::string strLog;
+    std::string strMade;
+    const auto fnMade = [&](const DocObjectRefT& rElement) {
+        strMade += TagOf(rElement).Utf8() + (dynamic_cast<LoggingC*>(rElement.get()) ? "+ " : "- ");
+    };
+    ControllerC oController(
+        Put("<r><Item/><Item/><scope><Item/><Item/></scope><Item/><Item/><Item/><Item/><lx:Item/><lx:Item/></r>"));
+    oController.RegisterCreator("scope", Logging(strLog));
+    oController.SetDefaultCreator(Logging(strLog));
+    fnMade(oController.GetRoot());
+    fnMade(oController.GetFirstChild());
+    oController.SetDefaultCreator(nullptr);
+    fnMade(oController.GetNextChild());
+    oController.RegisterCreator("Item", Logging(strLog));
+    const DocObjectRefT rScope = oController.GetNextChild();
+    fnMade(rScope);
+    EXPECT_TRUE(rScope->Process());
+    fnMade(oController.GetNextChild());
+    oController.RegisterCreator("Item", nullptr);
+    fnMade(oController.GetNextChild());
+    oController.SetDefaultCreator(Logging(strLog));
+    fnMade(oController.GetNextChild());
+    oController.SetDefaultCreator(nullptr);
+    fnMade(oController.GetNextChild());
+    oController.RegisterCreator("Item", Logging(strLog));
+    fnMade(oController.GetNextChild());
+    oController.RegisterNamespacePrefix("lx", NS_LandXml);
+    fnMade(oController.GetNextChild());
+    EXPECT_EQ(strMade, "r+ Item+ Item- scope+ Item+ Item- Item+ Item- lx:Item- lx:Item+ ");
+    EXPECT_EQ(strLog, "<scope (Item Item) (Item Item) scope> ");
+}
+
 TEST_F(ControllerTest, DocumentOrderMixesWithChildrenAndPositionsAgree)
 {
     const StringC strPath = Put("<r><a><b><c/></b><d/></a><e/></r>");
