@@ -61,8 +61,10 @@ bool TunnelDataC::SetChainage(int nId, const ChainageC& oValue)
 
 StakeDataC::StakeDataC() : SetoutItemGroupC(SDT_TunnelStake)
 {
-    Hold({MVI_DefDistAlongProfile, MVI_DefProfileOffset, MVI_DefDistFromTop, MVI_DefDistIncrement}, ValueC(),
-         KEEP_OnClearAll);
+    // A place on the profile that is not typed lies at its start, on it: what the computation takes is shown and
+    // stored. The step stays empty until it is given.
+    Hold({MVI_DefDistAlongProfile, MVI_DefProfileOffset, MVI_DefDistFromTop}, ValueC(0.0), KEEP_OnClearAll);
+    Hold({MVI_DefDistIncrement}, ValueC(), KEEP_OnClearAll);
     Hold({MVI_DefPercentAlongElement}, ValueC(0.0), KEEP_OnClearAll);
     Hold({MVI_DefTunnelElement}, 1, KEEP_OnClearAll);
     Hold({MVI_DefPointMode}, OT_Height_Offset, KEEP_OnClearAll);
