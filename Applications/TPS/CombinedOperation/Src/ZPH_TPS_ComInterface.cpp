@@ -53,7 +53,7 @@ bool ComInterfaceC::SendTrackingData(const TrackingDataC& oData)
 
 bool ComInterfaceC::SendStationChanged(std::uint16_t unCode)
 {
-    TRACE_DETAIL("Send event MID_TPS_V_StationChanged: 0x%04x\n", unCode);
+    TRACE_DETAIL("Send event MID_TPS_V_StationChanged\n");
     ComTPSMessageC oEvent;
     oEvent.MakeStationChanged(unCode);
     return SendAsync(oEvent);
@@ -61,7 +61,7 @@ bool ComInterfaceC::SendStationChanged(std::uint16_t unCode)
 
 bool ComInterfaceC::SendResectionResult(ResectionResultT eResult)
 {
-    TRACE_DETAIL("Send event MID_TPS_V_ResectionResult: %d\n", static_cast<int>(eResult));
+    TRACE_DETAIL("Send event MID_TPS_V_ResectionResult %d\n", static_cast<int>(eResult));
     ComTPSMessageC oEvent;
     oEvent.MakeResectionResult(static_cast<std::uint8_t>(eResult));
     return SendAsync(oEvent);
@@ -302,7 +302,7 @@ bool ComInterfaceC::RefuseUnlessState(const PLK::ComMessageC& oCommand, int nSta
 
 bool ComInterfaceC::SendSensorError(std::uint16_t unKind, std::uint16_t unError, std::uint32_t ulValue)
 {
-    TraceProtocol("Send event MID_TPS_V_SensorError\n");
+    TraceProtocol(UTL::Format("Send event MID_TPS_V_SensorError - %d, %d\n", unKind, unError));
     ComTPSMessageC oEvent;
     oEvent.SetMsgId(MID_TPS_V_SensorError);
     oEvent.AppendU16(unKind);
