@@ -497,8 +497,12 @@ bool ApplicationC::GetSearchDirection(bool& bTurnRight, double& dCurrentHz)
         !std::isfinite(m_oLastMeasurement->dHz) || !oTarget.HasPlan())
         return false;
     dCurrentHz = m_oLastMeasurement->dHz;
-    bTurnRight = TurnsRightTowards(TPI::Sensor()->GetSetup(), oTarget, dCurrentHz);
-    TRACE_DETAIL("360 = %s:\n", bTurnRight ? "right" : "left");
+    const SDI::SetupDataC& oSetup = TPI::Sensor()->GetSetup();
+    TRACE_ERROR("DIRECTION: last valid hz: %f\n", oSetup.ToHz(std::atan2(oTarget.dEast - oSetup.oStation.dEast,
+                                                                         oTarget.dNorth - oSetup.oStation.dNorth)));
+    TRACE_ERROR("DIRECTION: current    hz: %f\n", dCurrentHz);
+    bTurnRight = TurnsRightTowards(oSetup, oTarget, dCurrentHz);
+    TRACE_ERROR("360 = %s:\n", bTurnRight ? "right" : "left");
     return true;
 }
 
