@@ -128,12 +128,15 @@ TEST_F(LandXml, ReadsEveryListedLinearUnit)
         const std::string strBody = std::string("<Units><") + oUnit.szSystem + " linearUnit=\"" + oUnit.szUnit +
                                     "\"/></Units><Alignments><Alignment name=\"U\" staStart=\"1234.5\"><CoordGeom>"
                                     "<Line><Start>2000 1000</Start><End>2250 1000</End></Line></CoordGeom>"
-                                    "<StaEquation staInternal=\"1300\" staAhead=\"2000\" staBack=\"1\"/>"
+                                    "<Profile><ProfAlign><PVI>1234.5 100</PVI><PVI>1484.5 110</PVI></ProfAlign>"
+                                    "</Profile><StaEquation staInternal=\"1300\" staAhead=\"2000\" staBack=\"1\"/>"
                                     "</Alignment></Alignments>";
         ASSERT_TRUE(Read(strBody)) << oUnit.szUnit;
         EXPECT_NEAR(m_poModel->m_dHzStartChainage, 1234.5 * oUnit.dMetres, 1e-6 * oUnit.dMetres) << oUnit.szUnit;
         EXPECT_NEAR(CenterLine().GetLength(), 250 * oUnit.dMetres, 1e-6 * oUnit.dMetres) << oUnit.szUnit;
         EXPECT_NEAR(CenterLine().GetStartPoint()->GetX(), 1000 * oUnit.dMetres, 1e-6 * oUnit.dMetres) << oUnit.szUnit;
+        // Halfway along the grade from 100 to 110, in the same unit.
+        EXPECT_NEAR(HeightAt(1359.5 * oUnit.dMetres), 105 * oUnit.dMetres, 1e-6 * oUnit.dMetres) << oUnit.szUnit;
         // The equation at 1300 jumps to 2000: back station 1300, in the same unit.
         const StationEquationListT* paEquations = Manager().GetEquationList(false);
         ASSERT_TRUE(paEquations != nullptr && paEquations->size() == 1) << oUnit.szUnit;
