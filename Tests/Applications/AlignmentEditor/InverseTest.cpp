@@ -1,6 +1,8 @@
 #include "AppBaseFixture.hpp"
 #include "Inverse/KVE_COG_Inverse.hpp"
+#include "Inverse/KVE_COG_InverseGUI.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
+#include "KVE_Texts.hpp"
 #include "UTL_Clock.hpp"
 
 #include <cmath>
@@ -64,6 +66,28 @@ TEST_F(Inverse, APositionAgainstAHeightAloneGivesNothing)
     }
     Compute("", "FULL", IC_NoFrom);
     Compute("FULL", "NOWHERE", IC_NoTo);
+}
+
+TEST_F(Inverse, APointThatNoGridHoldsIsNamed)
+{
+    // No coordinate system takes a latitude beyond the pole.
+    AddPosition("BEYOND", SDI::PositionC::FromGeodetic(std::numbers::pi, 0.2, 100.0));
+    EXPECT_FALSE(Compute("BEYOND", "FULL", IC_Conversion).m_bHorizValid);
+    EXPECT_TRUE(m_oModel.m_bFromNotConverted);
+    Compute("FULL", "BEYOND", IC_Conversion);
+    EXPECT_FALSE(m_oModel.m_bFromNotConverted);
+
+    // On the screen the point is named, the focus goes to its line, and nothing is stored.
+    Start<InverseControllerC>();
+    Set("From point", "BEYOND");
+    Set("To point", "FULL");
+    Press("Store");
+    EXPECT_EQ(TakeMessages(), std::vector<int>{MSG_NotInGrid});
+    EXPECT_NE(m_strLastMessage.find("BEYOND"), std::string::npos);
+    EXPECT_TRUE(Line("From point").bFocused);
+    std::vector<StoredInverseC> aoStored;
+    QAF::ReadFromJob([&] { aoStored = ReadStoredInverses(QAF::GetMeasJob()); });
+    EXPECT_TRUE(aoStored.empty());
 }
 
 TEST_F(Inverse, AHeightAloneGivesTheHeightDifferenceAlone)

@@ -473,8 +473,16 @@ constexpr UTL::TextC C_DATE{APPLICATION, 5567, "Date"};
 constexpr UTL::TextC C_TIME{APPLICATION, 5562, "Time"};
 constexpr UTL::TextC M_DELETE_INVERSE{APPLICATION, 199, "Delete the inverse from %s to %s?"};
 constexpr UTL::TextC M_NOT_STORED{APPLICATION, 5509, "The inverse has not been stored."};
+constexpr UTL::TextC M_NOT_IN_GRID{APPLICATION, 1694,
+                                   "The point %s cannot be converted to the grid of the job's coordinate system."};
 
-enum MessageE { MSG_NoPointId = 5510, MSG_NoInverse = 5508, MSG_DeleteInverse = 6149, MSG_NotStored = 5509 };
+enum MessageE {
+    MSG_NoPointId = 5510,
+    MSG_NoInverse = 5508,
+    MSG_DeleteInverse = 6149,
+    MSG_NotStored = 5509,
+    MSG_NotInGrid = 1694
+};
 enum HelpE { HLP_Inverse = 407, HLP_LastInverses = 408 };
 
 } // namespace KVE_COG

@@ -85,6 +85,8 @@ public:
     int m_lFeatureType = APPLICATION_TYPE;
     ODM::ApplicationRefC m_oInverseFeature;
     int m_nActiveLine = 100;
+    /// After IC_Conversion: the From point, not the To point, is the one that cannot be converted.
+    bool m_bFromNotConverted = false;
 
     /// From the two ids in the job; inside a reading transaction.
     int ComputeInverse(const ODM::DbDatabaseC& oJob);

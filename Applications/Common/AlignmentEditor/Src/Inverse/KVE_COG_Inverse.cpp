@@ -52,6 +52,10 @@ int InverseModelC::ComputeInverse(const ODM::DbDatabaseC& oJob)
         return IC_NoTo;
     const SDI::PositionC oFrom = m_refTpFrom.GetGridPosition();
     const SDI::PositionC oTo = m_refTpTo.GetGridPosition();
+    // A point that has a position, but none in the job's grid, is one that cannot be converted.
+    m_bFromNotConverted = oFrom.IsEmpty() && !m_refTpFrom.GetPosition().IsEmpty();
+    if (m_bFromNotConverted || (oTo.IsEmpty() && !m_refTpTo.GetPosition().IsEmpty()))
+        return IC_Conversion;
     const bool bFromPlan = oFrom.HasPlan();
     const bool bToPlan = oTo.HasPlan();
     const bool bFromHeight = !IsUndefined(oFrom.GetHeight());

@@ -148,6 +148,12 @@ void InverseControllerC::OnF1Pressed()
     }
     const int nCode = Compute();
     ShowResults(nCode != IC_Done);
+    if (nCode == IC_Conversion) {
+        QAF::DataManagementPointCtrlC* poLine = m_poModel->m_bFromNotConverted ? m_poFrom : m_poTo;
+        GUI::ShowError(UTL::Format(M_NOT_IN_GRID, poLine->GetSelectedPointId()), MSG_NotInGrid);
+        m_poPage->SetFocus(poLine);
+        return;
+    }
     // An inverse without any result is nothing to store or to hand on.
     if (nCode != IC_Done || (!m_poModel->m_bHorizValid && !m_poModel->m_bHeightValid)) {
         GUI::ShowError(StringC(M_NO_INVERSE), MSG_NoInverse);
