@@ -57,6 +57,7 @@ TEST_F(ShotDiagramTest, MovingAboutTheDiagram)
     EXPECT_FALSE(oDiagram.MovePrev());
     EXPECT_FALSE(oDiagram.SetCurrentIndex(1));
     EXPECT_EQ(oDiagram.GetCurrentIndex(), 0u);
+    EXPECT_TRUE(oDiagram.SetCurrentIndex(0));
 }
 
 // The choice of a point is kept in the job; a job that refuses the write keeps the old choice, in memory too.
