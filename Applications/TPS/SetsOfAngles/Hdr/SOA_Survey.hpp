@@ -28,6 +28,7 @@ protected:
     void OnEnter() override;
     void OnLeave(int nExitCode) override;
     bool CanClose(bool bAsked) override;
+    void OnDialogClosed(int nId, int nExitCode) override;
 
     /// The start of a pass, after each showing.
     virtual void OnActivateSurvey();
@@ -45,12 +46,19 @@ protected:
     bool Store() override;
     void OnTargetPointMeasFinished(MeasStatusT eStatus) override;
     void OnMeasUpdate(TPI::MeasHandleT nHandle) override;
+    void OnMeasurementEvent(MeasEventT eEvent) override;
 
     /// Measures the next target where the telescope points, in the face that the sequence asks for: with a distance
     /// or angles only.
     void MeasureHere(bool bDistance);
+    /// Measures a distance to the next target and holds it, unstored: the store key then keeps it with the angles.
+    void MeasureDistance();
+    /// The store key while a distance is on its way: the point is stored once it arrives.
+    void StoreWhenDistanceArrives();
     /// Turns to the next target, and measures it if it may be measured by itself.
     void TurnToNextTarget(bool bMeasure);
+    /// The turn key: aims at the next target, where its direction is known, and measures nothing.
+    void TurnOnly();
     void RefreshSurveyPage();
 
 private:
@@ -62,6 +70,7 @@ private:
     SurveyDialogC* m_poSurveyDialog = nullptr;
     OBS::ObserverC m_oQuickCodeObserver{this, &CommonSurveyControllerC::OnValidQuickCode};
     bool m_bCheckingTarget = false;
+    bool m_bDistanceOnItsWay = false;
 };
 
 /// Measures the sets: adds one at each showing, and goes on until the number of sets is reached.
@@ -111,6 +120,7 @@ protected:
     void OnActivateSurvey() override;
     void CompleteSet() override;
     bool IsAbortSetAllowed() override;
+    void SetOwnKeys() override;
 };
 
 } // namespace SOA

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int CTL_MeasStart = 2;
 constexpr int CTL_ErrorHandler = 3;
+constexpr int DLG_DistAvg = 5;
 
 constexpr int MSG_LearningIncomplete = 5903;
 constexpr int MSG_FaceNeedsDistance = 5913;
@@ -53,7 +54,15 @@ CommonSurveyControllerC::CommonSurveyControllerC(SetsModelC& oModel) : QTF::Meas
     auto poDialog = std::make_unique<SurveyDialogC>(oModel);
     m_poSurveyDialog = poDialog.get();
     SetTabbedDialog(std::move(poDialog));
+    AddDialog(DLG_DistAvg, std::make_unique<QTF::DistAvgDlgC>(&oModel));
     AddGuardController(CTL_MeasStart, CreateMeasStartController());
+}
+
+void CommonSurveyControllerC::OnDialogClosed(int nId, int nExitCode)
+{
+    // Back on the averaging stops the distance; the survey waits on the same target.
+    if (nId == DLG_DistAvg && nExitCode == GUI::EC_KEY_ESC)
+        StopMeasurement();
 }
 
 void CommonSurveyControllerC::OnEnter()
@@ -108,6 +117,9 @@ void CommonSurveyControllerC::MeasureNextTarget()
 {
     SetsModelC& oModel = GetSetsModel();
     TRACE_DETAIL("CommonSurveyControllerC::MeasureNextTarget");
+    // A distance measured and not stored belongs to the target it was measured to, not to the next one.
+    if (!IsBusy())
+        ResetMeasurement();
     // A face that is measured already, as after learning was left, is passed over.
     for (std::size_t nGuard = 0; nGuard < 4u * unMAX_TARGETS * unMAX_SETS && IsMeasuredAlready(); ++nGuard)
         oModel.UpdateNextTarget();
@@ -122,6 +134,16 @@ void CommonSurveyControllerC::MeasureNextTarget()
     if (oModel.GetNextTarget().m_bNewTarget || !IsAvailable(oModel.GetNextTarget().m_vMeasInfo.m_dHorizAngle))
         return;
     TurnToNextTarget(oModel.GetNextTarget().m_bAutoMeasure);
+}
+
+void CommonSurveyControllerC::TurnOnly()
+{
+    const NextTargetC& oNext = GetSetsModel().GetNextTarget();
+    if (IsBusy() || !oNext.m_bValid || !IsAvailable(oNext.m_vMeasInfo.m_dHorizAngle))
+        return;
+    VERIFY(GetSetsModel().RestoreMeasurementParameter());
+    RefreshSurveyPage();
+    TurnToNextTarget(false);
 }
 
 bool CommonSurveyControllerC::IsMeasuredAlready() const
@@ -175,13 +197,43 @@ void CommonSurveyControllerC::SetMeasKeys(int nState)
     for (int nKey = GUI::FK_F1; nKey <= GUI::FK_ShiftF6; ++nKey)
         if (nKey != GUI::FK_ShiftF2)
             RemoveKey(nKey);
-    if (nState != MS_Idle) {
+    if (nState == MS_Idle) {
+        m_bDistanceOnItsWay = false;
+        if (TPI::Sensor()->HasCapability(TPI::CAP_Distance)) {
+            SetKey(GUI::FK_F1, QAF::K_MEASURE_AND_STORE, [this] { MeasureHere(true); });
+            SetKey(GUI::FK_F2, QAF::K_MEASURE_DISTANCE, [this] { MeasureDistance(); });
+        }
+        SetKey(GUI::FK_F3, QAF::K_STORE_MEASUREMENT, [this] { MeasureHere(false); });
+        SetOwnKeys();
+    } else {
         SetKey(GUI::FK_F1, QAF::K_STOP_MEASURING, [this] { StopMeasurement(); });
-        return;
+        if (nState == MS_Averaging)
+            SetKey(GUI::FK_F2, QAF::K_END_AVERAGING, [this] { EndAveraging(); });
+        else
+            SetKey(GUI::FK_F3, QAF::K_STORE_MEASUREMENT, [this] { StoreWhenDistanceArrives(); });
     }
-    SetKey(GUI::FK_F1, QAF::K_MEASURE_AND_STORE, [this] { MeasureHere(true); });
-    SetKey(GUI::FK_F2, K_ANGLES, [this] { MeasureHere(false); });
-    SetOwnKeys();
+    UpdateDistAvgDialog(*this, DLG_DistAvg);
+}
+
+void CommonSurveyControllerC::MeasureDistance()
+{
+    if (IsBusy() || !GetSetsModel().GetNextTarget().m_bValid)
+        return;
+    VERIFY(GetSetsModel().RestoreMeasurementParameter());
+    RefreshSurveyPage();
+    StartDist();
+}
+
+void CommonSurveyControllerC::StoreWhenDistanceArrives()
+{
+    // While the telescope turns there is nothing to store yet.
+    if (m_bDistanceOnItsWay)
+        MeasTargetPoint({STEP_Store});
+}
+
+void CommonSurveyControllerC::OnMeasurementEvent(MeasEventT eEvent)
+{
+    m_bDistanceOnItsWay = eEvent == ME_Running;
 }
 
 bool CommonSurveyControllerC::CheckMeasurement()
@@ -382,13 +434,9 @@ void SetsSurveyControllerC::PrepareNextTarget()
 
 void SetsSurveyControllerC::SetOwnKeys()
 {
-    SetKey(GUI::FK_F3, K_SKIP, [this] { Skip(); });
-    SetKey(GUI::FK_F4, K_TURN, [this] {
-        const NextTargetC& oNext = GetSetsModel().GetNextTarget();
-        if (oNext.m_bValid && IsAvailable(oNext.m_vMeasInfo.m_dHorizAngle))
-            TurnToNextTarget(false);
-    });
+    SetKey(GUI::FK_F4, K_SKIP, [this] { Skip(); });
     SetKey(GUI::FK_F5, K_FINISH, [this] { Finish(); });
+    SetKey(GUI::FK_ShiftF5, K_TURN, [this] { TurnOnly(); });
 }
 
 void SetsSurveyControllerC::Skip()
@@ -592,6 +640,14 @@ void PointSurveyControllerC::CompleteSet()
         return;
     }
     MeasureNextTarget();
+}
+
+void PointSurveyControllerC::SetOwnKeys()
+{
+    // Only a point of the job gives a direction to turn to before it has been measured.
+    const NextTargetC& oNext = GetSetsModel().GetNextTarget();
+    SetKey(GUI::FK_F5, K_TURN, [this] { TurnOnly(); });
+    EnableKey(GUI::FK_F5, oNext.m_bValid && GetSetsModel().IsKnownPoint(oNext.m_unTargetNumber));
 }
 
 bool PointSurveyControllerC::IsAbortSetAllowed()

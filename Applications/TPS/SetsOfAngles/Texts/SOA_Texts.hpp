@@ -91,7 +91,6 @@ constexpr UTL::TextC P_DELTA_DIST{APPLICATION, 222, "ΔDist to target"};
 constexpr UTL::TextC V_FACE_1{APPLICATION, 43, "I"};
 constexpr UTL::TextC V_FACE_2{APPLICATION, 44, "II"};
 constexpr UTL::TextC K_MEASURE{APPLICATION, 45, "Meas"};
-constexpr UTL::TextC K_ANGLES{APPLICATION, 46, "Angles"};
 constexpr UTL::TextC K_SKIP{APPLICATION, 89, "Skip"};
 constexpr UTL::TextC K_FINISH{APPLICATION, 47, "Finish"};
 constexpr UTL::TextC K_TURN{APPLICATION, 48, "Turn"};
