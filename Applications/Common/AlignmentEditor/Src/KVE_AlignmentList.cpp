@@ -455,7 +455,14 @@ void AlignmentControllerC::OnControllerClosed(int nId, int nExitCode)
                     oModel.ResetSegmentCopy();
                 }
             }
-            SetActiveController(CTL_ElementSelection);
+            // Quit goes on outwards and ends the editor; back returns to the choice of the element.
+            if (nExitCode == EC_KEY_QUIT) {
+                oModel.m_pSegmentCopy = nullptr;
+                oModel.m_bCopyComputed = false;
+                RemoveController(CTL_ElementSelection);
+            } else {
+                SetActiveController(CTL_ElementSelection);
+            }
         }
         oModel.m_bNewSegment = false;
         RemoveController(CTL_ElementEditor);
