@@ -193,8 +193,15 @@ TEST_F(TunnelLayerTest, RotationsOfTheJobTakeTheStationShift)
     ODM::DbStringlineAccessorC(m_oAxis).SetStationShift(12.5);
     m_oJob.Add(ODM::DbRoadSuperElevationC{m_oLining, 20.0, 0.02, 0.0, 1.0});
     m_oJob.Add(ODM::DbRoadSuperElevationC{m_oLining, 80.0, 0.04, 1.0, 3.0});
+    ODM::DbTunnelLayerAccessorC(m_oLining).SetRotateProfile(true);
     Begin(SO_CheckProfile);
     auto& oLayer = dynamic_cast<TunnelLayerC&>(*ActiveWizard().GetSelectedLayer());
+    // The job says that the layer's profiles are turned, and its section comes turned.
+    EXPECT_TRUE(oLayer.IsRotateProfile());
+    KVX::CrossSectionC oSection;
+    ValueC oRotation;
+    ASSERT_EQ(SectionAt(62.5, oSection, &oRotation), TS_OK);
+    EXPECT_NEAR(oRotation.GetDbl(), 0.03, 1e-12);
     ASSERT_EQ(oLayer.GetRotationRecords().size(), 2U);
     EXPECT_DOUBLE_EQ(oLayer.GetRotationRecords()[0].dStation, 32.5);
     EXPECT_DOUBLE_EQ(oLayer.GetRotationRecords()[1].dStation, 92.5);
