@@ -16,6 +16,8 @@ public:
 
 protected:
     void OnInitialize() override;
+    /// OK with face I only tells what that leaves in the results.
+    void OnLeave(int nExitCode) override;
     void ReadConfigSet(int nSet, CPI::ConfigSetArchiveC* poArchive) override;
     void WriteConfigSet(int nSet, CPI::ConfigSetArchiveC& oArchive) override;
     /// Older entries lack only what came later, which keeps its value.

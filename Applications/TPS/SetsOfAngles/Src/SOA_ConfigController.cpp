@@ -1,9 +1,12 @@
 #include "SOA_ConfigController.hpp"
 
+#include "GUI_Message.hpp"
 #include "MAT_Angle.hpp"
+#include "QAF_SettingsTexts.hpp"
 #include "SOA_Help.hpp"
 #include "SOA_Texts.hpp"
 #include "Settings/QAF_AppConfigLogPage.hpp"
+#include "Settings/QAF_DisplayMask.hpp"
 #include "TPI_Sensor.hpp"
 
 #include <array>
@@ -11,7 +14,8 @@
 namespace SOA {
 namespace {
 
-constexpr double MOST_ANGLE_TOLERANCE = MAT::PI;
+constexpr double MOST_ANGLE_TOLERANCE = 0.05 * MAT::PI; // 10 gon
+constexpr int MSG_FaceOneOnly = 5915;
 constexpr double MOST_DIST_TOLERANCE = 100.0;
 
 template <class EnumT>
@@ -33,6 +37,7 @@ protected:
     void CreateCtrls() override
     {
         m_poMethod = &BindChoice(AddChoice(P_METHOD, GetMethodChoices()), m_oConfig.m_eMethod);
+        m_poMask = &Add<QAF::DisplayMaskCtrlC>(GUI::NO_ID, &m_oConfig, QAF::P_DISPLAY_MASK).BindToModel();
         AddSpacer();
         m_poReMeasure = &BindChoice(AddChoice(P_REMEASURE, {{V_REMEASURE_NEVER, RM_Never},
                                                             {V_REMEASURE_AUTO, RM_Automatic},
@@ -52,8 +57,8 @@ protected:
     void OnShow() override
     {
         const bool bLocked = m_fnSetsExist && m_fnSetsExist();
-        for (GUI::BaseCtrlC* poCtrl :
-             {static_cast<GUI::BaseCtrlC*>(m_poMethod), static_cast<GUI::BaseCtrlC*>(m_poReMeasure)})
+        for (GUI::BaseCtrlC* poCtrl : {static_cast<GUI::BaseCtrlC*>(m_poMethod), static_cast<GUI::BaseCtrlC*>(m_poMask),
+                                       static_cast<GUI::BaseCtrlC*>(m_poReMeasure)})
             poCtrl->SetCtrlState(bLocked ? GUI::CS_Disabled : GUI::CS_ReadWrite);
         // The timer needs an instrument that turns by itself.
         if (!TPI::Sensor()->HasCapability(TPI::CAP_Motorised)) {
@@ -76,6 +81,7 @@ private:
     ConfigModelC& m_oConfig;
     const std::function<bool()>& m_fnSetsExist;
     GUI::ComboLineCtrlC* m_poMethod = nullptr;
+    QAF::DisplayMaskCtrlC* m_poMask = nullptr;
     GUI::ComboLineCtrlC* m_poReMeasure = nullptr;
     GUI::ComboLineCtrlC* m_poStopFor = nullptr;
     GUI::ComboLineCtrlC* m_poTimeOut = nullptr;
@@ -103,7 +109,10 @@ protected:
         m_apoCtrls[1]->Bind(m_oConfig.m_dHzTolerance);
         m_apoCtrls[2]->Bind(m_oConfig.m_dVTolerance);
         m_apoCtrls[3]->Bind(m_oConfig.m_dDistTolerance);
+        m_apoCtrls[0]->OnChange([this] { ShowTolerances(); });
     }
+
+    void UpdateFromModel() override { ShowTolerances(); }
 
     void OnShow() override
     {
@@ -113,6 +122,14 @@ protected:
     }
 
 private:
+    /// The tolerances are shown only while they are checked; they keep their values meanwhile.
+    void ShowTolerances()
+    {
+        const bool bChecked = static_cast<GUI::CheckBoxCtrlC*>(m_apoCtrls[0])->IsChecked();
+        for (std::size_t nIndex = 1; nIndex < m_apoCtrls.size(); ++nIndex)
+            m_apoCtrls[nIndex]->SetVisible(bChecked);
+    }
+
     ConfigModelC& m_oConfig;
     const std::function<bool()>& m_fnSetsExist;
     std::array<GUI::BaseCtrlC*, 4> m_apoCtrls{};
@@ -150,6 +167,13 @@ void ConfigControllerC::OnInitialize()
     AddPage(std::make_unique<SetsPageDialogC>(m_oConfig, m_fnSetsExist), TT_PARAMETERS);
     AddPage(std::make_unique<TolerancePageDialogC>(m_oConfig, m_fnSetsExist), TT_TOLERANCES);
     AddPage(std::make_unique<QAF::AppConfigLogPageC>(&m_oConfig), QAF::TT_LOG_TOK);
+}
+
+void ConfigControllerC::OnLeave(int nExitCode)
+{
+    AppConfigControllerC::OnLeave(nExitCode);
+    if (nExitCode == GUI::EC_KEY_CONT && m_oConfig.m_eMethod == MM_A1B1C1D1)
+        GUI::ShowMessage(GUI::MK_Information, MSG_FaceOneOnly, M_FACE_ONE_ONLY);
 }
 
 void ConfigControllerC::ReadConfigSet(int nSet, CPI::ConfigSetArchiveC* poArchive)

@@ -132,6 +132,9 @@ constexpr UTL::TextC T_CONFIGURATION{APPLICATION, 3, "Settings"};
 constexpr UTL::TextC TT_PARAMETERS{APPLICATION, 5, "Sets"};
 constexpr UTL::TextC TT_TOLERANCES{APPLICATION, 6, "Tolerances"};
 constexpr UTL::TextC TT_RUN{APPLICATION, 7, "Run"};
+constexpr UTL::TextC M_FACE_ONE_ONLY{APPLICATION, 96,
+                                     "A1 B1 C1 D1 measures face I only: what both faces would cancel, as the "
+                                     "collimation and the index error, stays in the results."};
 constexpr UTL::TextC P_USE_TOLERANCE{APPLICATION, 32, "Check tolerances"};
 constexpr UTL::TextC P_HZ_TOLERANCE{APPLICATION, 33, "Hz tolerance"};
 constexpr UTL::TextC P_V_TOLERANCE{APPLICATION, 34, "V tolerance"};
