@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 namespace GMP {
 namespace {
@@ -125,6 +126,25 @@ TEST(Transition, FitsBetweenItsOwnEndsAndRunsBackwards)
         }
 }
 
+/// The curvature along each kind, from radius 400 to 150 and turning either way: linear in the distance on a clothoid
+/// and a cubic parabola, along 3t² − 2t³ of the share t on a Bloss curve; positive where it turns clockwise.
+TEST(Transition, CurvatureRunsAsEachKindDefinesIt)
+{
+    const auto fnLinear = [](double dShare) { return dShare; };
+    const auto fnBloss = [](double dShare) { return dShare * dShare * (3.0 - 2.0 * dShare); };
+    const std::vector<std::function<double(double)>> afnShapes{fnLinear, fnBloss, fnLinear};
+    const auto aspCurves = MakeTransitions();
+    for (std::size_t ulKind = 0; ulKind < aspCurves.size(); ++ulKind)
+        for (const bool bClockwise : {true, false}) {
+            ASSERT_EQ(aspCurves[ulKind]->Create(At(12, -7), 1.1, 400, 150, 80, bClockwise), GMP_OK);
+            const double dSide = bClockwise ? 1.0 : -1.0;
+            for (const double dShare : {0.0, 0.2, 0.5, 0.85, 1.0})
+                EXPECT_NEAR(aspCurves[ulKind]->GetPose(80 * dShare).dCurvature,
+                            dSide * (1.0 / 400 + (1.0 / 150 - 1.0 / 400) * afnShapes[ulKind](dShare)), 1e-12)
+                    << ulKind << " " << bClockwise << " " << dShare;
+        }
+}
+
 TEST(Transition, RefusesWhatIsNoTransition)
 {
     ClothoidC oCurve;
@@ -134,6 +154,11 @@ TEST(Transition, RefusesWhatIsNoTransition)
     EXPECT_LT(oCurve.Create(At(0, 0), UNDEFINED, 100, 200, 50, true), 0);
     EXPECT_LT(oCurve.Create(At(0, 0), 0.0, UNDEFINED, 1e-9, 1e9, true), 0);
     EXPECT_EQ(oCurve.GetSpiralSubType(), TransitionCurveC::ST_None);
+    // A refusal leaves nothing of the curve before it, in what is stored either.
+    ASSERT_EQ(oCurve.Create(At(3, 4), 0.7, UNDEFINED, 150, 40, false), GMP_OK);
+    EXPECT_LT(oCurve.Create(At(3, 4), 0.7, UNDEFINED, UNDEFINED, 40, false), 0);
+    EXPECT_TRUE(IsUndefined(oCurve.GetData().dDirection));
+    EXPECT_TRUE(IsUndefined(oCurve.GetStartDirection()));
 }
 
 TEST(Arc, EveryDefinitionGivesTheSameQuarterCircle)
