@@ -266,6 +266,10 @@ TEST_F(PIList, TransitionGroupsPlacedOnTheirPIAndReadBack)
         EXPECT_NEAR(oList.GetRowDataAt(1)->m_dNorth, 500, 0.001) << oCase.eType;
         EXPECT_NEAR(oList.GetRowDataAt(1)->m_dRadius, 200, 1e-6) << oCase.eType;
         EXPECT_NEAR(oList.GetRowDataAt(1)->m_dLengthIn, oCase.dIn, 1e-6) << oCase.eType;
+        EXPECT_NEAR(oList.GetRowDataAt(1)->m_dLengthOut, oCase.dOut, 1e-6) << oCase.eType;
+        // A transition's parameter A = √(L R), on the side that has one.
+        EXPECT_NEAR(oList.GetRowDataAt(1)->m_dParamIn, std::sqrt(oCase.dIn * 200), 1e-6) << oCase.eType;
+        EXPECT_NEAR(oList.GetRowDataAt(1)->m_dParamOut, std::sqrt(oCase.dOut * 200), 1e-6) << oCase.eType;
         // The group's row names its first element, after the first straight, and the end row's chainage is the
         // length of the whole alignment.
         EXPECT_EQ(oList.GetRowDataAt(1)->m_nId, 1) << oCase.eType;
