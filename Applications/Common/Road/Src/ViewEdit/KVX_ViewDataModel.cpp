@@ -43,9 +43,10 @@ void ViewDataModelC::IntersectLayer()
         spLayer->ComputeSection(oCut, m_oChainage, *m_aspSections.back());
     }
 
-    // A tunnel and a track have lines that belong to no surface.
+    // A tunnel and a track have lines that belong to no surface. A node of no line, such as a vertex of a tunnel's
+    // profile, is no line to view.
     m_oLines.GetItems() = ListNodes(*GetCrossSection(), false, [](const CrossSectionNodeC& oNode) {
-        return oNode.IsInLayerSurface() || !IsRoadConfigActive();
+        return oNode.GetUniqueId() != 0 && (oNode.IsInLayerSurface() || !IsRoadConfigActive());
     });
     if (!SetSelectedStringline(m_ulSelectedLine) && !SetSelectedStringline(spSelected->GetCentrelineId().GetUniqueId()))
         m_ulSelectedLine = GetLines().empty() ? 0 : GetLines().front().m_oIdentity.GetUniqueId();
