@@ -6,6 +6,9 @@
 #include "TPI_Sensor.hpp"
 #include "UTL_Format.hpp"
 
+#include <map>
+#include <optional>
+
 namespace SOA {
 namespace {
 
@@ -113,7 +116,7 @@ TEST_F(ModelTest, ATargetInLineWithTheReferenceNearZeroAveragesBesideIt)
     EXPECT_NEAR(oB.m_dAvgHzAngleNoRed / GON, 0.0, 1e-9);
 }
 
-TEST_F(ModelTest, WithoutDistancesTheDistanceDeviationIsMissingAndStoredAsTheDefault)
+TEST_F(ModelTest, WithoutDistancesTheDistanceDeviationIsMissingAndNotStored)
 {
     for (const char* szId : {"A", "B"}) {
         m_poModel->GetNewTarget().m_strPointId = szId;
@@ -137,7 +140,8 @@ TEST_F(ModelTest, WithoutDistancesTheDistanceDeviationIsMissingAndStoredAsTheDef
     const ODM::SelectionC<ODM::ResultRefC> oResults = ODM::SelectResults(m_poModel->GetApplRef());
     ASSERT_EQ(oResults.GetCount(), 1);
     const SetsDistResultAccessorC oRecord(oResults.GetFirst());
-    EXPECT_EQ(oRecord.GetSingleError(), 0.0001);
+    EXPECT_FALSE(oRecord.Find(SetsDistResultAccessorC::SingleError).has_value());
+    EXPECT_FALSE(oRecord.Find(SetsDistResultAccessorC::MeanError).has_value());
     EXPECT_EQ(oRecord.GetActivePoints(), 0);
     EXPECT_EQ(oRecord.GetActiveSets(), 2);
 }
@@ -166,6 +170,24 @@ TEST_F(ModelTest, SingleFaceDeviationsArePerTargetAndMissingForASwitchedOffOne)
     // C's V, as its distance, strays by 0.002 either way in the two sets: √((0.002² + 0.002²) / 2).
     ASSERT_TRUE(m_poModel->GetTargetStdDev(dDeviation, OBS_VertAngle, 3));
     EXPECT_NEAR(dDeviation / GON, 0.002, 1e-9);
+
+    // Stored: a record per target, with no deviation of the mean, and none at all for B.
+    StorePoints();
+    ASSERT_TRUE(m_poModel->CreateApplRecord());
+    ASSERT_TRUE(m_poModel->StoreAngleResult());
+    std::map<std::uint32_t, std::optional<double>> oSingle;
+    for (const ODM::ResultRefC& oResult : ODM::SelectResults(m_poModel->GetApplRef())) {
+        if (oResult.Get().strName != "HzSetResult")
+            continue;
+        const SetsHzResultAccessorC oRecord(oResult);
+        EXPECT_FALSE(oRecord.Find(SetsHzResultAccessorC::MeanError).has_value());
+        oSingle[static_cast<std::uint32_t>(oResult.Get().oPoint.GetUniqueId())] =
+            oRecord.Find(SetsHzResultAccessorC::SingleError);
+    }
+    ASSERT_EQ(oSingle.size(), 3u);
+    ASSERT_TRUE(oSingle[m_poModel->GetUniqueId(1, 1)].has_value());
+    EXPECT_NEAR(*oSingle[m_poModel->GetUniqueId(1, 1)] / GON, 0.002, 1e-9);
+    EXPECT_FALSE(oSingle[m_poModel->GetUniqueId(2, 1)].has_value());
 }
 
 TEST_F(ModelTest, ExampleTwoComputesPointsUnderThePrefix)

@@ -12,6 +12,18 @@ double InGon(double dRadians)
     return dRadians / GON;
 }
 
+struct ResidualC {
+    std::uint16_t unSet;
+    double dObservation, dResidual;
+};
+
+template <class AccessorT>
+ResidualC ReadResidual(const ODM::ResultRefC& oResult)
+{
+    const AccessorT oRecord(oResult);
+    return {oRecord.GetCurrentSet(), oRecord.GetMeanObs(), oRecord.GetResidual()};
+}
+
 TEST_F(ReductionTest, ExampleOneAveragesResidualsAndDeviations)
 {
     MeasureExampleOne();
@@ -91,6 +103,50 @@ TEST_F(ReductionTest, ExampleOneStoresTwentyAngleRecordsAndReplacesThem)
         ++nResiduals;
     }
     EXPECT_EQ(nResiduals, 1);
+}
+
+TEST_F(ReductionTest, ATargetSwitchedOffKeepsItsResidualRecordsWithoutAResidual)
+{
+    MeasureExampleOne();
+    StorePoints();
+    ASSERT_TRUE(m_poModel->CreateApplRecord());
+    ASSERT_TRUE(m_poModel->SetAngleUsed(false, LIST_Target, 3));
+    ASSERT_TRUE(m_poModel->SetDistUsed(false, LIST_Target, 3));
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Angle));
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Distance));
+    ASSERT_TRUE(m_poModel->StoreAngleResult());
+    ASSERT_TRUE(m_poModel->StoreDistResult());
+
+    // C has no average: its residual records say where it was measured, marked unused, and hold no residual.
+    const struct {
+        const char* szName;
+        ResidualC (*fnRead)(const ODM::ResultRefC&);
+        double dScale, adObservation[2];
+    } CASES[] = {{"HzSetResidl", ReadResidual<SetsHzResidualAccessorC>, GON, {140.002, 140.001}},
+                 {"VSetResidl", ReadResidual<SetsVResidualAccessorC>, GON, {101, 101}},
+                 {"DistSetResidl", ReadResidual<SetsDistResidualAccessorC>, 1.0, {120, 120}}};
+    for (const auto& oCase : CASES) {
+        int nRecords = 0;
+        for (const ODM::ResultRefC& oResult : ODM::SelectResults(m_poModel->GetApplRef())) {
+            const ODM::DbResultC oData = oResult.Get();
+            if (oData.strName != oCase.szName)
+                continue;
+            for (std::uint16_t unSet = 1; unSet <= 2; ++unSet) {
+                if (oData.oPoint.GetUniqueId() != m_poModel->GetUniqueId(3, unSet))
+                    continue;
+                const ResidualC oRecord = oCase.fnRead(oResult);
+                EXPECT_EQ(oRecord.unSet, unSet) << oCase.szName;
+                EXPECT_EQ(oData.nFlags, 2u) << oCase.szName;
+                EXPECT_NEAR(oRecord.dObservation / oCase.dScale, oCase.adObservation[unSet - 1], 1e-9) << oCase.szName;
+                EXPECT_TRUE(IsUndefined(oRecord.dResidual)) << oCase.szName << " " << oRecord.dResidual;
+                ++nRecords;
+            }
+        }
+        EXPECT_EQ(nRecords, 2) << oCase.szName;
+    }
+    for (const ODM::ResultRefC& oResult : ODM::SelectResults(m_poModel->GetApplRef()))
+        EXPECT_FALSE(oResult.Get().strName == "HzSetMean" &&
+                     oResult.Get().oPoint.GetUniqueId() == m_poModel->GetUniqueId(3, 1));
 }
 
 } // namespace

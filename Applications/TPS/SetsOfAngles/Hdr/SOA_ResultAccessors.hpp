@@ -14,13 +14,8 @@ public:
     using DbGenericResultAccessorC::DbGenericResultAccessorC;
     using ValueFieldC = ODM::NumberFieldC<double, ODM::VT_Double, eUnit>;
 
-    void SetDefaultValues() override
-    {
-        SetSingleError(0.0001);
-        SetMeanError(0.000015);
-        SetActivePoints(7);
-        SetActiveSets(4);
-    }
+    /// A deviation that could not be computed is left out: sample defaults would read as figures.
+    bool HasDefaults() const override { return false; }
 
     ODM_TYPED_FIELD(ValueFieldC, SingleError, "_SingleError");
     ODM_TYPED_FIELD(ValueFieldC, MeanError, "_MeanError");
@@ -47,12 +42,8 @@ public:
     using DbGenericResultAccessorC::DbGenericResultAccessorC;
     using ValueFieldC = ODM::NumberFieldC<double, ODM::VT_Double, eUnit>;
 
-    void SetDefaultValues() override
-    {
-        SetCurrentSet(2);
-        SetMeanObs(std::numbers::pi / 2.0 - 0.0002);
-        SetResidual(0.0001);
-    }
+    /// The residual of a target without an average is undefined; sample defaults would read as figures.
+    bool HasDefaults() const override { return false; }
 
     ODM_FIELD(UInt16, CurrentSet, "_CurrentSet");
     ODM_TYPED_FIELD(ValueFieldC, MeanObs, "_MeanObs");

@@ -13,6 +13,14 @@ double WrapResidual(double dAngle)
     return MAT::AngleDifference(dAngle, 0.0);
 }
 
+/// Average less observation, angles the short way round; undefined where the average is not available.
+double AgainstAverage(double dAverage, double dObservation, bool bAngle)
+{
+    if (!IsAvailable(dAverage))
+        return UNDEFINED;
+    return bAngle ? WrapResidual(dAverage - dObservation) : dAverage - dObservation;
+}
+
 /// √(sum / divisor), or not available where the divisor leaves nothing to divide by.
 double Deviation(double dSquareSum, double dDivisor)
 {
@@ -293,18 +301,19 @@ bool SetsModelC::GetResidual(double& dObservation, double& dResidual, Observatio
     if (!poTarget || !poMeas || !poSet)
         return false;
     switch (eKind) {
+    // A target left out of the reduction has no average, and so no residual, only its observation.
     case OBS_HorizAngle:
         // The shown and stored residual lacks the set's correction, which only the deviation uses.
         dObservation = MAT::WrapAngle(poMeas->m_dHorizAngle - poSet->m_dRefHorizAngle);
-        dResidual = WrapResidual(poTarget->m_dAvgHorizAngle - dObservation);
+        dResidual = AgainstAverage(poTarget->m_dAvgHorizAngle, dObservation, true);
         return IsAvailable(poMeas->m_dHorizAngle) && IsAvailable(poSet->m_dRefHorizAngle);
     case OBS_VertAngle:
         dObservation = poMeas->m_dVertAngle;
-        dResidual = WrapResidual(poTarget->m_dAvgVertAngle - dObservation);
+        dResidual = AgainstAverage(poTarget->m_dAvgVertAngle, dObservation, true);
         return IsAvailable(poMeas->m_dVertAngle);
     case OBS_SlopeDist:
         dObservation = poMeas->m_dSlopeDist;
-        dResidual = poTarget->m_dAvgSlopeDist - dObservation;
+        dResidual = AgainstAverage(poTarget->m_dAvgSlopeDist, dObservation, false);
         return poTarget->m_bHasDistance && IsAvailable(poMeas->m_dSlopeDist);
     }
     return VERIFY(false);
