@@ -46,6 +46,45 @@ TEST_F(SequenceTest, EachMethodMeasuresInItsOrderWhileLearningAndAfter)
     }
 }
 
+TEST_F(SequenceTest, SkippingPassesOverTheTargetInTheOrderOfEachMethod)
+{
+    // Set 2 of three targets: the faces measured before the skip, and what the set measures after it.
+    const struct {
+        MethodT eMethod;
+        int nBefore;
+        std::string strAfter;
+    } CASES[] = {
+        {MM_A1A2B2B1, 2, "C1 C2 "},
+        {MM_A1A2B2B1, 4, ""},
+        {MM_A1A2B1B2, 2, "C1 C2 "},
+        {MM_A1A2B1B2, 4, ""},
+        {MM_A1B1A2B2, 1, "C1 A2 B2 C2 "},
+        {MM_A1B1A2B2, 2, "A2 B2 C2 "},
+        {MM_A1B1A2B2, 5, ""},
+        {MM_A1B1B2A2, 2, "B2 A2 "},
+        {MM_A1B1B2A2, 4, "A2 "},
+        {MM_A1B1B2A2, 5, ""},
+        {MM_A1B1C1D1, 1, "C1 "},
+        {MM_A1B1C1D1, 2, ""},
+    };
+    for (const auto& oCase : CASES) {
+        m_poModel->Reset();
+        m_poConfig->m_eMethod = oCase.eMethod;
+        for (const char* szId : {"A", "B", "C"})
+            Learn(szId, MEANS.at(szId));
+        m_poModel->SetLearning(false);
+        MeasureSet(MEANS);
+        ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+        ASSERT_TRUE(m_poModel->AddSet());
+        for (int nFace = 0; nFace < oCase.nBefore; ++nFace)
+            MeasureNext(MEANS.at(m_poModel->GetNextTarget().m_strPointId.Utf8()));
+        ASSERT_TRUE(m_poModel->SkipTarget()) << oCase.eMethod << " " << oCase.nBefore;
+        m_strOrder.clear();
+        MeasureSet(MEANS);
+        EXPECT_EQ(m_strOrder, oCase.strAfter) << oCase.eMethod << " " << oCase.nBefore;
+    }
+}
+
 TEST_F(SequenceTest, SkippedTargetIsMeasuredAgainInTheRemeasureWalk)
 {
     m_poConfig->m_eMethod = MM_A1A2B1B2;
