@@ -2,6 +2,7 @@
 
 #include "DDN_Extend.hpp"
 #include "DDN_Line.hpp"
+#include "DDN_Pictures.hpp"
 #include "DDN_PolyLine.hpp"
 #include "DDN_Store.hpp"
 #include "DDN_Texts.hpp"
@@ -109,11 +110,14 @@ void DMDataNewApplC::OnControllerClosed(int nId, int nExitCode)
 DMDataNewMenuC::DMDataNewMenuC(DMDataNewApplC& oApplication) : MenuDialogC(T_KEY_IN_MENU), m_oApplication(oApplication)
 {
     using ApplC = DMDataNewApplC;
-    AddItem({.strText = V_NEW_POINT, .nId = ApplC::CTL_POINT_NEW});
-    AddItem({.strText = V_NEW_LINE, .nId = ApplC::CTL_LINE_METHOD});
-    AddItem({.strText = V_NEW_ARC, .nId = ApplC::CTL_ARC_METHOD});
-    AddItem({.strText = V_NEW_POLYLINE, .nId = ApplC::CTL_POLYLINE_METHOD});
-    AddItem({.strText = V_EXTEND_LINE, .nId = ApplC::CTL_EXTEND_LINE});
+    AddItem({.strText = V_NEW_POINT, .nId = ApplC::CTL_POINT_NEW, .ePicture = GetMenuPicture(ApplC::CTL_POINT_NEW)});
+    AddItem({.strText = V_NEW_LINE, .nId = ApplC::CTL_LINE_METHOD, .ePicture = GetMenuPicture(ApplC::CTL_LINE_METHOD)});
+    AddItem({.strText = V_NEW_ARC, .nId = ApplC::CTL_ARC_METHOD, .ePicture = GetMenuPicture(ApplC::CTL_ARC_METHOD)});
+    AddItem({.strText = V_NEW_POLYLINE,
+             .nId = ApplC::CTL_POLYLINE_METHOD,
+             .ePicture = GetMenuPicture(ApplC::CTL_POLYLINE_METHOD)});
+    AddItem(
+        {.strText = V_EXTEND_LINE, .nId = ApplC::CTL_EXTEND_LINE, .ePicture = GetMenuPicture(ApplC::CTL_EXTEND_LINE)});
     SetKey(FK_F1, GUI::K_OK_TOK);
     SetKey(FK_F5, K_DATA, [this] { m_oApplication.OnMenuSelection(ApplC::CTL_DATA_MANAGEMENT); });
 }

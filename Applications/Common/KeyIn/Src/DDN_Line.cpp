@@ -2,6 +2,7 @@
 
 #include "DDN_Application.hpp"
 #include "DDN_MapViews.hpp"
+#include "DDN_Pictures.hpp"
 #include "DDN_Store.hpp"
 #include "DDN_Texts.hpp"
 #include "GUI_Message.hpp"
@@ -409,15 +410,21 @@ bool SegmentTabControllerC::WriteSegment(ODM::PointRefC& oComputed)
 
 void AddLineMethods(GUI::BitmapTextSelectDialogC& oList, int nFirstId, bool bNamed)
 {
-    oList.AddItem(bNamed ? V_LINE_TWO_POINTS : V_TWO_POINTS, I_TWO_POINTS, nFirstId);
-    oList.AddItem(bNamed ? V_LINE_DIRECTION_ANGLE : V_DIRECTION_ANGLE, I_DIRECTION_ANGLE, nFirstId + 1);
-    oList.AddItem(bNamed ? V_LINE_DIRECTION_HEIGHT : V_DIRECTION_HEIGHT, I_DIRECTION_HEIGHT, nFirstId + 2);
+    const RSC::PictureT eBackground = GetMethodBackground();
+    oList.AddItem(bNamed ? V_LINE_TWO_POINTS : V_TWO_POINTS, I_TWO_POINTS, nFirstId, GetLinePicture(LM_TwoPoints),
+                  eBackground);
+    oList.AddItem(bNamed ? V_LINE_DIRECTION_ANGLE : V_DIRECTION_ANGLE, I_DIRECTION_ANGLE, nFirstId + 1,
+                  GetLinePicture(LM_DirectionAngle), eBackground);
+    oList.AddItem(bNamed ? V_LINE_DIRECTION_HEIGHT : V_DIRECTION_HEIGHT, I_DIRECTION_HEIGHT, nFirstId + 2,
+                  GetLinePicture(LM_DirectionHeight), eBackground);
 }
 
 void AddArcMethods(GUI::BitmapTextSelectDialogC& oList, int nFirstId, bool bNamed)
 {
-    oList.AddItem(bNamed ? V_ARC_THREE_POINTS : V_THREE_POINTS, I_THREE_POINTS, nFirstId);
-    oList.AddItem(bNamed ? V_ARC_RADIUS : V_RADIUS, I_RADIUS, nFirstId + 1);
+    const RSC::PictureT eBackground = GetMethodBackground();
+    oList.AddItem(bNamed ? V_ARC_THREE_POINTS : V_THREE_POINTS, I_THREE_POINTS, nFirstId, GetArcPicture(AM_ThreePoints),
+                  eBackground);
+    oList.AddItem(bNamed ? V_ARC_RADIUS : V_RADIUS, I_RADIUS, nFirstId + 1, GetArcPicture(AM_Radius), eBackground);
 }
 
 SegmentMethodListControllerC::SegmentMethodListControllerC(DMDataNewModelC& oModel, SegmentKindT eKind)

@@ -2,6 +2,7 @@
 
 #include "DDN_Line.hpp"
 #include "DDN_MapViews.hpp"
+#include "DDN_Pictures.hpp"
 #include "DDN_Store.hpp"
 #include "DDN_Texts.hpp"
 #include "GUI_Message.hpp"
@@ -37,8 +38,10 @@ PolyLineMethodControllerC::PolyLineMethodControllerC(DMDataNewModelC& oModel, bo
         return;
     m_poMethods = &MakeDialog<GUI::BitmapTextSelectDialogC>(DLG_Methods, T_METHOD, T_METHOD);
     m_poMethods->SetHelpId(HELP_Polyline);
-    m_poMethods->AddItem(V_BY_SEGMENTS, I_BY_SEGMENTS, PM_Segments);
-    m_poMethods->AddItem(V_BY_SEQUENCE, I_BY_SEQUENCE, PM_Sequence);
+    m_poMethods->AddItem(V_BY_SEGMENTS, I_BY_SEGMENTS, PM_Segments, GetPolylinePicture(PM_Segments),
+                         GetMethodBackground());
+    m_poMethods->AddItem(V_BY_SEQUENCE, I_BY_SEQUENCE, PM_Sequence, GetPolylinePicture(PM_Sequence),
+                         GetMethodBackground());
 }
 
 void PolyLineMethodControllerC::OnActivate()
