@@ -71,6 +71,8 @@ private:
 
 namespace PLK {
 
+/// A measurement that is not whole goes into the protocol log, with what it lacks.
+void TraceInvalidMeasurement(const SDI::TPSMeasDataC& oMeas);
 /// The angles and distances of a tracked measurement; the horizontal distance follows from the slope distance.
 TrackingSampleC ToTrackingSample(const SDI::TPSMeasDataC& oMeas);
 /// What goes to the peer for a sample: the latest measurement, with the distance and time of a predicted sample, whose

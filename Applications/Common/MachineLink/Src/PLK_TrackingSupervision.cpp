@@ -1,6 +1,7 @@
 #include "PLK_TrackingSupervision.hpp"
 
 #include "UTL_Clock.hpp"
+#include "UTL_Trace.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -120,6 +121,16 @@ void TrackingSupervisionC::OnPredictionTimer()
 } // namespace PLK
 
 namespace PLK {
+
+void TraceInvalidMeasurement(const SDI::TPSMeasDataC& oMeas)
+{
+    const auto Has = [&](unsigned uFlag) { return (oMeas.uFlags & uFlag) != 0 ? 1 : 0; };
+    TRACE_DETAIL("Meas Data invalid: (RetCode=%d isAngleAvailable=%d)\n", oMeas.nReturnCode, oMeas.HasAngles() ? 1 : 0);
+    TRACE_DETAIL("Meas Data invalid: (IsHorizontalDistValid=%d IsSlopeDistValid=%d IsHorizontalAngleValid=%d "
+                 "MS_IsVerticalAngleValid=%d)\n",
+                 Has(SDI::TPSMeasDataC::MF_HorizDist), Has(SDI::TPSMeasDataC::MF_SlopeDist),
+                 Has(SDI::TPSMeasDataC::MF_Hz), Has(SDI::TPSMeasDataC::MF_V));
+}
 
 TrackingSampleC ToTrackingSample(const SDI::TPSMeasDataC& oMeas)
 {

@@ -344,6 +344,8 @@ void ApplicationC::OnSensorEvent(int nCode, int nValue)
         return;
     m_oLatestReceived = oMeas;
     const bool bWithDistance = (oMeas->uFlags & SDI::TPSMeasDataC::MF_SlopeDist) != 0;
+    if (!bWithDistance)
+        PLK::TraceInvalidMeasurement(*oMeas);
     if (bWithDistance && !std::exchange(m_bPrismFound, true))
         m_poLink->SendEvent(MID_TPS_V_PrismFound);
     m_oSupervision.OnMeasurement(PLK::ToTrackingSample(*oMeas), bWithDistance);

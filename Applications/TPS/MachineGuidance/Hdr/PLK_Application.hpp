@@ -97,8 +97,6 @@ private:
     void OnSensorEvent(int nCode, int nValue);
     /// Tracking ends with the instrument, and the surveyor and the machine computer are told.
     void OnPowerChanged(bool bOn);
-    /// A measurement without its distances goes into the protocol log, with what it lacks.
-    static void TraceInvalid(const SDI::TPSMeasDataC& oMeas);
     /// The turn of `StartTrackingAtPos` has ended; true when the event was that.
     bool OnTurnToTrackEnded(int nCode, int nValue);
     /// Passes a message that the controller shows on to the machine computer.

@@ -368,7 +368,7 @@ void PellockApplC::OnSensorEvent(int nCode, int nValue)
     m_oLatestReceived = oMeas;
     const bool bWithDistance = oMeas->HasDistance();
     if (!bWithDistance)
-        TraceInvalid(*oMeas);
+        TraceInvalidMeasurement(*oMeas);
     if (bWithDistance && !std::exchange(m_bPrismFound, true)) {
         if (IsWrongPrism(*oMeas)) {
             m_poLink->SendWrongPrism();
@@ -400,16 +400,6 @@ void PellockApplC::OnPowerChanged(bool bOn)
     EndTracking();
     // Shown, it goes to the machine computer too.
     GUI::ShowError(LinkTexts::M_INSTRUMENT_OFF, LinkTexts::MSG_InstrumentOff);
-}
-
-void PellockApplC::TraceInvalid(const SDI::TPSMeasDataC& oMeas)
-{
-    const auto Has = [&](unsigned uFlag) { return (oMeas.uFlags & uFlag) != 0 ? 1 : 0; };
-    TRACE_DETAIL("Meas Data invalid: (RetCode=%d isAngleAvailable=%d)\n", oMeas.nReturnCode, oMeas.HasAngles() ? 1 : 0);
-    TRACE_DETAIL("Meas Data invalid: (IsHorizontalDistValid=%d IsSlopeDistValid=%d IsHorizontalAngleValid=%d "
-                 "MS_IsVerticalAngleValid=%d)\n",
-                 Has(SDI::TPSMeasDataC::MF_HorizDist), Has(SDI::TPSMeasDataC::MF_SlopeDist),
-                 Has(SDI::TPSMeasDataC::MF_Hz), Has(SDI::TPSMeasDataC::MF_V));
 }
 
 void PellockApplC::CheckHzSkip(double dHz)
