@@ -330,6 +330,19 @@ protected:
     }
 };
 
+// A tunnel layer without profiles has no design section: what the section held before is gone.
+using DesignSectionTest = TunnelFixtureC;
+
+TEST_F(DesignSectionTest, ALayerWithoutProfilesLeavesTheSectionEmpty)
+{
+    Begin(SO_ScanProfile);
+    KVX::CrossSectionC oSection;
+    oSection.AddSectionNode(GMP::MakeCounted<KVX::CrossSectionNodeC>(ValueC(1.25), ValueC(102.5), KVX::DS_Normal));
+    ValueC oRotation;
+    EXPECT_TRUE(ProfilesContainerC::ComputeDesignSection(50.0, oSection, oRotation));
+    EXPECT_TRUE(oSection.GetSectionNodes().empty());
+}
+
 // Points less than 1 mm apart in their defined chainage form one profile; reading again adds only what is new.
 TEST_F(ProfilesTest, TheScannedProfilesOfTheJob)
 {

@@ -52,6 +52,34 @@ TEST_F(TunnelCalcTest, AMeasuredPointAgainstTheProfile)
     EXPECT_NEAR(oTop.oAfter.GetDbl(), 9.854, MM);
 }
 
+// The same point, 0.1 outside the arc, onto the nearest element; onto the left wall, whose foot lies beyond its top end
+// (-5, 2) and so is that end, 8.06 across and 4.08 up from the point, on the wall's inner side; and with no layer.
+TEST_F(TunnelCalcTest, APointOntoTheProfileOrOntoAnElement)
+{
+    const double dArc = 5.0 * (MAT::HALF_PI + std::atan2(3.06, 4.08));
+    for (const bool bClockwise : {true, false}) {
+        const double dSign = bClockwise ? 1.0 : -1.0;
+        for (const std::optional<std::size_t> oiElement :
+             {std::optional<std::size_t>(), std::optional<std::size_t>(7)}) {
+            ProfilePlaceC oPlace;
+            ASSERT_EQ(Calc(bClockwise).ProjectOnProfile(m_oSection, 3.060, 6.080, oiElement, oPlace), TS_OK);
+            EXPECT_NEAR(oPlace.dAlong, 2.0 + dArc, 1e-9);
+            EXPECT_NEAR(oPlace.dOffset, dSign * 0.100, 1e-9);
+            EXPECT_NEAR(oPlace.oFoot.GetX(), 3.0, 1e-9);
+            EXPECT_NEAR(oPlace.oFoot.GetY(), 106.0, 1e-9);
+        }
+        ProfilePlaceC oOnWall;
+        ASSERT_EQ(Calc(bClockwise).ProjectOnProfile(m_oSection, 3.060, 6.080, 0, oOnWall), TS_OK);
+        EXPECT_NEAR(oOnWall.dAlong, 2.0, 1e-9);
+        EXPECT_NEAR(oOnWall.dOffset, -dSign * std::hypot(8.06, 4.08), 1e-9);
+        EXPECT_NEAR(oOnWall.oFoot.GetX(), -5.0, 1e-9);
+        EXPECT_NEAR(oOnWall.oFoot.GetY(), 102.0, 1e-9);
+    }
+    ProfilePlaceC oPlace;
+    EXPECT_EQ(TunnelCalcC({}, true, nullptr).ProjectOnProfile(m_oSection, 3.060, 6.080, {}, oPlace), TS_Failed);
+    EXPECT_EQ(TakeAssertions().size(), 2u);
+}
+
 TEST_F(TunnelCalcTest, DesignPointsOnTheProfile)
 {
     double dX = 0.0;
