@@ -479,7 +479,7 @@ constexpr UTL::TextC M_NOT_IN_GRID{APPLICATION, 1694,
 enum MessageE {
     MSG_NoPointId = 5510,
     MSG_NoInverse = 5508,
-    MSG_DeleteInverse = 6149,
+    MSG_DeleteInverse = 67,
     MSG_NotStored = 5509,
     MSG_NotInGrid = 1694
 };
