@@ -32,7 +32,6 @@ SxsStatusE TemplateHelperC::WriteTemplates()
 {
     if (!VERIFY(m_bRead))
         return Sxs_Failed;
-    const std::vector<TemplateC> vecBefore = m_oCollection.m_vecTemplates;
     SxsStatusE eStatus = Sxs_Failed;
     if (QAF::WriteToJob([&] { return (eStatus = m_oCollection.WriteTemplates()) == Sxs_Ok; }))
         return Sxs_Ok;

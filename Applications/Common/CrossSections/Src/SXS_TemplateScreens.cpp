@@ -98,42 +98,62 @@ private:
         SetActiveDialog(DLG_Element);
     }
 
-    /// The code is one of the job's codes of the kind chosen, or none. A job without such codes leaves the code to be
-    /// typed; it is then checked when it is taken.
+    /// The code is one of the job's codes of the kind chosen, or none, with the description that the job's code
+    /// list gives it. A job without such codes leaves the code to be typed; it is then checked when it is taken.
     void AddCodeLine(GUI::DialogC& oPage)
     {
-        m_astrCodes.clear();
+        m_aoCodes.clear();
         const std::vector<ODM::DbCodeC::TypeT> aeTypes =
             m_nChoice == SCT_FreeCode ? std::vector{ODM::DbCodeC::CT_Free}
                                       : std::vector{ODM::DbCodeC::CT_Point, ODM::DbCodeC::CT_LineOrArea};
         QAF::ReadFromJob([&] {
             for (const ODM::DbCodeC::TypeT eType : aeTypes)
                 for (const ODM::CodeRefC oCode : ODM::SelectCodes(m_oModel.GetTemplateHelper().GetDatabase(), eType))
-                    m_astrCodes.push_back(oCode.Get().strName);
+                    m_aoCodes.push_back(oCode.Get());
         });
-        std::ranges::sort(m_astrCodes, UTL::LessNoCaseC());
-        if (m_astrCodes.empty()) {
+        std::ranges::sort(m_aoCodes, UTL::LessNoCaseC(), &ODM::DbCodeC::strName);
+        if (m_aoCodes.empty())
             oPage.AddLine(IC_String, P_CODE).MayBeEmpty().Bind(m_oElement.m_strCodeName);
-            return;
-        }
+        else
+            AddCodeChoice(oPage);
+        m_poDescription = &oPage.AddOutput(IC_String, QAF::P_DESCRIPTION_TOK);
+        ShowDescription();
+    }
+
+    void AddCodeChoice(GUI::DialogC& oPage)
+    {
         std::vector<GUI::ChoiceC> aoChoices{{StringC(V_NO_CODE), 0}};
-        for (std::size_t ulIndex = 0; ulIndex < m_astrCodes.size(); ++ulIndex)
-            aoChoices.push_back({m_astrCodes[ulIndex], static_cast<int>(ulIndex + 1)});
+        for (std::size_t ulIndex = 0; ulIndex < m_aoCodes.size(); ++ulIndex)
+            aoChoices.push_back({m_aoCodes[ulIndex].strName, static_cast<int>(ulIndex + 1)});
         oPage.AddChoice(P_CODE, aoChoices)
             .Bind(
                 [this] {
-                    const auto itCode = std::ranges::find_if(m_astrCodes, [&](const StringC& strCode) {
-                        return strCode.EqualsNoCase(m_oElement.m_strCodeName);
-                    });
+                    const auto itCode = FindOffered(m_oElement.m_strCodeName);
                     return GUI::ItemValueC(
-                        itCode == m_astrCodes.end() ? 0 : static_cast<int>(itCode - m_astrCodes.begin()) + 1);
+                        itCode == m_aoCodes.end() ? 0 : static_cast<int>(itCode - m_aoCodes.begin()) + 1);
                 },
                 [this](const GUI::ItemValueC& oValue) {
                     const int nIndex = oValue.GetOr(0);
-                    m_oElement.m_strCodeName = nIndex > 0 && static_cast<std::size_t>(nIndex) <= m_astrCodes.size()
-                                                   ? m_astrCodes[static_cast<std::size_t>(nIndex) - 1]
+                    m_oElement.m_strCodeName = nIndex > 0 && static_cast<std::size_t>(nIndex) <= m_aoCodes.size()
+                                                   ? m_aoCodes[static_cast<std::size_t>(nIndex) - 1].strName
                                                    : StringC();
-                });
+                })
+            .OnChange([this] {
+                GetDialog(DLG_Element)->Store();
+                ShowDescription();
+            });
+    }
+
+    std::vector<ODM::DbCodeC>::const_iterator FindOffered(const StringC& strName) const
+    {
+        return std::ranges::find_if(m_aoCodes,
+                                    [&](const ODM::DbCodeC& oCode) { return oCode.strName.EqualsNoCase(strName); });
+    }
+
+    void ShowDescription()
+    {
+        const auto itCode = FindOffered(m_oElement.m_strCodeName);
+        m_poDescription->SetString(itCode == m_aoCodes.end() ? StringC() : itCode->strDescription);
     }
 
     /// Another kind of code leaves the code and attribute of the former behind.
@@ -224,7 +244,8 @@ private:
     TemplateModelC& m_oModel;
     TemplateC& m_oTemplate;
     TemplateElementC m_oElement;
-    std::vector<StringC> m_astrCodes; ///< those offered on the code line, by name
+    std::vector<ODM::DbCodeC> m_aoCodes; ///< those offered on the code line, by name
+    GUI::ComboLineCtrlC* m_poDescription = nullptr;
     ElementModeT m_eMode;
     int m_nChoice = SCT_ThematicCodes;
     bool m_bStoredSome = false;
