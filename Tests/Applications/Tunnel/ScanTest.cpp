@@ -399,6 +399,11 @@ TEST_F(ProfilesTest, TheScannedProfilesOfTheJob)
     EXPECT_FALSE(spLast->GetPoint(0));
     EXPECT_FALSE(spLast->DeletePoint(0, true));
     EXPECT_EQ(oProfiles.GetProfileCount(), 1u);
+    // The last profile deleted, none is selected.
+    ASSERT_TRUE(oProfiles.DeleteProfile(0));
+    EXPECT_EQ(oProfiles.GetProfileCount(), 0u);
+    EXPECT_FALSE(oProfiles.GetSelectedProfile());
+    EXPECT_FALSE(oProfiles.DeleteProfile(0));
     EXPECT_EQ(
         ODM::SelectPoints(KVX::JobSelectionInfoC::GetMeasJobDatabase(), {.nExcludedFlags = ODM::PF_Deleted}).GetCount(),
         0u);
