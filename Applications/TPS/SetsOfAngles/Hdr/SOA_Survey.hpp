@@ -53,7 +53,7 @@ protected:
     void MeasureHere(bool bDistance);
     /// Measures a distance to the next target and holds it, unstored: the store key then keeps it with the angles.
     void MeasureDistance();
-    /// The store key while a distance is on its way: the point is stored once it arrives.
+    /// The store key while a distance is on its way: the point is stored once it arrives, or at once while tracking.
     void StoreWhenDistanceArrives();
     /// Turns to the next target, and measures it if it may be measured by itself.
     void TurnToNextTarget(bool bMeasure);

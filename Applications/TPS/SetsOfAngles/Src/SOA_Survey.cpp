@@ -86,10 +86,13 @@ void CommonSurveyControllerC::OnValidQuickCode()
     if (!poQuickCode)
         return;
     // The code is the next point's already. A point or line code measures the next target as the measuring key does
-    // when idle; while a measurement runs it does nothing, as the angles key then does. A free code is recorded by the
-    // platform's command of its kind, and the quick code is done with.
+    // when idle; while a distance is on its way it stores with it, as the store key then does. A free code is
+    // recorded by the platform's command of its kind, and the quick code is done with.
     if (poQuickCode->eKind == QAF::QuickCodeC::QK_PointCode || poQuickCode->eKind == QAF::QuickCodeC::QK_LineCode) {
-        MeasureHere(true);
+        if (IsBusy())
+            StoreWhenDistanceArrives();
+        else
+            MeasureHere(true);
         return;
     }
     const QAF::QuickCodeC oQuickCode = *poQuickCode;
@@ -226,8 +229,8 @@ void CommonSurveyControllerC::MeasureDistance()
 
 void CommonSurveyControllerC::StoreWhenDistanceArrives()
 {
-    // While the telescope turns there is nothing to store yet.
-    if (m_bDistanceOnItsWay)
+    // While the telescope turns there is nothing to store yet; a tracked distance is stored as it stands.
+    if (m_bDistanceOnItsWay || IsTracking())
         MeasTargetPoint({STEP_Store});
 }
 
