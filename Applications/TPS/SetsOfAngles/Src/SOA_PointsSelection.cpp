@@ -82,8 +82,11 @@ void PointsSelectionControllerC::OnF1Pressed()
         VERIFY(SetActiveController(SOA_ManagePointList));
         return;
     }
-    if (nChoice == DS_MeasureSets && !m_oModel.IsEmpty(LIST_Target)) {
-        if (TakeTargetsForSets())
+    if (nChoice == DS_MeasureSets) {
+        // Without targets there is nothing to measure sets with, and learning is the other choice, not this one.
+        if (m_oModel.IsEmpty(LIST_Target))
+            GUI::ShowError(M_LEARN_TWO_TARGETS, MSG_TwoTargetsNeeded);
+        else if (TakeTargetsForSets())
             Close(GUI::EC_KEY_CONT);
         return;
     }
