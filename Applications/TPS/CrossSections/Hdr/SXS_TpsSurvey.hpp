@@ -4,6 +4,7 @@
 #include "GUI_Tabs.hpp"
 #include "Measure/QAF_MeasSys.hpp"
 #include "Measure/QTF_Measurement.hpp"
+#include "Settings/QAF_DisplayMask.hpp"
 #include "ODM_Application.hpp"
 #include "SXS_TemplateScreens.hpp"
 
@@ -99,7 +100,13 @@ protected:
     void OnActivate() override;
 
 private:
+    void FollowBoxes();
+
     SxsConfigModelC& m_oConfig;
+    GUI::CheckBoxCtrlC* m_poShowAttribute;
+    GUI::ComboLineCtrlC* m_poAttribute;
+    GUI::CheckBoxCtrlC* m_poShowMask;
+    QAF::DisplayMaskCtrlC* m_poMask;
     int m_nMethod = 1;
     int m_nDirection = 1;
     bool m_bShowAttribute = true;

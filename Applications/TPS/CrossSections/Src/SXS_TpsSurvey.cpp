@@ -443,12 +443,24 @@ SxsConfigControllerC::SxsConfigControllerC(SxsConfigModelC& oConfig) : m_oConfig
                                  {V_LAST_ELEMENT, SxsConfigModelC::DIRECTION_Backward}})
         .Bind(m_nDirection);
     oPage.AddSpacer();
-    oPage.AddCheckBox(P_SHOW_ATTRIBUTE).Bind(m_bShowAttribute);
-    oPage.AddLine(IC_Integer, P_ATTRIBUTE_NUMBER).Range(1, SxsConfigModelC::MAX_ATTRIBUTES).Bind(m_dAttribute);
+    m_poShowAttribute = &oPage.AddCheckBox(P_SHOW_ATTRIBUTE);
+    m_poShowAttribute->Bind(m_bShowAttribute);
+    m_poAttribute =
+        &oPage.AddLine(IC_Integer, P_ATTRIBUTE_NUMBER).Range(1, SxsConfigModelC::MAX_ATTRIBUTES).Bind(m_dAttribute);
     oPage.AddCheckBox(P_SHOW_DISTANCE).Bind(m_bShowDistance);
-    oPage.AddCheckBox(P_SHOW_MASK).Bind(m_bShowMask);
-    oPage.Add<QAF::DisplayMaskCtrlC>(GUI::NO_ID, &oConfig).BindToModel();
+    m_poShowMask = &oPage.AddCheckBox(P_SHOW_MASK);
+    m_poShowMask->Bind(m_bShowMask);
+    m_poMask = &oPage.Add<QAF::DisplayMaskCtrlC>(GUI::NO_ID, &oConfig);
+    // A line is offered only while the box above it asks for what it chooses.
+    m_poShowAttribute->OnChange([this] { FollowBoxes(); });
+    m_poShowMask->OnChange([this] { FollowBoxes(); });
     SetKey(FK_F1, GUI::K_OK_TOK);
+}
+
+void SxsConfigControllerC::FollowBoxes()
+{
+    m_poAttribute->ReadOnly(!m_poShowAttribute->IsChecked());
+    m_poMask->ReadOnly(!m_poShowMask->IsChecked());
 }
 
 void SxsConfigControllerC::OnActivate()
@@ -460,6 +472,8 @@ void SxsConfigControllerC::OnActivate()
     m_bShowDistance = m_oConfig.GetShowDist() == 1;
     m_bShowMask = m_oConfig.GetShowDspMask();
     GetDialog(DLG_Config)->Refresh();
+    m_poMask->SetSelectedName(m_oConfig.GetDspMaskName());
+    FollowBoxes();
 }
 
 void SxsConfigControllerC::OnF1Pressed()
@@ -472,6 +486,9 @@ void SxsConfigControllerC::OnF1Pressed()
     m_oConfig.SetAttribNum(static_cast<unsigned>(std::lround(m_dAttribute)) - 1);
     m_oConfig.SetShowDist(m_bShowDistance ? 1 : 0);
     m_oConfig.SetShowDspMask(m_bShowMask);
+    // Without the page the mask chosen before stays for when it is shown again.
+    if (m_bShowMask)
+        m_oConfig.SetDspMaskName(m_poMask->HasMask() ? m_poMask->GetSelectedName() : StringC());
     m_oConfig.Store();
     Close(EC_KEY_CONT);
 }
