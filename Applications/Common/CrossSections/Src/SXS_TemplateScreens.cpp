@@ -495,6 +495,8 @@ void TemplatesManagementControllerC::OnControllerClosed(int nId, int nExitCode)
     const bool bChanged = poEditor->IsChanged();
     RemoveController(nId);
     if (nExitCode == EC_KEY_QUIT) {
+        // Quit from the editor drops only what it shows; what this screen changed before goes to the job.
+        WriteIfChanged();
         Close(EC_KEY_QUIT);
         return;
     }
