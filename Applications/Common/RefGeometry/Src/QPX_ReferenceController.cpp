@@ -2,8 +2,10 @@
 
 #include "CTT_Compare.hpp"
 #include "GUI_Message.hpp"
+#include "Jobs/QAF_AppSystemInfo.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "Map/QAF_GraphicsLayer.hpp"
+#include "Map/QAF_JobLayers.hpp"
 #include "QPX_DataManager.hpp"
 #include "QPX_FeatureAccessor.hpp"
 #include "QPX_ReferencesList.hpp"
@@ -90,7 +92,31 @@ private:
     QpxReferenceControllerC& m_oController;
 };
 
-enum LayerE { LID_Elements = 1 };
+/// The measurement job's lines and areas give the plan its surroundings; the reference's elements are drawn over
+/// them. The job's points are left out, so that the elements stay readable.
+enum LayerE { LID_DbLine = 2, LID_DbArea = 3, LID_Graphics = 4, LID_Track = 5, LID_Cad = 6 };
+
+void MakeMapLayers(QAF::MapDialogC& oMap, bool bVertical)
+{
+    const ODM::DbDatabaseC oJob = QAF::GetMeasJob();
+    oMap.SetDatabase(oJob);
+    // The job's drawings are grid coordinates, which a profile has no place for; in the plan they are only seen.
+    const auto fnSurroundings = [bVertical](QAF::LayerC& oLayer) {
+        oLayer.SetVisible(!bVertical);
+        oLayer.SetSelectable(false);
+        oLayer.SetCountsForFit(false);
+    };
+    fnSurroundings(oMap.MakeLayer<QAF::DbLineLayerC>(LID_DbLine, oJob));
+    fnSurroundings(oMap.MakeLayer<QAF::DbAreaLayerC>(LID_DbArea, oJob));
+    oMap.MakeLayer<QAF::GraphicsLayerC>(LID_Graphics);
+    oMap.MakeLayer<QAF::TrackLayerC>(LID_Track).SetCountsForFit(false);
+    fnSurroundings(oMap.MakeLayer<QAF::CadLayerC>(LID_Cad, oJob));
+    if (!bVertical)
+        return;
+    oMap.SetViewMode(QAF::MapDialogC::VM_Local);
+    // The map's settings are those of the plan.
+    oMap.MaskKey(GUI::FK_ShiftF2);
+}
 
 bool IsTransition(const GMP::SegmentC* poSegment)
 {
@@ -122,9 +148,7 @@ QpxReferenceControllerC::QpxReferenceControllerC(UTL::RefPtrC<QpxModelC> poModel
     // No key deletes an element here: what the editor changes is not stored with the line, so a deletion would be
     // shown and then lost. Editing a line's elements is the alignment editor's work.
     m_poMap = AddPage(std::make_unique<QAF::MapDialogC>(), bVertical ? T_PROFILE : T_MAP, PG_Map);
-    if (bVertical)
-        m_poMap->SetViewMode(QAF::MapDialogC::VM_Local);
-    m_poMap->MakeLayer<QAF::GraphicsLayerC>(LID_Elements);
+    MakeMapLayers(*m_poMap, bVertical);
     FillMap();
     SetKey(GUI::FK_F1, K_ACCEPT);
 }
@@ -136,7 +160,7 @@ QpxReferenceControllerC::~QpxReferenceControllerC()
 
 void QpxReferenceControllerC::FillMap()
 {
-    auto* poLayer = m_poMap->GetLayer<QAF::GraphicsLayerC>(LID_Elements);
+    auto* poLayer = m_poMap->GetLayer<QAF::GraphicsLayerC>(LID_Graphics);
     const QpxReference2DC* poAlignment = m_poModel->GetCurrentAlignment();
     if (!VERIFY(poLayer != nullptr) || poAlignment == nullptr)
         return;

@@ -1,5 +1,7 @@
 #include "AppBaseFixture.hpp"
 #include "GMP_Parabola2.hpp"
+#include "Jobs/QAF_AppSystemInfo.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
 #include "QPX_DataManager.hpp"
 #include "QPX_ReferenceController.hpp"
 #include "QPX_ReferencesList.hpp"
@@ -180,6 +182,53 @@ TEST_F(ReferenceControllerTest, ProfileElementsAdvanceByTheirRunAndNewOnesGoAfte
     Back();
     EXPECT_EQ(m_poModel->m_eDesignState, DES_Horizontal);
     EXPECT_EQ(Desktop().BuildScreen().strTitle, "Reference");
+}
+
+TEST_F(ReferenceControllerTest, ThePlanShowsTheJobsLinesAndTheProfileOnlyItsElements)
+{
+    // The map's items, as layer and name.
+    const auto fnMapItems = [] {
+        std::vector<std::string> astrNames;
+        for (const GUI::ScreenControlC& oCtrl : Desktop().BuildScreen().oControls)
+            if (oCtrl.oDrawing.bMap && oCtrl.oDrawing.fnFetchItems)
+                for (const GUI::ScreenMapItemC& oItem : oCtrl.oDrawing.fnFetchItems())
+                    astrNames.push_back(oItem.strLayer + ":" + oItem.strName);
+        return astrNames;
+    };
+    // A kerb of the measurement job, far off the reference: seen on the plan, but the view stays on the reference.
+    ASSERT_TRUE(QAF::WriteToJob([] {
+        auto spKerb = GMP::MakeCounted<GMP::Polyline2DC>();
+        spKerb->AddSegment(GMP::LineC({5000, 5000}, {5030, 5040}));
+        return static_cast<bool>(QpxModelC::CreateFeature(QAF::GetMeasJob(), "Kerb", spKerb));
+    }));
+    MakeReference(true);
+    Start<QpxHzReferenceControllerC>(m_poModel);
+    Press("Page");
+    Press("Page");
+    std::vector<std::string> astrItems = fnMapItems();
+    ASSERT_EQ(astrItems.size(), 4u);
+    EXPECT_EQ(std::ranges::count(astrItems, "2:Kerb"), 1);
+    EXPECT_EQ(std::ranges::count_if(astrItems, [](const std::string& strItem) { return strItem.starts_with("4:"); }),
+              3);
+    // What the map says of itself: the view, and its width, which would take in the kerb 7 km away if it counted.
+    const auto fnMapValue = [](const std::string& strLabel) {
+        for (const GUI::ScreenControlC& oCtrl : Desktop().BuildScreen().oControls)
+            for (const GUI::ScreenValueC& oValue : oCtrl.oValues)
+                if (oCtrl.oDrawing.bMap && oValue.strLabel == strLabel)
+                    return oValue.strValue;
+        return std::string();
+    };
+    EXPECT_EQ(fnMapValue("Map view"), "Plan");
+    ASSERT_FALSE(fnMapValue("Map width").empty());
+    EXPECT_LT(std::stod(fnMapValue("Map width")), 1000.0);
+    EXPECT_TRUE(Desktop().BuildScreen().oKeys.at(GUI::FK_ShiftF2).bEnabled);
+
+    Press("Page");
+    Press("Profile");
+    Press("Page");
+    astrItems = fnMapItems();
+    EXPECT_EQ(astrItems, (std::vector<std::string>{"4:", "4:"}));
+    EXPECT_FALSE(Desktop().BuildScreen().oKeys.at(GUI::FK_ShiftF2).bEnabled);
 }
 
 TEST_F(ReferenceControllerTest, APlanWithoutProfileHasNoProfileKeyAndTheManagerIsOne)
