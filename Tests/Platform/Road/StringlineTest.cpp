@@ -227,6 +227,16 @@ TEST(Stringline, ExtensionsAreASwitch)
     EXPECT_EQ(spLine->Evaluate(290)->GetExtStatus(ALN_Horizontal), EXT_None);
     EXPECT_EQ(spLine->Evaluate(290)->GetInfo()->GetStartDistance(ALN_Vertical), 280.0);
     EXPECT_EQ(spLine->IntersectNearest({At(400, 7), PI / 2, 1})->GetExtStatus(ALN_Horizontal), EXT_End);
+    // Slanting cuts meet the extensions where their own straight crosses them, ahead or behind.
+    const IntersectionPtrC spBeyond = spLine->IntersectNearest({At(330, -10), PI / 3, 1});
+    ASSERT_TRUE(spBeyond);
+    EXPECT_NEAR(spBeyond->GetDistance2D().GetDbl(), 330 + 10 / std::tan(PI / 3), 1e-9);
+    EXPECT_NEAR(spBeyond->GetCutDistance().GetDbl(), 10 / std::sin(PI / 3), 1e-9);
+    const IntersectionPtrC spAhead = spLine->IntersectNearest({At(-20, 7), 2 * PI / 3, 1});
+    ASSERT_TRUE(spAhead);
+    EXPECT_EQ(spAhead->GetExtStatus(ALN_Horizontal), EXT_Start);
+    EXPECT_NEAR(spAhead->GetDistance2D().GetDbl(), -20 + 7 / std::tan(PI / 3), 1e-9);
+    EXPECT_NEAR(spAhead->GetCutDistance().GetDbl(), -7 / std::sin(PI / 3), 1e-9);
 }
 
 TEST(Stringline, HeightsGradesAndTheOffsetSquareToThem)
