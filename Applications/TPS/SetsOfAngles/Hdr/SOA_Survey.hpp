@@ -48,8 +48,8 @@ protected:
     void OnMeasUpdate(TPI::MeasHandleT nHandle) override;
     void OnMeasurementEvent(MeasEventT eEvent) override;
 
-    /// Measures the next target where the telescope points, in the face that the sequence asks for: with a distance
-    /// or angles only.
+    /// Measures the next target where the telescope points, in the face that the sequence asks for: with a new
+    /// distance, or with the angles and whatever distance is held (none after a turn).
     void MeasureHere(bool bDistance);
     /// Measures a distance to the next target and holds it, unstored: the store key then keeps it with the angles.
     void MeasureDistance();
