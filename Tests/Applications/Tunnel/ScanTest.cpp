@@ -360,6 +360,11 @@ TEST_F(ProfilesTest, TheScannedProfilesOfTheJob)
     ASSERT_TRUE(oProfiles.ReadProfilesFromKbz());
     EXPECT_EQ(oProfiles.GetProfile(0)->GetPointCount(), 3u);
 
+    // Beyond the last profile, or a profile's last point, there is none.
+    EXPECT_FALSE(oProfiles.GetProfile(oProfiles.GetProfileCount()));
+    EXPECT_FALSE(oProfiles.GetProfile(0)->GetPoint(3));
+    EXPECT_FALSE(oProfiles.SelectProfile(oProfiles.GetProfileCount()));
+
     // The design profile of fixture T at the profile's chainage: the top lies on it.
     ASSERT_TRUE(oProfiles.SetSelectedProfile(100.0, false));
     const ProfileInfoPtrC spProfile = oProfiles.GetSelectedProfile();
