@@ -319,15 +319,15 @@ protected:
         m_bChanged |= bStoredSome;
         auto& vecElements = m_oTemplate.m_vecElements;
         const std::size_t ulAt = std::min<std::size_t>(oElement.m_ucNumber - 1, vecElements.size());
-        if (nExitCode == EC_KEY_CONT) {
-            if (m_eEditorMode == EM_Add)
-                vecElements.push_back(oElement);
-            else if (m_eEditorMode == EM_Insert)
-                vecElements.insert(vecElements.begin() + static_cast<std::ptrdiff_t>(ulAt), oElement);
-            else if (ulAt < vecElements.size() && !(vecElements[ulAt] == oElement))
-                vecElements[ulAt] = oElement;
-            else
-                m_bChanged |= false;
+        if (nExitCode == EC_KEY_CONT && m_eEditorMode == EM_Add) {
+            vecElements.push_back(oElement);
+            m_bChanged = true;
+        } else if (nExitCode == EC_KEY_CONT && m_eEditorMode == EM_Insert) {
+            vecElements.insert(vecElements.begin() + static_cast<std::ptrdiff_t>(ulAt), oElement);
+            m_bChanged = true;
+        } else if (nExitCode == EC_KEY_CONT && ulAt < vecElements.size() && !(vecElements[ulAt] == oElement)) {
+            // An element confirmed as it was changes nothing that the job would have to take.
+            vecElements[ulAt] = oElement;
             m_bChanged = true;
         }
         m_oTemplate.Renumber();
