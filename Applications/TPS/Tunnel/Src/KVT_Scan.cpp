@@ -9,6 +9,7 @@
 #include "KSN_Value.hpp"
 #include "KVT_ObjectWizardModel.hpp"
 #include "KVT_ProfilesContainer.hpp"
+#include "KVT_StakeIteration.hpp"
 #include "KVT_Texts.hpp"
 #include "KVT_TunnelCalc.hpp"
 #include "KVT_TunnelConfigModel.hpp"
@@ -625,11 +626,13 @@ void ScanMeasCtrlC::SetScanEdmMode()
     const TunnelObjectWizardModelC* poWizard = Wizard();
     const bool bTracking = poWizard && poWizard->GetTunnelData().m_nScanMode == 1 && m_bTrackingCapable;
     const auto eMode = bTracking ? TPI::MeasDataC::EM_Tracking : TPI::MeasDataC::EM_Standard;
-    // The rock is measured without a reflector.
-    if (oMeasConfig.eEdmMode == eMode && oMeasConfig.eEdmKind == TPI::MeasDataC::EK_RL)
+    // The rock is measured without a reflector, so no reflector height may lower the points scanned.
+    if (oMeasConfig.eEdmMode == eMode && oMeasConfig.eEdmKind == TPI::MeasDataC::EK_RL &&
+        oMeasConfig.dReflectorHeight == 0.0)
         return;
     VERIFY(oMeasConfig.SetEDMKind(TPI::MeasDataC::EK_RL));
     VERIFY(oMeasConfig.SetEDMMode(eMode));
+    MeasureToTheSpot(oMeasConfig);
     VERIFY(oMeasConfig.Activate());
 }
 
