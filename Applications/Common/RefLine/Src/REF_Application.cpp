@@ -571,6 +571,9 @@ public:
         const ODM::DbDatabaseC oJob = oModel.GetDataJob();
         MakeLayer<QAF::DbPointLayerC>(LID_Points, oJob).SetSelectable(false);
         m_poLines = &MakeLayer<QAF::DbLineLayerC>(LID_Lines, oJob);
+        // Areas and drawings give the lines their surroundings; only a line of the job is a reference.
+        MakeLayer<QAF::DbAreaLayerC>(LID_Areas, oJob).SetSelectable(false);
+        MakeLayer<QAF::CadLayerC>(LID_Cad, oJob);
         m_poChosen = &MakeLayer<QAF::GraphicsLayerC>(LID_Chosen);
         m_poChosen->SetSelectable(false);
         AddContextMenuItem(QAF::MakeCommand([this] { Reverse(); }), StringC(K_REVERSE), CM_Reverse);
@@ -591,7 +594,8 @@ public:
                                   .oColour = GUI::COLOUR_RED,
                                   .nWidth = 3});
         const QPX::QpxReferenceGeometryC* poReference = m_oModel.GetQpxModel().GetReferenceGeometry();
-        SetInfoText(poReference ? poReference->GetReferenceName() : StringC("----"));
+        if (GUI::ComboLineCtrlC* poName = GetLine(ID_Name))
+            poName->SetString(poReference ? poReference->GetReferenceName() : StringC("----"));
     }
 
     void Reverse()
@@ -601,10 +605,16 @@ public:
     }
 
 protected:
+    void CreateCtrls() override
+    {
+        QAF::MapDialogC::CreateCtrls();
+        AddOutput(ID_Name, IC_String, P_LINE);
+    }
     void OnShow() override { Redraw(); }
 
 private:
-    enum { LID_Points = 1, LID_Lines = 2, LID_Chosen = 8, CM_Reverse = 100 };
+    enum { LID_Points = 1, LID_Lines = 2, LID_Areas = 4, LID_Chosen = 8, LID_Cad = 32, CM_Reverse = 100 };
+    enum { ID_Name = 3 };
 
     std::uint32_t ChosenLineId() const
     {
@@ -656,9 +666,13 @@ void SelectLineControllerC::SetKeys()
         RemoveKey(FK_F3);
 }
 
-void SelectLineControllerC::OnPageChanged(int nNewIndex, int /*nOldIndex*/)
+void SelectLineControllerC::OnPageChanged(int nNewIndex, int nOldIndex)
 {
     SetKeys();
+    // The line tapped on the map, in the direction given there, is the line page's line too.
+    const QPX::QpxReferenceGeometryC* poReference = m_oModel.GetQpxModel().GetReferenceGeometry();
+    if (nNewIndex == 0 && nOldIndex == 1 && poReference && m_poDialog->SelectLine(poReference->GetReferenceName()))
+        return;
     if (nNewIndex == 0)
         m_poDialog->Refresh();
     else
