@@ -487,6 +487,14 @@ public:
     explicit MapDialogC(SelectSegmentControllerC& oController) : m_oController(oController)
     {
         SetHelpId(HLP_Segment);
+        // The job around the line, for orientation; only the segments can be picked.
+        if (const ODM::DbDatabaseC& oJob = oController.m_oModel.GetDataJob(); oJob.IsOpen()) {
+            m_apoJobLayers = {
+                &MakeLayer<QAF::DbPointLayerC>(LAYER_Points, oJob), &MakeLayer<QAF::DbLineLayerC>(LAYER_Lines, oJob),
+                &MakeLayer<QAF::DbAreaLayerC>(LAYER_Areas, oJob), &MakeLayer<QAF::CadLayerC>(LAYER_Cad, oJob)};
+            for (QAF::LayerC* poLayer : m_apoJobLayers)
+                poLayer->SetSelectable(false);
+        }
         m_poLayer = &MakeLayer<QAF::GraphicsLayerC>(LAYER_Segments);
         m_poLayer->SetSelectable(true);
         m_oMapObserver.Attach(GetMapSubject());
@@ -503,12 +511,41 @@ public:
                                 {.eCap = eArrow, .nWidth = 2}, UTL::Format("%u", oSegment.unNumber));
         if (m_oController.m_unNumber >= 1)
             m_poLayer->SelectElement(static_cast<int>(m_oController.m_unNumber) - 1);
+        ShowName();
+        // The view takes in the segments, not the whole job.
+        for (QAF::LayerC* poLayer : m_apoJobLayers)
+            poLayer->SetVisible(false);
         FitView();
+        for (QAF::LayerC* poLayer : m_apoJobLayers)
+            poLayer->SetVisible(true);
+    }
+
+protected:
+    void CreateCtrls() override
+    {
+        QAF::MapDialogC::CreateCtrls();
+        AddOutput(ID_Name, IC_String, P_LINE);
+    }
+    void OnShow() override
+    {
+        QAF::MapDialogC::OnShow();
+        ShowName();
     }
 
 private:
+    void ShowName()
+    {
+        if (GUI::ComboLineCtrlC* poName = GetLine(ID_Name))
+            poName->SetString(m_oController.m_oModel.GetItem(M::MI_LINE_NAME).GetOr(StringC("----")));
+    }
+
+    static constexpr int LAYER_Points = 1;
+    static constexpr int LAYER_Lines = 2;
+    static constexpr int LAYER_Areas = 4;
     static constexpr int LAYER_Segments = 8;
+    static constexpr int LAYER_Cad = 32;
     static constexpr int CM_Reverse = 100;
+    static constexpr int ID_Name = 3;
 
     void OnMapEvent(int nCode)
     {
@@ -523,6 +560,7 @@ private:
     }
 
     SelectSegmentControllerC& m_oController;
+    std::vector<QAF::LayerC*> m_apoJobLayers;
     QAF::GraphicsLayerC* m_poLayer = nullptr;
     OBS::ObserverC m_oMapObserver{[this](int nCode, int) { OnMapEvent(nCode); }};
 };
