@@ -25,8 +25,9 @@ enum SxsCodeTypeE { SCT_Undefined = 0, SCT_FreeCode = 1, SCT_ThematicCodes = 2 }
 /// When an element's free code is recorded: 0.1 s before its point, or after it.
 enum CodingRecCodeE { CRC_Undefined = 0, CRC_BeforeMeas = 1, CRC_AfterMeas = 2 };
 
-/// The code types that an element stores: 2 a free code, 3 a point code, 4 a line or area code, 0 none.
-enum ElementCodeTypeE { ECT_None = 0, ECT_Free = 2, ECT_Point = 3, ECT_LineOrArea = 4 };
+/// The code types that an element stores: 2 a free code, 3 a point code, 4 a line or area code, 0 none; 5 is the last
+/// of the thematic kinds that a stored template may hold.
+enum ElementCodeTypeE { ECT_None = 0, ECT_Free = 2, ECT_Point = 3, ECT_LineOrArea = 4, ECT_LastThematic = 5 };
 
 SxsCodeTypeE GetCodeType(int nStoredType);
 

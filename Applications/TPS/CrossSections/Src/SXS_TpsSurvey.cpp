@@ -131,9 +131,11 @@ void SurveyPageDialogC::ShowCurrentElement()
     m_poTemplateCtrl->ReadOnly(oHelper.IsStarted());
     m_poElementCtrl->SetString(bElement ? UTL::Format("%u/%u", oAt.m_ucElementIndex + 1, oAt.m_ucNumOfElements)
                                         : StringC());
-    m_poCodeCtrl->SetString(bElement && oElement.HasCode() ? oElement.m_strCodeName : StringC(V_NO_CODE));
+    m_poCodeCtrl->SetString(!bElement ? StringC() : oElement.HasCode() ? oElement.m_strCodeName : StringC(V_NO_CODE));
+    // Only an element that codes its points, thematic or free, gives them an attribute.
+    const bool bCoding = bElement && oElement.m_eCodeType >= ECT_Free && oElement.m_eCodeType <= ECT_LastThematic;
     m_poAttributeCtrl->SetLabel(UTL::Format(P_ATTRIBUTE, oConfig.GetAttribNum() + 1));
-    m_poAttributeCtrl->SetVisible(oConfig.GetShowAttribute());
+    m_poAttributeCtrl->SetVisible(oConfig.GetShowAttribute() && bCoding);
     m_poAttributeCtrl->SetString(
         bElement && oElement.m_ucAttributeNum == oConfig.GetAttribNum() ? oElement.m_strAttribute : StringC());
     m_poDistanceCtrl->SetVisible(oConfig.GetShowDist() == 1);
