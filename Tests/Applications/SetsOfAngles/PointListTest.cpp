@@ -214,6 +214,28 @@ TEST_F(PointListTest, ListPointsBecomeTargetsWithTheirSettings)
     EXPECT_EQ(m_poModel->GetTargetId(1), "P2");
 }
 
+TEST_F(PointListTest, AnAnglesOnlyPointIsAimedAtByItsFirstReading)
+{
+    // The reading is a circle reading: the station's orientation does not enter it.
+    SDI::SetupDataC oSetup = TPI::Sensor()->GetSetup();
+    oSetup.dOrientation = 37.2 * GON;
+    TPI::Sensor()->SetSetup(oSetup);
+    m_oLists.SetListInfo({.m_strName = "SKY", .m_eSurveyMode = SM_AllAuto});
+    SDI::TPSMeasDataC oMeas;
+    oMeas.SetAngles(123.4567 * GON, 97.1234 * GON);
+    const ODM::DbPointC oTower{.strName = "TOWER", .eClass = ODM::PC_AnglesOnly};
+    ASSERT_TRUE(m_oLists.AddPoint(QAF::AddMeasuredPoint(QAF::GetMeasJob(), oTower, oSetup, oMeas)));
+    ASSERT_TRUE(m_oLists.AddPoint(AddPointAt("P2", 60)));
+    m_oLists.ApplyToSetsModel(m_poModel.get());
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+    ASSERT_TRUE(m_poModel->AddSet());
+    const NextTargetC& oNext = m_poModel->GetNextTarget();
+    ASSERT_EQ(oNext.m_strPointId, "TOWER");
+    EXPECT_NEAR(oNext.m_vMeasInfo.m_dHorizAngle / GON, 123.4567, 1e-9);
+    EXPECT_NEAR(oNext.m_vMeasInfo.m_dVertAngle / GON, 97.1234, 1e-9);
+    EXPECT_EQ(oNext.m_vMeasInfo.m_dSlopeDist, 0.0);
+}
+
 TEST_F(PointListTest, MonitoringWindowsCountTheirRuns)
 {
     const double dTen = 1000.0 + 10.0 / 24.0;
