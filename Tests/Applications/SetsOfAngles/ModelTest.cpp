@@ -32,6 +32,12 @@ TEST_F(ModelTest, ListsRefuseWhatTheyCannotHold)
     m_poModel->GetNewTarget().m_strPointId = "T201";
     EXPECT_FALSE(m_poModel->AddTarget());
     EXPECT_EQ(m_poModel->FindTarget("T3"), 3);
+    // With room again, but learning ended: no more targets, though only the first set exists.
+    ASSERT_TRUE(m_poModel->Delete(LIST_Target, unMAX_TARGETS));
+    m_poModel->SetLearning(false);
+    m_poModel->GetNewTarget().m_strPointId = "LATE";
+    EXPECT_FALSE(m_poModel->AddTarget());
+    EXPECT_EQ(m_poModel->GetTargetCount(), unMAX_TARGETS - 1);
 
     EXPECT_FALSE(m_poModel->SetSetsToMeasure(0));
     EXPECT_FALSE(m_poModel->SetSetsToMeasure(101));

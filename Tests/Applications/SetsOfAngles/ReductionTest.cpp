@@ -66,6 +66,21 @@ TEST_F(ReductionTest, ExampleOneAveragesResidualsAndDeviations)
     } DEVIATIONS[] = {{OBS_HorizAngle, GON, 0.00108012, 0.00076376},
                       {OBS_VertAngle, GON, 0.00091287, 0.00064550},
                       {OBS_SlopeDist, 1.0, 0.00182574, 0.00129099}};
+    // Each set's sums of residuals, worked by hand from the averages: Hz, V and distance.
+    const struct {
+        ObservationT eKind;
+        double dScale, adSum[2];
+    } SUMS[] = {{OBS_HorizAngle, GON, {0.0005, -0.0005}},
+                {OBS_VertAngle, GON, {0.0015, -0.0015}},
+                {OBS_SlopeDist, 1.0, {0.003, -0.003}}};
+    for (const auto& oCase : SUMS)
+        for (std::uint16_t unSet = 1; unSet <= 2; ++unSet) {
+            double dSum = -1;
+            ASSERT_TRUE(m_poModel->GetSumResidual(dSum, oCase.eKind, unSet));
+            EXPECT_NEAR(dSum / oCase.dScale, oCase.adSum[unSet - 1], 1e-9) << oCase.eKind << " " << unSet;
+        }
+    double dSum = 0;
+    EXPECT_FALSE(m_poModel->GetSumResidual(dSum, OBS_HorizAngle, 0)) << "set 0 is no set here";
     for (const auto& oCase : DEVIATIONS) {
         double dSingle = -1;
         double dMean = -1;
