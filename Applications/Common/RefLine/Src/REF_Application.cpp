@@ -719,6 +719,11 @@ void SelectLineControllerC::OpenCutSheet()
 void SelectLineControllerC::OnResume()
 {
     TakeCreatedLine();
+    // Back on the map, the line tapped there stays the choice.
+    if (GetActivePage() == 1) {
+        m_poMap->Redraw();
+        return;
+    }
     m_poDialog->BuildChosenLine();
     m_poDialog->Refresh();
 }
