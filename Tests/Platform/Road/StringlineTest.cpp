@@ -292,6 +292,33 @@ TEST(Stringline, AProfileOfUnevenGradesFindsTheGradeOfEveryDistance)
     }
 }
 
+/// Within a millimetre of either end of a gap in the profile, the grade beside it holds.
+TEST(Stringline, AGradeHoldsToAMillimetreIntoAGap)
+{
+    const auto spCurve = GMP::MakeCounted<GMP::Polyline3DC>();
+    spCurve->AddSegment(GMP::LineC(At(0, 0), At(300, 0)));
+    GMP::Polyline2DC& oProfile = spCurve->GetVerticalAlignment();
+    oProfile.AddSegment(GMP::LineC({0, 3}, {50, 3.8}));
+    oProfile.AddSegment(GMP::LineC({50, 3.8}, {100, 4}));
+    oProfile.AddSegment(GMP::LineC({120, 5}, {200, 7.4}));
+    oProfile.AddSegment(GMP::LineC({200, 7.4}, {300, 5.4}));
+    const StringlinePtrC spLine = MakeLine(spCurve);
+    const struct {
+        double dDistance;
+        double dHeight;
+        double dElementStart;
+    } aCases[] = {{100.0005, 4 + 0.0005 * 0.004, 50}, {119.9995, 5 - 0.0005 * 0.03, 120}, {110, UNDEFINED, 100}};
+    for (const auto& oCase : aCases) {
+        const ProjectionPtrC spPlace = spLine->Evaluate(oCase.dDistance);
+        ASSERT_TRUE(spPlace);
+        if (IsUndefined(oCase.dHeight))
+            EXPECT_EQ(spPlace->GetExtStatus(ALN_Vertical), EXT_Gap);
+        else
+            EXPECT_NEAR(spPlace->GetBasePt().GetZ(), oCase.dHeight, 1e-9) << oCase.dDistance;
+        EXPECT_EQ(spPlace->GetInfo()->GetStartDistance(ALN_Vertical), oCase.dElementStart) << oCase.dDistance;
+    }
+}
+
 TEST(Stringline, ALineWithoutProfileTakesTheHeightsOfItsVertices)
 {
     const StringlinePtrC spLine = MakeLine(Through({At(0, 0, 1), At(10, 0, 3), At(20, 0)}));
