@@ -125,10 +125,27 @@ TEST_F(ModelTest, LoadingRefusesWhatCannotServe)
     EXPECT_EQ(m_oModel.GetReferenceGeometry(), nullptr);
     EXPECT_EQ(TakeMessages(), std::vector<int>{QAF::MSG_WriteFailed});
 
+    // A line whose plan is sound but whose profile leaves a gap of 0.5 m at 10 m gives no heights.
+    auto spGappy = GMP::MakeCounted<GMP::Polyline3DC>();
+    spGappy->AddSegment(GMP::LineC({0, 0, 100}, {0, 30, 102}));
+    spGappy->GetVerticalAlignment().AddSegment(GMP::LineC({0, 100}, {10, 101}));
+    spGappy->GetVerticalAlignment().AddSegment(GMP::LineC({10.5, 101}, {30, 102}));
+    ODM::FeatureRefC oGappy;
+    QAF::WriteToJob([&] { oGappy = QpxModelC::CreateFeature(QAF::GetMeasJob(), "GAPPY", spGappy); });
+    EXPECT_FALSE(m_oModel.CreateReferenceGeometry(oGappy));
+    EXPECT_EQ(m_oModel.GetReferenceGeometry(), nullptr);
+    EXPECT_EQ(TakeMessages(), std::vector<int>{MSG_NotBuilt});
+
     m_oModel.m_strAlignmentFile = m_oData.GetPath("Local/Data/missing.qsr");
     m_oModel.m_strProfileFile = StringC();
     EXPECT_FALSE(m_oModel.CreateReferenceFromQsrFiles());
     EXPECT_EQ(TakeMessages(), std::vector<int>{QSR_Unreadable});
+
+    // An element after the end is a file that the geometry cannot take, and the surveyor is told.
+    m_oModel.m_strAlignmentFile =
+        m_oData.Put("Local/Data/beyond.qsr", LINE_AND_ARC + Record(300000, 50000, 170000, "STRAIGHT"));
+    EXPECT_FALSE(m_oModel.CreateReferenceFromQsrFiles());
+    EXPECT_EQ(TakeMessages(), std::vector<int>{MSG_NotBuilt});
 }
 
 TEST_F(ModelTest, TheReferencesListSortsSearchesAndFiltersByKind)

@@ -376,6 +376,22 @@ TEST(Reference3D, HeightsAndVerticalKinds)
     EXPECT_EQ(oReference.GetVerticalPointType(250, &poElement), DPT_POT);
     EXPECT_EQ(oReference.GetVerticalPointType(300, &poElement), DPT_EOP);
     EXPECT_EQ(oReference.GetVerticalPointType(301, &poElement), DPT_Undefined);
+
+    // A copy carries the profile; one without a profile has no height to give and invents none.
+    QpxReference3DC oCopy(RK_Area3D);
+    oCopy = oReference;
+    EXPECT_EQ(oCopy.GetKind(), RK_Polyline3D);
+    ASSERT_TRUE(oCopy.GetHeight(100, 150, &dHeight));
+    EXPECT_NEAR(dHeight, 10.375, 1e-9);
+    GMP::Polyline3DC oStored;
+    oCopy.CopyToPolyline3D(&oStored);
+    EXPECT_EQ(oStored.GetSegmentCount(), 1u);
+    EXPECT_EQ(oStored.GetVerticalAlignment().GetSegmentCount(), 2u);
+    QpxReference3DC oFlat(RK_Polyline3D);
+    oFlat.AddSegment(&oPlan);
+    dHeight = 42;
+    EXPECT_FALSE(oFlat.GetHeight(0, 150, &dHeight));
+    EXPECT_EQ(dHeight, 42);
 }
 
 TEST(Reference3D, AVerticalCurveIsTheSameOnlyWithItsKAndItsPoint)
