@@ -103,6 +103,82 @@ TEST(DesignPoints, AnObliqueCornerOnItsOutside)
                            {DPT_EOP, 71.2, 11.6, 100}});
 }
 
+/// The key points as the manager holds them, each against its kind, place and chainage.
+void ExpectKeyPoints(const QpxDesignPointsManagerC& oManager, const std::vector<StepC>& aoSteps)
+{
+    const auto& aoPoints = oManager.GetKeyPoints();
+    ASSERT_EQ(aoPoints.size(), aoSteps.size());
+    for (std::size_t ulStep = 0; ulStep < aoSteps.size(); ++ulStep) {
+        SCOPED_TRACE(ulStep);
+        EXPECT_EQ(aoPoints[ulStep]->m_eType, aoSteps[ulStep].eType);
+        EXPECT_NEAR(aoPoints[ulStep]->m_oPoint.GetX(), aoSteps[ulStep].dX, 1e-9);
+        EXPECT_NEAR(aoPoints[ulStep]->m_oPoint.GetY(), aoSteps[ulStep].dY, 1e-9);
+        EXPECT_NEAR(aoPoints[ulStep]->m_dChainage, aoSteps[ulStep].dChainage, 1e-9);
+    }
+}
+
+TEST(DesignPoints, AClosedAreaTurnsAtItsStartAndItsEnd)
+{
+    // A square run clockwise from (0, 0), north first, from chainage 10; 2 m to the left is outside every corner.
+    // Start and end are the corner between the last side, running west, and the first: the start gets the corner
+    // of the offset lines on the forward tangent, 2 before it, the end on the back tangent, 2 beyond it.
+    QpxReference2DC oReference(RK_Area2D, false);
+    for (const auto& [dX1, dY1, dX2, dY2] : {std::tuple{0.0, 0.0, 0.0, 100.0},
+                                             {0.0, 100.0, 100.0, 100.0},
+                                             {100.0, 100.0, 100.0, 0.0},
+                                             {100.0, 0.0, 0.0, 0.0}}) {
+        const GMP::LineC oSide({dX1, dY1}, {dX2, dY2});
+        oReference.AddSegment(&oSide);
+    }
+    oReference.SetStartChainage(10);
+    oReference.CreateExtensions();
+    QpxDesignPointsManagerC oManager(&oReference, -2, 1000, KEY_POINTS, 0, false, 1, 1, false);
+    ExpectKeyPoints(oManager, {{DPT_BBOP, -2, -2, 8},
+                               {DPT_APF, -2, 0, 10},
+                               {DPT_APB, -2, 100, 110},
+                               {DPT_BPB, -2, 102, 112},
+                               {DPT_APF, 0, 102, 110},
+                               {DPT_APB, 100, 102, 210},
+                               {DPT_BPB, 102, 102, 212},
+                               {DPT_APF, 102, 100, 210},
+                               {DPT_APB, 102, 0, 310},
+                               {DPT_BPB, 102, -2, 312},
+                               {DPT_APF, 100, -2, 310},
+                               {DPT_APB, 0, -2, 410},
+                               {DPT_BEOP, -2, -2, 412}});
+    // Both sort at the corner they stand for.
+    EXPECT_NEAR(oManager.GetKeyPoints().front()->GetComparisonChainage(), 10, 1e-9);
+    EXPECT_NEAR(oManager.GetKeyPoints().back()->GetComparisonChainage(), 410, 1e-9);
+}
+
+TEST(DesignPoints, AnOffsetThatReachesAnArcsCentreMovesItsEnds)
+{
+    // North 10 m from (0, 5), a clockwise quarter of radius 5 about (5, 15), then east 15 m; 6 m to the right
+    // reaches the arc's centre. Its start goes back to the end of the straight; its end is staked off the line
+    // that follows.
+    QpxReference2DC oReference(RK_Polyline2D, false);
+    const GMP::LineC oIn({0, 5}, {0, 15});
+    GMP::CircularArcC oArc;
+    ASSERT_EQ(oArc.Create({0, 15}, {5, 20}, 5, true), GMP::GMP_OK);
+    const GMP::LineC oOut({5, 20}, {20, 20});
+    oReference.AddSegment(&oIn);
+    oReference.AddSegment(&oArc);
+    oReference.AddSegment(&oOut);
+    oReference.SetStartChainage(30);
+    oReference.CreateExtensions();
+    const double dArc = 2.5 * MAT::PI;
+    QpxDesignPointsManagerC oManager(&oReference, 6, 1000, KEY_POINTS, 0, false, 1, 1, false);
+    ExpectKeyPoints(oManager, {{DPT_BOP, 6, 5, 30},
+                               {DPT_PCB, 6, 15, 40},
+                               {DPT_RP, 5, 15, 40},
+                               {DPT_PTF, 5, 14, 40 + dArc},
+                               {DPT_EOP, 20, 14, 55 + dArc}});
+    // The centre belongs to the arc, not to the straight its start was moved to.
+    EXPECT_EQ(oManager.GetKeyPoints()[2]->m_poSegment, oReference.GetSegment(1));
+    EXPECT_EQ(oManager.GetKeyPoints()[2]->m_nSegmentIndex, 1);
+    EXPECT_NEAR(oManager.GetKeyPoints()[2]->m_dSegmentStartChainage, 40, 1e-9);
+}
+
 TEST(DesignPoints, AStraightIntoATangentArcKeepsItsCurvePoints)
 {
     QpxReference2DC oReference(RK_Polyline2D, false);
