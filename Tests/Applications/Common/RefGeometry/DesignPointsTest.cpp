@@ -290,6 +290,26 @@ TEST(DesignPoints, TheHighPointOfACrest)
     EXPECT_EQ(aoPoints,
               (std::vector<std::pair<double, std::uint32_t>>{{100, DPT_BOP}, {140.004, DPT_HIGH}, {200, DPT_EOP}}));
 
+    // A profile that begins 20 m into the line, at chainage 120: +2 % for 40 m, the same crest, then −3 % for 100 m.
+    // Each element moves the chainage on by its own run.
+    QpxReference3DC oLonger(RK_Polyline3D);
+    const GMP::LineC oLongPlan({0, 0}, {0, 300});
+    oLonger.AddSegment(&oLongPlan);
+    GMP::Parabola2C oLaterCrest;
+    ASSERT_EQ(oLaterCrest.Create({60, 10.8}, {160, 10.3}, -2000), GMP::GMP_OK);
+    const GMP::LineC oRise({20, 10}, {60, 10.8});
+    const GMP::LineC oFall({160, 10.3}, {260, 7.3});
+    for (const GMP::SegmentC* poElement : std::initializer_list<const GMP::SegmentC*>{&oRise, &oLaterCrest, &oFall})
+        oLonger.GetVerticalAlignment()->AddSegment(poElement);
+    oLonger.SetStartChainage(100);
+    oLonger.CreateExtensions();
+    QpxDesignPointsManagerC oAlong(&oLonger, 0, 1000, KEY_POINTS, ~0u, false, 1, 1, false);
+    aoPoints.clear();
+    for (const auto& poPoint : oAlong.GetVerticalPoints())
+        aoPoints.emplace_back(std::round(poPoint->m_dChainage * 1000) / 1000, poPoint->m_eVerticalType);
+    EXPECT_EQ(aoPoints, (std::vector<std::pair<double, std::uint32_t>>{
+                            {120, DPT_BOP}, {160, DPT_PC}, {200.004, DPT_HIGH}, {260, DPT_PT}, {360, DPT_EOP}}));
+
     QpxReference2DC oFlat(RK_Polyline2D, false);
     oFlat.AddSegment(&oPlan);
     QpxDesignPointsManagerC oNone(&oFlat, 0, 1000, KEY_POINTS, ~0u, false, 1, 1, false);
