@@ -42,6 +42,7 @@ TEST(BasePoint, EachKindOfPointIsReferredToItsElement)
              CaseC{"on a straight", DPT_POT, 50, {3, 50}, DPT_POT, 50, 3},
              CaseC{"past the straight's end, at a kink", DPT_POT, 50, {-3, 110}, DPT_POTX, 110, -3},
              CaseC{"beyond the end", DPT_EOP, 200, {110, 103}, DPT_EXT, 210, -3},
+             CaseC{"behind the last straight, which follows a straight", DPT_EOP, 200, {-5, 97}, DPT_EOP, 95, 3},
              CaseC{"before the start", DPT_BOP, 0, {-1, -4}, DPT_EXT, -4, -1},
              CaseC{"at the vertex, from the back", DPT_APB, 100, {2, 98}, DPT_APB, 98, 2},
              CaseC{"at the vertex, forwards", DPT_APF, 100, {-5, 102}, DPT_APF, 95, -2},
@@ -53,12 +54,21 @@ TEST(BasePoint, EachKindOfPointIsReferredToItsElement)
         EXPECT_EQ(oCalculator.GetBasePoint().m_eType, oCase.eBaseType);
         EXPECT_NEAR(oBase.dChainage, oCase.dBaseChainage, 1e-9);
         EXPECT_NEAR(oBase.dOffset, oCase.dOffset, 1e-9);
+        // The end and what lies at it belong to the last straight.
+        if (oCase.eType == DPT_EOP && oCase.eBaseType == DPT_EOP) {
+            EXPECT_EQ(oCalculator.GetBasePoint().m_nSegmentIndex, 1);
+        }
     }
-    // A foot past a straight's end switches the current point to the kind for that, and draws the line there.
+    // A foot past a straight's end switches the current point to the kind for that, says so, and draws the line
+    // there.
     EXPECT_EQ(oCalculator.GetManager().GetCurrentPoint().m_eType, DPT_APF);
     oCalculator.SetDesignPoint({0, 50}, DPT_POT, 50, 0);
+    std::vector<int> anEvents;
+    OBS::ObserverC oObserver([&](int nEvent, int /*nValue*/) { anEvents.push_back(nEvent); });
+    oObserver.Attach(oCalculator.GetManager().GetSubject());
     Refer(oCalculator, {-3, 110});
     EXPECT_EQ(oCalculator.GetManager().GetCurrentPoint().m_eType, DPT_POTX);
+    EXPECT_EQ(anEvents, std::vector<int>{QpxDesignPointsManagerC::EV_TypeSwitched});
     GMP::LineC oLine;
     ASSERT_TRUE(oCalculator.GetBasePointExtensionLine(oLine));
     EXPECT_NEAR(oLine.GetLength(), 11, 1e-9);
