@@ -196,6 +196,15 @@ TEST(Reference, BuildsFromAPolylineAndCompares)
 
     oStored.AddSegment(GMP::LineC({20, 70}, {40, 70}));
     EXPECT_EQ(oReference.CompareWithPolyline(&oStored, {}), CR_Different);
+
+    // A transition curve is the same by its radii and length: from the tangent to radius 100 over 20 m.
+    GMP::ClothoidC oSpiral;
+    ASSERT_EQ(oSpiral.Create({10, 5}, 0.3, UNDEFINED, 100, 20, true), GMP::GMP_OK);
+    GMP::Polyline2DC oWithSpiral;
+    oWithSpiral.AddSegment(oSpiral);
+    QpxReference2DC oSpiralled(RK_Polyline2D, false);
+    ASSERT_EQ(oSpiralled.SetFromPolyline(&oWithSpiral, {}, false), 0);
+    EXPECT_EQ(oSpiralled.CompareWithPolyline(&oWithSpiral, {}), CR_Same);
 }
 
 TEST(Reference, HeightsMakeItThreeDimensionalOnlyWhereTheyAreNotZero)
