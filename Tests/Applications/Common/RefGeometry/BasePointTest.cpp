@@ -44,6 +44,7 @@ TEST(BasePoint, EachKindOfPointIsReferredToItsElement)
              CaseC{"beyond the end", DPT_EOP, 200, {110, 103}, DPT_EXT, 210, -3},
              CaseC{"behind the last straight, which follows a straight", DPT_EOP, 200, {-5, 97}, DPT_EOP, 95, 3},
              CaseC{"before the start", DPT_BOP, 0, {-1, -4}, DPT_EXT, -4, -1},
+             CaseC{"on the extension beyond the end", DPT_EXT, 205, {103, 107}, DPT_EXT, 203, -7},
              CaseC{"at the vertex, from the back", DPT_APB, 100, {2, 98}, DPT_APB, 98, 2},
              CaseC{"at the vertex, forwards", DPT_APF, 100, {-5, 102}, DPT_APF, 95, -2},
          }) {

@@ -117,6 +117,30 @@ void ExpectKeyPoints(const QpxDesignPointsManagerC& oManager, const std::vector<
     }
 }
 
+TEST(DesignPoints, ACopyHasPointsOfItsOwn)
+{
+    QpxReference2DC oReference = MakeCorner();
+    auto poOriginal =
+        std::make_unique<QpxDesignPointsManagerC>(&oReference, -2, 1000, KEY_POINTS, 0, false, 1, 1, false);
+    poOriginal->GetNextPoint(true);
+    const QpxDesignPointsManagerC oCopy(*poOriginal);
+    QpxDesignPointsManagerC oAssigned(&oReference);
+    oAssigned = *poOriginal;
+    const std::size_t ulPoints = poOriginal->GetKeyPoints().size();
+    ASSERT_EQ(ulPoints, 5u);
+    for (const QpxDesignPointsManagerC* poManager : {&oCopy, static_cast<const QpxDesignPointsManagerC*>(&oAssigned)}) {
+        ASSERT_EQ(poManager->GetKeyPoints().size(), ulPoints);
+        EXPECT_NE(poManager->GetKeyPoints().front().get(), poOriginal->GetKeyPoints().front().get());
+        EXPECT_EQ(poManager->GetCurrentPoint().m_eType, DPT_APB);
+        EXPECT_NEAR(poManager->GetOffset(), -2, 1e-12);
+    }
+    // The copies go on without the original.
+    poOriginal.reset();
+    QpxDesignPointsManagerC oStepped(oCopy);
+    EXPECT_EQ(oStepped.GetNextPoint(true)->m_eType, DPT_BPB);
+    EXPECT_EQ(oStepped.GetDesignPoints().size(), ulPoints);
+}
+
 TEST(DesignPoints, AClosedAreaTurnsAtItsStartAndItsEnd)
 {
     // A square run clockwise from (0, 0), north first, from chainage 10; 2 m to the left is outside every corner.

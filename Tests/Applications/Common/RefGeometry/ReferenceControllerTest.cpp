@@ -231,6 +231,18 @@ TEST_F(ReferenceControllerTest, ThePlanShowsTheJobsLinesAndTheProfileOnlyItsElem
     EXPECT_FALSE(Desktop().BuildScreen().oKeys.at(GUI::FK_ShiftF2).bEnabled);
 }
 
+TEST_F(ReferenceControllerTest, OnlyChoosingTheEndRowSaysThatItHasNoElement)
+{
+    MakeReference(false);
+    Start<QpxHzReferenceControllerC>(m_poModel);
+    Press("Page");
+    // Start, three elements, end.
+    SelectRow(4);
+    EXPECT_EQ(Desktop().BuildScreen().strStatus, "");
+    Send({GUI::InputC::IK_ConfirmRow, Desktop().BuildScreen().oControls.front().nHandle, 4});
+    EXPECT_EQ(Desktop().BuildScreen().strStatus, "The end row has no element.");
+}
+
 TEST_F(ReferenceControllerTest, APlanWithoutProfileHasNoProfileKeyAndTheManagerIsOne)
 {
     MakeReference(false);
