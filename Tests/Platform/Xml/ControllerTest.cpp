@@ -133,6 +133,22 @@ TEST_F(ControllerTest, EachOfARunOfOneTagGetsTheCreatorThatHoldsWhenItBegins)
     EXPECT_EQ(strLog, "<scope (Item Item) (Item Item) scope> ");
 }
 
+// A read that stopped inside the root starts again from the root, and an element that has closed has no next child.
+TEST_F(ControllerTest, TheRootAgainAfterAReadStoppedInsideIt)
+{
+    ControllerC oController(Put("<r><a><b/></a><c/></r>"));
+    EXPECT_EQ(TagOf(oController.GetRoot()), "r");
+    const DocObjectRefT rFirst = oController.GetFirstChild();
+    EXPECT_EQ(TagOf(rFirst), "a");
+    EXPECT_EQ(TagOf(oController.GetFirstChild()), "b");
+    const DocObjectRefT rRoot = oController.GetRoot();
+    EXPECT_EQ(rRoot->GetBranchDepth(), 1);
+    EXPECT_EQ(TagOf(oController.GetFirstChild()), "a");
+    EXPECT_EQ(TagOf(oController.GetNextChild()), "c");
+    EXPECT_EQ(TagOf(oController.GetNextChild(*rFirst)), "none");
+    EXPECT_EQ(TagOf(oController.GetNextChild(*rRoot)), "none");
+}
+
 TEST_F(ControllerTest, DocumentOrderMixesWithChildrenAndPositionsAgree)
 {
     const StringC strPath = Put("<r><a><b><c/></b><d/></a><e/></r>");
