@@ -146,13 +146,36 @@ void ExpectTheTreeToMissNothing(const StringlinePtrC& spLine, const std::vector<
 
 TEST(Stringline, TheTreeMissesNothingThatAWalkFinds)
 {
+    const StringlinePtrC spLine = MakeWindingLine();
+    std::vector<ProjectionPtrC> aspWalk;
+    for (int nMetre = 0; nMetre <= 1400; ++nMetre)
+        aspWalk.push_back(spLine->Evaluate(nMetre * 0.5));
+    const auto fnCountSignChanges = [&](const auto& fnValue) {
+        std::size_t ulCount = 0;
+        for (std::size_t i = 1; i < aspWalk.size(); ++i)
+            ulCount += fnValue(*aspWalk[i - 1]) * fnValue(*aspWalk[i]) < 0.0 ? 1 : 0;
+        return ulCount;
+    };
+
     std::mt19937 oRandom(7);
     const auto fnRandom = [&] { return static_cast<double>(oRandom() % 1500000) / 1000 - 500; };
-    std::vector<GMP::Point3DC> aoPoints;
-    for (int nTrial = 0; nTrial < 200; ++nTrial)
-        aoPoints.push_back(At(fnRandom(), fnRandom()));
-    ExpectTheTreeToMissNothing(MakeWindingLine(), aoPoints);
+    for (int nTrial = 0; nTrial < 200; ++nTrial) {
+        const GMP::Point3DC oPoint = At(fnRandom(), fnRandom());
+        const double dDirection = fnRandom();
+        const auto fnAlong = [&](const Project3DResultC& oPlace, double dAxis) {
+            return (oPoint.GetX() - oPlace.GetBasePt().GetX()) * std::cos(dAxis) +
+                   (oPoint.GetY() - oPlace.GetBasePt().GetY()) * std::sin(dAxis);
+        };
+        EXPECT_EQ(spLine->ProjectPointToCurve(oPoint).size(), fnCountSignChanges([&](const Project3DResultC& oPlace) {
+                      return fnAlong(oPlace, oPlace.GetDirection(ALN_Horizontal).GetDbl());
+                  }));
+        EXPECT_EQ(spLine->Intersect({oPoint, dDirection, 10}).size(),
+                  fnCountSignChanges([&](const auto& oPlace) { return fnAlong(oPlace, dDirection + PI / 2); }));
+    }
+}
 
+TEST(Stringline, TheTreeOfManyPiecesMissesNothingThatAWalkFinds)
+{
     // Enough arcs for nodes of many pieces, and an odd number of them, winding to either side; places within 12 m
     // of it, where the walk's steps are short enough.
     const auto spCurve = GMP::MakeCounted<GMP::Polyline2DC>();
@@ -160,10 +183,11 @@ TEST(Stringline, TheTreeMissesNothingThatAWalkFinds)
     for (int nArc = 0; nArc < 257; ++nArc)
         AddArc(*spCurve, (nArc % 2 == 0 ? -1.0 : 1.0) * (40.0 + nArc % 7 * 9.0), 0.35);
     const StringlinePtrC spSnake = MakeLine(spCurve);
-    aoPoints.clear();
+    std::mt19937 oRandom(7);
+    const auto fnShare = [&] { return static_cast<double>(oRandom() % 1000000) / 1e6; };
+    std::vector<GMP::Point3DC> aoPoints;
     for (int nTrial = 0; nTrial < 200; ++nTrial)
-        aoPoints.push_back(
-            spSnake->Evaluate((fnRandom() + 500) / 1500 * spSnake->GetLength(), fnRandom() / 80)->GetPoint());
+        aoPoints.push_back(spSnake->Evaluate(fnShare() * spSnake->GetLength(), fnShare() * 18.75 - 6.25)->GetPoint());
     ExpectTheTreeToMissNothing(spSnake, aoPoints);
 }
 
