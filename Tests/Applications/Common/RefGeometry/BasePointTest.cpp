@@ -73,6 +73,11 @@ TEST(BasePoint, EachKindOfPointIsReferredToItsElement)
     GMP::LineC oLine;
     ASSERT_TRUE(oCalculator.GetBasePointExtensionLine(oLine));
     EXPECT_NEAR(oLine.GetLength(), 11, 1e-9);
+    // A foot within the straight draws none, and the last one is gone.
+    oCalculator.SetDesignPoint({0, 50}, DPT_POT, 50, 0);
+    Refer(oCalculator, {3, 60});
+    EXPECT_FALSE(oCalculator.GetBasePointExtensionLine(oLine));
+    EXPECT_TRUE(oLine.IsEmpty());
 }
 
 TEST(BasePoint, PlacingAPointOnItsElement)

@@ -286,9 +286,25 @@ TEST(DesignPoints, SteppingToAChainage)
     EXPECT_EQ(oManager.GetFirstPoint(false)->m_eType, DPT_BOP);
     EXPECT_EQ(oManager.GetCurrentPoint().m_eType, DPT_EOP);
 
+    // Without the start among the kinds there is no first point: the current one stays, and that is reported.
     UTL::AssertionCaptureC oAsserts;
     oManager.SetPointTypes(DPT_POT, 0);
+    ASSERT_FALSE(oManager.GetDesignPoints().empty());
+    const double dBefore = oManager.GetCurrentPoint().m_dChainage;
+    oAsserts.Take();
     EXPECT_EQ(oManager.GetFirstPoint(true), &oManager.GetCurrentPoint());
+    EXPECT_EQ(oManager.GetCurrentPoint().m_dChainage, dBefore);
+    EXPECT_EQ(oAsserts.Take().size(), 1u);
+
+    // A bisected point handed to the other tangent goes back to its vertex: at offset −2 the corner's outside.
+    QpxDesignPointsManagerC oOutside(&oReference, -2, 1000, KEY_POINTS, 0, false, 1, 1, false);
+    oOutside.GetNextPoint(true);
+    ASSERT_EQ(oOutside.GetNextPoint(true)->m_eType, DPT_BPB);
+    oOutside.SetUseForwardTangent(true);
+    EXPECT_EQ(oOutside.GetCurrentPoint().m_eType, DPT_APB);
+    EXPECT_NEAR(oOutside.GetCurrentPoint().m_dChainage, 100, 1e-9);
+    EXPECT_EQ(oOutside.GetNextPoint(true)->m_eType, DPT_BPF);
+    EXPECT_NEAR(oOutside.GetCurrentPoint().m_dChainage, 98, 1e-9);
 }
 
 TEST(DesignPoints, TheHighPointOfACrest)
