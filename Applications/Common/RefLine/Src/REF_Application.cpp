@@ -1133,8 +1133,12 @@ void InfoDialogC::CreateCtrls()
     if (!VERIFY(poConfig != nullptr))
         return;
     // The surveyor may choose a value twice, so the lines go without ids.
-    const auto fnAddValue = [this](int nItem, GUI::InputKindT eKind, const StringC& strLabel) {
-        AddOutput(GUI::NO_ID, eKind, strLabel).Bind([this, nItem] { return m_oModel.GetItem(nItem); });
+    const auto fnAddValue = [this, poConfig](int nItem, GUI::InputKindT eKind, const StringC& strLabel) {
+        GUI::ComboLineCtrlC& oLine = AddOutput(GUI::NO_ID, eKind, strLabel);
+        oLine.Bind([this, nItem] { return m_oModel.GetItem(nItem); });
+        // Chainages are greyed while places are given as distances along the line.
+        if (nItem == M::MI_DEFINED_CHAINAGE || nItem == M::MI_DELTA_CHAINAGE || nItem == M::MI_CHAINAGE)
+            oLine.SetSwitchedOff(!poConfig->IsChainageUsed());
     };
     for (unsigned unLine = 0; unLine < ConfigModelC::INFO_PAGE_LINES; ++unLine) {
         ConfigModelC::InfoDescriptionC oLine{};

@@ -285,3 +285,48 @@ TEST_F(ApplicationTest, EachApplicationHoldsItsOwnMeasuringModelOnItsSensorsSett
 
 } // namespace
 } // namespace REF
+
+namespace REF {
+namespace {
+
+/// Whether the information page shows the line with this caption greyed; empty when it has none.
+std::optional<bool> IsGreyed(InfoDialogC& oPage, const StringC& strCaption)
+{
+    for (GUI::BaseCtrlC* poCtrl : oPage.GetCtrls()) {
+        GUI::ScreenControlC oShown;
+        poCtrl->Describe(oShown);
+        if (poCtrl->GetLabel() == strCaption)
+            return oShown.eAccess == GUI::ScreenControlC::CA_Disabled;
+    }
+    return std::nullopt;
+}
+
+TEST_F(ApplicationTest, TheInformationPageGreysItsChainagesWhilePlacesAreDistances)
+{
+    const MeasureApplC oMeasure;
+    RefLineConfigC& oConfig = oMeasure.GetConfig();
+    oConfig.SetTask(TSK_MEAS_TO_LINE);
+    // The chainage of the measured point on the first line, its distance along on the second.
+    const auto fnIndexOf = [&](int nItem) {
+        ConfigModelC::InfoDescriptionC oDescription{};
+        bool bActive = false;
+        for (unsigned unIndex = 0; unIndex < oConfig.GetInfoDescriptionCount(); ++unIndex)
+            if (oConfig.GetInfoDescription(unIndex, oDescription, bActive) && bActive &&
+                oDescription.eItemType == ConfigModelC::IT_USER_TYPE && oDescription.usItemId == nItem)
+                return unIndex;
+        ADD_FAILURE() << "no description of item " << nItem;
+        return 0U;
+    };
+    ASSERT_TRUE(oConfig.SetInfoPageLineDescription(0, fnIndexOf(M::MI_CHAINAGE)));
+    ASSERT_TRUE(oConfig.SetInfoPageLineDescription(1, fnIndexOf(M::MI_DIST_ALONG_LINE)));
+    for (const int eChainUse : {ConfigModelC::NO, ConfigModelC::YES}) {
+        oConfig.SetChainUse(eChainUse);
+        InfoDialogC oPage(oMeasure.GetRefLineModel(), *oMeasure.GetSurveyModel());
+        oPage.EnsureCtrls();
+        EXPECT_EQ(IsGreyed(oPage, StringC(P_CHAINAGE)), eChainUse == ConfigModelC::NO);
+        EXPECT_EQ(IsGreyed(oPage, StringC(P_DIST_ALONG)), false);
+    }
+}
+
+} // namespace
+} // namespace REF
