@@ -4,9 +4,9 @@
 #include "GUI_Tabs.hpp"
 #include "Measure/QAF_MeasSys.hpp"
 #include "Measure/QTF_Measurement.hpp"
-#include "Settings/QAF_DisplayMask.hpp"
 #include "ODM_Application.hpp"
 #include "SXS_TemplateScreens.hpp"
+#include "Settings/QAF_DisplayMask.hpp"
 
 namespace SXS::TPS {
 
