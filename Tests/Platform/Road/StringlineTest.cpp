@@ -343,6 +343,27 @@ TEST(Stringline, AGradeHoldsToAMillimetreIntoAGap)
     }
 }
 
+/// A profile element that lies within the stretch already reached is left out; one that reaches beyond it counts
+/// from there.
+TEST(Stringline, AProfileElementThatRepeatsAStretchIsLeftOut)
+{
+    const auto spCurve = GMP::MakeCounted<GMP::Polyline3DC>();
+    spCurve->AddSegment(GMP::LineC(At(0, 0), At(300, 0)));
+    GMP::Polyline2DC& oProfile = spCurve->GetVerticalAlignment();
+    oProfile.AddSegment(GMP::LineC({0, 1}, {100, 2}));
+    oProfile.AddSegment(GMP::LineC({20, 5}, {60, 6}));
+    oProfile.AddSegment(GMP::LineC({100, 2}, {200, 4}));
+    oProfile.AddSegment(GMP::LineC({150, 3}, {250, 2}));
+    const StringlinePtrC spLine = MakeLine(spCurve);
+    std::vector<std::pair<double, double>> aoElements;
+    for (const ElementC& oElement : spLine->GetElements(ALN_Vertical))
+        aoElements.emplace_back(oElement.dStart, oElement.GetEnd());
+    EXPECT_EQ(aoElements, (std::vector<std::pair<double, double>>{{0, 100}, {100, 200}, {200, 250}}));
+    EXPECT_NEAR(spLine->Evaluate(50)->GetBasePt().GetZ(), 1.5, 1e-9);
+    EXPECT_NEAR(spLine->Evaluate(150)->GetBasePt().GetZ(), 3, 1e-9);
+    EXPECT_NEAR(spLine->Evaluate(225)->GetBasePt().GetZ(), 2.25, 1e-9);
+}
+
 TEST(Stringline, ALineWithoutProfileTakesTheHeightsOfItsVertices)
 {
     const StringlinePtrC spLine = MakeLine(Through({At(0, 0, 1), At(10, 0, 3), At(20, 0)}));
