@@ -110,8 +110,14 @@ TEST_F(QsrFileTest, LargeValuesInWideWordsAndTheLastWordOfALine)
     const std::string strLonger = Word(11, "5") + "71";
     EXPECT_FALSE(QpxQsrRoadFileC::FindWord(std::string_view(strLonger).substr(0, 17), 71));
     EXPECT_FALSE(QpxQsrRoadFileC::FindWord(" " + Word(11, "5"), 11));
-    EXPECT_NEAR(*QpxQsrRoadFileC::GetWordDouble(Word(81, "1000", '1'), 81) * QpxQsrRoadFileC::GetUnitScale('1')->second,
-                0.3048006, 1e-7);
+    // Each unit code: the value 1234567 of a word in metres, worked by hand (a foot is 1 / 3.28083333333 m).
+    for (const auto& [cUnit, dMetres] :
+         {std::pair{'0', 1234.567}, {'1', 376.2967}, {'6', 123.4567}, {'7', 37.62967}, {'8', 12.34567}}) {
+        SCOPED_TRACE(cUnit);
+        const std::string strWord = Word(81, "1234567", cUnit);
+        EXPECT_NEAR(*QpxQsrRoadFileC::GetWordDouble(strWord, 81) * QpxQsrRoadFileC::GetUnitScale(cUnit)->second,
+                    dMetres, 1e-4);
+    }
     EXPECT_EQ(*QpxQsrRoadFileC::GetWordText(Word(41, "0ABC"), 41), "ABC");
 }
 
