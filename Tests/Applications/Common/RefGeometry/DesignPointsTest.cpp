@@ -307,6 +307,40 @@ TEST(DesignPoints, SteppingToAChainage)
     EXPECT_NEAR(oOutside.GetCurrentPoint().m_dChainage, 98, 1e-9);
 }
 
+/// The vertical points of a profile over a straight plan from chainage 1000, rounded to the millimetre.
+std::vector<std::pair<double, std::uint32_t>> VerticalPointsOf(const std::vector<const GMP::SegmentC*>& apoProfile)
+{
+    QpxReference3DC oReference(RK_Polyline3D);
+    const GMP::LineC oPlan({0, 0}, {0, 300});
+    oReference.AddSegment(&oPlan);
+    for (const GMP::SegmentC* poElement : apoProfile)
+        oReference.GetVerticalAlignment()->AddSegment(poElement);
+    oReference.SetStartChainage(1000);
+    oReference.CreateExtensions();
+    const QpxDesignPointsManagerC oManager(&oReference, 0, 1000, KEY_POINTS, ~0u, false, 1, 1, false);
+    std::vector<std::pair<double, std::uint32_t>> aoPoints;
+    for (const auto& poPoint : oManager.GetVerticalPoints())
+        aoPoints.emplace_back(std::round(poPoint->m_dChainage * 1000) / 1000, poPoint->m_eVerticalType);
+    return aoPoints;
+}
+
+TEST(DesignPoints, VerticalArcsHaveTheirTopOrBottomWhereTheirCentreIs)
+{
+    // A crest of radius 500 over 100 m, then a sag of radius 500 over the next 100 m: top and bottom half-way.
+    GMP::CircularArcC oCrest;
+    ASSERT_EQ(oCrest.Create({0, 10}, {100, 10}, 500, true), GMP::GMP_OK);
+    GMP::CircularArcC oSag;
+    ASSERT_EQ(oSag.Create({100, 10}, {200, 10}, 500, false), GMP::GMP_OK);
+    EXPECT_EQ(VerticalPointsOf({&oCrest, &oSag}),
+              (std::vector<std::pair<double, std::uint32_t>>{
+                  {1000, DPT_BOP}, {1050, DPT_HIGH}, {1100, DPT_PC}, {1150, DPT_LOW}, {1200, DPT_EOP}}));
+    // A sag that starts level, its centre above its start: its lowest point is its start, so none is added.
+    GMP::CircularArcC oFromLevel;
+    ASSERT_EQ(oFromLevel.Create({0, 0}, {6, 2}, 10, false), GMP::GMP_OK);
+    EXPECT_EQ(VerticalPointsOf({&oFromLevel}),
+              (std::vector<std::pair<double, std::uint32_t>>{{1000, DPT_BOP}, {1006, DPT_EOP}}));
+}
+
 TEST(DesignPoints, TheHighPointOfACrest)
 {
     // From chainage 100 a crest of 100 m from +2 % to −3 %: its arctangents put the top at 140.004, not 140.
