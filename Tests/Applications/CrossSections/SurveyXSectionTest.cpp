@@ -213,5 +213,14 @@ TEST_F(CrossSections, AFreeCodeIsStampedBeforeOrAfterItsPointAndAfterWithoutATim
     EXPECT_EQ(TakeAssertions().size(), 1U);
 }
 
+TEST(CrossSectionCodeTypes, OnlyAFreeCodeOrAThematicKindChoosesAnEditorLine)
+{
+    const std::pair<int, SxsCodeTypeE> aCases[] = {
+        {0, SCT_Undefined},     {1, SCT_Undefined},     {2, SCT_FreeCode},  {3, SCT_ThematicCodes},
+        {4, SCT_ThematicCodes}, {5, SCT_ThematicCodes}, {6, SCT_Undefined}, {-3, SCT_Undefined}};
+    for (const auto& [nStored, eChoice] : aCases)
+        EXPECT_EQ(GetCodeType(nStored), eChoice) << nStored;
+}
+
 } // namespace
 } // namespace SXS
