@@ -1,5 +1,7 @@
 #include "CPI_ConfigSetArchive.hpp"
+#include "Jobs/QAF_AppSystemInfo.hpp"
 #include "ODM_Result.hpp"
+#include "ODM_Survey.hpp"
 #include "SOA_ResultAccessors.hpp"
 #include "SOA_Texts.hpp"
 #include "SetsFixture.hpp"
@@ -243,6 +245,61 @@ TEST_F(ModelTest, ComputedIdsAreCutFromTheFrontOfTheTargetId)
     EXPECT_EQ(m_poModel->MakeComputedPointId("ABCDEFGHIJKLMNOP"), "PRCDEFGHIJKLMNOP");
     m_poModel->SetPrefix(false);
     EXPECT_EQ(m_poModel->MakeComputedPointId("B"), "BPR");
+}
+
+TEST_F(ModelTest, TheRunRecordTakesTheStationAsItIsNow)
+{
+    const auto fnSetUp = [](double dEast, double dNorth) {
+        SDI::SetupDataC oSetup = TPI::Sensor()->GetSetup();
+        oSetup.oStation = SDI::PositionC::FromEastNorth(dEast, dNorth, 312.407);
+        oSetup.dInstrumentHeight = 1.553;
+        oSetup.dOrientation = 37.2 * GON;
+        TPI::Sensor()->SetSetup(oSetup);
+    };
+    const ODM::DbDatabaseC oJob = QAF::GetMeasJob();
+    fnSetUp(2573.418, 4120.865);
+    ASSERT_TRUE(m_poModel->CreateApplRecord());
+    const ODM::SetupRefC oFirst = m_poModel->GetApplRef().Get().oSetup;
+    ASSERT_TRUE(oFirst);
+    EXPECT_EQ(oFirst.Get().oData.oStation.dEast, 2573.418);
+    // A new station gets a set-up record of its own; the same station again shares the last one.
+    fnSetUp(2610.004, 4098.731);
+    ASSERT_TRUE(m_poModel->CreateApplRecord());
+    const ODM::SetupRefC oSecond = m_poModel->GetApplRef().Get().oSetup;
+    ASSERT_TRUE(oSecond);
+    EXPECT_EQ(oSecond.Get().oData.oStation.dEast, 2610.004);
+    EXPECT_EQ(oSecond.Get().oData.oStation.dNorth, 4098.731);
+    ASSERT_TRUE(m_poModel->CreateApplRecord());
+    EXPECT_EQ(m_poModel->GetApplRef().Get().oSetup.GetUniqueId(), oSecond.GetUniqueId());
+    EXPECT_EQ(oJob.SelectAll<ODM::SetupRefC>().GetCount(), 2);
+}
+
+TEST_F(ModelTest, TheBrowsingCursorStaysWithinTheLists)
+{
+    for (const char* szId : {"A", "B"})
+        Learn(szId, MEANS.at(szId));
+    m_poModel->SetLearning(false);
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(3));
+    for (int nSet = 2; nSet <= 3; ++nSet) {
+        ASSERT_TRUE(m_poModel->AddSet());
+        MeasureSet(MEANS);
+    }
+    ASSERT_TRUE(m_poModel->SetCurrentSet(2));
+    EXPECT_FALSE(m_poModel->IsLast(LIST_Set));
+    EXPECT_TRUE(m_poModel->Next(LIST_Set));
+    EXPECT_TRUE(m_poModel->IsLast(LIST_Set));
+    EXPECT_FALSE(m_poModel->Next(LIST_Set));
+    EXPECT_EQ(m_poModel->GetCurrentSetNumber(), 3);
+    // The last set goes: a cursor on it steps back, one before it stays.
+    ASSERT_TRUE(m_poModel->Delete(LIST_Set, 3));
+    EXPECT_EQ(m_poModel->GetCurrentSetNumber(), 2);
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(3));
+    ASSERT_TRUE(m_poModel->AddSet());
+    ASSERT_TRUE(m_poModel->SetCurrentSet(2));
+    ASSERT_TRUE(m_poModel->Delete(LIST_Set, 3));
+    EXPECT_EQ(m_poModel->GetCurrentSetNumber(), 2);
+    ASSERT_TRUE(m_poModel->SetCurrentSet(1));
+    EXPECT_FALSE(m_poModel->Previous(LIST_Set));
 }
 
 TEST_F(ModelTest, ToleranceMessagesStopAtTheFirstRefusal)

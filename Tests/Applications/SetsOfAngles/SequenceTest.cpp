@@ -113,6 +113,46 @@ TEST_F(SequenceTest, SkippedTargetIsMeasuredAgainInTheRemeasureWalk)
     EXPECT_TRUE(m_poModel->Calculate(CALC_Angle));
 }
 
+TEST_F(SequenceTest, TheRemeasureWalkVisitsTheMissingFacesInTheOrderOfEachMethod)
+{
+    // B skipped in set 2 of three targets; the walk measures only its missing faces, and asks before every one but the
+    // first. Where faces go in passes, the skip passes over face one only, and face two is measured in its pass.
+    const struct {
+        MethodT eMethod;
+        std::string strWalk;
+    } CASES[] = {{MM_A1A2B2B1, "B2 B1 "},
+                 {MM_A1A2B1B2, "B1 B2 "},
+                 {MM_A1B1A2B2, "B1 "},
+                 {MM_A1B1B2A2, "B1 "},
+                 {MM_A1B1C1D1, "B1 "}};
+    for (const auto& oCase : CASES) {
+        m_poModel->Reset();
+        m_poConfig->m_eMethod = oCase.eMethod;
+        for (const char* szId : {"A", "B", "C"})
+            Learn(szId, MEANS.at(szId));
+        m_poModel->SetLearning(false);
+        MeasureSet(MEANS);
+        ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+        ASSERT_TRUE(m_poModel->AddSet());
+        for (int nGuard = 0; nGuard < 10 && m_poModel->GetNextTarget().m_strPointId != "B"; ++nGuard)
+            MeasureNext(MEANS.at(m_poModel->GetNextTarget().m_strPointId.Utf8()));
+        ASSERT_TRUE(m_poModel->SkipTarget()) << oCase.eMethod;
+        MeasureSet(MEANS);
+        EXPECT_FALSE(m_poModel->IsMeasCompleted(2, 2));
+        EXPECT_TRUE(m_poModel->IsMeasCompleted(3, 2));
+
+        m_strOrder.clear();
+        ASSERT_TRUE(m_poModel->RemeasureAllSets()) << oCase.eMethod;
+        m_astrAnswers = {"Measure again"};
+        MeasureSet(MEANS);
+        EXPECT_EQ(m_strOrder, oCase.strWalk) << oCase.eMethod;
+        EXPECT_EQ(TakeMessages().size(), oCase.strWalk.size() / 3 - 1) << oCase.eMethod;
+        EXPECT_FALSE(m_poModel->IsRemeasureAllSets()) << oCase.eMethod;
+        EXPECT_TRUE(m_poModel->IsMeasCompleted(2, 2)) << oCase.eMethod;
+        m_astrAnswers.clear();
+    }
+}
+
 TEST_F(SequenceTest, DecliningTheRemeasureRemovesTheTargetUnlessOnlyTwoAreLeft)
 {
     for (const int nTargets : {3, 2}) {
