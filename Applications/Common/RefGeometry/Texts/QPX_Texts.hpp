@@ -7,8 +7,8 @@ namespace QPX {
 constexpr int APPLICATION = 10010;
 
 constexpr UTL::TextC M_NOT_BUILT{APPLICATION, 8666,
-                                 "The reference cannot be built: its elements do not join, or it "
-                                 "is not closed."};
+                                 "The reference cannot be built: its elements do not fit or join, it is not closed, "
+                                 "or one of its points is missing or has no grid coordinates."};
 constexpr UTL::TextC M_ONLY_LINES_AND_ARCS{APPLICATION, 8667, "Only lines and arcs can serve as a reference here."};
 constexpr UTL::TextC M_OVERWRITE{APPLICATION, 8668, "A line of that name differs in job %s.\nOverwrite it?"};
 constexpr UTL::TextC M_UNREADABLE{APPLICATION, 8713, "The file %s cannot be read."};

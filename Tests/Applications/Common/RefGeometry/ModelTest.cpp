@@ -148,6 +148,33 @@ TEST_F(ModelTest, LoadingRefusesWhatCannotServe)
     EXPECT_EQ(TakeMessages(), std::vector<int>{MSG_NotBuilt});
 }
 
+TEST_F(ModelTest, ALineOnJobPointsFollowsThemAndNeedsThemAll)
+{
+    // Stored through P1 and P2 where they stood; P2 has since moved 3.5 m east. The line is read where they are now.
+    const ODM::PointRefC oP1 = AddPoint("P1", 1000.5, 2000.25);
+    const ODM::PointRefC oP2 = AddPoint("P2", 1004, 2030.25);
+    const auto fnVertex = [](double dEast, double dNorth, ODM::UniqueIdT nId) {
+        GMP::Point3DC oVertex(dEast, dNorth);
+        oVertex.SetJobPointId(static_cast<std::int64_t>(nId));
+        return oVertex;
+    };
+    const auto spSide = GMP::MakeCounted<GMP::LineC>(fnVertex(1000.5, 2000.25, oP1.GetUniqueId()),
+                                                     fnVertex(1000.5, 2030.25, oP2.GetUniqueId()));
+    ASSERT_TRUE(m_oModel.CreateReferenceGeometry(StoreLine("SIDE", {spSide})));
+    const QpxReferenceGeometryC& oSide = *m_oModel.GetReferenceGeometry();
+    EXPECT_TRUE(oSide.IsPointBased());
+    EXPECT_NEAR(oSide.GetEndPoint()->GetX(), 1004, 1e-9);
+    EXPECT_NEAR(oSide.GetLength(), std::hypot(3.5, 30.0), 1e-9);
+    EXPECT_TRUE(TakeMessages().empty());
+
+    // A vertex whose point is not in the job: the line cannot be read, and the surveyor is told.
+    const auto spBroken = GMP::MakeCounted<GMP::LineC>(fnVertex(1000.5, 2000.25, oP1.GetUniqueId()),
+                                                       fnVertex(1000.5, 2030.25, oP2.GetUniqueId() + 1000));
+    EXPECT_FALSE(m_oModel.CreateReferenceGeometry(StoreLine("BROKEN", {spBroken})));
+    EXPECT_EQ(m_oModel.GetReferenceGeometry(), nullptr);
+    EXPECT_EQ(TakeMessages(), std::vector<int>{MSG_NotBuilt});
+}
+
 TEST_F(ModelTest, TheReferencesListSortsSearchesAndFiltersByKind)
 {
     const auto spStraight = GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(0, 0), GMP::Point3DC(0, 10));
