@@ -245,41 +245,8 @@ private:
 /// The defined distance along from the defined chainage.
 void TakeDefinedChainage(RefLineModelC& oModel);
 
-/// The stake target and the differences to it: along, across and in height, with the distance to go.
-/// Above them the point id and the height of the reflector or antenna.
-class StakeValuesDialogC : public GUI::DialogC {
-public:
-    StakeValuesDialogC(RefLineModelC& oModel, QAF::SurveyModelC& oSurvey);
-
-protected:
-    void CreateCtrls() override;
-
-private:
-    RefLineModelC& m_oModel;
-    QAF::SurveyModelC& m_oSurvey;
-};
-
 /// A measured position as the computations take it: empty without a plan position, without a height where it has none.
 GMP::Point3DC ToMeasuredPoint(const SDI::PositionC& oPosition);
-
-/// The point id and the height of the reflector or antenna, with a gap below.
-void AddSensorLines(GUI::DialogC& oDialog, QAF::SurveyModelC& oSurvey);
-
-/// The measured values against the line: chainage, offset, height difference and distances to the ends. It shows
-/// the model anew whenever the caller says that it has changed.
-class LineValuesDialogC : public GUI::DialogC {
-public:
-    LineValuesDialogC(RefLineModelC& oModel, QAF::SurveyModelC& oSurvey);
-
-protected:
-    void CreateCtrls() override;
-
-private:
-    void AddValue(int nItem, GUI::InputKindT eKind, const StringC& strLabel);
-
-    RefLineModelC& m_oModel;
-    QAF::SurveyModelC& m_oSurvey;
-};
 
 /// The sixteen lines of the information page that the settings give the task's group: the platform's lines on the
 /// survey, the line's values from its model, and with heights from a terrain model its three values below them.

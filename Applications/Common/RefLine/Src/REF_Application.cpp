@@ -1051,66 +1051,6 @@ GMP::Point3DC ToMeasuredPoint(const SDI::PositionC& oPosition)
     }
 }
 
-void AddSensorLines(GUI::DialogC& oDialog, QAF::SurveyModelC& oSurvey)
-{
-    QAF::AddStockLine(oDialog, QAF::SMC_TYP_PointId, &oSurvey);
-    QAF::AddStockLine(oDialog,
-                      oSurvey.GetMeasSys() == SDI::MS_Gnss ? QAF::SMC_TYP_AntennaHeight : QAF::SMC_TYP_ReflectorHeight,
-                      &oSurvey);
-    oDialog.AddSpacer();
-}
-
-StakeValuesDialogC::StakeValuesDialogC(RefLineModelC& oModel, QAF::SurveyModelC& oSurvey)
-    : m_oModel(oModel), m_oSurvey(oSurvey)
-{
-    SetHelpId(HLP_Survey);
-}
-
-void StakeValuesDialogC::CreateCtrls()
-{
-    AddSensorLines(*this, m_oSurvey);
-    const auto Value = [this](int nItem, GUI::InputKindT eKind, const StringC& strLabel) {
-        AddOutput(nItem, eKind, strLabel).Bind([this, nItem] { return m_oModel.GetItem(nItem); });
-    };
-    Value(M::MI_DEFINED_CHAINAGE, IC_Chainage, P_CHAINAGE);
-    Value(M::MI_DEFINED_OFFSET, IC_Distance, P_OFFSET);
-    Value(M::MI_DEFINED_HEIGHT, IC_Distance, P_LINE_HEIGHT);
-    AddSpacer();
-    Value(M::MI_DELTA_DIST_ALONG_LINE, IC_Distance, P_ALONG_DIFF);
-    Value(M::MI_DELTA_OFFSET, IC_Distance, P_ACROSS_DIFF);
-    Value(M::MI_DELTA_HEIGHT, IC_Distance, P_HEIGHT_DIFF);
-    Value(M::MI_CUT_FILL, IC_String, P_CUT_FILL);
-    Value(M::MI_DESIGN_DISTANCE, IC_Distance, P_TO_TARGET);
-}
-
-// The measured values
-
-LineValuesDialogC::LineValuesDialogC(RefLineModelC& oModel, QAF::SurveyModelC& oSurvey)
-    : m_oModel(oModel), m_oSurvey(oSurvey)
-{
-    SetHelpId(HLP_Survey);
-}
-
-void LineValuesDialogC::AddValue(int nItem, GUI::InputKindT eKind, const StringC& strLabel)
-{
-    AddOutput(nItem, eKind, strLabel).Bind([this, nItem] { return m_oModel.GetItem(nItem); });
-}
-
-void LineValuesDialogC::CreateCtrls()
-{
-    AddSensorLines(*this, m_oSurvey);
-    AddValue(M::MI_CHAINAGE, IC_Chainage, P_CHAINAGE);
-    AddValue(M::MI_LINE_OFFSET, IC_Distance, P_OFFSET);
-    AddValue(M::MI_DELTA_HEIGHT, IC_Distance, P_HEIGHT_DIFF);
-    AddValue(M::MI_CUT_FILL, IC_String, P_CUT_FILL);
-    AddValue(M::MI_DEFINED_HEIGHT, IC_Distance, P_LINE_HEIGHT);
-    AddSpacer();
-    AddValue(M::MI_DIST_ALONG_LINE, IC_Distance, P_DIST_ALONG);
-    AddValue(M::MI_DIST_ALONG_LINE_TO_END, IC_Distance, P_DIST_TO_END);
-    AddValue(M::MI_DIST_TO_START_POINT, IC_Distance, P_DIST_TO_START_POINT);
-    AddValue(M::MI_DIST_TO_END_POINT, IC_Distance, P_DIST_TO_END_POINT);
-}
-
 // The information page
 
 InfoDialogC::InfoDialogC(RefLineModelC& oModel, QAF::SurveyModelC& oSurvey) : m_oModel(oModel), m_oSurvey(oSurvey)
