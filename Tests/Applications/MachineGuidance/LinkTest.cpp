@@ -128,6 +128,19 @@ TEST_F(LinkTest, TheLargestFrameSurvivesTheNoiseBeforeIt)
     EXPECT_EQ(m_oLink.aReceived, std::vector<std::uint16_t>{MID_C_UploadJob});
 }
 
+TEST_F(LinkTest, OnlyAnAnswerToTheLastMessageSentIsASyncAnswer)
+{
+    ComMessageC oEvent;
+    oEvent.SetMsgId(MID_V_PellockStartup);
+    m_oLink.SendAsync(oEvent); // numbered 17, though nobody listens yet
+    ComMessageC oAnswer;
+    oAnswer.SetMsgId(MID_A_MPCOk);
+    for (const auto& [nAnswered, bLate] : {std::pair{17, true}, {0, false}, {16, false}, {18, false}}) {
+        oAnswer.SetAnswerNo(static_cast<std::uint8_t>(nAnswered));
+        EXPECT_EQ(m_oLink.IsSyncAnswer(oAnswer), bLate) << nAnswered;
+    }
+}
+
 TEST_F(LinkTest, ARepeatedNumberGetsTheLastAnswerAgain)
 {
     // A first message numbered 0 is no repetition, and is answered.
