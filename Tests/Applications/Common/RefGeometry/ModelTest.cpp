@@ -160,11 +160,16 @@ TEST_F(ModelTest, ALineOnJobPointsFollowsThemAndNeedsThemAll)
     };
     const auto spSide = GMP::MakeCounted<GMP::LineC>(fnVertex(1000.5, 2000.25, oP1.GetUniqueId()),
                                                      fnVertex(1000.5, 2030.25, oP2.GetUniqueId()));
-    ASSERT_TRUE(m_oModel.CreateReferenceGeometry(StoreLine("SIDE", {spSide})));
+    const ODM::FeatureRefC oSideFeature = StoreLine("SIDE", {spSide});
+    ASSERT_TRUE(m_oModel.CreateReferenceGeometry(oSideFeature));
     const QpxReferenceGeometryC& oSide = *m_oModel.GetReferenceGeometry();
     EXPECT_TRUE(oSide.IsPointBased());
     EXPECT_NEAR(oSide.GetEndPoint()->GetX(), 1004, 1e-9);
     EXPECT_NEAR(oSide.GetLength(), std::hypot(3.5, 30.0), 1e-9);
+    EXPECT_TRUE(TakeMessages().empty());
+    // Its stored vertices are read on their points too, so it is what the job holds, and storing it asks nothing.
+    EXPECT_EQ(oSide.CompareWithPolyline(oSideFeature.GetGeometry<GMP::PolycurveC>().get(), QAF::GetMeasJob()), CR_Same);
+    EXPECT_EQ(m_oModel.StoreReference(QAF::GetMeasJob(), true).GetUniqueId(), oSideFeature.GetUniqueId());
     EXPECT_TRUE(TakeMessages().empty());
 
     // A vertex whose point is not in the job: the line cannot be read, and the surveyor is told.
@@ -202,8 +207,11 @@ TEST_F(ModelTest, TheReferencesListSortsSearchesAndFiltersByKind)
 
     poModel->m_bExcludeAreas = false;
     EXPECT_TRUE(poList->IsListOutdated());
-    poList->Refresh(true);
+    // The second row, the A1 stored second, stays chosen when the list is read again.
+    ASSERT_TRUE(poList->SetSelectedId(1));
+    poList->RefreshKeepingSelection(true);
     EXPECT_EQ(poList->GetItemCount(), 4);
+    EXPECT_EQ(poList->GetSelectedId(), 1);
     EXPECT_TRUE(poList->Search("AREA"));
     EXPECT_EQ(poList->GetRowData()->m_strType, StringC(V_AREA));
     ASSERT_TRUE(poList->MoveToEnd());
