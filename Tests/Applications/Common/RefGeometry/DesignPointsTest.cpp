@@ -77,6 +77,12 @@ TEST(DesignPoints, AnOffsetOutsideACornerGivesThreePointsAndInsideOne)
     QpxDesignPointsManagerC oInsideAgain(&oReference, 2, 1000, KEY_POINTS, 0, false, 1, 1, true);
     ExpectElements(oInsideAgain, {{0, 0, 0}, {1, 100, 100}, {1, 100, 200}});
 
+    // On the back tangent the corner belongs to the first element, and sorts at the vertex where that ends.
+    QpxDesignPointsManagerC oInsideBack(&oReference, 2, 1000, KEY_POINTS, 0, false, 1, 1, false);
+    ExpectSteps(oInsideBack, {{DPT_BOP, 2, 0, 0}, {DPT_BPB, 2, 98, 98}, {DPT_EOP, 100, 98, 200}});
+    QpxDesignPointsManagerC oInsideBackAgain(&oReference, 2, 1000, KEY_POINTS, 0, false, 1, 1, false);
+    ExpectElements(oInsideBackAgain, {{0, 0, 0}, {0, 0, 100}, {1, 100, 200}});
+
     // Without an offset the vertex goes to the back element.
     QpxDesignPointsManagerC oOnLine(&oReference, 0, 1000, KEY_POINTS, 0, false, 1, 1, false);
     ExpectSteps(oOnLine, {{DPT_BOP, 0, 0, 0}, {DPT_APB, 0, 100, 100}, {DPT_EOP, 100, 100, 200}});
