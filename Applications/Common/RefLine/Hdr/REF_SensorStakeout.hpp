@@ -63,6 +63,8 @@ protected:
     bool GoOnIfStored(int nExitCode);
     /// The target has changed: its id, the pages and the keys, and the telescope where it turns by itself.
     void ShowNewTarget();
+    /// The screen's title names the target: its kind of place on the line, or its place in the grid.
+    void ShowTargetTitle();
 
     ModelT* m_poModel;
 
@@ -129,8 +131,19 @@ void SensorStakeoutControllerC<StakeoutT, ModelT>::OnEnter()
     StakeoutT::OnEnter();
     if (const StringC strId = GetTargetPointId(); !strId.IsEmpty())
         m_poModel->GetSurveyModel().SetPointId(strId);
+    ShowTargetTitle();
     m_oMap.DrawLine(*GetRefLineModel());
     ShowShiftsInfo(*GetRefLineModel());
+}
+
+template <class StakeoutT, class ModelT>
+void SensorStakeoutControllerC<StakeoutT, ModelT>::ShowTargetTitle()
+{
+    const StringC strTitle = GetTargetTitle();
+    // Kept for the stakeout's frame, which reads it again whenever it is shown.
+    m_poModel->SetValue(STO::Keys::MAIN_TITLE, strTitle);
+    if (auto* poFrame = this->template GetDialog<STO::StakeoutDialogC>(StakeoutT::DLG_STAKEOUT))
+        poFrame->SetTitle(strTitle);
 }
 
 template <class StakeoutT, class ModelT>
@@ -167,6 +180,8 @@ template <class StakeoutT, class ModelT>
 void SensorStakeoutControllerC<StakeoutT, ModelT>::OnStakeoutUpdated()
 {
     m_oMap.Update(*GetRefLineModel(), GetMeasuredPoint());
+    // A typed place, a step or the next grid point comes through here as a new target.
+    ShowTargetTitle();
     if (m_poPage != nullptr)
         m_poPage->RefreshLineCtrls();
     if (auto* poFrame = this->template GetDialog<STO::StakeoutDialogC>(StakeoutT::DLG_STAKEOUT))

@@ -67,8 +67,11 @@ public:
     void GridNextPoint();
     /// The next grid line: from the grid's start again, or in a serpentine grid back from the last stored point.
     void GridNextLine();
-    /// "+20.00/+2.00": distance along and offset of the grid point, or dashes without a target.
+    /// "+20.00/+2.00": distance along and offset of the grid point in the display unit, or dashes without a target.
     StringC GetGridPointId() const;
+    /// The stake screen's title: "Grid point +20.00 +2.00" in a grid, elsewhere what the place is on the line, as
+    /// "Stake to line: Start of curve, Start of vertical curve".
+    StringC GetTargetTitle() const;
 
     /// Where staking starts: a grid at its first point, any other task at the defined place.
     void BeginTargets();
@@ -81,6 +84,9 @@ public:
 private:
     struct PlaceC;
     struct MeasuredC;
+
+    /// Distance along and offset of the grid point in the display unit, "%+03.2f" each; false without a target.
+    bool FormatGridPlace(StringC& strAlong, StringC& strAcross) const;
 
     void ComputeFromDesignPoint(GMP::Point3DC oPoint);
     /// The place to stake on the stored line, with its vertical offset and shift: the defined place, or in a grid

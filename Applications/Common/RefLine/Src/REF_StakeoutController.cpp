@@ -5,6 +5,7 @@
 #include "MAT_Angle.hpp"
 #include "REF_ConfigModel.hpp"
 #include "REF_Records.hpp"
+#include "REF_StakeTexts.hpp"
 #include "REF_Stepper.hpp"
 #include "REF_Texts.hpp"
 #include "REF_Utilities.hpp"
@@ -14,7 +15,9 @@
 #include "UTL_Verify.hpp"
 
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <set>
 
 namespace REF {
 namespace {
@@ -138,6 +141,21 @@ void WriteStakeRecord(DbStakeoutResultAccessorC& oRecord, const RefLineModelC& o
         WriteSlope(oRecord, oModel);
     oRecord.SetDeltaHtStart(oStake.GetDeltaHtStart().m_bValid ? oStake.GetDeltaHtStart().m_dValue : UNDEFINED);
     WritePositions(oRecord, oModel, oStake, oMeasured);
+}
+
+/// The kinds of place that the stake screen's title names; the others go without a word there.
+StringC GetTitleTypeText(std::int64_t nCode, bool bVertical)
+{
+    static const std::map<std::int64_t, const UTL::TextC*> s_aoVertical{
+        {0x10, &V_PT_VCURVE_START},  {0x20, &V_PT_VCURVE_END}, {0x80, &V_PT_ARC_MIDDLE},
+        {0x200, &V_PT_VCURVE_POINT}, {0x4000000, &V_PT_LOW},   {0x8000000, &V_PT_HIGH}};
+    if (bVertical) {
+        const auto itText = s_aoVertical.find(nCode);
+        return itText != s_aoVertical.end() ? StringC(*itText->second) : StringC();
+    }
+    static const std::set<std::int64_t> s_anPlan{0x2,   0x4,   0x8,   0x10,   0x20,   0x40,   0x80,
+                                                 0x200, 0x400, 0x800, 0x1000, 0x2000, 0x4000, 0x20000000};
+    return s_anPlan.contains(nCode) ? GetPointTypeText(static_cast<std::uint32_t>(nCode), false) : StringC();
 }
 
 } // namespace
@@ -571,14 +589,44 @@ void RefStakeoutControllerC::GridNextLine()
     ComputeDesignPoint();
 }
 
-StringC RefStakeoutControllerC::GetGridPointId() const
+bool RefStakeoutControllerC::FormatGridPlace(StringC& strAlong, StringC& strAcross) const
 {
     const StakeoutModelC* poStake = GetStakeoutModel();
     if (m_oLastTarget.IsEmpty() || !VERIFY(poStake != nullptr))
+        return false;
+    // Named in the unit that the surveyor reads on the screen.
+    const double dUnit = UTL::GetMetresPerUnit();
+    strAlong = UTL::Format("%+03.2f",
+                           (poStake->GetGridAlongBegin() + m_nGridPoint * poStake->GetGridIncrementAlong()) / dUnit);
+    strAcross = UTL::Format("%+03.2f", poStake->GetGridIncrementAcross() * m_nGridLine / dUnit);
+    return true;
+}
+
+StringC RefStakeoutControllerC::GetGridPointId() const
+{
+    StringC strAlong, strAcross;
+    if (!FormatGridPlace(strAlong, strAcross))
         return "---.--/---.--";
-    return UTL::Format("%+03.2f/%+03.2f",
-                       poStake->GetGridAlongBegin() + m_nGridPoint * poStake->GetGridIncrementAlong(),
-                       poStake->GetGridIncrementAcross() * m_nGridLine);
+    return strAlong + "/" + strAcross;
+}
+
+StringC RefStakeoutControllerC::GetTargetTitle() const
+{
+    if (m_poRefLineModel->GetTask() == TSK_GRIDSTAKE_LINE) {
+        StringC strAlong, strAcross;
+        if (!FormatGridPlace(strAlong, strAcross))
+            return StringC(TT_GRID_POINT) + " ---.-- ---.--";
+        return UTL::Format("%s %s %s", TT_GRID_POINT, strAlong, strAcross);
+    }
+    StringC strTitle(TT_STAKE_PLACE);
+    const StringC strType = GetTitleTypeText(m_poRefLineModel->GetItemInt(M::MI_DESIGN_PT_TYPE), false);
+    if (strType.IsEmpty())
+        return strTitle;
+    strTitle += ": " + strType;
+    if (const StringC strVertical = GetTitleTypeText(m_poRefLineModel->GetItemInt(M::MI_DESIGN_PT_VTYPE), true);
+        !strVertical.IsEmpty())
+        strTitle += ", " + strVertical;
+    return strTitle;
 }
 
 void RefStakeoutControllerC::BeginTargets()

@@ -7,6 +7,9 @@ namespace REF {
 // Staking to the line with either sensor.
 
 constexpr UTL::TextC TT_STAKE_GRID{APPLICATION, 560, "Stake a grid"};
+// The stake screen's title while a place is staked: what the place is on the line, or where it lies in the grid.
+constexpr UTL::TextC TT_STAKE_PLACE{APPLICATION, 259, "Stake to line"};
+constexpr UTL::TextC TT_GRID_POINT{APPLICATION, 85, "Grid point"};
 constexpr UTL::TextC P_RO_DELTA_CHAINAGE{APPLICATION, 561, "Chainage difference"};
 constexpr UTL::TextC P_RO_DELTA_ALONG{APPLICATION, 568, "Along the line"};
 constexpr UTL::TextC P_RO_DELTA_OFFSET{APPLICATION, 569, "Across the line"};

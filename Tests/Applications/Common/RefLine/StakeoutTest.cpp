@@ -1,4 +1,5 @@
 #include "AppBaseFixture.hpp"
+#include "GUI_Config.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "Measure/QAF_BullsEyeDrawCtrl.hpp"
 #include "REF_ConfigModel.hpp"
@@ -6,6 +7,7 @@
 #include "REF_Records.hpp"
 #include "REF_StakeoutController.hpp"
 #include "REF_Texts.hpp"
+#include "UTL_Units.hpp"
 
 #include <numbers>
 
@@ -334,6 +336,43 @@ TEST_F(StakeoutTest, ASerpentineGridComesBackFromTheLastStoredPoint)
     m_poModel->SetGridNextLineMode(1);
     m_oController.GridNextLine();
     EXPECT_EQ(m_oController.GetGridPointId(), "+10.00/+4.00");
+    EXPECT_EQ(m_oController.GetTargetTitle(), "Grid point +10.00 +4.00");
+
+    // In the unit on the screen, on the third row: 120 m along and 50 m to the left in kilometres, then 10 m and
+    // 2 m in feet.
+    m_poModel->SetItemVal(M::MI_GRID_ALONG_BEGIN, 120.0);
+    m_poModel->SetItemVal(M::MI_GRID_INCREMENT_ACROSS, -25.0);
+    GUI::ConfigC::Set({.eDistanceUnit = UTL::DU_Kilometre});
+    m_oController.ComputeDesignPoint();
+    EXPECT_EQ(m_oController.GetGridPointId(), "+0.12/-0.05");
+    m_poModel->SetItemVal(M::MI_GRID_ALONG_BEGIN, 10.0);
+    m_poModel->SetItemVal(M::MI_GRID_INCREMENT_ACROSS, 1.0);
+    GUI::ConfigC::Set({.eDistanceUnit = UTL::DU_IntFoot});
+    EXPECT_EQ(m_oController.GetTargetTitle(), "Grid point +32.81 +6.56");
+    GUI::ConfigC::Set({});
+}
+
+// The title names what the place is on the line: the plan's kind always, the profile's where it is a kind that the
+// title names; 0x2000 in the profile is on a grade, which it does not.
+TEST_F(StakeoutTest, TheTitleNamesTheKindOfPlace)
+{
+    const struct {
+        int nType, nVType;
+        const char* pszTitle;
+    } aoCases[] = {{0x4000, 0x2000, "Stake to line: On an arc"},
+                   {0x10, 0x8000000, "Stake to line: Start of curve, High point"},
+                   {0x2000, 0x200, "Stake to line: On a straight, On a vertical curve"},
+                   {0x20000000, 0x4000000, "Stake to line: Corner, average direction, Low point"},
+                   {0x100, 0x10, "Stake to line"},
+                   {0x1, 0x1, "Stake to line"}};
+    for (const auto& oCase : aoCases) {
+        m_poModel->SetItemVal(M::MI_DESIGN_PT_TYPE, oCase.nType);
+        m_poModel->SetItemVal(M::MI_DESIGN_PT_VTYPE, oCase.nVType);
+        EXPECT_EQ(m_oController.GetTargetTitle(), oCase.pszTitle) << oCase.nType;
+    }
+    // A place on the line, classified from the line itself: on its straight and on its grade.
+    Define(25, 1.5);
+    EXPECT_EQ(m_oController.GetTargetTitle(), "Stake to line: On a straight");
 }
 
 } // namespace
