@@ -233,6 +233,8 @@ private:
     void ShowIncrements();
     /// Distance along, base of the steps and chainage together.
     void SetPlace(double dDistAlong);
+    /// A place the surveyor typed; the same place again changes nothing.
+    void TypePlace(double dDistAlong);
     void MoveTo(double dDistAlong);
     void Step(bool bForward);
 

@@ -291,8 +291,7 @@ void SensorStakeoutControllerC<StakeoutT, ModelT>::Step(bool bForward)
         NextDesignPoint();
     else
         PreviousDesignPoint();
-    VERIFY(GetRefLineModel()->SetItemVal(RefLineModelC::MI_BASE_DIST_ALONG_LINE,
-                                         GetRefLineModel()->GetDefinedDistAlong()));
+    // The stepper moves the base of the steps only to the increments' own places.
     ShowNewTarget();
 }
 

@@ -21,6 +21,7 @@
 #include "REF_StakeoutController.hpp"
 #include "REF_Stepper.hpp"
 #include "REF_Texts.hpp"
+#include "REF_Utilities.hpp"
 #include "SAO_CutSheet.hpp"
 #include "SAO_Model.hpp"
 #include "SAO_Texts.hpp"
@@ -865,7 +866,7 @@ void DefinePointControllerC::AddPlaceLines()
             .Bind([this] { return m_oModel.GetItem(M::MI_DEFINED_CHAINAGE); },
                   [this](const GUI::ItemValueC& oValue) {
                       if (!oValue.IsEmpty())
-                          SetPlace(ChainageToDistAlong(m_oModel, oValue.GetOr(0.0)));
+                          TypePlace(ChainageToDistAlong(m_oModel, oValue.GetOr(0.0)));
                   });
     } else
         m_poDialog->AddLine(M::MI_DEFINED_DIST_ALONG_LINE, IC_Distance, P_DIST_ALONG)
@@ -874,7 +875,7 @@ void DefinePointControllerC::AddPlaceLines()
             .Bind([this] { return m_oModel.GetItem(M::MI_DEFINED_DIST_ALONG_LINE); },
                   [this](const GUI::ItemValueC& oValue) {
                       if (!oValue.IsEmpty())
-                          SetPlace(oValue.GetOr(0.0));
+                          TypePlace(oValue.GetOr(0.0));
                   });
     const auto [fnGetOffset, fnSetOffset] = BindItem(m_oModel, M::MI_DEFINED_OFFSET);
     m_poDialog->AddLine(M::MI_DEFINED_OFFSET, IC_Distance, P_OFFSET)
@@ -992,6 +993,13 @@ void DefinePointControllerC::SetPlace(double dDistAlong)
     m_oModel.SetDefinedChainage(DistAlongToChainage(m_oModel, dDistAlong));
 }
 
+void DefinePointControllerC::TypePlace(double dDistAlong)
+{
+    // A place stepped to and stored again unchanged keeps the base of the steps.
+    if (!IsEqual(dDistAlong, m_oModel.GetDefinedDistAlong()))
+        SetPlace(dDistAlong);
+}
+
 void DefinePointControllerC::MoveTo(double dDistAlong)
 {
     m_poDialog->Store();
@@ -1007,8 +1015,7 @@ void DefinePointControllerC::Step(bool bForward)
         StepForward(m_oModel);
     else
         StepBackward(m_oModel);
-    // What the stepper reached is the base of the next step.
-    VERIFY(m_oModel.SetItemVal(M::MI_BASE_DIST_ALONG_LINE, m_oModel.GetDefinedDistAlong()));
+    // The stepper moves the base only to the increments' own places, as on the stake page.
     m_poDialog->Refresh();
 }
 
