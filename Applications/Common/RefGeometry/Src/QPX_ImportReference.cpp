@@ -79,9 +79,11 @@ protected:
         m_poAlignmentFile =
             OwnCtrl(std::make_unique<QpxFileComboLineC>(P_ALIGNMENT_FILE, eDevice, "QSR", "ALN*"), LN_AlignmentFile);
         m_poAlignmentFile->SetTitle(T_ALIGNMENT_FILES);
+        m_poAlignmentFile->SetHint(H_ALIGNMENT_FILE);
         m_poProfileFile =
             OwnCtrl(std::make_unique<QpxFileComboLineC>(P_PROFILE_FILE, eDevice, "QSR", "PRF*"), LN_ProfileFile);
         m_poProfileFile->SetTitle(T_PROFILE_FILES);
+        m_poProfileFile->SetHint(H_PROFILE_FILE);
         m_poAlignmentFile->SetFileName(oModel.m_strRememberedAlignmentFile);
         m_poProfileFile->SetFileName(oModel.m_strRememberedProfileFile);
         Layout();

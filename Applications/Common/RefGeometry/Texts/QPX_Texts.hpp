@@ -108,6 +108,8 @@ constexpr UTL::TextC P_ALIGNMENT_FILE{APPLICATION, 8711, "Alignment file"};
 constexpr UTL::TextC P_PROFILE_FILE{APPLICATION, 8712, "Profile file"};
 constexpr UTL::TextC T_ALIGNMENT_FILES{APPLICATION, 8707, "Alignment files"};
 constexpr UTL::TextC T_PROFILE_FILES{APPLICATION, 8708, "Profile files"};
+constexpr UTL::TextC H_ALIGNMENT_FILE{APPLICATION, 8709, "Choose the file of the alignment: its name begins with ALN."};
+constexpr UTL::TextC H_PROFILE_FILE{APPLICATION, 8710, "Choose the file of the profile: its name begins with PRF."};
 constexpr UTL::TextC V_NONE{APPLICATION, 5254, "<None>"};
 constexpr UTL::TextC V_WGS84{APPLICATION, 6128, "WGS84"};
 constexpr UTL::TextC V_NO_JOB{APPLICATION, 5544, "<No job>"};

@@ -62,6 +62,8 @@ public:
 
     /// The title is the table's; with FC_AllDevices it also names the device.
     void SetFilter(const StringC& strTitle, const StringC& strFilter);
+    /// Shown on the message line as the table opens; none when empty.
+    void SetHint(const StringC& strHint);
     /// Reads the folder anew.
     void Update();
 

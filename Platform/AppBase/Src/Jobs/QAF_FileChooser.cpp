@@ -122,16 +122,20 @@ public:
     }
 
     FileListIteratorC& GetFiles() const { return *GetIteratorAs<FileListIteratorC>(); }
+    void SetHint(const StringC& strHint) { m_strHint = strHint; }
 
 protected:
     void OpenList() override
     {
         GetFiles().Refresh();
-        RunController(CTL_Table, std::make_unique<FileTableControllerC>(GetFiles(), GetTitle(), m_nOptions));
+        if (RunController(CTL_Table, std::make_unique<FileTableControllerC>(GetFiles(), GetTitle(), m_nOptions)) &&
+            !m_strHint.IsEmpty())
+            GUI::ShowStatus(m_strHint);
     }
 
 private:
     int m_nOptions;
+    StringC m_strHint;
 };
 
 void FileListIteratorC::SetDevice(CPI::DeviceT eDevice)
@@ -207,6 +211,11 @@ void FileChooserLineC::SetFilter(const StringC& strTitle, const StringC& strFilt
 {
     m_poBox->SetTitle(strTitle);
     GetFiles().SetFilter(strFilter);
+}
+
+void FileChooserLineC::SetHint(const StringC& strHint)
+{
+    m_poBox->SetHint(strHint);
 }
 
 void FileChooserLineC::Update()
