@@ -205,6 +205,11 @@ TEST(Reference, BuildsFromAPolylineAndCompares)
     QpxReference2DC oSpiralled(RK_Polyline2D, false);
     ASSERT_EQ(oSpiralled.SetFromPolyline(&oWithSpiral, {}, false), 0);
     EXPECT_EQ(oSpiralled.CompareWithPolyline(&oWithSpiral, {}), CR_Same);
+    EXPECT_FALSE(oSpiralled.HasBlossElement());
+    GMP::BlossC oBloss;
+    ASSERT_EQ(oBloss.Create(oSpiral.GetToPoint(), 0.8, 100, UNDEFINED, 30, true), GMP::GMP_OK);
+    EXPECT_EQ(oSpiralled.AddSegment(&oBloss), 0);
+    EXPECT_TRUE(oSpiralled.HasBlossElement());
 }
 
 TEST(Reference, HeightsMakeItThreeDimensionalOnlyWhereTheyAreNotZero)
