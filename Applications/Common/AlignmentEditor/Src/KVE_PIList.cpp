@@ -871,10 +871,11 @@ PIComputeResult AppendGroup(BuildC& oBuild, GroupC& oGroup, std::int32_t eFailur
     const PIComputeResult oResult = oGroup.Result(PIComputeResult::PCR_Ok);
     if (const int nConnect = Connect(oBuild, *oGroup.apoElements.front(), eFailure); nConnect != 0)
         return oGroup.Result(nConnect);
+    // The group's elements are not changed once placed: the alignment keeps them as they are, not copies.
     for (const auto& poElement : oGroup.apoElements) {
         if (bSkipShort && !Counts(poElement->GetLength()))
             continue;
-        if (oBuild.oAlignment.AddSegment(poElement.get()) != 0)
+        if (oBuild.oAlignment.TakeSegment(poElement) != 0)
             return oGroup.Result(eFailure);
     }
     oBuild.oCurrent = oGroup.apoElements.back()->GetToPoint();

@@ -126,6 +126,9 @@ public:
     std::uint16_t GetSkippedSegmentCount() const { return m_usSkippedSegments; }
     /// Appends a copy; a point-based reference rebuilds it on its job points.
     virtual int AddSegment(const GMP::SegmentC* poSegment);
+    /// As AddSegment, but keeps the segment itself where AddSegment would keep a copy of it: for a segment that
+    /// nothing else changes afterwards.
+    int TakeSegment(GMP::SegmentPtrC spSegment);
     /// Clears the chain, keeping the name, and takes the source's segments, as AddSegment would take copies of
     /// them; on a refusal everything is as it was. The source is left empty.
     int TakeSegments(QpxReference2DC&& oSource);

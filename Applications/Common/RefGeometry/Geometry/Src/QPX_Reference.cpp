@@ -135,6 +135,19 @@ int QpxReference2DC::AddSegment(const GMP::SegmentC* poSegment)
     return AppendNew(spNew);
 }
 
+int QpxReference2DC::TakeSegment(GMP::SegmentPtrC spSegment)
+{
+    if (m_bPointBased || spSegment == nullptr)
+        return AddSegment(spSegment.get());
+    if (!VERIFY(IsAllowed(*spSegment)))
+        return 1;
+    if (IsUndefined(spSegment->GetLength()) || spSegment->IsEmpty()) {
+        ++m_usSkippedSegments;
+        return 0;
+    }
+    return AppendNew(spSegment);
+}
+
 int QpxReference2DC::AppendNew(const GMP::SegmentPtrC& spNew)
 {
     if (!VERIFY(m_vecSegments.size() < MAX_SEGMENTS))
