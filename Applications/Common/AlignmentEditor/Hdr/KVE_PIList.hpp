@@ -162,7 +162,16 @@ private:
         double dS = 0.0;
     };
 
+    /// The bearings at the ends of the elements read last: reading the plan back asks for each several times, and a
+    /// transition's end costs a quadrature. Kept only while the rows are read, when nothing changes the elements.
+    struct BearingMemoC {
+        const GMP::SegmentC* poSegment = nullptr;
+        double adBearing[2] = {0.0, 0.0}; ///< at the end, at the start
+        bool abKnown[2] = {false, false};
+    };
+
     void CreatePIRowsFromAlignment();
+    void ReadPIRows();
     /// The element after a clothoid and its curve: a clothoid, curve and clothoid row, or a clothoid and curve row.
     /// False where no row could be made.
     bool ReadAfterClothoidCurve(PIReadingC& oRead, const GMP::SegmentC& oNext, std::uint16_t nIndex);
@@ -178,6 +187,8 @@ private:
     void MakeClothoidCurveClothoidRow(const GMP::SegmentC& oEntry, const GMP::SegmentC& oArc,
                                       const GMP::SegmentC& oExit, PIRowDataC& oRow) const;
     bool IsTangential(const GMP::SegmentC& oFirst, const GMP::SegmentC& oSecond) const;
+    /// The alignment's bearing at the start or end of the element, from the memo while the rows are read.
+    double Bearing(const GMP::SegmentC& oSegment, bool bAtStart) const;
     std::unique_ptr<PIRowDataC> MakePlainRow(const GMP::Point3DC& oPoint, std::uint16_t nId, double dChainage) const;
     void SetStation(PIRowDataC& oRow, double dChainage) const;
     /// Puts the computed elements into the alignment copy; false, with the copy as it was, on a refusal.
@@ -188,6 +199,9 @@ private:
     QPX::QpxReference2DC* m_poAlignment = nullptr;
     double m_dStartChainage = 0.0;
     bool m_bModified = false;
+    bool m_bReading = false;
+    mutable BearingMemoC m_aoBearings[4];
+    mutable std::size_t m_nNextBearing = 0;
     MethodQuestionT m_fnAskMethod;
 };
 

@@ -439,7 +439,27 @@ std::unique_ptr<PIRowDataC> PIListIteratorC::MakePlainRow(const GMP::Point3DC& o
 
 bool PIListIteratorC::IsTangential(const GMP::SegmentC& oFirst, const GMP::SegmentC& oSecond) const
 {
-    return DirectionsMatch(m_poAlignment->GetDirection(&oFirst, false), m_poAlignment->GetDirection(&oSecond, true));
+    return DirectionsMatch(Bearing(oFirst, false), Bearing(oSecond, true));
+}
+
+double PIListIteratorC::Bearing(const GMP::SegmentC& oSegment, bool bAtStart) const
+{
+    if (!m_bReading)
+        return m_poAlignment->GetDirection(&oSegment, bAtStart);
+    BearingMemoC* poMemo = nullptr;
+    for (BearingMemoC& oMemo : m_aoBearings)
+        if (oMemo.poSegment == &oSegment)
+            poMemo = &oMemo;
+    if (poMemo == nullptr) {
+        poMemo = &m_aoBearings[m_nNextBearing];
+        m_nNextBearing = (m_nNextBearing + 1) % std::size(m_aoBearings);
+        *poMemo = BearingMemoC{&oSegment};
+    }
+    if (!poMemo->abKnown[bAtStart]) {
+        poMemo->adBearing[bAtStart] = m_poAlignment->GetDirection(&oSegment, bAtStart);
+        poMemo->abKnown[bAtStart] = true;
+    }
+    return poMemo->adBearing[bAtStart];
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -569,8 +589,8 @@ void PIListIteratorC::MakeCombinedRow(const GMP::SegmentC& oFirst, const GMP::Se
         !VERIFY(TurnsClockwise(oFirst) == TurnsClockwise(oSecond)) || !VERIFY(IsTangential(oFirst, oSecond)))
         return;
     GMP::Point3DC oPI;
-    VERIFY(IntersectBearings(oFirst.GetFromPoint(), m_poAlignment->GetDirection(&oFirst, true), oSecond.GetToPoint(),
-                             MAT::WrapAngle(m_poAlignment->GetDirection(&oSecond, false) - MAT::PI), oPI));
+    VERIFY(IntersectBearings(oFirst.GetFromPoint(), Bearing(oFirst, true), oSecond.GetToPoint(),
+                             MAT::WrapAngle(Bearing(oSecond, false) - MAT::PI), oPI));
     oRow.m_dEast = oPI.GetX();
     oRow.m_dNorth = oPI.GetY();
     oRow.m_dRadius = std::fabs(oFirst.GetEndRadius());
@@ -618,9 +638,8 @@ void PIListIteratorC::MakeClothoidCurveClothoidRow(const GMP::SegmentC& oEntry, 
     const double dK2 = 0.5 * dL2 - 0.000127 * dA2 * dA2 * std::pow(dL2 / 100.0, 5);
     const double dT1 = (dR + dP2) / std::sin(dDelta) - (dR + dP1) / std::tan(dDelta) + dK1;
     const double dT2 = (dR + dP1) / std::sin(dDelta) - (dR + dP2) / std::tan(dDelta) + dK2;
-    const GMP::Point3DC oFromEntry = Polar(oEntry.GetFromPoint(), m_poAlignment->GetDirection(&oEntry, true), dT1);
-    const GMP::Point3DC oFromExit =
-        Polar(oExit.GetToPoint(), MAT::WrapAngle(m_poAlignment->GetDirection(&oExit, false) + MAT::PI), dT2);
+    const GMP::Point3DC oFromEntry = Polar(oEntry.GetFromPoint(), Bearing(oEntry, true), dT1);
+    const GMP::Point3DC oFromExit = Polar(oExit.GetToPoint(), MAT::WrapAngle(Bearing(oExit, false) + MAT::PI), dT2);
     if (!(std::fabs(oFromEntry.GetX() - oFromExit.GetX()) < CLOSURE_TOL) ||
         !(std::fabs(oFromEntry.GetY() - oFromExit.GetY()) < CLOSURE_TOL))
         return;
@@ -726,6 +745,17 @@ void PIListIteratorC::FinishPIRows(PIReadingC& oRead, std::uint16_t nCount)
 }
 
 void PIListIteratorC::CreatePIRowsFromAlignment()
+{
+    for (BearingMemoC& oMemo : m_aoBearings)
+        oMemo = BearingMemoC{};
+    m_bReading = true;
+    ReadPIRows();
+    m_bReading = false;
+    for (BearingMemoC& oMemo : m_aoBearings)
+        oMemo = BearingMemoC{};
+}
+
+void PIListIteratorC::ReadPIRows()
 {
     PIReadingC oRead;
     oRead.dS = m_dStartChainage;
