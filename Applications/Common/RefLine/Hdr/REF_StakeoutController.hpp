@@ -56,6 +56,14 @@ public:
     void UpdateHeightDifference(const GMP::Point3DC& oMeasured);
     /// True when the differences are within their limits, or the surveyor stores all the same.
     bool CheckQuality();
+    /// Which of the differences that the settings check lie beyond their limits.
+    struct ExceededC {
+        bool bPosition = false;
+        bool bChainage = false;
+        bool bOffset = false;
+        bool bHeight = false;
+    };
+    ExceededC FindExceeded() const;
     /// A line for each difference beyond its limit: "Offset limit: 0.030"; none while all are within them.
     std::vector<StringC> FindExceededLimits() const;
     /// The stakeout's record, then the reference line's, in one commit; false after the message.

@@ -510,27 +510,45 @@ void RefStakeoutControllerC::UpdateHeightDifference(const GMP::Point3DC& oMeasur
     poStake->SetDeltaHeight(oDelta);
 }
 
-std::vector<StringC> RefStakeoutControllerC::FindExceededLimits() const
+RefStakeoutControllerC::ExceededC RefStakeoutControllerC::FindExceeded() const
 {
     const auto* poConfig = dynamic_cast<const ConfigModelC*>(m_poRefLineModel->GetConfigModel());
     const StakeoutModelC* poStake = GetStakeoutModel();
-    std::vector<StringC> astrLines;
+    ExceededC oExceeded;
     if (!VERIFY(poConfig != nullptr) || !VERIFY(poStake != nullptr) || !poConfig->IsQualityCheck())
-        return astrLines;
+        return oExceeded;
     const int eType = poConfig->GetQualityCheckType();
-    const auto fnCheck = [&](const OptionalValueC& oValue, double dLimit, const UTL::TextC& oText) {
-        if (oValue.m_bValid && std::abs(oValue.m_dValue) > dLimit)
-            astrLines.push_back(StringC(oText) + ": " + UTL::FormatValue(UTL::Q_Distance, oValue.m_dValue));
+    // A difference equal to its limit is within it.
+    const auto fnBeyond = [](const OptionalValueC& oValue, double dLimit) {
+        return oValue.m_bValid && std::abs(oValue.m_dValue) > dLimit;
     };
     if (eType == ConfigModelC::QC_PositionHeight || eType == ConfigModelC::QC_Position)
-        fnCheck(GetPositionDifference(), poConfig->m_dPositionLimit, P_POSITION_LIMIT);
+        oExceeded.bPosition = fnBeyond(GetPositionDifference(), poConfig->m_dPositionLimit);
     if (eType == ConfigModelC::QC_ChainageOffsetHeight || eType == ConfigModelC::QC_ChainageOffset) {
-        fnCheck(poStake->GetDeltaDistAlong(), poConfig->m_dChainageLimit, P_CHAINAGE_LIMIT);
-        fnCheck(poStake->GetDeltaOffset(), poConfig->m_dOffsetLimit, P_OFFSET_LIMIT);
+        oExceeded.bChainage = fnBeyond(poStake->GetDeltaDistAlong(), poConfig->m_dChainageLimit);
+        oExceeded.bOffset = fnBeyond(poStake->GetDeltaOffset(), poConfig->m_dOffsetLimit);
     }
     if (eType == ConfigModelC::QC_ChainageOffsetHeight || eType == ConfigModelC::QC_PositionHeight ||
         eType == ConfigModelC::QC_Height)
-        fnCheck(GetHeightDifference(), poConfig->m_dHeightLimit, P_HEIGHT_LIMIT);
+        oExceeded.bHeight = fnBeyond(GetHeightDifference(), poConfig->m_dHeightLimit);
+    return oExceeded;
+}
+
+std::vector<StringC> RefStakeoutControllerC::FindExceededLimits() const
+{
+    const ExceededC oExceeded = FindExceeded();
+    const StakeoutModelC* poStake = GetStakeoutModel();
+    std::vector<StringC> astrLines;
+    const auto fnLine = [&](bool bBeyond, const OptionalValueC& oValue, const UTL::TextC& oText) {
+        if (bBeyond)
+            astrLines.push_back(StringC(oText) + ": " + UTL::FormatValue(UTL::Q_Distance, oValue.m_dValue));
+    };
+    fnLine(oExceeded.bPosition, GetPositionDifference(), P_POSITION_LIMIT);
+    if (poStake != nullptr) {
+        fnLine(oExceeded.bChainage, poStake->GetDeltaDistAlong(), P_CHAINAGE_LIMIT);
+        fnLine(oExceeded.bOffset, poStake->GetDeltaOffset(), P_OFFSET_LIMIT);
+    }
+    fnLine(oExceeded.bHeight, GetHeightDifference(), P_HEIGHT_LIMIT);
     return astrLines;
 }
 

@@ -7,11 +7,12 @@
 namespace REF::TPS {
 
 /// The check of a staked point whose differences exceed the line's limits: the stakeout's lines, and the
-/// differences along and across the line, each marked when it is beyond its limit. Store keeps the point all the
-/// same, Skip leaves it, Back measures again.
+/// differences along and across the line, each marked when it is beyond the line's limit, the height and the 2D
+/// difference too. Store keeps the point all the same, Skip leaves it, Back measures again.
 class RefTpsDiffCheckControllerC : public STO::DiffCheckControllerC {
 public:
-    RefTpsDiffCheckControllerC(RefTpsStakeoutModelC& oModel, const PolarLinesC& oPolarLines);
+    RefTpsDiffCheckControllerC(RefTpsStakeoutModelC& oModel, const PolarLinesC& oPolarLines,
+                               const RefStakeoutControllerC::ExceededC& oExceeded);
 };
 
 using TpsLineStakeoutBaseC = SensorStakeoutControllerC<STO::TPS::TpsStakeoutControllerC, RefTpsStakeoutModelC>;

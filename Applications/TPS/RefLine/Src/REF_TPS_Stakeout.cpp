@@ -1,6 +1,8 @@
 #include "REF_TPS_Stakeout.hpp"
 
+#include "STO_Texts.hpp"
 #include "STO_TpsTexts.hpp"
+#include "UTL_Format.hpp"
 #include "UTL_Verify.hpp"
 
 #include <cmath>
@@ -9,7 +11,28 @@ namespace REF::TPS {
 
 // The check
 
-RefTpsDiffCheckControllerC::RefTpsDiffCheckControllerC(RefTpsStakeoutModelC& oModel, const PolarLinesC& oPolarLines)
+namespace {
+
+/// The stakeout's own lines know only its own limits, which are off while staking to the line: the line's mark
+/// goes on the height's line and on the 2D difference's.
+void MarkStakeoutLines(GUI::DialogC& oDialog, const RefStakeoutControllerC::ExceededC& oExceeded)
+{
+    for (GUI::BaseCtrlC* poCtrl : oDialog.GetCtrls()) {
+        const StringC& strLabel = poCtrl->GetLabel();
+        const bool bHeight = strLabel == StringC(STO::P_SO_FILL) || strLabel == StringC(STO::P_SO_CUT) ||
+                             strLabel == StringC(STO::P_SO_CUT_OR_FILL_TOK);
+        const bool bPlan = strLabel == StringC(STO::P_SO_DIFF_2D);
+        if ((bHeight && oExceeded.bHeight) || (bPlan && oExceeded.bPosition)) {
+            poCtrl->SetLabel(UTL::Format("%s (%s)", strLabel, STO::V_SO_OVER_LIMIT));
+            poCtrl->SetAlert(true);
+        }
+    }
+}
+
+} // namespace
+
+RefTpsDiffCheckControllerC::RefTpsDiffCheckControllerC(RefTpsStakeoutModelC& oModel, const PolarLinesC& oPolarLines,
+                                                       const RefStakeoutControllerC::ExceededC& oExceeded)
     : DiffCheckControllerC(oModel, oPolarLines)
 {
     GUI::DialogC* poDialog = GetDialog<GUI::DialogC>(0);
@@ -18,20 +41,16 @@ RefTpsDiffCheckControllerC::RefTpsDiffCheckControllerC(RefTpsStakeoutModelC& oMo
     poDialog->SetTitle(StringC(T_LINE_DIFF_CHECK));
     poDialog->SetInfoText(StringC(I_LINE_DIFF_CHECK));
     poDialog->SetHelpId(HLP_DiffCheck);
-    const auto* poConfig = dynamic_cast<const ConfigModelC*>(oModel.GetRefLineModel()->GetConfigModel());
-    const bool bBox = poConfig != nullptr && poConfig->IsQualityCheck() &&
-                      (poConfig->GetQualityCheckType() == ConfigModelC::QC_ChainageOffsetHeight ||
-                       poConfig->GetQualityCheckType() == ConfigModelC::QC_ChainageOffset);
-    const auto fnAdd = [&](const UTL::TextC& oLabel, const OptionalValueC& oValue, double dLimit) {
-        const bool bOver = bBox && oValue.m_bValid && std::abs(oValue.m_dValue) > dLimit;
+    MarkStakeoutLines(*poDialog, oExceeded);
+    const auto fnAdd = [&](const UTL::TextC& oLabel, const OptionalValueC& oValue, bool bOver) {
         const StringC strLabel = bOver ? UTL::Format("%s (%s)", oLabel, STO::V_SO_OVER_LIMIT) : StringC(oLabel);
         poDialog->AddOutput(GUI::IC_Distance, strLabel)
             .Value(oValue.m_bValid ? GUI::ItemValueC(oValue.m_dValue) : GUI::ItemValueC())
             .SetAlert(bOver);
     };
     poDialog->AddSpacer();
-    fnAdd(P_CHECK_ALONG, oModel.GetDeltaDistAlong(), poConfig ? poConfig->m_dChainageLimit : 0.0);
-    fnAdd(P_CHECK_ACROSS, oModel.GetDeltaOffset(), poConfig ? poConfig->m_dOffsetLimit : 0.0);
+    fnAdd(P_CHECK_ALONG, oModel.GetDeltaDistAlong(), oExceeded.bChainage);
+    fnAdd(P_CHECK_ACROSS, oModel.GetDeltaOffset(), oExceeded.bOffset);
 }
 
 // The controller
@@ -84,7 +103,8 @@ bool RefTpsStakeoutControllerC::IsCheckDue()
     if (FindExceededLimits().empty())
         return false;
     // The check shows the differences as they are now, so it is made anew each time.
-    AddController(CTL_DIFF_CHECK, std::make_unique<RefTpsDiffCheckControllerC>(*m_poModel, GetPolarLines()));
+    AddController(CTL_DIFF_CHECK,
+                  std::make_unique<RefTpsDiffCheckControllerC>(*m_poModel, GetPolarLines(), FindExceeded()));
     return true;
 }
 
