@@ -239,6 +239,9 @@ TEST_F(ApplicationTest, ADisplayMaskIsKeptForEachSensor)
     EXPECT_FALSE(oTps.SetItem(16, 1));
     TakeAssertions();
     ASSERT_TRUE(oTps.Store());
+    // The total station's masks are set 10 of the archive, the receiver's set 11.
+    EXPECT_TRUE(CPI::ConfigSetArchiveC(APPLICATION, 10).Load());
+    EXPECT_FALSE(CPI::ConfigSetArchiveC(APPLICATION, 11).Load());
 
     SDI::SystemStateC::Instance().SetActiveMeasSys(SDI::MS_Gnss);
     const ConfigMaskC oGnss(APPLICATION, ConfigMaskC::GetSensorSet(), true);
