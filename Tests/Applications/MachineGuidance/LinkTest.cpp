@@ -141,6 +141,18 @@ TEST_F(LinkTest, OnlyAnAnswerToTheLastMessageSentIsASyncAnswer)
     }
 }
 
+TEST_F(LinkTest, AWriteThatFailsIsNoMessageSent)
+{
+    m_oPeer.Send(TEST_1);
+    Deliver();
+    m_oPeer.Receive();
+    // The cable is pulled: the device has no port behind it any more.
+    CPI::SerialDeviceC::Bind(CPI::SerialDeviceC::RS232, "");
+    ComMessageC oEvent;
+    oEvent.SetMsgId(MID_V_PellockStartup);
+    EXPECT_FALSE(m_oLink.SendAsync(oEvent));
+}
+
 TEST_F(LinkTest, ARepeatedNumberGetsTheLastAnswerAgain)
 {
     // A first message numbered 0 is no repetition, and is answered.
