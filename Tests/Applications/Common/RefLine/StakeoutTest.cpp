@@ -212,11 +212,16 @@ TEST_F(StakeoutTest, WithoutAHeightOrALineNothingIsZero)
     EXPECT_TRUE(m_poModel->GetItem(M::MI_DELTA_HEIGHT).IsEmpty());
     EXPECT_TRUE(m_poModel->GetItem(M::MI_CUT_FILL).IsEmpty());
 
+    EXPECT_FALSE(m_poModel->GetItem(M::MI_DESIGN_EASTING).IsEmpty());
+
     // A line that cannot be loaded: no target, and the measured values are empty, distance included.
     m_poConfig->SetHeightMode(RefStakeoutControllerC::HM_Line);
     m_poModel->SetItemVal(M::MI_LINE_INDEX, 999999);
     Define(25, -3);
     EXPECT_TRUE(m_oController.m_oTarget.IsEmpty());
+    // The last target's position is gone too.
+    EXPECT_TRUE(m_poModel->GetItem(M::MI_DESIGN_EASTING).IsEmpty());
+    EXPECT_TRUE(m_poModel->GetItem(M::MI_DESIGN_NORTHING).IsEmpty());
     EXPECT_TRUE(m_poModel->GetItem(M::MI_DEFINED_HEIGHT).IsEmpty());
     Measure(GMP::Point3DC(1012.626, 2021.818, 100.450));
     EXPECT_TRUE(m_poModel->GetItem(M::MI_DIST_ALONG_LINE).IsEmpty());
