@@ -28,7 +28,8 @@ public:
 private:
     void OnPlaceEntered();
     void OnHeightEntered();
-    void Retarget();
+    /// The target anew; a place typed anew is classified first.
+    void Retarget(bool bClassify = true);
 
     RefStakeoutControllerC& m_oLine;
     GUI::ComboLineCtrlC* m_poChainage = nullptr;

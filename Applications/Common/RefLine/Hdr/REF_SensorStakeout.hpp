@@ -298,7 +298,10 @@ void SensorStakeoutControllerC<StakeoutT, ModelT>::Step(bool bForward)
 template <class StakeoutT, class ModelT>
 void SensorStakeoutControllerC<StakeoutT, ModelT>::ShowNewTarget()
 {
-    ClassifyDefinedPoint();
+    // A grid point is typed by the line where it lies; a step keeps the kind of place that the stepper found, the end
+    // of the line or the centre of an arc, for the title and the stored result.
+    if (GetRefLineModel()->GetTask() == TSK_GRIDSTAKE_LINE)
+        ClassifyDefinedPoint();
     if (const StringC strId = GetTargetPointId(); !strId.IsEmpty())
         m_poModel->GetSurveyModel().SetPointId(strId);
     this->UpdateStakeout();
@@ -321,7 +324,8 @@ void SensorStakeoutControllerC<StakeoutT, ModelT>::OnControllerClosed(int nId, i
         return;
     RefreshInfoPage();
     m_oMap.DrawLine(*GetRefLineModel());
-    ResetTarget();
+    // The settings change how the target is found, not which place it is.
+    ResetTarget(false);
     this->UpdateStakeout();
     this->LayOutKeys();
 }

@@ -40,8 +40,9 @@ public:
     /// The stake target of the defined distance and offset, or of the stepper's design point, with its height from
     /// the line, the line's first point, the entered height or the terrain model. Without a height it has none.
     void ComputeDesignPoint();
-    /// Classifies and computes the defined place as the new target, and empties the differences to the last one.
-    void ResetTarget();
+    /// Computes the defined place as the new target, and empties the differences to the last one. A place typed anew
+    /// is classified first; the stepper's place keeps the kind that the stepper gave it, and its corner or centre.
+    void ResetTarget(bool bClassify = true);
     void NextDesignPoint();
     void PreviousDesignPoint();
     /// A measured position against the line: chainage, offset, differences to the defined place, to the line's

@@ -125,12 +125,13 @@ void LineStakePageC::OnHeightEntered()
         return;
     poStake->SetDefinedHeight(m_poDesignHeight->IsEmpty() ? OptionalValueC{}
                                                           : OptionalValueC{m_poDesignHeight->GetValue(), true});
-    Retarget();
+    // A height for the same place: the place keeps its kind, and the stepper's corner or centre.
+    Retarget(false);
 }
 
-void LineStakePageC::Retarget()
+void LineStakePageC::Retarget(bool bClassify)
 {
-    m_oLine.ResetTarget();
+    m_oLine.ResetTarget(bClassify);
     GetStakeController().UpdateStakeout();
 }
 

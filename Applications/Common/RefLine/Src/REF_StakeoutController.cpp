@@ -677,9 +677,10 @@ StringC RefStakeoutControllerC::GetTargetPointId() const
     return GetGridPointId();
 }
 
-void RefStakeoutControllerC::ResetTarget()
+void RefStakeoutControllerC::ResetTarget(bool bClassify)
 {
-    ClassifyDefinedPoint();
+    if (bClassify)
+        ClassifyDefinedPoint();
     ComputeDesignPoint();
     for (const int nItem :
          {RefLineModelC::MI_DELTA_DIST_ALONG_LINE, RefLineModelC::MI_DELTA_CHAINAGE, RefLineModelC::MI_DELTA_OFFSET,
