@@ -20,6 +20,7 @@ protected:
         Desktop().Shutdown();
         Desktop().SetFrontEnd(nullptr);
         ODM::FailWrites(0);
+        ODM::FailReads(0);
         for (const UTL::AssertionC& oFailed : m_oAssertions.Take())
             ADD_FAILURE() << oFailed.strFile << ':' << oFailed.nLine << ": " << oFailed.strExpression;
     }

@@ -49,6 +49,8 @@ private:
 
 /// Fault injection: lets `nSkip` writing statements pass, in any job, then fails the next `nCount` as a full disk does.
 void FailWrites(int nCount = 1, int nSkip = 0);
+/// The same for queries, which fail as in a damaged job.
+void FailReads(int nCount = 1, int nSkip = 0);
 
 /// The number of SQL statements run so far in all jobs, for proving that something does not touch a job.
 std::uint64_t GetStatementCount();

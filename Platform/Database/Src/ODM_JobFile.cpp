@@ -27,6 +27,8 @@ constexpr int BUSY_TIMEOUT_MS = 2000;
 
 int s_nWritesToSkip = 0;
 int s_nWritesToFail = 0;
+int s_nReadsToSkip = 0;
+int s_nReadsToFail = 0;
 std::uint64_t s_nStatementCount = 0;
 
 /// Open files by device and inode, which tell the same file under any path.
@@ -159,6 +161,12 @@ void FailWrites(int nCount, int nSkip)
 {
     s_nWritesToFail = nCount;
     s_nWritesToSkip = nSkip;
+}
+
+void FailReads(int nCount, int nSkip)
+{
+    s_nReadsToFail = nCount;
+    s_nReadsToSkip = nSkip;
 }
 
 std::uint64_t GetStatementCount()
@@ -505,6 +513,10 @@ void JobFileC::CheckTransactionAlive() const
 
 void JobFileC::JoinReaders()
 {
+    if (s_nReadsToFail > 0 && s_nReadsToSkip-- <= 0) {
+        --s_nReadsToFail;
+        Fail(SQLITE_CORRUPT, "");
+    }
     GuardStackC& oStack = GuardStackC::Instance();
     if (!oStack.GetInnermost() || !m_anLevels.empty() || IsInTransaction())
         return;

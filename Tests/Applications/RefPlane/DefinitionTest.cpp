@@ -1,5 +1,7 @@
 #include "AppBaseFixture.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
 #include "ODM_Result.hpp"
+#include "ODM_Transaction.hpp"
 #include "Points/QAF_DBCommonFunctions.hpp"
 #include "REP_Config.hpp"
 #include "REP_DefineRefPlaneModel.hpp"
@@ -310,6 +312,36 @@ TEST_F(RefPlaneDefinitionTest, OriginFollowsDeletedPoints)
     poModel->UpdatePoints(false, true);
     EXPECT_EQ(1, poModel->GetMultipoint()->GetPointCount());
     EXPECT_EQ(poModel->GetMultipoint()->GetJobPointId(0), poModel->GetOriginPointRef().GetUniqueId());
+}
+
+TEST_F(RefPlaneDefinitionTest, AJobThatCannotBeReadKeepsTheDefinitionPoints)
+{
+    auto poModel = NewDefinition();
+    poModel->AddPoint(Point("A", 1090, 2000, 50.207));
+    poModel->AddPoint(Point("B", 1102, 2000, 50.327));
+    poModel->AddPoint(Point("C", 1102, 2008, 50.382));
+    ASSERT_TRUE(poModel->GetPointIterator()->Find(StringC("B")));
+    poModel->SetCurrentPointAsOrigin();
+    TakeMessages();
+    // The job fails at the first read of the walk, then while the second point is read: the walk ends with the
+    // report, no point is taken for one that is gone, and the origin that it did not reach stays.
+    for (const int nSkip : {0, 3}) {
+        ODM::FailReads(1, nSkip);
+        poModel->UpdatePoints(false, true);
+        EXPECT_EQ(std::vector<int>{QAF::MSG_DatabaseError}, TakeMessages()) << nSkip;
+        EXPECT_EQ(3, poModel->GetMultipoint()->GetPointCount()) << nSkip;
+        EXPECT_EQ("B", poModel->GetOriginPointRef().GetName()) << nSkip;
+    }
+    GMP::Point3DC oC;
+    ASSERT_TRUE(poModel->GetPointIterator()->Find(StringC("C")));
+    ASSERT_TRUE(poModel->GetPointIterator()->GetCurrentGeometryPoint(oC));
+    EXPECT_NEAR(50.382, oC.GetZ(), 1e-9);
+    EXPECT_TRUE(poModel->GetPointIterator()->IsCurrentEnabled());
+    // Once the job can be read again, the refresh goes on as before.
+    poModel->UpdatePoints(false, true);
+    EXPECT_EQ(std::vector<int>{}, TakeMessages());
+    EXPECT_EQ(3, poModel->GetMultipoint()->GetPointCount());
+    EXPECT_EQ("B", poModel->GetOriginPointRef().GetName());
 }
 
 ODM::ApplicationRefC NewRun()

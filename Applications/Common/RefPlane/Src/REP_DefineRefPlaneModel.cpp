@@ -338,43 +338,66 @@ void DefineReferencePlaneModelC::UpdatePoints(bool bShowMessages, bool bDisableU
     QAF::GeometryPointIteratorC& oIterator = m_poPointIterator ? *m_poPointIterator : oLocal;
     if (oIterator.IsEmpty())
         return;
-    const StringC strCurrent = oIterator.GetCurrentPointId();
+    StringC strCurrent;
     bool bOriginFound = false;
     ODM::PointRefC oFirstConverted;
-    QAF::ReadFromJob([&] {
+    // A job that cannot be read ends the walk with the platform's report: the entries not reached keep what they
+    // had, rather than being taken for points that are gone.
+    const bool bWalked = QAF::ReadFromJob([&] {
+        strCurrent = oIterator.GetCurrentPointId();
         bool bMore = oIterator.First();
         while (bMore) {
             const ODM::PointRefC oPoint = oIterator.GetCurrentPointRef();
-            SDI::PositionC oPosition;
-            StringC strPointId;
-            if (!ReadDbPoint(oPoint, oPosition, strPointId)) {
+            const RefreshT eRefresh = RefreshCurrentPoint(oIterator, bShowMessages, bDisableUnusable);
+            if (eRefresh == RF_Gone) {
                 VERIFY(oIterator.RemovePoint());
                 bMore = oIterator.HasCurrent();
                 continue;
             }
-            const bool bEnabled = oIterator.IsCurrentEnabled();
-            GMP::Point3DC oGmpPt;
-            if (ConvPlaneDefPoint(strPointId, bShowMessages && bEnabled, oPosition)) {
-                VERIFY(QAF::DBCommonFunctionsC::MapPosition2GeoPoint(oPosition, oGmpPt));
-                VERIFY(oIterator.UpdateCurrentGeometryPoint(oGmpPt));
+            if (eRefresh == RF_Converted) {
                 if (m_oOriginPointRef && m_oOriginPointRef == oPoint)
                     bOriginFound = true;
                 if (!oFirstConverted)
                     oFirstConverted = oPoint;
-            } else {
-                VERIFY(oIterator.UpdateCurrentGeometryPoint(oGmpPt));
-                if (bDisableUnusable)
-                    oIterator.SetCurrentEnabled(false);
-                if (bShowMessages)
-                    m_nStatus = ST_Unusable;
             }
             bMore = oIterator.Next();
         }
     });
-    if (strCurrent.IsEmpty() || !oIterator.Find(strCurrent))
+    const bool bFound =
+        QAF::ReadFromJob([&] { return !strCurrent.IsEmpty() && oIterator.Find(strCurrent); }, QAF::MSG_Silent);
+    if (!bFound)
         oIterator.First();
-    if (!bOriginFound)
+    // An origin that the walk did not reach is kept.
+    if (bWalked && !bOriginFound)
         m_oOriginPointRef = oFirstConverted;
+}
+
+DefineReferencePlaneModelC::RefreshT
+DefineReferencePlaneModelC::RefreshCurrentPoint(QAF::GeometryPointIteratorC& oIterator, bool bShowMessages,
+                                                bool bDisableUnusable)
+{
+    // Null where the point is no longer in the job; a failed read throws and ends the walk.
+    const ODM::PointRefC oPoint = oIterator.GetCurrentPointRef();
+    if (!oPoint)
+        return RF_Gone;
+    const ODM::DbPointC oData = oPoint.Get();
+    if ((oData.nFlags & ODM::PF_Deleted) != 0)
+        return RF_Gone;
+    SDI::PositionC oPosition = oData.oPosition;
+    const StringC strPointId = oData.strName;
+    const bool bEnabled = oIterator.IsCurrentEnabled();
+    GMP::Point3DC oGmpPt;
+    if (ConvPlaneDefPoint(strPointId, bShowMessages && bEnabled, oPosition)) {
+        VERIFY(QAF::DBCommonFunctionsC::MapPosition2GeoPoint(oPosition, oGmpPt));
+        VERIFY(oIterator.UpdateCurrentGeometryPoint(oGmpPt));
+        return RF_Converted;
+    }
+    VERIFY(oIterator.UpdateCurrentGeometryPoint(oGmpPt));
+    if (bDisableUnusable)
+        oIterator.SetCurrentEnabled(false);
+    if (bShowMessages)
+        m_nStatus = ST_Unusable;
+    return RF_Unusable;
 }
 
 void DefineReferencePlaneModelC::AddPoint(const ODM::PointRefC& oPoint)
