@@ -234,6 +234,11 @@ TEST_F(PointListTest, AnAnglesOnlyPointIsAimedAtByItsFirstReading)
     EXPECT_NEAR(oNext.m_vMeasInfo.m_dHorizAngle / GON, 123.4567, 1e-9);
     EXPECT_NEAR(oNext.m_vMeasInfo.m_dVertAngle / GON, 97.1234, 1e-9);
     EXPECT_EQ(oNext.m_vMeasInfo.m_dSlopeDist, 0.0);
+    // The tower has no distance to measure: its faces are taken with angles alone (the survey refuses a face without
+    // a distance only to a target that has one), and P2 still needs its distance.
+    EXPECT_FALSE(m_poModel->HasDistance(1));
+    EXPECT_FALSE(m_poModel->GetTarget(1)->m_bDistUsed);
+    EXPECT_TRUE(m_poModel->HasDistance(2));
 }
 
 TEST_F(PointListTest, MonitoringWindowsCountTheirRuns)

@@ -429,8 +429,10 @@ void PointsListsModelC::ApplyToSetsModel(SetsModelC* pSetModel) const
             oTarget.m_strPointId = oEntry.m_strName;
             oTarget.m_bAutoMeasure = oEntry.m_bAutoSurvey;
             oTarget.m_bKnownPoint = true;
-            oTarget.m_bDistUsed = true;
-            oTarget.m_bHasDistance = true;
+            // A point known by its directions alone has no distance to measure: its faces are taken with angles.
+            const bool bDistance = oEntry.m_refTechPt.GetClass() != ODM::PC_AnglesOnly;
+            oTarget.m_bDistUsed = bDistance;
+            oTarget.m_bHasDistance = bDistance;
             oTarget.m_bNewTarget = false;
             TPI::MeasConfigC oCurrent;
             VERIFY(oCurrent.Get());
