@@ -33,9 +33,11 @@ protected:
 
 private:
     void RunChild(ChildT eId, std::unique_ptr<GUI::ControllerC> poChild);
+    void UpdateSetsInfo();
 
     SetsModelC& m_oModel;
     GUI::ComboLineCtrlC* m_poChoice = nullptr;
+    GUI::ComboLineCtrlC* m_poSetsInfo = nullptr;
 };
 
 /// The results of angles or of distances: counts and deviations, and each target's averages. Store keeps them in the

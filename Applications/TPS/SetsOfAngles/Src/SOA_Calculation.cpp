@@ -111,8 +111,13 @@ CalculationSelectionControllerC::CalculationSelectionControllerC(SetsModelC& oMo
 
 void CalculationSelectionControllerC::OnInitialize()
 {
-    GUI::DialogC& oDialog = MakeDialog(DLG_Selection, StringC(T_CALCULATION));
+    // The title names the point list that the sets were measured on.
+    const StringC strList = m_oModel.GetPointListName();
+    GUI::DialogC& oDialog = MakeDialog(DLG_Selection, strList.IsEmpty() ? StringC(T_CALCULATION)
+                                                                        : UTL::Format("%s %s", T_CALCULATION, strList));
     oDialog.SetHelpId(HELP_Results);
+    m_poSetsInfo = &oDialog.AddOutput(GUI::IC_Integer, StringC(P_SETS_MEASURED));
+    UpdateSetsInfo();
     m_poChoice = &oDialog.AddChoice(GUI::NO_ID, StringC(P_NEXT_STEP),
                                     {{V_MEASURE_MORE_SETS, DS_MeasureMoreSets},
                                      {V_CALCULATE_ANGLES, DS_CalculateAngles},
@@ -121,6 +126,13 @@ void CalculationSelectionControllerC::OnInitialize()
                                      {V_EXIT, DS_Exit}});
     m_poChoice->SetSelectedId(DS_CalculateAngles);
     SetKey(GUI::FK_F1, K_CONTINUE, [this] { OnF1Pressed(); });
+}
+
+void CalculationSelectionControllerC::UpdateSetsInfo()
+{
+    // Only whole sets are kept once the survey ends, so every set counts.
+    if (m_poSetsInfo)
+        m_poSetsInfo->SetValue(m_oModel.GetSetCount());
 }
 
 void CalculationSelectionControllerC::RunChild(ChildT eId, std::unique_ptr<GUI::ControllerC> poChild)
@@ -171,6 +183,7 @@ void CalculationSelectionControllerC::OnControllerClosed(int nId, int nExitCode)
         if (!m_oModel.AreAllSetCompleted(unTarget, unSet) && m_oModel.GetSetCount() >= 2)
             VERIFY(m_oModel.Delete(LIST_Set, m_oModel.GetSetCount()));
         m_poChoice->SetSelectedId(DS_CalculateAngles);
+        UpdateSetsInfo();
         return;
     }
     const std::map<int, int> NEXT = {{SOA_CalculateAngle, DS_CalculateDistances},
