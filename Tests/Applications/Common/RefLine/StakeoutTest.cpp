@@ -199,6 +199,10 @@ TEST_F(StakeoutTest, TheCheckListsOnlyWhatItChecksAndTheStoreWritesBothSigns)
     EXPECT_NEAR(oRecord.GetDesignDistEnd(), 75, 1e-9);
     EXPECT_NEAR(oRecord.GetSAODOrthoHt(), 100.5, 1e-9);
     EXPECT_NEAR(*oRecord.GetBasePtEast(), 1000 + 0.6 * 25.03, 1e-9);
+    // The design place beside the measured one: 25 along (0.6, 0.8) and 3 to the left of it.
+    EXPECT_NEAR(*oRecord.Find(DbSurveyResultAccessorC::SAODEast), 1000 + 0.6 * 25 - 0.8 * 3, 1e-9);
+    EXPECT_NEAR(*oRecord.Find(DbSurveyResultAccessorC::SAODNorth), 2000 + 0.8 * 25 + 0.6 * 3, 1e-9);
+    EXPECT_NEAR(oRecord.GetEast(false), 1012.626, 1e-9);
 }
 
 TEST_F(StakeoutTest, WithoutAHeightOrALineNothingIsZero)
@@ -300,6 +304,8 @@ TEST_F(StakeoutTest, APointAgainstTheSlope)
     // On the hinge, 2.5 below it: 102.1 - 100.6 - 2.5 = -1.0, a point below the slope, to be filled.
     EXPECT_NEAR(oRecord.GetDeltaHtSlope(), -1.0, 1e-9);
     EXPECT_EQ(oRecord.GetSlopeCutFillText(), "Fill");
+    EXPECT_NEAR(oRecord.GetDesignHingeH(), 5.0, 1e-9);
+    EXPECT_NEAR(oRecord.GetDesignHingeV(), 2.5, 1e-9);
 }
 
 } // namespace
