@@ -402,6 +402,12 @@ TEST_F(RefPlaneDefinitionTest, MeasuringAndComparingAgainstTheSlope)
 TEST_F(RefPlaneDefinitionTest, RunSettingsOfTheWall)
 {
     auto poModel = DefineWall();
+    // A fifth point without a height is listed, not used.
+    ODM::DbPointC oFlat;
+    oFlat.strName = StringC("W5");
+    oFlat.oPosition = SDI::PositionC::FromEastNorth(2, 10.001);
+    poModel->AddPoint(QAF::GetMeasJob().Add(oFlat));
+    EXPECT_EQ(std::vector<int>{MSG_PosOrHeightOnly}, TakeMessages());
     poModel->SetItemVal(DefineReferencePlaneModelC::MI_USE_OFFSET, true);
     poModel->SetItemVal(DefineReferencePlaneModelC::MI_OFFSET, 0.020);
     ASSERT_TRUE(poModel->StorePlane());
@@ -426,8 +432,16 @@ TEST_F(RefPlaneDefinitionTest, RunSettingsOfTheWall)
     EXPECT_NEAR(-0.004, oSettings.GetOriginY(), 1e-9);
     EXPECT_NEAR(50.0, oSettings.GetOriginZ(), 1e-9);
     EXPECT_NEAR(0.020, oSettings.GetOffsetValue(), 1e-12);
-    const auto aoDefPoints = ResultsOf(oRun, "REPPlaneDefPnts");
-    ASSERT_EQ(4u, aoDefPoints.size());
+    auto aoDefPoints = ResultsOf(oRun, "REPPlaneDefPnts");
+    ASSERT_EQ(5u, aoDefPoints.size());
+    // The point without a height has no place on the plane and no distance from it.
+    const ODM::DbGenericResultC::FieldsT oUnused = aoDefPoints.back().second;
+    aoDefPoints.pop_back();
+    EXPECT_EQ("No", oUnused.at("_UseFlag").ToText());
+    EXPECT_EQ("No", oUnused.at("_OutOfLimit").ToText());
+    EXPECT_TRUE(IsUndefined(oUnused.at("_DeltaDFromPlane").ToDouble()));
+    for (const char* szField : {"_XCoordinate", "_YCoordinate", "_ZCoordinate"})
+        EXPECT_TRUE(IsUndefined(oUnused.at(szField).ToDouble())) << szField;
     for (const auto& [strName, oFields] : aoDefPoints) {
         EXPECT_EQ("Yes", oFields.at("_OutOfLimit").ToText()) << strName;
         EXPECT_EQ("Yes", oFields.at("_UseFlag").ToText());
@@ -440,7 +454,7 @@ TEST_F(RefPlaneDefinitionTest, RunSettingsOfTheWall)
     const ODM::ApplicationRefC oNext = NewRun();
     ASSERT_TRUE(Application().CreateDbApplSettings(oNext));
     EXPECT_EQ(3u, ApplSettingsAccessorC(oNext).GetNoOfPoints());
-    EXPECT_EQ(3u, ResultsOf(oNext, "REPPlaneDefPnts").size());
+    EXPECT_EQ(4u, ResultsOf(oNext, "REPPlaneDefPnts").size());
 }
 
 TEST(RefPlaneStatistics, RunningMeanAndDeviation)

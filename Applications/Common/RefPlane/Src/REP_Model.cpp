@@ -11,6 +11,7 @@
 #include "REP_Texts.hpp"
 #include "REP_Util.hpp"
 #include "UTL_Format.hpp"
+#include "UTL_Undefined.hpp"
 #include "UTL_Verify.hpp"
 
 #include <cmath>
@@ -233,16 +234,17 @@ void WriteDefinitionPoints(const ODM::DbDatabaseC& oJob, const ODM::ApplicationR
         oResult.nKind = 2;
         PlaneDefPntsAccessorC oDefPoint(oJob.Add(oResult));
         GMP::Point3DC oLocal = oPoints.GetPoint(i);
-        double dDeltaD = 0.0;
-        const bool bHasPosition = !oLocal.IsEmpty();
-        if (bHasPosition && oPlane.TransformToPlane(oLocal)) {
-            oDefPoint.SetXCoordinate(oLocal.GetX());
-            oDefPoint.SetYCoordinate(oLocal.GetY());
-            oDefPoint.SetZCoordinate(oLocal.GetZ());
-        }
         oDefPoint.SetUseFlag(YesNo(oPoints.IsEnabled(i)));
+        // A point without a position has no place on the plane and no distance from it: both are stored undefined,
+        // never as the defaults' 0.
+        double dDeltaD = UTL::UNDEFINED;
+        const bool bHasPosition = !oLocal.IsEmpty();
         if (bHasPosition)
-            VERIFY(GMP::GMP_OK == oPlane.GetClosestDistance(oPoints.GetPoint(i), dDeltaD, GMP::PlaneC::e3D));
+            VERIFY(GMP::GMP_OK == oPlane.GetClosestDistance(oLocal, dDeltaD, GMP::PlaneC::e3D));
+        const bool bPlaced = bHasPosition && oPlane.TransformToPlane(oLocal);
+        oDefPoint.SetXCoordinate(bPlaced ? oLocal.GetX() : UTL::UNDEFINED);
+        oDefPoint.SetYCoordinate(bPlaced ? oLocal.GetY() : UTL::UNDEFINED);
+        oDefPoint.SetZCoordinate(bPlaced ? oLocal.GetZ() : UTL::UNDEFINED);
         oDefPoint.SetOutOfLimit(YesNo(std::fabs(dDeltaD) > dLimit));
         oDefPoint.SetDeltaDFromPlane(dDeltaD);
     }
