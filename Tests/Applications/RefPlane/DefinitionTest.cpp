@@ -1,6 +1,7 @@
 #include "AppBaseFixture.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "ODM_Result.hpp"
+#include "ODM_Survey.hpp"
 #include "ODM_Transaction.hpp"
 #include "Points/QAF_DBCommonFunctions.hpp"
 #include "REP_Config.hpp"
@@ -10,6 +11,7 @@
 #include "REP_Tables.hpp"
 #include "REP_Texts.hpp"
 #include "REP_Util.hpp"
+#include "UTL_Trace.hpp"
 
 #include <cmath>
 
@@ -208,6 +210,47 @@ TEST_F(RefPlaneDefinitionTest, StoredPlaneLoadsTheSame)
     poOther->SetItemEmpty(DefineReferencePlaneModelC::MI_PLANE_ID);
     EXPECT_FALSE(poOther->CheckPlaneId());
     EXPECT_EQ(2u, TakeMessages().size());
+}
+
+/// What the log gets at the detail level.
+class DetailLogC : public UTL::LogSinkI {
+public:
+    DetailLogC() { UTL::LogManagementC::AddSink(*this, UTL::TL_Detail); }
+    ~DetailLogC() override { UTL::LogManagementC::RemoveSink(*this); }
+    void Write(const char* /*szFile*/, int /*nLine*/, UTL::TraceLevelT eLevel, const StringC& strText) override
+    {
+        if (eLevel == UTL::TL_Detail)
+            m_astrLines.push_back(strText.Utf8());
+    }
+    std::vector<std::string> m_astrLines;
+};
+
+TEST_F(RefPlaneDefinitionTest, LoadingAPlaneLogsTheStationAndTheShotsOfItsPoints)
+{
+    auto poModel = DefineWall();
+    ASSERT_TRUE(poModel->StorePlane());
+    // W1 shot once, W3 twice; the others typed.
+    auto Shoot = [](const char* szId, double dHz, double dV, double dSlope) {
+        ODM::DbMeasurementC oShot;
+        oShot.oPoint = ODM::FindPoint(QAF::GetMeasJob(), StringC(szId));
+        oShot.oData.dHz = dHz;
+        oShot.oData.dV = dV;
+        oShot.oData.dSlopeDist = dSlope;
+        QAF::GetMeasJob().Add(oShot);
+    };
+    Shoot("W1", 4.9, 1.45, 10.25);
+    Shoot("W3", 0.2, 1.25, 10.5);
+    Shoot("W3", 0.2, 1.25, 10.5);
+    DetailLogC oLog;
+    auto poLoaded = NewDefinition();
+    poLoaded->LoadPlane(poModel->GetPlaneRef());
+    const std::vector<std::string> astrExpected = {
+        "Plane loaded\n", "Instrument Position E: 2.0000000000000000 N: 0.0000000000000000 H: 1.5000000000000000\n",
+        "ID: W1 Hz 4.9000000000000004, V 1.4500000000000000 SD 10.2500000000000000 (E: 0.0000000000000000 N: "
+        "10.0039999999999996 Ht: 0.0000000000000000) \n",
+        "ID: W3 Hz 0.2000000000000000, V 1.2500000000000000 SD 10.5000000000000000 (E: 4.0000000000000000 N: "
+        "10.0039999999999996 Ht: 3.0000000000000000) [ambigous]\n"};
+    EXPECT_EQ(astrExpected, oLog.m_astrLines);
 }
 
 TEST_F(RefPlaneDefinitionTest, NewPlaneAfterLookingAtAStoredOneKeepsBoth)

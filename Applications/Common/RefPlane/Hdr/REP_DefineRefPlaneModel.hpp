@@ -125,6 +125,8 @@ private:
     double GetReal(int nItem) const;
     /// The grid point of a job point, or false.
     bool ReadPlanePoint(const ODM::PointRefC& oPoint, GMP::Point3DC& oGmpPoint);
+    /// The detail log of a plane read from the job: the station and the shot of each definition point.
+    void TraceLoadedPlane() const;
     enum RefreshT { RF_Gone, RF_Unusable, RF_Converted };
     /// Reads the current entry's job point again and converts it into the entry. Throws what the job throws.
     RefreshT RefreshCurrentPoint(QAF::GeometryPointIteratorC& oIterator, bool bShowMessages, bool bDisableUnusable);

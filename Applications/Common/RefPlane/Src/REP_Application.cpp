@@ -6,6 +6,7 @@
 #include "REP_DefineRefPlane.hpp"
 #include "REP_SelectTask.hpp"
 #include "REP_Texts.hpp"
+#include "UTL_Trace.hpp"
 #include "UTL_Verify.hpp"
 
 namespace REP {
@@ -14,6 +15,8 @@ RefPlaneApplC::RefPlaneApplC(RefPlaneModelC* poModel) : ApplicationC(APPLICATION
 {
     SetModel(poModel);
     AddActivateListener(std::make_unique<QAF::LockActiveMeasSysC>());
+    TRACE_DETAIL("%s\n", StringC(std::string(64, '=')));
+    TRACE_DETAIL("RefPLane started\n");
 }
 
 void RefPlaneApplC::OnActivate()

@@ -3,6 +3,7 @@
 #include "GMP_Line.hpp"
 #include "GUI_Message.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
+#include "ODM_Survey.hpp"
 #include "Points/QAF_DBCommonFunctions.hpp"
 #include "REP_Config.hpp"
 #include "REP_Model.hpp"
@@ -11,6 +12,7 @@
 #include "REP_Util.hpp"
 #include "UTL_Format.hpp"
 #include "UTL_Quantity.hpp"
+#include "UTL_Trace.hpp"
 #include "UTL_Verify.hpp"
 
 #include <cmath>
@@ -516,6 +518,33 @@ bool DefineReferencePlaneModelC::StorePlane()
     return true;
 }
 
+void DefineReferencePlaneModelC::TraceLoadedPlane() const
+{
+    if (!UTL::LogManagementC::IsWanted(UTL::TL_Detail))
+        return;
+    TRACE_DETAIL("Plane loaded\n");
+    if (m_poRefPlaneModel && m_poRefPlaneModel->GetStationRef()) {
+        const SDI::PositionC oStation = m_poRefPlaneModel->GetStationPosition();
+        TRACE_DETAIL("Instrument Position E: %.16f N: %.16f H: %.16f\n", oStation.dEast, oStation.dNorth,
+                     oStation.dHeight);
+    }
+    // The total station's measurement of each definition point, for following a plane back to its shots.
+    QAF::GeometryPointIteratorC oIterator(m_poMultipoint.get(), GetJob());
+    for (bool bMore = oIterator.First(); bMore; bMore = oIterator.Next()) {
+        const ODM::PointRefC oPoint = oIterator.GetCurrentPointRef();
+        if (!oPoint)
+            continue;
+        const auto aoMeasurements = ODM::SelectMeasurements(oPoint);
+        if (aoMeasurements.GetCount() == 0)
+            continue;
+        const SDI::TPSMeasDataC oShot = aoMeasurements.GetLast().Get().oData;
+        const ODM::DbPointC oData = oPoint.Get();
+        TRACE_DETAIL("ID: %s Hz %.16f, V %.16f SD %.16f (E: %.16f N: %.16f Ht: %.16f) %s\n", oData.strName, oShot.dHz,
+                     oShot.dV, oShot.dSlopeDist, oData.oPosition.dEast, oData.oPosition.dNorth, oData.oPosition.dHeight,
+                     aoMeasurements.GetCount() > 1 ? "[ambigous]" : "");
+    }
+}
+
 void DefineReferencePlaneModelC::LoadPlane(const ODM::FeatureRefC& oPlane)
 {
     if (!VERIFY(oPlane && m_poMultipoint))
@@ -565,6 +594,7 @@ void DefineReferencePlaneModelC::LoadPlane(const ODM::FeatureRefC& oPlane)
         else
             VERIFY(SetItemEmpty(MI_LAST_STORED_POINT_ID));
         m_poPointIterator->First();
+        TraceLoadedPlane();
     });
     if (GetItemInt(MI_OFFSET_KIND) == OD_ByPoint) {
         GMP::Point3DC oGmpPt;
