@@ -70,6 +70,8 @@ protected:
     void OnInitialize() override;
 
 private:
+    void OnCompute();
+
     SetsModelC& m_oModel;
     GUI::ComboLineCtrlC* m_poAffix = nullptr;
     GUI::ComboLineCtrlC* m_poPlace = nullptr;

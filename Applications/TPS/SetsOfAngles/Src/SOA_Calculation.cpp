@@ -19,6 +19,7 @@ constexpr int DLG_Selection = 0;
 constexpr int MSG_CannotCalculate = 5909;
 constexpr int MSG_Stored = 5911;
 constexpr int MSG_StoreResults = 5912;
+constexpr int MSG_AffixEmpty = 66;
 constexpr int MAX_AFFIX = 4;
 constexpr int ANGLE_DECIMALS = 4;
 constexpr int DEVIATION_DECIMALS = 5;
@@ -265,20 +266,33 @@ void ComputePointsControllerC::OnInitialize()
     GUI::DialogC& oDialog = *AddPage(std::make_unique<GUI::DialogC>(), T_COMPUTE_POINTS);
     oDialog.SetHelpId(HELP_ComputePoints);
     AddPage(std::make_unique<MapViewControllerC>(m_oModel), QAF::TT_MAP_TOK)->SetHelpId(HELP_Map);
+    // The points come from the distances' averages: these are the targets and sets that enter them.
+    oDialog.AddOutput(GUI::IC_Integer, StringC(P_TARGETS_USED)).SetValue(m_oModel.GetTargetCount(TK_DistUsed));
+    oDialog.AddOutput(GUI::IC_Integer, StringC(P_SETS_USED)).SetValue(m_oModel.GetSetCount(SK_DistUsed));
+    oDialog.AddSpacer();
     m_poAffix = &oDialog.AddLine(GUI::IC_String, P_AFFIX).MaxChars(MAX_AFFIX).MayBeEmpty();
     m_poAffix->SetString(m_oModel.GetPrefixSuffix());
     m_poPlace = &oDialog.AddChoice(P_AFFIX_PLACE, {{V_PREFIX, 1}, {V_SUFFIX, 0}});
     m_poPlace->SetSelectedId(m_oModel.IsPrefix() ? 1 : 0);
-    SetKey(GUI::FK_F1, V_COMPUTE_POINTS, [this] {
-        m_oModel.SetPrefixSuffix(m_poAffix->GetString().Trimmed());
-        m_oModel.SetPrefix(m_poPlace->GetSelectedId() == 1);
-        if (m_oModel.GetApplRef().IsNull() && !m_oModel.CreateApplRecord())
-            return;
-        if (!m_oModel.StoreComputePoints())
-            return;
-        GUI::ShowInformation(M_POINTS_COMPUTED, MSG_Stored);
-        Close(GUI::EC_KEY_CONT);
-    });
+    SetKey(GUI::FK_F1, V_COMPUTE_POINTS, [this] { OnCompute(); });
+}
+
+void ComputePointsControllerC::OnCompute()
+{
+    m_oModel.SetPrefixSuffix(m_poAffix->GetString().Trimmed());
+    m_oModel.SetPrefix(m_poPlace->GetSelectedId() == 1);
+    // Without one the points would take the targets' own ids and replace the measured points.
+    if (m_oModel.GetPrefixSuffix().IsEmpty()) {
+        GUI::ShowError(M_AFFIX_EMPTY, MSG_AffixEmpty);
+        return;
+    }
+    if (m_oModel.GetApplRef().IsNull() && !m_oModel.CreateApplRecord())
+        return;
+    // The results that the points come from are stored with them, in place of those stored before.
+    if (!m_oModel.StoreAngleResult() || !m_oModel.StoreDistResult() || !m_oModel.StoreComputePoints())
+        return;
+    GUI::ShowInformation(M_POINTS_COMPUTED, MSG_Stored);
+    Close(GUI::EC_KEY_CONT);
 }
 
 } // namespace SOA

@@ -113,6 +113,8 @@ constexpr UTL::TextC TT_TARGETS{APPLICATION, 55, "Targets"};
 constexpr UTL::TextC P_TARGETS_USED{APPLICATION, 56, "Targets used"};
 constexpr UTL::TextC P_SETS_USED{APPLICATION, 57, "Sets used"};
 constexpr UTL::TextC P_SETS_MEASURED{APPLICATION, 228, "Sets measured"};
+constexpr UTL::TextC M_AFFIX_EMPTY{APPLICATION, 229,
+                                   "Enter a prefix or suffix: the points would take the targets' ids."};
 constexpr UTL::TextC P_STDDEV_SINGLE{APPLICATION, 58, "Std dev single"};
 constexpr UTL::TextC P_STDDEV_MEAN{APPLICATION, 59, "Std dev mean"};
 constexpr UTL::TextC C_TARGET{APPLICATION, 60, "Target"};
