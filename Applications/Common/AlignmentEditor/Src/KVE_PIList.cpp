@@ -880,10 +880,11 @@ struct BuildC {
 int Connect(BuildC& oBuild, const GMP::SegmentC& oFirst, std::int32_t eBuildFailure)
 {
     const GMP::Point3DC& oStart = oFirst.GetFromPoint();
-    const GMP::LineC oLine(oBuild.oCurrent, oStart);
     const double dLength = std::hypot(oStart.GetX() - oBuild.oCurrent.GetX(), oStart.GetY() - oBuild.oCurrent.GetY());
     if (!Counts(dLength))
         return PIComputeResult::PCR_Ok;
+    const auto spLine = GMP::MakeCounted<GMP::LineC>(oBuild.oCurrent, oStart);
+    const GMP::LineC& oLine = *spLine;
     if (oLine.IsEmpty())
         return eBuildFailure;
     const double dLineBearing = MAT::ConvertAngle(oLine.GetEndDirection());
@@ -892,7 +893,7 @@ int Connect(BuildC& oBuild, const GMP::SegmentC& oFirst, std::int32_t eBuildFail
     if (!IsUndefined(oBuild.dGroupEnd) &&
         !(std::fabs(MAT::AngleDifference(dLineBearing, oBuild.dGroupEnd)) < DIRECTION_TOL))
         return PIComputeResult::PCR_Behind;
-    return oBuild.oAlignment.AddSegment(&oLine) == 0 ? PIComputeResult::PCR_Ok : eBuildFailure;
+    return oBuild.oAlignment.TakeSegment(spLine) == 0 ? PIComputeResult::PCR_Ok : eBuildFailure;
 }
 
 /// Connects and appends the group; the current point moves to its end.
@@ -1113,14 +1114,15 @@ PIComputeResult StraightTo(BuildC& oBuild, const GMP::Point3DC& oTo, const PICom
 {
     const double dLength = std::hypot(oTo.GetX() - oBuild.oCurrent.GetX(), oTo.GetY() - oBuild.oCurrent.GetY());
     if (Counts(dLength)) {
-        const GMP::LineC oLine(oBuild.oCurrent, oTo);
+        const auto spLine = GMP::MakeCounted<GMP::LineC>(oBuild.oCurrent, oTo);
+        const GMP::LineC& oLine = *spLine;
         if (oLine.IsEmpty())
             return oFailure;
         if (!IsUndefined(oBuild.dGroupEnd) &&
             !(std::fabs(MAT::AngleDifference(MAT::ConvertAngle(oLine.GetStartDirection()), oBuild.dGroupEnd)) <
               DIRECTION_TOL))
             return {PIComputeResult::PCR_Behind, oBuild.oLastGroup.m_nRowIndex, oBuild.oLastGroup.m_pRowData};
-        if (oBuild.oAlignment.AddSegment(&oLine) != 0)
+        if (oBuild.oAlignment.TakeSegment(spLine) != 0)
             return oFailure;
     }
     oBuild.oCurrent = oTo;
