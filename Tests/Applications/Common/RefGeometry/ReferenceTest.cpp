@@ -346,6 +346,37 @@ TEST(ReferenceEditing, TakenSegmentsKeepTheNameAndARefusalChangesNothing)
     EXPECT_EQ(oReference.GetMaxOffset(), 2000);
 }
 
+TEST(ReferenceEditing, ASegmentTakenOverIsKeptItselfAndCountsAsAnAddedOne)
+{
+    QpxReference2DC oReference(RK_Polyline2D, false);
+    const auto spLine = GMP::MakeCounted<GMP::LineC>(Point3DC{5, -3}, Point3DC{25, 7});
+    const auto spArc = GMP::MakeCounted<GMP::CircularArcC>(MakeArc({25, 7}, {40, 40}, 30, false));
+    auto spCubic = GMP::MakeCounted<GMP::Parabola3C>();
+    ASSERT_EQ(spCubic->Create({40, 40}, 0.3, UNDEFINED, 80, 25, true), GMP::GMP_OK);
+    ASSERT_EQ(oReference.TakeSegment(spLine), 0);
+    ASSERT_EQ(oReference.TakeSegment(spArc), 0);
+    ASSERT_EQ(oReference.TakeSegment(spCubic), 0);
+    ASSERT_EQ(oReference.GetSegmentCount(), 3);
+    EXPECT_EQ(oReference.GetSegment(0), spLine.get());
+    EXPECT_EQ(oReference.GetSegment(1), spArc.get());
+    EXPECT_EQ(oReference.GetSegment(2), spCubic.get());
+    // As AddSegment: the arc to the left bounds the offsets there, the cubic parabola names the transitions.
+    EXPECT_NEAR(oReference.GetMinOffset(), -(30 - TOLERANCE), 1e-12);
+    EXPECT_EQ(oReference.GetMaxOffset(), 2000);
+    EXPECT_EQ(oReference.GetTransitionCurveType(), 2);
+
+    // An empty segment is skipped and counted; a vertical curve has no place in a plan.
+    EXPECT_EQ(oReference.TakeSegment(GMP::MakeCounted<GMP::LineC>()), 0);
+    EXPECT_EQ(oReference.GetSkippedSegmentCount(), 1);
+    GMP::Parabola2C oCrest;
+    ASSERT_EQ(oCrest.Create({50, 11}, {80, 11}, 0.02, -0.02), GMP::GMP_OK);
+    UTL::AssertionCaptureC oAsserts;
+    EXPECT_NE(oReference.TakeSegment(GMP::MakeCounted<GMP::Parabola2C>(oCrest)), 0);
+    EXPECT_EQ(oAsserts.Take().size(), 1U);
+    EXPECT_EQ(oReference.GetSegmentCount(), 3);
+    EXPECT_NEAR(oReference.GetLength(), std::hypot(20, 10) + spArc->GetLength() + 25, 1e-9);
+}
+
 TEST(ReferenceEditing, AProfileRefusesAStartBeyondTheEnd)
 {
     QpxReference2DC oProfile(RK_Polyline2D, true);
