@@ -55,10 +55,12 @@ private:
     void PickPoint();
     void TakePickedPoint();
     void Refresh();
+    void ShowAdditiveConstant();
 
     SetsModelC& m_oModel;
     PointsListsModelC& m_oPointLists;
     GUI::ComboLineCtrlC* m_poLearned = nullptr;
+    GUI::ComboLineCtrlC* m_poAddConst = nullptr;
     GUI::ComboLineCtrlC* m_poPointId = nullptr;
     GUI::CheckBoxCtrlC* m_poAutoMeasure = nullptr;
 };

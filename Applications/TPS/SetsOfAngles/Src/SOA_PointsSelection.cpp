@@ -9,7 +9,10 @@
 #include "SOA_PointListScreens.hpp"
 #include "SOA_Survey.hpp"
 #include "SOA_Texts.hpp"
+#include "Start/QAF_ComboLineFactory.hpp"
+#include "TPI_Sensor.hpp"
 #include "UTL_Format.hpp"
+#include "UTL_Undefined.hpp"
 #include "UTL_Verify.hpp"
 
 namespace SOA {
@@ -142,6 +145,12 @@ void DefinePointListControllerC::OnInitialize()
     m_poLearned = &oDialog.AddOutput(GUI::IC_Integer, P_TARGETS_LEARNED);
     oDialog.AddSpacer();
     m_poPointId = &oDialog.AddLine(GUI::IC_String, QAF::P_POINT_ID_TOK).MaxChars(ODM::DbPointC::MAX_ID_SIZE);
+    // The reflector that the target is learned with, as the instrument has it: each target keeps its own.
+    QAF::AddStockLine(oDialog, QAF::SMC_TYP_ReflectorHeight, &m_oModel);
+    oDialog.AddSpacer();
+    QAF::AddStockLine(oDialog, QAF::SMC_TYP_Reflector, &m_oModel).OnChange([this] { ShowAdditiveConstant(); });
+    m_poAddConst = &oDialog.AddOutput(GUI::IC_Distance, StringC(P_ADDITIVE_CONSTANT));
+    oDialog.AddSpacer();
     m_poAutoMeasure = &oDialog.AddCheckBox(P_AUTO_MEASURE);
     oDialog.SetInfoText(I_LEARN);
     SetKey(GUI::FK_F1, K_LEARN, [this] { Learn(); });
@@ -188,9 +197,16 @@ void DefinePointListControllerC::OnEnter()
     Refresh();
 }
 
+void DefinePointListControllerC::ShowAdditiveConstant()
+{
+    TPI::MeasConfigC oConfig;
+    m_poAddConst->SetValue(oConfig.Get() ? oConfig.dReflectorConstant : UNDEFINED);
+}
+
 void DefinePointListControllerC::Refresh()
 {
     m_poLearned->SetValue(m_oModel.GetTargetCount());
+    ShowAdditiveConstant();
     if (GUI::DialogC* poDialog = GetDialog(DLG_SelectPoint))
         poDialog->Refresh();
 }

@@ -113,6 +113,7 @@ constexpr UTL::TextC TT_TARGETS{APPLICATION, 55, "Targets"};
 constexpr UTL::TextC P_TARGETS_USED{APPLICATION, 56, "Targets used"};
 constexpr UTL::TextC P_SETS_USED{APPLICATION, 57, "Sets used"};
 constexpr UTL::TextC P_SETS_MEASURED{APPLICATION, 228, "Sets measured"};
+constexpr UTL::TextC P_ADDITIVE_CONSTANT{APPLICATION, 230, "Additive constant"};
 constexpr UTL::TextC M_AFFIX_EMPTY{APPLICATION, 229,
                                    "Enter a prefix or suffix: the points would take the targets' ids."};
 constexpr UTL::TextC P_STDDEV_SINGLE{APPLICATION, 58, "Std dev single"};
