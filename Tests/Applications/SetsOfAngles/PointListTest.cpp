@@ -132,6 +132,18 @@ TEST_F(PointListTest, StoresLoadsAndRewritesAList)
     EXPECT_EQ(GetIds(), (std::vector<std::string>{"P1"}));
     EXPECT_EQ(m_oLists.GetListInfo().m_unPoints, 2);
 
+    // Renamed to another list's name it is refused and nothing changes; its own name, in any case, is its own.
+    m_oLists.SetListInfo({.m_strName = "ROOF"});
+    ASSERT_EQ(m_oLists.SaveList(false), SR_Done);
+    m_oLists.LoadList(oStored);
+    m_oLists.SetListInfo({.m_strName = "roof"});
+    EXPECT_EQ(m_oLists.SaveList(true), SR_NameExists);
+    EXPECT_EQ(DbPointsListsAccessor(oStored).GetName(), "WALL");
+    EXPECT_EQ(ODM::SelectResults(oStored).GetCount(), 2U);
+    m_oLists.SetListInfo({.m_strName = "Wall"});
+    EXPECT_EQ(m_oLists.SaveList(true), SR_Done);
+    EXPECT_EQ(DbPointsListsAccessor(oStored).GetName(), "Wall");
+
     // Rewritten whole: the old links go, the header follows the entries.
     m_oLists.DeleteAllPoints();
     EXPECT_EQ(m_oLists.SaveList(true), SR_Done);

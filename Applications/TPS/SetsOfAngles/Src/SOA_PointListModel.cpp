@@ -383,8 +383,18 @@ bool PointsListsModelC::UpdateList(const ODM::ApplicationRefC& refApp)
 
 int PointsListsModelC::SaveList(bool bLoaded)
 {
-    if (bLoaded)
+    if (bLoaded) {
+        // A list renamed to the name of another would make two lists that no one could tell apart.
+        if (!m_refApp.IsNull()) {
+            ODM::ApplicationRefC oNamed;
+            if (!QAF::ReadFromJob(
+                    [&] { oNamed = FindPointsListByName(m_refApp.GetDatabase(), m_oListInfo.m_strName); }))
+                return SR_DbError;
+            if (oNamed && oNamed != m_refApp)
+                return SR_NameExists;
+        }
         return UpdateList(m_refApp) ? SR_Done : SR_DbError;
+    }
     // A new list is written whole or not at all.
     int nResult = SR_Done;
     QAF::WriteToJob(
