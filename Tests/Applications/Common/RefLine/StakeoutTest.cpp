@@ -98,6 +98,13 @@ TEST_F(StakeoutTest, StakesAChainageAndOffsetAndMeasuresAgainstIt)
     EXPECT_NEAR(Item(M::MI_DIST_TO_START_POINT), std::hypot(12.626, 21.818), 1e-9);
     EXPECT_NEAR(Item(M::MI_DESIGN_DISTANCE), std::hypot(0.026, 0.018), 1e-9);
 
+    // On the design height it is cut, by nothing; a position without a height then leaves no difference behind.
+    Measure(GMP::Point3DC(1012.626, 2021.818, 100.5));
+    EXPECT_EQ(m_poModel->GetItemString(M::MI_CUT_FILL), "C0.000");
+    Measure(GMP::Point3DC(1012.626, 2021.818, UNDEFINED));
+    EXPECT_TRUE(m_poModel->GetItem(M::MI_DELTA_HEIGHT).IsEmpty());
+    EXPECT_TRUE(m_poModel->GetItem(M::MI_CUT_FILL).IsEmpty());
+
     // Reversed, the distance counts from the other end and the offset turns.
     m_poModel->SetLineReversed(true);
     Define(30, 2);
