@@ -24,6 +24,7 @@ protected:
 
 private:
     void ShowDeltas();
+    void ArrangeCoordinateLines();
 
     RefPlaneModelC& m_oModel;
     RefPlaneModelC::DeltaSourceT m_eSource;
@@ -37,6 +38,7 @@ private:
                                                               : RefPlaneModelC::NT_SelectedPointChanged))
             ShowDeltas();
     }};
+    OBS::ObserverC m_oOrderObserver{[this](int, int) { ArrangeCoordinateLines(); }};
 };
 
 /// The first page of the survey: point id, target height, the differences and the coordinates.

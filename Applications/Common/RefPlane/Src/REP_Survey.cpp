@@ -1,5 +1,6 @@
 #include "REP_Survey.hpp"
 
+#include "GUI_Config.hpp"
 #include "GUI_Message.hpp"
 #include "GUI_Texts.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
@@ -39,6 +40,20 @@ void DeltasDialogC::CreateDeltaLines()
     m_poEastingOrXCtrl = &AddOutput(IC_Distance, bGrid ? QAF::P_EASTING_TOK : P_LOCAL_X);
     m_poNorthingOrYCtrl = &AddOutput(IC_Distance, bGrid ? QAF::P_NORTHING_TOK : P_LOCAL_Y);
     m_poHeightOrZCtrl = &AddOutput(IC_Distance, bGrid ? QAF::P_HEIGHT_TOK : P_LOCAL_Z);
+    ArrangeCoordinateLines();
+    m_oOrderObserver.Attach(GUI::ConfigC::GetSubject());
+}
+
+void DeltasDialogC::ArrangeCoordinateLines()
+{
+    // The surveyor's coordinate order puts the northing (or Y) first or second, on the page as it stands.
+    if (!m_poEastingOrXCtrl || !m_poNorthingOrYCtrl)
+        return;
+    const bool bNorthFirst = GUI::ConfigC::Get().eCoordinateOrder == GUI::CO_NorthEast;
+    GUI::ComboLineCtrlC* poFirst = bNorthFirst ? m_poNorthingOrYCtrl : m_poEastingOrXCtrl;
+    GUI::ComboLineCtrlC* poSecond = bNorthFirst ? m_poEastingOrXCtrl : m_poNorthingOrYCtrl;
+    VERIFY(TakeOffCtrl(poFirst));
+    VERIFY(PlaceCtrl(poFirst, poSecond));
 }
 
 void DeltasDialogC::ShowDeltas()
