@@ -55,6 +55,9 @@ private:
 
 /// The pages of the survey against the plane: the plane's page, the display mask if one is chosen, and the map.
 void AddSurveyPages(GUI::TabbedControllerC& oController, RefPlaneModelC& oModel, QAF::SurveyModelC& oSurvey);
+/// Brings the page that was in front when a survey was last left to the front again, and keeps it on leaving.
+void RestoreSurveyPage(GUI::TabbedControllerC& oController);
+void KeepSurveyPage(const GUI::TabbedControllerC& oController);
 /// Makes the application record of the run unless it has one, with the run's settings and definition points. False
 /// after a message.
 /// SHIFT F2 shows the average of the point stored last, once that point has two measurements or more; without one the

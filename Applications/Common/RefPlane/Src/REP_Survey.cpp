@@ -1,5 +1,6 @@
 #include "REP_Survey.hpp"
 
+#include "CPI_ConfigSetArchive.hpp"
 #include "GUI_Config.hpp"
 #include "GUI_Message.hpp"
 #include "GUI_Texts.hpp"
@@ -22,6 +23,12 @@ namespace {
 
 constexpr int APPLICATION_RECORD = 10036;
 constexpr int ID_SELECTED_POINT = 1;
+
+// The survey's pages by ids that stay the same whether the display-mask page is there or not; the last one that was
+// active is kept in the settings archive.
+constexpr int PAGE_SET = 3;
+constexpr std::uint32_t PAGE_VERSION = 1;
+enum SurveyPageT { PG_Reference = 1, PG_DisplayMask = 2, PG_Map = 4 };
 
 } // namespace
 
@@ -102,18 +109,37 @@ void ReferenceDialogC::CreateCtrls()
 
 void AddSurveyPages(GUI::TabbedControllerC& oController, RefPlaneModelC& oModel, QAF::SurveyModelC& oSurvey)
 {
-    oController.AddPage(std::make_unique<ReferenceDialogC>(oModel, oSurvey), TT_REFERENCE)->SetHelpId(HLP_Survey);
+    oController.AddPage(std::make_unique<ReferenceDialogC>(oModel, oSurvey), TT_REFERENCE, PG_Reference)
+        ->SetHelpId(HLP_Survey);
     if (const ConfigModelC* poConfig = GetLastUsedConfigModel())
         if (auto poPage = QAF::DisplayMaskDialogC::Create(*poConfig, &oSurvey)) {
             const StringC strName = poPage->GetMaskName();
-            oController.AddPage(std::move(poPage), strName)->SetHelpId(HLP_Survey);
+            oController.AddPage(std::move(poPage), strName, PG_DisplayMask)->SetHelpId(HLP_Survey);
         }
     oController
         .AddPage(std::make_unique<SurveyMapControllerC>(oModel, oSurvey,
                                                         RepMapControllerC::LK_TRACK | RepMapControllerC::LK_ALL_POINTS |
                                                             RepMapControllerC::LK_LINES_AREAS),
-                 QAF::TT_MAP_TOK)
+                 QAF::TT_MAP_TOK, PG_Map)
         ->SetHelpId(HLP_Plot);
+}
+
+void RestoreSurveyPage(GUI::TabbedControllerC& oController)
+{
+    CPI::ConfigSetArchiveC oArchive(APPLICATION, PAGE_SET);
+    if (!oArchive.Load())
+        return;
+    // A page that is not there this time (no display mask now) leaves the first page in front.
+    const int nIndex = oController.GetTabbedDialog()->GetPageIndex(oArchive.ReadShort(PG_Reference));
+    if (nIndex != GUI::NO_ID)
+        oController.SetActivePage(nIndex);
+}
+
+void KeepSurveyPage(const GUI::TabbedControllerC& oController)
+{
+    CPI::ConfigSetArchiveC oArchive(APPLICATION, PAGE_SET, PAGE_VERSION);
+    oArchive.WriteShort(static_cast<std::int16_t>(oController.GetActivePageId()));
+    VERIFY(oArchive.Store());
 }
 
 namespace {

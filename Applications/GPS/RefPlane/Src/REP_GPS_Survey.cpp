@@ -22,6 +22,7 @@ void RepGpsSurveyControllerC::OnInitialize()
 
 void RepGpsSurveyControllerC::OnEnter()
 {
+    RestoreSurveyPage(*this);
     EnterSurvey(*this);
 }
 
@@ -34,6 +35,7 @@ void RepGpsSurveyControllerC::OnResume()
 
 void RepGpsSurveyControllerC::OnLeave(int /*nExitCode*/)
 {
+    KeepSurveyPage(*this);
     m_oPositionObserver.DetachAll();
     DeactivateMeasurement();
 }

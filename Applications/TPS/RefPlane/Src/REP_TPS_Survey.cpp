@@ -22,6 +22,7 @@ void RepTpsSurveyControllerC::OnInitialize()
 
 void RepTpsSurveyControllerC::OnEnter()
 {
+    RestoreSurveyPage(*this);
     EnterSurvey(*this);
 }
 
@@ -34,6 +35,7 @@ void RepTpsSurveyControllerC::OnResume()
 
 void RepTpsSurveyControllerC::OnLeave(int /*nExitCode*/)
 {
+    KeepSurveyPage(*this);
     m_oPositionObserver.DetachAll();
     DeactivateMeasurement();
 }
