@@ -97,9 +97,7 @@ protected:
             OnFileChosen();
             return;
         }
-        // The job and reference of the last import, where they are still there.
-        if (!m_poModel->m_strRememberedJobName.IsEmpty())
-            GetJobBox().SetSelectedStr(m_poModel->m_strRememberedJobName);
+        ShowRememberedJob();
         OnJobChosen(true);
     }
 
@@ -133,6 +131,20 @@ private:
     }
 
     GUI::ComboLineCtrlC* GetOwnLine(int nId) { return FindOwned(nId); }
+
+    /// The job of the last import, on the device it was chosen on, where they are still there: a job of the same name
+    /// on another device is another job. Without that device the controller's own is taken, and remembered.
+    void ShowRememberedJob()
+    {
+        QpxModelC& oModel = *m_poModel;
+        if (oModel.m_strRememberedJobName.IsEmpty())
+            return;
+        if (!CPI::Sensor()->IsPresent(oModel.m_eRememberedDevice))
+            oModel.m_eRememberedDevice = CPI::Sensor()->GetDefaultDevice();
+        QAF::JobComboBoxC& oBox = GetJobBox();
+        oBox.GetJobs().SetDevice(oModel.m_eRememberedDevice);
+        oBox.SetSelectedStr(oModel.m_strRememberedJobName);
+    }
 
     void Layout()
     {

@@ -24,7 +24,6 @@ void RoadJobManagementControllerC::UpdateTitleAndKeys()
 RoadJobComboBoxC::RoadJobComboBoxC(UTL::RefPtrC<QpxModelC> poModel)
     : JobComboBoxC(QAF::AppSystemInfoC::GetJobMode(poModel->m_eRoadJobSubKind)), m_poModel(std::move(poModel))
 {
-    SetActivating(false);
 }
 
 void RoadJobComboBoxC::OpenList()

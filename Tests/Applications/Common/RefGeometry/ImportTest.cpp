@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "AppBaseFixture.hpp"
 #include "CVT_Converter.hpp"
 #include "CVT_CoordinateSystem.hpp"
@@ -86,6 +88,60 @@ TEST_F(ImportTest, WithoutUsageTheReferenceStaysInTheModelAndNothingIsStored)
     ASSERT_NE(m_poModel->GetReferenceGeometry(), nullptr);
     EXPECT_NEAR(m_poModel->GetReferenceGeometry()->GetLength(), 50, 1e-9);
     EXPECT_FALSE(FindInMeasJob("L1"));
+}
+
+/// Road jobs of the same name on two devices, each with its own alignment.
+ODM::DbDatabaseInfoC AddRoadJob(const StringC& strName, CPI::DeviceT eDevice, const StringC& strLine, double dEast)
+{
+    ODM::DbJobC oNew;
+    oNew.strName = strName;
+    oNew.eSubKind = ODM::DbJobC::JSK_Corvane_Road;
+    const ODM::DbDatabaseInfoC oInfo = QAF::CreateJob(eDevice, oNew);
+    ODM::DbDatabaseC oJob(oInfo);
+    auto spLine = GMP::MakeCounted<GMP::Polyline2DC>();
+    spLine->AddSegment(GMP::LineC({dEast, 7.5, 0}, {dEast + 30, 47.5, 0}));
+    QAF::WriteToJob([&] { QpxModelC::CreateFeature(oJob, strLine, spLine); });
+    return oInfo;
+}
+
+TEST_F(ImportTest, TheRoadJobLineStartsOnTheLastImportsDeviceAndChoosingLeavesTheCurrentRoadJobAlone)
+{
+    AddRoadJob("ROAD", CPI::MD_Local, "LOCAL", 100);
+    AddRoadJob("ROAD", CPI::MD_USB, "A7", 200);
+    AddRoadJob("ZETA", CPI::MD_USB, "Z1", 300);
+    const ODM::DbDatabaseInfoC oCurrent = QAF::AppSystemInfoC::Instance()->GetJobInfo(QAF::AppSystemInfoC::JM_RoadJob);
+    m_poModel->m_nLastImportDataSource = DSC_RoadJob;
+    m_poModel->m_strRememberedJobName = "ZETA";
+    m_poModel->m_eRememberedDevice = CPI::MD_USB;
+    m_poModel->m_strRememberedReferenceName = "Z1";
+    Start<QpxImportReferenceControllerC>(m_poModel);
+    EXPECT_EQ(Line("Job").strValue, "ZETA");
+    EXPECT_EQ(Line("Alignment").strValue, "Z1");
+
+    // The other job of that device, not the one of the same name on the controller.
+    Set("Job", "ROAD");
+    EXPECT_EQ(Line("Alignment").strValue, "A7");
+    EXPECT_EQ(QAF::AppSystemInfoC::Instance()->GetJobInfo(QAF::AppSystemInfoC::JM_RoadJob).strPath, oCurrent.strPath);
+    m_astrAnswers = {"No"};
+    Press("OK");
+    EXPECT_EQ(m_poModel->m_eRememberedDevice, CPI::MD_USB);
+    EXPECT_EQ(m_poModel->m_strRememberedJobName, "ROAD");
+    ASSERT_TRUE(FindInMeasJob("A7"));
+    EXPECT_EQ(QAF::AppSystemInfoC::Instance()->GetJobInfo(QAF::AppSystemInfoC::JM_RoadJob).strPath, oCurrent.strPath);
+}
+
+TEST_F(ImportTest, AJobLineWhoseDeviceIsGoneStartsOnTheControllersOwn)
+{
+    AddRoadJob("ROAD", CPI::MD_Local, "LOCAL", 100);
+    AddRoadJob("ROAD", CPI::MD_SD, "S1", 200);
+    std::filesystem::remove_all(CPI::Sensor()->GetRoot(CPI::MD_SD).c_str());
+    m_poModel->m_nLastImportDataSource = DSC_RoadJob;
+    m_poModel->m_strRememberedJobName = "ROAD";
+    m_poModel->m_eRememberedDevice = CPI::MD_SD;
+    Start<QpxImportReferenceControllerC>(m_poModel);
+    EXPECT_EQ(Line("Job").strValue, "ROAD");
+    EXPECT_EQ(Line("Alignment").strValue, "LOCAL");
+    EXPECT_EQ(m_poModel->m_eRememberedDevice, CPI::MD_Local);
 }
 
 TEST(FileComboLine, MasksLoseDotsSlashesAndBlanks)
