@@ -10,9 +10,10 @@ class BitmapTextSelectDialogC;
 
 namespace REP::TPS {
 
-/// Defines a scan on the plane in three steps: the two corners of the area, aimed at with the telescope; the spacing
-/// of the grid, with the area and the number of points; the first point id and the increment. It closes with OK once
-/// all three pass their checks; back from the first step closes it with back.
+/// Defines a scan, on the plane or of a surface, page by page: the kind of area; its corners, aimed at with the
+/// telescope; the spacing of the grid, with the area and the number of points; the first point id and the increment;
+/// the measuring mode where the instrument has a fast one. It closes with OK once every page passes its checks; back
+/// from the first page closes it with back, and the spacings, range, mode and border are then as they were before.
 class DefScanParamControllerC : public GUI::ControllerC, protected QTF::MeasurementC {
 public:
     explicit DefScanParamControllerC(RepTpsRefPlaneModelC& oModel);
@@ -64,6 +65,8 @@ private:
     GUI::ComboLineCtrlC* m_poAngle1 = nullptr;
     GUI::ComboLineCtrlC* m_poAngle2 = nullptr;
     bool m_bSurface = false;
+    /// The scan settings as they were when the pages opened.
+    ScanArchiveDataC m_oBackup;
     GUI::ComboLineCtrlC* m_poEstimate = nullptr;
     GUI::CheckBoxCtrlC* m_poBorder = nullptr;
     GUI::ComboLineCtrlC* m_poStartId = nullptr;

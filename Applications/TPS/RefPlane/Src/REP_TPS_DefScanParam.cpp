@@ -122,14 +122,26 @@ void DefScanParamControllerC::OnEnter()
     m_bSurface = m_oModel.GetSelectedTask() == RefPlaneModelC::TSK_ScanSurface;
     m_oModel.GetScanGrid().SetSurface(m_bSurface);
     ActivateMeasurement();
+    m_oBackup = m_oModel.GetScanSettings();
     m_nAreaDefPointIndex = 0;
     m_oModel.GetScanGrid().KeepCorners(0);
     SetActiveDialog(DLG_ScanAreaDefMethod);
 }
 
-void DefScanParamControllerC::OnLeave(int /*nExitCode*/)
+void DefScanParamControllerC::OnLeave(int nExitCode)
 {
     DeactivateMeasurement();
+    if (nExitCode == EC_KEY_CONT)
+        return;
+    // Left without a scan: the settings as they were, but for the first point id and the increment, which stay as set.
+    ScanArchiveDataC& oSettings = m_oModel.GetScanSettings();
+    oSettings.dPlaneSpacing1 = m_oBackup.dPlaneSpacing1;
+    oSettings.dPlaneSpacing2 = m_oBackup.dPlaneSpacing2;
+    oSettings.dSurfaceSpacing1 = m_oBackup.dSurfaceSpacing1;
+    oSettings.dSurfaceSpacing2 = m_oBackup.dSurfaceSpacing2;
+    oSettings.dDistBasedRange = m_oBackup.dDistBasedRange;
+    oSettings.eScanMeasMode = m_oBackup.eScanMeasMode;
+    oSettings.bScanBoundary = m_oBackup.bScanBoundary;
 }
 
 int DefScanParamControllerC::GetActivePage() const
