@@ -161,6 +161,19 @@ TEST_F(RefPlaneDefinitionTest, OffsetThroughAPoint)
     poModel->ApplyOffset(oPlane);
     EXPECT_EQ(OD_ByDistance, poModel->GetItemInt(DefineReferencePlaneModelC::MI_OFFSET_KIND));
     EXPECT_NEAR(Distance(oPlane, {2, 10, 1}), -0.25, 1e-9);
+
+    // Stored through a point that is then deleted, the plane is read back as offset by the distance it had.
+    const ODM::PointRefC oSecond = Point("OFF2", 2, 9.8, 1);
+    poModel->SetItemVal(DefineReferencePlaneModelC::MI_OFFSET_KIND, static_cast<short>(OD_ByPoint));
+    poModel->SetOffsetPointRef(oSecond);
+    EXPECT_NEAR(poModel->GetOffset(), 0.2, 1e-9);
+    ASSERT_TRUE(poModel->StorePlane());
+    QAF::DBCommonFunctionsC::DeletePoint(oSecond);
+    auto poLoaded = NewDefinition();
+    poLoaded->LoadPlane(poModel->GetPlaneRef());
+    EXPECT_EQ(OD_ByDistance, poLoaded->GetItemInt(DefineReferencePlaneModelC::MI_OFFSET_KIND));
+    EXPECT_TRUE(poLoaded->GetItemBool(DefineReferencePlaneModelC::MI_USE_OFFSET));
+    EXPECT_NEAR(0.2, poLoaded->GetOffset(), 1e-9);
 }
 
 TEST_F(RefPlaneDefinitionTest, StoredPlaneLoadsTheSame)
@@ -385,6 +398,17 @@ TEST_F(RefPlaneDefinitionTest, AJobThatCannotBeReadKeepsTheDefinitionPoints)
     EXPECT_EQ(std::vector<int>{}, TakeMessages());
     EXPECT_EQ(3, poModel->GetMultipoint()->GetPointCount());
     EXPECT_EQ("B", poModel->GetOriginPointRef().GetName());
+    // C has lost its height in the job: it stays listed, without a place and unused.
+    ASSERT_TRUE(QAF::WriteToJob([] {
+        ODM::FindPoint(QAF::GetMeasJob(), StringC("C")).Modify([](ODM::DbPointC& oData) {
+            oData.oPosition = SDI::PositionC::FromEastNorth(1102, 2008);
+        });
+    }));
+    poModel->UpdatePoints(false, true);
+    ASSERT_TRUE(poModel->GetPointIterator()->Find(StringC("C")));
+    ASSERT_TRUE(poModel->GetPointIterator()->GetCurrentGeometryPoint(oC));
+    EXPECT_TRUE(oC.IsEmpty());
+    EXPECT_FALSE(poModel->GetPointIterator()->IsCurrentEnabled());
 }
 
 ODM::ApplicationRefC NewRun()
@@ -424,8 +448,10 @@ TEST_F(RefPlaneDefinitionTest, MeasuringAndComparingAgainstTheSlope)
     EXPECT_NEAR(0.894427191, Application().GetDelta(RefPlaneModelC::DK_Distance, RefPlaneModelC::DS_Current).value(),
                 1e-9);
     EXPECT_NEAR(1.0, Application().GetDelta(RefPlaneModelC::DK_Height, RefPlaneModelC::DS_Current).value(), 1e-9);
+    // A position without a height clears both differences: neither stays from the shot before.
     Application().UpdateCurrentDeltas(SDI::PositionC::FromEastNorth(104, 206));
     EXPECT_FALSE(Application().GetDelta(RefPlaneModelC::DK_Distance, RefPlaneModelC::DS_Current));
+    EXPECT_FALSE(Application().GetDelta(RefPlaneModelC::DK_Height, RefPlaneModelC::DS_Current));
 
     // The same point from the job, compared.
     Application().SetSelectedTechPt(Point("M", 104, 206, 14), true);
