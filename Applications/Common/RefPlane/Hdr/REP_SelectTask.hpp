@@ -22,6 +22,7 @@ public:
     void OnF1Pressed() override;
 
 protected:
+    void OnEnter() override;
     void OnResume() override;
 
 private:

@@ -46,7 +46,12 @@ void SelectTaskControllerC::OnResume()
 {
     if (m_poTasks && !m_poTasks->SetSelectedId(m_oModel.GetSelectedTask()))
         m_poTasks->SetSelectedId(RefPlaneModelC::TSK_MeasOnPlane);
-    if (m_poChoice && GetActiveControllerId() != CTL_Config)
+}
+
+void SelectTaskControllerC::OnEnter()
+{
+    // Each visit of a choice starts on measuring or scanning; coming back from the settings keeps the choice made.
+    if (m_poChoice)
         m_poChoice->SetSelectedId(CH_Go);
 }
 
