@@ -221,6 +221,68 @@ TEST_F(ModelTest, TheReferencesListSortsSearchesAndFiltersByKind)
     EXPECT_EQ(poModel->m_poReferencesListIter, nullptr);
 }
 
+template <class PathT>
+GMP::GeometryPtrC MakePath(std::initializer_list<const GMP::SegmentC*> apoSegments)
+{
+    auto spPath = GMP::MakeCounted<PathT>();
+    for (const GMP::SegmentC* poSegment : apoSegments)
+        spPath->AddSegment(*poSegment);
+    return spPath;
+}
+
+TEST_F(ModelTest, TheReferencesListNamesEachKindAndLeavesOutWhatTheModelExcludes)
+{
+    const auto fnStore = [](const StringC& strName, const GMP::GeometryPtrC& spGeometry, bool bMarkedArea) {
+        QAF::WriteToJob([&] {
+            QpxFeatureAccessorC oRecord;
+            oRecord.Attach(QpxModelC::CreateFeature(QAF::GetMeasJob(), strName, spGeometry));
+            oRecord.SetArea3D(bMarkedArea);
+        });
+    };
+    const GMP::LineC oStraight({1012.5, 2004.25, 31.2}, {1040.5, 2030.75, 32.9});
+    GMP::CircularArcC oArc;
+    ASSERT_EQ(oArc.Create({1040.5, 2030.75}, {1070.5, 2040.75}, 45, true), GMP::GMP_OK);
+    auto spArcOnly = GMP::MakeCounted<GMP::Polyline2DC>();
+    spArcOnly->AddSegment(oArc);
+    fnStore("ARC", spArcOnly, false);
+    fnStore("STRAIGHT", MakePath<GMP::Polyline2DC>({&oStraight}), false);
+    fnStore("LINE3D", MakePath<GMP::Polyline3DC>({&oStraight}), false);
+    fnStore("MARKED", MakePath<GMP::Polyline3DC>({&oStraight, &oArc}), true);
+    fnStore("AREA2D", MakePath<GMP::Area2DC>({&oStraight, &oArc}), false);
+    fnStore("AREA3D", MakePath<GMP::Area3DC>({&oStraight, &oArc}), false);
+
+    struct CaseS {
+        bool bExclude3D, bExcludeAreas;
+        std::vector<std::pair<const char*, UTL::TextC>> aRows;
+    };
+    const std::vector<CaseS> aCases{
+        {false,
+         false,
+         {{"ARC", V_ARC},
+          {"AREA2D", V_AREA},
+          {"AREA3D", V_AREA},
+          {"LINE3D", V_STRAIGHT},
+          {"MARKED", V_AREA},
+          {"STRAIGHT", V_STRAIGHT}}},
+        {false, true, {{"ARC", V_ARC}, {"LINE3D", V_STRAIGHT}, {"STRAIGHT", V_STRAIGHT}}},
+        {true, false, {{"ARC", V_ARC}, {"AREA2D", V_AREA}, {"STRAIGHT", V_STRAIGHT}}},
+    };
+    for (const CaseS& oCase : aCases) {
+        UTL::RefPtrC<QpxModelC> poModel(new QpxModelC);
+        poModel->m_bExclude3D = oCase.bExclude3D;
+        poModel->m_bExcludeAreas = oCase.bExcludeAreas;
+        poModel->SetDatabase(QAF::GetMeasJob());
+        UTL::RefPtrC<QpxReferencesListIteratorC> poList(new QpxReferencesListIteratorC(*poModel));
+        std::vector<std::pair<StringC, StringC>> aRows, aExpected;
+        for (int nRow = 0; nRow < poList->GetItemCount(); ++nRow)
+            aRows.emplace_back(poList->GetRowDataAt(nRow)->m_strName, poList->GetRowDataAt(nRow)->m_strType);
+        for (const auto& [strName, oType] : oCase.aRows)
+            aExpected.emplace_back(StringC(strName), StringC(oType));
+        EXPECT_EQ(aRows, aExpected) << oCase.bExclude3D << oCase.bExcludeAreas;
+        EXPECT_FALSE(poList->IsListOutdated());
+    }
+}
+
 TEST_F(ModelTest, AFailedStoreOfTheChainagesIsShownAndTheScreenStays)
 {
     const ODM::FeatureRefC oLine =
