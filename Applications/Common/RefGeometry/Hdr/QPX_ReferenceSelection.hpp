@@ -37,7 +37,7 @@ protected:
     void OnControllerClosed(int nId, int nExitCode) override;
 
 private:
-    enum LayerE { LID_Lines = 1, LID_Areas = 2 };
+    enum LayerE { LID_Lines = 1, LID_Areas = 2, LID_Cad = 3 };
 
     void UpdateKeys();
     void SelectCurrentOnMap();
@@ -51,6 +51,8 @@ private:
     GUI::TableDialogC* m_poListPage = nullptr;
     QpxReferencesListCtrlC* m_poListCtrl = nullptr;
     QAF::MapDialogC* m_poMap = nullptr;
+    /// The name of the reference picked on the map.
+    GUI::ComboLineCtrlC* m_poPicked = nullptr;
     OBS::ObserverC m_oMapObserver{this, &QpxReferenceSelectionControllerC::OnMapEvent};
     OBS::ObserverC m_oImportObserver{this, &QpxReferenceSelectionControllerC::OnImportEvent};
 };

@@ -1,6 +1,7 @@
 #include "QPX_ReferenceSelection.hpp"
 
 #include "GUI_Message.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
 #include "Map/QAF_JobLayers.hpp"
 #include "QPX_ImportReference.hpp"
 #include "QPX_ReferenceController.hpp"
@@ -21,8 +22,11 @@ QpxReferenceSelectionControllerC::QpxReferenceSelectionControllerC(UTL::RefPtrC<
     m_poMap = AddPage(std::make_unique<QAF::MapDialogC>(), T_MAP);
     m_poMap->SetDatabase(m_poModel->GetDatabase());
     m_poMap->MakeLayer<QAF::DbLineLayerC>(LID_Lines, m_poModel->GetDatabase());
-    if (!m_poModel->m_bExcludeAreas)
-        m_poMap->MakeLayer<QAF::DbAreaLayerC>(LID_Areas, m_poModel->GetDatabase());
+    // Areas that are no reference here stay in sight, but cannot be picked; the drawing is only a background.
+    m_poMap->MakeLayer<QAF::DbAreaLayerC>(LID_Areas, m_poModel->GetDatabase())
+        .SetSelectable(!m_poModel->m_bExcludeAreas);
+    m_poMap->MakeLayer<QAF::CadLayerC>(LID_Cad, m_poModel->GetDatabase()).SetSelectable(false);
+    m_poPicked = &m_poMap->AddOutput(IC_String, P_ALIGNMENT);
     m_oMapObserver.Attach(m_poMap->GetMapSubject());
     SetKey(GUI::FK_F1, K_ACCEPT);
     UpdateKeys();
@@ -73,11 +77,10 @@ void QpxReferenceSelectionControllerC::OnPageChanged(int nNewIndex, int nOldInde
 void QpxReferenceSelectionControllerC::SelectCurrentOnMap()
 {
     const QpxReferenceRowDataC* poRow = m_poList->GetRowData();
-    if (poRow == nullptr)
-        return;
     for (const int nLayer : {LID_Lines, LID_Areas})
         if (auto* poLayer = m_poMap->GetLayer<QAF::DbFeatureLayerC>(nLayer))
-            poLayer->SelectOnly(poRow->m_oFeature.GetUniqueId());
+            poLayer->SelectOnly(poRow != nullptr ? poRow->m_oFeature.GetUniqueId() : 0);
+    m_poPicked->SetString(poRow != nullptr ? poRow->m_strName : StringC());
 }
 
 void QpxReferenceSelectionControllerC::OnMapEvent(int nCode, int /*nValue*/)
@@ -101,6 +104,9 @@ void QpxReferenceSelectionControllerC::OnMapEvent(int nCode, int /*nValue*/)
         m_poListCtrl->Refresh();
         fnSelect();
     }
+    StringC strName;
+    QAF::ReadFromJob([&] { strName = oTapped.GetName(); });
+    m_poPicked->SetString(strName);
 }
 
 void QpxReferenceSelectionControllerC::OnF1Pressed()
