@@ -370,6 +370,18 @@ TEST_F(RefPlaneDefinitionTest, OriginFollowsDeletedPoints)
     EXPECT_EQ(poModel->GetMultipoint()->GetJobPointId(0), poModel->GetOriginPointRef().GetUniqueId());
 }
 
+TEST_F(RefPlaneDefinitionTest, ATwoPointPlaneWithoutAStationFacesTheRightOfItsLineFromTheLastPoint)
+{
+    // No instrument: the positive side lies to the right of the line from the second point back to the first.
+    auto poModel = NewDefinition();
+    poModel->AddPoint(Point("P", 1003.5, 2001.25, 12.4));
+    poModel->AddPoint(Point("Q", 1013.5, 2001.25, 12.9));
+    REP_PlaneC oPlane;
+    ASSERT_TRUE(poModel->CreatePlane(oPlane, false));
+    EXPECT_NEAR(1.0, Distance(oPlane, {1008.5, 2002.25, 12.0}), 1e-9);
+    EXPECT_NEAR(-0.5, Distance(oPlane, {1005.0, 2000.75, 13.0}), 1e-9);
+}
+
 TEST_F(RefPlaneDefinitionTest, AJobThatCannotBeReadKeepsTheDefinitionPoints)
 {
     auto poModel = NewDefinition();
@@ -452,6 +464,15 @@ TEST_F(RefPlaneDefinitionTest, MeasuringAndComparingAgainstTheSlope)
     Application().UpdateCurrentDeltas(SDI::PositionC::FromEastNorth(104, 206));
     EXPECT_FALSE(Application().GetDelta(RefPlaneModelC::DK_Distance, RefPlaneModelC::DS_Current));
     EXPECT_FALSE(Application().GetDelta(RefPlaneModelC::DK_Height, RefPlaneModelC::DS_Current));
+
+    // A job point without a height has nothing to compare.
+    ODM::DbPointC oFlat;
+    oFlat.strName = StringC("FLAT");
+    oFlat.oPosition = SDI::PositionC::FromEastNorth(104, 206);
+    Application().SetSelectedTechPt(QAF::GetMeasJob().Add(oFlat), true);
+    EXPECT_FALSE(Application().GetDelta(RefPlaneModelC::DK_Distance, RefPlaneModelC::DS_Selected));
+    EXPECT_FALSE(Application().GetDelta(RefPlaneModelC::DK_Height, RefPlaneModelC::DS_Selected));
+    EXPECT_TRUE(Application().GetSelectedPosition().IsEmpty());
 
     // The same point from the job, compared.
     Application().SetSelectedTechPt(Point("M", 104, 206, 14), true);
