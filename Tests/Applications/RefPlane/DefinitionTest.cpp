@@ -320,6 +320,9 @@ TEST_F(RefPlaneDefinitionTest, BadDefinitionPoints)
     poModel->ToggleCurrentPoint();
     EXPECT_EQ(std::vector<int>{MSG_PosOrHeightOnly}, TakeMessages());
     EXPECT_FALSE(poModel->GetPointIterator()->IsCurrentEnabled());
+    // Nor can it be the origin, which has to lie on the plane.
+    poModel->SetCurrentPointAsOrigin();
+    EXPECT_EQ("A", poModel->GetItemString(DefineReferencePlaneModelC::MI_SELECTED_ORIGIN_POINT_ID));
 
     // Two points give a vertical plane, once the surveyor agrees.
     poModel->AddPoint(Point("D", 4, 4, 0));
