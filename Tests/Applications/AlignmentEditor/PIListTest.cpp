@@ -173,6 +173,73 @@ TEST_F(PIList, ClothoidArcClothoidFromTheTangentTables)
     EXPECT_NEAR(oRow.m_dNorth, 500, 0.001);
 }
 
+TEST_F(PIList, AListReadAgainReadsTheNewElementsNotTheOld)
+{
+    // Each computation frees the elements read before and makes new ones, often where the old ones lay: reading the
+    // list again must see the new elements' bearings, not those of the old.
+    PIListIteratorC& oList = List(false);
+    AddPI(0, 0);
+    AddPI(0, 500, PIE_ClothoidCurveClothoid, 300, 60, 60, PIM_RadiusLengths);
+    AddPI(300, 900);
+    const struct {
+        double dEast;
+        double dNorth;
+    } aStarts[] = {{0, 0}, {-150, 80}, {120, -45.5}, {-37.25, 210}};
+    for (const auto& oStart : aStarts) {
+        oList.GetRowDataAt(0)->m_dEast = oStart.dEast;
+        oList.GetRowDataAt(0)->m_dNorth = oStart.dNorth;
+        ASSERT_EQ(oList.ComputeAlignment().m_eResult, PIComputeResult::PCR_Ok) << oStart.dEast;
+        oList.Refresh(true);
+        ASSERT_EQ(oList.GetItemCount(), 3) << oStart.dEast;
+        EXPECT_NEAR(oList.GetRowDataAt(0)->m_dEast, oStart.dEast, 1e-9);
+        EXPECT_NEAR(oList.GetRowDataAt(0)->m_dNorth, oStart.dNorth, 1e-9);
+        const PIRowDataC& oRow = *oList.GetRowDataAt(1);
+        EXPECT_EQ(oRow.m_eType, PIE_ClothoidCurveClothoid) << oStart.dEast;
+        EXPECT_NEAR(oRow.m_dEast, 0, 0.001) << oStart.dEast;
+        EXPECT_NEAR(oRow.m_dNorth, 500, 0.001) << oStart.dEast;
+        EXPECT_NEAR(oRow.m_dRadius, 300, 1e-9) << oStart.dEast;
+        EXPECT_NEAR(oRow.m_dLengthIn, 60, 1e-9) << oStart.dEast;
+        EXPECT_NEAR(oRow.m_dLengthOut, 60, 1e-9) << oStart.dEast;
+        EXPECT_NEAR(oList.GetRowDataAt(2)->m_dEast, 300, 1e-9);
+        EXPECT_NEAR(oList.GetRowDataAt(2)->m_dNorth, 900, 1e-9);
+    }
+
+    // The same kinds of element, turning the other way, put in place of the old ones as an edit of the elements
+    // would: the new elements take the places of the old in memory.
+    UTL::RefPtrC<KVEditorModelC> poOther{new KVEditorModelC};
+    poOther->SetConfigModel(new ConfigModelC);
+    poOther->m_pAlignmentCopy = std::make_unique<QPX::QpxReference2DC>(4, false);
+    PIListIteratorC oOther(poOther.get());
+    for (const auto& oRow : {std::pair{40.0, -20.0}, std::pair{-260.0, 430.0}, std::pair{-700.0, 520.0}}) {
+        auto poRow = std::make_unique<PIRowDataC>();
+        poRow->m_dEast = oRow.first;
+        poRow->m_dNorth = oRow.second;
+        oOther.MoveTo(oOther.GetItemCount() - 1);
+        oOther.InsertRow(std::move(poRow));
+    }
+    oOther.GetRowDataAt(1)->m_eType = PIE_ClothoidCurveClothoid;
+    oOther.GetRowDataAt(1)->m_eMethod = PIM_RadiusLengths;
+    oOther.GetRowDataAt(1)->m_dRadius = 250;
+    oOther.GetRowDataAt(1)->m_dLengthIn = 45;
+    oOther.GetRowDataAt(1)->m_dLengthOut = 70;
+    ASSERT_EQ(oOther.ComputeAlignment().m_eResult, PIComputeResult::PCR_Ok);
+    const QPX::QpxReference2DC& oNew = *poOther->m_pAlignmentCopy;
+    m_poModel->m_pAlignmentCopy->Clear();
+    for (std::uint16_t nI = 0; nI < oNew.GetSegmentCount(); ++nI)
+        ASSERT_EQ(m_poModel->m_pAlignmentCopy->AddSegment(oNew.GetSegment(nI)), 0);
+    oList.Refresh(true);
+    ASSERT_EQ(oList.GetItemCount(), 3);
+    const PIRowDataC& oRow = *oList.GetRowDataAt(1);
+    EXPECT_EQ(oRow.m_eType, PIE_ClothoidCurveClothoid);
+    EXPECT_NEAR(oRow.m_dEast, -260, 0.001);
+    EXPECT_NEAR(oRow.m_dNorth, 430, 0.001);
+    EXPECT_NEAR(oRow.m_dRadius, 250, 1e-9);
+    EXPECT_NEAR(oRow.m_dLengthIn, 45, 1e-9);
+    EXPECT_NEAR(oRow.m_dLengthOut, 70, 1e-9);
+    EXPECT_NEAR(oList.GetRowDataAt(2)->m_dEast, -700, 1e-9);
+    EXPECT_NEAR(oList.GetRowDataAt(2)->m_dNorth, 520, 1e-9);
+}
+
 TEST_F(PIList, UnequalTransitionsAroundOneArcReadBackAsOnePI)
 {
     // R 300 with a clothoid of 40 in and one of 120 out, over the same legs. Worked with the clothoid's integral
