@@ -630,6 +630,16 @@ TEST_F(PIList, ParabolaAndArcAtAPVI)
     ASSERT_EQ(oList.ComputeAlignment().m_eResult, PIComputeResult::PCR_Ok);
     const auto& oArc = dynamic_cast<const GMP::CircularArcC&>(*Alignment().GetSegment(1));
     EXPECT_NEAR(std::fabs(oArc.GetRadius()), 3333.833, 0.0005);
+
+    // Moving the whole profile moves each row's chainage, its station and the station's text with it.
+    oList.Refresh(true);
+    oList.ShiftRows(12.5, -0.75);
+    const PIRowDataC& oMoved = *oList.GetRowDataAt(1);
+    EXPECT_NEAR(oMoved.m_dChainage, 212.5, 1e-6);
+    EXPECT_NEAR(oMoved.m_dStation, 212.5, 1e-6);
+    EXPECT_NEAR(oMoved.m_dHeight, 103.25, 1e-6);
+    EXPECT_EQ(oMoved.m_strStation, UTL::FormatValue(UTL::Q_Chainage, 212.5));
+    EXPECT_NEAR(oList.GetRowDataAt(2)->m_dStation, 412.5, 1e-6);
 }
 
 TEST_F(PIList, BadProfilesAreRefusedWithTheirCodes)
