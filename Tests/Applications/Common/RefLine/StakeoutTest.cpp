@@ -368,6 +368,12 @@ TEST_F(StakeoutTest, ASerpentineGridComesBackFromTheLastStoredPoint)
     GUI::ConfigC::Set({.eDistanceUnit = UTL::DU_IntFoot});
     EXPECT_EQ(m_oController.GetTargetTitle(), "Grid point +32.81 +6.56");
     GUI::ConfigC::Set({});
+
+    // A grid point on a line that cannot be loaded has no place to be named by.
+    m_poModel->SetItemVal(M::MI_LINE_INDEX, 999999);
+    m_oController.ComputeDesignPoint();
+    EXPECT_EQ(m_oController.GetGridPointId(), "---.--/---.--");
+    EXPECT_EQ(m_oController.GetTargetTitle(), "Grid point ---.-- ---.--");
 }
 
 // The title names what the place is on the line: the plan's kind always, the profile's where it is a kind that the
