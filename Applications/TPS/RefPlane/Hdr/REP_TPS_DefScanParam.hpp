@@ -3,6 +3,9 @@
 #include "GUI_Controller.hpp"
 #include "Measure/QTF_Measurement.hpp"
 #include "REP_TPS_Application.hpp"
+#include "TPI_Sensor.hpp"
+
+#include <optional>
 
 namespace GUI {
 class BitmapTextSelectDialogC;
@@ -24,6 +27,8 @@ protected:
     void OnEnter() override;
     void OnLeave(int nExitCode) override;
     bool CanClose(bool bAsked) override;
+    void OnMeasurementEvent(MeasEventT eEvent) override;
+    void OnMeasurementEnded() override;
 
 private:
     enum PageT {
@@ -45,6 +50,8 @@ private:
     void UpdateEstimate();
     double GetStep1() const;
     double GetStep2() const;
+    /// F2 on the grid of a surface spaced by distances: the range measured without a prism, or the measurement stopped.
+    void MeasureRange();
     bool AddAreaPoint();
     bool CheckScanArea();
     bool CheckSpacing();
@@ -67,6 +74,8 @@ private:
     bool m_bSurface = false;
     /// The scan settings as they were when the pages opened.
     ScanArchiveDataC m_oBackup;
+    /// The instrument's configuration while a range is measured without a prism; empty otherwise.
+    std::optional<TPI::MeasConfigC> m_oConfigBackupSingleDist;
     GUI::ComboLineCtrlC* m_poEstimate = nullptr;
     GUI::CheckBoxCtrlC* m_poBorder = nullptr;
     GUI::ComboLineCtrlC* m_poStartId = nullptr;

@@ -5,11 +5,13 @@
 #include "GUI_Texts.hpp"
 #include "Measure/QAF_CodePage.hpp"
 #include "Points/QAF_IdGenerator.hpp"
+#include "QAF_MeasureKeys.hpp"
 #include "REP_Texts.hpp"
 #include "Start/QAF_ComboLineFactory.hpp"
 #include "TPI_Sensor.hpp"
 #include "UTL_Format.hpp"
 #include "UTL_Undefined.hpp"
+#include "UTL_Verify.hpp"
 
 #include <cmath>
 #include <cstdint>
@@ -131,6 +133,7 @@ void DefScanParamControllerC::OnEnter()
 void DefScanParamControllerC::OnLeave(int nExitCode)
 {
     DeactivateMeasurement();
+    OnMeasurementEnded();
     if (nExitCode == EC_KEY_CONT)
         return;
     // Left without a scan: the settings as they were, but for the first point id and the increment, which stay as set.
@@ -317,6 +320,58 @@ void DefScanParamControllerC::ShowSpacingLines()
     m_poSpacing2->ReadOnly(m_bSurface && !bByDistance);
     m_poAngle1->ReadOnly(bByDistance);
     m_poAngle2->ReadOnly(bByDistance);
+    if (GUI::DialogC* poGrid = GetDialog(DLG_DefScanResolution)) {
+        if (m_bSurface && bByDistance)
+            poGrid->SetKey(FK_F2, IsBusy() ? QAF::K_STOP_MEASURING : QAF::K_MEASURE_DISTANCE,
+                           [this] { MeasureRange(); });
+        else
+            poGrid->RemoveKey(FK_F2);
+    }
+}
+
+void DefScanParamControllerC::MeasureRange()
+{
+    if (IsBusy()) {
+        StopMeasurement();
+        OnMeasurementEnded();
+        return;
+    }
+    // The range is the distance to the surface itself, so the instrument measures it without a prism.
+    TPI::MeasConfigC oSaved;
+    VERIFY(oSaved.Get());
+    TPI::MeasConfigC oConfig = oSaved;
+    VERIFY(oConfig.SetEDMKind(SDI::TargetSettingsC::EK_RL));
+    VERIFY(oConfig.SetEDMMode(SDI::TargetSettingsC::EM_Standard));
+    VERIFY(oConfig.Activate());
+    m_oConfigBackupSingleDist = oSaved;
+    if (!StartDist()) {
+        VERIFY(oSaved.Activate());
+        m_oConfigBackupSingleDist.reset();
+        return;
+    }
+    ShowSpacingLines();
+}
+
+void DefScanParamControllerC::OnMeasurementEvent(MeasEventT eEvent)
+{
+    if (m_oConfigBackupSingleDist && eEvent == ME_Running)
+        ShowSpacingLines();
+    const SDI::TPSMeasDataC& oMeas = m_oModel.GetTpsSurveyModel().GetMeasurement();
+    if (!m_oConfigBackupSingleDist || eEvent != ME_Completed || GetActivePage() != DLG_DefScanResolution ||
+        !oMeas.HasDistance() || !(oMeas.dSlopeDist > 0.0))
+        return;
+    m_poRange->SetValue(oMeas.dSlopeDist);
+    UpdateDependentSpacings();
+    UpdateEstimate();
+}
+
+void DefScanParamControllerC::OnMeasurementEnded()
+{
+    if (!m_oConfigBackupSingleDist)
+        return;
+    VERIFY(m_oConfigBackupSingleDist->Activate());
+    m_oConfigBackupSingleDist.reset();
+    ShowSpacingLines();
 }
 
 void DefScanParamControllerC::UpdateDependentSpacings()
