@@ -532,6 +532,9 @@ TEST_F(PIList, RowsAreInsertedRemovedAndFoundByTheirKey)
     ASSERT_EQ(oList.ComputeAlignment().m_eResult, PIComputeResult::PCR_Ok);
     oList.Refresh(true); // the same corner stays selected
     EXPECT_EQ(oList.GetIndex(), 1);
+    // A row is found by the element it was read from; an element no row came from gives the first row.
+    EXPECT_EQ(oList.FindRowIndexById(oList.GetRowDataAt(1)->m_nId), 1);
+    EXPECT_EQ(oList.FindRowIndexById(4321), 0);
     oList.MoveTo(2);
     ASSERT_TRUE(oList.RemoveCurrentRow()); // the last row: the selection moves back
     EXPECT_EQ(oList.GetIndex(), 1);
