@@ -3,6 +3,7 @@
 #include "ODM_Result.hpp"
 #include "SOA_MonitTimer.hpp"
 #include "SOA_PointListModel.hpp"
+#include "SOA_PointListScreens.hpp"
 #include "SetsFixture.hpp"
 #include "TPI_Sensor.hpp"
 
@@ -149,6 +150,40 @@ TEST_F(PointListTest, StoresLoadsAndRewritesAList)
     EXPECT_EQ(m_oLists.SaveList(true), SR_Done);
     EXPECT_EQ(ODM::SelectResults(oStored).GetCount(), 0U);
     EXPECT_EQ(DbPointsListsAccessor(oStored).GetPts(), 0);
+}
+
+TEST_F(PointListTest, PointsOfTheDataJobAreListedAsPointsOfTheMeasurementJob)
+{
+    // P1 is in both jobs, at other places: the measurement job's own is taken. D1 is only in the data job: it is
+    // copied in, where it keeps its place.
+    const ODM::PointRefC oMeasP1 = AddPointAt("P1", 10);
+    ASSERT_TRUE(QAF::AppSystemInfoC::Instance()->SetDatabase(AddJob("Design"), QAF::AppSystemInfoC::JM_DataJob));
+    const ODM::DbDatabaseC oData = QAF::GetDataJob();
+    ASSERT_TRUE(oData && oData != QAF::GetMeasJob());
+    const ODM::PointRefC oDataP1 =
+        oData.Add(ODM::DbPointC{.strName = "P1", .oPosition = SDI::PositionC::FromEastNorth(1010.5, 2080.25, 99.75)});
+    const ODM::PointRefC oDataD1 =
+        oData.Add(ODM::DbPointC{.strName = "D1", .oPosition = SDI::PositionC::FromEastNorth(962.125, 2031.5, 101.375)});
+    m_oLists.SetListInfo({.m_strName = "MIX", .m_bAutoSort = false});
+    ASSERT_TRUE(m_oLists.AddPoints({oDataD1, oDataP1}));
+    ASSERT_EQ(GetIds(), (std::vector<std::string>{"D1", "P1"}));
+    const ODM::DbDatabaseC oMeas = QAF::GetMeasJob();
+    EXPECT_EQ(m_oLists.GetPoints()[1].m_refTechPt, oMeasP1);
+    const ODM::PointRefC oCopy = m_oLists.GetPoints()[0].m_refTechPt;
+    EXPECT_EQ(oCopy.GetDatabase(), oMeas);
+    EXPECT_EQ(oCopy, ODM::FindPoint(oMeas, "D1"));
+    EXPECT_EQ(oCopy.GetGridPosition().dEast, 962.125);
+    EXPECT_EQ(oCopy.GetGridPosition().dHeight, 101.375);
+
+    // Deleting the last entry leaves the one before it current; deleting the first leaves the new first.
+    PointListIteratorC oIterator(m_oLists);
+    oIterator.MoveTo(1);
+    ASSERT_TRUE(oIterator.DeleteCurrent());
+    EXPECT_EQ(oIterator.GetElementStr(), "D1");
+    EXPECT_EQ(m_oLists.GetCurrentIndex(), 0U);
+    ASSERT_TRUE(m_oLists.AddPoint(oMeasP1));
+    m_oLists.SetCurrentIndex(1);
+    EXPECT_EQ(m_oLists.GetCurrentIndex(), 1U) << "the last entry can be current";
 }
 
 TEST_F(PointListTest, AFailedWriteKeepsTheStoredListAndReportsIt)
