@@ -576,6 +576,13 @@ TEST(RefPlaneStatistics, RunningMeanAndDeviation)
     for (const double dValue : {0.0, 0.0, 3.0})
         oSeries.Add(dValue);
     EXPECT_DOUBLE_EQ(std::sqrt(2.0), oSeries.GetStdDev());
+    // From the fourth value on, the earlier variance is weighted by (n - 2) / (n - 1): 1, 2, 4, 7 give 0.5, then
+    // 0.5 / 2 + (5/3)^2 / 2 = 1.638889, then 1.638889 * 2/3 + 3.5^2 / 3 = 5.175926 (worked by hand).
+    GMAT::AverageAndStdDevCalculatorC oFour;
+    for (const double dValue : {1.0, 2.0, 4.0, 7.0})
+        oFour.Add(dValue);
+    EXPECT_DOUBLE_EQ(3.5, oFour.GetMean());
+    EXPECT_NEAR(std::sqrt(5.175925925925926), oFour.GetStdDev(), 1e-12);
     GMAT::AverageAndStdDevCalculatorC oAngles(true);
     oAngles.Add(6.2);
     oAngles.Add(0.1);
