@@ -5,6 +5,7 @@
 #include "GUI_Texts.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
+#include "ODM_Application.hpp"
 #include "ODM_JobProperty.hpp"
 #include "Points/QAF_IdGenerator.hpp"
 #include "QAF_Texts.hpp"
@@ -320,12 +321,82 @@ void FaceScanTabbedControllerC::OnMeasurementEnded()
         MeasureCurrentPoint();
 }
 
+namespace {
+
+double WrapHz(double dHz)
+{
+    return std::fmod(dHz + 4 * std::numbers::pi, 2 * std::numbers::pi);
+}
+
+/// The two corners of a rectangle on the plane: in the plane, in the job, and as seen from the instrument.
+void WritePlaneRectangle(ScanningInfoAccessorC& oInfo, const std::vector<GMP::Point3DC>& aoCorners,
+                         const REP_PlaneC& oPlane, const SDI::SetupDataC& oSetup)
+{
+    for (std::size_t i = 0; i < aoCorners.size() && i < 2; ++i) {
+        GMP::Point3DC oJob = aoCorners[i];
+        ScanPointC oDirection;
+        if (!oPlane.TransformToJob(oJob) || !PlaneCoordsToHzV(aoCorners[i], oPlane, oSetup, oDirection))
+            continue;
+        const double adValues[] = {aoCorners[i].GetX(), aoCorners[i].GetY(), aoCorners[i].GetZ(), oJob.GetX(),
+                                   oJob.GetY(),         oJob.GetZ(),         oDirection.dHz,      oDirection.dV};
+        if (i == 0) {
+            oInfo.SetPerimeter1X(adValues[0]);
+            oInfo.SetPerimeter1Y(adValues[1]);
+            oInfo.SetPerimeter1Z(adValues[2]);
+            oInfo.SetPerimeter1E(adValues[3]);
+            oInfo.SetPerimeter1N(adValues[4]);
+            oInfo.SetPerimeter1H(adValues[5]);
+            oInfo.SetPerimeter1HzAngle(adValues[6]);
+            oInfo.SetPerimeter1VAngle(adValues[7]);
+        } else {
+            oInfo.SetPerimeter2X(adValues[0]);
+            oInfo.SetPerimeter2Y(adValues[1]);
+            oInfo.SetPerimeter2Z(adValues[2]);
+            oInfo.SetPerimeter2E(adValues[3]);
+            oInfo.SetPerimeter2N(adValues[4]);
+            oInfo.SetPerimeter2H(adValues[5]);
+            oInfo.SetPerimeter2HzAngle(adValues[6]);
+            oInfo.SetPerimeter2VAngle(adValues[7]);
+        }
+    }
+}
+
+/// Each corner of a polygon on a record "Polygon point" of the run, numbered from 1 in the order of the area.
+void WritePolygonCorners(const ODM::ApplicationRefC& oRecord, const std::vector<GMP::Point3DC>& aoCorners,
+                         const REP_PlaneC* poPlane)
+{
+    for (std::size_t i = 0; i < aoCorners.size(); ++i) {
+        ODM::DbFreeRecordC oData;
+        oData.oOwner = oRecord;
+        oData.strCode = "Polygon point";
+        PolygonPerimeterPntAccessorC oCorner(oRecord.GetDatabase().Add(oData));
+        oCorner.SetPerimeterPntCounter(static_cast<std::uint32_t>(i + 1));
+        if (!poPlane) {
+            oCorner.SetPerimeterHzAngle(WrapHz(aoCorners[i].GetX()));
+            oCorner.SetPerimeterVAngle(aoCorners[i].GetZ());
+            continue;
+        }
+        oCorner.SetPerimeterX(aoCorners[i].GetX());
+        oCorner.SetPerimeterY(aoCorners[i].GetY());
+        oCorner.SetPerimeterZ(aoCorners[i].GetZ());
+        if (GMP::Point3DC oJob = aoCorners[i]; VERIFY(poPlane->TransformToJob(oJob))) {
+            oCorner.SetPerimeterE(oJob.GetX());
+            oCorner.SetPerimeterN(oJob.GetY());
+            oCorner.SetPerimeterH(oJob.GetZ());
+        }
+    }
+}
+
+} // namespace
+
 void FaceScanTabbedControllerC::StoreScanningInfo(const ODM::ApplicationRefC& oRecord) const
 {
     const REP_PlaneC& oPlane = m_oModel.GetPlane();
     const SDI::SetupDataC& oSetup = TPI::Sensor()->GetSetup();
     const ScanArchiveDataC& oSettings = m_oModel.GetScanSettings();
     const std::vector<GMP::Point3DC>& aoCorners = m_oModel.GetScanGrid().GetCorners();
+    const bool bSurface = m_oModel.GetScanGrid().IsSurface();
+    const bool bRectangle = aoCorners.size() == 2;
     QAF::WriteToJob([&] {
         ApplSettingsAccessorC oRun(oRecord);
         SDI::PositionC oStation = oSetup.oStation;
@@ -337,49 +408,27 @@ void FaceScanTabbedControllerC::StoreScanningInfo(const ODM::ApplicationRefC& oR
         ScanningInfoAccessorC oInfo(oRecord);
         oInfo.SetScannedPntsCount(m_nScanned);
         oInfo.SetSkippedPntsCount(m_nRejected);
-        if (m_oModel.GetScanGrid().IsSurface()) {
+        if (!bRectangle)
+            WritePolygonCorners(oRecord, aoCorners, bSurface ? nullptr : &oPlane);
+        if (bSurface) {
+            // The spacings as angles, and as the distances that they span at the range.
             oInfo.SetSpacingHzAngle(oSettings.dSurfaceSpacing1);
             oInfo.SetSpacingVAngle(oSettings.dSurfaceSpacing2);
             oInfo.SetSpacingDistRange(oSettings.dDistBasedRange);
-            for (std::size_t i = 0; i < aoCorners.size() && i < 2; ++i)
-                (i == 0 ? oInfo.SetPerimeter1HzAngle(
-                              std::fmod(aoCorners[i].GetX() + 4 * std::numbers::pi, 2 * std::numbers::pi))
-                        : oInfo.SetPerimeter2HzAngle(
-                              std::fmod(aoCorners[i].GetX() + 4 * std::numbers::pi, 2 * std::numbers::pi)));
-            for (std::size_t i = 0; i < aoCorners.size() && i < 2; ++i)
-                (i == 0 ? oInfo.SetPerimeter1VAngle(aoCorners[i].GetZ())
-                        : oInfo.SetPerimeter2VAngle(aoCorners[i].GetZ()));
+            oInfo.SetSpacingDistHz(std::tan(oSettings.dSurfaceSpacing1 / 2.0) * oSettings.dDistBasedRange * 2.0);
+            oInfo.SetSpacingDistV(std::tan(oSettings.dSurfaceSpacing2 / 2.0) * oSettings.dDistBasedRange * 2.0);
+            if (bRectangle) {
+                oInfo.SetPerimeter1HzAngle(WrapHz(aoCorners[0].GetX()));
+                oInfo.SetPerimeter1VAngle(aoCorners[0].GetZ());
+                oInfo.SetPerimeter2HzAngle(WrapHz(aoCorners[1].GetX()));
+                oInfo.SetPerimeter2VAngle(aoCorners[1].GetZ());
+            }
             return;
         }
         oInfo.SetGridHzX(oSettings.dPlaneSpacing1);
         oInfo.SetGridUpZ(oSettings.dPlaneSpacing2);
-        for (std::size_t i = 0; i < aoCorners.size() && i < 2; ++i) {
-            GMP::Point3DC oJob = aoCorners[i];
-            ScanPointC oDirection;
-            if (!oPlane.TransformToJob(oJob) || !PlaneCoordsToHzV(aoCorners[i], oPlane, oSetup, oDirection))
-                continue;
-            const double adValues[] = {aoCorners[i].GetX(), aoCorners[i].GetY(), aoCorners[i].GetZ(), oJob.GetX(),
-                                       oJob.GetY(),         oJob.GetZ(),         oDirection.dHz,      oDirection.dV};
-            if (i == 0) {
-                oInfo.SetPerimeter1X(adValues[0]);
-                oInfo.SetPerimeter1Y(adValues[1]);
-                oInfo.SetPerimeter1Z(adValues[2]);
-                oInfo.SetPerimeter1E(adValues[3]);
-                oInfo.SetPerimeter1N(adValues[4]);
-                oInfo.SetPerimeter1H(adValues[5]);
-                oInfo.SetPerimeter1HzAngle(adValues[6]);
-                oInfo.SetPerimeter1VAngle(adValues[7]);
-            } else {
-                oInfo.SetPerimeter2X(adValues[0]);
-                oInfo.SetPerimeter2Y(adValues[1]);
-                oInfo.SetPerimeter2Z(adValues[2]);
-                oInfo.SetPerimeter2E(adValues[3]);
-                oInfo.SetPerimeter2N(adValues[4]);
-                oInfo.SetPerimeter2H(adValues[5]);
-                oInfo.SetPerimeter2HzAngle(adValues[6]);
-                oInfo.SetPerimeter2VAngle(adValues[7]);
-            }
-        }
+        if (bRectangle)
+            WritePlaneRectangle(oInfo, aoCorners, oPlane, oSetup);
     });
 }
 
