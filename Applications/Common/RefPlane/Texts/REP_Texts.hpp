@@ -201,6 +201,9 @@ constexpr UTL::TextC V_STOPPED{APPLICATION, 9882, "stopped"};
 constexpr UTL::TextC M_SCAN_STOPPED{APPLICATION, 9865, "The scan is stopped."};
 constexpr UTL::TextC M_SCAN_FINISHED{APPLICATION, 9867, "The scan is finished."};
 constexpr UTL::TextC M_SCAN_PAUSED{APPLICATION, 9878, "The scan is paused."};
+constexpr UTL::TextC M_SCAN_INSTRUMENT_OFF{APPLICATION, 9893,
+                                           "The instrument is switched off. The scan is paused: switch it on, then "
+                                           "resume, and the point is measured again."};
 constexpr UTL::TextC K_STOP{APPLICATION, 9883, "Stop"};
 constexpr UTL::TextC K_PAUSE{APPLICATION, 9860, "Pause"};
 constexpr UTL::TextC K_RESUME{APPLICATION, 9866, "Resume"};
@@ -218,6 +221,7 @@ enum HelpNumberT {
     MSG_ScanAreaTooLarge = 6323,
     MSG_PointLimit = 6324,
     MSG_InstrumentNotReady = 6325,
+    MSG_InstrumentOff = 701,
     MSG_DeletePlane = 6331,
     HLP_Tasks = 356,
     HLP_Settings = 363,

@@ -3,6 +3,7 @@
 #include "GUI_Tabs.hpp"
 #include "Measure/QTF_MeasErrorHandler.hpp"
 #include "Measure/QTF_Measurement.hpp"
+#include "OBS_Observer.hpp"
 #include "REP_TPS_Application.hpp"
 #include "REP_TPS_IntTestHelper.hpp"
 #include "TPI_Sensor.hpp"
@@ -58,6 +59,9 @@ private:
     void SetScanState(ScanStateT eState);
     void StopScan();
     void TogglePause();
+    /// An instrument that is switched off pauses the scan with a message; the point is measured again on resuming.
+    void PauseForInstrument();
+    void OnSensorEvent(int nCode, int nValue);
     void SetKeys();
     void Notify(int nCode) { m_oModel.GetSubject().Notify(nCode); }
     /// The station in plane coordinates, and the grid, counts and corners of the scan, beside the run's settings.
@@ -79,6 +83,7 @@ private:
     double m_dStartTime = 0.0;
     /// The diagnostic of a plane scan, while the installation asks for it.
     std::unique_ptr<IntegrationTestHelperC> m_poIntTestHelper;
+    OBS::ObserverC m_oSensorObserver{this, &FaceScanTabbedControllerC::OnSensorEvent};
 };
 
 } // namespace REP::TPS

@@ -145,13 +145,19 @@ void FaceScanTabbedControllerC::OnEnter()
         SetKeys();
         return;
     }
+    m_oSensorObserver.Attach(TPI::Sensor()->GetSubject());
     SetScanState(SST_Running);
     SetKeys();
+    if (!TPI::Sensor()->IsAvailable()) {
+        PauseForInstrument();
+        return;
+    }
     MeasureCurrentPoint();
 }
 
 void FaceScanTabbedControllerC::OnLeave(int /*nExitCode*/)
 {
+    m_oSensorObserver.DetachAll();
     if (m_eScanState == SST_Running || m_eScanState == SST_Paused)
         StopMeasurement();
     SetScanState(SST_Finished);
@@ -202,11 +208,30 @@ void FaceScanTabbedControllerC::TogglePause()
         SetScanState(SST_Paused);
         GUI::ShowStatus(M_SCAN_PAUSED);
     } else if (m_eScanState == SST_Paused) {
+        if (!TPI::Sensor()->IsAvailable()) {
+            GUI::ShowError(M_SCAN_INSTRUMENT_OFF, MSG_InstrumentOff);
+            return;
+        }
         SetScanState(SST_Running);
         // The shot that the pause interrupted is taken again, under the same id.
         MeasureCurrentPoint();
     }
     SetKeys();
+}
+
+void FaceScanTabbedControllerC::PauseForInstrument()
+{
+    StopMeasurement();
+    SetScanState(SST_Paused);
+    SetKeys();
+    GUI::ShowError(M_SCAN_INSTRUMENT_OFF, MSG_InstrumentOff);
+}
+
+void FaceScanTabbedControllerC::OnSensorEvent(int nCode, int nValue)
+{
+    // The instrument reports nothing more of a shot that it was switched off in.
+    if (nCode == TPI::SensorC::EV_PowerChanged && nValue == 0 && m_eScanState == SST_Running)
+        PauseForInstrument();
 }
 
 void FaceScanTabbedControllerC::StopScan()
@@ -302,6 +327,11 @@ void FaceScanTabbedControllerC::OnMeasurementEnded()
     case OUT_Stored: m_nRetryCount = 0; break;
     case OUT_StoreFailed: StopScan(); return;
     case OUT_Failed:
+        // A shot that failed for want of an instrument is no skipped point.
+        if (!TPI::Sensor()->IsAvailable()) {
+            PauseForInstrument();
+            return;
+        }
         if (m_nRetryCount < MAX_RETRIES) {
             ++m_nRetryCount;
             MeasureCurrentPoint();
