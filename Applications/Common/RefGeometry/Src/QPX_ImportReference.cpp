@@ -71,6 +71,7 @@ protected:
         OwnCtrl(std::make_unique<RoadJobComboLineC>(m_poModel), LN_RoadJob)->SetLabel(P_JOB);
         oModel.m_eRoadJobSubKind = ODM::DbJobC::JSK_Corvane_Rail;
         OwnCtrl(std::make_unique<RoadJobComboLineC>(m_poModel), LN_RailJob)->SetLabel(P_JOB);
+        TakeSubKindOfSource();
         OwnCtrl(std::make_unique<GUI::ComboLineCtrlC>(IC_String, P_COORD_SYSTEM), LN_CoordSystem)->ReadOnly();
         OwnCtrl(std::make_unique<QpxReferenceComboLineC>(m_poModel, true, P_LINE), LN_Reference);
         const CPI::DeviceT eDevice = CPI::Sensor()->IsPresent(oModel.m_eRememberedDevice)
@@ -180,15 +181,21 @@ private:
         if (nSource == GetSource())
             return;
         m_poModel->m_nImportDataSource = nSource;
-        if (nSource == DSC_RoadJob)
-            m_poModel->m_eRoadJobSubKind = ODM::DbJobC::JSK_Corvane_Road;
-        else if (nSource == DSC_RoadJobAlignment)
-            m_poModel->m_eRoadJobSubKind = ODM::DbJobC::JSK_Corvane_Rail;
+        TakeSubKindOfSource();
         Layout();
         if (nSource == DSC_RoadQsr)
             OnFileChosen();
         else
             OnJobChosen(false);
+    }
+
+    /// The kind of job that the job list of the source lists and makes.
+    void TakeSubKindOfSource()
+    {
+        if (GetSource() == DSC_RoadJob)
+            m_poModel->m_eRoadJobSubKind = ODM::DbJobC::JSK_Corvane_Road;
+        else if (GetSource() == DSC_RoadJobAlignment)
+            m_poModel->m_eRoadJobSubKind = ODM::DbJobC::JSK_Corvane_Rail;
     }
 
     void OnFileChosen()

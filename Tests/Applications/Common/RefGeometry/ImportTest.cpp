@@ -118,6 +118,16 @@ TEST_F(ImportTest, TheRoadJobLineStartsOnTheLastImportsDeviceAndChoosingLeavesTh
     EXPECT_EQ(Line("Job").strValue, "ZETA");
     EXPECT_EQ(Line("Alignment").strValue, "Z1");
 
+    // The list opens on that device; an import makes and deletes no road job.
+    Open("Job");
+    const GUI::ScreenC oList = Desktop().BuildScreen();
+    EXPECT_EQ(oList.strTitle, "Road jobs (USB)");
+    EXPECT_EQ(oList.oKeys.at(GUI::FK_F2).strLabel, "");
+    EXPECT_EQ(oList.oKeys.at(GUI::FK_F4).strLabel, "");
+    EXPECT_EQ(oList.oKeys.at(GUI::FK_F3).strLabel, "Edit");
+    Back();
+    EXPECT_EQ(Line("Job").strValue, "ZETA");
+
     // The other job of that device, not the one of the same name on the controller.
     Set("Job", "ROAD");
     EXPECT_EQ(Line("Alignment").strValue, "A7");

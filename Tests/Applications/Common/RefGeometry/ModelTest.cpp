@@ -5,6 +5,7 @@
 #include "QPX_Model.hpp"
 #include "QPX_QsrFile.hpp"
 #include "QPX_ReferenceController.hpp"
+#include "QPX_ReferenceSelection.hpp"
 #include "QPX_ReferencesList.hpp"
 #include "QPX_Texts.hpp"
 #include "QsrFiles.hpp"
@@ -280,6 +281,34 @@ TEST_F(ModelTest, TheReferencesListNamesEachKindAndLeavesOutWhatTheModelExcludes
             aExpected.emplace_back(StringC(strName), StringC(oType));
         EXPECT_EQ(aRows, aExpected) << oCase.bExclude3D << oCase.bExcludeAreas;
         EXPECT_FALSE(poList->IsListOutdated());
+    }
+}
+
+TEST_F(ModelTest, TheMapPicksAreasOnlyWhereTheyAreReferencesAndNamesWhatIsPicked)
+{
+    StoreLine("KERB", {GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(1000.5, 2000.25), GMP::Point3DC(1000.5, 2060.25))});
+    const GMP::LineC oSouth({1200, 2200}, {1240, 2200});
+    const GMP::LineC oEast({1240, 2200}, {1240, 2230});
+    QAF::WriteToJob([&] {
+        QpxModelC::CreateFeature(QAF::GetMeasJob(), "PAD", MakePath<GMP::Area2DC>({&oSouth, &oEast}));
+    });
+    const auto fnTap = [](double dEast, double dNorth) {
+        Send({.eKind = GUI::InputC::IK_TapMap,
+              .nHandle = Desktop().BuildScreen().oControls.front().nHandle,
+              .oPixel = {dEast, dNorth}});
+    };
+    for (const bool bExcludeAreas : {true, false}) {
+        UTL::RefPtrC<QpxModelC> poModel(new QpxModelC);
+        poModel->m_bExcludeAreas = bExcludeAreas;
+        poModel->SetDatabase(QAF::GetMeasJob());
+        auto& oSelection = Start<QpxReferenceSelectionControllerC>(poModel, true);
+        Send({.eKind = GUI::InputC::IK_Page, .nIndex = 1});
+        EXPECT_EQ(Line("Alignment").strValue, "KERB");
+        fnTap(1220, 2200);
+        EXPECT_EQ(Line("Alignment").strValue, bExcludeAreas ? "KERB" : "PAD") << bExcludeAreas;
+        EXPECT_EQ(poModel->m_poReferencesListIter->GetElementStr(), bExcludeAreas ? "KERB" : "PAD");
+        oSelection.Close(GUI::EC_KEY_ESC);
+        Desktop().Settle();
     }
 }
 

@@ -35,4 +35,6 @@ TEST(StringHelper, CutsAndSearchesByCharacterAndCopiesTakeTheSourcesReplacement)
     EXPECT_EQ(oText.Left(3).GetNarrow(), "a#c");
     const StringHelperC oCopy(oText);
     EXPECT_EQ(oCopy.GetNarrow(), "a#cd\xE9");
+    // The last character that Latin-1 has, and the first it lacks.
+    EXPECT_EQ(StringHelperC("ÿĀ", '#').GetNarrow(), "\xFF#");
 }
