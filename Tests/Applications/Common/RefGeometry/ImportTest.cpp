@@ -6,6 +6,7 @@
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "QPX_FileComboLine.hpp"
 #include "QPX_ImportReference.hpp"
+#include "QPX_ReferenceSelection.hpp"
 #include "QPX_ReferencesList.hpp"
 #include "QPX_Texts.hpp"
 
@@ -88,6 +89,27 @@ TEST_F(ImportTest, WithoutUsageTheReferenceStaysInTheModelAndNothingIsStored)
     ASSERT_NE(m_poModel->GetReferenceGeometry(), nullptr);
     EXPECT_NEAR(m_poModel->GetReferenceGeometry()->GetLength(), 50, 1e-9);
     EXPECT_FALSE(FindInMeasJob("L1"));
+}
+
+TEST_F(ImportTest, AnImportFromTheSelectionThatOverwritesALineTellsTheModelsListeners)
+{
+    auto spOld = GMP::MakeCounted<GMP::Polyline2DC>();
+    spOld->AddSegment(GMP::LineC({5, 5, 0}, {25, 45, 0}));
+    ODM::FeatureRefC oOld;
+    QAF::WriteToJob([&] { oOld = QpxModelC::CreateFeature(QAF::GetMeasJob(), "L1", spOld); });
+    m_poModel->SetDatabase(QAF::GetMeasJob());
+    std::vector<std::pair<int, int>> aHeard;
+    OBS::ObserverC oObserver{[&](int nCode, int nValue) { aHeard.emplace_back(nCode, nValue); }};
+    oObserver.Attach(m_poModel->GetSubject());
+
+    Start<QpxReferenceSelectionControllerC>(m_poModel);
+    Press("Import");
+    EXPECT_EQ(Line("Line").strValue, "L1");
+    m_astrAnswers = {"No", "Yes", "No"};
+    Press("OK");
+    EXPECT_EQ(TakeMessages(), (std::vector<int>{MSG_Make3D, MSG_Overwrite, MSG_Imported}));
+    EXPECT_EQ(aHeard, (std::vector<std::pair<int, int>>{{QpxModelC::NI_Overwritten, int(oOld.GetUniqueId())}}));
+    EXPECT_NEAR(FindInMeasJob("L1").GetGeometry<GMP::PolycurveC>()->GetLength(), 50, 1e-9);
 }
 
 /// Road jobs of the same name on two devices, each with its own alignment.
