@@ -413,13 +413,21 @@ TEST_F(RefPlaneDefinitionTest, AJobThatCannotBeReadKeepsTheDefinitionPoints)
     EXPECT_EQ(std::vector<int>{}, TakeMessages());
     EXPECT_EQ(3, poModel->GetMultipoint()->GetPointCount());
     EXPECT_EQ("B", poModel->GetOriginPointRef().GetName());
-    // C has lost its height in the job: it stays listed, without a place and unused.
+    // C has lost its height in the job: it stays listed, without a place and unused. B was given a new height: the
+    // definition follows it.
     ASSERT_TRUE(QAF::WriteToJob([] {
         ODM::FindPoint(QAF::GetMeasJob(), StringC("C")).Modify([](ODM::DbPointC& oData) {
             oData.oPosition = SDI::PositionC::FromEastNorth(1102, 2008);
         });
+        ODM::FindPoint(QAF::GetMeasJob(), StringC("B")).Modify([](ODM::DbPointC& oData) {
+            oData.oPosition = SDI::PositionC::FromEastNorth(1102, 2000, 50.418);
+        });
     }));
     poModel->UpdatePoints(false, true);
+    GMP::Point3DC oB;
+    ASSERT_TRUE(poModel->GetPointIterator()->Find(StringC("B")));
+    ASSERT_TRUE(poModel->GetPointIterator()->GetCurrentGeometryPoint(oB));
+    EXPECT_NEAR(50.418, oB.GetZ(), 1e-9);
     ASSERT_TRUE(poModel->GetPointIterator()->Find(StringC("C")));
     ASSERT_TRUE(poModel->GetPointIterator()->GetCurrentGeometryPoint(oC));
     EXPECT_TRUE(oC.IsEmpty());
