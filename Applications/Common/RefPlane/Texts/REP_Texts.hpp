@@ -194,6 +194,8 @@ constexpr UTL::TextC P_SCANNED{APPLICATION, 9863, "Scanned"};
 constexpr UTL::TextC P_SKIPPED{APPLICATION, 9864, "Skipped"};
 constexpr UTL::TextC P_POINTS_LEFT{APPLICATION, 9876, "Points left"};
 constexpr UTL::TextC P_TIME_LEFT{APPLICATION, 9877, "Time left"};
+constexpr UTL::TextC P_COMPLETED{APPLICATION, 9894, "Completed"};
+constexpr UTL::TextC P_NEXT_POINT_ID{APPLICATION, 6026, "Next point ID"};
 constexpr UTL::TextC V_RUNNING{APPLICATION, 9879, "running"};
 constexpr UTL::TextC V_PAUSED{APPLICATION, 9880, "paused"};
 constexpr UTL::TextC V_FINISHED{APPLICATION, 9881, "finished"};

@@ -35,7 +35,7 @@ public:
     unsigned GetScannedCount() const { return m_nScanned; }
     unsigned GetSkippedCount() const { return m_nRejected; }
     unsigned GetTotalCount() const { return m_nTotal; }
-    /// Seconds, from the time taken so far; none before the first shot.
+    /// Seconds, from the time taken so far; none before the second grid point.
     std::optional<double> GetTimeLeft() const;
 
     void OnF1Pressed() override;
@@ -64,6 +64,8 @@ private:
     void OnSensorEvent(int nCode, int nValue);
     void SetKeys();
     void Notify(int nCode) { m_oModel.GetSubject().Notify(nCode); }
+    /// After each grid point done: the start of the time estimate, or the estimate of the duration.
+    void CountsChanged();
     /// The station in plane coordinates, and the grid, counts and corners of the scan, beside the run's settings.
     void StoreScanningInfo(const ODM::ApplicationRefC& oRecord) const;
 
@@ -80,7 +82,12 @@ private:
     std::optional<StringC> m_strSecurityLevel;
     TPI::MeasConfigC m_oMeasConfigBackup;
     bool m_bLaserPointerWasOn = false;
+    /// Days: when the first grid point was done, when the last pause began, and all the time paused since.
     double m_dStartTime = 0.0;
+    double m_dPauseStart = 0.0;
+    double m_dPausedTime = 0.0;
+    /// Seconds that the whole scan takes, as the points done so far give it.
+    double m_dEstimatedDuration = 0.0;
     /// The diagnostic of a plane scan, while the installation asks for it.
     std::unique_ptr<IntegrationTestHelperC> m_poIntTestHelper;
     OBS::ObserverC m_oSensorObserver{this, &FaceScanTabbedControllerC::OnSensorEvent};

@@ -14,6 +14,8 @@
 #include "REP_Tables.hpp"
 #include "REP_Texts.hpp"
 #include "UTL_Clock.hpp"
+#include "UTL_EventQueue.hpp"
+#include "UTL_Format.hpp"
 #include "UTL_Verify.hpp"
 
 #include <cmath>
@@ -35,13 +37,22 @@ StringC IncrementBy(StringC strId, std::uint32_t ulIncrement)
     return strId;
 }
 
-/// The progress of the run: its state, the counts and the time left.
+/// Hours, minutes and seconds; hours go on past a day.
+StringC FormatTimeLeft(double dSeconds)
+{
+    const long long lSeconds = dSeconds > 0.0 ? std::llround(dSeconds) : 0;
+    return UTL::Format("%lld:%02lld:%02lld", lSeconds / 3600, lSeconds / 60 % 60, lSeconds % 60);
+}
+
+/// The progress of the run: its state, the counts, the part done, the time left and the id of the next point.
 class FaceScanDialogC : public GUI::DialogC {
 public:
-    explicit FaceScanDialogC(const FaceScanTabbedControllerC& oRun, RepTpsRefPlaneModelC& oModel) : m_oRun(oRun)
+    explicit FaceScanDialogC(const FaceScanTabbedControllerC& oRun, RepTpsRefPlaneModelC& oModel)
+        : m_oRun(oRun), m_oModel(oModel)
     {
         SetHelpId(HLP_Scanning);
         m_oObserver.Attach(oModel.GetSubject());
+        m_oIdObserver.Attach(oModel.GetTpsSurveyModel().GetIdSubject());
     }
 
 protected:
@@ -51,7 +62,9 @@ protected:
         m_poScanned = &AddOutput(IC_Integer, P_SCANNED);
         m_poSkipped = &AddOutput(IC_Integer, P_SKIPPED);
         m_poLeft = &AddOutput(IC_Integer, P_POINTS_LEFT);
-        m_poTimeLeft = &AddOutput(IC_Time, P_TIME_LEFT);
+        m_poCompleted = &AddOutput(IC_String, P_COMPLETED);
+        m_poTimeLeft = &AddOutput(IC_String, P_TIME_LEFT);
+        m_poPointId = &AddOutput(IC_String, P_NEXT_POINT_ID);
     }
 
     void UpdateFromModel() override
@@ -59,26 +72,62 @@ protected:
         if (!m_poState)
             return;
         static constexpr UTL::TextC STATES[] = {V_PAUSED, V_RUNNING, V_PAUSED, V_FINISHED, V_STOPPED};
-        m_poState->SetString(StringC(STATES[m_oRun.GetScanState()]));
+        const FaceScanTabbedControllerC::ScanStateT eState = m_oRun.GetScanState();
+        m_poState->SetString(StringC(STATES[eState]));
         m_poScanned->SetValue(m_oRun.GetScannedCount());
         m_poSkipped->SetValue(m_oRun.GetSkippedCount());
         const unsigned nDone = m_oRun.GetScannedCount() + m_oRun.GetSkippedCount();
-        m_poLeft->SetValue(m_oRun.GetTotalCount() > nDone ? m_oRun.GetTotalCount() - nDone : 0);
-        const std::optional<double> oLeft = m_oRun.GetTimeLeft();
-        m_poTimeLeft->SetValue(oLeft ? *oLeft / 86400.0 : UNDEFINED);
+        const unsigned nTotal = m_oRun.GetTotalCount();
+        // Beyond the point limit there is no total to count down from.
+        const bool bTotal = nTotal > 0 && nTotal < ScanPlanePointsManagerC::POINT_LIMIT;
+        if (eState == FaceScanTabbedControllerC::SST_Finished)
+            m_bComplete = true;
+        else if (bTotal && nDone >= nTotal)
+            m_bComplete = true;
+        const double dPart = m_bComplete ? 1.0 : bTotal ? static_cast<double>(nDone) / nTotal : UNDEFINED;
+        m_poCompleted->SetString(IsUndefined(dPart) ? StringC() : UTL::Format("%.1f %%", dPart * 100.0));
+        m_poLeft->SetValue(bTotal ? static_cast<double>(nTotal > nDone ? nTotal - nDone : 0) : UNDEFINED);
+        const std::optional<double> oLeft = bTotal ? m_oRun.GetTimeLeft() : std::nullopt;
+        m_poTimeLeft->SetString(oLeft ? FormatTimeLeft(*oLeft) : StringC());
+        m_poPointId->SetString(m_oModel.GetTpsSurveyModel().GetPointId());
+        // A run that has ended has nothing left, in points, time or ids.
+        const bool bEnded =
+            eState == FaceScanTabbedControllerC::SST_Finished || eState == FaceScanTabbedControllerC::SST_Stopped;
+        for (GUI::ComboLineCtrlC* poLine : {m_poLeft, m_poTimeLeft, m_poPointId})
+            poLine->SetVisible(!bEnded);
+        if (eState == FaceScanTabbedControllerC::SST_Running && nDone > 0) {
+            if (!m_oTimer.IsRunning())
+                m_oTimer.Start(1000, 1000);
+        } else {
+            m_oTimer.Stop();
+        }
     }
 
 private:
+    void OnChange()
+    {
+        if (IsShown())
+            UpdateFromModel();
+    }
+
     const FaceScanTabbedControllerC& m_oRun;
+    RepTpsRefPlaneModelC& m_oModel;
     GUI::ComboLineCtrlC* m_poState = nullptr;
     GUI::ComboLineCtrlC* m_poScanned = nullptr;
     GUI::ComboLineCtrlC* m_poSkipped = nullptr;
     GUI::ComboLineCtrlC* m_poLeft = nullptr;
+    GUI::ComboLineCtrlC* m_poCompleted = nullptr;
     GUI::ComboLineCtrlC* m_poTimeLeft = nullptr;
+    GUI::ComboLineCtrlC* m_poPointId = nullptr;
+    /// Once all is done the part done stays at 100 %.
+    bool m_bComplete = false;
     OBS::ObserverC m_oObserver{[this](int nCode, int) {
-        if (nCode >= FaceScanTabbedControllerC::SEV_CountsChanged && IsShown())
-            UpdateFromModel();
+        if (nCode >= FaceScanTabbedControllerC::SEV_CountsChanged)
+            OnChange();
     }};
+    OBS::ObserverC m_oIdObserver{[this](int, int) { OnChange(); }};
+    /// The time left counts down between the shots.
+    UTL::TimerC m_oTimer{[this] { OnChange(); }};
 };
 
 } // namespace
@@ -99,11 +148,28 @@ FaceScanTabbedControllerC::FaceScanTabbedControllerC(RepTpsRefPlaneModelC& oMode
 
 std::optional<double> FaceScanTabbedControllerC::GetTimeLeft() const
 {
+    // From the second grid point on: the duration that the points so far give the whole scan, less the time since
+    // the first point, pauses left out; while paused it stands still.
     const unsigned nDone = m_nScanned + m_nRejected;
-    if (nDone == 0 || m_eScanState != SST_Running)
+    if (nDone < 2 || m_nTotal < 2 || (m_eScanState != SST_Running && m_eScanState != SST_Paused))
         return std::nullopt;
-    const double dSecondsPerPoint = (UTL::ClockC::Now() - m_dStartTime) * 86400.0 / nDone;
-    return dSecondsPerPoint * (m_nTotal > nDone ? m_nTotal - nDone : 0);
+    const double dNow = m_eScanState == SST_Paused ? m_dPauseStart : UTL::ClockC::Now();
+    const double dElapsed = (dNow - m_dStartTime - m_dPausedTime) * 86400.0;
+    return std::max(0.0, m_dEstimatedDuration - dElapsed);
+}
+
+void FaceScanTabbedControllerC::CountsChanged()
+{
+    const unsigned nDone = m_nScanned + m_nRejected;
+    const double dNow = UTL::ClockC::Now();
+    if (nDone == 1) {
+        m_dStartTime = dNow;
+        m_dPausedTime = 0.0;
+    } else if (nDone >= 2 && m_nTotal >= 2) {
+        m_dEstimatedDuration = (dNow - m_dStartTime - m_dPausedTime) * 86400.0 /
+                               (static_cast<double>(nDone - 1) / static_cast<double>(m_nTotal - 1));
+    }
+    Notify(SEV_CountsChanged);
 }
 
 void FaceScanTabbedControllerC::OnEnter()
@@ -133,7 +199,7 @@ void FaceScanTabbedControllerC::OnEnter()
             CPI::FindNamedSetting(IntegrationTestHelperC::SETTING));
     m_strIncrementerId = m_oModel.GetStartPtId();
     m_oModel.GetTpsSurveyModel().SetPointId(m_strIncrementerId);
-    m_dStartTime = UTL::ClockC::Now();
+    m_dStartTime = m_dPauseStart = m_dPausedTime = m_dEstimatedDuration = 0.0;
     if (!oRecord) {
         StopScan();
         return;
@@ -308,7 +374,7 @@ bool FaceScanTabbedControllerC::Store()
         ++m_nScanned;
         if (m_poIntTestHelper && bHasGridPoint)
             m_poIntTestHelper->ProcessScanPoint(strPointId, oMeas, oPosition, oGridPoint.nColumn, oGridPoint.nRow);
-        Notify(SEV_CountsChanged);
+        CountsChanged();
     }
     return bStored;
 }
@@ -341,7 +407,7 @@ void FaceScanTabbedControllerC::OnMeasurementEnded()
         [[fallthrough]];
     case OUT_Rejected:
         ++m_nRejected;
-        Notify(SEV_CountsChanged);
+        CountsChanged();
         // A skipped point moves the ids on too, but the next point is stored under the id in hand.
         m_strIncrementerId = IncrementBy(m_strIncrementerId, m_oModel.GetScanSettings().ulPtIdInc);
         break;
@@ -497,8 +563,11 @@ void FaceScanTabbedControllerC::SetScanState(ScanStateT eState)
         m_bLaserPointerWasOn = oSensor.IsLaserPointerOn();
         if (m_bLaserPointerWasOn)
             oSensor.DeactivateLaserPointer();
-        if (eOld == SST_Paused)
+        if (eOld == SST_Paused) {
+            if (m_nScanned + m_nRejected > 0)
+                m_dPausedTime += UTL::ClockC::Now() - m_dPauseStart;
             Notify(SEV_Resumed);
+        }
         return;
     }
     if (eOld == SST_Running) {
@@ -509,6 +578,8 @@ void FaceScanTabbedControllerC::SetScanState(ScanStateT eState)
         if (m_bLaserPointerWasOn)
             oSensor.ActivateLaserPointer();
     }
+    if (eState == SST_Paused)
+        m_dPauseStart = UTL::ClockC::Now();
     Notify(eState == SST_Paused ? SEV_Paused : eState == SST_Finished ? SEV_Finished : SEV_Stopped);
 }
 
