@@ -96,7 +96,10 @@ TEST_F(ImportTest, AnImportFromTheSelectionThatOverwritesALineTellsTheModelsList
     auto spOld = GMP::MakeCounted<GMP::Polyline2DC>();
     spOld->AddSegment(GMP::LineC({5, 5, 0}, {25, 45, 0}));
     ODM::FeatureRefC oOld;
-    QAF::WriteToJob([&] { oOld = QpxModelC::CreateFeature(QAF::GetMeasJob(), "L1", spOld); });
+    QAF::WriteToJob([&] {
+        QpxModelC::CreateFeature(QAF::GetMeasJob(), "A0", spOld);
+        oOld = QpxModelC::CreateFeature(QAF::GetMeasJob(), "L1", spOld);
+    });
     m_poModel->SetDatabase(QAF::GetMeasJob());
     std::vector<std::pair<int, int>> aHeard;
     OBS::ObserverC oObserver{[&](int nCode, int nValue) { aHeard.emplace_back(nCode, nValue); }};
@@ -110,6 +113,8 @@ TEST_F(ImportTest, AnImportFromTheSelectionThatOverwritesALineTellsTheModelsList
     EXPECT_EQ(TakeMessages(), (std::vector<int>{MSG_Make3D, MSG_Overwrite, MSG_Imported}));
     EXPECT_EQ(aHeard, (std::vector<std::pair<int, int>>{{QpxModelC::NI_Overwritten, int(oOld.GetUniqueId())}}));
     EXPECT_NEAR(FindInMeasJob("L1").GetGeometry<GMP::PolycurveC>()->GetLength(), 50, 1e-9);
+    // Back in the references, the imported line is the chosen one.
+    EXPECT_EQ(m_poModel->m_poReferencesListIter->GetElementStr(), "L1");
 }
 
 /// Road jobs of the same name on two devices, each with its own alignment.
