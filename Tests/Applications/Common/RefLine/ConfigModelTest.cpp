@@ -1,3 +1,4 @@
+#include "OBS_Observer.hpp"
 #include "REF_Config.hpp"
 #include "REF_ConfigModel.hpp"
 #include "REF_Model.hpp"
@@ -68,6 +69,61 @@ TEST(ConfigModel, DefaultsAndInformationPages)
 
     oConfig.SetDspMask("ABCDEFGH");
     EXPECT_EQ(oConfig.GetDspMask(), "ABCDEF");
+}
+
+TEST(ConfigModel, SettingsAnnounceTheirChangesAndReturnToTheirDefaults)
+{
+    ConfigModelC oConfig;
+    std::vector<std::pair<int, int>> aEvents;
+    OBS::ObserverC oObserver{[&](int nCode, int nValue) { aEvents.emplace_back(nCode, nValue); }};
+    oObserver.Attach(oConfig.GetSubject());
+
+    // Each setter announces on every call, the same value again included; some with the new value.
+    oConfig.SetShowDspMask(ConfigModelC::YES);
+    oConfig.SetDspMask("KERB");
+    oConfig.SetChainUse(ConfigModelC::YES);
+    oConfig.SetChainUse(ConfigModelC::YES);
+    oConfig.SetAllowStakeDef(ConfigModelC::YES);
+    oConfig.SetViewResultsPage(ConfigModelC::YES);
+    oConfig.SetHeightMode(4);
+    oConfig.SetExtra1(7);
+    oConfig.SetExtra2(3);
+    oConfig.SetExtra3(5);
+    oConfig.SetExtra4(12.5);
+    oConfig.SetExtra5(-0.75);
+    oConfig.SetExtra6(17);
+    oConfig.SetExtra7(-23);
+    oConfig.SetQualityCheck(true);
+    oConfig.SetQualityCheckType(ConfigModelC::QC_Position + 1);
+    const std::vector<std::pair<int, int>> aSet{{5100, 0}, {5100, 0}, {5103, 0}, {5103, 0}, {5106, 0},
+                                                {5101, 4}, {5134, 0}, {5130, 0}, {5131, 0}, {5132, 0},
+                                                {5128, 0}, {5128, 0}, {5107, 1}, {5107, 4}};
+    EXPECT_EQ(aEvents, aSet);
+
+    oConfig.m_dHeightLimit = 0.005;
+    oConfig.SetDesignPoints({true, false, true, false, true, true});
+    oConfig.SetTask(TSK_STAKE_LINE_SLOPE);
+    aEvents.clear();
+    oConfig.SetDefaults();
+    // Only the first settings announce; the height mode and the task are the running application's and stay.
+    const std::vector<std::pair<int, int>> aDefaults{{5100, 0}, {5100, 0}, {5103, 1}, {5106, 1},
+                                                     {5134, 0}, {5130, 0}, {5131, 0}, {5132, 0}};
+    EXPECT_EQ(aEvents, aDefaults);
+    EXPECT_EQ(oConfig.GetShowDspMask(), ConfigModelC::NO);
+    EXPECT_TRUE(oConfig.GetDspMask().IsEmpty());
+    EXPECT_EQ(oConfig.GetChainUse(), ConfigModelC::NO);
+    EXPECT_EQ(oConfig.GetAllowStakeDef(), ConfigModelC::NO);
+    EXPECT_EQ(oConfig.GetViewResultsPage(), ConfigModelC::NO);
+    EXPECT_EQ(oConfig.GetHeightMode(), 4);
+    EXPECT_EQ(oConfig.GetTask(), TSK_STAKE_LINE_SLOPE);
+    EXPECT_EQ((std::vector<double>{double(oConfig.GetExtra1()), double(oConfig.GetExtra2()),
+                                   double(oConfig.GetExtra3()), oConfig.GetExtra4(), oConfig.GetExtra5(),
+                                   double(oConfig.GetExtra6()), double(oConfig.GetExtra7())}),
+              (std::vector<double>{2, 0, 1, 20.0, 5.0, 28863550, -1}));
+    EXPECT_FALSE(oConfig.IsQualityCheck());
+    EXPECT_EQ(oConfig.GetQualityCheckType(), 3);
+    EXPECT_EQ(oConfig.m_dHeightLimit, 0.02);
+    EXPECT_EQ(oConfig.GetDesignPoints(), ConfigModelC::DesignPointsC{});
 }
 
 TEST(ConfigModel, SurveyLinesAndTheirCaptions)
