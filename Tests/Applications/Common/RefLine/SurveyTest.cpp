@@ -140,6 +140,13 @@ TEST_F(SurveyTest, TheStoredResultOfASlopeTask)
     // Nothing was defined, so no design chainage, and the measured position has no design beside it.
     EXPECT_FALSE(oRecord.GetChainage(true).has_value());
     EXPECT_NEAR(oRecord.GetSAODeltaEast(), -1022, 1e-9);
+    // A measured point holds none of a staked point's design position, design values or kind of place.
+    using S = DbStakeoutResultAccessorC;
+    for (const ODM::DoubleFieldC* poField : {&S::SAODNorth, &S::SAODEast, &S::DesignOffset, &S::DesignDistStart,
+                                             &S::DesignDistEnd, &S::DesignHtOffset, &S::SAODeltaOffset})
+        EXPECT_FALSE(oRecord.Has(*poField)) << poField->szName;
+    EXPECT_FALSE(oRecord.Has(S::SAODPtTypStr) || oRecord.Has(S::SAODPtVTypStr));
+    EXPECT_FALSE(oRecord.Has(S::SAODPtTypEnum) || oRecord.Has(S::SAODPtVTypEnum));
     EXPECT_FALSE(m_oSurvey.StoreSurveyResult({}, oMeasured));
 }
 
