@@ -65,7 +65,11 @@ TEST(ConfigModel, DefaultsAndInformationPages)
     unsigned unIndex = 0;
     EXPECT_FALSE(oConfig.GetInfoPageLineDescription(0, unIndex));
     EXPECT_FALSE(oConfig.SetInfoPageClear());
-    EXPECT_EQ(oAssertions.Take().size(), 2u);
+    ConfigModelC::InfoDescriptionC oNone;
+    EXPECT_FALSE(oConfig.GetInfoPageLineDescription(0, oNone));
+    oConfig.SetTask(TSK_STAKE_SEGMENT);
+    EXPECT_FALSE(oConfig.GetInfoPageLineDescription(16, oNone));
+    EXPECT_EQ(oAssertions.Take().size(), 4u);
 
     oConfig.SetDspMask("ABCDEFGH");
     EXPECT_EQ(oConfig.GetDspMask(), "ABCDEF");
