@@ -2,9 +2,20 @@
 
 #include "KVT_Ids.hpp"
 #include "Methods/KVX_RoadSetoutMethod.hpp"
+#include "Setout/KVX_SetoutItems.hpp"
 #include "Setout/KVX_SetoutMethod.hpp"
 
 namespace KVT {
+
+/// The road's values that every tunnel info page offers first, in the road's order.
+inline constexpr int ROAD_INFO_VALUES[] = {
+    KVX::MVI_NamTskStl,      KVX::MVI_DelHosPntStk,    KVX::MVI_DelVosPntStk,    KVX::MVI_DelSta,
+    KVX::MVI_ActSta,         KVX::MVI_StlActHosPntRef, KVX::MVI_StlActVosPntRef, KVX::MVI_StlNamRef,
+    KVX::MVI_ActVosPntCtl,   KVX::MVI_ActSqrVosPntCtl, KVX::MVI_ActHgtCtl,       KVX::MVI_ActRadCtl,
+    KVX::MVI_ActTypCtl,      KVX::MVI_ActHosPntCtl,    KVX::MVI_ActTngCtl,       KVX::MVI_DelStaNeaHzTng,
+    KVX::MVI_DelStaNeaVtTng, KVX::MVI_ActRatXslCtl,    KVX::MVI_ActDirPntDefPnt, KVX::MVI_ActDstPntDefPnt,
+    KVX::MVI_DefEst,         KVX::MVI_DefNor,          KVX::MVI_DefHgt,          KVX::MVI_ActEst,
+    KVX::MVI_ActNor,         KVX::MVI_ActHgt,          KVX::MVI_3DCoordQuality};
 
 class TunnelLayerC;
 class TunnelObjectWizardModelC;

@@ -93,13 +93,7 @@ ChainageC ChainageAlongAxis(const ValueC& oAlong)
 
 ScanProfileInfoLineConfigC::ScanProfileInfoLineConfigC() : InfoPageConfigC(SO_ScanProfile, L_KVT_SCAN_PROFILE_TOK)
 {
-    for (const int nId :
-         {MVI_NamTskStl,       MVI_DelHosPntStk,    MVI_DelVosPntStk, MVI_DelSta,          MVI_ActSta,
-          MVI_StlActHosPntRef, MVI_StlActVosPntRef, MVI_StlNamRef,    MVI_ActVosPntCtl,    MVI_ActSqrVosPntCtl,
-          MVI_ActHgtCtl,       MVI_ActRadCtl,       MVI_ActTypCtl,    MVI_ActHosPntCtl,    MVI_ActTngCtl,
-          MVI_DelStaNeaHzTng,  MVI_DelStaNeaVtTng,  MVI_ActRatXslCtl, MVI_ActDirPntDefPnt, MVI_ActDstPntDefPnt,
-          MVI_DefEst,          MVI_DefNor,          MVI_DefHgt,       MVI_ActEst,          MVI_ActNor,
-          MVI_ActHgt,          MVI_3DCoordQuality})
+    for (const int nId : ROAD_INFO_VALUES)
         VERIFY(AddInfoMaskItem(nId));
     VERIFY(AddInfoMaskItem(1));
     VERIFY(AddInfoMaskItem(0));

@@ -52,13 +52,7 @@ public:
         : InfoPageConfigC(nMethodId, oTitle)
     {
         // The road's values first, then the tunnel's.
-        for (const int nId :
-             {MVI_NamTskStl,       MVI_DelHosPntStk,    MVI_DelVosPntStk, MVI_DelSta,          MVI_ActSta,
-              MVI_StlActHosPntRef, MVI_StlActVosPntRef, MVI_StlNamRef,    MVI_ActVosPntCtl,    MVI_ActSqrVosPntCtl,
-              MVI_ActHgtCtl,       MVI_ActRadCtl,       MVI_ActTypCtl,    MVI_ActHosPntCtl,    MVI_ActTngCtl,
-              MVI_DelStaNeaHzTng,  MVI_DelStaNeaVtTng,  MVI_ActRatXslCtl, MVI_ActDirPntDefPnt, MVI_ActDstPntDefPnt,
-              MVI_DefEst,          MVI_DefNor,          MVI_DefHgt,       MVI_ActEst,          MVI_ActNor,
-              MVI_ActHgt,          MVI_3DCoordQuality})
+        for (const int nId : ROAD_INFO_VALUES)
             VERIFY(AddInfoMaskItem(nId));
         // The spacers are the platform's, under its own texts.
         VERIFY(AddInfoMaskItem(QAF::SMC_TYP_LineSpaceHalf, 0));
