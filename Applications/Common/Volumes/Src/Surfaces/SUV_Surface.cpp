@@ -245,8 +245,7 @@ SurfaceC::BatchResultC SurfaceC::AddSurfacePoints(const std::vector<ODM::PointRe
         const bool bStored = Change([&] {
             for (int nPoint = nDone; nPoint < nEnd; ++nPoint)
                 ++(Add(aoPoints[nPoint], PU_Surface, 0) == AR_Added ? oWithBatch.nAdded : oWithBatch.nSkipped);
-            m_oHeader.strLastPointId = aoPoints[nEnd - 1].GetName();
-            m_oHeader.dLastPointTime = UTL::ClockC::Now();
+            // The last point added stays the one the surface ends with, not a point that was passed over.
             return true;
         });
         if (!bStored)

@@ -180,6 +180,32 @@ TEST_F(Surface, KeepsWholeBatchesWhenAddingFailsMidway)
     EXPECT_EQ(std::pair(oRest.nAdded, oRest.nSkipped), std::pair(TOTAL - nAdded, nAdded));
 }
 
+TEST_F(Surface, NamesTheLastPointItTookNotOneItPassedOver)
+{
+    const auto aoRing = AddRing({{0, 0}, {10, 0}, {10, 10}});
+    UTL::ClockC::Advance(60000);
+    const ODM::PointRefC oTaken = AddPoint("Taken", 4.5, 3.5);
+    ODM::DbPointC oPlan;
+    oPlan.strName = "Plan";
+    oPlan.oPosition = SDI::PositionC::FromEastNorth(6.5, 2.5, UNDEFINED);
+    const ODM::PointRefC oPlanOnly = QAF::GetMeasJob().Add(oPlan);
+    const double dTaken = UTL::ClockC::Now();
+
+    const SurfaceC::BatchResultC oResult = Pile().AddSurfacePoints({oTaken, aoRing[1], oPlanOnly});
+    EXPECT_EQ(std::pair(oResult.nAdded, oResult.nSkipped), std::pair(1, 2));
+    UTL::ClockC::Advance(60000);
+    EXPECT_EQ(Pile().AddSurfacePoints({aoRing[0], oPlanOnly}).nAdded, 0);
+
+    for (const SurfaceC* poSurface : {&Pile(), &Reload()}) {
+        EXPECT_EQ(poSurface->GetLastPointId(), "Taken");
+        EXPECT_EQ(poSurface->GetLastPointTime(), dTaken);
+    }
+    const SurfaceAppResultsAccessorC oRecord(Pile().GetRecord());
+    EXPECT_EQ(oRecord.GetLastAddedPointID(), "Taken");
+    EXPECT_EQ(oRecord.GetLastAddedPointDateTime(), dTaken);
+    EXPECT_EQ(std::pair(oRecord.GetNoSurfacePoints(), oRecord.GetNoTotalPoints()), std::pair(1U, 4U));
+}
+
 TEST_F(Surface, GoesToATerrainModelAndToADxfInTheSurveyorsUnits)
 {
     AddRing({{0, 0}, {3.048, 0}, {0, 6.096}});
