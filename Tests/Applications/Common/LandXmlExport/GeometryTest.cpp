@@ -230,4 +230,24 @@ TEST_F(GeometryTest, PointsLinesAndAreasSurvive)
     ExpectSame(*ODM::FindFeature(oCopy, "Plot").GetGeometry<GMP::Area2DC>(), oArea);
 }
 
+TEST_F(GeometryTest, AnIrregularLineHasHeightsOnlyWhereEveryPointHasOne)
+{
+    const auto AddDitch = [this](const StringC& strName, double dMiddleHeight) {
+        GMP::MultipointCurveC oCurve;
+        oCurve.Create({10, 20, 5}, {{12, 21, dMiddleHeight}}, {15, 25, -6.5});
+        GMP::Polyline2DC oLine;
+        oLine.AddSegment(oCurve);
+        AddFeature(strName, oLine);
+    };
+    AddDitch("Lined", 5.5);
+    AddDitch("Dug", UNDEFINED);
+    Export();
+    Expect(
+        {{"//l:PlanFeature[@name='Lined']//l:PntList3D",
+          "20.000000 10.000000 5.000000 21.000000 12.000000 5.500000 25.000000 15.000000 -6.500000"},
+         {"count(//l:PlanFeature[@name='Dug']//l:PntList3D)", "0"},
+         {"//l:PlanFeature[@name='Dug']//l:PntList2D", "20.000000 10.000000 21.000000 12.000000 25.000000 15.000000"},
+         {"//l:PlanFeature[@name='Dug']//l:End", "25.000000 15.000000 -6.500000"}});
+}
+
 } // namespace

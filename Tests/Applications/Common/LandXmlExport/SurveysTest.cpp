@@ -81,10 +81,15 @@ TEST_F(SurveysTest, ObservationsStandInTheirSetupOrInItsGroup)
     });
     Measure(oSetup, AddPoint("Gone", 1, 2)).Get().oPoint.SetFlags(ODM::PF_Deleted);
     AddSetup(SetupDataC::SM_System);
+    // A station that was staked before it was deleted keeps its other flags.
+    const ODM::PointRefC oOldStation = AddPoint("Old", 5, 5, 100);
+    oOldStation.SetFlags(ODM::PF_Staked | ODM::PF_Deleted);
+    Measure(AddSetup(SetupDataC::SM_KnownAzimuth, oOldStation), AddPoint("T3", 1, 2));
     const std::string strId = "TPSSetupID_" + (oSetup.ToText() + m_oCalibration.ToText()).Utf8();
 
     Export();
     Expect({{"count(//l:InstrumentSetup)", "1"},
+            {"count(//m:InstrumentSetup)", "1"},
             {"//l:InstrumentDetails/@serialNumber", "123456"},
             {"//l:ObservationGroup/@id", "o" + strId},
             {"substring(//l:ObservationGroup/l:TargetPoint, 1, 11)", "4982950.400"},

@@ -174,14 +174,16 @@ void CoordGeomWriterC::WriteTagSpiral(const GMP::TransitionCurveC& oSpiral) cons
     Close();
 }
 
+/// A list in 3D holds a height for every point, so one point without a height makes the whole list 2D: a made-up
+/// height of 0 would pull a reader's terrain down to it.
 void CoordGeomWriterC::WriteTagIrregularLine(const GMP::MultipointCurveC& oCurve) const
 {
-    const bool bHeights = GetSettings().bHeights && m_eMode == MODE_Plan;
+    const std::vector<GMP::Point3DC> aoVertices = GetVertices(oCurve);
+    const bool bHeights =
+        GetSettings().bHeights && m_eMode == MODE_Plan && std::ranges::all_of(aoVertices, &GMP::Point3DC::HasHeight);
     std::vector<StringC> astrPoints;
-    for (const GMP::Point3DC& oVertex : GetVertices(oCurve)) {
-        const double dHeight = !bHeights ? UNDEFINED : oVertex.HasHeight() ? oVertex.GetZ() : 0.0;
-        astrPoints.push_back(FormatPoint({oVertex.GetX(), oVertex.GetY(), dHeight}));
-    }
+    for (const GMP::Point3DC& oVertex : aoVertices)
+        astrPoints.push_back(FormatPoint({oVertex.GetX(), oVertex.GetY(), bHeights ? oVertex.GetZ() : UNDEFINED}));
 
     BeginElement("IrregularLine").Open();
     WriteEnd("Start", oCurve.GetFromPoint());

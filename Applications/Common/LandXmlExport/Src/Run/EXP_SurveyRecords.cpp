@@ -53,7 +53,7 @@ std::vector<SetupC> ReadSetups(RunC& oRun, const ODM::CalibrationRefC& oCalibrat
         oRun.CheckContinue();
         SetupC oSetup{oRef.Get(), oRef, oCalibration, oApplicationOfSetup[oRef.GetUniqueId()]};
         oSetup.bLatest = oSetup.oApplication && oSetup.oApplication == oApplications.GetLast();
-        const bool bStationDeleted = oSetup.oStation && oSetup.oStation.GetFlags() == ODM::PF_Deleted;
+        const bool bStationDeleted = oSetup.oStation && (oSetup.oStation.GetFlags() & ODM::PF_Deleted) != 0;
         if (!bStationDeleted && GetSerialNumber(oSetup.oInstrument) == strSerial)
             aoSetups.push_back(std::move(oSetup));
     }
