@@ -45,13 +45,21 @@ TEST(UnitsTest, FormatsNumbers)
         {{DU_Mile}, 1609.344, NK_Length, "0.999998"},
         {{DU_Kilometre}, 25000.0, NK_Area, "2.500000"},
         {{DU_Foot}, 1.0, NK_Area, "10.763910"},
+        {{DU_UsSurveyFoot}, 1.0, NK_Area, "10.763867"},
+        {{DU_Inch}, 1.0, NK_Area, "1550.003100"},
+        // Ten square kilometres in square US survey miles of 1609.347219 m.
+        {{DU_Mile}, 1e7, NK_Area, "3.861006"},
         {{}, INFINITY, NK_Radius, "INF"},
         {{}, INFINITY, NK_Length, "NaN"},
         {{.eAngle = AU_Gon}, UTL::PI / 2, NK_Angle, "100.000000000000"},
         {{.eAngle = AU_PackedDms}, -DMS, NK_Angle, "-10.301500000000"},
         {{.eAngle = AU_PackedDms}, UTL::DegreesToRadians(10.5), NK_Angle, "10.300000000000"},
         {{.eTemperature = TU_Kelvin}, 20.0, NK_Temperature, "293.150000"},
-        {{.ePressure = PU_InchHg}, 1013.25, NK_Pressure, "29.921253"}};
+        {{.eTemperature = TU_Fahrenheit}, -12.5, NK_Temperature, "9.500000"},
+        {{.ePressure = PU_Millibar}, 1013.25, NK_Pressure, "1013.250000"},
+        // The conventional millimetre of mercury is 133.322387415 Pa.
+        {{.ePressure = PU_MmHg}, 1013.25, NK_Pressure, "759.999892"},
+        {{.ePressure = PU_InchHg}, 1013.25, NK_Pressure, "29.921256"}};
     for (const auto& [oUnits, dValue, eKind, szText] : CASES)
         EXPECT_EQ(oUnits.FormatNumber(dValue, eKind), szText);
     EXPECT_EQ(FormatDateTime(UNDEFINED), "1970-01-02T00:00:00");
@@ -59,15 +67,41 @@ TEST(UnitsTest, FormatsNumbers)
 
 TEST(UnitsTest, FollowTheSurveyors)
 {
-    const auto Describe = [](UTL::DistanceUnitT eDistance, UTL::TemperatureUnitT eTemperature) {
-        const UnitsC o = UnitsC::FromSystemSettings(
-            {.eDistanceUnit = eDistance, .eTemperatureUnit = eTemperature, .ePressureUnit = UTL::PU_Hectopascal});
-        return std::tuple(o.eDistance, o.eTemperature, o.ePressure);
+    using SystemC = GUI::DisplaySettingsC;
+    struct CaseC {
+        UTL::DistanceUnitT eDistance;
+        UTL::AngleUnitT eAngle;
+        UTL::TemperatureUnitT eTemperature;
+        UTL::PressureUnitT ePressure;
     };
-    // The temperature is the display's, whatever the unit of length.
-    EXPECT_EQ(Describe(UTL::DU_UsFootInch, UTL::TU_Fahrenheit), std::tuple(DU_UsSurveyFoot, TU_Fahrenheit, PU_InchHg));
-    EXPECT_EQ(Describe(UTL::DU_UsFootInch, UTL::TU_Celsius), std::tuple(DU_UsSurveyFoot, TU_Celsius, PU_InchHg));
-    EXPECT_EQ(Describe(UTL::DU_Kilometre, UTL::TU_Fahrenheit), std::tuple(DU_Kilometre, TU_Fahrenheit, PU_Hectopascal));
+    const auto Describe = [](const CaseC& o) {
+        const UnitsC oUnits = UnitsC::FromSystemSettings(SystemC{.eDistanceUnit = o.eDistance,
+                                                                 .eAngleUnit = o.eAngle,
+                                                                 .eTemperatureUnit = o.eTemperature,
+                                                                 .ePressureUnit = o.ePressure});
+        return std::tuple(oUnits.eDistance, oUnits.eAngle, oUnits.eTemperature, oUnits.ePressure);
+    };
+    // Feet and miles take inches of mercury, whatever the display's pressure; the temperature is the display's.
+    const std::tuple<CaseC, std::tuple<DistanceUnitT, AngleUnitT, TemperatureUnitT, PressureUnitT>> CASES[] = {
+        {{UTL::DU_Metre, UTL::AU_Gon, UTL::TU_Celsius, UTL::PU_Millibar}, {DU_Metre, AU_Gon, TU_Celsius, PU_Millibar}},
+        {{UTL::DU_IntFoot, UTL::AU_Dms, UTL::TU_Fahrenheit, UTL::PU_Hectopascal},
+         {DU_Foot, AU_PackedDms, TU_Fahrenheit, PU_InchHg}},
+        {{UTL::DU_IntFootInch, UTL::AU_Degree, UTL::TU_Celsius, UTL::PU_Millibar},
+         {DU_Foot, AU_Degree, TU_Celsius, PU_InchHg}},
+        {{UTL::DU_UsFoot, UTL::AU_Mil, UTL::TU_Fahrenheit, UTL::PU_MillimetreHg},
+         {DU_UsSurveyFoot, AU_Radian, TU_Fahrenheit, PU_InchHg}},
+        {{UTL::DU_UsFootInch, UTL::AU_Gon, UTL::TU_Celsius, UTL::PU_Hectopascal},
+         {DU_UsSurveyFoot, AU_Gon, TU_Celsius, PU_InchHg}},
+        {{UTL::DU_Kilometre, UTL::AU_Dms, UTL::TU_Fahrenheit, UTL::PU_MillimetreHg},
+         {DU_Kilometre, AU_PackedDms, TU_Fahrenheit, PU_MmHg}},
+        {{UTL::DU_Kilometre, UTL::AU_Degree, UTL::TU_Celsius, UTL::PU_InchHg},
+         {DU_Kilometre, AU_Degree, TU_Celsius, PU_MmHg}},
+        {{UTL::DU_Metre, UTL::AU_Mil, UTL::TU_Celsius, UTL::PU_Hectopascal},
+         {DU_Metre, AU_Radian, TU_Celsius, PU_Hectopascal}},
+        {{UTL::DU_UsMile, UTL::AU_Gon, UTL::TU_Celsius, UTL::PU_Millibar}, {DU_Mile, AU_Gon, TU_Celsius, PU_InchHg}},
+    };
+    for (const auto& [oSystem, oExpected] : CASES)
+        EXPECT_EQ(Describe(oSystem), oExpected) << oSystem.eDistance << " " << oSystem.ePressure;
 }
 
 TEST_F(PointsTest, NamesAreEscapedAndUniqueInEveryVersion)

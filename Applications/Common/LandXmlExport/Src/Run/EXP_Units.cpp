@@ -18,6 +18,7 @@ struct DistanceUnitC {
 
 constexpr double FOOT = UTL::METRES_PER_FOOT;
 constexpr double US_FOOT = UTL::METRES_PER_US_FOOT;
+constexpr double MILE = UTL::METRES_PER_US_MILE;
 
 constexpr DistanceUnitC DISTANCE_UNITS[] = {
     {"Metric", "squareMillimeter", "cubicMeter", 1e-6},
@@ -27,7 +28,7 @@ constexpr DistanceUnitC DISTANCE_UNITS[] = {
     {"Imperial", "squareFoot", "cubicFeet", (FOOT * FOOT)},
     {"Imperial", "squareFoot", "cubicFeet", (US_FOOT * US_FOOT)},
     {"Imperial", "squareInch", "cubicInch", 6.4516e-4},
-    {"Imperial", "squareMiles", "cubicFeet", 2.5899e6},
+    {"Imperial", "squareMiles", "cubicFeet", (MILE * MILE)},
 };
 
 constexpr int LENGTH_DECIMALS = 6;
@@ -69,8 +70,11 @@ double ConvertTemperature(double dCelsius, TemperatureUnitT eUnit)
 
 double ConvertPressure(double dHectopascal, PressureUnitT eUnit)
 {
-    constexpr double UNITS_PER_HECTOPASCAL[] = {1.0, 1.0, 0.75006150504, 0.75006150504, 0.029529980514};
-    return dHectopascal * UNITS_PER_HECTOPASCAL[eUnit];
+    // The conventional millimetre of mercury, 133.322387415 Pa, and the inch of 25.4 of them.
+    constexpr double HECTOPASCAL_PER_MMHG = 1.33322387415;
+    constexpr double HECTOPASCAL_PER_UNIT[] = {1.0, 1.0, HECTOPASCAL_PER_MMHG, HECTOPASCAL_PER_MMHG,
+                                               25.4 * HECTOPASCAL_PER_MMHG};
+    return dHectopascal / HECTOPASCAL_PER_UNIT[eUnit];
 }
 
 } // namespace
