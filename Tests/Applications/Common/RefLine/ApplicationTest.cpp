@@ -227,6 +227,35 @@ TEST_F(ApplicationTest, TheJobMustShareTheCoordinateSystemInUse)
     CVT::SetActiveSystem({});
 }
 
+TEST_F(ApplicationTest, AReceiversPositionIsComparedWithTheLineInTheGridWithItsOrthometricHeight)
+{
+    // EGM96 puts the geoid 17.162 m above the ellipsoid at 0°, 0°; that point lies 333,978.557 m west of UTM 31's
+    // central meridian, at easting 500000 less that times the scale 0.9996 less the meridian's convergence there.
+    CVT::CoordinateSystemC oSystem = CVT::CoordinateSystemC::Utm(31, CVT::HS_North);
+    oSystem.oGeoidModel = CVT::GeoidModelC{"EGM96", "egm96_15.gtx"};
+    CVT::SetActiveSystem(oSystem);
+    const SDI::PositionC oReceiver = SDI::PositionC::FromGeodetic(0.0, 0.0, 100.0);
+    const GMP::Point3DC oGeoid = ToMeasuredPoint(oReceiver);
+    EXPECT_NEAR(oGeoid.GetX(), 166021.443, 0.002);
+    EXPECT_NEAR(oGeoid.GetY(), 0.0, 0.002);
+    EXPECT_NEAR(oGeoid.GetZ(), 100.0 - 17.162, 0.002);
+
+    // Without a geoid the ellipsoidal height is no height on the line: the point keeps its plan position only.
+    oSystem.oGeoidModel.reset();
+    CVT::SetActiveSystem(oSystem);
+    const GMP::Point3DC oEllipsoid = ToMeasuredPoint(oReceiver);
+    EXPECT_NEAR(oEllipsoid.GetX(), 166021.443, 0.002);
+    EXPECT_TRUE(IsUndefined(oEllipsoid.GetZ()));
+
+    // A total station's grid position is taken as it is, and a position without a plan gives nothing.
+    const GMP::Point3DC oGrid = ToMeasuredPoint(SDI::PositionC::FromEastNorth(1036.25, 2017.5, 50.75));
+    EXPECT_DOUBLE_EQ(oGrid.GetX(), 1036.25);
+    EXPECT_DOUBLE_EQ(oGrid.GetY(), 2017.5);
+    EXPECT_DOUBLE_EQ(oGrid.GetZ(), 50.75);
+    EXPECT_TRUE(IsUndefined(ToMeasuredPoint(SDI::PositionC::FromHeight(50.75)).GetX()));
+    CVT::SetActiveSystem({});
+}
+
 TEST_F(ApplicationTest, ADisplayMaskIsKeptForEachSensor)
 {
     ConfigMaskC oTps(APPLICATION, ConfigMaskC::GetSensorSet(), true);
