@@ -259,8 +259,8 @@ OptionalValueC SurveyComputationC::WriteHeightDifference(const GMP::Point3DC* po
         oDelta = Valid(dMeasuredHeight - oDesign.m_dValue);
     m_oModel.SetItemValue(M::MI_DELTA_HEIGHT, oDelta);
     if (oDelta.m_bValid)
-        // Measured above the design is cut.
-        VERIFY(m_oModel.SetItemVal(M::MI_CUT_FILL, StringC(oDelta.m_dValue > 0.0 ? "C" : "F") +
+        // Measured above the design is cut; on the design too, as the map's line says.
+        VERIFY(m_oModel.SetItemVal(M::MI_CUT_FILL, StringC(oDelta.m_dValue < 0.0 ? "F" : "C") +
                                                        UTL::FormatValue(UTL::Q_Distance, std::abs(oDelta.m_dValue))));
     else
         VERIFY(m_oModel.SetItemEmpty(M::MI_CUT_FILL));

@@ -110,6 +110,13 @@ TEST_F(SurveyTest, NoFootOrNoHeightLeavesValuesEmptyNotOld)
     m_oSurvey.ComputeMeasuredValues(&m_oMeasured);
     EXPECT_NEAR(Item(M::MI_DELTA_HEIGHT), 0.85, 1e-9);
     EXPECT_NEAR(Item(M::MI_DEFINED_HEIGHT), 100.0, 1e-12);
+
+    // Measured on the design height is the cut form, as the map says; below it is fill.
+    for (const auto& [dDesign, szText] : {std::pair{100.85, "C0.000"}, {101.1, "F0.250"}, {100.35, "C0.500"}}) {
+        m_poModel->SetItemVal(M::MI_DEFINED_HEIGHT, dDesign);
+        m_oSurvey.ComputeMeasuredValues(&m_oMeasured);
+        EXPECT_EQ(m_poModel->GetItemString(M::MI_CUT_FILL), szText) << dDesign;
+    }
 }
 
 TEST_F(SurveyTest, TheStoredResultOfASlopeTask)
