@@ -1,5 +1,6 @@
 #include "SAO_Results.hpp"
 
+#include "GUI_Config.hpp"
 #include "GUI_Message.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
@@ -201,6 +202,21 @@ protected:
         AddOutput(ID_DeltaEast, GUI::IC_Distance, P_DELTA_EAST);
         AddOutput(ID_DeltaHeight, GUI::IC_Distance, P_HEIGHT_DIFFERENCE);
         ShowEditLines(false);
+        ArrangeCoordinateLines();
+        m_oOrderObserver.Attach(GUI::ConfigC::GetSubject());
+    }
+
+    /// Each pair of north and east in the surveyor's coordinate order, at once when that changes.
+    void ArrangeCoordinateLines()
+    {
+        const bool bNorthFirst = GUI::ConfigC::Get().eCoordinateOrder == GUI::CO_NorthEast;
+        for (const auto& [nNorth, nEast] :
+             {std::pair{ID_DesignNorth, ID_DesignEast}, {ID_MeasNorth, ID_MeasEast}, {ID_DeltaNorth, ID_DeltaEast}}) {
+            GUI::ComboLineCtrlC* poFirst = GetLine(bNorthFirst ? nNorth : nEast);
+            GUI::ComboLineCtrlC* poSecond = GetLine(bNorthFirst ? nEast : nNorth);
+            VERIFY(TakeOffCtrl(poFirst));
+            VERIFY(PlaceCtrl(poFirst, poSecond));
+        }
     }
 
     void UpdateFromModel() override
@@ -218,6 +234,7 @@ protected:
 
 private:
     SaoStakeResultsTabbedControllerC& m_oOwner;
+    OBS::ObserverC m_oOrderObserver{[this](int, int) { ArrangeCoordinateLines(); }};
 };
 
 /// Only holds the codes of the point shown; it measures nothing.
