@@ -44,6 +44,9 @@ private:
 class LineStakeMapC {
 public:
     static constexpr int LID_RefLine = 20;
+    /// The straight segment's extension, which a fit of the map leaves out: drawn 100 km each way, it would shrink
+    /// the line, the target and the pole to one dot.
+    static constexpr int LID_Extension = 21;
 
     /// Adds the read-out and the layer of the line; once, when the map is set up.
     void SetUp(QAF::MapDialogC& oMap, const RefLineModelC& oModel);

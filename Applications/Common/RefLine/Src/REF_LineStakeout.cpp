@@ -141,6 +141,7 @@ void LineStakeMapC::SetUp(QAF::MapDialogC& oMap, const RefLineModelC& oModel)
 {
     m_poMap = &oMap;
     oMap.MakeLayer<QAF::GraphicsLayerC>(LID_RefLine);
+    oMap.MakeLayer<QAF::GraphicsLayerC>(LID_Extension).SetCountsForFit(false);
     m_poDistCut = &oMap.Add<GUI::MultiTextValueCtrlC>(GUI::NO_ID);
     m_poDistCut->AddItem(RO_Along, GUI::IC_Distance, P_RO_DELTA_ALONG);
     m_poDistCut->AddItem(RO_Across, GUI::IC_Distance, P_RO_DELTA_OFFSET);
@@ -163,6 +164,9 @@ void LineStakeMapC::DrawLine(const RefLineModelC& oModel)
     if (!VERIFY(poLayer != nullptr))
         return;
     poLayer->Clear();
+    QAF::GraphicsLayerC* poExtension = m_poMap->GetLayer<QAF::GraphicsLayerC>(LID_Extension);
+    if (poExtension != nullptr)
+        poExtension->Clear();
     m_spLine = GetActiveLine(oModel);
     const KSN::StringlinePtrC& spActive = m_spLine;
     if (!spActive || !spActive->GetGeometry())
@@ -171,7 +175,7 @@ void LineStakeMapC::DrawLine(const RefLineModelC& oModel)
     const GUI::CapT eCap = oModel.IsLineReversed() ? GUI::CAP_FromPoint : GUI::CAP_ToPoint;
     VERIFY(poLayer->AddCurve(GEID_Line, QAF::MC_Fix, spActive->GetGeometry(),
                              {.eCap = eCap, .oColour = GUI::COLOUR_BLUE, .nWidth = 3}));
-    if (!IsSegmentTask(oModel.GetTask()))
+    if (!IsSegmentTask(oModel.GetTask()) || poExtension == nullptr)
         return;
     for (const KSN::ElementC& oElement : spActive->GetElements(KSN::ALN_Horizontal)) {
         const auto spStraight = GMP::DynamicCast<const GMP::LineC>(oElement.spSegment);
@@ -183,8 +187,8 @@ void LineStakeMapC::DrawLine(const RefLineModelC& oModel)
                                  oFrom.GetY() + EXTENSION_LENGTH * std::sin(dDirection));
         const GMP::Point3DC oBack(oFrom.GetX() - EXTENSION_LENGTH * std::cos(dDirection),
                                   oFrom.GetY() - EXTENSION_LENGTH * std::sin(dDirection));
-        VERIFY(poLayer->AddCurve(GEID_Extension, QAF::MC_Fix, GMP::LineC(oBack, oFar),
-                                 {.ulPattern = GUI::PATTERN_DASHED, .oColour = GUI::COLOUR_BLACK, .nWidth = 1}));
+        VERIFY(poExtension->AddCurve(GEID_Extension, QAF::MC_Fix, GMP::LineC(oBack, oFar),
+                                     {.ulPattern = GUI::PATTERN_DASHED, .oColour = GUI::COLOUR_BLACK, .nWidth = 1}));
         break;
     }
 }
