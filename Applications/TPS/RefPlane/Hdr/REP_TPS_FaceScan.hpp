@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace REP::TPS {
 
@@ -35,6 +36,8 @@ public:
     unsigned GetScannedCount() const { return m_nScanned; }
     unsigned GetSkippedCount() const { return m_nRejected; }
     unsigned GetTotalCount() const { return m_nTotal; }
+    /// The points stored since the run began.
+    const std::vector<ODM::UniqueIdT>& GetStoredPointIds() const { return m_anStoredIds; }
     /// Seconds, from the time taken so far; none before the second grid point.
     std::optional<double> GetTimeLeft() const;
 
@@ -77,6 +80,7 @@ private:
     unsigned m_nScanned = 0;
     unsigned m_nRejected = 0;
     unsigned m_nTotal = 0;
+    std::vector<ODM::UniqueIdT> m_anStoredIds;
     /// The id of the grid point being worked on; the one to store a point under is the survey model's.
     StringC m_strIncrementerId;
     std::optional<StringC> m_strSecurityLevel;

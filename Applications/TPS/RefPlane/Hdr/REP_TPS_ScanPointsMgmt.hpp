@@ -68,6 +68,9 @@ public:
     double GetArea() const;
     double GetExtentX() const;
     double GetExtentZ() const;
+    /// The two corners of a plane scan's rectangle, X and Z the least and the greatest of its corners', Y 0, in plane
+    /// coordinates; false before `Init` has laid out a grid, and for a surface scan, whose grid lies in angles.
+    bool GetLimitCorners(GMP::Point3DC& oLimit1, GMP::Point3DC& oLimit2) const;
     /// The points that the walk visits, at most `POINT_LIMIT`.
     unsigned GetPointCount() const;
 

@@ -130,6 +130,66 @@ private:
     UTL::TimerC m_oTimer{[this] { OnChange(); }};
 };
 
+/// The plot of the run: the points that it has stored, none of the job's others, and on a plane scan a fit to the
+/// scan's area.
+class FaceScanMapControllerC : public SurveyMapControllerC {
+public:
+    FaceScanMapControllerC(const FaceScanTabbedControllerC& oRun, RepTpsRefPlaneModelC& oModel)
+        : SurveyMapControllerC(oModel, oModel.GetTpsSurveyModel(), LK_TRACK | LK_PLANE_POINTS | LK_LINES_AREAS),
+          m_oRun(oRun), m_oModel(oModel)
+    {
+    }
+
+protected:
+    std::vector<ODM::UniqueIdT> GetPlanePointIds() const override { return m_oRun.GetStoredPointIds(); }
+
+    void OnShow() override
+    {
+        // A surface scan's area lies in angles: its map keeps the plain fit to what it shows.
+        if (m_oModel.IsPlaneTask())
+            GetToolbar().SetCommand(QAF::MTB_Fit, QAF::MakeCommand([this] { FitToScanArea(); }));
+        else
+            GetToolbar().SetCommand(QAF::MTB_Fit, QAF::CommandPtrC());
+        SurveyMapControllerC::OnShow();
+        m_oCountsObserver.Attach(m_oModel.GetSubject());
+        RefreshPlaneView();
+    }
+
+    void OnClose(int nExitCode) override
+    {
+        m_oCountsObserver.DetachAll();
+        SurveyMapControllerC::OnClose(nExitCode);
+    }
+
+private:
+    /// The rectangle of the scan on the plane, its four corners in plan or in plane view; nothing changes while the
+    /// run has no area laid out.
+    void FitToScanArea()
+    {
+        GMP::Point3DC oLimit1, oLimit2;
+        REP_PlaneC oPlane;
+        if (!m_oModel.GetScanGrid().GetLimitCorners(oLimit1, oLimit2) || !GetPlane(oPlane))
+            return;
+        GMP::ExtentC oArea;
+        for (const double dX : {oLimit1.GetX(), oLimit2.GetX()})
+            for (const double dZ : {oLimit1.GetZ(), oLimit2.GetZ()}) {
+                GMP::Point3DC oCorner(dX, 0.0, dZ);
+                if (IsPlaneView())
+                    oArea.Add(GMP::CoordC{dX, dZ, 0.0});
+                else if (oPlane.TransformToJob(oCorner))
+                    oArea.Add(oCorner.GetCoord());
+            }
+        VERIFY(FitTo(oArea));
+    }
+
+    const FaceScanTabbedControllerC& m_oRun;
+    RepTpsRefPlaneModelC& m_oModel;
+    OBS::ObserverC m_oCountsObserver{[this](int nCode, int) {
+        if (nCode == FaceScanTabbedControllerC::SEV_CountsChanged)
+            RefreshPlaneView();
+    }};
+};
+
 } // namespace
 
 FaceScanTabbedControllerC::FaceScanTabbedControllerC(RepTpsRefPlaneModelC& oModel)
@@ -139,11 +199,7 @@ FaceScanTabbedControllerC::FaceScanTabbedControllerC(RepTpsRefPlaneModelC& oMode
     SetModel(&oModel.GetTpsSurveyModel());
     AddGuardController(CTL_MeasStart, CreateMeasStartController());
     AddPage(std::make_unique<FaceScanDialogC>(*this, oModel), TT_SCANNING);
-    AddPage(std::make_unique<SurveyMapControllerC>(oModel, oModel.GetTpsSurveyModel(),
-                                                   RepMapControllerC::LK_TRACK | RepMapControllerC::LK_ALL_POINTS |
-                                                       RepMapControllerC::LK_LINES_AREAS),
-            TT_PLOT)
-        ->SetHelpId(HLP_Scanning);
+    AddPage(std::make_unique<FaceScanMapControllerC>(*this, oModel), TT_PLOT)->SetHelpId(HLP_Scanning);
 }
 
 std::optional<double> FaceScanTabbedControllerC::GetTimeLeft() const
@@ -183,6 +239,7 @@ void FaceScanTabbedControllerC::OnEnter()
     GetMeasResult().SetApplication(oRecord);
     m_nRetryCount = 0;
     m_nScanned = m_nRejected = 0;
+    m_anStoredIds.clear();
     ScanPlanePointsManagerC& oGrid = m_oModel.GetScanGrid();
     const ScanArchiveDataC& oSettings = m_oModel.GetScanSettings();
     oGrid.SetBorder(oSettings.bScanBoundary);
@@ -352,7 +409,9 @@ bool FaceScanTabbedControllerC::Store()
     const SDI::TPSMeasDataC oMeas = m_oModel.GetTpsSurveyModel().GetMeasurement();
     ScanPointC oGridPoint;
     const bool bHasGridPoint = m_oModel.GetScanGrid().GetCurrentPoint(oGridPoint);
+    ODM::UniqueIdT nStoredId = 0;
     const bool bStored = StorePoint([&](const ODM::PointRefC& oPoint) {
+        nStoredId = oPoint.GetUniqueId();
         if (bSurface)
             return true;
         ScanningPntsResultAccessorC oRecord(oPoint);
@@ -372,6 +431,7 @@ bool FaceScanTabbedControllerC::Store()
     m_eOutcome = bStored ? OUT_Stored : OUT_StoreFailed;
     if (bStored) {
         ++m_nScanned;
+        m_anStoredIds.push_back(nStoredId);
         if (m_poIntTestHelper && bHasGridPoint)
             m_poIntTestHelper->ProcessScanPoint(strPointId, oMeas, oPosition, oGridPoint.nColumn, oGridPoint.nRow);
         CountsChanged();

@@ -222,6 +222,15 @@ bool ScanPlanePointsManagerC::InitAllRound()
     return true;
 }
 
+bool ScanPlanePointsManagerC::GetLimitCorners(GMP::Point3DC& oLimit1, GMP::Point3DC& oLimit2) const
+{
+    if (!m_bLaidOut || m_bSurface)
+        return false;
+    oLimit1 = m_oLimit1;
+    oLimit2 = m_oLimit2;
+    return true;
+}
+
 double ScanPlanePointsManagerC::GetExtentX() const
 {
     if (m_aoCorners.size() < 2)
