@@ -4,6 +4,9 @@
 #include "Measure/QTF_Measurement.hpp"
 #include "SOA_Model.hpp"
 #include "SOA_PointListModel.hpp"
+#include "TPI_Sensor.hpp"
+
+#include <optional>
 
 namespace SOA {
 
@@ -44,10 +47,19 @@ public:
 protected:
     void OnInitialize() override;
     void OnEnter() override;
+    void OnResume() override;
+    void OnSuspend() override;
+    void OnLeave(int nExitCode) override;
     void OnControllerClosed(int nId, int nExitCode) override;
 
 private:
     void Learn();
+    /// Before the first target, while the instrument could aim by itself but does not, offers to switch it on.
+    void OfferAutomaticAiming() const;
+    /// A reflectorless target has no reflector height: while the instrument measures without a prism the height is
+    /// 0, and the height of before comes back once it measures to a prism again.
+    void FollowTargetKind();
+    void SetTargetKind();
     /// True when the list may be taken for sets.
     bool FinishLearning();
     /// True when the list editor was opened.
@@ -62,7 +74,14 @@ private:
     GUI::ComboLineCtrlC* m_poLearned = nullptr;
     GUI::ComboLineCtrlC* m_poAddConst = nullptr;
     GUI::ComboLineCtrlC* m_poPointId = nullptr;
+    GUI::ComboLineCtrlC* m_poTargetKind = nullptr;
     GUI::CheckBoxCtrlC* m_poAutoMeasure = nullptr;
+    /// The reflector height that was set before the instrument went reflectorless.
+    std::optional<double> m_oSavedReflectorHeight;
+    OBS::ObserverC m_oSensorObserver{[this](int nCode, int) {
+        if (nCode == TPI::SensorC::EV_SettingsChanged)
+            FollowTargetKind();
+    }};
 };
 
 } // namespace SOA

@@ -4,6 +4,7 @@
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "ODM_Point.hpp"
+#include "QAF_SurveyTexts.hpp"
 #include "SOA_ConfigController.hpp"
 #include "SOA_Help.hpp"
 #include "SOA_PointListScreens.hpp"
@@ -28,6 +29,7 @@ constexpr int MSG_TooManyTargets = 5920;
 constexpr int MSG_NoTargetId = 66;
 constexpr int MSG_TwoTargetsNeeded = 5910;
 constexpr int MSG_StoreAsList = 5921;
+constexpr int MSG_AutoAimOff = 5917;
 
 } // namespace
 
@@ -148,6 +150,13 @@ void DefinePointListControllerC::OnInitialize()
     // The reflector that the target is learned with, as the instrument has it: each target keeps its own.
     QAF::AddStockLine(oDialog, QAF::SMC_TYP_ReflectorHeight, &m_oModel);
     oDialog.AddSpacer();
+    // What the instrument measures to; without a prism the height is 0 until it measures to one again.
+    namespace ST = QAF::SurveyTexts;
+    m_poTargetKind =
+        &oDialog.AddChoice(StringC(ST::P_TARGET), {{StringC(ST::V_PRISM), TPI::MeasConfigC::EK_IR},
+                                                   {StringC(ST::V_ANY_SURFACE), TPI::MeasConfigC::EK_RL},
+                                                   {StringC(ST::V_LONG_RANGE), TPI::MeasConfigC::EK_LongRange}});
+    m_poTargetKind->OnChange([this] { SetTargetKind(); });
     QAF::AddStockLine(oDialog, QAF::SMC_TYP_Reflector, &m_oModel).OnChange([this] { ShowAdditiveConstant(); });
     m_poAddConst = &oDialog.AddOutput(GUI::IC_Distance, StringC(P_ADDITIVE_CONSTANT));
     oDialog.AddSpacer();
@@ -194,7 +203,57 @@ bool DefinePointListControllerC::OfferToStoreAsPointList()
 void DefinePointListControllerC::OnEnter()
 {
     m_poAutoMeasure->SetChecked(true);
+    m_oSavedReflectorHeight.reset();
     Refresh();
+}
+
+void DefinePointListControllerC::OnResume()
+{
+    // The instrument's settings may have been changed on a screen that covered this one.
+    FollowTargetKind();
+    m_oSensorObserver.Attach(TPI::Sensor()->GetSubject());
+}
+
+void DefinePointListControllerC::OnSuspend()
+{
+    m_oSensorObserver.DetachAll();
+}
+
+void DefinePointListControllerC::OnLeave(int /*nExitCode*/)
+{
+    m_oSensorObserver.DetachAll();
+}
+
+void DefinePointListControllerC::FollowTargetKind()
+{
+    TPI::MeasConfigC oConfig;
+    if (!oConfig.Get())
+        return;
+    const bool bReflectorless = oConfig.eEdmKind == TPI::MeasConfigC::EK_RL;
+    if (bReflectorless && !m_oSavedReflectorHeight) {
+        m_oSavedReflectorHeight = m_oModel.GetTargetHeight();
+        m_oModel.SetTargetHeight(0.0);
+    } else if (!bReflectorless && m_oSavedReflectorHeight) {
+        const double dHeight = *m_oSavedReflectorHeight;
+        m_oSavedReflectorHeight.reset();
+        m_oModel.SetTargetHeight(dHeight);
+    }
+    Refresh();
+}
+
+void DefinePointListControllerC::OfferAutomaticAiming() const
+{
+    TPI::MeasConfigC oConfig;
+    if (m_oModel.GetTargetCount() > 0 || !TPI::Sensor()->HasCapability(TPI::CAP_AutoAim) || !oConfig.Get() ||
+        oConfig.eAimMode != TPI::MeasConfigC::AM_Off || oConfig.eEdmKind == TPI::MeasConfigC::EK_RL)
+        return;
+    const int nAnswer =
+        GUI::MessageDialogC(GUI::MK_Information, MSG_AutoAimOff, StringC(M_AUTO_AIM_OFF) + StringC(M_AUTO_AIM_OFFER))
+            .SetKey(GUI::FK_F1, StringC(K_SWITCH_ON))
+            .SetKey(GUI::FK_F4, StringC(GUI::K_OK_TOK))
+            .Run();
+    if (nAnswer == GUI::FK_F1 && VERIFY(oConfig.SetAimMode(TPI::MeasConfigC::AM_On)))
+        VERIFY(oConfig.Activate());
 }
 
 void DefinePointListControllerC::ShowAdditiveConstant()
@@ -203,9 +262,21 @@ void DefinePointListControllerC::ShowAdditiveConstant()
     m_poAddConst->SetValue(oConfig.Get() ? oConfig.dReflectorConstant : UNDEFINED);
 }
 
+void DefinePointListControllerC::SetTargetKind()
+{
+    TPI::MeasConfigC oConfig;
+    const auto eKind = static_cast<TPI::MeasConfigC::EdmKindT>(m_poTargetKind->GetSelectedId());
+    if (!oConfig.Get() || !oConfig.SetEDMKind(eKind) || !oConfig.Activate()) {
+        GUI::ShowError(M_TARGET_KIND_REFUSED);
+        Refresh();
+    }
+}
+
 void DefinePointListControllerC::Refresh()
 {
     m_poLearned->SetValue(m_oModel.GetTargetCount());
+    if (TPI::MeasConfigC oConfig; oConfig.Get())
+        m_poTargetKind->SetSelectedId(oConfig.eEdmKind);
     ShowAdditiveConstant();
     if (GUI::DialogC* poDialog = GetDialog(DLG_SelectPoint))
         poDialog->Refresh();
@@ -229,6 +300,7 @@ void DefinePointListControllerC::Learn()
         if (!VERIFY(m_oModel.Delete(LIST_Target, unFound)))
             return;
     }
+    OfferAutomaticAiming();
     NewTargetC& oNew = m_oModel.GetNewTarget();
     oNew = {};
     oNew.m_strPointId = strId;

@@ -72,6 +72,12 @@ constexpr UTL::TextC M_LEARNING_INCOMPLETE{APPLICATION, 86,
                                            "Not every target was measured in both faces. Discard the targets? No "
                                            "measures the missing faces."};
 constexpr UTL::TextC T_LEARNING_SURVEY{APPLICATION, 38, "Learn target"};
+constexpr UTL::TextC M_AUTO_AIM_OFF{APPLICATION, 93, "Automatic aiming is off."};
+constexpr UTL::TextC M_AUTO_AIM_OFFER{APPLICATION, 94,
+                                      " Switch it on, and the instrument aims at each target by itself in the sets. "
+                                      "OK learns the targets with it off."};
+constexpr UTL::TextC K_SWITCH_ON{APPLICATION, 173, "Switch on"};
+constexpr UTL::TextC M_TARGET_KIND_REFUSED{APPLICATION, 188, "The instrument cannot measure to that target."};
 
 // Number of sets
 constexpr UTL::TextC T_NUMBER_OF_SETS{APPLICATION, 76, "Sets of angles: number of sets"};
