@@ -208,11 +208,19 @@ TEST_F(Surface, NamesTheLastPointItTookNotOneItPassedOver)
 
 TEST_F(Surface, GoesToATerrainModelAndToADxfInTheSurveyorsUnits)
 {
-    AddRing({{0, 0}, {3.048, 0}, {0, 6.096}});
+    AddRing({{0, 0}, {3.048, 0}, {3.048, 6.096}, {0, 6.096}});
+    ASSERT_EQ(Pile().AddPoint(AddPoint("Mid", 1.2, 2.9), PU_Surface), SurfaceC::AR_Added);
     ASSERT_TRUE(m_oEngine.TriangulateSurface(Pile()));
+    ASSERT_EQ(m_oEngine.GetStatistics().ulTrigs, 4U);
     AddJob("pile3", CPI::MD_Card);
+    std::vector<int> anPercents;
+    OBS::ObserverC oProgress([&](int nPercent, int) { anPercents.push_back(nPercent); });
+    oProgress.Attach(m_oEngine.GetProgressNotifier());
     for (const char* szExpected : {"Pile", "Pile2", "Pile4"}) {
+        anPercents.clear();
         ASSERT_TRUE(m_oEngine.StoreDtm("Pile"));
+        // Below a hundred triangles each one is a step.
+        EXPECT_EQ(anPercents, (std::vector{1, 2, 3, 4}));
         const ODM::DbDatabaseC oJob(QAF::FindJob(CPI::MD_Card, ODM::DbJobC::JSK_Terrain, szExpected));
         EXPECT_NEAR(ODM::FindFeature(oJob, szExpected).GetGeometry<GMP::TerrainModelC>()->GetHeight(1.0, 1.0), 10.0,
                     1e-9);

@@ -2,6 +2,7 @@
 #include "TRI_Error.hpp"
 #include "TRI_Exact.hpp"
 #include "TRI_Triangle.hpp"
+#include "UTL_Verify.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,37 @@ TEST(Node, RoundsToTheStepAndRefusesNonsense)
     EXPECT_THROW(At(std::nan(""), 0), LogicalErrorC);
     EXPECT_THROW(LineC(At(1, 1), NodeC(1, 1, 5)), RuntimeErrorC);
     EXPECT_THROW(TriangleC(At(0, 0), At(0, 1), At(1, 0)), RuntimeErrorC);
+    // Only a clockwise triangle is refused: a sliver left by a cut has no area, but it is no fault.
+    EXPECT_EQ(TriangleC(At(0, 0), At(1, 0), At(2.5, 0)).Area2D(), 0.0);
+}
+
+TEST(Error, KeepsItsKindAndMessageAndReportsAKindOutsideItsRange)
+{
+    UTL::AssertionCaptureC oAssertions;
+    const auto Kind = [](int nKind) { return static_cast<ErrorKind>(nKind); };
+    EXPECT_STREQ(LogicalErrorC(EK_TooFewNodes).what(), "Could not triangulate: at least 3 distinct nodes are needed.");
+    EXPECT_STREQ(LogicalErrorC(EK_CrossesConstraint).what(),
+                 "Could not insert edge: it intersects a constrained edge.");
+    EXPECT_STREQ(RuntimeErrorC(EK_Degenerate).what(), "Degeneration case.");
+    EXPECT_STREQ(RuntimeErrorC(EK_Internal).what(), "Internal error.");
+    EXPECT_EQ(LogicalErrorC(Kind(29999)).GetMessage(), nullptr);
+    EXPECT_EQ(RuntimeErrorC(Kind(39999)).GetMessage(), nullptr);
+    EXPECT_EQ(LogicalErrorC(Kind(20014)).GetMessage(), nullptr);
+    EXPECT_TRUE(oAssertions.Take().empty());
+
+    const LogicalErrorC oMisplaced(EK_InvalidFeature);
+    EXPECT_EQ(oMisplaced.GetKind(), 30004);
+    EXPECT_STREQ(oMisplaced.what(), "Cannot continue: an invalid feature has been detected.");
+    const RuntimeErrorC oAlsoMisplaced(EK_InvalidArgument);
+    const RuntimeErrorC oBelow(Kind(29999));
+    const LogicalErrorC oAbove(Kind(30000));
+    const LogicalErrorC oFarBelow(Kind(19999));
+    std::vector<std::string> aExpressions;
+    for (const UTL::AssertionC& oFailed : oAssertions.Take())
+        aExpressions.push_back(oFailed.strExpression);
+    const std::string LOGICAL = "20000 <= Kind && Kind <= 29999";
+    const std::string RUNTIME = "30000 <= Kind && Kind <= 39999";
+    EXPECT_EQ(aExpressions, (std::vector{LOGICAL, RUNTIME, RUNTIME, LOGICAL, LOGICAL}));
 }
 
 TEST(Line, TellsHowAnotherMeetsIt)
