@@ -1,5 +1,6 @@
 #include "AppBaseFixture.hpp"
 
+#include "CPI_ConfigSetArchive.hpp"
 #include "CPI_File.hpp"
 #include "GMP_TerrainModel.hpp"
 #include "GUI_Config.hpp"
@@ -11,6 +12,8 @@
 #include "Surfaces/SUV_Accessors.hpp"
 #include "TRI_Error.hpp"
 #include "TRI_JobStore.hpp"
+
+#include <set>
 
 namespace SUV {
 namespace {
@@ -189,21 +192,63 @@ TEST_F(Surface, NamesTheLastPointItTookNotOneItPassedOver)
     oPlan.strName = "Plan";
     oPlan.oPosition = SDI::PositionC::FromEastNorth(6.5, 2.5, UNDEFINED);
     const ODM::PointRefC oPlanOnly = QAF::GetMeasJob().Add(oPlan);
-    const double dTaken = UTL::ClockC::Now();
 
+    const double dBefore = UTL::ClockC::Now();
     const SurfaceC::BatchResultC oResult = Pile().AddSurfacePoints({oTaken, aoRing[1], oPlanOnly});
     EXPECT_EQ(std::pair(oResult.nAdded, oResult.nSkipped), std::pair(1, 2));
+    const double dTaken = Pile().GetLastPointTime();
+    EXPECT_TRUE(dTaken >= dBefore && dTaken <= UTL::ClockC::Now()) << dTaken - dBefore;
     UTL::ClockC::Advance(60000);
     EXPECT_EQ(Pile().AddSurfacePoints({aoRing[0], oPlanOnly}).nAdded, 0);
 
-    for (const SurfaceC* poSurface : {&Pile(), &Reload()}) {
-        EXPECT_EQ(poSurface->GetLastPointId(), "Taken");
-        EXPECT_EQ(poSurface->GetLastPointTime(), dTaken);
-    }
+    // Reloading replaces the surface object, so the one in memory is looked at first.
+    EXPECT_EQ(std::pair(Pile().GetLastPointId(), Pile().GetLastPointTime()), std::pair(StringC("Taken"), dTaken));
+    EXPECT_EQ(std::pair(Reload().GetLastPointId(), Pile().GetLastPointTime()), std::pair(StringC("Taken"), dTaken));
     const SurfaceAppResultsAccessorC oRecord(Pile().GetRecord());
     EXPECT_EQ(oRecord.GetLastAddedPointID(), "Taken");
     EXPECT_EQ(oRecord.GetLastAddedPointDateTime(), dTaken);
     EXPECT_EQ(std::pair(oRecord.GetNoSurfacePoints(), oRecord.GetNoTotalPoints()), std::pair(1U, 4U));
+}
+
+TEST_F(Surface, TakesBackTheChoicesOfTheLastRunAndPassesOverAMethodItDoesNotKnow)
+{
+    const auto Store = [](const char* szName, std::int16_t nMethod, std::int16_t nFolder) {
+        CPI::ConfigSetArchiveC oArchive(16003, 0, 1);
+        oArchive.WriteString(szName);
+        oArchive.WriteShort(nMethod);
+        oArchive.WriteShort(nFolder);
+        ASSERT_TRUE(oArchive.Store());
+    };
+    const struct {
+        std::int16_t nMethod, nFolder;
+        VolumeC::VolumeMethod eMethod;
+        QAF::ExportFolderT eFolder;
+    } CASES[] = {
+        {3, 2, VolumeC::VM_SurfaceToPoint, QAF::EF_Root},
+        {2, 1, VolumeC::VM_SurfaceToElevation, QAF::EF_Data},
+        {4, 2, VolumeC::VM_Stockpile, QAF::EF_Root},
+        {0, 7, VolumeC::VM_Stockpile, QAF::EF_Data},
+    };
+    for (const auto& oCase : CASES) {
+        Store("Heap 2", oCase.nMethod, oCase.nFolder);
+        const UTL::RefPtrC<SurVolModelC> poModel(new SurVolModelC);
+        poModel->LoadConfigData();
+        EXPECT_EQ(poModel->m_eVolumeMethod, oCase.eMethod) << oCase.nMethod;
+        EXPECT_EQ(poModel->m_eDxfFolder, oCase.eFolder) << oCase.nFolder;
+        EXPECT_EQ(poModel->m_oSurfaceManager.GetLastSurfaceName(), "Heap 2");
+    }
+
+    const UTL::RefPtrC<SurVolModelC> poModel(new SurVolModelC);
+    poModel->m_eVolumeMethod = VolumeC::VM_SurfaceToElevation;
+    poModel->m_eDxfFolder = QAF::EF_Root;
+    poModel->m_oSurfaceManager.SetLastSurfaceName("Pile");
+    ASSERT_TRUE(poModel->StoreConfigData());
+    CPI::ConfigSetArchiveC oStored(16003, 0);
+    ASSERT_TRUE(oStored.Load());
+    EXPECT_EQ(oStored.GetVersionNumber(), 1U);
+    EXPECT_EQ(oStored.ReadString(), "Pile");
+    EXPECT_EQ(oStored.ReadShort(), 2);
+    EXPECT_EQ(oStored.ReadShort(), 2);
 }
 
 TEST_F(Surface, GoesToATerrainModelAndToADxfInTheSurveyorsUnits)
@@ -226,6 +271,24 @@ TEST_F(Surface, GoesToATerrainModelAndToADxfInTheSurveyorsUnits)
                     1e-9);
         EXPECT_THROW(TRI::StoreToJob(szExpected, oJob, m_oEngine.GetTriangulation(), false, true), TRI::LogicalErrorC);
     }
+
+    // Wherever the writing fails the surveyor is told, and no job is left behind without its terrain.
+    std::set<int> oShown;
+    for (int nGood = 0;; ++nGood) {
+        ODM::FailWrites(1, nGood);
+        const bool bStored = m_oEngine.StoreDtm("Heap");
+        ODM::FailWrites(0);
+        const ODM::DbDatabaseInfoC oHeap = QAF::FindJob(CPI::MD_Card, ODM::DbJobC::JSK_Terrain, "Heap");
+        if (bStored) {
+            EXPECT_TRUE(ODM::FindFeature(ODM::DbDatabaseC(oHeap), "Heap"));
+            break;
+        }
+        const MessagesT anShown = TakeMessages();
+        ASSERT_EQ(anShown.size(), 1U) << nGood;
+        oShown.insert(anShown[0]);
+        EXPECT_TRUE(oHeap.strPath.IsEmpty()) << nGood;
+    }
+    EXPECT_EQ(oShown, (std::set<int>{6403, 9997}));
 
     GUI::ConfigC::Set({.eDistanceUnit = UTL::DU_IntFoot, .bReverseNorthing = true});
     ASSERT_TRUE(m_oEngine.ExportDxf(m_oData.GetPath("Local/Pile.dxf")));
