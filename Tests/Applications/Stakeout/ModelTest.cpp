@@ -22,8 +22,12 @@ DeltasC MakeDeltas(double dPlan, double dHeight)
 
 TEST(StakeDeltas, AzimuthFailsOnlyOnTheTarget)
 {
-    const auto fnGon = [](double dEast, double dNorth, bool bMirrored = false) {
-        return ComputeAzimuth(PositionC::FromEastNorth(dEast, dNorth), PositionC::FromEastNorth(0, 0), bMirrored) *
+    // From a station far out in the grid, so that the differences, not the coordinates, make the bearing.
+    constexpr double EAST = 512345.678;
+    constexpr double NORTH = 5412345.321;
+    const auto fnGon = [&](double dEast, double dNorth, bool bMirrored = false) {
+        return ComputeAzimuth(PositionC::FromEastNorth(EAST + dEast, NORTH + dNorth),
+                              PositionC::FromEastNorth(EAST, NORTH), bMirrored) *
                200.0 / MAT::PI;
     };
     EXPECT_NEAR(fnGon(30, 40), 40.9666, 1e-4);
