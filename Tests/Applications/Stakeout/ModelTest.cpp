@@ -37,6 +37,11 @@ TEST(StakeDeltas, AzimuthFailsOnlyOnTheTarget)
     EXPECT_NEAR(fnGon(0, -5), 200.0, 1e-9);
     EXPECT_NEAR(fnGon(-5, 0), 300.0, 1e-9);
     EXPECT_TRUE(IsUndefined(fnGon(0, 0)));
+    // A position that could not be brought into the grid gives no bearing, whichever end it is.
+    const PositionC oGrid = PositionC::FromEastNorth(EAST, NORTH);
+    const PositionC oGeodetic = PositionC::FromGeodetic(0.8, 0.2, 312.5);
+    EXPECT_TRUE(IsUndefined(ComputeAzimuth(oGrid, oGeodetic)));
+    EXPECT_TRUE(IsUndefined(ComputeAzimuth(oGeodetic, oGrid)));
 }
 
 TEST(StakeDeltas, TheLimitItselfIsGood)
@@ -107,10 +112,20 @@ using StakeArchive = AppBaseFixtureC;
 
 TEST_F(StakeArchive, HoldsSwitchesAsZeroForOnAndTheSensorsValuesLast)
 {
-    TPS::TpsConfigControllerC().StoreConfigData();
+    TPS::TpsConfigControllerC oTps;
+    oTps.GetStakeConfig().SetLogOn(true);
+    oTps.GetStakeConfig().SetLogFile("Stake log.txt");
+    oTps.GetStakeConfig().SetFormatFile("Stake.frt");
+    oTps.StoreConfigData();
     GPS::GpsConfigControllerC().StoreConfigData();
-    for (const auto& [nSet, szExpected] : {std::pair(0, "1 s 1 1 d 1 d 1 d 1 0 0 0 s 1 7 s s s s 1 1 d 0 1 0 0 1 0 1 "),
-                                           {1, "1 s 1 1 d 1 d 1 d 1 0 0 0 s 1 0 s s s s 1 1 d 0 "}}) {
+    const struct {
+        int nSet;
+        const char* szExpected;
+        bool bLog;
+        const char *szLogFile, *szFormatFile;
+    } SETS[] = {{0, "1 s 1 1 d 1 d 1 d 1 0 0 0 s 1 7 s s s s 1 1 d 0 1 0 0 1 0 1 ", true, "Stake log.txt", "Stake.frt"},
+                {1, "1 s 1 1 d 1 d 1 d 1 0 0 0 s 1 0 s s s s 1 1 d 0 ", false, "", ""}};
+    for (const auto& [nSet, szExpected, bLog, szLogFile, szFormatFile] : SETS) {
         CPI::ConfigSetArchiveC oArchive(APPLICATION, nSet);
         ASSERT_TRUE(oArchive.Load());
         for (const char* pcValue = szExpected; *pcValue; pcValue += 2) {
@@ -121,6 +136,10 @@ TEST_F(StakeArchive, HoldsSwitchesAsZeroForOnAndTheSensorsValuesLast)
             else
                 EXPECT_EQ(oArchive.ReadShort(), *pcValue - '0') << pcValue;
         }
+        // The log's settings come last.
+        EXPECT_EQ(oArchive.ReadBool(), bLog);
+        EXPECT_EQ(oArchive.ReadString(), szLogFile);
+        EXPECT_EQ(oArchive.ReadString(), szFormatFile);
         EXPECT_FALSE(oArchive.HasReadFailed());
     }
 }
