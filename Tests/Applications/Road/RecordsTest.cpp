@@ -3,6 +3,7 @@
 #include "Config/KVX_InfoPageConfig.hpp"
 #include "Records/KVX_DTMPointsAccessor.hpp"
 #include "Records/KVX_LayerAccessor.hpp"
+#include "Settings/KVX_MethodsConfig.hpp"
 
 namespace KVX {
 namespace {
@@ -42,6 +43,31 @@ TEST_F(RecordsTest, StoredInfoLinesAreTakenConvertedOrIgnoredByTheirVersion)
         oLines.LoadInfoMask();
         EXPECT_EQ(oLines.GetInfoLineId(0), oCase.nExpected) << oCase.ulVersion << ' ' << oCase.nStored;
     }
+}
+
+TEST_F(RecordsTest, EachMethodSwitchIsReadFromItsOwnPlaceOfTheStoredEntry)
+{
+    // The layout of the entry: a reserved number, then one flag for each method in this order.
+    constexpr int STORED_ORDER[] = {501, 1, 502, 2, 503, 3, 504, 4, 505, 5, 506, 6, 508, 7, 507, 509, 8};
+    for (const int nOff : STORED_ORDER) {
+        CPI::ConfigSetArchiveC oArchive(ODM::DbApplicationC::AT_Corvane, 16, 4);
+        oArchive.WriteLong(0);
+        for (const int nMethodId : STORED_ORDER)
+            oArchive.WriteBool(nMethodId != nOff);
+        ASSERT_TRUE(oArchive.Store());
+        for (const int nMethodId : STORED_ORDER)
+            EXPECT_EQ(IsSetoutMethodEnabled(nMethodId), nMethodId != nOff) << nMethodId << " with " << nOff << " off";
+    }
+
+    // An entry of another layout leaves every method on.
+    CPI::ConfigSetArchiveC oOther(ODM::DbApplicationC::AT_Corvane, 16, 3);
+    oOther.WriteLong(0);
+    for (std::size_t n = 0; n < std::size(STORED_ORDER); ++n)
+        oOther.WriteBool(false);
+    ASSERT_TRUE(oOther.Store());
+    for (const int nMethodId : STORED_ORDER)
+        EXPECT_TRUE(IsSetoutMethodEnabled(nMethodId)) << nMethodId;
+    EXPECT_FALSE(IsSetoutMethodEnabled(0));
 }
 
 } // namespace

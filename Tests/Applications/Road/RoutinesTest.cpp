@@ -3,6 +3,7 @@
 #include "KVX_Routines.hpp"
 #include "MAT_Angle.hpp"
 #include "Setout/KVX_ShiftedLine.hpp"
+#include "UTL_Format.hpp"
 
 namespace KVX {
 namespace {
@@ -62,6 +63,48 @@ TEST_F(Routines, SettingsThatAreShortOrOfAnotherVersionGiveTheDefaults)
         EXPECT_EQ(GetWorkingCorridor(), oCase.dCorridor);
         EXPECT_EQ(oSettings.GetOrientation(), ORIENTATE_Alignment);
     }
+}
+
+TEST_F(Routines, EverySettingComesBackAsStoredButTheLastPointWhichIsNotStored)
+{
+    RoadConfigModelC& oSettings = ActiveSettings();
+    std::map<int, GUI::ItemValueC> oStored;
+    for (int nId = RoadConfigModelC::MI_nTPSOrientateType; nId < RoadConfigModelC::MI_Next; ++nId) {
+        // A value that neither the default nor a neighbour has, so that one read in the wrong place shows.
+        switch (oSettings.GetItemType(nId).value_or(GUI::GModelC::VT_Long)) {
+        case GUI::GModelC::VT_Boolean: oStored[nId] = !oSettings.GetItemBool(nId); break;
+        case GUI::GModelC::VT_Short: oStored[nId] = 10 + nId; break;
+        case GUI::GModelC::VT_Real: oStored[nId] = -0.125 * nId; break;
+        case GUI::GModelC::VT_WString: oStored[nId] = UTL::Format("K%d", nId); break;
+        default: ADD_FAILURE() << "item " << nId;
+        }
+        oSettings.SetItemVal(nId, oStored[nId]);
+    }
+    oSettings.SetDspMaskName("Kerbs");
+    oSettings.SetLogOn(true);
+    oSettings.SetLogFile("Kerbs.log");
+    oSettings.SetFormatFile("Kerbs.frt");
+    {
+        CPI::ConfigSetArchiveC oArchive(ODM::DbApplicationC::AT_Corvane, oSettings.SET_NUMBER, KVX_CNF_VERSION_NR);
+        oSettings.WriteConfigData(oArchive);
+        ASSERT_TRUE(oArchive.Store());
+    }
+
+    oSettings.SetDefaultValues();
+    oSettings.SetDspMaskName({});
+    oSettings.SetLogOn(false);
+    oSettings.SetLogFile({});
+    oSettings.SetFormatFile({});
+    oSettings.SetItemVal(oSettings.MI_strLastPoint, "P9");
+    oSettings.LoadConfigData();
+    oStored.erase(oSettings.MI_strLastPoint);
+    for (const auto& [nId, oValue] : oStored)
+        EXPECT_TRUE(oSettings.GetItem(nId) == oValue) << "item " << nId;
+    EXPECT_EQ(oSettings.GetItemString(oSettings.MI_strLastPoint), "P9");
+    EXPECT_EQ(oSettings.GetDspMaskName(), "Kerbs");
+    EXPECT_TRUE(oSettings.IsLogOn());
+    EXPECT_EQ(oSettings.GetLogFile(), "Kerbs.log");
+    EXPECT_EQ(oSettings.GetFormatFile(), "Kerbs.frt");
 }
 
 TEST(Increments, LeadToTheNextGridPointInTheirDirection)
