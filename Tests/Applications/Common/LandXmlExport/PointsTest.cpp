@@ -215,6 +215,19 @@ TEST_F(PointsTest, TheCoordinateSystemIsDefinedInFeaturesOrInTheMakersBlock)
     m_oJob.SetCoordinateSystem(oSystem);
     Export();
     EXPECT_NE(GetFileText().find("customizedProjectionKind =\"Finish KKJ\""), std::string::npos);
+
+    // The angle of an oblique projection is either of two, and both flavours say which.
+    for (const CVT::AngleChoiceE eChoice : {CVT::AC_Gamma, CVT::AC_Alpha}) {
+        oSystem.oProjection = {.eKind = CVT::PK_ObliqueMercator, .dAngle = 0.3, .eAngleChoice = eChoice};
+        m_oJob.SetCoordinateSystem(oSystem);
+        const char* szChoice = eChoice == CVT::AC_Gamma ? "gamma" : "alpha";
+        for (const bool bMakerData : {false, true}) {
+            m_oSettings.bMakerData = bMakerData;
+            Export();
+            Expect(
+                {{bMakerData ? "//m:ObliqueMercator/@angleChoice" : Property("projection", "angleChoice"), szChoice}});
+        }
+    }
 }
 
 TEST_F(PointsTest, CodesAreFeatures)
@@ -285,6 +298,46 @@ TEST_F(PointsTest, AnImageIsCopiedOnceAndNoNameLeavesItsFolder)
     CPI::Sensor()->SimulateFreeBytes(CPI::MD_Card, {});
 }
 
+TEST_F(PointsTest, AnImageThatCannotBeCopiedIsNotCountedAndTheOthersStillAre)
+{
+    struct RecorderC : ProgressC {
+        void OnImageProgress(int nPercent) override { poPercents->push_back(nPercent); }
+        std::vector<int>* poPercents;
+    };
+    using enum ODM::DbImgImageInstanceC::ImageTypeT;
+    const StringC strSource = ODM::GetImageFolder(m_oJob.GetInfo());
+    CPI::CreateFolder(strSource);
+    CPI::WriteFile(CPI::JoinPath(strSource, "a.tif"), "1");
+    CPI::WriteFile(CPI::JoinPath(strSource, "c.avi"), "333");
+    CPI::WriteFile(CPI::JoinPath(strSource, "d.jpg"), "4444");
+    const ODM::PointRefC oPoint = AddPoint("P1", 0, 0);
+    m_oJob.Add(ODM::DbImgImageInstanceC{oPoint, "a", IT_Tif});
+    // Its file is missing.
+    m_oJob.Add(ODM::DbImgImageInstanceC{oPoint, "b", IT_Mpg});
+    m_oJob.Add(ODM::DbImgImageInstanceC{oPoint, "d", static_cast<ODM::DbImgImageInstanceC::ImageTypeT>(9)});
+    GMP::Polyline2DC oLine;
+    oLine.AddSegment(GMP::LineC({0, 0}, {3, 4}));
+    m_oJob.Add(ODM::DbImgImageInstanceC{AddFeature("Fence", oLine), "c", IT_Avi});
+    m_oSettings = {.nDataKinds = DK_Points | DK_Lines | DK_Images, .bMakerData = false};
+
+    std::vector<int> anPercents;
+    RecorderC oRecorder;
+    oRecorder.poPercents = &anPercents;
+    const ReportC oReport = TryExport(std::move(oRecorder));
+    EXPECT_EQ(oReport.eResult, R_Done);
+    EXPECT_EQ(oReport.nImages, 2);
+    // After each of the three names, copied or not.
+    EXPECT_EQ(anPercents, std::vector<int>({33, 33, 66}));
+    const StringC strTarget = m_oData.GetPath("Card/Data/Site5_xml");
+    EXPECT_EQ(CPI::ReadFile(CPI::JoinPath(strTarget, "a.tif")), "1");
+    EXPECT_EQ(CPI::ReadFile(CPI::JoinPath(strTarget, "c.avi")), "333");
+    EXPECT_FALSE(CPI::FileExists(CPI::JoinPath(strTarget, "d.jpg")));
+    EXPECT_EQ(Export().nImages, 2);
+    Expect({{"count(//l:DocFileRef)", "3"},
+            {"//l:CgPoints/l:Feature/l:DocFileRef[2]/@location", "Site5_xml/b.mpg"},
+            {"//l:PlanFeature[@name='Fence']//l:DocFileRef/@location", "Site5_xml/c.avi"}});
+}
+
 TEST_F(PointsTest, TheJobIteratorWalksOneCategory)
 {
     MakeJob("Bore", ODM::DbJobC::JSK_Corvane_Tunnel);
@@ -301,6 +354,9 @@ TEST_F(PointsTest, TheJobIteratorWalksOneCategory)
     EXPECT_EQ(List(oAll), "Bore Ground J ");
     oAll.Close();
     EXPECT_EQ(List(oAll), "Bore Ground J ");
+    // A kind that this system does not know, as a job from elsewhere may have, is in no category.
+    for (const int nKind : {-1, 8})
+        EXPECT_EQ(JobIteratorC::GetJobCategory(nKind), JobIteratorC::JC_None) << nKind;
 }
 
 } // namespace
