@@ -163,6 +163,12 @@ TEST_F(PointsTest, WhatCannotBeConvertedIsLeftOutAndTheStoredHeightStays)
     Expect({{"//l:CoordinateSystem/@name", "None"},
             {"//m:Ellipsoid/@ReciprocFlattening", "270.000000"},
             {"count(//m:Point[1]/m:Coordinates/*/*)", "1"},
+            {"//m:Point[1]/m:Coordinates/@originalCoordSysKind", "Grid"},
+            {"//m:Point[1]/m:Coordinates/@originalGeodeticDatumKind", "Local"},
+            {"//m:Point[1]/m:Coordinates/@originalHeightKind", "orthometric"},
+            {"//m:Point[2]/m:Coordinates/@originalCoordSysKind", "Ellipsoidal"},
+            {"//m:Point[2]/m:Coordinates/@originalGeodeticDatumKind", "WGS84"},
+            {"//m:Point[2]/m:Coordinates/@originalHeightKind", "ellipsoidal"},
             {"count(//m:Point[2]//m:Local)", "0"},
             {"//l:CgPoint[2]", ""}});
 

@@ -134,6 +134,7 @@ TEST_F(SurveysTest, AResectionHasItsBacksightsAndItsResult)
             {"//m:ResectionResults/@resectionType", "LeastSqare"},
             {"//m:ResectionResults/@scaleUsed", "false"},
             {"count(//m:BacksightResults)", "1"},
+            {"//m:BacksightResults/@useKind", "2d"},
             {"//m:BacksightResults/@deltaHz", "0.002000"},
             {"concat(//m:UseObs/@bUseHz, ' ', //m:UseObs/@bUseVz)", "true false"},
             {"//m:HeightResults/@diffHgt", "0.050000"}});
