@@ -31,6 +31,14 @@ protected:
         AddFeature("Fence", oLine).Modify([](auto& oFeature) {
             oFeature.oDisplay = {0xFF80, ODM::DbDisplayC::LS_Dash};
         });
+        GMP::Area2DC oArea;
+        for (const auto& [oFrom, oTo] :
+             {std::pair<GMP::Point3DC, GMP::Point3DC>({10, 10}, {13, 10}), {{13, 10}, {10, 14}}, {{10, 14}, {10, 10}}})
+            oArea.AddSegment(GMP::LineC(oFrom, oTo));
+        AddFeature("Pond", oArea).Modify([](auto& oFeature) {
+            oFeature.oDisplay = {0x1234AB, ODM::DbDisplayC::LS_Dot};
+            oFeature.aoCodes = {{{"WATER", "Pond edge", CodeC::CT_LineOrArea}}};
+        });
         m_oJob.Add(ODM::DbFreeCodeC{UTL::DateTimeC{2024, 3, 9, 14, 5}.ToTimeStamp(), {{{"RAIN", "", CodeC::CT_Free}}}});
     }
 };
@@ -253,6 +261,10 @@ TEST_F(PointsTest, CodesAreFeatures)
             {Property("annotations", "annotation3"), "third"},
             {Property("lineWork", "lineWorkFlag"), "BEG"},
             {Property("lineCode", "color"), "0x00FF80"},
+            {Property("areaCode", "code"), "WATER"},
+            {Property("areaCode", "codeDesc"), "Pond edge"},
+            {Property("areaCode", "color"), "0x1234AB"},
+            {Property("areaCode", "style"), "Dot"},
             {Property("freeCode", "timeStamp"), "2024-03-09T14:05:00"},
             {"//l:SurveyHeader/@name", "free codes_0"},
             {"//l:GPSReceiverDetails/@id", "undefined"}});
@@ -271,6 +283,9 @@ TEST_F(PointsTest, CodesInTheMakersBlock)
             {"//m:Annotations/@annotation3", "third"},
             {"//m:PlanFeature/m:LineCode/@color", "0x0000FF80"},
             {"//m:PlanFeature/m:LineCode/@style", "Dash"},
+            {"//m:Parcel[@name='Pond']/m:AreaCode/@code", "WATER"},
+            {"//m:Parcel[@name='Pond']/m:AreaCode/@color", "0x001234AB"},
+            {"//m:Parcel[@name='Pond']/m:AreaCode/@style", "Dot"},
             {"//m:FreeCodes/m:FreeCode/@code", "RAIN"}});
 }
 
