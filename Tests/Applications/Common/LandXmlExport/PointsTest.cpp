@@ -193,6 +193,7 @@ TEST_F(PointsTest, TheCoordinateSystemIsDefinedInFeaturesOrInTheMakersBlock)
 {
     CVT::CoordinateSystemC oSystem = CVT::CoordinateSystemC::Utm(33, CVT::HS_North);
     oSystem.eKind = CVT::CSK_OneStep;
+    oSystem.strName = "Site & works";
     oSystem.oDatumTransformation = {"Datum", CVT::Helmert3dC{.dRotationX = 0.0001, .dShiftZ = 2.5}};
     oSystem.oProjectedTransformation = {
         "Site", CVT::Hybrid3dC{.oLocation = CVT::Helmert2dC{.dScale = 1.25}, .oHeight = CVT::Approx1dC{.dParC = 4}}};
@@ -202,7 +203,10 @@ TEST_F(PointsTest, TheCoordinateSystemIsDefinedInFeaturesOrInTheMakersBlock)
     m_oJob.SetCoordinateSystem(oSystem);
     m_oSettings = {.bMakerData = false, .oUnits = {DU_Millimetre, AU_Gon}};
     Export();
-    Expect({{Property("datumTransformation", "rotationX"), "0.006366197723676"},
+    Expect({{"//l:CoordinateSystem/@name", "Site & works"},
+            {"concat(//l:CoordinateSystem/@horizontalDatum, ' ', //l:CoordinateSystem/@verticalDatum)", "Local Local"},
+            {"//l:CoordinateSystem/@projectedCoordinateSystemName", "Cone"},
+            {Property("datumTransformation", "rotationX"), "0.006366197723676"},
             {Property("datumTransformation", "shiftdZ"), "2500.000000000000000"},
             {Property("locationTransformation", "scale"), "1.250000000000000"},
             {Property("heightTransformation", "type"), "affine1D"},
@@ -217,6 +221,7 @@ TEST_F(PointsTest, TheCoordinateSystemIsDefinedInFeaturesOrInTheMakersBlock)
     m_oSettings.bMakerData = true;
     Export();
     Expect({{"count(//l:CoordinateSystem/*)", "0"},
+            {"//m:CoordinateSystem/@name", "Site & works"},
             {"//m:CoordinateSystem/@type", "1step"},
             {"//m:Helmert3DTransformation/@rotationX", "0.006366197724"},
             {"//m:Approx1DTransformation/@parC", "4.000000"},

@@ -116,11 +116,13 @@ TEST_F(SurveysTest, AResectionHasItsBacksightsAndItsResult)
 {
     const ODM::SetupRefC oSetup = AddSetup(SetupDataC::SM_Resection);
     const ODM::PointRefC oKnown = AddPoint("K", 70, 80, 90);
-    const ODM::ApplicationRefC oApplication = AddApplication(10073, oSetup,
-                                                             {.aoSlots = {{{}, {oKnown, oKnown}}},
-                                                              .nBacksightCount = 1,
-                                                              .dPreviousHeight = 101.2,
-                                                              .strResectionType = "Least Squares"});
+    const ODM::ApplicationRefC oApplication =
+        AddApplication(10073, oSetup,
+                       {.aoSlots = {{{}, {oKnown, oKnown}}},
+                        .nBacksightCount = 1,
+                        .dPreviousHeight = 101.2,
+                        .strResectionType = "Least Squares",
+                        .eHeightWeighting = ODM::DbSetupResultC::HW_DistanceSquared});
     Measure(oSetup, m_oJob.Add(ODM::DbPointC{"K", {}, ODM::PC_AnglesOnly}), oApplication);
     ODM::DbBacksightResultAccessorC oBacksight(m_oJob.Add(ODM::DbResultC{oApplication, oKnown}));
     oBacksight.SetUseKind("2d");
@@ -133,6 +135,7 @@ TEST_F(SurveysTest, AResectionHasItsBacksightsAndItsResult)
             {"//l:Backsight/l:BacksightPoint/@pntRef", "K"},
             {"//m:ResectionResults/@resectionType", "LeastSqare"},
             {"//m:ResectionResults/@scaleUsed", "false"},
+            {"//m:ResectionResults/@helmertHgtMethod", "1/Distance^2"},
             {"count(//m:BacksightResults)", "1"},
             {"//m:BacksightResults/@useKind", "2d"},
             {"//m:BacksightResults/@deltaHz", "0.002000"},
