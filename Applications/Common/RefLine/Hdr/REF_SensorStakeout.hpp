@@ -180,7 +180,8 @@ template <class StakeoutT, class ModelT>
 void SensorStakeoutControllerC<StakeoutT, ModelT>::OnStakeoutUpdated()
 {
     m_oMap.Update(*GetRefLineModel(), GetMeasuredPoint());
-    // A typed place, a step or the next grid point comes through here as a new target.
+    // A typed place, a step or the next grid point comes through here as a new target; a grid point's peg bears its id.
+    this->SetPegLabel(GetTargetPointId());
     ShowTargetTitle();
     if (m_poPage != nullptr)
         m_poPage->RefreshLineCtrls();

@@ -47,6 +47,8 @@ protected:
     void ShowTargetOnMap();
     void ShowOriLine();
     void RemoveDistCutCtrl() { m_poMap->TakeOffCtrl(m_poDistCut); }
+    /// The name written beside the peg; empty for none.
+    void SetPegLabel(const StringC& strLabel);
 
 private:
     /// Brings the view close once, when the pole comes within the bull's-eye's range of the peg.

@@ -99,6 +99,15 @@ void MapViewControllerC::RefreshView()
                              {.eCap = GUI::CAP_ToPoint, .oColour = GUI::COLOUR_ORANGE, .nWidth = 2});
 }
 
+void MapViewControllerC::SetPegLabel(const StringC& strLabel)
+{
+    if (m_poMap == nullptr)
+        return;
+    if (const QAF::GraphicsElementPtrC spPeg =
+            m_poMap->GetLayer<QAF::GraphicsLayerC>(LID_DesignGraphics)->FindElement(GEID_Peg))
+        spPeg->SetLabel(strLabel);
+}
+
 void MapViewControllerC::ZoomToPeg(const GMP::Point3DC& oPole, const GMP::Point3DC& oDesign)
 {
     if (!oPole.HasPlanPosition() || !oDesign.HasPlanPosition())
