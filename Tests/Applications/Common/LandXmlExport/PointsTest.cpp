@@ -4,6 +4,7 @@
 #include "ODM_Image.hpp"
 #include "Run/EXP_JobIterator.hpp"
 #include "Run/EXP_Text.hpp"
+#include "UTL_Format.hpp"
 
 namespace {
 
@@ -70,7 +71,10 @@ TEST(UnitsTest, FormatsNumbers)
         {{.ePressure = PU_InchHg}, 1013.25, NK_Pressure, "29.921256"}};
     for (const auto& [oUnits, dValue, eKind, szText] : CASES)
         EXPECT_EQ(oUnits.FormatNumber(dValue, eKind), szText);
-    EXPECT_EQ(FormatDateTime(UNDEFINED), "1970-01-02T00:00:00");
+    // A time that a clock cannot have had is none.
+    for (const double dTime : {UNDEFINED, -5.0, 0.0, 3e6})
+        EXPECT_EQ(FormatDateTime(dTime), "1970-01-02T00:00:00") << dTime;
+    EXPECT_EQ(FormatDateTime(UTL::DateTimeC{2031, 12, 31, 23, 59, 58}.ToTimeStamp()), "2031-12-31T23:59:58");
 }
 
 TEST(UnitsTest, FollowTheSurveyors)
@@ -247,6 +251,14 @@ TEST_F(PointsTest, TheCoordinateSystemIsDefinedInFeaturesOrInTheMakersBlock)
                 {{bMakerData ? "//m:ObliqueMercator/@angleChoice" : Property("projection", "angleChoice"), szChoice}});
         }
     }
+    oSystem.oProjection = CVT::CoordinateSystemC::Utm(56, CVT::HS_South).oProjection;
+    m_oJob.SetCoordinateSystem(oSystem);
+    for (const bool bMakerData : {false, true}) {
+        m_oSettings.bMakerData = bMakerData;
+        Export();
+        Expect({{bMakerData ? "//m:UTMProjection/@hemisphere" : Property("projection", "hemisphere"), "south"},
+                {bMakerData ? "//m:UTMProjection/@zoneNumber" : Property("projection", "zoneNumber"), "56"}});
+    }
 }
 
 TEST_F(PointsTest, CodesAreFeatures)
@@ -364,6 +376,32 @@ TEST_F(PointsTest, AnImageThatCannotBeCopiedIsNotCountedAndTheOthersStillAre)
             {"//l:PlanFeature[@name='Fence']//l:DocFileRef/@location", "Site5_xml/c.avi"}});
 }
 
+TEST_F(PointsTest, TheProgressRisesWithEachRecordToAHundred)
+{
+    struct RecorderC : ProgressC {
+        void OnProgress(int nPercent) override { poPercents->push_back(nPercent); }
+        std::vector<int>* poPercents;
+    };
+    for (int i = 1; i <= 7; ++i)
+        AddPoint(UTL::Format("P%d", i), 10.0 * i, 3.5 * i);
+    m_oSettings = {.nDataKinds = DK_Points, .bMakerData = false};
+    std::vector<int> anPercents;
+    RecorderC oRecorder;
+    oRecorder.poPercents = &anPercents;
+    EXPECT_EQ(TryExport(std::move(oRecorder)).eResult, R_Done);
+    EXPECT_EQ(anPercents, std::vector<int>({14, 28, 42, 57, 71, 85, 100}));
+
+    // The maker's block writes every point a second time.
+    m_oSettings.bMakerData = true;
+    anPercents.clear();
+    RecorderC oAgain;
+    oAgain.poPercents = &anPercents;
+    EXPECT_EQ(TryExport(std::move(oAgain)).eResult, R_Done);
+    ASSERT_FALSE(anPercents.empty());
+    EXPECT_EQ(anPercents.front(), 7);
+    EXPECT_EQ(anPercents.back(), 100);
+}
+
 TEST_F(PointsTest, TheJobIteratorWalksOneCategory)
 {
     MakeJob("Bore", ODM::DbJobC::JSK_Corvane_Tunnel);
@@ -380,6 +418,8 @@ TEST_F(PointsTest, TheJobIteratorWalksOneCategory)
     EXPECT_EQ(List(oAll), "Bore Ground J ");
     oAll.Close();
     EXPECT_EQ(List(oAll), "Bore Ground J ");
+    EXPECT_TRUE(oAll.GetJobInfo().IsEmpty());
+    EXPECT_FALSE(oAll.GetDatabase());
     // A kind that this system does not know, as a job from elsewhere may have, is in no category.
     for (const int nKind : {-1, 8})
         EXPECT_EQ(JobIteratorC::GetJobCategory(nKind), JobIteratorC::JC_None) << nKind;
