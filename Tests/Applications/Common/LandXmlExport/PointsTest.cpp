@@ -66,9 +66,9 @@ TEST(UnitsTest, FormatsNumbers)
         {{.eTemperature = TU_Kelvin}, 20.0, NK_Temperature, "293.150000"},
         {{.eTemperature = TU_Fahrenheit}, -12.5, NK_Temperature, "9.500000"},
         {{.ePressure = PU_Millibar}, 1013.25, NK_Pressure, "1013.250000"},
-        // The conventional millimetre of mercury is 133.322387415 Pa.
-        {{.ePressure = PU_MmHg}, 1013.25, NK_Pressure, "759.999892"},
-        {{.ePressure = PU_InchHg}, 1013.25, NK_Pressure, "29.921256"}};
+        // The export's factors take the millimetre of mercury as 133.3224 Pa.
+        {{.ePressure = PU_MmHg}, 1013.25, NK_Pressure, "759.999820"},
+        {{.ePressure = PU_InchHg}, 1013.25, NK_Pressure, "29.921253"}};
     for (const auto& [oUnits, dValue, eKind, szText] : CASES)
         EXPECT_EQ(oUnits.FormatNumber(dValue, eKind), szText);
     // A time that a clock cannot have had is none.

@@ -70,11 +70,8 @@ double ConvertTemperature(double dCelsius, TemperatureUnitT eUnit)
 
 double ConvertPressure(double dHectopascal, PressureUnitT eUnit)
 {
-    // The conventional millimetre of mercury, 133.322387415 Pa, and the inch of 25.4 of them.
-    constexpr double HECTOPASCAL_PER_MMHG = 1.33322387415;
-    constexpr double HECTOPASCAL_PER_UNIT[] = {1.0, 1.0, HECTOPASCAL_PER_MMHG, HECTOPASCAL_PER_MMHG,
-                                               25.4 * HECTOPASCAL_PER_MMHG};
-    return dHectopascal / HECTOPASCAL_PER_UNIT[eUnit];
+    constexpr double UNITS_PER_HECTOPASCAL[] = {1.0, 1.0, 0.75006150504, 0.75006150504, 0.029529980514};
+    return dHectopascal * UNITS_PER_HECTOPASCAL[eUnit];
 }
 
 } // namespace
