@@ -1,6 +1,7 @@
 #include "AppBaseFixture.hpp"
 #include "CPI_File.hpp"
 #include "CPI_Sensor.hpp"
+#include "GUI_Config.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "QPX_FeatureAccessor.hpp"
 #include "QSDT_CutSheetWriter.hpp"
@@ -456,6 +457,36 @@ TEST_F(StakeResultsTest, ASavedOrStoredPointIsAnnouncedAndAFailedSaveIsNot)
     Press("Store");
     EXPECT_EQ(nAnnounced, 2);
     QAF::ReadFromJob([] { EXPECT_TRUE(ODM::FindPoint(QAF::GetMeasJob(), "P10")); });
+}
+
+TEST_F(StakeResultsTest, TheCoordinatesFollowTheSurveyorsOrderAtOnce)
+{
+    const ODM::PointRefC oStaked = AddResult(AddRun(AP_Stake, "L1"), "P2", 1025.03, -2.99, 100.45, 100.5);
+    Start<SaoStakeResultsTabbedControllerC>(*m_poModel, oStaked);
+    Send({.eKind = GUI::InputC::IK_Page, .nIndex = 1});
+    const auto fnLabels = [] {
+        std::vector<std::string> astrLabels;
+        for (const GUI::ScreenControlC& oCtrl : Desktop().BuildScreen().oControls)
+            if (oCtrl.strLabel.find("north") != std::string::npos || oCtrl.strLabel.find("east") != std::string::npos ||
+                oCtrl.strLabel.find("North") != std::string::npos || oCtrl.strLabel.find("East") != std::string::npos)
+                astrLabels.push_back(oCtrl.strLabel);
+        return astrLabels;
+    };
+    const std::vector<std::string> astrEastFirst = fnLabels();
+    ASSERT_EQ(astrEastFirst.size(), 6U);
+    // While the page is on show, each pair turns round as soon as the order is changed.
+    GUI::DisplaySettingsC oSettings = GUI::ConfigC::Get();
+    const GUI::DisplaySettingsC oSaved = oSettings;
+    oSettings.eCoordinateOrder = oSaved.eCoordinateOrder == GUI::CO_NorthEast ? GUI::CO_EastNorth : GUI::CO_NorthEast;
+    GUI::ConfigC::Set(oSettings);
+    Desktop().Settle();
+    const std::vector<std::string> astrTurned = fnLabels();
+    GUI::ConfigC::Set(oSaved);
+    ASSERT_EQ(astrTurned.size(), 6U);
+    for (std::size_t i = 0; i < 6; i += 2) {
+        EXPECT_EQ(astrTurned[i], astrEastFirst[i + 1]);
+        EXPECT_EQ(astrTurned[i + 1], astrEastFirst[i]);
+    }
 }
 
 } // namespace SAO
