@@ -4,6 +4,8 @@
 #include "REF_Records.hpp"
 #include "REF_Survey.hpp"
 
+#include <tuple>
+
 namespace REF {
 namespace {
 
@@ -62,6 +64,25 @@ TEST_F(SurveyTest, ChainageOffsetAndCutOfAMeasuredPoint)
     m_oSurvey.ComputeMeasuredValues(&m_oMeasured);
     EXPECT_NEAR(Item(M::MI_LINE_OFFSET), 1.5, 1e-9);
     EXPECT_NEAR(Item(M::MI_DELTA_HEIGHT), 0.05, 1e-9);
+}
+
+TEST_F(SurveyTest, TheFirstPointsHeightIsTheDesignWithTheShiftInTheDifferenceOnly)
+{
+    // Height of the line's first point: 100.000 at E 1000 N 2000, or reversed 102.000 at its other end. The
+    // vertical shift of 0.2 goes into the difference, not into the design height shown.
+    m_poConfig->SetHeightMode(3);
+    m_poModel->SetApplyShifts(true);
+    m_poModel->SetItemVal(M::MI_VERTICAL_SHIFT, 0.2);
+    for (const auto& [bReversed, dDesign, dDelta] : {std::tuple{false, 100.0, 0.65}, {true, 102.0, -1.35}}) {
+        m_poModel->SetLineReversed(bReversed);
+        m_oSurvey.ComputeMeasuredValues(&m_oMeasured);
+        EXPECT_NEAR(Item(M::MI_DEFINED_HEIGHT), dDesign, 1e-9) << bReversed;
+        EXPECT_NEAR(Item(M::MI_DELTA_HEIGHT), dDelta, 1e-9) << bReversed;
+        // Without a measurement the design height is there all the same.
+        m_poModel->SetItemEmpty(M::MI_DEFINED_HEIGHT);
+        m_oSurvey.ComputeMeasuredValues(nullptr);
+        EXPECT_NEAR(Item(M::MI_DEFINED_HEIGHT), dDesign, 1e-9) << bReversed;
+    }
 }
 
 TEST_F(SurveyTest, ThePerpendicularMeetsTheSlopedLine)
