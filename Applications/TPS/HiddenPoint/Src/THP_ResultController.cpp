@@ -39,6 +39,8 @@ HptResultControllerC::HptResultControllerC(THPModelC& oModel)
     SetTitle(T_RESULT);
     SetKey(FK_F1, QAF::K_STORE_TOK, [this] { StoreCodeAndPoint(EC_KEY_CONT); });
     SetKey(FK_F5, K_STORE_AND_NEXT, [this] { StoreCodeAndPoint(EC_Next); });
+    // The rod is not changed under a computed hidden point: the settings would leave it half made.
+    MaskKeys(FK_F2, FK_F4);
     AddPage(m_oCodeControllerConfig.CreateCodePage(&oModel), QAF::TT_CODE_TOK);
     RodMapC& oMap = *AddPage(std::make_unique<RodMapC>(oModel, RodMapC::MAP_WithHiddenPoint), TT_RESULT_MAP);
     oMap.MaskKey(FK_F5);
