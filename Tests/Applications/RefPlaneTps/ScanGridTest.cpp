@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -116,6 +117,9 @@ TEST(ScanGrid, RefusesWhatGivesNoGridAndFinishesAnEmptyOneAtOnce)
     EXPECT_FALSE(oWall.oGrid.Init(oWall.oPlane, oWall.oSetup, 0.5, std::nan("")));
     // A grid too large to walk is refused rather than counted.
     EXPECT_FALSE(oWall.oGrid.Init(oWall.oPlane, oWall.oSetup, 1e-6, 1e-6));
+    // Too many columns alone, or too many rows alone, are too many points.
+    EXPECT_FALSE(oWall.oGrid.Init(oWall.oPlane, oWall.oSetup, 1e-6, 0.5));
+    EXPECT_FALSE(oWall.oGrid.Init(oWall.oPlane, oWall.oSetup, 0.5, 1e-6));
     EXPECT_FALSE(oWall.oGrid.Start());
 
     ASSERT_TRUE(oWall.oGrid.Init(oWall.oPlane, oWall.oSetup, 0.001, 0.001));
@@ -177,6 +181,40 @@ TEST(ScanGrid, ASurfaceRunsInAnglesAcrossHzZeroAndKeepsToTheZenithAnglesOfTheIns
     const std::vector<ScanPointC> aoCut = WalkSurface(0, 10, 6, 21, 3);
     ASSERT_FALSE(aoCut.empty());
     EXPECT_NEAR(15.0, aoCut.front().dV / GON, 1e-9);
+
+    // The corners the other way round give the same grid; its Hz west of 0 is aimed at as a full-circle reading.
+    const std::vector<ScanPointC> aoOtherWay = WalkSurface(10, 90, 390, 100, 3);
+    ASSERT_EQ(28u, aoOtherWay.size());
+    EXPECT_NEAR(390.0, aoOtherWay[0].dHz / GON, 1e-9);
+    EXPECT_NEAR(8.0, aoOtherWay[6].dHz / GON, 1e-9);
+}
+
+TEST(ScanGrid, ASurfacePolygonWithItsBorderVisitsEachCornerOnce)
+{
+    // A triangle in Hz and V whose corners lie between the rows and columns of a grid every 3 gon.
+    const REP_PlaneC oNoPlane;
+    const SDI::SetupDataC oSetup;
+    ScanPlanePointsManagerC oGrid;
+    oGrid.SetSurface(true);
+    oGrid.SetPolygon(true);
+    oGrid.SetBorder(true);
+    const std::vector<std::pair<double, double>> aoCorners{{1.0, 91.0}, {13.0, 92.5}, {5.5, 98.5}};
+    for (const auto& [dHz, dV] : aoCorners)
+        ASSERT_TRUE(oGrid.AddCorner(oNoPlane, oSetup, dHz * GON, dV * GON));
+    ASSERT_TRUE(oGrid.Init(oNoPlane, oSetup, 3 * GON, 3 * GON));
+    std::vector<ScanPointC> aoWalk;
+    for (bool bMore = oGrid.Start(); bMore; bMore = oGrid.Next()) {
+        ScanPointC oPoint;
+        ASSERT_TRUE(oGrid.GetCurrentPoint(oPoint));
+        aoWalk.push_back(oPoint);
+    }
+    for (const auto& [dHz, dV] : aoCorners)
+        EXPECT_EQ(1, std::ranges::count_if(aoWalk,
+                                           [&](const ScanPointC& oPoint) {
+                                               return std::fabs(oPoint.dHz / GON - dHz) < 1e-6 &&
+                                                      std::fabs(oPoint.dV / GON - dV) < 1e-6;
+                                           }))
+            << dHz << " " << dV;
 }
 
 } // namespace
@@ -197,6 +235,27 @@ TEST(ScanGrid, APolygonHasThePointsOnItsBorderAndInsideIt)
     // Five on the top edge, three half way down, the apex.
     EXPECT_EQ(9u, oWall.oGrid.GetPointCount());
     EXPECT_EQ(9u, oWall.Walk().size());
+}
+
+TEST(ScanGrid, APointOnTheLineOfAnEdgeBeyondItsCornerIsOutsideThePolygon)
+{
+    // An L of 1 m by 1 m whose arms are 0.5 m wide: the grid point in its notch, at E 0 and H 2.6, lies on the lines
+    // of the two edges that meet at the notch's corner, but outside the L. Corners in both orders.
+    const std::vector<std::pair<double, double>> aoL{{-1.0, 1.6}, {0.0, 1.6},  {0.0, 2.1},
+                                                     {-0.5, 2.1}, {-0.5, 2.6}, {-1.0, 2.6}};
+    for (const bool bReversed : {false, true}) {
+        WallC oWall;
+        oWall.oGrid.SetPolygon(true);
+        for (std::size_t i = 0; i < aoL.size(); ++i) {
+            const auto& [dEast, dHeight] = aoL[bReversed ? aoL.size() - 1 - i : i];
+            ASSERT_TRUE(oWall.AddCorner(dEast, dHeight));
+        }
+        ASSERT_TRUE(oWall.oGrid.Init(oWall.oPlane, oWall.oSetup, 0.5, 0.5));
+        EXPECT_NEAR(0.75, oWall.oGrid.GetArea(), 1e-9);
+        // Three on each of the two lower rows, two on the top one.
+        EXPECT_EQ(8u, oWall.oGrid.GetPointCount()) << bReversed;
+        EXPECT_EQ(8u, oWall.Walk().size()) << bReversed;
+    }
 }
 
 } // namespace
@@ -320,6 +379,15 @@ TEST(ScanGrid, ASurfacePolygonThatGoesRoundTheInstrumentScansAllRoundBelowItsBor
         ASSERT_TRUE(oHalf.AddCorner(oNoPlane, oSetup, dHz * GON, dV * GON));
     ASSERT_TRUE(oHalf.Init(oNoPlane, oSetup, 100 * GON, 20 * GON));
     EXPECT_FALSE(oHalf.IsAllRound());
+
+    // Three corners are enough to go round.
+    ScanPlanePointsManagerC oThree;
+    oThree.SetSurface(true);
+    oThree.SetPolygon(true);
+    for (const auto& [dHz, dV] : {std::pair{10.0, 60.0}, {143.0, 70.0}, {277.0, 65.0}})
+        ASSERT_TRUE(oThree.AddCorner(oNoPlane, oSetup, dHz * GON, dV * GON));
+    ASSERT_TRUE(oThree.Init(oNoPlane, oSetup, 100 * GON, 20 * GON));
+    EXPECT_TRUE(oThree.IsAllRound());
 }
 
 } // namespace
