@@ -147,7 +147,9 @@ TEST_F(GeometryTest, EveryKindOfTransitionAndAProfileOfCurvesAndGapsSurvive)
     ExpectDesignSurvives();
     Expect({{"concat(//l:Spiral/@radiusStart, ' ', //l:Spiral/@radiusEnd, ' ', //l:Spiral/@rot)", "INF 300.000000 ccw"},
             {"//l:Line/@staStart", "400.000000"},
-            {"concat(//l:ParaCurve/@length, ' ', //l:ParaCurve)", "60.000000 -20.000000 11.500000"}});
+            {"concat(//l:ParaCurve/@length, ' ', //l:ParaCurve)", "60.000000 -20.000000 11.500000"},
+            // The joint at 60 once; the gap opens a profile of its own.
+            {"concat(count(//l:ProfAlign[1]/l:PVI), ' ', count(//l:ProfAlign[2]/l:PVI))", "3 2"}});
 }
 
 TEST_F(GeometryTest, RealDesignsSurvive)

@@ -170,6 +170,7 @@ TEST_F(PointsTest, WhatCannotBeConvertedIsLeftOutAndTheStoredHeightStays)
 {
     AddPoint("P", 500000, 5000000, 12.5);
     m_oJob.Add(ODM::DbPointC{"G", AtDegrees(45, 15, 100)});
+    m_oJob.Add(ODM::DbPointC{"H", SDI::PositionC::FromGeodetic(UNDEFINED, UNDEFINED, 100)});
     m_oJob.SetCoordinateSystem({});
     Export();
     Expect({{"//l:CoordinateSystem/@name", "None"},
@@ -182,7 +183,8 @@ TEST_F(PointsTest, WhatCannotBeConvertedIsLeftOutAndTheStoredHeightStays)
             {"//m:Point[2]/m:Coordinates/@originalGeodeticDatumKind", "WGS84"},
             {"//m:Point[2]/m:Coordinates/@originalHeightKind", "ellipsoidal"},
             {"count(//m:Point[2]//m:Local)", "0"},
-            {"//l:CgPoint[2]", ""}});
+            {"//l:CgPoint[2]", ""},
+            {"count(//l:CgPoint[@name = 'H']/@latitude)", "0"}});
 
     CVT::CoordinateSystemC oSystem = CVT::CoordinateSystemC::Utm(33, CVT::HS_North);
     oSystem.oGeoidModel = {"Lost", "lost&gone.gtx"};
@@ -227,6 +229,7 @@ TEST_F(PointsTest, TheCoordinateSystemIsDefinedInFeaturesOrInTheMakersBlock)
     Expect({{"count(//l:CoordinateSystem/*)", "0"},
             {"//m:CoordinateSystem/@name", "Site & works"},
             {"//m:CoordinateSystem/@type", "1step"},
+            {"//m:Ellipsoid/@ReciprocFlattening", "298.257224"},
             {"//m:Helmert3DTransformation/@rotationX", "0.006366197724"},
             {"//m:Approx1DTransformation/@parC", "4.000000"},
             {"//m:LambertConformalConicProjection/@lambda0", "45.000000000000"},
@@ -318,6 +321,9 @@ TEST_F(PointsTest, AnImageIsCopiedOnceAndNoNameLeavesItsFolder)
         m_oJob.Add(ODM::DbImgImageInstanceC{oPoint, "photo"});
         m_oJob.Add(ODM::DbImgImageInstanceC{oPoint, "../secret"});
     }
+    GMP::Polyline2DC oLine;
+    oLine.AddSegment(GMP::LineC({1, 1}, {4, 5}));
+    m_oJob.Add(ODM::DbImgImageInstanceC{AddFeature("Fence", oLine), "photo"});
     m_oSettings.ChangeDataKinds(DK_Images, 0);
 
     CPI::Sensor()->SimulateFreeBytes(CPI::MD_Card, MIN_FREE_BYTES + 4);
@@ -328,8 +334,12 @@ TEST_F(PointsTest, AnImageIsCopiedOnceAndNoNameLeavesItsFolder)
     for (const bool bMakerData : {true, false}) {
         m_oSettings.bMakerData = bMakerData;
         EXPECT_EQ(Export().nImages, 1);
-        Expect({{"count(//l:DocFileRef[@location != '-'])", "2"},
-                {"count(//l:DocFileRef[@location = 'Site5_xml/photo.jpg'])", "2"}});
+        Expect({{"count(//l:DocFileRef[@location != '-'])", "3"},
+                {"count(//l:DocFileRef[@location = 'Site5_xml/photo.jpg'])", "3"},
+                // LandXML names the image by its title, the maker's block by its file name.
+                {bMakerData ? "//m:PlanFeature[@name = 'Fence']//l:DocFileRef/@name"
+                            : "//l:PlanFeature[@name = 'Fence']//l:DocFileRef/@name",
+                 bMakerData ? "photo.jpg" : "photo"}});
     }
     EXPECT_EQ(CPI::ReadFile(CPI::JoinPath(strTarget, "photo.jpg")), "12345");
     EXPECT_FALSE(CPI::FileExists(m_oData.GetPath("Card/Data/secret.jpg")));

@@ -167,6 +167,24 @@ TEST_F(SurveysTest, AHeightTransferIsNamedAfterItsOwnRecord)
             {"(" + Property("TPSSetup", "type") + ")[3]", "orientationAndHeightTransfer"}});
 }
 
+TEST_F(SurveysTest, AKnownBacksightHasItsDifferencesInTheFilesUnit)
+{
+    const ODM::SetupRefC oSetup = AddSetup(SetupDataC::SM_KnownBacksight);
+    const ODM::PointRefC oKnown = AddPoint("K", 70, 80, 90);
+    const ODM::ApplicationRefC oApplication = AddApplication(10071, oSetup);
+    Measure(oSetup, oKnown, oApplication);
+    ODM::DbBacksightResultAccessorC oBacksight(m_oJob.Add(ODM::DbResultC{oApplication, oKnown}));
+    oBacksight.SetDeltaHzDist(0.0125);
+    oBacksight.SetDeltaHeight(-0.0075);
+    m_oSettings.oUnits.eDistance = DU_UsSurveyFoot;
+
+    Export();
+    // 0.0125 m and -0.0075 m, times 3937 / 1200.
+    Expect({{"//m:InstrumentSetup/@tpsSetupMethod", "knownBacksight"},
+            {"//m:KnownBacksightResults/@deltaHzDist", "0.041010"},
+            {"//m:KnownBacksightResults/@deltaHgt", "-0.024606"}});
+}
+
 TEST_F(SurveysTest, GnssSurveysFollowThoseOfTheTotalStations)
 {
     m_oJob.SetCoordinateSystem(CVT::CoordinateSystemC::Utm(33, CVT::HS_North));
