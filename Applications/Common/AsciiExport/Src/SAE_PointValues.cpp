@@ -1,5 +1,6 @@
 #include "SAE_PointValues.hpp"
 
+#include "QAF_SurveyTexts.hpp"
 #include "SDI_Conversion.hpp"
 #include "UTL_Format.hpp"
 #include "UTL_Quantity.hpp"
@@ -8,6 +9,8 @@
 
 namespace SAE {
 namespace {
+
+constexpr int ATTRIBUTE_COLUMNS = PTD_Attribute4 - PTD_Attribute1 + 1;
 
 StringC FormatCoordinate(double dValue)
 {
@@ -18,6 +21,30 @@ StringC FormatCoordinate(double dValue)
 StringC FormatNumber(double dValue)
 {
     return IsUndefined(dValue) || !std::isfinite(dValue) ? StringC() : UTL::Format("%f", dValue);
+}
+
+StringC GetSlotName(int iAttribute)
+{
+    return UTL::Format(QAF::SurveyTexts::P_ATTRIBUTE, iAttribute + 1);
+}
+
+/// A survey stores only the attributes that were keyed, each named after its place on the code page, so that
+/// "Attribute 4" keyed alone is the first in the list and still the fourth. Attributes named otherwise, as a code
+/// list names them, are taken in their order.
+const ODM::DbAttributeC* FindAttribute(const ODM::DbCodeInstanceC& oInstance, int iAttribute)
+{
+    const std::vector<ODM::DbAttributeC>& aoAttributes = oInstance.aoAttributes;
+    const auto IsSlot = [](const ODM::DbAttributeC& oAttribute) {
+        for (int i = 0; i < ATTRIBUTE_COLUMNS; ++i)
+            if (oAttribute.strName == GetSlotName(i))
+                return true;
+        return false;
+    };
+    if (!aoAttributes.empty() && std::ranges::all_of(aoAttributes, IsSlot)) {
+        const auto itSlot = std::ranges::find(aoAttributes, GetSlotName(iAttribute), &ODM::DbAttributeC::strName);
+        return itSlot == aoAttributes.end() ? nullptr : &*itSlot;
+    }
+    return static_cast<std::size_t>(iAttribute) < aoAttributes.size() ? &aoAttributes[iAttribute] : nullptr;
 }
 
 } // namespace
@@ -57,9 +84,10 @@ StringC PointValuesC::ReadCodeData(PointDataT eContent) const
     if (eContent == PTD_Description)
         return oFirst.oCode.strDescription;
 
-    const auto iAttribute = static_cast<std::size_t>(eContent - PTD_Attribute1);
-    const bool bHeld = eContent <= PTD_Attribute4 && iAttribute < oFirst.aoAttributes.size();
-    return bHeld ? FormatAttributeValue(oFirst.aoAttributes[iAttribute].oValue) : StringC();
+    if (eContent < PTD_Attribute1 || eContent > PTD_Attribute4)
+        return {};
+    const ODM::DbAttributeC* poAttribute = FindAttribute(oFirst, static_cast<int>(eContent - PTD_Attribute1));
+    return poAttribute ? FormatAttributeValue(poAttribute->oValue) : StringC();
 }
 
 StringC FormatAttributeValue(const ODM::DbValueC& oValue)

@@ -1,4 +1,7 @@
+#include "CVT_CoordinateSystem.hpp"
+#include "Jobs/QAF_AppSystemInfo.hpp"
 #include "SAE_PointValues.hpp"
+#include "TST_Folders.hpp"
 
 #include "UTL_Undefined.hpp"
 
@@ -26,6 +29,29 @@ TEST(PointValues, WriteAttributesAsTheirTypesAndLeaveUndefinedNumbersOut)
     };
     for (const auto& [oValue, szText] : CASES)
         EXPECT_EQ(FormatAttributeValue(oValue), szText) << szText;
+}
+
+/// The survey names each attribute after its place on the code page and stores only those keyed; a code list names
+/// them as it likes, and then their order counts.
+TEST(PointValues, AttributesKeyedInTheSurveyKeepTheirPlaces)
+{
+    const TST::DataDirectoryC oData;
+    const ODM::DbDatabaseC oJob(QAF::CreateJob(CPI::MD_Local, {"J"}));
+    const CVT::ConverterC oConverter(oJob.GetCoordinateSystem());
+    const auto ReadColumns = [&](std::vector<ODM::DbAttributeC> aoAttributes) {
+        const ODM::PointRefC oPoint =
+            oJob.Add(ODM::DbPointC{"P", SDI::PositionC::FromEastNorth(1, 2, 3), ODM::PC_Measured});
+        oPoint.SetCodes({{{"TREE"}, 0, std::move(aoAttributes)}});
+        PointValuesC oValues(oPoint, oConverter);
+        std::vector<StringC> astrColumns;
+        for (const PointDataT eContent : {PTD_Attribute1, PTD_Attribute2, PTD_Attribute3, PTD_Attribute4})
+            astrColumns.push_back(oValues.GetColumnValue(eContent));
+        return astrColumns;
+    };
+    EXPECT_EQ(ReadColumns({{"Attribute 4", "1.75 m"}, {"Attribute 2", "Oak"}}),
+              (std::vector<StringC>{"", "Oak", "", "1.75 m"}));
+    EXPECT_EQ(ReadColumns({{"Species", "Oak"}, {"Girth", 1.25}, {"Attribute 1", "x"}}),
+              (std::vector<StringC>{"Oak", "1.250000", "x", ""}));
 }
 
 } // namespace
