@@ -123,6 +123,39 @@ TEST_F(SetoutTest, ALostPositionLeavesNothingOfThePreviousOne)
         ExpectItems({{nId, UNDEFINED}});
 }
 
+TEST_F(SetoutTest, ClearingForgetsTheWorkAndKeepsTheChosenTerrainModels)
+{
+    SetoutModelC& oModel = StakeRightLine();
+    oModel.SetBool(MVI_ApplyDefOff, true);
+    oModel.SetDouble(MVI_DefHosStkRef, 1.25);
+    oModel.SetLong(MVI_Idx2ndDtm, 3);
+    oModel.SetUse2ndDtm(true);
+    oModel.SetStr(MVI_ErrNamLin2, "R");
+    Measure(POLE);
+    ASSERT_NEAR(Item(MVI_ActHosPntCtl), 3.2, 1e-9);
+
+    // The names of missing lines go alone, before a method looks for them again.
+    oModel.ClearSetoutData(SDT_Error);
+    EXPECT_EQ(oModel.GetStr(MVI_ErrNamLin2), StringC());
+    ExpectItems({{MVI_ActHosPntCtl, 3.2}, {MVI_DefHosStkRef, 1.25}});
+    EXPECT_TRUE(oModel.GetPoint(MVI_ActPnt).HasPlanPosition());
+
+    oModel.SetStr(MVI_ErrNamLin3, "CL");
+    oModel.ClearSetoutData();
+    EXPECT_EQ(oModel.GetStr(MVI_ErrNamLin3), StringC());
+    EXPECT_FALSE(oModel.GetChainage(MVI_ActSta).IsChainageValid());
+    EXPECT_FALSE(oModel.GetChainage(MVI_DefSta).IsChainageValid());
+    EXPECT_TRUE(oModel.GetPoint(MVI_ActPnt).IsEmpty());
+    EXPECT_FALSE(oModel.GetUse2ndDtm());
+    EXPECT_EQ(oModel.GetLong(MVI_Idx2ndDtm), 3);
+    ExpectItems({{MVI_ActHosPntCtl, UNDEFINED},
+                 {MVI_ActEst, UNDEFINED},
+                 {MVI_DefEst, UNDEFINED},
+                 {MVI_DelVosPntStk, UNDEFINED},
+                 {MVI_DefHosStkRef, 0},
+                 {MVI_DefOffAngToCtl, MAT::HALF_PI}});
+}
+
 TEST_F(SetoutTest, BeyondTheEndTheSurveyorChoosesOnceWhatToExtend)
 {
     const struct {
