@@ -102,6 +102,7 @@ private:
     void UpdateCrossSections(const RoadStringlineC& oCentreline, const ChainageC& oChainage);
     void WarnLineExtensions(RoadStringlineC& oCentreline, const KSN::Project3DResultC& oFoot);
     void ProjectOnSecondLine();
+    void ForgetSecondLine();
     void UpdateDtmHeights();
     void UpdateSecondDtmHeights();
     CrossSectionEdgePtrC ComputeDtmSectionEdge(std::size_t iDtm) const;

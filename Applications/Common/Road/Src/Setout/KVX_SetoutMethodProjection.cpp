@@ -112,6 +112,8 @@ bool SetoutMethodI::UpdateCentrelineValues()
     CheckWorkingCorridor(*spFoot);
     if (ActiveWizard().GetProj2ndLine())
         ProjectOnSecondLine();
+    else
+        ForgetSecondLine();
     if (oPosition.HasPlanPosition()) {
         CheckNamedItems();
         ShowMessageOnce(ComputeShiftAtChainage(oModel.GetChainage(MVI_ActSta)));
@@ -178,6 +180,13 @@ void SetoutMethodI::UpdateCrossSections(const RoadStringlineC& oCentreline, cons
     const RoadStringlinePtrC spSecond = oWizard.GetProj2ndLine() ? oWizard.GetSelectedLine(LINE_2nd) : nullptr;
     if (spSecond && spSecond != &oCentreline)
         aspSections.front()->AddNode(spSecond->Cut(oCut));
+}
+
+void SetoutMethodI::ForgetSecondLine()
+{
+    // Else a point measured after the second line was given up would be stored against it.
+    GetSetoutModel()->SetItemsEmpty(
+        {MVI_Nam2ndLin, MVI_ActSta2ndLin, MVI_ActHos2ndLin, MVI_ActVos2ndLin, MVI_ActPnt2ndLin});
 }
 
 void SetoutMethodI::ProjectOnSecondLine()
