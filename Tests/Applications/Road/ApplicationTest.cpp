@@ -1,3 +1,4 @@
+#include "GMP_TerrainModel.hpp"
 #include "RoadFixture.hpp"
 #include "Shell/KVX_RoadApplicationBase.hpp"
 #include "Shell/KVX_RoadConfig.hpp"
@@ -150,6 +151,27 @@ TEST_F(ApplicationTest, ABadStartRequestEndsTheApplication)
         EXPECT_EQ(Desktop().GetApplicationCount(), 0);
         EXPECT_EQ(TakeAssertions().size(), 1u);
     }
+}
+
+TEST_F(ApplicationTest, AStartRequestChoosesTheTerrainModelThatItNamesTheLastOfTwoNamesakes)
+{
+    const ODM::DbDatabaseInfoC oInfo = AddJob("Site", CPI::MD_Local, ODM::DbJobC::JSK_Terrain);
+    ASSERT_TRUE(QAF::AppSystemInfoC::Instance()->SetDatabase(oInfo, QAF::AppSystemInfoC::JM_DtmJob));
+    const ODM::DbDatabaseC oTerrainJob =
+        QAF::AppSystemInfoC::Instance()->GetJobDatabase(QAF::AppSystemInfoC::JM_DtmJob);
+    for (const double dHeight : {48.0, 46.5, 45.25}) {
+        const auto spSurface = GMP::MakeCounted<GMP::TerrainModelC>();
+        spSurface->AddTriangle({{1000, 2000, dHeight}, {1200, 2000, dHeight}, {1000, 2200, dHeight}});
+        AddFeature(oTerrainJob, dHeight == 48.0 ? "Ground" : "Formation", spSurface, ODM::FR_TerrainModel);
+    }
+    Request(START_StakeManualSlope, m_oCentreline, m_oRoadJob);
+    QAF::StartRequestC::Current().bHasDtmJob = true;
+    QAF::StartRequestC::Current().strDtmName = "Formation";
+    StartStaking();
+    EXPECT_EQ(Title(), "Define manual slope");
+    EXPECT_TRUE(JobSelectionInfoC::Instance()->GetUseDTMJob());
+    EXPECT_EQ(ActiveWizard().GetDTMCount(), 3u);
+    EXPECT_EQ(ActiveWizard().GetSelectedDTMIndex(), 2u);
 }
 
 TEST_F(ApplicationTest, TheDefinitionFollowsTheChainageToStake)

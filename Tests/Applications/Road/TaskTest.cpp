@@ -176,6 +176,28 @@ TEST_F(TaskTest, TheHingeSideDecidesWhichOfTwoLinesIsTheReference)
     }
 }
 
+TEST_F(TaskTest, OnlyALayerOfTheJobIsSelectedAndATaskKeepsTheSecond)
+{
+    const ODM::LayerRefC oSecond = m_oRoadJob.Add(ODM::DbLayerC{"Sub-base"});
+    oSecond.AddLine(m_oCentreline, ODM::DbLayerLineC::LF_Centreline);
+    oSecond.AddLine(AddFeature(m_oRoadJob, "Kerb", Through({At(100, 4, -0.1), At(300, 4, -0.1)})));
+    Begin(SO_StakeStringline);
+    ASSERT_EQ(ActiveWizard().GetLayerCount(), 2u);
+    EXPECT_FALSE(ActiveWizard().SetSelectedLayer(2));
+    EXPECT_EQ(ActiveWizard().GetSelectedLayerIndex(), 0u);
+    ASSERT_TRUE(ActiveWizard().SetSelectedLayer(1));
+    EXPECT_FALSE(ActiveWizard().SetSelectedLayer(2));
+    EXPECT_EQ(ActiveWizard().GetSelectedLayerIndex(), 1u);
+    EXPECT_EQ(ActiveLayer()->GetName(), "Sub-base");
+
+    Select("Kerb", LINE_Mid);
+    const std::uint32_t ulTask = Save("Kerb");
+    ASSERT_TRUE(ActiveWizard().SetSelectedLayer(0));
+    ASSERT_TRUE(ActiveWizard().LoadTask(ulTask));
+    EXPECT_EQ(ActiveWizard().GetSelectedLayerIndex(), 1u);
+    EXPECT_EQ(ActiveWizard().GetSelectedLineId(LINE_Mid), FindLine("Kerb"));
+}
+
 TEST_F(TaskTest, ADataJobAloneGivesOneLayerAroundItsLine)
 {
     UseDataJobWithLine("Fence");

@@ -137,7 +137,9 @@ StringC JobSelectionDialogC::DescribeMissingRoadJob()
         return bData ? StringC() : M_KVX_JOB_SELECTION_STAKE_INVALID_TOK;
     if (IsChecking() && ActiveConfig().GetConfigId() != ODM::DbApplicationC::AT_Tunnel)
         return bDtm ? StringC() : M_KVX_SELECTION_INVALID_TOK;
-    return UTL::Format(M_KVX_JOB_NOT_VALID_TOK, GetLine(ID_RoadJob)->GetString());
+    // Without a job chosen, the line's own name says which is missing.
+    const GUI::ComboLineCtrlC& oLine = *GetLine(ID_RoadJob);
+    return UTL::Format(M_KVX_JOB_NOT_VALID_TOK, oLine.GetString().IsEmpty() ? oLine.GetLabel() : oLine.GetString());
 }
 
 JobSelectionControllerC::JobSelectionControllerC(bool bCheckIsMeasJobLocked, bool bCheckIsDataJobLocked)
