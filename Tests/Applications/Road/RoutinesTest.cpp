@@ -65,6 +65,37 @@ TEST_F(Routines, SettingsThatAreShortOrOfAnotherVersionGiveTheDefaults)
     }
 }
 
+TEST_F(Routines, EachApplicationHasOneConfigurationAndTheLastOneRegisteredIsActive)
+{
+    struct OtherConfigC : TestConfigC {
+        explicit OtherConfigC(int nId) : m_nId(nId) {}
+        int GetConfigId() const override { return m_nId; }
+        int m_nId;
+    };
+    ConfigContainerC& oConfigs = *ConfigContainerC::Instance();
+    ASSERT_EQ(oConfigs.GetConfigCount(), 1u);
+    EXPECT_FALSE(oConfigs.AddConfig(std::make_unique<OtherConfigC>(ODM::DbApplicationC::AT_Corvane)));
+    ASSERT_TRUE(oConfigs.AddConfig(std::make_unique<OtherConfigC>(ODM::DbApplicationC::AT_Tunnel)));
+    EXPECT_FALSE(oConfigs.AddConfig(std::make_unique<OtherConfigC>(ODM::DbApplicationC::AT_Tunnel)));
+    EXPECT_EQ(oConfigs.GetConfigCount(), 2u);
+    EXPECT_EQ(oConfigs.GetActiveConfig()->GetConfigId(), ODM::DbApplicationC::AT_Tunnel);
+    EXPECT_TRUE(TakeAssertions().empty()) << "a refused namesake is no fault";
+
+    for (const int nId : {12050, 90001, 90002})
+        ASSERT_TRUE(oConfigs.AddConfig(std::make_unique<OtherConfigC>(nId)));
+    EXPECT_FALSE(oConfigs.AddConfig(std::make_unique<OtherConfigC>(90003)));
+    EXPECT_EQ(TakeAssertions().size(), 1u);
+    EXPECT_EQ(oConfigs.GetConfigCount(), 5u);
+    EXPECT_EQ(oConfigs.GetActiveConfig()->GetConfigId(), 90002);
+
+    EXPECT_FALSE(oConfigs.SetActiveConfig(90003));
+    ASSERT_TRUE(oConfigs.SetActiveConfig(ODM::DbApplicationC::AT_Corvane));
+    EXPECT_TRUE(oConfigs.DestroyConfig(ODM::DbApplicationC::AT_Tunnel));
+    EXPECT_EQ(oConfigs.GetConfigByIndex(1)->GetConfigId(), 12050);
+    EXPECT_EQ(oConfigs.GetConfigByIndex(4), nullptr);
+    EXPECT_EQ(&ActiveConfig(), oConfigs.GetConfig(ODM::DbApplicationC::AT_Corvane));
+}
+
 TEST_F(Routines, EverySettingComesBackAsStoredButTheLastPointWhichIsNotStored)
 {
     RoadConfigModelC& oSettings = ActiveSettings();
