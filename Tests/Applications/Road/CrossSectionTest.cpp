@@ -112,7 +112,10 @@ TEST_F(CrossSectionTest, ALargeLayerIsRenewedInPartsWhilePositionsStreamInTooFas
     };
     const auto IsFresh = [](const KSN::NodePtrC& spNode) { return spNode->GetHeight() > 51.5; };
 
+    // The edges are built anew, so a selection of one is dropped: the map selects again after every cut.
+    ASSERT_TRUE(Section().SelectEdge(Id("P59"), Id("P60")));
     Stream();
+    EXPECT_EQ(Section().GetSelectionType(), CrossSectionC::SEL_None);
     EXPECT_EQ(std::ranges::count_if(Section().GetNodes(), IsFresh), 20);
     for (const char* szUrgent : {"P60", "P27", "P30", "P31", "P34"})
         EXPECT_TRUE(IsFresh(Section().FindNode(FindLine(szUrgent)))) << szUrgent;
