@@ -270,6 +270,9 @@ TEST_F(Surface, GoesToATerrainModelAndToADxfInTheSurveyorsUnits)
         EXPECT_NEAR(ODM::FindFeature(oJob, szExpected).GetGeometry<GMP::TerrainModelC>()->GetHeight(1.0, 1.0), 10.0,
                     1e-9);
         EXPECT_THROW(TRI::StoreToJob(szExpected, oJob, m_oEngine.GetTriangulation(), false, true), TRI::LogicalErrorC);
+        // Stored again under its name, the terrain takes the place of the one before.
+        TRI::StoreToJob(szExpected, oJob, m_oEngine.GetTriangulation(), true, true);
+        EXPECT_EQ(ODM::SelectFeatures(oJob, {.eRole = ODM::FR_TerrainModel}).GetCount(), 1U);
     }
 
     // Wherever the writing fails the surveyor is told, and no job is left behind without its terrain.
