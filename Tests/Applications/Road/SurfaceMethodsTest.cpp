@@ -1,5 +1,7 @@
 #include "MethodFixture.hpp"
 
+#include "UTL_Format.hpp"
+
 namespace KVX {
 namespace {
 
@@ -20,6 +22,19 @@ protected:
         Select("CL", LINE_MidCrown);
         Select("R", LINE_RgtCrown);
         ActiveWizard().SetRefHingeLine(eReference);
+    }
+
+    /// The design that a method draws in the cross section, each line as the offset and height of its two ends.
+    static std::vector<StringC> ListDrawnLines()
+    {
+        std::vector<StringC> astrLines;
+        for (const CrossSectionEdgePtrC& spEdge : ActiveSetoutModel()->GetCurrentCrossSection()->GetSectionEdges()) {
+            const GMP::Point3DC oLeft = spEdge->GetLeftNode()->GetPoint();
+            const GMP::Point3DC oRight = spEdge->GetRightNode()->GetPoint();
+            astrLines.push_back(UTL::Format("%.3f %.3f %.3f %.3f %s", oLeft.GetX(), oLeft.GetY(), oRight.GetX(),
+                                            oRight.GetY(), spEdge->GetState() == DS_Highlighted ? "design" : "guide"));
+        }
+        return astrLines;
     }
 };
 
@@ -43,6 +58,28 @@ TEST_F(SurfaceMethodsTest, CrossSlopeCrownAndLayerAgreeOnTheCarriageway)
     Begin(SO_StakeLayer);
     Expect(MVI_ActVosPntLay, MVI_ActRatXsl);
     ExpectItems({{MVI_XslActHosPntXsl, -2}, {MVI_XslActVosPntXsl, -0.06}});
+}
+
+// At chainage 150 CL lies at 51, L and R 3.5 to either side at 50.895. The pole stands 2 right of CL.
+TEST_F(SurfaceMethodsTest, EachSurfaceDrawsItsDesignUnderThePole)
+{
+    const auto Drawn = [] {
+        Stake(150);
+        Measure(At(150, 2, 0.3));
+        return ListDrawnLines();
+    };
+    BeginCrossSlope("CL", "R", RHL_Right);
+    EXPECT_EQ(Drawn(), (std::vector<StringC>{"0.000 51.000 3.500 50.895 design"}));
+
+    BeginCrown(RHL_Left);
+    EXPECT_EQ(Drawn(), (std::vector<StringC>{"-3.500 50.895 0.000 51.000 design", "0.000 51.000 3.500 50.895 design"}));
+
+    // Beyond the last edge, which falls 1 : 2 from R to T, a guide follows its grade to the pole.
+    Begin(SO_StakeLayer);
+    EXPECT_EQ(Drawn(), (std::vector<StringC>{"0.000 51.000 3.500 50.895 design"}));
+    Measure(At(150, 11.5, 0.3));
+    EXPECT_EQ(ListDrawnLines(),
+              (std::vector<StringC>{"3.500 50.895 9.500 47.895 design", "9.500 47.895 11.500 46.895 guide"}));
 }
 
 TEST_F(SurfaceMethodsTest, AShiftedCrossSlopeKeepsItsPlaneOnEitherSide)
