@@ -237,12 +237,16 @@ TEST_F(SetoutTest, ATerrainModelGivesTheDesignHeightOrASecondDifference)
                  {MVI_ActVosPnt2ndDtm, 3.1274},
                  {MVI_ActDirFlw2ndDtm, MAT::HALF_PI}});
 
-    // The section meets the triangle's west side 37.725 left of the centreline.
+    // The section leaves the centreline at E 1030.18, N 2040.24 along (0.8, -0.6). It meets the triangle's south side
+    // 67.0667 right of the centreline, at E 1083.833 and 47.16167 high, and its west side 37.725 left, at 48.
     const auto& aspTraces = oModel.GetCurrentCrossSection()->GetSectionEdges();
     ASSERT_EQ(aspTraces.size(), 1u);
-    EXPECT_NEAR(
-        std::min(aspTraces[0]->GetLeftNode()->GetOffset().GetDbl(), aspTraces[0]->GetRightNode()->GetOffset().GetDbl()),
-        -37.725, 1e-6);
+    std::vector aoEnds{aspTraces[0]->GetLeftNode()->GetPoint(), aspTraces[0]->GetRightNode()->GetPoint()};
+    std::ranges::sort(aoEnds, {}, &GMP::Point3DC::GetX);
+    EXPECT_NEAR(aoEnds[0].GetX(), -37.725, 1e-6);
+    EXPECT_NEAR(aoEnds[0].GetY(), 48, 1e-6);
+    EXPECT_NEAR(aoEnds[1].GetX(), 67.066667, 1e-6);
+    EXPECT_NEAR(aoEnds[1].GetY(), 47.161667, 1e-6);
 
     oModel.SetUseManDtm(true);
     oModel.SetDouble(MVI_DefVosStkRef, 0.5);
