@@ -113,9 +113,9 @@ void HptResultControllerC::WriteRecord() const
     if (oRod.HasR3())
         oRecord.SetPtIdAux3(oModel.GetEntry(R3).strPointId);
 
+    // A plumb rod has no azimuth; north would be a direction that was never measured.
     const MAT::InverseC oAlongRod = SDI::ComputeInverse(oModel.GetEntry(R1).oPosition, oModel.GetEntry(R2).oPosition);
-    if (oAlongRod.HasBearing())
-        oRecord.SetAzimuthR1R2(oAlongRod.dBearing);
+    oRecord.SetAzimuthR1R2(oAlongRod.HasBearing() ? oAlongRod.dBearing : UNDEFINED);
 }
 
 void HptResultControllerC::ReportAveraging()
