@@ -19,6 +19,9 @@ class ConfigDialogC : public GUI::DialogC {
 public:
     explicit ConfigDialogC(ConfigModelC& oConfig);
 
+    /// The next showing keeps what is typed, as after a look at the version page.
+    void KeepEntriesOnce() { m_bKeepEntries = true; }
+
 protected:
     void CreateCtrls() override;
     void UpdateFromModel() override;
@@ -39,6 +42,7 @@ private:
     GUI::ComboLineCtrlC* m_poRodLength = nullptr;
     GUI::ComboLineCtrlC* m_poDistR1R2 = nullptr;
     GUI::ComboLineCtrlC* m_poDistR1R3 = nullptr;
+    bool m_bKeepEntries = false;
 };
 
 /// Closes with `EC_Next` for the version page.

@@ -5,6 +5,8 @@
 #include "THP_Texts.hpp"
 #include "UTL_Format.hpp"
 
+#include <utility>
+
 namespace THP {
 namespace {
 
@@ -39,16 +41,20 @@ void ConfigDialogC::CreateCtrls()
 
 void ConfigDialogC::UpdateFromModel()
 {
+    if (std::exchange(m_bKeepEntries, false)) {
+        ShowDependents();
+        return;
+    }
     const SettingsC& oSettings = m_oConfig.GetSettings();
     m_poMeasTolerance->SetValue(oSettings.dMeasTolerance);
     m_poDelAuxPt->SetSelectedId(oSettings.bDelAuxPt);
     m_poNoReflector->SetSelectedId(oSettings.nNoReflector);
     m_poAutoPosition->SetSelectedId(oSettings.bAutoPosition);
+    // A length of 0 has not been entered, and shows as an empty line.
     for (const auto& [poLine, dLength] : {std::pair(m_poRodLength, oSettings.dRodLength),
                                           {m_poDistR1R2, oSettings.dDistR1R2},
                                           {m_poDistR1R3, oSettings.dDistR1R3}})
-        if (dLength != 0.0)
-            poLine->SetValue(dLength);
+        poLine->SetValue(dLength != 0.0 ? dLength : UNDEFINED);
 
     ShowDependents();
     if (!(oSettings.dMeasTolerance > 0.0))
@@ -108,7 +114,10 @@ ConfigControllerC::ConfigControllerC(ConfigModelC& oConfig)
     SetKey(FK_F1, K_OK);
     // The application's key to these settings would lead here again.
     MaskKey(FK_F2);
-    SetKey(FK_ShiftF5, QAF::K_ABOUT_TOK, [this] { Close(EC_Next); });
+    SetKey(FK_ShiftF5, QAF::K_ABOUT_TOK, [this] {
+        GetDialog<ConfigDialogC>(DLG_Rod)->KeepEntriesOnce();
+        Close(EC_Next);
+    });
 }
 
 VersionAboutControllerC::VersionAboutControllerC(const ConfigModelC& oConfig)
