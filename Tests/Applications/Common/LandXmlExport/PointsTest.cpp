@@ -241,7 +241,11 @@ TEST_F(PointsTest, TheCoordinateSystemIsDefinedInFeaturesOrInTheMakersBlock)
     m_oJob.SetCoordinateSystem(oSystem);
     Export();
     EXPECT_NE(GetFileText().find("customizedProjectionKind =\"Finish KKJ\""), std::string::npos);
+}
 
+TEST_F(PointsTest, BothFlavoursSayWhichAngleAndWhichHemisphere)
+{
+    CVT::CoordinateSystemC oSystem = CVT::CoordinateSystemC::Utm(33, CVT::HS_North);
     // The angle of an oblique projection is either of two, and both flavours say which.
     for (const CVT::AngleChoiceE eChoice : {CVT::AC_Gamma, CVT::AC_Alpha}) {
         oSystem.oProjection = {.eKind = CVT::PK_ObliqueMercator, .dAngle = 0.3, .eAngleChoice = eChoice};
