@@ -108,6 +108,63 @@ TEST_F(Surface, KeepsTheStoredChainInStepWithEveryEdit)
     EXPECT_EQ(TakeMessages(), MessagesT{});
 }
 
+TEST_F(Surface, SortsARingOfThreeButNotOfTwo)
+{
+    // On one line, 0 m, 2 m and 1 m from the first, in the order of adding.
+    const auto aoPoints = AddRing({{1.5, 2.5}, {3.5, 2.5}, {2.5, 2.5}});
+    EXPECT_TRUE(Pile().OrderByNearestNeighbour());
+    ExpectRing("ACB");
+    EXPECT_TRUE(Pile().OrderByTimeAdded());
+    ExpectRing("ABC");
+
+    Pile().DeletePoint(aoPoints[1].GetUniqueId());
+    Pile().MoveBoundaryPoint(aoPoints[2].GetUniqueId(), -1);
+    EXPECT_FALSE(Pile().OrderByTimeAdded());
+    EXPECT_FALSE(Pile().OrderByNearestNeighbour());
+    ExpectRing("CA");
+}
+
+TEST_F(Surface, OpensTheSurfaceItRemembersOrElseTheNewest)
+{
+    ASSERT_TRUE(m_oSurfaces.AddSurface("Heap", "1.0.0", "0.8.9"));
+    ASSERT_TRUE(m_oSurfaces.AddSurface("Cone", "1.0.0", "0.8.9"));
+    const std::pair<const char*, const char*> CASES[] = {{"pile", "Pile"}, {"HEAP", "Heap"}, {"Gone", "Cone"}};
+    for (const auto& [szRemembered, szOpened] : CASES) {
+        m_oSurfaces.SetLastSurfaceName(szRemembered);
+        m_oSurfaces.SelectLastSurface();
+        EXPECT_EQ(m_oSurfaces.GetCurrentSurface()->GetName(), szOpened) << szRemembered;
+    }
+    m_oSurfaces.SetCurrentSurface(1);
+    m_oSurfaces.LoadSurfaces(QAF::GetMeasJob());
+    EXPECT_EQ(m_oSurfaces.GetCurrentSurface()->GetName(), "Heap");
+
+    // A surface that is not there, or that the job could not delete, stays as it was.
+    EXPECT_FALSE(m_oSurfaces.DeleteSurface("Gone"));
+    ODM::FailWrites(1);
+    EXPECT_FALSE(m_oSurfaces.DeleteSurface("heap"));
+    ODM::FailWrites(0);
+    EXPECT_EQ(TakeMessages(), MessagesT{7777});
+    EXPECT_TRUE(m_oSurfaces.DeleteSurface("heap"));
+    for (int nRead = 0; nRead < 2; ++nRead) {
+        ASSERT_EQ(m_oSurfaces.GetNoSurfaces(), 2);
+        EXPECT_EQ(m_oSurfaces.GetSurface(0).GetName() + m_oSurfaces.GetSurface(1).GetName(), "PileCone");
+        m_oSurfaces.LoadSurfaces(QAF::GetMeasJob());
+    }
+}
+
+TEST_F(Surface, StaysAsItWasWhenAScanLeftNoResult)
+{
+    AddRing({{0, 0}, {10, 0}, {10, 10}});
+    ASSERT_TRUE(m_oEngine.TriangulateSurface(Pile()));
+    const UTL::RefPtrC<SurVolModelC> poModel(new SurVolModelC);
+    poModel->m_oSurfaceManager.LoadSurfaces(QAF::GetMeasJob());
+    poModel->ImportScanResult();
+    EXPECT_EQ(TakeAssertions().size(), 1U);
+    EXPECT_EQ(Desktop().BuildScreen().strStatus, "");
+    EXPECT_TRUE(Reload().IsTriangulationValid());
+    EXPECT_EQ(Pile().GetNoTotalPoints(), 3);
+}
+
 TEST_F(Surface, RepairsABrokenChainOnLoading)
 {
     const auto aoPoints = AddRing({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
