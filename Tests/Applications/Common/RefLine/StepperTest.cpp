@@ -4,6 +4,8 @@
 #include "REF_ConfigModel.hpp"
 #include "REF_Stepper.hpp"
 
+#include <tuple>
+
 namespace REF {
 namespace {
 
@@ -192,6 +194,55 @@ TEST_F(StepperTest, AVertexOfPlanAndProfileKeepsThePlansKind)
     StepForward(*m_poModel);
     EXPECT_NEAR(Along(), 47, 1e-9);
     EXPECT_EQ(m_poModel->GetItemInt(M::MI_DESIGN_PT_VTYPE), DPT_STRAIGHTS);
+}
+
+TEST_F(StepperTest, AProfilesArcHasAHighOrLowPointOnlyWhereItsGradeTurns)
+{
+    // 100 m north, its profile rising at 0.1 to 40, then a crest arc: of radius 200 it turns to -0.1, with its high
+    // point where the grade is 0, 40 + 200 x 0.1 / sqrt(1.01) = 59.901 along; of radius 400 it flattens to 0.05 only
+    // and has none, its centre lying 79.801 along, past its end at 59.826. Falling at 0.1 into a sag of radius 200,
+    // the low point lies at 59.901 as well.
+    struct ArcC {
+        double dRadius, dGrade, dEnd, dEndHeight, dTurn;
+        std::uint32_t ulTurn;
+    };
+    for (const ArcC& oArc :
+         {ArcC{200.0, 0.1, 79.801, 104.0, 59.901, DPT_HIGH}, ArcC{400.0, 0.1, 59.826, 105.486, -1.0, 0},
+          ArcC{200.0, -0.1, 79.801, 96.0, 59.901, DPT_LOW}}) {
+        SCOPED_TRACE(oArc.dRadius * oArc.dGrade);
+        const double dStartHeight = 100.0 + 40.0 * oArc.dGrade;
+        auto spLine = GMP::MakeCounted<GMP::Polyline3DC>();
+        spLine->AddSegment(GMP::LineC(GMP::Point3DC(0, 0), GMP::Point3DC(0, 100)));
+        GMP::Polyline2DC& oProfile = spLine->GetVerticalAlignment();
+        oProfile.AddSegment(GMP::LineC(GMP::Point3DC(0, 100), GMP::Point3DC(40, dStartHeight)));
+        GMP::CircularArcC oCurve;
+        ASSERT_EQ(oCurve.Create(GMP::Point3DC(40, dStartHeight), GMP::Point3DC(oArc.dEnd, oArc.dEndHeight),
+                                oArc.dRadius, oArc.dGrade > 0),
+                  GMP::GMP_OK);
+        oProfile.AddSegment(oCurve);
+        oProfile.AddSegment(GMP::LineC(GMP::Point3DC(oArc.dEnd, oArc.dEndHeight), GMP::Point3DC(100, oArc.dEndHeight)));
+        ODM::FeatureRefC oFeature;
+        QAF::WriteToJob([&] { oFeature = QPX::QpxModelC::CreateFeature(QAF::GetMeasJob(), "CREST", spLine); });
+        m_poModel->SetItemVal(M::MI_LINE_INDEX, static_cast<std::int64_t>(oFeature.GetUniqueId()));
+        m_poModel->SetItemVal(M::MI_LINE_LENGTH, 100.0);
+        m_poConfig->SetDesignPoints({.bVertPoints = true});
+        // An increment longer than the line: only the profile's places are stepped to.
+        m_poModel->SetItemVal(M::MI_INCREMENT_VALUE, 500.0);
+        m_poModel->SetDefinedDistAlong(35);
+        m_poModel->SetItemVal(M::MI_BASE_DIST_ALONG_LINE, 35.0);
+        StepForward(*m_poModel);
+        EXPECT_NEAR(Along(), 40, 1e-6);
+        EXPECT_EQ(m_poModel->GetItemInt(M::MI_DESIGN_PT_VTYPE), DPT_CURVE_START);
+        StepForward(*m_poModel);
+        if (oArc.dTurn > 0) {
+            EXPECT_NEAR(Along(), oArc.dTurn, 1e-3);
+            EXPECT_EQ(m_poModel->GetItemInt(M::MI_DESIGN_PT_VTYPE), oArc.ulTurn);
+            StepForward(*m_poModel);
+        }
+        // Where the arc ends the next grade begins, and the later element names the place.
+        EXPECT_NEAR(Along(), oArc.dEnd, 1e-3);
+        EXPECT_EQ(m_poModel->GetItemInt(M::MI_DESIGN_PT_VTYPE), DPT_STRAIGHTS);
+    }
 }
 
 TEST_F(StepperTest, AnArcsCentreAndMiddle)
