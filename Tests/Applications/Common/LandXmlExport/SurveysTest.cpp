@@ -59,6 +59,7 @@ protected:
         const SDI::GnssObservationC oData{
             .oDop = SDI::DopC{.dPdop = 1.84},
             .oGalileo = SDI::SatelliteCountC{7, 5},
+            .oGlonass = SDI::SatelliteCountC{6, 4},
             .oRtk = SDI::RtkInfoC{m_oJob.Add(ODM::DbReferenceStationC{oBase, 1.5}).GetUniqueId(), true, false,
                                   SDI::RtkInfoC::NT_Vrs, SDI::RtkInfoC::DF_Rtcm3}};
         m_oJob.Add(ODM::DbGnssObservationC{oRover, AddInstrument(InfoC::IK_Gnss, "R&\"1"), oData});
@@ -205,6 +206,7 @@ TEST_F(SurveysTest, GnssSurveysFollowThoseOfTheTotalStations)
          {"//l:GPSVector/@setupID_A = //l:Survey[3]/l:GPSSetup/@id", "true"},
          {"//m:GPSQuality/@PDOP", "1.840000"},
          {"concat(//m:SatelliteInfo/@GPSSatUsed, //m:SatelliteInfo/@GALILEOSatUsed)", "05"},
+         {"concat(//m:SatelliteInfo/@GLONASSSatTracked, ' ', //m:SatelliteInfo/@GLONASSSatUsed)", "6 4"},
          {"concat(//m:RTKInfo/@referenceRef, //m:RTKInfo/@dataFormat, //m:RTKInfo/@insideRTKNetwork)",
           "BaseRTCM v3Outside"}});
 
@@ -214,7 +216,9 @@ TEST_F(SurveysTest, GnssSurveysFollowThoseOfTheTotalStations)
     Expect({{"count(//l:GPSVector)", "0"},
             {"//l:Survey[4]//l:GPSPosition/@wgsLatitude", "45.001000000000"},
             {Property("GPSQuality", "PDOP"), "1.8"},
-            {Property("satelliteInfo", "GALILEOSatTracked"), "7"}});
+            {Property("satelliteInfo", "GALILEOSatTracked"), "7"},
+            {Property("satelliteInfo", "GLONASSSatTracked"), "6"},
+            {Property("satelliteInfo", "GLONASSSatUsed"), "4"}});
 }
 
 /// At every record in turn, in the LandXML and in the maker's block.
