@@ -1,6 +1,7 @@
 #include "MAT_Angle.hpp"
 #include "MethodFixture.hpp"
 #include "Methods/KVX_SetoutSlope.hpp"
+#include "Records/KVX_SlopeAccessor.hpp"
 
 namespace KVX {
 namespace {
@@ -211,6 +212,35 @@ TEST_F(SlopeMethodsTest, TheSlopeToThePoleCanReplaceThatOfTheDesign)
     SwitchOn({MVI_ApplyManSlp});
     Measure(OverEdge(7.5, -2));
     ExpectItems({{MVI_DelHosPntStk, 4}, {MVI_DelVosPntStk, 1}, {MVI_ActHosPnt2nd, UNDEFINED}});
+}
+
+// A stored point says whether its slope is a cut or a fill, and to which side, only where there is a slope.
+TEST_F(SlopeMethodsTest, ASlopeThatIsNotKnownHasNoType)
+{
+    AddParallel("Short", 9.5, -3.105, 100, 140);
+    Begin(SO_StakeSlope);
+    Select("R", LINE_LftSlope);
+    Select("Short", LINE_RgtSlope);
+    ActiveWizard().SetRefHingeLine(RHL_Left);
+    ASSERT_EQ(Stake(130), KVX_OK);
+    const auto StoredType = [](const GMP::Point3DC& oPole, const char* szName) {
+        Measure(oPole);
+        const ODM::PointRefC oPoint = AddPoint(szName, oPole.GetX(), oPole.GetY());
+        EXPECT_TRUE(ActiveSetoutModel()->StoreSetoutPoint(oPoint));
+        const DbSlopePointsAccessorC oRecord(oPoint);
+        return oRecord.Has(oRecord.SlopeType) ? std::optional<int>(oRecord.GetSlopeType()) : std::nullopt;
+    };
+    EXPECT_EQ(StoredType(At(130, 7, -1.5), "S1"), SLOPETYPE_FillRight);
+    EXPECT_EQ(StoredType(At(150, 7, -1.5), "S2"), std::nullopt) << "Short ends at 140";
+
+    // Nor has a manual slope whose cut and fill are not given.
+    Begin(SO_StakeManualSlope).SetLong(MVI_DefSlpDir, DIRECTION_LEFT);
+    Select("L", LINE_Mid);
+    ASSERT_EQ(Stake(150), KVX_OK);
+    EXPECT_EQ(StoredType(OverEdge(-6, -0.5), "S3"), std::nullopt);
+    SetItems({{MVI_DefRatFil, std::atan(3.0)}});
+    SwitchOn({MVI_ApplyRatFil});
+    EXPECT_EQ(StoredType(OverEdge(-6, -0.5), "S4"), SLOPETYPE_FillLeft);
 }
 
 } // namespace

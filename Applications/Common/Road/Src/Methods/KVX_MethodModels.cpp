@@ -241,7 +241,9 @@ void SlopeModelC::WritePoint(const ODM::DbRefC& oPoint) const
         oRecord.Fill(oRecord.DefHngRelHgt, MVI_DefVosHng);
     }
     oRecord.SetSlpMan(IsManual() ? V_KVX_MANUAL_SLOPE_KIND : V_KVX_DESIGN_SLOPE_KIND);
-    oRecord.SetSlopeType(static_cast<std::uint8_t>(GetLong(MVI_ActSlpTyp)));
+    // Cut or fill, and the side, are known only with the slope.
+    if (GetDouble(MVI_ActRatSlp).IsValid())
+        oRecord.SetSlopeType(static_cast<std::uint8_t>(GetLong(MVI_ActSlpTyp)));
 
     const SlopeOptionsC& oOptions = ActiveWizard().GetSlopeOptions();
     if (oOptions.m_nSlopeMethod == SLOPEMETHOD_ReferencePeg || oOptions.m_nSlopeMethod == SLOPEMETHOD_TravellerPlumb ||
