@@ -156,6 +156,19 @@ TEST_F(SetoutTest, ClearingForgetsTheWorkAndKeepsTheChosenTerrainModels)
                  {MVI_DefOffAngToCtl, MAT::HALF_PI}});
 }
 
+// Saved info lines may name an id that no group holds: it reads as empty, and the mistake is reported.
+TEST_F(SetoutTest, AnItemThatNoGroupHoldsReadsEmptyAndIsReported)
+{
+    SetoutModelC& oModel = StakeRightLine();
+    constexpr int UNHELD = 26;
+    EXPECT_FALSE(oModel.GetDouble(UNHELD).IsValid());
+    EXPECT_EQ(oModel.GetLong(UNHELD), 0);
+    oModel.SetDouble(UNHELD, 1.5);
+    EXPECT_EQ(TakeAssertions().size(), 3u);
+    oModel.SetItemEmpty(UNHELD);
+    EXPECT_TRUE(TakeAssertions().empty());
+}
+
 TEST_F(SetoutTest, BeyondTheEndTheSurveyorChoosesOnceWhatToExtend)
 {
     const struct {

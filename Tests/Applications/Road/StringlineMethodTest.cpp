@@ -101,6 +101,9 @@ TEST_F(StringlineMethodTest, APointGivenByCoordinatesBecomesChainageAndOffset)
 
     oModel.SetCoordinates(MVI_DefEst, MVI_DefNor, MVI_DefHgt, At(310, 0, 0));
     EXPECT_EQ(Method().ApplyDefinedPoint(), KVX_NoResult);
+
+    ASSERT_TRUE(ActiveWizard().SetSelectedLine(ElementIdentityC(), LINE_Mid));
+    EXPECT_EQ(Method().ApplyDefinedPoint(), KVX_Missing);
 }
 
 TEST_F(StringlineMethodTest, EachIntersectionCountsTheOffsetFromTheSquareOne)
