@@ -44,6 +44,10 @@ TEST_F(SlopeMethodsTest, TheCatchPointIsWhereTheSlopeHasTheHeightOfThePole)
     ExpectItems({{MVI_ActVosPntSlp, 0.355}, {MVI_DelVosPntStk, -0.355}, {MVI_DelHosPntStk, -0.710}});
     ExpectItems({{MVI_DefEst, 1035.032}, {MVI_DefNor, 2036.226}, {MVI_ActRatSlp, 2.034444}});
     ExpectItems({{MVI_ActSosPnt, 0.317522}, {MVI_ActSquSlopeDist, 3.754358}, {MVI_ActSlpDstPntHng, 3.913119}});
+
+    // At another chainage the catch point is not known until the pole has been measured there.
+    EXPECT_EQ(Stake(160), KVX_OK);
+    ExpectItems({{MVI_DefEst, UNDEFINED}, {MVI_DefNor, UNDEFINED}, {MVI_DefHgt, UNDEFINED}});
 }
 
 TEST_F(SlopeMethodsTest, AManualSlopeIsCutAboveTheHingeAndFillBelow)

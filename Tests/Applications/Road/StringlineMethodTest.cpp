@@ -134,8 +134,10 @@ TEST_F(StringlineMethodTest, WhereTheHeightsDifferTheSurveyorChooses)
     ASSERT_EQ(IntersectWith("Pipe"), KVX_OK);
     ASSERT_EQ(ActiveSetoutModel()->GetIntersectResults(MVI_ActIntRes).size(), 1u);
 
+    // The height offset counts on whichever height is chosen.
+    SetItems({{MVI_DefVosStkRef, 0.25}});
     for (const auto& [szAnswer, dAbove] :
-         {std::pair{"Second line", -1.105}, {"Average", -0.605}, {"This line", -0.105}}) {
+         {std::pair{"Second line", -0.855}, {"Average", -0.355}, {"This line", 0.145}}) {
         m_astrAnswers = {szAnswer};
         StakeIntersection(0);
         ExpectPointToStake(At(150, 3.5, dAbove));
