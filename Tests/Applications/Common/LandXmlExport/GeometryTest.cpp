@@ -180,6 +180,24 @@ TEST_F(GeometryTest, SectionLayersAndTunnelsSurvive)
             {"//m:KVXTunnelRotation/@Rotation", "-2.500000000000"},
             {"//m:DisplayAttributes/@lineColor", "0x00FF80"}});
     EXPECT_EQ(ODM::SelectSuperElevations(oCopy).GetFirst().Get().dCentreHeight, 1.5);
+
+    // A profile taken out of its layer is in no list, although it is still assigned.
+    const ODM::LayerRefC oLining = m_oJob.SelectAll<ODM::LayerRefC>().GetFirst();
+    const std::vector<ODM::DbLayerLineC> aoLines = oLining.GetLines();
+    const auto itAxis = std::ranges::find_if(
+        aoLines, [](const ODM::DbLayerLineC& o) { return (o.nFlags & ODM::DbLayerLineC::LF_Centreline) != 0; });
+    ASSERT_NE(itAxis, aoLines.end());
+    GMP::Polyline2DC oSpare;
+    oSpare.AddSegment(GMP::LineC({-2, 0}, {2, 0}));
+    oSpare.AddSegment(GMP::LineC({2, 0}, {0, 3}));
+    oSpare.AddSegment(GMP::LineC({0, 3}, {-2, 0}));
+    const ODM::FeatureRefC oSpareRef = AddFeature("Spare", oSpare);
+    oLining.AddLine(oSpareRef, ODM::DbLayerLineC::LF_NotUsed);
+    m_oJob.Add(ODM::DbProfileAssignmentC{oSpareRef, itAxis->oLine, ODM::ToStation(30.25)});
+    Export();
+    Expect({{"count(//m:TunnelCoordGeom[@name='Spare'] | //m:KVXTunnelProfile[@name='Spare'])", "0"},
+            {"count(//m:TunnelProfile[@sta='30.250000']/*)", "0"},
+            {"count(//m:TunnelCoordGeom[@name='P1'])", "1"}});
 }
 
 TEST_F(GeometryTest, PointsLinesAndAreasSurvive)
