@@ -121,6 +121,7 @@ TEST_F(SurveysTest, AResectionHasItsBacksightsAndItsResult)
         AddApplication(10073, oSetup,
                        {.aoSlots = {{{}, {oKnown, oKnown}}},
                         .nBacksightCount = 1,
+                        .dStdDev = 0.0042,
                         .dPreviousHeight = 101.2,
                         .strResectionType = "Least Squares",
                         .eHeightWeighting = ODM::DbSetupResultC::HW_DistanceSquared});
@@ -141,7 +142,10 @@ TEST_F(SurveysTest, AResectionHasItsBacksightsAndItsResult)
             {"//m:BacksightResults/@useKind", "2d"},
             {"//m:BacksightResults/@deltaHz", "0.002000"},
             {"concat(//m:UseObs/@bUseHz, ' ', //m:UseObs/@bUseVz)", "true false"},
-            {"//m:HeightResults/@diffHgt", "0.050000"}});
+            {"//m:HeightResults/@diffHgt", "0.050000"},
+            // One standard deviation serves the orientation, as a plain number, and the height, as a length.
+            {"//m:ResectionResults/m:OrientationResults/@stdDevHzOrientation", "0.004200"},
+            {"//m:HeightResults/@stdDevHgt", "0.004200"}});
 }
 
 TEST_F(SurveysTest, AHeightTransferIsNamedAfterItsOwnRecord)
