@@ -130,6 +130,15 @@ TEST_F(CrossSectionTest, ALargeLayerIsRenewedInPartsWhilePositionsStreamInTooFas
     EXPECT_TRUE(std::ranges::none_of(Section().GetNodes(), IsFresh));
 }
 
+TEST_F(CrossSectionTest, EachCutShowsItsPointOnTheLineOnceAndNoneOfEarlierCuts)
+{
+    CutAt(150);
+    for (const double dChainage : {170.0, 190.0}) {
+        Measure(At(dChainage, -2.5, 0));
+        EXPECT_EQ(Section().GetSectionNodes().size(), 1u) << dChainage;
+    }
+}
+
 TEST_F(CrossSectionTest, TheDetailFactorFollowsTheTimeThatAPositionTakes)
 {
     const std::pair<int, double> aSteps[] = {{250, 1}, {500, 2.0 / 3}, {300, 5.0 / 9}, {0, 5.0 / 6}, {100, 1}};
