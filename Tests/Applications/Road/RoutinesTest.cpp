@@ -138,6 +138,15 @@ TEST_F(Routines, EverySettingComesBackAsStoredButTheLastPointWhichIsNotStored)
     EXPECT_EQ(oSettings.GetFormatFile(), "Kerbs.frt");
 }
 
+TEST(SegmentTypes, AreNamedAndAGapHasNoName)
+{
+    const std::pair<int, const char*> aCases[] = {
+        {0, "-----"},  {1, "Straight"}, {2, "Arc"},        {16, "Partial Bloss curve out"},
+        {17, "-----"}, {1000, "-----"}, {1001, "Unknown"}, {-1, "-----"}};
+    for (const auto& [nType, szText] : aCases)
+        EXPECT_EQ(GetSegmentTypeText(nType), szText) << nType;
+}
+
 TEST(Increments, LeadToTheNextGridPointInTheirDirection)
 {
     const struct {
