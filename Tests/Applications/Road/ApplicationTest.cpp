@@ -74,6 +74,18 @@ TEST_F(ApplicationTest, AStartCodeOpensMeasuringAndBackLeadsThroughAllScreens)
     EXPECT_EQ(ActiveRoadModel(), nullptr) << "a second start needs the id";
 }
 
+TEST_F(ApplicationTest, AStartRequestServesOneRunOnly)
+{
+    Request(START_StakeManualSlope, m_oCentreline, m_oRoadJob);
+    StartStaking();
+    ASSERT_EQ(Title(), "Define manual slope");
+    m_astrAnswers = {"Yes"};
+    Press("Quit");
+    ASSERT_EQ(Desktop().GetApplicationCount(), 0);
+    StartStaking();
+    EXPECT_EQ(Title(), "Stake road");
+}
+
 TEST_F(ApplicationTest, AStartCodeDefinesASlopeOnALineOfTheDataJob)
 {
     AddFeature(QAF::GetDataJob(), "Hedge", Through({At(100, -20, 0), At(300, -20, 0)}));
