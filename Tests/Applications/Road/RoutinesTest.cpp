@@ -3,6 +3,7 @@
 #include "KVX_Routines.hpp"
 #include "MAT_Angle.hpp"
 #include "Setout/KVX_ShiftedLine.hpp"
+#include "Start/QAF_Events.hpp"
 #include "UTL_Format.hpp"
 
 namespace KVX {
@@ -136,6 +137,17 @@ TEST_F(Routines, EverySettingComesBackAsStoredButTheLastPointWhichIsNotStored)
     EXPECT_TRUE(oSettings.IsLogOn());
     EXPECT_EQ(oSettings.GetLogFile(), "Kerbs.log");
     EXPECT_EQ(oSettings.GetFormatFile(), "Kerbs.frt");
+}
+
+TEST_F(Routines, TheSettingsAreReadAgainWhenTheStoredOnesChangeAndOnlyThen)
+{
+    RoadConfigModelC& oSettings = ActiveSettings();
+    oSettings.SetItemVal(oSettings.MI_dWorkingCorridor, 35.0);
+    for (const int nEvent : {QAF::AE_MeasJobChanged, QAF::AE_PointStored, QAF::AE_DisplayMaskChanged})
+        QAF::GetApplicationEvents().Notify(nEvent, 0);
+    EXPECT_EQ(oSettings.GetItemDouble(oSettings.MI_dWorkingCorridor), 35.0);
+    QAF::GetApplicationEvents().Notify(QAF::AE_ReloadSettings, 0);
+    EXPECT_EQ(oSettings.GetItemDouble(oSettings.MI_dWorkingCorridor), 200.0);
 }
 
 TEST(SegmentTypes, AreNamedAndAGapHasNoName)
