@@ -95,6 +95,16 @@ void RefTpsStakeoutControllerC::LayOutKeys()
     }
     if (!IsBusy())
         SetFunctionKey(FK_F3, STO::TPS::K_SO_RECORD, [this] { OnStoreKeyPressed(); });
+    if (!IsBusy() && !GetTargetPointId().IsEmpty()) {
+        // Back from an id of the surveyor's own, the grid point is named by its place again.
+        QAF::IdGeneratorC& oIds = *GetMeasurement().GetIdGenerator();
+        SetFunctionKey(FK_ShiftF5, oIds.GetToggleKeyText(), [this, &oIds] {
+            oIds.ToggleIndividual();
+            if (!oIds.IsIndividual())
+                m_poModel->GetSurveyModel().SetPointId(GetTargetPointId());
+            LayOutKeys();
+        });
+    }
     LayOutStepKeys();
 }
 
