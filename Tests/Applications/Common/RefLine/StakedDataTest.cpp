@@ -69,6 +69,9 @@ TEST_F(StakedDataFixtureC, FactorsAndUnknownUnits)
     EXPECT_EQ(GetConversionFactor(9, 9), 1.0);
     EXPECT_DOUBLE_EQ(GetConversionFactor(LU_Metre, LU_UsMile), 1.0 / 1609.347219);
     EXPECT_DOUBLE_EQ(GetConversionFactor(LU_IntFoot, LU_Metre), 1.0 / 3.280839895);
+    // The US survey foot is 1200/3937 m, the international one 0.3048 m.
+    EXPECT_NEAR(GetConversionFactor(LU_UsFoot, LU_Metre), 1200.0 / 3937.0, 1e-12);
+    EXPECT_NEAR(GetConversionFactor(LU_UsFoot, LU_IntFoot), 1200.0 / 3937.0 / 0.3048, 1e-9);
     EXPECT_EQ(GetConversionFactor(LU_Metre, 9), 0.0);
     EXPECT_EQ(TakeAssertions().size(), 1U);
     const DistanceFormatC oUnknown(0, 9, 3);
