@@ -300,6 +300,14 @@ TEST_F(StakedDataTest, ALineWithoutPointsAndFeet)
     EXPECT_EQ(astrLines.back(), "</VendarStakedData>");
     ASSERT_TRUE(Write(Path("E.csv"), false));
     EXPECT_EQ(Lines(Path("E.csv")).size(), 1U);
+    // Without the job that holds the line there is nothing to write of it: the files are made, and left empty.
+    QAF::ReadFromJob([&] {
+        CutSheetWriterC oWriter(ODM::DbDatabaseC(), QAF::GetMeasJob(), m_oLine, {}, {1, 2}, AP_Stake);
+        EXPECT_TRUE(oWriter.WriteXmlFile(Path("None.xml")));
+        EXPECT_TRUE(oWriter.WriteCsvFile(Path("None.csv")));
+    });
+    EXPECT_EQ(CPI::ReadFile(Path("None.xml")), "");
+    EXPECT_EQ(CPI::ReadFile(Path("None.csv")), "");
 }
 
 TEST_F(StakedDataTest, AFailedWriteLeavesTheOldFile)

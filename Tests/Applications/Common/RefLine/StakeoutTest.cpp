@@ -279,6 +279,25 @@ TEST_F(StakeoutTest, TheFirstPointsHeightTakesTheVerticalShift)
     EXPECT_NEAR(m_oController.m_oTarget.GetZ(), 102.2, 1e-9);
 }
 
+TEST_F(StakeoutTest, TheFirstPointOfALineOfTwoElementsEitherWayAlongIt)
+{
+    // L1 carried on east for 60 m to H 105.000: walked backwards its first point is the far end of the second
+    // element, not of the first.
+    auto spLine = GMP::MakeCounted<GMP::Polyline2DC>();
+    spLine->AddSegment(GMP::LineC({1000, 2000, 100}, {1060, 2080, 102}));
+    spLine->AddSegment(GMP::LineC({1060, 2080, 102}, {1120, 2080, 105}));
+    ODM::FeatureRefC oFeature;
+    QAF::WriteToJob([&] { oFeature = QPX::QpxModelC::CreateFeature(QAF::GetMeasJob(), "L3", spLine); });
+    m_poModel->SetItemVal(M::MI_LINE_INDEX, static_cast<std::int64_t>(oFeature.GetUniqueId()));
+    m_poModel->SetItemVal(M::MI_LINE_LENGTH, 160.0);
+    m_poConfig->SetHeightMode(RefStakeoutControllerC::HM_FirstPoint);
+    for (const auto& [bReversed, dHeight] : {std::pair{false, 100.0}, {true, 105.0}}) {
+        m_poModel->SetLineReversed(bReversed);
+        Define(25, -3);
+        EXPECT_NEAR(m_oController.m_oTarget.GetZ(), dHeight, 1e-9) << bReversed;
+    }
+}
+
 TEST_F(StakeoutTest, APointAgainstTheSlope)
 {
     m_poModel->SetTask(TSK_STAKE_LINE_SLOPE);
