@@ -245,6 +245,24 @@ TEST_F(StepperTest, AProfilesArcHasAHighOrLowPointOnlyWhereItsGradeTurns)
     }
 }
 
+TEST_F(StepperTest, WhereAStraightMeetsAnArcTheCurveStartsOrEndsAsItIsWalked)
+{
+    // 40 m north, then 20 m of an arc of radius 100: walked forwards the curve starts at 40; walked backwards, from
+    // the arc's end, that place lies 20 along and the curve ends there.
+    UseLine({Straight(0, 0, 0, 40), ArcNorth(40, 100, 20)}, 35, 35);
+    m_poConfig->SetDesignPoints({.bHorizPoints = true});
+    m_poModel->SetItemVal(M::MI_INCREMENT_VALUE, 500.0);
+    StepForward(*m_poModel);
+    EXPECT_NEAR(Along(), 40, 1e-9);
+    EXPECT_EQ(Type(), DPT_CURVE_START);
+    m_poModel->SetLineReversed(true);
+    m_poModel->SetDefinedDistAlong(15);
+    m_poModel->SetItemVal(M::MI_BASE_DIST_ALONG_LINE, 15.0);
+    StepForward(*m_poModel);
+    EXPECT_NEAR(Along(), 20, 1e-9);
+    EXPECT_EQ(Type(), DPT_CURVE_END);
+}
+
 TEST_F(StepperTest, AnArcsCentreAndMiddle)
 {
     UseLine({Straight(0, 0, 0, 40), ArcNorth(40, 100, 20)}, 45, 40);
