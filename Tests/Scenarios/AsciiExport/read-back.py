@@ -1,7 +1,9 @@
 """Reads the two files of read-back.keys with Python's csv module and compares each column with the job: a point
 that is not deleted gives one line, its name, grid coordinates (to the 3 decimals shown), first code, the code's
 description and its information; an absent height is an empty column. A point of the receiver's is in the grid.
-The third file is in US survey feet."""
+The third file is in US survey feet. The fourth holds the attributes of the first code: one that the survey stored as
+"Attribute 3" stands in the third column, whatever was left empty before it; attributes named otherwise go by their
+order."""
 import csv
 
 from readback import DATA, finish, fail, job, rows, same_number, same_set, same_text
@@ -35,4 +37,33 @@ for file_name, delimiter, metres in (("Comma.txt", ",", 1.0), ("Blank.txt", " ",
         same_text(f"{file_name}, {line[0]}, code", code, line[4])
         same_text(f"{file_name}, {line[0]}, description", description, line[5])
         same_text(f"{file_name}, {line[0]}, information", information, line[6])
+
+def attribute_columns(connection, record):
+    """The four columns of a point record's first code, worked out from the stored names and places."""
+    stored = rows(connection, "SELECT a.name, a.value FROM code_attributes AS a WHERE a.owner_id = ? AND "
+                  "a.code_position = (SELECT min(position) FROM code_instances WHERE owner_id = ?) "
+                  "ORDER BY a.position", record, record)
+    columns = ["", "", "", ""]
+    slots = [f"Attribute {n}" for n in range(1, 5)]
+    if stored and all(name in slots for name, _ in stored):
+        for name, value in stored:
+            columns[slots.index(name)] = str(value)
+    else:
+        for place, (_, value) in enumerate(stored[:4]):
+            columns[place] = str(value)
+    return columns
+
+
+with job() as connection:
+    attributes = {name: attribute_columns(connection, record) for name, record in rows(
+        connection, "SELECT p.name, r.id FROM points AS p JOIN point_records AS r ON r.name = p.name AND "
+        "r.class = p.class WHERE r.flags & 1 = 0")}
+if attributes.get("G1") != ["low", "", "tilt, 2°", ""]:
+    fail(f"the job holds G1's attributes as {attributes.get('G1')!r}, not as keyed")
+with open(DATA / "Local" / "Data" / "Attributes.txt", newline="", encoding="utf-8") as file:
+    lines = list(csv.reader(file, delimiter=","))
+same_set("Attributes.txt", points, [line[0] for line in lines])
+for line in lines:
+    if line[0] in attributes:
+        same_text(f"Attributes.txt, {line[0]}, attributes", ",".join(attributes[line[0]]), ",".join(line[1:]))
 finish()
