@@ -191,6 +191,41 @@ TEST_F(FormatsTest, RoadGmSections)
     EXPECT_THAT(GetIntermediateFile(), AllOf(HasSubstr("sta=\"500.000000\""), HasSubstr("sta=\"500.001000\"")));
 }
 
+// The sections of a design in US survey feet: chainage, widths, rises and heights are lengths; grades and ratios not.
+TEST_F(FormatsTest, RoadGmSectionsInUsSurveyFeet)
+{
+    constexpr double F = 1200.0 / 3937.0;
+    oProperties.eLinearUnit = UTL::FLU_UsSurveyFoot;
+    Read<RGM::RoadGmParserC>(Seed("RoadGm/sections.xml"));
+    Import();
+    // At 1000 ft the profile is 150 ft; the line runs north, so the right side lies east.
+    EXPECT_THAT(Locate("Main", 0, 1000 * F), Is(1000 * F, 0, 150 * F));
+    EXPECT_THAT(Locate("TopR", 3 * F, 1000 * F), Is(1000 * F, 0, 149.94 * F));
+    EXPECT_THAT(Locate("TopL", -4 * F, 500 * F), Is(500 * F, 0, 124.9 * F));
+    EXPECT_THAT(Locate("TopToe", -6 * F, 1000 * F), Is(1000 * F, 0, 148.9 * F));
+}
+
+// A point whose numbers cannot be read would shift every point after it: its section is left out, and said so.
+TEST_F(FormatsTest, RoadGmLeavesOutASectionWithABadPoint)
+{
+    for (const char* szBad : {"nan -2", "3", "3 1e13"}) {
+        UTL::Log::DestroyInstance();
+        Read<RGM::RoadGmParserC>(Edited("RoadGm/sections.xml",
+                                        "<tsf:XSection cumulativeDist=\"500\"><tsf:BuildForm name=\"Top\">\n"
+                                        "<tsf:ComposedPnt code=\"C\" location=\"Center\">0 0</tsf:ComposedPnt>\n"
+                                        "<tsf:ComposedPnt code=\"R\" location=\"Right\" dataType=\"Percent\">3 -2",
+                                        "<tsf:XSection cumulativeDist=\"500\"><tsf:BuildForm name=\"Top\">\n"
+                                        "<tsf:ComposedPnt code=\"C\" location=\"Center\">0 0</tsf:ComposedPnt>\n"
+                                        "<tsf:ComposedPnt code=\"R\" location=\"Right\" dataType=\"Percent\">" +
+                                            std::string(szBad)));
+        EXPECT_EQ(UTL::Log::Instance().GetErrorCount(), 1) << szBad;
+        const std::vector<CNV::CrLayer>& aoLayers = Line("Main")->CrossSections().GetLayers();
+        ASSERT_EQ(aoLayers.size(), 1U);
+        ASSERT_EQ(aoLayers[0].aoSections.size(), 1U) << szBad;
+        EXPECT_EQ(aoLayers[0].aoSections[0].dChainage, 1000);
+    }
+}
+
 TEST_F(FormatsTest, RoadGmDropsAnAlignmentThatLacksSomething)
 {
     for (const auto& [szOld, szNew] : {std::pair{"EndElementPnt=\"P3\"", "EndElementPnt=\"P9\""},

@@ -11,11 +11,12 @@ namespace RGM {
 bool BuildHorizontal(const XML::DocObjectC& oHorizontal, UTL::FileLengthUnitT eUnit, CNV::AlignmentElmC& oAlignment);
 bool BuildVertical(const XML::DocObjectC& oVertical, UTL::FileLengthUnitT eUnit, CNV::AlignmentElmC& oAlignment);
 
-/// Turns the "tsf:XSection" elements of one alignment into sections. Their heights are given above the profile.
+/// Turns the "tsf:XSection" elements of one alignment into sections. Their heights are given above the profile, and
+/// their lengths in the file's unit; the profile is in metres.
 class SectionBuilderC {
 public:
-    SectionBuilderC(CNV::CrLayerCollection& oTarget, const GMP::Polyline2DC& oProfile)
-        : m_oTarget(oTarget), m_aspProfile(oProfile.GetSegments())
+    SectionBuilderC(CNV::CrLayerCollection& oTarget, const GMP::Polyline2DC& oProfile, UTL::FileLengthUnitT eUnit)
+        : m_oTarget(oTarget), m_aspProfile(oProfile.GetSegments()), m_dFactor(CNV::LinearUnitFactor(eUnit))
     {
     }
 
@@ -35,6 +36,7 @@ private:
 
     CNV::CrLayerCollection& m_oTarget;
     std::vector<GMP::SegmentPtrC> m_aspProfile;
+    double m_dFactor;
     /// The last of each name waits, as the next may have its chainage.
     std::map<StringC, BuildFormC> m_oPending;
 };

@@ -50,7 +50,8 @@ public:
                 UTL::Log::Instance().Warning(UTL::Format(CNV::LOG_SECTIONS_LEFT_OUT, strAlignment));
                 continue;
             }
-            SectionBuilderC oBuilder(spAlignment->CrossSections(), itVertical->second->GetVerticalAlignment());
+            SectionBuilderC oBuilder(spAlignment->CrossSections(), itVertical->second->GetVerticalAlignment(),
+                                     m_oProperties.eLinearUnit);
             while (const DocObjectRefT rXSection = Next(*rXSections, "tsf:XSection")) {
                 rXSection->Process();
                 std::ranges::for_each(oBuilder.Add(*rXSection), fnOnForm);

@@ -38,18 +38,27 @@ KindE GetKind(const DocObjectC& oPoint)
     return eKind;
 }
 
-std::vector<ComposedPntC> ReadPoints(const DocObjectC& oForm, const char* szLocation)
+using PointsT = std::vector<ComposedPntC>;
+
+/// Nothing if the numbers of a point cannot be read: the points after it would be placed from a wrong one. Grades and
+/// ratios have no unit; the other values are lengths in the file's unit.
+std::optional<PointsT> ReadPoints(const DocObjectC& oForm, const char* szLocation, double dFactor)
 {
-    std::vector<ComposedPntC> aoPoints;
+    PointsT aoPoints;
     for (const DocObjectC* poPoint : CNV::GetChildren(oForm, "tsf:ComposedPnt")) {
         if (poPoint->GetAttributeOrEmpty("location") != szLocation)
             continue;
         UTL::ScannerC oScanner(poPoint->GetText().Utf8());
         const std::optional<double> oFirst = oScanner.Number();
-        if (const std::optional<double> oSecond = oScanner.Number())
-            aoPoints.push_back({poPoint->GetAttributeOrEmpty("code"), GetKind(*poPoint), *oFirst, *oSecond});
-        else
+        const std::optional<double> oSecond = oScanner.Number();
+        if (!oSecond) {
             CNV::LogBadData(poPoint->GetPosition());
+            return std::nullopt;
+        }
+        const KindE eKind = GetKind(*poPoint);
+        const bool bSecondIsLength = eKind == PK_WidthHeight || std::string_view(szLocation) == "Center";
+        aoPoints.push_back({poPoint->GetAttributeOrEmpty("code"), eKind, *oFirst * dFactor,
+                            bSecondIsLength ? *oSecond * dFactor : *oSecond});
     }
     return aoPoints;
 }
@@ -72,7 +81,7 @@ CrVertex ComputeSidePoint(const ComposedPntC& oPoint, double dSide, const CrVert
 
 std::vector<StringC> SectionBuilderC::Add(const DocObjectC& oXSection)
 {
-    const double dChainage = CNV::GetNumber(oXSection, "cumulativeDist");
+    const double dChainage = CNV::GetNumber(oXSection, "cumulativeDist") * m_dFactor;
     if (IsUndefined(dChainage)) {
         CNV::LogBadData(oXSection.GetPosition());
         return {};
@@ -117,10 +126,15 @@ void SectionBuilderC::Finish()
 void SectionBuilderC::BuildSection(const BuildFormC& oForm)
 {
     const StringC strForm = oForm.rElement->GetNameOrEmpty();
-    const std::vector<ComposedPntC> aoCentre = ReadPoints(*oForm.rElement, "Center");
+    const std::optional<PointsT> oCentre = ReadPoints(*oForm.rElement, "Center", m_dFactor);
+    const std::optional<PointsT> oLeft = ReadPoints(*oForm.rElement, "Left", m_dFactor);
+    const std::optional<PointsT> oRight = ReadPoints(*oForm.rElement, "Right", m_dFactor);
+    if (!oCentre || !oLeft || !oRight)
+        return;
     const double dProfileHeight = GetProfileHeight(oForm.dChainage);
-    if (aoCentre.empty() || CNV::AlignmentElmC::IsNullHeight(dProfileHeight))
-        return UTL::Log::Instance().Warning(UTL::Format(CNV::LOG_SECTION_LEFT_OUT, strForm, oForm.dChainage));
+    if (oCentre->empty() || CNV::AlignmentElmC::IsNullHeight(dProfileHeight))
+        return UTL::Log::Instance().Warning(
+            UTL::Format(CNV::LOG_SECTION_LEFT_OUT, strForm, oForm.dChainage / m_dFactor));
 
     CNV::NameTableT oShortNames;
     const auto GetName = [&](const ComposedPntC& oPoint) {
@@ -128,16 +142,17 @@ void SectionBuilderC::BuildSection(const BuildFormC& oForm)
     };
     CNV::CrSection oSection{oForm.dChainage};
     std::vector<CrVertex>& aoVertices = oSection.aoVertices;
-    const auto AddSide = [&](const char* szLocation, double dSide) {
-        for (const ComposedPntC& oPoint : ReadPoints(*oForm.rElement, szLocation)) {
+    const auto AddSide = [&](const PointsT& aoPoints, double dSide) {
+        for (const ComposedPntC& oPoint : aoPoints) {
             aoVertices.push_back(ComputeSidePoint(oPoint, dSide, aoVertices.back(), dProfileHeight));
             aoVertices.back().SetName(GetName(oPoint));
         }
     };
-    aoVertices.emplace_back(GetName(aoCentre.back()), aoCentre.back().dFirst, dProfileHeight + aoCentre.back().dSecond);
-    AddSide("Left", -1.0);
+    const ComposedPntC& oCentrePoint = oCentre->back();
+    aoVertices.emplace_back(GetName(oCentrePoint), oCentrePoint.dFirst, dProfileHeight + oCentrePoint.dSecond);
+    AddSide(*oLeft, -1.0);
     std::ranges::reverse(aoVertices);
-    AddSide("Right", 1.0);
+    AddSide(*oRight, 1.0);
     m_oTarget.AddCrossSection(std::move(oSection), strForm);
 }
 
