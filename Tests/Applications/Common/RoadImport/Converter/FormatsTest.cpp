@@ -46,6 +46,50 @@ TEST_F(FormatsTest, GenioElementStrings)
     ExpectSpiralRoad("MC20");
 }
 
+// The spiral road mirrored east to west, so that it turns right, with its chainages starting at 1234.567, in US
+// survey feet: every figure of the left-turning road, mirrored, 1234.567 further on and 1200 / 3937 as large.
+TEST_F(FormatsTest, GenioElementStringTurningRightInUsSurveyFeet)
+{
+    constexpr double F = 1200.0 / 3937.0;
+    constexpr double START = 1234.567;
+    oProperties.eLinearUnit = UTL::FLU_UsSurveyFoot;
+    Read<GEN::MxGenioParserC>(m_oFolder.Put("right.txt", R"(GENIO SPIRAL
+001FORMAT(3F14.5/3F14.5/2F10.5,4A4)
+080,MC20,7=12
+    2000.00000    2000.00000      50.00000
+    1234.56700       0.00000  999999.90000
+   0.02000   0.00000PBT PBT -   -
+    1900.00000    2000.00000      52.00000
+    1334.56700       0.00000  999999.90000
+   0.02000   0.00000TS  PC  -   -
+    1840.13486    2002.99518    -999.00000
+    1394.56700       0.00000     200.00000
+   0.00000   0.00000SC      -   -
+    1765.48504    2030.24449    -999.00000
+    1474.56700       0.00000     200.00000
+   0.00000   0.00000CS      -   -
+    1717.76811    2066.51983      53.00000
+    1534.56700       0.00000  999999.90000
+  -0.01000   0.00000ST  PT  -   -
+    1641.28389    2130.94160      52.00000
+    1634.56700       0.00000  999999.90000
+  -0.01000   0.00000PAT PAT -   -
+       0.00000       0.00000       0.00000
+       0.00000       0.00000       0.00000
+   0.00000   0.00000-   -   -   -
+999
+)"));
+    Import();
+    EXPECT_THAT(Locate("MC20", 1870.0042 * F, 2000.3750 * F), Is((START + 130) * F, 0, 52.5325 * F));
+    EXPECT_THAT(Locate("MC20", 1801.4429 * F, 2012.8749 * F), Is((START + 200) * F, 0, 53.25 * F));
+    EXPECT_THAT(Locate("MC20", 1641.2839 * F, 2130.9416 * F), Is((START + 400) * F, 0, 52 * F));
+    // At 200 the road heads west turned 0.15 by the spiral and 0.2 by the arc to the north: its right lies inside.
+    const double dTurned = 0.35;
+    EXPECT_THAT(Locate("MC20", 1801.4429 * F + 2 * std::sin(dTurned), 2012.8749 * F + 2 * std::cos(dTurned)),
+                Is((START + 200) * F, 2, 53.25 * F));
+    EXPECT_EQ(UTL::Log::Instance().GetErrorCount() + UTL::Log::Instance().GetWarningCount(), 0);
+}
+
 TEST_F(FormatsTest, GenioOptionsAndChainages)
 {
     oProperties.eLinearUnit = UTL::FLU_Kilometre;
@@ -76,6 +120,15 @@ TEST_F(FormatsTest, DxfPolylines)
     oProperties.eLinearUnit = UTL::FLU_Foot;
     Read<DXF::DxfParserC>(Edited("Dxf/road.dxf", "UNLISTED", std::string(1000, 'x')));
     EXPECT_NEAR(Line("2")->GetToPoint().GetX(), 30.48, 1e-9);
+
+    // Heights, bulges and lengths in US survey feet; the 3D polyline's left is north.
+    constexpr double F = 1200.0 / 3937.0;
+    oProperties.eLinearUnit = UTL::FLU_UsSurveyFoot;
+    Read<DXF::DxfParserC>(Seed("Dxf/road.dxf"));
+    aoLayers[1].SetActive(false);
+    Import();
+    EXPECT_THAT(Locate("1", 201 * F, 100 * F), Is(257.080 * F, F, 10 * F));
+    EXPECT_THAT(Locate("2", 25 * F, -5 * F + 0.7), Is(25 * F, -0.7, 9.5 * F));
 }
 
 TEST_F(FormatsTest, CarlsonProfiles)
