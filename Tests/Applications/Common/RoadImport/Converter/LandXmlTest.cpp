@@ -156,6 +156,27 @@ TEST_F(LandXmlTest, TerramodelKeepsTheFirstAlignmentWithItsSections)
     EXPECT_THAT(Locate("Z", 3, 10), Is(10, 3, 100.2));
 }
 
+// The sections go into the copy of the design in its own unit, US survey feet here, along a line whose chainage
+// begins at 1000 ft.
+TEST_F(LandXmlTest, TerramodelSectionsInUsSurveyFeetFromChainage1000)
+{
+    constexpr double F = 1200.0 / 3937.0;
+    const StringC strDesign = m_oFolder.Put(
+        "feet.xml", StringC(*CPI::ReadFile(Seed("Terramodel/design.xml")))
+                        .Replaced("<Metric linearUnit=\"meter\"/>", "<Imperial linearUnit=\"USSurveyFoot\"/>")
+                        .Replaced("staStart=\"0\"", "staStart=\"1000\"")
+                        .Utf8());
+    const StringC strSections = m_oFolder.Put(
+        "sec.txt",
+        "1000 -3 99.9 EL\n1000 0 100 CL\n1000 3 99.9 ER\n1020 -3 100.3 EL\n1020 0 100.4 CL\n1020 3 100.3 ER\n");
+    Open<TER::TerramodelParser>(strDesign).SetCrossSectionFile(strSections);
+    Parse();
+    Import();
+    EXPECT_THAT(GetJobLayers(), ElementsAre("sec: Z* EL CL ER"));
+    EXPECT_THAT(Locate("Z", 3 * F, 10 * F), Is(1010 * F, 3 * F, 100.2 * F));
+    EXPECT_THAT(Locate("EL", -3 * F, 15 * F), Is(1015 * F, 0, 100.2 * F));
+}
+
 TEST_F(LandXmlTest, ReferenceDesignsGiveTheirKnownAnswers)
 {
     if (const StringC strMissing = FindMissingReference({"road-m3/centreline.xml", "rail-line/alignment.xml"});
