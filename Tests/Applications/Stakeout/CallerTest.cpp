@@ -159,6 +159,25 @@ TEST_F(StakeCaller, PresetsKeysTitleAndStation)
     EXPECT_EQ(m_nExitCode, GUI::EC_KEY_CONT);
 }
 
+/// The caller asks for turning to each new point, horizontally and vertically: a chosen target gets the zenith angle
+/// too, from the caller's station 3 m below it.
+TEST_F(StakeCaller, TurnsToEachNewPointAsTheCallerAsks)
+{
+    StakeoutModelC& oModel = Prepare<TPS::TpsStakeoutControllerC>({Keys::AUTO_POS_USE, Keys::STATION_POS});
+    oModel.SetValue(Keys::AUTO_POS_TYPE, std::int32_t{TPS::TpsSettingsC::AP_3D});
+    oModel.SetValue(Keys::STATION_POS_EAST, 1005.0);
+    oModel.SetValue(Keys::STATION_POS_NORTH, 2010.0);
+    oModel.SetValue(Keys::STATION_POS_HEIGHT, 7.0);
+    Run();
+    Set("Point ID", "P2");
+    UTL::EventQueueC::Advance(10000);
+    Desktop().Settle();
+    const double dInstrumentHeight = TPI::Sensor()->GetSetup().dInstrumentHeight;
+    const double dReflectorHeight = dynamic_cast<QTF::SurveyModelC&>(oModel.GetSurveyModel()).GetTargetHeight();
+    const double dRise = 10.0 + dReflectorHeight - (7.0 + dInstrumentHeight);
+    EXPECT_NEAR(TPI::Sensor()->GetAngles().dV, std::atan2(std::hypot(5.0, 10.0), dRise), 1e-9);
+}
+
 TEST_F(StakeCaller, SaysThatItLooksForTheNearestPoint)
 {
     SDI::SystemStateC::Instance().SetActiveMeasSys(SDI::MS_Gnss);
