@@ -68,6 +68,7 @@ TEST(StakeBeep, PercentOfTheWayToTheLimit)
         {BEEP_Position, false, 0.01, 0, 100},
         {BEEP_Position, false, 0.26, 0, 49},
         {BEEP_Position, false, 0.37, 0, 27},
+        {BEEP_Position, false, 0.49, 0, 2},
         {BEEP_Position, false, 0.5, 0, {}},
         {BEEP_Height, true, 9, -0.13, 77},
         {BEEP_Height, true, 0, UNDEFINED, {}},
