@@ -158,6 +158,26 @@ TEST_F(FormatsTest, CarlsonProfiles)
                 Is(200 * FOOT, 0, CASES[3].second * FOOT));
 }
 
+// A record cut short ends the centreline, and the surveyor is told which line did; an end record with blanks is one.
+TEST_F(FormatsTest, CarlsonCentrelineEndsWhereItShould)
+{
+    const std::tuple<const char*, const char*, int, const char*, double> CASES[] = {
+        {"0,357.0796327,L,1200,1200\n0,0,L,0,0", "0,357.0796327,L,1200,1200\n0, 0 , L, 0, 0 \n", 0, "", 357.080},
+        {"0,0,L,0,0", "0,0,L,0,0\n0,400,L,1300,1300\n", 0, "", 357.080},
+        {"0,357.0796327,L,1200,1200", "0,357.0796327,L,1200", 1, "Line 5: \"0,357.0796327,L,1200\"", 257.080},
+        {"0,357.0796327,L,1200,1200", "\n0,357.0796327,L,1200,1200", 1, "Line 5: \"\"", 257.080},
+        {"0,357.0796327,L,1200,1200\n0,0,L,0,0", "0,357.0796327,L,1200,1200\n\n\n", 0, "", 357.080}};
+    for (const auto& [szOld, szNew, nErrors, szError, dLength] : CASES) {
+        UTL::Log::DestroyInstance();
+        ReadCarlson(Edited("Carlson/road.cl", szOld, szNew), {});
+        EXPECT_EQ(UTL::Log::Instance().GetErrorCount(), nErrors) << szNew;
+        if (nErrors > 0) {
+            EXPECT_THAT(UTL::Log::Instance().GetFirstError().Utf8(), HasSubstr(szError));
+        }
+        EXPECT_NEAR(Line("road")->GetLength(), dLength, 0.001) << szNew;
+    }
+}
+
 TEST_F(FormatsTest, CarlsonSpiralsInBothNotations)
 {
     const StringC strProfile = m_oFolder.Put("a.pro", "0,50,0\n200,54,200\n400,52,0\n");

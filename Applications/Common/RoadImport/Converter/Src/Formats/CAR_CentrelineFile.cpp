@@ -18,6 +18,7 @@ struct RecordC {
     GMP::Point3DC oPoint;
     double dSpiralRadius = 0.0;
     bool bSpiralTurnsLeft = true;
+    bool bEnd = false; ///< "0,0,L,0,0", perhaps with blanks
 
     CNV::HzTangent Begins(GMP::GeometryBaseC::GeometryTypeE eType, double dRadius = 0.0) const
     {
@@ -25,12 +26,13 @@ struct RecordC {
     }
 };
 
-/// Nothing for the end record, and for a line that is no record.
+/// Nothing for a line that is no record.
 std::optional<RecordC> ParseRecord(std::string_view strLine)
 {
     UTL::ScannerC oScanner(strLine);
     const auto Next = [&] { return oScanner.Take(',') ? oScanner.Number() : std::nullopt; };
-    const std::optional<double> oStation = oScanner.Integer() ? Next() : std::nullopt;
+    const std::optional<int> oNumber = oScanner.Integer();
+    const std::optional<double> oStation = oNumber ? Next() : std::nullopt;
     if (!oStation || !oScanner.Take(','))
         return std::nullopt;
     const std::string_view strType = oScanner.TakeAnyOf("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
@@ -38,13 +40,17 @@ std::optional<RecordC> ParseRecord(std::string_view strLine)
     const std::optional<double> oEast = Next();
     if (strType.empty() || strType.size() > 2 || !oNorth || !oEast)
         return std::nullopt;
-    if (strLine.starts_with("0,0,L,0,0") && *oEast == 0.0)
-        return std::nullopt;
 
     RecordC oRecord{*oStation, std::string(strType), {*oEast, *oNorth}, Next().value_or(0.0)};
     Next();
     oRecord.bSpiralTurnsLeft = Next().value_or(0.0) >= 0.0;
+    oRecord.bEnd = strType == "L" && *oNumber == 0 && *oStation == 0.0 && *oNorth == 0.0 && *oEast == 0.0;
     return oRecord;
+}
+
+bool IsBlank(std::string_view strLine)
+{
+    return strLine.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
 class CarlsonCentrelineFile {
@@ -57,11 +63,11 @@ public:
     void Read()
     {
         std::optional<RecordC> oRecord = ReadRecord();
-        if (!oRecord || (oRecord->strType != "L" && oRecord->strType != "PC"))
+        if (!oRecord || oRecord->bEnd || (oRecord->strType != "L" && oRecord->strType != "PC"))
             return;
         m_oBuilder.AddFirstTangent(oRecord->strType == "L" ? oRecord->Begins(GT_LineSegment) : ReadArc(*oRecord));
 
-        while ((oRecord = ReadRecord())) {
+        while ((oRecord = ReadRecord()) && !oRecord->bEnd) {
             if (oRecord->strType == "PC")
                 m_oBuilder.AddTangent(ReadArc(*oRecord));
             else if (oRecord->strType == "TS")
@@ -71,13 +77,31 @@ public:
             else
                 m_oBuilder.AddTangent(oRecord->Begins(GT_LineSegment));
         }
+        if (!oRecord)
+            CheckRest();
     }
 
 private:
+    /// Nothing at the end of the file, and for a line that is no record, which is kept.
     std::optional<RecordC> ReadRecord()
     {
         const std::optional<std::string_view> oLine = m_oFile.ReadLine();
+        m_oLastLine = oLine ? std::optional<std::string>(*oLine) : std::nullopt;
         return oLine ? ParseRecord(*oLine) : std::nullopt;
+    }
+
+    /// A line that is no record ends the centreline. Unless nothing follows it, the records after it are lost.
+    void CheckRest()
+    {
+        if (!m_oLastLine)
+            return;
+        const int nLine = m_oFile.GetLineNumber();
+        const StringC strLine = StringC::FromUtf8OrLatin1(*m_oLastLine).Trimmed();
+        bool bLost = !IsBlank(*m_oLastLine);
+        while (const std::optional<std::string_view> oLine = bLost ? std::nullopt : m_oFile.ReadLine())
+            bLost = !IsBlank(*oLine);
+        if (bLost)
+            UTL::Log::Instance().Error(UTL::Format(CNV::LOG_CENTRELINE_CUT, nLine, strLine));
     }
 
     /// Of any type if none is given.
@@ -124,6 +148,7 @@ private:
 
     CNV::FileC m_oFile;
     CNV::HorizontalAlignmentBuilderC m_oBuilder;
+    std::optional<std::string> m_oLastLine;
     double m_dLastRadius = 0.0;
 };
 
