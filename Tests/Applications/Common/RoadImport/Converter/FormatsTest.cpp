@@ -158,6 +158,22 @@ TEST_F(FormatsTest, CarlsonProfiles)
                 Is(200 * FOOT, 0, CASES[3].second * FOOT));
 }
 
+// A profile line that begins with a number but cannot be read loses its PVI: the surveyor is told which line it was.
+TEST_F(FormatsTest, CarlsonProfileNamesALineItCannotRead)
+{
+    for (const char* szBad : {"200,nan,100", "200,104", "200,104,inf", "2e13,104,100"}) {
+        UTL::Log::DestroyInstance();
+        ReadCarlson(Seed("Carlson/road.cl"),
+                    m_oFolder.Put("a.pro", "0,100,0\n\n" + std::string(szBad) + "\n350,102.5,0\n0,0,0.0\n"));
+        EXPECT_EQ(UTL::Log::Instance().GetErrorCount(), 1) << szBad;
+        EXPECT_THAT(UTL::Log::Instance().GetFirstError().Utf8(), HasSubstr("Line 3: \"" + std::string(szBad)));
+        Import(0);
+        EXPECT_THAT(Locate("road", 1100 - 100 * std::cos(1.0), 1100 + 100 * std::sin(1.0)),
+                    Is(200, 0, 100 + 2.5 * 200 / 350))
+            << szBad;
+    }
+}
+
 // A record cut short ends the centreline, and the surveyor is told which line did; an end record with blanks is one.
 TEST_F(FormatsTest, CarlsonCentrelineEndsWhereItShould)
 {

@@ -92,6 +92,9 @@ void LogBadData(std::uint64_t ulPosition);
 /// The name that a design takes from its file.
 StringC GetNameFromPath(const StringC& strPath);
 
+/// Also "nan", "inf" and numbers too large for a design: a line that begins with one was meant to hold values.
+bool IsNumberWord(std::string_view strWord);
+
 /// How often each beginning of a long name has occurred.
 using NameTableT = std::map<StringC, int>;
 /// A name of more than 13 characters becomes its first 11 with "~A", the next that begins alike gets "~B", and so on.

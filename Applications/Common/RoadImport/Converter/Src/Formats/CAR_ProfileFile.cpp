@@ -43,13 +43,20 @@ std::optional<RecordC> ParseRecord(std::string_view strLine)
     return RecordC{*oStation, *oElevation, *oValue, std::string(oWord.TakeAnyOf("-R")), oWord.Number()};
 }
 
+/// A line that begins with a number and is no record would have been a PVI: it is named, and left out.
 std::vector<RecordC> ReadRecords(const StringC& strPath)
 {
     CNV::FileC oFile(strPath);
     std::vector<RecordC> aoRecords;
     while (const std::optional<std::string_view> oLine = oFile.ReadLine()) {
-        if (std::optional<RecordC> oRecord = ParseRecord(*oLine))
+        if (std::optional<RecordC> oRecord = ParseRecord(*oLine)) {
             aoRecords.push_back(std::move(*oRecord));
+            continue;
+        }
+        const std::vector<std::string_view> astrFields = UTL::SplitFields(*oLine, ", \t\r");
+        if (!astrFields.empty() && CNV::IsNumberWord(astrFields.front()))
+            UTL::Log::Instance().Error(UTL::Format(CNV::LOG_PROFILE_LINE_LEFT_OUT, oFile.GetLineNumber(),
+                                                   StringC::FromUtf8OrLatin1(*oLine).Trimmed()));
     }
     return aoRecords;
 }

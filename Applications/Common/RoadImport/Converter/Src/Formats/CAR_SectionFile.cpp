@@ -5,8 +5,6 @@
 #include "UTL_Log.hpp"
 #include "UTL_Scanner.hpp"
 
-#include <charconv>
-
 namespace CAR {
 namespace {
 
@@ -16,15 +14,6 @@ std::pair<std::string_view, std::string_view> SplitWord(std::string_view strLine
     strLine.remove_prefix(std::min(strLine.find_first_not_of(" \t"), strLine.size()));
     const std::size_t ulEnd = std::min(strLine.find_first_of(" \t"), strLine.size());
     return {strLine.substr(0, ulEnd), strLine.substr(ulEnd)};
-}
-
-/// Also "nan", "inf" and numbers too large for a design: such a line was meant as a vertex.
-bool IsNumberWord(std::string_view strWord)
-{
-    double dValue = 0.0;
-    const auto [pEnd, eError] =
-        std::from_chars(strWord.data() + strWord.starts_with('+'), strWord.data() + strWord.size(), dValue);
-    return eError != std::errc::invalid_argument && pEnd == strWord.data() + strWord.size();
 }
 
 /// Takes a file line by line. A section is "STATION", its chainage, "L", the left vertices, "R" and the right vertices;
@@ -84,7 +73,7 @@ private:
         const std::optional<double> oHeight = oOffset ? oScanner.Number() : std::nullopt;
         if (!oHeight) {
             const auto [strOffset, strRest] = SplitWord(strLine);
-            if (!IsNumberWord(strOffset))
+            if (!CNV::IsNumberWord(strOffset))
                 return false;
             if (m_strBadValue.IsEmpty())
                 m_strBadValue = UTL::Format(CNV::M_NOT_A_NUMBER, nLine,

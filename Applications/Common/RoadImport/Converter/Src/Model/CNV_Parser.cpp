@@ -5,6 +5,8 @@
 #include "UTL_Verify.hpp"
 #include "Writer/CNV_LandXmlConverter.hpp"
 
+#include <charconv>
+
 namespace CNV {
 
 void ParserC::SetCollections(AlignmentCollectionT& aspAlignments, LayerCollectionT& aoLayers)
@@ -101,6 +103,14 @@ void LogInputFile(const StringC& strPath)
 void LogBadData(std::uint64_t ulPosition)
 {
     UTL::Log::Instance().Error(UTL::Format(LOG_BAD_DATA, ulPosition));
+}
+
+bool IsNumberWord(std::string_view strWord)
+{
+    double dValue = 0.0;
+    const auto [pEnd, eError] =
+        std::from_chars(strWord.data() + strWord.starts_with('+'), strWord.data() + strWord.size(), dValue);
+    return eError != std::errc::invalid_argument && pEnd == strWord.data() + strWord.size();
 }
 
 StringC GetNameFromPath(const StringC& strPath)
