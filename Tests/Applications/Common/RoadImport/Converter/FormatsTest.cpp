@@ -317,13 +317,24 @@ TEST_F(FormatsTest, RoadGmLeavesOutASectionWithABadPoint)
 
 TEST_F(FormatsTest, RoadGmDropsAnAlignmentThatLacksSomething)
 {
-    for (const auto& [szOld, szNew] : {std::pair{"EndElementPnt=\"P3\"", "EndElementPnt=\"P9\""},
-                                       {" Radius=\"200\"", ""},
-                                       {"<rgm:Line Length=\"100\"/>", ""}}) {
+    for (const auto& [szOld, szNew] :
+         {std::pair{"EndElementPnt=\"P3\"", "EndElementPnt=\"P9\""},
+          {" Radius=\"200\"", ""},
+          {"<rgm:Line Length=\"100\"/>", ""},
+          {"CumulativeDist=\"0\"><rgm:ElementPnts>", "CumulativeDist=\"zero\"><rgm:ElementPnts>"}}) {
         UTL::Log::DestroyInstance();
         Read<RGM::RoadGmParserC>(Edited("RoadGm/spirals.xml", szOld, szNew));
         EXPECT_EQ(poParser->GetCount(), 0) << szOld;
         EXPECT_EQ(UTL::Log::Instance().GetErrorCount(), 1);
+    }
+
+    // A value that is given and cannot be read is not taken for one that is absent.
+    for (const auto& [szOld, szNew] :
+         {std::pair{"VCR=\"6667\"", "VCR=\"nan\""}, {"VCL=\"200\"", "VCL=\"-\""}, {" E=\"54\"", " E=\"inf\""}}) {
+        UTL::Log::DestroyInstance();
+        Read<RGM::RoadGmParserC>(Edited("RoadGm/spirals.xml", szOld, szNew));
+        EXPECT_EQ(UTL::Log::Instance().GetErrorCount(), 1) << szNew;
+        EXPECT_TRUE(Line("Main")->GetVerticalAlignment().IsEmpty()) << szNew;
     }
 }
 

@@ -69,6 +69,21 @@ TEST_F(LandXmlTest, LinksTheSectionsOfEachAlignment)
     EXPECT_EQ(GetIntermediateFile(), strLinked);
 }
 
+// A chainage that is there and cannot be read is no 0: the section is left out, and the surveyor is told.
+TEST_F(LandXmlTest, NamesAChainageItCannotRead)
+{
+    Read<XmlParserC>(Edited("LandXmlReader/sections.xml", "sta=\"50\"", "sta=\"fifty\""));
+    EXPECT_EQ(UTL::Log::Instance().GetErrorCount(), 1);
+    for (const CNV::CrLayer& oLayer : Line("Main")->CrossSections().GetLayers()) {
+        ASSERT_EQ(oLayer.aoSections.size(), 2U) << oLayer.strName;
+        EXPECT_EQ(oLayer.aoSections[1].dChainage, 100);
+    }
+
+    UTL::Log::DestroyInstance();
+    Read<XmlParserC>(Edited("LandXmlReader/sections.xml", "staStart=\"0\"", "staStart=\"nan\""));
+    EXPECT_EQ(UTL::Log::Instance().GetErrorCount(), 1);
+}
+
 TEST_F(LandXmlTest, ReadsCurves)
 {
     Read<XmlParserC>(Edited("LandXmlReader/curves.xml", "<Units><Metric linearUnit=\"meter\"/></Units>", ""));

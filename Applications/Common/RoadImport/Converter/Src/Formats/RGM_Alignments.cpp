@@ -101,6 +101,8 @@ bool BuildHorizontal(const DocObjectC& oHorizontal, UTL::FileLengthUnitT eUnit, 
 
     CNV::HorizontalAlignmentBuilderC oBuilder(oAlignment, eUnit);
     double dChainage = GetNumber(oHorizontal, "CumulativeDist", 0.0);
+    if (IsUndefined(dChainage))
+        return Refuse(oHorizontal);
     for (const DocObjectC* poElement : apoElements) {
         GmElementC oElement = ReadElement(*poElement, oPoints);
         if (IsUndefined(oElement.dLength))
@@ -126,12 +128,13 @@ bool BuildVertical(const DocObjectC& oVertical, UTL::FileLengthUnitT eUnit, CNV:
         const DocObjectC& oPoint = apoPoints.empty() ? *poPvi : *apoPoints.back();
         const double dStation = GetNumber(oPoint, "CumulativeDist");
         const double dHeight = GetNumber(oPoint, "E");
-        if (IsUndefined(dStation + dHeight)) {
+        const double dRadius = GetNumber(oPoint, "VCR", 0.0);
+        const double dLength = GetNumber(oPoint, "VCL", 0.0);
+        if (IsUndefined(dStation + dHeight + dRadius + dLength)) {
             oAlignment.GetVerticalAlignment().SetEmpty();
             return Refuse(*poPvi);
         }
-        const bool bCurve = std::abs(GetNumber(oPoint, "VCR", 0.0)) >= NO_RADIUS;
-        oBuilder.AddPviPara(dStation, dHeight, bCurve ? GetNumber(oPoint, "VCL", 0.0) : 0.0);
+        oBuilder.AddPviPara(dStation, dHeight, std::abs(dRadius) >= NO_RADIUS ? dLength : 0.0);
     }
     oBuilder.End();
     return !oAlignment.GetVerticalAlignment().IsEmpty() || Refuse(oVertical);

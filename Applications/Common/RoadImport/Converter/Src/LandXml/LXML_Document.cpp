@@ -189,6 +189,8 @@ private:
                                  oElement.GetNameOrEmpty(), oElement.GetPosition()};
         CNV::AlignmentElmC& oAlignment = *oSource.spAlignment;
         oAlignment.AddStation({0, CNV::GetNumber(oElement, "staStart", 0.0) * m_dUnitFactor});
+        if (IsUndefined(oAlignment.StationCollection().front().dChainage))
+            CNV::LogBadData(oElement.GetPosition());
         while (const DocObjectRefT rChild = Next(oElement)) {
             if (rChild->GetLocalName() == "CoordGeom") {
                 ReadPlan(*rChild, oAlignment);
@@ -224,8 +226,10 @@ private:
     {
         while (const DocObjectRefT rStation = Next(oCrossSects)) {
             const double dChainage = CNV::GetNumber(*rStation, "sta", 0.0);
+            if (IsUndefined(dChainage))
+                CNV::LogBadData(rStation->GetPosition());
             while (const DocObjectRefT rSurface = NextChild(*rStation)) {
-                if (rSurface->GetLocalName() == "CrossSectSurf" && rSurface->Process())
+                if (!IsUndefined(dChainage) && rSurface->GetLocalName() == "CrossSectSurf" && rSurface->Process())
                     oLayers.AddCrossSection(ReadSurface(*rSurface, dChainage), rSurface->GetNameOrEmpty());
             }
         }

@@ -15,7 +15,7 @@ public:
 XML::DocObjectRefT NextChild(const XML::DocObjectC& oParent);
 /// Of a branch that has been processed.
 std::vector<const XML::DocObjectC*> GetChildren(const XML::DocObjectC& oParent, std::string_view strTag);
-/// The default if the attribute is absent or no number.
+/// The default if the attribute is absent; undefined if it is there and holds no number.
 double GetNumber(const XML::DocObjectC& oElement, std::string_view strAttribute, double dDefault = UNDEFINED);
 
 } // namespace CNV
