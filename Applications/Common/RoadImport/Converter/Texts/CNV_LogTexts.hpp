@@ -31,8 +31,7 @@ constexpr UTL::TextC M_KVI_LOG_ERR_CANT_READ_DESIGN_AT_CH_TOK{ROAD_IMPORTER, 143
 
 constexpr UTL::TextC LOG_CURVE_FAILED{"The vertical curve at chainage %.3f cannot be built; the grades meet there."};
 constexpr UTL::TextC LOG_SECOND_ALIGNMENT{"A second alignment is named %s; only the first is read."};
-constexpr UTL::TextC LOG_CENTRELINE_CUT{
-    "Line %d: \"%s\" is no record of a centreline, which ends before it. The records after it are left out."};
+constexpr UTL::TextC LOG_CENTRELINE_CUT{"Line %d: \"%s\" is no record of a centreline. The centreline ends before it."};
 constexpr UTL::TextC LOG_PROFILE_LINE_LEFT_OUT{"Line %d: \"%s\" is no record of a profile. Its PVI is left out."};
 constexpr UTL::TextC LOG_NO_PROFILE{"The file holds no profile."};
 constexpr UTL::TextC LOG_SECOND_PROFILE{"The further profile %s is left out."};
