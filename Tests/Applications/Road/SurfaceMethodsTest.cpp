@@ -68,11 +68,20 @@ TEST_F(SurfaceMethodsTest, EachSurfaceDrawsItsDesignUnderThePole)
         Measure(At(150, 2, 0.3));
         return ListDrawnLines();
     };
+    // The reference line is marked.
+    const auto Marked = [] {
+        const auto& aspNodes = ActiveSetoutModel()->GetCurrentCrossSection()->GetSectionNodes();
+        return aspNodes.size() == 1 ? aspNodes[0]->GetPoint() : GMP::Point3DC();
+    };
     BeginCrossSlope("CL", "R", RHL_Right);
     EXPECT_EQ(Drawn(), (std::vector<StringC>{"0.000 51.000 3.500 50.895 design"}));
+    EXPECT_NEAR(Marked().GetX(), 3.5, TOLERANCE);
+    EXPECT_NEAR(Marked().GetY(), 50.895, TOLERANCE);
 
     BeginCrown(RHL_Left);
     EXPECT_EQ(Drawn(), (std::vector<StringC>{"-3.500 50.895 0.000 51.000 design", "0.000 51.000 3.500 50.895 design"}));
+    EXPECT_NEAR(Marked().GetX(), -3.5, TOLERANCE);
+    EXPECT_NEAR(Marked().GetY(), 50.895, TOLERANCE);
 
     // Beyond the last edge, which falls 1 : 2 from R to T, a guide follows its grade to the pole.
     Begin(SO_StakeLayer);
