@@ -60,6 +60,10 @@ private:
     /// 0, and the height of before comes back once it measures to a prism again.
     void FollowTargetKind();
     void SetTargetKind();
+    /// SHIFT F5: with running ids a learned target proposes the id after its own; with individual ids the line is
+    /// left empty for the next to be typed.
+    void SetIdKey();
+    void ProposeNextId();
     /// True when the list may be taken for sets.
     bool FinishLearning();
     /// True when the list editor was opened.
@@ -76,6 +80,10 @@ private:
     GUI::ComboLineCtrlC* m_poPointId = nullptr;
     GUI::ComboLineCtrlC* m_poTargetKind = nullptr;
     GUI::CheckBoxCtrlC* m_poAutoMeasure = nullptr;
+    bool m_bIndividualIds = false;
+    /// The target being learned, and how many the list held before it.
+    StringC m_strLearning;
+    std::uint16_t m_unTargetsBefore = 0;
     /// The reflector height that was set before the instrument went reflectorless.
     std::optional<double> m_oSavedReflectorHeight;
     OBS::ObserverC m_oSensorObserver{[this](int nCode, int) {

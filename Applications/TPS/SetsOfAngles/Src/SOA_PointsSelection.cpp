@@ -4,7 +4,9 @@
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "ODM_Point.hpp"
+#include "Points/QAF_IdGenerator.hpp"
 #include "QAF_SurveyTexts.hpp"
+#include "QAF_Texts.hpp"
 #include "SOA_ConfigController.hpp"
 #include "SOA_Help.hpp"
 #include "SOA_PointListScreens.hpp"
@@ -168,6 +170,32 @@ void DefinePointListControllerC::OnInitialize()
             Close(GUI::EC_KEY_CONT);
     });
     SetKey(GUI::FK_ShiftF4, K_PICK_POINT, [this] { PickPoint(); });
+    SetIdKey();
+}
+
+void DefinePointListControllerC::SetIdKey()
+{
+    SetKey(GUI::FK_ShiftF5, StringC(m_bIndividualIds ? QAF::K_RUNNING_ID_TOK : QAF::K_INDIVIDUAL_ID_TOK), [this] {
+        m_bIndividualIds = !m_bIndividualIds;
+        SetIdKey();
+        if (!m_bIndividualIds)
+            ProposeNextId();
+    });
+}
+
+void DefinePointListControllerC::ProposeNextId()
+{
+    if (m_bIndividualIds) {
+        m_poPointId->SetString(StringC());
+        return;
+    }
+    if (m_strLearning.IsEmpty())
+        return;
+    // The id after the last one learned that is not a target yet.
+    StringC strNext = QAF::IncrementId(m_strLearning);
+    for (int i = 0; i < unMAX_TARGETS && !strNext.IsEmpty() && m_oModel.FindTarget(strNext); ++i)
+        strNext = QAF::IncrementId(strNext);
+    m_poPointId->SetString(strNext);
 }
 
 void DefinePointListControllerC::PickPoint()
@@ -304,6 +332,7 @@ void DefinePointListControllerC::Learn()
     NewTargetC& oNew = m_oModel.GetNewTarget();
     oNew = {};
     oNew.m_strPointId = strId;
+    m_unTargetsBefore = m_oModel.GetTargetCount();
     oNew.m_bAutoMeasure = m_poAutoMeasure->IsChecked();
     TPI::MeasConfigC oConfig;
     if (oConfig.Get())
@@ -363,6 +392,11 @@ void DefinePointListControllerC::OnControllerClosed(int nId, int nExitCode)
         return;
     }
     Refresh();
+    if (nId == SOA_Survey && m_oModel.GetTargetCount() > m_unTargetsBefore) {
+        m_strLearning = m_oModel.GetNewTarget().m_strPointId;
+        m_unTargetsBefore = m_oModel.GetTargetCount();
+        ProposeNextId();
+    }
     if (nId != SOA_Survey || nExitCode != GUI::EC_KEY_CONT || m_oModel.IsLearning())
         return;
     // After learning, the survey closes once set 1 is complete, or the targets were discarded.
