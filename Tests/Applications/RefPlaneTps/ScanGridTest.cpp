@@ -348,6 +348,9 @@ TEST(ScanGrid, ASurfacePolygonThatGoesRoundTheInstrumentScansAllRoundBelowItsBor
     // A quarter circle to the last bit, so that the fifth column would come back to the first.
     ASSERT_TRUE(oGrid.Init(oNoPlane, oSetup, std::numbers::pi / 2.0, 20 * GON));
     EXPECT_TRUE(oGrid.IsAllRound());
+    // What a spacing may span: the full circle, and from the border's highest point, 60 gon, down to 180 gon.
+    EXPECT_NEAR(400 * GON, oGrid.GetExtentX(), 1e-12);
+    EXPECT_NEAR(120 * GON, oGrid.GetExtentZ(), 1e-12);
 
     // Four columns, as 100 gon fills the circle: at Hz 0 and 200 the rows from 60 gon to 180, at 100 and 300 from 80.
     std::vector<std::pair<double, double>> aoExpected;
@@ -388,6 +391,17 @@ TEST(ScanGrid, ASurfacePolygonThatGoesRoundTheInstrumentScansAllRoundBelowItsBor
         ASSERT_TRUE(oThree.AddCorner(oNoPlane, oSetup, dHz * GON, dV * GON));
     ASSERT_TRUE(oThree.Init(oNoPlane, oSetup, 100 * GON, 20 * GON));
     EXPECT_TRUE(oThree.IsAllRound());
+    // The border's highest corner, at 60 gon, sets it.
+    EXPECT_NEAR(120 * GON, oThree.GetExtentZ(), 1e-12);
+
+    // A border that reaches above the instrument's highest zenith angle, 15 gon, spans from there.
+    ScanPlanePointsManagerC oHigh;
+    oHigh.SetSurface(true);
+    oHigh.SetPolygon(true);
+    for (const auto& [dHz, dV] : {std::pair{30.0, 10.0}, {170.0, 40.0}, {290.0, 25.0}})
+        ASSERT_TRUE(oHigh.AddCorner(oNoPlane, oSetup, dHz * GON, dV * GON));
+    ASSERT_TRUE(oHigh.Init(oNoPlane, oSetup, 100 * GON, 20 * GON));
+    EXPECT_NEAR(165 * GON, oHigh.GetExtentZ(), 1e-12);
 }
 
 } // namespace
