@@ -29,6 +29,8 @@ constexpr UTL::TextC LOG_COPY_FAILED{ROAD_IMPORTER, 125, "%s (near byte %d)"};
 constexpr UTL::TextC M_KVI_LOG_ERR_CANT_READ_DESIGN_AT_CH_TOK{ROAD_IMPORTER, 143,
                                                               "The design cannot be read at chainage %f"};
 
+constexpr UTL::TextC M_BAD_CHAINAGE{"Its %s is not a number: \"%s\"."};
+
 constexpr UTL::TextC LOG_CURVE_FAILED{"The vertical curve at chainage %.3f cannot be built; the grades meet there."};
 constexpr UTL::TextC LOG_SECOND_ALIGNMENT{"A second alignment is named %s; only the first is read."};
 constexpr UTL::TextC LOG_CENTRELINE_CUT{"Line %d: \"%s\" is no record of a centreline. The centreline ends before it."};

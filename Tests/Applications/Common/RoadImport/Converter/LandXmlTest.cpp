@@ -69,19 +69,23 @@ TEST_F(LandXmlTest, LinksTheSectionsOfEachAlignment)
     EXPECT_EQ(GetIntermediateFile(), strLinked);
 }
 
-// A chainage that is there and cannot be read is no 0: the section is left out, and the surveyor is told.
+// A chainage that is there and cannot be read is no 0: the section is left out, and the surveyor is told. "50,25"
+// begins with 50, but is no chainage either; the sections are written back from what was read, so it would be one.
 TEST_F(LandXmlTest, NamesAChainageItCannotRead)
 {
-    Read<XmlParserC>(Edited("LandXmlReader/sections.xml", "sta=\"50\"", "sta=\"fifty\""));
-    EXPECT_EQ(UTL::Log::Instance().GetErrorCount(), 1);
-    for (const CNV::CrLayer& oLayer : Line("Main")->CrossSections().GetLayers()) {
-        ASSERT_EQ(oLayer.aoSections.size(), 2U) << oLayer.strName;
-        EXPECT_EQ(oLayer.aoSections[1].dChainage, 100);
+    for (const char* szChainage : {"sta=\"fifty\"", "sta=\"50,25\""}) {
+        UTL::Log::DestroyInstance();
+        Read<XmlParserC>(Edited("LandXmlReader/sections.xml", "sta=\"50\"", szChainage));
+        EXPECT_EQ(UTL::Log::Instance().GetErrorCount(), 1) << szChainage;
+        for (const CNV::CrLayer& oLayer : Line("Main")->CrossSections().GetLayers()) {
+            ASSERT_EQ(oLayer.aoSections.size(), 2U) << oLayer.strName;
+            EXPECT_EQ(oLayer.aoSections[1].dChainage, 100);
+        }
     }
 
-    UTL::Log::DestroyInstance();
-    Read<XmlParserC>(Edited("LandXmlReader/sections.xml", "staStart=\"0\"", "staStart=\"nan\""));
-    EXPECT_EQ(UTL::Log::Instance().GetErrorCount(), 1);
+    // Written with blanks around it, or with an exponent, a chainage is still one.
+    Read<XmlParserC>(Edited("LandXmlReader/sections.xml", "sta=\"50\"", "sta=\" 5.025e1 \""));
+    EXPECT_NEAR(Line("Main")->CrossSections().GetLayers().at(0).aoSections.at(1).dChainage, 50.25, 1e-9);
 }
 
 TEST_F(LandXmlTest, ReadsCurves)
@@ -118,6 +122,27 @@ TEST_F(LandXmlTest, SaysWhichElementIsRefusedAndWhy)
             EXPECT_THAT(UTL::Log::Instance().LogError(oError).Utf8(), testing::ContainsRegex(szMessage));
         }
     }
+}
+
+// Without its start every chainage of the line would be wrong, in the job and on the properties page: "1000,5" would
+// be 1000 there, and the job would count from 0.
+TEST_F(LandXmlTest, RefusesAStartThatIsNoNumber)
+{
+    for (const char* szStart : {"1000,5", "about 1000", "nan"}) {
+        try {
+            Read<XmlParserC>(
+                Edited("LandXmlReader/lines.xml", "staStart=\"1000\"", "staStart=\"" + StringC(szStart) + "\""));
+            ADD_FAILURE() << szStart;
+        } catch (const CNV::ErrorC& oError) {
+            EXPECT_THAT(UTL::Log::Instance().LogError(oError).Utf8(),
+                        testing::ContainsRegex("Alignment of alignment A .* staStart is not a number: \"" +
+                                               std::string(szStart)));
+        }
+    }
+
+    // A line that states no start begins at 0.
+    Read<XmlParserC>(Edited("LandXmlReader/lines.xml", "staStart=\"1000\"", ""));
+    EXPECT_EQ(Line("A")->FindStation(0).dChainage, 0.0);
 }
 
 TEST_F(LandXmlTest, WritesLayersInTheMakersFlavour)

@@ -6,6 +6,7 @@
 #include "Model/CNV_Parser.hpp"
 #include "Model/CNV_XmlReading.hpp"
 #include "UTL_Log.hpp"
+#include "UTL_Scanner.hpp"
 #include "Writer/CNV_LandXmlElements.hpp"
 #include "XML_Constants.hpp"
 
@@ -69,6 +70,31 @@ void NameVertices(CNV::CrSection& oSection, const StringC& strList)
                                                  oSection.aoVertices.size(), astrNames.size()));
     for (std::size_t i = 0; i < std::min(astrNames.size(), oSection.aoVertices.size()); ++i)
         oSection.aoVertices[i].SetName(astrNames[i]);
+}
+
+/// 0 where the file states none; none where what it states is not wholly a number, as "12,5", which begins with 12.
+std::optional<double> FindChainage(const DocObjectC& oElement, std::string_view strAttribute)
+{
+    const StringC* pstrValue = oElement.GetAttribute(strAttribute);
+    if (!pstrValue)
+        return 0.0;
+    const std::string strValue = pstrValue->Utf8();
+    UTL::ScannerC oScanner(strValue);
+    const std::optional<double> oChainage = oScanner.Number();
+    return oChainage && oScanner.Rest().empty() ? oChainage : std::nullopt;
+}
+
+/// Without its start, every chainage of the line would be wrong: the design is refused.
+double ReadStartChainage(const DocObjectC& oAlignment, const StringC& strName)
+{
+    constexpr std::string_view ATTRIBUTE = "staStart";
+    if (const std::optional<double> oChainage = FindChainage(oAlignment, ATTRIBUTE))
+        return *oChainage;
+    const StringC* pstrValue = oAlignment.GetAttribute(ATTRIBUTE);
+    const auto ulPosition = oAlignment.GetPosition();
+    CNV::LogBadData(ulPosition);
+    throw CNV::ErrorC::At(ulPosition, UTL::Format(CNV::M_BAD_ELEMENT, oAlignment.GetLocalName(), strName, ulPosition,
+                                                  UTL::Format(CNV::M_BAD_CHAINAGE, ATTRIBUTE, *pstrValue)));
 }
 
 CNV::CrSection ReadSurface(const DocObjectC& oSurface, double dChainage)
@@ -188,9 +214,7 @@ private:
         AlignmentSourceC oSource{GMP::MakeCounted<CNV::AlignmentElmC>(oElement.GetNameOrEmpty()),
                                  oElement.GetNameOrEmpty(), oElement.GetPosition()};
         CNV::AlignmentElmC& oAlignment = *oSource.spAlignment;
-        oAlignment.AddStation({0, CNV::GetNumber(oElement, "staStart", 0.0) * m_dUnitFactor});
-        if (IsUndefined(oAlignment.StationCollection().front().dChainage))
-            CNV::LogBadData(oElement.GetPosition());
+        oAlignment.AddStation({0, ReadStartChainage(oElement, oSource.strXmlName) * m_dUnitFactor});
         while (const DocObjectRefT rChild = Next(oElement)) {
             if (rChild->GetLocalName() == "CoordGeom") {
                 ReadPlan(*rChild, oAlignment);
@@ -225,7 +249,7 @@ private:
     void ReadCrossSections(const DocObjectC& oCrossSects, CNV::CrLayerCollection& oLayers)
     {
         while (const DocObjectRefT rStation = Next(oCrossSects)) {
-            const double dChainage = CNV::GetNumber(*rStation, "sta", 0.0);
+            const double dChainage = FindChainage(*rStation, "sta").value_or(UNDEFINED);
             if (IsUndefined(dChainage))
                 CNV::LogBadData(rStation->GetPosition());
             while (const DocObjectRefT rSurface = NextChild(*rStation)) {
