@@ -67,6 +67,8 @@ TEST_F(LandXmlTest, LinksTheSectionsOfEachAlignment)
     const std::string strLinked = GetIntermediateFile() + "<!-- kept -->";
     Read<XmlParserC>(m_oFolder.Put("linked.xml", strLinked));
     EXPECT_EQ(GetIntermediateFile(), strLinked);
+    // Each point has its name, so the log has nothing to say of them.
+    EXPECT_EQ(UTL::Log::Instance().GetWarningCount(), 0);
 }
 
 // A chainage that is there and cannot be read is no 0: the section is left out, and the surveyor is told. "50,25"
