@@ -99,6 +99,12 @@ TEST_F(LandXmlTest, ReadsCurves)
     EXPECT_EQ(Line("Loop")->FindStation(0).dChainage, 0);
     EXPECT_NEAR(Line("Ramp")->GetLength(), 160, 1e-6);
 
+    // What else a plan may hold is no element of it.
+    Read<XmlParserC>(
+        Edited("LandXmlReader/curves.xml", "<CoordGeom>\n<Curve",
+               "<CoordGeom>\n<Feature code=\"note\"><Property label=\"by\" value=\"me\"/></Feature><Curve"));
+    EXPECT_EQ(Line("Loop")->GetSegmentCount(), 2U);
+
     for (const auto& [szLength, dLength] : {std::pair{"", 628.319}, {"157.08", 157.08}, {"9e11", 628.319}, {"0", 0}}) {
         Read<XmlParserC>(
             Edited("LandXmlReader/curves.xml", "><Start>100 0", " length=\"" + StringC(szLength) + "\"><Start>0 -100"));
