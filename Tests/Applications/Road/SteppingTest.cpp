@@ -67,6 +67,22 @@ TEST_F(SteppingTest, StopsOnEitherSideOfATangentPointAndReturnsToTheGrid)
     EXPECT_EQ(TakeMessages().size(), 2u);
 }
 
+TEST_F(SteppingTest, TheQuestionSaysWhichAlignmentHasTheTangentPoint)
+{
+    const std::pair<TangentPointsT, const char*> aCases[] = {
+        {TANGPNT_Hz, "a horizontal tangent point"},
+        {TANGPNT_Vt, "a vertical tangent point"},
+        {TANGPNT_Hz_Vt, "a horizontal and vertical tangent point"}};
+    BeginOnKink(TANGPNT_Hz);
+    for (const auto& [eWanted, szText] : aCases) {
+        ActiveSettings().SetItemVal(RoadConfigModelC::MI_nTangetsType, eWanted);
+        MoveTo(160);
+        m_astrAnswers = {"Yes"};
+        Next();
+        EXPECT_NE(m_strLastMessage.find(szText), std::string::npos) << m_strLastMessage;
+    }
+}
+
 TEST_F(SteppingTest, PassingEveryQuestionEndsOnTheGrid)
 {
     // A tangent point of both alignments is asked about once for each side.
