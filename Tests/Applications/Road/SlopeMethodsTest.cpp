@@ -208,6 +208,21 @@ TEST_F(SlopeMethodsTest, AReferenceShiftMovesTheHingeDownTheSlope)
     ExpectItems({{MVI_ActHosPntHng, 2.5}, {MVI_ActVosPntHng, -1.0}, {MVI_DelHosPntStk, -0.5}});
 }
 
+TEST_F(SlopeMethodsTest, AReferenceShiftOnALineThatEndsShortNamesBothLines)
+{
+    AddParallel("Verge", 6, -0.2, 100, 140);
+    BeginDesignSlope();
+    SetoutModelC& oModel = *ActiveSetoutModel();
+    SwitchOn({MVI_ApplyRefShf});
+    oModel.SetLong(MVI_RefShfNod1, FindLine("R").GetUniqueId());
+    oModel.SetLong(MVI_RefShfNod2, FindLine("Verge").GetUniqueId());
+    SetItems({{MVI_DefRefShf, -0.47}});
+    TakeMessages();
+    Measure(OverEdge(7, -1.5));
+    EXPECT_EQ(TakeMessages(), std::vector{6626});
+    EXPECT_NE(m_strLastMessage.find("lines R and Verge"), std::string::npos) << m_strLastMessage;
+}
+
 TEST_F(SlopeMethodsTest, TheSlopeToThePoleCanReplaceThatOfTheDesign)
 {
     BeginDesignSlope();
