@@ -141,13 +141,19 @@ TEST_F(Routines, EverySettingComesBackAsStoredButTheLastPointWhichIsNotStored)
 
 TEST_F(Routines, TheSettingsAreReadAgainWhenTheStoredOnesChangeAndOnlyThen)
 {
-    RoadConfigModelC& oSettings = ActiveSettings();
-    oSettings.SetItemVal(oSettings.MI_dWorkingCorridor, 35.0);
-    for (const int nEvent : {QAF::AE_MeasJobChanged, QAF::AE_PointStored, QAF::AE_DisplayMaskChanged})
-        QAF::GetApplicationEvents().Notify(nEvent, 0);
-    EXPECT_EQ(oSettings.GetItemDouble(oSettings.MI_dWorkingCorridor), 35.0);
-    QAF::GetApplicationEvents().Notify(QAF::AE_ReloadSettings, 0);
-    EXPECT_EQ(oSettings.GetItemDouble(oSettings.MI_dWorkingCorridor), 200.0);
+    // The road's, and those of an extension, which keeps the road's values in an entry of its own.
+    struct ExtensionSettingsC : RoadConfigModelC {
+        ExtensionSettingsC() : RoadConfigModelC(ODM::DbApplicationC::AT_Tunnel, 3, 1, "Tunnel") {}
+    };
+    ExtensionSettingsC oExtension;
+    for (RoadConfigModelC* poSettings : {&ActiveSettings(), static_cast<RoadConfigModelC*>(&oExtension)}) {
+        poSettings->SetItemVal(poSettings->MI_dWorkingCorridor, 35.0);
+        for (const int nEvent : {QAF::AE_MeasJobChanged, QAF::AE_PointStored, QAF::AE_DisplayMaskChanged})
+            QAF::GetApplicationEvents().Notify(nEvent, 0);
+        EXPECT_EQ(poSettings->GetItemDouble(poSettings->MI_dWorkingCorridor), 35.0);
+        QAF::GetApplicationEvents().Notify(QAF::AE_ReloadSettings, 0);
+        EXPECT_EQ(poSettings->GetItemDouble(poSettings->MI_dWorkingCorridor), 200.0);
+    }
 }
 
 TEST(SegmentTypes, AreNamedAndAGapHasNoName)
