@@ -103,6 +103,18 @@ TEST_F(FormatsTest, GenioOptionsAndChainages)
     EXPECT_THAT(GetJobLayers(), ElementsAre("M: FLAT* SIX"));
     EXPECT_THAT(Locate("FLAT", 2500, 3000), Is(500, 0, 500));
     EXPECT_THAT(Locate("SIX", 1500, 1000), Is(5500, 0, 1500));
+
+    // An option that is given and cannot be read would move or misread the whole string: it is left out, and named.
+    for (const char* szOptions : {"080,SIX,7=6,5=x1", "080,SIX,7=six", "080,SIX,7=6,8=1e13", "080,SIX,7=6,6=nan"}) {
+        UTL::Log::DestroyInstance();
+        Read<GEN::MxGenioParserC>(
+            m_oFolder.Put("b.txt", "GENIO M\r\n001FORMAT(D4.1)\r\n" + std::string(szOptions) +
+                                       "\r\n  -1  -1   1   5   0   0\r\n   2   1   2   6   0   0\r\n"
+                                       "   0   0   0   0   0   0\r\n"));
+        EXPECT_EQ(Line("SIX"), nullptr) << szOptions;
+        EXPECT_EQ(UTL::Log::Instance().GetErrorCount(), 1) << szOptions;
+        EXPECT_THAT(UTL::Log::Instance().GetFirstError().Utf8(), AllOf(HasSubstr("Line 3"), HasSubstr("SIX")));
+    }
 }
 
 TEST_F(FormatsTest, DxfPolylines)

@@ -82,11 +82,25 @@ StringC StringlineReaderC::ReadHeader(std::string_view strOptions)
     constexpr int LABEL_LENGTH = 4;
     constexpr int FIELD_COUNT_MODULUS = 100;
     std::map<long long, std::string_view> oOptions = ParseOptions(strOptions);
-    const auto GetOption = [&](OptionE eOption) { return UTL::ScanNumber(oOptions[eOption]).value_or(0.0); };
+    // An option that is given and cannot be read would move the string, or misread it: the string is left out.
+    m_strBadOption.Clear();
+    const auto Check = [&](OptionE eOption, bool bRead) {
+        const std::string_view strOption = oOptions[eOption];
+        if (!bRead && strOption.find_first_not_of(" \t\r") != std::string_view::npos && m_strBadOption.IsEmpty())
+            m_strBadOption = UTL::Format(CNV::M_NOT_A_NUMBER, m_oFile.GetLineNumber(),
+                                         StringC::FromUtf8OrLatin1(strOption).Trimmed());
+    };
+    const auto GetOption = [&](OptionE eOption) {
+        const std::optional<double> oValue = UTL::ScanNumber(oOptions[eOption]);
+        Check(eOption, oValue.has_value());
+        return oValue.value_or(0.0);
+    };
     m_oOrigin = {GetOption(OP_OriginX), GetOption(OP_OriginY), GetOption(OP_Height)};
     m_oEndMarker = {GetOption(OP_EndX), GetOption(OP_EndY)};
 
-    const int nFields = UTL::ScannerC(oOptions[OP_FieldCount]).Integer().value_or(0) % FIELD_COUNT_MODULUS;
+    const std::optional<int> oFieldCount = UTL::ScannerC(oOptions[OP_FieldCount]).Integer();
+    Check(OP_FieldCount, oFieldCount.has_value());
+    const int nFields = oFieldCount.value_or(0) % FIELD_COUNT_MODULUS;
     if (nFields > 0)
         m_ulFieldCount = std::cmp_greater(nFields, MAX_FIELDS) ? MAX_POINT_FIELDS : nFields;
     return StringC::FromUtf8OrLatin1(oOptions[OP_Label]).Left(LABEL_LENGTH).Trimmed();
@@ -200,9 +214,9 @@ std::vector<StringlineReaderC::RunT> StringlineReaderC::ReadRuns()
 bool StringlineReaderC::ReadString(CNV::AlignmentElmC& oAlignment)
 {
     ApplyFormat();
-    if (m_ulFieldCount <= FD_Y)
+    if (m_ulFieldCount <= FD_Y && m_strBadOption.IsEmpty())
         return false;
-    m_strBadValue.Clear();
+    m_strBadValue = m_strBadOption;
     std::vector<RunT> aoRuns = ReadRuns();
     if (!m_strBadValue.IsEmpty()) {
         UTL::Log::Instance().Error(

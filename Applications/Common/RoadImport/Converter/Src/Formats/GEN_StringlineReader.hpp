@@ -56,6 +56,7 @@ private:
     GMP::CoordC m_oOrigin; ///< added to the plan; its height is that of records without one
     GMP::CoordC m_oEndMarker;
     StringC m_strBadValue;
+    StringC m_strBadOption; ///< of the string's header
 };
 
 } // namespace GEN
