@@ -225,6 +225,28 @@ TEST_F(LandXmlTest, TerramodelSectionsInUsSurveyFeetFromChainage1000)
     EXPECT_THAT(Locate("EL", -3 * F, 15 * F), Is(1015 * F, 0, 100.2 * F));
 }
 
+// A line that begins with a number and is no vertex would leave its section a point short: the section is left out and
+// named; a line of text, such as the heading, is passed over.
+TEST_F(LandXmlTest, TerramodelLeavesOutASectionWithABadVertex)
+{
+    const std::tuple<const char*, const char*, std::size_t> CASES[] = {{"20 3 100.3 ER", "20 3 nan ER", 1},
+                                                                       {"20 3 100.3 ER", "20 3", 1},
+                                                                       {"0 -3 99.9 EL", "0 inf 99.9 EL", 1},
+                                                                       {"0 -3 99.9 EL", "0 -3 99.9 EL\nnan 1 2", 2}};
+    for (const auto& [szOld, szNew, ulSections] : CASES) {
+        UTL::Log::DestroyInstance();
+        Open<TER::TerramodelParser>(Seed("Terramodel/design.xml"))
+            .SetCrossSectionFile(Edited("Terramodel/sec.txt", szOld, szNew));
+        Parse();
+        EXPECT_EQ(UTL::Log::Instance().GetErrorCount(), 1) << szNew;
+        EXPECT_THAT(UTL::Log::Instance().GetFirstError().Utf8(), HasSubstr("Line ")) << szNew;
+        const CNV::AlignmentPtrC spLine = Line("Z");
+        const std::size_t ulRead =
+            spLine->CrossSections().IsEmpty() ? 0 : spLine->CrossSections().GetLayers().front().aoSections.size();
+        EXPECT_EQ(ulRead, ulSections) << szNew;
+    }
+}
+
 TEST_F(LandXmlTest, ReferenceDesignsGiveTheirKnownAnswers)
 {
     if (const StringC strMissing = FindMissingReference({"road-m3/centreline.xml", "rail-line/alignment.xml"});

@@ -4,6 +4,7 @@
 #include "CNV_LogTexts.hpp"
 #include "LandXml/LXML_Document.hpp"
 #include "LandXml/LXML_ModificationBag.hpp"
+#include "Model/CNV_Parser.hpp"
 #include "UTL_Log.hpp"
 #include "UTL_Scanner.hpp"
 #include "Writer/CNV_LandXmlElements.hpp"
@@ -28,6 +29,26 @@ void AddVertex(CNV::CrSection& oSection, const CNV::CrVertex& oVertex)
         aoVertices.back().SetName(oVertex.GetName());
 }
 
+/// A line that begins with a number, "nan" or "inf" among them; a heading does not.
+bool IsMeantAsVertex(std::string_view strLine)
+{
+    const std::vector<std::string_view> astrWords = UTL::SplitFields(strLine, " \t\r");
+    return !astrWords.empty() && CNV::IsNumberWord(astrWords.front());
+}
+
+/// The section of the line's chainage is left out, if it can be told.
+void LogBadVertex(int nLine, std::string_view strLine, std::optional<double> oChainage,
+                  std::vector<double>& adBadChainages)
+{
+    if (oChainage)
+        adBadChainages.push_back(*oChainage);
+    const StringC strSection =
+        oChainage ? UTL::Format(CNV::LOG_SECTION_AT, *oChainage) : StringC(CNV::LOG_SECTION_AT_UNKNOWN);
+    UTL::Log::Instance().Error(
+        UTL::Format(CNV::M_ENTITY_LEFT_OUT,
+                    UTL::Format(CNV::LOG_NO_VERTEX, nLine, StringC::FromUtf8OrLatin1(strLine).Trimmed()), strSection));
+}
+
 /// The values are not scaled: they go into the copy of a design in the same unit.
 CNV::CrLayer ReadSectionFile(const StringC& strPath, CNV::ProgressI& oProgress)
 {
@@ -38,13 +59,17 @@ CNV::CrLayer ReadSectionFile(const StringC& strPath, CNV::ProgressI& oProgress)
 
     CNV::CrLayer oLayer{CNV::GetNameFromPath(strPath)};
     CNV::NameTableT oShortNames;
+    std::vector<double> adBadChainages;
     while (const std::optional<std::string_view> oLine = oFile.ReadLine()) {
         UTL::ScannerC oScanner(*oLine);
         const std::optional<double> oChainage = oScanner.Number();
         const std::optional<double> oOffset = oScanner.Number();
         const std::optional<double> oHeight = oScanner.Number();
-        if (!oHeight)
+        if (!oHeight) {
+            if (IsMeantAsVertex(*oLine))
+                LogBadVertex(oFile.GetLineNumber(), *oLine, oChainage, adBadChainages);
             continue;
+        }
         if (oLayer.aoSections.empty() || !IsSame(oLayer.aoSections.back().dChainage, *oChainage)) {
             if (!oCounter.SetPosition(oFile.GetPosition()))
                 return {};
@@ -54,6 +79,9 @@ CNV::CrLayer ReadSectionFile(const StringC& strPath, CNV::ProgressI& oProgress)
         const StringC strName = StringC::FromUtf8OrLatin1(oScanner.Rest()).Trimmed();
         AddVertex(oLayer.aoSections.back(), {CNV::MakeShortName(oShortNames, strName), *oOffset, *oHeight});
     }
+    std::erase_if(oLayer.aoSections, [&](const CNV::CrSection& oSection) {
+        return std::ranges::any_of(adBadChainages, [&](double d) { return IsSame(d, oSection.dChainage); });
+    });
     UTL::Log::Instance().Info(UTL::Format(CNV::LOG_SECTION_COUNT, oLayer.aoSections.size()));
     return oLayer;
 }
