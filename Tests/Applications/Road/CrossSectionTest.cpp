@@ -148,6 +148,19 @@ TEST_F(CrossSectionTest, TheDetailFactorFollowsTheTimeThatAPositionTakes)
     }
 }
 
+// Positions that come faster than a quarter of a second are not all computed.
+TEST_F(CrossSectionTest, AnUpdateIsDueAQuarterOfASecondAfterTheLast)
+{
+    RoadModelC& oRoadModel = *ActiveRoadModel();
+    UTL::ClockC::Advance(86'400'000);
+    oRoadModel.MarkUpdateTime();
+    EXPECT_FALSE(oRoadModel.IsUpdateDue());
+    UTL::ClockC::Advance(249);
+    EXPECT_FALSE(oRoadModel.IsUpdateDue());
+    UTL::ClockC::Advance(1);
+    EXPECT_TRUE(oRoadModel.IsUpdateDue());
+}
+
 TEST_F(CrossSectionTest, AllLayersAreCutOnlyWhileTheMapShowsThem)
 {
     const ODM::LayerRefC oBase = m_oRoadJob.Add(ODM::DbLayerC{"Under"});

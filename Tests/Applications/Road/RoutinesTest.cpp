@@ -231,6 +231,10 @@ TEST(ShiftedLine, MeasuresFromItsFirstEndWithAbovePositive)
     EXPECT_NEAR(oRising.GetLineHeight().GetDbl(), 12.4375, 1e-12);
     EXPECT_NEAR(oRising.GetHeightDifference().GetDbl(), -1.5625, 1e-12);
 
+    // Along the line from the point's offset back to the first end: 3.25 by 5 / 4.
+    EXPECT_NEAR(oRising.GetSlopeDistance().GetDbl(), -4.0625, 1e-12);
+    EXPECT_NEAR(ShiftedLineC(1.0, 10.0, 9.0, 16.0, -3.0, 14.0).GetSlopeDistance().GetDbl(), 5.0, 1e-12);
+
     const ShiftedLineC oLevel(0.0, 10.0, 4.0, 10.0, 2.0, 9.5);
     EXPECT_NEAR(oLevel.GetLineAngle().GetDbl(), MAT::PI / 2, 1e-12);
     EXPECT_EQ(oLevel.GetGradientPercent().GetDbl(), 0.0);

@@ -109,6 +109,23 @@ TEST_F(SetoutTest, WhatCannotBeKnownIsEmpty)
                  {MVI_BlsAngPnt, UNDEFINED}});
 }
 
+// Without a point to stake there is no way to it, also after there was one.
+TEST_F(SetoutTest, GuidanceEndsWithThePointToStake)
+{
+    SetoutModelC& oModel = StakeRightLine();
+    Measure(POLE);
+    ASSERT_NEAR(Item(MVI_ActDstPntDefPnt), 0.424264, 1e-6);
+    oModel.SetChainage(MVI_DefSta, {});
+    ActiveMethod()->ComputeDesignPoint(true);
+    Measure(POLE);
+    ExpectItems({{MVI_ActDstPntDefPnt, UNDEFINED},
+                 {MVI_ActDirPntDefPnt, UNDEFINED},
+                 {MVI_BlsDelAlg, UNDEFINED},
+                 {MVI_BlsDelAcr, UNDEFINED},
+                 {MVI_BlsDirOri, UNDEFINED},
+                 {MVI_BlsDstPnt, UNDEFINED}});
+}
+
 TEST_F(SetoutTest, ALostPositionLeavesNothingOfThePreviousOne)
 {
     const SetoutModelC& oModel = Begin(SO_CheckXSlope);

@@ -134,6 +134,17 @@ TEST_F(SurfaceMethodsTest, TheLayerEndsAtItsLastEdgeUnlessThatIsExtended)
     ExpectItems({{MVI_ActVosPntLay, UNDEFINED}, {MVI_DefEst, UNDEFINED}, {MVI_DefHgt, UNDEFINED}});
 }
 
+TEST_F(SurfaceMethodsTest, ALayersPointToStakeWaitsForThePoleAtANewChainage)
+{
+    Begin(SO_StakeLayer);
+    Stake(150);
+    // The point follows the pole across, with the surface's height under the pole: 51.04 less 3 % of 2.
+    Measure(At(152, 2, 0));
+    ExpectPointToStake(At(150, 2, 50.98 - 51.0));
+    Stake(170);
+    ExpectItems({{MVI_DefEst, UNDEFINED}, {MVI_DefNor, UNDEFINED}, {MVI_DefHgt, UNDEFINED}});
+}
+
 TEST_F(SurfaceMethodsTest, WhereTheLayerHasNoSurfaceThereIsNoHeightToStake)
 {
     m_oLayer = m_oRoadJob.Add(ODM::DbLayerC{"Widening"});
