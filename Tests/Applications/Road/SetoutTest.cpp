@@ -148,8 +148,10 @@ TEST_F(SetoutTest, ClearingForgetsTheWorkAndKeepsTheChosenTerrainModels)
     oModel.SetLong(MVI_Idx2ndDtm, 3);
     oModel.SetUse2ndDtm(true);
     oModel.SetStr(MVI_ErrNamLin2, "R");
+    Measure(At(150, 3, 0));
     Measure(POLE);
     ASSERT_NEAR(Item(MVI_ActHosPntCtl), 3.2, 1e-9);
+    ASSERT_TRUE(oModel.GetPoint(MVI_ActPntPrv).HasPlanPosition());
 
     // The names of missing lines go alone, before a method looks for them again.
     oModel.ClearSetoutData(SDT_Error);
@@ -163,6 +165,7 @@ TEST_F(SetoutTest, ClearingForgetsTheWorkAndKeepsTheChosenTerrainModels)
     EXPECT_FALSE(oModel.GetChainage(MVI_ActSta).IsChainageValid());
     EXPECT_FALSE(oModel.GetChainage(MVI_DefSta).IsChainageValid());
     EXPECT_TRUE(oModel.GetPoint(MVI_ActPnt).IsEmpty());
+    EXPECT_TRUE(oModel.GetPoint(MVI_ActPntPrv).IsEmpty()) << "the walk of an earlier run";
     EXPECT_FALSE(oModel.GetUse2ndDtm());
     EXPECT_EQ(oModel.GetLong(MVI_Idx2ndDtm), 3);
     ExpectItems({{MVI_ActHosPntCtl, UNDEFINED},
