@@ -192,7 +192,8 @@ TEST_F(LandXmlTest, ReadsAndWritesRailRoles)
 TEST_F(LandXmlTest, TerramodelKeepsTheFirstAlignmentWithItsSections)
 {
     Open<TER::TerramodelParser>(Seed("Terramodel/design.xml"))
-        .SetCrossSectionFile(Edited("Terramodel/sec.txt", "0 -3 99.9 EL", "0 -3 99.9 Twice\n0 -3 99.9 EL"));
+        .SetCrossSectionFile(Edited("Terramodel/sec.txt", "0 -3 99.9 EL\n0 0 100 CL",
+                                    "0 -3 99.9 Twice\n0 -3 99.9 EL\n0 0 100 CL\n0 0 100 Crown"));
     Parse();
     CNV::SortByName(aspAlignments);
     EXPECT_THAT(
@@ -202,6 +203,13 @@ TEST_F(LandXmlTest, TerramodelKeepsTheFirstAlignmentWithItsSections)
     Import();
     EXPECT_THAT(GetJobLayers(), ElementsAre("sec: Z* EL CL ER"));
     EXPECT_THAT(Locate("Z", 3, 10), Is(10, 3, 100.2));
+
+    // Without a section file, the first alignment goes into the job as the file has it, its profile too.
+    Read<TER::TerramodelParser>(Seed("Terramodel/design.xml"));
+    EXPECT_THAT(GetIntermediateFile(), AllOf(HasSubstr("\"Old\""), Not(HasSubstr("\"A\""))));
+    Import();
+    EXPECT_THAT(GetJobLayers(), ElementsAre("0: Z*"));
+    EXPECT_THAT(Locate("Z", 3, 10), Is(10, 3, 1));
 }
 
 // The sections go into the copy of the design in its own unit, US survey feet here, along a line whose chainage
