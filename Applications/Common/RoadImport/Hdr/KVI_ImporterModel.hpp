@@ -54,7 +54,7 @@ struct ImporterModelC {
     /// Forgets the last design.
     void Reset();
     void SortCollections();
-    /// Leaves only those alignments active that a used layer needs.
+    /// Leaves only those alignments active that a used layer needs, or that go in with the cross sections.
     void PrepareActiveElements();
 };
 

@@ -94,22 +94,32 @@ void ImporterModelC::SortCollections()
         oLayer.SortAlignments();
 }
 
+/// Of a design made of cross sections, every line goes in with its sections, unless only string-line layers offer it
+/// and the surveyor uses none of them: which layer comes first by name must not decide that.
 void ImporterModelC::PrepareActiveElements()
 {
-    if (aoLayers.empty() || IsCrossSectionImport())
+    if (aoLayers.empty())
         return;
 
     std::unordered_set<StringC> oNeeded;
+    std::unordered_set<StringC> oOffered;
     bool bSectionsUsed = false;
     for (const CNV::LayerElmC& oLayer : aoLayers) {
+        for (const CNV::AlignmentPtrC& spLine : oLayer.GetAlignments())
+            oOffered.insert(spLine->GetName());
         if (!oLayer.IsActive())
             continue;
         bSectionsUsed = bSectionsUsed || oLayer.IsCrossSectionLayer();
         for (const std::vector<StringC>& astrNames : {oLayer.GetIncludedNames(), oLayer.GetExcludedNames()})
             oNeeded.insert(astrNames.begin(), astrNames.end());
     }
-    for (const CNV::AlignmentPtrC& spLine : aspAlignments)
-        spLine->SetActive(oNeeded.contains(spLine->GetName()) || (bSectionsUsed && !spLine->CrossSections().IsEmpty()));
+    const bool bOfSections = IsCrossSectionImport();
+    for (const CNV::AlignmentPtrC& spLine : aspAlignments) {
+        const bool bHasSections = !spLine->CrossSections().IsEmpty();
+        const bool bAsSection =
+            bOfSections ? bHasSections || !oOffered.contains(spLine->GetName()) : bSectionsUsed && bHasSections;
+        spLine->SetActive(oNeeded.contains(spLine->GetName()) || bAsSection);
+    }
 }
 
 } // namespace KVI
