@@ -313,7 +313,8 @@ bool ObjectWizardModelC::UpdateCurrentTask()
         if (!oTask)
             return false;
         const auto poRecord = OpenTask(oTask);
-        if (!IsTerrainTask()) {
+        // A check has no chainage to stake, and keeps the one that staking with the task has reached.
+        if (!IsTerrainTask() && !IsChecking()) {
             poRecord->SetChainage(poRecord->DefSta, poModel->GetChainage(MVI_DefSta));
             poRecord->SetDefStaInc(poModel->GetDouble(MVI_DefStaInc).GetDbl());
         }
