@@ -104,6 +104,16 @@ TEST_F(SurfaceMethodsTest, AShiftedCrossSlopeKeepsItsPlaneOnEitherSide)
     Measure(At(250, 0.2, 0));
     ExpectPointToStake(At(150, -0.5, 0.015));
     ExpectItems({{MVI_DelHosPntStk, 0.3}, {MVI_DelVosPntStk, -0.006}, {MVI_ActWidXsl, 5.0}});
+    // The pole is measured from the line that it follows, CL shifted to 1.5 and 0.045 down the cross slope.
+    EXPECT_EQ(ActiveSetoutModel()->GetStr(MVI_ActRefXsl), "Left");
+    ExpectItems({{MVI_DesHosStlRef, 1.5},
+                 {MVI_XslActHosPntRef, -1.3},
+                 {MVI_DesVosStlRef, -0.045},
+                 {MVI_XslActVosPntRef, 0.045}});
+
+    Measure(At(250, 4.5, 0));
+    EXPECT_EQ(ActiveSetoutModel()->GetStr(MVI_ActRefXsl), "Right");
+    ExpectItems({{MVI_DesHosStlRef, 5.0}, {MVI_XslActHosPntRef, -0.5}, {MVI_DelHosPntStk, 1.5}});
 }
 
 TEST_F(SurfaceMethodsTest, TheCrownsPointFollowsThePoleToTheOtherEdge)

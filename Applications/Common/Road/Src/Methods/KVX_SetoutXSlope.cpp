@@ -47,10 +47,8 @@ void XSlopeSetoutMethodC::ComputeMeasuredPoint()
     const ShiftedLineC oDesign = LineThrough(oLeft, oRight);
     Set(MVI_ActRatXsl, GetSignedAngle(oDesign));
     Set(MVI_ActXlsHgtDif, oReference.oHeight - oOther.oHeight);
-    oReference = oReference.Slid(Get(MVI_DefShfHos), oDesign.GetGradient());
-    Set(MVI_DesHosStlRef, oReference.oOffset);
-    Set(MVI_DesVosStlRef, oReference.oHeight - Get(MVI_ActHgtCtl));
-    SetDifferences(MVI_XslActHosPntRef, MVI_XslActVosPntRef, oReference);
+    const SectionPointC oShiftedReference = oReference.Slid(Get(MVI_DefShfHos), oDesign.GetGradient());
+    oReference = oShiftedReference;
     ApplyReferenceShift(oReference, oOther);
 
     Set(MVI_ActWidXsl, (oLeft.oOffset - oRight.oOffset).Abs());
@@ -65,9 +63,13 @@ void XSlopeSetoutMethodC::ComputeMeasuredPoint()
     const ValueC oNearerRight = Get(MVI_ActHosPntStlLft).Abs() - Get(MVI_ActHosPntStlRht).Abs();
     if (IsFollowingSide() && oNearerRight.IsValid())
         FollowSide(oNearerRight >= 0.0);
+    // While the offset follows the pole, the line staked is the one that the point is measured from, as it is named.
     const bool bAtOther = IsFollowingSide() && IsOn(MVI_ActSidPntRef) != bReferenceRight;
-    SetStakeOffset(bAtOther ? oOther.oOffset + Get(MVI_DefShfHos) - Get(MVI_DefHosStkRef)
-                            : oReference.oOffset + Get(MVI_DefHosStkRef));
+    const SectionPointC oStaked = bAtOther ? oOther.Slid(Get(MVI_DefShfHos), oDesign.GetGradient()) : oShiftedReference;
+    Set(MVI_DesHosStlRef, oStaked.oOffset);
+    Set(MVI_DesVosStlRef, oStaked.oHeight - Get(MVI_ActHgtCtl));
+    SetDifferences(MVI_XslActHosPntRef, MVI_XslActVosPntRef, oStaked);
+    SetStakeOffset(bAtOther ? oStaked.oOffset - Get(MVI_DefHosStkRef) : oReference.oOffset + Get(MVI_DefHosStkRef));
 
     const ValueC oHeight = oSurface.GetLineHeight();
     Set(MVI_DesHgtStlRef, oHeight);
