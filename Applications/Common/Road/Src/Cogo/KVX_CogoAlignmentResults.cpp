@@ -14,6 +14,7 @@
 #include "QAF_Texts.hpp"
 #include "Setout/KVX_SetoutMethod.hpp"
 #include "Start/QAF_ComboLineFactory.hpp"
+#include "UTL_Quantity.hpp"
 
 namespace KVX {
 namespace {
@@ -45,10 +46,10 @@ public:
 
         for (int nIndex = 0; const AlignmentInfoModelC::ResultC& oResult : oModel.GetResults()) {
             const PointInfoC& oInfo = *oResult.poInfo;
-            m_oList.AddRow(nIndex++, {oInfo.GetName(), InMetres(oInfo.GetChainage(MVI_ActSta).GetValue()),
-                                      InMetres(oInfo.GetDouble(MVI_StlActHosPntRef)),
-                                      InMetres(oInfo.GetDouble(MVI_StlActVosPntRef)),
-                                      InMetres(oInfo.GetDouble(MVI_ActHosPntCtl))});
+            m_oList.AddRow(nIndex++, {oInfo.GetName(), Shown(UTL::Q_Chainage, oInfo.GetChainage(MVI_ActSta).GetValue()),
+                                      Shown(UTL::Q_Distance, oInfo.GetDouble(MVI_StlActHosPntRef)),
+                                      Shown(UTL::Q_Distance, oInfo.GetDouble(MVI_StlActVosPntRef)),
+                                      Shown(UTL::Q_Distance, oInfo.GetDouble(MVI_ActHosPntCtl))});
         }
     }
 
@@ -59,9 +60,10 @@ protected:
 private:
     enum : int { Col_PointId, Col_Chainage, Col_Offset, Col_HeightDiff, Col_CLOffset };
 
-    static StringC InMetres(const ValueC& oValue)
+    /// In the unit and decimals of the Info page beside it, so that a job in feet reads the same figure on both.
+    static StringC Shown(UTL::QuantityT eQuantity, const ValueC& oValue)
     {
-        return oValue.IsFinite() ? UTL::Format("%.3f", oValue.GetDbl()) : StringC(V_KVX_COGO_NO_VALUE);
+        return oValue.IsFinite() ? UTL::FormatValue(eQuantity, oValue.GetDbl()) : StringC(V_KVX_COGO_NO_VALUE);
     }
 
     AlignmentInfoModelC& m_oModel;

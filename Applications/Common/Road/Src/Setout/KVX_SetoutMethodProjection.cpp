@@ -221,6 +221,24 @@ ChainageC SetoutMethodI::ProjectCurrentPosition() const
     return spCentreline->GetChainage(spFoot->GetDistance2D());
 }
 
+namespace {
+
+/// Beyond the ends of a line there is nothing to refer to, as when staking, unless the surveyor took its extension.
+void KeepWhereLineIs(const RoadStringlineC& oLine, KSN::Project3DResultC& oFoot)
+{
+    const auto IsOnLine = [&](KSN::AlignmentE eAlignment) {
+        return oFoot.GetExtStatus(eAlignment) == KSN::EXT_None ||
+               oFoot.GetExtStatus(eAlignment) == oLine.GetAcceptedExtStatus(eAlignment);
+    };
+    const bool bInPlan = IsOnLine(ALN_Horizontal);
+    if (!bInPlan)
+        oFoot.DropValues(ALN_Horizontal);
+    if (!bInPlan || !IsOnLine(ALN_Vertical))
+        oFoot.DropValues(ALN_Vertical);
+}
+
+} // namespace
+
 void SetoutMethodI::ComputeCentrelineData(const GMP::Point3DC& oPoint, SetoutModelC& oModel) const
 {
     oModel.SetPoint(MVI_ActPntPrj, oPoint);
@@ -237,6 +255,8 @@ void SetoutMethodI::ComputeCentrelineData(const GMP::Point3DC& oPoint, SetoutMod
 
     const RoadStringlinePtrC spLine = ActiveWizard().GetSelectedLine(LINE_Mid);
     const KSN::ProjectionPtrC spOnLine = spLine ? spLine->Project(oPoint) : GMP::MakeCounted<KSN::Project3DResultC>();
+    if (spLine)
+        KeepWhereLineIs(*spLine, *spOnLine);
     oModel.SetDouble(MVI_StlActHosPntRef, spOnLine->GetOffset(ALN_Horizontal));
     oModel.SetDouble(MVI_StlActVosPntRef, spOnLine->GetOffset(ALN_Vertical));
     oModel.SetCoordinates(MVI_DesEst, MVI_DesNor, MVI_DesHgt, spOnLine->GetBasePt());
