@@ -61,7 +61,8 @@ TEST_F(ModelTest, WritesTangentsAndPvis)
     oProfile.End();
 
     EXPECT_THAT(GetIntermediateFile(),
-                AllOf(testing::StartsWith("\xEF\xBB\xBF<LandXML"), HasSubstr("length=\"357.079633\""),
+                AllOf(testing::StartsWith("\xEF\xBB\xBF<LandXML"), HasSubstr(" />\n</Application>\n<Project "),
+                      HasSubstr("length=\"357.079633\""),
                       HasSubstr("<Curve rot=\"cw\">\n<Start>1100.000000 1000.000000</Start>\n"
                                 "<Center>1100.000000 1100.000000</Center>"),
                       HasSubstr(">\n<PVI>0.000000 100.000000</PVI>\n<PVI>150.000000 103.000000</PVI>\n"
