@@ -90,6 +90,14 @@ TEST_F(FormatsTest, GenioElementStringTurningRightInUsSurveyFeet)
     EXPECT_EQ(UTL::Log::Instance().GetErrorCount() + UTL::Log::Instance().GetWarningCount(), 0);
 }
 
+// A string whose element cannot be built is not kept half built.
+TEST_F(FormatsTest, GenioDropsAStringWhoseElementFails)
+{
+    Read<GEN::MxGenioParserC>(Edited("Genio/spirals.txt", "     240.00000", "     150.00000"));
+    EXPECT_EQ(Line("MC20"), nullptr);
+    EXPECT_GE(UTL::Log::Instance().GetErrorCount(), 1);
+}
+
 TEST_F(FormatsTest, GenioOptionsAndChainages)
 {
     oProperties.eLinearUnit = UTL::FLU_Kilometre;
@@ -333,7 +341,9 @@ TEST_F(FormatsTest, RoadGmDropsAnAlignmentThatLacksSomething)
          {std::pair{"EndElementPnt=\"P3\"", "EndElementPnt=\"P9\""},
           {" Radius=\"200\"", ""},
           {"<rgm:Line Length=\"100\"/>", ""},
-          {"CumulativeDist=\"0\"><rgm:ElementPnts>", "CumulativeDist=\"zero\"><rgm:ElementPnts>"}}) {
+          {"CumulativeDist=\"0\"><rgm:ElementPnts>", "CumulativeDist=\"zero\"><rgm:ElementPnts>"},
+          // the chord of the arc is 80: no arc of radius 20 spans it
+          {"Length=\"80\" Radius=\"200\"", "Length=\"80\" Radius=\"20\""}}) {
         UTL::Log::DestroyInstance();
         Read<RGM::RoadGmParserC>(Edited("RoadGm/spirals.xml", szOld, szNew));
         EXPECT_EQ(poParser->GetCount(), 0) << szOld;
@@ -348,6 +358,14 @@ TEST_F(FormatsTest, RoadGmDropsAnAlignmentThatLacksSomething)
         EXPECT_EQ(UTL::Log::Instance().GetErrorCount(), 1) << szNew;
         EXPECT_TRUE(Line("Main")->GetVerticalAlignment().IsEmpty()) << szNew;
     }
+}
+
+// Only a radius makes the length of a PVI a vertical curve.
+TEST_F(FormatsTest, RoadGmPviWithoutRadiusHasNoCurve)
+{
+    Read<RGM::RoadGmParserC>(Edited("RoadGm/spirals.xml", "VCR=\"6667\"", "VCR=\"0\""));
+    Import();
+    EXPECT_THAT(Locate("Main", 1198.5571, 2012.8749), Is(200, 0, 54));
 }
 
 TEST_F(FormatsTest, BadFilesFailOrHoldNothing)

@@ -98,6 +98,10 @@ TEST_F(LandXmlTest, ReadsCurves)
     EXPECT_NEAR(Line("Loop")->GetSegment(0)->GetToPoint().GetClosestDistance({70.711, -70.711}), 0, 0.001);
     EXPECT_EQ(Line("Loop")->FindStation(0).dChainage, 0);
     EXPECT_NEAR(Line("Ramp")->GetLength(), 160, 1e-6);
+    // In US survey feet the stated length of the spiral is scaled like its points.
+    Read<XmlParserC>(Edited("LandXmlReader/curves.xml", "<Metric linearUnit=\"meter\"/>",
+                            "<Imperial linearUnit=\"USSurveyFoot\"/>"));
+    EXPECT_NEAR(Line("Ramp")->GetLength(), 160 * 1200.0 / 3937.0, 1e-6);
 
     // What else a plan may hold is no element of it.
     Read<XmlParserC>(
