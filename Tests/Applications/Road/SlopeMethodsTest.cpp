@@ -2,6 +2,7 @@
 #include "MethodFixture.hpp"
 #include "Methods/KVX_SetoutSlope.hpp"
 #include "Records/KVX_SlopeAccessor.hpp"
+#include "UTL_Format.hpp"
 
 namespace KVX {
 namespace {
@@ -164,11 +165,22 @@ TEST_F(SlopeMethodsTest, RailsTravellersAndPegsHaveTheirOwnPlaceAndHeight)
                                             .m_nSlopeMethod = oCase.eMethod,
                                             .m_dRailOvBattFill = 1.0,
                                             .m_dRailOvGrndFill = 0.6,
+                                            .m_dRefOffset = 2.5,
                                             .m_dTravellerHeight = 2.0};
         SetItems({{MVI_DefSrfPeg, oCase.dPegRise}});
         Measure(OverEdge(7, -1.5));
         ExpectItems({{MVI_DelHosPntStk, oCase.dMove + 0.3}, {MVI_DelVosPntStk, oCase.dFill + 0.1}});
         ExpectPointToStake(OverEdge(7.3 + oCase.dMove, -1.4 + oCase.dFill));
+
+        // Pegs and travellers are marked from a reference offset, which the point keeps.
+        const ODM::PointRefC oPoint = AddPoint(UTL::Format("S%d", oCase.eMethod), 0, 0);
+        ASSERT_TRUE(ActiveSetoutModel()->StoreSetoutPoint(oPoint));
+        const DbSlopePointsAccessorC oRecord(oPoint);
+        const bool bFromReference = oCase.eMethod == SLOPEMETHOD_ReferencePeg ||
+                                    oCase.eMethod == SLOPEMETHOD_TravellerPlumb ||
+                                    oCase.eMethod == SLOPEMETHOD_TravellerSquare;
+        EXPECT_EQ(oRecord.Has(oRecord.RefOffset), bFromReference);
+        EXPECT_EQ(oRecord.GetRefOffset(), bFromReference ? 2.5 : 0.0);
     }
 }
 
