@@ -103,6 +103,12 @@ TEST_F(LandXmlTest, ReadsCurves)
                             "<Imperial linearUnit=\"USSurveyFoot\"/>"));
     EXPECT_NEAR(Line("Ramp")->GetLength(), 160 * 1200.0 / 3937.0, 1e-6);
 
+    // In feet, the lengths and radii that a spiral states are converted with its ends, or they would not fit them.
+    Read<XmlParserC>(
+        Edited("LandXmlReader/curves.xml", "<Metric linearUnit=\"meter\"/>", "<Imperial linearUnit=\"foot\"/>"));
+    EXPECT_NEAR(Line("Ramp")->GetLength(), 160 * 0.3048, 1e-6);
+    EXPECT_NEAR(Line("Loop")->GetSegment(0)->GetLength(), 235.619 * 0.3048, 0.001);
+
     // What else a plan may hold is no element of it.
     Read<XmlParserC>(
         Edited("LandXmlReader/curves.xml", "<CoordGeom>\n<Curve",
@@ -120,6 +126,7 @@ TEST_F(LandXmlTest, SaysWhichElementIsRefusedAndWhy)
 {
     const std::tuple<const char*, const char*, const char*> CASES[] = {
         {"<Center>0 0</Center>", "", "Curve of alignment Loop .* Center has no coordinates"},
+        {"<Center>0 0</Center>", "<Center></Center>", "Curve of alignment Loop .* Center has no coordinates"},
         {"<Start>100 0</Start>", "<Start pntRef='P1'/>", "Curve of alignment Loop .* Start only names a point"},
         {"<Center>0 0", "<Center>0 9", "Curve of alignment Loop .* one circle"},
         {"rot=\"ccw\"", "", "Spiral of alignment Ramp .* rot must be"},
