@@ -21,6 +21,8 @@ protected:
     void UpdateTitleAndKeys() override;
     void DeleteJob() override;
     void OnControllerClosed(int nId, int nExitCode) override;
+    /// Back gives the road job that was current on opening back to the platform, should an edit have changed it.
+    void OnLeave(int nExitCode) override;
 
 private:
     void OnEditRoadJob();
@@ -29,6 +31,10 @@ private:
     QAF::AppSystemInfoC::JobModeT GetJobMode() const;
 
     JobConfigI& m_oJobConfig;
+    /// The platform's road job on opening, under its new name once renamed here.
+    ODM::DbDatabaseInfoC m_oCurrentAtEntry;
+    /// The job whose edit is open.
+    ODM::DbDatabaseInfoC m_oEditing;
 };
 
 } // namespace KVX

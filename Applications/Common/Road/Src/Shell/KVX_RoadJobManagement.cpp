@@ -40,7 +40,7 @@ std::vector<JobConfigI*> FindUsersOf(const ODM::DbDatabaseInfoC& oInfo)
 RoadJobManagementControllerC::RoadJobManagementControllerC(JobConfigI& oJobConfig,
                                                            const QAF::DatabaseListIteratorC& oStart)
     : JobManagementControllerC(oStart.GetSubKind(), oStart.GetDatabaseInfo(), oStart.HasNoneEntry()),
-      m_oJobConfig(oJobConfig)
+      m_oJobConfig(oJobConfig), m_oCurrentAtEntry(QAF::AppSystemInfoC::Instance()->GetJobInfo(GetJobMode()))
 {
     RemoveKey(FK_F2);
     SetKey(FK_F3, QAF::K_EDIT_TOK, [this] { OnEditRoadJob(); });
@@ -82,12 +82,15 @@ void RoadJobManagementControllerC::MakeSelectedJobCurrent()
 
 void RoadJobManagementControllerC::OnEditRoadJob()
 {
+    m_oEditing = GetDatabaseInfo();
     MakeSelectedJobCurrent();
     VERIFY(RunController(CTL_ID_EDIT_ROAD_JOB, std::make_unique<QAF::JobEditControllerC>(GetDatabaseInfo())));
 }
 
 void RoadJobManagementControllerC::OnRoadJobEdited(const ODM::DbDatabaseInfoC& oInfo)
 {
+    if (!m_oCurrentAtEntry.IsEmpty() && m_oCurrentAtEntry.IsSameJob(m_oEditing))
+        m_oCurrentAtEntry = oInfo;
     // The configurations that work with the job know it by name.
     for (JobConfigI* poUser : FindUsersOf(oInfo))
         poUser->SetJobName(oInfo.strName);
@@ -110,6 +113,19 @@ void RoadJobManagementControllerC::OnControllerClosed(int nId, int nExitCode)
     RemoveController(nId);
     GetJobs().Refresh();
     JobManagementControllerC::OnControllerClosed(nId, nExitCode);
+}
+
+void RoadJobManagementControllerC::OnLeave(int nExitCode)
+{
+    const QAF::AppSystemInfoC::JobModeT eMode = GetJobMode();
+    QAF::AppSystemInfoC& oSystem = *QAF::AppSystemInfoC::Instance();
+    if (nExitCode != EC_KEY_ESC || oSystem.GetJobInfo(eMode).IsSameJob(m_oCurrentAtEntry))
+        return;
+    // A job deleted here cannot come back; then the one chosen last stays.
+    if (m_oCurrentAtEntry.IsEmpty())
+        oSystem.ReleaseJob(eMode);
+    else
+        oSystem.SetDatabase(m_oCurrentAtEntry, eMode);
 }
 
 } // namespace KVX
