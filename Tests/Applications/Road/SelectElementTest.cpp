@@ -59,6 +59,9 @@ TEST_F(SelectElementTest, AKinkAsksForItsDirection)
 
     ASSERT_TRUE(oQuestion.DetermineDirections(MakeKink(390, 10), 99.999));
     EXPECT_NEAR(oQuestion.GetMeanDirection(), UTL::PI / 2, 1e-9) << "north";
+    // A hairpin turning 120 gon: the mean bearing is 110 gon, between the legs, not behind them.
+    ASSERT_TRUE(oQuestion.DetermineDirections(MakeKink(50, 170), 100.001));
+    EXPECT_NEAR(oQuestion.GetMeanDirection(), UTL::GonToRadians(390), 1e-9);
 
     Begin(SO_StakeStringline);
     ASSERT_TRUE(oQuestion.DetermineDirections(MakeKink(50, 70), 100.001));
