@@ -41,6 +41,16 @@ TEST_F(LandXmlTest, KeepsLinesWhoseNamesWouldGetLostInAList)
     EXPECT_THAT(GetJobLayers(), ElementsAre("0: A* B Kerb_ left"));
     Read<XmlParserC>(Edited("LandXmlReader/lines.xml", "name=\"C\"", "name=\"B\""));
     EXPECT_EQ(poParser->GetCount(), 2);
+
+    // The second B is left out, as the log says, and stays out of the job too, also under a new name.
+    Line("B")->SetName("Kerb");
+    Import();
+    EXPECT_THAT(GetJobLayers(), ElementsAre("0: A* Kerb"));
+    std::vector<std::string> astrNames;
+    for (const ODM::FeatureRefC oFeature : m_oJob->SelectAll<ODM::FeatureRefC>())
+        astrNames.push_back(oFeature.GetName().Utf8());
+    EXPECT_THAT(astrNames, testing::UnorderedElementsAre("A", "Kerb"));
+    EXPECT_THAT(Locate("Kerb", -10 * 0.3048, 50), Is(50, 0, NAN));
 }
 
 TEST_F(LandXmlTest, LinksTheSectionsOfEachAlignment)

@@ -131,6 +131,9 @@ int XmlParserC::QueueChanges(ModificationBagC& oBag)
 {
     QueueSectionChanges(oBag);
     QueueLayerChanges(oBag);
+    // The log says that only the first of a name is read; so only that one reaches the job.
+    for (const std::int64_t lPosition : m_poDocument->alRepeatedAlignments)
+        oBag.AddRemove(lPosition);
     for (const AlignmentSourceC& oSource : m_poDocument->aoAlignments) {
         if (!oSource.spAlignment->IsActive())
             oBag.RemoveElements("Alignment", oSource.strXmlName);
