@@ -235,6 +235,15 @@ TEST_F(FormatsTest, CarlsonSectionsGiveTheProfile)
     EXPECT_THAT(GetJobLayers(), ElementsAre("road: road* L1:1 EP!lA CL EP!rB"));
     EXPECT_THAT(Locate("road", 1000, 1025), Is(25, 0, 100.5));
     EXPECT_THAT(Locate("EP!rB", 1003, 1025), ElementsAre(testing::_, 0, testing::DoubleNear(100.4, 1e-4)));
+
+    // In US survey feet; the left side's offsets are written without sign.
+    constexpr double F = 1200.0 / 3937.0;
+    oProperties.eLinearUnit = UTL::FLU_UsSurveyFoot;
+    ReadCarlson(Seed("Carlson/road.cl"), {}, Seed("Carlson/road.sct"));
+    Import();
+    EXPECT_THAT(Locate("road", 1000 * F, 1025 * F), Is(25 * F, 0, 100.5 * F));
+    EXPECT_THAT(Locate("EP!lA", 997 * F, 1025 * F), Is(25 * F, 0, 100.4 * F));
+    EXPECT_THAT(Locate("L1:1", 994 * F, 1025 * F), Is(25 * F, 0, 99.5 * F));
 }
 
 TEST_F(FormatsTest, CarlsonSectionWithABadValueIsLeftOutAndNamed)
