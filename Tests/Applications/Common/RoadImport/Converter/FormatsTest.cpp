@@ -90,6 +90,18 @@ TEST_F(FormatsTest, GenioElementStringTurningRightInUsSurveyFeet)
     EXPECT_EQ(UTL::Log::Instance().GetErrorCount() + UTL::Log::Instance().GetWarningCount(), 0);
 }
 
+// A layer whose every string is passed over is offered switched off.
+TEST_F(FormatsTest, GenioLayerWithoutStringsIsOff)
+{
+    Read<GEN::MxGenioParserC>(
+        m_oFolder.Put("skip.txt", "GENIO EMPTY\n001FORMAT(3F10.3)\n080,*OLD,7=3\n     1.000     2.000     3.000\n"
+                                  "     4.000     5.000     6.000\n     0.000     0.000     0.000\n"));
+    ASSERT_EQ(aoLayers.size(), 1U);
+    EXPECT_EQ(aoLayers[0].GetName(), "EMPTY");
+    EXPECT_FALSE(aoLayers[0].IsActive());
+    EXPECT_TRUE(aspAlignments.empty());
+}
+
 // A string whose element cannot be built is not kept half built.
 TEST_F(FormatsTest, GenioDropsAStringWhoseElementFails)
 {
