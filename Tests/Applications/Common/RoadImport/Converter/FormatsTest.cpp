@@ -31,9 +31,13 @@ protected:
 
 TEST_F(FormatsTest, GenioPointStrings)
 {
+    const StringC strLog = m_oFolder.GetPath("Local/Data/KVI.txt");
+    ASSERT_TRUE(UTL::Log::Instance().Open(strLog));
     Read<GEN::MxGenioParserC>(Seed("Genio/points.txt"));
     EXPECT_EQ(oProperties.eAngularUnit, CNV::UA_Gon);
     Import();
+    UTL::Log::Instance().Flush();
+    EXPECT_THAT(CPI::ReadFile(strLog).value_or(""), HasSubstr("] [INFO] Converting layer DEMO\n"));
     EXPECT_THAT(GetJobLayers(), ElementsAre("DEMO: MC10* LEFT RGHT"));
     EXPECT_THAT(Locate("MC10", 130, 240), Is(50, 0, 11));
     EXPECT_EQ(Line("RGHT")->GetPathCount(), 2U);
@@ -242,8 +246,14 @@ TEST_F(FormatsTest, CarlsonSpiralsInBothNotations)
 
 TEST_F(FormatsTest, CarlsonSectionsGiveTheProfile)
 {
+    const StringC strLog = m_oFolder.GetPath("Local/Data/KVI.txt");
+    ASSERT_TRUE(UTL::Log::Instance().Open(strLog));
     ReadCarlson(Seed("Carlson/road.cl"), {}, Seed("Carlson/road.sct"));
     Import();
+    UTL::Log::Instance().Flush();
+    EXPECT_THAT(CPI::ReadFile(strLog).value_or(""), AllOf(HasSubstr("] [INFO] Centreline elements read: 3\n"),
+                                                          HasSubstr("] [INFO] Cross sections read: 2\n"),
+                                                          HasSubstr("] [INFO] Converting stringline road\n")));
     EXPECT_THAT(GetJobLayers(), ElementsAre("road: road* L1:1 EP!lA CL EP!rB"));
     EXPECT_THAT(Locate("road", 1000, 1025), Is(25, 0, 100.5));
     EXPECT_THAT(Locate("EP!rB", 1003, 1025), ElementsAre(testing::_, 0, testing::DoubleNear(100.4, 1e-4)));
