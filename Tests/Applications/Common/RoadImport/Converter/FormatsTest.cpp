@@ -94,6 +94,33 @@ TEST_F(FormatsTest, GenioElementStringTurningRightInUsSurveyFeet)
     EXPECT_EQ(UTL::Log::Instance().GetErrorCount() + UTL::Log::Instance().GetWarningCount(), 0);
 }
 
+// Every unit of length that a design may be in, and every angle unit that a GENIO file may name.
+TEST_F(FormatsTest, GenioUnitsOfLengthAndAngle)
+{
+    using UnitT = std::tuple<UTL::FileLengthUnitT, const char*, CNV::AngularUnitE, double>;
+    const UnitT CASES[] = {{UTL::FLU_NotSet, "017,DEGR", CNV::UA_DecimalDegrees, 1},
+                           {UTL::FLU_Millimetre, "017 RADI", CNV::UA_Radian, 0.001},
+                           {UTL::FLU_Centimetre, "017,NORM", CNV::UA_Radian, 0.01},
+                           {UTL::FLU_Metre, "017,GRAD", CNV::UA_Gon, 1},
+                           {UTL::FLU_Kilometre, "017,DEGR,MIN", CNV::UA_NotSet, 1000},
+                           {UTL::FLU_Foot, "017,SEXA", CNV::UA_NotSet, 0.3048},
+                           {UTL::FLU_UsSurveyFoot, "017", CNV::UA_NotSet, 1200.0 / 3937.0},
+                           {UTL::FLU_Inch, "017,GRAD", CNV::UA_Gon, 0.0254},
+                           {UTL::FLU_Mile, "017,GRAD", CNV::UA_Gon, 5280 * 1200.0 / 3937.0}};
+    for (const auto& [eUnit, szAngles, eAngles, dMetres] : CASES) {
+        oProperties.eLinearUnit = eUnit;
+        Read<GEN::MxGenioParserC>(m_oFolder.Put(
+            "units.txt", "GENIO UNITS\n001FORMAT(3F10.3)\n" + std::string(szAngles) +
+                             "\n080,ABCD,7=3\n   700.000   -40.000     2.500\n   700.000   500.000     3.000\n"
+                             "     0.000     0.000     0.000\n"));
+        EXPECT_EQ(oProperties.eAngularUnit, eAngles) << szAngles;
+        const GMP::Point3DC oEnd = Line("ABCD")->GetToPoint();
+        EXPECT_NEAR(oEnd.GetX(), 700 * dMetres, 1e-9 * dMetres) << eUnit;
+        EXPECT_NEAR(oEnd.GetY(), 500 * dMetres, 1e-9 * dMetres) << eUnit;
+        EXPECT_NEAR(Line("ABCD")->GetLength(), 540 * dMetres, 1e-9 * dMetres) << eUnit;
+    }
+}
+
 // A layer whose every string is passed over is offered switched off.
 TEST_F(FormatsTest, GenioLayerWithoutStringsIsOff)
 {
