@@ -8,6 +8,7 @@
 #include "Lines/KVX_InfoLines.hpp"
 #include "MAT_Angle.hpp"
 #include "Measure/KVX_PlotDeltaValueCtrl.hpp"
+#include "Measure/KVX_RoadGuide.hpp"
 #include "Measure/KVX_RoadTabbedDialog.hpp"
 #include "Methods/KVX_SetoutStringline.hpp"
 #include "RoadFixture.hpp"
@@ -174,6 +175,45 @@ TEST_F(MeasuringTest, TheStripBelowTheMapNamesTheSideAsTheSurveyorWalks)
     oModel.SetDouble(MVI_DefStaInc, 10.0);
     Shoot(At(152, 3.5004, -0.1046));
     EXPECT_EQ(Shown(), "Chainage to go -2.000; Right 0.000; Fill 0.000; ");
+}
+
+// Limits of 15 mm along and 20 mm across, 20 mm round, and from 10 mm below the design to 20 mm above it. The pole
+// stands 12 mm past the point and 18 mm in from R: inside the box (and outside it were the limits swapped), outside the
+// circle (21.6 mm). One height is 18 mm above the design, the other 8 mm below it.
+TEST_F(MeasuringTest, TheBullsEyeDrawsTheToleranceOfTheCheckThatIsChosen)
+{
+    ActiveSettings().SetItemVal(SettingsT::MI_dChainageLimit, 0.015);
+    ActiveSettings().SetItemVal(SettingsT::MI_dOffsetLimit, 0.020);
+    ActiveSettings().SetItemVal(SettingsT::MI_dPositionLimit, 0.020);
+    ActiveSettings().SetItemVal(SettingsT::MI_dHeightLimitUp, 0.020);
+    ActiveSettings().SetItemVal(SettingsT::MI_dHeightLimitDown, -0.010);
+    StartStaking();
+
+    const struct {
+        bool bCheck;
+        int nType;
+        double dAbove;
+        bool bInPlan;
+        bool bInHeight;
+    } CASES[] = {
+        {true, QUAL_ChOffHt, 0.018, true, true}, {true, QUAL_ChOffHt, -0.008, true, true},
+        {true, QUAL_ChOff, 0.018, true, false},  {true, QUAL_PosHt, 0.018, false, true},
+        {true, QUAL_PosHt, -0.008, false, true}, {true, QUAL_Pos, 0.018, false, false},
+        {true, QUAL_Ht, -0.008, false, true},    {true, QUAL_Ht, 0.025, false, false},
+        {true, QUAL_Ht, -0.012, false, false},   {false, QUAL_ChOffHt, 0.018, false, false},
+    };
+    for (const auto& oCase : CASES) {
+        ActiveSettings().SetItemVal(SettingsT::MI_bQualityCheck, oCase.bCheck);
+        ActiveSettings().SetItemVal(SettingsT::MI_nQualityCheckType, oCase.nType);
+        // The height is that of the line where the pole stands.
+        Shoot(At(150.012, 3.482, -0.105 + oCase.dAbove));
+        QAF::GuidanceC oGuidance;
+        RoadGuideC oGuide(oGuidance);
+        oGuide.Update();
+        EXPECT_EQ(oGuidance.IsInPlanTolerance(), oCase.bInPlan) << oCase.nType << " " << oCase.dAbove;
+        EXPECT_EQ(oGuidance.IsInHeightTolerance(), oCase.bInHeight) << oCase.nType << " " << oCase.dAbove;
+        EXPECT_NEAR(oGuidance.GetDifferences().dHeight, -oCase.dAbove, 1e-9);
+    }
 }
 
 TEST_F(MeasuringTest, BackFirstLeavesThePlacingOfAReferencePeg)
