@@ -147,6 +147,22 @@ TEST_F(MeasuringTest, DeltaLinesFollowTheStakeMode)
     EXPECT_EQ(Shown(), "Back 2.000");
     EXPECT_EQ(ShownHeight(), "Cut 0.105");
 
+    // From the station at E 1000, N 2040 the pole at E 1034, N 2039.5 looks 1.176 beyond the point and 1.617 to its
+    // left; facing the station, the point is ahead and to the left.
+    DelValTwoComboLineC oSecond;
+    const auto ShownAcross = [&] { return oSecond.GetLabel() + " " + oSecond.GetString(); };
+    for (const auto& [eOrientation, strAlong, strAcross] :
+         {std::tuple{ORIENTATE_FromStation, "Back 1.176", "Right 1.617"},
+          std::tuple{ORIENTATE_ToStation, "Forward 1.176", "Left 1.617"}}) {
+        ActiveSettings().SetItemVal(SettingsT::MI_nTPSOrientateType, eOrientation);
+        ActiveSettings().GetSubject().Notify(EV_Orientation);
+        Shoot(At(152, 3.5, 0));
+        oSecond.Refresh();
+        EXPECT_EQ(Shown(), strAlong);
+        EXPECT_EQ(ShownAcross(), strAcross);
+    }
+    ActiveSettings().SetItemVal(SettingsT::MI_nTPSOrientateType, ORIENTATE_Alignment);
+
     oModel.SetDouble(MVI_BlsAngPnt, 170 * MAT::PI / 200);
     ActiveSettings().SetItemVal(SettingsT::MI_nStakeModeType, STAKE_Polar);
     ActiveSettings().GetSubject().Notify(EV_StakeMode);

@@ -100,12 +100,14 @@ void DelValComboLineC::Show(const StringC& strLabel, const ValueC& oValue)
     ShowValue(oValue);
 }
 
+// Facing the station, the setout model gives the way across as the surveyor faces, but the way along as seen from the
+// station: only that is turned round.
 void DelValComboLineC::ShowOrthogonal(int nItemId, const UTL::TextC& oPositive, const UTL::TextC& oNegative)
 {
     const ValueC oValue = ApplyScaleFactor(GetSetoutModel().GetDouble(nItemId));
-    const double dForward =
-        ActiveSettings().GetOrientation() == ORIENTATE_ToStation ? -oValue.GetDbl() : oValue.GetDbl();
-    Show(QAF::IsShownNegative(UTL::Q_Distance, dForward) ? oNegative : oPositive, oValue.Abs());
+    const bool bTurned = nItemId == MVI_BlsDelAlg && ActiveSettings().GetOrientation() == ORIENTATE_ToStation;
+    const double dShown = bTurned ? -oValue.GetDbl() : oValue.GetDbl();
+    Show(QAF::IsShownNegative(UTL::Q_Distance, dShown) ? oNegative : oPositive, oValue.Abs());
 }
 
 void DelValComboLineC::ShowHeight(const ValueC& oUp, const UTL::TextC& oToGo, const UTL::TextC& oCut,
