@@ -9,6 +9,7 @@
 #include "Data/KVX_ObjectWizardModel.hpp"
 #include "Data/KVX_RoadLoader.hpp"
 #include "GMP_Curves.hpp"
+#include "GMP_TerrainModel.hpp"
 #include "GUI_ComboLineCtrl.hpp"
 #include "KVX_Active.hpp"
 #include "Measure/QAF_BullsEyeDrawCtrl.hpp"
@@ -16,6 +17,8 @@
 #include "ODM_Road.hpp"
 #include "Setout/KVX_RoadModel.hpp"
 #include "Setout/KVX_SetoutMethod.hpp"
+#include "Shell/KVX_RoadApplicationBase.hpp"
+#include "Start/QAF_StartRequest.hpp"
 
 namespace KVX {
 
@@ -147,6 +150,28 @@ protected:
     static void Measure(const GMP::Point3DC& oPosition, bool bStreaming = false)
     {
         ModelManagerC::Instance()->GetModelAs<TestRoadModelC>(MODEL_Road)->ComputeFor(oPosition, bStreaming);
+    }
+
+    /// Another application asks for a manual slope on CL over the terrain model "Formation", which is the second of
+    /// the three in the terrain job.
+    void RequestSlopeOverFormation() const
+    {
+        const ODM::DbDatabaseInfoC oInfo = AddJob("Site", CPI::MD_Local, ODM::DbJobC::JSK_Terrain);
+        ASSERT_TRUE(QAF::AppSystemInfoC::Instance()->SetDatabase(oInfo, QAF::AppSystemInfoC::JM_DtmJob));
+        const ODM::DbDatabaseC oTerrainJob =
+            QAF::AppSystemInfoC::Instance()->GetJobDatabase(QAF::AppSystemInfoC::JM_DtmJob);
+        for (const auto& [strName, dHeight] : {std::pair{"Ground", 48.0}, {"Formation", 46.5}, {"Rock", 45.25}}) {
+            const auto spSurface = GMP::MakeCounted<GMP::TerrainModelC>();
+            spSurface->AddTriangle({{1000, 2000, dHeight}, {1200, 2000, dHeight}, {1000, 2200, dHeight}});
+            AddFeature(oTerrainJob, strName, spSurface, ODM::FR_TerrainModel);
+        }
+        QAF::StartRequestC::Current() = {
+            .cCode = START_StakeManualSlope,
+            .aoEntries = {{m_oCentreline.GetUniqueId(), m_oRoadJob, QAF::StartRequestC::JT_Alignment}},
+            .bHasAlignmentJob = true,
+            .oAlignmentJob = m_oRoadJob};
+        QAF::StartRequestC::Current().bHasDtmJob = true;
+        QAF::StartRequestC::Current().strDtmName = "formation";
     }
 
     /// Undefined where the item is empty.

@@ -6,6 +6,7 @@
 #include "RoadFixture.hpp"
 #include "SDI_SimulatedSite.hpp"
 #include "SDI_SystemState.hpp"
+#include "Shell/KVX_Application.hpp"
 #include "UTL_EventQueue.hpp"
 
 namespace KVX {
@@ -82,6 +83,23 @@ TEST_F(GnssStoreTest, TheCorrectedPositionIsStoredAndTheMeasuredOneKept)
     EXPECT_NEAR(oStored.GetGridPosition().dNorth, 2038.0, 1e-6);
     EXPECT_NEAR(oStored.GetGridPosition().GetHeight(), 50.8, 1e-6);
     EXPECT_EQ(m_poScreen->GetSurveyModel()->GetPosition(), oMeasured);
+}
+
+using GnssStartTest = RoadFixtureC;
+
+// Started from another application, the receiver's road leaves the choice of terrain model to the definition.
+TEST_F(GnssStartTest, AStartFromAnotherApplicationPicksNoTerrainModel)
+{
+    SDI::SystemStateC::Instance().SetActiveMeasSys(SDI::MS_Gnss);
+    ConfigContainerC::Instance()->DestroyConfig(ODM::DbApplicationC::AT_Corvane);
+    ConfigContainerC::Instance()->AddConfig(std::make_unique<GpsRoadConfigC>());
+    ModelManagerC::Instance()->RemoveModel(MODEL_Road);
+    RequestSlopeOverFormation();
+    GUI::StartApplication(std::make_unique<RoadApplicationC>());
+    Desktop().Settle();
+    EXPECT_EQ(Desktop().BuildScreen().strTitle, "Define manual slope");
+    EXPECT_EQ(ActiveWizard().GetDTMCount(), 0u);
+    Desktop().Shutdown();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "Methods/KVX_SetoutStringline.hpp"
 #include "RoadFixture.hpp"
 #include "SDI_Conversion.hpp"
+#include "Shell/KVX_Application.hpp"
 #include "Shell/KVX_PanelInfo.hpp"
 #include "Start/QAF_ComboLineFactory.hpp"
 
@@ -230,6 +231,17 @@ TEST_F(MeasuringTest, TheBullsEyeDrawsTheToleranceOfTheCheckThatIsChosen)
         EXPECT_EQ(oGuidance.IsInHeightTolerance(), oCase.bInHeight) << oCase.nType << " " << oCase.dAbove;
         EXPECT_NEAR(oGuidance.GetDifferences().dHeight, -oCase.dAbove, 1e-9);
     }
+}
+
+TEST_F(MeasuringTest, AStartFromAnotherApplicationTakesTheTerrainModelThatItNames)
+{
+    RequestSlopeOverFormation();
+    ModelManagerC::Instance()->RemoveModel(MODEL_Road);
+    GUI::StartApplication(std::make_unique<RoadApplicationC>());
+    Desktop().Settle();
+    EXPECT_EQ(Desktop().BuildScreen().strTitle, "Define manual slope");
+    ASSERT_EQ(ActiveWizard().GetDTMCount(), 3u);
+    EXPECT_EQ(ActiveWizard().GetSelectedDTMIndex(), 1u);
 }
 
 TEST_F(MeasuringTest, BackFirstLeavesThePlacingOfAReferencePeg)
