@@ -7,6 +7,8 @@
 #include "KSN_Dtm.hpp"
 #include "ODM_Application.hpp"
 
+#include <optional>
+
 namespace KVX {
 
 class DbRoadTaskAccessorC;
@@ -121,6 +123,8 @@ public:
     bool StoreTask(bool bUpdate);
     /// Into this model and the active setout model.
     bool LoadTask(std::uint32_t ulTaskId);
+    /// The name, descriptions and creator that a stored task holds, read without loading the task.
+    std::optional<TaskDataC> ReadTaskNames(std::uint32_t ulTaskId) const;
     /// Saves the chainage, increment and stake offsets that the work has reached, if there is a current task.
     bool UpdateCurrentTask();
     bool DeleteTask(std::uint32_t ulTaskId);

@@ -10,17 +10,19 @@ namespace KVX {
 /// Saves the definition in hand under a name. It closes with OK only once the task is in the job.
 class SaveTaskControllerC : public GUI::ControllerC {
 public:
-    /// Editing rewrites the current task; otherwise the task is a new one, or replaces its namesake.
-    explicit SaveTaskControllerC(bool bEdit);
+    /// Without a task, the definition in hand becomes a new task or replaces its namesake. With one, that task is
+    /// renamed or described anew: it is loaded only as the edit is stored, so that back leaves the definition alone.
+    explicit SaveTaskControllerC(std::uint32_t ulEditedTask = 0);
 
     void OnF1Pressed() override;
 
 private:
     /// The task to write over, 0 for a new one; nothing if the name cannot be used.
     std::optional<std::uint32_t> CheckTaskName() const;
+    bool LoadEditedTask() const;
     bool StoreTask(std::uint32_t ulTaskId) const;
 
-    bool m_bEdit;
+    std::uint32_t m_ulEditedTask;
     StringC m_strName;
     StringC m_strDescription1;
     StringC m_strDescription2;

@@ -284,6 +284,25 @@ bool ObjectWizardModelC::LoadTask(std::uint32_t ulTaskId)
     return true;
 }
 
+std::optional<TaskDataC> ObjectWizardModelC::ReadTaskNames(std::uint32_t ulTaskId) const
+{
+    const ODM::DbDatabaseC oJob = GetTaskJob();
+    std::optional<TaskDataC> oNames;
+    if (oJob)
+        QAF::ReadFromJob([&] {
+            const ODM::FreeRecordRefC oTask = oJob.Find<ODM::FreeRecordRefC>(ulTaskId);
+            if (!oTask)
+                return;
+            const auto poRecord = OpenTask(oTask);
+            oNames.emplace();
+            oNames->m_strName = poRecord->GetTaskName();
+            oNames->m_strDescription1 = poRecord->GetTaskDescrip1();
+            oNames->m_strDescription2 = poRecord->GetTaskDescrip2();
+            oNames->m_strCreator = poRecord->GetTaskCreator();
+        });
+    return oNames;
+}
+
 bool ObjectWizardModelC::SelectDesignOf(const DbRoadTaskAccessorC& oRecord)
 {
     if (IsTerrainTask())

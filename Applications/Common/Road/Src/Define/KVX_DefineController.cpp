@@ -62,7 +62,7 @@ void DefineControllerC::SetFunctionKeys()
     EnableKey(FK_F4, ActiveWizard().GetTaskItemCount() > 0);
     SetKey(FK_F5, K_KVX_DEF_SAVE, [this] {
         if (CanSaveTask() && CheckDefinition())
-            VERIFY(RunController(CTL_ID_TASK_SAVE, std::make_unique<SaveTaskControllerC>(false)));
+            VERIFY(RunController(CTL_ID_TASK_SAVE, std::make_unique<SaveTaskControllerC>()));
     });
     SetKey(FK_ShiftF2, GUI::K_CONF_TOK, [this] { VERIFY(SetActiveController(CTL_ID_CONFIGURATION, true)); });
     if (IsChainageKeyShown())

@@ -13,12 +13,15 @@ namespace {
 constexpr int ID_NAME = 1;
 constexpr int LINE_LENGTH = 16;
 constexpr int MSG_NAME_EXISTS = 65;
+constexpr int MSG_TASK_NOT_LOADED = 6712;
 
 } // namespace
 
-SaveTaskControllerC::SaveTaskControllerC(bool bEdit) : m_bEdit(bEdit)
+SaveTaskControllerC::SaveTaskControllerC(std::uint32_t ulEditedTask) : m_ulEditedTask(ulEditedTask)
 {
-    const TaskDataC& oTask = ActiveWizard().GetTaskData();
+    const bool bEdit = ulEditedTask != 0;
+    const TaskDataC oTask =
+        bEdit ? ActiveWizard().ReadTaskNames(ulEditedTask).value_or(TaskDataC()) : ActiveWizard().GetTaskData();
     m_strName = bEdit ? oTask.m_strName : ActiveWizard().GetDefaultTaskName();
     m_strDescription1 = oTask.m_strDescription1;
     m_strDescription2 = oTask.m_strDescription2;
@@ -42,7 +45,7 @@ void SaveTaskControllerC::OnF1Pressed()
     const std::optional<std::uint32_t> ulTaskId = CheckTaskName();
     if (!ulTaskId)
         GetActiveDialog()->SetFocus(ID_NAME);
-    else if (StoreTask(*ulTaskId))
+    else if (LoadEditedTask() && StoreTask(*ulTaskId))
         VERIFY(Close(EC_KEY_CONT));
 }
 
@@ -52,17 +55,26 @@ std::optional<std::uint32_t> SaveTaskControllerC::CheckTaskName() const
         GUI::ShowNameEmpty(P_KVX_PROJECT_NAME_TOK);
         return std::nullopt;
     }
-    const std::uint32_t ulOwnId = m_bEdit ? ActiveWizard().GetCurrentTaskId() : 0;
+    const std::uint32_t ulOwnId = m_ulEditedTask;
     const TaskItemC* poNamesake = ActiveWizard().FindTaskItem(m_strName);
     if (!poNamesake || poNamesake->m_ulTaskId == ulOwnId)
         return ulOwnId;
 
     const std::uint32_t ulOtherId = poNamesake->m_ulTaskId;
-    if (m_bEdit)
+    if (m_ulEditedTask != 0)
         GUI::ShowNameExists(m_strName);
     else if (GUI::Ask(UTL::Format(M_KVX_TASK_OVERWRITE, m_strName), MSG_NAME_EXISTS))
         return ulOtherId;
     return std::nullopt;
+}
+
+bool SaveTaskControllerC::LoadEditedTask() const
+{
+    // The record is written whole from the definition, which must be the task's own.
+    if (m_ulEditedTask == 0 || ActiveWizard().LoadTask(m_ulEditedTask))
+        return true;
+    GUI::ShowError(M_KVX_TASK_NOT_LOADED, MSG_TASK_NOT_LOADED);
+    return false;
 }
 
 bool SaveTaskControllerC::StoreTask(std::uint32_t ulTaskId) const

@@ -145,8 +145,7 @@ void TaskMgmtControllerC::OnLoadTask()
 
 void TaskMgmtControllerC::OnEditTask()
 {
-    if (LoadSelectedTask())
-        VERIFY(RunController(CTL_ID_EDIT_TASK, std::make_unique<SaveTaskControllerC>(true)));
+    VERIFY(RunController(CTL_ID_EDIT_TASK, std::make_unique<SaveTaskControllerC>(m_spTasks->GetTaskId())));
 }
 
 void TaskMgmtControllerC::OnDeleteTask()
@@ -162,9 +161,11 @@ void TaskMgmtControllerC::OnToggleSortOrder()
     SetFunctionKeys();
 }
 
-void TaskMgmtControllerC::OnControllerClosed(int nId, int /*nExitCode*/)
+void TaskMgmtControllerC::OnControllerClosed(int nId, int nExitCode)
 {
-    m_spTasks->MoveToTask(ActiveWizard().GetCurrentTaskId());
+    // A stored edit has loaded its task; back leaves the list where it was.
+    if (nExitCode == EC_KEY_CONT)
+        m_spTasks->MoveToTask(ActiveWizard().GetCurrentTaskId());
     RemoveController(nId);
 }
 
