@@ -184,6 +184,8 @@ TEST_F(LandXmlTest, WritesLayersInTheMakersFlavour)
              "<KVXStringLineLayer name=\"One\" centreLine=\"A\" inclStringlines=\"A, B,Gone\" excluded=\"B\"/>"
              "<KVXStringLineLayer name=\"Two\" inclStringlines=\"A\"/></KVXStringLineLayers></Alignments>");
     ASSERT_EQ(aspAlignments.size(), 3U);
+    // Layer One names a line that the design lacks: the log says so.
+    EXPECT_EQ(UTL::Log::Instance().GetWarningCount(), 1);
     aoLayers.at(1).SetActive(false);
     Line("B")->SetName("New");
     Line("C")->SetActive(false);
