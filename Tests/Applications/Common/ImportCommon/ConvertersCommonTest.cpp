@@ -43,6 +43,7 @@ TEST(XmlStreamWriter, EscapesAndDropsWhatXmlForbids)
     oWriter.StartElement("A");
     oWriter.AddAttribute("n", "<&\"é\x01\xEF\xBF\xBF");
     oWriter.AddAttribute("latin", "\xE9");
+    oWriter.AddAttribute("d", -0.0000004);
     oWriter.StartElement("AnElementWithAVeryLongNameIndeedAndLonger");
     oWriter.EndElement();
     oWriter.StartElement("C");
@@ -50,7 +51,8 @@ TEST(XmlStreamWriter, EscapesAndDropsWhatXmlForbids)
     EXPECT_FALSE(CPI::FileExists(oFolder.GetPath("a.xml")));
     oWriter.Close();
     EXPECT_EQ(CPI::ReadFile(oFolder.GetPath("a.xml")),
-              "\xEF\xBB\xBF<A n=\"&lt;&amp;&quot;é\" latin=\"é\">\n<AnElementWithAVeryLongNameIndeedAndLonger />\n"
+              "\xEF\xBB\xBF<A n=\"&lt;&amp;&quot;é\" latin=\"é\" "
+              "d=\"0.000000\">\n<AnElementWithAVeryLongNameIndeedAndLonger />\n"
               "<C>1.500000 -100000000000000000000.000000</C>\n</A>\n");
     EXPECT_THROW(IO::XmlStreamWriterC(oFolder.GetPath("missing/a.xml")), IO::IOException);
 }

@@ -426,6 +426,20 @@ TEST_F(FormatsTest, RoadGmPviWithoutRadiusHasNoCurve)
     EXPECT_THAT(Locate("Main", 1198.5571, 2012.8749), Is(200, 0, 54));
 }
 
+// A line too long for any design names itself, and its size.
+TEST_F(FormatsTest, NamesALineTooLongForADesign)
+{
+    Open<GEN::MxGenioParserC>(
+        m_oFolder.Put("long.txt", "GENIO LONG\n001FORMAT(3F10.3)\n" + std::string(1024 * 1024 + 1, '1') + "\n"));
+    try {
+        Parse();
+        ADD_FAILURE() << "read";
+    } catch (const CNV::ErrorC& oError) {
+        EXPECT_EQ(oError.GetCode(), ErrorC::EC_BadData);
+        EXPECT_THAT(oError.GetExplanation().Utf8(), HasSubstr("Line 3 of the file is longer than 1024 KB"));
+    }
+}
+
 TEST_F(FormatsTest, BadFilesFailOrHoldNothing)
 {
     using OpenT = std::function<void(const StringC&)>;
