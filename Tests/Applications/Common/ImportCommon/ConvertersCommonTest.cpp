@@ -67,9 +67,12 @@ TEST(Log, WordsErrorsAndCountsLines)
     oLog.LogJobProperties({.eLinearUnit = UTL::FLU_Mile, .eAngularUnit = CNV::UA_Gon});
     EXPECT_EQ(oLog.GetErrorCount(), 1);
     EXPECT_EQ(oLog.GetInfoCount(), 5);
-    UTL::Log::DestroyInstance();
+    // Opening another file closes this one whole, and counts anew.
+    ASSERT_TRUE(oLog.Open(oFolder.GetPath("other.txt")));
+    EXPECT_EQ(oLog.GetErrorCount(), 0);
     EXPECT_THAT(*CPI::ReadFile(oFolder.GetPath("KVI.txt")),
                 testing::AllOf(HasSubstr("] [INFO] Linear unit: ?\n"), HasSubstr("Gon\n"), HasSubstr("] [ERROR] ")));
+    UTL::Log::DestroyInstance();
 }
 
 class DxfReaderTest : public testing::Test, public DXF::DxfProcessorI {

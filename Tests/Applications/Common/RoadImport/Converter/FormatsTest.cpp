@@ -111,9 +111,10 @@ TEST_F(FormatsTest, GenioUnitsOfLengthAndAngle)
         oProperties.eLinearUnit = eUnit;
         Read<GEN::MxGenioParserC>(m_oFolder.Put(
             "units.txt", "GENIO UNITS\n001FORMAT(3F10.3)\n" + std::string(szAngles) +
-                             "\n080,ABCD,7=3\n   700.000   -40.000     2.500\n   700.000   500.000     3.000\n"
+                             "\n080,ABCD, 7= 3\n   700.000   -40.000     2.500\n   700.000   500.000     3.000\n"
                              "     0.000     0.000     0.000\n"));
         EXPECT_EQ(oProperties.eAngularUnit, eAngles) << szAngles;
+        ASSERT_NE(Line("ABCD"), nullptr) << eUnit;
         const GMP::Point3DC oEnd = Line("ABCD")->GetToPoint();
         EXPECT_NEAR(oEnd.GetX(), 700 * dMetres, 1e-9 * dMetres) << eUnit;
         EXPECT_NEAR(oEnd.GetY(), 500 * dMetres, 1e-9 * dMetres) << eUnit;
@@ -245,7 +246,9 @@ TEST_F(FormatsTest, CarlsonCentrelineEndsWhereItShould)
         {"0,0,L,0,0", "0,0,L,0,0\n0,400,L,1300,1300\n", 0, "", 357.080},
         {"0,357.0796327,L,1200,1200", "0,357.0796327,L,1200", 1, "Line 5: \"0,357.0796327,L,1200\"", 257.080},
         {"0,357.0796327,L,1200,1200", "\n0,357.0796327,L,1200,1200", 1, "Line 5: \"\"", 257.080},
-        {"0,357.0796327,L,1200,1200\n0,0,L,0,0", "0,357.0796327,L,1200,1200\n\n\n", 0, "", 357.080}};
+        {"0,357.0796327,L,1200,1200\n0,0,L,0,0", "0,357.0796327,L,1200,1200\n\n\n", 0, "", 357.080},
+        {"0,357.0796327,L,1200,1200", "0 357.0796327 L 1200 1200", 1, "Line 5: \"0 357.0796327 L 1200 1200\"", 257.080},
+        {"0,357.0796327,L,1200,1200", " 0 , 357.0796327 , L , 1200 , 1200", 0, "", 357.080}};
     for (const auto& [szOld, szNew, nErrors, szError, dLength] : CASES) {
         UTL::Log::DestroyInstance();
         ReadCarlson(Edited("Carlson/road.cl", szOld, szNew), {});
