@@ -33,6 +33,32 @@ TEST_F(SelectElementTest, ACopyOfTheSelectionCountsOnlyOnceItIsStored)
     EXPECT_FALSE(oModel.SelectItemAt(LIST_Slope, 3)) << "the last line begins no pair";
 }
 
+TEST_F(SelectElementTest, ACrownNeedsALineOnEachSide)
+{
+    AddParallel("Ditch", -6, -1);
+    Begin(SO_StakeCrown);
+    SelectElementModelC oModel;
+    oModel.SetChainage(ChainageC(150.0, 0));
+    oModel.CreateItemsAtChainage();
+    const auto fnCrown = [] {
+        return std::vector{ActiveWizard().GetSelectedLineId(LINE_LftCrown),
+                           ActiveWizard().GetSelectedLineId(LINE_MidCrown),
+                           ActiveWizard().GetSelectedLineId(LINE_RgtCrown)};
+    };
+    EXPECT_EQ(fnCrown(), (std::vector{FindLine("L"), FindLine("CL"), FindLine("R")}));
+
+    ActiveWizard().SetSelectedLine(FindLine("L"), LINE_MidCrown);
+    EXPECT_TRUE(oModel.SelectItem(LIST_Crown));
+    EXPECT_EQ(fnCrown(), (std::vector{FindLine("Ditch"), FindLine("L"), FindLine("CL")}));
+
+    // The outermost lines cannot be the crown: the centreline takes their place.
+    for (const StringC strOutermost : {"Ditch", "R"}) {
+        ActiveWizard().SetSelectedLine(FindLine(strOutermost), LINE_MidCrown);
+        EXPECT_TRUE(oModel.SelectItem(LIST_Crown));
+        EXPECT_EQ(fnCrown(), (std::vector{FindLine("L"), FindLine("CL"), FindLine("R")})) << strOutermost;
+    }
+}
+
 /// Two straights of 100 m with these bearings, in gon.
 KSN::StringlineC MakeKink(double dBack, double dAhead)
 {
