@@ -429,6 +429,222 @@ TEST(Triangulation, ReportsItsProgress)
     EXPECT_EQ(oRecorder.oEvents, (std::vector<unsigned>{0, 1, 1, 1, 1, 1, 3, 17, 17, 17, 18, 19}));
 }
 
+/// Nodes of a small site far from the origin, at offsets from one corner.
+NodesT OnSite(std::initializer_list<std::array<double, 3>> oOffsets)
+{
+    NodesT oNodes;
+    for (const auto& [dEast, dNorth, dHeight] : oOffsets)
+        oNodes.emplace_back(512345.6789 + dEast, 5401234.5678 + dNorth, 231.4567 + dHeight);
+    return oNodes;
+}
+
+/// The sides of a mesh that carry a mark, each once, as the positions of their ends in steps, least first.
+std::vector<std::array<std::pair<double, double>, 2>> GetConstrainedSides(const TriangulationC& oTriangulation)
+{
+    std::vector<std::array<std::pair<double, double>, 2>> oSides;
+    const MeshC& oMesh = oTriangulation.GetMesh();
+    for (IndexT ulTrig = 0; ulTrig < oTriangulation.GetNumberOfTrigs(); ++ulTrig) {
+        for (int nSide = 0; nSide < 3; ++nSide) {
+            const EdgeC oEdge{ulTrig, nSide};
+            const NodeC& oStart = oTriangulation.GetNodes()[oMesh.GetStart(oEdge)];
+            const NodeC& oEnd = oTriangulation.GetNodes()[oMesh.GetEnd(oEdge)];
+            if (!oMesh.IsConstrained(oEdge) || (!oMesh.IsOnOutline(oEdge) && oEnd < oStart))
+                continue;
+            std::array<std::pair<double, double>, 2> oEnds{std::pair(oStart.GetStepsX(), oStart.GetStepsY()),
+                                                           std::pair(oEnd.GetStepsX(), oEnd.GetStepsY())};
+            std::ranges::sort(oEnds);
+            oSides.push_back(oEnds);
+        }
+    }
+    std::ranges::sort(oSides);
+    return oSides;
+}
+
+std::array<std::pair<double, double>, 2> Side(const NodeC& oA, const NodeC& oB)
+{
+    std::array<std::pair<double, double>, 2> oEnds{std::pair(oA.GetStepsX(), oA.GetStepsY()),
+                                                   std::pair(oB.GetStepsX(), oB.GetStepsY())};
+    std::ranges::sort(oEnds);
+    return oEnds;
+}
+
+// A ring of six round a line of three: A (0), M (1) and B (2) lie exactly on one line, M half way; C and D (3, 4) lie
+// either side of A-M, E and F (5, 6) either side of M-B, and G, H (7, 8) close the outline.
+const NodesT LINE_SITE = OnSite({{0.0, 0.0, 0.0},
+                                 {7.3, 2.9, 1.1},
+                                 {14.6, 5.8, -0.7},
+                                 {3.5, 3.1, 0.4},
+                                 {3.9, 0.3, 0.2},
+                                 {10.8, 5.9, 0.9},
+                                 {11.2, 3.0, 0.3},
+                                 {-2.9, 8.7, 1.7},
+                                 {17.4, -3.1, 2.3}});
+
+TEST(Constraint, ThroughANodeOnItsLineIsTwoMarkedSidesAndStaysDelaunayBesideThem)
+{
+    ConstrainedC oSurface{DelaunayC(LINE_SITE)};
+    const MeshC& oMesh = oSurface.GetMesh();
+    const IndexT ulA = oSurface.FindNode(LINE_SITE[0]), ulM = oSurface.FindNode(LINE_SITE[1]);
+    const IndexT ulB = oSurface.FindNode(LINE_SITE[2]);
+    // C-D crosses A-M and E-F crosses M-B, so neither piece is a side before the constraint.
+    ASSERT_FALSE(oMesh.FindEdge(ulA, ulM));
+    ASSERT_FALSE(oMesh.FindEdge(ulM, ulB));
+
+    oSurface.InsertConstraintByPosition(LINE_SITE[2], LINE_SITE[0]);
+    EXPECT_EQ(GetConstrainedSides(oSurface),
+              (std::vector{Side(LINE_SITE[0], LINE_SITE[1]), Side(LINE_SITE[1], LINE_SITE[2])}));
+    EXPECT_FALSE(oMesh.FindEdge(ulA, ulB));
+    EXPECT_EQ(oSurface.GetNumberOfNodes(), 9u);
+    NodesT oHull;
+    for (const IndexT ulNode : ComputeConvexHull(LINE_SITE).oHull)
+        oHull.push_back(LINE_SITE[ulNode]);
+    ExpectSound(oSurface, oHull);
+
+    // Once more changes nothing; a side that crosses it is refused and leaves its marks.
+    const TriangleSetT oBefore = GetTriangleSet(oSurface);
+    oSurface.InsertConstraint(ulA, ulM);
+    EXPECT_EQ(GetTriangleSet(oSurface), oBefore);
+    EXPECT_EQ(GetErrorKind([&] { oSurface.InsertConstraintByPosition(LINE_SITE[5], LINE_SITE[6]); }),
+              EK_CrossesConstraint);
+    EXPECT_EQ(GetConstrainedSides(oSurface).size(), 2u);
+    // C and D lie either side of its first piece.
+    EXPECT_EQ(GetErrorKind([&] { oSurface.InsertConstraintByPosition(LINE_SITE[3], LINE_SITE[4]); }),
+              EK_CrossesConstraint);
+}
+
+TEST(Constraint, MarksFollowTheirSidesWhenANodeSplitsATriangleOrAMarkedSide)
+{
+    // A triangle whose three sides are all constrained loses nothing when trimmed.
+    const NodesT oCorners = OnSite({{0.0, 0.0, 0.0}, {23.7, 4.1, 2.2}, {6.2, 19.3, -1.4}});
+    ConstrainedC oSurface{DelaunayC(oCorners)};
+    EXPECT_TRUE(oSurface.InsertBoundary(oCorners).empty());
+    ASSERT_EQ(oSurface.GetNumberOfTrigs(), 1u);
+    const auto aOutline =
+        std::vector{Side(oCorners[0], oCorners[1]), Side(oCorners[0], oCorners[2]), Side(oCorners[1], oCorners[2])};
+
+    // Inside: the three new sides are free, the outline keeps its marks.
+    const NodesT oInside = OnSite({{9.9, 7.8, 3.3}});
+    oSurface.InsertNodes(oInside);
+    EXPECT_EQ(oSurface.GetNumberOfTrigs(), 3u);
+    auto aExpected = aOutline;
+    std::ranges::sort(aExpected);
+    EXPECT_EQ(GetConstrainedSides(oSurface), aExpected);
+
+    // On the side from the first corner to the second, exactly half way: both halves are marked.
+    const NodesT oOnSide = OnSite({{11.85, 2.05, 0.5}});
+    oSurface.InsertNodes(oOnSide);
+    EXPECT_EQ(oSurface.GetNumberOfTrigs(), 4u);
+    aExpected = {Side(oCorners[0], oOnSide[0]), Side(oOnSide[0], oCorners[1]), Side(oCorners[0], oCorners[2]),
+                 Side(oCorners[1], oCorners[2])};
+    std::ranges::sort(aExpected);
+    EXPECT_EQ(GetConstrainedSides(oSurface), aExpected);
+    EXPECT_TRUE(oSurface.TrimToConstraints().empty());
+    EXPECT_NEAR(oSurface.GetTotalArea2D(), GetPolygonArea(oCorners), 1e-6);
+}
+
+TEST(Location, FindsANodeASideOrATriangleAndNothingOutside)
+{
+    const DelaunayC oSite(LINE_SITE);
+    const MeshC& oMesh = oSite.GetMesh();
+    const IndexT ulB = oSite.FindNode(LINE_SITE[2]);
+    for (const LocationMethod eMethod : {LM_RecursiveWalk, LM_Walk, LM_CentroidWalk}) {
+        SCOPED_TRACE(eMethod);
+        // The node itself at another height.
+        const NodeC oAtB(LINE_SITE[2].GetX(), LINE_SITE[2].GetY(), 0.0);
+        const LocationC oOnNode = oSite.Locate(oAtB, NO_INDEX, eMethod);
+        EXPECT_EQ(oOnNode.eKind, LocationC::LK_OnNode);
+        EXPECT_EQ(oMesh.GetApex(oOnNode.oEdge), ulB);
+        EXPECT_EQ(oSite.FindNode(oAtB), ulB);
+
+        // Half way along the outline side from H to B, a step inside it and a step beyond it.
+        const NodesT oProbes = OnSite({{16.0, 1.35, 0.0}, {16.0, 1.3499, 0.0}, {16.0, 1.3501, 0.0}});
+        const LocationC oOnSide = oSite.Locate(oProbes[0], NO_INDEX, eMethod);
+        ASSERT_EQ(oOnSide.eKind, LocationC::LK_OnEdge);
+        EXPECT_TRUE(oMesh.IsOnOutline(oOnSide.oEdge));
+        EXPECT_EQ(Side(oMesh.GetNodes()[oMesh.GetStart(oOnSide.oEdge)], oMesh.GetNodes()[oMesh.GetEnd(oOnSide.oEdge)]),
+                  Side(LINE_SITE[8], LINE_SITE[2]));
+        EXPECT_EQ(oSite.Locate(oProbes[1], NO_INDEX, eMethod).eKind, LocationC::LK_InTrig);
+        EXPECT_EQ(oSite.Locate(oProbes[2], NO_INDEX, eMethod).eKind, LocationC::LK_Outside);
+        EXPECT_EQ(oSite.FindNode(oProbes[0]), NO_INDEX);
+    }
+    EXPECT_EQ(GetErrorKind([&] { oSite.Locate(LINE_SITE[0], NO_INDEX, LM_Reserved); }), EK_NotImplemented);
+    EXPECT_EQ(GetErrorKind([&] { oSite.Locate(LINE_SITE[0], NO_INDEX, static_cast<LocationMethod>(5)); }), EK_Internal);
+}
+
+TEST(Location, OfAStartTriangleThatMissesFailsAndEmptiesTheTriangulationItWasToGrow)
+{
+    // Outside the hull: refused, and nothing changed.
+    ConstrainedC oSurface{DelaunayC(LINE_SITE)};
+    const TriangleSetT oBefore = GetTriangleSet(oSurface);
+    EXPECT_EQ(GetErrorKind([&] { oSurface.InsertNodes(OnSite({{30.0, 1.0, 0.0}})); }), EK_NodeOutside);
+    EXPECT_EQ(GetTriangleSet(oSurface), oBefore);
+
+    // Each node in turn; the start triangle is the newest, which holds the first but not the second.
+    const IndexT ulNewest = oSurface.GetNumberOfTrigs() - 1;
+    const TriangleC oNewest = oSurface.GetMesh().GetTriangle(oSurface.GetTrigs()[ulNewest]);
+    const auto& [oN1, oN2, oN3] = oNewest.GetNodes();
+    const NodeC oInNewest((oN1.GetX() + oN2.GetX() + oN3.GetX()) / 3, (oN1.GetY() + oN2.GetY() + oN3.GetY()) / 3, 0.0);
+    ASSERT_EQ(oNewest.Classify(oInNewest), TriangleC::TP_Inside);
+    EXPECT_EQ(oSurface.Locate(oInNewest, NO_INDEX, LM_StartTrig).eKind, LocationC::LK_InTrig);
+    EXPECT_EQ(GetErrorKind([&] { oSurface.Locate(LINE_SITE[7], ulNewest, LM_StartTrig); }), EK_Internal);
+    EXPECT_EQ(GetErrorKind([&] { oSurface.InsertNodes(NodesT{LINE_SITE[7]}, nullptr, LM_StartTrig); }), EK_Internal);
+    EXPECT_TRUE(oSurface.IsEmpty());
+    EXPECT_EQ(oSurface.GetNumberOfTrigs(), 0u);
+}
+
+TEST(Copy, HasTheSameTrianglesWithoutMarksAndTakesTheProgressReceiver)
+{
+    struct RecorderC : EventHandlerI {
+        void Notify(Event eEvent) override { oEvents.push_back(eEvent); }
+        std::vector<unsigned> oEvents;
+    } oRecorder;
+    const NodesT oRing{LINE_SITE[0], LINE_SITE[8], LINE_SITE[2], LINE_SITE[7]};
+    ConstrainedC oCut{DelaunayC(LINE_SITE, nullptr, &oRecorder)};
+    EXPECT_EQ(oCut.InsertBoundary(oRing).size(), 0u);
+    ASSERT_EQ(GetConstrainedSides(oCut).size(), 4u);
+    const double dArea = oCut.GetTotalArea2D();
+
+    // Into a triangulation that held something else.
+    ConstrainedC oCopy{DelaunayC(PYRAMID)};
+    oCopy.Copy(oCut);
+    EXPECT_EQ(GetTriangleSet(oCopy), GetTriangleSet(oCut));
+    EXPECT_EQ(oCopy.GetNumberOfNodes(), oCut.GetNumberOfNodes());
+    EXPECT_TRUE(GetConstrainedSides(oCopy).empty());
+    EXPECT_NEAR(oCopy.GetTotalArea2D(), dArea, 1e-9);
+    ExpectSound(oCopy, oRing);
+
+    oRecorder.oEvents.clear();
+    oCopy.InsertNodes(OnSite({{6.1, 4.4, 0.0}}));
+    EXPECT_EQ(oRecorder.oEvents, (std::vector<unsigned>{1, 3}));
+    // The original has not changed with it.
+    EXPECT_EQ(oCut.GetNumberOfNodes() + 1, oCopy.GetNumberOfNodes());
+    EXPECT_EQ(GetErrorKind([&] { DelaunayC(PYRAMID).Copy(oCopy); }), EK_NotDelaunay);
+}
+
+TEST(Outline, RunsCounterClockwiseFromTheFirstTriangleAndFollowsACut)
+{
+    // The lowest corner is the pivot; the first triangle is (pivot, third, second) of the clockwise hull, and the
+    // outline starts at the end of its first side.
+    const NodesT oCorners = OnSite({{9.5679, -0.0001, 0.0}, {0.0, 11.2345, 0.0}, {14.0679, 20.2399, 0.0}});
+    const DelaunayC oTriangle(oCorners);
+    EXPECT_EQ(oTriangle.GetBoundaryNodes(), (NodesT{oCorners[2], oCorners[1], oCorners[0]}));
+
+    // After a concave cut the outline is the ring, still counter-clockwise, and a node in the bay is outside.
+    const NodesT oNotched = Flat({{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}, {18, 18}}, 0.1);
+    ConstrainedC oSurface{DelaunayC(oNotched)};
+    oSurface.InsertBoundary(std::span(oNotched).first(6));
+    const NodesT oOutline = oSurface.GetBoundaryNodes();
+    ASSERT_EQ(oOutline.size(), 6u);
+    const auto itStart = std::ranges::find(oNotched, oOutline.front());
+    ASSERT_NE(itStart, oNotched.begin() + 6);
+    for (std::size_t ulAt = 0; ulAt < 6; ++ulAt)
+        EXPECT_TRUE(oOutline[ulAt] == oNotched[(itStart - oNotched.begin() + ulAt) % 6]) << ulAt;
+    EXPECT_EQ(GetErrorKind([&] { oSurface.InsertNodes(Flat({{15, 15}})); }), EK_NodeOutside);
+    oSurface.InsertNodes(Flat({{13.3333, 6.6667}}));
+    EXPECT_EQ(oSurface.GetNumberOfNodes(), 7u);
+    EXPECT_NEAR(oSurface.GetTotalArea2D(), 300.0, 1e-9);
+}
+
 TEST(Dxf, HasOneScaledFaceForEachTriangle)
 {
     std::string strFile;

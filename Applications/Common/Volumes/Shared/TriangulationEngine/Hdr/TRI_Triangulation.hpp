@@ -71,11 +71,13 @@ public:
     /// Raises EK_TooFewNodes when all nodes are within EPSILON_1D of one line.
     void Triangulate(std::span<const NodeC> oNodes, NodeListT* poDuplicates = nullptr,
                      LocationMethod eMethod = LM_Walk);
-    /// Raises EK_NodeOutside for a node that no triangle holds.
+    /// Raises EK_NodeOutside for a node that no triangle holds. A search that fails with a RuntimeErrorC, as
+    /// LM_StartTrig does for a node beyond its start triangle, empties the triangulation.
     void InsertNodes(std::span<const NodeC> oNodes, NodeListT* poDuplicates = nullptr,
                      LocationMethod eMethod = LM_Walk);
 
-    /// Searches from the start triangle, by default the newest.
+    /// Searches from the start triangle, by default the newest. A method that is not one of the five raises
+    /// EK_Internal.
     LocationC Locate(const NodeC& oPosition, IndexT ulStartTrig = NO_INDEX, LocationMethod eMethod = LM_Walk) const;
     /// The node at a position, or NO_INDEX.
     IndexT FindNode(const NodeC& oPosition, IndexT ulStartTrig = NO_INDEX) const;

@@ -214,7 +214,15 @@ void TriangulationC::PlaceNodesInTurn(const PickedNodesC& oNodes, NodeListT* poD
 IndexT TriangulationC::InsertNode(const NodeC& oNode, NodeListT* poDuplicates, IndexT ulStartTrig,
                                   LocationMethod eMethod)
 {
-    const auto [eKind, oEdge] = Locate(oNode, ulStartTrig, eMethod);
+    LocationC oLocation;
+    try {
+        oLocation = Locate(oNode, ulStartTrig, eMethod);
+    } catch (const RuntimeErrorC&) {
+        // A search that went wrong leaves nothing that can be trusted.
+        Clear();
+        throw;
+    }
+    const auto [eKind, oEdge] = oLocation;
     if (eKind == LocationC::LK_Outside)
         throw LogicalErrorC(EK_NodeOutside);
     if (eKind == LocationC::LK_OnNode) {
@@ -286,6 +294,8 @@ LocationC TriangulationC::Locate(const NodeC& oPosition, IndexT ulStartTrig, Loc
 {
     if (eMethod == LM_Reserved)
         throw LogicalErrorC(EK_NotImplemented);
+    if (eMethod < LM_StartTrig || eMethod > LM_CentroidWalk)
+        throw RuntimeErrorC(EK_Internal);
     if (IsEmpty())
         return {};
 
