@@ -9,6 +9,7 @@
 #include "UTL_Undefined.hpp"
 #include "UTL_Verify.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace QSDT {
@@ -119,9 +120,12 @@ void StakedPointDataC::ReadPointTexts()
     SetText(PT_PointName, oPoint.strName);
     SetText(PT_Code, strMissing);
     SetText(PT_CodeDescription, strMissing);
-    if (!oPoint.aoCodes.empty()) {
-        SetText(PT_Code, oPoint.aoCodes.front().oCode.strName);
-        SetText(PT_CodeDescription, oPoint.aoCodes.front().oCode.strDescription);
+    // The point's thematic code: the mark that staking gives every point beside it is none of the surveyor's.
+    const auto itCode = std::ranges::find(oPoint.aoCodes, ODM::DbCodeC::CT_Point,
+                                          [](const ODM::DbCodeInstanceC& o) { return o.oCode.eType; });
+    if (itCode != oPoint.aoCodes.end()) {
+        SetText(PT_Code, itCode->oCode.strName);
+        SetText(PT_CodeDescription, itCode->oCode.strDescription);
     }
     ODM::DbTechnicalPointGenResultAccessorC oAnnotations;
     oAnnotations.Attach(m_oPoint);

@@ -147,7 +147,8 @@ protected:
 
     /// A point staked or measured at the chainage and offset, with its measured height and the difference stored.
     static ODM::PointRefC AddResult(const ODM::ApplicationRefC& oRun, const StringC& strName, double dChainage,
-                                    double dOffset, double dHeight, std::optional<double> oDesignHeight)
+                                    double dOffset, double dHeight, std::optional<double> oDesignHeight,
+                                    ODM::CodeSetT aoCodes = {})
     {
         const double dAlong = dChainage - 1000.0;
         const double dEast = 1000 + 0.6 * dAlong + 0.8 * dOffset;
@@ -159,6 +160,7 @@ protected:
             oData.oPosition = SDI::PositionC::FromEastNorth(dEast, dNorth, dHeight);
             oData.eClass = ODM::PC_Measured;
             oData.oApplication = oRun;
+            oData.aoCodes = std::move(aoCodes);
             oPoint = QAF::GetMeasJob().Add(oData);
             REF::DbStakeoutResultAccessorC oRecord;
             oRecord.Attach(oPoint);
@@ -210,8 +212,11 @@ protected:
 TEST_F(StakedDataTest, TheTableHasATitleAndTheRowsOfEveryRunOnTheLine)
 {
     const ODM::ApplicationRefC oFirst = AddRun(AP_Stake, "L1");
-    AddResult(oFirst, "P1", 1035.0, 0.0, 100.7, 100.7);
-    AddResult(oFirst, "P2", 1025.03, -2.99, 100.45, 100.5);
+    // Staking marks every point with a free code; only the surveyor's point code is the point's code.
+    const ODM::DbCodeInstanceC oMark{{"staked", "", ODM::DbCodeC::CT_Free}};
+    AddResult(oFirst, "P1", 1035.0, 0.0, 100.7, 100.7, {oMark});
+    AddResult(oFirst, "P2", 1025.03, -2.99, 100.45, 100.5,
+              {oMark, {{"Kerb", "Top of kerb", ODM::DbCodeC::CT_Point}}});
     AddResult(AddRun(AP_Stake, "L2"), "Q1", 1010.0, 0.0, 100.2, 100.2);
     AddResult(AddRun(AP_Stake, "L1", "Other job"), "Q2", 1010.0, 0.0, 100.2, 100.2);
     AddResult(AddRun(AP_Measure, "L1"), "Q3", 1010.0, 0.0, 100.2, {});
@@ -229,6 +234,9 @@ TEST_F(StakedDataTest, TheTableHasATitleAndTheRowsOfEveryRunOnTheLine)
     EXPECT_TRUE(astrLines[2].starts_with("1+025.030, -----, -----, -2.990, 0.000, 2.990, 100.450, -----, 100.500"))
         << astrLines[2];
     EXPECT_TRUE(astrLines[2].find(", 0.050, Fill, ") != std::string::npos) << astrLines[2];
+    EXPECT_TRUE(astrLines[1].find(", -2028.000, 1021.000, 0.000, -1021.000, -----, -----, , , ") != std::string::npos)
+        << astrLines[1];
+    EXPECT_TRUE(astrLines[2].find(", Kerb, Top of kerb, , , ") != std::string::npos) << astrLines[2];
     EXPECT_TRUE(astrLines[3].find(", -0.300, Cut, ") != std::string::npos) << astrLines[3];
     for (const std::string& strLine : astrLines)
         EXPECT_EQ(std::ranges::count(strLine, ','), 30) << strLine;
@@ -353,8 +361,11 @@ protected:
 TEST_F(StakeResultsTest, TheListRunsByChainageOverAllRunsAndKeepsItsSelection)
 {
     const ODM::ApplicationRefC oFirst = AddRun(AP_Stake, "L1");
-    AddResult(oFirst, "P1", 1035.0, 0.0, 100.7, 100.7);
-    AddResult(oFirst, "P2", 1025.03, -2.99, 100.45, 100.5);
+    // Staking marks every point with a free code; only the surveyor's point code is the point's code.
+    const ODM::DbCodeInstanceC oMark{{"staked", "", ODM::DbCodeC::CT_Free}};
+    AddResult(oFirst, "P1", 1035.0, 0.0, 100.7, 100.7, {oMark});
+    AddResult(oFirst, "P2", 1025.03, -2.99, 100.45, 100.5,
+              {oMark, {{"Kerb", "Top of kerb", ODM::DbCodeC::CT_Point}}});
     AddResult(AddRun(AP_Stake, "L2"), "Q1", 1000.0, 0.0, 100.0, 100.0);
     const ODM::ApplicationRefC oSecond = AddRun(AP_Stake, "L1");
     AddResult(oSecond, "P3", 1030.0, 2.0, 100.9, 100.6);
