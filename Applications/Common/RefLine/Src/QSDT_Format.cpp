@@ -128,9 +128,16 @@ StringC DistanceFormatC::FormatStation(double dMetres) const
 void MjdToDateTime(double dMjd, int& nYear, int& nMonth, int& nDay, int& nHour, int& nMinute, int& nSecond,
                    double& dFraction)
 {
-    double dWhole = 0.0;
-    const double F = std::modf(dMjd, &dWhole);
-    const double Z = (dMjd + 1.0) - F + 2400000.0;
+    // Jobs keep time stamps to the millisecond, and a day's fraction in a double falls just short of a whole second
+    // as often as not: round to the millisecond first, so that a point stored at 22:50:50 is not written as 22:50:49.
+    // The seconds are then cut, as the point screen cuts them.
+    double dDayNumber = std::floor(dMjd);
+    long long lMilliseconds = std::llround((dMjd - dDayNumber) * 86400000.0);
+    if (lMilliseconds >= 86400000) {
+        dDayNumber += 1.0;
+        lMilliseconds -= 86400000;
+    }
+    const double Z = dDayNumber + 1.0 + 2400000.0;
     const auto alpha = static_cast<long>((Z - 1867216.25) / 36524.25);
     const double A = (Z - 1720995.0) + 1.0 + double(alpha) - double(alpha / 4);
     const auto Y = static_cast<long>((A - 122.1) / 365.25);
@@ -138,15 +145,11 @@ void MjdToDateTime(double dMjd, int& nYear, int& nMonth, int& nDay, int& nHour, 
     double dDays = 0.0;
     const double dRest = (A - D) + std::modf(D, &dDays);
     const auto E = static_cast<long>(dRest / 30.6001);
-    const double dDay = dRest - double(static_cast<long>(double(E) * 30.6001)) + F;
     nMonth = int(E - 1 > 12 ? E - 13 : E - 1);
     nYear = int(nMonth < 3 ? Y + 1 : Y);
-    double dDayWhole = 0.0;
-    const double dDayPart = std::modf(dDay, &dDayWhole);
-    nDay = int(dDayWhole);
-    double dSeconds = 0.0;
-    dFraction = std::modf(dDayPart * 86400.0, &dSeconds);
-    const int s = int(dSeconds);
+    nDay = int(std::lround(dRest - double(static_cast<long>(double(E) * 30.6001))));
+    dFraction = double(lMilliseconds % 1000) / 1000.0;
+    const int s = int(lMilliseconds / 1000);
     nHour = s / 3600;
     nMinute = (s - 3600 * nHour) / 60;
     nSecond = s - 3600 * nHour - 60 * nMinute;

@@ -89,6 +89,12 @@ TEST(StakedDataFormatTest, DatesAndTimesOfModifiedJulianDates)
         {56205.5, {"05.10.12", "12:00:00"}},
         // 23:59:59.96 keeps its seconds cut.
         {56205.0 + 86399.96 / 86400.0, {"05.10.12", "23:59:59"}},
+        // As the job keeps them: to the millisecond, a whole second held a hair short of itself in the double.
+        {61403.0 + 82250000.0 / 86400000.0, {"29.12.26", "22:50:50"}},
+        {61403.9519675926, {"29.12.26", "22:50:50"}},
+        {61403.0 + 86399999.6 / 86400000.0, {"30.12.26", "00:00:00"}},
+        // Before the day's start the date goes back a day.
+        {-0.25, {"16.11.1858", "18:00:00"}},
     };
     for (const auto& [dMjd, oTexts] : aoCases) {
         EXPECT_EQ(FormatDate(dMjd), oTexts.first) << dMjd;
@@ -215,8 +221,7 @@ TEST_F(StakedDataTest, TheTableHasATitleAndTheRowsOfEveryRunOnTheLine)
     // Staking marks every point with a free code; only the surveyor's point code is the point's code.
     const ODM::DbCodeInstanceC oMark{{"staked", "", ODM::DbCodeC::CT_Free}};
     AddResult(oFirst, "P1", 1035.0, 0.0, 100.7, 100.7, {oMark});
-    AddResult(oFirst, "P2", 1025.03, -2.99, 100.45, 100.5,
-              {oMark, {{"Kerb", "Top of kerb", ODM::DbCodeC::CT_Point}}});
+    AddResult(oFirst, "P2", 1025.03, -2.99, 100.45, 100.5, {oMark, {{"Kerb", "Top of kerb", ODM::DbCodeC::CT_Point}}});
     AddResult(AddRun(AP_Stake, "L2"), "Q1", 1010.0, 0.0, 100.2, 100.2);
     AddResult(AddRun(AP_Stake, "L1", "Other job"), "Q2", 1010.0, 0.0, 100.2, 100.2);
     AddResult(AddRun(AP_Measure, "L1"), "Q3", 1010.0, 0.0, 100.2, {});
@@ -364,8 +369,7 @@ TEST_F(StakeResultsTest, TheListRunsByChainageOverAllRunsAndKeepsItsSelection)
     // Staking marks every point with a free code; only the surveyor's point code is the point's code.
     const ODM::DbCodeInstanceC oMark{{"staked", "", ODM::DbCodeC::CT_Free}};
     AddResult(oFirst, "P1", 1035.0, 0.0, 100.7, 100.7, {oMark});
-    AddResult(oFirst, "P2", 1025.03, -2.99, 100.45, 100.5,
-              {oMark, {{"Kerb", "Top of kerb", ODM::DbCodeC::CT_Point}}});
+    AddResult(oFirst, "P2", 1025.03, -2.99, 100.45, 100.5, {oMark, {{"Kerb", "Top of kerb", ODM::DbCodeC::CT_Point}}});
     AddResult(AddRun(AP_Stake, "L2"), "Q1", 1000.0, 0.0, 100.0, 100.0);
     const ODM::ApplicationRefC oSecond = AddRun(AP_Stake, "L1");
     AddResult(oSecond, "P3", 1030.0, 2.0, 100.9, 100.6);
