@@ -9,7 +9,9 @@ import xml.etree.ElementTree as ElementTree
 from readback import DATA, fail, finish, job, rows, same_number, same_text
 
 MISSING = "-----"
-PLACES = {"TPS0001": (1035.0, 0.0), "TPS0002": (1025.0, -3.0), "TPS0003": (1030.0, 2.0)}
+PLACES = {"TPS0001": (1035.0, 0.0), "TPS0002": (1025.0, -3.0), "TPS0003": (1030.0, 2.0), "TPS0004": (1040.0, 0.0)}
+FIRST_THREE = sorted(PLACES)[:3]
+US_FEET_PER_METRE = 3937.0 / 1200.0
 
 
 def on_line(chainage, offset):
@@ -55,8 +57,8 @@ for name, (chainage, offset) in PLACES.items():
         "date": date, "time": clock, "annotation1": annotations[name]}
 
 
-def check_point(name, values, what):
-    """values: the attributes of one point, by element and attribute name."""
+def check_point(name, values, what, factor=1.0):
+    """values: the attributes of one point, by element and attribute name; factor: output units per metre."""
     want = expected[name]
     for element, attributes in (("DesignStation", ("station", "offset")), ("MeasuredStation", ("station", "offset")),
                                 ("DeltaStation", ("station", "offset")),
@@ -64,7 +66,9 @@ def check_point(name, values, what):
                                 ("MeasuredPosition", ("north", "east", "orthometricElevation")),
                                 ("DeltaPosition", ("north", "east", "elevation"))):
         for attribute, value in zip(attributes, want[element]):
-            same_number(f"{what} {name} {element} {attribute}", value, values[element][attribute])
+            # In feet, a value on a half of the last digit may round either way with the factor's last digits.
+            same_number(f"{what} {name} {element} {attribute}", value * factor, values[element][attribute],
+                        0.0005 if factor == 1.0 else 0.0006)
     for element in ("DesignPosition", "MeasuredPosition"):
         same_text(f"{what} {name} {element} ellipsoidal height", MISSING, values[element]["ellipsoidElevation"])
     same_text(f"{what} {name} cut or fill", "Fill" if want["DeltaPosition"][2] >= -1e-9 else "Cut",
@@ -81,14 +85,14 @@ def check_point(name, values, what):
     same_text(f"{what} {name} code description", MISSING, values["StakedPoint"]["description"])
 
 
-def read_xml(path):
+def read_xml(path, unit="Meter (m)", factor=1.0):
     with open(path, "rb") as file:
         head = file.read().split(b"\n")[:2]
     same_text("XML declaration", b'<?xml version="1.0" encoding="ISO-8859-1"?>', head[0])
     same_text("style sheet", b'<?xml-stylesheet type="text/xsl" href="xsl\\CutSheet.xsl"?>', head[1])
     root = ElementTree.parse(path).getroot()
     same_text("root", "VendarStakedData", root.tag)
-    same_text("unit", "Meter (m)", root.find("Units").get("linearUnit"))
+    same_text("unit", unit, root.find("Units").get("linearUnit"))
     application = root.find("Application")
     same_text("application", "Line Stakeout", application.get("name"))
     same_text("description", "Export Staked data to XML.", application.get("desc"))
@@ -105,9 +109,9 @@ def read_xml(path):
         fail(f"{len(lines)} lines in the cut sheet, not 1")
         return {}
     line = lines[0]
-    for attribute, value in (("lineName", "L1"), ("startStation", "1000.000"), ("endStation", "1100.000"),
-                             ("lineLength", "100.000")):
-        same_text(f"line {attribute}", value, line.get(attribute))
+    same_text("line name", "L1", line.get("lineName"))
+    for attribute, value in (("startStation", 1000.0), ("endStation", 1100.0), ("lineLength", 100.0)):
+        same_number(f"line {attribute}", value * factor, line.get(attribute))
     found = {}
     for point in line.findall("StakedPoint"):
         found[point.get("name")] = {"StakedPoint": point.attrib} | {child.tag: child.attrib for child in point}
@@ -115,7 +119,7 @@ def read_xml(path):
 
 
 xml_points = read_xml(DATA / "Local" / "Data" / "L1.xml")
-same_text("points of the cut sheet", sorted(PLACES), sorted(xml_points))
+same_text("points of the cut sheet", FIRST_THREE, sorted(xml_points))
 for name, values in xml_points.items():
     if name in expected:
         check_point(name, values, "XML")
@@ -149,7 +153,7 @@ def read_csv(path):
         for (element, attribute), value in zip(COLUMNS, line):
             values.setdefault(element, {})[attribute] = value
         found[values["StakedPoint"]["name"]] = values
-    same_text(f"points of {path.name}", sorted(PLACES), sorted(found))
+    same_text(f"points of {path.name}", FIRST_THREE, sorted(found))
     return found
 
 
@@ -171,5 +175,12 @@ for name, values in read_csv(DATA / "Local" / "L1N.csv").items():
             same_text(f"L1N.csv {name} {element}", notation_2(value), found)
         values[element]["station"] = plain[name][element]["station"]
     same_text(f"L1N.csv {name} other columns", plain[name], values)
+
+# Later, in US survey feet, with the point staked since.
+feet_points = read_xml(DATA / "Local" / "Data" / "L1F.xml", "US Ft (ft)", US_FEET_PER_METRE)
+same_text("points of the cut sheet in feet", sorted(PLACES), sorted(feet_points))
+for name, values in feet_points.items():
+    if name in expected:
+        check_point(name, values, "L1F.xml", US_FEET_PER_METRE)
 
 finish()
