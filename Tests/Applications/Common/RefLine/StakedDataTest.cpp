@@ -93,6 +93,9 @@ TEST(StakedDataFormatTest, DatesAndTimesOfModifiedJulianDates)
         {61403.0 + 82250000.0 / 86400000.0, {"29.12.26", "22:50:50"}},
         {61403.9519675926, {"29.12.26", "22:50:50"}},
         {61403.0 + 86399999.6 / 86400000.0, {"30.12.26", "00:00:00"}},
+        // The months about the year's turn in the calendar's count, which starts its years in March.
+        {60369.75, {"29.02.24", "18:00:00"}},
+        {60384.25, {"15.03.24", "06:00:00"}},
         // Before the day's start the date goes back a day.
         {-0.25, {"16.11.1858", "18:00:00"}},
     };
