@@ -415,6 +415,9 @@ TEST(Triangulation, RefusesWhatCannotBeDone)
     EXPECT_EQ(GetErrorKind([&] { oSurface.InsertNodes(Flat({{11, 5}})); }), 20008);
     EXPECT_EQ(GetErrorKind([&] { oSurface.InsertConstraint(1, 1); }), 20003);
     EXPECT_EQ(GetErrorKind([&] { oSurface.InsertBoundary(PYRAMID); }), 20002);
+    // One position twice, at two heights: no constraint, rather than two nodes that are the same.
+    EXPECT_EQ(GetErrorKind([&] { oSurface.InsertConstraintByPosition(NodeC(10, 10, 3), PYRAMID[2]); }), 20002);
+    EXPECT_EQ(GetErrorKind([&] { oSurface.InsertBoundary(Flat({{0, 0}, {10, 0}, {10, 0}, {0, 10}})); }), 20002);
     EXPECT_EQ(GetErrorKind([&] { oSurface.InsertBoundary(Flat({{0, 0}, {10, 10}, {10, 0}, {0, 10}})); }), 20000);
 }
 
