@@ -10,8 +10,8 @@ constexpr UTL::TextC L_KVX_TASK_TABLE_COL_DATE_TOK{ROAD_TEXTS, 389, "Date"};
 constexpr UTL::TextC L_KVX_TASK_TABLE_COL_TIME_TOK{ROAD_TEXTS, 390, "Time"};
 constexpr UTL::TextC K_KVX_TASK_BY_TIME{ROAD_TEXTS, 456, "By time"};
 constexpr UTL::TextC K_KVX_TASK_BY_NAME{ROAD_TEXTS, 457, "By name"};
-constexpr UTL::TextC M_KVX_TASK_NOT_LOADED{ROAD_TEXTS, 320,
-                                           "The task cannot be loaded: its layer or one of its lines is missing."};
+constexpr UTL::TextC M_KVX_TASK_NOT_LOADED{
+    ROAD_TEXTS, 320, "The task cannot be loaded: its layer or one of its lines is missing or switched off."};
 constexpr UTL::TextC M_KVX_TASK_LOADED{ROAD_TEXTS, 647, "The task has been loaded."};
 constexpr UTL::TextC M_KVX_TASK_OVERWRITE{ROAD_TEXTS, 648, "The task \"%s\" exists already. Overwrite it?"};
 

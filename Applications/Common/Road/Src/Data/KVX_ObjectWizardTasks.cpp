@@ -312,9 +312,12 @@ bool ObjectWizardModelC::SelectDesignOf(const DbRoadTaskAccessorC& oRecord)
     if (!spLayer)
         return false;
     if (const TaskTypeC* poType = FindTaskType(ActiveMethodId()))
-        for (const LineTypeT eLineType : poType->aeLines)
-            if (!spLayer->GetStringline(oRecord.GetSelectedLineId(eLineType)))
+        for (const LineTypeT eLineType : poType->aeLines) {
+            // A line switched off in the layer cannot be chosen, and would give way to another unseen.
+            const RoadStringlinePtrC spLine = spLayer->GetStringline(oRecord.GetSelectedLineId(eLineType));
+            if (!spLine || !spLine->IsInUse())
                 return false;
+        }
     return SetSelectedLayer(oRecord.GetSelectedLayer());
 }
 
