@@ -110,6 +110,9 @@ TEST(StakedDataFormatTest, EscapingAndQuoting)
     EXPECT_EQ(CutSheetWriterC::EscapeXml("A&B<C\"D"), "A&amp;B&lt;C&quot;D");
     EXPECT_EQ(CutSheetWriterC::EscapeXml("&amp;"), "&amp;amp;");
     EXPECT_EQ(CutSheetWriterC::EscapeXml("it's > 2"), "it's > 2");
+    // Each of several, wherever it stands.
+    EXPECT_EQ(CutSheetWriterC::EscapeXml("Kerb \"A\" & R&D <1> <2>"), "Kerb &quot;A&quot; &amp; R&amp;D &lt;1> &lt;2>");
+    EXPECT_EQ(CutSheetWriterC::JoinCsv({"say \"a\" or \"b\""}), "\"say \"\"a\"\" or \"\"b\"\"\"");
     EXPECT_EQ(CutSheetWriterC::JoinCsv({"1", "A&B<C\"D", "x,y", "two\nlines", ""}),
               "1, \"A&B<C\"\"D\", \"x,y\", \"two\nlines\", ");
 }
