@@ -227,7 +227,14 @@ TEST_F(StakedDataTest, TheTableHasATitleAndTheRowsOfEveryRunOnTheLine)
     // Staking marks every point with a free code; only the surveyor's point code is the point's code.
     const ODM::DbCodeInstanceC oMark{{"staked", "", ODM::DbCodeC::CT_Free}};
     AddResult(oFirst, "P1", 1035.0, 0.0, 100.7, 100.7, {oMark});
-    AddResult(oFirst, "P2", 1025.03, -2.99, 100.45, 100.5, {oMark, {{"Kerb", "Top of kerb", ODM::DbCodeC::CT_Point}}});
+    const ODM::PointRefC oP2 = AddResult(oFirst, "P2", 1025.03, -2.99, 100.45, 100.5,
+                                         {oMark, {{"Kerb", "Top of kerb", ODM::DbCodeC::CT_Point}}});
+    QAF::WriteToJob([&] {
+        ODM::DbTechnicalPointGenResultAccessorC oAnnotations;
+        oAnnotations.Attach(oP2);
+        oAnnotations.SetPointAnnotation(0, "STA1025.030 L2.990 F0.050");
+        oAnnotations.SetPointAnnotation(1, "nail in kerb");
+    });
     AddResult(AddRun(AP_Stake, "L2"), "Q1", 1010.0, 0.0, 100.2, 100.2);
     AddResult(AddRun(AP_Stake, "L1", "Other job"), "Q2", 1010.0, 0.0, 100.2, 100.2);
     AddResult(AddRun(AP_Measure, "L1"), "Q3", 1010.0, 0.0, 100.2, {});
@@ -247,7 +254,9 @@ TEST_F(StakedDataTest, TheTableHasATitleAndTheRowsOfEveryRunOnTheLine)
     EXPECT_TRUE(astrLines[2].find(", 0.050, Fill, ") != std::string::npos) << astrLines[2];
     EXPECT_TRUE(astrLines[1].find(", -2028.000, 1021.000, 0.000, -1021.000, -----, -----, , , ") != std::string::npos)
         << astrLines[1];
-    EXPECT_TRUE(astrLines[2].find(", Kerb, Top of kerb, , , ") != std::string::npos) << astrLines[2];
+    EXPECT_TRUE(astrLines[2].find(", Kerb, Top of kerb, STA1025.030 L2.990 F0.050, nail in kerb, ") !=
+                std::string::npos)
+        << astrLines[2];
     EXPECT_TRUE(astrLines[3].find(", -0.300, Cut, ") != std::string::npos) << astrLines[3];
     for (const std::string& strLine : astrLines)
         EXPECT_EQ(std::ranges::count(strLine, ','), 30) << strLine;
@@ -372,10 +381,8 @@ protected:
 TEST_F(StakeResultsTest, TheListRunsByChainageOverAllRunsAndKeepsItsSelection)
 {
     const ODM::ApplicationRefC oFirst = AddRun(AP_Stake, "L1");
-    // Staking marks every point with a free code; only the surveyor's point code is the point's code.
-    const ODM::DbCodeInstanceC oMark{{"staked", "", ODM::DbCodeC::CT_Free}};
-    AddResult(oFirst, "P1", 1035.0, 0.0, 100.7, 100.7, {oMark});
-    AddResult(oFirst, "P2", 1025.03, -2.99, 100.45, 100.5, {oMark, {{"Kerb", "Top of kerb", ODM::DbCodeC::CT_Point}}});
+    AddResult(oFirst, "P1", 1035.0, 0.0, 100.7, 100.7);
+    AddResult(oFirst, "P2", 1025.03, -2.99, 100.45, 100.5);
     AddResult(AddRun(AP_Stake, "L2"), "Q1", 1000.0, 0.0, 100.0, 100.0);
     const ODM::ApplicationRefC oSecond = AddRun(AP_Stake, "L1");
     AddResult(oSecond, "P3", 1030.0, 2.0, 100.9, 100.6);
