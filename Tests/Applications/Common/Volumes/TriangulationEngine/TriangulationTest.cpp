@@ -622,6 +622,9 @@ TEST(Copy, HasTheSameTrianglesWithoutMarksAndTakesTheProgressReceiver)
     // The original has not changed with it.
     EXPECT_EQ(oCut.GetNumberOfNodes() + 1, oCopy.GetNumberOfNodes());
     EXPECT_EQ(GetErrorKind([&] { DelaunayC(PYRAMID).Copy(oCopy); }), EK_NotDelaunay);
+    DelaunayC oDelaunay(PYRAMID);
+    oDelaunay.Copy(DelaunayC(LINE_SITE));
+    EXPECT_EQ(GetTriangleSet(oDelaunay), GetTriangleSet(DelaunayC(LINE_SITE)));
 }
 
 TEST(Outline, RunsCounterClockwiseFromTheFirstTriangleAndFollowsACut)
