@@ -101,6 +101,33 @@ TEST(Predicates, HaveABandWhereTheExactOnesHaveNone)
     }
 }
 
+TEST(Triangle, ClassifiesAPointByItsSidesAndCorners)
+{
+    const auto OnSite = [](double dEast, double dNorth) {
+        return NodeC(512345.6789 + dEast, 5401234.5678 + dNorth, 0.0);
+    };
+    const TriangleC oTriangle(OnSite(0, 0), OnSite(23.7, 4.1), OnSite(6.2, 19.3));
+    const std::pair<NodeC, TriangleC::PointPosition> CASES[] = {
+        {OnSite(9.9, 7.8), TriangleC::TP_Inside},
+        {OnSite(14.95, 11.7), TriangleC::TP_OnEdge1},
+        {OnSite(3.1, 9.65), TriangleC::TP_OnEdge2},
+        {OnSite(11.85, 2.05), TriangleC::TP_OnEdge3},
+        // 0.0000985 inside the third side is on it; twice that is inside.
+        {OnSite(11.85, 2.0501), TriangleC::TP_OnEdge3},
+        {OnSite(11.85, 2.0502), TriangleC::TP_Inside},
+        {OnSite(11.85, 2.0499), TriangleC::TP_OnEdge3},
+        {OnSite(11.85, 2.0498), TriangleC::TP_Outside},
+        {OnSite(0, 0), TriangleC::TP_OnN1},
+        {OnSite(23.7, 4.1), TriangleC::TP_OnN2},
+        {OnSite(6.2, 19.3), TriangleC::TP_OnN3},
+        // Beyond the second corner on the third side's line, and beyond the first on the second side's.
+        {OnSite(47.4, 8.2), TriangleC::TP_Outside},
+        {OnSite(-6.2, -19.3), TriangleC::TP_Outside},
+    };
+    for (const auto& [oPoint, ePosition] : CASES)
+        EXPECT_EQ(oTriangle.Classify(oPoint), ePosition) << oPoint.GetX() - 512345.6789 << " " << oPoint.GetY();
+}
+
 TEST(Triangle, MeasuresItself)
 {
     const TriangleC oTriangle({0, 0, 0}, {3, 0, 0}, {0, 3, 4});
