@@ -31,10 +31,8 @@ private:
     QAF::AppSystemInfoC::JobModeT GetJobMode() const;
 
     JobConfigI& m_oJobConfig;
-    /// The platform's road job on opening, under its new name once renamed here.
+    /// The platform's road job on opening. A rename keeps a job's file, by which jobs are known.
     ODM::DbDatabaseInfoC m_oCurrentAtEntry;
-    /// The job whose edit is open.
-    ODM::DbDatabaseInfoC m_oEditing;
 };
 
 } // namespace KVX

@@ -82,15 +82,12 @@ void RoadJobManagementControllerC::MakeSelectedJobCurrent()
 
 void RoadJobManagementControllerC::OnEditRoadJob()
 {
-    m_oEditing = GetDatabaseInfo();
     MakeSelectedJobCurrent();
     VERIFY(RunController(CTL_ID_EDIT_ROAD_JOB, std::make_unique<QAF::JobEditControllerC>(GetDatabaseInfo())));
 }
 
 void RoadJobManagementControllerC::OnRoadJobEdited(const ODM::DbDatabaseInfoC& oInfo)
 {
-    if (!m_oCurrentAtEntry.IsEmpty() && m_oCurrentAtEntry.IsSameJob(m_oEditing))
-        m_oCurrentAtEntry = oInfo;
     // The configurations that work with the job know it by name.
     for (JobConfigI* poUser : FindUsersOf(oInfo))
         poUser->SetJobName(oInfo.strName);
