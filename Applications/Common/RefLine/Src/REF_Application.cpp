@@ -1029,7 +1029,7 @@ void DefinePointControllerC::OnF1Pressed()
     const double dAlong = m_oModel.GetDefinedDistAlong();
     if (std::isfinite(dLength) && std::isfinite(dAlong) &&
         (dAlong < -BEYOND_TOLERANCE || dAlong > dLength + BEYOND_TOLERANCE) &&
-        !GUI::Ask(StringC(M_BEYOND_LINE), MSG_BeyondLine))
+        !GUI::Ask(StringC(dAlong < 0.0 ? M_BEFORE_LINE : M_BEYOND_LINE), MSG_BeyondLine))
         return;
     TakeDefinedChainage(m_oModel);
     Close(EC_KEY_CONT);

@@ -116,6 +116,8 @@ constexpr UTL::TextC M_LINE_NOT_LOADED{APPLICATION, 365, "The line cannot be use
 constexpr UTL::TextC M_UNKNOWN_START{APPLICATION, 366, "The application cannot start this way."};
 constexpr UTL::TextC M_BEYOND_LINE{APPLICATION, 367,
                                    "The place lies beyond the end of the line.\nStake it on the line extended?"};
+constexpr UTL::TextC M_BEFORE_LINE{APPLICATION, 368,
+                                   "The place lies before the start of the line.\nStake it on the line extended?"};
 
 enum MessageIdE { MSG_NoLineInJob = 364, MSG_LineNotLoaded = 365, MSG_UnknownStart = 366, MSG_BeyondLine = 367 };
 
