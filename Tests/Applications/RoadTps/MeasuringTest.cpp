@@ -147,6 +147,9 @@ TEST_F(MeasuringTest, DeltaLinesFollowTheStakeMode)
     ActiveSettings().GetSubject().Notify(EV_StakeMode);
     EXPECT_EQ(Shown(), "Back 2.000");
     EXPECT_EQ(ShownHeight(), "Cut 0.105");
+    Shoot(At(152, 3.5, -0.2));
+    EXPECT_EQ(ShownHeight(), "Fill 0.095");
+    Shoot(At(152, 3.5, 0));
 
     // From the station at E 1000, N 2040 the pole at E 1034, N 2039.5 looks 1.176 beyond the point and 1.617 to its
     // left; facing the station, the point is ahead and to the left.
