@@ -338,6 +338,29 @@ TEST_F(StakedDataTest, ALineWithoutPointsAndFeet)
     EXPECT_EQ(CPI::ReadFile(Path("None.csv")), "");
 }
 
+TEST_F(StakedDataTest, OneWriterWritingTwiceReadsThePointsAgain)
+{
+    const ODM::PointRefC oPoint = AddResult(AddRun(AP_Stake, "L1"), "P1", 1025.03, -2.99, 100.45, 100.5);
+    QAF::ReadFromJob([&] {
+        CutSheetWriterC oWriter(QAF::GetMeasJob(), QAF::GetMeasJob(), m_oLine, DistanceFormatC(0, LU_Metre, 3), {1, 2},
+                                AP_Stake);
+        ASSERT_TRUE(oWriter.WriteCsvFile(Path("First.csv")));
+        QAF::WriteToJob([&] {
+            REF::DbStakeoutResultAccessorC oRecord;
+            oRecord.Attach(oPoint);
+            oRecord.SetSAODeltaHt(-0.125);
+        });
+        ASSERT_TRUE(oWriter.WriteCsvFile(Path("Second.csv")));
+    });
+    const std::vector<std::string> astrFirst = Lines(Path("First.csv"));
+    const std::vector<std::string> astrSecond = Lines(Path("Second.csv"));
+    ASSERT_EQ(astrFirst.size(), 2U);
+    // The second file holds only its own lines, with the new difference.
+    ASSERT_EQ(astrSecond.size(), 2U);
+    EXPECT_NE(astrFirst[1].find(", 0.050, Fill, "), std::string::npos) << astrFirst[1];
+    EXPECT_NE(astrSecond[1].find(", -0.125, Cut, "), std::string::npos) << astrSecond[1];
+}
+
 TEST_F(StakedDataTest, AFailedWriteLeavesTheOldFile)
 {
     AddResult(AddRun(AP_Stake, "L1"), "P1", 1035.0, 0.0, 100.7, 100.7);
