@@ -68,6 +68,8 @@ TEST_F(StakedDataFixtureC, FactorsAndUnknownUnits)
     EXPECT_EQ(GetConversionFactor(LU_IntFoot, LU_IntFoot), 1.0);
     EXPECT_EQ(GetConversionFactor(9, 9), 1.0);
     EXPECT_DOUBLE_EQ(GetConversionFactor(LU_Metre, LU_UsMile), 1.0 / 1609.347219);
+    // Into miles from another unit than the metre: a US survey foot is 1/5280 of the US survey mile.
+    EXPECT_NEAR(GetConversionFactor(LU_UsFoot, LU_UsMile), 1.0 / 5280.0, 1e-9);
     EXPECT_DOUBLE_EQ(GetConversionFactor(LU_IntFoot, LU_Metre), 1.0 / 3.280839895);
     // The US survey foot is 1200/3937 m, the international one 0.3048 m.
     EXPECT_NEAR(GetConversionFactor(LU_UsFoot, LU_Metre), 1200.0 / 3937.0, 1e-12);
