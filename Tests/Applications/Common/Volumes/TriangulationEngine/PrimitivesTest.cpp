@@ -90,7 +90,11 @@ TEST(Predicates, HaveABandWhereTheExactOnesHaveNone)
     const CircC oCircle(At(5, 0), At(0, 5), At(-5, 0));
     EXPECT_EQ(oCircle.Position(At(2.9999, 4)), CircC::CP_On);
     EXPECT_EQ(oCircle.Position(At(2.999, 4)), CircC::CP_Inside);
+    EXPECT_EQ(oCircle.Position(At(5.0001, 0)), CircC::CP_Outside);
     EXPECT_EQ(CircC(At(0, 0), At(1, 1), At(2, 2)).Position(At(0, 1)), CircC::CP_NoCircle);
+    // A third point just 0.0001 off the line still gives a circle, of radius 125 km.
+    EXPECT_EQ(CircC(At(0, 0), At(10, 0), At(5, 0.0001)).Position(At(5, -1)), CircC::CP_Inside);
+    EXPECT_EQ(CircC(At(0, 0), At(10, 0.0001), At(5, 0.0001)).Position(At(5, -1)), CircC::CP_NoCircle);
     for (const double dScale : {1.0, 1e4, 6e6}) {
         const auto GetSign = [&](double dX) {
             return GetCircleSignExactly(At(5 * dScale, 0), At(0, 5 * dScale), At(-5 * dScale, 0), At(dX, -4 * dScale));
