@@ -69,6 +69,16 @@ void CogoAlignmentInfoTabControllerC::AddMapPage()
     m_poPointLayer = &oMap.MakeLayer<QAF::DbPointLayerC>(LID_Points, m_oModel.GetJob());
     oMap.AddStockCommands(
         {QAF::CMD_EDIT_POINT, QAF::CMD_SEPARATOR, QAF::CMD_CLEAR_SELECTED_OBJECT, QAF::CMD_CLEAR_SELECTED_OBJECTS});
+    // All takes the map's own Fit key, which stays on the tool bar. The points in use are the picked ones here, so
+    // All picks every point; Use and None belong to the list and are only shown.
+    oMap.SetKey(FK_ShiftF4, QAF::K_ALL_TOK, [this] {
+        m_oModel.UseAllPoints();
+        ShowUsedPointsOnMap();
+    });
+    oMap.SetKey(FK_F4, QAF::K_USE_TOK);
+    oMap.EnableKey(FK_F4, false);
+    oMap.SetKey(FK_ShiftF5, QAF::K_NONE_TOK);
+    oMap.EnableKey(FK_ShiftF5, false);
 }
 
 void CogoAlignmentInfoTabControllerC::OnActivate()
