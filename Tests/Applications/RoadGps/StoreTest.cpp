@@ -1,3 +1,4 @@
+#include "CVT_CoordinateSystem.hpp"
 #include "KVX_GpsRoadConfig.hpp"
 #include "KVX_GpsRoadModel.hpp"
 #include "KVX_MeasController.hpp"
@@ -12,16 +13,18 @@
 namespace KVX {
 namespace {
 
-/// Takes every position to lie a metre further east and 0.2 lower, as a target correction does.
+/// Takes every position to lie a metre further east and 0.2 lower, as a target correction does, unless told otherwise.
 class CorrectingMethodC : public StringlineSetoutMethodC {
 public:
     CorrectingMethodC() : StringlineSetoutMethodC(SO_StakeStringline) {}
 
     bool CorrectPosition(const GMP::Point3DC& /*oMeasured*/, GMP::CoordC& oCorrection) override
     {
-        oCorrection = {1.0, 0.0, -0.2};
+        oCorrection = m_oCorrection;
         return true;
     }
+
+    GMP::CoordC m_oCorrection{1.0, 0.0, -0.2};
 };
 
 class CorrectingConfigC : public GpsRoadConfigC {
@@ -83,6 +86,27 @@ TEST_F(GnssStoreTest, TheCorrectedPositionIsStoredAndTheMeasuredOneKept)
     EXPECT_NEAR(oStored.GetGridPosition().dNorth, 2038.0, 1e-6);
     EXPECT_NEAR(oStored.GetGridPosition().GetHeight(), 50.8, 1e-6);
     EXPECT_EQ(m_poScreen->GetSurveyModel()->GetPosition(), oMeasured);
+}
+
+// Moved far out of its zone of UTM, the corrected position has no WGS84 form: the point is not stored, the surveyor is
+// told why, and the receiver's own position stays on the screen.
+TEST_F(GnssStoreTest, ACorrectedPositionThatCannotBeConvertedIsNotStored)
+{
+    QAF::GetMeasJob().SetCoordinateSystem(CVT::CoordinateSystemC::Utm(32, CVT::HS_North));
+    // Square to the road, so that the place still lies beside the line.
+    constexpr double OUT = 2.0e7;
+    dynamic_cast<CorrectingMethodC&>(*ActiveMethod()).m_oCorrection = {0.8 * OUT, -0.6 * OUT, 0.0};
+    ActiveSettings().SetItemVal(RoadConfigModelC::MI_dWorkingCorridor, 2.0 * OUT);
+    Occupy(1032.0, 2038.0, 51.0);
+    const SDI::PositionC oMeasured = m_poScreen->GetSurveyModel()->GetPosition();
+    const std::size_t nPoints = ODM::CountPoints(QAF::GetMeasJob());
+
+    EXPECT_FALSE(m_poScreen->RunStore());
+    EXPECT_EQ(m_strLastMessage,
+              "The corrected position cannot be converted to WGS84, so the point has not been stored.");
+    EXPECT_EQ(ODM::CountPoints(QAF::GetMeasJob()), nPoints);
+    EXPECT_EQ(m_poScreen->GetSurveyModel()->GetPosition(), oMeasured);
+    EXPECT_TRUE(ActiveRoadModel()->IsFollowingSurveyModel());
 }
 
 using GnssStartTest = RoadFixtureC;
