@@ -57,6 +57,10 @@ void ComputePlaneBearing(double dX1, double dY1, double dX2, double dY2, double&
 
 /// A run of 2 for a rise of 1, as the angle from the vertical.
 constexpr double DEFAULT_SLOPE_RATIO = 1.1071487177940904;
+/// What a surveyor may type for a slope: from vertical (0:1) to a run of 1000 for a rise of 1. A horizontal slope
+/// never reaches another height, and a negative one would turn against its direction.
+constexpr double STEEPEST_SLOPE_RATIO = 0.0;
+constexpr double FLATTEST_SLOPE_RATIO = 1.5697963271282298;
 
 /// An angle from the vertical with its fall turned into a rise.
 ValueC ReduceToAcuteAngle(const ValueC& oAngle);

@@ -49,9 +49,10 @@ std::unique_ptr<GUI::BaseCtrlC> RoadDefineManualSlopeDialogC::CreateLineCtrl(int
         return MakeChoiceLine(P_KVX_DEF_DIRECTION,
                               {{P_KVX_LEFT_TOK, DIRECTION_LEFT}, {P_KVX_RIGHT_TOK, DIRECTION_RIGHT}});
     case LID_UseCut: return MakeCheckBox(P_KVX_DEF_USE_CUT);
-    case LID_CutRatio: return MakeNumberLine(IC_Slope, P_KVX_DEF_CUT_RATIO);
+    case LID_CutRatio: return MakeNumberLine(IC_Slope, P_KVX_DEF_CUT_RATIO, STEEPEST_SLOPE_RATIO, FLATTEST_SLOPE_RATIO);
     case LID_UseFill: return MakeCheckBox(P_KVX_DEF_USE_FILL);
-    case LID_FillRatio: return MakeNumberLine(IC_Slope, P_KVX_DEF_FILL_RATIO);
+    case LID_FillRatio:
+        return MakeNumberLine(IC_Slope, P_KVX_DEF_FILL_RATIO, STEEPEST_SLOPE_RATIO, FLATTEST_SLOPE_RATIO);
     default: return RoadDefineDialogC::CreateLineCtrl(nLineId);
     }
 }

@@ -68,8 +68,12 @@ protected:
         AddChoice(ID_Direction, P_KVX_DEF_DIRECTION,
                   {{P_KVX_LEFT_TOK, DIRECTION_LEFT}, {P_KVX_RIGHT_TOK, DIRECTION_RIGHT}})
             .SetSelectedId(m_oModel.GetLong(MVI_DefSlpDir));
-        AddLine(ID_Cut, IC_Slope, P_KVX_DEF_CUT_RATIO).SetValue(GetRatio(MVI_DefRatCut));
-        AddLine(ID_Fill, IC_Slope, P_KVX_DEF_FILL_RATIO).SetValue(GetRatio(MVI_DefRatFil));
+        AddLine(ID_Cut, IC_Slope, P_KVX_DEF_CUT_RATIO)
+            .Range(STEEPEST_SLOPE_RATIO, FLATTEST_SLOPE_RATIO)
+            .SetValue(GetRatio(MVI_DefRatCut));
+        AddLine(ID_Fill, IC_Slope, P_KVX_DEF_FILL_RATIO)
+            .Range(STEEPEST_SLOPE_RATIO, FLATTEST_SLOPE_RATIO)
+            .SetValue(GetRatio(MVI_DefRatFil));
         ShowHingeType();
     }
 
