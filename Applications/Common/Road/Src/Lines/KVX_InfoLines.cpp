@@ -3,13 +3,29 @@
 #include "KVX_Active.hpp"
 #include "Lines/KVX_CentrelineLines.hpp"
 #include "Lines/KVX_DefinitionLines.hpp"
+#include "MAT_Angle.hpp"
 #include "Measure/QAF_SurveyModel.hpp"
 #include "Setout/KVX_RoadModel.hpp"
 #include "Setout/KVX_SetoutItems.hpp"
+#include "Setout/KVX_SetoutModel.hpp"
 #include "Start/QAF_ComboLineFactory.hpp"
+
+#include <cmath>
 
 namespace KVX {
 namespace {
+
+/// A terrain gives the flow of water as its fall per metre, which the line shows as the grade down the flow direction.
+class FlowSlopeComboLineC : public SlopeOutComboLineC {
+public:
+    explicit FlowSlopeComboLineC(int nItemId) : SlopeOutComboLineC(GetItemLabel(nItemId), nItemId) {}
+
+    void Refresh() override
+    {
+        const ValueC oFall = GetSetoutModel().GetDouble(GetItemId());
+        ShowValue(oFall.IsValid() ? ValueC(MAT::HALF_PI + std::atan(oFall.GetDbl())) : oFall);
+    }
+};
 
 /// Items that are shown alike.
 struct OutputGroupC {
@@ -54,7 +70,7 @@ std::unique_ptr<GUI::ComboLineCtrlC> CreateOutputLine(int nItemId)
         {GUI::IC_Chainage, SCALE_Applied, {MVI_ActSta, MVI_ActSta2ndLin}},
         {GUI::IC_AngleHz, SCALE_None, {MVI_ActDirFlwDtm, MVI_ActDirFlw2ndDtm, MVI_ActTngCtl, MVI_ActDirPntDefPnt}},
         {GUI::IC_Angle, SCALE_None, {MVI_ActOffAngToCtl}},
-        {GUI::IC_Slope, SCALE_None, {MVI_ActRatFlwDtm, MVI_ActRatFlw2ndDtm, MVI_ActRatSlp, MVI_ActRatSlpPntHng}},
+        {GUI::IC_Slope, SCALE_None, {MVI_ActRatSlp, MVI_ActRatSlpPntHng}},
         {GUI::IC_CrossFall,
          SCALE_None,
          {MVI_ActRatXslCtl, MVI_ActRatXslCrnLft, MVI_ActRatXslCrnRht, MVI_ActRatXslCrn, MVI_ActRatXsl}},
@@ -88,6 +104,8 @@ std::unique_ptr<GUI::ComboLineCtrlC> CreateInfoLine(int nItemId)
     case MVI_ActTypCtl: return std::make_unique<ActTypCtlComboLineC>();
     case MVI_DefHosStkRef: return std::make_unique<DefHosStkRefComboLineC>();
     case MVI_DefVosStkRef: return std::make_unique<DefVosStkRefComboLineC>();
+    case MVI_ActRatFlwDtm:
+    case MVI_ActRatFlw2ndDtm: return std::make_unique<FlowSlopeComboLineC>(nItemId);
     case MVI_3DCoordQuality:
         return ActiveRoadModel() ? QAF::CreateComboLine(QAF::SMC_TYP_Quality3D, ActiveRoadModel()->GetSurveyModel())
                                  : nullptr;

@@ -1,0 +1,270 @@
+#include "RoadFixture.hpp"
+
+#include "Config/KVX_InfoPageConfig.hpp"
+#include "SDI_SystemState.hpp"
+#include "Setout/KVX_SetoutItems.hpp"
+#include "Start/QAF_ComboLineFactory.hpp"
+
+namespace KVX {
+namespace {
+
+using IdsT = std::vector<int>;
+
+// What a stake method offers for an info line, in the order of its list; the coordinate quality and the two empty
+// lines follow in every list. Written out whole, so that a value that goes missing or moves shows.
+const IdsT STAKESTRINGLINE{MVI_NamTskStl,      MVI_DelHosPntStk,    MVI_DelVosPntStk,    MVI_DelSta,
+                           MVI_ActSta,         MVI_DefStaOut,       MVI_StlActHosPntRef, MVI_StlActVosPntRef,
+                           MVI_StlNamRef,      MVI_ActVosPntCtl,    MVI_ActHgtCtl,       MVI_ActRadCtl,
+                           MVI_ActTypCtl,      MVI_ActHosPntCtl,    MVI_ActTngCtl,       MVI_ActOffAngToCtl,
+                           MVI_DelStaNeaHzTng, MVI_DelStaNeaVtTng,  MVI_ActSqrVosPntCtl, MVI_ActVtlLenPntCtl,
+                           MVI_ActRatXslCtl,   MVI_ActDirPntDefPnt, MVI_ActDstPntDefPnt, MVI_DefEst,
+                           MVI_DefNor,         MVI_DefHgt,          MVI_ActEst,          MVI_ActNor,
+                           MVI_ActHgt,         MVI_DesEst,          MVI_DesNor,          MVI_DesHgt};
+const IdsT STAKEINDIVSTRINGLINE{
+    MVI_NamTskStl,      MVI_DelHosPntStk,    MVI_DelVosPntStk,    MVI_DelSta,          MVI_ActSta,
+    MVI_DefStaOut,      MVI_StlActHosPntRef, MVI_StlActVosPntRef, MVI_StlNamRef,       MVI_ActVosPntCtl,
+    MVI_ActHgtCtl,      MVI_ActRadCtl,       MVI_ActTypCtl,       MVI_ActHosPntCtl,    MVI_ActTngCtl,
+    MVI_ActOffAngToCtl, MVI_DelStaNeaHzTng,  MVI_DelStaNeaVtTng,  MVI_ActSqrVosPntCtl, MVI_ActVtlLenPntCtl,
+    MVI_ActRatXslCtl,   MVI_ActDirPntDefPnt, MVI_ActDstPntDefPnt, MVI_DefEst,          MVI_DefNor,
+    MVI_DefHgt,         MVI_ActEst,          MVI_ActNor,          MVI_ActHgt,          MVI_DesEst,
+    MVI_DesNor,         MVI_DesHgt,          MVI_ActHgtEndVtlPnt, MVI_DelHgtEndVtlPnt};
+const IdsT STAKEXSLOPE{
+    MVI_NamTskXsl,       MVI_DelHosPntStk,    MVI_DelVosPntStk,    MVI_DelSta,          MVI_ActSta,
+    MVI_DefStaOut,       MVI_XslActHosPntXsl, MVI_XslActVosPntXsl, MVI_ActXlsHgtDif,    MVI_NamStlLft,
+    MVI_ActHosPntStlLft, MVI_ActVosPntStlLft, MVI_NamStlRht,       MVI_ActHosPntStlRht, MVI_ActVosPntStlRht,
+    MVI_ActRefXsl,       MVI_XslActHosPntRef, MVI_XslActVosPntRef, MVI_ActRatXsl,       MVI_ActSosPnt,
+    MVI_ActSquSlopeDist, MVI_ActVosPntCtl,    MVI_ActHgtCtl,       MVI_ActRadCtl,       MVI_ActTypCtl,
+    MVI_ActHosPntCtl,    MVI_ActTngCtl,       MVI_ActWidXsl,       MVI_DelStaNeaHzTng,  MVI_DelStaNeaVtTng,
+    MVI_ActSqrVosPntCtl, MVI_ActVtlLenPntCtl, MVI_ActRatXslCtl,    MVI_ActDirPntDefPnt, MVI_ActDstPntDefPnt,
+    MVI_DefEst,          MVI_DefNor,          MVI_DefHgt,          MVI_ActEst,          MVI_ActNor,
+    MVI_ActHgt,          MVI_DesEst,          MVI_DesNor,          MVI_DesHgt};
+const IdsT STAKESLOPE{
+    MVI_NamTskSlp,       MVI_DelHosPntStk,    MVI_DelVosPntStk,    MVI_DelSta,          MVI_ActSta,
+    MVI_DefStaOut,       MVI_ActHosPntSlp,    MVI_ActVosPntSlp,    MVI_ActVosPntSlpRai, MVI_NamHng,
+    MVI_ActHosPntHng,    MVI_ActVosPntHng,    MVI_Nam2nd,          MVI_ActHosPnt2nd,    MVI_ActVosPnt2nd,
+    MVI_ActRatSlp,       MVI_ActSlpDstPntHng, MVI_ActRatSlpGon,    MVI_ActRatSlpDeg,    MVI_ActRatSlpPct,
+    MVI_ActRatSlpPntHng, MVI_ActSosPnt,       MVI_ActSquSlopeDist, MVI_ActVosPntCtl,    MVI_ActHgtCtl,
+    MVI_ActRadCtl,       MVI_ActTypCtl,       MVI_ActHosPntCtl,    MVI_ActTngCtl,       MVI_DefHgtTrv,
+    MVI_DelStaNeaHzTng,  MVI_DelStaNeaVtTng,  MVI_ActSqrVosPntCtl, MVI_ActVtlLenPntCtl, MVI_ActRatXslCtl,
+    MVI_ActDirPntDefPnt, MVI_ActDstPntDefPnt, MVI_DefEst,          MVI_DefNor,          MVI_DefHgt,
+    MVI_ActEst,          MVI_ActNor,          MVI_ActHgt,          MVI_DesEst,          MVI_DesNor,
+    MVI_DesHgt};
+const IdsT STAKEMANUALSLOPE{
+    MVI_NamTskSlp,       MVI_DelHosPntStk,    MVI_DelVosPntStk,    MVI_DelSta,          MVI_ActSta,
+    MVI_DefStaOut,       MVI_ActHosPntSlp,    MVI_ActVosPntSlp,    MVI_ActVosPntSlpRai, MVI_NamHng,
+    MVI_ActHosPntHng,    MVI_ActVosPntHng,    MVI_Nam2nd,          MVI_ActHosPnt2nd,    MVI_ActVosPnt2nd,
+    MVI_ActRatSlp,       MVI_ActSlpDstPntHng, MVI_ActRatSlpGon,    MVI_ActRatSlpDeg,    MVI_ActRatSlpPct,
+    MVI_ActRatSlpPntHng, MVI_ActSosPnt,       MVI_ActSquSlopeDist, MVI_ActVosPntCtl,    MVI_ActHgtCtl,
+    MVI_ActRadCtl,       MVI_ActTypCtl,       MVI_ActHosPntCtl,    MVI_ActTngCtl,       MVI_ActOffAngToCtl,
+    MVI_DefHgtTrv,       MVI_DelStaNeaHzTng,  MVI_DelStaNeaVtTng,  MVI_ActSqrVosPntCtl, MVI_ActVtlLenPntCtl,
+    MVI_ActRatXslCtl,    MVI_ActDirPntDefPnt, MVI_ActDstPntDefPnt, MVI_DefEst,          MVI_DefNor,
+    MVI_DefHgt,          MVI_ActEst,          MVI_ActNor,          MVI_ActHgt,          MVI_DesEst,
+    MVI_DesNor,          MVI_DesHgt};
+const IdsT STAKECROWN{MVI_NamTskCrn,
+                      MVI_DelHosPntStk,
+                      MVI_DelVosPntXslLft,
+                      MVI_DelVosPntXslRht,
+                      MVI_DelSta,
+                      MVI_ActSta,
+                      MVI_DefStaOut,
+                      MVI_ActVosPntXslLft,
+                      MVI_ActVosPntXslRht,
+                      MVI_ActVosPntCrn,
+                      MVI_ActLirPntCrn,
+                      MVI_ActRatXslCrn,
+                      MVI_NamStlLft,
+                      MVI_ActHosPntStlLft,
+                      MVI_ActVosPntStlLft,
+                      MVI_NamStlRht,
+                      MVI_ActHosPntStlRht,
+                      MVI_ActVosPntStlRht,
+                      MVI_NamCrnStlMid,
+                      MVI_ActHosPntCrnStlMid,
+                      MVI_ActVosPntCrnStlMid,
+                      MVI_ActRatXslCrnLft,
+                      MVI_ActRatXslCrnRht,
+                      MVI_ActWidXslLft,
+                      MVI_ActWidXslRht,
+                      MVI_ActVosPntCtl,
+                      MVI_ActHgtCtl,
+                      MVI_ActRadCtl,
+                      MVI_ActTypCtl,
+                      MVI_ActHosPntCtl,
+                      MVI_ActTngCtl,
+                      MVI_DelStaNeaHzTng,
+                      MVI_DelStaNeaVtTng,
+                      MVI_ActSqrVosPntCtl,
+                      MVI_ActVtlLenPntCtl,
+                      MVI_ActRatXslCtl,
+                      MVI_ActDirPntDefPnt,
+                      MVI_ActDstPntDefPnt,
+                      MVI_DefEst,
+                      MVI_DefNor,
+                      MVI_DefHgt,
+                      MVI_ActEst,
+                      MVI_ActNor,
+                      MVI_ActHgt,
+                      MVI_DesEst,
+                      MVI_DesNor,
+                      MVI_DesHgt};
+const IdsT STAKELAYER{
+    MVI_NamTskLay,       MVI_NamLay,          MVI_ActSta,          MVI_DelSta,          MVI_DefStaOut,
+    MVI_ActHosPntLay,    MVI_ActVosPntLay,    MVI_DelVosPntStk,    MVI_NamStlLft,       MVI_ActHosPntStlLft,
+    MVI_ActVosPntStlLft, MVI_NamStlRht,       MVI_ActHosPntStlRht, MVI_ActVosPntStlRht, MVI_ActRatSlp,
+    MVI_ActRatXsl,       MVI_ActSosPnt,       MVI_ActVosPntCtl,    MVI_ActHgtCtl,       MVI_ActRadCtl,
+    MVI_ActTypCtl,       MVI_ActHosPntCtl,    MVI_ActTngCtl,       MVI_DelStaNeaHzTng,  MVI_DelStaNeaVtTng,
+    MVI_ActSqrVosPntCtl, MVI_ActVtlLenPntCtl, MVI_ActRatXslCtl,    MVI_DefEst,          MVI_DefNor,
+    MVI_DefHgt,          MVI_ActEst,          MVI_ActNor,          MVI_ActHgt,          MVI_DesEst,
+    MVI_DesNor,          MVI_DesHgt};
+const IdsT CHECKDTM{MVI_NamTskDtm,    MVI_ActVosPntDtm, MVI_DelVosPntStk, MVI_ActHgtDtm, MVI_ActDirFlwDtm,
+                    MVI_ActRatFlwDtm, MVI_NamDtm,       MVI_ActEst,       MVI_ActNor,    MVI_ActHgt,
+                    MVI_DesEst,       MVI_DesNor,       MVI_DesHgt};
+
+constexpr int HALF = QAF::SMC_TYP_LineSpaceHalf;
+constexpr int FULL = QAF::SMC_TYP_LineSpaceFull;
+
+/// A check offers neither the chainage to stake and to go nor the point to stake.
+IdsT ForChecking(IdsT anIds)
+{
+    std::erase_if(anIds, [](int nId) {
+        return nId == MVI_DelSta || nId == MVI_DefStaOut || nId == MVI_DefEst || nId == MVI_DefNor || nId == MVI_DefHgt;
+    });
+    return anIds;
+}
+
+IdsT Then(IdsT anIds, const IdsT& anMore)
+{
+    anIds.insert(anIds.end(), anMore.begin(), anMore.end());
+    return anIds;
+}
+
+struct MethodCaseC {
+    int nMethodId;
+    IdsT anOffered;     ///< Without the coordinate quality and the empty lines.
+    std::size_t nCount; ///< Of the whole list, quality and empty lines included.
+    IdsT anDefaults;    ///< The lines that are not half empty, from line 1 on.
+    const char* szTitle;
+};
+
+const std::vector<MethodCaseC>& Methods()
+{
+    const IdsT anStringline{MVI_ActSta,          MVI_ActHosPntCtl, MVI_StlActHosPntRef,
+                            MVI_StlActVosPntRef, MVI_ActVosPntCtl, MVI_ActHgtCtl};
+    const IdsT anXSlope{MVI_ActSta,    MVI_ActHosPntCtl,    MVI_XslActVosPntXsl, MVI_ActRatXsl,
+                        MVI_ActRefXsl, MVI_XslActHosPntRef, MVI_XslActVosPntRef};
+    const IdsT anSlope{MVI_ActSta,          MVI_ActHosPntCtl, MVI_ActSosPnt,   MVI_ActRatSlp,
+                       MVI_ActSlpDstPntHng, MVI_ActHosPntHng, MVI_ActVosPntHng};
+    const IdsT anCrown{MVI_ActSta,       MVI_ActHosPntCtl,    MVI_ActVosPntCrn,
+                       MVI_ActLirPntCrn, MVI_ActVosPntXslLft, MVI_ActVosPntXslRht};
+    const IdsT anLayer{MVI_ActSta, MVI_ActHosPntCtl, MVI_ActVosPntLay};
+    static const std::vector<MethodCaseC> CASES{
+        {SO_StakeStringline, STAKESTRINGLINE, 35, anStringline, "Stake stringline"},
+        {SO_CheckStringline, ForChecking(STAKESTRINGLINE), 30, anStringline, "Check stringline"},
+        {SO_StakeIndivStringline,
+         STAKEINDIVSTRINGLINE,
+         37,
+         {MVI_ActSta, MVI_StlActHosPntRef, MVI_StlActVosPntRef, MVI_ActHgtCtl},
+         "Stake local line"},
+        {SO_CheckIndivStringline, ForChecking(STAKEINDIVSTRINGLINE), 32, anStringline, "Check local line"},
+        {SO_StakeXSlope, STAKEXSLOPE, 47, anXSlope, "Stake cross slope"},
+        {SO_CheckXSlope, ForChecking(STAKEXSLOPE), 42, anXSlope, "Check cross slope"},
+        {SO_StakeSlope, STAKESLOPE, 49, anSlope, "Stake slope"},
+        {SO_CheckSlope, ForChecking(STAKESLOPE), 44, anSlope, "Check slope"},
+        {SO_StakeManualSlope, STAKEMANUALSLOPE, 50, anSlope, "Stake manual slope"},
+        {SO_CheckManualSlope, ForChecking(STAKEMANUALSLOPE), 45, anSlope, "Check manual slope"},
+        {SO_StakeIndivManualSlope, STAKEMANUALSLOPE, 50, anSlope, "Stake local slope"},
+        {SO_CheckIndivManualSlope, ForChecking(STAKEMANUALSLOPE), 45, anSlope, "Check local slope"},
+        {SO_StakeCrown, STAKECROWN, 50, anCrown, "Stake crown"},
+        {SO_CheckCrown, ForChecking(STAKECROWN), 45, anCrown, "Check crown"},
+        {SO_StakeLayer, STAKELAYER, 40, anLayer, "Stake layer"},
+        {SO_CheckLayer, ForChecking(STAKELAYER), 35, anLayer, "Check layer"},
+        {SO_CheckDTM, CHECKDTM, 16, {MVI_ActVosPntDtm, MVI_ActHgtDtm}, "Check terrain model"},
+    };
+    return CASES;
+}
+
+class InfoPageConfigTest : public RoadFixtureC {
+protected:
+    static InfoPageConfigC& ConfigOf(int nMethodId)
+    {
+        SetoutMethodI* poMethod = ActiveConfig().GetSetoutMethodContainer()->GetSetoutMethod(nMethodId);
+        EXPECT_NE(poMethod, nullptr) << nMethodId;
+        return *poMethod->GetInfoPageConfig();
+    }
+
+    /// The choices of a line of the display mask, as the active sensor offers them.
+    static IdsT Offered(const InfoPageConfigC& oConfig)
+    {
+        IdsT anIds;
+        for (const GUI::ChoiceC& oChoice : oConfig.CreateComboLine(0)->GetComboBoxInputCtrl()->GetItems())
+            anIds.push_back(oChoice.nId);
+        return anIds;
+    }
+};
+
+TEST_F(InfoPageConfigTest, EachMethodOffersItsOwnValuesInItsOwnOrderWithEitherSensor)
+{
+    ASSERT_EQ(Methods().size(), ActiveConfig().GetSetoutMethodContainer()->GetSetoutMethods().size());
+    for (const MethodCaseC& oCase : Methods()) {
+        const InfoPageConfigC& oConfig = ConfigOf(oCase.nMethodId);
+        EXPECT_EQ(oConfig.GetMethodId(), oCase.nMethodId);
+        EXPECT_STREQ(oConfig.GetTitleTok().GetWording(), oCase.szTitle);
+
+        // Only a receiver gives a coordinate quality to show.
+        SDI::SystemStateC::Instance().SetActiveMeasSys(SDI::MS_Gnss);
+        const IdsT anWithQuality = Then(oCase.anOffered, {MVI_3DCoordQuality, HALF, FULL});
+        EXPECT_EQ(Offered(oConfig), anWithQuality) << oCase.szTitle;
+        EXPECT_EQ(anWithQuality.size(), oCase.nCount) << oCase.szTitle;
+        SDI::SystemStateC::Instance().SetActiveMeasSys(SDI::MS_Tps);
+        EXPECT_EQ(Offered(oConfig), Then(oCase.anOffered, {HALF, FULL})) << oCase.szTitle;
+    }
+}
+
+TEST_F(InfoPageConfigTest, WithNothingStoredEachMethodShowsItsDefaultLinesThenHalfEmptyOnes)
+{
+    for (const MethodCaseC& oCase : Methods()) {
+        InfoPageConfigC& oConfig = ConfigOf(oCase.nMethodId);
+        oConfig.LoadInfoMask();
+        for (std::size_t nLine = 0; nLine < InfoPageConfigC::LINE_COUNT; ++nLine) {
+            const int nExpected = nLine < oCase.anDefaults.size() ? oCase.anDefaults[nLine] : HALF;
+            EXPECT_EQ(oConfig.GetDfltInfoLineId(nLine), nExpected) << oCase.szTitle << " line " << nLine + 1;
+            EXPECT_EQ(oConfig.GetInfoLineId(nLine), nExpected) << oCase.szTitle << " line " << nLine + 1;
+        }
+        EXPECT_EQ(oConfig.GetLastUsedLine(), oCase.anDefaults.size() - 1) << oCase.szTitle;
+    }
+    EXPECT_TRUE(TakeAssertions().empty());
+}
+
+TEST_F(InfoPageConfigTest, LinesStoredByAMethodStayItsOwn)
+{
+    InfoPageConfigC& oLayer = ConfigOf(SO_StakeLayer);
+    InfoPageConfigC& oCheck = ConfigOf(SO_CheckLayer);
+    ASSERT_TRUE(oLayer.SetInfoLineId(0, MVI_NamLay));
+    ASSERT_TRUE(oLayer.SetInfoLineId(15, FULL));
+    ASSERT_TRUE(oLayer.StoreInfoMask());
+    oLayer.LoadInfoMask();
+    oCheck.LoadInfoMask();
+    EXPECT_EQ(oLayer.GetInfoLineId(0), MVI_NamLay);
+    EXPECT_EQ(oLayer.GetInfoLineId(1), MVI_ActHosPntCtl);
+    EXPECT_EQ(oLayer.GetInfoLineId(15), FULL);
+    EXPECT_EQ(oCheck.GetInfoLineId(0), MVI_ActSta);
+
+    // A check has no chainage to stake, so a line cannot be given one.
+    EXPECT_FALSE(oCheck.SetInfoLineId(0, MVI_DefStaOut));
+    EXPECT_FALSE(oLayer.SetInfoLineId(16, MVI_ActSta));
+}
+
+TEST_F(InfoPageConfigTest, TheEarlierNumberingIsConvertedRunByRun)
+{
+    // The first and the last number of every run of the earlier numbering, and the new numbers they have.
+    const std::pair<int, int> CASES[] = {
+        {-1, -1},   {0, 0},     {1, 1},     {13, 13},   {14, 20},   {34, 40},   {35, 45},   {62, 72},   {63, 80},
+        {85, 102},  {86, 110},  {100, 124}, {101, 130}, {104, 133}, {105, 137}, {127, 159}, {128, 165}, {135, 172},
+        {136, 177}, {156, 197}, {157, 203}, {170, 216}, {171, 218}, {177, 224}, {178, 230}, {180, 232}, {181, 237},
+        {189, 245}, {190, 250}, {191, 251}, {192, 255}, {195, 258}, {196, 265}, {203, 272}, {204, 204}, {999, 999}};
+    for (const auto& [nThen, nNow] : CASES)
+        EXPECT_EQ(InfoPageConfigC::ConvertInfoLineIdV3(nThen), nNow) << nThen;
+}
+
+} // namespace
+} // namespace KVX
