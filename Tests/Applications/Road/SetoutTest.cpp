@@ -352,6 +352,7 @@ TEST_F(SetoutTest, TheRecordsOfAPointAreKeptAllOrNone)
     oModel.SetUse2ndDtm(true);
     oModel.SetBool(MVI_ApplyDefOff2ndLine, true);
     oModel.SetDouble(MVI_DefHos2ndLin, 0.5);
+    oModel.SetDouble(MVI_DefVos2ndLin, 0.15);
     Measure(POLE);
 
     const ODM::PointRefC oPoint = AddPoint("P1", POLE.GetX(), POLE.GetY());
@@ -370,7 +371,10 @@ TEST_F(SetoutTest, TheRecordsOfAPointAreKeptAllOrNone)
     EXPECT_EQ(oLine.GetSecondLinName(), "L");
     EXPECT_NEAR(oLine.GetSecondLinActCh(), 50.3, 1e-9);
     EXPECT_NEAR(oLine.GetSecondLinActHos(), 6.2, 1e-9);
-    EXPECT_NEAR(oLine.GetSecondLinActVos(), -0.101, 1e-9);
+    // The pole is 0.101 under L, and so 0.251 under the height defined 0.15 above it.
+    EXPECT_NEAR(oLine.GetSecondLinActVos(), -0.251, 1e-9);
+    EXPECT_NEAR(oLine.GetSecondLinDefHos(), 0.5, 1e-9);
+    EXPECT_NEAR(oLine.GetSecondLinDefVos(), 0.15, 1e-9);
 }
 
 TEST_F(SetoutTest, ARecordLeavesOutWhatIsNotKnown)

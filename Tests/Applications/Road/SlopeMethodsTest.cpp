@@ -138,6 +138,32 @@ TEST_F(SlopeMethodsTest, EachHingeTypePlacesTheHinge)
         Measure(At(150, 8, 2));
         ExpectItems({{MVI_ActHosPntHng, 8 - dOffset}, {MVI_ActVosPntHng, 53 - dHeight}});
     }
+
+    // Not applied, the definition leaves the hinge on R, whatever its type.
+    ActiveSetoutModel()->SetLong(MVI_SlpHngTyp, SLOPEHT_ABSOLUTE);
+    ActiveSetoutModel()->SetBool(MVI_ApplyDefHng, false);
+    EXPECT_EQ(Stake(150), KVX_OK);
+    Measure(At(150, 8, 2));
+    ExpectItems({{MVI_ActHosPntHng, 4.5}, {MVI_ActVosPntHng, 53 - 50.895}});
+}
+
+TEST_F(SlopeMethodsTest, AManualSlopeNamesACentrelineWithoutTheHeightItsHingeNeeds)
+{
+    // A second layer whose centreline has no profile; its edge has heights.
+    m_oLayer = m_oRoadJob.Add(ODM::DbLayerC{"Unprofiled"});
+    AddLine("Axis", {At(100, 0, UNDEFINED), At(300, 0, UNDEFINED)}, ODM::DbLayerLineC::LF_Centreline);
+    AddParallel("Edge", 4.25, -0.3);
+    Begin(SO_StakeManualSlope).SetLong(MVI_DefSlpDir, DIRECTION_RIGHT);
+    ActiveWizard().SetSelectedLayer(1);
+    Select("Edge", LINE_Mid);
+    SetItems({{MVI_DefRatCut, std::atan(2.0)}, {MVI_DefRatFil, std::atan(3.0)}, {MVI_DefVosHng, 0.2}});
+    SwitchOn({MVI_ApplyDefHng});
+    for (const auto& [eType, szMissing] : {std::pair{SLOPEHT_RELATIVE_TO_LINE, "Axis"}, {SLOPEHT_HOLDHINGE, ""}}) {
+        ActiveSetoutModel()->SetLong(MVI_SlpHngTyp, eType);
+        EXPECT_EQ(Stake(150), KVX_OK);
+        Measure(At(150, 8, 2));
+        EXPECT_EQ(ActiveSetoutModel()->GetStr(MVI_ErrNamLin1), szMissing) << eType;
+    }
 }
 
 TEST_F(SlopeMethodsTest, RailsTravellersAndPegsHaveTheirOwnPlaceAndHeight)

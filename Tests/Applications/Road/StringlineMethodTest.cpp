@@ -144,6 +144,21 @@ TEST_F(StringlineMethodTest, WhereTheHeightsDifferTheSurveyorChooses)
     }
 }
 
+TEST_F(StringlineMethodTest, ASecondLineThatEndsOrStartsOnTheLineCrossesIt)
+{
+    // A spur that ends on R, and a drain that starts on it.
+    AddLine("Spur", {At(140, -5, -0.5), At(150, 3.5, -0.105)});
+    AddLine("Drain", {At(170, 3.5, -0.105), At(175, 9, -0.9)});
+    BeginOn("R");
+    for (const auto& [szLine, dChainage] : {std::pair{"Spur", 150.0}, {"Drain", 170.0}}) {
+        ASSERT_EQ(IntersectWith(szLine), KVX_OK) << szLine;
+        ASSERT_EQ(ActiveSetoutModel()->GetIntersectResults(MVI_ActIntRes).size(), 1u) << szLine;
+        m_astrAnswers = {"This line"};
+        StakeIntersection(0);
+        ExpectPointToStake(At(dChainage, 3.5, -0.105));
+    }
+}
+
 TEST_F(StringlineMethodTest, SomeSecondLinesHaveNoIntersections)
 {
     const auto spArc = GMP::MakeCounted<GMP::Polyline2DC>();

@@ -155,6 +155,18 @@ TEST_F(SurfaceMethodsTest, ALayersPointToStakeWaitsForThePoleAtANewChainage)
     ExpectItems({{MVI_DefEst, UNDEFINED}, {MVI_DefNor, UNDEFINED}, {MVI_DefHgt, UNDEFINED}});
 }
 
+TEST_F(SurfaceMethodsTest, ALayersManualHeightIsRaisedByTheVerticalShift)
+{
+    // Without an offset the point follows the pole; its height is the manual one, shifted and offset.
+    Begin(SO_StakeLayer);
+    ActiveWizard().GetShiftVert() = Shift(0.25, 0.25);
+    SwitchOn({MVI_DefUseManualHeight});
+    SetItems({{MVI_DefManualHeight, 52.0}, {MVI_DefVosStkRef, -0.1}});
+    Stake(150);
+    Measure(At(152, 2, 0));
+    ExpectItems({{MVI_DefHgt, 52.15}});
+}
+
 TEST_F(SurfaceMethodsTest, WhereTheLayerHasNoSurfaceThereIsNoHeightToStake)
 {
     m_oLayer = m_oRoadJob.Add(ODM::DbLayerC{"Widening"});
