@@ -73,6 +73,17 @@ TEST_F(SlopeMethodsTest, AManualSlopeIsCutAboveTheHingeAndFillBelow)
     EXPECT_TRUE(TakeMessages().empty());
 }
 
+TEST_F(SlopeMethodsTest, AManualSlopeMarksItsHingeInTheSection)
+{
+    BeginManualSlope("R", DIRECTION_RIGHT);
+    Measure(OverEdge(6.0, 1.5));
+    const CrossSectionPtrC spSection = ActiveSetoutModel()->GetCurrentCrossSection();
+    ASSERT_EQ(spSection->GetSectionNodes().size(), 1u);
+    const GMP::Point3DC oHinge = spSection->GetSectionNodes().front()->GetPoint();
+    EXPECT_NEAR(oHinge.GetX(), 3.5, TOLERANCE);
+    EXPECT_NEAR(oHinge.GetY(), 50.895, TOLERANCE);
+}
+
 TEST_F(SlopeMethodsTest, AManualSlopeStartsFromTheRaisedHinge)
 {
     // Raised by 0.5, the hinge at 3.5 is 1.0 under a pole 1.5 above its old height: a cut of 2 to 1 meets that pole's

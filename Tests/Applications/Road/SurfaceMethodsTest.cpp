@@ -116,6 +116,18 @@ TEST_F(SurfaceMethodsTest, AShiftedCrossSlopeKeepsItsPlaneOnEitherSide)
     ExpectItems({{MVI_DesHosStlRef, 5.0}, {MVI_XslActHosPntRef, -0.5}, {MVI_DelHosPntStk, 1.5}});
 }
 
+TEST_F(SurfaceMethodsTest, APoleMidwayBetweenTheLinesIsStakedFromTheRightOne)
+{
+    BeginCrossSlope("L", "R", RHL_Left);
+    SwitchOn({MVI_ApplyTogHos});
+    SetItems({{MVI_DefHosStkRef, 1.0}});
+    Stake(150);
+    // On the centreline, exactly between L and R.
+    Measure({1030, 2040, 51.5});
+    EXPECT_EQ(ActiveSetoutModel()->GetStr(MVI_ActRefXsl), "Right");
+    ExpectItems({{MVI_DesHosStlRef, 3.5}, {MVI_DelHosPntStk, 2.5}});
+}
+
 TEST_F(SurfaceMethodsTest, TheCrownsPointFollowsThePoleToTheOtherEdge)
 {
     BeginCrown(RHL_Right);
