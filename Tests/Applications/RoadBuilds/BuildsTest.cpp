@@ -50,6 +50,18 @@ TEST_F(RoadBuildsTest, EachHasItsOwnCommands)
     EXPECT_FALSE(IsRegistered(ROAD_COMMAND));
 }
 
+// The receiver's road offers itself as a command, which stakes, under the number of the road's settings.
+TEST_F(RoadBuildsTest, TheReceiversRoadCommandStartsStaking)
+{
+    const LibraryT pLibrary = Load(BUILDS[1]);
+    ASSERT_TRUE(pLibrary) << dlerror();
+    StartCommand(ROAD_COMMAND);
+    ASSERT_EQ(Desktop().GetApplicationCount(), 1);
+    EXPECT_EQ(GUI::GetActiveApplication()->GetApplicationNumber(), ROAD_COMMAND);
+    EXPECT_EQ(Desktop().BuildScreen().strTitle, "Stake road");
+    Desktop().Shutdown();
+}
+
 // With a shared container, each after the first would fail an assertion in registering its configuration.
 TEST_F(RoadBuildsTest, AllFiveCanBeLoadedSideBySide)
 {
