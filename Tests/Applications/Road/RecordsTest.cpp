@@ -1,9 +1,16 @@
 #include "RoadFixture.hpp"
 
 #include "Config/KVX_InfoPageConfig.hpp"
+#include "ODM_GenericResult.hpp"
+#include "Records/KVX_CrownAccessor.hpp"
 #include "Records/KVX_DTMPointsAccessor.hpp"
 #include "Records/KVX_LayerAccessor.hpp"
+#include "Records/KVX_SlopeAccessor.hpp"
+#include "Records/KVX_StringlineAccessor.hpp"
+#include "Records/KVX_XSlopeAccessor.hpp"
 #include "Settings/KVX_MethodsConfig.hpp"
+
+#include <variant>
 
 namespace KVX {
 namespace {
@@ -25,6 +32,190 @@ TEST_F(RecordsTest, SamplesAreWrittenOnlyOnRequestAndNeverIntoFieldsThatAreOff)
     EXPECT_FALSE(oTerrain.Has(oTerrain.StakeOffset));
     EXPECT_EQ(oTerrain.GetStakeHeightDiff(), 1.5);
     EXPECT_EQ(oTerrain.GetDTMName(), "MyDTM");
+}
+
+/// The samples that a record's defaults write, field by field, as the records are documented.
+using SamplesT = std::map<std::string, std::variant<double, std::string>>;
+
+SamplesT Joined(SamplesT oSamples, const SamplesT& oMore, std::initializer_list<const char*> aszOff = {})
+{
+    oSamples.insert(oMore.begin(), oMore.end());
+    for (const char* szField : aszOff)
+        oSamples.erase(szField);
+    return oSamples;
+}
+
+const SamplesT HEADER_SAMPLES = {
+    {"_DTM_JobName", "MyDTMJob"},      {"_ProjectName", "MyProject"}, {"_RoadJobName", "MyRoadJob"},
+    {"_TunnelJobName", "MyTunnelJob"}, {"_RailJobName", "MyRailJob"}, {"_CtrlJobName", "MyCtrlJob"},
+    {"_TaskType", "Stake Centerline"}, {"_LayerName", "MyLayer"},
+};
+
+// The grade is pi/2 - atan(0.03); the heights 340, the lengths 12.45.
+constexpr double GRADE = 1.5408053219380187;
+const SamplesT POINT_SAMPLES = {
+    {"_CentreLineGrade", GRADE},    {"_CLineHeight", 340.0},     {"_CLineRadius", 950.0},
+    {"_CLineTangent", 54.0},        {"_CLineType", 2.0},         {"_ChainageInc", 10.0},
+    {"_CurrentChainage", 579.789},  {"_CutFill", "Cut"},         {"_DefinedChainage", 579.0},
+    {"_DeltaChainage", 12.45},      {"_DeltaHeight", 0.053},     {"_DeltaOffset", 12.45},
+    {"_DesignPtEasting", 750000.0}, {"_DesPtEllHeight", 297.0},  {"_DesPtNorthing", 250000.0},
+    {"_DesPtOrtHeight", 340.0},     {"_HeightDiffCLine", 12.45}, {"_NearestTangPt", 12.45},
+    {"_OffsetCLine", 12.45},        {"_StakeHeightDiff", 1.5},   {"_StakeOffset", 1.5},
+    {"_StakeDiff1D", 0.323},        {"_StakeDiff2D", 0.234},     {"_StakeDiff3D", 0.323},
+    {"_StakeDiffEast", 0.182},      {"_StakeDiffHeight", 0.102}, {"_StakeDiffNorth", 0.212},
+    {"_CurrDesEast", 0.0},          {"_CurrDesNorth", 0.0},      {"_CurrDesHeight", 0.0},
+    {"_DirToPoint", 0.0},           {"_DistToPoint", 0.0},       {"_SquSlopeDist", 0.0},
+    {"_SqrOffVertAlign", 0.0},      {"_LenOnVertAlign", 0.0},    {"_RoadScaleFactor", 1.0},
+};
+
+// What a terrain record leaves out of the point's samples: where the point lies against the alignment.
+const std::initializer_list<const char*> OFF_THE_ALIGNMENT = {
+    "_CLineHeight",     "_CLineRadius",   "_CLineTangent",    "_CLineType",      "_ChainageInc",     "_CurrentChainage",
+    "_DefinedChainage", "_DeltaChainage", "_DeltaHeight",     "_DeltaOffset",    "_DesignPtEasting", "_DesPtNorthing",
+    "_HeightDiffCLine", "_NearestTangPt", "_OffsetCLine",     "_StakeOffset",    "_StakeDiff1D",     "_StakeDiff2D",
+    "_StakeDiff3D",     "_StakeDiffEast", "_StakeDiffHeight", "_StakeDiffNorth",
+};
+
+template <class RecordT>
+void ExpectSamples(const SamplesT& oExpected)
+{
+    ODM::DbGenericResultC oResult;
+    RecordT oRecord(oResult);
+    oRecord.SetDefaultValues();
+    const ODM::DbGenericResultC::FieldsT& oFields = oResult.GetTables().at(oRecord.GetTableName());
+    EXPECT_EQ(oResult.GetTables().size(), 1u) << oRecord.GetTableName();
+    for (const auto& [strField, oValue] : oFields) {
+        const auto itSample = oExpected.find(strField);
+        if (itSample == oExpected.end()) {
+            ADD_FAILURE() << oRecord.GetTableName() << " has no sample for " << strField;
+        } else if (const auto* pdSample = std::get_if<double>(&itSample->second)) {
+            EXPECT_DOUBLE_EQ(oValue.ToDouble(), *pdSample) << oRecord.GetTableName() << ' ' << strField;
+        } else {
+            EXPECT_EQ(oValue.ToText(), std::get<std::string>(itSample->second))
+                << oRecord.GetTableName() << ' ' << strField;
+        }
+    }
+    for (const auto& [strField, oSample] : oExpected)
+        EXPECT_TRUE(oFields.contains(strField)) << oRecord.GetTableName() << " lacks " << strField;
+}
+
+// Nothing stores them unasked; they show a record's shape, and each record starts with those of its base.
+TEST_F(RecordsTest, EachRecordsSamplesAreItsBasesAndItsOwn)
+{
+    ExpectSamples<DbHeaderAccessorC>(HEADER_SAMPLES);
+    ExpectSamples<DbPointsAccessorC>(POINT_SAMPLES);
+    ExpectSamples<Db2ndLinePointsAccessorC>({{"_2nd_Lin_Name", ""},
+                                             {"_2nd_Lin_Act_Ch", 0.0},
+                                             {"_2nd_Lin_Act_Hos", 0.0},
+                                             {"_2nd_Lin_Act_Vos", 0.0},
+                                             {"_2nd_Lin_Def_Hos", 0.0},
+                                             {"_2nd_Lin_Def_Vos", 0.0}});
+    EXPECT_TRUE(TakeAssertions().empty());
+    // A terrain record says for each field that is off that it was asked to write it.
+    ExpectSamples<DbDTMPointsAccessorC>(Joined(POINT_SAMPLES,
+                                               {{"_DTMHeight", 340.0},
+                                                {"_DTMHeightDiff", 12.45},
+                                                {"_DTMName", "MyDTM"},
+                                                {"_FlowDirection", 54.0},
+                                                {"_FlowRatio", 1.0 / 2.145}},
+                                               OFF_THE_ALIGNMENT));
+    EXPECT_EQ(TakeAssertions().size(), 22u);
+    const SamplesT oSecondTerrain = Joined(POINT_SAMPLES,
+                                           {{"_2nd_DTM_Height", 340.0},
+                                            {"_2nd_DTM_H_Diff", 12.45},
+                                            {"_2nd_DTM_Name", "My2ndDTM"},
+                                            {"_2nd_DTM_FlDir", 54.0},
+                                            {"_2nd_DTM_FlRat", 1.0 / 2.145}},
+                                           OFF_THE_ALIGNMENT);
+    ExpectSamples<Db2ndDTMPointsAccessorC>(Joined(oSecondTerrain, {}, {"_StakeHeightDiff"}));
+    EXPECT_EQ(TakeAssertions().size(), 23u);
+
+    ExpectSamples<DbCrownHeaderAccessorC>(Joined(HEADER_SAMPLES, {{"_LStrlineName", "MyLeftStringline"},
+                                                                  {"_RStrlineName", "MyRightStringline"},
+                                                                  {"_MStrlineName", "MyMiddleStringline"},
+                                                                  {"_CrownTask", "MyCrown"}}));
+    ExpectSamples<DbCrownPointsAccessorC>(Joined(POINT_SAMPLES, {{"_ActXSlope", "Left"},
+                                                                 {"_ActXSlopeRatio", GRADE},
+                                                                 {"_HDiffLStrline", 12.45},
+                                                                 {"_HDiffRStrline", 12.45},
+                                                                 {"_HDiffMStrline", 12.45},
+                                                                 {"_HeightDiffCrown", 12.45},
+                                                                 {"_LStrlineName", "MyLeftStringline"},
+                                                                 {"_RStrlineName", "MyRightStringline"},
+                                                                 {"_MStrlineName", "MyMiddleStringline"},
+                                                                 {"_LXSlopeHDiff", 12.45},
+                                                                 {"_LXSlopeRatio", GRADE},
+                                                                 {"_LXSlopeWidth", 12.45},
+                                                                 {"_RXSlopeHDiff", 12.45},
+                                                                 {"_RXSlopeRatio", GRADE},
+                                                                 {"_RXSlopeWidth", 12.45},
+                                                                 {"_OffsetLStrline", 12.45},
+                                                                 {"_OffsetRStrline", 12.45},
+                                                                 {"_OffsetMStrline", 12.45}}));
+    ExpectSamples<DbDTMHeaderAccessorC>(
+        Joined(HEADER_SAMPLES, {{"_DTMJobName", "MyDTMJob"}, {"_DTMTask", "DTMTask"}}, {"_RoadJobName"}));
+    ExpectSamples<DbLayerHeaderAccessorC>(Joined(
+        HEADER_SAMPLES,
+        {{"_LayerTask", "LayerTask"}, {"_LStrlineName", "MyLeftStringline"}, {"_RStrlineName", "MyRightStringline"}}));
+    ExpectSamples<DbLayerPointsAccessorC>(Joined(POINT_SAMPLES,
+                                                 {{"_HDiffLStrline", 12.45},
+                                                  {"_HDiffRStrline", 12.45},
+                                                  {"_LayerHeightDiff", 12.45},
+                                                  {"_LStrlineName", "MyLeftStringline"},
+                                                  {"_OffsetFromLayer", 12.45},
+                                                  {"_OffsetLStrline", 12.45},
+                                                  {"_OffsetRStrline", 12.45},
+                                                  {"_RStrlineName", "MyRightStringline"},
+                                                  {"_SquareOffset", 12.45},
+                                                  {"_XSlopeRatio", GRADE}},
+                                                 {"_ChainageInc"}));
+    ExpectSamples<DbStringlineHeaderAccessorC>(
+        Joined(HEADER_SAMPLES, {{"_StringlineName", "MyStringline"}, {"_StringlineTask", "MyStringline"}}));
+    ExpectSamples<DbStringlinePointsAccessorC>(
+        Joined(POINT_SAMPLES, {{"_HDiffStrline", 12.45}, {"_OffsetStrline", 12.45}, {"_StrlineName", "MyStringline"}}));
+    ExpectSamples<DbSlopeHeaderAccessorC>(
+        Joined(HEADER_SAMPLES,
+               {{"_2ndLineName", "2ndStringline"}, {"_HingeName", "MyHingeStringline"}, {"_SlopeTask", "MySlope"}}));
+    ExpectSamples<DbSlopePointsAccessorC>(
+        Joined(POINT_SAMPLES,
+               {{"_2ndLineName", "2ndStringLine"},
+                {"_CurrentRatio", 1.0 / 2.145},
+                {"_HDiff2ndLine", 12.45},
+                {"_HDiffSlope", 12.45},
+                {"_HingeHDiff", 12.45},
+                {"_HingeName", "MyHingeStringline"},
+                {"_HingeOffset", 12.45},
+                {"_OffsetSlope", 12.45},
+                {"_SlopeDist2Hinge", 12.45},
+                {"_SlopeTask", "MySlope"},
+                {"_SlopeRatio", 0.5},
+                {"_SquareOffset", 12.45},
+                {"_TravelerHeights", 1.0},
+                {"_Offset2ndLine", 12.45},
+                {"_DefHngAbsOff", 1.234},
+                {"_DefHngAbsHgt", 340.0},
+                {"_DefHngRelHgt", 1.234},
+                {"_SlpMan", "Design"},
+                {"_SlopeType", 1.0}},
+               {"_DesignPtEasting", "_DesPtNorthing", "_DesPtOrtHeight", "_DesPtEllHeight"}));
+    ExpectSamples<DbXSlopeHeaderAccessorC>(Joined(
+        HEADER_SAMPLES,
+        {{"_LStrlineName", "MyLeftStringline"}, {"_RStrlineName", "MyRightStringline"}, {"_XSlopeTask", "MyXSlope"}}));
+    ExpectSamples<DbXSlopePointsAccessorC>(Joined(POINT_SAMPLES, {{"_HDiffRefStrline", 12.45},
+                                                                  {"_HDiffRStrline", 12.45},
+                                                                  {"_HDiffLStrline", 12.45},
+                                                                  {"_HDiffXSlope", 12.45},
+                                                                  {"_OffsetXSlope", 12.45},
+                                                                  {"_RefStrlineName", "MyStringline"},
+                                                                  {"_XSlopeTask", "MyXSlope"},
+                                                                  {"_XSlopeRatio", GRADE},
+                                                                  {"_XSlopeWidth", 3.5},
+                                                                  {"_LStrlineName", "MyLeftStringline"},
+                                                                  {"_OffsetLStrline", 12.45},
+                                                                  {"_OffsetRStrline", 12.45},
+                                                                  {"_RtStrlineName", "MyRightStringline"},
+                                                                  {"_SquareOffset", 12.45}}));
+    EXPECT_TRUE(TakeAssertions().empty());
 }
 
 TEST_F(RecordsTest, StoredInfoLinesAreTakenConvertedOrIgnoredByTheirVersion)
