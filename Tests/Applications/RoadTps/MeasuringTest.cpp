@@ -286,6 +286,51 @@ TEST_F(MeasuringTest, AKnownPointThatIsGoneGivesWayToAnother)
     EXPECT_EQ(Item(MVI_LstEst), 1100.0);
 }
 
+// The titles that name the method: of the measuring pages (9, 19, 21, 22), the extras menu (12), the definition (32)
+// and the choice of line (33 to 37), for each method, stake or check; and those of the job selection (50).
+TEST_F(MeasuringTest, PanelsAreTitledForTheMethodThatIsActive)
+{
+    const struct {
+        int nMethod;
+        int nPanel;
+        const char* szTitle;
+    } CASES[] = {
+        {SO_StakeStringline, DLG_MeasTabbed, "Stake stringline"},
+        {SO_CheckStringline, DLG_MeasStake, "Check stringline"},
+        {SO_StakeSlope, DLG_MeasGeneral, "Stake slope"},
+        {SO_CheckXSlope, DLG_MeasInfo, "Check cross slope"},
+        {SO_StakeManualSlope, DLG_MeasInfo, "Stake manual slope"},
+        {SO_CheckCrown, DLG_MeasDisplayMask, "Check crown"},
+        {SO_StakeIndivManualSlope, DLG_MeasInfo, "Stake local slope"},
+        {SO_CheckIndivStringline, DLG_MeasInfo, "Check local line"},
+        {SO_CheckDTM, DLG_MeasInfo, "Check terrain model"},
+        {SO_StakeLayer, DLG_MeasOffsets, ""},
+        {SO_CheckIndivManualSlope, DLG_ExtraMenu, "Extras: slope"},
+        {SO_StakeXSlope, DLG_ExtraMenu, "Extras: cross slope"},
+        {SO_CheckCrown, DLG_ExtraMenu, "Extras: crown"},
+        {SO_StakeLayer, DLG_ExtraMenu, "Extras: layer"},
+        {SO_CheckIndivStringline, DLG_ExtraMenu, "Extras: local line"},
+        {SO_CheckDTM, DLG_ExtraMenu, "Extras: terrain model"},
+        {SO_CheckSlope, DLG_Define, "Define slope"},
+        {SO_StakeManualSlope, DLG_Define, "Define manual slope"},
+        {SO_CheckIndivStringline, DLG_Define, "Define local line"},
+        {SO_StakeIndivManualSlope, DLG_Define, "Define local slope"},
+        {SO_CheckDTM, DLG_Define, "Define terrain model"},
+        {SO_StakeCrown, DLG_SelectAlignmentTable, "Select crown"},
+        {SO_CheckManualSlope, DLG_SelectLineTable, "Select hinge line"},
+        {SO_StakeIndivStringline, DLG_SelectLast, "Select local line"},
+        {SO_StakeLayer, DLG_SelectTabbed, ""},
+        {SO_CheckDTM, DLG_SelectMap, ""},
+        {SO_StakeSlope, DLG_JobSelection, "Stake road"},
+        {SO_CheckSlope, DLG_JobSelection, "Check road"},
+        {SO_StakeSlope, DLG_Cogo, "COGO road"},
+    };
+    for (const auto& oCase : CASES) {
+        Begin(oCase.nMethod);
+        EXPECT_EQ(GetPanelInfoTitle(oCase.nPanel), oCase.szTitle) << oCase.nMethod << " " << oCase.nPanel;
+    }
+}
+
 TEST_F(MeasuringTest, TheTelescopeCannotBeAimedAtTheStation)
 {
     StartStaking();
