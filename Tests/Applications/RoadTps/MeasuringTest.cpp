@@ -338,14 +338,14 @@ TEST_F(MeasuringTest, TheTelescopeCannotBeAimedAtTheStation)
     EXPECT_TRUE(IsUndefined(PositTelescopeControllerC::ComputeTargetAngles({1010, 2040})->dV));
 }
 
-/// Takes every position to lie a metre further east.
+/// Takes every position to lie a metre further east, half a metre further south and 0.2 lower.
 class CorrectingMethodC : public StringlineSetoutMethodC {
 public:
     CorrectingMethodC() : StringlineSetoutMethodC(SO_StakeStringline) {}
 
     bool CorrectPosition(const GMP::Point3DC& /*oMeasured*/, GMP::CoordC& oCorrection) override
     {
-        oCorrection = {1.0, 0.0, 0.0};
+        oCorrection = {1.0, -0.5, -0.2};
         return true;
     }
 };
@@ -374,7 +374,10 @@ TEST_F(MeasuringTest, ACorrectedPositionIsStoredAndTheMeasuredOneComesBackAfterA
     EXPECT_TRUE(ActiveRoadModel()->IsFollowingSurveyModel());
 
     ASSERT_TRUE(m_poScreen->RunStore());
-    EXPECT_NEAR(m_poScreen->GetMeasResult().GetStoredPoint().GetGridPosition().dEast, 1033.0, 1e-9);
+    const SDI::PositionC oStored = m_poScreen->GetMeasResult().GetStoredPoint().GetGridPosition();
+    EXPECT_NEAR(oStored.dEast, 1033.0, 1e-9);
+    EXPECT_NEAR(oStored.dNorth, 2037.5, 1e-9);
+    EXPECT_NEAR(oStored.GetHeight(), 50.8, 1e-9);
 }
 
 } // namespace
