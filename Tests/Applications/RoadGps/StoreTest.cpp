@@ -5,6 +5,7 @@
 #include "Methods/KVX_SetoutStringline.hpp"
 #include "ODM_Transaction.hpp"
 #include "RoadFixture.hpp"
+#include "SDI_Receiver.hpp"
 #include "SDI_SimulatedSite.hpp"
 #include "SDI_SystemState.hpp"
 #include "Shell/KVX_Application.hpp"
@@ -107,6 +108,21 @@ TEST_F(GnssStoreTest, ACorrectedPositionThatCannotBeConvertedIsNotStored)
     EXPECT_EQ(ODM::CountPoints(QAF::GetMeasJob()), nPoints);
     EXPECT_EQ(m_poScreen->GetSurveyModel()->GetPosition(), oMeasured);
     EXPECT_TRUE(ActiveRoadModel()->IsFollowingSurveyModel());
+}
+
+// The antenna raised by 0.25 after the occupation: the ground lies that much lower than the corrected position.
+TEST_F(GnssStoreTest, TheCorrectedPositionFollowsAnAntennaHeightChangedAfterTheOccupation)
+{
+    Occupy(1032.0, 2038.0, 51.0);
+    SDI::AntennaHeightC oAntenna = SDI::Receiver()->GetAntenna();
+    oAntenna.dHeight += 0.25;
+    SDI::Receiver()->SetAntenna(oAntenna);
+
+    ASSERT_TRUE(m_poScreen->RunStore());
+    const ODM::PointRefC oStored = m_poScreen->GetMeasResult().GetStoredPoint();
+    EXPECT_NEAR(oStored.GetGridPosition().dEast, 1033.0, 1e-6);
+    EXPECT_NEAR(oStored.GetGridPosition().dNorth, 2038.0, 1e-6);
+    EXPECT_NEAR(oStored.GetGridPosition().GetHeight(), 50.55, 1e-6);
 }
 
 using GnssStartTest = RoadFixtureC;
