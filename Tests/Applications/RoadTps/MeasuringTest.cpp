@@ -113,6 +113,19 @@ TEST_F(MeasuringTest, TheSecondTerrainModelComesAndGoesBehindInfoLinesWithGaps)
                                                   "Second terrain height", "Second terrain model"}));
     oConfig.GetSubject().Notify(EV_SecondDtm, 0);
     EXPECT_EQ(Labels(), (std::vector<std::string>{"Centreline offset", "Chainage"}));
+
+    // What the surveyor has chosen for the terrain check, in that order; a line that is not of the terrain is left out.
+    InfoPageConfigC& oCheck =
+        *ActiveConfig().GetSetoutMethodContainer()->GetSetoutMethod(SO_CheckDTM)->GetInfoPageConfig();
+    for (std::size_t nLine = 0; nLine < oCheck.LINE_COUNT; ++nLine)
+        ASSERT_TRUE(oCheck.SetInfoLineId(nLine, nLine == 0   ? MVI_NamDtm
+                                                : nLine == 1 ? MVI_ActHgt
+                                                : nLine == 3 ? MVI_ActHgtDtm
+                                                             : 0));
+    ASSERT_TRUE(oCheck.StoreInfoMask());
+    oConfig.GetSubject().Notify(EV_SecondDtm, 1);
+    EXPECT_EQ(Labels(), (std::vector<std::string>{"Centreline offset", "Chainage", "Second terrain model",
+                                                  "Second terrain height"}));
 }
 
 TEST_F(MeasuringTest, LinesShowAndTakeLengthsWithTheScaleFactor)
