@@ -81,6 +81,7 @@ TEST_F(GnssStartCodeTest, EachCodeOpensItsMethodOnTheLineHandedOver)
         EXPECT_EQ(ActiveMethodId(), oCase.nMethodId);
         EXPECT_EQ(IsChecking(), oCase.bCheck);
         EXPECT_EQ(ActiveWizard().GetSelectedLineId(LINE_Mid), FindLine("Kerb"));
+        EXPECT_EQ(ActiveConfig().GetJobConfig()->GetJobInfo().strName, "Road") << "as the records name it";
         const bool bLocal = IsIndividualMethod(oCase.nMethodId);
         EXPECT_EQ(ActiveCentreline()->GetProperties().strName, bLocal ? "Kerb" : "CL");
 
