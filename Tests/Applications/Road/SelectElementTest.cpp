@@ -59,6 +59,41 @@ TEST_F(SelectElementTest, ACrownNeedsALineOnEachSide)
     }
 }
 
+/// The names of a list, in its order, with the offsets of its nodes to the millimetre.
+std::vector<std::string> Listed(const SelectElementModelC& oModel, ListTypeT eListType)
+{
+    std::vector<std::string> astrListed;
+    for (const ListItemC& oItem : oModel.GetItemCollection(eListType)->GetItems())
+        astrListed.push_back(oItem.m_oOffset.IsValid()
+                                 ? UTL::Format("%s %.3f", oItem.m_strName, oItem.m_oOffset.GetDbl()).Utf8()
+                                 : oItem.m_strName.Utf8());
+    return astrListed;
+}
+
+TEST_F(SelectElementTest, ALineLeftOutOfTheLayerIsNotOfferedForChoice)
+{
+    // Old crosses the road between L and CL, but the layer does not use it: no list offers it, at a chainage or not.
+    AddLine("Old", {At(120, -1.75, 0.2), At(280, -1.75, 0.2)}, ODM::DbLayerLineC::LF_NotUsed);
+    AddParallel("Kerb", 5.2, 0.15, 120, 280);
+
+    Begin(SO_StakeStringline);
+    SelectElementModelC oStringline;
+    oStringline.SetChainage(ChainageC(150.0, 0));
+    oStringline.CreateItemsAtChainage();
+    using NamesT = std::vector<std::string>;
+    EXPECT_EQ(Listed(oStringline, LIST_Line), (NamesT{"L -3.500", "CL 0.000", "R 3.500", "Kerb 5.200"}));
+    EXPECT_EQ(Listed(oStringline, LIST_2nd), (NamesT{"L", "CL", "R", "Kerb"}));
+    oStringline.SetChainage({});
+    oStringline.CreateItemsAtChainage();
+    EXPECT_EQ(Listed(oStringline, LIST_Line), (NamesT{"L", "CL", "R", "Kerb"}));
+
+    Begin(SO_StakeSlope);
+    SelectElementModelC oSlope;
+    oSlope.SetChainage(ChainageC(150.0, 0));
+    oSlope.CreateItemsAtChainage();
+    EXPECT_EQ(Listed(oSlope, LIST_Slope), (NamesT{"L -3.500", "CL 0.000", "R 3.500", "Kerb 5.200"}));
+}
+
 /// Two straights of 100 m with these bearings, in gon.
 KSN::StringlineC MakeKink(double dBack, double dAhead)
 {
