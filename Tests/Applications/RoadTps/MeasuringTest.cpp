@@ -351,6 +351,31 @@ TEST_F(MeasuringTest, TheTelescopeCannotBeAimedAtTheStation)
     EXPECT_TRUE(IsUndefined(PositTelescopeControllerC::ComputeTargetAngles({1010, 2040})->dV));
 }
 
+// With the circle's zero 0.4 rad east of north, an instrument 1.6 high and a reflector 1.3 high: the point at chainage
+// 150 (bearing 1.634733, 0.595 above the tilting axis) and one 10 m due east, 5.3 below it.
+TEST_F(MeasuringTest, TheTelescopeIsAimedThroughTheOrientationAtTheReflector)
+{
+    TPI::InstrumentSetupC oSetup;
+    oSetup.Get();
+    oSetup.dInstrumentHeight = 1.6;
+    oSetup.dOrientation = 0.4;
+    oSetup.Activate();
+    TPI::MeasConfigC oConfig;
+    oConfig.Get();
+    oConfig.dReflectorHeight = 1.3;
+    oConfig.Activate();
+    StartStaking();
+
+    const auto oToPoint = PositTelescopeControllerC::ComputeTargetAngles({1032.8, 2037.9, 50.895});
+    ASSERT_TRUE(oToPoint);
+    EXPECT_NEAR(oToPoint->dHz, 1.6347334503 - 0.4, 1e-9);
+    EXPECT_NEAR(oToPoint->dV, 1.5526951258, 1e-9);
+    const auto oBelow = PositTelescopeControllerC::ComputeTargetAngles({1010, 2040, 45});
+    ASSERT_TRUE(oBelow);
+    EXPECT_NEAR(oBelow->dHz, MAT::HALF_PI - 0.4, 1e-9);
+    EXPECT_NEAR(oBelow->dV, 2.0581549063, 1e-9);
+}
+
 /// Takes every position to lie a metre further east, half a metre further south and 0.2 lower.
 class CorrectingMethodC : public StringlineSetoutMethodC {
 public:
