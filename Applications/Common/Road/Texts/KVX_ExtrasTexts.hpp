@@ -64,6 +64,8 @@ constexpr UTL::TextC M_KVX_BOX_OFF_LINE{
 
 // Staking a job point
 constexpr UTL::TextC M_KVX_EX_POINT_WITHOUT_POSITION{"The point has no easting and northing."};
+constexpr UTL::TextC M_KVX_EX_SLOPE_TOO_FLAT{
+    "%s must be steeper than 1000:1: a slope level with its hinge never reaches another height."};
 constexpr UTL::TextC M_KVX_EX_POINT_NOT_IN_GRID{ROAD_TEXTS, 1694, "The point cannot be converted to the local grid."};
 constexpr UTL::TextC M_KVX_EX_POINT_OFF_LINE{ROAD_TEXTS, 1017, "The point %s lies beyond the ends of the line."};
 constexpr UTL::TextC M_KVX_EX_USE_POINT_HEIGHT{ROAD_TEXTS, 455,

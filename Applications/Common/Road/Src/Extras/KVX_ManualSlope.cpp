@@ -77,6 +77,21 @@ protected:
         ShowHingeType();
     }
 
+    /// A ratio taken from the position is not typed, and may be level with the hinge.
+    GUI::CheckResultC CheckCtrls() override
+    {
+        if (const GUI::CheckResultC oCheck = DialogC::CheckCtrls(); !oCheck.IsGood())
+            return oCheck;
+        for (const auto& [nId, oLabel] :
+             {std::pair(ID_Cut, P_KVX_DEF_CUT_RATIO), std::pair(ID_Fill, P_KVX_DEF_FILL_RATIO)})
+            if (GUI::ComboLineCtrlC& oLine = *GetLine(nId);
+                ReduceToAcuteAngle(oLine.GetValue()).GetOr(0.0) > FLATTEST_SLOPE_RATIO) {
+                GUI::ShowError(UTL::Format(M_KVX_EX_SLOPE_TOO_FLAT, StringC(oLabel)));
+                return {CHECK_Refused, &oLine};
+            }
+        return {};
+    }
+
     void UpdateModel() override
     {
         const int nType = GetHingeType();
