@@ -377,6 +377,21 @@ TEST_F(SetoutTest, TheRecordsOfAPointAreKeptAllOrNone)
     EXPECT_NEAR(oLine.GetSecondLinDefVos(), 0.15, 1e-9);
 }
 
+TEST_F(SetoutTest, TheSecondLinesDefinedOffsetsCountOnlyWhileApplied)
+{
+    SetoutModelC& oModel = StakeRightLine();
+    Select("L", LINE_2nd);
+    ActiveWizard().SetProj2ndLine(true);
+    oModel.SetDouble(MVI_DefHos2ndLin, 0.5);
+    oModel.SetDouble(MVI_DefVos2ndLin, 0.15);
+    // The pole stands 6.7 right of L and 0.101 under it.
+    for (const auto& [bApplied, dAcross, dAbove] : {std::tuple{false, 6.7, -0.101}, {true, 6.2, -0.251}}) {
+        oModel.SetBool(MVI_ApplyDefOff2ndLine, bApplied);
+        Measure(POLE);
+        ExpectItems({{MVI_ActHos2ndLin, dAcross}, {MVI_ActVos2ndLin, dAbove}});
+    }
+}
+
 TEST_F(SetoutTest, ARecordLeavesOutWhatIsNotKnown)
 {
     SetoutModelC& oModel = StakeRightLine();
