@@ -29,6 +29,8 @@ public:
     void SelectLayer(std::size_t iIndex);
     // Null if there is none.
     RoadLayerPtrC GetSelectedLayer() const { return m_aspLayers.GetItem(m_iSelectedLayer); }
+    /// The line whose chainages are entered and shown: the layer's chainage line, which on a track may be a line of
+    /// its own beside the track's centre line. Null if there is none, or it is empty.
     RoadStringlinePtrC GetCentreline() const;
     /// Of the centreline; empty throughout without one.
     KSN::ChainageInfoC GetChainageInfo() const;

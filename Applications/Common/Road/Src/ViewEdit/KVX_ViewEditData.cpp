@@ -122,7 +122,7 @@ void ViewEditDataModelC::SelectLayer(std::size_t iIndex)
 
 RoadStringlinePtrC ViewEditDataModelC::GetCentreline() const
 {
-    const RoadStringlinePtrC spCentreline = GetSelectedLayer() ? GetSelectedLayer()->GetCentreline() : nullptr;
+    const RoadStringlinePtrC spCentreline = GetSelectedLayer() ? GetSelectedLayer()->GetChainageLine() : nullptr;
     return spCentreline && !spCentreline->IsEmpty() ? spCentreline : nullptr;
 }
 
