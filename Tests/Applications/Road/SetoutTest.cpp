@@ -380,8 +380,12 @@ TEST_F(SetoutTest, TheRecordsOfAPointAreKeptAllOrNone)
 TEST_F(SetoutTest, TheSecondLinesDefinedOffsetsCountOnlyWhileApplied)
 {
     SetoutModelC& oModel = StakeRightLine();
-    Select("L", LINE_2nd);
     ActiveWizard().SetProj2ndLine(true);
+    // Until a second line is chosen there is nothing to measure against.
+    Measure(POLE);
+    ExpectItems({{MVI_ActHos2ndLin, UNDEFINED}, {MVI_ActVos2ndLin, UNDEFINED}});
+
+    Select("L", LINE_2nd);
     oModel.SetDouble(MVI_DefHos2ndLin, 0.5);
     oModel.SetDouble(MVI_DefVos2ndLin, 0.15);
     // The pole stands 6.7 right of L and 0.101 under it.

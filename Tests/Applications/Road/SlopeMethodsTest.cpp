@@ -106,6 +106,12 @@ TEST_F(SlopeMethodsTest, APoleLevelWithTheHingeStillHasStakeValues)
     SetItems({{MVI_DefHgtHng, 51}});
     Measure({1034.8, 2036.4, 51});
     ExpectItems({{MVI_DelHosPntStk, -2.5}, {MVI_DelVosPntStk, 1.25}});
+
+    // With only a fill, a pole level with the hinge lies on the fill's side: nothing is refused.
+    ActiveSetoutModel()->SetBool(MVI_ApplyRatCut, false);
+    SetExtension(SLOPEEXP_No);
+    Measure({1034.8, 2036.4, 51});
+    ExpectItems({{MVI_DelHosPntStk, -2.5}, {MVI_DelVosPntStk, -2.5 / 3}});
 }
 
 TEST_F(SlopeMethodsTest, AManualSlopeRunsAlongASkewStakeLine)

@@ -159,6 +159,22 @@ TEST_F(StringlineMethodTest, ASecondLineThatEndsOrStartsOnTheLineCrossesIt)
     }
 }
 
+TEST_F(StringlineMethodTest, AnIntersectionBeyondTheCentrelineIsRefusedWithItsRange)
+{
+    // The ramp runs on past the end of the centreline at 300; the cross line meets it at 320.
+    AddParallel("Ramp", 6, -0.1, 250, 330);
+    AddLine("Cross", {At(320, 2, 0), At(320, 10, 0)});
+    BeginOn("Ramp");
+    ASSERT_EQ(Stake(260), KVX_OK);
+    ASSERT_EQ(IntersectWith("Cross"), KVX_OK);
+    TakeMessages();
+    StakeIntersection(0);
+    EXPECT_EQ(TakeMessages(), std::vector{6603});
+    EXPECT_NE(m_strLastMessage.find("300"), std::string::npos) << m_strLastMessage;
+    EXPECT_NEAR(ActiveSetoutModel()->GetChainage(MVI_DefSta).GetDbl(), 260, TOLERANCE);
+    ExpectPointToStake(At(260, 6, -0.1));
+}
+
 TEST_F(StringlineMethodTest, SomeSecondLinesHaveNoIntersections)
 {
     const auto spArc = GMP::MakeCounted<GMP::Polyline2DC>();
