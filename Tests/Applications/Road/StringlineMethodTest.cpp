@@ -182,9 +182,14 @@ TEST_F(StringlineMethodTest, SomeSecondLinesHaveNoIntersections)
     oArc.Create(At(140, 0, 0), At(150, 6, 0), At(160, 0, 0));
     spArc->AddSegment(oArc);
     m_oLayer.AddLine(AddFeature(m_oRoadJob, "Island", spArc), 0);
+    // Lines that stop short of R, or begin beyond it, would meet it only if they were longer.
+    AddLine("Stub", {At(150, -5, 0), At(150, 0, 0)});
+    AddLine("Outfall", {At(160, 5, 0), At(160, 10, 0)});
     BeginOn("R");
     EXPECT_EQ(IntersectWith("Island"), KVX_UnsupportedGeometry);
     EXPECT_EQ(IntersectWith("L"), KVX_NoResult);
+    EXPECT_EQ(IntersectWith("Stub"), KVX_NoResult);
+    EXPECT_EQ(IntersectWith("Outfall"), KVX_NoResult);
     EXPECT_EQ(IntersectWith("R"), KVX_NoResult);
 }
 

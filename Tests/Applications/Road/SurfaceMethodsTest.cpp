@@ -128,6 +128,16 @@ TEST_F(SurfaceMethodsTest, APoleMidwayBetweenTheLinesIsStakedFromTheRightOne)
     ExpectItems({{MVI_DesHosStlRef, 3.5}, {MVI_DelHosPntStk, 2.5}});
 }
 
+TEST_F(SurfaceMethodsTest, ACrossSlopeWithoutItsSecondLineGivesOnlyTheCentrelinesValues)
+{
+    Begin(SO_StakeXSlope);
+    Select("CL", LINE_LftXSlope);
+    ASSERT_TRUE(ActiveWizard().SetSelectedLine(ElementIdentityC(), LINE_RgtXSlope));
+    Measure(At(150, 2, 0.3));
+    ExpectItems({{MVI_ActHosPntCtl, 2}, {MVI_ActVosPntCtl, 0.3}});
+    ExpectItems({{MVI_XslActVosPntXsl, UNDEFINED}, {MVI_ActWidXsl, UNDEFINED}, {MVI_ActHosPntStlRht, UNDEFINED}});
+}
+
 TEST_F(SurfaceMethodsTest, TheCrownsPointFollowsThePoleToTheOtherEdge)
 {
     BeginCrown(RHL_Right);
