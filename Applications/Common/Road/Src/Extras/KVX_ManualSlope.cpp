@@ -174,13 +174,15 @@ private:
             FillSlopeLines();
     }
 
-    /// A hinge that has not been moved lies on its line, whatever heights a definition left behind.
+    /// A hinge that has not been moved lies on its line, whatever heights a definition left behind. Where the line has
+    /// no height, there is none to propose.
     double GetShownHeight(int nType) const
     {
         const bool bAbsolute = nType == SLOPEHT_ABSOLUTE || nType == SLOPEHT_HOLDHINGE;
-        if (m_bHingeOnLine && bAbsolute)
-            if (const CrossSectionNodePtrC spNode = FindHingeNode(); IsNodeUsable(spNode.get(), true))
-                return spNode->GetBasePt().GetZ();
+        if (m_bHingeOnLine && bAbsolute) {
+            const CrossSectionNodePtrC spNode = FindHingeNode();
+            return IsNodeUsable(spNode.get(), true) ? spNode->GetBasePt().GetZ() : UNDEFINED;
+        }
         if (m_bHingeOnLine && nType == SLOPEHT_RELATIVE_TO_LINE)
             return 0.0;
         return bAbsolute ? m_oModel.GetDouble(MVI_DefHgtHng).GetDbl() : m_oModel.GetDouble(MVI_DefVosHng).GetOr(0.0);
