@@ -70,6 +70,9 @@ constexpr UTL::TextC M_KVX_OFF_VERTICAL_TOK{ROAD_TEXTS, 461, "The line has no he
 constexpr UTL::TextC M_KVX_OFF_BOTH_TOK{ROAD_TEXTS, 462, "The position lies in a gap of the line and of its heights."};
 
 constexpr UTL::TextC M_KVX_EXTEND_LINES_TOK{ROAD_TEXTS, 991, "The position lies beyond the end of:%s\nExtend?"};
+constexpr UTL::TextC M_KVX_EXTEND_LINES_BEFORE_START{"The position lies before the start of:%s\nExtend?"};
+constexpr UTL::TextC M_KVX_EXTEND_LINES_EITHER_END{
+    "The position lies before the start or beyond the end of:%s\nExtend?"};
 constexpr UTL::TextC V_KVX_THE_CENTRELINE_TOK{ROAD_TEXTS, 204, "the centreline"};
 constexpr UTL::TextC V_KVX_THE_LINE_TOK{ROAD_TEXTS, 1018, "the line"};
 constexpr UTL::TextC V_KVX_THE_SECOND_LINE{"the second line"};

@@ -37,6 +37,11 @@ public:
             return;
         m_bInPlan = m_bInPlan || bInPlan;
         m_bInHeight = m_bInHeight || bInHeight;
+        for (const KSN::ExtStatusE eStatus :
+             {bInPlan ? oEntry.eInPlan : KSN::EXT_None, bInHeight ? oEntry.eInHeight : KSN::EXT_None}) {
+            m_bBeforeStart = m_bBeforeStart || eStatus == KSN::EXT_Start;
+            m_bBeyondEnd = m_bBeyondEnd || eStatus == KSN::EXT_End;
+        }
         m_aoLines.push_back(oEntry);
         m_strNames += oLine.GetName().IsEmpty() ? UTL::Format("\n - %s", oName)
                                                 : UTL::Format("\n - %s %s", oName, oLine.GetName());
@@ -46,8 +51,11 @@ public:
     {
         if (m_aoLines.empty())
             return;
-        GUI::MessageDialogC oMessage(GUI::MK_Warning, MSG_EXTEND_LINES,
-                                     UTL::Format(M_KVX_EXTEND_LINES_TOK, m_strNames));
+        // The question says which end the position has passed: a pole before the start is not beyond the end.
+        const UTL::TextC& oText = !m_bBeforeStart ? M_KVX_EXTEND_LINES_TOK
+                                  : m_bBeyondEnd  ? M_KVX_EXTEND_LINES_EITHER_END
+                                                  : M_KVX_EXTEND_LINES_BEFORE_START;
+        GUI::MessageDialogC oMessage(GUI::MK_Warning, MSG_EXTEND_LINES, UTL::Format(oText, m_strNames));
         if (m_bInPlan)
             oMessage.SetKey(KEY_IN_PLAN, K_KVX_EXTEND_HZ_TOK);
         if (m_bInPlan && m_bInHeight)
@@ -78,6 +86,8 @@ private:
     StringC m_strNames;
     bool m_bInPlan = false;
     bool m_bInHeight = false;
+    bool m_bBeforeStart = false;
+    bool m_bBeyondEnd = false;
 };
 
 } // namespace
