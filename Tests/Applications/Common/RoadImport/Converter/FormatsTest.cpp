@@ -167,6 +167,18 @@ TEST_F(FormatsTest, GenioOptionsAndChainages)
         EXPECT_EQ(UTL::Log::Instance().GetErrorCount(), 1) << szOptions;
         EXPECT_THAT(UTL::Log::Instance().GetFirstError().Utf8(), AllOf(HasSubstr("Line 3"), HasSubstr("SIX")));
     }
+
+    // A header of five characters is no string header, and its records are skipped. Only a point whose x and y are
+    // both negative is a break: here x alone is, and the point stays west of the origin, on y = 0 (a place north of the
+    // line lies to its left).
+    Read<GEN::MxGenioParserC>(m_oFolder.Put("c.txt", "GENIO M\r\n001FORMAT(D4.1)\r\n"
+                                                     "080,WEST,7=6\r\n  -3   0   2   1   0   0\r\n"
+                                                     "   1   0   6   5   0   0\r\n   0   0   0   0   0   0\r\n"
+                                                     "080,A\r\n   3   3   1   1   0   0\r\n"
+                                                     "   4   4   2   2   0   0\r\n   0   0   0   0   0   0\r\n"));
+    Import();
+    EXPECT_THAT(GetJobLayers(), ElementsAre("M: WEST*"));
+    EXPECT_THAT(Locate("WEST", -1000, 0.25), Is(3000, -0.25, 4000));
 }
 
 TEST_F(FormatsTest, DxfPolylines)

@@ -197,6 +197,20 @@ TEST_F(LandXmlTest, WritesLayersInTheMakersFlavour)
     aoLayers.at(0).SetCenterline(Line("C"));
     Import();
     EXPECT_THAT(GetJobLayers(), ElementsAre("0: A B C*"));
+
+    // A layer whose lines are in order from left to right says "true" or "1"; the feature form's "YES" is no such word
+    // here, and a layer that says nothing is not in order.
+    ReadWith("<Alignments><KVXStringLineLayers>"
+             "<KVXStringLineLayer name=\"One\" sorted=\"1\" inclStringlines=\"C,A\"/>"
+             "<KVXStringLineLayer name=\"True\" sorted=\"TRUE\" inclStringlines=\"C,B\"/>"
+             "<KVXStringLineLayer name=\"Yes\" sorted=\"YES\" inclStringlines=\"B,A\"/>"
+             "<KVXStringLineLayer name=\"Plain\" inclStringlines=\"C,B\"/></KVXStringLineLayers></Alignments>");
+    Import();
+    std::vector<std::pair<std::string, bool>> aoSorted;
+    for (const ODM::LayerRefC oLayer : m_oJob->SelectAll<ODM::LayerRefC>())
+        aoSorted.emplace_back(oLayer.GetName().Utf8(), oLayer.Get().bSorted);
+    using testing::Pair;
+    EXPECT_THAT(aoSorted, ElementsAre(Pair("One", true), Pair("True", true), Pair("Yes", false), Pair("Plain", false)));
 }
 
 TEST_F(LandXmlTest, ReadsAndWritesRailRoles)
