@@ -389,10 +389,13 @@ TEST_F(ConverterTest, AFailureFarIntoTheStreamedPointsLeavesTheJobAsItWas)
     const StringC strPath = m_oFolder.Put("many.xml", strText);
     m_oJob.Add(ODM::DbPointC{"Old", SDI::PositionC::FromEastNorth(1.0, 2.0, 3.0)});
 
-    m_ulStopAt = 2 * FAILING; // the event of the point stored
-    EXPECT_FALSE(Convert(strPath, ConverterI::CK_PointsAndLines));
-    EXPECT_EQ(m_nAnnounced, POINTS);
-    EXPECT_THAT(StoredNames(m_oJob), ElementsAre("Old"));
+    // Stopped as the point is read, or once it is stored: the points before it are not kept either.
+    for (const std::size_t ulStop : {2 * FAILING - 1, 2 * FAILING}) {
+        m_ulStopAt = ulStop;
+        EXPECT_FALSE(Convert(strPath, ConverterI::CK_PointsAndLines)) << ulStop;
+        EXPECT_EQ(m_nAnnounced, POINTS);
+        EXPECT_THAT(StoredNames(m_oJob), ElementsAre("Old")) << ulStop;
+    }
     m_ulStopAt = 0;
 
     // The file is damaged between the first reading and the writing, at its 4,000th point.
