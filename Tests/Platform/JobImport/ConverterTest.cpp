@@ -475,6 +475,11 @@ TEST_F(ConverterTest, AStopOrAFailedWriteAtAnyMomentLeavesTheJobAlone)
         EXPECT_EQ(m_anEvents.size(), m_ulStopAt);
         EXPECT_TRUE(m_oJob.IsEmpty());
     }
+    // Points, lines and areas: each is read, then stored, and a stop at either keeps nothing of what came before.
+    for (m_ulStopAt = 1; m_ulStopAt <= 10; ++m_ulStopAt) {
+        EXPECT_FALSE(Convert(Fixture("survey.xml"), ConverterI::CK_PointsAndLines)) << m_ulStopAt;
+        EXPECT_TRUE(m_oJob.IsEmpty()) << m_ulStopAt;
+    }
 
     const auto poConverter = CreateConverter(); // with nothing set but file and job
     poConverter->SetInputFile(strPath);
