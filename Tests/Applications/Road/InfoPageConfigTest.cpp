@@ -196,7 +196,9 @@ protected:
     static IdsT Offered(const InfoPageConfigC& oConfig)
     {
         IdsT anIds;
-        for (const GUI::ChoiceC& oChoice : oConfig.CreateComboLine(0)->GetComboBoxInputCtrl()->GetItems())
+        // The line is held while its choices are read: they live in its box.
+        const std::unique_ptr<GUI::ComboLineCtrlC> spLine = oConfig.CreateComboLine(0);
+        for (const GUI::ChoiceC& oChoice : spLine->GetComboBoxInputCtrl()->GetItems())
             anIds.push_back(oChoice.nId);
         return anIds;
     }
