@@ -69,8 +69,9 @@ using RandomInputTest = testing::TestWithParam<CaseC>;
 // In a process of its own, so that the script can be printed after a crash, a hang or a sanitizer's report.
 TEST_P(RandomInputTest, Survives)
 {
-    if (!GetParam().bBuilt)
-        GTEST_SKIP() << "The application has not been built.";
+    // A pair that tried nothing must not pass as one that survived.
+    ASSERT_TRUE(GetParam().bBuilt) << "The application has not been built: build its libraries, or the target "
+                                      "product, before its random input.";
     std::string strFolder = std::filesystem::temp_directory_path() / "fieldstake-random-XXXXXX";
     ASSERT_TRUE(mkdtemp(strFolder.data()));
     const StringC strScript = strFolder + "/failure.keys";
