@@ -22,7 +22,7 @@ public:
 /// What the screens for viewing and editing a rail job call things.
 class RailPanelInfoViewEditC : public KVX::PanelInfoViewEditC {
 public:
-    StringC GetLayerText() const override;
+    StringC GetLayerText(const KSN::LayerC* poLayer) const override;
     StringC GetChainagePageTitle() const override;
     bool HasLayerPage() const override { return false; }
 };

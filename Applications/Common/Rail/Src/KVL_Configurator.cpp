@@ -44,18 +44,27 @@ StringC RailPanelInfoC::GetTitle(int nPanel) const
     }
 }
 
-StringC RailPanelInfoViewEditC::GetLayerText() const
+namespace {
+
+// The layer viewed or edited, which need not be the one that staking works on.
+bool CountsAlongChainageLine(const KSN::LayerC* poLayer)
 {
-    const RailLayerPtrC spLayer = ActiveRailLayer();
-    return spLayer && spLayer->HasState(RailLayerC::STATE_ChainageLine) ? StringC(P_KVL_CHAINAGE_CL_TOK)
-                                                                        : PanelInfoViewEditC::GetLayerText();
+    const auto* poRail = dynamic_cast<const RailLayerC*>(poLayer);
+    return poRail && poRail->HasState(RailLayerC::STATE_ChainageLine);
+}
+
+} // namespace
+
+StringC RailPanelInfoViewEditC::GetLayerText(const KSN::LayerC* poLayer) const
+{
+    return CountsAlongChainageLine(poLayer) ? StringC(P_KVL_CHAINAGE_CL_TOK)
+                                            : PanelInfoViewEditC::GetLayerText(poLayer);
 }
 
 StringC RailPanelInfoViewEditC::GetChainagePageTitle() const
 {
-    const RailLayerPtrC spLayer = ActiveRailLayer();
-    return spLayer && spLayer->HasState(RailLayerC::STATE_ChainageLine) ? StringC(TT_KVL_CHAINAGE_LINE_PAGE_TOK)
-                                                                        : PanelInfoViewEditC::GetChainagePageTitle();
+    return CountsAlongChainageLine(ActiveRailLayer().get()) ? StringC(TT_KVL_CHAINAGE_LINE_PAGE_TOK)
+                                                            : PanelInfoViewEditC::GetChainagePageTitle();
 }
 
 RailConfigC::RailConfigC()

@@ -85,7 +85,8 @@ public:
     virtual StringC GetStringlineCountTitle() const;
     /// 0 for null.
     virtual std::size_t GetElementCount(const KSN::LayerC* poLayer) const;
-    virtual StringC GetLayerText() const;
+    /// The name of the line that a layer counts its chainages along; null gives the general one.
+    virtual StringC GetLayerText(const KSN::LayerC* poLayer) const;
     virtual StringC GetChainagePageTitle() const;
     /// When editing.
     virtual bool HasLayerPage() const { return true; }

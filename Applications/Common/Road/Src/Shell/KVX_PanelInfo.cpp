@@ -135,7 +135,7 @@ std::size_t PanelInfoViewEditC::GetElementCount(const KSN::LayerC* poLayer) cons
     return poLayer ? poLayer->GetStringlineCount() : 0;
 }
 
-StringC PanelInfoViewEditC::GetLayerText() const
+StringC PanelInfoViewEditC::GetLayerText(const KSN::LayerC*) const
 {
     return P_KVX_LAYER_CENTRELINE;
 }

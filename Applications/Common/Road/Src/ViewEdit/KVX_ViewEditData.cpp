@@ -36,7 +36,7 @@ protected:
         AddSpacer();
         AddChoice(ID_Layer, P_KVX_VD_LAYER);
         AddOutput(ID_LineCount, IC_Integer, GetViewEditPanelInfo().GetStringlineCountTitle());
-        AddOutput(ID_Centreline, IC_String, GetViewEditPanelInfo().GetLayerText());
+        AddOutput(ID_Centreline, IC_String, GetViewEditPanelInfo().GetLayerText(nullptr));
         AddSpacer();
         AddLine(ID_Chainage, IC_Chainage, P_KVX_VD_CHAINAGE);
         AddLine(ID_Increment, IC_Distance, P_KVX_VD_INCREMENT);
@@ -47,6 +47,7 @@ protected:
         ShowLayers();
         const RoadStringlinePtrC spCentreline = m_oData.GetCentreline();
         const KSN::ChainageInfoC oInfo = m_oData.GetChainageInfo();
+        GetLine(ID_Centreline)->SetLabel(GetViewEditPanelInfo().GetLayerText(m_oData.GetSelectedLayer().get()));
         GetLine(ID_Centreline)->SetString(spCentreline ? spCentreline->GetName() : StringC(V_KVX_ED_NO_LINE));
         if (spCentreline)
             GetLine(ID_Chainage)->Range(m_oData.ToShown(oInfo.oMinimum), m_oData.ToShown(oInfo.oMaximum));
