@@ -129,8 +129,16 @@ TEST_F(ModelTest, KeepsChainagesTrueAfterAFailedElement)
     oPlan.AddTangent({GT_ClothoidSegment, {100, 0}, 100, 300});
     EXPECT_FALSE(oPlan.AddTangent({GT_LineSegment, {150, 0}, 150, 300}));
     oPlan.AddTangent({GT_Unknown, {200, 0}, 200});
+
+    // An arc 50 long that ends where it starts cannot be made; the line after it keeps its own chainages.
+    CNV::HorizontalAlignmentBuilderC oArcs(Add("B"), UTL::FLU_Metre);
+    oArcs.AddFirstTangent({GT_LineSegment, {0, 10}, 1000});
+    oArcs.AddTangent({GT_CircularArcSegment, {100, 10}, 1100, 10});
+    EXPECT_FALSE(oArcs.AddTangent({GT_LineSegment, {100, 10}, 1150}));
+    oArcs.AddTangent({GT_Unknown, {200, 10}, 1250});
     Import();
     EXPECT_THAT(Locate("A", 170, -1), Is(170, 1, UNDEFINED));
+    EXPECT_THAT(Locate("B", 170, 12.5), Is(1220, -2.5, UNDEFINED));
 }
 
 TEST_F(ModelTest, KeepsEveryPointAndHeightOfAStringInFeet)
