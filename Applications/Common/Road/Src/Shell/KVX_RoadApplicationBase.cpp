@@ -47,18 +47,21 @@ void ForgetPreviousWork()
     }
 }
 
-/// False, after a message, if the active method has nothing to work on.
+/// False if the active method has nothing to work on.
 bool LoadDesign()
 {
     const GUI::BusyGuardC oBusy;
+    return ActiveMethodId() == SO_CheckDTM
+               ? ActiveWizard().GetDTMFromDb()
+               : ActiveWizard().GetLayerFromDb() || !JobSelectionInfoC::Instance()->GetAlignJobDatabase();
+}
+
+void ShowDesignMissing()
+{
     const bool bTerrain = ActiveMethodId() == SO_CheckDTM;
-    if (bTerrain ? ActiveWizard().GetDTMFromDb()
-                 : ActiveWizard().GetLayerFromDb() || !JobSelectionInfoC::Instance()->GetAlignJobDatabase())
-        return true;
     GUI::ShowError(
         UTL::Format(M_KVX_JOB_NOT_VALID_TOK, bTerrain ? O_PATH_NOTVALID_DTMJOB_TOK : O_PATH_NOTVALID_ROADJOB_TOK),
         bTerrain ? MSG_NO_DTM : MSG_NO_LAYERS);
-    return false;
 }
 
 bool OpenRequestedJobs(const QAF::StartRequestC& oRequest)
@@ -154,7 +157,14 @@ bool RoadApplicationBaseC::OnControllerOk(int nId)
     }
 
     ForgetPreviousWork();
-    return ActiveMethod() && LoadDesign() && ShowDefinition();
+    if (!ActiveMethod())
+        return false;
+    if (LoadDesign())
+        return ShowDefinition();
+    // The screen that chose stays behind the message, and stays when it is answered.
+    VERIFY(SetActiveController(nId, true));
+    ShowDesignMissing();
+    return false;
 }
 
 bool RoadApplicationBaseC::OnControllerBack(int nId)
