@@ -5,10 +5,25 @@
 #include "Setout/KVX_SetoutItems.hpp"
 #include "Start/QAF_ComboLineFactory.hpp"
 
+#include <algorithm>
+
 namespace KVX {
 namespace {
 
 using IdsT = std::vector<int>;
+
+IdsT Then(IdsT anIds, const IdsT& anMore)
+{
+    anIds.insert(anIds.end(), anMore.begin(), anMore.end());
+    return anIds;
+}
+
+/// The list with one value more, after the one given.
+IdsT With(IdsT anIds, int nAfter, int nId)
+{
+    anIds.insert(std::ranges::find(anIds, nAfter) + 1, nId);
+    return anIds;
+}
 
 // What a stake method offers for an info line, in the order of its list; the coordinate quality and the two empty
 // lines follow in every list. Written out whole, so that a value that goes missing or moves shows.
@@ -20,14 +35,8 @@ const IdsT STAKESTRINGLINE{MVI_NamTskStl,      MVI_DelHosPntStk,    MVI_DelVosPn
                            MVI_ActRatXslCtl,   MVI_ActDirPntDefPnt, MVI_ActDstPntDefPnt, MVI_DefEst,
                            MVI_DefNor,         MVI_DefHgt,          MVI_ActEst,          MVI_ActNor,
                            MVI_ActHgt,         MVI_DesEst,          MVI_DesNor,          MVI_DesHgt};
-const IdsT STAKEINDIVSTRINGLINE{
-    MVI_NamTskStl,      MVI_DelHosPntStk,    MVI_DelVosPntStk,    MVI_DelSta,          MVI_ActSta,
-    MVI_DefStaOut,      MVI_StlActHosPntRef, MVI_StlActVosPntRef, MVI_StlNamRef,       MVI_ActVosPntCtl,
-    MVI_ActHgtCtl,      MVI_ActRadCtl,       MVI_ActTypCtl,       MVI_ActHosPntCtl,    MVI_ActTngCtl,
-    MVI_ActOffAngToCtl, MVI_DelStaNeaHzTng,  MVI_DelStaNeaVtTng,  MVI_ActSqrVosPntCtl, MVI_ActVtlLenPntCtl,
-    MVI_ActRatXslCtl,   MVI_ActDirPntDefPnt, MVI_ActDstPntDefPnt, MVI_DefEst,          MVI_DefNor,
-    MVI_DefHgt,         MVI_ActEst,          MVI_ActNor,          MVI_ActHgt,          MVI_DesEst,
-    MVI_DesNor,         MVI_DesHgt,          MVI_ActHgtEndVtlPnt, MVI_DelHgtEndVtlPnt};
+// A local line also gives the height at the end of its vertical element.
+const IdsT STAKEINDIVSTRINGLINE = Then(STAKESTRINGLINE, {MVI_ActHgtEndVtlPnt, MVI_DelHgtEndVtlPnt});
 const IdsT STAKEXSLOPE{
     MVI_NamTskXsl,       MVI_DelHosPntStk,    MVI_DelVosPntStk,    MVI_DelSta,          MVI_ActSta,
     MVI_DefStaOut,       MVI_XslActHosPntXsl, MVI_XslActVosPntXsl, MVI_ActXlsHgtDif,    MVI_NamStlLft,
@@ -49,17 +58,8 @@ const IdsT STAKESLOPE{
     MVI_ActDirPntDefPnt, MVI_ActDstPntDefPnt, MVI_DefEst,          MVI_DefNor,          MVI_DefHgt,
     MVI_ActEst,          MVI_ActNor,          MVI_ActHgt,          MVI_DesEst,          MVI_DesNor,
     MVI_DesHgt};
-const IdsT STAKEMANUALSLOPE{
-    MVI_NamTskSlp,       MVI_DelHosPntStk,    MVI_DelVosPntStk,    MVI_DelSta,          MVI_ActSta,
-    MVI_DefStaOut,       MVI_ActHosPntSlp,    MVI_ActVosPntSlp,    MVI_ActVosPntSlpRai, MVI_NamHng,
-    MVI_ActHosPntHng,    MVI_ActVosPntHng,    MVI_Nam2nd,          MVI_ActHosPnt2nd,    MVI_ActVosPnt2nd,
-    MVI_ActRatSlp,       MVI_ActSlpDstPntHng, MVI_ActRatSlpGon,    MVI_ActRatSlpDeg,    MVI_ActRatSlpPct,
-    MVI_ActRatSlpPntHng, MVI_ActSosPnt,       MVI_ActSquSlopeDist, MVI_ActVosPntCtl,    MVI_ActHgtCtl,
-    MVI_ActRadCtl,       MVI_ActTypCtl,       MVI_ActHosPntCtl,    MVI_ActTngCtl,       MVI_ActOffAngToCtl,
-    MVI_DefHgtTrv,       MVI_DelStaNeaHzTng,  MVI_DelStaNeaVtTng,  MVI_ActSqrVosPntCtl, MVI_ActVtlLenPntCtl,
-    MVI_ActRatXslCtl,    MVI_ActDirPntDefPnt, MVI_ActDstPntDefPnt, MVI_DefEst,          MVI_DefNor,
-    MVI_DefHgt,          MVI_ActEst,          MVI_ActNor,          MVI_ActHgt,          MVI_DesEst,
-    MVI_DesNor,          MVI_DesHgt};
+// A manual slope also gives the angle of the offset to the centreline.
+const IdsT STAKEMANUALSLOPE = With(STAKESLOPE, MVI_ActTngCtl, MVI_ActOffAngToCtl);
 const IdsT STAKECROWN{MVI_NamTskCrn,
                       MVI_DelHosPntStk,
                       MVI_DelVosPntXslLft,
@@ -129,12 +129,6 @@ IdsT ForChecking(IdsT anIds)
     std::erase_if(anIds, [](int nId) {
         return nId == MVI_DelSta || nId == MVI_DefStaOut || nId == MVI_DefEst || nId == MVI_DefNor || nId == MVI_DefHgt;
     });
-    return anIds;
-}
-
-IdsT Then(IdsT anIds, const IdsT& anMore)
-{
-    anIds.insert(anIds.end(), anMore.begin(), anMore.end());
     return anIds;
 }
 
