@@ -2,6 +2,8 @@
 
 #include "Methods/KVX_RoadSetoutMethod.hpp"
 
+#include <optional>
+
 namespace KVX {
 
 /// The values of MVI_ActSlpTyp, which are stored.
@@ -22,6 +24,9 @@ public:
     void TakeCurrentSlope();
     /// Whether the pole is behind the hinge.
     bool IsPointOppositeSlope() const;
+    /// The side to which the design slope runs from its hinge at the chainage in hand, known before any measurement
+    /// where the section gives both lines' offsets. None while a manual slope is in use.
+    std::optional<int> GetDesignDirection() const;
 
 protected:
     void CheckNamedItems() override;
@@ -55,6 +60,7 @@ private:
 
     bool m_bOutsideSlopeWarned = false;
     bool m_bCutFillWarned = false;
+    std::optional<int> m_oDesignDirection;
 };
 
 /// Its slope is always the surveyor's, from the wizard's LINE_Mid.

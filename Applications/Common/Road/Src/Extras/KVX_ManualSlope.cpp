@@ -25,8 +25,9 @@ constexpr int MSG_HINGE_OFF_DTM = 6606;
 
 class ManualSlopeDlgC : public GUI::DialogC {
 public:
-    explicit ManualSlopeDlgC(SelectElementModelC& oElements)
-        : DialogC(GetPanelInfoTitle(DLG_CurrentSlope)), m_oElements(oElements)
+    /// The current slope proposes its own direction; a manual slope in place of the design's proposes the design's.
+    ManualSlopeDlgC(SelectElementModelC& oElements, bool bProposeDesignSide)
+        : DialogC(GetPanelInfoTitle(DLG_CurrentSlope)), m_oElements(oElements), m_bProposeDesignSide(bProposeDesignSide)
     {
     }
 
@@ -67,7 +68,7 @@ protected:
         AddOutput(ID_RightLine, IC_String, P_KVX_DEF_RIGHT_LINE);
         AddChoice(ID_Direction, P_KVX_DEF_DIRECTION,
                   {{P_KVX_LEFT_TOK, DIRECTION_LEFT}, {P_KVX_RIGHT_TOK, DIRECTION_RIGHT}})
-            .SetSelectedId(m_oModel.GetLong(MVI_DefSlpDir));
+            .SetSelectedId(GetProposedDirection());
         AddLine(ID_Cut, IC_Slope, P_KVX_DEF_CUT_RATIO)
             .Range(STEEPEST_SLOPE_RATIO, FLATTEST_SLOPE_RATIO)
             .SetValue(GetRatio(MVI_DefRatCut));
@@ -111,6 +112,16 @@ private:
     enum : int { ID_Offset = 2, ID_Type, ID_Height, ID_Dtm, ID_Direction, ID_Cut, ID_Fill, ID_LeftLine, ID_RightLine };
 
     int GetHingeType() { return GetLine(ID_Type)->GetSelectedId(); }
+
+    /// Until a measurement has found the design slope, the model does not know to which side it runs.
+    int GetProposedDirection() const
+    {
+        const auto* poMethod = dynamic_cast<const SlopeSetoutMethodC*>(ActiveMethod());
+        if (const std::optional<int> oDesign = poMethod ? poMethod->GetDesignDirection() : std::nullopt;
+            m_bProposeDesignSide && oDesign)
+            return *oDesign;
+        return m_oModel.GetLong(MVI_DefSlpDir);
+    }
     double GetRatio(int nItemId) const
     {
         return ReduceToAcuteAngle(m_oModel.GetDouble(nItemId)).GetOr(DEFAULT_SLOPE_RATIO);
@@ -217,6 +228,7 @@ private:
 
     SetoutModelC& m_oModel = *ActiveSetoutModel();
     SelectElementModelC& m_oElements;
+    const bool m_bProposeDesignSide;
     const bool m_bHingeOnLine =
         GetMethodKind(ActiveMethodId()) == KIND_ManualSlope && !m_oModel.GetBool(MVI_ApplyDefHng);
 };
@@ -226,7 +238,7 @@ private:
 void ManualSlopeControllerC::OnActivate()
 {
     VERIFY(SetModel(new SelectElementModelC));
-    MakeDialog<ManualSlopeDlgC>(DLG_CurrentSlope, *GetModelAs<SelectElementModelC>());
+    MakeDialog<ManualSlopeDlgC>(DLG_CurrentSlope, *GetModelAs<SelectElementModelC>(), ProposesTheDesignSide());
     SetKey(FK_F1, GUI::K_OK_TOK);
     SetKey(FK_F2, GUI::K_CONF_TOK,
            [this] { VERIFY(RunController(CTL_ID_CONFIGURATION, ActiveConfig().CreateConfigurationController())); });
@@ -259,9 +271,27 @@ void ManualSlopeControllerC::OnLeave(int nExitCode)
 
 void CurrentSlopeControllerC::OnActivate()
 {
-    if (auto* poMethod = dynamic_cast<SlopeSetoutMethodC*>(ActiveMethod()))
+    m_oReplaced.reset();
+    if (auto* poMethod = dynamic_cast<SlopeSetoutMethodC*>(ActiveMethod())) {
+        const SetoutModelC& oModel = *ActiveSetoutModel();
+        m_oReplaced = SlopeInUseT{oModel.GetLong(MVI_DefSlpDir), oModel.GetDouble(MVI_DesRatSlp),
+                                  oModel.GetDouble(MVI_DefRatCut), oModel.GetDouble(MVI_DefRatFil)};
         poMethod->TakeCurrentSlope();
+    }
     ManualSlopeControllerC::OnActivate();
+}
+
+void CurrentSlopeControllerC::OnLeave(int nExitCode)
+{
+    ManualSlopeControllerC::OnLeave(nExitCode);
+    if (nExitCode == EC_KEY_CONT || !m_oReplaced)
+        return;
+    SetoutModelC& oModel = *ActiveSetoutModel();
+    oModel.SetLong(MVI_DefSlpDir, m_oReplaced->nDirection);
+    oModel.SetDouble(MVI_DesRatSlp, m_oReplaced->oDesignRatio);
+    oModel.SetDouble(MVI_DefRatCut, m_oReplaced->oCutRatio);
+    oModel.SetDouble(MVI_DefRatFil, m_oReplaced->oFillRatio);
+    m_oReplaced.reset();
 }
 
 } // namespace KVX

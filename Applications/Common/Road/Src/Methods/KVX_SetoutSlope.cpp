@@ -27,6 +27,12 @@ constexpr double NOMINAL_RISE = 2.0;
 /// A slope whose angle from the vertical has a smaller sine is a wall.
 constexpr double WALL = 1e-10;
 
+/// The side to which a slope runs from its hinge.
+int GetDirection(const ValueC& oHinge, const ValueC& oSlope)
+{
+    return oHinge < oSlope ? DIRECTION_RIGHT : DIRECTION_LEFT;
+}
+
 int GetSlopeExtension()
 {
     return ActiveSettings().GetItemInt(RoadConfigModelC::MI_nExtendSlopesType);
@@ -56,6 +62,7 @@ void SlopeSetoutMethodC::Reset()
     m_oSlopePoint = {};
     m_bOutsideSlopeWarned = false;
     m_bCutFillWarned = false;
+    m_oDesignDirection.reset();
     RoadSetoutMethodI::Reset();
 }
 
@@ -89,9 +96,13 @@ ResultT SlopeSetoutMethodC::ComputeDesignPoint(bool bNewChainage)
 
     ResultT eResult = KVX_OK;
     const bool bWithHeight = GetHingeType() != SLOPEHT_ABSOLUTE && GetHingeType() != SLOPEHT_RELATIVE_TO_DTM;
+    std::vector<std::optional<SectionPointC>> aoPlaces;
     for (int n = 0; n < std::ssize(aspLines); ++n)
-        if (!Cut(*aspLines[n], *oStakeLine, MVI_ErrNamLin1 + n, bWithHeight))
+        if (!aoPlaces.emplace_back(Cut(*aspLines[n], *oStakeLine, MVI_ErrNamLin1 + n, bWithHeight)))
             eResult = KVX_LineNotUsable;
+    m_oDesignDirection.reset();
+    if (!IsManual() && aoPlaces[0] && aoPlaces[1])
+        m_oDesignDirection = GetDirection(aoPlaces[0]->oOffset, aoPlaces[1]->oOffset);
     if (eResult == KVX_OK)
         ClearDesignPoint();
     return eResult;
@@ -147,8 +158,8 @@ ShiftedLineC SlopeSetoutMethodC::FindDesignSlope()
     const ShiftedLineC oSlope = LineThrough(m_oHinge, m_oSlopePoint, GetMeasured());
 
     // A manual slope in place of this one starts from these.
-    GetSetoutModel()->SetLong(MVI_DefSlpDir,
-                              m_oHinge.oOffset < m_oSlopePoint.oOffset ? DIRECTION_RIGHT : DIRECTION_LEFT);
+    m_oDesignDirection = GetDirection(m_oHinge.oOffset, m_oSlopePoint.oOffset);
+    GetSetoutModel()->SetLong(MVI_DefSlpDir, *m_oDesignDirection);
     // The stored slope type is the design's: a cut rises from the hinge, a fill falls from it.
     const bool bCut = (m_oSlopePoint.oHeight - m_oHinge.oHeight).GetOr(0.0) > 0.0;
     GetSetoutModel()->SetLong(MVI_ActSlpTyp, GetSlopeType(bCut, RunsRight()));
@@ -338,6 +349,13 @@ void SlopeSetoutMethodC::TakeCurrentSlope()
                               m_oHinge.oOffset < Get(MVI_ActHosPntCtl) ? DIRECTION_RIGHT : DIRECTION_LEFT);
     Set(MVI_DesRatSlp, oAngle);
     Set(m_oHinge.oHeight < Get(MVI_ActHgt) ? MVI_DefRatCut : MVI_DefRatFil, ReduceToAcuteAngle(oAngle));
+}
+
+std::optional<int> SlopeSetoutMethodC::GetDesignDirection() const
+{
+    if (IsManual())
+        return std::nullopt;
+    return m_oDesignDirection;
 }
 
 void SlopeSetoutMethodC::AddDtmSectionEdges()
