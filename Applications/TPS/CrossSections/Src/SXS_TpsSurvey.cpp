@@ -36,6 +36,13 @@ constexpr int DLG_Config = 0;
 constexpr int MSG_NoTemplate = 17;
 constexpr int MSG_NothingToStore = 261;
 
+/// The element's attribute, where its template shows attributes under the number that the settings show.
+StringC GetHandedAttribute(const TemplateElementC& oElement, const SxsConfigModelC& oConfig)
+{
+    return oElement.m_bShowAttribute && oElement.m_ucAttributeNum == oConfig.GetAttribNum() ? oElement.m_strAttribute
+                                                                                            : StringC();
+}
+
 UTL::RefPtrC<TemplateModelC> MakeTemplateModel(TpsSxsSurveyModelC& oModel)
 {
     return UTL::RefPtrC<TemplateModelC>(new TemplateModelC(oModel.GetTemplateHelper()));
@@ -136,8 +143,8 @@ void SurveyPageDialogC::ShowCurrentElement()
     const bool bCoding = bElement && oElement.m_eCodeType >= ECT_Free && oElement.m_eCodeType <= ECT_LastThematic;
     m_poAttributeCtrl->SetLabel(UTL::Format(P_ATTRIBUTE, oConfig.GetAttribNum() + 1));
     m_poAttributeCtrl->SetVisible(oConfig.GetShowAttribute() && bCoding);
-    m_poAttributeCtrl->SetString(
-        bElement && oElement.m_ucAttributeNum == oConfig.GetAttribNum() ? oElement.m_strAttribute : StringC());
+    const StringC strAttribute = bElement ? GetHandedAttribute(oElement, oConfig) : StringC();
+    m_poAttributeCtrl->SetString(strAttribute);
     m_poDistanceCtrl->SetVisible(oConfig.GetShowDist() == 1);
     if (!oHelper.IsStarted())
         m_poDistanceCtrl->SetEmpty();
@@ -146,8 +153,9 @@ void SurveyPageDialogC::ShowCurrentElement()
     if (!oHelper.IsStarted() || !bElement)
         return;
     m_oModel.SetCode(oElement.HasCode() && !oElement.IsFreeCode() ? oElement.m_strCodeName : StringC());
-    if (oElement.m_ucAttributeNum == oConfig.GetAttribNum())
-        m_oModel.SetAttribute(static_cast<int>(oConfig.GetAttribNum()), oElement.m_strAttribute);
+    // Only the attribute on show goes with the point: none that an earlier element or number left in the model.
+    for (int nIndex = 0; nIndex < QAF::SurveyModelC::ATTRIBUTE_COUNT; ++nIndex)
+        m_oModel.SetAttribute(nIndex, nIndex == static_cast<int>(oConfig.GetAttribNum()) ? strAttribute : StringC());
 }
 
 void SurveyPageDialogC::ShowDistance(double dDistance)
@@ -254,6 +262,8 @@ void TpsSurveyControllerC::OnControllerClosed(int nId, int nExitCode)
         Close(EC_KEY_QUIT);
         return;
     }
+    // The plain survey stores points of its own: the next ID is the job's, as on entering.
+    GetIdGenerator()->Refresh();
     GetSurveyPage().ShowCurrentElement();
     SetMeasKeys(GetMeasState());
 }
