@@ -571,6 +571,9 @@ void ApplicationC::OnAutoStartTimer()
     // Takes up the prism that the instrument sees while nothing else uses it, and else looks round the telescope.
     if (GetState() != ST_Ready)
         return;
+    // An instrument switched off neither tracks nor searches; the timer tries again once it is on.
+    if (!TPI::Sensor()->IsAvailable())
+        return;
     if (!TPI::Sensor()->IsLocked() && !TPI::Sensor()->IsPrismInView()) {
         m_oAreaSearch.SetMode(AreaSearchC::SM_AroundTelescope, false);
         m_oAreaSearch.Start();

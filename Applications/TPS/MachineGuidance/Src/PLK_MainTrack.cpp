@@ -115,6 +115,9 @@ void MainTrackControllerC::OnAutoStartTimer()
 {
     if (m_oApplication.IsTracking() || IsSearching() || m_oApplication.GetState() != ST_Ready)
         return;
+    // An instrument switched off neither tracks nor searches; the timer tries again once it is on.
+    if (!TPI::Sensor()->IsAvailable())
+        return;
     if (TPI::Sensor()->IsLocked() || TPI::Sensor()->IsPrismInView())
         m_oApplication.StartTracking();
     else
