@@ -2,6 +2,7 @@
 #include "TPI_Sensor.hpp"
 #include "UTL_Clock.hpp"
 #include "UTL_Trace.hpp"
+#include "UTL_Undefined.hpp"
 #include "ZPH_TPS_Command.hpp"
 
 #include <cmath>
@@ -46,6 +47,11 @@ bool ComInterfaceC::SendInstrumentMessage(std::uint8_t ucKind, std::uint32_t ulN
 
 bool ComInterfaceC::SendTrackingData(const TrackingDataC& oData)
 {
+    // The GNSS side takes every frame as a point in three dimensions: one without a height is left out.
+    if (!IsFinite(oData.dEast) || !IsFinite(oData.dNorth) || !IsFinite(oData.dHeight)) {
+        TRACE_DETAIL("GetNumOfDimensions\n");
+        return false;
+    }
     ComTPSMessageC oEvent;
     oEvent.MakeTrackingData(oData);
     return SendAsync(oEvent);

@@ -7,6 +7,7 @@
 #include "TPI_Sensor.hpp"
 #include "UTL_Clock.hpp"
 #include "UTL_Trace.hpp"
+#include "UTL_Undefined.hpp"
 #include "UTL_Verify.hpp"
 
 #include <cmath>
@@ -320,6 +321,9 @@ bool MachinePcC::SendEvent(std::uint16_t unId)
 
 bool MachinePcC::SendTrackingData(const PolarC& oPolar, const GridC& oPoint)
 {
+    // The machine computer takes every frame as a point in three dimensions: one without a height is left out.
+    if (!IsFinite(oPoint.dEast) || !IsFinite(oPoint.dNorth) || !IsFinite(oPoint.dHeight))
+        return false;
     TraceProtocol(UTL::Format("Send event MID_V_TrackingData (Az=%f V=%f SD=%f E=%f N=%f H=%f)\n", oPolar.dAz,
                               oPolar.dV, oPolar.dSlope, oPoint.dEast, oPoint.dNorth, oPoint.dHeight));
     ComMessageC oEvent;
