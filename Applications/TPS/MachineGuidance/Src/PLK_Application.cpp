@@ -56,10 +56,14 @@ void PellockApplC::CreateMeasJob()
 {
     const CPI::DeviceT eDevice = QAF::AppSystemInfoC::Instance()->GetJobDevice(QAF::AppSystemInfoC::JM_MeasJob);
     try {
+        // The job names the instrument that made it.
         if (QAF::FindJob(eDevice, ODM::DbJobC::JSK_Survey, wszMEAS_JOB_NAME).IsEmpty())
-            QAF::CreateJob(eDevice, {.strName = wszMEAS_JOB_NAME});
-    } catch (const ODM::DbErrorC&) {
-        VERIFY(!"CreateJob(wszMEAS_JOB_NAME, eDevice)");
+            QAF::CreateJob(eDevice, {.strName = wszMEAS_JOB_NAME,
+                                     .strCreator = TPI::Sensor()->GetInstrumentInfo().strSerial});
+    } catch (const ODM::DbErrorC& oError) {
+        // Machine guidance goes on without it, and the surveyor learns why.
+        QAF::ShowDbError(oError, QAF::MSG_Silent);
+        GUI::ShowError(UTL::Format(M_MEAS_JOB_FAILED, wszMEAS_JOB_NAME, oError.GetText()), QAF::MSG_DatabaseError);
     }
 }
 

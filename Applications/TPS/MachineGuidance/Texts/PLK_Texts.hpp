@@ -21,6 +21,7 @@ constexpr UTL::TextC M_NO_ANSWER{APPLICATION, 33, "The machine computer does not
 constexpr UTL::TextC P_RATE{APPLICATION, 22, "Measurement rate"};
 constexpr UTL::TextC V_MEASURING{APPLICATION, 24, "Measuring"};
 constexpr UTL::TextC V_BEYOND_LIMIT{APPLICATION, 49, "Beyond the distance limit"};
+constexpr UTL::TextC M_MEAS_JOB_FAILED{APPLICATION, 135, "The job \"%s\" could not be created: %s"};
 constexpr UTL::TextC M_READY_FOR_COMMANDS{APPLICATION, 134, "Machine guidance takes the machine computer's commands."};
 
 // The tracking screen's keys and messages.
