@@ -58,8 +58,8 @@ void PellockApplC::CreateMeasJob()
     try {
         // The job names the instrument that made it.
         if (QAF::FindJob(eDevice, ODM::DbJobC::JSK_Survey, wszMEAS_JOB_NAME).IsEmpty())
-            QAF::CreateJob(eDevice, {.strName = wszMEAS_JOB_NAME,
-                                     .strCreator = TPI::Sensor()->GetInstrumentInfo().strSerial});
+            QAF::CreateJob(eDevice,
+                           {.strName = wszMEAS_JOB_NAME, .strCreator = TPI::Sensor()->GetInstrumentInfo().strSerial});
     } catch (const ODM::DbErrorC& oError) {
         // Machine guidance goes on without it, and the surveyor learns why.
         QAF::ShowDbError(oError, QAF::MSG_Silent);
