@@ -154,13 +154,9 @@ bool SameAsOurs(const SOA::SetsModelC& oModel, const BEN::FloorSetsC& oFloor)
            Same(oModel.GetStdDev(dOurs, SOA::OBS_SlopeDist, false), dOurs, oFloor.dStdDevDistance);
 }
 
-/// The floor: the same readings, set after set, reduced plainly. Before it times, it checks that it gives our
-/// averages and scatters.
-void ReduceSetsFloor(benchmark::State& oState)
+/// The readings of every set, target and face for the floors, in the order of `BEN::ReduceSets`.
+std::vector<BEN::FloorReadingC> MakeFloorReadings(std::uint16_t unSets)
 {
-    const TST::DataDirectoryC oData;
-    const QAF::PlatformC oPlatform;
-    const auto unSets = static_cast<std::uint16_t>(oState.range());
     std::vector<BEN::FloorReadingC> aoReadings;
     for (std::uint16_t unSet = 1; unSet <= unSets; ++unSet)
         for (std::uint16_t unTarget = 1; unTarget <= TARGETS; ++unTarget)
@@ -168,15 +164,45 @@ void ReduceSetsFloor(benchmark::State& oState)
                 const SDI::TPSMeasDataC oMeas = MakeReading(unTarget, unSet, bFaceTwo);
                 aoReadings.push_back({oMeas.dHz, oMeas.dV, oMeas.dSlopeDist});
             }
+    return aoReadings;
+}
+
+/// Times a floor after checking that it gives our averages and scatters.
+void TimeFloor(benchmark::State& oState,
+               BEN::FloorSetsC (*fnFloor)(const std::vector<BEN::FloorReadingC>&, std::size_t))
+{
+    const TST::DataDirectoryC oData;
+    const QAF::PlatformC oPlatform;
+    const auto unSets = static_cast<std::uint16_t>(oState.range());
+    const std::vector<BEN::FloorReadingC> aoReadings = MakeFloorReadings(unSets);
     const UTL::RefPtrC<SOA::SetsModelC> poModel = MeasureAndReduce(unSets, ReadingsC(unSets));
-    if (!poModel || !SameAsOurs(*poModel, BEN::ReduceSets(aoReadings, TARGETS)))
+    if (!poModel || !SameAsOurs(*poModel, fnFloor(aoReadings, TARGETS)))
         oState.SkipWithError("the floor does not give our averages and scatters");
     for (auto oRound : oState) {
-        const BEN::FloorSetsC oFloor = BEN::ReduceSets(aoReadings, TARGETS);
+        const BEN::FloorSetsC oFloor = fnFloor(aoReadings, TARGETS);
         benchmark::DoNotOptimize(oFloor.dStdDevHz);
+        benchmark::DoNotOptimize(oFloor.dAimed);
     }
     oState.SetComplexityN(oState.range());
 }
+
+/// The floor of the reduction alone: the same readings, set after set, reduced plainly.
+void ReduceSetsFloor(benchmark::State& oState)
+{
+    TimeFloor(oState, BEN::ReduceSets);
+}
 BENCHMARK(ReduceSetsFloor)->Arg(2)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+/// The floor of the whole work: each reading registered as the sequence asks for it, then the same reduction.
+void MeasureAndReduceSetsFloor(benchmark::State& oState)
+{
+    TimeFloor(oState, BEN::MeasureAndReduceSets);
+}
+BENCHMARK(MeasureAndReduceSetsFloor)
+    ->Arg(2)
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 } // namespace
