@@ -1,4 +1,6 @@
-// A PI alignment computed by the editor's PI list, beside its floor: the same alignment by closed forms.
+// A PI alignment computed by the editor's PI list, beside two floors: the same alignment by closed forms, the series
+// of the transitions worked out once for all PIs, and the same work as the list's done plainly, each PI's own
+// transitions, the elements plain values, the rows read back with their checks and their stations as text.
 
 #include "KVE_EditorModel.hpp"
 #include "KVE_PIList.hpp"
@@ -105,6 +107,78 @@ void ComputeFromPIs(benchmark::State& oState)
     oState.SetComplexityN(oState.range());
 }
 BENCHMARK(ComputeFromPIs)->Arg(10)->Arg(100)->Arg(1'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+/// The PIs as the fair floor takes them.
+std::vector<BEN::FloorPIC> MakeFloorPIs(std::int64_t lPIs)
+{
+    std::vector<BEN::FloorPIC> aoPIs;
+    for (const BEN::PlanPointC& oAt : MakePIs(lPIs)) {
+        const bool bPlain = aoPIs.empty() || aoPIs.size() + 1 == static_cast<std::size_t>(lPIs);
+        aoPIs.push_back({oAt, bPlain ? 0.0 : RADIUS, bPlain ? 0.0 : TRANSITION, bPlain ? 0.0 : TRANSITION});
+    }
+    return aoPIs;
+}
+
+/// Ours and the fair floor's agree to a tenth of a micrometre at northings of 800 km, since both take the same
+/// tangent lengths.
+constexpr double EQUAL = 1e-7;
+
+bool AreEqual(double dOurs, double dFloor)
+{
+    return std::abs(dOurs - dFloor) < EQUAL;
+}
+
+bool HasTheFloorsElements(const QPX::QpxReference2DC& oAlignment, const std::vector<BEN::FloorElementC>& aoFloor)
+{
+    if (oAlignment.GetSegmentCount() != aoFloor.size())
+        return false;
+    for (std::uint16_t usSegment = 0; usSegment < oAlignment.GetSegmentCount(); ++usSegment) {
+        const GMP::SegmentC& oOurs = *oAlignment.GetSegment(usSegment);
+        const BEN::FloorElementC& oFloor = aoFloor[usSegment];
+        if (!AreEqual(oOurs.GetFromPoint().GetX(), oFloor.oFrom.dX) ||
+            !AreEqual(oOurs.GetFromPoint().GetY(), oFloor.oFrom.dY) ||
+            !AreEqual(oOurs.GetToPoint().GetX(), oFloor.oTo.dX) ||
+            !AreEqual(oOurs.GetToPoint().GetY(), oFloor.oTo.dY) || !AreEqual(oOurs.GetLength(), oFloor.dLength))
+            return false;
+    }
+    return true;
+}
+
+/// Whether the list reads back the fair floor's rows: their PIs, values, chainages and texts.
+bool HasTheFloorsRows(const KVE::PIListIteratorC& oList, const std::vector<BEN::FloorRowC>& aoFloor)
+{
+    if (oList.GetItemCount() != static_cast<int>(aoFloor.size()))
+        return false;
+    for (int nRow = 0; nRow < oList.GetItemCount(); ++nRow) {
+        const KVE::PIRowDataC& oOurs = *oList.GetRowDataAt(nRow);
+        const BEN::FloorRowC& oFloor = aoFloor[static_cast<std::size_t>(nRow)];
+        const bool bCurve = oOurs.m_eType == KVE::PIE_ClothoidCurveClothoid;
+        if (bCurve != oFloor.bCurve || (!bCurve && oOurs.m_eType != KVE::PIE_None) ||
+            !AreEqual(oOurs.m_dEast, oFloor.oPI.dX) || !AreEqual(oOurs.m_dNorth, oFloor.oPI.dY) ||
+            !AreEqual(oOurs.m_dRadius, oFloor.dRadius) || !AreEqual(oOurs.m_dLengthIn, oFloor.dLengthIn) ||
+            !AreEqual(oOurs.m_dLengthOut, oFloor.dLengthOut) || !AreEqual(oOurs.m_dParamIn, oFloor.dParamIn) ||
+            !AreEqual(oOurs.m_dParamOut, oFloor.dParamOut) || !AreEqual(oOurs.m_dChainage, oFloor.dChainage) ||
+            oOurs.m_strStation.Utf8() != oFloor.strStation || oOurs.m_strPIStation.Utf8() != oFloor.strPIStation)
+            return false;
+    }
+    return true;
+}
+
+/// The fair floor: the list's work done plainly. Before the runs it is checked to give our elements and rows.
+void FairFloorFromPIs(benchmark::State& oState)
+{
+    const PIAlignmentC oAlignment(oState.range());
+    const std::vector<BEN::FloorPIC> aoPIs = MakeFloorPIs(oState.range());
+    const BEN::FloorAlignmentC oFloor = BEN::ComputeAndReadPIAlignment(aoPIs, 0.0);
+    if (oAlignment.GetList().ComputeAlignment().m_eResult != KVE::PIComputeResult::PCR_Ok ||
+        !oAlignment.GetList().Refresh(true) || !HasTheFloorsElements(oAlignment.GetAlignment(), oFloor.aoElements) ||
+        !HasTheFloorsRows(oAlignment.GetList(), oFloor.aoRows))
+        oState.SkipWithError("the fair floor's alignment or rows differ from ours");
+    for (auto oRound : oState)
+        benchmark::DoNotOptimize(BEN::ComputeAndReadPIAlignment(aoPIs, 0.0).aoRows.back().dChainage);
+    oState.SetComplexityN(oState.range());
+}
+BENCHMARK(FairFloorFromPIs)->Arg(10)->Arg(100)->Arg(1'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 /// The floor: the same segments' ends and lengths by the closed forms of a symmetric transition and arc.
 void FloorFromPIs(benchmark::State& oState)
