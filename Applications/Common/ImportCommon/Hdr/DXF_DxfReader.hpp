@@ -32,11 +32,15 @@ public:
         return false;
     }
     virtual void ProcessLayer(const StringC& /*strName*/) {}
+    /// Whether a face whose first three corners are not all given a height is left out, counted and named.
+    virtual bool NeedsFaceHeights() const { return false; }
 };
 
 /// Assembles the entities of one ASCII DXF file from its pairs of group code and value. Blocks are skipped, and
 /// geometry that cannot be built is dropped. An entity with a value that is not a finite number within 1e12 (text,
-/// NaN, infinity) is left out, with an error in the log that names the line: it is never read as 0.
+/// NaN, infinity, a number with text after it), and a face without a corner, are left out, with an error in the log
+/// that names the line: they are never read as 0 or as the number that the text begins with. An entity without a
+/// layer is on the layer "0".
 class DxfReaderC {
 public:
     explicit DxfReaderC(DxfProcessorI& oProcessor) : m_oProcessor(oProcessor) {}
@@ -48,8 +52,9 @@ public:
 
     /// An entity is finished by the next pair with the code 0. The line is that of the value, for the log.
     void ProcessPair(int nCode, std::string_view strValue, int nLine = 0);
-    /// All pairs of a file, asking after each whether to go on. Throws CNV::ErrorC for a binary drawing, and for one
-    /// that is cut: one that ends inside a section.
+    /// All pairs of a file, asking after each whether to go on. Throws CNV::ErrorC for a binary drawing, for one
+    /// that is cut (that ends inside a section), and for one that is damaged: a code line that is not a whole number
+    /// from -5 to 1071 is a sign of pairs out of step.
     void Read(CNV::FileC& oFile, const std::function<bool()>& fnGoOn);
 
     /// Entities left out for a value that is not a number, and what the log says of the first.
@@ -79,6 +84,10 @@ private:
     void BeginEntity(std::string_view strName);
     void ProcessGroup(int nCode, std::string_view strValue);
     void ProcessNumber(int nCode, double dValue);
+    /// The whole number of a value, or nothing after marking the entity as bad.
+    std::optional<int> TakeInteger(std::string_view strValue);
+    /// Marks the entity as bad, unless it already is: only the first reason is named.
+    void LeaveOut(StringC strReason);
     void FinishEntity();
     /// False, after logging, if the entity had a bad value.
     bool IsSound();
@@ -96,6 +105,7 @@ private:
     EntityKindE m_eKind = EK_None;
     std::string m_strEntity;
     int m_nLine = 0;
+    int m_nEntityLine = 0; ///< where the entity being read begins
     int m_nLeftOut = 0;
     StringC m_strFirstLeftOut;
     GroupsC m_oGroups;

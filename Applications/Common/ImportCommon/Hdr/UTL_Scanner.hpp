@@ -31,6 +31,10 @@ inline std::optional<double> ScanNumber(std::string_view strText)
     return ScannerC(strText).Number();
 }
 
+/// The number that a text holds, with nothing but blanks around it: "100,5", "100.5abc" and "1.2.3" hold none.
+std::optional<double> ScanWholeNumber(std::string_view strText);
+std::optional<int> ScanWholeInteger(std::string_view strText);
+
 /// Cuts a line at runs of separators, so that no field is empty. The last allowed field takes the rest of the line.
 std::vector<std::string_view> SplitFields(std::string_view strText, std::string_view strSeparators,
                                           std::size_t ulMaximum = std::string_view::npos);

@@ -8,6 +8,8 @@
 #include "UTL_Log.hpp"
 #include "UTL_Scanner.hpp"
 
+#include <ranges>
+
 namespace DXF {
 namespace {
 
@@ -32,6 +34,13 @@ enum GroupCodeE {
     GC_ExtrusionZ = 230,
     GC_ExtendedData = 1001
 };
+
+/// Where an entity without a layer of its own is drawn.
+constexpr const char* DEFAULT_LAYER = "0";
+
+/// The group codes that a drawing may hold.
+constexpr int FIRST_CODE = -5;
+constexpr int LAST_CODE = 1071;
 
 enum PolylineFlagE { PF_Closed = 1, PF_ThreeDimensional = 8 };
 enum ColourNumberE { CN_ByBlock = 0, CN_ByLayer = 256 };
@@ -66,10 +75,6 @@ bool IsNumberUsed(int nCode)
     }
 }
 
-int ToInteger(std::string_view strText)
-{
-    return UTL::ScannerC(strText).Integer().value_or(0);
-}
 
 /// A positive bulge runs counter-clockwise, and 1 is a half circle. An arc too flat to build is its chord.
 GMP::SegmentPtrC MakeSegment(const GMP::CoordC& oFrom, const GMP::CoordC& oTo, double dBulge,
@@ -87,6 +92,14 @@ GMP::SegmentPtrC MakeSegment(const GMP::CoordC& oFrom, const GMP::CoordC& oTo, d
     return GMP::MakeCounted<GMP::LineC>(oStart, oEnd);
 }
 
+/// The start of a line, for a message: a damaged line may be a whole file long.
+StringC Quote(std::string_view strLine)
+{
+    constexpr int MAX_SHOWN = 40;
+    const StringC strText = StringC::FromUtf8OrLatin1(strLine);
+    return strText.GetLength() <= MAX_SHOWN ? strText : strText.Left(MAX_SHOWN) + "...";
+}
+
 } // namespace
 
 void DxfReaderC::SetUnit(UTL::FileLengthUnitT eUnit)
@@ -98,16 +111,24 @@ void DxfReaderC::SetUnit(UTL::FileLengthUnitT eUnit)
 
 void DxfReaderC::Read(CNV::FileC& oFile, const std::function<bool()>& fnGoOn)
 {
+    constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
     std::optional<std::string_view> oLine = oFile.ReadLine();
     if (oLine && oLine->ends_with("Binary DXF"))
         throw CNV::ErrorC(CNV::ErrorC::EC_General, CNV::M_BINARY_DXF);
+    if (oLine && oLine->starts_with(BYTE_ORDER_MARK))
+        oLine->remove_prefix(BYTE_ORDER_MARK.size());
 
     for (; oLine; oLine = oFile.ReadLine()) {
-        const int nCode = ToInteger(*oLine);
+        // A lost line break puts the pairs out of step: a value comes where a code should, and nothing after it can
+        // be trusted.
+        const std::optional<int> oCode = UTL::ScanWholeInteger(*oLine);
+        if (!oCode || *oCode < FIRST_CODE || *oCode > LAST_CODE)
+            throw CNV::ErrorC::At(oFile.GetPosition(),
+                                  UTL::Format(CNV::M_NOT_A_GROUP_CODE, oFile.GetLineNumber(), Quote(*oLine)));
         const std::optional<std::string_view> oValue = oFile.ReadLine();
         if (!oValue)
             break;
-        ProcessPair(nCode, *oValue, oFile.GetLineNumber());
+        ProcessPair(*oCode, *oValue, oFile.GetLineNumber());
         if (!fnGoOn())
             return;
     }
@@ -125,6 +146,7 @@ void DxfReaderC::ProcessPair(int nCode, std::string_view strValue, int nLine)
         m_bInBlock = strValue != "ENDBLK";
     } else {
         FinishEntity();
+        m_nEntityLine = nLine;
         BeginEntity(strValue);
     }
 }
@@ -162,20 +184,39 @@ void DxfReaderC::ProcessGroup(int nCode, std::string_view strValue)
     switch (nCode) {
     case GC_Name: m_oGroups.oAttributes.strName = StringC::FromUtf8OrLatin1(strValue); break;
     case GC_Layer: m_oGroups.oAttributes.strLayer = StringC::FromUtf8OrLatin1(strValue); break;
-    case GC_Colour: m_oGroups.oAttributes.nColourNumber = static_cast<std::int16_t>(ToInteger(strValue)); break;
     case GC_ExtendedData: m_oGroups.bExtendedData = true; break;
+    case GC_Colour:
+        if (const std::optional<int> oNumber = TakeInteger(strValue))
+            m_oGroups.oAttributes.nColourNumber = static_cast<std::int16_t>(*oNumber);
+        break;
     case GC_Flags:
-        if (m_eKind == EK_Polyline || m_eKind == EK_LwPolyline) {
-            m_oPolyline.bClosed |= (ToInteger(strValue) & PF_Closed) != 0;
-            m_bTwoDimensional = (ToInteger(strValue) & PF_ThreeDimensional) == 0;
+        if (m_eKind != EK_Polyline && m_eKind != EK_LwPolyline)
+            break;
+        if (const std::optional<int> oFlags = TakeInteger(strValue)) {
+            m_oPolyline.bClosed |= (*oFlags & PF_Closed) != 0;
+            m_bTwoDimensional = (*oFlags & PF_ThreeDimensional) == 0;
         }
         break;
     default:
-        if (const std::optional<double> oValue = UTL::ScanNumber(strValue))
+        if (const std::optional<double> oValue = UTL::ScanWholeNumber(strValue))
             ProcessNumber(nCode, *oValue);
-        else if (IsNumberUsed(nCode) && m_oGroups.strBadValue.IsEmpty())
-            m_oGroups.strBadValue = UTL::Format(CNV::M_NOT_A_NUMBER, m_nLine, StringC::FromUtf8OrLatin1(strValue));
+        else if (IsNumberUsed(nCode))
+            LeaveOut(UTL::Format(CNV::M_NOT_A_NUMBER, m_nLine, StringC::FromUtf8OrLatin1(strValue)));
     }
+}
+
+std::optional<int> DxfReaderC::TakeInteger(std::string_view strValue)
+{
+    const std::optional<int> oNumber = UTL::ScanWholeInteger(strValue);
+    if (!oNumber)
+        LeaveOut(UTL::Format(CNV::M_NOT_A_NUMBER, m_nLine, StringC::FromUtf8OrLatin1(strValue)));
+    return oNumber;
+}
+
+void DxfReaderC::LeaveOut(StringC strReason)
+{
+    if (m_oGroups.strBadValue.IsEmpty())
+        m_oGroups.strBadValue = std::move(strReason);
 }
 
 void DxfReaderC::ProcessNumber(int nCode, double dValue)
@@ -280,8 +321,17 @@ void DxfReaderC::FinishFace()
     std::vector<Point3DC> aoCorners(m_oGroups.aoPoints.begin(), m_oGroups.aoPoints.end());
     if (!aoCorners[3].HasPlanPosition() || aoCorners[3] == aoCorners[2])
         aoCorners.pop_back();
+    constexpr int FIRST_CORNERS = 3;
+    const bool bHasHeights = !m_oProcessor.NeedsFaceHeights() ||
+                             std::ranges::all_of(aoCorners | std::views::take(FIRST_CORNERS), &Point3DC::HasHeight);
+    if (!std::ranges::all_of(aoCorners, &Point3DC::HasPlanPosition) || !bHasHeights) {
+        LeaveOut(UTL::Format(bHasHeights ? CNV::M_CORNER_WITHOUT_POSITION : CNV::M_CORNER_WITHOUT_HEIGHT,
+                             m_nEntityLine));
+        IsSound();
+        return;
+    }
     const AttributesC oAttributes = GetAttributes();
-    if (!std::ranges::all_of(aoCorners, &Point3DC::HasPlanPosition) || m_oProcessor.ProcessFace(oAttributes, aoCorners))
+    if (m_oProcessor.ProcessFace(oAttributes, aoCorners))
         return;
 
     for (const Point3DC& oCorner : aoCorners)
@@ -329,6 +379,8 @@ PointC DxfReaderC::MakePoint() const
 AttributesC DxfReaderC::GetAttributes() const
 {
     AttributesC oAttributes = m_oGroups.oAttributes;
+    if (oAttributes.strLayer.IsEmpty())
+        oAttributes.strLayer = DEFAULT_LAYER;
     int nNumber = std::abs(oAttributes.nColourNumber);
     if (nNumber == CN_ByBlock || nNumber == CN_ByLayer) {
         const auto it = m_oLayerColours.find(oAttributes.strLayer);

@@ -54,6 +54,20 @@ std::string_view ScannerC::Rest()
     return m_strRest;
 }
 
+std::optional<double> ScanWholeNumber(std::string_view strText)
+{
+    ScannerC oScanner(strText);
+    const std::optional<double> oValue = oScanner.Number();
+    return oScanner.Rest().empty() ? oValue : std::nullopt;
+}
+
+std::optional<int> ScanWholeInteger(std::string_view strText)
+{
+    ScannerC oScanner(strText);
+    const std::optional<int> oValue = oScanner.Integer();
+    return oScanner.Rest().empty() ? oValue : std::nullopt;
+}
+
 std::vector<std::string_view> SplitFields(std::string_view strText, std::string_view strSeparators,
                                           std::size_t ulMaximum)
 {

@@ -14,6 +14,10 @@ constexpr UTL::TextC M_DEVICE_FULL{"The memory device is full."};
 constexpr UTL::TextC M_LINE_TOO_LONG{
     "Line %d of the file is longer than %d KB, which no design line is. The file is damaged or of another kind."};
 constexpr UTL::TextC M_NOT_A_NUMBER{"Line %d: \"%s\" is not a number that a design can hold."};
+constexpr UTL::TextC M_NOT_A_GROUP_CODE{
+    "Line %d: \"%s\" is not a group code. The file is no DXF drawing, or it is damaged there."};
+constexpr UTL::TextC M_CORNER_WITHOUT_POSITION{"Line %d: a corner of this face has no position."};
+constexpr UTL::TextC M_CORNER_WITHOUT_HEIGHT{"Line %d: a corner of this face has no height."};
 constexpr UTL::TextC M_ENTITY_LEFT_OUT{"%s The %s that it belongs to is left out."};
 constexpr UTL::TextC M_STRING_NAMED{"string %s"};
 

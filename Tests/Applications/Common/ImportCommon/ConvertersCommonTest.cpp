@@ -1,4 +1,5 @@
 #include "CNV_Error.hpp"
+#include "CNV_File.hpp"
 #include "CNV_JobProperties.hpp"
 #include "CNV_Progress.hpp"
 #include "DXF_DxfReader.hpp"
@@ -21,6 +22,21 @@ TEST(SplitFields, SkipsRunsOfSeparatorsAndKeepsTheRest)
     EXPECT_THAT(UTL::SplitFields("  A, B,,C ,", ", "), ElementsAre("A", "B", "C"));
     EXPECT_THAT(UTL::SplitFields(",,,", ","), ElementsAre());
     EXPECT_THAT(UTL::SplitFields("1,2,3,4", ",", 3), ElementsAre("1", "2", "3,4"));
+}
+
+TEST(ScanWholeNumber, TakesBlanksAroundANumberButNoTextAfterIt)
+{
+    struct CaseC {
+        std::string_view strText;
+        std::optional<double> oNumber;
+    };
+    for (const CaseC& oCase : {CaseC{" 100.5 ", 100.5}, CaseC{"\t-2.5E-1", -0.25}, CaseC{"1e3", 1000.0},
+                               CaseC{"+7", 7.0}, CaseC{"100,5", {}}, CaseC{"100.5abc", {}}, CaseC{"1.2.3", {}},
+                               CaseC{"12 3", {}}, CaseC{"abc", {}}, CaseC{"", {}}, CaseC{"nan", {}}})
+        EXPECT_EQ(UTL::ScanWholeNumber(oCase.strText), oCase.oNumber) << oCase.strText;
+    EXPECT_EQ(UTL::ScanWholeInteger(" 10 "), 10);
+    EXPECT_EQ(UTL::ScanWholeInteger("13,"), std::nullopt);
+    EXPECT_EQ(UTL::ScanWholeInteger("10.5"), std::nullopt);
 }
 
 TEST(ProgressCounter, ReportsStepsOfMoreThanFivePerCent)
@@ -90,8 +106,35 @@ protected:
     void ProcessLine(const DXF::LineC& oLine) override { m_adLengths.push_back(oLine.GetLength()); }
     void ProcessArc(const DXF::ArcC& oArc) override { m_adLengths.push_back(oArc.GetLength()); }
     void ProcessPolyline(const DXF::PolylineC& oPolyline) override { m_aoPolylines.push_back(oPolyline); }
+    bool ProcessFace(const DXF::AttributesC& oAttributes, const std::vector<GMP::Point3DC>& aoCorners) override
+    {
+        m_astrFaceLayers.push_back(oAttributes.strLayer);
+        return m_bTakeFaces && !aoCorners.empty();
+    }
+    bool NeedsFaceHeights() const override { return m_bTakeFaces; }
 
+    /// The lines of a drawing through a file, as the importers read it.
+    void Read(const std::string& strLines)
+    {
+        CNV::FileC oFile(m_oFolder.Put("Local/Data/a.dxf", strLines));
+        m_oReader.Read(oFile, [] { return true; });
+    }
+
+    /// The message of the error that reading throws.
+    std::string ReadDamaged(const std::string& strLines)
+    {
+        try {
+            Read(strLines);
+        } catch (const CNV::ErrorC& oError) {
+            return oError.GetExplanation().Utf8();
+        }
+        return "read whole";
+    }
+
+    TST::DataDirectoryC m_oFolder;
     DXF::DxfReaderC m_oReader{*this};
+    bool m_bTakeFaces = false;
+    std::vector<StringC> m_astrFaceLayers;
     std::vector<DXF::PointC> m_aoPoints;
     std::vector<double> m_adLengths;
     std::vector<DXF::PolylineC> m_aoPolylines;
@@ -120,6 +163,58 @@ TEST_F(DxfReaderTest, ClosesOutlinesAndForgetsBrokenPolylines)
     EXPECT_DOUBLE_EQ(m_aoPolylines[0].GetLength(), 3.0);
     EXPECT_DOUBLE_EQ(m_aoPolylines[1].GetLength(), 12.0);
     EXPECT_DOUBLE_EQ(m_aoPolylines[2].GetLength(), 4.0);
+}
+
+TEST_F(DxfReaderTest, LeavesOutAnEntityWithTextAfterANumber)
+{
+    Feed("0 POINT 10 100,5 20 2 0 POINT 10 100.5abc 20 2 0 POINT 10 1.2.3 20 2 0 POINT 10 1e2 20 2 "
+         "0 LWPOLYLINE 70 1x 10 0 20 0 10 3 20 0 0 LWPOLYLINE 62 7abc 10 0 20 0 10 3 20 0 "
+         "0 LWPOLYLINE 70 1 62 3 10 0 20 0 10 3 20 0 10 3 20 4");
+    ASSERT_EQ(m_aoPoints.size(), 1U);
+    EXPECT_EQ(m_aoPoints[0].GetWorldPoint(), GMP::Point3DC(100, 2));
+    ASSERT_EQ(m_aoPolylines.size(), 1U);
+    EXPECT_DOUBLE_EQ(m_aoPolylines[0].GetLength(), 12.0);
+    EXPECT_EQ(m_oReader.GetLeftOutCount(), 5);
+    EXPECT_THAT(m_oReader.GetFirstLeftOut().Utf8(), HasSubstr("\"100,5\" is not a number"));
+}
+
+TEST_F(DxfReaderTest, RefusesADrawingWhosePairsAreOutOfStep)
+{
+    const std::string strBegin = "0\nSECTION\n2\nENTITIES\n";
+    const std::string strFace = "0\n3DFACE\n8\nA\n10\n0\n20\n0\n30\n1\n11\n1\n21\n0\n31\n1\n12\n1\n22\n1\n32\n1\n";
+    const std::string strEnd = "0\nENDSEC\n0\nEOF\n";
+    // One lost line break joins a code to its value; two put a value where a code should be.
+    EXPECT_EQ(ReadDamaged(strBegin + strFace + "0\n3DFACE\n8\nA\n10\n0\n2013,\n0\n" + strEnd),
+              "Line 33: \"2013,\" is not a group code. The file is no DXF drawing, or it is damaged there.");
+    EXPECT_THAT(ReadDamaged(strBegin + "0\n3DFACE\n8\nA10\n0\n20\n0\n30\n1\n" + strFace + strEnd),
+                HasSubstr("Line 15: \"3DFACE\" is not"));
+    EXPECT_THAT(ReadDamaged(strBegin + "0\nPOINT\n10\n1\n20\n2\n10 x\n1\n" + strEnd), HasSubstr("Line 11:"));
+    // Two joins that bring the pairs back in step still leave a code that no drawing has.
+    EXPECT_THAT(ReadDamaged(strBegin + "0\nPOINT\n10\n1\n1072\n2\n" + strEnd), HasSubstr("\"1072\""));
+    EXPECT_THAT(ReadDamaged(strBegin + "0\nPOINT\n-6\n1\n" + strEnd), HasSubstr("\"-6\""));
+    m_aoPolylines.clear();
+    // Codes may be padded, and a drawing saved as UTF-8 may begin with a byte order mark.
+    EXPECT_EQ(ReadDamaged("\xEF\xBB\xBF  0\nSECTION\n  2\nENTITIES\n" + strFace + strEnd), "read whole");
+    EXPECT_EQ(m_aoPolylines.size(), 1U);
+}
+
+TEST_F(DxfReaderTest, NamesAFaceWithoutAHeightAndPutsAFaceWithoutALayerOnLayer0)
+{
+    m_bTakeFaces = true;
+    const std::string strFace = "10\n0\n20\n0\n30\n1\n11\n1\n21\n0\n31\n1\n12\n1\n22\n1\n";
+    Read("0\nSECTION\n2\nENTITIES\n0\n3DFACE\n" + strFace + "32\n1\n0\n3DFACE\n8\nA\n" + strFace +
+         "0\n3DFACE\n8\nB\n" + strFace + "32\n1\n0\n3DFACE\n" + strFace + "32\n1\n0\nENDSEC\n0\nEOF\n");
+    EXPECT_THAT(m_astrFaceLayers, ElementsAre("0", "B", "0"));
+    EXPECT_EQ(m_oReader.GetLeftOutCount(), 1);
+    EXPECT_EQ(m_oReader.GetFirstLeftOut().Utf8(),
+              "Line 26: a corner of this face has no height. The 3DFACE that it belongs to is left out.");
+    EXPECT_TRUE(m_aoPolylines.empty());
+
+    // A reader that takes faces as outlines keeps one without heights; one without a corner it names.
+    m_bTakeFaces = false;
+    Feed("0 3DFACE 10 0 20 0 11 1 21 0 12 1 22 1 0 3DFACE 10 0 20 0 11 1 21 0 12 1");
+    EXPECT_EQ(m_aoPolylines.size(), 1U);
+    EXPECT_EQ(m_oReader.GetLeftOutCount(), 2);
 }
 
 TEST_F(DxfReaderTest, TakesTheVerticesOfA3DPolylineAsTheyAre)

@@ -142,6 +142,23 @@ TEST_F(FormatsTest, GenioDropsAStringWhoseElementFails)
     EXPECT_GE(UTL::Log::Instance().GetErrorCount(), 1);
 }
 
+TEST_F(FormatsTest, GenioLeavesOutAStringWithTextAfterANumber)
+{
+    for (const char* szField : {"   130,000", "  130.0abc", "  1.2.3.00"}) {
+        UTL::Log::DestroyInstance();
+        Read<GEN::MxGenioParserC>(Edited("Genio/points.txt", "   130.000", szField));
+        EXPECT_EQ(Line("MC10"), nullptr) << szField;
+        EXPECT_NE(Line("LEFT"), nullptr);
+        EXPECT_EQ(UTL::Log::Instance().GetErrorCount(), 1) << szField;
+        EXPECT_THAT(UTL::Log::Instance().GetFirstError().Utf8(),
+                    HasSubstr(UTL::Format("Line 6: \"%s\" is not a number", StringC(szField).Trimmed()).Utf8()));
+    }
+    // Blanks around a value and exponents are numbers.
+    Read<GEN::MxGenioParserC>(Edited("Genio/points.txt", "   130.000   240.000", " 1.3000D2 2.40000E2"));
+    ASSERT_NE(Line("MC10"), nullptr);
+    EXPECT_EQ(Line("MC10")->GetToPoint(), GMP::Point3DC(130, 240, 11));
+}
+
 TEST_F(FormatsTest, GenioOptionsAndChainages)
 {
     oProperties.eLinearUnit = UTL::FLU_Kilometre;
@@ -157,7 +174,8 @@ TEST_F(FormatsTest, GenioOptionsAndChainages)
     EXPECT_THAT(Locate("SIX", 1500, 1000), Is(5500, 0, 1500));
 
     // An option that is given and cannot be read would move or misread the whole string: it is left out, and named.
-    for (const char* szOptions : {"080,SIX,7=6,5=x1", "080,SIX,7=six", "080,SIX,7=6,8=1e13", "080,SIX,7=6,6=nan"}) {
+    for (const char* szOptions : {"080,SIX,7=6,5=x1", "080,SIX,7=six", "080,SIX,7=6,8=1e13", "080,SIX,7=6,6=nan",
+                                  "080,SIX,7=6x", "080,SIX,7=6,5=1.5abc", "080,SIX,7=6,4=1.2.3"}) {
         UTL::Log::DestroyInstance();
         Read<GEN::MxGenioParserC>(
             m_oFolder.Put("b.txt", "GENIO M\r\n001FORMAT(D4.1)\r\n" + std::string(szOptions) +
@@ -205,6 +223,24 @@ TEST_F(FormatsTest, DxfPolylines)
     Import();
     EXPECT_THAT(Locate("1", 201 * F, 100 * F), Is(257.080 * F, F, 10 * F));
     EXPECT_THAT(Locate("2", 25 * F, -5 * F + 0.7), Is(25 * F, -0.7, 9.5 * F));
+}
+
+TEST_F(FormatsTest, DxfLeavesOutAPolylineWithTextAfterANumberAndPutsOneWithoutALayerOnLayer0)
+{
+    for (const char* szValue : {"100,5", "100.5abc", "1.2.3"}) {
+        UTL::Log::DestroyInstance();
+        Read<DXF::DxfParserC>(Edited("Dxf/road.dxf", "10\n100\n20\n0\n", UTL::Format("10\n%s\n20\n0\n", szValue)));
+        EXPECT_THAT(aspAlignments, testing::Each(testing::Pointee(testing::Property(
+                                       &CNV::AlignmentElmC::GetLength, testing::Lt(200.0)))));
+        EXPECT_EQ(UTL::Log::Instance().GetErrorCount(), 1) << szValue;
+        EXPECT_THAT(UTL::Log::Instance().GetFirstError().Utf8(),
+                    HasSubstr(UTL::Format("Line 68: \"%s\" is not a number", szValue).Utf8()));
+    }
+    // Layer A is left with no line, which the job's log names.
+    Read<DXF::DxfParserC>(Edited("Dxf/road.dxf", "LWPOLYLINE\n8\nA\n90", "LWPOLYLINE\n90"));
+    aoLayers[1].SetActive(false);
+    Import(1);
+    EXPECT_THAT(GetJobLayers(), ElementsAre("0: 1 2"));
 }
 
 TEST_F(FormatsTest, CarlsonProfiles)
@@ -473,6 +509,8 @@ TEST_F(FormatsTest, BadFilesFailOrHoldNothing)
         {DRAWING, "Dxf/road.dxf", "0\nENDSEC\n0\nEOF\n", "", ErrorC::EC_BadData},
         {DRAWING, "Dxf/road.dxf", "0\nEOF\n", "", 0},
         {DRAWING, "Dxf/road.dxf", "0\nSECTION\n2\nTABLES", "Binary DXF\r\n\x1A", ErrorC::EC_General},
+        {DRAWING, "Dxf/road.dxf", "LWPOLYLINE\n8\nA\n", "LWPOLYLINE\n8A\n", ErrorC::EC_BadData},
+        {DRAWING, "Dxf/road.dxf", "\n38\n10\n", "\n3810\n", ErrorC::EC_BadData},
         {CARLSON, "Carlson/road.cl", ",R,", ",L,", ErrorC::EC_BadData},
         {CARLSON, "Carlson/spirals.cl", ",SC,", ",L,", ErrorC::EC_BadData},
         {CARLSON, "Carlson/spirals.cl", ",CS,", ",L,", ErrorC::EC_BadData},

@@ -91,14 +91,14 @@ StringC StringlineReaderC::ReadHeader(std::string_view strOptions)
                                          StringC::FromUtf8OrLatin1(strOption).Trimmed());
     };
     const auto GetOption = [&](OptionE eOption) {
-        const std::optional<double> oValue = UTL::ScanNumber(oOptions[eOption]);
+        const std::optional<double> oValue = UTL::ScanWholeNumber(oOptions[eOption]);
         Check(eOption, oValue.has_value());
         return oValue.value_or(0.0);
     };
     m_oOrigin = {GetOption(OP_OriginX), GetOption(OP_OriginY), GetOption(OP_Height)};
     m_oEndMarker = {GetOption(OP_EndX), GetOption(OP_EndY)};
 
-    const std::optional<int> oFieldCount = UTL::ScannerC(oOptions[OP_FieldCount]).Integer();
+    const std::optional<int> oFieldCount = UTL::ScanWholeInteger(oOptions[OP_FieldCount]);
     Check(OP_FieldCount, oFieldCount.has_value());
     const int nFields = oFieldCount.value_or(0) % FIELD_COUNT_MODULUS;
     if (nFields > 0)
@@ -144,7 +144,7 @@ void StringlineReaderC::CheckValues(const std::array<int, MAX_FIELDS>& anLines)
         std::string strField = m_astrFields[eField];
         const bool bBlank = strField.find_first_not_of(" \t") == std::string::npos;
         std::ranges::replace(strField, 'D', 'E');
-        if (!m_strBadValue.IsEmpty() || (bBlank && eField > FD_Y) || (!bBlank && UTL::ScanNumber(strField)))
+        if (!m_strBadValue.IsEmpty() || (bBlank && eField > FD_Y) || (!bBlank && UTL::ScanWholeNumber(strField)))
             return;
         m_strBadValue = UTL::Format(CNV::M_NOT_A_NUMBER, anLines[eField],
                                     StringC::FromUtf8OrLatin1(m_astrFields[eField]).Trimmed());
@@ -162,7 +162,7 @@ double StringlineReaderC::GetValue(std::size_t ulField) const
         return 0.0;
     std::string strField = m_astrFields[ulField];
     std::ranges::replace(strField, 'D', 'E'); // the exponent of a D format
-    return UTL::ScanNumber(strField).value_or(0.0);
+    return UTL::ScanWholeNumber(strField).value_or(0.0);
 }
 
 StringlineReaderC::SegmentPoint StringlineReaderC::GetPoint() const
