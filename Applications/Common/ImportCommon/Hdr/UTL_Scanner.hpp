@@ -20,6 +20,8 @@ public:
     /// The longest run of these characters; it may be empty.
     std::string_view TakeAnyOf(std::string_view strCharacters);
     std::string_view Rest();
+    /// Whether what was read ends a word: nothing follows, or a blank. "99.9abc" is no height followed by a name.
+    bool IsAtWordEnd() const;
 
 private:
     std::string_view m_strRest;

@@ -75,7 +75,6 @@ bool IsNumberUsed(int nCode)
     }
 }
 
-
 /// A positive bulge runs counter-clockwise, and 1 is a half circle. An arc too flat to build is its chord.
 GMP::SegmentPtrC MakeSegment(const GMP::CoordC& oFrom, const GMP::CoordC& oTo, double dBulge,
                              const ExtrusionC& oExtrusion)
@@ -325,8 +324,8 @@ void DxfReaderC::FinishFace()
     const bool bHasHeights = !m_oProcessor.NeedsFaceHeights() ||
                              std::ranges::all_of(aoCorners | std::views::take(FIRST_CORNERS), &Point3DC::HasHeight);
     if (!std::ranges::all_of(aoCorners, &Point3DC::HasPlanPosition) || !bHasHeights) {
-        LeaveOut(UTL::Format(bHasHeights ? CNV::M_CORNER_WITHOUT_POSITION : CNV::M_CORNER_WITHOUT_HEIGHT,
-                             m_nEntityLine));
+        LeaveOut(
+            UTL::Format(bHasHeights ? CNV::M_CORNER_WITHOUT_POSITION : CNV::M_CORNER_WITHOUT_HEIGHT, m_nEntityLine));
         IsSound();
         return;
     }

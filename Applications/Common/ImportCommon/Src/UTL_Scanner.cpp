@@ -47,6 +47,11 @@ std::string_view ScannerC::TakeAnyOf(std::string_view strCharacters)
     return strRun;
 }
 
+bool ScannerC::IsAtWordEnd() const
+{
+    return m_strRest.empty() || m_strRest[0] == ' ' || (m_strRest[0] >= '\t' && m_strRest[0] <= '\r');
+}
+
 std::string_view ScannerC::Rest()
 {
     while (!m_strRest.empty() && (m_strRest[0] == ' ' || (m_strRest[0] >= '\t' && m_strRest[0] <= '\r')))

@@ -202,8 +202,8 @@ TEST_F(DxfReaderTest, NamesAFaceWithoutAHeightAndPutsAFaceWithoutALayerOnLayer0)
 {
     m_bTakeFaces = true;
     const std::string strFace = "10\n0\n20\n0\n30\n1\n11\n1\n21\n0\n31\n1\n12\n1\n22\n1\n";
-    Read("0\nSECTION\n2\nENTITIES\n0\n3DFACE\n" + strFace + "32\n1\n0\n3DFACE\n8\nA\n" + strFace +
-         "0\n3DFACE\n8\nB\n" + strFace + "32\n1\n0\n3DFACE\n" + strFace + "32\n1\n0\nENDSEC\n0\nEOF\n");
+    Read("0\nSECTION\n2\nENTITIES\n0\n3DFACE\n" + strFace + "32\n1\n0\n3DFACE\n8\nA\n" + strFace + "0\n3DFACE\n8\nB\n" +
+         strFace + "32\n1\n0\n3DFACE\n" + strFace + "32\n1\n0\nENDSEC\n0\nEOF\n");
     EXPECT_THAT(m_astrFaceLayers, ElementsAre("0", "B", "0"));
     EXPECT_EQ(m_oReader.GetLeftOutCount(), 1);
     EXPECT_EQ(m_oReader.GetFirstLeftOut().Utf8(),

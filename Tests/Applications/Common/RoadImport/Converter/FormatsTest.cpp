@@ -230,8 +230,8 @@ TEST_F(FormatsTest, DxfLeavesOutAPolylineWithTextAfterANumberAndPutsOneWithoutAL
     for (const char* szValue : {"100,5", "100.5abc", "1.2.3"}) {
         UTL::Log::DestroyInstance();
         Read<DXF::DxfParserC>(Edited("Dxf/road.dxf", "10\n100\n20\n0\n", UTL::Format("10\n%s\n20\n0\n", szValue)));
-        EXPECT_THAT(aspAlignments, testing::Each(testing::Pointee(testing::Property(
-                                       &CNV::AlignmentElmC::GetLength, testing::Lt(200.0)))));
+        EXPECT_THAT(aspAlignments, testing::Each(testing::Pointee(
+                                       testing::Property(&CNV::AlignmentElmC::GetLength, testing::Lt(200.0)))));
         EXPECT_EQ(UTL::Log::Instance().GetErrorCount(), 1) << szValue;
         EXPECT_THAT(UTL::Log::Instance().GetFirstError().Utf8(),
                     HasSubstr(UTL::Format("Line 68: \"%s\" is not a number", szValue).Utf8()));
@@ -275,7 +275,8 @@ TEST_F(FormatsTest, CarlsonProfiles)
 // A profile line that begins with a number but cannot be read loses its PVI: the surveyor is told which line it was.
 TEST_F(FormatsTest, CarlsonProfileNamesALineItCannotRead)
 {
-    for (const char* szBad : {"200,nan,100", "200,104", "200,104,inf", "2e13,104,100"}) {
+    for (const char* szBad :
+         {"200,nan,100", "200,104", "200,104,inf", "2e13,104,100", "200,104,100abc", "200,104,1.2.3"}) {
         UTL::Log::DestroyInstance();
         ReadCarlson(Seed("Carlson/road.cl"),
                     m_oFolder.Put("a.pro", "0,100,0\n\n" + std::string(szBad) + "\n350,102.5,0\n0,0,0.0\n"));
@@ -298,7 +299,9 @@ TEST_F(FormatsTest, CarlsonCentrelineEndsWhereItShould)
         {"0,357.0796327,L,1200,1200", "\n0,357.0796327,L,1200,1200", 1, "Line 5: \"\"", 257.080},
         {"0,357.0796327,L,1200,1200\n0,0,L,0,0", "0,357.0796327,L,1200,1200\n\n\n", 0, "", 357.080},
         {"0,357.0796327,L,1200,1200", "0 357.0796327 L 1200 1200", 1, "Line 5: \"0 357.0796327 L 1200 1200\"", 257.080},
-        {"0,357.0796327,L,1200,1200", " 0 , 357.0796327 , L , 1200 , 1200", 0, "", 357.080}};
+        {"0,357.0796327,L,1200,1200", " 0 , 357.0796327 , L , 1200 , 1200", 0, "", 357.080},
+        {"0,357.0796327,L,1200,1200", "0,357.0796327,L,1200,1200abc", 1, "Line 5: \"0,357.0796327,L,1200,1200abc\"",
+         257.080}};
     for (const auto& [szOld, szNew, nErrors, szError, dLength] : CASES) {
         UTL::Log::DestroyInstance();
         ReadCarlson(Edited("Carlson/road.cl", szOld, szNew), {});
@@ -356,7 +359,9 @@ TEST_F(FormatsTest, CarlsonSectionWithABadValueIsLeftOutAndNamed)
         {"0 100 CL", "0 1e13 CL", "Line 7: \"1e13\""},
         {"6 99\n", "6\n", "Line 5: \"\""},
         {"STATION\n0\n", "STATION\nzero\n",
-         "Line 2: \"zero\" is not a number that a design can hold. The cross section"}};
+         "Line 2: \"zero\" is not a number that a design can hold. The cross section"},
+        {"STATION\n0\n", "STATION\n0,5\n", "Line 2: \"0,5\""},
+        {"6 99\n", "6 99abc\n", "Line 5: \"99abc\""}};
     for (const auto& [szOld, szNew, szError] : CASES) {
         UTL::Log::DestroyInstance();
         ReadCarlson(Seed("Carlson/road.cl"), {}, Edited("Carlson/road.sct", szOld, szNew));
@@ -428,7 +433,7 @@ TEST_F(FormatsTest, RoadGmSectionsInUsSurveyFeet)
 // A point whose numbers cannot be read would shift every point after it: its section is left out, and said so.
 TEST_F(FormatsTest, RoadGmLeavesOutASectionWithABadPoint)
 {
-    for (const char* szBad : {"nan -2", "3", "3 1e13"}) {
+    for (const char* szBad : {"nan -2", "3", "3 1e13", "3 -2abc", "3,5 -2"}) {
         UTL::Log::DestroyInstance();
         Read<RGM::RoadGmParserC>(Edited("RoadGm/sections.xml",
                                         "<tsf:XSection cumulativeDist=\"500\"><tsf:BuildForm name=\"Top\">\n"
@@ -453,6 +458,7 @@ TEST_F(FormatsTest, RoadGmDropsAnAlignmentThatLacksSomething)
           {" Radius=\"200\"", ""},
           {"<rgm:Line Length=\"100\"/>", ""},
           {"CumulativeDist=\"0\"><rgm:ElementPnts>", "CumulativeDist=\"zero\"><rgm:ElementPnts>"},
+          {"CumulativeDist=\"0\"><rgm:ElementPnts>", "CumulativeDist=\"0,5\"><rgm:ElementPnts>"},
           // the chord of the arc is 80: no arc of radius 20 spans it
           {"Length=\"80\" Radius=\"200\"", "Length=\"80\" Radius=\"20\""}}) {
         UTL::Log::DestroyInstance();
@@ -522,6 +528,8 @@ TEST_F(FormatsTest, BadFilesFailOrHoldNothing)
         {LANDXML, "LandXmlReader/curves.xml", "<Center>0 0", "<Center>0 9", ErrorC::EC_BadData},
         {LANDXML, "LandXmlReader/curves.xml", " 1050", "", ErrorC::EC_BadData},
         {LANDXML, "LandXmlReader/curves.xml", "2e3 1050", "nan 1050", ErrorC::EC_BadData},
+        {LANDXML, "LandXmlReader/curves.xml", "<End>0 -100", "<End>0 -100abc", ErrorC::EC_BadData},
+        {LANDXML, "LandXmlReader/curves.xml", "<End>0 -100", "<End>0 -100 5 6", ErrorC::EC_BadData},
         {LANDXML, "LandXmlReader/sections.xml", "0 1e1 3 9.9", "0 nan 3 9.9", ErrorC::EC_BadData},
         {LANDXML, "LandXmlReader/sections.xml", "0 1e1 3 9.9", "0 1e1 3", ErrorC::EC_BadData}};
     for (const auto& [fnOpen, szSeed, szOld, szNew, nCode] : CASES) {

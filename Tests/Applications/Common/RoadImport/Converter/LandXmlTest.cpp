@@ -274,10 +274,10 @@ TEST_F(LandXmlTest, TerramodelSectionsInUsSurveyFeetFromChainage1000)
 // named; a line of text, such as the heading, is passed over.
 TEST_F(LandXmlTest, TerramodelLeavesOutASectionWithABadVertex)
 {
-    const std::tuple<const char*, const char*, std::size_t> CASES[] = {{"20 3 100.3 ER", "20 3 nan ER", 1},
-                                                                       {"20 3 100.3 ER", "20 3", 1},
-                                                                       {"0 -3 99.9 EL", "0 inf 99.9 EL", 1},
-                                                                       {"0 -3 99.9 EL", "0 -3 99.9 EL\nnan 1 2", 2}};
+    const std::tuple<const char*, const char*, std::size_t> CASES[] = {
+        {"20 3 100.3 ER", "20 3 nan ER", 1},      {"20 3 100.3 ER", "20 3", 1},
+        {"0 -3 99.9 EL", "0 inf 99.9 EL", 1},     {"0 -3 99.9 EL", "0 -3 99.9 EL\nnan 1 2", 2},
+        {"20 3 100.3 ER", "20 3 100.3abc ER", 1}, {"20 3 100.3 ER", "20 3,5 100.3 ER", 1}};
     for (const auto& [szOld, szNew, ulSections] : CASES) {
         UTL::Log::DestroyInstance();
         Open<TER::TerramodelParser>(Seed("Terramodel/design.xml"))

@@ -44,6 +44,9 @@ std::optional<RecordC> ParseRecord(std::string_view strLine)
     RecordC oRecord{*oStation, std::string(strType), {*oEast, *oNorth}, Next().value_or(0.0)};
     Next();
     oRecord.bSpiralTurnsLeft = Next().value_or(0.0) >= 0.0;
+    // A field may follow, but nothing may cling to a number: "1000,5" is no easting of 1000.
+    if (const std::string_view strRest = oScanner.Rest(); !strRest.empty() && !strRest.starts_with(','))
+        return std::nullopt;
     oRecord.bEnd = strType == "L" && *oNumber == 0 && *oStation == 0.0 && *oNorth == 0.0 && *oEast == 0.0;
     return oRecord;
 }

@@ -40,7 +40,13 @@ std::optional<RecordC> ParseRecord(std::string_view strLine)
     const std::optional<double> oValue = oWord.Number();
     if (!oValue)
         return std::nullopt;
-    return RecordC{*oStation, *oElevation, *oValue, std::string(oWord.TakeAnyOf("-R")), oWord.Number()};
+    // "40-60" and "2000R" are values with a marker; "1.2.3" is none, though it begins with "1.2" and ".3" follows.
+    RecordC oRecord{*oStation, *oElevation, *oValue, std::string(oWord.TakeAnyOf("-R"))};
+    if (!oRecord.strMarker.empty())
+        oRecord.oSecond = oWord.Number();
+    if (!oWord.Rest().empty())
+        return std::nullopt;
+    return oRecord;
 }
 
 /// A line that begins with a number and is no record would have been a PVI: it is named, and left out.

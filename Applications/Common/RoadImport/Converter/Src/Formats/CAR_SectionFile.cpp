@@ -30,7 +30,7 @@ public:
             FinishSection();
             m_ePlace = PL_Chainage;
         } else if (m_ePlace == PL_Chainage) {
-            const std::optional<double> oChainage = UTL::ScanNumber(strLine);
+            const std::optional<double> oChainage = UTL::ScanWholeNumber(strLine);
             m_dChainage = oChainage.value_or(0.0) * m_dFactor;
             m_ePlace = oChainage ? PL_BetweenSides : PL_Outside;
             if (!oChainage)
@@ -71,7 +71,7 @@ private:
         UTL::ScannerC oScanner(strLine);
         const std::optional<double> oOffset = oScanner.Number();
         const std::optional<double> oHeight = oOffset ? oScanner.Number() : std::nullopt;
-        if (!oHeight) {
+        if (!oHeight || !oScanner.IsAtWordEnd()) {
             const auto [strOffset, strRest] = SplitWord(strLine);
             if (!CNV::IsNumberWord(strOffset))
                 return false;

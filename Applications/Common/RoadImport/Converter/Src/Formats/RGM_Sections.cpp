@@ -51,7 +51,7 @@ std::optional<PointsT> ReadPoints(const DocObjectC& oForm, const char* szLocatio
         UTL::ScannerC oScanner(poPoint->GetText().Utf8());
         const std::optional<double> oFirst = oScanner.Number();
         const std::optional<double> oSecond = oScanner.Number();
-        if (!oSecond) {
+        if (!oSecond || !oScanner.Rest().empty()) {
             CNV::LogBadData(poPoint->GetPosition());
             return std::nullopt;
         }

@@ -79,9 +79,14 @@ private:
         for (const XML::DocObjectRefT& rChild : m_oElement.GetChildren()) {
             if (rChild->GetLocalName() != strTag)
                 continue;
-            UTL::ScannerC oScanner(rChild->GetText().Utf8());
+            const std::string strText = rChild->GetText().Utf8();
+            UTL::ScannerC oScanner(strText);
             const double dNorth = oScanner.Number().value_or(UNDEFINED);
-            return {oScanner.Number().value_or(UNDEFINED) * m_dFactor, dNorth * m_dFactor};
+            const double dEast = oScanner.Number().value_or(UNDEFINED);
+            oScanner.Number(); // a height, which the plan does not use
+            if (!oScanner.Rest().empty())
+                return {}; // "100 200abc" holds no point, not the point (200, 100)
+            return {dEast * m_dFactor, dNorth * m_dFactor};
         }
         return {};
     }

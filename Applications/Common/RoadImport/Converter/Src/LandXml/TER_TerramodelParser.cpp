@@ -64,7 +64,9 @@ CNV::CrLayer ReadSectionFile(const StringC& strPath, CNV::ProgressI& oProgress)
         UTL::ScannerC oScanner(*oLine);
         const std::optional<double> oChainage = oScanner.Number();
         const std::optional<double> oOffset = oScanner.Number();
-        const std::optional<double> oHeight = oScanner.Number();
+        std::optional<double> oHeight = oScanner.Number();
+        if (!oScanner.IsAtWordEnd())
+            oHeight.reset();
         if (!oHeight) {
             if (IsMeantAsVertex(*oLine))
                 LogBadVertex(oFile.GetLineNumber(), *oLine, oChainage, adBadChainages);

@@ -22,7 +22,7 @@ std::vector<const XML::DocObjectC*> GetChildren(const XML::DocObjectC& oParent, 
 double GetNumber(const XML::DocObjectC& oElement, std::string_view strAttribute, double dDefault)
 {
     const StringC* pstrValue = oElement.GetAttribute(strAttribute);
-    return pstrValue ? UTL::ScanNumber(pstrValue->Utf8()).value_or(UNDEFINED) : dDefault;
+    return pstrValue ? UTL::ScanWholeNumber(pstrValue->Utf8()).value_or(UNDEFINED) : dDefault;
 }
 
 } // namespace CNV
