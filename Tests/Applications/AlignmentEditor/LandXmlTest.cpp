@@ -202,6 +202,27 @@ TEST_F(LandXml, AssemblesTheProfileAndDerivesBackStations)
     EXPECT_NE(fnAt("staBack=\"1300.000000\""), std::string::npos);
 }
 
+TEST_F(LandXml, TakesStationEquationsInTheOrderOfTheirInternalStations)
+{
+    // 150 to 170 at 150, then 270 to 280 at 250: 250 lies 100 on from the first, where 170 + 100 = 270 is shown.
+    // Listed the other way round, the file means the same.
+    const std::string strLine = R"(<Alignments><Alignment name="R" staStart="0"><CoordGeom>
+<Line><Start>0 0</Start><End>300 0</End></Line></CoordGeom>)";
+    ASSERT_TRUE(Read(strLine + R"(<StaEquation staInternal="250" staAhead="280"/>
+<StaEquation staInternal="150" staAhead="170"/></Alignment></Alignments>)"));
+    const StationEquationListT& aList = *Manager().GetEquationList(false);
+    ASSERT_EQ(aList.size(), 2U);
+    EXPECT_DOUBLE_EQ(aList[0].dInternal, 150.0);
+    EXPECT_DOUBLE_EQ(aList[0].dBack, 150.0);
+    EXPECT_DOUBLE_EQ(aList[0].dAhead, 170.0);
+    EXPECT_DOUBLE_EQ(aList[1].dInternal, 250.0);
+    EXPECT_DOUBLE_EQ(aList[1].dBack, 270.0);
+    EXPECT_DOUBLE_EQ(aList[1].dAhead, 280.0);
+    EXPECT_EQ(aList[1].usIndex, 1);
+    // The end of the line, 300 on, is shown as 300 + 20 + 10.
+    EXPECT_DOUBLE_EQ(GetEquationChainage(aList, 300.0), 330.0);
+}
+
 TEST_F(LandXml, AnUnsymmetricalParabolaBecomesTwoParabolasThatMeetOnTheChordOfTheirPVIs)
 {
     // Grades +2 % and -2 % meet at 1200 (104.0); 80 in and 120 out put the sub-PVIs at 1160 (103.2) and 1260

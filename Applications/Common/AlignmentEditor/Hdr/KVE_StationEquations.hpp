@@ -14,7 +14,7 @@ struct StationEquationC {
     std::uint16_t usIndex = 0;
 };
 
-/// Editing keeps a list in ascending order of back stations; reading keeps the order of the file.
+/// A list runs in ascending order of back stations, and so of internal stations.
 using StationEquationListT = std::vector<StationEquationC>;
 
 /// The whole list, as the editor and the writer ask for it.
@@ -24,6 +24,9 @@ inline constexpr double ALL_STATIONS = 9999999999.0;
 void RecomputeBackStations(StationEquationListT& aList);
 /// After editing: internal stations from back and ahead stations.
 void RecomputeInternalStations(StationEquationListT& aList);
+/// An equation read from a file: after the last one of a smaller or equal internal station, whatever the order of the
+/// file, since each back station follows from the jumps of the equations before it. Then the back stations anew.
+void AddReadEquation(StationEquationListT& aList, double dInternal, double dAhead);
 /// After the last equation of a smaller back station, or first.
 void AddEquation(StationEquationListT& aList, double dBack, double dAhead);
 void ReplaceEquation(StationEquationListT& aList, std::size_t ulIndex, double dBack, double dAhead);

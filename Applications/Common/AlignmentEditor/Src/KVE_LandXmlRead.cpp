@@ -565,8 +565,7 @@ protected:
         // Without both it would shift every chainage after it by an unknown amount.
         if (!std::isfinite(m_dAhead) || !std::isfinite(m_dInternal))
             Refuse(UTL::Format(M_BAD_EQUATION, Manager().GetAlignmentName()));
-        paList->push_back({m_dAhead, m_dInternal, GetNullValue(), 0});
-        RecomputeBackStations(*paList);
+        AddReadEquation(*paList, m_dInternal, m_dAhead);
     }
 
 private:

@@ -29,6 +29,15 @@ void RecomputeInternalStations(StationEquationListT& aList)
     }
 }
 
+void AddReadEquation(StationEquationListT& aList, double dInternal, double dAhead)
+{
+    std::size_t ulPlace = aList.size();
+    while (ulPlace > 0 && dInternal < aList[ulPlace - 1].dInternal)
+        --ulPlace;
+    aList.insert(aList.begin() + static_cast<std::ptrdiff_t>(ulPlace), StationEquationC{dAhead, dInternal, 0.0, 0});
+    RecomputeBackStations(aList);
+}
+
 void AddEquation(StationEquationListT& aList, double dBack, double dAhead)
 {
     std::size_t ulPlace = aList.size();
