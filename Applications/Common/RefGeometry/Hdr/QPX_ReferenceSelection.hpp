@@ -16,6 +16,8 @@ namespace QPX {
 class QpxReferenceSelectionControllerC : public GUI::TabbedControllerC {
 public:
     enum ChildE { CTL_Edit = 3, CTL_Import = 4 };
+    /// The map's layers.
+    enum LayerE { LID_Lines = 1, LID_Areas = 2, LID_Cad = 3 };
 
     explicit QpxReferenceSelectionControllerC(UTL::RefPtrC<QpxModelC> poModel, bool bReadOnly = false);
 
@@ -37,8 +39,6 @@ protected:
     void OnControllerClosed(int nId, int nExitCode) override;
 
 private:
-    enum LayerE { LID_Lines = 1, LID_Areas = 2, LID_Cad = 3 };
-
     void UpdateKeys();
     void SelectCurrentOnMap();
     void OnMapEvent(int nCode, int nValue);

@@ -9,6 +9,21 @@
 #include "UTL_Verify.hpp"
 
 namespace QPX {
+namespace {
+
+/// The map layer that shows a stored kind: a 3D line that is an area by its mark is drawn with the lines.
+int GetLayerOfKind(int eKind)
+{
+    switch (eKind) {
+    case ODM::SH_Polyline2D:
+    case ODM::SH_Polyline3D: return QpxReferenceSelectionControllerC::LID_Lines;
+    case ODM::SH_Area2D:
+    case ODM::SH_Area3D: return QpxReferenceSelectionControllerC::LID_Areas;
+    default: return 0;
+    }
+}
+
+} // namespace
 
 QpxReferenceSelectionControllerC::QpxReferenceSelectionControllerC(UTL::RefPtrC<QpxModelC> poModel, bool bReadOnly)
     : m_poModel(std::move(poModel)), m_bReadOnly(bReadOnly)
@@ -77,32 +92,41 @@ void QpxReferenceSelectionControllerC::OnPageChanged(int nNewIndex, int nOldInde
 void QpxReferenceSelectionControllerC::SelectCurrentOnMap()
 {
     const QpxReferenceRowDataC* poRow = m_poList->GetRowData();
+    const int nKindLayer = poRow != nullptr ? GetLayerOfKind(poRow->m_eKind) : 0;
+    VERIFY(poRow == nullptr || nKindLayer != 0);
     for (const int nLayer : {LID_Lines, LID_Areas})
         if (auto* poLayer = m_poMap->GetLayer<QAF::DbFeatureLayerC>(nLayer))
-            poLayer->SelectOnly(poRow != nullptr ? poRow->m_oFeature.GetUniqueId() : 0);
+            poLayer->SelectOnly(nLayer == nKindLayer ? poRow->m_oFeature.GetUniqueId() : 0);
     m_poPicked->SetString(poRow != nullptr ? poRow->m_strName : StringC());
 }
 
-void QpxReferenceSelectionControllerC::OnMapEvent(int nCode, int /*nValue*/)
+void QpxReferenceSelectionControllerC::OnMapEvent(int nCode, int nValue)
 {
+    // Only the layer whose selection changed is read; a tap on empty ground, on the drawing or on what cannot be
+    // picked leaves the reference chosen last, marked as F1 takes it.
     if (nCode != QAF::MapDialogC::ME_Selected)
         return;
-    ODM::FeatureRefC oTapped;
-    for (const int nLayer : {LID_Lines, LID_Areas})
-        if (const auto* poLayer = m_poMap->GetLayer<QAF::DbFeatureLayerC>(nLayer); poLayer != nullptr && !oTapped)
-            oTapped = poLayer->GetSelectedFeature();
-    if (!oTapped)
+    const int nLayer = nValue == QAF::LayerC::LK_Lines ? LID_Lines : nValue == QAF::LayerC::LK_Areas ? LID_Areas : 0;
+    const auto* poLayer = nLayer != 0 ? m_poMap->GetLayer<QAF::DbFeatureLayerC>(nLayer) : nullptr;
+    const ODM::FeatureRefC oTapped = poLayer != nullptr ? poLayer->GetSelectedFeature() : ODM::FeatureRefC();
+    if (!oTapped) {
+        SelectCurrentOnMap();
         return;
+    }
     const auto fnSelect = [&] {
         for (int nIndex = 0; nIndex < m_poList->GetItemCount(); ++nIndex)
             if (m_poList->GetRowDataAt(nIndex)->m_oFeature == oTapped)
                 return m_poList->SetSelectedId(nIndex);
         return false;
     };
-    // A line stored since the list was read is listed once it is tapped.
+    // A line stored since the list was read is listed once it is tapped. One that is no reference here leaves the
+    // choice as it was, and the map and the name line say so.
     if (!fnSelect()) {
         m_poListCtrl->Refresh();
-        fnSelect();
+        if (!fnSelect()) {
+            SelectCurrentOnMap();
+            return;
+        }
     }
     StringC strName;
     QAF::ReadFromJob([&] { strName = oTapped.GetName(); });
