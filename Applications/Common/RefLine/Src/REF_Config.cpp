@@ -555,6 +555,11 @@ void ConfigControllerC::ReadConfigSet(int nSet, CPI::ConfigSetArchiveC* poArchiv
         o.SetSharedDefaults();
         o.GetStakeConfig().SetDspMaskName(o.GetDspMask());
         ReadSensorValues(nullptr);
+        // A first start writes no log, and Default switches it off again.
+        QAF::AppConfigModelC& oLog = o.GetStakeConfig();
+        oLog.SetLogOn(false);
+        oLog.SetLogFile(StringC());
+        oLog.SetFormatFile(StringC());
         return;
     }
     CPI::ConfigSetArchiveC& a = *poArchive;
