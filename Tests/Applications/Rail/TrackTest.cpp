@@ -122,19 +122,22 @@ TEST_F(TrackTest, AGaugeOfOneWithoutCantPutsTheRightRailHalfAMetreOff)
     ExpectItems({{KVX::MVI_DefEst, 1000.5}, {KVX::MVI_DefNor, 2050}, {KVX::MVI_DefHgt, 100.0}});
 }
 
+// The design's cant is over the superelevation base, as measured heads give it: the rails' 0.12 over their 1.435 apart,
+// 0.12 x 1.5 / sqrt(1.435^2 + 0.12^2).
 TEST_F(TrackTest, TheRailsOfTheDesignGiveThePointAndTheCant)
 {
+    constexpr double CANT_OVER_BASE = 0.1249992465;
     AddRails(0.7175, 100.12, 100.0);
     Begin(SO_StakeTrack, RailLayerC::TRACK_RightRail);
     ASSERT_TRUE(ActiveRailLayer()->HasState(RailLayerC::STATE_Rails));
     ASSERT_EQ(Stake(60), KVX::KVX_OK);
     ExpectItems({{KVX::MVI_DefEst, 1000.7175}, {KVX::MVI_DefNor, 2060}, {KVX::MVI_DefHgt, 100.0}});
-    ExpectItems({{MVI_DefSuperElvDesign, 0.12}});
+    ExpectItems({{MVI_DefSuperElvDesign, CANT_OVER_BASE}});
 
     Measure({1000.700, 2060, 100.030});
     ExpectItems({{MVI_ActRailOffset, -0.0175},
                  {MVI_ActRailHtDiff, 0.030},
-                 {MVI_ActSuperElvDesign, 0.12},
+                 {MVI_ActSuperElvDesign, CANT_OVER_BASE},
                  {MVI_ActHgtLowerRail, 100.0},
                  {MVI_ActOffsetLRail, 1.4175},
                  {MVI_ActHtDiffLRail, -0.090}});
@@ -525,7 +528,8 @@ TEST_F(TrackTest, TheRailsAreTakenByTheirSideAndOnlyTwoCount)
     EXPECT_EQ(oLayer.GetTrackLine(RailLayerC::TRACK_RightRail)->GetName(), StringC("R"));
     ASSERT_EQ(Stake(60), KVX::KVX_OK);
     ExpectItems({{KVX::MVI_DefEst, 1000 - 0.7175}, {KVX::MVI_DefNor, 2060}, {KVX::MVI_DefHgt, 100.04}});
-    ExpectItems({{MVI_DefSuperElvDesign, 0.04}});
+    // 0.04 x 1.5 / sqrt(1.435^2 + 0.04^2), over the base.
+    ExpectItems({{MVI_DefSuperElvDesign, 0.0417956124}});
 }
 
 // Of two lines that are neither the centre line nor a rail, the later in the layer counts the chainages.

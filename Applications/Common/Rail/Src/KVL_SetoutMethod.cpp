@@ -58,6 +58,19 @@ ValueC ComputeHalfGauge(const TrackSettingsC& oTrack, const ValueC& oCant)
     return 0.5 * ValueC(std::sqrt(oSquares.Abs().GetDbl())) * oTrack.oGauge / oTrack.oBase;
 }
 
+/// The cant over the superelevation base of the design's rails, which lie so far apart across and in height: as two
+/// heads measured on them give it, height difference x base / distance between them, so that a track built to the
+/// design shows the design's cant. Rails without a place across are taken to be the gauge apart.
+ValueC ReduceToBase(const ValueC& oRise, const ValueC& oRun, const TrackSettingsC& oTrack)
+{
+    if (!oRise.IsValid())
+        return {};
+    const ValueC oApart = oRun.IsValid() ? ValueC(std::hypot(oRun.GetDbl(), oRise.GetDbl())) : oTrack.oGauge;
+    if (!oApart.IsValid() || !(oApart > LEAST_HEAD_DISTANCE))
+        return {};
+    return oRise * oTrack.oBase / oApart;
+}
+
 ValueC Smaller(const ValueC& oFirst, const ValueC& oSecond)
 {
     return oFirst < oSecond ? oFirst : oSecond;
@@ -255,15 +268,15 @@ struct DesignHeightsC {
     ValueC oRight;
 };
 
-/// The pendulum's swing with these rail heights, kept in the model; 0 when no pendulum hangs.
-ValueC SetDesignPendulum(const DesignInputC& oIn, const ValueC& oLeft, const ValueC& oRight)
+/// The pendulum's swing with this cant over the base, kept in the model; 0 when no pendulum hangs.
+ValueC SetDesignPendulum(const DesignInputC& oIn, const ValueC& oCant)
 {
     RailSetoutModelC& oModel = oIn.oModel;
     ValueC oDisplacement;
     ValueC oAngle;
     if (oModel.GetBool(MVI_UsePendulum) &&
-        RailSetoutMethodI::ComputePendulumValues(oModel.GetDouble(MVI_DefPendLength), oIn.oTrack.oBase, oLeft, oRight,
-                                                 oDisplacement, oAngle)) {
+        RailSetoutMethodI::ComputePendulumValues(oModel.GetDouble(MVI_DefPendLength), oIn.oTrack.oBase, oCant,
+                                                 ValueC(0.0), oDisplacement, oAngle)) {
         oModel.SetDouble(MVI_DefPendHzOffset, oDisplacement);
         oModel.SetDouble(MVI_DefPendAngle, oAngle);
         return oDisplacement;
@@ -284,9 +297,9 @@ KVX::ResultT PlaceOnCentreLine(const DesignInputC& oIn, DesignHeightsC& oHeights
                      : oIn.nLine == RailLayerC::TRACK_CentreLine ? oIn.oAcross
                                                                  : ValueC(0.0);
     if (oTrack.nMode == Settings::SEM_Entered)
-        oOffset += SetDesignPendulum(oIn, oIn.oLeftCant, oIn.oRightCant);
+        oOffset += SetDesignPendulum(oIn, oIn.oLeftCant - oIn.oRightCant);
     else
-        SetDesignPendulum(oIn, {}, {});
+        SetDesignPendulum(oIn, {});
     const KSN::ProjectionPtrC spPlace = oIn.oTrackLine.Evaluate(oIn.oDistance, oOffset);
     if (!spPlace || spPlace->GetExtStatus(ALN_Horizontal) != KSN::EXT_None)
         return KVX::KVX_NoResult;
@@ -340,12 +353,13 @@ KVX::ResultT PlaceOnDesignRails(const DesignInputC& oIn, DesignHeightsC& oHeight
                                                                  : ValueC();
     if (!VERIFY(oOffset.IsValid()))
         return KVX::KVX_NoResult;
-    oOffset += SetDesignPendulum(oIn, oHeights.oLeft, oHeights.oRight);
+    const ValueC oCant = ReduceToBase(oHeights.oLeft - oHeights.oRight, oRightAcross - oLeftAcross, oIn.oTrack);
+    oOffset += SetDesignPendulum(oIn, oCant);
     const GMP::Point3DC oPoint = KSN::GetPointAt(spPlace->GetBasePt(), oNormal.GetDirection(), oOffset);
     oModel.SetDouble(KVX::MVI_DefEst, oPoint.GetX());
     oModel.SetDouble(KVX::MVI_DefNor, oPoint.GetY());
-    if ((oHeights.oLeft - oHeights.oRight).IsValid())
-        oModel.SetDouble(MVI_DefSuperElvDesign, oHeights.oLeft - oHeights.oRight);
+    if (oCant.IsValid())
+        oModel.SetDouble(MVI_DefSuperElvDesign, oCant);
     else
         oModel.SetItemEmpty(MVI_DefSuperElvDesign);
     return KVX::KVX_OK;
@@ -565,12 +579,34 @@ TrackLinesC RailsFromDesign(const TrackInputC& oIn)
     return oLines;
 }
 
+/// The design's rails lie in the plane of the heads: the base runs through both, a base long, centred between them.
+void SetDesignCantBaseLine(const TrackLinesC& oLines, const TrackInputC& oIn, const TrackWriterC& oOut)
+{
+    using namespace KVX;
+    const double dRun = (oLines.oRightAcross - oLines.oLeftAcross).GetDbl();
+    const double dRise = (oLines.oRightHeight - oLines.oLeftHeight).GetDbl();
+    const double dApart = std::hypot(dRun, dRise);
+    if (!(dApart > LEAST_HEAD_DISTANCE) || !oIn.oTrack.oBase.IsValid()) {
+        oOut.oModel.SetItemEmpty(MVI_CantBaseLine);
+        return;
+    }
+    const double dHalf = oIn.oTrack.oBase.GetDbl() * 0.5 / dApart;
+    const double dAcross = ((oLines.oLeftAcross + oLines.oRightAcross) * 0.5).GetDbl();
+    const double dHeight = ((oLines.oLeftHeight + oLines.oRightHeight) * 0.5).GetDbl();
+    oOut.oModel.SetLine(MVI_CantBaseLine, GMP::LineC({dAcross - dRun * dHalf, dHeight - dRise * dHalf},
+                                                     {dAcross + dRun * dHalf, dHeight + dRise * dHalf}));
+}
+
 /// The plane of the rails, as the line in the section between the two heads of the base.
 void SetCantBaseLine(const TrackLinesC& oLines, const TrackInputC& oIn, const TrackWriterC& oOut)
 {
     using namespace KVX;
     if (!(oLines.oLeftAcross + oLines.oLeftHeight + oLines.oRightAcross + oLines.oRightHeight).IsValid()) {
         oOut.oModel.SetItemEmpty(MVI_CantBaseLine);
+        return;
+    }
+    if (oIn.bDesignRails) {
+        SetDesignCantBaseLine(oLines, oIn, oOut);
         return;
     }
     const ValueC oHalfRise = (oLines.oLeftHeight - oLines.oRightHeight).Abs() * 0.5;
@@ -612,6 +648,14 @@ void SetDesignPoint(const TrackLinesC& oLines, const TrackInputC& oIn, const Tra
     oModel.SetHeightToGo(oToStake + oIn.oDefUp - oHeight);
 }
 
+/// Over the superelevation base: keyed in, or from the design's rails.
+ValueC GetDesignCant(const TrackInputC& oIn)
+{
+    if (oIn.bDesignRails)
+        return ReduceToBase(oIn.oLeft.oHeight - oIn.oRight.oHeight, oIn.oRight.oOffset - oIn.oLeft.oOffset, oIn.oTrack);
+    return oIn.oTrack.nMode == RailConfigModelC::SEM_Entered ? oIn.oLeftCant - oIn.oRightCant : ValueC();
+}
+
 /// The position against the line to stake, the two rails and the lower rail; returns the design's cant.
 ValueC SetRailDifferences(const TrackLinesC& oLines, const TrackInputC& oIn, const TrackWriterC& oOut, bool bLevel)
 {
@@ -641,9 +685,7 @@ ValueC SetRailDifferences(const TrackLinesC& oLines, const TrackInputC& oIn, con
     // On a level track the height of a point counts from the lower rail.
     if (bLevel)
         oOut.Set(MVI_ActVosPntCtl, oHeight - oLowerRail);
-    const ValueC oDesignCant =
-        !oIn.bDesignRails ? (oTrack.nMode == RailConfigModelC::SEM_Entered ? oIn.oLeftCant - oIn.oRightCant : ValueC())
-                          : oIn.oLeft.oHeight - oIn.oRight.oHeight;
+    const ValueC oDesignCant = GetDesignCant(oIn);
     oOut.Set(MVI_ActSuperElvDesign, oDesignCant);
     return oDesignCant;
 }
@@ -749,9 +791,9 @@ void RailSetoutMethodI::ComputeTrackValues(KVX::SetoutModelC& oModel) const
 
     ValueC oDisplacement;
     ValueC oAngle;
-    if (oModel.GetBool(MVI_UsePendulum) &&
-        ComputePendulumValues(oOut.Get(MVI_DefPendLength), oIn.oTrack.oBase, oLines.oLeftHeight, oLines.oRightHeight,
-                              oDisplacement, oAngle)) {
+    const ValueC oCant = oIn.bDesignRails ? GetDesignCant(oIn) : oLines.oLeftHeight - oLines.oRightHeight;
+    if (oModel.GetBool(MVI_UsePendulum) && ComputePendulumValues(oOut.Get(MVI_DefPendLength), oIn.oTrack.oBase, oCant,
+                                                                 ValueC(0.0), oDisplacement, oAngle)) {
         oLines.oLeftAcross += oDisplacement;
         oLines.oRightAcross += oDisplacement;
         oLines.oLineAcross += oDisplacement;
