@@ -75,6 +75,9 @@ public:
 
     /// How many things the log names as left out or doubtful.
     virtual int GetWarningCount() const = 0;
+    /// The log goes on after what the conversions before this one wrote to it, where it would start anew: for a run of
+    /// several conversions of one file, whose summary offers one log.
+    virtual void ContinueLog() = 0;
 };
 
 std::unique_ptr<ConverterI> CreateConverter();

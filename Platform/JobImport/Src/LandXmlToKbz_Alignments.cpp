@@ -68,9 +68,21 @@ void NameWhatIsLeftOut(const ContextC& oContext, const ElementC& oAlignment)
     }
 }
 
-/// Gives its index, unless it has no geometry.
+/// A start that is given and cannot be read ("inf", "12,5", "1e308") would put every chainage of the line off by it.
+bool HasUnreadableStart(const ContextC& oContext, const ElementC& oAlignment)
+{
+    const StringC strStart = GetWord(oAlignment, "staStart");
+    if (strStart.IsEmpty() || !IsUndefined(oContext.oSource.GetLength(oAlignment, "staStart")))
+        return false;
+    oContext.oLog.Warn(Describe(oAlignment), "its staStart \"%s\" is not a number, so it is left out.", strStart);
+    return true;
+}
+
+/// Gives its index, unless it has no geometry or no start that can be read.
 std::optional<std::size_t> AddAlignment(const ContextC& oContext, const ElementC& oAlignment, DesignC& oDesign)
 {
+    if (HasUnreadableStart(oContext, oAlignment))
+        return std::nullopt;
     // Built with a profile in mind; only a line that has none is copied into a plain polyline.
     const auto spLine = GMP::MakeCounted<GMP::Polyline3DC>();
     PlanBuilderC oBuilder(oContext, Describe(oAlignment), *spLine, false);

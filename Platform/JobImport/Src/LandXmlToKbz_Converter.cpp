@@ -63,6 +63,7 @@ public:
 
     void Stop() override { m_bStopped = true; }
     int GetWarningCount() const override { return m_oLog.GetWarningCount(); }
+    void ContinueLog() override { m_strEarlierLog = CPI::ReadFile(GetLogPath()).value_or(""); }
 
 private:
     /// A design that was read with other settings no longer counts.
@@ -122,7 +123,7 @@ private:
         }
     }
 
-    void WriteLog() const { CPI::WriteFile(GetLogPath(), m_oLog.GetText()); }
+    void WriteLog() const { CPI::WriteFile(GetLogPath(), m_strEarlierLog + m_oLog.GetText()); }
 
     StringC m_strPath;
     ODM::DbDatabaseC m_oJob;
@@ -132,6 +133,7 @@ private:
     double m_dProfileTolerance = DEFAULT_TOLERANCE;
     bool m_bStopped = false;
     LogC m_oLog;
+    std::string m_strEarlierLog;
     std::optional<SourceC> m_oSource; ///< of the design
     std::optional<DesignC> m_oDesign;
 };

@@ -52,6 +52,22 @@ SDI::PositionC GetPosition(const SourceC& oSource, const ElementC& oPoint)
     return IsUndefined(oGrid.dZ) ? SDI::PositionC() : SDI::PositionC::FromHeight(oGrid.dZ);
 }
 
+/// "NaN 1000 51" gives an easting without its northing: the point is stored by its height alone, and the log names what
+/// was dropped. The same for a latitude without its longitude.
+void NameHalfAPosition(const ContextC& oContext, const ElementC& oPoint, const SDI::PositionC& oPosition)
+{
+    const GMP::CoordC oGrid = oContext.oSource.GetPoint(oPoint);
+    const bool bLatitude = oPoint.GetAttribute("latitude") != nullptr;
+    StringC strDropped;
+    if (IsUndefined(oGrid.dX) != IsUndefined(oGrid.dY))
+        strDropped =
+            IsUndefined(oGrid.dY) ? "easting is given without its northing" : "northing is given without its easting";
+    else if (!oPosition.HasPlan() && bLatitude != (oPoint.GetAttribute("longitude") != nullptr))
+        strDropped = bLatitude ? "latitude is given without its longitude" : "longitude is given without its latitude";
+    if (!strDropped.IsEmpty())
+        oContext.oLog.Warn(Describe(oPoint), "its %s, and is dropped.", strDropped);
+}
+
 /// Nothing if the element is left out, which the log says unless it only lists another point. ulTaken counts the
 /// points that were made before it.
 std::optional<ODM::DbPointC> MakePoint(const ContextC& oContext, const ElementC& oElement, std::size_t ulTaken)
@@ -66,6 +82,7 @@ std::optional<ODM::DbPointC> MakePoint(const ContextC& oContext, const ElementC&
                            "its value \"%s\" is not a number within a job's range; the point is left out.", strBad);
         return std::nullopt;
     }
+    NameHalfAPosition(oContext, oElement, oPoint.oPosition);
     if (oPoint.oPosition.IsEmpty()) {
         oContext.oLog.Warn(Describe(oElement), "it has no coordinates and is left out.");
         return std::nullopt;

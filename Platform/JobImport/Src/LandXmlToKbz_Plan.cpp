@@ -235,6 +235,9 @@ void PlanBuilderC::Add(const ElementC& oCoordGeom)
 void PlanBuilderC::AddElement(const ElementC& oElement, bool bFirstOfGroup)
 {
     double dStated = m_oContext.oSource.GetLength(oElement, "staStart");
+    if (IsUndefined(dStated) && !GetWord(oElement, "staStart").IsEmpty())
+        m_oContext.oLog.Warn(m_strSubject, "the %s's staStart \"%s\" is not a number; its chainage is counted on.",
+                             oElement.GetLocalName(), GetWord(oElement, "staStart"));
     if (IsUndefined(m_dStart))
         m_dStart = m_dStation = IsUndefined(dStated) ? 0.0 : dStated;
     if (IsUndefined(m_dStation))

@@ -7,6 +7,7 @@
 #include "ODM_Point.hpp"
 #include "ODM_Road.hpp"
 #include "TST_Folders.hpp"
+#include "UTL_Format.hpp"
 
 #include <gmock/gmock.h>
 
@@ -193,6 +194,29 @@ TEST_F(ConverterTest, ForeignPlanKeepsItsChainagesAroundWhatIsLeftOut)
     EXPECT_EQ(m_poConverter->GetWarningCount(), 3) << Log();
 }
 
+TEST_F(ConverterTest, AnAlignmentWhoseStartIsNoNumberIsLeftOutAndNamed)
+{
+    for (const char* szStart : {"inf", "-inf", "nan", "abc", "1e308", "12,5"}) {
+        const StringC strPath =
+            m_oFolder.Put("start.xml", UTL::Format(R"(<LandXML><Units><Metric linearUnit="meter"/></Units><Alignments>
+<Alignment name="Bad" staStart="%s"><CoordGeom><Line><Start>0 0</Start><End>100 0</End></Line></CoordGeom></Alignment>
+<Alignment name="Good" staStart="1000"><CoordGeom><Line staStart="x"><Start>0 10</Start><End>100 10</End></Line>
+</CoordGeom></Alignment></Alignments></LandXML>)",
+                                                   szStart)
+                                           .Utf8());
+        m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({szStart, ODM::DbJobC::JSK_Corvane_Road}));
+        ASSERT_TRUE(Convert(strPath, ConverterI::CK_Road)) << szStart;
+        EXPECT_FALSE(Line("Bad")) << szStart;
+        EXPECT_EQ(GetStart(Line("Good")), 1000.0);
+        EXPECT_THAT(Log(), HasSubstr(UTL::Format("Alignment \"Bad\": its staStart \"%s\" is not a number, so it is "
+                                                 "left out.",
+                                                 szStart)
+                                         .Utf8()));
+        EXPECT_THAT(Log(), HasSubstr("the Line's staStart \"x\" is not a number; its chainage is counted on."));
+        EXPECT_EQ(m_poConverter->GetWarningCount(), 2) << Log();
+    }
+}
+
 TEST_F(ConverterTest, ProfileFollowsItsGradesAndKeepsItsGaps)
 {
     ASSERT_TRUE(Convert(Fixture("foreign-road.xml"), ConverterI::CK_Road));
@@ -350,6 +374,24 @@ std::vector<std::string> StoredNames(const ODM::DbDatabaseC& oJob)
     for (const ODM::PointRefC& oPoint : ODM::SelectPoints(oJob))
         astrNames.push_back(oPoint.GetName().Utf8());
     return astrNames;
+}
+
+TEST_F(ConverterTest, APlanPositionGivenByHalfKeepsTheHeightAndNamesWhatIsDropped)
+{
+    const StringC strPath = m_oFolder.Put("half.xml", R"(<LandXML><Units><Metric linearUnit="meter"/></Units><CgPoints>
+<CgPoint name="East">NaN 1000 51</CgPoint><CgPoint name="North">2000 NaN 52</CgPoint>
+<CgPoint name="Height">NaN NaN 53</CgPoint><CgPoint name="Lat" latitude="50" ellipsoidHeight="54"/>
+</CgPoints></LandXML>)");
+    ASSERT_TRUE(Convert(strPath, ConverterI::CK_PointsAndLines));
+    EXPECT_THAT(StoredNames(m_oJob), ElementsAre("East", "North", "Height"));
+    EXPECT_EQ(ODM::FindPoint(m_oJob, "East").GetPosition(), SDI::PositionC::FromHeight(51));
+    EXPECT_EQ(ODM::FindPoint(m_oJob, "North").GetPosition(), SDI::PositionC::FromHeight(52));
+    EXPECT_THAT(Log(), HasSubstr("CgPoint \"East\": its easting is given without its northing, and is dropped."));
+    EXPECT_THAT(Log(), HasSubstr("CgPoint \"North\": its northing is given without its easting, and is dropped."));
+    EXPECT_THAT(Log(), HasSubstr("CgPoint \"Lat\": its latitude is given without its longitude, and is dropped."));
+    EXPECT_THAT(Log(), HasSubstr("CgPoint \"Lat\": it has no coordinates and is left out."));
+    EXPECT_THAT(Log(), testing::Not(HasSubstr("\"Height\"")));
+    EXPECT_EQ(m_poConverter->GetWarningCount(), 4) << Log();
 }
 
 TEST_F(ConverterTest, PointsFollowTheUnitAndThePointsTheyReferToWhereverThoseStand)

@@ -26,6 +26,9 @@ private:
     LxmlModelC m_oModel;
     CountsC m_oCounts;
     bool m_bLeftOut = false;
+    bool m_bLogStarted = false; ///< by a conversion of this run, so that the next goes on with it
+    int m_nDone = 0;            ///< imports of this run that succeeded
+    std::vector<UTL::TextC> m_aoFailed;
     OutcomeT m_eOutcome = OC_Done;
 };
 

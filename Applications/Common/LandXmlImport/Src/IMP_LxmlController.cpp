@@ -60,6 +60,9 @@ void LxmlControllerC::OnF1Pressed()
 
     m_oCounts = {};
     m_bLeftOut = false;
+    m_bLogStarted = false;
+    m_nDone = 0;
+    m_aoFailed.clear();
     m_eOutcome = OC_Done;
     if (m_oModel.bImportPoints)
         RunImport({ConverterT::CK_PointsAndLines, T_IMPORTING_POINTS, M_POINTS_FAILED, MSG_PointsFailed},
@@ -83,6 +86,8 @@ bool LxmlControllerC::RunImport(const RunC& oRun, const ODM::DbDatabaseInfoC& oJ
         poConverter->SetTargetJob(ODM::DbDatabaseC(oJob));
         poConverter->SetTolerances(dTolerance, dTolerance);
         poConverter->SetProgress(&oProgress, oRun.eKind);
+        if (std::exchange(m_bLogStarted, true))
+            poConverter->ContinueLog();
         oProgress.SetStepCount(poConverter->GetStepCount());
         if (oProgress.WasCancelled() || !poConverter->RunConversion()) {
             m_eOutcome = OC_Cancelled;
@@ -91,9 +96,11 @@ bool LxmlControllerC::RunImport(const RunC& oRun, const ODM::DbDatabaseInfoC& oJ
 
         m_oCounts = oProgress.GetCounts();
         m_bLeftOut = m_bLeftOut || poConverter->GetWarningCount() > 0;
+        ++m_nDone;
         return true;
     } catch (const std::runtime_error& oError) {
         m_eOutcome = OC_Failed;
+        m_aoFailed.push_back(oRun.oFailure);
         if (oRun.eFailure == MSG_AlignmentsFailed && std::string_view(oError.what()) == LandXmlToKbz::SECTION_CONFLICTS)
             GUI::ShowError(M_SECTION_CONFLICTS, MSG_SectionConflicts);
         else
@@ -122,7 +129,8 @@ bool LxmlControllerC::ImportSurfaces()
     return !oJob.IsEmpty();
 }
 
-/// After a failure or Cancel, the summary says so, and what the earlier steps kept.
+/// After Cancel, or when every import failed, the summary says so, and what the earlier steps kept. When some
+/// succeeded, it is that of what was imported, and names the kinds that were not.
 void LxmlControllerC::ShowSummary()
 {
     const auto Text = [](int nCount) { return UTL::Format("%d", nCount); };
@@ -133,9 +141,12 @@ void LxmlControllerC::ShowSummary()
     const bool bNothing =
         m_oCounts.nPoints + m_oCounts.nLines + m_oCounts.nAreas + m_oCounts.nAlignments + m_oCounts.nSurfaces == 0;
     StringC strText = Counts(M_SUMMARY);
-    if (m_eOutcome != OC_Done)
+    if (m_eOutcome == OC_Cancelled || (m_eOutcome == OC_Failed && m_nDone == 0))
         strText = UTL::Format("%s\n%s", m_eOutcome == OC_Failed ? M_FAILED : M_CANCELLED,
                               bNothing ? StringC(M_NOTHING_KEPT) : Counts(M_KEPT));
+    else
+        for (const UTL::TextC& oFailure : m_aoFailed)
+            strText += "\n" + StringC(oFailure);
     if (m_bLeftOut)
         strText += "\n" + StringC(QAF::M_LEFT_OUT);
     if (!QAF::AskForAnotherImport(strText, MSG_Summary, m_bLeftOut ? LandXmlToKbz::GetLogPath() : StringC()))
