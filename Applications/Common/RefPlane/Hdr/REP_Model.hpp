@@ -42,6 +42,9 @@ public:
     virtual ODM::PointRefC GetStationRef() const { return m_oStationRef; }
     /// The instrument's position; empty with the receiver.
     virtual SDI::PositionC GetStationPosition() const { return m_oStationPosition; }
+    /// The station mark of the total station's set-up, in the grid, that the record of a run places on the plane;
+    /// none with the receiver. An empty position is a station that cannot be placed.
+    virtual std::optional<SDI::PositionC> GetSetupStation() const { return std::nullopt; }
     void SetStation(const ODM::PointRefC& oStation, const SDI::PositionC& oPosition)
     {
         m_oStationRef = oStation;

@@ -221,6 +221,19 @@ void WriteOrigin(ApplSettingsAccessorC& oSettings, const ODM::PointRefC& oOrigin
     }
 }
 
+/// The total station's station in the plane's system. One that cannot be placed is stored undefined, never as the
+/// defaults' 0, 0, 0.
+void WriteStation(ApplSettingsAccessorC& oSettings, const SDI::PositionC& oStation, const REP_PlaneC& oPlane)
+{
+    GMP::Point3DC oLocal;
+    const bool bPlaced = oStation.HasPlan() && oStation.HasHeight() &&
+                         QAF::DBCommonFunctionsC::MapPosition2GeoPoint(oStation, oLocal) &&
+                         oPlane.TransformToPlane(oLocal);
+    oSettings.SetStationX(bPlaced ? oLocal.GetX() : UTL::UNDEFINED);
+    oSettings.SetStationY(bPlaced ? oLocal.GetY() : UTL::UNDEFINED);
+    oSettings.SetStationZ(bPlaced ? oLocal.GetZ() : UTL::UNDEFINED);
+}
+
 /// A record of each point that defines the plane: its place in the plane's system, whether it is used, and its
 /// distance from the plane against the limit.
 void WriteDefinitionPoints(const ODM::DbDatabaseC& oJob, const ODM::ApplicationRefC& oApplication,
@@ -287,6 +300,8 @@ bool RefPlaneModelC::CreateDbApplSettings(const ODM::ApplicationRefC& oApplicati
         const GMP::MultipointC& oPoints = *poDefinition->GetMultipoint();
         oSettings.SetNoOfPoints(static_cast<std::uint32_t>(oPoints.GetEnabledPointCount()));
 
+        if (const std::optional<SDI::PositionC> oStation = GetSetupStation())
+            WriteStation(oSettings, *oStation, oPlane);
         WriteOrigin(oSettings, poDefinition->GetOriginPointRef(), oPlane);
         if (poDefinition->GetOffsetPointRef())
             oSettings.SetOffsetPntRef(poDefinition->GetOffsetPointRef());

@@ -34,6 +34,7 @@ public:
     bool IsCurrentPositionInvalid() const override;
     ODM::PointRefC GetStationRef() const override;
     SDI::PositionC GetStationPosition() const override;
+    std::optional<SDI::PositionC> GetSetupStation() const override;
 
     /// The differences of the current measurement. Without a distance there are none, and the position is where the
     /// line of sight meets the plane.

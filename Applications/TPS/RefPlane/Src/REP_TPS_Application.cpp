@@ -99,6 +99,14 @@ SDI::PositionC RepTpsRefPlaneModelC::GetStationPosition() const
     return oInstrument;
 }
 
+std::optional<SDI::PositionC> RepTpsRefPlaneModelC::GetSetupStation() const
+{
+    const SDI::SetupDataC& oSetup = TPI::Sensor()->GetSetup();
+    if (oSetup.eMethod == SDI::SetupDataC::SM_None)
+        return SDI::PositionC();
+    return oSetup.oStation;
+}
+
 ODM::PointRefC RepTpsRefPlaneModelC::GetStationRef() const
 {
     if (const ODM::PointRefC oSet = RefPlaneModelC::GetStationRef())

@@ -554,13 +554,6 @@ void FaceScanTabbedControllerC::StoreScanningInfo(const ODM::ApplicationRefC& oR
     const bool bSurface = m_oModel.GetScanGrid().IsSurface();
     const bool bRectangle = aoCorners.size() == 2;
     QAF::WriteToJob([&] {
-        ApplSettingsAccessorC oRun(oRecord);
-        SDI::PositionC oStation = oSetup.oStation;
-        if (const auto oLocal = m_oModel.GetPlaneCoordinates(oStation)) {
-            oRun.SetStationX(oLocal->GetX());
-            oRun.SetStationY(oLocal->GetY());
-            oRun.SetStationZ(oLocal->GetZ());
-        }
         ScanningInfoAccessorC oInfo(oRecord);
         oInfo.SetScannedPntsCount(m_nScanned);
         oInfo.SetSkippedPntsCount(m_nRejected);
