@@ -126,6 +126,29 @@ TEST(ScanGrid, RefusesWhatGivesNoGridAndFinishesAnEmptyOneAtOnce)
     EXPECT_EQ(ScanPlanePointsManagerC::POINT_LIMIT, oWall.oGrid.GetPointCount());
 }
 
+TEST(ScanGrid, ASpacingFitsAnExtentThatTheLayoutGivesOneSpacing)
+{
+    const struct {
+        double dStep;
+        double dExtent;
+        bool bFits;
+    } CASES[] = {{2.0, 2.0, true}, {2.0, 2.0 - 1e-12, true},   {2.0, 2.0 - 1e-6, false},  {2.001, 2.0, false},
+                 {0.5, 2.0, true}, {std::nan(""), 2.0, false}, {2.0, std::nan(""), false}};
+    for (const auto& oCase : CASES) {
+        EXPECT_EQ(oCase.bFits, ScanPlanePointsManagerC::FitsExtent(oCase.dStep, oCase.dExtent))
+            << oCase.dStep << " in " << oCase.dExtent;
+    }
+
+    // Corners aimed at 2 m apart make one spacing of 2 m, the far column included.
+    WallC oWall;
+    ASSERT_TRUE(oWall.AddCorner(-1.0, 2.6));
+    ASSERT_TRUE(oWall.AddCorner(1.0, 1.4));
+    ASSERT_TRUE(oWall.oGrid.Init(oWall.oPlane, oWall.oSetup, 2.0, 1.2));
+    EXPECT_EQ(4u, oWall.oGrid.GetPointCount());
+    EXPECT_TRUE(ScanPlanePointsManagerC::FitsExtent(2.0, oWall.oGrid.GetExtentX()));
+    EXPECT_TRUE(ScanPlanePointsManagerC::FitsExtent(1.2, oWall.oGrid.GetExtentZ()));
+}
+
 TEST(ScanGrid, CountsTheIdsThatADigitRunCanGive)
 {
     const struct {

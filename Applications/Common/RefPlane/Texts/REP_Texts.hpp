@@ -159,7 +159,7 @@ constexpr UTL::TextC V_AREA_POLYGON{APPLICATION, 9831, "Polygon"};
 constexpr UTL::TextC P_AREA_POLYGON{APPLICATION, 9832, "Three corners or more, in their order; Done ends them."};
 constexpr UTL::TextC M_CORNER_MISSES_PLANE{APPLICATION, 97, "The line of sight does not meet the plane there."};
 constexpr UTL::TextC M_SCAN_AREA_TOO_LARGE{APPLICATION, 106,
-                                           "The area is too large: it may be at most 10 km long and high."};
+                                           "The area is too large: it may be at most 10 km from corner to corner."};
 constexpr UTL::TextC M_INSTRUMENT_NOT_READY{APPLICATION, 98, "The instrument reports no direction yet."};
 constexpr UTL::TextC TT_GRID_SPACING{APPLICATION, 86, "Grid of the scan"};
 constexpr UTL::TextC P_DEFINE_GRID_SPACING{APPLICATION, 87, "The spacing of the points on the plane:"};

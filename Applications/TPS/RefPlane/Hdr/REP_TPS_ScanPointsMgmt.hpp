@@ -64,6 +64,9 @@ public:
     /// Lays the grid out over the corners' extent. False without two corners (three for a polygon) or with a spacing
     /// that is not above 0.
     bool Init(const REP_PlaneC& oPlane, const SDI::SetupDataC& oSetup, double dStepX, double dStepZ);
+    /// Whether a spacing is no larger than the extent, with the layout's rounding: corners aimed at by angles a hair
+    /// closer than whole spacings still give a spacing equal to their extent.
+    static bool FitsExtent(double dStep, double dExtent);
     /// In square metres; undefined for a surface scan.
     double GetArea() const;
     double GetExtentX() const;

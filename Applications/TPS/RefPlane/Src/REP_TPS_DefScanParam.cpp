@@ -23,7 +23,7 @@ namespace {
 
 constexpr double MIN_SPACING = 0.001;
 constexpr double MAX_SPACING = 9999.999;
-/// The longest side of an area that is scanned.
+/// The longest diagonal of an area that is scanned.
 constexpr double MAX_EXTENT = 10000.0;
 constexpr int MAX_INCREMENT = 10000;
 constexpr int MAX_ID = 16;
@@ -300,7 +300,8 @@ bool DefScanParamControllerC::AddAreaPoint()
 bool DefScanParamControllerC::CheckScanArea()
 {
     const ScanPlanePointsManagerC& oGrid = m_oModel.GetScanGrid();
-    if (oGrid.GetExtentX() <= MAX_EXTENT && oGrid.GetExtentZ() <= MAX_EXTENT)
+    // From corner to corner of the plane's rectangle; a surface's extent is in angles, and has no limit.
+    if (oGrid.IsSurface() || std::hypot(oGrid.GetExtentX(), oGrid.GetExtentZ()) <= MAX_EXTENT)
         return true;
     GUI::ShowError(M_SCAN_AREA_TOO_LARGE, MSG_ScanAreaTooLarge);
     return false;
@@ -416,7 +417,8 @@ void DefScanParamControllerC::UpdateEstimate()
 bool DefScanParamControllerC::CheckSpacing()
 {
     const ScanPlanePointsManagerC& oGrid = m_oModel.GetScanGrid();
-    if (GetStep1() <= oGrid.GetExtentX() && GetStep2() <= oGrid.GetExtentZ()) {
+    if (ScanPlanePointsManagerC::FitsExtent(GetStep1(), oGrid.GetExtentX()) &&
+        ScanPlanePointsManagerC::FitsExtent(GetStep2(), oGrid.GetExtentZ())) {
         UpdateEstimate();
         return true;
     }

@@ -25,6 +25,13 @@ constexpr double ROUND_START = 1e-6;
 /// A column count that fills the circle to this much repeats its first column.
 constexpr double FULL_CIRCLE_TOLERANCE = 1e-3;
 
+/// Whole spacings in an extent. Corners aimed at by angles carry rounding: a range a hair short of whole spacings
+/// still ends on its far corner.
+double CountSpacings(double dExtent, double dStep)
+{
+    return std::trunc(std::fabs(dExtent / dStep) + 1e-9);
+}
+
 double Wrap(double dAngle)
 {
     dAngle = std::fmod(dAngle, TWO_PI);
@@ -178,10 +185,8 @@ bool ScanPlanePointsManagerC::Init(const REP_PlaneC& oPlane, const SDI::SetupDat
 
 bool ScanPlanePointsManagerC::LayOut(double dExtentX, double dExtentZ)
 {
-    // Corners aimed at by angles carry rounding: a range a hair short of whole spacings still ends on its far corner.
-    const auto Spacings = [](double dExtent, double dStep) { return std::trunc(std::fabs(dExtent / dStep) + 1e-9); };
-    const double dColumns = Spacings(dExtentX, m_dStepX);
-    const double dRows = Spacings(dExtentZ, m_dStepZ);
+    const double dColumns = CountSpacings(dExtentX, m_dStepX);
+    const double dRows = CountSpacings(dExtentZ, m_dStepZ);
     // A grid too large to walk has no points; the area check keeps it from being scanned.
     if (!(dColumns < POINT_LIMIT) || !(dRows < POINT_LIMIT))
         return false;
@@ -220,6 +225,11 @@ bool ScanPlanePointsManagerC::InitAllRound()
     m_nMaxRow = static_cast<unsigned>(dRows);
     m_bLaidOut = true;
     return true;
+}
+
+bool ScanPlanePointsManagerC::FitsExtent(double dStep, double dExtent)
+{
+    return dStep <= dExtent || CountSpacings(dExtent, dStep) >= 1.0;
 }
 
 bool ScanPlanePointsManagerC::GetLimitCorners(GMP::Point3DC& oLimit1, GMP::Point3DC& oLimit2) const
