@@ -127,11 +127,18 @@ TEST_F(PointListTest, StoresLoadsAndRewritesAList)
     EXPECT_FALSE(oP2.m_bTargetViewModeSet);
     EXPECT_FALSE(m_oLists.GetPoints()[0].m_bLowVisModeSet) << "a setting that was never made is not stored";
 
-    // A deleted point is left out; the stored count stays as it was.
-    oP2.m_refTechPt.SetFlags(ODM::PF_Deleted);
-    m_oLists.LoadList(oStored);
-    EXPECT_EQ(GetIds(), (std::vector<std::string>{"P1"}));
-    EXPECT_EQ(m_oLists.GetListInfo().m_unPoints, 2);
+    // A deleted point is left out, whatever else it was; the stored count stays as it was.
+    const ODM::PointRefC oP2Point = oP2.m_refTechPt;
+    const struct {
+        std::uint32_t nFlags;
+        std::vector<std::string> astrIds;
+    } CASES[] = {{ODM::PF_Staked, {"P1", "P2"}}, {ODM::PF_Deleted, {"P1"}}, {ODM::PF_Staked | ODM::PF_Deleted, {"P1"}}};
+    for (const auto& oCase : CASES) {
+        oP2Point.SetFlags(oCase.nFlags, ODM::PF_Staked | ODM::PF_Deleted);
+        m_oLists.LoadList(oStored);
+        EXPECT_EQ(GetIds(), oCase.astrIds) << "flags " << oCase.nFlags;
+        EXPECT_EQ(m_oLists.GetListInfo().m_unPoints, 2);
+    }
 
     // Renamed to another list's name it is refused and nothing changes; its own name, in any case, is its own.
     m_oLists.SetListInfo({.m_strName = "ROOF"});

@@ -140,7 +140,7 @@ void PointsListsModelC::LoadList(const ODM::ApplicationRefC& refApp)
                 continue;
             const ODM::DbResultC oRecord = oLink.Get();
             if (oRecord.strName != LINK_RECORD || !oRecord.oPoint || !oRecord.oPoint.IsInDB() ||
-                oRecord.oPoint.GetFlags() == ODM::PF_Deleted)
+                oRecord.oPoint.IsDeleted())
                 continue;
             const DbPointAccessor oSettings(oLink);
             PointsListEntryC oEntry{.m_strName = oRecord.oPoint.GetName(), .m_refTechPt = oRecord.oPoint};
