@@ -546,6 +546,19 @@ void ConfigControllerC::OnF1Pressed()
     AppConfigControllerC::OnF1Pressed();
 }
 
+namespace {
+
+/// The log's settings come last: an older entry lacks them, and the log stays off. A first start writes no log, and
+/// Default switches it off again, without a file or format of its own.
+void ReadLogSettings(QAF::AppConfigModelC& oLog, CPI::ConfigSetArchiveC* poArchive)
+{
+    oLog.SetLogOn(poArchive != nullptr && poArchive->ReadBool(false));
+    oLog.SetLogFile(poArchive != nullptr ? poArchive->ReadString() : StringC());
+    oLog.SetFormatFile(poArchive != nullptr ? poArchive->ReadString() : StringC());
+}
+
+} // namespace
+
 void ConfigControllerC::ReadConfigSet(int nSet, CPI::ConfigSetArchiveC* poArchive)
 {
     RefLineConfigC& o = m_oConfig;
@@ -555,11 +568,7 @@ void ConfigControllerC::ReadConfigSet(int nSet, CPI::ConfigSetArchiveC* poArchiv
         o.SetSharedDefaults();
         o.GetStakeConfig().SetDspMaskName(o.GetDspMask());
         ReadSensorValues(nullptr);
-        // A first start writes no log, and Default switches it off again.
-        QAF::AppConfigModelC& oLog = o.GetStakeConfig();
-        oLog.SetLogOn(false);
-        oLog.SetLogFile(StringC());
-        oLog.SetFormatFile(StringC());
+        ReadLogSettings(o.GetStakeConfig(), nullptr);
         return;
     }
     CPI::ConfigSetArchiveC& a = *poArchive;
@@ -608,11 +617,7 @@ void ConfigControllerC::ReadConfigSet(int nSet, CPI::ConfigSetArchiveC* poArchiv
     oStake.bDisplayMask = o.GetShowDspMask() == C::YES;
     o.GetStakeConfig().SetSettings(oStake);
     ReadSensorValues(poArchive);
-    // The log's settings come last: an older entry lacks them, and the log stays off.
-    QAF::AppConfigModelC& oLog = o.GetStakeConfig();
-    oLog.SetLogOn(a.ReadBool(false));
-    oLog.SetLogFile(a.ReadString());
-    oLog.SetFormatFile(a.ReadString());
+    ReadLogSettings(o.GetStakeConfig(), poArchive);
 }
 
 void ConfigControllerC::WriteConfigSet(int nSet, CPI::ConfigSetArchiveC& a)

@@ -209,7 +209,8 @@ bool CheckCoordinateSystem()
 {
     CVT::CoordinateSystemC oJobSystem;
     bool bRead = false;
-    if (const ODM::DbDatabaseC oJob = QAF::GetDataJob())
+    const ODM::DbDatabaseC oJob = QAF::GetDataJob();
+    if (oJob)
         bRead = QAF::ReadFromJob([&] { oJobSystem = oJob.GetCoordinateSystem(); });
     const CVT::CoordinateSystemC& oActive = CVT::GetActiveSystem();
     const auto IsGlobal = [](const CVT::CoordinateSystemC& oSystem) {
@@ -220,10 +221,23 @@ bool CheckCoordinateSystem()
         const StringC strName(oSystem.strName);
         return oSystem.IsNone() || strName.IsEmpty() || strName.EqualsNoCase(StringC(QPX::V_NONE));
     };
-    const bool bGnss = SDI::SystemStateC::Instance().GetActiveMeasSys() == SDI::MS_Gnss;
-    if (bGnss && (!bRead || IsGlobal(oJobSystem) || IsMissing(oJobSystem) || IsGlobal(oActive) || IsMissing(oActive))) {
-        GUI::ShowError(M_NO_LOCAL_SYSTEM, MSG_NoLocalSystem);
-        return false;
+    // The message names the job whose system is not local, and what it has instead.
+    const auto Describe = [&](const CVT::CoordinateSystemC& oSystem) {
+        return IsMissing(oSystem) ? StringC(V_NO_SYSTEM) : UTL::Format(V_GLOBAL_SYSTEM, StringC(oSystem.strName));
+    };
+    if (SDI::SystemStateC::Instance().GetActiveMeasSys() == SDI::MS_Gnss) {
+        if (!bRead || IsGlobal(oJobSystem) || IsMissing(oJobSystem)) {
+            GUI::ShowError(UTL::Format(M_NO_LOCAL_SYSTEM, oJob ? oJob.GetName() : StringC(), Describe(oJobSystem)),
+                           MSG_NoLocalSystem);
+            return false;
+        }
+        if (IsGlobal(oActive) || IsMissing(oActive)) {
+            const ODM::DbDatabaseC oMeasJob = QAF::GetMeasJob();
+            GUI::ShowError(
+                UTL::Format(M_GLOBAL_SYSTEM_IN_USE, oMeasJob ? oMeasJob.GetName() : StringC(), Describe(oActive)),
+                MSG_NoLocalSystem);
+            return false;
+        }
     }
     // A job without a system of its own takes the one in use.
     const StringC strJob(oJobSystem.strName);

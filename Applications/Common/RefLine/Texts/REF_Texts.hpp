@@ -136,7 +136,15 @@ constexpr UTL::TextC K_CONFIG{APPLICATION, 403, "Config"};
 constexpr UTL::TextC K_QUIT{APPLICATION, 404, "Quit"};
 constexpr UTL::TextC M_NO_DTM_JOB{APPLICATION, 405, "Choose a DTM job, or do not use a terrain model."};
 constexpr UTL::TextC M_NO_LOCAL_SYSTEM{APPLICATION, 363,
-                                       "A receiver needs a local coordinate system. Choose a job that has one."};
+                                       "A receiver needs a local coordinate system, but the data job %s has %s. "
+                                       "Choose a job that has one."};
+constexpr UTL::TextC M_GLOBAL_SYSTEM_IN_USE{APPLICATION, 369,
+                                            "A receiver needs a local coordinate system, but the system in use is "
+                                            "that of the measurement job %s, which has %s. Give it a local one under "
+                                            "Coordinate system on the home menu, or choose another measurement job."};
+/// What a job has for a coordinate system, in the two messages above.
+constexpr UTL::TextC V_GLOBAL_SYSTEM{APPLICATION, 370, "%s, a global one"};
+constexpr UTL::TextC V_NO_SYSTEM{APPLICATION, 371, "none"};
 constexpr UTL::TextC M_OTHER_COORD_SYSTEM{APPLICATION, 360,
                                           "The job's coordinate system %s is not the one in use, %s. Choose "
                                           "another job, or that system."};
