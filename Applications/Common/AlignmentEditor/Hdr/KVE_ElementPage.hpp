@@ -57,6 +57,8 @@ public:
     void SetExcludedLines(GUI::ComboLineCtrlC* poFirst, GUI::ComboLineCtrlC* poSecond = nullptr,
                           GUI::ComboLineCtrlC* poThird = nullptr);
     GUI::ComboLineCtrlC* GetFocusedLine() const;
+    /// Sets the keys for the line that has the focus, after lines laid out anew have moved it without a word.
+    void FollowFocus() { OnFocusChanged(GetFocusId()); }
 
 protected:
     virtual void OnConfigChanged() {}

@@ -552,6 +552,7 @@ void HzElementControllerC::Reset()
         poPage->SetValueChanged(false);
         poPage->Rebuild();
         poPage->Refresh();
+        poPage->FollowFocus();
     }
     RequestRedraw();
 }

@@ -485,6 +485,7 @@ void PIDialogC::ResetValues()
         *poRow = m_oSaved;
     SetupLines();
     ShowValues();
+    FollowFocus();
     m_oController.SetChanged(false);
 }
 

@@ -212,6 +212,7 @@ void PVIDialogC::ResetValues()
         *poRow = m_oSaved;
     SetupLines();
     ShowValues();
+    FollowFocus();
     m_oController.SetChanged(false);
 }
 
