@@ -89,6 +89,8 @@ void LayerControllerC::SetPageKeys(int nPageId)
     }
     if (!VERIFY(nPageId == PG_Map))
         return;
+    // The view deletes the vertex that it shows, as the list does its selected one.
+    m_poMapPage->SetKey(FK_F4, K_DELETE, [this] { DeleteVertex(); });
     SetMapKeys(StringC(TPL_K_PREV_VERTEX), StringC(TPL_K_NEXT_VERTEX), true);
 }
 

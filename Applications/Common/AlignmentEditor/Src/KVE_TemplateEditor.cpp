@@ -146,6 +146,14 @@ void TemplateControllerC::SetPageKeys(int nPageId)
     }
     if (!VERIFY(nPageId == PG_Map))
         return;
+    // The view deletes and copies the layer that it shows, as the list does its selected one.
+    if (bEmpty) {
+        m_poMapPage->RemoveKey(FK_F4);
+        m_poMapPage->RemoveKey(FK_F5);
+    } else {
+        m_poMapPage->SetKey(FK_F4, K_DELETE, [this] { DeleteLayer(); });
+        m_poMapPage->SetKey(FK_F5, StringC(TPL_K_COPY), [this] { CopyLayer(); });
+    }
     SetMapKeys(StringC(TPL_K_PREV_LAYER), StringC(TPL_K_NEXT_LAYER), !bEmpty);
 }
 
@@ -274,8 +282,7 @@ void TemplateControllerC::DeleteLayer()
     RefreshLayerList(true);
     m_bChanged = true;
     RequestRedraw();
-    if (m_poIterator->IsEmpty())
-        SetPageKeys(m_poDialog->GetActivePageId());
+    SetPageKeys(m_poDialog->GetActivePageId());
 }
 
 void TemplateControllerC::CopyLayer()
@@ -297,6 +304,8 @@ void TemplateControllerC::CopyLayer()
     RefreshLayerList(false);
     m_bChanged = true;
     RequestRedraw();
+    // On the view, a second layer gives Previous and Next something to step to.
+    SetPageKeys(m_poDialog->GetActivePageId());
 }
 
 void TemplateControllerC::OnControllerClosed(int nId, int nExitCode)

@@ -117,6 +117,14 @@ void TemplatesControllerC::SetPageKeys(int nPageId)
     }
     if (!VERIFY(nPageId == PG_Map))
         return;
+    // The view deletes and copies the template that it shows, as the list does its selected one.
+    if (bEmpty) {
+        m_poMapPage->RemoveKey(FK_F4);
+        m_poMapPage->RemoveKey(FK_F5);
+    } else {
+        m_poMapPage->SetKey(FK_F4, K_DELETE, [this] { DeleteTemplate(); });
+        m_poMapPage->SetKey(FK_F5, StringC(TPL_K_COPY), [this] { CopyTemplate(); });
+    }
     SetMapKeys(StringC(TPL_K_PREV_TEMPLATE), StringC(TPL_K_NEXT_TEMPLATE), !bEmpty);
 }
 
@@ -237,6 +245,7 @@ void TemplatesControllerC::CopyTemplate()
     RequestRedraw();
     RefreshMap();
     SaveTemplateDesign();
+    SetPageKeys(m_pTemplatesDialog->GetActivePageId());
 }
 
 void TemplatesControllerC::StoreTemplate(bool bLayerEditor)
