@@ -21,6 +21,8 @@ constexpr UTL::TextC M_CORNER_WITHOUT_HEIGHT{"Line %d: a corner of this face has
 constexpr UTL::TextC M_ENTITY_LEFT_OUT{"%s The %s that it belongs to is left out."};
 constexpr UTL::TextC M_STRING_NAMED{"string %s"};
 
+constexpr UTL::TextC M_UNKNOWN_UNIT{
+    "The unit of length \"%s\" is not one that LandXML knows, so no figure of the design can be read."};
 constexpr UTL::TextC M_BAD_ELEMENT{"The %s of alignment %s near byte %d cannot be read. %s"};
 constexpr UTL::TextC M_NO_POINT{"Its %s has no coordinates."};
 constexpr UTL::TextC M_POINT_BY_NAME{"Its %s only names a point (pntRef): export the design with coordinates."};

@@ -174,6 +174,42 @@ TEST_F(LandXmlTest, RefusesAStartThatIsNoNumber)
     EXPECT_EQ(Line("A")->FindStation(0).dChainage, 0.0);
 }
 
+// The job is built in the first unit the file states, wherever it stands; so is what the surveyor sees before.
+TEST_F(LandXmlTest, TakesTheUnitWhereverItStandsAndRefusesOneItDoesNotKnow)
+{
+    constexpr double FOOT = 0.3048;
+    const StringC strUnits = "<Units><Imperial linearUnit=\"foot\"/></Units>\n";
+    const StringC strLate = Edited("LandXmlReader/lines.xml", strUnits, "");
+    const std::string strText = *CPI::ReadFile(strLate);
+    const StringC strAfter =
+        m_oFolder.Put("late.xml", StringC(strText)
+                                      .Replaced("</Alignments>", "</Alignments>\n" + strUnits +
+                                                                     "<Units><Metric linearUnit=\"meter\"/></Units>")
+                                      .Utf8());
+    for (const StringC& strPath : {Seed("LandXmlReader/lines.xml"), strAfter}) {
+        oProperties = {};
+        Read<XmlParserC>(strPath);
+        EXPECT_EQ(oProperties.eLinearUnit, UTL::FLU_Foot);
+        EXPECT_NEAR(Line("A")->FindStation(0).dChainage, 1000 * FOOT, 1e-9);
+        EXPECT_NEAR(Line("A")->GetLength(), 1000 * FOOT, 1e-9);
+        Import();
+        EXPECT_NEAR(Locate("A", 1 * FOOT, 500 * FOOT)[0], 1500 * FOOT, 1e-6);
+    }
+
+    for (const char* szUnit : {"feet", "", " yard"}) {
+        try {
+            Read<XmlParserC>(
+                Edited("LandXmlReader/lines.xml", "linearUnit=\"foot\"", UTL::Format("linearUnit=\"%s\"", szUnit)));
+            ADD_FAILURE() << szUnit;
+        } catch (const CNV::ErrorC& oError) {
+            EXPECT_EQ(oError.GetExplanation(),
+                      UTL::Format("The unit of length \"%s\" is not one that LandXML knows, so no figure of the "
+                                  "design can be read.",
+                                  StringC(szUnit).Trimmed()));
+        }
+    }
+}
+
 TEST_F(LandXmlTest, WritesLayersInTheMakersFlavour)
 {
     const auto ReadWith = [&](const StringC& strBlock) {

@@ -121,11 +121,18 @@ CNV::CrSection ReadSurface(const DocObjectC& oSurface, double dChainage)
 
 class DocumentReaderC {
 public:
-    DocumentReaderC(const StringC& strPath, CNV::JobPropertiesC& oProperties, CNV::ProgressI& oProgress)
+    /// With the unit of a file read before, which holds from the start.
+    DocumentReaderC(const StringC& strPath, CNV::JobPropertiesC& oProperties, CNV::ProgressI& oProgress,
+                    std::optional<UTL::FileLengthUnitT> oUnit)
         : m_oController(strPath), m_oProperties(oProperties), m_oCounter(oProgress, m_oController.GetFileSize())
     {
         m_oController.SetDefaultCreator(XML::Create<CNV::BranchC>);
+        if (oUnit)
+            TakeUnit(*oUnit);
     }
+
+    /// The unit that the file states after alignments already read in metres.
+    std::optional<UTL::FileLengthUnitT> GetLateUnit() const { return m_bCancelled ? std::nullopt : m_oLateUnit; }
 
     DocumentC Read()
     {
@@ -184,17 +191,33 @@ private:
             Take("desc", m_oProperties.strDescription);
         } else if (strTag == "Author") {
             Take("createdBy", m_oProperties.strAuthor);
-        } else if (strTag == "Metric" || strTag == "Imperial") {
-            SetUnit(oElement.GetAttributeOrEmpty("linearUnit"));
+        } else if ((strTag == "Metric" || strTag == "Imperial") && oElement.GetAttribute("linearUnit")) {
+            SetUnit(oElement, oElement.GetAttributeOrEmpty("linearUnit").Trimmed());
         } else if (strTag == "Alignments") {
             m_oDocument.alAlignmentGroups.push_back(oElement.GetPosition());
         }
     }
 
-    void SetUnit(const StringC& strName)
+    /// The first unit holds, as it does for the job. One that is not known makes every figure unknown.
+    void SetUnit(const DocObjectC& oElement, const StringC& strName)
     {
-        const std::optional<UTL::FileLengthUnitT> oUnit = UTL::FindLandXmlUnit(strName.Utf8());
-        const UTL::FileLengthUnitT eUnit = oUnit ? static_cast<UTL::FileLengthUnitT>(*oUnit) : UTL::FLU_Metre;
+        if (m_bUnitTaken)
+            return;
+        const bool bMetre = strName.EqualsNoCase("meter") || strName.EqualsNoCase("metre");
+        const std::optional<UTL::FileLengthUnitT> oUnit =
+            bMetre ? std::optional(UTL::FLU_Metre) : UTL::FindLandXmlUnit(strName.Utf8());
+        if (!oUnit) {
+            CNV::LogBadData(oElement.GetPosition());
+            throw CNV::ErrorC::At(oElement.GetPosition(), UTL::Format(CNV::M_UNKNOWN_UNIT, strName));
+        }
+        if (!m_oDocument.aoAlignments.empty() && *oUnit != UTL::FLU_Metre)
+            m_oLateUnit = *oUnit;
+        TakeUnit(*oUnit);
+    }
+
+    void TakeUnit(UTL::FileLengthUnitT eUnit)
+    {
+        m_bUnitTaken = true;
         m_dUnitFactor = CNV::LinearUnitFactor(eUnit);
         m_oProperties.eLinearUnit = eUnit == UTL::FLU_Mile ? UTL::FLU_Foot : eUnit;
     }
@@ -265,6 +288,8 @@ private:
     DocumentC m_oDocument;
     std::unordered_set<StringC> m_oXmlNames;
     double m_dUnitFactor = 1.0;
+    bool m_bUnitTaken = false;
+    std::optional<UTL::FileLengthUnitT> m_oLateUnit;
     bool m_bCancelled = false;
 };
 
@@ -273,7 +298,14 @@ private:
 DocumentC ReadDocument(const StringC& strPath, CNV::JobPropertiesC& oProperties, CNV::ProgressI& oProgress)
 {
     try {
-        return DocumentReaderC(strPath, oProperties, oProgress).Read();
+        DocumentReaderC oReader(strPath, oProperties, oProgress, std::nullopt);
+        DocumentC oDocument = oReader.Read();
+        if (const std::optional<UTL::FileLengthUnitT> oUnit = oReader.GetLateUnit()) {
+            // Rare enough that reading twice costs less than holding every figure of the file until its end.
+            UTL::Log::Instance().Info(CNV::LOG_LATE_UNIT);
+            oDocument = DocumentReaderC(strPath, oProperties, oProgress, oUnit).Read();
+        }
+        return oDocument;
     } catch (const XML::XmlErrorC& oError) {
         throw CNV::ErrorC(CNV::ErrorC::EC_General, oError.what());
     }

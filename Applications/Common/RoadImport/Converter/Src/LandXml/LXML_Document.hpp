@@ -38,8 +38,9 @@ struct DocumentC {
     bool bIsOlvaneFile = false;
 };
 
-/// In one pass, which holds no more of the file than one element of a plan or section. Project, author and unit go into
-/// the properties. Throws CNV::ErrorC.
+/// In one pass, which holds no more of the file than one element of a plan or section, and in a second if the file
+/// states its unit only after alignments. Project, author and unit go into the properties. Throws CNV::ErrorC, also for
+/// a unit of length that is not known.
 DocumentC ReadDocument(const StringC& strPath, CNV::JobPropertiesC& oProperties, CNV::ProgressI& oProgress);
 
 } // namespace LXML
