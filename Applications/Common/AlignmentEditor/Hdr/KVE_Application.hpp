@@ -71,6 +71,9 @@ protected:
     void OnActivate() override;
     void OnControllerClosed(int nId, int nExitCode) override;
     void OnDialogClosed(int nId, int nExitCode) override;
+    /// Also when the program ends with an editor open: what the editors remember, such as the kind of the last PI,
+    /// is stored as on a quit.
+    void OnLeave(int nExitCode) override;
 
 private:
     /// Reads the design file named in the manager, and opens the measurement job.

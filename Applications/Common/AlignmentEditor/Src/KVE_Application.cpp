@@ -119,6 +119,11 @@ void KVEditorApplicationC::StoreConfiguration()
     oConfig.StoreIfModified();
 }
 
+void KVEditorApplicationC::OnLeave(int /*nExitCode*/)
+{
+    StoreConfiguration();
+}
+
 bool KVEditorApplicationC::OpenDesign()
 {
     ConfigModelC& oConfig = *m_pKVEModel->GetConfigModel();
