@@ -171,10 +171,17 @@ bool SelectJobControllerC::CheckDtmJob() const
 {
     if (!m_poDialog->IsDtmUsed())
         return true;
-    if (QAF::AppSystemInfoC::Instance()->GetJobDatabase(QAF::AppSystemInfoC::JM_DtmJob))
-        return true;
-    GUI::ShowError(M_NO_DTM_JOB, MSG_NoDtmJob);
-    return false;
+    const ODM::DbDatabaseC oDtmJob = QAF::AppSystemInfoC::Instance()->GetJobDatabase(QAF::AppSystemInfoC::JM_DtmJob);
+    if (!oDtmJob) {
+        GUI::ShowError(M_NO_DTM_JOB, MSG_NoDtmJob);
+        return false;
+    }
+    // Without a terrain model every design height would stay empty, and staking would not say why.
+    if (m_poDialog->GetDtmName().IsEmpty()) {
+        GUI::ShowError(UTL::Format(M_NO_TERRAIN_MODEL, oDtmJob.GetName()), MSG_NoTerrainModel);
+        return false;
+    }
+    return true;
 }
 
 void SelectJobControllerC::OnF1Pressed()

@@ -135,6 +135,9 @@ constexpr UTL::TextC P_DTM_LAYER{APPLICATION, 402, "Terrain model"};
 constexpr UTL::TextC K_CONFIG{APPLICATION, 403, "Config"};
 constexpr UTL::TextC K_QUIT{APPLICATION, 404, "Quit"};
 constexpr UTL::TextC M_NO_DTM_JOB{APPLICATION, 405, "Choose a DTM job, or do not use a terrain model."};
+constexpr UTL::TextC M_NO_TERRAIN_MODEL{APPLICATION, 372,
+                                        "The DTM job %s holds no terrain model. Choose one that does, or do not use "
+                                        "a terrain model."};
 constexpr UTL::TextC M_NO_LOCAL_SYSTEM{APPLICATION, 363,
                                        "A receiver needs a local coordinate system, but the data job %s has %s. "
                                        "Choose a job that has one."};
@@ -228,6 +231,7 @@ constexpr int KEY_IN_LINE_COMMAND = 12302;
 
 enum DefinitionMessageE {
     MSG_NoDtmJob = 5204,
+    MSG_NoTerrainModel = 372,
     MSG_OtherCoordSystem = 360,
     MSG_NoLocalSystem = 363,
     MSG_PickOneLine = 367
