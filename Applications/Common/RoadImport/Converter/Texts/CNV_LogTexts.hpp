@@ -34,6 +34,8 @@ constexpr UTL::TextC M_BAD_CHAINAGE{"Its %s is not a number: \"%s\"."};
 constexpr UTL::TextC LOG_CURVE_FAILED{"The vertical curve at chainage %.3f cannot be built; the grades meet there."};
 constexpr UTL::TextC LOG_LATE_UNIT{
     "The unit of length follows the alignments: the file is read again, in that unit from its start."};
+constexpr UTL::TextC LOG_SECOND_HORIZONTAL{
+    "The alignment \"%s\" has a plan named %s, as an alignment before it has; it is left out."};
 constexpr UTL::TextC LOG_SECOND_ALIGNMENT{"A second alignment is named %s; only the first is read."};
 constexpr UTL::TextC LOG_CENTRELINE_CUT{"Line %d: \"%s\" is no record of a centreline. The centreline ends before it."};
 constexpr UTL::TextC LOG_PROFILE_LINE_LEFT_OUT{"Line %d: \"%s\" is no record of a profile. Its PVI is left out."};

@@ -389,6 +389,32 @@ TEST_F(FormatsTest, RoadGmAlignment)
     EXPECT_NEAR(Line("Main")->GetLength(), 1000 * std::numbers::pi * 5 / 3, 0.001);
 }
 
+// A second alignment whose plan has the name of one before is left out, and the log names both; a route without a
+// name gives its layer the file's name, never an empty one.
+TEST_F(FormatsTest, RoadGmNamesWhatItLeavesOutAndEveryLayer)
+{
+    const StringC strText = *CPI::ReadFile(Seed("RoadGm/spirals.xml"));
+    const std::size_t ulFirst = strText.Utf8().find("<rgm:Alignment Name");
+    const std::size_t ulEnd = strText.Utf8().find("</rgm:Alignments>");
+    const std::string strAlignment = strText.Utf8().substr(ulFirst, ulEnd - ulFirst);
+    const std::string strSecond = StringC(strAlignment).Replaced("Name=\"Main\"", "Name=\"Second\"").Utf8();
+    const std::string strTwice = std::string(strText.Utf8()).insert(ulEnd, strSecond);
+    const StringC strLog = m_oFolder.GetPath("Local/Data/KVI.txt");
+    ASSERT_TRUE(UTL::Log::Instance().Open(strLog));
+    Read<RGM::RoadGmParserC>(m_oFolder.Put("twice.xml", strTwice));
+    EXPECT_EQ(poParser->GetCount(), 1);
+    EXPECT_EQ(Line("Second"), nullptr);
+    UTL::Log::Instance().Flush();
+    EXPECT_THAT(CPI::ReadFile(strLog).value_or(""),
+                HasSubstr("The alignment \"Second\" has a plan named H, as an alignment before it has; it is left "
+                          "out."));
+
+    oProperties.strName.Clear(); // as the importer does before each read
+    Read<RGM::RoadGmParserC>(Edited("RoadGm/spirals.xml", " RouteName=\"Route 1\"", ""));
+    Import();
+    EXPECT_THAT(GetJobLayers(), ElementsAre("spirals: Main*"));
+}
+
 TEST_F(FormatsTest, RoadGmSections)
 {
     Read<RGM::RoadGmParserC>(Seed("RoadGm/sections.xml"));

@@ -87,7 +87,7 @@ private:
         const StringC strName = oHorizontal.GetAttributeOrEmpty("Name");
         const auto spAlignment = GMP::MakeCounted<CNV::AlignmentElmC>(strAlignment.IsEmpty() ? strName : strAlignment);
         if (m_oHorizontals.contains(strName))
-            return UTL::Log::Instance().Warning(UTL::Format(CNV::LOG_SECOND_ALIGNMENT, strName));
+            return UTL::Log::Instance().Warning(UTL::Format(CNV::LOG_SECOND_HORIZONTAL, strAlignment, strName));
         const bool bBuilt = BuildHorizontal(oHorizontal, m_oProperties.eLinearUnit, *spAlignment);
         m_oHorizontals.emplace(strName, bBuilt ? spAlignment : nullptr);
         if (bBuilt)
@@ -143,8 +143,10 @@ void RoadGmParserC::Read(CNV::JobPropertiesC& oProperties, CNV::ProgressI& oProg
         spAlignment->CrossSections().LinkVertices(oProgress);
 }
 
-void RoadGmParserC::CreateDefaultLayer(const StringC& strName)
+/// Named after the route, or without one after the file, as a layer of the other formats is.
+void RoadGmParserC::CreateDefaultLayer(const StringC& strRoute)
 {
+    const StringC strName = strRoute.Trimmed().IsEmpty() ? CNV::GetNameFromPath(GetFileName()) : strRoute;
     CNV::LayerElmC& oLayer = Layers().emplace_back(strName);
     for (const AlignmentPtrC& spAlignment : Alignments())
         oLayer.AddAlignment(spAlignment);
