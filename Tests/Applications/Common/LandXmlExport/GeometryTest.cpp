@@ -200,6 +200,29 @@ TEST_F(GeometryTest, SectionLayersAndTunnelsSurvive)
             {"count(//m:TunnelCoordGeom[@name='P1'])", "1"}});
 }
 
+TEST_F(GeometryTest, TheListOfTunnelProfilesNamesEachLayersShapesButNotItsAxis)
+{
+    m_oJob = Import(TST::GetProjectPath("Tests/Fuzz/Seeds/LandXml/tunnel.xml"), "Bore", JobC::JSK_Corvane_Tunnel);
+    const ODM::LayerRefC oLining = m_oJob.SelectAll<ODM::LayerRefC>().GetFirst();
+    const std::vector<ODM::DbLayerLineC> aoLines = oLining.GetLines();
+    const auto itAxis = std::ranges::find_if(
+        aoLines, [](const ODM::DbLayerLineC& o) { return (o.nFlags & ODM::DbLayerLineC::LF_Centreline) != 0; });
+    ASSERT_NE(itAxis, aoLines.end());
+    // Another layer on the same axis, with one shape.
+    GMP::Polyline2DC oBench;
+    oBench.AddSegment(GMP::LineC({-3, 0}, {3, 0}));
+    const ODM::LayerRefC oSecond = m_oJob.Add(ODM::DbLayerC{"Bench"});
+    oSecond.AddLine(itAxis->oLine, ODM::DbLayerLineC::LF_Centreline);
+    oSecond.AddLine(AddFeature("B1", oBench), 0);
+    Export();
+    // The seed's own two layers, Lining with P1 and that of its cross section, come first.
+    Expect({{"count(//m:KVXTunnelLayer)", "3"},
+            {"count(//m:KVXTunnelProfile)", "3"},
+            {"//m:KVXTunnelProfile[1]/@name", "P1"},
+            {"//m:KVXTunnelProfile[3]/@name", "B1"},
+            {"count(//m:KVXTunnelProfile[@name='Axis'])", "0"}});
+}
+
 TEST_F(GeometryTest, PointsLinesAndAreasSurvive)
 {
     const std::vector<ODM::PointRefC> aoPoints{

@@ -156,9 +156,10 @@ void OlxRoadWriterC::WriteTagTunnelLayers() const
 void OlxRoadWriterC::WriteTagTunnelProfileNames() const
 {
     Tag("KVXTunnelProfiles").Open();
+    // The profiles are the layers' shapes: each layer's centreline is the tunnel's axis, written as its alignment.
     for (const KSN::LayerPtrC& spLayer : m_oRun.GetLayers())
         for (const KSN::StringlinePtrC& spLine : spLayer->GetStringlines())
-            if (spLine->IsInUse())
+            if (spLine->IsInUse() && spLine->GetUniqueId() != spLayer->GetCentrelineId())
                 Tag("KVXTunnelProfile").Text("name", spLine->GetName()).Flag("show", true).Empty();
     Close();
 }
