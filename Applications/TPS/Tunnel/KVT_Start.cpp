@@ -61,12 +61,21 @@ public:
         switch (GetCommandId()) {
         case KVT::CMD_ID_PROFILES_EDITOR: return KVX::ActiveMethodId() == KVT::SO_ScanProfile;
         case KVT::CMD_ID_CHECK_JUMBO: return IsJumboCheckPossible(*poModel);
-        case KVT::CMD_ID_STAKE_FACE_AUTO: return KVX::ActiveMethodId() == KVT::SO_StakeFace;
+        case KVT::CMD_ID_STAKE_FACE_AUTO: return IsStakeFaceAutoPossible(*poModel);
         default: return false;
         }
     }
 
 private:
+    /// The run stakes each point at the chainage of the face; under the jumbo's guidance each point needs its own
+    /// set-up of the jumbo, which a run does not wait for.
+    static bool IsStakeFaceAutoPossible(const KVX::SetoutModelC& oModel)
+    {
+        const auto* poWizard = dynamic_cast<const KVT::TunnelObjectWizardModelC*>(&KVX::ActiveWizard());
+        return KVX::ActiveMethodId() == KVT::SO_StakeFace && dynamic_cast<const KVT::StakeModelC*>(&oModel) &&
+               poWizard && !poWizard->IsJumboGuidanceApplied() && oModel.GetChainage(KVX::MVI_DefSta).IsChainageValid();
+    }
+
     static bool IsJumboCheckPossible(const KVX::SetoutModelC& oModel)
     {
         const auto* poSettings = dynamic_cast<const KVT::TunnelConfigModelC*>(&KVX::ActiveSettings());

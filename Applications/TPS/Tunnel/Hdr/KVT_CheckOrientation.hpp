@@ -12,13 +12,15 @@ namespace KVT {
 /// turns to the point, measures with the prism's target recognition, and compares the horizontal reading with the
 /// direction to the point. It closes with EC_KEY_CONT when the difference lies within MVI_OrientationTolerance, with
 /// EC_KEY_ESC when it does not, or when the point cannot be aimed at or measured; the surveyor is told which. A failed
-/// measurement is tried again, quietly, RETRIES times; the next failure is reported and ends the check. F1 closes it
-/// with EC_KEY_QUIT and says nothing. It stores nothing, and puts the instrument's settings back.
+/// measurement is tried again, quietly, RETRIES times; the next failure is reported and ends the check. Stop, back and
+/// quit, also while the telescope turns, close it with EC_KEY_QUIT and say nothing: the run asks whether to stop. It
+/// stores nothing, and puts the instrument's settings back.
 class CheckOrientationControllerC : public GUI::ControllerC, private QTF::MeasurementC {
 public:
     static constexpr int RETRIES = 10;
 
     CheckOrientationControllerC();
+    ~CheckOrientationControllerC() override;
 
     /// Measured minus target, in the instrument's sense; empty until measured.
     const ValueC& GetHzDifference() const { return m_oHzDifference; }
@@ -26,6 +28,7 @@ public:
 protected:
     void OnEnter() override;
     void OnLeave(int nExitCode) override;
+    bool CanClose(bool bAsked) override;
     void OnControllerClosed(int nId, int nExitCode) override;
 
 private:

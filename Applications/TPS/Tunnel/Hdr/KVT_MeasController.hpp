@@ -7,6 +7,8 @@
 
 namespace KVT {
 
+class StakeModelC;
+
 /// The General page of stake face, stake profile and check profile. Staking is without a reflector and at the design
 /// height, so these pages have no reflector height and no manual height; the face steps no chainage. Check profile
 /// has the reflector height, and the radius of the task's reflector while the task allows for it.
@@ -119,18 +121,31 @@ private:
     void UpdateFunctionKeys();
     /// The automatic stakeout's title while it runs.
     void SetRunTitle(bool bRunning);
+    /// The screen of a stopped run, and nothing left that would go on with it.
+    void EndRun(StakeModelC& oModel);
     void OnIterationClosed(int nExitCode);
     void OnOrientationClosed(int nExitCode);
     void OnExtrasClosed(int nExitCode);
+    void OnNextPointTimer();
     void OnOrientationTimer();
     void OpenOrientationCheck();
+    /// Whether the surveyor stops the run. A timer that falls due meanwhile waits for the answer, and takes effect
+    /// after a no as though nothing had been asked.
+    bool ConfirmStop();
+    void TakeWhatFellDue();
     /// From the loop, so that one point's end never calls the next point's start.
     void PostStart(PositionT ePosition);
     void HandOverMeasurement();
 
-    UTL::TimerC m_oNextPointTimer{[this] { StartStakeFaceAuto(IP_Next); }};
+    UTL::TimerC m_oNextPointTimer{[this] { OnNextPointTimer(); }};
     UTL::TimerC m_oOrientationTimer{[this] { OnOrientationTimer(); }};
     bool m_bIterating = false;
+    bool m_bAsking = false;
+    bool m_bNextPointDue = false;
+    /// The current drill point was staked: a run that goes on at it after a pause or a check takes the next one.
+    bool m_bPointDone = false;
+    /// The screen shows a run: its title and keys.
+    bool m_bRunShown = false;
     bool m_bOrientationDue = false;
     bool m_bOrientationOpen = false;
     /// Points passed over in a row because they could not be aimed at.

@@ -88,6 +88,9 @@ public:
     void UpdateStationChainage();
     /// Runs the jumbo check that the extras asked for, once a measurement has come.
     int ComputeProfileValues() override;
+    /// The jumbo's angles belong to the point for which they were computed: another point empties them, so that they
+    /// are neither shown nor stored with it.
+    KVX::ResultT ComputeDesignPoint(bool bNewChainage) override;
     /// The chainage of the point to stake, its offsets, and the angles.
     static void ShowJumboValues();
 
@@ -95,6 +98,9 @@ private:
     bool CalcDrillingPatternValues();
     /// The measured position lies the jumbo's length from the design point, within its tolerance.
     static void CheckJumboPosition(const KVX::SetoutModelC& oModel, const TunnelObjectWizardModelC& oWizard);
+
+    /// The design point of the jumbo's angles.
+    GMP::Point3DC m_oJumboPoint;
 };
 
 class StakeProfMethodC : public TunnelSetoutMethodI {

@@ -19,7 +19,8 @@ void MeasureToTheSpot(TPI::MeasConfigC& oConfig);
 /// which stays 0.
 ///
 /// In the automatic face stakeout it asks nothing: a point still off after the turns that the settings allow closes
-/// with EC_KEY_ESC, and the closes below tell the run what else happened.
+/// with EC_KEY_ESC, and the closes below tell the run what else happened. There back pauses the run at the point, as
+/// Pause does, and quit asks, as Stop does: neither passes over the point.
 class StakeIterationControllerC : public GUI::ControllerC, private QTF::MeasurementC {
 public:
     enum : int {
@@ -32,9 +33,11 @@ public:
     };
 
     explicit StakeIterationControllerC(bool bAutomatic = false);
+    ~StakeIterationControllerC() override;
 
 protected:
     void OnEnter() override;
+    bool CanClose(bool bAsked) override;
     void OnLeave(int nExitCode) override;
 
 private:

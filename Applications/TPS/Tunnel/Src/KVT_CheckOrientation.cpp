@@ -9,6 +9,7 @@
 #include "Measure/QTF_PositTelescope.hpp"
 #include "SDI_Conversion.hpp"
 #include "SDI_Survey.hpp"
+#include "UTL_EventQueue.hpp"
 #include "UTL_Format.hpp"
 #include "UTL_Quantity.hpp"
 #include "UTL_Verify.hpp"
@@ -27,6 +28,25 @@ StakeModelC* GetStakeModel()
     return dynamic_cast<StakeModelC*>(KVX::ActiveSetoutModel());
 }
 
+/// Closes after the surveyor's stop or back with EC_KEY_QUIT, which a failed turn does not give.
+class CheckTurnControllerC : public QTF::PositTelescopeControllerC {
+public:
+    CheckTurnControllerC()
+    {
+        SetKey(GUI::FK_F1, K_KVT_SCAN_STOP_TOK, [this] { Close(EC_KEY_QUIT); });
+    }
+    ~CheckTurnControllerC() override { UTL::EventQueueC::Cancel(this); }
+
+protected:
+    bool CanClose(bool bAsked) override
+    {
+        if (!bAsked)
+            return true;
+        UTL::EventQueueC::Post([this] { Close(EC_KEY_QUIT); }, this);
+        return false;
+    }
+};
+
 } // namespace
 
 CheckOrientationControllerC::CheckOrientationControllerC()
@@ -40,6 +60,21 @@ CheckOrientationControllerC::CheckOrientationControllerC()
     oDialog.AddOutput(GUI::IC_Angle, P_KVT_ORIENTATION_DIFF_TOK).Bind([this] { return m_oHzDifference.GetDbl(); });
     oDialog.SetHelpId(HELP_ORIENTATION);
     SetKey(FK_F1, K_KVT_SCAN_STOP_TOK, [this] { Close(EC_KEY_QUIT); });
+}
+
+CheckOrientationControllerC::~CheckOrientationControllerC()
+{
+    UTL::EventQueueC::Cancel(this);
+}
+
+bool CheckOrientationControllerC::CanClose(bool bAsked)
+{
+    // Back is no failed check: like quit it leaves the run to ask, and it is closed from the loop, so that a quit
+    // ends here.
+    if (!bAsked)
+        return true;
+    UTL::EventQueueC::Post([this] { Close(EC_KEY_QUIT); }, this);
+    return false;
 }
 
 void CheckOrientationControllerC::OnEnter()
@@ -85,7 +120,7 @@ bool CheckOrientationControllerC::StartOrientationCheck()
     if (!oSight.HasBearing())
         return false;
     m_oTargetHz = oSetup.ToHz(oSight.dBearing);
-    auto poTurn = std::make_unique<QTF::PositTelescopeControllerC>();
+    auto poTurn = std::make_unique<CheckTurnControllerC>();
     poTurn->SetTarget(m_oTargetHz.GetDbl(), oSight.dZenithAngle);
     m_bPositioned = true;
     GetDialog(DLG_Check)->Refresh();
@@ -95,7 +130,9 @@ bool CheckOrientationControllerC::StartOrientationCheck()
 
 void CheckOrientationControllerC::OnControllerClosed(int /*nId*/, int nExitCode)
 {
-    if (nExitCode != EC_KEY_CONT || !StartDist())
+    if (nExitCode == EC_KEY_QUIT)
+        Close(EC_KEY_QUIT);
+    else if (nExitCode != EC_KEY_CONT || !StartDist())
         Close(EC_KEY_ESC);
 }
 

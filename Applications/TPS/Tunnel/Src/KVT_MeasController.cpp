@@ -43,6 +43,28 @@ protected:
     }
 };
 
+/// One lap at most, in the direction of the move; nothing when no point is selected.
+std::optional<std::size_t> FindSelectedPoint(const ShotDiagramContainerC& oDiagram,
+                                             TunnelMeasControllerC::PositionT ePosition)
+{
+    using enum TunnelMeasControllerC::PositionT;
+    const std::size_t nCount = oDiagram.GetCount();
+    const bool bBack = ePosition == IP_Previous;
+    std::size_t iPoint = std::min(oDiagram.GetCurrentIndex(), nCount - 1);
+    if (ePosition == IP_Begin)
+        iPoint = 0;
+    else if (ePosition == IP_Next)
+        iPoint = (iPoint + 1) % nCount;
+    else if (ePosition == IP_Previous)
+        iPoint = (iPoint + nCount - 1) % nCount;
+    for (std::size_t nLooked = 0; nLooked < nCount; ++nLooked) {
+        if (oDiagram.GetPoint(iPoint)->m_bSelected)
+            return iPoint;
+        iPoint = bBack ? (iPoint + nCount - 1) % nCount : (iPoint + 1) % nCount;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int TunnelOffsetsMeasDialogC::GetLineId(int nPosition) const
@@ -402,7 +424,8 @@ void TunnelMeasControllerC::PostStart(PositionT ePosition)
 {
     UTL::EventQueueC::Post(
         [this, ePosition] {
-            if (IsAutoActive())
+            // A check that opened meanwhile, or a point already under way, goes first.
+            if (IsAutoActive() && !m_bOrientationOpen && !m_bIterating)
                 StartStakeFaceAuto(ePosition);
         },
         this);
@@ -421,6 +444,8 @@ bool TunnelMeasControllerC::StartStakeFaceAuto(PositionT ePosition)
         }
         poModel->SetBool(MVI_StakeFaceAutoSuspended, false);
     }
+    if (std::exchange(m_bPointDone, false) && ePosition == IP_Current)
+        ePosition = IP_Next;
     // The drill points are offsets from the axis.
     if (!poModel->GetBool(KVX::MVI_ApplyDefOff)) {
         poModel->SetBool(KVX::MVI_ApplyDefOff, true);
@@ -436,27 +461,13 @@ bool TunnelMeasControllerC::StartStakeFaceAuto(PositionT ePosition)
         return false;
     }
 
-    // One lap at most, in the direction of the move; a diagram without a selected point ends the run.
-    const std::size_t nCount = poDiagram->GetCount();
-    const bool bBack = ePosition == IP_Previous;
-    std::size_t iPoint = std::min(poDiagram->GetCurrentIndex(), nCount - 1);
-    if (ePosition == IP_Begin)
-        iPoint = 0;
-    else if (ePosition == IP_Next)
-        iPoint = (iPoint + 1) % nCount;
-    else if (ePosition == IP_Previous)
-        iPoint = (iPoint + nCount - 1) % nCount;
-    std::size_t nLooked = 0;
-    while (nLooked < nCount && !poDiagram->GetPoint(iPoint)->m_bSelected) {
-        iPoint = bBack ? (iPoint + nCount - 1) % nCount : (iPoint + 1) % nCount;
-        ++nLooked;
-    }
-    if (nLooked == nCount) {
+    const std::optional<std::size_t> oPoint = FindSelectedPoint(*poDiagram, ePosition);
+    if (!oPoint) {
         StopStakeFaceAuto(false, false);
         GUI::ShowMessage(GUI::MK_Warning, MSG_KVT_AUTO_NO_POINT, M_KVT_AUTO_NO_POINT_TOK);
         return false;
     }
-    poDiagram->SetCurrentIndex(iPoint);
+    poDiagram->SetCurrentIndex(*oPoint);
     const ShotDiagramPointPtrC spPoint = poDiagram->GetSelectedPoint();
     poModel->SetDouble(KVX::MVI_DefHosStkRef, spPoint->m_oOffsetHz);
     poModel->SetDouble(KVX::MVI_DefVosStkRef, spPoint->m_oOffsetVt);
@@ -481,30 +492,39 @@ bool TunnelMeasControllerC::StopStakeFaceAuto(bool bSuspend, bool bConfirm)
     StakeModelC* poModel = ActiveStakeModel();
     if (!IsAutoActive())
         return false;
-    if (bConfirm &&
-        GUI::ShowMessage(GUI::MK_Question, MSG_KVT_AUTO_STOP, M_KVT_AUTO_STOP_TOK, GUI::MB_YesNo) != GUI::MB_Yes)
+    if (bConfirm && !ConfirmStop()) {
+        TakeWhatFellDue();
         return false;
+    }
     // The flags first: the children that close here are then not taken for ending by themselves.
     if (std::exchange(m_bOrientationOpen, false))
         if (GUI::ControllerC* poCheck = GetController(CTL_ID_CHECK_ORIENTATION))
             poCheck->Close(EC_KEY_QUIT);
     m_oNextPointTimer.Stop();
+    m_bNextPointDue = false;
     if (std::exchange(m_bIterating, false))
         if (GUI::ControllerC* poIteration = GetController(CTL_ID_STAKE_ITERATION))
             poIteration->Close(EC_KEY_QUIT);
-    if (bSuspend) {
+    if (bSuspend)
         poModel->SetBool(MVI_StakeFaceAutoSuspended, true);
-    } else {
-        // A run ended while paused leaves nothing for the next to start from.
-        m_oOrientationTimer.Stop();
-        poModel->SetBool(MVI_StakeFaceAutoActive, false);
-        poModel->SetBool(MVI_StakeFaceAutoSuspended, false);
-        m_bOrientationDue = false;
-        m_nUnaimed = 0;
-        SetRunTitle(false);
-    }
+    else
+        EndRun(*poModel);
     UpdateFunctionKeys();
     return true;
+}
+
+void TunnelMeasControllerC::EndRun(StakeModelC& oModel)
+{
+    // A run ended while paused leaves nothing for the next to start from.
+    m_oNextPointTimer.Stop();
+    m_oOrientationTimer.Stop();
+    oModel.SetBool(MVI_StakeFaceAutoActive, false);
+    oModel.SetBool(MVI_StakeFaceAutoSuspended, false);
+    m_bOrientationDue = false;
+    m_bNextPointDue = false;
+    m_bPointDone = false;
+    m_nUnaimed = 0;
+    SetRunTitle(false);
 }
 
 void TunnelMeasControllerC::OnIterationClosed(int nExitCode)
@@ -516,6 +536,7 @@ void TunnelMeasControllerC::OnIterationClosed(int nExitCode)
         m_nUnaimed = 0;
     switch (nExitCode) {
     case EC_KEY_CONT:
+        m_bPointDone = true;
         HandOverMeasurement();
         if (oModel.GetBool(MVI_StakeFaceAutoStore))
             VERIFY(Store());
@@ -552,11 +573,41 @@ void TunnelMeasControllerC::OnIterationClosed(int nExitCode)
     }
 }
 
+bool TunnelMeasControllerC::ConfirmStop()
+{
+    m_bAsking = true;
+    const int nAnswer = GUI::ShowMessage(GUI::MK_Question, MSG_KVT_AUTO_STOP, M_KVT_AUTO_STOP_TOK, GUI::MB_YesNo);
+    m_bAsking = false;
+    return nAnswer == GUI::MB_Yes;
+}
+
+void TunnelMeasControllerC::TakeWhatFellDue()
+{
+    if (std::exchange(m_bNextPointDue, false))
+        PostStart(IP_Next);
+    // After the next point has started, as it would have; a pause keeps the check due until it ends.
+    if (m_bOrientationDue && !IsAutoSuspended())
+        UTL::EventQueueC::Post(
+            [this] {
+                if (std::exchange(m_bOrientationDue, false))
+                    OnOrientationTimer();
+            },
+            this);
+}
+
+void TunnelMeasControllerC::OnNextPointTimer()
+{
+    if (m_bAsking)
+        m_bNextPointDue = true;
+    else
+        StartStakeFaceAuto(IP_Next);
+}
+
 void TunnelMeasControllerC::OnOrientationTimer()
 {
     if (!IsAutoActive())
         return;
-    if (IsAutoSuspended() || m_bOrientationOpen) {
+    if (IsAutoSuspended() || m_bOrientationOpen || m_bAsking) {
         m_bOrientationDue = true;
         return;
     }
@@ -607,9 +658,17 @@ void TunnelMeasControllerC::OnExtrasClosed(int nExitCode)
         VERIFY(StartDist());
         return;
     }
-    // The extra has ended: a run that it started, or one that was paused, goes on.
-    if (nExitCode != KVX::CMD_ID_DO_NOTHING || !IsAutoActive() || m_bIterating || m_bOrientationOpen)
+    if (nExitCode != KVX::CMD_ID_DO_NOTHING || m_bIterating || m_bOrientationOpen)
         return;
+    // The settings of a paused run left with back have ended it.
+    if (!IsAutoActive()) {
+        if (m_bRunShown) {
+            EndRun(*poModel);
+            UpdateFunctionKeys();
+        }
+        return;
+    }
+    // The extra has ended: a run that it started, or one that was paused, goes on.
     if (poModel->GetBool(MVI_OrientationCheck) && !m_oOrientationTimer.IsRunning()) {
         const std::int32_t lPeriod = poModel->GetLong(MVI_OrientationInterval) * 60 * 1000;
         m_oOrientationTimer.Start(lPeriod, lPeriod);
@@ -620,6 +679,7 @@ void TunnelMeasControllerC::OnExtrasClosed(int nExitCode)
 
 void TunnelMeasControllerC::SetRunTitle(bool bRunning)
 {
+    m_bRunShown = bRunning;
     GUI::TabbedDialogC& oFrame = *GetTabbedDialog();
     oFrame.SetTitle(bRunning ? StringC(TT_KVT_STAKE_FACE_AUTO_TOK) : KVX::GetPanelInfoTitle(KVX::DLG_MeasTabbed));
     for (int nIndex = 0; nIndex < oFrame.GetPageCount(); ++nIndex)
@@ -690,6 +750,8 @@ void TunnelMeasControllerC::OnLeave(int nExitCode)
     m_bIterating = false;
     m_bOrientationOpen = false;
     m_bOrientationDue = false;
+    m_bNextPointDue = false;
+    m_bPointDone = false;
     if (StakeModelC* poModel = ActiveStakeModel()) {
         poModel->SetBool(MVI_StakeFaceAutoActive, false);
         poModel->SetBool(MVI_StakeFaceAutoSuspended, false);

@@ -589,10 +589,31 @@ GMP::Point3DC OnAxis(const KVX::RoadStringlineC& oAxis, double dAlong, const Val
 
 } // namespace
 
+KVX::ResultT StakeFaceMethodC::ComputeDesignPoint(bool bNewChainage)
+{
+    const KVX::ResultT eResult = TunnelSetoutMethodI::ComputeDesignPoint(bNewChainage);
+    SetoutModelC& oModel = *GetSetoutModel();
+    if (!oModel.GetDouble(MVI_GuidanceJumboAlpha).IsValid() && !oModel.GetDouble(MVI_GuidanceJumboBeta).IsValid())
+        return eResult;
+    const GMP::Point3DC oDesign = oModel.GetCoordinates(MVI_DefEst, MVI_DefNor, MVI_DefHgt);
+    constexpr double SAME = 1e-6;
+    const bool bSame = oDesign.HasPlanPosition() && m_oJumboPoint.HasPlanPosition() &&
+                       oDesign.GetClosestDistance(m_oJumboPoint) < SAME &&
+                       oDesign.HasHeight() == m_oJumboPoint.HasHeight() &&
+                       !(std::abs(oDesign.GetZ() - m_oJumboPoint.GetZ()) >= SAME);
+    if (!bSame) {
+        oModel.SetItemsEmpty({MVI_GuidanceJumboAlpha, MVI_GuidanceJumboBeta});
+        oModel.GetNotifier().Notify(MVI_GuidanceJumboAlpha);
+        oModel.GetNotifier().Notify(MVI_GuidanceJumboBeta);
+    }
+    return eResult;
+}
+
 bool StakeFaceMethodC::CalcGuidanceJumboValues(bool bShowMessage, int nGuidanceType)
 {
     SetoutModelC& oModel = *GetSetoutModel();
     oModel.SetItemsEmpty({MVI_GuidanceJumboAlpha, MVI_GuidanceJumboBeta});
+    m_oJumboPoint = oModel.GetCoordinates(MVI_DefEst, MVI_DefNor, MVI_DefHgt);
     if (nGuidanceType == TunnelConfigModelC::JQ_DrillingPattern) {
         if (!CalcDrillingPatternValues())
             return false;

@@ -19,6 +19,7 @@
 #include "Setout/KVX_SetoutMethod.hpp"
 #include "Setout/KVX_SetoutModel.hpp"
 #include "Shell/KVX_PanelInfo.hpp"
+#include "UTL_EventQueue.hpp"
 #include "UTL_Format.hpp"
 #include "UTL_Verify.hpp"
 
@@ -69,12 +70,33 @@ StakeIterationControllerC::StakeIterationControllerC(bool bAutomatic) : m_bAutom
     SetKey(FK_F5, K_KVT_NEXT_POINT_TOK, [this] { Close(EC_AUTO_NEXT); });
 }
 
+StakeIterationControllerC::~StakeIterationControllerC()
+{
+    UTL::EventQueueC::Cancel(this);
+}
+
+bool StakeIterationControllerC::CanClose(bool bAsked)
+{
+    if (!m_bAutomatic || !bAsked)
+        return true;
+    // Closed from the loop, so that a quit ends here and the run's own question comes first.
+    const int nExitCode = GetClosingExitCode() == EC_KEY_QUIT ? int(EC_AUTO_STOP) : int(EC_AUTO_PAUSE);
+    UTL::EventQueueC::Post([this, nExitCode] { Close(nExitCode); }, this);
+    return false;
+}
+
 void StakeIterationControllerC::OnEnter()
 {
     m_nRuns = 0;
     m_oSavedChainage = Model().GetChainage(KVX::MVI_DefSta);
     m_oSavedProfileOffset = Model().GetDouble(MVI_DefProfileOffset);
     m_oSavedHorizOffset = Model().GetDouble(KVX::MVI_DefHosStkRef);
+    // The jumbo's angles are those of the point once it is found.
+    if (KVX::ActiveMethodId() == SO_StakeFace) {
+        Model().SetItemsEmpty({MVI_GuidanceJumboAlpha, MVI_GuidanceJumboBeta});
+        Model().GetNotifier().Notify(MVI_GuidanceJumboAlpha);
+        Model().GetNotifier().Notify(MVI_GuidanceJumboBeta);
+    }
 
     VERIFY(m_oMeasConfigBackup.Get());
     TPI::MeasConfigC oMeasConfig = m_oMeasConfigBackup;
