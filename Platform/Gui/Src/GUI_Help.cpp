@@ -142,6 +142,18 @@ StringC MakePlain(const StringC& strLine)
     return StringC(strText).Trimmed();
 }
 
+/// The start of a list's item, as the help view shows it: a bullet for "- " or "* ", and its number for "1. " or
+/// "12) ", so that numbered steps stay steps. None for any other line.
+std::optional<StringC> GetListItem(const StringC& strLine)
+{
+    static const std::regex NUMBERED(R"(^[0-9]+[.)] .*)");
+    if (strLine.StartsWith("- ") || strLine.StartsWith("* "))
+        return "• " + strLine.Mid(2);
+    if (std::regex_match(strLine.Utf8(), NUMBERED))
+        return strLine;
+    return std::nullopt;
+}
+
 bool IsTableRule(const StringC& strLine)
 {
     return strLine.StartsWith("|") && strLine.Utf8().find_first_not_of("|-: ") == std::string::npos;
@@ -189,9 +201,9 @@ public:
                     if (!MakePlain(strCell).IsEmpty())
                         astrCells.push_back(MakePlain(strCell));
                 oDialog.AddText(UTL::Join(astrCells, ": "));
-            } else if (strTrimmed.StartsWith("- ") || strTrimmed.StartsWith("* ")) {
+            } else if (const std::optional<StringC> strItem = GetListItem(strTrimmed)) {
                 Flush();
-                strParagraph = "• " + strTrimmed.Mid(2);
+                strParagraph = *strItem;
             } else {
                 strParagraph = strParagraph.IsEmpty() ? strTrimmed : strParagraph + " " + strTrimmed;
             }

@@ -22,6 +22,10 @@ protected:
                                    "\n"
                                    "- first\n"
                                    "  and more\n"
+                                   "1. Set up\n"
+                                   "   the station.\n"
+                                   "2. Measure.\n"
+                                   "10) Store.\n"
                                    "\n"
                                    "### Limits\n"
                                    "<!-- help 43 -->\n"
@@ -81,7 +85,8 @@ TEST_F(HelpTest, TheHelpKeyShowsTheSectionOfTheDialogInFrontAsPlainText)
     std::vector<std::string> astrLabels;
     for (const ScreenControlC& oControl : oScreen.oControls)
         astrLabels.push_back(oControl.strLabel);
-    EXPECT_EQ(astrLabels, (std::vector<std::string>{"• first and more", "Limits", "Height: 0.01", "# not a heading"}));
+    EXPECT_EQ(astrLabels, (std::vector<std::string>{"• first and more", "1. Set up the station.", "2. Measure.",
+                                                    "10) Store.", "Limits", "Height: 0.01", "# not a heading"}));
     Back();
     EXPECT_EQ(Screen().strTitle, "App");
 
