@@ -76,8 +76,9 @@ private:
     ViewC GetView() const;
     static ViewC GetViewOf(ControllerC& oOwner);
     KeySetT GetKeys(const ViewC& oView);
-    /// The guide at the section of the dialog in front, or of its frame.
-    static void ShowHelp(const ViewC& oView);
+    /// The guide at the section of the screen in front, as `HelpC` chooses it from the numbers of its dialog, frame and
+    /// controllers and from the applications that run.
+    void ShowHelp(const ViewC& oView) const;
     static StringC GetTitle(const ViewC& oView);
     void DescribeOverlays(ScreenC& oScreen) const;
 

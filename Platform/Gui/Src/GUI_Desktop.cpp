@@ -396,17 +396,24 @@ bool DesktopC::DeliverToScreen(const InputC& oInput)
     }
 }
 
-void DesktopC::ShowHelp(const ViewC& oView)
+void DesktopC::ShowHelp(const ViewC& oView) const
 {
-    int nHelpId = DialogC::NO_HELP;
+    std::vector<int> anHelpIds;
     for (const DialogC* poDialog :
          {static_cast<const DialogC*>(oView.poDialog), static_cast<const DialogC*>(oView.poFrame)})
-        if (poDialog && nHelpId == DialogC::NO_HELP)
-            nHelpId = poDialog->GetHelpId();
-    for (const ControllerC* poController = oView.GetFront(); poController && nHelpId == DialogC::NO_HELP;
-         poController = poController->GetParent())
-        nHelpId = poController->GetHelpId();
-    HelpC::Show(oView.poApplication ? oView.poApplication->GetApplicationNumber() : 0, nHelpId);
+        if (poDialog)
+            anHelpIds.push_back(poDialog->GetHelpId());
+    for (const ControllerC* poController = oView.GetFront(); poController; poController = poController->GetParent())
+        anHelpIds.push_back(poController->GetHelpId());
+    std::erase(anHelpIds, DialogC::NO_HELP);
+    // The active application first, then those beneath it, so that an application without a guide of its own, such
+    // as a road's extras, opens the guide of the one it serves.
+    std::vector<int> anApplications;
+    if (oView.poApplication)
+        anApplications.push_back(oView.poApplication->GetApplicationNumber());
+    for (auto itApplication = m_aApplications.rbegin(); itApplication != m_aApplications.rend(); ++itApplication)
+        anApplications.push_back((*itApplication)->GetApplicationNumber());
+    HelpC::Show(anApplications, anHelpIds);
 }
 
 bool DesktopC::PressKey(int nPosition)

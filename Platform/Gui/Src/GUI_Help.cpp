@@ -28,6 +28,8 @@ struct SectionC {
     std::size_t ulEnd = 0;
     int nLevel = 0;
     std::vector<int> anHelpIds;
+    /// Applications that run on top of the guide's own, whose screens without a number of their own it describes.
+    std::vector<int> anApplications;
 };
 
 struct GuideC {
@@ -89,7 +91,10 @@ GuideC ReadGuide(const CPI::FileInfoC& oFile)
                     oOpen.ulEnd = i;
             oGuide.aoSections.push_back({i, 0, nLevel, {}});
         } else if (const auto anApplications = ParseMarker(strLine, "applications")) {
-            oGuide.anApplications.insert(oGuide.anApplications.end(), anApplications->begin(), anApplications->end());
+            // Under the title, the guide's own; under a section's heading, those that the section describes.
+            const bool bOwn = oGuide.aoSections.empty() || oGuide.aoSections.back().nLevel == 1;
+            auto& anList = bOwn ? oGuide.anApplications : oGuide.aoSections.back().anApplications;
+            anList.insert(anList.end(), anApplications->begin(), anApplications->end());
         } else if (const auto anHelpIds = ParseMarker(strLine, "help"); anHelpIds && !oGuide.aoSections.empty()) {
             auto& anSection = oGuide.aoSections.back().anHelpIds;
             anSection.insert(anSection.end(), anHelpIds->begin(), anHelpIds->end());
@@ -110,11 +115,12 @@ std::vector<GuideC> ReadGuides()
     return aoGuides;
 }
 
-const GuideC* FindGuide(const std::vector<GuideC>& aoGuides, int nApplication)
+const GuideC* FindGuide(const std::vector<GuideC>& aoGuides, const std::vector<int>& anApplications)
 {
-    for (const GuideC& oGuide : aoGuides)
-        if (std::ranges::count(oGuide.anApplications, nApplication) > 0)
-            return &oGuide;
+    for (const int nApplication : anApplications)
+        for (const GuideC& oGuide : aoGuides)
+            if (std::ranges::count(oGuide.anApplications, nApplication) > 0)
+                return &oGuide;
     const auto itHome =
         std::ranges::find_if(aoGuides, [](const GuideC& oGuide) { return oGuide.strName.EqualsNoCase(HOME_GUIDE); });
     return itHome == aoGuides.end() ? nullptr : &*itHome;
@@ -229,22 +235,51 @@ void HelpC::SetGuideFolder(const StringC& strFolder)
     GuideFolderSetting() = strFolder;
 }
 
-std::optional<HelpC::PageC> HelpC::Find(int nApplication, int nHelpId)
+namespace {
+
+const SectionC* FindSection(const GuideC& oGuide, int nHelpId)
+{
+    const auto itSection = std::ranges::find_if(oGuide.aoSections, [nHelpId](const SectionC& oSection) {
+        return std::ranges::count(oSection.anHelpIds, nHelpId);
+    });
+    return itSection == oGuide.aoSections.end() ? nullptr : &*itSection;
+}
+
+/// The section of the first of the screen's own numbers that the guide carries; else the one that names the
+/// application in front; else that of the first shared number.
+const SectionC* FindSection(const GuideC& oGuide, const std::vector<int>& anHelpIds, int nApplication)
+{
+    for (const bool bShared : {false, true}) {
+        for (const int nHelpId : anHelpIds)
+            if (const SectionC* poSection = FindSection(oGuide, nHelpId);
+                poSection && (nHelpId >= HelpC::FIRST_SHARED_HELP) == bShared)
+                return poSection;
+        if (bShared)
+            break;
+        for (const SectionC& oSection : oGuide.aoSections)
+            if (std::ranges::count(oSection.anApplications, nApplication) > 0)
+                return &oSection;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<HelpC::PageC> HelpC::Find(const std::vector<int>& anApplications, const std::vector<int>& anHelpIds)
 {
     const std::vector<GuideC> aoGuides = ReadGuides();
-    const GuideC* poGuide = FindGuide(aoGuides, nApplication);
+    const GuideC* poGuide = FindGuide(aoGuides, anApplications);
     if (!poGuide)
         return std::nullopt;
     PageC oPage{poGuide->strName};
-    const auto itSection = std::ranges::find_if(poGuide->aoSections, [nHelpId](const SectionC& oSection) {
-        return nHelpId != DialogC::NO_HELP && std::ranges::count(oSection.anHelpIds, nHelpId) > 0;
-    });
+    const SectionC* poSection =
+        FindSection(*poGuide, anHelpIds, anApplications.empty() ? DialogC::NO_HELP : anApplications.front());
     const auto& astrLines = poGuide->astrLines;
-    if (itSection != poGuide->aoSections.end()) {
+    if (poSection) {
         oPage.bSection = true;
-        oPage.strTitle = MakePlain(GetHeadingText(astrLines[itSection->ulFirst]));
-        oPage.astrLines.assign(astrLines.begin() + static_cast<std::ptrdiff_t>(itSection->ulFirst),
-                               astrLines.begin() + static_cast<std::ptrdiff_t>(itSection->ulEnd));
+        oPage.strTitle = MakePlain(GetHeadingText(astrLines[poSection->ulFirst]));
+        oPage.astrLines.assign(astrLines.begin() + static_cast<std::ptrdiff_t>(poSection->ulFirst),
+                               astrLines.begin() + static_cast<std::ptrdiff_t>(poSection->ulEnd));
         return oPage;
     }
     const auto itTitle =
@@ -265,11 +300,12 @@ std::vector<std::pair<int, StringC>> HelpC::ListHelpIds(int nApplication)
     return aoIds;
 }
 
-void HelpC::Show(int nApplication, int nHelpId)
+void HelpC::Show(const std::vector<int>& anApplications, const std::vector<int>& anHelpIds)
 {
-    const std::optional<PageC> oPage = Find(nApplication, nHelpId);
+    const std::optional<PageC> oPage = Find(anApplications, anHelpIds);
     if (!oPage)
         return ShowError(UTL::Format(M_NO_GUIDE, HOME_GUIDE, GetGuideFolder()));
+    const int nApplication = anApplications.empty() ? 0 : anApplications.front();
     StartApplication(std::make_unique<SingleControllerAppC>(std::make_unique<HelpControllerC>(*oPage), nApplication));
 }
 

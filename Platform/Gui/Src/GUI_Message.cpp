@@ -181,7 +181,7 @@ void ShowStatus(const StringC& strText)
 
 void ShowHelp()
 {
-    DesktopC::ShowHelp(DesktopC::Instance().GetView());
+    DesktopC::Instance().ShowHelp(DesktopC::Instance().GetView());
 }
 
 void ShowTextFile(const StringC& strPath)

@@ -37,7 +37,11 @@ protected:
                                    "# not a heading\n"
                                    "```\n"
                                    "## Results\n"
-                                   "Stored.\n");
+                                   "<!-- help 9000 -->\n"
+                                   "Stored.\n"
+                                   "## Extras\n"
+                                   "<!-- applications 5010 5011 -->\n"
+                                   "Run on top.\n");
         m_oGuides.Put("home.md", "# The home menu\n\nJobs and points.\n");
         HelpC::SetGuideFolder(m_oGuides.GetPath(""));
     }
@@ -49,7 +53,7 @@ protected:
 
 TEST_F(HelpTest, ANumberOpensItsSectionAndTheRestTheGuide)
 {
-    const std::optional<HelpC::PageC> oSettings = HelpC::Find(8, 42);
+    const std::optional<HelpC::PageC> oSettings = HelpC::Find({8}, {42});
     ASSERT_TRUE(oSettings);
     EXPECT_TRUE(oSettings->bSection);
     EXPECT_EQ(oSettings->strTitle, "Settings");
@@ -57,22 +61,22 @@ TEST_F(HelpTest, ANumberOpensItsSectionAndTheRestTheGuide)
     // The subsection belongs to it, the next section of its level does not, and a fenced line is no heading.
     EXPECT_EQ(oSettings->astrLines.back(), "```");
 
-    const std::optional<HelpC::PageC> oLimits = HelpC::Find(7, 43);
+    const std::optional<HelpC::PageC> oLimits = HelpC::Find({7}, {43});
     ASSERT_TRUE(oLimits);
     EXPECT_EQ(oLimits->strTitle, "Limits");
     EXPECT_EQ(oLimits->astrLines.size(), 9u);
 
     for (const int nHelpId : {DialogC::NO_HELP, 99}) {
-        const std::optional<HelpC::PageC> oGuide = HelpC::Find(7, nHelpId);
+        const std::optional<HelpC::PageC> oGuide = HelpC::Find({7}, {nHelpId});
         ASSERT_TRUE(oGuide);
         EXPECT_FALSE(oGuide->bSection);
         EXPECT_EQ(oGuide->strTitle, "Levels");
         EXPECT_EQ(oGuide->strGuide, "levels.md");
     }
-    EXPECT_EQ(HelpC::Find(9, 41)->strGuide, "home.md");
+    EXPECT_EQ(HelpC::Find({9}, {41})->strGuide, "home.md");
 
     HelpC::SetGuideFolder(m_oGuides.GetPath("absent"));
-    EXPECT_FALSE(HelpC::Find(7, 41));
+    EXPECT_FALSE(HelpC::Find({7}, {41}));
 }
 
 TEST_F(HelpTest, TheHelpKeyShowsTheSectionOfTheDialogInFrontAsPlainText)
@@ -119,6 +123,55 @@ TEST_F(HelpTest, ADialogWithoutANumberTakesThatOfTheNearestControllerWithOne)
     EXPECT_EQ(Screen().strTitle, "Settings");
     Back();
     EXPECT_EQ(Screen().strTitle, "Child");
+}
+
+TEST_F(HelpTest, AnApplicationWithoutAGuideOpensThatOfTheApplicationBeneath)
+{
+    // As a road's extras run on top of the road: their screens are described in the guide of the road.
+    m_poApp->SetApplicationNumber(7);
+    auto poExtra = std::make_unique<ProbeApplicationC>("Extra");
+    poExtra->SetApplicationNumber(5020);
+    DialogC& oExtraPage = poExtra->MakeDialog(0);
+    StartApplication(std::move(poExtra));
+    Settle();
+    oExtraPage.SetHelpId(43);
+    Send({InputC::IK_Help});
+    EXPECT_EQ(Screen().strTitle, "Limits");
+    Back();
+    oExtraPage.SetHelpId(DialogC::NO_HELP);
+    Send({InputC::IK_Help});
+    EXPECT_EQ(Screen().strTitle, "Levels");
+    Back();
+    EXPECT_EQ(Screen().strTitle, "Extra");
+
+    // An extra whose screen has no number of its own, or one that the guide does not carry, opens the section that
+    // names it.
+    auto poShift = std::make_unique<ProbeApplicationC>("Shift");
+    poShift->SetApplicationNumber(5011);
+    DialogC& oShiftPage = poShift->MakeDialog(0);
+    oShiftPage.SetHelpId(99);
+    StartApplication(std::move(poShift));
+    Settle();
+    Send({InputC::IK_Help});
+    EXPECT_EQ(Screen().strTitle, "Extras");
+    Back();
+    EXPECT_EQ(Screen().strTitle, "Shift");
+
+    // A guide of its own comes first, and one beneath only where there is none; the first number that the guide
+    // carries counts, the screen's before its controllers'.
+    EXPECT_EQ(HelpC::Find({9, 7}, {41})->strTitle, "Settings");
+    EXPECT_EQ(HelpC::Find({8, 9}, {99, 43, 41})->strTitle, "Limits");
+    EXPECT_EQ(HelpC::Find({9, 10}, {41})->strGuide, "home.md");
+    EXPECT_EQ(HelpC::Find({5010, 8}, {})->strTitle, "Extras");
+    EXPECT_EQ(HelpC::Find({5010, 8}, {41})->strTitle, "Settings");
+    // A shared number, of a map page, counts after the application's section, and only the front one's: the map
+    // setup, opened from an extra, is no extra.
+    EXPECT_EQ(HelpC::Find({5010, 8}, {HelpC::FIRST_SHARED_HELP})->strTitle, "Extras");
+    EXPECT_EQ(HelpC::Find({0, 5010, 8}, {HelpC::FIRST_SHARED_HELP})->strTitle, "Results");
+    EXPECT_EQ(HelpC::Find({8}, {HelpC::FIRST_SHARED_HELP, 43})->strTitle, "Limits");
+    EXPECT_EQ(HelpC::Find({0, 5010, 8}, {})->strTitle, "Levels");
+    // The applications under a section's heading are not the guide's own: alone, such an extra has no guide.
+    EXPECT_EQ(HelpC::Find({5010}, {})->strGuide, "home.md");
 }
 
 } // namespace

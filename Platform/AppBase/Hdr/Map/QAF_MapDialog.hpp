@@ -35,6 +35,9 @@ class MapDialogC : public GUI::DialogC {
 public:
     using enum MapCategoryT;
 
+    /// The help number of a map page whose application gives it none: a guide's section on its maps carries it.
+    static constexpr int HELP_MAP = GUI::HelpC::FIRST_SHARED_HELP;
+
     enum SelectionModeT {
         MS_Single = 0,
         MS_Multiple = 1, ///< A tap toggles; the newest item is last.

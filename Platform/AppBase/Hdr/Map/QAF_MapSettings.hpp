@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GUI_Help.hpp"
 #include "OBS_Observer.hpp"
 
 namespace QAF {
@@ -18,6 +19,8 @@ struct MapSettingsC {
     static const OBS::SubjectC& GetSubject();
     /// Opens the screen of these settings on top of whatever is running.
     static void Edit();
+    /// The help number of that screen, which a guide's section on its maps carries.
+    static constexpr int HELP_MAP_SETUP = GUI::HelpC::FIRST_SHARED_HELP + 1;
 };
 
 } // namespace QAF

@@ -32,6 +32,7 @@ constexpr double ZOOM_STEP = 2.0;
 
 MapDialogC::MapDialogC(SelectionModeT eSelectionMode) : m_eSelectionMode(eSelectionMode)
 {
+    SetHelpId(HELP_MAP);
     Add<CtrlC>(GUI::NO_ID, *this);
     SetKey(FK_ShiftF2, MapTexts::K_SETTINGS, MapSettingsC::Edit);
     SetKey(FK_ShiftF4, MapTexts::K_FIT, [this] { m_oToolbar.Trigger(MTB_Fit); });

@@ -19,6 +19,7 @@ class MapSettingsControllerC : public GUI::ControllerC {
 public:
     MapSettingsControllerC()
     {
+        SetHelpId(MapSettingsC::HELP_MAP_SETUP);
         auto& oDialog = MakeDialog(DLG_Settings, MapTexts::TT_SETTINGS);
         oDialog.AddCheckBox(MapTexts::P_SHOW_NAMES).Bind(m_oSettings.bShowNames);
         oDialog.AddCheckBox(MapTexts::P_SHOW_CODES).Bind(m_oSettings.bShowCodes);

@@ -11,6 +11,8 @@ namespace EXP {
 class LxmlDialogC : public GUI::DialogC {
 public:
     enum LineT { ID_Job = 1, ID_FileName = 3 };
+    /// The export through a style sheet; the guide's section "Export custom" carries it.
+    static constexpr int HELP_EXPORT_CUSTOM = 601;
 
     explicit LxmlDialogC(LxmlModelC& oModel);
 

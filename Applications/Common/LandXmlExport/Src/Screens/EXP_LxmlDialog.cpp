@@ -19,6 +19,8 @@ constexpr int MAX_DESCRIPTION_SIZE = 90;
 LxmlDialogC::LxmlDialogC(LxmlModelC& oModel)
     : DialogC(oModel.IsStyleSheetMode() ? T_EXPORT_STYLE_SHEET : T_EXPORT_LANDXML), m_oModel(oModel)
 {
+    if (oModel.IsStyleSheetMode())
+        SetHelpId(HELP_EXPORT_CUSTOM);
 }
 
 void LxmlDialogC::CreateCtrls()

@@ -19,6 +19,7 @@ class ExtrasMenuDlgC : public GUI::MenuDialogC {
 public:
     ExtrasMenuDlgC() : MenuDialogC(GetPanelInfoTitle(DLG_ExtraMenu))
     {
+        SetHelpId(DLG_ExtraMenu);
         if (const MenuConfigC* poMenu = ActiveMethod() ? ActiveMethod()->GetExtraMenuConfig() : nullptr)
             for (const MenuItemC& oItem : poMenu->GetItems())
                 AddCommand(oItem.m_lControllerId);

@@ -153,6 +153,8 @@ ChainageC ViewEditDataModelC::FromShown(double dShown) const
 ViewEditDataControllerC::ViewEditDataControllerC(const ODM::DbDatabaseInfoC& oInfo)
 {
     SetModel(new ViewEditDataModelC(oInfo));
+    // Also the help of the screens of viewing and editing that it opens.
+    SetHelpId(DLG_ViewEditData);
     MakeDialog<ViewEditDataDialogC>(DLG_ViewEditData, GetData());
     SetKey(FK_F1, GUI::K_OK_TOK);
     SetKey(FK_F3, QAF::K_EDIT_TOK, [this] { OnEditData(); });

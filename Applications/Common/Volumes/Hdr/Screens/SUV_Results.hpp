@@ -8,6 +8,9 @@ namespace SUV {
 /// The figures and the map of the triangulation just made, and the ways to store it.
 class TriResTabbedControllerC : public GUI::TabbedControllerC, private ModelUserC {
 public:
+    /// Of all its pages; the guide's section on the way from points to a volume carries it.
+    static constexpr int HELP_TRIANGULATION_RESULTS = 379;
+
     explicit TriResTabbedControllerC(SurVolModelC& oModel);
 
 protected:

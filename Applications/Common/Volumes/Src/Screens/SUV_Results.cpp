@@ -30,6 +30,7 @@ void AddHeightRange(GUI::DialogC& oPage, const TRI::StatisticsC& oStats)
 TriResTabbedControllerC::TriResTabbedControllerC(SurVolModelC& oModel) : ModelUserC(oModel)
 {
     SetTitle(TT_RESULTS);
+    SetHelpId(HELP_TRIANGULATION_RESULTS);
     AddSummaryPage();
     AddDetailsPage();
     AddPage(std::make_unique<SuvMapDialogC>(oModel), TT_SUV_MAP_TOK);
