@@ -334,6 +334,27 @@ void Jobs(ScriptRunnerC& oRunner, WordsC& oWords)
     }
 }
 
+/// A sample that moves the station, the pole, the prisms or the surfaces puts them back as it found them: `site save`
+/// at its start and `site restore` at its end, nested like `jobs save`. `site print` writes where the station stands.
+void Site(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    if (oWords.Accept("save"))
+        return oRunner.Call([] { SimulatedSiteC::Instance().PushState(); });
+    if (oWords.Accept("restore"))
+        return oRunner.Call([] {
+            if (!SimulatedSiteC::Instance().PopState())
+                throw ScriptErrorC("\"site save\" must come first");
+        });
+    if (!oWords.Accept("print"))
+        throw ScriptErrorC("\"site\" takes save, restore or print");
+    oRunner.Call([] {
+        const SimulatedSiteC::PointC oStation = SimulatedSiteC::Instance().GetStation();
+        std::cout << UTL::Format("Station: %.3f %.3f %.3f %.3f", oStation.dEast, oStation.dNorth, oStation.dHeight,
+                                 SimulatedSiteC::Instance().GetInstrumentHeight())
+                  << std::endl;
+    });
+}
+
 void Write(ScriptRunnerC&, WordsC& oWords)
 {
     const StringC strTarget = TakeTarget(oWords);
@@ -390,6 +411,7 @@ constexpr CommandC COMMANDS[] = {
     {"copy", "FILE PATH", Copy},
     {"design", "FILE [DEVICE/]JOB [terrain|data|tunnel|rail]", Design},
     {"jobs", "save|restore|print", Jobs},
+    {"site", "save|restore|print", Site},
     {"write", "PATH [LINE]...", Write},
     {"folder", "PATH", Folder},
     {"remove", "PATH", Remove},

@@ -10,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+namespace CPI {
+class ConfigSetArchiveC;
+}
+
 namespace SDI {
 
 /// The world that the simulated instruments measure: a station, a pole and named prisms, and surfaces for
@@ -86,10 +90,15 @@ public:
     void Reset();
 
     /// Set-up, pole and target heights last from one run to the next, in the settings archive, as a real instrument
-    /// keeps them, and so do the named prisms, each where it stands, neither blocked nor moving. Without an entry
-    /// `Load` resets the site.
+    /// keeps them, and so do the named prisms, each where it stands, neither blocked nor moving, and the surfaces.
+    /// Without an entry `Load` resets the site.
     void Load();
     bool Store() const;
+
+    /// Remembers what `Store` keeps, so that a script can put the site back as it found it with `PopState`; the two
+    /// nest. `PopState` is false with nothing remembered.
+    void PushState();
+    bool PopState();
 
     /// Moves the total station and sets it up there, correctly oriented. An undefined instrument height is kept.
     void SetStation(double dEast, double dNorth, double dHeight, double dInstrumentHeight = UNDEFINED);
@@ -173,6 +182,7 @@ private:
 
     struct SurfaceC;
     struct TargetC;
+    struct StateC;
 
     SimulatedSiteC();
 
@@ -207,6 +217,9 @@ private:
     bool TakeFailedDistance();
     ReadingC AddNoise(const ReadingC& oReading) const;
     void DrawNoise();
+    /// False, and nothing taken, where the entry ends before its surfaces or holds a broken one.
+    static bool LoadSurfaces(CPI::ConfigSetArchiveC& oArchive, std::vector<SurfaceC>& aoSurfaces);
+    void StoreSurfaces(CPI::ConfigSetArchiveC& oArchive) const;
 
     PointC m_oStation{1000.0, 2000.0, 100.0};
     double m_dInstrumentHeight = 1.5;
@@ -229,6 +242,7 @@ private:
     double m_dDistanceSigma = 0.0;
     ReadingC m_oNoise{0.0, 0.0, 0.0}; ///< The sample that the current reading carries.
     std::vector<SurfaceC> m_aoSurfaces;
+    std::vector<StateC> m_aoStates; ///< Those that `PushState` remembered, the last at the back.
     FaultT m_eFault = FT_None;
     int m_nDistancesToFail = 0;
     bool m_bPoleBlocked = false;

@@ -189,6 +189,28 @@ struct SimulatedSiteC::TargetC {
     bool IsMoving() const { return dSpeed > 0.0 && Length(GetPoint() - (oStart + oBy)) > 0.0; }
 };
 
+struct SimulatedSiteC::StateC {
+    KeptC oKept;
+    std::vector<PrismC> aoPrisms;
+    std::vector<SurfaceC> aoSurfaces;
+};
+
+namespace {
+
+void WritePoint(CPI::ConfigSetArchiveC& oArchive, const PointC& oPoint)
+{
+    oArchive.Write(oPoint.dEast);
+    oArchive.Write(oPoint.dNorth);
+    oArchive.Write(oPoint.dHeight);
+}
+
+bool ReadPoint(CPI::ConfigSetArchiveC& oArchive, PointC& oPoint)
+{
+    return oArchive.Read(oPoint.dEast) && oArchive.Read(oPoint.dNorth) && oArchive.Read(oPoint.dHeight);
+}
+
+} // namespace
+
 std::optional<double> SimulatedSiteC::SurfaceC::Hit(const PointC& oFrom, const PointC& oBeam) const
 {
     switch (eKind) {
@@ -333,6 +355,65 @@ void SimulatedSiteC::Load()
         if (lKind >= PK_Round && lKind <= PK_Foil)
             SetPrism(strName, oPoint, static_cast<PrismKindT>(lKind));
     }
+    // An entry written before the surfaces were kept has none.
+    std::vector<SurfaceC> aoSurfaces;
+    if (LoadSurfaces(oArchive, aoSurfaces))
+        m_aoSurfaces = std::move(aoSurfaces);
+    m_oSubject.Notify();
+}
+
+bool SimulatedSiteC::LoadSurfaces(CPI::ConfigSetArchiveC& oArchive, std::vector<SurfaceC>& aoSurfaces)
+{
+    std::int32_t lSurfaces = 0;
+    if (!oArchive.Read(lSurfaces) || lSurfaces < 0)
+        return false;
+    for (std::int32_t l = 0; l < lSurfaces; ++l) {
+        SurfaceC oSurface;
+        std::int32_t lKind = 0, lVertices = 0, lProfile = 0;
+        if (!oArchive.Read(lKind) || lKind < SurfaceC::SK_Plane || lKind > SurfaceC::SK_Sphere ||
+            !ReadPoint(oArchive, oSurface.oPoint) || !ReadPoint(oArchive, oSurface.oNormal) ||
+            !oArchive.Read(oSurface.dRadius) || !ReadPoint(oArchive, oSurface.oAlong) ||
+            !ReadPoint(oArchive, oSurface.oRight) || !ReadPoint(oArchive, oSurface.oUp) ||
+            !oArchive.Read(oSurface.dLength) || !oArchive.Read(lVertices) || lVertices < 0)
+            return false;
+        oSurface.eKind = static_cast<SurfaceC::KindT>(lKind);
+        oSurface.aoVertices.resize(static_cast<std::size_t>(lVertices));
+        for (PointC& oVertex : oSurface.aoVertices)
+            if (!ReadPoint(oArchive, oVertex))
+                return false;
+        if (!oArchive.Read(lProfile) || lProfile < 0)
+            return false;
+        oSurface.aoProfile.resize(static_cast<std::size_t>(lProfile));
+        for (ProfileVertexC& oVertex : oSurface.aoProfile)
+            if (!oArchive.Read(oVertex.dRight) || !oArchive.Read(oVertex.dUp) || !oArchive.Read(oVertex.dRadius))
+                return false;
+        aoSurfaces.push_back(std::move(oSurface));
+    }
+    return true;
+}
+
+void SimulatedSiteC::StoreSurfaces(CPI::ConfigSetArchiveC& oArchive) const
+{
+    oArchive.Write(static_cast<std::int32_t>(m_aoSurfaces.size()));
+    for (const SurfaceC& oSurface : m_aoSurfaces) {
+        oArchive.Write(static_cast<std::int32_t>(oSurface.eKind));
+        WritePoint(oArchive, oSurface.oPoint);
+        WritePoint(oArchive, oSurface.oNormal);
+        oArchive.Write(oSurface.dRadius);
+        WritePoint(oArchive, oSurface.oAlong);
+        WritePoint(oArchive, oSurface.oRight);
+        WritePoint(oArchive, oSurface.oUp);
+        oArchive.Write(oSurface.dLength);
+        oArchive.Write(static_cast<std::int32_t>(oSurface.aoVertices.size()));
+        for (const PointC& oVertex : oSurface.aoVertices)
+            WritePoint(oArchive, oVertex);
+        oArchive.Write(static_cast<std::int32_t>(oSurface.aoProfile.size()));
+        for (const ProfileVertexC& oVertex : oSurface.aoProfile) {
+            oArchive.Write(oVertex.dRight);
+            oArchive.Write(oVertex.dUp);
+            oArchive.Write(oVertex.dRadius);
+        }
+    }
 }
 
 bool SimulatedSiteC::Store() const
@@ -344,12 +425,35 @@ bool SimulatedSiteC::Store() const
     oArchive.Write(static_cast<std::int32_t>(aoPrisms.size()));
     for (const PrismC& oPrism : aoPrisms) {
         oArchive.Write(oPrism.strName);
-        oArchive.Write(oPrism.oPoint.dEast);
-        oArchive.Write(oPrism.oPoint.dNorth);
-        oArchive.Write(oPrism.oPoint.dHeight);
+        WritePoint(oArchive, oPrism.oPoint);
         oArchive.Write(static_cast<std::int32_t>(oPrism.eKind));
     }
+    StoreSurfaces(oArchive);
     return oArchive.Store();
+}
+
+void SimulatedSiteC::PushState()
+{
+    m_aoStates.push_back({KeptC(), GetPrisms(), m_aoSurfaces});
+}
+
+bool SimulatedSiteC::PopState()
+{
+    if (m_aoStates.empty())
+        return false;
+    const StateC oState = std::move(m_aoStates.back());
+    m_aoStates.pop_back();
+    TPI::Sensor()->SetSetup(oState.oKept.oSetup);
+    TPI::Sensor()->SetMeasConfig(oState.oKept.oConfig);
+    Receiver()->SetAntenna(oState.oKept.oAntenna);
+    SetPole(oState.oKept.oPole.dEast, oState.oKept.oPole.dNorth, oState.oKept.oPole.dHeight);
+    for (const PrismC& oPrism : GetPrisms())
+        RemovePrism(oPrism.strName);
+    for (const PrismC& oPrism : oState.aoPrisms)
+        SetPrism(oPrism.strName, oPrism.oPoint, oPrism.eKind);
+    m_aoSurfaces = oState.aoSurfaces;
+    m_oSubject.Notify();
+    return true;
 }
 
 void SimulatedSiteC::SetStation(double dEast, double dNorth, double dHeight, double dInstrumentHeight)
