@@ -1,5 +1,6 @@
 #include "HOST_Commands.hpp"
 
+#include "CPI_ConfigSetArchive.hpp"
 #include "CPI_File.hpp"
 #include "CPI_Sensor.hpp"
 #include "CPI_SerialDevice.hpp"
@@ -334,15 +335,16 @@ void Jobs(ScriptRunnerC& oRunner, WordsC& oWords)
     }
 }
 
-/// A sample that moves the station, the pole, the prisms or the surfaces puts them back as it found them: `site save`
-/// at its start and `site restore` at its end, nested like `jobs save`. `site print` writes where the station stands.
+/// A sample that moves the station, the pole, the prisms or the surfaces leaves them to the next run as it found them:
+/// `site save` at its start and `site restore` at its end, nested like `jobs save`; what it did stays on show until
+/// the program ends. `site print` writes where the station stands.
 void Site(ScriptRunnerC& oRunner, WordsC& oWords)
 {
     if (oWords.Accept("save"))
         return oRunner.Call([] { SimulatedSiteC::Instance().PushState(); });
     if (oWords.Accept("restore"))
         return oRunner.Call([] {
-            if (!SimulatedSiteC::Instance().PopState())
+            if (!SimulatedSiteC::Instance().PopStateForNextRun())
                 throw ScriptErrorC("\"site save\" must come first");
         });
     if (!oWords.Accept("print"))
@@ -352,6 +354,21 @@ void Site(ScriptRunnerC& oRunner, WordsC& oWords)
         std::cout << UTL::Format("Station: %.3f %.3f %.3f %.3f", oStation.dEast, oStation.dNorth, oStation.dHeight,
                                  SimulatedSiteC::Instance().GetInstrumentHeight())
                   << std::endl;
+    });
+}
+
+/// `settings forget 14003`: the application starts again from its defaults, as on a new data directory.
+void Settings(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    if (!oWords.Accept("forget"))
+        throw ScriptErrorC("\"settings\" takes forget APPLICATION...");
+    std::vector<int> anApplications;
+    while (!oWords.IsEmpty())
+        anApplications.push_back(oWords.TakeInteger());
+    oRunner.Call([anApplications] {
+        for (const int nApplication : anApplications)
+            if (!CPI::ConfigSetArchiveC::Forget(nApplication))
+                throw ScriptErrorC(UTL::Format("cannot forget the settings of %d", nApplication));
     });
 }
 
@@ -412,6 +429,7 @@ constexpr CommandC COMMANDS[] = {
     {"design", "FILE [DEVICE/]JOB [terrain|data|tunnel|rail]", Design},
     {"jobs", "save|restore|print", Jobs},
     {"site", "save|restore|print", Site},
+    {"settings", "forget APPLICATION...", Settings},
     {"write", "PATH [LINE]...", Write},
     {"folder", "PATH", Folder},
     {"remove", "PATH", Remove},

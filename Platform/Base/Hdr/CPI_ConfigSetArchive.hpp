@@ -70,6 +70,8 @@ public:
     /// aside and an empty one takes its place, which gives false.
     static bool OpenArchive(const StringC& strPath);
     static void CloseArchive();
+    /// Removes every entry of the application, so that it starts again from its defaults. False if that failed.
+    static bool Forget(int nApplication);
 
 private:
     using ValueT = std::variant<std::int64_t, double, StringC>;

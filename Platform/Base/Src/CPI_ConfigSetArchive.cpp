@@ -131,6 +131,19 @@ void ConfigSetArchiveC::CloseArchive()
     GetOpenArchive().reset();
 }
 
+bool ConfigSetArchiveC::Forget(int nApplication)
+{
+    try {
+        SQLite::Statement oDelete(GetArchive(), "DELETE FROM entries WHERE application = ?");
+        oDelete.bind(1, nApplication);
+        oDelete.exec();
+        return true;
+    } catch (const SQLite::Exception& oError) {
+        TRACE_ERROR("Cannot forget the settings of %d: %s\n", nApplication, oError.what());
+        return false;
+    }
+}
+
 const ConfigSetArchiveC::ValueT* ConfigSetArchiveC::Next()
 {
     return IsAtEnd() ? nullptr : &m_aValues[m_nNext++];

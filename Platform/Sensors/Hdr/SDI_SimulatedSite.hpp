@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -95,10 +96,12 @@ public:
     void Load();
     bool Store() const;
 
-    /// Remembers what `Store` keeps, so that a script can put the site back as it found it with `PopState`; the two
-    /// nest. `PopState` is false with nothing remembered.
+    /// Remembers what `Store` keeps. `PopStateForNextRun` takes the last state remembered, and from then on `Store`
+    /// keeps that one, whatever changes after: so a script that moves the station leaves the site to the next run as
+    /// it found it, while its own checks still see what it did. The two nest; the pop is false with nothing
+    /// remembered.
     void PushState();
-    bool PopState();
+    bool PopStateForNextRun();
 
     /// Moves the total station and sets it up there, correctly oriented. An undefined instrument height is kept.
     void SetStation(double dEast, double dNorth, double dHeight, double dInstrumentHeight = UNDEFINED);
@@ -219,7 +222,7 @@ private:
     void DrawNoise();
     /// False, and nothing taken, where the entry ends before its surfaces or holds a broken one.
     static bool LoadSurfaces(CPI::ConfigSetArchiveC& oArchive, std::vector<SurfaceC>& aoSurfaces);
-    void StoreSurfaces(CPI::ConfigSetArchiveC& oArchive) const;
+    static void StoreSurfaces(CPI::ConfigSetArchiveC& oArchive, const std::vector<SurfaceC>& aoSurfaces);
 
     PointC m_oStation{1000.0, 2000.0, 100.0};
     double m_dInstrumentHeight = 1.5;
@@ -243,6 +246,7 @@ private:
     ReadingC m_oNoise{0.0, 0.0, 0.0}; ///< The sample that the current reading carries.
     std::vector<SurfaceC> m_aoSurfaces;
     std::vector<StateC> m_aoStates; ///< Those that `PushState` remembered, the last at the back.
+    std::shared_ptr<const StateC> m_oNextRun; ///< What `Store` keeps instead of the site as it is now.
     FaultT m_eFault = FT_None;
     int m_nDistancesToFail = 0;
     bool m_bPoleBlocked = false;

@@ -392,10 +392,10 @@ bool SimulatedSiteC::LoadSurfaces(CPI::ConfigSetArchiveC& oArchive, std::vector<
     return true;
 }
 
-void SimulatedSiteC::StoreSurfaces(CPI::ConfigSetArchiveC& oArchive) const
+void SimulatedSiteC::StoreSurfaces(CPI::ConfigSetArchiveC& oArchive, const std::vector<SurfaceC>& aoSurfaces)
 {
-    oArchive.Write(static_cast<std::int32_t>(m_aoSurfaces.size()));
-    for (const SurfaceC& oSurface : m_aoSurfaces) {
+    oArchive.Write(static_cast<std::int32_t>(aoSurfaces.size()));
+    for (const SurfaceC& oSurface : aoSurfaces) {
         oArchive.Write(static_cast<std::int32_t>(oSurface.eKind));
         WritePoint(oArchive, oSurface.oPoint);
         WritePoint(oArchive, oSurface.oNormal);
@@ -418,17 +418,17 @@ void SimulatedSiteC::StoreSurfaces(CPI::ConfigSetArchiveC& oArchive) const
 
 bool SimulatedSiteC::Store() const
 {
+    const StateC oState = m_oNextRun ? *m_oNextRun : StateC{KeptC(), GetPrisms(), m_aoSurfaces};
     CPI::ConfigSetArchiveC oArchive(SENSOR_SETTINGS, SET_Site, SITE_VERSION);
-    KeptC oKept;
+    KeptC oKept = oState.oKept;
     std::apply([&](const auto&... aValues) { (oArchive.Write(aValues), ...); }, oKept.Tie());
-    const std::vector<PrismC> aoPrisms = GetPrisms();
-    oArchive.Write(static_cast<std::int32_t>(aoPrisms.size()));
-    for (const PrismC& oPrism : aoPrisms) {
+    oArchive.Write(static_cast<std::int32_t>(oState.aoPrisms.size()));
+    for (const PrismC& oPrism : oState.aoPrisms) {
         oArchive.Write(oPrism.strName);
         WritePoint(oArchive, oPrism.oPoint);
         oArchive.Write(static_cast<std::int32_t>(oPrism.eKind));
     }
-    StoreSurfaces(oArchive);
+    StoreSurfaces(oArchive, oState.aoSurfaces);
     return oArchive.Store();
 }
 
@@ -437,22 +437,12 @@ void SimulatedSiteC::PushState()
     m_aoStates.push_back({KeptC(), GetPrisms(), m_aoSurfaces});
 }
 
-bool SimulatedSiteC::PopState()
+bool SimulatedSiteC::PopStateForNextRun()
 {
     if (m_aoStates.empty())
         return false;
-    const StateC oState = std::move(m_aoStates.back());
+    m_oNextRun = std::make_shared<const StateC>(std::move(m_aoStates.back()));
     m_aoStates.pop_back();
-    TPI::Sensor()->SetSetup(oState.oKept.oSetup);
-    TPI::Sensor()->SetMeasConfig(oState.oKept.oConfig);
-    Receiver()->SetAntenna(oState.oKept.oAntenna);
-    SetPole(oState.oKept.oPole.dEast, oState.oKept.oPole.dNorth, oState.oKept.oPole.dHeight);
-    for (const PrismC& oPrism : GetPrisms())
-        RemovePrism(oPrism.strName);
-    for (const PrismC& oPrism : oState.aoPrisms)
-        SetPrism(oPrism.strName, oPrism.oPoint, oPrism.eKind);
-    m_aoSurfaces = oState.aoSurfaces;
-    m_oSubject.Notify();
     return true;
 }
 
