@@ -21,7 +21,7 @@ install_missing_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2 </dev/null
 }
 
-# build PRESET TARGET: silent when there is nothing to do. When no file or folder of the project has changed since the
+# build PRESET TARGET: silent when there is nothing to do; JOBS, if set, is how many compile at once. When no file or folder of the project has changed since the
 # last good build of the target, it does not even ask ninja, whose check of the globbed folders costs most of a start.
 build() {
     local folder=$root/build/$1
@@ -36,7 +36,7 @@ build() {
         [ -f "$folder/build.ninja" ] || cmake -S "$root" --preset "$1" --log-level=WARNING
         # The stamp takes the time before the build, so that a change made meanwhile is seen the next time.
         touch "$stamp.new"
-        ninja -C "$folder" "$2" | sed -u -E '/^ninja: (Entering directory|no work to do)|Re-checking globbed/d'
+        ninja -C "$folder" ${JOBS:+-j "$JOBS"} "$2" | sed -u -E '/^ninja: (Entering directory|no work to do)|Re-checking globbed/d'
         mv "$stamp.new" "$stamp"
     ) 9>"$folder/.lock" >&2 </dev/null
 }
