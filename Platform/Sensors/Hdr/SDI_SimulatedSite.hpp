@@ -245,7 +245,7 @@ private:
     double m_dDistanceSigma = 0.0;
     ReadingC m_oNoise{0.0, 0.0, 0.0}; ///< The sample that the current reading carries.
     std::vector<SurfaceC> m_aoSurfaces;
-    std::vector<StateC> m_aoStates; ///< Those that `PushState` remembered, the last at the back.
+    std::vector<StateC> m_aoStates;           ///< Those that `PushState` remembered, the last at the back.
     std::shared_ptr<const StateC> m_oNextRun; ///< What `Store` keeps instead of the site as it is now.
     FaultT m_eFault = FT_None;
     int m_nDistancesToFail = 0;
