@@ -461,3 +461,71 @@ TEST_F(SiteTargetsTest, TheCompensatorReportsUntilItIsStopped)
 }
 
 } // namespace
+
+namespace {
+
+/// The surfaces of `KeepsEverySurface`: east a wall 5 m off, north a sphere whose near side is 9 m off, west the right
+/// wall of a tube running north 7 m off, and level ground 2.5 m below the eye.
+void AddFourSurfaces(SimulatedSiteC& oSite)
+{
+    const SimulatedSiteC::PointC aoWall[] = {
+        {1005.0, 1995.0, 99.0}, {1005.0, 2005.0, 99.0}, {1005.0, 2005.0, 104.0}, {1005.0, 1995.0, 104.0}};
+    ASSERT_TRUE(oSite.AddPatch(aoWall));
+    ASSERT_TRUE(oSite.AddSphere({1000.0, 2010.0, 101.5}, 1.0));
+    const SimulatedSiteC::PointC aoAxis[] = {{992.0, 1990.0, 100.0}, {992.0, 2010.0, 100.0}};
+    const SimulatedSiteC::ProfileVertexC aoProfile[] = {{-1.0, 0.0, 0.0}, {-1.0, 2.0, 0.0}, {1.0, 2.0, 1.0}, {1.0, 0.0, 0.0}};
+    ASSERT_TRUE(oSite.AddTube(aoAxis, aoProfile));
+    oSite.AddSurface({0.0, 0.0, 99.0}, {0.0, 0.0, 1.0});
+}
+
+} // namespace
+
+TEST_F(SiteSurfacesTest, KeepsEverySurfaceFromOneRunToTheNext)
+{
+    AddFourSurfaces(m_oSite);
+    const auto ExpectFour = [&] {
+        EXPECT_NEAR(Shoot(100.0, 100.0), 5.0, 1e-9);
+        EXPECT_NEAR(Shoot(0.0, 100.0), 9.0, 1e-9);
+        EXPECT_NEAR(Shoot(300.0, 100.0), 7.0, 1e-9);
+        EXPECT_NEAR(Shoot(0.0, 200.0), 2.5, 1e-9);
+    };
+    ExpectFour();
+    ASSERT_TRUE(m_oSite.Store());
+    m_oSite.Reset();
+    Configure([](TPI::MeasConfigC& oConfig) { oConfig.SetEDMKind(TPSMeasDataC::EK_RL); });
+    // Without surfaces the beam meets level ground at the pole's tip, 100, and nothing ahead.
+    EXPECT_TRUE(IsUndefined(Shoot(100.0, 100.0)));
+    EXPECT_NEAR(Shoot(0.0, 200.0), 1.5, 1e-9);
+
+    m_oSite.Load();
+    Configure([](TPI::MeasConfigC& oConfig) { oConfig.SetEDMKind(TPSMeasDataC::EK_RL); });
+    ExpectFour();
+    m_oSite.ClearSurfaces();
+}
+
+TEST_F(SiteSurfacesTest, ASitePutBackForTheNextRunKeepsWhatItWasWhenRemembered)
+{
+    EXPECT_FALSE(m_oSite.PopStateForNextRun());
+    m_oSite.SetStation(1080.0, 2020.0, 49.882, 1.55);
+    AddFourSurfaces(m_oSite);
+    m_oSite.PushState();
+    // A sample moves the station and takes the surfaces away; its run still sees what it did.
+    m_oSite.SetStation(1000.0, 2000.0, 100.0, 1.5);
+    m_oSite.ClearSurfaces();
+    ASSERT_TRUE(m_oSite.PopStateForNextRun());
+    EXPECT_EQ(1000.0, m_oSite.GetStation().dEast);
+    EXPECT_TRUE(IsUndefined(Shoot(100.0, 100.0)));
+    EXPECT_FALSE(m_oSite.PopStateForNextRun());
+
+    ASSERT_TRUE(m_oSite.Store());
+    m_oSite.Reset();
+    m_oSite.Load();
+    Configure([](TPI::MeasConfigC& oConfig) { oConfig.SetEDMKind(TPSMeasDataC::EK_RL); });
+    EXPECT_EQ(1080.0, m_oSite.GetStation().dEast);
+    EXPECT_EQ(2020.0, m_oSite.GetStation().dNorth);
+    EXPECT_EQ(49.882, m_oSite.GetStation().dHeight);
+    EXPECT_EQ(1.55, m_oSite.GetInstrumentHeight());
+    m_oSite.SetStation(1000.0, 2000.0, 100.0, 1.5);
+    EXPECT_NEAR(Shoot(100.0, 100.0), 5.0, 1e-9);
+    m_oSite.ClearSurfaces();
+}
