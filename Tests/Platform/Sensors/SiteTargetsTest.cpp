@@ -473,7 +473,8 @@ void AddFourSurfaces(SimulatedSiteC& oSite)
     ASSERT_TRUE(oSite.AddPatch(aoWall));
     ASSERT_TRUE(oSite.AddSphere({1000.0, 2010.0, 101.5}, 1.0));
     const SimulatedSiteC::PointC aoAxis[] = {{992.0, 1990.0, 100.0}, {992.0, 2010.0, 100.0}};
-    const SimulatedSiteC::ProfileVertexC aoProfile[] = {{-1.0, 0.0, 0.0}, {-1.0, 2.0, 0.0}, {1.0, 2.0, 1.0}, {1.0, 0.0, 0.0}};
+    const SimulatedSiteC::ProfileVertexC aoProfile[] = {
+        {-1.0, 0.0, 0.0}, {-1.0, 2.0, 0.0}, {1.0, 2.0, 1.0}, {1.0, 0.0, 0.0}};
     ASSERT_TRUE(oSite.AddTube(aoAxis, aoProfile));
     oSite.AddSurface({0.0, 0.0, 99.0}, {0.0, 0.0, 1.0});
 }
