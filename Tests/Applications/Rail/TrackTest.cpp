@@ -150,7 +150,8 @@ TEST_F(TrackTest, WithoutCantTheHeightIsTheCentreLines)
     Begin(SO_StakeTrack, RailLayerC::TRACK_LeftRail);
     Settings().SetItemVal(RailConfigModelC::MI_nSuperElevationMode, RailConfigModelC::SEM_None);
     ASSERT_EQ(Stake(60), KVX::KVX_OK);
-    ExpectItems({{KVX::MVI_DefEst, 1000 - 0.7175}, {KVX::MVI_DefHgt, 100.0}});
+    // The cants that the page holds, 0 and 0, are no design cant.
+    ExpectItems({{KVX::MVI_DefEst, 1000 - 0.7175}, {KVX::MVI_DefHgt, 100.0}, {MVI_DefSuperElvDesign, UNDEFINED}});
     Settings().SetItemVal(RailConfigModelC::MI_nSuperElevationMode, RailConfigModelC::SEM_Design);
     ASSERT_EQ(Stake(60), KVX::KVX_OK);
     ExpectItems({{KVX::MVI_DefEst, 1000 - 0.7175}, {KVX::MVI_DefHgt, 100.12}});
@@ -431,6 +432,12 @@ TEST_F(TrackTest, TheSectionShowsTheSelectedRailAndWhereTheShiftPutsIt)
     ASSERT_EQ(Stake(60), KVX::KVX_OK);
     ExpectItems({{KVX::MVI_DefEst, 1000.7175 + 0.3 + 0.5}, {KVX::MVI_DefHgt, 100.0 + 0.05 + 0.2}});
     Measure({1001.2, 2060, 100.3});
+    // Both rails move with the shift, and the cant with them stays the design's, 0.04 over 1.435 reduced to the base.
+    ExpectItems({{MVI_ActOffsetLRail, 1.2 - (-0.7175 + 0.3)},
+                 {MVI_ActHtDiffLRail, 100.3 - (100.04 + 0.05)},
+                 {MVI_ActOffsetRRail, 1.2 - (0.7175 + 0.3)},
+                 {MVI_ActHtDiffRRail, 100.3 - (100.0 + 0.05)},
+                 {MVI_ActSuperElvDesign, 0.0417956124}});
 
     // Then the road's own node of the point to stake.
     const std::pair<double, double> EXPECTED[] = {{0.7175, 100.0}, {1.0175, 100.05}, {1.5175, 100.25}};

@@ -60,15 +60,13 @@ ValueC ComputeHalfGauge(const TrackSettingsC& oTrack, const ValueC& oCant)
 
 /// The cant over the superelevation base of the design's rails, which lie so far apart across and in height: as two
 /// heads measured on them give it, height difference x base / distance between them, so that a track built to the
-/// design shows the design's cant. Rails without a place across are taken to be the gauge apart.
+/// design shows the design's cant.
 ValueC ReduceToBase(const ValueC& oRise, const ValueC& oRun, const TrackSettingsC& oTrack)
 {
-    if (!oRise.IsValid())
+    if (!(oRise + oRun).IsValid())
         return {};
-    const ValueC oApart = oRun.IsValid() ? ValueC(std::hypot(oRun.GetDbl(), oRise.GetDbl())) : oTrack.oGauge;
-    if (!oApart.IsValid() || !(oApart > LEAST_HEAD_DISTANCE))
-        return {};
-    return oRise * oTrack.oBase / oApart;
+    const double dApart = std::hypot(oRun.GetDbl(), oRise.GetDbl());
+    return dApart > LEAST_HEAD_DISTANCE ? oRise * oTrack.oBase / dApart : ValueC();
 }
 
 ValueC Smaller(const ValueC& oFirst, const ValueC& oSecond)
