@@ -214,6 +214,9 @@ TEST_F(SlopeMethodsTest, RailsTravellersAndPegsHaveTheirOwnPlaceAndHeight)
         Measure(OverEdge(7, -1.5));
         ExpectItems({{MVI_DelHosPntStk, oCase.dMove + 0.3}, {MVI_DelVosPntStk, oCase.dFill + 0.1}});
         ExpectPointToStake(OverEdge(7.3 + oCase.dMove, -1.4 + oCase.dFill));
+        // A traveller is its height above the slope, plumb.
+        if (oCase.eMethod == SLOPEMETHOD_TravellerPlumb || oCase.eMethod == SLOPEMETHOD_TravellerSquare)
+            ExpectItems({{MVI_DefHgtTrv, oCase.dFill + 0.25}});
 
         // Pegs and travellers are marked from a reference offset, which the point keeps.
         const ODM::PointRefC oPoint = AddPoint(UTL::Format("S%d", oCase.eMethod), 0, 0);
