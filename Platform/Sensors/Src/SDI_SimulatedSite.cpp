@@ -377,14 +377,13 @@ bool SimulatedSiteC::LoadSurfaces(CPI::ConfigSetArchiveC& oArchive, std::vector<
             !oArchive.Read(oSurface.dLength) || !oArchive.Read(lVertices) || lVertices < 0)
             return false;
         oSurface.eKind = static_cast<SurfaceC::KindT>(lKind);
-        oSurface.aoVertices.resize(static_cast<std::size_t>(lVertices));
-        for (PointC& oVertex : oSurface.aoVertices)
+        // A count is believed only as far as values follow it.
+        for (PointC oVertex; std::ssize(oSurface.aoVertices) < lVertices; oSurface.aoVertices.push_back(oVertex))
             if (!ReadPoint(oArchive, oVertex))
                 return false;
         if (!oArchive.Read(lProfile) || lProfile < 0)
             return false;
-        oSurface.aoProfile.resize(static_cast<std::size_t>(lProfile));
-        for (ProfileVertexC& oVertex : oSurface.aoProfile)
+        for (ProfileVertexC oVertex; std::ssize(oSurface.aoProfile) < lProfile; oSurface.aoProfile.push_back(oVertex))
             if (!oArchive.Read(oVertex.dRight) || !oArchive.Read(oVertex.dUp) || !oArchive.Read(oVertex.dRadius))
                 return false;
         aoSurfaces.push_back(std::move(oSurface));
