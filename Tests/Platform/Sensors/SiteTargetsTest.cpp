@@ -489,6 +489,9 @@ TEST_F(SiteSurfacesTest, KeepsEverySurfaceFromOneRunToTheNext)
         EXPECT_NEAR(Shoot(0.0, 100.0), 9.0, 1e-9);
         EXPECT_NEAR(Shoot(300.0, 100.0), 7.0, 1e-9);
         EXPECT_NEAR(Shoot(0.0, 200.0), 2.5, 1e-9);
+        // Over the tube's wall onto its arc, at 45° from the top of the arc's centre (992, 102).
+        const double dAcross = 8.0 - std::sqrt(0.5), dUp = 0.5 + std::sqrt(0.5);
+        EXPECT_NEAR(Shoot(300.0, 100.0 - std::atan2(dUp, dAcross) / GON), std::hypot(dAcross, dUp), 1e-9);
     };
     ExpectFour();
     ASSERT_TRUE(m_oSite.Store());
