@@ -249,6 +249,23 @@ TEST_F(TrackTest, APoleSquareToTheTrackIsCorrectedTowardsTheHigherRail)
     EXPECT_FALSE(KVX::ActiveMethod()->CorrectPosition({1000.2, 2050, 102.1}, oCorrection));
 }
 
+// On the design's rails the pole tilts with their cant over the base: 0.06 over 1.435 is 0.0626630 over 1.5, and the
+// pole of 2 leans 2 x 0.0626630 / 1.5 towards the lower rail.
+TEST_F(TrackTest, APoleSquareToTheDesignRailsTiltsWithTheirCantOverTheBase)
+{
+    auto& oRoadModel = *KVX::ModelManagerC::Instance()->GetModelAs<TestRailRoadModelC>(KVX::MODEL_Road);
+    oRoadModel.m_dPole = 2.0;
+    AddRails(0.7175, 100.06, 100.0);
+    Begin(SO_StakeTrack);
+    Settings().SetItemVal(RailConfigModelC::MI_nReflectorHeightMode, RailConfigModelC::RH_Perpendicular);
+    GMP::CoordC oCorrection;
+    ASSERT_TRUE(KVX::ActiveMethod()->CorrectPosition({1000.2, 2050, 102.1}, oCorrection));
+    const double dSine = 0.0626630193 / 1.5;
+    EXPECT_NEAR(oCorrection.dX, -2 * dSine, 1e-8);
+    EXPECT_NEAR(oCorrection.dY, 0.0, 1e-9);
+    EXPECT_NEAR(oCorrection.dZ, 2 - 2 * std::sqrt(1 - dSine * dSine), 1e-8);
+}
+
 // A job point 2 m right of the centre line: 2 - 0.7175 from the right rail, 2 + 0.7175 from the left, with the rails
 // placed by the gauge or, in the second test, taken from the design.
 class JobPointTest : public TrackTest {

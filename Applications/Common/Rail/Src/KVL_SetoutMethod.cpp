@@ -996,28 +996,29 @@ bool RailSetoutMethodI::CorrectPosition(const GMP::Point3DC& oMeasured, GMP::Coo
         return false;
     const double dAcross = (oTangent - MAT::HALF_PI).GetDbl();
 
-    ValueC oLeftHeight;
-    ValueC oRightHeight;
+    // The rise of the right rail over the base.
+    ValueC oRise;
     if (!spLayer->HasState(RailLayerC::STATE_Rails) || oTrack.nMode != RailConfigModelC::SEM_Design) {
         if (oTrack.nMode == RailConfigModelC::SEM_Entered) {
             const ValueC oCentre = oTrack.nHeightMethod != RailConfigModelC::CH_CentreLineGeometry
                                        ? poModel->GetDouble(MVI_DefHgtLowerRail)
                                        : (oBase.HasHeight() ? ValueC(oBase.GetZ()) : ValueC());
-            oLeftHeight = oCentre + poModel->GetDouble(MVI_DefSuperElvLeft);
-            oRightHeight = oCentre + poModel->GetDouble(MVI_DefSuperElvRight);
+            oRise = (oCentre + poModel->GetDouble(MVI_DefSuperElvRight)) -
+                    (oCentre + poModel->GetDouble(MVI_DefSuperElvLeft));
         }
     } else {
         const GMP::LineC oNormal(oBase, dAcross, 10.0);
+        SectionPlaceC aoRails[2];
         for (const int nRail : {RailLayerC::TRACK_LeftRail, RailLayerC::TRACK_RightRail}) {
             const KVX::RoadStringlinePtrC spRail = spLayer->GetTrackLine(nRail);
             const KVX::CrossSectionNodePtrC spNode = spRail ? spRail->Cut(oNormal) : nullptr;
             const bool bFound = spNode && spNode->GetExtStatus(ALN_Horizontal) == KSN::EXT_None &&
                                 spNode->GetExtStatus(ALN_Vertical) == KSN::EXT_None;
-            (nRail == RailLayerC::TRACK_LeftRail ? oLeftHeight : oRightHeight) =
-                bFound ? spNode->GetHeight() : ValueC();
+            if (bFound)
+                aoRails[nRail == RailLayerC::TRACK_LeftRail ? 0 : 1] = {spNode->GetOffset(), spNode->GetHeight()};
         }
+        oRise = ReduceToBase(aoRails[1].oHeight - aoRails[0].oHeight, aoRails[1].oOffset - aoRails[0].oOffset, oTrack);
     }
-    const ValueC oRise = oRightHeight - oLeftHeight;
     if (!oRise.IsValid() || oRise.Abs() < LEAST_TILTING_CANT || !oTrack.oBase.IsValid())
         return false;
     // A cant beyond the base tilts no pole that could stand on the rails.
