@@ -18,8 +18,19 @@ StringC GetFileName(const StringC& strPath);
 StringC GetBaseName(const StringC& strPath);
 StringC GetExtension(const StringC& strPath);
 
-/// The check for typed names of files and jobs: not blank, not "." or "..", and no separator, control character or
-/// any of : * ? " < > |, which the file systems of memory cards refuse.
+/// What makes a typed name unfit for a file or a job, the first that applies.
+enum FileNameFaultE {
+    FNF_None,
+    FNF_Blank,
+    FNF_Folder,  ///< "." or "..", which name folders
+    FNF_TooLong, ///< beyond 230 bytes, which leaves room for an extension
+    FNF_Tab,
+    FNF_LineBreak,
+    FNF_Control,   ///< another control character, DEL included
+    FNF_Forbidden, ///< a separator, or one of : * ? " < > |, which the file systems of memory cards refuse
+};
+FileNameFaultE FindFileNameFault(const StringC& strName);
+/// The check for typed names of files and jobs: no fault at all.
 bool IsValidFileName(const StringC& strName);
 /// A valid file name that resembles an imported name. Different names may give the same.
 StringC MakeValidFileName(const StringC& strName);

@@ -94,10 +94,27 @@ StringC GetExtension(const StringC& strPath)
     return GetFileName(strPath).Mid(GetBaseName(strPath).GetLength() + 1);
 }
 
+FileNameFaultE FindFileNameFault(const StringC& strName)
+{
+    const std::string& strBytes = strName.Utf8();
+    if (strName.Trimmed().IsEmpty())
+        return FNF_Blank;
+    if (strName == "." || strName == "..")
+        return FNF_Folder;
+    if (strBytes.size() > LONGEST_NAME)
+        return FNF_TooLong;
+    if (strBytes.find('\t') != std::string::npos)
+        return FNF_Tab;
+    if (strBytes.find_first_of("\r\n") != std::string::npos)
+        return FNF_LineBreak;
+    if (std::ranges::any_of(strBytes, [](unsigned char c) { return c < ' ' || c == '\x7F'; }))
+        return FNF_Control;
+    return std::ranges::any_of(strBytes, IsForbiddenInName) ? FNF_Forbidden : FNF_None;
+}
+
 bool IsValidFileName(const StringC& strName)
 {
-    return !strName.Trimmed().IsEmpty() && strName != "." && strName != ".." && strName.Utf8().size() <= LONGEST_NAME &&
-           std::ranges::none_of(strName.Utf8(), IsForbiddenInName);
+    return FindFileNameFault(strName) == FNF_None;
 }
 
 StringC MakeValidFileName(const StringC& strName)

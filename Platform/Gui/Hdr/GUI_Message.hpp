@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CPI_File.hpp"
 #include "GUI_Codes.hpp"
 #include "OBS_Observer.hpp"
 #include "UTL_String.hpp"
@@ -89,6 +90,9 @@ void ShowWarning(const StringC& strText, int nNumber = 0);
 void ShowInformation(const StringC& strText, int nNumber = 0);
 /// True for yes.
 bool Ask(const StringC& strQuestion, int nNumber = 0);
+
+/// What is wrong with a name that is no file name, for the line of that label.
+StringC DescribeFileNameFault(CPI::FileNameFaultE eFault, const StringC& strLabel);
 
 // The ready-made messages 65, 66 and 67.
 void ShowNameExists(const StringC& strName);

@@ -12,10 +12,11 @@ namespace GUI {
 
 namespace {
 
-bool IsFileName(const StringC& strName)
+/// Blank is for the check of the page, and the length for that of the line.
+CPI::FileNameFaultE FindNameFault(const StringC& strName)
 {
-    return strName != "." && strName != ".." && strName.Utf8().find_first_of("/\\:*?\"<>|") == std::string::npos &&
-           std::ranges::none_of(strName.Utf8(), [](unsigned char cByte) { return cByte < ' '; });
+    const CPI::FileNameFaultE eFault = CPI::FindFileNameFault(strName);
+    return eFault == CPI::FNF_Blank || eFault == CPI::FNF_TooLong ? CPI::FNF_None : eFault;
 }
 
 } // namespace
@@ -111,8 +112,8 @@ bool EditStringCtrlC::HandleInput(const InputC& oInput)
     const StringC strText = oInput.strText;
     if (m_nMaxLength > 0 && strText.GetLength() > m_nMaxLength)
         ShowError(UTL::Format(M_INPUT_TOO_LONG, GetLineLabel(), m_nMaxLength));
-    else if (m_eAllowed == AC_FileName && !IsFileName(strText))
-        ShowError(UTL::Format(M_INPUT_NO_FILE_NAME, GetLineLabel()));
+    else if (const auto eFault = m_eAllowed == AC_FileName ? FindNameFault(strText) : CPI::FNF_None)
+        ShowError(DescribeFileNameFault(eFault, GetLineLabel()));
     else
         Enter(strText, CE_ValueEntered);
     return true;

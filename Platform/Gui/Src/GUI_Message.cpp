@@ -158,6 +158,17 @@ bool Ask(const StringC& strQuestion, int nNumber)
     return ShowMessage(MK_Question, nNumber, strQuestion, MB_YesNo) == MB_Yes;
 }
 
+StringC DescribeFileNameFault(CPI::FileNameFaultE eFault, const StringC& strLabel)
+{
+    switch (eFault) {
+    case CPI::FNF_Tab: return UTL::Format(M_NAME_WITH_TAB, strLabel);
+    case CPI::FNF_LineBreak: return UTL::Format(M_NAME_WITH_LINE_BREAK, strLabel);
+    case CPI::FNF_Control: return UTL::Format(M_NAME_WITH_CONTROL, strLabel);
+    case CPI::FNF_Folder: return UTL::Format(M_NAME_OF_FOLDER, strLabel);
+    default: return UTL::Format(M_INPUT_NO_FILE_NAME, strLabel);
+    }
+}
+
 void ShowNameExists(const StringC& strName)
 {
     ShowError(UTL::Format(M_NAME_EXISTS, strName), MSG_NAME_EXISTS);

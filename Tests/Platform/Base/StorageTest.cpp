@@ -59,6 +59,14 @@ TEST(File, AFailedWriteLeavesTheOldFileAndNothingElse)
 
 TEST(File, NamesNeverActAsPathsAndMasksIgnoreCase)
 {
+    const std::pair<const char*, FileNameFaultE> FAULTS[] = {
+        {" ", FNF_Blank},        {".", FNF_Folder},      {"..", FNF_Folder},     {"a\tb", FNF_Tab},
+        {"a\nb", FNF_LineBreak}, {"a\r", FNF_LineBreak}, {"a\x01", FNF_Control}, {"a\x7F", FNF_Control},
+        {"a/b", FNF_Forbidden},  {"a|b", FNF_Forbidden}, {"...", FNF_None},      {"Road 2.v1", FNF_None}};
+    for (const auto& [szName, eFault] : FAULTS)
+        EXPECT_EQ(FindFileNameFault(szName), eFault) << szName;
+    EXPECT_EQ(FindFileNameFault(std::string(231, 'a')), FNF_TooLong);
+
     for (const char* szName : {"", " ", "..", "../job", "a\\b", "a:b", "a\nb"}) {
         EXPECT_FALSE(IsValidFileName(szName)) << szName;
         EXPECT_TRUE(IsValidFileName(MakeValidFileName(szName))) << szName;

@@ -30,12 +30,13 @@ void FileComboLineC::ListFiles(CPI::DeviceT eDevice, const std::vector<StringC>&
 
 bool CheckFileName(const StringC& strName, const StringC& strWhat)
 {
-    if (CPI::IsValidFileName(strName))
-        return true;
-    if (strName.Trimmed().IsEmpty())
-        GUI::ShowNameEmpty(strWhat);
-    else
-        GUI::ShowError(UTL::Format(M_BAD_FILE_NAME, strName), MSG_BadName);
+    switch (const CPI::FileNameFaultE eFault = CPI::FindFileNameFault(strName)) {
+    case CPI::FNF_None: return true;
+    case CPI::FNF_Blank: GUI::ShowNameEmpty(strWhat); break;
+    case CPI::FNF_Forbidden:
+    case CPI::FNF_TooLong: GUI::ShowError(UTL::Format(M_BAD_FILE_NAME, strName), MSG_BadName); break;
+    default: GUI::ShowError(GUI::DescribeFileNameFault(eFault, strWhat), MSG_BadName); break;
+    }
     return false;
 }
 
