@@ -143,6 +143,19 @@ TEST_F(TrackTest, TheRailsOfTheDesignGiveThePointAndTheCant)
                  {MVI_ActHtDiffLRail, -0.090}});
 }
 
+// A design without rails has no cant of its own: the lower rail is the centre line, 0.3 below the point measured.
+TEST_F(TrackTest, WithoutRailsTheDesignHasNoCant)
+{
+    Begin(SO_CheckTrack);
+    Settings().SetItemVal(RailConfigModelC::MI_nSuperElevationMode, RailConfigModelC::SEM_Design);
+    ASSERT_FALSE(ActiveRailLayer()->HasState(RailLayerC::STATE_Rails));
+    Measure({1000.2, 2050, 100.3});
+    ExpectItems({{MVI_ActHgtLowerRail, 100.0},
+                 {MVI_ActDiffHgtLowerRail, 0.3},
+                 {MVI_ActSuperElvDesign, UNDEFINED},
+                 {MVI_ActCantDiff, UNDEFINED}});
+}
+
 // Without cant the rails of the design give the point's place but not its height, which is the centre line's.
 TEST_F(TrackTest, WithoutCantTheHeightIsTheCentreLines)
 {
