@@ -121,7 +121,8 @@ TEST_F(GeometryTest, ARoadHasItsChainagesAndItsLayer)
          {"concat(//l:StaEquation[1]/@staInternal, ' ', //l:StaEquation[2]/@staInternal)", "1500.000000 1850.000000"},
          {"//l:Alignment[3]/@staStart", "12.500000"},
          {"//m:KVXStringLineLayer/@inclStringlines", "a,b,c"},
-         {"//m:KVXStringLineLayer/@excluded", "b"}});
+         {"//m:KVXStringLineLayer/@excluded", "b"},
+         {"//m:KVXStringLineLayer/@sorted", "false"}});
 }
 
 TEST_F(GeometryTest, EveryKindOfTransitionAndAProfileOfCurvesAndGapsSurvive)
