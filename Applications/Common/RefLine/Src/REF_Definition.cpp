@@ -577,6 +577,9 @@ private:
         if (lId >= 1 && static_cast<std::size_t>(lId) <= m_oController.m_aoSegments.size()) {
             m_oController.m_unNumber = static_cast<unsigned>(lId);
             m_oController.ShowSegment();
+        } else if (m_oController.m_unNumber >= 1) {
+            // A tap beside the segments leaves the chosen one, marked as OK takes it.
+            m_poLayer->SelectElement(static_cast<int>(m_oController.m_unNumber) - 1);
         }
     }
 
