@@ -673,6 +673,7 @@ TEST_F(LandXml, HeaderReadStopsAtTheProject)
     EXPECT_TRUE(Manager().ReadHeader(Manager().GetFolder() + "h.xml"));
     EXPECT_EQ(Manager().GetFileApplicationName(), "Tarquil");
     EXPECT_EQ(Manager().GetProjectName(), "P");
+    EXPECT_EQ(Manager().GetProjectDesc(), "D");
     EXPECT_EQ(Manager().GetFileTitle("/a/b/design.final.xml"), "design.final");
     m_oData.Put("Local/Data/XML/other.xml", "<Other/>");
     EXPECT_FALSE(Manager().ReadHeader(Manager().GetFolder() + "other.xml"));
