@@ -550,12 +550,60 @@ TEST_F(RefPlaneDefinitionTest, RunSettingsOfTheWall)
     }
     EXPECT_EQ("Def Point 1", aoDefPoints[0].first);
 
+    // This model has no station, as the receiver's: the fields keep their 0.0.
+    EXPECT_EQ(0.0, oSettings.GetStationX());
+    EXPECT_EQ(0.0, oSettings.GetStationY());
+    EXPECT_EQ(0.0, oSettings.GetStationZ());
+
     // A definition point deleted from the job leaves the run with the three that remain.
     QAF::DBCommonFunctionsC::DeletePoint(ODM::FindPoint(QAF::GetMeasJob(), StringC("W4")));
     const ODM::ApplicationRefC oNext = NewRun();
     ASSERT_TRUE(Application().CreateDbApplSettings(oNext));
     EXPECT_EQ(3u, ApplSettingsAccessorC(oNext).GetNoOfPoints());
     EXPECT_EQ(4u, ResultsOf(oNext, "REPPlaneDefPnts").size());
+}
+
+/// A total station's model: its set-up's station mark, which may lack a height.
+class SetupStationModelC : public RefPlaneModelC {
+public:
+    explicit SetupStationModelC(const SDI::PositionC& oStation)
+        : RefPlaneModelC(QAF::GetMeasJob()), m_oStation(oStation)
+    {
+    }
+    std::optional<SDI::PositionC> GetSetupStation() const override { return m_oStation; }
+
+private:
+    SDI::PositionC m_oStation;
+};
+
+TEST_F(RefPlaneDefinitionTest, ATotalStationsRunPlacesItsStationOnThePlane)
+{
+    auto poModel = DefineWall();
+    ASSERT_TRUE(poModel->StorePlane());
+    const struct {
+        SDI::PositionC oStation;
+        double dX, dY, dZ;
+    } CASES[] = {
+        // The mark south of the wall y = 10: 2 m east of W1 (X runs west from 100), 10 m before the wall, Z 50 at H 0.
+        {SDI::PositionC::FromEastNorth(2, 0, 1.5), 98.0, 10.0, 51.5},
+        // Without a height it has no place on the plane: undefined, never the defaults' 0.
+        {SDI::PositionC::FromEastNorth(2, 0), UTL::UNDEFINED, UTL::UNDEFINED, UTL::UNDEFINED}};
+    for (const auto& oCase : CASES) {
+        UTL::RefPtrC<RefPlaneModelC> poRun(new SetupStationModelC(oCase.oStation));
+        poRun->SetStation(Application().GetStationRef(), Application().GetStationPosition());
+        ASSERT_TRUE(poRun->LoadPlane(poModel->GetPlaneRef()));
+        const ODM::ApplicationRefC oRun = NewRun();
+        ASSERT_TRUE(poRun->CreateDbApplSettings(oRun));
+        const ApplSettingsAccessorC oSettings(oRun);
+        const double adStored[] = {oSettings.GetStationX(), oSettings.GetStationY(), oSettings.GetStationZ()};
+        const double adExpected[] = {oCase.dX, oCase.dY, oCase.dZ};
+        for (int i = 0; i < 3; ++i) {
+            if (IsUndefined(adExpected[i]))
+                EXPECT_TRUE(IsUndefined(adStored[i])) << i;
+            else
+                EXPECT_NEAR(adExpected[i], adStored[i], 1e-9) << i;
+        }
+    }
 }
 
 TEST(RefPlaneStatistics, RunningMeanAndDeviation)
