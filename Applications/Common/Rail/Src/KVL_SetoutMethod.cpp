@@ -1003,6 +1003,7 @@ bool RailSetoutMethodI::CorrectPosition(const GMP::Point3DC& oMeasured, GMP::Coo
             const ValueC oCentre = oTrack.nHeightMethod != RailConfigModelC::CH_CentreLineGeometry
                                        ? poModel->GetDouble(MVI_DefHgtLowerRail)
                                        : (oBase.HasHeight() ? ValueC(oBase.GetZ()) : ValueC());
+            // Only where the rails have heights, as the centre gives them.
             oRise = (oCentre + poModel->GetDouble(MVI_DefSuperElvRight)) -
                     (oCentre + poModel->GetDouble(MVI_DefSuperElvLeft));
         }

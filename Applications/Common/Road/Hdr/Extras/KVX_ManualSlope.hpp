@@ -27,11 +27,11 @@ protected:
     bool ProposesTheDesignSide() const override { return false; }
 
 private:
-    struct SlopeInUseT {
+    struct SlopeInUseC {
         int nDirection;
         ValueC oDesignRatio, oCutRatio, oFillRatio;
     };
-    std::optional<SlopeInUseT> m_oReplaced;
+    std::optional<SlopeInUseC> m_oReplaced;
 };
 
 } // namespace KVX

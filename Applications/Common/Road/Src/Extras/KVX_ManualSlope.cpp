@@ -274,7 +274,7 @@ void CurrentSlopeControllerC::OnActivate()
     m_oReplaced.reset();
     if (auto* poMethod = dynamic_cast<SlopeSetoutMethodC*>(ActiveMethod())) {
         const SetoutModelC& oModel = *ActiveSetoutModel();
-        m_oReplaced = SlopeInUseT{oModel.GetLong(MVI_DefSlpDir), oModel.GetDouble(MVI_DesRatSlp),
+        m_oReplaced = SlopeInUseC{oModel.GetLong(MVI_DefSlpDir), oModel.GetDouble(MVI_DesRatSlp),
                                   oModel.GetDouble(MVI_DefRatCut), oModel.GetDouble(MVI_DefRatFil)};
         poMethod->TakeCurrentSlope();
     }
