@@ -65,6 +65,21 @@ TEST_F(DxfParser, ScalesTheFirstThreeCornersOfEachFace)
     EXPECT_NEAR(oCorner.dZ, 9.144, 1e-9);
 }
 
+TEST_F(DxfParser, ScalesByEveryUnitOfTheDrawing)
+{
+    // The first corner is at X 100: factors from the units' definitions, the US ones by 1200 / 3937 m to the foot.
+    const std::pair<UTL::FileLengthUnitT, double> UNITS[] = {
+        {UTL::FLU_Millimetre, 0.1},      {UTL::FLU_Centimetre, 1.0},         {UTL::FLU_Metre, 100.0},
+        {UTL::FLU_Kilometre, 100'000.0}, {UTL::FLU_UsSurveyFoot, 30.480061}, {UTL::FLU_Inch, 2.54},
+        {UTL::FLU_Mile, 160'934.7219}};
+    for (const auto& [eUnit, dX] : UNITS) {
+        m_oJob = ODM::DbDatabaseC(
+            ODM::DbConnectionC(CPI::MD_Local).Create({UTL::Format("Unit%d", eUnit), ODM::DbJobC::JSK_Terrain}));
+        Import({"A"}, eUnit);
+        EXPECT_NEAR(GetFirstModel().front().aoCorners.front().dX, dX, 1e-4) << eUnit;
+    }
+}
+
 TEST_F(DxfParser, TakesTheTriangleOfTheFirstThreeCorners)
 {
     Import({"A"});

@@ -81,13 +81,15 @@ TEST(Log, WordsErrorsAndCountsLines)
     EXPECT_THAT(oLog.LogError(CNV::ErrorC::At(123)).Utf8(), HasSubstr("byte 123"));
     EXPECT_THAT(oLog.LogError(CNV::ErrorC(CNV::ErrorC::EC_DuplicateName, "100%s")).Utf8(), HasSubstr("100%s"));
     oLog.LogJobProperties({.eLinearUnit = UTL::FLU_Mile, .eAngularUnit = CNV::UA_Gon});
+    oLog.LogJobProperties({.eLinearUnit = UTL::FLU_NotSet});
     EXPECT_EQ(oLog.GetErrorCount(), 1);
-    EXPECT_EQ(oLog.GetInfoCount(), 5);
+    EXPECT_EQ(oLog.GetInfoCount(), 10);
     // Opening another file closes this one whole, and counts anew.
     ASSERT_TRUE(oLog.Open(oFolder.GetPath("other.txt")));
     EXPECT_EQ(oLog.GetErrorCount(), 0);
     EXPECT_THAT(*CPI::ReadFile(oFolder.GetPath("KVI.txt")),
-                testing::AllOf(HasSubstr("] [INFO] Linear unit: ?\n"), HasSubstr("Gon\n"), HasSubstr("] [ERROR] ")));
+                testing::AllOf(HasSubstr("] [INFO] Linear unit: mi\n"), HasSubstr("] [INFO] Linear unit: ?\n"),
+                               HasSubstr("Gon\n"), HasSubstr("] [ERROR] ")));
     UTL::Log::DestroyInstance();
 }
 

@@ -272,6 +272,15 @@ TEST_F(FormatsTest, CarlsonProfiles)
                 Is(200 * FOOT, 0, CASES[3].second * FOOT));
 }
 
+// A design at sea level: a PVI of height 0 in the middle of the profile is no end of it.
+TEST_F(FormatsTest, CarlsonProfileKeepsAPviAtHeight0)
+{
+    ReadCarlson(Seed("Carlson/road.cl"), m_oFolder.Put("a.pro", "0,1,0\n200,0,0\n350,3,0\n0,0,0.0\n"));
+    Import();
+    EXPECT_THAT(Locate("road", 1000, 1050), Is(50, 0, 0.75));
+    EXPECT_THAT(Locate("road", 1192.9203673, 1200), Is(350, 0, 3));
+}
+
 // A profile line that begins with a number but cannot be read loses its PVI: the surveyor is told which line it was.
 TEST_F(FormatsTest, CarlsonProfileNamesALineItCannotRead)
 {
@@ -338,6 +347,11 @@ TEST_F(FormatsTest, CarlsonSectionsGiveTheProfile)
                                                           HasSubstr("] [INFO] Cross sections read: 2\n"),
                                                           HasSubstr("] [INFO] Converting stringline road\n")));
     EXPECT_THAT(GetJobLayers(), ElementsAre("road: road* L1:1 EP!lA CL EP!rB"));
+    // The file lists the left side from the centre outwards; the section runs from left to right, as it is written.
+    std::vector<double> adOffsets;
+    for (const CNV::CrVertex& oVertex : Line("road")->CrossSections().GetLayers().at(0).aoSections.at(0).aoVertices)
+        adOffsets.push_back(oVertex.GetOffset());
+    EXPECT_THAT(adOffsets, ElementsAre(-6, -3, 0, 3));
     EXPECT_THAT(Locate("road", 1000, 1025), Is(25, 0, 100.5));
     EXPECT_THAT(Locate("EP!rB", 1003, 1025), ElementsAre(testing::_, 0, testing::DoubleNear(100.4, 1e-4)));
 
