@@ -230,7 +230,11 @@ void Run(sqlite3* poDb, const char* szSql)
 void StoredRowsCommit(benchmark::State& oState)
 {
     GetJob(oState); // the data directory
-    const DbDatabaseInfoC oInfo = DbConnectionC(CPI::MD_Local).Create({"floor-" + std::to_string(oState.range(0))});
+    // A job of its own for every repetition, as a repeated run asks for the floor again.
+    static int s_nRepetition = 0;
+    const DbDatabaseInfoC oInfo =
+        DbConnectionC(CPI::MD_Local)
+            .Create({"floor-" + std::to_string(oState.range(0)) + "-" + std::to_string(++s_nRepetition)});
     {
         const DbDatabaseC oJob(oInfo);
         DbTransactionC oGuard(DbTransactionC::TM_Write);
