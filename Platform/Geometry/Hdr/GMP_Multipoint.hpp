@@ -7,8 +7,8 @@ namespace GMP {
 /// Points in a list, each with an enabled flag. An entry's point may be empty and still name its job point (its job
 /// point id), so that a point whose position cannot be used keeps its place. Indices run from 0; an index out of
 /// range is refused (GMP_OutOfRange) or answers the empty point and false. The points share the multipoint's spatial
-/// reference: one added takes it, whatever it had. The coordinates and flags are also kept side by side, so that a walk
-/// over many points reads them alone.
+/// reference: one added takes it, whatever it had. The coordinates and the flags are also kept in lists of their own,
+/// so that a walk over many points reads 25 bytes a point and nothing else.
 class MultipointC : public GeometryBaseC {
 public:
     int GetPointCount() const { return static_cast<int>(m_aoPoints.size()); }
@@ -19,17 +19,19 @@ public:
     template <class VisitT>
     void VisitEnabled(const VisitT& fnVisit) const
     {
-        for (std::size_t ul = 0; ul < m_aoPlaced.size(); ++ul)
-            if (m_aoPlaced[ul].bEnabled)
+        for (std::size_t ul = 0; ul < m_acEnabled.size(); ++ul)
+            if (m_acEnabled[ul])
                 fnVisit(m_aoPoints[ul]);
     }
     /// Hands the coordinates of each enabled point to the visitor, in order.
     template <class VisitT>
     void VisitEnabledCoords(const VisitT& fnVisit) const
     {
-        for (const PlacedC& oPlaced : m_aoPlaced)
-            if (oPlaced.bEnabled)
-                fnVisit(oPlaced.oCoord);
+        const char* pcEnabled = m_acEnabled.data();
+        const CoordC* poCoords = m_aoCoords.data();
+        for (std::size_t ul = 0, ulCount = m_acEnabled.size(); ul < ulCount; ++ul)
+            if (pcEnabled[ul])
+                fnVisit(poCoords[ul]);
     }
     /// The first enabled point; null if none is.
     const Point3DC* GetFirstEnabled() const;
@@ -52,7 +54,8 @@ public:
     void SetEmpty() override
     {
         m_aoPoints.clear();
-        m_aoPlaced.clear();
+        m_aoCoords.clear();
+        m_acEnabled.clear();
     }
     ExtentC GetExtent() const override;
     GeometryPtrC CloneGeometry() const override;
@@ -62,17 +65,13 @@ protected:
     StatusE ConvertTo(const SpatialReferencePtrC& spTarget) override;
 
 private:
-    /// An entry's coordinates, as its point holds them, and its flag.
-    struct PlacedC {
-        CoordC oCoord;
-        bool bEnabled = true;
-    };
-
     bool IsIndex(int nIndex) const { return nIndex >= 0 && nIndex < GetPointCount(); }
     Point3DC MakePoint(const Point3DC& oPoint) const;
 
     std::vector<Point3DC> m_aoPoints;
-    std::vector<PlacedC> m_aoPlaced; ///< one for each point, at its index
+    /// Each point's coordinates as it holds them, and its flag: one for each point, at its index.
+    std::vector<CoordC> m_aoCoords;
+    std::vector<char> m_acEnabled;
 };
 
 } // namespace GMP

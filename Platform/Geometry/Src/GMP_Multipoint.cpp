@@ -11,7 +11,7 @@ const Point3DC EMPTY_POINT;
 
 int MultipointC::GetEnabledPointCount() const
 {
-    return static_cast<int>(std::ranges::count(m_aoPlaced, true, &PlacedC::bEnabled));
+    return static_cast<int>(std::ranges::count_if(m_acEnabled, [](char cEnabled) { return cEnabled != 0; }));
 }
 
 const Point3DC& MultipointC::GetPoint(int nIndex) const
@@ -21,14 +21,14 @@ const Point3DC& MultipointC::GetPoint(int nIndex) const
 
 bool MultipointC::IsEnabled(int nIndex) const
 {
-    return IsIndex(nIndex) && m_aoPlaced[static_cast<std::size_t>(nIndex)].bEnabled;
+    return IsIndex(nIndex) && m_acEnabled[static_cast<std::size_t>(nIndex)] != 0;
 }
 
 const Point3DC* MultipointC::GetFirstEnabled() const
 {
-    const auto itPlaced = std::ranges::find(m_aoPlaced, true, &PlacedC::bEnabled);
-    return itPlaced == m_aoPlaced.end() ? nullptr
-                                        : &m_aoPoints[static_cast<std::size_t>(itPlaced - m_aoPlaced.begin())];
+    const auto itEnabled = std::ranges::find_if(m_acEnabled, [](char cEnabled) { return cEnabled != 0; });
+    return itEnabled == m_acEnabled.end() ? nullptr
+                                          : &m_aoPoints[static_cast<std::size_t>(itEnabled - m_acEnabled.begin())];
 }
 
 int MultipointC::FindJobPoint(std::int64_t lJobPointId) const
@@ -47,7 +47,8 @@ Point3DC MultipointC::MakePoint(const Point3DC& oPoint) const
 void MultipointC::AddPoint(const Point3DC& oPoint, bool bEnabled)
 {
     m_aoPoints.push_back(MakePoint(oPoint));
-    m_aoPlaced.push_back({m_aoPoints.back().GetCoord(), bEnabled});
+    m_aoCoords.push_back(m_aoPoints.back().GetCoord());
+    m_acEnabled.push_back(bEnabled ? 1 : 0);
 }
 
 StatusE MultipointC::InsertPoint(int nIndex, const Point3DC& oPoint, bool bEnabled)
@@ -55,7 +56,8 @@ StatusE MultipointC::InsertPoint(int nIndex, const Point3DC& oPoint, bool bEnabl
     if (nIndex < 0 || nIndex > GetPointCount())
         return GMP_OutOfRange;
     const auto itPoint = m_aoPoints.insert(m_aoPoints.begin() + nIndex, MakePoint(oPoint));
-    m_aoPlaced.insert(m_aoPlaced.begin() + nIndex, {itPoint->GetCoord(), bEnabled});
+    m_aoCoords.insert(m_aoCoords.begin() + nIndex, itPoint->GetCoord());
+    m_acEnabled.insert(m_acEnabled.begin() + nIndex, bEnabled ? 1 : 0);
     return GMP_OK;
 }
 
@@ -65,7 +67,7 @@ StatusE MultipointC::SetPoint(int nIndex, const Point3DC& oPoint)
         return GMP_OutOfRange;
     const auto ulIndex = static_cast<std::size_t>(nIndex);
     m_aoPoints[ulIndex] = MakePoint(oPoint);
-    m_aoPlaced[ulIndex].oCoord = m_aoPoints[ulIndex].GetCoord();
+    m_aoCoords[ulIndex] = m_aoPoints[ulIndex].GetCoord();
     return GMP_OK;
 }
 
@@ -73,7 +75,7 @@ StatusE MultipointC::SetEnabled(int nIndex, bool bEnabled)
 {
     if (!IsIndex(nIndex))
         return GMP_OutOfRange;
-    m_aoPlaced[static_cast<std::size_t>(nIndex)].bEnabled = bEnabled;
+    m_acEnabled[static_cast<std::size_t>(nIndex)] = bEnabled ? 1 : 0;
     return GMP_OK;
 }
 
@@ -82,15 +84,16 @@ StatusE MultipointC::RemovePoint(int nIndex)
     if (!IsIndex(nIndex))
         return GMP_OutOfRange;
     m_aoPoints.erase(m_aoPoints.begin() + nIndex);
-    m_aoPlaced.erase(m_aoPlaced.begin() + nIndex);
+    m_aoCoords.erase(m_aoCoords.begin() + nIndex);
+    m_acEnabled.erase(m_acEnabled.begin() + nIndex);
     return GMP_OK;
 }
 
 ExtentC MultipointC::GetExtent() const
 {
     ExtentC oExtent;
-    for (const PlacedC& oPlaced : m_aoPlaced)
-        oExtent.Add(oPlaced.oCoord);
+    for (const CoordC& oCoord : m_aoCoords)
+        oExtent.Add(oCoord);
     return oExtent;
 }
 
@@ -117,7 +120,7 @@ StatusE MultipointC::ConvertTo(const SpatialReferencePtrC& spTarget)
                 return eStatus;
     m_aoPoints = std::move(aoConverted);
     for (std::size_t ul = 0; ul < m_aoPoints.size(); ++ul)
-        m_aoPlaced[ul].oCoord = m_aoPoints[ul].GetCoord();
+        m_aoCoords[ul] = m_aoPoints[ul].GetCoord();
     return GMP_OK;
 }
 
