@@ -311,6 +311,17 @@ TEST(Multipoint, FitsTheEnabledPointsAsTheyStandAfterEachChange)
     oMultipoint.SetEmpty();
     EXPECT_EQ(oMultipoint.GetFirstEnabled(), nullptr);
     EXPECT_EQ(FitPlane(oMultipoint, oPlane), GMP_InvalidArgument);
+
+    // Filled again, it fits and bounds its new points alone: level at 7 m, a little east of the old ones.
+    for (const auto& [dX, dY] : {std::pair{1.0, 0.0}, {11.0, 0.0}, {1.0, 10.0}, {11.0, 10.0}})
+        oMultipoint.AddPoint({EAST + dX, NORTH + dY, 7.0});
+    ASSERT_EQ(FitPlane(oMultipoint, oPlane), GMP_OK);
+    oPlane.QueryNormal(oNormal);
+    EXPECT_NEAR(std::abs(oNormal.dZ), 1.0, 1e-12);
+    EXPECT_NEAR(oPlane.GetPlanePoint().GetX() - EAST, 6.0, 1e-9);
+    EXPECT_NEAR(oPlane.GetPlanePoint().GetZ(), 7.0, 1e-9);
+    EXPECT_DOUBLE_EQ(oMultipoint.GetExtent().oMax.dZ, 7.0);
+    EXPECT_DOUBLE_EQ(oMultipoint.GetExtent().oMin.dX, EAST + 1.0);
 }
 
 TEST(Multipoint, GoesIntoAGridWholeAndFitsThereAfter)
