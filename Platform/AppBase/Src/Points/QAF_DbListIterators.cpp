@@ -241,6 +241,14 @@ ODM::SelectionC<ODM::PointRefC> PointListIteratorC::GetPoints() const
     return {GetDatabase().GetFile(), GetIds()};
 }
 
+bool PointListIteratorC::ListsFirstOfEachName() const
+{
+    const ODM::PointFilterC oFirstOfEachName{.nExcludedFlags = ODM::PF_Deleted, .bOnePerName = true};
+    bool bFirstOfEachName = false;
+    ReadFromJob([&] { bFirstOfEachName = GetDatabase() && IsSame(GetPages().oFilter, oFirstOfEachName); });
+    return bFirstOfEachName;
+}
+
 bool PointListIteratorC::RefreshIfStale()
 {
     // What has not been read yet will be read as the job is then.

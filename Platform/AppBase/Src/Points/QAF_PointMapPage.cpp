@@ -22,7 +22,12 @@ void PointMapPageC::FollowJob()
 void PointMapPageC::OnShow()
 {
     FollowJob();
-    m_poLayer->SetFilter(m_poPoints->GetIds());
+    // Such a list shows what the job's map shows, which the map finds through the job's index: the list's ids would
+    // have it read every one of the list's points.
+    if (m_poPoints->ListsFirstOfEachName())
+        m_poLayer->ClearFilter();
+    else
+        m_poLayer->SetFilter(m_poPoints->GetIds());
     m_poLayer->SelectOnly(m_poPoints->GetCurrentPoint().GetUniqueId());
 }
 
