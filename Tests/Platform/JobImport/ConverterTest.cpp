@@ -217,6 +217,25 @@ TEST_F(ConverterTest, AnAlignmentWhoseStartIsNoNumberIsLeftOutAndNamed)
     }
 }
 
+TEST_F(ConverterTest, WhatAnAlignmentLacksIsNamedAndTheRestKept)
+{
+    // An alignment without a name; two equations left out; a spiral without radii that is straight, and one that is
+    // not.
+    const StringC strPath = m_oFolder.Put("lacks.xml", R"(<LandXML><Units><Metric linearUnit="meter"/></Units>
+<Alignments><Alignment staStart="0">
+<StaEquation staInternal="50" staAhead="1000" staIncrement="decreasing"/><StaEquation staInternal="80"/>
+<StaEquation staInternal="150" staAhead="500"/>
+<CoordGeom><Spiral length="100"><Start>0 0</Start><End>100 0</End></Spiral>
+<Spiral length="150"><Start>100 0</Start><End>200 0</End></Spiral></CoordGeom></Alignment></Alignments></LandXML>)");
+    ASSERT_TRUE(Convert(strPath, ConverterI::CK_Road)) << Log();
+    ASSERT_TRUE(Line("Alignment 1"));
+    EXPECT_THAT(ODM::GetStationing(Line("Alignment 1"))->aoEquations,
+                ElementsAre(ODM::DbStationEquationC{5'000'000, 1'500'000, 1}));
+    EXPECT_NEAR(Locate(Line("Alignment 1"), 0, 50).dChainage, 50.0, 1e-9);
+    EXPECT_THAT(Log(), HasSubstr("the Spiral at 100.000 is left out: it has no radius."));
+    EXPECT_EQ(m_poConverter->GetWarningCount(), 3) << Log();
+}
+
 TEST_F(ConverterTest, ProfileFollowsItsGradesAndKeepsItsGaps)
 {
     ASSERT_TRUE(Convert(Fixture("foreign-road.xml"), ConverterI::CK_Road));
@@ -364,7 +383,7 @@ TEST_F(ConverterTest, PointsLinesAreasAndSurfacesOfAnExportComeBack)
     const auto spModel = Line("Yard").GetGeometry<GMP::TerrainModelC>();
     EXPECT_EQ(spModel->GetTriangleCount(), 2u);
     EXPECT_NEAR(spModel->GetHeight(8.0, 2.5), 1.25, 1e-12);
-    EXPECT_THAT(Log(), HasSubstr("lack a corner"));
+    EXPECT_THAT(Log(), HasSubstr("Surface \"Yard\": 1 faces lack a corner and are left out."));
 }
 
 /// The names of the job's points in the order stored.
