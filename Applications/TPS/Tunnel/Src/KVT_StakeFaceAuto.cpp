@@ -513,9 +513,9 @@ void StakeFaceAutoTabbedControllerC::OnLeave(int nExitCode)
     if (!VERIFY(poModel))
         return;
     poModel->SetBool(MVI_StakeFaceAutoActive, nExitCode == EC_KEY_CONT);
+    // A paused run stays paused: the measuring screen goes on with it at its point, with the new settings.
     if (nExitCode != EC_KEY_CONT)
         return;
-    poModel->SetBool(MVI_StakeFaceAutoSuspended, false);
     VERIFY(StoreSettings(*poModel));
     CPI::ConfigSetArchiveC oArchive(KVT_DbAppl, PAGE_SET, SETTINGS_VERSION);
     oArchive.WriteShort(static_cast<std::int16_t>(GetTabbedDialog()->GetActivePage()));
