@@ -20,11 +20,11 @@ constexpr UTL::TextC L_DIRECTION{"Direction"};
 constexpr UTL::TextC L_DISTANCE{"Distance"};
 
 // The same with signs, for the console. They name the way as a quantity, positive forward, right, east, north and up,
-// so that none of them reads as the opposite of the worded value beside it ("Left 0.050" and "Across to go -0.050").
+// so that none of them reads as the opposite of the worded value beside it ("Left 0.050" and "Right to go -0.050").
 constexpr UTL::TextC L_FACING{"Facing"};
 constexpr UTL::TextC L_DISTANCE_TO_GO{"Distance to go"};
-constexpr UTL::TextC L_ALONG_TO_GO{"Along to go"};
-constexpr UTL::TextC L_ACROSS_TO_GO{"Across to go"};
+constexpr UTL::TextC L_FORWARD_TO_GO{"Forward to go"};
+constexpr UTL::TextC L_RIGHT_TO_GO{"Right to go"};
 constexpr UTL::TextC L_EAST_TO_GO{"Easting to go"};
 constexpr UTL::TextC L_NORTH_TO_GO{"Northing to go"};
 constexpr UTL::TextC L_HEIGHT_TO_GO{"Height to go"};

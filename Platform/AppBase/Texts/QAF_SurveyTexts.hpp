@@ -19,7 +19,7 @@ constexpr UTL::TextC P_HZ{"Hz"};
 constexpr UTL::TextC P_V{"V"};
 constexpr UTL::TextC P_SLOPE_DISTANCE{"Slope distance"};
 constexpr UTL::TextC P_HORIZONTAL_DISTANCE{"Horizontal distance"};
-constexpr UTL::TextC P_HEIGHT_DIFFERENCE{"Height difference"};
+constexpr UTL::TextC P_HEIGHT_DIFFERENCE{"Height above station"};
 constexpr UTL::TextC P_EASTING{"Easting"};
 constexpr UTL::TextC P_NORTHING{"Northing"};
 constexpr UTL::TextC P_HEIGHT{"Height"};
@@ -61,6 +61,7 @@ constexpr UTL::TextC M_NOT_CONVERTED{
     "The GNSS position cannot be converted to grid coordinates. Check the coordinate system of the job."};
 constexpr UTL::TextC M_NOT_OCCUPIED{"There is no position to store. Measure the point first."};
 constexpr UTL::TextC M_ASK_STORE{"The measured point has not been stored. Store it now?"};
+constexpr UTL::TextC M_STOP_FIRST{"The receiver is occupying the point. Stop the occupation first."};
 
 // Total station.
 constexpr UTL::TextC T_AVERAGING_DISTANCE{"Averaging the distance"};

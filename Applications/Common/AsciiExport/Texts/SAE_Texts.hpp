@@ -13,7 +13,7 @@ constexpr UTL::TextC P_EXPORT_TO{APPLICATION, 5054, "Export to"};
 constexpr UTL::TextC P_EXAMPLE{APPLICATION, 4909, "Example"};
 constexpr UTL::TextC P_FILE_NAME{APPLICATION, 9126, "File name"};
 
-constexpr UTL::TextC T_COLUMNS{UTL::TextC::PLATFORM, 6467, "Columns of the export"};
+constexpr UTL::TextC T_COLUMNS{UTL::TextC::PLATFORM, 6467, "Settings"};
 constexpr UTL::TextC P_DELIMITER{UTL::TextC::PLATFORM, 4917, "Delimiter"};
 constexpr UTL::TextC V_COMMA_TOK{UTL::TextC::PLATFORM, 4902, "Comma"};
 constexpr UTL::TextC V_SPACE_TOK{UTL::TextC::PLATFORM, 4906, "Space"};

@@ -12,7 +12,7 @@ constexpr UTL::TextC T_DXF_FILES{"DXF files"};
 constexpr UTL::TextC P_JOB_NAME{APPLICATION, 4, "New DTM job"};
 constexpr UTL::TextC P_TO_DEVICE{APPLICATION, 5, "To device"};
 
-constexpr UTL::TextC T_DXF_SETTINGS{APPLICATION, 28, "DXF settings"};
+constexpr UTL::TextC T_DXF_SETTINGS{APPLICATION, 28, "Settings"};
 constexpr UTL::TextC P_UNIT{APPLICATION, 16, "Unit of the drawing"};
 
 constexpr UTL::TextC I_READING{APPLICATION, 37, "Reading the 3D faces..."};

@@ -28,9 +28,9 @@ constexpr UTL::TextC TT_KVL_STAKE_JOBS_TOK{ROAD_TEXTS, 1029, "Stake track: jobs"
 constexpr UTL::TextC TT_KVL_CHECK_JOBS_TOK{ROAD_TEXTS, 1032, "Check track: jobs"};
 
 // The settings page
-constexpr UTL::TextC P_KVL_SUPERELEVATION_BASE_TOK{ROAD_TEXTS, 668, "Superelevation base"};
+constexpr UTL::TextC P_KVL_SUPERELEVATION_BASE_TOK{ROAD_TEXTS, 668, "Cant base"};
 constexpr UTL::TextC P_KVL_NOMINAL_GAUGE_TOK{ROAD_TEXTS, 669, "Track gauge"};
-constexpr UTL::TextC P_KVL_SUPERELEVATION_MODE_TOK{ROAD_TEXTS, 695, "Superelevation"};
+constexpr UTL::TextC P_KVL_SUPERELEVATION_MODE_TOK{ROAD_TEXTS, 695, "Cant"};
 constexpr UTL::TextC V_KVL_SEM_DESIGN_TOK{ROAD_TEXTS, 709, "From the design rails"};
 constexpr UTL::TextC V_KVL_SEM_ENTERED_TOK{ROAD_TEXTS, 710, "Entered"};
 constexpr UTL::TextC V_KVL_SEM_NONE_TOK{UTL::TextC::PLATFORM, 5753, "None"};
@@ -41,7 +41,7 @@ constexpr UTL::TextC V_KVL_CH_LOWER_TOK{ROAD_TEXTS, 711, "Lower rail"};
 constexpr UTL::TextC P_KVL_DIRECT_CHAINAGE_TOK{ROAD_TEXTS, 718, "Chainage square to the chainage line"};
 constexpr UTL::TextC P_KVL_DISABLE_CHAINAGE_CL_TOK{ROAD_TEXTS, 719, "No separate chainage line"};
 constexpr UTL::TextC P_KVL_REFLECTOR_MODE_TOK{ROAD_TEXTS, 940, "Pole"};
-constexpr UTL::TextC P_KVL_REFLECTOR_MODE_TPS_TOK{ROAD_TEXTS, 984, "Reflector pole"};
+constexpr UTL::TextC P_KVL_REFLECTOR_MODE_TPS_TOK{ROAD_TEXTS, 984, "Pole"};
 constexpr UTL::TextC V_KVL_RH_VERTICAL_TOK{ROAD_TEXTS, 939, "Plumb"};
 constexpr UTL::TextC V_KVL_RH_PERPENDICULAR_TOK{ROAD_TEXTS, 938, "Square to the track"};
 

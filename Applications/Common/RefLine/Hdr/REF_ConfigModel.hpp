@@ -49,6 +49,9 @@ public:
         std::uint16_t usInputKind; ///< of the line that shows it
         std::uint32_t ulApplId;
         std::uint16_t usItemTok;
+
+        /// Offered by staking tasks alone.
+        bool IsStakingOnly() const;
     };
 
     /// Six flags, read and written together.

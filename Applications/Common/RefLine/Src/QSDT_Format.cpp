@@ -91,7 +91,8 @@ StringC DistanceFormatC::FormatDistance(double dMetres) const
     const double dValue = dMetres * m_dFactor;
     if (!std::isfinite(dValue))
         return {};
-    return UTL::Format("%.*f", int(m_nDecimals), dValue);
+    // As on the screens: a value that rounds to zero has no sign.
+    return UTL::FormatFixed(dValue, m_nDecimals);
 }
 
 StringC DistanceFormatC::FormatStation(double dMetres) const
@@ -101,10 +102,10 @@ StringC DistanceFormatC::FormatStation(double dMetres) const
         return {};
     const int d = m_nDecimals;
     if (m_nNotation == 0)
-        return UTL::Format("%.*f", d, dValue);
+        return UTL::FormatFixed(dValue, d);
     const double dScale = std::pow(10.0, d);
     const double a = std::floor(std::fabs(dValue) * dScale + 0.5) / dScale;
-    const char* szSign = dValue < 0.0 ? "-" : "";
+    const char* szSign = dValue < 0.0 && a > 0.0 ? "-" : "";
     switch (m_nNotation) {
     case 1:
     case 2: {

@@ -46,7 +46,7 @@ constexpr InfoTextC INFO_TEXTS[] = {
     {M::MI_DELTA_HEIGHT, P_HEIGHT_DIFF},
     {M::MI_CHAINAGE, P_CHAINAGE},
     {M::MI_DIST_ALONG_LINE, P_DIST_ALONG},
-    {M::MI_LINE_OFFSET, P_OFFSET},
+    {M::MI_LINE_OFFSET, P_OFFSET_FROM_LINE},
     {M::MI_LINE_HEIGHT_DIFF, P_INFO_LINE_HEIGHT_DIFF},
     {M::MI_DEFINED_CHAINAGE, P_INFO_DEFINED_CHAINAGE},
     {M::MI_DEFINED_DIST_ALONG_LINE, P_INFO_DEFINED_DISTANCE},
@@ -306,6 +306,9 @@ StringC GetInfoDescriptionText(const ConfigModelC::InfoDescriptionC& oDescriptio
         const UTL::TextC oText = QAF::GetLineText(nId);
         return oText.IsNone() ? StringC() : StringC(oText);
     }
+    // The same item has the other sign while staking, and a name of its own.
+    if (oDescription.usItemId == M::MI_DELTA_HEIGHT && oDescription.IsStakingOnly())
+        return StringC(P_HEIGHT_TO_GO);
     for (const InfoTextC& oText : INFO_TEXTS)
         if (oText.nItem == oDescription.usItemId)
             return StringC(oText.oText);

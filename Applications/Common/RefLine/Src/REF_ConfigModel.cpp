@@ -22,6 +22,11 @@ constexpr std::uint16_t PLATFORM_TEXT = 65535;
 
 } // namespace
 
+bool ConfigModelC::InfoDescriptionC::IsStakingOnly() const
+{
+    return (ulGroups & GM_Measure) == 0;
+}
+
 ConfigModelC::ConfigModelC()
 {
     SetDefaults();

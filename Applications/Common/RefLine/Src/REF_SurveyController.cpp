@@ -90,7 +90,7 @@ void SurveyPageDialogC::LayoutPage()
         fnValue(M::MI_CHAINAGE, IC_Chainage, P_CHAINAGE);
     else
         fnValue(M::MI_DIST_ALONG_LINE, IC_Distance, P_DIST_ALONG);
-    fnValue(M::MI_LINE_OFFSET, IC_Distance, P_OFFSET);
+    fnValue(M::MI_LINE_OFFSET, IC_Distance, P_OFFSET_FROM_LINE);
     fnValue(M::MI_DELTA_HEIGHT, IC_Distance, P_HEIGHT_DIFF);
     const bool bEntered = poConfig && poConfig->GetHeightMode() == HK_ENTERED;
     if (bEntered) {

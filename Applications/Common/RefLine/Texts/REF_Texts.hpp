@@ -90,7 +90,12 @@ constexpr UTL::TextC P_REVERSE_LINE{APPLICATION, 23, "Reverse the line"};
 constexpr UTL::TextC P_CHAINAGE{APPLICATION, 24, "Chainage"};
 constexpr UTL::TextC P_DIST_ALONG{APPLICATION, 25, "Distance along"};
 constexpr UTL::TextC P_OFFSET{APPLICATION, 26, "Offset"};
+/// Measured minus design, so that a positive value is cut.
 constexpr UTL::TextC P_HEIGHT_DIFF{APPLICATION, 27, "Height difference"};
+/// The pole's offset, where "Offset" is that of the place to stake.
+constexpr UTL::TextC P_OFFSET_FROM_LINE{APPLICATION, 48, "Offset from line"};
+/// While staking: design minus measured, so that a positive value is fill.
+constexpr UTL::TextC P_HEIGHT_TO_GO{APPLICATION, 49, "Height to go"};
 constexpr UTL::TextC P_CUT_FILL{APPLICATION, 28, "Cut/fill"};
 constexpr UTL::TextC P_DIST_TO_END{APPLICATION, 29, "Distance to end"};
 constexpr UTL::TextC P_LINE_HEIGHT{APPLICATION, 30, "Design height"};
@@ -100,7 +105,7 @@ constexpr UTL::TextC P_INCREMENT{APPLICATION, 33, "Increment"};
 constexpr UTL::TextC P_USE_INCREMENTS{APPLICATION, 34, "Use increments"};
 constexpr UTL::TextC P_ALONG_DIFF{APPLICATION, 35, "Along the line"};
 constexpr UTL::TextC P_ACROSS_DIFF{APPLICATION, 36, "Across the line"};
-constexpr UTL::TextC P_SELECT_TASK{APPLICATION, 37, "Choose what to do with the line."};
+constexpr UTL::TextC P_SELECT_TASK{APPLICATION, 37, "Task"};
 
 constexpr UTL::TextC P_TO_TARGET{APPLICATION, 38, "To the target"};
 constexpr UTL::TextC K_MINUS_INCREMENT{APPLICATION, 43, "-Inc"};

@@ -113,13 +113,15 @@ constexpr UTL::TextC M_NO_HEIGHT_CHANGE{APPLICATION, 247, "Change the design hei
 constexpr UTL::TextC M_NOT_SAVED{APPLICATION, 954, "The changes could not be saved."};
 constexpr UTL::TextC P_DESIGN_NORTH{APPLICATION, 233, "Design northing"};
 constexpr UTL::TextC P_DESIGN_EAST{APPLICATION, 234, "Design easting"};
-constexpr UTL::TextC P_HEIGHT_DIFFERENCE{APPLICATION, 235, "Height difference"};
+/// Design minus measured, as the staked point stores it: positive is fill.
+constexpr UTL::TextC P_HEIGHT_DIFFERENCE{APPLICATION, 235, "Height to go"};
 constexpr UTL::TextC P_VERT_OFFSET_CORRECTION{APPLICATION, 236, "Height correction"};
 constexpr UTL::TextC P_NEW_DESIGN_HEIGHT{APPLICATION, 237, "New design height"};
 constexpr UTL::TextC P_MEASURED_NORTH{APPLICATION, 238, "Measured northing"};
 constexpr UTL::TextC P_MEASURED_EAST{APPLICATION, 239, "Measured easting"};
-constexpr UTL::TextC P_DELTA_NORTH{APPLICATION, 232, "Northing difference"};
-constexpr UTL::TextC P_DELTA_EAST{APPLICATION, 953, "Easting difference"};
+// Design minus measured, as the staked point stores them: the way that was left to go.
+constexpr UTL::TextC P_DELTA_NORTH{APPLICATION, 232, "Northing to go"};
+constexpr UTL::TextC P_DELTA_EAST{APPLICATION, 953, "Easting to go"};
 constexpr UTL::TextC P_ANNOTATION_1{APPLICATION, 951, "Annotation 1"};
 constexpr UTL::TextC P_ANNOTATION_2{APPLICATION, 952, "Annotation 2"};
 

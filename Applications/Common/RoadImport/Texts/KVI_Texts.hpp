@@ -57,10 +57,10 @@ constexpr UTL::TextC T_CARLSON_FILES{APPLICATION, 88, "Carlson centrelines"};
 constexpr UTL::TextC T_CARLSON_PROFILE_FILES{APPLICATION, 127, "Carlson profiles"};
 constexpr UTL::TextC T_ROADGM_FILES{APPLICATION, 146, "RoadGM files"};
 
-// Settings.
-constexpr UTL::TextC T_GENIO_SETTINGS{APPLICATION, 50, "GENIO settings"};
-constexpr UTL::TextC T_DXF_SETTINGS{APPLICATION, 51, "DXF settings"};
-constexpr UTL::TextC T_CARLSON_SETTINGS{APPLICATION, 84, "Carlson settings"};
+// Settings: each format that has some titles them so, as every application's settings are.
+constexpr UTL::TextC T_GENIO_SETTINGS{APPLICATION, 50, "Settings"};
+constexpr UTL::TextC T_DXF_SETTINGS{APPLICATION, 51, "Settings"};
+constexpr UTL::TextC T_CARLSON_SETTINGS{APPLICATION, 84, "Settings"};
 constexpr UTL::TextC P_UNIT{APPLICATION, 12, "Unit of the design"};
 constexpr UTL::TextC P_NAME_PREFIX{APPLICATION, 49, "Line name prefix"};
 

@@ -152,7 +152,7 @@ constexpr UTL::TextC M_DXF_NOT_SAVED{APPLICATION, 125,
 constexpr UTL::TextC TT_COMPUTE_VOLUME{APPLICATION, 62, "Compute the volume"};
 constexpr UTL::TextC P_METHOD{APPLICATION, 58, "Method"};
 constexpr UTL::TextC L_STOCKPILE{APPLICATION, 63, "Stockpile"};
-constexpr UTL::TextC L_TO_ELEVATION{APPLICATION, 64, "Surface to elevation"};
+constexpr UTL::TextC L_TO_ELEVATION{APPLICATION, 64, "Surface to height"};
 constexpr UTL::TextC L_TO_POINT{APPLICATION, 65, "Surface to point"};
 constexpr UTL::TextC P_TO_ELEVATION{APPLICATION, 61, "To elevation"};
 constexpr UTL::TextC K_LOWEST{APPLICATION, 104, "Lowest"};

@@ -11,7 +11,7 @@ constexpr int APPLICATION = 10160;
 constexpr UTL::TextC T_HIDDEN_POINT{APPLICATION, 2, "Hidden point"};
 
 // Configuration
-constexpr UTL::TextC T_CONFIGURATION{APPLICATION, 12, "Hidden point: the rod"};
+constexpr UTL::TextC T_CONFIGURATION{APPLICATION, 12, "Settings"};
 constexpr UTL::TextC P_TOLERANCE{APPLICATION, 18, "Tolerance"};
 constexpr UTL::TextC P_DELETE_AUXILIARY{APPLICATION, 19, "Delete auxiliary points"};
 constexpr UTL::TextC P_REFLECTORS{APPLICATION, 20, "Reflectors"};
@@ -77,7 +77,7 @@ constexpr UTL::TextC TT_RESULT_MAP{APPLICATION, 58, "Map"};
 constexpr UTL::TextC P_HZ{APPLICATION, 51, "Hz"};
 constexpr UTL::TextC P_V{APPLICATION, 52, "V"};
 constexpr UTL::TextC P_SLOPE_DISTANCE{APPLICATION, 53, "Slope distance"};
-constexpr UTL::TextC P_HEIGHT_DIFFERENCE{APPLICATION, 54, "Height difference"};
+constexpr UTL::TextC P_HEIGHT_DIFFERENCE{APPLICATION, 54, "Height above station"};
 constexpr UTL::TextC K_STORE_AND_NEXT{APPLICATION, 50, "Store+next"};
 constexpr UTL::TextC I_STORING{APPLICATION, 62, "Storing the hidden point..."};
 

@@ -254,7 +254,7 @@ constexpr UTL::TextC P_KVT_CHAINAGE_TOK{ROAD_TEXTS, 7, "Chainage"};
 constexpr UTL::TextC P_KVT_HEIGHT_ABOVE_AXIS_TOK{ROAD_TEXTS, 38, "Height above axis"};
 /// Beside the height above the axis; the road says centreline where the tunnel says axis.
 constexpr UTL::TextC P_KVT_OFFSET_FROM_AXIS_TOK{"Offset from axis"};
-constexpr UTL::TextC P_KVT_AXIS_TOK{"Axis"};
+constexpr UTL::TextC P_KVT_AXIS_TOK{"Centreline"};
 constexpr UTL::TextC P_KVT_OFF_PROFILE_SHORT_TOK{ROAD_TEXTS, 890, "Offset to profile"};
 constexpr UTL::TextC K_KVT_PREVIOUS_PROFILE_TOK{ROAD_TEXTS, 876, "Prev prof."};
 constexpr UTL::TextC K_KVT_NEXT_PROFILE_TOK{ROAD_TEXTS, 877, "Next prof."};

@@ -488,7 +488,7 @@ void MapPainterC::PlaceLabel(const LabelC& oLabel)
 
 void MapPainterC::Finish(bool bPlan)
 {
-    DrawScaleBar();
+    DrawScaleBar(bPlan);
     if (bPlan)
         DrawNorthArrow();
 
@@ -508,7 +508,7 @@ void MapPainterC::Finish(bool bPlan)
     }
 }
 
-void MapPainterC::DrawScaleBar()
+void MapPainterC::DrawScaleBar(bool bPlan)
 {
     constexpr double MAX_LENGTH = 130.0;
     const double dPixelsPerUnit = std::fabs(m_oView.GetScaleX()) * UTL::GetMetresPerUnit();
@@ -520,16 +520,38 @@ void MapPainterC::DrawScaleBar()
     if (std::fabs(dExaggeration - 1.0) > 0.01)
         strText += "   " + UTL::Format(MapTexts::V_EXAGGERATION, dExaggeration);
 
-    const double dBottom = m_oCanvas.GetHeight() - BORDER - m_dFootRoom;
-    const double dRight = BORDER + dUnits * dPixelsPerUnit;
-    const RunT oBar{{BORDER, dBottom - 6}, {BORDER, dBottom}, {dRight, dBottom}, {dRight, dBottom - 6}};
+    // The bar and its text keep clear of what the map shows, so that they hide no point or node of it.
+    const GUI::TextStyleC oStyle{LABEL_SIZE, GUI::COLOUR_BLACK, GUI::AP_BottomLeft, false, true};
+    const double dLength = dUnits * dPixelsPerUnit;
+    const GUI::RectC oText = GUI::MeasureText({0.0, 0.0}, strText.Utf8(), oStyle);
+    const GUI::RectC oBox = ChooseCorner(std::max(dLength, oText.dWidth + 6), oText.dHeight + 4, bPlan);
+    const double dLeft = oBox.dLeft;
+    const double dBottom = oBox.GetBottom();
+    const RunT oBar{{dLeft, dBottom - 6}, {dLeft, dBottom}, {dLeft + dLength, dBottom}, {dLeft + dLength, dBottom - 6}};
     m_oCanvas.DrawPolyline(oBar, {GUI::COLOUR_WHITE, 5.0});
     m_oCanvas.DrawPolyline(oBar, {GUI::COLOUR_BLACK, 2.0});
-    const PixelC oPlace{BORDER + 6, dBottom - 4};
-    const GUI::TextStyleC oStyle{LABEL_SIZE, GUI::COLOUR_BLACK, GUI::AP_BottomLeft, false, true};
+    const PixelC oPlace{dLeft + 6, dBottom - 4};
     m_oCanvas.DrawText(oPlace, strText.Utf8(), oStyle);
     m_aoObstacles.push_back(GUI::MeasureText(oPlace, strText.Utf8(), oStyle));
-    m_aoObstacles.push_back({BORDER, dBottom - 6, dRight - BORDER, 6});
+    m_aoObstacles.push_back({dLeft, dBottom - 6, dLength, 6});
+}
+
+GUI::RectC MapPainterC::ChooseCorner(double dWidth, double dHeight, bool bPlan) const
+{
+    const double dRight = m_oCanvas.GetWidth() - BORDER - dWidth;
+    const double dLow = m_oCanvas.GetHeight() - BORDER - m_dFootRoom - dHeight;
+    std::vector<GUI::RectC> aoCorners{
+        {BORDER, dLow, dWidth, dHeight}, {dRight, dLow, dWidth, dHeight}, {dRight, BORDER, dWidth, dHeight}};
+    if (!bPlan)
+        aoCorners.push_back({BORDER, BORDER, dWidth, dHeight});
+    const auto IsFree = [this](const GUI::RectC& oCorner) {
+        const GUI::RectC oAround = Widen(oCorner, LABEL_MARGIN);
+        return !m_oLineInk.Touches(oAround) && std::ranges::none_of(m_aoObstacles, [&](const GUI::RectC& oOther) {
+            return oAround.Intersects(oOther);
+        });
+    };
+    const auto itFree = std::ranges::find_if(aoCorners, IsFree);
+    return itFree == aoCorners.end() ? aoCorners.front() : *itFree;
 }
 
 void MapPainterC::DrawNorthArrow()

@@ -108,7 +108,10 @@ private:
     std::vector<std::vector<GUI::PixelC>> ToRuns(const GMP::CurveC::StrokeT& oStroke) const;
     void PlaceLabel(const LabelC& oLabel);
     bool IsFree(const GUI::RectC& oRect, const LabelC& oLabel, GUI::PixelC oAnchor, bool bOverTerrain) const;
-    void DrawScaleBar();
+    void DrawScaleBar(bool bPlan);
+    /// The first corner where a box of that size covers no symbol and no line, bottom left first; the north arrow's
+    /// corner only in a section. Bottom left where none is free.
+    GUI::RectC ChooseCorner(double dWidth, double dHeight, bool bPlan) const;
     void DrawNorthArrow();
 
     GUI::CanvasC& m_oCanvas;

@@ -118,8 +118,8 @@ std::vector<ScreenValueC> BullsEyePainterC::Describe() const
     for (const ValueC& oValue : GetValues())
         aoValues.push_back(ToScreenValue(oValue.oLabel, oValue.eQuantity, oValue.dValue));
     aoValues.push_back(ToScreenValue(L_DISTANCE_TO_GO, UTL::Q_Distance, m_oDifferences.dPlanDistance));
-    aoValues.push_back(ToScreenValue(L_ALONG_TO_GO, UTL::Q_Distance, m_oDifferences.dInOut));
-    aoValues.push_back(ToScreenValue(L_ACROSS_TO_GO, UTL::Q_Distance, m_oDifferences.dLeftRight));
+    aoValues.push_back(ToScreenValue(L_FORWARD_TO_GO, UTL::Q_Distance, m_oDifferences.dInOut));
+    aoValues.push_back(ToScreenValue(L_RIGHT_TO_GO, UTL::Q_Distance, m_oDifferences.dLeftRight));
     aoValues.push_back(ToScreenValue(L_EAST_TO_GO, UTL::Q_Distance, m_oDifferences.dEast));
     aoValues.push_back(ToScreenValue(L_NORTH_TO_GO, UTL::Q_Distance, m_oDifferences.dNorth));
     aoValues.push_back(ToScreenValue(L_HEIGHT_TO_GO, UTL::Q_Distance, m_oDifferences.dHeight));

@@ -21,6 +21,7 @@ namespace {
 
 constexpr int DLG_Initialisation = 0;
 constexpr int MSG_ASK_STORE = 1650;
+constexpr int MSG_STOP_FIRST = 1651;
 
 /// Why a position cannot be stored; "none" if it can. A job without a grid takes any place on the globe.
 UTL::TextC FindFault(const SDI::PositionC& oPosition)
@@ -231,6 +232,9 @@ bool MeasurementC::CanCloseMeasurement(bool bAsked)
 {
     if (!bAsked)
         CancelOccupation();
+    // Back and Quit stay on offer while the receiver occupies; they say why they do not leave.
+    if (m_eState == MS_Occupying)
+        GUI::ShowInformation(M_STOP_FIRST, MSG_STOP_FIRST);
     if (m_eState != MS_Measured)
         return !IsBusy();
 
@@ -281,7 +285,7 @@ void MeasurementC::ShowOccupation() const
     const OccupationC& oOccupation = m_oOccupation;
     const double dSeconds = (UTL::ClockC::Now() - oOccupation.dStart) * UTL::SECONDS_PER_DAY;
     GUI::ShowStatus(UTL::Format(M_OCCUPYING, oOccupation.nCount, UTL::FormatFixed(dSeconds, 1),
-                                UTL::FormatDistance(oOccupation.oFirst.oPosition.oQuality.dRms)));
+                                UTL::FormatDistance(oOccupation.oFirst.oPosition.oQuality.Get3D())));
 }
 
 void MeasurementC::OnInitialised(bool bSucceeded)

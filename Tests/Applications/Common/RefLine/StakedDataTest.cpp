@@ -28,7 +28,8 @@ TEST(StakedDataFormatTest, StationsInEveryNotationAndUnit)
         double dMetres;
         const char* szStation;
     };
-    // Worked by hand: the magnitude is rounded before it is split, and the sign is that of the value itself.
+    // Worked by hand: the magnitude is rounded before it is split, and the sign is that of the value itself, unless it
+    // rounds to zero, which has none, as on the screens.
     const CaseC aoCases[] = {
         {0, LU_Metre, 3, -1234.5678, "-1234.568"},
         {1, LU_Metre, 3, 1234.5678, "1 234.568"},
@@ -37,8 +38,9 @@ TEST(StakedDataFormatTest, StationsInEveryNotationAndUnit)
         {3, LU_Metre, 3, 1234.5678, "12+34.568"},
         {4, LU_Metre, 3, 12345.678, "12.3+45.678"},
         {2, LU_Metre, 3, 999.9996, "1+000.000"},
-        {0, LU_Metre, 3, -0.0004, "-0.000"},
-        {2, LU_Metre, 3, -0.0004, "-0+000.000"},
+        {0, LU_Metre, 3, -0.0004, "0.000"},
+        {2, LU_Metre, 3, -0.0004, "0+000.000"},
+        {2, LU_Metre, 3, -0.0006, "-0+000.001"},
         {4, LU_Metre, 3, 0.0, "0.0+00.000"},
         {2, LU_Metre, 3, 5.0, "0+005.000"},
         {2, LU_Metre, 3, 1025.03, "1+025.030"},
@@ -56,7 +58,8 @@ TEST(StakedDataFormatTest, StationsInEveryNotationAndUnit)
     }
     EXPECT_EQ(DistanceFormatC(0, LU_UsFoot, 3).FormatDistance(100.0), "328.083");
     EXPECT_EQ(DistanceFormatC(0, LU_IntFoot, 3).FormatDistance(100.0), "328.084");
-    EXPECT_EQ(DistanceFormatC(0, LU_Metre, 3).FormatDistance(-0.0004), "-0.000");
+    EXPECT_EQ(DistanceFormatC(0, LU_Metre, 3).FormatDistance(-0.0004), "0.000");
+    EXPECT_EQ(DistanceFormatC(0, LU_Metre, 3).FormatDistance(-0.0006), "-0.001");
     EXPECT_EQ(DistanceFormatC(0, LU_UsMile, 3).GetUnitName(), "US Ft (ft)");
     EXPECT_EQ(DistanceFormatC(0, LU_IntFoot, 3).GetUnitName(), "Int Ft (fi)");
 }
