@@ -234,6 +234,35 @@ TEST_F(Map, ALabelKeepsOffThePole)
     }
 }
 
+TEST_F(Map, TheScaleKeepsOffThePointsInTheCorners)
+{
+    // A point in the lower left corner, where the scale would stand, as the toe node of a cross section or a control
+    // point at the edge of the site can lie: the scale and its text go to a corner where they hide none of them.
+    MapDialogC& oMap = Show();
+    oMap.CentreOn({0.0, 0.0});
+    oMap.SetScale(1.0, 1.0);
+    const GUI::RectC oCanvas = oMap.GetView().GetCanvas();
+    auto& oLayer = oMap.MakeLayer<GraphicsLayerC>(1);
+    const GMP::CoordC oCorner = oMap.GetView().ToMap(GUI::PixelC{30.0, oCanvas.GetBottom() - 20.0});
+    oLayer.AddPoint(0, MC_Fix, GMP::Point3DC(oCorner.dX, oCorner.dY), RSC::PIC_Dot, "L");
+    oLayer.AddPoint(1, MC_Fix, GMP::Point3DC(0.0, 0.0), RSC::PIC_Dot, "M");
+    const std::vector<GUI::ShapeC> aoTexts = Draw(GUI::ShapeC::SK_Text);
+    const auto itScale =
+        std::ranges::find_if(aoTexts, [](const GUI::ShapeC& oShape) { return oShape.strText.ends_with(" m"); });
+    ASSERT_NE(itScale, aoTexts.end());
+    const GUI::RectC oScale = GUI::MeasureText(itScale->oPoints.front(), itScale->strText, itScale->oStyle);
+    const std::vector<GUI::ShapeC> aoPictures = Draw(GUI::ShapeC::SK_Picture);
+    ASSERT_EQ(aoPictures.size(), 2u);
+    for (const GUI::ShapeC& oPicture : aoPictures) {
+        const GUI::PixelC oPlace = oPicture.oPoints.front();
+        EXPECT_FALSE(oScale.Intersects({oPlace.dX - 8.0, oPlace.dY - 8.0, 16.0, 16.0}))
+            << oPlace.dX << " " << oPlace.dY << " under " << itScale->strText;
+    }
+    // It went to the lower right, the next corner.
+    EXPECT_GT(oScale.dLeft, oCanvas.GetCentre().dX);
+    EXPECT_GT(oScale.dTop, oCanvas.GetCentre().dY);
+}
+
 /// Whether the chord passes through the rectangle, tried every tenth of a pixel.
 bool Crosses(GUI::PixelC oFrom, GUI::PixelC oTo, const GUI::RectC& oRect)
 {
