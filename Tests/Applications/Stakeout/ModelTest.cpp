@@ -106,7 +106,29 @@ TEST(StakeRecord, NoHeightDifferenceIsFillAndAnUnknownOneNothing)
         oResult.SetDeltas(MakeDeltas(0.5, dHeight));
         EXPECT_EQ(oResult.GetCutFill(), szCutFill);
         EXPECT_EQ(oResult.GetStakeDiffHeight(), IsUndefined(dHeight) ? 0.0 : dHeight);
+        EXPECT_EQ(oResult.Has(DbStakeOutPointResultAccessorC::CoordDiff1d), !IsUndefined(dHeight));
     }
+}
+
+/// A design point held with both heights keeps each in its field; one without a height leaves both absent.
+TEST(StakeRecord, TheDesignsTwoHeightsApartAndNoneAbsent)
+{
+    PositionC oBoth = PositionC::FromEastNorth(1260.123, 5701.456, 98.765);
+    oBoth.dOtherHeight = 46.21;
+    ODM::DbGenericResultC oRecord;
+    DbStakeOutPointResultAccessorC oResult(oRecord);
+    oResult.SetDesign("P7", oBoth);
+    EXPECT_EQ(oResult.GetDesignPtEast(), 1260.123);
+    EXPECT_EQ(oResult.GetDesignPtNorh(), 5701.456);
+    EXPECT_EQ(oResult.GetDesignPtOrthoHt(), 98.765);
+    EXPECT_EQ(oResult.GetDesignPtEllHt(), 46.21);
+
+    ODM::DbGenericResultC oPlanOnly;
+    DbStakeOutPointResultAccessorC oNoHeight(oPlanOnly);
+    oNoHeight.SetDesign("Q3", PositionC::FromEastNorth(1260.123, 5701.456));
+    EXPECT_FALSE(oNoHeight.Has(DbStakeOutPointResultAccessorC::DesignPtOrthoHt));
+    EXPECT_FALSE(oNoHeight.Has(DbStakeOutPointResultAccessorC::DesignPtEllHt));
+    EXPECT_EQ(oNoHeight.GetHeightKind(), SDI::HK_None);
 }
 
 using StakeArchive = AppBaseFixtureC;

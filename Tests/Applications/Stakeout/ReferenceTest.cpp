@@ -80,6 +80,10 @@ TEST_F(StakeReference, ArcByRadius)
     Press("Store");
     EXPECT_NEAR(ReadCurve<GMP::CircularArcC>().GetCentre().GetClosestDistance({5.0, 8.660254}), 0.0, 1e-6);
     EXPECT_TRUE(ManageReferenceListIteratorC(RK_Line, QAF::GetMeasJob()).IsEmpty());
+    const ManageReferenceArcsAccessorC oRecord(ODM::FindFeature(QAF::GetMeasJob(), "R"));
+    EXPECT_EQ(oRecord.GetMethodArcs(), RAM_Radius);
+    EXPECT_FALSE(oRecord.GetSecondPt());
+    EXPECT_FALSE(oRecord.Has(ManageReferenceArcsAccessorC::SecondPtX));
 
     Press("Edit");
     EXPECT_EQ(Line("End point").strValue, "B");
@@ -107,6 +111,29 @@ TEST_F(StakeReference, ArcThroughPointsPickedOnTheMap)
     Press("Edit");
     EXPECT_EQ(TakeMessages(), std::vector{110});
     EXPECT_EQ(Line("Arc length").strValue, "31.416");
+}
+
+/// The second point of an arc through three is kept by its record and by its position, north first: Q lies 16 m east
+/// and 8 m north of A, on the circle of 10 m about (10, 0) that runs through A and C, 2.5 m above them.
+TEST_F(StakeReference, AnArcThroughThreePointsKeepsItsSecondPoint)
+{
+    const ODM::PointRefC oSecond = QAF::GetMeasJob().Add(
+        ODM::DbPointC{.strName = "Q", .oPosition = SDI::PositionC::FromEastNorth(16.0, 8.0, 12.5)});
+    ModelC oModel(RK_Arc, QAF::GetMeasJob());
+    oModel.GetInput() = {.strName = "R",
+                         .nMethod = RAM_ThreePoints,
+                         .aoPoints = {m_oA, oSecond, ODM::FindPoint(QAF::GetMeasJob(), "C")}};
+    ASSERT_TRUE(oModel.Store());
+    EXPECT_NEAR(ReadCurve<GMP::CircularArcC>().GetLength(), 10.0 * MAT::PI, 1e-6);
+    const ManageReferenceArcsAccessorC oRecord(oModel.GetFeatureRef());
+    EXPECT_EQ(oRecord.GetMethodArcs(), RAM_ThreePoints);
+    EXPECT_EQ(oRecord.GetSecondPt(), oSecond);
+    EXPECT_EQ(oRecord.GetSecondPtCS(), SDI::SK_Grid);
+    EXPECT_EQ(oRecord.GetSecondPtGS(), SDI::DT_Local);
+    EXPECT_EQ(oRecord.GetSecondPtHK(), SDI::HK_Orthometric);
+    EXPECT_DOUBLE_EQ(oRecord.GetSecondPtX(), 8.0);
+    EXPECT_DOUBLE_EQ(oRecord.GetSecondPtY(), 16.0);
+    EXPECT_DOUBLE_EQ(oRecord.GetSecondPtZ(), 12.5);
 }
 
 TEST_F(StakeReference, RefusesAPointThatIsOnlyAHeight)
