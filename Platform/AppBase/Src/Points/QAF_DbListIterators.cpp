@@ -245,7 +245,8 @@ bool PointListIteratorC::ListsFirstOfEachName() const
 {
     const ODM::PointFilterC oFirstOfEachName{.nExcludedFlags = ODM::PF_Deleted, .bOnePerName = true};
     bool bFirstOfEachName = false;
-    ReadFromJob([&] { bFirstOfEachName = GetDatabase() && IsSame(GetPages().oFilter, oFirstOfEachName); });
+    // A job that cannot be read says so when the list itself is read.
+    ReadFromJob([&] { bFirstOfEachName = GetDatabase() && IsSame(GetPages().oFilter, oFirstOfEachName); }, MSG_Silent);
     return bFirstOfEachName;
 }
 
