@@ -6,6 +6,7 @@
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "KVL_RailConfigModel.hpp"
 #include "KVL_RailRecords.hpp"
+#include "KVL_TaskObjectWizardModel.hpp"
 #include "KVX_Active.hpp"
 #include "Setout/KVX_SetoutDataGroups.hpp"
 #include "UTL_Verify.hpp"
@@ -154,9 +155,12 @@ bool RailSetoutModelC::StoreApplSettings()
 {
     if (GetApplRecord().IsNull())
         return false;
+    // The header is written as the measuring screen opens, before the first computation names the task in the model.
+    const TaskObjectWizardModelC* poWizard = GetRailWizard();
+    const StringC strTask = poWizard ? poWizard->GetTaskName() : GetStr(MVI_NameTskRail);
     return QAF::WriteToJob([&] {
         RailHeaderAccessorC oRecord(GetApplRecord());
-        oRecord.WriteValid(oRecord.XRailTask, GetStr(MVI_NameTskRail));
+        oRecord.WriteValid(oRecord.XRailTask, strTask);
         WriteJobNames(oRecord);
     });
 }
