@@ -281,7 +281,9 @@ Setout2ndLineDataC::Setout2ndLineDataC() : SetoutItemGroupC(SDT_2ndLine)
 
 bool Setout2ndLineDataC::GetDouble(int nId, ValueC& oValue) const
 {
-    if ((nId == MVI_DefHos2ndLin || nId == MVI_DefVos2ndLin) && !IsOn(*this, MVI_ApplyDefOff2ndLine))
+    // The offsets from the second line go with it: a point measured without one keeps none of them.
+    const bool bApplied = IsOn(*this, MVI_ApplyDefOff2ndLine) && ActiveWizard().GetProj2ndLine();
+    if ((nId == MVI_DefHos2ndLin || nId == MVI_DefVos2ndLin) && !bApplied)
         return Answer(oValue, 0.0);
     return SetoutItemGroupC::GetDouble(nId, oValue);
 }
