@@ -341,10 +341,12 @@ bool SegmentTabControllerC::StoreSegment()
         return false;
     }
 
-    // Only what has been kept moves the ids on.
+    // Only what has been kept moves the ids on, and the page shows the next at once: the id it held is stored, and
+    // leaving the page must not hand it back to the model as one that the surveyor typed.
     if (oComputed) {
         m_poPointIds->MarkAsUsed(m_oModel.GetPointIdModel().GetPointId().Trimmed());
-        m_poPointIds->Refresh();
+        m_poPointIds->Reset();
+        m_poPage->Refresh();
     }
     if (!m_bContinuing) {
         m_oModel.m_strLastId = m_oLineId.GetId();
