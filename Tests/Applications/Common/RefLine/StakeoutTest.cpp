@@ -332,6 +332,24 @@ TEST_F(StakeoutTest, APointAgainstTheSlope)
     EXPECT_EQ(oRecord.GetSlopeCutFillText(), "Fill");
     EXPECT_NEAR(oRecord.GetDesignHingeH(), 5.0, 1e-9);
     EXPECT_NEAR(oRecord.GetDesignHingeV(), 2.5, 1e-9);
+    EXPECT_NEAR(oRecord.GetDesignSlope(), std::numbers::pi / 4, 1e-12);
+    // On the hinge: no way out from it, 1.0 straight below it, and no measured slope, which stays out of the record.
+    EXPECT_NEAR(oRecord.GetMeasuredHDHing(), 0.0, 1e-9);
+    EXPECT_NEAR(oRecord.GetMeasuredSDHing(), 1.0, 1e-9);
+    EXPECT_FALSE(oRecord.Has(DbSurveyResultAccessorC::MeasuredSlope));
+    // No place was defined, so there is no design height: no height difference, nor one to the hinge beside it.
+    EXPECT_FALSE(oRecord.HasHeightDifference());
+    EXPECT_FALSE(oRecord.Has(DbSurveyResultAccessorC::MeasHtDiffHing));
+
+    // Staked again against a place 30 along, 100.6 high: the same point now has both.
+    Define(30, 5);
+    Measure(GMP::Point3DC(1022, 2021, 102.1));
+    const ODM::PointRefC oSecond = AddPoint("P4", 1022, 2021);
+    ASSERT_TRUE(m_oController.StoreResult(oSecond, GMP::Point3DC(1022, 2021, 102.1)));
+    oRecord.Attach(oSecond);
+    EXPECT_NEAR(oRecord.GetSAODeltaHt(), 100.6 - 102.1, 1e-9);
+    EXPECT_NEAR(oRecord.GetMeasHtDiffHing(), -1.0, 1e-9);
+    EXPECT_FALSE(oRecord.Has(DbSurveyResultAccessorC::MeasuredSlope));
 }
 
 } // namespace

@@ -142,28 +142,34 @@ TEST_F(SurveyTest, NoFootOrNoHeightLeavesValuesEmptyNotOld)
 
 TEST_F(SurveyTest, TheStoredResultOfASlopeTask)
 {
+    // The hinge lies 1 to the right of the line and 0.3 above it; the point is 5 to the right, 1.5 above the line
+    // and so 1.2 above the hinge, 4 out from it. The slope gains 2 over those 4.
     m_poModel->SetTask(TSK_MEAS_LINE_SLOPE);
     m_poModel->SetSlopeGrade(std::atan(2.0));
     m_poModel->SetItemVal(M::MI_SLOPE_HINGE_HZ_OFFSET, 1.0);
-    m_poModel->SetItemVal(M::MI_SLOPE_HINGE_VT_OFFSET, 0.0);
+    m_poModel->SetItemVal(M::MI_SLOPE_HINGE_VT_OFFSET, 0.3);
     const GMP::Point3DC oMeasured(1022, 2021, 102.1);
     m_oSurvey.ComputeMeasuredValues(&oMeasured);
     m_oSurvey.ComputeSlopeValues();
-    EXPECT_NEAR(Item(M::MI_SLOPE_HEIGHT_DIFF), -0.5, 1e-9);
-    EXPECT_NEAR(Item(M::MI_SLOPE_DIST_HINGE), std::hypot(4.0, 1.5), 1e-9);
+    EXPECT_NEAR(Item(M::MI_SLOPE_HEIGHT_DIFF), 1.2 - 2.0, 1e-9);
+    EXPECT_NEAR(Item(M::MI_SLOPE_DIST_HINGE), std::hypot(4.0, 1.2), 1e-9);
 
     const ODM::PointRefC oPoint = AddPoint("M1", 1022, 2021);
     ASSERT_TRUE(m_oSurvey.StoreSurveyResult(oPoint, oMeasured));
     DbSurveyResultAccessorC oRecord;
     oRecord.Attach(oPoint);
     EXPECT_NEAR(oRecord.GetSAODeltaHt(), 1.5, 1e-9);
-    EXPECT_NEAR(oRecord.GetDeltaHtSlope(), -0.5, 1e-9);
-    // 0.5 below the slope: fill, as the measuring screen says of a point below its design.
+    EXPECT_NEAR(oRecord.GetDeltaHtSlope(), -0.8, 1e-9);
+    // 0.8 below the slope: fill, as the measuring screen says of a point below its design.
     EXPECT_EQ(oRecord.GetSlopeCutFillText(), "Fill");
-    EXPECT_NEAR(oRecord.GetMeasHtDiffHing(), 1.5, 1e-9);
+    EXPECT_NEAR(oRecord.GetMeasHtDiffHing(), 1.2, 1e-9);
     EXPECT_NEAR(oRecord.GetMeasuredHDHing(), 4, 1e-9);
-    // The measured slope from the hinge, from the horizontal: 1.5 up over 4 out.
-    EXPECT_NEAR(oRecord.GetMeasuredSlope(), std::atan2(1.5, 4.0), 1e-9);
+    EXPECT_NEAR(oRecord.GetMeasuredSDHing(), std::hypot(4.0, 1.2), 1e-9);
+    // The slopes from the horizontal: measured from the hinge, 1.2 up over 4 out; designed, 1 up over 2 out.
+    EXPECT_NEAR(oRecord.GetMeasuredSlope(), std::atan2(1.2, 4.0), 1e-9);
+    EXPECT_NEAR(oRecord.GetDesignSlope(), std::atan2(1.0, 2.0), 1e-9);
+    EXPECT_NEAR(oRecord.GetDesignHingeH(), 1.0, 1e-12);
+    EXPECT_NEAR(oRecord.GetDesignHingeV(), 0.3, 1e-12);
     EXPECT_NEAR(*oRecord.GetChainage(false), 1030, 1e-9);
     // Nothing was defined, so no design chainage, and the measured position has no design beside it.
     EXPECT_FALSE(oRecord.GetChainage(true).has_value());
