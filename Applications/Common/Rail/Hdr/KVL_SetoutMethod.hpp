@@ -23,6 +23,8 @@ public:
     RailSetoutMethodI(int nMethodId, std::unique_ptr<RailSetoutModelC> poModel);
 
     void Reset() override;
+    /// Clearing the centre line's values of a position clears those of the rails too.
+    void ExecuteCommand(int nCommand) override;
     KVX::ResultT ComputeDesignPoint(bool bNewChainage) override;
     /// The chainage and offset from the selected line of MVI_DefEst, MVI_DefNor.
     KVX::ResultT ApplyDefinedPoint() override;

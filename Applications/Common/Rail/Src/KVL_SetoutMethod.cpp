@@ -31,6 +31,11 @@ constexpr double NORMAL_LENGTH = 1000.0;
 constexpr double LEAST_HEAD_DISTANCE = 1e-4;
 /// A smaller cant tilts no pole.
 constexpr double LEAST_TILTING_CANT = 1e-5;
+/// The rail values that a measured position gives, at its place and chainage.
+constexpr int MEASURED_RAIL_ITEMS[] = {
+    MVI_ActStaTrack,    MVI_ActSuperElevation, MVI_ActSuperElvDesign, MVI_ActDiffHgtLowerRail, MVI_ActRailOffset,
+    MVI_ActRailHtDiff,  MVI_ActCantOffset,     MVI_ActCantHtDiff,     MVI_ActOffsetLRail,      MVI_ActHtDiffLRail,
+    MVI_ActOffsetRRail, MVI_ActHtDiffRRail,    MVI_ActPendHzOffset,   MVI_ActPendAngle,        MVI_ActCantDiff};
 
 /// The settings that the track computations read.
 struct TrackSettingsC {
@@ -221,6 +226,18 @@ void RailSetoutMethodI::Reset()
 {
     SetoutMethodI::Reset();
     m_bOutsideMessageArmed = true;
+}
+
+void RailSetoutMethodI::ExecuteCommand(int nCommand)
+{
+    // A position without a height is cleared before its point is stored: none of an earlier position's rail values
+    // may stay for it.
+    if (nCommand == KVX::SMC_ClearCentrelineItems) {
+        RailSetoutModelC& oModel = GetRailModel();
+        for (const int nId : MEASURED_RAIL_ITEMS)
+            oModel.SetItemEmpty(nId);
+    }
+    SetoutMethodI::ExecuteCommand(nCommand);
 }
 
 bool RailSetoutMethodI::ComputePendulumValues(const ValueC& oLength, const ValueC& oBase, const ValueC& oLeft,
