@@ -188,6 +188,7 @@ bool ShiftBaseControllerC::CheckRange(const ChainageC& oBegin, const ChainageC& 
 ShiftTabbedControllerC::ShiftTabbedControllerC()
 {
     SetTitle(GetPanelInfoTitle(DLG_Shifts));
+    SetHelpId(DLG_Shifts);
     SetKey(FK_F1, GUI::K_OK_TOK);
 }
 

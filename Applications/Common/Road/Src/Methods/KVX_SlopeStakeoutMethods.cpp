@@ -138,6 +138,8 @@ void SlopeStakeoutMethodsDialogC::OnCtrlEvent(int nEvent, int nCtrlId)
 SlopeStakeoutMethodsControllerC::SlopeStakeoutMethodsControllerC()
 {
     MakeDialog<SlopeStakeoutMethodsDialogC>(DLG_SlopeStakeoutMethods);
+    // Also the help of the marking types, which it opens.
+    SetHelpId(DLG_SlopeStakeoutMethods);
     SetKey(FK_F1, GUI::K_OK_TOK);
     SetKey(FK_F3, K_KVX_SLOPE_TYPES_TOK,
            [this] { RunController(CTL_ID_SLOPE_TYPES, std::make_unique<SlopeStakeoutTypesConfigControllerC>()); });

@@ -62,6 +62,7 @@ void SelectElementTabbedControllerC::OnInitialize()
     AddPage(std::make_unique<SelectElementMapControllerC>(oModel, false), TT_KVX_MEAS_MAP, DLG_SelectMap);
 
     SetTitle(GetListTitle(eListType));
+    SetHelpId(DLG_SelectTabbed);
     GetTabbedDialog()->GetDialogForId(DLG_SelectMap)->SetTitle(GetTitle());
     SetKey(FK_F1, GUI::K_OK_TOK);
     if (!IsIndividualMethodActive() && eListType != LIST_2nd)

@@ -101,6 +101,7 @@ bool IsSetoutMethodEnabled(int nMethodId)
 MethodsConfigControllerC::MethodsConfigControllerC()
     : m_oDialog(MakeDialog(DLG_MC_Methods, GetPanelInfoTitle(DLG_MC_Methods)))
 {
+    SetHelpId(DLG_MC_Methods);
     const SwitchesT oSwitches = LoadMethodsConfig();
     for (const MethodPairC& oPair : PAIRS)
         if (IsSetoutMethodAvailable(oPair.nStakeId) || IsSetoutMethodAvailable(oPair.nCheckId))

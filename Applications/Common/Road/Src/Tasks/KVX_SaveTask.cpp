@@ -27,6 +27,7 @@ SaveTaskControllerC::SaveTaskControllerC(std::uint32_t ulEditedTask) : m_ulEdite
     m_strDescription2 = oTask.m_strDescription2;
     m_strCreator = oTask.m_strCreator;
 
+    SetHelpId(DLG_SaveTask);
     GUI::DialogC& oDialog = MakeDialog(DLG_SaveTask, GetPanelInfoTitle(bEdit ? DLG_EditTask : DLG_SaveTask));
     oDialog.AddLine(ID_NAME, IC_String, P_KVX_PROJECT_NAME_TOK).MaxChars(LINE_LENGTH).Bind(m_strName);
     oDialog.AddSpacer();
