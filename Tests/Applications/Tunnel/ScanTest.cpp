@@ -461,12 +461,29 @@ TEST_F(ScanTest, TheSectorsOfTheTunnelJob)
     EXPECT_NEAR(oSecond.dAngleEnd, Gon(30), 1e-12);
     EXPECT_FALSE(oSecond.bMeasure);
     EXPECT_EQ(oSecond.dDistIncrement, 0.25);
+    // The job's own fields, as a reader of the job finds them.
+    const auto ExpectStored = [](const AngularSectorC& oSector, const char* szId, double dStartGon, double dEndGon,
+                                 bool bOn, double dIncrement) {
+        const AngularLimitsAccessorC oRecord(oSector.oRecord);
+        EXPECT_EQ(oRecord.GetLimitId(), StringC(szId));
+        EXPECT_NEAR(oRecord.GetAngleStart(), Gon(dStartGon), 1e-12);
+        EXPECT_NEAR(oRecord.GetAngleEnd(), Gon(dEndGon), 1e-12);
+        EXPECT_EQ(oRecord.GetMeasStatus(), bOn);
+        EXPECT_EQ(oRecord.GetDistIncrement(), dIncrement);
+    };
+    ExpectStored(oLimits.GetSectors()[0], "1", 100, 50, true, 1.0);
+    ExpectStored(oSecond, "2", 40, 30, false, 0.25);
 
+    // An edit writes each field it changes into the record, and keeps the others.
     AngularSectorC oChanged = oSecond;
     oChanged.bMeasure = true;
+    oChanged.dAngleEnd = Gon(20);
+    oChanged.dDistIncrement = 0.75;
     ASSERT_TRUE(oLimits.UpdateAngLimitResult(oChanged, 1));
+    ExpectStored(oChanged, "2", 40, 20, true, 0.75);
     ASSERT_TRUE(oLimits.ReadAngLimitsFromKbz());
     EXPECT_TRUE(oLimits.GetSectors()[1].bMeasure);
+    EXPECT_NEAR(oLimits.GetSectors()[1].dAngleEnd, Gon(20), 1e-12);
     // A sector whose record has gone is not taken for stored, in the job or in the list.
     oChanged.bMeasure = false;
     oLimits.GetSectors()[1].oRecord.Delete();

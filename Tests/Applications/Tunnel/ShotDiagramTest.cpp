@@ -74,10 +74,21 @@ TEST_F(ShotDiagramTest, TheChoiceOfAPointIsKeptInTheJob)
     EXPECT_TRUE(oDiagram.SwitchSelectionCurrentPoint(oDiagram.GetPoint(0), true));
     EXPECT_TRUE(oDiagram.SwitchSelectionCurrentPoint(oDiagram.GetPoint(1), false));
     EXPECT_EQ(nNotices, 1);
+    // Each point's own record says it is left out; a point never chosen is in.
+    AddPoint("D3", 2.0, 2.0);
+    {
+        ODM::DbTransactionC oGuard(ODM::DbTransactionC::TM_Read);
+        EXPECT_FALSE(DrillPointAccessorC(oDiagram.GetPoint(0)->m_oPoint).GetStkFaceSelected());
+        EXPECT_FALSE(DrillPointAccessorC(oDiagram.GetPoint(1)->m_oPoint).GetStkFaceSelected());
+    }
 
     ShotDiagramContainerC oAgain;
     ASSERT_TRUE(oAgain.ReadPointsFromKbz(QAF::GetMeasJob()));
-    EXPECT_FALSE(oAgain.GetPoint(0)->m_bSelected);
+    ASSERT_EQ(Names(oAgain), (std::vector<StringC>{"D1", "D3", "D2"}));
+    EXPECT_TRUE(oAgain.GetPoint(1)->m_bSelected);
+    EXPECT_FALSE(oAgain.GetPoint(0)->m_bSelected || oAgain.GetPoint(2)->m_bSelected);
+    oAgain.GetPoint(1)->m_oPoint.SetFlags(ODM::PF_Deleted);
+    ASSERT_TRUE(oAgain.ReadPointsFromKbz(QAF::GetMeasJob()));
     EXPECT_FALSE(oAgain.IsAnyPointSelected());
 
     ODM::FailWrites();

@@ -38,6 +38,118 @@ TEST_F(TunnelTaskTest, AFieldThatATaskLacksKeepsItsValue)
     EXPECT_TRUE(oOther.GetTunnelData().m_bApplyShift);
 }
 
+// Each of the tunnel's fields of a task, as the store writes it into the job, and again after an update that changes
+// some and keeps the others; loading the task then gives them back. The values differ from the defaults and from each
+// other, so that a field written into its neighbour's place, or not written at all, shows.
+TEST_F(TunnelTaskTest, EachFieldOfTheTaskIsStoredUpdatedAndLoaded)
+{
+    AddProfile(0, FixtureT());
+    Begin(SO_StakeFace);
+    TunnelTaskDataC& oData = Wizard().GetTunnelData();
+    oData = {.m_bApplyShift = true,
+             .m_lShiftMethod = TunnelTaskDataC::SHIFT_Linear,
+             .m_dShiftValue = 0.04,
+             .m_dShiftEndValue = 0.07,
+             .m_oShiftChainageBegin = ChainageC(12.5),
+             .m_oShiftChainageEnd = ChainageC(87.25),
+             .m_bApplyJumboGuidance = true,
+             .m_bCheckJumboPosition = true,
+             .m_oJumboLength = 4.5,
+             .m_oJumboLengthTol = 0.15,
+             .m_oJumboDrilledLength = 3.2,
+             .m_bJumboChoice = false,
+             .m_bApplyReflRadius = true,
+             .m_oReflRadius = 0.035,
+             .m_nScanTask = 1,
+             .m_nScanMode = 1,
+             .m_oScanInterval = 0.3,
+             .m_bScanHandleOn = true,
+             .m_nScanHandleT = 1};
+    Wizard().SetTaskName("Face 12");
+    ASSERT_TRUE(Wizard().StoreTask(false));
+    const std::uint32_t ulTask = Wizard().GetCurrentTaskId();
+    const auto Stored = [&] {
+        TaskAccessorC oRecord;
+        oRecord.Attach(m_oJob.Find<ODM::FreeRecordRefC>(ulTask));
+        return oRecord;
+    };
+    {
+        const TaskAccessorC oRecord = Stored();
+        EXPECT_EQ(oRecord.GetTaskTypeTunnel(), 0); // a layer with profiles
+        EXPECT_TRUE(oRecord.GetApplyShiftTun());
+        EXPECT_EQ(oRecord.GetShiftTunMethod(), TunnelTaskDataC::SHIFT_Linear);
+        EXPECT_DOUBLE_EQ(oRecord.GetShiftTunnel(), 0.04);
+        EXPECT_DOUBLE_EQ(oRecord.GetShiftEndTunnel(), 0.07);
+        EXPECT_DOUBLE_EQ(oRecord.GetChBegShfTunnel(), 12.5);
+        EXPECT_DOUBLE_EQ(oRecord.GetChEndShfTunnel(), 87.25);
+        EXPECT_TRUE(oRecord.GetApplyJumboGuid());
+        EXPECT_DOUBLE_EQ(oRecord.GetJumboLength(), 4.5);
+        EXPECT_DOUBLE_EQ(oRecord.GetJumboLenghtTol(), 0.15);
+        EXPECT_DOUBLE_EQ(oRecord.GetJumboDriLength(), 3.2);
+        EXPECT_TRUE(oRecord.GetCheckJumboPos());
+        EXPECT_TRUE(oRecord.GetApplyReflRadius());
+        EXPECT_DOUBLE_EQ(oRecord.GetReflRadius(), 0.035);
+        EXPECT_EQ(oRecord.GetScanTask(), 1);
+        EXPECT_EQ(oRecord.GetScanMode(), 1);
+        EXPECT_DOUBLE_EQ(oRecord.GetScanInterval(), 0.3);
+        EXPECT_TRUE(oRecord.GetScanHandleOn());
+        EXPECT_EQ(oRecord.GetScanHandleT(), 1);
+    }
+
+    // The second store, over the first: what changed is written, what did not is kept.
+    oData.m_bApplyShift = false;
+    oData.m_lShiftMethod = TunnelTaskDataC::SHIFT_Constant;
+    oData.m_bCheckJumboPosition = false;
+    oData.m_bScanHandleOn = false;
+    oData.m_nScanHandleT = 0;
+    oData.m_oJumboLengthTol = 0.25;
+    ASSERT_TRUE(Wizard().StoreTask(true));
+    ASSERT_EQ(Wizard().GetCurrentTaskId(), ulTask);
+    {
+        const TaskAccessorC oRecord = Stored();
+        EXPECT_FALSE(oRecord.GetApplyShiftTun());
+        EXPECT_EQ(oRecord.GetShiftTunMethod(), TunnelTaskDataC::SHIFT_Constant);
+        EXPECT_DOUBLE_EQ(oRecord.GetShiftTunnel(), 0.04);
+        EXPECT_TRUE(oRecord.GetApplyJumboGuid());
+        EXPECT_FALSE(oRecord.GetCheckJumboPos());
+        EXPECT_DOUBLE_EQ(oRecord.GetJumboLenghtTol(), 0.25);
+        EXPECT_DOUBLE_EQ(oRecord.GetJumboLength(), 4.5);
+        EXPECT_TRUE(oRecord.GetApplyReflRadius());
+        EXPECT_FALSE(oRecord.GetScanHandleOn());
+        EXPECT_EQ(oRecord.GetScanHandleT(), 0);
+        EXPECT_EQ(oRecord.GetScanTask(), 1);
+    }
+
+    oData = TunnelTaskDataC();
+    ASSERT_TRUE(Wizard().LoadTask(ulTask));
+    const TunnelTaskDataC& oLoaded = Wizard().GetTunnelData();
+    EXPECT_FALSE(oLoaded.m_bApplyShift);
+    EXPECT_EQ(oLoaded.m_lShiftMethod, TunnelTaskDataC::SHIFT_Constant);
+    EXPECT_DOUBLE_EQ(oLoaded.m_dShiftValue, 0.04);
+    EXPECT_DOUBLE_EQ(oLoaded.m_dShiftEndValue, 0.07);
+    EXPECT_DOUBLE_EQ(oLoaded.m_oShiftChainageBegin.GetDbl(), 12.5);
+    EXPECT_DOUBLE_EQ(oLoaded.m_oShiftChainageEnd.GetDbl(), 87.25);
+    EXPECT_TRUE(oLoaded.m_bApplyJumboGuidance);
+    EXPECT_FALSE(oLoaded.m_bCheckJumboPosition);
+    EXPECT_DOUBLE_EQ(oLoaded.m_oJumboLength.GetDbl(), 4.5);
+    EXPECT_DOUBLE_EQ(oLoaded.m_oJumboLengthTol.GetDbl(), 0.25);
+    EXPECT_DOUBLE_EQ(oLoaded.m_oJumboDrilledLength.GetDbl(), 3.2);
+    EXPECT_TRUE(oLoaded.m_bApplyReflRadius);
+    EXPECT_DOUBLE_EQ(oLoaded.m_oReflRadius.GetDbl(), 0.035);
+    EXPECT_EQ(oLoaded.m_nScanTask, 1);
+    EXPECT_EQ(oLoaded.m_nScanMode, 1);
+    EXPECT_DOUBLE_EQ(oLoaded.m_oScanInterval.GetDbl(), 0.3);
+    EXPECT_FALSE(oLoaded.m_bScanHandleOn);
+    EXPECT_EQ(oLoaded.m_nScanHandleT, 0);
+
+    // Without profiles the layer's task is marked as such.
+    ReadableWizardC oPlain;
+    TaskAccessorC oPlainRecord;
+    oPlainRecord.Attach(AddPoint("Owner", 1000, 2000));
+    oPlain.WriteTaskExtension(oPlainRecord);
+    EXPECT_EQ(oPlainRecord.GetTaskTypeTunnel(), 1);
+}
+
 // Staking keeps how the point is given, and whether the offsets apply, from one run to the next.
 TEST_F(TunnelTaskTest, TheStakeOptionsComeBackAsStored)
 {
