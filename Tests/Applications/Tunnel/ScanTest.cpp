@@ -441,6 +441,18 @@ TEST_F(SlantedProfilesTest, EachSideOfTheProfileHasItsOwnOffsets)
     }
 }
 
+// A sector's record, field by field.
+void ExpectStored(const AngularSectorC& oSector, const char* szId, double dStartGon, double dEndGon, bool bOn,
+                  double dIncrement)
+{
+    const AngularLimitsAccessorC oRecord(oSector.oRecord);
+    EXPECT_EQ(oRecord.GetLimitId(), StringC(szId));
+    EXPECT_NEAR(oRecord.GetAngleStart(), Gon(dStartGon), 1e-12);
+    EXPECT_NEAR(oRecord.GetAngleEnd(), Gon(dEndGon), 1e-12);
+    EXPECT_EQ(oRecord.GetMeasStatus(), bOn);
+    EXPECT_EQ(oRecord.GetDistIncrement(), dIncrement);
+}
+
 // The sectors of the tunnel job: what is kept is read back; a sector whose record has gone does not change.
 TEST_F(ScanTest, TheSectorsOfTheTunnelJob)
 {
@@ -462,15 +474,6 @@ TEST_F(ScanTest, TheSectorsOfTheTunnelJob)
     EXPECT_FALSE(oSecond.bMeasure);
     EXPECT_EQ(oSecond.dDistIncrement, 0.25);
     // The job's own fields, as a reader of the job finds them.
-    const auto ExpectStored = [](const AngularSectorC& oSector, const char* szId, double dStartGon, double dEndGon,
-                                 bool bOn, double dIncrement) {
-        const AngularLimitsAccessorC oRecord(oSector.oRecord);
-        EXPECT_EQ(oRecord.GetLimitId(), StringC(szId));
-        EXPECT_NEAR(oRecord.GetAngleStart(), Gon(dStartGon), 1e-12);
-        EXPECT_NEAR(oRecord.GetAngleEnd(), Gon(dEndGon), 1e-12);
-        EXPECT_EQ(oRecord.GetMeasStatus(), bOn);
-        EXPECT_EQ(oRecord.GetDistIncrement(), dIncrement);
-    };
     ExpectStored(oLimits.GetSectors()[0], "1", 100, 50, true, 1.0);
     ExpectStored(oSecond, "2", 40, 30, false, 0.25);
 

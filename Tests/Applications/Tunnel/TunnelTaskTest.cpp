@@ -41,40 +41,49 @@ TEST_F(TunnelTaskTest, AFieldThatATaskLacksKeepsItsValue)
 // Each of the tunnel's fields of a task, as the store writes it into the job, and again after an update that changes
 // some and keeps the others; loading the task then gives them back. The values differ from the defaults and from each
 // other, so that a field written into its neighbour's place, or not written at all, shows.
-TEST_F(TunnelTaskTest, EachFieldOfTheTaskIsStoredUpdatedAndLoaded)
-{
-    AddProfile(0, FixtureT());
-    Begin(SO_StakeFace);
-    TunnelTaskDataC& oData = Wizard().GetTunnelData();
-    oData = {.m_bApplyShift = true,
-             .m_lShiftMethod = TunnelTaskDataC::SHIFT_Linear,
-             .m_dShiftValue = 0.04,
-             .m_dShiftEndValue = 0.07,
-             .m_oShiftChainageBegin = ChainageC(12.5),
-             .m_oShiftChainageEnd = ChainageC(87.25),
-             .m_bApplyJumboGuidance = true,
-             .m_bCheckJumboPosition = true,
-             .m_oJumboLength = 4.5,
-             .m_oJumboLengthTol = 0.15,
-             .m_oJumboDrilledLength = 3.2,
-             .m_bJumboChoice = false,
-             .m_bApplyReflRadius = true,
-             .m_oReflRadius = 0.035,
-             .m_nScanTask = 1,
-             .m_nScanMode = 1,
-             .m_oScanInterval = 0.3,
-             .m_bScanHandleOn = true,
-             .m_nScanHandleT = 1};
-    Wizard().SetTaskName("Face 12");
-    ASSERT_TRUE(Wizard().StoreTask(false));
-    const std::uint32_t ulTask = Wizard().GetCurrentTaskId();
-    const auto Stored = [&] {
+class TunnelTaskStoreTest : public TunnelTaskTest {
+protected:
+    std::uint32_t StoreWorked()
+    {
+        AddProfile(0, FixtureT());
+        Begin(SO_StakeFace);
+        Wizard().GetTunnelData() = {.m_bApplyShift = true,
+                                    .m_lShiftMethod = TunnelTaskDataC::SHIFT_Linear,
+                                    .m_dShiftValue = 0.04,
+                                    .m_dShiftEndValue = 0.07,
+                                    .m_oShiftChainageBegin = ChainageC(12.5),
+                                    .m_oShiftChainageEnd = ChainageC(87.25),
+                                    .m_bApplyJumboGuidance = true,
+                                    .m_bCheckJumboPosition = true,
+                                    .m_oJumboLength = 4.5,
+                                    .m_oJumboLengthTol = 0.15,
+                                    .m_oJumboDrilledLength = 3.2,
+                                    .m_bJumboChoice = false,
+                                    .m_bApplyReflRadius = true,
+                                    .m_oReflRadius = 0.035,
+                                    .m_nScanTask = 1,
+                                    .m_nScanMode = 1,
+                                    .m_oScanInterval = 0.3,
+                                    .m_bScanHandleOn = true,
+                                    .m_nScanHandleT = 1};
+        Wizard().SetTaskName("Face 12");
+        EXPECT_TRUE(Wizard().StoreTask(false));
+        return Wizard().GetCurrentTaskId();
+    }
+
+    TaskAccessorC Stored(std::uint32_t ulTask) const
+    {
         TaskAccessorC oRecord;
         oRecord.Attach(m_oJob.Find<ODM::FreeRecordRefC>(ulTask));
         return oRecord;
-    };
+    }
+};
+
+TEST_F(TunnelTaskStoreTest, EachFieldOfTheTaskIsStoredAsEntered)
+{
+    const std::uint32_t ulTask = StoreWorked();
     {
-        const TaskAccessorC oRecord = Stored();
+        const TaskAccessorC oRecord = Stored(ulTask);
         EXPECT_EQ(oRecord.GetTaskTypeTunnel(), 0); // a layer with profiles
         EXPECT_TRUE(oRecord.GetApplyShiftTun());
         EXPECT_EQ(oRecord.GetShiftTunMethod(), TunnelTaskDataC::SHIFT_Linear);
@@ -96,7 +105,19 @@ TEST_F(TunnelTaskTest, EachFieldOfTheTaskIsStoredUpdatedAndLoaded)
         EXPECT_EQ(oRecord.GetScanHandleT(), 1);
     }
 
-    // The second store, over the first: what changed is written, what did not is kept.
+    // Without profiles the layer's task is marked as such.
+    ReadableWizardC oPlain;
+    TaskAccessorC oPlainRecord;
+    oPlainRecord.Attach(AddPoint("Owner", 1000, 2000));
+    oPlain.WriteTaskExtension(oPlainRecord);
+    EXPECT_EQ(oPlainRecord.GetTaskTypeTunnel(), 1);
+}
+
+// The second store, over the first: what changed is written, what did not is kept; loading gives back the task.
+TEST_F(TunnelTaskStoreTest, AnUpdateWritesWhatChangedAndLoadingGivesBackTheTask)
+{
+    const std::uint32_t ulTask = StoreWorked();
+    TunnelTaskDataC& oData = Wizard().GetTunnelData();
     oData.m_bApplyShift = false;
     oData.m_lShiftMethod = TunnelTaskDataC::SHIFT_Constant;
     oData.m_bCheckJumboPosition = false;
@@ -106,7 +127,7 @@ TEST_F(TunnelTaskTest, EachFieldOfTheTaskIsStoredUpdatedAndLoaded)
     ASSERT_TRUE(Wizard().StoreTask(true));
     ASSERT_EQ(Wizard().GetCurrentTaskId(), ulTask);
     {
-        const TaskAccessorC oRecord = Stored();
+        const TaskAccessorC oRecord = Stored(ulTask);
         EXPECT_FALSE(oRecord.GetApplyShiftTun());
         EXPECT_EQ(oRecord.GetShiftTunMethod(), TunnelTaskDataC::SHIFT_Constant);
         EXPECT_DOUBLE_EQ(oRecord.GetShiftTunnel(), 0.04);
@@ -141,13 +162,6 @@ TEST_F(TunnelTaskTest, EachFieldOfTheTaskIsStoredUpdatedAndLoaded)
     EXPECT_DOUBLE_EQ(oLoaded.m_oScanInterval.GetDbl(), 0.3);
     EXPECT_FALSE(oLoaded.m_bScanHandleOn);
     EXPECT_EQ(oLoaded.m_nScanHandleT, 0);
-
-    // Without profiles the layer's task is marked as such.
-    ReadableWizardC oPlain;
-    TaskAccessorC oPlainRecord;
-    oPlainRecord.Attach(AddPoint("Owner", 1000, 2000));
-    oPlain.WriteTaskExtension(oPlainRecord);
-    EXPECT_EQ(oPlainRecord.GetTaskTypeTunnel(), 1);
 }
 
 // Staking keeps how the point is given, and whether the offsets apply, from one run to the next.
