@@ -195,7 +195,7 @@ void AddTerrainModels(const ContextC& oContext, DesignC& oDesign)
 
         const StringC strSubject = "Surface \"" + oSurface.strName + "\"";
         if (nBadFaces > 0)
-            oContext.oLog.Warn(strSubject, "%d faces lack a corner and are left out.", nBadFaces);
+            oContext.oLog.Warn(strSubject, "faces that lack a corner are left out: %d.", nBadFaces);
         if (spModel->IsEmpty()) {
             oContext.oLog.Warn(strSubject, "it has no faces and is left out.");
             continue;

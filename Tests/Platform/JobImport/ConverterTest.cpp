@@ -383,7 +383,7 @@ TEST_F(ConverterTest, PointsLinesAreasAndSurfacesOfAnExportComeBack)
     const auto spModel = Line("Yard").GetGeometry<GMP::TerrainModelC>();
     EXPECT_EQ(spModel->GetTriangleCount(), 2u);
     EXPECT_NEAR(spModel->GetHeight(8.0, 2.5), 1.25, 1e-12);
-    EXPECT_THAT(Log(), HasSubstr("Surface \"Yard\": 1 faces lack a corner and are left out."));
+    EXPECT_THAT(Log(), HasSubstr("Surface \"Yard\": faces that lack a corner are left out: 1."));
 }
 
 /// The names of the job's points in the order stored.
