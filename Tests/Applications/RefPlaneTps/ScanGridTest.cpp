@@ -126,6 +126,24 @@ TEST(ScanGrid, RefusesWhatGivesNoGridAndFinishesAnEmptyOneAtOnce)
     EXPECT_EQ(ScanPlanePointsManagerC::POINT_LIMIT, oWall.oGrid.GetPointCount());
 }
 
+TEST(ScanGrid, DirectionsAreTheInstrumentsAboveAStationMarkOfItsOwnHeight)
+{
+    // The mark 2 m up and the instrument 1.5 m above it: a point of the wall at E 1, H 4 is seen 0.5 m above the
+    // telescope, and the direction leads back to it.
+    WallC oWall;
+    oWall.oSetup.oStation = SDI::PositionC::FromEastNorth(0, 0, 2.0);
+    GMP::Point3DC oPoint(1, 10, 4);
+    ASSERT_TRUE(oWall.oPlane.TransformToPlane(oPoint));
+    ScanPointC oDirection;
+    ASSERT_TRUE(PlaneCoordsToHzV(oPoint, oWall.oPlane, oWall.oSetup, oDirection));
+    EXPECT_NEAR(std::atan2(1.0, 10.0), oDirection.dHz, 1e-12);
+    EXPECT_NEAR(std::atan2(std::hypot(1.0, 10.0), 0.5), oDirection.dV, 1e-12);
+    GMP::Point3DC oBack;
+    ASSERT_TRUE(HzVToPlaneCoords(oDirection.dHz, oDirection.dV, oWall.oPlane, oWall.oSetup, oBack));
+    EXPECT_NEAR(oPoint.GetX(), oBack.GetX(), 1e-9);
+    EXPECT_NEAR(oPoint.GetZ(), oBack.GetZ(), 1e-9);
+}
+
 TEST(ScanGrid, ASpacingFitsAnExtentThatTheLayoutGivesOneSpacing)
 {
     const struct {
