@@ -159,6 +159,19 @@ TEST_F(StakeCaller, PresetsKeysTitleAndStation)
     EXPECT_EQ(m_nExitCode, GUI::EC_KEY_CONT);
 }
 
+/// A caller's modes win over the settings for the run, each one apart from the defaults.
+TEST_F(StakeCaller, PresetsTheTerrainTheStakeModeAndTheOrientation)
+{
+    StakeoutModelC& oModel = Prepare<TPS::TpsStakeoutControllerC>({});
+    oModel.SetValue(Keys::DTM_USE, DTM_AndPoints);
+    oModel.SetValue(Keys::STAKE_MODE, SM_Polar);
+    oModel.SetValue(Keys::ORIENTATION, ORI_LastPoint);
+    Run();
+    EXPECT_EQ(oModel.GetSettings().eDtmMode, DTM_AndPoints);
+    EXPECT_EQ(oModel.GetSettings().eStakeMode, SM_Polar);
+    EXPECT_EQ(oModel.GetSettings().eOrientation, ORI_LastPoint);
+}
+
 /// The caller asks for turning to each new point, horizontally and vertically: a chosen target gets the zenith angle
 /// too, from the caller's station 3 m below it.
 TEST_F(StakeCaller, TurnsToEachNewPointAsTheCallerAsks)
