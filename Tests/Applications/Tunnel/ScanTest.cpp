@@ -119,6 +119,13 @@ TEST_F(ScanTest, TheSectorThatHoldsADirection)
             EXPECT_EQ(bWasJumped, bJumped) << dVGon;
         }
     }
+    // The sector next below is the nearest, whatever the order in which the sectors were entered.
+    Model().GetAngularLimitsModel().SetSectors({Sector("4", 20, 10, true, 0.2), Sector("1", 100, 50, true, 1.0)});
+    AngularSectorC oBelow;
+    bool bJumpedDown = false;
+    ASSERT_TRUE(oScan.FindAngularSector(Gon(105), oBelow, bJumpedDown));
+    EXPECT_EQ(oBelow.strLimitId, StringC("1"));
+    EXPECT_TRUE(bJumpedDown);
     // The spacing of the sector, at the last distance: atan(1 / 5) = 12.567 gon down from 99.997.
     Model().SetDouble(MVI_ScanLastDist, 5.0);
     double dNext = UNDEFINED;

@@ -97,6 +97,11 @@ TEST_F(TunnelCalcTest, DesignPointsOnTheProfile)
     EXPECT_NEAR(dX, 5.2, 1e-9);
     EXPECT_NEAR(dH, 1.0, 1e-9);
 
+    // Of the three elements the third is the last, halfway down the right wall; a fourth lies beyond it.
+    ASSERT_EQ(Calc().ComputeByElement(m_oSection, 2, 50.0, 0.0, dX, dH), TS_OK);
+    EXPECT_NEAR(dX, 5.0, 1e-9);
+    EXPECT_NEAR(dH, 1.0, 1e-9);
+    EXPECT_EQ(Calc().ComputeByElement(m_oSection, 3, 25.0, 0.0, dX, dH), TS_ElementBeyondLast);
     // The element's index is unsigned: element 0 lies beyond the last as well.
     EXPECT_EQ(Calc().ComputeByElement(m_oSection, 8, 25.0, 0.0, dX, dH), TS_ElementBeyondLast);
     EXPECT_EQ(Calc().ComputeByElement(m_oSection, static_cast<std::size_t>(-1), 25.0, 0.0, dX, dH),
