@@ -421,6 +421,19 @@ TEST_F(ProfilesTest, TheScannedProfilesOfTheJob)
         0u);
 }
 
+// Profiles come in chainage order, whatever the order in which they were scanned.
+TEST_F(ProfilesTest, TheProfilesComeInChainageOrder)
+{
+    const ODM::ApplicationRefC oRecord = AddRecord();
+    AddScanned(oRecord, "F", 130.0, 5.0, 102.0);
+    AddScanned(oRecord, "E", 110.0, 5.0, 102.0);
+    ProfilesContainerC& oProfiles = *Model().GetProfilesContainer();
+    ASSERT_TRUE(oProfiles.ReadProfilesFromKbz());
+    ASSERT_EQ(oProfiles.GetProfileCount(), 2u);
+    EXPECT_NEAR(oProfiles.GetProfile(0)->GetChainage(), 110.0, 1e-9);
+    EXPECT_NEAR(oProfiles.GetProfile(1)->GetChainage(), 130.0, 1e-9);
+}
+
 // A profile that is not the same on both sides: the right wall slants out from (5, 2) to (6, 0). The offsets to it
 // are those of its own side: a point on the slanted wall lies on the profile, one at (6, 1) lies
 // |(1)(-2) - (-1)(1)| / sqrt(5) = 0.447 outside it, and one on the left wall on it.
@@ -512,6 +525,10 @@ TEST_F(ScanTest, TheSectorsOfTheTunnelJob)
     oLimits.SetSectors({Sector("1", 1, 0, true, 1), Sector("2", 1, 0, true, 1)});
     EXPECT_TRUE(oIterator.Search("3", true));
     EXPECT_EQ(oIterator.GetElementStr(), StringC("1"));
+    // Whatever the order of the table: a smaller id after the one found does not take its place.
+    oLimits.SetSectors({Sector("5", 1, 0, true, 1), Sector("1", 1, 0, true, 1)});
+    EXPECT_TRUE(oIterator.Search("3", true));
+    EXPECT_EQ(oIterator.GetElementStr(), StringC("5"));
 
     // Deleting all leaves one sector all round.
     ASSERT_TRUE(oLimits.ReadAngLimitsFromKbz());
