@@ -178,9 +178,14 @@ TEST_F(TunnelLayerTest, ALineTurnsIntoAnArc)
 {
     AddProfile(10, {{{-5, 0}, {5, 0}}});
     AddProfile(20, {{{-5, 0}, {5, 0}, 5.0}});
+    AddProfile(30, {{{-5, 0}, {5, 0}}});
     Begin(SO_CheckProfile);
-    // The curvature grows with the share of the way: r = 5 / sqrt(f).
-    for (const auto& [dChainage, dRadius] : {std::pair(15.0, 5.0 * std::sqrt(2.0)), {12.5, 10.0}, {10.0, 1.0e5}}) {
+    // The curvature grows with the share of the way: r = 5 / sqrt(f); and back into the line, r = 5 / sqrt(1 - f).
+    for (const auto& [dChainage, dRadius] : {std::pair(15.0, 5.0 * std::sqrt(2.0)),
+                                             {12.5, 10.0},
+                                             {10.0, 1.0e5},
+                                             {22.5, 5.0 / std::sqrt(0.75)},
+                                             {27.5, 10.0}}) {
         KVX::CrossSectionC oSection;
         ASSERT_EQ(SectionAt(dChainage, oSection), TS_OK);
         const auto spEdge = GMP::DynamicCast<KVX::CrossSectionEdgeC>(oSection.GetEdge(0));
