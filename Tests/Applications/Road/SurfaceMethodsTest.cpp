@@ -60,6 +60,26 @@ TEST_F(SurfaceMethodsTest, CrossSlopeCrownAndLayerAgreeOnTheCarriageway)
     ExpectItems({{MVI_XslActHosPntXsl, -2}, {MVI_XslActVosPntXsl, -0.06}});
 }
 
+// A crown whose right side rises 2 % to a kerb, 0.07 above CL at 3.5, while its left side falls 3 % to L: at chainage
+// 150 the surface lies 51.04 high 2 right of CL and 50.94 high 2 left of it, and a pole level with CL is below the one
+// and above the other.
+TEST_F(SurfaceMethodsTest, EachSideOfACrownKeepsItsOwnFall)
+{
+    AddParallel("Kerb", 3.5, 0.07);
+    Begin(SO_StakeCrown);
+    Select("L", LINE_LftCrown);
+    Select("CL", LINE_MidCrown);
+    Select("Kerb", LINE_RgtCrown);
+    ActiveWizard().SetRefHingeLine(RHL_Right);
+    Stake(150);
+    Measure(At(150, 2, 0));
+    ExpectItems({{MVI_ActVosPntCrn, -0.04}, {MVI_DesHgt, 51.04}});
+    EXPECT_EQ(ActiveSetoutModel()->GetStr(MVI_ActLirPntCrn), "Right");
+    Measure(At(150, -2, 0));
+    ExpectItems({{MVI_ActVosPntCrn, 0.06}, {MVI_DesHgt, 50.94}});
+    EXPECT_EQ(ActiveSetoutModel()->GetStr(MVI_ActLirPntCrn), "Left");
+}
+
 // At chainage 150 CL lies at 51, L and R 3.5 to either side at 50.895. The pole stands 2 right of CL.
 TEST_F(SurfaceMethodsTest, EachSurfaceDrawsItsDesignUnderThePole)
 {
