@@ -181,6 +181,30 @@ TEST_F(ModelTest, ALineOnJobPointsFollowsThemAndNeedsThemAll)
     EXPECT_EQ(TakeMessages(), std::vector<int>{MSG_NotBuilt});
 }
 
+TEST_F(ModelTest, AJobPointGivesItsGridPlaceAndAPointWithoutOneGivesNone)
+{
+    // A point of 10 m height at E 1000.5 N 2000.25: the height only where it is asked for, and the point named.
+    const ODM::PointRefC oPlaced = AddPoint("P1", 1000.5, 2000.25);
+    GMP::Point3DC oPosition;
+    ASSERT_TRUE(QpxModelC::GetPointPosition(oPlaced, oPosition, false));
+    EXPECT_NEAR(oPosition.GetX(), 1000.5, 1e-9);
+    EXPECT_NEAR(oPosition.GetY(), 2000.25, 1e-9);
+    EXPECT_TRUE(IsUndefined(oPosition.GetZ()));
+    EXPECT_EQ(oPosition.GetJobPointId(), static_cast<std::int64_t>(oPlaced.GetUniqueId()));
+    ASSERT_TRUE(QpxModelC::GetPointPosition(oPlaced, oPosition, true));
+    EXPECT_NEAR(oPosition.GetZ(), 10.0, 1e-9);
+
+    // A point with a height alone has no place: none is given, and what the caller held stays.
+    ODM::DbPointC oData;
+    oData.strName = "H1";
+    oData.oPosition = SDI::PositionC::FromHeight(12.5);
+    oData.eClass = ODM::PC_Control;
+    const ODM::PointRefC oHeightOnly = QAF::GetMeasJob().Add(oData);
+    EXPECT_FALSE(QpxModelC::GetPointPosition(oHeightOnly, oPosition, true));
+    EXPECT_NEAR(oPosition.GetX(), 1000.5, 1e-9);
+    EXPECT_NEAR(oPosition.GetZ(), 10.0, 1e-9);
+}
+
 TEST_F(ModelTest, TheReferencesListSortsSearchesAndFiltersByKind)
 {
     const auto spStraight = GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(0, 0), GMP::Point3DC(0, 10));
