@@ -79,8 +79,11 @@ void CourseC::IndexPieces()
     }
 }
 
-std::size_t CourseC::FindPieceAfter(double dDistance) const
+std::size_t CourseC::FindPieceAfter(double dDistance, std::size_t ulGuess) const
 {
+    if (ulGuess < m_aoPieces.size() && m_aoPieces[ulGuess].dStart <= dDistance &&
+        (ulGuess + 1 == m_aoPieces.size() || m_aoPieces[ulGuess + 1].dStart > dDistance))
+        return ulGuess + 1;
     const auto fnSearch = [&](std::size_t ulFrom, std::size_t ulTo) {
         const auto itFrom = m_aoPieces.begin() + static_cast<std::ptrdiff_t>(ulFrom);
         const auto itTo = m_aoPieces.begin() + static_cast<std::ptrdiff_t>(ulTo);
@@ -104,9 +107,10 @@ std::size_t CourseC::FindPieceAfter(double dDistance) const
     return fnSearch(ulFrom, ulTo);
 }
 
-std::size_t CourseC::FindPiece(double dDistance, double dTolerance, const ElementC* poPreferred) const
+std::size_t CourseC::FindPiece(double dDistance, double dTolerance, const ElementC* poPreferred,
+                               std::size_t ulGuess) const
 {
-    const std::size_t ulPiece = std::max<std::size_t>(FindPieceAfter(dDistance + JOINT_TOLERANCE), 1) - 1;
+    const std::size_t ulPiece = std::max<std::size_t>(FindPieceAfter(dDistance + JOINT_TOLERANCE, ulGuess), 1) - 1;
     const auto fnIsPreferred = [&](std::size_t ulOther) {
         return poPreferred && m_aoPieces[ulOther].ulElement == poPreferred->ulIndex;
     };
@@ -152,11 +156,11 @@ ProfileC::ProfileC(const GMP::PolycurveC& oCurve)
     IndexPieces();
 }
 
-PlaceC ProfileC::Locate(double dDistance, double dTolerance, const ElementC* poPreferred) const
+PlaceC ProfileC::Locate(double dDistance, double dTolerance, const ElementC* poPreferred, std::size_t ulGuess) const
 {
     if (IsEmpty() || !IsFinite(dDistance))
         return {};
-    const std::size_t ulPiece = FindPiece(dDistance, dTolerance, poPreferred);
+    const std::size_t ulPiece = FindPiece(dDistance, dTolerance, poPreferred, ulGuess);
     PlaceC oPlace{.dDistance = dDistance,
                   .ulElement = m_aoPieces[ulPiece].ulElement,
                   .eStatus = GetStatus(ulPiece, dDistance, dTolerance)};

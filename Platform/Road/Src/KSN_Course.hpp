@@ -2,6 +2,8 @@
 
 #include "KSN_Stringline.hpp"
 
+#include <limits>
+
 namespace KSN {
 
 /// Below the 1e-6 m by which callers probe into an element, and above the rounding of distances.
@@ -19,6 +21,9 @@ struct PlaceC {
 /// multipoint curve has more than one.
 class CourseC {
 public:
+    /// No piece to try first.
+    static constexpr std::size_t NO_GUESS = std::numeric_limits<std::size_t>::max();
+
     bool IsEmpty() const { return m_aoElements.empty(); }
     double GetStart() const { return m_aoElements.front().dStart; }
     double GetEnd() const { return m_aoElements.back().GetEnd(); }
@@ -41,8 +46,10 @@ protected:
     void AddPiece(const GMP::SegmentPtrC& spPiece, double dStart, double dEnd, const GMP::SegmentPtrC& spOwner,
                   std::size_t ulPath);
     bool IsGap(std::size_t ulPiece) const { return m_aoElements[m_aoPieces[ulPiece].ulElement].eStatus == EXT_Gap; }
-    /// The piece at a distance, or the outermost. Within the tolerance the design wins over a gap.
-    std::size_t FindPiece(double dDistance, double dTolerance, const ElementC* poPreferred) const;
+    /// The piece at a distance, or the outermost. Within the tolerance the design wins over a gap. `ulGuess`, a piece
+    /// that may hold the distance, is tried first; the answer is the same whatever it is.
+    std::size_t FindPiece(double dDistance, double dTolerance, const ElementC* poPreferred,
+                          std::size_t ulGuess = NO_GUESS) const;
     ExtStatusE GetStatus(std::size_t ulPiece, double dDistance, double dTolerance) const;
     /// Once every piece is added: the index that FindPiece looks through.
     void IndexPieces();
@@ -51,8 +58,9 @@ protected:
     std::vector<PieceC> m_aoPieces;
 
 private:
-    /// The first piece after a distance, as std::ranges::upper_bound on the starts gives it.
-    std::size_t FindPieceAfter(double dDistance) const;
+    /// The first piece after a distance, as std::ranges::upper_bound on the starts gives it: the one after the guess
+    /// where the guess starts at or before the distance and the next after it.
+    std::size_t FindPieceAfter(double dDistance, std::size_t ulGuess) const;
 
     /// The course cut into equal stretches, one for each piece, and for each stretch the first piece that starts
     /// beyond its beginning: a search looks between two of them, not through the whole course.
@@ -68,7 +76,10 @@ public:
     explicit ProfileC(const GMP::PolycurveC& oCurve);
 
     /// The pose is (distance, height); beyond the ends it follows the tangent, and in a gap it is undefined.
-    PlaceC Locate(double dDistance, double dTolerance, const ElementC* poPreferred = nullptr) const;
+    /// `ulGuess` as for FindPiece: a line's profile has a piece for each of the plan's, so the plan's element is a
+    /// good one.
+    PlaceC Locate(double dDistance, double dTolerance, const ElementC* poPreferred = nullptr,
+                  std::size_t ulGuess = NO_GUESS) const;
 };
 
 } // namespace KSN

@@ -258,11 +258,11 @@ PlaceC PlanC::OnExtension(double dDistance) const
             eStatus};
 }
 
-PlaceC PlanC::Locate(double dDistance, const ElementC* poPreferred) const
+PlaceC PlanC::Locate(double dDistance, const ElementC* poPreferred, std::size_t ulGuess) const
 {
     if (dDistance < 0.0 || dDistance > GetEnd())
         return OnExtension(dDistance);
-    const std::size_t ulPiece = FindPiece(dDistance, JOINT_TOLERANCE, poPreferred);
+    const std::size_t ulPiece = FindPiece(dDistance, JOINT_TOLERANCE, poPreferred, ulGuess);
     const PieceC& oPiece = m_aoPieces[ulPiece];
     const double dLength = oPiece.spSegment->GetLength();
     double dAlong = dDistance - oPiece.dStart;

@@ -21,7 +21,7 @@ public:
     /// A profile of straights through the heights of the vertices.
     GMP::Polyline2DC GetVertexProfile() const;
 
-    PlaceC Locate(double dDistance, const ElementC* poPreferred = nullptr) const;
+    PlaceC Locate(double dDistance, const ElementC* poPreferred = nullptr, std::size_t ulGuess = NO_GUESS) const;
     /// Both are in order along the line.
     std::vector<PlaceC> FindFeet(double dX, double dY) const;
     std::vector<PlaceC> FindCrossings(double dX, double dY, double dDirection) const;

@@ -16,23 +16,29 @@ class ResultBuilderC {
 public:
     ResultBuilderC(const StringlineC& oLine, const AlignmentC& oAlignment) : m_oLine(oLine), m_oAlignment(oAlignment) {}
 
-    /// Fills both positions alike, without offsets.
-    void Fill(Project3DResultC& oResult, const PlaceC& oPlace, const ElementC* poPreferred = nullptr) const
+    /// Fills both positions alike, without offsets. Gives the place on the profile.
+    PlaceC Fill(Project3DResultC& oResult, const PlaceC& oPlace, const ElementC* poPreferred = nullptr) const
     {
-        const PlaceC oHeight = LocateHeight(oPlace.dDistance, poPreferred);
+        const PlaceC oHeight = LocateHeight(oPlace.dDistance, poPreferred, oPlace.ulElement);
         oResult.SetName(m_oLine.GetName());
         oResult.SetInfo(GMP::MakeCounted<Polyline3DInfoI>(m_oAlignment.oPlan.Describe(oPlace),
                                                           m_oAlignment.oProfile.Describe(oHeight)));
         Fill(oResult.GetPosition(BAS_Plumb), oPlace, oHeight, *oResult.GetInfo());
         oResult.GetPosition(BAS_Perp) = oResult.GetPosition(BAS_Plumb);
+        return oHeight;
     }
 
-    /// Moves the second position to where the profile is square to a point of that height.
-    void FillSquareToGrade(Project3DResultC& oResult, double dHeight) const
+    /// Moves the second position to where the profile is square to a point of that height, from the place first
+    /// filled in and its place on the profile, as Fill gave them without a preferred element.
+    void FillSquareToGrade(Project3DResultC& oResult, double dHeight, const PlaceC& oFilled,
+                           const PlaceC& oFilledHeight) const
     {
         const double dDistance = oResult.GetDistance2D().GetDbl();
-        const PlaceC oFoot = FindProfileFoot(dDistance, dHeight);
-        const PlaceC oPlace = m_oAlignment.oPlan.Locate(IsUndefined(oFoot.oPose.dY) ? dDistance : oFoot.dDistance);
+        const bool bSameDistance = dDistance == oFilled.dDistance;
+        const PlaceC oStart = bSameDistance ? oFilledHeight : LocateHeight(dDistance, nullptr, oFilled.ulElement);
+        const PlaceC oFoot = FindProfileFoot(dDistance, dHeight, oStart);
+        const PlaceC oPlace = m_oAlignment.oPlan.Locate(IsUndefined(oFoot.oPose.dY) ? dDistance : oFoot.dDistance,
+                                                        nullptr, oFilled.ulElement);
         PositionC& oPosition = oResult.GetPosition(BAS_Perp);
         Fill(oPosition, oPlace, oFoot, {m_oAlignment.oPlan.Describe(oPlace), m_oAlignment.oProfile.Describe(oFoot)});
         const double dAbove = dHeight - oFoot.oPose.dY;
@@ -40,9 +46,11 @@ public:
             std::copysign(std::hypot(dDistance - oFoot.dDistance, dAbove), dAbove);
     }
 
-    PlaceC LocateHeight(double dDistance, const ElementC* poPreferred = nullptr) const
+    /// `ulGuess`, a piece of the profile that may hold the distance, only speeds the search.
+    PlaceC LocateHeight(double dDistance, const ElementC* poPreferred = nullptr,
+                        std::size_t ulGuess = CourseC::NO_GUESS) const
     {
-        PlaceC oPlace = m_oAlignment.oProfile.Locate(dDistance, END_TOLERANCE, poPreferred);
+        PlaceC oPlace = m_oAlignment.oProfile.Locate(dDistance, END_TOLERANCE, poPreferred, ulGuess);
         if (m_oLine.AreExtensionsUsed() || (oPlace.eStatus != EXT_Start && oPlace.eStatus != EXT_End))
             return oPlace;
         return {.dDistance = dDistance, .ulElement = oPlace.ulElement, .eStatus = EXT_Gap};
@@ -67,11 +75,11 @@ private:
             Describe(oHeight, oInfo.GetElement(ALN_Vertical), oHeight.oPose.dDirection)};
     }
 
-    /// Slides along the tangents. Over a break of grade that would go to and fro, so the steps halve once they turn.
-    PlaceC FindProfileFoot(double dDistance, double dHeight) const
+    /// Slides along the tangents from the profile's place at the distance. Over a break of grade that would go to and
+    /// fro, so the steps halve once they turn.
+    PlaceC FindProfileFoot(double dDistance, double dHeight, PlaceC oFoot) const
     {
         constexpr int MOST_STEPS = 80;
-        PlaceC oFoot = LocateHeight(dDistance);
         double dLastStep = 0.0;
         for (int nStep = 0; nStep < MOST_STEPS; ++nStep) {
             const double dCos = std::cos(oFoot.oPose.dDirection);
@@ -81,7 +89,7 @@ private:
                 dStep = std::copysign(0.75 * dLastStep, dStep);
             if (!(std::abs(dStep) > GMP::POSITION_TOLERANCE))
                 break;
-            oFoot = LocateHeight(oFoot.dDistance + dStep);
+            oFoot = LocateHeight(oFoot.dDistance + dStep, nullptr, oFoot.ulElement);
             dLastStep = dStep;
         }
         return oFoot;
@@ -324,11 +332,11 @@ ProjectionCollectionC StringlineC::ProjectPointToCurve(const GMP::Point3DC& oPoi
         if (IsOnExtension(oPlace) && !m_bExtended)
             continue;
         const auto spResult = GMP::MakeCounted<Project3DResultC>();
-        oBuilder.Fill(*spResult, oPlace);
+        const PlaceC oHeight = oBuilder.Fill(*spResult, oPlace);
         const ValueC oAbove = oPoint.GetZ() - spResult->GetBasePt().GetZ();
         SetOffset(*spResult, ALN_Vertical, oAbove);
         if (oAbove.IsValid())
-            oBuilder.FillSquareToGrade(*spResult, oPoint.GetZ());
+            oBuilder.FillSquareToGrade(*spResult, oPoint.GetZ(), oPlace, oHeight);
         SetOffset(*spResult, ALN_Horizontal, SeenFrom(oPlace.oPose, oPoint.GetX(), oPoint.GetY()).second);
         aspResults.AddItem(spResult);
     }
