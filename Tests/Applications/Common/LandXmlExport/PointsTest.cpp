@@ -24,7 +24,10 @@ protected:
                            {"Girth", 1.25},
                            {"Link", ODM::DbRefC(oPoint)}}}});
         ODM::DbTechnicalPointGenResultAccessorC oNotes(oPoint);
+        // The first and the second are left empty: each annotation keeps its own number.
         oNotes.SetPointAnnotation(2, "third");
+        oNotes.SetPointAnnotation(3, "fourth");
+        EXPECT_EQ(oNotes.SetPointAnnotation(4, "none"), ODM::DbTechnicalPointGenResultAccessorC::RARC_BadIndex);
         oNotes.SetLineworkFlag("BEG");
 
         GMP::Polyline2DC oLine;
@@ -283,6 +286,8 @@ TEST_F(PointsTest, CodesAreFeatures)
             {Property("pointCode", "Girth"), "1.250000"},
             {"count(" + Property("pointCode", "Link") + ")", "0"},
             {Property("annotations", "annotation3"), "third"},
+            {Property("annotations", "annotation4"), "fourth"},
+            {"count(" + Property("annotations", "annotation1") + ")", "0"},
             {Property("lineWork", "lineWorkFlag"), "BEG"},
             {Property("lineCode", "color"), "0x00FF80"},
             {Property("areaCode", "code"), "WATER"},
@@ -305,6 +310,8 @@ TEST_F(PointsTest, CodesInTheMakersBlock)
             // These are 16 bytes, and the next character would not fit.
             {"//m:Attribute[@name='Note']/@value", "Stämme & Äste "},
             {"//m:Annotations/@annotation3", "third"},
+            {"//m:Annotations/@annotation4", "fourth"},
+            {"count(//m:Annotations/@annotation1)", "0"},
             {"//m:PlanFeature/m:LineCode/@color", "0x0000FF80"},
             {"//m:PlanFeature/m:LineCode/@style", "Dash"},
             {"//m:Parcel[@name='Pond']/m:AreaCode/@code", "WATER"},
