@@ -217,11 +217,19 @@ TEST_F(GeometryTest, TheListOfTunnelProfilesNamesEachLayersShapesButNotItsAxis)
     oSecond.AddLine(AddFeature("B1", oBench), 0);
     Export();
     // The seed's own two layers, Lining with P1 and that of its cross section, come first.
-    Expect({{"count(//m:KVXTunnelLayer)", "3"},
-            {"count(//m:KVXTunnelProfile)", "3"},
-            {"//m:KVXTunnelProfile[1]/@name", "P1"},
-            {"//m:KVXTunnelProfile[3]/@name", "B1"},
-            {"count(//m:KVXTunnelProfile[@name='Axis'])", "0"}});
+    Expect(
+        {{"count(//m:KVXTunnelLayer)", "3"},
+         {"count(//m:KVXTunnelProfile)", "3"},
+         {"//m:KVXTunnelProfile[1]/@name", "P1"},
+         {"//m:KVXTunnelProfile[3]/@name", "B1"},
+         {"count(//m:KVXTunnelProfile[@name='Axis'])", "0"},
+         // The seed's layer turns its profiles, perpendicular to the axis; the new one has no profile type and
+         // turns nothing, and says so.
+         {"//m:KVXTunnelLayer[@name='Lining']/@rotate", "true"},
+         {"//m:KVXTunnelLayer[@name='Lining']/@rotationTable", "RotationTable" + std::to_string(oLining.GetUniqueId())},
+         {"//m:KVXTunnelLayer[@name='Bench']/@rotate", "false"},
+         {"count(//m:KVXTunnelLayer[@name='Bench']/@rotationTable)", "0"},
+         {"string(//m:KVXTunnelLayer[@name='Bench']/@profileType)", ""}});
 }
 
 TEST_F(GeometryTest, PointsLinesAndAreasSurvive)
