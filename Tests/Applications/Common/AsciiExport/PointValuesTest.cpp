@@ -54,5 +54,21 @@ TEST(PointValues, AttributesKeyedInTheSurveyKeepTheirPlaces)
               (std::vector<StringC>{"Oak", "1.250000", "x", ""}));
 }
 
+/// A point with only a height, or only a plan position, leaves the other columns empty: never a 0.
+TEST(PointValues, WhatAPointLacksStaysEmpty)
+{
+    const TST::DataDirectoryC oData;
+    const ODM::DbDatabaseC oJob(QAF::CreateJob(CPI::MD_Local, {"J"}));
+    const CVT::ConverterC oConverter(oJob.GetCoordinateSystem());
+    const auto ReadColumns = [&](const SDI::PositionC& oPosition) {
+        PointValuesC oValues(oJob.Add(ODM::DbPointC{"P", oPosition, ODM::PC_Measured}), oConverter);
+        return std::vector<StringC>{oValues.GetColumnValue(PTD_Easting), oValues.GetColumnValue(PTD_Northing),
+                                    oValues.GetColumnValue(PTD_Elevation)};
+    };
+    EXPECT_EQ(ReadColumns(SDI::PositionC::FromHeight(4.25)), (std::vector<StringC>{"", "", "4.250"}));
+    EXPECT_EQ(ReadColumns(SDI::PositionC::FromEastNorth(1001.5, 2002.25, UNDEFINED)),
+              (std::vector<StringC>{"1001.500", "2002.250", ""}));
+}
+
 } // namespace
 } // namespace SAE
