@@ -91,6 +91,11 @@ TEST(Predicates, HaveABandWhereTheExactOnesHaveNone)
     EXPECT_EQ(oCircle.Position(At(2.9999, 4)), CircC::CP_On);
     EXPECT_EQ(oCircle.Position(At(2.999, 4)), CircC::CP_Inside);
     EXPECT_EQ(oCircle.Position(At(5.0001, 0)), CircC::CP_Outside);
+    // The same circle about (100, 200), from a first node off both axes.
+    const CircC oAway(At(103, 204), At(95, 200), At(100, 195));
+    EXPECT_EQ(oAway.Position(At(97.0001, 196)), CircC::CP_On);
+    EXPECT_EQ(oAway.Position(At(102.999, 204)), CircC::CP_Inside);
+    EXPECT_EQ(oAway.Position(At(105.0001, 200)), CircC::CP_Outside);
     EXPECT_EQ(CircC(At(0, 0), At(1, 1), At(2, 2)).Position(At(0, 1)), CircC::CP_NoCircle);
     // A third point just 0.0001 off the line still gives a circle, of radius 125 km.
     EXPECT_EQ(CircC(At(0, 0), At(10, 0), At(5, 0.0001)).Position(At(5, -1)), CircC::CP_Inside);
