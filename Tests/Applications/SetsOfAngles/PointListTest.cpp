@@ -119,6 +119,7 @@ TEST_F(PointListTest, StoresLoadsAndRewritesAList)
     EXPECT_EQ(m_oLists.GetListInfo().m_strName, "WALL");
     EXPECT_EQ(m_oLists.GetListInfo().m_unPoints, 2);
     EXPECT_EQ(m_oLists.GetListInfo().m_eSurveyMode, SM_AllManual) << "a mixed list keeps each point's own flag";
+    EXPECT_FALSE(m_oLists.GetListInfo().m_bAutoSort);
     ASSERT_EQ(GetIds(), (std::vector<std::string>{"P1", "P2"})) << "sorted by id before it was stored";
     const PointsListEntryC& oP2 = m_oLists.GetPoints()[1];
     EXPECT_TRUE(oP2.m_bAutoSurvey);
@@ -143,6 +144,8 @@ TEST_F(PointListTest, StoresLoadsAndRewritesAList)
     // Renamed to another list's name it is refused and nothing changes; its own name, in any case, is its own.
     m_oLists.SetListInfo({.m_strName = "ROOF"});
     ASSERT_EQ(m_oLists.SaveList(false), SR_Done);
+    m_oLists.LoadList(FindPointsListByName(QAF::GetMeasJob(), "ROOF"));
+    EXPECT_TRUE(m_oLists.GetListInfo().m_bAutoSort) << "sorted by direction, as a new list is";
     m_oLists.LoadList(oStored);
     m_oLists.SetListInfo({.m_strName = "roof"});
     EXPECT_EQ(m_oLists.SaveList(true), SR_NameExists);
