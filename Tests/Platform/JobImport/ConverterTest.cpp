@@ -232,6 +232,9 @@ TEST_F(ConverterTest, WhatAnAlignmentLacksIsNamedAndTheRestKept)
     EXPECT_THAT(ODM::GetStationing(Line("Alignment 1"))->aoEquations,
                 ElementsAre(ODM::DbStationEquationC{5'000'000, 1'500'000, 1}));
     EXPECT_NEAR(Locate(Line("Alignment 1"), 0, 50).dChainage, 50.0, 1e-9);
+    // Without a profile it has no height anywhere, rather than one of 0.
+    EXPECT_TRUE(IsUndefined(Locate(Line("Alignment 1"), 0, 50).dHeight));
+    EXPECT_TRUE(IsUndefined(GetHeight(Line("Alignment 1"), 50.0)));
     EXPECT_THAT(Log(), HasSubstr("the Spiral at 100.000 is left out: it has no radius."));
     EXPECT_EQ(m_poConverter->GetWarningCount(), 3) << Log();
 }
