@@ -261,6 +261,7 @@ TEST_F(ConverterTest, SectionsGiveLayersOfLinesThatFollowPlanAndProfile)
 {
     ASSERT_TRUE(Convert(Fixture("road-with-sections.xml"), ConverterI::CK_Road));
     EXPECT_EQ(m_poConverter->GetWarningCount(), 0) << Log();
+    EXPECT_THAT(Log(), HasSubstr("Stringlines 7, layers 2, points 0, lines 0, areas 0, terrain models 0"));
     EXPECT_THAT(m_anEvents, ElementsAre(1, 2, 2, 2, 2, 4));
     EXPECT_EQ(m_nAnnounced, 3);
     EXPECT_EQ(Layer(0).GetName(), "Top");
@@ -363,6 +364,11 @@ TEST_F(ConverterTest, TunnelGivesProfilesLayersAndRotations)
     EXPECT_NEAR(oRotation.dAngle, -2.5 * PI / 180.0, 1e-14);
     EXPECT_EQ(std::tuple(oRotation.dStation, oRotation.dCentreOffset, oRotation.dCentreHeight),
               std::tuple(20.0, 0.25, 1.5));
+
+    // A width that no pen has keeps the usual one, and the rest of the display.
+    m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({"Wide", ODM::DbJobC::JSK_Corvane_Road}));
+    ASSERT_TRUE(Convert(Edited("tunnel.xml", "lineWidth=\"2\"", "lineWidth=\"250\""), ConverterI::CK_Tunnel));
+    EXPECT_EQ(Line("Axis").GetSummary().oDisplay, (ODM::DbDisplayC{0x00FF80, ODM::DbDisplayC::LS_Dot, 1}));
 }
 
 TEST_F(ConverterTest, PointsLinesAreasAndSurfacesOfAnExportComeBack)
@@ -371,6 +377,8 @@ TEST_F(ConverterTest, PointsLinesAreasAndSurfacesOfAnExportComeBack)
     EXPECT_THAT(m_anEvents, ElementsAre(1, 2, 1, 2, 1, 2, 3, 4, 5, 6));
     EXPECT_EQ(m_nAnnounced, 5);
     EXPECT_THAT(Log(), HasSubstr("\"Angles\": it has no coordinates"));
+    // P1, its measurement and Global; Twin belongs to another program's block.
+    EXPECT_THAT(Log(), HasSubstr("Stringlines 0, layers 0, points 3, lines 1, areas 1, terrain models 0"));
     const ODM::DbPointC oControl = ODM::FindPoint(m_oJob, "P1").Get();
     EXPECT_EQ(oControl.oPosition, SDI::PositionC::FromEastNorth(1000.0, 2000.0, 50.0));
     EXPECT_EQ(oControl.aoCodes.at(0).oCode.strName, "TREE");
