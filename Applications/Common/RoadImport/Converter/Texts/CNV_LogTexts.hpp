@@ -22,7 +22,8 @@ constexpr UTL::TextC LOG_SEGMENT_FAILED{ROAD_IMPORTER, 118, "The element that en
 constexpr UTL::TextC LOG_NO_GEOMETRY{ROAD_IMPORTER, 120, "The stringline has no plan geometry and is left out."};
 constexpr UTL::TextC LOG_LENGTH_DIFFERS{
     ROAD_IMPORTER, 121, "%s: the length of the element at chainage %.3f differs from its chainages by %.3f."};
-constexpr UTL::TextC LOG_TOO_FEW_POINTS{ROAD_IMPORTER, 122, "A string has fewer than two different points."};
+constexpr UTL::TextC LOG_TOO_FEW_POINTS{ROAD_IMPORTER, 122,
+                                        "The string %s has fewer than two different points; it is left out."};
 constexpr UTL::TextC LOG_NAME_SHORTENED{ROAD_IMPORTER, 123, "The name %s is shortened to %s."};
 constexpr UTL::TextC LOG_POINT_REPEATED{ROAD_IMPORTER, 124, "A repeated cross section point is left out."};
 constexpr UTL::TextC LOG_COPY_FAILED{ROAD_IMPORTER, 125, "%s (near byte %d)"};

@@ -224,7 +224,7 @@ bool StringlineReaderC::ReadString(CNV::AlignmentElmC& oAlignment)
         return false;
     }
     if (aoRuns.empty()) {
-        UTL::Log::Instance().Warning(CNV::LOG_TOO_FEW_POINTS);
+        UTL::Log::Instance().Warning(UTL::Format(CNV::LOG_TOO_FEW_POINTS, oAlignment.GetName()));
         return false;
     }
     if (m_ulFieldCount > MAX_POINT_FIELDS)
