@@ -21,8 +21,9 @@ install_missing_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2 </dev/null
 }
 
-# build PRESET TARGET: silent when there is nothing to do; JOBS, if set, is how many compile at once. When no file or folder of the project has changed since the
-# last good build of the target, it does not even ask ninja, whose check of the globbed folders costs most of a start.
+# build PRESET TARGET: silent when there is nothing to do; JOBS, if set, is how many compile at once. When no file or
+# folder of the project has changed since the last good build of the target, it does not even ask ninja, whose check of
+# the globbed folders costs most of a start.
 build() {
     local folder=$root/build/$1
     local stamp=$folder/.built-$2
