@@ -8,6 +8,8 @@
 #include "TPI_Sensor.hpp"
 
 #include <cmath>
+#include <map>
+#include <optional>
 
 namespace SOA {
 namespace {
@@ -160,6 +162,44 @@ TEST_F(PointListTest, StoresLoadsAndRewritesAList)
     EXPECT_EQ(m_oLists.SaveList(true), SR_Done);
     EXPECT_EQ(ODM::SelectResults(oStored).GetCount(), 0U);
     EXPECT_EQ(DbPointsListsAccessor(oStored).GetPts(), 0);
+}
+
+TEST_F(PointListTest, AnAutomaticListStoresItsModeAndEachPointsTargetView)
+{
+    m_oLists.SetListInfo({.m_strName = "ROOF", .m_eSurveyMode = SM_AllAuto, .m_bAutoSort = false});
+    for (const char* szId : {"R1", "R2"})
+        ASSERT_TRUE(m_oLists.AddPoint(AddPointAt(szId, 10)));
+    auto& vecPoints = const_cast<std::vector<PointsListEntryC>&>(m_oLists.GetPoints());
+    // R2 had its own flag cleared: a list measured by itself measures every point so.
+    vecPoints[1].m_bAutoSurvey = false;
+    vecPoints[0].m_bTargetViewModeSet = vecPoints[1].m_bTargetViewModeSet = true;
+    vecPoints[0].m_bTargetViewMode = true;
+    vecPoints[1].m_bTargetViewMode = false;
+    ASSERT_EQ(m_oLists.SaveList(false), SR_Done);
+
+    const ODM::ApplicationRefC oStored = FindPointsListByName(QAF::GetMeasJob(), "ROOF");
+    ASSERT_TRUE(oStored);
+    const DbPointsListsAccessor oHeader(oStored);
+    EXPECT_TRUE(oHeader.GetAutoSurvey());
+    EXPECT_FALSE(oHeader.GetAutoSort());
+    EXPECT_EQ(oHeader.GetPts(), 2);
+    std::map<std::string, std::pair<bool, std::optional<std::uint16_t>>> oLinks;
+    for (const ODM::ResultRefC& oLink : ODM::SelectResults(oStored)) {
+        const DbPointAccessor oSettings(oLink);
+        EXPECT_FALSE(oSettings.Has(DbPointAccessor::LowVisMode)) << "never set, so not stored";
+        oLinks[oLink.Get().oPoint.GetName().Utf8()] = {oSettings.GetAutoSurvy(),
+                                                      oSettings.Find(DbPointAccessor::TargetViewMode)};
+    }
+    using LinkT = std::pair<bool, std::optional<std::uint16_t>>;
+    EXPECT_EQ(oLinks, (std::map<std::string, LinkT>{{"R1", {true, 1}}, {"R2", {true, 0}}}));
+
+    m_oLists.LoadList(oStored);
+    EXPECT_EQ(m_oLists.GetListInfo().m_eSurveyMode, SM_AllAuto);
+    EXPECT_FALSE(m_oLists.GetListInfo().m_bAutoSort);
+    ASSERT_EQ(GetIds(), (std::vector<std::string>{"R1", "R2"}));
+    EXPECT_TRUE(m_oLists.GetPoints()[0].m_bTargetViewMode);
+    EXPECT_FALSE(m_oLists.GetPoints()[1].m_bTargetViewMode);
+    EXPECT_TRUE(m_oLists.GetPoints()[1].m_bAutoSurvey);
 }
 
 TEST_F(PointListTest, PointsOfTheDataJobAreListedAsPointsOfTheMeasurementJob)
