@@ -202,9 +202,10 @@ TEST_F(ModelTest, ExampleTwoComputesPointsUnderThePrefix)
 {
     SDI::SetupDataC oSetup = TPI::Sensor()->GetSetup();
     oSetup.oStation = SDI::PositionC::FromEastNorth(1000, 2000, 100);
-    oSetup.dOrientation = 0.0;
-    oSetup.dInstrumentHeight = 0.0;
+    oSetup.dOrientation = 100.0 * GON;
+    oSetup.dInstrumentHeight = 1.553;
     ASSERT_TRUE(TPI::Sensor()->SetSetup(oSetup));
+    m_poModel->GetNewTarget().m_oConfig.oMeasConfig.dReflectorHeight = 1.300;
     MeasureExampleOne();
     StorePoints();
     ASSERT_TRUE(m_poModel->CreateApplRecord());
@@ -214,14 +215,32 @@ TEST_F(ModelTest, ExampleTwoComputesPointsUnderThePrefix)
     m_poModel->SetPrefixSuffix("M");
     ASSERT_TRUE(m_poModel->StoreComputePoints());
 
+    // B: 80.002 m at V 100.001 gon, Hz 60.0025 gon. Oriented by 0 that is 64.72482 m east, 47.02145 m north and
+    // 0.00126 m down; the orientation of 100 gon turns it a quarter to the right, and the heights add 1.553 − 1.300.
     const ODM::PointRefC oPoint = ODM::FindPoint(QAF::GetMeasJob(), "MB");
     ASSERT_TRUE(oPoint);
     const SDI::PositionC oAt = oPoint.GetPosition();
-    EXPECT_NEAR(oAt.dEast, 1064.72482, 1e-5);
-    EXPECT_NEAR(oAt.dNorth, 2047.02145, 1e-5);
-    EXPECT_NEAR(oAt.dHeight, 99.99874, 1e-5);
+    EXPECT_NEAR(oAt.dEast, 1047.02145, 1e-5);
+    EXPECT_NEAR(oAt.dNorth, 1935.27518, 1e-5);
+    EXPECT_NEAR(oAt.dHeight, 100.25174, 1e-5);
     EXPECT_TRUE(ODM::FindPoint(QAF::GetMeasJob(), "MA"));
     EXPECT_TRUE(ODM::FindPoint(QAF::GetMeasJob(), "MC"));
+    // Each target's link names the point computed from it: the newest one, after a point was put in another's place.
+    const auto fnLinked = [&] {
+        std::map<std::string, std::uint32_t> oLinked;
+        for (const ODM::ResultRefC& oResult : ODM::SelectResults(m_poModel->GetApplRef()))
+            if (oResult.Get().strName == "ComputePnt")
+                oLinked[oResult.Get().oPoint.GetName().Utf8()] = SetsComputedPointAccessorC(oResult).GetCompPointId();
+        return oLinked;
+    };
+    const auto fnComputed = [] {
+        std::map<std::string, std::uint32_t> oIds;
+        for (const char* szId : {"A", "B", "C"})
+            oIds[szId] =
+                static_cast<std::uint32_t>(ODM::FindPoint(QAF::GetMeasJob(), StringC("M") + szId).GetUniqueId());
+        return oIds;
+    };
+    EXPECT_EQ(fnLinked(), fnComputed());
 
     // Computing again asks about MA, and No keeps what was stored before it and stops.
     m_astrAnswers = {"No"};
@@ -237,6 +256,8 @@ TEST_F(ModelTest, ExampleTwoComputesPointsUnderThePrefix)
     EXPECT_EQ(aoRecords[0].nFlags, ODM::PF_Deleted);
     EXPECT_EQ(aoRecords[1].nFlags, 0U);
     EXPECT_EQ(ODM::FindPoint(QAF::GetMeasJob(), "MB").GetUniqueId(), aoRecords[1].nId);
+    for (const auto& [strTarget, nId] : fnComputed())
+        EXPECT_EQ(fnLinked()[strTarget], nId) << "the last link of " << strTarget;
 }
 
 TEST_F(ModelTest, ComputedIdsAreCutFromTheFrontOfTheTargetId)

@@ -188,7 +188,7 @@ TEST_F(PointListTest, AnAutomaticListStoresItsModeAndEachPointsTargetView)
         const DbPointAccessor oSettings(oLink);
         EXPECT_FALSE(oSettings.Has(DbPointAccessor::LowVisMode)) << "never set, so not stored";
         oLinks[oLink.Get().oPoint.GetName().Utf8()] = {oSettings.GetAutoSurvy(),
-                                                      oSettings.Find(DbPointAccessor::TargetViewMode)};
+                                                       oSettings.Find(DbPointAccessor::TargetViewMode)};
     }
     using LinkT = std::pair<bool, std::optional<std::uint16_t>>;
     EXPECT_EQ(oLinks, (std::map<std::string, LinkT>{{"R1", {true, 1}}, {"R2", {true, 0}}}));
