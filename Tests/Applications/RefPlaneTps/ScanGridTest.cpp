@@ -124,6 +124,10 @@ TEST(ScanGrid, RefusesWhatGivesNoGridAndFinishesAnEmptyOneAtOnce)
 
     ASSERT_TRUE(oWall.oGrid.Init(oWall.oPlane, oWall.oSetup, 0.001, 0.001));
     EXPECT_EQ(ScanPlanePointsManagerC::POINT_LIMIT, oWall.oGrid.GetPointCount());
+    // Counted by walking, with the border, the count stops at the same limit.
+    oWall.oGrid.SetBorder(true);
+    ASSERT_TRUE(oWall.oGrid.Init(oWall.oPlane, oWall.oSetup, 0.001, 0.001));
+    EXPECT_EQ(ScanPlanePointsManagerC::POINT_LIMIT, oWall.oGrid.GetPointCount());
 }
 
 TEST(ScanGrid, DirectionsAreTheInstrumentsAboveAStationMarkOfItsOwnHeight)
