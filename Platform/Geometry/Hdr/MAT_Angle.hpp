@@ -10,8 +10,14 @@ inline constexpr double PI = std::numbers::pi;
 inline constexpr double HALF_PI = PI / 2.0;
 inline constexpr double TWO_PI = 2.0 * PI;
 
-/// The plain wrap into [0, 2π).
-double WrapAngle(double dAngle);
+/// The wrap of an angle outside [0, 2π) into it.
+double WrapAngleIntoTurn(double dAngle);
+
+/// The plain wrap into [0, 2π). Most angles lie in the turn already: those are handled here, without a call.
+inline double WrapAngle(double dAngle)
+{
+    return dAngle >= 0.0 && dAngle < TWO_PI ? dAngle + 0.0 : WrapAngleIntoTurn(dAngle); // never −0
+}
 
 /// π/2 − angle, wrapped. Turns a direction of GMP or KSN into a bearing and an elevation into a zenith angle, and
 /// each of them back.

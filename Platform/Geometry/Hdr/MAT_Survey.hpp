@@ -56,8 +56,15 @@ struct PolarC {
 };
 
 /// The same pointing in the other face.
-PolarC ChangeFace(const PolarC& oPolar);
-PolarC ToFaceOne(const PolarC& oPolar);
+inline PolarC ChangeFace(const PolarC& oPolar)
+{
+    return {WrapAngle(oPolar.dHz + PI), WrapAngle(-oPolar.dV), oPolar.dSlopeDistance};
+}
+
+inline PolarC ToFaceOne(const PolarC& oPolar)
+{
+    return oPolar.IsFaceTwo() ? ChangeFace(oPolar) : oPolar;
+}
 
 /// From the reflector to the point that is meant, as seen from the instrument. An undefined offset is 0.
 struct TargetOffsetsC {

@@ -6,7 +6,7 @@
 
 namespace MAT {
 
-double WrapAngle(double dAngle)
+double WrapAngleIntoTurn(double dAngle)
 {
     if (dAngle >= 0.0 && dAngle < TWO_PI)
         return dAngle + 0.0; // never −0

@@ -46,16 +46,6 @@ PositionC ComputePolarPoint(const PositionC& oFrom, double dBearing, double dHor
             oFrom.dEast + dHorizontalDistance * std::sin(dBearing), oFrom.dHeight + dHeightDifference};
 }
 
-PolarC ChangeFace(const PolarC& oPolar)
-{
-    return {WrapAngle(oPolar.dHz + PI), WrapAngle(-oPolar.dV), oPolar.dSlopeDistance};
-}
-
-PolarC ToFaceOne(const PolarC& oPolar)
-{
-    return oPolar.IsFaceTwo() ? ChangeFace(oPolar) : oPolar;
-}
-
 ResultE ReduceTargetOffsets(PolarC& oPolar, const TargetOffsetsC& oOffsets)
 {
     const PolarC oFaceOne = ToFaceOne(oPolar);
