@@ -2,8 +2,10 @@
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "ODM_Result.hpp"
 #include "ODM_Survey.hpp"
+#include "SOA_ConfigController.hpp"
 #include "SOA_ResultAccessors.hpp"
 #include "SOA_Texts.hpp"
+#include "SOA_Util.hpp"
 #include "SetsFixture.hpp"
 #include "TPI_Sensor.hpp"
 #include "UTL_Format.hpp"
@@ -266,6 +268,42 @@ TEST_F(ModelTest, ComputedIdsAreCutFromTheFrontOfTheTargetId)
     EXPECT_EQ(m_poModel->MakeComputedPointId("ABCDEFGHIJKLMNOP"), "PRCDEFGHIJKLMNOP");
     m_poModel->SetPrefix(false);
     EXPECT_EQ(m_poModel->MakeComputedPointId("B"), "BPR");
+}
+
+TEST_F(ModelTest, TheOfferedChoicesMeanWhatTheySay)
+{
+    const auto fnChosen = [](const std::vector<GUI::ChoiceC>& aoChoices, const char* szText) {
+        for (const GUI::ChoiceC& oChoice : aoChoices)
+            if (oChoice.strText == szText)
+                return oChoice.nId;
+        ADD_FAILURE() << szText << " is not offered";
+        return GUI::NO_ID;
+    };
+    EXPECT_EQ(fnChosen(GetMethodChoices(), "A1 B1 B2 A2"), MM_A1B1B2A2);
+    EXPECT_EQ(fnChosen(GetMethodChoices(), "A1 B1 A2 B2"), MM_A1B1A2B2);
+
+    // How long a message waits, in seconds (-1 for an answer, 0 not at all): one about a tolerance, one about the run.
+    const struct {
+        StopForT eStopFor;
+        const char* szWait;
+        int nTolerance, nRun;
+    } CASES[] = {{SF_TolExceedOnly, "1 s", 1, 0},
+                 {SF_AllMessages, "5 s", 5, 5},
+                 {SF_AllMessages, "60 s", 60, 60},
+                 {SF_AllMessages, "For an answer", -1, -1},
+                 {SF_Never, "10 s", 0, 0}};
+    m_poModel->SetLearning(false);
+    for (const auto& oCase : CASES) {
+        m_poConfig->m_eStopFor = oCase.eStopFor;
+        m_poConfig->m_eTimeOut = static_cast<TimeOutT>(fnChosen(GetTimeOutChoices(), oCase.szWait));
+        EXPECT_EQ(GetMessageTimeOut(*m_poModel, TMK_Tolerance), oCase.nTolerance) << oCase.szWait;
+        EXPECT_EQ(GetMessageTimeOut(*m_poModel, TMK_Run), oCase.nRun) << oCase.szWait;
+        EXPECT_EQ(GetMessageTimeOut(*m_poModel, TMK_Always), -1) << oCase.szWait;
+    }
+    // While targets are learned a message that is shown waits for an answer.
+    m_poConfig->m_eStopFor = SF_AllMessages;
+    m_poModel->SetLearning(true);
+    EXPECT_EQ(GetMessageTimeOut(*m_poModel, TMK_Tolerance), -1);
 }
 
 TEST_F(ModelTest, TheRunRecordTakesTheStationAsItIsNow)
