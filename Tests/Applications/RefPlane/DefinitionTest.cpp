@@ -168,6 +168,13 @@ TEST_F(RefPlaneDefinitionTest, OffsetThroughAPoint)
     poModel->SetOffsetPointRef(oSecond);
     EXPECT_NEAR(poModel->GetOffset(), 0.2, 1e-9);
     ASSERT_TRUE(poModel->StorePlane());
+    {
+        ODM::DbGenericResultC oRecords = poModel->GetPlaneRef().GetGenericResult();
+        const PlaneSettingsAccessorC oSettings(oRecords);
+        EXPECT_EQ(OD_ByPoint, oSettings.GetOffsetDefKind());
+        EXPECT_EQ(oSecond, oSettings.GetOffsetPointRef());
+        EXPECT_NEAR(0.2, oSettings.GetOffsetVal(), 1e-9);
+    }
     QAF::DBCommonFunctionsC::DeletePoint(oSecond);
     auto poLoaded = NewDefinition();
     poLoaded->LoadPlane(poModel->GetPlaneRef());
@@ -193,6 +200,9 @@ TEST_F(RefPlaneDefinitionTest, StoredPlaneLoadsTheSame)
         EXPECT_EQ(0, oSettings.GetCoordType());
         EXPECT_EQ(OD_ByDistance, oSettings.GetOffsetDefKind());
         EXPECT_DOUBLE_EQ(100.0, oSettings.GetOriginLocalX());
+        EXPECT_DOUBLE_EQ(50.0, oSettings.GetOriginLocalZ());
+        EXPECT_DOUBLE_EQ(0.020, oSettings.GetOffsetVal());
+        EXPECT_FALSE(oSettings.GetOffsetPointRef());
         // The station, taken because no positive side was chosen, is not stored: the instrument decides again.
         EXPECT_FALSE(oSettings.GetPositiveSidePointRef());
     }
