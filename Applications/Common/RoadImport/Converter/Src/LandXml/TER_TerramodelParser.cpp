@@ -113,6 +113,14 @@ int TerramodelParser::QueueChanges(LXML::ModificationBagC& oBag)
         oBag.RemoveElements("Alignment", oOther.strXmlName);
     for (const std::int64_t lPosition : oDocument.alRepeatedAlignments)
         oBag.AddRemove(lPosition);
+    // The design is the first alignment with the sections beside it: the layers that the file itself holds name
+    // lines that are left out, and no page offers them.
+    for (const LXML::LayerData& oLayer : oDocument.aoLayers) {
+        if (oLayer.oElementPosition)
+            oBag.AddRemove(*oLayer.oElementPosition);
+    }
+    for (const std::int64_t lPosition : oDocument.alLayerFeatures)
+        oBag.AddRemove(lPosition);
 
     const LXML::AlignmentSourceC& oFirst = oDocument.aoAlignments.front();
     CNV::AlignmentElmC& oAlignment = *oFirst.spAlignment;
