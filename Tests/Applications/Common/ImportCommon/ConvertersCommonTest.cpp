@@ -229,6 +229,15 @@ TEST_F(DxfReaderTest, TakesTheVerticesOfA3DPolylineAsTheyAre)
     EXPECT_EQ(m_aoPolylines[0].GetToPoint(), GMP::Point3DC(4, 6, 5));
     EXPECT_EQ(m_aoPolylines[1].GetFromPoint(), GMP::Point3DC(-1, 2));
     EXPECT_EQ(m_aoPolylines[1].GetToPoint(), GMP::Point3DC(-4, 6));
+
+    // A slanting extrusion N (0.48, 0.64, 0.6): the object's x axis is the world's z across N, (-0.64, 0.48, 0)
+    // made of length 1, its y axis N across that, (-0.36, -0.48, 0.8); at elevation 5, (10, 0) lies at
+    // 10 (-0.8, 0.6, 0) + 5 N and (0, 10) at 10 (-0.36, -0.48, 0.8) + 5 N.
+    Feed("0 LWPOLYLINE 38 5 10 10 20 0 10 0 20 10 210 0.48 220 0.64 230 0.6");
+    const GMP::Point3DC oFrom = m_aoPolylines.back().GetFromPoint();
+    const GMP::Point3DC oTo = m_aoPolylines.back().GetToPoint();
+    EXPECT_THAT((std::array{oFrom.GetX(), oFrom.GetY(), oFrom.GetZ(), oTo.GetX(), oTo.GetY(), oTo.GetZ()}),
+                testing::Pointwise(testing::DoubleNear(1e-9), {-5.6, 9.2, 3.0, -1.2, -1.6, 11.0}));
 }
 
 TEST_F(DxfReaderTest, MirrorsBulgesWithTheAxes)
