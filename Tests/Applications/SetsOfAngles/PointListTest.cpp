@@ -200,6 +200,16 @@ TEST_F(PointListTest, AnAutomaticListStoresItsModeAndEachPointsTargetView)
     EXPECT_TRUE(m_oLists.GetPoints()[0].m_bTargetViewMode);
     EXPECT_FALSE(m_oLists.GetPoints()[1].m_bTargetViewMode);
     EXPECT_TRUE(m_oLists.GetPoints()[1].m_bAutoSurvey);
+
+    // A deleted line hands the selection to the one above it, the first line to the next.
+    ASSERT_TRUE(m_oLists.AddPoint(AddPointAt("R3", 20)));
+    m_oLists.SetCurrentIndex(2);
+    ASSERT_TRUE(m_oLists.DeleteCurrent());
+    EXPECT_EQ(m_oLists.GetCurrentIndex(), 1U);
+    m_oLists.SetCurrentIndex(0);
+    ASSERT_TRUE(m_oLists.DeleteCurrent());
+    EXPECT_EQ(m_oLists.GetCurrentIndex(), 0U);
+    EXPECT_EQ(GetIds(), std::vector<std::string>{"R2"});
 }
 
 TEST_F(PointListTest, PointsOfTheDataJobAreListedAsPointsOfTheMeasurementJob)
@@ -336,6 +346,9 @@ TEST_F(PointListTest, AnAnglesOnlyPointIsAimedAtByItsFirstReading)
     EXPECT_FALSE(m_poModel->HasDistance(1));
     EXPECT_FALSE(m_poModel->GetTarget(1)->m_bDistUsed);
     EXPECT_TRUE(m_poModel->HasDistance(2));
+    double dHz = -1.0;
+    double dV = -1.0;
+    EXPECT_FALSE(m_poModel->GetAnglesForAngleOnlyPoint(dHz, dV, AddPointAt("P9", 0))) << "a point never measured";
 }
 
 TEST_F(PointListTest, MonitoringWindowsCountTheirRuns)
