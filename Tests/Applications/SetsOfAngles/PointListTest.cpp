@@ -58,6 +58,8 @@ TEST_F(PointListTest, SortsByDirectionFromTheWidestGapOrById)
         {{{"A", 0.5 / GON}, {"B", 6.0 / GON}}, true, {"B", "A"}},
         // Equal gaps: the first one met wins, so the second of the sorted order leads.
         {{{"X", 0}, {"Y", 100}, {"Z", 200}, {"W", 300}}, true, {"Y", "Z", "W", "X"}},
+        // Two points in one direction leave no gap between them.
+        {{{"Q1", 10}, {"Q2", 10}, {"Q3", 100}}, true, {"Q1", "Q2", "Q3"}},
         {{{"c2", 10}, {"A1", 60}, {"b", 350}}, false, {"A1", "b", "c2"}},
     };
     int nCase = 0;
