@@ -270,6 +270,20 @@ TEST_F(ModelTest, ComputedIdsAreCutFromTheFrontOfTheTargetId)
     EXPECT_EQ(m_poModel->MakeComputedPointId("B"), "BPR");
 }
 
+TEST_F(ModelTest, ALastTryTurnsTheLowVisibilityModeOfTheTargetAndItsRecord)
+{
+    Learn("A", MEANS.at("A"));
+    Learn("B", MEANS.at("B"));
+    m_poModel->SetLearning(false);
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+    ASSERT_TRUE(m_poModel->AddSet());
+    ASSERT_EQ(m_poModel->GetNextTarget().m_strPointId, "A");
+    m_poModel->SetNextTargetLowVisMode(1);
+    EXPECT_EQ(m_poModel->GetNextTarget().m_oConfig.oMeasConfig.nLowVisMode, 1);
+    EXPECT_EQ(m_poModel->GetTarget(1)->m_oConfig.oMeasConfig.nLowVisMode, 1) << "the next set starts with it too";
+    EXPECT_NE(m_poModel->GetTarget(2)->m_oConfig.oMeasConfig.nLowVisMode, 1);
+}
+
 TEST_F(ModelTest, TheOfferedChoicesMeanWhatTheySay)
 {
     const auto fnChosen = [](const std::vector<GUI::ChoiceC>& aoChoices, const char* szText) {
