@@ -88,7 +88,7 @@ bool HzStraightControllerC::ComputeElement(HzElementInputPageC& oPage, int nMeth
         oEnd = GMP::Point3DC(oPage.GetValueLine(LN_EndEast)->GetValue(), oPage.GetValueLine(LN_EndNorth)->GetValue());
         if (CTT::IsLessEqual(std::fabs(oStart.GetX() - oEnd.GetX()), MIN_LENGTH) &&
             CTT::IsLessEqual(std::fabs(oStart.GetY() - oEnd.GetY()), MIN_LENGTH)) {
-            oModel.ShowReadErrorMessage(READ_ERROR::EMPTY_LINE);
+            GUI::ShowError(StringC(M_STRAIGHT_NO_LENGTH), MSG_StraightNoLength);
             return false;
         }
     } else {
@@ -107,7 +107,7 @@ bool HzStraightControllerC::ComputeElement(HzElementInputPageC& oPage, int nMeth
     }
     auto spLine = GMP::RefCountPtrC<GMP::LineC>(new GMP::LineC);
     if (spLine->Create(oStart, oEnd) != GMP::GMP_OK) {
-        oModel.ShowReadErrorMessage(READ_ERROR::EMPTY_LINE);
+        GUI::ShowError(StringC(M_STRAIGHT_NO_LENGTH), MSG_StraightNoLength);
         return false;
     }
     oModel.m_pSegmentCopy = spLine;

@@ -314,9 +314,13 @@ constexpr UTL::TextC V_BY_END_CHAINAGE{APPLICATION, 61, "Bearing and end chainag
 constexpr UTL::TextC V_BY_END_POINT{APPLICATION, 62, "End point"};
 constexpr UTL::TextC K_RESET{UTL::TextC::PLATFORM, 4166, "Reset"};
 constexpr UTL::TextC M_NOTHING_COMPUTED{APPLICATION, 5531, "Enter the values of the element."};
+// A typed straight that ends where it starts, said apart from a design file that holds one.
+constexpr UTL::TextC M_STRAIGHT_NO_LENGTH{APPLICATION, 445,
+                                          "The straight ends where it starts: give an end point elsewhere or a "
+                                          "length."};
 
 enum ElementHelpE { HLP_Straight = 391, HLP_ElementSelection = 392 };
-enum ElementMessageE { MSG_EmptyValue = 5531 };
+enum ElementMessageE { MSG_EmptyValue = 5531, MSG_StraightNoLength = 6192 };
 
 } // namespace KVE
 
