@@ -61,6 +61,6 @@ private:
 
 /// Says why a point was not added; nothing if it was, or if the job's failure has been shown.
 void ShowAddResult(SurfaceC::AddResultT eResult);
-void ShowBatchResult(const SurfaceC::BatchResultC& oResult);
+void ShowBatchResult(const SurfaceC::BatchResultC& oResult, int nStationsLeftOut = 0);
 
 } // namespace SUV

@@ -75,11 +75,13 @@ void ShowAddResult(SurfaceC::AddResultT eResult)
         GUI::ShowError(M_POINT_NOT_IN_GRID, MSG_PointNotInGrid);
 }
 
-void ShowBatchResult(const SurfaceC::BatchResultC& oResult)
+void ShowBatchResult(const SurfaceC::BatchResultC& oResult, int nStationsLeftOut)
 {
     if (oResult.nSkipped != 0)
         GUI::ShowError(UTL::Format(M_POINTS_SKIPPED, oResult.nSkipped), MSG_PointsSkipped);
-    GUI::ShowStatus(UTL::Format("%d %s", oResult.nAdded, M_POINTS_ADDED));
+    const StringC strAdded =
+        oResult.nAdded == 1 ? StringC(M_ONE_POINT_ADDED) : UTL::Format(M_POINTS_ADDED, oResult.nAdded);
+    GUI::ShowStatus(nStationsLeftOut == 0 ? strAdded : UTL::Format(M_STATIONS_LEFT_OUT, strAdded, nStationsLeftOut));
 }
 
 } // namespace SUV

@@ -71,8 +71,7 @@ constexpr UTL::TextC P_SUV_CODE_TOK{APPLICATION, 50, "Code"};
 constexpr UTL::TextC V_BOUNDARY_POINT{APPLICATION, 56, "Yes"};
 constexpr UTL::TextC V_SURFACE_POINT{APPLICATION, 57, "No"};
 constexpr UTL::TextC K_ADD_ONE{APPLICATION, 73, "Add one"};
-constexpr UTL::TextC M_STATIONS_LEFT_OUT{
-    "%d points added. Stations left out: %d; add one by itself if it lies on the surface."};
+constexpr UTL::TextC M_STATIONS_LEFT_OUT{"%s. Stations left out: %d; add one by itself if it lies on the surface."};
 constexpr UTL::TextC I_LONG_SIDE{
     "The longest side, %s, is far longer than the others (half are under %s): check that every point belongs."};
 constexpr UTL::TextC K_ADD_ALL{APPLICATION, 149, "Add all"};
@@ -93,7 +92,8 @@ constexpr UTL::TextC M_CHOOSE_MANY{APPLICATION, 90,
                                    "All points in this list will be added. Use the filter to narrow it."};
 constexpr UTL::TextC M_CHOOSE_ONE{APPLICATION, 91, "Choose the point to add."};
 constexpr UTL::TextC M_ADDING{APPLICATION, 154, "Adding points: %d of %d"};
-constexpr UTL::TextC M_POINTS_ADDED{APPLICATION, 76, "point(s) added"};
+constexpr UTL::TextC M_POINTS_ADDED{APPLICATION, 76, "%d points added"};
+constexpr UTL::TextC M_ONE_POINT_ADDED{"1 point added"};
 constexpr UTL::TextC M_POINT_ADDED{APPLICATION, 77, "Point added"};
 constexpr UTL::TextC M_NOW_BOUNDARY_POINT{APPLICATION, 89, "The surface point is now a boundary point."};
 constexpr UTL::TextC M_ALREADY_IN_SURFACE{APPLICATION, 83, "This point is in the surface already."};

@@ -143,9 +143,7 @@ void PointEditorControllerC::TakePickedPoints(int nId, int nExitCode)
         const GUI::BusyGuardC oBusy;
         return AddAllPoints(aoPoints);
     }();
-    ShowBatchResult(oResult);
-    if (nStations != 0)
-        GUI::ShowStatus(UTL::Format(M_STATIONS_LEFT_OUT, oResult.nAdded, nStations));
+    ShowBatchResult(oResult, nStations);
 }
 
 TriSurfTabbedControllerC::TriSurfTabbedControllerC(SurVolModelC& oModel)

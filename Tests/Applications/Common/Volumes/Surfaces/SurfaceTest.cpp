@@ -8,6 +8,7 @@
 #include "ODM_Transaction.hpp"
 #include "Points/QAF_DBCommonFunctions.hpp"
 #include "SUV_Application.hpp"
+#include "SUV_Model.hpp"
 #include "Start/QAF_ControllerFactory.hpp"
 #include "Surfaces/SUV_Accessors.hpp"
 #include "TRI_Error.hpp"
@@ -377,9 +378,29 @@ TEST_F(Surface, TakesThePointsOfAScanWhereOneIsOffered)
     Set("Surface name", "Face");
     Press("Continue");
     Press("Scan");
-    EXPECT_EQ(Desktop().BuildScreen().strStatus, "2 point(s) added");
+    EXPECT_EQ(Desktop().BuildScreen().strStatus, "2 points added");
     m_oSurfaces.SetCurrentSurface(1);
     EXPECT_EQ(Reload().GetNoSurfacePoints(), 2);
+}
+
+// One wording whether stations were left out or not, with the count's plural right.
+TEST_F(Surface, SaysHowManyPointsWereAdded)
+{
+    const struct {
+        int nAdded;
+        int nStations;
+        const char* szStatus;
+    } aCases[] = {
+        {1, 0, "1 point added"},
+        {0, 0, "0 points added"},
+        {45, 0, "45 points added"},
+        {1, 2, "1 point added. Stations left out: 2; add one by itself if it lies on the surface."},
+        {45, 1, "45 points added. Stations left out: 1; add one by itself if it lies on the surface."},
+    };
+    for (const auto& oCase : aCases) {
+        ShowBatchResult({.nAdded = oCase.nAdded}, oCase.nStations);
+        EXPECT_EQ(Desktop().BuildScreen().strStatus, oCase.szStatus) << oCase.nAdded << " " << oCase.nStations;
+    }
 }
 
 } // namespace
