@@ -8,7 +8,8 @@ namespace LandXmlToKbz {
 namespace {
 
 /// The continuous chainage and the shown one differ by the jumps so far, so either of staInternal and staBack will do.
-std::vector<ODM::DbStationEquationC> ReadEquations(const ContextC& oContext, const ElementC& oAlignment)
+std::vector<ODM::DbStationEquationC> ReadEquations(const ContextC& oContext, const ElementC& oAlignment,
+                                                   const StringC& strSubject)
 {
     const auto GetInternal = [&](const ElementC* poEquation) {
         return oContext.oSource.GetLength(*poEquation, "staInternal");
@@ -25,8 +26,7 @@ std::vector<ODM::DbStationEquationC> ReadEquations(const ContextC& oContext, con
         const double dBack =
             IsUndefined(dInternal) ? oContext.oSource.GetLength(*poElement, "staBack") : dInternal + dJumps;
         if (IsUndefined(dAhead + dBack) || GetWord(*poElement, "staIncrement") == "decreasing") {
-            oContext.oLog.Warn(Describe(oAlignment),
-                               "a station equation is left out: it is incomplete or counts down.");
+            oContext.oLog.Warn(strSubject, "a station equation is left out: it is incomplete or counts down.");
             continue;
         }
         dJumps += dAhead - dBack;
@@ -55,7 +55,7 @@ ODM::DbDisplayC ReadDisplay(const ElementC& oAttributes)
     return oDisplay;
 }
 
-void NameWhatIsLeftOut(const ContextC& oContext, const ElementC& oAlignment)
+void NameWhatIsLeftOut(const ContextC& oContext, const ElementC& oAlignment, const StringC& strSubject)
 {
     static const std::set<std::string_view> KNOWN{"CoordGeom", "Profile", "StaEquation",
                                                   "Feature",   "Start",   "AlignPIs"};
@@ -64,38 +64,42 @@ void NameWhatIsLeftOut(const ContextC& oContext, const ElementC& oAlignment)
         const std::string_view strName = rChild->GetLocalName();
         const bool bUsedSections = strName == "CrossSects" && oContext.eKind != ConverterI::CK_Rail;
         if (!KNOWN.contains(strName) && !bUsedSections && oNamed.insert(strName).second)
-            oContext.oLog.Warn(Describe(oAlignment), "its %s is not converted.", strName);
+            oContext.oLog.Warn(strSubject, "its %s is not converted.", strName);
     }
 }
 
 /// A start that is given and cannot be read ("inf", "12,5", "1e308") would put every chainage of the line off by it.
-bool HasUnreadableStart(const ContextC& oContext, const ElementC& oAlignment)
+bool HasUnreadableStart(const ContextC& oContext, const ElementC& oAlignment, const StringC& strSubject)
 {
     const StringC strStart = GetWord(oAlignment, "staStart");
     if (strStart.IsEmpty() || !IsUndefined(oContext.oSource.GetLength(oAlignment, "staStart")))
         return false;
-    oContext.oLog.Warn(Describe(oAlignment), "its staStart \"%s\" is not a number, so it is left out.", strStart);
+    oContext.oLog.Warn(strSubject, "its staStart \"%s\" is not a number, so it is left out.", strStart);
     return true;
 }
 
 /// Gives its index, unless it has no geometry or no start that can be read.
 std::optional<std::size_t> AddAlignment(const ContextC& oContext, const ElementC& oAlignment, DesignC& oDesign)
 {
-    if (HasUnreadableStart(oContext, oAlignment))
+    StringC strName = GetWord(oAlignment, "name");
+    if (strName.IsEmpty())
+        strName = UTL::Format("Alignment %d", oDesign.aoStringlines.size() + 1);
+    const StringC strSubject = DescribeAlignment(strName);
+    if (HasUnreadableStart(oContext, oAlignment, strSubject))
         return std::nullopt;
     // Built with a profile in mind; only a line that has none is copied into a plain polyline.
     const auto spLine = GMP::MakeCounted<GMP::Polyline3DC>();
-    PlanBuilderC oBuilder(oContext, Describe(oAlignment), *spLine, false);
+    PlanBuilderC oBuilder(oContext, strSubject, *spLine, false);
     oBuilder.CountChainageFrom(oContext.oSource.GetLength(oAlignment, "staStart"));
     for (const ElementC* poCoordGeom : GetChildren(oAlignment, "CoordGeom"))
         oBuilder.Add(*poCoordGeom);
     if (spLine->IsEmpty()) {
-        oContext.oLog.Warn(Describe(oAlignment), "it has no geometry and is left out.");
+        oContext.oLog.Warn(strSubject, "it has no geometry and is left out.");
         return std::nullopt;
     }
 
     GMP::GeometryPtrC spGeometry = spLine;
-    BuildProfile(oContext, oAlignment, oBuilder.GetPartStations().front(), oBuilder.GetEnd(),
+    BuildProfile(oContext, oAlignment, strSubject, oBuilder.GetPartStations().front(), oBuilder.GetEnd(),
                  spLine->GetVerticalAlignment());
     if (spLine->GetVerticalAlignment().IsEmpty()) {
         const auto spPlan = GMP::MakeCounted<GMP::Polyline2DC>();
@@ -104,13 +108,10 @@ std::optional<std::size_t> AddAlignment(const ContextC& oContext, const ElementC
         spGeometry = spPlan;
     }
 
-    StringC strName = GetWord(oAlignment, "name");
-    if (strName.IsEmpty())
-        strName = UTL::Format("Alignment %d", oDesign.aoStringlines.size() + 1);
     const std::size_t ulLine = oDesign.AddStringline(strName, spGeometry, oBuilder.GetPartStations());
     oDesign.aoStringlines[ulLine].bIsAlignment = true;
-    oDesign.aoStringlines[ulLine].oStationing.aoEquations = ReadEquations(oContext, oAlignment);
-    NameWhatIsLeftOut(oContext, oAlignment);
+    oDesign.aoStringlines[ulLine].oStationing.aoEquations = ReadEquations(oContext, oAlignment, strSubject);
+    NameWhatIsLeftOut(oContext, oAlignment, strSubject);
     return ulLine;
 }
 

@@ -60,6 +60,11 @@ StringC Describe(const ElementC& oElement)
     return StringC(oElement.GetLocalName()) + " \"" + GetWord(oElement, "name") + "\"";
 }
 
+StringC DescribeAlignment(const StringC& strStoredName)
+{
+    return "Alignment \"" + strStoredName + "\"";
+}
+
 double ToNumber(std::string_view strText)
 {
     constexpr double LIMIT = 1e11; // 100,000 km in millimetres

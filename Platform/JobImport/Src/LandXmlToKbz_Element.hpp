@@ -20,6 +20,8 @@ StringC GetWord(const ElementC& oElement, std::string_view strAttribute);
 std::string_view GetWordView(const ElementC& oElement, std::string_view strAttribute);
 /// For the log: Alignment "A1".
 StringC Describe(const ElementC& oElement);
+/// For the log, an alignment by the name that it is stored under, which one without a name gets too.
+StringC DescribeAlignment(const StringC& strStoredName);
 
 /// Undefined for what is absent, no number, infinite or too large to be a coordinate.
 double ToNumber(std::string_view strText);

@@ -219,10 +219,9 @@ private:
 
 } // namespace
 
-void BuildProfile(const ContextC& oContext, const ElementC& oAlignment, double dStart, double dEnd,
-                  GMP::Polyline2DC& oProfile)
+void BuildProfile(const ContextC& oContext, const ElementC& oAlignment, const StringC& strSubject, double dStart,
+                  double dEnd, GMP::Polyline2DC& oProfile)
 {
-    const StringC strSubject = Describe(oAlignment);
     ProfileBuilderC oBuilder(oContext, strSubject, dStart, dEnd, oProfile);
     for (const ElementC* poProfile : GetChildren(oAlignment, "Profile")) {
         for (const ElementC* poProfAlign : GetChildren(*poProfile, "ProfAlign")) {

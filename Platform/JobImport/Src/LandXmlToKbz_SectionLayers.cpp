@@ -108,7 +108,8 @@ void AddSurface(const ContextC& oContext, const SectionSurfaceC& oSurface, const
 void AddSectionLayers(const ContextC& oContext, const ElementC& oAlignment, const ElementC* poMaker, std::size_t ulAxis,
                       DesignC& oDesign)
 {
-    const std::vector<SectionSurfaceC> aoSurfaces = ReadSections(oContext, oAlignment, poMaker);
+    const std::vector<SectionSurfaceC> aoSurfaces =
+        ReadSections(oContext, oAlignment, poMaker, DescribeAlignment(oDesign.aoStringlines[ulAxis].oFeature.strName));
     if (aoSurfaces.empty())
         return;
     for (const ElementC* poGroup : GetChildren(oAlignment, "CrossSects"))

@@ -62,8 +62,8 @@ const ElementC* FindEitherForm(const ElementC& oParent, const char* szElement, c
 
 class SectionReaderC {
 public:
-    SectionReaderC(const ContextC& oContext, const ElementC& oAlignment, const ElementC* poMaker)
-        : m_oContext(oContext), m_strSubject(Describe(oAlignment))
+    SectionReaderC(const ContextC& oContext, const ElementC* poMaker, const StringC& strSubject)
+        : m_oContext(oContext), m_strSubject(strSubject)
     {
         for (const ElementC* poSection : poMaker ? GetChildren(*poMaker, "CrossSect") : ElementsT()) {
             const double dStation = oContext.oSource.GetLength(*poSection, "sta");
@@ -240,9 +240,10 @@ PairsT ConnectFromCentre(const SectionC& oFrom, const SectionC& oTo)
 
 } // namespace
 
-std::vector<SectionSurfaceC> ReadSections(const ContextC& oContext, const ElementC& oAlignment, const ElementC* poMaker)
+std::vector<SectionSurfaceC> ReadSections(const ContextC& oContext, const ElementC& oAlignment, const ElementC* poMaker,
+                                          const StringC& strSubject)
 {
-    SectionReaderC oReader(oContext, oAlignment, poMaker);
+    SectionReaderC oReader(oContext, poMaker, strSubject);
     for (const ElementC* poGroup : GetChildren(oAlignment, "CrossSects")) {
         for (const ElementC* poSection : GetChildren(*poGroup, "CrossSect"))
             oReader.Add(*poSection);

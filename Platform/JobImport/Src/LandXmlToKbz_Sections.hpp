@@ -25,9 +25,9 @@ struct SectionSurfaceC {
 };
 
 /// The surfaces of an alignment's cross sections. Every vertex gets a name that is unique in its section.
-/// Throws SECTION_CONFLICTS where the names do not match the points.
-std::vector<SectionSurfaceC> ReadSections(const ContextC& oContext, const ElementC& oAlignment,
-                                          const ElementC* poMaker);
+/// Throws SECTION_CONFLICTS where the names do not match the points. The warnings name the alignment as strSubject.
+std::vector<SectionSurfaceC> ReadSections(const ContextC& oContext, const ElementC& oAlignment, const ElementC* poMaker,
+                                          const StringC& strSubject);
 
 /// Pairs of indexes, from the one section into the next. Throws SECTION_CONFLICTS for a name that is not there.
 std::vector<std::pair<std::size_t, std::size_t>> Connect(const SectionC& oFrom, const SectionC& oTo,

@@ -144,11 +144,12 @@ private:
 void AddTunnelLayers(const ContextC& oContext, const ElementC& oAlignment, const ElementC* poMaker, std::size_t ulAxis,
                      DesignC& oDesign)
 {
-    TunnelBuilderC oBuilder(oContext, Describe(oAlignment), ulAxis, oDesign);
+    const StringC strSubject = DescribeAlignment(oDesign.aoStringlines[ulAxis].oFeature.strName);
+    TunnelBuilderC oBuilder(oContext, strSubject, ulAxis, oDesign);
     const ElementC* poProfiles = poMaker ? FindChild(*poMaker, "TunnelProfiles") : nullptr;
     if (poProfiles)
         oBuilder.AddProfiles(*poProfiles);
-    oBuilder.AddSections(ReadSections(oContext, oAlignment, poMaker));
+    oBuilder.AddSections(ReadSections(oContext, oAlignment, poMaker, strSubject));
 }
 
 } // namespace LandXmlToKbz

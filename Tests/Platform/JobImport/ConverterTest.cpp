@@ -236,6 +236,11 @@ TEST_F(ConverterTest, WhatAnAlignmentLacksIsNamedAndTheRestKept)
     EXPECT_TRUE(IsUndefined(Locate(Line("Alignment 1"), 0, 50).dHeight));
     EXPECT_TRUE(IsUndefined(GetHeight(Line("Alignment 1"), 50.0)));
     EXPECT_THAT(Log(), HasSubstr("the Spiral at 100.000 is left out: it has no radius."));
+    // The warnings name it as it is stored.
+    for (const char* szSubject : {"Alignment \"Alignment 1\": a station equation is left out",
+                                  "Alignment \"Alignment 1\": the Spiral at 100.000"})
+        EXPECT_THAT(Log(), HasSubstr(szSubject));
+    EXPECT_THAT(Log(), testing::Not(HasSubstr("\"\"")));
     EXPECT_EQ(m_poConverter->GetWarningCount(), 3) << Log();
 }
 
