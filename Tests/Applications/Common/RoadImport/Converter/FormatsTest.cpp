@@ -404,7 +404,7 @@ TEST_F(FormatsTest, RoadGmAlignment)
 }
 
 // A second alignment whose plan has the name of one before is left out, and the log names both; a route without a
-// name gives its layer the file's name, never an empty one.
+// name gives its layer and the job it proposes the file's name, never an empty one.
 TEST_F(FormatsTest, RoadGmNamesWhatItLeavesOutAndEveryLayer)
 {
     const StringC strText = *CPI::ReadFile(Seed("RoadGm/spirals.xml"));
@@ -416,6 +416,7 @@ TEST_F(FormatsTest, RoadGmNamesWhatItLeavesOutAndEveryLayer)
     const StringC strLog = m_oFolder.GetPath("Local/Data/KVI.txt");
     ASSERT_TRUE(UTL::Log::Instance().Open(strLog));
     Read<RGM::RoadGmParserC>(m_oFolder.Put("twice.xml", strTwice));
+    EXPECT_EQ(oProperties.strName, "Route 1");
     EXPECT_EQ(poParser->GetCount(), 1);
     EXPECT_EQ(Line("Second"), nullptr);
     UTL::Log::Instance().Flush();
@@ -425,6 +426,7 @@ TEST_F(FormatsTest, RoadGmNamesWhatItLeavesOutAndEveryLayer)
 
     oProperties.strName.Clear(); // as the importer does before each read
     Read<RGM::RoadGmParserC>(Edited("RoadGm/spirals.xml", " RouteName=\"Route 1\"", ""));
+    EXPECT_EQ(oProperties.strName, "spirals");
     Import();
     EXPECT_THAT(GetJobLayers(), ElementsAre("spirals: Main*"));
 }

@@ -136,6 +136,9 @@ void RoadGmParserC::Read(CNV::JobPropertiesC& oProperties, CNV::ProgressI& oProg
         throw CNV::ErrorC(CNV::ErrorC::EC_General, oError.what());
     }
 
+    // A route without a name is called after the file, for the job that is proposed as for its layer.
+    if (oProperties.strName.Trimmed().IsEmpty())
+        oProperties.strName = CNV::GetNameFromPath(GetFileName());
     CNV::GiveUsableNames(Alignments());
     if (!HasCrossSections())
         return CreateDefaultLayer(oProperties.strName);
@@ -143,11 +146,10 @@ void RoadGmParserC::Read(CNV::JobPropertiesC& oProperties, CNV::ProgressI& oProg
         spAlignment->CrossSections().LinkVertices(oProgress);
 }
 
-/// Named after the route, or without one after the file, as a layer of the other formats is.
+/// Named after the route, as a layer of the other formats is.
 void RoadGmParserC::CreateDefaultLayer(const StringC& strRoute)
 {
-    const StringC strName = strRoute.Trimmed().IsEmpty() ? CNV::GetNameFromPath(GetFileName()) : strRoute;
-    CNV::LayerElmC& oLayer = Layers().emplace_back(strName);
+    CNV::LayerElmC& oLayer = Layers().emplace_back(strRoute);
     for (const AlignmentPtrC& spAlignment : Alignments())
         oLayer.AddAlignment(spAlignment);
     oLayer.SetCenterline(oLayer.GetFirstAlignment());
