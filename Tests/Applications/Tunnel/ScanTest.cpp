@@ -20,7 +20,7 @@ class ScanTest : public TunnelFixtureC {
 protected:
     explicit ScanTest(const ProfileT& aoProfile = FixtureT())
     {
-        AddProfile(0, aoProfile);
+        AddProfile(START, aoProfile);
         Begin(SO_ScanProfile);
     }
 
@@ -28,10 +28,10 @@ protected:
 
     static void SetLimits(double dStation, double dBack, double dForward, double dBackInterval, double dForwardInterval)
     {
-        Model().SetChainage(MVI_ScanStationSta, ChainageC(dStation));
-        Model().SetChainage(MVI_ScanCurrentSta, ChainageC(dStation));
-        Model().SetChainage(MVI_ScanBackSta, ChainageC(dBack));
-        Model().SetChainage(MVI_ScanForwardSta, ChainageC(dForward));
+        Model().SetChainage(MVI_ScanStationSta, ChainageC(START + dStation));
+        Model().SetChainage(MVI_ScanCurrentSta, ChainageC(START + dStation));
+        Model().SetChainage(MVI_ScanBackSta, ChainageC(START + dBack));
+        Model().SetChainage(MVI_ScanForwardSta, ChainageC(START + dForward));
         Model().SetDouble(MVI_ScanBackInterval, dBackInterval);
         Model().SetDouble(MVI_ScanForwardInterval, dForwardInterval);
         Model().SetLong(MVI_ScanProfileCount, 0);
@@ -65,11 +65,11 @@ TEST_F(ScanTest, TheProfilesBetweenTheBackAndTheForwardChainage)
         SetLimits(100, dBack, dForward, 5, 10);
         std::vector<double> adProfiles;
         while (oScan.StepToNextProfile() && adProfiles.size() < 10)
-            adProfiles.push_back(Model().GetChainage(MVI_ScanCurrentSta).GetDbl());
+            adProfiles.push_back(Model().GetChainage(MVI_ScanCurrentSta).GetDbl() - START);
         ASSERT_EQ(adProfiles.size(), adExpected.size()) << dBack;
         for (std::size_t i = 0; i < adExpected.size(); ++i)
             EXPECT_NEAR(adProfiles[i], adExpected[i], 1e-9) << dBack << " " << i;
-        EXPECT_NEAR(Model().GetChainage(KVX::MVI_DefSta).GetDbl(), adExpected.back(), 1e-9);
+        EXPECT_NEAR(Model().GetChainage(KVX::MVI_DefSta).GetDbl(), START + adExpected.back(), 1e-9);
     }
 }
 
@@ -186,12 +186,12 @@ TEST_F(ScanTest, ThePointsOfAProfile)
     EXPECT_TRUE(oPoints.IsFirst() && oPoints.IsLast());
     EXPECT_FALSE(oPoints.Next() || oPoints.Prev());
     for (const double dOffset : {1.0, 2.0})
-        EXPECT_TRUE(oPoints.AddPoint(50.0, dOffset, 3.0));
-    EXPECT_FALSE(oPoints.AddPoint(50.0, ValueC(), 3.0));
+        EXPECT_TRUE(oPoints.AddPoint(START + 50.0, dOffset, 3.0));
+    EXPECT_FALSE(oPoints.AddPoint(START + 50.0, ValueC(), 3.0));
     oPoints.First(false);
     Model().SetScanState(ScanModelC::SCAN_Targets, 0, false);
     for (const double dOffset : {7.0, 8.0, 9.0})
-        oPoints.AddPoint(50.0, dOffset, 3.0);
+        oPoints.AddPoint(START + 50.0, dOffset, 3.0);
     ASSERT_EQ(oPoints.GetCount(), 5);
     EXPECT_EQ(oPoints.GetCurrent().dOffset, 1.0);
     for (const auto& [iIndex, dOffset] : {std::pair{0, 7.0}, {1, 8.0}, {2, 9.0}, {3, 1.0}})
@@ -206,7 +206,7 @@ TEST_F(ScanTest, ThePointsOfAProfile)
     Model().ClearScanState();
     // Right, above, left and below the station: the angle is π/2 + the direction from the point to the station.
     for (const auto& [dX, dH] : {std::pair{-1.0, 0.0}, {0.0, -1.0}, {1.0, 0.0}, {0.0, 1.0}})
-        oPoints.AddPoint(50.0, dX, dH);
+        oPoints.AddPoint(START + 50.0, dX, dH);
     ASSERT_TRUE(oPoints.SortByAngle());
     EXPECT_TRUE(oPoints.IsSorted() && oPoints.IsFirst());
     const std::vector<ScanPointC>& aoSorted = oPoints.GetPoints();
@@ -282,7 +282,7 @@ TEST_F(ScanTest, WhileScanningOnlyTheProfileIsChecked)
     EXPECT_TRUE(TakeMessages().empty());
 }
 
-// The station on the axis at chainage 50, 1.5 above it: the plane looks east, square to the axis due north.
+// The station on the axis at chainage START + 50, 1.5 above it: the plane looks east, square to the axis due north.
 TEST_F(ScanTest, TheStationIsSetUpOnTheAxis)
 {
     SDI::SetupDataC oSetup = TPI::Sensor()->GetSetup();
@@ -293,8 +293,8 @@ TEST_F(ScanTest, TheStationIsSetUpOnTheAxis)
     ASSERT_TRUE(TPI::Sensor()->SetSetup(oSetup));
     auto& oMethod = dynamic_cast<ScanProfileMethodC&>(*ActiveMethod());
     ASSERT_TRUE(oMethod.SetUpScanStation());
-    EXPECT_NEAR(Model().GetChainage(MVI_ScanStationSta).GetDbl(), 50.0, 1e-9);
-    EXPECT_NEAR(Model().GetChainage(KVX::MVI_DefSta).GetDbl(), 50.0, 1e-9);
+    EXPECT_NEAR(Model().GetChainage(MVI_ScanStationSta).GetDbl(), START + 50.0, 1e-9);
+    EXPECT_NEAR(Model().GetChainage(KVX::MVI_DefSta).GetDbl(), START + 50.0, 1e-9);
     EXPECT_NEAR(Model().GetDouble(MVI_ScanStationOffset).GetDbl(), 1.0, 1e-9);
     EXPECT_NEAR(Model().GetDouble(MVI_ScanStationHeight).GetDbl(), 1.5, 1e-9);
     EXPECT_NEAR(Model().GetDouble(MVI_ScanProfileDirection).GetDbl(), MAT::HALF_PI, 1e-9);
@@ -319,7 +319,7 @@ protected:
         const ODM::DbDatabaseC oJob = KVX::JobSelectionInfoC::GetMeasJobDatabase();
         ODM::DbPointC oData{.strName = szName};
         oData.oPosition.dEast = 1000.0 + dOffset;
-        oData.oPosition.dNorth = 2000.0 + dDefined;
+        oData.oPosition.dNorth = 2000.0 + dDefined - START;
         oData.oPosition.SetHeight(dHeight);
         oData.oApplication = oRecord;
         const ODM::PointRefC oPoint = oJob.Add(oData);
@@ -346,7 +346,7 @@ TEST_F(DesignSectionTest, ALayerWithoutProfilesLeavesTheSectionEmpty)
     KVX::CrossSectionC oSection;
     oSection.AddSectionNode(GMP::MakeCounted<KVX::CrossSectionNodeC>(ValueC(1.25), ValueC(102.5), KVX::DS_Normal));
     ValueC oRotation;
-    EXPECT_TRUE(ProfilesContainerC::ComputeDesignSection(50.0, oSection, oRotation));
+    EXPECT_TRUE(ProfilesContainerC::ComputeDesignSection(START + 50.0, oSection, oRotation));
     EXPECT_TRUE(oSection.GetSectionNodes().empty());
 }
 
@@ -354,16 +354,16 @@ TEST_F(DesignSectionTest, ALayerWithoutProfilesLeavesTheSectionEmpty)
 TEST_F(ProfilesTest, TheScannedProfilesOfTheJob)
 {
     const ODM::ApplicationRefC oRecord = AddRecord();
-    AddScanned(oRecord, "A", 100.0, 5.0, 102.0);
-    AddScanned(oRecord, "B", 100.0005, -5.0, 102.0);
-    AddScanned(oRecord, "C", 100.002, 0.0, 107.0);
+    AddScanned(oRecord, "A", START + 100.0, 5.0, 102.0);
+    AddScanned(oRecord, "B", START + 100.0005, -5.0, 102.0);
+    AddScanned(oRecord, "C", START + 100.002, 0.0, 107.0);
     ProfilesContainerC& oProfiles = *Model().GetProfilesContainer();
     ASSERT_TRUE(oProfiles.ReadProfilesFromKbz());
     ASSERT_EQ(oProfiles.GetProfileCount(), 2u);
     EXPECT_EQ(oProfiles.GetProfile(0)->GetPointCount(), 2u);
     ASSERT_TRUE(oProfiles.ReadProfilesFromKbz());
     EXPECT_EQ(oProfiles.GetProfile(0)->GetPointCount(), 2u);
-    AddScanned(oRecord, "D", 100.0, 0.0, 107.0);
+    AddScanned(oRecord, "D", START + 100.0, 0.0, 107.0);
     ASSERT_TRUE(oProfiles.ReadProfilesFromKbz());
     EXPECT_EQ(oProfiles.GetProfile(0)->GetPointCount(), 3u);
 
@@ -373,7 +373,7 @@ TEST_F(ProfilesTest, TheScannedProfilesOfTheJob)
     EXPECT_FALSE(oProfiles.SelectProfile(oProfiles.GetProfileCount()));
 
     // The design profile of fixture T at the profile's chainage: the top lies on it.
-    ASSERT_TRUE(oProfiles.SetSelectedProfile(100.0, false));
+    ASSERT_TRUE(oProfiles.SetSelectedProfile(START + 100.0, false));
     const ProfileInfoPtrC spProfile = oProfiles.GetSelectedProfile();
     ASSERT_TRUE(spProfile->IsSorted());
     // Largest angle about their centre first.
@@ -383,8 +383,8 @@ TEST_F(ProfilesTest, TheScannedProfilesOfTheJob)
         EXPECT_NEAR(spProfile->GetPoint(i)->oProfileOffset.GetDbl(), 0.0, 1e-9) << i;
 
     // Without an exact match the nearest; of two as near, the later.
-    EXPECT_FALSE(oProfiles.SetSelectedProfile(100.001, false));
-    ASSERT_TRUE(oProfiles.SetSelectedProfile(100.001, true));
+    EXPECT_FALSE(oProfiles.SetSelectedProfile(START + 100.001, false));
+    ASSERT_TRUE(oProfiles.SetSelectedProfile(START + 100.001, true));
     EXPECT_EQ(oProfiles.GetSelectedIndex(), 1u);
 
     // A deleted profile's points are marked deleted in the job, and are not read again.
@@ -396,10 +396,10 @@ TEST_F(ProfilesTest, TheScannedProfilesOfTheJob)
     oProfiles.Clear();
     ASSERT_TRUE(oProfiles.ReadProfilesFromKbz());
     ASSERT_EQ(oProfiles.GetProfileCount(), 1u);
-    EXPECT_NEAR(oProfiles.GetProfile(0)->GetChainage(), 100.002, 1e-9);
+    EXPECT_NEAR(oProfiles.GetProfile(0)->GetChainage(), START + 100.002, 1e-9);
 
     // A profile without points has no point to give.
-    const ProfileInfoC oEmpty(7, 120.0, 0.0, "Lining");
+    const ProfileInfoC oEmpty(7, START + 120.0, 0.0, "Lining");
     EXPECT_FALSE(oEmpty.GetPoint(0));
     EXPECT_FALSE(oEmpty.GetCurrentPoint());
 
@@ -425,13 +425,13 @@ TEST_F(ProfilesTest, TheScannedProfilesOfTheJob)
 TEST_F(ProfilesTest, TheProfilesComeInChainageOrder)
 {
     const ODM::ApplicationRefC oRecord = AddRecord();
-    AddScanned(oRecord, "F", 130.0, 5.0, 102.0);
-    AddScanned(oRecord, "E", 110.0, 5.0, 102.0);
+    AddScanned(oRecord, "F", START + 130.0, 5.0, 102.0);
+    AddScanned(oRecord, "E", START + 110.0, 5.0, 102.0);
     ProfilesContainerC& oProfiles = *Model().GetProfilesContainer();
     ASSERT_TRUE(oProfiles.ReadProfilesFromKbz());
     ASSERT_EQ(oProfiles.GetProfileCount(), 2u);
-    EXPECT_NEAR(oProfiles.GetProfile(0)->GetChainage(), 110.0, 1e-9);
-    EXPECT_NEAR(oProfiles.GetProfile(1)->GetChainage(), 130.0, 1e-9);
+    EXPECT_NEAR(oProfiles.GetProfile(0)->GetChainage(), START + 110.0, 1e-9);
+    EXPECT_NEAR(oProfiles.GetProfile(1)->GetChainage(), START + 130.0, 1e-9);
 }
 
 // A profile that is not the same on both sides: the right wall slants out from (5, 2) to (6, 0). The offsets to it
@@ -445,12 +445,12 @@ protected:
 TEST_F(SlantedProfilesTest, EachSideOfTheProfileHasItsOwnOffsets)
 {
     const ODM::ApplicationRefC oRecord = AddRecord();
-    AddScanned(oRecord, "ON", 150.0, 5.5, 101.0);
-    AddScanned(oRecord, "OUT", 150.0, 6.0, 101.0);
-    AddScanned(oRecord, "LEFT", 150.0, -5.0, 101.0);
+    AddScanned(oRecord, "ON", START + 150.0, 5.5, 101.0);
+    AddScanned(oRecord, "OUT", START + 150.0, 6.0, 101.0);
+    AddScanned(oRecord, "LEFT", START + 150.0, -5.0, 101.0);
     ProfilesContainerC& oProfiles = *Model().GetProfilesContainer();
     ASSERT_TRUE(oProfiles.ReadProfilesFromKbz());
-    ASSERT_TRUE(oProfiles.SetSelectedProfile(150.0, false));
+    ASSERT_TRUE(oProfiles.SetSelectedProfile(START + 150.0, false));
     const ProfileInfoPtrC spProfile = oProfiles.GetSelectedProfile();
     const std::map<StringC, double> EXPECTED = {{"ON", 0.0}, {"OUT", 1.0 / std::sqrt(5.0)}, {"LEFT", 0.0}};
     ASSERT_EQ(spProfile->GetPointCount(), EXPECTED.size());

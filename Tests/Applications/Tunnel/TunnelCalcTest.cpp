@@ -14,9 +14,9 @@ class TunnelCalcTest : public TunnelFixtureC {
 protected:
     TunnelCalcTest()
     {
-        AddProfile(0, FixtureT());
+        AddProfile(START, FixtureT());
         Begin(SO_CheckProfile);
-        EXPECT_EQ(SectionAt(50, m_oSection), TS_OK);
+        EXPECT_EQ(SectionAt(START + 50, m_oSection), TS_OK);
     }
 
     static TunnelCalcC Calc(bool bClockwise = true)
@@ -149,36 +149,36 @@ protected:
 
 TEST_F(TunnelLayerTest, ProfilesBetweenAndBeyond)
 {
-    AddProfile(10, HalfCircle(5));
-    AddProfile(110, HalfCircle(6));
+    AddProfile(START + 10, HalfCircle(5));
+    AddProfile(START + 110, HalfCircle(6));
     Begin(SO_CheckProfile);
-    EXPECT_NEAR(TopAt(10), 5.0, 1e-9);
-    EXPECT_NEAR(TopAt(60), 5.5, 1e-9);
-    EXPECT_NEAR(TopAt(110), 6.0, 1e-9);
-    EXPECT_NEAR(TopAt(160), 6.0, 1e-9);
+    EXPECT_NEAR(TopAt(START + 10), 5.0, 1e-9);
+    EXPECT_NEAR(TopAt(START + 60), 5.5, 1e-9);
+    EXPECT_NEAR(TopAt(START + 110), 6.0, 1e-9);
+    EXPECT_NEAR(TopAt(START + 160), 6.0, 1e-9);
 
     KVX::CrossSectionC oSection;
-    EXPECT_EQ(SectionAt(5, oSection), TS_NoProfile);
+    EXPECT_EQ(SectionAt(START + 5, oSection), TS_NoProfile);
 }
 
 TEST_F(TunnelLayerTest, NeighboursOfOtherElementCounts)
 {
-    AddProfile(10, {{{-6, 0}, {0, 0}}, {{0, 0}, {6, 0}}, {{6, 0}, {6, 3}}});
-    AddProfile(100, {{{-6, 0}, {0, 0}}, {{0, 0}, {6, 0}}, {{6, 0}, {6, 3}}, {{6, 3}, {0, 6}}});
+    AddProfile(START + 10, {{{-6, 0}, {0, 0}}, {{0, 0}, {6, 0}}, {{6, 0}, {6, 3}}});
+    AddProfile(START + 100, {{{-6, 0}, {0, 0}}, {{0, 0}, {6, 0}}, {{6, 0}, {6, 3}}, {{6, 3}, {0, 6}}});
     Begin(SO_CheckProfile);
     KVX::CrossSectionC oSection;
     // Even at the first of them
-    EXPECT_EQ(SectionAt(10, oSection), TS_ElementCountsDiffer);
-    EXPECT_EQ(SectionAt(50, oSection), TS_ElementCountsDiffer);
-    EXPECT_EQ(SectionAt(100, oSection), TS_OK);
+    EXPECT_EQ(SectionAt(START + 10, oSection), TS_ElementCountsDiffer);
+    EXPECT_EQ(SectionAt(START + 50, oSection), TS_ElementCountsDiffer);
+    EXPECT_EQ(SectionAt(START + 100, oSection), TS_OK);
     EXPECT_EQ(oSection.GetEdgeCount(), 4u);
 }
 
 TEST_F(TunnelLayerTest, ALineTurnsIntoAnArc)
 {
-    AddProfile(10, {{{-5, 0}, {5, 0}}});
-    AddProfile(20, {{{-5, 0}, {5, 0}, 5.0}});
-    AddProfile(30, {{{-5, 0}, {5, 0}}});
+    AddProfile(START + 10, {{{-5, 0}, {5, 0}}});
+    AddProfile(START + 20, {{{-5, 0}, {5, 0}, 5.0}});
+    AddProfile(START + 30, {{{-5, 0}, {5, 0}}});
     Begin(SO_CheckProfile);
     // The curvature grows with the share of the way: r = 5 / sqrt(f); and back into the line, r = 5 / sqrt(1 - f).
     for (const auto& [dChainage, dRadius] : {std::pair(15.0, 5.0 * std::sqrt(2.0)),
@@ -187,7 +187,7 @@ TEST_F(TunnelLayerTest, ALineTurnsIntoAnArc)
                                              {22.5, 5.0 / std::sqrt(0.75)},
                                              {27.5, 10.0}}) {
         KVX::CrossSectionC oSection;
-        ASSERT_EQ(SectionAt(dChainage, oSection), TS_OK);
+        ASSERT_EQ(SectionAt(START + dChainage, oSection), TS_OK);
         const auto spEdge = GMP::DynamicCast<KVX::CrossSectionEdgeC>(oSection.GetEdge(0));
         ASSERT_TRUE(spEdge);
         EXPECT_NEAR(spEdge->GetRadius(), dRadius, 1e-6 * dRadius) << dChainage;
@@ -196,41 +196,42 @@ TEST_F(TunnelLayerTest, ALineTurnsIntoAnArc)
 
 TEST_F(TunnelLayerTest, RotationsAlongTheAxis)
 {
-    AddProfile(0, HalfCircle(5));
+    AddProfile(START, HalfCircle(5));
     Begin(SO_CheckProfile);
     auto& oLayer = dynamic_cast<TunnelLayerC&>(*ActiveWizard().GetSelectedLayer());
-    oLayer.SetRotationRecords({{{}, 0.0, 0.02, 0.0, 1.0}, {{}, 100.0, 0.04, 1.0, 3.0}});
+    oLayer.SetRotationRecords({{{}, START, 0.02, 0.0, 1.0}, {{}, START + 100.0, 0.04, 1.0, 3.0}});
     oLayer.SetRotateProfile(true);
 
-    const RotationC oHalfway(ChainageC(50.0), oLayer);
+    const RotationC oHalfway(ChainageC(START + 50.0), oLayer);
     EXPECT_NEAR(oHalfway.GetAngle().GetDbl(), 0.03, 1e-12);
     EXPECT_NEAR(oHalfway.GetCentre().GetX(), 0.5, 1e-12);
     EXPECT_NEAR(oHalfway.GetCentre().GetY(), 2.0, 1e-12);
-    EXPECT_NEAR(RotationC(ChainageC(150.0), oLayer).GetAngle().GetDbl(), 0.04, 1e-12);
-    EXPECT_NEAR(RotationC(ChainageC(100.0), oLayer).GetAngle().GetDbl(), 0.04, 1e-12);
+    EXPECT_NEAR(RotationC(ChainageC(START + 150.0), oLayer).GetAngle().GetDbl(), 0.04, 1e-12);
+    EXPECT_NEAR(RotationC(ChainageC(START + 100.0), oLayer).GetAngle().GetDbl(), 0.04, 1e-12);
 
     // The section is turned clockwise about the centre, and says by how much.
     KVX::CrossSectionC oSection;
     ValueC oRotation;
-    ASSERT_EQ(SectionAt(50, oSection, &oRotation), TS_OK);
+    ASSERT_EQ(SectionAt(START + 50, oSection, &oRotation), TS_OK);
     EXPECT_NEAR(oRotation.GetDbl(), 0.03, 1e-12);
     const KSN::NodePtrC spLeft = oSection.GetEdge(0)->GetLeftNode();
     EXPECT_NEAR(spLeft->GetOffset().GetDbl(), 0.5 + (-5.5) * std::cos(0.03) + (-2.0) * std::sin(0.03), 1e-9);
     EXPECT_NEAR(spLeft->GetHeight().GetDbl(), 100.0 + 2.0 + 5.5 * std::sin(0.03) - 2.0 * std::cos(0.03), 1e-9);
 
     oLayer.SetRotateProfile(false);
-    ASSERT_EQ(SectionAt(50, oSection, &oRotation), TS_OK);
+    ASSERT_EQ(SectionAt(START + 50, oSection, &oRotation), TS_OK);
     EXPECT_FALSE(oRotation.IsValid());
 }
 
 // The job's rotations count their stations without the axis's station shift, which the layer adds when it loads
-// them: stations 20 and 80 with a shift of 12.5 are chainages 32.5 and 92.5, halfway at 62.5.
+// them: stations START + 20 and START + 80 with a shift of 12.5 are chainages START + 32.5 and START + 92.5, halfway
+// at START + 62.5.
 TEST_F(TunnelLayerTest, RotationsOfTheJobTakeTheStationShift)
 {
-    AddProfile(0, HalfCircle(5));
+    AddProfile(START, HalfCircle(5));
     ODM::DbStringlineAccessorC(m_oAxis).SetStationShift(12.5);
-    m_oJob.Add(ODM::DbRoadSuperElevationC{m_oLining, 20.0, 0.02, 0.0, 1.0});
-    m_oJob.Add(ODM::DbRoadSuperElevationC{m_oLining, 80.0, 0.04, 1.0, 3.0});
+    m_oJob.Add(ODM::DbRoadSuperElevationC{m_oLining, START + 20.0, 0.02, 0.0, 1.0});
+    m_oJob.Add(ODM::DbRoadSuperElevationC{m_oLining, START + 80.0, 0.04, 1.0, 3.0});
     ODM::DbTunnelLayerAccessorC(m_oLining).SetRotateProfile(true);
     Begin(SO_CheckProfile);
     auto& oLayer = dynamic_cast<TunnelLayerC&>(*ActiveWizard().GetSelectedLayer());
@@ -238,15 +239,15 @@ TEST_F(TunnelLayerTest, RotationsOfTheJobTakeTheStationShift)
     EXPECT_TRUE(oLayer.IsRotateProfile());
     KVX::CrossSectionC oSection;
     ValueC oRotation;
-    ASSERT_EQ(SectionAt(62.5, oSection, &oRotation), TS_OK);
+    ASSERT_EQ(SectionAt(START + 62.5, oSection, &oRotation), TS_OK);
     EXPECT_NEAR(oRotation.GetDbl(), 0.03, 1e-12);
     ASSERT_EQ(oLayer.GetRotationRecords().size(), 2U);
-    EXPECT_DOUBLE_EQ(oLayer.GetRotationRecords()[0].dStation, 32.5);
-    EXPECT_DOUBLE_EQ(oLayer.GetRotationRecords()[1].dStation, 92.5);
-    EXPECT_NEAR(RotationC(ChainageC(62.5), oLayer).GetAngle().GetDbl(), 0.03, 1e-12);
-    EXPECT_NEAR(RotationC(ChainageC(32.5), oLayer).GetAngle().GetDbl(), 0.02, 1e-12);
+    EXPECT_DOUBLE_EQ(oLayer.GetRotationRecords()[0].dStation, START + 32.5);
+    EXPECT_DOUBLE_EQ(oLayer.GetRotationRecords()[1].dStation, START + 92.5);
+    EXPECT_NEAR(RotationC(ChainageC(START + 62.5), oLayer).GetAngle().GetDbl(), 0.03, 1e-12);
+    EXPECT_NEAR(RotationC(ChainageC(START + 32.5), oLayer).GetAngle().GetDbl(), 0.02, 1e-12);
     // Before the first record the profile is not turned: its centre and angle are not carried backwards.
-    const RotationC oBefore(ChainageC(20.0), oLayer);
+    const RotationC oBefore(ChainageC(START + 20.0), oLayer);
     EXPECT_FALSE(oBefore.GetAngle().IsValid());
     GMP::Point3DC oTurned(7.0, 7.0);
     EXPECT_FALSE(oBefore.Rotate({-5.0, 0.0}, oTurned));
@@ -257,10 +258,10 @@ TEST_F(TunnelLayerTest, RotationsOfTheJobTakeTheStationShift)
 // (6 pi). Half the circle lies on each side of the top, so a point just past the bottom lies before the top.
 TEST_F(TunnelLayerTest, OnAClosedProfileAPointPastTheBottomLiesBeforeTheTop)
 {
-    AddProfile(100, {{{-4, 1}, {4, 1}, 4.0}, {{4, 1}, {-4, 1}, 4.0}});
+    AddProfile(START + 100, {{{-4, 1}, {4, 1}, 4.0}, {{4, 1}, {-4, 1}, 4.0}});
     Begin(SO_CheckProfile);
     KVX::CrossSectionC oSection;
-    ASSERT_EQ(SectionAt(100, oSection), TS_OK);
+    ASSERT_EQ(SectionAt(START + 100, oSection), TS_OK);
     const auto Calc = [](bool bClockwise = true) {
         return TunnelCalcC({}, bClockwise, dynamic_cast<const TunnelLayerC*>(ActiveWizard().GetSelectedLayer().get()));
     };

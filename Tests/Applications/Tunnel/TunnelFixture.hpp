@@ -27,8 +27,9 @@ struct ElementC {
 };
 using ProfileT = std::vector<ElementC>;
 
-/// A level axis due north from E 1000, N 2000, H 100, chainage 0 to 200, in the layer "Lining" of a tunnel job, with
-/// profiles that each test adds.
+/// A level axis due north from E 1000, N 2000, H 100, chainage START to START + 200, in the layer "Lining" of a tunnel
+/// job, with profiles that each test adds. The axis does not start at 0, so that a chainage taken for the distance
+/// from the axis's start, or the other way round, misses by START.
 class TunnelFixtureC : public KVX::RoadFixtureC {
 protected:
     TunnelFixtureC()
@@ -37,12 +38,15 @@ protected:
         m_oJob.Open(AddJob("Tunnel", CPI::MD_Local, ODM::DbJobC::JSK_Corvane_Tunnel));
         m_oLining = m_oJob.Add(ODM::DbLayerC{"Lining"});
         m_oAxis = AddFeature(m_oJob, "Axis", Through({{1000, 2000, 100}, {1000, 2200, 100}}));
-        ODM::SetStationing(m_oAxis, {ODM::ToStation(0)});
+        ODM::SetStationing(m_oAxis, {ODM::ToStation(START)});
         m_oLining.AddLine(m_oAxis, ODM::DbLayerLineC::LF_Centreline);
         LoadTunnel();
     }
 
     ~TunnelFixtureC() override { UnloadLibrary(); }
+
+    /// The chainage of the axis's start, N 2000.
+    static constexpr double START = 700.0;
 
     /// The wall, the half circle of radius 5 over (0, 7), and the wall, drawn clockwise.
     static ProfileT FixtureT() { return {{{-5, 0}, {-5, 2}}, {{-5, 2}, {5, 2}, 5.0}, {{5, 2}, {5, 0}}}; }

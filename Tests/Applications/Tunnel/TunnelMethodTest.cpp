@@ -13,16 +13,18 @@ namespace {
 
 class TunnelMethodTest : public TunnelFixtureC {
 protected:
-    TunnelMethodTest() { AddProfile(0, FixtureT()); }
+    TunnelMethodTest() { AddProfile(START, FixtureT()); }
 
     static void Measure(const GMP::Point3DC& oPosition)
     {
         KVX::ModelManagerC::Instance()->GetModelAs<KVX::TestRoadModelC>(KVX::MODEL_Road)->ComputeFor(oPosition, false);
     }
 
-    static KVX::ResultT StakeAt(double dChainage)
+    /// Stakes so far along the axis from its start, at chainage START + dDistance.
+    static KVX::ResultT StakeAt(double dDistance)
     {
-        const ChainageC oChainage = ActiveCentreline()->GetChainage(dChainage);
+        const ChainageC oChainage = ActiveCentreline()->GetChainage(dDistance);
+        EXPECT_NEAR(oChainage.GetDbl(), START + dDistance, 1e-9);
         ActiveSetoutModel()->SetChainage(KVX::MVI_DefStaAcc, oChainage);
         return ActiveMethod()->TryChainage(oChainage);
     }
@@ -34,7 +36,7 @@ TEST_F(TunnelMethodTest, AMeasuredPointAgainstTheProfileAtItsChainage)
 {
     Begin(SO_CheckProfile);
     Measure({1003.060, 2050, 106.080});
-    EXPECT_NEAR(ActiveSetoutModel()->GetChainage(KVX::MVI_ActSta).GetDbl(), 50.0, 1e-9);
+    EXPECT_NEAR(ActiveSetoutModel()->GetChainage(KVX::MVI_ActSta).GetDbl(), START + 50.0, 1e-9);
     EXPECT_NEAR(Item(MVI_ActProfileOffset), 0.100, 1e-9);
     EXPECT_EQ(ActiveSetoutModel()->GetLong(MVI_ActTunnelElement), 2);
     EXPECT_NEAR(Item(MVI_ActPercentAlongElement), (MAT::HALF_PI + std::atan2(3.06, 4.08)) / MAT::PI, 1e-9);
@@ -56,13 +58,13 @@ TEST_F(TunnelMethodTest, AMeasuredPointAgainstTheProfileAtItsChainage)
     EXPECT_NEAR(Item(MVI_ActProfileOffset), 0.100 - 0.04 + 0.05, 1e-9);
 }
 
-// On a profile turned by 0.03 at chainage 50, the point is also given across and along the turned up-line through
-// the axis: along x sin a + h cos a, across x cos a - h sin a. The point stored keeps both.
+// On a profile turned by 0.03 at chainage START + 50, the point is also given across and along the turned up-line
+// through the axis: along x sin a + h cos a, across x cos a - h sin a. The point stored keeps both.
 TEST_F(TunnelMethodTest, APointOnATurnedProfileKeepsItsTurnedOffsets)
 {
     Begin(SO_CheckProfile);
     auto& oLayer = dynamic_cast<TunnelLayerC&>(*ActiveWizard().GetSelectedLayer());
-    oLayer.SetRotationRecords({{{}, 0.0, 0.02, 0.0, 1.0}, {{}, 100.0, 0.04, 1.0, 3.0}});
+    oLayer.SetRotationRecords({{{}, START, 0.02, 0.0, 1.0}, {{}, START + 100.0, 0.04, 1.0, 3.0}});
     oLayer.SetRotateProfile(true);
     Measure({1003.060, 2050, 106.080});
     const double a = 0.03;
@@ -193,12 +195,12 @@ TEST_F(TunnelLinesTest, TheLimitsOfAScan)
         EXPECT_TRUE(mapLines[nId]->IsEmpty()) << nId;
         EXPECT_FALSE(mapLines[nId]->IsEditable()) << nId;
     }
-    oModel.SetScanChainage(MVI_ScanBackSta, ChainageC(45.0));
-    oModel.SetScanChainage(MVI_ScanForwardSta, ChainageC(55.5));
+    oModel.SetScanChainage(MVI_ScanBackSta, ChainageC(START + 45.0));
+    oModel.SetScanChainage(MVI_ScanForwardSta, ChainageC(START + 55.5));
     oModel.SetScanDouble(MVI_ScanBackDist, -5.0);
     oModel.SetScanDouble(MVI_ScanForwardDist, 5.5);
-    EXPECT_DOUBLE_EQ(mapLines[MVI_ScanBackSta]->GetValue(), 45.0);
-    EXPECT_DOUBLE_EQ(mapLines[MVI_ScanForwardSta]->GetValue(), 55.5);
+    EXPECT_DOUBLE_EQ(mapLines[MVI_ScanBackSta]->GetValue(), START + 45.0);
+    EXPECT_DOUBLE_EQ(mapLines[MVI_ScanForwardSta]->GetValue(), START + 55.5);
     EXPECT_DOUBLE_EQ(mapLines[MVI_ScanBackDist]->GetValue(), -5.0);
     EXPECT_DOUBLE_EQ(mapLines[MVI_ScanForwardDist]->GetValue(), 5.5);
     // The info page offers them.

@@ -45,7 +45,7 @@ class TunnelTaskStoreTest : public TunnelTaskTest {
 protected:
     std::uint32_t StoreWorked()
     {
-        AddProfile(0, FixtureT());
+        AddProfile(START, FixtureT());
         Begin(SO_StakeFace);
         Wizard().GetTunnelData() = {.m_bApplyShift = true,
                                     .m_lShiftMethod = TunnelTaskDataC::SHIFT_Linear,
@@ -167,7 +167,7 @@ TEST_F(TunnelTaskStoreTest, AnUpdateWritesWhatChangedAndLoadingGivesBackTheTask)
 // Staking keeps how the point is given, and whether the offsets apply, from one run to the next.
 TEST_F(TunnelTaskTest, TheStakeOptionsComeBackAsStored)
 {
-    AddProfile(0, FixtureT());
+    AddProfile(START, FixtureT());
     Begin(SO_StakeProfile);
     KVX::SetoutModelC& oModel = *ActiveSetoutModel();
     oModel.SetBool(KVX::MVI_ApplyDefOff, true);
