@@ -24,6 +24,8 @@ protected:
 
     void SetMeasKeys(int /*nState*/) override { SetStandardMeasKeys(*this); }
     void OnMeasUpdate(TPI::MeasHandleT nHandle) override;
+    /// A shot that failed clears the values of the one before from the pages.
+    void OnMeasurementEvent(MeasEventT eEvent) override;
     bool Store() override;
     void ReportAveraging() override { ShowAveragingResult(); }
 

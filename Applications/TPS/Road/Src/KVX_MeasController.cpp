@@ -109,6 +109,12 @@ void MeasControllerC::OnMeasUpdate(TPI::MeasHandleT nHandle)
     MeasurementC::OnMeasUpdate(nHandle);
 }
 
+void MeasControllerC::OnMeasurementEvent(MeasEventT eEvent)
+{
+    if (eEvent == ME_Failed)
+        GetRoadModel().ClearMeasuredValues();
+}
+
 bool MeasControllerC::Store()
 {
     // The distance may have come while the settings or an extra kept the values still.

@@ -30,6 +30,8 @@ class TunnelSetoutMethodI : public KVX::RoadSetoutMethodI {
 public:
     KVX::ResultT ComputeDesignPoint(bool bNewChainage) override;
     bool IsStringlineMethod() const override { return true; }
+    /// Clearing the measured values clears the profile's with them.
+    void ExecuteCommand(int nCommand) override;
 
     /// Turns a place on the profile (point modes 1 to 3) into the design offsets; a TunnelStatusT.
     virtual int ComputeDesignOffsets(const ChainageC& oChainage, const KSN::SectionC* poSection);

@@ -162,6 +162,16 @@ double TunnelSetoutMethodI::GetConstantShift() const
     return 0.0;
 }
 
+void TunnelSetoutMethodI::ExecuteCommand(int nCommand)
+{
+    if (nCommand == KVX::SMC_ClearCentrelineItems) {
+        SetoutModelC& oModel = *GetSetoutModel();
+        oModel.SetItemsEmpty(PROFILE_ITEMS);
+        oModel.SetItemsEmpty({MVI_ActProfileRotation, MVI_ActHosRotPntCtl, MVI_ActVosRotPntCtl});
+    }
+    RoadSetoutMethodI::ExecuteCommand(nCommand);
+}
+
 KVX::ResultT TunnelSetoutMethodI::ComputeDesignPoint(bool bNewChainage)
 {
     m_nDesignStatus = ComputeDesign(bNewChainage);

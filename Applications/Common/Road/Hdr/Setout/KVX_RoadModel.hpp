@@ -40,6 +40,9 @@ public:
 
     /// Takes the survey model's current position.
     virtual void UpdatePosition() {}
+    /// A shot that failed leaves no position: the values of the one before are not kept on show as though they were
+    /// its. The design point stays.
+    void ClearMeasuredValues() { ComputeFor({}, false); }
     /// Where the surveyor is taken to be before measuring: with a total station, that is the station.
     virtual bool GetCurrentPosition(GMP::Point3DC& oPosition) const = 0;
     virtual std::unique_ptr<QAF::BullsEyeDrawCtrlC> CreateBullsEye() const = 0;
@@ -65,8 +68,8 @@ protected:
     /// Makes a grid position the active setout model's, keeping the one before, and has the method compute for it.
     /// The method may correct the position first. An empty point clears the values.
     void ComputeFor(const GMP::Point3DC& oPosition, bool bFullUpdate);
-    /// The same for a position in any system. One that cannot be brought into the grid clears the values, and one
-    /// without a height only moves the pole on the map.
+    /// The same for a position in any system. One that cannot be brought into the grid clears the values, and so
+    /// does one without a height, which still moves the pole on the map: nothing is computed without a height.
     void ComputeForSensor(const SDI::PositionC& oPosition, bool bFullUpdate);
 
 private:

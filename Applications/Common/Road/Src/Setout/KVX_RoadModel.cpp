@@ -101,8 +101,9 @@ void RoadModelC::ComputeForSensor(const SDI::PositionC& oPosition, bool bFullUpd
 {
     const GMP::Point3DC oPoint = SDI::ToGeoPoint(oPosition);
     if (oPoint.IsEmpty() || (oPoint.HasPlanPosition() && oPoint.HasHeight()))
-        ComputeFor(oPoint, bFullUpdate);
-    else if (VERIFY(ActiveSetoutModel()))
+        return ComputeFor(oPoint, bFullUpdate);
+    ComputeFor({}, bFullUpdate);
+    if (VERIFY(ActiveSetoutModel()))
         ActiveSetoutModel()->SetMeasuredPointObject(oPoint);
 }
 
