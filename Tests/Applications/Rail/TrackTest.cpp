@@ -1,6 +1,7 @@
 #include "Config/KVX_InfoPageConfig.hpp"
 #include "KVL_MsgDef.hpp"
 #include "MAT_Angle.hpp"
+#include "Methods/KVX_MethodModels.hpp"
 #include "RailFixture.hpp"
 
 namespace KVL {
@@ -141,6 +142,33 @@ TEST_F(TrackTest, TheRailsOfTheDesignGiveThePointAndTheCant)
                  {MVI_ActHgtLowerRail, 100.0},
                  {MVI_ActOffsetLRail, 1.4175},
                  {MVI_ActHtDiffLRail, -0.090}});
+}
+
+// The COGO tool's alignment information computes a job point's track values into a model of its own, as the measuring
+// pages have them for a measured point: the same point as above, 0.0175 left of the right rail and 0.030 above it,
+// 1.4175 right of the left rail and 0.090 below it. The measuring model is left as it was.
+TEST_F(TrackTest, TheCogoToolGivesAPointTheTrackValuesOfItsPlace)
+{
+    constexpr double CANT_OVER_BASE = 0.1249992465;
+    AddRails(0.7175, 100.12, 100.0);
+    Begin(SO_StakeTrack, RailLayerC::TRACK_RightRail);
+    KVX::PointInfoC oInfo(KVX::ActiveMethod()->CreateExtraSetoutData());
+    KVX::ActiveMethod()->ComputeCentrelineData({1000.700, 2060, 100.030}, oInfo);
+    ASSERT_TRUE(oInfo.GetChainage(KVX::MVI_ActSta).IsChainageValid());
+    EXPECT_NEAR(oInfo.GetChainage(KVX::MVI_ActSta).GetDbl(), 60.0, TOLERANCE);
+    const std::pair<int, double> EXPECTED[] = {{MVI_ActRailOffset, -0.0175},
+                                               {MVI_ActRailHtDiff, 0.030},
+                                               {MVI_ActOffsetRRail, -0.0175},
+                                               {MVI_ActHtDiffRRail, 0.030},
+                                               {MVI_ActOffsetLRail, 1.4175},
+                                               {MVI_ActHtDiffLRail, -0.090},
+                                               {MVI_ActSuperElvDesign, CANT_OVER_BASE},
+                                               {MVI_ActHgtLowerRail, 100.0},
+                                               {MVI_ActDiffHgtLowerRail, 0.030}};
+    for (const auto& [nId, dValue] : EXPECTED)
+        EXPECT_NEAR(oInfo.GetDouble(nId).GetOr(UNDEFINED), dValue, TOLERANCE) << "item " << nId;
+    EXPECT_TRUE(IsUndefined(Item(MVI_ActRailOffset)));
+    EXPECT_TRUE(IsUndefined(Item(MVI_ActOffsetLRail)));
 }
 
 // A design without rails has no cant of its own: the lower rail is the centre line, 0.3 below the point measured.
