@@ -320,6 +320,40 @@ TEST_F(ModelTest, TheOfferedChoicesMeanWhatTheySay)
     EXPECT_EQ(GetMessageTimeOut(*m_poModel, TMK_Tolerance), -1);
 }
 
+TEST_F(ModelTest, AFailedDeletionKeepsEveryResultAndStoresNothing)
+{
+    MeasureExampleOne();
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Angle));
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Distance));
+    StorePoints();
+    ASSERT_TRUE(m_poModel->CreateApplRecord());
+    ASSERT_TRUE(m_poModel->StoreAngleResult());
+    ASSERT_TRUE(m_poModel->StoreDistResult());
+    const auto fnCounts = [this] {
+        std::map<std::string, int> oCounts;
+        for (const ODM::ResultRefC& oResult : ODM::SelectResults(m_poModel->GetApplRef()))
+            ++oCounts[oResult.Get().strName.Utf8()];
+        return oCounts;
+    };
+    const std::map<std::string, int> oStored = fnCounts();
+    for (const char* szCode : {"HzSetResult", "HzSetResidl", "VSetMean", "DistSetResult", "DistSetResidl"})
+        ASSERT_GT(oStored.count(szCode), 0u) << szCode;
+
+    // The first kind fails and the later ones could be deleted: nothing goes, and the failure is no success.
+    ODM::FailWrites(1);
+    EXPECT_FALSE(m_poModel->DeleteAngleResult());
+    ODM::FailWrites(1);
+    EXPECT_FALSE(m_poModel->DeleteDistResult());
+    ODM::FailWrites(1);
+    EXPECT_FALSE(m_poModel->StoreAngleResult());
+    ODM::FailWrites(0);
+    EXPECT_EQ(TakeMessages().size(), 3u) << "each failure is shown once";
+    EXPECT_EQ(fnCounts(), oStored);
+    // Stored again, the new results take the old ones' place.
+    ASSERT_TRUE(m_poModel->StoreAngleResult());
+    EXPECT_EQ(fnCounts(), oStored);
+}
+
 TEST_F(ModelTest, TheRunRecordTakesTheStationAsItIsNow)
 {
     const auto fnSetUp = [](double dEast, double dNorth) {

@@ -6,6 +6,7 @@
 #include "SOA_Config.hpp"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -269,6 +270,7 @@ public:
     const ODM::ApplicationRefC& GetApplRef() const { return m_oApplRef; }
     void SetApplRef(const ODM::ApplicationRefC& oRef) { m_oApplRef = oRef; }
     bool DeleteResult(int nResultType);
+    /// The angle results, the distance results: each set of kinds is deleted whole or not at all.
     bool DeleteAngleResult();
     bool DeleteDistResult();
     bool DeleteComputePointsResult();
@@ -306,6 +308,7 @@ public:
     bool AppendLoadedTarget(const TargetC& oTarget);
 
 private:
+    bool DeleteResults(std::initializer_list<int> anResultTypes);
     TargetC* FindTargetRecord(std::uint16_t unTarget);
     const TargetC* FindTargetRecord(std::uint16_t unTarget) const;
     SetInfoC* FindSetRecord(std::uint16_t unSet);

@@ -316,21 +316,25 @@ bool SetsModelC::DeleteResult(int nResultType)
     });
 }
 
+bool SetsModelC::DeleteResults(std::initializer_list<int> anResultTypes)
+{
+    // All kinds go, or none: the first that fails ends the deletion and undoes the kinds before it.
+    return QAF::WriteToJob([&] {
+        for (const int nType : anResultTypes)
+            if (!DeleteResult(nType))
+                return false;
+        return true;
+    });
+}
+
 bool SetsModelC::DeleteAngleResult()
 {
-    bool bDone = true;
-    for (const int nType :
-         {RT_HzSetResult, RT_HzSetMean, RT_HzSetResidual, RT_VSetResult, RT_VSetMean, RT_VSetResidual})
-        bDone = DeleteResult(nType) && bDone;
-    return bDone;
+    return DeleteResults({RT_HzSetResult, RT_HzSetMean, RT_HzSetResidual, RT_VSetResult, RT_VSetMean, RT_VSetResidual});
 }
 
 bool SetsModelC::DeleteDistResult()
 {
-    bool bDone = true;
-    for (const int nType : {RT_DistSetResult, RT_DistSetMean, RT_DistSetResidual})
-        bDone = DeleteResult(nType) && bDone;
-    return bDone;
+    return DeleteResults({RT_DistSetResult, RT_DistSetMean, RT_DistSetResidual});
 }
 
 bool SetsModelC::DeleteComputePointsResult()
