@@ -58,8 +58,6 @@ void AddSurveyPages(GUI::TabbedControllerC& oController, RefPlaneModelC& oModel,
 /// Brings the page that was in front when a survey was last left to the front again, and keeps it on leaving.
 void RestoreSurveyPage(GUI::TabbedControllerC& oController);
 void KeepSurveyPage(const GUI::TabbedControllerC& oController);
-/// Makes the application record of the run unless it has one, with the run's settings and definition points. False
-/// after a message.
 /// SHIFT F2 shows the average of the point stored last, once that point has two measurements or more; without one the
 /// key is not there.
 void SetAverageKey(GUI::ControllerC& oController, QAF::MeasurementBaseC& oMeasurement, int nControllerId,
@@ -69,7 +67,9 @@ void ReportAverage(GUI::ControllerC& oController, QAF::MeasurementBaseC& oMeasur
 /// The average has closed: its point may have lost measurements.
 void OnAverageClosed(GUI::ControllerC& oController, QAF::MeasurementBaseC& oMeasurement, int nControllerId);
 
-bool CreateApplSettings(QAF::MeasurementBaseC& oMeasurement, RefPlaneModelC& oModel, int nKind);
+/// Makes the application record of the run unless it has one, with the run's settings and definition points. False
+/// after a message. The record names the sensor of the measurement component that makes it.
+bool CreateApplSettings(QAF::MeasurementBaseC& oMeasurement, RefPlaneModelC& oModel);
 
 /// The children of both sensors' surveys.
 enum SurveyChildT { CTL_CalcOffset = 0, CTL_PointAverage = 3 };
@@ -78,11 +78,9 @@ void EnterSurvey(QAF::MeasurementBaseC& oMeasurement);
 /// A child of the survey has closed: the offset of a job point goes, the average is read again; quit ends the survey.
 void OnSurveyChildClosed(GUI::ControllerC& oController, QAF::MeasurementBaseC& oMeasurement, int nId, int nExitCode);
 /// F4 the offset of a job point to the plane, F5 back to the plane.
-void SetPlaneKeys(GUI::ControllerC& oController, QAF::MeasurementBaseC& oMeasurement, RefPlaneModelC& oModel,
-                  int nKind);
+void SetPlaneKeys(GUI::ControllerC& oController, QAF::MeasurementBaseC& oMeasurement, RefPlaneModelC& oModel);
 /// Stores the surveyed point with its differences to the plane, under the run's application record.
-bool StoreSurveyPoint(QAF::MeasurementBaseC& oMeasurement, RefPlaneModelC& oModel, int nKind,
-                      const QAF::SurveyModelC& oSurvey);
+bool StoreSurveyPoint(QAF::MeasurementBaseC& oMeasurement, RefPlaneModelC& oModel, const QAF::SurveyModelC& oSurvey);
 
 /// The offset of a job point to the plane. F1 stores it as a compare point of the run; F5 goes back to measuring.
 class CalcOffsetTabbedControllerC : public GUI::TabbedControllerC {

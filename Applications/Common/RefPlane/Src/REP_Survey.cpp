@@ -180,7 +180,7 @@ void OnAverageClosed(GUI::ControllerC& oController, QAF::MeasurementBaseC& oMeas
     SetAverageKey(oController, oMeasurement, nControllerId, true);
 }
 
-bool CreateApplSettings(QAF::MeasurementBaseC& oMeasurement, RefPlaneModelC& oModel, int /*nKind*/)
+bool CreateApplSettings(QAF::MeasurementBaseC& oMeasurement, RefPlaneModelC& oModel)
 {
     if (oMeasurement.GetMeasResult().GetApplication())
         return true;
@@ -217,20 +217,19 @@ void OnSurveyChildClosed(GUI::ControllerC& oController, QAF::MeasurementBaseC& o
         oController.Close(GUI::EC_KEY_QUIT);
 }
 
-void SetPlaneKeys(GUI::ControllerC& oController, QAF::MeasurementBaseC& oMeasurement, RefPlaneModelC& oModel, int nKind)
+void SetPlaneKeys(GUI::ControllerC& oController, QAF::MeasurementBaseC& oMeasurement, RefPlaneModelC& oModel)
 {
-    oController.SetKey(GUI::FK_F4, K_OFFSET_TO_POINT, [&oController, &oMeasurement, &oModel, nKind] {
-        if (CreateApplSettings(oMeasurement, oModel, nKind))
+    oController.SetKey(GUI::FK_F4, K_OFFSET_TO_POINT, [&oController, &oMeasurement, &oModel] {
+        if (CreateApplSettings(oMeasurement, oModel))
             oController.RunController(CTL_CalcOffset, std::make_unique<CalcOffsetTabbedControllerC>(
                                                           oModel, oMeasurement.GetMeasResult().GetApplication()));
     });
     oController.SetKey(GUI::FK_F5, K_PLANE, [&oController] { oController.Close(EC_KEY_PLANE); });
 }
 
-bool StoreSurveyPoint(QAF::MeasurementBaseC& oMeasurement, RefPlaneModelC& oModel, int nKind,
-                      const QAF::SurveyModelC& oSurvey)
+bool StoreSurveyPoint(QAF::MeasurementBaseC& oMeasurement, RefPlaneModelC& oModel, const QAF::SurveyModelC& oSurvey)
 {
-    if (!oMeasurement.CanStore() || !oMeasurement.CheckPointId() || !CreateApplSettings(oMeasurement, oModel, nKind))
+    if (!oMeasurement.CanStore() || !oMeasurement.CheckPointId() || !CreateApplSettings(oMeasurement, oModel))
         return false;
     const ODM::ApplicationRefC oApplication = oMeasurement.GetMeasResult().GetApplication();
     const SDI::PositionC oPosition = oSurvey.GetPointPosition();

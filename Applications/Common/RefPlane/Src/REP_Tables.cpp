@@ -1,5 +1,7 @@
 #include "REP_Tables.hpp"
 
+#include "UTL_Undefined.hpp"
+
 namespace REP {
 
 void PlaneSettingsAccessorC::SetDefaultValues()
@@ -30,8 +32,9 @@ void ApplSettingsAccessorC::SetDefaultValues()
     SetStationZ(0.0);
     SetPlaneId(StringC());
     SetDeltaDLimit(0.0);
-    SetDeltaDMax(0.0);
-    SetStdDev(0.0);
+    // A plane of three points, and a surface, have no statistics: the figures are undefined until a plane gives them.
+    SetDeltaDMax(UTL::UNDEFINED);
+    SetStdDev(UTL::UNDEFINED);
     SetNoOfPoints(0);
     SetOriginPntId(StringC());
     SetOriginX(0.0);

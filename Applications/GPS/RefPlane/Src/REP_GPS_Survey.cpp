@@ -28,7 +28,7 @@ void RepGpsSurveyControllerC::OnEnter()
 
 void RepGpsSurveyControllerC::OnResume()
 {
-    CreateApplSettings(*this, m_oModel, 3);
+    CreateApplSettings(*this, m_oModel);
     m_oPositionObserver.Attach(m_oModel.GetGnssSurveyModel().GetPositionSubject());
     UpdateDeltas();
 }
@@ -55,7 +55,7 @@ void RepGpsSurveyControllerC::SetMeasKeys(int nState)
     // One key occupies, stops and stores, as in the stakeouts with the receiver.
     MaskKeys(FK_F1, FK_F3);
     SetKey(FK_F1, GetOccupationKeyText(MeasStateT(nState)), [this] { AdvanceOccupation(); });
-    SetPlaneKeys(*this, *this, m_oModel, 3);
+    SetPlaneKeys(*this, *this, m_oModel);
     for (const int nKey : {FK_F4, FK_F5})
         EnableKey(nKey, nState == MS_Ready);
     SetAverageKey(*this, *this, CTL_PointAverage, nState == MS_Ready);
@@ -68,7 +68,7 @@ void RepGpsSurveyControllerC::ReportAveraging()
 
 bool RepGpsSurveyControllerC::Store()
 {
-    return StoreSurveyPoint(*this, m_oModel, 3, *GetSurveyModel());
+    return StoreSurveyPoint(*this, m_oModel, *GetSurveyModel());
 }
 
 } // namespace REP::GPS

@@ -28,7 +28,7 @@ void RepTpsSurveyControllerC::OnEnter()
 
 void RepTpsSurveyControllerC::OnResume()
 {
-    CreateApplSettings(*this, m_oModel, 2);
+    CreateApplSettings(*this, m_oModel);
     m_oPositionObserver.Attach(m_oModel.GetTpsSurveyModel().GetPositionSubject());
     m_oModel.UpdateCurrentDeltasFromSensor();
 }
@@ -60,7 +60,7 @@ void RepTpsSurveyControllerC::SetMeasKeys(int /*nState*/)
 
 void RepTpsSurveyControllerC::SetSideKeys()
 {
-    SetPlaneKeys(*this, *this, m_oModel, 2);
+    SetPlaneKeys(*this, *this, m_oModel);
     SetKey(FK_ShiftF5, GetIdGenerator()->GetToggleKeyText(), [this] {
         GetIdGenerator()->ToggleIndividual();
         SetSideKeys();
@@ -77,7 +77,7 @@ void RepTpsSurveyControllerC::ReportAveraging()
 
 bool RepTpsSurveyControllerC::Store()
 {
-    return StoreSurveyPoint(*this, m_oModel, 2, *GetSurveyModel());
+    return StoreSurveyPoint(*this, m_oModel, *GetSurveyModel());
 }
 
 } // namespace REP::TPS
