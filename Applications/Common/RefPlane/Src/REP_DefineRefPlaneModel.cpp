@@ -105,7 +105,11 @@ bool DefineReferencePlaneModelC::CreatePlane(REP_PlaneC& oPlane, bool bShowMessa
     }
     SDI::PositionC oPosition;
     StringC strPointId;
-    if (IsLocalPlaneCoordSysUsed() && !ReadDbPoint(GetPositiveSidePointRef(), oPosition, strPointId) &&
+    // A side point that was chosen and has gone leaves the plane without its side. None chosen yet (the receiver has
+    // no station to offer before the origin page asks for one) leaves the side to the rules that apply without one,
+    // so that the fit's statistics and its limit are there from the first point on.
+    const ODM::PointRefC oPositive = GetPositiveSidePointRef();
+    if (IsLocalPlaneCoordSysUsed() && oPositive && !ReadDbPoint(oPositive, oPosition, strPointId) &&
         !IsPositiveSideFromStation())
         return false;
     ApplyPositiveSide(oPlane);

@@ -10,6 +10,7 @@
 #include "REP_Tables.hpp"
 #include "REP_Texts.hpp"
 #include "REP_Util.hpp"
+#include "SDI_Conversion.hpp"
 #include "UTL_Format.hpp"
 #include "UTL_Undefined.hpp"
 #include "UTL_Verify.hpp"
@@ -36,6 +37,18 @@ const char* TaskName(int nTask)
 StringC YesNo(bool bYes)
 {
     return StringC(bYes ? QAF::V_YES_TOK : QAF::V_NO_TOK);
+}
+
+/// Where a position that has no place against the plane lies on the grid: a position without a height, or with one
+/// that has no orthometric form, still has its easting and northing. Its height is left out.
+SDI::PositionC GridPlanOf(const SDI::PositionC& oPosition)
+{
+    if (!oPosition.HasPlan())
+        return {};
+    const std::optional<SDI::PositionC> oGrid = SDI::TryToGrid(oPosition);
+    if (!oGrid || !oGrid->HasPlan() || !std::isfinite(oGrid->dEast) || !std::isfinite(oGrid->dNorth))
+        return {};
+    return SDI::PositionC::FromEastNorth(oGrid->dEast, oGrid->dNorth);
 }
 
 } // namespace
@@ -103,7 +116,7 @@ void RefPlaneModelC::UpdateCurrentDeltas(const SDI::PositionC& oPosition)
     if (m_oPlane.IsEmpty() || !ConvPosition(oGrid)) {
         m_aoDelta[DK_Height][DS_Current].reset();
         m_aoDelta[DK_Distance][DS_Current].reset();
-        m_oCurrentGrid = {};
+        m_oCurrentGrid = GridPlanOf(oPosition);
     } else {
         ComputeDeltas(oGrid, DS_Current);
         m_oCurrentGrid = oGrid;
