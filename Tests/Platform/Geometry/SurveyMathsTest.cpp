@@ -79,6 +79,22 @@ TEST(Survey, InverseSaysWhatItCouldCompute)
     EXPECT_EQ(ComputeInverse({}, {7, 16, 17}).eResult, MAT_Refused);
 }
 
+TEST(Survey, ABearingNeedsTwoPlanPositionsApart)
+{
+    // A station set-up and a turn of the telescope ask this, not the result's kind.
+    EXPECT_TRUE(ComputeInverse({10, 20, 5}, {7, 16, 17}).HasBearing());
+    EXPECT_TRUE(ComputeInverse({10, 20}, {7, 16, 17}).HasBearing());
+    EXPECT_FALSE(ComputeInverse({.dHeight = 1}, {7, 16, 17}).HasBearing());
+    EXPECT_FALSE(ComputeInverse({7, 16, 1}, {7, 16, 17}).HasBearing());
+    EXPECT_FALSE(ComputeInverse({}, {7, 16, 17}).HasBearing());
+
+    // Half a plan position is none.
+    EXPECT_TRUE(PositionC({7, 16}).HasPlanPosition());
+    EXPECT_FALSE(PositionC({.dNorth = 7}).HasPlanPosition());
+    EXPECT_FALSE(PositionC({.dEast = 16, .dHeight = 1}).HasPlanPosition());
+    EXPECT_FALSE(PositionC().HasPlanPosition());
+}
+
 TEST(Survey, TargetOffsetsKeepTheFace)
 {
     PolarC oPolar{200 * GON, 300 * GON, 1}; // due north and level, in face II
