@@ -108,6 +108,25 @@ void ComputeFromPIs(benchmark::State& oState)
 }
 BENCHMARK(ComputeFromPIs)->Arg(10)->Arg(100)->Arg(1'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
+/// The same, with both texts of every row made as if every row were shown: the list makes them only when asked, the
+/// fair floor for every row.
+void ComputeFromPIsEveryText(benchmark::State& oState)
+{
+    const PIAlignmentC oAlignment(oState.range());
+    KVE::PIListIteratorC& oList = oAlignment.GetList();
+    for (auto oRound : oState) {
+        if (oList.ComputeAlignment().m_eResult != KVE::PIComputeResult::PCR_Ok)
+            oState.SkipWithError("the alignment was not computed");
+        oList.Refresh(true);
+        for (int nRow = 0; nRow < oList.GetItemCount(); ++nRow) {
+            const KVE::PIRowDataC& oRow = *oList.GetRowDataAt(nRow);
+            benchmark::DoNotOptimize(oRow.GetStationText().Utf8().size() + oRow.GetPIStationText().Utf8().size());
+        }
+    }
+    oState.SetComplexityN(oState.range());
+}
+BENCHMARK(ComputeFromPIsEveryText)->Arg(10)->Arg(100)->Arg(1'000)->Unit(benchmark::kMillisecond);
+
 /// The PIs as the fair floor takes them.
 std::vector<BEN::FloorPIC> MakeFloorPIs(std::int64_t lPIs)
 {
@@ -158,7 +177,8 @@ bool HasTheFloorsRows(const KVE::PIListIteratorC& oList, const std::vector<BEN::
             !AreEqual(oOurs.m_dRadius, oFloor.dRadius) || !AreEqual(oOurs.m_dLengthIn, oFloor.dLengthIn) ||
             !AreEqual(oOurs.m_dLengthOut, oFloor.dLengthOut) || !AreEqual(oOurs.m_dParamIn, oFloor.dParamIn) ||
             !AreEqual(oOurs.m_dParamOut, oFloor.dParamOut) || !AreEqual(oOurs.m_dChainage, oFloor.dChainage) ||
-            oOurs.m_strStation.Utf8() != oFloor.strStation || oOurs.m_strPIStation.Utf8() != oFloor.strPIStation)
+            oOurs.GetStationText().Utf8() != oFloor.strStation ||
+            oOurs.GetPIStationText().Utf8() != oFloor.strPIStation)
             return false;
     }
     return true;

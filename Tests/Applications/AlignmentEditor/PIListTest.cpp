@@ -111,7 +111,7 @@ TEST_F(PIList, ArcBetweenTwoTangentsAndTheListReadBack)
     EXPECT_NEAR(oList.GetRowDataAt(2)->m_dEast, 1200, 1e-6);
     EXPECT_NEAR(oList.GetRowDataAt(2)->m_dChainage, 357.080, 0.0005);
     EXPECT_EQ(oList.GetRowDataAt(2)->m_nId, 2);
-    EXPECT_EQ(oList.GetRowDataAt(2)->m_strPIStation, UTL::FormatValue(UTL::Q_Chainage, 400.0));
+    EXPECT_EQ(oList.GetRowDataAt(2)->GetPIStationText(), UTL::FormatValue(UTL::Q_Chainage, 400.0));
 }
 
 TEST_F(PIList, CurvesThatOverlapNameTheRowAtFaultAndKeepTheAlignment)
@@ -525,7 +525,7 @@ TEST_F(PIList, RowsAreInsertedRemovedAndFoundByTheirKey)
     AddPI(0, 100);
     AddPI(100, 100);
     oList.UpdateChainages();
-    EXPECT_EQ(oList.GetRowDataAt(2)->m_strPIStation, UTL::FormatValue(UTL::Q_Chainage, 200.0));
+    EXPECT_EQ(oList.GetRowDataAt(2)->GetPIStationText(), UTL::FormatValue(UTL::Q_Chainage, 200.0));
     ASSERT_TRUE(oList.Search(UTL::FormatValue(UTL::Q_Chainage, 100.0)));
     EXPECT_EQ(oList.GetIndex(), 1);
     EXPECT_EQ(oList.GetSelectedName(), UTL::FormatValue(UTL::Q_Chainage, 100.0));
@@ -554,7 +554,7 @@ TEST_F(PIList, TypingSelectsTheStationThatSortsFirstOfThoseItBegins)
     AddPI(0, 150);
     AddPI(0, 1200);
     oList.UpdateChainages();
-    ASSERT_EQ(oList.GetRowDataAt(2)->m_strPIStation, UTL::FormatValue(UTL::Q_Chainage, 1200.0));
+    ASSERT_EQ(oList.GetRowDataAt(2)->GetPIStationText(), UTL::FormatValue(UTL::Q_Chainage, 1200.0));
     EXPECT_TRUE(oList.Search("1", true));
     EXPECT_EQ(oList.GetIndex(), 2);
     EXPECT_TRUE(oList.Search("15", true));
@@ -641,7 +641,7 @@ TEST_F(PIList, ParabolaAndArcAtAPVI)
     EXPECT_NEAR(oMoved.m_dChainage, 212.5, 1e-6);
     EXPECT_NEAR(oMoved.m_dStation, 212.5, 1e-6);
     EXPECT_NEAR(oMoved.m_dHeight, 103.25, 1e-6);
-    EXPECT_EQ(oMoved.m_strStation, UTL::FormatValue(UTL::Q_Chainage, 212.5));
+    EXPECT_EQ(oMoved.GetStationText(), UTL::FormatValue(UTL::Q_Chainage, 212.5));
     EXPECT_NEAR(oList.GetRowDataAt(2)->m_dStation, 412.5, 1e-6);
 }
 

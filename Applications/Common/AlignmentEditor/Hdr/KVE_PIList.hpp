@@ -57,15 +57,19 @@ public:
     PIRowDataC& operator=(const PIRowDataC&) = default;
 
     void Reset();
-    /// Kind, method, flags and values within 0.0001; the chainage, the id and the texts do not count.
+    /// Kind, method, flags and values within 0.0001; the chainage, the key and the id do not count.
     bool operator==(const PIRowDataC& oOther) const;
 
-    StringC m_strStation;
-    /// The key of the row: the distance along the PI polygon in plan, the station in a profile.
-    StringC m_strPIStation;
+    /// The station as text, made when it is asked for, in the units of the moment.
+    StringC GetStationText() const;
+    /// The key of the row as text: the distance along the PI polygon in plan, the station in a profile, as the list
+    /// last worked it out.
+    StringC GetPIStationText() const;
+
     PIElementTypeE m_eType = PIE_None;
     PIMethodE m_eMethod = PIM_Unknown;
     double m_dStation = 0.0;
+    double m_dPIStation = 0.0; ///< what the key is made of
     double m_dChainage = 0.0;
     double m_dHeight = 0.0;
     double m_dLength = 0.0;

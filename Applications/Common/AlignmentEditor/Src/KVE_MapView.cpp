@@ -179,7 +179,7 @@ void MapViewControllerC::DrawPIList()
         StringC strLabel;
         if (bVertical) {
             oPoint = GMP::Point3DC(poPI->m_dChainage - poModel->m_dHzStartChainage, poPI->m_dHeight);
-            strLabel = UTL::FormatValue(UTL::Q_Distance, poPI->m_dHeight) + "\n" + poPI->m_strStation;
+            strLabel = UTL::FormatValue(UTL::Q_Distance, poPI->m_dHeight) + "\n" + poPI->GetStationText();
         } else {
             oPoint = GMP::Point3DC(poPI->m_dEast, poPI->m_dNorth);
             const StringC strEast = UTL::FormatValue(UTL::Q_Distance, poPI->m_dEast);

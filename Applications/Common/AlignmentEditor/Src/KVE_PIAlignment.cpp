@@ -499,7 +499,7 @@ void PIAlignmentControllerC::CheckAlignment()
         return;
     const auto fnStation = [&](std::uint16_t usElement) {
         const PIRowDataC* poRow = poList->GetRowDataAt(poList->FindRowIndexById(usElement));
-        return poRow != nullptr ? poRow->m_strStation : StringC();
+        return poRow != nullptr ? poRow->GetStationText() : StringC();
     };
     const bool bTangency = bVertical ? oConfig.VerticalCheck() : oConfig.HorizontalCheck();
     const std::optional<double> oTolerance =

@@ -212,15 +212,23 @@ bool PlaceOnPI(GroupC& oGroup)
 
 void PIRowDataC::Reset()
 {
-    m_strStation = StringC();
-    m_strPIStation = StringC();
     m_eType = PIE_None;
     m_eMethod = PIM_Unknown;
-    m_dStation = m_dChainage = m_dHeight = m_dLength = m_dRadius = m_dKValue = 0.0;
+    m_dStation = m_dPIStation = m_dChainage = m_dHeight = m_dLength = m_dRadius = m_dKValue = 0.0;
     m_dNorth = m_dEast = m_dLengthIn = m_dLengthOut = m_dParamIn = m_dParamOut = 0.0;
     m_dStartRadius = m_dEndRadius = 0.0;
     m_bPartial = m_bEntry = m_bNeighbourChanged = false;
     m_nId = 0;
+}
+
+StringC PIRowDataC::GetStationText() const
+{
+    return UTL::FormatValue(UTL::Q_Chainage, m_dStation);
+}
+
+StringC PIRowDataC::GetPIStationText() const
+{
+    return UTL::FormatValue(UTL::Q_Chainage, m_dPIStation);
 }
 
 bool PIRowDataC::operator==(const PIRowDataC& oOther) const
@@ -379,7 +387,7 @@ bool PIListIteratorC::Search(const StringC& strText, bool bPartial)
 StringC PIListIteratorC::GetSelectedName() const
 {
     const PIRowDataC* poRow = GetRowData();
-    return poRow != nullptr ? poRow->m_strPIStation : StringC();
+    return poRow != nullptr ? poRow->GetPIStationText() : StringC();
 }
 
 double PIListIteratorC::GetCurrentChainage(bool bContinuous) const
@@ -401,7 +409,7 @@ void PIListIteratorC::UpdateChainages()
 {
     if (IsVertical()) {
         for (int nIndex = 0; nIndex < GetItemCount(); ++nIndex)
-            GetRowDataAt(nIndex)->m_strPIStation = GetRowDataAt(nIndex)->m_strStation;
+            GetRowDataAt(nIndex)->m_dPIStation = GetRowDataAt(nIndex)->m_dStation;
         return;
     }
     double dDistance = 0.0;
@@ -411,7 +419,7 @@ void PIListIteratorC::UpdateChainages()
             const PIRowDataC& oBefore = *GetRowDataAt(nIndex - 1);
             dDistance += std::hypot(oRow.m_dEast - oBefore.m_dEast, oRow.m_dNorth - oBefore.m_dNorth);
         }
-        oRow.m_strPIStation = UTL::FormatValue(UTL::Q_Chainage, dDistance);
+        oRow.m_dPIStation = dDistance;
     }
 }
 
@@ -419,7 +427,6 @@ void PIListIteratorC::SetStation(PIRowDataC& oRow, double dChainage) const
 {
     oRow.m_dChainage = dChainage;
     oRow.m_dStation = m_poKVEModel->GetEquationChainage(dChainage);
-    oRow.m_strStation = UTL::FormatValue(UTL::Q_Chainage, oRow.m_dStation);
 }
 
 std::unique_ptr<PIRowDataC> PIListIteratorC::MakePlainRow(const GMP::Point3DC& oPoint, std::uint16_t nId,

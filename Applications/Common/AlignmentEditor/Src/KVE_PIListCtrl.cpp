@@ -237,17 +237,16 @@ void PIListCtrlC::FillRow(GUI::ListIteratorC& oIterator, GUI::RowC& oRow)
     PIRowDataC* poRow = poList->GetRowData();
     if (!VERIFY(poRow != nullptr))
         return;
-    if (poList->IsVertical())
-        poRow->m_strStation = UTL::FormatValue(UTL::Q_Chainage, poRow->m_dStation);
     FillCells(*poRow, poList->IsVertical(), m_oConfig.m_nKValueUnit == 2 ? 0.01 : 1.0, oRow);
 }
 
 int AskPIMethod(const PIRowDataC& oRow, bool bParabola)
 {
+    const StringC strStation = oRow.GetStationText();
     const StringC strText =
-        bParabola ? UTL::Format(M_PI_ASK_PARABOLA, oRow.m_strStation, UTL::FormatValue(UTL::Q_Distance, oRow.m_dKValue),
+        bParabola ? UTL::Format(M_PI_ASK_PARABOLA, strStation, UTL::FormatValue(UTL::Q_Distance, oRow.m_dKValue),
                                 UTL::FormatValue(UTL::Q_Distance, oRow.m_dLength))
-                  : UTL::Format(M_PI_ASK_CURVE, oRow.m_strStation, UTL::FormatValue(UTL::Q_Distance, oRow.m_dRadius),
+                  : UTL::Format(M_PI_ASK_CURVE, strStation, UTL::FormatValue(UTL::Q_Distance, oRow.m_dRadius),
                                 UTL::FormatValue(UTL::Q_Distance, oRow.m_dLength));
     GUI::MessageDialogC oQuestion(GUI::MK_Question, bParabola ? MSG_PIAskParabola : MSG_PIAskCurve, strText);
     oQuestion.SetKey(GUI::FK_F1, StringC(bParabola ? K_PI_KEEP_K : K_PI_KEEP_RADIUS));
