@@ -52,7 +52,7 @@ enum PIMethodE : std::int32_t {
 /// One point of intersection of the plan (east, north) or of the profile (chainage, height), with its curve.
 class PIRowDataC : public QPX::RowDataC {
 public:
-    PIRowDataC() { Reset(); }
+    PIRowDataC() = default;
     PIRowDataC(const PIRowDataC&) = default;
     PIRowDataC& operator=(const PIRowDataC&) = default;
 
@@ -122,6 +122,23 @@ public:
     /// For a curve or parabola that keeps no value of its own after a neighbour moved: the key pressed, 1 to 5.
     using MethodQuestionT = std::function<int(const PIRowDataC& oRow, bool bParabola)>;
 
+    /// What reading the plan asks of an element, asked of it once: reading the rows asks for each several times, and
+    /// a transition's bearing at its end is a series.
+    struct ElementC {
+        const GMP::SegmentC* poSegment = nullptr;
+        std::uint16_t nIndex = 0;
+        GMP::GeometryBaseC::GeometryTypeE eType = GMP::GeometryBaseC::GT_Unknown;
+        GMP::TransitionCurveC::SpiralSubTypeE eSubType = GMP::TransitionCurveC::ST_None; ///< of a transition
+        bool bValid = false;
+        bool bClockwise = false;
+        double dLength = 0.0;
+        double dStartBearing = 0.0; ///< as the alignment gives it
+        double dEndBearing = 0.0;
+        double dStartRadius = 0.0; ///< signed, as the element gives it
+        double dEndRadius = 0.0;
+        double dCentralAngle = 0.0; ///< of an arc
+    };
+
     explicit PIListIteratorC(KVEditorModelC* poKVEModel);
     ~PIListIteratorC() override;
 
@@ -160,39 +177,29 @@ private:
     /// Reading the plan's elements into PI rows: the element waiting for the next (E), a curve after a clothoid
     /// waiting for the exit (C), whether the last row took the waiting element with it, and the chainage reached.
     struct PIReadingC {
-        const GMP::SegmentC* poE = nullptr;
-        const GMP::SegmentC* poC = nullptr;
+        const ElementC* poE = nullptr;
+        const ElementC* poC = nullptr;
         bool bMark = false;
         double dS = 0.0;
     };
 
-    /// The bearings at the ends of the elements read last: reading the plan back asks for each several times, and a
-    /// transition's end costs a quadrature. Kept only while the rows are read, when nothing changes the elements.
-    struct BearingMemoC {
-        const GMP::SegmentC* poSegment = nullptr;
-        double adBearing[2] = {0.0, 0.0}; ///< at the end, at the start
-        bool abKnown[2] = {false, false};
-    };
-
+    ElementC DescribeElement(const GMP::SegmentC& oSegment, std::uint16_t nIndex) const;
     void CreatePIRowsFromAlignment();
-    void ReadPIRows();
     /// The element after a clothoid and its curve: a clothoid, curve and clothoid row, or a clothoid and curve row.
     /// False where no row could be made.
-    bool ReadAfterClothoidCurve(PIReadingC& oRead, const GMP::SegmentC& oNext, std::uint16_t nIndex);
+    bool ReadAfterClothoidCurve(PIReadingC& oRead, const ElementC& oNext);
     /// The element after a single one: the row of the single one, a combined row, or a wait for the next.
-    bool ReadAfterElement(PIReadingC& oRead, const GMP::SegmentC& oNext, std::uint16_t nIndex);
+    bool ReadAfterElement(PIReadingC& oRead, const ElementC& oNext);
     /// The rows of what still waits at the end, and the end point.
     void FinishPIRows(PIReadingC& oRead, std::uint16_t nCount);
     void CreatePVIRowsFromAlignment();
-    PIElementTypeE GetCombinedCurve(const GMP::SegmentC& oFirst, const GMP::SegmentC& oSecond, bool& bTangential) const;
-    void FillRowFromElement(const GMP::SegmentC& oSegment, PIRowDataC& oRow) const;
-    void MakeCombinedRow(const GMP::SegmentC& oFirst, const GMP::SegmentC& oSecond, PIElementTypeE eKind,
-                         PIRowDataC& oRow) const;
-    void MakeClothoidCurveClothoidRow(const GMP::SegmentC& oEntry, const GMP::SegmentC& oArc,
-                                      const GMP::SegmentC& oExit, PIRowDataC& oRow) const;
+    static PIElementTypeE GetCombinedCurve(const ElementC& oFirst, const ElementC& oSecond, bool& bTangential);
+    static void FillRowFromElement(const ElementC& oElement, PIRowDataC& oRow);
+    static void MakeCombinedRow(const ElementC& oFirst, const ElementC& oSecond, PIElementTypeE eKind,
+                                PIRowDataC& oRow);
+    static void MakeClothoidCurveClothoidRow(const ElementC& oEntry, const ElementC& oArc, const ElementC& oExit,
+                                             PIRowDataC& oRow);
     bool IsTangential(const GMP::SegmentC& oFirst, const GMP::SegmentC& oSecond) const;
-    /// The alignment's bearing at the start or end of the element, from the memo while the rows are read.
-    double Bearing(const GMP::SegmentC& oSegment, bool bAtStart) const;
     std::unique_ptr<PIRowDataC> MakePlainRow(const GMP::Point3DC& oPoint, std::uint16_t nId, double dChainage) const;
     void SetStation(PIRowDataC& oRow, double dChainage) const;
     /// Puts the computed elements into the alignment copy; false, with the copy as it was, on a refusal.
@@ -203,9 +210,8 @@ private:
     QPX::QpxReference2DC* m_poAlignment = nullptr;
     double m_dStartChainage = 0.0;
     bool m_bModified = false;
-    bool m_bReading = false;
-    mutable BearingMemoC m_aoBearings[4];
-    mutable std::size_t m_nNextBearing = 0;
+    /// The plan's elements while its rows are read.
+    std::vector<ElementC> m_aoElements;
     MethodQuestionT m_fnAskMethod;
 };
 

@@ -115,11 +115,6 @@ auto* AsTransition(SegmentT* poSegment)
     }
 }
 
-bool IsTransition(const GMP::SegmentC& oSegment)
-{
-    return AsTransition(&oSegment) != nullptr;
-}
-
 TC::SpiralSubTypeE SubType(const GMP::SegmentC& oSegment)
 {
     const auto* poSpiral = AsTransition(&oSegment);
@@ -288,14 +283,15 @@ void PIListIteratorC::ClearRows()
     RowDataListIteratorC::ClearRows();
 }
 
+// The list holds PI rows alone: it makes every row itself, and takes no other kind.
 PIRowDataC* PIListIteratorC::GetRowData() const
 {
-    return dynamic_cast<PIRowDataC*>(GetCurrentRowData());
+    return static_cast<PIRowDataC*>(GetCurrentRowData());
 }
 
 PIRowDataC* PIListIteratorC::GetRowDataAt(int nIndex) const
 {
-    return dynamic_cast<PIRowDataC*>(RowDataListIteratorC::GetRowDataAt(nIndex));
+    return static_cast<PIRowDataC*>(RowDataListIteratorC::GetRowDataAt(nIndex));
 }
 
 bool PIListIteratorC::IsVertical() const
@@ -446,60 +442,73 @@ std::unique_ptr<PIRowDataC> PIListIteratorC::MakePlainRow(const GMP::Point3DC& o
 
 bool PIListIteratorC::IsTangential(const GMP::SegmentC& oFirst, const GMP::SegmentC& oSecond) const
 {
-    return DirectionsMatch(Bearing(oFirst, false), Bearing(oSecond, true));
+    return DirectionsMatch(m_poAlignment->GetDirection(&oFirst, false), m_poAlignment->GetDirection(&oSecond, true));
 }
 
-double PIListIteratorC::Bearing(const GMP::SegmentC& oSegment, bool bAtStart) const
+namespace {
+
+using ElementT = PIListIteratorC::ElementC;
+
+bool AreTangential(const ElementT& oFirst, const ElementT& oSecond)
 {
-    if (!m_bReading)
-        return m_poAlignment->GetDirection(&oSegment, bAtStart);
-    BearingMemoC* poMemo = nullptr;
-    for (BearingMemoC& oMemo : m_aoBearings)
-        if (oMemo.poSegment == &oSegment)
-            poMemo = &oMemo;
-    if (poMemo == nullptr) {
-        poMemo = &m_aoBearings[m_nNextBearing];
-        m_nNextBearing = (m_nNextBearing + 1) % std::size(m_aoBearings);
-        *poMemo = BearingMemoC{&oSegment};
-    }
-    if (!poMemo->abKnown[bAtStart]) {
-        poMemo->adBearing[bAtStart] = m_poAlignment->GetDirection(&oSegment, bAtStart);
-        poMemo->abKnown[bAtStart] = true;
-    }
-    return poMemo->adBearing[bAtStart];
+    return DirectionsMatch(oFirst.dEndBearing, oSecond.dStartBearing);
+}
+
+bool IsTransition(const ElementT& oElement)
+{
+    return oElement.eType == GT::GT_ClothoidSegment || oElement.eType == GT::GT_Parabola3Segment ||
+           oElement.eType == GT::GT_BlossSegment;
+}
+
+} // namespace
+
+PIListIteratorC::ElementC PIListIteratorC::DescribeElement(const GMP::SegmentC& oSegment, std::uint16_t nIndex) const
+{
+    ElementC oElement;
+    oElement.poSegment = &oSegment;
+    oElement.nIndex = nIndex;
+    oElement.eType = oSegment.GetGeometryType();
+    oElement.eSubType = SubType(oSegment);
+    oElement.bValid = oSegment.Validate() == GMP::GMP_OK;
+    oElement.bClockwise = TurnsClockwise(oSegment);
+    oElement.dLength = oSegment.GetLength();
+    oElement.dStartBearing = m_poAlignment->GetDirection(&oSegment, true);
+    oElement.dEndBearing = m_poAlignment->GetDirection(&oSegment, false);
+    oElement.dStartRadius = oSegment.GetStartRadius();
+    oElement.dEndRadius = oSegment.GetEndRadius();
+    return oElement;
 }
 
 // ---------------------------------------------------------------------------------------------------------------
 // Rows from the alignment
 
-PIElementTypeE PIListIteratorC::GetCombinedCurve(const GMP::SegmentC& oFirst, const GMP::SegmentC& oSecond,
-                                                 bool& bTangential) const
+PIElementTypeE PIListIteratorC::GetCombinedCurve(const ElementC& oFirst, const ElementC& oSecond, bool& bTangential)
 {
-    bTangential = IsTangential(oFirst, oSecond);
+    bTangential = AreTangential(oFirst, oSecond);
     if (!bTangential)
         return PIE_None;
-    const GT::GeometryTypeE eFirst = oFirst.GetGeometryType();
+    const GT::GeometryTypeE eFirst = oFirst.eType;
     double dRadius = 0.0;
     if (eFirst == GT::GT_CircularArcSegment) {
-        dRadius = oFirst.GetStartRadius();
+        dRadius = oFirst.dStartRadius;
     } else if (IsTransition(oFirst)) {
-        if (SubType(oFirst) != TC::ST_FullEntry)
+        if (oFirst.eSubType != TC::ST_FullEntry)
             return PIE_None;
-        dRadius = oFirst.GetEndRadius();
+        dRadius = oFirst.dEndRadius;
     } else {
         VERIFY(eFirst == GT::GT_LineSegment);
         return PIE_None;
     }
-    const GT::GeometryTypeE eSecond = oSecond.GetGeometryType();
+    const GT::GeometryTypeE eSecond = oSecond.eType;
     if (eSecond == GT::GT_LineSegment)
         return PIE_None;
     if (eSecond != GT::GT_CircularArcSegment && !IsTransition(oSecond)) {
         VERIFY(false);
         return PIE_None;
     }
-    if (IsTransition(oSecond) && SubType(oSecond) != TC::ST_FullExit)
+    if (IsTransition(oSecond) && oSecond.eSubType != TC::ST_FullExit)
         return PIE_None;
-    if (TurnsClockwise(oFirst) != TurnsClockwise(oSecond) || !RadiiMatch(dRadius, oSecond.GetStartRadius()))
+    if (oFirst.bClockwise != oSecond.bClockwise || !RadiiMatch(dRadius, oSecond.dStartRadius))
         return PIE_None;
     const bool bArcFirst = eFirst == GT::GT_CircularArcSegment;
     const bool bArcSecond = eSecond == GT::GT_CircularArcSegment;
@@ -528,108 +537,105 @@ PIElementTypeE PIListIteratorC::GetCombinedCurve(const GMP::SegmentC& oFirst, co
     }
 }
 
-void PIListIteratorC::FillRowFromElement(const GMP::SegmentC& oSegment, PIRowDataC& oRow) const
+void PIListIteratorC::FillRowFromElement(const ElementC& oElement, PIRowDataC& oRow)
 {
     oRow.m_eType = PIE_None;
-    const GT::GeometryTypeE eType = oSegment.GetGeometryType();
+    const GT::GeometryTypeE eType = oElement.eType;
     if (eType == GT::GT_LineSegment)
         return;
     if (eType == GT::GT_CircularArcSegment) {
-        if (oSegment.Validate() != GMP::GMP_OK)
+        if (!oElement.bValid)
             return;
-        const GMP::Point3DC oPI = oSegment.GetPIPoint();
+        const GMP::Point3DC oPI = oElement.poSegment->GetPIPoint();
         oRow.m_eType = PIE_Curve;
         oRow.m_dEast = oPI.GetX();
         oRow.m_dNorth = oPI.GetY();
-        oRow.m_dRadius = std::fabs(oSegment.GetStartRadius());
+        oRow.m_dRadius = std::fabs(oElement.dStartRadius);
         return;
     }
-    if (!IsTransition(oSegment)) {
+    if (!IsTransition(oElement)) {
         VERIFY(false);
         return;
     }
-    if (oSegment.Validate() != GMP::GMP_OK)
+    if (!oElement.bValid)
         return;
     oRow.m_eType = eType == GT::GT_ClothoidSegment    ? PIE_Clothoid
                    : eType == GT::GT_Parabola3Segment ? PIE_Parabola3
                                                       : PIE_Bloss;
-    const GMP::Point3DC oPI = oSegment.GetPIPoint();
+    const GMP::Point3DC oPI = oElement.poSegment->GetPIPoint();
     oRow.m_dEast = oPI.GetX();
     oRow.m_dNorth = oPI.GetY();
-    const TC::SpiralSubTypeE eSubType = SubType(oSegment);
+    const TC::SpiralSubTypeE eSubType = oElement.eSubType;
     const bool bClothoid = eType == GT::GT_ClothoidSegment;
     if (eSubType == TC::ST_PartialEntry || eSubType == TC::ST_PartialExit) {
-        oRow.m_dStartRadius = std::fabs(oSegment.GetStartRadius());
-        oRow.m_dEndRadius = std::fabs(oSegment.GetEndRadius());
+        oRow.m_dStartRadius = std::fabs(oElement.dStartRadius);
+        oRow.m_dEndRadius = std::fabs(oElement.dEndRadius);
         oRow.m_bPartial = true;
     } else {
-        oRow.m_dRadius = std::fabs(eSubType == TC::ST_FullEntry ? oSegment.GetEndRadius() : oSegment.GetStartRadius());
+        oRow.m_dRadius = std::fabs(eSubType == TC::ST_FullEntry ? oElement.dEndRadius : oElement.dStartRadius);
         oRow.m_bPartial = false;
     }
     if (eSubType == TC::ST_FullEntry || eSubType == TC::ST_PartialEntry) {
-        oRow.m_dLengthIn = oSegment.GetLength();
+        oRow.m_dLengthIn = oElement.dLength;
         oRow.m_bEntry = true;
         if (bClothoid && eSubType == TC::ST_FullEntry)
             oRow.m_dParamIn = std::sqrt(oRow.m_dLengthIn * oRow.m_dRadius);
     } else {
-        oRow.m_dLengthOut = oSegment.GetLength();
+        oRow.m_dLengthOut = oElement.dLength;
         oRow.m_bEntry = false;
         if (bClothoid && eSubType == TC::ST_FullExit)
             oRow.m_dParamOut = std::sqrt(oRow.m_dLengthOut * oRow.m_dRadius);
     }
 }
 
-void PIListIteratorC::MakeCombinedRow(const GMP::SegmentC& oFirst, const GMP::SegmentC& oSecond, PIElementTypeE eKind,
-                                      PIRowDataC& oRow) const
+void PIListIteratorC::MakeCombinedRow(const ElementC& oFirst, const ElementC& oSecond, PIElementTypeE eKind,
+                                      PIRowDataC& oRow)
 {
     oRow.m_eType = PIE_None;
     oRow.m_eMethod = PIM_Unknown;
-    const bool bArcFirst = oFirst.GetGeometryType() == GT::GT_CircularArcSegment;
-    const bool bArcSecond = oSecond.GetGeometryType() == GT::GT_CircularArcSegment;
+    const bool bArcFirst = oFirst.eType == GT::GT_CircularArcSegment;
+    const bool bArcSecond = oSecond.eType == GT::GT_CircularArcSegment;
     const GT::GeometryTypeE eFamily = FamilyType(eKind);
-    if (!VERIFY(bArcFirst || oFirst.GetGeometryType() == eFamily) ||
-        !VERIFY(bArcSecond || oSecond.GetGeometryType() == eFamily) ||
-        !VERIFY(oFirst.Validate() == GMP::GMP_OK && oSecond.Validate() == GMP::GMP_OK) ||
-        !VERIFY(bArcFirst || SubType(oFirst) == TC::ST_FullEntry) ||
-        !VERIFY(bArcSecond || SubType(oSecond) == TC::ST_FullExit) ||
-        !VERIFY(RadiiMatch(oFirst.GetEndRadius(), oSecond.GetStartRadius())) ||
-        !VERIFY(TurnsClockwise(oFirst) == TurnsClockwise(oSecond)) || !VERIFY(IsTangential(oFirst, oSecond)))
+    if (!VERIFY(bArcFirst || oFirst.eType == eFamily) || !VERIFY(bArcSecond || oSecond.eType == eFamily) ||
+        !VERIFY(oFirst.bValid && oSecond.bValid) || !VERIFY(bArcFirst || oFirst.eSubType == TC::ST_FullEntry) ||
+        !VERIFY(bArcSecond || oSecond.eSubType == TC::ST_FullExit) ||
+        !VERIFY(RadiiMatch(oFirst.dEndRadius, oSecond.dStartRadius)) ||
+        !VERIFY(oFirst.bClockwise == oSecond.bClockwise) || !VERIFY(AreTangential(oFirst, oSecond)))
         return;
     GMP::Point3DC oPI;
-    VERIFY(IntersectBearings(oFirst.GetFromPoint(), Bearing(oFirst, true), oSecond.GetToPoint(),
-                             MAT::WrapAngle(Bearing(oSecond, false) - MAT::PI), oPI));
+    VERIFY(IntersectBearings(oFirst.poSegment->GetFromPoint(), oFirst.dStartBearing, oSecond.poSegment->GetToPoint(),
+                             MAT::WrapAngle(oSecond.dEndBearing - MAT::PI), oPI));
     oRow.m_dEast = oPI.GetX();
     oRow.m_dNorth = oPI.GetY();
-    oRow.m_dRadius = std::fabs(oFirst.GetEndRadius());
+    oRow.m_dRadius = std::fabs(oFirst.dEndRadius);
     if (!bArcFirst) {
-        oRow.m_dLengthIn = oFirst.GetLength();
+        oRow.m_dLengthIn = oFirst.dLength;
         oRow.m_dParamIn = std::sqrt(oRow.m_dLengthIn * oRow.m_dRadius);
     }
     if (!bArcSecond) {
-        oRow.m_dLengthOut = oSecond.GetLength();
+        oRow.m_dLengthOut = oSecond.dLength;
         oRow.m_dParamOut = std::sqrt(oRow.m_dLengthOut * oRow.m_dRadius);
     }
     oRow.m_eType = eKind;
 }
 
-void PIListIteratorC::MakeClothoidCurveClothoidRow(const GMP::SegmentC& oEntry, const GMP::SegmentC& oArc,
-                                                   const GMP::SegmentC& oExit, PIRowDataC& oRow) const
+void PIListIteratorC::MakeClothoidCurveClothoidRow(const ElementC& oEntry, const ElementC& oArc, const ElementC& oExit,
+                                                   PIRowDataC& oRow)
 {
     oRow.m_eType = PIE_None;
     oRow.m_eMethod = PIM_Unknown;
-    if (oEntry.GetGeometryType() != GT::GT_ClothoidSegment || oExit.GetGeometryType() != GT::GT_ClothoidSegment ||
-        oArc.GetGeometryType() != GT::GT_CircularArcSegment)
+    if (oEntry.eType != GT::GT_ClothoidSegment || oExit.eType != GT::GT_ClothoidSegment ||
+        oArc.eType != GT::GT_CircularArcSegment)
         return;
-    if (oEntry.Validate() != GMP::GMP_OK || oExit.Validate() != GMP::GMP_OK || oArc.Validate() != GMP::GMP_OK ||
-        SubType(oEntry) != TC::ST_FullEntry || SubType(oExit) != TC::ST_FullExit ||
-        !RadiiMatch(oEntry.GetEndRadius(), oExit.GetStartRadius()) ||
-        !RadiiMatch(oEntry.GetEndRadius(), oArc.GetStartRadius()) || TurnsClockwise(oEntry) != TurnsClockwise(oExit) ||
-        TurnsClockwise(oEntry) != TurnsClockwise(oArc) || !IsTangential(oEntry, oArc) || !IsTangential(oArc, oExit))
+    if (!oEntry.bValid || !oExit.bValid || !oArc.bValid || oEntry.eSubType != TC::ST_FullEntry ||
+        oExit.eSubType != TC::ST_FullExit || !RadiiMatch(oEntry.dEndRadius, oExit.dStartRadius) ||
+        !RadiiMatch(oEntry.dEndRadius, oArc.dStartRadius) || oEntry.bClockwise != oExit.bClockwise ||
+        oEntry.bClockwise != oArc.bClockwise || !AreTangential(oEntry, oArc) || !AreTangential(oArc, oExit))
         return;
-    const double dR = std::fabs(oArc.GetStartRadius());
-    const double dL1 = oEntry.GetLength();
-    const double dL2 = oExit.GetLength();
-    const double dArc = std::fabs(static_cast<const GMP::CircularArcC&>(oArc).GetCentralAngle());
+    const double dR = std::fabs(oArc.dStartRadius);
+    const double dL1 = oEntry.dLength;
+    const double dL2 = oExit.dLength;
+    const double dArc = std::fabs(static_cast<const GMP::CircularArcC&>(*oArc.poSegment).GetCentralAngle());
     const double dTau1 = dL1 / (2.0 * dR);
     const double dTau2 = dL2 / (2.0 * dR);
     const double dDelta = dTau1 + dArc + dTau2;
@@ -645,8 +651,9 @@ void PIListIteratorC::MakeClothoidCurveClothoidRow(const GMP::SegmentC& oEntry, 
     const double dK2 = 0.5 * dL2 - 0.000127 * dA2 * dA2 * std::pow(dL2 / 100.0, 5);
     const double dT1 = (dR + dP2) / std::sin(dDelta) - (dR + dP1) / std::tan(dDelta) + dK1;
     const double dT2 = (dR + dP1) / std::sin(dDelta) - (dR + dP2) / std::tan(dDelta) + dK2;
-    const GMP::Point3DC oFromEntry = Polar(oEntry.GetFromPoint(), Bearing(oEntry, true), dT1);
-    const GMP::Point3DC oFromExit = Polar(oExit.GetToPoint(), MAT::WrapAngle(Bearing(oExit, false) + MAT::PI), dT2);
+    const GMP::Point3DC oFromEntry = Polar(oEntry.poSegment->GetFromPoint(), oEntry.dStartBearing, dT1);
+    const GMP::Point3DC oFromExit =
+        Polar(oExit.poSegment->GetToPoint(), MAT::WrapAngle(oExit.dEndBearing + MAT::PI), dT2);
     if (!(std::fabs(oFromEntry.GetX() - oFromExit.GetX()) < CLOSURE_TOL) ||
         !(std::fabs(oFromEntry.GetY() - oFromExit.GetY()) < CLOSURE_TOL))
         return;
@@ -660,37 +667,37 @@ void PIListIteratorC::MakeClothoidCurveClothoidRow(const GMP::SegmentC& oEntry, 
     oRow.m_eType = PIE_ClothoidCurveClothoid;
 }
 
-bool PIListIteratorC::ReadAfterClothoidCurve(PIReadingC& oRead, const GMP::SegmentC& oNext, std::uint16_t nIndex)
+bool PIListIteratorC::ReadAfterClothoidCurve(PIReadingC& oRead, const ElementC& oNext)
 {
-    const GMP::SegmentC& oE = *oRead.poE;
-    const GMP::SegmentC& oC = *oRead.poC;
+    const ElementC& oE = *oRead.poE;
+    const ElementC& oC = *oRead.poC;
     auto poRow = std::make_unique<PIRowDataC>();
     SetStation(*poRow, oRead.dS);
-    if (oNext.GetGeometryType() == GT::GT_ClothoidSegment)
+    if (oNext.eType == GT::GT_ClothoidSegment)
         MakeClothoidCurveClothoidRow(oE, oC, oNext, *poRow);
     if (poRow->m_eType == PIE_None)
         MakeCombinedRow(oE, oC, PIE_ClothoidCurve, *poRow);
     if (!VERIFY(poRow->m_eType != PIE_None))
         return false;
-    poRow->m_nId = static_cast<std::uint16_t>(nIndex - 2);
+    poRow->m_nId = static_cast<std::uint16_t>(oNext.nIndex - 2);
     if (poRow->m_eType == PIE_ClothoidCurveClothoid) {
         m_vecRowData.push_back(std::move(poRow));
-        oRead.dS += oE.GetLength() + oC.GetLength() + oNext.GetLength();
+        oRead.dS += oE.dLength + oC.dLength + oNext.dLength;
         oRead.bMark = true;
     } else {
         m_vecRowData.push_back(std::move(poRow));
-        oRead.dS += oE.GetLength() + oC.GetLength();
-        if (!IsTangential(oC, oNext))
-            m_vecRowData.push_back(MakePlainRow(oC.GetToPoint(), nIndex, oRead.dS));
+        oRead.dS += oE.dLength + oC.dLength;
+        if (!AreTangential(oC, oNext))
+            m_vecRowData.push_back(MakePlainRow(oC.poSegment->GetToPoint(), oNext.nIndex, oRead.dS));
     }
     oRead.poE = &oNext;
     oRead.poC = nullptr;
     return true;
 }
 
-bool PIListIteratorC::ReadAfterElement(PIReadingC& oRead, const GMP::SegmentC& oNext, std::uint16_t nIndex)
+bool PIListIteratorC::ReadAfterElement(PIReadingC& oRead, const ElementC& oNext)
 {
-    const GMP::SegmentC& oE = *oRead.poE;
+    const ElementC& oE = *oRead.poE;
     bool bTangential = false;
     const PIElementTypeE eKind = GetCombinedCurve(oE, oNext, bTangential);
     if (eKind == PIE_ClothoidCurve) {
@@ -702,21 +709,21 @@ bool PIListIteratorC::ReadAfterElement(PIReadingC& oRead, const GMP::SegmentC& o
     if (eKind == PIE_None) {
         FillRowFromElement(oE, *poRow);
         if (poRow->m_eType != PIE_None) {
-            poRow->m_nId = static_cast<std::uint16_t>(nIndex - 1);
+            poRow->m_nId = static_cast<std::uint16_t>(oNext.nIndex - 1);
             m_vecRowData.push_back(std::move(poRow));
         }
-        oRead.dS += oE.GetLength();
+        oRead.dS += oE.dLength;
         if (!bTangential)
-            m_vecRowData.push_back(MakePlainRow(oE.GetToPoint(), nIndex, oRead.dS));
+            m_vecRowData.push_back(MakePlainRow(oE.poSegment->GetToPoint(), oNext.nIndex, oRead.dS));
         oRead.poE = &oNext;
         return true;
     }
     MakeCombinedRow(oE, oNext, eKind, *poRow);
     if (!VERIFY(poRow->m_eType != PIE_None))
         return false;
-    poRow->m_nId = static_cast<std::uint16_t>(nIndex - 1);
+    poRow->m_nId = static_cast<std::uint16_t>(oNext.nIndex - 1);
     m_vecRowData.push_back(std::move(poRow));
-    oRead.dS += oE.GetLength() + oNext.GetLength();
+    oRead.dS += oE.dLength + oNext.dLength;
     oRead.bMark = true;
     oRead.poE = &oNext;
     return true;
@@ -724,8 +731,8 @@ bool PIListIteratorC::ReadAfterElement(PIReadingC& oRead, const GMP::SegmentC& o
 
 void PIListIteratorC::FinishPIRows(PIReadingC& oRead, std::uint16_t nCount)
 {
-    const GMP::SegmentC& oE = *oRead.poE;
-    const GMP::SegmentC* poLast = &oE;
+    const ElementC& oE = *oRead.poE;
+    const ElementC* poLast = &oE;
     if (oRead.poC != nullptr) {
         auto poRow = std::make_unique<PIRowDataC>();
         SetStation(*poRow, oRead.dS);
@@ -733,10 +740,10 @@ void PIListIteratorC::FinishPIRows(PIReadingC& oRead, std::uint16_t nCount)
         if (!VERIFY(poRow->m_eType != PIE_None))
             return;
         for (std::uint16_t nI = 0; nI < nCount; ++nI)
-            if (m_poAlignment->GetSegment(nI) == &oE)
+            if (m_poAlignment->GetSegment(nI) == oE.poSegment)
                 poRow->m_nId = nI;
         m_vecRowData.push_back(std::move(poRow));
-        oRead.dS += oE.GetLength() + oRead.poC->GetLength();
+        oRead.dS += oE.dLength + oRead.poC->dLength;
         poLast = oRead.poC;
     } else if (!oRead.bMark) {
         auto poRow = std::make_unique<PIRowDataC>();
@@ -746,52 +753,49 @@ void PIListIteratorC::FinishPIRows(PIReadingC& oRead, std::uint16_t nCount)
             poRow->m_nId = static_cast<std::uint16_t>(nCount - 1);
             m_vecRowData.push_back(std::move(poRow));
         }
-        oRead.dS += oE.GetLength();
+        oRead.dS += oE.dLength;
     }
-    m_vecRowData.push_back(MakePlainRow(poLast->GetToPoint(), static_cast<std::uint16_t>(nCount - 1), oRead.dS));
+    m_vecRowData.push_back(
+        MakePlainRow(poLast->poSegment->GetToPoint(), static_cast<std::uint16_t>(nCount - 1), oRead.dS));
 }
 
 void PIListIteratorC::CreatePIRowsFromAlignment()
 {
-    for (BearingMemoC& oMemo : m_aoBearings)
-        oMemo = BearingMemoC{};
-    m_bReading = true;
-    ReadPIRows();
-    m_bReading = false;
-    for (BearingMemoC& oMemo : m_aoBearings)
-        oMemo = BearingMemoC{};
-}
-
-void PIListIteratorC::ReadPIRows()
-{
-    PIReadingC oRead;
-    oRead.dS = m_dStartChainage;
     const std::uint16_t nCount = m_poAlignment->GetSegmentCount();
+    m_aoElements.clear();
+    m_aoElements.reserve(nCount);
     for (std::uint16_t nI = 0; nI < nCount; ++nI) {
         const GMP::SegmentC* poF = m_poAlignment->GetSegment(nI);
         if (!VERIFY(poF != nullptr))
             break;
-        if (!Counts(poF->GetLength()))
+        m_aoElements.push_back(DescribeElement(*poF, nI));
+    }
+    PIReadingC oRead;
+    oRead.dS = m_dStartChainage;
+    for (const ElementC& oF : m_aoElements) {
+        if (!Counts(oF.dLength))
             continue;
         if (oRead.poE == nullptr) {
-            m_vecRowData.push_back(MakePlainRow(poF->GetFromPoint(), nI, oRead.dS));
-            oRead.poE = poF;
+            m_vecRowData.push_back(MakePlainRow(oF.poSegment->GetFromPoint(), oF.nIndex, oRead.dS));
+            oRead.poE = &oF;
             continue;
         }
         if (oRead.bMark) {
-            if (!IsTangential(*oRead.poE, *poF))
-                m_vecRowData.push_back(MakePlainRow(oRead.poE->GetToPoint(), nI, oRead.dS));
+            if (!AreTangential(*oRead.poE, oF))
+                m_vecRowData.push_back(MakePlainRow(oRead.poE->poSegment->GetToPoint(), oF.nIndex, oRead.dS));
             oRead.bMark = false;
-            oRead.poE = poF;
+            oRead.poE = &oF;
             continue;
         }
-        const bool bGoOn =
-            oRead.poC != nullptr ? ReadAfterClothoidCurve(oRead, *poF, nI) : ReadAfterElement(oRead, *poF, nI);
-        if (!bGoOn)
+        const bool bGoOn = oRead.poC != nullptr ? ReadAfterClothoidCurve(oRead, oF) : ReadAfterElement(oRead, oF);
+        if (!bGoOn) {
+            m_aoElements.clear();
             return;
+        }
     }
     if (oRead.poE != nullptr)
         FinishPIRows(oRead, nCount);
+    m_aoElements.clear();
 }
 
 void PIListIteratorC::CreatePVIRowsFromAlignment()
