@@ -3,6 +3,7 @@
 #include "GMP_Line.hpp"
 #include "GMP_Parabola2.hpp"
 #include "GMP_TransitionCurve.hpp"
+#include "GUI_Config.hpp"
 #include "KVE_EditorModel.hpp"
 #include "KVE_PIList.hpp"
 #include "KVE_XMLManager.hpp"
@@ -544,6 +545,42 @@ TEST_F(PIList, RowsAreInsertedRemovedAndFoundByTheirKey)
     EXPECT_FALSE(oList.RemoveCurrentRow());
     EXPECT_EQ(oList.GetSelectedName(), StringC());
     EXPECT_FALSE(oList.Search("1", true));
+}
+
+TEST_F(PIList, StationsAndKeysAreWrittenInTheUnitsShownWhenTheyAreAskedFor)
+{
+    PIListIteratorC& oList = List(false);
+    AddPI(0, 0);
+    AddPI(0, 100);
+    AddPI(100, 100);
+    ASSERT_EQ(oList.ComputeAlignment().m_eResult, PIComputeResult::PCR_Ok);
+    oList.Refresh(true);
+    ASSERT_EQ(oList.GetItemCount(), 3);
+    const PIRowDataC& oEnd = *oList.GetRowDataAt(2);
+    EXPECT_EQ(oEnd.GetStationText(), "200.000");
+    EXPECT_EQ(oEnd.GetPIStationText(), "200.000");
+    // 200 m are 656.168 international feet: the texts follow the units without reading the list again.
+    GUI::ConfigC::Set({.eDistanceUnit = UTL::DU_IntFoot});
+    EXPECT_EQ(oEnd.GetStationText(), "656.168");
+    EXPECT_EQ(oEnd.GetPIStationText(), "656.168");
+    ASSERT_TRUE(oList.Search("656.168"));
+    EXPECT_EQ(oList.GetIndex(), 2);
+    GUI::ConfigC::Set({});
+
+    // A profile's key is its station when the list last worked the keys out; its station's text follows at once.
+    PIListIteratorC& oProfile = List(true);
+    AddPVI(0, 100);
+    AddPVI(200, 104, PIE_Parabola, PIM_Length, 100);
+    AddPVI(400, 102);
+    ASSERT_EQ(oProfile.ComputeAlignment().m_eResult, PIComputeResult::PCR_Ok);
+    oProfile.Refresh(true);
+    oProfile.ShiftRows(12.5, 0);
+    const PIRowDataC& oPVI = *oProfile.GetRowDataAt(1);
+    EXPECT_EQ(oPVI.GetStationText(), "212.500");
+    EXPECT_EQ(oPVI.GetPIStationText(), "200.000");
+    oProfile.Refresh(false);
+    EXPECT_EQ(oPVI.GetPIStationText(), "212.500");
+    EXPECT_EQ(oProfile.GetRowDataAt(2)->GetPIStationText(), "412.500");
 }
 
 TEST_F(PIList, TypingSelectsTheStationThatSortsFirstOfThoseItBegins)
