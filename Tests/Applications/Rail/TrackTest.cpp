@@ -418,6 +418,20 @@ TEST_F(ChainageLineTest, ChainagesCountAlongTheChainageLine)
     }
 }
 
+// A shift along the track, from 40 to 60 on the track centre line and 0.3 to the right there, moves the rail staked
+// at chainage 1050 of the chainage line, which is 50 of the track: the chainage is taken onto the track first.
+TEST_F(ChainageLineTest, AShiftCountsOnTheTrackAtTheChainageOfTheChainageLine)
+{
+    Begin(SO_StakeTrack, RailLayerC::TRACK_RightRail);
+    GetRailWizard()->GetShiftHoriz() = KVX::DesignShiftC{.m_bApply = true,
+                                                         .m_oChainageBegin = KVX::ChainageC(40.0),
+                                                         .m_oChainageEnd = KVX::ChainageC(60.0),
+                                                         .m_dShiftBegin = 0.3,
+                                                         .m_dShiftEnd = 0.3};
+    ASSERT_EQ(Stake(1050), KVX::KVX_OK);
+    ExpectItems({{KVX::MVI_DefShfHos, 0.3}, {KVX::MVI_DefEst, 1000.7175 + 0.3}, {KVX::MVI_DefNor, 2050}});
+}
+
 // "No separate chainage line" counts along the track centre line itself.
 TEST_F(ChainageLineTest, TheChainageLineCanBeSwitchedOff)
 {
