@@ -245,6 +245,16 @@ TEST_F(LandXml, AnUnsymmetricalParabolaBecomesTwoParabolasThatMeetOnTheChordOfTh
         Manager().SetFileName("saved.xml");
         ASSERT_TRUE(Manager().ReadDocument());
     }
+    // The same in feet: its lengths in and out are read in the file's unit, so that every figure is 0.3048 of those.
+    ASSERT_TRUE(Read(R"(<Units><Imperial linearUnit="foot"/></Units>
+<Alignments><Alignment name="U" staStart="1000"><CoordGeom>
+<Line><Start>0 0</Start><End>0 500</End></Line></CoordGeom><Profile><ProfAlign><PVI>1000 100</PVI>
+<UnsymParaCurve lengthIn="80" lengthOut="120">1200 104</UnsymParaCurve><PVI>1500 98</PVI></ProfAlign></Profile>
+</Alignment></Alignments>)",
+                     "feet.xml"));
+    constexpr double FOOT = 0.3048;
+    for (const auto& oHeight : aHeights)
+        EXPECT_NEAR(HeightAt(oHeight.dChainage * FOOT), oHeight.dHeight * FOOT, 1e-9) << oHeight.dChainage;
     // A length in that reaches back beyond the PVI before leaves nothing to fit.
     EXPECT_FALSE(Read(R"(<Alignments><Alignment name="U" staStart="1000"><CoordGeom>
 <Line><Start>0 0</Start><End>0 500</End></Line></CoordGeom><Profile><ProfAlign><PVI>1000 100</PVI>
