@@ -164,6 +164,7 @@ TEST_F(PointListTest, StoresLoadsAndRewritesAList)
     EXPECT_EQ(m_oLists.SaveList(true), SR_Done);
     EXPECT_EQ(ODM::SelectResults(oStored).GetCount(), 0U);
     EXPECT_EQ(DbPointsListsAccessor(oStored).GetPts(), 0);
+    EXPECT_FALSE(DbPointsListsAccessor(oStored).GetAutoSurvey()) << "a list measured by hand";
 }
 
 TEST_F(PointListTest, AnAutomaticListStoresItsModeAndEachPointsTargetView)
@@ -202,6 +203,9 @@ TEST_F(PointListTest, AnAutomaticListStoresItsModeAndEachPointsTargetView)
     EXPECT_TRUE(m_oLists.GetPoints()[0].m_bTargetViewMode);
     EXPECT_FALSE(m_oLists.GetPoints()[1].m_bTargetViewMode);
     EXPECT_TRUE(m_oLists.GetPoints()[1].m_bAutoSurvey);
+    // Rewritten, it stays a list measured by itself.
+    ASSERT_EQ(m_oLists.SaveList(true), SR_Done);
+    EXPECT_TRUE(DbPointsListsAccessor(oStored).GetAutoSurvey());
 
     // A deleted line hands the selection to the one above it, the first line to the next.
     ASSERT_TRUE(m_oLists.AddPoint(AddPointAt("R3", 20)));
