@@ -46,7 +46,7 @@ SDI::PositionC GridPlanOf(const SDI::PositionC& oPosition)
     if (!oPosition.HasPlan())
         return {};
     const std::optional<SDI::PositionC> oGrid = SDI::TryToGrid(oPosition);
-    if (!oGrid || !oGrid->HasPlan() || !std::isfinite(oGrid->dEast) || !std::isfinite(oGrid->dNorth))
+    if (!oGrid || !std::isfinite(oGrid->dEast) || !std::isfinite(oGrid->dNorth))
         return {};
     return SDI::PositionC::FromEastNorth(oGrid->dEast, oGrid->dNorth);
 }
