@@ -31,6 +31,11 @@ private:
 
     RefPlaneModelC& m_oModel;
     OBS::ObserverC m_oPositionObserver{[this](int, int) { UpdateDeltas(); }};
+    /// An individual id goes back to the running one once its point is stored: the key says so.
+    OBS::ObserverC m_oIdObserver{[this](int nCode, int) {
+        if ((nCode & QAF::IdGeneratorC::CF_Individual) != 0)
+            SetKeyLabel(FK_ShiftF5, StringC(GetIdGenerator()->GetToggleKeyText()));
+    }};
 };
 
 } // namespace REP::GPS

@@ -13,6 +13,7 @@ RepGpsSurveyControllerC::RepGpsSurveyControllerC(RefPlaneModelC& oModel)
     SetModel(&oModel.GetGnssSurveyModel());
     AddGuardController(CTL_MeasStart, CreateMeasStartController());
     GetCorrectionLink().BindKey(*this);
+    m_oIdObserver.Attach(GetIdGenerator()->GetSubject());
 }
 
 void RepGpsSurveyControllerC::OnInitialize()
@@ -59,6 +60,8 @@ void RepGpsSurveyControllerC::SetMeasKeys(int nState)
     for (const int nKey : {FK_F4, FK_F5})
         EnableKey(nKey, nState == MS_Ready);
     SetAverageKey(*this, *this, CTL_PointAverage, nState == MS_Ready);
+    // The next point's own id, or the running one again; also while the receiver occupies.
+    SetKey(FK_ShiftF5, GetIdGenerator()->GetToggleKeyText(), [this] { GetIdGenerator()->ToggleIndividual(); });
 }
 
 void RepGpsSurveyControllerC::ReportAveraging()

@@ -32,6 +32,11 @@ private:
 
     RepTpsRefPlaneModelC& m_oModel;
     OBS::ObserverC m_oPositionObserver{[this](int, int) { m_oModel.UpdateCurrentDeltasFromSensor(); }};
+    /// An individual id goes back to the running one once its point is stored: the key says so.
+    OBS::ObserverC m_oIdObserver{[this](int nCode, int) {
+        if ((nCode & QAF::IdGeneratorC::CF_Individual) != 0)
+            SetSideKeys();
+    }};
 };
 
 } // namespace REP::TPS

@@ -13,6 +13,7 @@ RepTpsSurveyControllerC::RepTpsSurveyControllerC(RepTpsRefPlaneModelC& oModel)
     SetUpdateOnlyWithDistance(true);
     AddDialog(DLG_DistAvg, std::make_unique<QTF::DistAvgDlgC>(&oModel.GetTpsSurveyModel()));
     AddGuardController(CTL_MeasStart, CreateMeasStartController());
+    m_oIdObserver.Attach(GetIdGenerator()->GetSubject());
 }
 
 void RepTpsSurveyControllerC::OnInitialize()
@@ -61,10 +62,7 @@ void RepTpsSurveyControllerC::SetMeasKeys(int /*nState*/)
 void RepTpsSurveyControllerC::SetSideKeys()
 {
     SetPlaneKeys(*this, *this, m_oModel);
-    SetKey(FK_ShiftF5, GetIdGenerator()->GetToggleKeyText(), [this] {
-        GetIdGenerator()->ToggleIndividual();
-        SetSideKeys();
-    });
+    SetKey(FK_ShiftF5, GetIdGenerator()->GetToggleKeyText(), [this] { GetIdGenerator()->ToggleIndividual(); });
     for (const int nKey : {FK_F4, FK_F5, FK_ShiftF5})
         EnableKey(nKey, !IsBusy());
     SetAverageKey(*this, *this, CTL_PointAverage, !IsBusy());
