@@ -34,8 +34,9 @@ public:
     double m_dPole = 0.0;
 };
 
-/// Track R: a level centre line due north from E 1000, N 2000, H 100, chainages 0 to 200. A test adds what else its
-/// layer holds before Begin.
+/// Track R: a level centre line due north from E 1000, N 2000, H 100, chainages START to START + 200. A test adds what
+/// else its layer holds before Begin. The track does not start at 0, so that its chainage taken for the distance from
+/// its start, or the other way round, misses by START.
 class RailFixtureC : public AppBaseFixtureC {
 protected:
     RailFixtureC()
@@ -43,7 +44,7 @@ protected:
         m_oRailJob.Open(AddJob("Track", CPI::MD_Local, ODM::DbJobC::JSK_Corvane_Rail));
         m_oLayer = m_oRailJob.Add(ODM::DbLayerC{"Track"});
         m_oCentreline = AddLine("CL", 0.0, ODM::DbLayerLineC::LF_Centreline);
-        ODM::SetStationing(m_oCentreline, {ODM::ToStation(0)});
+        ODM::SetStationing(m_oCentreline, {ODM::ToStation(START)});
 
         auto poConfig = std::make_unique<TestRailConfigC>();
         poConfig->GetJobConfig()->SetJobName("Track");
@@ -54,6 +55,9 @@ protected:
         KVX::ModelManagerC::Instance()->AddModel(new TestRailRoadModelC, KVX::MODEL_Road);
         KVX::JobSelectionInfoC::Instance()->SetUseAlignJob(true);
     }
+
+    /// The chainage of the track centre line's start, N 2000.
+    static constexpr double START = 300.0;
 
     ~RailFixtureC() override
     {

@@ -69,7 +69,7 @@ TEST_F(TrackTest, TheLeftRailWithEnteredCantIsStakedAndMeasured)
 {
     Begin(SO_StakeTrack, RailLayerC::TRACK_LeftRail);
     EnterCant(0.100, 0.0, 100.0);
-    ASSERT_EQ(Stake(50), KVX::KVX_OK);
+    ASSERT_EQ(Stake(START + 50), KVX::KVX_OK);
     ExpectItems({{KVX::MVI_DefEst, 1000 - CANTED_HALF_GAUGE},
                  {KVX::MVI_DefNor, 2050},
                  {KVX::MVI_DefHgt, 100.1},
@@ -94,14 +94,14 @@ TEST_F(TrackTest, APendulumMovesThePointToStake)
     RailSetoutModelC& oModel = Begin(SO_StakeTrack, RailLayerC::TRACK_LeftRail);
     EnterCant(0.100, 0.0, 100.0);
     oModel.SetBool(MVI_UsePendulum, true);
-    ASSERT_EQ(Stake(50), KVX::KVX_OK);
+    ASSERT_EQ(Stake(START + 50), KVX::KVX_OK);
     ExpectItems({{MVI_DefPendHzOffset, 0.1066666667},
                  {MVI_DefPendAngle, Gon(4.2472819214)},
                  {KVX::MVI_DefEst, 1000 - CANTED_HALF_GAUGE + 0.1066666667}});
 
     // The right rail higher: the point moves the other way, and the measured point's rail offsets move with it.
     EnterCant(0.0, 0.100, 100.0);
-    ASSERT_EQ(Stake(50), KVX::KVX_OK);
+    ASSERT_EQ(Stake(START + 50), KVX::KVX_OK);
     ExpectItems({{MVI_DefPendHzOffset, -0.1066666667}, {KVX::MVI_DefEst, 1000 - CANTED_HALF_GAUGE - 0.1066666667}});
     Measure({999.300, 2050, 100.02});
     ExpectItems({{MVI_ActPendHzOffset, -0.1066666667},
@@ -110,7 +110,7 @@ TEST_F(TrackTest, APendulumMovesThePointToStake)
                  {MVI_ActOffsetRRail, -0.7 - CANTED_HALF_GAUGE + 0.1066666667}});
 
     oModel.SetDouble(MVI_DefPendLength, 0.0);
-    ASSERT_EQ(Stake(50), KVX::KVX_OK);
+    ASSERT_EQ(Stake(START + 50), KVX::KVX_OK);
     ExpectItems({{MVI_DefPendHzOffset, UNDEFINED}, {KVX::MVI_DefEst, 1000 - CANTED_HALF_GAUGE}});
 }
 
@@ -119,7 +119,7 @@ TEST_F(TrackTest, AGaugeOfOneWithoutCantPutsTheRightRailHalfAMetreOff)
     Begin(SO_StakeTrack, RailLayerC::TRACK_RightRail);
     Settings().SetItemVal(RailConfigModelC::MI_dNominalGauge, 1.0);
     EnterCant(0.0, 0.0, 100.0);
-    ASSERT_EQ(Stake(50), KVX::KVX_OK);
+    ASSERT_EQ(Stake(START + 50), KVX::KVX_OK);
     ExpectItems({{KVX::MVI_DefEst, 1000.5}, {KVX::MVI_DefNor, 2050}, {KVX::MVI_DefHgt, 100.0}});
 }
 
@@ -131,7 +131,7 @@ TEST_F(TrackTest, TheRailsOfTheDesignGiveThePointAndTheCant)
     AddRails(0.7175, 100.12, 100.0);
     Begin(SO_StakeTrack, RailLayerC::TRACK_RightRail);
     ASSERT_TRUE(ActiveRailLayer()->HasState(RailLayerC::STATE_Rails));
-    ASSERT_EQ(Stake(60), KVX::KVX_OK);
+    ASSERT_EQ(Stake(START + 60), KVX::KVX_OK);
     ExpectItems({{KVX::MVI_DefEst, 1000.7175}, {KVX::MVI_DefNor, 2060}, {KVX::MVI_DefHgt, 100.0}});
     ExpectItems({{MVI_DefSuperElvDesign, CANT_OVER_BASE}});
 
@@ -155,7 +155,7 @@ TEST_F(TrackTest, TheCogoToolGivesAPointTheTrackValuesOfItsPlace)
     KVX::PointInfoC oInfo(KVX::ActiveMethod()->CreateExtraSetoutData());
     KVX::ActiveMethod()->ComputeCentrelineData({1000.700, 2060, 100.030}, oInfo);
     ASSERT_TRUE(oInfo.GetChainage(KVX::MVI_ActSta).IsChainageValid());
-    EXPECT_NEAR(oInfo.GetChainage(KVX::MVI_ActSta).GetDbl(), 60.0, TOLERANCE);
+    EXPECT_NEAR(oInfo.GetChainage(KVX::MVI_ActSta).GetDbl(), START + 60.0, TOLERANCE);
     const std::pair<int, double> EXPECTED[] = {{MVI_ActRailOffset, -0.0175},
                                                {MVI_ActRailHtDiff, 0.030},
                                                {MVI_ActOffsetRRail, -0.0175},
@@ -190,11 +190,11 @@ TEST_F(TrackTest, WithoutCantTheHeightIsTheCentreLines)
     AddRails(0.7175, 100.12, 100.0);
     Begin(SO_StakeTrack, RailLayerC::TRACK_LeftRail);
     Settings().SetItemVal(RailConfigModelC::MI_nSuperElevationMode, RailConfigModelC::SEM_None);
-    ASSERT_EQ(Stake(60), KVX::KVX_OK);
+    ASSERT_EQ(Stake(START + 60), KVX::KVX_OK);
     // The cants that the page holds, 0 and 0, are no design cant.
     ExpectItems({{KVX::MVI_DefEst, 1000 - 0.7175}, {KVX::MVI_DefHgt, 100.0}, {MVI_DefSuperElvDesign, UNDEFINED}});
     Settings().SetItemVal(RailConfigModelC::MI_nSuperElevationMode, RailConfigModelC::SEM_Design);
-    ASSERT_EQ(Stake(60), KVX::KVX_OK);
+    ASSERT_EQ(Stake(START + 60), KVX::KVX_OK);
     ExpectItems({{KVX::MVI_DefEst, 1000 - 0.7175}, {KVX::MVI_DefHgt, 100.12}});
 }
 
@@ -208,7 +208,7 @@ TEST_F(TrackTest, TheCentreLineHeightFollowsItsMethod)
                                            std::pair{int(RailConfigModelC::CH_MeanOfRails), 100.08},
                                            std::pair{int(RailConfigModelC::CH_LowerRail), 100.04}}) {
         Settings().SetItemVal(RailConfigModelC::MI_nCentreLineHeightMethod, nMethod);
-        ASSERT_EQ(Stake(60), KVX::KVX_OK) << nMethod;
+        ASSERT_EQ(Stake(START + 60), KVX::KVX_OK) << nMethod;
         EXPECT_NEAR(Item(KVX::MVI_DefHgt), dHeight, TOLERANCE) << nMethod;
         Measure({1000.1, 2060, 100.3});
         EXPECT_NEAR(Item(MVI_ActRailOffset), 0.1, TOLERANCE) << nMethod;
@@ -221,7 +221,7 @@ TEST_F(TrackTest, TheCentreLineHeightFollowsItsMethod)
                                            std::pair{int(RailConfigModelC::CH_MeanOfRails), 99.95},
                                            std::pair{int(RailConfigModelC::CH_LowerRail), 99.9}}) {
         Settings().SetItemVal(RailConfigModelC::MI_nCentreLineHeightMethod, nMethod);
-        ASSERT_EQ(Stake(60), KVX::KVX_OK) << nMethod;
+        ASSERT_EQ(Stake(START + 60), KVX::KVX_OK) << nMethod;
         EXPECT_NEAR(Item(KVX::MVI_DefHgt), dHeight, TOLERANCE) << nMethod;
     }
 }
@@ -322,7 +322,7 @@ protected:
             oModel.SetDouble(KVX::MVI_DefNor, 2073.25);
             oModel.SetDouble(KVX::MVI_DefHgt, 100.5);
             ASSERT_EQ(ActiveRailMethod()->ApplyDefinedPoint(), KVX::KVX_OK) << nLine;
-            EXPECT_NEAR(oModel.GetChainage(KVX::MVI_DefSta).GetDbl(), 73.25, TOLERANCE);
+            EXPECT_NEAR(oModel.GetChainage(KVX::MVI_DefSta).GetDbl(), START + 73.25, TOLERANCE);
             EXPECT_NEAR(Item(KVX::MVI_DefHosStkRef), dOffset, TOLERANCE) << nLine;
             EXPECT_TRUE(oModel.GetBool(KVX::MVI_ApplyDefOff));
         }
@@ -375,11 +375,11 @@ TEST_F(ChainageLineTest, ChainagesCountAlongTheChainageLine)
 
     KVX::ChainageC oChainage(1050.0);
     ASSERT_TRUE(oLayer.ConvertToTrackChainage(oChainage));
-    EXPECT_NEAR(oChainage.GetDbl(), 50.0, TOLERANCE);
+    EXPECT_NEAR(oChainage.GetDbl(), START + 50.0, TOLERANCE);
 
     Measure({1000.3, 2050, 100});
     EXPECT_NEAR(oModel.GetChainage(KVX::MVI_ActSta).GetDbl(), 1050.0, TOLERANCE);
-    EXPECT_NEAR(oModel.GetChainage(MVI_ActStaTrack).GetDbl(), 50.0, TOLERANCE);
+    EXPECT_NEAR(oModel.GetChainage(MVI_ActStaTrack).GetDbl(), START + 50.0, TOLERANCE);
 
     ASSERT_EQ(Stake(1050), KVX::KVX_OK);
     oModel.SetDouble(KVX::MVI_DefStaInc, 10.0);
@@ -418,14 +418,15 @@ TEST_F(ChainageLineTest, ChainagesCountAlongTheChainageLine)
     }
 }
 
-// A shift along the track, from 40 to 60 on the track centre line and 0.3 to the right there, moves the rail staked
-// at chainage 1050 of the chainage line, which is 50 of the track: the chainage is taken onto the track first.
+// A shift along the track, from START + 40 to START + 60 on the track centre line and 0.3 to the right there, moves the
+// rail staked at chainage 1050 of the chainage line, which is START + 50 of the track: the chainage is taken onto the
+// track first.
 TEST_F(ChainageLineTest, AShiftCountsOnTheTrackAtTheChainageOfTheChainageLine)
 {
     Begin(SO_StakeTrack, RailLayerC::TRACK_RightRail);
     GetRailWizard()->GetShiftHoriz() = KVX::DesignShiftC{.m_bApply = true,
-                                                         .m_oChainageBegin = KVX::ChainageC(40.0),
-                                                         .m_oChainageEnd = KVX::ChainageC(60.0),
+                                                         .m_oChainageBegin = KVX::ChainageC(START + 40.0),
+                                                         .m_oChainageEnd = KVX::ChainageC(START + 60.0),
                                                          .m_dShiftBegin = 0.3,
                                                          .m_dShiftEnd = 0.3};
     ASSERT_EQ(Stake(1050), KVX::KVX_OK);
@@ -441,7 +442,7 @@ TEST_F(ChainageLineTest, TheChainageLineCanBeSwitchedOff)
     EXPECT_TRUE(ActiveRailLayer()->HasState(RailLayerC::STATE_Rails));
     EXPECT_EQ(ActiveRailLayer()->GetChainageCentreline()->GetName(), StringC("CL"));
     Measure({1000.3, 2050, 100});
-    EXPECT_NEAR(oModel.GetChainage(KVX::MVI_ActSta).GetDbl(), 50.0, TOLERANCE);
+    EXPECT_NEAR(oModel.GetChainage(KVX::MVI_ActSta).GetDbl(), START + 50.0, TOLERANCE);
 }
 
 TEST_F(ChainageLineTest, APositionBeyondTheChainageLineEmptiesItsValuesAndIsToldOnce)
@@ -481,7 +482,7 @@ TEST_F(EarlyChainageLineTest, AChainageBeforeTheTrackHasNoPlaceOnIt)
     EXPECT_FALSE(oModel.GetChainage(MVI_DefStaTrack).IsChainageValid());
     // 1020 lies 30 along the chainage line, at N 2020: 20 along the track.
     ASSERT_EQ(Stake(1020), KVX::KVX_OK);
-    EXPECT_NEAR(oModel.GetChainage(MVI_DefStaTrack).GetDbl(), 20.0, TOLERANCE);
+    EXPECT_NEAR(oModel.GetChainage(MVI_DefStaTrack).GetDbl(), START + 20.0, TOLERANCE);
     ExpectItems({{KVX::MVI_DefEst, 1000.7175}, {KVX::MVI_DefNor, 2020}});
 }
 
@@ -494,14 +495,14 @@ TEST_F(TrackTest, TheSectionShowsTheSelectedRailAndWhereTheShiftPutsIt)
     TaskObjectWizardModelC& oWizard = *GetRailWizard();
     for (auto [poShift, dValue] : {std::pair{&oWizard.GetShiftHoriz(), 0.3}, std::pair{&oWizard.GetShiftVert(), 0.05}})
         *poShift = KVX::DesignShiftC{.m_bApply = true,
-                                     .m_oChainageBegin = KVX::ChainageC(0.0),
-                                     .m_oChainageEnd = KVX::ChainageC(200.0),
+                                     .m_oChainageBegin = KVX::ChainageC(START),
+                                     .m_oChainageEnd = KVX::ChainageC(START + 200.0),
                                      .m_dShiftBegin = dValue,
                                      .m_dShiftEnd = dValue};
     oModel.SetBool(KVX::MVI_ApplyDefOff, true);
     oModel.SetDouble(KVX::MVI_DefHosStkRef, 0.5);
     oModel.SetDouble(KVX::MVI_DefVosStkRef, 0.2);
-    ASSERT_EQ(Stake(60), KVX::KVX_OK);
+    ASSERT_EQ(Stake(START + 60), KVX::KVX_OK);
     ExpectItems({{KVX::MVI_DefEst, 1000.7175 + 0.3 + 0.5}, {KVX::MVI_DefHgt, 100.0 + 0.05 + 0.2}});
     Measure({1001.2, 2060, 100.3});
     // Both rails move with the shift, and the cant with them stays the design's, 0.04 over 1.435 reduced to the base.
@@ -529,7 +530,7 @@ TEST_F(TrackTest, WithEnteredCantTheSectionShowsBothRailsJoined)
     AddRails(0.7175, 100.04, 100.0);
     RailSetoutModelC& oModel = Begin(SO_StakeTrack, RailLayerC::TRACK_RightRail);
     EnterCant(0.1, 0.0, 100.0);
-    ASSERT_EQ(Stake(60), KVX::KVX_OK);
+    ASSERT_EQ(Stake(START + 60), KVX::KVX_OK);
     Measure({1000.8, 2060, 100.02});
     const KVX::CrossSectionC& oSection = *oModel.GetCurrentCrossSection();
     const std::vector<KVX::CrossSectionNodePtrC>& aspNodes = oSection.GetSectionNodes();
@@ -571,7 +572,7 @@ TEST_F(LongChainageLineTest, TheEndsOfTheTrackAreFoundWithinAMillimetre)
         KVX::ChainageC oChainage(oCase.dChainage);
         ASSERT_EQ(ActiveRailLayer()->ConvertToTrackChainage(oChainage), oCase.bOnTrack) << oCase.dChainage;
         if (oCase.bOnTrack) {
-            EXPECT_NEAR(oChainage.GetDbl(), oCase.dTrack, TOLERANCE) << oCase.dChainage;
+            EXPECT_NEAR(oChainage.GetDbl(), START + oCase.dTrack, TOLERANCE) << oCase.dChainage;
         }
     }
 }
@@ -605,7 +606,7 @@ TEST_F(TrackTest, TheRailsAreTakenByTheirSideAndOnlyTwoCount)
     ASSERT_TRUE(oLayer.HasState(RailLayerC::STATE_Rails));
     EXPECT_EQ(oLayer.GetTrackLine(RailLayerC::TRACK_LeftRail)->GetName(), StringC("L"));
     EXPECT_EQ(oLayer.GetTrackLine(RailLayerC::TRACK_RightRail)->GetName(), StringC("R"));
-    ASSERT_EQ(Stake(60), KVX::KVX_OK);
+    ASSERT_EQ(Stake(START + 60), KVX::KVX_OK);
     ExpectItems({{KVX::MVI_DefEst, 1000 - 0.7175}, {KVX::MVI_DefNor, 2060}, {KVX::MVI_DefHgt, 100.04}});
     // 0.04 x 1.5 / sqrt(1.435^2 + 0.04^2), over the base.
     ExpectItems({{MVI_DefSuperElvDesign, 0.0417956124}});
@@ -623,7 +624,7 @@ TEST_F(TrackTest, TheLastOtherLineCountsTheChainages)
     EXPECT_EQ(oLayer.GetChainageCentreline()->GetName(), StringC("CH2"));
     KVX::ChainageC oChainage(3070.5);
     ASSERT_TRUE(oLayer.ConvertToTrackChainage(oChainage));
-    EXPECT_NEAR(oChainage.GetDbl(), 70.25, TOLERANCE);
+    EXPECT_NEAR(oChainage.GetDbl(), START + 70.25, TOLERANCE);
 }
 
 // A rail may begin up to a metre before the track centre line; one that lies wholly farther before it is none.
@@ -669,10 +670,10 @@ TEST_F(TrackTest, ARailThatEndsBeforeTheChainageIsNamed)
     AddLine("L", -0.7175, ODM::DbLayerLineC::LF_Rail);
     AddLine("R", 0.7175, ODM::DbLayerLineC::LF_Rail, 100, 0, 100);
     Begin(SO_StakeTrack, RailLayerC::TRACK_RightRail);
-    EXPECT_EQ(Stake(150), KVX::KVX_LineNotUsable);
+    EXPECT_EQ(Stake(START + 150), KVX::KVX_LineNotUsable);
     EXPECT_EQ(ActiveRailModel()->GetStr(KVX::MVI_ErrNamLin1), StringC("R"));
     GetRailWizard()->SetSelectedRail(RailLayerC::TRACK_LeftRail);
-    EXPECT_EQ(Stake(150), KVX::KVX_OK);
+    EXPECT_EQ(Stake(START + 150), KVX::KVX_OK);
 }
 
 } // namespace
