@@ -28,13 +28,6 @@ double ConvertAngle(double dAngle)
     return WrapAngle(HALF_PI - dAngle);
 }
 
-double AngleDifference(double dFirst, double dSecond)
-{
-    // Within ±π the remainder is the difference itself, ±π included, as it rounds half a turn to the even 0.
-    const double dDifference = dFirst - dSecond;
-    return std::abs(dDifference) <= PI ? dDifference : std::remainder(dDifference, TWO_PI);
-}
-
 double ComputeSunBearing(double dLatitude, double dLongitude, double dUnixTime)
 {
     constexpr double DEGREE = PI / 180.0;
