@@ -4,6 +4,7 @@
 #include "Measure/QTF_SurveyModel.hpp"
 #include "ODM_Application.hpp"
 #include "SOA_Config.hpp"
+#include "UTL_Verify.hpp"
 
 #include <cstdint>
 #include <initializer_list>
@@ -148,7 +149,7 @@ public:
 
     // Settings, read afresh on every call.
     ConfigModelC* GetConfigModel() const { return m_poConfigModel.get(); }
-    MethodT GetMeasMethod() const;
+    MethodT GetMeasMethod() const { return VERIFY(m_poConfigModel) ? m_poConfigModel->m_eMethod : MM_A1A2B2B1; }
     bool IsToleranceCheckOn() const;
     double GetTolerance(ObservationT eKind) const;
     StopForT GetStopFor() const;
@@ -309,8 +310,15 @@ public:
 
 private:
     bool DeleteResults(std::initializer_list<int> anResultTypes);
-    TargetC* FindTargetRecord(std::uint16_t unTarget);
-    const TargetC* FindTargetRecord(std::uint16_t unTarget) const;
+    TargetC* FindTargetRecord(std::uint16_t unTarget)
+    {
+        const std::size_t nIndex = unTarget == 0 ? m_unTargetIndex : unTarget - 1u;
+        return nIndex < m_vecTargets.size() ? &m_vecTargets[nIndex] : nullptr;
+    }
+    const TargetC* FindTargetRecord(std::uint16_t unTarget) const
+    {
+        return const_cast<SetsModelC&>(*this).FindTargetRecord(unTarget);
+    }
     SetInfoC* FindSetRecord(std::uint16_t unSet);
     const SetInfoC* FindSetRecord(std::uint16_t unSet) const;
     const MeasInfoC* FindMeasRecord(std::uint16_t unTarget, std::uint16_t unSet) const;
@@ -334,6 +342,10 @@ private:
     bool IsMissing(std::uint16_t unTarget, std::uint16_t unSet, SDI::TPSMeasDataC::FaceT eFace) const;
     bool CheckRemeasure();
     void LoadNextTarget();
+    /// The aim at the next target, whose record is given (null if it has none).
+    void UpdateNextTargetDirection(const TargetC* poTarget);
+    /// The aim at a next target not measured yet whose point the job holds, from the station.
+    void AimAtKnownPoint(const TargetC& oTarget);
     bool AdvancePastTarget();
     bool SeekMissingAfterSkip();
     void PositionOnLastOfSet();

@@ -54,11 +54,6 @@ SetsModelC::~SetsModelC() = default;
 
 // ---- Settings
 
-MethodT SetsModelC::GetMeasMethod() const
-{
-    return VERIFY(m_poConfigModel) ? m_poConfigModel->m_eMethod : MM_A1A2B2B1;
-}
-
 bool SetsModelC::IsToleranceCheckOn() const
 {
     return VERIFY(m_poConfigModel) && m_poConfigModel->m_bUseTolerance;
@@ -205,17 +200,6 @@ bool SetsModelC::IsEmpty(ListT eList) const
 }
 
 // ---- Records by number
-
-TargetC* SetsModelC::FindTargetRecord(std::uint16_t unTarget)
-{
-    return const_cast<TargetC*>(std::as_const(*this).FindTargetRecord(unTarget));
-}
-
-const TargetC* SetsModelC::FindTargetRecord(std::uint16_t unTarget) const
-{
-    const std::size_t nIndex = unTarget == 0 ? m_unTargetIndex : unTarget - 1u;
-    return nIndex < m_vecTargets.size() ? &m_vecTargets[nIndex] : nullptr;
-}
 
 SetInfoC* SetsModelC::FindSetRecord(std::uint16_t unSet)
 {
@@ -637,7 +621,8 @@ void SetsModelC::AddFirstRecord(TargetC& oTarget, std::uint16_t unSet, const SDI
     } else {
         ++oTarget.m_unMeasuredSets;
     }
-    // Records of earlier sets that were never reached stay empty.
+    // Room for every set to be measured, at once. Records of earlier sets that were never reached stay empty.
+    oTarget.m_vecMeasurements.reserve(std::max<std::size_t>(unSet, m_unSetsToMeasure));
     oTarget.m_vecMeasurements.resize(unSet - 1);
     oTarget.m_vecMeasurements.push_back(oRecord);
 }

@@ -188,30 +188,19 @@ void SetsModelC::SetNextTargetLowVisMode(int nMode)
 
 void SetsModelC::UpdateNextTargetDirection()
 {
-    NextTargetC& oNext = m_vNextTarget;
-    const TargetC* poTarget = FindTargetRecord(oNext.m_unTargetNumber);
-    const bool bFaceTwo = oNext.m_eFace == SDI::TPSMeasDataC::FK_Face2;
-    if (!oNext.m_bNewTarget && poTarget && !poTarget->m_vecMeasurements.empty() &&
-        IsAvailable(poTarget->m_vecMeasurements.front().m_dHorizAngle)) {
-        oNext.m_vMeasInfo = poTarget->m_vecMeasurements.front();
-        VERIFY(0.0 <= oNext.m_vMeasInfo.m_dHorizAngle && 0.0 <= oNext.m_vMeasInfo.m_dVertAngle);
-        MAT::PolarC oAim = MAT::ToFaceOne({oNext.m_vMeasInfo.m_dHorizAngle, oNext.m_vMeasInfo.m_dVertAngle});
-        if (bFaceTwo)
-            oAim = MAT::ChangeFace(oAim);
-        oNext.m_vMeasInfo.m_dHorizAngle = oAim.dHz;
-        oNext.m_vMeasInfo.m_dVertAngle = oAim.dV;
-        return;
-    }
-    oNext.m_vMeasInfo = {};
-    if (!oNext.m_bKnownPoint || !poTarget)
-        return;
+    UpdateNextTargetDirection(FindTargetRecord(m_vNextTarget.m_unTargetNumber));
+}
 
+void SetsModelC::AimAtKnownPoint(const TargetC& oTarget)
+{
+    NextTargetC& oNext = m_vNextTarget;
+    const bool bFaceTwo = oNext.m_eFace == SDI::TPSMeasDataC::FK_Face2;
     const SDI::SetupDataC& oSetup = TPI::Sensor()->GetSetup();
     const ODM::DbDatabaseC oJob = QAF::GetMeasJob();
     if (!oJob || !oSetup.oStation.HasPlan())
         return;
     try {
-        const ODM::PointRefC oPoint = FindPoint(oJob, poTarget->m_ulUniqueId);
+        const ODM::PointRefC oPoint = FindPoint(oJob, oTarget.m_ulUniqueId);
         if (!oPoint)
             return;
         if (oPoint.GetClass() == ODM::PC_AnglesOnly) {

@@ -147,13 +147,15 @@ void SetsModelC::ComputeAngleStatistics()
     const double dSets = GetSetCount(SK_AngleUsed);
     double dSqrSumHzCorrection = 0.0;
     double dSqrSumVCorrection = 0.0;
+    std::vector<double> adHzResiduals; // of one set
+    adHzResiduals.reserve(m_vecTargets.size());
     for (std::size_t nSet = 0; nSet < m_vecSets.size(); ++nSet) {
         SetInfoC& oSet = m_vecSets[nSet];
         oSet.m_dSumHzResidual = 0.0;
         oSet.m_dSumVResidual = 0.0;
         if (!oSet.m_bAngleUsed)
             continue;
-        std::vector<double> adHzResiduals;
+        adHzResiduals.clear();
         for (const TargetC& oTarget : m_vecTargets) {
             const MeasInfoC* poMeas = MeasuredIn(oTarget, nSet);
             if (!oTarget.m_bAngleUsed || !poMeas)

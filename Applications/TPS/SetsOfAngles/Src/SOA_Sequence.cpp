@@ -281,8 +281,29 @@ void SetsModelC::LoadNextTarget()
     m_vNextTarget.m_bAutoMeasure = poTarget->m_bAutoMeasure;
     m_vNextTarget.m_bKnownPoint = poTarget->m_bKnownPoint;
     m_vNextTarget.m_bNewTarget = poTarget->m_bNewTarget;
-    UpdateNextTargetDirection();
+    UpdateNextTargetDirection(poTarget);
     m_vNextTarget.m_bValid = true;
+}
+
+void SetsModelC::UpdateNextTargetDirection(const TargetC* poTarget)
+{
+    NextTargetC& oNext = m_vNextTarget;
+    if (!oNext.m_bNewTarget && poTarget && !poTarget->m_vecMeasurements.empty() &&
+        IsAvailable(poTarget->m_vecMeasurements.front().m_dHorizAngle)) {
+        const MeasInfoC& oFirst = poTarget->m_vecMeasurements.front();
+        const MAT::PolarC oStored{oFirst.m_dHorizAngle, oFirst.m_dVertAngle};
+        oNext.m_vMeasInfo = oFirst;
+        VERIFY(0.0 <= oNext.m_vMeasInfo.m_dHorizAngle && 0.0 <= oNext.m_vMeasInfo.m_dVertAngle);
+        MAT::PolarC oAim = MAT::ToFaceOne(oStored);
+        if (oNext.m_eFace == FACE_2)
+            oAim = MAT::ChangeFace(oAim);
+        oNext.m_vMeasInfo.m_dHorizAngle = oAim.dHz;
+        oNext.m_vMeasInfo.m_dVertAngle = oAim.dV;
+        return;
+    }
+    oNext.m_vMeasInfo = {};
+    if (oNext.m_bKnownPoint && poTarget)
+        AimAtKnownPoint(*poTarget);
 }
 
 void SetsModelC::PositionOnLastOfSet()
