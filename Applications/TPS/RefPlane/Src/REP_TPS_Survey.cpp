@@ -75,7 +75,11 @@ void RepTpsSurveyControllerC::ReportAveraging()
 
 bool RepTpsSurveyControllerC::Store()
 {
-    return StoreSurveyPoint(*this, m_oModel, *GetSurveyModel());
+    const bool bStored = StoreSurveyPoint(*this, m_oModel, *GetSurveyModel());
+    // A point that has no average of its own takes the key of the one before away; the instrument may stay as idle
+    // as it was, which sets no keys.
+    SetAverageKey(*this, *this, CTL_PointAverage, !IsBusy());
+    return bStored;
 }
 
 } // namespace REP::TPS
