@@ -208,26 +208,53 @@ TEST_F(SequenceTest, DeletingAnEarlierTargetKeepsTheSequenceOnTheSameNextTarget)
 
 TEST_F(SequenceTest, DeletingTheLastSetPutsTheNextTargetOnItsLastPosition)
 {
-    m_poConfig->m_eMethod = MM_A1B1B2A2;
-    for (const char* szId : {"A", "B", "C"})
-        Learn(szId, MEANS.at(szId));
-    m_poModel->SetLearning(false);
-    MeasureSet(MEANS);
-    ASSERT_TRUE(m_poModel->SetSetsToMeasure(3));
-    for (int nSet = 2; nSet <= 3; ++nSet) {
-        ASSERT_TRUE(m_poModel->AddSet());
+    constexpr auto FACE_1 = SDI::TPSMeasDataC::FK_Face1;
+    constexpr auto FACE_2 = SDI::TPSMeasDataC::FK_Face2;
+    // The last position of a set of each method, and the set measured after the deleted one was added again.
+    const struct {
+        MethodT eMethod;
+        std::vector<std::string> astrTargets;
+        std::uint16_t unLastTarget;
+        SDI::TPSMeasDataC::FaceT eLastFace;
+        std::string strSet;
+    } CASES[] = {
+        {MM_A1A2B2B1, {"A", "B", "C"}, 3, FACE_2, "A1 A2 B2 B1 C1 C2 "},
+        {MM_A1A2B2B1, {"A", "B", "C", "D"}, 4, FACE_1, "A1 A2 B2 B1 C1 C2 D2 D1 "},
+        {MM_A1A2B1B2, {"A", "B", "C", "D"}, 4, FACE_2, "A1 A2 B1 B2 C1 C2 D1 D2 "},
+        {MM_A1B1A2B2, {"A", "B", "C", "D"}, 4, FACE_2, "A1 B1 C1 D1 A2 B2 C2 D2 "},
+        {MM_A1B1B2A2, {"A", "B", "C"}, 1, FACE_2, "A1 B1 C1 C2 B2 A2 "},
+        {MM_A1B1B2A2, {"A", "B", "C", "D"}, 1, FACE_2, "A1 B1 C1 D1 D2 C2 B2 A2 "},
+        {MM_A1B1C1D1, {"A", "B", "C", "D"}, 4, FACE_1, "A1 B1 C1 D1 "},
+    };
+    for (const auto& oCase : CASES) {
+        m_poModel->Reset();
+        m_poConfig->m_eMethod = oCase.eMethod;
+        for (const std::string& strId : oCase.astrTargets)
+            Learn(StringC(strId), MEANS.at(strId));
+        m_poModel->SetLearning(false);
         MeasureSet(MEANS);
+        ASSERT_TRUE(m_poModel->SetSetsToMeasure(3));
+        for (int nSet = 2; nSet <= 3; ++nSet) {
+            ASSERT_TRUE(m_poModel->AddSet());
+            MeasureSet(MEANS);
+        }
+        EXPECT_FALSE(m_poModel->Delete(LIST_Set, 2));
+        ASSERT_TRUE(m_poModel->Delete(LIST_Set, 3));
+        const NextTargetC& oNext = m_poModel->GetNextTarget();
+        EXPECT_EQ(oNext.m_unTargetNumber, oCase.unLastTarget) << oCase.eMethod;
+        EXPECT_EQ(oNext.m_unSetNumber, 2);
+        EXPECT_EQ(oNext.m_eFace, oCase.eLastFace) << oCase.eMethod << " " << oCase.astrTargets.size();
+        EXPECT_FALSE(oNext.m_bValid);
+        ASSERT_TRUE(m_poModel->AddSet());
+        EXPECT_EQ(oNext.m_unSetNumber, 3);
+        EXPECT_EQ(oNext.m_strPointId, "A");
+        m_strOrder.clear();
+        MeasureSet(MEANS);
+        EXPECT_EQ(m_strOrder, oCase.strSet) << oCase.eMethod << " " << oCase.astrTargets.size();
+        std::uint16_t unTarget = 9;
+        std::uint16_t unSet = 9;
+        EXPECT_TRUE(m_poModel->AreAllSetCompleted(unTarget, unSet, 1, 1)) << oCase.eMethod;
     }
-    EXPECT_FALSE(m_poModel->Delete(LIST_Set, 2));
-    ASSERT_TRUE(m_poModel->Delete(LIST_Set, 3));
-    const NextTargetC& oNext = m_poModel->GetNextTarget();
-    EXPECT_EQ(oNext.m_unTargetNumber, 1);
-    EXPECT_EQ(oNext.m_unSetNumber, 2);
-    EXPECT_EQ(oNext.m_eFace, SDI::TPSMeasDataC::FK_Face2);
-    EXPECT_FALSE(oNext.m_bValid);
-    ASSERT_TRUE(m_poModel->AddSet());
-    EXPECT_EQ(oNext.m_unSetNumber, 3);
-    EXPECT_EQ(oNext.m_strPointId, "A");
 }
 
 } // namespace
