@@ -118,6 +118,17 @@ public:
 
     /// Every perpendicular foot, however far, in order along the line. Outside a corner the foot is the corner.
     ProjectionCollectionC ProjectPointToCurve(const GMP::Point3DC& oPoint) const;
+    /// Of those feet, the one with the least horizontal offset, the first of several as near; null if there is none.
+    /// It looks only at the pieces near the point.
+    ProjectionPtrC ProjectPointToNearest(const GMP::Point3DC& oPoint) const;
+    /// That foot of a plan position, as the result would give it without a height: its distance, horizontal offset and
+    /// base point, and nothing else.
+    struct PlanFootC {
+        double dDistance = UNDEFINED;
+        double dOffset = UNDEFINED;
+        GMP::Point3DC oBasePt;
+    };
+    std::optional<PlanFootC> ProjectToNearestInPlan(double dX, double dY) const;
     /// Every crossing with the straight, taken as endless, in order along the line.
     IntersectionCollectionC Intersect(const GMP::LineC& oCut) const;
     /// The crossing nearest to the straight's start, on the design if there is a tie; null if there is none.

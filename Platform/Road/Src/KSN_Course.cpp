@@ -58,7 +58,7 @@ void CourseC::AddPiece(const GMP::SegmentPtrC& spPiece, double dStart, double dE
     ElementC& oElement = m_aoElements.back();
     oElement.dLength = dEnd - oElement.dStart;
     oElement.oTo = spPiece->GetToPoint().GetCoord();
-    m_aoPieces.push_back({spPiece, dStart, dEnd, oElement.ulIndex});
+    m_aoPieces.push_back({spPiece, dStart, dEnd, oElement.ulIndex, oElement.eStatus == EXT_Gap});
 }
 
 void CourseC::IndexPieces()

@@ -37,6 +37,7 @@ protected:
         double dStart;
         double dEnd;
         std::size_t ulElement;
+        bool bGap; ///< as its element's status says, kept here since a search reads the piece anyway
     };
 
     /// The smooth pieces of a segment, without those of length 0.
@@ -45,7 +46,7 @@ protected:
     /// Adds to the last element if that is of the same segment; a null segment makes the piece a gap.
     void AddPiece(const GMP::SegmentPtrC& spPiece, double dStart, double dEnd, const GMP::SegmentPtrC& spOwner,
                   std::size_t ulPath);
-    bool IsGap(std::size_t ulPiece) const { return m_aoElements[m_aoPieces[ulPiece].ulElement].eStatus == EXT_Gap; }
+    bool IsGap(std::size_t ulPiece) const { return m_aoPieces[ulPiece].bGap; }
     /// The piece at a distance, or the outermost. Within the tolerance the design wins over a gap. `ulGuess`, a piece
     /// that may hold the distance, is tried first; the answer is the same whatever it is.
     std::size_t FindPiece(double dDistance, double dTolerance, const ElementC* poPreferred,

@@ -4,6 +4,7 @@
 #include "MAT_Angle.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace KSN {
 namespace {
@@ -116,6 +117,47 @@ std::pair<double, double> SeenFrom(const GMP::PoseC& oPose, double dX, double dY
 bool IsOnExtension(const PlaceC& oPlace)
 {
     return oPlace.eStatus == EXT_Start || oPlace.eStatus == EXT_End;
+}
+
+/// The result of a foot, as ProjectPointToCurve gives it.
+ProjectionPtrC Project(const ResultBuilderC& oBuilder, const PlaceC& oPlace, const GMP::Point3DC& oPoint)
+{
+    const auto spResult = GMP::MakeCounted<Project3DResultC>();
+    const PlaceC oHeight = oBuilder.Fill(*spResult, oPlace);
+    const ValueC oAbove = oPoint.GetZ() - spResult->GetBasePt().GetZ();
+    SetOffset(*spResult, ALN_Vertical, oAbove);
+    if (oAbove.IsValid())
+        oBuilder.FillSquareToGrade(*spResult, oPoint.GetZ(), oPlace, oHeight);
+    SetOffset(*spResult, ALN_Horizontal, SeenFrom(oPlace.oPose, oPoint.GetX(), oPoint.GetY()).second);
+    return spResult;
+}
+
+/// Of the places that count, the first of those whose horizontal offset from the point is least, with that offset;
+/// null if none counts.
+const PlaceC* FindNearest(const std::vector<PlaceC>& aoPlaces, double dX, double dY, bool bExtended, double& dOffset)
+{
+    const PlaceC* poNearest = nullptr;
+    for (const PlaceC& oPlace : aoPlaces) {
+        if (IsOnExtension(oPlace) && !bExtended)
+            continue;
+        const double dAcross = SeenFrom(oPlace.oPose, dX, dY).second;
+        if (!IsUndefined(dAcross) && (!poNearest || std::abs(dAcross) < std::abs(dOffset))) {
+            poNearest = &oPlace;
+            dOffset = dAcross;
+        }
+    }
+    return poNearest;
+}
+
+/// The place that the nearest of ProjectPointToCurve's feet comes from, and its horizontal offset.
+std::optional<std::pair<PlaceC, double>> FindNearestFoot(const PlanC& oPlan, double dX, double dY, bool bExtended)
+{
+    double dOffset = UNDEFINED;
+    const std::vector<PlaceC> aoPlaces = oPlan.FindFeet(dX, dY);
+    const PlaceC* poNearest = FindNearest(aoPlaces, dX, dY, bExtended, dOffset);
+    if (!poNearest)
+        return std::nullopt;
+    return std::pair(*poNearest, dOffset);
 }
 
 double ToDistance(const ScopeC& oScope, double dChainage)
@@ -328,19 +370,33 @@ ProjectionCollectionC StringlineC::ProjectPointToCurve(const GMP::Point3DC& oPoi
     if (!IsSearchable() || !oPoint.HasPlanPosition())
         return aspResults;
     const ResultBuilderC oBuilder(*this, *m_spAlignment);
-    for (const PlaceC& oPlace : m_spAlignment->oPlan.FindFeet(oPoint.GetX(), oPoint.GetY())) {
-        if (IsOnExtension(oPlace) && !m_bExtended)
-            continue;
-        const auto spResult = GMP::MakeCounted<Project3DResultC>();
-        const PlaceC oHeight = oBuilder.Fill(*spResult, oPlace);
-        const ValueC oAbove = oPoint.GetZ() - spResult->GetBasePt().GetZ();
-        SetOffset(*spResult, ALN_Vertical, oAbove);
-        if (oAbove.IsValid())
-            oBuilder.FillSquareToGrade(*spResult, oPoint.GetZ(), oPlace, oHeight);
-        SetOffset(*spResult, ALN_Horizontal, SeenFrom(oPlace.oPose, oPoint.GetX(), oPoint.GetY()).second);
-        aspResults.AddItem(spResult);
-    }
+    for (const PlaceC& oPlace : m_spAlignment->oPlan.FindFeet(oPoint.GetX(), oPoint.GetY()))
+        if (!IsOnExtension(oPlace) || m_bExtended)
+            aspResults.AddItem(Project(oBuilder, oPlace, oPoint));
     return aspResults;
+}
+
+ProjectionPtrC StringlineC::ProjectPointToNearest(const GMP::Point3DC& oPoint) const
+{
+    if (!IsSearchable() || !oPoint.HasPlanPosition())
+        return nullptr;
+    const auto oFound = FindNearestFoot(m_spAlignment->oPlan, oPoint.GetX(), oPoint.GetY(), m_bExtended);
+    return oFound ? Project(ResultBuilderC(*this, *m_spAlignment), oFound->first, oPoint) : nullptr;
+}
+
+std::optional<StringlineC::PlanFootC> StringlineC::ProjectToNearestInPlan(double dX, double dY) const
+{
+    if (!IsSearchable() || !std::isfinite(dX) || !std::isfinite(dY))
+        return std::nullopt;
+    const auto oFound = FindNearestFoot(m_spAlignment->oPlan, dX, dY, m_bExtended);
+    if (!oFound)
+        return std::nullopt;
+    const PlaceC& oPlace = oFound->first;
+    const PlaceC oHeight =
+        ResultBuilderC(*this, *m_spAlignment).LocateHeight(oPlace.dDistance, nullptr, oPlace.ulElement);
+    PlanFootC oFoot{.dDistance = oPlace.dDistance, .dOffset = oFound->second};
+    oFoot.oBasePt.Set(oPlace.oPose.dX, oPlace.oPose.dY, oHeight.oPose.dY);
+    return oFoot;
 }
 
 IntersectionCollectionC StringlineC::Intersect(const GMP::LineC& oCut) const

@@ -207,6 +207,92 @@ TEST(Stringline, AHairpinGivesBothFeet)
     EXPECT_EQ(GetMillimetres(spLine->Intersect({At(500, 0), PI, 10})), (std::vector<long>{100000}));
 }
 
+/// Bit for bit, an undefined value as an undefined one.
+bool AreSame(double dOne, double dOther)
+{
+    return dOne == dOther || (std::isnan(dOne) && std::isnan(dOther));
+}
+
+void ExpectSameResult(const Project3DResultC& oOne, const Project3DResultC& oOther)
+{
+    for (const BasisE eBasis : {BAS_Plumb, BAS_Perp}) {
+        const PositionC& oA = oOne.GetPosition(eBasis);
+        const PositionC& oB = oOther.GetPosition(eBasis);
+        EXPECT_TRUE(AreSame(oA.oBasePt.GetX(), oB.oBasePt.GetX()) && AreSame(oA.oBasePt.GetY(), oB.oBasePt.GetY()) &&
+                    AreSame(oA.oBasePt.GetZ(), oB.oBasePt.GetZ()) &&
+                    AreSame(oA.oDistance.GetDbl(), oB.oDistance.GetDbl()))
+            << eBasis;
+        for (const AlignmentE eAlignment : {ALN_Horizontal, ALN_Vertical}) {
+            const AlignmentValuesC& oValuesA = oA.aoValues[eAlignment];
+            const AlignmentValuesC& oValuesB = oB.aoValues[eAlignment];
+            EXPECT_TRUE(AreSame(oValuesA.oDirection.GetDbl(), oValuesB.oDirection.GetDbl()) &&
+                        AreSame(oValuesA.oOffset.GetDbl(), oValuesB.oOffset.GetDbl()) &&
+                        AreSame(oValuesA.oElementDistance.GetDbl(), oValuesB.oElementDistance.GetDbl()) &&
+                        AreSame(oValuesA.oRadius.GetDbl(), oValuesB.oRadius.GetDbl()) &&
+                        oValuesA.eType == oValuesB.eType && oValuesA.eStatus == oValuesB.eStatus)
+                << eBasis << eAlignment;
+            EXPECT_EQ(oOne.GetInfo()->GetElement(eAlignment).ulIndex, oOther.GetInfo()->GetElement(eAlignment).ulIndex);
+        }
+    }
+}
+
+TEST(Stringline, TheNearestFootIsTheFirstOfTheLeastOffset)
+{
+    // Square to both arms of a V, as far from each: the first along the line; a little nearer the second arm, that.
+    const StringlinePtrC spVee = MakeLine(Through({At(0, 0), At(10, 10), At(20, 0)}));
+    ASSERT_EQ(spVee->ProjectPointToCurve(At(10, 5)).size(), 2U);
+    EXPECT_NEAR(spVee->ProjectPointToNearest(At(10, 5))->GetDistance2D().GetDbl(), 7.5 * std::sqrt(2.0), 1e-9);
+    EXPECT_NEAR(spVee->ProjectPointToNearest(At(10.001, 5))->GetDistance2D().GetDbl(), 12.5005 * std::sqrt(2.0), 1e-8);
+    const auto oOnVertex = spVee->ProjectToNearestInPlan(At(10, 10).GetX(), At(10, 10).GetY());
+    ASSERT_TRUE(oOnVertex);
+    EXPECT_NEAR(oOnVertex->dDistance, 10 * std::sqrt(2.0), 1e-9);
+    EXPECT_EQ(oOnVertex->dOffset, 0.0);
+
+    // Whatever the line, the point and the switch, the one that the whole list would give, in every field.
+    const StringlinePtrC spWinding = MakeWindingLine();
+    for (const StringlinePtrC& spLine : {spWinding, MakeHillyLine(), spVee})
+        for (const bool bExtended : {false, true}) {
+            spLine->SetExtensionsUsed(bExtended);
+            std::mt19937 oRandom(7);
+            std::uniform_real_distribution<double> oShare(-0.3, 1.3);
+            const GMP::Point3DC oFrom = spLine->GetGeometry()->GetFromPoint();
+            const GMP::Point3DC oTo = spLine->GetGeometry()->GetToPoint();
+            for (int n = 0; n < 300; ++n) {
+                const double dEast = std::lerp(oFrom.GetX(), oTo.GetX(), oShare(oRandom)) + 60 * oShare(oRandom) - 30;
+                const double dNorth = std::lerp(oFrom.GetY(), oTo.GetY(), oShare(oRandom)) + 60 * oShare(oRandom) - 30;
+                for (const GMP::Point3DC& oPoint : {GMP::Point3DC(dEast, dNorth), GMP::Point3DC(dEast, dNorth, 10.5)}) {
+                    ProjectionPtrC spExpected;
+                    for (const ProjectionPtrC& spFoot : spLine->ProjectPointToCurve(oPoint))
+                        if (!spExpected || std::abs(spFoot->GetOffset(ALN_Horizontal).GetDbl()) <
+                                               std::abs(spExpected->GetOffset(ALN_Horizontal).GetDbl()))
+                            spExpected = spFoot;
+                    const ProjectionPtrC spNearest = spLine->ProjectPointToNearest(oPoint);
+                    ASSERT_EQ(!spNearest, !spExpected) << dEast << " " << dNorth;
+                    if (!spExpected)
+                        continue;
+                    ExpectSameResult(*spNearest, *spExpected);
+                    if (oPoint.HasHeight())
+                        continue;
+                    const auto oInPlan = spLine->ProjectToNearestInPlan(dEast, dNorth);
+                    ASSERT_TRUE(oInPlan);
+                    EXPECT_EQ(oInPlan->dDistance, spExpected->GetDistance2D().GetDbl());
+                    EXPECT_EQ(oInPlan->dOffset, spExpected->GetOffset(ALN_Horizontal).GetDbl());
+                    EXPECT_EQ(oInPlan->oBasePt.GetX(), spExpected->GetBasePt().GetX());
+                    EXPECT_EQ(oInPlan->oBasePt.GetY(), spExpected->GetBasePt().GetY());
+                    EXPECT_TRUE(AreSame(oInPlan->oBasePt.GetZ(), spExpected->GetBasePt().GetZ()));
+                }
+            }
+        }
+
+    // Nothing near an unextended line, and no plan position: none.
+    spWinding->SetExtensionsUsed(false);
+    EXPECT_FALSE(MakeHillyLine()->ProjectPointToNearest(At(-5, 1)));
+    EXPECT_FALSE(MakeHillyLine()->ProjectToNearestInPlan(At(-5, 1).GetX(), At(-5, 1).GetY()));
+    EXPECT_FALSE(spWinding->ProjectPointToNearest(At(UNDEFINED, 1)));
+    EXPECT_FALSE(spWinding->ProjectToNearestInPlan(10, UNDEFINED));
+    EXPECT_FALSE(spWinding->ProjectToNearestInPlan(std::numeric_limits<double>::infinity(), 1));
+}
+
 TEST(Stringline, OutsideACornerTheFootIsTheCorner)
 {
     for (const double dSide : {1.0, -1.0}) {

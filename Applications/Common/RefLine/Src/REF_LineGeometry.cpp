@@ -15,13 +15,7 @@ constexpr double GRID_TOLERANCE = 1e-6;
 
 KSN::ProjectionPtrC FindNearestFoot(const KSN::StringlineC& oLine, const GMP::Point3DC& oPoint)
 {
-    KSN::ProjectionPtrC spNearest;
-    for (const KSN::ProjectionPtrC& spFoot : oLine.ProjectPointToCurve(GMP::Point3DC(oPoint.GetX(), oPoint.GetY())))
-        if (spFoot && spFoot->GetOffset(KSN::ALN_Horizontal).IsValid() &&
-            (!spNearest || std::abs(spFoot->GetOffset(KSN::ALN_Horizontal).GetDbl()) <
-                               std::abs(spNearest->GetOffset(KSN::ALN_Horizontal).GetDbl())))
-            spNearest = spFoot;
-    return spNearest;
+    return oLine.ProjectPointToNearest(GMP::Point3DC(oPoint.GetX(), oPoint.GetY()));
 }
 
 void FindLineEnds(const KSN::StringlineC& oLine, GMP::Point3DC& oStart, GMP::Point3DC& oEnd)
@@ -69,17 +63,17 @@ std::optional<LinePlaceC> RefLineGeometryC::ProjectPoint(const GMP::Point3DC& oP
 {
     if (!m_spLine || IsUndefined(oPosition.GetX()) || IsUndefined(oPosition.GetY()))
         return {};
-    const KSN::ProjectionPtrC spNearest = FindNearestFoot(*m_spLine, oPosition);
-    if (!spNearest)
+    const auto oNearest = m_spLine->ProjectToNearestInPlan(oPosition.GetX(), oPosition.GetY());
+    if (!oNearest)
         return {};
-    const double dDistance = spNearest->GetDistance2D().GetDbl();
-    const double dOffset = spNearest->GetOffset(KSN::ALN_Horizontal).GetDbl();
+    const double dDistance = oNearest->dDistance;
+    const double dOffset = oNearest->dOffset;
     LinePlaceC oPlace;
     oPlace.dAlong = m_bReversed ? GetLength() - dDistance : dDistance;
     oPlace.dOffset = (m_bReversed ? -dOffset : dOffset) - m_dRightShift;
-    const double dBaseHeight = spNearest->GetBasePt().GetZ();
+    const double dBaseHeight = oNearest->oBasePt.GetZ();
     oPlace.dLineHeight = IsUndefined(dBaseHeight) ? UNDEFINED : dBaseHeight + m_dUpShift;
-    oPlace.oPoint = GMP::Point3DC(spNearest->GetBasePt().GetX(), spNearest->GetBasePt().GetY(), oPlace.dLineHeight);
+    oPlace.oPoint = GMP::Point3DC(oNearest->oBasePt.GetX(), oNearest->oBasePt.GetY(), oPlace.dLineHeight);
     return oPlace;
 }
 

@@ -77,6 +77,30 @@ TEST(LineGeometry, ReversalAndShiftsChangeTheLineAsTheSurveyorSeesIt)
     ExpectPoint(oLine.ComputePoint(25, -3), 1012.6 + 0.4, 2021.8 - 0.3, 100.7);
 }
 
+TEST(LineGeometry, AFootBeyondTheEndsAndOnALineWithoutHeights)
+{
+    // Beyond the end the line goes on along its end tangent: 10 m past it and 4 m to the left.
+    RefLineGeometryC oLine(MakeL1());
+    auto oFoot = oLine.ProjectPoint(GMP::Point3DC(1060 + 6 - 3.2, 2080 + 8 + 2.4, 99));
+    ASSERT_TRUE(oFoot.has_value());
+    EXPECT_NEAR(oFoot->dAlong, 110, 1e-9);
+    EXPECT_NEAR(oFoot->dOffset, -4, 1e-9);
+    EXPECT_NEAR(oFoot->dLineHeight, 102.2, 1e-9);
+
+    // Without heights the line height is missing, never 0.
+    const auto spCurve = GMP::MakeCounted<GMP::Polyline2DC>();
+    spCurve->AddSegment(GMP::LineC(GMP::Point3DC(1000, 2000), GMP::Point3DC(1060, 2080)));
+    const auto spFlat = GMP::MakeCounted<KSN::StringlineC>();
+    ASSERT_TRUE(spFlat->SetGeometry(spCurve));
+    oFoot = RefLineGeometryC(spFlat).ProjectPoint(GMP::Point3DC(1019.6, 2022.8, 100.85));
+    ASSERT_TRUE(oFoot.has_value());
+    EXPECT_NEAR(oFoot->dAlong, 30, 1e-9);
+    EXPECT_NEAR(oFoot->dOffset, 2, 1e-9);
+    EXPECT_TRUE(IsUndefined(oFoot->dLineHeight));
+    EXPECT_FALSE(oFoot->oPoint.HasHeight());
+    EXPECT_FALSE(RefLineGeometryC(spFlat).ProjectPoint(GMP::Point3DC(UNDEFINED, 2022.8)).has_value());
+}
+
 TEST(LineGeometry, APointAgainstAHingedSlope)
 {
     RefLineGeometryC oLine(MakeL1());
