@@ -241,9 +241,10 @@ void DefineRefPlaneWizzardControllerC::OnActivate()
 
 bool DefineRefPlaneWizzardControllerC::CanClose(bool bAsked)
 {
+    // Back steps back a panel; quit leaves the application from any panel.
     const int nPanel = GetActivePanel();
-    if (!bAsked || nPanel == GUI::NO_ID || nPanel == PNL_CREATE_OR_SELECT_PLANE ||
-        GetActiveControllerId() != GUI::NO_ID)
+    if (!bAsked || GetClosingExitCode() == EC_KEY_QUIT || nPanel == GUI::NO_ID ||
+        nPanel == PNL_CREATE_OR_SELECT_PLANE || GetActiveControllerId() != GUI::NO_ID)
         return true;
     NextPanel(nPanel, false);
     return false;
