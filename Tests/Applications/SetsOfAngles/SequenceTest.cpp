@@ -113,6 +113,40 @@ TEST_F(SequenceTest, SkippedTargetIsMeasuredAgainInTheRemeasureWalk)
     EXPECT_TRUE(m_poModel->Calculate(CALC_Angle));
 }
 
+TEST_F(SequenceTest, InARunFromAPointListATargetSkippedInTheFirstSetIsMeasuredAgain)
+{
+    // The first set of a point list's run is measured like any other: there is no learning set to leave out.
+    m_poConfig->m_eMethod = MM_A1A2B1B2;
+    m_poModel->SetLearning(false);
+    m_poModel->SetPointListLoaded(true);
+    for (const char* szId : {"A", "B", "C"}) {
+        TargetC oTarget;
+        oTarget.m_strPointId = szId;
+        oTarget.m_bNewTarget = false;
+        oTarget.m_bHasDistance = oTarget.m_bDistUsed = true;
+        ASSERT_TRUE(m_poModel->AppendLoadedTarget(oTarget));
+    }
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+    ASSERT_TRUE(m_poModel->AddSet());
+    MeasureNext(MEANS.at("A"));
+    MeasureNext(MEANS.at("A"));
+    ASSERT_TRUE(m_poModel->SkipTarget());
+    MeasureSet(MEANS);
+    ASSERT_TRUE(m_poModel->AddSet());
+    MeasureSet(MEANS);
+    EXPECT_FALSE(m_poModel->IsMeasCompleted(2, 1));
+    EXPECT_TRUE(m_poModel->IsMeasCompleted(2, 2));
+
+    m_strOrder.clear();
+    ASSERT_TRUE(m_poModel->RemeasureAllSets());
+    m_astrAnswers = {"Measure again"};
+    MeasureSet(MEANS);
+    EXPECT_EQ(m_strOrder, "B1 B2 ");
+    EXPECT_FALSE(m_poModel->IsRemeasureAllSets());
+    EXPECT_TRUE(m_poModel->IsMeasCompleted(2, 1));
+    EXPECT_TRUE(m_poModel->Calculate(CALC_Angle));
+}
+
 TEST_F(SequenceTest, TheRemeasureWalkVisitsTheMissingFacesInTheOrderOfEachMethod)
 {
     // B skipped in set 2 of three targets; the walk measures only its missing faces, and asks before every one but the
