@@ -147,6 +147,31 @@ TEST_F(SequenceTest, InARunFromAPointListATargetSkippedInTheFirstSetIsMeasuredAg
     EXPECT_TRUE(m_poModel->Calculate(CALC_Angle));
 }
 
+TEST_F(SequenceTest, TheRemeasureWalkMeasuresTheLastTargetsOtherFaceBeforeStartingOver)
+{
+    // A1 A2 B2 B1 with an odd count: the last position of a set is the last target's face two. B and C are skipped in
+    // set 2, and B again in the walk; after C1 the walk goes on to C2 before it comes back to B.
+    for (const char* szId : {"A", "B", "C"})
+        Learn(szId, MEANS.at(szId));
+    m_poModel->SetLearning(false);
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+    ASSERT_TRUE(m_poModel->AddSet());
+    MeasureNext(MEANS.at("A"));
+    MeasureNext(MEANS.at("A"));
+    ASSERT_TRUE(m_poModel->SkipTarget());
+    ASSERT_TRUE(m_poModel->SkipTarget());
+    ASSERT_FALSE(m_poModel->GetNextTarget().m_bValid);
+
+    ASSERT_TRUE(m_poModel->RemeasureAllSets());
+    ASSERT_EQ(m_poModel->GetNextTarget().m_strPointId, "B");
+    ASSERT_TRUE(m_poModel->SkipTarget());
+    m_strOrder.clear();
+    MeasureSet(MEANS);
+    EXPECT_EQ(m_strOrder, "C1 C2 B2 B1 ");
+    EXPECT_FALSE(m_poModel->IsRemeasureAllSets());
+    EXPECT_TRUE(m_poModel->Calculate(CALC_Angle));
+}
+
 TEST_F(SequenceTest, TheRemeasureWalkVisitsTheMissingFacesInTheOrderOfEachMethod)
 {
     // B skipped in set 2 of three targets; the walk measures only its missing faces, and asks before every one but the
