@@ -115,6 +115,19 @@ TEST_F(PIList, ArcBetweenTwoTangentsAndTheListReadBack)
     EXPECT_EQ(oList.GetRowDataAt(2)->GetPIStationText(), UTL::FormatValue(UTL::Q_Chainage, 400.0));
 }
 
+TEST_F(PIList, AnArcThatStartsOnTheFirstPointHasNoStraightBeforeIt)
+{
+    // R 100 through 90° at (1000, 1100): the tangent is 100, so the arc starts on the first point itself.
+    PIListIteratorC& oList = List(false);
+    AddPI(1000, 1000);
+    AddPI(1000, 1100, PIE_Curve, 100);
+    AddPI(1100, 1100);
+    ASSERT_EQ(oList.ComputeAlignment().m_eResult, PIComputeResult::PCR_Ok);
+    ASSERT_EQ(Alignment().GetSegmentCount(), 1);
+    EXPECT_EQ(Alignment().GetSegment(0)->GetGeometryType(), GT::GT_CircularArcSegment);
+    ExpectPoint(Alignment().GetSegment(0)->GetToPoint(), 1100, 1100);
+}
+
 TEST_F(PIList, CurvesThatOverlapNameTheRowAtFaultAndKeepTheAlignment)
 {
     PIListIteratorC& oList = List(false);
