@@ -11,6 +11,8 @@
 #include "UTL_Undefined.hpp"
 #include "UTL_Verify.hpp"
 
+#include <boost/container/static_vector.hpp>
+
 #include <cmath>
 
 namespace KVE {
@@ -130,14 +132,18 @@ bool TurnsClockwise(const GMP::SegmentC& oSegment)
     return false;
 }
 
+/// A curve group's elements: three at most, a transition, an arc and a transition.
+using GroupElementsT = boost::container::static_vector<GMP::SegmentPtrC, 3>;
+
 /// The curve group being made for one row, with the row's values by method.
 struct GroupC {
     PIRowDataC& oRow;
     std::uint16_t nIndex;
     double dIn;
     double dOut;
+    double dTurn; ///< from the bearing in to the bearing out, positive clockwise
     bool bClockwise;
-    std::vector<GMP::SegmentPtrC> apoElements;
+    GroupElementsT apoElements;
 
     PIComputeResult Result(std::int32_t eCode) const { return {eCode, nIndex, &oRow}; }
 };
@@ -183,7 +189,7 @@ GMP::Point3DC ArcCentre(const GMP::Point3DC& oPoint, double dBearing, double dRa
     return Polar(oPoint, dMu, dRadius);
 }
 
-bool MoveAll(std::vector<GMP::SegmentPtrC>& apoElements, double dX, double dY)
+bool MoveAll(GroupElementsT& apoElements, double dX, double dY)
 {
     for (auto& poElement : apoElements)
         if (poElement->Move(dX, dY) != GMP::GMP_OK)
@@ -394,11 +400,21 @@ double PIListIteratorC::GetCurrentChainage(bool bContinuous) const
     return bContinuous ? poRow->m_dChainage : poRow->m_dStation;
 }
 
+namespace {
+
+/// The bearing of the leg from one PI to the next, in [0, 2π).
+double LegBearing(const PIRowDataC& oFrom, const PIRowDataC& oTo)
+{
+    return MAT::WrapAngle(std::atan2(oTo.m_dEast - oFrom.m_dEast, oTo.m_dNorth - oFrom.m_dNorth));
+}
+
+} // namespace
+
 void PIListIteratorC::GetTangentBearings(const PIRowDataC& oA, const PIRowDataC& oB, const PIRowDataC& oC, double& dIn,
                                          double& dOut)
 {
-    dIn = MAT::WrapAngle(std::atan2(oB.m_dEast - oA.m_dEast, oB.m_dNorth - oA.m_dNorth));
-    dOut = MAT::WrapAngle(std::atan2(oC.m_dEast - oB.m_dEast, oC.m_dNorth - oB.m_dNorth));
+    dIn = LegBearing(oA, oB);
+    dOut = LegBearing(oB, oC);
 }
 
 void PIListIteratorC::UpdateChainages()
@@ -1070,7 +1086,7 @@ PIComputeResult ComputeTransitionTransition(BuildC& oBuild, GroupC& oGroup)
 PIComputeResult ComputeClothoidCurveClothoid(BuildC& oBuild, GroupC& oGroup)
 {
     const PIRowDataC& oRow = oGroup.oRow;
-    const double dDelta = std::fabs(MAT::AngleDifference(oGroup.dOut, oGroup.dIn));
+    const double dDelta = std::fabs(oGroup.dTurn);
     const double dR = oRow.m_dRadius;
     double dL1 = oRow.m_dLengthIn;
     double dL2 = oRow.m_dLengthOut;
@@ -1176,27 +1192,31 @@ PIComputeResult PIListIteratorC::ComputeHorizontalAlignment()
     const PIRowDataC& oFirst = *GetRowDataAt(0);
     oBuild.oCurrent = GMP::Point3DC(oFirst.m_dEast, oFirst.m_dNorth);
     const double dStartChainage = oFirst.m_dChainage;
+    int nLegOut = -1;
+    double dLegOut = 0.0;
     for (int nIndex = 1; nIndex + 1 < nCount; ++nIndex) {
         PIRowDataC& oRow = *GetRowDataAt(nIndex);
         const PIRowDataC& oBefore = *GetRowDataAt(nIndex - 1);
         const PIRowDataC& oAfter = *GetRowDataAt(nIndex + 1);
-        const GMP::Point3DC oPI(oRow.m_dEast, oRow.m_dNorth);
         PIComputeResult oResult;
         if (oRow.m_eType == PIE_None) {
             // A straight refused here is a failure, reported at the last curve group before it.
             PIComputeResult oFailure = oBuild.bHasGroup ? oBuild.oLastGroup : PIComputeResult{};
             oFailure.m_eResult = PIComputeResult::PCR_Failed;
-            oResult = StraightTo(oBuild, oPI, oFailure);
+            oResult = StraightTo(oBuild, GMP::Point3DC(oRow.m_dEast, oRow.m_dNorth), oFailure);
             if (oResult.m_eResult == PIComputeResult::PCR_Ok)
                 oRow.m_bNeighbourChanged = false;
             else
                 return oResult;
             continue;
         }
-        double dIn = 0.0;
-        double dOut = 0.0;
-        GetTangentBearings(oBefore, oRow, oAfter, dIn, dOut);
-        GroupC oGroup{oRow, static_cast<std::uint16_t>(nIndex), dIn, dOut, MAT::AngleDifference(dOut, dIn) > 0.0, {}};
+        // The leg out of the curve before is the leg into this one.
+        const double dIn = nLegOut == nIndex - 1 ? dLegOut : LegBearing(oBefore, oRow);
+        const double dOut = LegBearing(oRow, oAfter);
+        nLegOut = nIndex;
+        dLegOut = dOut;
+        const double dTurn = MAT::AngleDifference(dOut, dIn);
+        GroupC oGroup{oRow, static_cast<std::uint16_t>(nIndex), dIn, dOut, dTurn, dTurn > 0.0, {}};
         oResult = ComputeGroup(oBuild, oGroup, oBefore, oAfter);
         if (oResult.m_eResult != PIComputeResult::PCR_Ok)
             return oResult;
