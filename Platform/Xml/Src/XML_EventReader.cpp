@@ -4,6 +4,8 @@
 #include "XML_Error.hpp"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 
 #include <libxml/SAX2.h>
 #include <libxml/parserInternals.h>
@@ -22,6 +24,58 @@ constexpr std::ptrdiff_t FEW_ATTRIBUTES = 1000;
 /// The longest text between two tags. The longest of a design, a list of points along a line, stays far below, and a
 /// longer one would be held whole by whoever reads it.
 constexpr std::size_t MAX_TEXT_SIZE = 16 * 1024 * 1024;
+
+/// A file that declares itself Latin-1 in these words is converted here: libxml2 would check for bytes left to convert
+/// at every step of its push parser, which makes it a third slower. Any other declaration is left to libxml2.
+bool DeclaresLatin1(std::string_view strStart)
+{
+    const auto Take = [&](std::string_view strWord) {
+        const bool bTaken = strStart.starts_with(strWord);
+        if (bTaken)
+            strStart.remove_prefix(strWord.size());
+        return bTaken;
+    };
+    const auto TakeQuoted = [&](std::string_view strValue) {
+        constexpr std::string_view QUOTES = "\"'";
+        if (strStart.size() < strValue.size() + 2 || QUOTES.find(strStart[0]) == std::string_view::npos ||
+            strStart[strValue.size() + 1] != strStart[0])
+            return false;
+        const bool bSame = std::ranges::equal(strStart.substr(1, strValue.size()), strValue, [](char c, char cWanted) {
+            return std::toupper(static_cast<unsigned char>(c)) == cWanted;
+        });
+        strStart.remove_prefix(strValue.size() + 2);
+        return bSame;
+    };
+    return Take("<?xml version=") && TakeQuoted("1.0") && Take(" encoding=") && TakeQuoted("ISO-8859-1");
+}
+
+bool IsAscii(const char* pBegin, const char* pEnd)
+{
+    std::uint64_t ulBits = 0;
+    for (; pEnd - pBegin >= 8; pBegin += 8) {
+        std::uint64_t ulWord;
+        std::memcpy(&ulWord, pBegin, 8);
+        ulBits |= ulWord;
+    }
+    for (; pBegin < pEnd; ++pBegin)
+        ulBits |= static_cast<unsigned char>(*pBegin);
+    return (ulBits & 0x8080808080808080) == 0;
+}
+
+/// Latin-1 to UTF-8; `strUtf8` gets two bytes for each above 127.
+void Latin1ToUtf8(std::string_view strLatin1, std::string& strUtf8)
+{
+    strUtf8.clear();
+    for (const char c : strLatin1) {
+        const auto uc = static_cast<unsigned char>(c);
+        if (uc < 0x80) {
+            strUtf8 += c;
+            continue;
+        }
+        strUtf8 += static_cast<char>(0xC0 | (uc >> 6));
+        strUtf8 += static_cast<char>(0x80 | (uc & 0x3F));
+    }
+}
 
 bool IsTagTooLong(const xmlChar* pBegin, const xmlChar* pEnd)
 {
@@ -90,8 +144,19 @@ void EventReaderC::ReadBlock()
     if (std::ferror(m_pFile.get()))
         return Refuse("The file cannot be read.");
 
+    std::string_view strChunk(acBlock, ulCount);
+    if (m_lBytesRead == static_cast<std::int64_t>(ulCount) && DeclaresLatin1(strChunk)) {
+        m_bLatin1 = true;
+        xmlCtxtUseOptions(m_poParser.get(), XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_IGNORE_ENC);
+    }
+    if (m_bLatin1 && !IsAscii(acBlock, acBlock + ulCount)) {
+        Latin1ToUtf8(strChunk, m_strConverted);
+        strChunk = m_strConverted;
+    }
+
     const DiagnosticsC oDiagnostics(m_strError);
-    const bool bFailed = xmlParseChunk(m_poParser.get(), acBlock, static_cast<int>(ulCount), m_bAtEnd) != 0;
+    const bool bFailed =
+        xmlParseChunk(m_poParser.get(), strChunk.data(), static_cast<int>(strChunk.size()), m_bAtEnd) != 0;
     if (m_bAtEnd && m_lLastPosition == 0)
         m_strError = "The file holds no XML.";
     else if (m_bAtEnd && m_nDepth > 0)

@@ -55,6 +55,8 @@ private:
     int m_nDepth = 0;
     std::size_t m_ulTextSize = 0; ///< of the text since the last tag
     bool m_bAtEnd = false;
+    bool m_bLatin1 = false;     ///< converted before libxml2 sees it
+    std::string m_strConverted; ///< the last block so converted
     std::string m_strError;
 
     std::vector<EventC> m_aoEvents;
