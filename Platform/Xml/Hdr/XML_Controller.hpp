@@ -77,19 +77,19 @@ private:
     void SkipElement();
     bool IsSpecial(std::string_view strTag) const;
     const CreatorT& FindCreator(const StringC& strTag) const;
-    std::shared_ptr<const StringC> ShareTag(StringC&& strTag);
+    SharedTagT ShareTag(StringC&& strTag);
     int GetOpenDepth() const { return static_cast<int>(m_arOpen.size()); }
 
     StringC m_strPath;
     std::unique_ptr<EventReaderC> m_poReader;
-    std::shared_ptr<ControllerC*> m_spSelf;
+    ControllerLinkT m_spSelf;
     std::unordered_map<StringC, CreatorT> m_oCreators;
     /// The tags met so far, which their elements share; a file of countless tags gets no more than a few thousand.
-    std::unordered_map<StringC, std::shared_ptr<const StringC>> m_oTags;
+    std::unordered_map<StringC, SharedTagT> m_oTags;
     CreatorT m_fnDefaultCreator = CreateAnyXMLDocObject;
     /// The creator and the shared tag of the element opened last; null once a creator or prefix changes.
     const CreatorT* m_poLastCreator = nullptr;
-    std::shared_ptr<const StringC> m_spLastTag;
+    SharedTagT m_spLastTag;
     std::vector<StringC> m_astrPrefixes;
     std::vector<StringC> m_astrSpecialTags;
     bool m_bSkipSpecial = false;

@@ -30,6 +30,17 @@ public:
 
 using DocObjectRefT = RGCRefC<DocObjectC>;
 
+/// A value that the elements of one read share. Its count is not atomic, as theirs is not: a read is one thread's.
+template <class T>
+struct SharedC : RGCRefCntC {
+    explicit SharedC(T oInit) : oValue(std::move(oInit)) {}
+    T oValue;
+};
+
+using SharedTagT = UTL::RefPtrC<const SharedC<StringC>>;
+/// Null once the controller is gone.
+using ControllerLinkT = UTL::RefPtrC<SharedC<ControllerC*>>;
+
 /// Makes the object for an element; usually `XML::Create<AlignmentC>`.
 using CreatorT = std::function<DocObjectRefT()>;
 
@@ -52,7 +63,7 @@ struct AttributeC {
 class DocObjectC : public virtual RGCRefCntC {
 public:
     DocObjectC() = default;
-    explicit DocObjectC(StringC strTag) : m_spTag(std::make_shared<const StringC>(std::move(strTag))) {}
+    explicit DocObjectC(StringC strTag) : m_spTag(new SharedC<StringC>(std::move(strTag))) {}
     DocObjectC(const DocObjectC& oOther);
     DocObjectC& operator=(const DocObjectC& oOther);
 
@@ -61,7 +72,7 @@ public:
     virtual bool Process();
 
     /// As written, with its prefix.
-    const StringC& GetTag() const { return *m_spTag; }
+    const StringC& GetTag() const { return m_spTag->oValue; }
     std::string_view GetLocalName() const;
 
     /// The attribute "name", which is kept apart from the others; null when absent.
@@ -90,7 +101,7 @@ public:
     /// See ControllerC::GetPosition.
     std::int64_t GetPosition() const { return m_lPosition; }
     /// Null if no controller made the object, or if that is gone.
-    ControllerC* GetController() const { return m_spController ? *m_spController : nullptr; }
+    ControllerC* GetController() const { return m_spController ? m_spController->oValue : nullptr; }
 
     /// The element and all within it as an indented UTF-8 document.
     std::string ToDocument() const;
@@ -120,19 +131,19 @@ private:
     void AppendTo(std::string& strDocument, int nIndent) const;
     void ProcessChildren(ControllerC& oController);
     void RestoreCreators();
-    static const std::shared_ptr<const StringC>& GetEmptyTag();
+    static const SharedTagT& GetEmptyTag();
 
     using FormerCreatorsT = std::vector<std::pair<StringC, CreatorT>>;
 
     /// Elements of one tag that a controller reads share it, and few elements have a name or register creators, so
     /// these are held apart: a large file holds a great many elements.
-    std::shared_ptr<const StringC> m_spTag = GetEmptyTag();
+    SharedTagT m_spTag = GetEmptyTag();
     std::unique_ptr<StringC> m_poName;
     std::vector<AttributeC> m_aoAttributes;
     StringC m_strText;
     std::vector<DocObjectRefT> m_arChildren;
     std::unique_ptr<FormerCreatorsT> m_poFormerCreators;
-    std::shared_ptr<ControllerC*> m_spController;
+    ControllerLinkT m_spController;
     std::int64_t m_lPosition = 0;
     int m_nDepth = 0;
     bool m_bHadChild = false;

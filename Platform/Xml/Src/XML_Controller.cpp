@@ -5,14 +5,13 @@
 namespace XML {
 
 ControllerC::ControllerC(const StringC& strPath)
-    : m_strPath(strPath), m_poReader(std::make_unique<EventReaderC>(strPath)),
-      m_spSelf(std::make_shared<ControllerC*>(this))
+    : m_strPath(strPath), m_poReader(std::make_unique<EventReaderC>(strPath)), m_spSelf(new SharedC<ControllerC*>(this))
 {
 }
 
 ControllerC::~ControllerC()
 {
-    *m_spSelf = nullptr;
+    m_spSelf->oValue = nullptr;
 }
 
 void ControllerC::Reset()
@@ -110,7 +109,7 @@ DocObjectRefT ControllerC::ReadOnInside(int nDepth, int nMaxDepth)
 DocObjectRefT ControllerC::OpenElement()
 {
     // Most elements have the tag of the one before: its creator and shared tag are kept until a creator changes.
-    if (!m_poLastCreator || m_spLastTag->Utf8() != m_poReader->GetTag()) {
+    if (!m_poLastCreator || m_spLastTag->oValue.Utf8() != m_poReader->GetTag()) {
         StringC strTag = m_poReader->GetTag();
         m_poLastCreator = &FindCreator(strTag);
         m_spLastTag = ShareTag(std::move(strTag));
@@ -169,14 +168,14 @@ bool ControllerC::IsSpecial(std::string_view strTag) const
     });
 }
 
-std::shared_ptr<const StringC> ControllerC::ShareTag(StringC&& strTag)
+SharedTagT ControllerC::ShareTag(StringC&& strTag)
 {
     constexpr std::size_t MOST_TAGS = 4096;
     if (const auto it = m_oTags.find(strTag); it != m_oTags.end())
         return it->second;
-    auto spTag = std::make_shared<const StringC>(std::move(strTag));
+    SharedTagT spTag(new SharedC<StringC>(std::move(strTag)));
     if (m_oTags.size() < MOST_TAGS)
-        m_oTags.emplace(*spTag, spTag);
+        m_oTags.emplace(spTag->oValue, spTag);
     return spTag;
 }
 

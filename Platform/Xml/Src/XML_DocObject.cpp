@@ -7,11 +7,15 @@ namespace XML {
 namespace {
 
 constexpr std::string_view NAME = "name";
-constexpr std::string_view WHITE_SPACE = " \t\r\n";
+
+bool IsWhiteSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 bool EndsInWhiteSpace(std::string_view strText)
 {
-    return !strText.empty() && WHITE_SPACE.find(strText.back()) != std::string_view::npos;
+    return !strText.empty() && IsWhiteSpace(strText.back());
 }
 
 void AppendAttribute(std::string& strDocument, std::string_view strName, const StringC& strValue)
@@ -52,9 +56,9 @@ DocObjectC& DocObjectC::operator=(const DocObjectC& oOther)
     return *this;
 }
 
-const std::shared_ptr<const StringC>& DocObjectC::GetEmptyTag()
+const SharedTagT& DocObjectC::GetEmptyTag()
 {
-    static const std::shared_ptr<const StringC> s_spEmpty = std::make_shared<const StringC>();
+    static const SharedTagT s_spEmpty(new SharedC<StringC>(StringC()));
     return s_spEmpty;
 }
 
@@ -120,7 +124,7 @@ void DocObjectC::RestoreCreators()
 
 std::string_view DocObjectC::GetLocalName() const
 {
-    const std::string_view strTag = m_spTag->Utf8();
+    const std::string_view strTag = m_spTag->oValue.Utf8();
     return strTag.substr(strTag.find(':') + 1);
 }
 
@@ -160,7 +164,7 @@ void DocObjectC::OnAttribute(const StringC& strName, const StringC& strValue)
 void DocObjectC::AppendText(std::string_view strText)
 {
     if (m_bHadChild && EndsInWhiteSpace(m_strText.Utf8()) &&
-        strText.find_first_not_of(WHITE_SPACE) == std::string_view::npos)
+        std::ranges::all_of(strText, [](char c) { return IsWhiteSpace(c); }))
         return;
     if (m_strText.IsEmpty())
         m_strText = strText;
@@ -170,7 +174,7 @@ void DocObjectC::AppendText(std::string_view strText)
 
 void DocObjectC::AppendTo(std::string& strDocument, int nIndent) const
 {
-    strDocument.append("<").append(m_spTag->Utf8());
+    strDocument.append("<").append(m_spTag->oValue.Utf8());
     if (m_poName)
         AppendAttribute(strDocument, NAME, *m_poName);
     for (const AttributeC& oAttribute : m_aoAttributes)
@@ -191,7 +195,7 @@ void DocObjectC::AppendTo(std::string& strDocument, int nIndent) const
         rChild->AppendTo(strDocument, nIndent + 1);
     }
     NewLine(nIndent);
-    strDocument.append("</").append(m_spTag->Utf8()).append(">");
+    strDocument.append("</").append(m_spTag->oValue.Utf8()).append(">");
 }
 
 std::string DocObjectC::ToDocument() const

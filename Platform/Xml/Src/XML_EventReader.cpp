@@ -4,6 +4,7 @@
 #include "XML_Error.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
 
@@ -117,25 +118,26 @@ EventReaderC::EventReaderC(const StringC& strPath)
     xmlCtxtUseOptions(m_poParser.get(), XML_PARSE_NOENT | XML_PARSE_NONET);
 }
 
-EventReaderC::EventE EventReaderC::Next()
+void EventReaderC::ReadQueue()
 {
-    while (m_ulNextEvent == m_aoEvents.size()) {
+    while (m_ulNextEvent == m_ulQueued) {
         if (!m_strError.empty())
             throw XmlErrorC(m_strError);
-        if (m_bAtEnd)
-            return EV_EndOfFile;
+        if (m_bAtEnd) {
+            // The end of the file, again and again.
+            m_ulQueued = m_ulNextEvent = 0;
+            AddEvent(EV_EndOfFile, 0, std::array<std::string_view, 0>());
+            m_ulNextEvent = 0;
+            return;
+        }
         ReadBlock();
     }
-    m_oCurrent = m_aoEvents[m_ulNextEvent++];
-    return m_oCurrent.eKind;
 }
 
 void EventReaderC::ReadBlock()
 {
-    m_aoEvents.clear();
+    m_ulQueued = 0;
     m_ulNextEvent = 0;
-    m_strStrings.clear();
-    m_aulStarts.assign(1, 0);
 
     char acBlock[BLOCK_SIZE];
     const std::size_t ulCount = std::fread(acBlock, 1, BLOCK_SIZE, m_pFile.get());
@@ -185,13 +187,13 @@ void EventReaderC::OnStart(void* pSelf, const xmlChar* szTag, const xmlChar** ps
 
     const xmlParserInput& oInput = *oSelf.m_poParser->input;
     oSelf.m_lLastPosition = std::max(oSelf.m_lLastPosition + 1, oSelf.m_lBytesRead - (oInput.end - oInput.cur));
-    EventC oEvent{EV_Start, oSelf.m_aulStarts.size() - 1, 0, oSelf.m_lLastPosition};
-    oSelf.AddString(AsChars(szTag));
-    for (; pszAttributes && *pszAttributes; pszAttributes += 2, ++oEvent.nAttributes) {
-        oSelf.AddString(AsChars(pszAttributes[0]));
-        oSelf.AddString(AsChars(pszAttributes[1]));
+    std::vector<std::string_view>& astrStrings = oSelf.m_astrStartTag;
+    astrStrings.assign(1, AsChars(szTag));
+    for (; pszAttributes && *pszAttributes; pszAttributes += 2) {
+        astrStrings.emplace_back(AsChars(pszAttributes[0]));
+        astrStrings.emplace_back(AsChars(pszAttributes[1]));
     }
-    oSelf.m_aoEvents.push_back(oEvent);
+    oSelf.AddEvent(EV_Start, oSelf.m_lLastPosition, astrStrings);
     oSelf.m_ulTextSize = 0;
 }
 
@@ -201,7 +203,7 @@ void EventReaderC::OnEnd(void* pSelf, const xmlChar*) noexcept
     if (!oSelf.m_strError.empty())
         return;
     --oSelf.m_nDepth;
-    oSelf.m_aoEvents.push_back({EV_End});
+    oSelf.AddEvent(EV_End, 0, std::array<std::string_view, 0>());
     oSelf.m_ulTextSize = 0;
 }
 
@@ -213,8 +215,8 @@ void EventReaderC::OnText(void* pSelf, const xmlChar* pText, int nLength) noexce
         oSelf.Refuse("A text is too long: the file is damaged, or not one of a design.");
     if (!oSelf.m_strError.empty())
         return;
-    oSelf.m_aoEvents.push_back({EV_Text, oSelf.m_aulStarts.size() - 1});
-    oSelf.AddString({AsChars(pText), static_cast<std::size_t>(nLength)});
+    const std::string_view strText(AsChars(pText), static_cast<std::size_t>(nLength));
+    oSelf.AddEvent(EV_Text, 0, std::array<std::string_view, 1>{strText});
 }
 
 void EventReaderC::OnEntity(void* pSelf, const xmlChar*, int, const xmlChar*, const xmlChar*, xmlChar*) noexcept
@@ -222,17 +224,45 @@ void EventReaderC::OnEntity(void* pSelf, const xmlChar*, int, const xmlChar*, co
     static_cast<EventReaderC*>(pSelf)->Refuse("The file declares entities, which are not allowed.");
 }
 
-void EventReaderC::AddString(std::string_view strText)
+char* EventReaderC::Reserve(std::size_t ulBytes)
 {
-    m_strStrings += strText;
-    m_aulStarts.push_back(m_strStrings.size());
+    if (m_ulQueued + ulBytes > m_ulCapacity) {
+        const std::size_t ulCapacity = std::max(2 * m_ulCapacity, m_ulQueued + ulBytes);
+        auto pcQueue = std::make_unique_for_overwrite<char[]>(ulCapacity);
+        if (m_ulQueued > 0)
+            std::memcpy(pcQueue.get(), m_pcQueue.get(), m_ulQueued);
+        m_pcQueue = std::move(pcQueue);
+        m_ulCapacity = ulCapacity;
+    }
+    char* pcFree = m_pcQueue.get() + m_ulQueued;
+    m_ulQueued += ulBytes;
+    return pcFree;
 }
 
-std::string_view EventReaderC::GetString(int nIndex) const
+template <class StringsT>
+void EventReaderC::AddEvent(EventE eKind, std::int64_t lPosition, const StringsT& astrStrings)
 {
-    const std::size_t ulString = m_oCurrent.ulFirstString + static_cast<std::size_t>(nIndex);
-    return std::string_view(m_strStrings)
-        .substr(m_aulStarts[ulString], m_aulStarts[ulString + 1] - m_aulStarts[ulString]);
+    std::size_t ulStrings = 0;
+    std::size_t ulBytes = 0;
+    for (const std::string_view strString : astrStrings) {
+        ++ulStrings;
+        ulBytes += strString.size();
+    }
+    const std::size_t ulOffsets = (ulStrings + 1) * sizeof(std::uint32_t);
+    const HeadC oHead{eKind, static_cast<std::uint32_t>(ulStrings),
+                      static_cast<std::uint32_t>(sizeof(HeadC) + ulOffsets + ulBytes), lPosition};
+    char* pcEvent = Reserve(oHead.ulSize);
+    std::memcpy(pcEvent, &oHead, sizeof oHead);
+    char* pcOffset = pcEvent + sizeof oHead;
+    char* pcBytes = pcOffset + ulOffsets;
+    std::uint32_t ulOffset = 0;
+    for (const std::string_view strString : astrStrings) {
+        std::memcpy(pcOffset, &ulOffset, sizeof ulOffset);
+        pcOffset += sizeof ulOffset;
+        std::memcpy(pcBytes + ulOffset, strString.data(), strString.size());
+        ulOffset += static_cast<std::uint32_t>(strString.size());
+    }
+    std::memcpy(pcOffset, &ulOffset, sizeof ulOffset);
 }
 
 } // namespace XML

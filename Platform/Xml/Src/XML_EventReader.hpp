@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <libxml/parser.h>
 #include <memory>
+#include <vector>
 
 namespace XML {
 
@@ -19,22 +21,29 @@ public:
     explicit EventReaderC(const StringC& strPath);
 
     /// Throws XmlErrorC, again and again, once everything before the fault has been given.
-    EventE Next();
+    EventE Next()
+    {
+        if (m_ulNextEvent == m_ulQueued)
+            ReadQueue();
+        return TakeEvent();
+    }
 
     std::string_view GetTag() const { return GetString(0); }
     std::string_view GetText() const { return GetString(0); }
-    int GetAttributeCount() const { return m_oCurrent.nAttributes; }
+    int GetAttributeCount() const { return static_cast<int>(m_oCurrent.ulStrings / 2); }
     std::string_view GetAttributeName(int nIndex) const { return GetString(1 + 2 * nIndex); }
     std::string_view GetAttributeValue(int nIndex) const { return GetString(2 + 2 * nIndex); }
     std::int64_t GetPosition() const { return m_oCurrent.lPosition; }
     std::int64_t GetFileSize() const { return m_lFileSize; }
 
 private:
-    struct EventC {
-        EventE eKind = EV_EndOfFile;
-        std::size_t ulFirstString = 0;
-        int nAttributes = 0;
-        std::int64_t lPosition = 0;
+    /// The events of one block are kept end to end in one buffer, each as a head, the offsets of its strings (one more
+    /// than it has, the last where they end) and the bytes of those strings.
+    struct HeadC {
+        EventE eKind;
+        std::uint32_t ulStrings;
+        std::uint32_t ulSize; ///< of the whole event
+        std::int64_t lPosition;
     };
 
     static void OnStart(void* pSelf, const xmlChar* szTag, const xmlChar** pszAttributes) noexcept;
@@ -42,10 +51,29 @@ private:
     static void OnText(void* pSelf, const xmlChar* pText, int nLength) noexcept;
     static void OnEntity(void* pSelf, const xmlChar*, int, const xmlChar*, const xmlChar*, xmlChar*) noexcept;
 
+    void ReadQueue();
     void ReadBlock();
     void Refuse(const char* szReason);
-    void AddString(std::string_view strText);
-    std::string_view GetString(int nIndex) const;
+    template <class StringsT>
+    void AddEvent(EventE eKind, std::int64_t lPosition, const StringsT& astrStrings);
+    char* Reserve(std::size_t ulBytes);
+
+    EventE TakeEvent()
+    {
+        const char* pcEvent = m_pcQueue.get() + m_ulNextEvent;
+        std::memcpy(&m_oCurrent, pcEvent, sizeof m_oCurrent);
+        m_pcOffsets = pcEvent + sizeof m_oCurrent;
+        m_ulNextEvent += m_oCurrent.ulSize;
+        return m_oCurrent.eKind;
+    }
+
+    std::string_view GetString(int nIndex) const
+    {
+        std::uint32_t aulOffsets[2];
+        std::memcpy(aulOffsets, m_pcOffsets + nIndex * sizeof(std::uint32_t), sizeof aulOffsets);
+        const char* pcBytes = m_pcOffsets + (m_oCurrent.ulStrings + 1) * sizeof(std::uint32_t);
+        return {pcBytes + aulOffsets[0], aulOffsets[1] - aulOffsets[0]};
+    }
 
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_pFile;
     std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxt*)> m_poParser;
@@ -59,11 +87,13 @@ private:
     std::string m_strConverted; ///< the last block so converted
     std::string m_strError;
 
-    std::vector<EventC> m_aoEvents;
-    std::size_t m_ulNextEvent = 0;
-    EventC m_oCurrent;
-    std::string m_strStrings;             ///< the strings of the queued events, end to end
-    std::vector<std::size_t> m_aulStarts; ///< where each begins
+    std::unique_ptr<char[]> m_pcQueue;
+    std::size_t m_ulQueued = 0;    ///< bytes
+    std::size_t m_ulCapacity = 0;  ///< bytes
+    std::size_t m_ulNextEvent = 0; ///< where it begins
+    HeadC m_oCurrent{EV_EndOfFile, 0, sizeof(HeadC), 0};
+    const char* m_pcOffsets = nullptr;            ///< those of the current event, in the queue
+    std::vector<std::string_view> m_astrStartTag; ///< the strings of the tag that libxml2 gives
 };
 
 } // namespace XML
