@@ -177,6 +177,51 @@ void EventReaderC::Refuse(const char* szReason)
     xmlStopParser(m_poParser.get());
 }
 
+void EventReaderC::Grow(std::size_t ulBytes)
+{
+    const std::size_t ulCapacity = std::max(2 * m_ulCapacity, m_ulQueued + ulBytes);
+    auto pcQueue = std::make_unique_for_overwrite<char[]>(ulCapacity);
+    if (m_ulQueued > 0)
+        std::memcpy(pcQueue.get(), m_pcQueue.get(), m_ulQueued);
+    m_pcQueue = std::move(pcQueue);
+    m_ulCapacity = ulCapacity;
+}
+
+inline char* EventReaderC::Reserve(std::size_t ulBytes)
+{
+    if (m_ulQueued + ulBytes > m_ulCapacity)
+        Grow(ulBytes);
+    char* pcFree = m_pcQueue.get() + m_ulQueued;
+    m_ulQueued += ulBytes;
+    return pcFree;
+}
+
+template <class StringsT>
+void EventReaderC::AddEvent(EventE eKind, std::int64_t lPosition, const StringsT& astrStrings)
+{
+    std::size_t ulStrings = 0;
+    std::size_t ulBytes = 0;
+    for (const std::string_view strString : astrStrings) {
+        ++ulStrings;
+        ulBytes += strString.size();
+    }
+    const std::size_t ulOffsets = (ulStrings + 1) * sizeof(std::uint32_t);
+    const HeadC oHead{eKind, static_cast<std::uint32_t>(ulStrings),
+                      static_cast<std::uint32_t>(sizeof(HeadC) + ulOffsets + ulBytes), lPosition};
+    char* pcEvent = Reserve(oHead.ulSize);
+    std::memcpy(pcEvent, &oHead, sizeof oHead);
+    char* pcOffset = pcEvent + sizeof oHead;
+    char* pcBytes = pcOffset + ulOffsets;
+    std::uint32_t ulOffset = 0;
+    for (const std::string_view strString : astrStrings) {
+        std::memcpy(pcOffset, &ulOffset, sizeof ulOffset);
+        pcOffset += sizeof ulOffset;
+        std::memcpy(pcBytes + ulOffset, strString.data(), strString.size());
+        ulOffset += static_cast<std::uint32_t>(strString.size());
+    }
+    std::memcpy(pcOffset, &ulOffset, sizeof ulOffset);
+}
+
 void EventReaderC::OnStart(void* pSelf, const xmlChar* szTag, const xmlChar** pszAttributes) noexcept
 {
     EventReaderC& oSelf = *static_cast<EventReaderC*>(pSelf);
@@ -222,47 +267,6 @@ void EventReaderC::OnText(void* pSelf, const xmlChar* pText, int nLength) noexce
 void EventReaderC::OnEntity(void* pSelf, const xmlChar*, int, const xmlChar*, const xmlChar*, xmlChar*) noexcept
 {
     static_cast<EventReaderC*>(pSelf)->Refuse("The file declares entities, which are not allowed.");
-}
-
-char* EventReaderC::Reserve(std::size_t ulBytes)
-{
-    if (m_ulQueued + ulBytes > m_ulCapacity) {
-        const std::size_t ulCapacity = std::max(2 * m_ulCapacity, m_ulQueued + ulBytes);
-        auto pcQueue = std::make_unique_for_overwrite<char[]>(ulCapacity);
-        if (m_ulQueued > 0)
-            std::memcpy(pcQueue.get(), m_pcQueue.get(), m_ulQueued);
-        m_pcQueue = std::move(pcQueue);
-        m_ulCapacity = ulCapacity;
-    }
-    char* pcFree = m_pcQueue.get() + m_ulQueued;
-    m_ulQueued += ulBytes;
-    return pcFree;
-}
-
-template <class StringsT>
-void EventReaderC::AddEvent(EventE eKind, std::int64_t lPosition, const StringsT& astrStrings)
-{
-    std::size_t ulStrings = 0;
-    std::size_t ulBytes = 0;
-    for (const std::string_view strString : astrStrings) {
-        ++ulStrings;
-        ulBytes += strString.size();
-    }
-    const std::size_t ulOffsets = (ulStrings + 1) * sizeof(std::uint32_t);
-    const HeadC oHead{eKind, static_cast<std::uint32_t>(ulStrings),
-                      static_cast<std::uint32_t>(sizeof(HeadC) + ulOffsets + ulBytes), lPosition};
-    char* pcEvent = Reserve(oHead.ulSize);
-    std::memcpy(pcEvent, &oHead, sizeof oHead);
-    char* pcOffset = pcEvent + sizeof oHead;
-    char* pcBytes = pcOffset + ulOffsets;
-    std::uint32_t ulOffset = 0;
-    for (const std::string_view strString : astrStrings) {
-        std::memcpy(pcOffset, &ulOffset, sizeof ulOffset);
-        pcOffset += sizeof ulOffset;
-        std::memcpy(pcBytes + ulOffset, strString.data(), strString.size());
-        ulOffset += static_cast<std::uint32_t>(strString.size());
-    }
-    std::memcpy(pcOffset, &ulOffset, sizeof ulOffset);
 }
 
 } // namespace XML

@@ -57,6 +57,7 @@ private:
     template <class StringsT>
     void AddEvent(EventE eKind, std::int64_t lPosition, const StringsT& astrStrings);
     char* Reserve(std::size_t ulBytes);
+    void Grow(std::size_t ulBytes);
 
     EventE TakeEvent()
     {
