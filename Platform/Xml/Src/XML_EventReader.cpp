@@ -4,7 +4,6 @@
 #include "XML_Error.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cstring>
 
@@ -126,8 +125,7 @@ void EventReaderC::ReadQueue()
         if (m_bAtEnd) {
             // The end of the file, again and again.
             m_ulQueued = m_ulNextEvent = 0;
-            AddEvent(EV_EndOfFile, 0, std::array<std::string_view, 0>());
-            m_ulNextEvent = 0;
+            AddWord(EV_EndOfFile, 0);
             return;
         }
         ReadBlock();
@@ -196,21 +194,22 @@ inline char* EventReaderC::Reserve(std::size_t ulBytes)
     return pcFree;
 }
 
-template <class StringsT>
-void EventReaderC::AddEvent(EventE eKind, std::int64_t lPosition, const StringsT& astrStrings)
+inline void EventReaderC::AddWord(EventE eKind, std::size_t ulCount)
 {
-    std::size_t ulStrings = 0;
+    const auto ulWord = static_cast<std::uint32_t>(ulCount << KIND_BITS | eKind);
+    std::memcpy(Reserve(sizeof ulWord), &ulWord, sizeof ulWord);
+}
+
+void EventReaderC::AddStart(const std::vector<std::string_view>& astrStrings)
+{
     std::size_t ulBytes = 0;
-    for (const std::string_view strString : astrStrings) {
-        ++ulStrings;
+    for (const std::string_view strString : astrStrings)
         ulBytes += strString.size();
-    }
-    const std::size_t ulOffsets = (ulStrings + 1) * sizeof(std::uint32_t);
-    const HeadC oHead{eKind, static_cast<std::uint32_t>(ulStrings),
-                      static_cast<std::uint32_t>(sizeof(HeadC) + ulOffsets + ulBytes), lPosition};
-    char* pcEvent = Reserve(oHead.ulSize);
-    std::memcpy(pcEvent, &oHead, sizeof oHead);
-    char* pcOffset = pcEvent + sizeof oHead;
+    AddWord(EV_Start, astrStrings.size());
+    const std::size_t ulOffsets = (astrStrings.size() + 1) * sizeof(std::uint32_t);
+    char* pcPosition = Reserve(sizeof m_lLastPosition + ulOffsets + ulBytes);
+    std::memcpy(pcPosition, &m_lLastPosition, sizeof m_lLastPosition);
+    char* pcOffset = pcPosition + sizeof m_lLastPosition;
     char* pcBytes = pcOffset + ulOffsets;
     std::uint32_t ulOffset = 0;
     for (const std::string_view strString : astrStrings) {
@@ -220,6 +219,12 @@ void EventReaderC::AddEvent(EventE eKind, std::int64_t lPosition, const StringsT
         ulOffset += static_cast<std::uint32_t>(strString.size());
     }
     std::memcpy(pcOffset, &ulOffset, sizeof ulOffset);
+}
+
+void EventReaderC::AddText(std::string_view strText)
+{
+    AddWord(EV_Text, strText.size());
+    std::memcpy(Reserve(strText.size()), strText.data(), strText.size());
 }
 
 void EventReaderC::OnStart(void* pSelf, const xmlChar* szTag, const xmlChar** pszAttributes) noexcept
@@ -238,7 +243,7 @@ void EventReaderC::OnStart(void* pSelf, const xmlChar* szTag, const xmlChar** ps
         astrStrings.emplace_back(AsChars(pszAttributes[0]));
         astrStrings.emplace_back(AsChars(pszAttributes[1]));
     }
-    oSelf.AddEvent(EV_Start, oSelf.m_lLastPosition, astrStrings);
+    oSelf.AddStart(astrStrings);
     oSelf.m_ulTextSize = 0;
 }
 
@@ -248,7 +253,7 @@ void EventReaderC::OnEnd(void* pSelf, const xmlChar*) noexcept
     if (!oSelf.m_strError.empty())
         return;
     --oSelf.m_nDepth;
-    oSelf.AddEvent(EV_End, 0, std::array<std::string_view, 0>());
+    oSelf.AddWord(EV_End, 0);
     oSelf.m_ulTextSize = 0;
 }
 
@@ -260,8 +265,7 @@ void EventReaderC::OnText(void* pSelf, const xmlChar* pText, int nLength) noexce
         oSelf.Refuse("A text is too long: the file is damaged, or not one of a design.");
     if (!oSelf.m_strError.empty())
         return;
-    const std::string_view strText(AsChars(pText), static_cast<std::size_t>(nLength));
-    oSelf.AddEvent(EV_Text, 0, std::array<std::string_view, 1>{strText});
+    oSelf.AddText({AsChars(pText), static_cast<std::size_t>(nLength)});
 }
 
 void EventReaderC::OnEntity(void* pSelf, const xmlChar*, int, const xmlChar*, const xmlChar*, xmlChar*) noexcept

@@ -29,22 +29,19 @@ public:
     }
 
     std::string_view GetTag() const { return GetString(0); }
-    std::string_view GetText() const { return GetString(0); }
-    int GetAttributeCount() const { return static_cast<int>(m_oCurrent.ulStrings / 2); }
+    std::string_view GetText() const { return {m_pcCurrent, m_ulCurrentSize}; }
+    int GetAttributeCount() const { return static_cast<int>(m_ulCurrentSize / 2); }
     std::string_view GetAttributeName(int nIndex) const { return GetString(1 + 2 * nIndex); }
     std::string_view GetAttributeValue(int nIndex) const { return GetString(2 + 2 * nIndex); }
-    std::int64_t GetPosition() const { return m_oCurrent.lPosition; }
+    std::int64_t GetPosition() const { return m_lPosition; }
     std::int64_t GetFileSize() const { return m_lFileSize; }
 
 private:
-    /// The events of one block are kept end to end in one buffer, each as a head, the offsets of its strings (one more
-    /// than it has, the last where they end) and the bytes of those strings.
-    struct HeadC {
-        EventE eKind;
-        std::uint32_t ulStrings;
-        std::uint32_t ulSize; ///< of the whole event
-        std::int64_t lPosition;
-    };
+    // The events of one block are kept end to end in one buffer. Each begins with a word that holds its kind in the
+    // lowest two bits and a count in the others: a text's bytes follow, which it counts; a start tag's strings, which
+    // it counts, follow the position and one offset more than there are strings, the last where they end.
+    static constexpr unsigned KIND_BITS = 2;
+    static constexpr std::uint32_t KIND_MASK = (1u << KIND_BITS) - 1;
 
     static void OnStart(void* pSelf, const xmlChar* szTag, const xmlChar** pszAttributes) noexcept;
     static void OnEnd(void* pSelf, const xmlChar* szTag) noexcept;
@@ -54,25 +51,40 @@ private:
     void ReadQueue();
     void ReadBlock();
     void Refuse(const char* szReason);
-    template <class StringsT>
-    void AddEvent(EventE eKind, std::int64_t lPosition, const StringsT& astrStrings);
+    void AddStart(const std::vector<std::string_view>& astrStrings);
+    void AddText(std::string_view strText);
+    void AddWord(EventE eKind, std::size_t ulCount);
     char* Reserve(std::size_t ulBytes);
     void Grow(std::size_t ulBytes);
 
     EventE TakeEvent()
     {
         const char* pcEvent = m_pcQueue.get() + m_ulNextEvent;
-        std::memcpy(&m_oCurrent, pcEvent, sizeof m_oCurrent);
-        m_pcOffsets = pcEvent + sizeof m_oCurrent;
-        m_ulNextEvent += m_oCurrent.ulSize;
-        return m_oCurrent.eKind;
+        std::uint32_t ulWord;
+        std::memcpy(&ulWord, pcEvent, sizeof ulWord);
+        pcEvent += sizeof ulWord;
+        const auto eKind = static_cast<EventE>(ulWord & KIND_MASK);
+        m_ulCurrentSize = ulWord >> KIND_BITS;
+        m_pcCurrent = pcEvent;
+        if (eKind == EV_Text) {
+            pcEvent += m_ulCurrentSize;
+        } else if (eKind == EV_Start) {
+            std::memcpy(&m_lPosition, pcEvent, sizeof m_lPosition);
+            m_pcCurrent += sizeof m_lPosition;
+            std::uint32_t ulBytes;
+            std::memcpy(&ulBytes, m_pcCurrent + m_ulCurrentSize * sizeof ulBytes, sizeof ulBytes);
+            pcEvent = m_pcCurrent + (m_ulCurrentSize + 1) * sizeof ulBytes + ulBytes;
+        }
+        m_ulNextEvent = static_cast<std::size_t>(pcEvent - m_pcQueue.get());
+        return eKind;
     }
 
+    /// Of the start tag that is current.
     std::string_view GetString(int nIndex) const
     {
         std::uint32_t aulOffsets[2];
-        std::memcpy(aulOffsets, m_pcOffsets + nIndex * sizeof(std::uint32_t), sizeof aulOffsets);
-        const char* pcBytes = m_pcOffsets + (m_oCurrent.ulStrings + 1) * sizeof(std::uint32_t);
+        std::memcpy(aulOffsets, m_pcCurrent + nIndex * sizeof(std::uint32_t), sizeof aulOffsets);
+        const char* pcBytes = m_pcCurrent + (m_ulCurrentSize + 1) * sizeof(std::uint32_t);
         return {pcBytes + aulOffsets[0], aulOffsets[1] - aulOffsets[0]};
     }
 
@@ -92,8 +104,9 @@ private:
     std::size_t m_ulQueued = 0;    ///< bytes
     std::size_t m_ulCapacity = 0;  ///< bytes
     std::size_t m_ulNextEvent = 0; ///< where it begins
-    HeadC m_oCurrent{EV_EndOfFile, 0, sizeof(HeadC), 0};
-    const char* m_pcOffsets = nullptr;            ///< those of the current event, in the queue
+    const char* m_pcCurrent = nullptr; ///< what follows the word of the current event, or of a start its position
+    std::size_t m_ulCurrentSize = 0;   ///< its count
+    std::int64_t m_lPosition = 0;      ///< of the last start tag
     std::vector<std::string_view> m_astrStartTag; ///< the strings of the tag that libxml2 gives
 };
 
