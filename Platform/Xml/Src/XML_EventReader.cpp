@@ -200,31 +200,42 @@ inline void EventReaderC::AddWord(EventE eKind, std::size_t ulCount)
     std::memcpy(Reserve(sizeof ulWord), &ulWord, sizeof ulWord);
 }
 
-void EventReaderC::AddStart(const std::vector<std::string_view>& astrStrings)
+void EventReaderC::AddStart(const xmlChar* szTag, const xmlChar** pszAttributes)
 {
-    std::size_t ulBytes = 0;
-    for (const std::string_view strString : astrStrings)
-        ulBytes += strString.size();
-    AddWord(EV_Start, astrStrings.size());
-    const std::size_t ulOffsets = (astrStrings.size() + 1) * sizeof(std::uint32_t);
-    char* pcPosition = Reserve(sizeof m_lLastPosition + ulOffsets + ulBytes);
-    std::memcpy(pcPosition, &m_lLastPosition, sizeof m_lLastPosition);
-    char* pcOffset = pcPosition + sizeof m_lLastPosition;
-    char* pcBytes = pcOffset + ulOffsets;
+    // The tag, then each attribute's name and value.
+    std::size_t ulStrings = 1;
+    while (pszAttributes && pszAttributes[ulStrings - 1])
+        ulStrings += 2;
+    const auto GetString = [&](std::size_t ulString) { return AsChars(ulString == 0 ? szTag : pszAttributes[ulString - 1]); };
+
+    const std::size_t ulFirst = m_ulQueued;
+    const auto ulWord = static_cast<std::uint32_t>(ulStrings << KIND_BITS | EV_Start);
+    constexpr std::size_t OFFSETS = sizeof ulWord + sizeof m_lLastPosition;
+    char* pcEvent = Reserve(OFFSETS + (ulStrings + 1) * sizeof(std::uint32_t));
+    std::memcpy(pcEvent, &ulWord, sizeof ulWord);
+    std::memcpy(pcEvent + sizeof ulWord, &m_lLastPosition, sizeof m_lLastPosition);
     std::uint32_t ulOffset = 0;
-    for (const std::string_view strString : astrStrings) {
-        std::memcpy(pcOffset, &ulOffset, sizeof ulOffset);
-        pcOffset += sizeof ulOffset;
-        std::memcpy(pcBytes + ulOffset, strString.data(), strString.size());
-        ulOffset += static_cast<std::uint32_t>(strString.size());
+    for (std::size_t ul = 0; ul <= ulStrings; ++ul) {
+        std::memcpy(pcEvent + OFFSETS + ul * sizeof ulOffset, &ulOffset, sizeof ulOffset);
+        if (ul < ulStrings)
+            ulOffset += static_cast<std::uint32_t>(std::strlen(GetString(ul)));
     }
-    std::memcpy(pcOffset, &ulOffset, sizeof ulOffset);
+
+    char* pcBytes = Reserve(ulOffset);
+    const char* pcOffsets = m_pcQueue.get() + ulFirst + OFFSETS;
+    for (std::size_t ul = 0; ul < ulStrings; ++ul) {
+        std::uint32_t aulOffsets[2];
+        std::memcpy(aulOffsets, pcOffsets + ul * sizeof ulOffset, sizeof aulOffsets);
+        std::memcpy(pcBytes + aulOffsets[0], GetString(ul), aulOffsets[1] - aulOffsets[0]);
+    }
 }
 
 void EventReaderC::AddText(std::string_view strText)
 {
-    AddWord(EV_Text, strText.size());
-    std::memcpy(Reserve(strText.size()), strText.data(), strText.size());
+    const auto ulWord = static_cast<std::uint32_t>(strText.size() << KIND_BITS | EV_Text);
+    char* pcEvent = Reserve(sizeof ulWord + strText.size());
+    std::memcpy(pcEvent, &ulWord, sizeof ulWord);
+    std::memcpy(pcEvent + sizeof ulWord, strText.data(), strText.size());
 }
 
 void EventReaderC::OnStart(void* pSelf, const xmlChar* szTag, const xmlChar** pszAttributes) noexcept
@@ -237,13 +248,7 @@ void EventReaderC::OnStart(void* pSelf, const xmlChar* szTag, const xmlChar** ps
 
     const xmlParserInput& oInput = *oSelf.m_poParser->input;
     oSelf.m_lLastPosition = std::max(oSelf.m_lLastPosition + 1, oSelf.m_lBytesRead - (oInput.end - oInput.cur));
-    std::vector<std::string_view>& astrStrings = oSelf.m_astrStartTag;
-    astrStrings.assign(1, AsChars(szTag));
-    for (; pszAttributes && *pszAttributes; pszAttributes += 2) {
-        astrStrings.emplace_back(AsChars(pszAttributes[0]));
-        astrStrings.emplace_back(AsChars(pszAttributes[1]));
-    }
-    oSelf.AddStart(astrStrings);
+    oSelf.AddStart(szTag, pszAttributes);
     oSelf.m_ulTextSize = 0;
 }
 

@@ -51,7 +51,7 @@ private:
     void ReadQueue();
     void ReadBlock();
     void Refuse(const char* szReason);
-    void AddStart(const std::vector<std::string_view>& astrStrings);
+    void AddStart(const xmlChar* szTag, const xmlChar** pszAttributes);
     void AddText(std::string_view strText);
     void AddWord(EventE eKind, std::size_t ulCount);
     char* Reserve(std::size_t ulBytes);
@@ -107,7 +107,6 @@ private:
     const char* m_pcCurrent = nullptr; ///< what follows the word of the current event, or of a start its position
     std::size_t m_ulCurrentSize = 0;   ///< its count
     std::int64_t m_lPosition = 0;      ///< of the last start tag
-    std::vector<std::string_view> m_astrStartTag; ///< the strings of the tag that libxml2 gives
 };
 
 } // namespace XML
