@@ -67,6 +67,11 @@ public:
     DocObjectC(const DocObjectC& oOther);
     DocObjectC& operator=(const DocObjectC& oOther);
 
+    /// A read makes and drops one element after another: the memory of the last few thousand dropped, of each size,
+    /// is used again.
+    static void* operator new(std::size_t ulSize);
+    static void operator delete(void* pObject, std::size_t ulSize) noexcept;
+
     /// Reads the content. It stops, with false, after a child whose Process gave false or when a hook calls Stop;
     /// OnChildEnd and OnElementEnd run all the same. Whatever is left unread is skipped.
     virtual bool Process();

@@ -3,6 +3,8 @@
 #include "CPI_File.hpp"
 #include "XML_Controller.hpp"
 
+#include <sanitizer/asan_interface.h>
+
 namespace XML {
 namespace {
 
@@ -23,7 +25,65 @@ void AppendAttribute(std::string& strDocument, std::string_view strName, const S
     strDocument.append(" ").append(strName).append("=\"").append(Escape(strValue.Utf8())).append("\"");
 }
 
+/// The memory of dropped elements, in steps of 16 bytes up to 512; an element is read by one thread, as it is counted.
+/// The address sanitizer sees kept memory as freed.
+class RecycledC {
+public:
+    static constexpr std::size_t STEP = 16;
+    static constexpr std::size_t SIZES = 32;
+    static constexpr int MOST_KEPT = 1024;
+
+    static std::size_t GetSlot(std::size_t ulSize) { return (ulSize - 1) / STEP; }
+
+    void* Take(std::size_t ulSlot)
+    {
+        BlockC* poBlock = m_apoFree[ulSlot];
+        if (!poBlock)
+            return ::operator new((ulSlot + 1) * STEP);
+        ASAN_UNPOISON_MEMORY_REGION(poBlock, (ulSlot + 1) * STEP);
+        m_apoFree[ulSlot] = poBlock->poNext;
+        --m_anKept[ulSlot];
+        return poBlock;
+    }
+
+    void Give(void* pMemory, std::size_t ulSlot)
+    {
+        if (m_anKept[ulSlot] == MOST_KEPT)
+            return ::operator delete(pMemory);
+        auto* poBlock = static_cast<BlockC*>(pMemory);
+        poBlock->poNext = m_apoFree[ulSlot];
+        m_apoFree[ulSlot] = poBlock;
+        ++m_anKept[ulSlot];
+        ASAN_POISON_MEMORY_REGION(poBlock, (ulSlot + 1) * STEP);
+    }
+
+private:
+    struct BlockC {
+        BlockC* poNext;
+    };
+
+    BlockC* m_apoFree[SIZES] = {};
+    int m_anKept[SIZES] = {};
+};
+
+RecycledC s_oRecycled;
+
 } // namespace
+
+void* DocObjectC::operator new(std::size_t ulSize)
+{
+    const std::size_t ulSlot = RecycledC::GetSlot(ulSize);
+    return ulSlot < RecycledC::SIZES ? s_oRecycled.Take(ulSlot) : ::operator new(ulSize);
+}
+
+void DocObjectC::operator delete(void* pObject, std::size_t ulSize) noexcept
+{
+    const std::size_t ulSlot = RecycledC::GetSlot(ulSize);
+    if (ulSlot < RecycledC::SIZES)
+        s_oRecycled.Give(pObject, ulSlot);
+    else
+        ::operator delete(pObject);
+}
 
 DocObjectC::DocObjectC(const DocObjectC& oOther)
     : RGCRefCntC(oOther), m_spTag(oOther.m_spTag),
