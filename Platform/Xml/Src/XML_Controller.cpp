@@ -91,7 +91,7 @@ DocObjectRefT ControllerC::ReadOnInside(int nDepth, int nMaxDepth)
     while (GetOpenDepth() >= nDepth) {
         switch (m_poReader->Next()) {
         case EventReaderC::EV_Start:
-            if (GetOpenDepth() < nMaxDepth && !IsSpecial(m_poReader->GetTag()))
+            if (GetOpenDepth() < nMaxDepth && !(m_bSkipSpecial && IsSpecial(m_poReader->GetTag())))
                 return OpenElement();
             SkipElement();
             break;
