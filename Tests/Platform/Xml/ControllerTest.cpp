@@ -2,6 +2,7 @@
 
 #include "TST_Folders.hpp"
 
+#include <array>
 #include <gmock/gmock.h>
 
 namespace XML {
@@ -180,6 +181,10 @@ TEST_F(ControllerTest, TextsAreDecodedKeptWholeAndOutliveTheController)
         {"<?xml version='1.0' encoding='ISO-8859-1'?><r>S\xFC"
          "d</r>",
          "Süd"},
+        // Bytes of each range of Latin-1, the first of them beyond the first block of the read.
+        {"<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><r>" + std::string(16'400, 'a') +
+             "\x80\xA0\xB0\xC4\xFC\xFF</r>",
+         std::string(16'400, 'a') + "\u0080\u00A0°Äüÿ"},
         {"<?xml version='1.0' encoding='windows-1252'?><r>\x80</r>", "€"},
         {std::string("\xFF\xFE<\0r\0>\0\xFC\0<\0/\0r\0>\0", 18), "ü"},
         {"<!DOCTYPE r SYSTEM 'http://localhost:1/r.dtd'><r> </r>", " "},
@@ -268,6 +273,56 @@ TEST_F(ControllerTest, EachElementKeepsItsTagAndNameBeyondThousandsOfTagsAndInCo
     EXPECT_EQ(oCopy.GetTag(), "t1");
     EXPECT_EQ(oCopy.GetName(), nullptr);
     EXPECT_EQ(oCopy.GetAttribute("k"), nullptr);
+}
+
+/// An element of a given size whose text and attribute are checked when it ends, and again by whoever keeps it.
+template <std::size_t BYTES>
+class SizedC : public DocObjectC {
+public:
+    bool IsWhole() const { return m_acFill[0] == 'f' && m_acFill[BYTES - 1] == 'f' && GetText() == m_strExpected; }
+
+protected:
+    void OnElementEnd() override
+    {
+        m_acFill.fill('f');
+        m_strExpected = "t" + GetAttributeOrEmpty("i");
+    }
+
+private:
+    std::array<char, BYTES> m_acFill{};
+    StringC m_strExpected;
+};
+
+// Elements are made and dropped by the thousand, of sizes that share memory and of one too large to: those kept
+// are untouched by those made after them.
+TEST_F(ControllerTest, KeptElementsOfEverySizeStayWholeWhileOthersAreMadeAndDropped)
+{
+    std::string strFile = "<r>";
+    for (int i = 0; i < 6000; ++i)
+        strFile += "<e" + std::to_string(i % 3) + " i='" + std::to_string(i) + "'>t" + std::to_string(i) + "</e" +
+                   std::to_string(i % 3) + ">";
+    ControllerC oController(Put(strFile + "</r>"));
+    oController.RegisterCreator("e0", Create<SizedC<8>>);
+    oController.RegisterCreator("e1", Create<SizedC<200>>);
+    oController.RegisterCreator("e2", Create<SizedC<2000>>);
+    std::vector<DocObjectRefT> arKept;
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        oController.GetRoot();
+        int i = 0;
+        for (DocObjectRefT rElement = oController.GetFirstChild(); rElement;
+             rElement = oController.GetNextChild(), ++i) {
+            rElement->Process();
+            if (i % 7 == 0)
+                arKept.push_back(rElement);
+        }
+    }
+    ASSERT_EQ(arKept.size(), 2 * 858u);
+    for (const DocObjectRefT& rElement : arKept) {
+        const bool bWhole = RGCRefC<SizedC<8>>(rElement)     ? RGCRefC<SizedC<8>>(rElement)->IsWhole()
+                            : RGCRefC<SizedC<200>>(rElement) ? RGCRefC<SizedC<200>>(rElement)->IsWhole()
+                                                             : RGCRefC<SizedC<2000>>(rElement)->IsWhole();
+        ASSERT_TRUE(bWhole) << rElement->GetTag() << " " << rElement->GetText();
+    }
 }
 
 TEST_F(ControllerTest, WrittenObjectsReadBack)
