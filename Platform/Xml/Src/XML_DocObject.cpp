@@ -26,7 +26,8 @@ void AppendAttribute(std::string& strDocument, std::string_view strName, const S
 }
 
 /// The memory of dropped elements, in steps of 16 bytes up to 512; an element is read by one thread, as it is counted.
-/// The address sanitizer sees kept memory as freed.
+/// The address sanitizer sees kept memory as freed, but for the link to the next, through which the leak checker finds
+/// it.
 class RecycledC {
 public:
     static constexpr std::size_t STEP = 16;
@@ -40,7 +41,7 @@ public:
         BlockC* poBlock = m_apoFree[ulSlot];
         if (!poBlock)
             return ::operator new((ulSlot + 1) * STEP);
-        ASAN_UNPOISON_MEMORY_REGION(poBlock, (ulSlot + 1) * STEP);
+        ASAN_UNPOISON_MEMORY_REGION(poBlock + 1, (ulSlot + 1) * STEP - sizeof(BlockC));
         m_apoFree[ulSlot] = poBlock->poNext;
         --m_anKept[ulSlot];
         return poBlock;
@@ -54,7 +55,7 @@ public:
         poBlock->poNext = m_apoFree[ulSlot];
         m_apoFree[ulSlot] = poBlock;
         ++m_anKept[ulSlot];
-        ASAN_POISON_MEMORY_REGION(poBlock, (ulSlot + 1) * STEP);
+        ASAN_POISON_MEMORY_REGION(poBlock + 1, (ulSlot + 1) * STEP - sizeof(BlockC));
     }
 
 private:
