@@ -206,7 +206,9 @@ void EventReaderC::AddStart(const xmlChar* szTag, const xmlChar** pszAttributes)
     std::size_t ulStrings = 1;
     while (pszAttributes && pszAttributes[ulStrings - 1])
         ulStrings += 2;
-    const auto GetString = [&](std::size_t ulString) { return AsChars(ulString == 0 ? szTag : pszAttributes[ulString - 1]); };
+    const auto GetString = [&](std::size_t ulString) {
+        return AsChars(ulString == 0 ? szTag : pszAttributes[ulString - 1]);
+    };
 
     const std::size_t ulFirst = m_ulQueued;
     const auto ulWord = static_cast<std::uint32_t>(ulStrings << KIND_BITS | EV_Start);

@@ -101,9 +101,9 @@ private:
     std::string m_strError;
 
     std::unique_ptr<char[]> m_pcQueue;
-    std::size_t m_ulQueued = 0;    ///< bytes
-    std::size_t m_ulCapacity = 0;  ///< bytes
-    std::size_t m_ulNextEvent = 0; ///< where it begins
+    std::size_t m_ulQueued = 0;        ///< bytes
+    std::size_t m_ulCapacity = 0;      ///< bytes
+    std::size_t m_ulNextEvent = 0;     ///< where it begins
     const char* m_pcCurrent = nullptr; ///< what follows the word of the current event, or of a start its position
     std::size_t m_ulCurrentSize = 0;   ///< its count
     std::int64_t m_lPosition = 0;      ///< of the last start tag
