@@ -642,6 +642,39 @@ TEST_F(PIList, CornersAndTheirRows)
     EXPECT_FALSE(oCopy == *oList.GetRowDataAt(1));
 }
 
+TEST_F(PIList, AGroupAfterAPlainCornerStartsOnTheLegFromIt)
+{
+    // North to a corner at (0, 100), then north-east to a clothoid, arc and clothoid at (300, 400) that turns east.
+    PIListIteratorC& oList = List(false);
+    AddPI(0, 0);
+    AddPI(0, 100);
+    AddPI(300, 400, PIE_ClothoidCurveClothoid, 200, 60, 60, PIM_RadiusLengths);
+    AddPI(700, 400);
+    ASSERT_EQ(oList.ComputeAlignment().m_eResult, PIComputeResult::PCR_Ok);
+    ASSERT_EQ(Alignment().GetSegmentCount(), 6);
+    const GMP::SegmentC& oEntry = *Alignment().GetSegment(2);
+    ASSERT_EQ(oEntry.GetGeometryType(), GT::GT_ClothoidSegment);
+    // On the leg x - y + 100 = 0, running along it.
+    EXPECT_NEAR(oEntry.GetFromPoint().GetX() - oEntry.GetFromPoint().GetY() + 100, 0, 1e-6);
+    EXPECT_NEAR(Alignment().GetDirection(&oEntry, true), MAT::PI / 4, 1e-9);
+    ExpectPoint(Alignment().GetSegment(1)->GetFromPoint(), 0, 100, 1e-9);
+}
+
+TEST_F(PIList, AnArcTooShortToCountIsLeftOut)
+{
+    // R 1 through 0.0005 rad is an arc of 0.5 mm: the straights meet at its ends, 0.25 mm before and after the PI.
+    PIListIteratorC& oList = List(false);
+    AddPI(0, 0);
+    AddPI(0, 100, PIE_Curve, 1);
+    AddPI(100 * std::tan(0.0005), 200);
+    ASSERT_EQ(oList.ComputeAlignment().m_eResult, PIComputeResult::PCR_Ok);
+    ASSERT_EQ(Alignment().GetSegmentCount(), 2);
+    EXPECT_EQ(Alignment().GetSegment(0)->GetGeometryType(), GT::GT_LineSegment);
+    EXPECT_EQ(Alignment().GetSegment(1)->GetGeometryType(), GT::GT_LineSegment);
+    EXPECT_NEAR(Alignment().GetSegment(0)->GetToPoint().GetY(), 100 - 0.00025, 1e-7);
+    EXPECT_NEAR(Alignment().GetSegment(1)->GetFromPoint().GetY(), 100 + 0.00025, 1e-7);
+}
+
 TEST_F(PIList, ParabolaAndArcAtAPVI)
 {
     PIListIteratorC& oList = List(true);
