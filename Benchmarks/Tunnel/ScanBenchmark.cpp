@@ -19,12 +19,16 @@
 namespace {
 
 /// The tunnel of the tests: a level axis due north, the walls 10 m apart and a half circle of radius 5 over them, and
-/// a profile scanned at chainage 100, 2 cm outside the design, its points evenly round the arc and down the walls.
+/// a profile scanned at chainage START + 100 (N 2100), 2 cm outside the design, its points evenly round the arc and
+/// down the walls.
 class ScannedTunnelC : public KVT::TunnelFixtureC {
 public:
+    /// The chainage of the scanned profile.
+    static constexpr double CHAINAGE = START + 100.0;
+
     explicit ScannedTunnelC(std::int64_t lPoints)
     {
-        AddProfile(0, FixtureT());
+        AddProfile(START, FixtureT());
         Begin(KVT::SO_ScanProfile);
         const ODM::DbDatabaseC oJob = KVX::JobSelectionInfoC::GetMeasJobDatabase();
         const ODM::ApplicationRefC oRecord =
@@ -51,10 +55,10 @@ private:
         oData.oPosition.SetHeight(100.0 + dAbove);
         oData.oApplication = oRecord;
         KVT::PointsAccessorC oFields(oJob.Add(oData));
-        oFields.SetDefinedChainage(100.0);
+        oFields.SetDefinedChainage(CHAINAGE);
         oFields.SetOffsetCLine(dOffset);
         oFields.SetCLineHeight(100.0);
-        oFields.SetCurrentChainage(100.004);
+        oFields.SetCurrentChainage(CHAINAGE + 0.004);
         oFields.SetDeltaTunnel(0.02);
     }
 };
@@ -67,7 +71,8 @@ void ScannedProfileAgainstTheDesign(benchmark::State& oState)
     double dOffset = 0.0;
     for (auto oRound : oState) {
         oTunnel.Profiles().Clear();
-        if (!oTunnel.Profiles().ReadProfilesFromKbz() || !oTunnel.Profiles().SetSelectedProfile(100.0, false))
+        if (!oTunnel.Profiles().ReadProfilesFromKbz() ||
+            !oTunnel.Profiles().SetSelectedProfile(ScannedTunnelC::CHAINAGE, false))
             oState.SkipWithError("the profile was not read");
         dOffset = oTunnel.Profiles().GetSelectedProfile()->GetPoint(0)->oProfileOffset.GetDbl();
         benchmark::DoNotOptimize(dOffset);
@@ -102,21 +107,21 @@ void ScanFloor(benchmark::State& oState)
     const std::string strJob = KVX::JobSelectionInfoC::GetMeasJobDatabase().GetInfo().strPath.Utf8();
     KVT::ProfilesContainerC& oProfiles = ScannedTunnelC::Profiles();
     oProfiles.Clear();
-    if (!oProfiles.ReadProfilesFromKbz() || !oProfiles.SetSelectedProfile(100.0, false))
+    if (!oProfiles.ReadProfilesFromKbz() || !oProfiles.SetSelectedProfile(ScannedTunnelC::CHAINAGE, false))
         oState.SkipWithError("the profile was not read");
     std::map<std::string, KVT::ProfilePointPtrC> aspOurs;
     const auto spProfile = oProfiles.GetSelectedProfile();
     for (std::size_t i = 0; i < spProfile->GetPointCount(); ++i)
         aspOurs[spProfile->GetPoint(i)->m_strPointId.Utf8()] = spProfile->GetPoint(i);
     const BEN::ScanFloorC oFloor(strJob);
-    std::vector<BEN::FloorScanPointC> aoPoints = oFloor.Read(KVT::APPL_TunnelScan, 100.0, 5.0, 2.0);
+    std::vector<BEN::FloorScanPointC> aoPoints = oFloor.Read(KVT::APPL_TunnelScan, ScannedTunnelC::CHAINAGE, 5.0, 2.0);
     bool bSame = aoPoints.size() == aspOurs.size();
     for (const BEN::FloorScanPointC& oPoint : aoPoints)
         bSame = bSame && aspOurs.contains(oPoint.strName) && IsSame(*aspOurs[oPoint.strName], oPoint);
     if (!bSame)
         oState.SkipWithError("the floor does not find the points that ours finds, with their fields, as far outside");
     for (auto oRound : oState) {
-        aoPoints = oFloor.Read(KVT::APPL_TunnelScan, 100.0, 5.0, 2.0);
+        aoPoints = oFloor.Read(KVT::APPL_TunnelScan, ScannedTunnelC::CHAINAGE, 5.0, 2.0);
         benchmark::DoNotOptimize(aoPoints.data());
     }
     oState.SetComplexityN(oState.range());
