@@ -737,11 +737,13 @@ TEST_F(PIList, BadProfilesAreRefusedWithTheirCodes)
         PIMethodE eMethod;
         double dValue;
         std::int32_t eResult;
+        std::uint16_t nRow; ///< the row the surveyor is led to
     } aCases[] = {
-        {0.00005, 101, PIE_None, PIM_Unknown, 0, PIComputeResult::PCR_ChainageNotRising},
-        {200, 102, PIE_Curve, PIM_Length, 100, PIComputeResult::PCR_Curve},        // equal grades
-        {200, 102, PIE_Parabola, PIM_KValue, 3000, PIComputeResult::PCR_Parabola}, // equal grades
-        {200, 104, PIE_Parabola, PIM_Length, 500, PIComputeResult::PCR_Behind},    // runs past the end
+        {0.00005, 101, PIE_None, PIM_Unknown, 0, PIComputeResult::PCR_ChainageNotRising, 1},
+        {200, 102, PIE_Curve, PIM_Length, 100, PIComputeResult::PCR_Curve, 1},        // equal grades
+        {200, 102, PIE_Parabola, PIM_KValue, 3000, PIComputeResult::PCR_Parabola, 1}, // equal grades
+        {200, 104, PIE_Parabola, PIM_Length, 500, PIComputeResult::PCR_Behind, 1},    // starts before the start
+        {300, 104, PIE_Parabola, PIM_Length, 300, PIComputeResult::PCR_Behind, 2},    // ends beyond the end
     };
     for (const auto& oCase : aCases) {
         PIListIteratorC& oList = List(true);
@@ -750,6 +752,7 @@ TEST_F(PIList, BadProfilesAreRefusedWithTheirCodes)
         AddPVI(400, 104);
         const PIComputeResult oResult = oList.ComputeAlignment();
         EXPECT_EQ(oResult.m_eResult, oCase.eResult) << oCase.eResult;
+        EXPECT_EQ(oResult.m_nRowIndex, oCase.nRow) << oCase.eResult;
         EXPECT_TRUE(Alignment().IsEmpty()) << oCase.eResult;
     }
 }
