@@ -168,6 +168,10 @@ void TunnelSetoutMethodI::ExecuteCommand(int nCommand)
         SetoutModelC& oModel = *GetSetoutModel();
         oModel.SetItemsEmpty(PROFILE_ITEMS);
         oModel.SetItemsEmpty({MVI_ActProfileRotation, MVI_ActHosRotPntCtl, MVI_ActVosRotPntCtl});
+        // The line from the point to its foot and the element it was on go from the plot with them.
+        if (const CrossSectionPtrC spSection = oModel.GetCurrentCrossSection())
+            spSection->ClearSectionEdges();
+        UpdateProfilePlot();
     }
     RoadSetoutMethodI::ExecuteCommand(nCommand);
 }
