@@ -42,6 +42,11 @@ TEST_F(ModelTest, ListsRefuseWhatTheyCannotHold)
     m_poModel->GetNewTarget().m_strPointId = "LATE";
     EXPECT_FALSE(m_poModel->AddTarget());
     EXPECT_EQ(m_poModel->GetTargetCount(), unMAX_TARGETS - 1);
+    // The number just beyond the list names no target.
+    EXPECT_EQ(m_poModel->GetTarget(unMAX_TARGETS), nullptr);
+    EXPECT_EQ(m_poModel->GetTargetId(unMAX_TARGETS), "");
+    EXPECT_FALSE(m_poModel->SetAngleUsed(false, LIST_Target, unMAX_TARGETS));
+    EXPECT_FALSE(m_poModel->IsKnownPoint(unMAX_TARGETS));
 
     EXPECT_FALSE(m_poModel->SetSetsToMeasure(0));
     EXPECT_FALSE(m_poModel->SetSetsToMeasure(101));
