@@ -289,6 +289,31 @@ TEST_F(ModelTest, ALastTryTurnsTheLowVisibilityModeOfTheTargetAndItsRecord)
     EXPECT_NE(m_poModel->GetTarget(2)->m_oConfig.oMeasConfig.nLowVisMode, 1);
 }
 
+TEST_F(ModelTest, OnlyATargetBeingLearnedKeepsTheSettingsHandedToTheInstrument)
+{
+    m_poModel->GetNewTarget().m_strPointId = "A";
+    ASSERT_TRUE(m_poModel->AddTarget());
+    const NextTargetC& oNext = m_poModel->GetNextTarget();
+    ASSERT_TRUE(oNext.m_bValid && oNext.m_bNewTarget);
+    SDI::TargetSettingsC oSettings;
+    oSettings.dReflectorHeight = 1.7;
+    oSettings.strReflector = "Mini";
+    m_poModel->SetMeasConfig(oSettings, false);
+    EXPECT_EQ(TPI::Sensor()->GetMeasConfig().dReflectorHeight, 1.7) << "the instrument takes them all the same";
+    EXPECT_EQ(oNext.m_oConfig.oMeasConfig.dReflectorHeight, 0.0) << "not kept";
+    m_poModel->SetMeasConfig(oSettings, true);
+    EXPECT_EQ(oNext.m_oConfig.oMeasConfig.dReflectorHeight, 1.7);
+    EXPECT_EQ(oNext.m_oConfig.oMeasConfig.strReflector, "Mini");
+
+    // Once measured, the target is no longer new: its next face keeps what it was learned with.
+    MeasureNext(MEANS.at("A"));
+    ASSERT_TRUE(oNext.m_bValid && !oNext.m_bNewTarget);
+    const SDI::TargetSettingsC oLearned = oNext.m_oConfig.oMeasConfig;
+    oSettings.dReflectorHeight = 2.2;
+    m_poModel->SetMeasConfig(oSettings, true);
+    EXPECT_EQ(oNext.m_oConfig.oMeasConfig, oLearned);
+}
+
 TEST_F(ModelTest, TheOfferedChoicesMeanWhatTheySay)
 {
     const auto fnChosen = [](const std::vector<GUI::ChoiceC>& aoChoices, const char* szText) {
