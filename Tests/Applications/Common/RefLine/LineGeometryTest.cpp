@@ -99,6 +99,11 @@ TEST(LineGeometry, AFootBeyondTheEndsAndOnALineWithoutHeights)
     EXPECT_TRUE(IsUndefined(oFoot->dLineHeight));
     EXPECT_FALSE(oFoot->oPoint.HasHeight());
     EXPECT_FALSE(RefLineGeometryC(spFlat).ProjectPoint(GMP::Point3DC(UNDEFINED, 2022.8)).has_value());
+
+    // A line without geometry has no places at all.
+    const RefLineGeometryC oEmpty(GMP::MakeCounted<KSN::StringlineC>());
+    EXPECT_FALSE(oEmpty.ComputePoint(10, 0).has_value());
+    EXPECT_FALSE(oEmpty.ProjectPoint(GMP::Point3DC(1019.6, 2022.8)).has_value());
 }
 
 TEST(LineGeometry, APointAgainstAHingedSlope)
