@@ -123,7 +123,7 @@ public:
     using MethodQuestionT = std::function<int(const PIRowDataC& oRow, bool bParabola)>;
 
     /// What reading the plan asks of an element, asked of it once: reading the rows asks for each several times, and
-    /// a transition's bearing at its end is a series.
+    /// every answer is a call through the element.
     struct ElementC {
         const GMP::SegmentC* poSegment = nullptr;
         std::uint16_t nIndex = 0;
@@ -136,7 +136,6 @@ public:
         double dEndBearing = 0.0;
         double dStartRadius = 0.0; ///< signed, as the element gives it
         double dEndRadius = 0.0;
-        double dCentralAngle = 0.0; ///< of an arc
     };
 
     explicit PIListIteratorC(KVEditorModelC* poKVEModel);
