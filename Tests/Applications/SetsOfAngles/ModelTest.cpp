@@ -494,6 +494,17 @@ TEST_F(ModelTest, SettingsSurviveTheArchiveAndOlderEntriesKeepWhatTheyLack)
         EXPECT_EQ(nAnnounced, 1);
         EXPECT_EQ(oRead.m_dMonitInterval, ulVersion == 4 ? 0.5 : 0.0) << ulVersion;
     }
+
+    // The settings screen takes an entry of the first version too: what it holds, and the rest as it was.
+    CPI::ConfigSetArchiveC oFirst(APPLICATION, 1, 1);
+    oConfig.WriteArchive(oFirst);
+    ASSERT_TRUE(oFirst.Store());
+    const UTL::RefPtrC<ConfigModelC> poOld(new ConfigModelC);
+    ConfigControllerC oController(*poOld);
+    ASSERT_TRUE(oController.LoadConfigData());
+    EXPECT_EQ(poOld->m_eMethod, MM_A1B1C1D1);
+    EXPECT_EQ(poOld->GetDspMaskName(), "Mask 1");
+    EXPECT_EQ(poOld->m_eReMeasure, m_poConfig->m_eReMeasure) << "an entry of the first version has none";
 }
 
 } // namespace
