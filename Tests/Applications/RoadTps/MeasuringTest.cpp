@@ -247,6 +247,19 @@ TEST_F(MeasuringTest, TheBullsEyeDrawsTheToleranceOfTheCheckThatIsChosen)
         EXPECT_EQ(oGuidance.IsInHeightTolerance(), oCase.bInHeight) << oCase.nType << " " << oCase.dAbove;
         EXPECT_NEAR(oGuidance.GetDifferences().dHeight, -oCase.dAbove, 1e-9);
     }
+
+    // A guide that stays on takes the limits that the settings confirm: 12 mm past the point is beyond 10 mm.
+    ActiveSettings().SetItemVal(SettingsT::MI_bQualityCheck, true);
+    ActiveSettings().SetItemVal(SettingsT::MI_nQualityCheckType, QUAL_ChOffHt);
+    Shoot(At(150.012, 3.482, -0.105));
+    QAF::GuidanceC oGuidance;
+    RoadGuideC oGuide(oGuidance);
+    oGuide.Update();
+    EXPECT_TRUE(oGuidance.IsInPlanTolerance());
+    ActiveSettings().SetItemVal(SettingsT::MI_dChainageLimit, 0.010);
+    ActiveSettings().GetSubject().Notify(EV_SettingsConfirmed);
+    oGuide.Update();
+    EXPECT_FALSE(oGuidance.IsInPlanTolerance());
 }
 
 TEST_F(MeasuringTest, AStartFromAnotherApplicationTakesTheTerrainModelThatItNames)
