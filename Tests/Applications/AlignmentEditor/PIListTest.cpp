@@ -437,6 +437,76 @@ TEST_F(PIList, BadListsAreRefusedWithTheirCodes)
     }
 }
 
+TEST_F(PIList, PointsOnOneSpotAreRefusedAndTheAlignmentComputedBeforeStays)
+{
+    // A good list first, so that the copy holds something the refusal could leave behind unsaid.
+    PIListIteratorC& oList = List(false);
+    AddPI(10, 20);
+    m_poList->GetRowDataAt(0)->m_dChainage = 500;
+    AddPI(10, 120);
+    ASSERT_EQ(oList.ComputeAlignment().m_eResult, PIComputeResult::PCR_Ok);
+    ASSERT_EQ(Alignment().GetSegmentCount(), 1);
+    ASSERT_NEAR(oList.GetStartChainage(), 500, 1e-9);
+
+    // Every point within 1 mm of the one before: no element counts, so there is nothing to store.
+    const struct {
+        bool bVertical;
+        double dSecond; ///< east of the second PI, or chainage of the second PVI
+        double dThird;
+    } aCases[] = {
+        {false, 300, 300},           // two PIs on one spot
+        {false, 300.0006, 300.0012}, // three, each 0.6 mm from the one before
+        {true, 300.0005, 300.001},   // PVIs 0.5 mm apart: their chainages rise, their grade lines do not count
+    };
+    for (const auto& oCase : aCases) {
+        oList.ClearRows();
+        if (oCase.bVertical) {
+            // The vertical list on a copy that holds a grade line already.
+            PIListIteratorC& oProfile = List(true);
+            AddPVI(0, 100);
+            AddPVI(400, 104);
+            ASSERT_EQ(oProfile.ComputeAlignment().m_eResult, PIComputeResult::PCR_Ok);
+            oProfile.ClearRows();
+            AddPVI(300, 101);
+            AddPVI(oCase.dSecond, 101);
+            AddPVI(oCase.dThird, 101);
+        } else {
+            AddPI(300, 50);
+            m_poList->GetRowDataAt(0)->m_dChainage = 0;
+            AddPI(oCase.dSecond, 50);
+            AddPI(oCase.dThird, 50);
+        }
+        const PIComputeResult oResult = m_poList->ComputeAlignment();
+        EXPECT_EQ(oResult.m_eResult, PIComputeResult::PCR_SingleRow) << oCase.dSecond;
+        EXPECT_EQ(oResult.m_nRowIndex, 2) << oCase.dSecond;
+        EXPECT_EQ(oResult.m_pRowData, m_poList->GetRowDataAt(2)) << oCase.dSecond;
+        ASSERT_EQ(Alignment().GetSegmentCount(), 1) << oCase.dSecond;
+        if (oCase.bVertical) {
+            ExpectPoint(Alignment().GetSegment(0)->GetToPoint(), 400, 104, 1e-9);
+        } else {
+            ExpectPoint(Alignment().GetSegment(0)->GetToPoint(), 10, 120, 1e-9);
+            EXPECT_NEAR(m_poList->GetStartChainage(), 500, 1e-9);
+        }
+    }
+
+    // The second time: after the refusal a good list computes and replaces the copy as usual.
+    List(false);
+    AddPI(10, 20);
+    AddPI(10, 120);
+    ASSERT_EQ(m_poList->ComputeAlignment().m_eResult, PIComputeResult::PCR_Ok);
+    m_poList->ClearRows();
+    AddPI(300, 50);
+    AddPI(300, 50);
+    ASSERT_EQ(m_poList->ComputeAlignment().m_eResult, PIComputeResult::PCR_SingleRow);
+    m_poList->GetRowDataAt(1)->m_dNorth = 250;
+    m_poList->GetRowDataAt(0)->m_dChainage = 40;
+    ASSERT_EQ(m_poList->ComputeAlignment().m_eResult, PIComputeResult::PCR_Ok);
+    ASSERT_EQ(Alignment().GetSegmentCount(), 1);
+    ExpectPoint(Alignment().GetSegment(0)->GetFromPoint(), 300, 50, 1e-9);
+    ExpectPoint(Alignment().GetSegment(0)->GetToPoint(), 300, 250, 1e-9);
+    EXPECT_NEAR(m_poList->GetStartChainage(), 40, 1e-9);
+}
+
 TEST_F(PIList, AStraightTheAlignmentRefusesAfterACurveFailsTheComputation)
 {
     // The alignment takes so many elements and no more: the straights past that are refused, and the list must say

@@ -201,7 +201,10 @@ private:
     bool IsTangential(const GMP::SegmentC& oFirst, const GMP::SegmentC& oSecond) const;
     std::unique_ptr<PIRowDataC> MakePlainRow(const GMP::Point3DC& oPoint, std::uint16_t nId, double dChainage) const;
     void SetStation(PIRowDataC& oRow, double dChainage) const;
-    /// Puts the computed elements into the alignment copy; false, with the copy as it was, on a refusal.
+    /// The refusal of a list whose points all lie on one spot, so that nothing was computed.
+    PIComputeResult NothingToWrite();
+    /// Puts the computed elements (at least one) into the alignment copy; false, with the copy as it was, on a
+    /// refusal.
     bool WriteBack(QPX::QpxReference2DC&& oNew, double dStartChainage);
     int AskMethod(PIRowDataC& oRow, bool bParabola, int& nCurveAnswer, int& nParabolaAnswer) const;
 

@@ -1228,6 +1228,8 @@ PIComputeResult PIListIteratorC::ComputeHorizontalAlignment()
                    {PIComputeResult::PCR_Failed, static_cast<std::uint16_t>(nCount - 1), GetRowDataAt(nCount - 1)});
     if (oEnd.m_eResult != PIComputeResult::PCR_Ok)
         return oEnd;
+    if (oBuild.oAlignment.IsEmpty())
+        return NothingToWrite();
     if (!WriteBack(std::move(oBuild.oAlignment), dStartChainage))
         return {PIComputeResult::PCR_Failed, 0, nullptr};
     if (!oBuild.bHasGroup)
@@ -1235,10 +1237,16 @@ PIComputeResult PIListIteratorC::ComputeHorizontalAlignment()
     return {PIComputeResult::PCR_Ok, oBuild.oLastGroup.m_nRowIndex, oBuild.oLastGroup.m_pRowData};
 }
 
+PIComputeResult PIListIteratorC::NothingToWrite()
+{
+    // Every point lies on the one before it: the list describes no alignment, and the one computed before must not
+    // pass for it. Refused like a list of one point, at the last row; the alignment copy keeps what it holds.
+    const auto nLast = static_cast<std::uint16_t>(GetItemCount() - 1);
+    return {PIComputeResult::PCR_SingleRow, nLast, GetRowDataAt(nLast)};
+}
+
 bool PIListIteratorC::WriteBack(QPX::QpxReference2DC&& oNew, double dStartChainage)
 {
-    if (oNew.IsEmpty())
-        return true;
     // The copy keeps its name; what it held before stays if it refuses an element.
     if (m_poAlignment->TakeSegments(std::move(oNew)) != 0)
         return false;
@@ -1388,6 +1396,8 @@ PIComputeResult PIListIteratorC::ComputeVerticalAlignment()
         return {PIComputeResult::PCR_LastNotPlain, nLast, &oLast};
     if (const std::int32_t eCode = AppendGrade(oBuild, fnPoint(oLast), PIComputeResult::PCR_Failed); eCode != 0)
         return {eCode, nLast, &oLast};
+    if (oBuild.oAlignment.IsEmpty())
+        return NothingToWrite();
     if (!WriteBack(std::move(oBuild.oAlignment), dStartChainage))
         return {PIComputeResult::PCR_Failed, 0, nullptr};
     return {PIComputeResult::PCR_Ok, 0, nullptr};

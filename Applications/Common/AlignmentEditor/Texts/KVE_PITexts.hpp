@@ -44,7 +44,8 @@ constexpr UTL::TextC K_PI_IGNORE{APPLICATION, 152, "Next"};
 constexpr UTL::TextC M_PI_COMPUTED{APPLICATION, 375,
                                    "The alignment has been computed from the list. Press Store to keep it."};
 constexpr UTL::TextC M_PI_FAILED{APPLICATION, 133, "The alignment cannot be computed from the list."};
-constexpr UTL::TextC M_PI_ONE_ROW{APPLICATION, 377, "An alignment needs at least two points of intersection."};
+constexpr UTL::TextC M_PI_ONE_ROW{APPLICATION, 377,
+                                  "An alignment needs at least two points of intersection that lie apart."};
 constexpr UTL::TextC M_PI_END_CURVE{APPLICATION, 376, "The first and the last point cannot carry a curve."};
 constexpr UTL::TextC M_PI_NOT_RISING{APPLICATION, 374, "The chainages of the PVIs must rise from row to row."};
 constexpr UTL::TextC M_PI_CURVE{APPLICATION, 10, "The curve at the selected point cannot be made from its values."};
