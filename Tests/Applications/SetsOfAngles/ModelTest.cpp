@@ -186,23 +186,43 @@ TEST_F(ModelTest, SingleFaceDeviationsArePerTargetAndMissingForASwitchedOffOne)
     ASSERT_TRUE(m_poModel->GetTargetStdDev(dDeviation, OBS_VertAngle, 3));
     EXPECT_NEAR(dDeviation / GON, 0.002, 1e-9);
 
-    // Stored: a record per target, with no deviation of the mean, and none at all for B.
+    // Stored: a record per target and kind, with no deviation of the mean, and no Hz or V deviation for B.
     StorePoints();
     ASSERT_TRUE(m_poModel->CreateApplRecord());
     ASSERT_TRUE(m_poModel->StoreAngleResult());
-    std::map<std::uint32_t, std::optional<double>> oSingle;
+    ASSERT_TRUE(m_poModel->StoreDistResult());
+    std::map<std::pair<std::string, std::uint32_t>, std::optional<double>> oSingle;
+    const auto fnRead = [&]<class AccessorT>(const ODM::ResultRefC& oResult) {
+        const AccessorT oRecord(oResult);
+        EXPECT_FALSE(oRecord.Find(AccessorT::MeanError).has_value()) << oResult.Get().strName;
+        oSingle[{oResult.Get().strName.Utf8(), static_cast<std::uint32_t>(oResult.Get().oPoint.GetUniqueId())}] =
+            oRecord.Find(AccessorT::SingleError);
+    };
     for (const ODM::ResultRefC& oResult : ODM::SelectResults(m_poModel->GetApplRef())) {
-        if (oResult.Get().strName != "HzSetResult")
-            continue;
-        const SetsHzResultAccessorC oRecord(oResult);
-        EXPECT_FALSE(oRecord.Find(SetsHzResultAccessorC::MeanError).has_value());
-        oSingle[static_cast<std::uint32_t>(oResult.Get().oPoint.GetUniqueId())] =
-            oRecord.Find(SetsHzResultAccessorC::SingleError);
+        if (oResult.Get().strName == "HzSetResult")
+            fnRead.operator()<SetsHzResultAccessorC>(oResult);
+        else if (oResult.Get().strName == "VSetResult")
+            fnRead.operator()<SetsVResultAccessorC>(oResult);
+        else if (oResult.Get().strName == "DistSetResult")
+            fnRead.operator()<SetsDistResultAccessorC>(oResult);
     }
-    ASSERT_EQ(oSingle.size(), 3u);
-    ASSERT_TRUE(oSingle[m_poModel->GetUniqueId(1, 1)].has_value());
-    EXPECT_NEAR(*oSingle[m_poModel->GetUniqueId(1, 1)] / GON, 0.002, 1e-9);
-    EXPECT_FALSE(oSingle[m_poModel->GetUniqueId(2, 1)].has_value());
+    ASSERT_EQ(oSingle.size(), 9u);
+    // A's Hz strays by 0.002 gon, C's V and distance by 0.002 (gon, m); C's Hz and A's V read the same in each set.
+    const struct {
+        const char* szName;
+        std::uint16_t unTarget;
+        double dScale;
+        std::optional<double> oExpected;
+    } SINGLE[] = {{"HzSetResult", 1, GON, 0.002},  {"HzSetResult", 2, GON, std::nullopt}, {"HzSetResult", 3, GON, 0.0},
+                  {"VSetResult", 1, GON, 0.0},     {"VSetResult", 2, GON, std::nullopt},  {"VSetResult", 3, GON, 0.002},
+                  {"DistSetResult", 3, 1.0, 0.002}};
+    for (const auto& oCase : SINGLE) {
+        const std::optional<double>& oStored = oSingle[{oCase.szName, m_poModel->GetUniqueId(oCase.unTarget, 1)}];
+        ASSERT_EQ(oStored.has_value(), oCase.oExpected.has_value()) << oCase.szName << " " << oCase.unTarget;
+        if (oCase.oExpected) {
+            EXPECT_NEAR(*oStored / oCase.dScale, *oCase.oExpected, 1e-9) << oCase.szName << " " << oCase.unTarget;
+        }
+    }
 }
 
 TEST_F(ModelTest, ExampleTwoComputesPointsUnderThePrefix)

@@ -2,6 +2,8 @@
 #include "SOA_ResultAccessors.hpp"
 #include "SetsFixture.hpp"
 
+#include <optional>
+
 namespace SOA {
 namespace {
 
@@ -22,6 +24,19 @@ ResidualC ReadResidual(const ODM::ResultRefC& oResult)
 {
     const AccessorT oRecord(oResult);
     return {oRecord.GetCurrentSet(), oRecord.GetMeanObs(), oRecord.GetResidual()};
+}
+
+struct DeviationsC {
+    std::optional<double> oSingle, oMean;
+    std::uint16_t unPoints, unSets;
+};
+
+template <class AccessorT>
+DeviationsC ReadDeviations(const ODM::ResultRefC& oResult)
+{
+    const AccessorT oRecord(oResult);
+    return {oRecord.Find(AccessorT::SingleError), oRecord.Find(AccessorT::MeanError), oRecord.GetActivePoints(),
+            oRecord.GetActiveSets()};
 }
 
 TEST_F(ReductionTest, ExampleOneAveragesResidualsAndDeviations)
@@ -118,6 +133,39 @@ TEST_F(ReductionTest, ExampleOneStoresTwentyAngleRecordsAndReplacesThem)
         ++nResiduals;
     }
     EXPECT_EQ(nResiduals, 1);
+
+    // The deviations, one record for each kind, as stored after the angles were stored the second time. Worked by
+    // hand from the face means (gon, m): the reduction's deviation of one observation is
+    //   Hz: √(Σ c² / ((nS − 1)(nT − 1))), c = r − (Σ r of the set) / nT, r = average − (H − H of A in the set);
+    //   V and distance: √(Σ e² / ((nS − 1) nT)), e = average − reading;
+    // and of the mean that divided by √nS, with nS = 2 sets and nT = 3 targets.
+    // Hz: the averages 0, 50.002, 140.0015 give r = 0, 0.001, −0.0005 in set 1 (sum 0.0005) and 0, −0.001, 0.0005
+    // in set 2, so c = ∓0.000167, ±0.000833, ∓0.000667: Σ c² = 2.3333e-6, single √(2.3333e-6 / 2) = 0.00108012.
+    // V: the averages 99.0005, 100.001, 101 give e = ±0.0005, ±0.001, 0: Σ e² = 2.5e-6, single √(2.5e-6 / 3).
+    // Distance: the averages 50.001, 80.002, 120 give e = ±0.001, ±0.002, 0: Σ e² = 1e-5, single √(1e-5 / 3).
+    const struct {
+        const char* szName;
+        DeviationsC (*fnRead)(const ODM::ResultRefC&);
+        double dScale, dSingle, dMean;
+    } DEVIATIONS[] = {{"HzSetResult", ReadDeviations<SetsHzResultAccessorC>, GON, 0.00108012, 0.00076376},
+                      {"VSetResult", ReadDeviations<SetsVResultAccessorC>, GON, 0.00091287, 0.00064550},
+                      {"DistSetResult", ReadDeviations<SetsDistResultAccessorC>, 1.0, 0.00182574, 0.00129099}};
+    for (const auto& oCase : DEVIATIONS) {
+        int nRecords = 0;
+        for (const ODM::ResultRefC& oResult : ODM::SelectResults(m_poModel->GetApplRef())) {
+            if (oResult.Get().strName != oCase.szName)
+                continue;
+            const DeviationsC oRecord = oCase.fnRead(oResult);
+            ASSERT_TRUE(oRecord.oSingle.has_value()) << oCase.szName;
+            ASSERT_TRUE(oRecord.oMean.has_value()) << oCase.szName;
+            EXPECT_NEAR(*oRecord.oSingle / oCase.dScale, oCase.dSingle, 1e-8) << oCase.szName;
+            EXPECT_NEAR(*oRecord.oMean / oCase.dScale, oCase.dMean, 1e-8) << oCase.szName;
+            EXPECT_EQ(oRecord.unPoints, 3) << oCase.szName;
+            EXPECT_EQ(oRecord.unSets, 2) << oCase.szName;
+            ++nRecords;
+        }
+        EXPECT_EQ(nRecords, 1) << oCase.szName;
+    }
 }
 
 TEST_F(ReductionTest, ATargetSwitchedOffKeepsItsResidualRecordsWithoutAResidual)
