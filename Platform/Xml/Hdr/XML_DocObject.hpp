@@ -67,8 +67,8 @@ public:
     DocObjectC(const DocObjectC& oOther);
     DocObjectC& operator=(const DocObjectC& oOther);
 
-    /// A read makes and drops one element after another: the memory of the last few thousand dropped, of each size,
-    /// is used again.
+    /// A read makes and drops one element after another: the memory of up to a thousand dropped, of each size up to
+    /// 512 bytes, is used again.
     static void* operator new(std::size_t ulSize);
     static void operator delete(void* pObject, std::size_t ulSize) noexcept;
 
