@@ -275,11 +275,20 @@ TEST_F(ControllerTest, EachElementKeepsItsTagAndNameBeyondThousandsOfTagsAndInCo
     EXPECT_EQ(oCopy.GetAttribute("k"), nullptr);
 }
 
-/// An element of a given size whose text and attribute are checked when it ends, and again by whoever keeps it.
-template <std::size_t BYTES>
-class SizedC : public DocObjectC {
+/// An element that checks, when asked, that it is as it was when it ended.
+class CheckedC : public DocObjectC {
 public:
-    bool IsWhole() const { return m_acFill[0] == 'f' && m_acFill[BYTES - 1] == 'f' && GetText() == m_strExpected; }
+    virtual bool IsWhole() const = 0;
+};
+
+/// One of a given size, whose fill and text are checked against what it had when it ended.
+template <std::size_t BYTES>
+class SizedC : public CheckedC {
+public:
+    bool IsWhole() const override
+    {
+        return m_acFill[0] == 'f' && m_acFill[BYTES - 1] == 'f' && GetText() == m_strExpected;
+    }
 
 protected:
     void OnElementEnd() override
@@ -293,19 +302,25 @@ private:
     StringC m_strExpected;
 };
 
-// Elements are made and dropped by the thousand, of sizes that share memory and of one too large to: those kept
+/// Just too large for the memory that dropped elements leave.
+constexpr std::size_t JUST_ABOVE = 520 - (sizeof(SizedC<8>) - 8);
+static_assert(sizeof(SizedC<JUST_ABOVE>) > 512 && sizeof(SizedC<JUST_ABOVE>) <= 528);
+
+// Elements are made and dropped by the thousand, of sizes that share memory and of two too large to: those kept
 // are untouched by those made after them.
 TEST_F(ControllerTest, KeptElementsOfEverySizeStayWholeWhileOthersAreMadeAndDropped)
 {
     std::string strFile = "<r>";
-    for (int i = 0; i < 6000; ++i)
-        strFile += "<e" + std::to_string(i % 3) + " i='" + std::to_string(i) + "'>t" + std::to_string(i) + "</e" +
-                   std::to_string(i % 3) + ">";
+    for (int i = 0; i < 6000; ++i) {
+        const std::string strTag = "e" + std::to_string(i % 4);
+        strFile += "<" + strTag + " i='" + std::to_string(i) + "'>t" + std::to_string(i) + "</" + strTag + ">";
+    }
     ControllerC oController(Put(strFile + "</r>"));
     oController.RegisterCreator("e0", Create<SizedC<8>>);
     oController.RegisterCreator("e1", Create<SizedC<200>>);
-    oController.RegisterCreator("e2", Create<SizedC<2000>>);
-    std::vector<DocObjectRefT> arKept;
+    oController.RegisterCreator("e2", Create<SizedC<JUST_ABOVE>>);
+    oController.RegisterCreator("e3", Create<SizedC<2000>>);
+    std::vector<RGCRefC<CheckedC>> arKept;
     for (int nRound = 0; nRound < 2; ++nRound) {
         oController.GetRoot();
         int i = 0;
@@ -317,12 +332,8 @@ TEST_F(ControllerTest, KeptElementsOfEverySizeStayWholeWhileOthersAreMadeAndDrop
         }
     }
     ASSERT_EQ(arKept.size(), 2 * 858u);
-    for (const DocObjectRefT& rElement : arKept) {
-        const bool bWhole = RGCRefC<SizedC<8>>(rElement)     ? RGCRefC<SizedC<8>>(rElement)->IsWhole()
-                            : RGCRefC<SizedC<200>>(rElement) ? RGCRefC<SizedC<200>>(rElement)->IsWhole()
-                                                             : RGCRefC<SizedC<2000>>(rElement)->IsWhole();
-        ASSERT_TRUE(bWhole) << rElement->GetTag() << " " << rElement->GetText();
-    }
+    for (const RGCRefC<CheckedC>& rElement : arKept)
+        ASSERT_TRUE(rElement && rElement->IsWhole()) << rElement->GetTag() << " " << rElement->GetText();
 }
 
 TEST_F(ControllerTest, WrittenObjectsReadBack)
