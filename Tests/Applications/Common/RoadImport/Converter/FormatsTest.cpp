@@ -173,9 +173,11 @@ TEST_F(FormatsTest, GenioOptionsAndChainages)
     EXPECT_THAT(Locate("FLAT", 2500, 3000), Is(500, 0, 500));
     EXPECT_THAT(Locate("SIX", 1500, 1000), Is(5500, 0, 1500));
 
-    // An option that is given and cannot be read would move or misread the whole string: it is left out, and named.
-    for (const char* szOptions : {"080,SIX,7=6,5=x1", "080,SIX,7=six", "080,SIX,7=6,8=1e13", "080,SIX,7=6,6=nan",
-                                  "080,SIX,7=6x", "080,SIX,7=6,5=1.5abc", "080,SIX,7=6,4=1.2.3"}) {
+    // An option that is given and cannot be read would move or misread the whole string: it is left out, and named;
+    // also where no field count was ever read and the end marker lies off 0, 0 (the reader once waited for it).
+    for (const char* szOptions :
+         {"080,SIX,7=6,5=x1", "080,SIX,7=six", "080,SIX,7=6,8=1e13", "080,SIX,7=6,6=nan", "080,SIX,7=6x",
+          "080,SIX,7=6,5=1.5abc", "080,SIX,7=6,4=1.2.3", "080,SIX,7=six,8=300"}) {
         UTL::Log::DestroyInstance();
         Read<GEN::MxGenioParserC>(
             m_oFolder.Put("b.txt", "GENIO M\r\n001FORMAT(D4.1)\r\n" + std::string(szOptions) +

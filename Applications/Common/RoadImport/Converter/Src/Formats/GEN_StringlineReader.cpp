@@ -217,7 +217,8 @@ bool StringlineReaderC::ReadString(CNV::AlignmentElmC& oAlignment)
     if (m_ulFieldCount <= FD_Y && m_strBadOption.IsEmpty())
         return false;
     m_strBadValue = m_strBadOption;
-    std::vector<RunT> aoRuns = ReadRuns();
+    // Without a field to read, a record takes no line and the end marker would never come: only the header is named.
+    std::vector<RunT> aoRuns = m_ulFieldCount == 0 ? std::vector<RunT>{} : ReadRuns();
     if (!m_strBadValue.IsEmpty()) {
         UTL::Log::Instance().Error(
             UTL::Format(CNV::M_ENTITY_LEFT_OUT, m_strBadValue, UTL::Format(CNV::M_STRING_NAMED, oAlignment.GetName())));
