@@ -201,6 +201,29 @@ TEST_F(FormatsTest, GenioOptionsAndChainages)
     EXPECT_THAT(Locate("WEST", -1000, 0.25), Is(3000, -0.25, 4000));
 }
 
+// What one string leaves behind is not read by the next. PREV ends at a marker off 0, 0, whose second value stays in
+// the reader: ONE has a single field and a bad option, so it is read to its end marker and named; TINY has a single
+// field and is passed over unread. ORG's origin lies off 0 on both axes, and its last point west of the origin keeps
+// its sign: the end record's first value plus the origin is well above 0, so that point is no break.
+TEST_F(FormatsTest, GenioStringsAfterStringsLeftOut)
+{
+    oProperties.eLinearUnit = UTL::FLU_Metre;
+    Read<GEN::MxGenioParserC>(m_oFolder.Put("after.txt", "GENIO M\n001FORMAT(D4.1)\n"
+                                                         "080,PREV,7=3,9=7\n  10  20   1\n  30  20   2\n   0   7   0\n"
+                                                         "080,ONE,7=1,5=x\n   1\n   0\n"
+                                                         "080,TINY,7=1\n   5\n   0\n"
+                                                         "080,ORG,5=100,6=200,7=3\n  10  20   1\n-130  40   2\n"
+                                                         "   0   0   0\n"));
+    EXPECT_EQ(Line("ONE"), nullptr);
+    EXPECT_EQ(Line("TINY"), nullptr);
+    EXPECT_EQ(UTL::Log::Instance().GetErrorCount(), 2);
+    ASSERT_NE(Line("PREV"), nullptr);
+    EXPECT_EQ(Line("PREV")->GetToPoint(), GMP::Point3DC(30, 20, 2));
+    ASSERT_NE(Line("ORG"), nullptr);
+    EXPECT_EQ(Line("ORG")->GetFromPoint(), GMP::Point3DC(110, 220, 1));
+    EXPECT_EQ(Line("ORG")->GetToPoint(), GMP::Point3DC(-30, 240, 2));
+}
+
 TEST_F(FormatsTest, DxfPolylines)
 {
     for (const StringC& strPath : {Seed("Dxf/road.dxf"), Edited("Dxf/road.dxf", "\n", "\r\n")}) {

@@ -214,9 +214,10 @@ std::vector<StringlineReaderC::RunT> StringlineReaderC::ReadRuns()
 bool StringlineReaderC::ReadString(CNV::AlignmentElmC& oAlignment)
 {
     ApplyFormat();
+    // Set first: a string passed over unread must not look like one left out for the last string's bad value.
+    m_strBadValue = m_strBadOption;
     if (m_ulFieldCount <= FD_Y && m_strBadOption.IsEmpty())
         return false;
-    m_strBadValue = m_strBadOption;
     // Without a field to read, a record takes no line and the end marker would never come: only the header is named.
     std::vector<RunT> aoRuns = m_ulFieldCount == 0 ? std::vector<RunT>{} : ReadRuns();
     if (!m_strBadValue.IsEmpty()) {
