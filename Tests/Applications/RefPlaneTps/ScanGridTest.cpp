@@ -451,3 +451,54 @@ TEST(ScanGrid, ASurfacePolygonThatGoesRoundTheInstrumentScansAllRoundBelowItsBor
 
 } // namespace
 } // namespace REP::TPS
+
+namespace REP::TPS {
+namespace {
+
+/// An L of 1 m by 1 m whose arms are half a spacing wide: only the grid's first row and first column lie in it.
+void AddThinL(WallC& oWall, double dStep)
+{
+    oWall.oGrid.SetPolygon(true);
+    const double dHalf = dStep / 2.0;
+    for (const auto& [dEast, dHeight] : std::vector<std::pair<double, double>>{{-1.0, 1.6},
+                                                                               {0.0, 1.6},
+                                                                               {0.0, 1.6 + dHalf},
+                                                                               {-1.0 + dHalf, 1.6 + dHalf},
+                                                                               {-1.0 + dHalf, 2.6},
+                                                                               {-1.0, 2.6}})
+        ASSERT_TRUE(oWall.AddCorner(dEast, dHeight));
+}
+
+TEST(ScanGrid, AThinAreaAcrossAHugeGridIsCountedAsTooManyPointsAtOnce)
+{
+    // 501 points along the row and 500 more up the column, in a grid of a quarter of a million: counted exactly, with
+    // the border or without it.
+    for (const bool bBorder : {false, true}) {
+        WallC oWall;
+        AddThinL(oWall, 0.002);
+        oWall.oGrid.SetBorder(bBorder);
+        ASSERT_TRUE(oWall.oGrid.Init(oWall.oPlane, oWall.oSetup, 0.002, 0.002));
+        const unsigned nCount = oWall.oGrid.GetPointCount();
+        EXPECT_EQ(oWall.Walk().size(), nCount) << bBorder;
+        if (!bBorder) {
+            EXPECT_EQ(1001u, nCount);
+        }
+    }
+    // A sliver 2 km long across 20,000 columns and 19,999 rows, whose rows drift off its line by 0.1 mm in 1,000
+    // columns: it holds about a thousand points, but the count gives up long before the grid's 400 million.
+    for (const bool bBorder : {false, true}) {
+        WallC oWall;
+        oWall.oGrid.SetPolygon(true);
+        oWall.oGrid.SetBorder(bBorder);
+        ASSERT_TRUE(oWall.AddCorner(-1000.0, 1.6));
+        ASSERT_TRUE(oWall.AddCorner(1000.0, 1001.6));
+        ASSERT_TRUE(oWall.AddCorner(1000.0, 1001.599));
+        ASSERT_TRUE(oWall.oGrid.Init(oWall.oPlane, oWall.oSetup, 0.1, 0.0500001));
+        EXPECT_EQ(ScanPlanePointsManagerC::POINT_LIMIT, oWall.oGrid.GetPointCount()) << bBorder;
+        // The limit is the count's alone: the grid's own walk still starts at the sliver's first corner.
+        EXPECT_TRUE(oWall.oGrid.Start()) << bBorder;
+    }
+}
+
+} // namespace
+} // namespace REP::TPS

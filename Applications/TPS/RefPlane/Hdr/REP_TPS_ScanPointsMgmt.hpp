@@ -39,6 +39,9 @@ class ScanPlanePointsManagerC {
 public:
     /// Beyond this many points a count stops.
     static constexpr unsigned POINT_LIMIT = 20001;
+    /// A count that has looked at this many of the grid's points without reaching the end takes the area for one of
+    /// too many points: a thin area across a grid of thousands of columns and rows would take minutes to count.
+    static constexpr unsigned long long CELL_LIMIT = 1000000;
 
     /// A surface scan's grid lies in Hz and V rather than on a plane: its spacings are angles, its columns run in
     /// increasing Hz, also across Hz = 0, and its rows down in V, which is kept between 15 and 180 gon.
@@ -74,7 +77,7 @@ public:
     /// The two corners of a plane scan's rectangle, X and Z the least and the greatest of its corners', Y 0, in plane
     /// coordinates; false before `Init` has laid out a grid, and for a surface scan, whose grid lies in angles.
     bool GetLimitCorners(GMP::Point3DC& oLimit1, GMP::Point3DC& oLimit2) const;
-    /// The points that the walk visits, at most `POINT_LIMIT`.
+    /// The points that the walk visits, at most `POINT_LIMIT`, which also stands for a grid too large to count.
     unsigned GetPointCount() const;
 
     /// To the first point in the area; false if there is none.
@@ -147,6 +150,9 @@ private:
     std::size_t m_nBatchIndex = 0;
     std::vector<SequencePointC> m_aoBandCorners;
     unsigned m_nCornerRow = ScanPointC::BORDER;
+    /// The grid points that the walk may still look at; only a count limits them.
+    unsigned long long m_nCellsLeft = ~0ull;
+    bool m_bCutShort = false;
 };
 
 } // namespace REP::TPS

@@ -363,12 +363,14 @@ unsigned ScanPlanePointsManagerC::GetPointCount() const
         const unsigned long long nCount = static_cast<unsigned long long>(m_nMaxColumn) * m_nMaxRow;
         return static_cast<unsigned>(std::min<unsigned long long>(nCount, POINT_LIMIT));
     }
-    // The walk itself, on a copy: points outside a polygon cost little, and the count stops at the limit.
+    // The walk itself, on a copy: it stops at the limit of points, and at that of the grid points it looks at, which
+    // a thin area across a huge grid reaches long before its points.
     ScanPlanePointsManagerC oWalk = *this;
+    oWalk.m_nCellsLeft = CELL_LIMIT;
     unsigned nCount = 0;
     for (bool bMore = oWalk.Start(); bMore && nCount < POINT_LIMIT; bMore = oWalk.Next())
         ++nCount;
-    return nCount;
+    return oWalk.m_bCutShort ? POINT_LIMIT : nCount;
 }
 
 bool ScanPlanePointsManagerC::GetPlanePoint(unsigned nColumn, unsigned nRow, GMP::Point3DC& oPoint) const
@@ -475,6 +477,11 @@ void ScanPlanePointsManagerC::FillBatch()
     m_aoBatch.clear();
     m_nBatchIndex = 0;
     while (m_aoBatch.empty() && !m_bGridEnd) {
+        if (m_nCellsLeft == 0) {
+            m_bCutShort = m_bGridEnd = true;
+            break;
+        }
+        --m_nCellsLeft;
         SequencePointC oFirst;
         if (!GetGridPoint(m_nColumn, m_nRow, oFirst)) {
             m_bGridEnd = true;
@@ -529,6 +536,7 @@ bool ScanPlanePointsManagerC::Start()
     m_nColumn = m_nRow = 0;
     m_nCornerRow = ScanPointC::BORDER;
     m_aoBandCorners.clear();
+    m_bCutShort = false;
     // An area without points finishes at once, and no direction is ever aimed at.
     m_bGridEnd = !m_bLaidOut;
     FillBatch();
