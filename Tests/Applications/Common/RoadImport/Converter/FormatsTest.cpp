@@ -224,6 +224,26 @@ TEST_F(FormatsTest, GenioStringsAfterStringsLeftOut)
     EXPECT_EQ(Line("ORG")->GetToPoint(), GMP::Point3DC(-30, 240, 2));
 }
 
+// A record may carry a block of text, "11A4": one field of 44 columns, here between the grade and the codes. KERB is
+// a straight 100 m east rising 2 m.
+TEST_F(FormatsTest, GenioTextBlockInARecord)
+{
+    oProperties.eLinearUnit = UTL::FLU_Metre;
+    const auto Record = [](const char* szPlace, const char* szChainage, const char* szCodes) {
+        return std::string(szPlace) + "\n" + szChainage + "     0.000999999.900\n     0.020" +
+               "POINT OF THE KERB, AS MEASURED IN MAY       " + szCodes + "\n";
+    };
+    Read<GEN::MxGenioParserC>(
+        m_oFolder.Put("text.txt", "GENIO M\n001FORMAT(3F10.3/3F10.3/F10.3,11A4,4A4)\n080,KERB,7=12\n" +
+                                      Record("  1000.000  2000.000    50.000", "     0.000", "PBT PBT -   -   ") +
+                                      Record("  1100.000  2000.000    52.000", "   100.000", "PAT PAT -   -   ") +
+                                      Record("     0.000     0.000     0.000", "     0.000", "-   -   -   -   ")));
+    Import();
+    EXPECT_THAT(GetJobLayers(), ElementsAre("M: KERB*"));
+    EXPECT_THAT(Locate("KERB", 1050, 2001), Is(50, -1, 51));
+    EXPECT_EQ(UTL::Log::Instance().GetErrorCount() + UTL::Log::Instance().GetWarningCount(), 0);
+}
+
 TEST_F(FormatsTest, DxfPolylines)
 {
     for (const StringC& strPath : {Seed("Dxf/road.dxf"), Edited("Dxf/road.dxf", "\n", "\r\n")}) {
