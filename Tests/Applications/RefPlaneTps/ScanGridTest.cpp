@@ -469,7 +469,53 @@ void AddThinL(WallC& oWall, double dStep)
         ASSERT_TRUE(oWall.AddCorner(dEast, dHeight));
 }
 
-TEST(ScanGrid, AThinAreaAcrossAHugeGridIsCountedAsTooManyPointsAtOnce)
+struct PolygonCaseC {
+    const char* szName;
+    std::vector<std::pair<double, double>> aoCorners; ///< east and height on the wall, or Hz and V in gon
+    double dStepX, dStepZ;
+    bool bSurface = false;
+};
+
+TEST(ScanGrid, APolygonsCountByRowsIsTheWalksCount)
+{
+    const std::vector<PolygonCaseC> aoCases{
+        {"convex", {{-2.0, 1.0}, {1.5, 0.7}, {2.2, 3.1}, {-0.4, 4.0}}, 0.1, 0.13},
+        {"concave", {{-2.0, 1.0}, {2.0, 1.0}, {0.1, 2.0}, {2.0, 3.0}, {-2.0, 3.0}, {-1.0, 2.0}}, 0.1, 0.1},
+        {"thin diagonal sliver", {{-3.0, 0.0}, {3.0, 4.0}, {2.99, 4.0}}, 0.01, 0.02},
+        {"corners on grid points", {{-1.0, 1.0}, {1.0, 1.0}, {1.0, 2.0}, {0.0, 1.5}, {-1.0, 2.0}}, 0.25, 0.25},
+        // Grid points a twentieth of a millimetre outside an edge, within the tolerance.
+        {"within the tolerance", {{-1.00005, 1.0}, {1.00005, 1.0}, {1.00005, 2.00005}, {-1.00005, 2.00005}}, 0.5, 0.5},
+        {"just beyond the tolerance", {{-0.9998, 1.0}, {0.9998, 1.0}, {0.9998, 1.9998}, {-0.9998, 1.9998}}, 0.5, 0.5},
+        {"horizontal edge on a row", {{-1.0, 1.0}, {1.0, 1.0}, {0.3, 1.6}, {0.3, 2.0}, {-1.0, 2.0}}, 0.1, 0.2},
+        {"surface", {{1.0, 91.0}, {13.0, 92.5}, {20.0, 110.0}, {9.0, 105.0}, {5.5, 98.5}}, 0.7, 0.9, true},
+        {"surface across Hz 0", {{395.0, 91.0}, {7.0, 95.5}, {2.0, 110.0}}, 0.3, 0.5, true},
+    };
+    // Seen from in front of the wall and from behind it, in both orders of the corners: the grid runs both ways.
+    for (const PolygonCaseC& oCase : aoCases)
+        for (const double dNorth : {0.0, 20.0})
+            for (const bool bReversed : {false, true}) {
+                WallC oWall;
+                oWall.oSetup.oStation = SDI::PositionC::FromEastNorth(0.3, dNorth, 0);
+                oWall.oGrid.SetSurface(oCase.bSurface);
+                oWall.oGrid.SetPolygon(true);
+                for (std::size_t i = 0; i < oCase.aoCorners.size(); ++i) {
+                    const auto& [dA, dB] = oCase.aoCorners[bReversed ? oCase.aoCorners.size() - 1 - i : i];
+                    const double dHz = oCase.bSurface ? dA * GON : std::atan2(dA - 0.3, 10.0 - dNorth);
+                    const double dV =
+                        oCase.bSurface ? dB * GON : std::atan2(std::hypot(dA - 0.3, 10.0 - dNorth), dB - 1.5);
+                    ASSERT_TRUE(oWall.oGrid.AddCorner(
+                        oWall.oPlane, oWall.oSetup,
+                        std::remainder(dHz, 2 * std::numbers::pi) + (dHz < 0 ? 2 * std::numbers::pi : 0.0), dV));
+                }
+                const double dStep = oCase.bSurface ? GON : 1.0;
+                ASSERT_TRUE(oWall.oGrid.Init(oWall.oPlane, oWall.oSetup, oCase.dStepX * dStep, oCase.dStepZ * dStep));
+                const std::size_t nWalked = oWall.Walk().size();
+                EXPECT_LT(0u, nWalked) << oCase.szName;
+                EXPECT_EQ(nWalked, oWall.oGrid.GetPointCount()) << oCase.szName << " " << dNorth << " " << bReversed;
+            }
+}
+
+TEST(ScanGrid, AThinAreaAcrossAHugeGridIsCountedAtOnce)
 {
     // 501 points along the row and 500 more up the column, in a grid of a quarter of a million: counted exactly, with
     // the border or without it.
@@ -484,8 +530,11 @@ TEST(ScanGrid, AThinAreaAcrossAHugeGridIsCountedAsTooManyPointsAtOnce)
             EXPECT_EQ(1001u, nCount);
         }
     }
-    // A sliver 2 km long across 20,000 columns and 19,999 rows, whose rows drift off its line by 0.1 mm in 1,000
-    // columns: it holds about a thousand points, but the count gives up long before the grid's 400 million.
+    // A sliver 2 km long across 20,000 columns and 19,999 rows, which the grid walks from its top right corner, down
+    // 0.0500001 a row and left 0.1 a column: column n meets row n 0.1 um x n below the top edge and 1.5e-7 x n further
+    // from the bottom edge than the sliver's 1 mm at that corner, so that rows 0 to 7,412 lie in it or within 0.1 mm
+    // of it (0.1118 mm upright), and no other row comes near. Counted by rows at once; with the border, whose points
+    // only the walk finds, the walk gives up long before the grid's 400 million points and calls them too many.
     for (const bool bBorder : {false, true}) {
         WallC oWall;
         oWall.oGrid.SetPolygon(true);
@@ -494,7 +543,7 @@ TEST(ScanGrid, AThinAreaAcrossAHugeGridIsCountedAsTooManyPointsAtOnce)
         ASSERT_TRUE(oWall.AddCorner(1000.0, 1001.6));
         ASSERT_TRUE(oWall.AddCorner(1000.0, 1001.599));
         ASSERT_TRUE(oWall.oGrid.Init(oWall.oPlane, oWall.oSetup, 0.1, 0.0500001));
-        EXPECT_EQ(ScanPlanePointsManagerC::POINT_LIMIT, oWall.oGrid.GetPointCount()) << bBorder;
+        EXPECT_EQ(bBorder ? ScanPlanePointsManagerC::POINT_LIMIT : 7413u, oWall.oGrid.GetPointCount()) << bBorder;
         // The limit is the count's alone: the grid's own walk still starts at the sliver's first corner.
         EXPECT_TRUE(oWall.oGrid.Start()) << bBorder;
     }

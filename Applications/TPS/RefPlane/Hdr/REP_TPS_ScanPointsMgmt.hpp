@@ -110,6 +110,10 @@ private:
     /// Below the border at that Hz, for an area all round.
     bool IsBelowBorder(double dHz, double dV) const;
     std::vector<EdgeC> GetEdges() const;
+    /// The grid points in a polygon, row by row: those near an edge are tried one by one, and one point stands for
+    /// each stretch between them, where no edge comes within the tolerance and none crosses the row.
+    unsigned CountInPolygon() const;
+    unsigned CountRowInPolygon(unsigned nRow) const;
     bool ToDirection(const GMP::Point3DC& oGrid, ScanPointC& oPoint) const;
     bool GetGridPoint(unsigned nColumn, unsigned nRow, SequencePointC& oPoint) const;
     /// Where the way from one grid point to the next crosses the border.

@@ -363,6 +363,8 @@ unsigned ScanPlanePointsManagerC::GetPointCount() const
         const unsigned long long nCount = static_cast<unsigned long long>(m_nMaxColumn) * m_nMaxRow;
         return static_cast<unsigned>(std::min<unsigned long long>(nCount, POINT_LIMIT));
     }
+    if (m_bPolygon && !m_bBorder && !m_bAllRound)
+        return CountInPolygon();
     // The walk itself, on a copy: it stops at the limit of points, and at that of the grid points it looks at, which
     // a thin area across a huge grid reaches long before its points.
     ScanPlanePointsManagerC oWalk = *this;
@@ -371,6 +373,56 @@ unsigned ScanPlanePointsManagerC::GetPointCount() const
     for (bool bMore = oWalk.Start(); bMore && nCount < POINT_LIMIT; bMore = oWalk.Next())
         ++nCount;
     return oWalk.m_bCutShort ? POINT_LIMIT : nCount;
+}
+
+unsigned ScanPlanePointsManagerC::CountInPolygon() const
+{
+    unsigned nCount = 0;
+    for (unsigned nRow = 0; nRow < m_nMaxRow && nCount < POINT_LIMIT; ++nRow)
+        nCount += CountRowInPolygon(nRow);
+    return std::min(nCount, POINT_LIMIT);
+}
+
+unsigned ScanPlanePointsManagerC::CountRowInPolygon(unsigned nRow) const
+{
+    GMP::Point3DC oOnRow;
+    if (m_nMaxColumn == 0 || !GetPlanePoint(0, nRow, oOnRow))
+        return 0;
+    const double dZ = oOnRow.GetZ();
+    // Wider than the tolerance, so that rounding cannot leave a point near an edge in a stretch between them.
+    constexpr double MARGIN = 2.0 * BORDER_TOLERANCE;
+    const double dLast = m_nMaxColumn - 1.0;
+    std::vector<std::pair<unsigned, unsigned>> aoNear;
+    for (const EdgeC& oEdge : GetEdges()) {
+        if (dZ < std::min(oEdge.dZ1, oEdge.dZ2) - MARGIN || dZ > std::max(oEdge.dZ1, oEdge.dZ2) + MARGIN)
+            continue;
+        // The part of the edge within the margin above and below the row.
+        const double dEdgeZ = oEdge.dZ2 - oEdge.dZ1;
+        const double dT1 = dEdgeZ == 0.0 ? 0.0 : std::clamp((dZ - MARGIN - oEdge.dZ1) / dEdgeZ, 0.0, 1.0);
+        const double dT2 = dEdgeZ == 0.0 ? 1.0 : std::clamp((dZ + MARGIN - oEdge.dZ1) / dEdgeZ, 0.0, 1.0);
+        const double dXa = oEdge.dX1 + dT1 * (oEdge.dX2 - oEdge.dX1), dXb = oEdge.dX1 + dT2 * (oEdge.dX2 - oEdge.dX1);
+        const double dCa = GetColumnPosition(GMP::Point3DC(std::min(dXa, dXb) - MARGIN, 0.0, dZ)) / m_dStepX;
+        const double dCb = GetColumnPosition(GMP::Point3DC(std::max(dXa, dXb) + MARGIN, 0.0, dZ)) / m_dStepX;
+        const double dFrom = std::max(0.0, std::floor(std::min(dCa, dCb)) - 1.0);
+        const double dTo = std::min(dLast, std::ceil(std::max(dCa, dCb)) + 1.0);
+        if (dFrom <= dTo)
+            aoNear.emplace_back(static_cast<unsigned>(dFrom), static_cast<unsigned>(dTo));
+    }
+    std::ranges::sort(aoNear);
+    unsigned nCount = 0;
+    unsigned nNext = 0; // the first column not yet counted
+    const auto CountStretch = [&](unsigned nEnd) {
+        if (nNext < nEnd && IsInArea(nNext, nRow))
+            nCount += nEnd - nNext;
+        nNext = std::max(nNext, nEnd);
+    };
+    for (const auto& [nFrom, nTo] : aoNear) {
+        CountStretch(nFrom);
+        for (; nNext <= nTo; ++nNext)
+            nCount += IsInArea(nNext, nRow) ? 1 : 0;
+    }
+    CountStretch(m_nMaxColumn);
+    return nCount;
 }
 
 bool ScanPlanePointsManagerC::GetPlanePoint(unsigned nColumn, unsigned nRow, GMP::Point3DC& oPoint) const
