@@ -144,9 +144,15 @@ TEST_F(FormatsTest, GenioDropsAStringWhoseElementFails)
 
 TEST_F(FormatsTest, GenioLeavesOutAStringWithTextAfterANumber)
 {
-    for (const char* szField : {"   130,000", "  130.0abc", "  1.2.3.00"}) {
+    // A height is checked like the plan, and a blank y is as bad as text.
+    const std::pair<const char*, const char*> CASES[] = {{"   130.000", "   130,000"},
+                                                         {"   130.000", "  130.0abc"},
+                                                         {"   130.000", "  1.2.3.00"},
+                                                         {"    11.000", "     11 m "},
+                                                         {"   240.000", "          "}};
+    for (const auto& [szFrom, szField] : CASES) {
         UTL::Log::DestroyInstance();
-        Read<GEN::MxGenioParserC>(Edited("Genio/points.txt", "   130.000", szField));
+        Read<GEN::MxGenioParserC>(Edited("Genio/points.txt", szFrom, szField));
         EXPECT_EQ(Line("MC10"), nullptr) << szField;
         EXPECT_NE(Line("LEFT"), nullptr);
         EXPECT_EQ(UTL::Log::Instance().GetErrorCount(), 1) << szField;
@@ -597,6 +603,8 @@ TEST_F(FormatsTest, BadFilesFailOrHoldNothing)
     const std::tuple<OpenT, const char*, const char*, const char*, int> CASES[] = {
         {GENIO, "Genio/points.txt", "LEFT", "MC10", ErrorC::EC_DuplicateName},
         {GENIO, "Genio/points.txt", "3F10", "3Q10", ErrorC::EC_General},
+        {GENIO, "Genio/spirals.txt", "3F14.5/3F14.5/2F10.5,4A4",
+         "F14.5/F14.5/F14.5/F14.5/F14.5/F14.5/F10.5,F10.5,A4,A4,A4,Q4", ErrorC::EC_General},
         {GENIO, "Genio/points.txt", "001FORMAT", "", ErrorC::EC_BadData},
         {GENIO, "Genio/points.txt", "999\n", "080,CUT\n     1.000", ErrorC::EC_BadData},
         {DRAWING, "Dxf/road.dxf", "0\nENDSEC\n0\nEOF\n", "", ErrorC::EC_BadData},
