@@ -78,9 +78,14 @@ private:
     GMP::RefCountPtrC<GMP::TransitionCurveC> Make() const;
     /// A transition between two radii is titled as such.
     StringC GetTitle(bool bPartial) const;
+    /// A switch between a full and a partial transition: the methods that the other offers, and both memories set to
+    /// the method in use.
+    void FollowPartial(HzElementInputPageC& oPage, bool bPartial);
 
     int m_nKind;
     bool m_bBetweenRadii;
+    /// A clothoid or cubic parabola between two radii, which has a method memory of its own.
+    bool m_bPartial = false;
 };
 
 } // namespace KVE

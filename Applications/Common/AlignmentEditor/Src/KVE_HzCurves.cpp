@@ -332,6 +332,11 @@ HzTransitionControllerC::HzTransitionControllerC(KVEditorModelC& oModel, int nKi
                                                               : HLP_Bloss),
       m_nKind(nKind), m_bBetweenRadii(bBetweenRadii)
 {
+    // A new element is a full transition until the surveyor chooses otherwise.
+    const auto* poSpiral = dynamic_cast<const GMP::TransitionCurveC*>(oModel.m_pSegmentCopy.get());
+    m_bPartial = !bBetweenRadii && poSpiral != nullptr && !poSpiral->IsEmpty() &&
+                 (poSpiral->GetSpiralSubType() == GMP::TransitionCurveC::ST_PartialEntry ||
+                  poSpiral->GetSpiralSubType() == GMP::TransitionCurveC::ST_PartialExit);
 }
 
 StringC HzTransitionControllerC::GetTitle(bool bPartial) const
@@ -360,7 +365,8 @@ std::vector<GUI::ChoiceC> HzTransitionControllerC::GetMethods() const
         return {{StringC(V_BLOSS_CURVE), MTH_BetweenRadii}};
     std::vector<GUI::ChoiceC> aMethods = {{StringC(V_ARC_BY_LENGTH), MTH_Length},
                                           {StringC(V_ARC_BY_END_CHAINAGE), MTH_EndChainage}};
-    if (m_nKind == GT::GT_ClothoidSegment) {
+    // The parameter A belongs to a full clothoid.
+    if (m_nKind == GT::GT_ClothoidSegment && !m_bPartial) {
         aMethods.push_back({StringC(V_CLOTHOID_BY_A_LENGTH), MTH_ParameterLength});
         aMethods.push_back({StringC(V_CLOTHOID_BY_A_END), MTH_ParameterEnd});
         aMethods.push_back({StringC(V_CLOTHOID_BY_R_A), MTH_RadiusParameter});
@@ -374,10 +380,32 @@ int& HzTransitionControllerC::GetMethodMemory()
     if (m_bBetweenRadii)
         return oConfig.m_nHzBlossCurveMethod;
     switch (m_nKind) {
-    case GT::GT_ClothoidSegment: return oConfig.m_nHzClothoidMethod;
-    case GT::GT_Parabola3Segment: return oConfig.m_nHzParabolaMethod;
+    case GT::GT_ClothoidSegment: return m_bPartial ? oConfig.m_nHzClothoidMethod2 : oConfig.m_nHzClothoidMethod;
+    case GT::GT_Parabola3Segment: return m_bPartial ? oConfig.m_nHzParabolaMethod2 : oConfig.m_nHzParabolaMethod;
     default: return oConfig.m_nHzBlossMethod;
     }
+}
+
+void HzTransitionControllerC::FollowPartial(HzElementInputPageC& oPage, bool bPartial)
+{
+    if (bPartial == m_bPartial)
+        return;
+    m_bPartial = bPartial;
+    GUI::ComboLineCtrlC* poMethod = oPage.GetMethodLine();
+    ConfigModelC& oConfig = *GetKVEModel()->GetConfigModel();
+    if (!VERIFY(poMethod != nullptr))
+        return;
+    // The next transition, full or partial, starts with the method used here.
+    const int nMethod = poMethod->GetSelectedId();
+    int* apnMemories[] = {&oConfig.m_nHzClothoidMethod, &oConfig.m_nHzClothoidMethod2};
+    if (m_nKind == GT::GT_Parabola3Segment)
+        apnMemories[0] = &oConfig.m_nHzParabolaMethod, apnMemories[1] = &oConfig.m_nHzParabolaMethod2;
+    for (int* pnMemory : apnMemories)
+        *pnMemory = nMethod;
+    oConfig.SetModified();
+    poMethod->RemoveAllItems();
+    poMethod->Items(GetMethods());
+    poMethod->SetSelectedId(nMethod);
 }
 
 bool HzTransitionControllerC::IsPartial(const HzElementInputPageC& oPage, int nMethod) const
@@ -458,6 +486,7 @@ void HzTransitionControllerC::AddKindLines(HzElementInputPageC& oPage, int nMeth
     const auto fnShow = [this, &oPage, poRadius, poStart, poEnd] {
         const GUI::ComboLineCtrlC* poTypeLine = oPage.GetLine(LN_SpiralType);
         const bool bPartial = poTypeLine != nullptr && poTypeLine->GetSelectedId() == SPI_Partial;
+        FollowPartial(oPage, bPartial);
         SetEditorTitle(GetTitle(bPartial));
         if (poRadius != nullptr)
             poRadius->SetVisible(!bPartial);

@@ -81,7 +81,9 @@ void HzElementInputPageC::CreateCtrls()
     m_poStartFirst = &AddOutput(GUI::IC_Distance, bNorthFirst ? P_START_NORTH : P_START_EAST);
     m_poStartSecond = &AddOutput(GUI::IC_Distance, bNorthFirst ? P_START_EAST : P_START_NORTH);
     m_poMethod = &AddChoice(ID_METHOD, P_METHOD, m_oController.GetMethods());
-    m_poMethod->SetSelectedId(m_oController.GetMethodMemory());
+    // A remembered method that this element does not offer gives way to the first that it does.
+    if (!m_poMethod->SetSelectedId(m_oController.GetMethodMemory()))
+        m_oController.GetMethodMemory() = m_poMethod->GetSelectedId();
     SetExcludedLines(m_poStartChainage);
     Rebuild();
 }

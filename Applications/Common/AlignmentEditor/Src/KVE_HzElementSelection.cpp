@@ -216,7 +216,7 @@ int& HzElementSelectionControllerC::GetMemory(int nKind)
     case GT::GT_LineSegment: return oConfig.m_nHzStraightMethod;
     case GT::GT_CircularArcSegment: return oConfig.m_nHzCurveMethod;
     case GT::GT_ClothoidSegment: return bPartial ? oConfig.m_nHzClothoidMethod2 : oConfig.m_nHzClothoidMethod;
-    case GT::GT_Parabola3Segment: return oConfig.m_nHzParabolaMethod;
+    case GT::GT_Parabola3Segment: return bPartial ? oConfig.m_nHzParabolaMethod2 : oConfig.m_nHzParabolaMethod;
     case GT::GT_BlossSegment: return bPartial ? oConfig.m_nHzBlossCurveMethod : oConfig.m_nHzBlossMethod;
     default: VERIFY(false); return oConfig.m_nHzStraightMethod;
     }
