@@ -52,9 +52,10 @@ public:
 
     /// An entity is finished by the next pair with the code 0. The line is that of the value, for the log.
     void ProcessPair(int nCode, std::string_view strValue, int nLine = 0);
-    /// All pairs of a file, asking after each whether to go on. Throws CNV::ErrorC for a binary drawing, for one
+    /// All pairs of a file up to its EOF, asking after each whether to go on; what follows EOF is no part of the
+    /// drawing, and the log names its first line that is not blank. Throws CNV::ErrorC for a binary drawing, for one
     /// that is cut (that ends inside a section), and for one that is damaged: a code line that is not a whole number
-    /// from -5 to 1071 is a sign of pairs out of step.
+    /// from -5 to 1071 is a sign of pairs out of step, unless it and every line after it are blank.
     void Read(CNV::FileC& oFile, const std::function<bool()>& fnGoOn);
 
     /// Entities left out for a value that is not a number, and what the log says of the first.
@@ -81,6 +82,9 @@ private:
         StringC strBadValue; ///< the first value that is not a number, with its line
     };
 
+    /// Throws the damage of a code line unless it and the rest of the file are blank.
+    static void PassOverBlankEnd(CNV::FileC& oFile, std::string_view strLine);
+    static void NoteWhatFollows(CNV::FileC& oFile);
     void BeginEntity(std::string_view strName);
     void ProcessGroup(int nCode, std::string_view strValue);
     void ProcessNumber(int nCode, double dValue);

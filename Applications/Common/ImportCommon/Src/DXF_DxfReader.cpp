@@ -91,6 +91,12 @@ GMP::SegmentPtrC MakeSegment(const GMP::CoordC& oFrom, const GMP::CoordC& oTo, d
     return GMP::MakeCounted<GMP::LineC>(oStart, oEnd);
 }
 
+/// Editors and other programs often leave empty lines, or lines of blanks, at the end of a drawing.
+bool IsBlank(std::string_view strLine)
+{
+    return strLine.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
 /// The start of a line, for a message: a damaged line may be a whole file long.
 StringC Quote(std::string_view strLine)
 {
@@ -118,21 +124,48 @@ void DxfReaderC::Read(CNV::FileC& oFile, const std::function<bool()>& fnGoOn)
         oLine->remove_prefix(BYTE_ORDER_MARK.size());
 
     for (; oLine; oLine = oFile.ReadLine()) {
-        // A lost line break puts the pairs out of step: a value comes where a code should, and nothing after it can
-        // be trusted.
         const std::optional<int> oCode = UTL::ScanWholeInteger(*oLine);
-        if (!oCode || *oCode < FIRST_CODE || *oCode > LAST_CODE)
-            throw CNV::ErrorC::At(oFile.GetPosition(),
-                                  UTL::Format(CNV::M_NOT_A_GROUP_CODE, oFile.GetLineNumber(), Quote(*oLine)));
+        if (!oCode || *oCode < FIRST_CODE || *oCode > LAST_CODE) {
+            PassOverBlankEnd(oFile, *oLine);
+            break;
+        }
         const std::optional<std::string_view> oValue = oFile.ReadLine();
         if (!oValue)
             break;
+        const bool bEnd = *oCode == GC_Entity && *oValue == "EOF";
         ProcessPair(*oCode, *oValue, oFile.GetLineNumber());
+        if (bEnd)
+            return NoteWhatFollows(oFile);
         if (!fnGoOn())
             return;
     }
     if (m_bInSection)
         throw CNV::ErrorC::At(oFile.GetPosition());
+}
+
+void DxfReaderC::PassOverBlankEnd(CNV::FileC& oFile, std::string_view strLine)
+{
+    // A lost line break puts the pairs out of step: a value comes where a code should, and nothing after it can be
+    // trusted. Only blank lines up to the end of the file are no damage.
+    const CNV::ErrorC oDamaged = CNV::ErrorC::At(
+        oFile.GetPosition(), UTL::Format(CNV::M_NOT_A_GROUP_CODE, oFile.GetLineNumber(), Quote(strLine)));
+    if (!IsBlank(strLine))
+        throw oDamaged;
+    for (std::optional<std::string_view> oLine = oFile.ReadLine(); oLine; oLine = oFile.ReadLine())
+        if (!IsBlank(*oLine))
+            throw oDamaged;
+}
+
+void DxfReaderC::NoteWhatFollows(CNV::FileC& oFile)
+{
+    try {
+        for (std::optional<std::string_view> oLine = oFile.ReadLine(); oLine; oLine = oFile.ReadLine())
+            if (!IsBlank(*oLine))
+                return UTL::Log::Instance().Info(UTL::Format(CNV::M_AFTER_THE_END, oFile.GetLineNumber()));
+    } catch (const CNV::ErrorC&) {
+        // What cannot be read after the end is no part of the drawing either.
+        UTL::Log::Instance().Info(UTL::Format(CNV::M_AFTER_THE_END, oFile.GetLineNumber() + 1));
+    }
 }
 
 void DxfReaderC::ProcessPair(int nCode, std::string_view strValue, int nLine)

@@ -200,6 +200,42 @@ TEST_F(DxfReaderTest, RefusesADrawingWhosePairsAreOutOfStep)
     EXPECT_EQ(m_aoPolylines.size(), 1U);
 }
 
+TEST_F(DxfReaderTest, ReadsUpToEofAndPassesOverBlankLinesAtTheEnd)
+{
+    const std::string strBegin = "0\nSECTION\n2\nENTITIES\n";
+    const std::string strFace = "0\n3DFACE\n8\nA\n10\n0\n20\n0\n30\n1\n11\n1\n21\n0\n31\n1\n12\n1\n22\n1\n32\n1\n";
+    const std::string strDrawing = strBegin + strFace + "0\nENDSEC\n";
+    const TST::DataDirectoryC oLogFolder;
+    ASSERT_TRUE(UTL::Log::Instance().Open(oLogFolder.GetPath("KVI.txt")));
+    struct CaseC {
+        std::string strEnd;
+        std::string strNote;
+    };
+    // The drawing has 28 lines, and EOF is on lines 29 and 30.
+    for (const CaseC& oCase :
+         {CaseC{"0\nEOF\n\n"}, CaseC{"0\nEOF\r\n\r\n"}, CaseC{"0\nEOF\n   \n\t\n"}, CaseC{"0\nEOF"},
+          CaseC{"0\nEOF\n\n0\nSECTION\n2\nENTITIES\n" + strFace, "Line 32 and what follows it lie after"},
+          CaseC{"0\nEOF\nnot a drawing\n", "Line 31 and what follows"}, CaseC{"\n"}, CaseC{" \r\n\n  \n"}}) {
+        m_aoPolylines.clear();
+        EXPECT_EQ(ReadDamaged(strDrawing + oCase.strEnd), "read whole") << oCase.strEnd;
+        EXPECT_EQ(m_aoPolylines.size(), 1U) << oCase.strEnd;
+        UTL::Log::Instance().Flush();
+        const std::string strLog = *CPI::ReadFile(oLogFolder.GetPath("KVI.txt"));
+        EXPECT_EQ(strLog.find("after the end of the drawing") != std::string::npos, !oCase.strNote.empty())
+            << oCase.strEnd;
+        if (!oCase.strNote.empty()) {
+            EXPECT_THAT(strLog, HasSubstr(oCase.strNote));
+        }
+        ASSERT_TRUE(UTL::Log::Instance().Open(oLogFolder.GetPath("KVI.txt")));
+    }
+    UTL::Log::DestroyInstance();
+
+    // Blank lines before more pairs are damage still, and blank lines do not hide a drawing cut inside a section.
+    EXPECT_EQ(ReadDamaged(strDrawing + "\n0\nEOF\n"),
+              "Line 29: \"\" is not a group code. The file is no DXF drawing, or it is damaged there.");
+    EXPECT_NE(ReadDamaged(strBegin + strFace + "\n\n"), "read whole");
+}
+
 TEST_F(DxfReaderTest, NamesAFaceWithoutAHeightAndPutsAFaceWithoutALayerOnLayer0)
 {
     m_bTakeFaces = true;
