@@ -13,10 +13,14 @@ public:
 
     bool m_bOwnFile = false; ///< written by this editor
     StringC m_strSize;
-    StringC m_strName; ///< without its extension
+    StringC m_strName;      ///< without its extension
+    StringC m_strExtension; ///< the file's own, with its point and its case: ".xml", ".XMB"
     int m_eKind = FK_None;
     StringC m_strTime;
     StringC m_strDate;
+
+    /// The file's name as it stands in the folder.
+    StringC GetFileName() const { return m_strName + m_strExtension; }
 };
 
 /// The design files (".xml") or their backup copies (".xmb") in "Data/XML" of one memory device, by name. Files whose
@@ -50,6 +54,12 @@ public:
 
     /// "Data/XML/" of a device.
     static StringC GetDesignFolder(CPI::DeviceT eDevice);
+    /// The file of a name and an extension in a folder, whatever the case of its extension, one in the case given
+    /// first; empty when there is none.
+    static StringC FindFile(const StringC& strFolder, const StringC& strName, const StringC& strExtension);
+    /// The other file of a row beside it: the backup copy of a design file, or the design file of a backup copy. One
+    /// that exists, whatever the case of its extension, else the name that it gets, in the case of the row's.
+    StringC GetCounterpart(const FileRowDataC& oRow) const;
 
 private:
     StringC m_strEmpty;

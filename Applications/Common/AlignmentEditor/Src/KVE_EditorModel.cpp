@@ -303,22 +303,24 @@ bool KVEditorModelC::BackupDesignFile() const
     const FileRowDataC* poRow = m_poFileListIter->GetRowData();
     if (poRow == nullptr || poRow->m_strName.IsEmpty())
         return false;
-    const StringC strBase = m_poFileListIter->GetFolder() + poRow->m_strName;
+    const StringC strFolder = m_poFileListIter->GetFolder();
+    const StringC strOwn = strFolder + poRow->GetFileName();
+    // Beside the file, and over the one that is there already whatever the case of its extension.
+    const StringC strOther = strFolder + m_poFileListIter->GetCounterpart(*poRow);
     if (poRow->m_eKind == FileRowDataC::FK_Design) {
         // Every file gets its copy before the editor touches it, whoever wrote it.
-        if (CPI::CopyFile(strBase + ".xml", strBase + ".xmb"))
+        if (CPI::CopyFile(strOwn, strOther))
             return true;
         GUI::ShowError(UTL::Format(M_BACKUP_FAILED, poRow->m_strName), MSG_BackupFailed);
         return false;
     }
     if (!VERIFY(poRow->m_eKind == FileRowDataC::FK_Backup))
         return false;
-    if (CPI::FileExists(strBase + ".xml") &&
-        GUI::ShowMessage(GUI::MK_Question, MSG_OverwriteDesign, StringC(M_OVERWRITE_DESIGN), GUI::MB_YesNo) !=
-            GUI::MB_Yes)
+    if (CPI::FileExists(strOther) && GUI::ShowMessage(GUI::MK_Question, MSG_OverwriteDesign,
+                                                      StringC(M_OVERWRITE_DESIGN), GUI::MB_YesNo) != GUI::MB_Yes)
         return false;
     // The copy replaces the design safely: a failure leaves it as it was.
-    return VERIFY(CPI::CopyFile(strBase + ".xmb", strBase + ".xml"));
+    return VERIFY(CPI::CopyFile(strOwn, strOther));
 }
 
 bool KVEditorModelC::IsRoadJobNameFree() const

@@ -15,6 +15,17 @@ namespace {
 enum ColumnE { COL_Date = 2, COL_Time = 3, COL_Size = 4, COL_FileName = 5 };
 
 constexpr int EXTENSION_LENGTH = 4;
+constexpr const char* DESIGN_EXTENSION = ".xml";
+constexpr const char* BACKUP_EXTENSION = ".xmb";
+
+/// ".XML" for ".XMB" and ".xmb" for ".xml": the other extension in the case of the one given.
+StringC OtherExtension(const StringC& strExtension, bool bToBackup)
+{
+    const StringC strLast = strExtension.Right(1);
+    const bool bUpper = strLast != strLast.ToLower();
+    const StringC strOther = bToBackup ? BACKUP_EXTENSION : DESIGN_EXTENSION;
+    return strExtension.Left(EXTENSION_LENGTH - 1) + (bUpper ? strOther.Right(1).ToUpper() : strOther.Right(1));
+}
 
 } // namespace
 
@@ -30,6 +41,25 @@ StringC FileListIteratorC::GetDesignFolder(CPI::DeviceT eDevice)
     if (CPI::Sensor()->IsPresent(eDevice))
         CPI::CreateFolder(strFolder);
     return strFolder.EndsWith("/") ? strFolder : strFolder + "/";
+}
+
+StringC FileListIteratorC::FindFile(const StringC& strFolder, const StringC& strName, const StringC& strExtension)
+{
+    if (CPI::FileExists(strFolder + strName + strExtension))
+        return strName + strExtension;
+    for (const CPI::FileInfoC& oFile : CPI::FileIteratorC(strFolder, "*" + strExtension))
+        if (!oFile.bIsFolder && oFile.strName.GetLength() == strName.GetLength() + EXTENSION_LENGTH &&
+            oFile.strName.StartsWith(strName) && oFile.strName.EndsWithNoCase(strExtension))
+            return oFile.strName;
+    return {};
+}
+
+StringC FileListIteratorC::GetCounterpart(const FileRowDataC& oRow) const
+{
+    const bool bToBackup = oRow.m_eKind != FileRowDataC::FK_Backup;
+    const StringC strExtension = OtherExtension(oRow.m_strExtension, bToBackup);
+    const StringC strFound = FindFile(m_strFolder, oRow.m_strName, strExtension);
+    return strFound.IsEmpty() ? oRow.m_strName + strExtension : strFound;
 }
 
 void FileListIteratorC::SetMemoryDevice(CPI::DeviceT eDevice)
@@ -95,6 +125,7 @@ bool FileListIteratorC::Refresh(bool bReload)
                 continue;
             auto poRow = std::make_unique<FileRowDataC>();
             poRow->m_strName = oFile.strName.Left(oFile.strName.GetLength() - EXTENSION_LENGTH);
+            poRow->m_strExtension = oFile.strName.Right(EXTENSION_LENGTH);
             poRow->m_bOwnFile = oManager.GetFileApplicationName() == XMLManagerC::APPLICATION_NAME;
             poRow->m_eKind = bBackups ? FileRowDataC::FK_Backup : FileRowDataC::FK_Design;
             poRow->m_strDate = UTL::FormatValue(UTL::Q_Date, oFile.dTime);

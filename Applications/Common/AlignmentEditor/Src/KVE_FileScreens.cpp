@@ -51,6 +51,22 @@ private:
     std::function<bool()> m_fnBack;
 };
 
+/// The design file of the list's current row, as it is named in the folder; for a backup copy the file it restores.
+StringC DesignFileOf(const FileListIteratorC& oList)
+{
+    const FileRowDataC* poRow = oList.GetRowData();
+    if (poRow == nullptr)
+        return {};
+    return poRow->m_eKind == FileRowDataC::FK_Backup ? oList.GetCounterpart(*poRow) : poRow->GetFileName();
+}
+
+/// A file that is renamed keeps its extension as it was written, in its case.
+StringC NewFileName(const StringC& strName, const StringC& strOldFile, bool bNewFile)
+{
+    const StringC strExtension = CPI::GetExtension(strOldFile);
+    return strName + (bNewFile || strExtension.IsEmpty() ? StringC(DESIGN_EXTENSION) : "." + strExtension);
+}
+
 std::vector<GUI::ChoiceC> DesignKinds()
 {
     return {{StringC(V_KIND_ROAD), 1}, {StringC(V_KIND_BLOSS), 2}};
@@ -136,10 +152,11 @@ bool ProjectControllerC::PlaceDesignFile(GUI::DialogC& oDialog, const StringC& s
     XMLManagerC& oManager = *XMLManagerC::Instance();
     const StringC strOldFile = oManager.GetFileName();
     const StringC strOldFolder = oManager.GetFolder();
-    const StringC strNewFile = strName + DESIGN_EXTENSION;
+    const StringC strNewFile = NewFileName(strName, strOldFile, m_bNewFile);
     if (!m_bNewFile && strNewFile == strOldFile && strFolder == strOldFolder)
         return true;
-    if (CPI::FileExists(strFolder + strNewFile)) {
+    // ROAD2.XML holds the design ROAD2 as much as ROAD2.xml would.
+    if (!FileListIteratorC::FindFile(strFolder, strName, DESIGN_EXTENSION).IsEmpty()) {
         GUI::ShowNameExists(strName);
         oDialog.SetFocus(m_poName);
         return false;
@@ -191,7 +208,7 @@ void ProjectControllerC::StoreDesignFile()
     }
     const StringC strOldFile = oManager.GetFileName();
     const StringC strOldFolder = oManager.GetFolder();
-    const StringC strNewFile = strName + DESIGN_EXTENSION;
+    const StringC strNewFile = NewFileName(strName, strOldFile, m_bNewFile);
     const CPI::DeviceT eDevice = m_poDevice->GetSelectedMemDevice();
     const UTL::RefPtrC<FileListIteratorC> poList(new FileListIteratorC(eDevice));
     m_oModel.m_poFileListIter = poList.get();
@@ -348,7 +365,7 @@ void RoadFileManagementControllerC::OnF3Pressed()
     if (!m_oModel.BackupDesignFile())
         return;
     XMLManagerC& oManager = *XMLManagerC::Instance();
-    oManager.SetFileName(poRow->m_strName + DESIGN_EXTENSION);
+    oManager.SetFileName(poRow->GetFileName());
     oManager.SetFolder(m_poIterator->GetFolder());
     if (!oManager.ReadDocument())
         return;
@@ -370,7 +387,7 @@ void RoadFileManagementControllerC::OnF4Pressed()
     if (!GUI::AskDelete(poRow->m_strName))
         return;
     // The backup copy stays.
-    if (!CPI::RemoveFile(m_poIterator->GetFolder() + poRow->m_strName + DESIGN_EXTENSION)) {
+    if (!CPI::RemoveFile(m_poIterator->GetFolder() + poRow->GetFileName())) {
         GUI::ShowError(UTL::Format(M_NOT_DELETED, poRow->m_strName), MSG_NotDeleted);
         return;
     }
@@ -518,9 +535,9 @@ void RoadFileSelectionControllerC::OnF1Pressed()
             return;
         }
         // A restored backup is opened as the design file that it now is.
-        const StringC strName = poList->GetElementStr();
+        const StringC strFile = DesignFileOf(*poList);
         StoreConfiguration();
-        XMLManagerC::Instance()->SetFileName(strName + DESIGN_EXTENSION);
+        XMLManagerC::Instance()->SetFileName(strFile);
         XMLManagerC::Instance()->SetFolder(poList->GetFolder());
     } else {
         m_oModel.m_bEmptyDesign = true;
