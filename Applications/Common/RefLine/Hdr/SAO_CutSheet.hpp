@@ -44,6 +44,10 @@ public:
     SaoLineMapControllerC(REF::RefLineModelC& oModel, bool bShowCutFill);
 
     void SetNavigation(std::function<void(int)> fnNavigate) { m_fnNavigate = std::move(fnNavigate); }
+    /// F4 and F5 are offered only where there is a point to step to.
+    void EnableNavigation(bool bPrevious, bool bNext);
+    /// Moves the view onto the point when it lies outside; the scale stays.
+    void BringIntoView(const GMP::Point3DC& oPoint);
 
     /// The reference line as a thick curve.
     void ShowLine(const ODM::FeatureRefC& oLine);
@@ -113,6 +117,7 @@ public:
     void UpdateTitle();
     /// The chosen point on the map, with its values.
     void UpdateCurrentPoint();
+    void BringCurrentIntoView();
     /// Every point of the list in grey on the map.
     void FillMapPoints();
 

@@ -13,6 +13,15 @@
 #include <cmath>
 
 namespace QSDT {
+namespace {
+
+/// The stored value, undefined when the record lacks it.
+double FindValue(const REF::DbSurveyResultAccessorC& oRecord, const ODM::DoubleFieldC& oField)
+{
+    return oRecord.Find(oField).value_or(UNDEFINED);
+}
+
+} // namespace
 
 std::vector<int> GetRunNumbers(int nApplication)
 {
@@ -79,19 +88,19 @@ void StakedPointDataC::ReadResult(int nApplication, bool bStake)
     REF::DbStakeoutResultAccessorC oRecord;
     oRecord.Attach(m_oPoint);
     SetText(PT_MeasStation, GetStationText(oRecord.GetChainage(false)));
-    SetText(PT_MeasOffset, GetDistanceText(oRecord.GetStakedOffset()));
-    SetText(PT_MeasOrthoHt, GetDistanceText(oRecord.GetSAOOrthoHeight()));
-    SetText(PT_DesignOrthoHt,
-            GetDistanceText(oRecord.Find(REF::DbSurveyResultAccessorC::SAODOrthoHt).value_or(UNDEFINED)));
-    const double dDeltaHt = oRecord.GetSAODeltaHt();
+    SetText(PT_MeasOffset, GetDistanceText(FindValue(oRecord, REF::DbSurveyResultAccessorC::StakedOffset)));
+    SetText(PT_MeasOrthoHt, GetDistanceText(FindValue(oRecord, REF::DbSurveyResultAccessorC::SAOOrthoHeight)));
+    SetText(PT_DesignOrthoHt, GetDistanceText(FindValue(oRecord, REF::DbSurveyResultAccessorC::SAODOrthoHt)));
+    // A record that lacks one of these (a damaged or foreign job) has no value there, rather than one of 0.
+    const double dDeltaHt = FindValue(oRecord, REF::DbSurveyResultAccessorC::SAODeltaHtValue);
     SetText(PT_DeltaHt, GetDistanceText(dDeltaHt));
     // Without a height difference there is no cut or fill either.
     if (std::isfinite(dDeltaHt))
         SetText(PT_CutFill, StringC(SAO::IsFill(dDeltaHt, nApplication) ? SAO::V_EXPORT_FILL : SAO::V_EXPORT_CUT));
     SetText(PT_CQ3D, oRecord.GetSAOPoint3DCQ());
     SetText(PT_InstrumentGroup, oRecord.GetSAOInstrGroup());
-    SetText(PT_MeasNorth, GetDistanceText(oRecord.GetNorth(false)));
-    SetText(PT_MeasEast, GetDistanceText(oRecord.GetEast(false)));
+    SetText(PT_MeasNorth, GetDistanceText(FindValue(oRecord, REF::DbSurveyResultAccessorC::SAONorth)));
+    SetText(PT_MeasEast, GetDistanceText(FindValue(oRecord, REF::DbSurveyResultAccessorC::SAOEast)));
     // A measured point was measured against the line, not against a place on it: it has no design station or
     // position, and the record's differences to a position of 0 are not shown.
     if (!bStake) {
@@ -101,16 +110,20 @@ void StakedPointDataC::ReadResult(int nApplication, bool bStake)
     }
     SetText(PT_DesignStation, GetStationText(oRecord.GetChainage(true)));
     SetText(PT_DeltaStation, GetStationText(oRecord.GetSAODeltaChain()));
-    SetText(PT_DesignNorth, GetDistanceText(oRecord.GetNorth(true)));
-    SetText(PT_DeltaNorth, GetDistanceText(oRecord.GetSAODeltaNorth()));
-    SetText(PT_DesignEast, GetDistanceText(oRecord.GetEast(true)));
-    SetText(PT_DeltaEast, GetDistanceText(oRecord.GetSAODeltaEast()));
-    SetText(PT_DesignOffset, GetDistanceText(oRecord.GetDesignOffset()));
-    SetText(PT_DeltaOffset, GetDistanceText(oRecord.GetSAODeltaOffset()));
+    SetText(PT_DesignNorth, GetDistanceText(FindValue(oRecord, REF::DbSurveyResultAccessorC::SAODNorth)));
+    // A difference to a design or measured coordinate that the record lacks would be one to 0.
+    using R = REF::DbSurveyResultAccessorC;
+    const bool bNorths = oRecord.Has(R::SAODNorth) && oRecord.Has(R::SAONorth);
+    const bool bEasts = oRecord.Has(R::SAODEast) && oRecord.Has(R::SAOEast);
+    SetText(PT_DeltaNorth, GetDistanceText(bNorths ? FindValue(oRecord, R::SAODeltaNorth) : UNDEFINED));
+    SetText(PT_DesignEast, GetDistanceText(FindValue(oRecord, REF::DbSurveyResultAccessorC::SAODEast)));
+    SetText(PT_DeltaEast, GetDistanceText(bEasts ? FindValue(oRecord, R::SAODeltaEast) : UNDEFINED));
+    SetText(PT_DesignOffset, GetDistanceText(FindValue(oRecord, REF::DbStakeoutResultAccessorC::DesignOffset)));
+    SetText(PT_DeltaOffset, GetDistanceText(FindValue(oRecord, REF::DbStakeoutResultAccessorC::SAODeltaOffset)));
     SetText(PT_HzPointType, oRecord.Find(REF::DbStakeoutResultAccessorC::SAODPtTypStr).value_or(StringC()));
     const StringC strVertical = oRecord.Find(REF::DbStakeoutResultAccessorC::SAODPtVTypStr).value_or(StringC());
     SetText(PT_VtPointType, strVertical.IsEmpty() ? StringC(UTL::V_MISSING_VALUE) : strVertical);
-    SetText(PT_VerticalShift, GetDistanceText(oRecord.GetDesignHtOffset()));
+    SetText(PT_VerticalShift, GetDistanceText(FindValue(oRecord, REF::DbStakeoutResultAccessorC::DesignHtOffset)));
 }
 
 void StakedPointDataC::ReadPointTexts()

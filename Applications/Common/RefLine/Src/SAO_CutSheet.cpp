@@ -80,6 +80,18 @@ void SaoLineMapControllerC::OnActivate()
         m_poMap->MakeLayer<QAF::DbPointLayerC>(LID_DbPointMeasJob, oMeasJob);
 }
 
+void SaoLineMapControllerC::EnableNavigation(bool bPrevious, bool bNext)
+{
+    EnableKey(GUI::FK_F4, bPrevious);
+    EnableKey(GUI::FK_F5, bNext);
+}
+
+void SaoLineMapControllerC::BringIntoView(const GMP::Point3DC& oPoint)
+{
+    if (oPoint.HasPlanPosition() && !m_poMap->IsInView(oPoint))
+        VERIFY(m_poMap->CentreOn(oPoint));
+}
+
 void SaoLineMapControllerC::ShowLine(const ODM::FeatureRefC& oLine)
 {
     m_poLineLayer->Clear();
@@ -244,19 +256,33 @@ void SaoCutSheetTabbedControllerC::UpdateList(bool bReload)
 
 void SaoCutSheetTabbedControllerC::OnPageChanged(int nNewIndex, int /*nOldIndex*/)
 {
-    if (nNewIndex == 0)
+    if (nNewIndex == 0) {
         m_poListPage->UpdateList(false);
-    else
+    } else {
         UpdateCurrentPoint();
+        BringCurrentIntoView();
+    }
     UpdateTitle();
 }
 
 void SaoCutSheetTabbedControllerC::Navigate(int nCode)
 {
     const bool bMoved = nCode == SaoLineMapControllerC::NAV_Previous ? m_poList->MoveBack() : m_poList->Advance();
-    if (bMoved) {
-        UpdateCurrentPoint();
-        UpdateTitle();
+    if (!bMoved)
+        return;
+    UpdateCurrentPoint();
+    UpdateTitle();
+    BringCurrentIntoView();
+}
+
+void SaoCutSheetTabbedControllerC::BringCurrentIntoView()
+{
+    // On a zoomed map the point stepped to, or chosen in the list, may lie outside the view.
+    if (const SaoStakedPointsRowDataC* poRow = m_poList->GetRowData()) {
+        GMP::Point3DC oPoint;
+        GMP::Point3DC oBase;
+        QAF::ReadFromJob([&] { ReadStakedPlaces(poRow->oPoint, oPoint, oBase); });
+        m_poMapPage->BringIntoView(oPoint);
     }
 }
 
@@ -265,9 +291,12 @@ void SaoCutSheetTabbedControllerC::FillMapPoints()
     m_poMapPage->ClearBackPoints();
     QAF::ReadFromJob([&] {
         for (int nRow = 0; nRow < m_poList->GetItemCount(); ++nRow) {
-            REF::DbSurveyResultAccessorC oRecord;
-            oRecord.Attach(m_poList->GetRowDataAt(nRow)->oPoint);
-            m_poMapPage->AddBackPoint(GMP::Point3DC(oRecord.GetEast(false), oRecord.GetNorth(false), UNDEFINED));
+            // A result without a measured position is left off the map, as the current point is, rather than
+            // drawn at easting and northing 0.
+            GMP::Point3DC oMeasured;
+            GMP::Point3DC oFoot;
+            ReadStakedPlaces(m_poList->GetRowDataAt(nRow)->oPoint, oMeasured, oFoot);
+            m_poMapPage->AddBackPoint(oMeasured);
         }
     });
 }
@@ -275,6 +304,8 @@ void SaoCutSheetTabbedControllerC::FillMapPoints()
 void SaoCutSheetTabbedControllerC::UpdateCurrentPoint()
 {
     const SaoStakedPointsRowDataC* poRow = m_poList->GetRowData();
+    const int nIndex = m_poList->GetIndex();
+    m_poMapPage->EnableNavigation(poRow && nIndex > 0, poRow && nIndex + 1 < m_poList->GetItemCount());
     if (!poRow) {
         m_poMapPage->ShowDesignPoint({}, {});
         m_poMapPage->ShowValues(UNDEFINED, UNDEFINED, false, UNDEFINED);

@@ -92,8 +92,10 @@ StringC SaoModelC::BuildPointAnnotation(const ODM::PointRefC& oPoint, int nAppli
         REF::DbStakeoutResultAccessorC oRecord;
         oRecord.Attach(oPoint);
         const std::optional<double> oStation = oRecord.GetChainage(false);
-        const double dOffset = oRecord.GetStakedOffset();
-        const double dCutFill = bDesignHeight ? dDesignHeight - oRecord.GetSAOOrthoHeight() : oRecord.GetSAODeltaHt();
+        using R = REF::DbSurveyResultAccessorC;
+        const double dOffset = oRecord.Find(R::StakedOffset).value_or(UNDEFINED);
+        const double dCutFill = bDesignHeight ? dDesignHeight - oRecord.Find(R::SAOOrthoHeight).value_or(UNDEFINED)
+                                              : oRecord.Find(R::SAODeltaHtValue).value_or(UNDEFINED);
         if (!oStation || !std::isfinite(*oStation) || !std::isfinite(dOffset))
             return;
         strText = UTL::Format("STA%s%s%s", FormatStation(*oStation), dOffset > 0.0 ? " R" : " L",

@@ -303,7 +303,7 @@ void SaoStakeResultsTabbedControllerC::LoadPointResults()
         // A measured point without a design height has nothing to correct.
         oSao.m_bDesignHeightAvailable = oDesign.has_value() && oMeasured.has_value();
         oSao.m_dDesignHeight = oDesign.value_or(0.0);
-        oSao.m_dHeightDifference = oRecord.GetSAODeltaHt();
+        oSao.m_dHeightDifference = oRecord.Find(REF::DbSurveyResultAccessorC::SAODeltaHtValue).value_or(UNDEFINED);
         m_poGeneral->m_dChainage = oRecord.GetChainage(false).value_or(UNDEFINED);
         m_poGeneral->m_dOffset = oRecord.Find(REF::DbSurveyResultAccessorC::StakedOffset).value_or(UNDEFINED);
         // A measured point has no design position: no design coordinates and no differences to one of 0.

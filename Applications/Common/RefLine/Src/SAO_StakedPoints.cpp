@@ -9,6 +9,7 @@
 #include "UTL_Format.hpp"
 #include "UTL_Quantity.hpp"
 #include "UTL_Texts.hpp"
+#include "UTL_Undefined.hpp"
 #include "UTL_Verify.hpp"
 
 #include <algorithm>
@@ -98,14 +99,20 @@ void SaoStakedPointsListIteratorC::Read()
                 const std::optional<double> oStation = oRecord.GetChainage(false);
                 oRow.dStation = oStation.value_or(0.0);
                 oRow.strStation = oStation ? UTL::FormatValue(UTL::Q_Chainage, *oStation) : strMissing;
-                oRow.strOffset = UTL::FormatValue(UTL::Q_Distance, oRecord.GetStakedOffset());
-                const double dDeltaHt = oRecord.GetSAODeltaHt();
+                const auto FormatOrMissing = [&](const ODM::DoubleFieldC& oField) {
+                    const std::optional<double> oValue = oRecord.Find(oField);
+                    return oValue && std::isfinite(*oValue) ? UTL::FormatValue(UTL::Q_Distance, *oValue) : strMissing;
+                };
+                using R = REF::DbSurveyResultAccessorC;
+                oRow.strOffset = FormatOrMissing(R::StakedOffset);
+                // A record without a difference, or with none stored, has no cut or fill: never one of 0.
+                const double dDeltaHt = oRecord.Find(R::SAODeltaHtValue).value_or(UNDEFINED);
                 oRow.strCutFill = std::isfinite(dDeltaHt)
                                       ? UTL::Format("%s%s", IsFillShown(dDeltaHt, nApplication) ? "F" : "C",
                                                     UTL::FormatValue(UTL::Q_Distance, std::fabs(dDeltaHt)))
                                       : strMissing;
-                oRow.strHeight = UTL::FormatValue(UTL::Q_Distance, oRecord.GetSAOOrthoHeight());
-                oRow.strDesignHeight = UTL::FormatValue(UTL::Q_Distance, oRecord.GetSAODOrthoHt());
+                oRow.strHeight = FormatOrMissing(R::SAOOrthoHeight);
+                oRow.strDesignHeight = FormatOrMissing(R::SAODOrthoHt);
                 const ODM::DbPointC oData = oPoint.Get();
                 oRow.strPointId = oData.strName;
                 // The point's code, not the mark that staking gives every point beside it.

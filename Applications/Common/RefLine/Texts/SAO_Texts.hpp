@@ -15,13 +15,14 @@ constexpr int APPLICATION = 10010;
 constexpr UTL::TextC V_EXPORT_FILL{APPLICATION, 180, "Fill"};
 constexpr UTL::TextC V_EXPORT_CUT{APPLICATION, 181, "Cut"};
 
-/// Of the export: for staking a difference of 0 or more is fill, for measuring one below 0.
+/// Of the export, the map and the results screen: for staking a difference of 0 or more is fill, for measuring one
+/// below 0.
 constexpr bool IsFill(double dDeltaHt, int nApplication)
 {
     return nApplication == 10011 ? dDeltaHt < 0.0 : dDeltaHt >= 0.0;
 }
 
-/// Of the list, the map and the annotation: for staking above 0 is fill, for measuring below 0.
+/// Of the list and the annotation: for staking above 0 is fill, for measuring below 0.
 constexpr bool IsFillShown(double dDeltaHt, int nApplication)
 {
     return nApplication == 10011 ? dDeltaHt < 0.0 : dDeltaHt > 0.0;

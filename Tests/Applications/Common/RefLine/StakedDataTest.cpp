@@ -252,12 +252,13 @@ TEST_F(StakedDataTest, TheTableHasATitleAndTheRowsOfEveryRunOnTheLine)
     EXPECT_TRUE(astrLines[0].ends_with(", Date, Time, Line"));
     EXPECT_TRUE(
         astrLines[1].starts_with("1+035.000, -----, -----, 0.000, 0.000, 0.000, 100.700, -----, 100.700, -----, "
-                                 "0.000, Fill, , -----, 0.000, P1, , , 2028.000, 0.000, -2028.000,"))
+                                 "0.000, Fill, , -----, 0.000, P1, , , 2028.000, -----, -----,"))
         << astrLines[1];
     EXPECT_TRUE(astrLines[2].starts_with("1+025.030, -----, -----, -2.990, 0.000, 2.990, 100.450, -----, 100.500"))
         << astrLines[2];
     EXPECT_TRUE(astrLines[2].find(", 0.050, Fill, ") != std::string::npos) << astrLines[2];
-    EXPECT_TRUE(astrLines[1].find(", -2028.000, 1021.000, 0.000, -1021.000, -----, -----, , , ") != std::string::npos)
+    // The fixture stores no design position: there is none to show, nor a difference to one.
+    EXPECT_TRUE(astrLines[1].find(", -----, 1021.000, -----, -----, -----, -----, , , ") != std::string::npos)
         << astrLines[1];
     EXPECT_TRUE(astrLines[2].find(", Kerb, Top of kerb, STA1025.030 L2.990 F0.050, nail in kerb, ") !=
                 std::string::npos)
@@ -285,6 +286,44 @@ TEST_F(StakedDataTest, MeasuredPointsWriteThePlaceholderForTheirDesignAndCutAsTh
     EXPECT_TRUE(astrLines[1].starts_with("1030.000, -----, -----, 2.000, -----, -----, 100.850, -----, -----, -----, "
                                          "0.250, Cut, , -----, -----, M1, , , 2022.800, -----, -----, 1019.600, "
                                          "-----, -----,"))
+        << astrLines[1];
+}
+
+/// A result of a damaged or foreign job: only the fields written here, and none of the defaults.
+class BareResultAccessorC : public ODM::DbGenericResultAccessorC {
+public:
+    ODM_TABLE("RefLineSurveyResult");
+    bool HasDefaults() const override { return false; }
+};
+
+/// A staked point whose result holds just its chainage.
+ODM::PointRefC AddBareResult(const ODM::ApplicationRefC& oRun, const StringC& strName, double dChainage)
+{
+    ODM::PointRefC oPoint;
+    QAF::WriteToJob([&] {
+        ODM::DbPointC oData;
+        oData.strName = strName;
+        oData.oPosition = SDI::PositionC::FromEastNorth(1018.0, 2024.0, 100.6);
+        oData.eClass = ODM::PC_Measured;
+        oData.oApplication = oRun;
+        oPoint = QAF::GetMeasJob().Add(oData);
+        BareResultAccessorC oRecord;
+        oRecord.Attach(oPoint);
+        oRecord.Write(REF::DbSurveyResultAccessorC::StakedChainage, dChainage);
+    });
+    return oPoint;
+}
+
+TEST_F(StakedDataTest, AResultThatLacksItsValuesWritesThemAsMissing)
+{
+    AddBareResult(AddRun(AP_Stake, "L1"), "B1", 1030.0);
+    ASSERT_TRUE(Write(Path("B.csv"), false));
+    const std::vector<std::string> astrLines = Lines(Path("B.csv"));
+    ASSERT_EQ(astrLines.size(), 2U);
+    // No offset, height, difference, cut or fill, nor a north or east of 0, measured or designed.
+    EXPECT_TRUE(astrLines[1].starts_with("1030.000, -----, -----, -----, -----, -----, -----, -----, -----, -----, "
+                                         "-----, -----, , -----, -----, B1, , , -----, -----, -----, -----, -----, "
+                                         "-----, "))
         << astrLines[1];
 }
 
@@ -445,6 +484,34 @@ TEST_F(StakeResultsTest, TheListRunsByChainageOverAllRunsAndKeepsItsSelection)
     m_poModel->SetItemVal(REF::RefLineModelC::MI_LINE_INDEX, std::int64_t{0});
     poList->Refresh(true);
     EXPECT_TRUE(poList->IsEmpty());
+}
+
+TEST_F(StakeResultsTest, AResultThatLacksItsValuesListsThemAsMissing)
+{
+    const ODM::ApplicationRefC oRun = AddRun(AP_Stake, "L1");
+    QSDT::AddBareResult(oRun, "B1", 1030.0);
+    // A point staked without a design height, stored as staking stores it.
+    const ODM::PointRefC oNoHeight = AddResult(oRun, "P1", 1035.0, 0.0, 100.7, {});
+    QAF::WriteToJob([&] {
+        REF::DbStakeoutResultAccessorC oRecord;
+        oRecord.Attach(oNoHeight);
+        oRecord.SetNoHeightDifference();
+    });
+    SaoStakedPointsListIterPtrC poList(new SaoStakedPointsListIteratorC(*m_poModel));
+    ASSERT_EQ(poList->GetItemCount(), 2);
+    std::vector<std::string> astrRows;
+    for (int i = 0; i < poList->GetItemCount(); ++i) {
+        const SaoStakedPointsRowDataC& oRow = *poList->GetRowDataAt(i);
+        astrRows.push_back((oRow.strStation + " " + oRow.strOffset + " " + oRow.strCutFill + " " + oRow.strHeight +
+                            " " + oRow.strDesignHeight)
+                               .Utf8());
+    }
+    EXPECT_EQ(astrRows,
+              (std::vector<std::string>{"1030.000 ----- ----- ----- -----", "1035.000 0.000 ----- 100.700 -----"}));
+    // Its annotation has nothing to say of a place that it lacks.
+    EXPECT_EQ(
+        m_poModel->GetSaoModel().BuildPointAnnotation(poList->GetRowDataAt(0)->oPoint, AP_Stake, false, false, 0.0),
+        "");
 }
 
 TEST_F(StakeResultsTest, TheAnnotationSaysWhatTheScreenSaid)
