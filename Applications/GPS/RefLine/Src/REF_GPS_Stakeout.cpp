@@ -1,5 +1,6 @@
 #include "REF_GPS_Stakeout.hpp"
 
+#include "Points/QAF_IdGenerator.hpp"
 #include "STO_GpsTexts.hpp"
 
 namespace REF::GPS {
@@ -20,6 +21,18 @@ void RefGpsStakeoutControllerC::LayOutKeys()
     GpsStakeoutControllerC::LayOutKeys();
     // The nearest point of a list has no place here.
     MaskKey(FK_F2);
+    // Running or individual IDs as with the total station, shown but not taken while the receiver occupies. Back
+    // from an id of the surveyor's own, a grid point is named by its place again.
+    QAF::IdGeneratorC& oIds = *GetMeasurement().GetIdGenerator();
+    SetFunctionKey(
+        FK_ShiftF5, oIds.GetToggleKeyText(),
+        [this, &oIds] {
+            oIds.ToggleIndividual();
+            if (const StringC strTarget = GetTargetPointId(); !oIds.IsIndividual() && !strTarget.IsEmpty())
+                m_poModel->GetSurveyModel().SetPointId(strTarget);
+            LayOutKeys();
+        },
+        !IsBusy());
     LayOutStepKeys();
 }
 
