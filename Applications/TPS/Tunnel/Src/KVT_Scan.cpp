@@ -24,6 +24,7 @@
 #include "QAF_MeasureKeys.hpp"
 #include "Setout/KVX_RoadModel.hpp"
 #include "Shell/KVX_RoadBaseDialog.hpp"
+#include "Start/QAF_ComboLineFactory.hpp"
 #include "TPI_Sensor.hpp"
 #include "UTL_Format.hpp"
 #include "UTL_Verify.hpp"
@@ -95,8 +96,8 @@ ScanProfileInfoLineConfigC::ScanProfileInfoLineConfigC() : InfoPageConfigC(SO_Sc
 {
     for (const int nId : ROAD_INFO_VALUES)
         VERIFY(AddInfoMaskItem(nId));
-    VERIFY(AddInfoMaskItem(1));
-    VERIFY(AddInfoMaskItem(0));
+    VERIFY(AddInfoMaskItem(QAF::SMC_TYP_LineSpaceHalf, QAF::STOCK_LINES));
+    VERIFY(AddInfoMaskItem(QAF::SMC_TYP_LineSpaceFull, QAF::STOCK_LINES));
     for (const auto& [nId, oText] : GetTunnelLines())
         if (nId != MVI_GuidanceJumboAlpha && nId != MVI_GuidanceJumboBeta)
             VERIFY(AddInfoMaskItem(nId, ROAD_TEXTS, oText));
@@ -111,7 +112,7 @@ ScanProfileInfoLineConfigC::ScanProfileInfoLineConfigC() : InfoPageConfigC(SO_Sc
                                                     MVI_ActProfileOffset, MVI_ActEst, MVI_ActNor, MVI_ActHgt})
         VERIFY(SetDfltInfoLineId(nLine++, nId));
     while (nLine < LINE_COUNT)
-        VERIFY(SetDfltInfoLineId(nLine++, 1));
+        VERIFY(SetDfltInfoLineId(nLine++, QAF::SMC_TYP_LineSpaceHalf));
     LoadInfoMask();
 }
 
@@ -599,8 +600,12 @@ void ScanMeasCtrlC::StartScan()
     if (!CheckScanChainages())
         return;
     ScanModelC& oModel = GetScanModel();
-    // The run starts at the station's profile.
+    // The run starts at the station's profile. A temporary spacing switched on while the scan waited is this run's;
+    // the end of the run switches it off.
+    const bool bTemporary = oModel.GetBool(MVI_UseTempInterval);
     oModel.ResetScan();
+    if (bTemporary)
+        oModel.SetBool(MVI_UseTempInterval, true);
     m_bRepeatPositioning = false;
     std::uint32_t nPhase = ScanModelC::SCAN_Angular;
     if (!IsAngularPhaseNeeded()) {
