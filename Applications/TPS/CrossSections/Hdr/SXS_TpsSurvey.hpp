@@ -84,6 +84,9 @@ private:
     void RunPlainSurvey();
     /// The point stored last has been averaged with others of its id.
     bool HasAverageToShow() const;
+    /// The mean of the point stored last. The survey and its walk stay while it is open, so Quit is not offered
+    /// there: Esc goes back to the survey.
+    void ShowAveragingView();
 
     TpsSxsSurveyModelC& m_oModel;
     QAF::MeasSysUtilC m_oMeasSysSelector;

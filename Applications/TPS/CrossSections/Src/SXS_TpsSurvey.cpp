@@ -229,7 +229,14 @@ void TpsSurveyControllerC::ReportAveraging()
 {
     // Averages beyond their limits open the averaging view, as in the plain survey.
     if (ShowAveragingStatus())
-        RunController(CTL_PointAverage, CreatePntAverageController());
+        ShowAveragingView();
+}
+
+void TpsSurveyControllerC::ShowAveragingView()
+{
+    std::unique_ptr<GUI::ControllerC> poView = CreatePntAverageController();
+    poView->MaskKey(FK_ShiftF6);
+    RunController(CTL_PointAverage, std::move(poView));
 }
 
 /// Leaving the survey ends the walk.
@@ -292,7 +299,7 @@ void TpsSurveyControllerC::SetMeasKeys(int nState)
     const bool bAverage = HasAverageToShow();
     SetKey(FK_ShiftF2, bAverage ? StringC(GetAveragingKeyText()) : StringC(GUI::K_CONF_TOK), [this] {
         if (HasAverageToShow())
-            RunController(CTL_PointAverage, CreatePntAverageController());
+            ShowAveragingView();
         else
             RunController(CTL_Config, std::make_unique<SxsConfigControllerC>(m_oModel.GetConfigModel()));
     });
