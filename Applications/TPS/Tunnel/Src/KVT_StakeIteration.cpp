@@ -77,10 +77,12 @@ StakeIterationControllerC::~StakeIterationControllerC()
 
 bool StakeIterationControllerC::CanClose(bool bAsked)
 {
-    if (!m_bAutomatic || !bAsked)
+    const bool bQuit = GetClosingExitCode() == EC_KEY_QUIT;
+    if (!bAsked || (!m_bAutomatic && !bQuit))
         return true;
-    // Closed from the loop, so that a quit ends here and the run's own question comes first.
-    const int nExitCode = GetClosingExitCode() == EC_KEY_QUIT ? int(EC_AUTO_STOP) : int(EC_AUTO_PAUSE);
+    // Closed from the loop, so that a quit ends here: a search stops as back stops it, and the measuring screen stays;
+    // the run's own question comes first.
+    const int nExitCode = !m_bAutomatic ? int(EC_KEY_ESC) : bQuit ? int(EC_AUTO_STOP) : int(EC_AUTO_PAUSE);
     UTL::EventQueueC::Post([this, nExitCode] { Close(nExitCode); }, this);
     return false;
 }
