@@ -354,8 +354,14 @@ void TunnelMeasControllerC::StepDistance()
 {
     KVX::SetoutModelC& oModel = *KVX::ActiveSetoutModel();
     const ValueC oStep = oModel.GetDouble(MVI_DefDistIncrement);
-    if (!oStep.IsValid())
+    if (!oStep.IsValid()) {
+        GUI::ShowStatus(M_KVT_DIST_STEP_MISSING_TOK);
         return;
+    }
+    if (oStep.GetDbl() == 0.0) {
+        GUI::ShowStatus(M_KVT_DIST_STEP_ZERO_TOK);
+        return;
+    }
     const int nItem =
         oModel.GetLong(MVI_DefPointMode) == OT_DistAlongProfile ? MVI_DefDistAlongProfile : MVI_DefDistFromTop;
     const double dWanted = oModel.GetDouble(nItem).GetOr(0.0) + oStep.GetDbl();

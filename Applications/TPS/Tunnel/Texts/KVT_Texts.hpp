@@ -53,6 +53,8 @@ constexpr UTL::TextC P_KVT_DEF_PROFILE_OFFSET_TOK{ROAD_TEXTS, 778, "Stake offset
 constexpr UTL::TextC P_KVT_DEF_DIST_INCREMENT_TOK{ROAD_TEXTS, 825, "Step along profile"};
 constexpr UTL::TextC K_KVT_DIST_STEP_TOK{"Step"};
 constexpr UTL::TextC M_KVT_DIST_STEPPED_TOK{ROAD_TEXTS, 826, "The point to stake has moved on along the profile."};
+constexpr UTL::TextC M_KVT_DIST_STEP_MISSING_TOK{"Type the step along the profile first."};
+constexpr UTL::TextC M_KVT_DIST_STEP_ZERO_TOK{"The step along the profile is 0: the point to stake stays where it is."};
 constexpr UTL::TextC P_KVT_DEF_TUNNEL_ELEMENT_TOK{ROAD_TEXTS, 784, "Element"};
 constexpr UTL::TextC P_KVT_DEF_PERCENT_ALONG_ELEMENT_TOK{ROAD_TEXTS, 783, "Position in element"};
 constexpr UTL::TextC P_KVT_DEF_DIST_FROM_TOP_TOK{ROAD_TEXTS, 841, "From top of profile"};
