@@ -368,7 +368,9 @@ ScanModelC& ScanMeasCtrlC::GetScanModel() const
 
 KVX::BaseMeasControllerC::PageInfoC ScanMeasCtrlC::GetPageInfo(int nIndex) const
 {
-    static const PageInfoC PAGES[] = {{DLG_MeasGeneral, TT_KVX_GENERAL_TOK}, {DLG_MeasInfo, TT_KVX_INFO_TOK}};
+    // No Offsets page: the offsets from the axis are the scan's own target, which it corrects from shot to shot and
+    // sets back at every start, so they are neither the surveyor's to type nor a check to show.
+    static const PageInfoC PAGES[] = {{DLG_MeasGeneral, TT_KVT_SCAN_AREA_TOK}, {DLG_MeasInfo, TT_KVX_INFO_TOK}};
     return nIndex >= 1 && nIndex <= std::ssize(PAGES) ? PAGES[nIndex - 1] : PageInfoC();
 }
 

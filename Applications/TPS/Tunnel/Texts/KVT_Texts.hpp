@@ -72,6 +72,7 @@ constexpr UTL::TextC TT_KVT_TUNNEL_PAGE_TOK{ROAD_TEXTS, 842, "Tunnel"};
 constexpr UTL::TextC TT_KVT_EXTRAS_FACE_TOK{"Extras: stake face"};
 constexpr UTL::TextC TT_KVT_EXTRAS_PROFILE_TOK{"Extras: stake profile"};
 constexpr UTL::TextC TT_KVT_EXTRAS_SCAN_TOK{"Extras: scan profiles"};
+constexpr UTL::TextC TT_KVT_SCAN_AREA_TOK{ROAD_TEXTS, 925, "Scan area"};
 
 // Definition
 constexpr UTL::TextC P_KVT_APPLY_REFL_RADIUS_TOK{ROAD_TEXTS, 790, "Allow for the reflector's radius"};
