@@ -55,8 +55,13 @@ void ExtendMapViewControllerC::OnEnter()
 void ExtendMapViewControllerC::OnMapSelection(int nEvent, int nValue)
 {
     const ODM::FeatureRefC oLine = m_poLines->GetSelectedFeature();
-    if (nEvent != QAF::MapDialogC::ME_Selected || nValue != QAF::LayerC::LK_Lines || !oLine)
+    if (nEvent != QAF::MapDialogC::ME_Selected || nValue != QAF::LayerC::LK_Lines || !oLine) {
+        // A tap that chooses no line (on a point, an area, empty ground or the chosen line again) leaves the
+        // chosen one chosen, and so highlighted.
+        if (m_oModel.m_oExtendedLine && !oLine)
+            m_poLines->SelectOnly(m_oModel.m_oExtendedLine.GetUniqueId());
         return;
+    }
     StringC strName;
     if (QAF::ReadFromJob([&] { strName = oLine.GetName(); })) {
         m_oModel.m_oExtendedLine = oLine;
