@@ -132,5 +132,41 @@ TEST(ScanDiagnostic, APointAtItsToleranceOrWithoutADistanceToThePlaneIsBad)
     EXPECT_NE(std::string::npos, oLog.LineOf("P ").find("Error *"));
 }
 
+TEST(ScanDiagnostic, ExactlyAtTheKeyedDistanceToleranceIsBadWhateverItsFloatRounding)
+{
+    // A float holds 0.1 and 0.2 a little above them, 0.05 a little below.
+    const struct {
+        const char* szValue;
+        double dOff, dJustInside;
+    } CASES[] = {{"=5 0.05", 0.05, 0.0499}, {"=5 0.1", 0.1, 0.0999}, {"=5 0.2", 0.2, 0.1999}};
+    for (const auto& oCase : CASES) {
+        const StringC strSetting(std::string(IntegrationTestHelperC::SETTING) + oCase.szValue);
+        for (const double dOff : {oCase.dOff, oCase.dJustInside}) {
+            LogLinesC oLog;
+            IntegrationTestHelperC oHelper(0.5, 0.5, MakeWall(), strSetting);
+            oHelper.ProcessScanPoint(StringC("P"), AtDistance(10), SDI::PositionC::FromEastNorth(0, 10 - dOff, 2), 0,
+                                     0);
+            EXPECT_EQ(dOff == oCase.dOff, oHelper.HasFailed()) << oCase.szValue << " at " << dOff;
+        }
+    }
+}
+
+TEST(ScanDiagnostic, WithoutASlopeDistanceTheGridDistancesAreShownButNotJudged)
+{
+    LogLinesC oLog;
+    IntegrationTestHelperC oHelper(0.5, 0.5, MakeWall(), SETTING_TEXT);
+    oHelper.ProcessScanPoint(StringC("S1"), AtDistance(10), SDI::PositionC::FromEastNorth(-1, 10, 2.6), 0, 0);
+    // 0.5 m from its neighbour, as the grid has it, but with no distance there is no tolerance to hold it to.
+    oHelper.ProcessScanPoint(StringC("S2"), AtDistance(UNDEFINED), SDI::PositionC::FromEastNorth(-0.5, 10, 2.6), 1, 0);
+    EXPECT_FALSE(oHelper.HasFailed());
+    EXPECT_EQ("        S2    -0.5000    10.0000     2.6000     0.5000                0.0000   ", oLog.LineOf("S2 "));
+    // Its distance to the plane is judged all the same.
+    oHelper.ProcessScanPoint(StringC("S3"), AtDistance(UNDEFINED), SDI::PositionC::FromEastNorth(0, 9.9, 2.6), 2, 0);
+    EXPECT_TRUE(oHelper.HasFailed());
+    oHelper.TraceStatistics();
+    EXPECT_TRUE(oLog.Has("Horizontal Grid Distance:\n  Points count: 2\n"));
+    EXPECT_TRUE(oLog.Has("Points without a slope distance, whose grid distances are not judged: 2\n"));
+}
+
 } // namespace
 } // namespace REP::TPS

@@ -1,6 +1,8 @@
 #include "REP_TPS_IntTestHelper.hpp"
 
+#include "CPI_File.hpp"
 #include "CPI_NamedSetting.hpp"
+#include "CPI_Sensor.hpp"
 #include "CTT_Compare.hpp"
 #include "REP_TPS_ScanPointsMgmt.hpp"
 #include "UTL_Trace.hpp"
@@ -9,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <string_view>
 
 namespace REP::TPS {
 
@@ -33,6 +36,28 @@ StringC Column(const std::optional<double>& oValue, const char* szMissing)
     return oValue ? UTL::Format("%10.4f", *oValue) : StringC(szMissing);
 }
 
+/// Appends the diagnostic's own lines, of any level, to its file; the lines of the rest of the program stay out.
+class LogFileC : public UTL::LogSinkI {
+public:
+    LogFileC() { UTL::LogManagementC::AddSink(*this, UTL::TL_Detail); }
+    ~LogFileC() override { UTL::LogManagementC::RemoveSink(*this); }
+    LogFileC(const LogFileC&) = delete;
+    LogFileC& operator=(const LogFileC&) = delete;
+
+    void Write(const char* szFile, int /*nLine*/, UTL::TraceLevelT /*eLevel*/, const StringC& strText) override
+    {
+        if (!szFile || std::string_view(szFile) != __FILE_NAME__ || !CPI::Sensor()->IsPresent(CPI::MD_Local))
+            return;
+        // Opened for each line, so that the file can be read or taken away during the scan.
+        const StringC strPath =
+            CPI::JoinPath(CPI::Sensor()->GetPath(CPI::MD_Local, CPI::ftUserAscii), IntegrationTestHelperC::LOG_FILE);
+        if (std::FILE* pFile = std::fopen(strPath.c_str(), "a")) {
+            std::fputs(strText.c_str(), pFile);
+            std::fclose(pFile);
+        }
+    }
+};
+
 } // namespace
 
 bool IntegrationTestHelperC::IsIntegrationTestMode()
@@ -42,24 +67,28 @@ bool IntegrationTestHelperC::IsIntegrationTestMode()
 
 IntegrationTestHelperC::IntegrationTestHelperC(double dSpacing1, double dSpacing2, const REP_PlaneC& oPlane,
                                                const std::optional<StringC>& oSetting)
-    : m_dSpacing1(dSpacing1), m_dSpacing2(dSpacing2), m_oPlane(oPlane)
+    : m_dSpacing1(dSpacing1), m_dSpacing2(dSpacing2), m_oPlane(oPlane), m_poLogFile(std::make_unique<LogFileC>())
 {
-    float fAngle = FLT_MAX, fDistance = FLT_MAX;
+    double dAngle = DBL_MAX, dDistance = DBL_MAX;
     if (oSetting) {
         // The value follows the name and its separator.
         const std::string strText = oSetting->Utf8();
         const std::size_t nName = std::string(SETTING).size();
         if (strText.size() > nName + 1)
-            std::sscanf(strText.c_str() + nName + 1, "%f %f", &fAngle, &fDistance);
+            std::sscanf(strText.c_str() + nName + 1, "%lf %lf", &dAngle, &dDistance);
     }
-    // A number that is not read, or not finite, takes its default.
-    if (fAngle == FLT_MAX || !std::isfinite(fAngle))
-        fAngle = DEFAULT_ANGLE_TOLERANCE;
-    if (fDistance == FLT_MAX || !std::isfinite(fDistance))
-        fDistance = DEFAULT_DIST_TOLERANCE;
-    m_fAngleTolerance = static_cast<float>(static_cast<double>(fAngle) / 1000.0 / 200.0 * std::numbers::pi);
-    m_fDistTolerance = fDistance;
+    // A number that is not read, not finite or beyond a float takes its default.
+    if (!std::isfinite(dAngle) || std::fabs(dAngle) >= FLT_MAX)
+        dAngle = DEFAULT_ANGLE_TOLERANCE;
+    if (!std::isfinite(dDistance) || std::fabs(dDistance) >= FLT_MAX)
+        dDistance = DEFAULT_DIST_TOLERANCE;
+    m_dAngleTolerance = dAngle / 1000.0 / 200.0 * std::numbers::pi;
+    m_dDistTolerance = dDistance;
+    m_fAngleTolerance = static_cast<float>(m_dAngleTolerance);
+    m_fDistTolerance = static_cast<float>(m_dDistTolerance);
 }
+
+IntegrationTestHelperC::~IntegrationTestHelperC() = default;
 
 void IntegrationTestHelperC::ProcessScanPoint(const StringC& strPointId, const SDI::TPSMeasDataC& oMeas,
                                               const SDI::PositionC& oPosition, unsigned nColumn, unsigned nRow)
@@ -72,9 +101,12 @@ void IntegrationTestHelperC::ProcessScanPoint(const StringC& strPointId, const S
     }
     const bool bBorder = nColumn == ScanPointC::BORDER || nRow == ScanPointC::BORDER;
     std::optional<double> oHzDist, oVDist, oPlaneDist;
-    // The tolerance of the grid distances: the angle tolerance seen at the point's distance.
-    const double dTolerance =
-        IsUndefined(oMeas.dSlopeDist) ? 0.0 : oMeas.dSlopeDist * std::tan(static_cast<double>(m_fAngleTolerance));
+    // The tolerance of the grid distances: the angle tolerance seen at the point's distance. Without one there is
+    // no tolerance, and the grid distances are shown but not judged.
+    const bool bJudged = std::isfinite(oMeas.dSlopeDist);
+    const double dTolerance = bJudged ? oMeas.dSlopeDist * std::tan(m_dAngleTolerance) : 0.0;
+    if (!bJudged)
+        ++m_nWithoutDistance;
     if (!bBorder && !m_aoRowPoints.empty()) {
         const PointC& oLast = m_aoRowPoints.back();
         if (oLast.nRow == nRow)
@@ -101,15 +133,15 @@ void IntegrationTestHelperC::ProcessScanPoint(const StringC& strPointId, const S
     bool bBad = false;
     if (oHzDist) {
         m_oHorzDistStats.Add(*oHzDist);
-        bBad |= CTT::IsGreaterEqual(std::fabs(*oHzDist - m_dSpacing1), dTolerance, LIMIT_TOLERANCE);
+        bBad |= bJudged && CTT::IsGreaterEqual(std::fabs(*oHzDist - m_dSpacing1), dTolerance, LIMIT_TOLERANCE);
     }
     if (oVDist) {
         m_oVertDistStats.Add(*oVDist);
-        bBad |= CTT::IsGreaterEqual(std::fabs(*oVDist - m_dSpacing2), dTolerance, LIMIT_TOLERANCE);
+        bBad |= bJudged && CTT::IsGreaterEqual(std::fabs(*oVDist - m_dSpacing2), dTolerance, LIMIT_TOLERANCE);
     }
     if (oPlaneDist) {
         m_oPlaneDistStats.Add(*oPlaneDist);
-        bBad |= CTT::IsGreaterEqual(std::fabs(*oPlaneDist), static_cast<double>(m_fDistTolerance), LIMIT_TOLERANCE);
+        bBad |= CTT::IsGreaterEqual(std::fabs(*oPlaneDist), m_dDistTolerance, LIMIT_TOLERANCE);
     } else {
         bBad = true;
     }
@@ -133,6 +165,8 @@ StringC IntegrationTestHelperC::TraceStatistics() const
         TRACE_DETAIL("  Average: %f\n", poStatistic->GetMean());
         TRACE_DETAIL("  Standard Deviation: %f\n", poStatistic->GetStdDev());
     }
+    if (m_nWithoutDistance > 0)
+        TRACE_DETAIL("Points without a slope distance, whose grid distances are not judged: %d\n", m_nWithoutDistance);
     const StringC strVerdict(m_bTestFailed ? "IntegrationTest failed" : "IntegrationTest passed");
     TRACE_DETAIL("\n%s\n\n", strVerdict);
     TRACE_DETAIL("%s", RULE);
