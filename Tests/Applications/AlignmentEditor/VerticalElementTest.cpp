@@ -49,12 +49,13 @@ TEST(VerticalStraight, EndsByTheMethodsLengthGradeOrEndChainage)
 
     oInput = Input(VM_ChainageGrade);
     oInput.dGrade = Grade(-1.0);
-    oInput.dEndX = 100.0001;
+    // A design file keeps no element shorter than 1 mm.
+    oInput.dEndX = 100.0009;
     EXPECT_EQ(ComputeVtStraight(oInput).eCode, VtResultC::VR_NotBeyondStart);
-    oInput.dEndX = 100.0002;
+    oInput.dEndX = 100.001;
     oResult = ComputeVtStraight(oInput);
     EXPECT_EQ(oResult.eCode, VtResultC::VR_Ok);
-    EXPECT_NEAR(oResult.oEnd.GetY(), 50.0 - 0.000002, 1e-9);
+    EXPECT_NEAR(oResult.oEnd.GetY(), 50.0 - 0.00001, 1e-9);
 }
 
 TEST(VerticalCurve, ByLengthAndGradesIsACrestOrASag)
@@ -106,6 +107,19 @@ TEST(VerticalCurveAndParabola, EqualGradesAndEndsBeforeTheStartAreRefused)
     oInput.nMethod = VM_ChainageGrades;
     oInput.dGrade = Grade(1.0);
     oInput.dGradeOut = Grade(-1.0);
+    EXPECT_EQ(ComputeVtParabola(oInput).eCode, VtResultC::VR_NotBeyondStart);
+    // Less than the shortest element that a design file keeps, by every method that takes an end chainage.
+    oInput.dEndX = 100.0009;
+    EXPECT_EQ(ComputeVtCurve(oInput).eCode, VtResultC::VR_NotBeyondStart);
+    EXPECT_EQ(ComputeVtParabola(oInput).eCode, VtResultC::VR_NotBeyondStart);
+    oInput.nMethod = VM_Intersection;
+    oInput.dPIX = 100.0004;
+    oInput.dPIHeight = 50.0;
+    oInput.dEndHeight = 50.0;
+    EXPECT_EQ(ComputeVtParabola(oInput).eCode, VtResultC::VR_NotBeyondStart);
+    oInput.dEndX = 100.001;
+    EXPECT_EQ(ComputeVtParabola(oInput).eCode, VtResultC::VR_Ok);
+    oInput.dEndX = 100.0;
     EXPECT_EQ(ComputeVtParabola(oInput).eCode, VtResultC::VR_NotBeyondStart);
 }
 

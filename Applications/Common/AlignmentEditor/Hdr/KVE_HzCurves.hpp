@@ -70,6 +70,9 @@ private:
     /// Whether the lines that the method needs are filled, the start direction last; else the message, and the
     /// focus on the first empty one.
     bool CheckTransitionLines(HzElementInputPageC& oPage, int nMethod, bool bPartial);
+    /// A parameter A of 0, or one that gives a radius under 0.1 mm: the refusal, and the focus on the parameter.
+    bool CheckParameter(HzElementInputPageC& oPage, int nMethod, double dParameter, double dLength,
+                        double dRadius) const;
     /// What the lines start from: the copy's kind, radii and turn, or, for a new one after a curve, an exit from it.
     struct SpiralValuesC;
     static SpiralValuesC ReadSpiralValues(const KVEditorModelC& oModel, const GMP::TransitionCurveC* poSpiral);

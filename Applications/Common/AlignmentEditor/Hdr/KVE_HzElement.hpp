@@ -153,8 +153,10 @@ protected:
     /// A line that is required but empty: the platform's message, and the focus on it.
     bool CheckFilled(HzElementInputPageC& oPage, const std::vector<int>& anIds);
     /// The length from the start to the end chainage on line nEndLine; false, with the refusal shown and the focus on
-    /// the line, when the end lies less than dLeast beyond the start.
-    bool ReadLengthToEnd(HzElementInputPageC& oPage, int nEndLine, double dLeast, double& dLength) const;
+    /// the line, when the end lies less than the shortest element that a design file keeps beyond the start.
+    bool ReadLengthToEnd(HzElementInputPageC& oPage, int nEndLine, double& dLength) const;
+    /// Whether a length is one that a design file keeps; else the refusal, and the focus on line nLine if there is one.
+    bool CheckLength(HzElementInputPageC& oPage, double dLength, int nLine = 0) const;
 
 private:
     friend class HzElementDialogC;

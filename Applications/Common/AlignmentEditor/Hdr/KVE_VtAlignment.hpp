@@ -213,6 +213,8 @@ public:
     virtual VtResultC Compute(const VtInputC& oInput) const = 0;
     /// The text for a refused element, as the model shows read errors.
     virtual StringC GetErrorText() const = 0;
+    /// What is wrong with the values typed, said with the focus on the line to change; false.
+    bool RefuseInput(VtElementPageC& oPage, int eCode) const;
     /// The line that a height from a job point goes into, by the line that has the focus.
     virtual int GetHeightLine(int nFocusId) const;
 

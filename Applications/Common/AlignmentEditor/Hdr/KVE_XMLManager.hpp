@@ -154,6 +154,9 @@ private:
     friend class LandXmlWriterC;
 };
 
+/// The shortest element that a design file keeps: the reader leaves shorter ones out, so the editor makes none.
+inline constexpr double LEAST_ELEMENT_LENGTH = 0.001;
+
 /// The texts of what readers and writers refuse, which the editor model turns into messages.
 namespace READ_ERROR {
 inline constexpr const char* EMPTY_LINE = "Empty <Line> element";

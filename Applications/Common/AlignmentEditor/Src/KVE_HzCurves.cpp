@@ -151,7 +151,7 @@ void HzCurveControllerC::AddMethodLines(HzElementInputPageC& oPage, int nMethod)
         fnTurnAndRadius();
         if (nMethod == MTH_Length) {
             GUI::ComboLineCtrlC& oLength = oPage.AddValueLine(LN_Length, GUI::IC_Distance, P_LENGTH);
-            oLength.Range(TOLERANCE, MAX_VALUE);
+            oLength.Range(LEAST_ELEMENT_LENGTH, MAX_VALUE);
             if (!bEmpty)
                 oLength.SetValue(poArc->GetLength());
         } else if (nMethod == MTH_Deflection) {
@@ -250,7 +250,7 @@ std::optional<GMP::StatusE> HzCurveControllerC::ArcFromTangent(HzElementInputPag
     } else {
         double dLength = 0.0;
         if (nMethod == MTH_EndChainage) {
-            if (!ReadLengthToEnd(oPage, LN_EndChainage, TOLERANCE, dLength))
+            if (!ReadLengthToEnd(oPage, LN_EndChainage, dLength))
                 return std::nullopt;
         } else {
             dLength = oPage.GetValueLine(LN_Length)->GetValue();
@@ -260,8 +260,8 @@ std::optional<GMP::StatusE> HzCurveControllerC::ArcFromTangent(HzElementInputPag
     // No arc of the editor exceeds a half circle.
     if (!CTT::IsLessEqual(dAngle, PI))
         return RefuseArc(UTL::Format(M_ARC_OVER_HALF, Distance(dRadius), Distance(PI * dRadius)));
-    if (!CTT::IsGreaterEqual(dAngle, 0.0) || CTT::IsLessEqual(dAngle * dRadius, TOLERANCE))
-        return InvalidCurve(0), std::nullopt;
+    if (!CheckLength(oPage, dAngle * dRadius, nMethod == MTH_Deflection ? LN_Deflection : 0))
+        return std::nullopt;
     const double dToCentre = MAT::WrapAngle(dBearing + (bRight ? PI / 2 : -PI / 2));
     const GMP::Point3DC oCentre = Polar(oStart, dRadius, dToCentre);
     const double dToEnd = MAT::WrapAngle(dToCentre + PI + (bRight ? dAngle : -dAngle));
@@ -533,7 +533,7 @@ void HzTransitionControllerC::AddMethodLines(HzElementInputPageC& oPage, int nMe
             oEndLine.SetChainage(GetStartChainage() + dLength);
     } else if (nMethod != MTH_RadiusParameter) {
         GUI::ComboLineCtrlC& oLength = oPage.AddValueLine(LN_Length, GUI::IC_Distance, P_LENGTH);
-        oLength.Range(TOLERANCE, MAX_VALUE);
+        oLength.Range(LEAST_ELEMENT_LENGTH, MAX_VALUE);
         oLength.SetValue(dLength);
     }
     if (nMethod == MTH_BetweenRadii)
@@ -565,6 +565,25 @@ bool HzTransitionControllerC::CheckTransitionLines(HzElementInputPageC& oPage, i
     return bFilled && CheckFilled(oPage, {LN_Bearing});
 }
 
+bool HzTransitionControllerC::CheckParameter(HzElementInputPageC& oPage, int nMethod, double dParameter, double dLength,
+                                             double dRadius) const
+{
+    if (nMethod != MTH_ParameterLength && nMethod != MTH_ParameterEnd && nMethod != MTH_RadiusParameter)
+        return true;
+    StringC strWhy;
+    if (!(dParameter > 0.0))
+        strWhy = StringC(M_PARAMETER_ZERO);
+    else if (nMethod != MTH_RadiusParameter && !(std::isfinite(dRadius) && dRadius >= TOLERANCE))
+        strWhy = UTL::Format(M_PARAMETER_RADIUS, UTL::FormatWithUnit(UTL::Q_Distance, dParameter, PARAMETER_DECIMALS),
+                             Distance(dLength), UTL::FormatWithUnit(UTL::Q_Distance, dRadius, PARAMETER_DECIMALS),
+                             UTL::FormatWithUnit(UTL::Q_Distance, TOLERANCE, 4));
+    if (strWhy.IsEmpty())
+        return true;
+    GUI::ShowMessage(GUI::MK_Warning, MSG_InvalidSpiral, strWhy);
+    oPage.SetFocus(oPage.GetValueLine(LN_Parameter));
+    return false;
+}
+
 bool HzTransitionControllerC::ComputeElement(HzElementInputPageC& oPage, int nMethod)
 {
     KVEditorModelC& oModel = *GetKVEModel();
@@ -573,7 +592,7 @@ bool HzTransitionControllerC::ComputeElement(HzElementInputPageC& oPage, int nMe
         return false;
     double dLength = GetNullValue();
     if (nMethod == MTH_EndChainage || nMethod == MTH_ParameterEnd) {
-        if (!ReadLengthToEnd(oPage, LN_EndChainage, TOLERANCE, dLength))
+        if (!ReadLengthToEnd(oPage, LN_EndChainage, dLength))
             return false;
     } else if (GUI::ComboLineCtrlC* poLength = oPage.GetValueLine(LN_Length)) {
         dLength = poLength->GetValue();
@@ -589,8 +608,10 @@ bool HzTransitionControllerC::ComputeElement(HzElementInputPageC& oPage, int nMe
         oModel.HandleReadError(nResult, READ_ERROR::INVALID_SPIRAL);
         return false;
     };
-    if (!std::isfinite(dLength) || !(dLength > TOLERANCE) ||
-        (!bPartial && !(std::isfinite(dRadius) && dRadius > TOLERANCE)))
+    if (!CheckParameter(oPage, nMethod, dParameter, dLength, dRadius) ||
+        !CheckLength(oPage, dLength, nMethod == MTH_RadiusParameter ? LN_Parameter : 0))
+        return false;
+    if (!bPartial && !(std::isfinite(dRadius) && dRadius > TOLERANCE))
         return fnInvalid(0);
     double dStart = GetNullValue();
     double dEnd = GetNullValue();

@@ -9,8 +9,11 @@
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "KVE_SegmentList.hpp"
 #include "KVE_Texts.hpp"
+#include "KVE_XMLManager.hpp"
 #include "MAT_Angle.hpp"
 #include "Points/QAF_DataManagement.hpp"
+#include "UTL_Format.hpp"
+#include "UTL_Quantity.hpp"
 #include "UTL_Verify.hpp"
 
 #include <cmath>
@@ -27,6 +30,8 @@ bool IsNorthFirst()
 }
 
 constexpr double CHANGE_TOLERANCE = 0.0001;
+/// Enough to tell a length under the shortest element from the shortest.
+constexpr int LENGTH_DECIMALS = 4;
 constexpr int PARAMETER_DECIMALS = 6;
 
 bool IsStraightEnd(double dRadius)
@@ -395,15 +400,29 @@ bool HzElementControllerC::CheckFilled(HzElementInputPageC& oPage, const std::ve
     return true;
 }
 
-bool HzElementControllerC::ReadLengthToEnd(HzElementInputPageC& oPage, int nEndLine, double dLeast,
-                                           double& dLength) const
+bool HzElementControllerC::ReadLengthToEnd(HzElementInputPageC& oPage, int nEndLine, double& dLength) const
 {
     auto* poEnd = dynamic_cast<ChainageComboLineC*>(oPage.GetValueLine(nEndLine));
     dLength = poEnd->GetChainage() - GetStartChainage();
-    if (!CTT::IsLessEqual(dLength, dLeast))
+    if (CTT::IsGreaterEqual(dLength, LEAST_ELEMENT_LENGTH))
         return true;
-    GUI::ShowMessage(GUI::MK_Warning, MSG_ChainageRefused, StringC(M_CHAINAGE_REFUSED));
+    GUI::ShowMessage(GUI::MK_Warning, MSG_ChainageRefused,
+                     UTL::Format(M_END_TOO_CLOSE, UTL::FormatWithUnit(UTL::Q_Distance, LEAST_ELEMENT_LENGTH)));
     oPage.SetFocus(poEnd);
+    return false;
+}
+
+bool HzElementControllerC::CheckLength(HzElementInputPageC& oPage, double dLength, int nLine) const
+{
+    if (std::isfinite(dLength) && CTT::IsGreaterEqual(dLength, LEAST_ELEMENT_LENGTH))
+        return true;
+    // A length that is no number is said as none.
+    const StringC strLength =
+        std::isfinite(dLength) ? UTL::FormatWithUnit(UTL::Q_Distance, dLength, LENGTH_DECIMALS) : StringC("-----");
+    GUI::ShowMessage(GUI::MK_Warning, MSG_TooShort,
+                     UTL::Format(M_TOO_SHORT, strLength, UTL::FormatWithUnit(UTL::Q_Distance, LEAST_ELEMENT_LENGTH)));
+    if (GUI::ComboLineCtrlC* poLine = nLine != 0 ? oPage.GetValueLine(nLine) : nullptr)
+        oPage.SetFocus(poLine);
     return false;
 }
 
@@ -420,6 +439,11 @@ bool HzElementControllerC::ApplyInput(bool bQuiet, int nMethod)
     m_bQuiet = false;
     if (!bComputed)
         return bQuiet && m_bIncomplete;
+    // However it was given, an element that the design file would leave out is none.
+    if (!oModel.m_pSegmentCopy->IsEmpty() && !CheckLength(*poPage, oModel.m_pSegmentCopy->GetLength())) {
+        oModel.m_pSegmentCopy = spBefore;
+        return false;
+    }
     poPage->SetValueChanged(false);
     // The element that it was stays the copy, so that nothing asks about the element after it.
     if (IsSameElement(*spBefore, *oModel.m_pSegmentCopy))

@@ -16,6 +16,7 @@ namespace {
 
 enum LineE { LN_Direction = 1, LN_Length, LN_EndChainage, LN_EndNorth, LN_EndEast };
 
+// Closer end points make a straight of no length.
 constexpr double MIN_LENGTH = 0.0001;
 constexpr double MAX_LENGTH = 9999999999.0;
 
@@ -63,7 +64,7 @@ void HzStraightControllerC::AddMethodLines(HzElementInputPageC& oPage, int nMeth
         return;
     }
     GUI::ComboLineCtrlC& oLength = oPage.AddValueLine(LN_Length, GUI::IC_Distance, P_LENGTH);
-    oLength.Range(MIN_LENGTH, MAX_LENGTH);
+    oLength.Range(LEAST_ELEMENT_LENGTH, MAX_LENGTH);
     if (!bEmpty)
         oLength.SetValue(poCopy->GetLength());
 }
@@ -96,7 +97,7 @@ bool HzStraightControllerC::ComputeElement(HzElementInputPageC& oPage, int nMeth
             return false;
         double dLength = 0.0;
         if (nMethod == MTH_EndChainage) {
-            if (!ReadLengthToEnd(oPage, LN_EndChainage, MIN_LENGTH, dLength))
+            if (!ReadLengthToEnd(oPage, LN_EndChainage, dLength))
                 return false;
         } else {
             dLength = oPage.GetValueLine(LN_Length)->GetValue();

@@ -21,7 +21,8 @@
 namespace KVE {
 namespace {
 
-constexpr double MIN_ELEMENT_LENGTH = 0.001;
+// Less what the six decimals of a written coordinate may take from an element of just that length.
+constexpr double MIN_ELEMENT_LENGTH = LEAST_ELEMENT_LENGTH - 0.00001;
 constexpr double ARC_TOLERANCE = 0.001;
 constexpr double SPIRAL_TOLERANCE = 0.005;
 constexpr double ZERO_RADIUS = 1e-6;

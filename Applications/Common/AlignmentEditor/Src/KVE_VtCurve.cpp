@@ -12,8 +12,6 @@ namespace {
 
 using P = VtElementPageC;
 
-constexpr double SHORTEST = 0.0001;
-
 /// Brings an angle into [0, 2π).
 double Wrap(double dAngle)
 {
@@ -34,7 +32,7 @@ VtResultC ComputeVtCurve(const VtInputC& oInput)
     double dLength = oInput.dLength;
     if (oInput.nMethod == VM_RadiusChainage || oInput.nMethod == VM_ChainageGrades) {
         dLength = oInput.dEndX - dS;
-        if (CTT::IsLessEqual(dLength, SHORTEST)) {
+        if (!CTT::IsGreaterEqual(dLength, LEAST_ELEMENT_LENGTH)) {
             oResult.eCode = VtResultC::VR_NotBeyondStart;
             return oResult;
         }

@@ -11,6 +11,7 @@
 #include "KVE_XMLManager.hpp"
 #include "MAT_Angle.hpp"
 #include "Points/QAF_DataManagement.hpp"
+#include "UTL_Format.hpp"
 #include "UTL_Verify.hpp"
 
 #include <algorithm>
@@ -116,8 +117,8 @@ void VtElementPageC::CreateCtrls()
     }
     GetValueLine(LN_Sense)->Items({{StringC(V_VT_CREST), VS_Crest}, {StringC(V_VT_SAG), VS_Sag}});
     GetValueLine(LN_Sense)->SetSelectedId(VS_Crest);
-    for (const int nId : {LN_Length, LN_Radius})
-        GetValueLine(nId)->Range(MIN_VALUE, MAX_VALUE);
+    GetValueLine(LN_Length)->Range(LEAST_ELEMENT_LENGTH, MAX_VALUE);
+    GetValueLine(LN_Radius)->Range(MIN_VALUE, MAX_VALUE);
     // A K value is no length: no unit.
     GetValueLine(LN_KValue)->Range(0.0, MAX_VALUE).Unit({});
     SetExcludedLines(GetValueLine(LN_StartChainage), GetValueLine(LN_EndChainage), GetValueLine(LN_PIChainage));
@@ -497,6 +498,22 @@ VtInputC VtElementControllerC::ReadInput(VtElementPageC& oPage, int nMethod) con
     return oInput;
 }
 
+bool VtElementControllerC::RefuseInput(VtElementPageC& oPage, int eCode) const
+{
+    if (eCode == VtResultC::VR_NotBeyondStart) {
+        GUI::ShowMessage(GUI::MK_Warning, MSG_ChainageRefused,
+                         UTL::Format(M_END_TOO_CLOSE, UTL::FormatWithUnit(UTL::Q_Distance, LEAST_ELEMENT_LENGTH)));
+        oPage.SetFocus(oPage.GetValueLine(VtElementPageC::LN_EndChainage));
+        return false;
+    }
+    // Equal grades in and out: the arc or parabola has nothing to bend through.
+    const bool bArc = dynamic_cast<const GMP::CircularArcC*>(GetKVEModel()->m_pSegmentCopy.get()) != nullptr;
+    GUI::ShowMessage(GUI::MK_Warning, bArc ? MSG_VtCurveGrades : MSG_VtParabolaGrades,
+                     StringC(bArc ? M_VT_CURVE_GRADES : M_VT_PARABOLA_GRADES));
+    oPage.SetFocus(oPage.GetValueLine(VtElementPageC::LN_GradeOut));
+    return false;
+}
+
 bool VtElementControllerC::ComputeElement(int nGiven)
 {
     KVEditorModelC& oModel = *GetKVEModel();
@@ -518,21 +535,24 @@ bool VtElementControllerC::ComputeElement(int nGiven)
         }
     }
     const VtResultC oResult = Compute(ReadInput(*poPage, nMethod));
-    if (oResult.eCode == VtResultC::VR_NotBeyondStart) {
-        GUI::ShowMessage(GUI::MK_Warning, MSG_ChainageRefused, StringC(M_CHAINAGE_REFUSED));
-        poPage->SetFocus(poPage->GetValueLine(VtElementPageC::LN_EndChainage));
-        return false;
-    }
-    if (oResult.eCode == VtResultC::VR_EqualGrades) {
-        oModel.HandleReadError(0, GetErrorText());
-        return false;
-    }
+    if (oResult.eCode != VtResultC::VR_Ok)
+        return RefuseInput(*poPage, oResult.eCode);
     // The same element again changes nothing.
     if (IsSameElement(*oModel.m_pSegmentCopy, oResult, nMethod == VM_KLengthHeight))
         return true;
+    const GMP::SegmentPtrC spBefore = oModel.m_pSegmentCopy;
     if (const int nCode = Build(oResult); nCode != 0) {
         oModel.ResetSegmentCopy();
         oModel.HandleReadError(nCode, GetErrorText());
+        return false;
+    }
+    // An element that the design file would leave out is none.
+    if (const double dLength = oModel.m_pSegmentCopy->GetLength();
+        !(std::isfinite(dLength) && CTT::IsGreaterEqual(dLength, LEAST_ELEMENT_LENGTH))) {
+        oModel.m_pSegmentCopy = spBefore;
+        GUI::ShowMessage(GUI::MK_Warning, MSG_TooShort,
+                         UTL::Format(M_TOO_SHORT, UTL::FormatWithUnit(UTL::Q_Distance, dLength, 4),
+                                     UTL::FormatWithUnit(UTL::Q_Distance, LEAST_ELEMENT_LENGTH)));
         return false;
     }
     oModel.m_bCopyComputed = true;

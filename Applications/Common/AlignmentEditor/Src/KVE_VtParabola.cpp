@@ -12,8 +12,6 @@ namespace {
 
 using P = VtElementPageC;
 
-constexpr double SHORTEST = 0.0001;
-
 } // namespace
 
 VtResultC ComputeVtParabola(const VtInputC& oInput)
@@ -24,7 +22,7 @@ VtResultC ComputeVtParabola(const VtInputC& oInput)
     switch (oInput.nMethod) {
     case VM_ChainageGrades:
         dLength = oInput.dEndX - dS;
-        if (CTT::IsLessEqual(dLength, SHORTEST)) {
+        if (!CTT::IsGreaterEqual(dLength, LEAST_ELEMENT_LENGTH)) {
             oResult.eCode = VtResultC::VR_NotBeyondStart;
             return oResult;
         }
@@ -48,6 +46,10 @@ VtResultC ComputeVtParabola(const VtInputC& oInput)
         oResult.oEnd = GMP::Point3DC(dS + dLength, oInput.dEndHeight);
         return oResult;
     case VM_Intersection:
+        if (!CTT::IsGreaterEqual(oInput.dEndX - dS, LEAST_ELEMENT_LENGTH)) {
+            oResult.eCode = VtResultC::VR_NotBeyondStart;
+            return oResult;
+        }
         oResult.bByIntersection = true;
         oResult.oPI = GMP::Point3DC(oInput.dPIX, oInput.dPIHeight);
         oResult.oEnd = GMP::Point3DC(oInput.dEndX, oInput.dEndHeight);

@@ -11,8 +11,6 @@ namespace {
 
 using P = VtElementPageC;
 
-constexpr double SHORTEST = 0.0001;
-
 } // namespace
 
 VtResultC ComputeVtStraight(const VtInputC& oInput)
@@ -21,7 +19,7 @@ VtResultC ComputeVtStraight(const VtInputC& oInput)
     double dLength = oInput.dLength;
     if (oInput.nMethod == VM_ChainageHeight || oInput.nMethod == VM_ChainageGrade) {
         dLength = oInput.dEndX - oInput.dStartX;
-        if (CTT::IsLessEqual(dLength, SHORTEST)) {
+        if (!CTT::IsGreaterEqual(dLength, LEAST_ELEMENT_LENGTH)) {
             oResult.eCode = VtResultC::VR_NotBeyondStart;
             return oResult;
         }

@@ -157,7 +157,19 @@ constexpr UTL::TextC M_CHAINAGE_AMBIGUOUS{APPLICATION, 194,
                                           "Station %s lies in more than one zone of the chainage equations. Choose "
                                           "the zone."};
 
-enum ChainageMessageE { MSG_ChainageRefused = 6104, MSG_ChainageAmbiguous = 6116 };
+// What the element editors say of an end chainage typed too close to the start, and of an element too short to keep.
+constexpr UTL::TextC M_END_TOO_CLOSE{APPLICATION, 446,
+                                     "The end chainage must lie at least %s beyond the start of the element."};
+constexpr UTL::TextC M_TOO_SHORT{APPLICATION, 447,
+                                 "The element would be %s long. A design file keeps no element shorter than %s."};
+
+// A parameter A typed that gives no clothoid.
+constexpr UTL::TextC M_PARAMETER_ZERO{APPLICATION, 448, "Parameter A must be greater than 0."};
+constexpr UTL::TextC M_PARAMETER_RADIUS{APPLICATION, 449,
+                                        "Parameter A %s and length %s give a radius of %s. The radius must be at least "
+                                        "%s."};
+
+enum ChainageMessageE { MSG_ChainageRefused = 6104, MSG_ChainageAmbiguous = 6116, MSG_TooShort = 6193 };
 
 } // namespace KVE
 
