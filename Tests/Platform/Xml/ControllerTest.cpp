@@ -82,7 +82,8 @@ TEST_F(ControllerTest, HooksRunInOrderAndAStopLeavesTheReaderUsable)
 TEST_F(ControllerTest, CreatorsHoldAtAnyDepthThroughPrefixesAndComeBackAfterAScope)
 {
     std::string strLog;
-    ControllerC oController(Put("<r><p><Item/></p><scope><Item/></scope><lx:Item/><other:Item/><S><Item/></S></r>"));
+    ControllerC oController(
+        Put("<r><p><Item/></p><scope><Item/></scope><lx:Item/><other:Item/><S><Item/></S><lx:S><Item/></lx:S></r>"));
     EXPECT_FALSE(oController.RegisterCreator("Item", Logging(strLog)));
     oController.RegisterCreator("scope", Logging(strLog));
     oController.RegisterNamespacePrefix("lx", NS_LandXml);
@@ -341,8 +342,10 @@ TEST_F(ControllerTest, WrittenObjectsReadBack)
     const StringC strAwkward = "a<b>&\"c\"\tü\n";
     DocObjectC oRoot("r");
     const DocObjectRefT rChild = new DocObjectC("c");
+    rChild->SetAttribute("k", "first");
     rChild->SetAttribute("k", strAwkward);
     rChild->SetName("n");
+    EXPECT_EQ(rChild->GetAttributes().size(), 1u);
     rChild->SetText(strAwkward);
     oRoot.AddChild(rChild);
     ASSERT_TRUE(oRoot.Write(m_oFolder.GetPath("out.xml")));

@@ -49,9 +49,16 @@ TEST_F(StyleSheetTest, FailuresAreToldApartAndASheetStaysInItsFolder)
 {
     const std::string strSecret = m_oFolder.Put("secret.xml", "<s>secret</s>").Utf8();
     const std::string strVictim = m_oFolder.GetPath("victim.txt").Utf8();
+    // A folder beside the sheet's whose name begins the same is still outside it.
+    CPI::CreateFolder(m_oFolder.GetPath("My 100% sheets2"));
+    m_oFolder.Put("My 100% sheets2/part.xsl", "<t:stylesheet version='1.0' "
+                                              "xmlns:t='http://www.w3.org/1999/XSL/Transform'/>");
     const std::pair<std::string, TransformStatusE> CASES[] = {
         {"<t:template>", TS_SheetNotLoaded},
         {AtRoot("<t:value-of select='1 +'/>"), TS_SheetNotLoaded},
+        {AtRoot("<t:value-of/>"), TS_SheetNotLoaded},
+        {AtRoot("<t:if>x</t:if>"), TS_SheetNotLoaded},
+        {"<t:include href='../My%20100%25%20sheets2/part.xsl'/>", TS_SheetNotLoaded},
         {"<t:include href='../secret.xml'/>", TS_SheetNotLoaded},
         {"<t:include href='http://localhost:1/a.xsl'/>", TS_SheetNotLoaded},
         {AtRoot("<t:value-of select=\"document('" + strSecret + "')\"/>"), TS_TransformFailed},
@@ -96,9 +103,10 @@ TEST_F(StyleSheetTest, ALargeDocumentMayTakeStepsInProportion)
 
 TEST_F(StyleSheetTest, ReadsTopLevelVariablesByNamespace)
 {
-    const std::vector<SheetVariableC> aoVariables = ReadSheetVariables(
-        PutSheet("<t:variable name='fileExt' select=\"'csv'\"/><d:variable name='other' select='1'/>" +
-                 AtRoot("<t:variable name='inner' select='2'/>")));
+    const std::vector<SheetVariableC> aoVariables =
+        ReadSheetVariables(PutSheet("<t:variable name='fileExt' select=\"'csv'\"/><d:variable name='other' select='1'/>"
+                                    "<t:variable name='fileDesc'>by its content</t:variable>" +
+                                    AtRoot("<t:variable name='inner' select='2'/>")));
     ASSERT_EQ(aoVariables.size(), 1u);
     EXPECT_EQ(aoVariables[0].strName, "fileExt");
     EXPECT_EQ(aoVariables[0].strSelect, "'csv'");
