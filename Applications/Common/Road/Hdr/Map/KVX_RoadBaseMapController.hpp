@@ -127,7 +127,7 @@ private:
     void DrawCrossSectionNode(const CrossSectionNodeC& oNode);
     void DrawCrossSectionEdge(const CrossSectionEdgeC& oEdge, GUI::ColourC oColour);
     void SetTrackedPoint(int nId, const GMP::Point3DC& oPoint, RSC::PictureT eSymbol);
-    /// Null unless the centreline itself reaches there.
+    /// The centreline at a chainage of the line that counts them; null unless the centreline itself reaches there.
     KSN::ProjectionPtrC EvaluateCentreline(const ChainageC& oChainage) const;
     GMP::Point3DC GetPlanCentre() const;
 

@@ -7,6 +7,7 @@
 #include "KVX_Active.hpp"
 #include "KVX_Routines.hpp"
 #include "Map/KVX_DbLineLayer.hpp"
+#include "Select/KVX_SelectElementModel.hpp"
 
 #include <bit>
 
@@ -226,8 +227,17 @@ std::optional<GMP::Point3DC> RoadBaseMapControllerC::GetSectionTap(int nEvent, i
 KSN::ProjectionPtrC RoadBaseMapControllerC::EvaluateCentreline(const ChainageC& oChainage) const
 {
     const RoadStringlinePtrC spCentreline = GetCentreline();
-    const KSN::ProjectionPtrC spPlace =
-        spCentreline ? spCentreline->Evaluate(spCentreline->GetDistance(oChainage)) : nullptr;
+    const RoadLayerPtrC spLayer = GetLayer();
+    if (!spCentreline || !spLayer)
+        return nullptr;
+    // A track may count its chainages along a line of its own: the place is where that line's normal meets the
+    // centreline, as in the cross section.
+    KSN::ProjectionPtrC spPlace;
+    const RoadStringlinePtrC spCounting = spLayer->GetChainageLine();
+    if (!spCounting || spCounting->GetIdentity() == spCentreline->GetIdentity())
+        spPlace = spCentreline->Evaluate(spCentreline->GetDistance(oChainage));
+    else if (const std::optional<GMP::LineC> oCut = GetCut(*spLayer, oChainage))
+        spPlace = spCentreline->IntersectNearest(*oCut);
     return spPlace && spPlace->GetExtStatus(KSN::ALN_Horizontal) == KSN::EXT_None ? spPlace : nullptr;
 }
 
