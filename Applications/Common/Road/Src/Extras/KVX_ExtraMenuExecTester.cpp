@@ -67,7 +67,8 @@ bool ExtraMenuExecTesterC::CanExecute() const
     case EXTRA_AdditionalLayerInfo: return HasMeasuredSection(oModel);
     case EXTRA_CurrentAngleToAlign:
         return !IsChecking() && oModel.GetChainage(MVI_DefSta).IsChainageValid() && IsSkew(oModel);
-    case EXTRA_Intersection: return ActiveWizard().GetProj2ndLine() && !IsSkew(oModel);
+    // After an intersection its offset counts along the second line; the next one takes it back to the square one.
+    case EXTRA_Intersection: return ActiveWizard().GetProj2ndLine();
     case EXTRA_IndividualPoint:
     case EXTRA_ReinitialiseSearch:
     case EXTRA_BoxSetout:

@@ -103,19 +103,24 @@ bool StringlineSetoutMethodC::ApplyIntersectionPoint(const KSN::Intersect3DResul
     // After an earlier intersection the offset counts along that one's line.
     const ValueC oSquareOffset =
         Get(MVI_DefHosStkRef) * (IsSkew() ? std::sin(Get(MVI_DefOffAngToCtl).Abs().GetDbl()) : 1.0);
-    const GMP::Point3DC oPeg = KSN::GetPointAt(oCrossing.GetBasePt(), dDirection, oSquareOffset);
+    const double dTangent = spOnCentreline->GetCrossing().GetDirection(ALN_Horizontal).GetDbl();
+    const double dAngle = MAT::AngleDifference(dTangent, dDirection);
+    const ValueC oAlong = oSquareOffset / std::sin(std::abs(dAngle));
+
+    // The height is the second line's where the peg goes: that far along it, on the side to which the offset counts,
+    // the right of the centreline, whichever way the line was drawn.
+    const double dToRight = dAngle < 0.0 ? dDirection + MAT::PI : dDirection;
+    const GMP::Point3DC oPeg = KSN::GetPointAt(oCrossing.GetBasePt(), dToRight, oAlong);
     const CrossSectionNodePtrC spOnSecond = spSecond->Cut({oPeg, dDirection - MAT::HALF_PI, 1.0});
     const bool bOwnHeight = oCrossing.GetExtStatus(KSN::ALN_Vertical) == KSN::EXT_None;
     ChooseIntersectionHeight(bOwnHeight ? oCrossing.GetBasePt().GetZ() : UNDEFINED,
                              spOnSecond ? spOnSecond->GetHeight() : ValueC());
 
     SetoutModelC& oModel = *GetSetoutModel();
-    const double dTangent = spOnCentreline->GetCrossing().GetDirection(ALN_Horizontal).GetDbl();
-    const double dAngle = MAT::AngleDifference(dTangent, dDirection);
     oModel.SetBool(MVI_ApplyDefOff, true);
     oModel.SetBool(MVI_ApplyDefOffAngToCtl, true);
     Set(MVI_DefOffAngToCtl, dAngle);
-    Set(MVI_DefHosStkRef, oSquareOffset / std::sin(std::abs(dAngle)));
+    Set(MVI_DefHosStkRef, oAlong);
     oModel.SetChainage(MVI_DefSta, spCentreline->GetChainage(spOnCentreline->GetDistance2D()));
     if (PlaceDesignPoint(true, SL_AsDefinedUnasked) == KVX_OK) {
         oModel.SetChainage(MVI_DefStaPrv, oModel.GetChainage(MVI_DefSta));
