@@ -180,8 +180,11 @@ void RoadMapMeasControllerC::UpdateMirroring()
 
 void RoadMapMeasControllerC::UpdateDtmLayer()
 {
+    // The switch holds also once the terrain heights page has loaded the models.
+    if (!SetoutModelC::GetDtmDisplayOn())
+        return ShowDtm(0);
     if (ActiveWizard().GetDTMCount() == 0)
-        return ShowDtm(SetoutModelC::GetDtmDisplayOn() ? GetCurrentDtmId() : 0);
+        return ShowDtm(GetCurrentDtmId());
     const KSN::DtmPtrC spDtm = ActiveWizard().GetDTM(GetSetoutModel().GetDisplayDtmIndex());
     ShowDtm(spDtm ? spDtm->GetUniqueId() : 0);
 }
