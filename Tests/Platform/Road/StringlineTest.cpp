@@ -362,6 +362,10 @@ TEST(Stringline, HeightsGradesAndTheOffsetSquareToThem)
     EXPECT_FALSE(spLine->Evaluate(210)->GetBasePt().HasHeight());
     EXPECT_NEAR(spLine->Evaluate(200)->GetBasePt().GetZ(), 11.2, 1e-9);
     EXPECT_EQ(spLine->GetVerticalElement(200.00001).eStatus, EXT_Gap);
+    // Each offset on its own axis: 2 m to the right of a line that runs east is south of it, and 0.5 m above it.
+    const GMP::Point3DC oBeside = spLine->Evaluate(100, 2.0, 0.5)->GetPoint();
+    EXPECT_NEAR(oBeside.GetY(), NORTH - 2, 1e-7);
+    EXPECT_NEAR(oBeside.GetZ(), 13.2 - 0.06 * 80 / 8 + 0.5, 1e-9);
 
     const ProjectionPtrC spFoot = spLine->ProjectPointToCurve(At(170, 2, 14.8)).at(0);
     EXPECT_NEAR(spFoot->GetDirection(ALN_Vertical).GetDbl(), -std::atan(0.02), 1e-12);
@@ -474,6 +478,11 @@ TEST(Stringline, AJointStaysOnTheElementProbedBefore)
     EXPECT_FALSE(spEnd->GetRadius(ALN_Horizontal).IsValid());
     EXPECT_EQ(spLine->Evaluate(580)->GetExtStatus(ALN_Horizontal), EXT_Gap);
     EXPECT_EQ(spLine->Evaluate(650)->GetInfo()->GetElement(ALN_Horizontal).ulPathIndex, 1U);
+
+    // A point square to a tangent point has its foot on the element that starts there, as the joint itself has.
+    const double dTangentPoint = spLine->GetElements(ALN_Horizontal)[1].dStart;
+    const GMP::Point3DC oBeside = spLine->Evaluate(dTangentPoint, 5.0)->GetPoint();
+    EXPECT_EQ(spLine->ProjectPointToNearest(oBeside)->GetElementType(ALN_Horizontal), ET_ClothoidIn);
 }
 
 TEST(Stringline, EquationsMakeScopes)
