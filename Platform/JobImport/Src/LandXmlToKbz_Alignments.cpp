@@ -68,20 +68,29 @@ void NameWhatIsLeftOut(const ContextC& oContext, const ElementC& oAlignment, con
     }
 }
 
-/// A start that is given and cannot be read ("inf", "12,5", "1e308") would put every chainage of the line off by it.
+/// A start that is given and cannot be read ("inf", "12,5", "1e15") would put every chainage of the line off by it.
 bool HasUnreadableStart(const ContextC& oContext, const ElementC& oAlignment, const StringC& strSubject)
 {
     const StringC strStart = GetWord(oAlignment, "staStart");
     if (strStart.IsEmpty() || !IsUndefined(oContext.oSource.GetLength(oAlignment, "staStart")))
         return false;
-    oContext.oLog.Warn(strSubject, "its staStart \"%s\" is not a number, so it is left out.", strStart);
+    oContext.oLog.Warn(strSubject, "its staStart \"%s\" %s, so it is left out.", strStart,
+                       DescribeRefusedNumber(strStart.Utf8()));
     return true;
+}
+
+/// Our exports tell the lines of one name apart as "name@id", and give the plain name as "oID".
+StringC GetStoredName(const ElementC& oAlignment)
+{
+    const StringC strName = GetWord(oAlignment, "name");
+    const StringC strPlain = GetWord(oAlignment, "oID");
+    return !strPlain.IsEmpty() && strName.StartsWith(strPlain + "@") ? strPlain : strName;
 }
 
 /// Gives its index, unless it has no geometry or no start that can be read.
 std::optional<std::size_t> AddAlignment(const ContextC& oContext, const ElementC& oAlignment, DesignC& oDesign)
 {
-    StringC strName = GetWord(oAlignment, "name");
+    StringC strName = GetStoredName(oAlignment);
     if (strName.IsEmpty())
         strName = UTL::Format("Alignment %d", oDesign.aoStringlines.size() + 1);
     const StringC strSubject = DescribeAlignment(strName);
@@ -110,6 +119,8 @@ std::optional<std::size_t> AddAlignment(const ContextC& oContext, const ElementC
 
     const std::size_t ulLine = oDesign.AddStringline(strName, spGeometry, oBuilder.GetPartStations());
     oDesign.aoStringlines[ulLine].bIsAlignment = true;
+    const StringC strInFile = GetWord(oAlignment, "name");
+    oDesign.aoStringlines[ulLine].strReference = strInFile.IsEmpty() ? strName : strInFile;
     oDesign.aoStringlines[ulLine].oStationing.aoEquations = ReadEquations(oContext, oAlignment, strSubject);
     NameWhatIsLeftOut(oContext, oAlignment, strSubject);
     return ulLine;
@@ -123,10 +134,18 @@ void AddAlignments(const ContextC& oContext, DesignC& oDesign)
     for (const XML::DocObjectRefT& rMaker : oContext.oSource.arMakerAlignments)
         oMakerAlignments.emplace(GetWord(*rMaker, "name"), rMaker.get());
 
+    // Layers list their lines by name, so a second alignment of one name could belong to none of them.
+    std::set<StringC> oTaken;
     for (const XML::DocObjectRefT& rAlignment : oContext.oSource.arAlignments) {
+        const StringC strName = GetWord(*rAlignment, "name");
+        if (!strName.IsEmpty() && oTaken.contains(strName)) {
+            oContext.oLog.Warn(DescribeAlignment(strName), "a second alignment of this name is left out.");
+            continue;
+        }
         const std::optional<std::size_t> oulLine = AddAlignment(oContext, *rAlignment, oDesign);
         if (!oulLine)
             continue;
+        oTaken.insert(strName);
         const ElementC* poMaker = std::exchange(oMakerAlignments[GetWord(*rAlignment, "name")], nullptr);
         if (const ElementC* poDisplay = poMaker ? FindChild(*poMaker, "DisplayAttributes") : nullptr)
             oDesign.aoStringlines[*oulLine].oFeature.oDisplay = ReadDisplay(*poDisplay);

@@ -11,6 +11,7 @@ struct DesignLineC {
     ODM::DbFeatureC oFeature;
     ODM::DbStationingC oStationing;
     bool bIsAlignment = false;          ///< not made from sections
+    StringC strReference;               ///< of an alignment: the name by which the file's layers list it
     int nCrossSections = 0;             ///< of an alignment
     std::optional<std::size_t> oulAxis; ///< of a tunnel profile
 };

@@ -2,6 +2,8 @@
 
 #include "UTL_Undefined.hpp"
 
+#include <cmath>
+
 namespace LandXmlToKbz {
 
 ElementsT GetChildren(const ElementC& oParent, std::string_view strName)
@@ -65,11 +67,27 @@ StringC DescribeAlignment(const StringC& strStoredName)
     return "Alignment \"" + strStoredName + "\"";
 }
 
+namespace {
+
+constexpr double LIMIT = 1e11; // 100,000 km in millimetres
+
+} // namespace
+
 double ToNumber(std::string_view strText)
 {
-    constexpr double LIMIT = 1e11; // 100,000 km in millimetres
     const double dValue = UTL::ParseDouble(strText).value_or(UNDEFINED);
     return std::abs(dValue) < LIMIT ? dValue : UNDEFINED;
+}
+
+bool IsOutOfRange(std::string_view strText)
+{
+    const double dValue = UTL::ParseDouble(strText).value_or(UNDEFINED);
+    return std::isfinite(dValue) && !(std::abs(dValue) < LIMIT);
+}
+
+const char* DescribeRefusedNumber(std::string_view strText)
+{
+    return IsOutOfRange(strText) ? "is a number out of range" : "is not a number";
 }
 
 double GetNumber(const ElementC& oElement, std::string_view strAttribute)

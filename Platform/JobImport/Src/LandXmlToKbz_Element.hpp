@@ -26,6 +26,10 @@ StringC DescribeAlignment(const StringC& strStoredName);
 /// Undefined for what is absent, no number, infinite or too large to be a coordinate.
 double ToNumber(std::string_view strText);
 double GetNumber(const ElementC& oElement, std::string_view strAttribute);
+/// True for a finite number that ToNumber refuses as too large.
+bool IsOutOfRange(std::string_view strText);
+/// For the log, why ToNumber refused the text: "is not a number" or "is a number out of range".
+const char* DescribeRefusedNumber(std::string_view strText);
 
 /// The pieces between white space.
 std::vector<std::string_view> SplitWords(const StringC& strText);

@@ -155,6 +155,53 @@ GMP::TriangleC MakeTriangle(const SourceSurfaceC& oSurface, const std::array<std
     return oTriangle;
 }
 
+void NameRepeatedIds(const ContextC& oContext, const SourceSurfaceC& oSurface, const StringC& strSubject)
+{
+    if (oSurface.nRepeatedIds == 0)
+        return;
+    std::vector<StringC> astrQuoted;
+    for (const StringC& strId : oSurface.astrRepeatedIds)
+        astrQuoted.push_back("\"" + strId + "\"");
+    const bool bMore = oSurface.nRepeatedIds > std::ssize(astrQuoted);
+    oContext.oLog.Warn(strSubject,
+                       "points that repeat an id defined before are left out, and the faces use the first: %d (%s%s).",
+                       oSurface.nRepeatedIds, UTL::Join(astrQuoted, ", "), bMore ? ", ..." : "");
+}
+
+GMP::RefCountPtrC<GMP::TerrainModelC> MakeTerrainModel(const ContextC& oContext, const SourceSurfaceC& oSurface,
+                                                       const StringC& strSubject)
+{
+    const auto spModel = GMP::MakeCounted<GMP::TerrainModelC>();
+    spModel->Reserve(oSurface.aaulFaces.size());
+    int nBadFaces = oSurface.nBadFaces;
+    int nBeyondRange = 0;
+    for (const auto& aulFace : oSurface.aaulFaces) {
+        if (std::ranges::any_of(aulFace, [&](std::size_t ul) { return oSurface.oBeyondRange.contains(ul); }))
+            ++nBeyondRange;
+        else if (spModel->AddTriangle(MakeTriangle(oSurface, aulFace, oContext.oSource.GetMetresPerUnit())) !=
+                 GMP::GMP_OK)
+            ++nBadFaces;
+    }
+    if (nBadFaces > 0)
+        oContext.oLog.Warn(strSubject, "faces that lack a corner are left out: %d.", nBadFaces);
+    if (nBeyondRange > 0)
+        oContext.oLog.Warn(strSubject, "faces with a corner beyond a job's range are left out: %d.", nBeyondRange);
+    return spModel;
+}
+
+/// A name that another surface of the file took gets two digits more, as the DTM import names a layer that comes
+/// twice: A, A01, A0102.
+StringC TakeName(const ContextC& oContext, const StringC& strName, std::set<StringC, UTL::LessNoCaseC>& oTaken)
+{
+    StringC strTaken = strName;
+    for (int nCount = 1; !oTaken.insert(strTaken).second; ++nCount)
+        strTaken = UTL::Format("%s%02d", strTaken, nCount);
+    if (strTaken != strName)
+        oContext.oLog.Warn("Surface \"" + strName + "\"", "a surface of this name comes before; it is named \"%s\".",
+                           strTaken);
+    return strTaken;
+}
+
 } // namespace
 
 bool ReadPoints(const ContextC& oContext, const PointTakerT& fnTake)
@@ -183,19 +230,11 @@ void AddPointsAndLines(const ContextC& oContext, DesignC& oDesign)
 
 void AddTerrainModels(const ContextC& oContext, DesignC& oDesign)
 {
+    std::set<StringC, UTL::LessNoCaseC> oTaken;
     for (const SourceSurfaceC& oSurface : oContext.oSource.aoSurfaces) {
-        const auto spModel = GMP::MakeCounted<GMP::TerrainModelC>();
-        spModel->Reserve(oSurface.aaulFaces.size());
-        int nBadFaces = oSurface.nBadFaces;
-        for (const auto& aulFace : oSurface.aaulFaces) {
-            if (spModel->AddTriangle(MakeTriangle(oSurface, aulFace, oContext.oSource.GetMetresPerUnit())) !=
-                GMP::GMP_OK)
-                ++nBadFaces;
-        }
-
         const StringC strSubject = "Surface \"" + oSurface.strName + "\"";
-        if (nBadFaces > 0)
-            oContext.oLog.Warn(strSubject, "faces that lack a corner are left out: %d.", nBadFaces);
+        NameRepeatedIds(oContext, oSurface, strSubject);
+        const GMP::RefCountPtrC<GMP::TerrainModelC> spModel = MakeTerrainModel(oContext, oSurface, strSubject);
         if (spModel->IsEmpty()) {
             oContext.oLog.Warn(strSubject, "it has no faces and is left out.");
             continue;
@@ -203,6 +242,7 @@ void AddTerrainModels(const ContextC& oContext, DesignC& oDesign)
         ODM::DbFeatureC& oFeature = oDesign.aoTerrainModels.emplace_back();
         oFeature.strName =
             oSurface.strName.IsEmpty() ? UTL::Format("Surface %d", oDesign.aoTerrainModels.size()) : oSurface.strName;
+        oFeature.strName = TakeName(oContext, oFeature.strName, oTaken);
         oFeature.eRole = ODM::FR_TerrainModel;
         oFeature.spGeometry = spModel;
     }

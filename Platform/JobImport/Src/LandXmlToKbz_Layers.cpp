@@ -65,7 +65,7 @@ public:
     {
         for (std::size_t i = 0; i < oDesign.aoStringlines.size(); ++i) {
             if (oDesign.aoStringlines[i].bIsAlignment)
-                m_oAlignments.emplace(oDesign.aoStringlines[i].oFeature.strName, i);
+                m_oAlignments.emplace(oDesign.aoStringlines[i].strReference, i);
         }
     }
 

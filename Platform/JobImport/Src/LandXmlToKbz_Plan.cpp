@@ -235,9 +235,9 @@ void PlanBuilderC::Add(const ElementC& oCoordGeom)
 void PlanBuilderC::AddElement(const ElementC& oElement, bool bFirstOfGroup)
 {
     double dStated = m_oContext.oSource.GetLength(oElement, "staStart");
-    if (IsUndefined(dStated) && !GetWord(oElement, "staStart").IsEmpty())
-        m_oContext.oLog.Warn(m_strSubject, "the %s's staStart \"%s\" is not a number; its chainage is counted on.",
-                             oElement.GetLocalName(), GetWord(oElement, "staStart"));
+    if (const StringC strStated = GetWord(oElement, "staStart"); IsUndefined(dStated) && !strStated.IsEmpty())
+        m_oContext.oLog.Warn(m_strSubject, "the %s's staStart \"%s\" %s; its chainage is counted on.",
+                             oElement.GetLocalName(), strStated, DescribeRefusedNumber(strStated.Utf8()));
     if (IsUndefined(m_dStart))
         m_dStart = m_dStation = IsUndefined(dStated) ? 0.0 : dStated;
     if (IsUndefined(m_dStation))
@@ -255,10 +255,19 @@ void PlanBuilderC::AddElement(const ElementC& oElement, bool bFirstOfGroup)
         if (std::abs(spSegment->GetLength() - dLength) > m_oContext.dPlanTolerance)
             m_oContext.oLog.Warn(m_strSubject, "the %s at %.3f is %.3f long by its points, not %.3f as stated.",
                                  oElement.GetLocalName(), m_dStation, spSegment->GetLength(), dLength);
+        NameAssumedClothoid(oElement, *spSegment);
         Append(*spSegment, dStated, bFirstOfGroup);
     } catch (const RefusalC& oRefusal) {
         LeaveGap(oElement, oRefusal.strReason);
     }
+}
+
+/// A transition without its type could be any; the clothoid is by far the most common, but the surveyor should know.
+void PlanBuilderC::NameAssumedClothoid(const ElementC& oElement, const GMP::SegmentC& oSegment) const
+{
+    if (oSegment.GetGeometryType() == GMP::GeometryBaseC::GT_ClothoidSegment && GetWord(oElement, "spiType").IsEmpty())
+        m_oContext.oLog.Warn(m_strSubject, "the Spiral at %.3f gives no spiType; it is taken for a clothoid.",
+                             m_dStation);
 }
 
 void PlanBuilderC::Append(const GMP::SegmentC& oSegment, double dStatedStation, bool bFirstOfGroup)

@@ -24,6 +24,7 @@ public:
 
 private:
     void AddElement(const ElementC& oElement, bool bFirstOfGroup);
+    void NameAssumedClothoid(const ElementC& oElement, const GMP::SegmentC& oSegment) const;
     void Append(const GMP::SegmentC& oSegment, double dStatedStation, bool bFirstOfGroup);
     void LeaveGap(const ElementC& oElement, const StringC& strReason);
 

@@ -118,12 +118,41 @@ private:
         while (const XML::DocObjectRefT rChild = NextChild(oParent)) {
             const std::string_view strName = rChild->GetLocalName();
             if (strName == "P" && rChild->Process())
-                m_oSurface.aoPoints[GetIndex(GetWordView(*rChild, "id"))] = ToCoord(rChild->GetText());
+                DefinePoint(*rChild);
             else if (strName == "F" && rChild->Process())
                 AddFace(*rChild);
             else if (strName == "Definition" || strName == "Pnts" || strName == "Faces")
                 Walk(*rChild);
         }
+    }
+
+    /// The first definition of an id holds: faces already read may use it, and a later one would move them.
+    void DefinePoint(const ElementC& oPoint)
+    {
+        constexpr std::size_t NAMED = 5;
+        const std::string_view strId = GetWordView(oPoint, "id");
+        const std::size_t ulIndex = GetIndex(strId);
+        if (m_abDefined[ulIndex]) {
+            if (m_oSurface.astrRepeatedIds.size() < NAMED)
+                m_oSurface.astrRepeatedIds.push_back(StringC::FromUtf8OrLatin1(strId));
+            ++m_oSurface.nRepeatedIds;
+            return;
+        }
+        m_abDefined[ulIndex] = true;
+        m_oSurface.aoPoints[ulIndex] = ToCoord(oPoint.GetText());
+        if (HasValueOutOfRange(oPoint.GetText()))
+            m_oSurface.oBeyondRange.insert(ulIndex);
+    }
+
+    static bool HasValueOutOfRange(const StringC& strText)
+    {
+        bool bOut = false;
+        std::size_t ulCount = 0;
+        ForEachWord(strText.Utf8(), [&](std::string_view strWord) {
+            bOut = bOut || IsOutOfRange(strWord);
+            return ++ulCount < 3;
+        });
+        return bOut;
     }
 
     void AddFace(const ElementC& oFace)
@@ -150,12 +179,15 @@ private:
     std::size_t GetIndex(std::string_view strId)
     {
         const auto [ulIndex, bNew] = m_oIds.Find(strId, m_oSurface.aoPoints.size());
-        if (bNew)
+        if (bNew) {
             m_oSurface.aoPoints.emplace_back();
+            m_abDefined.push_back(false);
+        }
         return ulIndex;
     }
 
     SourceSurfaceC m_oSurface;
+    std::vector<bool> m_abDefined; ///< by a P element, for each place
     PointIdsC m_oIds;
 };
 

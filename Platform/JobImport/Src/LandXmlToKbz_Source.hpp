@@ -19,6 +19,11 @@ struct SourceSurfaceC {
     std::vector<GMP::CoordC> aoPoints; ///< in the file's unit; undefined where a face names a point that is not there
     std::vector<std::array<std::size_t, 3>> aaulFaces;
     int nBadFaces = 0;
+    /// Points whose values are numbers too large for a job.
+    std::unordered_set<std::size_t> oBeyondRange;
+    /// Definitions of an id that was defined before, which are left out; the first few of those ids.
+    int nRepeatedIds = 0;
+    std::vector<StringC> astrRepeatedIds;
 };
 
 /// What one kind of conversion needs of a file. It is gathered first and converted afterwards, since units and the

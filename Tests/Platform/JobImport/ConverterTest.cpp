@@ -196,7 +196,13 @@ TEST_F(ConverterTest, ForeignPlanKeepsItsChainagesAroundWhatIsLeftOut)
 
 TEST_F(ConverterTest, AnAlignmentWhoseStartIsNoNumberIsLeftOutAndNamed)
 {
-    for (const char* szStart : {"inf", "-inf", "nan", "abc", "1e308", "12,5"}) {
+    const std::pair<const char*, const char*> CASES[] = {
+        {"inf", "is not a number"},           {"-inf", "is not a number"},
+        {"nan", "is not a number"},           {"abc", "is not a number"},
+        {"12,5", "is not a number"},          {"1e308", "is a number out of range"},
+        {"1e15", "is a number out of range"}, {"-2e11", "is a number out of range"},
+    };
+    for (const auto& [szStart, szWhy] : CASES) {
         const StringC strPath =
             m_oFolder.Put("start.xml", UTL::Format(R"(<LandXML><Units><Metric linearUnit="meter"/></Units><Alignments>
 <Alignment name="Bad" staStart="%s"><CoordGeom><Line><Start>0 0</Start><End>100 0</End></Line></CoordGeom></Alignment>
@@ -208,10 +214,10 @@ TEST_F(ConverterTest, AnAlignmentWhoseStartIsNoNumberIsLeftOutAndNamed)
         ASSERT_TRUE(Convert(strPath, ConverterI::CK_Road)) << szStart;
         EXPECT_FALSE(Line("Bad")) << szStart;
         EXPECT_EQ(GetStart(Line("Good")), 1000.0);
-        EXPECT_THAT(Log(), HasSubstr(UTL::Format("Alignment \"Bad\": its staStart \"%s\" is not a number, so it is "
-                                                 "left out.",
-                                                 szStart)
-                                         .Utf8()));
+        EXPECT_THAT(
+            Log(),
+            HasSubstr(
+                UTL::Format("Alignment \"Bad\": its staStart \"%s\" %s, so it is left out.", szStart, szWhy).Utf8()));
         EXPECT_THAT(Log(), HasSubstr("the Line's staStart \"x\" is not a number; its chainage is counted on."));
         EXPECT_EQ(m_poConverter->GetWarningCount(), 2) << Log();
     }
@@ -522,6 +528,95 @@ TEST_F(ConverterTest, SurfacePointsAreFoundByTheirIdsAsNames)
         std::ranges::sort(adHeights);
         const auto dFirst = static_cast<double>(k);
         EXPECT_THAT(adHeights, ElementsAre(dFirst, dFirst + 1.0, dFirst + 2.0)) << "face " << k;
+    }
+}
+
+TEST_F(ConverterTest, ARepeatedSurfacePointKeepsItsFirstPlaceAndIsNamed)
+{
+    // The faces come before the points; the first definition of 3 lifts the face to 11 at east 10, north 0... at
+    // (10/3, 10/3) that is 11/3, where the repeat would give 0. The second face has a corner far beyond a job.
+    const StringC strPath = m_oFolder.Put(
+        "twice.xml", R"(<LandXML><Units><Metric linearUnit="meter"/></Units><Surfaces><Surface name="Pad"><Definition>
+<Faces><F>1 2 3</F><F>1 2 4</F></Faces>
+<Pnts><P id="1">0 0 0</P><P id="2">0 10 0</P><P id="3">10 0 11</P><P id="3">10 0 0</P><P id="3">10 0 5</P>
+<P id="4">0 1e12 0</P></Pnts></Definition></Surface></Surfaces></LandXML>)");
+    ASSERT_TRUE(Convert(strPath, ConverterI::CK_Terrain));
+    const auto spModel = Line("Pad").GetGeometry<GMP::TerrainModelC>();
+    ASSERT_EQ(spModel->GetTriangleCount(), 1u);
+    EXPECT_NEAR(spModel->GetHeight(10.0 / 3.0, 10.0 / 3.0), 11.0 / 3.0, 1e-12);
+    EXPECT_THAT(Log(), HasSubstr("Surface \"Pad\": points that repeat an id defined before are left out, and the "
+                                 "faces use the first: 2 (\"3\", \"3\")."));
+    EXPECT_THAT(Log(), HasSubstr("Surface \"Pad\": faces with a corner beyond a job's range are left out: 1."));
+    EXPECT_THAT(Log(), testing::Not(HasSubstr("lack a corner")));
+    EXPECT_EQ(m_poConverter->GetWarningCount(), 2) << Log();
+}
+
+TEST_F(ConverterTest, SurfacesOfOneNameAreNamedApart)
+{
+    std::string strText = R"(<LandXML><Units><Metric linearUnit="meter"/></Units><Surfaces>)";
+    for (const char* szName : {"Pad", "pad", "Pad", "Pad01"})
+        strText += UTL::Format(R"(<Surface name="%s"><Definition><Pnts><P id="1">0 0 1</P><P id="2">0 9 1</P>
+<P id="3">9 0 1</P></Pnts><Faces><F>1 2 3</F></Faces></Definition></Surface>)",
+                               szName)
+                       .Utf8();
+    ASSERT_TRUE(Convert(m_oFolder.Put("names.xml", strText + "</Surfaces></LandXML>"), ConverterI::CK_Terrain));
+    std::vector<std::string> astrNames;
+    for (const ODM::FeatureRefC& oFeature : m_oJob.SelectAll<ODM::FeatureRefC>())
+        astrNames.push_back(oFeature.GetName().Utf8());
+    // Names compare without case; the file's own "Pad01" comes after the one made of the repeat.
+    EXPECT_THAT(astrNames, ElementsAre("Pad", "pad01", "Pad0102", "Pad0101"));
+    EXPECT_THAT(Log(), HasSubstr("Surface \"pad\": a surface of this name comes before; it is named \"pad01\"."));
+    EXPECT_EQ(m_poConverter->GetWarningCount(), 3) << Log();
+}
+
+TEST_F(ConverterTest, AlignmentsOfOneNameKeepEveryLineInItsLayer)
+{
+    // A foreign file that names two alignments alike: the layer can only mean the first. Our own export tells two
+    // lines of one name apart as "name@id", with the plain name as oID.
+    const StringC strPath = m_oFolder.Put("alike.xml", R"x(<LandXML><Units><Metric linearUnit="meter"/></Units>
+<Alignments>
+<Alignment name="A" staStart="0"><CoordGeom><Line><Start>0 0</Start><End>100 0</End></Line></CoordGeom></Alignment>
+<Alignment name="A" staStart="0"><CoordGeom><Line><Start>5 0</Start><End>105 0</End></Line></CoordGeom></Alignment>
+<Alignment name="B" staStart="0"><CoordGeom><Line><Start>0 10</Start><End>100 10</End></Line></CoordGeom></Alignment>
+<Alignment name="B@7" oID="B" staStart="0"><CoordGeom><Line><Start>0 20</Start><End>100 20</End></Line></CoordGeom>
+</Alignment></Alignments>
+<OlvaneLandXML><KVXStringLineLayers><KVXStringLineLayer name="0" inclStringlines="A,B" centreLine="A"/>
+<KVXStringLineLayer name="0 (2)" inclStringlines="B@7" centreLine="B@7"/></KVXStringLineLayers></OlvaneLandXML>
+</LandXML>)x");
+    ASSERT_TRUE(Convert(strPath, ConverterI::CK_Road)) << Log();
+    EXPECT_THAT(Members(Layer(0)), ElementsAre("A:4", "B:0"));
+    EXPECT_THAT(Members(Layer(1)), ElementsAre("B:4"));
+    EXPECT_NEAR(Locate(Line("A"), 0.0, 50.0).dOffset, 0.0, 1e-9);
+    EXPECT_NEAR(Locate(Layer(1).GetLines().at(0).oLine, 20.0, 50.0).dOffset, 0.0, 1e-9);
+    EXPECT_EQ(m_oJob.SelectAll<ODM::FeatureRefC>().GetCount(), 3u);
+    EXPECT_THAT(Log(), HasSubstr("Alignment \"A\": a second alignment of this name is left out."));
+    EXPECT_THAT(Log(), testing::Not(HasSubstr("in no layer")));
+    EXPECT_EQ(m_poConverter->GetWarningCount(), 1) << Log();
+}
+
+TEST_F(ConverterTest, ASpiralWithoutItsTypeIsNamedAsTheClothoidItIsTakenFor)
+{
+    const auto Spiral = [](const char* szType) {
+        return UTL::Format(R"(<Spiral %s length="50" radiusStart="INF" radiusEnd="200" rot="cw"><Start>0 0</Start>
+<End>-2.081 49.922</End></Spiral>)",
+                           szType)
+            .Utf8();
+    };
+    for (const auto& [szType, nWarnings] : {std::pair("", 1), {"spiType=\"clothoid\"", 0}}) {
+        const StringC strPath =
+            m_oFolder.Put("spiral.xml", R"(<LandXML><Units><Metric linearUnit="meter"/></Units><Alignments>
+<Alignment name="S" staStart="100"><CoordGeom>)" +
+                                            Spiral(szType) + "</CoordGeom></Alignment></Alignments></LandXML>");
+        m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local)
+                                      .Create({UTL::Format("Typed%d", nWarnings), ODM::DbJobC::JSK_Corvane_Road}));
+        ASSERT_TRUE(Convert(strPath, ConverterI::CK_Road)) << Log();
+        EXPECT_EQ(Line("S").GetGeometry<GMP::PolycurveC>()->GetSegment(0)->GetGeometryType(),
+                  GMP::GeometryBaseC::GT_ClothoidSegment);
+        EXPECT_EQ(Log().find("the Spiral at 100.000 gives no spiType; it is taken for a clothoid.") !=
+                      std::string::npos,
+                  nWarnings == 1)
+            << Log();
+        EXPECT_EQ(m_poConverter->GetWarningCount(), nWarnings) << Log();
     }
 }
 
