@@ -47,6 +47,8 @@ constexpr UTL::TextC I_KEEP_DEVICE{APPLICATION, 13, "Do not remove the memory de
 enum MessageT { MSG_NoJob = 8012, MSG_NoStyleSheet = 8013, MSG_NoAlignments = 8014 };
 
 constexpr UTL::TextC M_EXPORTED{APPLICATION, 6, "Points: %d, lines: %d, areas: %d, images: %d."};
+constexpr UTL::TextC M_POINT_RECORDS{"The file holds %d point records: a point that was measured or computed more "
+                                     "than once has one for each."};
 constexpr UTL::TextC M_DESIGN_EXPORTED{APPLICATION, 35, "Alignments: %d."};
 constexpr UTL::TextC M_NO_ALIGNMENTS{"The job %s has no alignments, so the file holds no design."};
 constexpr UTL::TextC M_TRANSFORM_FAILED{

@@ -125,6 +125,29 @@ TEST_F(GeometryTest, ARoadHasItsChainagesAndItsLayer)
          {"//m:KVXStringLineLayer/@sorted", "false"}});
 }
 
+TEST_F(GeometryTest, TwoLinesOfOneNameEachComeBackInTheirOwnLayer)
+{
+    // As two imports into one road job leave them.
+    m_oJob = MakeJob("Twice", JobC::JSK_Corvane_Road);
+    GMP::Polyline2DC oFirst, oSecond;
+    oFirst.AddSegment(GMP::LineC({0, 0}, {0, 100}));
+    oSecond.AddSegment(GMP::LineC({10, 0}, {10, 80}));
+    AddStringline("A", oFirst, ODM::DbLayerLineC::LF_Centreline);
+    m_oLayer = m_oJob.Add(ODM::DbLayerC{"Top (2)"});
+    const ODM::FeatureRefC oRepeat = AddStringline("A", oSecond, ODM::DbLayerLineC::LF_Centreline);
+
+    ExpectDesignSurvives();
+    const std::string strRepeat = "A@" + oRepeat.ToText().Utf8();
+    Expect({{"//l:Alignment[1]/@name", "A"},
+            {"count(//l:Alignment[1]/@oID)", "0"},
+            {"//l:Alignment[2]/@name", strRepeat},
+            {"//l:Alignment[2]/@oID", "A"},
+            {"//m:KVXStringLineLayer[@name='Top']/@inclStringlines", "A"},
+            {"//m:KVXStringLineLayer[@name='Top (2)']/@inclStringlines", strRepeat},
+            {"//m:KVXStringLineLayer[@name='Top (2)']/@centreLine", strRepeat},
+            {"count(//m:Alignment[@name='" + strRepeat + "'])", "1"}});
+}
+
 TEST_F(GeometryTest, EveryKindOfTransitionAndAProfileOfCurvesAndGapsSurvive)
 {
     m_oJob = MakeJob("Track", JobC::JSK_Corvane_Road);
@@ -262,7 +285,9 @@ TEST_F(GeometryTest, PointsLinesAndAreasSurvive)
     m_oSettings = {
         .oPointFilter = {QAF::DMPointFilterSettingC::FK_All}, .bMakerData = false, .oUnits = {DU_UsSurveyFoot}};
     const ReportC oReport = Export();
-    EXPECT_EQ(std::tuple(oReport.nPoints, oReport.nLines, oReport.nAreas), std::tuple(5, 1, 1));
+    // 地点 has two records.
+    EXPECT_EQ(std::tuple(oReport.nPoints, oReport.nPointRecords, oReport.nLines, oReport.nAreas),
+              std::tuple(4, 5, 1, 1));
     Expect({{"//l:Parcel/@area", "6458.320417"},
             {"//l:Curve/l:End/@pntRef", "地点"},
             {Property("mid", "pntRef"), "Bö'schung €"}});

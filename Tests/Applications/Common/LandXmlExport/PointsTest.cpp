@@ -130,7 +130,9 @@ TEST_F(PointsTest, NamesAreEscapedAndUniqueInEveryVersion)
 
     for (const LandXmlVersionT eVersion : {LV_1_0, LV_1_1, LV_1_2}) {
         m_oSettings.eVersion = eVersion;
-        EXPECT_EQ(Export().nPoints, 4);
+        // Three points, one of them with two records.
+        const ReportC oReport = Export();
+        EXPECT_EQ(std::pair(oReport.nPoints, oReport.nPointRecords), std::pair(3, 4));
         Expect({{"//l:CgPoint[@name='A&B']", "3280.839895 6561.679790 164.041995"},
                 {"//l:CgPoint[@name='A&B']/@role", "measured"},
                 {"//l:CgPoint[1]/@name", "A&B@" + oOlder.ToText().Utf8()},

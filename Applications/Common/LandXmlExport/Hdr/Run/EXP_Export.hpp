@@ -28,8 +28,9 @@ struct RequestC {
 
 struct ReportC {
     ResultT eResult = R_Done;
-    StringC strReason; ///< of a failure, where more is known than its result
-    int nPoints = 0;
+    StringC strReason;     ///< of a failure, where more is known than its result
+    int nPoints = 0;       ///< each point once, however many records it has
+    int nPointRecords = 0; ///< each written as a point element of its own
     int nLines = 0;
     int nAreas = 0;
     int nAlignments = 0;

@@ -45,6 +45,9 @@ public:
     ODM::SelectionC<ODM::PointRefC> SelectPoints() const { return m_oPointFilter.Select(m_oJob); }
     /// The name that is unique in the file: all but the first-ranking record of a point id get "@" and their own id.
     StringC GetPointName(ODM::UniqueIdT nId, const StringC& strPointId) const;
+    /// The name of a design job's line that is unique in the file: the first of each name keeps it, the others get "@"
+    /// and their own id, as points do, so that each layer still lists its own lines.
+    StringC GetLineName(const KSN::StringlineC& oLine) const;
     /// See `ImageCollectorC::Collect`. None if images are not exported.
     std::vector<StringC> CollectImages(const ODM::DbRefC& oOwner);
 
@@ -64,6 +67,7 @@ private:
     CVT::ConverterC m_oConverter;
     QAF::DMPointFilterSettingC m_oPointFilter;
     KSN::LayerCollectionC m_aspLayers;
+    std::map<KSN::UniqueIdT, StringC> m_oRenamedLines; ///< those that do not keep their own name
     CPI::FileWriterC& m_oFile;
     XmlOutputC m_oOutput;
     ImageCollectorC& m_oImages;

@@ -56,8 +56,10 @@ void CoordGeomWriterC::WriteTagAlignment(const KSN::StringlineC& oLine)
     const double dStart =
         (bPartStations ? oStationing.adPartStations.front() : ODM::ToMetres(oStationing.nStartStation)) + dShift;
 
+    const StringC strName = m_oRun.GetLineName(oLine);
     Tag("Alignment")
-        .Text("name", oLine.GetName())
+        .Text("name", strName)
+        .TextIfAny("oID", strName == oLine.GetName() ? StringC() : oLine.GetName())
         .Length("staStart", dStart)
         .Length("length", oCurve.GetLength())
         .Open();

@@ -64,10 +64,17 @@ void LxmlConverterC::ExportPoints() const
     const bool bOneGroup = !oPoints.IsEmpty() && !oWriter.IsEachPointAGroup();
     if (bOneGroup)
         Tag("CgPoints").Open();
-    ForEach(oPoints, [&](const ODM::PointRefC& oPoint) { oWriter.WriteTagCgPoint(oPoint); });
+    // A record that does not keep its point's own name is a further record of a point already counted.
+    int nPoints = 0;
+    ForEach(oPoints, [&](const ODM::PointRefC& oPoint) {
+        oWriter.WriteTagCgPoint(oPoint);
+        const StringC strName = oPoint.GetName();
+        nPoints += m_oRun.GetPointName(oPoint.GetUniqueId(), strName) == strName;
+    });
     if (bOneGroup)
         Close();
-    m_oRun.GetReport().nPoints = static_cast<int>(oPoints.GetCount());
+    m_oRun.GetReport().nPoints = nPoints;
+    m_oRun.GetReport().nPointRecords = static_cast<int>(oPoints.GetCount());
 }
 
 /// Gives the number written. The collection begins with the first of them, as it must not be empty.

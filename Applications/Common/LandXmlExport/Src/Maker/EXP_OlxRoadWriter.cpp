@@ -66,7 +66,7 @@ std::map<ODM::StationT, std::vector<ShapeC>> CollectShapes(const RunC& oRun)
 void OlxRoadWriterC::WriteTagAlignment(const KSN::StringlineC& oLine, bool bTunnelAxis) const
 {
     const KSN::LinePropertiesC& oProperties = oLine.GetProperties();
-    Tag("Alignment").Text("name", oLine.GetName()).Open();
+    Tag("Alignment").Text("name", m_oRun.GetLineName(oLine)).Open();
     Tag("DisplayAttributes")
         .Text("lineName", oLine.GetName())
         .Text("lineColor", FormatColour(oProperties.ulColour))
@@ -93,16 +93,16 @@ void OlxRoadWriterC::WriteTagStringLineLayer(const KSN::LayerC& oLayer) const
     std::vector<StringC> astrExcluded;
     bool bSorted = true;
     for (const KSN::StringlinePtrC& spLine : oLayer.GetStringlines()) {
-        astrAll.push_back(spLine->GetName());
+        astrAll.push_back(m_oRun.GetLineName(*spLine));
         if (!spLine->IsInUse())
-            astrExcluded.push_back(spLine->GetName());
+            astrExcluded.push_back(m_oRun.GetLineName(*spLine));
         bSorted = bSorted && spLine->GetProperties().bSorted;
     }
     const KSN::StringlinePtrC spCentreline = oLayer.GetLayerCentreline();
     Tag("KVXStringLineLayer")
         .Text("name", oLayer.GetName())
         .Text("inclStringlines", UTL::Join(astrAll, ","))
-        .TextIfAny("centreLine", spCentreline ? spCentreline->GetName() : StringC())
+        .TextIfAny("centreLine", spCentreline ? m_oRun.GetLineName(*spCentreline) : StringC())
         .TextIfAny("excluded", UTL::Join(astrExcluded, ","))
         .Flag("sorted", bSorted)
         .Empty();

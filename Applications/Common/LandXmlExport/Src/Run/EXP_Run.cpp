@@ -35,8 +35,24 @@ RunC::RunC(const RequestC& oRequest, ODM::DbDatabaseC oJob, CPI::FileWriterC& oF
       m_oFile(oFile), m_oOutput(oFile, GetSettings().oUnits), m_oImages(oImages), m_oProgress(oProgress),
       m_oReport(oReport)
 {
-    if (IsDesignJob())
-        m_aspLayers = KSN::LoaderC().LoadLayers(m_oJob);
+    if (!IsDesignJob())
+        return;
+    m_aspLayers = KSN::LoaderC().LoadLayers(m_oJob);
+    std::map<StringC, KSN::UniqueIdT> oFirstOfName;
+    for (const KSN::LayerPtrC& spLayer : m_aspLayers) {
+        for (const KSN::StringlinePtrC& spLine : spLayer->GetStringlines()) {
+            const auto [it, bFirst] = oFirstOfName.emplace(spLine->GetName(), spLine->GetUniqueId());
+            if (!bFirst && it->second != spLine->GetUniqueId())
+                m_oRenamedLines.emplace(spLine->GetUniqueId(),
+                                        UTL::Format("%s@%d", spLine->GetName(), spLine->GetUniqueId()));
+        }
+    }
+}
+
+StringC RunC::GetLineName(const KSN::StringlineC& oLine) const
+{
+    const auto it = m_oRenamedLines.find(oLine.GetUniqueId());
+    return it == m_oRenamedLines.end() ? oLine.GetName() : it->second;
 }
 
 std::optional<SDI::PositionC> RunC::TryConvert(const SDI::PositionC& oPosition, CVT::TargetE eTarget) const

@@ -142,7 +142,10 @@ StringC LxmlControllerC::DescribeSuccess(const ReportC& oReport) const
         return {};
     if (m_oModel.oJob.eSubKind != ODM::DbJobC::JSK_Survey)
         return UTL::Format(M_DESIGN_EXPORTED, oReport.nAlignments);
-    return UTL::Format(M_EXPORTED, oReport.nPoints, oReport.nLines, oReport.nAreas, oReport.nImages);
+    StringC strText = UTL::Format(M_EXPORTED, oReport.nPoints, oReport.nLines, oReport.nAreas, oReport.nImages);
+    if (oReport.nPointRecords != oReport.nPoints)
+        strText += "\n" + UTL::Format(M_POINT_RECORDS, oReport.nPointRecords);
+    return strText;
 }
 
 void LxmlControllerC::OfferAnotherExport(const StringC& strContents)
