@@ -210,6 +210,8 @@ void ImporterControllerC::ReportSuccess(int nJobWarnings)
         m_oModel.IsCrossSectionImport() ? StringC(M_SECTIONS_IMPORTED) : UTL::Format(M_IMPORTED, nChosen, nReceived);
     if (!astrLeftOut.empty() && !m_oModel.IsCrossSectionImport())
         strResult += "\n" + UTL::Format(M_LINES_LEFT_OUT, UTL::Join(astrLeftOut, ", "));
+    if (m_pParser->IsSectionFileEmpty())
+        strResult += "\n" + StringC(M_NO_SECTIONS);
     if (oLog.GetWarningCount() == 0 && oLog.GetErrorCount() == 0)
         AskForAnother(MSG_Imported, strResult, {});
     else if (oLog.GetErrorCount() > 0)

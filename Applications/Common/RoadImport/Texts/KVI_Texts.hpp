@@ -79,6 +79,7 @@ constexpr UTL::TextC M_SECTIONS_IMPORTED{APPLICATION, 77, "The design was import
 constexpr UTL::TextC M_WRITE_FAILED{APPLICATION, 34, "The job could not be written, and is still empty."};
 constexpr UTL::TextC LOG_NOT_CONVERTED{"Only %d of the %d stringlines were converted."};
 constexpr UTL::TextC M_LINES_LEFT_OUT{"Left out: %s."};
+constexpr UTL::TextC M_NO_SECTIONS{"The cross section file gives no cross section."};
 
 // Layers.
 constexpr UTL::TextC T_LAYERS{APPLICATION, 59, "Layers to import"};

@@ -41,6 +41,7 @@ constexpr UTL::TextC LOG_SECOND_ALIGNMENT{"A second alignment is named %s; only 
 constexpr UTL::TextC LOG_CENTRELINE_CUT{"Line %d: \"%s\" is no record of a centreline. The centreline ends before it."};
 constexpr UTL::TextC LOG_PROFILE_LINE_LEFT_OUT{"Line %d: \"%s\" is no record of a profile. Its PVI is left out."};
 constexpr UTL::TextC LOG_NO_VERTEX{"Line %d: \"%s\" is no point of a cross section."};
+constexpr UTL::TextC LOG_LINE_PASSED_OVER{"%s No cross section lies at its chainage: the line is passed over."};
 constexpr UTL::TextC LOG_NO_PROFILE{"The file holds no profile."};
 constexpr UTL::TextC LOG_SECOND_PROFILE{"The further profile %s is left out."};
 constexpr UTL::TextC LOG_MISSING_LINE{"Layer %s names the stringline %s, which is not in the design."};

@@ -262,9 +262,13 @@ TEST_F(LandXmlTest, ReadsAndWritesRailRoles)
     EXPECT_THAT(GetJobLayers(), ElementsAre("0: |B| A* |C|"));
 }
 
+constexpr const char* TERRAMODEL_PROFILE = "<ProfAlign name=\"Old\"><PVI>0 1</PVI><PVI>20 1</PVI></ProfAlign>";
+
 TEST_F(LandXmlTest, TerramodelKeepsTheFirstAlignmentWithItsSections)
 {
-    Open<TER::TerramodelParser>(Seed("Terramodel/design.xml"))
+    // A profile of the ground alone gives the design no heights: the sections give it its profile.
+    Open<TER::TerramodelParser>(Edited("Terramodel/design.xml", TERRAMODEL_PROFILE,
+                                       "<ProfSurf name=\"Old\"><PntList2D>0 1 20 1</PntList2D></ProfSurf>"))
         .SetCrossSectionFile(Edited("Terramodel/sec.txt", "0 -3 99.9 EL\n0 0 100 CL",
                                     "0 -3 99.9 Twice\n0 -3 99.9 EL\n0 0 100 CL\n0 0 100 Crown"));
     Parse();
@@ -276,6 +280,16 @@ TEST_F(LandXmlTest, TerramodelKeepsTheFirstAlignmentWithItsSections)
     Import();
     EXPECT_THAT(GetJobLayers(), ElementsAre("sec: Z* EL CL ER"));
     EXPECT_THAT(Locate("Z", 3, 10), Is(10, 3, 100.2));
+
+    // The design's own profile holds; the sections ride on it, ER 98.9 above it at 0 and 99.3 at 20.
+    Open<TER::TerramodelParser>(Seed("Terramodel/design.xml")).SetCrossSectionFile(Seed("Terramodel/sec.txt"));
+    Parse();
+    EXPECT_THAT(GetIntermediateFile(),
+                AllOf(HasSubstr("<ProfAlign name=\"Old\">\n<PVI>0 1</PVI>"), HasSubstr("<CrossSects>")));
+    Import();
+    EXPECT_THAT(GetJobLayers(), ElementsAre("sec: Z* EL CL ER"));
+    EXPECT_THAT(Locate("Z", 3, 10), Is(10, 3, 1));
+    EXPECT_THAT(Locate("ER", 3, 10), Is(10, 0, 1 + 99.1));
 
     // Without a section file, the first alignment goes into the job as the file has it, its profile too.
     Read<TER::TerramodelParser>(Seed("Terramodel/design.xml"));
@@ -294,6 +308,7 @@ TEST_F(LandXmlTest, TerramodelSectionsInUsSurveyFeetFromChainage1000)
         "feet.xml", StringC(*CPI::ReadFile(Seed("Terramodel/design.xml")))
                         .Replaced("<Metric linearUnit=\"meter\"/>", "<Imperial linearUnit=\"USSurveyFoot\"/>")
                         .Replaced("staStart=\"0\"", "staStart=\"1000\"")
+                        .Replaced(TERRAMODEL_PROFILE, "")
                         .Utf8());
     const StringC strSections = m_oFolder.Put(
         "sec.txt",
@@ -310,22 +325,37 @@ TEST_F(LandXmlTest, TerramodelSectionsInUsSurveyFeetFromChainage1000)
 // named; a line of text, such as the heading, is passed over.
 TEST_F(LandXmlTest, TerramodelLeavesOutASectionWithABadVertex)
 {
-    const std::tuple<const char*, const char*, std::size_t> CASES[] = {
-        {"20 3 100.3 ER", "20 3 nan ER", 1},      {"20 3 100.3 ER", "20 3", 1},
-        {"0 -3 99.9 EL", "0 inf 99.9 EL", 1},     {"0 -3 99.9 EL", "0 -3 99.9 EL\nnan 1 2", 2},
-        {"20 3 100.3 ER", "20 3 100.3abc ER", 1}, {"20 3 100.3 ER", "20 3,5 100.3 ER", 1}};
-    for (const auto& [szOld, szNew, ulSections] : CASES) {
+    // A line whose chainage no section has leaves none out.
+    constexpr const char* AT_20 = "The cross section at chainage 20.000 that it belongs to is left out.";
+    constexpr const char* PASSED_OVER = "No cross section lies at its chainage: the line is passed over.";
+    const std::tuple<const char*, const char*, std::size_t, const char*> CASES[] = {
+        {"20 3 100.3 ER", "20 3 nan ER", 1, AT_20},
+        {"20 3 100.3 ER", "20 3", 1, "Line 7: \"20 3\" is no point of a cross section. The cross section at"},
+        {"0 -3 99.9 EL", "0 inf 99.9 EL", 1, "chainage 0.000 that"},
+        {"0 -3 99.9 EL", "0 -3 99.9 EL\nnan 1 2", 2, PASSED_OVER},
+        {"0 -3 99.9 EL", "0 -3 99.9 EL\n1 2", 2, "Line 3: \"1 2\" is no point of a cross section. No cross section"},
+        {"20 3 100.3 ER", "20 3 100.3abc ER", 1, AT_20},
+        {"20 3 100.3 ER", "20 3,5 100.3 ER", 1, AT_20}};
+    for (const auto& [szOld, szNew, ulSections, szMessage] : CASES) {
         UTL::Log::DestroyInstance();
         Open<TER::TerramodelParser>(Seed("Terramodel/design.xml"))
             .SetCrossSectionFile(Edited("Terramodel/sec.txt", szOld, szNew));
         Parse();
         EXPECT_EQ(UTL::Log::Instance().GetErrorCount(), 1) << szNew;
-        EXPECT_THAT(UTL::Log::Instance().GetFirstError().Utf8(), HasSubstr("Line ")) << szNew;
+        EXPECT_THAT(UTL::Log::Instance().GetFirstError().Utf8(), HasSubstr(szMessage)) << szNew;
+        EXPECT_FALSE(poParser->IsSectionFileEmpty()) << szNew;
         const CNV::AlignmentPtrC spLine = Line("Z");
         const std::size_t ulRead =
             spLine->CrossSections().IsEmpty() ? 0 : spLine->CrossSections().GetLayers().front().aoSections.size();
         EXPECT_EQ(ulRead, ulSections) << szNew;
     }
+    // A file of bad lines gives no section, which the summary says.
+    UTL::Log::DestroyInstance();
+    Open<TER::TerramodelParser>(Seed("Terramodel/design.xml"))
+        .SetCrossSectionFile(m_oFolder.Put("bad.txt", "Chainage Offset Height\n0 -3 nan EL\n1 2\n"));
+    Parse();
+    EXPECT_TRUE(poParser->IsSectionFileEmpty());
+    EXPECT_EQ(UTL::Log::Instance().GetErrorCount(), 2);
 }
 
 TEST_F(LandXmlTest, ReferenceDesignsGiveTheirKnownAnswers)

@@ -5,7 +5,7 @@
 namespace TER {
 
 /// Keeps the first alignment of a LandXML file, and gives it the cross sections of a text file whose lines hold
-/// chainage, offset, height and a name. Their centre heights replace its profile.
+/// chainage, offset, height and a name. Their centre heights give it a profile when the file has none for it.
 class TerramodelParser : public LXML::XmlParserC {
 public:
     using XmlParserC::XmlParserC;

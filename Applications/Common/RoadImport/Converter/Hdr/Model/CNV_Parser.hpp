@@ -35,6 +35,8 @@ public:
     /// The alignments that were read; 0 if the file holds no design of this format.
     int GetCount() const { return m_nCount; }
     bool HasCrossSections() const { return !m_oSurfaces.empty(); }
+    /// A file of cross sections was named beside the design, and gave none.
+    bool IsSectionFileEmpty() const { return m_bSectionFileEmpty; }
 
     /// The one that suits the format.
     virtual std::unique_ptr<ConverterC> CreateConverter() const;
@@ -54,6 +56,7 @@ protected:
     /// Once for each name.
     void AddCrossSectionLayer(const StringC& strName);
     void ClearLayers();
+    void SetSectionFileEmpty(bool bEmpty) { m_bSectionFileEmpty = bEmpty; }
     /// Takes the surfaces that the surveyor has switched off out of all alignments.
     void RemoveInactiveSections();
 
@@ -64,6 +67,7 @@ private:
     std::unordered_set<StringC> m_oSurfaces;
     std::size_t m_ulPosition = 0;
     int m_nCount = 0;
+    bool m_bSectionFileEmpty = false;
 };
 
 /// Writes the design, as the surveyor left it, into the LandXML file from which the job is made.

@@ -23,7 +23,9 @@ void CarlsonParser::AddSections(const CNV::AlignmentPtrC& spAlignment, UTL::File
                                 CNV::ProgressI& oProgress)
 {
     CNV::CrLayerCollection& oSections = spAlignment->CrossSections();
-    oSections.AddCrossSectionLayer(ReadSectionFile(m_strSectionFile, eUnit, oProgress));
+    CNV::CrLayer oRead = ReadSectionFile(m_strSectionFile, eUnit, oProgress);
+    SetSectionFileEmpty(oRead.aoSections.empty());
+    oSections.AddCrossSectionLayer(std::move(oRead));
     if (oSections.IsEmpty())
         return;
 

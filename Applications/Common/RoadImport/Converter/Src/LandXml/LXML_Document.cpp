@@ -246,6 +246,7 @@ private:
                 ReadCrossSections(*rChild, oAlignment.CrossSections());
             } else if (rChild->GetLocalName() == "Profile") {
                 oSource.alProfiles.push_back(rChild->GetPosition());
+                oSource.bHasDesignProfile = HoldsDesignProfile(*rChild) || oSource.bHasDesignProfile;
             } else {
                 Visit(*rChild, false);
             }
@@ -259,6 +260,15 @@ private:
             UTL::Log::Instance().Warning(UTL::Format(CNV::LOG_SECOND_ALIGNMENT, oSource.strXmlName));
             m_oDocument.alRepeatedAlignments.push_back(oSource.lPosition);
         }
+    }
+
+    /// A profile of the ground alone (ProfSurf) gives the design no heights.
+    bool HoldsDesignProfile(const DocObjectC& oProfile)
+    {
+        bool bHolds = false;
+        while (const DocObjectRefT rChild = Next(oProfile))
+            bHolds = bHolds || rChild->GetLocalName() == "ProfAlign";
+        return bHolds;
     }
 
     void ReadPlan(const DocObjectC& oCoordGeom, CNV::AlignmentElmC& oAlignment)

@@ -16,7 +16,8 @@ struct AlignmentSourceC {
     std::int64_t lPosition = 0;
     PositionsT alCrossSects = {};
     PositionsT alProfiles = {};
-    bool bLinked = false; ///< the file connects the vertices of its sections
+    bool bHasDesignProfile = false; ///< a profile of the design, not of the ground only
+    bool bLinked = false;           ///< the file connects the vertices of its sections
 };
 
 /// A layer of stringlines as the file declares it.

@@ -36,17 +36,30 @@ bool IsMeantAsVertex(std::string_view strLine)
     return !astrWords.empty() && CNV::IsNumberWord(astrWords.front());
 }
 
-/// The section of the line's chainage is left out, if it can be told.
-void LogBadVertex(int nLine, std::string_view strLine, std::optional<double> oChainage,
-                  std::vector<double>& adBadChainages)
+/// A line that begins with a number and is no point of a section.
+struct BadLineC {
+    int nLine = 0;
+    StringC strText;
+    std::optional<double> oChainage;
+};
+
+/// The section of a bad line's chainage is left out, a point short; a line whose chainage no section has, or cannot be
+/// told, is passed over.
+void LeaveOutBadSections(CNV::CrLayer& oLayer, const std::vector<BadLineC>& aoBadLines)
 {
-    if (oChainage)
-        adBadChainages.push_back(*oChainage);
-    const StringC strSection =
-        oChainage ? UTL::Format(CNV::LOG_SECTION_AT, *oChainage) : StringC(CNV::LOG_SECTION_AT_UNKNOWN);
-    UTL::Log::Instance().Error(
-        UTL::Format(CNV::M_ENTITY_LEFT_OUT,
-                    UTL::Format(CNV::LOG_NO_VERTEX, nLine, StringC::FromUtf8OrLatin1(strLine).Trimmed()), strSection));
+    for (const BadLineC& oBad : aoBadLines) {
+        const StringC strLine = UTL::Format(CNV::LOG_NO_VERTEX, oBad.nLine, oBad.strText);
+        const auto itSection = std::ranges::find_if(oLayer.aoSections, [&](const CNV::CrSection& oSection) {
+            return oBad.oChainage && IsSame(*oBad.oChainage, oSection.dChainage);
+        });
+        if (itSection == oLayer.aoSections.end()) {
+            UTL::Log::Instance().Error(UTL::Format(CNV::LOG_LINE_PASSED_OVER, strLine));
+            continue;
+        }
+        UTL::Log::Instance().Error(
+            UTL::Format(CNV::M_ENTITY_LEFT_OUT, strLine, UTL::Format(CNV::LOG_SECTION_AT, itSection->dChainage)));
+        oLayer.aoSections.erase(itSection);
+    }
 }
 
 /// The values are not scaled: they go into the copy of a design in the same unit.
@@ -59,7 +72,7 @@ CNV::CrLayer ReadSectionFile(const StringC& strPath, CNV::ProgressI& oProgress)
 
     CNV::CrLayer oLayer{CNV::GetNameFromPath(strPath)};
     CNV::NameTableT oShortNames;
-    std::vector<double> adBadChainages;
+    std::vector<BadLineC> aoBadLines;
     while (const std::optional<std::string_view> oLine = oFile.ReadLine()) {
         UTL::ScannerC oScanner(*oLine);
         const std::optional<double> oChainage = oScanner.Number();
@@ -69,7 +82,7 @@ CNV::CrLayer ReadSectionFile(const StringC& strPath, CNV::ProgressI& oProgress)
             oHeight.reset();
         if (!oHeight) {
             if (IsMeantAsVertex(*oLine))
-                LogBadVertex(oFile.GetLineNumber(), *oLine, oChainage, adBadChainages);
+                aoBadLines.push_back({oFile.GetLineNumber(), StringC::FromUtf8OrLatin1(*oLine).Trimmed(), oChainage});
             continue;
         }
         if (oLayer.aoSections.empty() || !IsSame(oLayer.aoSections.back().dChainage, *oChainage)) {
@@ -81,9 +94,7 @@ CNV::CrLayer ReadSectionFile(const StringC& strPath, CNV::ProgressI& oProgress)
         const StringC strName = StringC::FromUtf8OrLatin1(oScanner.Rest()).Trimmed();
         AddVertex(oLayer.aoSections.back(), {CNV::MakeShortName(oShortNames, strName), *oOffset, *oHeight});
     }
-    std::erase_if(oLayer.aoSections, [&](const CNV::CrSection& oSection) {
-        return std::ranges::any_of(adBadChainages, [&](double d) { return IsSame(d, oSection.dChainage); });
-    });
+    LeaveOutBadSections(oLayer, aoBadLines);
     UTL::Log::Instance().Info(UTL::Format(CNV::LOG_SECTION_COUNT, oLayer.aoSections.size()));
     return oLayer;
 }
@@ -97,7 +108,9 @@ void TerramodelParser::Read(CNV::JobPropertiesC& oProperties, CNV::ProgressI& oP
         return;
 
     CNV::CrLayerCollection& oSections = Alignments().front()->CrossSections();
-    oSections.AddCrossSectionLayer(ReadSectionFile(m_strSectionFile, oProgress));
+    CNV::CrLayer oRead = ReadSectionFile(m_strSectionFile, oProgress);
+    SetSectionFileEmpty(oRead.aoSections.empty());
+    oSections.AddCrossSectionLayer(std::move(oRead));
     oSections.LinkVertices(oProgress);
     ClearLayers();
     if (!oSections.IsEmpty())
@@ -126,9 +139,11 @@ int TerramodelParser::QueueChanges(LXML::ModificationBagC& oBag)
     CNV::AlignmentElmC& oAlignment = *oFirst.spAlignment;
     if (oAlignment.CrossSections().IsEmpty())
         return 1;
+    // The design's own profile holds; only an alignment without one gets its heights from the sections.
     CNV::ProgressC oUnwatched;
-    oAlignment.CreateVerticalFromCrossSections(oAlignment.CrossSections().GetLayers().front(), oUnwatched);
-    if (!oAlignment.GetVerticalAlignment().IsEmpty())
+    if (!oFirst.bHasDesignProfile)
+        oAlignment.CreateVerticalFromCrossSections(oAlignment.CrossSections().GetLayers().front(), oUnwatched);
+    if (!oFirst.bHasDesignProfile && !oAlignment.GetVerticalAlignment().IsEmpty())
         oBag.AddInPlaceOf(oFirst.alProfiles, oFirst.lPosition, [&oAlignment](IO::XmlStreamWriterC& oWriter) {
             CNV::WriteProfile(oWriter, oAlignment.GetVerticalAlignment(), oAlignment.GetName());
         });
