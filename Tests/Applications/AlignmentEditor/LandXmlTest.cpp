@@ -689,6 +689,25 @@ TEST_F(LandXml, HeaderReadStopsAtTheProject)
     EXPECT_FALSE(Manager().ReadHeader(Manager().GetFolder() + "other.xml"));
 }
 
+TEST_F(LandXml, LongHeaderTextsKeepTheirStart)
+{
+    // 48, 91 and 45 characters; the name's 32 hold a "ü" of two bytes.
+    ASSERT_TRUE(Read(R"(<Project name="Mühlweg widening, second stage, east carriageway" )"
+                     R"(desc="Widening of the Mühlweg between the mill and the bridge, with the new footway on both )"
+                     R"(sides"/><Application name="Other"><Author createdBy="Design office of the county, roads )"
+                     R"(department"/></Application>)" +
+                     std::string(FEET)));
+    EXPECT_EQ(Manager().GetProjectName(), "Mühlweg widening, second stage, ");
+    EXPECT_EQ(Manager().GetProjectDesc(), "Widening of the Mühlweg between the mill and the bridge, with th");
+    EXPECT_EQ(Manager().GetAuthor(), "Design office of the county, roa");
+    const std::string strSaved = Saved();
+    EXPECT_NE(strSaved.find(R"(<Project name="Mühlweg widening, second stage, ")"), std::string::npos) << strSaved;
+    EXPECT_NE(strSaved.find(R"(createdBy="Design office of the county, roa")"), std::string::npos) << strSaved;
+    // What the editor's own screens give is kept from its start too.
+    Manager().SetDesignName(StringC("A") + std::string(40, 'b'));
+    EXPECT_EQ(Manager().GetDesignName(), StringC("A") + std::string(31, 'b'));
+}
+
 TEST(StationEquations, KeepTheirOrderAndChainages)
 {
     StationEquationListT aList;

@@ -28,7 +28,8 @@ public:
     static constexpr const char* APPLICATION_NAME = "Tarquil";
     /// The reduced copy that a conversion writes beside the design.
     static constexpr const char* TEMPORARY_FILE = "xmt.tmp";
-    /// Names and titles keep their last 32 characters, descriptions their last 64.
+    /// Names and titles keep their first 32 characters, descriptions their first 64: the start is what identifies
+    /// them.
     static constexpr int MAX_NAME = 32;
     static constexpr int MAX_DESCRIPTION = 64;
     /// How often a name of a foreign cross section may be numbered before the read fails.
@@ -84,9 +85,9 @@ public:
     /// Its equations go with it.
     void RenameAlignment(const StringC& strName);
     const StringC& GetAlignmentName() const { return m_strAlignmentName; }
-    void SetAuthor(const StringC& strAuthor) { m_strAuthor = strAuthor.Right(MAX_NAME); }
+    void SetAuthor(const StringC& strAuthor) { m_strAuthor = strAuthor.Left(MAX_NAME); }
     const StringC& GetAuthor() const { return m_strAuthor; }
-    void SetProjectName(const StringC& strName) { m_strProjectName = strName.Right(MAX_NAME); }
+    void SetProjectName(const StringC& strName) { m_strProjectName = strName.Left(MAX_NAME); }
     const StringC& GetProjectName() const { return m_strProjectName; }
     /// With its extension; kept whole, as it names a file.
     void SetFileName(const StringC& strName) { m_strFileName = strName; }
@@ -95,7 +96,7 @@ public:
     void SetFolder(const StringC& strFolder) { m_strFolder = strFolder; }
     const StringC& GetFolder() const { return m_strFolder; }
     StringC GetFilePath() const { return m_strFolder + m_strFileName; }
-    void SetProjectDesc(const StringC& strDescription) { m_strProjectDesc = strDescription.Right(MAX_DESCRIPTION); }
+    void SetProjectDesc(const StringC& strDescription) { m_strProjectDesc = strDescription.Left(MAX_DESCRIPTION); }
     const StringC& GetProjectDesc() const { return m_strProjectDesc; }
     void SetUnitFactor(double dFactor) { m_dUnitFactor = dFactor; }
     double GetUnitFactor() const { return m_dUnitFactor; }
