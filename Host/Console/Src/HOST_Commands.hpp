@@ -38,6 +38,10 @@ void AddShapedSurface(ScriptRunnerC& oRunner, WordsC& oWords);
 /// "expect instrument on|off|locked|free".
 void CheckInstrument(ScriptRunnerC& oRunner, WordsC& oWords);
 
+/// However a script ends, on an error too, what it saved with `jobs save` and `site save` and has not restored is
+/// restored: the current jobs at once, the site for the next run, each as the first save found it.
+void LeaveAsFound();
+
 /// A file named as it is, or relative to the script; throws if there is none.
 StringC FindScriptFile(ScriptRunnerC& oRunner, const StringC& strName);
 

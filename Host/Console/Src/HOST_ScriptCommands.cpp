@@ -107,6 +107,24 @@ void JobName(ScriptRunnerC& oRunner, WordsC& oWords)
     oRunner.GetReader().SetVariable(strVariable, strName);
 }
 
+/// `filename NAME Local/Data/XML/copy`: the first of copy, copy2, copy3... that names no file of that folder, whatever
+/// its extension and case, so that a script that writes files there can be repeated and leave what is there alone.
+void FileName(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    const StringC strVariable = oWords.Take();
+    const StringC strPath = ToDataPath(oWords.Take());
+    const StringC strFolder = CPI::GetFolder(strPath);
+    const StringC strStem = CPI::GetFileName(strPath);
+    const auto IsTaken = [&](const StringC& strName) {
+        return !CPI::FileIteratorC(strFolder, strName).IsEmpty() ||
+               !CPI::FileIteratorC(strFolder, strName + ".*").IsEmpty();
+    };
+    StringC strName = strStem;
+    for (int nNumber = 2; IsTaken(strName); ++nNumber)
+        strName = UTL::Format("%s%d", strStem, nNumber);
+    oRunner.GetReader().SetVariable(strVariable, strName);
+}
+
 void Clock(ScriptRunnerC&, WordsC& oWords)
 {
     const StringC strDate = oWords.Take();
@@ -161,6 +179,7 @@ constexpr CommandC COMMANDS[] = {
     {"foreach", "NAME \"A;B;...\" COMMAND", ForEach},
     {"remember", "NAME LINE", Remember},
     {"jobname", "NAME STEM", JobName},
+    {"filename", "NAME FOLDER/STEM", FileName},
     {"clock", "YYYY-MM-DD HH:MM[:SS]", Clock},
     {"require", "FILE", Require},
     {"assertion", "TEXT", [](ScriptRunnerC& oRunner, WordsC& oWords) { oRunner.ExpectAssertion(oWords.Take()); }},

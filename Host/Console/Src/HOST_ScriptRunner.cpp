@@ -154,6 +154,7 @@ void ScriptRunnerC::Fail(const StringC& strReason, bool bShowScreen)
 
 void ScriptRunnerC::Quit(ExitStatusT eStatus)
 {
+    LeaveAsFound();
     m_eStatus = eStatus;
     m_bQuitting = true;
     m_bRestarting = false;

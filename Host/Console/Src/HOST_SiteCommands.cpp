@@ -289,6 +289,22 @@ std::vector<CurrentJobsC>& GetSavedJobs()
     return s_aoSaved;
 }
 
+void MakeCurrent(const CurrentJobsC& oJobs)
+{
+    using InfoC = QAF::AppSystemInfoC;
+    for (int nMode = 0; nMode < InfoC::JM_Count; ++nMode) {
+        const auto eMode = static_cast<InfoC::JobModeT>(nMode);
+        const ODM::DbDatabaseInfoC& oSaved = oJobs.aoJobs[nMode];
+        if (oSaved.IsSameJob(InfoC::Instance()->GetJobInfo(eMode)))
+            continue;
+        if (oSaved.IsEmpty())
+            InfoC::Instance()->ReleaseJob(eMode);
+        else
+            InfoC::Instance()->SetDatabase(oSaved, eMode);
+    }
+    InfoC::Instance()->SetDtmName(oJobs.strDtmName);
+}
+
 /// A script that changes the current jobs can put them back as it found them: `jobs save` at its start and
 /// `jobs restore` at its end, nested as scripts include each other.
 void Jobs(ScriptRunnerC& oRunner, WordsC& oWords)
@@ -310,17 +326,7 @@ void Jobs(ScriptRunnerC& oRunner, WordsC& oWords)
         oRunner.Call([] {
             const CurrentJobsC oJobs = GetSavedJobs().back();
             GetSavedJobs().pop_back();
-            for (int nMode = 0; nMode < InfoC::JM_Count; ++nMode) {
-                const auto eMode = static_cast<InfoC::JobModeT>(nMode);
-                const ODM::DbDatabaseInfoC& oSaved = oJobs.aoJobs[nMode];
-                if (oSaved.IsSameJob(InfoC::Instance()->GetJobInfo(eMode)))
-                    continue;
-                if (oSaved.IsEmpty())
-                    InfoC::Instance()->ReleaseJob(eMode);
-                else
-                    InfoC::Instance()->SetDatabase(oSaved, eMode);
-            }
-            InfoC::Instance()->SetDtmName(oJobs.strDtmName);
+            MakeCurrent(oJobs);
         });
     } else if (oWords.Accept("print")) {
         oRunner.Call([] {
@@ -337,7 +343,7 @@ void Jobs(ScriptRunnerC& oRunner, WordsC& oWords)
 
 /// A sample that moves the station, the pole, the prisms or the surfaces leaves them to the next run as it found them:
 /// `site save` at its start and `site restore` at its end, nested like `jobs save`; what it did stays on show until
-/// the program ends. `site print` writes where the station stands.
+/// the program ends. `site print` writes all that `site save` keeps, as the site is now.
 void Site(ScriptRunnerC& oRunner, WordsC& oWords)
 {
     if (oWords.Accept("save"))
@@ -350,10 +356,9 @@ void Site(ScriptRunnerC& oRunner, WordsC& oWords)
     if (!oWords.Accept("print"))
         throw ScriptErrorC("\"site\" takes save, restore or print");
     oRunner.Call([] {
-        const SimulatedSiteC::PointC oStation = SimulatedSiteC::Instance().GetStation();
-        std::cout << UTL::Format("Station: %.3f %.3f %.3f %.3f", oStation.dEast, oStation.dNorth, oStation.dHeight,
-                                 SimulatedSiteC::Instance().GetInstrumentHeight())
-                  << std::endl;
+        for (const StringC& strLine : SimulatedSiteC::Instance().DescribeKept())
+            std::cout << strLine << "\n";
+        std::cout.flush();
     });
 }
 
@@ -444,6 +449,16 @@ constexpr CommandC COMMANDS[] = {
 std::span<const CommandC> GetSiteCommands()
 {
     return COMMANDS;
+}
+
+void LeaveAsFound()
+{
+    if (!GetSavedJobs().empty()) {
+        const CurrentJobsC oJobs = GetSavedJobs().front();
+        GetSavedJobs().clear();
+        MakeCurrent(oJobs);
+    }
+    SimulatedSiteC::Instance().PopAllStatesForNextRun();
 }
 
 StringC FindScriptFile(ScriptRunnerC& oRunner, const StringC& strName)

@@ -102,6 +102,12 @@ public:
     /// remembered.
     void PushState();
     bool PopStateForNextRun();
+    /// Makes the first state remembered the one that `Store` keeps, and forgets the others: however a script ends,
+    /// it leaves the site to the next run as it was before its first `PushState`. False with nothing remembered.
+    bool PopAllStatesForNextRun();
+    /// What `Store` keeps of the site as it is now, a line for each thing: the set-up, the reflector and antenna
+    /// heights, the pole, each prism and each surface. "----" stands for a value that is undefined.
+    std::vector<StringC> DescribeKept() const;
 
     /// Moves the total station and sets it up there, correctly oriented. An undefined instrument height is kept.
     void SetStation(double dEast, double dNorth, double dHeight, double dInstrumentHeight = UNDEFINED);

@@ -4,6 +4,7 @@
 #include "MAT_Angle.hpp"
 #include "SDI_SimulatedInstruments.hpp"
 #include "UTL_Clock.hpp"
+#include "UTL_Format.hpp"
 
 namespace SDI {
 
@@ -156,6 +157,8 @@ struct SimulatedSiteC::SurfaceC {
     /// The distance along the beam to the surface, if it meets it.
     std::optional<double> Hit(const PointC& oFrom, const PointC& oBeam) const;
     bool Hides() const { return eKind == SK_Patch || eKind == SK_Sphere; }
+    /// Its kind and the values that the archive keeps of it, on one line.
+    StringC Describe() const;
 
 private:
     std::optional<double> HitPlane(const PointC& oFrom, const PointC& oBeam) const;
@@ -431,6 +434,71 @@ bool SimulatedSiteC::Store() const
     return oArchive.Store();
 }
 
+namespace {
+
+/// A value with three decimals, or "----" where there is none.
+StringC Metres(double dValue)
+{
+    return IsFinite(dValue) ? UTL::FormatFixed(dValue, 3) : StringC("----");
+}
+
+StringC Place(const PointC& oPoint)
+{
+    return UTL::Format("%s %s %s", Metres(oPoint.dEast), Metres(oPoint.dNorth), Metres(oPoint.dHeight));
+}
+
+StringC DescribeSetup(const SetupDataC& oSetup)
+{
+    const StringC strOrientation =
+        IsFinite(oSetup.dOrientation) ? UTL::FormatFixed(oSetup.dOrientation * 200.0 / PI, 4) : StringC("----");
+    const UTL::DateTimeC oTime = UTL::DateTimeC::FromTimeStamp(oSetup.dTime);
+    return UTL::Format("Station: %s at %s, instrument height %s, orientation %s gon, method %d, set up "
+                       "%04d-%02d-%02d %02d:%02d:%02d.%03d",
+                       oSetup.strStationId.IsEmpty() ? StringC("----") : oSetup.strStationId,
+                       Place({oSetup.oStation.dEast, oSetup.oStation.dNorth, oSetup.oStation.dHeight}),
+                       Metres(oSetup.dInstrumentHeight), strOrientation, static_cast<int>(oSetup.eMethod), oTime.nYear,
+                       oTime.nMonth, oTime.nDay, oTime.nHour, oTime.nMinute, oTime.nSecond, oTime.nMillisecond);
+}
+
+} // namespace
+
+StringC SimulatedSiteC::SurfaceC::Describe() const
+{
+    switch (eKind) {
+    case SK_Plane: return UTL::Format("plane through %s, normal %s", Place(oPoint), Place(oNormal));
+    case SK_Sphere: return UTL::Format("sphere about %s, radius %s", Place(oPoint), Metres(dRadius));
+    case SK_Patch: {
+        std::vector<StringC> aCorners;
+        for (const PointC& oVertex : aoVertices)
+            aCorners.push_back(Place(oVertex));
+        return "patch " + UTL::Join(aCorners, "; ");
+    }
+    case SK_TubePiece: {
+        std::vector<StringC> aProfile;
+        for (const ProfileVertexC& oVertex : aoProfile)
+            aProfile.push_back(
+                UTL::Format("%s %s %s", Metres(oVertex.dRight), Metres(oVertex.dUp), Metres(oVertex.dRadius)));
+        return UTL::Format("tube from %s along %s for %s, profile %s", Place(oPoint), Place(oAlong), Metres(dLength),
+                           UTL::Join(aProfile, "; "));
+    }
+    }
+    return {};
+}
+
+std::vector<StringC> SimulatedSiteC::DescribeKept() const
+{
+    KeptC oKept;
+    std::vector<StringC> aLines{
+        DescribeSetup(oKept.oSetup), UTL::Format("Reflector height: %s", Metres(oKept.oConfig.dReflectorHeight)),
+        UTL::Format("Antenna height: %s", Metres(oKept.oAntenna.dHeight)), UTL::Format("Pole: %s", Place(oKept.oPole))};
+    for (const PrismC& oPrism : GetPrisms())
+        aLines.push_back(
+            UTL::Format("Prism %s: %s, %s", oPrism.strName, Place(oPrism.oPoint), GetPrismKindName(oPrism.eKind)));
+    for (const SurfaceC& oSurface : m_aoSurfaces)
+        aLines.push_back("Surface: " + oSurface.Describe());
+    return aLines;
+}
+
 void SimulatedSiteC::PushState()
 {
     m_aoStates.push_back({KeptC(), GetPrisms(), m_aoSurfaces});
@@ -442,6 +510,15 @@ bool SimulatedSiteC::PopStateForNextRun()
         return false;
     m_oNextRun = std::make_shared<const StateC>(std::move(m_aoStates.back()));
     m_aoStates.pop_back();
+    return true;
+}
+
+bool SimulatedSiteC::PopAllStatesForNextRun()
+{
+    if (m_aoStates.empty())
+        return false;
+    m_oNextRun = std::make_shared<const StateC>(std::move(m_aoStates.front()));
+    m_aoStates.clear();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "SimulatedStationTest.hpp"
 
 #include "MAT_Angle.hpp"
+#include "SDI_Receiver.hpp"
 #include "SDI_Survey.hpp"
 #include "TPI_Sensor.hpp"
 #include "TST_Folders.hpp"
@@ -532,4 +533,62 @@ TEST_F(SiteSurfacesTest, ASitePutBackForTheNextRunKeepsWhatItWasWhenRemembered)
     m_oSite.SetStation(1000.0, 2000.0, 100.0, 1.5);
     EXPECT_NEAR(Shoot(100.0, 100.0), 5.0, 1e-9);
     m_oSite.ClearSurfaces();
+}
+
+TEST_F(SiteSurfacesTest, DescribesAllThatARunKeepsWithoutInventingMissingValues)
+{
+    m_oSite.SetCircleOrientation(50.0 * GON);
+    m_oSite.SetStation(1080.0, 2020.0, UNDEFINED, 1.55);
+    SDI::SetupDataC oSetup = m_oSensor.GetSetup();
+    oSetup.strStationId.Clear();
+    m_oSensor.SetSetup(oSetup);
+    Configure([](TPI::MeasConfigC& oConfig) { oConfig.dReflectorHeight = 0.125; });
+    SDI::AntennaHeightC oAntenna = SDI::Receiver()->GetAntenna();
+    oAntenna.dHeight = 1.8;
+    SDI::Receiver()->SetAntenna(oAntenna);
+    m_oSite.SetPole(1010.5, 2011.25, 99.5);
+    ASSERT_TRUE(m_oSite.SetPrism("T1", {1007.82, 2049.38, 100.79}, SimulatedSiteC::PK_360));
+    ASSERT_TRUE(m_oSite.AddSphere({1000.0, 2010.0, 101.5}, 1.25));
+    const SimulatedSiteC::PointC aoPatch[] = {{1005.0, 1995.0, 99.0}, {1005.0, 2005.0, 99.0}, {1005.0, 2005.0, 104.0}};
+    ASSERT_TRUE(m_oSite.AddPatch(aoPatch));
+    m_oSite.AddSurface({0.0, 0.0, 99.0}, {0.0, 0.0, 1.0});
+
+    const std::vector<StringC> aLines = m_oSite.DescribeKept();
+    ASSERT_EQ(aLines.size(), 8u);
+    // No station name was given and the mark has no height: neither reads as 0.
+    EXPECT_TRUE(aLines[0].StartsWith("Station: ---- at 1080.000 2020.000 ----, instrument height 1.550, orientation "
+                                     "50.0000 gon, method 1, set up "))
+        << aLines[0];
+    EXPECT_EQ(aLines[1], "Reflector height: 0.125");
+    EXPECT_EQ(aLines[2], "Antenna height: 1.800");
+    EXPECT_EQ(aLines[3], "Pole: 1010.500 2011.250 99.500");
+    EXPECT_EQ(aLines[4], "Prism T1: 1007.820 2049.380 100.790, 360");
+    EXPECT_EQ(aLines[5], "Surface: sphere about 1000.000 2010.000 101.500, radius 1.250");
+    EXPECT_EQ(aLines[6],
+              "Surface: patch 1005.000 1995.000 99.000; 1005.000 2005.000 99.000; 1005.000 2005.000 104.000");
+    EXPECT_EQ(aLines[7], "Surface: plane through 0.000 0.000 99.000, normal 0.000 0.000 1.000");
+    m_oSite.ClearSurfaces();
+}
+
+TEST_F(SiteSurfacesTest, ARunThatEndsWithoutRestoringLeavesTheSiteAsItsFirstSaveFoundIt)
+{
+    EXPECT_FALSE(m_oSite.PopAllStatesForNextRun());
+    m_oSite.SetStation(1080.0, 2020.0, 49.882, 1.55);
+    m_oSite.PushState();
+    m_oSite.SetStation(1000.0, 2000.0, 100.0, 1.5);
+    // An included script saves again, and the run stops before either restores.
+    m_oSite.PushState();
+    m_oSite.SetStation(1200.0, 2400.0, 60.0, 1.7);
+    ASSERT_TRUE(m_oSite.PopAllStatesForNextRun());
+    EXPECT_EQ(1200.0, m_oSite.GetStation().dEast);
+    EXPECT_FALSE(m_oSite.PopStateForNextRun());
+    EXPECT_FALSE(m_oSite.PopAllStatesForNextRun());
+
+    ASSERT_TRUE(m_oSite.Store());
+    m_oSite.Reset();
+    m_oSite.Load();
+    EXPECT_EQ(1080.0, m_oSite.GetStation().dEast);
+    EXPECT_EQ(2020.0, m_oSite.GetStation().dNorth);
+    EXPECT_EQ(49.882, m_oSite.GetStation().dHeight);
+    EXPECT_EQ(1.55, m_oSite.GetInstrumentHeight());
 }
