@@ -623,6 +623,12 @@ bool HzTransitionControllerC::ComputeElement(HzElementInputPageC& oPage, int nMe
     } else {
         dEnd = dRadius;
     }
+    // Between two equal radii the curvature does not change: that is an arc.
+    if (bPartial && CTT::IsEqual(dStart, dEnd, TOLERANCE)) {
+        GUI::ShowMessage(GUI::MK_Warning, MSG_InvalidSpiral, StringC(M_EQUAL_RADII));
+        oPage.SetFocus(oPage.GetValueLine(LN_EndRadius));
+        return false;
+    }
     const bool bClockwise = oPage.GetLine(LN_Turn)->GetSelectedId() == TURN_Right;
     if (nMethod == MTH_BetweenRadii) {
         GMP::RefCountPtrC<GMP::TransitionCurveC> spFitted = FitBetweenPoints(oPage, dStart, dEnd, dLength, bClockwise);

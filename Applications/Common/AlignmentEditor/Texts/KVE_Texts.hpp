@@ -168,6 +168,9 @@ constexpr UTL::TextC M_PARAMETER_ZERO{APPLICATION, 448, "Parameter A must be gre
 constexpr UTL::TextC M_PARAMETER_RADIUS{APPLICATION, 449,
                                         "Parameter A %s and length %s give a radius of %s. The radius must be at least "
                                         "%s."};
+constexpr UTL::TextC M_EQUAL_RADII{APPLICATION, 450,
+                                   "The start and end radius are equal: a transition between two radii needs two "
+                                   "different radii."};
 
 enum ChainageMessageE { MSG_ChainageRefused = 6104, MSG_ChainageAmbiguous = 6116, MSG_TooShort = 6193 };
 
