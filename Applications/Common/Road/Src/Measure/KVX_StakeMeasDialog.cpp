@@ -1,6 +1,7 @@
 #include "Measure/KVX_StakeMeasDialog.hpp"
 
 #include "Config/KVX_RoadConfigModel.hpp"
+#include "GUI_Screen.hpp"
 #include "KVX_Active.hpp"
 #include "KVX_Ids.hpp"
 #include "KVX_MeasureTexts.hpp"
@@ -35,11 +36,15 @@ void StakeMeasDialogC::CreateCtrls()
 void StakeMeasDialogC::LayoutPage()
 {
     DeleteAllCtrls();
+    // Upright, gaps group the lines above the bull's-eye; in landscape the lines stand close in a column beside it.
+    const bool bGaps = GUI::IsPortrait();
     for (const int nLineId : GetLineIds()) {
-        if (nLineId == LID_HalfGap)
-            AddSpacer(GUI::SpacerCtrlC::GAP / 2);
-        else
+        if (nLineId == LID_HalfGap) {
+            if (bGaps)
+                AddSpacer(GUI::SpacerCtrlC::GAP / 2);
+        } else if (nLineId != LID_Gap || bGaps) {
             CreateLine(nLineId);
+        }
     }
     VERIFY(AddCtrl(GetModelAs<RoadModelC>()->CreateBullsEye(), LID_BullsEye));
 }
