@@ -253,6 +253,10 @@ void ObjectWizardModelC::ReadTask(const DbRoadTaskAccessorC& oRecord)
 
     if (SetoutModelC* poModel = ActiveSetoutModel()) {
         ApplyStakeValues(oRecord, *poModel);
+        // Staking keeps the task's chainage to stake up to date: the work goes on from the chainage it reached, not
+        // from the one it was defined at.
+        if (!IsChecking() && !IsTerrainTask() && poModel->GetChainage(MVI_DefSta).IsChainageValid())
+            m_oDefPlotChainage = poModel->GetChainage(MVI_DefSta);
         if (GetMethodKind(ActiveMethodId()) == KIND_ManualSlope)
             ApplyManualSlope(oRecord, *poModel, *this);
     }
