@@ -196,8 +196,11 @@ TEST_F(Accessor, AReferenceNeverResolvesInTheWrongJob)
     const DbDatabaseC oOther(m_oLocal.Create({"Other"}));
     const PointRefC oPoint = AddPoint("A");
     DbPegAccessorC(oPoint).SetDesign(oPoint);
+    oPoint.SetFlags(PF_Staked);
 
+    // The copy starts afresh: staked in one job is not staked in the other.
     const PointRefC oCopy = CopyTechPoint(oPoint, oOther, "B");
+    EXPECT_EQ(oCopy.GetSummary().nFlags, 0u);
     EXPECT_TRUE(DbPegAccessorC(oCopy).GetDesign().IsNull());
     EXPECT_EQ(DbPegAccessorC(oCopy).GetRemark(), "new");
     EXPECT_FALSE(oPoint.IsInDB(oOther));

@@ -201,4 +201,37 @@ TEST_F(Points, TheAverageFollowsItsMeasurements)
     EXPECT_EQ(FindPoint(m_oJob, "A").GetSummary().dEast, 12);
 }
 
+// Three heights of 1.000, 1.000 and 1.030 average to 1.010, and a fourth of 0.900 to 0.9825: that one lies 0.0825 below
+// the mean, beyond the height limit of 0.05, while the plan limit is 0.01.
+TEST_F(Points, TheAverageWeighsEveryMeasurementAlikeAndLooksBelowTheMeanToo)
+{
+    const AveragingSettingsC oSettings{AM_Average, 0.01, 0.05};
+    for (const double dHeight : {1.0, 1.0, 1.03})
+        UpdateAverage(AddPoint("M", 5, 0, dHeight, PC_Measured), oSettings);
+    const AveragingSetC oThree = GetAveragingSet(FindPoint(m_oJob, "M"));
+    EXPECT_NEAR(oThree.oAverage.GetSummary().dHeight, 1.01, 1e-12);
+    EXPECT_NEAR(oThree.aoMembers[0].dHeightDiff, -0.01, 1e-12);
+    EXPECT_NEAR(oThree.aoMembers[2].dHeightDiff, 0.02, 1e-12);
+    EXPECT_EQ(oThree.oSettings.dPlanLimit, 0.01);
+    EXPECT_EQ(oThree.oSettings.dHeightLimit, 0.05);
+    EXPECT_FALSE(oThree.ExceedsLimits());
+
+    const AveragingSetC oFour = UpdateAverage(AddPoint("M", 5, 0, 0.9, PC_Measured), oSettings);
+    EXPECT_NEAR(oFour.oAverage.GetSummary().dHeight, 0.9825, 1e-12);
+    ASSERT_EQ(oFour.GetCount(), 4);
+    EXPECT_TRUE(oFour.aoMembers[3].bExceedsLimits);
+    EXPECT_FALSE(oFour.aoMembers[2].bExceedsLimits);
+}
+
+TEST_F(Points, AMeasurementRenamedIntoAnAveragedNameJoinsItsAverage)
+{
+    const AveragingSettingsC oSettings{AM_Average, 0.05, 0.05};
+    UpdateAverage(AddPoint("B", 20.00, 0, 1, PC_Measured), oSettings);
+    const PointRefC oAverage = UpdateAverage(AddPoint("B", 20.02, 0, 1, PC_Measured), oSettings).oAverage;
+    const PointRefC oOther = AddPoint("C", 20.06, 0, 1, PC_Measured);
+    EXPECT_NEAR(oAverage.GetSummary().dEast, 20.01, 1e-12);
+    oOther.Modify([](DbPointC& oPoint) { oPoint.strName = "B"; });
+    EXPECT_NEAR(oAverage.GetSummary().dEast, (20.00 + 20.02 + 20.06) / 3, 1e-12);
+}
+
 } // namespace ODM
