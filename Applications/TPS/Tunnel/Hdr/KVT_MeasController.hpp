@@ -5,6 +5,8 @@
 #include "Measure/KVX_OffsetsMeasDialog.hpp"
 #include "UTL_EventQueue.hpp"
 
+#include <optional>
+
 namespace KVT {
 
 class StakeModelC;
@@ -106,10 +108,15 @@ protected:
     /// A running automatic stakeout is stopped first, after a question; a jumbo check that waits is given up first.
     bool CanClose(bool bAsked) override;
     void OnLeave(int nExitCode) override;
+    /// A reflector height that a search for the rock took away comes back before the next distance.
+    bool MayMeasureDistance() override;
 
 private:
     /// SHIFT F3 of the stake methods.
     void OnFindKey();
+    /// The surveyor's reflector height, once the point found on the rock is no longer the one measured: with the next
+    /// distance on this screen, or when it is left. A height that the surveyor has set since stays.
+    void PutBackReflectorHeight();
     /// Whether the point to stake is given by a distance along the profile or from its top, which F4 then steps.
     bool IsDistanceStepped() const;
     void UpdateDistanceStepKey();
@@ -150,6 +157,8 @@ private:
     bool m_bOrientationOpen = false;
     /// Points passed over in a row because they could not be aimed at.
     std::size_t m_nUnaimed = 0;
+    /// What the reflector height was before the first search for the rock since the last distance on this screen.
+    std::optional<SDI::TargetSettingsC> m_oReflectorBefore;
 };
 
 } // namespace KVT

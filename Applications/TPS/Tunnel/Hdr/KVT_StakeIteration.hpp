@@ -16,7 +16,7 @@ void MeasureToTheSpot(TPI::MeasConfigC& oConfig);
 /// point onto the measured surface and aims again. The face takes the measured chainage, the profile the measured
 /// offset from it. It closes with EC_KEY_CONT once the point is reached; the offsets that it moved are put back, the
 /// chainage of the face only if the point was missed, and so are the instrument's settings but its reflector height,
-/// which stays 0.
+/// which stays 0 for the point found: the measuring screen puts the surveyor's back afterwards.
 ///
 /// In the automatic face stakeout it asks nothing: a point still off after the turns that the settings allow closes
 /// with EC_KEY_ESC, and the closes below tell the run what else happened. There back pauses the run at the point, as
@@ -34,6 +34,9 @@ public:
 
     explicit StakeIterationControllerC(bool bAutomatic = false);
     ~StakeIterationControllerC() override;
+
+    /// The instrument's settings as they were before the search, with the surveyor's reflector height.
+    const TPI::MeasConfigC& GetSettingsBefore() const { return m_oMeasConfigBackup; }
 
 protected:
     void OnEnter() override;

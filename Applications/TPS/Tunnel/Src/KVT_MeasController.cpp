@@ -388,6 +388,10 @@ void TunnelMeasControllerC::OnFindKey()
 
 void TunnelMeasControllerC::OnControllerClosed(int nId, int nExitCode)
 {
+    // A search that follows another before any distance finds the height at 0 already: the first one's is kept.
+    if (const auto* poSearch = dynamic_cast<const StakeIterationControllerC*>(GetController(nId));
+        poSearch && nId == CTL_ID_STAKE_ITERATION && !m_oReflectorBefore)
+        m_oReflectorBefore = poSearch->GetSettingsBefore();
     MeasControllerC::OnControllerClosed(nId, nExitCode);
     if (nId == CTL_ID_STAKE_ITERATION && std::exchange(m_bIterating, false)) {
         OnIterationClosed(nExitCode);
@@ -747,9 +751,31 @@ bool TunnelMeasControllerC::CanClose(bool bAsked)
     return true;
 }
 
+bool TunnelMeasControllerC::MayMeasureDistance()
+{
+    PutBackReflectorHeight();
+    return MeasControllerC::MayMeasureDistance();
+}
+
+void TunnelMeasControllerC::PutBackReflectorHeight()
+{
+    const std::optional<SDI::TargetSettingsC> oBefore = std::exchange(m_oReflectorBefore, std::nullopt);
+    TPI::MeasConfigC oMeasConfig;
+    if (!oBefore || !VERIFY(oMeasConfig.Get()))
+        return;
+    // Measuring without a reflector again, the point is the spot, as the surveyor's settings had it then.
+    if (oMeasConfig.dReflectorHeight != 0.0 || oMeasConfig.eReflectorHeightKind != SDI::TargetSettingsC::RH_Computed ||
+        oMeasConfig.eEdmKind == TPI::MeasDataC::EK_RL)
+        return;
+    oMeasConfig.dReflectorHeight = oBefore->dReflectorHeight;
+    oMeasConfig.eReflectorHeightKind = oBefore->eReflectorHeightKind;
+    VERIFY(oMeasConfig.Activate());
+}
+
 void TunnelMeasControllerC::OnLeave(int nExitCode)
 {
     MeasControllerC::OnLeave(nExitCode);
+    PutBackReflectorHeight();
     m_oNextPointTimer.Stop();
     m_oOrientationTimer.Stop();
     UTL::EventQueueC::Cancel(this);

@@ -219,10 +219,11 @@ void StakeIterationControllerC::ShowJumboGuidance()
 void StakeIterationControllerC::OnLeave(int nExitCode)
 {
     DeactivateMeasurement();
-    // The distance meter goes back to what it was, but the reflector height stays 0: the last distance was to the
-    // rock, and a reflector height put back would lower the point that was found, as shown and as stored.
-    MeasureToTheSpot(m_oMeasConfigBackup);
-    VERIFY(m_oMeasConfigBackup.Activate());
+    // The distance meter goes back to what it was, but the reflector height stays 0 for now: the last distance was to
+    // the rock, and a reflector height put back would lower the point that was found, as shown and as stored.
+    TPI::MeasConfigC oRestored = m_oMeasConfigBackup;
+    MeasureToTheSpot(oRestored);
+    VERIFY(oRestored.Activate());
     if (KVX::GetAutoPositInfo().m_nLaser == KVX::LASER_OnAtPoint && TPI::Sensor()->IsLaserPointerAvailable() &&
         !TPI::Sensor()->IsLaserPointerOn())
         TPI::Sensor()->ActivateLaserPointer();
