@@ -753,7 +753,11 @@ bool TunnelMeasControllerC::CanClose(bool bAsked)
 
 bool TunnelMeasControllerC::MayMeasureDistance()
 {
-    PutBackReflectorHeight();
+    // The point found is used up first, so that the height put back never lowers it on the screen meanwhile.
+    if (m_oReflectorBefore) {
+        ResetMeasurement();
+        PutBackReflectorHeight();
+    }
     return MeasControllerC::MayMeasureDistance();
 }
 
