@@ -90,6 +90,19 @@ TEST(CoordinateConversion, ProjectionsMatchPublishedExamples)
     }
 }
 
+// South of the equator UTM counts its northings from 10,000 km below it: the same as a transverse Mercator of the
+// zone's meridian with that false northing.
+TEST(CoordinateConversion, UtmSouthCountsFromItsFalseNorthing)
+{
+    const PositionC oSydney = PositionC::Geodetic(-Dms(33, 51, 25), Dms(151, 12, 55), 0.0, DK_Local);
+    const PositionC oGrid = ConverterC(CoordinateSystemC::Utm(56, HS_South)).ToGrid(oSydney);
+    const ProjectionC oZone{"", PK_TransverseMercator, 500000, 10000000, Dms(153), 0.0, 0.9996};
+    const PositionC oExpected = ConverterC(SystemOf(oZone, 6378137.0, 298.257223563)).ToGrid(oSydney);
+    EXPECT_NEAR(oGrid.dEast, oExpected.dEast, 1e-3);
+    EXPECT_NEAR(oGrid.dNorth, oExpected.dNorth, 1e-3);
+    EXPECT_GT(oGrid.dNorth, 6.2e6);
+}
+
 TEST(CoordinateConversion, DatumShiftMatchesPublishedExampleAndInvertsExactly)
 {
     CoordinateSystemC oSystem = CoordinateSystemC::Utm(31, HS_North);
@@ -112,6 +125,15 @@ TEST(CoordinateConversion, OneStepSystemTurnsShiftsAndTiltsTheGrid)
     const PositionC oGrid = ConverterC(oSystem).ToGridWithHeight(oWgs84);
     ExpectNear(oGrid, PositionC::Grid(1100, 2000, 451), 1e-6);
     ExpectNear(ConverterC(oSystem).ToWgs84(oGrid), oWgs84, 1e-8);
+
+    // Twice the size and turned by 30°: (0, 100) goes 200 m along a bearing of 30°.
+    CoordinateSystemC oScaled = oSystem;
+    oScaled.oProjectedTransformation =
+        TransformationC{"Site", Hybrid3dC{HK_None, Helmert2dC{Dms(30), 0, 0, 1000, 2000, 2.0}, {}}};
+    const PositionC oScaledGrid = ConverterC(oScaled).ToGridWithHeight(oWgs84);
+    EXPECT_NEAR(oScaledGrid.dEast, 1000 + 200 * std::sin(Dms(30)), 1e-6);
+    EXPECT_NEAR(oScaledGrid.dNorth, 2000 + 200 * std::cos(Dms(30)), 1e-6);
+    ExpectNear(ConverterC(oScaled).ToWgs84(oScaledGrid), oWgs84, 1e-8);
 
     EXPECT_FALSE(ConverterC(oSystem).IsMirrored());
     oSystem.oLocalTransformation = TransformationC{"Swap", Affine2dC{0, 0, 1, 0, 1, 0}};

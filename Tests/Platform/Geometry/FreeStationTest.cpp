@@ -66,6 +66,13 @@ TEST(FreeStation, AWrongDistanceStandsOut)
     for (std::size_t n = 0; n < 5; ++n)
         EXPECT_EQ(oResult.aResiduals[n].bDistanceOutlier, n == 3) << n;
     EXPECT_GT(oResult.dSigma0, 3.0);
+    // A distance measured too short stands out as well.
+    const FreeStationObservationC SHORT[] = {Observe(1050, 2000), Observe(1000, 2040), Observe(970, 1960),
+                                             Observe(1030, 1950, -0.3), Observe(940, 2030)};
+    const FreeStationResultC oShort = ComputeFreeStation(SHORT, 0.01);
+    ASSERT_EQ(oShort.eStatus, FS_Ok);
+    for (std::size_t n = 0; n < 5; ++n)
+        EXPECT_EQ(oShort.aResiduals[n].bDistanceOutlier, n == 3) << n;
 
     // The station is where the weighted squares of the misclosures are least. A direction weighs as much as the
     // point's accuracy across the line of sight, at the distance from the station found.

@@ -147,6 +147,10 @@ TEST(Terrain, InterpolatesAPlaneUpToItsEdges)
         }
     for (const CoordC& oAt : {fnOnPlane(3.3, 17.1), fnOnPlane(4.1, 4.1), fnOnPlane(20, 20), fnOnPlane(0, 7.7)})
         EXPECT_NEAR(oModel.GetHeight(oAt.dX, oAt.dY), oAt.dZ, 1e-8);
+    // A face whose corners run clockwise holds its points as well.
+    TerrainModelC oClockwise;
+    oClockwise.AddTriangle({fnOnPlane(30, 0), fnOnPlane(30, 1), fnOnPlane(31, 0)});
+    EXPECT_NEAR(oClockwise.GetHeight(21530030.2, 6782000.3), fnOnPlane(30.2, 0.3).dZ, 1e-8);
     const TriangleC oFace = oModel.FindTriangle(21530003.3, 6782017.1).value();
     EXPECT_NEAR(oFace.GetFlowRatio(), 0.05, 1e-9);
     EXPECT_NEAR(oFace.GetFlowDirection(), std::atan2(4, -3), 1e-9);
