@@ -114,7 +114,7 @@ StringC Log::LogFailure(const StringC& strDetail)
 void Log::LogJobProperties(const CNV::JobPropertiesC& oProperties)
 {
     static constexpr const char* LINEAR_UNITS[] = {"mm", "cm", "m", "km", "fti", "fts", "in", "mi"};
-    static constexpr const char* ANGULAR_UNITS[] = {"rad", "Gon", "Degress (decimal)", "Degress (sexagesimal)"};
+    static constexpr const char* ANGULAR_UNITS[] = {"rad", "Gon", "Degrees (decimal)", "Degrees (sexagesimal)"};
     Info(Format(CNV::LOG_PROJECT, oProperties.strName));
     Info(Format(CNV::LOG_DESCRIPTION, oProperties.strDescription));
     Info(Format(CNV::LOG_AUTHOR, oProperties.strAuthor));

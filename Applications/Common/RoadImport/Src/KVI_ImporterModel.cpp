@@ -18,6 +18,14 @@ void VisitSets(auto& oConfig, const auto& fnVisit)
     fnVisit(5, 3U, oConfig.eCarlsonUnit);
 }
 
+/// A unit that the settings page does not offer, as from a damaged entry, counts as missing: the page shows the unit
+/// that the files are read in.
+void TakeOfferedUnit(UTL::FileLengthUnitT& eUnit)
+{
+    if (eUnit < UTL::FLU_Millimetre || eUnit > UTL::FLU_Mile)
+        eUnit = ImporterConfigModelC{}.eMxGenioUnit;
+}
+
 StringC GetWorkFile(const StringC& strName)
 {
     return CPI::JoinPath(CPI::Sensor()->GetPath(CPI::MD_Local, CPI::ftTemporary), strName);
@@ -42,6 +50,8 @@ void ImporterConfigModelC::LoadSets()
         if (oArchive.Load() && oArchive.GetVersionNumber() >= ulVersion)
             (oArchive.Read(aValues), ...);
     });
+    for (UTL::FileLengthUnitT* peUnit : {&eMxGenioUnit, &eDxfUnit, &eCarlsonUnit})
+        TakeOfferedUnit(*peUnit);
 }
 
 bool ImporterConfigModelC::StoreSets() const

@@ -99,7 +99,7 @@ private:
             astrRoles.push_back(V_KVI_AS_RAIL_RIGHT_TOK);
         if (spLine == m_oLayer.GetChainageCenterline())
             astrRoles.push_back(V_KVI_CH_CL_TOK);
-        oRow.SetItemText(COL_UseAs, UTL::Join(astrRoles, ","));
+        oRow.SetItemText(COL_UseAs, UTL::Join(astrRoles, ", "));
     }
 };
 

@@ -93,6 +93,24 @@ TEST(Log, WordsErrorsAndCountsLines)
     UTL::Log::DestroyInstance();
 }
 
+TEST(Log, NamesEachAngularUnit)
+{
+    const TST::DataDirectoryC oFolder;
+    UTL::Log& oLog = UTL::Log::Instance();
+    ASSERT_TRUE(oLog.Open(oFolder.GetPath("KVI.txt")));
+    for (const CNV::AngularUnitE eUnit :
+         {CNV::UA_Radian, CNV::UA_Gon, CNV::UA_DecimalDegrees, CNV::UA_SexagesimalDegrees, CNV::UA_NotSet})
+        oLog.LogJobProperties({.eAngularUnit = eUnit});
+    oLog.Flush();
+    const std::string strLog = *CPI::ReadFile(oFolder.GetPath("KVI.txt"));
+    std::vector<std::string> astrUnits;
+    for (const std::string_view strLine : UTL::SplitFields(strLog, "\n"))
+        if (const std::size_t ulAt = strLine.find("Angular unit: "); ulAt != std::string_view::npos)
+            astrUnits.emplace_back(strLine.substr(ulAt + 14));
+    EXPECT_THAT(astrUnits, ElementsAre("rad", "Gon", "Degrees (decimal)", "Degrees (sexagesimal)", "?"));
+    UTL::Log::DestroyInstance();
+}
+
 class DxfReaderTest : public testing::Test, public DXF::DxfProcessorI {
 protected:
     void Feed(std::string_view strPairs)

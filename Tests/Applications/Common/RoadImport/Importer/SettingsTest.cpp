@@ -1,0 +1,54 @@
+#include "CPI_ConfigSetArchive.hpp"
+#include "KVI_ImporterModel.hpp"
+#include "KVI_Texts.hpp"
+#include "TST_Folders.hpp"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using KVI::ImporterConfigModelC;
+
+/// Writes the entry of one format's unit, as the importer stores it.
+void StoreUnit(int nSet, int nUnit)
+{
+    CPI::ConfigSetArchiveC oArchive(KVI::APPLICATION, nSet, 3U);
+    oArchive.Write(nUnit);
+    if (nSet == 3)
+        oArchive.Write(StringC("Kerb_"));
+    ASSERT_TRUE(oArchive.Store());
+}
+
+// The unit shown on the settings page is the one the files are read in: one that the page does not offer counts as
+// missing, and metre stands; each of the offered ones is kept.
+TEST(ImporterSettings, TakeAStoredUnitOnlyIfThePageOffersIt)
+{
+    const TST::DataDirectoryC oFolder;
+    struct CaseC {
+        int nStored;
+        UTL::FileLengthUnitT eLoaded;
+    };
+    for (const CaseC& oCase :
+         {CaseC{0, UTL::FLU_Metre}, CaseC{-1, UTL::FLU_Metre}, CaseC{9, UTL::FLU_Metre}, CaseC{32767, UTL::FLU_Metre},
+          CaseC{1, UTL::FLU_Millimetre}, CaseC{8, UTL::FLU_Mile}, CaseC{6, UTL::FLU_UsSurveyFoot}}) {
+        for (const int nSet : {2, 3, 5})
+            StoreUnit(nSet, oCase.nStored);
+        ImporterConfigModelC oConfig;
+        oConfig.eMxGenioUnit = oConfig.eDxfUnit = oConfig.eCarlsonUnit = UTL::FLU_Foot;
+        oConfig.LoadSets();
+        EXPECT_EQ(oConfig.eMxGenioUnit, oCase.eLoaded) << oCase.nStored;
+        EXPECT_EQ(oConfig.eDxfUnit, oCase.eLoaded) << oCase.nStored;
+        EXPECT_EQ(oConfig.eCarlsonUnit, oCase.eLoaded) << oCase.nStored;
+        EXPECT_EQ(oConfig.strDxfLineText, "Kerb_");
+    }
+    // The damaged entry of one format leaves the others as they are.
+    StoreUnit(2, 5);
+    StoreUnit(3, 77);
+    ImporterConfigModelC oConfig;
+    oConfig.LoadSets();
+    EXPECT_EQ(oConfig.eMxGenioUnit, UTL::FLU_Foot);
+    EXPECT_EQ(oConfig.eDxfUnit, UTL::FLU_Metre);
+    EXPECT_EQ(oConfig.eCarlsonUnit, UTL::FLU_UsSurveyFoot);
+}
+
+} // namespace
