@@ -42,6 +42,10 @@ constexpr UTL::TextC LOG_CENTRELINE_CUT{"Line %d: \"%s\" is no record of a centr
 constexpr UTL::TextC LOG_PROFILE_LINE_LEFT_OUT{"Line %d: \"%s\" is no record of a profile. Its PVI is left out."};
 constexpr UTL::TextC LOG_NO_VERTEX{"Line %d: \"%s\" is no point of a cross section."};
 constexpr UTL::TextC LOG_LINE_PASSED_OVER{"%s No cross section lies at its chainage: the line is passed over."};
+constexpr UTL::TextC M_NO_FORMAT{
+    "No format line (001FORMAT) before the string %s gives its fields their widths, so its records cannot be read."};
+constexpr UTL::TextC M_FIELD_WITHOUT_WIDTH{
+    "The format %s gives field %d of the string %s no width, so its records cannot be read."};
 constexpr UTL::TextC LOG_NO_PROFILE{"The file holds no profile."};
 constexpr UTL::TextC LOG_SECOND_PROFILE{"The further profile %s is left out."};
 constexpr UTL::TextC LOG_MISSING_LINE{"Layer %s names the stringline %s, which is not in the design."};

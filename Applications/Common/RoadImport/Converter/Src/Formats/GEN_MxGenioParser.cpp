@@ -36,7 +36,7 @@ CNV::AlignmentPtrC ReadString(StringlineReaderC& oReader, const CNV::FileC& oFil
 
     const auto spLine = GMP::MakeCounted<CNV::AlignmentElmC>(strLabel);
     if (strLabel.IsEmpty() || !oReader.ReadString(*spLine)) {
-        if (strLabel.IsEmpty() || !oReader.HadBadValue())
+        if (strLabel.IsEmpty() || !oReader.HasSaidWhy())
             CNV::LogBadData(oFile.GetPosition());
         return {};
     }

@@ -117,6 +117,21 @@ void StringlineReaderC::ApplyFormat()
     }
 }
 
+/// A field without a width takes nothing of a line, so that no record of the string could ever be complete: the file
+/// would be read to its end and taken for one cut short.
+void StringlineReaderC::CheckWidths(const StringC& strLabel) const
+{
+    const auto itEnd = m_aulWidths.begin() + static_cast<std::ptrdiff_t>(m_ulFieldCount);
+    const auto itNone = std::find(m_aulWidths.begin(), itEnd, 0U);
+    if (itNone == itEnd)
+        return;
+    if (m_strFormat.find_first_not_of(" \t") == std::string::npos)
+        throw CNV::ErrorC::At(m_oFile.GetPosition(), UTL::Format(CNV::M_NO_FORMAT, strLabel));
+    throw CNV::ErrorC::At(m_oFile.GetPosition(),
+                          UTL::Format(CNV::M_FIELD_WITHOUT_WIDTH, StringC::FromUtf8OrLatin1(m_strFormat),
+                                      static_cast<int>(itNone - m_aulWidths.begin()) + 1, strLabel));
+}
+
 bool StringlineReaderC::ReadRecord()
 {
     std::array<int, MAX_FIELDS> anLines{};
@@ -219,6 +234,8 @@ bool StringlineReaderC::ReadString(CNV::AlignmentElmC& oAlignment)
     if (m_ulFieldCount <= FD_Y && m_strBadOption.IsEmpty())
         return false;
     // Without a field to read, a record takes no line and the end marker would never come: only the header is named.
+    if (m_ulFieldCount > 0)
+        CheckWidths(oAlignment.GetName());
     std::vector<RunT> aoRuns = m_ulFieldCount == 0 ? std::vector<RunT>{} : ReadRuns();
     if (!m_strBadValue.IsEmpty()) {
         UTL::Log::Instance().Error(
@@ -226,7 +243,9 @@ bool StringlineReaderC::ReadString(CNV::AlignmentElmC& oAlignment)
         return false;
     }
     if (aoRuns.empty()) {
-        UTL::Log::Instance().Warning(UTL::Format(CNV::LOG_TOO_FEW_POINTS, oAlignment.GetName()));
+        // The string is left out, as one with a bad value is; the summary names the first such reason.
+        m_strBadValue = UTL::Format(CNV::LOG_TOO_FEW_POINTS, oAlignment.GetName());
+        UTL::Log::Instance().Error(m_strBadValue);
         return false;
     }
     if (m_ulFieldCount > MAX_POINT_FIELDS)

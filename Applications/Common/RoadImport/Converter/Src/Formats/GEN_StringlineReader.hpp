@@ -17,11 +17,12 @@ public:
     void SetFormat(std::string_view strLine);
     /// Takes the options, such as "MC10,7=3", and gives the label; empty if there is none.
     StringC ReadHeader(std::string_view strOptions);
-    /// Reads the records up to the end marker. False if they give no line, or if a value that the line needs is not a
-    /// number (logged with its line); throws CNV::ErrorC if the format is bad or the file ends first.
+    /// Reads the records up to the end marker. False if they give no line (logged), or if a value that the line needs
+    /// is not a number (logged with its line); throws CNV::ErrorC if the format is bad or the file ends first.
     bool ReadString(CNV::AlignmentElmC& oAlignment);
-    /// Whether the string last read was left out for a value that is not a number.
-    bool HadBadValue() const { return !m_strBadValue.IsEmpty(); }
+    /// Whether the string last read was left out, and the log says why: a value that is not a number, or fewer than
+    /// two points.
+    bool HasSaidWhy() const { return !m_strBadValue.IsEmpty(); }
 
 private:
     static constexpr std::size_t MAX_FIELDS = 12;
@@ -37,6 +38,8 @@ private:
     using RunT = std::vector<SegmentPoint>;
 
     void ApplyFormat();
+    /// Throws CNV::ErrorC, naming the format, if a field of the string has no width.
+    void CheckWidths(const StringC& strLabel) const;
     /// False for the end marker.
     bool ReadRecord();
     /// Notes the first value of the string that it needs and cannot read.
