@@ -40,6 +40,7 @@ constexpr UTL::TextC V_PLAN{"Plan"};
 constexpr UTL::TextC V_SECTION{"Section"};
 constexpr UTL::TextC P_CENTRE{"Map centre"};
 constexpr UTL::TextC P_WIDTH{"Map width"};
+constexpr UTL::TextC P_STRETCHED{"Heights stretched"};
 constexpr UTL::TextC P_POINTS{"Points in view"};
 constexpr UTL::TextC P_LINES{"Lines in view"};
 constexpr UTL::TextC P_SELECTED{"Selected"};

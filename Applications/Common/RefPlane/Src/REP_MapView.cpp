@@ -120,6 +120,9 @@ bool RepMapControllerC::SetPlaneView(bool bPlaneView)
     if (m_bPlaneView)
         FillFaceOnPoints(oPlane);
     SetViewMode(m_bPlaneView ? VM_Local : VM_Plan);
+    // A view onto the plane shows the face true to its shape: both of its axes are distances in the plane, and the
+    // up one is no height to stretch.
+    SetHeightsStretched(false);
     // Seen from the positive side, plane X runs to the left.
     SetMirrored(m_bPlaneView);
     SetInfoText(m_bPlaneView ? StringC(I_PLANE_VIEW) : StringC());

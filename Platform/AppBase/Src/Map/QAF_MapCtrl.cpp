@@ -76,16 +76,20 @@ std::vector<GUI::ScreenValueC> MapDialogC::CtrlC::DescribeValues()
     const MapViewC& oView = m_oMap.GetSizedView().oView;
     const auto Distance = [](double dMetres) { return UTL::FormatValue(UTL::Q_Distance, dMetres).Utf8(); };
     const std::string strUnit = UTL::GetUnitText(UTL::Q_Distance).Utf8();
-    return {
+    std::vector<GUI::ScreenValueC> aoValues{
         {MapTexts::P_VIEW.GetWording(),
          (m_oMap.GetViewMode() == VM_Plan ? MapTexts::V_PLAN : MapTexts::V_SECTION).GetWording()},
         {MapTexts::P_CENTRE.GetWording(), Distance(oView.GetCentre().dX) + " " + Distance(oView.GetCentre().dY),
          strUnit},
         {MapTexts::P_WIDTH.GetWording(), Distance(oView.GetCanvas().dWidth / std::fabs(oView.GetScaleX())), strUnit},
-        {MapTexts::P_POINTS.GetWording(), std::to_string(m_nPoints)},
-        {MapTexts::P_LINES.GetWording(), std::to_string(m_nLines)},
-        {MapTexts::P_SELECTED.GetWording(), DescribeSelection().Utf8()},
     };
+    // As the scale bar says it: only where the view stretches its up direction.
+    if (const double dStretch = oView.GetScaleY() / std::fabs(oView.GetScaleX()); std::fabs(dStretch - 1.0) > 0.01)
+        aoValues.push_back({MapTexts::P_STRETCHED.GetWording(), UTL::Format("%.3g", dStretch).Utf8()});
+    aoValues.push_back({MapTexts::P_POINTS.GetWording(), std::to_string(m_nPoints)});
+    aoValues.push_back({MapTexts::P_LINES.GetWording(), std::to_string(m_nLines)});
+    aoValues.push_back({MapTexts::P_SELECTED.GetWording(), DescribeSelection().Utf8()});
+    return aoValues;
 }
 
 std::vector<GUI::ScreenMapItemC> MapDialogC::CtrlC::ListItems() const
