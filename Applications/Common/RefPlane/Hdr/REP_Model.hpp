@@ -82,7 +82,14 @@ public:
     /// The position of the last `UpdateCurrentDeltas` in the grid; empty where it had none. A total station without a
     /// distance has the point where its line of sight meets the plane here, and no differences.
     const SDI::PositionC& GetCurrentGridPosition() const { return m_oCurrentGrid; }
-    void SetCurrentGridPosition(const SDI::PositionC& oGrid) { m_oCurrentGrid = oGrid; }
+    /// The point where a line of sight without a distance meets the plane, until the next `UpdateCurrentDeltas`.
+    void SetCurrentGridPosition(const SDI::PositionC& oGrid)
+    {
+        m_oCurrentGrid = oGrid;
+        m_bCurrentOnSight = true;
+    }
+    /// Whether the current position is the sight's on the plane rather than a measured one.
+    bool IsCurrentOnSight() const { return m_bCurrentOnSight; }
 
     /// What is stored beside a point: its differences and plane coordinates, each where it has a meaning.
     struct DeltasC {
@@ -124,6 +131,7 @@ private:
     ODM::PointRefC m_oSelectedTechPt;
     SDI::PositionC m_oPosSelected;
     SDI::PositionC m_oCurrentGrid;
+    bool m_bCurrentOnSight = false;
 };
 
 } // namespace REP

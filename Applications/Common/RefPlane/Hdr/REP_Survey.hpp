@@ -18,7 +18,8 @@ public:
     DeltasDialogC(RefPlaneModelC& oModel, RefPlaneModelC::DeltaSourceT eSource);
 
 protected:
-    void CreateDeltaLines();
+    /// With bWhose a line below the coordinates says whose they are: the point measured, or the sight's on the plane.
+    void CreateDeltaLines(bool bWhose = false);
     void UpdateFromModel() override { ShowDeltas(); }
     RefPlaneModelC& GetRefPlaneModel() const { return m_oModel; }
 
@@ -33,6 +34,7 @@ private:
     GUI::ComboLineCtrlC* m_poEastingOrXCtrl = nullptr;
     GUI::ComboLineCtrlC* m_poNorthingOrYCtrl = nullptr;
     GUI::ComboLineCtrlC* m_poHeightOrZCtrl = nullptr;
+    GUI::ComboLineCtrlC* m_poCoordinatesOfCtrl = nullptr;
     OBS::ObserverC m_oModelObserver{[this](int nCode, int) {
         if (nCode == (m_eSource == RefPlaneModelC::DS_Current ? RefPlaneModelC::NT_CurrentDeltasChanged
                                                               : RefPlaneModelC::NT_SelectedPointChanged))

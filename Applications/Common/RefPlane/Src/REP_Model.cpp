@@ -113,6 +113,7 @@ void RefPlaneModelC::ComputeDeltas(const SDI::PositionC& oGridPosition, DeltaSou
 void RefPlaneModelC::UpdateCurrentDeltas(const SDI::PositionC& oPosition)
 {
     SDI::PositionC oGrid = oPosition;
+    m_bCurrentOnSight = false;
     if (m_oPlane.IsEmpty() || !ConvPosition(oGrid)) {
         m_aoDelta[DK_Height][DS_Current].reset();
         m_aoDelta[DK_Distance][DS_Current].reset();

@@ -38,7 +38,7 @@ DeltasDialogC::DeltasDialogC(RefPlaneModelC& oModel, RefPlaneModelC::DeltaSource
     m_oModelObserver.Attach(oModel.GetSubject());
 }
 
-void DeltasDialogC::CreateDeltaLines()
+void DeltasDialogC::CreateDeltaLines(bool bWhose)
 {
     m_poDeltaDistCtrl = &AddOutput(IC_Distance, P_DELTA_DIST);
     m_poDeltaHeightCtrl = &AddOutput(IC_Distance, P_DELTA_HEIGHT);
@@ -47,6 +47,8 @@ void DeltasDialogC::CreateDeltaLines()
     m_poEastingOrXCtrl = &AddOutput(IC_Distance, bGrid ? QAF::P_EASTING_TOK : P_LOCAL_X);
     m_poNorthingOrYCtrl = &AddOutput(IC_Distance, bGrid ? QAF::P_NORTHING_TOK : P_LOCAL_Y);
     m_poHeightOrZCtrl = &AddOutput(IC_Distance, bGrid ? QAF::P_HEIGHT_TOK : P_LOCAL_Z);
+    if (bWhose)
+        m_poCoordinatesOfCtrl = &AddOutput(GUI::IC_String, P_COORDINATES_OF);
     ArrangeCoordinateLines();
     m_oOrderObserver.Attach(GUI::ConfigC::GetSubject());
 }
@@ -90,6 +92,12 @@ void DeltasDialogC::ShowDeltas()
     Show(m_poEastingOrXCtrl, oE);
     Show(m_poNorthingOrYCtrl, oN);
     Show(m_poHeightOrZCtrl, oH);
+    // Right after a point is stored the sight's place stands beside the next ID: say that it is no point measured.
+    if (m_poCoordinatesOfCtrl) {
+        const bool bAny = oE || oN || oH;
+        const bool bSight = m_eSource == RefPlaneModelC::DS_Current && m_oModel.IsCurrentOnSight();
+        m_poCoordinatesOfCtrl->SetString(!bAny ? StringC() : StringC(bSight ? V_OF_SIGHT : V_OF_MEASURED));
+    }
 }
 
 ReferenceDialogC::ReferenceDialogC(RefPlaneModelC& oModel, QAF::SurveyModelC& oSurvey)
@@ -104,7 +112,8 @@ void ReferenceDialogC::CreateCtrls()
     QAF::AddStockLine(
         *this, m_oSurvey.GetMeasSys() == SDI::MS_Gnss ? QAF::SMC_TYP_AntennaHeight : QAF::SMC_TYP_ReflectorHeight,
         &m_oSurvey);
-    CreateDeltaLines();
+    // Only a total station shows a place without a distance: where its line of sight meets the plane.
+    CreateDeltaLines(m_oSurvey.GetMeasSys() != SDI::MS_Gnss);
 }
 
 void AddSurveyPages(GUI::TabbedControllerC& oController, RefPlaneModelC& oModel, QAF::SurveyModelC& oSurvey)

@@ -131,6 +131,10 @@ constexpr UTL::TextC P_DELTA_HEIGHT{APPLICATION, 76, "ΔHeight"};
 constexpr UTL::TextC P_LOCAL_X{APPLICATION, 77, "Local X"};
 constexpr UTL::TextC P_LOCAL_Y{APPLICATION, 78, "Local Y"};
 constexpr UTL::TextC P_LOCAL_Z{APPLICATION, 79, "Local Z"};
+// Whose coordinates the plane's page shows: a total station without a distance shows where its sight meets the plane.
+constexpr UTL::TextC P_COORDINATES_OF{APPLICATION, 9895, "Coordinates"};
+constexpr UTL::TextC V_OF_SIGHT{APPLICATION, 9896, "Where the sight meets the plane"};
+constexpr UTL::TextC V_OF_MEASURED{APPLICATION, 9897, "Of the point measured"};
 constexpr UTL::TextC K_OFFSET_TO_POINT{APPLICATION, 69, "Job point"};
 constexpr UTL::TextC K_PLANE{APPLICATION, 70, "Plane"};
 
