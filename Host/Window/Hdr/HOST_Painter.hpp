@@ -57,6 +57,11 @@ public:
 
     /// One line, centred in height. A text that is too long is set smaller, and cut short only as a last resort.
     void Text(const QRectF& oRect, const QString& strText, const FontC& oFont);
+    /// A label: one line at its font, or two where one is too long and the height holds them. Set smaller, as `Text`
+    /// does, only where neither fits.
+    void Label(const QRectF& oRect, const QString& strText, const FontC& oFont);
+    /// Whether a label fits the box at its font, on one line or on two.
+    static bool FitsLabel(const QSizeF& oRoom, const QString& strText, const FontC& oFont);
     /// Wrapped, and set smaller if it would not fit.
     void Paragraph(const QRectF& oRect, const QString& strText, const FontC& oFont);
     static double GetTextWidth(const QString& strText, const FontC& oFont);

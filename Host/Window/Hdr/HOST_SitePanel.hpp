@@ -4,8 +4,13 @@
 #include "HOST_WindowModule.hpp"
 
 #include <optional>
+#include <vector>
 
 namespace HOST {
+
+/// The box for a prism's label of this width beside its marker at the place, the first that covers none of the boxes
+/// taken: above right, below right, above left, below left, right, left; above right where none is free.
+QRectF PlaceSiteLabel(QPointF oPlace, double dWidth, const std::vector<QRectF>& aoTaken);
 
 /// The panel beside the screen: a plan of the simulated site, on which the surveyor carries the pole. It is no part of
 /// the controller, and always speaks metres.

@@ -185,11 +185,13 @@ void PaintHeading(PainterC& oPainter, const QRectF& oArea, double dTop, double d
 void PaintTile(PainterC& oPainter, const QRectF& oTile, const ScreenRowC& oRow, bool bSelected)
 {
     oPainter.Box(oTile, bSelected ? FOCUS_PALE : PAPER, 10, bSelected ? FOCUS : RULE, bSelected ? 2.5 : 1.0);
-    const double dPicture = std::min(44.0, oTile.height() - 41);
+    // A name that takes two lines at its font takes their room from the picture.
+    const FontC oFont{15, oRow.bEnabled ? INK : INK_FAINT, Qt::AlignHCenter, true};
+    const bool bTwoLines = PainterC::GetTextWidth(GetCell(oRow, 0), oFont) > oTile.width() - 8;
+    const double dPicture = std::min(44.0, oTile.height() - (bTwoLines ? 50 : 41));
     oPainter.Picture(Around({oTile.center().x(), oTile.top() + 6 + dPicture / 2}, dPicture, dPicture), oRow.ePicture,
                      oRow.bEnabled);
-    oPainter.Paragraph(oTile.adjusted(4, dPicture + 6, -4, -2), GetCell(oRow, 0),
-                       {15, oRow.bEnabled ? INK : INK_FAINT, Qt::AlignHCenter, true});
+    oPainter.Label(oTile.adjusted(4, dPicture + 6, -4, -2), GetCell(oRow, 0), oFont);
 }
 
 void PaintTiles(PainterC& oPainter, ViewStateC& oState, const QRectF& oArea, const ScreenControlC& oControl)

@@ -115,15 +115,28 @@ private:
         return oInner;
     }
 
+    /// Where a line's field begins. A label that its column holds neither on one line nor on two at its font widens
+    /// the column, as far as leaves the field two fifths of the row.
+    static double GetFieldLeft(const QRectF& oRect, const QRectF& oInner, const QString& strLabel, const FontC& oFont)
+    {
+        constexpr double GAP = 8.0, STEP = 4.0;
+        const double dWidest = oRect.left() + oRect.width() * 0.6;
+        double dLeft = oRect.left() + oRect.width() * (oRect.width() < NARROW_PAGE ? 0.44 : 0.48);
+        while (dLeft < dWidest && !PainterC::FitsLabel({dLeft - GAP - oInner.left(), oInner.height()}, strLabel, oFont))
+            dLeft += STEP;
+        return std::min(dLeft, dWidest);
+    }
+
     void PaintLine(const QRectF& oRect, const ControlC& oLine)
     {
         const QRectF oInner = PaintRowGround(oRect, oLine, oLine.bFocused);
         const bool bNarrow = oRect.width() < NARROW_PAGE;
         QRectF oField = oInner.adjusted(0, 4, 0, -4);
+        const FontC oLabelFont{bNarrow ? 19 : 21, GetInk(oLine, INK_SOFT)};
         if (!oLine.strLabel.empty())
-            oField.setLeft(oRect.left() + oRect.width() * (bNarrow ? 0.44 : 0.48));
-        m_oPainter.Text(QRectF(oInner.topLeft(), QPointF(oField.left() - 8, oInner.bottom())), ToQt(oLine.strLabel),
-                        {bNarrow ? 19 : 21, GetInk(oLine, INK_SOFT)});
+            oField.setLeft(GetFieldLeft(oRect, oInner, ToQt(oLine.strLabel), oLabelFont));
+        m_oPainter.Label(QRectF(oInner.topLeft(), QPointF(oField.left() - 8, oInner.bottom())), ToQt(oLine.strLabel),
+                         oLabelFont);
         if (IsEditable(oLine)) {
             m_oPainter.Box(oField, PAPER, 6, oLine.bFocused ? FOCUS : BORDER, oLine.bFocused ? 2.0 : 1.0);
             m_oPainter.OnTap(oRect, [&oState = m_oState, oLine] { oState.Operate(oLine); });
@@ -148,7 +161,7 @@ private:
         m_oPainter.Box(Around(oCentre, 28, 28), oBox.bChecked ? oColour : PAPER, 6, oColour, 2);
         if (oBox.bChecked)
             m_oPainter.Stroke(QPolygonF(QList<QPointF>{{-7, 0}, {-2, 5}, {7, -6}}).translated(oCentre), PAPER, 3);
-        m_oPainter.Text(oInner.adjusted(42, 0, 0, 0), ToQt(oBox.strLabel), {21, GetInk(oBox, INK)});
+        m_oPainter.Label(oInner.adjusted(42, 0, 0, 0), ToQt(oBox.strLabel), {21, GetInk(oBox, INK)});
         if (IsEditable(oBox))
             m_oPainter.OnTap(oRect, m_oState.Sender(InputC::IK_SetChoice, oBox.nHandle, oBox.bChecked ? 0 : 1));
     }

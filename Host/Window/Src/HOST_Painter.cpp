@@ -152,6 +152,40 @@ void PainterC::Text(const QRectF& oRect, const QString& strText, const FontC& oF
                         QFontMetricsF(oQtFont).elidedText(strLine, Qt::ElideRight, oRect.width() + 1));
 }
 
+namespace {
+
+/// The lines that a label takes at its font in that width: 1, 2, or more where two do not hold it.
+int CountLabelLines(double dWidth, const QString& strText, const FontC& oFont)
+{
+    if (PainterC::GetTextWidth(strText, oFont) <= dWidth)
+        return 1;
+    const QFontMetricsF oMetrics(MakeFont(oFont.nSize, oFont.bBold));
+    const QRectF oNeeded = oMetrics.boundingRect(QRectF(0, 0, dWidth, 0), Qt::TextWordWrap, strText);
+    return oNeeded.width() <= dWidth + 1 && oNeeded.height() <= 2 * oMetrics.lineSpacing() + 1 ? 2 : 3;
+}
+
+} // namespace
+
+bool PainterC::FitsLabel(const QSizeF& oRoom, const QString& strText, const FontC& oFont)
+{
+    const QString strLine = QString(strText).replace('\n', ' ');
+    switch (CountLabelLines(oRoom.width(), strLine, oFont)) {
+    case 1: return true;
+    case 2: return 2 * QFontMetricsF(MakeFont(oFont.nSize, oFont.bBold)).height() <= oRoom.height() + 1;
+    default: return false;
+    }
+}
+
+void PainterC::Label(const QRectF& oRect, const QString& strText, const FontC& oFont)
+{
+    const QString strLine = QString(strText).replace('\n', ' ');
+    if (!FitsLabel(oRect.size(), strLine, oFont) || CountLabelLines(oRect.width(), strLine, oFont) == 1)
+        return Text(oRect, strLine, oFont);
+    m_oPainter.setFont(MakeFont(oFont.nSize, oFont.bBold));
+    m_oPainter.setPen(oFont.oColour);
+    m_oPainter.drawText(oRect, static_cast<int>(oFont.eAlign | Qt::AlignVCenter) | Qt::TextWordWrap, strLine);
+}
+
 void PainterC::Paragraph(const QRectF& oRect, const QString& strText, const FontC& oFont)
 {
     const auto Fits = [&](const FontC& oTried) {

@@ -1,5 +1,6 @@
 #include "HOST_SitePanel.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace HOST {
@@ -27,7 +28,29 @@ QString Metres(double dValue)
     return QString::number(dValue, 'g', 8) + " m";
 }
 
+constexpr double STATION_SIZE = 28.0;
+constexpr double POLE_SIZE = 24.0;
+constexpr double PRISM_SIZE = 18.0;
+constexpr FontC PRISM_LABEL{12, INK_SOFT, Qt::AlignLeft, true};
+
 } // namespace
+
+QRectF PlaceSiteLabel(QPointF oPlace, double dWidth, const std::vector<QRectF>& aoTaken)
+{
+    constexpr double HEIGHT = 16.0, GAP = PRISM_SIZE / 2;
+    const QRectF aoCandidates[] = {
+        {oPlace.x() + GAP, oPlace.y() - GAP - HEIGHT + 4, dWidth, HEIGHT},
+        {oPlace.x() + GAP, oPlace.y() + GAP - 4, dWidth, HEIGHT},
+        {oPlace.x() - GAP - dWidth, oPlace.y() - GAP - HEIGHT + 4, dWidth, HEIGHT},
+        {oPlace.x() - GAP - dWidth, oPlace.y() + GAP - 4, dWidth, HEIGHT},
+        {oPlace.x() + GAP + 2, oPlace.y() - HEIGHT / 2, dWidth, HEIGHT},
+        {oPlace.x() - GAP - 2 - dWidth, oPlace.y() - HEIGHT / 2, dWidth, HEIGHT},
+    };
+    for (const QRectF& oCandidate : aoCandidates)
+        if (std::ranges::none_of(aoTaken, [&](const QRectF& oTaken) { return oTaken.intersects(oCandidate); }))
+            return oCandidate;
+    return aoCandidates[0];
+}
 
 void SitePanelC::Paint(PainterC& oPainter)
 {
@@ -99,21 +122,29 @@ void SitePanelC::PaintPlan(PainterC& oPainter, const SiteViewC& oSite)
     const ClipC oClip(oPainter, Plan());
     PaintGrid(oPainter);
 
+    // The markers first, then the prisms' labels where they cover none of them.
+    std::vector<QRectF> aoTaken;
     const QPointF oStation = ToPlan(oSite.oStation);
     if (QLineF(oStation, Plan().center()).length() < 100 * Plan().width()) {
         const QPointF oSight = QPointF(std::sin(oSite.dBearing), -std::cos(oSite.dBearing)) * 101 * Plan().width();
         if (!m_oSurroundings.GetStatus().bGnss)
             oPainter.Stroke(QList<QPointF>{oStation, oStation + oSight}, ALERT, 1.0);
-        oPainter.Picture(Around(oStation, 28, 28), RSC::PIC_Station);
+        aoTaken.push_back(Around(oStation, STATION_SIZE, STATION_SIZE));
+        oPainter.Picture(aoTaken.back(), RSC::PIC_Station);
     }
     for (const PrismViewC& oPrism : oSite.oPrisms) {
-        const QPointF oPlace = ToPlan(oPrism.oPoint);
-        oPainter.Picture(Around(oPlace, 18, 18), RSC::PIC_Reflector);
-        oPainter.Text({oPlace.x() + 10, oPlace.y() - 20, 80, 16}, QString::fromStdString(oPrism.strName),
-                      {12, oPrism.bBlocked ? ALERT : INK_SOFT, Qt::AlignLeft, true});
+        aoTaken.push_back(Around(ToPlan(oPrism.oPoint), PRISM_SIZE, PRISM_SIZE));
+        oPainter.Picture(aoTaken.back(), RSC::PIC_Reflector);
     }
-    oPainter.Picture(Around(ToPlan(oSite.oPole), 24, 24),
-                     m_oSurroundings.GetStatus().bGnss ? RSC::PIC_GnssTarget : RSC::PIC_Reflector);
+    aoTaken.push_back(Around(ToPlan(oSite.oPole), POLE_SIZE, POLE_SIZE));
+    oPainter.Picture(aoTaken.back(), m_oSurroundings.GetStatus().bGnss ? RSC::PIC_GnssTarget : RSC::PIC_Reflector);
+    for (const PrismViewC& oPrism : oSite.oPrisms) {
+        const QString strName = QString::fromStdString(oPrism.strName);
+        aoTaken.push_back(
+            PlaceSiteLabel(ToPlan(oPrism.oPoint), PainterC::GetTextWidth(strName, PRISM_LABEL) + 2, aoTaken));
+        oPainter.Text(aoTaken.back(), strName,
+                      {PRISM_LABEL.nSize, oPrism.bBlocked ? ALERT : INK_SOFT, Qt::AlignLeft, PRISM_LABEL.bBold});
+    }
 
     oPainter.AddHotSpot({.oRect = Plan(),
                          .fnTap = [this](QPointF oPlace) { PutPole(oPlace); },

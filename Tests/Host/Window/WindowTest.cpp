@@ -1,5 +1,6 @@
 #include "GUI_Desktop.hpp"
 #include "GUI_Gui.hpp"
+#include "HOST_SitePanel.hpp"
 #include "HOST_Window.hpp"
 #include "TST_Folders.hpp"
 
@@ -276,3 +277,46 @@ TEST(WindowTest, AMessageLeavesTheLineInFocusInView)
 }
 
 } // namespace
+
+TEST(WindowTest, APrismsLabelOnTheSitePanelCoversNoMarkerWhereThereIsRoom)
+{
+    const QPointF oPrism(100, 100);
+    const QRectF oMarker = Around(oPrism, 18, 18);
+    const auto CoversNone = [](const QRectF& oLabel, const std::vector<QRectF>& aoTaken) {
+        return std::ranges::none_of(aoTaken, [&](const QRectF& oTaken) { return oTaken.intersects(oLabel); });
+    };
+    // Alone it stands above right of its marker, clear of it.
+    const QRectF oAlone = PlaceSiteLabel(oPrism, 30, {oMarker});
+    EXPECT_GT(oAlone.left(), oPrism.x());
+    EXPECT_LT(oAlone.bottom(), oPrism.y());
+    EXPECT_TRUE(CoversNone(oAlone, {oMarker}));
+    // The station and the pole just right of it, as on the demonstration site: the label goes to the left.
+    const std::vector<QRectF> aoCrowded{oMarker, Around({125, 108}, 28, 28), Around({122, 96}, 24, 24)};
+    const QRectF oCrowded = PlaceSiteLabel(oPrism, 30, aoCrowded);
+    EXPECT_TRUE(CoversNone(oCrowded, aoCrowded));
+    EXPECT_LT(oCrowded.right(), oPrism.x());
+    // A label placed before counts as taken too.
+    const std::vector<QRectF> aoLabelled{oMarker, oCrowded, Around({125, 108}, 28, 28), Around({122, 96}, 24, 24)};
+    const QRectF oSecond = PlaceSiteLabel(oPrism, 30, aoLabelled);
+    EXPECT_TRUE(CoversNone(oSecond, aoLabelled));
+    // With no room anywhere, above right all the same.
+    EXPECT_EQ(PlaceSiteLabel(oPrism, 30, {Around(oPrism, 200, 200)}), oAlone);
+}
+
+TEST(WindowTest, ALabelFitsOnOneLineOrTwoAtItsFontOrNotAtAll)
+{
+    // The window brings the fonts.
+    const TST::DataDirectoryC oData;
+    FakeSurroundingsC oSurroundings;
+    const std::unique_ptr<GUI::FrontEndI> poFrontEnd = GetWindowModule()->OpenWindow(oSurroundings);
+    const QString strLabel = "Stake offset to profile";
+    const FontC oFont{19, INK_SOFT};
+    const double dOneLine = PainterC::GetTextWidth(strLabel, oFont);
+    const double dTwoLines = 2 * PainterC::GetParagraphHeight(dOneLine, strLabel, oFont);
+    EXPECT_TRUE(PainterC::FitsLabel({dOneLine + 1, dTwoLines / 2}, strLabel, oFont));
+    // Too narrow for one line: two at the same font, where the row is tall enough for them.
+    EXPECT_TRUE(PainterC::FitsLabel({dOneLine * 0.75, dTwoLines + 1}, strLabel, oFont));
+    EXPECT_FALSE(PainterC::FitsLabel({dOneLine * 0.75, dTwoLines * 0.75}, strLabel, oFont));
+    // Three lines are never taken.
+    EXPECT_FALSE(PainterC::FitsLabel({dOneLine * 0.3, 10 * dTwoLines}, strLabel, oFont));
+}
