@@ -29,6 +29,7 @@ protected:
 private:
     void UpdateGraphics();
     void OpenPointEditor();
+    void EnableEditKey();
 
     ManageReferenceNewEditModelC& m_oModel;
     QAF::MapDialogC& m_oMap;

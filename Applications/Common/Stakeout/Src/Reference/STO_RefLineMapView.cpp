@@ -58,6 +58,13 @@ void RefLineMapViewControllerC::OnEnter()
         oInput.eFocusPoint = aePickable.front();
     m_poSurveyPointLayer->SelectOnly(oInput.aoPoints[oInput.eFocusPoint].GetUniqueId());
     UpdateGraphics();
+    EnableEditKey();
+}
+
+void RefLineMapViewControllerC::EnableEditKey()
+{
+    // Edit acts on the selected point: with none there is nothing to edit.
+    EnableKey(FK_F3, static_cast<bool>(m_poSurveyPointLayer->GetSelectedPoint()));
 }
 
 void RefLineMapViewControllerC::UpdateGraphics()
@@ -71,6 +78,7 @@ void RefLineMapViewControllerC::UpdateGraphics()
 
 void RefLineMapViewControllerC::OnMapSelection(int nEvent, int nValue)
 {
+    EnableEditKey();
     const ODM::PointRefC oPoint = m_poSurveyPointLayer->GetSelectedPoint();
     if (nEvent != QAF::MapDialogC::ME_Selected || nValue != QAF::LayerC::LK_Points || !oPoint)
         return;
