@@ -30,7 +30,10 @@ bool ComputeNextChainage(KVX::ChainageC& oChainage, const KVX::ValueC& oIncremen
     const KVX::ValueC oLeft = oIncrement < 0.0 ? oFrom : spLine->GetLength() - oFrom;
     if (!oOrigin.IsValid() || !(oLeft >= SAME_PLACE))
         return false;
-    const double dTarget = KVX::RoundToIncrement(oFrom.GetDbl(), oOrigin.GetDbl(), oIncrement.GetDbl());
+    // A tangent point taken on the grid is staked just inside its element: the step goes on to the next grid point.
+    double dTarget = KVX::RoundToIncrement(oFrom.GetDbl(), oOrigin.GetDbl(), oIncrement.GetDbl());
+    if (std::abs(dTarget - oFrom.GetDbl()) < SAME_PLACE)
+        dTarget += oIncrement.GetDbl();
     // A step that would leave the line has no next chainage: its range is what the surveyor needs to hear, not that
     // a place beyond it lies off the track.
     if (!(dTarget > -SAME_PLACE) || !(dTarget < spLine->GetLength() + SAME_PLACE))

@@ -52,12 +52,15 @@ constexpr UTL::TextC V_KVX_UNKNOWN_ELEMENT_TOK{ROAD_TEXTS, 37, "Unknown"};
 constexpr UTL::TextC M_KVX_CHAINAGE_RANGE_TOK{ROAD_TEXTS, 282,
                                               "The chainage is off the centreline, which runs from %s to %s."};
 constexpr UTL::TextC M_KVX_LINES_NOT_AT_CHAINAGE_TOK{ROAD_TEXTS, 284, "These lines do not reach this chainage: %s"};
+// The second %s is the side of the joint, one of the two texts after these.
 constexpr UTL::TextC M_KVX_HZ_TANGENT_POINT_TOK{ROAD_TEXTS, 327,
-                                                "There is a horizontal tangent point at chainage %s. Stake it?"};
+                                                "There is a horizontal tangent point at chainage %s. Stake it %s?"};
 constexpr UTL::TextC M_KVX_VT_TANGENT_POINT_TOK{ROAD_TEXTS, 518,
-                                                "There is a vertical tangent point at chainage %s. Stake it?"};
+                                                "There is a vertical tangent point at chainage %s. Stake it %s?"};
 constexpr UTL::TextC M_KVX_HZ_VT_TANGENT_POINT_TOK{
-    ROAD_TEXTS, 519, "There is a horizontal and vertical tangent point at chainage %s. Stake it?"};
+    ROAD_TEXTS, 519, "There is a horizontal and vertical tangent point at chainage %s. Stake it %s?"};
+constexpr UTL::TextC V_KVX_TANGENT_POINT_END_TOK{ROAD_TEXTS, 1080, "at the end of the element before it"};
+constexpr UTL::TextC V_KVX_TANGENT_POINT_START_TOK{ROAD_TEXTS, 1081, "at the start of the element after it"};
 
 // Warnings about the measured position
 constexpr UTL::TextC M_KVX_NO_SHIFT_TOK{ROAD_TEXTS, 82, "The design shift is not defined at this chainage."};

@@ -71,7 +71,8 @@ bool AskToStake(const StopC& oStop, const StringC& strChainage)
     const UTL::TextC& oQuestion = oStop.nAlignments == TANGPNT_Hz   ? M_KVX_HZ_TANGENT_POINT_TOK
                                   : oStop.nAlignments == TANGPNT_Vt ? M_KVX_VT_TANGENT_POINT_TOK
                                                                     : M_KVX_HZ_VT_TANGENT_POINT_TOK;
-    return GUI::Ask(UTL::Format(oQuestion, strChainage), MSG_TANGENT_POINT);
+    const UTL::TextC& oSide = oStop.bAtEnd ? V_KVX_TANGENT_POINT_END_TOK : V_KVX_TANGENT_POINT_START_TOK;
+    return GUI::Ask(UTL::Format(oQuestion, strChainage, oSide), MSG_TANGENT_POINT);
 }
 
 int GetWantedTangentPoints()
@@ -106,7 +107,10 @@ bool RoadLayerC::StepChainage(ChainageC& oChainage, const ValueC& oIncrement) co
     if (!oOrigin.IsValid() || !(oLeft >= SAME_PLACE))
         return false;
 
-    const double dTarget = RoundToIncrement(oFrom.GetDbl(), oOrigin.GetDbl(), oIncrement.GetDbl());
+    // A tangent point taken on the grid is staked just inside its element: the step goes on to the next grid point.
+    double dTarget = RoundToIncrement(oFrom.GetDbl(), oOrigin.GetDbl(), oIncrement.GetDbl());
+    if (std::abs(dTarget - oFrom.GetDbl()) < SAME_PLACE)
+        dTarget += oIncrement.GetDbl();
     const auto fnShown = [&](double dDistance) { return FormatRoadChainage(spCentreline->GetChainage(dDistance)); };
     if (const auto oStop = AskForTangentPoint(*spCentreline, oFrom.GetDbl(), dTarget, fnShown)) {
         oChainage = spCentreline->GetChainage(*oStop);
