@@ -142,7 +142,8 @@ void Require(ScriptRunnerC& oRunner, WordsC& oWords)
     const StringC strPath = oWords.Take();
     if (CPI::FileExists(strPath) || CPI::FolderExists(strPath))
         return;
-    std::cerr << oRunner.GetReader().GetPlace() << ": skipped, as there is no " << strPath << "\n";
+    // The same words as a unit test's skip, with the place of the script that asked.
+    std::cerr << "Needs " << strPath << " (" << oRunner.GetReader().GetPlace() << ")\n";
     oRunner.Quit(ES_Skipped);
 }
 

@@ -488,7 +488,7 @@ TEST_F(LandXml, RealDesignsGiveTheirKnownChainagesOffsetsAndHeightsAlsoOnceSaved
 {
     const StringC strMissing = TST::FindMissingReference({"road-m3/centreline.xml", "rail-line/alignment.xml"});
     if (!strMissing.IsEmpty())
-        GTEST_SKIP() << strMissing.Utf8() << " is absent";
+        GTEST_SKIP() << "Needs " << strMissing.Utf8();
     for (const RealDesignC& oDesign : REAL_DESIGNS) {
         const StringC strPath = TST::GetReferencePath(oDesign.szFile);
         m_oData.Put("Local/Data/XML/real.xml", CPI::ReadFile(strPath).value_or(""));
