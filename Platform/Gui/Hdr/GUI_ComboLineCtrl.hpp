@@ -81,6 +81,8 @@ public:
 
     /// Also asked when a value has been entered: CHECK_Refused then brings the old value back.
     CheckT CheckInput() override { return m_poInput->CheckInput(); }
+    /// For `CheckCtrls`: refuses a number set from code that lies outside the range, as a typed one is refused.
+    CheckT CheckRange() const;
     bool SetCtrlState(CtrlStateT eState) override;
     ItemValueC GetItemValue() const override { return m_poInput->GetItemValue(); }
     void SetItemValue(const ItemValueC& oValue) override { m_poInput->SetItemValue(oValue); }

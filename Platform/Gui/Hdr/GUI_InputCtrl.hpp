@@ -92,6 +92,9 @@ public:
     void SetRange(double dMin, double dMax);
     void SetDecimalPlaces(int nDecimals) { m_nDecimals = nDecimals; }
     void SetUnitText(const StringC& strUnit) { m_strUnit = strUnit; }
+    /// A value set from code, such as one read from the settings, is not checked as a typed one is. This refuses one
+    /// outside the range with the message that a typed one gets; an empty input passes.
+    CheckT CheckRange() const;
 
     ItemValueC GetItemValue() const override;
     void SetItemValue(const ItemValueC& oValue) override { SetValue(oValue.GetOr(UNDEFINED)); }

@@ -159,6 +159,12 @@ ComboLineCtrlC& ComboLineCtrlC::Range(double dMin, double dMax)
     return *this;
 }
 
+CheckT ComboLineCtrlC::CheckRange() const
+{
+    const EditNumberCtrlC* poNumber = GetNumberInputCtrl();
+    return VERIFY(poNumber) ? poNumber->CheckRange() : CHECK_Good;
+}
+
 ComboLineCtrlC& ComboLineCtrlC::Decimals(int nDecimals)
 {
     if (VERIFY(GetNumberInputCtrl()))

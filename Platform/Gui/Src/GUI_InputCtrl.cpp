@@ -216,6 +216,14 @@ StringC EditNumberCtrlC::DescribeRange() const
     return UTL::Format(M_INPUT_BETWEEN, GetLineLabel(), fnLimit(m_dMin), fnLimit(m_dMax));
 }
 
+CheckT EditNumberCtrlC::CheckRange() const
+{
+    if (IsEmpty() || FitIntoRange(m_dValue))
+        return CHECK_Good;
+    ShowError(DescribeRange());
+    return CHECK_Refused;
+}
+
 void EditNumberCtrlC::EnterText(const StringC& strText)
 {
     if (strText.IsEmpty() && (MayBeCleared() || IsEmpty()))

@@ -158,6 +158,8 @@ constexpr UTL::TextC P_TO_ELEVATION{APPLICATION, 61, "To elevation"};
 constexpr UTL::TextC K_LOWEST{APPLICATION, 104, "Lowest"};
 constexpr UTL::TextC M_NO_ELEVATION{APPLICATION, 152, "Enter the elevation to which the volume is computed."};
 constexpr UTL::TextC M_NO_REFERENCE_POINT{"Choose a point that has a height."};
+constexpr UTL::TextC M_REFERENCE_TOO_HIGH{
+    "The height of %s lies beyond ±%s, where a volume is not computed to the millimetre. Choose another point."};
 constexpr UTL::TextC TT_VOLUME_RESULTS{APPLICATION, 66, "Volume results"};
 constexpr UTL::TextC P_FROM_SURFACE{APPLICATION, 70, "From surface"};
 constexpr UTL::TextC P_VOLUME{APPLICATION, 74, "Volume"};

@@ -6,6 +6,10 @@
 #include "SUV_Texts.hpp"
 #include "Screens/SUV_Results.hpp"
 #include "Settings/QAF_AppConfigLogPage.hpp"
+#include "TRI_Primitives.hpp"
+#include "UTL_Format.hpp"
+
+#include <cmath>
 
 namespace SUV {
 
@@ -27,7 +31,10 @@ VolumeMethodDialogC::VolumeMethodDialogC(SurVolModelC& oModel) : DialogC(TT_COMP
     const double dElevation = IsUndefined(oModel.m_dReferenceElevation)
                                   ? GetSurface().GetMinElevation().value_or(UNDEFINED)
                                   : oModel.m_dReferenceElevation;
-    m_poElevation = &AddLine(IC_Distance, P_TO_ELEVATION).MayBeEmpty().Value(dElevation);
+    m_poElevation = &AddLine(IC_Distance, P_TO_ELEVATION)
+                         .Range(-TRI::MAX_COORDINATE, TRI::MAX_COORDINATE)
+                         .MayBeEmpty()
+                         .Value(dElevation);
     m_poPoint = &Add<QAF::DataManagementPointCtrlC>(GUI::NO_ID, GetSurfaces().GetJob(), P_SUV_POINT_ID_TOK);
     m_poPoint->SelectPointId(oModel.m_strElevationPointId);
     m_poPoint->OnChange([this] { ShowMethod(); });
@@ -71,8 +78,17 @@ GUI::CheckResultC VolumeMethodDialogC::CheckCtrls()
         GUI::ShowError(M_NO_ELEVATION, MSG_NoReference);
         return {CHECK_Refused, m_poElevation};
     }
+    // The lowest height proposed, or one kept from before, has not been typed: it is checked as a typed one is.
+    if (m_poElevation->IsVisible() && m_poElevation->CheckRange() != CHECK_Good)
+        return {CHECK_Refused, m_poElevation};
     if (m_poPoint->IsVisible() && !IsFinite(GetPointHeight())) {
         GUI::ShowError(M_NO_REFERENCE_POINT, MSG_NoReference);
+        return {CHECK_Refused, m_poPoint};
+    }
+    if (m_poPoint->IsVisible() && !(std::fabs(GetPointHeight()) <= TRI::MAX_COORDINATE)) {
+        GUI::ShowError(UTL::Format(M_REFERENCE_TOO_HIGH, m_poPoint->GetSelectedPointId(),
+                                   UTL::FormatWithUnit(UTL::Q_Distance, TRI::MAX_COORDINATE)),
+                       MSG_NoReference);
         return {CHECK_Refused, m_poPoint};
     }
     return {};

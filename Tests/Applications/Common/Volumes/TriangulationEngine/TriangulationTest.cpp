@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <regex>
 #include <sstream>
@@ -223,6 +225,19 @@ TEST(Triangulation, MeasuresAPyramid)
     const std::vector<LineC> oEdges = oPyramid.GetAllEdges();
     ASSERT_EQ(oEdges.size(), 8u);
     EXPECT_TRUE(oEdges[0].GetN2() == PYRAMID[3] && oEdges[1].GetN2() == PYRAMID[4] && oEdges[7].GetN1() == PYRAMID[1]);
+}
+
+TEST(Triangulation, TakesAReferenceHeightAsFarAsItHoldsItsTenthOfAMillimetre)
+{
+    const DelaunayC oPyramid(PYRAMID);
+    // The pile of 200 m³ on its base at 100, 100 m² wide: the plane lies h - 100 above the base.
+    for (const double dHeight : {MAX_COORDINATE, -MAX_COORDINATE}) {
+        const SplitVolumeC oVolume = oPyramid.SumVolumeAboveBelow(dHeight);
+        EXPECT_NEAR(oVolume.dTotal, 200.0 - 100.0 * (dHeight - 100.0), 0.01) << dHeight;
+    }
+    for (const double dHeight : {std::nextafter(MAX_COORDINATE, 1e300), -1e15, 1e300,
+                                 std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(GetErrorKind([&] { oPyramid.SumVolumeAboveBelow(dHeight); }), EK_InvalidArgument) << dHeight;
 }
 
 TEST(Triangulation, CutsToAConcaveRing)

@@ -8,6 +8,9 @@ namespace TRI {
 
 /// The step to which coordinates and reference heights are rounded, and the band of the inexact predicates.
 constexpr double EPSILON_1D = 0.0001;
+/// The largest coordinate or reference height: its whole steps of EPSILON_1D stay below 2^53, where doubles still
+/// hold them exactly, so that it keeps its tenth of a millimetre.
+constexpr double MAX_COORDINATE = 1e11;
 
 /// To the nearest multiple of the step, halves away from zero. A step that is not positive raises EK_InvalidArgument.
 double Round(double dValue, double dStep = EPSILON_1D);
@@ -15,7 +18,8 @@ double Round(double dValue, double dStep = EPSILON_1D);
 /// A point whose coordinates are multiples of EPSILON_1D, so that positions compare exactly.
 class NodeC {
 public:
-    /// Coordinates that are not finite, or beyond 1e11 m, raise EK_InvalidArgument. The tag is the caller's own.
+    /// Coordinates that are not finite, or beyond MAX_COORDINATE, raise EK_InvalidArgument. The tag is the caller's
+    /// own.
     NodeC(double dX, double dY, double dZ, std::int64_t lTag = 0);
 
     double GetX() const { return EPSILON_1D * m_dStepsX; }

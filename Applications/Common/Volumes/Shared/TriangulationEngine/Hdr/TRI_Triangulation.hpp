@@ -106,6 +106,7 @@ public:
     double GetTotalArea3D() const { return GetStatistics(SG_Areas).dTotalArea3D; }
 
     double SumPrismVolume(double dHeight) const;
+    /// A height that is not finite, or beyond MAX_COORDINATE, raises EK_InvalidArgument.
     SplitVolumeC SumVolumeAboveBelow(double dHeight) const;
     /// The volume above a base that is triangulated from the outline nodes and cut to the outline.
     double GetStockpileVolume() const;

@@ -8,9 +8,6 @@ namespace TRI {
 
 namespace {
 
-/// Keeps the differences of whole steps below 2^53, where doubles still hold them exactly.
-constexpr double MAX_COORDINATE = 1e11;
-
 double CountSteps(double dValue, double dStep)
 {
     return std::copysign(std::floor(std::fabs(dValue) / dStep + 0.5), dValue);

@@ -1,5 +1,9 @@
 #include "TRI_Triangulation.hpp"
 
+#include "TRI_Error.hpp"
+
+#include <cmath>
+
 namespace TRI {
 
 const StatisticsC& TriangulationC::GetStatistics(unsigned uGroups) const
@@ -20,6 +24,8 @@ double TriangulationC::SumPrismVolume(double dHeight) const
 
 SplitVolumeC TriangulationC::SumVolumeAboveBelow(double dHeight) const
 {
+    if (!(std::fabs(dHeight) <= MAX_COORDINATE))
+        throw LogicalErrorC(EK_InvalidArgument);
     SplitVolumeC oSum;
     for (const TrigC& oTrig : GetTrigs()) {
         const SplitVolumeC oPrism = m_oMesh.GetTriangle(oTrig).VolumeAboveBelow(dHeight);
