@@ -120,6 +120,11 @@ void Status(ScriptRunnerC& oRunner, WordsC& oWords)
     DemandParts(oWords, "the status line", oRunner.GetScreen().strStatus);
 }
 
+void Busy(ScriptRunnerC& oRunner, WordsC&)
+{
+    Demand(oRunner.GetScreen().bBusy, "the screen is not marked as busy");
+}
+
 void Text(ScriptRunnerC& oRunner, WordsC& oWords)
 {
     DemandParts(oWords, "the screen", DescribeScreen(oRunner.GetScreen()));
@@ -345,6 +350,7 @@ constexpr CommandC CHECKS[] = {
     {"page", "TAB", Page},
     {"pages", "TAB...", Pages},
     {"status", "[PART]...", Status},
+    {"busy", "", Busy},
     {"text", "PART...", Text},
     {"message", "[NUMBER] [PART]...", Message},
     {"progress", "[PART]...", Progress},

@@ -2,6 +2,7 @@
 // virtual clock.
 #include "PLK_TrackingSupervision.hpp"
 #include "UTL_Clock.hpp"
+#include "UTL_Trace.hpp"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,73 @@ TEST_F(SupervisionTest, TheDistanceLimitIsReportedEveryTenSecondsWhileItHolds)
     m_oSupervision.Stop();
     UTL::EventQueueC::Advance(20000);
     EXPECT_EQ(m_nAlarms, 3);
+}
+
+TEST_F(SupervisionTest, AMeasurementWithoutADistanceEndsTheAlarmOfTheLimit)
+{
+    m_oSupervision.Start({.bPredictionUse = false, .dMaxDistance = 50.0});
+    Track(0.0, 10.0);
+    ASSERT_EQ(m_nAlarms, 1);
+    // Beyond the limit, but without a distance that says so: the alarm ends and is not repeated.
+    m_oSupervision.OnMeasurement({UTL::ClockC::Now(), 0.6435, 1.5508, 60.0, 60.0}, false);
+    EXPECT_FALSE(m_oSupervision.IsMaxDistanceExceeded());
+    UTL::EventQueueC::Advance(30000);
+    EXPECT_EQ(m_nAlarms, 1);
+    // The next distance beyond it raises the alarm again at once, and again after 10 s.
+    m_oSupervision.OnMeasurement({UTL::ClockC::Now(), 0.6435, 1.5508, 55.0, 55.0}, true);
+    EXPECT_TRUE(m_oSupervision.IsMaxDistanceExceeded());
+    EXPECT_EQ(m_nAlarms, 2);
+    UTL::EventQueueC::Advance(10000);
+    EXPECT_EQ(m_nAlarms, 3);
+}
+
+class TraceLinesC : public UTL::LogSinkI {
+public:
+    TraceLinesC() { UTL::LogManagementC::AddSink(*this, UTL::TL_Detail); }
+    ~TraceLinesC() override { UTL::LogManagementC::RemoveSink(*this); }
+    TraceLinesC(const TraceLinesC&) = delete;
+    TraceLinesC& operator=(const TraceLinesC&) = delete;
+
+    void Write(const char*, int, UTL::TraceLevelT, const StringC& strText) override
+    {
+        m_aLines.push_back(strText.Utf8());
+    }
+
+    std::vector<std::string> m_aLines;
+};
+
+TEST(TrackingAngles, AMeasurementWithoutBothAnglesIsTracedAsInvalid)
+{
+    constexpr unsigned WHOLE = SDI::TPSMeasDataC::MF_Hz | SDI::TPSMeasDataC::MF_V | SDI::TPSMeasDataC::MF_SlopeDist |
+                               SDI::TPSMeasDataC::MF_HorizDist;
+    struct CaseC {
+        unsigned uFlags;
+        bool bTaken;
+        const char* szFlags;
+    };
+    for (const CaseC& oCase : {CaseC{WHOLE, true, ""},
+                               CaseC{WHOLE & ~SDI::TPSMeasDataC::MF_V, false,
+                                     "IsHorizontalDistValid=1 IsSlopeDistValid=1 IsHorizontalAngleValid=1 "
+                                     "MS_IsVerticalAngleValid=0"},
+                               CaseC{WHOLE & ~SDI::TPSMeasDataC::MF_Hz, false,
+                                     "IsHorizontalDistValid=1 IsSlopeDistValid=1 IsHorizontalAngleValid=0 "
+                                     "MS_IsVerticalAngleValid=1"},
+                               CaseC{0, false,
+                                     "IsHorizontalDistValid=0 IsSlopeDistValid=0 IsHorizontalAngleValid=0 "
+                                     "MS_IsVerticalAngleValid=0"}}) {
+        TraceLinesC oTrace;
+        SDI::TPSMeasDataC oMeas;
+        oMeas.uFlags = oCase.uFlags;
+        oMeas.nReturnCode = 3;
+        EXPECT_EQ(HasTrackingAngles(oMeas), oCase.bTaken) << oCase.uFlags;
+        if (oCase.bTaken) {
+            EXPECT_TRUE(oTrace.m_aLines.empty());
+            continue;
+        }
+        ASSERT_EQ(oTrace.m_aLines.size(), 2U) << oCase.uFlags;
+        EXPECT_EQ(oTrace.m_aLines[0], "Meas Data invalid: (RetCode=3 isAngleAvailable=0)\n");
+        EXPECT_EQ(oTrace.m_aLines[1], std::string("Meas Data invalid: (") + oCase.szFlags + ")\n");
+    }
 }
 
 } // namespace

@@ -38,7 +38,8 @@ public:
 
     void Start(const SettingsC& oSettings);
     void Stop();
-    /// A measurement from the instrument; without a distance it only brings angles for a prediction.
+    /// A measurement from the instrument; without a distance it only brings angles for a prediction, and ends the
+    /// alarm of the distance limit.
     void OnMeasurement(const TrackingSampleC& oSample, bool bWithDistance);
     /// Measurements with a distance per second, over the last ten intervals; 0 until there are ten.
     double GetRate() const { return m_dRate; }
@@ -73,6 +74,9 @@ namespace PLK {
 
 /// A measurement that is not whole goes into the protocol log, with what it lacks.
 void TraceInvalidMeasurement(const SDI::TPSMeasDataC& oMeas);
+/// Whether a tracked measurement has both angles, without which it is of no use to tracking. One that lacks them goes
+/// into the protocol log as `TraceInvalidMeasurement` has it.
+bool HasTrackingAngles(const SDI::TPSMeasDataC& oMeas);
 /// The angles and distances of a tracked measurement; the horizontal distance follows from the slope distance.
 TrackingSampleC ToTrackingSample(const SDI::TPSMeasDataC& oMeas);
 /// What goes to the peer for a sample: the latest measurement, with the distance and time of a predicted sample, whose

@@ -43,8 +43,12 @@ void TrackingSupervisionC::Stop()
 void TrackingSupervisionC::OnMeasurement(const TrackingSampleC& oSample, bool bWithDistance)
 {
     m_oLatest = oSample;
-    if (!bWithDistance || !std::isfinite(oSample.dHorizontal) || !std::isfinite(oSample.dSlope))
-        return; // The prediction timer goes on.
+    if (!bWithDistance || !std::isfinite(oSample.dHorizontal) || !std::isfinite(oSample.dSlope)) {
+        // Without a distance nothing says that the prism is still beyond the limit. The prediction timer goes on.
+        if (m_bMaxDistance)
+            SetMaxDistanceExceeded(false);
+        return;
+    }
     if (m_oSettings.bPredictionUse)
         m_oPredictionTimer.Stop();
     if (m_oSettings.bRateReduction && (m_uReduction++ % 2) != 0)
@@ -130,6 +134,14 @@ void TraceInvalidMeasurement(const SDI::TPSMeasDataC& oMeas)
                  "MS_IsVerticalAngleValid=%d)\n",
                  Has(SDI::TPSMeasDataC::MF_HorizDist), Has(SDI::TPSMeasDataC::MF_SlopeDist),
                  Has(SDI::TPSMeasDataC::MF_Hz), Has(SDI::TPSMeasDataC::MF_V));
+}
+
+bool HasTrackingAngles(const SDI::TPSMeasDataC& oMeas)
+{
+    if (oMeas.HasAngles())
+        return true;
+    TraceInvalidMeasurement(oMeas);
+    return false;
 }
 
 TrackingSampleC ToTrackingSample(const SDI::TPSMeasDataC& oMeas)

@@ -340,12 +340,16 @@ void ApplicationC::OnSensorEvent(int nCode, int nValue)
     if (nCode != TPI::SensorC::EV_Distance)
         return;
     const std::optional<SDI::TPSMeasDataC> oMeas = TPI::Sensor()->GetMeasurement(nValue);
-    if (!oMeas || (oMeas->uFlags & (SDI::TPSMeasDataC::MF_Hz | SDI::TPSMeasDataC::MF_V)) == 0)
+    if (!oMeas || !PLK::HasTrackingAngles(*oMeas))
         return;
     m_oLatestReceived = oMeas;
     const bool bWithDistance = (oMeas->uFlags & SDI::TPSMeasDataC::MF_SlopeDist) != 0;
-    if (!bWithDistance)
+    if (!bWithDistance) {
         PLK::TraceInvalidMeasurement(*oMeas);
+        // Nothing says any more that the prism is outside the window.
+        CheckRange(UTL::UNDEFINED);
+        NotifyChanged();
+    }
     if (bWithDistance && !std::exchange(m_bPrismFound, true))
         m_poLink->SendEvent(MID_TPS_V_PrismFound);
     m_oSupervision.OnMeasurement(PLK::ToTrackingSample(*oMeas), bWithDistance);
@@ -424,13 +428,20 @@ void ApplicationC::PassOn(const PLK::TrackingSampleC& oSample, bool bPredicted)
                                 .dHz = oMeas.dHz,
                                 .dV = oMeas.dV,
                                 .dSlope = oMeas.dSlopeDist});
-    CheckRange(oSample.dHorizontal);
+    // Only a measured distance raises or ends the alarm: a predicted one would raise it again between measurements
+    // that have none.
+    if (!bPredicted)
+        CheckRange(oSample.dHorizontal);
     NotifyChanged();
 }
 
 void ApplicationC::CheckRange(double dHorizontal)
 {
-    const int nAlarm = dHorizontal < m_oSettings.unMinimumRange ? -1 : dHorizontal > m_oSettings.unMaximumRange ? 1 : 0;
+    // Without a distance there is no alarm.
+    const int nAlarm = !std::isfinite(dHorizontal)                ? 0
+                       : dHorizontal < m_oSettings.unMinimumRange ? -1
+                       : dHorizontal > m_oSettings.unMaximumRange ? 1
+                                                                  : 0;
     if (nAlarm == m_nRangeAlarm)
         return;
     m_nRangeAlarm = nAlarm;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GUI_Message.hpp"
 #include "OBS_Observer.hpp"
 #include "SDI_TpsData.hpp"
 
@@ -20,7 +21,8 @@ public:
     SingleMeasShotC(const SingleMeasShotC&) = delete;
     SingleMeasShotC& operator=(const SingleMeasShotC&) = delete;
 
-    /// False when the instrument does not begin.
+    /// False when the instrument does not begin, which the surveyor is told. While the shot runs the screen is marked
+    /// as busy.
     bool StartShot();
     /// Gives the instrument the reflector height, which it keeps after the shot, and starts the shot.
     bool StartShotWithReflectorHeight(double dReflectorHeight);
@@ -40,8 +42,10 @@ protected:
 private:
     void OnSensorEvent(int nCode, int nValue);
     void RestoreConfig();
+    void SetShooting(bool bShooting);
 
     bool m_bShooting = false;
+    std::optional<GUI::BusyGuardC> m_oBusy;
     std::optional<SDI::TargetSettingsC> m_oSavedConfig;
     SDI::TPSMeasDataC m_oMeasurement;
     SDI::PositionC m_oPoint;

@@ -367,7 +367,7 @@ void PellockApplC::OnSensorEvent(int nCode, int nValue)
     if (nCode != TPI::SensorC::EV_Distance)
         return;
     const std::optional<SDI::TPSMeasDataC> oMeas = TPI::Sensor()->GetMeasurement(nValue);
-    if (!oMeas || !oMeas->HasAngles())
+    if (!oMeas || !HasTrackingAngles(*oMeas))
         return;
     m_oLatestReceived = oMeas;
     const bool bWithDistance = oMeas->HasDistance();

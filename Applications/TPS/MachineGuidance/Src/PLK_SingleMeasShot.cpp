@@ -2,6 +2,7 @@
 
 #include "Measure/QTF_MeasErrorHandler.hpp"
 #include "Measure/QTF_Measurement.hpp"
+#include "PLK_Texts.hpp"
 #include "TPI_Sensor.hpp"
 
 namespace PLK {
@@ -37,18 +38,31 @@ bool SingleMeasShotC::StartShot()
         oConfig.eEdmKind == SDI::TargetSettingsC::EK_RL ? SDI::TargetSettingsC::AM_Off : SDI::TargetSettingsC::AM_On;
     Sensor()->SetMeasConfig(oConfig);
     m_oSensorObserver.Attach(Sensor()->GetSubject());
-    m_bShooting = Sensor()->StartDistance();
-    if (!m_bShooting)
-        m_oSensorObserver.DetachAll();
-    return m_bShooting;
+    SetShooting(Sensor()->StartDistance());
+    if (m_bShooting)
+        return true;
+    m_oSensorObserver.DetachAll();
+    GUI::ShowError(Sensor()->IsAvailable() ? M_SHOT_REFUSED : M_SHOT_INSTRUMENT_OFF);
+    return false;
 }
 
 void SingleMeasShotC::EndShot()
 {
-    if (std::exchange(m_bShooting, false))
+    if (m_bShooting) {
+        SetShooting(false);
         Sensor()->Stop();
+    }
     m_oSensorObserver.DetachAll();
     RestoreConfig();
+}
+
+void SingleMeasShotC::SetShooting(bool bShooting)
+{
+    m_bShooting = bShooting;
+    if (!bShooting)
+        m_oBusy.reset();
+    else if (!m_oBusy)
+        m_oBusy.emplace();
 }
 
 void SingleMeasShotC::RestoreConfig()
@@ -62,7 +76,7 @@ void SingleMeasShotC::OnSensorEvent(int nCode, int nValue)
     if (!m_bShooting)
         return;
     if (nCode == SensorC::EV_Failed) {
-        m_bShooting = false;
+        SetShooting(false);
         m_oSensorObserver.DetachAll();
         QTF::MeasErrorHandlerC::GetActive().HandleError(nValue, QTF::MeasErrorHandlerC::EK_Error, 0);
         OnShotDone(SD_Failed);
@@ -74,7 +88,7 @@ void SingleMeasShotC::OnSensorEvent(int nCode, int nValue)
     // A measurement without its three values is not taken; the shot waits for another.
     if (!oMeas || !oMeas->HasAngles() || !oMeas->HasDistance())
         return;
-    m_bShooting = false;
+    SetShooting(false);
     m_oSensorObserver.DetachAll();
     m_oMeasurement = *oMeas;
     m_oPoint = Sensor()->GetPoint(*oMeas);

@@ -37,6 +37,9 @@ constexpr UTL::TextC M_WAITING{APPLICATION, 31, "Waiting for the machine compute
 constexpr UTL::TextC M_WRONG_PRISM{APPLICATION, 99, "The instrument sees a prism of the job, not the machine's."};
 constexpr UTL::TextC M_COMPENSATOR_TIMEOUT{APPLICATION, 48, "The compensator gives no new inclinations."};
 constexpr UTL::TextC M_NO_ANSWER_INFO{APPLICATION, 66, "The machine computer did not answer."};
+constexpr UTL::TextC M_SHOT_INSTRUMENT_OFF{"The instrument is switched off: nothing was measured. Switch it on, then "
+                                           "measure again."};
+constexpr UTL::TextC M_SHOT_REFUSED{"The instrument did not begin to measure. Try again."};
 
 // Prism selection.
 constexpr UTL::TextC T_PRISM_SELECTION{APPLICATION, 61, "Prism selection"};
