@@ -17,6 +17,8 @@ public:
 private:
     void Read(CNV::JobPropertiesC& oProperties, CNV::ProgressI& oProgress) override;
     void CreateDefaultLayer(CNV::JobTypeE /*eJobType*/) override {}
+    /// In place of a profile of the ground alone, if the file has one.
+    static void QueueProfileFromSections(LXML::ModificationBagC& oBag, const LXML::AlignmentSourceC& oFirst);
 
     StringC m_strSectionFile;
 };

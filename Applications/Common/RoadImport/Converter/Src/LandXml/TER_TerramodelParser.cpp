@@ -140,16 +140,22 @@ int TerramodelParser::QueueChanges(LXML::ModificationBagC& oBag)
     if (oAlignment.CrossSections().IsEmpty())
         return 1;
     // The design's own profile holds; only an alignment without one gets its heights from the sections.
-    CNV::ProgressC oUnwatched;
     if (!oFirst.bHasDesignProfile)
-        oAlignment.CreateVerticalFromCrossSections(oAlignment.CrossSections().GetLayers().front(), oUnwatched);
-    if (!oFirst.bHasDesignProfile && !oAlignment.GetVerticalAlignment().IsEmpty())
-        oBag.AddInPlaceOf(oFirst.alProfiles, oFirst.lPosition, [&oAlignment](IO::XmlStreamWriterC& oWriter) {
-            CNV::WriteProfile(oWriter, oAlignment.GetVerticalAlignment(), oAlignment.GetName());
-        });
+        QueueProfileFromSections(oBag, oFirst);
     if (!m_strSectionFile.IsEmpty())
         QueueCrossSections(oBag, oFirst);
     return 1;
+}
+
+void TerramodelParser::QueueProfileFromSections(LXML::ModificationBagC& oBag, const LXML::AlignmentSourceC& oFirst)
+{
+    CNV::AlignmentElmC& oAlignment = *oFirst.spAlignment;
+    CNV::ProgressC oUnwatched;
+    oAlignment.CreateVerticalFromCrossSections(oAlignment.CrossSections().GetLayers().front(), oUnwatched);
+    if (!oAlignment.GetVerticalAlignment().IsEmpty())
+        oBag.AddInPlaceOf(oFirst.alProfiles, oFirst.lPosition, [&oAlignment](IO::XmlStreamWriterC& oWriter) {
+            CNV::WriteProfile(oWriter, oAlignment.GetVerticalAlignment(), oAlignment.GetName());
+        });
 }
 
 } // namespace TER
