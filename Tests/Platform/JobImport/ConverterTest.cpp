@@ -201,6 +201,7 @@ TEST_F(ConverterTest, AnAlignmentWhoseStartIsNoNumberIsLeftOutAndNamed)
         {"nan", "is not a number"},           {"abc", "is not a number"},
         {"12,5", "is not a number"},          {"1e308", "is a number out of range"},
         {"1e15", "is a number out of range"}, {"-2e11", "is a number out of range"},
+        {"1e11", "is a number out of range"},
     };
     for (const auto& [szStart, szWhy] : CASES) {
         const StringC strPath =
@@ -579,16 +580,19 @@ TEST_F(ConverterTest, AlignmentsOfOneNameKeepEveryLineInItsLayer)
 <Alignment name="A" staStart="0"><CoordGeom><Line><Start>5 0</Start><End>105 0</End></Line></CoordGeom></Alignment>
 <Alignment name="B" staStart="0"><CoordGeom><Line><Start>0 10</Start><End>100 10</End></Line></CoordGeom></Alignment>
 <Alignment name="B@7" oID="B" staStart="0"><CoordGeom><Line><Start>0 20</Start><End>100 20</End></Line></CoordGeom>
+</Alignment>
+<Alignment name="C" oID="17" staStart="0"><CoordGeom><Line><Start>0 30</Start><End>100 30</End></Line></CoordGeom>
 </Alignment></Alignments>
-<OlvaneLandXML><KVXStringLineLayers><KVXStringLineLayer name="0" inclStringlines="A,B" centreLine="A"/>
+<OlvaneLandXML><KVXStringLineLayers><KVXStringLineLayer name="0" inclStringlines="A,B,C" centreLine="A"/>
 <KVXStringLineLayer name="0 (2)" inclStringlines="B@7" centreLine="B@7"/></KVXStringLineLayers></OlvaneLandXML>
 </LandXML>)x");
     ASSERT_TRUE(Convert(strPath, ConverterI::CK_Road)) << Log();
-    EXPECT_THAT(Members(Layer(0)), ElementsAre("A:4", "B:0"));
+    // Another program's oID is an object's id, not a name.
+    EXPECT_THAT(Members(Layer(0)), ElementsAre("A:4", "B:0", "C:0"));
     EXPECT_THAT(Members(Layer(1)), ElementsAre("B:4"));
     EXPECT_NEAR(Locate(Line("A"), 0.0, 50.0).dOffset, 0.0, 1e-9);
     EXPECT_NEAR(Locate(Layer(1).GetLines().at(0).oLine, 20.0, 50.0).dOffset, 0.0, 1e-9);
-    EXPECT_EQ(m_oJob.SelectAll<ODM::FeatureRefC>().GetCount(), 3u);
+    EXPECT_EQ(m_oJob.SelectAll<ODM::FeatureRefC>().GetCount(), 4u);
     EXPECT_THAT(Log(), HasSubstr("Alignment \"A\": a second alignment of this name is left out."));
     EXPECT_THAT(Log(), testing::Not(HasSubstr("in no layer")));
     EXPECT_EQ(m_poConverter->GetWarningCount(), 1) << Log();
