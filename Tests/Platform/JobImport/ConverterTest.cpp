@@ -534,19 +534,20 @@ TEST_F(ConverterTest, SurfacePointsAreFoundByTheirIdsAsNames)
 
 TEST_F(ConverterTest, ARepeatedSurfacePointKeepsItsFirstPlaceAndIsNamed)
 {
-    // The faces come before the points; the first definition of 3 lifts the face to 11 at east 10, north 0... at
-    // (10/3, 10/3) that is 11/3, where the repeat would give 0. The second face has a corner far beyond a job.
+    // The faces come before the points; the first definition of 3 lifts the face to 11 at east 10, north 0, so at
+    // (10/3, 10/3) it is 11/3 high, where the repeat would give 0. The second face has a corner far above a job.
     const StringC strPath = m_oFolder.Put(
         "twice.xml", R"(<LandXML><Units><Metric linearUnit="meter"/></Units><Surfaces><Surface name="Pad"><Definition>
 <Faces><F>1 2 3</F><F>1 2 4</F></Faces>
 <Pnts><P id="1">0 0 0</P><P id="2">0 10 0</P><P id="3">10 0 11</P><P id="3">10 0 0</P><P id="3">10 0 5</P>
-<P id="4">0 1e12 0</P></Pnts></Definition></Surface></Surfaces></LandXML>)");
+<P id="3">1 1 1</P><P id="3">2 2 2</P><P id="3">3 3 3</P><P id="3">4 4 4</P>
+<P id="4">5 5 1e12</P></Pnts></Definition></Surface></Surfaces></LandXML>)");
     ASSERT_TRUE(Convert(strPath, ConverterI::CK_Terrain));
     const auto spModel = Line("Pad").GetGeometry<GMP::TerrainModelC>();
     ASSERT_EQ(spModel->GetTriangleCount(), 1u);
     EXPECT_NEAR(spModel->GetHeight(10.0 / 3.0, 10.0 / 3.0), 11.0 / 3.0, 1e-12);
     EXPECT_THAT(Log(), HasSubstr("Surface \"Pad\": points that repeat an id defined before are left out, and the "
-                                 "faces use the first: 2 (\"3\", \"3\")."));
+                                 "faces use the first: 6 (\"3\", \"3\", \"3\", \"3\", \"3\", ...)."));
     EXPECT_THAT(Log(), HasSubstr("Surface \"Pad\": faces with a corner beyond a job's range are left out: 1."));
     EXPECT_THAT(Log(), testing::Not(HasSubstr("lack a corner")));
     EXPECT_EQ(m_poConverter->GetWarningCount(), 2) << Log();

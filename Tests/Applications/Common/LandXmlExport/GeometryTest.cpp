@@ -135,6 +135,7 @@ TEST_F(GeometryTest, TwoLinesOfOneNameEachComeBackInTheirOwnLayer)
     AddStringline("A", oFirst, ODM::DbLayerLineC::LF_Centreline);
     m_oLayer = m_oJob.Add(ODM::DbLayerC{"Top (2)"});
     const ODM::FeatureRefC oRepeat = AddStringline("A", oSecond, ODM::DbLayerLineC::LF_Centreline);
+    const ODM::FeatureRefC oUnused = AddStringline("A", oFirst, ODM::DbLayerLineC::LF_NotUsed);
 
     ExpectDesignSurvives();
     const std::string strRepeat = "A@" + oRepeat.ToText().Utf8();
@@ -143,7 +144,8 @@ TEST_F(GeometryTest, TwoLinesOfOneNameEachComeBackInTheirOwnLayer)
             {"//l:Alignment[2]/@name", strRepeat},
             {"//l:Alignment[2]/@oID", "A"},
             {"//m:KVXStringLineLayer[@name='Top']/@inclStringlines", "A"},
-            {"//m:KVXStringLineLayer[@name='Top (2)']/@inclStringlines", strRepeat},
+            {"//m:KVXStringLineLayer[@name='Top (2)']/@inclStringlines", strRepeat + ",A@" + oUnused.ToText().Utf8()},
+            {"//m:KVXStringLineLayer[@name='Top (2)']/@excluded", "A@" + oUnused.ToText().Utf8()},
             {"//m:KVXStringLineLayer[@name='Top (2)']/@centreLine", strRepeat},
             {"count(//m:Alignment[@name='" + strRepeat + "'])", "1"}});
 }

@@ -41,8 +41,8 @@ RunC::RunC(const RequestC& oRequest, ODM::DbDatabaseC oJob, CPI::FileWriterC& oF
     std::map<StringC, KSN::UniqueIdT> oFirstOfName;
     for (const KSN::LayerPtrC& spLayer : m_aspLayers) {
         for (const KSN::StringlinePtrC& spLine : spLayer->GetStringlines()) {
-            const auto [it, bFirst] = oFirstOfName.emplace(spLine->GetName(), spLine->GetUniqueId());
-            if (!bFirst && it->second != spLine->GetUniqueId())
+            const auto it = oFirstOfName.emplace(spLine->GetName(), spLine->GetUniqueId()).first;
+            if (it->second != spLine->GetUniqueId())
                 m_oRenamedLines.emplace(spLine->GetUniqueId(),
                                         UTL::Format("%s@%d", spLine->GetName(), spLine->GetUniqueId()));
         }
