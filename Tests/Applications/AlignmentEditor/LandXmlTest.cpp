@@ -5,6 +5,7 @@
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "KSN_Loader.hpp"
 #include "KVE_EditorModel.hpp"
+#include "KVE_FileList.hpp"
 #include "KVE_XMLManager.hpp"
 #include "ODM_Road.hpp"
 #include "TST_Folders.hpp"
@@ -706,6 +707,35 @@ TEST_F(LandXml, LongHeaderTextsKeepTheirStart)
     // What the editor's own screens give is kept from its start too.
     Manager().SetDesignName(StringC("A") + std::string(40, 'b'));
     EXPECT_EQ(Manager().GetDesignName(), StringC("A") + std::string(31, 'b'));
+}
+
+TEST_F(LandXml, AFileKeepsItsExtensionAndItsBackupCopyTakesItsCase)
+{
+    const std::string strDesign = std::string(HEAD) + R"(<Project name="P"/>)";
+    for (const char* szName : {"ROAD2.XML", "Road3.Xml", "road4.xml", "road4.XMB"})
+        m_oData.Put(std::string("Local/Data/XML/") + szName, strDesign);
+    FileListIteratorC oList(CPI::MD_Local);
+    ASSERT_EQ(oList.GetItemCount(), 3);
+    // The copy beside a file is in the case of its extension, unless one of another case is there already.
+    const struct {
+        const char* szName;
+        const char* szFile;
+        const char* szCounterpart;
+    } aCases[] = {
+        {"ROAD2", "ROAD2.XML", "ROAD2.XMB"}, {"Road3", "Road3.Xml", "Road3.Xmb"}, {"road4", "road4.xml", "road4.XMB"}};
+    for (const auto& oCase : aCases) {
+        ASSERT_TRUE(oList.Search(oCase.szName)) << oCase.szName;
+        EXPECT_EQ(oList.GetRowData()->GetFileName(), oCase.szFile);
+        EXPECT_EQ(oList.GetCounterpart(*oList.GetRowData()), oCase.szCounterpart);
+    }
+    // The design file of a backup copy is the one that is there, whatever its case.
+    oList.SetListKind(FileListIteratorC::LK_Backups);
+    oList.Refresh(true);
+    ASSERT_EQ(oList.GetItemCount(), 1);
+    EXPECT_EQ(oList.GetRowData()->GetFileName(), "road4.XMB");
+    EXPECT_EQ(oList.GetCounterpart(*oList.GetRowData()), "road4.xml");
+    CPI::RemoveFile(oList.GetFolder() + "road4.xml");
+    EXPECT_EQ(oList.GetCounterpart(*oList.GetRowData()), "road4.XML");
 }
 
 TEST(StationEquations, KeepTheirOrderAndChainages)
