@@ -68,6 +68,8 @@ private:
     void ShowMessageLine();
 
     bool m_bTrackingInterrupted = false;
+    /// Whether the last distance was measured while staking the current target.
+    bool m_bDistanceOfTarget = false;
     UTL::TimerC m_oMessageTimer{[this] { ShowMessageLine(); }};
 };
 

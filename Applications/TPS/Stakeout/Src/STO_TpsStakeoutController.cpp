@@ -200,6 +200,7 @@ void TpsStakeoutControllerC::OnStoreKey()
 
 void TpsStakeoutControllerC::OnTargetPointMeasFinished(MeasStatusT /*eStatus*/)
 {
+    m_bDistanceOfTarget = HasDistance();
     if (IsDone())
         Close(EC_StoredOnDistance);
     else
@@ -271,6 +272,7 @@ void TpsStakeoutControllerC::PositionTelescope(bool bVerticallyToo)
 
 void TpsStakeoutControllerC::OnTargetChanged()
 {
+    m_bDistanceOfTarget = false;
     if (GetStakeModel().IsDtmOnly())
         return;
     if (ComputeTelescopeTarget().dHorizontalDistance <= ON_STATION_TOLERANCE)
@@ -291,7 +293,9 @@ void TpsStakeoutControllerC::ShowMessageLine()
         GetTpsSettings().eMsgLineInfo == TpsSettingsC::ML_FromStation
             ? oSight.dBearing
             : ComputeAzimuth(oModel.ToGrid(oModel.GetStakePt()), oModel.ToGrid(oModel.GetData().oLastPt));
-    const double dDistance = HasDistance() ? GetSurveyModel()->GetMeasurement().dHorizDist : oSight.dHorizontalDistance;
+    // A distance measured while staking another point is no guide to this one: then the distance to it is shown.
+    const double dDistance = m_bDistanceOfTarget && HasDistance() ? GetSurveyModel()->GetMeasurement().dHorizDist
+                                                                  : oSight.dHorizontalDistance;
     GUI::ShowStatus(UTL::Format("%s=%s %s=%s", P_SO_LINE_DIRECTION, UTL::FormatAngle(dDirection), P_SO_LINE_DISTANCE,
                                 UTL::FormatDistance(std::abs(dDistance))));
 }
