@@ -68,8 +68,8 @@ protected:
     /// Makes a grid position the active setout model's, keeping the one before, and has the method compute for it.
     /// The method may correct the position first. An empty point clears the values.
     void ComputeFor(const GMP::Point3DC& oPosition, bool bFullUpdate);
-    /// The same for a position in any system. One that cannot be brought into the grid clears the values, and so
-    /// does one without a height, which still moves the pole on the map: nothing is computed without a height.
+    /// The same for a position in any system. One that cannot be brought into the grid clears the values; one without
+    /// a height gives the figures of the plan, and leaves those that need a height empty.
     void ComputeForSensor(const SDI::PositionC& oPosition, bool bFullUpdate);
 
 private:

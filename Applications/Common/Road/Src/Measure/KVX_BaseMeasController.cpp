@@ -379,10 +379,6 @@ bool BaseMeasControllerC::WritePoint()
     QAF::MeasResultC& oResult = GetMeasurement().GetMeasResult();
     if (!oResult.GetApplication())
         SetApplicationRecord();
-    // Nothing is computed for a point without a height, so the values are still those of an earlier one.
-    if (!GetSurveyModel()->GetPosition().HasHeight())
-        ActiveMethod()->ExecuteCommand(SMC_ClearCentrelineItems);
-
     return oResult.GetApplication() &&
            oResult.Store([](const ODM::PointRefC& oPoint) { return ActiveSetoutModel()->StoreSetoutPoint(oPoint); });
 }

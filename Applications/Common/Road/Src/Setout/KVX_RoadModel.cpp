@@ -100,7 +100,7 @@ void RoadModelC::ComputeFor(const GMP::Point3DC& oPosition, bool bFullUpdate)
 void RoadModelC::ComputeForSensor(const SDI::PositionC& oPosition, bool bFullUpdate)
 {
     const GMP::Point3DC oPoint = SDI::ToGeoPoint(oPosition);
-    if (oPoint.IsEmpty() || (oPoint.HasPlanPosition() && oPoint.HasHeight()))
+    if (oPoint.IsEmpty() || oPoint.HasPlanPosition())
         return ComputeFor(oPoint, bFullUpdate);
     ComputeFor({}, bFullUpdate);
     if (VERIFY(ActiveSetoutModel()))
