@@ -103,6 +103,51 @@ TEST_F(CrossSections, APointIsRememberedByItsElementAcrossCrossSections)
     EXPECT_FALSE(oAt.m_oRefMeas) << "a new start forgets the points";
 }
 
+// The second element's point of one cross section replaces that of the cross section before: the third cross section
+// measures to the second's, not to the first's.
+TEST_F(CrossSections, TheLastPointOfAnElementIsTheOneRemembered)
+{
+    m_oHelper.GetTemplateCollection().m_vecTemplates = {MakeTemplate("T", {{"", 0}, {"", 0}})};
+    ASSERT_EQ(m_oHelper.StartMeas("T"), Sxs_Ok);
+    const auto fnRecord = [&](const ODM::PointRefC& oPoint) {
+        SurveyElementC oAt;
+        ASSERT_EQ(m_oHelper.GetCurrentElement(oAt), Sxs_Ok);
+        ASSERT_EQ(oAt.m_ucElementIndex, 1U);
+        oAt.m_oRefMeas = oPoint;
+        m_oHelper.SetCurrentElement(oAt);
+    };
+    // Zigzag: 1, 2 | 2, 1 | 1, 2.
+    m_oHelper.NextElement();
+    fnRecord(AddPoint("P1", 1, 2));
+    m_oHelper.NextElement();
+    const ODM::PointRefC oSecond = AddPoint("P2", 1, 3);
+    fnRecord(oSecond);
+    for (int nStep = 0; nStep < 3; ++nStep)
+        m_oHelper.NextElement();
+    SurveyElementC oAt;
+    ASSERT_EQ(m_oHelper.GetCurrentElement(oAt), Sxs_Ok);
+    EXPECT_EQ(m_oHelper.GetCrossSectionNo(), 3U);
+    EXPECT_EQ(oAt.m_ucElementIndex, 1U);
+    EXPECT_EQ(oAt.m_oRefMeas, oSecond);
+}
+
+TEST_F(CrossSections, AnotherJobIsReadForItsOwnTemplates)
+{
+    ASSERT_EQ(m_oHelper.ReadTemplates(), Sxs_Ok);
+    const ODM::DbDatabaseC oOther(ODM::DbConnectionC(CPI::MD_Local).Create(ODM::DbJobC{.strName = "Other"}));
+    TemplateHelperC oOtherHelper;
+    oOtherHelper.SetConfigModel(m_poConfig.get());
+    oOtherHelper.SetDatabase(oOther);
+    ASSERT_EQ(oOtherHelper.ReadTemplates(), Sxs_Ok);
+    oOtherHelper.GetTemplateCollection().m_vecTemplates = {MakeTemplate("U", {{"", 0}})};
+    ASSERT_EQ(oOtherHelper.WriteTemplates(), Sxs_Ok);
+
+    m_oHelper.SetDatabase(oOther);
+    ASSERT_EQ(m_oHelper.ReadTemplates(), Sxs_Ok);
+    ASSERT_EQ(m_oHelper.GetNumOfTemplates(), 1U);
+    EXPECT_EQ(m_oHelper.GetTemplateCollection().m_vecTemplates[0].m_strName, "U");
+}
+
 TEST_F(CrossSections, TemplatesSurviveTheJobFieldByField)
 {
     QAF::WriteToJob([] { QAF::GetMeasJob().Add(ODM::DbCodeC{.strName = "EDGE"}); });
