@@ -561,6 +561,8 @@ TEST_F(ConverterTest, SurfacesOfOneNameAreNamedApart)
 <P id="3">9 0 1</P></Pnts><Faces><F>1 2 3</F></Faces></Definition></Surface>)",
                                szName)
                        .Utf8();
+    // One without faces takes no name.
+    strText += R"(<Surface name="Pad"><Definition><Pnts><P id="1">0 0 1</P></Pnts></Definition></Surface>)";
     ASSERT_TRUE(Convert(m_oFolder.Put("names.xml", strText + "</Surfaces></LandXML>"), ConverterI::CK_Terrain));
     std::vector<std::string> astrNames;
     for (const ODM::FeatureRefC& oFeature : m_oJob.SelectAll<ODM::FeatureRefC>())
@@ -568,7 +570,8 @@ TEST_F(ConverterTest, SurfacesOfOneNameAreNamedApart)
     // Names compare without case; the file's own "Pad01" comes after the one made of the repeat.
     EXPECT_THAT(astrNames, ElementsAre("Pad", "pad01", "Pad0102", "Pad0101"));
     EXPECT_THAT(Log(), HasSubstr("Surface \"pad\": a surface of this name comes before; it is named \"pad01\"."));
-    EXPECT_EQ(m_poConverter->GetWarningCount(), 3) << Log();
+    EXPECT_THAT(Log(), HasSubstr("Surface \"Pad\": it has no faces and is left out."));
+    EXPECT_EQ(m_poConverter->GetWarningCount(), 4) << Log();
 }
 
 TEST_F(ConverterTest, AlignmentsOfOneNameKeepEveryLineInItsLayer)
