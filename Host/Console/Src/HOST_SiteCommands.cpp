@@ -18,6 +18,7 @@
 #include "TPI_Sensor.hpp"
 #include "UTL_Format.hpp"
 
+#include <cstdlib>
 #include <iostream>
 
 namespace HOST {
@@ -363,10 +364,43 @@ void Site(ScriptRunnerC& oRunner, WordsC& oWords)
 }
 
 /// `settings forget 14003`: the application starts again from its defaults, as on a new data directory.
+/// A whole number as a whole number, any other number (nan and inf too) as a double, and the rest as text.
+void WriteSettingsValue(CPI::ConfigSetArchiveC& oEntry, const StringC& strValue)
+{
+    const std::string strText = strValue.Utf8();
+    const bool bWhole = !strText.empty() && strText.find_first_not_of("-0123456789") == std::string::npos &&
+                        strText.find('-', 1) == std::string::npos && strText != "-";
+    char* szEnd = nullptr;
+    const double dValue = std::strtod(strText.c_str(), &szEnd);
+    if (bWhole)
+        oEntry.Write(static_cast<std::int64_t>(std::stoll(strText)));
+    else if (!strText.empty() && szEnd == strText.c_str() + strText.size())
+        oEntry.WriteDouble(dValue);
+    else
+        oEntry.WriteString(strValue);
+}
+
+void PutSettings(ScriptRunnerC& oRunner, WordsC& oWords)
+{
+    const int nApplication = oWords.TakeInteger();
+    const int nSet = oWords.TakeInteger();
+    const int nVersion = oWords.TakeInteger();
+    const std::vector<StringC> aValues = oWords.TakeAll();
+    oRunner.Call([=] {
+        CPI::ConfigSetArchiveC oEntry(nApplication, nSet, static_cast<std::uint32_t>(nVersion));
+        for (const StringC& strValue : aValues)
+            WriteSettingsValue(oEntry, strValue);
+        if (!oEntry.Store())
+            throw ScriptErrorC(UTL::Format("cannot store the settings of %d", nApplication));
+    });
+}
+
 void Settings(ScriptRunnerC& oRunner, WordsC& oWords)
 {
+    if (oWords.Accept("put"))
+        return PutSettings(oRunner, oWords);
     if (!oWords.Accept("forget"))
-        throw ScriptErrorC("\"settings\" takes forget APPLICATION...");
+        throw ScriptErrorC("\"settings\" takes forget APPLICATION... or put APPLICATION SET VERSION VALUE...");
     std::vector<int> anApplications;
     while (!oWords.IsEmpty())
         anApplications.push_back(oWords.TakeInteger());
@@ -434,7 +468,7 @@ constexpr CommandC COMMANDS[] = {
     {"design", "FILE [DEVICE/]JOB [terrain|data|tunnel|rail]", Design},
     {"jobs", "save|restore|print", Jobs},
     {"site", "save|restore|print", Site},
-    {"settings", "forget APPLICATION...", Settings},
+    {"settings", "forget APPLICATION... | put APPLICATION SET VERSION VALUE...", Settings},
     {"write", "PATH [LINE]...", Write},
     {"folder", "PATH", Folder},
     {"remove", "PATH", Remove},

@@ -10,8 +10,10 @@
 #include "TPI_Sensor.hpp"
 #include "UTL_Format.hpp"
 
+#include <limits>
 #include <map>
 #include <optional>
+#include <variant>
 
 namespace SOA {
 namespace {
@@ -512,7 +514,9 @@ TEST_F(ModelTest, SettingsSurviveTheArchiveAndOlderEntriesKeepWhatTheyLack)
         EXPECT_EQ(oRead.m_eTimeOut, TO_10sec);
         EXPECT_EQ(oRead.GetDspMaskName(), "Mask 1");
         EXPECT_EQ(nAnnounced, 1);
-        EXPECT_EQ(oRead.m_dMonitInterval, ulVersion == 4 ? 0.5 : 0.0) << ulVersion;
+        // An entry without an interval gives the default, one hour, not the 0 that no run count can use.
+        EXPECT_EQ(oRead.m_dMonitInterval, ulVersion == 4 ? 0.5 : 1.0 / 24.0) << ulVersion;
+        EXPECT_TRUE(oRead.GetReplaced().empty());
     }
 
     // The settings screen takes an entry of the first version too: what it holds, and the rest as it was.
@@ -525,6 +529,87 @@ TEST_F(ModelTest, SettingsSurviveTheArchiveAndOlderEntriesKeepWhatTheyLack)
     EXPECT_EQ(poOld->m_eMethod, MM_A1B1C1D1);
     EXPECT_EQ(poOld->GetDspMaskName(), "Mask 1");
     EXPECT_EQ(poOld->m_eReMeasure, m_poConfig->m_eReMeasure) << "an entry of the first version has none";
+}
+
+using ArchiveValueT = std::variant<std::int64_t, double, StringC>;
+
+/// A model that has read an entry of version 4 with these values.
+ConfigModelC ReadEntry(const std::vector<ArchiveValueT>& aValues)
+{
+    CPI::ConfigSetArchiveC oOut(APPLICATION, 1, 4);
+    for (const ArchiveValueT& oValue : aValues)
+        std::visit([&](const auto& oOne) { oOut.Write(oOne); }, oValue);
+    EXPECT_TRUE(oOut.Store());
+    CPI::ConfigSetArchiveC oIn(APPLICATION, 1);
+    EXPECT_TRUE(oIn.Load());
+    ConfigModelC oRead;
+    oRead.ReadArchive(&oIn);
+    return oRead;
+}
+
+TEST_F(ModelTest, AStoredValueThatCouldNotBeTypedTakesItsDefaultAndIsNamed)
+{
+    // The fifteen values of a sound entry, at the limits that the screens take, then each of them replaced by what a
+    // damaged one may hold.
+    const double dMostAngle = ConfigModelC::MOST_ANGLE_TOLERANCE; // 10 gon
+    const std::vector<ArchiveValueT> aSound{
+        StringC("Coords"),   1, 2.0, dMostAngle, 0.0, 100.0, 0,           StringC("Sets.txt"),
+        StringC("Sets.frt"), 2, 4,   1,          2,   0,     182.0 / 24.0};
+    struct CaseC {
+        std::size_t nIndex;
+        ArchiveValueT oValue;
+        const char* szLabel;
+    };
+    const double dInfinity = std::numeric_limits<double>::infinity();
+    const double dNan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<CaseC> aCases{
+        {2, 1e300, "Measuring order"},
+        {2, dNan, "Measuring order"},
+        {2, -1.0, "Measuring order"},
+        {2, 5.0, "Measuring order"},
+        {3, dMostAngle * (1 + 1e-12), "Hz tolerance"},
+        {3, dNan, "Hz tolerance"},
+        {4, -1e-9, "V tolerance"},
+        {4, dInfinity, "V tolerance"},
+        {5, 100.001, "Distance tolerance"},
+        {5, -dInfinity, "Distance tolerance"},
+        {9, 3, "Stop for"},
+        {9, 65536, "Stop for"},
+        {10, 5, "Messages wait"},
+        {10, -1, "Messages wait"},
+        {12, 3, "Measure again"},
+        {14, -1.0, "Interval"},
+        {14, 0.9 / 86400.0, "Interval"},
+        {14, 182.001 / 24.0, "Interval"},
+        {14, dNan, "Interval"},
+        {99, 0, nullptr},
+    };
+    for (const CaseC& oCase : aCases) {
+        std::vector<ArchiveValueT> aValues = aSound;
+        if (oCase.nIndex < aValues.size())
+            aValues[oCase.nIndex] = oCase.oValue;
+        const ConfigModelC oRead = ReadEntry(aValues);
+        const std::vector<StringC> aExpected =
+            oCase.szLabel ? std::vector<StringC>{oCase.szLabel} : std::vector<StringC>{};
+        EXPECT_EQ(oRead.GetReplaced(), aExpected) << oCase.nIndex;
+        // The defaults of an absent entry for what failed; what was sound, to its limits, as it was stored.
+        EXPECT_EQ(oRead.m_eMethod, oCase.nIndex == 2 ? MM_A1A2B2B1 : MM_A1B1A2B2) << oCase.nIndex;
+        EXPECT_NEAR(oRead.m_dHzTolerance / GON, oCase.nIndex == 3 ? 0.005 : 10.0, 1e-9) << oCase.nIndex;
+        EXPECT_NEAR(oRead.m_dVTolerance / GON, oCase.nIndex == 4 ? 0.005 : 0.0, 1e-9) << oCase.nIndex;
+        EXPECT_EQ(oRead.m_dDistTolerance, oCase.nIndex == 5 ? 0.01 : 100.0) << oCase.nIndex;
+        EXPECT_EQ(oRead.m_eStopFor, oCase.nIndex == 9 ? SF_AllMessages : SF_Never) << oCase.nIndex;
+        EXPECT_EQ(oRead.m_eTimeOut, oCase.nIndex == 10 ? TO_NoTimeOut : TO_60sec) << oCase.nIndex;
+        EXPECT_EQ(oRead.m_eReMeasure, oCase.nIndex == 12 ? RM_Never : RM_Manual) << oCase.nIndex;
+        EXPECT_EQ(oRead.m_dMonitInterval, oCase.nIndex == 14 ? 1.0 / 24.0 : 182.0 / 24.0) << oCase.nIndex;
+        EXPECT_EQ(oRead.GetDspMaskName(), "Coords");
+        EXPECT_TRUE(oRead.m_bMonitTimer);
+    }
+    // The shortest interval is kept too.
+    std::vector<ArchiveValueT> aShortest = aSound;
+    aShortest[14] = 1.0 / 86400.0;
+    const ConfigModelC oShortest = ReadEntry(aShortest);
+    EXPECT_EQ(oShortest.m_dMonitInterval, 1.0 / 86400.0);
+    EXPECT_TRUE(oShortest.GetReplaced().empty());
 }
 
 } // namespace

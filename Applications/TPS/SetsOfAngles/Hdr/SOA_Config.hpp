@@ -22,6 +22,11 @@ public:
     static constexpr int EV_DisplayMaskChanged = 5000;
     static constexpr int SET_NUMBER = 1;
     static constexpr std::uint32_t VERSION = 4;
+    /// The largest tolerances and the limits of the interval that the screens take.
+    static constexpr double MOST_ANGLE_TOLERANCE = 0.05 * 3.14159265358979323846; // 10 gon
+    static constexpr double MOST_DIST_TOLERANCE = 100.0;
+    static constexpr double LEAST_INTERVAL = 1.0 / 86400.0; // one second
+    static constexpr double MOST_INTERVAL = 182.0 / 24.0;   // 182 hours
 
     ConfigModelC();
 
@@ -32,8 +37,13 @@ public:
     /// The monitoring window that the timer screen offers at first: from half a minute from now to a day from now.
     void ResetMonitWindow();
 
-    /// The entry of the settings archive. A null archive gives the defaults.
+    /// The entry of the settings archive. A null archive gives the defaults, and so does a value outside what the
+    /// screens take (a damaged entry): such a value is named in `GetReplaced`. An entry older than the interval gives
+    /// the interval its default, one hour.
     void ReadArchive(CPI::ConfigSetArchiveC* poArchive);
+    /// The labels of the settings whose stored values could not be used, since the last read.
+    const std::vector<StringC>& GetReplaced() const { return m_aReplaced; }
+    void ForgetReplaced() { m_aReplaced.clear(); }
     void WriteArchive(CPI::ConfigSetArchiveC& oArchive) const;
 
     bool m_bUseTolerance = true;
@@ -51,7 +61,12 @@ public:
     bool m_bAdvancedFlag = true; ///< stored and restored; nothing else reads it
 
 private:
+    template <class EnumT>
+    EnumT CheckedEnum(std::int64_t llValue, EnumT eLast, EnumT eDefault, const UTL::TextC& oLabel);
+    double CheckedValue(double dValue, double dLeast, double dMost, double dDefault, const UTL::TextC& oLabel);
+
     mutable OBS::SubjectC m_oChangeSubject;
+    std::vector<StringC> m_aReplaced;
 };
 
 } // namespace SOA

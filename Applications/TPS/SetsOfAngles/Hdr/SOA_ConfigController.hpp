@@ -14,6 +14,9 @@ public:
     /// With `fnSetsExist`, what changes the meaning of measured sets is locked once one exists.
     explicit ConfigControllerC(ConfigModelC& oConfig, std::function<bool()> fnSetsExist = {});
 
+    /// Values that could not be used and took their defaults count as a change, so that OK stores the sound ones.
+    bool LoadConfigData() override;
+
 protected:
     void OnInitialize() override;
     /// OK with face I only tells what that leaves in the results.

@@ -45,6 +45,7 @@ private:
     double m_dIntervalMinutes = 0.0;
     GUI::ComboLineCtrlC* m_poStartDate = nullptr;
     GUI::ComboLineCtrlC* m_poStartTime = nullptr;
+    GUI::ComboLineCtrlC* m_poInterval = nullptr;
     GUI::ComboLineCtrlC* m_poStopFor = nullptr;
     GUI::ComboLineCtrlC* m_poTimeOut = nullptr;
 };

@@ -54,6 +54,8 @@ protected:
     /// Measures a distance to the next target and holds it, unstored: the store key then keeps it with the angles.
     void MeasureDistance();
     /// The store key while a distance is on its way: the point is stored once it arrives, or at once while tracking.
+    bool CanStoreNow() const;
+    /// While the telescope turns it only says that it waits: a quick code stays for the target's measurement.
     void StoreWhenDistanceArrives();
     /// Turns to the next target, and measures it if it may be measured by itself.
     void TurnToNextTarget(bool bMeasure);

@@ -10,6 +10,7 @@
 #include "SOA_SetsNumber.hpp"
 #include "SOA_Survey.hpp"
 #include "SOA_Texts.hpp"
+#include "UTL_Format.hpp"
 #include "UTL_Verify.hpp"
 
 namespace SOA {
@@ -30,6 +31,12 @@ SetsApplicationC::SetsApplicationC() : ApplicationC(APPLICATION)
 void SetsApplicationC::OnActivate()
 {
     VERIFY(Run(SOA_PointsSelection));
+    // Said once, over the first screen.
+    if (m_poConfig->GetReplaced().empty())
+        return;
+    const StringC strReplaced = UTL::Join(m_poConfig->GetReplaced(), ", ");
+    m_poConfig->ForgetReplaced();
+    GUI::ShowWarning(UTL::Format(M_SETTINGS_REPLACED, strReplaced));
 }
 
 bool SetsApplicationC::CanClose(bool bAsked)

@@ -1,5 +1,7 @@
 #include "SOA_Calculation.hpp"
 
+#include "GUI_Config.hpp"
+
 #include "GUI_Message.hpp"
 #include "QAF_Texts.hpp"
 #include "SOA_Help.hpp"
@@ -11,6 +13,8 @@
 #include "UTL_Format.hpp"
 #include "UTL_Quantity.hpp"
 #include "UTL_Verify.hpp"
+
+#include <algorithm>
 
 namespace SOA {
 namespace {
@@ -26,9 +30,12 @@ constexpr int DEVIATION_DECIMALS = 5;
 
 const StringC NOT_AVAILABLE_TEXT("-----");
 
-StringC FormatOrMissing(bool bAvailable, UTL::QuantityT eQuantity, double dValue, int nDecimals)
+/// A result shows at least as many decimals as the readings it comes from, and at least the given ones.
+StringC FormatOrMissing(bool bAvailable, UTL::QuantityT eQuantity, double dValue, int nLeastDecimals)
 {
-    return bAvailable ? UTL::FormatWithUnit(eQuantity, dValue, nDecimals) : NOT_AVAILABLE_TEXT;
+    const GUI::DisplaySettingsC& oSettings = GUI::ConfigC::Get();
+    const int nOwn = eQuantity == UTL::Q_Distance ? oSettings.nDistanceDecimals : oSettings.nAngleDecimals;
+    return bAvailable ? UTL::FormatWithUnit(eQuantity, dValue, std::max(nLeastDecimals, nOwn)) : NOT_AVAILABLE_TEXT;
 }
 
 /// The counts and deviations of one observation.

@@ -1,7 +1,6 @@
 #include "SOA_ConfigController.hpp"
 
 #include "GUI_Message.hpp"
-#include "MAT_Angle.hpp"
 #include "QAF_SettingsTexts.hpp"
 #include "SOA_Help.hpp"
 #include "SOA_Texts.hpp"
@@ -14,9 +13,9 @@
 namespace SOA {
 namespace {
 
-constexpr double MOST_ANGLE_TOLERANCE = 0.05 * MAT::PI; // 10 gon
 constexpr int MSG_FaceOneOnly = 5915;
-constexpr double MOST_DIST_TOLERANCE = 100.0;
+constexpr double MOST_ANGLE_TOLERANCE = ConfigModelC::MOST_ANGLE_TOLERANCE;
+constexpr double MOST_DIST_TOLERANCE = ConfigModelC::MOST_DIST_TOLERANCE;
 
 template <class EnumT>
 GUI::ComboLineCtrlC& BindChoice(GUI::ComboLineCtrlC& oCtrl, EnumT& eValue)
@@ -174,6 +173,14 @@ void ConfigControllerC::OnLeave(int nExitCode)
     AppConfigControllerC::OnLeave(nExitCode);
     if (nExitCode == GUI::EC_KEY_CONT && m_oConfig.m_eMethod == MM_A1B1C1D1)
         GUI::ShowMessage(GUI::MK_Information, MSG_FaceOneOnly, M_FACE_ONE_ONLY);
+}
+
+bool ConfigControllerC::LoadConfigData()
+{
+    const bool bLoaded = AppConfigControllerC::LoadConfigData();
+    if (!m_oConfig.GetReplaced().empty())
+        m_oConfig.SetChanged();
+    return bLoaded;
 }
 
 void ConfigControllerC::ReadConfigSet(int nSet, CPI::ConfigSetArchiveC* poArchive)

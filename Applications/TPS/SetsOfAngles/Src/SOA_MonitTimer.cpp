@@ -21,8 +21,8 @@ constexpr int MSG_TooManyRuns = 5929;
 constexpr int MSG_NoRunLeft = 5930;
 
 constexpr double MINUTES_PER_DAY = 1440.0;
-constexpr double ONE_SECOND = 1.0 / 86400.0;
-constexpr double MOST_INTERVAL = 182.0 / 24.0;
+constexpr double ONE_SECOND = ConfigModelC::LEAST_INTERVAL;
+constexpr double MOST_INTERVAL = ConfigModelC::MOST_INTERVAL;
 /// A start that passed this little ago, untouched, is taken as now.
 constexpr double START_GRACE = 2.0 / MINUTES_PER_DAY;
 
@@ -96,12 +96,12 @@ void DefMonitTimerControllerC::OnInitialize()
     oDialog.AddLine(GUI::IC_Date, P_END_DATE).Required().Bind(m_dEndDate);
     oDialog.AddLine(GUI::IC_Time, P_END_TIME).Required().Bind(m_dEndTime);
     oDialog.AddSpacer();
-    oDialog.AddLine(GUI::IC_Float, P_INTERVAL)
-        .Unit(StringC(U_MINUTES))
-        .Decimals(2)
-        .Range(ONE_SECOND * MINUTES_PER_DAY, MOST_INTERVAL * MINUTES_PER_DAY)
-        .Required()
-        .Bind(m_dIntervalMinutes);
+    m_poInterval = &oDialog.AddLine(GUI::IC_Float, P_INTERVAL)
+                        .Unit(StringC(U_MINUTES))
+                        .Decimals(2)
+                        .Range(ONE_SECOND * MINUTES_PER_DAY, MOST_INTERVAL * MINUTES_PER_DAY)
+                        .Required();
+    m_poInterval->Bind(m_dIntervalMinutes);
     oDialog.AddSpacer();
     m_poStopFor = &BindChoice(oDialog.AddChoice(P_STOP_FOR, {{V_ALL_MESSAGES, SF_AllMessages},
                                                              {V_TOL_EXCEEDED_ONLY, SF_TolExceedOnly},
@@ -195,6 +195,11 @@ void DefMonitTimerControllerC::OnF1Pressed()
     GUI::DialogC* poDialog = GetDialog(DLG_DefMonitTimer);
     if (!VERIFY(poDialog) || !poDialog->Commit())
         return;
+    // The interval that the screen opened with has not been typed: it is checked as a typed one is.
+    if (m_poInterval->CheckRange() != GUI::CHECK_Good) {
+        poDialog->SetFocus(m_poInterval);
+        return;
+    }
     CommitValues();
     if (!CheckValues()) {
         poDialog->SetFocus(m_poStartDate);

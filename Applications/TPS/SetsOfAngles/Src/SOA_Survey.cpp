@@ -212,7 +212,7 @@ void CommonSurveyControllerC::SetMeasKeys(int nState)
         SetKey(GUI::FK_F1, QAF::K_STOP_MEASURING, [this] { StopMeasurement(); });
         if (nState == MS_Averaging)
             SetKey(GUI::FK_F2, QAF::K_END_AVERAGING, [this] { EndAveraging(); });
-        else
+        else if (CanStoreNow())
             SetKey(GUI::FK_F3, QAF::K_STORE_MEASUREMENT, [this] { StoreWhenDistanceArrives(); });
     }
     UpdateDistAvgDialog(*this, DLG_DistAvg);
@@ -227,16 +227,26 @@ void CommonSurveyControllerC::MeasureDistance()
     StartDist();
 }
 
-void CommonSurveyControllerC::StoreWhenDistanceArrives()
+bool CommonSurveyControllerC::CanStoreNow() const
 {
     // While the telescope turns there is nothing to store yet; a tracked distance is stored as it stands.
-    if (m_bDistanceOnItsWay || IsTracking())
+    return m_bDistanceOnItsWay || IsTracking();
+}
+
+void CommonSurveyControllerC::StoreWhenDistanceArrives()
+{
+    if (CanStoreNow())
         MeasTargetPoint({STEP_Store});
+    else
+        GUI::ShowStatus(M_STORE_AFTER_TURN);
 }
 
 void CommonSurveyControllerC::OnMeasurementEvent(MeasEventT eEvent)
 {
-    m_bDistanceOnItsWay = eEvent == ME_Running;
+    const bool bWasOnItsWay = std::exchange(m_bDistanceOnItsWay, eEvent == ME_Running);
+    // Store is offered from the moment that there is a distance to store it with.
+    if (bWasOnItsWay != m_bDistanceOnItsWay && IsBusy())
+        SetMeasKeys(GetMeasState());
 }
 
 bool CommonSurveyControllerC::CheckMeasurement()
