@@ -97,6 +97,18 @@ TEST_F(ProgramTest, OnlyWhatAScriptPrintsIsOnItsOutput)
     EXPECT_THAT(CPI::ReadFile(m_oFolder.GetPath("a.png")).value_or(""), testing::StartsWith("\x89PNG"));
 }
 
+TEST_F(ProgramTest, ARepeatedScriptTakesFileNamesThatNoFileHasAndIsSkippedOnlyForWhatIsAbsent)
+{
+    // Names compare whatever their case and extension; a folder's name counts too.
+    const OutcomeC oOutcome = Run("--script a.keys", "write Local/Data/copy.xml x\nwrite Local/Data/COPY2.txt y\n"
+                                                     "folder Local/Data/copy3\nwrite Local/Data/copy4x.xml z\n"
+                                                     "filename N Local/Data/copy\nfilename M Local/Data/other\n"
+                                                     "echo ${N} ${M}\nrequire a.keys\nrequire absent\necho no\n");
+    EXPECT_EQ(oOutcome.strOutput, "copy4 other\n");
+    EXPECT_EQ(oOutcome.nStatus, 77);
+    EXPECT_EQ(oOutcome.strErrors, "Needs absent (a.keys:9)\n");
+}
+
 TEST_F(ProgramTest, ADamagedArchiveGivesDefaults)
 {
     ASSERT_EQ(Run("--script a.keys", "choose Units\nset Angle Mil\npress OK").nStatus, 0);
