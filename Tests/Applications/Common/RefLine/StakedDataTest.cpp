@@ -449,7 +449,7 @@ TEST_F(StakeResultsTest, TheListRunsByChainageOverAllRunsAndKeepsItsSelection)
 {
     const ODM::ApplicationRefC oFirst = AddRun(AP_Stake, "L1");
     AddResult(oFirst, "P1", 1035.0, 0.0, 100.7, 100.7);
-    AddResult(oFirst, "P2", 1025.03, -2.99, 100.45, 100.5);
+    const ODM::PointRefC oP2 = AddResult(oFirst, "P2", 1025.03, -2.99, 100.45, 100.5);
     AddResult(AddRun(AP_Stake, "L2"), "Q1", 1000.0, 0.0, 100.0, 100.0);
     const ODM::ApplicationRefC oSecond = AddRun(AP_Stake, "L1");
     AddResult(oSecond, "P3", 1030.0, 2.0, 100.9, 100.6);
@@ -468,6 +468,14 @@ TEST_F(StakeResultsTest, TheListRunsByChainageOverAllRunsAndKeepsItsSelection)
     poList->Refresh(true);
     EXPECT_EQ(poList->GetItemCount(), 5);
     EXPECT_EQ(poList->GetRowData()->strPointId, "P4");
+    // A selected point that is gone, as one saved under a new ID is, leaves the selection at its chainage.
+    ASSERT_TRUE(poList->MoveTo(1));
+    ASSERT_EQ(poList->GetRowData()->strPointId, "P2");
+    QAF::WriteToJob([&] { oP2.SetFlags(ODM::PF_Deleted); });
+    AddResult(oSecond, "P2A", 1025.03, -2.99, 100.45, 100.5);
+    poList->Refresh(true);
+    ASSERT_EQ(poList->GetItemCount(), 5);
+    EXPECT_EQ(poList->GetRowData()->strPointId, "P2A");
 
     // Measuring lists its own runs, and says cut where the measured point lies above the line.
     m_poModel->SetApplKind(REF::RefLineModelC::AK_Measure);
@@ -480,10 +488,12 @@ TEST_F(StakeResultsTest, TheListRunsByChainageOverAllRunsAndKeepsItsSelection)
     poList->Refresh(true);
     ASSERT_EQ(poList->GetItemCount(), 1);
     EXPECT_EQ(poList->GetRowData()->strCutFill, "C0.250");
-    // Without a line the list is empty.
+    // Without a line the list is empty, and has no row to show.
     m_poModel->SetItemVal(REF::RefLineModelC::MI_LINE_INDEX, std::int64_t{0});
     poList->Refresh(true);
     EXPECT_TRUE(poList->IsEmpty());
+    EXPECT_EQ(poList->GetRowData(), nullptr);
+    EXPECT_EQ(poList->GetRowDataAt(0), nullptr);
 }
 
 TEST_F(StakeResultsTest, AResultThatLacksItsValuesListsThemAsMissing)
