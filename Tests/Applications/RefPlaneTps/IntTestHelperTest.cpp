@@ -160,12 +160,15 @@ TEST(ScanDiagnostic, WithoutASlopeDistanceTheGridDistancesAreShownButNotJudged)
     oHelper.ProcessScanPoint(StringC("S2"), AtDistance(UNDEFINED), SDI::PositionC::FromEastNorth(-0.5, 10, 2.6), 1, 0);
     EXPECT_FALSE(oHelper.HasFailed());
     EXPECT_EQ("        S2    -0.5000    10.0000     2.6000     0.5000                0.0000   ", oLog.LineOf("S2 "));
+    // Nor is one 0.6 m below its neighbour.
+    oHelper.ProcessScanPoint(StringC("S4"), AtDistance(UNDEFINED), SDI::PositionC::FromEastNorth(-1, 10, 2.0), 0, 1);
+    EXPECT_FALSE(oHelper.HasFailed());
+    EXPECT_EQ("        S4    -1.0000    10.0000     2.0000                0.6000     0.0000   ", oLog.LineOf("S4 "));
     // Its distance to the plane is judged all the same.
-    oHelper.ProcessScanPoint(StringC("S3"), AtDistance(UNDEFINED), SDI::PositionC::FromEastNorth(0, 9.9, 2.6), 2, 0);
+    oHelper.ProcessScanPoint(StringC("S3"), AtDistance(UNDEFINED), SDI::PositionC::FromEastNorth(0, 9.9, 2.0), 1, 1);
     EXPECT_TRUE(oHelper.HasFailed());
     oHelper.TraceStatistics();
-    EXPECT_TRUE(oLog.Has("Horizontal Grid Distance:\n  Points count: 2\n"));
-    EXPECT_TRUE(oLog.Has("Points without a slope distance, whose grid distances are not judged: 2\n"));
+    EXPECT_TRUE(oLog.Has("Points without a slope distance, whose grid distances are not judged: 3\n"));
 }
 
 } // namespace

@@ -320,6 +320,23 @@ TEST_F(StakedDataTest, AResultThatLacksItsValuesWritesThemAsMissing)
     ASSERT_TRUE(Write(Path("B.csv"), false));
     const std::vector<std::string> astrLines = Lines(Path("B.csv"));
     ASSERT_EQ(astrLines.size(), 2U);
+    // A damaged record with a design north but no design east: only the north difference is one.
+    const ODM::PointRefC oHalf = AddBareResult(AddRun(AP_Stake, "L1"), "B2", 1040.0);
+    QAF::WriteToJob([&] {
+        BareResultAccessorC oRecord;
+        oRecord.Attach(oHalf);
+        using R = REF::DbSurveyResultAccessorC;
+        oRecord.Write(R::SAODNorth, 2032.0);
+        oRecord.Write(R::SAONorth, 2031.0);
+        oRecord.Write(R::SAOEast, 1024.5);
+        oRecord.Write(R::SAODeltaNorth, 1.0);
+        oRecord.Write(R::SAODeltaEast, -1024.5);
+    });
+    ASSERT_TRUE(Write(Path("B2.csv"), false));
+    const std::vector<std::string> astrHalf = Lines(Path("B2.csv"));
+    ASSERT_EQ(astrHalf.size(), 3U);
+    EXPECT_TRUE(astrHalf[2].find(", 2031.000, 2032.000, 1.000, 1024.500, -----, -----, ") != std::string::npos)
+        << astrHalf[2];
     // No offset, height, difference, cut or fill, nor a north or east of 0, measured or designed.
     EXPECT_TRUE(astrLines[1].starts_with("1030.000, -----, -----, -----, -----, -----, -----, -----, -----, -----, "
                                          "-----, -----, , -----, -----, B1, , , -----, -----, -----, -----, -----, "
@@ -518,6 +535,16 @@ TEST_F(StakeResultsTest, AResultThatLacksItsValuesListsThemAsMissing)
     }
     EXPECT_EQ(astrRows,
               (std::vector<std::string>{"1030.000 ----- ----- ----- -----", "1035.000 0.000 ----- 100.700 -----"}));
+    // A design height corrected on the results screen is listed with its correction.
+    const ODM::PointRefC oCorrected = AddResult(oRun, "P2", 1040.0, 0.0, 100.8, 100.5);
+    QAF::WriteToJob([&] {
+        REF::DbStakeoutResultAccessorC oRecord;
+        oRecord.Attach(oCorrected);
+        oRecord.SetSAOVertOffCor(0.2);
+    });
+    poList->Refresh(true);
+    ASSERT_EQ(poList->GetItemCount(), 3);
+    EXPECT_EQ(poList->GetRowDataAt(2)->strDesignHeight, "100.700");
     // Its annotation has nothing to say of a place that it lacks.
     EXPECT_EQ(
         m_poModel->GetSaoModel().BuildPointAnnotation(poList->GetRowDataAt(0)->oPoint, AP_Stake, false, false, 0.0),
