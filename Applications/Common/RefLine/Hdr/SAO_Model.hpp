@@ -106,6 +106,9 @@ private:
     int m_nStationNotation = 0;
 };
 
+/// The height difference as its cut or fill word should take it: one that shows as 0 at the display's decimals is 0,
+/// so that noise of a few nanometres reads as the zero rule says, not as the sign of the noise. Undefined stays so.
+double ShownDifference(double dDeltaHt);
 /// Where a point was measured or staked, and its foot on the line, from its result inside the caller's
 /// transaction; each stays empty where the result has none.
 void ReadStakedPlaces(const ODM::PointRefC& oPoint, GMP::Point3DC& oMeasured, GMP::Point3DC& oFoot);

@@ -95,8 +95,12 @@ void StakedPointDataC::ReadResult(int nApplication, bool bStake)
     const double dDeltaHt = FindValue(oRecord, REF::DbSurveyResultAccessorC::SAODeltaHtValue);
     SetText(PT_DeltaHt, GetDistanceText(dDeltaHt));
     // Without a height difference there is no cut or fill either.
-    if (std::isfinite(dDeltaHt))
-        SetText(PT_CutFill, StringC(SAO::IsFill(dDeltaHt, nApplication) ? SAO::V_EXPORT_FILL : SAO::V_EXPORT_CUT));
+    if (std::isfinite(dDeltaHt)) {
+        // A difference that the file shows as 0 takes the word of 0, whatever the sign of its last nanometres.
+        const bool bShownZero = GetDistanceText(std::fabs(dDeltaHt)) == GetDistanceText(0.0);
+        const bool bFill = SAO::IsFill(bShownZero ? 0.0 : dDeltaHt, nApplication);
+        SetText(PT_CutFill, StringC(bFill ? SAO::V_EXPORT_FILL : SAO::V_EXPORT_CUT));
+    }
     SetText(PT_CQ3D, oRecord.GetSAOPoint3DCQ());
     SetText(PT_InstrumentGroup, oRecord.GetSAOInstrGroup());
     SetText(PT_MeasNorth, GetDistanceText(FindValue(oRecord, REF::DbSurveyResultAccessorC::SAONorth)));

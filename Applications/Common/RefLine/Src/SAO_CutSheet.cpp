@@ -143,7 +143,8 @@ void SaoLineMapControllerC::ShowValues(double dChainage, double dOffset, bool bC
         return;
     }
     const int nApplication = m_oModel.GetApplKind() == REF::RefLineModelC::AK_Stake ? QSDT::AP_Stake : QSDT::AP_Measure;
-    m_poValues->SetText(TSE_CutFill, StringC(IsFill(dCutFill, nApplication) ? REF::V_FILL : REF::V_CUT));
+    m_poValues->SetText(TSE_CutFill,
+                        StringC(IsFill(ShownDifference(dCutFill), nApplication) ? REF::V_FILL : REF::V_CUT));
     m_poValues->SetValue(TSE_CutFill, std::fabs(dCutFill));
 }
 

@@ -104,7 +104,7 @@ StringC SaoModelC::BuildPointAnnotation(const ODM::PointRefC& oPoint, int nAppli
         if (!std::isfinite(dCutFill))
             return;
         // Measuring stores measured minus design; the annotation's fill is a design above the point.
-        const double dFill = nApplication == 10011 && !bDesignHeight ? -dCutFill : dCutFill;
+        const double dFill = ShownDifference(nApplication == 10011 && !bDesignHeight ? -dCutFill : dCutFill);
         strText += UTL::Format("%s%s", dFill > 0.0 ? " F" : " C", UTL::FormatValue(UTL::Q_Distance, std::fabs(dFill)));
     });
     if (strText.IsEmpty() || !bWrite)
@@ -143,6 +143,14 @@ StringC SaoModelC::GetResultItemText(std::uint32_t ulFlag, bool bVertical)
     if (ulFlag == 0x4000000 || ulFlag == 0x8000000 || ulFlag == 0x10000000)
         VERIFY(bVertical);
     return REF::GetPointTypeText(ulFlag, bVertical);
+}
+
+double ShownDifference(double dDeltaHt)
+{
+    if (!std::isfinite(dDeltaHt))
+        return dDeltaHt;
+    return UTL::FormatValue(UTL::Q_Distance, std::fabs(dDeltaHt)) == UTL::FormatValue(UTL::Q_Distance, 0.0) ? 0.0
+                                                                                                            : dDeltaHt;
 }
 
 void ReadStakedPlaces(const ODM::PointRefC& oPoint, GMP::Point3DC& oMeasured, GMP::Point3DC& oFoot)

@@ -140,7 +140,7 @@ protected:
         GetLine(ID_DesignHeight)->SetValue(oSao.m_bDesignHeightAvailable ? oSao.m_dDesignHeight : UNDEFINED);
         GetLine(ID_MeasHeight)->SetValue(oSao.m_bMeasuredHeightAvailable ? oSao.m_dMeasuredHeight : UNDEFINED);
         auto* poCutFill = GetLine(ID_CutFill);
-        const bool bFill = IsFill(oSao.m_dHeightDifference, m_oOwner.GetApplication());
+        const bool bFill = IsFill(ShownDifference(oSao.m_dHeightDifference), m_oOwner.GetApplication());
         poCutFill->SetLabel(StringC(bFill ? REF::V_FILL : REF::V_CUT));
         const bool bDifference = oSao.m_bDesignHeightAvailable && std::isfinite(oSao.m_dHeightDifference);
         if (!bDifference)
@@ -646,7 +646,7 @@ bool SaoStakeResultsTabbedControllerC::StoreAsNewPoint(const StringC& strId)
             oHeights.SetDesignPtOrthoHt(oSao.m_dNewDesignHeight);
             oHeights.SetCoordDiff1d(dDifference);
             oHeights.SetStakeDiffHeight(dDifference);
-            oHeights.SetCutFill(IsFill(dDifference, nApplication) ? "Fill" : "Cut");
+            oHeights.SetCutFill(IsFill(ShownDifference(dDifference), nApplication) ? "Fill" : "Cut");
         }
         ODM::DbTechnicalPointGenResultAccessorC oAnnotations;
         oAnnotations.Attach(oCopy);

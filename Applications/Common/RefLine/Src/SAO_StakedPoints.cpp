@@ -5,6 +5,7 @@
 #include "QSDT_StakedData.hpp"
 #include "REF_Model.hpp"
 #include "REF_Records.hpp"
+#include "SAO_Model.hpp"
 #include "SAO_Texts.hpp"
 #include "UTL_Format.hpp"
 #include "UTL_Quantity.hpp"
@@ -107,10 +108,11 @@ void SaoStakedPointsListIteratorC::Read()
                 oRow.strOffset = FormatOrMissing(R::StakedOffset);
                 // A record without a difference, or with none stored, has no cut or fill: never one of 0.
                 const double dDeltaHt = oRecord.Find(R::SAODeltaHtValue).value_or(UNDEFINED);
-                oRow.strCutFill = std::isfinite(dDeltaHt)
-                                      ? UTL::Format("%s%s", IsFillShown(dDeltaHt, nApplication) ? "F" : "C",
-                                                    UTL::FormatValue(UTL::Q_Distance, std::fabs(dDeltaHt)))
-                                      : strMissing;
+                oRow.strCutFill =
+                    std::isfinite(dDeltaHt)
+                        ? UTL::Format("%s%s", IsFillShown(ShownDifference(dDeltaHt), nApplication) ? "F" : "C",
+                                      UTL::FormatValue(UTL::Q_Distance, std::fabs(dDeltaHt)))
+                        : strMissing;
                 oRow.strHeight = FormatOrMissing(R::SAOOrthoHeight);
                 oRow.strDesignHeight = FormatOrMissing(R::SAODOrthoHt);
                 const ODM::DbPointC oData = oPoint.Get();

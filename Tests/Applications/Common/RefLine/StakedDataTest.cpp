@@ -551,6 +551,37 @@ TEST_F(StakeResultsTest, AResultThatLacksItsValuesListsThemAsMissing)
         "");
 }
 
+TEST_F(StakeResultsTest, ADifferenceThatShowsAsZeroTakesTheWordOfZero)
+{
+    // Noise of a nanometre either way, where the zero rule says cut: in the list, the annotation and the export.
+    const struct {
+        int nApplication;
+        double dNoise;
+    } CASES[] = {{AP_Stake, 1e-9}, {AP_Measure, -1e-9}};
+    for (const auto& oCase : CASES) {
+        const bool bMeasure = oCase.nApplication == AP_Measure;
+        m_poModel->SetApplKind(bMeasure ? REF::RefLineModelC::AK_Measure : REF::RefLineModelC::AK_Stake);
+        const ODM::PointRefC oPoint =
+            AddResult(AddRun(oCase.nApplication, "L1"), bMeasure ? "M1" : "S1", 1035.0, 0.0, 100.7, 100.7);
+        QAF::WriteToJob([&] {
+            REF::DbSurveyResultAccessorC oRecord;
+            oRecord.Attach(oPoint);
+            oRecord.SetSAODeltaHt(oCase.dNoise);
+        });
+        SaoStakedPointsListIterPtrC poList(new SaoStakedPointsListIteratorC(*m_poModel));
+        ASSERT_EQ(poList->GetItemCount(), 1) << oCase.nApplication;
+        EXPECT_EQ(poList->GetRowData()->strCutFill, "C0.000") << oCase.nApplication;
+        EXPECT_EQ(m_poModel->GetSaoModel().BuildPointAnnotation(oPoint, oCase.nApplication, false, false, 0.0),
+                  "STA1035.000 L0.000 C0.000")
+            << oCase.nApplication;
+    }
+    // The export's own rule makes 0 cut when measuring.
+    ASSERT_TRUE(Write(Path("Z.csv"), false, AP_Measure));
+    const std::vector<std::string> astrLines = Lines(Path("Z.csv"));
+    ASSERT_EQ(astrLines.size(), 2U);
+    EXPECT_NE(astrLines[1].find(", 0.000, Cut, "), std::string::npos) << astrLines[1];
+}
+
 TEST_F(StakeResultsTest, TheAnnotationSaysWhatTheScreenSaid)
 {
     SaoModelC& oSao = m_poModel->GetSaoModel();
