@@ -59,16 +59,19 @@ TEST_F(PellockConfig, AnExtendedEntryOfAnotherVersionIsNotRead)
     EXPECT_EQ(poConfig->m_nPredictionSize, 20);
     EXPECT_EQ(poConfig->m_unSearchDelay, 0);
 
-    // The prediction's two numbers are read with their sign.
+    // The prediction's two numbers are read with their sign: -1 is neither a size nor a degree that the page takes,
+    // so both take their defaults and are named.
     CPI::ConfigSetArchiveC oSigned(10140, ConfigModelC::EXTENDED_SET, ConfigModelC::VERSION);
     for (int nItem = 0; nItem < 6; ++nItem)
         oSigned.WriteShort(0);
     oSigned.WriteLong(65535);
     oSigned.WriteLong(65535);
     ASSERT_TRUE(oSigned.Store());
+    poConfig->ForgetReplaced();
     poConfig->LoadExtendedSet();
-    EXPECT_EQ(poConfig->m_nPredictionSize, -1);
-    EXPECT_EQ(poConfig->m_nPredictionDegree, -1);
+    EXPECT_EQ(poConfig->m_nPredictionSize, 20);
+    EXPECT_EQ(poConfig->m_nPredictionDegree, 2);
+    EXPECT_EQ(poConfig->GetReplaced(), (std::vector<StringC>{"Prediction samples", "Prediction degree"}));
 }
 
 TEST_F(PellockConfig, TheLogAndSubPixelSettersTellOnlyOfAChange)

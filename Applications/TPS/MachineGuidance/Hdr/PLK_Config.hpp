@@ -53,14 +53,18 @@ public:
 
     OBS::SubjectC& GetSubject() const { return m_oSubject; }
 
-    /// Set 0; a null archive gives the defaults. The machine computer may always configure after a read.
+    /// Set 0; a null archive gives the defaults. The machine computer may always configure after a read. Read it
+    /// before set 1: it begins the list of `GetReplaced`.
     void ReadMainSet(CPI::ConfigSetArchiveC* poArchive);
     void WriteMainSet(CPI::ConfigSetArchiveC& oArchive) const;
     /// Set 1, read and written on its own; an entry of another version gives the defaults.
     void LoadExtendedSet();
     bool StoreExtendedSet() const;
-    /// Both sets.
+    /// Both sets. A value outside what its page takes (a damaged entry) takes its default, and is named in
+    /// `GetReplaced` until `ForgetReplaced`.
     void Load();
+    const std::vector<StringC>& GetReplaced() const { return m_aReplaced; }
+    void ForgetReplaced() { m_aReplaced.clear(); }
     bool Store() const;
 
     void SetDefaultValues() override;
@@ -102,6 +106,9 @@ public:
     std::int16_t m_nPredictionDegree = 1;
 
 private:
+    double Checked(double dValue, double dLeast, double dMost, double dDefault, const UTL::TextC& oLabel);
+
+    std::vector<StringC> m_aReplaced;
     bool m_bPellockLog = false;
     bool m_bSubpixelUse = false;
     TiepointInfoC m_oTiepoint;

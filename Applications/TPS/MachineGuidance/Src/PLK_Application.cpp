@@ -97,6 +97,13 @@ void PellockApplC::OnActivate()
         SwitchSubPixel();
     // Nobody may listen yet: the event is lost then, as the machine computer's first command finds the link.
     m_poLink->SendPellockStartup();
+    if (m_oConfig.GetReplaced().empty())
+        return;
+    const StringC strReplaced = UTL::Join(m_oConfig.GetReplaced(), ", ");
+    m_oConfig.ForgetReplaced();
+    // OK on the settings then stores the sound values.
+    m_oConfig.SetChanged();
+    GUI::ShowWarning(UTL::Format(M_SETTINGS_REPLACED, strReplaced));
 }
 
 void PellockApplC::OnResume()

@@ -10,6 +10,7 @@ namespace {
 
 /// 0.01 gon.
 constexpr double DEFAULT_ORIENTATION_TOLERANCE = MAT::PI / 20000.0;
+constexpr double GON = MAT::PI / 200.0;
 
 bool ReadFlag(CPI::ConfigSetArchiveC& oArchive, bool bFallback)
 {
@@ -82,8 +83,17 @@ void ConfigModelC::SetInstrumentDefaults()
     m_dTiepointHgtTolerance = 0.01;
 }
 
+double ConfigModelC::Checked(double dValue, double dLeast, double dMost, double dDefault, const UTL::TextC& oLabel)
+{
+    if (dValue >= dLeast && dValue <= dMost)
+        return dValue;
+    m_aReplaced.emplace_back(oLabel);
+    return dDefault;
+}
+
 void ConfigModelC::ReadMainSet(CPI::ConfigSetArchiveC* poArchive)
 {
+    m_aReplaced.clear();
     if (!poArchive) {
         m_nStartScreen = 1;
         SetGuidanceDefaults();
@@ -91,17 +101,22 @@ void ConfigModelC::ReadMainSet(CPI::ConfigSetArchiveC* poArchive)
     } else {
         CPI::ConfigSetArchiveC& oArchive = *poArchive;
         m_nStartScreen = static_cast<std::uint16_t>(oArchive.ReadShort(static_cast<std::int16_t>(m_nStartScreen)));
-        m_dWrongPrismTolerance = oArchive.ReadDouble(m_dWrongPrismTolerance);
+        // What is read is checked as its page checks what is typed.
+        m_dWrongPrismTolerance =
+            Checked(oArchive.ReadDouble(m_dWrongPrismTolerance), 0.05, 10.0, 0.1, P_WRONG_PRISM_TOLERANCE);
         ReadFlag(oArchive, m_bAutoConfig);
         m_bAutoTracking = ReadFlag(oArchive, m_bAutoTracking);
         m_bFncKeyContr = ReadFlag(oArchive, m_bFncKeyContr);
         m_bFncKeyMConf = ReadFlag(oArchive, m_bFncKeyMConf);
         m_bFncKeyPrismSel = ReadFlag(oArchive, m_bFncKeyPrismSel);
-        m_dMaxDistance = oArchive.ReadDouble(m_dMaxDistance);
-        m_dCompTimeout = oArchive.ReadDouble(m_dCompTimeout);
-        m_dTiepointOriTolerance = oArchive.ReadDouble(m_dTiepointOriTolerance);
-        m_dTiepointPosTolerance = oArchive.ReadDouble(m_dTiepointPosTolerance);
-        m_dTiepointHgtTolerance = oArchive.ReadDouble(m_dTiepointHgtTolerance);
+        m_dMaxDistance = Checked(oArchive.ReadDouble(m_dMaxDistance), 50.0, 999.0, 250.0, P_MAX_DISTANCE);
+        m_dCompTimeout = Checked(oArchive.ReadDouble(m_dCompTimeout), 1.0, 999.0, 1.0, P_COMP_TIMEOUT);
+        m_dTiepointOriTolerance = Checked(oArchive.ReadDouble(m_dTiepointOriTolerance), 0.001 * GON, 100.0 * GON,
+                                          DEFAULT_ORIENTATION_TOLERANCE, P_ORI_TOLERANCE);
+        m_dTiepointPosTolerance =
+            Checked(oArchive.ReadDouble(m_dTiepointPosTolerance), 0.001, 100.0, 0.01, P_POS_TOLERANCE);
+        m_dTiepointHgtTolerance =
+            Checked(oArchive.ReadDouble(m_dTiepointHgtTolerance), 0.001, 100.0, 0.01, P_HGT_TOLERANCE);
     }
     // No page offers it: whatever was stored, the machine computer may configure.
     m_bAutoConfig = true;
@@ -133,11 +148,15 @@ void ConfigModelC::LoadExtendedSet()
     m_bOutputWithOri = ReadFlag(oArchive, m_bOutputWithOri);
     SetPellockLog(ReadFlag(oArchive, m_bPellockLog));
     m_bMeasRateReduction = ReadFlag(oArchive, m_bMeasRateReduction);
-    m_unSearchDelay = static_cast<std::uint16_t>(oArchive.ReadShort(static_cast<std::int16_t>(m_unSearchDelay)));
+    m_unSearchDelay = static_cast<std::uint16_t>(
+        Checked(static_cast<std::uint16_t>(oArchive.ReadShort(static_cast<std::int16_t>(m_unSearchDelay))), 0.0, 10.0,
+                0.0, P_SEARCH_DELAY));
     SetSubpixelUse(ReadFlag(oArchive, m_bSubpixelUse));
     m_bPredictionUse = ReadFlag(oArchive, m_bPredictionUse);
-    m_nPredictionSize = oArchive.ReadShort(m_nPredictionSize);
-    m_nPredictionDegree = oArchive.ReadShort(m_nPredictionDegree);
+    m_nPredictionSize =
+        static_cast<std::int16_t>(Checked(oArchive.ReadShort(m_nPredictionSize), 4.0, 50.0, 20.0, P_PREDICTION_SIZE));
+    m_nPredictionDegree =
+        static_cast<std::int16_t>(Checked(oArchive.ReadShort(m_nPredictionDegree), 1.0, 3.0, 2.0, P_PREDICTION_DEGREE));
 }
 
 bool ConfigModelC::StoreExtendedSet() const

@@ -288,6 +288,9 @@ bool ConfigControllerC::LoadConfigData()
     const bool bLoaded = AppConfigControllerC::LoadConfigData();
     m_oConfig.LoadExtendedSet();
     m_oPorts.Load();
+    // Values that took their defaults count as a change, so that OK stores the sound ones.
+    if (!m_oConfig.GetReplaced().empty())
+        m_oConfig.SetChanged();
     return bLoaded;
 }
 
