@@ -3,6 +3,7 @@
 #include "CPI_ConfigSetArchive.hpp"
 #include "CPI_File.hpp"
 #include "KVI_Texts.hpp"
+#include "KVI_UnitLinearCtrl.hpp"
 #include "Settings/QAF_AppConfigModel.hpp"
 
 namespace KVI {
@@ -18,11 +19,10 @@ void VisitSets(auto& oConfig, const auto& fnVisit)
     fnVisit(5, 3U, oConfig.eCarlsonUnit);
 }
 
-/// A unit that the settings page does not offer, as from a damaged entry, counts as missing: the page shows the unit
-/// that the files are read in.
+/// A unit that the settings page does not offer, as from a damaged entry, counts as missing.
 void TakeOfferedUnit(UTL::FileLengthUnitT& eUnit)
 {
-    if (eUnit < UTL::FLU_Millimetre || eUnit > UTL::FLU_Mile)
+    if (!UnitLinearComboLineCtrlC::IsOffered(eUnit))
         eUnit = ImporterConfigModelC{}.eMxGenioUnit;
 }
 

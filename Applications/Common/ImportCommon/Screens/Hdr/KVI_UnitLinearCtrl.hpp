@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GUI_ComboLineCtrl.hpp"
+#include "UTL_FileUnits.hpp"
 
 namespace KVI {
 
@@ -8,6 +9,10 @@ namespace KVI {
 class UnitLinearComboLineCtrlC : public GUI::ComboLineCtrlC {
 public:
     explicit UnitLinearComboLineCtrlC(const StringC& strLabel);
+
+    /// Whether the list offers the unit. A stored unit that it does not (a damaged entry) is to be taken as missing,
+    /// so that the page shows the unit that the files are read in.
+    static bool IsOffered(UTL::FileLengthUnitT eUnit);
 };
 
 } // namespace KVI

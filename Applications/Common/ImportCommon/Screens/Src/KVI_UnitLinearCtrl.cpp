@@ -17,4 +17,9 @@ UnitLinearComboLineCtrlC::UnitLinearComboLineCtrlC(const StringC& strLabel) : Co
            {V_KVI_MILE_TOK, UTL::FLU_Mile}});
 }
 
+bool UnitLinearComboLineCtrlC::IsOffered(UTL::FileLengthUnitT eUnit)
+{
+    return eUnit >= UTL::FLU_Millimetre && eUnit <= UTL::FLU_Mile;
+}
+
 } // namespace KVI
