@@ -115,18 +115,6 @@ private:
         return oInner;
     }
 
-    /// Where a line's field begins. A label that its column holds neither on one line nor on two at its font widens
-    /// the column, as far as leaves the field two fifths of the row.
-    static double GetFieldLeft(const QRectF& oRect, const QRectF& oInner, const QString& strLabel, const FontC& oFont)
-    {
-        constexpr double GAP = 8.0, STEP = 4.0;
-        const double dWidest = oRect.left() + oRect.width() * 0.6;
-        double dLeft = oRect.left() + oRect.width() * (oRect.width() < NARROW_PAGE ? 0.44 : 0.48);
-        while (dLeft < dWidest && !PainterC::FitsLabel({dLeft - GAP - oInner.left(), oInner.height()}, strLabel, oFont))
-            dLeft += STEP;
-        return std::min(dLeft, dWidest);
-    }
-
     void PaintLine(const QRectF& oRect, const ControlC& oLine)
     {
         const QRectF oInner = PaintRowGround(oRect, oLine, oLine.bFocused);
@@ -134,7 +122,7 @@ private:
         QRectF oField = oInner.adjusted(0, 4, 0, -4);
         const FontC oLabelFont{bNarrow ? 19 : 21, GetInk(oLine, INK_SOFT)};
         if (!oLine.strLabel.empty())
-            oField.setLeft(GetFieldLeft(oRect, oInner, ToQt(oLine.strLabel), oLabelFont));
+            oField.setLeft(GetLineFieldLeft(oRect, oInner, ToQt(oLine.strLabel), oLabelFont));
         m_oPainter.Label(QRectF(oInner.topLeft(), QPointF(oField.left() - 8, oInner.bottom())), ToQt(oLine.strLabel),
                          oLabelFont);
         if (IsEditable(oLine)) {
@@ -375,6 +363,16 @@ QRectF PaintPage(PainterC& oPainter, ViewStateC& oState, const QRectF& oClient, 
                         oControl);
     }
     return oLines;
+}
+
+double GetLineFieldLeft(const QRectF& oRow, const QRectF& oInner, const QString& strLabel, const FontC& oFont)
+{
+    constexpr double GAP = 8.0, STEP = 4.0;
+    const double dWidest = oRow.left() + oRow.width() * 0.6;
+    double dLeft = oRow.left() + oRow.width() * (oRow.width() < NARROW_PAGE ? 0.44 : 0.48);
+    while (dLeft < dWidest && !PainterC::FitsLabel({dLeft - GAP - oInner.left(), oInner.height()}, strLabel, oFont))
+        dLeft += STEP;
+    return std::min(dLeft, dWidest);
 }
 
 } // namespace HOST

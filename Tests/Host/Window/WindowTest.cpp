@@ -1,5 +1,6 @@
 #include "GUI_Desktop.hpp"
 #include "GUI_Gui.hpp"
+#include "HOST_PageView.hpp"
 #include "HOST_SitePanel.hpp"
 #include "HOST_Window.hpp"
 #include "TST_Folders.hpp"
@@ -289,6 +290,9 @@ TEST(WindowTest, APrismsLabelOnTheSitePanelCoversNoMarkerWhereThereIsRoom)
     const QRectF oAlone = PlaceSiteLabel(oPrism, 30, {oMarker});
     EXPECT_GT(oAlone.left(), oPrism.x());
     EXPECT_LT(oAlone.bottom(), oPrism.y());
+    // Beside it, not off somewhere: it touches the marker's corner.
+    EXPECT_LE(oAlone.left() - oMarker.right(), 1.0);
+    EXPECT_GE(oAlone.bottom(), oMarker.top());
     EXPECT_TRUE(CoversNone(oAlone, {oMarker}));
     // The station and the pole just right of it, as on the demonstration site: the label goes to the left.
     const std::vector<QRectF> aoCrowded{oMarker, Around({125, 108}, 28, 28), Around({122, 96}, 24, 24)};
@@ -319,4 +323,22 @@ TEST(WindowTest, ALabelFitsOnOneLineOrTwoAtItsFontOrNotAtAll)
     EXPECT_FALSE(PainterC::FitsLabel({dOneLine * 0.75, dTwoLines * 0.75}, strLabel, oFont));
     // Three lines are never taken.
     EXPECT_FALSE(PainterC::FitsLabel({dOneLine * 0.3, 10 * dTwoLines}, strLabel, oFont));
+}
+
+TEST(WindowTest, ALineLabelTooLongForItsColumnWidensItAndNoOtherDoes)
+{
+    const TST::DataDirectoryC oData;
+    FakeSurroundingsC oSurroundings;
+    const std::unique_ptr<GUI::FrontEndI> poFrontEnd = GetWindowModule()->OpenWindow(oSurroundings);
+    // An upright page's row, 480 wide, of an indented line.
+    const QRectF oRow(0, 0, 480, GUI::LINE_HEIGHT);
+    const QRectF oInner = oRow.adjusted(16 + GUI::INDENT, 0, -14, 0);
+    const FontC oFont{19, INK_SOFT};
+    EXPECT_DOUBLE_EQ(GetLineFieldLeft(oRow, oInner, "Chainage", oFont), 480 * 0.44);
+    const QString strLong = "Stake offset to profile at the design's own chainage";
+    const double dWidened = GetLineFieldLeft(oRow, oInner, "Stake offset to profile", oFont);
+    EXPECT_GT(dWidened, 480 * 0.44);
+    EXPECT_TRUE(PainterC::FitsLabel({dWidened - 8 - oInner.left(), oInner.height()}, "Stake offset to profile", oFont));
+    // However long the label, the field keeps two fifths of the row.
+    EXPECT_DOUBLE_EQ(GetLineFieldLeft(oRow, oInner, strLong + strLong, oFont), 480 * 0.6);
 }
