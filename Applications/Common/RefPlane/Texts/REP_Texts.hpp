@@ -133,8 +133,8 @@ constexpr UTL::TextC P_LOCAL_Y{APPLICATION, 78, "Local Y"};
 constexpr UTL::TextC P_LOCAL_Z{APPLICATION, 79, "Local Z"};
 // Whose coordinates the plane's page shows: a total station without a distance shows where its sight meets the plane.
 constexpr UTL::TextC P_COORDINATES_OF{APPLICATION, 9895, "Coordinates"};
-constexpr UTL::TextC V_OF_SIGHT{APPLICATION, 9896, "Where the sight meets the plane"};
-constexpr UTL::TextC V_OF_MEASURED{APPLICATION, 9897, "Of the point measured"};
+constexpr UTL::TextC V_OF_SIGHT{APPLICATION, 9896, "Sight on the plane"};
+constexpr UTL::TextC V_OF_MEASURED{APPLICATION, 9897, "Point measured"};
 constexpr UTL::TextC K_OFFSET_TO_POINT{APPLICATION, 69, "Job point"};
 constexpr UTL::TextC K_PLANE{APPLICATION, 70, "Plane"};
 
