@@ -110,20 +110,48 @@ TEST(Resection, OneImpreciseAxisIsEnough)
 
 TEST(Resection, ThePointThatFitsWorstMakesRoom)
 {
-    CalcResectionC oResection;
-    ApplyC oApply;
-    // A coarse accuracy would accept anything: 1 mm makes a distance 0.5 m out too much.
-    oResection.SetAccuracy(0.001);
-    for (const ResectionPointC& oPoint : {Point(1050, 2000), Point(1000, 2040, 0.5), Point(970, 1960)})
-        oResection.AddPoint(oPoint);
-    // Three points leave no room to see which is wrong, so the station moves and its deviations grow.
-    const std::optional<ResectionResultT> eFirst = oResection.Compute(false, oApply());
-    ASSERT_EQ(eFirst, RR_NotApplied);
-    // The next point takes a slot of the three; a good one again gives the station.
-    oResection.AddPoint(Point(1000, 2040));
-    ASSERT_EQ(oResection.GetCount(), 3);
-    EXPECT_EQ(oResection.Compute(false, oApply()), RR_Applied);
-    EXPECT_NEAR(oApply.oStation.dEast, 1000, 1e-4);
+    // A distance 0.5 m too long or too short: either way it is the one that makes room.
+    for (const double dError : {0.5, -0.5}) {
+        SCOPED_TRACE(dError);
+        CalcResectionC oResection;
+        ApplyC oApply;
+        // A coarse accuracy would accept anything: 1 mm makes a distance 0.5 m out too much.
+        oResection.SetAccuracy(0.001);
+        for (const ResectionPointC& oPoint : {Point(1050, 2000), Point(1000, 2040, dError), Point(970, 1960)})
+            oResection.AddPoint(oPoint);
+        // Three points leave no room to see which is wrong, so the station moves and its deviations grow.
+        const std::optional<ResectionResultT> eFirst = oResection.Compute(false, oApply());
+        ASSERT_EQ(eFirst, RR_NotApplied);
+        // The next point takes a slot of the three; a good one again gives the station.
+        oResection.AddPoint(Point(1000, 2040));
+        ASSERT_EQ(oResection.GetCount(), 3);
+        EXPECT_EQ(oResection.Compute(false, oApply()), RR_Applied);
+        EXPECT_NEAR(oApply.oStation.dEast, 1000, 1e-4);
+    }
+}
+
+// Standard deviations of 3 mm in east and 4 mm in north make 5 mm in plan; the height and the instrument stay.
+TEST(Resection, TheResectedSetUpHasItsAccuracyInPlanFromBothAxes)
+{
+    SDI::SetupDataC oSetup;
+    oSetup.oStation.dHeight = 100.0;
+    oSetup.dInstrumentHeight = 1.5;
+    oSetup.dHeightAccuracy = 0.02;
+    MAT::FreeStationResultC oStation;
+    oStation.dEast = 1000;
+    oStation.dNorth = 2000;
+    oStation.dOrientation = 0.5;
+    oStation.dVarianceEast = 0.003 * 0.003;
+    oStation.dVarianceNorth = 0.004 * 0.004;
+    const SDI::SetupDataC oResected = ToResectedSetup(oSetup, oStation);
+    EXPECT_NEAR(oResected.dPlanAccuracy, 0.005, 1e-12);
+    EXPECT_EQ(oResected.dHeightAccuracy, 0.0);
+    EXPECT_EQ(oResected.oStation.dEast, 1000);
+    EXPECT_EQ(oResected.oStation.dNorth, 2000);
+    EXPECT_EQ(oResected.oStation.dHeight, 100.0);
+    EXPECT_EQ(oResected.dOrientation, 0.5);
+    EXPECT_EQ(oResected.dInstrumentHeight, 1.5);
+    EXPECT_EQ(oResected.eMethod, SDI::SetupDataC::SM_Resection);
 }
 
 } // namespace

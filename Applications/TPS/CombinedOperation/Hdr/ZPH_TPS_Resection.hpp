@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MAT_FreeStation.hpp"
+#include "SDI_TpsData.hpp"
 
 #include <array>
 #include <cstdint>
@@ -27,6 +28,10 @@ enum ResectionResultT {
     RR_Applied = 3,    ///< the new station is set
     RR_Refused = 4,    ///< the computation took none of the points
 };
+
+/// The set-up that an applied resection gives: the station's east, north and orientation, with its accuracy in plan
+/// from both variances. The height stays the station's, without an accuracy of its own.
+SDI::SetupDataC ToResectedSetup(SDI::SetupDataC oSetup, const MAT::FreeStationResultC& oStation);
 
 /// Holds up to three points and resects the station from them. After a computation that was not applied, the next
 /// point takes the place of the one whose distance fits worst.

@@ -621,15 +621,7 @@ void ApplicationC::ComputeResection()
     const std::optional<ResectionResultT> oResult = m_oResection.Compute(
         m_unStationState == STATION_BY_RESECTION,
         [](const MAT::FreeStationResultC& oStation) {
-            SDI::SetupDataC oSetup = TPI::Sensor()->GetSetup();
-            oSetup.oStation.dEast = oStation.dEast;
-            oSetup.oStation.dNorth = oStation.dNorth;
-            oSetup.dOrientation = oStation.dOrientation;
-            oSetup.eMethod = SDI::SetupDataC::SM_Resection;
-            // In plan only: the height keeps the station's, and no accuracy of its own.
-            oSetup.dPlanAccuracy = std::sqrt(oStation.dVarianceEast + oStation.dVarianceNorth);
-            oSetup.dHeightAccuracy = 0.0;
-            return TPI::Sensor()->SetSetup(oSetup);
+            return TPI::Sensor()->SetSetup(ToResectedSetup(TPI::Sensor()->GetSetup(), oStation));
         },
         TPI::Sensor()->GetSetup().oStation.dHeight);
     if (!oResult)

@@ -6,6 +6,17 @@
 
 namespace ZPH::TPS {
 
+SDI::SetupDataC ToResectedSetup(SDI::SetupDataC oSetup, const MAT::FreeStationResultC& oStation)
+{
+    oSetup.oStation.dEast = oStation.dEast;
+    oSetup.oStation.dNorth = oStation.dNorth;
+    oSetup.dOrientation = oStation.dOrientation;
+    oSetup.eMethod = SDI::SetupDataC::SM_Resection;
+    oSetup.dPlanAccuracy = std::sqrt(oStation.dVarianceEast + oStation.dVarianceNorth);
+    oSetup.dHeightAccuracy = 0.0;
+    return oSetup;
+}
+
 void CalcResectionC::Reset()
 {
     m_nCount = 0;
