@@ -577,6 +577,7 @@ TEST_F(ModelTest, AStoredValueThatCouldNotBeTypedTakesItsDefaultAndIsNamed)
         {9, 65536, "Stop for"},
         {10, 5, "Messages wait"},
         {10, -1, "Messages wait"},
+        {10, 65540, "Messages wait"},
         {12, 3, "Measure again"},
         {14, -1.0, "Interval"},
         {14, 0.9 / 86400.0, "Interval"},
