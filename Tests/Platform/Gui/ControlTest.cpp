@@ -2,6 +2,7 @@
 #include "GUI_FrontEnd.hpp"
 #include "GUI_ListCtrl.hpp"
 #include "GUI_MenuDialog.hpp"
+#include "GUI_Message.hpp"
 #include "TST_Folders.hpp"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,31 @@ TEST_F(ControlTest, ANumberTakesOnlyWhatFitsAndCodeRaisesNoEvent)
     EXPECT_TRUE(oLine.IsEmpty());
     EXPECT_EQ(nChanges, 2);
     EXPECT_EQ(oLine.Required().CheckInput(), CHECK_Missing);
+}
+
+TEST_F(ControlTest, AValueSetFromCodeIsCheckedAgainstTheRangeAsATypedOneIs)
+{
+    ComboLineCtrlC oLine(IC_Float, "Interval");
+    oLine.Range(0.02, 10920.0).Decimals(2);
+    std::vector<std::string> astrShown;
+    OBS::ObserverC oObserver([&](int, int) {
+        if (const std::optional<ShownMessageC> oShown = GetShownMessage())
+            astrShown.push_back(oShown->strText.Utf8());
+    });
+    oObserver.Attach(GetMessageSubject());
+    // A value that shows as a limit is taken, as it would be typed.
+    const std::pair<double, CheckT> aCases[] = {
+        {UNDEFINED, CHECK_Good}, {0.02, CHECK_Good},     {0.019, CHECK_Good},   {10920.004, CHECK_Good},
+        {0.0, CHECK_Refused},    {0.014, CHECK_Refused}, {-5.0, CHECK_Refused}, {10921.0, CHECK_Refused}};
+    for (const auto& [dValue, eExpected] : aCases) {
+        astrShown.clear();
+        oLine.SetValue(dValue);
+        EXPECT_EQ(oLine.CheckRange(), eExpected) << dValue;
+        if (eExpected == CHECK_Refused)
+            EXPECT_EQ(astrShown, std::vector<std::string>{"Interval must be between 0.02 and 10920.00."}) << dValue;
+        else
+            EXPECT_TRUE(astrShown.empty()) << dValue;
+    }
 }
 
 TEST_F(ControlTest, ARefusingCheckBringsTheOldValueBack)
