@@ -22,6 +22,9 @@ void ImporterConfigModelC::LoadCfgSetData()
     }
     if (CPI::ConfigSetArchiveC oArchive(APPLICATION, SET_Dxf); oArchive.Load() && oArchive.GetVersionNumber() != 0U)
         oArchive.Read(eUnit);
+    // A unit that the settings page does not offer, as from a damaged entry, counts as missing.
+    if (!KVI::UnitLinearComboLineCtrlC::IsOffered(eUnit))
+        eUnit = ImporterConfigModelC{}.eUnit;
 }
 
 bool ImporterConfigModelC::StoreCfgSetData() const
