@@ -200,7 +200,6 @@ void TpsStakeoutControllerC::OnStoreKey()
 
 void TpsStakeoutControllerC::OnTargetPointMeasFinished(MeasStatusT /*eStatus*/)
 {
-    m_bDistanceOfTarget = HasDistance();
     if (IsDone())
         Close(EC_StoredOnDistance);
     else
@@ -210,8 +209,12 @@ void TpsStakeoutControllerC::OnTargetPointMeasFinished(MeasStatusT /*eStatus*/)
 /// The point under check stays as it was measured.
 void TpsStakeoutControllerC::OnMeasUpdate(TPI::MeasHandleT nHandle)
 {
-    if (GetActiveControllerId() != CTL_DIFF_CHECK)
-        MeasurementC::OnMeasUpdate(nHandle);
+    if (GetActiveControllerId() == CTL_DIFF_CHECK)
+        return;
+    // An update of the angles keeps the last distance, which may have been measured for another point.
+    if (const auto oMeas = TPI::Sensor()->GetMeasurement(nHandle); oMeas && oMeas->HasDistance())
+        m_bDistanceOfTarget = true;
+    MeasurementC::OnMeasUpdate(nHandle);
 }
 
 void TpsStakeoutControllerC::ReportAveraging()
