@@ -67,6 +67,14 @@ TEST_F(Layer, LoadsLinesWithTheirRolesAndChainages)
     EXPECT_EQ(spCentreline->GetUniqueId(), m_oLayer.GetCentreline().GetUniqueId());
     EXPECT_EQ(spCentreline->GetChainage(10), ChainageC(1015, 0));
     EXPECT_EQ(spCentreline->GetChainage(70), ChainageC(2015, 1));
+    EXPECT_FALSE(spCentreline->GetProperties().bSorted);
+
+    // A layer stored as sorted from left to right says so on each of its lines.
+    const ODM::LayerRefC oSorted = m_oJob.Add(ODM::DbLayerC{"Sorted", true});
+    oSorted.AddLine(m_oLayer.GetCentreline(), ODM::DbLayerLineC::LF_Centreline);
+    const LayerPtrC spSorted = LoaderC().LoadLayers(m_oJob).at(1);
+    ASSERT_EQ(spSorted->GetName(), "Sorted");
+    EXPECT_TRUE(spSorted->GetLayerCentreline()->GetProperties().bSorted);
 }
 
 TEST_F(Layer, ASubclassGetsItsOwnObjects)
@@ -103,8 +111,32 @@ TEST_F(Layer, FindsEdgesAndAnswersTaps)
 
     EXPECT_EQ(oSection.HitNode({3.8, 10.2})->GetName(), "Kerb");
     EXPECT_EQ(oSection.HitEdge({2, 10.3}), oSection.GetEdge(1));
+    // Just above the crossfall and half a metre left of the kerb: the crossfall, the nearer. Above or below an edge,
+    // a tap beyond the reach (a quarter of the width, 2 m) hits nothing.
+    EXPECT_EQ(oSection.HitEdge({3.5, 10}), oSection.GetEdge(1));
+    EXPECT_FALSE(oSection.HitEdge({-2, 12.5}));
+    EXPECT_FALSE(oSection.HitEdge({-2, 7.5}));
     EXPECT_FALSE(oSection.HitNode({0, 30}));
     EXPECT_FALSE(oSection.HitEdge({0, 30}));
+}
+
+/// An overhang: a ledge below a wider deck. Over the ledge, a point takes the edge nearer in height, below or above.
+TEST(Section, UnderAnOverhangTheNearerEdgeInHeightFits)
+{
+    SectionC oSection;
+    const auto fnEdge = [&](double dLeft, double dRight, double dHeight) {
+        oSection.AddEdge(GMP::MakeCounted<SectionEdgeC>(GMP::MakeCounted<SectionNodeC>(dLeft, dHeight),
+                                                        GMP::MakeCounted<SectionNodeC>(dRight, dHeight)));
+    };
+    fnEdge(0, 4, 10);
+    fnEdge(1, 3, 8);
+    const struct {
+        double dHeight;
+        std::size_t ulEdge;
+    } aCases[] = {{8.2, 1}, {7.5, 1}, {9.1, 0}, {10.5, 0}};
+    for (const auto& oCase : aCases)
+        EXPECT_EQ(oSection.FindEdge(2, oCase.dHeight), oCase.ulEdge) << oCase.dHeight;
+    EXPECT_EQ(oSection.FindEdge(3.5, 8.2), 0U);
 }
 
 TEST_F(Layer, ATunnelProfileIsNeverCut)
@@ -121,6 +153,8 @@ TEST_F(Layer, ATerrainModelRemembersItsLastTriangle)
     const auto spModel = GMP::MakeCounted<GMP::TerrainModelC>();
     spModel->AddTriangle({{0, 0, 10}, {10, 0, 9}, {0, 10, 10}});
     AddFeature("Ground", spModel, ODM::FR_TerrainModel);
+    AddFeature("Old ground", spModel, ODM::FR_TerrainModel).SetFlags(ODM::FF_Deleted);
+    ASSERT_EQ(LoaderC().LoadDtms(m_oJob).size(), 1U);
     const DtmPtrC spDtm = LoaderC().LoadDtms(m_oJob).at(0);
     EXPECT_EQ(spDtm->GetName(), "Ground");
 

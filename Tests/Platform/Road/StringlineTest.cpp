@@ -349,6 +349,27 @@ TEST(Stringline, ExtensionsAreASwitch)
     EXPECT_NEAR(spAhead->GetCutDistance().GetDbl(), -7 / std::sin(PI / 3), 1e-9);
 }
 
+/// Beyond a curved end, whether arc or transition, the extension is straight: it has no radius.
+TEST(Stringline, AnExtensionHasNoRadius)
+{
+    for (const bool bArc : {true, false}) {
+        SCOPED_TRACE(bArc ? "arc" : "transition");
+        const auto spCurve = Through({At(0, 0), At(30, 0)});
+        if (bArc)
+            AddArc(*spCurve, 50, 0.4);
+        else
+            AddTransition<GMP::ClothoidC>(*spCurve, 200, 100, 40, true);
+        const StringlinePtrC spLine = MakeLine(spCurve);
+        spLine->SetExtensionsUsed(true);
+        const double dEnd = spLine->GetLength();
+        EXPECT_NEAR(spLine->Evaluate(dEnd)->GetRadius(ALN_Horizontal).GetDbl(), bArc ? 50 : 100, 1e-6);
+        const ProjectionPtrC spBeyond = spLine->Evaluate(dEnd + 10);
+        ASSERT_TRUE(spBeyond);
+        EXPECT_EQ(spBeyond->GetExtStatus(ALN_Horizontal), EXT_End);
+        EXPECT_FALSE(spBeyond->GetRadius(ALN_Horizontal).IsValid());
+    }
+}
+
 TEST(Stringline, HeightsGradesAndTheOffsetSquareToThem)
 {
     const StringlinePtrC spLine = MakeHillyLine();
@@ -477,6 +498,14 @@ TEST(Stringline, AJointStaysOnTheElementProbedBefore)
     EXPECT_EQ(spEnd->GetElementType(ALN_Horizontal), ET_CubicOut);
     EXPECT_FALSE(spEnd->GetRadius(ALN_Horizontal).IsValid());
     EXPECT_EQ(spLine->Evaluate(580)->GetExtStatus(ALN_Horizontal), EXT_Gap);
+
+    // So does a joint of the profile: the grade that ends at the crest's start, not the crest.
+    const StringlinePtrC spHilly = MakeHillyLine();
+    const ProjectionPtrC spGradeEnd = spHilly->Evaluate(60, spHilly->Evaluate(59)->GetInfo());
+    EXPECT_EQ(spGradeEnd->GetInfo()->GetStartDistance(ALN_Vertical), 20.0);
+    EXPECT_EQ(spGradeEnd->GetElementDistance(ALN_Vertical), 40.0);
+    EXPECT_NE(spGradeEnd->GetElementType(ALN_Vertical), ET_Parabola);
+    EXPECT_EQ(spHilly->Evaluate(60)->GetElementType(ALN_Vertical), ET_Parabola);
     EXPECT_EQ(spLine->Evaluate(650)->GetInfo()->GetElement(ALN_Horizontal).ulPathIndex, 1U);
 
     // A point square to a tangent point has its foot on the element that starts there, as the joint itself has.
@@ -506,6 +535,12 @@ TEST(Stringline, EquationsMakeScopes)
     EXPECT_EQ(aoScopes[1].oEnd.GetDbl(), 310);
     EXPECT_EQ(spLine->GetChainageInfo()->oMinimum.GetDbl(), 110);
     EXPECT_EQ(spLine->GetChainageInfo()->oEnd, ChainageC(560, 2));
+
+    // An equation back below an earlier chainage: the highest is where the first stretch ends, not the last.
+    const StringlinePtrC spBack = MakeLine(Through({At(0, 0), At(200, 0)}), {.aoEquations = {{150, 50}}});
+    EXPECT_EQ(spBack->GetChainageInfo()->oMaximum, ChainageC(150, 0));
+    EXPECT_EQ(spBack->GetChainageInfo()->oMinimum, ChainageC(0, 0));
+    EXPECT_EQ(spBack->GetChainageInfo()->oEnd, ChainageC(100, 1));
 }
 
 TEST(Stringline, APathThatStartsAtALowerStationOpensAScope)
