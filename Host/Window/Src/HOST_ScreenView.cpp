@@ -45,6 +45,17 @@ const LayoutC& Layout()
     return GUI::IsPortrait() ? s_oPortrait : s_oLandscape;
 }
 
+constexpr FontC STATUS_FONT{18, INK, Qt::AlignLeft, true};
+
+/// The status line across the page: one line, or two where its text is too long for one at its font.
+QRectF GetStatusLine(const std::string& strText)
+{
+    const QRectF& oLine = Layout().oStatusLine;
+    if (PainterC::GetTextWidth(ToQt(strText), STATUS_FONT) <= oLine.width() - 32)
+        return oLine;
+    return {oLine.left(), oLine.bottom() - STATUS_BESIDE_HEIGHT, oLine.width(), STATUS_BESIDE_HEIGHT};
+}
+
 void PaintTitleBar(PainterC& oPainter, ViewStateC& oState, const ScreenC& oScreen, const StatusC& oStatus)
 {
     oPainter.Box(Layout().oTitleBar, FRAME);
@@ -154,14 +165,15 @@ void PaintStatusLine(PainterC& oPainter, const std::string& strText, const QRect
 {
     const QColor oPaper(0xff, 0xe9, 0xc4);
     if (oLines.isEmpty()) {
-        oPainter.Box(Layout().oStatusLine, oPaper);
-        oPainter.Text(Layout().oStatusLine.adjusted(16, 0, -16, 0), ToQt(strText), {18, INK, Qt::AlignLeft, true});
+        const QRectF oLine = GetStatusLine(strText);
+        oPainter.Box(oLine, oPaper);
+        oPainter.Label(oLine.adjusted(16, 0, -16, 0), ToQt(strText), STATUS_FONT);
         return;
     }
     const QRectF oBox(oLines.left(), Layout().oKeyBar.top() - STATUS_BESIDE_HEIGHT, oLines.width(),
                       STATUS_BESIDE_HEIGHT);
     oPainter.Box(oBox, oPaper);
-    oPainter.Paragraph(oBox.adjusted(16, 2, -12, -2), ToQt(strText), {18, INK, Qt::AlignLeft, true});
+    oPainter.Paragraph(oBox.adjusted(16, 2, -12, -2), ToQt(strText), STATUS_FONT);
 }
 
 /// A message leaves the line that it may be about in view: it goes below or above the focused line if it would cover
@@ -229,7 +241,7 @@ QRectF GetClientArea(const ScreenC& oScreen)
     // It must not hide the values below a map, though.
     const bool bValuesBelowMap = oScreen.oControls.size() > 1 && oScreen.oControls.front().oDrawing.bMap;
     if (!oScreen.strStatus.empty() && (oScreen.oTabs.empty() || !bHasDrawing || bValuesBelowMap))
-        oClient.setBottom(Layout().oStatusLine.top());
+        oClient.setBottom(GetStatusLine(oScreen.strStatus).top());
     return oClient;
 }
 
@@ -245,10 +257,10 @@ void PaintScreen(PainterC& oPainter, ViewStateC& oState, const ScreenC& oScreen,
     // A status line over a drawing would cover what it shows at its foot. With a drawing beside the lines, the status
     // goes below the lines, which make room for it; a drawing below the lines moves up to clear it.
     const QRectF oClient = GetClientArea(oScreen);
-    const bool bOverDrawing = !oScreen.strStatus.empty() && oClient.bottom() > Layout().oStatusLine.top();
-    const QRectF oLines =
-        PaintPage(oPainter, oState, oClient, oScreen.oControls,
-                  bOverDrawing ? FootRoomC{STATUS_BESIDE_HEIGHT, Layout().oStatusLine.height()} : FootRoomC{});
+    const QRectF oStatusLine = GetStatusLine(oScreen.strStatus);
+    const bool bOverDrawing = !oScreen.strStatus.empty() && oClient.bottom() > oStatusLine.top();
+    const QRectF oLines = PaintPage(oPainter, oState, oClient, oScreen.oControls,
+                                    bOverDrawing ? FootRoomC{STATUS_BESIDE_HEIGHT, oStatusLine.height()} : FootRoomC{});
     const bool bBeside = bOverDrawing && oLines.width() < oClient.width() - 1 && oLines.width() > 0;
     if (!oScreen.strStatus.empty())
         PaintStatusLine(oPainter, oScreen.strStatus, bBeside ? oLines : QRectF());
