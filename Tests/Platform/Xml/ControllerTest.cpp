@@ -172,6 +172,17 @@ TEST_F(ControllerTest, DocumentOrderMixesWithChildrenAndPositionsAgree)
     EXPECT_EQ(TagOf(oSearch.ReadNext()), "e");
 }
 
+/// The root, with so many elements nested inside it; the text comes right after the root's start tag.
+std::string Nested(int nInside, const std::string& strRootAndText)
+{
+    std::string strFile = strRootAndText;
+    for (int i = 0; i < nInside; ++i)
+        strFile += "<a>";
+    for (int i = 0; i < nInside; ++i)
+        strFile += "</a>";
+    return strFile + "</r>";
+}
+
 TEST_F(ControllerTest, TextsAreDecodedKeptWholeAndOutliveTheController)
 {
     const std::string strLong(3'000'000, '7');
@@ -186,7 +197,17 @@ TEST_F(ControllerTest, TextsAreDecodedKeptWholeAndOutliveTheController)
         {"<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><r>" + std::string(16'400, 'a') +
              "\x80\xA0\xB0\xC4\xFC\xFF</r>",
          std::string(16'400, 'a') + "\u0080\u00A0°Äüÿ"},
+        // Accents in two blocks of the read, each converted on its own.
+        {"<?xml version='1.0' encoding='ISO-8859-1'?><r>\xE4" + std::string(16'400, 'a') + "\xF6</r>",
+         "ä" + std::string(16'400, 'a') + "ö"},
+        // ISO-8859-15 is not Latin-1: its 0xA4 is the euro.
+        {"<?xml version='1.0' encoding='ISO-8859-15'?><r>\xA4</r>", "€"},
         {"<?xml version='1.0' encoding='windows-1252'?><r>\x80</r>", "€"},
+        // What the parser only warns about is no error: a version it does not know, a tag of one long attribute, and
+        // elements nested to the greatest depth taken.
+        {"<?xml version='1.1'?><r>x</r>", "x"},
+        {"<r a='" + std::string(300'000, 'x') + "'>t</r>", "t"},
+        {Nested(255, "<r>d"), "d"},
         {std::string("\xFF\xFE<\0r\0>\0\xFC\0<\0/\0r\0>\0", 18), "ü"},
         {"<!DOCTYPE r SYSTEM 'http://localhost:1/r.dtd'><r> </r>", " "},
         {"<r>a,<x>no</x><![CDATA[<b>]]><!-- no -->&#65;\n<x/>\n<x/>\n</r>", "a,<b>A\n"},
@@ -218,6 +239,7 @@ TEST_F(ControllerTest, HostileFilesGiveAnErrorAndPrintNothing)
         {"<!DOCTYPE r [<!ENTITY a 'aaaa'><!ENTITY b '&a;&a;&a;'><!ENTITY c '&b;&b;&b;'>]><r>&c;</r>", "entities"},
         {"<!DOCTYPE r SYSTEM 'r.dtd'><r>&e;</r>", "not defined"},
         {strDeep, "nested too deeply"},
+        {Nested(256, "<r>"), "nested too deeply"},
         {strWide + "/>", "too long"},
         {"<r>\n<CgPoint>" + std::string(17 * 1024 * 1024, '1') + "</CgPoint></r>", "Line 2: A text is too long"},
         {"<r><a>1 2", "ends before"},

@@ -111,6 +111,13 @@ TEST_F(StyleSheetTest, ReadsTopLevelVariablesByNamespace)
     EXPECT_EQ(aoVariables[0].strName, "fileExt");
     EXPECT_EQ(aoVariables[0].strSelect, "'csv'");
     EXPECT_TRUE(ReadSheetVariables(m_oFolder.GetPath("absent.xsl")).empty());
+    // xsl:transform is the other name of the root.
+    const std::vector<SheetVariableC> aoOfTransform = ReadSheetVariables(
+        m_oFolder.Put("My 100% sheets/transform.xsl", "<t:transform version='1.0' "
+                                                      "xmlns:t='http://www.w3.org/1999/XSL/Transform'><t:variable "
+                                                      "name='fileExt' select=\"'txt'\"/></t:transform>"));
+    ASSERT_EQ(aoOfTransform.size(), 1u);
+    EXPECT_EQ(aoOfTransform[0].strSelect, "'txt'");
 }
 
 } // namespace
