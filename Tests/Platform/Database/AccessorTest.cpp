@@ -182,13 +182,18 @@ TEST_F(Accessor, ADetachedRecordReplacesOnlyItsOwnTable)
     DbTechnicalPointGenResultAccessorC(oPoint).SetPointAnnotation(2, "kerb");
 
     DbGenericResultC oDetached;
-    DbPegAccessorC(oDetached).SetDesign(oPoint);
+    DbPegAccessorC oPeg(oDetached);
+    oPeg.SetDesign(oPoint);
     oPoint.SetGenericResult(oDetached);
+    // Attached to the stored record, the same accessor writes there.
+    oPeg.Attach(oPoint);
+    oPeg.SetSide(SIDE_Left);
 
     EXPECT_EQ(DbPegAccessorC(oPoint).GetDesign(), oPoint);
     EXPECT_THAT(ReadFromOutside("SELECT * FROM point_fields"),
                 testing::UnorderedElementsAre("A||_an2|kerb", "A|Pegs|_Chainage|100.0", "A|Pegs|_Remark|new",
-                                              "A|Pegs|_Design|1"));
+                                              "A|Pegs|_Design|1", "A|Pegs|_Side|1"));
+    EXPECT_EQ(oDetached.Find("Pegs", "_Side"), nullptr);
 }
 
 TEST_F(Accessor, AReferenceNeverResolvesInTheWrongJob)

@@ -101,6 +101,18 @@ TEST_F(Features, LinesFollowTheirMovedPoints)
     const auto spMoved = GMP::DynamicCast<GMP::Polyline2DC>(FeatureManagerC::GetCurrentGeometry(oFeature));
     ASSERT_TRUE(spMoved);
     EXPECT_NEAR(spMoved->GetLength(), 5 * std::numbers::pi + 20, 1e-9);
+
+    // An arc about a centre keeps its sense: from the west of the centre counter-clockwise to its north is three
+    // quarters of the circle.
+    const std::array aoEnds{AddPoint("E", 0, 0), AddPoint("F", 10, 0)};
+    const auto spDitch = GMP::MakeCounted<GMP::Polyline2DC>();
+    spDitch->AddSegment(
+        Make<GMP::CircularArcC>(VertexOf(aoEnds[0]), VertexOf(aoEnds[1]), GMP::Point3DC(5, 0), false, 0.001));
+    const FeatureRefC oDitch = m_oJob.Add(DbFeatureC{{"Ditch"}, spDitch});
+    aoEnds[1].Modify([](DbPointC& oPoint) { oPoint.oPosition = SDI::PositionC::FromEastNorth(5, 5); });
+    const auto spTurned = GMP::DynamicCast<GMP::Polyline2DC>(FeatureManagerC::GetCurrentGeometry(oDitch));
+    ASSERT_TRUE(spTurned);
+    EXPECT_NEAR(spTurned->GetLength(), 7.5 * std::numbers::pi, 1e-9);
 }
 
 TEST_F(Features, ARoadKeepsItsOrderAndItsStations)
@@ -119,6 +131,8 @@ TEST_F(Features, ARoadKeepsItsOrderAndItsStations)
     oLayer.AddLine(oAxis, DbLayerLineC::LF_NotUsed);
     oLayer.AddLine(oEdge);
     oLayer.AddLine(oAxis, DbLayerLineC::LF_Centreline);
+    // Added again, a line keeps its place and the flags that it had.
+    EXPECT_THAT(oLayer.GetLines(), ElementsAre(testing::FieldsAre(oAxis, 12), testing::FieldsAre(oEdge, 0)));
     EXPECT_TRUE(oLayer.SetLineFlags(oAxis.GetUniqueId(), 0, DbLayerLineC::LF_NotUsed));
     EXPECT_THAT(oLayer.GetLines(), ElementsAre(testing::FieldsAre(oAxis, 4), testing::FieldsAre(oEdge, 0)));
     EXPECT_EQ(oLayer.GetCentreline(), oAxis);

@@ -39,14 +39,28 @@ TEST_F(Points, TheViewFollowsTheCoordinateSystem)
     m_oJob.Add(DbPointC{"G", SDI::PositionC::FromGeodetic(0, 9 * DEGREE, 100)});
     AddPoint("L", 21530000.0001, 5, UNDEFINED);
     AddPoint("Gone").SetFlags(PF_Deleted);
-    constexpr const char* QUERY = "SELECT name, round(east, 4), round(north, 4), class FROM points";
-    EXPECT_THAT(ReadFromOutside(QUERY), ElementsAre("G|||15", "L|21530000.0001|5.0|15"));
+    constexpr const char* QUERY =
+        "SELECT name, round(east, 4), round(north, 4), round(height, 4), class FROM points ORDER BY name";
+    // Without a system a WGS84 position has neither place nor height in the grid.
+    EXPECT_THAT(ReadFromOutside(QUERY), ElementsAre("G||||15", "L|21530000.0001|5.0||15"));
 
-    // The equator on the central meridian is the origin of the zone, 500 km east.
-    m_oJob.SetCoordinateSystem(CVT::CoordinateSystemC::Utm(32, CVT::HS_North));
-    EXPECT_THAT(ReadFromOutside(QUERY), ElementsAre("G|500000.0|0.0|15", "L|21530000.0001|5.0|15"));
+    // The equator on the central meridian is the origin of the zone, 500 km east; the heights of the grid lie 2.5 m
+    // above those of the ellipsoid.
+    CVT::CoordinateSystemC oSystem = CVT::CoordinateSystemC::Utm(32, CVT::HS_North);
+    oSystem.oLocalTransformation = {"Heights", CVT::Approx1dC{.dParC = 2.5}};
+    m_oJob.SetCoordinateSystem(oSystem);
+    EXPECT_THAT(ReadFromOutside(QUERY), ElementsAre("G|500000.0|0.0|102.5|15", "L|21530000.0001|5.0||15"));
     EXPECT_EQ(FindNearestPoint(m_oJob, SDI::PositionC::FromEastNorth(499000, 0)).GetName(), "G");
     EXPECT_EQ(FindPoint(m_oJob, "G").GetPosition().GetLongitude(), 9 * DEGREE);
+
+    // A change of system that is undone leaves the job converting with the one it keeps.
+    {
+        DbTransactionC oUndone(DbTransactionC::TM_Write);
+        m_oJob.SetCoordinateSystem(CVT::CoordinateSystemC::Utm(33, CVT::HS_North));
+    }
+    m_oJob.Add(DbPointC{"H", SDI::PositionC::FromGeodetic(0, 9 * DEGREE, 50)});
+    EXPECT_THAT(ReadFromOutside(QUERY),
+                ElementsAre("G|500000.0|0.0|102.5|15", "H|500000.0|0.0|52.5|15", "L|21530000.0001|5.0||15"));
 }
 
 TEST_F(Points, AreSortedSearchedAndRankedByName)
@@ -101,8 +115,13 @@ TEST_F(Points, AreFiltered)
         {{.oCircle = PointFilterC::CircleC{10, 10, 5}}, "A1 A2"},
         {{.bOnePerName = true}, "A1 A2 B"},
     };
-    for (const auto& [oFilter, szExpected] : aoCases)
+    for (const auto& [oFilter, szExpected] : aoCases) {
         EXPECT_EQ(Names(SelectPoints(m_oJob, oFilter)), szExpected);
+        // With records flagged as deleted left out, as lists do, the count is that of what is selected.
+        PointFilterC oLive = oFilter;
+        oLive.nExcludedFlags |= PF_Deleted;
+        EXPECT_EQ(CountPoints(m_oJob, oLive), std::ranges::count(std::string_view(szExpected), ' ') + 1U) << szExpected;
+    }
 }
 
 TEST_F(Points, OnePerNameTakesTheFirstRankingRecordOfEachNameInEveryOrder)
@@ -172,14 +191,48 @@ TEST_F(Points, TheNearestFollowsMovesAndWorksWithoutAGrid)
     EXPECT_EQ(FindNearestPoint(m_oJob, SDI::PositionC::FromGeodetic(60 * DEGREE, 0, 0)).GetName(), "East");
 }
 
+// Each of nine cells of 10 m holds a record between two flagged as deleted, so that whichever record the index offers
+// first in a cell, some cells must look again for the one to show.
+TEST_F(Points, ACrowdedMapShowsTheRecordOfEveryCellWhereverTheGridLiesAndRuns)
+{
+    constexpr double WEST = 1000, SOUTH = 5000;
+    std::vector<std::string> astrShown;
+    {
+        DbTransactionC oGuard(DbTransactionC::TM_Write);
+        for (int nColumn = 0; nColumn < 3; ++nColumn)
+            for (int nRow = 0; nRow < 3; ++nRow) {
+                const double dEast = WEST + 5 + 10 * nColumn, dNorth = SOUTH + 5 + 10 * nRow;
+                const std::string strCell = std::to_string(nColumn) + std::to_string(nRow);
+                AddPoint("D" + strCell, dEast - 1, dNorth - 1).SetFlags(PF_Deleted);
+                AddPoint("P" + strCell, dEast, dNorth);
+                AddPoint("E" + strCell, dEast + 1, dNorth + 1).SetFlags(PF_Deleted);
+                astrShown.push_back("P" + strCell);
+            }
+        oGuard.Commit();
+    }
+    const ExtentC oBox{WEST, SOUTH, WEST + 30, SOUTH + 30};
+    // From the south-west corner running east and north, and from the north-east corner running west and south.
+    for (const PlanGridC& oGrid :
+         {PlanGridC{WEST, SOUTH, 10, 10, 3, 3}, PlanGridC{WEST + 30, SOUTH + 30, -10, -10, 3, 3}}) {
+        const SpreadPointsC oSpread = ReadSpreadPoints(m_oJob, oBox, oGrid);
+        std::vector<std::string> astrNames;
+        for (const PlacedPointC& oPoint : oSpread.aoPoints)
+            astrNames.push_back(oPoint.strName.Utf8());
+        std::ranges::sort(astrNames);
+        EXPECT_EQ(astrNames, astrShown) << oGrid.dWidth;
+        EXPECT_EQ(oSpread.nInGrid, 27U) << oGrid.dWidth;
+    }
+}
+
 TEST_F(Points, TheAverageFollowsItsMeasurements)
 {
     const auto fnMeasure = [&](double dEast, double dHeight, AveragingModeT eMode = AM_Average) {
         return UpdateAverage(AddPoint("A", dEast, 0, dHeight, PC_Measured), {eMode, 0.05, 0.05});
     };
     EXPECT_FALSE(fnMeasure(10.00, 1.00).oAverage);
-    EXPECT_FALSE(fnMeasure(10.06, 1.02).ExceedsLimits());
-    const AveragingSetC oSet = fnMeasure(10.03, UNDEFINED, AM_AbsoluteDifferences);
+    // A measurement without a height counts in the plan only.
+    EXPECT_FALSE(fnMeasure(10.06, UNDEFINED).ExceedsLimits());
+    const AveragingSetC oSet = fnMeasure(10.03, 1.02, AM_AbsoluteDifferences);
     ASSERT_EQ(oSet.GetCount(), 3);
     EXPECT_TRUE(oSet.ExceedsLimits());
     EXPECT_EQ(FindPoint(m_oJob, "A"), oSet.oAverage);
