@@ -253,6 +253,29 @@ TEST(WindowTest, AStatusLeavesTheFootOfADrawingBesideTheLinesFree)
     EXPECT_EQ(oAlone.pixelColor(600, 410), oStatusPaper);
 }
 
+/// A status too long for one line across the page takes two at its font: its paper reaches higher.
+TEST(WindowTest, ALongStatusTakesTwoLinesAndAShortOneOne)
+{
+    const TST::DataDirectoryC oData;
+    FakeSurroundingsC oSurroundings;
+    const auto fnPaint = [&](const char* szStatus) {
+        GUI::ScreenC oScreen{.strTitle = "Rod", .strStatus = szStatus};
+        oScreen.oControls.push_back({.eKind = GUI::ScreenControlC::CK_Edit, .strLabel = "Rod length"});
+        const std::string strPath = oData.GetPath("shot.png").Utf8();
+        EXPECT_TRUE(GetWindowModule()->SaveShot(oScreen, oSurroundings, false, strPath));
+        return QImage(QString::fromStdString(strPath));
+    };
+    const QColor oStatusPaper(0xff, 0xe9, 0xc4);
+    // The keys begin at 416; one line of status lies from 386, two from 366.
+    const QImage oShort = fnPaint("Point T stored.");
+    EXPECT_EQ(oShort.pixelColor(6, 400), oStatusPaper);
+    EXPECT_NE(oShort.pixelColor(6, 375), oStatusPaper);
+    const QImage oLong = fnPaint("R1 is farthest from the tip. The rod length runs from R1 to the tip, and the spacing "
+                                 "from R1 to R2, each measured along the rod.");
+    EXPECT_EQ(oLong.pixelColor(6, 400), oStatusPaper);
+    EXPECT_EQ(oLong.pixelColor(6, 375), oStatusPaper);
+}
+
 /// A message does not cover the line in focus, which it may be about: centred it would lie over the fourth of six.
 /// There is room for it below.
 TEST(WindowTest, AMessageLeavesTheLineInFocusInView)
