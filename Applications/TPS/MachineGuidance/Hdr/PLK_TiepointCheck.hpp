@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GUI_Message.hpp"
 #include "OBS_Observer.hpp"
 #include "ODM_Database.hpp"
 #include "PLK_Config.hpp"
@@ -69,6 +70,8 @@ private:
     double m_dAngleHzOrigin = 0.0;
     double m_dAngleVOrigin = 0.0;
     std::optional<SDI::TargetSettingsC> m_oSavedConfig;
+    /// The screen is marked as busy while the check runs.
+    std::optional<GUI::BusyGuardC> m_oBusy;
     OBS::ObserverC m_oSensorObserver{this, &TiepointCheckC::OnSensorEvent};
 };
 

@@ -154,6 +154,7 @@ bool TiepointCheckC::Start(bool bUseGivenTolerances)
     const double dHorizontal = std::hypot(dToEast, dToNorth);
     m_oSensorObserver.Attach(Sensor()->GetSubject());
     m_eStep = CS_Aiming;
+    m_oBusy.emplace();
     if (!(dHorizontal > 0.0) || !Sensor()->StartTurn(oSetup.ToHz(std::atan2(dToEast, dToNorth)),
                                                      std::atan2(dHorizontal, dTargetHeight - dStationHeight))) {
         Finish();
@@ -237,6 +238,7 @@ void TiepointCheckC::Finish()
 {
     m_oSensorObserver.DetachAll();
     m_eStep = CS_Idle;
+    m_oBusy.reset();
     if (m_oSavedConfig)
         Sensor()->SetMeasConfig(*std::exchange(m_oSavedConfig, std::nullopt));
     if (m_fnDone)
