@@ -267,13 +267,24 @@ TEST(WindowTest, ALongStatusTakesTwoLinesAndAShortOneOne)
     };
     const QColor oStatusPaper(0xff, 0xe9, 0xc4);
     // The keys begin at 416; one line of status lies from 386, two from 366.
+    // Its text is written on it, in ink: some pixel near its start is not paper.
+    const auto HasText = [&](const QImage& oImage, int nTop, int nBottom) {
+        for (int nY = nTop; nY < nBottom; ++nY)
+            for (int nX = 16; nX < 200; ++nX)
+                if (oImage.pixelColor(nX, nY) != oStatusPaper)
+                    return true;
+        return false;
+    };
     const QImage oShort = fnPaint("Point T stored.");
     EXPECT_EQ(oShort.pixelColor(6, 400), oStatusPaper);
     EXPECT_NE(oShort.pixelColor(6, 375), oStatusPaper);
+    EXPECT_TRUE(HasText(oShort, 390, 412));
     const QImage oLong = fnPaint("R1 is farthest from the tip. The rod length runs from R1 to the tip, and the spacing "
                                  "from R1 to R2, each measured along the rod.");
     EXPECT_EQ(oLong.pixelColor(6, 400), oStatusPaper);
     EXPECT_EQ(oLong.pixelColor(6, 375), oStatusPaper);
+    EXPECT_TRUE(HasText(oLong, 368, 390));
+    EXPECT_TRUE(HasText(oLong, 392, 414));
 }
 
 /// A message does not cover the line in focus, which it may be about: centred it would lie over the fourth of six.
