@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace GMP {
 namespace {
 
@@ -20,9 +22,10 @@ Polyline3DC MakeEverything()
     CircularArcC oArc;
     oArc.Create(oLine.GetToPoint(), {21530040, 6782020}, {21530050, 6782050});
     oLine.AddSegment(oArc);
-    for (const auto& spCurve : std::vector<RefCountPtrC<TransitionCurveC>>{
-             MakeCounted<ClothoidC>(), MakeCounted<BlossC>(), MakeCounted<Parabola3C>()}) {
-        spCurve->Create(oLine.GetToPoint(), oLine.GetEndDirection(), UNDEFINED, 333.3, 41.7, false);
+    // The middle transition turns the other way.
+    for (const auto& [spCurve, bClockwise] : std::vector<std::pair<RefCountPtrC<TransitionCurveC>, bool>>{
+             {MakeCounted<ClothoidC>(), false}, {MakeCounted<BlossC>(), true}, {MakeCounted<Parabola3C>(), false}}) {
+        spCurve->Create(oLine.GetToPoint(), oLine.GetEndDirection(), UNDEFINED, 333.3, 41.7, bClockwise);
         oLine.AddSegment(*spCurve);
     }
     MultipointCurveC oPoints;
@@ -52,13 +55,21 @@ TEST(Polycurve, OpensAPathAtAGapAndCopiesDeeply)
 
 TEST(Polycurve, AreaCountsArcsExactly)
 {
-    Area2DC oArea;
-    CircularArcC oArc;
-    oArc.Create({21530010, 6782000}, {21530010, 6782010}, 5, false);
-    oArea.AddSegment(LineC({21530000, 6782000}, oArc.GetFromPoint()));
-    oArea.AddSegment(oArc);
-    oArea.AddSegment(LineC(oArc.GetToPoint(), {21530000, 6782010}));
-    EXPECT_NEAR(oArea.GetArea(), 100 + 12.5 * PI, 1e-9);
+    // A 10 m square whose east side is a half circle, bulging out of it or into it, the boundary run either way.
+    const Point3DC oSouth(21530010, 6782000);
+    const Point3DC oNorth(21530010, 6782010);
+    for (const auto& [bBackwards, bClockwise, dArea] :
+         {std::tuple{false, false, 100 + 12.5 * PI}, {false, true, 100 - 12.5 * PI}, {true, true, 100 + 12.5 * PI}}) {
+        Area2DC oArea;
+        CircularArcC oArc;
+        oArc.Create(bBackwards ? oNorth : oSouth, bBackwards ? oSouth : oNorth, 5, bClockwise);
+        const Point3DC oBefore = bBackwards ? Point3DC(21530000, 6782010) : Point3DC(21530000, 6782000);
+        const Point3DC oAfter = bBackwards ? Point3DC(21530000, 6782000) : Point3DC(21530000, 6782010);
+        oArea.AddSegment(LineC(oBefore, oArc.GetFromPoint()));
+        oArea.AddSegment(oArc);
+        oArea.AddSegment(LineC(oArc.GetToPoint(), oAfter));
+        EXPECT_NEAR(oArea.GetArea(), dArea, 1e-9) << bBackwards << bClockwise;
+    }
 }
 
 TEST(Polycurve, ChordsStayWithinTheTolerance)
@@ -130,6 +141,33 @@ TEST(SpatialReference, AnArcIsBuiltInATemporaryGridAndGoesBack)
     const GeometryPtrC spStored = Load(Save(oLine));
     ASSERT_EQ(spStored->Project(spGrid), GMP_OK);
     EXPECT_NEAR(DynamicCast<CurveC>(spStored)->GetLength(), 63.78137 * PI / 3, 1e-5);
+}
+
+TEST(Point, IsTheSameWithinATenthOfAMicrometreOnTheGroundOnEitherAxis)
+{
+    const SpatialReferencePtrC spGlobe = MakeCounted<GeographicCoordinateSystemC>();
+    constexpr double RADIANS_PER_METRE = 1.0 / 6378137.0;
+    // Steps in metres on the ground; radians on the globe.
+    for (const auto& [bGlobe, dEast, dNorth, dUp, bSame] : {
+             std::tuple{false, 0.5e-7, 0.5e-7, 0.0, true},
+             {false, 0.0, 3e-7, 0.0, false},
+             {false, 3e-7, 0.0, 0.0, false},
+             {false, 0.0, 0.0, 3e-7, false},
+             {false, 0.0, 0.0, UNDEFINED, true},
+             {true, 0.5e-7, 0.5e-7, 0.0, true},
+             {true, 0.0, 0.01, 0.0, false},
+             {true, 0.01, 0.0, 0.0, false},
+             {true, 0.0, 0.0, 0.01, false},
+         }) {
+        const double dScale = bGlobe ? RADIANS_PER_METRE : 1.0;
+        Point3DC oPoint = bGlobe ? Point3DC(0.15, 0.8, 300.0) : Point3DC(21530000, 6782000, 300.0);
+        Point3DC oOther(oPoint.GetX() + dEast * dScale, oPoint.GetY() + dNorth * dScale, oPoint.GetZ() + dUp);
+        if (bGlobe) {
+            oPoint.SetSpatialReference(spGlobe);
+            oOther.SetSpatialReference(spGlobe);
+        }
+        EXPECT_EQ(oPoint == oOther, bSame) << bGlobe << " " << dEast << " " << dNorth << " " << dUp;
+    }
 }
 
 TEST(Terrain, InterpolatesAPlaneUpToItsEdges)

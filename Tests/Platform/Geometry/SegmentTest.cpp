@@ -167,7 +167,8 @@ TEST(Arc, EveryDefinitionGivesTheSameQuarterCircle)
     ASSERT_EQ(aoArcs[0].Create(At(0, 0), At(20, 40), At(50, 50)), GMP_OK);
     ASSERT_EQ(aoArcs[1].Create(At(0, 0), At(50, 50), -50, true), GMP_OK);
     ASSERT_EQ(aoArcs[2].Create(At(0, 0), At(50, 50), At(50, 0), true, 0.001), GMP_OK);
-    ASSERT_EQ(aoArcs[3].CreateFromLegs(At(0, 45), At(0, 50), At(300, 50), 50), GMP_OK);
+    // Legs that climb 1 in 5 and 1 in 50 towards the corner and away from it.
+    ASSERT_EQ(aoArcs[3].CreateFromLegs(At(0, 45, 9), At(0, 50, 10), At(300, 50, 16), 50), GMP_OK);
     for (const CircularArcC& oArc : aoArcs) {
         EXPECT_NEAR(oArc.GetRadius(), 50, 1e-7);
         EXPECT_NEAR(oArc.GetLength(), 25 * PI, 1e-7);
@@ -178,7 +179,10 @@ TEST(Arc, EveryDefinitionGivesTheSameQuarterCircle)
         EXPECT_TRUE(IsNear(Along(oArc, 50 * std::atan2(4, 3), 25), At(35, 20)));
     }
     EXPECT_EQ(aoArcs[0].GetDefinition(), AD_ThreePoints);
-    EXPECT_EQ(aoArcs[3].GetThirdPoint(), At(0, 50));
+    EXPECT_EQ(aoArcs[3].GetThirdPoint(), At(0, 50, 10));
+    // Each tangent point lies 50 m from the corner on its leg, at that leg's height there.
+    EXPECT_NEAR(aoArcs[3].GetFromPoint().GetZ(), 0, 1e-9);
+    EXPECT_NEAR(aoArcs[3].GetToPoint().GetZ(), 11, 1e-9);
 }
 
 TEST(Arc, HalfMajorAndFullCircles)
@@ -328,6 +332,8 @@ TEST(Line, HeightsRideAlongAndLengthZeroIsLegal)
     EXPECT_NEAR(Along(oLine, 50, 2).GetZ(), 8.5, 1e-12);
     EXPECT_EQ(LineC(At(0, 0, 1), At(3, 4)).GetLength(), 5.0);
     EXPECT_EQ(oLine.Create(At(0, 0), UNDEFINED, 10), GMP_InvalidArgument);
+    EXPECT_TRUE(oLine.IsEmpty());
+    EXPECT_EQ(oLine.GetLength(), 0.0);
 
     ASSERT_EQ(oLine.Create(At(1, 1), At(1, 1)), GMP_OK);
     Point3DC oPoint;
@@ -338,13 +344,15 @@ TEST(Line, HeightsRideAlongAndLengthZeroIsLegal)
 
 TEST(Line, Intersection)
 {
-    const LineC oLine(At(0, 0), At(10, 0));
-    const LineC oOther(At(14, 3), At(14, 4));
+    // The meeting takes its height from the line asked: 10 + 14 on this one, not -3 on the other.
+    const LineC oLine(At(0, 0, 10), At(10, 0, 20));
+    const LineC oOther(At(14, 3, 0), At(14, 4, 1));
     EXPECT_FALSE(oLine.Intersect(oOther));
     const auto oMeeting = oLine.Intersect(oOther, LineC::eExtendEmbedded);
     ASSERT_TRUE(oMeeting);
     EXPECT_NEAR(oMeeting->dDistance, 14, 1e-9);
     EXPECT_NEAR(oMeeting->dOtherDistance, -3, 1e-9);
+    EXPECT_NEAR(oMeeting->oPoint.GetZ(), 24, 1e-9);
     EXPECT_TRUE(oLine.Intersect(LineC(At(10, 0), At(12, 5))));
     EXPECT_FALSE(oLine.Intersect(LineC(At(5, 1), At(0, 1)), LineC::eExtendEmbedded));
 }
