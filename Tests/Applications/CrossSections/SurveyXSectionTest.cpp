@@ -4,6 +4,8 @@
 #include "ODM_Application.hpp"
 #include "ODM_Code.hpp"
 #include "SXS_TemplateHelper.hpp"
+#include "SXS_TemplateScreens.hpp"
+#include "UTL_Format.hpp"
 
 namespace SXS {
 namespace {
@@ -129,6 +131,26 @@ TEST_F(CrossSections, TheLastPointOfAnElementIsTheOneRemembered)
     EXPECT_EQ(m_oHelper.GetCrossSectionNo(), 3U);
     EXPECT_EQ(oAt.m_ucElementIndex, 1U);
     EXPECT_EQ(oAt.m_oRefMeas, oSecond);
+}
+
+// The job holds 50 templates at most: with 49 both New and Copy are offered, with 50 neither.
+TEST_F(CrossSections, FiftyTemplatesTakeNoNewAndNoCopy)
+{
+    const auto fnHasKey = [](const std::string& strLabel) {
+        return std::ranges::count(Desktop().BuildScreen().oKeys, strLabel, &GUI::ScreenKeyC::strLabel) > 0;
+    };
+    for (const unsigned nCount : {49U, 50U}) {
+        SCOPED_TRACE(nCount);
+        std::vector<TemplateC>& vecTemplates = m_oHelper.GetTemplateCollection().m_vecTemplates;
+        vecTemplates.clear();
+        for (unsigned n = 0; n < nCount; ++n)
+            vecTemplates.push_back(MakeTemplate(UTL::Format("T%u", n), {{"", 0}}));
+        Start<TemplatesManagementControllerC>(UTL::RefPtrC<TemplateModelC>(new TemplateModelC(m_oHelper)));
+        EXPECT_EQ(fnHasKey("New"), nCount < 50);
+        EXPECT_EQ(fnHasKey("Copy"), nCount < 50);
+        EXPECT_TRUE(fnHasKey("Edit"));
+        Desktop().Shutdown();
+    }
 }
 
 TEST_F(CrossSections, AnotherJobIsReadForItsOwnTemplates)
