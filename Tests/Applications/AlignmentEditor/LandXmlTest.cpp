@@ -778,6 +778,18 @@ TEST(StationEquations, KeepTheirOrderAndChainages)
     } aCases[] = {{50, 50}, {150, 1050}, {200, 2500}, {199.99, 1099.99}, {100, 1000}};
     for (const auto& oCase : aCases)
         EXPECT_NEAR(GetEquationChainage(aShown, oCase.dChainage), oCase.dShown, 1e-9) << oCase.dChainage;
+
+    // Read from a file: each back chainage carries the jumps of all the equations before it. Internal 100, 200
+    // and 300 ahead to 1000, 2000 and 3000: jumps of 900 and 900, so backs 100, 1100 and 2100.
+    StationEquationListT aRead;
+    AddReadEquation(aRead, 300, 3000);
+    AddReadEquation(aRead, 100, 1000);
+    AddReadEquation(aRead, 200, 2000);
+    ASSERT_EQ(aRead.size(), 3U);
+    EXPECT_DOUBLE_EQ(aRead[0].dBack, 100.0);
+    EXPECT_DOUBLE_EQ(aRead[1].dBack, 1100.0);
+    EXPECT_DOUBLE_EQ(aRead[2].dBack, 2100.0);
+    EXPECT_NEAR(GetEquationChainage(aRead, 350.0), 3050.0, 1e-9);
 }
 
 TEST(XSection, TableAndLayerOperations)
@@ -816,6 +828,28 @@ TEST(XSection, TableAndLayerOperations)
     EXPECT_TRUE(oRefused.Equals(oBefore));
     EXPECT_EQ(oRefused.InsertVertex(0, {1.0, 0, 0, {}}, false), -1);
     EXPECT_TRUE(oRefused.Equals(oBefore));
+
+    // The same on the right: R1 moved from 3.5 to -4 would carry R2 from 7 to -0.5, across the centre line.
+    XSectLayerC oRight = oBefore;
+    oRight.m_vecXSectsVertices.push_back({7.0, 0.0, 0.0, {}});
+    oRight.NameVertices();
+    const XSectLayerC oRightBefore = oRight;
+    oMoved = oRight.m_vecXSectsVertices[3];
+    oMoved.m_dCLHOffset = -4.0;
+    EXPECT_FALSE(oRight.ModifyVertex(3, oMoved, true));
+    EXPECT_TRUE(oRight.Equals(oRightBefore));
+    oMoved.m_dCLHOffset = 1.5;
+    EXPECT_TRUE(oRight.ModifyVertex(3, oMoved, true));
+    EXPECT_DOUBLE_EQ(oRight.m_vecXSectsVertices[4].m_dCLHOffset, 5.0);
+
+    // Sections of one name that differ only in their reference height are two templates.
+    XSecTemplateC oLow;
+    oLow.m_strName = "T";
+    oLow.m_dRefHeight = 0.0;
+    XSecTemplateC oHigh = oLow;
+    oHigh.m_dRefHeight = 1.25;
+    EXPECT_FALSE(oLow.Equals(oHigh));
+    EXPECT_TRUE(oLow.Equals(XSecTemplateC(oLow)));
 }
 
 TEST_F(LandXml, RefusesNumbersThatAreNoneRatherThanReadingThemAsZero)
