@@ -160,6 +160,13 @@ TEST_F(LandXml, AReferenceHeightIsReadInTheFilesUnit)
     ASSERT_GE(oTable.GetTemplateCount(), 1U);
     EXPECT_NEAR(oTable.GetTemplate(0)->m_dRefHeight, 10.0, 1e-6);
     EXPECT_TRUE(oTable.GetTemplate(0)->m_bRefHeightUse);
+    // Its points too, in both their offsets and their heights: -10 ft / 328.08 ft and 0 / 328.41 ft.
+    ASSERT_FALSE(oTable.GetTemplate(0)->m_vecLayers.empty());
+    const std::vector<XSectVertexC>& aoVertices = oTable.GetTemplate(0)->m_vecLayers[0].m_vecXSectsVertices;
+    ASSERT_EQ(aoVertices.size(), 3U);
+    EXPECT_NEAR(aoVertices[0].m_dCLHOffset, -10 * 1200.0 / 3937, 1e-6);
+    EXPECT_NEAR(aoVertices[0].m_dHeight, 328.08 * 1200.0 / 3937, 1e-6);
+    EXPECT_NEAR(aoVertices[1].m_dHeight, 328.41 * 1200.0 / 3937, 1e-6);
     ASSERT_EQ(oTable.m_vecAssignments.size(), 2U);
     EXPECT_NEAR(oTable.m_vecAssignments[1].m_dStation, 500 * 1200.0 / 3937, 1e-6);
 

@@ -798,6 +798,26 @@ TEST_F(PIList, ParabolaAndArcAtAPVI)
     EXPECT_NEAR(oList.GetRowDataAt(2)->m_dStation, 412.5, 1e-6);
 }
 
+TEST_F(PIList, AProfileThatStartsAfterThePlanKeepsItsChainages)
+{
+    // The plan from 1000, the profile from 1050: the profile's elements lie along the plan, from its start.
+    m_poModel->m_dHzStartChainage = 1000;
+    m_poModel->m_dVtStartChainage = 1050;
+    PIListIteratorC& oList = List(true);
+    AddPVI(1050, 100);
+    AddPVI(1250, 104, PIE_Parabola, PIM_Length, 100);
+    AddPVI(1450, 102);
+    ASSERT_EQ(oList.ComputeAlignment().m_eResult, PIComputeResult::PCR_Ok);
+    ASSERT_EQ(Alignment().GetSegmentCount(), 3);
+    ExpectPoint(Alignment().GetSegment(0)->GetFromPoint(), 50, 100);
+    ExpectPoint(Alignment().GetSegment(1)->GetFromPoint(), 200, 103);
+    ExpectPoint(Alignment().GetSegment(2)->GetToPoint(), 450, 102);
+    oList.Refresh(true);
+    ASSERT_EQ(oList.GetItemCount(), 3);
+    EXPECT_NEAR(oList.GetRowDataAt(1)->m_dChainage, 1250, 1e-6);
+    EXPECT_NEAR(oList.GetRowDataAt(2)->m_dChainage, 1450, 1e-6);
+}
+
 TEST_F(PIList, BadProfilesAreRefusedWithTheirCodes)
 {
     const struct {
@@ -839,12 +859,19 @@ TEST_F(PIList, TheMethodQuestionIsAskedOnlyAfterANeighbourMoved)
         oList.GetRowDataAt(nI)->m_dLength = 50;
         oList.GetRowDataAt(nI)->m_bNeighbourChanged = true;
     }
-    int nAsked = 0;
-    oList.SetMethodQuestion([&](const PIRowDataC&, bool) { return ++nAsked == 1 ? 4 : 5; });
-    ASSERT_EQ(oList.ComputeAlignment().m_eResult, PIComputeResult::PCR_Ok);
-    EXPECT_EQ(nAsked, 1);
-    EXPECT_EQ(oList.GetRowDataAt(2)->m_eMethod, PIM_Length);
-    EXPECT_FALSE(oList.GetRowDataAt(2)->m_bNeighbourChanged);
+    // An answer "for all", the length or the radius kept, is given to the next curve without asking again.
+    for (const auto& [nAnswer, eMethod] : {std::pair{2, PIM_Radius}, std::pair{4, PIM_Length}}) {
+        for (int nI = 1; nI <= 2; ++nI) {
+            oList.GetRowDataAt(nI)->m_eMethod = PIM_Unknown;
+            oList.GetRowDataAt(nI)->m_bNeighbourChanged = true;
+        }
+        int nAsked = 0;
+        oList.SetMethodQuestion([&, nAnswer](const PIRowDataC&, bool) { return ++nAsked == 1 ? nAnswer : 5; });
+        ASSERT_EQ(oList.ComputeAlignment().m_eResult, PIComputeResult::PCR_Ok) << nAnswer;
+        EXPECT_EQ(nAsked, 1) << nAnswer;
+        EXPECT_EQ(oList.GetRowDataAt(2)->m_eMethod, eMethod) << nAnswer;
+        EXPECT_FALSE(oList.GetRowDataAt(2)->m_bNeighbourChanged) << nAnswer;
+    }
 
     oList.GetRowDataAt(1)->m_eMethod = PIM_Unknown;
     oList.GetRowDataAt(1)->m_bNeighbourChanged = true;
