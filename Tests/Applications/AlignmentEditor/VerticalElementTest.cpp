@@ -148,6 +148,15 @@ TEST(VerticalParabola, ByGradesGivesKAndKGivesTheGradesBack)
     EXPECT_NEAR(oParabola.GetStartGrade(), 0.02, 0.0001);
     EXPECT_NEAR(oParabola.GetEndGrade(), -0.01, 0.0001);
     EXPECT_NEAR(oParabola.GetK(), -3333.333, 0.001);
+
+    // The same as a sag: the grades change by L / K = +0.03 about the chord's 0.005, so -0.01 to +0.02.
+    oByK.bCrest = false;
+    const VtResultC oSag = ComputeVtParabola(oByK);
+    EXPECT_FALSE(oSag.bCrest);
+    EXPECT_NEAR(oSag.dK, 3333.333, 1e-9);
+    ASSERT_EQ(oParabola.Create(GMP::Point3DC(100.0, 50.0), oSag.oEnd, oSag.dK), GMP::GMP_OK);
+    EXPECT_NEAR(oParabola.GetStartGrade(), -0.01, 0.0001);
+    EXPECT_NEAR(oParabola.GetEndGrade(), 0.02, 0.0001);
 }
 
 } // namespace
