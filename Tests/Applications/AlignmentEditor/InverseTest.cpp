@@ -61,6 +61,8 @@ protected:
 TEST_F(Inverse, APositionAgainstAHeightAloneGivesNothing)
 {
     for (const auto& [szFrom, szTo] : {std::pair{"PLAN", "HEIGHT"}, std::pair{"HEIGHT", "PLAN"}}) {
+        // Each after an inverse that gave a bearing and a distance, which it must not keep.
+        Compute("FULL", "PLAN", IC_Done);
         const InverseModelC& oModel = Compute(szFrom, szTo, IC_PlanAgainstHeight);
         EXPECT_FALSE(oModel.m_bHorizValid || oModel.m_bHeightValid) << szFrom;
     }
@@ -92,9 +94,10 @@ TEST_F(Inverse, APointThatNoGridHoldsIsNamed)
 
 TEST_F(Inverse, AHeightAloneGivesTheHeightDifferenceAlone)
 {
-    // 103.75 - 101.25, and the other way round.
+    // 103.75 - 101.25, and the other way round; each after an inverse in plan, of which nothing is kept.
     for (const auto& [szFrom, szTo, dDifference] :
          {std::tuple{"HEIGHT", "FULL", 2.5}, std::tuple{"FULL", "HEIGHT", -2.5}}) {
+        Compute("FULL", "PLAN", IC_Done);
         const InverseModelC& oModel = Compute(szFrom, szTo, IC_Done);
         EXPECT_TRUE(oModel.m_bHeightValid) << szFrom;
         EXPECT_FALSE(oModel.m_bHorizValid) << szFrom;

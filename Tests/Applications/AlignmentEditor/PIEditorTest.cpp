@@ -162,5 +162,40 @@ TEST(PIEntryKinds, BaseKindAndTransitionGiveTheStoredKindAndBack)
     EXPECT_EQ(PIDialogC::GetStoredKind(PIE_Curve, 12), PIE_Curve);
 }
 
+// An edit that changes any one value the surveyor can type is a change of the row, so the list is computed again.
+TEST(PIRow, AnyTypedValueChangedMakesAnotherRow)
+{
+    PIRowDataC oBase;
+    oBase.m_eType = PIE_ClothoidCurveClothoid;
+    oBase.m_eMethod = PIM_Radius;
+    double PIRowDataC::*const apdFields[] = {
+        &PIRowDataC::m_dStation,   &PIRowDataC::m_dHeight,  &PIRowDataC::m_dLength,   &PIRowDataC::m_dRadius,
+        &PIRowDataC::m_dKValue,    &PIRowDataC::m_dNorth,   &PIRowDataC::m_dEast,     &PIRowDataC::m_dLengthIn,
+        &PIRowDataC::m_dLengthOut, &PIRowDataC::m_dParamIn, &PIRowDataC::m_dParamOut, &PIRowDataC::m_dStartRadius,
+        &PIRowDataC::m_dEndRadius,
+    };
+    double dValue = 10.0;
+    for (double PIRowDataC::*pdField : apdFields)
+        oBase.*pdField = dValue++;
+    EXPECT_TRUE(oBase == PIRowDataC(oBase));
+    for (std::size_t ulIndex = 0; ulIndex < std::size(apdFields); ++ulIndex) {
+        PIRowDataC oEdited(oBase);
+        oEdited.*apdFields[ulIndex] += 1.0;
+        EXPECT_FALSE(oBase == oEdited) << ulIndex;
+    }
+    PIRowDataC oOther(oBase);
+    oOther.m_eType = PIE_CurveClothoid;
+    EXPECT_FALSE(oBase == oOther);
+    oOther = oBase;
+    oOther.m_eMethod = PIM_Length;
+    EXPECT_FALSE(oBase == oOther);
+    oOther = oBase;
+    oOther.m_bPartial = !oBase.m_bPartial;
+    EXPECT_FALSE(oBase == oOther);
+    oOther = oBase;
+    oOther.m_bEntry = !oBase.m_bEntry;
+    EXPECT_FALSE(oBase == oOther);
+}
+
 } // namespace
 } // namespace KVE
