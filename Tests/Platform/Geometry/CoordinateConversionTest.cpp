@@ -188,7 +188,7 @@ TEST(CoordinateSystem, TextHoldsEveryValueAndDamageIsNoticed)
     CoordinateSystemC oSystem = CoordinateSystemC::PlainLocal();
     oSystem.strName = "Süd=\\n\nzwei";
     oSystem.oProjectedTransformation =
-        TransformationC{"H", Hybrid3dC{HK_None, Helmert2dC{0.1, 2, 3, 4, 5, 1.0 / 3}, {}}};
+        TransformationC{"H", Hybrid3dC{HK_None, Helmert2dC{0.1, 2, 3, 4, 5, 1.0 / 3, TM_BursaWolf}, {}}};
     oSystem.oLocalTransformation =
         TransformationC{"C", AffineCol3dC{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}};
     oSystem.oCorrectionModel = CorrectionModelC{"N", "n.gsb", CM_Ellipsoidal};

@@ -141,6 +141,23 @@ TEST(SpatialReference, AnArcIsBuiltInATemporaryGridAndGoesBack)
     const GeometryPtrC spStored = Load(Save(oLine));
     ASSERT_EQ(spStored->Project(spGrid), GMP_OK);
     EXPECT_NEAR(DynamicCast<CurveC>(spStored)->GetLength(), 63.78137 * PI / 3, 1e-5);
+
+    // A clockwise quarter about its centre, 30 m south of the start, comes back the same way round.
+    const auto fnGridPoint = [&](double dEast, double dNorth) {
+        Point3DC oPoint(oFrom.GetX() + dEast, oFrom.GetY() + dNorth);
+        oPoint.SetSpatialReference(spGrid);
+        return oPoint;
+    };
+    CircularArcC oQuarter;
+    ASSERT_EQ(oQuarter.Create(oFrom, fnGridPoint(30, -30), fnGridPoint(0, -30), true, 1e-6), GMP_OK);
+    Polyline2DC oRound;
+    oRound.AddSegment(oQuarter);
+    ASSERT_EQ(oRound.Project(spGlobe), GMP_OK);
+    ASSERT_EQ(oRound.Project(spGrid), GMP_OK);
+    const auto spBack = DynamicCast<CircularArcC>(oRound.GetSegment(0));
+    ASSERT_TRUE(spBack);
+    EXPECT_TRUE(spBack->IsClockwise());
+    EXPECT_NEAR(spBack->GetLength(), 30 * PI / 2, 1e-5);
 }
 
 TEST(Point, IsTheSameWithinATenthOfAMicrometreOnTheGroundOnEitherAxis)

@@ -101,12 +101,13 @@ TEST(Transition, FitsBetweenItsOwnEndsAndRunsBackwards)
         double dStart;
         double dEnd;
         TransitionCurveC::SpiralSubTypeE eSubType;
+        TransitionCurveC::SpiralSubTypeE eBackwards;
     };
+    using enum TransitionCurveC::SpiralSubTypeE;
     for (const auto& spCurve : MakeTransitions())
         for (const CaseC& oCase :
-             {CaseC{UNDEFINED, -250, TransitionCurveC::ST_FullEntry},
-              CaseC{250, UNDEFINED, TransitionCurveC::ST_FullExit}, CaseC{900, 250, TransitionCurveC::ST_PartialEntry},
-              CaseC{250, 900, TransitionCurveC::ST_PartialExit}}) {
+             {CaseC{UNDEFINED, -250, ST_FullEntry, ST_FullExit}, CaseC{250, UNDEFINED, ST_FullExit, ST_FullEntry},
+              CaseC{900, 250, ST_PartialEntry, ST_PartialExit}, CaseC{250, 900, ST_PartialExit, ST_PartialEntry}}) {
             ASSERT_EQ(spCurve->Create(At(0, 0), 2.5, oCase.dStart, oCase.dEnd, 90, true), GMP_OK);
             EXPECT_EQ(spCurve->GetSpiralSubType(), oCase.eSubType);
             const auto spOther = DynamicCast<TransitionCurveC>(spCurve->Clone());
@@ -119,6 +120,8 @@ TEST(Transition, FitsBetweenItsOwnEndsAndRunsBackwards)
             EXPECT_TRUE(IsNear(Along(*spOther, 60), Along(*spCurve, 30)));
             EXPECT_TRUE(IsNear(spOther->GetPIPoint(), spCurve->GetPIPoint()));
             EXPECT_LT(std::fmin(spOther->GetStartRadius(), spOther->GetEndRadius()), 0.0);
+            // Run back, counter-clockwise, an entry is an exit.
+            EXPECT_EQ(spOther->GetSpiralSubType(), oCase.eBackwards);
 
             EXPECT_EQ(spOther->Create(At(0, 0), spCurve->GetToPoint(), oCase.dStart, oCase.dEnd, 90.01, true),
                       GMP_Misfit);
@@ -252,6 +255,12 @@ TEST(Parabola, RoundsABreakOfGrade)
     ASSERT_EQ(oCurve.GetPointAtX(100, oPoint), GMP_OK);
     EXPECT_NEAR(oPoint.GetY(), 10 - 0.04 * 80 / 8, 1e-12);
     EXPECT_EQ(oCurve.GetPointAtX(140.001, oPoint), GMP_OutOfRange);
+    // The same height by the pose at x, which a graph finds without a search.
+    const auto oPose = oCurve.FindPoseAtX(100, SegmentC::eExtendNone);
+    ASSERT_TRUE(oPose);
+    EXPECT_NEAR(oPose->dX, 100, 1e-12);
+    EXPECT_NEAR(oPose->dY, 10 - 0.04 * 80 / 8, 1e-12);
+    EXPECT_FALSE(oCurve.FindPoseAtX(140.001, SegmentC::eExtendNone));
     const auto fnPrimitive = [](double dGrade) { return (dGrade * std::hypot(1, dGrade) + std::asinh(dGrade)) / 2; };
     EXPECT_NEAR(oCurve.GetLength(), (fnPrimitive(0.03) - fnPrimitive(-0.01)) * 80 / 0.04, 1e-10);
 
@@ -342,6 +351,18 @@ TEST(Line, HeightsRideAlongAndLengthZeroIsLegal)
     EXPECT_FALSE(oLine.ProjectPoint(At(2, 2)));
 }
 
+TEST(Line, CreatedAgainFromPlainPointsKeepsItsSpatialReference)
+{
+    const SpatialReferencePtrC spPlain = SpatialReferenceC::GetDefault();
+    const SpatialReferencePtrC spFlat =
+        MakeCounted<SpatialReferenceC>(spPlain->GetKind(), spPlain->IsLocal(), 2, spPlain->GetProjection());
+    LineC oLine(At(0, 0), At(3, 4));
+    ASSERT_EQ(oLine.SetSpatialReference(spFlat), GMP_OK);
+    ASSERT_EQ(oLine.Create(At(1, 1), At(4, 5)), GMP_OK);
+    EXPECT_EQ(oLine.GetSpatialReference(), spFlat);
+    EXPECT_EQ(oLine.GetToPoint().GetSpatialReference(), spFlat);
+}
+
 TEST(Line, Intersection)
 {
     // The meeting takes its height from the line asked: 10 + 14 on this one, not -3 on the other.
@@ -355,6 +376,12 @@ TEST(Line, Intersection)
     EXPECT_NEAR(oMeeting->oPoint.GetZ(), 24, 1e-9);
     EXPECT_TRUE(oLine.Intersect(LineC(At(10, 0), At(12, 5))));
     EXPECT_FALSE(oLine.Intersect(LineC(At(5, 1), At(0, 1)), LineC::eExtendEmbedded));
+    // Within this line's 10 m, the meeting must lie within the other's own length too: 5 m along one of 1 m, not
+    // 15 m along one of 20 m.
+    EXPECT_FALSE(oLine.Intersect(LineC(At(5, -5), At(5, -4))));
+    const auto oFar = oLine.Intersect(LineC(At(5, -15), At(5, 5)));
+    ASSERT_TRUE(oFar);
+    EXPECT_NEAR(oFar->dOtherDistance, 15, 1e-9);
 }
 
 TEST(Multipoint, RunsThroughItsPointsWithTheirHeights)
