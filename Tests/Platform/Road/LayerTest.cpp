@@ -120,6 +120,27 @@ TEST_F(Layer, FindsEdgesAndAnswersTaps)
     EXPECT_FALSE(oSection.HitEdge({0, 30}));
 }
 
+// Four lines 5 m apart running north; the last has heights only over its first 20 m. Cut at 50 m it is crossed in
+// plan but has no height there, and joins no edge; a cut that cannot be made empties the section.
+TEST(Section, ALineWithoutAHeightThereJoinsNoEdge)
+{
+    LayerC oLayer;
+    for (const double dOffset : {-5.0, 0.0, 5.0})
+        oLayer.AddStringline(MakeLine(Through({At(dOffset, 0, 10), At(dOffset, 100, 10)})));
+    const auto spShortProfile = GMP::MakeCounted<GMP::Polyline3DC>();
+    spShortProfile->AddSegment(GMP::LineC(At(10, 0), At(10, 100)));
+    spShortProfile->GetVerticalAlignment().AddSegment(GMP::LineC({0, 10}, {20, 10.2}));
+    oLayer.AddStringline(MakeLine(spShortProfile));
+    SectionC oSection;
+    oLayer.ComputeSection({At(-20, 50), 0.0, 40}, {}, oSection);
+    ASSERT_EQ(oSection.GetNodeCount(), 4U);
+    EXPECT_EQ(oSection.GetNode(3)->GetExtStatus(ALN_Horizontal), EXT_None);
+    EXPECT_NE(oSection.GetNode(3)->GetExtStatus(ALN_Vertical), EXT_None);
+    EXPECT_EQ(oSection.GetEdgeCount(), 2U);
+    oLayer.ComputeSection(GMP::LineC(), {}, oSection);
+    EXPECT_TRUE(oSection.IsEmpty());
+}
+
 /// An overhang: a ledge below a wider deck. Over the ledge, a point takes the edge nearer in height, below or above.
 TEST(Section, UnderAnOverhangTheNearerEdgeInHeightFits)
 {

@@ -392,6 +392,8 @@ TEST(Stringline, HeightsGradesAndTheOffsetSquareToThem)
     EXPECT_NEAR(spFoot->GetDirection(ALN_Vertical).GetDbl(), -std::atan(0.02), 1e-12);
     EXPECT_NEAR(spFoot->GetOffset(ALN_Vertical).GetDbl(), 3, 1e-9);
     EXPECT_NEAR(spFoot->GetOffset(ALN_Vertical, BAS_Perp).GetDbl(), 3 / std::sqrt(1.0004), 1e-7);
+    // The point of the result is the one projected: 3 m above the grade plumb, not square to it.
+    EXPECT_NEAR(spFoot->GetPoint().GetZ(), 14.8, 1e-9);
     EXPECT_NEAR(spFoot->GetDistance2D(BAS_Perp).GetDbl(), 170 - 3 * 0.02 / 1.0004, 1e-6);
     EXPECT_FALSE(spLine->ProjectPointToCurve(At(170, 2)).at(0)->GetOffset(ALN_Vertical).IsValid());
 }
@@ -567,6 +569,11 @@ TEST(Stringline, DegenerateInputGivesNothing)
     EXPECT_TRUE(spLine->ProjectPointToCurve({EAST, UNDEFINED}).IsEmpty());
     EXPECT_TRUE(spLine->Intersect({At(1, 1), At(1, 1)}).IsEmpty());
     EXPECT_TRUE(spLine->Intersect({}).IsEmpty());
+    // A curve that cannot be taken leaves the line empty, not as it was.
+    EXPECT_FALSE(spLine->SetGeometry(nullptr));
+    EXPECT_TRUE(spLine->IsEmpty());
+    EXPECT_FALSE(spLine->Evaluate(50));
+    EXPECT_FALSE(spLine->GetChainageInfo());
 }
 
 } // namespace
