@@ -15,7 +15,8 @@ protected:
     TST::DataDirectoryC m_oFolder;
 };
 
-/// Writes each hook into a shared log. "stop" stops, "throw" throws, and "scope" makes its "Item" children plain.
+/// Writes each hook into a shared log. "stop" stops, "throw" makes its "Item" children plain and throws, "scope" makes
+/// them plain, and "twice" does so in two steps.
 class LoggingC : public DocObjectC {
 public:
     explicit LoggingC(std::string& strLog) : m_strLog(strLog) {}
@@ -30,7 +31,9 @@ protected:
     void OnElementBegin() override
     {
         Log("<" + GetTag());
-        if (GetTag() == "scope")
+        if (GetTag() == "scope" || GetTag() == "throw" || GetTag() == "twice")
+            RegisterChildCreator("Item", CreateAnyXMLDocObject);
+        if (GetTag() == "twice")
             RegisterChildCreator("Item", CreateAnyXMLDocObject);
         if (GetTag() == "throw")
             throw std::logic_error("from the hook");
@@ -62,10 +65,11 @@ StringC TagOf(const DocObjectRefT& rElement)
     return rElement ? rElement->GetTag() : "none";
 }
 
+// An element that stopped reads on from where it stood when it is processed again.
 TEST_F(ControllerTest, HooksRunInOrderAndAStopLeavesTheReaderUsable)
 {
     std::string strLog;
-    ControllerC oController(Put("<r><a name='n' k='1&amp;2'><stop/><unseen><x/></unseen></a><b/><throw/></r>"));
+    ControllerC oController(Put("<r><a name='n' k='1&amp;2'><stop/><unseen><x/></unseen></a><b/><throw/><Item/></r>"));
     oController.SetDefaultCreator(Logging(strLog));
     oController.GetRoot();
     const DocObjectRefT rFirst = oController.GetFirstChild();
@@ -74,8 +78,15 @@ TEST_F(ControllerTest, HooksRunInOrderAndAStopLeavesTheReaderUsable)
     EXPECT_EQ(rFirst->GetNameOrEmpty(), "n");
     EXPECT_EQ(rFirst->GetAttributes().size(), 1u);
     EXPECT_EQ(rFirst->GetBranchDepth(), 2);
+    strLog.clear();
+    EXPECT_TRUE(rFirst->Process());
+    EXPECT_EQ(strLog, "<a (unseen <unseen (x <x x> x) unseen> unseen) a> ");
     EXPECT_EQ(TagOf(oController.GetNextChild()), "b");
     EXPECT_THROW(oController.GetNextChild()->Process(), std::logic_error);
+    // What the element that threw had registered is gone with it.
+    const DocObjectRefT rAfter = oController.GetNextChild();
+    EXPECT_EQ(TagOf(rAfter), "Item");
+    EXPECT_NE(dynamic_cast<LoggingC*>(rAfter.get()), nullptr);
     EXPECT_EQ(TagOf(oController.GetNextChild()), "none");
 }
 
@@ -83,18 +94,21 @@ TEST_F(ControllerTest, CreatorsHoldAtAnyDepthThroughPrefixesAndComeBackAfterASco
 {
     std::string strLog;
     ControllerC oController(
-        Put("<r><p><Item/></p><scope><Item/></scope><lx:Item/><other:Item/><S><Item/></S><lx:S><Item/></lx:S></r>"));
+        Put("<r><p><Item/></p><scope><Item/></scope><twice><Item/></twice><lx:Item/><other:Item/><S><Item/></S><lx:S>"
+            "<Item/></lx:S></r>"));
     EXPECT_FALSE(oController.RegisterCreator("Item", Logging(strLog)));
     oController.RegisterCreator("scope", Logging(strLog));
+    oController.RegisterCreator("twice", Logging(strLog));
     oController.RegisterNamespacePrefix("lx", NS_LandXml);
     oController.SetSpecialElements({"S", "r"});
     oController.EnableSpecialElements();
     EXPECT_TRUE(oController.GetRoot()->Process());
-    EXPECT_EQ(strLog, "<Item Item> <scope (Item Item) scope> <lx:Item lx:Item> ");
+    EXPECT_EQ(strLog, "<Item Item> <scope (Item Item) scope> <twice (Item Item) twice> <lx:Item lx:Item> ");
 
     strLog.clear();
     EXPECT_TRUE(oController.RegisterCreator("Item", nullptr));
     oController.RegisterCreator("scope", nullptr);
+    oController.RegisterCreator("twice", nullptr);
     oController.GetRoot()->Process();
     EXPECT_EQ(strLog, "");
 }
@@ -172,6 +186,26 @@ TEST_F(ControllerTest, DocumentOrderMixesWithChildrenAndPositionsAgree)
     EXPECT_EQ(TagOf(oSearch.ReadNext()), "e");
 }
 
+// Far beyond the first block of the read, each position still lies within its element's start tag.
+TEST_F(ControllerTest, PositionsFollowTheBytesThroughALargeFile)
+{
+    std::string strFile = "<r>";
+    for (int i = 0; i < 20'000; ++i)
+        strFile += "<p i='" + std::to_string(i) + "'/>";
+    ControllerC oController(Put(strFile + "</r>"));
+    oController.GetRoot();
+    std::size_t ulStart = 0;
+    while (const DocObjectRefT rElement = oController.ReadNext()) {
+        const std::string strTag = "<p i='" + rElement->GetAttributeOrEmpty("i").Utf8() + "'/>";
+        ulStart = strFile.find(strTag, ulStart);
+        ASSERT_NE(ulStart, std::string::npos);
+        const auto lStart = static_cast<std::int64_t>(ulStart);
+        ASSERT_GT(oController.GetPosition(), lStart) << strTag;
+        ASSERT_LE(oController.GetPosition(), lStart + static_cast<std::int64_t>(strTag.size())) << strTag;
+    }
+    EXPECT_GT(ulStart, 200'000u);
+}
+
 /// The root, with so many elements nested inside it; the text comes right after the root's start tag.
 std::string Nested(int nInside, const std::string& strRootAndText)
 {
@@ -211,6 +245,8 @@ TEST_F(ControllerTest, TextsAreDecodedKeptWholeAndOutliveTheController)
         {std::string("\xFF\xFE<\0r\0>\0\xFC\0<\0/\0r\0>\0", 18), "ü"},
         {"<!DOCTYPE r SYSTEM 'http://localhost:1/r.dtd'><r> </r>", " "},
         {"<r>a,<x>no</x><![CDATA[<b>]]><!-- no -->&#65;\n<x/>\n<x/>\n</r>", "a,<b>A\n"},
+        // A carriage return between children is white space too.
+        {"<r>A&#13;<x/>&#13;<x/>&#13;</r>", "A\r"},
         {"<r>" + strLong + "</r>", strLong},
     };
     for (const auto& [strFile, strText] : CASES) {
@@ -292,8 +328,10 @@ TEST_F(ControllerTest, EachElementKeepsItsTagAndNameBeyondThousandsOfTagsAndInCo
     EXPECT_EQ(oCopy.GetTag(), "t0");
     EXPECT_EQ(arRead[0]->GetNameOrEmpty(), "n0");
     EXPECT_EQ(arRead[0]->GetAttribute("k"), nullptr);
+    oCopy.SetText("own");
     oCopy = *arRead[2];
     EXPECT_EQ(oCopy.GetTag(), "t1");
+    EXPECT_EQ(oCopy.GetText(), "");
     EXPECT_EQ(oCopy.GetName(), nullptr);
     EXPECT_EQ(oCopy.GetAttribute("k"), nullptr);
 }
