@@ -3,6 +3,7 @@
 #include "CPI_File.hpp"
 #include "TST_Folders.hpp"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace XML {
@@ -39,6 +40,12 @@ TEST_F(StyleSheetTest, TransformsWithIncludesInTheEncodingAsked)
         Transform(m_strDocument, PutSheet("<t:include href='part.xsl'/><t:output encoding='ISO-8859-1'/>")).strOutput,
         "S\xFC"
         "d;");
+
+    // Through a linked folder the files beside the sheet are still its own.
+    std::filesystem::create_directory_symlink(m_oFolder.GetPath("My 100% sheets").Utf8(),
+                                              m_oFolder.GetPath("Linked").Utf8());
+    PutSheet("<t:include href='part.xsl'/>");
+    EXPECT_EQ(Transform(m_strDocument, m_oFolder.GetPath("Linked/sheet.xsl")).strOutput, "Süd;");
 
     const TransformResultC oEmpty = Transform(m_strDocument, PutSheet(AtRoot("")));
     EXPECT_EQ(oEmpty.eStatus, TS_Done);
