@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -73,6 +74,17 @@ TEST(FreeStation, AWrongDistanceStandsOut)
     ASSERT_EQ(oShort.eStatus, FS_Ok);
     for (std::size_t n = 0; n < 5; ++n)
         EXPECT_EQ(oShort.aResiduals[n].bDistanceOutlier, n == 3) << n;
+    // Turned a hair past north, so that the first guess lies just above 0 and the station found just below: the
+    // orientation stays within one turn, as much less than the first as the circle turned.
+    const double dTurn = 0.5 + 7.8664e-5;
+    FreeStationObservationC aNorth[5];
+    std::ranges::copy(SHORT, aNorth);
+    for (FreeStationObservationC& o : aNorth)
+        o.dHz = std::fmod(o.dHz + dTurn, 2 * std::numbers::pi);
+    const double dNorth = ComputeFreeStation(aNorth, 0.01).dOrientation;
+    EXPECT_GE(dNorth, 0.0);
+    EXPECT_LT(dNorth, 2 * std::numbers::pi);
+    EXPECT_NEAR(std::remainder(dNorth - (oShort.dOrientation - dTurn), 2 * std::numbers::pi), 0.0, 1e-9);
 
     // The station is where the weighted squares of the misclosures are least. A direction weighs as much as the
     // point's accuracy across the line of sight, at the distance from the station found.
