@@ -70,6 +70,16 @@ TEST_F(Accessor, EveryKindOfValueComesBackAsStored)
     for (std::size_t n = 0; n < aoValues.size(); ++n)
         EXPECT_TRUE(oRecord.ReadValue(std::to_string(n)) == aoValues[n]) << n;
     EXPECT_TRUE(std::signbit(oRecord.ReadValue("11")->ToDouble()));
+    // The integers at the ends of their widths, read back as numbers: a sign lost or a width mistaken shows here.
+    for (const auto& [szField, nValue] : {std::pair{"1", -128LL},
+                                          {"2", 255LL},
+                                          {"3", -32768LL},
+                                          {"4", 65535LL},
+                                          {"5", -2147483648LL},
+                                          {"6", 4294967295LL}})
+        EXPECT_EQ(oRecord.ReadValue(szField)->ToInteger(), nValue) << szField;
+    // The same number in another unit is another value.
+    EXPECT_FALSE(*oRecord.ReadValue("8") == DbValueC(21530000.1234567, UK_Angle));
 
     oRecord.WriteValue("infinite", HUGE_VAL);
     EXPECT_TRUE(IsUndefined(oRecord.Read(DoubleFieldC{"infinite"})));

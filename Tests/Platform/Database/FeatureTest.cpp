@@ -137,9 +137,13 @@ TEST_F(Features, ARoadKeepsItsOrderAndItsStations)
     EXPECT_THAT(oLayer.GetLines(), ElementsAre(testing::FieldsAre(oAxis, 4), testing::FieldsAre(oEdge, 0)));
     EXPECT_EQ(oLayer.GetCentreline(), oAxis);
 
+    // Entered against the order of their stations, and another layer's rotation lies before both.
     const SuperElevationRefC oLater = m_oJob.Add(DbRoadSuperElevationC{oLayer, 200});
     const SuperElevationRefC oEarlier = m_oJob.Add(DbRoadSuperElevationC{oLayer, 100});
-    EXPECT_THAT(SelectSuperElevations(m_oJob).GetIds(), ElementsAre(oEarlier.GetUniqueId(), oLater.GetUniqueId()));
+    const SuperElevationRefC oOther = m_oJob.Add(DbRoadSuperElevationC{m_oJob.Add(DbLayerC{"Base"}), 50});
+    EXPECT_THAT(SelectSuperElevations(m_oJob).GetIds(),
+                ElementsAre(oEarlier.GetUniqueId(), oLater.GetUniqueId(), oOther.GetUniqueId()));
+    EXPECT_THAT(SelectSuperElevations(oLayer).GetIds(), ElementsAre(oEarlier.GetUniqueId(), oLater.GetUniqueId()));
     m_oJob.Add(DbProfileAssignmentC{oEdge, oAxis, 5});
     oAxis.Delete();
     EXPECT_FALSE(oLayer.GetCentreline());

@@ -191,17 +191,17 @@ TEST_F(Points, TheNearestFollowsMovesAndWorksWithoutAGrid)
     EXPECT_EQ(FindNearestPoint(m_oJob, SDI::PositionC::FromGeodetic(60 * DEGREE, 0, 0)).GetName(), "East");
 }
 
-// Each of nine cells of 10 m holds a record between two flagged as deleted, so that whichever record the index offers
-// first in a cell, some cells must look again for the one to show.
+// Each of nine cells, 10 m wide and 6 m high, holds a record between two flagged as deleted, so that whichever record
+// the index offers first in a cell, some cells must look again for the one to show.
 TEST_F(Points, ACrowdedMapShowsTheRecordOfEveryCellWhereverTheGridLiesAndRuns)
 {
-    constexpr double WEST = 1000, SOUTH = 5000;
+    constexpr double WEST = 1000, SOUTH = 5000, WIDTH = 10, HEIGHT = 6;
     std::vector<std::string> astrShown;
     {
         DbTransactionC oGuard(DbTransactionC::TM_Write);
         for (int nColumn = 0; nColumn < 3; ++nColumn)
             for (int nRow = 0; nRow < 3; ++nRow) {
-                const double dEast = WEST + 5 + 10 * nColumn, dNorth = SOUTH + 5 + 10 * nRow;
+                const double dEast = WEST + WIDTH * (nColumn + 0.5), dNorth = SOUTH + HEIGHT * (nRow + 0.5);
                 const std::string strCell = std::to_string(nColumn) + std::to_string(nRow);
                 AddPoint("D" + strCell, dEast - 1, dNorth - 1).SetFlags(PF_Deleted);
                 AddPoint("P" + strCell, dEast, dNorth);
@@ -210,10 +210,10 @@ TEST_F(Points, ACrowdedMapShowsTheRecordOfEveryCellWhereverTheGridLiesAndRuns)
             }
         oGuard.Commit();
     }
-    const ExtentC oBox{WEST, SOUTH, WEST + 30, SOUTH + 30};
+    const ExtentC oBox{WEST, SOUTH, WEST + 3 * WIDTH, SOUTH + 3 * HEIGHT};
     // From the south-west corner running east and north, and from the north-east corner running west and south.
-    for (const PlanGridC& oGrid :
-         {PlanGridC{WEST, SOUTH, 10, 10, 3, 3}, PlanGridC{WEST + 30, SOUTH + 30, -10, -10, 3, 3}}) {
+    for (const PlanGridC& oGrid : {PlanGridC{WEST, SOUTH, WIDTH, HEIGHT, 3, 3},
+                                   PlanGridC{WEST + 3 * WIDTH, SOUTH + 3 * HEIGHT, -WIDTH, -HEIGHT, 3, 3}}) {
         const SpreadPointsC oSpread = ReadSpreadPoints(m_oJob, oBox, oGrid);
         std::vector<std::string> astrNames;
         for (const PlacedPointC& oPoint : oSpread.aoPoints)

@@ -53,11 +53,19 @@ TEST_F(Records, ASurveyComesBackAsStoredAndGoesWithItsPoint)
     const PointRefC oPoint = AddPoint("A");
     DbMeasurementC oMeasurement{oPoint, oSetupRef, oCalibration};
     oMeasurement.oData.SetAngles(1.25, 4.5);
-    oMeasurement.oData.strReflector = "Round";
+    // Every setting of the target away from its default, and the constant and height of the reflector unlike.
+    const SDI::TargetSettingsC oTarget{.eEdmKind = SDI::TargetSettingsC::EK_RL,
+                                       .eEdmMode = SDI::TargetSettingsC::EM_Precise,
+                                       .eAimMode = SDI::TargetSettingsC::AM_Lock,
+                                       .strReflector = "Round",
+                                       .dReflectorConstant = -0.0344,
+                                       .dReflectorHeight = 1.6,
+                                       .eReflectorHeightKind = SDI::TargetSettingsC::RH_Computed};
+    static_cast<SDI::TargetSettingsC&>(oMeasurement.oData) = oTarget;
     const MeasurementRefC oMeasurementRef = m_oJob.Add(oMeasurement);
     const SDI::TPSMeasDataC oRead = SelectMeasurements(oSetupRef, oCalibration).GetFirst().Get().oData;
-    EXPECT_EQ(std::tuple(oRead.dHz, oRead.dV, oRead.eFace, oRead.strReflector),
-              std::tuple(1.25, 4.5, SDI::TPSMeasDataC::FK_Face2, "Round"));
+    EXPECT_EQ(std::tuple(oRead.dHz, oRead.dV, oRead.eFace), std::tuple(1.25, 4.5, SDI::TPSMeasDataC::FK_Face2));
+    EXPECT_TRUE(static_cast<const SDI::TargetSettingsC&>(oRead) == oTarget);
     EXPECT_TRUE(IsUndefined(oRead.dSlopeDist));
 
     const ReferenceStationRefC oBase = m_oJob.Add(DbReferenceStationC{AddPoint("Base"), 2});
@@ -81,6 +89,30 @@ TEST_F(Records, ASurveyComesBackAsStoredAndGoesWithItsPoint)
     EXPECT_FALSE(oImage.IsInDB());
     EXPECT_FALSE(FindSetupResult(oResult.oApplication).Get().aoSlots[9].oBacksight);
     EXPECT_EQ(ErrorOf([&] { m_oJob.Add(oMeasurement); }), DbErrorC::DE_BadReference);
+}
+
+// Each figure of its own, so that no two fields can stand in for each other.
+TEST_F(Records, ASetupResultComesBackAsStored)
+{
+    DbSetupResultC oResult{m_oJob.Add(DbApplicationC{.strName = "Setup"})};
+    oResult.nFlags = DbSetupResultC::SF_MultipleBacksights;
+    oResult.dScale = 1.0002;
+    oResult.nBacksightCount = 3;
+    oResult.dStdDev = 0.004;
+    oResult.dStdDevNorth = 0.002;
+    oResult.dStdDevEast = 0.003;
+    oResult.dStdDevHeight = 0.005;
+    oResult.dPreviousHeight = 412.5;
+    oResult.strResectionType = "Helmert";
+    oResult.eHeightWeighting = DbSetupResultC::HW_DistanceSquared;
+    m_oJob.Add(oResult);
+    const DbSetupResultC oRead = FindSetupResult(oResult.oApplication).Get();
+    EXPECT_EQ(std::tuple(oRead.nFlags, oRead.dScale, oRead.nBacksightCount, oRead.dStdDev),
+              std::tuple(4U, 1.0002, 3, 0.004));
+    EXPECT_EQ(std::tuple(oRead.dStdDevNorth, oRead.dStdDevEast, oRead.dStdDevHeight, oRead.dPreviousHeight),
+              std::tuple(0.002, 0.003, 0.005, 412.5));
+    EXPECT_EQ(std::tuple(oRead.strResectionType, oRead.eHeightWeighting),
+              std::tuple("Helmert", DbSetupResultC::HW_DistanceSquared));
 }
 
 } // namespace ODM
