@@ -859,13 +859,15 @@ TEST_F(PIList, TheMethodQuestionIsAskedOnlyAfterANeighbourMoved)
         oList.GetRowDataAt(nI)->m_dLength = 50;
         oList.GetRowDataAt(nI)->m_bNeighbourChanged = true;
     }
-    // An answer "for all", the length or the radius kept, is given to the next curve without asking again.
+    // An answer "for all", the length or the radius kept, is given to the next curve without asking again. The list
+    // keeps the last question, which the cancelled computation below asks again.
+    int nAsked = 0;
     for (const auto& [nAnswer, eMethod] : {std::pair{2, PIM_Radius}, std::pair{4, PIM_Length}}) {
         for (int nI = 1; nI <= 2; ++nI) {
             oList.GetRowDataAt(nI)->m_eMethod = PIM_Unknown;
             oList.GetRowDataAt(nI)->m_bNeighbourChanged = true;
         }
-        int nAsked = 0;
+        nAsked = 0;
         oList.SetMethodQuestion([&, nAnswer](const PIRowDataC&, bool) { return ++nAsked == 1 ? nAnswer : 5; });
         ASSERT_EQ(oList.ComputeAlignment().m_eResult, PIComputeResult::PCR_Ok) << nAnswer;
         EXPECT_EQ(nAsked, 1) << nAnswer;
