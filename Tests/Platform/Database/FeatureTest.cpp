@@ -3,6 +3,7 @@
 #include "GMP_TerrainModel.hpp"
 #include "JobFixture.hpp"
 #include "ODM_Road.hpp"
+#include "UTL_Clock.hpp"
 
 namespace ODM {
 
@@ -84,6 +85,19 @@ TEST_F(Features, ATerrainModelIsStoredAsItIsAtTheCommit)
     spModel->AddTriangle(oTriangle);
 
     EXPECT_EQ(oFeature.GetGeometry<GMP::TerrainModelC>()->GetTriangleCount(), 1U);
+}
+
+TEST_F(Features, AChangedGeometryTakesTheTimeOfTheChange)
+{
+    UTL::ClockC::MakeVirtual();
+    const UTL::TimeStampT dMade = UTL::DateTimeC{2026, 1, 2}.ToTimeStamp();
+    const UTL::TimeStampT dChanged = UTL::DateTimeC{2026, 1, 3}.ToTimeStamp();
+    UTL::ClockC::SetVirtualNow(dMade);
+    const FeatureRefC oFeature =
+        m_oJob.Add(DbFeatureC{{"Pile", FR_TerrainModel}, GMP::MakeCounted<GMP::TerrainModelC>()});
+    UTL::ClockC::SetVirtualNow(dChanged);
+    oFeature.SetGeometry(GMP::MakeCounted<GMP::TerrainModelC>());
+    EXPECT_NEAR(oFeature.GetSummary().dChangeTime, dChanged, 1e-6);
 }
 
 TEST_F(Features, LinesFollowTheirMovedPoints)

@@ -175,6 +175,17 @@ TEST_F(Points, TheNearestAgreesWithAFullScanAtLargeCoordinates)
     EXPECT_TRUE(FindNearestPoint(m_oJob, oOrigin, {.oCircle = PointFilterC::CircleC{EAST, NORTH, 20}}));
 }
 
+// Of two points equally near, the older is the nearest; a point of any set-up's own kind is never a target.
+TEST_F(Points, TheNearestOfTwoAsNearIsTheOlderAndNoSetUpPointIsATarget)
+{
+    const PointRefC oOlder = AddPoint("W", 990, 2000);
+    AddPoint("E", 1010, 2000);
+    EXPECT_EQ(FindNearestPoint(m_oJob, SDI::PositionC::FromEastNorth(1000, 2000)), oOlder);
+    for (const PointSourceT eSource : {PS_SetupFirst, PS_SetupLast})
+        EXPECT_FALSE(PointSummaryC{.eSource = eSource}.IsTargetCandidate()) << eSource;
+    EXPECT_TRUE(PointSummaryC{.eSource = PS_Survey}.IsTargetCandidate());
+}
+
 TEST_F(Points, TheNearestFollowsMovesAndWorksWithoutAGrid)
 {
     const auto oOrigin = SDI::PositionC::FromEastNorth(0, 0);
