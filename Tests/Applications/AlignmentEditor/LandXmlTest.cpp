@@ -208,6 +208,8 @@ TEST_F(LandXml, AssemblesTheProfileAndDerivesBackStations)
     EXPECT_NE(fnAt("<PVI>400.000000 102.000000</PVI>"), std::string::npos);
     EXPECT_NE(fnAt("staBack=\"500.000000\""), std::string::npos);
     EXPECT_NE(fnAt("staBack=\"1300.000000\""), std::string::npos);
+    // The second equation lies at 800 on the line, where 1300 is shown: both are written, each in its own place.
+    EXPECT_NE(fnAt("staInternal=\"800.000000\""), std::string::npos);
 }
 
 TEST_F(LandXml, TakesStationEquationsInTheOrderOfTheirInternalStations)
@@ -857,6 +859,28 @@ TEST(XSection, TableAndLayerOperations)
     oHigh.m_dRefHeight = 1.25;
     EXPECT_FALSE(oLow.Equals(oHigh));
     EXPECT_TRUE(oLow.Equals(XSecTemplateC(oLow)));
+}
+
+TEST(XSection, VerticesAreOneWithinATenthOfAMillimetreOfBothOffsetsAndOfOneName)
+{
+    // Vertices are one within 0.0001 of both offsets, either way, and of one name; the height is not compared.
+    const XSectVertexC oVertex{2.0, 10.0, 0.5, "R1"};
+    const struct {
+        double dHOffset, dHeight, dVOffset;
+        const char* szName;
+        bool bEqual;
+    } aVertexCases[] = {
+        {2.0, 12.0, 0.5, "R1", true},  {2.00005, 10.0, 0.49995, "R1", true}, {2.0, 10.0, 0.6, "R1", false},
+        {2.0, 10.0, 0.4, "R1", false}, {2.1, 10.0, 0.5, "R1", false},        {1.9, 10.0, 0.5, "R1", false},
+        {2.0, 10.0, 0.5, "R2", false},
+    };
+    for (const auto& oCase : aVertexCases) {
+        const XSectVertexC oOther{oCase.dHOffset, oCase.dHeight, oCase.dVOffset, oCase.szName};
+        EXPECT_EQ(oVertex.Equals(oOther), oCase.bEqual)
+            << oCase.dHOffset << " " << oCase.dVOffset << " " << oCase.szName;
+        EXPECT_EQ(oOther.Equals(oVertex), oCase.bEqual)
+            << oCase.dHOffset << " " << oCase.dVOffset << " " << oCase.szName;
+    }
 }
 
 TEST_F(LandXml, RefusesNumbersThatAreNoneRatherThanReadingThemAsZero)
