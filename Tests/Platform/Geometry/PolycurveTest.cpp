@@ -221,6 +221,10 @@ TEST(Terrain, InterpolatesAPlaneUpToItsEdges)
     const auto spLoaded = DynamicCast<TerrainModelC>(Load(Save(oModel)));
     EXPECT_EQ(spLoaded->GetTriangleCount(), 802U);
     EXPECT_EQ(spLoaded->GetTriangles().back().aulTags, oAdded.aulTags);
+    // A face added later over the plane, 10 m higher, hides nothing: the first face added holds the point.
+    oModel.AddTriangle({{21530000, 6782010, 10}, {21530010, 6782010, 10}, {21530000, 6782020, 10}});
+    EXPECT_NEAR(oModel.GetHeight(21530003.3, 6782017.1), fnOnPlane(3.3, 17.1).dZ, 1e-8);
+    EXPECT_NEAR(oModel.GetHeight(21530001, 6782011), fnOnPlane(1, 11).dZ, 1e-8);
 }
 
 } // namespace

@@ -41,7 +41,9 @@ double Bearing(double dDirection)
 std::vector<std::pair<const char*, SegmentPtrC>> MakeEverySegment()
 {
     std::vector<std::pair<const char*, SegmentPtrC>> aoSegments;
-    auto spLine = MakeCounted<LineC>(At(0, 0, 5.0), At(30, 40, 7.0));
+    Point3DC oOnJobPoint = At(0, 0, 5.0);
+    oOnJobPoint.SetJobPointId(12);
+    auto spLine = MakeCounted<LineC>(oOnJobPoint, At(30, 40, 7.0));
     aoSegments.emplace_back("line", spLine);
     auto spArc = MakeCounted<CircularArcC>();
     spArc->Create(At(0, 0, 1.0), At(50, 50, 3.0), At(0, 50), true, 1e-6);
@@ -74,6 +76,8 @@ TEST(SegmentMotion, MovesEveryKindWhole)
             EXPECT_DOUBLE_EQ(spSegment->GetHeight(dDistance), spBefore->GetHeight(dDistance) + 0.0);
         }
         EXPECT_DOUBLE_EQ(spSegment->GetLength(), spBefore->GetLength());
+        // Moved off its job point, the start no longer names it.
+        EXPECT_EQ(spSegment->GetFromPoint().GetJobPointId(), 0);
     }
 }
 
@@ -95,6 +99,7 @@ TEST(SegmentMotion, TurnsEveryKindClockwiseByADifferenceOfBearings)
             }
             EXPECT_NEAR(spSegment->GetLength(), spBefore->GetLength(), 1e-7);
             EXPECT_EQ(spSegment->GetFromPoint().GetZ(), spBefore->GetFromPoint().GetZ());
+            EXPECT_EQ(spSegment->GetFromPoint().GetJobPointId(), 0);
         }
 }
 

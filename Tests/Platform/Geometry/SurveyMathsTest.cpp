@@ -70,6 +70,8 @@ TEST(Survey, InverseSaysWhatItCouldCompute)
     EXPECT_EQ(oInverse.eResult, MAT_PlanAndHeight);
     EXPECT_NEAR(oInverse.dBearing, PI + std::atan(4.0 / 3), 1e-12);
     EXPECT_NEAR(oInverse.dZenithAngle, std::atan(5.0 / 12), 1e-12);
+    // Looking down 12 m over 5 m of plan, the zenith angle lies past the horizon.
+    EXPECT_NEAR(ComputeInverse({7, 16, 17}, {10, 20, 5}).dZenithAngle, PI - std::atan(5.0 / 12), 1e-12);
     EXPECT_EQ(oInverse.dSlopeDistance, 13.0);
     EXPECT_NEAR(ComputePolarPoint({10, 20, 5}, oInverse.dBearing, 5, 12).dEast, 16, 1e-12);
 
