@@ -120,6 +120,21 @@ TEST_F(Layer, FindsEdgesAndAnswersTaps)
     EXPECT_FALSE(oSection.HitEdge({0, 30}));
 }
 
+// A tunnel profile's node is not shown in its section, and a result whose plan values are dropped has no distance left.
+TEST(Section, AHiddenLineIsHiddenInItsNodeAndDroppedValuesLeaveNoDistance)
+{
+    const StringlinePtrC spProfile = MakeLine(Through({At(0, 0, 10), At(0, 100, 10)}));
+    spProfile->GetProperties().bTunnelProfile = true;
+    EXPECT_FALSE(SectionNodeC(*spProfile, nullptr).IsShown());
+    EXPECT_TRUE(SectionNodeC(*MakeLine(Through({At(1, 0, 10), At(1, 100, 10)})), nullptr).IsShown());
+
+    const ProjectionPtrC spPlace = MakeLine(Through({At(0, 0, 10), At(0, 100, 10)}))->Evaluate(40);
+    ASSERT_TRUE(spPlace->GetDistance2D().IsValid());
+    spPlace->DropValues(ALN_Horizontal, BAS_Plumb);
+    EXPECT_FALSE(spPlace->GetDistance2D().IsValid());
+    EXPECT_FALSE(spPlace->GetBasePt().HasPlanPosition());
+}
+
 // Four lines 5 m apart running north; the last has heights only over its first 20 m. Cut at 50 m it is crossed in
 // plan but has no height there, and joins no edge; a cut that cannot be made empties the section.
 TEST(Section, ALineWithoutAHeightThereJoinsNoEdge)

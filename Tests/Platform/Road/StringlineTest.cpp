@@ -349,6 +349,22 @@ TEST(Stringline, ExtensionsAreASwitch)
     EXPECT_NEAR(spAhead->GetCutDistance().GetDbl(), -7 / std::sin(PI / 3), 1e-9);
 }
 
+// A profile that ends on a crest runs on along its end grade: there the vertical element has no radius.
+TEST(Stringline, BeyondACrestTheProfileHasNoRadius)
+{
+    const auto spCurve = GMP::MakeCounted<GMP::Polyline3DC>();
+    spCurve->AddSegment(GMP::LineC(At(0, 0), At(200, 0)));
+    GMP::Parabola2C oCrest;
+    oCrest.Create({0, 10}, {50, 11}, {100, 10}, 100);
+    spCurve->GetVerticalAlignment().AddSegment(oCrest);
+    const StringlinePtrC spLine = MakeLine(spCurve);
+    spLine->SetExtensionsUsed(true);
+    EXPECT_TRUE(spLine->Evaluate(50)->GetRadius(ALN_Vertical).IsValid());
+    const ProjectionPtrC spBeyond = spLine->Evaluate(150);
+    EXPECT_EQ(spBeyond->GetExtStatus(ALN_Vertical), EXT_End);
+    EXPECT_FALSE(spBeyond->GetRadius(ALN_Vertical).IsValid());
+}
+
 /// Beyond a curved end, whether arc or transition, the extension is straight: it has no radius.
 TEST(Stringline, AnExtensionHasNoRadius)
 {
