@@ -67,13 +67,14 @@ TEST(FreeStation, AWrongDistanceStandsOut)
     for (std::size_t n = 0; n < 5; ++n)
         EXPECT_EQ(oResult.aResiduals[n].bDistanceOutlier, n == 3) << n;
     EXPECT_GT(oResult.dSigma0, 3.0);
-    // The misfit widens both plan accuracies alike: the same points measured without fault, scaled by sigma0².
+    // The misfit widens every accuracy alike: the same points measured without fault, scaled by sigma0².
     const FreeStationObservationC FAULTLESS[] = {Observe(1050, 2000), Observe(1000, 2040), Observe(970, 1960),
                                                  Observe(1030, 1950), Observe(940, 2030)};
     const FreeStationResultC oFaultless = ComputeFreeStation(FAULTLESS, 0.01);
     const double dFactor = oResult.dSigma0 * oResult.dSigma0;
     EXPECT_NEAR(oResult.dVarianceEast / (oFaultless.dVarianceEast * dFactor), 1.0, 0.05);
     EXPECT_NEAR(oResult.dVarianceNorth / (oFaultless.dVarianceNorth * dFactor), 1.0, 0.05);
+    EXPECT_NEAR(oResult.dVarianceOrientation / (oFaultless.dVarianceOrientation * dFactor), 1.0, 0.05);
     // A distance measured too short stands out as well.
     const FreeStationObservationC SHORT[] = {Observe(1050, 2000), Observe(1000, 2040), Observe(970, 1960),
                                              Observe(1030, 1950, -0.3), Observe(940, 2030)};
