@@ -235,6 +235,28 @@ TEST_F(Points, ACrowdedMapShowsTheRecordOfEveryCellWhereverTheGridLiesAndRuns)
     }
 }
 
+// A map reads the records of a box one by one while they are no more than its limit, those flagged as deleted among
+// them; a record outside the box does not count.
+TEST_F(Points, ABoxHoldingJustTheLimitIsReadAndOneMoreIsTooMany)
+{
+    AddPoint("A", 100, 200);
+    AddPoint("B", 110, 210).SetFlags(PF_Deleted);
+    AddPoint("C", 120, 220);
+    AddPoint("Outside", 500, 200);
+    const ExtentC oBox{90, 190, 130, 230};
+    const auto oPoints = ReadPlacedPoints(m_oJob, oBox, 3);
+    ASSERT_TRUE(oPoints.has_value());
+    std::vector<std::string> astrNames;
+    for (const PlacedPointC& oPoint : *oPoints)
+        astrNames.push_back(oPoint.strName.Utf8());
+    std::ranges::sort(astrNames);
+    EXPECT_THAT(astrNames, ElementsAre("A", "B", "C"));
+    EXPECT_FALSE(ReadPlacedPoints(m_oJob, oBox, 2).has_value());
+    const auto oOne = ReadPlacedPoints(m_oJob, ExtentC{95, 195, 105, 205}, 1);
+    ASSERT_TRUE(oOne.has_value());
+    EXPECT_EQ(oOne->size(), 1U);
+}
+
 TEST_F(Points, TheAverageFollowsItsMeasurements)
 {
     const auto fnMeasure = [&](double dEast, double dHeight, AveragingModeT eMode = AM_Average) {
