@@ -37,8 +37,8 @@ protected:
         return oTemplate;
     }
 
-    /// (cross section, element number) after each step from the start.
-    std::vector<std::pair<unsigned, unsigned>> Walk(int nMethod, int nDirection, int nSteps, bool bForward = true)
+    /// (cross section, element number) at the start and after each of nForward steps on, then nBack steps back.
+    std::vector<std::pair<unsigned, unsigned>> Walk(int nMethod, int nDirection, int nForward, int nBack = 0)
     {
         m_poConfig->SetMethod(nMethod);
         m_poConfig->SetDirection(nDirection);
@@ -47,11 +47,15 @@ protected:
             m_oHelper.StopMeas();
         EXPECT_EQ(m_oHelper.StartMeas("T"), Sxs_Ok);
         std::vector<std::pair<unsigned, unsigned>> aVisited;
-        for (int nStep = 0; nStep < nSteps; ++nStep) {
+        const auto fnRecord = [&] {
             SurveyElementC oAt;
             EXPECT_EQ(m_oHelper.GetCurrentElement(oAt), Sxs_Ok);
             aVisited.emplace_back(m_oHelper.GetCrossSectionNo(), oAt.m_ucElementIndex + 1);
-            EXPECT_EQ(bForward ? m_oHelper.NextElement() : m_oHelper.PreviousElement(), Sxs_Ok);
+        };
+        fnRecord();
+        for (int nStep = 0; nStep < nForward + nBack; ++nStep) {
+            EXPECT_EQ(nStep < nForward ? m_oHelper.NextElement() : m_oHelper.PreviousElement(), Sxs_Ok);
+            fnRecord();
         }
         return aVisited;
     }
@@ -75,13 +79,18 @@ TEST_F(CrossSections, TheWalkZigzagsOrRunsOneWayFromEitherEnd)
 {
     using WalkT = std::vector<std::pair<unsigned, unsigned>>;
     using C = SxsConfigModelC;
-    EXPECT_EQ(Walk(C::METHOD_Zigzag, C::DIRECTION_Forward, 8),
+    EXPECT_EQ(Walk(C::METHOD_Zigzag, C::DIRECTION_Forward, 7),
               (WalkT{{1, 1}, {1, 2}, {1, 3}, {2, 3}, {2, 2}, {2, 1}, {3, 1}, {3, 2}}));
-    EXPECT_EQ(Walk(C::METHOD_OneWay, C::DIRECTION_Forward, 5), (WalkT{{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}}));
-    EXPECT_EQ(Walk(C::METHOD_OneWay, C::DIRECTION_Backward, 5), (WalkT{{1, 3}, {1, 2}, {1, 1}, {2, 3}, {2, 2}}));
-    EXPECT_EQ(Walk(C::METHOD_Zigzag, C::DIRECTION_Backward, 5), (WalkT{{1, 3}, {1, 2}, {1, 1}, {2, 1}, {2, 2}}));
+    EXPECT_EQ(Walk(C::METHOD_OneWay, C::DIRECTION_Forward, 4), (WalkT{{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}}));
+    EXPECT_EQ(Walk(C::METHOD_OneWay, C::DIRECTION_Backward, 4), (WalkT{{1, 3}, {1, 2}, {1, 1}, {2, 3}, {2, 2}}));
+    EXPECT_EQ(Walk(C::METHOD_Zigzag, C::DIRECTION_Backward, 4), (WalkT{{1, 3}, {1, 2}, {1, 1}, {2, 1}, {2, 2}}));
+    // Back retraces the walk: from the first element of a cross section to the last one of the section before.
+    EXPECT_EQ(Walk(C::METHOD_OneWay, C::DIRECTION_Forward, 4, 2),
+              (WalkT{{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 1}, {1, 3}}));
+    EXPECT_EQ(Walk(C::METHOD_OneWay, C::DIRECTION_Backward, 3, 1), (WalkT{{1, 3}, {1, 2}, {1, 1}, {2, 3}, {1, 1}}));
+    EXPECT_EQ(Walk(C::METHOD_Zigzag, C::DIRECTION_Forward, 3, 1), (WalkT{{1, 1}, {1, 2}, {1, 3}, {2, 3}, {1, 3}}));
     // Back from the very start stays there.
-    EXPECT_EQ(Walk(C::METHOD_Zigzag, C::DIRECTION_Forward, 2, false), (WalkT{{1, 1}, {1, 1}}));
+    EXPECT_EQ(Walk(C::METHOD_Zigzag, C::DIRECTION_Forward, 0, 1), (WalkT{{1, 1}, {1, 1}}));
 }
 
 TEST_F(CrossSections, APointIsRememberedByItsElementAcrossCrossSections)
