@@ -152,7 +152,7 @@ TEST_F(ControllerTest, EachOfARunOfOneTagGetsTheCreatorThatHoldsWhenItBegins)
 // A read that stopped inside the root starts again from the root, and an element that has closed has no next child.
 TEST_F(ControllerTest, TheRootAgainAfterAReadStoppedInsideIt)
 {
-    ControllerC oController(Put("<r><a><b/></a><c/></r>"));
+    ControllerC oController(Put("<r><a><b/></a><c><d/></c></r>"));
     EXPECT_EQ(TagOf(oController.GetRoot()), "r");
     const DocObjectRefT rFirst = oController.GetFirstChild();
     EXPECT_EQ(TagOf(rFirst), "a");
@@ -220,6 +220,10 @@ std::string Nested(int nInside, const std::string& strRootAndText)
 TEST_F(ControllerTest, TextsAreDecodedKeptWholeAndOutliveTheController)
 {
     const std::string strLong(3'000'000, '7');
+    // A list of 150,000 entries in one attribute: longer than a tag of many attributes may be, with few of them.
+    std::string strList;
+    for (int i = 0; i < 150'000; ++i)
+        strList += "1 ";
     const std::pair<std::string, std::string> CASES[] = {
         {"\xEF\xBB\xBF<r>S\xC3\xBC"
          "d</r>",
@@ -241,6 +245,7 @@ TEST_F(ControllerTest, TextsAreDecodedKeptWholeAndOutliveTheController)
         // elements nested to the greatest depth taken.
         {"<?xml version='1.1'?><r>x</r>", "x"},
         {"<r a='" + std::string(300'000, 'x') + "'>t</r>", "t"},
+        {"<r a='" + strList + "' b='2 3'>t</r>", "t"},
         {Nested(255, "<r>d"), "d"},
         {std::string("\xFF\xFE<\0r\0>\0\xFC\0<\0/\0r\0>\0", 18), "ü"},
         {"<!DOCTYPE r SYSTEM 'http://localhost:1/r.dtd'><r> </r>", " "},
@@ -280,6 +285,7 @@ TEST_F(ControllerTest, HostileFilesGiveAnErrorAndPrintNothing)
         {"<r>\n<CgPoint>" + std::string(17 * 1024 * 1024, '1') + "</CgPoint></r>", "Line 2: A text is too long"},
         {"<r><a>1 2", "ends before"},
         {"<r>\n<a></b></r>", "Line 2"},
+        {"<r><a></b></r>", "Line 1: "},
         {"<r>\xFC\xFC\xFC\xFC</r>", "UTF-8"},
         {"<?xml version='1.0' encoding='EUC-JP'?><r>\xFF\xFF\xFF\xFF</r>", ""},
         {"", "no XML"},
@@ -408,6 +414,10 @@ TEST_F(ControllerTest, WrittenObjectsReadBack)
     EXPECT_EQ(rChild->GetAttributes().size(), 1u);
     rChild->SetText(strAwkward);
     oRoot.AddChild(rChild);
+    // The two non-characters have no place in a file: each is written as a blank.
+    const DocObjectRefT rOdd = new DocObjectC("d");
+    rOdd->SetText("\uFFFE|\uFFFF|");
+    oRoot.AddChild(rOdd);
     ASSERT_TRUE(oRoot.Write(m_oFolder.GetPath("out.xml")));
     EXPECT_FALSE(oRoot.Write(m_oFolder.GetPath("absent/out.xml")));
 
@@ -418,6 +428,10 @@ TEST_F(ControllerTest, WrittenObjectsReadBack)
     EXPECT_EQ(rRead->GetAttributeOrEmpty("k"), strAwkward);
     EXPECT_EQ(rRead->GetText(), strAwkward);
     EXPECT_EQ(rRead->GetNameOrEmpty(), "n");
+    const DocObjectRefT rReadOdd = oController.GetNextChild();
+    ASSERT_TRUE(rReadOdd);
+    rReadOdd->Process();
+    EXPECT_EQ(rReadOdd->GetText(), " | |");
 }
 
 } // namespace

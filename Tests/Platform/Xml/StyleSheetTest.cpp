@@ -85,6 +85,10 @@ TEST_F(StyleSheetTest, FailuresAreToldApartAndASheetStaysInItsFolder)
         EXPECT_EQ(oResult.eStatus, eStatus) << strBody;
         EXPECT_FALSE(oResult.strError.IsEmpty()) << strBody;
     }
+    // Of two reasons to refuse a sheet, the first is told.
+    const TransformResultC oTwice = Transform(
+        m_strDocument, PutSheet("<t:include href='../secret.xml'/><t:include href='http://localhost:1/a.xsl'/>"));
+    EXPECT_NE(oTwice.strError.Utf8().find("secret.xml"), std::string::npos) << oTwice.strError.Utf8();
     const std::string strEntity = "<!DOCTYPE s [<!ENTITY x SYSTEM '" + strSecret + "'>]>";
     EXPECT_EQ(Transform(m_strDocument, PutSheet(AtRoot("&x;"), "sheet.xsl", strEntity)).eStatus, TS_SheetNotLoaded);
     EXPECT_EQ(Transform(m_oFolder.Put("bad.xml", strEntity + "<s>&x;</s>"), PutSheet("")).eStatus,
