@@ -33,6 +33,7 @@ TEST(FreeStation, ThreeGnssPointsGiveTheStation)
     for (const FreeStationResidualC& oResidual : oResult.aResiduals) {
         EXPECT_NEAR(oResidual.dDistance, 0, 1e-4);
         EXPECT_NEAR(oResidual.dEast, 0, 1e-4);
+        EXPECT_NEAR(oResidual.dNorth, 0, 1e-4);
         EXPECT_FALSE(oResidual.bDistanceOutlier);
     }
     // A perfect fit still has the variances that the points' accuracy gives: a few millimetres here.
@@ -113,6 +114,22 @@ TEST(FreeStation, AWrongDistanceStandsOut)
     EXPECT_NEAR((Sum(x + h, y, o) - Sum(x - h, y, o)) / (2 * h), 0.0, 1e-6);
     EXPECT_NEAR((Sum(x, y + h, o) - Sum(x, y - h, o)) / (2 * h), 0.0, 1e-6);
     EXPECT_NEAR((Sum(x, y, o + h) - Sum(x, y, o - h)) / (2 * h), 0.0, 1e-4);
+    // Sigma0 is that least sum, in units of the accuracy, over two observations a point less three unknowns.
+    EXPECT_NEAR(oResult.dSigma0, std::sqrt(Sum(x, y, o) / (0.01 * 0.01) / (2 * 5 - 3)), 1e-3 * oResult.dSigma0);
+}
+
+TEST(FreeStation, PointsInOneDirectionFixTheDistanceAndNotTheSideways)
+{
+    // Three points 100 m north, 10 m apart. Each point is known as well across the line of sight as along it, so
+    // north, which the orientation does not touch, has sigma²/3; east and the orientation share what is left:
+    // information (3, 300; 300, 30200) / sigma², whose determinant is 600 / sigma⁴.
+    const FreeStationObservationC POINTS[] = {Observe(1000, 2100), Observe(1010, 2100), Observe(990, 2100)};
+    const FreeStationResultC oResult = ComputeFreeStation(POINTS, 0.01);
+    ASSERT_EQ(oResult.eStatus, FS_Ok);
+    const double dVariance = 0.01 * 0.01;
+    EXPECT_NEAR(oResult.dVarianceNorth / (dVariance / 3), 1.0, 1e-6);
+    EXPECT_NEAR(oResult.dVarianceEast / (dVariance * 30200 / 600), 1.0, 1e-6);
+    EXPECT_NEAR(oResult.dVarianceOrientation / (dVariance * 3 / 600), 1.0, 1e-6);
 }
 
 TEST(FreeStation, AStartFarOffStillFindsTheStation)

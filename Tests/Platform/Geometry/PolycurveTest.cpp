@@ -45,6 +45,19 @@ TEST(Polycurve, OpensAPathAtAGapAndCopiesDeeply)
     EXPECT_FALSE(oLine.GetSegment(6));
     EXPECT_EQ(oLine.Flatten(0.01).size(), 2U);
     EXPECT_EQ(oLine.AddSegment(LineC()), GMP_Empty);
+    // On the globe the gap is in radians: 1e-8 is some 6 cm on the ground and opens a path, 1e-10 does not.
+    const SpatialReferencePtrC spGlobe = MakeCounted<GeographicCoordinateSystemC>();
+    const auto fnGlobePoint = [&](double dLongitude) {
+        Point3DC oPoint(dLongitude, 0.8);
+        oPoint.SetSpatialReference(spGlobe);
+        return oPoint;
+    };
+    Polyline2DC oGlobe;
+    oGlobe.AddSegment(LineC(fnGlobePoint(0.15), fnGlobePoint(0.15 + 1e-5)));
+    oGlobe.AddSegment(LineC(fnGlobePoint(0.15 + 1e-5 + 1e-10), fnGlobePoint(0.15 + 2e-5)));
+    EXPECT_EQ(oGlobe.GetPathCount(), 1U);
+    oGlobe.AddSegment(LineC(fnGlobePoint(0.15 + 2e-5 + 1e-8), fnGlobePoint(0.15 + 3e-5)));
+    EXPECT_EQ(oGlobe.GetPathCount(), 2U);
 
     const Polyline3DC oCopy = oLine;
     oLine.GetSegment(0)->SetEmpty();

@@ -250,6 +250,7 @@ TEST(Parabola, RoundsABreakOfGrade)
     Parabola2C oCurve;
     ASSERT_EQ(oCurve.Create({90, 9.7}, {100, 10}, {300, 8}, 80), GMP_OK);
     EXPECT_TRUE(IsNear(oCurve.GetFromPoint(), {60, 8.8}));
+    EXPECT_TRUE(IsNear(oCurve.GetToPoint(), {140, 9.6}));
     EXPECT_TRUE(IsNear(oCurve.GetPIPoint(), {100, 10}));
     Point3DC oPoint;
     ASSERT_EQ(oCurve.GetPointAtX(100, oPoint), GMP_OK);
