@@ -118,6 +118,9 @@ TEST_F(Layer, FindsEdgesAndAnswersTaps)
     EXPECT_FALSE(oSection.HitEdge({-2, 7.5}));
     EXPECT_FALSE(oSection.HitNode({0, 30}));
     EXPECT_FALSE(oSection.HitEdge({0, 30}));
+    // A reach given narrower than the default holds: the kerb lies 0.25 m from this tap.
+    EXPECT_EQ(oSection.HitNode({3.8, 10.2}, 0.3)->GetName(), "Kerb");
+    EXPECT_FALSE(oSection.HitNode({3.8, 10.2}, 0.2));
 }
 
 // A tunnel profile's node is not shown in its section, and a result whose plan values are dropped has no distance left.
@@ -154,6 +157,12 @@ TEST(Section, ALineWithoutAHeightThereJoinsNoEdge)
     EXPECT_EQ(oSection.GetEdgeCount(), 2U);
     oLayer.ComputeSection(GMP::LineC(), {}, oSection);
     EXPECT_TRUE(oSection.IsEmpty());
+
+    // A free point keyed without a height, or without an offset, has no value on that axis.
+    EXPECT_EQ(SectionNodeC(2.0, {}).GetExtStatus(ALN_Horizontal), EXT_None);
+    EXPECT_EQ(SectionNodeC(2.0, {}).GetExtStatus(ALN_Vertical), EXT_Invalid);
+    EXPECT_EQ(SectionNodeC({}, 10.0).GetExtStatus(ALN_Horizontal), EXT_Invalid);
+    EXPECT_EQ(SectionNodeC({}, 10.0).GetExtStatus(ALN_Vertical), EXT_None);
 }
 
 /// An overhang: a ledge below a wider deck. Over the ledge, a point takes the edge nearer in height, below or above.
