@@ -68,6 +68,11 @@ TEST_F(Features, AreSelectedByShapeAndByRole)
     EXPECT_EQ(Names(SelectFeatures(m_oJob, {.nShapeMask = 0xFFFF}, FO_NewestFirst)), "Plot Axis Ref");
     EXPECT_EQ(Names(SelectFeatures(m_oJob, {.nShapeMask = 16, .eRole = FR_ReferenceArc})), "");
     EXPECT_EQ(FindFeature(m_oJob, "plot", FR_TerrainModel), oTerrain);
+
+    // A line deleted and another made under its name: the search finds the one that stands.
+    m_oJob.Add(DbFeatureC{{"Kerb", FR_Plain, FF_Deleted}, GMP::MakeCounted<GMP::Polyline3DC>()});
+    const FeatureRefC oKerb = m_oJob.Add(DbFeatureC{{"Kerb"}, GMP::MakeCounted<GMP::Polyline3DC>()});
+    EXPECT_EQ(FindFeature(m_oJob, "kerb"), oKerb);
 }
 
 TEST_F(Features, ATerrainModelIsStoredAsItIsAtTheCommit)
@@ -152,12 +157,16 @@ TEST_F(Features, ARoadKeepsItsOrderAndItsStations)
     EXPECT_EQ(oLayer.GetCentreline(), oAxis);
 
     // Entered against the order of their stations, and another layer's rotation lies before both.
-    const SuperElevationRefC oLater = m_oJob.Add(DbRoadSuperElevationC{oLayer, 200});
+    // The later rotates about a centre off the axis, with each figure its own.
+    const SuperElevationRefC oLater = m_oJob.Add(DbRoadSuperElevationC{oLayer, 200, 0.03, -2.5, 0.4});
     const SuperElevationRefC oEarlier = m_oJob.Add(DbRoadSuperElevationC{oLayer, 100});
     const SuperElevationRefC oOther = m_oJob.Add(DbRoadSuperElevationC{m_oJob.Add(DbLayerC{"Base"}), 50});
     EXPECT_THAT(SelectSuperElevations(m_oJob).GetIds(),
                 ElementsAre(oEarlier.GetUniqueId(), oLater.GetUniqueId(), oOther.GetUniqueId()));
     EXPECT_THAT(SelectSuperElevations(oLayer).GetIds(), ElementsAre(oEarlier.GetUniqueId(), oLater.GetUniqueId()));
+    const DbRoadSuperElevationC oRotation = oLater.Get();
+    EXPECT_EQ(std::tuple(oRotation.dStation, oRotation.dAngle, oRotation.dCentreOffset, oRotation.dCentreHeight),
+              std::tuple(200.0, 0.03, -2.5, 0.4));
     m_oJob.Add(DbProfileAssignmentC{oEdge, oAxis, 5});
     oAxis.Delete();
     EXPECT_FALSE(oLayer.GetCentreline());

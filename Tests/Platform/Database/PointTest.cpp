@@ -113,6 +113,8 @@ TEST_F(Points, AreFiltered)
         {{.dLastTime = 10}, "B"},
         {{.oExtent = ExtentC{13, 0, 20, 14}}, "A2 a1"},
         {{.oCircle = PointFilterC::CircleC{10, 10, 5}}, "A1 A2"},
+        // A1 and a1 lie 4 m from the centre, A2 sqrt(1 + 16) m.
+        {{.oCircle = PointFilterC::CircleC{14, 10, 4.1}}, "A1 a1"},
         {{.bOnePerName = true}, "A1 A2 B"},
     };
     for (const auto& [oFilter, szExpected] : aoCases) {
@@ -235,6 +237,18 @@ TEST_F(Points, ACrowdedMapShowsTheRecordOfEveryCellWhereverTheGridLiesAndRuns)
     }
 }
 
+// A name measured in one cell and held as a control point in the other is shown once, where the control point lies.
+TEST_F(Points, ACrowdedMapShowsOnlyTheFirstRankingRecordOfAName)
+{
+    AddPoint("Q", 1005, 5003);
+    AddPoint("Q", 1015, 5003, UNDEFINED, PC_Measured);
+    const SpreadPointsC oSpread =
+        ReadSpreadPoints(m_oJob, ExtentC{1000, 5000, 1020, 5006}, PlanGridC{1000, 5000, 10, 6, 2, 1});
+    ASSERT_EQ(oSpread.aoPoints.size(), 1U);
+    EXPECT_EQ(oSpread.aoPoints[0].dEast, 1005);
+    EXPECT_EQ(oSpread.nInGrid, 2U);
+}
+
 // A map reads the records of a box one by one while they are no more than its limit, those flagged as deleted among
 // them; a record outside the box does not count.
 TEST_F(Points, ABoxHoldingJustTheLimitIsReadAndOneMoreIsTooMany)
@@ -307,6 +321,14 @@ TEST_F(Points, TheAverageWeighsEveryMeasurementAlikeAndLooksBelowTheMeanToo)
     ASSERT_EQ(oFour.GetCount(), 4);
     EXPECT_TRUE(oFour.aoMembers[3].bExceedsLimits);
     EXPECT_FALSE(oFour.aoMembers[2].bExceedsLimits);
+}
+
+// Measurements 0.03 m east and 0.04 m north of each other lie 0.05 m apart, beyond a plan limit of 0.045.
+TEST_F(Points, ThePlanLimitHoldsForTheDistanceAndNotForEachAxis)
+{
+    const AveragingSettingsC oSettings{AM_AbsoluteDifferences, 0.045, 0.05};
+    UpdateAverage(AddPoint("D", 30, 40, 1, PC_Measured), oSettings);
+    EXPECT_TRUE(UpdateAverage(AddPoint("D", 30.03, 40.04, 1, PC_Measured), oSettings).ExceedsLimits());
 }
 
 TEST_F(Points, AMeasurementRenamedIntoAnAveragedNameJoinsItsAverage)

@@ -40,6 +40,8 @@ TEST_F(Records, ASurveyComesBackAsStoredAndGoesWithItsPoint)
     const InstrumentRefC oInstrumentRef = m_oJob.FindOrAdd(oInstrument);
     EXPECT_EQ(m_oJob.FindOrAdd(oInstrument), oInstrumentRef);
     const CalibrationRefC oCalibration = m_oJob.Add(DbCalibrationC{oInstrumentRef, {1e-5, 2e-5}});
+    const SDI::CalibrationDataC oCollimation = oCalibration.Get().oData;
+    EXPECT_EQ(std::pair(oCollimation.dHzCollimation, oCollimation.dVCollimation), std::pair(1e-5, 2e-5));
     const DbCorrectionC oCorrection{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
     EXPECT_TRUE(m_oJob.Add(oCorrection).Get() == oCorrection);
     const DbSetupC oSetup{
