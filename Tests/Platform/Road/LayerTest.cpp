@@ -121,6 +121,9 @@ TEST_F(Layer, FindsEdgesAndAnswersTaps)
     // A reach given narrower than the default holds: the kerb lies 0.25 m from this tap.
     EXPECT_EQ(oSection.HitNode({3.8, 10.2}, 0.3)->GetName(), "Kerb");
     EXPECT_FALSE(oSection.HitNode({3.8, 10.2}, 0.2));
+    // The crossfall from (0, 10) to (4, 9.9) passes 1.4 / 4.00125 = 0.35 m below this tap.
+    EXPECT_EQ(oSection.HitEdge({2, 10.3}, 0.4), oSection.GetEdge(1));
+    EXPECT_FALSE(oSection.HitEdge({2, 10.3}, 0.3));
 }
 
 // A tunnel profile's node is not shown in its section, and a result whose plan values are dropped has no distance left.
