@@ -55,6 +55,9 @@ TEST_F(Records, ASurveyComesBackAsStoredAndGoesWithItsPoint)
     const PointRefC oPoint = AddPoint("A");
     DbMeasurementC oMeasurement{oPoint, oSetupRef, oCalibration};
     oMeasurement.oData.SetAngles(1.25, 4.5);
+    oMeasurement.oData.dOffsetLength = 0.12;
+    oMeasurement.oData.dOffsetRight = -0.34;
+    oMeasurement.oData.dOffsetUp = 0.05;
     // Every setting of the target away from its default, and the constant and height of the reflector unlike.
     const SDI::TargetSettingsC oTarget{.eEdmKind = SDI::TargetSettingsC::EK_RL,
                                        .eEdmMode = SDI::TargetSettingsC::EM_Precise,
@@ -69,6 +72,7 @@ TEST_F(Records, ASurveyComesBackAsStoredAndGoesWithItsPoint)
     EXPECT_EQ(std::tuple(oRead.dHz, oRead.dV, oRead.eFace), std::tuple(1.25, 4.5, SDI::TPSMeasDataC::FK_Face2));
     EXPECT_TRUE(static_cast<const SDI::TargetSettingsC&>(oRead) == oTarget);
     EXPECT_TRUE(IsUndefined(oRead.dSlopeDist));
+    EXPECT_EQ(std::tuple(oRead.dOffsetLength, oRead.dOffsetRight, oRead.dOffsetUp), std::tuple(0.12, -0.34, 0.05));
 
     const ReferenceStationRefC oBase = m_oJob.Add(DbReferenceStationC{AddPoint("Base"), 2});
     const SDI::GnssObservationC oGnss{.oDop = SDI::DopC{1, 2, 3, 4, 5},
