@@ -219,8 +219,8 @@ void StakeIterationControllerC::ShowJumboGuidance()
 void StakeIterationControllerC::OnLeave(int nExitCode)
 {
     DeactivateMeasurement();
-    // The distance meter goes back to what it was, but the reflector height stays 0 for now: the last distance was to
-    // the rock, and a reflector height put back would lower the point that was found, as shown and as stored.
+    // The distance meter goes back to what it was, but the reflector height stays 0 on leaving: the last distance was
+    // to the rock, and a reflector height put back would lower the point that was found, as shown and as stored.
     TPI::MeasConfigC oRestored = m_oMeasConfigBackup;
     MeasureToTheSpot(oRestored);
     VERIFY(oRestored.Activate());
