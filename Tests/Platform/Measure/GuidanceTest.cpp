@@ -1,7 +1,9 @@
 #include "Measure/QAF_BullsEyeDrawCtrl.hpp"
 
 #include "GMP_Line.hpp"
+#include "GMP_Polycurve.hpp"
 #include "MAT_Angle.hpp"
+#include "Measure/QAF_ApproachBeep.hpp"
 #include "SDI_SimulatedSite.hpp"
 #include "TST_Folders.hpp"
 
@@ -57,6 +59,22 @@ TEST_F(GuidanceTest, TurnsTheWayToGoIntoEachOrientation)
     EXPECT_NEAR(oDifferences.dHeight, -0.5, 1e-9);
 }
 
+TEST_F(GuidanceTest, TheAlignmentIsFacedAlongWhereItPassesTheDesignPoint)
+{
+    // The alignment runs north to (1000, 2100), then east. The point lies beside the northward leg, the pole far along
+    // the eastward one: facing north, the point is 84 back and 46 left.
+    QGF::BullsEyeDrawCtrlC oCtrl;
+    GMP::PathC oPath;
+    ASSERT_EQ(oPath.AddSegment(GMP::LineC(Point3DC(1000.0, 2000.0), Point3DC(1000.0, 2100.0))), GMP::GMP_OK);
+    ASSERT_EQ(oPath.AddSegment(GMP::LineC(Point3DC(1000.0, 2100.0), Point3DC(1100.0, 2100.0))), GMP::GMP_OK);
+    ASSERT_TRUE(oCtrl.SetAlignment(oPath));
+    oCtrl.SetOrientation(GuidanceC::OR_Alignment);
+    oCtrl.SetDesignPoint(Point3DC(1004.0, 2020.0, 100.0));
+    oCtrl.SetMeasuredPosition(Point3DC(1050.0, 2104.0, 100.0));
+    EXPECT_NEAR(oCtrl.GetDifferences().dInOut, -84.0, 1e-9);
+    EXPECT_NEAR(oCtrl.GetDifferences().dLeftRight, -46.0, 1e-9);
+}
+
 TEST_F(GuidanceTest, AnglesAloneGiveTheDirectionInEitherFace)
 {
     QTF::BullsEyeDrawCtrlC oCtrl;
@@ -85,6 +103,9 @@ TEST_F(GuidanceTest, PrintsSidesAndTestsTolerances)
     EXPECT_FALSE(oCtrl.IsInPlanTolerance());
     oCtrl.SetToleranceFigure(GuidanceC::TF_Box, 0.045, 0.035);
     EXPECT_TRUE(oCtrl.IsInPlanTolerance());
+    // Facing north the pole is 0.03 left of the point, more than a box 0.025 across allows.
+    oCtrl.SetToleranceFigure(GuidanceC::TF_Box, 0.045, 0.025);
+    EXPECT_FALSE(oCtrl.IsInPlanTolerance());
     oCtrl.SetBoxDifferences(10000.0, 10000.0);
     EXPECT_FALSE(oCtrl.IsInPlanTolerance());
     oCtrl.SetHeightLimits(true, 0.02, -0.01);
@@ -93,6 +114,9 @@ TEST_F(GuidanceTest, PrintsSidesAndTestsTolerances)
     oCtrl.SetOrientation(GuidanceC::OR_Alignment);
     oCtrl.SetAlignmentDifferences(UNDEFINED, 1.25);
     EXPECT_EQ(Describe(oCtrl)["Right"], "1.250");
+    // Looking back along the alignment, what lies to its right lies to the surveyor's left.
+    oCtrl.SetReverseView(true);
+    EXPECT_EQ(Describe(oCtrl)["Left"], "1.250");
 }
 
 TEST_F(GuidanceTest, TheArrowLeadsAlongWhereOnlyTheWayAlongIsGiven)
@@ -175,6 +199,17 @@ TEST_F(GuidanceTest, ADifferenceThatEqualsItsLimitIsWithinIt)
     EXPECT_FALSE(oCtrl.IsInPlanTolerance());
     oCtrl.SetHeightLimits(true, 0.02, -0.02);
     EXPECT_TRUE(oCtrl.IsInHeightTolerance());
+}
+
+TEST(ApproachBeep, QuickensAsThePoleNearsAndSlowsAsItLeaves)
+{
+    // Once a second at the start of the approach, every 143 ms at its end.
+    QAF::ApproachBeepC oBeep;
+    const StringC strSound(QAF::ApproachBeepC::SOUND);
+    for (const auto& [nPercent, nInterval] : {std::pair(0, 1000), {100, 143}, {0, 1000}}) {
+        oBeep.Sound(nPercent);
+        EXPECT_EQ(UTL::SoundC::GetInterval(strSound), nInterval) << nPercent;
+    }
 }
 
 TEST(GuidanceSides, OnlyWhatPrintsBelowZeroTakesTheNegativeWord)

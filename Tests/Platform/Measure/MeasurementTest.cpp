@@ -1,8 +1,10 @@
 #include "Measure/QTF_Measurement.hpp"
 
 #include "Jobs/QAF_AppSystemInfo.hpp"
+#include "MAT_Angle.hpp"
 #include "Measure/QGF_Measurement.hpp"
 #include "Measure/QTF_MeasErrorHandler.hpp"
+#include "ODM_GenericResult.hpp"
 #include "ODM_Survey.hpp"
 #include "SDI_Receiver.hpp"
 #include "SDI_SimulatedSite.hpp"
@@ -81,6 +83,18 @@ TEST_F(MeasurementTest, HooksComeInOrderAndOnlyAStoreIsFinished)
     EXPECT_THAT(oProbe.TakeLog(), ElementsAre("running", "update", "completed", "ended"));
     EXPECT_EQ(oProbe.GetSurveyModel()->GetMeasurement().eFace, SDI::TPSMeasDataC::FK_Face2);
     EXPECT_NEAR(oProbe.GetSurveyModel()->GetPosition().dEast, 1010.0, 1e-9);
+}
+
+TEST_F(MeasurementTest, AHorizontalTurnInFaceTwoKeepsTheTilt)
+{
+    // The telescope reads V 1.4 as face 1 would; turned to Hz 1 in face 2 it reads Hz 1 + pi and V 2 pi - 1.4.
+    ProbeC oProbe;
+    m_oSite.PointTelescope(0.5, 2.0 * MAT::PI - 1.4);
+    oProbe.MeasTargetPoint({ProbeC::STEP_TurnFace2, ProbeC::STEP_End}, 1.0, UNDEFINED);
+    EventQueueC::Advance(5000);
+    const SDI::TPSMeasDataC oAngles = TPI::Sensor()->GetAngles();
+    EXPECT_NEAR(oAngles.dHz, 1.0 + MAT::PI, 1e-9);
+    EXPECT_NEAR(oAngles.dV, 2.0 * MAT::PI - 1.4, 1e-9);
 }
 
 TEST_F(MeasurementTest, StopOrAnotherObjectDropsTheRequest)
@@ -173,6 +187,21 @@ TEST_F(MeasurementTest, APointIsStoredWithItsRecordsOrNotAtAll)
     EXPECT_EQ(oRecord.oSetup.Get().oStation.GetName(), "STN1");
     EXPECT_TRUE(oRecord.oCalibration && oRecord.oCorrection);
     EXPECT_NEAR(oRecord.oData.dSlopeDist, std::sqrt(202.25), 1e-9);
+}
+
+TEST_F(MeasurementTest, GenericResultsGoWithTheNextPointOnly)
+{
+    ProbeC oProbe;
+    oProbe.GetSurveyModel()->GetResultContainer().Set("StakeDifferences", "_DeltaEast", ODM::DbValueC(0.25));
+    oProbe.MeasureAndStore();
+    EventQueueC::Advance(500);
+    const ODM::PointRefC oFirst = oProbe.GetMeasResult().GetStoredPoint();
+    EXPECT_TRUE(oFirst.GetGenericResult().HasTable("StakeDifferences"));
+    oProbe.MeasureAndStore();
+    EventQueueC::Advance(500);
+    const ODM::PointRefC oSecond = oProbe.GetMeasResult().GetStoredPoint();
+    ASSERT_NE(oSecond.GetName(), oFirst.GetName());
+    EXPECT_TRUE(oSecond.GetGenericResult().IsEmpty());
 }
 
 TEST_F(MeasurementTest, AnOccupationStoresItsMeanWithTheBaseStation)
