@@ -259,6 +259,18 @@ TEST_F(SetoutTest, TheArrowFollowsTheWalkUnlessItIsSlowOrNearThePoint)
     }
 }
 
+// Along the line the guide reads forward and right in the chainage's sense; walking the other way, both turn round.
+TEST_F(SetoutTest, GuidanceAlongTheLineFacesTheWayTheChainageIsWalked)
+{
+    SetoutModelC& oModel = StakeRightLine();
+    ActiveSettings().SetItemVal(SettingsT::MI_nTPSOrientateType, ORIENTATE_Alignment);
+    Measure(POLE);
+    ExpectItems({{MVI_BlsValAlg, -0.3}, {MVI_BlsValAcr, 0.3}});
+    oModel.SetDouble(MVI_DefStaInc, -10.0);
+    Measure(POLE);
+    ExpectItems({{MVI_BlsValAlg, 0.3}, {MVI_BlsValAcr, -0.3}});
+}
+
 TEST_F(SetoutTest, ATerrainModelGivesTheDesignHeightOrASecondDifference)
 {
     UseTerrain();

@@ -181,8 +181,14 @@ TEST_F(SurfaceMethodsTest, TheLayerEndsAtItsLastEdgeUnlessThatIsExtended)
     ExpectPointToStake(At(150, 11.5, -4.105 + 0.04));
     ExpectItems({{MVI_ActVosPntLay, 4.105}});
 
+    // Left of L the carriageway's 3 % fall goes on: 0.165 below CL at 5.5.
+    Measure(At(152, -5.5, 0));
+    ExpectItems({{MVI_ActVosPntLay, 0.165}});
+
     ActiveWizard().SetExpandEndSlope(false);
     Measure(At(152, 11.5, 0));
+    ExpectItems({{MVI_ActVosPntLay, UNDEFINED}, {MVI_DefEst, UNDEFINED}, {MVI_DefHgt, UNDEFINED}});
+    Measure(At(152, -5.5, 0));
     ExpectItems({{MVI_ActVosPntLay, UNDEFINED}, {MVI_DefEst, UNDEFINED}, {MVI_DefHgt, UNDEFINED}});
 }
 
@@ -206,7 +212,18 @@ TEST_F(SurfaceMethodsTest, ALayersManualHeightIsRaisedByTheVerticalShift)
     SetItems({{MVI_DefManualHeight, 52.0}, {MVI_DefVosStkRef, -0.1}});
     Stake(150);
     Measure(At(152, 2, 0));
-    ExpectItems({{MVI_DefHgt, 52.15}});
+    ExpectItems({{MVI_DefHgt, 52.15}, {MVI_DesHgtStlRef, 52.25}});
+}
+
+// The pole stands 2 right of CL at chainage 150, level with it at 51, where the cross slope lies at 50.94.
+TEST_F(SurfaceMethodsTest, ACrossSlopesManualHeightIsTheDesignAtThePole)
+{
+    BeginCrossSlope("CL", "R", RHL_Left);
+    SwitchOn({MVI_DefUseManualHeight});
+    SetItems({{MVI_DefManualHeight, 52.0}});
+    Stake(150);
+    Measure(At(150, 2, 0));
+    ExpectItems({{MVI_DesHgt, 52.0}, {MVI_DelVosPntStk, 1.0}, {MVI_DesVosPntCtl, -0.06}});
 }
 
 TEST_F(SurfaceMethodsTest, WhereTheLayerHasNoSurfaceThereIsNoHeightToStake)
