@@ -1,4 +1,5 @@
 #include "AppBaseFixture.hpp"
+#include "GMP_CircularArc.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "REF_Computations.hpp"
 #include "REF_Model.hpp"
@@ -169,6 +170,20 @@ TEST_F(RefLineModelTest, TheSettingsRecordOfAStraight)
     EXPECT_NEAR(oSettings.GetLineEndNorth(), 2080, 1e-9);
     EXPECT_NEAR(oSettings.GetLineEndOrtHt(), 102, 1e-9);
 
+    // Shifts entered but switched off shifted nothing, so the record names none; switched on, it names them.
+    m_poModel->AddItem(RefLineModelC::MI_APPLY_SHIFTS, GUI::GModelC::VT_Boolean, false);
+    for (const int nItem : {RefLineModelC::MI_LEFTRIGHT_SHIFT, RefLineModelC::MI_VERTICAL_SHIFT})
+        m_poModel->AddItem(nItem, GUI::GModelC::VT_Real, 0.0);
+    ASSERT_TRUE(m_poModel->SetItemVal(RefLineModelC::MI_LEFTRIGHT_SHIFT, 1.5));
+    ASSERT_TRUE(m_poModel->SetItemVal(RefLineModelC::MI_VERTICAL_SHIFT, 0.25));
+    for (const bool bApplied : {false, true}) {
+        m_poModel->SetApplyShifts(bApplied);
+        oSettings = fnStore();
+        EXPECT_EQ(oSettings.GetRefOffset(), bApplied ? 1.5 : 0.0) << bApplied;
+        EXPECT_EQ(oSettings.GetRefHtOffset(), bApplied ? 0.25 : 0.0) << bApplied;
+    }
+    m_poModel->SetApplyShifts(false);
+
     m_poModel->SetLineReversed(true);
     oSettings = fnStore();
     EXPECT_NEAR(oSettings.GetLineAzimuth(), 3.785094, 1e-6);
@@ -189,6 +204,34 @@ TEST_F(RefLineModelTest, TheSettingsRecordOfAStraight)
     EXPECT_FALSE(CreateDbApplSettings(oApplication, *m_poModel));
     EXPECT_EQ(TakeAssertions().size(), 1u);
     EXPECT_TRUE(ODM::SelectFreeRecords(oApplication).IsEmpty());
+}
+
+// A quarter circle of 100 m, clockwise from (0, 0) heading north about (200 / pi, 0): it ends heading east, so that
+// walked backwards it begins heading west, on a bearing of 3 pi / 2, where its own start runs north.
+TEST_F(RefLineModelTest, TheSettingsRecordOfAnArcWalkedBackwards)
+{
+    const double dRadius = 200 / PI;
+    GMP::CircularArcC oArc;
+    ASSERT_EQ(oArc.Create(GMP::Point3DC(0, 0, 5), GMP::Point3DC(dRadius, dRadius, 6), dRadius, true), GMP::GMP_OK);
+    auto spLine = GMP::MakeCounted<GMP::Polyline2DC>();
+    spLine->AddSegment(oArc);
+    ODM::FeatureRefC oFeature;
+    QAF::WriteToJob([&] { oFeature = QPX::QpxModelC::CreateFeature(QAF::GetMeasJob(), "A1", spLine); });
+    Choose(oFeature);
+    m_poModel->SetTask(TSK_STAKE_TO_LINE);
+    for (const auto& [bReversed, dAzimuth] : {std::pair{false, 0.0}, {true, 1.5 * PI}}) {
+        m_poModel->SetLineReversed(bReversed);
+        ODM::DbApplicationC oData;
+        oData.nNumber = ODM::DbApplicationC::AT_ReferenceLine + 2;
+        ODM::ApplicationRefC oApplication;
+        QAF::WriteToJob([&] { oApplication = QAF::GetMeasJob().Add(oData); });
+        ASSERT_TRUE(CreateDbApplSettings(oApplication, *m_poModel));
+        DbApplSettingsAccessorC oSettings;
+        oSettings.Attach(ODM::SelectFreeRecords(oApplication).GetFirst());
+        EXPECT_EQ(oSettings.GetRefLineType(), "Arc");
+        EXPECT_NEAR(oSettings.GetArcRadius(), dRadius, 1e-9);
+        EXPECT_NEAR(oSettings.GetLineAzimuth(), dAzimuth, 1e-9) << bReversed;
+    }
 }
 
 TEST_F(RefLineModelTest, ResultRecordsKeepTheirDerivedFields)

@@ -5,6 +5,7 @@
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "QPX_FeatureAccessor.hpp"
 #include "QSDT_CutSheetWriter.hpp"
+#include "QSDT_Format.hpp"
 #include "REF_Model.hpp"
 #include "REF_Records.hpp"
 #include "SAO_Model.hpp"
@@ -65,6 +66,21 @@ TEST(StakedDataFormatTest, StationsInEveryNotationAndUnit)
 }
 
 class StakedDataFixtureC : public AppBaseFixtureC {};
+
+// The export writes in the foot of the screen's unit, with or without its inches: 1025.03 m is 3362.9593
+// international feet and 3362.9526 US survey feet.
+TEST_F(StakedDataFixtureC, TheExportTakesTheFootOfTheScreensUnit)
+{
+    const std::pair<UTL::DistanceUnitT, const char*> aoCases[] = {
+        {UTL::DU_Metre, "1+025.030"},       {UTL::DU_Kilometre, "1+025.030"}, {UTL::DU_IntFoot, "3+362.959"},
+        {UTL::DU_IntFootInch, "3+362.959"}, {UTL::DU_UsFoot, "3+362.953"},    {UTL::DU_UsFootInch, "3+362.953"},
+        {UTL::DU_UsMile, "3+362.953"}};
+    for (const auto& [eUnit, szStation] : aoCases) {
+        GUI::ConfigC::Set({.eDistanceUnit = eUnit});
+        EXPECT_EQ(MakeDisplayFormat(2).FormatStation(1025.03), szStation) << eUnit;
+    }
+    GUI::ConfigC::Set({});
+}
 
 TEST_F(StakedDataFixtureC, FactorsAndUnknownUnits)
 {
@@ -605,6 +621,8 @@ TEST_F(StakeResultsTest, TheAnnotationSaysWhatTheScreenSaid)
         oRecord.SetSAODeltaHt(0.25);
     });
     EXPECT_EQ(oSao.BuildPointAnnotation(oMeasured, AP_Measure, false, false, 0.0), "STA1030.000 R2.000 C0.250");
+    // Its design corrected to 101.0, 0.15 above the measured 100.85: fill.
+    EXPECT_EQ(oSao.BuildPointAnnotation(oMeasured, AP_Measure, false, true, 101.0), "STA1030.000 R2.000 F0.150");
     // Without a chainage there is nothing to say, and nothing is written.
     const ODM::PointRefC oBare = AddPoint("B1", 1.0, 2.0);
     EXPECT_EQ(oSao.BuildPointAnnotation(oBare, AP_Stake, true, false, 0.0), "");
