@@ -300,6 +300,12 @@ TEST_F(SetoutTest, ATerrainModelGivesTheDesignHeightOrASecondDifference)
 
     Measure(At(280, 3, 0));
     ExpectItems({{MVI_DelHosPntStk, 0.5}, {MVI_DelVosPntStk, UNDEFINED}, {MVI_ActVosPnt2ndDtm, UNDEFINED}});
+
+    // A manual height goes before the terrain: R lies at 50.901 under the pole, and the peg 0.5 above 52.
+    oModel.SetBool(MVI_DefUseManualHeight, true);
+    oModel.SetDouble(MVI_DefManualHeight, 52.0);
+    Measure(POLE);
+    ExpectItems({{MVI_DesHgt, 50.901}, {MVI_DelVosPntStk, 1.7}});
 }
 
 TEST_F(SetoutTest, TheQualityCheckNamesTheLimitsOfItsTypeThatAreExceeded)

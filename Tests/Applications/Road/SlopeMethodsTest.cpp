@@ -241,6 +241,12 @@ TEST_F(SlopeMethodsTest, TheSettingsSayWhatHappensOnTheWrongSideOfTheHinge)
     EXPECT_EQ(TakeMessages(), (std::vector{6623, 6620, 6623}));
     ExpectItems({{MVI_DelVosPntStk, 0.6}, {MVI_ActSlpDstPntHng, -std::sqrt(1.25)}});
 
+    // Started again, as the application starts a method, the first position behind the hinge is warned again.
+    ActiveMethod()->Reset();
+    BeginDesignSlope();
+    Measure(oBehind, true);
+    EXPECT_EQ(TakeMessages(), std::vector{6623});
+
     SetExtension(SLOPEEXP_No);
     Measure(oBehind);
     ExpectItems({{MVI_DelVosPntStk, UNDEFINED}, {MVI_BlsCutFil, UNDEFINED}, {MVI_DelHosPntStk, 1.2}});

@@ -99,6 +99,12 @@ TEST_F(StringlineMethodTest, APointGivenByCoordinatesBecomesChainageAndOffset)
     EXPECT_NEAR(oModel.GetChainage(MVI_DefSta).GetDbl(), 170, TOLERANCE);
     ExpectItems({{MVI_DefHosStkRef, -4.5}});
 
+    // While the offset follows the pole it is kept as a distance; the pole 0.5 left of the point is sent there.
+    SwitchOn({MVI_ApplyTogHos});
+    ASSERT_EQ(Method().ApplyDefinedPoint(), KVX_OK);
+    Measure(At(170, -0.5, 0));
+    ExpectItems({{MVI_DefHosStkRef, 4.5}, {MVI_DelHosPntStk, -0.5}});
+
     oModel.SetCoordinates(MVI_DefEst, MVI_DefNor, MVI_DefHgt, At(310, 0, 0));
     EXPECT_EQ(Method().ApplyDefinedPoint(), KVX_NoResult);
 
