@@ -1,4 +1,5 @@
 #include "AppBaseFixture.hpp"
+#include "GMP_CircularArc.hpp"
 #include "GUI_Config.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "Measure/QAF_BullsEyeDrawCtrl.hpp"
@@ -6,6 +7,7 @@
 #include "REF_LineStakeout.hpp"
 #include "REF_Records.hpp"
 #include "REF_StakeoutController.hpp"
+#include "REF_Stepper.hpp"
 #include "REF_Texts.hpp"
 #include "UTL_Units.hpp"
 
@@ -311,12 +313,15 @@ TEST_F(StakeoutTest, APointAgainstTheSlope)
     EXPECT_NEAR(m_poModel->GetMeasSlopeAngle().m_dValue, std::atan2(1.5, 4.0), 1e-9);
 
     // Types 1 and 2 turn the slope's part; on the hinge the measured slope is empty.
+    // 1.0 below a hinge 2 out, where the slope's part is 2: -1.0 - 2.0 kept, -1.0 + 2.0 turned.
     m_poModel->SetSlopeGrade(std::numbers::pi / 4);
-    m_poModel->SetSlopeType(1);
     m_poModel->SetItemVal(M::MI_SLOPE_HINGE_HZ_OFFSET, 3.0);
     m_poModel->SetItemVal(M::MI_SLOPE_HINGE_VT_OFFSET, 2.5);
-    Measure(GMP::Point3DC(1022, 2021, 102.1));
-    EXPECT_NEAR(Item(M::MI_SLOPE_HEIGHT_DIFF), -1.0 + 2.0, 1e-9);
+    for (const auto& [nType, dExpected] : {std::pair{0, -3.0}, {3, -3.0}, {2, 1.0}, {1, 1.0}}) {
+        m_poModel->SetSlopeType(nType);
+        Measure(GMP::Point3DC(1022, 2021, 102.1));
+        EXPECT_NEAR(Item(M::MI_SLOPE_HEIGHT_DIFF), dExpected, 1e-9) << nType;
+    }
     m_poModel->SetItemVal(M::MI_SLOPE_HINGE_HZ_OFFSET, 5.0);
     Measure(GMP::Point3DC(1022, 2021, 102.1));
     EXPECT_TRUE(m_poModel->GetItem(M::MI_SLOPE_RATIO_MEAS).IsEmpty());
@@ -358,20 +363,27 @@ TEST_F(StakeoutTest, APointAgainstTheSlope)
 namespace REF {
 namespace {
 
+/// A grid from 10 m along in steps of 5 m, its rows 2 m apart, on the line's only segment.
+void UseGrid(RefLineModelC& oModel)
+{
+    using M = RefLineModelC;
+    oModel.SetTask(TSK_GRIDSTAKE_LINE);
+    oModel.SetItemVal(M::MI_SEGMENT_INDEX, 1);
+    oModel.AddItem(M::MI_SEGMENT_START_DIST, GUI::GModelC::VT_Real, 0.0);
+    oModel.AddItem(M::MI_SEGMENT_LENGTH, GUI::GModelC::VT_Real, 100.0);
+    for (const int nItem : {M::MI_GRID_ALONG_BEGIN, M::MI_GRID_INCREMENT_ALONG, M::MI_GRID_INCREMENT_ACROSS})
+        oModel.AddItem(nItem, GUI::GModelC::VT_Real);
+    for (const int nItem : {M::MI_GRID_NEXT_LINE_MODE, M::MI_GRID_POINTID_MODE})
+        oModel.AddItem(nItem, GUI::GModelC::VT_Short, 0);
+    oModel.SetItemVal(M::MI_GRID_ALONG_BEGIN, 10.0);
+    oModel.SetItemVal(M::MI_GRID_INCREMENT_ALONG, 5.0);
+    oModel.SetItemVal(M::MI_GRID_INCREMENT_ACROSS, 2.0);
+}
+
 TEST_F(StakeoutTest, ASerpentineGridComesBackFromTheLastStoredPoint)
 {
     // A grid lies on one segment, here the line's only one.
-    m_poModel->SetTask(TSK_GRIDSTAKE_LINE);
-    m_poModel->SetItemVal(M::MI_SEGMENT_INDEX, 1);
-    m_poModel->AddItem(M::MI_SEGMENT_START_DIST, GUI::GModelC::VT_Real, 0.0);
-    m_poModel->AddItem(M::MI_SEGMENT_LENGTH, GUI::GModelC::VT_Real, 100.0);
-    for (const int nItem : {M::MI_GRID_ALONG_BEGIN, M::MI_GRID_INCREMENT_ALONG, M::MI_GRID_INCREMENT_ACROSS})
-        m_poModel->AddItem(nItem, GUI::GModelC::VT_Real);
-    for (const int nItem : {M::MI_GRID_NEXT_LINE_MODE, M::MI_GRID_POINTID_MODE})
-        m_poModel->AddItem(nItem, GUI::GModelC::VT_Short, 0);
-    m_poModel->SetItemVal(M::MI_GRID_ALONG_BEGIN, 10.0);
-    m_poModel->SetItemVal(M::MI_GRID_INCREMENT_ALONG, 5.0);
-    m_poModel->SetItemVal(M::MI_GRID_INCREMENT_ACROSS, 2.0);
+    UseGrid(*m_poModel);
     m_oController.StartGrid();
     m_oController.ComputeDesignPoint();
     EXPECT_EQ(m_oController.GetGridPointId(), "+10.00/+0.00");
@@ -411,6 +423,61 @@ TEST_F(StakeoutTest, ASerpentineGridComesBackFromTheLastStoredPoint)
     m_oController.ComputeDesignPoint();
     EXPECT_EQ(m_oController.GetGridPointId(), "---.--/---.--");
     EXPECT_EQ(m_oController.GetTargetTitle(), "Grid point ---.-- ---.--");
+}
+
+TEST_F(StakeoutTest, ASerpentineGridTurnsForwardAgainOnItsThirdRow)
+{
+    // 10 and 15 stored on the first row, back from 15 to 10 on the second; the third begins at 15 and runs forward.
+    UseGrid(*m_poModel);
+    m_oController.StartGrid();
+    m_oController.GridNextPoint();
+    m_oController.GridNextPoint();
+    m_oController.GridNextLine();
+    EXPECT_EQ(m_oController.GetGridPointId(), "+15.00/+2.00");
+    m_oController.GridNextPoint();
+    m_oController.GridNextLine();
+    EXPECT_EQ(m_oController.GetGridPointId(), "+15.00/+4.00");
+    m_oController.GridNextPoint();
+    EXPECT_EQ(m_oController.GetGridPointId(), "+20.00/+4.00");
+    // 20 along (0.6, 0.8) and 4 to the right of it, on the line's height there.
+    ExpectTarget(1000 + 0.6 * 20 + 0.8 * 4, 2000 + 0.8 * 20 - 0.6 * 4, 100.4);
+}
+
+// L4: 100 m north from E 1000 N 2000 H 100, then a quarter circle of 50 m clockwise about E 1000 + 100 / pi N 2100,
+// rising from 101 to 101.5. The arc is segment 2, from 100 along the line; 25 along it lies pi / 4 round the centre.
+TEST_F(StakeoutTest, ASegmentCountsFromItsOwnStartToItsOwnEnd)
+{
+    const double dRadius = 100 / std::numbers::pi;
+    auto spLine = GMP::MakeCounted<GMP::Polyline2DC>();
+    spLine->AddSegment(GMP::LineC({1000, 2000, 100}, {1000, 2100, 101}));
+    GMP::CircularArcC oArc;
+    ASSERT_EQ(oArc.Create({1000, 2100, 101}, {1000 + dRadius, 2100 + dRadius, 101.5}, dRadius, true), GMP::GMP_OK);
+    spLine->AddSegment(oArc);
+    ODM::FeatureRefC oFeature;
+    QAF::WriteToJob([&] { oFeature = QPX::QpxModelC::CreateFeature(QAF::GetMeasJob(), "L4", spLine); });
+    m_poModel->SetItemVal(M::MI_LINE_INDEX, static_cast<std::int64_t>(oFeature.GetUniqueId()));
+    m_poModel->SetItemVal(M::MI_LINE_LENGTH, 150.0);
+    m_poModel->SetTask(TSK_STAKE_SEGMENT);
+    m_poModel->SetItemVal(M::MI_SEGMENT_INDEX, 2);
+    m_poModel->AddItem(M::MI_SEGMENT_START_DIST, GUI::GModelC::VT_Real, 100.0);
+    m_poModel->AddItem(M::MI_SEGMENT_LENGTH, GUI::GModelC::VT_Real, 50.0);
+    m_poModel->SetDefinedDistAlong(25);
+    m_poModel->SetDefinedChainage(1125);
+    m_poModel->SetItemVal(M::MI_DEFINED_OFFSET, 0.0);
+    m_oController.ClassifyDefinedPoint();
+    m_oController.ComputeDesignPoint();
+    EXPECT_EQ(m_poModel->GetItemInt(M::MI_DESIGN_PT_TYPE), DPT_ON_ARC);
+    const double dInward = dRadius * std::sqrt(0.5);
+    ExpectTarget(1000 + dRadius - dInward, 2100 + dInward, 101.25);
+
+    const GMP::Point3DC oMeasured = m_oController.m_oTarget;
+    Measure(oMeasured);
+    const ODM::PointRefC oPoint = AddPoint("P5", oMeasured.GetX(), oMeasured.GetY());
+    ASSERT_TRUE(m_oController.StoreResult(oPoint, oMeasured));
+    DbStakeoutResultAccessorC oRecord;
+    oRecord.Attach(oPoint);
+    EXPECT_NEAR(oRecord.GetDesignDistStart(), 25, 1e-9);
+    EXPECT_NEAR(oRecord.GetDesignDistEnd(), 25, 1e-9);
 }
 
 // The title names what the place is on the line: the plan's kind always, the profile's where it is a kind that the
