@@ -251,14 +251,29 @@ TEST_F(ConverterTest, WhatAnAlignmentLacksIsNamedAndTheRestKept)
     EXPECT_EQ(m_poConverter->GetWarningCount(), 3) << Log();
 }
 
-TEST_F(ConverterTest, ProfileFollowsItsGradesAndKeepsItsGaps)
+TEST_F(ConverterTest, ProfileAndEquationsFollowTheirGradesAndTheFileUnit)
 {
-    ASSERT_TRUE(Convert(Fixture("foreign-road.xml"), ConverterI::CK_Road));
-    // The unsymmetrical parabola passes 20 * 60 * 0.04 / 160 below its PVI; the circle is a sag despite its sign.
-    const std::pair<double, double> HEIGHTS[] = {{-95, UNDEFINED}, {-60, 10.6},      {0, 11.5},   {30, 11.125},
-                                                 {200, 7.99998},   {250, UNDEFINED}, {270, 20.5}, {290, UNDEFINED}};
-    for (const auto& [dChainage, dHeight] : HEIGHTS)
-        EXPECT_THAT(GetHeight(Line("A"), dChainage), testing::NanSensitiveDoubleNear(dHeight, 1e-5)) << dChainage;
+    // The same road in feet is the metric one scaled: every length of the profile and every equation's chainage.
+    constexpr double FOOT = 0.3048;
+    const std::tuple<const char*, const char*, double> UNITS[] = {{"Metres", "<x:Metric linearUnit=\"meter\"/>", 1.0},
+                                                                  {"Feet", "<x:Imperial linearUnit=\"foot\"/>", FOOT}};
+    for (const auto& [szJob, szUnit, dScale] : UNITS) {
+        m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({szJob, ODM::DbJobC::JSK_Corvane_Road}));
+        ASSERT_TRUE(
+            Convert(Edited("foreign-road.xml", "<x:Metric linearUnit=\"meter\"/>", szUnit), ConverterI::CK_Road));
+        // The unsymmetrical parabola passes 20 * 60 * 0.04 / 160 below its PVI; the circle is a sag despite its sign.
+        const std::pair<double, double> HEIGHTS[] = {{-95, UNDEFINED}, {-60, 10.6},      {0, 11.5},   {30, 11.125},
+                                                     {200, 7.99998},   {250, UNDEFINED}, {270, 20.5}, {290, UNDEFINED}};
+        for (const auto& [dChainage, dHeight] : HEIGHTS)
+            EXPECT_THAT(GetHeight(Line("A"), dChainage * dScale),
+                        testing::NanSensitiveDoubleNear(dHeight * dScale, 1e-5))
+                << szUnit << dChainage;
+        EXPECT_THAT(
+            ODM::GetStationing(Line("A"))->aoEquations,
+            ElementsAre(ODM::DbStationEquationC{ODM::ToStation(1000 * dScale), ODM::ToStation(50 * dScale), 1},
+                        ODM::DbStationEquationC{ODM::ToStation(2000 * dScale), ODM::ToStation(1200 * dScale), 2}))
+            << szUnit;
+    }
 }
 
 TEST_F(ConverterTest, AVerticalCurveThatDoesNotFitLeavesAGapAndIsNamed)
