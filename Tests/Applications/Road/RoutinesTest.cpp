@@ -209,8 +209,13 @@ TEST(Inverse, GivesBearingsClockwiseFromNorth)
 
 TEST(DesignShift, FollowsItsKindInsideTheRangeAndItsRuleOutside)
 {
-    const auto ShiftAt = [](double dDistance, ShiftKindT eKind, BeforeAfterT eOutside = BEAF_None) {
-        return DesignShiftC{.m_bApply = true, .m_eKind = eKind, .m_dShiftEnd = 1.0, .m_eBeforeAfter = eOutside}
+    const auto ShiftAt = [](double dDistance, ShiftKindT eKind, BeforeAfterT eOutside = BEAF_None,
+                            double dAtBegin = 0.0) {
+        return DesignShiftC{.m_bApply = true,
+                            .m_eKind = eKind,
+                            .m_dShiftBegin = dAtBegin,
+                            .m_dShiftEnd = 1.0,
+                            .m_eBeforeAfter = eOutside}
             .GetShiftAt(dDistance, 0, 100);
     };
     EXPECT_NEAR(ShiftAt(25, SHIFT_Linear).GetDbl(), 0.25, 1e-9);
@@ -218,6 +223,8 @@ TEST(DesignShift, FollowsItsKindInsideTheRangeAndItsRuleOutside)
     EXPECT_NEAR(ShiftAt(25, SHIFT_ReverseCurve).GetDbl(), 0.124991, 1e-6);
     EXPECT_NEAR(ShiftAt(75, SHIFT_ReverseCurve).GetDbl(), 0.875009, 1e-6);
     EXPECT_EQ(ShiftAt(150, SHIFT_Linear, BEAF_Parallel).GetDbl(), 1.0);
+    // A constant shift has one value, whatever end value an earlier kind left behind.
+    EXPECT_EQ(ShiftAt(150, SHIFT_Constant, BEAF_Parallel, 0.5).GetDbl(), 0.5);
     EXPECT_EQ(ShiftAt(150, SHIFT_Linear, BEAF_Step).GetDbl(), 0.0);
     EXPECT_FALSE(ShiftAt(150, SHIFT_Linear).IsValid());
 }

@@ -62,6 +62,15 @@ TEST_F(TaskTest, ComesBackWithItsLineShiftAndTheChainageThatWorkHadReached)
     EXPECT_NEAR(Item(MVI_DefEst), 1033.000, 1e-9);
     EXPECT_NEAR(Item(MVI_DefNor), 2037.750, 1e-9);
 
+    // Loaded over other work, it keeps nothing of it: the pole level with CL is 0.105 above R, whatever manual
+    // height was in use.
+    ActiveSetoutModel()->SetBool(MVI_DefUseManualHeight, true);
+    ActiveSetoutModel()->SetDouble(MVI_DefManualHeight, 60.0);
+    ASSERT_TRUE(ActiveWizard().LoadTask(ulTask));
+    ASSERT_EQ(ActiveMethod()->ComputeDesignPoint(true), KVX_OK);
+    Measure(At(150, 3.75, 0));
+    EXPECT_NEAR(Item(MVI_DelVosPntStk), -0.105, 1e-9);
+
     // Checking shares the tasks, but has no chainage to stake.
     BeginAfresh(SO_CheckStringline);
     EXPECT_EQ(List(), "Kerb");
