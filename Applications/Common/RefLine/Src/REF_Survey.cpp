@@ -150,14 +150,16 @@ SurveyComputationC::ReductionC SurveyComputationC::ReadLine() const
     oLine.dRight = bShifts ? m_oModel.GetItem(M::MI_LEFTRIGHT_SHIFT).GetOr(0.0) : 0.0;
     oLine.dUp = bShifts ? m_oModel.GetItem(M::MI_VERTICAL_SHIFT).GetOr(0.0) : 0.0;
     FindLineEnds(*m_spActive, oLine.oStart, oLine.oEnd);
-    // The ends of the shifted line.
+    oLine.bReversed = m_oModel.IsLineReversed();
+    // The ends of the shifted line; the shift is to the surveyor's right, so walked backwards it lies to the stored
+    // line's left.
+    const double dStoredRight = oLine.bReversed ? -oLine.dRight : oLine.dRight;
     if (!IsZero(oLine.dRight) && !oLine.oStart.IsEmpty()) {
-        if (const auto spA = m_spActive->Evaluate(0.0, oLine.dRight))
+        if (const auto spA = m_spActive->Evaluate(0.0, dStoredRight))
             oLine.oStart = spA->GetPoint();
-        if (const auto spB = m_spActive->Evaluate(m_spActive->GetLength(), oLine.dRight))
+        if (const auto spB = m_spActive->Evaluate(m_spActive->GetLength(), dStoredRight))
             oLine.oEnd = spB->GetPoint();
     }
-    oLine.bReversed = m_oModel.IsLineReversed();
     return oLine;
 }
 

@@ -64,6 +64,15 @@ TEST_F(SurveyTest, ChainageOffsetAndCutOfAMeasuredPoint)
     m_oSurvey.ComputeMeasuredValues(&m_oMeasured);
     EXPECT_NEAR(Item(M::MI_LINE_OFFSET), 1.5, 1e-9);
     EXPECT_NEAR(Item(M::MI_DELTA_HEIGHT), 0.05, 1e-9);
+
+    // Walked the other way, the shift to the surveyor's right lies 0.5 to the left of the stored line, along
+    // (-0.8, 0.6): the point is 2.5 to the left of it, and the shifted ends are E 1059.6 N 2080.3 at the start and
+    // E 999.6 N 2000.3 at the end.
+    m_poModel->SetLineReversed(true);
+    m_oSurvey.ComputeMeasuredValues(&m_oMeasured);
+    EXPECT_NEAR(Item(M::MI_LINE_OFFSET), -2.5, 1e-9);
+    EXPECT_NEAR(Item(M::MI_DIST_TO_START_POINT), std::hypot(40.0, 57.5), 1e-9);
+    EXPECT_NEAR(Item(M::MI_DIST_TO_END_POINT), std::hypot(20.0, 22.5), 1e-9);
 }
 
 TEST_F(SurveyTest, TheFirstPointsHeightIsTheDesignWithTheShiftInTheDifferenceOnly)
@@ -83,6 +92,28 @@ TEST_F(SurveyTest, TheFirstPointsHeightIsTheDesignWithTheShiftInTheDifferenceOnl
         m_oSurvey.ComputeMeasuredValues(nullptr);
         EXPECT_NEAR(Item(M::MI_DEFINED_HEIGHT), dDesign, 1e-9) << bReversed;
     }
+}
+
+TEST_F(SurveyTest, ALineOfTwoElementsEndsAtTheEndOfItsSecond)
+{
+    // L1 carried on east for 60 m to E 1120 N 2080 H 105.000: the end is there, and walked backwards the first point
+    // is there too.
+    auto spLine = GMP::MakeCounted<GMP::Polyline2DC>();
+    spLine->AddSegment(GMP::LineC({1000, 2000, 100}, {1060, 2080, 102}));
+    spLine->AddSegment(GMP::LineC({1060, 2080, 102}, {1120, 2080, 105}));
+    ODM::FeatureRefC oFeature;
+    QAF::WriteToJob([&] { oFeature = QPX::QpxModelC::CreateFeature(QAF::GetMeasJob(), "L3", spLine); });
+    m_poModel->SetItemVal(M::MI_LINE_INDEX, static_cast<std::int64_t>(oFeature.GetUniqueId()));
+    m_poModel->SetItemVal(M::MI_LINE_LENGTH, 160.0);
+    m_poConfig->SetHeightMode(3);
+    m_oSurvey.ComputeMeasuredValues(&m_oMeasured);
+    EXPECT_NEAR(Item(M::MI_DIST_TO_START_POINT), std::hypot(19.6, 22.8), 1e-9);
+    EXPECT_NEAR(Item(M::MI_DIST_TO_END_POINT), std::hypot(100.4, 57.2), 1e-9);
+    EXPECT_NEAR(Item(M::MI_DEFINED_HEIGHT), 100.0, 1e-9);
+    m_poModel->SetLineReversed(true);
+    m_oSurvey.ComputeMeasuredValues(&m_oMeasured);
+    EXPECT_NEAR(Item(M::MI_DIST_TO_START_POINT), std::hypot(100.4, 57.2), 1e-9);
+    EXPECT_NEAR(Item(M::MI_DEFINED_HEIGHT), 105.0, 1e-9);
 }
 
 TEST_F(SurveyTest, ThePerpendicularMeetsTheSlopedLine)
