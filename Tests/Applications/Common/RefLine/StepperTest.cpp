@@ -172,6 +172,24 @@ TEST_F(StepperTest, FourPlacesRoundACornerAtAnOffset)
     EXPECT_NEAR(Along(), 50, 1e-9);
 }
 
+// The corner of FourPlacesRoundACornerAtAnOffset on the line itself, with a shift of 2 m to the left entered: switched
+// off it moves nothing, and the corner is one place; switched on, it puts the line outside the bend, as an offset does.
+TEST_F(StepperTest, AShiftSwitchedOffMakesNoPlacesRoundACorner)
+{
+    UseLine({Straight(0, 0, 0, 47), Straight(0, 47, 50, 47)}, 40, 40);
+    m_poModel->SetItemVal(M::MI_DEFINED_OFFSET, 0.0);
+    m_poConfig->SetDesignPoints({.bHorizPoints = true, .bOffsetBisectedPoints = true, .bOffsetAverageDirection = true});
+    m_poModel->SetItemVal(M::MI_LEFTRIGHT_SHIFT, -2.0);
+    for (const auto& [bApplied, ulType] : {std::pair{false, DPT_STRAIGHTS}, {true, DPT_CORNER_IN}}) {
+        m_poModel->SetItemVal(M::MI_APPLY_SHIFTS, bApplied);
+        m_poModel->SetDefinedDistAlong(40);
+        m_poModel->SetItemVal(M::MI_BASE_DIST_ALONG_LINE, 40.0);
+        StepForward(*m_poModel);
+        EXPECT_NEAR(Along(), 47, 1e-9) << bApplied;
+        EXPECT_EQ(Type(), ulType) << bApplied;
+    }
+}
+
 // A line that climbs to the corner at (0, 47) and falls after it: the profile changes grade where the plan turns,
 // and the place keeps the plan's kind; the profile's kind is the one there.
 TEST_F(StepperTest, AVertexOfPlanAndProfileKeepsThePlansKind)
