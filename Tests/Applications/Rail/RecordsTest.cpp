@@ -172,21 +172,34 @@ TEST_F(RecordsTest, TheRailSettingsComeBackAsStored)
     EXPECT_TRUE(oRead.GetItemBool(RailConfigModelC::MI_bDisableChainageCL));
 }
 
-// The measuring keeps its offsets and pendulum between runs.
+// The measuring keeps its offsets and pendulum between runs; the source of the offsets is kept while they are off.
 TEST_F(RecordsTest, TheMeasuringSwitchesComeBackAsStored)
 {
     RailSetoutModelC& oModel = Begin(SO_StakeTrack);
-    oModel.SetBool(KVX::MVI_ApplyDefOff, true);
-    oModel.SetLong(MVI_OffsetType, 1);
-    oModel.SetBool(MVI_UsePendulum, true);
-    oModel.SetDouble(MVI_DefPendLength, 2.35);
-    ASSERT_TRUE(oModel.SaveSettings());
-    StakeTrackModelC oRead;
-    ASSERT_TRUE(oRead.LoadSettings());
-    EXPECT_TRUE(oRead.GetBool(KVX::MVI_ApplyDefOff));
-    EXPECT_EQ(oRead.GetLong(MVI_OffsetType), 1);
-    EXPECT_TRUE(oRead.GetBool(MVI_UsePendulum));
-    EXPECT_DOUBLE_EQ(oRead.GetDouble(MVI_DefPendLength).GetDbl(), 2.35);
+    for (const bool bOffsets : {true, false}) {
+        oModel.SetBool(KVX::MVI_ApplyDefOff, bOffsets);
+        oModel.SetLong(MVI_OffsetType, 1);
+        oModel.SetBool(MVI_UsePendulum, true);
+        oModel.SetDouble(MVI_DefPendLength, 2.35);
+        ASSERT_TRUE(oModel.SaveSettings());
+        StakeTrackModelC oRead;
+        ASSERT_TRUE(oRead.LoadSettings());
+        EXPECT_EQ(oRead.GetBool(KVX::MVI_ApplyDefOff), bOffsets);
+        EXPECT_EQ(oRead.GetLong(MVI_OffsetType), 1) << bOffsets;
+        EXPECT_TRUE(oRead.GetBool(MVI_UsePendulum));
+        EXPECT_DOUBLE_EQ(oRead.GetDouble(MVI_DefPendLength).GetDbl(), 2.35);
+    }
+}
+
+// The header of a run names the task now chosen, not the one that the model still names from the run before.
+TEST_F(RecordsTest, TheHeaderNamesTheTaskOfThisRun)
+{
+    RailSetoutModelC& oModel = Begin(SO_StakeTrack);
+    oModel.SetStr(MVI_NameTskRail, "Main line");
+    GetRailWizard()->SetTaskName("Siding");
+    oModel.SetApplRecord(QAF::GetMeasJob().Add(ODM::DbApplicationC{.strName = "ApplCorvane"}));
+    ASSERT_TRUE(oModel.StoreApplSettings());
+    EXPECT_EQ(RailHeaderAccessorC(oModel.GetApplRecord()).GetXRailTask(), StringC("Siding"));
 }
 
 // A line shows a rail value as soon as it changes: the model announces the items that lines show, and only those.

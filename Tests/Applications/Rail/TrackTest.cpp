@@ -144,6 +144,24 @@ TEST_F(TrackTest, TheRailsOfTheDesignGiveThePointAndTheCant)
                  {MVI_ActHtDiffLRail, -0.090}});
 }
 
+// Rails of the design 1.5 apart rather than a gauge: their cant counts over their own distance, 0.12 x 1.5 /
+// hypot(1.5, 0.12), and a pendulum of 1.6 swings by that cant x 1.6 / 1.5, to the right of the left rail.
+TEST_F(TrackTest, TheCantOfTheDesignRailsCountsOverTheirOwnDistanceApart)
+{
+    constexpr double CANT_OVER_BASE = 0.1196178334;
+    constexpr double SWING = CANT_OVER_BASE * 1.6 / 1.5;
+    AddRails(0.75, 100.12, 100.0);
+    RailSetoutModelC& oModel = Begin(SO_StakeTrack, RailLayerC::TRACK_LeftRail);
+    oModel.SetBool(MVI_UsePendulum, true);
+    ASSERT_EQ(Stake(START + 60), KVX::KVX_OK);
+    ExpectItems({{MVI_DefSuperElvDesign, CANT_OVER_BASE},
+                 {MVI_DefPendHzOffset, SWING},
+                 {KVX::MVI_DefEst, 1000 - 0.75 + SWING},
+                 {KVX::MVI_DefHgt, 100.12}});
+    Measure({999.3, 2060, 100.15});
+    ExpectItems({{MVI_ActSuperElvDesign, CANT_OVER_BASE}, {MVI_ActPendHzOffset, SWING}});
+}
+
 // The COGO tool's alignment information computes a job point's track values into a model of its own, as the measuring
 // pages have them for a measured point: the same point as above, 0.0175 left of the right rail and 0.030 above it,
 // 1.4175 right of the left rail and 0.090 below it. The measuring model is left as it was.
@@ -486,6 +504,43 @@ TEST_F(EarlyChainageLineTest, AChainageBeforeTheTrackHasNoPlaceOnIt)
     ExpectItems({{KVX::MVI_DefEst, 1000.7175}, {KVX::MVI_DefNor, 2020}});
 }
 
+// A track centre line of two elements, joined at START + 100, counted along a chainage line that begins 10 m before the
+// track: chainage 1100 is the joint.
+class JointedTrackTest : public TrackTest {
+protected:
+    JointedTrackTest()
+    {
+        const auto spCurve = GMP::MakeCounted<GMP::Polyline2DC>();
+        spCurve->AddSegment(GMP::LineC({1000, 2000, 100}, {1000, 2100, 100}));
+        spCurve->AddSegment(GMP::LineC({1000, 2100, 100}, {1000, 2200, 100}));
+        m_oCentreline.SetGeometry(spCurve);
+        const ODM::FeatureRefC oLine = AddLine("CH", -4.0, ODM::DbLayerLineC::LF_NotUsed, 100, -10, 200);
+        ODM::SetStationing(oLine, {ODM::ToStation(990)});
+    }
+
+    /// The question whether to stake a tangent point.
+    static constexpr int MSG_TANGENT_POINT = 6609;
+};
+
+// A step back from the track's first metres to a chainage before the track looks for tangent points between there and
+// the track's start, and so asks of none: not of the joint ahead.
+TEST_F(JointedTrackTest, SteppingBackBeforeTheTrackAsksOfNoTangentPointAhead)
+{
+    RailSetoutModelC& oModel = Begin(SO_StakeTrack);
+    ASSERT_TRUE(ActiveRailLayer()->HasState(RailLayerC::STATE_ChainageLine));
+    oModel.SetDouble(KVX::MVI_DefStaInc, 10.0);
+    // Forwards over the joint, both of its sides are offered, and declined.
+    ASSERT_EQ(Stake(1095), KVX::KVX_OK);
+    ASSERT_TRUE(ActiveRailMethod()->StepChainage());
+    EXPECT_EQ(TakeMessages(), (std::vector<int>{MSG_TANGENT_POINT, MSG_TANGENT_POINT}));
+    EXPECT_NEAR(oModel.GetChainage(KVX::MVI_DefSta).GetDbl(), 1105.0, TOLERANCE);
+
+    ASSERT_EQ(Stake(1005), KVX::KVX_OK);
+    ActiveRailMethod()->StepChainageBackwards();
+    EXPECT_EQ(std::ranges::count(TakeMessages(), MSG_TANGENT_POINT), 0);
+    EXPECT_NEAR(oModel.GetChainage(KVX::MVI_DefSta).GetDbl(), 1005.0, TOLERANCE);
+}
+
 // The section view of a shifted right rail on design rails: the selected rail where the design has it, and where the
 // shift puts it, without the offsets to stake.
 TEST_F(TrackTest, TheSectionShowsTheSelectedRailAndWhereTheShiftPutsIt)
@@ -511,6 +566,8 @@ TEST_F(TrackTest, TheSectionShowsTheSelectedRailAndWhereTheShiftPutsIt)
                  {MVI_ActOffsetRRail, 1.2 - (0.7175 + 0.3)},
                  {MVI_ActHtDiffRRail, 100.3 - (100.0 + 0.05)},
                  {MVI_ActSuperElvDesign, 0.0417956124}});
+    // The rail's design height has the shift and not the height offset, which the height to go adds once: to 100.25.
+    ExpectItems({{KVX::MVI_DesHgt, 100.05}, {KVX::MVI_DelVosPntStk, 100.25 - 100.3}});
 
     // Then the road's own node of the point to stake.
     const std::pair<double, double> EXPECTED[] = {{0.7175, 100.0}, {1.0175, 100.05}, {1.5175, 100.25}};
@@ -521,6 +578,12 @@ TEST_F(TrackTest, TheSectionShowsTheSelectedRailAndWhereTheShiftPutsIt)
         EXPECT_NEAR(aspNodes[i]->GetHeight().GetDbl(), EXPECTED[i].second, TOLERANCE) << i;
         EXPECT_EQ(aspNodes[i]->GetState(), KVX::DS_Highlighted) << i;
     }
+
+    // A manual height takes the design's place in the height to go, the height offset still added.
+    oModel.SetBool(KVX::MVI_DefUseManualHeight, true);
+    oModel.SetDouble(KVX::MVI_DefManualHeight, 100.6);
+    Measure({1001.2, 2060, 100.3});
+    ExpectItems({{KVX::MVI_DelVosPntStk, 100.6 + 0.2 - 100.3}, {KVX::MVI_DesHgt, 100.05}});
 }
 
 // With cant entered the section shows both rails as they are computed, joined, the selected one marked; without a
@@ -663,6 +726,16 @@ TEST_F(TrackTest, ARailTooFarFromTheCentreLineIsNoRail)
     const RailLayerC& oLayer = *ActiveRailLayer();
     EXPECT_TRUE(oLayer.HasState(RailLayerC::STATE_RailNotFound));
     EXPECT_FALSE(oLayer.HasState(RailLayerC::STATE_Rails));
+}
+
+// Too far on one side is enough: the left rail 2.5 away and the right one where it belongs.
+TEST_F(TrackTest, ARailTooFarToTheLeftAloneIsNoRail)
+{
+    AddLine("L", -2.5, ODM::DbLayerLineC::LF_Rail);
+    AddLine("R", 0.7175, ODM::DbLayerLineC::LF_Rail);
+    Begin(SO_StakeTrack);
+    EXPECT_TRUE(ActiveRailLayer()->HasState(RailLayerC::STATE_RailNotFound));
+    EXPECT_FALSE(ActiveRailLayer()->HasState(RailLayerC::STATE_Rails));
 }
 
 TEST_F(TrackTest, ARailThatEndsBeforeTheChainageIsNamed)
