@@ -316,6 +316,41 @@ TEST_F(ConverterTest, SectionsGiveLayersOfLinesThatFollowPlanAndProfile)
     EXPECT_NEAR(oAfterStep.dHeight, 49.4, 0.0001);
 }
 
+TEST_F(ConverterTest, SectionsInFeetFindTheirVertexNamesAtTheirChainages)
+{
+    constexpr double FOOT = 0.3048;
+    ASSERT_TRUE(
+        Convert(Edited("road-with-sections.xml", "<Metric linearUnit=\"meter\" />", "<Imperial linearUnit=\"foot\" />"),
+                ConverterI::CK_Road));
+    ASSERT_THAT(Members(Layer(0)), ElementsAre("Main:12", "Left:0", "Crown:0", "Right:0", "Ditch:0"));
+    const PlaceC oAfterStep =
+        Locate(Line("Left"), (100.0 + 95.0 * std::sin(1.25)) * FOOT, (100.0 - 95.0 * std::cos(1.25)) * FOOT);
+    EXPECT_NEAR(oAfterStep.dOffset, 0.0, 1e-5);
+    EXPECT_NEAR(oAfterStep.dHeight, 49.4 * FOOT, 0.0001);
+}
+
+TEST_F(ConverterTest, ALineMissingFromASectionGoesOnAtItsOwnHeightsAfterTheGap)
+{
+    // The kerb is missing at 20, so its line has two paths; the axis has no profile, so the heights are the sections'.
+    const auto Section = [](int nStation, const char* szNames, double dKerb) {
+        return UTL::Format(R"(<CrossSect sta="%d"><CrossSectSurf name="S"><PntList2D>-2 0 0 0 3 %.1f</PntList2D>
+<Feature code="KVX Vertex Name">%s</Feature></CrossSectSurf></CrossSect>)",
+                           nStation, dKerb, szNames)
+            .Utf8();
+    };
+    ASSERT_TRUE(
+        Convert(m_oFolder.Put("gap.xml", R"(<LandXML><Alignments><Alignment name="A" staStart="0"><CoordGeom>
+<Line><Start>0 0</Start><End>50 0</End></Line></CoordGeom><CrossSects>)" +
+                                             Section(0, "Edge,Crown,Kerb", 1.0) + Section(10, "Edge,Crown,Kerb", 2.0) +
+                                             Section(20, "Edge,Crown,Verge", 0.0) +
+                                             Section(30, "Edge,Crown,Kerb", 5.0) + Section(40, "Edge,Crown,Kerb", 7.0) +
+                                             "</CrossSects></Alignment></Alignments></LandXML>"),
+                ConverterI::CK_Road));
+    EXPECT_THAT(ODM::GetStationing(Line("Kerb"))->adPartStations, ElementsAre(0.0, 30.0));
+    for (const auto& [dChainage, dHeight] : {std::pair(5.0, 1.5), {30.0, 5.0}, {35.0, 6.0}, {40.0, 7.0}})
+        EXPECT_NEAR(GetHeight(Line("Kerb"), dChainage), dHeight, 1e-9) << dChainage;
+}
+
 TEST_F(ConverterTest, UnnamedSectionsOfDifferentSizesJoinFromTheCentreAroundACorner)
 {
     ASSERT_TRUE(Convert(m_oFolder.Put("corner.xml", R"(<LandXML><Alignments><Alignment name="A" staStart="0"><CoordGeom>
@@ -422,6 +457,17 @@ TEST_F(ConverterTest, PointsLinesAreasAndSurfacesOfAnExportComeBack)
     EXPECT_EQ(spModel->GetTriangleCount(), 2u);
     EXPECT_NEAR(spModel->GetHeight(8.0, 2.5), 1.25, 1e-12);
     EXPECT_THAT(Log(), HasSubstr("Surface \"Yard\": faces that lack a corner are left out: 1."));
+}
+
+TEST_F(ConverterTest, AFaceHiddenByTrueAndAParcelBelowZeroKeepWhatTheFileMarks)
+{
+    // i="true" hides a face as i="1" does, which leaves the two triangles of the square.
+    ASSERT_TRUE(Convert(Edited("survey.xml", "<F i=\"1\">", "<F i=\"true\">"), ConverterI::CK_Terrain));
+    EXPECT_EQ(Line("Yard").GetGeometry<GMP::TerrainModelC>()->GetTriangleCount(), 2u);
+    // Heights that are all 0 are none, but one below 0 is a height.
+    ASSERT_TRUE(Convert(Edited("survey.xml", "<Start>0 0 0</Start>", "<Start>0 0 -1000</Start>"),
+                        ConverterI::CK_PointsAndLines));
+    EXPECT_EQ(Line("Plot").GetGeometry<GMP::Area2DC>()->GetFromPoint().GetZ(), -1.0);
 }
 
 /// The names of the job's points in the order stored.
