@@ -2,6 +2,7 @@
 
 #include "GMP_Curves.hpp"
 #include "GMP_TerrainModel.hpp"
+#include "GUI_Config.hpp"
 #include "Map/QAF_MapCommands.hpp"
 #include "ODM_Transaction.hpp"
 #include "Points/QAF_DBCommonFunctions.hpp"
@@ -97,6 +98,11 @@ TEST_F(Map, PansZoomsMirrorsAndKeepsAViewForEachMode)
     const MapViewC oProfile = oMap.GetView();
     oMap.SetViewExtents(oMap.GetViewExtents());
     EXPECT_NEAR(oMap.GetView().GetScaleY(), oProfile.GetScaleY(), 1e-9);
+    // Dragged, the profile follows the finger: along by the scale across, up and down by that of the stretched heights.
+    const GMP::CoordC oBefore = oMap.GetView().GetCentre();
+    Gesture(InputC::IK_Pan, 20.0, 10.0);
+    EXPECT_NEAR(oMap.GetView().GetCentre().dX, oBefore.dX - 20.0 / oProfile.GetScaleX(), 1e-9);
+    EXPECT_NEAR(oMap.GetView().GetCentre().dY, oBefore.dY + 10.0 / oProfile.GetScaleY(), 1e-9);
     oMap.SetViewMode(MapDialogC::VM_Plan);
     EXPECT_DOUBLE_EQ(oMap.GetView().GetScaleX(), 8.0);
 }
@@ -167,6 +173,46 @@ TEST_F(Map, TogglesElementsThatShareAnId)
     EXPECT_EQ(oLayer.GetSelection().GetItem(1)->GetName(), "1");
     Send({InputC::IK_Tool, Line("Map").nHandle, MTB_SelectAll});
     EXPECT_EQ(oLayer.GetSelection().GetItemCount(), 3);
+}
+
+TEST_F(Map, NamesTheSelectedPointWhenNamesAreSwitchedOff)
+{
+    AddPoint("A", 0.0, 0.0);
+    AddPoint("B", 20.0, 10.0);
+    GUI::DisplaySettingsC oDisplay = GUI::ConfigC::Get();
+    oDisplay.bShowNames = false;
+    GUI::ConfigC::Set(oDisplay);
+    MapDialogC& oMap = Show();
+    auto& oPoints = oMap.MakeLayer<DbPointLayerC>(1, GetMeasJob());
+    oMap.FitTo({{-10.0, -10.0}, {30.0, 20.0}});
+    ASSERT_TRUE(oPoints.SelectOnly(ODM::FindPoint(GetMeasJob(), "A").GetUniqueId()));
+    NamesT astrTexts;
+    for (const GUI::ShapeC& oText : Draw(GUI::ShapeC::SK_Text))
+        astrTexts.push_back(oText.strText);
+    EXPECT_EQ(std::ranges::count(astrTexts, "A"), 1);
+    EXPECT_EQ(std::ranges::count(astrTexts, "B"), 0);
+}
+
+TEST_F(Map, DrawsTheScaleBarInTheUnitItNames)
+{
+    // At a pixel a metre, a bar of N feet is 0.3048 N pixels long.
+    GUI::DisplaySettingsC oDisplay = GUI::ConfigC::Get();
+    oDisplay.eDistanceUnit = UTL::DU_IntFoot;
+    GUI::ConfigC::Set(oDisplay);
+    MapDialogC& oMap = Show();
+    oMap.CentreOn({0.0, 0.0});
+    oMap.SetScale(1.0, 1.0);
+    const std::vector<GUI::ShapeC> aoTexts = Draw(GUI::ShapeC::SK_Text);
+    const auto itScale =
+        std::ranges::find_if(aoTexts, [](const GUI::ShapeC& oShape) { return oShape.strText.ends_with(" ft"); });
+    ASSERT_NE(itScale, aoTexts.end());
+    const double dFeet = std::stod(itScale->strText);
+    const std::vector<GUI::ShapeC> aoLines = Draw(GUI::ShapeC::SK_Polyline);
+    const auto itBar = std::ranges::find_if(aoLines, [](const GUI::ShapeC& oShape) {
+        return oShape.oPoints.size() == 4 && oShape.oPen.oColour == GUI::COLOUR_BLACK;
+    });
+    ASSERT_NE(itBar, aoLines.end());
+    EXPECT_NEAR(itBar->oPoints[2].dX - itBar->oPoints[1].dX, dFeet * 0.3048, 1e-9);
 }
 
 TEST_F(Map, KeepsLabelsApartAndACrowdBounded)
@@ -476,6 +522,22 @@ TEST_F(Map, DrawsACrowdOfPointsAsTheWholeJobWouldShowIt)
     const auto itSelected = std::ranges::find_if(aoSelected, [](const GUI::ShapeC& oDot) { return oDot.dSize == 4.5; });
     ASSERT_NE(itSelected, aoSelected.end());
     EXPECT_NEAR(itSelected->oPoints.front().dX, oView.ToPixel({34.0, 20.0}).dX, 1e-6);
+
+    // Zoomed out, the crowd is drawn as a few dots; zoomed in on a part of it, every point there has its symbol, not
+    // just those that stood for the crowd.
+    oMap.SetScale(0.5, 0.5);
+    ASSERT_LT(Draw(GUI::ShapeC::SK_Circle).size(), 100U);
+    oMap.CentreOn({10.0, 10.0});
+    oMap.SetScale(40.0, 40.0);
+    aoExpected.clear();
+    for (const GMP::CoordC& oPlace : aoShown)
+        aoExpected.push_back(oView.ToPixel(oPlace));
+    const std::set<std::pair<int, int>> oNear = GetCells(aoExpected, oView.GetCanvas());
+    EXPECT_GT(oNear.size(), 20U);
+    std::vector<GUI::PixelC> aoSymbols;
+    for (const GUI::ShapeC& oSymbol : Draw(GUI::ShapeC::SK_Picture))
+        aoSymbols.push_back(oSymbol.oPoints.front());
+    EXPECT_EQ(GetCells(aoSymbols, oView.GetCanvas()), oNear);
 }
 
 TEST_F(Map, OpensAgainWithoutReadingAnUnchangedJob)

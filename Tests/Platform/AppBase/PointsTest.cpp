@@ -245,6 +245,12 @@ TEST_F(PointsTest, APointListIsKeptAcrossOpeningsWhileItsJobIsUnchanged)
         EXPECT_EQ(fnOpen(), "ABCDE");
     }
     EXPECT_EQ(fnOpen(), "ABCD");
+
+    // F lies 10 m east of the others: a circle about them takes it in once its radius reaches it.
+    AddPoint("F", 10.0, 0.0);
+    using CircleC = ODM::PointFilterC::CircleC;
+    EXPECT_EQ(fnOpen({.oFilter = {.oCircle = CircleC{0.0, 0.0, 5.0}}}), "ABCD");
+    EXPECT_EQ(fnOpen({.oFilter = {.oCircle = CircleC{0.0, 0.0, 15.0}}}), "ABCDF");
 }
 
 /// A job of 300 named points stored in a shuffled order, P5 flagged as deleted, and a measured second record of every
