@@ -32,7 +32,8 @@ TEST(ScanWholeNumber, TakesBlanksAroundANumberButNoTextAfterIt)
     };
     for (const CaseC& oCase : {CaseC{" 100.5 ", 100.5}, CaseC{"\t-2.5E-1", -0.25}, CaseC{"1e3", 1000.0},
                                CaseC{"+7", 7.0}, CaseC{"100,5", {}}, CaseC{"100.5abc", {}}, CaseC{"1.2.3", {}},
-                               CaseC{"12 3", {}}, CaseC{"abc", {}}, CaseC{"", {}}, CaseC{"nan", {}}})
+                               CaseC{"12 3", {}}, CaseC{"abc", {}}, CaseC{"", {}}, CaseC{"nan", {}},
+                               CaseC{"-1e12", -1e12}, CaseC{"-1e15", {}}, CaseC{"1e15", {}}, CaseC{"-inf", {}}})
         EXPECT_EQ(UTL::ScanWholeNumber(oCase.strText), oCase.oNumber) << oCase.strText;
     EXPECT_EQ(UTL::ScanWholeInteger(" 10 "), 10);
     EXPECT_EQ(UTL::ScanWholeInteger("13,"), std::nullopt);

@@ -24,6 +24,7 @@ protected:
         Import();
         EXPECT_THAT(Locate(szLine, 1129.9958 * f, 2000.3750 * f), Is(130 * f, 0, 52.5325 * f));
         EXPECT_THAT(Locate(szLine, 1198.5571 * f, 2012.8749 * f), Is(200 * f, 0, 53.25 * f));
+        EXPECT_THAT(Locate(szLine, 1259.0483 * f, 2047.4828 * f), Is(270 * f, 0, 53.2325 * f));
         EXPECT_THAT(Locate(szLine, 1358.7161 * f, 2130.9416 * f), Is(400 * f, 0, 52 * f));
         EXPECT_EQ(UTL::Log::Instance().GetErrorCount() + UTL::Log::Instance().GetWarningCount(), 0);
     }
@@ -47,6 +48,37 @@ TEST_F(FormatsTest, GenioPointStrings)
 TEST_F(FormatsTest, GenioElementStrings)
 {
     Read<GEN::MxGenioParserC>(Seed("Genio/spirals.txt"));
+    ExpectSpiralRoad("MC20");
+
+    // The same road in millimetres, where a radius of 999999.9 would be a curve of 1000 m: either sign marks a
+    // straight.
+    oProperties.eLinearUnit = UTL::FLU_Millimetre;
+    Read<GEN::MxGenioParserC>(m_oFolder.Put("mm.txt", R"(GENIO SPIRAL
+001FORMAT(3F14.5/3F14.5/2F10.5,4A4)
+080,MC20,7=12
+ 1000000.00000 2000000.00000   50000.00000
+       0.00000       0.00000 -999999.90000
+   0.02000   0.00000PBT PBT -   -
+ 1100000.00000 2000000.00000   52000.00000
+  100000.00000       0.00000 -999999.90000
+   0.02000   0.00000TS  PC  -   -
+ 1159865.14000 2002995.18000    -999.00000
+  160000.00000       0.00000 -200000.00000
+   0.00000   0.00000SC      -   -
+ 1234514.96000 2030244.49000    -999.00000
+  240000.00000       0.00000 -200000.00000
+   0.00000   0.00000CS      -   -
+ 1282231.89000 2066519.83000   53000.00000
+  300000.00000       0.00000 -999999.90000
+  -0.01000   0.00000ST  PT  -   -
+ 1358716.11000 2130941.60000   52000.00000
+  400000.00000       0.00000 -999999.90000
+  -0.01000   0.00000PAT PAT -   -
+       0.00000       0.00000       0.00000
+       0.00000       0.00000       0.00000
+   0.00000   0.00000-   -   -   -
+999
+)"));
     ExpectSpiralRoad("MC20");
 }
 
@@ -86,6 +118,8 @@ TEST_F(FormatsTest, GenioElementStringTurningRightInUsSurveyFeet)
     Import();
     EXPECT_THAT(Locate("MC20", 1870.0042 * F, 2000.3750 * F), Is((START + 130) * F, 0, 52.5325 * F));
     EXPECT_THAT(Locate("MC20", 1801.4429 * F, 2012.8749 * F), Is((START + 200) * F, 0, 53.25 * F));
+    // In the spiral out of the curve, which turns right as the curve does.
+    EXPECT_THAT(Locate("MC20", 1740.9517 * F, 2047.4828 * F), Is((START + 270) * F, 0, 53.2325 * F));
     EXPECT_THAT(Locate("MC20", 1641.2839 * F, 2130.9416 * F), Is((START + 400) * F, 0, 52 * F));
     // At 200 the road heads west turned 0.15 by the spiral and 0.2 by the arc to the north: its right lies inside.
     const double dTurned = 0.35;
@@ -314,13 +348,16 @@ TEST_F(FormatsTest, CarlsonProfiles)
         EXPECT_NEAR(Line("road")->GetLength(), 357.080, 0.001);
     }
 
-    // A circular curve in feet, R 2000 ft, so 0.225 ft under the PVI.
+    // In feet: a parabola of 40 ft, so 0.15 ft under the PVI, and a circular curve of R 2000 ft, so 0.225 ft.
     constexpr double FOOT = 0.3048;
     oProperties.eLinearUnit = UTL::FLU_Foot;
-    ReadCarlson(Seed("Carlson/road.cl"), m_oFolder.Put("a.pro", CASES[3].first));
-    Import();
-    EXPECT_THAT(Locate("road", (1100 - 100 * std::cos(1.0)) * FOOT, (1100 + 100 * std::sin(1.0)) * FOOT),
-                Is(200 * FOOT, 0, CASES[3].second * FOOT));
+    for (const auto& [strProfile, dHeight] : {CASES[3], CASES[4]}) {
+        ReadCarlson(Seed("Carlson/road.cl"), m_oFolder.Put("a.pro", strProfile));
+        Import();
+        EXPECT_THAT(Locate("road", (1100 - 100 * std::cos(1.0)) * FOOT, (1100 + 100 * std::sin(1.0)) * FOOT),
+                    Is(200 * FOOT, 0, dHeight * FOOT))
+            << strProfile;
+    }
 }
 
 // A design at sea level: a PVI of height 0 in the middle of the profile is no end of it.
@@ -452,6 +489,37 @@ TEST_F(FormatsTest, RoadGmAlignment)
     Read<RGM::RoadGmParserC>(Edited("RoadGm/sections.xml", "Line Length=\"1000\"",
                                     "Curve Length=\"5236\" Radius=\"1000\" Direction=\"cw\""));
     EXPECT_NEAR(Line("Main")->GetLength(), 1000 * std::numbers::pi * 5 / 3, 0.001);
+
+    // 100 m east from (1000, 2000), 40 m to the left with radius 200, a clothoid of A^2 = 12000 from radius 200 to 400,
+    // so 60 - 30 m long, and 40 m with radius 400; rising from 50 to 71. Its points were found by numerical
+    // integration.
+    Read<RGM::RoadGmParserC>(m_oFolder.Put("egg.xml", R"(<Design xmlns:rgm="urn:rgm">
+<rgm:RoadGm RouteName="Route 1"><rgm:Alignments><rgm:Alignment Name="Main">
+<rgm:Horizontal Name="H" CumulativeDist="0"><rgm:ElementPnts>
+<rgm:ElementPnt Name="P0" x="2000" y="1000"/>
+<rgm:ElementPnt Name="P1" x="2000" y="1100"/>
+<rgm:ElementPnt Name="P2" x="2003.98668" y="1139.73387"/>
+<rgm:ElementPnt Name="P3" x="2011.76746" y="1168.69079"/>
+<rgm:ElementPnt Name="P4" x="2025.94606" y="1206.07574"/>
+</rgm:ElementPnts>
+<rgm:GmElement StartElementPnt="P0" EndElementPnt="P1"><rgm:Line Length="100"/></rgm:GmElement>
+<rgm:GmElement StartElementPnt="P1" EndElementPnt="P2"><rgm:Curve Length="40" Radius="200" Direction="ccw"/></rgm:GmElement>
+<rgm:GmElement StartElementPnt="P2" EndElementPnt="P3"><rgm:Clothoid Length="30" A="109.544512" StartRadius="200" EndRadius="400" Direction="ccw"/></rgm:GmElement>
+<rgm:GmElement StartElementPnt="P3" EndElementPnt="P4"><rgm:Curve Length="40" Radius="400" Direction="ccw"/></rgm:GmElement>
+</rgm:Horizontal>
+<rgm:Vertical Name="V" RefHorizontalName="H">
+<rgm:PVI><rgm:PVIPnt CumulativeDist="0" E="50"/></rgm:PVI>
+<rgm:PVI><rgm:PVIPnt CumulativeDist="210" E="71"/></rgm:PVI>
+</rgm:Vertical>
+</rgm:Alignment></rgm:Alignments></rgm:RoadGm>
+</Design>
+)"));
+    ASSERT_NE(Line("Main"), nullptr);
+    EXPECT_NEAR(Line("Main")->GetLength(), 210, 0.001);
+    Import();
+    EXPECT_THAT(Locate("Main", 1154.3211, 2007.4696), Is(155, 0, 65.5));
+    EXPECT_THAT(Locate("Main", 1187.5605, 2018.3894), Is(190, 0, 69));
+    EXPECT_EQ(UTL::Log::Instance().GetErrorCount() + UTL::Log::Instance().GetWarningCount(), 0);
 }
 
 // A second alignment whose plan has the name of one before is left out, and the log names both; a route without a
@@ -504,6 +572,15 @@ TEST_F(FormatsTest, RoadGmSections)
                                     "dataType=\"Percent\">3 -2</tsf:ComposedPnt><tsf:ComposedPnt code=\"Ditch\" "
                                     "location=\"Right\" dataType=\"Rate\">-1 2</tsf:ComposedPnt>"));
     EXPECT_THAT(GetIntermediateFile(), HasSubstr(" 3.000000 124.940000 5.000000 123.940000 <"));
+
+    // A centre point off the alignment moves the centre, and the sides that are given from it.
+    Read<RGM::RoadGmParserC>(Edited("RoadGm/sections.xml",
+                                    "cumulativeDist=\"500\"><tsf:BuildForm name=\"Top\">\n"
+                                    "<tsf:ComposedPnt code=\"C\" location=\"Center\">0 0",
+                                    "cumulativeDist=\"500\"><tsf:BuildForm name=\"Top\">\n"
+                                    "<tsf:ComposedPnt code=\"C\" location=\"Center\">1 0.2"));
+    EXPECT_THAT(GetIntermediateFile(),
+                HasSubstr(">-6.000000 123.900000 -4.000000 124.900000 1.000000 125.200000 4.000000 125.140000 <"));
 
     Read<RGM::RoadGmParserC>(Edited("RoadGm/sections.xml", "cumulativeDist=\"1000\"", "cumulativeDist=\"500\""));
     EXPECT_THAT(GetIntermediateFile(), AllOf(HasSubstr("sta=\"500.000000\""), HasSubstr("sta=\"500.001000\"")));
