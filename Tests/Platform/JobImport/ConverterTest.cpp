@@ -351,6 +351,42 @@ TEST_F(ConverterTest, ALineMissingFromASectionGoesOnAtItsOwnHeightsAfterTheGap)
         EXPECT_NEAR(GetHeight(Line("Kerb"), dChainage), dHeight, 1e-9) << dChainage;
 }
 
+TEST_F(ConverterTest, ALayerDeclaredForASurfaceKeepsTheAxisAsItsOnlyCentreline)
+{
+    // The sections make the layer "Top" with its axis as centreline; a declaration of that name only adds lines.
+    ASSERT_TRUE(Convert(Edited("road-with-sections.xml", "</CrossSects>\n</Alignment>", R"(</CrossSects>
+</Alignment>
+<Alignment name="Side" staStart="0"><CoordGeom><Line><Start>20 0</Start><End>20 100</End></Line></CoordGeom>
+</Alignment>
+<Feature code="KVX Stringline Layers"><Feature code="KVX Stringline Layer">Side
+<Property label="name" value="Top"/><Property label="centerline" value="Side"/></Feature></Feature>)"),
+                        ConverterI::CK_Road));
+    EXPECT_THAT(Members(Layer(0)), ElementsAre("Main:12", "Left:0", "Crown:0", "Right:0", "Ditch:0", "Side:0"));
+}
+
+TEST_F(ConverterTest, SectionsBeyondEitherEndOfTheAlignmentAreNamed)
+{
+    // The alignment runs from 0 to 30.
+    const std::tuple<double, double, bool> CASES[] = {{-5.0, 30.0, true}, {0.0, 35.0, true}, {0.0, 30.0, false}};
+    for (const auto& [dFirst, dLast, bBeyond] : CASES) {
+        std::string strSections;
+        for (const double dStation : {dFirst, 15.0, dLast})
+            strSections += UTL::Format(R"(<CrossSect sta="%g"><CrossSectSurf name="S"><PntList2D>-2 0 3 0</PntList2D>
+</CrossSectSurf></CrossSect>)",
+                                       dStation)
+                               .Utf8();
+        ASSERT_TRUE(
+            Convert(m_oFolder.Put("ends.xml", R"(<LandXML><Alignments><Alignment name="A" staStart="0">
+<CoordGeom><Line><Start>0 0</Start><End>30 0</End></Line></CoordGeom><CrossSects>)" +
+                                                  strSections + "</CrossSects></Alignment></Alignments></LandXML>"),
+                    ConverterI::CK_Road));
+        EXPECT_EQ(Log().find("Surface \"S\" of \"A\": what lies beyond the ends of the alignment is left out.") !=
+                      std::string::npos,
+                  bBeyond)
+            << dFirst << " " << dLast << Log();
+    }
+}
+
 TEST_F(ConverterTest, UnnamedSectionsOfDifferentSizesJoinFromTheCentreAroundACorner)
 {
     ASSERT_TRUE(Convert(m_oFolder.Put("corner.xml", R"(<LandXML><Alignments><Alignment name="A" staStart="0"><CoordGeom>
@@ -402,6 +438,9 @@ TEST_F(ConverterTest, RailLayerGetsItsRolesAndFeetAreScaled)
     ASSERT_TRUE(Convert(Fixture("track.xml"), ConverterI::CK_Road));
     EXPECT_EQ(Layer(1).GetName(), "Track 1 (2)");
     EXPECT_THAT(Members(Layer(1)), ElementsAre("Left:0", "Track:12", "Right:0", "Chainage:8"));
+    // The third import is named after the file's layer, not after the second.
+    ASSERT_TRUE(Convert(Fixture("track.xml"), ConverterI::CK_Road));
+    EXPECT_EQ(Layer(2).GetName(), "Track 1 (3)");
 }
 
 TEST_F(ConverterTest, TunnelGivesProfilesLayersAndRotations)
