@@ -1,4 +1,5 @@
 #include "AppBaseFixture.hpp"
+#include "CVT_CoordinateSystem.hpp"
 #include "DDN_Application.hpp"
 #include "DDN_Extend.hpp"
 #include "DDN_Sequence.hpp"
@@ -68,6 +69,20 @@ TEST_F(KeyIn, LinesByDirectionLayOffTheDistanceInPlanAndRiseByTheAngle)
     oValues.dDirection = UNDEFINED;
     EXPECT_FALSE(BuildLine(LM_DirectionAngle, oValues, oLine));
     EXPECT_TRUE(oLine.IsEmpty());
+}
+
+/// A point kept as latitude and longitude is read in the grid of its own job, a data job other than the measurement
+/// job, which has none: on the equator at the central meridian of UTM zone 32 (9° east) that is 500 000 E, 0 N.
+TEST_F(KeyIn, APointKeptAsLatitudeAndLongitudeIsReadInItsJobsGrid)
+{
+    const ODM::DbDatabaseC oData(ODM::DbConnectionC(CPI::MD_Local).Create(ODM::DbJobC{.strName = "Globe"}));
+    oData.SetCoordinateSystem(CVT::CoordinateSystemC::Utm(32, CVT::HS_North));
+    const ODM::PointRefC oPoint =
+        oData.Add(ODM::DbPointC{.strName = "G", .oPosition = SDI::PositionC::FromGeodetic(0.0, MAT::PI / 20, 50.0)});
+    GMP::Point3DC oRead;
+    QAF::ReadFromJob([&] { oRead = ReadJobPoint(oPoint); });
+    EXPECT_NEAR(oRead.GetX(), 500000.0, 1e-3);
+    EXPECT_NEAR(oRead.GetY(), 0.0, 1e-3);
 }
 
 TEST_F(KeyIn, TheSignOfTheRadiusChoosesTheSideOfTheArc)
