@@ -1,11 +1,13 @@
 #include "Measure/QTF_Measurement.hpp"
 
+#include "CVT_CoordinateSystem.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "MAT_Angle.hpp"
 #include "Measure/QGF_Measurement.hpp"
 #include "Measure/QTF_MeasErrorHandler.hpp"
 #include "ODM_GenericResult.hpp"
 #include "ODM_Survey.hpp"
+#include "SDI_Conversion.hpp"
 #include "SDI_Receiver.hpp"
 #include "SDI_SimulatedSite.hpp"
 #include "Start/QAF_Platform.hpp"
@@ -248,6 +250,31 @@ TEST_F(MeasurementTest, AnOccupationAveragesWhatEachPositionHasAndKeepsTheWorstQ
     EXPECT_NEAR(oPoint.GetGridPosition().dNorth, 2010.02, 1e-6);
     EXPECT_NEAR(oPoint.GetGridPosition().GetHeight(), 100.0, 1e-6);
     EXPECT_DOUBLE_EQ(oPoint.GetPosition().oQuality.dRms, dUncorrectedRms);
+}
+
+/// On a grid laid beside the 180th meridian, three positions 0.03 west of it and one 0.09 east average to a point on
+/// it.
+TEST_F(MeasurementTest, AnOccupationAcrossTheDateLineAveragesOnTheSpot)
+{
+    const CVT::CoordinateSystemC oSystem = CVT::CoordinateSystemC::LocalAt(-0.3, MAT::PI - 1e-4);
+    CVT::SetActiveSystem(oSystem);
+    QAF::GetMeasJob().SetCoordinateSystem(oSystem);
+    const SDI::PositionC oMeridian = SDI::ToGrid(SDI::PositionC::FromGeodetic(-0.3, MAT::PI, 100.0));
+    m_oSite.SetPole(oMeridian.dEast - 0.03, oMeridian.dNorth, 100.0);
+
+    QGF::MeasurementC oGnss;
+    oGnss.ActivateMeasurement();
+    EventQueueC::Advance(100);
+    ASSERT_TRUE(oGnss.StartOccupation());
+    EventQueueC::Advance(600);
+    m_oSite.SetPole(oMeridian.dEast + 0.09, oMeridian.dNorth, 100.0);
+    EventQueueC::Advance(200);
+    ASSERT_TRUE(oGnss.StopOccupation());
+    ASSERT_TRUE(oGnss.StorePoint());
+    const SDI::PositionC oMean = oGnss.GetMeasResult().GetStoredPoint().GetGridPosition();
+    CVT::SetActiveSystem({});
+    EXPECT_NEAR(oMean.dEast, oMeridian.dEast, 1e-4);
+    EXPECT_NEAR(oMean.dNorth, oMeridian.dNorth, 1e-4);
 }
 
 TEST_F(MeasurementTest, ModelsShareAfterAnyNumberOfChanges)
