@@ -54,7 +54,8 @@ void StakeoutControllerC::UpdateStakeout()
     OnStakeoutUpdated();
 }
 
-/// With the height offset. On a bare terrain the target is wherever the pole is.
+/// With the height offset. On a bare terrain the target is wherever the pole is. The target that the model keeps has
+/// the design height without the offset, the terrain's as a point's or a keyed one, as it is shown and stored.
 SDI::PositionC StakeoutControllerC::FindDesignPoint(const SDI::PositionC& oPosition)
 {
     StakeoutModelC& oModel = GetStakeModel();
@@ -64,9 +65,9 @@ SDI::PositionC StakeoutControllerC::FindDesignPoint(const SDI::PositionC& oPosit
         ComputeDtmHeightAt(oDesign);
     else if (oModel.IsDtmOnly())
         oDesign.SetHeight(oModel.GetStakePt().GetHeight());
-    oDesign.Raise(GetSettings().GetHeightOffsetInUse());
     if (bFromTerrain)
         oModel.SetStakePt(oDesign);
+    oDesign.Raise(GetSettings().GetHeightOffsetInUse());
     return oDesign;
 }
 
