@@ -39,6 +39,33 @@ private:
     std::optional<std::string> m_strOld;
 };
 
+/// A caller that stakes with one controller again and again: it starts it once more each time it closes, up to a
+/// number of runs.
+class AgainAppC : public GUI::ApplicationC {
+public:
+    AgainAppC(std::unique_ptr<GUI::ControllerC> poController, std::vector<int>& anExitCodes, std::size_t nRuns)
+        : m_anExitCodes(anExitCodes), m_nRuns(nRuns)
+    {
+        AddController(0, std::move(poController));
+    }
+
+protected:
+    void OnActivate() override { SetActiveController(0); }
+
+    void OnControllerClosed(int /*nId*/, int nExitCode) override
+    {
+        m_anExitCodes.push_back(nExitCode);
+        if (m_anExitCodes.size() < m_nRuns)
+            SetActiveController(0);
+        else
+            Close(nExitCode);
+    }
+
+private:
+    std::vector<int>& m_anExitCodes;
+    std::size_t m_nRuns;
+};
+
 class StakeCaller : public AppBaseFixtureC {
 protected:
     StakeCaller()
@@ -103,6 +130,43 @@ TEST_F(StakeCaller, GnssClosesAfterStoring)
     EXPECT_EQ(m_nExitCode, 1001);
     EXPECT_TRUE(oModel.IsSet(Keys::POINT_STORED));
     EXPECT_TRUE(m_oP2.GetFlags() & ODM::PF_Staked);
+}
+
+/// A second run after one that stored and closed is a run of its own: a distance that fails leaves it open.
+TEST_F(StakeCaller, StartedAgainAfterStoringItClosesOnlyOnItsOwnStore)
+{
+    Prepare<TPS::TpsStakeoutControllerC>({Keys::STORE_CLOSE});
+    std::vector<int> anExitCodes;
+    GUI::StartApplication(std::make_unique<AgainAppC>(std::move(m_poController), anExitCodes, 2));
+    UTL::EventQueueC::Advance(500);
+    Desktop().Settle();
+    PressInTurn({"Distance", "Store"});
+    SDI::SimulatedSiteC::Instance().SetFault(SDI::SimulatedSiteC::FT_NoPrism);
+    PressInTurn({"Distance"});
+    SDI::SimulatedSiteC::Instance().SetFault(SDI::SimulatedSiteC::FT_None);
+    EXPECT_FALSE(TakeMessages().empty());
+    EXPECT_EQ(anExitCodes, std::vector{1004});
+    PressInTurn({"Distance", "Store"});
+    EXPECT_EQ(anExitCodes, (std::vector{1004, 1004}));
+}
+
+/// The height band of the bull's-eye lies on both sides of the design: 15 mm too high or too low is within the limit
+/// of 20 mm, 25 mm is not.
+TEST_F(StakeCaller, TheBullsEyesHeightBandLiesAboveAndBelowTheDesign)
+{
+    StakeoutModelC& oModel = Prepare<TPS::TpsStakeoutControllerC>({});
+    oModel.GetConfigModel().Set(&SettingsC::bHeightCheck, true);
+    oModel.SetValue(Keys::POINT_SELECT, StringC("P2"));
+    const StakeoutControllerC& oController = *m_poController;
+    Run();
+    const auto& oFrame = *oController.GetDialog<StakeoutDialogC>(StakeoutControllerC::DLG_STAKEOUT);
+    const auto& oPage = dynamic_cast<StakePageDialogC&>(*oFrame.GetPage(0));
+    for (const auto& [dPole, bGood] : {std::pair(10.015, true), {9.985, true}, {10.025, false}, {9.975, false}}) {
+        SDI::SimulatedSiteC::Instance().SetPole(1010, 2000, dPole);
+        PressInTurn({"Distance"});
+        EXPECT_NEAR(oModel.GetDeltas().dHeight, 10.0 - dPole, 1e-6);
+        EXPECT_EQ(oPage.GetBullsEyeCtrl().IsInHeightTolerance(), bGood) << dPole;
+    }
 }
 
 TEST_F(StakeCaller, TotalStationStakesAGivenPositionUnderAGivenId)

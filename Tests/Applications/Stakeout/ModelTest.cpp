@@ -53,6 +53,15 @@ TEST(StakeDeltas, TheLimitItselfIsGood)
     EXPECT_TRUE(MakeDeltas(0, -0.021).IsHeightOutOfLimit(oSettings));
     EXPECT_FALSE(MakeDeltas(UNDEFINED, UNDEFINED).IsPosOutOfLimit(oSettings));
     EXPECT_TRUE(MakeDeltas(0.021, 0).IsPosOutOfLimit(oSettings));
+    // Each difference against its own limit: 0.03 off in plan and in height, with limits of 0.05 and 0.01 and the other
+    // way round.
+    oSettings.dPosLimit = 0.05;
+    oSettings.dHeightLimit = 0.01;
+    EXPECT_FALSE(MakeDeltas(0.03, 0).IsPosOutOfLimit(oSettings));
+    EXPECT_TRUE(MakeDeltas(0, 0.03).IsHeightOutOfLimit(oSettings));
+    std::swap(oSettings.dPosLimit, oSettings.dHeightLimit);
+    EXPECT_TRUE(MakeDeltas(0.03, 0).IsPosOutOfLimit(oSettings));
+    EXPECT_FALSE(MakeDeltas(0, 0.03).IsHeightOutOfLimit(oSettings));
     oSettings.eDtmMode = DTM_Only;
     EXPECT_FALSE(MakeDeltas(9, 0).IsPosOutOfLimit(oSettings));
 }

@@ -161,24 +161,34 @@ TEST_F(StakeReference, GeographicPointInAJobWithoutGrid)
     EXPECT_EQ(oModel.GetFeatureRef().GetGeometry<GMP::Polyline2DC>()->GetSegmentCount(), 1U);
 }
 
-/// Geographic points are measured apart on the earth, not in radians: half a millimetre is too close, 100 m is not.
+/// Geographic points are measured apart on the earth, not in radians: half a millimetre is too close, 100 m east or
+/// north is not.
 TEST_F(StakeReference, GeographicPointsTooCloseOnTheEarth)
 {
     const ODM::DbDatabaseC oJob(ODM::DbConnectionC(CPI::MD_Local).Create(ODM::DbJobC{.strName = "Globe"}));
     constexpr double RADIANS_PER_METRE = 1.0 / 6378137.0;
-    for (const auto& [szName, dMetres] : {std::pair("G1", 0.0), {"G2", 0.0005}, {"G3", 100.0}})
-        oJob.Add(
-            ODM::DbPointC{.strName = szName,
-                          .oPosition = SDI::PositionC::FromGeodetic(0.0, 0.2 + dMetres * RADIANS_PER_METRE, 50.0)});
+    const struct {
+        const char* szName;
+        double dEast, dNorth;
+    } POINTS[] = {{"G1", 0.0, 0.0}, {"G2", 0.0005, 0.0}, {"G3", 100.0, 0.0}, {"G4", 0.0, 100.0}};
+    for (const auto& [szName, dEast, dNorth] : POINTS)
+        oJob.Add(ODM::DbPointC{.strName = szName,
+                               .oPosition = SDI::PositionC::FromGeodetic(dNorth * RADIANS_PER_METRE,
+                                                                         0.2 + dEast * RADIANS_PER_METRE, 50.0)});
     OpenNew(RK_Line, oJob);
     Set("Start point", "G1");
     Set("End point", "G2");
     Press("Store");
     EXPECT_EQ(TakeMessages(), std::vector{114});
-    Set("End point", "G3");
-    Press("Store");
-    EXPECT_TRUE(TakeMessages().empty());
-    EXPECT_TRUE(ODM::FindFeature(oJob, "R"));
+    for (const char* szEnd : {"G3", "G4"}) {
+        Set("Reference ID", szEnd);
+        Set("Start point", "G1");
+        Set("End point", szEnd);
+        Press("Store");
+        EXPECT_TRUE(TakeMessages().empty()) << szEnd;
+        EXPECT_TRUE(ODM::FindFeature(oJob, szEnd)) << szEnd;
+        Press("New");
+    }
 }
 
 /// Half a circle on 100 m of the equator, at the middle of a UTM zone, where the scale is 0.9996.
