@@ -255,6 +255,11 @@ TEST_F(StakeoutTest, ShiftsMoveTheLineRightAndUp)
     EXPECT_NEAR(Item(M::MI_LINE_OFFSET), 1.5, 1e-9);
     EXPECT_NEAR(Item(M::MI_LINE_HEIGHT_DIFF), 0.05, 1e-9);
     EXPECT_NEAR(Item(M::MI_CHAINAGE), 1030, 1e-9);
+    // Walked the other way the point is 2 to the left, and the line shifted to the surveyor's right is further off.
+    m_poModel->SetLineReversed(true);
+    Measure(GMP::Point3DC(1019.6, 2022.8, 100.85));
+    EXPECT_NEAR(Item(M::MI_LINE_OFFSET), -2.5, 1e-9);
+    EXPECT_NEAR(Item(M::MI_CHAINAGE), 1070, 1e-9);
 }
 
 // The height of the line's first point as the surveyor walks the line, raised by the vertical shift; the stored
@@ -275,10 +280,11 @@ TEST_F(StakeoutTest, TheFirstPointsHeightTakesTheVerticalShift)
     oRecord.Attach(oPoint);
     EXPECT_NEAR(oRecord.GetDeltaHtStart(), 0.45, 1e-9);
 
-    // Walked the other way, the first point is the line's end, at 102.000.
+    // Walked the other way, the first point is the line's end, at 102.000; the place is 75 along the stored line and,
+    // 3 to the surveyor's left less the shift of 0.5 to the right, 2.5 to the stored line's right, along (0.8, -0.6).
     m_poModel->SetLineReversed(true);
     Define(25, -3);
-    EXPECT_NEAR(m_oController.m_oTarget.GetZ(), 102.2, 1e-9);
+    ExpectTarget(1000 + 0.6 * 75 + 0.8 * 2.5, 2000 + 0.8 * 75 - 0.6 * 2.5, 102.2);
 }
 
 TEST_F(StakeoutTest, TheFirstPointOfALineOfTwoElementsEitherWayAlongIt)
