@@ -227,6 +227,19 @@ TEST(Triangulation, MeasuresAPyramid)
     EXPECT_TRUE(oEdges[0].GetN2() == PYRAMID[3] && oEdges[1].GetN2() == PYRAMID[4] && oEdges[7].GetN1() == PYRAMID[1]);
 }
 
+/// The pyramid moved 1000 m west, 2000 m south and 200 m down: every extreme is negative, as in a pit below the datum.
+TEST(Triangulation, MeasuresASurfaceBelowTheDatum)
+{
+    NodesT oSunk;
+    for (const NodeC& oNode : PYRAMID)
+        oSunk.emplace_back(oNode.GetX() - 1000.0, oNode.GetY() - 2000.0, oNode.GetZ() - 200.0);
+    const StatisticsC& oStats = DelaunayC(oSunk).GetStatistics();
+    EXPECT_EQ(std::tie(oStats.oZ.dMax, oStats.oZ.dMin), std::tuple(-94.0, -100.0));
+    EXPECT_NEAR(oStats.oZ.dMean, -98.8, 1e-9);
+    EXPECT_EQ(std::tie(oStats.oX.dMax, oStats.oX.dMin, oStats.oY.dMax, oStats.oY.dMin),
+              std::tuple(-990.0, -1000.0, -1990.0, -2000.0));
+}
+
 TEST(Triangulation, TakesAReferenceHeightAsFarAsItHoldsItsTenthOfAMillimetre)
 {
     const DelaunayC oPyramid(PYRAMID);
