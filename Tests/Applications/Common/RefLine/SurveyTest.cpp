@@ -213,6 +213,13 @@ TEST_F(SurveyTest, TheStoredResultOfASlopeTask)
     EXPECT_FALSE(oRecord.Has(S::SAODPtTypStr) || oRecord.Has(S::SAODPtVTypStr));
     EXPECT_FALSE(oRecord.Has(S::SAODPtTypEnum) || oRecord.Has(S::SAODPtVTypEnum));
     EXPECT_FALSE(m_oSurvey.StoreSurveyResult({}, oMeasured));
+
+    // A position without a height has neither a measured slope nor a height to the slope.
+    const GMP::Point3DC oFlat(1022, 2021);
+    m_oSurvey.ComputeMeasuredValues(&oFlat);
+    m_oSurvey.ComputeSlopeValues();
+    EXPECT_TRUE(m_poModel->GetItem(M::MI_SLOPE_RATIO_MEAS).IsEmpty());
+    EXPECT_TRUE(m_poModel->GetItem(M::MI_SLOPE_HEIGHT_DIFF).IsEmpty());
 }
 
 TEST_F(SurveyTest, SlopeTypesOneAndTwoTurnTheSlopesPart)
