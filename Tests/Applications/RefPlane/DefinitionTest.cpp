@@ -288,6 +288,10 @@ TEST_F(RefPlaneDefinitionTest, NewPlaneAfterLookingAtAStoredOneKeepsBoth)
     poModel->Reset();
     EXPECT_EQ(1, poModel->GetItemInt(DefineReferencePlaneModelC::MI_METHOD));
     EXPECT_TRUE(poModel->GetItem(DefineReferencePlaneModelC::MI_PLANE_ID).IsEmpty());
+    // The wall's local origin, X 100 and Z 50, is none of the new plane's.
+    EXPECT_FALSE(poModel->IsLocalPlaneCoordSysUsed());
+    EXPECT_DOUBLE_EQ(0.0, poModel->GetItemDouble(DefineReferencePlaneModelC::MI_ORIGIN_LOCAL_COORD_X));
+    EXPECT_DOUBLE_EQ(0.0, poModel->GetItemDouble(DefineReferencePlaneModelC::MI_ORIGIN_LOCAL_COORD_Z));
     EXPECT_EQ(0, poModel->GetMultipoint()->GetPointCount());
     poModel->SetItemVal(DefineReferencePlaneModelC::MI_PLANE_ID, "Floor");
     poModel->AddPoint(Point("F1", 0, 0, 0));

@@ -380,6 +380,18 @@ TEST(ScanGrid, TheBorderAddsWhereTheGridCrossesItAndTheCornersBetweenTheGridPoin
     EXPECT_EQ(15u, oWall.Walk().size());
 }
 
+/// The grid's points in the order walked, in gon to a millionth.
+std::vector<std::pair<double, double>> WalkInGon(ScanPlanePointsManagerC& oGrid)
+{
+    std::vector<std::pair<double, double>> aoWalk;
+    for (bool bMore = oGrid.Start(); bMore; bMore = oGrid.Next()) {
+        ScanPointC oPoint;
+        EXPECT_TRUE(oGrid.GetCurrentPoint(oPoint));
+        aoWalk.emplace_back(std::round(oPoint.dHz / GON * 1e6) / 1e6, std::round(oPoint.dV / GON * 1e6) / 1e6);
+    }
+    return aoWalk;
+}
+
 TEST(ScanGrid, ASurfacePolygonThatGoesRoundTheInstrumentScansAllRoundBelowItsBorder)
 {
     const REP_PlaneC oNoPlane;
@@ -419,14 +431,20 @@ TEST(ScanGrid, ASurfacePolygonThatGoesRoundTheInstrumentScansAllRoundBelowItsBor
                                            }))
             << dHz << " " << dV;
 
-    // The same corners in a half circle are a polygon like any other.
-    ScanPlanePointsManagerC oHalf;
-    oHalf.SetSurface(true);
-    oHalf.SetPolygon(true);
+    // Corners in a half circle, on the same grid afterwards, are a polygon like any other: of the grid from Hz 0 to
+    // 100 and V 60 to 120, the corner at Hz 0 and the three points on the edge at Hz 100.
+    ScanPlanePointsManagerC& oHalf = oGrid;
+    oHalf.KeepCorners(0);
     for (const auto& [dHz, dV] : {std::pair{0.0, 60.0}, {100.0, 80.0}, {100.0, 120.0}})
         ASSERT_TRUE(oHalf.AddCorner(oNoPlane, oSetup, dHz * GON, dV * GON));
     ASSERT_TRUE(oHalf.Init(oNoPlane, oSetup, 100 * GON, 20 * GON));
     EXPECT_FALSE(oHalf.IsAllRound());
+    EXPECT_EQ(4u, oHalf.GetPointCount());
+    std::vector<std::pair<double, double>> aoHalfWalk = WalkInGon(oHalf);
+    std::ranges::sort(aoHalfWalk);
+    const std::vector<std::pair<double, double>> aoHalfExpected{
+        {0.0, 60.0}, {100.0, 80.0}, {100.0, 100.0}, {100.0, 120.0}};
+    EXPECT_EQ(aoHalfExpected, aoHalfWalk);
 
     // Three corners are enough to go round.
     ScanPlanePointsManagerC oThree;
