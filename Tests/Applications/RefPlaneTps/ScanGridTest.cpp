@@ -133,19 +133,24 @@ TEST(ScanGrid, RefusesWhatGivesNoGridAndFinishesAnEmptyOneAtOnce)
 TEST(ScanGrid, DirectionsAreTheInstrumentsAboveAStationMarkOfItsOwnHeight)
 {
     // The mark 2 m up and the instrument 1.5 m above it: a point of the wall at E 1, H 4 is seen 0.5 m above the
-    // telescope, and the direction leads back to it.
-    WallC oWall;
-    oWall.oSetup.oStation = SDI::PositionC::FromEastNorth(0, 0, 2.0);
-    GMP::Point3DC oPoint(1, 10, 4);
-    ASSERT_TRUE(oWall.oPlane.TransformToPlane(oPoint));
-    ScanPointC oDirection;
-    ASSERT_TRUE(PlaneCoordsToHzV(oPoint, oWall.oPlane, oWall.oSetup, oDirection));
-    EXPECT_NEAR(std::atan2(1.0, 10.0), oDirection.dHz, 1e-12);
-    EXPECT_NEAR(std::atan2(std::hypot(1.0, 10.0), 0.5), oDirection.dV, 1e-12);
-    GMP::Point3DC oBack;
-    ASSERT_TRUE(HzVToPlaneCoords(oDirection.dHz, oDirection.dV, oWall.oPlane, oWall.oSetup, oBack));
-    EXPECT_NEAR(oPoint.GetX(), oBack.GetX(), 1e-9);
-    EXPECT_NEAR(oPoint.GetZ(), oBack.GetZ(), 1e-9);
+    // telescope, and the direction leads back to it. With the circle's zero pointing east, Hz is the bearing less
+    // 100 gon.
+    for (const double dOrientation : {0.0, 100 * GON}) {
+        WallC oWall;
+        oWall.oSetup.oStation = SDI::PositionC::FromEastNorth(0, 0, 2.0);
+        oWall.oSetup.dOrientation = dOrientation;
+        GMP::Point3DC oPoint(1, 10, 4);
+        ASSERT_TRUE(oWall.oPlane.TransformToPlane(oPoint));
+        ScanPointC oDirection;
+        ASSERT_TRUE(PlaneCoordsToHzV(oPoint, oWall.oPlane, oWall.oSetup, oDirection));
+        const double dHz = std::fmod(std::atan2(1.0, 10.0) - dOrientation + 4 * std::numbers::pi, 2 * std::numbers::pi);
+        EXPECT_NEAR(dHz, oDirection.dHz, 1e-12) << dOrientation;
+        EXPECT_NEAR(std::atan2(std::hypot(1.0, 10.0), 0.5), oDirection.dV, 1e-12);
+        GMP::Point3DC oBack;
+        ASSERT_TRUE(HzVToPlaneCoords(dHz, oDirection.dV, oWall.oPlane, oWall.oSetup, oBack));
+        EXPECT_NEAR(oPoint.GetX(), oBack.GetX(), 1e-9) << dOrientation;
+        EXPECT_NEAR(oPoint.GetZ(), oBack.GetZ(), 1e-9) << dOrientation;
+    }
 }
 
 TEST(ScanGrid, ASpacingFitsAnExtentThatTheLayoutGivesOneSpacing)
