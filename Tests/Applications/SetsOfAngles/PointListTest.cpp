@@ -315,10 +315,18 @@ TEST_F(PointListTest, ListPointsBecomeTargetsWithTheirSettings)
     EXPECT_EQ(oP1Target.m_oConfig.oMeasConfig.strReflector, "Mini");
     EXPECT_EQ(oP1Target.m_oConfig.oMeasConfig.dReflectorHeight, 1.25);
     EXPECT_TRUE(oP2.m_oConfig.oOffset.IsZero()) << "measured without offsets, or not at all";
-    // The sets aim at the points from their coordinates.
+    // The sets aim at the points from their coordinates, on a station oriented to 37.2 gon: P1's bearing of 10 gon
+    // is the circle reading 10 − 37.2 + 400 = 372.8 gon. Its prism stands 1.25 m above it, 100 m off at the height of
+    // the telescope: V = 100 gon − atan(1.25 / 100) = 99.204267 gon, at √(100² + 1.25²) = 100.007812 m.
+    SDI::SetupDataC oSetup = TPI::Sensor()->GetSetup();
+    oSetup.dOrientation = 37.2 * GON;
+    TPI::Sensor()->SetSetup(oSetup);
     ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
     ASSERT_TRUE(m_poModel->AddSet());
-    EXPECT_NEAR(m_poModel->GetNextTarget().m_vMeasInfo.m_dHorizAngle / GON, 10.0, 1e-6);
+    const MeasInfoC& oAim = m_poModel->GetNextTarget().m_vMeasInfo;
+    EXPECT_NEAR(oAim.m_dHorizAngle / GON, 372.8, 1e-6);
+    EXPECT_NEAR(oAim.m_dVertAngle / GON, 99.204267, 1e-6);
+    EXPECT_NEAR(oAim.m_dSlopeDist, 100.007812, 1e-6);
 
     // Stored from the learned targets, the list thins them to its own points.
     m_oLists.DeleteCurrent();
@@ -333,25 +341,41 @@ TEST_F(PointListTest, AnAnglesOnlyPointIsAimedAtByItsFirstReading)
     SDI::SetupDataC oSetup = TPI::Sensor()->GetSetup();
     oSetup.dOrientation = 37.2 * GON;
     TPI::Sensor()->SetSetup(oSetup);
-    m_oLists.SetListInfo({.m_strName = "SKY", .m_eSurveyMode = SM_AllAuto});
     SDI::TPSMeasDataC oMeas;
     oMeas.SetAngles(123.4567 * GON, 97.1234 * GON);
-    const ODM::DbPointC oTower{.strName = "TOWER", .eClass = ODM::PC_AnglesOnly};
-    ASSERT_TRUE(m_oLists.AddPoint(QAF::AddMeasuredPoint(QAF::GetMeasJob(), oTower, oSetup, oMeas)));
-    ASSERT_TRUE(m_oLists.AddPoint(AddPointAt("P2", 60)));
-    m_oLists.ApplyToSetsModel(m_poModel.get());
-    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
-    ASSERT_TRUE(m_poModel->AddSet());
-    const NextTargetC& oNext = m_poModel->GetNextTarget();
-    ASSERT_EQ(oNext.m_strPointId, "TOWER");
-    EXPECT_NEAR(oNext.m_vMeasInfo.m_dHorizAngle / GON, 123.4567, 1e-9);
-    EXPECT_NEAR(oNext.m_vMeasInfo.m_dVertAngle / GON, 97.1234, 1e-9);
-    EXPECT_EQ(oNext.m_vMeasInfo.m_dSlopeDist, 0.0);
-    // The tower has no distance to measure: its faces are taken with angles alone (the survey refuses a face without
-    // a distance only to a target that has one), and P2 still needs its distance.
-    EXPECT_FALSE(m_poModel->HasDistance(1));
-    EXPECT_FALSE(m_poModel->GetTarget(1)->m_bDistUsed);
-    EXPECT_TRUE(m_poModel->HasDistance(2));
+    const ODM::DbPointC oTowerPoint{.strName = "TOWER", .eClass = ODM::PC_AnglesOnly};
+    const ODM::PointRefC oTower = QAF::AddMeasuredPoint(QAF::GetMeasJob(), oTowerPoint, oSetup, oMeas);
+    const ODM::PointRefC oP2 = AddPointAt("P2", 60);
+    // In A1 A2 B2 B1 the second target is measured in face two first: through the zenith, 123.4567 + 200 gon and
+    // 400 − 97.1234 gon.
+    const struct {
+        bool bTowerFirst;
+        double dHzGon, dVGon;
+    } CASES[] = {{true, 123.4567, 97.1234}, {false, 323.4567, 302.8766}};
+    for (const auto& oCase : CASES) {
+        m_oLists.Clear();
+        m_oLists.SetListInfo({.m_strName = "SKY", .m_eSurveyMode = SM_AllAuto});
+        ASSERT_TRUE(m_oLists.AddPoint(oCase.bTowerFirst ? oTower : oP2));
+        ASSERT_TRUE(m_oLists.AddPoint(oCase.bTowerFirst ? oP2 : oTower));
+        m_oLists.ApplyToSetsModel(m_poModel.get());
+        ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+        ASSERT_TRUE(m_poModel->AddSet());
+        if (!oCase.bTowerFirst) {
+            MeasureNext({22.8, 100, 100});
+            MeasureNext({22.8, 100, 100});
+        }
+        const NextTargetC& oNext = m_poModel->GetNextTarget();
+        ASSERT_EQ(oNext.m_strPointId, "TOWER");
+        EXPECT_NEAR(oNext.m_vMeasInfo.m_dHorizAngle / GON, oCase.dHzGon, 1e-9) << oCase.bTowerFirst;
+        EXPECT_NEAR(oNext.m_vMeasInfo.m_dVertAngle / GON, oCase.dVGon, 1e-9) << oCase.bTowerFirst;
+        EXPECT_EQ(oNext.m_vMeasInfo.m_dSlopeDist, 0.0);
+        // The tower has no distance to measure: its faces are taken with angles alone (the survey refuses a face
+        // without a distance only to a target that has one), and P2 still needs its distance.
+        const std::uint16_t unTower = oCase.bTowerFirst ? 1 : 2;
+        EXPECT_FALSE(m_poModel->HasDistance(unTower));
+        EXPECT_FALSE(m_poModel->GetTarget(unTower)->m_bDistUsed);
+        EXPECT_TRUE(m_poModel->HasDistance(3 - unTower));
+    }
     double dHz = -1.0;
     double dV = -1.0;
     EXPECT_FALSE(m_poModel->GetAnglesForAngleOnlyPoint(dHz, dV, AddPointAt("P9", 0))) << "a point never measured";

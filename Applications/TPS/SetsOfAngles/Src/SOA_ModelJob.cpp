@@ -207,8 +207,12 @@ void SetsModelC::AimAtKnownPoint(const TargetC& oTarget)
             double dHz = 0.0;
             double dV = 0.0;
             if (VERIFY(GetAnglesForAngleOnlyPoint(dHz, dV, oPoint))) {
-                oNext.m_vMeasInfo.m_dHorizAngle = dHz;
-                oNext.m_vMeasInfo.m_dVertAngle = dV;
+                // The reading may have been taken in either face; the aim is in the face asked for.
+                MAT::PolarC oAim = MAT::ToFaceOne({dHz, dV});
+                if (bFaceTwo)
+                    oAim = MAT::ChangeFace(oAim);
+                oNext.m_vMeasInfo.m_dHorizAngle = oAim.dHz;
+                oNext.m_vMeasInfo.m_dVertAngle = oAim.dV;
             }
             oNext.m_vMeasInfo.m_dSlopeDist = 0.0;
             return;
