@@ -2,7 +2,9 @@
 #include "SOA_ResultAccessors.hpp"
 #include "SetsFixture.hpp"
 
+#include <map>
 #include <optional>
+#include <string>
 
 namespace SOA {
 namespace {
@@ -210,6 +212,66 @@ TEST_F(ReductionTest, ATargetSwitchedOffKeepsItsResidualRecordsWithoutAResidual)
     for (const ODM::ResultRefC& oResult : ODM::SelectResults(m_poModel->GetApplRef()))
         EXPECT_FALSE(oResult.Get().strName == "HzSetMean" &&
                      oResult.Get().oPoint.GetUniqueId() == m_poModel->GetUniqueId(3, 1));
+}
+
+TEST_F(ReductionTest, ASetSwitchedOutOfTheAnglesAloneStillCountsForTheDistances)
+{
+    MeasureExampleOne();
+    StorePoints();
+    ASSERT_TRUE(m_poModel->CreateApplRecord());
+    ASSERT_TRUE(m_poModel->SetAngleUsed(false, LIST_Set, 2));
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Angle));
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Distance));
+
+    // The angle averages are set 1's face means reduced to A: 0, 60.001 − 10, 150.002 − 10 gon; V 99, 100, 101.
+    const double adHz[] = {0, 50.001, 140.002};
+    const double adV[] = {99, 100, 101};
+    for (std::uint16_t unTarget = 1; unTarget <= 3; ++unTarget) {
+        double dHz = -1;
+        double dV = -1;
+        ASSERT_TRUE(m_poModel->GetAvg(dHz, OBS_HorizAngle, unTarget));
+        ASSERT_TRUE(m_poModel->GetAvg(dV, OBS_VertAngle, unTarget));
+        EXPECT_NEAR(InGon(dHz), adHz[unTarget - 1], 1e-9) << unTarget;
+        EXPECT_NEAR(InGon(dV), adV[unTarget - 1], 1e-9) << unTarget;
+    }
+    // The distances take both sets, as in the first example: e = ±0.001, ±0.002, 0 m, √(1e-5 / 3).
+    double dSingle = -1;
+    ASSERT_TRUE(m_poModel->GetStdDev(dSingle, OBS_SlopeDist, false));
+    EXPECT_NEAR(dSingle, 0.00182574, 1e-8);
+
+    // Set 2's angle residuals are stored marked unused, its distance residuals as used.
+    ASSERT_TRUE(m_poModel->StoreAngleResult());
+    ASSERT_TRUE(m_poModel->StoreDistResult());
+    std::map<std::string, int> oUnused;
+    for (const ODM::ResultRefC& oResult : ODM::SelectResults(m_poModel->GetApplRef())) {
+        const ODM::DbResultC oData = oResult.Get();
+        for (std::uint16_t unSet = 1; unSet <= 2; ++unSet)
+            if (oData.oPoint.GetUniqueId() == m_poModel->GetUniqueId(2, unSet) &&
+                (oData.strName == "HzSetResidl" || oData.strName == "DistSetResidl"))
+                oUnused[oData.strName.Utf8() + " " + std::to_string(unSet)] = static_cast<int>(oData.nFlags);
+    }
+    EXPECT_EQ(oUnused,
+              (std::map<std::string, int>{
+                  {"DistSetResidl 1", 0}, {"DistSetResidl 2", 0}, {"HzSetResidl 1", 0}, {"HzSetResidl 2", 2}}));
+}
+
+TEST_F(ReductionTest, ADirectionLeftOfTheReferenceIsReducedIntoTheFullCircle)
+{
+    // A reads 350 gon and B 20: B lies 20 − 350 + 400 = 70 gon to the right of A in both sets.
+    Learn("A", {350, 100, 50});
+    Learn("B", {20, 100, 60});
+    m_poModel->SetLearning(false);
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+    ASSERT_TRUE(m_poModel->AddSet());
+    MeasureSet({{"A", {350, 100, 50}}, {"B", {20, 100, 60}}});
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Angle));
+    for (std::uint16_t unSet = 1; unSet <= 2; ++unSet) {
+        double dObservation = -1;
+        double dResidual = -1;
+        ASSERT_TRUE(m_poModel->GetResidual(dObservation, dResidual, OBS_HorizAngle, 2, unSet));
+        EXPECT_NEAR(InGon(dObservation), 70, 1e-9) << unSet;
+        EXPECT_NEAR(InGon(dResidual), 0, 1e-9) << unSet;
+    }
 }
 
 } // namespace

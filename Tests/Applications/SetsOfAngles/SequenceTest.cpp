@@ -149,27 +149,37 @@ TEST_F(SequenceTest, InARunFromAPointListATargetSkippedInTheFirstSetIsMeasuredAg
 
 TEST_F(SequenceTest, TheRemeasureWalkMeasuresTheLastTargetsOtherFaceBeforeStartingOver)
 {
-    // A1 A2 B2 B1 with an odd count: the last position of a set is the last target's face two. B and C are skipped in
-    // set 2, and B again in the walk; after C1 the walk goes on to C2 before it comes back to B.
-    for (const char* szId : {"A", "B", "C"})
-        Learn(szId, MEANS.at(szId));
-    m_poModel->SetLearning(false);
-    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
-    ASSERT_TRUE(m_poModel->AddSet());
-    MeasureNext(MEANS.at("A"));
-    MeasureNext(MEANS.at("A"));
-    ASSERT_TRUE(m_poModel->SkipTarget());
-    ASSERT_TRUE(m_poModel->SkipTarget());
-    ASSERT_FALSE(m_poModel->GetNextTarget().m_bValid);
+    // A1 A2 B2 B1: the last position of a set is the last target's face two with an odd count, its face one with an
+    // even count. B and the last target are skipped in set 2, and B again in the walk; the walk measures both faces
+    // of the last target before it comes back to B.
+    const struct {
+        std::vector<const char*> aszTargets;
+        std::string strWalk;
+    } CASES[] = {{{"A", "B", "C"}, "C1 C2 B2 B1 "}, {{"A", "B", "C", "D"}, "D2 D1 B2 B1 "}};
+    for (const auto& oCase : CASES) {
+        m_poModel->Reset();
+        for (const char* szId : oCase.aszTargets)
+            Learn(szId, MEANS.at(szId));
+        m_poModel->SetLearning(false);
+        ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+        ASSERT_TRUE(m_poModel->AddSet());
+        for (int nGuard = 0; nGuard < 20 && m_poModel->GetNextTarget().m_bValid; ++nGuard) {
+            const std::string strId = m_poModel->GetNextTarget().m_strPointId.Utf8();
+            if (strId == "B" || strId == oCase.aszTargets.back())
+                ASSERT_TRUE(m_poModel->SkipTarget()) << strId;
+            else
+                MeasureNext(MEANS.at(strId));
+        }
 
-    ASSERT_TRUE(m_poModel->RemeasureAllSets());
-    ASSERT_EQ(m_poModel->GetNextTarget().m_strPointId, "B");
-    ASSERT_TRUE(m_poModel->SkipTarget());
-    m_strOrder.clear();
-    MeasureSet(MEANS);
-    EXPECT_EQ(m_strOrder, "C1 C2 B2 B1 ");
-    EXPECT_FALSE(m_poModel->IsRemeasureAllSets());
-    EXPECT_TRUE(m_poModel->Calculate(CALC_Angle));
+        ASSERT_TRUE(m_poModel->RemeasureAllSets());
+        ASSERT_EQ(m_poModel->GetNextTarget().m_strPointId, "B");
+        ASSERT_TRUE(m_poModel->SkipTarget());
+        m_strOrder.clear();
+        MeasureSet(MEANS);
+        EXPECT_EQ(m_strOrder, oCase.strWalk);
+        EXPECT_FALSE(m_poModel->IsRemeasureAllSets());
+        EXPECT_TRUE(m_poModel->Calculate(CALC_Angle));
+    }
 }
 
 TEST_F(SequenceTest, TheRemeasureWalkVisitsTheMissingFacesInTheOrderOfEachMethod)
