@@ -108,21 +108,30 @@ TEST_F(GeometryTest, ARoadHasItsChainagesAndItsLayer)
     oLong.AddSegment(GMP::LineC({5, 0}, {5, 1000}));
     using ODM::ToStation;
     AddStringline("a", oShort, ODM::DbLayerLineC::LF_Centreline, {ToStation(1000)});
-    AddStringline(
-        "b", oLong, ODM::DbLayerLineC::LF_NotUsed,
-        {ToStation(1000), {}, {{ToStation(1450), ToStation(1500), 1}, {ToStation(1700), ToStation(1800), 2}}});
-    ODM::DbStringlineAccessorC(AddStringline("c", oLong, 0, {ToStation(10)})).SetStationShift(2.5);
+    AddStringline("b", oLong, ODM::DbLayerLineC::LF_NotUsed,
+                  {ToStation(1000),
+                   {},
+                   {{ToStation(1450), ToStation(1500), 1},
+                    {ToStation(1700), ToStation(1800), 2},
+                    {ToStation(1750), ToStation(1800), 3}}});
+    ODM::DbStringlineAccessorC(AddStringline("c", oLong, 0, {ToStation(10), {}, {{ToStation(500), ToStation(400), 1}}}))
+        .SetStationShift(2.5);
 
     ExpectDesignSurvives();
-    Expect(
-        {{"//l:Alignment/@length", "257.079633"},
-         {"concat(//l:Curve/@staStart, ' ', //l:Curve/@length, ' ', //l:Curve/@rot)", "1100.000000 157.079633 cw"},
-         {"//l:Center", "100.000000 100.000000"},
-         {"concat(//l:StaEquation[1]/@staInternal, ' ', //l:StaEquation[2]/@staInternal)", "1500.000000 1850.000000"},
-         {"//l:Alignment[3]/@staStart", "12.500000"},
-         {"//m:KVXStringLineLayer/@inclStringlines", "a,b,c"},
-         {"//m:KVXStringLineLayer/@excluded", "b"},
-         {"//m:KVXStringLineLayer/@sorted", "false"}});
+    Expect({{"//l:Alignment/@length", "257.079633"},
+            {"concat(//l:Curve/@staStart, ' ', //l:Curve/@length, ' ', //l:Curve/@rot)", "1100.000000 157.079633 cw"},
+            {"//l:Center", "100.000000 100.000000"},
+            // Each equation's internal chainage undoes every jump before it: 50 m, then 150 m.
+            {"concat(//l:StaEquation[1]/@staInternal, ' ', //l:StaEquation[2]/@staInternal, ' ', "
+             "//l:StaEquation[3]/@staInternal)",
+             "1500.000000 1850.000000 1950.000000"},
+            {"//l:Alignment[3]/@staStart", "12.500000"},
+            // 390 m from a start at 12.5 m, shift included.
+            {"concat(//l:Alignment[3]//l:StaEquation/@staBack, ' ', //l:Alignment[3]//l:StaEquation/@staInternal)",
+             "402.500000 402.500000"},
+            {"//m:KVXStringLineLayer/@inclStringlines", "a,b,c"},
+            {"//m:KVXStringLineLayer/@excluded", "b"},
+            {"//m:KVXStringLineLayer/@sorted", "false"}});
 }
 
 TEST_F(GeometryTest, TwoLinesOfOneNameEachComeBackInTheirOwnLayer)
@@ -197,7 +206,10 @@ TEST_F(GeometryTest, SectionLayersAndTunnelsSurvive)
     ExpectDesignSurvives();
 
     m_oJob = Import(TST::GetProjectPath("Tests/Fuzz/Seeds/LandXml/tunnel.xml"), "Bore", JobC::JSK_Corvane_Tunnel);
-    ODM::SelectProfileAssignments(m_oJob).GetFirst().Modify([](auto& oAssignment) { oAssignment.nStation = 1234567; });
+    const ODM::ProfileAssignmentRefC oFirst = ODM::SelectProfileAssignments(m_oJob).GetFirst();
+    oFirst.Modify([](auto& oAssignment) { oAssignment.nStation = 1234567; });
+    // Assigned again further on, the profile keeps its first station.
+    m_oJob.Add(ODM::DbProfileAssignmentC{oFirst.Get().oProfile, oFirst.Get().oAxis, ODM::ToStation(150)});
     m_oSettings.oUnits.eAngle = AU_Degree;
     const ODM::DbDatabaseC oCopy = ExpectDesignSurvives();
     Expect({{"count(//l:Alignment)", "1"},
@@ -327,6 +339,13 @@ TEST_F(GeometryTest, AnIrregularLineHasHeightsOnlyWhereEveryPointHasOne)
          {"count(//l:PlanFeature[@name='Dug']//l:PntList3D)", "0"},
          {"//l:PlanFeature[@name='Dug']//l:PntList2D", "20.000000 10.000000 21.000000 12.000000 25.000000 15.000000"},
          {"//l:PlanFeature[@name='Dug']//l:End", "25.000000 15.000000 -6.500000"}});
+
+    // Without heights, no list has any.
+    m_oSettings.bHeights = false;
+    Export();
+    Expect({{"count(//l:PntList3D)", "0"},
+            {"//l:PlanFeature[@name='Lined']//l:PntList2D",
+             "20.000000 10.000000 21.000000 12.000000 25.000000 15.000000"}});
 }
 
 } // namespace

@@ -62,6 +62,8 @@ TEST(UnitsTest, FormatsNumbers)
         // Ten square kilometres in square US survey miles of 1609.347219 m.
         {{DU_Mile}, 1e7, NK_Area, "3.861006"},
         {{}, INFINITY, NK_Radius, "INF"},
+        // A radius is a length like any other: 3.048 m are ten feet of 0.3048 m.
+        {{DU_Foot}, 3.048, NK_Radius, "10.000000"},
         {{}, INFINITY, NK_Length, "NaN"},
         {{.eAngle = AU_Gon}, UTL::PI / 2, NK_Angle, "100.000000000000"},
         {{.eAngle = AU_PackedDms}, -DMS, NK_Angle, "-10.301500000000"},
@@ -169,6 +171,15 @@ TEST_F(PointsTest, AGlobalPointIsGivenInEveryFormOfItsOwnJobsSystem)
     m_oSettings.eVersion = LV_1_1;
     Export();
     Expect({{"//l:CgPoint/@ellipsoidElev", "100.000000"}, {"count(//m:*)", "0"}});
+
+    // Without heights the latitude stays and the height goes, in either version.
+    m_oSettings.bHeights = false;
+    for (const LandXmlVersionT eVersion : {LV_1_1, LV_1_2}) {
+        m_oSettings.eVersion = eVersion;
+        Export();
+        Expect({{"//l:CgPoint/@latitude", "45.000000000000"},
+                {"count(//l:CgPoint/@ellipsoidElev | //l:CgPoint/@ellipsoidHeight)", "0"}});
+    }
 }
 
 TEST_F(PointsTest, WhatCannotBeConvertedIsLeftOutAndTheStoredHeightStays)
@@ -205,7 +216,7 @@ TEST_F(PointsTest, TheCoordinateSystemIsDefinedInFeaturesOrInTheMakersBlock)
     CVT::CoordinateSystemC oSystem = CVT::CoordinateSystemC::Utm(33, CVT::HS_North);
     oSystem.eKind = CVT::CSK_OneStep;
     oSystem.strName = "Site & works";
-    oSystem.oDatumTransformation = {"Datum", CVT::Helmert3dC{.dRotationX = 0.0001, .dShiftZ = 2.5}};
+    oSystem.oDatumTransformation = {"Datum", CVT::Helmert3dC{.dRotationX = 0.0001, .dOriginZ = 0.75, .dShiftZ = 2.5}};
     oSystem.oProjectedTransformation = {
         "Site", CVT::Hybrid3dC{.oLocation = CVT::Helmert2dC{.dScale = 1.25}, .oHeight = CVT::Approx1dC{.dParC = 4}}};
     oSystem.oLocalTransformation = {"Skew", CVT::Affine2dC{.dB1 = 0.5}};
@@ -219,6 +230,7 @@ TEST_F(PointsTest, TheCoordinateSystemIsDefinedInFeaturesOrInTheMakersBlock)
             {"//l:CoordinateSystem/@projectedCoordinateSystemName", "Cone"},
             {Property("datumTransformation", "rotationX"), "0.006366197723676"},
             {Property("datumTransformation", "shiftdZ"), "2500.000000000000000"},
+            {Property("datumTransformation", "rotationOriginalZ"), "750.000000000000000"},
             {Property("locationTransformation", "scale"), "1.250000000000000"},
             {Property("heightTransformation", "type"), "affine1D"},
             {Property("localTransformation", "B1"), "0.500000000000000"},
@@ -356,6 +368,13 @@ TEST_F(PointsTest, AnImageIsCopiedOnceAndNoNameLeavesItsFolder)
     }
     EXPECT_EQ(CPI::ReadFile(CPI::JoinPath(strTarget, "photo.jpg")), "12345");
     EXPECT_FALSE(CPI::FileExists(m_oData.GetPath("Card/Data/secret.jpg")));
+
+    // Without images, none is named or copied.
+    CPI::RemoveFile(CPI::JoinPath(strTarget, "photo.jpg"));
+    m_oSettings.ChangeDataKinds(0, DK_Images);
+    EXPECT_EQ(Export().nImages, 0);
+    Expect({{"count(//l:DocFileRef)", "0"}});
+    EXPECT_FALSE(CPI::FileExists(CPI::JoinPath(strTarget, "photo.jpg")));
     CPI::Sensor()->SimulateFreeBytes(CPI::MD_Card, {});
 }
 

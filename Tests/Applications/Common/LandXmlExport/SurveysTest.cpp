@@ -55,7 +55,9 @@ protected:
     void AddGnssSurvey() const
     {
         const ODM::PointRefC oBase = m_oJob.Add(ODM::DbPointC{"Base", AtDegrees(45, 15, 100), ODM::PC_Reference});
-        const ODM::PointRefC oRover = m_oJob.Add(ODM::DbPointC{"Rover", AtDegrees(45.001, 15, 100), ODM::PC_Measured});
+        SDI::PositionC oMeasured = AtDegrees(45.001, 15, 100);
+        oMeasured.oQuality.dRms = 0.03048;
+        const ODM::PointRefC oRover = m_oJob.Add(ODM::DbPointC{"Rover", oMeasured, ODM::PC_Measured});
         const SDI::GnssObservationC oData{
             .oDop = SDI::DopC{.dPdop = 1.84},
             .oGalileo = SDI::SatelliteCountC{7, 5},
@@ -79,6 +81,7 @@ TEST_F(SurveysTest, ObservationsStandInTheirSetupOrInItsGroup)
         oMeasurement.oCorrection = m_oJob.Add(ODM::DbCorrectionC{{.dAtmosphericPpm = 100}});
         oMeasurement.oData.uFlags |= SDI::TPSMeasDataC::MF_Offsets;
         oMeasurement.oData.dOffsetLength = 0.01;
+        oMeasurement.oData.dOffsetRight = 1;
     });
     Measure(oSetup, AddPoint("Gone", 1, 2)).Get().oPoint.SetFlags(ODM::PF_Deleted);
     AddSetup(SetupDataC::SM_System);
@@ -98,8 +101,10 @@ TEST_F(SurveysTest, ObservationsStandInTheirSetupOrInItsGroup)
             {"//l:RawObservation/@setupID", strId},
             {"//l:RawObservation/@horizAngle", "50.000000000000"},
             {"//l:RawObservation/@slopeDistance", "100.000000"},
-            {"//l:RawObservation[2]/@horizDistance", "100.010000"},
-            {"//l:RawObservation[2]/@slopeDistance", "100.000000"},
+            // 1 m to the right of a line 100.01 m long, and 100 ppm taken out again.
+            {"//l:RawObservation[2]/@horizAngle", "50.636534903734"},
+            {"//l:RawObservation[2]/@horizDistance", "100.014999"},
+            {"//l:RawObservation[2]/@slopeDistance", "100.004999"},
             {"//l:OffsetVals/@offsetInOut", "0.010000"},
             {"//m:InstrumentSetup/@uniqueID", strId},
             {"//m:RawObservation[2]/@tpsCorrectionRef = //m:TPSCorrection/@uniqueID", "true"}});
@@ -116,7 +121,10 @@ TEST_F(SurveysTest, ObservationsStandInTheirSetupOrInItsGroup)
 TEST_F(SurveysTest, AResectionHasItsBacksightsAndItsResult)
 {
     const ODM::SetupRefC oSetup = AddSetup(SetupDataC::SM_Resection);
+    oSetup.Modify([](ODM::DbSetupC& o) { o.oData.dOrientation = 1.9 * UTL::PI; });
     const ODM::PointRefC oKnown = AddPoint("K", 70, 80, 90);
+    // A first run on the same record, that the second replaced.
+    AddApplication(10073, oSetup, {.strResectionType = "Robust"});
     const ODM::ApplicationRefC oApplication =
         AddApplication(10073, oSetup,
                        {.aoSlots = {{{}, {oKnown, oKnown}}},
@@ -135,6 +143,8 @@ TEST_F(SurveysTest, AResectionHasItsBacksightsAndItsResult)
     Expect({{"//l:RawObservation/@purpose", "resection"},
             {"//l:RawObservation/l:TargetPoint", "80.000000 70.000000 90.000000"},
             {"//l:Backsight/l:BacksightPoint/@pntRef", "K"},
+            // 380 and 50 gon make 430, that is 30.
+            {"concat(//l:Backsight/@azimuth, ' ', //l:Backsight/@circle)", "30.000000000000 50.000000000000"},
             {"//m:ResectionResults/@resectionType", "LeastSqare"},
             {"//m:ResectionResults/@scaleUsed", "false"},
             {"//m:ResectionResults/@helmertHgtMethod", "1/Distance^2"},
@@ -154,6 +164,8 @@ TEST_F(SurveysTest, AHeightTransferIsNamedAfterItsOwnRecord)
     for (const std::optional<std::uint32_t> nFlags :
          {std::optional<std::uint32_t>(), {0}, {ResultC::SF_MultipleBacksights}}) {
         const ODM::SetupRefC oSetup = AddSetup(SetupDataC::SM_HeightTransfer);
+        // Each was left to be completed later, and was.
+        oSetup.Modify([](ODM::DbSetupC& o) { o.oData.uStateFlags = 4 | 8; });
         Measure(oSetup, AddPoint("T", 1, 2));
         if (nFlags)
             AddApplication(10075, oSetup, {.nFlags = *nFlags, .dScale = 1.25});
@@ -194,14 +206,20 @@ TEST_F(SurveysTest, GnssSurveysFollowThoseOfTheTotalStations)
 {
     m_oJob.SetCoordinateSystem(CVT::CoordinateSystemC::Utm(33, CVT::HS_North));
     m_oJob.Add(ODM::DbCalibrationC{AddInstrument(InfoC::IK_TotalStation, "18")});
-    Measure(AddSetup(SetupDataC::SM_System), AddPoint("T", 1, 2));
+    // The latest set-up, of the other instrument, is in that instrument's survey alone.
+    const ODM::SetupRefC oSetup = AddSetup(SetupDataC::SM_KnownBacksight);
+    Measure(oSetup, AddPoint("T", 1, 2));
+    AddApplication(10071, oSetup);
     AddGnssSurvey();
     AddInstrument(InfoC::IK_GnssAntenna, "\x01");
 
     Export();
     Expect(
         {{"concat(//m:Survey[1]/@name, //m:Survey[2]/@name, //m:Survey[3]/@name, //m:Survey[4]/@name)", "J_0J_1J_3J_4"},
+         {"count(//l:Survey[1]/l:InstrumentSetup)", "1"},
          {"count(//l:Survey[2]/l:InstrumentSetup)", "0"},
+         {"count(//m:Survey[1]/m:InstrumentSetup)", "1"},
+         {"count(//m:Survey[2]/m:InstrumentSetup)", "0"},
          {"//l:Survey[l:SurveyHeader/@name='J_2']/l:GPSSetup/@antennaHeight", "1.500000"},
          {"//l:Survey[4]//@serialNumber", "R&\"1"},
          {"//l:Survey[5]//@serialNumber", "123456"},
@@ -216,8 +234,11 @@ TEST_F(SurveysTest, GnssSurveysFollowThoseOfTheTotalStations)
 
     m_oJob.SetCoordinateSystem(CVT::CoordinateSystemC::Wgs84());
     m_oSettings.bMakerData = false;
+    m_oSettings.oUnits.eDistance = DU_Foot;
     Export();
     Expect({{"count(//l:GPSVector)", "0"},
+            // 0.03048 m are a tenth of a foot.
+            {"//l:GPSQCInfoLevel2/@RMS", "0.100000"},
             {"//l:Survey[4]//l:GPSPosition/@wgsLatitude", "45.001000000000"},
             {Property("GPSQuality", "PDOP"), "1.8"},
             {Property("satelliteInfo", "GALILEOSatTracked"), "7"},
