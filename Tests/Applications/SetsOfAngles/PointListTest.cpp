@@ -335,6 +335,27 @@ TEST_F(PointListTest, ListPointsBecomeTargetsWithTheirSettings)
     EXPECT_EQ(m_poModel->GetTargetId(1), "P2");
 }
 
+TEST_F(PointListTest, TheStoredPointLiesWhereTheTargetsOffsetsPutIt)
+{
+    // Level and due east of the station, 50 m off: 0.2 m further along the line of sight is east, 0.3 m to the right
+    // is south, and 0.05 m up.
+    SDI::TPSMeasDataC oMeas;
+    oMeas.SetAngles(100.0 * GON, 100.0 * GON);
+    oMeas.SetDistance(50.0, 0.0);
+    m_poModel->SetMeasurement(oMeas, TPI::Sensor()->GetPoint(oMeas));
+    const SDI::PositionC oPrism = m_poModel->GetPosition();
+    m_poModel->ApplyTargetOffsets({.dLength = 0.2, .dRight = 0.3, .dUp = 0.05});
+    const SDI::PositionC oPoint = m_poModel->GetPosition();
+    EXPECT_NEAR(oPoint.dEast - oPrism.dEast, 0.2, 1e-9);
+    EXPECT_NEAR(oPoint.dNorth - oPrism.dNorth, -0.3, 1e-9);
+    EXPECT_NEAR(oPoint.dHeight - oPrism.dHeight, 0.05, 1e-9);
+    EXPECT_TRUE(m_poModel->GetMeasurement().HasOffsets());
+
+    // A measurement that has offsets of its own keeps them.
+    m_poModel->ApplyTargetOffsets({.dLength = 1.0});
+    EXPECT_NEAR(m_poModel->GetPosition().dEast - oPrism.dEast, 0.2, 1e-9);
+}
+
 TEST_F(PointListTest, AnAnglesOnlyPointIsAimedAtByItsFirstReading)
 {
     // The reading is a circle reading: the station's orientation does not enter it.

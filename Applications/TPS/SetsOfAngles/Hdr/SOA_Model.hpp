@@ -226,6 +226,9 @@ public:
     void SetMeasConfig(const SDI::TargetSettingsC& oConfig, bool bKeep);
     /// Writes the low-visibility setting of the next target, and keeps it for the target.
     void SetNextTargetLowVisMode(int nMode);
+    /// Puts the target's offsets on the measurement with a distance that has none of its own, and moves the point to
+    /// where they lead.
+    void ApplyTargetOffsets(const TargetOffsetC& oOffset);
 
     /// Hz and V of the first measurement that the job holds of an angles-only point.
     bool GetAnglesForAngleOnlyPoint(double& dHz, double& dV, const ODM::PointRefC& oPoint) const;

@@ -65,7 +65,6 @@ protected:
 
 private:
     bool CheckTargetDeviation();
-    void ApplyTargetOffsets(const TargetOffsetC& oOffset);
     bool IsMeasuredAlready() const;
 
     UTL::RefPtrC<SetsModelC> m_poModel;

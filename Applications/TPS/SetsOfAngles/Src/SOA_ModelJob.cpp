@@ -186,6 +186,19 @@ void SetsModelC::SetNextTargetLowVisMode(int nMode)
         poTarget->m_oConfig = m_vNextTarget.m_oConfig;
 }
 
+void SetsModelC::ApplyTargetOffsets(const TargetOffsetC& oOffset)
+{
+    SDI::TPSMeasDataC oMeas = GetMeasurement();
+    if (oOffset.IsZero() || !oMeas.HasDistance() || oMeas.HasOffsets())
+        return;
+    // The stored point lies where the target's offsets put it; the sets reduce the directions as measured.
+    oMeas.dOffsetLength = oOffset.dLength;
+    oMeas.dOffsetRight = oOffset.dRight;
+    oMeas.dOffsetUp = oOffset.dUp;
+    oMeas.uFlags |= SDI::TPSMeasDataC::MF_Offsets;
+    SetMeasurement(oMeas, TPI::Sensor()->GetPoint(oMeas));
+}
+
 void SetsModelC::UpdateNextTargetDirection()
 {
     UpdateNextTargetDirection(FindTargetRecord(m_vNextTarget.m_unTargetNumber));

@@ -290,7 +290,7 @@ bool CommonSurveyControllerC::Store()
         GUI::ShowWarning(UTL::Format(M_FACE_NEEDS_DISTANCE, oMeasured.m_strPointId), MSG_FaceNeedsDistance);
         return false;
     }
-    ApplyTargetOffsets(oMeasured.m_oConfig.oOffset);
+    oModel.ApplyTargetOffsets(oMeasured.m_oConfig.oOffset);
     oModel.SetPointId(oMeasured.m_strPointId, false);
     GetMeasResult().SetApplication(oModel.GetApplRef());
     if (!GetMeasResult().Store())
@@ -307,19 +307,6 @@ bool CommonSurveyControllerC::Store()
     if (oModel.GetNextTarget().m_bValid)
         oModel.SetPointId(oModel.GetNextTarget().m_strPointId, false);
     return true;
-}
-
-void CommonSurveyControllerC::ApplyTargetOffsets(const TargetOffsetC& oOffset)
-{
-    SDI::TPSMeasDataC oMeas = GetSetsModel().GetMeasurement();
-    if (oOffset.IsZero() || !oMeas.HasDistance() || oMeas.HasOffsets())
-        return;
-    // The stored point lies where the target's offsets put it; the sets reduce the directions as measured.
-    oMeas.dOffsetLength = oOffset.dLength;
-    oMeas.dOffsetRight = oOffset.dRight;
-    oMeas.dOffsetUp = oOffset.dUp;
-    oMeas.uFlags |= SDI::TPSMeasDataC::MF_Offsets;
-    GetSetsModel().SetMeasurement(oMeas, TPI::Sensor()->GetPoint(oMeas));
 }
 
 void CommonSurveyControllerC::OnTargetPointMeasFinished(MeasStatusT eStatus)
