@@ -161,6 +161,18 @@ TEST_F(TunnelLayerTest, ProfilesBetweenAndBeyond)
     EXPECT_EQ(SectionAt(START + 5, oSection), TS_NoProfile);
 }
 
+// Arcs over one chord of 8 whose radii differ, 5 and 8: between them the radius goes with the share of the way, and
+// the top lies the arc's rise over the chord, r - sqrt(r^2 - 16).
+TEST_F(TunnelLayerTest, BetweenArcsOfTwoRadiiTheRadiusGoesWithTheWay)
+{
+    AddProfile(START + 10, {{{-4, 0}, {4, 0}, 5.0}});
+    AddProfile(START + 110, {{{-4, 0}, {4, 0}, 8.0}});
+    Begin(SO_CheckProfile);
+    for (const auto& [dChainage, dRadius] : {std::pair(10.0, 5.0), {35.0, 5.75}, {60.0, 6.5}, {110.0, 8.0}}) {
+        EXPECT_NEAR(TopAt(START + dChainage), dRadius - std::sqrt(dRadius * dRadius - 16.0), 1e-9) << dChainage;
+    }
+}
+
 TEST_F(TunnelLayerTest, NeighboursOfOtherElementCounts)
 {
     AddProfile(START + 10, {{{-6, 0}, {0, 0}}, {{0, 0}, {6, 0}}, {{6, 0}, {6, 3}}});
@@ -292,6 +304,29 @@ TEST_F(TunnelLayerTest, OnAClosedProfileAPointPastTheBottomLiesBeforeTheTop)
     EXPECT_NEAR(dFootX, -4.0 * std::sin(0.1), 1e-9);
     EXPECT_NEAR(dFootH, 1.0 - 4.0 * std::cos(0.1), 1e-9);
     EXPECT_EQ(Calc().ComputeByDistanceFromTop(oSection, -0.1 - 4.0 * MAT::PI, 0.0, dFootX, dFootH), TS_BeyondTop);
+}
+
+// The same circle drawn clockwise from its right side (4, 1): the bottom lies a quarter round (2 pi) and the top three
+// quarters round (6 pi), so the bottom comes first, and still half the circle lies on each side of the top. 3 pi after
+// the top, 3/4 pi round from it, is (4 sin 3/4 pi, 1 + 4 cos 3/4 pi).
+TEST_F(TunnelLayerTest, OnAClosedProfileThatStartsAtItsSideTheTopHasHalfOnEachSide)
+{
+    AddProfile(START + 100, {{{4, 1}, {-4, 1}, 4.0}, {{-4, 1}, {4, 1}, 4.0}});
+    Begin(SO_CheckProfile);
+    KVX::CrossSectionC oSection;
+    ASSERT_EQ(SectionAt(START + 100, oSection), TS_OK);
+    const TunnelCalcC oCalc({}, true, dynamic_cast<const TunnelLayerC*>(ActiveWizard().GetSelectedLayer().get()));
+    ProfileTopC oTop;
+    ASSERT_EQ(oCalc.FindTopOfProfile(oSection, oTop), TS_OK);
+    EXPECT_NEAR(oTop.oTop.GetDbl(), 6.0 * MAT::PI, 1e-9);
+    EXPECT_NEAR(oTop.oBefore.GetDbl(), 4.0 * MAT::PI, 1e-9);
+    EXPECT_NEAR(oTop.oAfter.GetDbl(), 4.0 * MAT::PI, 1e-9);
+
+    double dX = 0.0;
+    double dH = 0.0;
+    ASSERT_EQ(oCalc.ComputeByDistanceFromTop(oSection, 3.0 * MAT::PI, 0.0, dX, dH), TS_OK);
+    EXPECT_NEAR(dX, 4.0 * std::sin(0.75 * MAT::PI), 1e-9);
+    EXPECT_NEAR(dH, 1.0 + 4.0 * std::cos(0.75 * MAT::PI), 1e-9);
 }
 
 } // namespace

@@ -143,6 +143,25 @@ TEST_F(TunnelMethodTest, ThePointToStakeByAPlaceOnTheProfile)
     ASSERT_EQ(StakeAt(50), KVX::KVX_OK);
     EXPECT_NEAR(Item(KVX::MVI_DefEst), 999.0, 1e-9);
     EXPECT_NEAR(Item(KVX::MVI_DefHgt), 104.0, 1e-9);
+
+    // A task shift moves the point across as well as up: 0.3 to the right, east, and 0.2 up.
+    const KVX::DesignShiftC oShift{.m_bApply = true,
+                                   .m_oChainageBegin = ChainageC(START),
+                                   .m_oChainageEnd = ChainageC(START + 200.0),
+                                   .m_dShiftBegin = 0.3};
+    ActiveWizard().GetShiftHoriz() = oShift;
+    ActiveWizard().GetShiftVert() = oShift;
+    ActiveWizard().GetShiftVert().m_dShiftBegin = 0.2;
+    ASSERT_EQ(StakeAt(50), KVX::KVX_OK);
+    EXPECT_NEAR(Item(KVX::MVI_DefEst), 999.3, 1e-9);
+    EXPECT_NEAR(Item(KVX::MVI_DefNor), 2050.0, 1e-9);
+    EXPECT_NEAR(Item(KVX::MVI_DefHgt), 104.2, 1e-9);
+
+    // A manual height is what the height to go counts to, not the design height: 103.5 over a point at 103.2.
+    oModel.SetBool(KVX::MVI_DefUseManualHeight, true);
+    oModel.SetDouble(KVX::MVI_DefManualHeight, 103.5);
+    Measure({999.3, 2050, 103.2});
+    EXPECT_NEAR(Item(KVX::MVI_DelVosPntStk), 0.3, 1e-9);
 }
 
 // The jumbo's prism must lie its length from the design point, within the tolerance, which counts up to a tenth of the
