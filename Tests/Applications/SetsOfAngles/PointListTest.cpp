@@ -358,17 +358,18 @@ TEST_F(PointListTest, TheStoredPointLiesWhereTheTargetsOffsetsPutIt)
 
 TEST_F(PointListTest, AnAnglesOnlyPointIsAimedAtByItsFirstReading)
 {
-    // The reading is a circle reading: the station's orientation does not enter it.
+    // The reading is a circle reading: the station's orientation does not enter it. It was taken in face two, at
+    // 123.4567 + 200 gon and 400 − 97.1234 gon.
     SDI::SetupDataC oSetup = TPI::Sensor()->GetSetup();
     oSetup.dOrientation = 37.2 * GON;
     TPI::Sensor()->SetSetup(oSetup);
     SDI::TPSMeasDataC oMeas;
-    oMeas.SetAngles(123.4567 * GON, 97.1234 * GON);
+    oMeas.SetAngles(323.4567 * GON, 302.8766 * GON);
     const ODM::DbPointC oTowerPoint{.strName = "TOWER", .eClass = ODM::PC_AnglesOnly};
     const ODM::PointRefC oTower = QAF::AddMeasuredPoint(QAF::GetMeasJob(), oTowerPoint, oSetup, oMeas);
     const ODM::PointRefC oP2 = AddPointAt("P2", 60);
-    // In A1 A2 B2 B1 the second target is measured in face two first: through the zenith, 123.4567 + 200 gon and
-    // 400 − 97.1234 gon.
+    // In A1 A2 B2 B1 the second target is measured in face two first. A list sorted by direction puts the tower at
+    // 123.4567 gon, after P2 at 60 − 37.2 = 22.8 gon.
     const struct {
         bool bTowerFirst;
         double dHzGon, dVGon;
@@ -397,6 +398,10 @@ TEST_F(PointListTest, AnAnglesOnlyPointIsAimedAtByItsFirstReading)
         EXPECT_FALSE(m_poModel->GetTarget(unTower)->m_bDistUsed);
         EXPECT_TRUE(m_poModel->HasDistance(3 - unTower));
     }
+    m_oLists.SetListInfo({.m_strName = "SKY", .m_bAutoSort = true});
+    m_oLists.SortPoints();
+    EXPECT_EQ(GetIds(), (std::vector<std::string>{"P2", "TOWER"}));
+    EXPECT_NEAR(m_oLists.GetPoints()[1].m_dHz / GON, 123.4567, 1e-9);
     double dHz = -1.0;
     double dV = -1.0;
     EXPECT_FALSE(m_poModel->GetAnglesForAngleOnlyPoint(dHz, dV, AddPointAt("P9", 0))) << "a point never measured";

@@ -230,7 +230,7 @@ public:
     /// where they lead.
     void ApplyTargetOffsets(const TargetOffsetC& oOffset);
 
-    /// Hz and V of the first measurement that the job holds of an angles-only point.
+    /// Hz and V in face one of the first measurement that the job holds of an angles-only point.
     bool GetAnglesForAngleOnlyPoint(double& dHz, double& dV, const ODM::PointRefC& oPoint) const;
 
     /// Asks the surveyor about every difference beyond its tolerance; true to accept the measurement.

@@ -220,8 +220,7 @@ void SetsModelC::AimAtKnownPoint(const TargetC& oTarget)
             double dHz = 0.0;
             double dV = 0.0;
             if (VERIFY(GetAnglesForAngleOnlyPoint(dHz, dV, oPoint))) {
-                // The reading may have been taken in either face; the aim is in the face asked for.
-                MAT::PolarC oAim = MAT::ToFaceOne({dHz, dV});
+                MAT::PolarC oAim{dHz, dV};
                 if (bFaceTwo)
                     oAim = MAT::ChangeFace(oAim);
                 oNext.m_vMeasInfo.m_dHorizAngle = oAim.dHz;
@@ -259,9 +258,11 @@ bool SetsModelC::GetAnglesForAngleOnlyPoint(double& dHz, double& dV, const ODM::
     const ODM::MeasurementRefC oFirst = ODM::SelectMeasurements(oPoint).GetFirst();
     if (!oFirst)
         return false;
+    // The reading may have been taken in either face.
     const SDI::TPSMeasDataC oMeas = oFirst.Get().oData;
-    dHz = oMeas.dHz;
-    dV = oMeas.dV;
+    const MAT::PolarC oFaceOne = MAT::ToFaceOne({oMeas.dHz, oMeas.dV});
+    dHz = oFaceOne.dHz;
+    dV = oFaceOne.dV;
     return true;
 }
 
