@@ -300,6 +300,19 @@ TEST_F(ScanTest, TheStationIsSetUpOnTheAxis)
     EXPECT_NEAR(Model().GetDouble(MVI_ScanProfileDirection).GetDbl(), MAT::HALF_PI, 1e-9);
     EXPECT_TRUE(Model().IsProfileSteppingAllowed());
 
+    // A task shift of 0.3 to the right and 0.2 up moves the profile that the targets lie on: from its axis the
+    // station stands 0.7 to the right and 1.3 up.
+    const KVX::DesignShiftC oShift{.m_bApply = true,
+                                   .m_oChainageBegin = ChainageC(START),
+                                   .m_oChainageEnd = ChainageC(START + 200.0),
+                                   .m_dShiftBegin = 0.3};
+    ActiveWizard().GetShiftHoriz() = oShift;
+    ActiveWizard().GetShiftVert() = oShift;
+    ActiveWizard().GetShiftVert().m_dShiftBegin = 0.2;
+    ASSERT_TRUE(oMethod.SetUpScanStation());
+    EXPECT_NEAR(Model().GetDouble(MVI_ScanStationOffset).GetDbl(), 0.7, 1e-9);
+    EXPECT_NEAR(Model().GetDouble(MVI_ScanStationHeight).GetDbl(), 1.3, 1e-9);
+
     // Off the end of the axis there is no station: its items are emptied.
     oSetup.oStation.dNorth = 2300.0;
     ASSERT_TRUE(TPI::Sensor()->SetSetup(oSetup));

@@ -80,6 +80,15 @@ TEST_F(TunnelMethodTest, APointOnATurnedProfileKeepsItsTurnedOffsets)
     EXPECT_NEAR(oRecord.GetActHosRotPntCtl(), dAcross, 1e-9);
     EXPECT_NEAR(oRecord.GetActVosRotPntCtl(), dAlong, 1e-9);
     EXPECT_NEAR(oRecord.GetDeltaTunnel(), Item(MVI_ActProfileOffset), 1e-12);
+
+    // With the rotation switched off, the records stay but nothing is turned: the point is 0.1 outside the plain
+    // profile and has no turned offsets.
+    oLayer.SetRotateProfile(false);
+    Measure({1003.060, 2050, 106.080});
+    EXPECT_FALSE(ActiveSetoutModel()->GetDouble(MVI_ActProfileRotation).IsValid());
+    EXPECT_FALSE(ActiveSetoutModel()->GetDouble(MVI_ActHosRotPntCtl).IsValid());
+    EXPECT_FALSE(ActiveSetoutModel()->GetDouble(MVI_ActVosRotPntCtl).IsValid());
+    EXPECT_NEAR(Item(MVI_ActProfileOffset), 0.100, 1e-9);
 }
 
 // A line of the info page reads its value from the method's model: a check offers no jumbo values, which only staking

@@ -201,11 +201,13 @@ bool ScanProfileMethodC::SetUpScanStation()
     const GMP::Point3DC& oBase = spFoot->GetBasePt();
     // Without heights the profiles beside the station cannot be found: only the station's can be scanned.
     poModel->SetProfileSteppingAllowed(oBase.HasHeight() && oStation.HasHeight());
+    // The targets are places of the unshifted profile, which the task shift then moves: the station is seen from
+    // that profile, so the shift counts against it.
     ComputeShiftAtChainage(oChainage);
     poModel->SetDouble(MVI_ScanStationOffset,
-                       spFoot->GetOffset(KSN::ALN_Horizontal) + poModel->GetDouble(MVI_DefShfHos).GetOr(0.0));
+                       spFoot->GetOffset(KSN::ALN_Horizontal) - poModel->GetDouble(MVI_DefShfHos).GetOr(0.0));
     poModel->SetDouble(MVI_ScanStationHeight, oStation.HasHeight() && oBase.HasHeight()
-                                                  ? ValueC(oStation.GetZ() + TpsInformationC::GetInstrumentHeight() +
+                                                  ? ValueC(oStation.GetZ() + TpsInformationC::GetInstrumentHeight() -
                                                            poModel->GetDouble(MVI_DefShfVos).GetOr(0.0) - oBase.GetZ())
                                                   : ValueC());
     for (const int nId : std::initializer_list<int>{MVI_ScanStationSta, MVI_DefSta, MVI_ScanCurrentSta})
