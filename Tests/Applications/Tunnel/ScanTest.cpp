@@ -71,6 +71,12 @@ TEST_F(ScanTest, TheProfilesBetweenTheBackAndTheForwardChainage)
             EXPECT_NEAR(adProfiles[i], adExpected[i], 1e-9) << dBack << " " << i;
         EXPECT_NEAR(Model().GetChainage(KVX::MVI_DefSta).GetDbl(), START + adExpected.back(), 1e-9);
     }
+    // A second scan with the same limits starts again at the back limit, 110, not on from the station.
+    Model().ResetScan();
+    std::vector<double> adAgain;
+    while (oScan.StepToNextProfile() && adAgain.size() < 10)
+        adAgain.push_back(Model().GetChainage(MVI_ScanCurrentSta).GetDbl() - START);
+    EXPECT_EQ(adAgain, (std::vector<double>{110, 100, 90}));
 }
 
 // Each incomplete definition refuses the start with its message; an interval of 0 would never reach the next profile.
@@ -131,6 +137,12 @@ TEST_F(ScanTest, TheSectorThatHoldsADirection)
     double dNext = UNDEFINED;
     ASSERT_TRUE(oScan.ComputeNextVerticalAngle(Gon(99.997), Sector("1", 100, 50, true, 1.0), dNext));
     EXPECT_NEAR(dNext, Gon(99.997) - std::atan(0.2), 1e-9);
+    // A temporary spacing of 0.5 takes the sector's place while it is on.
+    Model().SetBool(MVI_UseTempInterval, true);
+    Model().SetDouble(MVI_TempInterval, 0.5);
+    ASSERT_TRUE(oScan.ComputeNextVerticalAngle(Gon(99.997), Sector("1", 100, 50, true, 1.0), dNext));
+    EXPECT_NEAR(dNext, Gon(99.997) - std::atan(0.1), 1e-9);
+    Model().SetBool(MVI_UseTempInterval, false);
     // Below the sector's end the scan leaves it, 0.006 gon down.
     ASSERT_TRUE(oScan.ComputeNextVerticalAngle(Gon(55), Sector("1", 100, 50, true, 1.0), dNext));
     EXPECT_NEAR(dNext, Gon(50 - 0.006), 1e-9);
