@@ -388,9 +388,11 @@ TEST_F(ProfilesTest, TheScannedProfilesOfTheJob)
     EXPECT_EQ(oProfiles.GetProfile(0)->GetPointCount(), 2u);
     ASSERT_TRUE(oProfiles.ReadProfilesFromKbz());
     EXPECT_EQ(oProfiles.GetProfile(0)->GetPointCount(), 2u);
+    EXPECT_EQ(oProfiles.GetProfile(1)->GetPointCount(), 1u);
     AddScanned(oRecord, "D", START + 100.0, 0.0, 107.0);
     ASSERT_TRUE(oProfiles.ReadProfilesFromKbz());
     EXPECT_EQ(oProfiles.GetProfile(0)->GetPointCount(), 3u);
+    EXPECT_EQ(oProfiles.GetProfile(1)->GetPointCount(), 1u);
 
     // Beyond the last profile, or a profile's last point, there is none.
     EXPECT_FALSE(oProfiles.GetProfile(oProfiles.GetProfileCount()));

@@ -141,7 +141,13 @@ TEST_F(TunnelTaskStoreTest, AnUpdateWritesWhatChangedAndLoadingGivesBackTheTask)
         EXPECT_EQ(oRecord.GetScanTask(), 1);
     }
 
+    // The session holds the other value of each field that the update turned off, so that one not read back shows.
     oData = TunnelTaskDataC();
+    oData.m_bApplyShift = true;
+    oData.m_lShiftMethod = TunnelTaskDataC::SHIFT_Linear;
+    oData.m_bCheckJumboPosition = true;
+    oData.m_bScanHandleOn = true;
+    oData.m_nScanHandleT = 1;
     ASSERT_TRUE(Wizard().LoadTask(ulTask));
     const TunnelTaskDataC& oLoaded = Wizard().GetTunnelData();
     EXPECT_FALSE(oLoaded.m_bApplyShift);
