@@ -17,11 +17,13 @@ std::vector<StringC> Names(const ShotDiagramContainerC& oDiagram)
 }
 
 // Drill points lie within 1000 of the face's origin, by value: far left or below is of the face too. They are taken
-// clockwise from the top: just right of the top first, then right, below, left, and the top itself last.
+// clockwise from the top: just right of the top first, then right, below, left, and the top itself last. Left was
+// first stored right and below, and then again where it is: only its newest place counts.
 TEST_F(ShotDiagramTest, TheDrillPointsOfTheFaceClockwiseFromTheTop)
 {
     for (const auto& [szName, dX, dY] :
-         std::initializer_list<std::tuple<const char*, double, double>>{{"Top", 0.0, 5.0},
+         std::initializer_list<std::tuple<const char*, double, double>>{{"Left", 3.0, -3.0},
+                                                                        {"Top", 0.0, 5.0},
                                                                         {"Left", -4.0, 0.0},
                                                                         {"Below", 0.0, -3.0},
                                                                         {"Right", 999.999, 0.0},
