@@ -95,11 +95,11 @@ protected:
     }
 
     static ODM::PointRefC AddPoint(const StringC& strId, double dEast, double dNorth,
-                                   ODM::PointClassT eClass = ODM::PC_Control)
+                                   ODM::PointClassT eClass = ODM::PC_Control, double dHeight = 10.0)
     {
         ODM::DbPointC oPoint;
         oPoint.strName = strId;
-        oPoint.oPosition = SDI::PositionC::FromEastNorth(dEast, dNorth, 10.0);
+        oPoint.oPosition = SDI::PositionC::FromEastNorth(dEast, dNorth, dHeight);
         oPoint.eClass = eClass;
         const ODM::PointRefC oRef = QAF::GetMeasJob().Add(oPoint);
         if (eClass == ODM::PC_Measured)

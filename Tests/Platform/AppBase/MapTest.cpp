@@ -116,6 +116,7 @@ TEST_F(Map, FollowsTheJobWithoutReadingItForAFrame)
     oMap.MakeLayer<DbPointLayerC>(3, ODM::DbDatabaseC());
     auto& oTrack = oMap.MakeLayer<TrackLayerC>(4);
     EXPECT_EQ(ListItems(), NamesT{"A"});
+    EXPECT_EQ(oPoints.GetExtent().oMax.dX, 0.0);
 
     const std::uint64_t ulStatements = ODM::GetStatementCount();
     oTrack.SetTrackingObject(0, GMP::Point3DC(500.0, 5.0), RSC::PIC_Reflector);
@@ -131,6 +132,8 @@ TEST_F(Map, FollowsTheJobWithoutReadingItForAFrame)
     DBCommonFunctionsC::DeletePoint(oFirst);
     EXPECT_EQ(ListItems().size(), 2U);
     EXPECT_EQ(ListItems().back(), "C");
+    EXPECT_EQ(oPoints.GetExtent().oMin.dX, 10.0);
+    EXPECT_EQ(oPoints.GetExtent().oMax.dX, 20.0);
 
     oPoints.SetFilter({oMeasured.GetUniqueId()});
     EXPECT_EQ(ListItems(), NamesT{"B"});

@@ -58,6 +58,16 @@ TEST_F(PointsTest, IdsRunOnFromTheOneStoredAndSkipThoseTaken)
     EXPECT_FALSE(oGenerator.IsIndividual());
     EXPECT_EQ(QAF::IdGeneratorC(QAF::IdGeneratorC::IK_TpsPoints).GetNextPointId(), "P12");
     EXPECT_EQ(QAF::IdGeneratorC(QAF::IdGeneratorC::IK_AuxiliaryPoints).GetNextPointId(), "Aux0001");
+
+    // For another job, the ids that job holds are skipped, not those of the measurement job.
+    const ODM::DbDatabaseC oControl(AddJob("Control"));
+    for (const char* szTaken : {"P11", "P12"}) {
+        ODM::DbPointC oTaken;
+        oTaken.strName = szTaken;
+        oTaken.oPosition = SDI::PositionC::FromEastNorth(0.0, 0.0, 10.0);
+        oControl.Add(oTaken);
+    }
+    EXPECT_EQ(QAF::IdGeneratorC(QAF::IdGeneratorC::IK_TpsPoints, nullptr, oControl).GetNextPointId(), "P13");
 }
 
 TEST_F(PointsTest, EachKindOfFilterSelectsItsPoints)
@@ -84,6 +94,10 @@ TEST_F(PointsTest, EachKindOfFilterSelectsItsPoints)
         SettingC::SetCurrent(oSetting);
         EXPECT_EQ(JoinIds(SettingC::GetCurrent().Select(QAF::GetMeasJob())), szIds) << oSetting.eKind;
     }
+    // A list that offers control points only offers none of the measured class.
+    const SettingC oMeasured{.eKind = SettingC::FK_Class, .eClass = ODM::PC_Measured};
+    const ODM::PointFilterC oControl{.nClassMask = ODM::ToMask(ODM::PC_Control)};
+    EXPECT_EQ(JoinIds(ODM::SelectPoints(QAF::GetMeasJob(), oMeasured.GetFilter(QAF::GetMeasJob(), oControl))), "");
 }
 
 TEST_F(PointsTest, APointIsKeyedInEditedAndDeleted)
@@ -120,21 +134,34 @@ TEST_F(PointsTest, APointIsKeyedInEditedAndDeleted)
 
 TEST_F(PointsTest, TheMeanFollowsItsMeasurements)
 {
-    for (const double dEast : {10.0, 10.02, 10.4})
-        AddPoint("M", dEast, 0, ODM::PC_Measured);
+    for (const auto& [dEast, dHeight] : {std::pair(10.0, 100.0), {10.02, 100.2}, {10.4, 104.0}})
+        AddPoint("M", dEast, 0, ODM::PC_Measured, dHeight);
     Start<QAF::DMPointEditControllerC>(Find("M"), QAF::DMPointEditControllerC::VIEW_Mean);
     SelectRow(2);
     Press("Use");
     EXPECT_NEAR(Find("M").GetSummary().dEast, 10.01, 1e-9);
 
+    // The one measurement left in use stays in it.
+    SelectRow(0);
+    Press("Use");
+    SelectRow(1);
+    Press("Use");
+    EXPECT_EQ(m_strLastMessage, "At least one measurement must stay in the mean.");
+    Press("Page");
+    EXPECT_EQ(Line("Easting").strValue, "10.020");
+    EXPECT_EQ(Line("Height").strValue, "100.200");
+    Press("Page");
+    Press("Page");
+
     m_astrAnswers = {"Yes", "Yes"};
+    SelectRow(2);
     Press("Delete");
     SelectRow(0);
     Press("Delete");
     Press("Page");
     EXPECT_EQ(Line("Easting").strValue, "10.020");
     Press("Store");
-    EXPECT_EQ(TakeMessages(), (std::vector{67, 67}));
+    EXPECT_EQ(TakeMessages(), (std::vector{0, 67, 67}));
     EXPECT_EQ(Desktop().GetApplicationCount(), 0);
     EXPECT_EQ(Find("M").GetClass(), ODM::PC_Measured);
 }

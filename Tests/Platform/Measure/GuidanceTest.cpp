@@ -106,6 +106,9 @@ TEST_F(GuidanceTest, PrintsSidesAndTestsTolerances)
     // Facing north the pole is 0.03 left of the point, more than a box 0.025 across allows.
     oCtrl.SetToleranceFigure(GuidanceC::TF_Box, 0.045, 0.025);
     EXPECT_FALSE(oCtrl.IsInPlanTolerance());
+    // It is 0.04 back, more than a box 0.035 along allows either way.
+    oCtrl.SetToleranceFigure(GuidanceC::TF_Box, 0.035, 0.035);
+    EXPECT_FALSE(oCtrl.IsInPlanTolerance());
     oCtrl.SetBoxDifferences(10000.0, 10000.0);
     EXPECT_FALSE(oCtrl.IsInPlanTolerance());
     oCtrl.SetHeightLimits(true, 0.02, -0.01);

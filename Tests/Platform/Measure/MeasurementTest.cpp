@@ -293,6 +293,15 @@ TEST_F(MeasurementTest, ModelsShareAfterAnyNumberOfChanges)
     EXPECT_EQ(poGnss->GetPointId(), "P7");
     EXPECT_EQ(poTps->GetCode().strName, "KERB");
     EXPECT_EQ(nStored, 1);
+
+    // Every attribute line goes with the code, the last as the first.
+    poGnss->SetAttribute(0, "Oak");
+    poGnss->SetAttribute(QAF::SurveyModelC::ATTRIBUTE_COUNT - 1, "Elm");
+    const ODM::CodeSetT aoCodes = poTps->GetCodeSet();
+    ASSERT_EQ(aoCodes.size(), 1U);
+    EXPECT_EQ(aoCodes.front().aoAttributes,
+              (std::vector<ODM::DbAttributeC>{{"Attribute 1", ODM::DbValueC(StringC("Oak"))},
+                                              {"Attribute 20", ODM::DbValueC(StringC("Elm"))}}));
 }
 
 } // namespace
