@@ -108,11 +108,35 @@ protected:
         }
     }
 
+    /// Turning to each new point in 3D, from a station that the caller gives: east, north and perhaps a height.
+    StakeoutModelC& PrepareTurning(std::initializer_list<double> adStation)
+    {
+        StakeoutModelC& oModel = Prepare<TPS::TpsStakeoutControllerC>({Keys::AUTO_POS_USE, Keys::STATION_POS});
+        oModel.SetValue(Keys::AUTO_POS_TYPE, std::int32_t{TPS::TpsSettingsC::AP_3D});
+        const char* const aszKeys[] = {Keys::STATION_POS_EAST, Keys::STATION_POS_NORTH, Keys::STATION_POS_HEIGHT};
+        for (std::size_t nAxis = 0; nAxis < adStation.size(); ++nAxis)
+            oModel.SetValue(aszKeys[nAxis], std::data(adStation)[nAxis]);
+        return oModel;
+    }
+
+    /// The zenith angle to which the telescope turns for P2, with the reflector height in use kept.
+    double RunTurningToP2()
+    {
+        StakeoutModelC& oModel = m_poController->GetStakeModel();
+        Run();
+        Set("Point ID", "P2");
+        UTL::EventQueueC::Advance(10000);
+        Desktop().Settle();
+        m_dReflectorHeight = dynamic_cast<QTF::SurveyModelC&>(oModel.GetSurveyModel()).GetTargetHeight();
+        return TPI::Sensor()->GetAngles().dV;
+    }
+
     static std::string GetKeyLabel(int nPosition) { return Desktop().BuildScreen().oKeys[nPosition].strLabel; }
 
     void Present(GUI::ScreenC oScreen) override { m_strStatuses += oScreen.bBusy ? oScreen.strStatus : ""; }
 
     std::string m_strStatuses; ///< What was said while the screen was busy.
+    double m_dReflectorHeight = UNDEFINED;
     ODM::PointRefC m_oP2;
     std::unique_ptr<StakeoutControllerC> m_poController;
     UTL::RefPtrC<GUI::ModelC> m_poKeptModel;
@@ -151,11 +175,12 @@ TEST_F(StakeCaller, StartedAgainAfterStoringItClosesOnlyOnItsOwnStore)
 }
 
 /// The height band of the bull's-eye lies on both sides of the design: 15 mm too high or too low is within the limit
-/// of 20 mm, 25 mm is not.
+/// of 20 mm, 25 mm is not. The position limit, wider, has no part in it.
 TEST_F(StakeCaller, TheBullsEyesHeightBandLiesAboveAndBelowTheDesign)
 {
     StakeoutModelC& oModel = Prepare<TPS::TpsStakeoutControllerC>({});
     oModel.GetConfigModel().Set(&SettingsC::bHeightCheck, true);
+    oModel.GetConfigModel().Set(&SettingsC::dPosLimit, 0.05);
     oModel.SetValue(Keys::POINT_SELECT, StringC("P2"));
     const StakeoutControllerC& oController = *m_poController;
     Run();
@@ -169,13 +194,40 @@ TEST_F(StakeCaller, TheBullsEyesHeightBandLiesAboveAndBelowTheDesign)
     }
 }
 
+/// The bull's-eye gives way to rings for the last half metre only while its switch is on; off, the arrow leads to the
+/// peg 0.3 m away.
+TEST_F(StakeCaller, TheRingsForTheLastHalfMetreFollowTheirSwitch)
+{
+    StakeoutModelC& oModel = Prepare<TPS::TpsStakeoutControllerC>({});
+    oModel.SetValue(Keys::POINT_SELECT, StringC("P2"));
+    const StakeoutControllerC& oController = *m_poController;
+    Run();
+    const auto& oFrame = *oController.GetDialog<StakeoutDialogC>(StakeoutControllerC::DLG_STAKEOUT);
+    auto& oPage = dynamic_cast<StakePageDialogC&>(*oFrame.GetPage(0));
+    SDI::SimulatedSiteC::Instance().SetPole(1010.3, 2000, 10);
+    for (const bool bOn : {false, true}) {
+        oModel.GetConfigModel().Set(&SettingsC::bBullsEye, bOn);
+        PressInTurn({"Distance"});
+        GUI::ScreenControlC oScreen;
+        oPage.GetBullsEyeCtrl().Describe(oScreen);
+        const auto fnShows = [&](std::string_view strStart) {
+            return std::ranges::any_of(oScreen.oDrawing.oCanvas.GetShapes(),
+                                       [&](const GUI::ShapeC& oShape) { return oShape.strText.starts_with(strStart); });
+        };
+        EXPECT_EQ(fnShows("Outer ring"), bOn);
+        EXPECT_EQ(fnShows("0.300\u00A0m to go"), !bOn);
+    }
+}
+
 TEST_F(StakeCaller, TotalStationStakesAGivenPositionUnderAGivenId)
 {
     StakeoutModelC& oModel = Prepare<TPS::TpsStakeoutControllerC>(
         {Keys::STORE_CLOSE, Keys::MANUAL_STAKE, Keys::STAKE_POS, Keys::INDIVIDUAL_PREFIX});
     oModel.SetValue(Keys::STAKE_POS_EAST, 1010.5);
     oModel.SetValue(Keys::STAKE_POS_NORTH, 2000.0);
+    oModel.SetValue(Keys::STAKE_POS_HEIGHT, 10.25);
     oModel.SetValue(Keys::STAKE_POS_SYSTEM, SDI::SK_Grid);
+    oModel.SetValue(Keys::STAKE_POS_HEIGHT_KIND, SDI::HK_Orthometric);
     oModel.SetValue(Keys::MANUAL_POINT_ID, StringC("Peg"));
     oModel.GetConfigModel().Set(&SettingsC::eStorePtIDMethod, ID_Prefix);
     Run();
@@ -184,6 +236,9 @@ TEST_F(StakeCaller, TotalStationStakesAGivenPositionUnderAGivenId)
     const DbStakeOutPointResultAccessorC oResult(ODM::FindLastPoint(QAF::GetMeasJob()));
     EXPECT_EQ(oResult.GetDesignPtID(), "STK_Peg");
     EXPECT_NEAR(oResult.GetStakeDiffEast(), 0.5, 1e-6);
+    // The pole's tip stands at 10.
+    EXPECT_NEAR(oResult.GetStakeDiffHeight(), 0.25, 1e-6);
+    EXPECT_DOUBLE_EQ(oResult.GetDesignPtOrthoHt(), 10.25);
     EXPECT_EQ(oResult.GetDesignPoint().GetClass(), ODM::PC_Control);
 }
 
@@ -237,22 +292,24 @@ TEST_F(StakeCaller, PresetsTheTerrainTheStakeModeAndTheOrientation)
 }
 
 /// The caller asks for turning to each new point, horizontally and vertically: a chosen target gets the zenith angle
-/// too, from the caller's station 3 m below it.
+/// too, from the caller's station 3 m below it, to the design height raised by the offset in use.
 TEST_F(StakeCaller, TurnsToEachNewPointAsTheCallerAsks)
 {
-    StakeoutModelC& oModel = Prepare<TPS::TpsStakeoutControllerC>({Keys::AUTO_POS_USE, Keys::STATION_POS});
-    oModel.SetValue(Keys::AUTO_POS_TYPE, std::int32_t{TPS::TpsSettingsC::AP_3D});
-    oModel.SetValue(Keys::STATION_POS_EAST, 1005.0);
-    oModel.SetValue(Keys::STATION_POS_NORTH, 2010.0);
-    oModel.SetValue(Keys::STATION_POS_HEIGHT, 7.0);
-    Run();
-    Set("Point ID", "P2");
-    UTL::EventQueueC::Advance(10000);
-    Desktop().Settle();
-    const double dInstrumentHeight = TPI::Sensor()->GetSetup().dInstrumentHeight;
-    const double dReflectorHeight = dynamic_cast<QTF::SurveyModelC&>(oModel.GetSurveyModel()).GetTargetHeight();
-    const double dRise = 10.0 + dReflectorHeight - (7.0 + dInstrumentHeight);
-    EXPECT_NEAR(TPI::Sensor()->GetAngles().dV, std::atan2(std::hypot(5.0, 10.0), dRise), 1e-9);
+    StakeoutModelC& oModel = PrepareTurning({1005.0, 2010.0, 7.0});
+    oModel.GetConfigModel().Set(&SettingsC::bHeightOffset, true);
+    oModel.GetConfigModel().Set(&SettingsC::dHeightOffset, 0.25);
+    const double dZenith = RunTurningToP2();
+    const double dRise = 10.25 + m_dReflectorHeight - (7.0 + TPI::Sensor()->GetSetup().dInstrumentHeight);
+    EXPECT_NEAR(dZenith, std::atan2(std::hypot(5.0, 10.0), dRise), 1e-9);
+}
+
+/// A station given without a height is not one at 0: the instrument's own, 90 m above the target, stays.
+TEST_F(StakeCaller, AStationGivenWithoutAHeightLeavesTheInstrumentsOwn)
+{
+    SDI::SimulatedSiteC::Instance().SetStation(1000.0, 2000.0, 100.0, 1.5);
+    PrepareTurning({1000.0, 2000.0});
+    const double dZenith = RunTurningToP2();
+    EXPECT_NEAR(dZenith, std::atan2(10.0, 10.0 + m_dReflectorHeight - 101.5), 1e-9);
 }
 
 TEST_F(StakeCaller, SaysThatItLooksForTheNearestPoint)
