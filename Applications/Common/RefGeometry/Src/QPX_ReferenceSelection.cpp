@@ -166,12 +166,13 @@ void QpxReferenceSelectionControllerC::OnF5Pressed()
 {
     if (m_bReadOnly)
         return;
-    // The import works on a model of its own, which offers every kind, and hands back what it remembers.
+    // The import works on a model of its own, which offers every kind, and hands back what it remembers. It stores
+    // an area as a line, which a list of lines alone still shows.
     UTL::RefPtrC<QpxModelC> poImport(new QpxModelC);
     poImport->m_bExclude3D = false;
     poImport->m_bExcludeAreas = false;
     poImport->m_bLinesAndArcsOnly = m_poModel->m_bLinesAndArcsOnly;
-    poImport->m_bStoreAreasAsLines = m_poModel->m_bStoreAreasAsLines;
+    poImport->m_bStoreAreasAsLines = true;
     poImport->m_eJobUsage = m_poModel->m_eJobUsage;
     poImport->SetDatabase(m_poModel->GetDatabase());
     poImport->m_eDesignState = DES_Import;

@@ -117,6 +117,44 @@ TEST_F(ImportTest, AnImportFromTheSelectionThatOverwritesALineTellsTheModelsList
     EXPECT_EQ(m_poModel->m_poReferencesListIter->GetElementStr(), "L1");
 }
 
+TEST_F(ImportTest, AnImportFromTheSelectionTakesWhatItsApplicationCanUse)
+{
+    // The application takes transition curves and lists lines alone: the spiral S1 comes in as it is, and the area
+    // PAD as a line, so that the list shows it and chooses it.
+    auto spClothoid = GMP::MakeCounted<GMP::ClothoidC>();
+    ASSERT_EQ(spClothoid->Create({0, 0}, 0.0, UNDEFINED, 100, 20, true), GMP::GMP_OK);
+    auto spSpiral = GMP::MakeCounted<GMP::Polyline2DC>();
+    spSpiral->AddSegment(*spClothoid);
+    auto spArea = GMP::MakeCounted<GMP::Area2DC>();
+    for (const auto& [dX1, dY1, dX2, dY2] :
+         {std::tuple{0.0, 0.0, 10.0, 0.0}, {10.0, 0.0, 10.0, 10.0}, {10.0, 10.0, 0.0, 0.0}})
+        spArea->AddSegment(GMP::LineC({dX1, dY1}, {dX2, dY2}));
+    QAF::WriteToJob([&] {
+        QpxModelC::CreateFeature(m_oControl, "S1", spSpiral);
+        QpxModelC::CreateFeature(m_oControl, "PAD", spArea);
+    });
+    m_poModel->m_bExcludeAreas = true;
+    m_poModel->m_bLinesAndArcsOnly = false;
+    m_poModel->m_strRememberedReferenceName = "S1";
+    m_poModel->SetDatabase(QAF::GetMeasJob());
+
+    Start<QpxReferenceSelectionControllerC>(m_poModel);
+    Press("Import");
+    EXPECT_EQ(Line("Line").strValue, "S1");
+    m_astrAnswers = {"Yes"};
+    Press("OK");
+    Set("Line", "PAD");
+    m_astrAnswers = {"No"};
+    Press("OK");
+    EXPECT_EQ(TakeMessages(), (std::vector<int>{MSG_Imported, MSG_Imported}));
+    ASSERT_TRUE(FindInMeasJob("S1"));
+    EXPECT_EQ(FindInMeasJob("S1").GetGeometry<GMP::PolycurveC>()->GetSegment(0)->GetGeometryType(),
+              GMP::GeometryBaseC::GT_ClothoidSegment);
+    ASSERT_TRUE(FindInMeasJob("PAD"));
+    EXPECT_EQ(FindInMeasJob("PAD").GetGeometry<GMP::PolycurveC>()->GetGeometryType(), RK_Polyline2D);
+    EXPECT_EQ(m_poModel->m_poReferencesListIter->GetElementStr(), "PAD");
+}
+
 /// Road jobs of the same name on two devices, each with its own alignment.
 ODM::DbDatabaseInfoC AddRoadJob(const StringC& strName, CPI::DeviceT eDevice, const StringC& strLine, double dEast)
 {
