@@ -27,8 +27,6 @@ BaseC Refer(QpxBasePointCalculatorC& oCalculator, const Point3DC& oPosition)
 
 TEST(BasePoint, EachKindOfPointIsReferredToItsElement)
 {
-    QpxReference2DC oReference = MakeCorner();
-    QpxBasePointCalculatorC oCalculator(&oReference);
     struct CaseC {
         const char* szCase;
         std::uint32_t eType;
@@ -37,32 +35,48 @@ TEST(BasePoint, EachKindOfPointIsReferredToItsElement)
         std::uint32_t eBaseType;
         double dBaseChainage;
         double dOffset;
+        double dLine; ///< the length of the line drawn to the foot; 0 for none
     };
-    for (const CaseC& oCase : {
-             CaseC{"on a straight", DPT_POT, 50, {3, 50}, DPT_POT, 50, 3},
-             CaseC{"past the straight's end, at a kink", DPT_POT, 50, {-3, 110}, DPT_POTX, 110, -3},
-             CaseC{"beyond the end", DPT_EOP, 200, {110, 103}, DPT_EXT, 210, -3},
-             CaseC{"behind the last straight, which follows a straight", DPT_EOP, 200, {-5, 97}, DPT_EOP, 95, 3},
-             CaseC{"before the start", DPT_BOP, 0, {-1, -4}, DPT_EXT, -4, -1},
-             CaseC{"on the extension beyond the end", DPT_EXT, 205, {103, 107}, DPT_EXT, 203, -7},
-             CaseC{"at the vertex, from the back", DPT_APB, 100, {2, 98}, DPT_APB, 98, 2},
-             CaseC{"at the vertex, forwards", DPT_APF, 100, {-5, 102}, DPT_APF, 95, -2},
-         }) {
-        SCOPED_TRACE(oCase.szCase);
-        oCalculator.SetDesignPoint({0, 0}, oCase.eType, oCase.dChainage, 0);
-        const BaseC oBase = Refer(oCalculator, oCase.oPosition);
-        ASSERT_EQ(oBase.nResult, 0);
-        EXPECT_EQ(oCalculator.GetBasePoint().m_eType, oCase.eBaseType);
-        EXPECT_NEAR(oBase.dChainage, oCase.dBaseChainage, 1e-9);
-        EXPECT_NEAR(oBase.dOffset, oCase.dOffset, 1e-9);
-        // The end and what lies at it belong to the last straight.
-        if (oCase.eType == DPT_EOP && oCase.eBaseType == DPT_EOP) {
-            EXPECT_EQ(oCalculator.GetBasePoint().m_nSegmentIndex, 1);
+    const std::vector<CaseC> aoCases{
+        {"on a straight", DPT_POT, 50, {3, 50}, DPT_POT, 50, 3, 0},
+        {"past the straight's end, at a kink", DPT_POT, 50, {-3, 110}, DPT_POTX, 110, -3, 11},
+        {"beyond the end", DPT_EOP, 200, {110, 103}, DPT_EXT, 210, -3, 11},
+        {"behind the last straight, which follows a straight", DPT_EOP, 200, {-5, 97}, DPT_EOP, 95, 3, 6},
+        {"before the start", DPT_BOP, 0, {-1, -4}, DPT_EXT, -4, -1, 5},
+        {"on the extension beyond the end", DPT_EXT, 205, {103, 107}, DPT_EXT, 203, -7, 4},
+        {"at the vertex, from the back", DPT_APB, 100, {2, 98}, DPT_APB, 98, 2, 4},
+        {"at the vertex, forwards", DPT_APF, 100, {-5, 102}, DPT_APF, 95, -2, 7},
+    };
+    // The corner turning right from chainage 0, and mirrored, turning left, from chainage 1000: positions and
+    // offsets change side, chainages move on by the start.
+    for (const auto& [dSide, dStart] : {std::pair{1.0, 0.0}, {-1.0, 1000.0}}) {
+        QpxReference2DC oReference = MakeCorner(dSide);
+        oReference.SetStartChainage(dStart);
+        QpxBasePointCalculatorC oCalculator(&oReference);
+        for (const CaseC& oCase : aoCases) {
+            SCOPED_TRACE(std::string(oCase.szCase) + (dSide > 0 ? ", turning right" : ", turning left"));
+            oCalculator.SetDesignPoint({0, 0}, oCase.eType, dStart + oCase.dChainage, 0);
+            const BaseC oBase = Refer(oCalculator, {dSide * oCase.oPosition.GetX(), oCase.oPosition.GetY()});
+            ASSERT_EQ(oBase.nResult, 0);
+            EXPECT_EQ(oCalculator.GetBasePoint().m_eType, oCase.eBaseType);
+            EXPECT_NEAR(oBase.dChainage, dStart + oCase.dBaseChainage, 1e-9);
+            EXPECT_NEAR(oBase.dOffset, dSide * oCase.dOffset, 1e-9);
+            GMP::LineC oLine;
+            ASSERT_EQ(oCalculator.GetBasePointExtensionLine(oLine), oCase.dLine > 0);
+            if (oCase.dLine > 0) {
+                EXPECT_NEAR(oLine.GetLength(), oCase.dLine, 1e-9);
+            }
+            // The end and what lies at it belong to the last straight.
+            if (oCase.eType == DPT_EOP && oCase.eBaseType == DPT_EOP) {
+                EXPECT_EQ(oCalculator.GetBasePoint().m_nSegmentIndex, 1);
+            }
         }
+        EXPECT_EQ(oCalculator.GetManager().GetCurrentPoint().m_eType, DPT_APF);
     }
     // A foot past a straight's end switches the current point to the kind for that, says so, and draws the line
     // there.
-    EXPECT_EQ(oCalculator.GetManager().GetCurrentPoint().m_eType, DPT_APF);
+    QpxReference2DC oReference = MakeCorner();
+    QpxBasePointCalculatorC oCalculator(&oReference);
     oCalculator.SetDesignPoint({0, 50}, DPT_POT, 50, 0);
     std::vector<int> anEvents;
     OBS::ObserverC oObserver([&](int nEvent, int /*nValue*/) { anEvents.push_back(nEvent); });

@@ -4,12 +4,13 @@
 
 namespace QPX::TEST {
 
-/// North from (0, 0) by 100, then east by 100, from chainage 0: a right turn of 90°.
-inline QpxReference2DC MakeCorner()
+/// North from (0, 0) by 100, then east by 100, from chainage 0: a right turn of 90°. With side −1 its mirror image,
+/// west by 100: a left turn.
+inline QpxReference2DC MakeCorner(double dSide = 1.0)
 {
     QpxReference2DC oReference(RK_Polyline2D, false);
     const GMP::LineC oNorth({0, 0}, {0, 100});
-    const GMP::LineC oEast({0, 100}, {100, 100});
+    const GMP::LineC oEast({0, 100}, {100 * dSide, 100});
     oReference.AddSegment(&oNorth);
     oReference.AddSegment(&oEast);
     oReference.CreateExtensions();

@@ -57,38 +57,44 @@ void ExpectElements(QpxDesignPointsManagerC& oManager, const std::vector<Element
 
 TEST(DesignPoints, AnOffsetOutsideACornerGivesThreePointsAndInsideOne)
 {
-    QpxReference2DC oReference = MakeCorner();
-    QpxDesignPointsManagerC oOutside(&oReference, -2, 1000, KEY_POINTS, 0, false, 1, 1, false);
-    ExpectSteps(oOutside, {{DPT_BOP, -2, 0, 0},
-                           {DPT_APB, -2, 100, 100},
-                           {DPT_BPB, -2, 102, 102},
-                           {DPT_APF, 0, 102, 100},
-                           {DPT_EOP, 100, 102, 200},
-                           {DPT_EOP, 100, 102, 200}});
-    EXPECT_NEAR(oOutside.GetPreviousPoint(false)->m_oPoint.GetY(), 102, 1e-9);
-    EXPECT_EQ(oOutside.GetCurrentPoint().m_eType, DPT_EOP);
-    // The back element's points belong to the first element, from 0; the bisected one sorts at the vertex.
-    QpxDesignPointsManagerC oOutsideAgain(&oReference, -2, 1000, KEY_POINTS, 0, false, 1, 1, false);
-    ExpectElements(oOutsideAgain, {{0, 0, 0}, {0, 0, 100}, {0, 0, 100}, {1, 100, 100}, {1, 100, 200}});
+    // The corner turning right, and mirrored, turning left: 2 m outside it is to the left, then to the right.
+    for (const double dSide : {1.0, -1.0}) {
+        SCOPED_TRACE(dSide);
+        QpxReference2DC oReference = MakeCorner(dSide);
+        const double dOut = -2 * dSide;
+        const double dEnd = 100 * dSide;
+        QpxDesignPointsManagerC oOutside(&oReference, dOut, 1000, KEY_POINTS, 0, false, 1, 1, false);
+        ExpectSteps(oOutside, {{DPT_BOP, dOut, 0, 0},
+                               {DPT_APB, dOut, 100, 100},
+                               {DPT_BPB, dOut, 102, 102},
+                               {DPT_APF, 0, 102, 100},
+                               {DPT_EOP, dEnd, 102, 200},
+                               {DPT_EOP, dEnd, 102, 200}});
+        EXPECT_NEAR(oOutside.GetPreviousPoint(false)->m_oPoint.GetY(), 102, 1e-9);
+        EXPECT_EQ(oOutside.GetCurrentPoint().m_eType, DPT_EOP);
+        // The back element's points belong to the first element, from 0; the bisected one sorts at the vertex.
+        QpxDesignPointsManagerC oOutsideAgain(&oReference, dOut, 1000, KEY_POINTS, 0, false, 1, 1, false);
+        ExpectElements(oOutsideAgain, {{0, 0, 0}, {0, 0, 100}, {0, 0, 100}, {1, 100, 100}, {1, 100, 200}});
 
-    QpxDesignPointsManagerC oInside(&oReference, 2, 1000, KEY_POINTS, 0, false, 1, 1, true);
-    ExpectSteps(oInside, {{DPT_BOP, 2, 0, 0}, {DPT_BPF, 2, 98, 102}, {DPT_EOP, 100, 98, 200}});
-    // The bisected point lies on the forward element, and sorts at the vertex where that begins.
-    QpxDesignPointsManagerC oInsideAgain(&oReference, 2, 1000, KEY_POINTS, 0, false, 1, 1, true);
-    ExpectElements(oInsideAgain, {{0, 0, 0}, {1, 100, 100}, {1, 100, 200}});
+        QpxDesignPointsManagerC oInside(&oReference, -dOut, 1000, KEY_POINTS, 0, false, 1, 1, true);
+        ExpectSteps(oInside, {{DPT_BOP, -dOut, 0, 0}, {DPT_BPF, -dOut, 98, 102}, {DPT_EOP, dEnd, 98, 200}});
+        // The bisected point lies on the forward element, and sorts at the vertex where that begins.
+        QpxDesignPointsManagerC oInsideAgain(&oReference, -dOut, 1000, KEY_POINTS, 0, false, 1, 1, true);
+        ExpectElements(oInsideAgain, {{0, 0, 0}, {1, 100, 100}, {1, 100, 200}});
 
-    // On the back tangent the corner belongs to the first element, and sorts at the vertex where that ends.
-    QpxDesignPointsManagerC oInsideBack(&oReference, 2, 1000, KEY_POINTS, 0, false, 1, 1, false);
-    ExpectSteps(oInsideBack, {{DPT_BOP, 2, 0, 0}, {DPT_BPB, 2, 98, 98}, {DPT_EOP, 100, 98, 200}});
-    QpxDesignPointsManagerC oInsideBackAgain(&oReference, 2, 1000, KEY_POINTS, 0, false, 1, 1, false);
-    ExpectElements(oInsideBackAgain, {{0, 0, 0}, {0, 0, 100}, {1, 100, 200}});
+        // On the back tangent the corner belongs to the first element, and sorts at the vertex where that ends.
+        QpxDesignPointsManagerC oInsideBack(&oReference, -dOut, 1000, KEY_POINTS, 0, false, 1, 1, false);
+        ExpectSteps(oInsideBack, {{DPT_BOP, -dOut, 0, 0}, {DPT_BPB, -dOut, 98, 98}, {DPT_EOP, dEnd, 98, 200}});
+        QpxDesignPointsManagerC oInsideBackAgain(&oReference, -dOut, 1000, KEY_POINTS, 0, false, 1, 1, false);
+        ExpectElements(oInsideBackAgain, {{0, 0, 0}, {0, 0, 100}, {1, 100, 200}});
 
-    // Without an offset the vertex goes to the back element.
-    QpxDesignPointsManagerC oOnLine(&oReference, 0, 1000, KEY_POINTS, 0, false, 1, 1, false);
-    ExpectSteps(oOnLine, {{DPT_BOP, 0, 0, 0}, {DPT_APB, 0, 100, 100}, {DPT_EOP, 100, 100, 200}});
-    QpxDesignPointsManagerC oOnLineAgain(&oReference, 0, 1000, KEY_POINTS, 0, false, 1, 1, false);
-    ExpectElements(oOnLineAgain, {{0, 0, 0}, {0, 0, 100}, {1, 100, 200}});
-    EXPECT_EQ(oOnLine.GetPreviousPoint(false)->m_poSegment, oReference.GetSegment(0));
+        // Without an offset the vertex goes to the back element.
+        QpxDesignPointsManagerC oOnLine(&oReference, 0, 1000, KEY_POINTS, 0, false, 1, 1, false);
+        ExpectSteps(oOnLine, {{DPT_BOP, 0, 0, 0}, {DPT_APB, 0, 100, 100}, {DPT_EOP, dEnd, 100, 200}});
+        QpxDesignPointsManagerC oOnLineAgain(&oReference, 0, 1000, KEY_POINTS, 0, false, 1, 1, false);
+        ExpectElements(oOnLineAgain, {{0, 0, 0}, {0, 0, 100}, {1, 100, 200}});
+        EXPECT_EQ(oOnLine.GetPreviousPoint(false)->m_poSegment, oReference.GetSegment(0));
+    }
 }
 
 TEST(DesignPoints, AnObliqueCornerOnItsOutside)
@@ -209,6 +215,29 @@ TEST(DesignPoints, AnOffsetThatReachesAnArcsCentreMovesItsEnds)
     EXPECT_NEAR(oManager.GetKeyPoints()[2]->m_dSegmentStartChainage, 40, 1e-9);
 }
 
+TEST(DesignPoints, InsideACornerAfterAnArcTheBackTangentIsTheArcsEndTangent)
+{
+    // A clockwise quarter of radius 10 about (10, 0), from (0, 0) to (10, 10) where it heads east, then north to
+    // (10, 30): a left turn of 90° at chainage 5π. 2 m to the left is inside the corner: there the arc's offset
+    // circle, of radius 12, meets the forward line's offset x = 8 at y = √140, 2 m before the vertex on the arc's end
+    // tangent. The arc's middle lies 12 m from its centre, at 135°.
+    QpxReference2DC oReference(RK_Polyline2D, false);
+    GMP::CircularArcC oArc;
+    ASSERT_EQ(oArc.Create({0, 0}, {10, 10}, 10, true), GMP::GMP_OK);
+    const GMP::LineC oNorth({10, 10}, {10, 30});
+    oReference.AddSegment(&oArc);
+    oReference.AddSegment(&oNorth);
+    oReference.CreateExtensions();
+    const double dVertex = 5 * MAT::PI;
+    const double dMiddle = 12 / std::sqrt(2.0);
+    const QpxDesignPointsManagerC oManager(&oReference, -2, 1000, KEY_POINTS, 0, false, 1, 1, false);
+    ExpectKeyPoints(oManager, {{DPT_BOP, -2, 0, 0},
+                               {DPT_RP, 10, 0, 0},
+                               {DPT_MP, 10 - dMiddle, dMiddle, dVertex / 2},
+                               {DPT_BPB, 8, std::sqrt(140.0), dVertex - 2},
+                               {DPT_EOP, 8, 30, dVertex + 20}});
+}
+
 TEST(DesignPoints, AStraightIntoATangentArcKeepsItsCurvePoints)
 {
     QpxReference2DC oReference(RK_Polyline2D, false);
@@ -288,6 +317,9 @@ TEST(DesignPoints, SteppingToAChainage)
     EXPECT_NEAR(oManager.GetCurrentPoint().m_oPoint.GetY(), 53.25, 1e-9);
     EXPECT_EQ(oManager.GetNextPoint(true)->m_dChainage, 60);
     EXPECT_EQ(oManager.GetPreviousPoint(true)->m_dChainage, 50);
+    // A finer increment holds at once, though the current point is still inside the window of the coarser one.
+    oManager.SetIncrements(5, false, 1, 1);
+    EXPECT_NEAR(oManager.GetNextPoint(true)->m_dChainage, 55, 1e-9);
     EXPECT_EQ(oManager.GetLastPoint(true)->m_eType, DPT_EOP);
     EXPECT_EQ(oManager.GetFirstPoint(false)->m_eType, DPT_BOP);
     EXPECT_EQ(oManager.GetCurrentPoint().m_eType, DPT_EOP);

@@ -101,6 +101,10 @@ TEST_F(ModelTest, LoadingRefusesWhatCannotServe)
     const ODM::FeatureRefC oSpiral = StoreLine("SPIRAL", {spClothoid});
     EXPECT_FALSE(m_oModel.CreateReferenceGeometry(oSpiral));
     EXPECT_EQ(m_oModel.GetReferenceGeometry(), nullptr);
+    // Where transition curves are allowed, it loads.
+    m_oModel.m_bLinesAndArcsOnly = false;
+    EXPECT_TRUE(m_oModel.CreateReferenceGeometry(oSpiral));
+    m_oModel.m_bLinesAndArcsOnly = true;
 
     const ODM::FeatureRefC oGap =
         StoreLine("GAP", {GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(0, 0), GMP::Point3DC(0, 10)),
@@ -172,6 +176,18 @@ TEST_F(ModelTest, ALineOnJobPointsFollowsThemAndNeedsThemAll)
     EXPECT_EQ(oSide.CompareWithPolyline(oSideFeature.GetGeometry<GMP::PolycurveC>().get(), QAF::GetMeasJob()), CR_Same);
     EXPECT_EQ(m_oModel.StoreReference(QAF::GetMeasJob(), true).GetUniqueId(), oSideFeature.GetUniqueId());
     EXPECT_TRUE(TakeMessages().empty());
+    // Both points have a height, so it has heights; through a point without one it has none.
+    EXPECT_TRUE(m_oModel.GetReferenceGeometry()->Is3D());
+    ODM::DbPointC oData;
+    oData.strName = "P3";
+    oData.oPosition = SDI::PositionC::FromEastNorth(1000.5, 2060.25);
+    oData.eClass = ODM::PC_Control;
+    const ODM::PointRefC oP3 = QAF::GetMeasJob().Add(oData);
+    const auto spOnward = GMP::MakeCounted<GMP::LineC>(fnVertex(1000.5, 2000.25, oP1.GetUniqueId()),
+                                                       fnVertex(1000.5, 2060.25, oP3.GetUniqueId()));
+    ASSERT_TRUE(m_oModel.CreateReferenceGeometry(StoreLine("ONWARD", {spOnward})));
+    EXPECT_TRUE(m_oModel.GetReferenceGeometry()->IsPointBased());
+    EXPECT_FALSE(m_oModel.GetReferenceGeometry()->Is3D());
 
     // A vertex whose point is not in the job: the line cannot be read, and the surveyor is told.
     const auto spBroken = GMP::MakeCounted<GMP::LineC>(fnVertex(1000.5, 2000.25, oP1.GetUniqueId()),

@@ -106,6 +106,15 @@ TEST_F(QsrFileTest, LargeValuesInWideWordsAndTheLastWordOfALine)
     EXPECT_EQ(oReference.GetStartChainage(), 25000);
     EXPECT_NEAR(oReference.GetLength(), 100, 1e-9);
 
+    // A file in feet has its stations in feet as well: from station 1000 ft, a straight of 1000 ft north, where a
+    // foot is 1 / 3.28083333333 m.
+    QpxReference2DC oInFeet(RK_Polyline2D, false);
+    const StringC strFeet = Write(ALIGNMENT_HEADER + Record(1000000, 0, 0, "STRAIGHT", 0, '1') +
+                                  Record(2000000, 0, 1000000, "EOP", 0, '1'));
+    ASSERT_TRUE(QpxQsrAlignmentFileC().Read(oInFeet, strFeet).IsOK());
+    EXPECT_NEAR(oInFeet.GetStartChainage(), 304.8006, 0.0001);
+    EXPECT_NEAR(oInFeet.GetLength(), 304.8006, 0.0001);
+
     // A word whose index lies on the line's last character is no word.
     const std::string strLonger = Word(11, "5") + "71";
     EXPECT_FALSE(QpxQsrRoadFileC::FindWord(std::string_view(strLonger).substr(0, 17), 71));

@@ -19,10 +19,12 @@ inline std::string Word(int nIndex, const std::string& strValue, char cUnit = '0
     return oWord.str();
 }
 
-inline std::string Record(long lChainage, long lX, long lY, const std::string& strKind, long lValue = 0)
+inline std::string Record(long lChainage, long lX, long lY, const std::string& strKind, long lValue = 0,
+                          char cUnit = '0')
 {
-    return Word(11, std::to_string(lChainage)) + Word(71, strKind) + Word(72, std::to_string(lValue)) + Word(73, "0") +
-           Word(81, std::to_string(lX)) + Word(82, std::to_string(lY)) + "\r\n";
+    return Word(11, std::to_string(lChainage), cUnit) + Word(71, strKind, cUnit) +
+           Word(72, std::to_string(lValue), cUnit) + Word(73, "0", cUnit) + Word(81, std::to_string(lX), cUnit) +
+           Word(82, std::to_string(lY), cUnit) + "\r\n";
 }
 
 inline const std::string ALIGNMENT_HEADER = Word(41, "SOUTH") + Word(42, "HZALIGNM") + Word(43, "STACOORD") + "\n";

@@ -184,6 +184,26 @@ TEST_F(ReferenceControllerTest, ProfileElementsAdvanceByTheirRunAndNewOnesGoAfte
     EXPECT_EQ(Desktop().BuildScreen().strTitle, "Reference");
 }
 
+TEST_F(ReferenceControllerTest, AGradeTurnedDownOverTheSameRunAsksAboutTheNext)
+{
+    // The first grade, rising 10 m over 100 m, now falls 10 m: the same run and length, its end 20 m lower.
+    MakeReference(true);
+    Start<QpxHzReferenceControllerC>(m_poModel);
+    Press("Profile");
+    auto* poProfile = dynamic_cast<QpxVertReferenceControllerC*>(GUI::GetFrontController());
+    ASSERT_NE(poProfile, nullptr);
+    SelectRow(1);
+    m_poModel->m_pSegmentCopy = GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(0, 100), GMP::Point3DC(100, 90));
+    m_astrAnswers = {"Next only"};
+    poProfile->ApplyElement(GUI::EC_KEY_CONT);
+    EXPECT_EQ(TakeMessages(), std::vector<int>{MSG_AdjustFollowing});
+    ASSERT_EQ(Profile().GetSegmentCount(), 2);
+    EXPECT_NEAR(Profile().GetSegment(0)->GetToPoint().GetY(), 90, 1e-9);
+    EXPECT_NEAR(Profile().GetSegment(1)->GetFromPoint().GetY(), 90, 1e-9);
+    EXPECT_NEAR(Profile().GetSegment(1)->GetToPoint().GetX(), 200, 1e-9);
+    EXPECT_NEAR(Profile().GetSegment(1)->GetToPoint().GetY(), 105, 1e-9);
+}
+
 TEST_F(ReferenceControllerTest, ThePlanShowsTheJobsLinesAndTheProfileOnlyItsElements)
 {
     // The map's items, as layer and name.

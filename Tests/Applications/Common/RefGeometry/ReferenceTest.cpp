@@ -24,12 +24,13 @@ GMP::CircularArcC MakeArc(const Point3DC& oFrom, const Point3DC& oTo, double dRa
     return oArc;
 }
 
-/// From chainage 100: north from (0, 0) to (0, 100), then a clockwise quarter of radius 50 to (50, 150).
-QpxReference2DC MakeLineAndArc()
+/// From chainage 100: north from (0, 0) to (0, 100), then a clockwise quarter of radius 50 to (50, 150); with side
+/// −1 its mirror image, turning left to (−50, 150).
+QpxReference2DC MakeLineAndArc(double dSide = 1.0)
 {
     QpxReference2DC oReference(RK_Polyline2D, false);
     const GMP::LineC oLine({0, 0}, {0, 100});
-    const GMP::CircularArcC oArc = MakeArc({0, 100}, {50, 150}, 50, true);
+    const GMP::CircularArcC oArc = MakeArc({0, 100}, {50 * dSide, 150}, 50, dSide > 0);
     EXPECT_EQ(oReference.AddSegment(&oLine), 0);
     EXPECT_EQ(oReference.AddSegment(&oArc), 0);
     oReference.SetStartChainage(100);
@@ -78,24 +79,35 @@ TEST(Reference, ChainageAndOffsetBothWays)
     }
 }
 
-TEST(Reference, APositionOffBothEndsTakesTheNearerExtension)
+TEST(Reference, APositionTakesTheNearestElementOrExtension)
 {
-    // Up, across and down: below the start both extensions run south, 3 m and 13 m away.
-    QpxReference2DC oReference(RK_Polyline2D, false);
-    for (const auto& [oFrom, oTo] :
-         {std::pair<Point3DC, Point3DC>{{0, 0}, {0, 10}}, {{0, 10}, {10, 10}}, {{10, 10}, {10, 0}}}) {
-        const GMP::LineC oLine(oFrom, oTo);
-        oReference.AddSegment(&oLine);
+    // Up, across and down, from chainage 500, turning right, and mirrored, turning left. Below the start both
+    // extensions run south, 3 m and 13 m away. Inside the U, 8 m from the up side and 5 m from the across side, the
+    // down side is nearest, 2 m off, at 525: on either turn, so also where every offset is to the left.
+    for (const double dSide : {1.0, -1.0}) {
+        SCOPED_TRACE(dSide);
+        QpxReference2DC oReference(RK_Polyline2D, false);
+        for (const auto& [oFrom, oTo] : {std::pair<Point3DC, Point3DC>{{0, 0}, {0, 10}},
+                                         {{0, 10}, {10 * dSide, 10}},
+                                         {{10 * dSide, 10}, {10 * dSide, 0}}}) {
+            const GMP::LineC oLine(oFrom, oTo);
+            oReference.AddSegment(&oLine);
+        }
+        oReference.SetStartChainage(500);
+        oReference.CreateExtensions();
+        for (const auto& [oPosition, dChainage, dOffsetThere, poSegment] :
+             {std::tuple{Point3DC(-3 * dSide, -20), 480.0, -3 * dSide,
+                         static_cast<const GMP::SegmentC*>(&oReference.GetBeginExtension())},
+              {Point3DC(8 * dSide, 5), 525.0, 2 * dSide, oReference.GetSegment(2)}}) {
+            double dAlong = 0;
+            double dOffset = 0;
+            Point3DC oFoot;
+            ASSERT_EQ(oReference.ProjectPoint(oPosition, oFoot, &dAlong, &dOffset, 0.0), 0);
+            EXPECT_NEAR(oReference.GetBasePoint().m_dChainage, dChainage, 1e-9);
+            EXPECT_NEAR(dOffset, dOffsetThere, 1e-9);
+            EXPECT_EQ(oReference.GetBasePoint().m_poSegment, poSegment);
+        }
     }
-    oReference.SetStartChainage(500);
-    oReference.CreateExtensions();
-    double dAlong = 0;
-    double dOffset = 0;
-    Point3DC oFoot;
-    ASSERT_EQ(oReference.ProjectPoint({-3, -20}, oFoot, &dAlong, &dOffset, 0.0), 0);
-    EXPECT_NEAR(oReference.GetBasePoint().m_dChainage, 480, 1e-9);
-    EXPECT_NEAR(dOffset, -3, 1e-9);
-    EXPECT_EQ(oReference.GetBasePoint().m_poSegment, &oReference.GetBeginExtension());
 }
 
 TEST(Reference, KindsAtVerticesEndsAndExtensions)
@@ -134,26 +146,31 @@ TEST(Reference, KindsAtVerticesEndsAndExtensions)
 
 TEST(Reference, AnOffsetThatReachesTheCentre)
 {
-    QpxReference2DC oReference = MakeLineAndArc();
-    Point3DC oPoint;
-    EXPECT_EQ(oReference.ComputePoint(239.270, 50, oPoint), 1);
-    EXPECT_EQ(oReference.GetDesignPoint().m_eError, DPE_CurveOffsetRadius);
-    EXPECT_EQ(oReference.GetDesignPoint().m_eType, DPT_Invalid);
-    ASSERT_EQ(oReference.ComputePoint(239.270, -50, oPoint), 0);
+    // The arc turning right, then turning left: 50 m to the inside of its turn is its centre, (±50, 100).
+    for (const double dSide : {1.0, -1.0}) {
+        SCOPED_TRACE(dSide);
+        QpxReference2DC oReference = MakeLineAndArc(dSide);
+        Point3DC oPoint;
+        EXPECT_EQ(oReference.ComputePoint(239.270, 50 * dSide, oPoint), 1);
+        EXPECT_EQ(oReference.GetDesignPoint().m_eError, DPE_CurveOffsetRadius);
+        EXPECT_EQ(oReference.GetDesignPoint().m_eType, DPT_Invalid);
+        ASSERT_EQ(oReference.ComputePoint(239.270, -50 * dSide, oPoint), 0);
 
-    // At the curve's start the point moves to the end of the line, which carries it.
-    ASSERT_EQ(oReference.ComputePoint(200, 50, oPoint), 0);
-    EXPECT_EQ(oReference.GetDesignPoint().m_eType, DPT_PCB);
-    EXPECT_EQ(oReference.GetDesignPoint().m_nSegmentIndex, 0);
-    EXPECT_TRUE(IsNear(oPoint, 50, 100, 1e-9));
-    EXPECT_NEAR(oReference.GetMaxOffset(), 49.9999, 1e-9);
-    EXPECT_EQ(oReference.GetMinOffset(), -2000);
+        // At the curve's start the point moves to the end of the line, which carries it.
+        ASSERT_EQ(oReference.ComputePoint(200, 50 * dSide, oPoint), 0);
+        EXPECT_EQ(oReference.GetDesignPoint().m_eType, DPT_PCB);
+        EXPECT_EQ(oReference.GetDesignPoint().m_nSegmentIndex, 0);
+        EXPECT_TRUE(IsNear(oPoint, 50 * dSide, 100, 1e-9));
+        EXPECT_NEAR(dSide * (dSide > 0 ? oReference.GetMaxOffset() : oReference.GetMinOffset()), 49.9999, 1e-9);
+        EXPECT_EQ(dSide * (dSide > 0 ? oReference.GetMinOffset() : oReference.GetMaxOffset()), -2000);
+    }
 
     // An arc first: its start moves onto the begin extension, on the start tangent.
     QpxReference2DC oArcFirst(RK_Polyline2D, false);
     const GMP::CircularArcC oArc = MakeArc({0, 0}, {5, 5}, 5, true);
     oArcFirst.AddSegment(&oArc);
     oArcFirst.CreateExtensions();
+    Point3DC oPoint;
     ASSERT_EQ(oArcFirst.ComputePoint(0, 6, oPoint), 0);
     EXPECT_EQ(oArcFirst.GetDesignPoint().m_eType, DPT_BOPX);
     EXPECT_TRUE(IsNear(oPoint, 6, 0, 1e-9));
@@ -214,7 +231,7 @@ TEST(Reference, BuildsFromAPolylineAndCompares)
 
 TEST(Reference, HeightsMakeItThreeDimensionalOnlyWhereTheyAreNotZero)
 {
-    for (const auto& [dHeight, bThreeD] : {std::pair{0.0, false}, {0.0002, true}, {UNDEFINED, false}}) {
+    for (const auto& [dHeight, bThreeD] : {std::pair{0.0, false}, {0.0002, true}, {-3.5, true}, {UNDEFINED, false}}) {
         GMP::Polyline2DC oStored;
         oStored.AddSegment(GMP::LineC({0, 0, 0}, {0, 50, dHeight}));
         QpxReference2DC oReference(RK_Polyline2D, false);
@@ -234,7 +251,7 @@ QpxReference2DC MakeThreeLines()
     return oReference;
 }
 
-TEST(ReferenceEditing, RemovesAndInserts)
+TEST(ReferenceEditing, RemovesReplacesAndInserts)
 {
     QpxReference2DC oLast = MakeThreeLines();
     ASSERT_EQ(oLast.RemoveSegment(2, true), 0);
@@ -250,6 +267,24 @@ TEST(ReferenceEditing, RemovesAndInserts)
     ASSERT_EQ(oFirst.RemoveSegment(0, true), 0);
     EXPECT_TRUE(IsNear(*oFirst.GetStartPoint(), 0, 0, 1e-9));
     EXPECT_TRUE(IsNear(*oFirst.GetEndPoint(), 0, 50, 1e-9));
+
+    // The second of three lines starts 2 m past the end of the first: deleting it moves the third, 30 m long, to
+    // the first one's end at (0, 10).
+    QpxReference2DC oGapped(RK_Polyline2D, false);
+    for (const auto& [dFrom, dTo] : {std::pair{0.0, 10.0}, {12.0, 30.0}, {30.0, 60.0}}) {
+        const GMP::LineC oLine({0, dFrom}, {0, dTo});
+        oGapped.AddSegment(&oLine);
+    }
+    ASSERT_EQ(oGapped.RemoveSegment(1, true), 0);
+    EXPECT_TRUE(IsNear(oGapped.GetSegment(1)->GetFromPoint(), 0, 10, 1e-9));
+    EXPECT_TRUE(IsNear(*oGapped.GetEndPoint(), 0, 40, 1e-9));
+
+    // The first line turned to run east: the rest moves to its end and turns a right angle clockwise with it.
+    QpxReference2DC oTurned = MakeThreeLines();
+    const GMP::LineC oEastFirst({0, 0}, {10, 0});
+    ASSERT_EQ(oTurned.UpdateSegment(0, &oEastFirst, true), 0);
+    EXPECT_TRUE(IsNear(oTurned.GetSegment(1)->GetFromPoint(), 10, 0, 1e-9));
+    EXPECT_TRUE(IsNear(*oTurned.GetEndPoint(), 60, 0, 1e-9));
 
     // A line of 10 to the east, put first: the next line starts at its end and keeps its own end.
     QpxReference2DC oAdjusted = MakeThreeLines();
@@ -471,9 +506,15 @@ TEST(Reference3D, ConvertsFromTwoDimensionsAndComparesBothParts)
     oStored.AddSegment(GMP::LineC({0, 50, 12}, {30, 50, 11}));
     QpxReference2DC oFlat(RK_Polyline2D, false);
     ASSERT_EQ(oFlat.SetFromPolyline(&oStored, {}, false), 0);
+    oFlat.SetStartChainage(100);
     QpxReference3DC oReference(RK_Polyline3D);
     ASSERT_EQ(oReference.ConvertFrom2D(&oFlat), 0);
     EXPECT_EQ(oReference.GetKind(), RK_Polyline3D);
+    // The profile counts from the line's start at chainage 100: 25 m along, half-way up the first grade.
+    EXPECT_EQ(oReference.GetStartChainage(), 100);
+    double dHeight = 0;
+    ASSERT_TRUE(oReference.GetHeight(100, 125, &dHeight));
+    EXPECT_NEAR(dHeight, 11, 1e-9);
     const QpxReference2DC& oProfile = *oReference.GetVerticalAlignment();
     ASSERT_EQ(oProfile.GetSegmentCount(), 2);
     EXPECT_TRUE(IsNear(oProfile.GetSegment(1)->GetFromPoint(), 50, 12, 1e-12));
@@ -489,6 +530,11 @@ TEST(Reference3D, ConvertsFromTwoDimensionsAndComparesBothParts)
     oShorterPlan.SetEmpty();
     oShorterPlan.AddSegment(GMP::LineC({0, 0, 10}, {0, 50, 12}));
     EXPECT_EQ(oReference.CompareWithPolyline(&oShorterPlan, {}), CR_Prefix);
+    // So is the same plan with only the first grade of the profile.
+    GMP::Polyline3DC oShorterProfile = oSame;
+    oShorterProfile.GetVerticalAlignment().SetEmpty();
+    oShorterProfile.GetVerticalAlignment().AddSegment(GMP::LineC({0, 10}, {50, 12}));
+    EXPECT_EQ(oReference.CompareWithPolyline(&oShorterProfile, {}), CR_Prefix);
     GMP::Polyline3DC oOtherGrade = oSame;
     oOtherGrade.GetVerticalAlignment().SetEmpty();
     oOtherGrade.GetVerticalAlignment().AddSegment(GMP::LineC({0, 10}, {50, 13}));
@@ -498,6 +544,20 @@ TEST(Reference3D, ConvertsFromTwoDimensionsAndComparesBothParts)
     UTL::AssertionCaptureC oAssertions;
     EXPECT_EQ(oReference.CompareWithPolyline(&oStored, {}), CR_Different);
     EXPECT_TRUE(oAssertions.Take().empty());
+}
+
+TEST(Reference3D, TheCentreLineTakesTheImportedLinesStartChainage)
+{
+    // A centre line from chainage 0 takes a flat line from chainage 250: its plan, its start, and no profile.
+    QpxReference3DC oCentreLine(RK_Polyline3D);
+    QpxReference2DC oImported = MakeLineAndArc();
+    oImported.SetStartChainage(250);
+    ASSERT_EQ(oCentreLine.ImportIntoCenterLine(&oImported), 0);
+    EXPECT_EQ(oCentreLine.GetKind(), RK_Polyline3D);
+    EXPECT_EQ(oCentreLine.GetSegmentCount(), 2);
+    EXPECT_EQ(oCentreLine.GetStartChainage(), 250);
+    EXPECT_NEAR(oCentreLine.GetEndChainage(), 350 + 25 * PI, 1e-9);
+    EXPECT_TRUE(oCentreLine.GetVerticalAlignment()->IsEmpty());
 }
 
 } // namespace
