@@ -61,6 +61,9 @@ TEST_F(StakeReference, LineByDirection)
     const ManageReferenceLinesAccessorC oRecord(oModel.GetFeatureRef());
     EXPECT_EQ(oRecord.GetMethodLines(), 3);
     EXPECT_EQ(oRecord.GetStartPt(), m_oA);
+    // The next new line starts with that method; an arc keeps its own.
+    EXPECT_EQ(ModelC(RK_Line, QAF::GetMeasJob()).GetInput().nMethod, RLM_AzimuthDHeight);
+    EXPECT_EQ(ModelC(RK_Arc, QAF::GetMeasJob()).GetInput().nMethod, RAM_Radius);
 }
 
 TEST_F(StakeReference, ArcByRadius)
@@ -134,6 +137,8 @@ TEST_F(StakeReference, AnArcThroughThreePointsKeepsItsSecondPoint)
     EXPECT_DOUBLE_EQ(oRecord.GetSecondPtX(), 8.0);
     EXPECT_DOUBLE_EQ(oRecord.GetSecondPtY(), 16.0);
     EXPECT_DOUBLE_EQ(oRecord.GetSecondPtZ(), 12.5);
+    // The next new arc starts with that method.
+    EXPECT_EQ(ModelC(RK_Arc, QAF::GetMeasJob()).GetInput().nMethod, RAM_ThreePoints);
 }
 
 TEST_F(StakeReference, RefusesAPointThatIsOnlyAHeight)
@@ -162,24 +167,29 @@ TEST_F(StakeReference, GeographicPointInAJobWithoutGrid)
 }
 
 /// Geographic points are measured apart on the earth, not in radians: half a millimetre is too close, 100 m east or
-/// north is not.
+/// north is not. At 60 degrees north a degree of longitude is half as long: what spans 1.6 mm on the equator spans
+/// 0.8 mm there, too close too.
 TEST_F(StakeReference, GeographicPointsTooCloseOnTheEarth)
 {
     const ODM::DbDatabaseC oJob(ODM::DbConnectionC(CPI::MD_Local).Create(ODM::DbJobC{.strName = "Globe"}));
     constexpr double RADIANS_PER_METRE = 1.0 / 6378137.0;
+    constexpr double NORTH_60 = MAT::PI / 3.0;
     const struct {
         const char* szName;
-        double dEast, dNorth;
-    } POINTS[] = {{"G1", 0.0, 0.0}, {"G2", 0.0005, 0.0}, {"G3", 100.0, 0.0}, {"G4", 0.0, 100.0}};
-    for (const auto& [szName, dEast, dNorth] : POINTS)
+        double dLatitude, dEast, dNorth;
+    } POINTS[] = {{"G1", 0.0, 0.0, 0.0},   {"G2", 0.0, 0.0005, 0.0},   {"G3", 0.0, 100.0, 0.0},
+                  {"G4", 0.0, 0.0, 100.0}, {"N1", NORTH_60, 0.0, 0.0}, {"N2", NORTH_60, 0.0016, 0.0}};
+    for (const auto& [szName, dLatitude, dEast, dNorth] : POINTS)
         oJob.Add(ODM::DbPointC{.strName = szName,
-                               .oPosition = SDI::PositionC::FromGeodetic(dNorth * RADIANS_PER_METRE,
+                               .oPosition = SDI::PositionC::FromGeodetic(dLatitude + dNorth * RADIANS_PER_METRE,
                                                                          0.2 + dEast * RADIANS_PER_METRE, 50.0)});
     OpenNew(RK_Line, oJob);
-    Set("Start point", "G1");
-    Set("End point", "G2");
-    Press("Store");
-    EXPECT_EQ(TakeMessages(), std::vector{114});
+    for (const auto& [szStart, szEnd] : {std::pair("G1", "G2"), {"N1", "N2"}}) {
+        Set("Start point", szStart);
+        Set("End point", szEnd);
+        Press("Store");
+        EXPECT_EQ(TakeMessages(), std::vector{114}) << szEnd;
+    }
     for (const char* szEnd : {"G3", "G4"}) {
         Set("Reference ID", szEnd);
         Set("Start point", "G1");
