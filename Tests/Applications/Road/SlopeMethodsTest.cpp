@@ -235,11 +235,16 @@ TEST_F(SlopeMethodsTest, TheSettingsSayWhatHappensOnTheWrongSideOfTheHinge)
     BeginDesignSlope();
     const GMP::Point3DC oBehind = OverEdge(2.5, -0.1);
     const GMP::Point3DC oAbove = OverEdge(7, 1);
+    const GMP::Point3DC oInFill = OverEdge(7, -1);
 
     for (const GMP::Point3DC& oPole : {oBehind, oBehind, oAbove, oAbove, oBehind})
         Measure(oPole, true);
     EXPECT_EQ(TakeMessages(), (std::vector{6623, 6620, 6623}));
     ExpectItems({{MVI_DelVosPntStk, 0.6}, {MVI_ActSlpDstPntHng, -std::sqrt(1.25)}});
+    // Back in fill and up above the hinge once more: fill is expected again.
+    for (const GMP::Point3DC& oPole : {oInFill, oAbove, oAbove})
+        Measure(oPole, true);
+    EXPECT_EQ(TakeMessages(), std::vector{6620});
 
     // Started again, as the application starts a method, the first position behind the hinge is warned again.
     ActiveMethod()->Reset();

@@ -79,6 +79,19 @@ TEST_F(StringlineMethodTest, ASkewStakeLineLeadsToItsOwnPoint)
     }
 }
 
+TEST_F(StringlineMethodTest, ASkewStakeLineWaitsForAChainageToStake)
+{
+    BeginOn("R");
+    SwitchOn({MVI_ApplyDefOffAngToCtl});
+    // An angle of 90 degrees is square: the pole is placed without a chainage.
+    for (const auto& [dAngle, bPlaced] :
+         {std::pair{MAT::PI / 6, false}, {5 * MAT::PI / 6, false}, {MAT::HALF_PI, true}}) {
+        SetItems({{MVI_DefOffAngToCtl, dAngle}});
+        Measure(At(150, 2, 0));
+        ExpectItems({{MVI_ActHosPntCtl, bPlaced ? 2.0 : UNDEFINED}});
+    }
+}
+
 TEST_F(StringlineMethodTest, ALineThatEndsBeforeTheChainageIsNamed)
 {
     AddParallel("Kerb", 5, 0, 100, 140);
