@@ -348,10 +348,10 @@ TEST_F(FormatsTest, CarlsonProfiles)
         EXPECT_NEAR(Line("road")->GetLength(), 357.080, 0.001);
     }
 
-    // In feet: a parabola of 40 ft, so 0.15 ft under the PVI, and a circular curve of R 2000 ft, so 0.225 ft.
+    // In feet: a parabola of 40 ft, so 0.15 ft under the PVI, a circular curve of R 2000 ft, so 0.225 ft, and points.
     constexpr double FOOT = 0.3048;
     oProperties.eLinearUnit = UTL::FLU_Foot;
-    for (const auto& [strProfile, dHeight] : {CASES[3], CASES[4]}) {
+    for (const auto& [strProfile, dHeight] : {CASES[3], CASES[4], CASES[6]}) {
         ReadCarlson(Seed("Carlson/road.cl"), m_oFolder.Put("a.pro", strProfile));
         Import();
         EXPECT_THAT(Locate("road", (1100 - 100 * std::cos(1.0)) * FOOT, (1100 + 100 * std::sin(1.0)) * FOOT),
@@ -360,13 +360,21 @@ TEST_F(FormatsTest, CarlsonProfiles)
     }
 }
 
-// A design at sea level: a PVI of height 0 in the middle of the profile is no end of it.
+// A design at sea level: a PVI of height 0 in the middle of the profile is no end of it. A PVI of height -999 has
+// none: the grades on either side of it are not joined across it.
 TEST_F(FormatsTest, CarlsonProfileKeepsAPviAtHeight0)
 {
     ReadCarlson(Seed("Carlson/road.cl"), m_oFolder.Put("a.pro", "0,1,0\n200,0,0\n350,3,0\n0,0,0.0\n"));
     Import();
     EXPECT_THAT(Locate("road", 1000, 1050), Is(50, 0, 0.75));
     EXPECT_THAT(Locate("road", 1192.9203673, 1200), Is(350, 0, 3));
+
+    ReadCarlson(Seed("Carlson/road.cl"),
+                m_oFolder.Put("a.pro", "0,100,0\n50,-999,0\n100,104,0\n350,102.5,0\n0,0,0.0\n"));
+    Import();
+    EXPECT_THAT(Locate("road", 1000, 1025), Is(25, 0, UNDEFINED));
+    EXPECT_THAT(Locate("road", 1000, 1075), Is(75, 0, UNDEFINED));
+    EXPECT_THAT(Locate("road", 1192.9203673, 1200), Is(350, 0, 102.5));
 }
 
 // A profile line that begins with a number but cannot be read loses its PVI: the surveyor is told which line it was.
@@ -453,6 +461,18 @@ TEST_F(FormatsTest, CarlsonSectionsGiveTheProfile)
     EXPECT_THAT(Locate("L1:1", 994 * F, 1025 * F), Is(25 * F, 0, 99.5 * F));
 }
 
+// A name too long for a design is cut to 11 characters and a letter, which counts on within a section only: a point
+// keeps its name from section to section, and so its line.
+TEST_F(FormatsTest, CarlsonSectionsShortenALongNameAlike)
+{
+    ReadCarlson(Seed("Carlson/road.cl"), {},
+                m_oFolder.Put("a.sct", "STATION\n0\nR\n0 100 CL\n3 99.9 EdgeOfPavementRight\n"
+                                       "STATION\n50\nR\n0 101 CL\n3 100.9 EdgeOfPavementRight\n"));
+    using V = std::tuple<std::string, double, double>;
+    EXPECT_THAT(GetSections("road"), ElementsAre(ElementsAre(V{"CL", 0, 100}, V{"EdgeOfPavem~A", 3, 99.9}),
+                                                 ElementsAre(V{"CL", 0, 101}, V{"EdgeOfPavem~A", 3, 100.9})));
+}
+
 TEST_F(FormatsTest, CarlsonSectionWithABadValueIsLeftOutAndNamed)
 {
     const std::tuple<const char*, const char*, const char*> CASES[] = {
@@ -486,9 +506,17 @@ TEST_F(FormatsTest, RoadGmAlignment)
     ExpectSpiralRoad("Main", 0.3048);
     oProperties.eLinearUnit = UTL::FLU_Metre;
 
-    Read<RGM::RoadGmParserC>(Edited("RoadGm/sections.xml", "Line Length=\"1000\"",
-                                    "Curve Length=\"5236\" Radius=\"1000\" Direction=\"cw\""));
-    EXPECT_NEAR(Line("Main")->GetLength(), 1000 * std::numbers::pi * 5 / 3, 0.001);
+    // The chord of 1000 spans 300 degrees of a circle of radius 1000 the long way; 150 degrees of one of 517.64 the
+    // short way, which is longer than the diameter.
+    const double dRadius150 = 500 / std::sin(std::numbers::pi * 75 / 180);
+    for (const auto& [strCurve, dLength] :
+         {std::pair{std::string("Length=\"5236\" Radius=\"1000\""), 1000 * std::numbers::pi * 5 / 3},
+          {"Length=\"1355.173\" Radius=\"" + std::to_string(dRadius150) + "\"",
+           dRadius150 * std::numbers::pi * 5 / 6}}) {
+        Read<RGM::RoadGmParserC>(
+            Edited("RoadGm/sections.xml", "Line Length=\"1000\"", StringC("Curve " + strCurve + " Direction=\"cw\"")));
+        EXPECT_NEAR(Line("Main")->GetLength(), dLength, 0.001) << strCurve;
+    }
 
     // 100 m east from (1000, 2000), 40 m to the left with radius 200, a clothoid of A^2 = 12000 from radius 200 to 400,
     // so 60 - 30 m long, and 40 m with radius 400; rising from 50 to 71. Its points were found by numerical
@@ -647,12 +675,15 @@ TEST_F(FormatsTest, RoadGmDropsAnAlignmentThatLacksSomething)
     }
 }
 
-// Only a radius makes the length of a PVI a vertical curve.
+// Only a radius makes the length of a PVI a vertical curve; a crest's radius may be given negative. The grades are
+// +2 % and -1 %, so a curve of 200 m lies 0.75 m under the PVI.
 TEST_F(FormatsTest, RoadGmPviWithoutRadiusHasNoCurve)
 {
-    Read<RGM::RoadGmParserC>(Edited("RoadGm/spirals.xml", "VCR=\"6667\"", "VCR=\"0\""));
-    Import();
-    EXPECT_THAT(Locate("Main", 1198.5571, 2012.8749), Is(200, 0, 54));
+    for (const auto& [szRadius, dHeight] : {std::pair{"VCR=\"0\"", 54.0}, {"VCR=\"-6667\"", 53.25}}) {
+        Read<RGM::RoadGmParserC>(Edited("RoadGm/spirals.xml", "VCR=\"6667\"", szRadius));
+        Import();
+        EXPECT_THAT(Locate("Main", 1198.5571, 2012.8749), Is(200, 0, dHeight)) << szRadius;
+    }
 }
 
 // A line too long for any design names itself, and its size.

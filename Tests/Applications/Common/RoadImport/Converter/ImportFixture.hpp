@@ -105,6 +105,18 @@ protected:
 
     CNV::AlignmentPtrC Line(const char* szName) const { return CNV::FindAlignment(szName, aspAlignments); }
 
+    /// Name, offset and height of each vertex of a line's sections, section by section, as read.
+    std::vector<std::vector<std::tuple<std::string, double, double>>> GetSections(const char* szLine) const
+    {
+        std::vector<std::vector<std::tuple<std::string, double, double>>> aaoSections;
+        for (const CNV::CrSection& oSection : Line(szLine)->CrossSections().GetLayers().at(0).aoSections) {
+            auto& aoVertices = aaoSections.emplace_back();
+            for (const CNV::CrVertex& oVertex : oSection.aoVertices)
+                aoVertices.emplace_back(oVertex.GetName().Utf8(), oVertex.GetOffset(), oVertex.GetHeight());
+        }
+        return aaoSections;
+    }
+
     DataDirectoryC m_oFolder;
     StringC m_strTemporary = m_oFolder.GetPath("Local/Data/KVI_temp.xml");
     std::optional<ODM::DbDatabaseC> m_oJob;

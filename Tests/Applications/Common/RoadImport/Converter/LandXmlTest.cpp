@@ -367,6 +367,22 @@ TEST_F(LandXmlTest, TerramodelLeavesOutASectionWithABadVertex)
     EXPECT_EQ(UTL::Log::Instance().GetErrorCount(), 2);
 }
 
+// A kerb's face is two points at one offset, one above the other: both stay. A name too long for a design is cut to
+// 11 characters and a letter, which counts on within a section only, so that a point keeps its name from section to
+// section.
+TEST_F(LandXmlTest, TerramodelKeepsAKerbFaceAndShortensALongNameAlike)
+{
+    Open<TER::TerramodelParser>(Seed("Terramodel/design.xml"))
+        .SetCrossSectionFile(m_oFolder.Put("sec.txt", "0 -3 99.9 EL\n0 3 99.9 EdgeOfPavementRight\n0 3 99.7 Kerb\n"
+                                                      "20 -3 100.3 EL\n20 3 100.3 EdgeOfPavementRight\n"
+                                                      "20 3 100.1 Kerb\n"));
+    Parse();
+    using V = std::tuple<std::string, double, double>;
+    EXPECT_THAT(GetSections("Z"),
+                ElementsAre(ElementsAre(V{"EL", -3, 99.9}, V{"EdgeOfPavem~A", 3, 99.9}, V{"Kerb", 3, 99.7}),
+                            ElementsAre(V{"EL", -3, 100.3}, V{"EdgeOfPavem~A", 3, 100.3}, V{"Kerb", 3, 100.1})));
+}
+
 TEST_F(LandXmlTest, ReferenceDesignsGiveTheirKnownAnswers)
 {
     if (const StringC strMissing = FindMissingReference({"road-m3/centreline.xml", "rail-line/alignment.xml"});
