@@ -42,6 +42,20 @@ TEST_F(RecordsTest, APointKeepsItsRailValuesAndTheSettingsThatTheyCameFrom)
     EXPECT_FALSE(Store("P4").Has(RailPointsAccessorC::DefMeasCant));
 }
 
+// A staked point keeps the design cant of the chainage staked and that of its own place, which differ where the cant
+// changes along the track.
+TEST_F(RecordsTest, AStakedPointKeepsBothDesignCants)
+{
+    RailSetoutModelC& oModel = Begin(SO_StakeTrack);
+    oModel.SetDouble(MVI_DefSuperElvDesign, 0.1);
+    oModel.SetDouble(MVI_ActSuperElvDesign, 0.085);
+    const ODM::PointRefC oPoint = AddPoint("S1", 0, 0);
+    ASSERT_TRUE(oModel.StoreSetoutPoint(oPoint));
+    const RailPointsAccessorC oRecord(oPoint);
+    EXPECT_DOUBLE_EQ(oRecord.GetDefCantDesign(), 0.1);
+    EXPECT_DOUBLE_EQ(oRecord.GetActCantDesign(), 0.085);
+}
+
 TEST_F(RecordsTest, AbsentFieldsReadAsDocumented)
 {
     const ODM::PointRefC oPoint = AddPoint("P1", 0, 0);

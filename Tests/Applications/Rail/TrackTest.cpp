@@ -108,6 +108,9 @@ TEST_F(TrackTest, APendulumMovesThePointToStake)
                  {MVI_ActPendAngle, Gon(-4.2472819214)},
                  {MVI_ActOffsetLRail, -0.7 + CANTED_HALF_GAUGE + 0.1066666667},
                  {MVI_ActOffsetRRail, -0.7 - CANTED_HALF_GAUGE + 0.1066666667}});
+    // The base of the rail heads moves with them: from (-0.7483315 - 0.1066667, 100) to (0.7483315 - 0.1066667,
+    // 100.1), the position projected onto it, less the left rail's 0.0325 from the base's start.
+    ExpectItems({{MVI_ActCantOffset, 0.1234866535}, {MVI_ActCantHtDiff, 0.0096222965}});
 
     oModel.SetDouble(MVI_DefPendLength, 0.0);
     ASSERT_EQ(Stake(START + 50), KVX::KVX_OK);
@@ -244,21 +247,54 @@ TEST_F(TrackTest, TheCentreLineHeightFollowsItsMethod)
     }
 }
 
+// The left head is the one farther left, wherever the centre line lies: in the second pair both heads lie right of it.
+// Where the right rail of the design is the lower, the centre line takes its height.
+TEST_F(TrackTest, TheLowerRailMayBeTheRightOne)
+{
+    AddRails(0.7175, 100.12, 100.04);
+    Begin(SO_StakeTrack, RailLayerC::TRACK_CentreLine);
+    Settings().SetItemVal(RailConfigModelC::MI_nCentreLineHeightMethod, RailConfigModelC::CH_LowerRail);
+    ASSERT_EQ(Stake(START + 60), KVX::KVX_OK);
+    ExpectItems({{KVX::MVI_DefHgt, 100.04}});
+    Measure({1000.1, 2060, 100.3});
+    ExpectItems({{MVI_ActRailHtDiff, 100.3 - 100.04}, {MVI_ActHgtLowerRail, 100.04}});
+}
+
+// An offset keyed in counts to the right of the line staked, on the design's rails as on the centre line.
+TEST_F(TrackTest, AnOffsetCountsFromTheLineStakedOnTheDesignRails)
+{
+    AddRails(0.7175);
+    for (const auto& [nLine, dEast] : {std::pair{int(RailLayerC::TRACK_LeftRail), 1000 - 0.7175 + 0.5},
+                                       std::pair{int(RailLayerC::TRACK_RightRail), 1000 + 0.7175 + 0.5},
+                                       std::pair{int(RailLayerC::TRACK_CentreLine), 1000.5}}) {
+        RailSetoutModelC& oModel = Begin(SO_StakeTrack, nLine);
+        ASSERT_TRUE(ActiveRailLayer()->HasState(RailLayerC::STATE_Rails));
+        oModel.SetBool(KVX::MVI_ApplyDefOff, true);
+        oModel.SetDouble(KVX::MVI_DefHosStkRef, 0.5);
+        ASSERT_EQ(Stake(START + 60), KVX::KVX_OK) << nLine;
+        ExpectItems({{KVX::MVI_DefEst, dEast}, {KVX::MVI_DefNor, 2060}});
+    }
+}
+
 TEST_F(TrackTest, TwoRailHeadsGiveTheMeasuredCantWhicheverIsFirst)
 {
-    for (const bool bLeftFirst : {true, false}) {
-        RailSetoutModelC& oModel = Begin(SO_CheckTrack);
-        EnterCant(0.100, 0.0, 100.0);
-        oModel.SetSecondPointFlag(false);
-        const GMP::Point3DC oLeft{1000 - 0.745, 2050, 100.110};
-        const GMP::Point3DC oRight{1000 + 0.752, 2050, 100.005};
-        Measure(bLeftFirst ? oLeft : oRight);
-        EXPECT_TRUE(IsUndefined(Item(MVI_ActSuperElevation)));
-        Measure2ndPtSuperElev();
-        Measure(bLeftFirst ? oRight : oLeft);
-        // (100.110 - 100.005) 1.5 / hypot(1.497, 0.105)
-        ExpectItems({{MVI_ActSuperElevation, 0.1049525722}, {MVI_ActCantDiff, 0.0049525722}});
-    }
+    struct CaseC {
+        double dLeftEast, dRightEast, dCant;
+    };
+    // (100.110 - 100.005) 1.5 / hypot(1.497, 0.105); then 1.5 apart: 0.105 1.5 / hypot(1.5, 0.105).
+    for (const CaseC& oCase : {CaseC{1000 - 0.745, 1000 + 0.752, 0.1049525722}, CaseC{1000.2, 1001.7, 0.1047436915}})
+        for (const bool bLeftFirst : {true, false}) {
+            RailSetoutModelC& oModel = Begin(SO_CheckTrack);
+            EnterCant(0.100, 0.0, 100.0);
+            oModel.SetSecondPointFlag(false);
+            const GMP::Point3DC oLeft{oCase.dLeftEast, 2050, 100.110};
+            const GMP::Point3DC oRight{oCase.dRightEast, 2050, 100.005};
+            Measure(bLeftFirst ? oLeft : oRight);
+            EXPECT_TRUE(IsUndefined(Item(MVI_ActSuperElevation)));
+            Measure2ndPtSuperElev();
+            Measure(bLeftFirst ? oRight : oLeft);
+            ExpectItems({{MVI_ActSuperElevation, oCase.dCant}, {MVI_ActCantDiff, oCase.dCant - 0.1}});
+        }
 }
 
 TEST_F(TrackTest, AMeasuredCantIsComparedOnlyWhereThereIsACant)
@@ -269,6 +305,17 @@ TEST_F(TrackTest, AMeasuredCantIsComparedOnlyWhereThereIsACant)
     oModel.SetDouble(MVI_DefMeasCant, 0.094);
     Measure({1000, 2050, 100.05});
     ExpectItems({{MVI_ActCantDiff, -0.006}});
+    // Switched off, the cant keyed in is kept but no longer compared.
+    oModel.SetBool(MVI_UseMeasCant, false);
+    Measure({1000, 2050, 100.05});
+    ExpectItems({{MVI_ActCantDiff, UNDEFINED}});
+    oModel.SetBool(MVI_UseMeasCant, true);
+    Measure({1000, 2050, 100.05});
+    ExpectItems({{MVI_ActCantDiff, -0.006}});
+    // A position lost empties what the one before gave.
+    Measure({});
+    ExpectItems({{MVI_ActCantDiff, UNDEFINED}, {MVI_ActRailOffset, UNDEFINED}, {MVI_ActHtDiffRRail, UNDEFINED}});
+    Measure({1000, 2050, 100.05});
 
     // Without cant an old difference would be stored with a new point.
     Settings().SetItemVal(RailConfigModelC::MI_nSuperElevationMode, RailConfigModelC::SEM_None);
@@ -424,6 +471,10 @@ TEST_F(ChainageLineTest, ChainagesCountAlongTheChainageLine)
     EXPECT_EQ(TakeMessages(), std::vector<int>{int(MSG_ChainageRange)});
     EXPECT_NEAR(oModel.GetChainage(KVX::MVI_DefSta).GetDbl(), 1180.0, TOLERANCE);
     EXPECT_NEAR(oModel.GetDouble(KVX::MVI_DefStaInc).GetDbl(), 10.0, TOLERANCE);
+    // From the line's end there is room behind.
+    ASSERT_TRUE(ActiveRailMethod()->StepChainageBackwards());
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_NEAR(oModel.GetChainage(KVX::MVI_DefSta).GetDbl(), 1170.0, TOLERANCE);
 
     // A step that would leave the line, either way, is told its range alone, and stays where it was.
     for (const auto& [dFrom, dIncrement] : {std::pair{1175.0, 10.0}, std::pair{1005.0, -10.0}}) {
@@ -475,6 +526,11 @@ TEST_F(ChainageLineTest, APositionBeyondTheChainageLineEmptiesItsValuesAndIsTold
     EXPECT_NEAR(ActiveRailModel()->GetChainage(KVX::MVI_ActSta).GetDbl(), 1150.0, TOLERANCE);
     Measure({1000.3, 2190, 100});
     EXPECT_EQ(TakeMessages(), std::vector<int>{int(MSG_OffChainageLine)});
+    // Nothing of the position on the line before stays.
+    for (const int nId :
+         {MVI_ActRailOffset, MVI_ActRailHtDiff, MVI_ActOffsetLRail, MVI_ActHtDiffLRail, MVI_ActOffsetRRail,
+          MVI_ActHtDiffRRail, MVI_ActCantOffset, MVI_ActCantHtDiff, MVI_ActDiffHgtLowerRail})
+        EXPECT_TRUE(IsUndefined(Item(nId))) << "item " << nId;
 }
 
 // A chainage line that begins 10 m before the track: its first chainages have no place on the track, which the
@@ -736,6 +792,20 @@ TEST_F(TrackTest, ARailTooFarToTheLeftAloneIsNoRail)
     Begin(SO_StakeTrack);
     EXPECT_TRUE(ActiveRailLayer()->HasState(RailLayerC::STATE_RailNotFound));
     EXPECT_FALSE(ActiveRailLayer()->HasState(RailLayerC::STATE_Rails));
+}
+
+// Beyond its end a rail counts only once the surveyor has had it extended.
+TEST_F(TrackTest, ARailExtendedBeyondItsEndGivesItsValues)
+{
+    AddLine("L", -0.7175, ODM::DbLayerLineC::LF_Rail);
+    AddLine("R", 0.7175, ODM::DbLayerLineC::LF_Rail, 100, 0, 100);
+    Begin(SO_CheckTrack);
+    ASSERT_TRUE(ActiveRailLayer()->HasState(RailLayerC::STATE_Rails));
+    Measure({1000.3, 2150, 100.05});
+    ExpectItems({{MVI_ActOffsetLRail, 1.0175}, {MVI_ActOffsetRRail, UNDEFINED}, {MVI_ActHtDiffRRail, UNDEFINED}});
+    ActiveRailLayer()->GetTrackLine(RailLayerC::TRACK_RightRail)->SetAcceptedExtStatuses(KSN::EXT_End, KSN::EXT_End);
+    Measure({1000.3, 2151, 100.05});
+    ExpectItems({{MVI_ActOffsetRRail, 0.3 - 0.7175}, {MVI_ActHtDiffRRail, 0.05}});
 }
 
 TEST_F(TrackTest, ARailThatEndsBeforeTheChainageIsNamed)
