@@ -35,6 +35,7 @@ TEST_F(PellockConfig, StoredSettingsComeBackAndTheMachineComputerMayAlwaysConfig
         poConfig->m_dMaxDistance = 120.0;
         poConfig->m_unSearchDelay = 3;
         poConfig->m_nPredictionSize = 8;
+        poConfig->m_bPredictionUse = false;
         poConfig->SetPellockLog(true);
         ASSERT_TRUE(poConfig->Store());
     }
@@ -45,6 +46,7 @@ TEST_F(PellockConfig, StoredSettingsComeBackAndTheMachineComputerMayAlwaysConfig
     EXPECT_EQ(poConfig->m_dMaxDistance, 120.0);
     EXPECT_EQ(poConfig->m_unSearchDelay, 3);
     EXPECT_EQ(poConfig->m_nPredictionSize, 8);
+    EXPECT_FALSE(poConfig->m_bPredictionUse);
     EXPECT_TRUE(poConfig->GetPellockLog());
 }
 
@@ -110,6 +112,32 @@ TEST_F(PellockConfig, AScanLendsItsWindowToTheInstrumentAndGivesItBack)
     }
     EXPECT_NE(Desktop().BuildScreen().strTitle, "Searching for the prism");
     EXPECT_EQ(TPI::Sensor()->GetPrismSearchConfig(), oBefore);
+}
+
+TEST_F(PellockConfig, ASearchInTheInstrumentsWindowSpansItsRangesAroundItsCentre)
+{
+    SDI::PrismSearchSettingsC oSettings = TPI::Sensor()->GetPrismSearchConfig();
+    oSettings.dCentreHz = 1.0;
+    oSettings.dCentreV = 1.5;
+    oSettings.dRangeHz = 0.4;
+    oSettings.dRangeV = 0.2;
+    TPI::Sensor()->SetPrismSearchConfig(oSettings);
+    struct RecordingHostC : AreaSearchHostI {
+        void StopMeasurement() override {}
+        void StartWindowSearch() override {}
+        void StartAreaSearch(const SearchLimitsC& oLimits) override { aoSearches.push_back(oLimits); }
+        void SendSearchEvent(SearchEventT) override {}
+        void SendPrismNotFound() override {}
+        std::vector<SearchLimitsC> aoSearches;
+    } oHost;
+    PrismAreaSearchProcedureC oProcedure(oHost);
+    oProcedure.SetMode(PrismAreaSearchProcedureC::SM_Configured, false);
+    oProcedure.ComputeWindow(1.1, 1.5);
+    ASSERT_EQ(oHost.aoSearches.size(), 1U);
+    EXPECT_NEAR(oHost.aoSearches[0].dHzLeft, 0.8, 1e-12);
+    EXPECT_NEAR(oHost.aoSearches[0].dHzRight, 1.2, 1e-12);
+    EXPECT_NEAR(oHost.aoSearches[0].dVUpper, 1.4, 1e-12);
+    EXPECT_NEAR(oHost.aoSearches[0].dVLower, 1.6, 1e-12);
 }
 
 TEST_F(PellockConfig, TheReflectorOfTheLastRunIsKeptAndTheMachinePrismJoinsTheTableOnce)

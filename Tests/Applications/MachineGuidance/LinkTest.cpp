@@ -161,6 +161,11 @@ TEST_F(LinkTest, ARepeatedNumberGetsTheLastAnswerAgain)
     Deliver();
     const std::string strAnswer = m_oPeer.Receive();
     EXPECT_EQ(ToHex(strAnswer), "9C AE 10 00 CC 03 9C 27 08 00 10 0B 15 11 00 00 15 FE");
+    // An event sent meanwhile answers nothing, and is not what the repetition gets.
+    ComMessageC oEvent;
+    oEvent.SetMsgId(MID_V_PellockStartup);
+    ASSERT_TRUE(m_oLink.SendAsync(oEvent));
+    m_oPeer.Receive();
     m_oPeer.Send(strZero);
     Deliver();
     EXPECT_EQ(m_oPeer.Receive(), strAnswer);
@@ -183,18 +188,23 @@ TEST_F(LinkTest, AnAnswerInTwoPiecesIsWaitedFor)
     m_oPeer.Send(TEST_1);
     Deliver();
     m_oPeer.Receive();
-    // The command will be number 18; the peer acknowledges it in two writes, with an event of its own before.
-    ComMessageC oAck;
-    oAck.SetMsgId(MID_A_MPCOk);
-    oAck.SetMsgNo(9);
-    oAck.SetAnswerNo(18);
-    ComFrameC oFrame;
-    oFrame.Build(oAck, 10140);
-    const auto aBytes = oFrame.GetRawData();
-    const std::string strAck(reinterpret_cast<const char*>(aBytes.data()), aBytes.size());
+    // The command will be number 18; the peer acknowledges it in two writes, with an event of its own before and a
+    // late answer to the message numbered 17, which answers nothing that is waited for.
+    const auto Frame = [](std::uint16_t unId, std::uint8_t ucNumber, std::uint8_t ucAnswered) {
+        ComMessageC oMessage;
+        oMessage.SetMsgId(unId);
+        oMessage.SetMsgNo(ucNumber);
+        oMessage.SetAnswerNo(ucAnswered);
+        ComFrameC oFrame;
+        oFrame.Build(oMessage, 10140);
+        const auto aBytes = oFrame.GetRawData();
+        return std::string(reinterpret_cast<const char*>(aBytes.data()), aBytes.size());
+    };
+    const std::string strLate = Frame(MID_E_MessageUnknown, 8, 17);
+    const std::string strAck = Frame(MID_A_MPCOk, 9, 18);
     std::thread oPeer([&] {
         m_oPeer.Receive(1000);
-        m_oPeer.SendSplit(UNKNOWN_2 + strAck, UNKNOWN_2.size() + 5, 100);
+        m_oPeer.SendSplit(UNKNOWN_2 + strLate + strAck, UNKNOWN_2.size() + strLate.size() + 5, 100);
     });
     ComMessageC oCommand;
     oCommand.SetMsgId(MID_C_TestMPC);

@@ -75,6 +75,7 @@ protected:
     struct PassedC {
         double dTime;
         double dHorizontal;
+        double dSlope;
         bool bPredicted;
     };
 
@@ -98,10 +99,11 @@ protected:
     std::vector<PassedC> m_aPassed;
     int m_nAlarms = 0;
     double m_dLastDistanceAt = 0.0;
-    TrackingSupervisionC m_oSupervision{[this](const TrackingSampleC& oSample, bool bPredicted) {
-                                            m_aPassed.push_back({oSample.dTime, oSample.dHorizontal, bPredicted});
-                                        },
-                                        [this] { ++m_nAlarms; }};
+    TrackingSupervisionC m_oSupervision{
+        [this](const TrackingSampleC& oSample, bool bPredicted) {
+            m_aPassed.push_back({oSample.dTime, oSample.dHorizontal, oSample.dSlope, bPredicted});
+        },
+        [this] { ++m_nAlarms; }};
 };
 
 TEST_F(SupervisionTest, AGapOfUpToASecondIsBridged)
@@ -121,6 +123,8 @@ TEST_F(SupervisionTest, AGapOfUpToASecondIsBridged)
         const double dGap = (oPredicted.dTime - m_dLastDistanceAt) * 86400.0;
         EXPECT_LE(dGap, 1.0 + 1e-6);
         EXPECT_NEAR(oPredicted.dHorizontal - oLastMeasured.dHorizontal, dGap, 0.003);
+        // The sight is not level: the slope distance is the horizontal one over the sine of the zenith angle.
+        EXPECT_NEAR(oPredicted.dSlope * std::sin(1.5508), oPredicted.dHorizontal, 1e-9);
     }
     EXPECT_EQ(aPredicted.size(), 5U);
     EXPECT_NEAR(m_oSupervision.GetRate(), 10.0, 1e-4);
