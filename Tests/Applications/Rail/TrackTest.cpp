@@ -1,5 +1,7 @@
 #include "Config/KVX_InfoPageConfig.hpp"
+#include "KVL_Controls.hpp"
 #include "KVL_MsgDef.hpp"
+#include "KVL_RailMapMeasController.hpp"
 #include "MAT_Angle.hpp"
 #include "Methods/KVX_MethodModels.hpp"
 #include "RailFixture.hpp"
@@ -295,6 +297,25 @@ TEST_F(TrackTest, TwoRailHeadsGiveTheMeasuredCantWhicheverIsFirst)
             Measure(bLeftFirst ? oRight : oLeft);
             ExpectItems({{MVI_ActSuperElevation, oCase.dCant}, {MVI_ActCantDiff, oCase.dCant - 0.1}});
         }
+}
+
+// The second head is offered once the first has a height, and not while it is awaited.
+TEST_F(TrackTest, TheSecondHeadIsOfferedAfterAFirstWithAHeight)
+{
+    std::optional<RailCommandsC> oCommands;
+    if (!QAF::CommandFactoryContainerC::Instance()->GetFactory(CMD_ID_MEASURE_2ND_PT_SUPERELEV))
+        oCommands.emplace();
+    const QAF::CommandFactoryI* poCommand =
+        QAF::CommandFactoryContainerC::Instance()->GetFactory(CMD_ID_MEASURE_2ND_PT_SUPERELEV);
+    ASSERT_TRUE(poCommand);
+    RailSetoutModelC& oModel = Begin(SO_CheckTrack);
+    oModel.SetSecondPointFlag(false);
+    Measure({999.255, 2050});
+    EXPECT_FALSE(poCommand->IsEnabled());
+    Measure({999.255, 2050, 100.11});
+    EXPECT_TRUE(poCommand->IsEnabled());
+    Measure2ndPtSuperElev();
+    EXPECT_FALSE(poCommand->IsEnabled());
 }
 
 TEST_F(TrackTest, AMeasuredCantIsComparedOnlyWhereThereIsACant)
@@ -597,6 +618,13 @@ TEST_F(JointedTrackTest, SteppingBackBeforeTheTrackAsksOfNoTangentPointAhead)
     EXPECT_NEAR(oModel.GetChainage(KVX::MVI_DefSta).GetDbl(), 1005.0, TOLERANCE);
 }
 
+/// The map of the measuring, in its cross section view.
+class SectionMapC : public RailMapMeasControllerC {
+public:
+    SectionMapC() { SetPlotViewType(PV_CrossSection); }
+    GMP::Point3DC DesignPoint() const { return CreateDesignPoint(); }
+};
+
 // The section view of a shifted right rail on design rails: the selected rail where the design has it, and where the
 // shift puts it, without the offsets to stake.
 TEST_F(TrackTest, TheSectionShowsTheSelectedRailAndWhereTheShiftPutsIt)
@@ -635,11 +663,16 @@ TEST_F(TrackTest, TheSectionShowsTheSelectedRailAndWhereTheShiftPutsIt)
         EXPECT_EQ(aspNodes[i]->GetState(), KVX::DS_Highlighted) << i;
     }
 
-    // A manual height takes the design's place in the height to go, the height offset still added.
+    // The map's section draws the point to stake there, with both shifts and the height offset.
+    SectionMapC oMap;
+    EXPECT_EQ(oMap.DesignPoint(), GMP::Point3DC(1.5175, 100.25));
+
+    // A manual height takes the design's place in the height to go, the height offset still added, and so on the map.
     oModel.SetBool(KVX::MVI_DefUseManualHeight, true);
     oModel.SetDouble(KVX::MVI_DefManualHeight, 100.6);
     Measure({1001.2, 2060, 100.3});
     ExpectItems({{KVX::MVI_DelVosPntStk, 100.6 + 0.2 - 100.3}, {KVX::MVI_DesHgt, 100.05}});
+    EXPECT_EQ(oMap.DesignPoint(), GMP::Point3DC(1.5175, 100.6 + 0.2));
 }
 
 // With cant entered the section shows both rails as they are computed, joined, the selected one marked; without a
