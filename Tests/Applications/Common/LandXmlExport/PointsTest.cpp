@@ -43,7 +43,10 @@ protected:
             oFeature.oDisplay = {0x1234AB, ODM::DbDisplayC::LS_Dot};
             oFeature.aoCodes = {{{"WATER", "Pond edge", CodeC::CT_LineOrArea}}};
         });
-        m_oJob.Add(ODM::DbFreeCodeC{UTL::DateTimeC{2024, 3, 9, 14, 5}.ToTimeStamp(), {{{"RAIN", "", CodeC::CT_Free}}}});
+        // The second code keeps the time it was recorded at.
+        m_oJob.Add(ODM::DbFreeCodeC{UTL::DateTimeC{2024, 3, 9, 14, 5}.ToTimeStamp(),
+                                    {{{"RAIN", "", CodeC::CT_Free}},
+                                     {{"HAIL", "", CodeC::CT_Free}, UTL::DateTimeC{2024, 3, 9, 14, 7}.ToTimeStamp()}}});
     }
 };
 
@@ -180,6 +183,25 @@ TEST_F(PointsTest, AGlobalPointIsGivenInEveryFormOfItsOwnJobsSystem)
         Expect({{"//l:CgPoint/@latitude", "45.000000000000"},
                 {"count(//l:CgPoint/@ellipsoidElev | //l:CgPoint/@ellipsoidHeight)", "0"}});
     }
+
+    // The same place kept as X, Y and Z, and once with a height above the geoid, which is no ellipsoid height.
+    m_oSettings = {.bMakerData = false};
+    m_oJob.Add(ODM::DbPointC{"C",
+                             {.eSystem = SDI::SK_Cartesian,
+                              .eDatum = SDI::DT_Wgs84,
+                              .eHeightKind = SDI::HK_Ellipsoidal,
+                              .dNorth = 4363726.003758,
+                              .dEast = 1169256.858698,
+                              .dHeight = 4487419.119544}});
+    SDI::PositionC oAboveGeoid = AtDegrees(45, 15, 60);
+    oAboveGeoid.eHeightKind = SDI::HK_Orthometric;
+    m_oJob.Add(ODM::DbPointC{"O", oAboveGeoid});
+    Export();
+    Expect({{"round(//l:CgPoint[@name='C']/@latitude * 1e8) = 4500000000", "true"},
+            {"round(//l:CgPoint[@name='C']/@longitude * 1e8) = 1500000000", "true"},
+            {"round(//l:CgPoint[@name='C']/@ellipsoidHeight * 1e4) = 1000000", "true"},
+            {"//l:CgPoint[@name='O']/@latitude", "45.000000000000"},
+            {"count(//l:CgPoint[@name='O']/@ellipsoidHeight)", "0"}});
 }
 
 TEST_F(PointsTest, WhatCannotBeConvertedIsLeftOutAndTheStoredHeightStays)
@@ -209,6 +231,13 @@ TEST_F(PointsTest, WhatCannotBeConvertedIsLeftOutAndTheStoredHeightStays)
     Expect({{"//m:Point[1]//m:Grid/@hghthO", "12.500000"},
             {"count(//m:Point[1]//m:Grid/@hghtE)", "0"},
             {"//m:GeoidModel/l:DocFileRef/@name", "lost&gone.gtx"}});
+
+    // Without a height a point has no Cartesian form, in either datum.
+    AddPoint("Flat", 500000, 5000000);
+    Export();
+    Expect({{"count(//m:Point[@uniqueID='Flat']//m:Grid)", "1"},
+            {"count(//m:Point[@uniqueID='Flat']//m:Geodetic)", "2"},
+            {"count(//m:Point[@uniqueID='Flat']//m:Cartesian)", "0"}});
 }
 
 TEST_F(PointsTest, TheCoordinateSystemIsDefinedInFeaturesOrInTheMakersBlock)
@@ -273,6 +302,10 @@ TEST_F(PointsTest, BothFlavoursSayWhichAngleAndWhichHemisphere)
             Export();
             Expect(
                 {{bMakerData ? "//m:ObliqueMercator/@angleChoice" : Property("projection", "angleChoice"), szChoice}});
+            // The maker's block gives it in degrees, as its latitudes; LandXML in radians, as its angles.
+            Expect({{bMakerData ? "//m:ObliqueMercator/@angle"
+                                : "substring(" + Property("projection", "angle") + ", 1, 8)",
+                     bMakerData ? "17.188733853925" : "0.300000"}});
         }
     }
     oSystem.oProjection = CVT::CoordinateSystemC::Utm(56, CVT::HS_South).oProjection;
@@ -288,9 +321,12 @@ TEST_F(PointsTest, BothFlavoursSayWhichAngleAndWhichHemisphere)
 TEST_F(PointsTest, CodesAreFeatures)
 {
     AddCodedData();
-    m_oSettings = {.nDataKinds = DK_All, .eVersion = LV_1_0};
+    // A lower record of P1: its codes are its own, and not described again under its name.
+    AddPoint("P1", 5, 6, 7, ODM::PC_Navigated).SetCodes({{{"BUSH", "", CodeC::CT_Point}}});
+    m_oSettings = {.nDataKinds = DK_All, .oPointFilter = {QAF::DMPointFilterSettingC::FK_All}, .eVersion = LV_1_0};
     Export();
-    Expect({{"//l:CgPoint/@desc", "Oak"},
+    Expect({{"//l:CgPoint[@name='P1']/@desc", "Oak"},
+            {"count(//l:Feature[@code='pointCode'])", "1"},
             {"count(/*/l:CgPoints/l:Feature)", "3"},
             {"count(//l:Feature/@name)", "0"},
             {Property("pointCode", "codeLineWork"), "Area"},
@@ -309,8 +345,25 @@ TEST_F(PointsTest, CodesAreFeatures)
             {Property("areaCode", "color"), "0x1234AB"},
             {Property("areaCode", "style"), "Dot"},
             {Property("freeCode", "timeStamp"), "2024-03-09T14:05:00"},
+            {"(" + Property("freeCode", "timeStamp") + ")[2]", "2024-03-09T14:07:00"},
             {"//l:SurveyHeader/@name", "free codes_0"},
             {"//l:GPSReceiverDetails/@id", "undefined"}});
+
+    // Line and area codes go with the feature codes, whatever the free codes; only 1.2 names a feature.
+    m_oSettings.ChangeDataKinds(0, DK_FreeCodes);
+    m_oSettings.eVersion = LV_1_1;
+    Export();
+    Expect({{Property("areaCode", "code"), "WATER"},
+            {Property("lineCode", "color"), "0x00FF80"},
+            {"count(//l:Feature[@code='freeCode'])", "0"},
+            {"count(//l:Feature/@name)", "0"}});
+    m_oSettings = {.nDataKinds = DK_All & ~DK_FreeCodes, .bMakerData = false};
+    Export();
+    Expect({{"//l:Parcel[@name='Pond']/l:Feature/@name", "Pond"}, {"count(//l:Feature[@code='freeCode'])", "0"}});
+    m_oSettings.ChangeDataKinds(DK_FreeCodes, DK_FeatureCodes);
+    Export();
+    Expect({{"count(//l:Feature[@code='areaCode'] | //l:Feature[@code='lineCode'])", "0"},
+            {"count(//l:Feature[@code='freeCode'])", "2"}});
 }
 
 TEST_F(PointsTest, CodesInTheMakersBlock)
