@@ -1,5 +1,6 @@
 #include "CVT_CoordinateSystem.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
+#include "SAE_ConfigModel.hpp"
 #include "SAE_PointValues.hpp"
 #include "TST_Folders.hpp"
 
@@ -68,6 +69,24 @@ TEST(PointValues, WhatAPointLacksStaysEmpty)
     EXPECT_EQ(ReadColumns(SDI::PositionC::FromHeight(4.25)), (std::vector<StringC>{"", "", "4.250"}));
     EXPECT_EQ(ReadColumns(SDI::PositionC::FromEastNorth(1001.5, 2002.25, UNDEFINED)),
               (std::vector<StringC>{"1001.500", "2002.250", ""}));
+}
+
+/// A value that would end the line or split a column is quoted, its own quotes doubled; any other is written as it is.
+TEST(ConfigModel, QuotesWhatWouldBreakTheLineOrItsColumns)
+{
+    const ConfigModelC oConfig{.eDelimiter = DLT_SemiColon, .aeColumns = {PTD_PointID, PTD_PointInfo}};
+    const std::pair<const char*, const char*> CASES[] = {
+        {"plain, text", "plain, text"},
+        {"a;b", "\"a;b\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"two\nlines", "\"two\nlines\""},
+        // A carriage return alone, as in text pasted from an old file, ends a line for many readers.
+        {"old\rfile", "\"old\rfile\""},
+    };
+    for (const auto& [szInfo, szWritten] : CASES) {
+        const auto Value = [szInfo](PointDataT eContent) { return StringC(eContent == PTD_PointID ? "P1" : szInfo); };
+        EXPECT_EQ(oConfig.BuildLine(Value), StringC("P1;") + szWritten) << szInfo;
+    }
 }
 
 } // namespace

@@ -119,7 +119,8 @@ TEST_F(GeometryTest, ARoadHasItsChainagesAndItsLayer)
 
     ExpectDesignSurvives();
     Expect({{"//l:Alignment/@length", "257.079633"},
-            {"concat(//l:Curve/@staStart, ' ', //l:Curve/@length, ' ', //l:Curve/@rot)", "1100.000000 157.079633 cw"},
+            {"concat(//l:Curve/@staStart, ' ', //l:Curve/@length, ' ', //l:Curve/@rot, ' ', //l:Curve/@radius)",
+             "1100.000000 157.079633 cw 100.000000"},
             {"//l:Center", "100.000000 100.000000"},
             // Each equation's internal chainage undoes every jump before it: 50 m, then 150 m.
             {"concat(//l:StaEquation[1]/@staInternal, ' ', //l:StaEquation[2]/@staInternal, ' ', "
@@ -185,6 +186,25 @@ TEST_F(GeometryTest, EveryKindOfTransitionAndAProfileOfCurvesAndGapsSurvive)
             {"concat(//l:ParaCurve/@length, ' ', //l:ParaCurve)", "60.000000 -20.000000 11.500000"},
             // The joint at 60 once; the gap opens a profile of its own.
             {"concat(count(//l:ProfAlign[1]/l:PVI), ' ', count(//l:ProfAlign[2]/l:PVI))", "3 2"}});
+
+    // A curve to the left has a radius of the same sign; a grade that starts 3 mm back, within the joint's
+    // tolerance, does not take the chainage back.
+    m_oJob = MakeJob("Rounded", JobC::JSK_Corvane_Road);
+    m_oLayer = {};
+    GMP::Polyline3DC oLeft;
+    GMP::CircularArcC oArc;
+    oArc.Create({100, 0}, {200, 100}, 100, false);
+    oLeft.AddSegment(GMP::LineC({0, 0}, {100, 0}));
+    oLeft.AddSegment(oArc);
+    oLeft.GetVerticalAlignment().AddSegment(GMP::LineC({0, 10}, {50, 11}));
+    oLeft.GetVerticalAlignment().AddSegment(GMP::LineC({49.997, 11}, {100, 12}));
+    AddStringline("Left", oLeft, ODM::DbLayerLineC::LF_Centreline);
+    Export();
+    Expect({{"concat(//l:Curve/@rot, ' ', //l:Curve/@radius, ' ', //l:Curve/l:Center)",
+             "ccw 100.000000 100.000000 100.000000"},
+            {"count(//l:ProfAlign)", "1"},
+            {"concat(//l:PVI[1], ' ', //l:PVI[2], ' ', //l:PVI[3], ' ', count(//l:PVI))",
+             "0.000000 10.000000 50.000000 11.000000 100.000000 12.000000 3"}});
 }
 
 TEST_F(GeometryTest, RealDesignsSurvive)

@@ -76,8 +76,12 @@ TEST_F(SurveysTest, ObservationsStandInTheirSetupOrInItsGroup)
     m_oJob.SetCoordinateSystem(CVT::CoordinateSystemC::Utm(33, CVT::HS_North));
     const ODM::SetupRefC oSetup =
         AddSetup(SetupDataC::SM_KnownAzimuth, m_oJob.Add(ODM::DbPointC{"S", AtDegrees(45, 15, 100)}));
-    Measure(oSetup, AddPoint("T1", 1, 2));
+    // The mean of both faces counts as face 1.
+    Measure(oSetup, AddPoint("T1", 1, 2)).Modify([](ODM::DbMeasurementC& o) {
+        o.oData.eFace = SDI::TPSMeasDataC::FK_Mean;
+    });
     Measure(oSetup, AddPoint("T2", 1, 2)).Modify([this](ODM::DbMeasurementC& oMeasurement) {
+        oMeasurement.oData.eFace = SDI::TPSMeasDataC::FK_Face2;
         oMeasurement.oCorrection = m_oJob.Add(ODM::DbCorrectionC{{.dAtmosphericPpm = 100}});
         oMeasurement.oData.uFlags |= SDI::TPSMeasDataC::MF_Offsets;
         oMeasurement.oData.dOffsetLength = 0.01;
@@ -105,6 +109,7 @@ TEST_F(SurveysTest, ObservationsStandInTheirSetupOrInItsGroup)
             {"//l:RawObservation[2]/@horizAngle", "50.636534903734"},
             {"//l:RawObservation[2]/@horizDistance", "100.014999"},
             {"//l:RawObservation[2]/@slopeDistance", "100.004999"},
+            {"concat(//l:RawObservation[1]/@directFace, ' ', //l:RawObservation[2]/@directFace)", "true false"},
             {"//l:OffsetVals/@offsetInOut", "0.010000"},
             {"//m:InstrumentSetup/@uniqueID", strId},
             {"//m:RawObservation[2]/@tpsCorrectionRef = //m:TPSCorrection/@uniqueID", "true"}});
@@ -240,6 +245,8 @@ TEST_F(SurveysTest, GnssSurveysFollowThoseOfTheTotalStations)
             // 0.03048 m are a tenth of a foot.
             {"//l:GPSQCInfoLevel2/@RMS", "0.100000"},
             {"//l:Survey[4]//l:GPSPosition/@wgsLatitude", "45.001000000000"},
+            // 100 m, over 0.3048.
+            {"//l:Survey[4]//l:GPSPosition/@wgsHeight", "328.083990"},
             {Property("GPSQuality", "PDOP"), "1.8"},
             {Property("satelliteInfo", "GALILEOSatTracked"), "7"},
             {Property("satelliteInfo", "GLONASSSatTracked"), "6"},
