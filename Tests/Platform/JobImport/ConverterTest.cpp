@@ -268,6 +268,14 @@ TEST_F(ConverterTest, ProfileAndEquationsFollowTheirGradesAndTheFileUnit)
             EXPECT_THAT(GetHeight(Line("A"), dChainage * dScale),
                         testing::NanSensitiveDoubleNear(dHeight * dScale, 1e-5))
                 << szUnit << dChainage;
+        // On the clothoid, and 8 sqrt(2) from the centre of the three-quarter circle of radius 10: radii are lengths.
+        const std::tuple<double, double, double, double> PLACES[] = {
+            {149.991320, 0.695358, 50.0, 0.0}, {368.0, 78.0, 300.0 + 7.5 * PI, 10.0 - 8.0 * std::sqrt(2.0)}};
+        for (const auto& [dEast, dNorth, dChainage, dOffset] : PLACES) {
+            const PlaceC oPlace = Locate(Line("A"), dEast * dScale, dNorth * dScale);
+            EXPECT_NEAR(oPlace.dChainage, dChainage * dScale, 1e-5) << szUnit << dChainage;
+            EXPECT_NEAR(oPlace.dOffset, dOffset * dScale, 1e-5) << szUnit << dChainage;
+        }
         EXPECT_THAT(
             ODM::GetStationing(Line("A"))->aoEquations,
             ElementsAre(ODM::DbStationEquationC{ODM::ToStation(1000 * dScale), ODM::ToStation(50 * dScale), 1},
@@ -282,6 +290,51 @@ TEST_F(ConverterTest, AVerticalCurveThatDoesNotFitLeavesAGapAndIsNamed)
     EXPECT_NEAR(GetHeight(Line("A"), 130.0), 9.2, 1e-9);
     EXPECT_TRUE(IsUndefined(GetHeight(Line("A"), 200.0)));
     EXPECT_THAT(Log(), HasSubstr("vertical curve at 200.000 is left out"));
+}
+
+TEST_F(ConverterTest, AVerticalCurveThatOverlapsTheVertexBeforeIsLeftOut)
+{
+    // The parabola at 150 would begin at 90, before the vertex at 100.
+    ASSERT_TRUE(Convert(m_oFolder.Put("overlap.xml", R"(<LandXML><Alignments><Alignment name="A" staStart="0">
+<CoordGeom><Line><Start>0 0</Start><End>0 300</End></Line></CoordGeom><Profile><ProfAlign name="P">
+<PVI>0 10</PVI><PVI>100 12</PVI><ParaCurve length="120">150 13</ParaCurve><PVI>300 10</PVI>
+</ProfAlign></Profile></Alignment></Alignments></LandXML>)"),
+                        ConverterI::CK_Road));
+    EXPECT_THAT(Log(), HasSubstr("the vertical curve at 150.000 is left out: it overlaps its neighbour."));
+    EXPECT_NEAR(GetHeight(Line("A"), 50.0), 11.0, 1e-9);
+    EXPECT_TRUE(IsUndefined(GetHeight(Line("A"), 150.0)));
+}
+
+TEST_F(ConverterTest, AnArcShorterOrLongerThanItsStatedLengthIsLeftOut)
+{
+    // Clockwise, the points give a quarter of the circle of radius 10; anticlockwise, three quarters.
+    const std::tuple<const char*, const char*, bool> CASES[] = {
+        {"cw", "47.12389", false}, {"ccw", "47.12389", true}, {"cw", "15.70796", true}, {"ccw", "15.70796", false}};
+    for (const auto& [szRotation, szLength, bKept] : CASES) {
+        m_oJob =
+            ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local)
+                                 .Create({UTL::Format("%s %s", szRotation, szLength), ODM::DbJobC::JSK_Corvane_Road}));
+        ASSERT_TRUE(
+            Convert(m_oFolder.Put("arc.xml", UTL::Format(R"(<LandXML><Alignments><Alignment name="A" staStart="0">
+<CoordGeom><Line><Start>-10 0</Start><End>0 0</End></Line><Curve rot="%s" length="%s"><Start>0 0</Start><Center>0 10</Center><End>10 10</End></Curve>
+</CoordGeom></Alignment></Alignments></LandXML>)",
+                                                         szRotation, szLength)
+                                                 .Utf8()),
+                    ConverterI::CK_Road))
+            << szRotation << szLength;
+        EXPECT_EQ(Log().find("its length does not fit its points") == std::string::npos, bKept)
+            << szRotation << szLength << Log();
+    }
+}
+
+TEST_F(ConverterTest, AnAlignmentWithoutItsStartBeginsWhereItsFirstElementSays)
+{
+    ASSERT_TRUE(Convert(m_oFolder.Put("first.xml", R"(<LandXML><Alignments><Alignment name="A">
+<CoordGeom><Line staStart="1000"><Start>0 0</Start><End>0 100</End></Line></CoordGeom></Alignment>
+</Alignments></LandXML>)"),
+                        ConverterI::CK_Road));
+    EXPECT_EQ(GetStart(Line("A")), 1000.0);
+    EXPECT_NEAR(Locate(Line("A"), 40.0, 0.0).dChainage, 1040.0, 1e-9);
 }
 
 TEST_F(ConverterTest, SectionsGiveLayersOfLinesThatFollowPlanAndProfile)
@@ -327,6 +380,17 @@ TEST_F(ConverterTest, SectionsInFeetFindTheirVertexNamesAtTheirChainages)
         Locate(Line("Left"), (100.0 + 95.0 * std::sin(1.25)) * FOOT, (100.0 - 95.0 * std::cos(1.25)) * FOOT);
     EXPECT_NEAR(oAfterStep.dOffset, 0.0, 1e-5);
     EXPECT_NEAR(oAfterStep.dHeight, 49.4 * FOOT, 0.0001);
+    // At the PVI of the parabola of 80 ft, 0.04 * 80 / 8 ft below it.
+    EXPECT_NEAR(GetHeight(Line("Main"), 1100.0 * FOOT), 51.6 * FOOT, 1e-6);
+}
+
+TEST_F(ConverterTest, ATwinInTheMakersBlockIsFoundOnEitherSideOfItsChainage)
+{
+    for (const char* szTwin : {"1200.00005", "1199.99995"}) {
+        m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({szTwin, ODM::DbJobC::JSK_Corvane_Road}));
+        ASSERT_TRUE(Convert(Edited("road-with-sections.xml", "1200.00005", szTwin), ConverterI::CK_Road));
+        EXPECT_THAT(Members(Layer(0)), ElementsAre("Main:12", "Left:0", "Crown:0", "Right:0", "Ditch:0")) << szTwin;
+    }
 }
 
 TEST_F(ConverterTest, ALineMissingFromASectionGoesOnAtItsOwnHeightsAfterTheGap)
@@ -402,6 +466,29 @@ TEST_F(ConverterTest, UnnamedSectionsOfDifferentSizesJoinFromTheCentreAroundACor
     EXPECT_THAT(Log(), HasSubstr("joined from the centre outwards"));
 }
 
+TEST_F(ConverterTest, UnnamedSectionsOnOneSideWrittenEitherWayJoinByOffset)
+{
+    // Both lie right of the axis, the second written outside in: the inner line rises to 1, the outer one to 2.
+    ASSERT_TRUE(Convert(m_oFolder.Put("side.xml", R"(<LandXML><Alignments><Alignment name="A" staStart="0"><CoordGeom>
+<Line><Start>0 0</Start><End>30 0</End></Line></CoordGeom><CrossSects>
+<CrossSect sta="0"><CrossSectSurf name="S"><PntList2D>2 0 10 0</PntList2D></CrossSectSurf></CrossSect>
+<CrossSect sta="20"><CrossSectSurf name="S"><PntList2D>10 2 2 1</PntList2D></CrossSectSurf></CrossSect>
+</CrossSects></Alignment></Alignments></LandXML>)"),
+                        ConverterI::CK_Road));
+    const std::tuple<double, double> LINES[] = {{2.0, 0.5}, {10.0, 1.0}};
+    for (const auto& [dOffset, dHeight] : LINES) {
+        bool bFound = false;
+        for (const ODM::DbLayerLineC& oMember : Layer(0).GetLines()) {
+            const PlaceC oPlace = Locate(oMember.oLine, dOffset, 10.0);
+            if (std::abs(oPlace.dOffset) < 1e-9 && std::abs(oPlace.dChainage - 10.0) < 1e-9) {
+                EXPECT_NEAR(oPlace.dHeight, dHeight, 1e-9) << dOffset;
+                bFound = true;
+            }
+        }
+        EXPECT_TRUE(bFound) << dOffset;
+    }
+}
+
 TEST_F(ConverterTest, NamedSectionsJoinOnlyVerticesOfOneName)
 {
     const auto Section = [](const std::string& strStation, const std::string& strNames) {
@@ -466,6 +553,17 @@ TEST_F(ConverterTest, TunnelGivesProfilesLayersAndRotations)
     EXPECT_EQ(std::tuple(oRotation.dStation, oRotation.dCentreOffset, oRotation.dCentreHeight),
               std::tuple(20.0, 0.25, 1.5));
 
+    // In feet, the rotation's offsets are lengths as its chainage is; a horizontal profile stays horizontal.
+    m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({"Feet", ODM::DbJobC::JSK_Corvane_Road}));
+    const StringC strFeet = Edited("tunnel.xml", "<Metric linearUnit=\"meter\"", "<Imperial linearUnit=\"foot\"");
+    const StringC strText = StringC(*CPI::ReadFile(strFeet)).Replaced("\"perpendicular\"", "\"horizontal\"");
+    ASSERT_TRUE(Convert(m_oFolder.Put("horizontal.xml", strText.Utf8()), ConverterI::CK_Tunnel));
+    EXPECT_EQ(ODM::DbTunnelLayerAccessorC(Layer(0)).GetProfileType(), oFields.PT_Horizontal);
+    const ODM::DbRoadSuperElevationC oInFeet = ODM::SelectSuperElevations(Layer(0)).GetFirst().Get();
+    EXPECT_NEAR(oInFeet.dStation, 20.0 * 0.3048, 1e-12);
+    EXPECT_NEAR(oInFeet.dCentreOffset, 0.25 * 0.3048, 1e-12);
+    EXPECT_NEAR(oInFeet.dCentreHeight, 1.5 * 0.3048, 1e-12);
+
     // A width that no pen has keeps the usual one, and the rest of the display.
     m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({"Wide", ODM::DbJobC::JSK_Corvane_Road}));
     ASSERT_TRUE(Convert(Edited("tunnel.xml", "lineWidth=\"2\"", "lineWidth=\"250\""), ConverterI::CK_Tunnel));
@@ -498,6 +596,16 @@ TEST_F(ConverterTest, PointsLinesAreasAndSurfacesOfAnExportComeBack)
     EXPECT_THAT(Log(), HasSubstr("Surface \"Yard\": faces that lack a corner are left out: 1."));
 }
 
+TEST_F(ConverterTest, AFileOfParcelsAloneGivesItsAreas)
+{
+    ASSERT_TRUE(Convert(m_oFolder.Put("parcel.xml", R"(<LandXML><Units><Metric linearUnit="meter"/></Units><Parcels>
+<Parcel name="Plot"><CoordGeom><Line><Start>0 0</Start><End>0 20</End></Line>
+<Curve><Start>0 20</Start><Center>0 10</Center><End>0 0</End></Curve></CoordGeom></Parcel></Parcels></LandXML>)"),
+                        ConverterI::CK_PointsAndLines))
+        << Log();
+    EXPECT_NEAR(Line("Plot").GetGeometry<GMP::Area2DC>()->GetArea(), 50.0 * PI, 1e-6);
+}
+
 TEST_F(ConverterTest, AFaceHiddenByTrueAndAParcelBelowZeroKeepWhatTheFileMarks)
 {
     // i="true" hides a face as i="1" does, which leaves the two triangles of the square.
@@ -516,6 +624,16 @@ std::vector<std::string> StoredNames(const ODM::DbDatabaseC& oJob)
     for (const ODM::PointRefC& oPoint : ODM::SelectPoints(oJob))
         astrNames.push_back(oPoint.GetName().Utf8());
     return astrNames;
+}
+
+TEST_F(ConverterTest, APointBeyondAJobsRangeOnEitherSideIsLeftOut)
+{
+    ASSERT_TRUE(Convert(m_oFolder.Put("far.xml", R"(<LandXML><Units><Metric linearUnit="meter"/></Units><CgPoints>
+<CgPoint name="South">-5e8 0 0</CgPoint><CgPoint name="West">0 -2e8</CgPoint><CgPoint name="North">5e8 0 0</CgPoint>
+<CgPoint name="Low">0 0 -1e9</CgPoint><CgPoint name="Near">-1e5 -2e5 -100</CgPoint></CgPoints></LandXML>)"),
+                        ConverterI::CK_PointsAndLines));
+    EXPECT_THAT(StoredNames(m_oJob), ElementsAre("Near"));
+    EXPECT_EQ(m_poConverter->GetWarningCount(), 4) << Log();
 }
 
 TEST_F(ConverterTest, APlanPositionGivenByHalfKeepsTheHeightAndNamesWhatIsDropped)
@@ -700,6 +818,26 @@ TEST_F(ConverterTest, AlignmentsOfOneNameKeepEveryLineInItsLayer)
     EXPECT_THAT(Log(), HasSubstr("Alignment \"A\": a second alignment of this name is left out."));
     EXPECT_THAT(Log(), testing::Not(HasSubstr("in no layer")));
     EXPECT_EQ(m_poConverter->GetWarningCount(), 1) << Log();
+}
+
+TEST_F(ConverterTest, ALayerIsSortedByAnyWayOfWritingTrue)
+{
+    const std::pair<const char*, bool> CASES[] = {
+        {"true", true}, {"TRUE", true}, {"1", true}, {"false", false}, {"0", false}};
+    int nJob = 0;
+    for (const auto& [szSorted, bSorted] : CASES) {
+        m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local)
+                                      .Create({UTL::Format("Sorted %d", ++nJob), ODM::DbJobC::JSK_Corvane_Road}));
+        ASSERT_TRUE(Convert(m_oFolder.Put("sorted.xml", UTL::Format(R"(<LandXML><Alignments>
+<Alignment name="A" staStart="0"><CoordGeom><Line><Start>0 0</Start><End>100 0</End></Line></CoordGeom></Alignment>
+<Alignment name="B" staStart="0"><CoordGeom><Line><Start>0 5</Start><End>100 5</End></Line></CoordGeom></Alignment>
+</Alignments><OlvaneLandXML><KVXStringLineLayers><KVXStringLineLayer name="L" inclStringlines="A,B" centreLine="A"
+sorted="%s"/></KVXStringLineLayers></OlvaneLandXML></LandXML>)",
+                                                                    szSorted)
+                                                            .Utf8()),
+                            ConverterI::CK_Road));
+        EXPECT_EQ(Layer(0).Get().bSorted, bSorted) << szSorted;
+    }
 }
 
 TEST_F(ConverterTest, ASpiralWithoutItsTypeIsNamedAsTheClothoidItIsTakenFor)
