@@ -509,6 +509,22 @@ TEST_F(ConverterTest, NamedSectionsJoinOnlyVerticesOfOneName)
         EXPECT_THAT(Log(), HasSubstr(std::string(szLeftOut) + " is joined to nothing"));
 }
 
+TEST_F(ConverterTest, ABranchThatTakesTheNameOfALineBesideItIsNamedSecond)
+{
+    // At 10 the crown also runs out to the kerb: a second "Kerb" beside the first, over the same chainages.
+    ASSERT_TRUE(Convert(m_oFolder.Put("branch.xml", R"(<LandXML><Alignments><Alignment name="A" staStart="0">
+<CoordGeom><Line><Start>0 0</Start><End>30 0</End></Line></CoordGeom><CrossSects>
+<CrossSect sta="0"><CrossSectSurf name="S"><PntList2D>-2 0 0 0 3 0</PntList2D>
+<Feature code="KVX Vertex Name">Edge,Crown,Kerb</Feature></CrossSectSurf></CrossSect>
+<CrossSect sta="10"><CrossSectSurf name="S"><PntList2D>-2 0 0 0 3 0</PntList2D>
+<Feature code="KVX Vertex Name">Edge,Crown,Kerb</Feature><Feature code="KVX Vertex Connections">
+<Feature code="KVX Vertex Interpolate">Edge,Edge,Crown,Crown,Kerb,Kerb,Crown,Kerb</Feature></Feature>
+</CrossSectSurf></CrossSect></CrossSects></Alignment></Alignments></LandXML>)"),
+                        ConverterI::CK_Road));
+    EXPECT_THAT(Members(Layer(0)), testing::UnorderedElementsAre("A:12", "Edge:0", "Crown:0", "Kerb:0", "Kerb (2):0"));
+    EXPECT_NEAR(Line("Kerb (2)").GetGeometry<GMP::PolycurveC>()->GetLength(), std::sqrt(109.0), 1e-9);
+}
+
 TEST_F(ConverterTest, RailLayerGetsItsRolesAndFeetAreScaled)
 {
     ASSERT_TRUE(Convert(Fixture("track.xml"), ConverterI::CK_Rail));

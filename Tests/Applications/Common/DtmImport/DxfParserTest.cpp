@@ -1,5 +1,6 @@
 #include "DTM_DxfParser.hpp"
 
+#include "CPI_Sensor.hpp"
 #include "GUI_Config.hpp"
 #include "ODM_Feature.hpp"
 #include "TST_Folders.hpp"
@@ -28,7 +29,7 @@ protected:
     }
 
     /// One face on layer A for each set of corners, the fourth corner the same as the third.
-    void ImportFaces(const std::vector<std::array<GMP::CoordC, 3>>& aaoFaces)
+    StringC WriteFaces(const std::vector<std::array<GMP::CoordC, 3>>& aaoFaces) const
     {
         std::string strDrawing = "0\nSECTION\n2\nENTITIES\n";
         for (const std::array<GMP::CoordC, 3>& aoCorners : aaoFaces) {
@@ -40,9 +41,14 @@ protected:
                                   .Utf8();
             }
         }
-        m_poParser.emplace(m_oData.Put("Local/Data/b.dxf", strDrawing + "0\nENDSEC\n0\nEOF\n"), m_oJob);
+        return m_oData.Put("Local/Data/b.dxf", strDrawing + "0\nENDSEC\n0\nEOF\n");
+    }
+
+    DxfParserC::ResultT ImportFaces(const StringC& strPath)
+    {
+        m_poParser.emplace(strPath, m_oJob);
         CNV::ProgressC oProgress;
-        m_poParser->Parse(UTL::FLU_Metre, oProgress);
+        return m_poParser->Parse(UTL::FLU_Metre, oProgress);
     }
 
     std::vector<GMP::TriangleC> GetFirstModel() const
@@ -94,14 +100,33 @@ TEST_F(DxfParser, LeavesOutFacesWithoutAreaInPlan)
     // Grid coordinates keep a face of 1 cm; a face whose corners lie on one line is left out wherever it lies.
     constexpr double E = 30'000'000;
     constexpr double N = 5'000'000;
-    ImportFaces({{{{5, 5, 5}, {5, 5, 5}, {5, 5, 5}}},
-                 {{{0, 0, 1}, {10, 10, 2}, {30, 30, 3}}},
-                 {{{E, N, 1}, {E + 20, N + 20, 2}, {E + 10, N + 10, 3}}},
-                 {{{0, 0, 1}, {100, 0, 1}, {50, 0.001, 1}}},
-                 {{{E, N, 1}, {E + 0.01, N, 1}, {E, N + 0.01, 1}}}});
+    ImportFaces(WriteFaces({{{{5, 5, 5}, {5, 5, 5}, {5, 5, 5}}},
+                            {{{0, 0, 1}, {10, 10, 2}, {30, 30, 3}}},
+                            {{{E, N, 1}, {E + 20, N + 20, 2}, {E + 10, N + 10, 3}}},
+                            {{{0, 0, 1}, {100, 0, 1}, {50, 0.001, 1}}},
+                            {{{E, N, 1}, {E + 0.01, N, 1}, {E, N + 0.01, 1}}}}));
     EXPECT_EQ(m_poParser->GetFlatFaceCount(), 3);
     EXPECT_EQ(m_poParser->GetFaceCount(), 2);
     EXPECT_EQ(GetFirstModel().size(), 2U);
+}
+
+TEST_F(DxfParser, StopsWhenTheJobsOwnDeviceIsFull)
+{
+    // The free space is looked at every few hundred faces, so the drawing has more than that.
+    const StringC strPath =
+        WriteFaces(std::vector(2000, std::array<GMP::CoordC, 3>{{{0, 0, 1}, {10, 0, 1}, {0, 10, 1}}}));
+    const std::tuple<CPI::DeviceT, CPI::DeviceT, DxfParserC::ResultT> CASES[] = {
+        {CPI::MD_SD, CPI::MD_SD, DxfParserC::DEVICE_FULL},
+        {CPI::MD_SD, CPI::MD_Local, DxfParserC::DONE},
+        {CPI::MD_Local, CPI::MD_Local, DxfParserC::DEVICE_FULL}};
+    for (const auto& [eJobDevice, eFullDevice, eResult] : CASES) {
+        m_oJob =
+            ODM::DbDatabaseC(ODM::DbConnectionC(eJobDevice)
+                                 .Create({UTL::Format("Full%d%d", eJobDevice, eFullDevice), ODM::DbJobC::JSK_Terrain}));
+        CPI::Sensor()->SimulateFreeBytes(eFullDevice, 0);
+        EXPECT_EQ(ImportFaces(strPath), eResult) << eJobDevice << " " << eFullDevice;
+        CPI::Sensor()->SimulateFreeBytes(eFullDevice, std::nullopt);
+    }
 }
 
 TEST_F(DxfParser, MirrorsAReversedEasting)
