@@ -12,6 +12,7 @@
 #include "UTL_Units.hpp"
 
 #include <numbers>
+#include <optional>
 
 namespace REF {
 namespace {
@@ -25,9 +26,18 @@ public:
 
     StakeoutModelC* GetStakeoutModel() const override { return &m_oStake; }
     void SetStakeTarget(const GMP::Point3DC& oTarget) override { m_oTarget = oTarget; }
+    /// A level terrain at the height given, where one is.
+    bool GetDtmHeight(const GMP::Point3DC& oPlace, double& dHeight) override
+    {
+        if (!m_oTerrain)
+            return RefStakeoutControllerC::GetDtmHeight(oPlace, dHeight);
+        dHeight = *m_oTerrain;
+        return true;
+    }
 
     mutable StakeoutModelC m_oStake;
     GMP::Point3DC m_oTarget;
+    std::optional<double> m_oTerrain;
 };
 
 /// L1 from E 1000 N 2000 H 100 to E 1060 N 2080 H 102, start chainage 1000, in the data job.
@@ -99,6 +109,10 @@ TEST_F(StakeoutTest, StakesAChainageAndOffsetAndMeasuresAgainstIt)
     EXPECT_EQ(m_poModel->GetItemString(M::MI_CUT_FILL), "F0.050");
     EXPECT_NEAR(Item(M::MI_DIST_TO_START_POINT), std::hypot(12.626, 21.818), 1e-9);
     EXPECT_NEAR(Item(M::MI_DESIGN_DISTANCE), std::hypot(0.026, 0.018), 1e-9);
+    // A new target keeps none of the differences to the last one.
+    m_oController.ResetTarget();
+    for (const int nItem : {M::MI_DELTA_CHAINAGE, M::MI_DELTA_OFFSET, M::MI_DELTA_HEIGHT, M::MI_DESIGN_DISTANCE})
+        EXPECT_TRUE(m_poModel->GetItem(nItem).IsEmpty()) << nItem;
 
     // On the design height it is cut, by nothing; a position without a height then leaves no difference behind.
     Measure(GMP::Point3DC(1012.626, 2021.818, 100.5));
@@ -285,6 +299,27 @@ TEST_F(StakeoutTest, TheFirstPointsHeightTakesTheVerticalShift)
     m_poModel->SetLineReversed(true);
     Define(25, -3);
     ExpectTarget(1000 + 0.6 * 75 + 0.8 * 2.5, 2000 + 0.8 * 75 - 0.6 * 2.5, 102.2);
+    // The stored height difference is then to that first point too.
+    const GMP::Point3DC oReversed(m_oController.m_oTarget.GetX(), m_oController.m_oTarget.GetY(), 102.45);
+    Measure(oReversed);
+    const ODM::PointRefC oSecond = AddPoint("P4", oReversed.GetX(), oReversed.GetY());
+    ASSERT_TRUE(m_oController.StoreResult(oSecond, oReversed));
+    oRecord.Attach(oSecond);
+    EXPECT_NEAR(oRecord.GetDeltaHtStart(), 0.45, 1e-9);
+}
+
+// Heights from a level terrain at 50.000, raised by a vertical offset of 0.3: the place on the line and the
+// stepper's place beside it, an arc's centre, alike.
+TEST_F(StakeoutTest, TheTerrainsHeightTakesTheVerticalOffsetAtEveryPlace)
+{
+    m_poConfig->SetHeightMode(RefStakeoutControllerC::HM_Dtm);
+    m_oController.m_oTerrain = 50.0;
+    m_poModel->SetItemVal(M::MI_DEFINED_VERTICAL_OFFSET, 0.3);
+    Define(25, -3);
+    ExpectTarget(1012.6, 2021.8, 50.3);
+    m_poModel->SetDesignPoint(GMP::Point3DC(1030, 2010));
+    m_oController.ComputeDesignPoint();
+    ExpectTarget(1030, 2010, 50.3);
 }
 
 TEST_F(StakeoutTest, TheFirstPointOfALineOfTwoElementsEitherWayAlongIt)
@@ -484,6 +519,16 @@ TEST_F(StakeoutTest, ASegmentCountsFromItsOwnStartToItsOwnEnd)
     oRecord.Attach(oPoint);
     EXPECT_NEAR(oRecord.GetDesignDistStart(), 25, 1e-9);
     EXPECT_NEAR(oRecord.GetDesignDistEnd(), 25, 1e-9);
+
+    // Walked the other way the arc is the first segment, from the line's start; 10 along it is 40 from the arc's own
+    // start, 0.4 pi round the centre.
+    m_poModel->SetLineReversed(true);
+    m_poModel->SetItemVal(M::MI_NUMBER_OF_SEGMENTS, 2);
+    m_poModel->SetItemVal(M::MI_SEGMENT_INDEX, 1);
+    m_poModel->SetItemVal(M::MI_SEGMENT_START_DIST, 0.0);
+    Define(10, 0);
+    const double dTurn = 0.4 * std::numbers::pi;
+    ExpectTarget(1000 + dRadius - dRadius * std::cos(dTurn), 2100 + dRadius * std::sin(dTurn), 101.4);
 }
 
 // The title names what the place is on the line: the plan's kind always, the profile's where it is a kind that the

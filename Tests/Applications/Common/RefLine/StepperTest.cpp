@@ -52,14 +52,15 @@ protected:
         return GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(dX1, dY1), GMP::Point3DC(dX2, dY2));
     }
 
-    /// Clockwise from (0, dStart) heading north, with its centre to the east.
-    static GMP::SegmentPtrC ArcNorth(double dStart, double dRadius, double dLength)
+    /// Clockwise from (0, dStart) heading north, with its centre to the east; anticlockwise, to the west.
+    static GMP::SegmentPtrC ArcNorth(double dStart, double dRadius, double dLength, bool bClockwise = true)
     {
         const double dAngle = dLength / dRadius;
+        const double dEast = dRadius - dRadius * std::cos(dAngle);
         auto spArc = GMP::MakeCounted<GMP::CircularArcC>();
         spArc->Create(GMP::Point3DC(0, dStart),
-                      GMP::Point3DC(dRadius - dRadius * std::cos(dAngle), dStart + dRadius * std::sin(dAngle)), dRadius,
-                      true);
+                      GMP::Point3DC(bClockwise ? dEast : -dEast, dStart + dRadius * std::sin(dAngle)), dRadius,
+                      bClockwise);
         return spArc;
     }
 
@@ -170,6 +171,31 @@ TEST_F(StepperTest, FourPlacesRoundACornerAtAnOffset)
     EXPECT_EQ(Type(), DPT_STRAIGHTS);
     StepForward(*m_poModel);
     EXPECT_NEAR(Along(), 50, 1e-9);
+}
+
+// The corner of FourPlacesRoundACornerAtAnOffset walked the other way, west and then south: the line turns left, so
+// 2 m to the right lies outside the bend, and the corner 50 along has its four places, the first beside the leg
+// walked first.
+TEST_F(StepperTest, FourPlacesRoundACornerWalkedTheOtherWay)
+{
+    UseLine({Straight(0, 0, 0, 47), Straight(0, 47, 50, 47)}, 0, 0);
+    m_poConfig->SetDesignPoints({.bHorizPoints = true, .bOffsetBisectedPoints = true, .bOffsetAverageDirection = true});
+    m_poModel->SetItemVal(M::MI_DEFINED_OFFSET, 2.0);
+    m_poModel->SetLineReversed(true);
+    m_poModel->SetDefinedDistAlong(45);
+    m_poModel->SetItemVal(M::MI_BASE_DIST_ALONG_LINE, 45.0);
+    for (const auto& [ulType, dX, dY] : std::vector<std::tuple<std::uint32_t, double, double>>{
+             {DPT_CORNER_IN, 0, 49},
+             {DPT_CORNER_BISECTED, -2, 49},
+             {DPT_CORNER_AVERAGE, -std::sqrt(2.0), 47 + std::sqrt(2.0)},
+             {DPT_CORNER_OUT, -2, 47}}) {
+        StepForward(*m_poModel);
+        EXPECT_NEAR(Along(), 50, 1e-9);
+        EXPECT_EQ(Type(), ulType);
+        ASSERT_TRUE(m_poModel->HasDesignPoint());
+        EXPECT_NEAR(m_poModel->GetDesignPoint().GetX(), dX, 1e-9);
+        EXPECT_NEAR(m_poModel->GetDesignPoint().GetY(), dY, 1e-9);
+    }
 }
 
 // The corner of FourPlacesRoundACornerAtAnOffset on the line itself, with a shift of 2 m to the left entered: switched
@@ -316,6 +342,12 @@ TEST_F(StepperTest, TightArcsTakeTheCurveIncrement)
     UseLine({Straight(0, 0, 0, 13), ArcNorth(13, 300, 27)}, 10, 10);
     StepForward(*m_poModel);
     EXPECT_NEAR(Along(), 20, 1e-9);
+    // Turning left, the radius is as large: the tight arc takes the finer increment, the wide one not.
+    for (const auto& [dRadius, dExpected] : {std::pair{250.0, 14.0}, {350.0, 20.0}}) {
+        UseLine({Straight(0, 0, 0, 13), ArcNorth(13, dRadius, 27, false)}, 10, 10);
+        StepForward(*m_poModel);
+        EXPECT_NEAR(Along(), dExpected, 1e-9) << dRadius;
+    }
 
     // A curve increment of 0 leaves the finer grid out, and the step ends.
     m_poModel->SetItemVal(M::MI_CURVE_INCREMENT_VALUE, 0.0);
@@ -338,6 +370,25 @@ TEST_F(StepperTest, APlaceBeyondWhatAnIncrementMovesTakesNoStep)
         EXPECT_EQ(Along(), 1e308);
         StepBackward(*m_poModel);
         EXPECT_EQ(Along(), 1e308);
+    }
+}
+
+// A segment from 20 to 50 along the line: a step counts from the segment's start, and a place before that start or
+// past its end is on no element of the segment.
+TEST_F(StepperTest, InASegmentAPlaceOutsideItHasNoKind)
+{
+    UseLine({Straight(0, 0, 0, 95)}, 0, 0);
+    m_poModel->SetTask(TSK_STAKE_SEGMENT);
+    m_poModel->AddItem(M::MI_SEGMENT_START_DIST, GUI::GModelC::VT_Real, 20.0);
+    m_poModel->AddItem(M::MI_SEGMENT_LENGTH, GUI::GModelC::VT_Real, 30.0);
+    for (const auto& [dFrom, bForward, dExpected, ulType] : {std::tuple{0.0, true, 10.0, DPT_ON_STRAIGHT},
+                                                             {0.0, false, -10.0, DPT_NO_TYPE},
+                                                             {30.0, true, 40.0, DPT_NO_TYPE}}) {
+        m_poModel->SetDefinedDistAlong(dFrom);
+        m_poModel->SetItemVal(M::MI_BASE_DIST_ALONG_LINE, dFrom);
+        StepDesignPoint(*m_poModel, bForward);
+        EXPECT_NEAR(Along(), dExpected, 1e-9);
+        EXPECT_EQ(Type(), ulType) << dExpected;
     }
 }
 
