@@ -36,7 +36,8 @@ struct ConfigModelC {
     void LoadConfig();
     bool StoreConfig() const;
 
-    /// The values up to the last column that is in use, unquoted.
+    /// The values up to the last column that is in use; a value that holds the delimiter, a double quote or a line
+    /// end is quoted.
     StringC BuildLine(const std::function<StringC(PointDataT)>& fnValue) const;
     /// A line of titles, in which a tab is a slash.
     StringC BuildExample() const;
