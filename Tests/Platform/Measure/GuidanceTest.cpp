@@ -57,6 +57,12 @@ TEST_F(GuidanceTest, TurnsTheWayToGoIntoEachOrientation)
     EXPECT_NEAR(oDifferences.dDirection, -std::atan(4.0 / 23.0), 1e-12);
     EXPECT_NEAR(oDifferences.dDistance, std::sqrt(545.0) - 20.0, 1e-9);
     EXPECT_NEAR(oDifferences.dHeight, -0.5, 1e-9);
+
+    // A metre's walk east from where the last step ended: facing east, the point is 2 ahead and 4 left.
+    oCtrl.SetOrientation(GuidanceC::OR_Arrow);
+    oCtrl.SetMeasuredPosition(Point3DC(1021.0, 2000.0, 100.0));
+    EXPECT_NEAR(oCtrl.GetDifferences().dInOut, 2.0, 1e-9);
+    EXPECT_NEAR(oCtrl.GetDifferences().dLeftRight, -4.0, 1e-9);
 }
 
 TEST_F(GuidanceTest, TheAlignmentIsFacedAlongWhereItPassesTheDesignPoint)
@@ -113,6 +119,9 @@ TEST_F(GuidanceTest, PrintsSidesAndTestsTolerances)
     EXPECT_FALSE(oCtrl.IsInPlanTolerance());
     oCtrl.SetHeightLimits(true, 0.02, -0.01);
     EXPECT_FALSE(oCtrl.IsInHeightTolerance());
+    // Typed the other way round, the limits still bound -0.02 to 0.01, and -0.012 lies within.
+    oCtrl.SetHeightLimits(true, -0.02, 0.01);
+    EXPECT_TRUE(oCtrl.IsInHeightTolerance());
 
     oCtrl.SetOrientation(GuidanceC::OR_Alignment);
     oCtrl.SetAlignmentDifferences(UNDEFINED, 1.25);

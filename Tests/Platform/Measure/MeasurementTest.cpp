@@ -12,6 +12,7 @@
 #include "SDI_SimulatedSite.hpp"
 #include "Start/QAF_Platform.hpp"
 #include "TST_Folders.hpp"
+#include "UTL_Clock.hpp"
 
 #include <gmock/gmock.h>
 
@@ -191,6 +192,25 @@ TEST_F(MeasurementTest, APointIsStoredWithItsRecordsOrNotAtAll)
     EXPECT_NEAR(oRecord.oData.dSlopeDist, std::sqrt(202.25), 1e-9);
 }
 
+TEST_F(MeasurementTest, APointStoredLaterKeepsTheTimeItWasMeasuredAndNeedsAName)
+{
+    const ODM::DbDatabaseC oJob = QAF::GetMeasJob();
+    ProbeC oProbe;
+    oProbe.StartDist();
+    EventQueueC::Advance(500);
+    oProbe.GetSurveyModel()->SetPointId("   ");
+    EXPECT_FALSE(oProbe.StorePoint());
+    EXPECT_TRUE(oJob.IsEmpty());
+
+    const double dMeasured = UTL::ClockC::Now();
+    oProbe.GetMeasResult().SetTime(dMeasured);
+    EventQueueC::Advance(120000);
+    ASSERT_GT(UTL::ClockC::Now(), dMeasured);
+    oProbe.GetSurveyModel()->SetPointId("P1");
+    ASSERT_TRUE(oProbe.StorePoint());
+    EXPECT_DOUBLE_EQ(oProbe.GetMeasResult().GetStoredPoint().GetSummary().dTime, dMeasured);
+}
+
 TEST_F(MeasurementTest, GenericResultsGoWithTheNextPointOnly)
 {
     ProbeC oProbe;
@@ -222,7 +242,30 @@ TEST_F(MeasurementTest, AnOccupationStoresItsMeanWithTheBaseStation)
     EXPECT_EQ(oPoint.GetPosition().eDatum, SDI::DT_Wgs84);
     EXPECT_NEAR(oPoint.GetGridPosition().dEast, 1010.01, 1e-6);
     EXPECT_NEAR(oPoint.GetGridPosition().GetHeight(), 100.02, 1e-6);
-    EXPECT_EQ(ODM::FindReferenceStation(ODM::FindGnssObservation(oPoint)).Get().oPoint.GetName(), "BASE1");
+    const ODM::DbReferenceStationC oBase = ODM::FindReferenceStation(ODM::FindGnssObservation(oPoint)).Get();
+    EXPECT_EQ(oBase.oPoint.GetName(), "BASE1");
+    // The simulated base stands 1.5 above its mark.
+    EXPECT_DOUBLE_EQ(oBase.dAntennaHeight, 1.5);
+}
+
+/// The antenna is raised from 2.0 to 2.4 while the position is taken, on a pole whose foot stays at height 100: each
+/// position is reduced by the height it was taken with, and the mean stays on the ground.
+TEST_F(MeasurementTest, AnOccupationKeepsTheAntennaHeightItEndsWith)
+{
+    QGF::MeasurementC oGnss;
+    oGnss.ActivateMeasurement();
+    EventQueueC::Advance(100);
+    ASSERT_TRUE(oGnss.StartOccupation());
+    EventQueueC::Advance(600);
+    SDI::Receiver()->SetAntenna({.dHeight = 2.4, .eReference = SDI::AntennaHeightC::AR_Mount});
+    EventQueueC::Advance(200);
+    ASSERT_TRUE(oGnss.StopOccupation());
+    ASSERT_TRUE(oGnss.StorePoint());
+    const ODM::PointRefC oPoint = oGnss.GetMeasResult().GetStoredPoint();
+    EXPECT_NEAR(oPoint.GetGridPosition().GetHeight(), 100.0, 1e-6);
+    const SDI::GnssObservationC oObservation = ODM::FindGnssObservation(oPoint).Get().oData;
+    ASSERT_TRUE(oObservation.oAntenna);
+    EXPECT_DOUBLE_EQ(oObservation.oAntenna->dHeight, 2.4);
 }
 
 /// Three positions at the start, then one 0.04 east, 0.08 north and 0.08 higher, which has no height and no
