@@ -94,6 +94,8 @@ TEST_F(Map, PansZoomsMirrorsAndKeepsAViewForEachMode)
     oMap.SetViewMode(MapDialogC::VM_Local);
     oMap.SetMirrored(true);
     oMap.FitTo({{0.0, 99.0}, {1000.0, 101.0}});
+    EXPECT_DOUBLE_EQ(oMap.GetView().GetCentre().dX, 500.0);
+    EXPECT_DOUBLE_EQ(oMap.GetView().GetCentre().dY, 100.0);
     EXPECT_DOUBLE_EQ(oMap.GetView().GetScaleY() / oMap.GetView().GetScaleX(), -10.0);
     const MapViewC oProfile = oMap.GetView();
     oMap.SetViewExtents(oMap.GetViewExtents());

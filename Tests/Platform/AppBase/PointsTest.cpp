@@ -126,6 +126,12 @@ TEST_F(PointsTest, APointIsKeyedInEditedAndDeleted)
     Press("Store");
     EXPECT_EQ(Find("P2").GetPosition(), SDI::PositionC::FromEastNorth(100, 200, 30));
     EXPECT_EQ(Find("P2").GetSummary().strCode, "Tree");
+    // The information alone changed is stored as well.
+    Press("Edit");
+    Press("Page");
+    Set("Information", "Oak");
+    Press("Store");
+    EXPECT_EQ(Find("P2").Get().strInformation, "Oak");
 
     m_astrAnswers = {"Yes"};
     Press("Delete");
@@ -138,6 +144,11 @@ TEST_F(PointsTest, TheMeanFollowsItsMeasurements)
         AddPoint("M", dEast, 0, ODM::PC_Measured, dHeight);
     Start<QAF::DMPointEditControllerC>(Find("M"), QAF::DMPointEditControllerC::VIEW_Mean);
     SelectRow(2);
+    Press("Use");
+    EXPECT_NEAR(Find("M").GetSummary().dEast, 10.01, 1e-9);
+    // Pressed again, the key acts on the same measurement and takes it back into the mean.
+    Press("Use");
+    EXPECT_NEAR(Find("M").GetSummary().dEast, 10.14, 1e-9);
     Press("Use");
     EXPECT_NEAR(Find("M").GetSummary().dEast, 10.01, 1e-9);
 
