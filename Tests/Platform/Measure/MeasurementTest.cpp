@@ -98,6 +98,12 @@ TEST_F(MeasurementTest, AHorizontalTurnInFaceTwoKeepsTheTilt)
     const SDI::TPSMeasDataC oAngles = TPI::Sensor()->GetAngles();
     EXPECT_NEAR(oAngles.dHz, 1.0 + MAT::PI, 1e-9);
     EXPECT_NEAR(oAngles.dV, 2.0 * MAT::PI - 1.4, 1e-9);
+
+    // Due north with a tilt is a turn all the same.
+    oProbe.MeasTargetPoint({ProbeC::STEP_TurnFace1, ProbeC::STEP_End}, 0.0, 1.5);
+    EventQueueC::Advance(5000);
+    EXPECT_NEAR(std::remainder(TPI::Sensor()->GetAngles().dHz, 2.0 * MAT::PI), 0.0, 1e-9);
+    EXPECT_NEAR(TPI::Sensor()->GetAngles().dV, 1.5, 1e-9);
 }
 
 TEST_F(MeasurementTest, StopOrAnotherObjectDropsTheRequest)
@@ -209,6 +215,30 @@ TEST_F(MeasurementTest, APointStoredLaterKeepsTheTimeItWasMeasuredAndNeedsAName)
     oProbe.GetSurveyModel()->SetPointId("P1");
     ASSERT_TRUE(oProbe.StorePoint());
     EXPECT_DOUBLE_EQ(oProbe.GetMeasResult().GetStoredPoint().GetSummary().dTime, dMeasured);
+}
+
+TEST_F(MeasurementTest, APointGoesUnderTheApplicationRecordOnlyInItsOwnJob)
+{
+    ProbeC oProbe;
+    const ODM::ApplicationRefC oRecord = oProbe.CreateApplicationRecord("Survey", 1);
+    ASSERT_TRUE(oRecord);
+    oProbe.StartDist();
+    EventQueueC::Advance(500);
+    ASSERT_TRUE(oProbe.StorePoint());
+    EXPECT_EQ(oProbe.GetMeasResult().GetStoredPoint().Get().oApplication, oRecord);
+
+    // The surveyor goes on to another job: its points take no link into the first.
+    ODM::DbJobC oOther;
+    oOther.strName = "Other";
+    oOther.eSubKind = ODM::DbJobC::JSK_Survey;
+    ASSERT_TRUE(QAF::AppSystemInfoC::Instance()->SetDatabase(QAF::CreateJob(CPI::MD_Local, oOther),
+                                                             QAF::AppSystemInfoC::JM_MeasJob));
+    oProbe.StartDist();
+    EventQueueC::Advance(500);
+    ASSERT_TRUE(oProbe.StorePoint());
+    const ODM::PointRefC oPoint = oProbe.GetMeasResult().GetStoredPoint();
+    ASSERT_EQ(oPoint.GetDatabase().GetFile(), QAF::GetMeasJob().GetFile());
+    EXPECT_FALSE(oPoint.Get().oApplication);
 }
 
 TEST_F(MeasurementTest, GenericResultsGoWithTheNextPointOnly)
