@@ -244,6 +244,7 @@ TEST_F(Surface, KeepsWholeBatchesWhenAddingFailsMidway)
 TEST_F(Surface, NamesTheLastPointItTookNotOneItPassedOver)
 {
     const auto aoRing = AddRing({{0, 0}, {10, 0}, {10, 10}});
+    const double dRingDone = Pile().GetLastPointTime();
     UTL::ClockC::Advance(60000);
     const ODM::PointRefC oTaken = AddPoint("Taken", 4.5, 3.5);
     ODM::DbPointC oPlan;
@@ -266,6 +267,13 @@ TEST_F(Surface, NamesTheLastPointItTookNotOneItPassedOver)
     EXPECT_EQ(oRecord.GetLastAddedPointID(), "Taken");
     EXPECT_EQ(oRecord.GetLastAddedPointDateTime(), dTaken);
     EXPECT_EQ(std::pair(oRecord.GetNoSurfacePoints(), oRecord.GetNoTotalPoints()), std::pair(1U, 4U));
+
+    // Without it, the last point added is the ring's last, with its own time, a minute before.
+    Pile().DeletePoint(oTaken.GetUniqueId());
+    EXPECT_EQ(std::pair(Pile().GetLastPointId(), Pile().GetLastPointTime()), std::pair(StringC("C"), dRingDone));
+    const SurfaceAppResultsAccessorC oAfter(Reload().GetRecord());
+    EXPECT_EQ(std::pair(oAfter.GetLastAddedPointID(), oAfter.GetLastAddedPointDateTime()),
+              std::pair(StringC("C"), dRingDone));
 }
 
 TEST_F(Surface, TakesBackTheChoicesOfTheLastRunAndPassesOverAMethodItDoesNotKnow)

@@ -27,6 +27,12 @@ TEST(Node, RoundsToTheStepAndRefusesNonsense)
     EXPECT_TRUE(NodeC(1.00004, 2, 5) == NodeC(0.99996, 2, 6));
     EXPECT_THROW(Round(1.0, 0.0), LogicalErrorC);
     EXPECT_THROW(At(std::nan(""), 0), LogicalErrorC);
+    // Beyond the engine's reach on either side, on any axis.
+    for (const double dFar : {2 * MAX_COORDINATE, -2 * MAX_COORDINATE}) {
+        EXPECT_THROW(NodeC(dFar, 0, 0), LogicalErrorC) << dFar;
+        EXPECT_THROW(NodeC(0, dFar, 0), LogicalErrorC) << dFar;
+        EXPECT_THROW(NodeC(0, 0, dFar), LogicalErrorC) << dFar;
+    }
     EXPECT_THROW(LineC(At(1, 1), NodeC(1, 1, 5)), RuntimeErrorC);
     EXPECT_THROW(TriangleC(At(0, 0), At(0, 1), At(1, 0)), RuntimeErrorC);
     // Only a clockwise triangle is refused: a sliver left by a cut has no area, but it is no fault.
