@@ -391,6 +391,31 @@ TEST_F(Surface, TakesThePointsOfAScanWhereOneIsOffered)
     EXPECT_EQ(Reload().GetNoSurfacePoints(), 2);
 }
 
+// Every source of the set-up range is a station, whatever kind of set-up made it; the sources beside it are not.
+TEST_F(Surface, LeavesOutEveryKindOfStationWhenAddingAll)
+{
+    const std::pair<const char*, int> aoSources[] = {
+        {"Keyed", ODM::PS_Keyed},  {"Before", 89}, {"Stn90", 90}, {"Stn93", 93}, {"Stn97", 97}, {"After", 98},
+        {"Survey", ODM::PS_Survey}};
+    // On a parabola, so that no three lie on a line.
+    for (int nPoint = 0; const auto& [szName, nSource] : aoSources) {
+        AddPoint(szName, 3.0 * nPoint, 0.5 * nPoint * nPoint).Modify([&](ODM::DbPointC& oPoint) {
+            oPoint.eSource = static_cast<ODM::PointSourceT>(nSource);
+        });
+        ++nPoint;
+    }
+    QAF::RunApplication<SurVolApplicationC>(16002);
+    Desktop().Settle();
+    Send({GUI::InputC::IK_SetChoice, Desktop().BuildScreen().oControls.back().nHandle, 1});
+    Press("Continue");
+    Set("Surface name", "Face");
+    Press("Continue");
+    Press("Add all");
+    Send({.eKind = GUI::InputC::IK_FunctionKey, .nIndex = 0}); // every point the list offers
+    EXPECT_EQ(Desktop().BuildScreen().strStatus,
+              "4 points added. Stations left out: 3; add one by itself if it lies on the surface.");
+}
+
 // One wording whether stations were left out or not, with the count's plural right.
 TEST_F(Surface, SaysHowManyPointsWereAdded)
 {
