@@ -295,6 +295,11 @@ TEST_F(ModelTest, ComputedIdsAreCutFromTheFrontOfTheTargetId)
     EXPECT_EQ(m_poModel->MakeComputedPointId("ABCDEFGHIJKLMNOP"), "PRCDEFGHIJKLMNOP");
     m_poModel->SetPrefix(false);
     EXPECT_EQ(m_poModel->MakeComputedPointId("B"), "BPR");
+    // Learning anew forgets both: the affix goes in front again.
+    m_poModel->SetLearning(true);
+    EXPECT_EQ(m_poModel->MakeComputedPointId("B"), "B");
+    m_poModel->SetPrefixSuffix("PR");
+    EXPECT_EQ(m_poModel->MakeComputedPointId("B"), "PRB");
 }
 
 TEST_F(ModelTest, ALastTryTurnsTheLowVisibilityModeOfTheTargetAndItsRecord)
@@ -474,6 +479,10 @@ TEST_F(ModelTest, ToleranceMessagesStopAtTheFirstRefusal)
     m_astrAnswers = {"Yes", "Yes"};
     EXPECT_FALSE(m_poModel->CheckTolerance(0.006 * GON, 0.006 * GON, 0.02));
     EXPECT_EQ(TakeMessages(), (std::vector<int>{5907, 5907, 5907}));
+    // V has a tolerance of its own: 0.003 gon is within Hz's 0.005 but not within V's 0.002.
+    m_poConfig->m_dVTolerance = 0.002 * GON;
+    EXPECT_FALSE(m_poModel->CheckTolerance(0.003 * GON, 0.003 * GON, 0));
+    EXPECT_EQ(TakeMessages(), std::vector<int>{5907});
     m_poConfig->m_bUseTolerance = false;
     EXPECT_TRUE(m_poModel->CheckTolerance(1, 1, 1));
     // While the run does not stop for tolerances, the message goes by with Yes.

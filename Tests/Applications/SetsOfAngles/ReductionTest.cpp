@@ -41,6 +41,20 @@ DeviationsC ReadDeviations(const ODM::ResultRefC& oResult)
             oRecord.GetActiveSets()};
 }
 
+/// The sets counted in each kind's deviation record, by record name.
+std::map<std::string, std::uint16_t> StoredActiveSets(const ODM::ApplicationRefC& oAppl)
+{
+    std::map<std::string, std::uint16_t> oSets;
+    for (const ODM::ResultRefC& oResult : ODM::SelectResults(oAppl)) {
+        const std::string strName = oResult.Get().strName.Utf8();
+        if (strName == "HzSetResult")
+            oSets[strName] = ReadDeviations<SetsHzResultAccessorC>(oResult).unSets;
+        else if (strName == "DistSetResult")
+            oSets[strName] = ReadDeviations<SetsDistResultAccessorC>(oResult).unSets;
+    }
+    return oSets;
+}
+
 TEST_F(ReductionTest, ExampleOneAveragesResidualsAndDeviations)
 {
     MeasureExampleOne();
@@ -235,9 +249,13 @@ TEST_F(ReductionTest, ASetSwitchedOutOfTheAnglesAloneStillCountsForTheDistances)
         EXPECT_NEAR(InGon(dV), adV[unTarget - 1], 1e-9) << unTarget;
     }
     // The distances take both sets, as in the first example: e = ±0.001, ±0.002, 0 m, √(1e-5 / 3).
+    // and the deviation of their mean divides by √2 sets, not by the one set of the angles.
     double dSingle = -1;
+    double dMean = -1;
     ASSERT_TRUE(m_poModel->GetStdDev(dSingle, OBS_SlopeDist, false));
+    ASSERT_TRUE(m_poModel->GetStdDev(dMean, OBS_SlopeDist, true));
     EXPECT_NEAR(dSingle, 0.00182574, 1e-8);
+    EXPECT_NEAR(dMean, 0.00129099, 1e-8);
 
     // Set 2's angle residuals are stored marked unused, its distance residuals as used.
     ASSERT_TRUE(m_poModel->StoreAngleResult());
@@ -253,6 +271,32 @@ TEST_F(ReductionTest, ASetSwitchedOutOfTheAnglesAloneStillCountsForTheDistances)
     EXPECT_EQ(oUnused,
               (std::map<std::string, int>{
                   {"DistSetResidl 1", 0}, {"DistSetResidl 2", 0}, {"HzSetResidl 1", 0}, {"HzSetResidl 2", 2}}));
+    EXPECT_EQ(StoredActiveSets(m_poModel->GetApplRef()),
+              (std::map<std::string, std::uint16_t>{{"DistSetResult", 2}, {"HzSetResult", 1}}));
+}
+
+TEST_F(ReductionTest, ASetSwitchedOutOfTheDistancesAloneStillCountsForTheAngles)
+{
+    MeasureExampleOne();
+    StorePoints();
+    ASSERT_TRUE(m_poModel->CreateApplRecord());
+    ASSERT_TRUE(m_poModel->SetDistUsed(false, LIST_Set, 2));
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Angle));
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Distance));
+    // The distances are set 1's face means alone: 50, 80, 120 m; the angles average both sets.
+    const double adDist[] = {50, 80, 120};
+    for (std::uint16_t unTarget = 1; unTarget <= 3; ++unTarget) {
+        double dDist = -1;
+        ASSERT_TRUE(m_poModel->GetAvg(dDist, OBS_SlopeDist, unTarget));
+        EXPECT_NEAR(dDist, adDist[unTarget - 1], 1e-9) << unTarget;
+    }
+    double dHz = -1;
+    ASSERT_TRUE(m_poModel->GetAvg(dHz, OBS_HorizAngle, 2));
+    EXPECT_NEAR(InGon(dHz), 50.002, 1e-9);
+    ASSERT_TRUE(m_poModel->StoreAngleResult());
+    ASSERT_TRUE(m_poModel->StoreDistResult());
+    EXPECT_EQ(StoredActiveSets(m_poModel->GetApplRef()),
+              (std::map<std::string, std::uint16_t>{{"DistSetResult", 1}, {"HzSetResult", 2}}));
 }
 
 TEST_F(ReductionTest, ADirectionLeftOfTheReferenceIsReducedIntoTheFullCircle)
@@ -272,6 +316,27 @@ TEST_F(ReductionTest, ADirectionLeftOfTheReferenceIsReducedIntoTheFullCircle)
         EXPECT_NEAR(InGon(dObservation), 70, 1e-9) << unSet;
         EXPECT_NEAR(InGon(dResidual), 0, 1e-9) << unSet;
     }
+}
+
+TEST_F(ReductionTest, SingleFaceReadingsEitherSideOfZeroScatterTheShortWayRound)
+{
+    // Face one reads 0.0006 gon above the mean: A reads 0.0006, 399.9986 and 0.0026 gon, so its average is 0.0006
+    // and the sets stray by 0, −0.002 and 0.002 gon: √((0.002² + 0.002²) / 2).
+    m_poConfig->m_eMethod = MM_A1B1C1D1;
+    Learn("A", {0, 100, 50});
+    Learn("B", {100, 100, 60});
+    m_poModel->SetLearning(false);
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(3));
+    for (const double dHz : {399.998, 0.002}) {
+        ASSERT_TRUE(m_poModel->AddSet());
+        MeasureSet({{"A", {dHz, 100, 50}}, {"B", {100, 100, 60}}});
+    }
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Angle));
+    double dValue = -1;
+    ASSERT_TRUE(m_poModel->GetAvg(dValue, OBS_HorizAngle, 1));
+    EXPECT_NEAR(InGon(dValue), 0.0006, 1e-9);
+    ASSERT_TRUE(m_poModel->GetTargetStdDev(dValue, OBS_HorizAngle, 1));
+    EXPECT_NEAR(InGon(dValue), 0.002, 1e-9);
 }
 
 } // namespace
