@@ -290,15 +290,17 @@ TEST_F(LandXmlTest, TerramodelKeepsTheFirstAlignmentWithItsSections)
     EXPECT_THAT(GetJobLayers(), ElementsAre("sec: Z* EL CL ER"));
     EXPECT_THAT(Locate("Z", 3, 10), Is(10, 3, 1));
     EXPECT_THAT(Locate("ER", 3, 10), Is(10, 0, 1 + 99.1));
-    // Also where a profile of the ground follows it, which the job leaves out with a warning.
-    Open<TER::TerramodelParser>(
-        Edited("Terramodel/design.xml", "</ProfAlign></Profile>",
-               "</ProfAlign></Profile><Profile><ProfSurf name=\"Ground\"><PntList2D>0 5 20 5</PntList2D></ProfSurf>"
-               "</Profile>"))
-        .SetCrossSectionFile(Seed("Terramodel/sec.txt"));
-    Parse();
-    Import(1);
-    EXPECT_THAT(Locate("Z", 3, 10), Is(10, 3, 1));
+    // Also where a profile of the ground follows it, in a profile of its own or after it in the same one, which the
+    // job leaves out with a warning.
+    constexpr const char* GROUND = "<ProfSurf name=\"Ground\"><PntList2D>0 5 20 5</PntList2D></ProfSurf>";
+    for (const StringC& strAfter : {StringC("</ProfAlign></Profile><Profile>") + GROUND + "</Profile>",
+                                    StringC("</ProfAlign>") + GROUND + "</Profile>"}) {
+        Open<TER::TerramodelParser>(Edited("Terramodel/design.xml", "</ProfAlign></Profile>", strAfter))
+            .SetCrossSectionFile(Seed("Terramodel/sec.txt"));
+        Parse();
+        Import(1);
+        EXPECT_THAT(Locate("Z", 3, 10), Is(10, 3, 1)) << strAfter;
+    }
 
     // Without a section file, the first alignment goes into the job as the file has it, its profile too.
     Read<TER::TerramodelParser>(Seed("Terramodel/design.xml"));

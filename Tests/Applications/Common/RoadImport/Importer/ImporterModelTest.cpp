@@ -31,4 +31,25 @@ TEST(ImporterModel, ImportsTheLinesThatAUsedLayerIncludesOrExcludes)
     EXPECT_THAT(astrActive, testing::ElementsAre("A", "B"));
 }
 
+// A line with sections goes in for them only while a layer of sections is used: switched off, that layer takes its
+// lines out with it, and what a string-line layer lists still goes in.
+TEST(ImporterModel, LinesWithSectionsFollowTheLayerOfSections)
+{
+    for (const bool bSectionsOn : {true, false}) {
+        KVI::ImporterModelC oModel;
+        for (const char* szName : {"Edge", "Kerb"})
+            oModel.aspAlignments.push_back(GMP::MakeCounted<CNV::AlignmentElmC>(szName));
+        const auto Line = [&](const char* szName) { return CNV::FindAlignment(szName, oModel.aspAlignments); };
+        Line("Kerb")->CrossSections().AddCrossSection({.dChainage = 0.0, .aoVertices = {{"CL", 0.0, 100.0}}}, "Top");
+        oModel.aoLayers.emplace_back("Lines").AddAlignment(Line("Edge"));
+        CNV::LayerElmC& oSections = oModel.aoLayers.emplace_back("Sections");
+        oSections.SetCrossSectionLayer(true);
+        oSections.SetActive(bSectionsOn);
+
+        oModel.PrepareActiveElements();
+        EXPECT_TRUE(Line("Edge")->IsActive()) << bSectionsOn;
+        EXPECT_EQ(Line("Kerb")->IsActive(), bSectionsOn);
+    }
+}
+
 } // namespace
