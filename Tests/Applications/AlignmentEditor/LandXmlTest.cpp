@@ -212,6 +212,28 @@ TEST_F(LandXml, AssemblesTheProfileAndDerivesBackStations)
     EXPECT_NE(fnAt("staInternal=\"800.000000\""), std::string::npos);
 }
 
+TEST_F(LandXml, AProfileThatStartsApartFromThePlanIsSavedAtItsOwnStations)
+{
+    // The plan starts at 1000, the profile 50 m later; the grades are +2 % and -1 %, so the centre line lies at
+    // 101 m at 1100, and the section there, 0.1 m below it at its edges, keeps a reference height below zero.
+    ASSERT_TRUE(Read(R"(<Alignments><Alignment name="A" staStart="1000"><CoordGeom>
+<Line><Start>0 0</Start><End>500 0</End></Line></CoordGeom>
+<Profile><ProfAlign><PVI>1050 100</PVI><ParaCurve length="100">1250 104</ParaCurve><PVI>1450 102</PVI></ProfAlign>
+</Profile><CrossSects><CrossSect name="T" sta="1100" fiorantRefHeight="-2.5" fiorantRefHeightUse="yes">
+<CrossSectSurf name="Top"><PntList2D>-3 100.9 0 101 3 100.9</PntList2D></CrossSectSurf></CrossSect></CrossSects>
+</Alignment></Alignments>)"));
+    EXPECT_DOUBLE_EQ(m_poModel->m_dVtStartChainage, 1050.0);
+    EXPECT_NEAR(HeightAt(1100.0), 101.0, 1e-9);
+
+    const std::string strSaved = Saved();
+    const auto fnHas = [&](const char* szPart) { return strSaved.find(szPart) != std::string::npos; };
+    EXPECT_TRUE(fnHas("<PVI>1050.000000 100.000000</PVI>"));
+    EXPECT_TRUE(fnHas(">1250.000000 104.000000</ParaCurve>")) << strSaved;
+    EXPECT_TRUE(fnHas("<PVI>1450.000000 102.000000</PVI>"));
+    EXPECT_TRUE(fnHas("-3.000000 100.900000 0.000000 101.000000 3.000000 100.900000")) << strSaved;
+    EXPECT_TRUE(fnHas("fiorantRefHeight=\"-2.500000\"")) << strSaved;
+}
+
 TEST_F(LandXml, TakesStationEquationsInTheOrderOfTheirInternalStations)
 {
     // 150 to 170 at 150, then 270 to 280 at 250: 250 lies 100 on from the first, where 170 + 100 = 270 is shown.
@@ -777,6 +799,13 @@ TEST(StationEquations, KeepTheirOrderAndChainages)
     EXPECT_TRUE(RemoveOverlappingEquations(aOverlap));
     EXPECT_EQ(aOverlap.size(), 1U);
     EXPECT_FALSE(RemoveOverlappingEquations(aOverlap));
+    // Two equations at one back station: the later one overlaps the earlier, even though it jumps elsewhere.
+    StationEquationListT aTwice;
+    AddEquation(aTwice, 500, 1000);
+    AddEquation(aTwice, 500, 1200);
+    EXPECT_TRUE(RemoveOverlappingEquations(aTwice));
+    ASSERT_EQ(aTwice.size(), 1U);
+    EXPECT_DOUBLE_EQ(aTwice[0].dBack, 500.0);
 
     StationEquationListT aShown;
     AddEquation(aShown, 100, 1000);
