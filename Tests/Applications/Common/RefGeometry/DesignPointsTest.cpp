@@ -303,6 +303,36 @@ TEST(DesignPoints, EachElementKeepsItsIncrementAlsoFromBeforeTheStart)
         if (poPoint->m_dChainage > -25 && adAbove.size() < 7)
             adAbove.push_back(poPoint->m_dChainage);
     EXPECT_EQ(adAbove, (std::vector<double>{-20, -10, 0, 10, 20, 22, 24}));
+    // Only the curve increment changed: the arc's points lie every 5 m at once.
+    oManager.SetIncrements(10, true, 50, 5);
+    oManager.ComputeIncrementPoints(-25);
+    adAbove.clear();
+    for (const auto& poPoint : oManager.GetIncrementPoints())
+        if (poPoint->m_dChainage > -25 && adAbove.size() < 7)
+            adAbove.push_back(poPoint->m_dChainage);
+    EXPECT_EQ(adAbove, (std::vector<double>{-20, -10, 0, 10, 20, 25, 30}));
+}
+
+TEST(DesignPoints, BeyondAnArcAtTheEndWhoseCentreTheOffsetReaches)
+{
+    // From chainage 30: north 10 m from (0, 0), then a clockwise quarter of radius 5 about (5, 10), ending at
+    // 40 + 2.5π = 47.85. 6 m to the right reaches the centre: the walk forwards goes on from the line's end, so
+    // beyond it come 50, 60, 70, and behind it the straight's 30.
+    QpxReference2DC oReference(RK_Polyline2D, false);
+    const GMP::LineC oIn({0, 0}, {0, 10});
+    GMP::CircularArcC oArc;
+    ASSERT_EQ(oArc.Create({0, 10}, {5, 15}, 5, true), GMP::GMP_OK);
+    oReference.AddSegment(&oIn);
+    oReference.AddSegment(&oArc);
+    oReference.SetStartChainage(30);
+    oReference.CreateExtensions();
+    QpxDesignPointsManagerC oManager(&oReference, 6, 10, ~0u, 0, false, 1, 1, false);
+    oManager.ComputeIncrementPoints(44);
+    std::vector<double> adNear;
+    for (const auto& poPoint : oManager.GetIncrementPoints())
+        if (poPoint->m_dChainage > 25 && poPoint->m_dChainage < 75)
+            adNear.push_back(std::round(poPoint->m_dChainage * 1000) / 1000);
+    EXPECT_EQ(adNear, (std::vector<double>{30, 50, 60, 70}));
 }
 
 TEST(DesignPoints, SteppingToAChainage)
@@ -333,6 +363,13 @@ TEST(DesignPoints, SteppingToAChainage)
     EXPECT_EQ(oManager.GetFirstPoint(true), &oManager.GetCurrentPoint());
     EXPECT_EQ(oManager.GetCurrentPoint().m_dChainage, dBefore);
     EXPECT_EQ(oAsserts.Take().size(), 1u);
+
+    // A larger offset, then a smaller one: each moves the points.
+    QpxDesignPointsManagerC oMoved(&oReference, 0, 1000, KEY_POINTS, 0, false, 1, 1, false);
+    oMoved.SetOffset(2);
+    EXPECT_NEAR(oMoved.GetKeyPoints().front()->m_oPoint.GetX(), 2, 1e-9);
+    oMoved.SetOffset(1);
+    EXPECT_NEAR(oMoved.GetKeyPoints().front()->m_oPoint.GetX(), 1, 1e-9);
 
     // A bisected point handed to the other tangent goes back to its vertex: at offset −2 the corner's outside.
     QpxDesignPointsManagerC oOutside(&oReference, -2, 1000, KEY_POINTS, 0, false, 1, 1, false);
@@ -394,6 +431,9 @@ TEST(DesignPoints, TheHighPointOfACrest)
     ASSERT_EQ(oManager.GetVerticalPoints().size(), 1u);
     EXPECT_NEAR(oManager.GetVerticalPoints()[0]->m_dChainage, 140.004, 0.0005);
     EXPECT_EQ(oManager.GetVerticalPoints()[0]->m_eVerticalType, DPT_HIGH);
+    // Only the vertical kinds changed: the profile's start and end come in too.
+    oManager.SetPointTypes(KEY_POINTS, ~0u);
+    EXPECT_EQ(oManager.GetVerticalPoints().size(), 3u);
     // With every kind, the profile's start and end come with it, in chainage order.
     QpxDesignPointsManagerC oEvery(&oReference, 0, 1000, KEY_POINTS, ~0u, false, 1, 1, false);
     std::vector<std::pair<double, std::uint32_t>> aoPoints;
@@ -401,6 +441,10 @@ TEST(DesignPoints, TheHighPointOfACrest)
         aoPoints.emplace_back(std::round(poPoint->m_dChainage * 1000) / 1000, poPoint->m_eVerticalType);
     EXPECT_EQ(aoPoints,
               (std::vector<std::pair<double, std::uint32_t>>{{100, DPT_BOP}, {140.004, DPT_HIGH}, {200, DPT_EOP}}));
+    // Where plan and profile begin together, the plan's start carries the profile's kind.
+    ASSERT_FALSE(oEvery.GetDesignPoints().empty());
+    EXPECT_EQ(oEvery.GetDesignPoints().front()->m_eType, DPT_BOP);
+    EXPECT_EQ(oEvery.GetDesignPoints().front()->m_eVerticalType, DPT_BOP);
 
     // A profile that begins 20 m into the line, at chainage 120: +2 % for 40 m, the same crest, then −3 % for 100 m.
     // Each element moves the chainage on by its own run.

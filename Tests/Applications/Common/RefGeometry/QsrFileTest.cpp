@@ -114,6 +114,17 @@ TEST_F(QsrFileTest, LargeValuesInWideWordsAndTheLastWordOfALine)
     ASSERT_TRUE(QpxQsrAlignmentFileC().Read(oInFeet, strFeet).IsOK());
     EXPECT_NEAR(oInFeet.GetStartChainage(), 304.8006, 0.0001);
     EXPECT_NEAR(oInFeet.GetLength(), 304.8006, 0.0001);
+    // Its profile's heights are in feet too: 10 ft at station 1000 ft, 20 ft at 2000 ft.
+    QpxReference2DC oProfileInFeet(RK_Polyline2D, false);
+    const StringC strFeetProfile =
+        Write(Word(41, "P") + Word(42, "VALIGNM") + Word(43, "STACOORD") + "\n" + Word(11, "1000000", '1') +
+              Word(83, "10000", '1') + Word(71, "STRAIGHT", '1') + "\n" + Word(11, "2000000", '1') +
+              Word(83, "20000", '1') + Word(71, "EOP", '1') + "\n");
+    ASSERT_TRUE(QpxQsrProfileFileC().Read(oProfileInFeet, strFeetProfile, 304.8006).IsOK());
+    ASSERT_EQ(oProfileInFeet.GetSegmentCount(), 1);
+    EXPECT_NEAR(oProfileInFeet.GetSegment(0)->GetFromPoint().GetY(), 3.048006, 0.0001);
+    EXPECT_NEAR(oProfileInFeet.GetSegment(0)->GetToPoint().GetY(), 6.096012, 0.0001);
+    EXPECT_NEAR(oProfileInFeet.GetSegment(0)->GetToPoint().GetX(), 304.8006, 0.0001);
 
     // A word whose index lies on the line's last character is no word.
     const std::string strLonger = Word(11, "5") + "71";
