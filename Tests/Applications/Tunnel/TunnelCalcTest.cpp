@@ -80,6 +80,22 @@ TEST_F(TunnelCalcTest, APointOntoTheProfileOrOntoAnElement)
     EXPECT_EQ(TakeAssertions().size(), 2u);
 }
 
+// Where two elements are as near, the point goes to the first: midway below the feet of the walls, to the left wall's
+// start, 0 % of element 1. A point at the joint of the left wall and the arc, (-5, 2), starts the arc: 0 % of element
+// 2, not 100 % of the wall.
+TEST_F(TunnelCalcTest, APointAsNearToTwoElementsOrAtAJoint)
+{
+    for (const auto& [dX, dH, nExpected, dAlong] :
+         std::initializer_list<std::tuple<double, double, int, double>>{{0.0, -0.5, 1, 0.0}, {-5.1, 2.0, 2, 2.0}}) {
+        int nElement = 0;
+        ProfileMeasureC oResult;
+        ASSERT_EQ(Calc().MeasureAgainstProfile(m_oSection, dX, dH, true, nElement, oResult), TS_OK);
+        EXPECT_EQ(nElement, nExpected) << dX;
+        EXPECT_NEAR(oResult.dAlong, dAlong, 1e-9) << dX;
+        EXPECT_NEAR(oResult.dPercent, 0.0, 1e-9) << dX;
+    }
+}
+
 TEST_F(TunnelCalcTest, DesignPointsOnTheProfile)
 {
     double dX = 0.0;

@@ -56,6 +56,10 @@ TEST_F(TunnelMethodTest, AMeasuredPointAgainstTheProfileAtItsChainage)
     Wizard().GetTunnelData().m_oReflRadius = 0.05;
     Measure({1003.060, 2050, 106.080});
     EXPECT_NEAR(Item(MVI_ActProfileOffset), 0.100 - 0.04 + 0.05, 1e-9);
+    // Switched off, the shift entered moves nothing.
+    Wizard().GetTunnelData().m_bApplyShift = false;
+    Measure({1003.060, 2050, 106.080});
+    EXPECT_NEAR(Item(MVI_ActProfileOffset), 0.100 + 0.05, 1e-9);
 }
 
 // On a profile turned by 0.03 at chainage START + 50, the point is also given across and along the turned up-line
@@ -166,6 +170,12 @@ TEST_F(TunnelMethodTest, ThePointToStakeByAPlaceOnTheProfile)
     EXPECT_NEAR(Item(KVX::MVI_DefNor), 2050.0, 1e-9);
     EXPECT_NEAR(Item(KVX::MVI_DefHgt), 104.2, 1e-9);
 
+    // The axis's design height carries the vertical shift as well: 100.2, and the point measured 0.3 below the
+    // design point.
+    Measure({999.3, 2050, 103.9});
+    EXPECT_NEAR(Item(KVX::MVI_DesHgtStlRef), 100.2, 1e-9);
+    EXPECT_NEAR(Item(KVX::MVI_StlActVosPntRef), -0.3, 1e-9);
+
     // A manual height is what the height to go counts to, not the design height: 103.5 over a point at 103.2.
     oModel.SetBool(KVX::MVI_DefUseManualHeight, true);
     oModel.SetDouble(KVX::MVI_DefManualHeight, 103.5);
@@ -184,7 +194,7 @@ TEST_F(TunnelMethodTest, TheJumboCheckTakesTheToleranceThatIsShown)
     oTask.m_bCheckJumboPosition = true;
     oTask.m_oJumboLengthTol = 0.5;
     for (const auto& [dLength, dDistance, bInPosition] : std::initializer_list<std::tuple<double, double, bool>>{
-             {12.0, 12.30, true}, {12.0, 12.55, false}, {4.0, 4.35, true}, {4.0, 4.45, false}}) {
+             {12.0, 12.30, true}, {12.0, 12.55, false}, {12.0, 11.45, false}, {4.0, 4.35, true}, {4.0, 4.45, false}}) {
         oTask.m_oJumboLength = dLength;
         oModel.SetPoint(KVX::MVI_ActPnt, GMP::Point3DC(1002.0, 2049.0 - dDistance, 103.0));
         oModel.SetCoordinates(KVX::MVI_DefEst, KVX::MVI_DefNor, KVX::MVI_DefHgt, GMP::Point3DC(1002.0, 2049.0, 103.0));

@@ -192,7 +192,9 @@ TEST_F(TunnelTaskTest, EachResetForgetsItsOwnPart)
     const auto Worked = [] {
         TunnelTaskDataC oTask;
         oTask.m_bApplyShift = true;
+        oTask.m_lShiftMethod = TunnelTaskDataC::SHIFT_Linear;
         oTask.m_dShiftValue = 0.04;
+        oTask.m_dShiftEndValue = 0.07;
         oTask.m_bApplyReflRadius = true;
         oTask.m_oReflRadius = 0.05;
         return oTask;
@@ -200,7 +202,9 @@ TEST_F(TunnelTaskTest, EachResetForgetsItsOwnPart)
     TunnelTaskDataC oOptions = Worked();
     oOptions.Reset(TunnelTaskDataC::RESET_Options);
     EXPECT_TRUE(oOptions.m_bApplyShift);
+    EXPECT_EQ(oOptions.m_lShiftMethod, TunnelTaskDataC::SHIFT_Linear);
     EXPECT_DOUBLE_EQ(oOptions.m_dShiftValue, 0.04);
+    EXPECT_DOUBLE_EQ(oOptions.m_dShiftEndValue, 0.07);
     EXPECT_FALSE(oOptions.m_bApplyReflRadius);
 
     TunnelTaskDataC oShift = Worked();
