@@ -56,7 +56,9 @@ TEST_F(CrossSectionTest, HasANodeForEachLineAndEdgesWithinTheCorridor)
 
 TEST_F(CrossSectionTest, TheSelectedNodeStepsOverLinesThatCannotBeUsed)
 {
+    // Beyond the working corridor on either side.
     AddParallel("Far", 250, 0);
+    AddParallel("FarLeft", -250, 0);
     AddParallel("Short", 2, 0.5, 200, 300);
     CrossSectionC& oSection = CutAt(150);
 
@@ -72,6 +74,7 @@ TEST_F(CrossSectionTest, TheSelectedNodeStepsOverLinesThatCannotBeUsed)
     EXPECT_TRUE(oSection.SelectPrevious(true) && oSection.SelectPrevious(true));
     EXPECT_EQ(oSection.GetSelectedNode()->GetName(), "L");
     EXPECT_TRUE(oSection.IsFirstItemSelected(true));
+    EXPECT_FALSE(oSection.SelectPrevious(true));
 }
 
 TEST_F(CrossSectionTest, EdgesAndCrownsAreNamedFromLeftToRightAndMoveByOneEdge)

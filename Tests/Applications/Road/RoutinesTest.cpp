@@ -22,12 +22,37 @@ TEST_F(Routines, ChainagesScaleAboutTheStartOfTheCentreline)
     EXPECT_NEAR(ToShownChainage(300.0), 299.920, 1e-9);
     EXPECT_NEAR(FromShownChainage(150.0).GetDbl(), 150.020008, 1e-6);
     EXPECT_NEAR(GetWorkingCorridor(), 200.080032, 1e-6);
+    // The turning limits along and across the road are shown distances too; the one in position is not.
+    oSettings.SetItemVal(oSettings.MI_dAutoPositChainLimit, 0.5);
+    oSettings.SetItemVal(oSettings.MI_dAutoPositOffsetLimit, 0.25);
+    EXPECT_NEAR(GetAutoPositInfo().m_dChainageTol, 0.5 / 0.9996, 1e-9);
+    EXPECT_NEAR(GetAutoPositInfo().m_dOffsetTol, 0.25 / 0.9996, 1e-9);
 
     struct TunnelConfigC : TestConfigC {
         int GetConfigId() const override { return ODM::DbApplicationC::AT_Tunnel; }
     };
     ASSERT_TRUE(ConfigContainerC::Instance()->AddConfig(std::make_unique<TunnelConfigC>()));
     EXPECT_EQ(GetScaleFactor(), 1.0);
+}
+
+TEST_F(Routines, SlopeSignsRelativeToTheCentrelineCountAPointOnItAsOnTheRight)
+{
+    RoadConfigModelC& oSettings = ActiveSettings();
+    const struct {
+        SlopeSignsT eSigns;
+        double dOffset, dSlope, dAngle;
+    } aoCases[] = {{SLOPESI_RelTo, 0.0, -0.5, MAT::PI - 0.3},    {SLOPESI_RelTo, -2.0, 0.5, 0.3},
+                   {SLOPESI_RelTo, 2.0, -0.5, MAT::PI - 0.3},    {SLOPESI_RelFrom, 0.0, 0.5, 0.3},
+                   {SLOPESI_RelFrom, -2.0, -0.5, MAT::PI - 0.3}, {SLOPESI_Mathematical, -2.0, 0.5, 0.3}};
+    for (const auto& oCase : aoCases) {
+        oSettings.SetItemVal(oSettings.MI_nSlopeSignsType, static_cast<std::int16_t>(oCase.eSigns));
+        EXPECT_NEAR(ApplySlopeSignConvention(0.5, oCase.dOffset, false).GetDbl(), oCase.dSlope, 1e-12)
+            << oCase.eSigns << " at " << oCase.dOffset;
+        EXPECT_NEAR(ApplySlopeSignConvention(0.3, oCase.dOffset, true).GetDbl(), oCase.dAngle, 1e-12)
+            << oCase.eSigns << " at " << oCase.dOffset;
+    }
+    oSettings.SetItemVal(oSettings.MI_nSlopeSignsType, static_cast<std::int16_t>(SLOPESI_RelTo));
+    EXPECT_FALSE(ApplySlopeSignConvention(0.5, UNDEFINED, false).IsValid());
 }
 
 TEST_F(Routines, OfSeveralFeetTheOneNearestAlongTheLineWins)
@@ -209,6 +234,8 @@ TEST(Inverse, GivesBearingsClockwiseFromNorth)
 
 TEST(DesignShift, FollowsItsKindInsideTheRangeAndItsRuleOutside)
 {
+    // The range starts away from the road's start, so that each kind counts from where it begins.
+    constexpr double BEGIN = 1200.0;
     const auto ShiftAt = [](double dDistance, ShiftKindT eKind, BeforeAfterT eOutside = BEAF_None,
                             double dAtBegin = 0.0) {
         return DesignShiftC{.m_bApply = true,
@@ -216,7 +243,7 @@ TEST(DesignShift, FollowsItsKindInsideTheRangeAndItsRuleOutside)
                             .m_dShiftBegin = dAtBegin,
                             .m_dShiftEnd = 1.0,
                             .m_eBeforeAfter = eOutside}
-            .GetShiftAt(dDistance, 0, 100);
+            .GetShiftAt(BEGIN + dDistance, BEGIN, BEGIN + 100);
     };
     EXPECT_NEAR(ShiftAt(25, SHIFT_Linear).GetDbl(), 0.25, 1e-9);
     EXPECT_NEAR(ShiftAt(25, SHIFT_Parabolic).GetDbl(), 0.15625, 1e-9);

@@ -43,6 +43,8 @@ TEST_F(SlopeMethodsTest, TheCatchPointIsWhereTheSlopeHasTheHeightOfThePole)
     ExpectItems({{MVI_DefEst, UNDEFINED}});
     Measure(At(150, 7, -1.5));
     ExpectItems({{MVI_ActVosPntSlp, 0.355}, {MVI_DelVosPntStk, -0.355}, {MVI_DelHosPntStk, -0.710}});
+    // From R at 3.5 out to T at 9.5: the slope's width counts the same whichever way it runs.
+    ExpectItems({{MVI_ActWidXsl, 6.0}});
     ExpectItems({{MVI_DefEst, 1035.032}, {MVI_DefNor, 2036.226}, {MVI_ActRatSlp, 2.034444}});
     ExpectItems({{MVI_ActSosPnt, 0.317522}, {MVI_ActSquSlopeDist, 3.754358}, {MVI_ActSlpDstPntHng, 3.913119}});
 

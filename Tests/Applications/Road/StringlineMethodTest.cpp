@@ -34,6 +34,9 @@ TEST_F(StringlineMethodTest, OffsetsShiftsAndAManualHeightMoveThePoint)
     SetItems({{MVI_DefHosStkRef, 1.0}, {MVI_DefVosStkRef, 0.2}});
     ASSERT_EQ(Stake(150), KVX_OK);
     ExpectPointToStake({1033.600, 2037.300, 51.095});
+    // R lies 0.105 under CL; the point to stake 0.2 above R.
+    Measure(At(150, 4.0, 0));
+    ExpectItems({{MVI_DesVosStlRef, -0.105}, {MVI_DesVosPntCtl, 0.095}});
 
     ActiveWizard().GetShiftHoriz() = Shift(0, 2);
     ActiveWizard().GetShiftVert() = Shift(-0.3, -0.3);

@@ -158,6 +158,18 @@ TEST_F(SurfaceMethodsTest, ACrossSlopeWithoutItsSecondLineGivesOnlyTheCentreline
     ExpectItems({{MVI_XslActVosPntXsl, UNDEFINED}, {MVI_ActWidXsl, UNDEFINED}, {MVI_ActHosPntStlRht, UNDEFINED}});
 }
 
+// At chainage 150 the left side falls to 50.94 and the right side, carried on, rises to 51.06 at 2 left of CL.
+TEST_F(SurfaceMethodsTest, ACrownThatDoesNotFollowThePoleStakesOutwardsFromItsReference)
+{
+    BeginCrown(RHL_Right);
+    SetItems({{MVI_DefHosStkRef, 1.0}, {MVI_DefVosStkRef, 0.1}});
+    Stake(150);
+    Measure(At(150, -2, 0));
+    // The point stays 1 outside R at 4.5; each side's height to go reaches 0.1 above its surface.
+    ExpectItems({{MVI_DelHosPntStk, 6.5}, {MVI_DelVosPntXslLft, 0.04}, {MVI_DelVosPntXslRht, 0.16}});
+    EXPECT_EQ(ActiveSetoutModel()->GetStr(MVI_ActLirPntCrn), "Left");
+}
+
 TEST_F(SurfaceMethodsTest, TheCrownsPointFollowsThePoleToTheOtherEdge)
 {
     BeginCrown(RHL_Right);
