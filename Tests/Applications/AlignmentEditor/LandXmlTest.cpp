@@ -484,6 +484,17 @@ TEST_F(LandXml, KeepsTheStartOfAnAlignmentWithoutNameOrStation)
     EXPECT_NEAR(HeightAt(10.0), 11.0, 1e-9);
 }
 
+TEST_F(LandXml, ADesignOpenedKeepsNothingOfTheStartEnteredInTheOneBefore)
+{
+    // A profile start entered before any element, then another design opened: its profile starts nowhere yet.
+    m_poModel->m_dVtStartChainage = 30.0;
+    m_poModel->m_dStartHeight = 55.0;
+    ASSERT_TRUE(Read(R"(<Alignments><Alignment name="P" staStart="0"><CoordGeom><Line><Start>0 0</Start>
+<End>0 10</End></Line></CoordGeom></Alignment></Alignments>)"));
+    EXPECT_DOUBLE_EQ(m_poModel->m_dVtStartChainage, 0.0);
+    EXPECT_DOUBLE_EQ(m_poModel->m_dStartHeight, 0.0);
+}
+
 /// Where the real designs put a point: chainage, offset to the right and the centre line's height there, as computed
 /// independently from the files.
 struct KnownPointC {
@@ -879,7 +890,6 @@ TEST(XSection, TableAndLayerOperations)
     oMoved.m_dCLHOffset = 1.5;
     EXPECT_TRUE(oRight.ModifyVertex(3, oMoved, true));
     EXPECT_DOUBLE_EQ(oRight.m_vecXSectsVertices[4].m_dCLHOffset, 5.0);
-
     // Sections of one name that differ only in their reference height are two templates.
     XSecTemplateC oLow;
     oLow.m_strName = "T";
@@ -888,6 +898,38 @@ TEST(XSection, TableAndLayerOperations)
     oHigh.m_dRefHeight = 1.25;
     EXPECT_FALSE(oLow.Equals(oHigh));
     EXPECT_TRUE(oLow.Equals(XSecTemplateC(oLow)));
+}
+
+TEST(XSection, AShiftCarriesTheOuterVerticesInBothOffsets)
+{
+    // L1 moved from -3 to 3 would carry L2 from -6 onto the centre line itself: refused.
+    XSectLayerC oOnCentre;
+    for (const double dOffset : {-6.0, -3.0, 0.0, 3.5})
+        oOnCentre.m_vecXSectsVertices.push_back({dOffset, 0.0, 0.0, {}});
+    oOnCentre.NameVertices();
+    const XSectLayerC oBefore = oOnCentre;
+    XSectVertexC oMoved = oOnCentre.m_vecXSectsVertices[1];
+    oMoved.m_dCLHOffset = 3.0;
+    EXPECT_FALSE(oOnCentre.ModifyVertex(1, oMoved, true));
+    EXPECT_TRUE(oOnCentre.Equals(oBefore));
+
+    // A shift carries the outer vertices down or up as well as out or in. L2 -6/-0.3, L1 -3/-0.1, CL 0/0.
+    XSectLayerC oSloped;
+    for (const auto& [dH, dV] : {std::pair{-6.0, -0.3}, {-3.0, -0.1}, {0.0, 0.0}, {3.5, -0.1}})
+        oSloped.m_vecXSectsVertices.push_back({dH, 0.0, dV, {}});
+    oSloped.NameVertices();
+    // A vertex 1 m out and 0.05 m below L1 pushes L2 to -7/-0.35.
+    XSectLayerC oInserted = oSloped;
+    EXPECT_EQ(oInserted.InsertVertex(1, {-4.0, 0.0, -0.15, {}}, true), 1);
+    ASSERT_EQ(oInserted.m_vecXSectsVertices.size(), 5U);
+    EXPECT_DOUBLE_EQ(oInserted.m_vecXSectsVertices[0].m_dCLHOffset, -7.0);
+    EXPECT_NEAR(oInserted.m_vecXSectsVertices[0].m_dCLVOffset, -0.35, 1e-12);
+    // L1 deleted: L2 takes up its 3 m and 0.1 m to the centre, to -3/-0.2.
+    XSectLayerC oDeleted = oSloped;
+    EXPECT_TRUE(oDeleted.DeleteVertex(1, true));
+    ASSERT_EQ(oDeleted.m_vecXSectsVertices.size(), 3U);
+    EXPECT_DOUBLE_EQ(oDeleted.m_vecXSectsVertices[0].m_dCLHOffset, -3.0);
+    EXPECT_NEAR(oDeleted.m_vecXSectsVertices[0].m_dCLVOffset, -0.2, 1e-12);
 }
 
 TEST(XSection, VerticesAreOneWithinATenthOfAMillimetreOfBothOffsetsAndOfOneName)
