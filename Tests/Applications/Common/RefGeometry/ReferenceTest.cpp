@@ -142,6 +142,29 @@ TEST(Reference, KindsAtVerticesEndsAndExtensions)
     EXPECT_TRUE(IsNear(oReference.GetBeginExtension().GetToPoint(), 0, 0, 1e-12));
     EXPECT_TRUE(IsNear(oReference.GetEndExtension().GetFromPoint(), 50, 150, 1e-9));
     EXPECT_NEAR(MAT::AngleDifference(oReference.GetDirection(oReference.GetSegment(1), false), PI / 2), 0, 1e-12);
+
+    // Out of a transition from radius 100 to none into a straight, 20 m on: the vertex is computed, it is no end
+    // of an arc. A transition from none to radius 100 has no radius at its start and 100 at its end.
+    QpxReference2DC oSpiralled(RK_Polyline2D, false);
+    GMP::ClothoidC oExit;
+    ASSERT_EQ(oExit.Create({0, 0}, 0, 100, UNDEFINED, 20, true), GMP::GMP_OK);
+    ASSERT_EQ(oSpiralled.AddSegment(&oExit), 0);
+    const double dOut = oSpiralled.GetDirection(&oExit, false);
+    const Point3DC& oJoint = oExit.GetToPoint();
+    const GMP::LineC oStraight(oJoint, {oJoint.GetX() + 10 * std::sin(dOut), oJoint.GetY() + 10 * std::cos(dOut)});
+    ASSERT_EQ(oSpiralled.AddSegment(&oStraight), 0);
+    oSpiralled.CreateExtensions();
+    Point3DC oAtJoint;
+    ASSERT_EQ(oSpiralled.ComputePoint(20, 0, oAtJoint), 0);
+    EXPECT_EQ(oSpiralled.GetDesignPoint().m_eType, DPT_Invalid);
+    EXPECT_EQ(oSpiralled.GetDesignPoint().m_nSegmentIndex, 1);
+    GMP::ClothoidC oEntry;
+    ASSERT_EQ(oEntry.Create({0, 0}, 0, UNDEFINED, 100, 20, true), GMP::GMP_OK);
+    double dRadius = -1;
+    EXPECT_FALSE(oSpiralled.GetRadius(&oEntry, &dRadius, nullptr, false));
+    EXPECT_EQ(dRadius, 0);
+    EXPECT_TRUE(oSpiralled.GetRadius(&oEntry, &dRadius, nullptr, true));
+    EXPECT_NEAR(dRadius, 100, 1e-9);
 }
 
 TEST(Reference, AnOffsetThatReachesTheCentre)
@@ -213,6 +236,20 @@ TEST(Reference, BuildsFromAPolylineAndCompares)
 
     oStored.AddSegment(GMP::LineC({20, 70}, {40, 70}));
     EXPECT_EQ(oReference.CompareWithPolyline(&oStored, {}), CR_Different);
+    // Built again from a line with no empty element, it is the same as that line, not only its start.
+    ASSERT_EQ(oReference.SetFromPolyline(&oShorter, {}, false), 0);
+    EXPECT_EQ(oReference.GetSkippedSegmentCount(), 0);
+    EXPECT_EQ(oReference.CompareWithPolyline(&oShorter, {}), CR_Same);
+
+    // A profile closes on its heights alone: from H 10 to H 9, it is open by 1 m.
+    QpxReference2DC oProfile(RK_Polyline2D, true);
+    const GMP::LineC oUp({0, 10}, {50, 12});
+    const GMP::LineC oDown({50, 12}, {100, 9});
+    ASSERT_EQ(oProfile.AddSegment(&oUp), 0);
+    ASSERT_EQ(oProfile.AddSegment(&oDown), 0);
+    oProfile.CheckClosure(TOLERANCE, oGap);
+    EXPECT_TRUE(oGap.bFound);
+    EXPECT_NEAR(oGap.dWidth, 1, 1e-9);
 
     // A transition curve is the same by its radii and length: from the tangent to radius 100 over 20 m.
     GMP::ClothoidC oSpiral;
@@ -231,12 +268,17 @@ TEST(Reference, BuildsFromAPolylineAndCompares)
 
 TEST(Reference, HeightsMakeItThreeDimensionalOnlyWhereTheyAreNotZero)
 {
-    for (const auto& [dHeight, bThreeD] : {std::pair{0.0, false}, {0.0002, true}, {-3.5, true}, {UNDEFINED, false}}) {
+    // One reference built again each time: nothing of the line before carries over.
+    QpxReference2DC oReference(RK_Polyline2D, false);
+    for (const auto& [dStart, dHeight, bThreeD] : {std::tuple{0.0, 0.0002, true},
+                                                   {0.0, 0.0, false},
+                                                   {0.0, -3.5, true},
+                                                   {0.0, UNDEFINED, false},
+                                                   {5.0, UNDEFINED, false}}) {
         GMP::Polyline2DC oStored;
-        oStored.AddSegment(GMP::LineC({0, 0, 0}, {0, 50, dHeight}));
-        QpxReference2DC oReference(RK_Polyline2D, false);
+        oStored.AddSegment(GMP::LineC({0, 0, dStart}, {0, 50, dHeight}));
         ASSERT_EQ(oReference.SetFromPolyline(&oStored, {}, false), 0);
-        EXPECT_EQ(oReference.Is3D(), bThreeD) << dHeight;
+        EXPECT_EQ(oReference.Is3D(), bThreeD) << dStart << " " << dHeight;
     }
 }
 
@@ -301,6 +343,18 @@ TEST(ReferenceEditing, RemovesReplacesAndInserts)
     EXPECT_NEAR(oMoved.GetLength(), 70, 1e-9);
 
     EXPECT_EQ(oMoved.InsertSegment(&oEast, oMoved.GetSegmentCount(), false), 1);
+
+    // A clockwise quarter of radius 10 from (0, 0) to (10, 10), leaving east; east to (20, 10); north to (20, 30).
+    // Without the middle line the last one starts at the arc's end and turns with it to run east, to (30, 10).
+    QpxReference2DC oAfterArc(RK_Polyline2D, false);
+    const GMP::CircularArcC oQuarter = MakeArc({0, 0}, {10, 10}, 10, true);
+    const GMP::LineC oMiddle({10, 10}, {20, 10});
+    const GMP::LineC oNorth({20, 10}, {20, 30});
+    for (const GMP::SegmentC* poSegment : std::initializer_list<const GMP::SegmentC*>{&oQuarter, &oMiddle, &oNorth})
+        ASSERT_EQ(oAfterArc.AddSegment(poSegment), 0);
+    ASSERT_EQ(oAfterArc.RemoveSegment(1, true), 0);
+    EXPECT_TRUE(IsNear(oAfterArc.GetSegment(1)->GetFromPoint(), 10, 10, 1e-9));
+    EXPECT_TRUE(IsNear(*oAfterArc.GetEndPoint(), 30, 10, 1e-9));
     EXPECT_EQ(oMoved.GetSegmentCount(), 4);
 }
 
