@@ -612,6 +612,19 @@ TEST_F(FormatsTest, RoadGmSections)
 
     Read<RGM::RoadGmParserC>(Edited("RoadGm/sections.xml", "cumulativeDist=\"1000\"", "cumulativeDist=\"500\""));
     EXPECT_THAT(GetIntermediateFile(), AllOf(HasSubstr("sta=\"500.000000\""), HasSubstr("sta=\"500.001000\"")));
+    // Of two forms at one chainage the earlier holds from there on, unless the later is marked as a change.
+    for (const auto& [szChange, szHolds] : {std::pair{"false", " 0.000000 "}, {"true", " 1.000000 "}}) {
+        Read<RGM::RoadGmParserC>(Edited("RoadGm/sections.xml",
+                                        "cumulativeDist=\"1000\"><tsf:BuildForm name=\"Top\">\n"
+                                        "<tsf:ComposedPnt code=\"C\" location=\"Center\">0 0",
+                                        "cumulativeDist=\"500\" xSectChg=\"" + StringC(szChange) +
+                                            "\"><tsf:BuildForm name=\"Top\">\n"
+                                            "<tsf:ComposedPnt code=\"C\" location=\"Center\">1 0.2"));
+        EXPECT_THAT(GetIntermediateFile(),
+                    testing::ContainsRegex(std::string("sta=\"500.001000\"[^/]*>-6.000000 [0-9.]+ -4.000000 [0-9.]+") +
+                                           szHolds))
+            << szChange;
+    }
 }
 
 // The sections of a design in US survey feet: chainage, widths, rises and heights are lengths; grades and ratios not.

@@ -1,5 +1,7 @@
 #include "ImportFixture.hpp"
 
+#include <numbers>
+
 namespace TST {
 namespace {
 
@@ -125,10 +127,17 @@ TEST_F(LandXmlTest, ReadsCurves)
                "<CoordGeom>\n<Feature code=\"note\"><Property label=\"by\" value=\"me\"/></Feature><Curve"));
     EXPECT_EQ(Line("Loop")->GetSegmentCount(), 2U);
 
-    for (const auto& [szLength, dLength] : {std::pair{"", 628.319}, {"157.08", 157.08}, {"9e11", 628.319}, {"0", 0}}) {
-        Read<XmlParserC>(
-            Edited("LandXmlReader/curves.xml", "><Start>100 0", " length=\"" + StringC(szLength) + "\"><Start>0 -100"));
-        EXPECT_NEAR(Line("Loop")->GetLength(), dLength, 0.001);
+    // A closed curve is as long as it says; one whose ends differ is as long as its geometry, three quarters of the
+    // circle, whatever length it states.
+    const std::tuple<const char*, const char*, double> LENGTHS[] = {{"", "0 -100", 628.319},
+                                                                    {"157.08", "0 -100", 157.08},
+                                                                    {"9e11", "0 -100", 628.319},
+                                                                    {"0", "0 -100", 0},
+                                                                    {"157.08", "100 0", 150 * std::numbers::pi}};
+    for (const auto& [szLength, szStart, dLength] : LENGTHS) {
+        Read<XmlParserC>(Edited("LandXmlReader/curves.xml", "><Start>100 0",
+                                " length=\"" + StringC(szLength) + "\"><Start>" + szStart));
+        EXPECT_NEAR(Line("Loop")->GetLength(), dLength, 0.001) << szStart;
     }
 }
 
@@ -269,8 +278,9 @@ TEST_F(LandXmlTest, TerramodelKeepsTheFirstAlignmentWithItsSections)
     // A profile of the ground alone gives the design no heights: the sections give it its profile.
     Open<TER::TerramodelParser>(Edited("Terramodel/design.xml", TERRAMODEL_PROFILE,
                                        "<ProfSurf name=\"Old\"><PntList2D>0 1 20 1</PntList2D></ProfSurf>"))
-        .SetCrossSectionFile(Edited("Terramodel/sec.txt", "0 -3 99.9 EL\n0 0 100 CL",
-                                    "0 -3 99.9 Twice\n0 -3 99.9 EL\n0 0 100 CL\n0 0 100 Crown"));
+        .SetCrossSectionFile(Edited("Terramodel/sec.txt", "0 -3 99.9 EL\n0 0 100 CL\n0 3 99.9 ER",
+                                    "0 -3 99.9 Twice\n0 -3 99.9 EL\n0 0 100 CL\n0 0 100 Crown\n0 3 99.9 ER\n"
+                                    "0 3 99.9 Outer"));
     Parse();
     CNV::SortByName(aspAlignments);
     EXPECT_THAT(

@@ -168,6 +168,21 @@ TEST_F(ModelTest, KeepsTheGradesOfCurvesAtTheEndsAndAtAGap)
     EXPECT_THAT(Locate("A", 350, 0), Is(350, 0, 9));
 }
 
+// A curve needs a PVI before and after it: one whose next PVI lies at or before it is refused and named.
+TEST_F(ModelTest, RefusesAVerticalCurveWhosePvisAreOutOfOrder)
+{
+    for (const double dAfter : {150.0, 200.0}) {
+        UTL::Log::DestroyInstance();
+        CNV::VerticalAlignmentBuilderC oProfile(AddStraight("A", 400), UTL::FLU_Metre);
+        oProfile.AddPvi(0, 100);
+        oProfile.AddPviPara(200, 104, 100);
+        oProfile.AddPvi(dAfter, 102.5);
+        oProfile.End();
+        EXPECT_EQ(UTL::Log::Instance().GetErrorCount(), 1) << dAfter;
+        EXPECT_THAT(UTL::Log::Instance().GetFirstError().Utf8(), HasSubstr("chainage 200.000")) << dAfter;
+    }
+}
+
 TEST_F(ModelTest, MakesAProfileFromAnyNumberOfSections)
 {
     for (const int nSections : {1, 2, 101, 102}) {
