@@ -116,6 +116,14 @@ TEST(BasePoint, PlacingAPointOnItsElement)
     EXPECT_EQ(oCalculator.GetManager().GetCurrentPoint().m_nSegmentIndex, 0);
     EXPECT_NEAR(oCalculator.GetManager().GetOffset(), -2, 1e-9);
     EXPECT_FALSE(oCalculator.SetDesignPoint({-2, 102}, DPT_BPB, 102, -3));
+    // The forward one, 2 m before the vertex, goes to the first element of the tangent, though the next runs on it.
+    QpxReference2DC oOnward = MakeCorner();
+    const GMP::LineC oFurther({100, 100}, {150, 100});
+    ASSERT_EQ(oOnward.AddSegment(&oFurther), 0);
+    oOnward.CreateExtensions();
+    QpxBasePointCalculatorC oForward(&oOnward);
+    ASSERT_TRUE(oForward.SetDesignPoint({-2, 102}, DPT_BPF, 98, -2));
+    EXPECT_EQ(oForward.GetManager().GetCurrentPoint().m_nSegmentIndex, 1);
 
     QpxReference2DC oCurves(RK_Polyline2D, false);
     GMP::CircularArcC oRight;
