@@ -146,6 +146,27 @@ TEST_F(TunnelCalcTest, RotatedOffsetsNeedARotation)
     EXPECT_NEAR(oAlong.GetDbl(), 3.0 * std::sin(0.1) + 4.0 * std::cos(0.1), 1e-9);
 }
 
+using TunnelClosedProfileTest = TunnelFixtureC;
+
+// A closed profile that starts on the floor 2 right of the axis and runs left: the floor's foot on the axis, the
+// bottom, lies 2 along it, the top 2 + 5 + 2 + 2.5 pi. A point 1 right of the axis on the floor lies 1 along, short of
+// the bottom: from the top it is reached the other way round, down the right wall and 4 along the floor.
+TEST_F(TunnelClosedProfileTest, APointPastTheBottomIsTakenFromTheOtherSide)
+{
+    AddProfile(START,
+               {{{2, 0}, {-5, 0}}, {{-5, 0}, {-5, 2}}, {{-5, 2}, {5, 2}, 5.0}, {{5, 2}, {5, 0}}, {{5, 0}, {2, 0}}});
+    Begin(SO_CheckProfile);
+    KVX::CrossSectionC oSection;
+    ASSERT_EQ(SectionAt(START + 50, oSection), TS_OK);
+    const TunnelCalcC oCalc({}, true, dynamic_cast<const TunnelLayerC*>(ActiveWizard().GetSelectedLayer().get()));
+    int nElement = 0;
+    ProfileMeasureC oResult;
+    ASSERT_EQ(oCalc.MeasureAgainstProfile(oSection, 1.0, 0.1, true, nElement, oResult), TS_OK);
+    EXPECT_EQ(nElement, 1);
+    EXPECT_NEAR(oResult.dAlong, 1.0, 1e-9);
+    EXPECT_NEAR(oResult.oFromTop.GetOr(UNDEFINED), 2.5 * MAT::PI + 2.0 + 4.0, 1e-9);
+}
+
 class TunnelLayerTest : public TunnelFixtureC {
 protected:
     /// A half circle about the axis, from the left to the right.

@@ -4,6 +4,7 @@
 #include "KVT_ScanModel.hpp"
 #include "KVT_SetoutMethod.hpp"
 #include "KVT_Texts.hpp"
+#include "TPI_Sensor.hpp"
 #include "TunnelFixture.hpp"
 
 #include <cmath>
@@ -209,6 +210,37 @@ TEST_F(TunnelMethodTest, TheJumboCheckTakesTheToleranceThatIsShown)
         ASSERT_FALSE(anShown.empty()) << dLength << " " << dDistance;
         EXPECT_EQ(anShown.back(), bInPosition ? MSG_KVT_JUMBO_VALUES : MSG_KVT_JUMBO_POSITION)
             << dLength << " " << dDistance;
+    }
+}
+
+// By drilling pattern the jumbo aims from where it stands at the design point of the face, 10 m on towards the face,
+// level: along the axis away from the station whichever side of it the face lies, so alpha and beta are 0 on both
+// sides; behind the station the axis's direction is turned to look back along it.
+TEST_F(TunnelMethodTest, TheDrillingPatternLooksAwayFromTheStation)
+{
+    Begin(SO_StakeFace);
+    auto& oModel = dynamic_cast<StakeModelC&>(*ActiveSetoutModel());
+    Settings().SetItemVal(TunnelConfigModelC::MI_nJumboGuidanceType, TunnelConfigModelC::JQ_DrillingPattern);
+    Wizard().GetTunnelData().m_bApplyJumboGuidance = true;
+    oModel.SetBool(KVX::MVI_ApplyDefOff, false);
+    for (const double dStation : {2010.0, 2100.0}) {
+        SDI::SetupDataC oSetup = TPI::Sensor()->GetSetup();
+        oSetup.oStation.dEast = 1001.0;
+        oSetup.oStation.dNorth = dStation;
+        oSetup.oStation.SetHeight(100.0);
+        ASSERT_TRUE(TPI::Sensor()->SetSetup(oSetup));
+        const double dAway = dStation < 2050.0 ? 1.0 : -1.0;
+        oModel.SetPoint(KVX::MVI_ActPnt, GMP::Point3DC(1002.0, 2050.0 - 10.0 * dAway, 103.0));
+        oModel.SetChainage(KVX::MVI_ActSta, ChainageC(START + 50.0 - 10.0 * dAway));
+        oModel.SetCoordinates(KVX::MVI_DefEst, KVX::MVI_DefNor, KVX::MVI_DefHgt, GMP::Point3DC(1002.0, 2050.0, 103.0));
+        oModel.m_bJumboCheckRequested = true;
+        oModel.m_bMeasurementTaken = true;
+        dynamic_cast<StakeFaceMethodC&>(*ActiveMethod()).ComputeProfileValues();
+        TakeAssertions();
+        TakeMessages();
+        EXPECT_NEAR(oModel.GetChainage(MVI_StationChainage).GetDbl(), START + dStation - 2000.0, 1e-9);
+        EXPECT_NEAR(Item(MVI_GuidanceJumboAlpha), 0.0, 1e-9) << dStation;
+        EXPECT_NEAR(Item(MVI_GuidanceJumboBeta), 0.0, 1e-9) << dStation;
     }
 }
 
