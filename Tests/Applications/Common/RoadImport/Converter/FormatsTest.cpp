@@ -430,6 +430,19 @@ TEST_F(FormatsTest, CarlsonSpiralsInBothNotations)
     ExpectSpiralRoad("spirals", 0.3048);
     ReadCarlson(Seed("Carlson/spiral-points.cl"), strProfile);
     ExpectSpiralRoad("spiral-points", 0.3048);
+
+    // A second curve, of radius 100 to the left, leaves with its own radius, not the first curve's 200: 40 m of
+    // clothoid, 40 m of arc, 40 m of clothoid and 100 m straight from 400, integrated here.
+    UTL::Log::DestroyInstance();
+    oProperties.eLinearUnit = UTL::FLU_Metre;
+    ReadCarlson(Edited("Carlson/spiral-points.cl", "0,0,L,0,0",
+                       "0,440,SP,2158.64118,1387.47464,100,0,1\n0,480,PT,2194.05230,1405.49776\n"
+                       "0,520,SP,2233.60470,1410.96835,0,0,1\n0,620,L,2333.35420,1418.04207\n0,0,L,0,0"),
+                {});
+    Import();
+    EXPECT_THAT(Locate("spiral-points", 1398.26268, 2175.44257), Is(460, 0, UNDEFINED));
+    EXPECT_THAT(Locate("spiral-points", 1414.50521, 2283.47945), Is(570, 0, UNDEFINED));
+    EXPECT_EQ(UTL::Log::Instance().GetErrorCount() + UTL::Log::Instance().GetWarningCount(), 0);
 }
 
 TEST_F(FormatsTest, CarlsonSectionsGiveTheProfile)
