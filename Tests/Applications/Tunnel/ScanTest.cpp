@@ -71,8 +71,11 @@ TEST_F(ScanTest, TheProfilesBetweenTheBackAndTheForwardChainage)
             EXPECT_NEAR(adProfiles[i], adExpected[i], 1e-9) << dBack << " " << i;
         EXPECT_NEAR(Model().GetChainage(KVX::MVI_DefSta).GetDbl(), START + adExpected.back(), 1e-9);
     }
-    // A second scan with the same limits starts again at the back limit, 110, not on from the station.
+    // A second scan with the same limits starts again at the back limit, 110, not on from the station, and in the
+    // first pass, though the last one ended in the second.
+    Model().SetScanPass(2);
     Model().ResetScan();
+    EXPECT_EQ(Model().GetScanPass(), 1);
     std::vector<double> adAgain;
     while (oScan.StepToNextProfile() && adAgain.size() < 10)
         adAgain.push_back(Model().GetChainage(MVI_ScanCurrentSta).GetDbl() - START);
@@ -413,6 +416,17 @@ TEST_F(ProfilesTest, TheScannedProfilesOfTheJob)
     EXPECT_FALSE(oProfiles.SetSelectedProfile(START + 100.001, false));
     ASSERT_TRUE(oProfiles.SetSelectedProfile(START + 100.001, true));
     EXPECT_EQ(oProfiles.GetSelectedIndex(), 1u);
+
+    // The same profile selected again is no change; read again, as when the editor opens a second time, it is.
+    int nAnnounced = 0;
+    OBS::ObserverC oObserver([&](int, int) { ++nAnnounced; });
+    oObserver.Attach(oProfiles.GetNotifier());
+    ASSERT_TRUE(oProfiles.SetSelectedProfile(START + 100.001, true));
+    EXPECT_EQ(nAnnounced, 0);
+    ASSERT_TRUE(oProfiles.ReadProfilesFromKbz());
+    ASSERT_TRUE(oProfiles.SetSelectedProfile(START + 100.001, true));
+    EXPECT_EQ(nAnnounced, 1);
+    oObserver.DetachAll();
 
     // A deleted profile's points are marked deleted in the job, and are not read again.
     ASSERT_TRUE(oProfiles.DeleteProfile(0));
