@@ -72,6 +72,25 @@ TEST(GnssMessages, TrackingDataTakes82BytesAndComesBackWhole)
     EXPECT_EQ(oRead.dTime, 46022.5);
 }
 
+TEST(GnssMessages, TheStationsTrackingDataFlagsEachAccuracyItHas)
+{
+    // Bit 1 for the accuracy in plan, bit 2 for the one in height; the flags follow time, east, north and height.
+    struct CaseC {
+        float fPlan;
+        float fHeight;
+        std::uint8_t ucFlags;
+    };
+    for (const CaseC& oCase :
+         {CaseC{0.0F, 0.0F, 0}, CaseC{0.01F, 0.0F, 1}, CaseC{0.0F, 0.02F, 2}, CaseC{0.01F, 0.02F, 3}}) {
+        TrackingDataC oData;
+        oData.fAccuracy1 = oCase.fPlan;
+        oData.fAccuracy2 = oCase.fHeight;
+        ComTPSMessageC oMessage;
+        oMessage.MakeTrackingData(oData);
+        EXPECT_EQ(Payload(oMessage).at(4 * 8), oCase.ucFlags) << oCase.fPlan << " " << oCase.fHeight;
+    }
+}
+
 TEST(GnssMessages, AnAcknowledgementCarriesTheHeaderOfWhatItAcknowledges)
 {
     PLK::ComMessageC oCommand;
