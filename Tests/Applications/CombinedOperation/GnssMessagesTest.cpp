@@ -1,6 +1,7 @@
 // The GNSS side's messages: their layout on the line, and what a reader makes of them.
 #include "ZPH_ComLink.hpp"
 #include "ZPH_TPS_Application.hpp"
+#include "ZPH_TPS_PrismAreaSearch.hpp"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +195,48 @@ TEST(GnssMessages, ASearchAllRoundTurnsTheShorterWayToItsTarget)
         oTarget.dEast = 1000.0 + 50.0 * std::sin(oCase.dBearing);
         oTarget.dNorth = 2000.0 + 50.0 * std::cos(oCase.dBearing);
         EXPECT_EQ(TPS::TurnsRightTowards(oSetup, oTarget, oCase.dCurrentHz), oCase.bRight) << oCase.dBearing;
+    }
+}
+
+/// A host that keeps the window it is asked to scan.
+class WindowHostC : public PLK::AreaSearchHostI {
+public:
+    void StopMeasurement() override {}
+    void StartWindowSearch() override {}
+    void StartAreaSearch(const PLK::SearchLimitsC& oLimits) override { oWindow = oLimits; }
+    void SendSearchEvent(SearchEventT /*eKind*/) override {}
+    void SendPrismNotFound() override {}
+    PLK::SearchLimitsC oWindow;
+};
+
+TEST(GnssMessages, ASearchAllRoundBeginsFromTheDirectionItWasGiven)
+{
+    // The telescope points at Hz 3 as the search begins; the direction given, if any, is Hz 1.
+    const double dGon = std::numbers::pi / 200.0;
+    struct CaseC {
+        int nMode;
+        bool bGiven;
+        bool bRight;
+        double dLeft;
+        double dRight;
+    };
+    const CaseC aoCases[] = {
+        {TPS::AreaSearchC::SM_RoundRight, true, true, 1.0 - 1.51 * dGon, 1.0 - 1.52 * dGon},
+        {TPS::AreaSearchC::SM_RoundLeft, true, false, 1.0 + 1.52 * dGon, 1.0 + 1.51 * dGon},
+        {TPS::AreaSearchC::SM_RoundRight, false, true, 3.0 - 1.51 * dGon, 3.0 - 1.52 * dGon},
+    };
+    for (const CaseC& oCase : aoCases) {
+        WindowHostC oHost;
+        TPS::AreaSearchC oSearch(oHost);
+        ASSERT_TRUE(oSearch.SetMode(oCase.nMode, false));
+        if (oCase.bGiven)
+            oSearch.SetScanDirection360(oCase.bRight, 1.0);
+        oSearch.ComputeWindow(3.0, 1.5);
+        EXPECT_NEAR(oHost.oWindow.dHzLeft, oCase.dLeft, 1e-12) << oCase.nMode << " " << oCase.bGiven;
+        EXPECT_NEAR(oHost.oWindow.dHzRight, oCase.dRight, 1e-12) << oCase.nMode << " " << oCase.bGiven;
+        // 20 gon up and 15 down from the telescope's zenith angle.
+        EXPECT_NEAR(oHost.oWindow.dVUpper, 1.5 - 20.0 * dGon, 1e-12);
+        EXPECT_NEAR(oHost.oWindow.dVLower, 1.5 + 15.0 * dGon, 1e-12);
     }
 }
 
