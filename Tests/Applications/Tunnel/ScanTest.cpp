@@ -417,17 +417,6 @@ TEST_F(ProfilesTest, TheScannedProfilesOfTheJob)
     ASSERT_TRUE(oProfiles.SetSelectedProfile(START + 100.001, true));
     EXPECT_EQ(oProfiles.GetSelectedIndex(), 1u);
 
-    // The same profile selected again is no change; read again, as when the editor opens a second time, it is.
-    int nAnnounced = 0;
-    OBS::ObserverC oObserver([&](int, int) { ++nAnnounced; });
-    oObserver.Attach(oProfiles.GetNotifier());
-    ASSERT_TRUE(oProfiles.SetSelectedProfile(START + 100.001, true));
-    EXPECT_EQ(nAnnounced, 0);
-    ASSERT_TRUE(oProfiles.ReadProfilesFromKbz());
-    ASSERT_TRUE(oProfiles.SetSelectedProfile(START + 100.001, true));
-    EXPECT_EQ(nAnnounced, 1);
-    oObserver.DetachAll();
-
     // A deleted profile's points are marked deleted in the job, and are not read again.
     ASSERT_TRUE(oProfiles.DeleteProfile(0));
     EXPECT_EQ(oProfiles.GetSelectedIndex(), 0u);
@@ -460,6 +449,23 @@ TEST_F(ProfilesTest, TheScannedProfilesOfTheJob)
     EXPECT_EQ(
         ODM::SelectPoints(KVX::JobSelectionInfoC::GetMeasJobDatabase(), {.nExcludedFlags = ODM::PF_Deleted}).GetCount(),
         0u);
+}
+
+// The same profile selected again is no change; read again, as when the editor opens a second time, it is.
+TEST_F(ProfilesTest, ProfilesReadAgainAnnounceTheSelectedOneAnew)
+{
+    AddScanned(AddRecord(), "A", START + 100.0, 5.0, 102.0);
+    ProfilesContainerC& oProfiles = *Model().GetProfilesContainer();
+    ASSERT_TRUE(oProfiles.ReadProfilesFromKbz());
+    ASSERT_TRUE(oProfiles.SetSelectedProfile(START + 100.0, false));
+    int nAnnounced = 0;
+    OBS::ObserverC oObserver([&](int, int) { ++nAnnounced; });
+    oObserver.Attach(oProfiles.GetNotifier());
+    ASSERT_TRUE(oProfiles.SetSelectedProfile(START + 100.0, false));
+    EXPECT_EQ(nAnnounced, 0);
+    ASSERT_TRUE(oProfiles.ReadProfilesFromKbz());
+    ASSERT_TRUE(oProfiles.SetSelectedProfile(START + 100.0, false));
+    EXPECT_EQ(nAnnounced, 1);
 }
 
 // Profiles come in chainage order, whatever the order in which they were scanned.
