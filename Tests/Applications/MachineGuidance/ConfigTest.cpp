@@ -32,6 +32,7 @@ TEST_F(PellockConfig, StoredSettingsComeBackAndTheMachineComputerMayAlwaysConfig
         poConfig->Load();
         poConfig->m_bAutoConfig = false;
         poConfig->m_bAutoTracking = true;
+        poConfig->m_bFncKeyMConf = true;
         poConfig->m_dMaxDistance = 120.0;
         poConfig->m_unSearchDelay = 3;
         poConfig->m_nPredictionSize = 8;
@@ -43,6 +44,8 @@ TEST_F(PellockConfig, StoredSettingsComeBackAndTheMachineComputerMayAlwaysConfig
     poConfig->Load();
     EXPECT_TRUE(poConfig->m_bAutoConfig);
     EXPECT_TRUE(poConfig->m_bAutoTracking);
+    EXPECT_TRUE(poConfig->m_bFncKeyMConf);
+    EXPECT_FALSE(poConfig->m_bFncKeyPrismSel);
     EXPECT_EQ(poConfig->m_dMaxDistance, 120.0);
     EXPECT_EQ(poConfig->m_unSearchDelay, 3);
     EXPECT_EQ(poConfig->m_nPredictionSize, 8);

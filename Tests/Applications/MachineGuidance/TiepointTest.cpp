@@ -33,6 +33,7 @@ TEST(TiepointCompare, StatusFollowsPositionHeightAndOrientation)
         {"5 mm east", At(1000.005, 2100.0), 0.0, 0.00005, 1},
         {"20 mm east", At(1000.020, 2100.0), 0.0, 0.0002, 2},
         {"height 11 mm off", At(1000.0, 2100.0, 101.011), 0.0, 0.0, 2},
+        {"height 11 mm below", At(1000.0, 2100.0, 100.989), 0.0, 0.0, 2},
         {"position right, orientation beyond", At(1000.0, 2100.0), 0.0, -ORI * 1.01, 2},
         {"orientation beyond on the other side", At(1000.0, 2100.0), 0.0, ORI * 1.01, 2},
         {"orientation just at the tolerance", At(1000.0, 2100.0), ORI, 0.0, 1},
