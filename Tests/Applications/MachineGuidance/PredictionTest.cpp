@@ -82,14 +82,14 @@ protected:
     SupervisionTest() { UTL::ClockC::MakeVirtual(); }
 
     /// The prism 50 m away and moving straight away at 1 m/s, measured at 10 Hz; distances stop after the first second.
-    void Track(double dSeconds, double dDistancesUntil)
+    void Track(double dSeconds, double dDistancesUntil, double dV = 1.5508)
     {
         const double dStart = UTL::ClockC::Now();
         for (int n = 0; n * 0.1 <= dSeconds + 1e-9; ++n) {
             const double dElapsed = (UTL::ClockC::Now() - dStart) * 86400.0;
             const double dHorizontal = 50.0 + dElapsed;
             const bool bDistance = dElapsed <= dDistancesUntil + 1e-9;
-            m_oSupervision.OnMeasurement({UTL::ClockC::Now(), 0.6435, 1.5508, dHorizontal, dHorizontal}, bDistance);
+            m_oSupervision.OnMeasurement({UTL::ClockC::Now(), 0.6435, dV, dHorizontal, dHorizontal}, bDistance);
             if (bDistance)
                 m_dLastDistanceAt = UTL::ClockC::Now();
             UTL::EventQueueC::Advance(100);
@@ -128,6 +128,19 @@ TEST_F(SupervisionTest, AGapOfUpToASecondIsBridged)
     }
     EXPECT_EQ(aPredicted.size(), 5U);
     EXPECT_NEAR(m_oSupervision.GetRate(), 10.0, 1e-4);
+}
+
+TEST_F(SupervisionTest, InFaceTwoThePredictedSlopeDistanceIsPositive)
+{
+    // A zenith angle past 200 gon has a negative sine; the distance along the sight is still positive.
+    m_oSupervision.Start({.nPredictionSize = 10, .nPredictionDegree = 1});
+    Track(2.0, 1.05, 4.7323853);
+    ASSERT_TRUE(std::ranges::any_of(m_aPassed, &PassedC::bPredicted));
+    for (const PassedC& oPassed : m_aPassed) {
+        if (oPassed.bPredicted) {
+            EXPECT_NEAR(oPassed.dSlope, oPassed.dHorizontal / 0.9998001, 1e-4);
+        }
+    }
 }
 
 TEST_F(SupervisionTest, WithoutPredictionAGapStaysAGap)
@@ -226,6 +239,27 @@ TEST(TrackingAngles, AMeasurementWithoutBothAnglesIsTracedAsInvalid)
         EXPECT_EQ(oTrace.m_aLines[0], "Meas Data invalid: (RetCode=3 isAngleAvailable=0)\n");
         EXPECT_EQ(oTrace.m_aLines[1], std::string("Meas Data invalid: (") + oCase.szFlags + ")\n");
     }
+}
+
+TEST(TrackingSamples, DistancesFollowFromTheSlopeDistanceInBothFaces)
+{
+    // Face 2: the zenith angle 2 pi - 1.2 has a negative sine, the horizontal distance is still 40 sin 1.2.
+    SDI::TPSMeasDataC oMeas;
+    oMeas.dV = 2.0 * M_PI - 1.2;
+    oMeas.dSlopeDist = 40.0;
+    EXPECT_NEAR(ToTrackingSample(oMeas).dHorizontal, 37.281563, 1e-6);
+
+    // A predicted sample's slope distance is the one set; horizontal distance and height follow from it.
+    SDI::TPSMeasDataC oLatest;
+    oLatest.dV = 1.2;
+    oLatest.dReflectorHeight = 1.5;
+    oLatest.SetDistance(50.0, 1.6);
+    const SDI::TPSMeasDataC oSent =
+        FromTrackingSample(oLatest, {.dTime = 2.0, .dV = 1.2, .dSlope = 60.0, .dHorizontal = 55.922345}, true, 1.6);
+    EXPECT_NEAR(oSent.dSlopeDist, 60.0, 1e-9);
+    EXPECT_NEAR(oSent.dHorizDist, 55.922345, 1e-6);
+    EXPECT_NEAR(oSent.dHeightDiff, 21.841465, 1e-6);
+    EXPECT_EQ(oSent.dTime, 2.0);
 }
 
 } // namespace
