@@ -141,6 +141,15 @@ TEST_F(PellockConfig, ASearchInTheInstrumentsWindowSpansItsRangesAroundItsCentre
     EXPECT_NEAR(oHost.aoSearches[0].dHzRight, 1.2, 1e-12);
     EXPECT_NEAR(oHost.aoSearches[0].dVUpper, 1.4, 1e-12);
     EXPECT_NEAR(oHost.aoSearches[0].dVLower, 1.6, 1e-12);
+
+    // A vertical range over 40 gon is cut to 40 gon, 20 gon above and below the centre, on both edges.
+    oSettings.dRangeV = 1.0;
+    TPI::Sensor()->SetPrismSearchConfig(oSettings);
+    oProcedure.SetMode(PrismAreaSearchProcedureC::SM_Configured, false);
+    oProcedure.ComputeWindow(1.1, 1.5);
+    ASSERT_EQ(oHost.aoSearches.size(), 2U);
+    EXPECT_NEAR(oHost.aoSearches[1].dVUpper, 1.5 - 0.3141593, 1e-6);
+    EXPECT_NEAR(oHost.aoSearches[1].dVLower, 1.5 + 0.3141593, 1e-6);
 }
 
 TEST_F(PellockConfig, TheReflectorOfTheLastRunIsKeptAndTheMachinePrismJoinsTheTableOnce)
