@@ -2,6 +2,7 @@
 #include "AppBaseFixture.hpp"
 #include "PLK_Config.hpp"
 #include "PLK_PrismAreaSearch.hpp"
+#include "PLK_SingleMeasShot.hpp"
 #include "SDI_SimulatedSite.hpp"
 #include "TPI_Sensor.hpp"
 #include "UTL_EventQueue.hpp"
@@ -150,6 +151,25 @@ TEST_F(PellockConfig, ASearchInTheInstrumentsWindowSpansItsRangesAroundItsCentre
     ASSERT_EQ(oHost.aoSearches.size(), 2U);
     EXPECT_NEAR(oHost.aoSearches[1].dVUpper, 1.5 - 0.3141593, 1e-6);
     EXPECT_NEAR(oHost.aoSearches[1].dVLower, 1.5 + 0.3141593, 1e-6);
+}
+
+TEST_F(PellockConfig, AShotAimsAtAPrismButNotWithoutOne)
+{
+    struct ShotC : SingleMeasShotC {
+        void OnShotDone(ShotDoneT) override {}
+    };
+    for (const auto eKind : {SDI::TargetSettingsC::EK_RL, SDI::TargetSettingsC::EK_IR}) {
+        SDI::TargetSettingsC oConfig = TPI::Sensor()->GetMeasConfig();
+        oConfig.eEdmKind = eKind;
+        oConfig.eAimMode =
+            eKind == SDI::TargetSettingsC::EK_RL ? SDI::TargetSettingsC::AM_On : SDI::TargetSettingsC::AM_Off;
+        TPI::Sensor()->SetMeasConfig(oConfig);
+        ShotC oShot;
+        ASSERT_TRUE(oShot.StartShot());
+        EXPECT_EQ(TPI::Sensor()->GetMeasConfig().eAimMode,
+                  eKind == SDI::TargetSettingsC::EK_RL ? SDI::TargetSettingsC::AM_Off : SDI::TargetSettingsC::AM_On);
+        oShot.EndShot();
+    }
 }
 
 TEST_F(PellockConfig, TheReflectorOfTheLastRunIsKeptAndTheMachinePrismJoinsTheTableOnce)
