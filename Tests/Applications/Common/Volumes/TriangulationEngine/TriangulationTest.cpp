@@ -233,7 +233,8 @@ TEST(Triangulation, MeasuresASurfaceBelowTheDatum)
     NodesT oSunk;
     for (const NodeC& oNode : PYRAMID)
         oSunk.emplace_back(oNode.GetX() - 1000.0, oNode.GetY() - 2000.0, oNode.GetZ() - 200.0);
-    const StatisticsC& oStats = DelaunayC(oSunk).GetStatistics();
+    const DelaunayC oPit(oSunk);
+    const StatisticsC& oStats = oPit.GetStatistics();
     EXPECT_EQ(std::tie(oStats.oZ.dMax, oStats.oZ.dMin), std::tuple(-94.0, -100.0));
     EXPECT_NEAR(oStats.oZ.dMean, -98.8, 1e-9);
     EXPECT_EQ(std::tie(oStats.oX.dMax, oStats.oX.dMin, oStats.oY.dMax, oStats.oY.dMin),
