@@ -132,10 +132,14 @@ TEST_F(SequenceTest, InARunFromAPointListATargetSkippedInTheFirstSetIsMeasuredAg
     MeasureNext(MEANS.at("A"));
     ASSERT_TRUE(m_poModel->SkipTarget());
     MeasureSet(MEANS);
+    // Left now, the survey would give up this set: it is the last and has the gap.
+    EXPECT_TRUE(m_poModel->IsLastSetIncomplete());
     ASSERT_TRUE(m_poModel->AddSet());
     MeasureSet(MEANS);
     EXPECT_FALSE(m_poModel->IsMeasCompleted(2, 1));
     EXPECT_TRUE(m_poModel->IsMeasCompleted(2, 2));
+    // The gap lies in set 1 alone: leaving keeps the complete set 2.
+    EXPECT_FALSE(m_poModel->IsLastSetIncomplete());
 
     m_strOrder.clear();
     ASSERT_TRUE(m_poModel->RemeasureAllSets());

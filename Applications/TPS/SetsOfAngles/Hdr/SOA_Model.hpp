@@ -208,6 +208,10 @@ public:
     /// From set 1 when the targets came from a point list, else from set 2: set 1 is the learning set.
     bool AreAllSetCompleted(std::uint16_t& unTargetNumber, std::uint16_t& unSetNumber) const;
     bool IsLastSetEmpty() const;
+    /// Whether a survey left with a gap should give up its last set: only when that set itself has a gap. A gap in
+    /// an earlier set alone keeps every set, since deleting the last one would drop complete observations and leave
+    /// the gap as it was.
+    bool IsLastSetIncomplete() const;
     /// Only the last set may be deleted.
     bool IsDeleteAllowed(ListT eList, std::uint16_t unNumber = 0) const;
 

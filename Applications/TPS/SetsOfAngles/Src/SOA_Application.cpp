@@ -68,8 +68,6 @@ bool SetsApplicationC::Run(ControllerT eId)
 void SetsApplicationC::OnControllerClosed(int nId, int nExitCode)
 {
     SetsModelC& oModel = *m_poModel;
-    std::uint16_t unTarget = 0;
-    std::uint16_t unSet = 0;
     const bool bBack = nExitCode == GUI::EC_KEY_ESC;
     switch (nId) {
     case SOA_PointsSelection:
@@ -95,14 +93,14 @@ void SetsApplicationC::OnControllerClosed(int nId, int nExitCode)
             break;
         }
         if (bBack) {
-            if (!oModel.AreAllSetCompleted(unTarget, unSet) && oModel.GetSetCount() >= 2)
+            if (oModel.IsLastSetIncomplete() && oModel.GetSetCount() >= 2)
                 VERIFY(oModel.Delete(LIST_Set, oModel.GetSetCount()));
             VERIFY(Run(SOA_MeasureSets));
             break;
         }
         if (nExitCode != GUI::EC_KEY_CONT)
             break;
-        if (!oModel.AreAllSetCompleted(unTarget, unSet))
+        if (oModel.IsLastSetIncomplete())
             VERIFY(oModel.Delete(LIST_Set, oModel.GetSetCount()));
         if (!PositTelescopeToFirstTarget())
             RunAfterSets();

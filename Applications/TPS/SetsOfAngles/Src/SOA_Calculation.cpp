@@ -186,9 +186,7 @@ void CalculationSelectionControllerC::OnControllerClosed(int nId, int nExitCode)
         return;
     }
     if (nId == SOA_SetsSurvey) {
-        std::uint16_t unTarget = 0;
-        std::uint16_t unSet = 0;
-        if (!m_oModel.AreAllSetCompleted(unTarget, unSet) && m_oModel.GetSetCount() >= 2)
+        if (m_oModel.IsLastSetIncomplete() && m_oModel.GetSetCount() >= 2)
             VERIFY(m_oModel.Delete(LIST_Set, m_oModel.GetSetCount()));
         m_poChoice->SetSelectedId(DS_CalculateAngles);
         UpdateSetsInfo();

@@ -413,6 +413,15 @@ bool SetsModelC::AreAllSetCompleted(std::uint16_t& unTargetNumber, std::uint16_t
     return AreAllSetCompleted(unTargetNumber, unSetNumber, 1, m_bPointListLoaded ? 1 : 2);
 }
 
+bool SetsModelC::IsLastSetIncomplete() const
+{
+    std::uint16_t unTarget = 0;
+    std::uint16_t unSet = 0;
+    if (AreAllSetCompleted(unTarget, unSet))
+        return false;
+    return !AreAllSetCompleted(unTarget, unSet, 1, static_cast<std::uint16_t>(m_vecSets.size()));
+}
+
 bool SetsModelC::IsLastSetEmpty() const
 {
     const std::size_t unSetNumber = m_vecSets.size();
