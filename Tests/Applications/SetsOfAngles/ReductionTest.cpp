@@ -339,5 +339,44 @@ TEST_F(ReductionTest, SingleFaceReadingsEitherSideOfZeroScatterTheShortWayRound)
     EXPECT_NEAR(InGon(dValue), 0.002, 1e-9);
 }
 
+TEST_F(ReductionTest, SingleFaceScatterCountsOnlyTheSetsThatMeasuredTheTarget)
+{
+    // From a point list, B is skipped in set 1 and measured in sets 2 and 3 (face one reads 0.0006 gon and 1 mm over
+    // the mean): 100.0006 and 100.0046 gon, 60.001 and 60.005 m, each straying by half its difference from the
+    // average over two readings, so √(2 · 0.002² / 1) = 0.0028284 in gon and in metres.
+    m_poConfig->m_eMethod = MM_A1B1C1D1;
+    m_poModel->SetLearning(false);
+    m_poModel->SetPointListLoaded(true);
+    for (const char* szId : {"A", "B", "C"}) {
+        TargetC oTarget;
+        oTarget.m_strPointId = szId;
+        oTarget.m_bNewTarget = false;
+        oTarget.m_bHasDistance = oTarget.m_bDistUsed = true;
+        ASSERT_TRUE(m_poModel->AppendLoadedTarget(oTarget));
+    }
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(3));
+    const std::map<std::string, FaceMeanC> MEANS = {{"A", {0, 100, 50}}, {"B", {100, 100, 60}}, {"C", {200, 100, 70}}};
+    ASSERT_TRUE(m_poModel->AddSet());
+    MeasureNext(MEANS.at("A"));
+    ASSERT_TRUE(m_poModel->SkipTarget());
+    MeasureSet(MEANS);
+    ASSERT_TRUE(m_poModel->AddSet());
+    MeasureSet(MEANS);
+    ASSERT_TRUE(m_poModel->AddSet());
+    MeasureSet({{"A", {0, 100, 50}}, {"B", {100.004, 100, 60.004}}, {"C", {200, 100, 70}}});
+    ASSERT_FALSE(m_poModel->IsMeasCompleted(2, 1));
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Angle));
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Distance));
+    double dValue = -1;
+    ASSERT_TRUE(m_poModel->GetAvg(dValue, OBS_HorizAngle, 2));
+    EXPECT_NEAR(InGon(dValue), 100.0026, 1e-9);
+    ASSERT_TRUE(m_poModel->GetTargetStdDev(dValue, OBS_HorizAngle, 2));
+    EXPECT_NEAR(InGon(dValue), 0.0028284271, 1e-9);
+    ASSERT_TRUE(m_poModel->GetAvg(dValue, OBS_SlopeDist, 2));
+    EXPECT_NEAR(dValue, 60.003, 1e-9);
+    ASSERT_TRUE(m_poModel->GetTargetStdDev(dValue, OBS_SlopeDist, 2));
+    EXPECT_NEAR(dValue, 0.0028284271, 1e-9);
+}
+
 } // namespace
 } // namespace SOA

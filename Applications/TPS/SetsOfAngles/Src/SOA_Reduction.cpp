@@ -204,16 +204,17 @@ void SetsModelC::ComputeDistanceStatistics()
     m_dStdDevDist = Deviation(dSqrSum, (dSets - 1.0) * dTargets);
 }
 
-/// The single-face method: each target's scatter over all sets, used or not.
+/// The single-face method: each target's scatter over all sets that measured it, used or not. A set that misses the
+/// target (a gap in the first set of a point list's run) counts for neither its readings nor its degrees of freedom.
 void SetsModelC::ComputeTargetStatistics()
 {
-    const double dSets = static_cast<double>(m_vecSets.size());
     for (TargetC& oTarget : m_vecTargets) {
         const bool bAngles = IsAvailable(oTarget.m_dAvgHorizAngle) && IsAvailable(oTarget.m_dAvgVertAngle);
         const bool bDistance = oTarget.m_bHasDistance && IsAvailable(oTarget.m_dAvgSlopeDist);
         double dSumHz = 0.0;
         double dSumV = 0.0;
         double dSumDist = 0.0;
+        int nAngles = 0;
         int nDist = 0;
         for (std::size_t nSet = 0; nSet < m_vecSets.size(); ++nSet) {
             const MeasInfoC* poMeas = MeasuredIn(oTarget, nSet);
@@ -223,14 +224,15 @@ void SetsModelC::ComputeTargetStatistics()
             const double dV = oTarget.m_dAvgVertAngle - poMeas->m_dVertAngle;
             dSumHz += dHz * dHz;
             dSumV += dV * dV;
+            ++nAngles;
             if (bDistance && IsAvailable(poMeas->m_dSlopeDist)) {
                 const double dDist = oTarget.m_dAvgSlopeDist - poMeas->m_dSlopeDist;
                 dSumDist += dDist * dDist;
                 ++nDist;
             }
         }
-        oTarget.m_dStdDevHz = bAngles ? Deviation(dSumHz, dSets - 1.0) : NOT_AVAILABLE;
-        oTarget.m_dStdDevV = bAngles ? Deviation(dSumV, dSets - 1.0) : NOT_AVAILABLE;
+        oTarget.m_dStdDevHz = bAngles ? Deviation(dSumHz, nAngles - 1.0) : NOT_AVAILABLE;
+        oTarget.m_dStdDevV = bAngles ? Deviation(dSumV, nAngles - 1.0) : NOT_AVAILABLE;
         oTarget.m_dStdDevDist = bDistance ? Deviation(dSumDist, nDist - 1.0) : NOT_AVAILABLE;
     }
 }
