@@ -345,15 +345,7 @@ TEST_F(ReductionTest, SingleFaceScatterCountsOnlyTheSetsThatMeasuredTheTarget)
     // the mean): 100.0006 and 100.0046 gon, 60.001 and 60.005 m, each straying by half its difference from the
     // average over two readings, so √(2 · 0.002² / 1) = 0.0028284 in gon and in metres.
     m_poConfig->m_eMethod = MM_A1B1C1D1;
-    m_poModel->SetLearning(false);
-    m_poModel->SetPointListLoaded(true);
-    for (const char* szId : {"A", "B", "C"}) {
-        TargetC oTarget;
-        oTarget.m_strPointId = szId;
-        oTarget.m_bNewTarget = false;
-        oTarget.m_bHasDistance = oTarget.m_bDistUsed = true;
-        ASSERT_TRUE(m_poModel->AppendLoadedTarget(oTarget));
-    }
+    LoadTargets({"A", "B", "C"});
     ASSERT_TRUE(m_poModel->SetSetsToMeasure(3));
     const std::map<std::string, FaceMeanC> MEANS = {{"A", {0, 100, 50}}, {"B", {100, 100, 60}}, {"C", {200, 100, 70}}};
     ASSERT_TRUE(m_poModel->AddSet());

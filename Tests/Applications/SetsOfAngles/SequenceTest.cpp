@@ -117,15 +117,7 @@ TEST_F(SequenceTest, InARunFromAPointListATargetSkippedInTheFirstSetIsMeasuredAg
 {
     // The first set of a point list's run is measured like any other: there is no learning set to leave out.
     m_poConfig->m_eMethod = MM_A1A2B1B2;
-    m_poModel->SetLearning(false);
-    m_poModel->SetPointListLoaded(true);
-    for (const char* szId : {"A", "B", "C"}) {
-        TargetC oTarget;
-        oTarget.m_strPointId = szId;
-        oTarget.m_bNewTarget = false;
-        oTarget.m_bHasDistance = oTarget.m_bDistUsed = true;
-        ASSERT_TRUE(m_poModel->AppendLoadedTarget(oTarget));
-    }
+    LoadTargets({"A", "B", "C"});
     ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
     ASSERT_TRUE(m_poModel->AddSet());
     MeasureNext(MEANS.at("A"));

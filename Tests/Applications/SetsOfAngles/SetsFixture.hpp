@@ -4,6 +4,8 @@
 #include "MAT_Angle.hpp"
 #include "SOA_Model.hpp"
 
+#include <initializer_list>
+
 namespace SOA {
 
 inline constexpr double GON = MAT::PI / 200.0;
@@ -57,6 +59,20 @@ protected:
         m_poModel->GetNewTarget().m_strPointId = strId;
         ASSERT_TRUE(m_poModel->AddTarget());
         MeasureSet({{strId.Utf8(), oMean}});
+    }
+
+    /// Targets taken from a stored point list, with distances: the run has no learning set.
+    void LoadTargets(std::initializer_list<const char*> aszIds)
+    {
+        m_poModel->SetLearning(false);
+        m_poModel->SetPointListLoaded(true);
+        for (const char* szId : aszIds) {
+            TargetC oTarget;
+            oTarget.m_strPointId = szId;
+            oTarget.m_bNewTarget = false;
+            oTarget.m_bHasDistance = oTarget.m_bDistUsed = true;
+            ASSERT_TRUE(m_poModel->AppendLoadedTarget(oTarget));
+        }
     }
 
     /// Example 1: A, B and C learned in set 1, and one more set.
