@@ -8,6 +8,7 @@
 #include "UTL_EventQueue.hpp"
 #include "UTL_Format.hpp"
 
+#include <cmath>
 #include <numeric>
 #include <random>
 
@@ -85,6 +86,8 @@ TEST_F(PointsTest, EachKindOfFilterSelectsItsPoints)
         {{.eKind = SettingC::FK_IdRange, .strLastId = "B"}, "AB"},
         {{.eKind = SettingC::FK_IdMask, .strIdMask = "b*"}, "B"},
         {{.eKind = SettingC::FK_Time, .dFirstDay = dNow, .dLastDay = dNow}, "CABC"},
+        // The date fields give whole days: the last one runs to its end.
+        {{.eKind = SettingC::FK_Time, .dFirstDay = std::floor(dNow), .dLastDay = std::floor(dNow)}, "CABC"},
         {{.eKind = SettingC::FK_Time, .dLastDay = dNow - 1}, ""},
         {{.eKind = SettingC::FK_Class, .eClass = ODM::PC_Measured}, "BC"},
         {{.eKind = SettingC::FK_Radius, .strCentreId = "B", .dRadius = 51}, "AB"},
@@ -132,6 +135,13 @@ TEST_F(PointsTest, APointIsKeyedInEditedAndDeleted)
     Set("Information", "Oak");
     Press("Store");
     EXPECT_EQ(Find("P2").Get().strInformation, "Oak");
+    // Its own id in other letters is no id taken.
+    TakeMessages();
+    Press("Edit");
+    Set("Point ID", "p2");
+    Press("Store");
+    EXPECT_EQ(TakeMessages(), std::vector<int>{});
+    EXPECT_EQ(Find("P2").Get().strName, "p2");
 
     m_astrAnswers = {"Yes"};
     Press("Delete");

@@ -79,6 +79,16 @@ TEST_F(GuidanceTest, TheAlignmentIsFacedAlongWhereItPassesTheDesignPoint)
     oCtrl.SetMeasuredPosition(Point3DC(1050.0, 2104.0, 100.0));
     EXPECT_NEAR(oCtrl.GetDifferences().dInOut, -84.0, 1e-9);
     EXPECT_NEAR(oCtrl.GetDifferences().dLeftRight, -46.0, 1e-9);
+
+    // Walked the other way round, south to (1000, 2000) and then east, the point lies left of both legs: 4 m beside
+    // the southward one, 20 m beside the eastward one. Facing south, it is 84 ahead and 46 right.
+    GMP::PathC oLeftOfBoth;
+    ASSERT_EQ(oLeftOfBoth.AddSegment(GMP::LineC(Point3DC(1000.0, 2100.0), Point3DC(1000.0, 2000.0))), GMP::GMP_OK);
+    ASSERT_EQ(oLeftOfBoth.AddSegment(GMP::LineC(Point3DC(1000.0, 2000.0), Point3DC(1100.0, 2000.0))), GMP::GMP_OK);
+    ASSERT_TRUE(oCtrl.SetAlignment(oLeftOfBoth));
+    oCtrl.SetMeasuredPosition(Point3DC(1050.0, 2104.0, 100.0));
+    EXPECT_NEAR(oCtrl.GetDifferences().dInOut, 84.0, 1e-9);
+    EXPECT_NEAR(oCtrl.GetDifferences().dLeftRight, 46.0, 1e-9);
 }
 
 TEST_F(GuidanceTest, AnglesAloneGiveTheDirectionInEitherFace)

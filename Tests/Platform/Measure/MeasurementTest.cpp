@@ -3,6 +3,7 @@
 #include "CVT_CoordinateSystem.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "MAT_Angle.hpp"
+#include "Measure/QAF_SurveyRecords.hpp"
 #include "Measure/QGF_Measurement.hpp"
 #include "Measure/QTF_MeasErrorHandler.hpp"
 #include "ODM_GenericResult.hpp"
@@ -196,6 +197,22 @@ TEST_F(MeasurementTest, APointIsStoredWithItsRecordsOrNotAtAll)
     EXPECT_EQ(oRecord.oSetup.Get().oStation.GetName(), "STN1");
     EXPECT_TRUE(oRecord.oCalibration && oRecord.oCorrection);
     EXPECT_NEAR(oRecord.oData.dSlopeDist, std::sqrt(202.25), 1e-9);
+}
+
+TEST_F(MeasurementTest, ASetUpOnTheSameMarkAtAnotherHeightKeepsEachStationsHeight)
+{
+    // STN1 at 10 m, then on the same plan position at 10.5 m, then at 10 m again.
+    const ODM::DbDatabaseC oJob = QAF::GetMeasJob();
+    SDI::SetupDataC oSetup;
+    oSetup.strStationId = "STN1";
+    std::vector<ODM::PointRefC> aoStations;
+    for (const double dHeight : {10.0, 10.5, 10.0}) {
+        oSetup.oStation = SDI::PositionC::FromEastNorth(100.0, 200.0, dHeight);
+        aoStations.push_back(QAF::AddSetup(oJob, oSetup).Get().oStation);
+    }
+    EXPECT_NE(aoStations[1], aoStations[0]);
+    EXPECT_DOUBLE_EQ(aoStations[1].GetPosition().dHeight, 10.5);
+    EXPECT_EQ(aoStations[2], aoStations[0]);
 }
 
 TEST_F(MeasurementTest, APointStoredLaterKeepsTheTimeItWasMeasuredAndNeedsAName)
