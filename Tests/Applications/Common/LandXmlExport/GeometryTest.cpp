@@ -198,13 +198,14 @@ TEST_F(GeometryTest, EveryKindOfTransitionAndAProfileOfCurvesAndGapsSurvive)
     oLeft.AddSegment(oArc);
     oLeft.GetVerticalAlignment().AddSegment(GMP::LineC({0, 10}, {50, 11}));
     oLeft.GetVerticalAlignment().AddSegment(GMP::LineC({49.997, 11}, {100, 12}));
-    AddStringline("Left", oLeft, ODM::DbLayerLineC::LF_Centreline);
+    // Shifted, the profile moves with the plan.
+    ODM::DbStringlineAccessorC(AddStringline("Left", oLeft, ODM::DbLayerLineC::LF_Centreline)).SetStationShift(2.5);
     Export();
     Expect({{"concat(//l:Curve/@rot, ' ', //l:Curve/@radius, ' ', //l:Curve/l:Center)",
              "ccw 100.000000 100.000000 100.000000"},
             {"count(//l:ProfAlign)", "1"},
             {"concat(//l:PVI[1], ' ', //l:PVI[2], ' ', //l:PVI[3], ' ', count(//l:PVI))",
-             "0.000000 10.000000 50.000000 11.000000 100.000000 12.000000 3"}});
+             "2.500000 10.000000 52.500000 11.000000 102.500000 12.000000 3"}});
 }
 
 TEST_F(GeometryTest, RealDesignsSurvive)

@@ -18,7 +18,7 @@ protected:
         const ODM::PointRefC oPoint = AddPoint("P1", 1, 2, 3);
         oPoint.SetCodes({{{"TREE", "Oak", CodeC::CT_Point, "Plants", CodeC::LW_Area},
                           0,
-                          {{"Note", "Stämme & Äste €uro"},
+                          {{"Note", "Stämme & Äste €€"},
                            {"Narrow", ODM::DbValueC::NarrowText("a<b")},
                            {"Alive", true},
                            {"Girth", 1.25},
@@ -247,8 +247,9 @@ TEST_F(PointsTest, TheCoordinateSystemIsDefinedInFeaturesOrInTheMakersBlock)
     oSystem.strName = "Site & works";
     oSystem.oDatumTransformation = {"Datum", CVT::Helmert3dC{.dRotationX = 0.0001, .dOriginZ = 0.75, .dShiftZ = 2.5}};
     oSystem.oProjectedTransformation = {
-        "Site", CVT::Hybrid3dC{.oLocation = CVT::Helmert2dC{.dScale = 1.25}, .oHeight = CVT::Approx1dC{.dParC = 4}}};
-    oSystem.oLocalTransformation = {"Skew", CVT::Affine2dC{.dB1 = 0.5}};
+        "Site", CVT::Hybrid3dC{.oLocation = CVT::Helmert2dC{.dScale = 1.25},
+                               .oHeight = CVT::Approx1dC{.dParC = 4, .dX0 = 0.5, .dY0 = 0.125}}};
+    oSystem.oLocalTransformation = {"Skew", CVT::Affine2dC{.dB1 = 0.5, .dX0 = 0.375, .dY0 = 0.25}};
     oSystem.oProjection = {.strName = "Cone", .eKind = CVT::PK_Lambert, .dLambda0 = UTL::PI / 4, .dPhi1 = UTL::PI / 3};
     oSystem.oCorrectionModel = {"Shifts", "shifts.gsb", CVT::CM_Ellipsoidal};
     m_oJob.SetCoordinateSystem(oSystem);
@@ -262,7 +263,11 @@ TEST_F(PointsTest, TheCoordinateSystemIsDefinedInFeaturesOrInTheMakersBlock)
             {Property("datumTransformation", "rotationOriginalZ"), "750.000000000000000"},
             {Property("locationTransformation", "scale"), "1.250000000000000"},
             {Property("heightTransformation", "type"), "affine1D"},
+            {Property("heightTransformation", "X0"), "500.000000000000000"},
+            {Property("heightTransformation", "Y0"), "125.000000000000000"},
             {Property("localTransformation", "B1"), "0.500000000000000"},
+            {Property("localTransformation", "X0"), "375.000000000000000"},
+            {Property("localTransformation", "Y0"), "250.000000000000000"},
             {"//l:Feature[@code='projection']/../@code", "projectedTransformation"},
             {Property("projection", "name"), ""},
             {Property("projection", "lambda0"), "50.000000000000000"},
@@ -278,6 +283,7 @@ TEST_F(PointsTest, TheCoordinateSystemIsDefinedInFeaturesOrInTheMakersBlock)
             {"//m:Ellipsoid/@ReciprocFlattening", "298.257224"},
             {"//m:Helmert3DTransformation/@rotationX", "0.006366197724"},
             {"//m:Approx1DTransformation/@parC", "4.000000"},
+            {"concat(//m:Approx1DTransformation/@X0, ' ', //m:Approx1DTransformation/@Y0)", "500.000000 125.000000"},
             {"//m:LambertConformalConicProjection/@lambda0", "45.000000000000"},
             {"//m:LambertConformalConicProjection/@phi", "60.000000000000"},
             {"//m:LambertConformalConicProjection/@scale0", "1.000000000000000"},
@@ -330,7 +336,7 @@ TEST_F(PointsTest, CodesAreFeatures)
             {"count(/*/l:CgPoints/l:Feature)", "3"},
             {"count(//l:Feature/@name)", "0"},
             {Property("pointCode", "codeLineWork"), "Area"},
-            {Property("pointCode", "Note"), "Stämme & Äste €uro"},
+            {Property("pointCode", "Note"), "Stämme & Äste €€"},
             {Property("pointCode", "Narrow"), "a<b"},
             {Property("pointCode", "Alive"), "1"},
             {Property("pointCode", "Girth"), "1.250000"},
@@ -374,7 +380,7 @@ TEST_F(PointsTest, CodesInTheMakersBlock)
     Expect({{"count(//l:Feature | //l:Survey)", "0"},
             {"//m:Point/@lineworkFlag", "BEG"},
             {"//m:PointCode/@codeLinework", "open area"},
-            // These are 16 bytes, and the next character would not fit.
+            // These are 16 bytes, and the next character would not fit, although the whole are 16 characters.
             {"//m:Attribute[@name='Note']/@value", "Stämme & Äste "},
             {"//m:Annotations/@annotation3", "third"},
             {"//m:Annotations/@annotation4", "fourth"},

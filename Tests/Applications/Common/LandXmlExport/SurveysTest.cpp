@@ -52,7 +52,7 @@ protected:
         return m_oJob.Add(oMeasurement);
     }
 
-    void AddGnssSurvey() const
+    ODM::InstrumentRefC AddGnssSurvey() const
     {
         const ODM::PointRefC oBase = m_oJob.Add(ODM::DbPointC{"Base", AtDegrees(45, 15, 100), ODM::PC_Reference});
         SDI::PositionC oMeasured = AtDegrees(45.001, 15, 100);
@@ -64,7 +64,9 @@ protected:
             .oGlonass = SDI::SatelliteCountC{6, 4},
             .oRtk = SDI::RtkInfoC{m_oJob.Add(ODM::DbReferenceStationC{oBase, 1.5}).GetUniqueId(), true, false,
                                   SDI::RtkInfoC::NT_Vrs, SDI::RtkInfoC::DF_Rtcm3}};
-        m_oJob.Add(ODM::DbGnssObservationC{oRover, AddInstrument(InfoC::IK_Gnss, "R&\"1"), oData});
+        const ODM::InstrumentRefC oReceiver = AddInstrument(InfoC::IK_Gnss, "R&\"1");
+        m_oJob.Add(ODM::DbGnssObservationC{oRover, oReceiver, oData});
+        return oReceiver;
     }
 
     ODM::InstrumentRefC m_oTotalStation = AddInstrument(InfoC::IK_TotalStation, "A17");
@@ -82,7 +84,8 @@ TEST_F(SurveysTest, ObservationsStandInTheirSetupOrInItsGroup)
     });
     Measure(oSetup, AddPoint("T2", 1, 2)).Modify([this](ODM::DbMeasurementC& oMeasurement) {
         oMeasurement.oData.eFace = SDI::TPSMeasDataC::FK_Face2;
-        oMeasurement.oCorrection = m_oJob.Add(ODM::DbCorrectionC{{.dAtmosphericPpm = 100}});
+        oMeasurement.oCorrection = m_oJob.Add(
+            ODM::DbCorrectionC{{.dOffsetCentralMeridian = 30.48, .dWetTemperature = 10, .dAtmosphericPpm = 100}});
         oMeasurement.oData.uFlags |= SDI::TPSMeasDataC::MF_Offsets;
         oMeasurement.oData.dOffsetLength = 0.01;
         oMeasurement.oData.dOffsetRight = 1;
@@ -93,6 +96,8 @@ TEST_F(SurveysTest, ObservationsStandInTheirSetupOrInItsGroup)
     const ODM::PointRefC oOldStation = AddPoint("Old", 5, 5, 100);
     oOldStation.SetFlags(ODM::PF_Staked | ODM::PF_Deleted);
     Measure(AddSetup(SetupDataC::SM_KnownAzimuth, oOldStation), AddPoint("T3", 1, 2));
+    // The latest set-up, but one with a known azimuth has no result to show.
+    AddApplication(ODM::DbApplicationC::AT_SetupAzimuth, oSetup);
     const std::string strId = "TPSSetupID_" + (oSetup.ToText() + m_oCalibration.ToText()).Utf8();
 
     Export();
@@ -112,15 +117,29 @@ TEST_F(SurveysTest, ObservationsStandInTheirSetupOrInItsGroup)
             {"concat(//l:RawObservation[1]/@directFace, ' ', //l:RawObservation[2]/@directFace)", "true false"},
             {"//l:OffsetVals/@offsetInOut", "0.010000"},
             {"//m:InstrumentSetup/@uniqueID", strId},
-            {"//m:RawObservation[2]/@tpsCorrectionRef = //m:TPSCorrection/@uniqueID", "true"}});
+            {"//m:RawObservation[2]/@tpsCorrectionRef = //m:TPSCorrection/@uniqueID", "true"},
+            {"count(//m:TPSSetupResult)", "0"}});
 
     m_oSettings.bMakerData = false;
+    m_oSettings.oUnits.eDistance = DU_Foot;
+    m_oSettings.oUnits.eTemperature = TU_Fahrenheit;
     Export();
     Expect({{"count(//l:InstrumentSetup/l:RawObservation)", "2"},
             {"count(//l:ObservationGroup)", "0"},
             {Property("TPSSetup", "type"), "knownAzimuth"},
             {Property("TPSCorrection", "atmosphericPPM"), "100.000000"},
+            // 12 °C, the default, and 10 °C are 53.6 °F and 50 °F; the offset stays in metres.
+            {Property("TPSCorrection", "offsetCentralMeridian"), "30.480000"},
+            {Property("TPSCorrection", "dryTemperature"), "53.600000"},
+            {Property("TPSCorrection", "wetTemperature"), "50.000000"},
             {Property("observationInfo", "TPSCorrectionRef") + " = " + Property("TPSCorrection", "oID"), "true"}});
+
+    // The maker's block has the offset in the file's unit: 30.48 m are 100 feet.
+    m_oSettings.bMakerData = true;
+    Export();
+    Expect(
+        {{"//m:TPSCorrection/@offsetCentralMeridian", "100.000000"},
+         {"concat(//m:TPSCorrection/@dryTemperature, ' ', //m:TPSCorrection/@wetTemperature)", "53.600000 50.000000"}});
 }
 
 TEST_F(SurveysTest, AResectionHasItsBacksightsAndItsResult)
@@ -133,8 +152,10 @@ TEST_F(SurveysTest, AResectionHasItsBacksightsAndItsResult)
     const ODM::ApplicationRefC oApplication =
         AddApplication(10073, oSetup,
                        {.aoSlots = {{{}, {oKnown, oKnown}}},
-                        .nBacksightCount = 1,
+                        .nBacksightCount = 2,
                         .dStdDev = 0.0042,
+                        .dStdDevNorth = 0.0031,
+                        .dStdDevEast = 0.0057,
                         .dPreviousHeight = 101.2,
                         .strResectionType = "Least Squares",
                         .eHeightWeighting = ODM::DbSetupResultC::HW_DistanceSquared});
@@ -142,6 +163,8 @@ TEST_F(SurveysTest, AResectionHasItsBacksightsAndItsResult)
     ODM::DbBacksightResultAccessorC oBacksight(m_oJob.Add(ODM::DbResultC{oApplication, oKnown}));
     oBacksight.SetUseKind("2d");
     oBacksight.SetDeltaHz(UTL::DegreesToRadians(0.002));
+    ODM::DbBacksightResultAccessorC(m_oJob.Add(ODM::DbResultC{oApplication, oKnown})).SetUseKind("3d");
+    // More results than the set-up counted backsights.
     m_oJob.Add(ODM::DbResultC{oApplication, oKnown});
 
     Export();
@@ -153,10 +176,14 @@ TEST_F(SurveysTest, AResectionHasItsBacksightsAndItsResult)
             {"//m:ResectionResults/@resectionType", "LeastSqare"},
             {"//m:ResectionResults/@scaleUsed", "false"},
             {"//m:ResectionResults/@helmertHgtMethod", "1/Distance^2"},
-            {"count(//m:BacksightResults)", "1"},
+            {"count(//m:BacksightResults)", "2"},
             {"//m:BacksightResults/@useKind", "2d"},
             {"//m:BacksightResults/@deltaHz", "0.002000"},
             {"concat(//m:UseObs/@bUseHz, ' ', //m:UseObs/@bUseVz)", "true false"},
+            {"concat(//m:BacksightResults[2]/m:UseObs/@bUseHzDist, ' ', //m:BacksightResults[2]/m:UseObs/@bUseVz, ' ', "
+             "//m:BacksightResults[2]/m:UseObs/@bUseVzDist)",
+             "true true true"},
+            {"concat(//m:StationResults/@stdDevNorth, ' ', //m:StationResults/@stdDevEast)", "0.003100 0.005700"},
             {"//m:HeightResults/@diffHgt", "0.050000"},
             // One standard deviation serves the orientation, as a plain number, and the height, as a length.
             {"//m:ResectionResults/m:OrientationResults/@stdDevHzOrientation", "0.004200"},
@@ -215,7 +242,10 @@ TEST_F(SurveysTest, GnssSurveysFollowThoseOfTheTotalStations)
     const ODM::SetupRefC oSetup = AddSetup(SetupDataC::SM_KnownBacksight);
     Measure(oSetup, AddPoint("T", 1, 2));
     AddApplication(10071, oSetup);
-    AddGnssSurvey();
+    // A point that the receiver was taken to is surveyed as well as one it measured.
+    const ODM::InstrumentRefC oReceiver = AddGnssSurvey();
+    const ODM::PointRefC oStaked = m_oJob.Add(ODM::DbPointC{"Staked", AtDegrees(45, 15.001, 100), ODM::PC_Navigated});
+    m_oJob.Add(ODM::DbGnssObservationC{oStaked, oReceiver, {}});
     AddInstrument(InfoC::IK_GnssAntenna, "\x01");
 
     Export();
@@ -231,6 +261,8 @@ TEST_F(SurveysTest, GnssSurveysFollowThoseOfTheTotalStations)
          {"concat(//l:GPSVector/@dX, ' ', //l:GPSVector/@dY, ' ', //l:GPSVector/@dZ)",
           "-75.906277 -20.339026 78.582589"},
          {"//l:GPSVector/@setupID_A = //l:Survey[3]/l:GPSSetup/@id", "true"},
+         {"//l:GPSSetup[@stationName='Staked']/l:GPSPosition/@wgsLongitude", "15.001000000000"},
+         {"//m:GPSSetup[2]/m:GPSPosition/@targetPntRef", "Staked"},
          {"//m:GPSQuality/@PDOP", "1.840000"},
          {"concat(//m:SatelliteInfo/@GPSSatUsed, //m:SatelliteInfo/@GALILEOSatUsed)", "05"},
          {"concat(//m:SatelliteInfo/@GLONASSSatTracked, ' ', //m:SatelliteInfo/@GLONASSSatUsed)", "6 4"},
