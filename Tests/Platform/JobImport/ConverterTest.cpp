@@ -305,6 +305,24 @@ TEST_F(ConverterTest, AVerticalCurveThatOverlapsTheVertexBeforeIsLeftOut)
     EXPECT_TRUE(IsUndefined(GetHeight(Line("A"), 150.0)));
 }
 
+TEST_F(ConverterTest, AStepInTheProfileEitherWayBeginsItsHeightsAgainAtTheSecondVertex)
+{
+    // Two vertices at 100: after a step down to 11 or up to 13 the grade runs to 14 at 200, halfway in between at 150.
+    for (const auto& [szAfter, dHeight] : {std::pair("11", 12.5), {"13", 13.5}}) {
+        m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({szAfter, ODM::DbJobC::JSK_Corvane_Road}));
+        ASSERT_TRUE(
+            Convert(m_oFolder.Put("step.xml", UTL::Format(R"(<LandXML><Alignments><Alignment name="A" staStart="0">
+<CoordGeom><Line><Start>0 0</Start><End>0 300</End></Line></CoordGeom><Profile><ProfAlign name="P">
+<PVI>0 10</PVI><PVI>100 12</PVI><PVI>100 %s</PVI><PVI>200 14</PVI></ProfAlign></Profile></Alignment></Alignments>
+</LandXML>)",
+                                                          szAfter)
+                                                  .Utf8()),
+                    ConverterI::CK_Road));
+        EXPECT_NEAR(GetHeight(Line("A"), 50.0), 11.0, 1e-9) << szAfter;
+        EXPECT_NEAR(GetHeight(Line("A"), 150.0), dHeight, 1e-9) << szAfter;
+    }
+}
+
 TEST_F(ConverterTest, AnArcShorterOrLongerThanItsStatedLengthIsLeftOut)
 {
     // Clockwise, the points give a quarter of the circle of radius 10; anticlockwise, three quarters.
@@ -335,6 +353,29 @@ TEST_F(ConverterTest, AnAlignmentWithoutItsStartBeginsWhereItsFirstElementSays)
                         ConverterI::CK_Road));
     EXPECT_EQ(GetStart(Line("A")), 1000.0);
     EXPECT_NEAR(Locate(Line("A"), 40.0, 0.0).dChainage, 1040.0, 1e-9);
+}
+
+TEST_F(ConverterTest, APartStatedToBeginBeforeTheChainageReachedIsCountedOn)
+{
+    // The first part runs east to 100; the second, stated to begin at 50, joins it or begins 100 further east.
+    const std::tuple<const char*, std::vector<double>, double, bool> CASES[] = {{"0 100", {0.0}, 250.0, false},
+                                                                                {"0 200", {0.0, 100.0}, 150.0, true}};
+    for (const auto& [szStart, adParts, dChainage, bNamed] : CASES) {
+        m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({szStart, ODM::DbJobC::JSK_Corvane_Road}));
+        ASSERT_TRUE(
+            Convert(m_oFolder.Put("parts.xml", UTL::Format(R"(<LandXML><Alignments><Alignment name="A" staStart="0">
+<CoordGeom><Line><Start>0 0</Start><End>0 100</End></Line></CoordGeom>
+<CoordGeom><Line staStart="50"><Start>%s</Start><End>0 300</End></Line></CoordGeom></Alignment></Alignments>
+</LandXML>)",
+                                                           szStart)
+                                                   .Utf8()),
+                    ConverterI::CK_Road));
+        EXPECT_THAT(ODM::GetStationing(Line("A"))->adPartStations, testing::ElementsAreArray(adParts)) << szStart;
+        EXPECT_NEAR(Locate(Line("A"), 250.0, 0.0).dChainage, dChainage, 1e-9) << szStart;
+        EXPECT_EQ(Log().find("the part stated to begin at 50.000 is counted on from 100.000.") != std::string::npos,
+                  bNamed)
+            << szStart << Log();
+    }
 }
 
 TEST_F(ConverterTest, SectionsGiveLayersOfLinesThatFollowPlanAndProfile)
@@ -413,6 +454,33 @@ TEST_F(ConverterTest, ALineMissingFromASectionGoesOnAtItsOwnHeightsAfterTheGap)
     EXPECT_THAT(ODM::GetStationing(Line("Kerb"))->adPartStations, ElementsAre(0.0, 30.0));
     for (const auto& [dChainage, dHeight] : {std::pair(5.0, 1.5), {30.0, 5.0}, {35.0, 6.0}, {40.0, 7.0}})
         EXPECT_NEAR(GetHeight(Line("Kerb"), dChainage), dHeight, 1e-9) << dChainage;
+}
+
+TEST_F(ConverterTest, SectionsAcrossAGapInThePlanFollowEachPartAtItsOwnChainages)
+{
+    // The plan runs east from 0 to 30, and from 50 to 80 at the chainages 100 to 130; the line 3 m right of it ends
+    // its first part square across from the end of the axis's.
+    std::string strSections;
+    for (const int nStation : {0, 20, 100, 120})
+        strSections += UTL::Format(R"(<CrossSect sta="%d"><CrossSectSurf name="S"><PntList2D>-2 0 3 0</PntList2D>
+</CrossSectSurf></CrossSect>)",
+                                   nStation)
+                           .Utf8();
+    ASSERT_TRUE(
+        Convert(m_oFolder.Put("parts.xml", R"(<LandXML><Alignments><Alignment name="A" staStart="0">
+<CoordGeom><Line><Start>0 0</Start><End>0 30</End></Line></CoordGeom>
+<CoordGeom><Line staStart="100"><Start>0 50</Start><End>0 80</End></Line></CoordGeom><CrossSects>)" +
+                                               strSections + "</CrossSects></Alignment></Alignments></LandXML>"),
+                ConverterI::CK_Road));
+    ASSERT_THAT(Members(Layer(0)), ElementsAre("A:12", "L1:0", "R1:0"));
+    EXPECT_THAT(ODM::GetStationing(Line("R1"))->adPartStations, ElementsAre(0.0, 100.0));
+    const auto spRight = Line("R1").GetGeometry<GMP::PolycurveC>();
+    ASSERT_EQ(spRight->GetPathCount(), 2u);
+    EXPECT_NEAR(spRight->GetPath(0)->GetToPoint().GetClosestDistance(GMP::Point3DC(30.0, -3.0)), 0.0, 1e-9);
+    const PlaceC oPlace = Locate(Line("R1"), 60.0, -3.0);
+    EXPECT_NEAR(oPlace.dChainage, 110.0, 1e-9);
+    EXPECT_NEAR(oPlace.dOffset, 0.0, 1e-9);
+    EXPECT_THAT(Log(), testing::Not(HasSubstr("beyond the ends")));
 }
 
 TEST_F(ConverterTest, ALayerDeclaredForASurfaceKeepsTheAxisAsItsOnlyCentreline)
@@ -673,11 +741,11 @@ TEST_F(ConverterTest, APlanPositionGivenByHalfKeepsTheHeightAndNamesWhatIsDroppe
 TEST_F(ConverterTest, PointsFollowTheUnitAndThePointsTheyReferToWhereverThoseStand)
 {
     // A surface first, then points before the unit and before the point that one of them and a line refer to. Of two
-    // points named "Late", the first is the one referred to.
+    // points named "Late", the first is the one referred to. Another program's oID is an object's id, not a name.
     const StringC strPath = m_oFolder.Put("late.xml", R"(<LandXML>
 <Surfaces><Surface name="Yard"><Definition surfType="TIN"><Pnts><P id="1">1 1 1</P></Pnts></Definition></Surface>
 </Surfaces>
-<CgPoints><CgPoint name="Copy" pntRef="Late"/><CgPoint name="A">100 200 10</CgPoint></CgPoints>
+<CgPoints><CgPoint name="Copy" pntRef="Late"/><CgPoint name="A" oID="9">100 200 10</CgPoint></CgPoints>
 <PlanFeatures><PlanFeature name="Edge"><CoordGeom><Chain>A Late</Chain></CoordGeom></PlanFeature></PlanFeatures>
 <CgPoints><CgPoint name="Late">300 400 20</CgPoint><CgPoint name="Late">0 0 0</CgPoint></CgPoints>
 <Units><Imperial linearUnit="foot"/></Units>
