@@ -96,7 +96,8 @@ TEST_F(ScanTest, AScanStartsOnlyWithCompleteLimits)
                                                                                  {45, 55, NONE, 5, false},
                                                                                  {45, 55, 5, NONE, false},
                                                                                  {45, 55, 0.0, 5, false},
-                                                                                 {52, 55, NONE, 5, true}}) {
+                                                                                 {52, 55, NONE, 5, true},
+                                                                                 {55, 45, 5, NONE, false}}) {
         SetLimits(50, dBack, dForward, dBackInterval, dForwardInterval);
         EXPECT_EQ(oScan.CheckScanChainages(), bStarts) << dBack << " " << dForward << " " << dBackInterval;
     }
@@ -334,6 +335,35 @@ TEST_F(ScanTest, TheStationIsSetUpOnTheAxis)
     EXPECT_FALSE(oMethod.SetUpScanStation());
     EXPECT_FALSE(Model().GetChainage(MVI_ScanStationSta).IsChainageValid());
     EXPECT_FALSE(Model().GetDouble(MVI_ScanProfileDirection).IsValid());
+}
+
+// The targets of the station's profile lie every 0.5 along fixture T, on it: on a wall 5 from the axis, or on the arc 5
+// from its centre (0, 2). A constant shift typed in the task moves them outwards only while the shift is on.
+TEST_F(ScanTest, TheTargetsLieOnTheProfileUnlessAShiftIsOn)
+{
+    SDI::SetupDataC oSetup = TPI::Sensor()->GetSetup();
+    oSetup.oStation.dEast = 1000.0;
+    oSetup.oStation.dNorth = 2050.0;
+    oSetup.oStation.SetHeight(100.0);
+    oSetup.dInstrumentHeight = 1.5;
+    ASSERT_TRUE(TPI::Sensor()->SetSetup(oSetup));
+    ASSERT_TRUE(dynamic_cast<ScanProfileMethodC&>(*ActiveMethod()).SetUpScanStation());
+    TunnelTaskDataC& oTask = Wizard().GetTunnelData();
+    oTask.m_lShiftMethod = TunnelTaskDataC::SHIFT_Constant;
+    oTask.m_dShiftValue = 0.5;
+    for (const auto& [bApply, dRadius] : {std::pair{false, 5.0}, {true, 5.5}}) {
+        oTask.m_bApplyShift = bApply;
+        Model().GetMeasPointsIterator().Clear();
+        ScanMeasCtrlC oScan;
+        ASSERT_TRUE(oScan.CreateStationProfileFromXSection()) << bApply;
+        const std::vector<ScanPointC>& aoPoints = Model().GetMeasPointsIterator().GetPoints();
+        ASSERT_GE(aoPoints.size(), 30u) << bApply;
+        for (const ScanPointC& oPoint : aoPoints) {
+            const double dOff = oPoint.dHeight <= 2.0 ? std::abs(oPoint.dOffset) - dRadius
+                                                      : std::hypot(oPoint.dOffset, oPoint.dHeight - 2.0) - dRadius;
+            EXPECT_NEAR(dOff, 0.0, 1e-6) << bApply << " " << oPoint.dOffset << " " << oPoint.dHeight;
+        }
+    }
 }
 
 class ProfilesTest : public ScanTest {

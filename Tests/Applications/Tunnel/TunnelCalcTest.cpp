@@ -27,6 +27,24 @@ protected:
     KVX::CrossSectionC m_oSection;
 };
 
+// A ray from 1.5 above the axis meets fixture T ahead of it only: right, the right wall at (5, 1.5), not the left one
+// behind; up, the top (0, 7); down to the right it passes below the foot of the right wall, (5, -3.5), and the arc
+// behind it does not count.
+TEST_F(TunnelCalcTest, ARayMeetsTheProfileOnlyAheadOfItsStart)
+{
+    for (const auto& [dDirection, aoExpected] : std::initializer_list<std::pair<double, std::vector<GMP::Point3DC>>>{
+             {0.0, {{5.0, 1.5}}}, {MAT::HALF_PI, {{0.0, 7.0}}}, {MAT::PI, {{-5.0, 1.5}}}, {-MAT::PI / 4.0, {}}}) {
+        std::vector<GMP::Point3DC> aoHits;
+        const int nStatus = Calc().IntersectRay(m_oSection, 0.0, 1.5, dDirection, aoHits);
+        EXPECT_EQ(nStatus, aoExpected.empty() ? TS_Failed : TS_OK) << dDirection;
+        ASSERT_EQ(aoHits.size(), aoExpected.size()) << dDirection;
+        for (std::size_t i = 0; i < aoHits.size(); ++i) {
+            EXPECT_NEAR(aoHits[i].GetX(), aoExpected[i].GetX(), 1e-9) << dDirection;
+            EXPECT_NEAR(aoHits[i].GetY(), aoExpected[i].GetY(), 1e-9) << dDirection;
+        }
+    }
+}
+
 // By hand: the point (3.060, 6.080) lies 5.100 from the arc's centre (0, 2), at 36.87° right of the top.
 TEST_F(TunnelCalcTest, AMeasuredPointAgainstTheProfile)
 {

@@ -123,6 +123,20 @@ TEST_F(TunnelMethodTest, APointWithoutOffsetsHasNoProfileValues)
     EXPECT_EQ(ActiveSetoutModel()->GetLong(MVI_ActTunnelElement), 0);
 }
 
+// The reflector's radius counts only where the point is a prism held on the rock, in the check; staking measures the
+// spot itself. The point lies 0.100 outside the arc.
+TEST_F(TunnelMethodTest, OnlyTheCheckAllowsForTheReflectorRadius)
+{
+    Wizard().GetTunnelData().m_bApplyReflRadius = true;
+    Wizard().GetTunnelData().m_oReflRadius = 0.05;
+    for (const auto& [nMethod, dOffset] :
+         {std::pair{SO_CheckProfile, 0.150}, {SO_StakeProfile, 0.100}, {SO_StakeFace, 0.100}}) {
+        Begin(nMethod);
+        Measure({1003.060, 2050, 106.080});
+        EXPECT_NEAR(Item(MVI_ActProfileOffset), dOffset, 1e-9) << nMethod;
+    }
+}
+
 // Staking by a place on the profile: the design point lies there, offset from the profile outwards.
 TEST_F(TunnelMethodTest, ThePointToStakeByAPlaceOnTheProfile)
 {
@@ -150,6 +164,20 @@ TEST_F(TunnelMethodTest, ThePointToStakeByAPlaceOnTheProfile)
     ASSERT_EQ(StakeAt(50), KVX::KVX_OK);
     EXPECT_NEAR(Item(KVX::MVI_DefEst), 1000.0 - 5.2 * std::sqrt(0.5), 1e-9);
     EXPECT_NEAR(Item(KVX::MVI_DefHgt), 100.0 + 2.0 + 5.2 * std::sqrt(0.5), 1e-9);
+
+    // A distance along the profile beyond either end is put back to that end, 0 or 2 + 5 pi + 2, with its message,
+    // and the point lies there, 0.2 outside the foot of the wall.
+    oModel.SetLong(MVI_DefPointMode, OT_DistAlongProfile);
+    for (const auto& [dTyped, dPutBack, dEast] : std::initializer_list<std::tuple<double, double, double>>{
+             {-1.0, 0.0, 994.8}, {25.0, 4.0 + 5.0 * MAT::PI, 1005.2}}) {
+        oModel.SetDouble(MVI_DefDistAlongProfile, dTyped);
+        TakeMessages();
+        ASSERT_EQ(StakeAt(50), KVX::KVX_OK) << dTyped;
+        EXPECT_EQ(TakeMessages(), std::vector<int>{MSG_KVT_DIST_ALONG_RANGE}) << dTyped;
+        EXPECT_NEAR(Item(MVI_DefDistAlongProfile), dPutBack, 1e-9) << dTyped;
+        EXPECT_NEAR(Item(KVX::MVI_DefEst), dEast, 1e-9) << dTyped;
+        EXPECT_NEAR(Item(KVX::MVI_DefHgt), 100.0, 1e-9) << dTyped;
+    }
 
     oModel.SetLong(MVI_DefPointMode, OT_Height_Offset);
     oModel.SetDouble(KVX::MVI_DefHosStkRef, -1.0);

@@ -195,6 +195,8 @@ TEST_F(TunnelTaskTest, EachResetForgetsItsOwnPart)
         oTask.m_lShiftMethod = TunnelTaskDataC::SHIFT_Linear;
         oTask.m_dShiftValue = 0.04;
         oTask.m_dShiftEndValue = 0.07;
+        oTask.m_oShiftChainageBegin = ChainageC(12.5);
+        oTask.m_oShiftChainageEnd = ChainageC(87.25);
         oTask.m_bApplyReflRadius = true;
         oTask.m_oReflRadius = 0.05;
         return oTask;
@@ -205,12 +207,17 @@ TEST_F(TunnelTaskTest, EachResetForgetsItsOwnPart)
     EXPECT_EQ(oOptions.m_lShiftMethod, TunnelTaskDataC::SHIFT_Linear);
     EXPECT_DOUBLE_EQ(oOptions.m_dShiftValue, 0.04);
     EXPECT_DOUBLE_EQ(oOptions.m_dShiftEndValue, 0.07);
+    EXPECT_DOUBLE_EQ(oOptions.m_oShiftChainageBegin.GetDbl(), 12.5);
+    EXPECT_DOUBLE_EQ(oOptions.m_oShiftChainageEnd.GetDbl(), 87.25);
     EXPECT_FALSE(oOptions.m_bApplyReflRadius);
 
     TunnelTaskDataC oShift = Worked();
     oShift.Reset(TunnelTaskDataC::RESET_Shift);
     EXPECT_FALSE(oShift.m_bApplyShift);
     EXPECT_DOUBLE_EQ(oShift.m_dShiftValue, TunnelTaskDataC().m_dShiftValue);
+    // Both ends of a linear shift go: the next one set up does not run to the old end.
+    EXPECT_DOUBLE_EQ(oShift.m_oShiftChainageBegin.GetDbl(), 0.0);
+    EXPECT_DOUBLE_EQ(oShift.m_oShiftChainageEnd.GetDbl(), 0.0);
     EXPECT_TRUE(oShift.m_bApplyReflRadius);
     EXPECT_DOUBLE_EQ(oShift.m_oReflRadius.GetDbl(), 0.05);
 
