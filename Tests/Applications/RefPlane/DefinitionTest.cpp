@@ -175,6 +175,13 @@ TEST_F(RefPlaneDefinitionTest, OffsetThroughAPoint)
         EXPECT_EQ(oSecond, oSettings.GetOffsetPointRef());
         EXPECT_NEAR(0.2, oSettings.GetOffsetVal(), 1e-9);
     }
+    // Read back while the point is there, it still goes through the point.
+    {
+        auto poThrough = NewDefinition();
+        poThrough->LoadPlane(poModel->GetPlaneRef());
+        EXPECT_EQ(OD_ByPoint, poThrough->GetItemInt(DefineReferencePlaneModelC::MI_OFFSET_KIND));
+        EXPECT_NEAR(0.2, poThrough->GetOffset(), 1e-9);
+    }
     QAF::DBCommonFunctionsC::DeletePoint(oSecond);
     auto poLoaded = NewDefinition();
     poLoaded->LoadPlane(poModel->GetPlaneRef());

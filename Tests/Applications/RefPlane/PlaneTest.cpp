@@ -239,6 +239,9 @@ TEST(RefPlaneGeometry, HorizontalAndVerticalLimits)
     EXPECT_TRUE(fnPlaneAt(89.0).IsVertical());
     EXPECT_TRUE(fnPlaneAt(91.0).IsVertical());
     EXPECT_FALSE(fnPlaneAt(88.999).IsVertical());
+    // Facing down as far on the other side of the horizon: an overhang, and a ceiling, are no walls.
+    EXPECT_FALSE(fnPlaneAt(91.001).IsVertical());
+    EXPECT_FALSE(fnPlaneAt(150.0).IsVertical());
 }
 
 TEST(RefPlaneGeometry, LineOfSight)

@@ -118,6 +118,9 @@ TEST(ScanDiagnostic, APointAtItsToleranceOrWithoutADistanceToThePlaneIsBad)
         bool bBad;
     } CASES[] = {{SDI::PositionC::FromEastNorth(0, 9.99, 2), false},
                  {SDI::PositionC::FromEastNorth(0, 9.98, 2), true},
+                 // Behind the wall, away from the station, as far.
+                 {SDI::PositionC::FromEastNorth(0, 10.01, 2), false},
+                 {SDI::PositionC::FromEastNorth(0, 10.02, 2), true},
                  {SDI::PositionC::FromEastNorth(0, 10, UNDEFINED), true}};
     for (const auto& oCase : CASES) {
         LogLinesC oLog;
