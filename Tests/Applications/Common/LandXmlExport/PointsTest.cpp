@@ -247,8 +247,11 @@ TEST_F(PointsTest, TheCoordinateSystemIsDefinedInFeaturesOrInTheMakersBlock)
     oSystem.strName = "Site & works";
     oSystem.oDatumTransformation = {"Datum", CVT::Helmert3dC{.dRotationX = 0.0001, .dOriginZ = 0.75, .dShiftZ = 2.5}};
     oSystem.oProjectedTransformation = {
-        "Site", CVT::Hybrid3dC{.oLocation = CVT::Helmert2dC{.dScale = 1.25},
-                               .oHeight = CVT::Approx1dC{.dParC = 4, .dX0 = 0.5, .dY0 = 0.125}}};
+        "Site", CVT::Hybrid3dC{
+                    .oLocation =
+                        CVT::Helmert2dC{
+                            .dOriginX = 0.001, .dOriginY = 0.002, .dShiftX = 0.003, .dShiftY = 0.004, .dScale = 1.25},
+                    .oHeight = CVT::Approx1dC{.dParC = 4, .dX0 = 0.5, .dY0 = 0.125}}};
     oSystem.oLocalTransformation = {"Skew", CVT::Affine2dC{.dB1 = 0.5, .dX0 = 0.375, .dY0 = 0.25}};
     oSystem.oProjection = {.strName = "Cone", .eKind = CVT::PK_Lambert, .dLambda0 = UTL::PI / 4, .dPhi1 = UTL::PI / 3};
     oSystem.oCorrectionModel = {"Shifts", "shifts.gsb", CVT::CM_Ellipsoidal};
@@ -262,6 +265,11 @@ TEST_F(PointsTest, TheCoordinateSystemIsDefinedInFeaturesOrInTheMakersBlock)
             {Property("datumTransformation", "shiftdZ"), "2500.000000000000000"},
             {Property("datumTransformation", "rotationOriginalZ"), "750.000000000000000"},
             {Property("locationTransformation", "scale"), "1.250000000000000"},
+            {"concat(" + Property("locationTransformation", "rotationOriginalX") + ", ' ', " +
+                 Property("locationTransformation", "rotationOriginalY") + ", ' ', " +
+                 Property("locationTransformation", "shiftdX") + ", ' ', " +
+                 Property("locationTransformation", "shiftdY") + ")",
+             "1.000000000000000 2.000000000000000 3.000000000000000 4.000000000000000"},
             {Property("heightTransformation", "type"), "affine1D"},
             {Property("heightTransformation", "X0"), "500.000000000000000"},
             {Property("heightTransformation", "Y0"), "125.000000000000000"},
@@ -283,6 +291,8 @@ TEST_F(PointsTest, TheCoordinateSystemIsDefinedInFeaturesOrInTheMakersBlock)
             {"//m:Ellipsoid/@ReciprocFlattening", "298.257224"},
             {"//m:Helmert3DTransformation/@rotationX", "0.006366197724"},
             {"//m:Approx1DTransformation/@parC", "4.000000"},
+            {"concat(//m:Helmert2DTransformation/@rotationOriginalY, ' ', //m:Helmert2DTransformation/@shiftdX)",
+             "2.000000 3.000000"},
             {"concat(//m:Approx1DTransformation/@X0, ' ', //m:Approx1DTransformation/@Y0)", "500.000000 125.000000"},
             {"//m:LambertConformalConicProjection/@lambda0", "45.000000000000"},
             {"//m:LambertConformalConicProjection/@phi", "60.000000000000"},
