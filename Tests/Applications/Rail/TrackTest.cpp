@@ -49,6 +49,7 @@ TEST(PendulumTest, SwingsTowardsTheLowerRailAndRefusesWhatCannotHang)
         {1.6, 0.0, 0.1, 0.0, false, 0, 0},
         {1.6, 1.5, UNDEFINED, 0.0, false, 0, 0},
         {1.6, 1.5, 1.6, 0.0, false, 0, 0}, // a cant beyond the base has no angle
+        {1.6, 1.5, 0.0, 1.6, false, 0, 0}, // nor has one that leans the other way
     };
     for (const CaseC& oCase : CASES) {
         ValueC oDisplacement = 7.0;
@@ -238,14 +239,17 @@ TEST_F(TrackTest, TheCentreLineHeightFollowsItsMethod)
         EXPECT_NEAR(Item(MVI_ActRailHtDiff), 100.3 - dHeight, TOLERANCE) << nMethod;
         EXPECT_EQ(oModel.GetStr(MVI_NameSelectedRail), GetTrackLineName(RailLayerC::TRACK_CentreLine));
     }
-    // With cant entered, 0.1 on the left over a lower rail at 99.9, the rails are those entered.
-    EnterCant(0.1, 0.0, 99.9);
+    // With cant entered, 0.1 on the left and 0.04 on the right over a lower rail at 99.9, the rails are those entered:
+    // both lie above the lower rail height, the lower of them at 99.94.
+    EnterCant(0.1, 0.04, 99.9);
     for (const auto& [nMethod, dHeight] : {std::pair{int(RailConfigModelC::CH_CentreLineGeometry), 100.0},
-                                           std::pair{int(RailConfigModelC::CH_MeanOfRails), 99.95},
-                                           std::pair{int(RailConfigModelC::CH_LowerRail), 99.9}}) {
+                                           std::pair{int(RailConfigModelC::CH_MeanOfRails), 99.97},
+                                           std::pair{int(RailConfigModelC::CH_LowerRail), 99.94}}) {
         Settings().SetItemVal(RailConfigModelC::MI_nCentreLineHeightMethod, nMethod);
         ASSERT_EQ(Stake(START + 60), KVX::KVX_OK) << nMethod;
         EXPECT_NEAR(Item(KVX::MVI_DefHgt), dHeight, TOLERANCE) << nMethod;
+        Measure({1000.1, 2060, 100.3});
+        EXPECT_NEAR(Item(MVI_ActRailHtDiff), 100.3 - dHeight, TOLERANCE) << nMethod;
     }
 }
 
@@ -650,8 +654,10 @@ TEST_F(TrackTest, TheSectionShowsTheSelectedRailAndWhereTheShiftPutsIt)
                  {MVI_ActOffsetRRail, 1.2 - (0.7175 + 0.3)},
                  {MVI_ActHtDiffRRail, 100.3 - (100.0 + 0.05)},
                  {MVI_ActSuperElvDesign, 0.0417956124}});
-    // The rail's design height has the shift and not the height offset, which the height to go adds once: to 100.25.
-    ExpectItems({{KVX::MVI_DesHgt, 100.05}, {KVX::MVI_DelVosPntStk, 100.25 - 100.3}});
+    // The rail's design height has the shift and not the height offset, which the height to go adds once: to 100.25,
+    // 0.25 above the centre line. The lower rail, the right one, is raised by the shift alone.
+    ExpectItems({{KVX::MVI_DesHgt, 100.05}, {KVX::MVI_DelVosPntStk, 100.25 - 100.3}, {KVX::MVI_DesVosPntCtl, 0.25}});
+    ExpectItems({{MVI_ActHgtLowerRail, 100.05}, {MVI_ActDiffHgtLowerRail, 100.3 - 100.05}});
 
     // Then the road's own node of the point to stake.
     const std::pair<double, double> EXPECTED[] = {{0.7175, 100.0}, {1.0175, 100.05}, {1.5175, 100.25}};
