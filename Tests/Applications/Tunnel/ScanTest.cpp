@@ -18,7 +18,7 @@ constexpr double Gon(double dGon)
 
 class ScanTest : public TunnelFixtureC {
 protected:
-    explicit ScanTest(const ProfileT& aoProfile = FixtureT())
+    explicit ScanTest(const ProfileT& aoProfile = FixtureT(), double dEndHeight = 100.0) : TunnelFixtureC(dEndHeight)
     {
         AddProfile(START, aoProfile);
         Begin(SO_ScanProfile);
@@ -536,6 +536,25 @@ TEST_F(SlantedProfilesTest, EachSideOfTheProfileHasItsOwnOffsets)
         EXPECT_NEAR(spPoint->oProfileOffset.GetDbl(), EXPECTED.at(spPoint->m_strPointId), 1e-6)
             << spPoint->m_strPointId;
     }
+}
+
+// On an axis that rises 5 %, the design profile at chainage START + 100 stands on the axis there, at 105, and the
+// wall's top at 107: its place is found from the chainage, never from a chainage taken for the distance along.
+class RisingProfilesTest : public ProfilesTest {
+protected:
+    RisingProfilesTest() : ProfilesTest(FixtureT(), 110.0) {}
+};
+
+TEST_F(RisingProfilesTest, TheDesignStandsOnTheAxisAtItsChainage)
+{
+    KVX::CrossSectionC oSection;
+    ValueC oRotation;
+    ASSERT_TRUE(ProfilesContainerC::ComputeDesignSection(START + 100.0, oSection, oRotation));
+    const std::vector<GMP::SegmentPtrC> aspElements = TunnelCalcC::GetElements(oSection);
+    ASSERT_EQ(aspElements.size(), 3u);
+    EXPECT_NEAR(aspElements[0]->GetFromPoint().GetX(), -5.0, 1e-9);
+    EXPECT_NEAR(aspElements[0]->GetFromPoint().GetY(), 105.0, 1e-9);
+    EXPECT_NEAR(aspElements[2]->GetFromPoint().GetY(), 107.0, 1e-9);
 }
 
 // A sector's record, field by field.

@@ -27,17 +27,17 @@ struct ElementC {
 };
 using ProfileT = std::vector<ElementC>;
 
-/// A level axis due north from E 1000, N 2000, H 100, chainage START to START + 200, in the layer "Lining" of a tunnel
-/// job, with profiles that each test adds. The axis does not start at 0, so that a chainage taken for the distance
-/// from the axis's start, or the other way round, misses by START.
+/// An axis due north from E 1000, N 2000, H 100, chainage START to START + 200, level unless it is to rise to another
+/// end height, in the layer "Lining" of a tunnel job, with profiles that each test adds. The axis does not start at 0,
+/// so that a chainage taken for the distance from the axis's start, or the other way round, misses by START.
 class TunnelFixtureC : public KVX::RoadFixtureC {
 protected:
-    TunnelFixtureC()
+    explicit TunnelFixtureC(double dEndHeight = 100.0)
     {
         UnloadLibrary();
         m_oJob.Open(AddJob("Tunnel", CPI::MD_Local, ODM::DbJobC::JSK_Corvane_Tunnel));
         m_oLining = m_oJob.Add(ODM::DbLayerC{"Lining"});
-        m_oAxis = AddFeature(m_oJob, "Axis", Through({{1000, 2000, 100}, {1000, 2200, 100}}));
+        m_oAxis = AddFeature(m_oJob, "Axis", Through({{1000, 2000, 100}, {1000, 2200, dEndHeight}}));
         ODM::SetStationing(m_oAxis, {ODM::ToStation(START)});
         m_oLining.AddLine(m_oAxis, ODM::DbLayerLineC::LF_Centreline);
         LoadTunnel();
