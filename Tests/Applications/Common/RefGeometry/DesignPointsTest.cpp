@@ -113,6 +113,11 @@ TEST(DesignPoints, AnObliqueCornerOnItsOutside)
                            {DPT_BPB, 29.6, 42.8, 52},
                            {DPT_APF, 31.2, 41.6, 50},
                            {DPT_EOP, 71.2, 11.6, 100}});
+    // The bisected point lies 2 m to the left of its tangent: (−0.4, 2.8) from the vertex, across (0.8, −0.6).
+    QpxDesignPointsManagerC oAtCorner(&oReference, -2, 1000, KEY_POINTS, 0, false, 1, 1, false);
+    oAtCorner.GetNextPoint(true);
+    ASSERT_EQ(oAtCorner.GetNextPoint(true)->m_eType, DPT_BPB);
+    EXPECT_NEAR(oAtCorner.GetOffset(), -2, 1e-9);
 }
 
 /// The key points as the manager holds them, each against its kind, place and chainage.
@@ -220,22 +225,26 @@ TEST(DesignPoints, InsideACornerAfterAnArcTheBackTangentIsTheArcsEndTangent)
     // A clockwise quarter of radius 10 about (10, 0), from (0, 0) to (10, 10) where it heads east, then north to
     // (10, 30): a left turn of 90° at chainage 5π. 2 m to the left is inside the corner: there the arc's offset
     // circle, of radius 12, meets the forward line's offset x = 8 at y = √140, 2 m before the vertex on the arc's end
-    // tangent. The arc's middle lies 12 m from its centre, at 135°.
-    QpxReference2DC oReference(RK_Polyline2D, false);
-    GMP::CircularArcC oArc;
-    ASSERT_EQ(oArc.Create({0, 0}, {10, 10}, 10, true), GMP::GMP_OK);
-    const GMP::LineC oNorth({10, 10}, {10, 30});
-    oReference.AddSegment(&oArc);
-    oReference.AddSegment(&oNorth);
-    oReference.CreateExtensions();
-    const double dVertex = 5 * MAT::PI;
-    const double dMiddle = 12 / std::sqrt(2.0);
-    const QpxDesignPointsManagerC oManager(&oReference, -2, 1000, KEY_POINTS, 0, false, 1, 1, false);
-    ExpectKeyPoints(oManager, {{DPT_BOP, -2, 0, 0},
-                               {DPT_RP, 10, 0, 0},
-                               {DPT_MP, 10 - dMiddle, dMiddle, dVertex / 2},
-                               {DPT_BPB, 8, std::sqrt(140.0), dVertex - 2},
-                               {DPT_EOP, 8, 30, dVertex + 20}});
+    // tangent. The arc's middle lies 12 m from its centre, at 135°. Mirrored, a left-hand arc and a right turn, with
+    // the offset 2 m to the right: the same points with x negated.
+    for (const double dSide : {1.0, -1.0}) {
+        SCOPED_TRACE(dSide);
+        QpxReference2DC oReference(RK_Polyline2D, false);
+        GMP::CircularArcC oArc;
+        ASSERT_EQ(oArc.Create({0, 0}, {10 * dSide, 10}, 10, dSide > 0), GMP::GMP_OK);
+        const GMP::LineC oNorth({10 * dSide, 10}, {10 * dSide, 30});
+        oReference.AddSegment(&oArc);
+        oReference.AddSegment(&oNorth);
+        oReference.CreateExtensions();
+        const double dVertex = 5 * MAT::PI;
+        const double dMiddle = 12 / std::sqrt(2.0);
+        const QpxDesignPointsManagerC oManager(&oReference, -2 * dSide, 1000, KEY_POINTS, 0, false, 1, 1, false);
+        ExpectKeyPoints(oManager, {{DPT_BOP, -2 * dSide, 0, 0},
+                                   {DPT_RP, 10 * dSide, 0, 0},
+                                   {DPT_MP, (10 - dMiddle) * dSide, dMiddle, dVertex / 2},
+                                   {DPT_BPB, 8 * dSide, std::sqrt(140.0), dVertex - 2},
+                                   {DPT_EOP, 8 * dSide, 30, dVertex + 20}});
+    }
 }
 
 TEST(DesignPoints, AStraightIntoATangentArcKeepsItsCurvePoints)
@@ -297,20 +306,32 @@ TEST(DesignPoints, EachElementKeepsItsIncrementAlsoFromBeforeTheStart)
     oReference.AddSegment(&oArc);
     oReference.CreateExtensions();
     QpxDesignPointsManagerC oManager(&oReference, 0, 10, ~0u, 0, true, 50, 2, false);
-    oManager.ComputeIncrementPoints(-25);
-    std::vector<double> adAbove;
-    for (const auto& poPoint : oManager.GetIncrementPoints())
-        if (poPoint->m_dChainage > -25 && adAbove.size() < 7)
-            adAbove.push_back(poPoint->m_dChainage);
-    EXPECT_EQ(adAbove, (std::vector<double>{-20, -10, 0, 10, 20, 22, 24}));
+    // The first seven points from chainage −25, with the extension before the start.
+    const auto fnAbove = [](QpxDesignPointsManagerC& oOn) {
+        oOn.ComputeIncrementPoints(-25);
+        std::vector<double> adAbove;
+        for (const auto& poPoint : oOn.GetIncrementPoints())
+            if (poPoint->m_dChainage > -25 && adAbove.size() < 7)
+                adAbove.push_back(poPoint->m_dChainage);
+        return adAbove;
+    };
+    EXPECT_EQ(fnAbove(oManager), (std::vector<double>{-20, -10, 0, 10, 20, 22, 24}));
     // Only the curve increment changed: the arc's points lie every 5 m at once.
     oManager.SetIncrements(10, true, 50, 5);
-    oManager.ComputeIncrementPoints(-25);
-    adAbove.clear();
-    for (const auto& poPoint : oManager.GetIncrementPoints())
-        if (poPoint->m_dChainage > -25 && adAbove.size() < 7)
-            adAbove.push_back(poPoint->m_dChainage);
-    EXPECT_EQ(adAbove, (std::vector<double>{-20, -10, 0, 10, 20, 25, 30}));
+    EXPECT_EQ(fnAbove(oManager), (std::vector<double>{-20, -10, 0, 10, 20, 25, 30}));
+    // Only the curve increment switched off: the arc takes the increment of 10 at once.
+    oManager.SetIncrements(10, false, 50, 5);
+    EXPECT_EQ(fnAbove(oManager), (std::vector<double>{-20, -10, 0, 10, 20, 30, 40}));
+
+    // A left-hand arc of radius 60 is wider than the limit of 50, whatever the sense it turns in: every 10 m.
+    QpxReference2DC oLeft(RK_Polyline2D, false);
+    GMP::CircularArcC oWide;
+    ASSERT_EQ(oWide.Create({0, 20}, {-60, 80}, 60, false), GMP::GMP_OK);
+    oLeft.AddSegment(&oLine);
+    oLeft.AddSegment(&oWide);
+    oLeft.CreateExtensions();
+    QpxDesignPointsManagerC oWideLeft(&oLeft, 0, 10, ~0u, 0, true, 50, 2, false);
+    EXPECT_EQ(fnAbove(oWideLeft), (std::vector<double>{-20, -10, 0, 10, 20, 30, 40}));
 }
 
 TEST(DesignPoints, BeyondAnArcAtTheEndWhoseCentreTheOffsetReaches)
@@ -414,6 +435,11 @@ TEST(DesignPoints, VerticalArcsHaveTheirTopOrBottomWhereTheirCentreIs)
     ASSERT_EQ(oFromLevel.Create({0, 0}, {6, 2}, 10, false), GMP::GMP_OK);
     EXPECT_EQ(VerticalPointsOf({&oFromLevel}),
               (std::vector<std::pair<double, std::uint32_t>>{{1000, DPT_BOP}, {1006, DPT_EOP}}));
+    // A parabola of 100 m from +2 % to +1 % (K −10000) levels out 200 m on, beyond its end: it has no top.
+    GMP::Parabola2C oFlattening;
+    ASSERT_EQ(oFlattening.Create({0, 10}, {100, 11.5}, -10000), GMP::GMP_OK);
+    EXPECT_EQ(VerticalPointsOf({&oFlattening}),
+              (std::vector<std::pair<double, std::uint32_t>>{{1000, DPT_BOP}, {1100, DPT_EOP}}));
 }
 
 TEST(DesignPoints, TheHighPointOfACrest)

@@ -203,6 +203,20 @@ TEST_F(ImportTest, TheRoadJobLineStartsOnTheLastImportsDeviceAndChoosingLeavesTh
     EXPECT_EQ(m_poModel->m_strRememberedJobName, "ROAD");
     ASSERT_TRUE(FindInMeasJob("A7"));
     EXPECT_EQ(QAF::AppSystemInfoC::Instance()->GetJobInfo(QAF::AppSystemInfoC::JM_RoadJob).strPath, oCurrent.strPath);
+
+    // Again, with the road job of the same name chosen on the controller: that device is the one remembered.
+    Start<QpxImportReferenceControllerC>(m_poModel);
+    Open("Job");
+    Press("Local");
+    SelectRow(0);
+    Press("OK");
+    EXPECT_EQ(Line("Job").strValue, "ROAD");
+    EXPECT_EQ(Line("Alignment").strValue, "LOCAL");
+    m_astrAnswers = {"No"};
+    Press("OK");
+    ASSERT_TRUE(FindInMeasJob("LOCAL"));
+    EXPECT_EQ(m_poModel->m_eRememberedDevice, CPI::MD_Local);
+    EXPECT_EQ(m_poModel->m_strRememberedJobName, "ROAD");
 }
 
 TEST_F(ImportTest, AJobLineWhoseDeviceIsGoneStartsOnTheControllersOwn)

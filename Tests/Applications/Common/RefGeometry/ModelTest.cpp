@@ -1,5 +1,6 @@
 #include "AppBaseFixture.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
+#include "ODM_Road.hpp"
 #include "QPX_DesignPointsManager.hpp"
 #include "QPX_FeatureAccessor.hpp"
 #include "QPX_Model.hpp"
@@ -92,6 +93,15 @@ TEST_F(ModelTest, StoringAskAndWritesTheChainagesOnEveryRewrite)
     EXPECT_NEAR(oRecord.GetLength(), 40, 1e-9);
     EXPECT_NEAR(oRecord.GetEndChainage(), 90, 1e-9);
     EXPECT_EQ(oFeature.GetGeometry()->GetGeometryType(), GMP::GeometryBaseC::GT_Polyline2D);
+
+    // The same line from chainage 70 is another line too: asked about, and stored with its new chainages.
+    TakeMessages();
+    m_oModel.GetReferenceGeometry()->SetStartChainage(70);
+    m_astrAnswers = {"Yes"};
+    EXPECT_EQ(m_oModel.StoreReference(QAF::GetMeasJob(), true), oFeature);
+    EXPECT_EQ(TakeMessages(), std::vector<int>{MSG_Overwrite});
+    EXPECT_NEAR(oRecord.GetStartChainage(), 70, 1e-9);
+    EXPECT_NEAR(oRecord.GetEndChainage(), 110, 1e-9);
 }
 
 TEST_F(ModelTest, LoadingRefusesWhatCannotServe)
@@ -119,6 +129,20 @@ TEST_F(ModelTest, LoadingRefusesWhatCannotServe)
     QpxFeatureAccessorC oRecord;
     oRecord.Attach(oPlain);
     EXPECT_NEAR(oRecord.GetLength(), 25, 1e-9);
+    // So do the chainages of a line that has grown longer since: 20 m stored, 25 m now.
+    const ODM::FeatureRefC oGrown =
+        StoreLine("GROWN", {GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(0, 0), GMP::Point3DC(0, 25))});
+    QpxFeatureAccessorC oGrownRecord;
+    oGrownRecord.Attach(oGrown);
+    QAF::WriteToJob([&] {
+        oGrownRecord.SetStartChainage(0);
+        oGrownRecord.SetLength(20);
+        oGrownRecord.SetEndChainage(20);
+        oGrownRecord.SetArea3D(false);
+    });
+    ASSERT_TRUE(m_oModel.CreateReferenceGeometry(oGrown));
+    EXPECT_NEAR(oGrownRecord.GetLength(), 25, 1e-9);
+    EXPECT_NEAR(oGrownRecord.GetEndChainage(), 25, 1e-9);
 
     // A full disk while they are renewed fails the load, though the line itself could be read.
     const ODM::FeatureRefC oOther =
@@ -151,6 +175,25 @@ TEST_F(ModelTest, LoadingRefusesWhatCannotServe)
         m_oData.Put("Local/Data/beyond.qsr", LINE_AND_ARC + Record(300000, 50000, 170000, "STRAIGHT"));
     EXPECT_FALSE(m_oModel.CreateReferenceFromQsrFiles());
     EXPECT_EQ(TakeMessages(), std::vector<int>{MSG_NotBuilt});
+}
+
+TEST_F(ModelTest, AQsrAlignmentWithATransitionIsReadWhereTransitionsServe)
+{
+    // A QSR alignment that runs into a curve of radius 100 by a spiral of 20 m (its parameter 44.721 m, in the
+    // file) is refused where only lines and arcs serve, and read where transition curves are allowed.
+    GMP::ClothoidC oSpiralIn;
+    ASSERT_EQ(oSpiralIn.Create({0, 0}, 0.0, UNDEFINED, 44.721 * 44.721 / 20, 20, true), GMP::GMP_OK);
+    m_oModel.m_strAlignmentFile =
+        m_oData.Put("Local/Data/spiral.qsr", ALIGNMENT_HEADER + Record(0, 0, 0, "SPIRIN", 44721) +
+                                                 Record(20000, std::lround(oSpiralIn.GetToPoint().GetX() * 1000),
+                                                        std::lround(oSpiralIn.GetToPoint().GetY() * 1000), "EOP"));
+    m_oModel.m_strProfileFile = StringC();
+    EXPECT_FALSE(m_oModel.CreateReferenceFromQsrFiles());
+    EXPECT_EQ(TakeMessages(), std::vector<int>{MSG_OnlyLinesAndArcs});
+    m_oModel.m_bLinesAndArcsOnly = false;
+    ASSERT_TRUE(m_oModel.CreateReferenceFromQsrFiles());
+    EXPECT_NEAR(m_oModel.GetReferenceGeometry()->GetLength(), 20, 1e-3);
+    EXPECT_TRUE(TakeMessages().empty());
 }
 
 TEST_F(ModelTest, ALineOnJobPointsFollowsThemAndNeedsThemAll)
@@ -377,6 +420,57 @@ TEST_F(ModelTest, AFailedStoreOfTheChainagesIsShownAndTheScreenStays)
     oRecord.Attach(oLine);
     EXPECT_NEAR(oRecord.GetStartChainage(), 100, 1e-9);
     EXPECT_NEAR(oRecord.GetEndChainage(), 140, 1e-9);
+}
+
+TEST_F(ModelTest, ARoadJobsLineStartsAtItsStationPlusTheShift)
+{
+    // Stationed from 100 with a shift of 12.5: the line starts at chainage 112.5.
+    const ODM::FeatureRefC oCentre =
+        StoreLine("CL", {GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(0, 0), GMP::Point3DC(0, 40))});
+    QAF::WriteToJob([&] {
+        ODM::SetStationing(oCentre, {ODM::ToStation(100)});
+        ODM::DbStringlineAccessorC(oCentre).SetStationShift(12.5);
+    });
+    m_oModel.m_nImportDataSource = DSC_RoadJob;
+    ASSERT_TRUE(m_oModel.CreateReferenceGeometry(oCentre));
+    EXPECT_NEAR(m_oModel.GetReferenceGeometry()->GetStartChainage(), 112.5, 1e-9);
+}
+
+TEST_F(ModelTest, TheImportHandsBackEveryChoiceItRemembers)
+{
+    QpxModelC oImport;
+    oImport.m_nLastImportDataSource = DSC_RoadQsr;
+    oImport.m_ulRememberedJob = 7;
+    oImport.m_strRememberedJobName = "ROAD";
+    oImport.m_eRememberedDevice = CPI::MD_USB;
+    oImport.m_strRememberedAlignmentFile = "ALN1.QSR";
+    oImport.m_strRememberedProfileFile = "PRF1.QSR";
+    oImport.m_strRememberedReferenceName = "CL";
+    QpxModelC oBack;
+    oBack.CopyRememberedChoices(oImport);
+    EXPECT_EQ(oBack.m_nLastImportDataSource, DSC_RoadQsr);
+    EXPECT_EQ(oBack.m_ulRememberedJob, 7u);
+    EXPECT_EQ(oBack.m_strRememberedJobName, "ROAD");
+    EXPECT_EQ(oBack.m_eRememberedDevice, CPI::MD_USB);
+    EXPECT_EQ(oBack.m_strRememberedAlignmentFile, "ALN1.QSR");
+    EXPECT_EQ(oBack.m_strRememberedProfileFile, "PRF1.QSR");
+    EXPECT_EQ(oBack.m_strRememberedReferenceName, "CL");
+}
+
+TEST_F(ModelTest, ALineRenamedInTheEditorIsListedUnderItsNewName)
+{
+    const ODM::FeatureRefC oLine =
+        StoreLine("LINE", {GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(0, 0), GMP::Point3DC(0, 40))});
+    UTL::RefPtrC<QpxModelC> poModel(new QpxModelC);
+    poModel->SetDatabase(QAF::GetMeasJob());
+    UTL::RefPtrC<QpxReferencesListIteratorC> poList(new QpxReferencesListIteratorC(*poModel));
+    ASSERT_TRUE(poModel->CreateReferenceGeometry(oLine));
+    Start<QpxHzReferenceControllerC>(poModel);
+    Set("Name", "KERB");
+    Press("OK");
+    EXPECT_EQ(oLine.GetName(), "KERB");
+    EXPECT_EQ(poList->GetElementStr(), "KERB");
+    EXPECT_TRUE(poList->Search("KERB"));
 }
 
 TEST_F(ModelTest, UniqueNames)

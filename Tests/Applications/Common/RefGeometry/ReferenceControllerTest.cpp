@@ -104,6 +104,20 @@ TEST_F(ReferenceControllerTest, DeletesAnElementAfterTheQuestionsAndOnlyThere)
     EXPECT_EQ(TakeMessages(), (std::vector<int>{MSG_DeleteElement, MSG_AdjustFollowing, MSG_DeleteElement}));
 }
 
+TEST_F(ReferenceControllerTest, ALowerStartOrEndMovesTheElementsChainagesAtOnce)
+{
+    MakeReference(false);
+    Start<QpxHzReferenceControllerC>(m_poModel);
+    Set("Start chainage", "900");
+    Send({.eKind = GUI::InputC::IK_Page, .nIndex = 1});
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"900.000", "900.000", "1000.000", "1100.000", "1200.000"}));
+    // The end 50 lower: the start of 300 m before it is 850.
+    Send({.eKind = GUI::InputC::IK_Page, .nIndex = 0});
+    Set("End chainage", "1150");
+    Send({.eKind = GUI::InputC::IK_Page, .nIndex = 1});
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"850.000", "850.000", "950.000", "1050.000", "1150.000"}));
+}
+
 TEST_F(ReferenceControllerTest, MovingTheRestKeepsItsShape)
 {
     MakeReference(false);

@@ -478,6 +478,42 @@ TEST(ReferenceEditing, AProfileRefusesAStartBeyondTheEnd)
     EXPECT_NEAR(oProfile.GetLength(), 80, 1e-12);
 }
 
+TEST(ReferenceEditing, AVerticalCurveAfterAnEditIsRemadeFromTheNewJointToItsOwnEnd)
+{
+    // A grade of 2 % to (50, 11), then a crest to (150, 11): the grade lengthened to (60, 11.2) leaves the crest
+    // running from there to the end it had, and the profile still ends at (150, 11).
+    QpxReference2DC oProfile(RK_Polyline2D, true);
+    const GMP::LineC oGrade({0, 10}, {50, 11});
+    GMP::Parabola2C oCrest;
+    ASSERT_EQ(oCrest.Create({50, 11}, {150, 11}, 0.02, -0.02), GMP::GMP_OK);
+    oProfile.AddSegment(&oGrade);
+    oProfile.AddSegment(&oCrest);
+    const GMP::LineC oLonger({0, 10}, {60, 11.2});
+    ASSERT_EQ(oProfile.ReplaceSegment(0, &oLonger, QpxReference2DC::FOL_Adjust), 0);
+    ASSERT_EQ(oProfile.GetSegmentCount(), 2);
+    EXPECT_EQ(oProfile.GetSegment(1)->GetGeometryType(), GMP::GeometryBaseC::GT_Parabola2Segment);
+    EXPECT_TRUE(IsNear(oProfile.GetSegment(1)->GetFromPoint(), 60, 11.2, 1e-9));
+    EXPECT_TRUE(IsNear(*oProfile.GetEndPoint(), 150, 11, 1e-9));
+}
+
+TEST(ReferenceEditing, AKinkIsFoundWhicheverWayItTurns)
+{
+    // North 10 m, then 1 m to the side over the next 10 m: a kink of atan(0.1) to the right, and to the left.
+    for (const double dSide : {1.0, -1.0}) {
+        SCOPED_TRACE(dSide);
+        QpxReference2DC oReference(RK_Polyline2D, false);
+        const GMP::LineC oNorth({0, 0}, {0, 10});
+        const GMP::LineC oAside({0, 10}, {dSide, 20});
+        oReference.AddSegment(&oNorth);
+        oReference.AddSegment(&oAside);
+        QpxGapInfo oBreak;
+        oReference.CheckTangency(0.01, oBreak);
+        EXPECT_TRUE(oBreak.bFound);
+        EXPECT_EQ(oBreak.usSegmentIndex, 1);
+        EXPECT_NEAR(oBreak.dWidth, std::atan(0.1), 1e-9);
+    }
+}
+
 TEST(Reference3D, HeightsAndVerticalKinds)
 {
     // Start chainage 100; a crest from 100 at H 10 to 200 at H 9.5 with K −2000, then a grade to 300.
