@@ -15,6 +15,7 @@
 #include "TRI_JobStore.hpp"
 
 #include <set>
+#include <string_view>
 
 namespace SUV {
 namespace {
@@ -93,6 +94,8 @@ TEST_F(Surface, KeepsTheStoredChainInStepWithEveryEdit)
     ExpectRing("ADB");
     Pile().ChangePointUse(Id('C'), PU_Boundary, Id('A'));
     ExpectRing("ACDB");
+    // Only the closing side, from B back to A, crosses another.
+    EXPECT_FALSE(Pile().GetBoundary().IsSimplePolygon());
     Pile().OrderByTimeAdded();
     ExpectRing("ABCD");
     TriangulationEngineC::SetBoundaryFromHull(Pile());
@@ -202,12 +205,14 @@ TEST_F(Surface, DropsDeletedPointsButRefusesOnesWithoutCoordinates)
 
 TEST_F(Surface, StaysAsTheJobHasItWhereverAWriteFails)
 {
+    // A ring in another order than its points were added in.
     const auto aoRing = AddRing({{0, 0}, {10, 0}, {10, 10}});
+    Pile().MoveBoundaryPoint(aoRing[2].GetUniqueId(), -1);
     for (int nGood = 0;; ++nGood) {
         ODM::FailWrites(1, nGood);
         if (Pile().ChangePointUse(aoRing[1].GetUniqueId(), PU_Surface))
             break;
-        ExpectRing("ABC");
+        ExpectRing("ACB");
         EXPECT_EQ(TakeMessages(), MessagesT{7777});
     }
     ODM::FailWrites(0);
@@ -373,8 +378,12 @@ TEST_F(Surface, TakesThePointsOfAScanWhereOneIsOffered)
         void OnLeave(int) override
         {
             const ODM::ApplicationRefC oScan = QAF::GetMeasJob().Add(ODM::DbApplicationC{.nNumber = RT_SurfaceScan});
-            for (const char* szName : {"S1", "S2"})
-                AddPoint(szName, 1.0, 2.0).Modify([&](ODM::DbPointC& oPoint) { oPoint.oApplication = oScan; });
+            // S3 was deleted from the job before the scan ended.
+            for (const char* szName : {"S1", "S2", "S3"})
+                AddPoint(szName, 1.0, 2.0).Modify([&](ODM::DbPointC& oPoint) {
+                    oPoint.oApplication = oScan;
+                    oPoint.nFlags = std::string_view(szName) == "S3" ? ODM::PF_Deleted : 0U;
+                });
         }
     };
     const QAF::ControllerFactoryC<ScanC> oFactory(3001);
