@@ -7,6 +7,7 @@
 #include "REF_Utilities.hpp"
 
 #include <numbers>
+#include <tuple>
 
 namespace REF {
 namespace {
@@ -206,20 +207,25 @@ TEST_F(RefLineModelTest, TheSettingsRecordOfAStraight)
     EXPECT_TRUE(ODM::SelectFreeRecords(oApplication).IsEmpty());
 }
 
-// A quarter circle of 100 m, clockwise from (0, 0) heading north about (200 / pi, 0): it ends heading east, so that
-// walked backwards it begins heading west, on a bearing of 3 pi / 2, where its own start runs north.
+// A quarter circle of 100 m from (0, 0) heading north. Clockwise, about (200 / pi, 0), it ends heading east, so that
+// walked backwards it begins heading west, on a bearing of 3 pi / 2; anticlockwise, about (-200 / pi, 0), it ends
+// heading west and walked backwards begins heading east, on pi / 2. The record holds the radius without its sense.
 TEST_F(RefLineModelTest, TheSettingsRecordOfAnArcWalkedBackwards)
 {
     const double dRadius = 200 / PI;
-    GMP::CircularArcC oArc;
-    ASSERT_EQ(oArc.Create(GMP::Point3DC(0, 0, 5), GMP::Point3DC(dRadius, dRadius, 6), dRadius, true), GMP::GMP_OK);
-    auto spLine = GMP::MakeCounted<GMP::Polyline2DC>();
-    spLine->AddSegment(oArc);
-    ODM::FeatureRefC oFeature;
-    QAF::WriteToJob([&] { oFeature = QPX::QpxModelC::CreateFeature(QAF::GetMeasJob(), "A1", spLine); });
-    Choose(oFeature);
-    m_poModel->SetTask(TSK_STAKE_TO_LINE);
-    for (const auto& [bReversed, dAzimuth] : {std::pair{false, 0.0}, {true, 1.5 * PI}}) {
+    for (const auto& [szName, bClockwise, bReversed, dAzimuth] : {std::tuple{"A1", true, false, 0.0},
+                                                                  {"A2", true, true, 1.5 * PI},
+                                                                  {"A3", false, false, 0.0},
+                                                                  {"A4", false, true, 0.5 * PI}}) {
+        GMP::CircularArcC oArc;
+        const GMP::Point3DC oEnd(bClockwise ? dRadius : -dRadius, dRadius, 6);
+        ASSERT_EQ(oArc.Create(GMP::Point3DC(0, 0, 5), oEnd, dRadius, bClockwise), GMP::GMP_OK);
+        auto spLine = GMP::MakeCounted<GMP::Polyline2DC>();
+        spLine->AddSegment(oArc);
+        ODM::FeatureRefC oFeature;
+        QAF::WriteToJob([&] { oFeature = QPX::QpxModelC::CreateFeature(QAF::GetMeasJob(), szName, spLine); });
+        Choose(oFeature);
+        m_poModel->SetTask(TSK_STAKE_TO_LINE);
         m_poModel->SetLineReversed(bReversed);
         ODM::DbApplicationC oData;
         oData.nNumber = ODM::DbApplicationC::AT_ReferenceLine + 2;
@@ -229,8 +235,8 @@ TEST_F(RefLineModelTest, TheSettingsRecordOfAnArcWalkedBackwards)
         DbApplSettingsAccessorC oSettings;
         oSettings.Attach(ODM::SelectFreeRecords(oApplication).GetFirst());
         EXPECT_EQ(oSettings.GetRefLineType(), "Arc");
-        EXPECT_NEAR(oSettings.GetArcRadius(), dRadius, 1e-9);
-        EXPECT_NEAR(oSettings.GetLineAzimuth(), dAzimuth, 1e-9) << bReversed;
+        EXPECT_NEAR(oSettings.GetArcRadius(), dRadius, 1e-9) << bClockwise;
+        EXPECT_NEAR(oSettings.GetLineAzimuth(), dAzimuth, 1e-9) << bClockwise << bReversed;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "REF_ConfigModel.hpp"
 #include "REF_Stepper.hpp"
 
+#include <cmath>
 #include <tuple>
 
 namespace REF {
@@ -97,6 +98,9 @@ TEST_F(StepperTest, IncrementsStopAtTheEndAndGoOnPastIt)
     m_poModel->SetItemVal(M::MI_BASE_DIST_ALONG_LINE, 0.0);
     StepForward(*m_poModel);
     EXPECT_NEAR(Along(), 10, 1e-9);
+    EXPECT_NEAR(Base(), 10, 1e-9);
+    StepForward(*m_poModel);
+    EXPECT_NEAR(Along(), 20, 1e-9);
     m_poModel->SetDefinedDistAlong(90);
     m_poModel->SetItemVal(M::MI_BASE_DIST_ALONG_LINE, 90.0);
     StepForward(*m_poModel);
@@ -305,6 +309,29 @@ TEST_F(StepperTest, WhereAStraightMeetsAnArcTheCurveStartsOrEndsAsItIsWalked)
     StepForward(*m_poModel);
     EXPECT_NEAR(Along(), 20, 1e-9);
     EXPECT_EQ(Type(), DPT_CURVE_END);
+}
+
+TEST_F(StepperTest, WhereAnArcMeetsAnArcTheNextCurveStartsEitherWay)
+{
+    // 20 m of an arc of radius 100 from (0, 0), then an arc of radius 50 anticlockwise over a chord of 10 m north:
+    // 50 x 2 asin(5 / 50) long. Either way along, the place where the arcs meet begins the next curve.
+    const GMP::SegmentPtrC spFirst = ArcNorth(0, 100, 20);
+    const GMP::Point3DC oMeet = spFirst->GetToPoint();
+    auto spSecond = GMP::MakeCounted<GMP::CircularArcC>();
+    spSecond->Create(oMeet, GMP::Point3DC(oMeet.GetX(), oMeet.GetY() + 10), 50, false);
+    const double dSecond = 50 * 2 * std::asin(5.0 / 50);
+    UseLine({spFirst, spSecond}, 15, 15);
+    m_poConfig->SetDesignPoints({.bHorizPoints = true});
+    m_poModel->SetItemVal(M::MI_INCREMENT_VALUE, 500.0);
+    StepForward(*m_poModel);
+    EXPECT_NEAR(Along(), 20, 1e-9);
+    EXPECT_EQ(Type(), DPT_CURVE_START);
+    m_poModel->SetLineReversed(true);
+    m_poModel->SetDefinedDistAlong(5);
+    m_poModel->SetItemVal(M::MI_BASE_DIST_ALONG_LINE, 5.0);
+    StepForward(*m_poModel);
+    EXPECT_NEAR(Along(), dSecond, 1e-6);
+    EXPECT_EQ(Type(), DPT_CURVE_START);
 }
 
 TEST_F(StepperTest, AnArcsCentreAndMiddle)

@@ -134,6 +134,22 @@ TEST_F(SurveyTest, ThePerpendicularMeetsTheSlopedLine)
     m_poModel->SetItemVal(M::MI_LEFTRIGHT_SHIFT, 0.5);
     m_oSurvey.ComputeMeasuredValues(&m_oMeasured);
     EXPECT_TRUE(m_poModel->GetItem(M::MI_PERP_DIST_TO_POINT).IsEmpty());
+
+    // A line that rises as much as it runs, 50 m north-east by 3 to 4 from H 0: the point 30 along, 2 to the right
+    // and 1 above it. The foot lies 1 / sqrt(2) up the slope, and the perpendicular is as long across as up.
+    auto spSteep = GMP::MakeCounted<GMP::Polyline2DC>();
+    spSteep->AddSegment(GMP::LineC({0, 0, 0}, {30, 40, 50}));
+    ODM::FeatureRefC oSteep;
+    QAF::WriteToJob([&] { oSteep = QPX::QpxModelC::CreateFeature(QAF::GetMeasJob(), "S1", spSteep); });
+    m_poModel->SetItemVal(M::MI_LINE_INDEX, static_cast<std::int64_t>(oSteep.GetUniqueId()));
+    m_poModel->SetItemVal(M::MI_LINE_LENGTH, 50.0);
+    m_poModel->SetApplyShifts(false);
+    m_poModel->SetLineReversed(false);
+    const GMP::Point3DC oAbove(18 + 2 * 0.8, 24 - 2 * 0.6, 31);
+    m_oSurvey.ComputeMeasuredValues(&oAbove);
+    EXPECT_NEAR(Item(M::MI_PERP_DIST_TO_POINT), std::sqrt(4.5), 1e-3);
+    EXPECT_NEAR(Item(M::MI_PERP_LINE_HEIGHT_DIFF), std::sqrt(0.5), 1e-3);
+    EXPECT_NEAR(Item(M::MI_PERP_DIST_TO_START), 30 * std::sqrt(2.0) + std::sqrt(0.5), 1e-3);
 }
 
 TEST_F(SurveyTest, NoFootOrNoHeightLeavesValuesEmptyNotOld)
