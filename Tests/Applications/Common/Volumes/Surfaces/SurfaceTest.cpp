@@ -195,6 +195,12 @@ TEST_F(Surface, DropsDeletedPointsButRefusesOnesWithoutCoordinates)
     QAF::DBCommonFunctionsC::DeletePoint(aoPoints[1]);
     EXPECT_FALSE(Reload().IsTriangulationValid());
     ExpectRing("ACD");
+    // A point whose record is gone from the job altogether drops out of the counts as well.
+    const ODM::PointRefC oMiddle = AddPoint("Middle", 5, 5);
+    ASSERT_EQ(Pile().AddPoint(oMiddle, PU_Surface), SurfaceC::AR_Added);
+    oMiddle.Delete();
+    EXPECT_EQ(Reload().GetNoSurfacePoints(), 0);
+    ExpectRing("ACD");
 
     aoPoints[2].Modify([](ODM::DbPointC& oPoint) { oPoint.oPosition.SetHeight(UNDEFINED); });
     EXPECT_TRUE(Reload().GetPoints().empty());
