@@ -131,11 +131,19 @@ TEST_F(ApplicationTest, EachApplicationKeepsItsOwnTaskInTheSharedRecord)
     ASSERT_TRUE(oStake.LoadApplConfig());
     EXPECT_EQ(oStake.GetRefLineModel().GetTask(), TSK_STAKE_TO_LINE);
     oStake.GetRefLineModel().SetTask(TSK_STAKE_SEGMENT);
+    // The increments are shared too: 2 m on arcs tighter than 300 m.
+    RefLineModelC& oIncrements = oStake.GetRefLineModel();
+    ASSERT_TRUE(oIncrements.SetItemVal(M::MI_USE_DIFFERENT_INCREMENTS, true));
+    ASSERT_TRUE(oIncrements.SetItemVal(M::MI_CURVE_INCREMENT_VALUE, 2.0));
+    ASSERT_TRUE(oIncrements.SetItemVal(M::MI_RADIUS_LIMIT, 300.0));
     ASSERT_TRUE(oStake.StoreApplConfig());
 
     MeasureApplC oMeasure;
     ASSERT_TRUE(oMeasure.LoadApplConfig());
     EXPECT_EQ(oMeasure.GetRefLineModel().GetTask(), TSK_MEAS_TO_LINE);
+    EXPECT_TRUE(oMeasure.GetRefLineModel().GetItemBool(M::MI_USE_DIFFERENT_INCREMENTS));
+    EXPECT_NEAR(oMeasure.GetRefLineModel().GetItemDouble(M::MI_CURVE_INCREMENT_VALUE), 2.0, 1e-12);
+    EXPECT_NEAR(oMeasure.GetRefLineModel().GetItemDouble(M::MI_RADIUS_LIMIT), 300.0, 1e-12);
     oMeasure.GetRefLineModel().SetTask(TSK_MEAS_SEGMENT);
     ASSERT_TRUE(oMeasure.StoreApplConfig());
     EXPECT_EQ(ReadSettingsRecord(), (std::vector<std::int64_t>{5, 8}));
@@ -165,7 +173,8 @@ TEST_F(ApplicationTest, SettingsOfAnotherLayoutAreNotReadAndChangesAreStored)
 
     oConfig.m_dPositionLimit = 0.05;
     oConfig.SetQualityCheck(true);
-    oConfig.SetDesignPoints({.bHorizPoints = true, .bOffsetAverageDirection = true});
+    // The profile's places on and the arcs' middles off, which read in each other's place would swap.
+    oConfig.SetDesignPoints({.bHorizPoints = true, .bVertPoints = true, .bOffsetAverageDirection = true});
     ASSERT_TRUE(oConfig.SetInfoPageLineDescription(2, 11));
     ASSERT_TRUE(oController.StoreConfigData());
     const UTL::RefPtrC<RefLineConfigT> poRead(new RefLineConfigT);
@@ -174,8 +183,9 @@ TEST_F(ApplicationTest, SettingsOfAnotherLayoutAreNotReadAndChangesAreStored)
     oRead.SetTask(TSK_MEAS_TO_LINE);
     EXPECT_NEAR(oRead.m_dPositionLimit, 0.05, 1e-12);
     EXPECT_TRUE(oRead.IsQualityCheck());
-    EXPECT_EQ(oRead.GetDesignPoints(),
-              (ConfigModelC::DesignPointsC{.bHorizPoints = true, .bOffsetAverageDirection = true}));
+    EXPECT_EQ(
+        oRead.GetDesignPoints(),
+        (ConfigModelC::DesignPointsC{.bHorizPoints = true, .bVertPoints = true, .bOffsetAverageDirection = true}));
     unsigned unIndex = 0;
     EXPECT_TRUE(oRead.GetInfoPageLineDescription(2, unIndex));
     EXPECT_EQ(unIndex, 11U);
