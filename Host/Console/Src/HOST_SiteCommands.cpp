@@ -454,7 +454,9 @@ constexpr CommandC COMMANDS[] = {
      "E N H NORMAL_E NORMAL_N NORMAL_H | patch \"E N H;E N H;E N H;...\" | tube \"E N H;E N H;...\" RADIUS | "
      "tube \"E N H;...\" \"RIGHT UP [RADIUS];...\" | sphere E N H RADIUS | none",
      Surface},
-    {"fault", "none|no-prism [COUNT]|no-distance|no-fix|conversion|no-height|motor|slow | write [COUNT [after GOOD]]",
+    {"fault",
+     "none|no-prism [COUNT]|no-distance|no-fix|conversion|no-height|motor|slow|no-reflectorless | write [COUNT [after "
+     "GOOD]]",
      Fault},
     {"sensor", "tps|gnss", Sensor},
     {"point", "[data] NAME E N [H]", Point},

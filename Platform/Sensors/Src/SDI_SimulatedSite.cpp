@@ -13,10 +13,15 @@ using MAT::PI;
 namespace {
 
 constexpr SimulatedSiteC::FaultNameC FAULT_NAMES[] = {
-    {SimulatedSiteC::FT_None, "none"},          {SimulatedSiteC::FT_NoPrism, "no-prism"},
-    {SimulatedSiteC::FT_NoFix, "no-fix"},       {SimulatedSiteC::FT_Conversion, "conversion"},
-    {SimulatedSiteC::FT_NoHeight, "no-height"}, {SimulatedSiteC::FT_Motor, "motor"},
-    {SimulatedSiteC::FT_Slow, "slow"},          {SimulatedSiteC::FT_NoDistance, "no-distance"},
+    {SimulatedSiteC::FT_None, "none"},
+    {SimulatedSiteC::FT_NoPrism, "no-prism"},
+    {SimulatedSiteC::FT_NoFix, "no-fix"},
+    {SimulatedSiteC::FT_Conversion, "conversion"},
+    {SimulatedSiteC::FT_NoHeight, "no-height"},
+    {SimulatedSiteC::FT_Motor, "motor"},
+    {SimulatedSiteC::FT_Slow, "slow"},
+    {SimulatedSiteC::FT_NoDistance, "no-distance"},
+    {SimulatedSiteC::FT_NoReflectorless, "no-reflectorless"},
 };
 
 constexpr SimulatedSiteC::PrismKindNameC PRISM_KINDS[] = {

@@ -101,7 +101,9 @@ InstrumentInfoC SimulatedTotalStationC::GetInstrumentInfo() const
 
 unsigned SimulatedTotalStationC::GetCapabilities() const
 {
-    return TPI::CAP_Distance | TPI::CAP_Reflectorless | TPI::CAP_Motorised | TPI::CAP_AutoAim | TPI::CAP_Lock |
+    const unsigned nReflectorless =
+        Site().GetFault() == SimulatedSiteC::FT_NoReflectorless ? 0U : unsigned{TPI::CAP_Reflectorless};
+    return TPI::CAP_Distance | nReflectorless | TPI::CAP_Motorised | TPI::CAP_AutoAim | TPI::CAP_Lock |
            TPI::CAP_Search | TPI::CAP_SubPixel;
 }
 
