@@ -484,6 +484,8 @@ TEST_F(StakeResultsTest, TheListRunsByChainageOverAllRunsAndKeepsItsSelection)
     AddResult(oFirst, "P1", 1035.0, 0.0, 100.7, 100.7);
     const ODM::PointRefC oP2 = AddResult(oFirst, "P2", 1025.03, -2.99, 100.45, 100.5);
     AddResult(AddRun(AP_Stake, "L2"), "Q1", 1000.0, 0.0, 100.0, 100.0);
+    // A line of the same name in another control job is another line.
+    AddResult(AddRun(AP_Stake, "L1", "Other job"), "Q2", 1010.0, 0.0, 100.2, 100.2);
     const ODM::ApplicationRefC oSecond = AddRun(AP_Stake, "L1");
     AddResult(oSecond, "P3", 1030.0, 2.0, 100.9, 100.6);
     // Equal chainages keep the order stored.
