@@ -105,9 +105,16 @@ TEST_F(KeyIn, PointsThatCannotDefineASegmentAreNamed)
     const ODM::PointRefC oInLine = AddPoint("M", 1005.0, 2000.0, 100.0);
     const ODM::PointRefC oNoPlan = AddPoint("H", UNDEFINED, UNDEFINED, 100.0);
     const std::vector<std::pair<std::vector<ODM::PointRefC>, PointCheckT>> aCases{
-        {{P(1), P(2)}, PCK_Good},       {{P(1), {}}, PCK_Missing},          {{P(1), P(1)}, PCK_SamePoint},
-        {{P(2), oNear}, PCK_TooClose},  {{P(1), oNoPlan}, PCK_Unusable},    {{P(1), oInLine, P(2)}, PCK_InARow},
-        {{P(2), P(3), P(4)}, PCK_Good}, {{P(2), P(3), P(2)}, PCK_SamePoint}};
+        {{P(1), P(2)}, PCK_Good},
+        {{P(1), {}}, PCK_Missing},
+        {{P(1), P(1)}, PCK_SamePoint},
+        {{P(2), oNear}, PCK_TooClose},
+        {{P(1), oNoPlan}, PCK_Unusable},
+        {{P(1), oInLine, P(2)}, PCK_InARow},
+        {{P(2), P(3), P(4)}, PCK_Good},
+        {{P(2), P(3), P(2)}, PCK_SamePoint},
+        // An arc's ends are compared too, not its neighbours alone.
+        {{P(2), P(3), oNear}, PCK_TooClose}};
     for (const auto& [aoPoints, eExpected] : aCases) {
         int nCheck = -1;
         QAF::ReadFromJob([&] { nCheck = CheckPoints(aoPoints); });
@@ -233,6 +240,26 @@ TEST_F(KeyIn, ALineTappedOnTheMapIsTheOneExtended)
     EXPECT_EQ(oModel.m_oExtendedLine, oFirst);
     EXPECT_EQ(oModel.m_strLastId, StringC("L12"));
     EXPECT_EQ(oModel.m_oLastPoint, P(2));
+}
+
+TEST_F(KeyIn, ALinesEndIsThePointItWasBuiltFromWhileThatPointStaysThere)
+{
+    // L12 ends where 2 stood. 2 moved 0.3 mm, with T stored since right at the end, is still the end; 2 moved 1 m
+    // away is not, and T, which is there, is.
+    ODM::FeatureRefC oLine;
+    QAF::WriteToJob([&] {
+        GMP::LineC oSegment;
+        BuildLine(LM_TwoPoints, {.oStart = P(1), .oEnd = P(2)}, oSegment);
+        oLine = StoreNewLine("L12", {oSegment.Clone()}, Job());
+    });
+    const ODM::PointRefC oThere = AddPoint("T", 1010.0, 2000.0, 100.0);
+    for (const auto& [dEast, oExpected] : {std::pair{1010.0003, P(2)}, std::pair{1011.0, oThere}}) {
+        P(2).Modify(
+            [&](ODM::DbPointC& oPoint) { oPoint.oPosition = SDI::PositionC::FromEastNorth(dEast, 2000.0, 100.0); });
+        ODM::PointRefC oEnd;
+        QAF::ReadFromJob([&] { oEnd = FindPointAt(oLine.GetGeometry<GMP::PolycurveC>()->GetToPoint(), Job()); });
+        EXPECT_EQ(oEnd, oExpected) << dEast;
+    }
 }
 
 } // namespace
