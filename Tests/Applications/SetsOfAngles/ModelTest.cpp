@@ -506,6 +506,9 @@ TEST_F(ModelTest, SettingsSurviveTheArchiveAndOlderEntriesKeepWhatTheyLack)
     oConfig.m_eReMeasure = RM_Manual;
     oConfig.m_eTimeOut = TO_10sec;
     oConfig.m_dMonitInterval = 0.5;
+    oConfig.m_dHzTolerance = 0.004 * GON;
+    oConfig.m_dVTolerance = 0.003 * GON;
+    oConfig.m_dDistTolerance = 0.02;
     oConfig.SetDspMaskName("Mask 1");
     for (const std::uint32_t ulVersion : {4U, 3U}) {
         CPI::ConfigSetArchiveC oOut(APPLICATION, 1, ulVersion);
@@ -521,6 +524,9 @@ TEST_F(ModelTest, SettingsSurviveTheArchiveAndOlderEntriesKeepWhatTheyLack)
         EXPECT_EQ(oRead.m_eMethod, MM_A1B1C1D1);
         EXPECT_EQ(oRead.m_eReMeasure, RM_Manual);
         EXPECT_EQ(oRead.m_eTimeOut, TO_10sec);
+        EXPECT_NEAR(oRead.m_dHzTolerance / GON, 0.004, 1e-12);
+        EXPECT_NEAR(oRead.m_dVTolerance / GON, 0.003, 1e-12);
+        EXPECT_EQ(oRead.m_dDistTolerance, 0.02);
         EXPECT_EQ(oRead.GetDspMaskName(), "Mask 1");
         EXPECT_EQ(nAnnounced, 1);
         // An entry without an interval gives the default, one hour, not the 0 that no run count can use.

@@ -151,6 +151,7 @@ TEST_F(PointListTest, StoresLoadsAndRewritesAList)
     m_oLists.LoadList(FindPointsListByName(QAF::GetMeasJob(), "ROOF"));
     EXPECT_TRUE(m_oLists.GetListInfo().m_bAutoSort) << "sorted by direction, as a new list is";
     m_oLists.LoadList(oStored);
+    EXPECT_FALSE(m_oLists.GetListInfo().m_bAutoSort) << "its own order, not that of the list loaded before";
     m_oLists.SetListInfo({.m_strName = "roof"});
     EXPECT_EQ(m_oLists.SaveList(true), SR_NameExists);
     EXPECT_EQ(DbPointsListsAccessor(oStored).GetName(), "WALL");
@@ -333,6 +334,40 @@ TEST_F(PointListTest, ListPointsBecomeTargetsWithTheirSettings)
     m_oLists.ReduceTargets(m_poModel.get());
     ASSERT_EQ(m_poModel->GetTargetCount(), 1);
     EXPECT_EQ(m_poModel->GetTargetId(1), "P2");
+}
+
+TEST_F(PointListTest, LearnedTargetsBecomeListPointsMeasuredAsTheyWereLearned)
+{
+    m_poModel->GetNewTarget().m_bAutoMeasure = false;
+    Learn("A", {10, 100, 50});
+    m_poModel->GetNewTarget().m_bAutoMeasure = true;
+    Learn("B", {60, 100, 80});
+    StorePoints();
+    m_oLists.TakeOverTargets(m_poModel.get());
+    ASSERT_EQ(GetIds(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_FALSE(m_oLists.GetPoints()[0].m_bAutoSurvey);
+    EXPECT_TRUE(m_oLists.GetPoints()[1].m_bAutoSurvey);
+}
+
+TEST_F(PointListTest, APointWithoutAHeightIsAimedAtInTheFaceAskedFor)
+{
+    // In A1 A2 B2 B1 the second target is aimed at in face two first: Q lies at a bearing of 50 gon on a station
+    // oriented to 0, so face two reads 250 gon.
+    const ODM::DbPointC oQ{.strName = "Q",
+                           .oPosition = SDI::PositionC::FromEastNorth(1000.0 + 100.0 * std::sin(50.0 * GON),
+                                                                      2000.0 + 100.0 * std::cos(50.0 * GON))};
+    m_oLists.SetListInfo({.m_strName = "FLAT", .m_eSurveyMode = SM_AllAuto, .m_bAutoSort = false});
+    ASSERT_TRUE(m_oLists.AddPoint(AddPointAt("P1", 10)));
+    ASSERT_TRUE(m_oLists.AddPoint(QAF::GetMeasJob().Add(oQ)));
+    m_oLists.ApplyToSetsModel(m_poModel.get());
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+    ASSERT_TRUE(m_poModel->AddSet());
+    MeasureNext({10, 100, 100});
+    MeasureNext({10, 100, 100});
+    const NextTargetC& oNext = m_poModel->GetNextTarget();
+    ASSERT_EQ(oNext.m_strPointId, "Q");
+    ASSERT_EQ(oNext.m_eFace, SDI::TPSMeasDataC::FK_Face2);
+    EXPECT_NEAR(oNext.m_vMeasInfo.m_dHorizAngle / GON, 250.0, 1e-9);
 }
 
 TEST_F(PointListTest, TheStoredPointLiesWhereTheTargetsOffsetsPutIt)

@@ -133,8 +133,10 @@ TEST_F(ReductionTest, ExampleOneStoresTwentyAngleRecordsAndReplacesThem)
     ASSERT_TRUE(m_poModel->StoreAngleResult());
     EXPECT_EQ(ODM::SelectResults(m_poModel->GetApplRef()).GetCount(), 20);
     ASSERT_TRUE(m_poModel->Calculate(CALC_Distance));
-    ASSERT_TRUE(m_poModel->StoreDistResult());
-    EXPECT_EQ(ODM::SelectResults(m_poModel->GetApplRef()).GetCount(), 30);
+    for (int nTime = 1; nTime <= 2; ++nTime) {
+        ASSERT_TRUE(m_poModel->StoreDistResult());
+        EXPECT_EQ(ODM::SelectResults(m_poModel->GetApplRef()).GetCount(), 30) << "stored " << nTime << " times";
+    }
 
     // The residual of B in set 1, as stored.
     int nResiduals = 0;
@@ -316,6 +318,23 @@ TEST_F(ReductionTest, ADirectionLeftOfTheReferenceIsReducedIntoTheFullCircle)
         EXPECT_NEAR(InGon(dObservation), 70, 1e-9) << unSet;
         EXPECT_NEAR(InGon(dResidual), 0, 1e-9) << unSet;
     }
+    // The unreduced averages, from which points are computed, stay where the readings are.
+    EXPECT_NEAR(InGon(m_poModel->GetTarget(1)->m_dAvgHzAngleNoRed), 350, 1e-9);
+    EXPECT_NEAR(InGon(m_poModel->GetTarget(2)->m_dAvgHzAngleNoRed), 20, 1e-9);
+}
+
+TEST_F(ReductionTest, TheSetsAreReducedToTheFirstTargetInUse)
+{
+    // A out of use: the directions are reduced to B, 60.001 and 60.004 gon, so C lies 90.001 and 89.998 gon right.
+    MeasureExampleOne();
+    ASSERT_TRUE(m_poModel->SetAngleUsed(false, LIST_Target, 1));
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Angle));
+    const double adHzAverage[] = {0, 89.9995};
+    for (std::uint16_t unTarget = 2; unTarget <= 3; ++unTarget) {
+        double dAverage = -1;
+        ASSERT_TRUE(m_poModel->GetAvg(dAverage, OBS_HorizAngle, unTarget));
+        EXPECT_NEAR(InGon(dAverage), adHzAverage[unTarget - 2], 1e-9) << unTarget;
+    }
 }
 
 TEST_F(ReductionTest, SingleFaceReadingsEitherSideOfZeroScatterTheShortWayRound)
@@ -337,6 +356,15 @@ TEST_F(ReductionTest, SingleFaceReadingsEitherSideOfZeroScatterTheShortWayRound)
     EXPECT_NEAR(InGon(dValue), 0.0006, 1e-9);
     ASSERT_TRUE(m_poModel->GetTargetStdDev(dValue, OBS_HorizAngle, 1));
     EXPECT_NEAR(InGon(dValue), 0.002, 1e-9);
+
+    // Set 3 out of use: the average is that of 0.0006 and −0.0014, −0.0004 gon, and the scatter still counts all
+    // three sets, which stray by 0.001, −0.001 and 0.003 gon: √(11e-6 / 2).
+    ASSERT_TRUE(m_poModel->SetAngleUsed(false, LIST_Set, 3));
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Angle));
+    ASSERT_TRUE(m_poModel->GetAvg(dValue, OBS_HorizAngle, 1));
+    EXPECT_NEAR(InGon(dValue), 399.9996, 1e-9);
+    ASSERT_TRUE(m_poModel->GetTargetStdDev(dValue, OBS_HorizAngle, 1));
+    EXPECT_NEAR(InGon(dValue), 0.0023452079, 1e-9);
 }
 
 TEST_F(ReductionTest, SingleFaceScatterCountsOnlyTheSetsThatMeasuredTheTarget)
