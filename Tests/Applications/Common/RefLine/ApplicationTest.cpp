@@ -171,7 +171,11 @@ TEST_F(ApplicationTest, SettingsOfAnotherLayoutAreNotReadAndChangesAreStored)
     EXPECT_EQ(oConfig.GetQualityCheckType(), ConfigModelC::QC_Position);
     EXPECT_NEAR(oConfig.m_dPositionLimit, 0.02, 1e-12);
 
+    // Four limits of four values, so that none can be read in another's place.
+    oConfig.m_dChainageLimit = 0.03;
     oConfig.m_dPositionLimit = 0.05;
+    oConfig.m_dOffsetLimit = 0.04;
+    oConfig.m_dHeightLimit = 0.06;
     oConfig.SetQualityCheck(true);
     // The profile's places on and the arcs' middles off, which read in each other's place would swap.
     oConfig.SetDesignPoints({.bHorizPoints = true, .bVertPoints = true, .bOffsetAverageDirection = true});
@@ -181,7 +185,10 @@ TEST_F(ApplicationTest, SettingsOfAnotherLayoutAreNotReadAndChangesAreStored)
     RefLineConfigT& oRead = *poRead;
     TPS::TpsConfigControllerC oReader(oRead, false);
     oRead.SetTask(TSK_MEAS_TO_LINE);
+    EXPECT_NEAR(oRead.m_dChainageLimit, 0.03, 1e-12);
     EXPECT_NEAR(oRead.m_dPositionLimit, 0.05, 1e-12);
+    EXPECT_NEAR(oRead.m_dOffsetLimit, 0.04, 1e-12);
+    EXPECT_NEAR(oRead.m_dHeightLimit, 0.06, 1e-12);
     EXPECT_TRUE(oRead.IsQualityCheck());
     EXPECT_EQ(
         oRead.GetDesignPoints(),
