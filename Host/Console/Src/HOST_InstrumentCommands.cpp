@@ -355,13 +355,18 @@ std::span<const CommandC> GetInstrumentCommands()
 
 void CheckInstrument(ScriptRunnerC&, WordsC& oWords)
 {
-    const int nState = FindName({"on", "off", "locked", "free", "sub-pixel", "no-sub-pixel", "laser", "no-laser"},
+    const int nState = FindName({"on", "off", "locked", "free", "sub-pixel", "no-sub-pixel", "laser", "no-laser",
+                                 "low-visibility", "no-low-visibility"},
                                 oWords.Take(), "state of the instrument");
     const bool bOn = TPI::Sensor()->IsAvailable();
     const bool bLocked = TPI::Sensor()->IsLocked();
     const bool bSubPixel = TPI::Sensor()->IsSubPixelOn();
     const bool bLaser = TPI::Sensor()->IsLaserPointerOn();
-    const bool abHolds[] = {bOn, !bOn, bLocked, bOn && !bLocked, bSubPixel, !bSubPixel, bLaser, !bLaser};
+    const bool bLowVis = TPI::Sensor()->GetMeasConfig().nLowVisMode == SDI::TargetSettingsC::LV_On;
+    const bool abHolds[] = {bOn,        !bOn,   bLocked, bOn && !bLocked, bSubPixel,
+                            !bSubPixel, bLaser, !bLaser, bLowVis,         !bLowVis};
+    if (nState >= 8 && !abHolds[nState])
+        throw MismatchC(bLowVis ? "the low-visibility mode is on" : "the low-visibility mode is off");
     if (nState >= 6 && !abHolds[nState])
         throw MismatchC(bLaser ? "the laser pointer is on" : "the laser pointer is off");
     if (nState >= 4 && !abHolds[nState])
