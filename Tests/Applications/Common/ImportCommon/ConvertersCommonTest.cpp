@@ -295,6 +295,14 @@ TEST_F(DxfReaderTest, TakesTheVerticesOfA3DPolylineAsTheyAre)
                 testing::Pointwise(testing::DoubleNear(1e-9), {-5.6, 9.2, 3.0, -1.2, -1.6, 11.0}));
 }
 
+// A half circle from (0, 0) to (2, 0), then 5 straight to (2, 5): the bulge belongs to its own vertex only.
+TEST_F(DxfReaderTest, BendsOnlyTheSegmentAfterABulge)
+{
+    Feed("0 LWPOLYLINE 10 0 20 0 42 1 10 2 20 0 10 2 20 5");
+    ASSERT_EQ(m_aoPolylines.size(), 1U);
+    EXPECT_NEAR(m_aoPolylines[0].GetLength(), PI + 5, 1e-9);
+}
+
 TEST_F(DxfReaderTest, MirrorsBulgesWithTheAxes)
 {
     const auto GetMiddle = [this](const char* szExtrusion) {

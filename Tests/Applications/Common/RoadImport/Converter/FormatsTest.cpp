@@ -338,6 +338,9 @@ TEST_F(FormatsTest, CarlsonProfiles)
         {"0,100,0\n200,104,40-0\n350,102.5,0\n0,0,-2.0\n", 104 - 0.03 * 40 / 8},
         {"0,100,0\n200,104,2000R\n350,102.5,0\n0,0,0.0\n", 104 - 2000 * 0.03 * 0.03 / 8},
         {"0,100,0\n200,104,2000\n350,102.5,0\n0,0,-4\n", 104 - 2000 * 0.03 * 0.03 / 8},
+        // a radius written with a sign, in either notation, is the same curve: the grades tell crest from sag
+        {"0,100,0\n200,104,-2000R\n350,102.5,0\n0,0,0.0\n", 104 - 2000 * 0.03 * 0.03 / 8},
+        {"0,100,0\n200,104,-2000\n350,102.5,0\n0,0,-4\n", 104 - 2000 * 0.03 * 0.03 / 8},
         {"0,100,0\n200,104,0\n350,102.5,0\n0,0,-3\n", 104}};
     for (const auto& [strProfile, dHeight] : CASES) {
         ReadCarlson(Seed("Carlson/road.cl"), m_oFolder.Put("a.pro", strProfile));
@@ -351,7 +354,7 @@ TEST_F(FormatsTest, CarlsonProfiles)
     // In feet: a parabola of 40 ft, so 0.15 ft under the PVI, a circular curve of R 2000 ft, so 0.225 ft, and points.
     constexpr double FOOT = 0.3048;
     oProperties.eLinearUnit = UTL::FLU_Foot;
-    for (const auto& [strProfile, dHeight] : {CASES[3], CASES[4], CASES[6]}) {
+    for (const auto& [strProfile, dHeight] : {CASES[3], CASES[4], CASES[8]}) {
         ReadCarlson(Seed("Carlson/road.cl"), m_oFolder.Put("a.pro", strProfile));
         Import();
         EXPECT_THAT(Locate("road", (1100 - 100 * std::cos(1.0)) * FOOT, (1100 + 100 * std::sin(1.0)) * FOOT),
@@ -673,6 +676,18 @@ TEST_F(FormatsTest, RoadGmLeavesOutASectionWithABadPoint)
         ASSERT_EQ(aoLayers[0].aoSections.size(), 1U) << szBad;
         EXPECT_EQ(aoLayers[0].aoSections[0].dChainage, 1000);
     }
+}
+
+// A profile that starts at 600 gives the section at 500 no height: it is left out, and said so, not extrapolated.
+TEST_F(FormatsTest, RoadGmLeavesOutASectionBeforeTheProfile)
+{
+    Read<RGM::RoadGmParserC>(
+        Edited("RoadGm/sections.xml", "CumulativeDist=\"0\" E=\"100\"", "CumulativeDist=\"600\" E=\"130\""));
+    EXPECT_EQ(UTL::Log::Instance().GetWarningCount(), 1);
+    const std::vector<CNV::CrLayer>& aoLayers = Line("Main")->CrossSections().GetLayers();
+    ASSERT_EQ(aoLayers.size(), 1U);
+    ASSERT_EQ(aoLayers[0].aoSections.size(), 1U);
+    EXPECT_EQ(aoLayers[0].aoSections[0].dChainage, 1000);
 }
 
 TEST_F(FormatsTest, RoadGmDropsAnAlignmentThatLacksSomething)

@@ -109,6 +109,9 @@ TEST_F(LandXmlTest, ReadsCurves)
     EXPECT_NEAR(Line("Loop")->GetSegment(0)->GetLength(), 235.619, 0.001);
     EXPECT_NEAR(Line("Loop")->GetSegment(0)->GetToPoint().GetClosestDistance({70.711, -70.711}), 0, 0.001);
     EXPECT_EQ(Line("Loop")->FindStation(0).dChainage, 0);
+    // Without a rotation a curve turns counter-clockwise: from north to west, a quarter of the circle.
+    Read<XmlParserC>(Edited("LandXmlReader/curves.xml", "<Curve rot=\"cw\">", "<Curve>"));
+    EXPECT_NEAR(Line("Loop")->GetLength(), 50 * std::numbers::pi, 0.001);
     EXPECT_NEAR(Line("Ramp")->GetLength(), 160, 1e-6);
     // In US survey feet the stated length of the spiral is scaled like its points.
     Read<XmlParserC>(Edited("LandXmlReader/curves.xml", "<Metric linearUnit=\"meter\"/>",
@@ -261,8 +264,16 @@ TEST_F(LandXmlTest, WritesLayersInTheMakersFlavour)
 TEST_F(LandXmlTest, ReadsAndWritesRailRoles)
 {
     oProperties.eJobType = CNV::J_Rail;
-    Read<XmlParserC>(Seed("LandXml/track.xml"));
-    EXPECT_THAT(aoLayers.at(0).GetIncludedNames(), ElementsAre("Left", "Track", "Right", "Chainage"));
+    // The centre line's label may be spelt either way, in any case.
+    for (const char* szLabel : {"centerline", "Centreline"}) {
+        Read<XmlParserC>(Edited("LandXml/track.xml", "label=\"centerline\"", "label=\"" + StringC(szLabel) + "\""));
+        EXPECT_THAT(aoLayers.at(0).GetIncludedNames(), ElementsAre("Left", "Track", "Right", "Chainage")) << szLabel;
+    }
+    // Of two excluded lines besides the track the first measures the chainage; the line after them is the right rail.
+    Read<XmlParserC>(Edited("LandXml/track.xml", "<Property label=\"excluded\" value=\"Chainage\"/>",
+                            "<Property label=\"excluded\" value=\"Chainage\"/><Property label=\"excluded\" "
+                            "value=\"Right\"/>"));
+    EXPECT_THAT(aoLayers.at(0).GetIncludedNames(), ElementsAre("Left", "Track", "Gone", "Right"));
 
     Read<XmlParserC>(Seed("LandXmlReader/lines.xml"));
     aoLayers.at(0).SetRailLeft(Line("B"));
