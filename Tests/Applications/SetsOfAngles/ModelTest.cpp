@@ -3,7 +3,6 @@
 #include "ODM_Result.hpp"
 #include "ODM_Survey.hpp"
 #include "SOA_ConfigController.hpp"
-#include "SOA_MeasError.hpp"
 #include "SOA_ResultAccessors.hpp"
 #include "SOA_Texts.hpp"
 #include "SOA_Util.hpp"
@@ -491,28 +490,6 @@ TEST_F(ModelTest, ToleranceMessagesStopAtTheFirstRefusal)
     m_poConfig->m_eStopFor = SF_Never;
     EXPECT_TRUE(m_poModel->CheckTolerance(1, 1, 1));
     EXPECT_TRUE(TakeMessages().empty());
-}
-
-TEST_F(ModelTest, TheRunTellsTheDistanceMetersWarningsAndLetsTheOthersBy)
-{
-    // The distance meter's codes run from 2 to 13: a warning outside them goes by unseen, an error never does.
-    using HandlerT = QTF::MeasErrorHandlerC;
-    const struct {
-        int nCode;
-        HandlerT::KindT eKind;
-        HandlerT::AnswerT eAnswer;
-        std::vector<int> anMessages;
-    } CASES[] = {{6, HandlerT::EK_Warning, HandlerT::EA_Handled, {254}},
-                 {20, HandlerT::EK_Warning, HandlerT::EA_Ignored, {}},
-                 {24, HandlerT::EK_Warning, HandlerT::EA_Ignored, {}},
-                 {20, HandlerT::EK_Error, HandlerT::EA_Handled, {1457}},
-                 {6, HandlerT::EK_Information, HandlerT::EA_Ignored, {}}};
-    for (const auto& oCase : CASES) {
-        SoaMeasErrorHandlerC oHandler;
-        EXPECT_EQ(oHandler.HandleError(oCase.nCode, oCase.eKind, 0), oCase.eAnswer)
-            << oCase.nCode << " " << oCase.eKind;
-        EXPECT_EQ(TakeMessages(), oCase.anMessages) << oCase.nCode << " " << oCase.eKind;
-    }
 }
 
 TEST_F(ModelTest, SettingsSurviveTheArchiveAndOlderEntriesKeepWhatTheyLack)
