@@ -112,6 +112,17 @@ TEST(CoordinateConversion, DatumShiftMatchesPublishedExampleAndInvertsExactly)
     const PositionC oLocal = ConverterC(oSystem).Convert(oSource, TG_LocalCartesian);
     ExpectNear(oLocal, PositionC::Cartesian(3657660.78, 255778.43, 5201387.75), 0.01);
     ExpectNear(ConverterC(oSystem).Convert(oLocal, TG_Wgs84Cartesian), oSource, 1e-8);
+
+    // Turned about an origin of its own, the shift still inverts exactly.
+    oSystem.oDatumTransformation->oParameters = Helmert3dC{.dRotationZ = -Dms(0, 0, 5),
+                                                           .dOriginX = 3.6e6,
+                                                           .dOriginY = 2.5e5,
+                                                           .dOriginZ = 5.2e6,
+                                                           .dShiftZ = 4.5,
+                                                           .dScale = 1.0 + 0.219e-6,
+                                                           .eModel = TM_Molodensky};
+    const PositionC oTurned = ConverterC(oSystem).Convert(oSource, TG_LocalCartesian);
+    ExpectNear(ConverterC(oSystem).Convert(oTurned, TG_Wgs84Cartesian), oSource, 1e-8);
 }
 
 TEST(CoordinateConversion, OneStepSystemTurnsShiftsAndTiltsTheGrid)
@@ -134,10 +145,17 @@ TEST(CoordinateConversion, OneStepSystemTurnsShiftsAndTiltsTheGrid)
     EXPECT_NEAR(oScaledGrid.dEast, 1000 + 200 * std::sin(Dms(30)), 1e-6);
     EXPECT_NEAR(oScaledGrid.dNorth, 2000 + 200 * std::cos(Dms(30)), 1e-6);
     ExpectNear(ConverterC(oScaled).ToWgs84(oScaledGrid), oWgs84, 1e-8);
+    // The same about the grid's zero by the other model, whatever origin is left stored in it.
+    oScaled.oProjectedTransformation =
+        TransformationC{"Site", Hybrid3dC{HK_None, Helmert2dC{Dms(30), 500, 700, 1000, 2000, 2.0, TM_BursaWolf}, {}}};
+    ExpectNear(ConverterC(oScaled).ToGridWithHeight(oWgs84), oScaledGrid, 1e-6);
 
     EXPECT_FALSE(ConverterC(oSystem).IsMirrored());
     oSystem.oLocalTransformation = TransformationC{"Swap", Affine2dC{0, 0, 1, 0, 1, 0}};
     EXPECT_TRUE(ConverterC(oSystem).IsMirrored());
+    // Mirrored twice is the right way round again.
+    oSystem.oProjectedTransformation = TransformationC{"Swap", Affine2dC{0, 0, 1, 0, 1, 0}};
+    EXPECT_FALSE(ConverterC(oSystem).IsMirrored());
 }
 
 TEST(CoordinateConversion, HeightsGoThroughTheGeoidIfThereIsOne)
@@ -151,6 +169,12 @@ TEST(CoordinateConversion, HeightsGoThroughTheGeoidIfThereIsOne)
     ExpectNear(oGrid, PositionC::Grid(166021.443, 0.0, 100.0 - 17.162), 0.002);
     EXPECT_NEAR(ConverterC(oSystem).ToWgs84(oGrid).dHeight, 100.0, 1e-6);
     EXPECT_FALSE(ConverterC(oSystem).ToWgs84(PositionC::Grid(500000, 0)).HasHeight());
+
+    // A local transformation that gives orthometric heights takes them back as they are, not through the geoid.
+    oSystem.oLocalTransformation = TransformationC{"Level", Hybrid3dC{HK_Orthometric, Helmert2dC{}, Approx1dC{}}};
+    const PositionC oLevelled = ConverterC(oSystem).ToGridWithHeight(oPosition);
+    EXPECT_EQ(oLevelled.eHeightKind, HK_Orthometric);
+    EXPECT_NEAR(ConverterC(oSystem).ToWgs84(oLevelled).dHeight, 100.0, 1e-6);
 }
 
 TEST(CoordinateConversion, FailuresHaveTheirCodes)
@@ -194,6 +218,10 @@ TEST(CoordinateSystem, TextHoldsEveryValueAndDamageIsNoticed)
     oSystem.oCorrectionModel = CorrectionModelC{"N", "n.gsb", CM_Ellipsoidal};
     const std::string strText = oSystem.ToText();
     EXPECT_EQ(CoordinateSystemC::FromText(strText), oSystem);
+    CoordinateSystemC oShifted = CoordinateSystemC::Utm(31, HS_North);
+    oShifted.oDatumTransformation->oParameters =
+        Helmert3dC{.dOriginX = 1.5, .dOriginY = 2.5, .dOriginZ = 3.5, .eModel = TM_Molodensky};
+    EXPECT_EQ(CoordinateSystemC::FromText(oShifted.ToText()), oShifted);
     EXPECT_EQ(CoordinateSystemC::FromText(""), CoordinateSystemC{});
     EXPECT_FALSE(CoordinateSystemC::FromText(strText.substr(0, strText.size() - 3)));
     EXPECT_FALSE(CoordinateSystemC::FromText("name=x\n"));

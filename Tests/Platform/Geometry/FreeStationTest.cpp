@@ -11,12 +11,12 @@ namespace {
 
 constexpr double HALF_PI = std::numbers::pi / 2;
 
-/// What a station at (1000, 2000) with orientation 0.5 measures to a point, level with it.
-FreeStationObservationC Observe(double dEast, double dNorth, double dDistanceError = 0.0)
+/// What a station at (1000, 2000) with orientation 0.5 measures to a point, level with it or at the zenith angle.
+FreeStationObservationC Observe(double dEast, double dNorth, double dDistanceError = 0.0, double dV = HALF_PI)
 {
     const double dBearing = std::atan2(dEast - 1000, dNorth - 2000);
     double dHz = std::fmod(dBearing - 0.5 + 4 * std::numbers::pi, 2 * std::numbers::pi);
-    return {dEast, dNorth, dHz, HALF_PI, std::hypot(dEast - 1000, dNorth - 2000) + dDistanceError};
+    return {dEast, dNorth, dHz, dV, std::hypot(dEast - 1000, dNorth - 2000) / std::sin(dV) + dDistanceError};
 }
 
 TEST(FreeStation, ThreeGnssPointsGiveTheStation)
@@ -41,6 +41,19 @@ TEST(FreeStation, ThreeGnssPointsGiveTheStation)
     EXPECT_LT(std::sqrt(oResult.dVarianceEast), 0.05);
     const FreeStationResultC oCoarser = ComputeFreeStation(POINTS, 0.02);
     EXPECT_NEAR(oCoarser.dVarianceNorth / oResult.dVarianceNorth, 4.0, 1e-6);
+}
+
+TEST(FreeStation, SightsUpAndDownAreReducedToTheHorizontal)
+{
+    // Zenith angles of 0.9, 2.0 and 1.3: the slope distances are the plan distances over their sines.
+    const FreeStationObservationC POINTS[] = {Observe(1050, 2000, 0, 0.9), Observe(1000, 2040, 0, 2.0),
+                                              Observe(970, 1960, 0, 1.3)};
+    const FreeStationResultC oResult = ComputeFreeStation(POINTS, 0.01);
+    ASSERT_EQ(oResult.eStatus, FS_Ok);
+    EXPECT_NEAR(oResult.dEast, 1000, 1e-4);
+    EXPECT_NEAR(oResult.dNorth, 2000, 1e-4);
+    for (const FreeStationResidualC& oResidual : oResult.aResiduals)
+        EXPECT_NEAR(oResidual.dDistance, 0, 1e-4);
 }
 
 TEST(FreeStation, TooLittleOrNothingUsableIsRefused)

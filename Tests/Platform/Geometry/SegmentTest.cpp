@@ -129,6 +129,25 @@ TEST(Transition, FitsBetweenItsOwnEndsAndRunsBackwards)
         }
 }
 
+TEST(Transition, ThePlaceAtAnXRunsOnAlongTheTangentPastEitherEnd)
+{
+    // From the origin along x, into a radius of 250 over 90: 10 beyond the end's x, the pose lies 10 / cos of the end
+    // direction along the end tangent; 10 before the start, 10 back along the start tangent.
+    for (const auto& spCurve : MakeTransitions()) {
+        ASSERT_EQ(spCurve->Create(At(0, 0), 0.0, UNDEFINED, 250, 90, true), GMP_OK);
+        const PoseC oEnd = spCurve->GetPose(spCurve->GetLength());
+        const auto oBeyond = spCurve->FindPoseAtX(oEnd.dX + 10, SegmentC::eExtendEmbedded);
+        ASSERT_TRUE(oBeyond);
+        EXPECT_NEAR(oBeyond->dX, oEnd.dX + 10, 1e-6);
+        EXPECT_NEAR(oBeyond->dY, oEnd.dY + 10 * std::tan(oEnd.dDirection), 1e-6);
+        const PoseC oStart = spCurve->GetPose(0.0);
+        const auto oBefore = spCurve->FindPoseAtX(oStart.dX - 10, SegmentC::eExtendEmbedded);
+        ASSERT_TRUE(oBefore);
+        EXPECT_NEAR(oBefore->dX, oStart.dX - 10, 1e-6);
+        EXPECT_NEAR(oBefore->dY, oStart.dY, 1e-6);
+    }
+}
+
 /// The curvature along each kind, from radius 400 to 150 and turning either way: linear in the distance on a clothoid
 /// and a cubic parabola, along 3t² − 2t³ of the share t on a Bloss curve; positive where it turns clockwise.
 TEST(Transition, CurvatureRunsAsEachKindDefinesIt)

@@ -104,6 +104,11 @@ TEST(Survey, TargetOffsetsKeepTheFace)
     EXPECT_NEAR(oPolar.dHz, PI + std::atan2(4, 3), 1e-12);
     EXPECT_NEAR(oPolar.dV, TWO_PI - std::atan2(5, 12), 1e-12);
     EXPECT_NEAR(oPolar.dSlopeDistance, 13, 1e-12);
+    // An offset to the left turns the other way: 4 m left of 3 m ahead, in face I.
+    PolarC oLeft{0, 100 * GON, 1};
+    ASSERT_EQ(ReduceTargetOffsets(oLeft, {.dLength = 2, .dRight = -4}), MAT_OK);
+    EXPECT_NEAR(oLeft.dHz, TWO_PI - std::atan2(4, 3), 1e-12);
+    EXPECT_NEAR(oLeft.dSlopeDistance, 5, 1e-12);
 
     PolarC oAnglesOnly{1, 1};
     EXPECT_EQ(ReduceTargetOffsets(oAnglesOnly, {1, 1, 1}), MAT_Refused);
