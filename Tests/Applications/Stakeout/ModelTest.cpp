@@ -97,6 +97,92 @@ TEST(StakeBeep, PercentOfTheWayToTheLimit)
     }
 }
 
+/// Arriving is said once, on the target: a pole that walks out of the beep distance while the beep sounds has not
+/// arrived, though the beep falls silent there too.
+TEST(StakeBeep, ArrivesOnTheTargetAloneAndOnce)
+{
+    ApproachBeepC oBeep;
+    EXPECT_FALSE(oBeep.Play(40));
+    EXPECT_FALSE(oBeep.Play(std::nullopt));
+    EXPECT_FALSE(oBeep.Play(ApproachBeepC::ON_TARGET));
+    EXPECT_FALSE(oBeep.Play(60));
+    EXPECT_TRUE(oBeep.Play(ApproachBeepC::ON_TARGET));
+    EXPECT_FALSE(oBeep.Play(ApproachBeepC::ON_TARGET));
+}
+
+/// The other sensor takes everything but the orientation, the checks, the display mask and the bull's-eye.
+TEST(StakeSettings, TheOtherSensorTakesAllButItsOwn)
+{
+    SettingsC oOther;
+    oOther.bDisplayMask = true;
+    oOther.bNearestNextPt = true;
+    oOther.bPosCheck = oOther.bHeightCheck = true;
+    oOther.dPosLimit = 0.031;
+    oOther.dHeightLimit = 0.047;
+    oOther.bHeightOffset = true;
+    oOther.dHeightOffset = -0.25;
+    oOther.bHeightEntry = true;
+    oOther.eDtmMode = DTM_AndPoints;
+    oOther.bBullsEye = false;
+    oOther.eStorePtIDMethod = ID_Suffix;
+    oOther.strPrefixOrSuffix = "_b";
+    oOther.eStakeMode = SM_Polar;
+    oOther.eOrientation = ORI_StakePoint;
+    oOther.strOrientRefPtStake = "K1";
+    oOther.strOrientRefPtStore = "K2";
+    oOther.strOrientRefLineStake = "L1";
+    oOther.strOrientRefLineStore = "L2";
+    oOther.bBeep = true;
+    oOther.eBeepDistType = BEEP_Height;
+    oOther.dBeepDist = 1.5;
+
+    const SettingsC oOwn;
+    SettingsC oTaken = oOwn;
+    oTaken.TakeShared(oOther);
+    SettingsC oExpected = oOther;
+    oExpected.bDisplayMask = oOwn.bDisplayMask;
+    oExpected.bPosCheck = oOwn.bPosCheck;
+    oExpected.bHeightCheck = oOwn.bHeightCheck;
+    oExpected.dPosLimit = oOwn.dPosLimit;
+    oExpected.dHeightLimit = oOwn.dHeightLimit;
+    oExpected.bBullsEye = oOwn.bBullsEye;
+    oExpected.eOrientation = oOwn.eOrientation;
+    oExpected.strOrientRefPtStake = oOwn.strOrientRefPtStake;
+    oExpected.strOrientRefPtStore = oOwn.strOrientRefPtStore;
+    oExpected.strOrientRefLineStake = oOwn.strOrientRefLineStake;
+    oExpected.strOrientRefLineStore = oOwn.strOrientRefLineStore;
+    EXPECT_EQ(oTaken, oExpected);
+}
+
+/// A change of any value of a setting is announced as that setting, not only a change of its switch.
+TEST(StakeSettings, EachValueAnnouncesItsSetting)
+{
+    const struct {
+        void (*fnChange)(SettingsC&);
+        ItemT eItem;
+    } CASES[] = {
+        {[](SettingsC& o) { o.strPrefixOrSuffix = "_b"; }, ITEM_StorePtId},
+        {[](SettingsC& o) { o.eStorePtIDMethod = ID_Prefix; }, ITEM_StorePtId},
+        {[](SettingsC& o) { o.bNearestNextPt = true; }, ITEM_NextPt},
+        {[](SettingsC& o) { o.dBeepDist = 2; }, ITEM_Beep},
+        {[](SettingsC& o) { o.dHeightOffset = 0.1; }, ITEM_HeightOffset},
+        {[](SettingsC& o) { o.dHeightLimit = 0.01; }, ITEM_HeightCheck},
+        {[](SettingsC& o) { o.dPosLimit = 0.01; }, ITEM_PosCheck},
+        {[](SettingsC& o) { o.strOrientRefPtStore = "K2"; }, ITEM_OrientRefPt},
+        {[](SettingsC& o) { o.strOrientRefLineStore = "L2"; }, ITEM_OrientRefLine},
+    };
+    for (const auto& oCase : CASES) {
+        TPS::TpsConfigModelC oModel;
+        std::vector<int> anItems;
+        OBS::ObserverC oObserver([&](int nItem, int) { anItems.push_back(nItem); });
+        oObserver.Attach(oModel.GetSubject());
+        SettingsC oSettings = oModel.GetSettings();
+        oCase.fnChange(oSettings);
+        oModel.SetSettings(oSettings);
+        EXPECT_EQ(anItems, std::vector<int>{oCase.eItem}) << oCase.eItem;
+    }
+}
+
 TEST(StakeSettings, ALongIdLosesItsStart)
 {
     SettingsC oSettings;
