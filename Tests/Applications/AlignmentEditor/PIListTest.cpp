@@ -280,6 +280,14 @@ TEST_F(PIList, UnequalTransitionsAroundOneArcReadBackAsOnePI)
     EXPECT_NEAR(oRow.m_dParamOut, std::sqrt(300.0 * 120), 1e-6);
     EXPECT_NEAR(oRow.m_dEast, 0, 0.001);
     EXPECT_NEAR(oRow.m_dNorth, 500, 0.001);
+
+    // Given by the radius and the two parameters (A² = L R) instead, it is the same curve.
+    PIRowDataC& oByParameters = *oList.GetRowDataAt(1);
+    oByParameters.m_eMethod = PIM_RadiusParams;
+    oByParameters.m_dLengthIn = oByParameters.m_dLengthOut = 0;
+    ASSERT_EQ(oList.ComputeAlignment().m_eResult, PIComputeResult::PCR_Ok);
+    EXPECT_NEAR(Alignment().GetSegment(3)->GetLength(), 120, 1e-6);
+    EXPECT_NEAR(Alignment().GetLength(), 992.393, 0.002);
 }
 
 TEST_F(PIList, SharpSpiralsMissTheClosureOfThePrintedSeries)
@@ -382,13 +390,16 @@ TEST_F(PIList, SingleAndDoubleTransitionsMustTurnThroughTheDeflection)
     AddPI(0, 500, PIE_Clothoid, 200, 200, 0, PIM_RadiusLength);
     AddPI(dEast, dNorth);
     EXPECT_EQ(m_poList->ComputeAlignment().m_eResult, PIComputeResult::PCR_Ok);
-    List(false);
-    AddPI(0, 0);
-    AddPI(0, 500, PIE_Clothoid, 200, 190, 0, PIM_RadiusLength);
-    AddPI(dEast, dNorth);
-    const PIComputeResult oMiss = m_poList->ComputeAlignment();
-    EXPECT_EQ(oMiss.m_eResult, PIComputeResult::PCR_Deflection);
-    EXPECT_EQ(oMiss.m_nRowIndex, 1);
+    // One that turns 0.025 rad short of the deflection, or 0.025 rad past it, misses the leg out.
+    for (const double dLength : {190.0, 210.0}) {
+        List(false);
+        AddPI(0, 0);
+        AddPI(0, 500, PIE_Clothoid, 200, dLength, 0, PIM_RadiusLength);
+        AddPI(dEast, dNorth);
+        const PIComputeResult oMiss = m_poList->ComputeAlignment();
+        EXPECT_EQ(oMiss.m_eResult, PIComputeResult::PCR_Deflection) << dLength;
+        EXPECT_EQ(oMiss.m_nRowIndex, 1) << dLength;
+    }
     // By length and parameter: A² / L = 40000 / 200 = R.
     List(false);
     AddPI(0, 0);
