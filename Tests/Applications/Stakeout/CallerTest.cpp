@@ -76,7 +76,7 @@ protected:
         SDI::SimulatedSiteC::Instance().SetPole(1010, 2000, 10);
         AddPoint("P1", 1005, 2000);
         m_oP2 = AddPoint("P2", 1010, 2000);
-        AddPoint("P3", 1015, 2000);
+        m_oP3 = AddPoint("P3", 1015, 2000);
     }
 
     /// The model, to preset before `Run`.
@@ -138,6 +138,7 @@ protected:
     std::string m_strStatuses; ///< What was said while the screen was busy.
     double m_dReflectorHeight = UNDEFINED;
     ODM::PointRefC m_oP2;
+    ODM::PointRefC m_oP3;
     std::unique_ptr<StakeoutControllerC> m_poController;
     UTL::RefPtrC<GUI::ModelC> m_poKeptModel;
     int m_nExitCode = 0;
@@ -427,7 +428,8 @@ TEST_F(StakeCaller, TheBullsEyeTestLeavesThePoleOut)
 TEST_F(StakeCaller, AStartRequestSkipsJobSelectionAndOnlyLoadedSensorsGetAController)
 {
     const TpsFactoryC oFactory;
-    QAF::StartRequestC::Current().aoEntries = {{m_oP2.GetUniqueId()}};
+    // A selection of several points begins with its first.
+    QAF::StartRequestC::Current().aoEntries = {{m_oP2.GetUniqueId()}, {m_oP3.GetUniqueId()}};
     GUI::StartApplication(std::make_unique<StakeoutNoDtmApplC>());
     Desktop().Settle();
     EXPECT_EQ(Line("Point ID").strValue, "P2");
