@@ -131,12 +131,17 @@ TEST_F(SetoutTest, ALostPositionLeavesNothingOfThePreviousOne)
     const SetoutModelC& oModel = Begin(SO_CheckXSlope);
     Select("CL", LINE_LftXSlope);
     Select("R", LINE_RgtXSlope);
+    Select("L", LINE_2nd);
+    ActiveWizard().SetProj2ndLine(true);
     Measure(POLE);
     ASSERT_FALSE(IsUndefined(Item(MVI_ActSquSlopeDist)));
+    ASSERT_NEAR(Item(MVI_ActHos2ndLin), 6.7, 1e-9);
 
     Measure({});
     EXPECT_FALSE(oModel.GetChainage(MVI_ActSta).IsChainageValid());
-    for (const int nId : {MVI_ActSquSlopeDist, MVI_ActEst, MVI_ActHosPntCtl, MVI_XslActVosPntXsl, MVI_ActWidXsl})
+    EXPECT_FALSE(oModel.GetChainage(MVI_ActSta2ndLin).IsChainageValid());
+    for (const int nId : {MVI_ActSquSlopeDist, MVI_ActEst, MVI_ActHosPntCtl, MVI_XslActVosPntXsl, MVI_ActWidXsl,
+                          MVI_ActHos2ndLin, MVI_ActVos2ndLin})
         ExpectItems({{nId, UNDEFINED}});
 }
 
@@ -238,6 +243,14 @@ TEST_F(SetoutTest, AShiftMovesTheLineAndIsMissedOutsideItsRange)
     Measure(At(250, 3.5, -0.105));
     EXPECT_EQ(TakeMessages(), std::vector{MSG_NO_SHIFT});
     ExpectItems({{MVI_DelHosPntStk, UNDEFINED}});
+
+    // A stream of positions is warned once; after a new start of the method, once more.
+    for (const bool bReset : {false, true, false}) {
+        if (bReset)
+            ActiveMethod()->Reset();
+        Measure(At(250, 3.5, -0.105), true);
+        EXPECT_EQ(TakeMessages(), std::vector(bReset, MSG_NO_SHIFT)) << bReset;
+    }
 }
 
 TEST_F(SetoutTest, TheArrowFollowsTheWalkUnlessItIsSlowOrNearThePoint)
@@ -264,11 +277,20 @@ TEST_F(SetoutTest, GuidanceAlongTheLineFacesTheWayTheChainageIsWalked)
 {
     SetoutModelC& oModel = StakeRightLine();
     ActiveSettings().SetItemVal(SettingsT::MI_nTPSOrientateType, ORIENTATE_Alignment);
+    // The line runs on a bearing of 0.643501; the point lies 0.3 back and 0.3 right of the pole, as the chainage runs.
     Measure(POLE);
-    ExpectItems({{MVI_BlsValAlg, -0.3}, {MVI_BlsValAcr, 0.3}});
+    ExpectItems({{MVI_BlsValAlg, -0.3},
+                 {MVI_BlsValAcr, 0.3},
+                 {MVI_BlsDirOri, 0.643501},
+                 {MVI_BlsDelAlg, -0.3},
+                 {MVI_BlsDelAcr, 0.3}});
     oModel.SetDouble(MVI_DefStaInc, -10.0);
     Measure(POLE);
-    ExpectItems({{MVI_BlsValAlg, 0.3}, {MVI_BlsValAcr, -0.3}});
+    ExpectItems({{MVI_BlsValAlg, 0.3},
+                 {MVI_BlsValAcr, -0.3},
+                 {MVI_BlsDirOri, 0.643501 + MAT::PI},
+                 {MVI_BlsDelAlg, 0.3},
+                 {MVI_BlsDelAcr, -0.3}});
 }
 
 TEST_F(SetoutTest, ATerrainModelGivesTheDesignHeightOrASecondDifference)
@@ -336,6 +358,15 @@ TEST_F(SetoutTest, TheQualityCheckNamesTheLimitsOfItsTypeThatAreExceeded)
         EXPECT_TRUE(oModel.CheckTolerance(aTexts));
         EXPECT_EQ(aTexts, oCase.aTexts) << oCase.eType;
     }
+
+    // The limits are distances on the ground: 20.005 mm along and across on the grid are 19.997 mm there.
+    ActiveSettings().SetItemVal(SettingsT::MI_bApplyScaleFactor, true);
+    ActiveSettings().SetItemVal(SettingsT::MI_dScaleFactor, 0.9996);
+    ActiveSettings().SetItemVal(SettingsT::MI_nQualityCheckType, QUAL_ChOff);
+    Measure(At(150.020005, 3.520005, 1));
+    SetoutModelC::ToleranceTextsT aTexts;
+    EXPECT_TRUE(oModel.CheckTolerance(aTexts));
+    EXPECT_EQ(aTexts, SetoutModelC::ToleranceTextsT{});
 }
 
 TEST_F(SetoutTest, ADifferenceThatEqualsItsLimitIsWithinIt)

@@ -181,6 +181,21 @@ TEST_F(StringlineMethodTest, ASecondLineThatEndsOrStartsOnTheLineCrossesIt)
     }
 }
 
+TEST_F(StringlineMethodTest, TheSecondLinesDefinedOffsetMovesTheIntersection)
+{
+    // The cross line runs square across R at chainage 160, outwards; 2 to its right is chainage 158.
+    AddLine("Cross", {At(160, 2, -0.105), At(160, 10, -0.105)});
+    BeginOn("R");
+    Select("Cross", LINE_2nd);
+    ActiveWizard().SetProj2ndLine(true);
+    SwitchOn({MVI_ApplyDefOff2ndLine});
+    SetItems({{MVI_DefHos2ndLin, 2.0}});
+    ASSERT_EQ(Method().ComputeIntersectionPoints(), KVX_OK);
+    m_astrAnswers = {"This line"};
+    StakeIntersection(0);
+    ExpectPointToStake(At(158, 3.5, -0.105));
+}
+
 TEST_F(StringlineMethodTest, AnIntersectionBeyondTheCentrelineIsRefusedWithItsRange)
 {
     // The ramp runs on past the end of the centreline at 300; the cross line meets it at 320.

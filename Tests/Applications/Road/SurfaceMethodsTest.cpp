@@ -140,12 +140,12 @@ TEST_F(SurfaceMethodsTest, APoleMidwayBetweenTheLinesIsStakedFromTheRightOne)
 {
     BeginCrossSlope("L", "R", RHL_Left);
     SwitchOn({MVI_ApplyTogHos});
-    SetItems({{MVI_DefHosStkRef, 1.0}});
+    SetItems({{MVI_DefHosStkRef, 1.0}, {MVI_DefVosStkRef, 0.25}});
     Stake(150);
-    // On the centreline, exactly between L and R.
+    // On the centreline, exactly between L and R; the point to stake is 0.25 above the level surface at 50.895.
     Measure({1030, 2040, 51.5});
     EXPECT_EQ(ActiveSetoutModel()->GetStr(MVI_ActRefXsl), "Right");
-    ExpectItems({{MVI_DesHosStlRef, 3.5}, {MVI_DelHosPntStk, 2.5}});
+    ExpectItems({{MVI_DesHosStlRef, 3.5}, {MVI_DelHosPntStk, 2.5}, {MVI_DesVosPntCtl, 0.145}});
 }
 
 TEST_F(SurfaceMethodsTest, ACrossSlopeWithoutItsSecondLineGivesOnlyTheCentrelinesValues)

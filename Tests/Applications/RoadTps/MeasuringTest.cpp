@@ -144,6 +144,20 @@ TEST_F(MeasuringTest, LinesShowAndTakeLengthsWithTheScaleFactor)
     EXPECT_NEAR(Item(MVI_DefVosStkRef), 9.996, 1e-9);
 }
 
+// A chainage that the definition hands over, as one picked on its map, starts the grid of increments as if typed.
+TEST_F(MeasuringTest, TheChainageFromTheDefinitionStartsTheGridOfIncrements)
+{
+    SetoutModelC& oModel = Begin(SO_StakeStringline);
+    Select("R", LINE_Mid);
+    Stake(150);
+    oModel.SetDouble(MVI_DefStaInc, 20.0);
+    oModel.SetChainage(MVI_DefSta, ActiveCentreline()->GetChainage(53));
+    ActiveMethod()->ComputeDesignPoint(true);
+    m_poScreen = &Start<MeasControllerC>();
+    ASSERT_TRUE(ActiveMethod()->DefineDesignPoint());
+    EXPECT_NEAR(oModel.GetChainage(MVI_DefSta).GetDbl(), 173, 1e-9);
+}
+
 TEST_F(MeasuringTest, DeltaLinesFollowTheStakeMode)
 {
     SetoutModelC& oModel = StartStaking();
