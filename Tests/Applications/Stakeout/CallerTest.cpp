@@ -243,6 +243,35 @@ TEST_F(StakeCaller, TotalStationStakesAGivenPositionUnderAGivenId)
     EXPECT_EQ(oResult.GetDesignPoint().GetClass(), ODM::PC_Control);
 }
 
+/// A given position that is not stored as a point of its own, staked twice under one id: each result names the first
+/// point staked under that id as its design.
+TEST_F(StakeCaller, AGivenIdStakedAgainKeepsTheFirstStakedAsItsDesign)
+{
+    StakeoutModelC& oModel =
+        Prepare<TPS::TpsStakeoutControllerC>({Keys::STORE_CLOSE, Keys::MANUAL_STAKE, Keys::STAKE_POS});
+    oModel.SetValue(Keys::MANUAL_STORE, false);
+    oModel.SetValue(Keys::STAKE_POS_EAST, 1010.5);
+    oModel.SetValue(Keys::STAKE_POS_NORTH, 2000.0);
+    oModel.SetValue(Keys::STAKE_POS_SYSTEM, SDI::SK_Grid);
+    oModel.SetValue(Keys::MANUAL_POINT_ID, StringC("Peg"));
+    std::vector<int> anExitCodes;
+    GUI::StartApplication(std::make_unique<AgainAppC>(std::move(m_poController), anExitCodes, 2));
+    UTL::EventQueueC::Advance(500);
+    Desktop().Settle();
+    PressInTurn({"Distance", "Store"});
+    ASSERT_EQ(anExitCodes.size(), 1U);
+    Set("Point ID", "Peg");
+    PressInTurn({"Distance", "Store"});
+    ASSERT_EQ(anExitCodes.size(), 2U);
+    std::vector<ODM::PointRefC> aoStaked;
+    for (const ODM::PointRefC& oPoint : ODM::SelectPoints(QAF::GetMeasJob(), {.strName = "Peg"}))
+        if (oPoint.GetClass() == ODM::PC_Measured)
+            aoStaked.push_back(oPoint);
+    ASSERT_EQ(aoStaked.size(), 2U);
+    for (const ODM::PointRefC& oStaked : aoStaked)
+        EXPECT_EQ(DbStakeOutPointResultAccessorC(oStaked).GetDesignPoint(), aoStaked.front());
+}
+
 TEST_F(StakeCaller, StoringWithTheDistanceHasItsOwnExitCode)
 {
     StakeoutModelC& oModel = Prepare<TPS::TpsStakeoutControllerC>({Keys::STORE_CLOSE});
