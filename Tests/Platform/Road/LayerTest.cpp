@@ -126,6 +126,24 @@ TEST_F(Layer, FindsEdgesAndAnswersTaps)
     EXPECT_FALSE(oSection.HitEdge({2, 10.3}, 0.3));
 }
 
+TEST_F(Layer, ATapReachesAQuarterOfTheWidthAndTakesTheFirstOfEquals)
+{
+    // The section runs from -4 to 4 m: 1.5 m above the left crossfall is within its reach of 2 m.
+    const SectionC oPlain = CutAtFifty();
+    EXPECT_EQ(oPlain.HitEdge({-2, 11.4}), oPlain.GetEdge(0));
+    // Two lines 6 m right, at 9.5 and 10.5 m: a tap level between them lies as near to each, and takes the first.
+    AddLine("Ditch", 6, 9.5);
+    AddLine("Post", 6, 10.5);
+    const SectionC oSection = CutAtFifty();
+    const NodePtrC spTapped = oSection.HitNode({6.5, 10});
+    ASSERT_TRUE(spTapped);
+    const auto& aspNodes = oSection.GetNodes();
+    const auto itFirst = std::ranges::find_if(
+        aspNodes, [](const NodePtrC& spNode) { return spNode->GetName() == "Ditch" || spNode->GetName() == "Post"; });
+    ASSERT_NE(itFirst, aspNodes.end());
+    EXPECT_EQ(spTapped, *itFirst);
+}
+
 // A tunnel profile's node is not shown in its section, and a result whose plan values are dropped has no distance left.
 TEST(Section, AHiddenLineIsHiddenInItsNodeAndDroppedValuesLeaveNoDistance)
 {

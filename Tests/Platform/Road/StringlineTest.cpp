@@ -334,6 +334,9 @@ TEST(Stringline, ExtensionsAreASwitch)
     EXPECT_EQ(spBefore->GetExtStatus(ALN_Horizontal), EXT_Start);
     EXPECT_EQ(spBefore->GetExtStatus(ALN_Vertical), EXT_Start);
     EXPECT_NEAR(spBefore->GetBasePt().GetZ(), 9, 1e-9);
+    // A chainage past the end, given without its scope, lies on the extension.
+    EXPECT_EQ(spLine->GetScopes(310).size(), 1U);
+    EXPECT_NEAR(spLine->GetDistance(ChainageC(310)).GetDbl(), 310, 1e-9);
     EXPECT_EQ(spLine->Evaluate(290)->GetExtStatus(ALN_Horizontal), EXT_None);
     EXPECT_EQ(spLine->Evaluate(290)->GetInfo()->GetStartDistance(ALN_Vertical), 280.0);
     EXPECT_EQ(spLine->IntersectNearest({At(400, 7), PI / 2, 1})->GetExtStatus(ALN_Horizontal), EXT_End);
@@ -568,6 +571,13 @@ TEST(Stringline, APathThatStartsAtALowerStationOpensAScope)
     const StringlinePtrC spLine = MakeLine(spCurve, {.adPartStations = {500, 20}});
     EXPECT_EQ(spLine->GetChainage(spLine->ProjectPointToCurve(At(160, 1)).at(0)->GetDistance2D()), ChainageC(30, 1));
     EXPECT_EQ(spLine->ProjectPointToCurve(At(120, 1)).at(0)->GetExtStatus(ALN_Horizontal), EXT_Gap);
+
+    // A third path from 250, at 90: past the jump back to 20, the second path ends at 70, so a gap of 20 leads to it,
+    // in the same scope.
+    spCurve->AddSegment(GMP::LineC(At(250, 0), At(300, 0)));
+    const StringlinePtrC spThree = MakeLine(spCurve, {.adPartStations = {500, 20, 90}});
+    EXPECT_EQ(spThree->GetChainage(spThree->ProjectPointToCurve(At(260, 1)).at(0)->GetDistance2D()), ChainageC(100, 1));
+    EXPECT_EQ(spThree->ProjectPointToCurve(At(220, 1)).at(0)->GetExtStatus(ALN_Horizontal), EXT_Gap);
 }
 
 TEST(Stringline, DegenerateInputGivesNothing)
