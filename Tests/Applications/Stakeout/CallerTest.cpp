@@ -272,6 +272,16 @@ TEST_F(StakeCaller, AGivenIdStakedAgainKeepsTheFirstStakedAsItsDesign)
         EXPECT_EQ(DbStakeOutPointResultAccessorC(oStaked).GetDesignPoint(), aoStaked.front());
 }
 
+/// A design point of several codes hands its first to the point to be stored.
+TEST_F(StakeCaller, TheFirstOfTheDesignsCodesIsProposed)
+{
+    m_oP2.SetCodes({{{"Kerb"}}, {{"Tree"}}});
+    StakeoutModelC& oModel = Prepare<TPS::TpsStakeoutControllerC>({});
+    oModel.SetValue(Keys::POINT_SELECT, StringC("P2"));
+    Run();
+    EXPECT_EQ(oModel.GetSurveyModel().GetCode().strName, "Kerb");
+}
+
 TEST_F(StakeCaller, StoringWithTheDistanceHasItsOwnExitCode)
 {
     StakeoutModelC& oModel = Prepare<TPS::TpsStakeoutControllerC>({Keys::STORE_CLOSE});
