@@ -132,6 +132,17 @@ TEST_F(Features, LinesFollowTheirMovedPoints)
     const auto spTurned = GMP::DynamicCast<GMP::Polyline2DC>(FeatureManagerC::GetCurrentGeometry(oDitch));
     ASSERT_TRUE(spTurned);
     EXPECT_NEAR(spTurned->GetLength(), 7.5 * std::numbers::pi, 1e-9);
+
+    // A line in 3D takes a height measured again where the plan stays.
+    const std::array aoRaised{AddPoint("G", 0, 20, 10), AddPoint("H", 10, 20, 20)};
+    const auto spWall = GMP::MakeCounted<GMP::Polyline3DC>();
+    spWall->AddSegment(GMP::LineC(VertexOf(aoRaised[0]), VertexOf(aoRaised[1])));
+    const FeatureRefC oWall = m_oJob.Add(DbFeatureC{{"Wall"}, spWall});
+    aoRaised[1].Modify([](DbPointC& oPoint) { oPoint.oPosition.dHeight = 25; });
+    const auto spRaised = GMP::DynamicCast<GMP::Polyline3DC>(FeatureManagerC::GetCurrentGeometry(oWall));
+    ASSERT_TRUE(spRaised);
+    EXPECT_EQ(spRaised->GetToPoint().GetZ(), 25);
+    EXPECT_EQ(spRaised->GetFromPoint().GetZ(), 10);
 }
 
 TEST_F(Features, ARoadKeepsItsOrderAndItsStations)

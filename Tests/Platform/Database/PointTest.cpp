@@ -37,10 +37,12 @@ TEST_F(Points, ComeBackAsStored)
 TEST_F(Points, TheViewFollowsTheCoordinateSystem)
 {
     m_oJob.Add(DbPointC{"G", SDI::PositionC::FromGeodetic(0, 9 * DEGREE, 100)});
+    m_oJob.Add(DbPointC{"K", SDI::PositionC::FromGeodetic(0, 9 * DEGREE, 100, SDI::DT_Local)});
     AddPoint("L", 21530000.0001, 5, UNDEFINED);
     AddPoint("Gone").SetFlags(PF_Deleted);
     constexpr const char* QUERY =
-        "SELECT name, round(east, 4), round(north, 4), round(height, 4), class FROM points ORDER BY name";
+        "SELECT name, round(east, 4), round(north, 4), round(height, 4), class FROM points WHERE name <> 'K' ORDER BY "
+        "name";
     // Without a system a WGS84 position has neither place nor height in the grid.
     EXPECT_THAT(ReadFromOutside(QUERY), ElementsAre("G||||15", "L|21530000.0001|5.0||15"));
 
@@ -52,6 +54,9 @@ TEST_F(Points, TheViewFollowsTheCoordinateSystem)
     EXPECT_THAT(ReadFromOutside(QUERY), ElementsAre("G|500000.0|0.0|102.5|15", "L|21530000.0001|5.0||15"));
     EXPECT_EQ(FindNearestPoint(m_oJob, SDI::PositionC::FromEastNorth(499000, 0)).GetName(), "G");
     EXPECT_EQ(FindPoint(m_oJob, "G").GetPosition().GetLongitude(), 9 * DEGREE);
+    // A place in the local datum, added before there was a grid, gets one too: the local datum of the zone is WGS84.
+    EXPECT_THAT(ReadFromOutside("SELECT round(east, 4), round(north, 4) FROM points WHERE name = 'K'"),
+                ElementsAre("500000.0|0.0"));
 
     // A change of system that is undone leaves the job converting with the one it keeps.
     {
@@ -89,7 +94,7 @@ TEST_F(Points, AreSortedSearchedAndRankedByName)
 TEST_F(Points, AreFiltered)
 {
     const ApplicationRefC oRun = m_oJob.Add(DbApplicationC{});
-    AddPoint("A1", 10, 10, 1).SetFlags(PF_Staked);
+    AddPoint("A1", 10, 10, 1).SetFlags(PF_Staked | PF_UsedByCogo);
     AddPoint("A2", 13, 14, UNDEFINED, PC_Reference).SetCodes({{{"Tree"}}});
     const PointRefC oMeasured = m_oJob.Add(DbPointC{.strName = "B",
                                                     .oPosition = SDI::PositionC::FromHeight(5),
@@ -97,7 +102,7 @@ TEST_F(Points, AreFiltered)
                                                     .dTime = 10,
                                                     .oApplication = oRun});
     m_oJob.Add(DbMeasurementC{oMeasured});
-    AddPoint("a1", 14, 14, 1, PC_Navigated);
+    AddPoint("a1", 14, 14, 1, PC_Navigated).SetFlags(PF_UsedByCogo);
 
     const std::pair<PointFilterC, const char*> aoCases[] = {
         {{.strNameMask = "a?"}, "A1 A2 a1"},
@@ -106,6 +111,8 @@ TEST_F(Points, AreFiltered)
         {{.nClassMask = 0x60}, "B a1"},
         {{.nClassMask = 8}, "A2"},
         {{.nRequiredFlags = PF_Staked}, "A1"},
+        // Of two flags required, a1 carries one.
+        {{.nRequiredFlags = PF_Staked | PF_UsedByCogo}, "A1"},
         {{.nExcludedFlags = PF_Staked}, "A2 B a1"},
         {{.oApplication = oRun}, "B"},
         {{.eSensor = SDI::SENSOR_Tps}, "B"},
@@ -237,16 +244,24 @@ TEST_F(Points, ACrowdedMapShowsTheRecordOfEveryCellWhereverTheGridLiesAndRuns)
     }
 }
 
-// A name measured in one cell and held as a control point in the other is shown once, where the control point lies.
+// A name measured in one cell and held as a control point in the other is shown once, where the control point lies;
+// once the control point is deleted, where the measurement lies.
 TEST_F(Points, ACrowdedMapShowsOnlyTheFirstRankingRecordOfAName)
 {
-    AddPoint("Q", 1005, 5003);
+    const PointRefC oControl = AddPoint("Q", 1005, 5003);
     AddPoint("Q", 1015, 5003, UNDEFINED, PC_Measured);
-    const SpreadPointsC oSpread =
-        ReadSpreadPoints(m_oJob, ExtentC{1000, 5000, 1020, 5006}, PlanGridC{1000, 5000, 10, 6, 2, 1});
-    ASSERT_EQ(oSpread.aoPoints.size(), 1U);
-    EXPECT_EQ(oSpread.aoPoints[0].dEast, 1005);
-    EXPECT_EQ(oSpread.nInGrid, 2U);
+    const auto fnShown = [&] {
+        const SpreadPointsC oSpread =
+            ReadSpreadPoints(m_oJob, ExtentC{1000, 5000, 1020, 5006}, PlanGridC{1000, 5000, 10, 6, 2, 1});
+        EXPECT_EQ(oSpread.nInGrid, 2U);
+        std::vector<double> adEast;
+        for (const PlacedPointC& oPoint : oSpread.aoPoints)
+            adEast.push_back(oPoint.dEast);
+        return adEast;
+    };
+    EXPECT_THAT(fnShown(), ElementsAre(1005));
+    oControl.SetFlags(PF_Deleted);
+    EXPECT_THAT(fnShown(), ElementsAre(1015));
 }
 
 // A map reads the records of a box one by one while they are no more than its limit, those flagged as deleted among

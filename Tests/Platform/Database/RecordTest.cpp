@@ -111,6 +111,8 @@ TEST_F(Records, ASetupResultComesBackAsStored)
     oResult.dPreviousHeight = 412.5;
     oResult.strResectionType = "Helmert";
     oResult.eHeightWeighting = DbSetupResultC::HW_DistanceSquared;
+    // Computed a second time, the set-up's result is the later one.
+    m_oJob.Add(DbSetupResultC{oResult.oApplication});
     m_oJob.Add(oResult);
     const DbSetupResultC oRead = FindSetupResult(oResult.oApplication).Get();
     EXPECT_EQ(std::tuple(oRead.nFlags, oRead.dScale, oRead.nBacksightCount, oRead.dStdDev),
