@@ -181,15 +181,18 @@ ODM::PointRefC StakeoutControllerC::FindNearestPoint(const SDI::PositionC& oFrom
     return oNearest;
 }
 
-/// Steps the list, over deleted points and the one that has just been stored. At its end the target stays.
+/// Steps the list, over deleted points, the one that has just been stored and every other point that a stakeout
+/// stored: where design and measurement share a job, the list holds them too. At its end the target stays.
 void StakeoutControllerC::GoToNextPoint()
 {
     QAF::PointListIteratorC& oPoints = GetStakePage().GetDMPtCtrl().GetIterator();
     const int nCurrent = oPoints.GetIndex();
     const ODM::PointRefC& oStored = GetMeasurement().GetMeasResult().GetStoredPoint();
-    while (oPoints.Advance())
-        if (oPoints.GetCurrentPoint() != oStored && ReadPoint(oPoints.GetCurrentPoint()))
+    while (oPoints.Advance()) {
+        const std::optional<ODM::DbPointC> oRecord = ReadPoint(oPoints.GetCurrentPoint());
+        if (oPoints.GetCurrentPoint() != oStored && oRecord && oRecord->eSource != ODM::PS_Staked)
             return;
+    }
     oPoints.MoveTo(nCurrent);
 }
 
