@@ -274,6 +274,17 @@ TEST_F(MeasuringTest, TheBullsEyeDrawsTheToleranceOfTheCheckThatIsChosen)
     ActiveSettings().GetSubject().Notify(EV_SettingsConfirmed);
     oGuide.Update();
     EXPECT_FALSE(oGuidance.IsInPlanTolerance());
+
+    // With a scale factor the limits are on the ground, as the quality check has them: 10.003 mm on the grid is less.
+    ActiveSettings().SetItemVal(SettingsT::MI_bApplyScaleFactor, true);
+    ActiveSettings().SetItemVal(SettingsT::MI_dScaleFactor, 0.9996);
+    ActiveSettings().GetSubject().Notify(EV_SettingsConfirmed);
+    Shoot(At(150.010003, 3.482, -0.105));
+    oGuide.Update();
+    EXPECT_TRUE(oGuidance.IsInPlanTolerance());
+    SetoutModelC::ToleranceTextsT aTexts;
+    EXPECT_TRUE(ActiveSetoutModel()->CheckTolerance(aTexts));
+    EXPECT_EQ(aTexts, SetoutModelC::ToleranceTextsT{});
 }
 
 TEST_F(MeasuringTest, AStartFromAnotherApplicationTakesTheTerrainModelThatItNames)

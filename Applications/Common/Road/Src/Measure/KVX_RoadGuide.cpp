@@ -67,11 +67,13 @@ void RoadGuideC::ReadTolerances()
     const SettingsT& oSettings = ActiveSettings();
     const int nType =
         oSettings.GetItemBool(SettingsT::MI_bQualityCheck) ? oSettings.GetItemInt(SettingsT::MI_nQualityCheckType) : 0;
+    // The plan limits are distances on the ground, as the quality check takes them; the guide measures on the grid.
+    const auto OnGrid = [&](int nLimitId) { return oSettings.GetItemDouble(nLimitId) / GetScaleFactor(); };
     if (nType == QUAL_ChOffHt || nType == QUAL_ChOff || nType == QUAL_Profile)
-        m_oGuidance.SetToleranceFigure(GuidanceC::TF_Box, oSettings.GetItemDouble(SettingsT::MI_dChainageLimit),
-                                       oSettings.GetItemDouble(SettingsT::MI_dOffsetLimit));
+        m_oGuidance.SetToleranceFigure(GuidanceC::TF_Box, OnGrid(SettingsT::MI_dChainageLimit),
+                                       OnGrid(SettingsT::MI_dOffsetLimit));
     else if (nType == QUAL_PosHt || nType == QUAL_Pos)
-        m_oGuidance.SetToleranceFigure(GuidanceC::TF_Circle, oSettings.GetItemDouble(SettingsT::MI_dPositionLimit));
+        m_oGuidance.SetToleranceFigure(GuidanceC::TF_Circle, OnGrid(SettingsT::MI_dPositionLimit));
     else
         m_oGuidance.SetToleranceFigure(GuidanceC::TF_None);
 
