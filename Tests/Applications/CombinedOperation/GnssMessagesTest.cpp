@@ -224,6 +224,9 @@ TEST(GnssMessages, ASearchAllRoundBeginsFromTheDirectionItWasGiven)
         {TPS::AreaSearchC::SM_RoundRight, true, true, 1.0 - 1.51 * dGon, 1.0 - 1.52 * dGon},
         {TPS::AreaSearchC::SM_RoundLeft, true, false, 1.0 + 1.52 * dGon, 1.0 + 1.51 * dGon},
         {TPS::AreaSearchC::SM_RoundRight, false, true, 3.0 - 1.51 * dGon, 3.0 - 1.52 * dGon},
+        // Without a direction given, each code turns its own way from the telescope.
+        {TPS::AreaSearchC::SM_RoundRight2, false, true, 3.0 - 1.51 * dGon, 3.0 - 1.52 * dGon},
+        {TPS::AreaSearchC::SM_RoundLeft, false, false, 3.0 + 1.52 * dGon, 3.0 + 1.51 * dGon},
     };
     for (const CaseC& oCase : aoCases) {
         WindowHostC oHost;
