@@ -15,8 +15,9 @@ protected:
     TST::DataDirectoryC m_oFolder;
 };
 
-/// Writes each hook into a shared log. "stop" stops, "throw" makes its "Item" children plain and throws, "scope" makes
-/// them plain, and "twice" does so in two steps.
+/// Writes each hook into a shared log and keeps the attributes but "name", which it takes itself. "stop" stops, "throw"
+/// makes its "Item" children plain and throws, "scope" makes them plain, and "twice" does so in two steps, with its
+/// "Other" children made plain between them.
 class LoggingC : public DocObjectC {
 public:
     explicit LoggingC(std::string& strLog) : m_strLog(strLog) {}
@@ -25,7 +26,8 @@ protected:
     void OnAttribute(const StringC& strName, const StringC& strValue) override
     {
         Log("@" + strName + "=" + strValue);
-        DocObjectC::OnAttribute(strName, strValue);
+        if (strName != "name")
+            DocObjectC::OnAttribute(strName, strValue);
     }
 
     void OnElementBegin() override
@@ -33,8 +35,10 @@ protected:
         Log("<" + GetTag());
         if (GetTag() == "scope" || GetTag() == "throw" || GetTag() == "twice")
             RegisterChildCreator("Item", CreateAnyXMLDocObject);
-        if (GetTag() == "twice")
+        if (GetTag() == "twice") {
+            RegisterChildCreator("Other", CreateAnyXMLDocObject);
             RegisterChildCreator("Item", CreateAnyXMLDocObject);
+        }
         if (GetTag() == "throw")
             throw std::logic_error("from the hook");
     }
@@ -94,8 +98,8 @@ TEST_F(ControllerTest, CreatorsHoldAtAnyDepthThroughPrefixesAndComeBackAfterASco
 {
     std::string strLog;
     ControllerC oController(
-        Put("<r><p><Item/></p><scope><Item/></scope><twice><Item/></twice><lx:Item/><other:Item/><S><Item/></S><lx:S>"
-            "<Item/></lx:S></r>"));
+        Put("<r><p><Item/></p><scope><Item/></scope><twice><Item/></twice><Other/><lx:Item/><other:Item/><S><Item/></S>"
+            "<lx:S><Item/></lx:S></r>"));
     EXPECT_FALSE(oController.RegisterCreator("Item", Logging(strLog)));
     oController.RegisterCreator("scope", Logging(strLog));
     oController.RegisterCreator("twice", Logging(strLog));
@@ -252,6 +256,8 @@ TEST_F(ControllerTest, TextsAreDecodedKeptWholeAndOutliveTheController)
         {"<r>a,<x>no</x><![CDATA[<b>]]><!-- no -->&#65;\n<x/>\n<x/>\n</r>", "a,<b>A\n"},
         // A carriage return between children is white space too.
         {"<r>A&#13;<x/>&#13;<x/>&#13;</r>", "A\r"},
+        // Only white space after a child is dropped, not a text that holds a blank.
+        {"<r>one <x/>two three</r>", "one two three"},
         {"<r>" + strLong + "</r>", strLong},
     };
     for (const auto& [strFile, strText] : CASES) {
@@ -327,8 +333,10 @@ TEST_F(ControllerTest, EachElementKeepsItsTagAndNameBeyondThousandsOfTagsAndInCo
             EXPECT_EQ(oOwn.GetName(), nullptr);
     }
 
+    arRead[0]->SetText("kept");
     DocObjectC oCopy(*arRead[0]);
     EXPECT_EQ(oCopy.GetNameOrEmpty(), "n0");
+    EXPECT_EQ(oCopy.GetText(), "kept");
     oCopy.SetName("other");
     oCopy.SetAttribute("k", "v");
     EXPECT_EQ(oCopy.GetTag(), "t0");
@@ -405,7 +413,7 @@ TEST_F(ControllerTest, KeptElementsOfEverySizeStayWholeWhileOthersAreMadeAndDrop
 
 TEST_F(ControllerTest, WrittenObjectsReadBack)
 {
-    const StringC strAwkward = "a<b>&\"c\"\tü\n";
+    const StringC strAwkward = "a<b>&\"c\"\tü\r\n";
     DocObjectC oRoot("r");
     const DocObjectRefT rChild = new DocObjectC("c");
     rChild->SetAttribute("k", "first");
