@@ -52,24 +52,30 @@ TEST_F(QsrFileTest, ReadsALineAndAnArcWithAProfile)
 
 TEST_F(QsrFileTest, ATransitionBetweenTwoLeftHandArcs)
 {
-    // From (0, 0), turning left from radius 200 to radius 100 over 30 m: both radii are negative in
-    // the file, the end one in word 74; the end point is worked out from the curve itself, to the millimetre.
-    GMP::ClothoidC oCurve;
-    ASSERT_EQ(oCurve.Create({0, 0}, 0, 200, 100, 30, false), GMP::GMP_OK);
-    const long lEndX = std::lround(oCurve.GetToPoint().GetX() * 1000);
-    const long lEndY = std::lround(oCurve.GetToPoint().GetY() * 1000);
-    std::string strIn = Record(0, 0, 0, "CURVEIN", -200000);
-    strIn.insert(strIn.size() - 2, Word(74, "-100000"));
-    QpxReference2DC oReference(RK_Polyline2D, false);
-    ASSERT_TRUE(QpxQsrAlignmentFileC()
-                    .Read(oReference, Write(ALIGNMENT_HEADER + strIn + Record(30000, lEndX, lEndY, "EOP")))
-                    .IsOK());
-    ASSERT_EQ(oReference.GetSegmentCount(), 1);
-    const auto& oRead = static_cast<const GMP::TransitionCurveC&>(*oReference.GetSegment(0));
-    EXPECT_FALSE(oRead.IsClockwise());
-    EXPECT_NEAR(std::abs(oRead.GetStartRadius()), 200, 1e-9);
-    EXPECT_NEAR(std::abs(oRead.GetEndRadius()), 100, 1e-9);
-    EXPECT_NEAR(oRead.GetLength(), 30, 1e-9);
+    // From (0, 0), turning left from radius 200 to radius 100 over 30 units: both radii are negative in the file, the
+    // end one in word 74; the end point is worked out from the curve itself, to the thousandth. In a file in feet all
+    // three are feet, where a foot is 1 / 3.28083333333 m.
+    for (const auto& [cUnit, dMetresPerUnit] : {std::pair{'0', 1.0}, {'1', 1 / 3.28083333333}}) {
+        SCOPED_TRACE(cUnit);
+        GMP::ClothoidC oCurve;
+        ASSERT_EQ(oCurve.Create({0, 0}, 0, 200 * dMetresPerUnit, 100 * dMetresPerUnit, 30 * dMetresPerUnit, false),
+                  GMP::GMP_OK);
+        const long lEndX = std::lround(oCurve.GetToPoint().GetX() / dMetresPerUnit * 1000);
+        const long lEndY = std::lround(oCurve.GetToPoint().GetY() / dMetresPerUnit * 1000);
+        std::string strIn = Record(0, 0, 0, "CURVEIN", -200000, cUnit);
+        strIn.insert(strIn.size() - 2, Word(74, "-100000", cUnit));
+        QpxReference2DC oReference(RK_Polyline2D, false);
+        ASSERT_TRUE(
+            QpxQsrAlignmentFileC()
+                .Read(oReference, Write(ALIGNMENT_HEADER + strIn + Record(30000, lEndX, lEndY, "EOP", 0, cUnit)))
+                .IsOK());
+        ASSERT_EQ(oReference.GetSegmentCount(), 1);
+        const auto& oRead = static_cast<const GMP::TransitionCurveC&>(*oReference.GetSegment(0));
+        EXPECT_FALSE(oRead.IsClockwise());
+        EXPECT_NEAR(std::abs(oRead.GetStartRadius()), 200 * dMetresPerUnit, 1e-9);
+        EXPECT_NEAR(std::abs(oRead.GetEndRadius()), 100 * dMetresPerUnit, 1e-9);
+        EXPECT_NEAR(oRead.GetLength(), 30 * dMetresPerUnit, 1e-9);
+    }
 }
 
 TEST_F(QsrFileTest, SaysWhatIsWrong)

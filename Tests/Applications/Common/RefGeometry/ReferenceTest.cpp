@@ -160,6 +160,15 @@ TEST(Reference, KindsAtVerticesEndsAndExtensions)
     EXPECT_EQ(oSpiralled.GetDesignPoint().m_nSegmentIndex, 1);
     GMP::ClothoidC oEntry;
     ASSERT_EQ(oEntry.Create({0, 0}, 0, UNDEFINED, 100, 20, true), GMP::GMP_OK);
+    // Out of a 10 m straight into that transition: the vertex starts the transition, it is no angle point.
+    QpxReference2DC oIntoSpiral(RK_Polyline2D, false);
+    const GMP::LineC oLead({0, -10}, {0, 0});
+    ASSERT_EQ(oIntoSpiral.AddSegment(&oLead), 0);
+    ASSERT_EQ(oIntoSpiral.AddSegment(&oEntry), 0);
+    oIntoSpiral.CreateExtensions();
+    ASSERT_EQ(oIntoSpiral.ComputePoint(10, 0, oAtJoint), 0);
+    EXPECT_EQ(oIntoSpiral.GetDesignPoint().m_eType, DPT_Invalid);
+    EXPECT_EQ(oIntoSpiral.GetDesignPoint().m_nSegmentIndex, 1);
     double dRadius = -1;
     EXPECT_FALSE(oSpiralled.GetRadius(&oEntry, &dRadius, nullptr, false));
     EXPECT_EQ(dRadius, 0);
@@ -606,6 +615,7 @@ TEST(Reference3D, ConvertsFromTwoDimensionsAndComparesBothParts)
     ASSERT_TRUE(oReference.GetHeight(100, 125, &dHeight));
     EXPECT_NEAR(dHeight, 11, 1e-9);
     const QpxReference2DC& oProfile = *oReference.GetVerticalAlignment();
+    EXPECT_EQ(oProfile.GetStartChainage(), 100);
     ASSERT_EQ(oProfile.GetSegmentCount(), 2);
     EXPECT_TRUE(IsNear(oProfile.GetSegment(1)->GetFromPoint(), 50, 12, 1e-12));
     EXPECT_TRUE(IsNear(oProfile.GetSegment(1)->GetToPoint(), 80, 11, 1e-12));
@@ -638,8 +648,12 @@ TEST(Reference3D, ConvertsFromTwoDimensionsAndComparesBothParts)
 
 TEST(Reference3D, TheCentreLineTakesTheImportedLinesStartChainage)
 {
-    // A centre line from chainage 0 takes a flat line from chainage 250: its plan, its start, and no profile.
+    // A centre line from chainage 0, with a profile, takes a flat line from chainage 250: its plan, its start, and
+    // no profile.
     QpxReference3DC oCentreLine(RK_Polyline3D);
+    const GMP::LineC oGrade({0, 10}, {100, 12});
+    ASSERT_EQ(oCentreLine.GetVerticalAlignment()->AddSegment(&oGrade), 0);
+    ASSERT_FALSE(oCentreLine.GetVerticalAlignment()->IsEmpty());
     QpxReference2DC oImported = MakeLineAndArc();
     oImported.SetStartChainage(250);
     ASSERT_EQ(oCentreLine.ImportIntoCenterLine(&oImported), 0);
