@@ -58,6 +58,24 @@ TEST_F(ImportTest, ALineWithHeightsComesInWithAProfileIfTheSurveyorWants)
     EXPECT_EQ(m_poModel->m_strRememberedReferenceName, "L1");
 }
 
+TEST_F(ImportTest, AnAreaWithHeightsIsOfferedAProfileAsALineIs)
+{
+    // A closed triangle whose corners stand at 10, 11 and 12 m; kept flat when the surveyor declines.
+    auto spArea = GMP::MakeCounted<GMP::Area2DC>();
+    spArea->AddSegment(GMP::LineC({0, 0, 10}, {30, 0, 11}));
+    spArea->AddSegment(GMP::LineC({30, 0, 11}, {30, 40, 12}));
+    spArea->AddSegment(GMP::LineC({30, 40, 12}, {0, 0, 10}));
+    QAF::WriteToJob([&] { QpxModelC::CreateFeature(m_oControl, "PAD", spArea); });
+    m_poModel->m_strRememberedReferenceName = "PAD";
+    Start<QpxImportReferenceControllerC>(m_poModel);
+    EXPECT_EQ(Line("Line").strValue, "PAD");
+    m_astrAnswers = {"No", "No"};
+    Press("OK");
+    EXPECT_EQ(TakeMessages(), (std::vector<int>{MSG_Make3D, MSG_Imported}));
+    ASSERT_TRUE(FindInMeasJob("PAD"));
+    EXPECT_EQ(FindInMeasJob("PAD").GetGeometry<GMP::PolycurveC>()->GetGeometryType(), RK_Area2D);
+}
+
 TEST_F(ImportTest, AnotherCoordinateSystemIsRefusedOnlyWhereTheLineIsStored)
 {
     m_oControl.SetCoordinateSystem(CVT::CoordinateSystemC::Utm(32, CVT::HS_North));

@@ -102,6 +102,44 @@ TEST_F(ModelTest, StoringAskAndWritesTheChainagesOnEveryRewrite)
     EXPECT_EQ(TakeMessages(), std::vector<int>{MSG_Overwrite});
     EXPECT_NEAR(oRecord.GetStartChainage(), 70, 1e-9);
     EXPECT_NEAR(oRecord.GetEndChainage(), 110, 1e-9);
+
+    // The stored line run on by 25 m to the east is the same line grown longer: stored without a question.
+    auto poLonger = std::make_unique<QpxReference2DC>(RK_Polyline2D, false);
+    const GMP::LineC oOnward({0, 40}, {25, 40});
+    poLonger->AddSegment(&oLine);
+    poLonger->AddSegment(&oOnward);
+    poLonger->SetStartChainage(70);
+    poLonger->SetReferenceName("SOUTH");
+    m_oModel.SetReferenceGeometry(std::move(poLonger));
+    EXPECT_EQ(m_oModel.StoreReference(QAF::GetMeasJob(), true), oFeature);
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_NEAR(oRecord.GetLength(), 65, 1e-9);
+    EXPECT_NEAR(oRecord.GetEndChainage(), 135, 1e-9);
+    EXPECT_EQ(oFeature.GetGeometry<GMP::PolycurveC>()->GetSegmentCount(), 2u);
+}
+
+TEST_F(ModelTest, A3DAreaStoredAsALineIsNoLongerMarkedAnArea)
+{
+    // A closed triangle of sides 30, 40 and 50 m, rising from 10 m to 12 m along its 120 m.
+    const GMP::LineC oSouth({0, 0}, {30, 0});
+    const GMP::LineC oEast({30, 0}, {30, 40});
+    const GMP::LineC oBack({30, 40}, {0, 0});
+    const GMP::LineC oRise({0, 10}, {120, 12});
+    for (const bool bAsLines : {false, true}) {
+        auto poArea = std::make_unique<QpxReference3DC>(RK_Area3D);
+        for (const GMP::LineC* poSide : {&oSouth, &oEast, &oBack})
+            poArea->AddSegment(poSide);
+        poArea->GetVerticalAlignment()->AddSegment(&oRise);
+        poArea->SetReferenceName(bAsLines ? "PADLINE" : "PAD");
+        m_oModel.SetReferenceGeometry(std::move(poArea));
+        m_oModel.m_bStoreAreasAsLines = bAsLines;
+        const ODM::FeatureRefC oStored = m_oModel.StoreReference(QAF::GetMeasJob(), true);
+        ASSERT_TRUE(oStored) << bAsLines;
+        QpxFeatureAccessorC oRecord;
+        oRecord.Attach(oStored);
+        EXPECT_EQ(oRecord.Find(QpxFeatureAccessorC::Area3D), !bAsLines) << bAsLines;
+        EXPECT_NEAR(oRecord.GetLength(), 120, 1e-9) << bAsLines;
+    }
 }
 
 TEST_F(ModelTest, LoadingRefusesWhatCannotServe)
@@ -142,6 +180,10 @@ TEST_F(ModelTest, LoadingRefusesWhatCannotServe)
     });
     ASSERT_TRUE(m_oModel.CreateReferenceGeometry(oGrown));
     EXPECT_NEAR(oGrownRecord.GetLength(), 25, 1e-9);
+    EXPECT_NEAR(oGrownRecord.GetEndChainage(), 25, 1e-9);
+    // And the end chainage alone, left at 30 by an older store though the start and the length are right.
+    QAF::WriteToJob([&] { oGrownRecord.SetEndChainage(30); });
+    ASSERT_TRUE(m_oModel.CreateReferenceGeometry(oGrown));
     EXPECT_NEAR(oGrownRecord.GetEndChainage(), 25, 1e-9);
 
     // A full disk while they are renewed fails the load, though the line itself could be read.
@@ -298,6 +340,10 @@ TEST_F(ModelTest, TheReferencesListSortsSearchesAndFiltersByKind)
     EXPECT_EQ(poList->GetSelectedId(), 1);
     EXPECT_TRUE(poList->Search("AREA"));
     EXPECT_EQ(poList->GetRowData()->m_strType, StringC(V_AREA));
+    // A line deleted from the job meanwhile makes the list outdated too.
+    EXPECT_FALSE(poList->IsListOutdated());
+    QAF::WriteToJob([&] { poList->GetRowDataAt(2)->m_oFeature.SetFlags(ODM::FF_Deleted); });
+    EXPECT_TRUE(poList->IsListOutdated());
     ASSERT_TRUE(poList->MoveToEnd());
     ASSERT_TRUE(poList->RemoveSelectedRow());
     EXPECT_EQ(poList->GetElementStr(), "AREA");
@@ -404,6 +450,9 @@ TEST_F(ModelTest, AFailedStoreOfTheChainagesIsShownAndTheScreenStays)
     UTL::RefPtrC<QpxReferencesListIteratorC> poList(new QpxReferencesListIteratorC(*poModel));
     ASSERT_TRUE(poModel->CreateReferenceGeometry(oLine));
     TakeMessages();
+    std::vector<int> aHeard;
+    OBS::ObserverC oObserver{[&](int nCode, int) { aHeard.push_back(nCode); }};
+    oObserver.Attach(poModel->GetSubject());
     auto& oController = Start<QpxHzReferenceControllerC>(poModel);
     Set("End chainage", "140");
     ODM::FailWrites(100);
@@ -420,6 +469,15 @@ TEST_F(ModelTest, AFailedStoreOfTheChainagesIsShownAndTheScreenStays)
     oRecord.Attach(oLine);
     EXPECT_NEAR(oRecord.GetStartChainage(), 100, 1e-9);
     EXPECT_NEAR(oRecord.GetEndChainage(), 140, 1e-9);
+    EXPECT_EQ(aHeard, std::vector<int>{QpxModelC::NI_ChainageShifted});
+
+    // Moved back to start at 60: a shift of -40, announced as well.
+    Start<QpxHzReferenceControllerC>(poModel);
+    Set("Start chainage", "60");
+    Press("OK");
+    EXPECT_NEAR(poModel->m_dChainageShift, -40, 1e-9);
+    EXPECT_NEAR(oRecord.GetStartChainage(), 60, 1e-9);
+    EXPECT_EQ(aHeard, (std::vector<int>{QpxModelC::NI_ChainageShifted, QpxModelC::NI_ChainageShifted}));
 }
 
 TEST_F(ModelTest, ARoadJobsLineStartsAtItsStationPlusTheShift)
