@@ -171,6 +171,30 @@ TEST(BasePoint, AnAnglePointAfterAnArcIsReferredToTheArcsEndTangent)
     EXPECT_NEAR(oBase.dOffset, -3, 1e-9);
 }
 
+TEST(BasePoint, AStraightsEndKindIsGivenUpWhenTheFootLeavesTheStraight)
+{
+    // North 10 m from (0, 0) at the start, then a tangent clockwise quarter of radius 10: the straight reaches back
+    // before its start, not on beyond its end. A foot behind the start takes the kind for a straight's end; a foot
+    // past the end, where the arc carries it, gives that kind up again, and says so.
+    QpxReference2DC oReference(RK_Polyline2D, false);
+    const GMP::LineC oNorth({0, 0}, {0, 10});
+    GMP::CircularArcC oBend;
+    ASSERT_EQ(oBend.Create({0, 10}, {10, 20}, 10, true), GMP::GMP_OK);
+    oReference.AddSegment(&oNorth);
+    oReference.AddSegment(&oBend);
+    oReference.CreateExtensions();
+    QpxBasePointCalculatorC oCalculator(&oReference);
+    ASSERT_TRUE(oCalculator.SetDesignPoint({0, 5}, DPT_POT, 5, 0));
+    ASSERT_EQ(Refer(oCalculator, {-3, -2}).nResult, 0);
+    EXPECT_EQ(oCalculator.GetManager().GetCurrentPoint().m_eType, DPT_POTX);
+    std::vector<int> anEvents;
+    OBS::ObserverC oObserver([&](int nEvent, int /*nValue*/) { anEvents.push_back(nEvent); });
+    oObserver.Attach(oCalculator.GetManager().GetSubject());
+    Refer(oCalculator, {-3, 12});
+    EXPECT_EQ(oCalculator.GetManager().GetCurrentPoint().m_eType, DPT_POT);
+    EXPECT_EQ(anEvents, std::vector<int>{QpxDesignPointsManagerC::EV_TypeSwitched});
+}
+
 TEST(BasePoint, AnArcsMiddleTakesItsTangentOnlyAtAKink)
 {
     // North 10 m from (0, 0), then a clockwise quarter of radius 10; the middle of the arc is current, and the

@@ -158,12 +158,11 @@ TEST(DesignPoints, ACopyHasPointsOfItsOwn)
     EXPECT_EQ(oStepped.GetDesignPoints().size(), ulPoints);
 }
 
-TEST(DesignPoints, AClosedAreaTurnsAtItsStartAndItsEnd)
+/// A square run clockwise from (0, 0), north first, from chainage 10; 2 m to the left is outside every corner.
+/// Start and end are the corner between the last side, running west, and the first: the start gets the corner
+/// of the offset lines on the forward tangent, 2 before it, the end on the back tangent, 2 beyond it.
+void ExpectAClosedSquareTurns(QpxReference2DC& oReference)
 {
-    // A square run clockwise from (0, 0), north first, from chainage 10; 2 m to the left is outside every corner.
-    // Start and end are the corner between the last side, running west, and the first: the start gets the corner
-    // of the offset lines on the forward tangent, 2 before it, the end on the back tangent, 2 beyond it.
-    QpxReference2DC oReference(RK_Area2D, false);
     for (const auto& [dX1, dY1, dX2, dY2] : {std::tuple{0.0, 0.0, 0.0, 100.0},
                                              {0.0, 100.0, 100.0, 100.0},
                                              {100.0, 100.0, 100.0, 0.0},
@@ -190,6 +189,17 @@ TEST(DesignPoints, AClosedAreaTurnsAtItsStartAndItsEnd)
     // Both sort at the corner they stand for.
     EXPECT_NEAR(oManager.GetKeyPoints().front()->GetComparisonChainage(), 10, 1e-9);
     EXPECT_NEAR(oManager.GetKeyPoints().back()->GetComparisonChainage(), 410, 1e-9);
+}
+
+TEST(DesignPoints, AClosedAreaTurnsAtItsStartAndItsEnd)
+{
+    // As a 2D area, and as a 3D area with no profile yet: both turn the same at every corner.
+    QpxReference2DC oFlat(RK_Area2D, false);
+    QpxReference3DC oThreeD(RK_Area3D);
+    for (QpxReference2DC* poReference : {&oFlat, static_cast<QpxReference2DC*>(&oThreeD)}) {
+        SCOPED_TRACE(poReference->GetKind());
+        ExpectAClosedSquareTurns(*poReference);
+    }
 }
 
 TEST(DesignPoints, AnOffsetThatReachesAnArcsCentreMovesItsEnds)
@@ -245,6 +255,23 @@ TEST(DesignPoints, InsideACornerAfterAnArcTheBackTangentIsTheArcsEndTangent)
                                    {DPT_BPB, 8 * dSide, std::sqrt(140.0), dVertex - 2},
                                    {DPT_EOP, 8 * dSide, 30, dVertex + 20}});
     }
+    // Run the other way, south down the line into the arc, heading west at (10, 10): a right turn, inside it 2 m to
+    // the right. On the forward tangent the bisected point lies at (8, √140), √140 − 10 to the right of it.
+    QpxReference2DC oReversed(RK_Polyline2D, false);
+    const GMP::LineC oSouth({10, 30}, {10, 10});
+    GMP::CircularArcC oWest;
+    ASSERT_EQ(oWest.Create({10, 10}, {0, 0}, 10, false), GMP::GMP_OK);
+    oReversed.AddSegment(&oSouth);
+    oReversed.AddSegment(&oWest);
+    oReversed.CreateExtensions();
+    QpxDesignPointsManagerC oForward(&oReversed, 2, 1000, KEY_POINTS, 0, false, 1, 1, true);
+    const QpxDesignPointC* poPoint = &oForward.GetCurrentPoint();
+    while (poPoint->m_eType != DPT_BPF && poPoint->m_eType != DPT_EOP)
+        poPoint = oForward.GetNextPoint(true);
+    ASSERT_EQ(poPoint->m_eType, DPT_BPF);
+    EXPECT_NEAR(poPoint->m_oPoint.GetX(), 8, 1e-9);
+    EXPECT_NEAR(poPoint->m_oPoint.GetY(), std::sqrt(140.0), 1e-9);
+    EXPECT_NEAR(oForward.GetOffset(), std::sqrt(140.0) - 10, 1e-9);
 }
 
 TEST(DesignPoints, AStraightIntoATangentArcKeepsItsCurvePoints)
@@ -285,6 +312,12 @@ TEST(DesignPoints, IncrementsFillAWindowOfFiftyEachWay)
     }
     oManager.ComputeIncrementPoints(100);
     EXPECT_EQ(oManager.GetIncrementPoints().front()->m_eType, DPT_EXT);
+    // Without the kind for straights, of the window from −400 to 590 only the start and the extension stay.
+    QpxDesignPointsManagerC oNoStraights(&oReference, 0, 10, ~std::uint32_t(DPT_POT), 0, false, 1, 1, false);
+    oNoStraights.ComputeIncrementPoints(100);
+    EXPECT_EQ(oNoStraights.GetIncrementPoints().size(), 41u);
+    for (const auto& poPoint : oNoStraights.GetIncrementPoints())
+        EXPECT_NE(poPoint->m_eType, DPT_POT) << poPoint->m_dChainage;
 
     // Beyond the start, the walk forwards comes off the extension into the line with the line's own increment.
     oManager.ComputeIncrementPoints(-25);
@@ -316,6 +349,9 @@ TEST(DesignPoints, EachElementKeepsItsIncrementAlsoFromBeforeTheStart)
         return adAbove;
     };
     EXPECT_EQ(fnAbove(oManager), (std::vector<double>{-20, -10, 0, 10, 20, 22, 24}));
+    // Only the radius limit lowered below the arc's 30: the arc takes the increment of 10 at once.
+    oManager.SetIncrements(10, true, 20, 2);
+    EXPECT_EQ(fnAbove(oManager), (std::vector<double>{-20, -10, 0, 10, 20, 30, 40}));
     // Only the curve increment changed: the arc's points lie every 5 m at once.
     oManager.SetIncrements(10, true, 50, 5);
     EXPECT_EQ(fnAbove(oManager), (std::vector<double>{-20, -10, 0, 10, 20, 25, 30}));
@@ -435,6 +471,11 @@ TEST(DesignPoints, VerticalArcsHaveTheirTopOrBottomWhereTheirCentreIs)
     ASSERT_EQ(oFromLevel.Create({0, 0}, {6, 2}, 10, false), GMP::GMP_OK);
     EXPECT_EQ(VerticalPointsOf({&oFromLevel}),
               (std::vector<std::pair<double, std::uint32_t>>{{1000, DPT_BOP}, {1006, DPT_EOP}}));
+    // A crest of radius 500 over 60 m whose top, above its centre, would lie 100 m on: it has none.
+    GMP::CircularArcC oRising;
+    ASSERT_EQ(oRising.Create({0, 10}, {60, 10 - std::sqrt(240000.0) + std::sqrt(248400.0)}, 500, true), GMP::GMP_OK);
+    EXPECT_EQ(VerticalPointsOf({&oRising}),
+              (std::vector<std::pair<double, std::uint32_t>>{{1000, DPT_BOP}, {1060, DPT_EOP}}));
     // A parabola of 100 m from +2 % to +1 % (K −10000) levels out 200 m on, beyond its end: it has no top.
     GMP::Parabola2C oFlattening;
     ASSERT_EQ(oFlattening.Create({0, 10}, {100, 11.5}, -10000), GMP::GMP_OK);
