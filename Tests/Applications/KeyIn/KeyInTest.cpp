@@ -137,6 +137,22 @@ TEST_F(KeyIn, ASequenceJoinsStraightsArcsAndRuns)
     ASSERT_EQ(Parse("5-1"), SEQ_Ok);
     EXPECT_EQ(m_poSequence->GetPolyline().GetSegmentCount(), 4U);
     EXPECT_NEAR(m_poSequence->GetPolyline().GetLength(), 20.0 + 2.0 * std::sqrt(50.0), 1e-9);
+
+    // A run after a straight counts from where the straight ended: 1 to 3, then 3 through 4 to 5.
+    ASSERT_EQ(Parse("1.3-5"), SEQ_Ok);
+    EXPECT_EQ(m_poSequence->GetPolyline().GetSegmentCount(), 3U);
+    EXPECT_NEAR(m_poSequence->GetPolyline().GetLength(), std::sqrt(250.0) + std::sqrt(50.0) + 10.0, 1e-9);
+}
+
+TEST_F(KeyIn, ASegmentWithAnEndWithoutHeightIsInPlanAlone)
+{
+    const ODM::PointRefC oFlat = AddPoint("F", 1020.0, 2000.0);
+    std::vector<GMP::Point3DC> aoRead;
+    QAF::ReadFromJob([&] { aoRead = ReadJobPoints({P(1), oFlat}); });
+    ASSERT_EQ(aoRead.size(), 2U);
+    EXPECT_FALSE(aoRead[0].HasHeight());
+    EXPECT_FALSE(aoRead[1].HasHeight());
+    EXPECT_TRUE(aoRead[0].HasPlanPosition() && aoRead[1].HasPlanPosition());
 }
 
 TEST_F(KeyIn, ASequenceThatCannotBeReadSaysWhy)
