@@ -216,12 +216,13 @@ TEST_F(ScanTest, ThePointsOfAProfile)
     // Without the station's height there is no centre to sort about.
     EXPECT_FALSE(oPoints.SortByAngle());
     EXPECT_EQ(TakeAssertions().size(), 1u);
-    Model().SetDouble(MVI_ScanStationOffset, 0.0);
+    // The station stands 2 right of the axis: its points are sorted round it, not round the axis.
+    Model().SetDouble(MVI_ScanStationOffset, 2.0);
     Model().SetDouble(MVI_ScanStationHeight, 0.0);
     oPoints.Clear();
     Model().ClearScanState();
-    // Right, above, left and below the station: the angle is π/2 + the direction from the point to the station.
-    for (const auto& [dX, dH] : {std::pair{-1.0, 0.0}, {0.0, -1.0}, {1.0, 0.0}, {0.0, 1.0}})
+    // Left, below, right and above the station: the angle is π/2 + the direction from the point to the station.
+    for (const auto& [dX, dH] : {std::pair{1.0, 0.0}, {2.0, -1.0}, {3.0, 0.0}, {2.0, 1.0}})
         oPoints.AddPoint(START + 50.0, dX, dH);
     ASSERT_TRUE(oPoints.SortByAngle());
     EXPECT_TRUE(oPoints.IsSorted() && oPoints.IsFirst());
@@ -229,6 +230,7 @@ TEST_F(ScanTest, ThePointsOfAProfile)
     for (std::size_t i = 1; i < aoSorted.size(); ++i)
         EXPECT_LT(aoSorted[i - 1].dAngle, aoSorted[i].dAngle);
     EXPECT_NEAR(aoSorted[0].dAngle, 0.0, 1e-12);
+    EXPECT_EQ(aoSorted[0].dOffset, 2.0);
     EXPECT_EQ(aoSorted[0].dHeight, 1.0);
     oPoints.Clear();
     EXPECT_FALSE(oPoints.IsSorted());

@@ -29,6 +29,7 @@ TEST_F(ShotDiagramTest, TheDrillPointsOfTheFaceClockwiseFromTheTop)
                                                                         {"Right", 999.999, 0.0},
                                                                         {"NearTop", 0.1, 5.0},
                                                                         {"FarDown", -1.0, -5000.0},
+                                                                        {"FarLeft", -5000.0, 1.0},
                                                                         {"Site", 1000.0, 1.0},
                                                                         {"SiteToo", 1.0, 1000.0}})
         AddPoint(szName, dX, dY);
@@ -36,8 +37,9 @@ TEST_F(ShotDiagramTest, TheDrillPointsOfTheFaceClockwiseFromTheTop)
     AddPoint("Gone", 2.0, 2.0).SetFlags(ODM::PF_Deleted);
     ShotDiagramContainerC oDiagram;
     ASSERT_TRUE(oDiagram.ReadPointsFromKbz(QAF::GetMeasJob()));
-    // FarDown lies a hair left of straight below: atan(1 / 5000) past π.
-    EXPECT_EQ(Names(oDiagram), (std::vector<StringC>{"NearTop", "Right", "Below", "FarDown", "Left", "Top"}));
+    // FarDown lies a hair left of straight below: atan(1 / 5000) past π; FarLeft a hair above straight left.
+    EXPECT_EQ(Names(oDiagram),
+              (std::vector<StringC>{"NearTop", "Right", "Below", "FarDown", "Left", "FarLeft", "Top"}));
     EXPECT_NEAR(ShotDiagramContainerC::ComputeAngle(-1.0, 0.0), MAT::HALF_PI, 1e-12);
     EXPECT_NEAR(ShotDiagramContainerC::ComputeAngle(0.0, -1.0), MAT::PI, 1e-12);
     EXPECT_TRUE(oDiagram.IsAnyPointSelected());

@@ -92,6 +92,12 @@ TEST_F(TunnelCalcTest, APointOntoTheProfileOrOntoAnElement)
         EXPECT_NEAR(oOnWall.dOffset, -dSign * std::hypot(8.06, 4.08), 1e-9);
         EXPECT_NEAR(oOnWall.oFoot.GetX(), -5.0, 1e-9);
         EXPECT_NEAR(oOnWall.oFoot.GetY(), 102.0, 1e-9);
+        // Measured against a chosen element, counted from 1: the wall.
+        int nElement = 1;
+        ProfileMeasureC oMeasured;
+        ASSERT_EQ(Calc(bClockwise).MeasureAgainstProfile(m_oSection, 3.060, 6.080, false, nElement, oMeasured), TS_OK);
+        EXPECT_NEAR(oMeasured.dAlong, 2.0, 1e-9);
+        EXPECT_NEAR(oMeasured.dOffset, -dSign * std::hypot(8.06, 4.08), 1e-9);
     }
     ProfilePlaceC oPlace;
     EXPECT_EQ(TunnelCalcC({}, true, nullptr).ProjectOnProfile(m_oSection, 3.060, 6.080, {}, oPlace), TS_Failed);
@@ -214,6 +220,19 @@ TEST_F(TunnelLayerTest, ProfilesBetweenAndBeyond)
 
     KVX::CrossSectionC oSection;
     EXPECT_EQ(SectionAt(START + 5, oSection), TS_NoProfile);
+
+    // Profiles square to a sloping axis: the map draws the profile at the chainage where the point meets it, START +
+    // 110, not at the chainage measured, START + 60.
+    Settings().SetItemVal(TunnelConfigModelC::MI_nTunnelProfileType, TunnelConfigModelC::TP_Perpendicular);
+    ActiveSetoutModel()->SetChainage(MVI_ActProfileChainage, ChainageC(START + 110));
+    const KSN::ProjectionPtrC spOnAxis = ActiveCentreline()->Evaluate(START + 60);
+    const GMP::LineC oCut(spOnAxis->GetBasePt(), spOnAxis->GetDirection(KSN::ALN_Horizontal).GetDbl() - MAT::HALF_PI,
+                          100.0);
+    auto& oLayer = dynamic_cast<TunnelLayerC&>(*ActiveWizard().GetSelectedLayer());
+    oLayer.ComputeSection(oCut, ChainageC(START + 60), oSection);
+    const auto spEdge = GMP::DynamicCast<KVX::CrossSectionEdgeC>(oSection.GetEdge(0));
+    ASSERT_TRUE(spEdge);
+    EXPECT_NEAR(spEdge->GetRadius(), 6.0, 1e-9);
 }
 
 // Arcs over one chord of 8 whose radii differ, 5 and 8: between them the radius goes with the share of the way, and
@@ -273,6 +292,11 @@ TEST_F(TunnelLayerTest, RotationsAlongTheAxis)
     EXPECT_NEAR(oHalfway.GetAngle().GetDbl(), 0.03, 1e-12);
     EXPECT_NEAR(oHalfway.GetCentre().GetX(), 0.5, 1e-12);
     EXPECT_NEAR(oHalfway.GetCentre().GetY(), 2.0, 1e-12);
+    // A quarter of the way along, a quarter of the change.
+    const RotationC oQuarter(ChainageC(START + 25.0), oLayer);
+    EXPECT_NEAR(oQuarter.GetAngle().GetDbl(), 0.025, 1e-12);
+    EXPECT_NEAR(oQuarter.GetCentre().GetX(), 0.25, 1e-12);
+    EXPECT_NEAR(oQuarter.GetCentre().GetY(), 1.5, 1e-12);
     EXPECT_NEAR(RotationC(ChainageC(START + 150.0), oLayer).GetAngle().GetDbl(), 0.04, 1e-12);
     EXPECT_NEAR(RotationC(ChainageC(START + 100.0), oLayer).GetAngle().GetDbl(), 0.04, 1e-12);
 

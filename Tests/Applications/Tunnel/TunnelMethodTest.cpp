@@ -79,9 +79,12 @@ TEST_F(TunnelMethodTest, APointOnATurnedProfileKeepsItsTurnedOffsets)
     EXPECT_NEAR(Item(MVI_ActHosRotPntCtl), dAcross, 1e-9);
     EXPECT_NEAR(Item(MVI_ActVosRotPntCtl), dAlong, 1e-9);
 
+    // A reflector radius typed but switched off is not the point's.
+    Wizard().GetTunnelData().m_oReflRadius = 0.05;
     const ODM::PointRefC oPoint = AddPoint("P1", 1003.060, 2050);
     ASSERT_TRUE(ActiveSetoutModel()->StoreSetoutPoint(oPoint));
     const PointsAccessorC oRecord(oPoint);
+    EXPECT_FALSE(oRecord.Has(oRecord.ReflectorRadius));
     EXPECT_NEAR(oRecord.GetActHosRotPntCtl(), dAcross, 1e-9);
     EXPECT_NEAR(oRecord.GetActVosRotPntCtl(), dAlong, 1e-9);
     EXPECT_NEAR(oRecord.GetDeltaTunnel(), Item(MVI_ActProfileOffset), 1e-12);
@@ -210,6 +213,21 @@ TEST_F(TunnelMethodTest, ThePointToStakeByAPlaceOnTheProfile)
     oModel.SetDouble(KVX::MVI_DefManualHeight, 103.5);
     Measure({999.3, 2050, 103.2});
     EXPECT_NEAR(Item(KVX::MVI_DelVosPntStk), 0.3, 1e-9);
+}
+
+// A point taken from the job or given by offsets was never placed against the profile: the offset from the profile
+// typed for an earlier point is not stored with it.
+TEST_F(TunnelMethodTest, APointNotPlacedOnTheProfileKeepsNoOffsetFromIt)
+{
+    Begin(SO_StakeProfile);
+    KVX::SetoutModelC& oModel = *ActiveSetoutModel();
+    oModel.SetDouble(MVI_DefProfileOffset, 0.2);
+    for (const int nMode : {OT_FromJob, OT_Height_Offset}) {
+        oModel.SetLong(MVI_DefPointMode, nMode);
+        const ODM::PointRefC oPoint = AddPoint(UTL::Format("S%d", nMode), 999.0, 2050);
+        ASSERT_TRUE(oModel.StoreSetoutPoint(oPoint));
+        EXPECT_FALSE(PointsAccessorC(oPoint).Has(PointsAccessorC::ProfileOffset)) << nMode;
+    }
 }
 
 // The jumbo's prism must lie its length from the design point, within the tolerance, which counts up to a tenth of the
