@@ -104,8 +104,13 @@ TEST_F(Surface, KeepsTheStoredChainInStepWithEveryEdit)
     Pile().DeletePoint(Id('D'));
     ExpectRing("CAB");
     EXPECT_EQ(Pile().GetLastPointId(), "C");
-    const SurfaceC::BatchResultC oRun = Pile().AddBoundaryPoints({AddPoint("E", 5, -5), aoPoints[3]}, Id('C'));
-    EXPECT_EQ(oRun.nAdded, 2);
+    // A point with no height, refused between the two, leaves D after E, where the run had got to.
+    ODM::DbPointC oPlan;
+    oPlan.strName = "Plan";
+    oPlan.oPosition = SDI::PositionC::FromEastNorth(5, 15, UNDEFINED);
+    const SurfaceC::BatchResultC oRun =
+        Pile().AddBoundaryPoints({AddPoint("E", 5, -5), QAF::GetMeasJob().Add(oPlan), aoPoints[3]}, Id('C'));
+    EXPECT_EQ(std::pair(oRun.nAdded, oRun.nSkipped), std::pair(2, 1));
     ExpectRing("CEDAB");
     Pile().DeleteBoundary();
     ExpectRing("");
