@@ -44,7 +44,9 @@ void ExpectSame(const KSN::StringlineC& oFound, const KSN::StringlineC& oOrigina
     EXPECT_EQ(oFound.IsInUse(), oOriginal.IsInUse());
     ExpectSame(*oFound.GetGeometry(), *oOriginal.GetGeometry());
     for (double dDistance = 0.37; dDistance < oOriginal.GetLength() && oOriginal.IsShown(); ++dDistance) {
-        const Point3DC oA = oFound.Evaluate(dDistance)->GetBasePt();
+        const auto poFound = oFound.Evaluate(dDistance);
+        ASSERT_TRUE(poFound.get() != nullptr) << dDistance;
+        const Point3DC oA = poFound->GetBasePt();
         const Point3DC oB = oOriginal.Evaluate(dDistance)->GetBasePt();
         ASSERT_NEAR(oFound.GetChainage(dDistance).GetDbl(), oOriginal.GetChainage(dDistance).GetDbl(), WRITTEN);
         ASSERT_EQ(oA.HasHeight(), oB.HasHeight()) << dDistance;
@@ -178,14 +180,22 @@ TEST_F(GeometryTest, EveryKindOfTransitionAndAProfileOfCurvesAndGapsSurvive)
         oCurve.Create({dFrom, 10}, {dTo, 10}, 0.05, -0.05);
         oLine.GetVerticalAlignment().AddSegment(oCurve);
     }
-    AddStringline("Axis", oLine, ODM::DbLayerLineC::LF_Centreline, {0, {-50, 400}});
+    // A sag, turning to the left, has a negative radius; the file knows no sign.
+    GMP::CircularArcC oSag;
+    oSag.Create({200, 10}, {260, 10}, 1000, false);
+    oLine.GetVerticalAlignment().AddSegment(oSag);
+    // Each part's own chainage is shifted too.
+    ODM::DbStringlineAccessorC(AddStringline("Axis", oLine, ODM::DbLayerLineC::LF_Centreline, {0, {-50, 400}}))
+        .SetStationShift(2.5);
 
     ExpectDesignSurvives();
     Expect({{"concat(//l:Spiral/@radiusStart, ' ', //l:Spiral/@radiusEnd, ' ', //l:Spiral/@rot)", "INF 300.000000 ccw"},
-            {"//l:Line/@staStart", "400.000000"},
-            {"concat(//l:ParaCurve/@length, ' ', //l:ParaCurve)", "60.000000 -20.000000 11.500000"},
+            {"//l:Alignment/@staStart", "-47.500000"},
+            {"//l:Line/@staStart", "402.500000"},
+            {"concat(//l:ParaCurve/@length, ' ', //l:ParaCurve)", "60.000000 -17.500000 11.500000"},
+            {"//l:CircCurve/@radius", "1000.000000"},
             // The joint at 60 once; the gap opens a profile of its own.
-            {"concat(count(//l:ProfAlign[1]/l:PVI), ' ', count(//l:ProfAlign[2]/l:PVI))", "3 2"}});
+            {"concat(count(//l:ProfAlign[1]/l:PVI), ' ', count(//l:ProfAlign[2]/l:PVI))", "3 3"}});
 
     // A curve to the left has a radius of the same sign; a grade that starts 3 mm back, within the joint's
     // tolerance, does not take the chainage back.

@@ -305,6 +305,19 @@ TEST_F(PointsTest, TheCoordinateSystemIsDefinedInFeaturesOrInTheMakersBlock)
     EXPECT_NE(GetFileText().find("customizedProjectionKind =\"Finish KKJ\""), std::string::npos);
 }
 
+/// Both angles of a collocation's origin are angles: 45° and -45° are 50 and -50 gon.
+TEST_F(PointsTest, ACollocationsOriginIsInTheAngleUnit)
+{
+    CVT::CoordinateSystemC oSystem = CVT::CoordinateSystemC::Utm(33, CVT::HS_North);
+    oSystem.oLocalTransformation = {"Collocation", CVT::AffineCol3dC{.dLambda0 = UTL::PI / 4, .dPhi0 = -UTL::PI / 4}};
+    m_oJob.SetCoordinateSystem(oSystem);
+    m_oSettings.bMakerData = false;
+    m_oSettings.oUnits.eAngle = AU_Gon;
+    Export();
+    Expect({{Property("localTransformation", "lambda0"), "50.000000000000000"},
+            {Property("localTransformation", "phi0"), "-50.000000000000000"}});
+}
+
 TEST_F(PointsTest, BothFlavoursSayWhichAngleAndWhichHemisphere)
 {
     CVT::CoordinateSystemC oSystem = CVT::CoordinateSystemC::Utm(33, CVT::HS_North);

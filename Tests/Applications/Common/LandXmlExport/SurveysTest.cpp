@@ -59,7 +59,7 @@ protected:
         oMeasured.oQuality.dRms = 0.03048;
         const ODM::PointRefC oRover = m_oJob.Add(ODM::DbPointC{"Rover", oMeasured, ODM::PC_Measured});
         const SDI::GnssObservationC oData{
-            .oDop = SDI::DopC{.dPdop = 1.84},
+            .oDop = SDI::DopC{.dHdop = 0.95, .dGdop = 2.5, .dPdop = 1.84, .dVdop = 1.5, .dTdop = 1.25},
             .oGalileo = SDI::SatelliteCountC{7, 5},
             .oGlonass = SDI::SatelliteCountC{6, 4},
             .oRtk = SDI::RtkInfoC{m_oJob.Add(ODM::DbReferenceStationC{oBase, 1.5}).GetUniqueId(), true, false,
@@ -216,6 +216,22 @@ TEST_F(SurveysTest, AHeightTransferIsNamedAfterItsOwnRecord)
             {"(" + Property("TPSSetup", "type") + ")[3]", "orientationAndHeightTransfer"}});
 }
 
+/// A station keyed in at the set-up, and never stored as a point, stands where the set-up says.
+TEST_F(SurveysTest, AStationWithoutAPointStandsWhereItsSetupPutIt)
+{
+    const ODM::SetupRefC oSetup = m_oJob.Add(ODM::DbSetupC{m_oTotalStation,
+                                                           {},
+                                                           {},
+                                                           {.strStationId = "Free",
+                                                            .oStation = SDI::PositionC::FromEastNorth(10, 20, 30),
+                                                            .eMethod = SetupDataC::SM_System}});
+    Measure(oSetup, AddPoint("T", 1, 2));
+    Export();
+    Expect({{"//l:InstrumentSetup/@stationName", "Free"},
+            {"//l:InstrumentSetup/l:InstrumentPoint", "20.000000 10.000000 30.000000"},
+            {"//l:ObservationGroup/l:TargetPoint", "20.000000 10.000000 30.000000"}});
+}
+
 TEST_F(SurveysTest, AKnownBacksightHasItsDifferencesInTheFilesUnit)
 {
     const ODM::SetupRefC oSetup = AddSetup(SetupDataC::SM_KnownBacksight);
@@ -263,7 +279,9 @@ TEST_F(SurveysTest, GnssSurveysFollowThoseOfTheTotalStations)
          {"//l:GPSVector/@setupID_A = //l:Survey[3]/l:GPSSetup/@id", "true"},
          {"//l:GPSSetup[@stationName='Staked']/l:GPSPosition/@wgsLongitude", "15.001000000000"},
          {"//m:GPSSetup[2]/m:GPSPosition/@targetPntRef", "Staked"},
-         {"//m:GPSQuality/@PDOP", "1.840000"},
+         {"concat(//m:GPSQuality/@HDOP, ' ', //m:GPSQuality/@GDOP, ' ', //m:GPSQuality/@PDOP, ' ', "
+          "//m:GPSQuality/@VDOP, ' ', //m:GPSQuality/@TDOP)",
+          "0.950000 2.500000 1.840000 1.500000 1.250000"},
          {"concat(//m:SatelliteInfo/@GPSSatUsed, //m:SatelliteInfo/@GALILEOSatUsed)", "05"},
          {"concat(//m:SatelliteInfo/@GLONASSSatTracked, ' ', //m:SatelliteInfo/@GLONASSSatUsed)", "6 4"},
          {"concat(//m:RTKInfo/@referenceRef, //m:RTKInfo/@dataFormat, //m:RTKInfo/@insideRTKNetwork)",
@@ -280,6 +298,7 @@ TEST_F(SurveysTest, GnssSurveysFollowThoseOfTheTotalStations)
             // 100 m, over 0.3048.
             {"//l:Survey[4]//l:GPSPosition/@wgsHeight", "328.083990"},
             {Property("GPSQuality", "PDOP"), "1.8"},
+            {Property("GPSQuality", "GDOP"), "2.5"},
             {Property("satelliteInfo", "GALILEOSatTracked"), "7"},
             {Property("satelliteInfo", "GLONASSSatTracked"), "6"},
             {Property("satelliteInfo", "GLONASSSatUsed"), "4"}});
