@@ -131,14 +131,15 @@ TEST_F(JobsTest, AKeyedProjectionBecomesTheActiveSystem)
     StartCommand(QAF::CMD_COORDINATE_SYSTEM);
     Set("Coordinate system", "Transverse Mercator");
     Set("Name", "Site grid");
-    Set("Central meridian", "9");
-    Set("Latitude of origin", "48");
+    // West of Greenwich and south of the equator: both below zero.
+    Set("Central meridian", "-9");
+    Set("Latitude of origin", "-48");
     Set("False easting", "5000");
     Press("OK");
     EXPECT_EQ(QAF::GetMeasJob().GetCoordinateSystem().strName, "Site grid");
 
     const SDI::PositionC oOrigin =
-        SDI::ToGrid(SDI::PositionC::FromGeodetic(UTL::DegreesToRadians(48), UTL::DegreesToRadians(9), 0.0));
+        SDI::ToGrid(SDI::PositionC::FromGeodetic(UTL::DegreesToRadians(-48), UTL::DegreesToRadians(-9), 0.0));
     EXPECT_NEAR(oOrigin.dEast, 5000.0, 1e-4);
     EXPECT_NEAR(oOrigin.dNorth, 0.0, 1e-4);
 

@@ -89,6 +89,8 @@ TEST_F(PointsTest, EachKindOfFilterSelectsItsPoints)
         // The date fields give whole days: the last one runs to its end.
         {{.eKind = SettingC::FK_Time, .dFirstDay = std::floor(dNow), .dLastDay = std::floor(dNow)}, "CABC"},
         {{.eKind = SettingC::FK_Time, .dLastDay = dNow - 1}, ""},
+        // Over several days the range ends with the last of them.
+        {{.eKind = SettingC::FK_Time, .dFirstDay = dNow - 2, .dLastDay = dNow}, "CABC"},
         {{.eKind = SettingC::FK_Class, .eClass = ODM::PC_Measured}, "BC"},
         {{.eKind = SettingC::FK_Radius, .strCentreId = "B", .dRadius = 51}, "AB"},
         {{.eKind = SettingC::FK_Radius, .strCentreId = "Absent"}, "CAB"},
@@ -121,6 +123,10 @@ TEST_F(PointsTest, APointIsKeyedInEditedAndDeleted)
     Press("Store");
     EXPECT_EQ(Find("P1").GetPosition(), SDI::PositionC::FromEastNorth(100, 200));
 
+    // Of two codes the first is on show, and only that one is replaced.
+    Find("P1").Modify([](ODM::DbPointC& oPoint) {
+        oPoint.aoCodes = {{.oCode = {.strName = "Bush"}}, {.oCode = {.strName = "Mark"}}};
+    });
     Press("Edit");
     Set("Point ID", "P2");
     Set("Height", "30");
@@ -129,6 +135,9 @@ TEST_F(PointsTest, APointIsKeyedInEditedAndDeleted)
     Press("Store");
     EXPECT_EQ(Find("P2").GetPosition(), SDI::PositionC::FromEastNorth(100, 200, 30));
     EXPECT_EQ(Find("P2").GetSummary().strCode, "Tree");
+    const ODM::CodeSetT aoCodes = Find("P2").Get().aoCodes;
+    ASSERT_EQ(aoCodes.size(), 2U);
+    EXPECT_EQ(aoCodes[1].oCode.strName, "Mark");
     // The information alone changed is stored as well.
     Press("Edit");
     Press("Page");
@@ -299,6 +308,11 @@ TEST_F(PointsTest, APointListIsKeptAcrossOpeningsWhileItsJobIsUnchanged)
     using CircleC = ODM::PointFilterC::CircleC;
     EXPECT_EQ(fnOpen({.oFilter = {.oCircle = CircleC{0.0, 0.0, 5.0}}}), "ABCD");
     EXPECT_EQ(fnOpen({.oFilter = {.oCircle = CircleC{0.0, 0.0, 15.0}}}), "ABCDF");
+
+    // A time range that ends before the points were stored, then one that ends after: only the end differs.
+    const double dNow = UTL::ClockC::Now();
+    EXPECT_EQ(fnOpen({.oFilter = {.dFirstTime = dNow - 2, .dLastTime = dNow - 1}}), "");
+    EXPECT_EQ(fnOpen({.oFilter = {.dFirstTime = dNow - 2, .dLastTime = dNow + 1}}), "ABCDF");
 }
 
 /// A job of 300 named points stored in a shuffled order, P5 flagged as deleted, and a measured second record of every

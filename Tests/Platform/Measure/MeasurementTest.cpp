@@ -199,6 +199,22 @@ TEST_F(MeasurementTest, APointIsStoredWithItsRecordsOrNotAtAll)
     EXPECT_NEAR(oRecord.oData.dSlopeDist, std::sqrt(202.25), 1e-9);
 }
 
+TEST_F(MeasurementTest, AReflectorHeightKeyedAfterAComputedOneIsStoredAsKeyed)
+{
+    SDI::TargetSettingsC oComputed = TPI::Sensor()->GetMeasConfig();
+    oComputed.dReflectorHeight = 0.0;
+    oComputed.eReflectorHeightKind = SDI::TargetSettingsC::RH_Computed;
+    ASSERT_TRUE(TPI::Sensor()->SetMeasConfig(oComputed));
+
+    ProbeC oProbe;
+    oProbe.GetSurveyModel()->SetTargetHeight(1.7);
+    oProbe.MeasureAndStore();
+    EventQueueC::Advance(500);
+    const ODM::DbMeasurementC oRecord = ODM::SelectMeasurements(ODM::FindLastPoint(QAF::GetMeasJob())).GetFirst().Get();
+    EXPECT_DOUBLE_EQ(oRecord.oData.dReflectorHeight, 1.7);
+    EXPECT_EQ(oRecord.oData.eReflectorHeightKind, SDI::TargetSettingsC::RH_Keyed);
+}
+
 TEST_F(MeasurementTest, ASetUpOnTheSameMarkAtAnotherHeightKeepsEachStationsHeight)
 {
     // STN1 at 10 m, then on the same plan position at 10.5 m, then at 10 m again.
