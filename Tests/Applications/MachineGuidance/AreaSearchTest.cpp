@@ -97,6 +97,18 @@ TEST(AreaSearch, RestoreModeGoesBackToTheModeBefore)
     oProcedure.SetMode(PrismAreaSearchProcedureC::SM_Given, false);
     oProcedure.RestoreMode();
     EXPECT_EQ(oProcedure.GetMode(), PrismAreaSearchProcedureC::SM_Configured);
+
+    // A series of searches in a given window, interrupted by a search round the telescope that built no window of its
+    // own: back in the series, the next search narrows the window it had rather than starting it afresh.
+    oProcedure.SetWindow({1.0, 1.5, 1.4, 1.7});
+    oProcedure.SetMode(PrismAreaSearchProcedureC::SM_Given, false);
+    oProcedure.ComputeWindow(1.1, 1.5);
+    oProcedure.SetMode(PrismAreaSearchProcedureC::SM_AroundTelescope, false);
+    oProcedure.RestoreMode();
+    oProcedure.ComputeWindow(1.2, 1.5);
+    ASSERT_EQ(oHost.aoSearches.size(), 2U);
+    EXPECT_EQ(oHost.aoSearches[1].dHzLeft, 1.2);
+    EXPECT_EQ(oHost.aoSearches[1].dHzRight, 1.5);
 }
 
 } // namespace

@@ -7,12 +7,25 @@
 #include "TPI_Sensor.hpp"
 #include "UTL_EventQueue.hpp"
 
+#include <cmath>
 #include <numbers>
 
 namespace PLK {
 namespace {
 
 class PellockConfig : public AppBaseFixtureC {};
+
+struct SearchRecordC : AreaSearchHostI {
+    void StopMeasurement() override {}
+    void StartWindowSearch() override { ++nWindowSearches; }
+    void StartAreaSearch(const SearchLimitsC& oLimits) override { aoSearches.push_back(oLimits); }
+    void SendSearchEvent(SearchEventT eKind) override { aeEvents.push_back(eKind); }
+    void SendPrismNotFound() override { ++nNotFound; }
+    int nWindowSearches = 0;
+    int nNotFound = 0;
+    std::vector<SearchLimitsC> aoSearches;
+    std::vector<SearchEventT> aeEvents;
+};
 
 TEST_F(PellockConfig, WithoutEntriesTheDefaultsApply)
 {
@@ -126,14 +139,7 @@ TEST_F(PellockConfig, ASearchInTheInstrumentsWindowSpansItsRangesAroundItsCentre
     oSettings.dRangeHz = 0.4;
     oSettings.dRangeV = 0.2;
     TPI::Sensor()->SetPrismSearchConfig(oSettings);
-    struct RecordingHostC : AreaSearchHostI {
-        void StopMeasurement() override {}
-        void StartWindowSearch() override {}
-        void StartAreaSearch(const SearchLimitsC& oLimits) override { aoSearches.push_back(oLimits); }
-        void SendSearchEvent(SearchEventT) override {}
-        void SendPrismNotFound() override {}
-        std::vector<SearchLimitsC> aoSearches;
-    } oHost;
+    SearchRecordC oHost;
     PrismAreaSearchProcedureC oProcedure(oHost);
     oProcedure.SetMode(PrismAreaSearchProcedureC::SM_Configured, false);
     oProcedure.ComputeWindow(1.1, 1.5);
@@ -151,6 +157,57 @@ TEST_F(PellockConfig, ASearchInTheInstrumentsWindowSpansItsRangesAroundItsCentre
     ASSERT_EQ(oHost.aoSearches.size(), 2U);
     EXPECT_NEAR(oHost.aoSearches[1].dVUpper, 1.5 - 0.3141593, 1e-6);
     EXPECT_NEAR(oHost.aoSearches[1].dVLower, 1.5 + 0.3141593, 1e-6);
+}
+
+TEST_F(PellockConfig, ASearchRoundTheTelescopeTakesTheInstrumentsSearchOnlyWithSearchOptions)
+{
+    constexpr double GON = std::numbers::pi / 200.0;
+    const double dTelescopeHz = TPI::Sensor()->GetAngles().dHz;
+    // The instrument's own window lies 2 rad off the telescope, 0.4 rad wide.
+    const double dCentreHz = std::fmod(dTelescopeHz + 2.0, 2.0 * std::numbers::pi);
+    const auto ExpectAngle = [](double dAngle, double dExpected) {
+        EXPECT_NEAR(std::remainder(dAngle - dExpected, 2.0 * std::numbers::pi), 0.0, 1e-9);
+    };
+    enum class SearchT { Window, NotFound, AroundTelescope, InstrumentsWindow };
+    struct CaseC {
+        SDI::PrismSearchSettingsC::SearchKindT eKind;
+        bool bUserWindow;
+        bool bUseSearchOptions;
+        SearchT eSearch;
+    };
+    for (const CaseC& oCase : {
+             CaseC{SDI::PrismSearchSettingsC::SK_Window, false, true, SearchT::Window},
+             CaseC{SDI::PrismSearchSettingsC::SK_Window, false, false, SearchT::NotFound},
+             CaseC{SDI::PrismSearchSettingsC::SK_Scan, true, true, SearchT::InstrumentsWindow},
+             CaseC{SDI::PrismSearchSettingsC::SK_Scan, true, false, SearchT::AroundTelescope},
+             CaseC{SDI::PrismSearchSettingsC::SK_Scan, false, true, SearchT::AroundTelescope},
+         }) {
+        SCOPED_TRACE(static_cast<int>(oCase.eSearch));
+        SDI::PrismSearchSettingsC oSettings = TPI::Sensor()->GetPrismSearchConfig();
+        oSettings.eSearchKind = oCase.eKind;
+        oSettings.bUserWindow = oCase.bUserWindow;
+        oSettings.dCentreHz = dCentreHz;
+        oSettings.dRangeHz = 0.4;
+        ASSERT_TRUE(TPI::Sensor()->SetPrismSearchConfig(oSettings));
+        SearchRecordC oHost;
+        PrismAreaSearchProcedureC oProcedure(oHost);
+        oProcedure.SetMode(PrismAreaSearchProcedureC::SM_AroundTelescope, oCase.bUseSearchOptions);
+        oProcedure.Start();
+        EXPECT_EQ(oHost.nWindowSearches, oCase.eSearch == SearchT::Window ? 1 : 0);
+        EXPECT_EQ(oHost.nNotFound, oCase.eSearch == SearchT::NotFound ? 1 : 0);
+        if (oCase.eSearch == SearchT::Window || oCase.eSearch == SearchT::NotFound) {
+            EXPECT_TRUE(oHost.aoSearches.empty());
+            continue;
+        }
+        ASSERT_EQ(oHost.aoSearches.size(), 1U);
+        if (oCase.eSearch == SearchT::InstrumentsWindow) {
+            ExpectAngle(oHost.aoSearches[0].dHzLeft, dCentreHz - 0.2);
+            ExpectAngle(oHost.aoSearches[0].dHzRight, dCentreHz + 0.2);
+        } else {
+            ExpectAngle(oHost.aoSearches[0].dHzLeft, dTelescopeHz - 50.0 * GON);
+            ExpectAngle(oHost.aoSearches[0].dHzRight, dTelescopeHz + 51.0 * GON);
+        }
+    }
 }
 
 TEST_F(PellockConfig, AShotAimsAtAPrismButNotWithoutOne)

@@ -23,13 +23,15 @@ public:
 
     std::vector<std::uint16_t> aReceived;
     int nRetriesAsked = 0;
+    /// Messages are taken and left unanswered.
+    bool bSilent = false;
     using ComLinkC::Send;
 
 protected:
     void ProcessMsg(ComMessageC& oMessage) override
     {
         aReceived.push_back(oMessage.GetMsgId());
-        if (CheckMsgRepeat(oMessage))
+        if (CheckMsgRepeat(oMessage) || bSilent)
             return;
         ComMessageC oAnswer(oMessage, true);
         oAnswer.SetMsgId(MID_E_MessageUnknown);
@@ -169,6 +171,20 @@ TEST_F(LinkTest, ARepeatedNumberGetsTheLastAnswerAgain)
     m_oPeer.Send(strZero);
     Deliver();
     EXPECT_EQ(m_oPeer.Receive(), strAnswer);
+}
+
+TEST_F(LinkTest, ARepeatedCommandThatWentUnansweredIsCarriedOutAgain)
+{
+    // Nothing was answered yet, so there is no answer to repeat: the command numbered 1 is taken again and answered,
+    // with the link's first number, 17.
+    m_oLink.bSilent = true;
+    m_oPeer.Send(TEST_1);
+    Deliver();
+    EXPECT_EQ(m_oPeer.Receive(50), "");
+    m_oLink.bSilent = false;
+    m_oPeer.Send(TEST_1);
+    Deliver();
+    EXPECT_EQ(ToHex(m_oPeer.Receive()), "9C AE 10 00 CC 03 9C 27 08 00 10 0B 15 11 01 00 14 FE");
 }
 
 TEST_F(LinkTest, OtherDevicesAreIgnoredOnceOneIsActive)
