@@ -52,6 +52,11 @@ TEST_F(PellockConfig, StoredSettingsComeBackAndTheMachineComputerMayAlwaysConfig
         poConfig->m_nPredictionSize = 8;
         poConfig->m_bPredictionUse = false;
         poConfig->SetPellockLog(true);
+        // Each stored value apart from its neighbours, so that one written in another's place is seen.
+        poConfig->m_dTiepointPosTolerance = 0.02;
+        poConfig->m_dTiepointHgtTolerance = 0.03;
+        poConfig->m_bOutputWithOri = true;
+        poConfig->m_bMeasRateReduction = false;
         ASSERT_TRUE(poConfig->Store());
     }
     UTL::RefPtrC<ConfigModelC> poConfig{new ConfigModelC};
@@ -65,6 +70,10 @@ TEST_F(PellockConfig, StoredSettingsComeBackAndTheMachineComputerMayAlwaysConfig
     EXPECT_EQ(poConfig->m_nPredictionSize, 8);
     EXPECT_FALSE(poConfig->m_bPredictionUse);
     EXPECT_TRUE(poConfig->GetPellockLog());
+    EXPECT_EQ(poConfig->m_dTiepointPosTolerance, 0.02);
+    EXPECT_EQ(poConfig->m_dTiepointHgtTolerance, 0.03);
+    EXPECT_TRUE(poConfig->m_bOutputWithOri);
+    EXPECT_FALSE(poConfig->m_bMeasRateReduction);
 }
 
 TEST_F(PellockConfig, AnExtendedEntryOfAnotherVersionIsNotRead)
