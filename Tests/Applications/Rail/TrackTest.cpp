@@ -30,6 +30,19 @@ protected:
             else
                 EXPECT_NEAR(Item(nId), dValue, TOLERANCE) << "item " << nId;
     }
+
+    /// Shifts the track by the same across and up over its whole length.
+    static void ShiftTrack(double dAcross, double dUp)
+    {
+        TaskObjectWizardModelC& oWizard = *GetRailWizard();
+        for (auto [poShift, dValue] :
+             {std::pair{&oWizard.GetShiftHoriz(), dAcross}, std::pair{&oWizard.GetShiftVert(), dUp}})
+            *poShift = KVX::DesignShiftC{.m_bApply = true,
+                                         .m_oChainageBegin = KVX::ChainageC(START),
+                                         .m_oChainageEnd = KVX::ChainageC(START + 200.0),
+                                         .m_dShiftBegin = dValue,
+                                         .m_dShiftEnd = dValue};
+    }
 };
 
 TEST(PendulumTest, SwingsTowardsTheLowerRailAndRefusesWhatCannotHang)
@@ -87,6 +100,7 @@ TEST_F(TrackTest, TheLeftRailWithEnteredCantIsStakedAndMeasured)
                  {MVI_ActDiffHgtLowerRail, 0.110},
                  {MVI_ActSuperElvDesign, 0.1},
                  {MVI_ActCantOffset, 0.0150572878},
+                 {MVI_ActCantBaseHeight, 100.05},
                  {MVI_ActCantHtDiff, 0.0131998515},
                  {MVI_ActPendHzOffset, UNDEFINED}});
     EXPECT_EQ(ActiveRailModel()->GetStr(MVI_NameSelectedRail), StringC("Left rail"));
@@ -166,6 +180,45 @@ TEST_F(TrackTest, TheCantOfTheDesignRailsCountsOverTheirOwnDistanceApart)
                  {KVX::MVI_DefHgt, 100.12}});
     Measure({999.3, 2060, 100.15});
     ExpectItems({{MVI_ActSuperElvDesign, CANT_OVER_BASE}, {MVI_ActPendHzOffset, SWING}});
+}
+
+// A centre line without heights is a level track: both rails, the gauge reduced by the cant, move with the shift,
+// 0.3 to the left, and a point's height counts from the lower rail, the right one at the 100 keyed in.
+TEST_F(TrackTest, OnALevelTrackBothRailsShiftAndHeightsCountFromTheLowerRail)
+{
+    m_oCentreline.SetGeometry(Along(1000, 0, 200, UNDEFINED));
+    Begin(SO_StakeTrack, RailLayerC::TRACK_LeftRail);
+    ASSERT_TRUE(ActiveRailLayer()->HasState(RailLayerC::STATE_Level));
+    EnterCant(0.1, 0.0, 100.0);
+    Settings().SetItemVal(RailConfigModelC::MI_nCentreLineHeightMethod, RailConfigModelC::CH_CentreLineGeometry);
+    ShiftTrack(-0.3, 0.0);
+    ASSERT_EQ(Stake(START + 50), KVX::KVX_OK);
+    ExpectItems({{KVX::MVI_DefEst, 1000 - CANTED_HALF_GAUGE - 0.3}, {KVX::MVI_DefNor, 2050}});
+    Measure({999.0, 2050, 100.3});
+    ExpectItems({{MVI_ActOffsetLRail, -1.0 + CANTED_HALF_GAUGE + 0.3},
+                 {MVI_ActOffsetRRail, -1.0 - CANTED_HALF_GAUGE + 0.3},
+                 {MVI_ActHgtLowerRail, 100.0},
+                 {KVX::MVI_ActVosPntCtl, 0.3}});
+}
+
+// Without rails of its own, the design's lower rail is the centre line moved by the shift: 0.05 down and 0.3 to the
+// left, and the section shows the shifted line there, apart from the point to stake 0.5 to its right.
+TEST_F(TrackTest, WithoutRailsTheLowerRailMovesWithTheShift)
+{
+    RailSetoutModelC& oModel = Begin(SO_StakeTrack);
+    Settings().SetItemVal(RailConfigModelC::MI_nSuperElevationMode, RailConfigModelC::SEM_Design);
+    ShiftTrack(-0.3, -0.05);
+    oModel.SetBool(KVX::MVI_ApplyDefOff, true);
+    oModel.SetDouble(KVX::MVI_DefHosStkRef, 0.5);
+    ASSERT_EQ(Stake(START + 60), KVX::KVX_OK);
+    ExpectItems({{KVX::MVI_DefEst, 1000.2}, {KVX::MVI_DefHgt, 99.95}});
+    Measure({999.9, 2060, 100.3});
+    ExpectItems({{MVI_ActHgtLowerRail, 99.95}, {MVI_ActDiffHgtLowerRail, 0.35}});
+    const std::vector<KVX::CrossSectionNodePtrC>& aspNodes = oModel.GetCurrentCrossSection()->GetSectionNodes();
+    EXPECT_TRUE(std::ranges::any_of(aspNodes, [](const KVX::CrossSectionNodePtrC& spNode) {
+        return std::abs(spNode->GetOffset().GetDbl() + 0.3) < TOLERANCE &&
+               std::abs(spNode->GetHeight().GetDbl() - 99.95) < TOLERANCE;
+    }));
 }
 
 // The COGO tool's alignment information computes a job point's track values into a model of its own, as the measuring

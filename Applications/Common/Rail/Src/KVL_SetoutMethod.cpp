@@ -547,8 +547,10 @@ TrackLinesC RailsFromCentreLine(const TrackInputC& oIn, const TrackWriterC& oOut
     };
     if (!oCentre.oHeight.IsValid()) {
         oOut.oModel.SetItemEmpty(MVI_ActHgtCtl);
-        oLines.oLeftAcross = oCentre.oOffset - oTrack.oGauge * 0.5 + oIn.oShiftAcross;
-        oLines.oRightAcross = oCentre.oOffset + oTrack.oGauge * 0.5 + oIn.oShiftAcross;
+        // The cants keyed in narrow the rails in plan as they do where the centre line has a height.
+        const ValueC oHalf = ComputeHalfGauge(oTrack, (oIn.oLeftCant - oIn.oRightCant).GetOr(0.0));
+        oLines.oLeftAcross = oCentre.oOffset - oHalf + oIn.oShiftAcross;
+        oLines.oRightAcross = oCentre.oOffset + oHalf + oIn.oShiftAcross;
         oLines.oLineAcross = ChooseAcross();
         return oLines;
     }
