@@ -483,6 +483,32 @@ TEST_F(JobPointTest, IsTakenFromTheRailsOfTheDesign)
     ExpectOffsets(true);
 }
 
+// A job point on a chainage line that crosses the track, from E 990 N 2000 to E 1010 N 2200: its chainage is that of
+// its foot on the track centre line or, counted directly, its own, each projected square onto the chainage line.
+TEST_F(JobPointTest, IsCountedFromItsFootOrDirectlyOnAChainageLineAcrossTheTrack)
+{
+    const auto spCurve = GMP::MakeCounted<GMP::Polyline2DC>();
+    spCurve->AddSegment(GMP::LineC({990, 2000, 100}, {1010, 2200, 100}));
+    ODM::DbFeatureC oFeature;
+    oFeature.strName = "CH";
+    oFeature.spGeometry = spCurve;
+    const ODM::FeatureRefC oLine = m_oRailJob.Add(oFeature);
+    m_oLayer.AddLine(oLine, ODM::DbLayerLineC::LF_NotUsed);
+    ODM::SetStationing(oLine, {ODM::ToStation(1000)});
+    const double dLength = std::hypot(20.0, 200.0);
+    for (const auto& [bDirect, dEast] : {std::pair{false, 1000.0}, std::pair{true, 1002.0}}) {
+        RailSetoutModelC& oModel = Begin(SO_StakeTrack);
+        ASSERT_TRUE(ActiveRailLayer()->HasState(RailLayerC::STATE_ChainageLine));
+        Settings().SetItemVal(RailConfigModelC::MI_bCalcDirectChainage, bDirect);
+        oModel.SetDouble(KVX::MVI_DefEst, 1002.0);
+        oModel.SetDouble(KVX::MVI_DefNor, 2073.25);
+        ASSERT_EQ(ActiveRailMethod()->ApplyDefinedPoint(), KVX::KVX_OK) << bDirect;
+        const double dAlong = ((dEast - 990.0) * 20.0 + 73.25 * 200.0) / dLength;
+        EXPECT_NEAR(oModel.GetChainage(KVX::MVI_DefSta).GetDbl(), 1000.0 + dAlong, TOLERANCE) << bDirect;
+        EXPECT_NEAR(Item(KVX::MVI_DefHosStkRef), 2.0, TOLERANCE) << bDirect;
+    }
+}
+
 // Starting a task afresh takes the track centre line again; resetting only the shifts keeps the chosen rail.
 TEST_F(TrackTest, OnlyAFreshTaskForgetsTheSelectedRail)
 {
