@@ -290,6 +290,60 @@ TEST_F(TunnelMethodTest, TheDrillingPatternLooksAwayFromTheStation)
     }
 }
 
+// Staking the face by the drilling pattern at the chainage to stake, the design point (1002, 2050, 103) moves onto
+// the jumbo's line: along the axis (north), back along it when the measured point lies before the station's face,
+// turned clockwise by the jumbo angle across of the offsets page, as far as the measured point lies from the design
+// point in plan, and raised by the angle up over that distance. Its offset from the axis is the design offset across.
+TEST_F(TunnelMethodTest, TheJumboDesignPointLiesOnTheJumboLine)
+{
+    Begin(SO_StakeFace);
+    KVX::SetoutModelC& oModel = *ActiveSetoutModel();
+    Settings().SetItemVal(TunnelConfigModelC::MI_nJumboGuidanceType, TunnelConfigModelC::JQ_DrillingPattern);
+    Wizard().GetTunnelData().m_bApplyJumboGuidance = true;
+    oModel.SetLong(MVI_DefPointMode, OT_Height_Offset);
+    oModel.SetDouble(MVI_DefJumboHzAngle, 0.1);
+    oModel.SetDouble(MVI_DefJumboVtAngle, 0.05);
+    oModel.SetChainage(MVI_StationChainage, ChainageC(START + 10.0));
+    const auto Stake = [&](const GMP::Point3DC& oMeasured) {
+        Measure(oMeasured);
+        oModel.SetChainage(KVX::MVI_DefSta, ChainageC(START + 50.0));
+        oModel.SetDouble(KVX::MVI_DefHosStkRef, 2.0);
+        oModel.SetDouble(KVX::MVI_DefVosStkRef, 3.0);
+        EXPECT_EQ(ActiveMethod()->ComputeDesignPoint(false), KVX::KVX_OK);
+    };
+
+    // Without the offsets of the offsets page applied, the design point lies on the axis, (1000, 2050, 100).
+    struct CaseC {
+        double dNorth; ///< of the measured point, at E 1001, H 102
+        bool bCorrections;
+        double dTurn;   ///< of the line, clockwise from north
+        double dRise;   ///< of the line over its length
+        double dAcross; ///< of the design point from the axis
+        double dUp;
+    };
+    for (const CaseC& oCase :
+         {CaseC{2046.0, true, 0.1, std::tan(0.05), 2.0, 3.0},
+          CaseC{2005.0, true, MAT::PI + 0.1, std::tan(0.05), 2.0, 3.0}, CaseC{2046.0, false, 0.0, 0.0, 0.0, 0.0}}) {
+        oModel.SetBool(KVX::MVI_ApplyDefOff, oCase.bCorrections);
+        Wizard().GetTunnelData().m_bJumboChoice = true;
+        Stake({1001.0, oCase.dNorth, 102.0});
+        const double d = std::hypot(1000.0 + oCase.dAcross - 1001.0, 2050.0 - oCase.dNorth);
+        EXPECT_NEAR(Item(KVX::MVI_DefEst), 1000.0 + oCase.dAcross + d * std::sin(oCase.dTurn), 1e-6) << oCase.dNorth;
+        EXPECT_NEAR(Item(KVX::MVI_DefNor), 2050.0 + d * std::cos(oCase.dTurn), 1e-6) << oCase.dNorth;
+        EXPECT_NEAR(Item(KVX::MVI_DefHgt), 100.0 + oCase.dUp + d * oCase.dRise, 1e-6) << oCase.dNorth;
+        EXPECT_NEAR(Item(MVI_DefJumboOffset), oCase.dAcross + d * std::sin(oCase.dTurn), 1e-6) << oCase.dNorth;
+
+        // Chosen at the measured face, the design point stays where the offsets put it.
+        Wizard().GetTunnelData().m_bJumboChoice = false;
+        Stake({1001.0, oCase.dNorth, 102.0});
+        EXPECT_NEAR(Item(KVX::MVI_DefEst), 1000.0 + oCase.dAcross, 1e-9) << oCase.dNorth;
+        EXPECT_NEAR(Item(KVX::MVI_DefNor), 2050.0, 1e-9) << oCase.dNorth;
+        EXPECT_NEAR(Item(KVX::MVI_DefHgt), 100.0 + oCase.dUp, 1e-9) << oCase.dNorth;
+    }
+    TakeAssertions();
+    TakeMessages();
+}
+
 } // namespace
 } // namespace KVT
 

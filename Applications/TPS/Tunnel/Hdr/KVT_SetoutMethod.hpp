@@ -60,11 +60,18 @@ protected:
     bool ConvertHgtDiffPerpToHgtDiffVertical(const ChainageC& oChainage, const ValueC& oOffset,
                                              ValueC& oVertical) const;
 
+    /// The stake face's design point under the drilling pattern: on the jumbo's line from the design point, along the
+    /// axis (turned back behind the face, and by the jumbo angles of the offsets page), as far from it as the measured
+    /// point is in plan. False without a measured point or a design point.
+    bool ComputeJumboDesignPoint(GMP::Point3DC& oPoint) const;
+
     static int GetProfileType();
     static TunnelLayerC* GetTunnelLayer();
 
 private:
     int ComputeDesign(bool bNewChainage);
+    /// The jumbo's own point for the design point, and its offset from the axis (MVI_DefJumboOffset).
+    void ApplyJumboDesignPoint(const KVX::RoadStringlineC& oAxis, const ValueC& oAlong);
     /// The profile's rotation at the measured chainage, where the layer rotates its profiles; else empty.
     void WriteProfileRotation(const TunnelLayerC& oLayer);
     /// Offset, distances, part of the element and foot of the measured offsets against the profile, then the

@@ -48,6 +48,8 @@ private:
 
     void Aim();
     void Step();
+    /// The face point stays at the chainage to stake, rather than moving to the face that was hit.
+    static bool IsChainageKept();
     bool MayGoOn();
     /// At the face with the jumbo guided parallel to the axis.
     static void ShowJumboGuidance();

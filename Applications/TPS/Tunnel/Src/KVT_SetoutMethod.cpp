@@ -15,6 +15,7 @@
 #include "KVT_TunnelLayer.hpp"
 #include "KVX_Active.hpp"
 #include "KVX_Build.hpp"
+#include "KVX_Routines.hpp"
 #include "KVX_TpsInformation.hpp"
 #include "MAT_Angle.hpp"
 #include "Measure/QTF_Measurement.hpp"
@@ -34,6 +35,7 @@ using KSN::ALN_Vertical;
 using namespace KVX; // the road's items
 
 constexpr double SECTION_LINE_LENGTH = 1000.0;
+constexpr double JUMBO_LINE_LENGTH = 100.0;
 /// What a measured point gives against the profile.
 constexpr std::initializer_list<int> PROFILE_ITEMS = {MVI_ActProfileOffset, MVI_ActDistAlongProfile,
                                                       MVI_ActDistFromTop,   MVI_ActPercentAlongElement,
@@ -104,6 +106,17 @@ GMP::Point3DC Beside(const GMP::Point3DC& oBase, double dDirection, double dOffs
 {
     return {oBase.GetX() + dOffset * std::cos(dDirection - MAT::HALF_PI),
             oBase.GetY() + dOffset * std::sin(dDirection - MAT::HALF_PI), oBase.GetZ()};
+}
+
+/// Staking the face by the drilling pattern, with the design point at the chainage to stake: the jumbo's own point.
+bool IsJumboDesignPointUsed(int nMethod)
+{
+    const TunnelObjectWizardModelC* poWizard = GetTunnelWizard();
+    const TunnelConfigModelC* poSettings = GetTunnelSettings();
+    return nMethod == SO_StakeFace && VERIFY(poWizard) && VERIFY(poSettings) &&
+           poSettings->GetItemInt(TunnelConfigModelC::MI_nJumboGuidanceType) ==
+               TunnelConfigModelC::JQ_DrillingPattern &&
+           poWizard->IsJumboGuidanceApplied() && poWizard->GetJumboChoice();
 }
 
 void ShowTunnelMessage(int nNumber, const StringC& strText)
@@ -246,8 +259,77 @@ int TunnelSetoutMethodI::ComputeDesign(bool bNewChainage)
             oUp = oVertical;
     }
     poModel->SetDouble(MVI_DefHgt, oBase.HasHeight() ? oBase.GetZ() + oUp.GetOr(0.0) : ValueC());
+    if (IsJumboDesignPointUsed(nMethod))
+        ApplyJumboDesignPoint(*spAxis, oAlong);
     Announce({MVI_DefEst, MVI_DefNor, MVI_DefHgt});
     return TS_OK;
+}
+
+void TunnelSetoutMethodI::ApplyJumboDesignPoint(const KVX::RoadStringlineC& oAxis, const ValueC& oAlong)
+{
+    SetoutModelC& oModel = *GetSetoutModel();
+    oModel.SetItemsEmpty({MVI_DefJumboOffset});
+    GMP::Point3DC oJumbo;
+    if (!ComputeJumboDesignPoint(oJumbo))
+        return;
+    oModel.SetDouble(MVI_DefEst, oJumbo.GetX());
+    oModel.SetDouble(MVI_DefNor, oJumbo.GetY());
+    oModel.SetDouble(MVI_DefHgt, oJumbo.GetZ());
+    // Of several feet on the axis, the one nearest the chainage to stake.
+    const KSN::ProjectionPtrC spFoot = oAxis.Project(oJumbo, oAlong);
+    const ValueC oOffset = spFoot ? spFoot->GetOffset(ALN_Horizontal) : ValueC();
+    VERIFY(!oAxis.AreExtensionsUsed() || oOffset.IsValid());
+    if (oOffset.IsValid())
+        oModel.SetDouble(MVI_DefJumboOffset, oOffset);
+}
+
+bool TunnelSetoutMethodI::ComputeJumboDesignPoint(GMP::Point3DC& oPoint) const
+{
+    const SetoutModelC* poModel = GetSetoutModel();
+    const RoadStringlinePtrC spAxis = ActiveCentreline();
+    if (!VERIFY(poModel) || !VERIFY(GetTunnelWizard()) || !VERIFY(GetTunnelLayer()) || !VERIFY(spAxis))
+        return false;
+    const SetoutModelC& oModel = *poModel;
+    const ChainageC oFace = oModel.GetChainage(MVI_StationChainage);
+    const ChainageC oMeasuredSta = oModel.GetChainage(MVI_ActSta);
+    const ValueC oFaceAlong = oFace.IsChainageValid() ? spAxis->GetDistance(oFace) : ValueC();
+    const ValueC oMeasuredAlong = oMeasuredSta.IsChainageValid() ? spAxis->GetDistance(oMeasuredSta) : ValueC();
+    if (!oFaceAlong.IsValid() || !oMeasuredAlong.IsValid())
+        return false;
+    const GMP::Point3DC oMeasured = oModel.GetPoint(MVI_ActPnt);
+    const GMP::Point3DC oDesign = oModel.GetCoordinates(MVI_DefEst, MVI_DefNor, MVI_DefHgt);
+    if (!oMeasured.HasPlanPosition() || !oMeasured.HasHeight() || !oDesign.HasPlanPosition() || !oDesign.HasHeight())
+        return false;
+
+    const ValueC oTangent = oModel.GetDouble(MVI_DefTngDir);
+    if (!VERIFY(oTangent.IsValid()))
+        return false;
+    // Behind the face the jumbo drills back along the axis; the angles of the offsets page turn it from there.
+    double dJumboHzAngle = oTangent.GetDbl();
+    if (oMeasuredAlong.GetDbl() < oFaceAlong.GetDbl())
+        dJumboHzAngle += MAT::PI;
+    const bool bCorrections = oModel.GetBool(MVI_ApplyDefOff);
+    if (bCorrections)
+        dJumboHzAngle -= oModel.GetDouble(MVI_DefJumboHzAngle).GetOr(0.0);
+    dJumboHzAngle = MAT::WrapAngle(dJumboHzAngle);
+    const GMP::LineC oJumboHzLine(oDesign, dJumboHzAngle, JUMBO_LINE_LENGTH);
+    if (!VERIFY(oJumboHzLine.IsValid()))
+        return false;
+
+    double dBearing = UNDEFINED;
+    double dDistance = UNDEFINED;
+    GetDirectionAndDistance(oMeasured.GetX(), oMeasured.GetY(), oDesign.GetX(), oDesign.GetY(), dBearing, dDistance);
+    GMP::Point3DC oAlongLine;
+    if (!UTL::IsFinite(dDistance) ||
+        oJumboHzLine.ComputePointAlongCurve(dDistance, 0.0, oAlongLine, GMP::SegmentC::eProjAlongCurve,
+                                            GMP::SegmentC::eExtendEmbedded) != GMP::GMP_OK)
+        return false;
+    double dRise = 0.0;
+    const double dVtAngle = oModel.GetDouble(MVI_DefJumboVtAngle).GetOr(0.0);
+    if (bCorrections && std::abs(dVtAngle) < MAT::HALF_PI)
+        dRise = std::tan(dVtAngle) * dDistance;
+    oPoint = GMP::Point3DC(oAlongLine.GetX(), oAlongLine.GetY(), oDesign.GetZ() + dRise);
+    return true;
 }
 
 int TunnelSetoutMethodI::ComputeDesignOffsets(const ChainageC& oChainage, const KSN::SectionC* poSection)
@@ -379,7 +461,10 @@ void TunnelSetoutMethodI::ComputeMeasuredPoint()
     oModel.SetDouble(MVI_DesHgtStlRef, v + oModel.GetDouble(MVI_DefShfVos));
     oModel.SetDouble(MVI_DesHgt, oModel.GetDouble(MVI_DesHgtStlRef));
 
-    const ValueC oDesignAcross = oModel.GetDouble(MVI_DefHosStkRef);
+    // The jumbo's own point lies off the design offsets, across by its own.
+    const bool bJumbo = IsJumboDesignPointUsed(GetMethodId()) && oModel.GetChainage(MVI_DefSta).IsChainageValid() &&
+                        oModel.GetDouble(MVI_DefJumboOffset).IsValid();
+    const ValueC oDesignAcross = oModel.GetDouble(bJumbo ? int(MVI_DefJumboOffset) : int(MVI_DefHosStkRef));
     const ValueC oDesignUp = oModel.GetDouble(MVI_DefVosStkRef);
     const ValueC oCentreHeight = oModel.GetDouble(MVI_ActHgtCtl);
     oModel.SetDouble(MVI_DesHosPntCtl, oModel.GetDouble(MVI_DesHosStlRef) + oDesignAcross);

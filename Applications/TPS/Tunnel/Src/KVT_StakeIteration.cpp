@@ -186,12 +186,15 @@ void StakeIterationControllerC::Step()
 
     // The design point moves onto the surface that was hit.
     if (KVX::ActiveMethodId() == SO_StakeFace) {
+        // The drilling pattern may keep the design point at the chainage to stake.
+        const bool bKept = IsChainageKept();
         const ChainageC oMeasured = Model().GetChainage(KVX::MVI_ActSta);
-        if (!oMeasured.IsChainageValid()) {
+        if (!bKept && !oMeasured.IsChainageValid()) {
             Close(EC_KEY_ESC);
             return;
         }
-        Model().SetChainage(KVX::MVI_DefSta, oMeasured);
+        if (!bKept)
+            Model().SetChainage(KVX::MVI_DefSta, oMeasured);
     } else if (IsPlaceOnProfile()) {
         const ValueC oOffset = Model().GetDouble(MVI_ActProfileOffset);
         if (!oOffset.IsValid()) {
@@ -203,6 +206,17 @@ void StakeIterationControllerC::Step()
         Model().SetDouble(KVX::MVI_DefHosStkRef, Model().GetDouble(KVX::MVI_ActHosPntCtl));
     }
     Aim();
+}
+
+bool StakeIterationControllerC::IsChainageKept()
+{
+    const auto* poWizard = dynamic_cast<const TunnelObjectWizardModelC*>(&KVX::ActiveWizard());
+    const auto* poSettings = dynamic_cast<const TunnelConfigModelC*>(&KVX::ActiveSettings());
+    if (!VERIFY(poWizard && poSettings) || !poWizard->IsJumboGuidanceApplied())
+        return false;
+    const int nType = poSettings->GetItemInt(TunnelConfigModelC::MI_nJumboGuidanceType);
+    return nType != TunnelConfigModelC::JQ_ParalellToAlign &&
+           (nType != TunnelConfigModelC::JQ_DrillingPattern || poWizard->GetJumboChoice());
 }
 
 void StakeIterationControllerC::ShowJumboGuidance()
