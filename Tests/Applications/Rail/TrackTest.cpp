@@ -926,6 +926,27 @@ TEST_F(TrackTest, ARailExtendedBeyondItsEndGivesItsValues)
     ExpectItems({{MVI_ActOffsetRRail, 0.3 - 0.7175}, {MVI_ActHtDiffRRail, 0.05}});
 }
 
+// The right rail's heights end halfway, its plan goes on: beyond them the design has no cant, and the left rail is
+// still staked where it lies.
+TEST_F(TrackTest, BeyondARailsHeightsTheDesignHasNoCant)
+{
+    AddLine("L", -0.7175, ODM::DbLayerLineC::LF_Rail, 100.04);
+    const auto spCurve = GMP::MakeCounted<GMP::Polyline2DC>();
+    spCurve->AddSegment(GMP::LineC({1000.7175, 2000, 100}, {1000.7175, 2100, 100}));
+    spCurve->AddSegment(GMP::LineC({1000.7175, 2100, UNDEFINED}, {1000.7175, 2200, UNDEFINED}));
+    ODM::DbFeatureC oFeature;
+    oFeature.strName = "R";
+    oFeature.spGeometry = spCurve;
+    m_oLayer.AddLine(m_oRailJob.Add(oFeature), ODM::DbLayerLineC::LF_Rail);
+    Begin(SO_StakeTrack, RailLayerC::TRACK_LeftRail);
+    Settings().SetItemVal(RailConfigModelC::MI_nSuperElevationMode, RailConfigModelC::SEM_Design);
+    ASSERT_TRUE(ActiveRailLayer()->HasState(RailLayerC::STATE_Rails));
+    ASSERT_EQ(Stake(START + 50), KVX::KVX_OK);
+    ExpectItems({{MVI_DefSuperElvDesign, 0.0417956124}});
+    ASSERT_EQ(Stake(START + 150), KVX::KVX_OK);
+    ExpectItems({{KVX::MVI_DefEst, 1000 - 0.7175}, {MVI_DefSuperElvDesign, UNDEFINED}});
+}
+
 TEST_F(TrackTest, ARailThatEndsBeforeTheChainageIsNamed)
 {
     AddLine("L", -0.7175, ODM::DbLayerLineC::LF_Rail);
