@@ -181,6 +181,9 @@ TEST_F(RefPlaneDefinitionTest, OffsetThroughAPoint)
         poThrough->LoadPlane(poModel->GetPlaneRef());
         EXPECT_EQ(OD_ByPoint, poThrough->GetItemInt(DefineReferencePlaneModelC::MI_OFFSET_KIND));
         EXPECT_NEAR(0.2, poThrough->GetOffset(), 1e-9);
+        // A new definition after it does not go through the old plane's point.
+        poThrough->Reset();
+        EXPECT_FALSE(poThrough->GetOffsetPointRef());
     }
     QAF::DBCommonFunctionsC::DeletePoint(oSecond);
     auto poLoaded = NewDefinition();
@@ -501,7 +504,8 @@ TEST_F(RefPlaneDefinitionTest, MeasuringAndComparingAgainstTheSlope)
     ODM::DbPointC oFlat;
     oFlat.strName = StringC("FLAT");
     oFlat.oPosition = SDI::PositionC::FromEastNorth(104, 206);
-    Application().SetSelectedTechPt(QAF::GetMeasJob().Add(oFlat), true);
+    const ODM::PointRefC oFlatRef = QAF::GetMeasJob().Add(oFlat);
+    Application().SetSelectedTechPt(oFlatRef, true);
     EXPECT_FALSE(Application().GetDelta(RefPlaneModelC::DK_Distance, RefPlaneModelC::DS_Selected));
     EXPECT_FALSE(Application().GetDelta(RefPlaneModelC::DK_Height, RefPlaneModelC::DS_Selected));
     EXPECT_TRUE(Application().GetSelectedPosition().IsEmpty());
@@ -519,6 +523,10 @@ TEST_F(RefPlaneDefinitionTest, MeasuringAndComparingAgainstTheSlope)
     EXPECT_NEAR(-4.0, oFields.at("_XCoordinate").ToDouble(), 1e-9);
     EXPECT_NEAR(0.894427191, oFields.at("_YCoordinate").ToDouble(), 1e-9);
     EXPECT_NEAR(7.155417528, oFields.at("_ZCoordinate").ToDouble(), 1e-9);
+    // A point without a height chosen after it keeps neither of its differences.
+    Application().SetSelectedTechPt(oFlatRef, true);
+    EXPECT_FALSE(Application().GetDelta(RefPlaneModelC::DK_Distance, RefPlaneModelC::DS_Selected));
+    EXPECT_FALSE(Application().GetDelta(RefPlaneModelC::DK_Height, RefPlaneModelC::DS_Selected));
 }
 
 TEST_F(RefPlaneDefinitionTest, RunSettingsOfTheWall)

@@ -258,6 +258,14 @@ TEST(RefPlaneGeometry, LineOfSight)
     EXPECT_FALSE(oPlane.IntersectLineOfSight(100 * GON, 100 * GON, oStation, 1.5, oHit)); // parallel
     EXPECT_FALSE(oPlane.IntersectLineOfSight(200 * GON, 100 * GON, oStation, 1.5, oHit)); // behind
     EXPECT_TRUE(oHit.IsEmpty());
+    // The same wall facing away from the station: still met ahead, still refused behind.
+    REP_PlaneC oAway;
+    ASSERT_EQ(GMP::GMP_OK, oAway.GMP::PlaneC::Create({0, 10, 0}, {0, 1, 0}));
+    ASSERT_TRUE(oAway.IntersectLineOfSight(0.0, 100 * GON, oStation, 1.5, oHit));
+    EXPECT_NEAR(oHit.dNorth, 10.0, 1e-9);
+    EXPECT_NEAR(oHit.dHeight, 1.5, 1e-9);
+    EXPECT_FALSE(oAway.IntersectLineOfSight(200 * GON, 100 * GON, oStation, 1.5, oHit));
+    EXPECT_TRUE(oHit.IsEmpty());
     // The instrument centre in the plane: t = 0 still meets it.
     const SDI::PositionC oOnWall = SDI::PositionC::FromEastNorth(3, 10, 0);
     ASSERT_TRUE(oPlane.IntersectLineOfSight(0.0, 90 * GON, oOnWall, 1.5, oHit));
