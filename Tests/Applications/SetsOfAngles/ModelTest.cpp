@@ -100,6 +100,15 @@ TEST_F(ModelTest, WrongFacesAndRepeatedFacesAreRefused)
     EXPECT_FALSE(m_poModel->AddMeasurement(SDI::TPSMeasDataC{}, false)) << "no angles";
 }
 
+TEST_F(ModelTest, ATargetLearnedAfterAKnownPointIsNoKnownPoint)
+{
+    m_poModel->GetNewTarget().m_bKnownPoint = true;
+    Learn("A", MEANS.at("A"));
+    Learn("B", {0.0, 100, 10});
+    EXPECT_TRUE(m_poModel->IsKnownPoint(1));
+    EXPECT_FALSE(m_poModel->IsKnownPoint(2));
+}
+
 TEST_F(ModelTest, FacesThatStraddleTheZeroDirectionAverageNearIt)
 {
     // Face one at 359.9°, face two at 180.1°: the mean is 0°, not 180°.
@@ -533,6 +542,14 @@ TEST_F(ModelTest, SettingsSurviveTheArchiveAndOlderEntriesKeepWhatTheyLack)
         EXPECT_EQ(oRead.m_dMonitInterval, ulVersion == 4 ? 0.5 : 1.0 / 24.0) << ulVersion;
         EXPECT_TRUE(oRead.GetReplaced().empty());
     }
+
+    // An entry without an interval, read over an interval longer than any allowed, gives one hour too.
+    CPI::ConfigSetArchiveC oOlder(APPLICATION, 1);
+    ASSERT_TRUE(oOlder.Load());
+    ConfigModelC oLong;
+    oLong.m_dMonitInterval = 183.0 / 24.0;
+    oLong.ReadArchive(&oOlder);
+    EXPECT_EQ(oLong.m_dMonitInterval, 1.0 / 24.0);
 
     // The settings screen takes an entry of the first version too: what it holds, and the rest as it was.
     CPI::ConfigSetArchiveC oFirst(APPLICATION, 1, 1);

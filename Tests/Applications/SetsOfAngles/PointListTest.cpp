@@ -451,6 +451,7 @@ TEST_F(PointListTest, MonitoringWindowsCountTheirRuns)
     EXPECT_EQ(CountPassedMonitRuns(oWindow, dTen + 45 * MINUTE), 2U) << "10:00 and 10:30 at 10:45";
     EXPECT_EQ(CountPassedMonitRuns(oWindow, dTen + 30 * MINUTE), 2U) << "the run due now has passed";
     EXPECT_EQ(CountPassedMonitRuns(oWindow, dTen + 300 * MINUTE), 5U);
+    EXPECT_EQ(CountPassedMonitRuns(oWindow, dTen + 30 * MINUTE - 0.4 / 86400.0), 1U) << "10:30 is not due 0.4 s before";
     EXPECT_EQ(CountMonitRuns({dTen, dTen, MINUTE}), 1U) << "an end at the start holds one run";
     EXPECT_EQ(CountMonitRuns({dTen, dTen - MINUTE / 60, MINUTE}), 0U);
     // A window that would wrap a 16-bit count, and an interval too short to end.

@@ -277,6 +277,30 @@ TEST_F(ReductionTest, ASetSwitchedOutOfTheAnglesAloneStillCountsForTheDistances)
               (std::map<std::string, std::uint16_t>{{"DistSetResult", 2}, {"HzSetResult", 1}}));
 }
 
+TEST_F(ReductionTest, ASetSwitchedOutOfTheAnglesLeavesTheFirstExamplesAngleDeviations)
+{
+    // A third set far off, switched out for angles: the angles are those of the first example, and the deviations
+    // of their means divide by √2 used sets, not by √3.
+    MeasureExampleOne();
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(3));
+    ASSERT_TRUE(m_poModel->AddSet());
+    MeasureSet({{"A", {10.01, 99.02, 50}}, {"B", {60.03, 100.04, 80}}, {"C", {150.05, 101.06, 120}}});
+    ASSERT_TRUE(m_poModel->SetAngleUsed(false, LIST_Set, 3));
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Angle));
+    const struct {
+        ObservationT eKind;
+        double dSingle, dMean;
+    } DEVIATIONS[] = {{OBS_HorizAngle, 0.00108012, 0.00076376}, {OBS_VertAngle, 0.00091287, 0.00064550}};
+    for (const auto& oCase : DEVIATIONS) {
+        double dSingle = -1;
+        double dMean = -1;
+        ASSERT_TRUE(m_poModel->GetStdDev(dSingle, oCase.eKind, false));
+        ASSERT_TRUE(m_poModel->GetStdDev(dMean, oCase.eKind, true));
+        EXPECT_NEAR(InGon(dSingle), oCase.dSingle, 1e-8) << oCase.eKind;
+        EXPECT_NEAR(InGon(dMean), oCase.dMean, 1e-8) << oCase.eKind;
+    }
+}
+
 TEST_F(ReductionTest, ASetSwitchedOutOfTheDistancesAloneStillCountsForTheAngles)
 {
     MeasureExampleOne();
