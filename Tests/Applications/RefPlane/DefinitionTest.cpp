@@ -1,4 +1,6 @@
 #include "AppBaseFixture.hpp"
+#include "CVT_Converter.hpp"
+#include "CVT_CoordinateSystem.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "ODM_Result.hpp"
 #include "ODM_Survey.hpp"
@@ -527,6 +529,32 @@ TEST_F(RefPlaneDefinitionTest, MeasuringAndComparingAgainstTheSlope)
     Application().SetSelectedTechPt(oFlatRef, true);
     EXPECT_FALSE(Application().GetDelta(RefPlaneModelC::DK_Distance, RefPlaneModelC::DS_Selected));
     EXPECT_FALSE(Application().GetDelta(RefPlaneModelC::DK_Height, RefPlaneModelC::DS_Selected));
+}
+
+TEST_F(RefPlaneDefinitionTest, AReceiversPositionIsOnThePlaneByItsOrthometricHeight)
+{
+    // EGM96 puts the geoid 17.162 m above the ellipsoid at 0°, 0°, which UTM 31 places at E 166021.443, N 0: 100 m
+    // above the ellipsoid is 2.838 m above a floor at 80 m.
+    CVT::CoordinateSystemC oSystem = CVT::CoordinateSystemC::Utm(31, CVT::HS_North);
+    oSystem.oGeoidModel = CVT::GeoidModelC{"EGM96", "egm96_15.gtx"};
+    auto poModel = NewDefinition();
+    poModel->SetItemVal(DefineReferencePlaneModelC::MI_PLANE_ID, "Floor");
+    poModel->AddPoint(Point("1", 166000, -10, 80));
+    poModel->AddPoint(Point("2", 166040, -10, 80));
+    poModel->AddPoint(Point("3", 166040, 10, 80));
+    ASSERT_TRUE(poModel->CheckPositiveSide());
+    ASSERT_TRUE(poModel->StorePlane());
+    ASSERT_TRUE(Application().LoadPlane(poModel->GetPlaneRef()));
+    // Taken in the grid with its ellipsoidal height, as from the receiver: the same.
+    SDI::PositionC oGridEllipsoidal = SDI::PositionC::FromEastNorth(166021.443, 0.0, 100.0);
+    oGridEllipsoidal.eHeightKind = SDI::HK_Ellipsoidal;
+    CVT::SetActiveSystem(oSystem);
+    for (const SDI::PositionC& oReceiver : {SDI::PositionC::FromGeodetic(0.0, 0.0, 100.0), oGridEllipsoidal}) {
+        const RefPlaneModelC::DeltasC oDeltas = Application().ComputeDeltasOf(oReceiver);
+        EXPECT_NEAR(2.838, std::fabs(oDeltas.oDistance.value_or(0.0)), 0.002);
+        EXPECT_NEAR(2.838, std::fabs(oDeltas.oLocal.value_or(GMP::Point3DC{0, 0, 0}).GetY()), 0.002);
+    }
+    CVT::SetActiveSystem({});
 }
 
 TEST_F(RefPlaneDefinitionTest, RunSettingsOfTheWall)
