@@ -143,6 +143,25 @@ TEST_F(SequenceTest, InARunFromAPointListATargetSkippedInTheFirstSetIsMeasuredAg
     EXPECT_TRUE(m_poModel->Calculate(CALC_Angle));
 }
 
+TEST_F(SequenceTest, ANewMeasurementLeftInTheRemeasureWalkLearnsTargetsAgain)
+{
+    // B skipped in the first set of a point list's run, and the walk begun for it; then a new measurement.
+    LoadTargets({"A", "B", "C"});
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+    ASSERT_TRUE(m_poModel->AddSet());
+    MeasureNext(MEANS.at("A"));
+    MeasureNext(MEANS.at("A"));
+    ASSERT_TRUE(m_poModel->SkipTarget());
+    MeasureSet(MEANS);
+    ASSERT_TRUE(m_poModel->RemeasureAllSets());
+    ASSERT_TRUE(m_poModel->IsRemeasureAllSets());
+    m_poModel->SetLearning(true);
+    EXPECT_FALSE(m_poModel->IsRemeasureAllSets());
+    m_strOrder.clear();
+    Learn("A", MEANS.at("A"));
+    EXPECT_EQ(m_strOrder, "A1 A2 ");
+}
+
 TEST_F(SequenceTest, TheRemeasureWalkMeasuresTheLastTargetsOtherFaceBeforeStartingOver)
 {
     // A1 A2 B2 B1: the last position of a set is the last target's face two with an odd count, its face one with an
