@@ -391,6 +391,29 @@ TEST_F(ReductionTest, SingleFaceReadingsEitherSideOfZeroScatterTheShortWayRound)
     EXPECT_NEAR(InGon(dValue), 0.0023452079, 1e-9);
 }
 
+TEST_F(ReductionTest, ASetWithAGapIsFreedFromItsOrientationOverAllUsedTargets)
+{
+    // From a point list, B is skipped in set 1. Reduced to A, set 1 reads A 0 and C 200.004 gon, set 2 A 0, B 100 and
+    // C 200: C averages 200.002, and the residuals are 0, −0.002 and 0, 0, 0.002. Each set's sum over the three used
+    // targets, ∓0.002 / 3 = ∓a, leaves a, −2a and −a, −a, 2a: √(11a² / ((2 − 1)(3 − 1))).
+    LoadTargets({"A", "B", "C"});
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+    ASSERT_TRUE(m_poModel->AddSet());
+    MeasureNext({0, 100, 50});
+    MeasureNext({0, 100, 50});
+    ASSERT_TRUE(m_poModel->SkipTarget());
+    MeasureSet({{"C", {200.004, 100, 70}}});
+    ASSERT_TRUE(m_poModel->AddSet());
+    MeasureSet({{"A", {0, 100, 50}}, {"B", {100, 100, 60}}, {"C", {200, 100, 70}}});
+    ASSERT_FALSE(m_poModel->IsMeasCompleted(2, 1));
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Angle));
+    double dValue = -1;
+    ASSERT_TRUE(m_poModel->GetAvg(dValue, OBS_HorizAngle, 3));
+    EXPECT_NEAR(InGon(dValue), 200.002, 1e-9);
+    ASSERT_TRUE(m_poModel->GetStdDev(dValue, OBS_HorizAngle, false));
+    EXPECT_NEAR(InGon(dValue), 0.0015634719, 1e-9);
+}
+
 TEST_F(ReductionTest, SingleFaceScatterCountsOnlyTheSetsThatMeasuredTheTarget)
 {
     // From a point list, B is skipped in set 1 and measured in sets 2 and 3 (face one reads 0.0006 gon and 1 mm over
