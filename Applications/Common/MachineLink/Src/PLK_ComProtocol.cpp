@@ -68,6 +68,9 @@ void ComProtocolC::CopyFrom(const ComProtocolC& oOther)
 
 void ComProtocolC::PutBytes(const void* pBytes, int nBytes)
 {
+    // An empty block of a log comes with no bytes at all, and memcpy takes no null pointer even for none.
+    if (nBytes <= 0)
+        return;
     std::memcpy(m_aBlock.data() + HEADER_LENGTH + m_unDataLen, pBytes, static_cast<std::size_t>(nBytes));
     m_unDataLen = static_cast<std::uint16_t>(m_unDataLen + nBytes);
 }
