@@ -3,10 +3,23 @@
 namespace SOA {
 namespace {
 
-using SequenceTest = SetsFixtureC;
-
 const std::map<std::string, FaceMeanC> MEANS = {
     {"A", {10, 99, 50}}, {"B", {60, 100, 80}}, {"C", {150, 101, 120}}, {"D", {250, 102, 90}}};
+
+class SequenceTest : public SetsFixtureC {
+protected:
+    /// A point list's run of two sets over A, B and C: the first set taken, B skipped in it.
+    void MeasureFirstListSetSkippingB()
+    {
+        LoadTargets({"A", "B", "C"});
+        ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+        ASSERT_TRUE(m_poModel->AddSet());
+        MeasureNext(MEANS.at("A"));
+        MeasureNext(MEANS.at("A"));
+        ASSERT_TRUE(m_poModel->SkipTarget());
+        MeasureSet(MEANS);
+    }
+};
 
 TEST_F(SequenceTest, EachMethodMeasuresInItsOrderWhileLearningAndAfter)
 {
@@ -117,13 +130,7 @@ TEST_F(SequenceTest, InARunFromAPointListATargetSkippedInTheFirstSetIsMeasuredAg
 {
     // The first set of a point list's run is measured like any other: there is no learning set to leave out.
     m_poConfig->m_eMethod = MM_A1A2B1B2;
-    LoadTargets({"A", "B", "C"});
-    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
-    ASSERT_TRUE(m_poModel->AddSet());
-    MeasureNext(MEANS.at("A"));
-    MeasureNext(MEANS.at("A"));
-    ASSERT_TRUE(m_poModel->SkipTarget());
-    MeasureSet(MEANS);
+    ASSERT_NO_FATAL_FAILURE(MeasureFirstListSetSkippingB());
     // Left now, the survey would give up this set: it is the last and has the gap.
     EXPECT_TRUE(m_poModel->IsLastSetIncomplete());
     ASSERT_TRUE(m_poModel->AddSet());
@@ -146,13 +153,7 @@ TEST_F(SequenceTest, InARunFromAPointListATargetSkippedInTheFirstSetIsMeasuredAg
 TEST_F(SequenceTest, ANewMeasurementLeftInTheRemeasureWalkLearnsTargetsAgain)
 {
     // B skipped in the first set of a point list's run, and the walk begun for it; then a new measurement.
-    LoadTargets({"A", "B", "C"});
-    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
-    ASSERT_TRUE(m_poModel->AddSet());
-    MeasureNext(MEANS.at("A"));
-    MeasureNext(MEANS.at("A"));
-    ASSERT_TRUE(m_poModel->SkipTarget());
-    MeasureSet(MEANS);
+    ASSERT_NO_FATAL_FAILURE(MeasureFirstListSetSkippingB());
     ASSERT_TRUE(m_poModel->RemeasureAllSets());
     ASSERT_TRUE(m_poModel->IsRemeasureAllSets());
     m_poModel->SetLearning(true);

@@ -33,6 +33,25 @@ protected:
         return oFeature;
     }
 
+    struct ListedLineC {
+        ODM::FeatureRefC oLine;
+        UTL::RefPtrC<QpxModelC> poModel;
+        UTL::RefPtrC<QpxReferencesListIteratorC> poList;
+    };
+
+    /// LINE, 40 m north from the origin, stored, listed and taken as the reference of a model of its own.
+    static ListedLineC ListedNorthLine()
+    {
+        ListedLineC oListed{
+            StoreLine("LINE", {GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(0, 0), GMP::Point3DC(0, 40))}),
+            UTL::RefPtrC<QpxModelC>(new QpxModelC),
+            {}};
+        oListed.poModel->SetDatabase(QAF::GetMeasJob());
+        oListed.poList = UTL::RefPtrC<QpxReferencesListIteratorC>(new QpxReferencesListIteratorC(*oListed.poModel));
+        EXPECT_TRUE(oListed.poModel->CreateReferenceGeometry(oListed.oLine));
+        return oListed;
+    }
+
     QpxModelC m_oModel;
 };
 
@@ -443,12 +462,8 @@ TEST_F(ModelTest, TheMapPicksAreasOnlyWhereTheyAreReferencesAndNamesWhatIsPicked
 
 TEST_F(ModelTest, AFailedStoreOfTheChainagesIsShownAndTheScreenStays)
 {
-    const ODM::FeatureRefC oLine =
-        StoreLine("LINE", {GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(0, 0), GMP::Point3DC(0, 40))});
-    UTL::RefPtrC<QpxModelC> poModel(new QpxModelC);
-    poModel->SetDatabase(QAF::GetMeasJob());
-    UTL::RefPtrC<QpxReferencesListIteratorC> poList(new QpxReferencesListIteratorC(*poModel));
-    ASSERT_TRUE(poModel->CreateReferenceGeometry(oLine));
+    const auto [oLine, poModel, poList] = ListedNorthLine();
+    ASSERT_TRUE(poModel->GetReferenceGeometry());
     TakeMessages();
     std::vector<int> aHeard;
     OBS::ObserverC oObserver{[&](int nCode, int) { aHeard.push_back(nCode); }};
@@ -517,12 +532,8 @@ TEST_F(ModelTest, TheImportHandsBackEveryChoiceItRemembers)
 
 TEST_F(ModelTest, ALineRenamedInTheEditorIsListedUnderItsNewName)
 {
-    const ODM::FeatureRefC oLine =
-        StoreLine("LINE", {GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(0, 0), GMP::Point3DC(0, 40))});
-    UTL::RefPtrC<QpxModelC> poModel(new QpxModelC);
-    poModel->SetDatabase(QAF::GetMeasJob());
-    UTL::RefPtrC<QpxReferencesListIteratorC> poList(new QpxReferencesListIteratorC(*poModel));
-    ASSERT_TRUE(poModel->CreateReferenceGeometry(oLine));
+    const auto [oLine, poModel, poList] = ListedNorthLine();
+    ASSERT_TRUE(poModel->GetReferenceGeometry());
     Start<QpxHzReferenceControllerC>(poModel);
     Set("Name", "KERB");
     Press("OK");

@@ -32,6 +32,17 @@ protected:
 
     SurfaceC& Pile() { return *m_oSurfaces.GetCurrentSurface(); }
 
+    /// The application started on a new surface, Face, whose points are offered next.
+    void OpenNewSurfaceFace()
+    {
+        QAF::RunApplication<SurVolApplicationC>(16002);
+        Desktop().Settle();
+        Send({GUI::InputC::IK_SetChoice, Desktop().BuildScreen().oControls.back().nHandle, 1});
+        Press("Continue");
+        Set("Surface name", "Face");
+        Press("Continue");
+    }
+
     /// The surface as the job has it.
     SurfaceC& Reload()
     {
@@ -399,12 +410,7 @@ TEST_F(Surface, TakesThePointsOfAScanWhereOneIsOffered)
     };
     const QAF::ControllerFactoryC<ScanC> oFactory(3001);
     AddPoint("Other", 0.0, 0.0);
-    QAF::RunApplication<SurVolApplicationC>(16002);
-    Desktop().Settle();
-    Send({GUI::InputC::IK_SetChoice, Desktop().BuildScreen().oControls.back().nHandle, 1});
-    Press("Continue");
-    Set("Surface name", "Face");
-    Press("Continue");
+    OpenNewSurfaceFace();
     Press("Scan");
     EXPECT_EQ(Desktop().BuildScreen().strStatus, "2 points added");
     m_oSurfaces.SetCurrentSurface(1);
@@ -424,12 +430,7 @@ TEST_F(Surface, LeavesOutEveryKindOfStationWhenAddingAll)
         });
         ++nPoint;
     }
-    QAF::RunApplication<SurVolApplicationC>(16002);
-    Desktop().Settle();
-    Send({GUI::InputC::IK_SetChoice, Desktop().BuildScreen().oControls.back().nHandle, 1});
-    Press("Continue");
-    Set("Surface name", "Face");
-    Press("Continue");
+    OpenNewSurfaceFace();
     Press("Add all");
     Send({.eKind = GUI::InputC::IK_FunctionKey, .nIndex = 0}); // every point the list offers
     EXPECT_EQ(Desktop().BuildScreen().strStatus,
