@@ -201,6 +201,30 @@ TEST_F(TrackTest, OnALevelTrackBothRailsShiftAndHeightsCountFromTheLowerRail)
                  {KVX::MVI_ActVosPntCtl, 0.3}});
 }
 
+// A centre line without heights and no height keyed for it: the rails have no heights, yet the keyed cant of 0.1 swings
+// the pendulum by 0.1 x 1.6 / 1.5 at the measured point as at the point to stake, so that a point measured where it
+// was staked lies on the rail.
+TEST_F(TrackTest, AKeyedCantSwingsThePendulumWhereTheRailsHaveNoHeights)
+{
+    constexpr double SWING = 0.1 * 1.6 / 1.5;
+    m_oCentreline.SetGeometry(Along(1000, 0, 200, UNDEFINED));
+    RailSetoutModelC& oModel = Begin(SO_StakeTrack, RailLayerC::TRACK_LeftRail);
+    EnterCant(0.1, 0.0, 100.0);
+    Settings().SetItemVal(RailConfigModelC::MI_nCentreLineHeightMethod, RailConfigModelC::CH_CentreLineGeometry);
+    oModel.SetBool(MVI_UsePendulum, true);
+    ASSERT_EQ(Stake(START + 50), KVX::KVX_OK);
+    ExpectItems({{MVI_DefPendHzOffset, SWING}, {KVX::MVI_DefEst, 1000 - CANTED_HALF_GAUGE + SWING}});
+    Measure({1000 - CANTED_HALF_GAUGE + SWING, 2050, 100.3});
+    ExpectItems({{MVI_ActPendHzOffset, SWING}, {MVI_ActRailOffset, 0.0}});
+
+    // Without superelevation the cant still keyed swings neither.
+    Settings().SetItemVal(RailConfigModelC::MI_nSuperElevationMode, RailConfigModelC::SEM_None);
+    ASSERT_EQ(Stake(START + 50), KVX::KVX_OK);
+    ExpectItems({{MVI_DefPendHzOffset, UNDEFINED}, {KVX::MVI_DefEst, 1000 - CANTED_HALF_GAUGE}});
+    Measure({1000 - CANTED_HALF_GAUGE, 2050, 100.3});
+    ExpectItems({{MVI_ActRailOffset, 0.0}});
+}
+
 // Without rails of its own, the design's lower rail is the centre line moved by the shift: 0.05 down and 0.3 to the
 // left, and the section shows the shifted line there, apart from the point to stake 0.5 to its right.
 TEST_F(TrackTest, WithoutRailsTheLowerRailMovesWithTheShift)

@@ -808,7 +808,10 @@ void RailSetoutMethodI::ComputeTrackValues(KVX::SetoutModelC& oModel) const
 
     ValueC oDisplacement;
     ValueC oAngle;
-    const ValueC oCant = oIn.bDesignRails ? GetDesignCant(oIn) : oLines.oLeftHeight - oLines.oRightHeight;
+    // A keyed cant swings the pendulum as it does at the point to stake, even where the rails have no heights.
+    const ValueC oCant = oIn.bDesignRails || oIn.oTrack.nMode == RailConfigModelC::SEM_Entered
+                             ? GetDesignCant(oIn)
+                             : oLines.oLeftHeight - oLines.oRightHeight;
     if (oModel.GetBool(MVI_UsePendulum) && ComputePendulumValues(oOut.Get(MVI_DefPendLength), oIn.oTrack.oBase, oCant,
                                                                  ValueC(0.0), oDisplacement, oAngle)) {
         oLines.oLeftAcross += oDisplacement;
