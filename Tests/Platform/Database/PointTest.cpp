@@ -2,6 +2,7 @@
 #include "JobFixture.hpp"
 #include "ODM_Average.hpp"
 #include "ODM_Survey.hpp"
+#include "UTL_Clock.hpp"
 
 #include <numbers>
 #include <random>
@@ -250,10 +251,10 @@ TEST_F(Points, ACrowdedMapShowsOnlyTheFirstRankingRecordOfAName)
 {
     const PointRefC oControl = AddPoint("Q", 1005, 5003);
     AddPoint("Q", 1015, 5003, UNDEFINED, PC_Measured);
-    const auto fnShown = [&] {
+    const auto fnShown = [&](unsigned nRecords = 2) {
         const SpreadPointsC oSpread =
             ReadSpreadPoints(m_oJob, ExtentC{1000, 5000, 1020, 5006}, PlanGridC{1000, 5000, 10, 6, 2, 1});
-        EXPECT_EQ(oSpread.nInGrid, 2U);
+        EXPECT_EQ(oSpread.nInGrid, nRecords);
         std::vector<double> adEast;
         for (const PlacedPointC& oPoint : oSpread.aoPoints)
             adEast.push_back(oPoint.dEast);
@@ -262,6 +263,22 @@ TEST_F(Points, ACrowdedMapShowsOnlyTheFirstRankingRecordOfAName)
     EXPECT_THAT(fnShown(), ElementsAre(1005));
     oControl.SetFlags(PF_Deleted);
     EXPECT_THAT(fnShown(), ElementsAre(1015));
+    // Measured again in the first cell: the newer measurement of the name is the one shown.
+    UTL::ClockC::Advance(1000);
+    AddPoint("Q", 1005, 5004, UNDEFINED, PC_Measured);
+    EXPECT_THAT(fnShown(3), ElementsAre(1005));
+}
+
+// The extent of the job's points leaves out those deleted, however far away they lie.
+TEST_F(Points, TheExtentLeavesOutDeletedPoints)
+{
+    AddPoint("A", 100, 200);
+    AddPoint("B", 110, 230);
+    AddPoint("Far", -5000, 9000).SetFlags(PF_Deleted);
+    const std::optional<ExtentC> oExtent = GetPlacedExtent(m_oJob);
+    ASSERT_TRUE(oExtent);
+    EXPECT_EQ(std::tuple(oExtent->dMinEast, oExtent->dMinNorth, oExtent->dMaxEast, oExtent->dMaxNorth),
+              std::tuple(100.0, 200.0, 110.0, 230.0));
 }
 
 // A map reads the records of a box one by one while they are no more than its limit, those flagged as deleted among

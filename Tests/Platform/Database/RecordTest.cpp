@@ -73,6 +73,10 @@ TEST_F(Records, ASurveyComesBackAsStoredAndGoesWithItsPoint)
     EXPECT_TRUE(static_cast<const SDI::TargetSettingsC&>(oRead) == oTarget);
     EXPECT_TRUE(IsUndefined(oRead.dSlopeDist));
     EXPECT_EQ(std::tuple(oRead.dOffsetLength, oRead.dOffsetRight, oRead.dOffsetUp), std::tuple(0.12, -0.34, 0.05));
+    // One taken without a calibration is found among those of no calibration, and not among the calibrated.
+    const MeasurementRefC oBare = m_oJob.Add(DbMeasurementC{AddPoint("B"), oSetupRef, {}});
+    EXPECT_EQ(SelectMeasurements(oSetupRef, CalibrationRefC()).GetFirst(), oBare);
+    EXPECT_EQ(SelectMeasurements(oSetupRef, oCalibration).GetLast(), oMeasurementRef);
 
     const ReferenceStationRefC oBase = m_oJob.Add(DbReferenceStationC{AddPoint("Base"), 2});
     const SDI::GnssObservationC oGnss{.oDop = SDI::DopC{1, 2, 3, 4, 5},
