@@ -56,6 +56,17 @@ protected:
     ODM::LayerRefC m_oLayer;
 };
 
+TEST_F(Layer, ALineMarkedAsARailLoadsAsOneAndTheOthersDoNot)
+{
+    AddLine("Rail", 2, 10, ODM::DbLayerLineC::LF_Rail);
+    const LayerPtrC spLayer = LoaderC().LoadLayers(m_oJob).at(0);
+    std::vector<std::string> astrRails;
+    for (const StringlinePtrC& spLine : spLayer->GetStringlines())
+        if (spLine->GetProperties().bRail)
+            astrRails.push_back(spLine->GetName().Utf8());
+    EXPECT_EQ(astrRails, std::vector<std::string>{"Rail"});
+}
+
 TEST_F(Layer, LoadsLinesWithTheirRolesAndChainages)
 {
     const LayerPtrC spLayer = LoaderC().LoadLayers(m_oJob).at(0);

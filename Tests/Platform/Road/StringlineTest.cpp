@@ -350,6 +350,15 @@ TEST(Stringline, ExtensionsAreASwitch)
     EXPECT_EQ(spAhead->GetExtStatus(ALN_Horizontal), EXT_Start);
     EXPECT_NEAR(spAhead->GetDistance2D().GetDbl(), -20 + 7 / std::tan(PI / 3), 1e-9);
     EXPECT_NEAR(spAhead->GetCutDistance().GetDbl(), -7 / std::sin(PI / 3), 1e-9);
+
+    // A cut that meets the design behind as far away as an extension ahead takes the design. The line turns north at
+    // (10, 0); from (7, 6) the cut meets it at (4, 0), and the end's extension at (10, 12), both sqrt(45) away.
+    const StringlinePtrC spCorner = MakeLine(Through({At(0, 0), At(10, 0), At(10, 10)}));
+    spCorner->SetExtensionsUsed(true);
+    const IntersectionPtrC spTie = spCorner->IntersectNearest({At(7, 6), std::atan2(6.0, 3.0), 1});
+    ASSERT_TRUE(spTie);
+    EXPECT_EQ(spTie->GetExtStatus(ALN_Horizontal), EXT_None);
+    EXPECT_NEAR(spTie->GetDistance2D().GetDbl(), 4, 1e-9);
 }
 
 // A profile that ends on a crest runs on along its end grade: there the vertical element has no radius.
@@ -502,6 +511,18 @@ TEST(Stringline, ALineWithoutProfileTakesTheHeightsOfItsVertices)
     EXPECT_NEAR(spLine->Evaluate(2.5)->GetBasePt().GetZ(), 1.5, 1e-12);
     EXPECT_FALSE(spLine->Evaluate(15)->GetBasePt().HasHeight());
     EXPECT_EQ(MakeLine(Through({At(0, 0), At(1, 0)}))->Evaluate(0.5)->GetExtStatus(ALN_Vertical), EXT_Invalid);
+
+    // Two paths 10 apart, the second from chainage 20: no height across the gap, and a point square to the first one's
+    // end has its foot there.
+    const auto spPaths = Through({At(0, 0, 1), At(10, 0, 3)});
+    spPaths->AddSegment(GMP::LineC(At(20, 0, 5), At(30, 0, 7)));
+    const StringlinePtrC spApart = MakeLine(spPaths, {.adPartStations = {0, 20}});
+    EXPECT_FALSE(spApart->Evaluate(15)->GetBasePt().HasHeight());
+    EXPECT_NEAR(spApart->Evaluate(25)->GetBasePt().GetZ(), 6, 1e-12);
+    const ProjectionCollectionC aspFeet = spApart->ProjectPointToCurve(At(10, 1));
+    ASSERT_EQ(aspFeet.size(), 1U);
+    EXPECT_EQ(aspFeet[0]->GetExtStatus(ALN_Horizontal), EXT_None);
+    EXPECT_NEAR(aspFeet[0]->GetDistance2D().GetDbl(), 10, 1e-9);
 }
 
 TEST(Stringline, AJointStaysOnTheElementProbedBefore)
@@ -562,6 +583,23 @@ TEST(Stringline, EquationsMakeScopes)
     EXPECT_EQ(spBack->GetChainageInfo()->oMaximum, ChainageC(150, 0));
     EXPECT_EQ(spBack->GetChainageInfo()->oMinimum, ChainageC(0, 0));
     EXPECT_EQ(spBack->GetChainageInfo()->oEnd, ChainageC(100, 1));
+    // With extensions, 80 lies before the start, 100, on an extension, and on the line past the equation back to 50:
+    // only the line counts.
+    const StringlinePtrC spReach =
+        MakeLine(Through({At(0, 0), At(200, 0)}), {.dStart = 100, .aoEquations = {{150, 50}}});
+    spReach->SetExtensionsUsed(true);
+    const CollectionC<ScopeC> aoReached = spReach->GetScopes(80);
+    ASSERT_EQ(aoReached.size(), 1U);
+    EXPECT_EQ(aoReached[0].unId, 1U);
+
+    // Two equations back, to 30 and then to 60: the least chainage is the first one's 30.
+    const StringlinePtrC spTwice =
+        MakeLine(Through({At(0, 0), At(200, 0)}), {.dStart = 100, .aoEquations = {{150, 30}, {120, 60}}});
+    EXPECT_EQ(spTwice->GetChainageInfo()->oMinimum, ChainageC(30, 1));
+    // An equation right at the start: the line is stationed from its ahead station.
+    const StringlinePtrC spAhead =
+        MakeLine(Through({At(0, 0), At(100, 0)}), {.dStart = 100, .aoEquations = {{100, 500}}});
+    EXPECT_EQ(spAhead->GetChainage(40), ChainageC(540, 0));
 }
 
 TEST(Stringline, APathThatStartsAtALowerStationOpensAScope)
