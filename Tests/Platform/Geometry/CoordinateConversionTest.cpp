@@ -76,6 +76,8 @@ TEST(CoordinateConversion, ProjectionsMatchPublishedExamples)
          6378206.4, 294.9787, Dms(28, 30), Dms(-96), 2963503.91 * FOOT, 254759.80 * FOOT},
         {{"", PK_PolarStereographic, 2000000, 2000000, 0.0, Dms(90), 0.994},
          6378137.0, 298.257223563, Dms(73), Dms(44), 3320416.75, 632668.43},
+        {{"", PK_PolarStereographic, 6000000, 6000000, Dms(70), -Dms(71), 1.0},
+         6378137.0, 298.257223563, -Dms(75), Dms(120), 7255380.79, 7053389.56},
         {{"", PK_RectifiedSkewedOrtho, 0, 0, Dms(115), Dms(4), 0.99984, 0.0, 0.0, 0.0, Dms(53, 7, 48.3685), AC_Gamma},
          6377298.556, 300.8017, Dms(5, 23, 14.1129), Dms(115, 48, 19.8196), 679245.73, 596562.78},
     };
@@ -123,6 +125,22 @@ TEST(CoordinateConversion, DatumShiftMatchesPublishedExampleAndInvertsExactly)
                                                            .eModel = TM_Molodensky};
     const PositionC oTurned = ConverterC(oSystem).Convert(oSource, TG_LocalCartesian);
     ExpectNear(ConverterC(oSystem).Convert(oTurned, TG_Wgs84Cartesian), oSource, 1e-8);
+
+    // The published example of a shift turned about its own origin.
+    oSystem.oDatumTransformation->oParameters = Helmert3dC{.dRotationX = -Dms(0, 0, 5.266),
+                                                           .dRotationY = -Dms(0, 0, 1.238),
+                                                           .dRotationZ = Dms(0, 0, 2.381),
+                                                           .dOriginX = 2464351.59,
+                                                           .dOriginY = -5783466.61,
+                                                           .dOriginZ = 974809.81,
+                                                           .dShiftX = -270.933,
+                                                           .dShiftY = 115.599,
+                                                           .dShiftZ = -360.226,
+                                                           .dScale = 1.0 - 5.109e-6,
+                                                           .eModel = TM_Molodensky};
+    ExpectNear(
+        ConverterC(oSystem).Convert(PositionC::Cartesian(2550408.96, -5749912.26, 1054891.11), TG_LocalCartesian),
+        PositionC::Cartesian(2550138.46, -5749799.87, 1054530.82), 0.01);
 }
 
 TEST(CoordinateConversion, OneStepSystemTurnsShiftsAndTiltsTheGrid)
@@ -149,6 +167,15 @@ TEST(CoordinateConversion, OneStepSystemTurnsShiftsAndTiltsTheGrid)
     oScaled.oProjectedTransformation =
         TransformationC{"Site", Hybrid3dC{HK_None, Helmert2dC{Dms(30), 500, 700, 1000, 2000, 2.0, TM_BursaWolf}, {}}};
     ExpectNear(ConverterC(oScaled).ToGridWithHeight(oWgs84), oScaledGrid, 1e-6);
+    // Turned about (500, 700) instead: the reach from there to (0, 100) doubles and its bearing grows by 30°.
+    oScaled.oProjectedTransformation =
+        TransformationC{"Site", Hybrid3dC{HK_None, Helmert2dC{Dms(30), 500, 700, 1000, 2000, 2.0}, {}}};
+    const double dBearing = std::atan2(0.0 - 500.0, 100.0 - 700.0) + Dms(30);
+    const double dReach = 2.0 * std::hypot(500.0, 600.0);
+    const PositionC oTurnedGrid = ConverterC(oScaled).ToGridWithHeight(oWgs84);
+    EXPECT_NEAR(oTurnedGrid.dEast, 1500 + dReach * std::sin(dBearing), 1e-6);
+    EXPECT_NEAR(oTurnedGrid.dNorth, 2700 + dReach * std::cos(dBearing), 1e-6);
+    ExpectNear(ConverterC(oScaled).ToWgs84(oTurnedGrid), oWgs84, 1e-8);
 
     EXPECT_FALSE(ConverterC(oSystem).IsMirrored());
     oSystem.oLocalTransformation = TransformationC{"Swap", Affine2dC{0, 0, 1, 0, 1, 0}};
@@ -170,6 +197,13 @@ TEST(CoordinateConversion, HeightsGoThroughTheGeoidIfThereIsOne)
     EXPECT_NEAR(ConverterC(oSystem).ToWgs84(oGrid).dHeight, 100.0, 1e-6);
     EXPECT_FALSE(ConverterC(oSystem).ToWgs84(PositionC::Grid(500000, 0)).HasHeight());
 
+    // The geoid refers to WGS84, so a datum shift moves the grid but leaves the orthometric height as it was.
+    CoordinateSystemC oShifted = oSystem;
+    oShifted.oDatumTransformation->oParameters = Helmert3dC{.dShiftX = 400, .dShiftY = -300, .dShiftZ = 250};
+    const PositionC oShiftedGrid = ConverterC(oShifted).ToGridWithHeight(oPosition);
+    EXPECT_NEAR(oShiftedGrid.dHeight, 100.0 - 17.162, 0.002);
+    EXPECT_NEAR(ConverterC(oShifted).ToWgs84(oShiftedGrid).dHeight, 100.0, 1e-6);
+
     // A local transformation that gives orthometric heights takes them back as they are, not through the geoid.
     oSystem.oLocalTransformation = TransformationC{"Level", Hybrid3dC{HK_Orthometric, Helmert2dC{}, Approx1dC{}}};
     const PositionC oLevelled = ConverterC(oSystem).ToGridWithHeight(oPosition);
@@ -185,6 +219,8 @@ TEST(CoordinateConversion, FailuresHaveTheirCodes)
     EXPECT_EQ(ErrorOf(CoordinateSystemC::Wgs84(), oWgs84), ERR_NoSystem);
     EXPECT_EQ(ErrorOf(CoordinateSystemC::Utm(61, HS_North), oWgs84), ERR_BadProjection);
     EXPECT_EQ(ErrorOf(oSystem, PositionC::Grid(3e7, 3e7)), ERR_OutsideProjection);
+    // Far beyond the pole on the zone's own meridian the place found misses in north alone.
+    EXPECT_EQ(ErrorOf(oSystem, PositionC::Grid(500000, 3e7)), ERR_OutsideProjection);
     EXPECT_EQ(ErrorOf(oSystem, PositionC{}), ERR_NoPosition);
     for (const char* pszFile : {"absent.gtx", "/usr/share/proj/egm96_15.gtx", "egm96_15.gtx +multiplier=9", "@null"}) {
         oSystem.oGeoidModel = GeoidModelC{"Geoid", pszFile};
@@ -212,7 +248,15 @@ TEST(CoordinateSystem, TextHoldsEveryValueAndDamageIsNoticed)
     CoordinateSystemC oSystem = CoordinateSystemC::PlainLocal();
     oSystem.strName = "Süd=\\n\nzwei";
     oSystem.oProjectedTransformation =
-        TransformationC{"H", Hybrid3dC{HK_None, Helmert2dC{0.1, 2, 3, 4, 5, 1.0 / 3, TM_BursaWolf}, {}}};
+        TransformationC{"H", Hybrid3dC{HK_None, Helmert2dC{0.1, 2, 3, 4, 5, 1.0 / 3, TM_BursaWolf},
+                                       Approx1dC{1e-3, 2e-3, 3, 4, 5, HK_Ellipsoidal}}};
+    oSystem.oProjection = ProjectionC{.strName = "Skew",
+                                      .eKind = PK_ObliqueMercator,
+                                      .dLambda0 = 2.0,
+                                      .dPhi0 = 0.09,
+                                      .dScale = 0.99984,
+                                      .dAngle = 0.93,
+                                      .eAngleChoice = AC_Gamma};
     oSystem.oLocalTransformation =
         TransformationC{"C", AffineCol3dC{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}};
     oSystem.oCorrectionModel = CorrectionModelC{"N", "n.gsb", CM_Ellipsoidal};

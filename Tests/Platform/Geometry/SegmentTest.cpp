@@ -295,8 +295,8 @@ TEST(Parabola, RoundsABreakOfGrade)
 
 TEST(Parabola, KeepsItsLengthAndHeightsHoweverSteep)
 {
-    // y = g * x * (x - 80) / 80, measured as a chain of short chords.
-    for (const double dGrade : {1e-9, 0.09, 0.11, 3.0, 1e7}) {
+    // y = g * x * (x - 80) / 80, measured as a chain of short chords: sags, and crests with g negative.
+    for (const double dGrade : {1e-9, 0.09, 0.11, 3.0, 1e7, -1e-9, -0.11, -3.0}) {
         const auto fnHeight = [&](double dX) { return dGrade * dX * (dX - 80) / 80; };
         double dChords = 0.0;
         for (int n = 0; n < 80'000; ++n)
@@ -308,7 +308,7 @@ TEST(Parabola, KeepsItsLengthAndHeightsHoweverSteep)
         for (const double dX : {1.0, 39.0, 40.0, 41.0, 80.0}) {
             Point3DC oPoint;
             ASSERT_EQ(oCurve.GetPointAtX(dX, oPoint), GMP_OK);
-            EXPECT_NEAR(oPoint.GetY(), fnHeight(dX), 1e-9 * dGrade) << dGrade << " at " << dX;
+            EXPECT_NEAR(oPoint.GetY(), fnHeight(dX), 1e-9 * std::abs(dGrade)) << dGrade << " at " << dX;
         }
     }
 }

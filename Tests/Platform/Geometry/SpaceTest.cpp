@@ -193,6 +193,11 @@ TEST(Plane, DistancesAreMagnitudesAlongTheNormalAndThePlumbLine)
     EXPECT_NEAR(oFoot.GetX() - EAST, 2.8, 1e-8);
     EXPECT_NEAR(oFoot.GetY() - NORTH, 5.0, 1e-8);
     EXPECT_NEAR(oFoot.GetZ(), 11.4, 1e-9);
+    // The same plane with its normal pointing down.
+    PlaneC oDown;
+    ASSERT_EQ(oDown.Create({EAST, NORTH, 10.0}, {0.5, 0, -1}), GMP_OK);
+    ASSERT_EQ(oDown.GetClosestDistance(oAbove, dDistance, PlaneC::eVertical), GMP_OK);
+    EXPECT_NEAR(dDistance, 2.0, 1e-9);
 
     PlaneC oWall = oPlane;
     ASSERT_EQ(oWall.Create({EAST, NORTH, 10.0}, {0, 3, 0}), GMP_OK);
