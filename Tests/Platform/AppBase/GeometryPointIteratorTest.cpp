@@ -1,5 +1,7 @@
 #include "AppBaseFixture.hpp"
+#include "CVT_CoordinateSystem.hpp"
 #include "Jobs/QAF_JobHelper.hpp"
+#include "MAT_Angle.hpp"
 #include "Points/QAF_GeometryPointIterator.hpp"
 
 namespace {
@@ -74,6 +76,17 @@ TEST_F(GeometryPointIteratorTest, APointGoneFromTheJobOrOfAnotherJobHasNoReferen
     QAF::GeometryPointIteratorC oOtherIterator(&oMultipoint, oOther.GetDatabase());
     EXPECT_FALSE(oOtherIterator.InsertPoint(oA));
     EXPECT_FALSE(oOtherIterator.HasPoint(oA));
+    // A WGS84 point of that job comes in its grid, not in the one of the measurement job: the equator on the central
+    // meridian of the zone lies 500 km east of its origin.
+    oOther.GetDatabase().SetCoordinateSystem(CVT::CoordinateSystemC::Utm(32, CVT::HS_North));
+    ODM::DbPointC oGnss;
+    oGnss.strName = "G";
+    oGnss.oPosition = SDI::PositionC::FromGeodetic(0, 9 * MAT::PI / 180, 100);
+    ASSERT_TRUE(oOtherIterator.InsertPoint(oOther.GetDatabase().Add(oGnss)));
+    GMP::Point3DC oGrid;
+    ASSERT_TRUE(oOtherIterator.GetCurrentGeometryPoint(oGrid));
+    EXPECT_NEAR(oGrid.GetX(), 500000, 1e-4);
+    EXPECT_NEAR(oGrid.GetY(), 0, 1e-4);
 
     QAF::GeometryPointIteratorC oWithout(nullptr, QAF::GetMeasJob());
     EXPECT_TRUE(oWithout.IsEmpty());

@@ -103,6 +103,14 @@ TEST_F(PointsTest, EachKindOfFilterSelectsItsPoints)
     const SettingC oMeasured{.eKind = SettingC::FK_Class, .eClass = ODM::PC_Measured};
     const ODM::PointFilterC oControl{.nClassMask = ODM::ToMask(ODM::PC_Control)};
     EXPECT_EQ(JoinIds(ODM::SelectPoints(QAF::GetMeasJob(), oMeasured.GetFilter(QAF::GetMeasJob(), oControl))), "");
+    // Of an id whose highest record is not on offer, the list shows the records that are.
+    const ODM::PointFilterC oMeasuredOnly{.nClassMask = ODM::ToMask(ODM::PC_Measured)};
+    EXPECT_EQ(JoinIds(ODM::SelectPoints(QAF::GetMeasJob(), SettingC().GetFilter(QAF::GetMeasJob(), oMeasuredOnly))),
+              "BC");
+    // The last day runs to its last second.
+    AddPoint("E", 0, 0).Modify([&](ODM::DbPointC& oPoint) { oPoint.dTime = std::floor(dNow) - 1.0 / 86400; });
+    SettingC::SetCurrent({.eKind = SettingC::FK_Time, .dLastDay = dNow - 1});
+    EXPECT_EQ(JoinIds(SettingC::GetCurrent().Select(QAF::GetMeasJob())), "E");
 }
 
 TEST_F(PointsTest, APointIsKeyedInEditedAndDeleted)
@@ -127,6 +135,9 @@ TEST_F(PointsTest, APointIsKeyedInEditedAndDeleted)
     Find("P1").Modify([](ODM::DbPointC& oPoint) {
         oPoint.aoCodes = {{.oCode = {.strName = "Bush"}}, {.oCode = {.strName = "Mark"}}};
     });
+    // A code of the job's list comes with what the list says of it.
+    const ODM::DbCodeC oTree{.strName = "Tree", .strDescription = "Deciduous", .strGroup = "Plants"};
+    QAF::GetMeasJob().Add(oTree);
     Press("Edit");
     Set("Point ID", "P2");
     Set("Height", "30");
@@ -137,6 +148,7 @@ TEST_F(PointsTest, APointIsKeyedInEditedAndDeleted)
     EXPECT_EQ(Find("P2").GetSummary().strCode, "Tree");
     const ODM::CodeSetT aoCodes = Find("P2").Get().aoCodes;
     ASSERT_EQ(aoCodes.size(), 2U);
+    EXPECT_EQ(aoCodes[0].oCode, oTree);
     EXPECT_EQ(aoCodes[1].oCode.strName, "Mark");
     // The information alone changed is stored as well.
     Press("Edit");
@@ -155,6 +167,15 @@ TEST_F(PointsTest, APointIsKeyedInEditedAndDeleted)
     m_astrAnswers = {"Yes"};
     Press("Delete");
     EXPECT_EQ(JoinIds(SettingC().Select(QAF::GetMeasJob())), "Taken");
+
+    // A keyed height alone is changed as well, to one below the datum too.
+    ODM::DbPointC oBench;
+    oBench.strName = "BM";
+    oBench.oPosition = SDI::PositionC::FromHeight(5.0);
+    Start<QAF::DMPointEditControllerC>(QAF::GetMeasJob().Add(oBench));
+    Set("Height", "-2.5");
+    Press("Store");
+    EXPECT_EQ(Find("BM").GetPosition(), SDI::PositionC::FromHeight(-2.5));
 }
 
 TEST_F(PointsTest, TheMeanFollowsItsMeasurements)
