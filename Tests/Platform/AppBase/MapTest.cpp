@@ -105,6 +105,10 @@ TEST_F(Map, PansZoomsMirrorsAndKeepsAViewForEachMode)
     Gesture(InputC::IK_Pan, 20.0, 10.0);
     EXPECT_NEAR(oMap.GetView().GetCentre().dX, oBefore.dX - 20.0 / oProfile.GetScaleX(), 1e-9);
     EXPECT_NEAR(oMap.GetView().GetCentre().dY, oBefore.dY + 10.0 / oProfile.GetScaleY(), 1e-9);
+    // Zoomed in past the limit, the heights stay stretched as they were.
+    MapViewC oDeep = oMap.GetView();
+    oDeep.Zoom(1e12, {});
+    EXPECT_DOUBLE_EQ(oDeep.GetScaleY() / oDeep.GetScaleX(), -10.0);
     oMap.SetViewMode(MapDialogC::VM_Plan);
     EXPECT_DOUBLE_EQ(oMap.GetView().GetScaleX(), 8.0);
 }
@@ -196,6 +200,26 @@ TEST_F(Map, NamesTheSelectedPointWhenNamesAreSwitchedOff)
         astrTexts.push_back(oText.strText);
     EXPECT_EQ(std::ranges::count(astrTexts, "A"), 1);
     EXPECT_EQ(std::ranges::count(astrTexts, "B"), 0);
+}
+
+/// The arrows at the two ends of a line point away from it: the base of each lies between the two ends.
+TEST_F(Map, PointsTheArrowsAtTheEndsOfALineOutwards)
+{
+    MapDialogC& oMap = Show();
+    oMap.MakeLayer<GraphicsLayerC>(1).AddCurve(0, MC_Fix, GMP::LineC({0.0, 0.0}, {100.0, 0.0}),
+                                               {.eCap = GUI::CAP_FromToPoint, .oColour = GUI::COLOUR_RED});
+    oMap.FitTo({{-20.0, -50.0}, {120.0, 50.0}});
+    const double dFrom = oMap.GetView().ToPixel({0.0, 0.0}).dX, dTo = oMap.GetView().ToPixel({100.0, 0.0}).dX;
+    int nArrows = 0;
+    for (const GUI::ShapeC& oArrow : Draw(GUI::ShapeC::SK_Polygon)) {
+        if (oArrow.oFill != GUI::COLOUR_RED)
+            continue;
+        ++nArrows;
+        const double dBase = (oArrow.oPoints[1].dX + oArrow.oPoints[2].dX) / 2;
+        EXPECT_GT(dBase, dFrom);
+        EXPECT_LT(dBase, dTo);
+    }
+    EXPECT_EQ(nArrows, 2);
 }
 
 TEST_F(Map, DrawsTheScaleBarInTheUnitItNames)
@@ -517,6 +541,14 @@ TEST_F(Map, DrawsACrowdOfPointsAsTheWholeJobWouldShowIt)
     const auto [oCells, nDots] = fnDrawnCells(1.6);
     EXPECT_EQ(oCells, GetCells(aoExpected, oView.GetCanvas()));
     EXPECT_LE(nDots, oCells.size() + 2 * (oView.GetCanvas().dWidth + oView.GetCanvas().dHeight) / 5.0);
+    // So too zoomed out with the heights stretched threefold, where the rows of points come closer than the dots.
+    const MapViewC oPlan = oView;
+    oMap.SetScale(oPlan.GetScaleX() / 4, 3 * oPlan.GetScaleY() / 4);
+    std::vector<GUI::PixelC> aoStretched;
+    for (const GMP::CoordC& oPlace : aoShown)
+        aoStretched.push_back(oView.ToPixel(oPlace));
+    EXPECT_EQ(fnDrawnCells(1.6).first, GetCells(aoStretched, oView.GetCanvas()));
+    oMap.SetScale(oPlan.GetScaleX(), oPlan.GetScaleY());
     // The records in view, as the index has them: the deleted and the outranked among them.
     EXPECT_EQ(Line("Map").oValues.at(3).strValue, std::to_string(COLUMNS * ROWS + 3));
 
@@ -543,6 +575,14 @@ TEST_F(Map, DrawsACrowdOfPointsAsTheWholeJobWouldShowIt)
     for (const GUI::ShapeC& oSymbol : Draw(GUI::ShapeC::SK_Picture))
         aoSymbols.push_back(oSymbol.oPoints.front());
     EXPECT_EQ(GetCells(aoSymbols, oView.GetCanvas()), oNear);
+
+    // Zoomed out again, a layer above the crowd that holds one point draws its symbol, and counts that point alone.
+    oMap.SetScale(0.5, 0.5);
+    oMap.MakeLayer<GraphicsLayerC>(2).AddPoint(0, MC_Fix, GMP::Point3DC(10.0, 10.0), RSC::PIC_Dot, "Mast");
+    const std::vector<GUI::ShapeC> aoPictures = Draw(GUI::ShapeC::SK_Picture);
+    ASSERT_EQ(aoPictures.size(), 1U);
+    EXPECT_NEAR(aoPictures.front().oPoints.front().dX, oView.ToPixel({10.0, 10.0}).dX, 1e-6);
+    EXPECT_EQ(Line("Map").oValues.at(3).strValue, std::to_string(COLUMNS * ROWS + 4));
 }
 
 TEST_F(Map, OpensAgainWithoutReadingAnUnchangedJob)
