@@ -1,3 +1,4 @@
+#include "XML_Constants.hpp"
 #include "XML_Controller.hpp"
 
 #include "TST_Folders.hpp"
@@ -92,6 +93,13 @@ TEST_F(ControllerTest, HooksRunInOrderAndAStopLeavesTheReaderUsable)
     EXPECT_EQ(TagOf(rAfter), "Item");
     EXPECT_NE(dynamic_cast<LoggingC*>(rAfter.get()), nullptr);
     EXPECT_EQ(TagOf(oController.GetNextChild()), "none");
+
+    // Walked on from instead, an element whose child stopped it gives way to its next sibling.
+    ControllerC oWalker(Put("<r><a><stop/><x/></a><b/></r>"));
+    oWalker.SetDefaultCreator(Logging(strLog));
+    oWalker.GetRoot();
+    EXPECT_FALSE(oWalker.GetFirstChild()->Process());
+    EXPECT_EQ(TagOf(oWalker.GetNextChild()), "b");
 }
 
 TEST_F(ControllerTest, CreatorsHoldAtAnyDepthThroughPrefixesAndComeBackAfterAScope)
@@ -167,6 +175,10 @@ TEST_F(ControllerTest, TheRootAgainAfterAReadStoppedInsideIt)
     EXPECT_EQ(TagOf(oController.GetNextChild()), "c");
     EXPECT_EQ(TagOf(oController.GetNextChild(*rFirst)), "none");
     EXPECT_EQ(TagOf(oController.GetNextChild(*rRoot)), "none");
+    // Back at the start, the first element to come is the root.
+    oController.Reset();
+    EXPECT_EQ(TagOf(oController.GetFirstChild()), "r");
+    EXPECT_EQ(TagOf(oController.GetFirstChild()), "a");
 }
 
 TEST_F(ControllerTest, DocumentOrderMixesWithChildrenAndPositionsAgree)
@@ -208,6 +220,16 @@ TEST_F(ControllerTest, PositionsFollowTheBytesThroughALargeFile)
         ASSERT_LE(oController.GetPosition(), lStart + static_cast<std::int64_t>(strTag.size())) << strTag;
     }
     EXPECT_GT(ulStart, 200'000u);
+
+    // Latin-1 letters take two bytes once decoded; the file's bytes count, beyond the blocks that held them.
+    const std::string strLatin1 = "<?xml version='1.0' encoding='ISO-8859-1'?><r>" + std::string(50'000, '\xE4') +
+                                  std::string(20'000, 'a') + "<p/></r>";
+    ControllerC oLatin1(Put(strLatin1));
+    oLatin1.GetRoot();
+    ASSERT_TRUE(oLatin1.GetFirstChild());
+    const auto lTag = static_cast<std::int64_t>(strLatin1.find("<p/>"));
+    EXPECT_GT(oLatin1.GetPosition(), lTag);
+    EXPECT_LE(oLatin1.GetPosition(), lTag + 4);
 }
 
 /// The root, with so many elements nested inside it; the text comes right after the root's start tag.
@@ -224,6 +246,7 @@ std::string Nested(int nInside, const std::string& strRootAndText)
 TEST_F(ControllerTest, TextsAreDecodedKeptWholeAndOutliveTheController)
 {
     const std::string strLong(3'000'000, '7');
+    const std::string strNine(9'000'000, '9');
     // A list of 150,000 entries in one attribute: longer than a tag of many attributes may be, with few of them.
     std::string strList;
     for (int i = 0; i < 150'000; ++i)
@@ -259,6 +282,8 @@ TEST_F(ControllerTest, TextsAreDecodedKeptWholeAndOutliveTheController)
         // Only white space after a child is dropped, not a text that holds a blank.
         {"<r>one <x/>two three</r>", "one two three"},
         {"<r>" + strLong + "</r>", strLong},
+        // Each of two texts is within the limit, though the two together are not.
+        {"<r>" + strNine + "<a>" + strNine + "</a></r>", strNine},
     };
     for (const auto& [strFile, strText] : CASES) {
         DocObjectRefT rRoot;
@@ -413,7 +438,7 @@ TEST_F(ControllerTest, KeptElementsOfEverySizeStayWholeWhileOthersAreMadeAndDrop
 
 TEST_F(ControllerTest, WrittenObjectsReadBack)
 {
-    const StringC strAwkward = "a<b>&\"c\"\tü\r\n";
+    const StringC strAwkward = "a<b>]]>&\"c\"\tü\r\n";
     DocObjectC oRoot("r");
     const DocObjectRefT rChild = new DocObjectC("c");
     rChild->SetAttribute("k", "first");
@@ -440,6 +465,16 @@ TEST_F(ControllerTest, WrittenObjectsReadBack)
     ASSERT_TRUE(rReadOdd);
     rReadOdd->Process();
     EXPECT_EQ(rReadOdd->GetText(), " | |");
+}
+
+// A file names the schema of its version, which lies in the folder of that version's namespace.
+TEST(SchemaTest, EachVersionOfLandXmlNamesItsOwnSchemaFile)
+{
+    for (const SchemaC& oSchema : {LANDXML_1_0, LANDXML_1_1, LANDXML_1_2}) {
+        const std::string strNamespace = "http://www.landxml.org/schema/LandXML-" + std::string(oSchema.szVersion);
+        EXPECT_EQ(oSchema.szNamespace, strNamespace);
+        EXPECT_EQ(oSchema.szLocation, strNamespace + " " + strNamespace + "/LandXML-" + oSchema.szVersion + ".xsd");
+    }
 }
 
 } // namespace
