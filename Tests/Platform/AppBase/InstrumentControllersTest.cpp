@@ -155,5 +155,18 @@ TEST_F(InstrumentControllers, LockOutReleasesTheLock)
     EXPECT_EQ(TPI::Sensor()->GetAutomationState(), TPI::AS_Ready);
 }
 
+/// A set-up made elsewhere while the station screen stood open stays when that screen is left without storing.
+TEST_F(InstrumentControllers, LeavingTheStationUnstoredKeepsASetUpMadeMeanwhile)
+{
+    StartCommand(QAF::CMD_STATION);
+    SDI::SetupDataC oNewer = TPI::Sensor()->GetSetup();
+    oNewer.strStationId = "S7";
+    oNewer.oStation = SDI::PositionC::FromEastNorth(500.0, 600.0, 70.0);
+    ASSERT_TRUE(TPI::Sensor()->SetSetup(oNewer));
+    Back();
+    EXPECT_EQ(TPI::Sensor()->GetSetup().strStationId, "S7");
+    EXPECT_EQ(TPI::Sensor()->GetSetup().oStation, oNewer.oStation);
+}
+
 } // namespace
 } // namespace QTF

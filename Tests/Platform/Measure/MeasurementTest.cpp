@@ -331,6 +331,24 @@ TEST_F(MeasurementTest, AnOccupationKeepsTheAntennaHeightItEndsWith)
     EXPECT_DOUBLE_EQ(oObservation.oAntenna->dHeight, 2.4);
 }
 
+/// Taken with the antenna 2.0 above its mount, whose phase centre lies 0.1 higher, the position is held; then the
+/// height is keyed again as 2.5 to the phase centre, which is 2.4 to the mount: the point goes 0.4 lower.
+TEST_F(MeasurementTest, AHeightKeyedToAnotherReferenceAfterTheOccupationMovesThePointByWhatItChanged)
+{
+    SDI::Receiver()->SetAntenna(
+        {.dHeight = 2.0, .eReference = SDI::AntennaHeightC::AR_Mount, .dPhaseCentreOffset = 0.1});
+    QGF::MeasurementC oGnss;
+    oGnss.ActivateMeasurement();
+    EventQueueC::Advance(100);
+    ASSERT_TRUE(oGnss.StartOccupation());
+    EventQueueC::Advance(800);
+    ASSERT_TRUE(oGnss.StopOccupation());
+    SDI::Receiver()->SetAntenna(
+        {.dHeight = 2.5, .eReference = SDI::AntennaHeightC::AR_PhaseCentre, .dPhaseCentreOffset = 0.1});
+    ASSERT_TRUE(oGnss.StorePoint());
+    EXPECT_NEAR(oGnss.GetMeasResult().GetStoredPoint().GetGridPosition().GetHeight(), 99.6, 1e-6);
+}
+
 /// Three positions at the start, then one 0.04 east, 0.08 north and 0.08 higher, which has no height and no
 /// corrections.
 TEST_F(MeasurementTest, AnOccupationAveragesWhatEachPositionHasAndKeepsTheWorstQuality)
