@@ -115,14 +115,17 @@ TEST_F(Surface, KeepsTheStoredChainInStepWithEveryEdit)
     Pile().DeletePoint(Id('D'));
     ExpectRing("CAB");
     EXPECT_EQ(Pile().GetLastPointId(), "C");
-    // A point with no height, refused between the two, leaves D after E, where the run had got to.
+    // A point with no height, refused between the two, leaves F and D after E, where the run had got to; F, a
+    // surface point until then, takes its place in the run as well.
+    const ODM::PointRefC oSurfacePoint = AddPoint("F", 12, 5);
+    ASSERT_EQ(Pile().AddPoint(oSurfacePoint, PU_Surface), SurfaceC::AR_Added);
     ODM::DbPointC oPlan;
     oPlan.strName = "Plan";
     oPlan.oPosition = SDI::PositionC::FromEastNorth(5, 15, UNDEFINED);
-    const SurfaceC::BatchResultC oRun =
-        Pile().AddBoundaryPoints({AddPoint("E", 5, -5), QAF::GetMeasJob().Add(oPlan), aoPoints[3]}, Id('C'));
-    EXPECT_EQ(std::pair(oRun.nAdded, oRun.nSkipped), std::pair(2, 1));
-    ExpectRing("CEDAB");
+    const SurfaceC::BatchResultC oRun = Pile().AddBoundaryPoints(
+        {AddPoint("E", 5, -5), QAF::GetMeasJob().Add(oPlan), oSurfacePoint, aoPoints[3]}, Id('C'));
+    EXPECT_EQ(std::pair(oRun.nAdded, oRun.nSkipped), std::pair(3, 1));
+    ExpectRing("CEFDAB");
     Pile().DeleteBoundary();
     ExpectRing("");
     EXPECT_EQ(TakeMessages(), MessagesT{});
@@ -142,6 +145,16 @@ TEST_F(Surface, SortsARingOfThreeButNotOfTwo)
     EXPECT_FALSE(Pile().OrderByTimeAdded());
     EXPECT_FALSE(Pile().OrderByNearestNeighbour());
     ExpectRing("CA");
+}
+
+// From each point to the nearest of those left, in plan; of two as near, the one that came first in the ring.
+TEST_F(Surface, OrdersTheRingByTheNearestPointInPlan)
+{
+    // From A, D lies 4.243 m off and E 5 m, though E is nearer by its east and north offsets added (5 m against 6 m).
+    // From D, B and C are both 2.236 m off; from B, C lies 1.414 m off and E 4 m.
+    AddRing({{0, 0}, {5, 4}, {4, 5}, {3, 3}, {5, 0}});
+    EXPECT_TRUE(Pile().OrderByNearestNeighbour());
+    ExpectRing("ADBCE");
 }
 
 TEST_F(Surface, OpensTheSurfaceItRemembersOrElseTheNewest)
@@ -165,9 +178,12 @@ TEST_F(Surface, OpensTheSurfaceItRemembersOrElseTheNewest)
     ODM::FailWrites(0);
     EXPECT_EQ(TakeMessages(), MessagesT{7777});
     EXPECT_TRUE(m_oSurfaces.DeleteSurface("heap"));
+    // A name changed in its case alone is stored too.
+    m_oSurfaces.SetCurrentSurface(0);
+    ASSERT_TRUE(Pile().SetName("PILE"));
     for (int nRead = 0; nRead < 2; ++nRead) {
         ASSERT_EQ(m_oSurfaces.GetNoSurfaces(), 2);
-        EXPECT_EQ(m_oSurfaces.GetSurface(0).GetName() + m_oSurfaces.GetSurface(1).GetName(), "PileCone");
+        EXPECT_EQ(m_oSurfaces.GetSurface(0).GetName() + m_oSurfaces.GetSurface(1).GetName(), "PILECone");
         m_oSurfaces.LoadSurfaces(QAF::GetMeasJob());
     }
 }
@@ -209,6 +225,8 @@ TEST_F(Surface, DropsDeletedPointsButRefusesOnesWithoutCoordinates)
     const auto aoPoints = AddRing({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     ASSERT_TRUE(m_oEngine.TriangulateSurface(Pile()));
     QAF::DBCommonFunctionsC::DeletePoint(aoPoints[1]);
+    // Deleted, it need not keep its coordinates either.
+    aoPoints[1].Modify([](ODM::DbPointC& oPoint) { oPoint.oPosition.SetHeight(UNDEFINED); });
     EXPECT_FALSE(Reload().IsTriangulationValid());
     ExpectRing("ACD");
     // A point whose record is gone from the job altogether drops out of the counts as well.

@@ -212,6 +212,8 @@ TEST(Triangulation, MeasuresAPyramid)
     EXPECT_NEAR(oStats.dTotalArea3D, 20.0 * std::sqrt(61.0), 1e-9);
     EXPECT_NEAR(oStats.dPerimeter2D, 40.0, 1e-9);
     EXPECT_NEAR(oStats.oSide2D.dMean, (10.0 + std::sqrt(50.0)) / 2, 1e-9);
+    // Of the eight sides, the four diagonals of 7.071 m, half, are under the 10 m of the others.
+    EXPECT_EQ(oStats.dMedianSide2D, 10.0);
     EXPECT_NEAR(oStats.oSide3D.dMin, std::sqrt(86.0), 1e-9);
     EXPECT_NEAR(oStats.oSmallestAngle2D.dMean, std::atan(1.0), 1e-9);
     EXPECT_NEAR(oStats.oSlope.dMax, 1.2, 1e-9);
