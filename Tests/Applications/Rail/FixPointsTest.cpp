@@ -108,10 +108,17 @@ TEST_F(FixPointsTest, AFailedUpdateKeepsTheOldFixPointWhole)
     EXPECT_DOUBLE_EQ(aoRead[0].dOffset, 2.5);
     EXPECT_EQ(aoRead[0].nRail, RailLayerC::TRACK_LeftRail);
     EXPECT_FALSE(ODM::FindPoint(m_oRailJob, "F1"));
+    // Renamed again in its case alone, f7: the fix point is not in its own way, and takes the new name.
+    oChanged = aoRead[0];
+    oChanged.strId = "f7";
+    ASSERT_TRUE(UpdateFixPoint(m_oRailJob, oChanged));
+    aoRead = ReadFixPoints(m_oRailJob);
+    ASSERT_EQ(aoRead.size(), 1U);
+    EXPECT_EQ(aoRead[0].strId, StringC("f7"));
 
     ASSERT_TRUE(DeleteFixPoint(aoRead[0]));
     EXPECT_TRUE(ReadFixPoints(m_oRailJob).empty());
-    EXPECT_FALSE(ODM::FindPoint(m_oRailJob, "F7"));
+    EXPECT_FALSE(ODM::FindPoint(m_oRailJob, "f7"));
 }
 
 } // namespace

@@ -27,11 +27,19 @@ class TestRailRoadModelC : public KVX::RoadModelC {
 public:
     using RoadModelC::ComputeFor;
 
-    bool GetCurrentPosition(GMP::Point3DC& /*oPosition*/) const override { return false; }
+    bool GetCurrentPosition(GMP::Point3DC& oPosition) const override
+    {
+        if (!m_oAt)
+            return false;
+        oPosition = *m_oAt;
+        return true;
+    }
     std::unique_ptr<QAF::BullsEyeDrawCtrlC> CreateBullsEye() const override { return nullptr; }
     double GetReflectorHeight() const override { return m_dPole; }
 
     double m_dPole = 0.0;
+    /// Where the sensor stands, if anywhere.
+    std::optional<GMP::Point3DC> m_oAt;
 };
 
 /// Track R: a level centre line due north from E 1000, N 2000, H 100, chainages START to START + 200. A test adds what
@@ -121,6 +129,12 @@ protected:
         ActiveRailModel()->SetChainage(KVX::MVI_DefStaPrv, oChainage);
         ActiveRailModel()->SetChainage(KVX::MVI_DefSta, oChainage);
         return KVX::ActiveMethod()->ComputeDesignPoint(true);
+    }
+
+    /// The sensor's position from now on, as the chainage proposed from it sees it.
+    static void StandAt(const GMP::Point3DC& oPosition)
+    {
+        KVX::ModelManagerC::Instance()->GetModelAs<TestRailRoadModelC>(KVX::MODEL_Road)->m_oAt = oPosition;
     }
 
     static void Measure(const GMP::Point3DC& oPosition)

@@ -1,5 +1,6 @@
 #include "CPI_ConfigSetArchive.hpp"
 #include "KVL_Cogo.hpp"
+#include "KVL_Controls.hpp"
 #include "KVL_RailRecords.hpp"
 #include "Methods/KVX_MethodModels.hpp"
 #include "RailFixture.hpp"
@@ -245,6 +246,12 @@ TEST_F(RecordsTest, TheCogoToolShowsTheRailValues)
         EXPECT_FALSE(poLine->IsEditable());
     }
     EXPECT_FALSE(oUtils.CreateInfoCtrl(MVI_UsePendulum));
+    // The pendulum's angles are angles, in the COGO tool and on the measuring pages alike.
+    Begin(SO_StakeTrack);
+    for (const int nId : {int(MVI_DefPendAngle), int(MVI_ActPendAngle)}) {
+        EXPECT_EQ(oUtils.CreateInfoCtrl(nId)->GetInputKind(), GUI::IC_Angle) << nId;
+        EXPECT_EQ(CreateRailInfoLine(nId)->GetInputKind(), GUI::IC_Angle) << nId;
+    }
 }
 
 // A COGO point keeps the rail values of its place, read back whole.

@@ -106,6 +106,22 @@ TEST_F(TrackTest, TheLeftRailWithEnteredCantIsStakedAndMeasured)
     EXPECT_EQ(ActiveRailModel()->GetStr(MVI_NameSelectedRail), StringC("Left rail"));
 }
 
+// The same track shifted 0.3 to the left, and the point measured 0.3 further left: both rails and the base of their
+// heads move with the shift, so every offset against them is as before.
+TEST_F(TrackTest, AShiftAcrossMovesBothRailsAndTheBaseOfTheirHeads)
+{
+    Begin(SO_StakeTrack, RailLayerC::TRACK_LeftRail);
+    EnterCant(0.100, 0.0, 100.0);
+    ShiftTrack(-0.3, 0.0);
+    ASSERT_EQ(Stake(START + 50), KVX::KVX_OK);
+    ExpectItems({{KVX::MVI_DefEst, 1000 - CANTED_HALF_GAUGE - 0.3}});
+    Measure({999.000, 2050, 100.110});
+    ExpectItems({{MVI_ActOffsetRRail, -0.7 - CANTED_HALF_GAUGE},
+                 {MVI_ActOffsetLRail, -0.7 + CANTED_HALF_GAUGE},
+                 {MVI_ActCantOffset, 0.0150572878},
+                 {MVI_ActCantHtDiff, 0.0131998515}});
+}
+
 TEST_F(TrackTest, APendulumMovesThePointToStake)
 {
     RailSetoutModelC& oModel = Begin(SO_StakeTrack, RailLayerC::TRACK_LeftRail);
@@ -488,10 +504,13 @@ protected:
             oModel.SetDouble(KVX::MVI_DefEst, 1002.0);
             oModel.SetDouble(KVX::MVI_DefNor, 2073.25);
             oModel.SetDouble(KVX::MVI_DefHgt, 100.5);
+            // The offset taken from a fix point before gives way to the point's own.
+            oModel.SetLong(MVI_OffsetType, 1);
             ASSERT_EQ(ActiveRailMethod()->ApplyDefinedPoint(), KVX::KVX_OK) << nLine;
             EXPECT_NEAR(oModel.GetChainage(KVX::MVI_DefSta).GetDbl(), START + 73.25, TOLERANCE);
             EXPECT_NEAR(Item(KVX::MVI_DefHosStkRef), dOffset, TOLERANCE) << nLine;
             EXPECT_TRUE(oModel.GetBool(KVX::MVI_ApplyDefOff));
+            EXPECT_EQ(oModel.GetLong(MVI_OffsetType), 0) << nLine;
         }
     }
 };
@@ -530,6 +549,9 @@ TEST_F(JobPointTest, IsCountedFromItsFootOrDirectlyOnAChainageLineAcrossTheTrack
         const double dAlong = ((dEast - 990.0) * 20.0 + 73.25 * 200.0) / dLength;
         EXPECT_NEAR(oModel.GetChainage(KVX::MVI_DefSta).GetDbl(), 1000.0 + dAlong, TOLERANCE) << bDirect;
         EXPECT_NEAR(Item(KVX::MVI_DefHosStkRef), 2.0, TOLERANCE) << bDirect;
+        // Standing there, the chainage proposed from the position is counted the same way.
+        StandAt({1002.0, 2073.25, 100.5});
+        EXPECT_NEAR(ActiveRailMethod()->ProjectCurrentPosition().GetDbl(), 1000.0 + dAlong, TOLERANCE) << bDirect;
     }
 }
 
