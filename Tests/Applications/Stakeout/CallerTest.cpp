@@ -195,6 +195,73 @@ TEST_F(StakeCaller, TheBullsEyesHeightBandLiesAboveAndBelowTheDesign)
     }
 }
 
+/// The tolerance circle has the position limit of 50 mm, not the height limit of 20 mm: 30 mm off is within it.
+TEST_F(StakeCaller, TheBullsEyesCircleHasThePositionLimit)
+{
+    StakeoutModelC& oModel = Prepare<TPS::TpsStakeoutControllerC>({});
+    oModel.GetConfigModel().Set(&SettingsC::bPosCheck, true);
+    oModel.GetConfigModel().Set(&SettingsC::dPosLimit, 0.05);
+    oModel.GetConfigModel().Set(&SettingsC::dHeightLimit, 0.02);
+    oModel.SetValue(Keys::POINT_SELECT, StringC("P2"));
+    const StakeoutControllerC& oController = *m_poController;
+    Run();
+    const auto& oFrame = *oController.GetDialog<StakeoutDialogC>(StakeoutControllerC::DLG_STAKEOUT);
+    const auto& oPage = dynamic_cast<StakePageDialogC&>(*oFrame.GetPage(0));
+    for (const auto& [dNorth, bGood] : {std::pair(2000.03, true), {1999.97, true}, {2000.06, false}}) {
+        SDI::SimulatedSiteC::Instance().SetPole(1010, dNorth, 10);
+        PressInTurn({"Distance"});
+        EXPECT_EQ(oPage.GetBullsEyeCtrl().IsInPlanTolerance(), bGood) << dNorth;
+    }
+}
+
+/// The height line shows the measured height and takes nothing typed, unless heights are keyed: then it is the design
+/// height's, to be typed into.
+TEST_F(StakeCaller, TheHeightLineIsTypedIntoOnlyWhenHeightsAreKeyed)
+{
+    StakeoutModelC& oModel = Prepare<TPS::TpsStakeoutControllerC>({});
+    oModel.SetValue(Keys::POINT_SELECT, StringC("P2"));
+    Run();
+    PressInTurn({"Distance"});
+    EXPECT_EQ(Line("Height").eAccess, GUI::ScreenControlC::CA_ReadOnly);
+    oModel.GetConfigModel().Set(&SettingsC::bHeightEntry, true);
+    PressInTurn({"Distance"});
+    EXPECT_EQ(Line("Design height").eAccess, GUI::ScreenControlC::CA_Editable);
+}
+
+/// Oriented to the last point, after one stored half a metre north of its design P2, at L (1010, 2000.5): from a pole
+/// 2 m short of L on the way from L to P3, facing L is facing P3, which lies 1.4 hypot(5, 0.5) ahead and nothing aside.
+TEST_F(StakeCaller, TheLastPointIsWhereItWasStaked)
+{
+    StakeoutModelC& oModel = Prepare<TPS::TpsStakeoutControllerC>({});
+    oModel.SetValue(Keys::POINT_SELECT, StringC("P2"));
+    oModel.SetValue(Keys::ORIENTATION, ORI_LastPoint);
+    Run();
+    SDI::SimulatedSiteC::Instance().SetPole(1010, 2000.5, 10);
+    PressInTurn({"Distance", "Store"});
+    Set("Point ID", "P3");
+    SDI::SimulatedSiteC::Instance().SetPole(1010 - 0.4 * 5, 2000.5 + 0.4 * 0.5, 10);
+    PressInTurn({"Distance"});
+    EXPECT_NEAR(oModel.GetDeltas().dInOut, 1.4 * std::hypot(5.0, 0.5), 1e-3);
+    EXPECT_NEAR(oModel.GetDeltas().dLeftRight, 0.0, 1e-3);
+}
+
+/// A keyed target that the caller does not want stored may take a design point's id: nothing is stored under it but
+/// the staked point, and no message says that the id is taken.
+TEST_F(StakeCaller, AKeyedTargetNotStoredMayTakeADesignPointsId)
+{
+    StakeoutModelC& oModel =
+        Prepare<TPS::TpsStakeoutControllerC>({Keys::STORE_CLOSE, Keys::MANUAL_STAKE, Keys::STAKE_POS});
+    oModel.SetValue(Keys::MANUAL_STORE, false);
+    oModel.SetValue(Keys::STAKE_POS_EAST, 1010.5);
+    oModel.SetValue(Keys::STAKE_POS_NORTH, 2000.0);
+    oModel.SetValue(Keys::STAKE_POS_SYSTEM, SDI::SK_Grid);
+    oModel.SetValue(Keys::MANUAL_POINT_ID, StringC("P1"));
+    Run();
+    PressInTurn({"Distance", "Store"});
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_TRUE(oModel.IsSet(Keys::POINT_STORED));
+}
+
 /// The bull's-eye gives way to rings for the last half metre only while its switch is on; off, the arrow leads to the
 /// peg 0.3 m away.
 TEST_F(StakeCaller, TheRingsForTheLastHalfMetreFollowTheirSwitch)
@@ -343,6 +410,35 @@ TEST_F(StakeCaller, TurnsToEachNewPointAsTheCallerAsks)
     EXPECT_NEAR(dZenith, std::atan2(std::hypot(5.0, 10.0), dRise), 1e-9);
 }
 
+/// An offset typed but switched off has no part in the turn: the telescope aims at the design height itself.
+TEST_F(StakeCaller, TurnsToTheDesignHeightWhileTheOffsetIsOff)
+{
+    StakeoutModelC& oModel = PrepareTurning({1005.0, 2010.0, 7.0});
+    oModel.GetConfigModel().Set(&SettingsC::bHeightOffset, false);
+    oModel.GetConfigModel().Set(&SettingsC::dHeightOffset, 0.25);
+    const double dZenith = RunTurningToP2();
+    const double dRise = 10.0 + m_dReflectorHeight - (7.0 + TPI::Sensor()->GetSetup().dInstrumentHeight);
+    EXPECT_NEAR(dZenith, std::atan2(std::hypot(5.0, 10.0), dRise), 1e-9);
+}
+
+/// A target keyed by bearing and distance lies from the caller's station, 5 m south-west of the instrument's: 100 gon
+/// and 5 m from (1005, 2010) is (1010, 2010).
+TEST_F(StakeCaller, AKeyedTargetLiesFromTheCallersStation)
+{
+    StakeoutModelC& oModel = Prepare<TPS::TpsStakeoutControllerC>({Keys::STATION_POS});
+    oModel.SetValue(Keys::STATION_POS_EAST, 1005.0);
+    oModel.SetValue(Keys::STATION_POS_NORTH, 2010.0);
+    oModel.SetValue(Keys::STATION_POS_HEIGHT, 10.0);
+    Run();
+    PressInTurn({"Key in"});
+    Set("Point ID", "K1");
+    Set("Bearing", "100");
+    Set("Horizontal distance", "5");
+    PressInTurn({"Stake"});
+    EXPECT_NEAR(oModel.GetStakePt().dEast, 1010.0, 1e-6);
+    EXPECT_NEAR(oModel.GetStakePt().dNorth, 2010.0, 1e-6);
+}
+
 /// A station given without a height is not one at 0: the instrument's own, 90 m above the target, stays.
 TEST_F(StakeCaller, AStationGivenWithoutAHeightLeavesTheInstrumentsOwn)
 {
@@ -413,6 +509,23 @@ TEST_F(StakeCaller, FacesTheSunInTheGridAndInSummerTime)
     const double dSun = 102.93 * std::numbers::pi / 180.0;
     EXPECT_NEAR(oModel.GetDeltas().dInOut, 10.0 * std::cos(dSun), 0.03);
     EXPECT_NEAR(oModel.GetDeltas().dLeftRight, -10.0 * std::sin(dSun), 0.03);
+}
+
+/// A mirrored grid counts its bearings anticlockwise: the target 3 m east and 4 m north of the pole lies at
+/// 400 gon less atan(3/4), not at atan(3/4).
+TEST_F(StakeCaller, AMirroredGridCountsTheBearingToTheTargetTheOtherWay)
+{
+    CVT::CoordinateSystemC oSystem = CVT::CoordinateSystemC::PlainLocal();
+    oSystem.oLocalTransformation = CVT::TransformationC{"Swap", CVT::Affine2dC{0, 0, 1, 0, 1, 0}};
+    QAF::GetMeasJob().SetCoordinateSystem(oSystem);
+    CVT::SetActiveSystem(oSystem);
+    SDI::SystemStateC::Instance().SetActiveMeasSys(SDI::MS_Gnss);
+    SDI::SimulatedSiteC::Instance().SetPole(1010, 2000, 10);
+    AddPoint("T", 1013, 2004);
+    StakeoutModelC& oModel = Prepare<GPS::GpsStakeoutControllerC>({});
+    oModel.SetValue(Keys::POINT_SELECT, StringC("T"));
+    Run();
+    EXPECT_NEAR(oModel.GetDeltas().dAzimuthToTarget, 2.0 * std::numbers::pi - std::atan2(3.0, 4.0), 1e-6);
 }
 
 /// A line made while its job had no grid keeps its ends in WGS84; once the job has a grid the stakeout faces the line

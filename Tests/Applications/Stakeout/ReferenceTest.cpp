@@ -61,6 +61,12 @@ TEST_F(StakeReference, LineByDirection)
     const ManageReferenceLinesAccessorC oRecord(oModel.GetFeatureRef());
     EXPECT_EQ(oRecord.GetMethodLines(), 3);
     EXPECT_EQ(oRecord.GetStartPt(), m_oA);
+    // Opened again for editing, it shows what it was made of.
+    ModelC oEdited(RK_Line, QAF::GetMeasJob());
+    ASSERT_TRUE(oEdited.SetFeatureRef(oModel.GetFeatureRef()));
+    EXPECT_EQ(oEdited.GetInput().nMethod, RLM_AzimuthDHeight);
+    EXPECT_DOUBLE_EQ(oEdited.GetInput().dAzimuth, MAT::PI / 4);
+    EXPECT_DOUBLE_EQ(oEdited.GetInput().dDHeight, 1.0);
     // The next new line starts with that method; an arc keeps its own.
     EXPECT_EQ(ModelC(RK_Line, QAF::GetMeasJob()).GetInput().nMethod, RLM_AzimuthDHeight);
     EXPECT_EQ(ModelC(RK_Arc, QAF::GetMeasJob()).GetInput().nMethod, RAM_Radius);
