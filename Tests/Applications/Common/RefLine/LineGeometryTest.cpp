@@ -75,6 +75,13 @@ TEST(LineGeometry, ReversalAndShiftsChangeTheLineAsTheSurveyorSeesIt)
     EXPECT_NEAR(oMeasured.GetZ() - oFoot->dLineHeight, 0.05, 1e-9);
     // The target moves with the shifted line: 0.5 further right and 0.2 up.
     ExpectPoint(oLine.ComputePoint(25, -3), 1012.6 + 0.4, 2021.8 - 0.3, 100.7);
+
+    // Reversed and shifted, right is the right of the reversed line: 70 along the stored line, 2.5 to its left.
+    oLine.SetReversed(true);
+    ExpectPoint(oLine.ComputePoint(30, 2), 1042 - 0.8 * 2.5, 2056 + 0.6 * 2.5, 101.6);
+    oFoot = oLine.ProjectPoint(oMeasured);
+    EXPECT_NEAR(oFoot->dAlong, 70, 1e-9);
+    EXPECT_NEAR(oFoot->dOffset, -2.5, 1e-9);
 }
 
 TEST(LineGeometry, AFootBeyondTheEndsAndOnALineWithoutHeights)
@@ -125,6 +132,11 @@ TEST(LineGeometry, APointAgainstAHingedSlope)
     RefSlopeC oFill = oSlope;
     oFill.bFalling = true;
     EXPECT_NEAR(ComputeSlopeValues(oFill, 5, 102.1).dToSlope, 102.1 - (100.6 - 2), 1e-9);
+    // Across the line from the hinge, and between hinge and line: 4 m and 0.5 m from the hinge.
+    EXPECT_NEAR(ComputeSlopeValues(oSlope, -3, 102.1).dFromHinge, 4, 1e-9);
+    EXPECT_NEAR(ComputeSlopeValues(oSlope, -3, 102.1).dToSlope, -0.5, 1e-9);
+    EXPECT_NEAR(ComputeSlopeValues(oSlope, 0.5, 100.6).dFromHinge, 0.5, 1e-9);
+    EXPECT_NEAR(ComputeSlopeValues(oSlope, 0.5, 100.6).dToSlope, -0.25, 1e-9);
     EXPECT_TRUE(IsUndefined(ComputeSlopeValues(oSlope, 5, UNDEFINED).dToSlope));
     oFill.dAngleFromVertical = 0; // a vertical wall has no height at a distance
     EXPECT_TRUE(IsUndefined(ComputeSlopeValues(oFill, 5, 102.1).dToSlope));
@@ -152,6 +164,21 @@ TEST(LineGeometry, ASerpentineGridTurnsAtTheEndOfEachRow)
     EXPECT_EQ(oRows.GetPointId(), "+10.00/+2.00");
     ExpectPoint(oLine.ComputePoint(10, 0), 1006, 2008, 100.2);
     ExpectPoint(oLine.ComputePoint(15, 0), 1009, 2012, 100.3);
+
+    // One row along the line itself, and rows 0.1 m apart up to 0.3, which the doubles make 2.9999... steps: all
+    // three points of the one, all four rows of the other.
+    const auto fnPoints = [](GridStepperC oGrid) {
+        std::vector<std::string> astrPoints;
+        if (oGrid.IsValid())
+            do
+                astrPoints.push_back(oGrid.GetPointId().Utf8());
+            while (oGrid.NextPoint());
+        return astrPoints;
+    };
+    EXPECT_EQ(fnPoints(GridStepperC(10, 20, 5, 0, 0, 2, false)),
+              (std::vector<std::string>{"+10.00/+0.00", "+15.00/+0.00", "+20.00/+0.00"}));
+    EXPECT_EQ(fnPoints(GridStepperC(10, 10, 5, 0, 0.3, 0.1, false)),
+              (std::vector<std::string>{"+10.00/+0.00", "+10.00/+0.10", "+10.00/+0.20", "+10.00/+0.30"}));
 
     for (const GridStepperC& oBad : {GridStepperC(10, 20, 0, 0, 2, 2, true), GridStepperC(10, 5, 5, 0, 2, 2, true),
                                      GridStepperC(10, 20, UNDEFINED, 0, 2, 2, false)})

@@ -198,6 +198,14 @@ TEST_F(RefLineModelTest, TheSettingsRecordOfAStraight)
     EXPECT_EQ(oSettings.GetRefLineType(), "RefLine");
     EXPECT_EQ(oSettings.GetLineStartEast(), 0.0);
     EXPECT_EQ(oSettings.GetLineAzimuth(), 0.0);
+    // Its second segment alone, 100 m from its start: the length is the segment's, the chainage still the line's.
+    m_poModel->SetTask(TSK_STAKE_SEGMENT);
+    m_poModel->SetItemVal(RefLineModelC::MI_SEGMENT_INDEX, 2);
+    m_poModel->AddItem(RefLineModelC::MI_SEGMENT_START_DIST, GUI::GModelC::VT_Real, 100.0);
+    m_poModel->AddItem(RefLineModelC::MI_SEGMENT_LENGTH, GUI::GModelC::VT_Real, 50.0);
+    oSettings = fnStore();
+    EXPECT_NEAR(oSettings.GetLineLength(), 50, 1e-9);
+    EXPECT_NEAR(oSettings.GetRefChainage(), 1000, 1e-9);
 
     m_poModel->SetTask(0);
     ODM::ApplicationRefC oApplication;

@@ -261,6 +261,9 @@ TEST_F(StakedDataTest, TheTableHasATitleAndTheRowsOfEveryRunOnTheLine)
     AddResult(AddRun(AP_Measure, "L1"), "Q3", 1010.0, 0.0, 100.2, {});
     // Grid staking counts as staking.
     AddResult(AddRun(AP_GridStake, "L1"), "P3", 1030.0, 2.0, 100.9, 100.6);
+    // A point deleted from the job after staking is not written.
+    const ODM::PointRefC oDeleted = AddResult(oFirst, "P4", 1040.0, 0.0, 100.8, 100.8);
+    QAF::WriteToJob([&] { oDeleted.SetFlags(ODM::PF_Deleted); });
     ASSERT_TRUE(Write(Path("L1.csv"), false, AP_Stake, DistanceFormatC(2, LU_Metre, 3)));
     const std::vector<std::string> astrLines = Lines(Path("L1.csv"));
     ASSERT_EQ(astrLines.size(), 4U);
@@ -348,11 +351,24 @@ TEST_F(StakedDataTest, AResultThatLacksItsValuesWritesThemAsMissing)
         oRecord.Write(R::SAODeltaNorth, 1.0);
         oRecord.Write(R::SAODeltaEast, -1024.5);
     });
+    // And the other way round: a measured north without a design one, a design east without a measured one.
+    const ODM::PointRefC oOther = AddBareResult(AddRun(AP_Stake, "L1"), "B3", 1050.0);
+    QAF::WriteToJob([&] {
+        BareResultAccessorC oRecord;
+        oRecord.Attach(oOther);
+        using R = REF::DbSurveyResultAccessorC;
+        oRecord.Write(R::SAONorth, 2039.0);
+        oRecord.Write(R::SAODEast, 1031.0);
+        oRecord.Write(R::SAODeltaNorth, -2039.0);
+        oRecord.Write(R::SAODeltaEast, 1031.0);
+    });
     ASSERT_TRUE(Write(Path("B2.csv"), false));
     const std::vector<std::string> astrHalf = Lines(Path("B2.csv"));
-    ASSERT_EQ(astrHalf.size(), 3U);
+    ASSERT_EQ(astrHalf.size(), 4U);
     EXPECT_TRUE(astrHalf[2].find(", 2031.000, 2032.000, 1.000, 1024.500, -----, -----, ") != std::string::npos)
         << astrHalf[2];
+    EXPECT_TRUE(astrHalf[3].find(", 2039.000, -----, -----, -----, 1031.000, -----, ") != std::string::npos)
+        << astrHalf[3];
     // No offset, height, difference, cut or fill, nor a north or east of 0, measured or designed.
     EXPECT_TRUE(astrLines[1].starts_with("1030.000, -----, -----, -----, -----, -----, -----, -----, -----, -----, "
                                          "-----, -----, , -----, -----, B1, , , -----, -----, -----, -----, -----, "
@@ -679,6 +695,23 @@ TEST_F(StakeResultsTest, ASavedOrStoredPointIsAnnouncedAndAFailedSaveIsNot)
     Press("Store");
     EXPECT_EQ(nAnnounced, 2);
     QAF::ReadFromJob([] { EXPECT_TRUE(ODM::FindPoint(QAF::GetMeasJob(), "P10")); });
+}
+
+TEST_F(StakeResultsTest, APointWithoutAMeasuredHeightHasNoHeightToCorrect)
+{
+    // A design height and a difference stored, but no measured height to correct it against.
+    const ODM::PointRefC oPoint = QSDT::AddBareResult(AddRun(AP_Stake, "L1"), "B1", 1030.0);
+    QAF::WriteToJob([&] {
+        QSDT::BareResultAccessorC oRecord;
+        oRecord.Attach(oPoint);
+        oRecord.Write(REF::DbSurveyResultAccessorC::SAODOrthoHt, 100.6);
+        oRecord.Write(REF::DbSurveyResultAccessorC::SAODeltaHtValue, 0.05);
+    });
+    Start<SaoStakeResultsTabbedControllerC>(*m_poModel, oPoint);
+    const GUI::ScreenC oScreen = Desktop().BuildScreen();
+    EXPECT_EQ(std::ranges::find(oScreen.oKeys, "Height", &GUI::ScreenKeyC::strLabel), oScreen.oKeys.end());
+    EXPECT_EQ(Line("Height").strValue, "");
+    EXPECT_EQ(Line("Cut/fill").strValue, "");
 }
 
 TEST_F(StakeResultsTest, TheCoordinatesFollowTheSurveyorsOrderAtOnce)

@@ -194,6 +194,24 @@ TEST_F(StakeoutTest, TheBullsEyeAlongTheLineShowsTheLinesDifferencesAndLimits)
     EXPECT_NE(poBullsEye->GetOrientation(), QAF::GuidanceC::OR_Alignment);
 }
 
+// The band of 0.06 about the design height of 100.5 takes 0.050 of cut as it takes 0.050 of fill, and neither 0.070.
+TEST_F(StakeoutTest, TheHeightBandLiesOnBothSidesOfTheDesign)
+{
+    m_poConfig->SetQualityCheck(true);
+    m_poConfig->SetQualityCheckType(ConfigModelC::QC_Height);
+    m_poConfig->m_dHeightLimit = 0.06;
+    Define(25, -3);
+    for (const auto& [dHeight, bWithin] : {std::pair{100.55, true}, {100.57, false}, {100.45, true}, {100.43, false}}) {
+        const GMP::Point3DC oMeasured(1012.626, 2021.818, dHeight);
+        Measure(oMeasured);
+        auto poBullsEye = std::make_unique<QAF::BullsEyeDrawCtrlC>();
+        poBullsEye->SetDesignPoint(m_oController.m_oTarget);
+        poBullsEye->SetMeasuredPosition(oMeasured);
+        AdjustLineBullsEye(*poBullsEye, *m_poModel, m_oController.m_oStake, GetActiveLine(*m_poModel));
+        EXPECT_EQ(poBullsEye->IsInHeightTolerance(), bWithin) << dHeight;
+    }
+}
+
 TEST_F(StakeoutTest, TheCheckListsOnlyWhatItChecksAndTheStoreWritesBothSigns)
 {
     m_poConfig->SetQualityCheck(true);
@@ -519,6 +537,10 @@ TEST_F(StakeoutTest, ASegmentCountsFromItsOwnStartToItsOwnEnd)
     oRecord.Attach(oPoint);
     EXPECT_NEAR(oRecord.GetDesignDistStart(), 25, 1e-9);
     EXPECT_NEAR(oRecord.GetDesignDistEnd(), 25, 1e-9);
+    // With a slope the end is the segment's too.
+    m_poModel->SetTask(TSK_STAKE_SEGMENT_SLOPE);
+    EXPECT_NEAR(m_oController.m_oStake.GetDefinedDistToEnd().m_dValue, 25, 1e-9);
+    m_poModel->SetTask(TSK_STAKE_SEGMENT);
 
     // Walked the other way the arc is the first segment, from the line's start; 10 along it is 40 from the arc's own
     // start, 0.4 pi round the centre.
