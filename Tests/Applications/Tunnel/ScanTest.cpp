@@ -97,7 +97,8 @@ TEST_F(ScanTest, AScanStartsOnlyWithCompleteLimits)
                                                                                  {45, 55, 5, NONE, false},
                                                                                  {45, 55, 0.0, 5, false},
                                                                                  {52, 55, NONE, 5, true},
-                                                                                 {55, 45, 5, NONE, false}}) {
+                                                                                 {55, 45, 5, NONE, false},
+                                                                                 {55, 45, NONE, 5, false}}) {
         SetLimits(50, dBack, dForward, dBackInterval, dForwardInterval);
         EXPECT_EQ(oScan.CheckScanChainages(), bStarts) << dBack << " " << dForward << " " << dBackInterval;
     }
