@@ -12,6 +12,12 @@ protected:
     void MeasureFirstListSetSkippingB()
     {
         LoadTargets({"A", "B", "C"});
+        MeasureSetSkippingB();
+    }
+
+    /// A set of two to measure begun, B skipped in it after A's two faces, and the rest of it measured.
+    void MeasureSetSkippingB()
+    {
         ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
         ASSERT_TRUE(m_poModel->AddSet());
         MeasureNext(MEANS.at("A"));
@@ -247,12 +253,7 @@ TEST_F(SequenceTest, DecliningTheRemeasureRemovesTheTargetUnlessOnlyTwoAreLeft)
             if (m_poModel->GetTargetCount() < nTargets)
                 Learn(szId, MEANS.at(szId));
         m_poModel->SetLearning(false);
-        ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
-        ASSERT_TRUE(m_poModel->AddSet());
-        MeasureNext(MEANS.at("A"));
-        MeasureNext(MEANS.at("A"));
-        ASSERT_TRUE(m_poModel->SkipTarget());
-        MeasureSet(MEANS);
+        ASSERT_NO_FATAL_FAILURE(MeasureSetSkippingB());
         ASSERT_TRUE(m_poModel->RemeasureAllSets());
         // B's second face: the question is answered with Remove.
         m_astrAnswers = {"Remove"};
