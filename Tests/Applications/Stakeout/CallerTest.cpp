@@ -399,26 +399,18 @@ TEST_F(StakeCaller, PresetsTheTerrainTheStakeModeAndTheOrientation)
 }
 
 /// The caller asks for turning to each new point, horizontally and vertically: a chosen target gets the zenith angle
-/// too, from the caller's station 3 m below it, to the design height raised by the offset in use.
+/// too, from the caller's station 3 m below it, to the design height raised by the offset in use; an offset typed but
+/// switched off has no part in the turn, which aims at the design height itself.
 TEST_F(StakeCaller, TurnsToEachNewPointAsTheCallerAsks)
 {
-    StakeoutModelC& oModel = PrepareTurning({1005.0, 2010.0, 7.0});
-    oModel.GetConfigModel().Set(&SettingsC::bHeightOffset, true);
-    oModel.GetConfigModel().Set(&SettingsC::dHeightOffset, 0.25);
-    const double dZenith = RunTurningToP2();
-    const double dRise = 10.25 + m_dReflectorHeight - (7.0 + TPI::Sensor()->GetSetup().dInstrumentHeight);
-    EXPECT_NEAR(dZenith, std::atan2(std::hypot(5.0, 10.0), dRise), 1e-9);
-}
-
-/// An offset typed but switched off has no part in the turn: the telescope aims at the design height itself.
-TEST_F(StakeCaller, TurnsToTheDesignHeightWhileTheOffsetIsOff)
-{
-    StakeoutModelC& oModel = PrepareTurning({1005.0, 2010.0, 7.0});
-    oModel.GetConfigModel().Set(&SettingsC::bHeightOffset, false);
-    oModel.GetConfigModel().Set(&SettingsC::dHeightOffset, 0.25);
-    const double dZenith = RunTurningToP2();
-    const double dRise = 10.0 + m_dReflectorHeight - (7.0 + TPI::Sensor()->GetSetup().dInstrumentHeight);
-    EXPECT_NEAR(dZenith, std::atan2(std::hypot(5.0, 10.0), dRise), 1e-9);
+    for (const auto& [bOffset, dDesignRise] : {std::pair{true, 10.25}, std::pair{false, 10.0}}) {
+        StakeoutModelC& oModel = PrepareTurning({1005.0, 2010.0, 7.0});
+        oModel.GetConfigModel().Set(&SettingsC::bHeightOffset, bOffset);
+        oModel.GetConfigModel().Set(&SettingsC::dHeightOffset, 0.25);
+        const double dZenith = RunTurningToP2();
+        const double dRise = dDesignRise + m_dReflectorHeight - (7.0 + TPI::Sensor()->GetSetup().dInstrumentHeight);
+        EXPECT_NEAR(dZenith, std::atan2(std::hypot(5.0, 10.0), dRise), 1e-9) << bOffset;
+    }
 }
 
 /// A target keyed by bearing and distance lies from the caller's station, 5 m south-west of the instrument's: 100 gon
