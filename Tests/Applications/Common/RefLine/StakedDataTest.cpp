@@ -315,8 +315,11 @@ public:
     bool HasDefaults() const override { return false; }
 };
 
-/// A staked point whose result holds just its chainage.
-ODM::PointRefC AddBareResult(const ODM::ApplicationRefC& oRun, const StringC& strName, double dChainage)
+using FieldValueT = std::pair<const ODM::DoubleFieldC*, double>;
+
+/// A staked point whose result holds just its chainage and the fields given.
+ODM::PointRefC AddBareResult(const ODM::ApplicationRefC& oRun, const StringC& strName, double dChainage,
+                             std::initializer_list<FieldValueT> aoFields = {})
 {
     ODM::PointRefC oPoint;
     QAF::WriteToJob([&] {
@@ -329,6 +332,8 @@ ODM::PointRefC AddBareResult(const ODM::ApplicationRefC& oRun, const StringC& st
         BareResultAccessorC oRecord;
         oRecord.Attach(oPoint);
         oRecord.Write(REF::DbSurveyResultAccessorC::StakedChainage, dChainage);
+        for (const auto& [poField, dValue] : aoFields)
+            oRecord.Write(*poField, dValue);
     });
     return oPoint;
 }
@@ -340,28 +345,17 @@ TEST_F(StakedDataTest, AResultThatLacksItsValuesWritesThemAsMissing)
     const std::vector<std::string> astrLines = Lines(Path("B.csv"));
     ASSERT_EQ(astrLines.size(), 2U);
     // A damaged record with a design north but no design east: only the north difference is one.
-    const ODM::PointRefC oHalf = AddBareResult(AddRun(AP_Stake, "L1"), "B2", 1040.0);
-    QAF::WriteToJob([&] {
-        BareResultAccessorC oRecord;
-        oRecord.Attach(oHalf);
-        using R = REF::DbSurveyResultAccessorC;
-        oRecord.Write(R::SAODNorth, 2032.0);
-        oRecord.Write(R::SAONorth, 2031.0);
-        oRecord.Write(R::SAOEast, 1024.5);
-        oRecord.Write(R::SAODeltaNorth, 1.0);
-        oRecord.Write(R::SAODeltaEast, -1024.5);
-    });
+    using R = REF::DbSurveyResultAccessorC;
+    AddBareResult(AddRun(AP_Stake, "L1"), "B2", 1040.0,
+                  {{&R::SAODNorth, 2032.0},
+                   {&R::SAONorth, 2031.0},
+                   {&R::SAOEast, 1024.5},
+                   {&R::SAODeltaNorth, 1.0},
+                   {&R::SAODeltaEast, -1024.5}});
     // And the other way round: a measured north without a design one, a design east without a measured one.
-    const ODM::PointRefC oOther = AddBareResult(AddRun(AP_Stake, "L1"), "B3", 1050.0);
-    QAF::WriteToJob([&] {
-        BareResultAccessorC oRecord;
-        oRecord.Attach(oOther);
-        using R = REF::DbSurveyResultAccessorC;
-        oRecord.Write(R::SAONorth, 2039.0);
-        oRecord.Write(R::SAODEast, 1031.0);
-        oRecord.Write(R::SAODeltaNorth, -2039.0);
-        oRecord.Write(R::SAODeltaEast, 1031.0);
-    });
+    AddBareResult(
+        AddRun(AP_Stake, "L1"), "B3", 1050.0,
+        {{&R::SAONorth, 2039.0}, {&R::SAODEast, 1031.0}, {&R::SAODeltaNorth, -2039.0}, {&R::SAODeltaEast, 1031.0}});
     ASSERT_TRUE(Write(Path("B2.csv"), false));
     const std::vector<std::string> astrHalf = Lines(Path("B2.csv"));
     ASSERT_EQ(astrHalf.size(), 4U);
