@@ -1,5 +1,6 @@
 #include "RoadFixture.hpp"
 
+#include "GMP_CircularArc.hpp"
 #include "UTL_Format.hpp"
 
 namespace KVX {
@@ -34,12 +35,13 @@ TEST_F(CrossSectionTest, HasANodeForEachLineAndEdgesWithinTheCorridor)
 {
     AddParallel("Far", 250, 0);
     AddParallel("Short", 2, 0.5, 200, 300);
+    AddParallel("FarLeft", -250, 0);
     const CrossSectionC& oSection = CutAt(150);
 
     const struct {
         const char* szLine;
         double dOffset, dHeight;
-    } aoNodes[] = {{"L", -3.5, 50.895}, {"CL", 0, 51}, {"R", 3.5, 50.895}, {"Far", 250, 51}};
+    } aoNodes[] = {{"L", -3.5, 50.895}, {"CL", 0, 51}, {"R", 3.5, 50.895}, {"Far", 250, 51}, {"FarLeft", -250, 51}};
     for (const auto& oExpected : aoNodes) {
         const CrossSectionNodePtrC spNode = oSection.FindNode(FindLine(oExpected.szLine));
         ASSERT_TRUE(spNode) << oExpected.szLine;
@@ -51,7 +53,23 @@ TEST_F(CrossSectionTest, HasANodeForEachLineAndEdgesWithinTheCorridor)
 
     ActiveSettings().SetItemVal(RoadConfigModelC::MI_dWorkingCorridor, 260.0);
     Measure(At(250, 1, 0));
-    EXPECT_EQ(ListEdges(Section().GetEdges()), "L-CL CL-Short Short-R R-Far");
+    EXPECT_EQ(ListEdges(Section().GetEdges()), "FarLeft-L L-CL CL-Short Short-R R-Far");
+}
+
+// Over a chord of 8 an arc of radius 5 has its centre 3 from the chord: the sign of the radius says on which side.
+TEST(CrossSectionEdgeTest, TheSignOfAnEdgesRadiusTurnsItsArcOver)
+{
+    const auto CentreOf = [](double dRadius) {
+        const CrossSectionEdgeC oEdge({-4, 10, 0}, {4, 10, 0}, DS_Normal, GUI::COLOUR_BLACK, dRadius);
+        const auto spArc = GMP::DynamicCast<GMP::CircularArcC>(oEdge.CreateCurve());
+        return spArc ? spArc->GetCentre() : GMP::Point3DC();
+    };
+    const GMP::Point3DC oOneWay = CentreOf(5.0);
+    const GMP::Point3DC oOther = CentreOf(-5.0);
+    EXPECT_NEAR(oOneWay.GetX(), 0.0, 1e-9);
+    EXPECT_NEAR(oOther.GetX(), 0.0, 1e-9);
+    EXPECT_NEAR(std::abs(oOneWay.GetY() - 10.0), 3.0, 1e-9);
+    EXPECT_NEAR(oOther.GetY() - 10.0, -(oOneWay.GetY() - 10.0), 1e-9);
 }
 
 TEST_F(CrossSectionTest, TheSelectedNodeStepsOverLinesThatCannotBeUsed)

@@ -349,6 +349,7 @@ TEST_F(SetoutTest, TheQualityCheckNamesTheLimitsOfItsTypeThatAreExceeded)
          {"Position 0.021\u00A0m (limit 0.020\u00A0m)", "Height above design 0.021\u00A0m (limit 0.020\u00A0m)"}},
         {QUAL_Pos, At(150.01, 3.51, 1), {}},
         {QUAL_Ht, POLE, {"Height above design -0.101\u00A0m (limit -0.020\u00A0m)"}},
+        {QUAL_Ht, At(150.015, 3.515, -0.084), {"Height above design 0.021\u00A0m (limit 0.020\u00A0m)"}},
         {QUAL_Ht, {POLE.GetX(), POLE.GetY(), UNDEFINED}, {}},
     };
     for (const auto& oCase : aoCases) {

@@ -48,7 +48,8 @@ TEST_F(SurfaceMethodsTest, CrossSlopeCrownAndLayerAgreeOnTheCarriageway)
     };
     BeginCrossSlope("CL", "R", RHL_Left);
     Expect(MVI_XslActVosPntXsl, MVI_ActRatXsl);
-    ExpectItems({{MVI_XslActHosPntXsl, 2}});
+    // The height difference counts from the reference line, CL at 51, to R at 50.895.
+    ExpectItems({{MVI_XslActHosPntXsl, 2}, {MVI_ActXlsHgtDif, 0.105}});
 
     BeginCrown(RHL_Right);
     Expect(MVI_ActVosPntCrn, MVI_ActRatXslCrn);

@@ -222,6 +222,12 @@ TEST_F(MeasuringTest, TheStripBelowTheMapNamesTheSideAsTheSurveyorWalks)
     oModel.SetDouble(MVI_DefStaInc, 10.0);
     Shoot(At(152, 3.5004, -0.1046));
     EXPECT_EQ(Shown(), "Chainage to go -2.000; Right 0.000; Fill 0.000; ");
+
+    // With a scale factor both lengths to go are those on the ground: 2 × 0.9996 along, 0.5 × 0.9996 across.
+    ActiveSettings().SetItemVal(SettingsT::MI_bApplyScaleFactor, true);
+    ActiveSettings().SetItemVal(SettingsT::MI_dScaleFactor, 0.9996);
+    Shoot(At(152, 4, 0));
+    EXPECT_EQ(Shown(), "Chainage to go -1.999; Left 0.500; Cut 0.105; ");
 }
 
 // Limits of 15 mm along and 20 mm across, 20 mm round, and from 10 mm below the design to 20 mm above it. The pole
