@@ -345,6 +345,24 @@ TEST_F(ConverterTest, AnArcShorterOrLongerThanItsStatedLengthIsLeftOut)
     }
 }
 
+TEST_F(ConverterTest, ALineLongerOrShorterByItsPointsThanStatedIsNamed)
+{
+    for (const auto& [szLength, bNamed] : {std::pair("100.5", true), {"99.5", true}, {"100.005", false}}) {
+        m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({szLength, ODM::DbJobC::JSK_Corvane_Road}));
+        ASSERT_TRUE(
+            Convert(m_oFolder.Put("line.xml", UTL::Format(R"(<LandXML><Alignments><Alignment name="A" staStart="0">
+<CoordGeom><Line length="%s"><Start>0 0</Start><End>0 100</End></Line></CoordGeom></Alignment></Alignments>
+</LandXML>)",
+                                                          szLength)
+                                                  .Utf8()),
+                    ConverterI::CK_Road));
+        EXPECT_EQ(Log().find(UTL::Format("the Line at 0.000 is 100.000 long by its points, not %s", szLength).Utf8()) !=
+                      std::string::npos,
+                  bNamed)
+            << szLength << Log();
+    }
+}
+
 TEST_F(ConverterTest, AnAlignmentWithoutItsStartBeginsWhereItsFirstElementSays)
 {
     ASSERT_TRUE(Convert(m_oFolder.Put("first.xml", R"(<LandXML><Alignments><Alignment name="A">
@@ -593,6 +611,141 @@ TEST_F(ConverterTest, ABranchThatTakesTheNameOfALineBesideItIsNamedSecond)
     EXPECT_NEAR(Line("Kerb (2)").GetGeometry<GMP::PolycurveC>()->GetLength(), std::sqrt(109.0), 1e-9);
 }
 
+TEST_F(ConverterTest, VerticesAboveEachOtherOrOfOneNameAreNumberedFromTheCentreOutwards)
+{
+    // A kerb face at 3 m on each side, written left to right: going out from the centre, the foot at 0 comes first.
+    using LinesT = std::vector<std::pair<std::string, double>>;
+    const std::pair<const char*, LinesT> CASES[] = {
+        {"", {{"L1", 0.0}, {"L2", 0.15}, {"R1", 0.0}, {"R2", 0.25}}},
+        {"<Feature code=\"KVX Vertex Name\">Edge,Kerb,Crown,Kerb,Edge</Feature>",
+         {{"Edge L1", 0.15}, {"Kerb L1", 0.0}, {"Kerb R1", 0.0}, {"Edge R1", 0.25}}}};
+    for (const auto& [szNames, aoLines] : CASES) {
+        std::string strSections;
+        for (const int nStation : {0, 20})
+            strSections += UTL::Format(R"(<CrossSect sta="%d"><CrossSectSurf name="S">
+<PntList2D>-3 0.15 -3 0 0 0.2 3 0 3 0.25</PntList2D>%s</CrossSectSurf></CrossSect>)",
+                                       nStation, szNames)
+                               .Utf8();
+        m_oJob = ODM::DbDatabaseC(
+            ODM::DbConnectionC(CPI::MD_Local).Create({*szNames ? "Named" : "Unnamed", ODM::DbJobC::JSK_Corvane_Road}));
+        ASSERT_TRUE(
+            Convert(m_oFolder.Put("kerb.xml", R"(<LandXML><Alignments><Alignment name="A" staStart="0">
+<CoordGeom><Line><Start>0 0</Start><End>30 0</End></Line></CoordGeom><CrossSects>)" +
+                                                  strSections + "</CrossSects></Alignment></Alignments></LandXML>"),
+                    ConverterI::CK_Road));
+        for (const auto& [strName, dHeight] : aoLines) {
+            ASSERT_THAT(Members(Layer(0)), testing::Contains(strName + ":0")) << szNames;
+            EXPECT_NEAR(GetHeight(Line(strName.c_str()), 10.0), dHeight, 1e-9) << szNames << strName;
+        }
+    }
+}
+
+TEST_F(ConverterTest, ASurfaceInPiecesJoinsEachPieceByItsOwnNamesAndConnections)
+{
+    // The left piece is named and written outside in at 10, where both pieces give their connections; the right piece
+    // has no names. Every line runs straight from 0 to 20.
+    const auto Piece = [](const char* szPoints, const char* szNames, const char* szConnections) {
+        return UTL::Format(R"(<CrossSectSurf name="S"><PntList2D>%s</PntList2D>%s%s</CrossSectSurf>)", szPoints,
+                           *szNames ? UTL::Format("<Feature code=\"KVX Vertex Name\">%s</Feature>", szNames) : "",
+                           *szConnections ? UTL::Format(R"(<Feature code="KVX Vertex Connections">
+<Feature code="KVX Vertex Interpolate">%s</Feature></Feature>)",
+                                                        szConnections)
+                                          : "")
+            .Utf8();
+    };
+    const std::string strOutside = Piece("-4 0 -2 0", "Edge,Kerb", "") + Piece("2 0 4 0", "", "");
+    ASSERT_TRUE(Convert(m_oFolder.Put("pieces.xml", R"(<LandXML><Alignments><Alignment name="A" staStart="0">
+<CoordGeom><Line><Start>0 0</Start><End>30 0</End></Line></CoordGeom><CrossSects><CrossSect sta="0">)" +
+                                                        strOutside + "</CrossSect><CrossSect sta=\"10\">" +
+                                                        Piece("-2 0 -4 0", "Kerb,Edge", "Edge,Edge,Kerb,Kerb") +
+                                                        Piece("2 0 4 0", "", "R1,R1,R2,R2") +
+                                                        "</CrossSect><CrossSect sta=\"20\">" + strOutside +
+                                                        "</CrossSect></CrossSects></Alignment></Alignments></LandXML>"),
+                        ConverterI::CK_Road));
+    ASSERT_THAT(Members(Layer(0)), ElementsAre("A:12", "Edge:0", "Kerb:0", "R1:0", "R2:0"));
+    for (const char* szName : {"Edge", "Kerb", "R1", "R2"})
+        EXPECT_NEAR(Line(szName).GetGeometry<GMP::PolycurveC>()->GetLength(), 20.0, 1e-9) << szName;
+}
+
+TEST_F(ConverterTest, ABranchThatTakesTheNameOfALineEndingWhereItBeginsGoesOnInThatLine)
+{
+    // The kerb ends at 10, where the crown branches out to the kerb at 20.
+    std::string strSections;
+    for (const int nStation : {0, 10, 20})
+        strSections += UTL::Format(R"(<CrossSect sta="%d"><CrossSectSurf name="S"><PntList2D>-2 0 0 0 3 0</PntList2D>
+<Feature code="KVX Vertex Name">Edge,Crown,Kerb</Feature>%s</CrossSectSurf></CrossSect>)",
+                                   nStation,
+                                   nStation == 20 ? R"(<Feature code="KVX Vertex Connections">
+<Feature code="KVX Vertex Interpolate">Edge,Edge,Crown,Crown,Crown,Kerb</Feature></Feature>)"
+                                                  : "")
+                           .Utf8();
+    ASSERT_TRUE(
+        Convert(m_oFolder.Put("branch.xml", R"(<LandXML><Alignments><Alignment name="A" staStart="0">
+<CoordGeom><Line><Start>0 0</Start><End>30 0</End></Line></CoordGeom><CrossSects>)" +
+                                                strSections + "</CrossSects></Alignment></Alignments></LandXML>"),
+                ConverterI::CK_Road));
+    EXPECT_THAT(Members(Layer(0)), ElementsAre("A:12", "Edge:0", "Crown:0", "Kerb:0"));
+    EXPECT_NEAR(Line("Kerb").GetGeometry<GMP::PolycurveC>()->GetLength(), 10.0 + std::sqrt(109.0), 1e-9);
+}
+
+TEST_F(ConverterTest, LinesBesideACurveEnteredAndLeftAtAnAngleFollowTheirCourseOnEitherSide)
+{
+    // Anticlockwise around the centre 50 m north of its start, over 1 radian; the straights before and after meet it
+    // turning 0.3 further left. Beside the curve, the lines 3 m off run from the one corner of their straights to the
+    // other: what the corners move their ends by is spread over the curve.
+    constexpr double TURN = 0.3;
+    const double dEndEast = 50.0 * std::sin(1.0);
+    const double dEndNorth = 50.0 - 50.0 * std::cos(1.0);
+    ASSERT_TRUE(Convert(
+        m_oFolder.Put("corners.xml", UTL::Format(R"(<LandXML><Alignments><Alignment name="A" staStart="0"><CoordGeom>
+<Line><Start>%.9f %.9f</Start><End>0 0</End></Line>
+<Curve rot="ccw"><Start>0 0</Start><Center>50 0</Center><End>%.9f %.9f</End></Curve>
+<Line><Start>%.9f %.9f</Start><End>%.9f %.9f</End></Line></CoordGeom><CrossSects>
+<CrossSect sta="0"><CrossSectSurf name="S"><PntList2D>-3 0 3 0</PntList2D></CrossSectSurf></CrossSect>
+<CrossSect sta="90"><CrossSectSurf name="S"><PntList2D>-3 0 3 0</PntList2D></CrossSectSurf></CrossSect>
+</CrossSects></Alignment></Alignments></LandXML>)",
+                                                 20.0 * std::sin(TURN), -20.0 * std::cos(TURN), dEndNorth, dEndEast,
+                                                 dEndNorth, dEndEast, dEndNorth + 20.0 * std::sin(1.0 + TURN),
+                                                 dEndEast + 20.0 * std::cos(1.0 + TURN))
+                                         .Utf8()),
+        ConverterI::CK_Road));
+    ASSERT_THAT(Members(Layer(0)), ElementsAre("A:12", "L1:0", "R1:0"));
+    for (const auto& [szName, dOffset] : {std::pair("L1", -3.0), {"R1", 3.0}}) {
+        // Along the tangent, back at the start and on at the end.
+        const double dShift = dOffset * std::tan(TURN / 2.0);
+        for (double dShare = 0.05; dShare < 1.0; dShare += 0.05) {
+            const double dEast =
+                (50.0 + dOffset) * std::sin(dShare) - (1.0 - dShare) * dShift + dShare * dShift * std::cos(1.0);
+            const double dNorth = 50.0 - (50.0 + dOffset) * std::cos(dShare) + dShare * dShift * std::sin(1.0);
+            const PlaceC oPlace = Locate(Line(szName), dEast, dNorth);
+            EXPECT_NEAR(oPlace.dOffset, 0.0, 0.0001) << szName << dShare;
+        }
+    }
+}
+
+TEST_F(ConverterTest, ALineBetweenSectionsThatTheProfileDoesNotJoinRunsStraight)
+{
+    // A profile that begins at 20, after the first section; one with a step at 50, between the two. Both sections
+    // stand at 20 and 22 m, 80 and 60 m apart.
+    const std::tuple<const char*, int, double> CASES[] = {
+        {"<PVI>20 10</PVI><PVI>60 12</PVI><PVI>100 10</PVI>", 0, 21.5},
+        {"<PVI>0 10</PVI><PVI>50 11</PVI><PVI>50 15</PVI><PVI>100 16</PVI>", 20, 20.0 + 2.0 * 40.0 / 60.0}};
+    for (const auto& [szProfile, nFirst, dHeight] : CASES) {
+        m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({szProfile, ODM::DbJobC::JSK_Corvane_Road}));
+        ASSERT_TRUE(
+            Convert(m_oFolder.Put("profile.xml", UTL::Format(R"(<LandXML><Alignments><Alignment name="A" staStart="0">
+<CoordGeom><Line><Start>0 0</Start><End>100 0</End></Line></CoordGeom><Profile><ProfAlign name="P">%s</ProfAlign>
+</Profile><CrossSects>
+<CrossSect sta="%d"><CrossSectSurf name="S"><PntList2D>-2 20 3 20</PntList2D></CrossSectSurf></CrossSect>
+<CrossSect sta="80"><CrossSectSurf name="S"><PntList2D>-2 22 3 22</PntList2D></CrossSectSurf></CrossSect>
+</CrossSects></Alignment></Alignments></LandXML>)",
+                                                             szProfile, nFirst)
+                                                     .Utf8()),
+                    ConverterI::CK_Road));
+        EXPECT_NEAR(GetHeight(Line("R1"), 60.0), dHeight, 1e-9) << szProfile;
+    }
+}
+
 TEST_F(ConverterTest, RailLayerGetsItsRolesAndFeetAreScaled)
 {
     ASSERT_TRUE(Convert(Fixture("track.xml"), ConverterI::CK_Rail));
@@ -652,6 +805,11 @@ TEST_F(ConverterTest, TunnelGivesProfilesLayersAndRotations)
     m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({"Wide", ODM::DbJobC::JSK_Corvane_Road}));
     ASSERT_TRUE(Convert(Edited("tunnel.xml", "lineWidth=\"2\"", "lineWidth=\"250\""), ConverterI::CK_Tunnel));
     EXPECT_EQ(Line("Axis").GetSummary().oDisplay, (ODM::DbDisplayC{0x00FF80, ODM::DbDisplayC::LS_Dot, 1}));
+
+    // rotate="1" turns the profiles as rotate="true" does.
+    m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({"One", ODM::DbJobC::JSK_Corvane_Road}));
+    ASSERT_TRUE(Convert(Edited("tunnel.xml", "rotate=\"true\"", "rotate=\"1\""), ConverterI::CK_Tunnel));
+    EXPECT_TRUE(ODM::DbTunnelLayerAccessorC(Layer(0)).GetRotateProfile());
 }
 
 TEST_F(ConverterTest, PointsLinesAreasAndSurfacesOfAnExportComeBack)
@@ -699,6 +857,16 @@ TEST_F(ConverterTest, AFaceHiddenByTrueAndAParcelBelowZeroKeepWhatTheFileMarks)
     ASSERT_TRUE(Convert(Edited("survey.xml", "<Start>0 0 0</Start>", "<Start>0 0 -1000</Start>"),
                         ConverterI::CK_PointsAndLines));
     EXPECT_EQ(Line("Plot").GetGeometry<GMP::Area2DC>()->GetFromPoint().GetZ(), -1.0);
+    // A list of points below 0 keeps the height of each.
+    ASSERT_TRUE(Convert(m_oFolder.Put("ditch.xml", R"(<LandXML><Units><Metric linearUnit="meter"/></Units>
+<PlanFeatures><PlanFeature name="Ditch"><CoordGeom><IrregularLine><PntList3D>0 0 -1 0 10 -2 10 10 -3</PntList3D>
+</IrregularLine></CoordGeom></PlanFeature></PlanFeatures></LandXML>)"),
+                        ConverterI::CK_PointsAndLines));
+    const auto spDitch = Line("Ditch").GetGeometry<GMP::PolycurveC>();
+    GMP::Point3DC oCorner;
+    ASSERT_EQ(spDitch->GetPath(0)->GetSegments().front()->GetPointAtLength(10.0, oCorner), GMP::GMP_OK);
+    EXPECT_EQ(std::tuple(oCorner.GetX(), oCorner.GetY(), oCorner.GetZ()), std::tuple(10.0, 0.0, -2.0));
+    EXPECT_EQ(spDitch->GetToPoint().GetZ(), -3.0);
 }
 
 /// The names of the job's points in the order stored.
