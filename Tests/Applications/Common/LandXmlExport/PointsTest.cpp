@@ -41,7 +41,8 @@ protected:
             oArea.AddSegment(GMP::LineC(oFrom, oTo));
         AddFeature("Pond", oArea).Modify([](auto& oFeature) {
             oFeature.oDisplay = {0x1234AB, ODM::DbDisplayC::LS_Dot};
-            oFeature.aoCodes = {{{"WATER", "Pond edge", CodeC::CT_LineOrArea}}};
+            oFeature.aoCodes = {
+                {{"WATER", "Pond edge", CodeC::CT_LineOrArea}, 0, {{"Bank", "Reeds along the north side"}}}};
         });
         // The second code keeps the time it was recorded at.
         m_oJob.Add(ODM::DbFreeCodeC{UTL::DateTimeC{2024, 3, 9, 14, 5}.ToTimeStamp(),
@@ -305,17 +306,23 @@ TEST_F(PointsTest, TheCoordinateSystemIsDefinedInFeaturesOrInTheMakersBlock)
     EXPECT_NE(GetFileText().find("customizedProjectionKind =\"Finish KKJ\""), std::string::npos);
 }
 
-/// Both angles of a collocation's origin are angles: 45° and -45° are 50 and -50 gon.
+/// Both angles of a collocation's origin are angles: 45° and -45° are 50 and -50 gon; its three lengths each go as
+/// their own.
 TEST_F(PointsTest, ACollocationsOriginIsInTheAngleUnit)
 {
     CVT::CoordinateSystemC oSystem = CVT::CoordinateSystemC::Utm(33, CVT::HS_North);
-    oSystem.oLocalTransformation = {"Collocation", CVT::AffineCol3dC{.dLambda0 = UTL::PI / 4, .dPhi0 = -UTL::PI / 4}};
+    oSystem.oLocalTransformation = {
+        "Collocation",
+        CVT::AffineCol3dC{.dLambda0 = UTL::PI / 4, .dPhi0 = -UTL::PI / 4, .dX0 = 100.0, .dY0 = 200.0, .dZ0 = 300.0}};
     m_oJob.SetCoordinateSystem(oSystem);
     m_oSettings.bMakerData = false;
     m_oSettings.oUnits.eAngle = AU_Gon;
     Export();
     Expect({{Property("localTransformation", "lambda0"), "50.000000000000000"},
-            {Property("localTransformation", "phi0"), "-50.000000000000000"}});
+            {Property("localTransformation", "phi0"), "-50.000000000000000"},
+            {Property("localTransformation", "X0"), "100.000000000000000"},
+            {Property("localTransformation", "Y0"), "200.000000000000000"},
+            {Property("localTransformation", "Z0"), "300.000000000000000"}});
 }
 
 TEST_F(PointsTest, BothFlavoursSayWhichAngleAndWhichHemisphere)
@@ -345,6 +352,18 @@ TEST_F(PointsTest, BothFlavoursSayWhichAngleAndWhichHemisphere)
         Expect({{bMakerData ? "//m:UTMProjection/@hemisphere" : Property("projection", "hemisphere"), "south"},
                 {bMakerData ? "//m:UTMProjection/@zoneNumber" : Property("projection", "zoneNumber"), "56"}});
     }
+}
+
+// The maker's block takes every point, but LandXML 1.0 has none, so its box left ticked keeps the point filter.
+TEST_F(PointsTest, AnOlderVersionKeepsThePointFilterWithTheMakersBoxTicked)
+{
+    AddPoint("A1", 1, 2, 3);
+    AddPoint("B1", 4, 5, 6);
+    m_oSettings = {.oPointFilter = {.eKind = QAF::DMPointFilterSettingC::FK_IdMask, .strIdMask = "A*"},
+                   .eVersion = LV_1_0,
+                   .bMakerData = true};
+    Export();
+    Expect({{"count(//l:CgPoint)", "1"}, {"//l:CgPoint/@name", "A1"}});
 }
 
 TEST_F(PointsTest, CodesAreFeatures)
@@ -388,7 +407,10 @@ TEST_F(PointsTest, CodesAreFeatures)
             {"count(//l:Feature/@name)", "0"}});
     m_oSettings = {.nDataKinds = DK_All & ~DK_FreeCodes, .bMakerData = false};
     Export();
-    Expect({{"//l:Parcel[@name='Pond']/l:Feature/@name", "Pond"}, {"count(//l:Feature[@code='freeCode'])", "0"}});
+    // The pond's one code is its one feature: no bare one of its display beside it.
+    Expect({{"//l:Parcel[@name='Pond']/l:Feature/@name", "Pond"},
+            {"count(//l:Parcel[@name='Pond']/l:Feature)", "1"},
+            {"count(//l:Feature[@code='freeCode'])", "0"}});
     m_oSettings.ChangeDataKinds(DK_FreeCodes, DK_FeatureCodes);
     Export();
     Expect({{"count(//l:Feature[@code='areaCode'] | //l:Feature[@code='lineCode'])", "0"},
@@ -413,6 +435,8 @@ TEST_F(PointsTest, CodesInTheMakersBlock)
             {"//m:Parcel[@name='Pond']/m:AreaCode/@code", "WATER"},
             {"//m:Parcel[@name='Pond']/m:AreaCode/@color", "0x001234AB"},
             {"//m:Parcel[@name='Pond']/m:AreaCode/@style", "Dot"},
+            // Only a point code's attributes are held to 16 bytes.
+            {"//m:Parcel[@name='Pond']/m:AreaCode/m:Attribute[@name='Bank']/@value", "Reeds along the north side"},
             {"//m:FreeCodes/m:FreeCode/@code", "RAIN"}});
 }
 

@@ -142,6 +142,19 @@ TEST_F(SurveysTest, ObservationsStandInTheirSetupOrInItsGroup)
          {"concat(//m:TPSCorrection/@dryTemperature, ' ', //m:TPSCorrection/@wetTemperature)", "53.600000 50.000000"}});
 }
 
+// A target 1 m above the prism, level at 100 m: angles and distance all lead to the offset point, the zenith
+// 100 - atan(1 / 100) gon and the slope distance hypot(100, 1).
+TEST_F(SurveysTest, AnOffsetUpTurnsTheZenithToTheOffsetPoint)
+{
+    Measure(AddSetup(SetupDataC::SM_KnownAzimuth), AddPoint("T", 1, 2)).Modify([](ODM::DbMeasurementC& o) {
+        o.oData.uFlags |= SDI::TPSMeasDataC::MF_Offsets;
+        o.oData.dOffsetUp = 1;
+    });
+    Export();
+    Expect(
+        {{"//l:RawObservation/@zenithAngle", "99.363401447018"}, {"//l:RawObservation/@slopeDistance", "100.005000"}});
+}
+
 TEST_F(SurveysTest, AResectionHasItsBacksightsAndItsResult)
 {
     const ODM::SetupRefC oSetup = AddSetup(SetupDataC::SM_Resection);
@@ -188,6 +201,22 @@ TEST_F(SurveysTest, AResectionHasItsBacksightsAndItsResult)
             // One standard deviation serves the orientation, as a plain number, and the height, as a length.
             {"//m:ResectionResults/m:OrientationResults/@stdDevHzOrientation", "0.004200"},
             {"//m:HeightResults/@stdDevHgt", "0.004200"}});
+}
+
+// A Helmert resection on two known points: each observation names the backsight of its own target.
+TEST_F(SurveysTest, EachTargetOfAHelmertResectionNamesItsOwnBacksight)
+{
+    const ODM::SetupRefC oSetup = AddSetup(SetupDataC::SM_Resection);
+    const ODM::PointRefC oA = AddPoint("A", 70, 80, 90);
+    const ODM::PointRefC oB = AddPoint("B", -70, 80, 90);
+    const ODM::ApplicationRefC oApplication =
+        AddApplication(10074, oSetup, {.aoSlots = {{{oA, oA}, {oB, oB}}}, .nBacksightCount = 2});
+    Measure(oSetup, oA, oApplication);
+    Measure(oSetup, oB, oApplication);
+    Export();
+    Expect({{"count(//l:Backsight/l:BacksightPoint)", "2"},
+            {"(//l:Backsight/l:BacksightPoint/@pntRef)[1]", "A"},
+            {"(//l:Backsight/l:BacksightPoint/@pntRef)[2]", "B"}});
 }
 
 TEST_F(SurveysTest, AHeightTransferIsNamedAfterItsOwnRecord)
