@@ -179,18 +179,21 @@ TEST_F(MeasuringTest, DeltaLinesFollowTheStakeMode)
     Shoot(At(152, 3.5, 0));
 
     // From the station at E 1000, N 2040 the pole at E 1034, N 2039.5 looks 1.176 beyond the point and 1.617 to its
-    // left; facing the station, the point is ahead and to the left.
+    // left; facing the station, the point is ahead and to the left. The bull's-eye faces from the station to the point
+    // at E 1032.8, N 2037.9, or from the point to the station.
     DelValTwoComboLineC oSecond;
     const auto ShownAcross = [&] { return oSecond.GetLabel() + " " + oSecond.GetString(); };
-    for (const auto& [eOrientation, strAlong, strAcross] :
-         {std::tuple{ORIENTATE_FromStation, "Back 1.176", "Right 1.617"},
-          std::tuple{ORIENTATE_ToStation, "Forward 1.176", "Left 1.617"}}) {
+    for (const auto& [eOrientation, strAlong, strAcross, dFacing] :
+         {std::tuple{ORIENTATE_FromStation, "Back 1.176", "Right 1.617", std::atan2(32.8, -2.1)},
+          std::tuple{ORIENTATE_ToStation, "Forward 1.176", "Left 1.617", std::atan2(-32.8, 2.1)}}) {
         ActiveSettings().SetItemVal(SettingsT::MI_nTPSOrientateType, eOrientation);
         ActiveSettings().GetSubject().Notify(EV_Orientation);
         Shoot(At(152, 3.5, 0));
         oSecond.Refresh();
         EXPECT_EQ(Shown(), strAlong);
         EXPECT_EQ(ShownAcross(), strAcross);
+        EXPECT_NEAR(std::remainder(oModel.GetDouble(MVI_BlsDirOri).GetDbl() - dFacing, 2.0 * MAT::PI), 0.0, 1e-9)
+            << eOrientation;
     }
     ActiveSettings().SetItemVal(SettingsT::MI_nTPSOrientateType, ORIENTATE_Alignment);
 
