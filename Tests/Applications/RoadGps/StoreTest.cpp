@@ -86,6 +86,9 @@ TEST_F(GnssStoreTest, TheCorrectedPositionIsStoredAndTheMeasuredOneKept)
     EXPECT_NEAR(oStored.GetGridPosition().dEast, 1033.0, 1e-6);
     EXPECT_NEAR(oStored.GetGridPosition().dNorth, 2038.0, 1e-6);
     EXPECT_NEAR(oStored.GetGridPosition().GetHeight(), 50.8, 1e-6);
+    // The correction moves the position, not how well it was measured.
+    EXPECT_GT(oMeasured.oQuality.Get3D(), 0.0);
+    EXPECT_EQ(oStored.GetPosition().oQuality, oMeasured.oQuality);
     EXPECT_EQ(m_poScreen->GetSurveyModel()->GetPosition(), oMeasured);
 }
 
