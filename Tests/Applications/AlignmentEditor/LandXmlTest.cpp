@@ -7,9 +7,13 @@
 #include "KVE_EditorModel.hpp"
 #include "KVE_FileList.hpp"
 #include "KVE_XMLManager.hpp"
+#include "LandXmlToKbz_Converter.hpp"
 #include "ODM_Road.hpp"
 #include "TST_Folders.hpp"
 #include "XML_Controller.hpp"
+
+#include <cmath>
+#include <numbers>
 
 namespace KVE {
 namespace {
@@ -581,6 +585,72 @@ TEST_F(LandXml, ReadsInfiniteRadiiAndPointListsNumberByNumber)
     EXPECT_DOUBLE_EQ(aVertices[2].m_dCLHOffset, 2000.0);
 }
 
+TEST_F(LandXml, ReadsSignedSpiralRadiiAndCurvesCounterClockwiseUnlessTold)
+{
+    // A radius written with the sign of its turn is the same spiral as the unsigned one.
+    for (const char* szRadius : {"0.2", "-0.2"}) {
+        ASSERT_TRUE(Read(std::string(R"(<Units><Metric linearUnit="kilometer"/></Units><Alignments><Alignment name="A">
+<CoordGeom><Spiral spiType="clothoid" rot="cw" length="0.05" radiusStart="INF" radiusEnd=")") +
+                         szRadius + R"("><Start>2.1 1.0</Start><End>2.149922 1.002081</End></Spiral></CoordGeom>
+</Alignment></Alignments>)"))
+            << szRadius;
+        const auto& oSpiral = dynamic_cast<const GMP::TransitionCurveC&>(*CenterLine().GetSegment(0));
+        EXPECT_TRUE(IsUndefined(oSpiral.GetStartRadius())) << szRadius;
+        EXPECT_NEAR(std::fabs(oSpiral.GetEndRadius()), 200.0, 1e-6) << szRadius;
+    }
+    // From the west of the centre to its north: a quarter of the circle clockwise, three counter-clockwise.
+    const double dQuarter = std::numbers::pi * 50.0;
+    for (const auto& [szRotation, dLength] : {std::pair{"", 3.0 * dQuarter}, std::pair{" rot=\"ccw\"", 3.0 * dQuarter},
+                                              std::pair{" rot=\"cw\"", dQuarter}}) {
+        ASSERT_TRUE(Read(std::string("<Alignments><Alignment name=\"A\"><CoordGeom><Curve") + szRotation +
+                         "><Start>1000 2000</Start><Center>1000 2100</Center><End>1100 2100</End></Curve>"
+                         "</CoordGeom></Alignment></Alignments>"))
+            << szRotation;
+        EXPECT_NEAR(CenterLine().GetLength(), dLength, 1e-6) << szRotation;
+    }
+}
+
+TEST_F(LandXml, SectionsOfAnAlignmentThatStartsLaterAreMadeRelativeToItsProfileThere)
+{
+    // Plan from station 1000, rising 1 %: at 1100 the centre line is at 101.
+    ASSERT_TRUE(Read(R"(<Alignments><Alignment name="R" staStart="1000"><CoordGeom>
+<Line><Start>0 0</Start><End>400 0</End></Line></CoordGeom>
+<Profile><ProfAlign><PVI>1000 100</PVI><PVI>1400 104</PVI></ProfAlign></Profile>
+<CrossSects name="S"><CrossSect name="K" sta="1100"><CrossSectSurf name="Top"><PntList2D>-3 100.9 0 101 3 100.8</PntList2D>
+</CrossSectSurf></CrossSect></CrossSects></Alignment></Alignments>)"));
+    const auto& aVertices = Manager().GetXSectTable().GetTemplate(0)->m_vecLayers.at(0).m_vecXSectsVertices;
+    ASSERT_EQ(aVertices.size(), 3U);
+    EXPECT_NEAR(aVertices[0].m_dCLVOffset, -0.1, 1e-9);
+    EXPECT_NEAR(aVertices[1].m_dCLVOffset, 0.0, 1e-9);
+    EXPECT_NEAR(aVertices[2].m_dCLVOffset, -0.2, 1e-9);
+}
+
+TEST_F(LandXml, AReferenceHeightLeftUnusedIsSavedAndReadUnused)
+{
+    ASSERT_TRUE(Read(FEET));
+    for (const bool bUse : {false, true}) {
+        XSecTemplateC oTemplate;
+        oTemplate.m_strName = bUse ? "Used" : "Unused";
+        oTemplate.m_dRefHeight = 100.0;
+        oTemplate.m_bRefHeightUse = bUse;
+        XSectLayerC oLayer;
+        oLayer.m_strName = "A";
+        oLayer.m_vecXSectsVertices = {{-1, 0, 0, "L"}, {0, 0, 0, "CL"}, {1, 0, 0, "R"}};
+        oTemplate.AddLayer(oLayer);
+        Manager().GetXSectTable().AddTemplate(oTemplate);
+    }
+    const std::string strSaved = Saved();
+    EXPECT_NE(strSaved.find("name=\"Unused\" fiorantRefHeight=\"100.000000\" fiorantRefHeightUse=\"no\""),
+              std::string::npos);
+    EXPECT_NE(strSaved.find("name=\"Used\" fiorantRefHeight=\"100.000000\" fiorantRefHeightUse=\"yes\""),
+              std::string::npos);
+    ASSERT_TRUE(Manager().ReadDocument());
+    const XSectTableC& oTable = Manager().GetXSectTable();
+    ASSERT_EQ(oTable.GetTemplateCount(), 2U);
+    for (unsigned unIndex = 0; unIndex < 2; ++unIndex)
+        EXPECT_EQ(oTable.GetTemplate(unIndex)->m_bRefHeightUse, oTable.GetTemplate(unIndex)->m_strName == "Used");
+}
+
 TEST_F(LandXml, KeepsLongFileNamesAndCommasOfVertexNames)
 {
     const StringC strLong = StringC(std::string(70, 'd')) + ".xml";
@@ -684,6 +754,26 @@ TEST_F(LandXml, ASaveKeepsTheOtherAlignmentsAndWhatElseTheFileHolds)
     // A new design keeps nothing of the file read before it.
     Manager().ForgetKeptDesign();
     EXPECT_EQ(Saved("new.xml").find("L-Edge"), std::string::npos);
+}
+
+TEST_F(LandXml, AGroundProfileIsAllAFileMayHoldBesideTheEditorsAndItGoesWithTheDesignProfile)
+{
+    ASSERT_TRUE(Read(R"(<Alignments name="G"><Alignment name="G" staStart="0"><CoordGeom>
+<Line><Start>0 0</Start><End>100 0</End></Line></CoordGeom>
+<Profile><ProfAlign><PVI>0 50</PVI><PVI>100 51</PVI></ProfAlign><ProfSurf name="Ground"><PntList2D>0 49 100 50</PntList2D>
+</ProfSurf></Profile></Alignment></Alignments>)"));
+    EXPECT_NE(Saved("design.xml").find("<ProfSurf name=\"Ground\""), std::string::npos);
+    // The plan alone goes into the road job without the ground under the profile that is left out.
+    ConfigModelC& oConfig = *m_poModel->GetConfigModel();
+    AddJob("G", CPI::MD_Local, ODM::DbJobC::JSK_Corvane_Road);
+    oConfig.m_oJobInfo.strName = "G";
+    oConfig.m_oJobInfo.eSubKind = ODM::DbJobC::JSK_Corvane_Road;
+    oConfig.m_lJobMemoryDevice = CPI::MD_Local;
+    oConfig.m_nConvContent = ConfigModelC::CC_Horizontal;
+    ASSERT_TRUE(Manager().ConvertToRoadJob());
+    const std::string strLog = CPI::ReadFile(LandXmlToKbz::GetLogPath()).value_or("");
+    EXPECT_NE(strLog.find("The job is written."), std::string::npos);
+    EXPECT_EQ(strLog.find("Ground"), std::string::npos) << strLog;
 }
 
 TEST_F(LandXml, WhatIsKeptStaysInTheFilesUnits)
