@@ -79,12 +79,15 @@ TEST_F(TemplateLists, VerticesAreNamedFromTheCentreOutAndReferToTheirInnerNeighb
     EXPECT_NE(StringC("-----"), oCL.m_strSlope);
 }
 
-TEST_F(TemplateLists, AVertexAboveItsReferenceShowsNoSlope)
+TEST_F(TemplateLists, AVertexStraightAboveOrBelowItsReferenceShowsNoSlope)
 {
-    SetVertices({Vertex(-3.0, 1.0), Vertex(-3.0, 0.0), Vertex(0.0, 0.0)});
+    // Above on the left, below on the right.
+    SetVertices({Vertex(-3.0, 1.0), Vertex(-3.0, 0.0), Vertex(0.0, 0.0), Vertex(2.0, 0.0), Vertex(2.0, -0.5)});
     VertexListIteratorC oList(m_poModel.get());
     EXPECT_EQ(StringC("-----"), oList.GetRowData(0)->m_strSlope);
     EXPECT_NE(StringC("-----"), oList.GetRowData(1)->m_strSlope);
+    EXPECT_NE(StringC("-----"), oList.GetRowData(3)->m_strSlope);
+    EXPECT_EQ(StringC("-----"), oList.GetRowData(4)->m_strSlope);
 }
 
 TEST_F(TemplateLists, TheInputsOfTheVertexEditorKeepAVertexOnItsSide)
