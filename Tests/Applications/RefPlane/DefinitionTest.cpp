@@ -143,6 +143,23 @@ TEST_F(RefPlaneDefinitionTest, WallFitWithLimitOriginAndOffset)
     EXPECT_TRUE(TakeMessages().empty());
 }
 
+TEST_F(RefPlaneDefinitionTest, AnOffsetMovesASlantedPlaneAlongItsWholeNormal)
+{
+    // The plane E + N + H = 1, seen from a station below it: its normal leans on all three axes alike.
+    Application().SetStation({}, SDI::PositionC::FromEastNorth(-1, -1, -1));
+    auto poModel = NewDefinition();
+    poModel->AddPoint(Point("1", 1, 0, 0));
+    poModel->AddPoint(Point("2", 0, 1, 0));
+    poModel->AddPoint(Point("3", 0, 0, 1));
+    REP_PlaneC oPlane;
+    ASSERT_TRUE(poModel->CreatePlane(oPlane, false));
+    EXPECT_NEAR(Distance(oPlane, {0, 0, 0}), 1.0 / std::sqrt(3.0), 1e-9);
+    poModel->SetItemVal(DefineReferencePlaneModelC::MI_USE_OFFSET, true);
+    poModel->SetItemVal(DefineReferencePlaneModelC::MI_OFFSET, 0.1);
+    poModel->ApplyOffset(oPlane);
+    EXPECT_NEAR(Distance(oPlane, {0, 0, 0}), 1.0 / std::sqrt(3.0) - 0.1, 1e-9);
+}
+
 TEST_F(RefPlaneDefinitionTest, OffsetThroughAPoint)
 {
     auto poModel = DefineWall();
@@ -245,6 +262,12 @@ TEST_F(RefPlaneDefinitionTest, StoredPlaneLoadsTheSame)
     poOther->SetItemEmpty(DefineReferencePlaneModelC::MI_PLANE_ID);
     EXPECT_FALSE(poOther->CheckPlaneId());
     EXPECT_EQ(2u, TakeMessages().size());
+
+    // Stored again under another id, the plane goes by that one.
+    poLoaded->SetItemVal(DefineReferencePlaneModelC::MI_PLANE_ID, "North wall");
+    ASSERT_TRUE(poLoaded->StorePlane());
+    EXPECT_EQ(poLoaded->GetPlaneRef(), ODM::FindFeature(QAF::GetMeasJob(), StringC("North wall"), ODM::FR_Plane));
+    EXPECT_FALSE(ODM::FindFeature(QAF::GetMeasJob(), StringC("Wall"), ODM::FR_Plane));
 }
 
 /// What the log gets at the detail level.
@@ -317,6 +340,26 @@ TEST_F(RefPlaneDefinitionTest, NewPlaneAfterLookingAtAStoredOneKeepsBoth)
     EXPECT_TRUE(ODM::FindFeature(QAF::GetMeasJob(), StringC("Floor"), ODM::FR_Plane));
 }
 
+TEST_F(RefPlaneDefinitionTest, TheNextPlaneOfTheRunFacesTheStationAgain)
+{
+    // The first wall faces a point chosen behind it, away from the station.
+    auto poModel = DefineWall();
+    poModel->SetPositiveSidePointRef(Point("BACK", 2, 20, 1));
+    REP_PlaneC oPlane;
+    ASSERT_TRUE(poModel->CreatePlane(oPlane, false));
+    EXPECT_NEAR(Distance(oPlane, {1, 9.950, 2}), -0.050, 1e-9);
+
+    // A new one after it, with no side chosen, faces the station.
+    poModel->Reset();
+    poModel->SetItemVal(DefineReferencePlaneModelC::MI_PLANE_ID, "Second wall");
+    poModel->SetItemVal(DefineReferencePlaneModelC::MI_USE_LOCAL_PLANE_COORD_SYS, true);
+    poModel->AddPoint(Point("V1", 0, 12, 0));
+    poModel->AddPoint(Point("V2", 4, 12, 0));
+    poModel->AddPoint(Point("V3", 4, 12, 3));
+    ASSERT_TRUE(poModel->CreatePlane(oPlane, false));
+    EXPECT_NEAR(Distance(oPlane, {1, 11.9, 2}), 0.1, 1e-9);
+}
+
 TEST_F(RefPlaneDefinitionTest, BadDefinitionPoints)
 {
     auto poModel = NewDefinition();
@@ -369,7 +412,8 @@ TEST_F(RefPlaneDefinitionTest, OriginFollowsDeletedPoints)
 {
     auto poModel = NewDefinition();
     poModel->AddPoint(Point("A", 0, 0, 0));
-    poModel->AddPoint(Point("B", 1, 0, 0));
+    const ODM::PointRefC oB = Point("B", 1, 0, 0);
+    poModel->AddPoint(oB);
     const ODM::PointRefC oC = Point("C", 1, 1, 0);
     poModel->AddPoint(oC);
     EXPECT_EQ("A", poModel->GetItemString(DefineReferencePlaneModelC::MI_SELECTED_ORIGIN_POINT_ID));
@@ -392,11 +436,12 @@ TEST_F(RefPlaneDefinitionTest, OriginFollowsDeletedPoints)
     ASSERT_TRUE(poModel->GetPointIterator()->Find(StringC("C")));
     poModel->SetCurrentPointAsOrigin();
     EXPECT_EQ("C", poModel->GetItemString(DefineReferencePlaneModelC::MI_SELECTED_ORIGIN_POINT_ID));
-    // Deleted from the job: gone from the definition at the next refresh, and the origin moves on.
+    // Deleted from the job: gone from the definition at the next refresh, and the origin moves on to the first point.
+    poModel->AddPoint(Point("D", 0, 1, 0));
     QAF::DBCommonFunctionsC::DeletePoint(oC);
     poModel->UpdatePoints(false, true);
-    EXPECT_EQ(1, poModel->GetMultipoint()->GetPointCount());
-    EXPECT_EQ(poModel->GetMultipoint()->GetJobPointId(0), poModel->GetOriginPointRef().GetUniqueId());
+    EXPECT_EQ(2, poModel->GetMultipoint()->GetPointCount());
+    EXPECT_EQ(oB, poModel->GetOriginPointRef());
 }
 
 TEST_F(RefPlaneDefinitionTest, ATwoPointPlaneWithoutAStationFacesTheRightOfItsLineFromTheLastPoint)
@@ -751,11 +796,13 @@ TEST(RefPlaneTables, MissingFieldsAndDefaults)
 /// A map of one plane, to look at how it draws the view onto it.
 class PlaneMapC : public RepMapControllerC {
 public:
-    PlaneMapC(const ODM::DbDatabaseC& oJob, const REP_PlaneC& oPlane)
-        : RepMapControllerC(oJob, LK_ALL_POINTS), m_oPlane(oPlane)
+    PlaneMapC(const ODM::DbDatabaseC& oJob, const REP_PlaneC& oPlane, bool bPlaneTask = true)
+        : RepMapControllerC(oJob, LK_ALL_POINTS), m_oPlane(oPlane), m_bPlaneTask(bPlaneTask)
     {
     }
     double GetScaleX() { return GetView().GetScaleX(); }
+    void Show() { OnShow(); }
+    void Close() { OnClose(0); }
 
 protected:
     bool GetPlane(REP_PlaneC& oPlane) const override
@@ -763,10 +810,11 @@ protected:
         oPlane = m_oPlane;
         return true;
     }
-    bool IsPlaneTask() const override { return true; }
+    bool IsPlaneTask() const override { return m_bPlaneTask; }
 
 private:
     REP_PlaneC m_oPlane;
+    bool m_bPlaneTask;
 };
 
 TEST_F(RefPlaneDefinitionTest, ThePlaneViewIsSeenFromThePositiveSide)
@@ -782,6 +830,25 @@ TEST_F(RefPlaneDefinitionTest, ThePlaneViewIsSeenFromThePositiveSide)
     ASSERT_FALSE(oMap.SetPlaneView(false));
     EXPECT_GT(oMap.GetScaleX(), 0.0);
     EXPECT_TRUE(oMap.GetInfoText().IsEmpty());
+}
+
+TEST_F(RefPlaneDefinitionTest, ThePlaneViewChosenLastComesBackPastASurfaceScansPlot)
+{
+    auto poModel = DefineWall();
+    REP_PlaneC oPlane;
+    ASSERT_TRUE(poModel->CreatePlane(oPlane, false));
+    PlaneMapC oFirst(QAF::GetMeasJob(), oPlane);
+    oFirst.Show();
+    ASSERT_TRUE(oFirst.SetPlaneView(true));
+    oFirst.Close();
+    // The plot of a surface scan has the plan alone, and leaves the choice as it was.
+    PlaneMapC oPlot(QAF::GetMeasJob(), oPlane, false);
+    oPlot.Show();
+    EXPECT_FALSE(oPlot.IsPlaneView());
+    oPlot.Close();
+    PlaneMapC oNext(QAF::GetMeasJob(), oPlane);
+    oNext.Show();
+    EXPECT_TRUE(oNext.IsPlaneView());
 }
 
 } // namespace

@@ -450,17 +450,27 @@ TEST(ScanGrid, ASurfacePolygonThatGoesRoundTheInstrumentScansAllRoundBelowItsBor
     const std::vector<std::pair<double, double>> aoHalfExpected{
         {0.0, 60.0}, {100.0, 80.0}, {100.0, 100.0}, {100.0, 120.0}};
     EXPECT_EQ(aoHalfExpected, aoHalfWalk);
+}
 
-    // Three corners are enough to go round.
-    ScanPlanePointsManagerC oThree;
-    oThree.SetSurface(true);
-    oThree.SetPolygon(true);
-    for (const auto& [dHz, dV] : {std::pair{10.0, 60.0}, {143.0, 70.0}, {277.0, 65.0}})
-        ASSERT_TRUE(oThree.AddCorner(oNoPlane, oSetup, dHz * GON, dV * GON));
-    ASSERT_TRUE(oThree.Init(oNoPlane, oSetup, 100 * GON, 20 * GON));
-    EXPECT_TRUE(oThree.IsAllRound());
-    // The border's highest corner, at 60 gon, sets it.
-    EXPECT_NEAR(120 * GON, oThree.GetExtentZ(), 1e-12);
+TEST(ScanGrid, ThreeCornersGoRoundTheInstrumentEitherWayAndTheHighestSetsTheExtent)
+{
+    const REP_PlaneC oNoPlane;
+    const SDI::SetupDataC oSetup;
+    // Three corners are enough to go round, measured clockwise or anticlockwise.
+    for (const bool bBackwards : {false, true}) {
+        std::vector<std::pair<double, double>> aoCorners{{10.0, 60.0}, {143.0, 70.0}, {277.0, 65.0}};
+        if (bBackwards)
+            std::ranges::reverse(aoCorners);
+        ScanPlanePointsManagerC oThree;
+        oThree.SetSurface(true);
+        oThree.SetPolygon(true);
+        for (const auto& [dHz, dV] : aoCorners)
+            ASSERT_TRUE(oThree.AddCorner(oNoPlane, oSetup, dHz * GON, dV * GON));
+        ASSERT_TRUE(oThree.Init(oNoPlane, oSetup, 100 * GON, 20 * GON));
+        EXPECT_TRUE(oThree.IsAllRound()) << bBackwards;
+        // The border's highest corner, at 60 gon, sets it.
+        EXPECT_NEAR(120 * GON, oThree.GetExtentZ(), 1e-12);
+    }
 
     // A border that reaches above the instrument's highest zenith angle, 15 gon, spans from there.
     ScanPlanePointsManagerC oHigh;
