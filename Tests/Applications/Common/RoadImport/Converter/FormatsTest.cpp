@@ -1,4 +1,7 @@
+#include "GUI_Config.hpp"
 #include "ImportFixture.hpp"
+
+#include <numbers>
 
 namespace TST {
 namespace {
@@ -308,6 +311,19 @@ TEST_F(FormatsTest, DxfPolylines)
     Import();
     EXPECT_THAT(Locate("1", 201 * F, 100 * F), Is(257.080 * F, F, 10 * F));
     EXPECT_THAT(Locate("2", 25 * F, -5 * F + 0.7), Is(25 * F, -0.7, 9.5 * F));
+
+    // With the northings' sign reversed in the display settings and the eastings' not, the drawing comes in mirrored
+    // north to south: the arc, centred on (100, -100), turns right and ends heading south at (200, -100).
+    GUI::ConfigC::Set({.bReverseNorthing = true});
+    oProperties.eLinearUnit = UTL::FLU_Metre;
+    Read<DXF::DxfParserC>(Seed("Dxf/road.dxf"));
+    aoLayers[1].SetActive(false);
+    Import();
+    GUI::ConfigC::Set({});
+    const double dHalf = 100 * std::sqrt(0.5);
+    EXPECT_THAT(Locate("1", 100 + dHalf, -100 + dHalf), Is(100 + 25 * std::numbers::pi, 0, 10));
+    EXPECT_THAT(Locate("1", 199, -100), Is(100 + 50 * std::numbers::pi, 1, 10));
+    EXPECT_THAT(Locate("2", 25, 4), Is(25, 1, 9.5));
 }
 
 TEST_F(FormatsTest, DxfLeavesOutAPolylineWithTextAfterANumberAndPutsOneWithoutALayerOnLayer0)
@@ -466,6 +482,11 @@ TEST_F(FormatsTest, CarlsonSectionsGiveTheProfile)
     EXPECT_THAT(adOffsets, ElementsAre(-6, -3, 0, 3));
     EXPECT_THAT(Locate("road", 1000, 1025), Is(25, 0, 100.5));
     EXPECT_THAT(Locate("EP!rB", 1003, 1025), ElementsAre(testing::_, 0, testing::DoubleNear(100.4, 1e-4)));
+
+    // A profile file that holds no profile leaves the heights to the sections, as no profile file does.
+    ReadCarlson(Seed("Carlson/road.cl"), m_oFolder.Put("a.pro", ""), Seed("Carlson/road.sct"));
+    Import();
+    EXPECT_THAT(Locate("road", 1000, 1025), Is(25, 0, 100.5));
 
     // In US survey feet; the left side's offsets are written without sign.
     constexpr double F = 1200.0 / 3937.0;

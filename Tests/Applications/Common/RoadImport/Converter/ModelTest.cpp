@@ -136,9 +136,18 @@ TEST_F(ModelTest, KeepsChainagesTrueAfterAFailedElement)
     oArcs.AddTangent({GT_CircularArcSegment, {100, 10}, 1100, 10});
     EXPECT_FALSE(oArcs.AddTangent({GT_LineSegment, {100, 10}, 1150}));
     oArcs.AddTangent({GT_Unknown, {200, 10}, 1250});
+
+    // After a break the plan starts a path of its own, at its own point and chainage.
+    CNV::HorizontalAlignmentBuilderC oBreak(Add("C"), UTL::FLU_Metre);
+    oBreak.AddFirstTangent({GT_LineSegment, {0, 20}, 0});
+    oBreak.AddTangent({GT_Unknown, {100, 20}, 100});
+    oBreak.AddFirstTangent({GT_LineSegment, {100, 30}, 500});
+    EXPECT_TRUE(oBreak.AddTangent({GT_Unknown, {200, 30}, 600}));
     Import();
     EXPECT_THAT(Locate("A", 170, -1), Is(170, 1, UNDEFINED));
     EXPECT_THAT(Locate("B", 170, 12.5), Is(1220, -2.5, UNDEFINED));
+    EXPECT_THAT(Locate("C", 150, 31), Is(550, -1, UNDEFINED));
+    EXPECT_EQ(Line("C")->GetPathCount(), 2U);
 }
 
 TEST_F(ModelTest, KeepsEveryPointAndHeightOfAStringInFeet)
