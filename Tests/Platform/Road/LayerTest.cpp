@@ -2,6 +2,7 @@
 
 #include "KSN_Loader.hpp"
 #include "ODM_Database.hpp"
+#include "ODM_Point.hpp"
 #include "ODM_Road.hpp"
 #include "TST_Folders.hpp"
 
@@ -86,6 +87,31 @@ TEST_F(Layer, LoadsLinesWithTheirRolesAndChainages)
     const LayerPtrC spSorted = LoaderC().LoadLayers(m_oJob).at(1);
     ASSERT_EQ(spSorted->GetName(), "Sorted");
     EXPECT_TRUE(spSorted->GetLayerCentreline()->GetProperties().bSorted);
+}
+
+// A line of the job drawn 3 wide, from the job point S1 to E1: it keeps its width, and follows E1 moved 20 on.
+TEST_F(Layer, ALineOfTheJobKeepsItsWidthAndFollowsItsMovedPoint)
+{
+    std::vector<GMP::Point3DC> aoVertices;
+    std::vector<ODM::PointRefC> aoPoints;
+    for (const auto& [szName, dNorth] : {std::pair{"S1", 0.0}, std::pair{"E1", 100.0}}) {
+        aoPoints.push_back(
+            m_oJob.Add(ODM::DbPointC{.strName = szName, .oPosition = SDI::PositionC::FromEastNorth(6, dNorth, 10)}));
+        aoVertices.push_back(At(6, dNorth, 10));
+        aoVertices.back().SetJobPointId(aoPoints.back().GetUniqueId());
+    }
+    ODM::DbFeatureC oFeature;
+    oFeature.strName = "Wall";
+    oFeature.oDisplay = {0x00FF00, ODM::DbDisplayC::LS_Solid, 3};
+    oFeature.spGeometry = Through(aoVertices);
+    m_oLayer.AddLine(m_oJob.Add(oFeature), 0);
+    aoPoints[1].Modify([](ODM::DbPointC& oPoint) { oPoint.oPosition = SDI::PositionC::FromEastNorth(6, 120, 10); });
+    const LayerPtrC spLayer = LoaderC().LoadLayers(m_oJob).at(0);
+    const auto itWall = std::ranges::find(spLayer->GetStringlines(), StringC("Wall"),
+                                          [](const StringlinePtrC& spLine) { return spLine->GetName(); });
+    ASSERT_NE(itWall, spLayer->GetStringlines().end());
+    EXPECT_EQ((*itWall)->GetProperties().nWidth, 3);
+    EXPECT_NEAR((*itWall)->GetLength(), 120, 1e-9);
 }
 
 TEST_F(Layer, ASubclassGetsItsOwnObjects)

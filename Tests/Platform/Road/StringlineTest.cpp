@@ -340,6 +340,10 @@ TEST(Stringline, ExtensionsAreASwitch)
     EXPECT_EQ(spLine->Evaluate(290)->GetExtStatus(ALN_Horizontal), EXT_None);
     EXPECT_EQ(spLine->Evaluate(290)->GetInfo()->GetStartDistance(ALN_Vertical), 280.0);
     EXPECT_EQ(spLine->IntersectNearest({At(400, 7), PI / 2, 1})->GetExtStatus(ALN_Horizontal), EXT_End);
+    // A cut from 20 m up meets the line at 150, where the grade of -2 % has come down to 12.2: 7.8 above it.
+    const IntersectionPtrC spAbove = spLine->IntersectNearest({At(150, 5, 20), -PI / 2, 1});
+    ASSERT_TRUE(spAbove);
+    EXPECT_NEAR(spAbove->GetOffset(ALN_Vertical).GetDbl(), 7.8, 1e-9);
     // Slanting cuts meet the extensions where their own straight crosses them, ahead or behind.
     const IntersectionPtrC spBeyond = spLine->IntersectNearest({At(330, -10), PI / 3, 1});
     ASSERT_TRUE(spBeyond);
@@ -616,6 +620,14 @@ TEST(Stringline, APathThatStartsAtALowerStationOpensAScope)
     const StringlinePtrC spThree = MakeLine(spCurve, {.adPartStations = {500, 20, 90}});
     EXPECT_EQ(spThree->GetChainage(spThree->ProjectPointToCurve(At(260, 1)).at(0)->GetDistance2D()), ChainageC(100, 1));
     EXPECT_EQ(spThree->ProjectPointToCurve(At(220, 1)).at(0)->GetExtStatus(ALN_Horizontal), EXT_Gap);
+    // The gap belongs to the path before it.
+    EXPECT_EQ(spThree->ProjectPointToCurve(At(220, 1)).at(0)->GetInfo()->GetElement(ALN_Horizontal).ulPathIndex, 1U);
+
+    // A fourth path from 350, after jumps back at the second and the third path, to 20 and to 10: the third ends at 60,
+    // the fourth starts at 40, back once more, so 10 m into it is 50 in a fourth scope.
+    spCurve->AddSegment(GMP::LineC(At(350, 0), At(400, 0)));
+    const StringlinePtrC spFour = MakeLine(spCurve, {.adPartStations = {500, 20, 10, 40}});
+    EXPECT_EQ(spFour->GetChainage(spFour->ProjectPointToCurve(At(360, 1)).at(0)->GetDistance2D()), ChainageC(50, 3));
 }
 
 TEST(Stringline, DegenerateInputGivesNothing)
