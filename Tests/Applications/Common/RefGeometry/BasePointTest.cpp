@@ -3,6 +3,8 @@
 #include "QPX_BasePointCalculator.hpp"
 #include "UTL_Verify.hpp"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace QPX {
@@ -10,6 +12,11 @@ namespace {
 
 using GMP::Point3DC;
 using TEST::MakeCorner;
+
+bool IsNear(const Point3DC& oA, const Point3DC& oB)
+{
+    return std::abs(oA.GetX() - oB.GetX()) < 1e-9 && std::abs(oA.GetY() - oB.GetY()) < 1e-9;
+}
 
 struct BaseC {
     int nResult = -1;
@@ -198,43 +205,48 @@ TEST(BasePoint, AStraightsEndKindIsGivenUpWhenTheFootLeavesTheStraight)
 TEST(BasePoint, AnArcsMiddleTakesItsTangentOnlyAtAKink)
 {
     // North 10 m from (0, 0), then a clockwise quarter of radius 10; the middle of the arc is current, and the
-    // position lies 3 m before the arc's start on its tangent, 1 m to the left.
+    // position lies 3 m before the arc's start on its tangent, 1 m to the left. All of it also turned a quarter left,
+    // so that the tangent runs south to north: chainages and offsets stay as they are.
     const double dMiddle = 10 + 2.5 * MAT::PI;
-    const auto fnRefer = [dMiddle](const GMP::CircularArcC& oArc, const Point3DC& oPosition) {
-        QpxReference2DC oReference(RK_Polyline2D, false);
-        const GMP::LineC oNorth({0, 0}, {0, 10});
-        oReference.AddSegment(&oNorth);
-        oReference.AddSegment(&oArc);
-        oReference.CreateExtensions();
-        QpxBasePointCalculatorC oCalculator(&oReference);
-        EXPECT_TRUE(oCalculator.SetDesignPoint({0, 0}, DPT_MP, dMiddle, 0));
-        const BaseC oBase = Refer(oCalculator, oPosition);
-        GMP::LineC oLine;
-        const bool bLine = oCalculator.GetBasePointExtensionLine(oLine);
-        return std::tuple{oBase, oCalculator.GetBasePoint().m_eType, oCalculator.GetManager().GetCurrentPoint().m_eType,
-                          bLine ? oLine.GetLength() : 0.0};
-    };
-    // Turning east at (0, 10), about (0, 0): a kink, so the piece behind the arc's start carries the foot, and the
-    // line drawn runs from 1 m behind the foot to the arc.
-    GMP::CircularArcC oAtKink;
-    ASSERT_EQ(oAtKink.Create({0, 10}, {10, 0}, 10, true), GMP::GMP_OK);
-    const auto [oKinked, eKindBase, eKindNow, dKindLine] = fnRefer(oAtKink, {-3, 11});
-    ASSERT_EQ(oKinked.nResult, 0);
-    EXPECT_EQ(eKindBase, DPT_MPX);
-    EXPECT_EQ(eKindNow, DPT_MPX);
-    EXPECT_NEAR(oKinked.dChainage, 7, 1e-9);
-    EXPECT_NEAR(oKinked.dOffset, -1, 1e-9);
-    EXPECT_NEAR(dKindLine, 4, 1e-9);
-    // Going on north into the arc, about (10, 10): no kink, so the whole line takes the position, on the straight.
-    GMP::CircularArcC oTangent;
-    ASSERT_EQ(oTangent.Create({0, 10}, {10, 20}, 10, true), GMP::GMP_OK);
-    const auto [oSmooth, eSmoothBase, eSmoothNow, dSmoothLine] = fnRefer(oTangent, {-1, 7});
-    ASSERT_EQ(oSmooth.nResult, 0);
-    EXPECT_EQ(eSmoothBase, DPT_POT);
-    EXPECT_EQ(eSmoothNow, DPT_MP);
-    EXPECT_NEAR(oSmooth.dChainage, 7, 1e-9);
-    EXPECT_NEAR(oSmooth.dOffset, -1, 1e-9);
-    EXPECT_EQ(dSmoothLine, 0.0);
+    for (const bool bTurned : {false, true}) {
+        SCOPED_TRACE(bTurned ? "turned" : "as drawn");
+        const auto fnAt = [bTurned](double dX, double dY) { return bTurned ? Point3DC(-dY, dX) : Point3DC(dX, dY); };
+        const auto fnRefer = [&](const Point3DC& oArcEnd, const Point3DC& oPosition) {
+            QpxReference2DC oReference(RK_Polyline2D, false);
+            const GMP::LineC oNorth(fnAt(0, 0), fnAt(0, 10));
+            GMP::CircularArcC oArc;
+            EXPECT_EQ(oArc.Create(fnAt(0, 10), oArcEnd, 10, true), GMP::GMP_OK);
+            oReference.AddSegment(&oNorth);
+            oReference.AddSegment(&oArc);
+            oReference.CreateExtensions();
+            QpxBasePointCalculatorC oCalculator(&oReference);
+            EXPECT_TRUE(oCalculator.SetDesignPoint(fnAt(0, 0), DPT_MP, dMiddle, 0));
+            const BaseC oBase = Refer(oCalculator, oPosition);
+            GMP::LineC oLine;
+            const bool bLine = oCalculator.GetBasePointExtensionLine(oLine);
+            return std::tuple{oBase, oCalculator.GetBasePoint().m_eType,
+                              oCalculator.GetManager().GetCurrentPoint().m_eType, bLine ? oLine.GetLength() : 0.0};
+        };
+        // Turning east at (0, 10), about (0, 0): a kink, so the piece behind the arc's start carries the foot, and
+        // the line drawn runs from 1 m behind the foot to the arc.
+        const auto [oKinked, eKindBase, eKindNow, dKindLine] = fnRefer(fnAt(10, 0), fnAt(-3, 11));
+        ASSERT_EQ(oKinked.nResult, 0);
+        EXPECT_EQ(eKindBase, DPT_MPX);
+        EXPECT_EQ(eKindNow, DPT_MPX);
+        EXPECT_NEAR(oKinked.dChainage, 7, 1e-9);
+        EXPECT_NEAR(oKinked.dOffset, -1, 1e-9);
+        EXPECT_TRUE(IsNear(oKinked.oFoot, fnAt(-3, 10)));
+        EXPECT_NEAR(dKindLine, 4, 1e-9);
+        // Going on north into the arc, about (10, 10): no kink, so the whole line takes the position, on the
+        // straight.
+        const auto [oSmooth, eSmoothBase, eSmoothNow, dSmoothLine] = fnRefer(fnAt(10, 20), fnAt(-1, 7));
+        ASSERT_EQ(oSmooth.nResult, 0);
+        EXPECT_EQ(eSmoothBase, DPT_POT);
+        EXPECT_EQ(eSmoothNow, DPT_MP);
+        EXPECT_NEAR(oSmooth.dChainage, 7, 1e-9);
+        EXPECT_NEAR(oSmooth.dOffset, -1, 1e-9);
+        EXPECT_EQ(dSmoothLine, 0.0);
+    }
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "AppBaseFixture.hpp"
@@ -86,8 +88,12 @@ TEST_F(ImportTest, AnotherCoordinateSystemIsRefusedOnlyWhereTheLineIsStored)
     EXPECT_TRUE(oImport.IsRunning());
     EXPECT_FALSE(FindInMeasJob("L1"));
 
-    // The same system as the current one passes.
-    CVT::SetActiveSystem(CVT::CoordinateSystemC::Utm(32, CVT::HS_North));
+    // The same system as the current one passes, whatever the case of its name.
+    CVT::CoordinateSystemC oCurrent = CVT::CoordinateSystemC::Utm(32, CVT::HS_North);
+    std::ranges::transform(oCurrent.strName, oCurrent.strName.begin(),
+                           [](unsigned char cChar) { return static_cast<char>(std::tolower(cChar)); });
+    ASSERT_NE(oCurrent.strName, CVT::CoordinateSystemC::Utm(32, CVT::HS_North).strName);
+    CVT::SetActiveSystem(oCurrent);
     m_astrAnswers = {"No", "No"};
     Press("OK");
     EXPECT_EQ(TakeMessages(), (std::vector<int>{MSG_Make3D, MSG_Imported}));

@@ -52,30 +52,32 @@ TEST_F(QsrFileTest, ReadsALineAndAnArcWithAProfile)
 
 TEST_F(QsrFileTest, ATransitionBetweenTwoLeftHandArcs)
 {
-    // From (0, 0), turning left from radius 200 to radius 100 over 30 units: both radii are negative in the file, the
-    // end one in word 74; the end point is worked out from the curve itself, to the thousandth. In a file in feet all
-    // three are feet, where a foot is 1 / 3.28083333333 m.
-    for (const auto& [cUnit, dMetresPerUnit] : {std::pair{'0', 1.0}, {'1', 1 / 3.28083333333}}) {
-        SCOPED_TRACE(cUnit);
-        GMP::ClothoidC oCurve;
-        ASSERT_EQ(oCurve.Create({0, 0}, 0, 200 * dMetresPerUnit, 100 * dMetresPerUnit, 30 * dMetresPerUnit, false),
-                  GMP::GMP_OK);
-        const long lEndX = std::lround(oCurve.GetToPoint().GetX() / dMetresPerUnit * 1000);
-        const long lEndY = std::lround(oCurve.GetToPoint().GetY() / dMetresPerUnit * 1000);
-        std::string strIn = Record(0, 0, 0, "CURVEIN", -200000, cUnit);
-        strIn.insert(strIn.size() - 2, Word(74, "-100000", cUnit));
-        QpxReference2DC oReference(RK_Polyline2D, false);
-        ASSERT_TRUE(
-            QpxQsrAlignmentFileC()
-                .Read(oReference, Write(ALIGNMENT_HEADER + strIn + Record(30000, lEndX, lEndY, "EOP", 0, cUnit)))
-                .IsOK());
-        ASSERT_EQ(oReference.GetSegmentCount(), 1);
-        const auto& oRead = static_cast<const GMP::TransitionCurveC&>(*oReference.GetSegment(0));
-        EXPECT_FALSE(oRead.IsClockwise());
-        EXPECT_NEAR(std::abs(oRead.GetStartRadius()), 200 * dMetresPerUnit, 1e-9);
-        EXPECT_NEAR(std::abs(oRead.GetEndRadius()), 100 * dMetresPerUnit, 1e-9);
-        EXPECT_NEAR(oRead.GetLength(), 30 * dMetresPerUnit, 1e-9);
-    }
+    // From (0, 0), turning left from radius 200 to radius 100 over 30 units, and out of it again from 100 to 200: both
+    // radii are negative in the file, the end one in word 74; the end point is worked out from the curve itself, to
+    // the thousandth. In a file in feet all three are feet, where a foot is 1 / 3.28083333333 m.
+    for (const auto& [szKind, dStart, dEnd] : {std::tuple{"CURVEIN", 200.0, 100.0}, {"CURVEOUT", 100.0, 200.0}})
+        for (const auto& [cUnit, dMetresPerUnit] : {std::pair{'0', 1.0}, {'1', 1 / 3.28083333333}}) {
+            SCOPED_TRACE(std::string(szKind) + cUnit);
+            GMP::ClothoidC oCurve;
+            ASSERT_EQ(
+                oCurve.Create({0, 0}, 0, dStart * dMetresPerUnit, dEnd * dMetresPerUnit, 30 * dMetresPerUnit, false),
+                GMP::GMP_OK);
+            const long lEndX = std::lround(oCurve.GetToPoint().GetX() / dMetresPerUnit * 1000);
+            const long lEndY = std::lround(oCurve.GetToPoint().GetY() / dMetresPerUnit * 1000);
+            std::string strIn = Record(0, 0, 0, szKind, std::lround(-dStart * 1000), cUnit);
+            strIn.insert(strIn.size() - 2, Word(74, std::to_string(std::lround(-dEnd * 1000)), cUnit));
+            QpxReference2DC oReference(RK_Polyline2D, false);
+            ASSERT_TRUE(
+                QpxQsrAlignmentFileC()
+                    .Read(oReference, Write(ALIGNMENT_HEADER + strIn + Record(30000, lEndX, lEndY, "EOP", 0, cUnit)))
+                    .IsOK());
+            ASSERT_EQ(oReference.GetSegmentCount(), 1);
+            const auto& oRead = static_cast<const GMP::TransitionCurveC&>(*oReference.GetSegment(0));
+            EXPECT_FALSE(oRead.IsClockwise());
+            EXPECT_NEAR(std::abs(oRead.GetStartRadius()), dStart * dMetresPerUnit, 1e-9);
+            EXPECT_NEAR(std::abs(oRead.GetEndRadius()), dEnd * dMetresPerUnit, 1e-9);
+            EXPECT_NEAR(oRead.GetLength(), 30 * dMetresPerUnit, 1e-9);
+        }
 }
 
 TEST_F(QsrFileTest, SaysWhatIsWrong)
@@ -153,6 +155,19 @@ TEST_F(QsrFileTest, LargeValuesInWideWordsAndTheLastWordOfALine)
     EXPECT_NEAR(oProfileInFeet.GetSegment(0)->GetFromPoint().GetY(), 3.048006, 0.0001);
     EXPECT_NEAR(oProfileInFeet.GetSegment(0)->GetToPoint().GetY(), 6.096012, 0.0001);
     EXPECT_NEAR(oProfileInFeet.GetSegment(0)->GetToPoint().GetX(), 304.8006, 0.0001);
+    // And so is a vertical curve's parameter: a crest from 100 ft at H 10 ft to 200 ft at H 9.5 ft with K −2000 ft
+    // follows H = 10 + 0.02 x − x² / 4000 in feet, so it stands at 10.375 ft halfway.
+    QpxReference2DC oCrestInFeet(RK_Polyline2D, true);
+    const StringC strFeetCrest =
+        Write(Word(41, "P") + Word(42, "VALIGNM") + Word(43, "STACOORD") + "\n" + Word(11, "100000", '1') +
+              Word(83, "10000", '1') + Word(71, "PARABOLA", '1') + Word(72, "-2000000", '1') + "\n" +
+              Word(11, "200000", '1') + Word(83, "9500", '1') + Word(71, "EOP", '1') + "\n");
+    const double dFoot = 1 / 3.28083333333;
+    ASSERT_TRUE(QpxQsrProfileFileC().Read(oCrestInFeet, strFeetCrest, 100 * dFoot).IsOK());
+    ASSERT_EQ(oCrestInFeet.GetSegmentCount(), 1);
+    GMP::Point3DC oHalfway;
+    ASSERT_EQ(oCrestInFeet.GetSegment(0)->GetPointAtX(50 * dFoot, oHalfway, GMP::SegmentC::eExtendNone), GMP::GMP_OK);
+    EXPECT_NEAR(oHalfway.GetY(), 10.375 * dFoot, 1e-6);
 
     // A word whose index lies on the line's last character is no word.
     const std::string strLonger = Word(11, "5") + "71";

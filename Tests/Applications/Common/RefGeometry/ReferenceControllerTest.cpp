@@ -16,9 +16,9 @@ class ReferenceControllerTest : public AppBaseFixtureC {
 protected:
     ReferenceControllerTest() : m_poModel(new QpxModelC) { m_poModel->SetDatabase(QAF::GetMeasJob()); }
 
-    void MakeReference(bool bWithProfile)
+    void MakeReference(bool bWithProfile, int eKind = RK_Polyline3D)
     {
-        auto poReference = bWithProfile ? std::make_unique<QpxReference3DC>(RK_Polyline3D)
+        auto poReference = bWithProfile ? std::make_unique<QpxReference3DC>(eKind)
                                         : std::make_unique<QpxReference2DC>(RK_Polyline2D, false);
         for (const auto& [dX1, dY1, dX2, dY2] :
              {std::tuple{0.0, 0.0, 0.0, 100.0}, {0.0, 100.0, 100.0, 100.0}, {100.0, 100.0, 100.0, 200.0}}) {
@@ -275,6 +275,15 @@ TEST_F(ReferenceControllerTest, OnlyChoosingTheEndRowSaysThatItHasNoElement)
     EXPECT_EQ(Desktop().BuildScreen().strStatus, "");
     Send({GUI::InputC::IK_ConfirmRow, Desktop().BuildScreen().oControls.front().nHandle, 4});
     EXPECT_EQ(Desktop().BuildScreen().strStatus, "The end row has no element.");
+}
+
+TEST_F(ReferenceControllerTest, AThreeDimensionalAreaOpensItsProfileAsALineDoes)
+{
+    MakeReference(true, RK_Area3D);
+    Start<QpxHzReferenceControllerC>(m_poModel);
+    EXPECT_TRUE(Desktop().BuildScreen().oKeys.at(GUI::FK_F5).bEnabled);
+    Press("Profile");
+    EXPECT_EQ(Desktop().BuildScreen().strTitle, "Profile");
 }
 
 TEST_F(ReferenceControllerTest, APlanWithoutProfileHasNoProfileKeyAndTheManagerIsOne)

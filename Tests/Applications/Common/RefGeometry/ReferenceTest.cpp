@@ -236,6 +236,12 @@ TEST(Reference, BuildsFromAPolylineAndCompares)
     oOtherWay.AddSegment(GMP::LineC({0, 0, 0}, {0, 50, 0}));
     oOtherWay.AddSegment(MakeArc({0, 50}, {20, 70}, 20, false));
     EXPECT_EQ(oReference.CompareWithPolyline(&oOtherWay, {}), CR_Different);
+    // The other way round about the same centre, through the same ends: three quarters of a circle, not one.
+    GMP::CircularArcC oLongArc;
+    ASSERT_EQ(oLongArc.Create({0, 50}, {20, 70}, {20, 50}, false, TOLERANCE), GMP::GMP_OK);
+    GMP::Polyline2DC oLongWay = oShorter;
+    oLongWay.AddSegment(oLongArc);
+    EXPECT_EQ(oReference.CompareWithPolyline(&oLongWay, {}), CR_Different);
     GMP::Polyline2DC oOtherRadius;
     oOtherRadius.AddSegment(GMP::LineC({0, 0, 0}, {0, 50, 0}));
     oOtherRadius.AddSegment(MakeArc({0, 50}, {20, 70}, 30, true));
@@ -273,6 +279,28 @@ TEST(Reference, BuildsFromAPolylineAndCompares)
     ASSERT_EQ(oBloss.Create(oSpiral.GetToPoint(), 0.8, 100, UNDEFINED, 30, true), GMP::GMP_OK);
     EXPECT_EQ(oSpiralled.AddSegment(&oBloss), 0);
     EXPECT_TRUE(oSpiralled.HasBlossElement());
+}
+
+TEST(Reference, GivenAnotherLineItKeepsNoneOfItsOwnLeftOutElements)
+{
+    // North 50 m with a step of 0.05 mm after it, which is left out; then the same 50 m alone. The first, given the
+    // second by assignment or by a copy, is the same as the second line: its count went with its elements.
+    GMP::Polyline2DC oStepped;
+    oStepped.AddSegment(GMP::LineC({0, 0}, {0, 50}));
+    oStepped.AddSegment(GMP::LineC({0, 50}, {0, 50.00005}));
+    GMP::Polyline2DC oPlain;
+    oPlain.AddSegment(GMP::LineC({0, 0}, {0, 50}));
+    QpxReference2DC oWithStep(RK_Polyline2D, false);
+    ASSERT_EQ(oWithStep.SetFromPolyline(&oStepped, {}, false), 0);
+    ASSERT_EQ(oWithStep.GetSkippedSegmentCount(), 1);
+    QpxReference2DC oClean(RK_Polyline2D, false);
+    ASSERT_EQ(oClean.SetFromPolyline(&oPlain, {}, false), 0);
+    QpxReference2DC oAssigned = oWithStep;
+    oAssigned = oClean;
+    EXPECT_EQ(oAssigned.CompareWithPolyline(&oPlain, {}), CR_Same);
+    QpxReference2DC oCopied = oWithStep;
+    ASSERT_EQ(oCopied.CopyReference(&oClean, true), 0);
+    EXPECT_EQ(oCopied.CompareWithPolyline(&oPlain, {}), CR_Same);
 }
 
 TEST(Reference, HeightsMakeItThreeDimensionalOnlyWhereTheyAreNotZero)
@@ -654,6 +682,9 @@ TEST(Reference3D, TheCentreLineTakesTheImportedLinesStartChainage)
     const GMP::LineC oGrade({0, 10}, {100, 12});
     ASSERT_EQ(oCentreLine.GetVerticalAlignment()->AddSegment(&oGrade), 0);
     ASSERT_FALSE(oCentreLine.GetVerticalAlignment()->IsEmpty());
+    // Its plan alone is empty; the whole design is not.
+    EXPECT_TRUE(oCentreLine.IsDesignEmpty(true));
+    EXPECT_FALSE(oCentreLine.IsDesignEmpty(false));
     QpxReference2DC oImported = MakeLineAndArc();
     oImported.SetStartChainage(250);
     ASSERT_EQ(oCentreLine.ImportIntoCenterLine(&oImported), 0);
@@ -662,6 +693,16 @@ TEST(Reference3D, TheCentreLineTakesTheImportedLinesStartChainage)
     EXPECT_EQ(oCentreLine.GetStartChainage(), 250);
     EXPECT_NEAR(oCentreLine.GetEndChainage(), 350 + 25 * PI, 1e-9);
     EXPECT_TRUE(oCentreLine.GetVerticalAlignment()->IsEmpty());
+    // A flat area comes in as an area, a three-dimensional one.
+    QpxReference2DC oArea(RK_Area2D, false);
+    for (const auto& [dX1, dY1, dX2, dY2] :
+         {std::tuple{0.0, 0.0, 30.0, 0.0}, {30.0, 0.0, 0.0, 40.0}, {0.0, 40.0, 0.0, 0.0}}) {
+        const GMP::LineC oSide({dX1, dY1}, {dX2, dY2});
+        ASSERT_EQ(oArea.AddSegment(&oSide), 0);
+    }
+    ASSERT_EQ(oCentreLine.ImportIntoCenterLine(&oArea), 0);
+    EXPECT_EQ(oCentreLine.GetKind(), RK_Area3D);
+    EXPECT_EQ(oCentreLine.GetSegmentCount(), 3);
 }
 
 } // namespace
