@@ -95,8 +95,8 @@ TEST_F(Layer, ALineOfTheJobKeepsItsWidthAndFollowsItsMovedPoint)
     std::vector<GMP::Point3DC> aoVertices;
     std::vector<ODM::PointRefC> aoPoints;
     for (const auto& [szName, dNorth] : {std::pair{"S1", 0.0}, std::pair{"E1", 100.0}}) {
-        aoPoints.push_back(
-            m_oJob.Add(ODM::DbPointC{.strName = szName, .oPosition = SDI::PositionC::FromEastNorth(6, dNorth, 10)}));
+        aoPoints.push_back(m_oJob.Add(ODM::DbPointC{
+            .strName = szName, .oPosition = SDI::PositionC::FromEastNorth(EAST + 6, NORTH + dNorth, 10)}));
         aoVertices.push_back(At(6, dNorth, 10));
         aoVertices.back().SetJobPointId(aoPoints.back().GetUniqueId());
     }
@@ -105,7 +105,8 @@ TEST_F(Layer, ALineOfTheJobKeepsItsWidthAndFollowsItsMovedPoint)
     oFeature.oDisplay = {0x00FF00, ODM::DbDisplayC::LS_Solid, 3};
     oFeature.spGeometry = Through(aoVertices);
     m_oLayer.AddLine(m_oJob.Add(oFeature), 0);
-    aoPoints[1].Modify([](ODM::DbPointC& oPoint) { oPoint.oPosition = SDI::PositionC::FromEastNorth(6, 120, 10); });
+    aoPoints[1].Modify(
+        [](ODM::DbPointC& oPoint) { oPoint.oPosition = SDI::PositionC::FromEastNorth(EAST + 6, NORTH + 120, 10); });
     const LayerPtrC spLayer = LoaderC().LoadLayers(m_oJob).at(0);
     const auto itWall = std::ranges::find(spLayer->GetStringlines(), StringC("Wall"),
                                           [](const StringlinePtrC& spLine) { return spLine->GetName(); });
