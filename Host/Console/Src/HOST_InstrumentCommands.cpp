@@ -250,12 +250,14 @@ void Seek(ScriptRunnerC& oRunner, WordsC& oWords)
 
 void Instrument(ScriptRunnerC& oRunner, WordsC& oWords)
 {
-    const bool bOn = FindName({"on", "off"}, oWords.Take(), "power state") == 0;
-    oRunner.Call([bOn] {
-        if (bOn)
-            SimulatedSiteC::Instance().SwitchTotalStationOn();
-        else
-            TPI::Sensor()->SwitchOff();
+    const int nState = FindName({"on", "off", "laser", "no-laser"}, oWords.Take(), "instrument state");
+    oRunner.Call([nState] {
+        switch (nState) {
+        case 0: SimulatedSiteC::Instance().SwitchTotalStationOn(); break;
+        case 1: TPI::Sensor()->SwitchOff(); break;
+        case 2: TPI::Sensor()->ActivateLaserPointer(); break;
+        default: TPI::Sensor()->DeactivateLaserPointer(); break;
+        }
     });
 }
 
