@@ -186,8 +186,10 @@ TEST_F(ControllerTest, DocumentOrderMixesWithChildrenAndPositionsAgree)
     const StringC strPath = Put("<r><a><b><c/></b><d/></a><e/></r>");
     ControllerC oWalker(strPath);
     std::map<StringC, std::int64_t> oPositions;
-    while (const DocObjectRefT rElement = oWalker.ReadNext())
+    while (const DocObjectRefT rElement = oWalker.ReadNext()) {
         oPositions[rElement->GetTag()] = oWalker.GetPosition();
+        EXPECT_EQ(rElement->GetPosition(), oWalker.GetPosition()) << rElement->GetTag();
+    }
     EXPECT_EQ(oPositions.size(), 6u);
     EXPECT_EQ(oPositions["d"], 19);
 
@@ -200,6 +202,11 @@ TEST_F(ControllerTest, DocumentOrderMixesWithChildrenAndPositionsAgree)
     EXPECT_EQ(TagOf(oSearch.GetFirstChild()), "none");
     EXPECT_EQ(TagOf(oSearch.GetNextChild()), "none");
     EXPECT_EQ(TagOf(oSearch.ReadNext()), "e");
+
+    // The root has no sibling to give.
+    ControllerC oRoot(strPath);
+    EXPECT_EQ(TagOf(oRoot.GetRoot()), "r");
+    EXPECT_EQ(TagOf(oRoot.GetNextChild()), "none");
 }
 
 // Far beyond the first block of the read, each position still lies within its element's start tag.
@@ -230,6 +237,18 @@ TEST_F(ControllerTest, PositionsFollowTheBytesThroughALargeFile)
     const auto lTag = static_cast<std::int64_t>(strLatin1.find("<p/>"));
     EXPECT_GT(oLatin1.GetPosition(), lTag);
     EXPECT_LE(oLatin1.GetPosition(), lTag + 4);
+
+    // Elements among runs of such letters, decoded longer than their bytes: each position comes after the last.
+    std::string strRuns = "<?xml version='1.0' encoding='ISO-8859-1'?><r>";
+    for (int i = 0; i < 2'000; ++i)
+        strRuns += "<p/>" + std::string(100, '\xE4');
+    ControllerC oRuns(Put(strRuns + "</r>"));
+    oRuns.GetRoot();
+    std::int64_t lLast = oRuns.GetPosition();
+    for (DocObjectRefT rElement = oRuns.GetFirstChild(); rElement; rElement = oRuns.GetNextChild()) {
+        ASSERT_GT(oRuns.GetPosition(), lLast);
+        lLast = oRuns.GetPosition();
+    }
 }
 
 /// The root, with so many elements nested inside it; the text comes right after the root's start tag.
@@ -315,6 +334,7 @@ TEST_F(ControllerTest, HostileFilesGiveAnErrorAndPrintNothing)
         {strWide + "/>", "too long"},
         {"<r>\n<CgPoint>" + std::string(17 * 1024 * 1024, '1') + "</CgPoint></r>", "Line 2: A text is too long"},
         {"<r><a>1 2", "ends before"},
+        {"<r><a/>", "ends before"},
         {"<r>\n<a></b></r>", "Line 2"},
         {"<r><a></b></r>", "Line 1: "},
         {"<r>\xFC\xFC\xFC\xFC</r>", "UTF-8"},
@@ -443,7 +463,9 @@ TEST_F(ControllerTest, WrittenObjectsReadBack)
     const DocObjectRefT rChild = new DocObjectC("c");
     rChild->SetAttribute("k", "first");
     rChild->SetAttribute("k", strAwkward);
-    rChild->SetName("n");
+    rChild->SetName(strAwkward);
+    // A text and a child as well: the child adds nothing to the text.
+    rChild->AddChild(new DocObjectC("g"));
     EXPECT_EQ(rChild->GetAttributes().size(), 1u);
     rChild->SetText(strAwkward);
     oRoot.AddChild(rChild);
@@ -460,7 +482,7 @@ TEST_F(ControllerTest, WrittenObjectsReadBack)
     rRead->Process();
     EXPECT_EQ(rRead->GetAttributeOrEmpty("k"), strAwkward);
     EXPECT_EQ(rRead->GetText(), strAwkward);
-    EXPECT_EQ(rRead->GetNameOrEmpty(), "n");
+    EXPECT_EQ(rRead->GetNameOrEmpty(), strAwkward);
     const DocObjectRefT rReadOdd = oController.GetNextChild();
     ASSERT_TRUE(rReadOdd);
     rReadOdd->Process();
