@@ -59,13 +59,14 @@ TEST_F(Features, EveryKindOfSegmentComesBackAsStored)
 TEST_F(Features, AreSelectedByShapeAndByRole)
 {
     m_oJob.Add(DbFeatureC{{"Ref", FR_ReferenceLine}, GMP::MakeCounted<GMP::Polyline2DC>()});
-    m_oJob.Add(DbFeatureC{{"Axis"}, GMP::MakeCounted<GMP::Polyline3DC>()});
+    m_oJob.Add(DbFeatureC{{"axis"}, GMP::MakeCounted<GMP::Polyline3DC>()});
     m_oJob.Add(DbFeatureC{{"Plot"}, GMP::MakeCounted<GMP::Area2DC>()});
     const FeatureRefC oTerrain =
         m_oJob.Add(DbFeatureC{{"Plot", FR_TerrainModel}, GMP::MakeCounted<GMP::TerrainModelC>()});
 
-    EXPECT_EQ(Names(SelectFeatures(m_oJob, {.nShapeMask = 48}, FO_Name)), "Axis Ref");
-    EXPECT_EQ(Names(SelectFeatures(m_oJob, {.nShapeMask = 0xFFFF}, FO_NewestFirst)), "Plot Axis Ref");
+    // By name, case aside.
+    EXPECT_EQ(Names(SelectFeatures(m_oJob, {.nShapeMask = 48}, FO_Name)), "axis Ref");
+    EXPECT_EQ(Names(SelectFeatures(m_oJob, {.nShapeMask = 0xFFFF}, FO_NewestFirst)), "Plot axis Ref");
     EXPECT_EQ(Names(SelectFeatures(m_oJob, {.nShapeMask = 16, .eRole = FR_ReferenceArc})), "");
     EXPECT_EQ(FindFeature(m_oJob, "plot", FR_TerrainModel), oTerrain);
 
@@ -178,7 +179,10 @@ TEST_F(Features, ARoadKeepsItsOrderAndItsStations)
     const DbRoadSuperElevationC oRotation = oLater.Get();
     EXPECT_EQ(std::tuple(oRotation.dStation, oRotation.dAngle, oRotation.dCentreOffset, oRotation.dCentreHeight),
               std::tuple(200.0, 0.03, -2.5, 0.4));
-    m_oJob.Add(DbProfileAssignmentC{oEdge, oAxis, 5});
+    // Profiles are assigned along the axis, whatever the order of entry.
+    const ProfileAssignmentRefC oHigher = m_oJob.Add(DbProfileAssignmentC{oEdge, oAxis, 5});
+    const ProfileAssignmentRefC oLower = m_oJob.Add(DbProfileAssignmentC{oEdge, oAxis, 2});
+    EXPECT_THAT(SelectProfileAssignments(m_oJob).GetIds(), ElementsAre(oLower.GetUniqueId(), oHigher.GetUniqueId()));
     oAxis.Delete();
     EXPECT_FALSE(oLayer.GetCentreline());
     EXPECT_TRUE(SelectProfileAssignments(m_oJob).IsEmpty());

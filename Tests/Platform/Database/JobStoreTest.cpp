@@ -47,7 +47,10 @@ TEST_F(JobStore, AListShowsEveryJobAsItIsNowWithoutReadingItAgainUnchanged)
     };
 
     EXPECT_EQ(fnDescription(), "");
+    // Properties given without a creation time leave the job's own.
     DbDatabaseC(m_oInfo).SetJob({"Site", DbJobC::JSK_Survey, "Ours"});
+    EXPECT_GT(m_oInfo.dCreationTime, 0);
+    EXPECT_EQ(DbDatabaseC(m_oInfo).GetJob().dCreationTime, m_oInfo.dCreationTime);
     EXPECT_EQ(fnDescription(), "Ours");
     SQLite::Database(m_oInfo.strPath.Utf8(), SQLite::OPEN_READWRITE).exec("UPDATE job SET description = 'Outside'");
     EXPECT_EQ(fnDescription(), "Outside");
@@ -81,6 +84,11 @@ TEST_F(JobStore, ADeletedJobTakesItsFilesAndClosesItsHandles)
     EXPECT_FALSE(m_oJob.IsOpen());
     EXPECT_EQ(ErrorOf([&] { AddPoint("B"); }), DbErrorC::DE_NotOpen);
     EXPECT_EQ(ErrorOf([&] { oPoint.Get(); }), DbErrorC::DE_NotOpen);
+
+    // Files left behind by a job deleted elsewhere do not pass to a new job of its name.
+    m_oData.Put("Local/Job/Gone.files/Images/b.jpg", "y");
+    const DbDatabaseInfoC oGone = m_oLocal.Create({"Gone"});
+    EXPECT_FALSE(CPI::FileExists(CPI::JoinPath(oGone.GetFolder(), "Images/b.jpg")));
 }
 
 TEST_F(JobStore, IdsAreNotGivenAgainAfterReopening)
@@ -183,6 +191,23 @@ TEST_F(JobStore, ADamagedJobOpensForReadingOnlyAndWhatCanBeReadIsCopiedOut)
         EXPECT_EQ(oCopied.execAndGet("SELECT count(*) FROM point_counts").getInt(), 1);
         EXPECT_EQ(oCopied.execAndGet("PRAGMA integrity_check").getString(), "ok");
     }
+}
+
+// B's record is lost, so its point row refers to nothing: the copy leaves that row out and does not count it.
+TEST_F(JobStore, ACopyCountsNoRowThatItLeftOutForWantOfItsRecord)
+{
+    AddPoint("A");
+    const UniqueIdT nB = AddPoint("B").GetUniqueId();
+    AddPoint("C");
+    const int nWhole = m_oLocal.CopyReadable(m_oJob, {"Whole"}).second;
+    m_oJob.Close();
+    SQLite::Database(m_oInfo.strPath.Utf8(), SQLite::OPEN_READWRITE)
+        .exec("DELETE FROM records WHERE id = " + std::to_string(nB));
+    m_oJob.Open(m_oInfo);
+
+    const auto [oCopy, nRows] = m_oLocal.CopyReadable(m_oJob, {"Orphaned"});
+    EXPECT_EQ(nRows, nWhole - 2);
+    EXPECT_EQ(Names(SelectPoints(DbDatabaseC(oCopy))), "A C");
 }
 
 TEST_F(JobStore, AJobThatCannotBeCreatedIsNamedNotItsFile)

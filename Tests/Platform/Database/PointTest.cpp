@@ -132,6 +132,11 @@ TEST_F(Points, AreFiltered)
         oLive.nExcludedFlags |= PF_Deleted;
         EXPECT_EQ(CountPoints(m_oJob, oLive), std::ranges::count(std::string_view(szExpected), ' ') + 1U) << szExpected;
     }
+    // A value stored as a height of no kind is no height.
+    SDI::PositionC oNoKind = SDI::PositionC::FromEastNorth(11, 11, 2);
+    oNoKind.eHeightKind = SDI::HK_None;
+    m_oJob.Add(DbPointC{"C", oNoKind});
+    EXPECT_EQ(Names(SelectPoints(m_oJob, {.bNeedsPlan = true, .bNeedsHeight = true})), "A1 a1");
 }
 
 TEST_F(Points, OnePerNameTakesTheFirstRankingRecordOfEachNameInEveryOrder)
@@ -267,6 +272,9 @@ TEST_F(Points, ACrowdedMapShowsOnlyTheFirstRankingRecordOfAName)
     UTL::ClockC::Advance(1000);
     AddPoint("Q", 1005, 5004, UNDEFINED, PC_Measured);
     EXPECT_THAT(fnShown(3), ElementsAre(1005));
+    // On the east edge of the box, and so beyond the two cells.
+    AddPoint("R", 1020, 5003).SetFlags(PF_Deleted);
+    EXPECT_THAT(fnShown(3), ElementsAre(1005));
 }
 
 // The extent of the job's points leaves out those deleted, however far away they lie.
@@ -311,6 +319,8 @@ TEST_F(Points, TheAverageFollowsItsMeasurements)
     EXPECT_FALSE(fnMeasure(10.00, 1.00).oAverage);
     // A measurement without a height counts in the plan only.
     EXPECT_FALSE(fnMeasure(10.06, UNDEFINED).ExceedsLimits());
+    // The last point is the last measured, though its average was written after it.
+    EXPECT_EQ(FindLastPoint(m_oJob).GetSummary().dEast, 10.06);
     const AveragingSetC oSet = fnMeasure(10.03, 1.02, AM_AbsoluteDifferences);
     ASSERT_EQ(oSet.GetCount(), 3);
     EXPECT_TRUE(oSet.ExceedsLimits());

@@ -1,4 +1,5 @@
 #include "JobFixture.hpp"
+#include "ODM_Code.hpp"
 #include "ODM_Image.hpp"
 #include "ODM_Survey.hpp"
 
@@ -32,6 +33,11 @@ TEST_F(Records, ResultsAndFreeRecordsBelongToTheirApplication)
     EXPECT_FALSE(oPoint.Get().oApplication);
     EXPECT_THAT(ReadFromOutside("SELECT count(*) FROM records UNION ALL SELECT count(*) FROM fields"),
                 ElementsAre("3", "0"));
+
+    // Free codes follow their time, not the order in which they were stored.
+    const FreeCodeRefC oLater = m_oJob.Add(DbFreeCodeC{60010});
+    const FreeCodeRefC oEarlier = m_oJob.Add(DbFreeCodeC{60000});
+    EXPECT_THAT(SelectFreeCodes(m_oJob).GetIds(), ElementsAre(oEarlier.GetUniqueId(), oLater.GetUniqueId()));
 }
 
 TEST_F(Records, ASurveyComesBackAsStoredAndGoesWithItsPoint)
