@@ -1,4 +1,5 @@
 #include "Jobs/QAF_AppSystemInfo.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
 #include "Measure/QAF_SurveyRecords.hpp"
 #include "ODM_Result.hpp"
 #include "SOA_MonitTimer.hpp"
@@ -197,6 +198,12 @@ TEST_F(PointListTest, AnAutomaticListStoresItsModeAndEachPointsTargetView)
     using LinkT = std::pair<bool, std::optional<std::uint16_t>>;
     EXPECT_EQ(oLinks, (std::map<std::string, LinkT>{{"R1", {true, 1}}, {"R2", {true, 0}}}));
 
+    // An older list may hold any value but 0 for target view on.
+    QAF::WriteToJob([&] {
+        for (const ODM::ResultRefC& oLink : ODM::SelectResults(oStored))
+            if (oLink.Get().oPoint.GetName() == "R1")
+                DbPointAccessor(oLink).SetTargetViewMode(2);
+    });
     m_oLists.LoadList(oStored);
     EXPECT_EQ(m_oLists.GetListInfo().m_eSurveyMode, SM_AllAuto);
     EXPECT_FALSE(m_oLists.GetListInfo().m_bAutoSort);
@@ -251,6 +258,7 @@ TEST_F(PointListTest, PointsOfTheDataJobAreListedAsPointsOfTheMeasurementJob)
     ASSERT_TRUE(m_oLists.AddPoint(oMeasP1));
     m_oLists.SetCurrentIndex(1);
     EXPECT_EQ(m_oLists.GetCurrentIndex(), 1U) << "the last entry can be current";
+    EXPECT_FALSE(m_oLists.AddPoint(oDataP1)) << "P1 is listed once, whichever job's record is added";
 }
 
 TEST_F(PointListTest, AFailedWriteKeepsTheStoredListAndReportsIt)
@@ -341,12 +349,15 @@ TEST_F(PointListTest, LearnedTargetsBecomeListPointsMeasuredAsTheyWereLearned)
     m_poModel->GetNewTarget().m_bAutoMeasure = false;
     Learn("A", {10, 100, 50});
     m_poModel->GetNewTarget().m_bAutoMeasure = true;
+    m_poModel->GetNewTarget().m_oConfig.oPrismSearch.bTargetView = true;
     Learn("B", {60, 100, 80});
     StorePoints();
     m_oLists.TakeOverTargets(m_poModel.get());
     ASSERT_EQ(GetIds(), (std::vector<std::string>{"A", "B"}));
     EXPECT_FALSE(m_oLists.GetPoints()[0].m_bAutoSurvey);
     EXPECT_TRUE(m_oLists.GetPoints()[1].m_bAutoSurvey);
+    EXPECT_FALSE(m_oLists.GetPoints()[0].m_bTargetViewMode);
+    EXPECT_TRUE(m_oLists.GetPoints()[1].m_bTargetViewMode);
 }
 
 TEST_F(PointListTest, APointWithoutAHeightIsAimedAtInTheFaceAskedFor)
@@ -389,6 +400,12 @@ TEST_F(PointListTest, TheStoredPointLiesWhereTheTargetsOffsetsPutIt)
     // A measurement that has offsets of its own keeps them.
     m_poModel->ApplyTargetOffsets({.dLength = 1.0});
     EXPECT_NEAR(m_poModel->GetPosition().dEast - oPrism.dEast, 0.2, 1e-9);
+
+    // A height offset alone moves the point up and no further.
+    m_poModel->SetMeasurement(oMeas, TPI::Sensor()->GetPoint(oMeas));
+    m_poModel->ApplyTargetOffsets({.dUp = -0.4});
+    EXPECT_NEAR(m_poModel->GetPosition().dEast - oPrism.dEast, 0.0, 1e-9);
+    EXPECT_NEAR(m_poModel->GetPosition().dHeight - oPrism.dHeight, -0.4, 1e-9);
 }
 
 TEST_F(PointListTest, AnAnglesOnlyPointIsAimedAtByItsFirstReading)

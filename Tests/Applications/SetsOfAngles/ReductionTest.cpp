@@ -299,6 +299,13 @@ TEST_F(ReductionTest, ASetSwitchedOutOfTheAnglesLeavesTheFirstExamplesAngleDevia
         EXPECT_NEAR(InGon(dSingle), oCase.dSingle, 1e-8) << oCase.eKind;
         EXPECT_NEAR(InGon(dMean), oCase.dMean, 1e-8) << oCase.eKind;
     }
+    // Calculated again, each set's V residuals sum as in the first example, afresh.
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Angle));
+    for (const auto& [unSet, dExpected] : {std::pair<std::uint16_t, double>{1, 0.0015}, {2, -0.0015}}) {
+        double dSum = -1;
+        ASSERT_TRUE(m_poModel->GetSumResidual(dSum, OBS_VertAngle, unSet));
+        EXPECT_NEAR(InGon(dSum), dExpected, 1e-9) << unSet;
+    }
 }
 
 TEST_F(ReductionTest, ASetSwitchedOutOfTheDistancesAloneStillCountsForTheAngles)
