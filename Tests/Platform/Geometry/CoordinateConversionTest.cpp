@@ -92,6 +92,28 @@ TEST(CoordinateConversion, ProjectionsMatchPublishedExamples)
     }
 }
 
+// A one-parallel Lambert whose origin lies 5 degrees south of its parallel: on that parallel, and only there, the
+// grid's scale is the one given. The scale is a grid chord over the ellipsoid's arc of the same 0.002 degrees.
+TEST(CoordinateConversion, OneParallelLambertHasItsScaleOnTheGivenParallel)
+{
+    const double dAxis = 6378137.0;
+    const double dInverseFlattening = 298.257223563;
+    const ProjectionC oLambert{"", PK_Lambert, 700000, 200000, Dms(3), Dms(40), 0.9996, 0.0, Dms(45)};
+    const ConverterC oConverter(SystemOf(oLambert, dAxis, dInverseFlattening));
+    const PositionC oOrigin = oConverter.ToGrid(PositionC::Geodetic(Dms(40), Dms(3), 0.0, DK_Local));
+    EXPECT_NEAR(oOrigin.dEast, 700000, 1e-6);
+    EXPECT_NEAR(oOrigin.dNorth, 200000, 1e-6);
+
+    const double dSpan = Dms(0.002);
+    const PositionC oWest = oConverter.ToGrid(PositionC::Geodetic(Dms(45), Dms(3) - dSpan / 2, 0.0, DK_Local));
+    const PositionC oEast = oConverter.ToGrid(PositionC::Geodetic(Dms(45), Dms(3) + dSpan / 2, 0.0, DK_Local));
+    const double dFlattening = 1.0 / dInverseFlattening;
+    const double dSquaredEccentricity = dFlattening * (2.0 - dFlattening);
+    const double dSine = std::sin(Dms(45));
+    const double dArc = dAxis / std::sqrt(1.0 - dSquaredEccentricity * dSine * dSine) * std::cos(Dms(45)) * dSpan;
+    EXPECT_NEAR(std::hypot(oEast.dEast - oWest.dEast, oEast.dNorth - oWest.dNorth) / dArc, 0.9996, 1e-9);
+}
+
 // South of the equator UTM counts its northings from 10,000 km below it: the same as a transverse Mercator of the
 // zone's meridian with that false northing.
 TEST(CoordinateConversion, UtmSouthCountsFromItsFalseNorthing)

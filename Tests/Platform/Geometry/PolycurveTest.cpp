@@ -238,6 +238,16 @@ TEST(Terrain, InterpolatesAPlaneUpToItsEdges)
     oModel.AddTriangle({{21530000, 6782010, 10}, {21530010, 6782010, 10}, {21530000, 6782020, 10}});
     EXPECT_NEAR(oModel.GetHeight(21530003.3, 6782017.1), fnOnPlane(3.3, 17.1).dZ, 1e-8);
     EXPECT_NEAR(oModel.GetHeight(21530001, 6782011), fnOnPlane(1, 11).dZ, 1e-8);
+
+    // Emptied and filled again, the model spans its new face alone.
+    oModel.SetEmpty();
+    oModel.AddTriangle({fnOnPlane(30, 0), fnOnPlane(31, 0), fnOnPlane(30, 1)});
+    const ExtentC oBox = oModel.GetExtent();
+    EXPECT_DOUBLE_EQ(oBox.oMin.dX, 21530030);
+    EXPECT_DOUBLE_EQ(oBox.oMin.dY, 6782000);
+    EXPECT_DOUBLE_EQ(oBox.oMax.dX, 21530031);
+    EXPECT_DOUBLE_EQ(oBox.oMax.dY, 6782001);
+    EXPECT_NEAR(oModel.GetHeight(21530030.2, 6782000.3), fnOnPlane(30.2, 0.3).dZ, 1e-8);
 }
 
 } // namespace

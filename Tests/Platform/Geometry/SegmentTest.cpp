@@ -215,10 +215,18 @@ TEST(Arc, HalfMajorAndFullCircles)
     EXPECT_TRUE(oArc.GetPIPoint().IsEmpty());
     EXPECT_EQ(oArc.Create(At(0, 0), At(10, 0), 4.99, false), GMP_NoArc);
 
-    ASSERT_EQ(oArc.Create(At(5, 0), At(-5, 0), At(0, -5)), GMP_OK);
-    EXPECT_NEAR(oArc.GetCentralAngle(), 1.5 * PI, 1e-9);
-    EXPECT_NEAR(oArc.GetExtent().oMax.dY, NORTH + 5, 1e-7);
-    EXPECT_NEAR(oArc.GetExtent().oMin.dX, EAST - 5, 1e-7);
+    // Three quarters of the circle about At(0, 0), run either way: the box is the circle's own.
+    for (const bool bReversed : {false, true}) {
+        SCOPED_TRACE(bReversed);
+        ASSERT_EQ(bReversed ? oArc.Create(At(0, -5), At(-5, 0), At(5, 0)) : oArc.Create(At(5, 0), At(-5, 0), At(0, -5)),
+                  GMP_OK);
+        EXPECT_NEAR(oArc.GetCentralAngle(), 1.5 * PI, 1e-9);
+        const ExtentC oBox = oArc.GetExtent();
+        EXPECT_NEAR(oBox.oMax.dY, NORTH + 5, 1e-7);
+        EXPECT_NEAR(oBox.oMin.dX, EAST - 5, 1e-7);
+        EXPECT_NEAR(oBox.oMin.dY, NORTH - 5, 1e-7);
+        EXPECT_NEAR(oBox.oMax.dX, EAST + 5, 1e-7);
+    }
 
     ASSERT_EQ(oArc.Create(At(5, 0), At(5, 0), At(0, 0), true, 0.001), GMP_OK);
     EXPECT_NEAR(oArc.GetLength(), 10 * PI, 1e-9);
@@ -360,6 +368,11 @@ TEST(Line, HeightsRideAlongAndLengthZeroIsLegal)
     EXPECT_TRUE(IsNear(Along(oLine, 50, 2), At(2, 50)));
     EXPECT_NEAR(Along(oLine, 50, 2).GetZ(), 8.5, 1e-12);
     EXPECT_EQ(LineC(At(0, 0, 1), At(3, 4)).GetLength(), 5.0);
+    // A negative length lays the end behind the start, and the line runs towards it.
+    ASSERT_EQ(oLine.Create(At(0, 0), 0.0, -10), GMP_OK);
+    EXPECT_TRUE(IsNear(oLine.GetToPoint(), At(-10, 0)));
+    EXPECT_EQ(oLine.GetLength(), 10.0);
+    EXPECT_TRUE(IsNear(Along(oLine, 4, 1), At(-4, 1)));
     EXPECT_EQ(oLine.Create(At(0, 0), UNDEFINED, 10), GMP_InvalidArgument);
     EXPECT_TRUE(oLine.IsEmpty());
     EXPECT_EQ(oLine.GetLength(), 0.0);
@@ -414,6 +427,9 @@ TEST(Multipoint, RunsThroughItsPointsWithTheirHeights)
     EXPECT_NEAR(Along(oCurve, 15).GetZ(), 4, 1e-12);
     EXPECT_NEAR(oCurve.ProjectPoint(At(9, 3))->dDistance, 13, 1e-9);
     EXPECT_NEAR(oCurve.GetEndDirection(), PI / 2, 1e-12);
+    // At the corner itself the curve already runs along the piece after it.
+    EXPECT_NEAR(oCurve.GetPose(10).dDirection, PI / 2, 1e-12);
+    EXPECT_TRUE(IsNear(Along(oCurve, 10, 1), At(11, 0)));
 }
 
 } // namespace
