@@ -169,7 +169,8 @@ void CommonSurveyControllerC::TurnToNextTarget(bool bMeasure)
         return;
     std::vector<StepT> aeSteps{TurnStep(oNext)};
     if (bMeasure) {
-        if (oNext.m_vMeasInfo.m_dSlopeDist > 0.0)
+        // A point known by its plan position alone gives no distance to aim at, and is measured with one all the same.
+        if (oNext.m_vMeasInfo.m_dSlopeDist > 0.0 || GetSetsModel().HasDistance(oNext.m_unTargetNumber))
             aeSteps.push_back(STEP_Distance);
         aeSteps.push_back(STEP_Store);
     }
