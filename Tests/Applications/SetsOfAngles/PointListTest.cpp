@@ -2,6 +2,7 @@
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "Measure/QAF_SurveyRecords.hpp"
 #include "ODM_Result.hpp"
+#include "SOA_MapView.hpp"
 #include "SOA_MonitTimer.hpp"
 #include "SOA_PointListModel.hpp"
 #include "SOA_PointListScreens.hpp"
@@ -379,6 +380,33 @@ TEST_F(PointListTest, APointWithoutAHeightIsAimedAtInTheFaceAskedFor)
     ASSERT_EQ(oNext.m_strPointId, "Q");
     ASSERT_EQ(oNext.m_eFace, SDI::TPSMeasDataC::FK_Face2);
     EXPECT_NEAR(oNext.m_vMeasInfo.m_dHorizAngle / GON, 250.0, 1e-9);
+}
+
+TEST_F(PointListTest, TheMapShowsThePointsOfTheFirstSetNotTheListedOnes)
+{
+    // The first set's points of the listed P1 and P2 lie elsewhere than the job points that were listed.
+    m_oLists.SetListInfo({.m_strName = "PAIR", .m_eSurveyMode = SM_AllAuto, .m_bAutoSort = false});
+    ASSERT_TRUE(m_oLists.AddPoint(AddPointAt("P1", 10)));
+    ASSERT_TRUE(m_oLists.AddPoint(AddPointAt("P2", 60)));
+    m_oLists.ApplyToSetsModel(m_poModel.get());
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+    ASSERT_TRUE(m_poModel->AddSet());
+    MeasureSet({{"P1", {10, 100, 100}}, {"P2", {60, 100, 100}}});
+    for (std::uint16_t unTarget = 1; unTarget <= 2; ++unTarget) {
+        const ODM::PointRefC oPoint =
+            AddPoint(m_poModel->GetTargetId(unTarget), 1200.0 + unTarget, 2300.0, ODM::PC_Measured);
+        m_poModel->SetUniqueId(static_cast<std::uint32_t>(oPoint.GetUniqueId()), unTarget, 1);
+    }
+    auto poController = std::make_unique<GUI::ControllerC>();
+    poController->MakeDialog<MapViewControllerC>(0, *m_poModel);
+    GUI::StartApplication(std::make_unique<GUI::SingleControllerAppC>(std::move(poController)));
+    Desktop().Settle();
+    std::map<std::string, std::pair<double, double>> oShown;
+    for (const GUI::ScreenMapItemC& oItem : Line("Map").oDrawing.fnFetchItems())
+        if (oItem.strLayer == std::to_string(MapViewControllerC::LID_SurveyPoints))
+            oShown[oItem.strName] = {oItem.dX, oItem.dY};
+    using PlaceT = std::pair<double, double>;
+    EXPECT_EQ(oShown, (std::map<std::string, PlaceT>{{"P1", {1201.0, 2300.0}}, {"P2", {1202.0, 2300.0}}}));
 }
 
 TEST_F(PointListTest, TheStoredPointLiesWhereTheTargetsOffsetsPutIt)
