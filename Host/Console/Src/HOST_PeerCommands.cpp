@@ -157,7 +157,10 @@ void ExpectSilence(ScriptRunnerC& oRunner, SteadyT::time_point oDeadline)
 
 void Open(ScriptRunnerC& oRunner, WordsC& oWords)
 {
-    oRunner.Call([strDevice = TakeDevice(oWords)] {
+    const StringC strDevice = TakeDevice(oWords);
+    // `as NAME` keeps the terminal's path in a variable, for a script that names the port itself.
+    const StringC strVariable = oWords.Accept("as") ? oWords.Take() : StringC();
+    oRunner.Call([&oRunner, strDevice, strVariable] {
         auto poTerminal = std::make_unique<CPI::PseudoTerminalC>();
         if (!poTerminal->IsOpen())
             throw ScriptErrorC("no pseudo-terminal could be opened for the peer");
@@ -168,6 +171,8 @@ void Open(ScriptRunnerC& oRunner, WordsC& oWords)
         oPeer.strDevice = strDevice;
         oPeer.poTerminal = std::move(poTerminal);
         CPI::SerialDeviceC::Bind(strDevice, oPeer.poTerminal->GetSlavePath());
+        if (!strVariable.IsEmpty())
+            oRunner.GetReader().SetVariable(strVariable, oPeer.poTerminal->GetSlavePath());
     });
 }
 
@@ -213,8 +218,8 @@ void Peer(ScriptRunnerC& oRunner, WordsC& oWords)
     }
     const bool bSkipOthers = oWords.Accept("find");
     if (!bSkipOthers && !oWords.Accept("expect"))
-        throw ScriptErrorC("peer takes open DEVICE, send HEX, expect HEX [SECONDS], find HEX [SECONDS], silent "
-                           "[SECONDS], clear or close");
+        throw ScriptErrorC("peer takes open DEVICE [as NAME], send HEX, expect HEX [SECONDS], find HEX [SECONDS], "
+                           "silent [SECONDS], clear or close");
     PatternC oExpected = ParsePattern(oWords.Take());
     const double dSeconds =
         oWords.IsEmpty() ? DEFAULT_EXPECT_S : std::clamp(oWords.TakeNumber(), 0.0, LONGEST_EXPECT_S);
