@@ -255,7 +255,7 @@ TEST_F(ScanTest, TheStateOfAScanAndItsInterval)
     Model().SetDouble(MVI_TempInterval, 0.5);
     EXPECT_TRUE(Model().LoadSettings());
     EXPECT_EQ(Model().GetDouble(MVI_TempInterval).GetDbl(), 0.25);
-    for (const auto& [nVersion, dStored] : {std::pair{1u, 0.75}, {0u, 0.0}}) {
+    for (const auto& [nVersion, dStored] : {std::pair{1u, 0.75}, {0u, 0.0}, {0u, -0.5}}) {
         CPI::ConfigSetArchiveC oArchive(KVT_DbAppl, ScanModelC::SCAN_SETTINGS_SET, nVersion);
         oArchive.WriteDouble(dStored);
         ASSERT_TRUE(oArchive.Store());
@@ -583,6 +583,16 @@ TEST_F(ScanTest, TheSectorsOfTheTunnelJob)
         oLimits.SetEditValues(oSector);
         ASSERT_TRUE(oLimits.AddAngLimit());
     }
+    // A new sector after an edit starts blank, with the usual increment, not from the sector edited.
+    oLimits.ResetEditValues();
+    const AngularSectorC& oBlank = oLimits.GetEditValues();
+    EXPECT_TRUE(oBlank.strLimitId.IsEmpty());
+    EXPECT_TRUE(oBlank.oRecord.IsNull());
+    EXPECT_EQ(oBlank.dAngleStart, 0.0);
+    EXPECT_EQ(oBlank.dAngleEnd, 0.0);
+    EXPECT_FALSE(oBlank.bMeasure);
+    EXPECT_EQ(oBlank.dDistIncrement, 0.5);
+    EXPECT_EQ(oLimits.GetEditMode(), AngularLimitsModelC::EM_New);
     oLimits.SetSectors({});
     ASSERT_TRUE(oLimits.ReadAngLimitsFromKbz());
     ASSERT_EQ(oLimits.GetSectors().size(), 2u);

@@ -225,6 +225,7 @@ TEST_F(TunnelLayerTest, ProfilesBetweenAndBeyond)
     // 110, not at the chainage measured, START + 60.
     Settings().SetItemVal(TunnelConfigModelC::MI_nTunnelProfileType, TunnelConfigModelC::TP_Perpendicular);
     ActiveSetoutModel()->SetChainage(MVI_ActProfileChainage, ChainageC(START + 110));
+    ActiveSetoutModel()->SetDouble(MVI_ActProfileCentreHgt, 103.0);
     const KSN::ProjectionPtrC spOnAxis = ActiveCentreline()->Evaluate(START + 60);
     const GMP::LineC oCut(spOnAxis->GetBasePt(), spOnAxis->GetDirection(KSN::ALN_Horizontal).GetDbl() - MAT::HALF_PI,
                           100.0);
@@ -233,6 +234,8 @@ TEST_F(TunnelLayerTest, ProfilesBetweenAndBeyond)
     const auto spEdge = GMP::DynamicCast<KVX::CrossSectionEdgeC>(oSection.GetEdge(0));
     ASSERT_TRUE(spEdge);
     EXPECT_NEAR(spEdge->GetRadius(), 6.0, 1e-9);
+    // It stands on that profile's centre, 103, not on the axis at the chainage measured, 100.
+    EXPECT_NEAR(spEdge->GetLeftNode()->GetHeight().GetDbl(), 103.0, 1e-9);
 }
 
 // Arcs over one chord of 8 whose radii differ, 5 and 8: between them the radius goes with the share of the way, and
