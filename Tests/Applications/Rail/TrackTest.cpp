@@ -106,18 +106,21 @@ TEST_F(TrackTest, TheLeftRailWithEnteredCantIsStakedAndMeasured)
     EXPECT_EQ(ActiveRailModel()->GetStr(MVI_NameSelectedRail), StringC("Left rail"));
 }
 
-// The same track shifted 0.3 to the left, and the point measured 0.3 further left: both rails and the base of their
-// heads move with the shift, so every offset against them is as before.
+// The same track shifted 0.3 to the left and 0.05 up, and the point measured 0.3 further left and 0.05 higher: both
+// rails and the base of their heads move with the shift, so every offset and height against them is as before.
 TEST_F(TrackTest, AShiftAcrossMovesBothRailsAndTheBaseOfTheirHeads)
 {
     Begin(SO_StakeTrack, RailLayerC::TRACK_LeftRail);
     EnterCant(0.100, 0.0, 100.0);
-    ShiftTrack(-0.3, 0.0);
+    ShiftTrack(-0.3, 0.05);
     ASSERT_EQ(Stake(START + 50), KVX::KVX_OK);
     ExpectItems({{KVX::MVI_DefEst, 1000 - CANTED_HALF_GAUGE - 0.3}});
-    Measure({999.000, 2050, 100.110});
+    Measure({999.000, 2050, 100.160});
     ExpectItems({{MVI_ActOffsetRRail, -0.7 - CANTED_HALF_GAUGE},
                  {MVI_ActOffsetLRail, -0.7 + CANTED_HALF_GAUGE},
+                 {MVI_ActRailHtDiff, 0.010},
+                 {MVI_ActHtDiffLRail, 0.010},
+                 {MVI_ActHtDiffRRail, 0.110},
                  {MVI_ActCantOffset, 0.0150572878},
                  {MVI_ActCantHtDiff, 0.0131998515}});
 }
@@ -259,6 +262,13 @@ TEST_F(TrackTest, WithoutRailsTheLowerRailMovesWithTheShift)
         return std::abs(spNode->GetOffset().GetDbl() + 0.3) < TOLERANCE &&
                std::abs(spNode->GetHeight().GetDbl() - 99.95) < TOLERANCE;
     }));
+
+    // A height offset of 0.2 keyed in raises the point to stake above the shifted line, and not the lower rail.
+    oModel.SetDouble(KVX::MVI_DefVosStkRef, 0.2);
+    ASSERT_EQ(Stake(START + 60), KVX::KVX_OK);
+    ExpectItems({{KVX::MVI_DefHgt, 100.15}});
+    Measure({999.9, 2060, 100.3});
+    ExpectItems({{MVI_ActRailHtDiff, 0.15}, {MVI_ActHgtLowerRail, 99.95}, {MVI_ActDiffHgtLowerRail, 0.35}});
 }
 
 // The COGO tool's alignment information computes a job point's track values into a model of its own, as the measuring
@@ -552,6 +562,11 @@ TEST_F(JobPointTest, IsCountedFromItsFootOrDirectlyOnAChainageLineAcrossTheTrack
         // Standing there, the chainage proposed from the position is counted the same way.
         StandAt({1002.0, 2073.25, 100.5});
         EXPECT_NEAR(ActiveRailMethod()->ProjectCurrentPosition().GetDbl(), 1000.0 + dAlong, TOLERANCE) << bDirect;
+        // Measured there, with a height or without one.
+        for (const double dHeight : {100.5, UNDEFINED}) {
+            Measure({1002.0, 2073.25, dHeight});
+            EXPECT_NEAR(oModel.GetChainage(KVX::MVI_ActSta).GetDbl(), 1000.0 + dAlong, TOLERANCE) << bDirect;
+        }
     }
 }
 
@@ -675,6 +690,10 @@ TEST_F(ChainageLineTest, APositionBeyondTheChainageLineEmptiesItsValuesAndIsTold
     Measure({1000.3, 2150, 100});
     EXPECT_NEAR(ActiveRailModel()->GetChainage(KVX::MVI_ActSta).GetDbl(), 1150.0, TOLERANCE);
     Measure({1000.3, 2190, 100});
+    EXPECT_EQ(TakeMessages(), std::vector<int>{int(MSG_OffChainageLine)});
+    // Another task resets the method: its first position off the line is told again.
+    KVX::ActiveMethod()->Reset();
+    Measure({1000.3, 2191, 100});
     EXPECT_EQ(TakeMessages(), std::vector<int>{int(MSG_OffChainageLine)});
     // Nothing of the position on the line before stays.
     for (const int nId :
@@ -991,6 +1010,12 @@ TEST_F(TrackTest, BeyondARailsHeightsTheDesignHasNoCant)
     ExpectItems({{MVI_DefSuperElvDesign, 0.0417956124}});
     ASSERT_EQ(Stake(START + 150), KVX::KVX_OK);
     ExpectItems({{KVX::MVI_DefEst, 1000 - 0.7175}, {MVI_DefSuperElvDesign, UNDEFINED}});
+    // Nor does a pole square to the rails tilt there, as it does where both have heights.
+    KVX::ModelManagerC::Instance()->GetModelAs<TestRailRoadModelC>(KVX::MODEL_Road)->m_dPole = 2.0;
+    Settings().SetItemVal(RailConfigModelC::MI_nReflectorHeightMode, RailConfigModelC::RH_Perpendicular);
+    GMP::CoordC oCorrection;
+    EXPECT_TRUE(KVX::ActiveMethod()->CorrectPosition({1000.2, 2050, 102.1}, oCorrection));
+    EXPECT_FALSE(KVX::ActiveMethod()->CorrectPosition({1000.2, 2150, 102.1}, oCorrection));
 }
 
 TEST_F(TrackTest, ARailThatEndsBeforeTheChainageIsNamed)
