@@ -83,6 +83,13 @@ TEST_F(FormatsTest, GenioElementStrings)
 999
 )"));
     ExpectSpiralRoad("MC20");
+
+    // A first point without height: the profile begins at the second point, though it starts no vertical element.
+    oProperties.eLinearUnit = UTL::FLU_Metre;
+    const StringC strText =
+        *CPI::ReadFile(Edited("Genio/spirals.txt", "2000.00000      50.00000", "2000.00000    -999.00000"));
+    Read<GEN::MxGenioParserC>(m_oFolder.Put("spirals.txt", strText.Replaced("TS  PC  ", "TS      ").Utf8()));
+    ExpectSpiralRoad("MC20");
 }
 
 // The spiral road mirrored east to west, so that it turns right, with its chainages starting at 1234.567, in US
@@ -324,6 +331,12 @@ TEST_F(FormatsTest, DxfPolylines)
     EXPECT_THAT(Locate("1", 100 + dHalf, -100 + dHalf), Is(100 + 25 * std::numbers::pi, 0, 10));
     EXPECT_THAT(Locate("1", 199, -100), Is(100 + 50 * std::numbers::pi, 1, 10));
     EXPECT_THAT(Locate("2", 25, 4), Is(25, 1, 9.5));
+
+    // A half circle between vertices at heights 9 and 11, centred on (50, -5), is at height 10 halfway round.
+    Read<DXF::DxfParserC>(Edited("Dxf/road.dxf", "30\n9\n", "30\n9\n42\n1\n"));
+    aoLayers[1].SetActive(false);
+    Import();
+    EXPECT_THAT(Locate("2", 50, -55), Is(25 * std::numbers::pi, 0, 10));
 }
 
 TEST_F(FormatsTest, DxfLeavesOutAPolylineWithTextAfterANumberAndPutsOneWithoutALayerOnLayer0)
@@ -388,6 +401,12 @@ TEST_F(FormatsTest, CarlsonProfileKeepsAPviAtHeight0)
     EXPECT_THAT(Locate("road", 1000, 1050), Is(50, 0, 0.75));
     EXPECT_THAT(Locate("road", 1192.9203673, 1200), Is(350, 0, 3));
 
+    // On a local datum the profile may begin at station 0 with elevation 0: that first PVI ends nothing either.
+    ReadCarlson(Seed("Carlson/road.cl"), m_oFolder.Put("a.pro", "0,0,0\n200,4,0\n350,2.5,0\n0,0,0.0\n"));
+    Import();
+    EXPECT_THAT(Locate("road", 1000, 1050), Is(50, 0, 1));
+    EXPECT_THAT(Locate("road", 1192.9203673, 1200), Is(350, 0, 2.5));
+
     ReadCarlson(Seed("Carlson/road.cl"),
                 m_oFolder.Put("a.pro", "0,100,0\n50,-999,0\n100,104,0\n350,102.5,0\n0,0,0.0\n"));
     Import();
@@ -425,7 +444,9 @@ TEST_F(FormatsTest, CarlsonCentrelineEndsWhereItShould)
         {"0,357.0796327,L,1200,1200", "0 357.0796327 L 1200 1200", 1, "Line 5: \"0 357.0796327 L 1200 1200\"", 257.080},
         {"0,357.0796327,L,1200,1200", " 0 , 357.0796327 , L , 1200 , 1200", 0, "", 357.080},
         {"0,357.0796327,L,1200,1200", "0,357.0796327,L,1200,1200abc", 1, "Line 5: \"0,357.0796327,L,1200,1200abc\"",
-         257.080}};
+         257.080},
+        // numbered points on a local grid: the first, at station 0 and at the origin, is no end record
+        {"0,0,L,1000,1000\n", "1,0,L,0,0\n2,100,L,0,100\n0,0,L,0,0\n", 0, "", 100}};
     for (const auto& [szOld, szNew, nErrors, szError, dLength] : CASES) {
         UTL::Log::DestroyInstance();
         ReadCarlson(Edited("Carlson/road.cl", szOld, szNew), {});
@@ -433,6 +454,7 @@ TEST_F(FormatsTest, CarlsonCentrelineEndsWhereItShould)
         if (nErrors > 0) {
             EXPECT_THAT(UTL::Log::Instance().GetFirstError().Utf8(), HasSubstr(szError));
         }
+        ASSERT_TRUE(Line("road")) << szNew;
         EXPECT_NEAR(Line("road")->GetLength(), dLength, 0.001) << szNew;
     }
 }
@@ -444,6 +466,11 @@ TEST_F(FormatsTest, CarlsonSpiralsInBothNotations)
     ExpectSpiralRoad("spirals");
     ReadCarlson(Seed("Carlson/spiral-points.cl"), strProfile);
     ExpectSpiralRoad("spiral-points");
+    // A sense of 0, or none, turns left as 1 does.
+    for (const char* szSense : {",0,0\n", "\n"}) {
+        ReadCarlson(Edited("Carlson/spiral-points.cl", ",0,1\n", szSense), strProfile);
+        ExpectSpiralRoad("spiral-points");
+    }
     oProperties.eLinearUnit = UTL::FLU_Foot;
     ReadCarlson(Seed("Carlson/spirals.cl"), strProfile);
     ExpectSpiralRoad("spirals", 0.3048);
@@ -482,6 +509,12 @@ TEST_F(FormatsTest, CarlsonSectionsGiveTheProfile)
     EXPECT_THAT(adOffsets, ElementsAre(-6, -3, 0, 3));
     EXPECT_THAT(Locate("road", 1000, 1025), Is(25, 0, 100.5));
     EXPECT_THAT(Locate("EP!rB", 1003, 1025), ElementsAre(testing::_, 0, testing::DoubleNear(100.4, 1e-4)));
+    // Listed from the outer edge inwards, the left side keeps its order.
+    ReadCarlson(Seed("Carlson/road.cl"), {},
+                Edited("Carlson/road.sct", "L\n3 99.9 EP\n6 99\n", "L\n6 99\n3 99.9 EP\n"));
+    using V = std::tuple<std::string, double, double>;
+    EXPECT_THAT(GetSections("road").at(0),
+                ElementsAre(V{"L1:1", -6, 99}, V{"EP!lA", -3, 99.9}, V{"CL", 0, 100}, V{"EP!rB", 3, 99.9}));
 
     // A profile file that holds no profile leaves the heights to the sections, as no profile file does.
     ReadCarlson(Seed("Carlson/road.cl"), m_oFolder.Put("a.pro", ""), Seed("Carlson/road.sct"));
@@ -508,6 +541,12 @@ TEST_F(FormatsTest, CarlsonSectionsShortenALongNameAlike)
     using V = std::tuple<std::string, double, double>;
     EXPECT_THAT(GetSections("road"), ElementsAre(ElementsAre(V{"CL", 0, 100}, V{"EdgeOfPavem~A", 3, 99.9}),
                                                  ElementsAre(V{"CL", 0, 101}, V{"EdgeOfPavem~A", 3, 100.9})));
+
+    // A name of 13 characters on either side is told apart by its side, and links its points all the same.
+    ReadCarlson(Seed("Carlson/road.cl"), {}, Edited("Carlson/road.sct", " EP\n", " EdgeOfPavemnt\n"));
+    Import();
+    EXPECT_THAT(GetJobLayers(), ElementsAre("road: road* L1:1 EdgeOfPavemnt!lA CL EdgeOfPavemnt!rB"));
+    EXPECT_THAT(Locate("EdgeOfPavemnt!rB", 1003, 1025), Is(25, 0, 100.4));
 }
 
 TEST_F(FormatsTest, CarlsonSectionWithABadValueIsLeftOutAndNamed)
@@ -676,6 +715,13 @@ TEST_F(FormatsTest, RoadGmSectionsInUsSurveyFeet)
     EXPECT_THAT(Locate("TopR", 3 * F, 1000 * F), Is(1000 * F, 0, 149.94 * F));
     EXPECT_THAT(Locate("TopL", -4 * F, 500 * F), Is(500 * F, 0, 124.9 * F));
     EXPECT_THAT(Locate("TopToe", -6 * F, 1000 * F), Is(1000 * F, 0, 148.9 * F));
+
+    // A centre point is an offset and a rise whatever type it names: both are lengths.
+    Read<RGM::RoadGmParserC>(
+        Edited("RoadGm/sections.xml", "location=\"Center\">0 0", "location=\"Center\" dataType=\"Percent\">1 0.2"));
+    Import();
+    EXPECT_THAT(Locate("TopC", 1 * F, 1000 * F), Is(1000 * F, 0, 150.2 * F));
+    EXPECT_THAT(Locate("TopR", 4 * F, 1000 * F), Is(1000 * F, 0, 150.14 * F));
 }
 
 // A point whose numbers cannot be read would shift every point after it: its section is left out, and said so.
@@ -709,6 +755,15 @@ TEST_F(FormatsTest, RoadGmLeavesOutASectionBeforeTheProfile)
     ASSERT_EQ(aoLayers.size(), 1U);
     ASSERT_EQ(aoLayers[0].aoSections.size(), 1U);
     EXPECT_EQ(aoLayers[0].aoSections[0].dChainage, 1000);
+
+    // One rounded to a millimetre past the end of the profile, or before its start, is still on it.
+    for (const auto& [szOld, szNew] : {std::pair{"cumulativeDist=\"1000\"", "cumulativeDist=\"1000.001\""},
+                                       {"CumulativeDist=\"0\" E=\"100\"", "CumulativeDist=\"500.001\" E=\"125\""}}) {
+        UTL::Log::DestroyInstance();
+        Read<RGM::RoadGmParserC>(Edited("RoadGm/sections.xml", szOld, szNew));
+        EXPECT_EQ(UTL::Log::Instance().GetWarningCount(), 0) << szNew;
+        EXPECT_EQ(Line("Main")->CrossSections().GetLayers().at(0).aoSections.size(), 2U) << szNew;
+    }
 }
 
 TEST_F(FormatsTest, RoadGmDropsAnAlignmentThatLacksSomething)

@@ -52,4 +52,16 @@ TEST(ImporterModel, LinesWithSectionsFollowTheLayerOfSections)
     }
 }
 
+// A new import starts as the settings say: a job of the type and in the unit chosen there.
+TEST(ImporterModel, ANewImportTakesTheJobTypeAndUnitOfTheSettings)
+{
+    KVI::ImporterModelC oModel;
+    oModel.oConfig.eJobType = CNV::J_Rail;
+    oModel.oConfig.eImporterType = KVI::IT_Carlson;
+    oModel.oConfig.eCarlsonUnit = UTL::FLU_Foot;
+    oModel.Reset();
+    EXPECT_EQ(oModel.oJobProperties.eJobType, CNV::J_Rail);
+    EXPECT_EQ(oModel.oJobProperties.eLinearUnit, UTL::FLU_Foot);
+}
+
 } // namespace
