@@ -6,6 +6,8 @@
 #include "Measure/QTF_Measurement.hpp"
 #include "TPI_Sensor.hpp"
 
+#include <optional>
+
 namespace KVT {
 
 /// Checks the instrument's orientation on the prism of a known point (MVI_OrientationPoint of the stake model): it
@@ -19,7 +21,8 @@ class CheckOrientationControllerC : public GUI::ControllerC, private QTF::Measur
 public:
     static constexpr int RETRIES = 10;
 
-    CheckOrientationControllerC();
+    /// oPole: the pole's reflector height, where the run measures to the rock with none meanwhile.
+    explicit CheckOrientationControllerC(std::optional<SDI::TargetSettingsC> oPole = std::nullopt);
     ~CheckOrientationControllerC() override;
 
     /// Measured minus target, in the instrument's sense; empty until measured.
@@ -46,6 +49,7 @@ private:
     bool StartOrientationCheck();
     void Evaluate();
 
+    std::optional<SDI::TargetSettingsC> m_oPole;
     TPI::MeasConfigC m_oMeasConfigBackup;
     ValueC m_oTargetHz;
     ValueC m_oHzDifference;

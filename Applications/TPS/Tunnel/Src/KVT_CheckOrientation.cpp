@@ -49,7 +49,7 @@ protected:
 
 } // namespace
 
-CheckOrientationControllerC::CheckOrientationControllerC()
+CheckOrientationControllerC::CheckOrientationControllerC(std::optional<SDI::TargetSettingsC> oPole) : m_oPole(oPole)
 {
     VERIFY(AddGuardController(KVX::CTL_ID_MEAS_START, CreateMeasStartController()));
     GUI::DialogC& oDialog = MakeDialog(DLG_Check, T_KVT_CHECK_ORIENTATION_TOK);
@@ -89,6 +89,11 @@ void CheckOrientationControllerC::OnEnter()
     VERIFY(oMeasConfig.SetEDMKind(TPI::MeasDataC::EK_IR));
     VERIFY(oMeasConfig.SetEDMMode(TPI::MeasDataC::EM_Standard));
     oMeasConfig.SetAimMode(TPI::MeasDataC::AM_On);
+    // The prism stands on the point on its pole, though the face is measured to the rock with no reflector height.
+    if (m_oPole) {
+        oMeasConfig.dReflectorHeight = m_oPole->dReflectorHeight;
+        oMeasConfig.eReflectorHeightKind = m_oPole->eReflectorHeightKind;
+    }
     VERIFY(oMeasConfig.Activate());
     ActivateMeasurement();
     m_oErrorHandler.SwitchOn();

@@ -629,7 +629,8 @@ void TunnelMeasControllerC::OpenOrientationCheck()
 {
     m_bOrientationOpen = true;
     UpdateFunctionKeys();
-    if (!VERIFY(RunController(CTL_ID_CHECK_ORIENTATION, std::make_unique<CheckOrientationControllerC>())))
+    if (!VERIFY(
+            RunController(CTL_ID_CHECK_ORIENTATION, std::make_unique<CheckOrientationControllerC>(m_oReflectorBefore))))
         m_bOrientationOpen = false;
 }
 
