@@ -1,6 +1,9 @@
 // The settings of machine guidance in the settings archive, and the search window that a scan lends the instrument.
 #include "AppBaseFixture.hpp"
+#include "CPI_File.hpp"
+#include "CPI_Sensor.hpp"
 #include "PLK_Config.hpp"
+#include "PLK_LogFile.hpp"
 #include "PLK_PrismAreaSearch.hpp"
 #include "PLK_SingleMeasShot.hpp"
 #include "SDI_SimulatedSite.hpp"
@@ -47,6 +50,7 @@ TEST_F(PellockConfig, StoredSettingsComeBackAndTheMachineComputerMayAlwaysConfig
         poConfig->m_bAutoConfig = false;
         poConfig->m_bAutoTracking = true;
         poConfig->m_bFncKeyMConf = true;
+        poConfig->m_bFncKeyPrismSel = true;
         poConfig->m_dMaxDistance = 120.0;
         poConfig->m_unSearchDelay = 3;
         poConfig->m_nPredictionSize = 8;
@@ -64,7 +68,7 @@ TEST_F(PellockConfig, StoredSettingsComeBackAndTheMachineComputerMayAlwaysConfig
     EXPECT_TRUE(poConfig->m_bAutoConfig);
     EXPECT_TRUE(poConfig->m_bAutoTracking);
     EXPECT_TRUE(poConfig->m_bFncKeyMConf);
-    EXPECT_FALSE(poConfig->m_bFncKeyPrismSel);
+    EXPECT_TRUE(poConfig->m_bFncKeyPrismSel);
     EXPECT_EQ(poConfig->m_dMaxDistance, 120.0);
     EXPECT_EQ(poConfig->m_unSearchDelay, 3);
     EXPECT_EQ(poConfig->m_nPredictionSize, 8);
@@ -113,6 +117,20 @@ TEST_F(PellockConfig, TheLogAndSubPixelSettersTellOnlyOfAChange)
     poConfig->SetSubpixelUse(true);
     EXPECT_EQ(aoHeard, (std::vector<std::pair<int, bool>>{{ConfigModelC::EV_LogChanged, true},
                                                           {ConfigModelC::EV_SubpixelChanged, true}}));
+}
+
+TEST_F(PellockConfig, WithoutACardTheLogFallsBackToLocalMemoryOnlyWhereAsked)
+{
+    CPI::SensorC* poSensor = CPI::Sensor();
+    const LogFileSinkC oCardOnly("Log.txt", false);
+    const LogFileSinkC oLocalIfNoCard("Log.txt", true);
+    const StringC strOnCard = CPI::JoinPath(poSensor->GetPath(CPI::MD_Card, CPI::ftUserAscii), "Log.txt");
+    EXPECT_EQ(oCardOnly.GetPath(), strOnCard);
+    EXPECT_EQ(oLocalIfNoCard.GetPath(), strOnCard);
+    ASSERT_TRUE(CPI::RemoveFolder(poSensor->GetRoot(CPI::MD_Card)));
+    ASSERT_FALSE(poSensor->IsPresent(CPI::MD_Card));
+    EXPECT_TRUE(oCardOnly.GetPath().IsEmpty());
+    EXPECT_EQ(oLocalIfNoCard.GetPath(), CPI::JoinPath(poSensor->GetPath(CPI::MD_Local, CPI::ftUserAscii), "Log.txt"));
 }
 
 TEST_F(PellockConfig, AScanLendsItsWindowToTheInstrumentAndGivesItBack)

@@ -218,5 +218,19 @@ TEST(Frame, WideStringsKeepTheirCharacters)
     EXPECT_EQ(oMessage.ReadGetJobInfo(), "Böschung €");
 }
 
+TEST(Frame, TheInstrumentInfoKeepsTheSearchSettingApartFromTheStrategy)
+{
+    InstrumentInfoC oSent;
+    oSent.strInstrumentId = "T12";
+    oSent.ucSearchSetting = 1;
+    oSent.ucSearchStrategy = 2;
+    ComMessageC oMessage;
+    oMessage.MakeInstrumentInfo(oSent);
+    InstrumentInfoC oRead;
+    oMessage.ReadInstrumentInfo(oRead);
+    EXPECT_EQ(oRead.ucSearchSetting, 1);
+    EXPECT_EQ(oRead.ucSearchStrategy, 2);
+}
+
 } // namespace
 } // namespace PLK

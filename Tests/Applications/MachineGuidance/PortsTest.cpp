@@ -1,5 +1,6 @@
 // The serial ports as a setting: kept per application, bound only where nothing else named the device for the run.
 #include "AppBaseFixture.hpp"
+#include "CPI_ConfigSetArchive.hpp"
 #include "CPI_SerialDevice.hpp"
 #include "PLK_SerialPorts.hpp"
 #include "TST_Folders.hpp"
@@ -59,6 +60,12 @@ TEST_F(PellockPorts, TheSettingBindsWhatTheRunLeftFreeAndLetsGoOfItAlone)
     oPorts.Release();
     EXPECT_FALSE(CPI::SerialDeviceC::GetBinding(CPI::SerialDeviceC::RS232));
     EXPECT_EQ(CPI::SerialDeviceC::GetBinding(CPI::SerialDeviceC::VARLO_S), oForTheRun.GetSlavePath());
+
+    // An entry of another version names no port: the paths of the last load go with it.
+    ASSERT_TRUE(CPI::ConfigSetArchiveC(10140, 3, 2).Store());
+    oPorts.Load();
+    EXPECT_TRUE(oPorts.GetPath(0).IsEmpty());
+    EXPECT_TRUE(oPorts.GetPath(1).IsEmpty());
 }
 
 } // namespace

@@ -16,13 +16,14 @@ namespace {
 class SetupResults : public AppBaseFixtureC {};
 
 /// A station on a point without a height: the height goes undefined, never as 0, and the instrument height of 1.5
-/// as it was set up.
+/// and the orientation as they were set up.
 TEST_F(SetupResults, AStationWithoutAHeightKeepsItsInstrumentHeight)
 {
     SDI::SetupDataC oSetup = TPI::Sensor()->GetSetup();
     oSetup.strStationId = "K5";
     oSetup.oStation = SDI::PositionC::FromEastNorth(1200.0, 2300.0);
     oSetup.dInstrumentHeight = 1.5;
+    oSetup.dOrientation = 1.25;
     ASSERT_TRUE(TPI::Sensor()->SetSetup(oSetup));
 
     TST::PeerC oPeer;
@@ -47,6 +48,7 @@ TEST_F(SetupResults, AStationWithoutAHeightKeepsItsInstrumentHeight)
     EXPECT_NE(TST::ToHex(strFrame).find("00 00 00 00 00 F8 A1 40 00 00 00 00 00 00 F8 7F"), std::string::npos)
         << TST::ToHex(strFrame);
     EXPECT_EQ(oResults.dInstrumentHeight, 1.5);
+    EXPECT_EQ(oResults.dFourth, 1.25);
 }
 
 } // namespace
