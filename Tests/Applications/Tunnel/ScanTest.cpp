@@ -624,7 +624,22 @@ TEST_F(ScanTest, TheSectorsOfTheTunnelJob)
     ASSERT_TRUE(oLimits.ReadAngLimitsFromKbz());
     EXPECT_EQ(oLimits.GetSectors().size(), 1u);
 
-    // The nearest search goes to the smallest id not below the text, or else to the first.
+    // Deleting all leaves one sector all round.
+    ASSERT_TRUE(oLimits.ReadAngLimitsFromKbz());
+    ASSERT_TRUE(oLimits.DeleteAllAngularLimits());
+    ASSERT_TRUE(oLimits.CreateDefaultAngLimit());
+    ASSERT_TRUE(oLimits.ReadAngLimitsFromKbz());
+    ASSERT_EQ(oLimits.GetSectors().size(), 1u);
+    EXPECT_EQ(oLimits.GetSectors()[0].strLimitId, StringC("1"));
+    EXPECT_NEAR(oLimits.GetSectors()[0].dAngleStart, Gon(160), 1e-12);
+    EXPECT_NEAR(oLimits.GetSectors()[0].dAngleEnd, Gon(240), 1e-12);
+    EXPECT_EQ(oLimits.GetSectors()[0].dDistIncrement, 0.5);
+}
+
+// The search of a sector goes to the smallest id not below the text, or else to the first.
+TEST_F(ScanTest, TheSearchOfASectorGoesToTheSmallestIdNotBelowTheText)
+{
+    AngularLimitsModelC& oLimits = Model().GetAngularLimitsModel();
     oLimits.SetSectors({Sector("1", 1, 0, true, 1), Sector("2", 1, 0, true, 1), Sector("5", 1, 0, true, 1)});
     AngularLimitsIteratorC oIterator(oLimits);
     EXPECT_TRUE(oIterator.Search("3", true));
@@ -638,17 +653,6 @@ TEST_F(ScanTest, TheSectorsOfTheTunnelJob)
     oLimits.SetSectors({Sector("5", 1, 0, true, 1), Sector("1", 1, 0, true, 1)});
     EXPECT_TRUE(oIterator.Search("3", true));
     EXPECT_EQ(oIterator.GetElementStr(), StringC("5"));
-
-    // Deleting all leaves one sector all round.
-    ASSERT_TRUE(oLimits.ReadAngLimitsFromKbz());
-    ASSERT_TRUE(oLimits.DeleteAllAngularLimits());
-    ASSERT_TRUE(oLimits.CreateDefaultAngLimit());
-    ASSERT_TRUE(oLimits.ReadAngLimitsFromKbz());
-    ASSERT_EQ(oLimits.GetSectors().size(), 1u);
-    EXPECT_EQ(oLimits.GetSectors()[0].strLimitId, StringC("1"));
-    EXPECT_NEAR(oLimits.GetSectors()[0].dAngleStart, Gon(160), 1e-12);
-    EXPECT_NEAR(oLimits.GetSectors()[0].dAngleEnd, Gon(240), 1e-12);
-    EXPECT_EQ(oLimits.GetSectors()[0].dDistIncrement, 0.5);
 }
 
 } // namespace

@@ -502,6 +502,15 @@ std::set<std::pair<int, int>> GetCells(const std::vector<GUI::PixelC>& aoPixels,
     return oCells;
 }
 
+/// Where the view draws each of the places.
+std::vector<GUI::PixelC> ToPixels(const MapViewC& oView, const std::vector<GMP::CoordC>& aoPlaces)
+{
+    std::vector<GUI::PixelC> aoPixels;
+    for (const GMP::CoordC& oPlace : aoPlaces)
+        aoPixels.push_back(oView.ToPixel(oPlace));
+    return aoPixels;
+}
+
 TEST_F(Map, DrawsACrowdOfPointsAsTheWholeJobWouldShowIt)
 {
     // 3,000 points on a grid of 1 m; far away, a point that has been deleted, which the view must not take in.
@@ -527,9 +536,7 @@ TEST_F(Map, DrawsACrowdOfPointsAsTheWholeJobWouldShowIt)
     const MapViewC& oView = oMap.GetView();
     EXPECT_LT(oMap.GetViewExtents().oMax.dX, 100.0);
 
-    std::vector<GUI::PixelC> aoExpected;
-    for (const GMP::CoordC& oPlace : aoShown)
-        aoExpected.push_back(oView.ToPixel(oPlace));
+    std::vector<GUI::PixelC> aoExpected = ToPixels(oView, aoShown);
     const auto fnDrawnCells = [&](double dRadius) {
         std::vector<GUI::PixelC> aoDots;
         for (const GUI::ShapeC& oDot : Draw(GUI::ShapeC::SK_Circle)) {
@@ -544,10 +551,7 @@ TEST_F(Map, DrawsACrowdOfPointsAsTheWholeJobWouldShowIt)
     // So too zoomed out with the heights stretched threefold, where the rows of points come closer than the dots.
     const MapViewC oPlan = oView;
     oMap.SetScale(oPlan.GetScaleX() / 4, 3 * oPlan.GetScaleY() / 4);
-    std::vector<GUI::PixelC> aoStretched;
-    for (const GMP::CoordC& oPlace : aoShown)
-        aoStretched.push_back(oView.ToPixel(oPlace));
-    EXPECT_EQ(fnDrawnCells(1.6).first, GetCells(aoStretched, oView.GetCanvas()));
+    EXPECT_EQ(fnDrawnCells(1.6).first, GetCells(ToPixels(oView, aoShown), oView.GetCanvas()));
     oMap.SetScale(oPlan.GetScaleX(), oPlan.GetScaleY());
     // The records in view, as the index has them: the deleted and the outranked among them.
     EXPECT_EQ(Line("Map").oValues.at(3).strValue, std::to_string(COLUMNS * ROWS + 3));
@@ -566,9 +570,7 @@ TEST_F(Map, DrawsACrowdOfPointsAsTheWholeJobWouldShowIt)
     ASSERT_LT(Draw(GUI::ShapeC::SK_Circle).size(), 100U);
     oMap.CentreOn({10.0, 10.0});
     oMap.SetScale(40.0, 40.0);
-    aoExpected.clear();
-    for (const GMP::CoordC& oPlace : aoShown)
-        aoExpected.push_back(oView.ToPixel(oPlace));
+    aoExpected = ToPixels(oView, aoShown);
     const std::set<std::pair<int, int>> oNear = GetCells(aoExpected, oView.GetCanvas());
     EXPECT_GT(oNear.size(), 20U);
     std::vector<GUI::PixelC> aoSymbols;
