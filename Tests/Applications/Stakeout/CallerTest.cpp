@@ -90,6 +90,19 @@ protected:
         return m_poController->GetStakeModel();
     }
 
+    /// The total station staking a given position, E 1010.5 N 2000, under the id given, which is not to be stored.
+    StakeoutModelC& PrepareUnstoredPosition(const StringC& strId)
+    {
+        StakeoutModelC& oModel =
+            Prepare<TPS::TpsStakeoutControllerC>({Keys::STORE_CLOSE, Keys::MANUAL_STAKE, Keys::STAKE_POS});
+        oModel.SetValue(Keys::MANUAL_STORE, false);
+        oModel.SetValue(Keys::STAKE_POS_EAST, 1010.5);
+        oModel.SetValue(Keys::STAKE_POS_NORTH, 2000.0);
+        oModel.SetValue(Keys::STAKE_POS_SYSTEM, SDI::SK_Grid);
+        oModel.SetValue(Keys::MANUAL_POINT_ID, strId);
+        return oModel;
+    }
+
     void Run()
     {
         auto poApplication = std::make_unique<GUI::SingleControllerAppC>(std::move(m_poController));
@@ -249,13 +262,7 @@ TEST_F(StakeCaller, TheLastPointIsWhereItWasStaked)
 /// the staked point, and no message says that the id is taken.
 TEST_F(StakeCaller, AKeyedTargetNotStoredMayTakeADesignPointsId)
 {
-    StakeoutModelC& oModel =
-        Prepare<TPS::TpsStakeoutControllerC>({Keys::STORE_CLOSE, Keys::MANUAL_STAKE, Keys::STAKE_POS});
-    oModel.SetValue(Keys::MANUAL_STORE, false);
-    oModel.SetValue(Keys::STAKE_POS_EAST, 1010.5);
-    oModel.SetValue(Keys::STAKE_POS_NORTH, 2000.0);
-    oModel.SetValue(Keys::STAKE_POS_SYSTEM, SDI::SK_Grid);
-    oModel.SetValue(Keys::MANUAL_POINT_ID, StringC("P1"));
+    StakeoutModelC& oModel = PrepareUnstoredPosition("P1");
     Run();
     PressInTurn({"Distance", "Store"});
     EXPECT_TRUE(TakeMessages().empty());
@@ -314,13 +321,7 @@ TEST_F(StakeCaller, TotalStationStakesAGivenPositionUnderAGivenId)
 /// point staked under that id as its design.
 TEST_F(StakeCaller, AGivenIdStakedAgainKeepsTheFirstStakedAsItsDesign)
 {
-    StakeoutModelC& oModel =
-        Prepare<TPS::TpsStakeoutControllerC>({Keys::STORE_CLOSE, Keys::MANUAL_STAKE, Keys::STAKE_POS});
-    oModel.SetValue(Keys::MANUAL_STORE, false);
-    oModel.SetValue(Keys::STAKE_POS_EAST, 1010.5);
-    oModel.SetValue(Keys::STAKE_POS_NORTH, 2000.0);
-    oModel.SetValue(Keys::STAKE_POS_SYSTEM, SDI::SK_Grid);
-    oModel.SetValue(Keys::MANUAL_POINT_ID, StringC("Peg"));
+    PrepareUnstoredPosition("Peg");
     std::vector<int> anExitCodes;
     GUI::StartApplication(std::make_unique<AgainAppC>(std::move(m_poController), anExitCodes, 2));
     UTL::EventQueueC::Advance(500);
