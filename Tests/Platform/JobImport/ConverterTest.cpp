@@ -84,6 +84,16 @@ protected:
         return m_poConverter->RunConversion();
     }
 
+    /// A road of one alignment, A, 30 m east from the origin, with these cross sections.
+    bool ConvertStraight(const char* szName, const std::string& strSections)
+    {
+        return Convert(m_oFolder.Put(StringC(szName) + ".xml", R"(<LandXML><Alignments><Alignment name="A" staStart="0">
+<CoordGeom><Line><Start>0 0</Start><End>30 0</End></Line></CoordGeom><CrossSects>)" +
+                                                                   strSections +
+                                                                   "</CrossSects></Alignment></Alignments></LandXML>"),
+                       ConverterI::CK_Road);
+    }
+
     void Start(ConverterI::KindE) override { m_anEvents.clear(); }
 
     void Step(ConverterI::EventE eEvent, int) override
@@ -525,11 +535,7 @@ TEST_F(ConverterTest, SectionsBeyondEitherEndOfTheAlignmentAreNamed)
 </CrossSectSurf></CrossSect>)",
                                        dStation)
                                .Utf8();
-        ASSERT_TRUE(
-            Convert(m_oFolder.Put("ends.xml", R"(<LandXML><Alignments><Alignment name="A" staStart="0">
-<CoordGeom><Line><Start>0 0</Start><End>30 0</End></Line></CoordGeom><CrossSects>)" +
-                                                  strSections + "</CrossSects></Alignment></Alignments></LandXML>"),
-                    ConverterI::CK_Road));
+        ASSERT_TRUE(ConvertStraight("ends", strSections));
         EXPECT_EQ(Log().find("Surface \"S\" of \"A\": what lies beyond the ends of the alignment is left out.") !=
                       std::string::npos,
                   bBeyond)
@@ -628,11 +634,7 @@ TEST_F(ConverterTest, VerticesAboveEachOtherOrOfOneNameAreNumberedFromTheCentreO
                                .Utf8();
         m_oJob = ODM::DbDatabaseC(
             ODM::DbConnectionC(CPI::MD_Local).Create({*szNames ? "Named" : "Unnamed", ODM::DbJobC::JSK_Corvane_Road}));
-        ASSERT_TRUE(
-            Convert(m_oFolder.Put("kerb.xml", R"(<LandXML><Alignments><Alignment name="A" staStart="0">
-<CoordGeom><Line><Start>0 0</Start><End>30 0</End></Line></CoordGeom><CrossSects>)" +
-                                                  strSections + "</CrossSects></Alignment></Alignments></LandXML>"),
-                    ConverterI::CK_Road));
+        ASSERT_TRUE(ConvertStraight("kerb", strSections));
         for (const auto& [strName, dHeight] : aoLines) {
             ASSERT_THAT(Members(Layer(0)), testing::Contains(strName + ":0")) << szNames;
             EXPECT_NEAR(GetHeight(Line(strName.c_str()), 10.0), dHeight, 1e-9) << szNames << strName;
@@ -679,11 +681,7 @@ TEST_F(ConverterTest, ABranchThatTakesTheNameOfALineEndingWhereItBeginsGoesOnInT
 <Feature code="KVX Vertex Interpolate">Edge,Edge,Crown,Crown,Crown,Kerb</Feature></Feature>)"
                                                   : "")
                            .Utf8();
-    ASSERT_TRUE(
-        Convert(m_oFolder.Put("branch.xml", R"(<LandXML><Alignments><Alignment name="A" staStart="0">
-<CoordGeom><Line><Start>0 0</Start><End>30 0</End></Line></CoordGeom><CrossSects>)" +
-                                                strSections + "</CrossSects></Alignment></Alignments></LandXML>"),
-                ConverterI::CK_Road));
+    ASSERT_TRUE(ConvertStraight("branch", strSections));
     EXPECT_THAT(Members(Layer(0)), ElementsAre("A:12", "Edge:0", "Crown:0", "Kerb:0"));
     EXPECT_NEAR(Line("Kerb").GetGeometry<GMP::PolycurveC>()->GetLength(), 10.0 + std::sqrt(109.0), 1e-9);
 }
