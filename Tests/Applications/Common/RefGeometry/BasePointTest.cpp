@@ -1,6 +1,7 @@
 #include "Corner.hpp"
 #include "MAT_Angle.hpp"
 #include "QPX_BasePointCalculator.hpp"
+#include "TST_CodesHeard.hpp"
 #include "UTL_Verify.hpp"
 
 #include <cmath>
@@ -85,12 +86,10 @@ TEST(BasePoint, EachKindOfPointIsReferredToItsElement)
     QpxReference2DC oReference = MakeCorner();
     QpxBasePointCalculatorC oCalculator(&oReference);
     oCalculator.SetDesignPoint({0, 50}, DPT_POT, 50, 0);
-    std::vector<int> anEvents;
-    OBS::ObserverC oObserver([&](int nEvent, int /*nValue*/) { anEvents.push_back(nEvent); });
-    oObserver.Attach(oCalculator.GetManager().GetSubject());
+    const TST::CodesHeardC oHeard(oCalculator.GetManager().GetSubject());
     Refer(oCalculator, {-3, 110});
     EXPECT_EQ(oCalculator.GetManager().GetCurrentPoint().m_eType, DPT_POTX);
-    EXPECT_EQ(anEvents, std::vector<int>{QpxDesignPointsManagerC::EV_TypeSwitched});
+    EXPECT_EQ(oHeard.Get(), std::vector<int>{QpxDesignPointsManagerC::EV_TypeSwitched});
     GMP::LineC oLine;
     ASSERT_TRUE(oCalculator.GetBasePointExtensionLine(oLine));
     EXPECT_NEAR(oLine.GetLength(), 11, 1e-9);
@@ -194,12 +193,10 @@ TEST(BasePoint, AStraightsEndKindIsGivenUpWhenTheFootLeavesTheStraight)
     ASSERT_TRUE(oCalculator.SetDesignPoint({0, 5}, DPT_POT, 5, 0));
     ASSERT_EQ(Refer(oCalculator, {-3, -2}).nResult, 0);
     EXPECT_EQ(oCalculator.GetManager().GetCurrentPoint().m_eType, DPT_POTX);
-    std::vector<int> anEvents;
-    OBS::ObserverC oObserver([&](int nEvent, int /*nValue*/) { anEvents.push_back(nEvent); });
-    oObserver.Attach(oCalculator.GetManager().GetSubject());
+    const TST::CodesHeardC oHeard(oCalculator.GetManager().GetSubject());
     Refer(oCalculator, {-3, 12});
     EXPECT_EQ(oCalculator.GetManager().GetCurrentPoint().m_eType, DPT_POT);
-    EXPECT_EQ(anEvents, std::vector<int>{QpxDesignPointsManagerC::EV_TypeSwitched});
+    EXPECT_EQ(oHeard.Get(), std::vector<int>{QpxDesignPointsManagerC::EV_TypeSwitched});
 }
 
 TEST(BasePoint, AnArcsMiddleTakesItsTangentOnlyAtAKink)

@@ -10,6 +10,7 @@
 #include "QPX_ReferencesList.hpp"
 #include "QPX_Texts.hpp"
 #include "QsrFiles.hpp"
+#include "TST_CodesHeard.hpp"
 
 namespace QPX {
 namespace {
@@ -465,9 +466,7 @@ TEST_F(ModelTest, AFailedStoreOfTheChainagesIsShownAndTheScreenStays)
     const auto [oLine, poModel, poList] = ListedNorthLine();
     ASSERT_TRUE(poModel->GetReferenceGeometry());
     TakeMessages();
-    std::vector<int> aHeard;
-    OBS::ObserverC oObserver{[&](int nCode, int) { aHeard.push_back(nCode); }};
-    oObserver.Attach(poModel->GetSubject());
+    const TST::CodesHeardC oHeard(poModel->GetSubject());
     auto& oController = Start<QpxHzReferenceControllerC>(poModel);
     Set("End chainage", "140");
     ODM::FailWrites(100);
@@ -484,7 +483,7 @@ TEST_F(ModelTest, AFailedStoreOfTheChainagesIsShownAndTheScreenStays)
     oRecord.Attach(oLine);
     EXPECT_NEAR(oRecord.GetStartChainage(), 100, 1e-9);
     EXPECT_NEAR(oRecord.GetEndChainage(), 140, 1e-9);
-    EXPECT_EQ(aHeard, std::vector<int>{QpxModelC::NI_ChainageShifted});
+    EXPECT_EQ(oHeard.Get(), std::vector<int>{QpxModelC::NI_ChainageShifted});
 
     // Moved back to start at 60: a shift of -40, announced as well.
     Start<QpxHzReferenceControllerC>(poModel);
@@ -492,7 +491,7 @@ TEST_F(ModelTest, AFailedStoreOfTheChainagesIsShownAndTheScreenStays)
     Press("OK");
     EXPECT_NEAR(poModel->m_dChainageShift, -40, 1e-9);
     EXPECT_NEAR(oRecord.GetStartChainage(), 60, 1e-9);
-    EXPECT_EQ(aHeard, (std::vector<int>{QpxModelC::NI_ChainageShifted, QpxModelC::NI_ChainageShifted}));
+    EXPECT_EQ(oHeard.Get(), (std::vector<int>{QpxModelC::NI_ChainageShifted, QpxModelC::NI_ChainageShifted}));
 }
 
 TEST_F(ModelTest, ARoadJobsLineStartsAtItsStationPlusTheShift)
