@@ -1,5 +1,9 @@
-// The tie-point check's comparison, with expected values worked out by hand from the positions.
+// The tie-point check: its comparison, with expected values worked out by hand from the positions, and the reflector it
+// measures with.
+#include "AppBaseFixture.hpp"
+#include "PLK_Config.hpp"
 #include "PLK_TiepointCheck.hpp"
+#include "TPI_Sensor.hpp"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +76,40 @@ TEST(TiepointCompare, WhatCannotBeComparedGivesNoResult)
     const TiepointCheckResultC oNotFinite =
         CompareTiepoint(At(1000.0, 2100.0), At(1000.0, 2100.0), 0.0, UNDEFINED, POS, HGT, ORI);
     EXPECT_EQ(oNotFinite.nStatus, 0);
+}
+
+class TiepointCheck : public AppBaseFixtureC {};
+
+/// A tie point taken from the set-up is measured with the reflector of the set-up's target, its height and its
+/// constant, while the machine's prism is in use; when the check ends, the machine's prism is back.
+TEST_F(TiepointCheck, MeasuresWithTheSetupsReflectorAndPutsTheMachinesBack)
+{
+    SDI::SetupDataC oSetup = TPI::Sensor()->GetSetup();
+    oSetup.strStationId = "S1";
+    oSetup.oStation = SDI::PositionC::FromEastNorth(1000.0, 2000.0, 100.0);
+    oSetup.dInstrumentHeight = 1.6;
+    ASSERT_TRUE(TPI::Sensor()->SetSetup(oSetup));
+    AddPoint("T1", 1030.0, 2040.0);
+    SDI::TargetSettingsC oMachine = TPI::Sensor()->GetMeasConfig();
+    oMachine.dReflectorHeight = 0.0;
+    oMachine.dReflectorConstant = 0.0;
+    TPI::Sensor()->SetMeasConfig(oMachine);
+
+    ConfigModelC oConfig;
+    oConfig.SetTiepoint({.nMode = TiepointInfoC::TM_FromSetup,
+                         .strPointId = "T1",
+                         .dReflectorHeight = 1.8,
+                         .dReflectorConstant = 0.0175});
+    bool bDone = false;
+    {
+        TiepointCheckC oCheck(oConfig, [&] { bDone = true; });
+        ASSERT_TRUE(oCheck.Start(false));
+        EXPECT_EQ(TPI::Sensor()->GetMeasConfig().dReflectorHeight, 1.8);
+        EXPECT_EQ(TPI::Sensor()->GetMeasConfig().dReflectorConstant, 0.0175);
+    }
+    EXPECT_FALSE(bDone);
+    EXPECT_EQ(TPI::Sensor()->GetMeasConfig().dReflectorHeight, 0.0);
+    EXPECT_EQ(TPI::Sensor()->GetMeasConfig().dReflectorConstant, 0.0);
 }
 
 } // namespace
