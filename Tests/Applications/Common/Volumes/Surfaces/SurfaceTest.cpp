@@ -98,6 +98,10 @@ TEST_F(Surface, KeepsTheStoredChainInStepWithEveryEdit)
     Pile().OrderByNearestNeighbour();
     ExpectRing("ACBD");
     EXPECT_TRUE(Pile().GetBoundary().IsSimplePolygon());
+    // Moved and moved back, the ring is stored as it ends, not as it stood between.
+    Pile().MoveBoundaryPoint(Id('B'), 1);
+    Pile().MoveBoundaryPoint(Id('B'), -1);
+    ExpectRing("ACBD");
     Pile().MoveBoundaryPoint(Id('C'), -1);
     Pile().MoveBoundaryPoint(Id('B'), 1);
     ExpectRing("CADB");
@@ -115,17 +119,18 @@ TEST_F(Surface, KeepsTheStoredChainInStepWithEveryEdit)
     Pile().DeletePoint(Id('D'));
     ExpectRing("CAB");
     EXPECT_EQ(Pile().GetLastPointId(), "C");
-    // A point with no height, refused between the two, leaves F and D after E, where the run had got to; F, a
-    // surface point until then, takes its place in the run as well.
+    // A point with no height, refused between the two, leaves F after E, where the run had got to; F, a surface
+    // point until then, takes its place in the run as well. A, on the ring already, stays where it is, and D, chosen
+    // after it, goes in after it.
     const ODM::PointRefC oSurfacePoint = AddPoint("F", 12, 5);
     ASSERT_EQ(Pile().AddPoint(oSurfacePoint, PU_Surface), SurfaceC::AR_Added);
     ODM::DbPointC oPlan;
     oPlan.strName = "Plan";
     oPlan.oPosition = SDI::PositionC::FromEastNorth(5, 15, UNDEFINED);
     const SurfaceC::BatchResultC oRun = Pile().AddBoundaryPoints(
-        {AddPoint("E", 5, -5), QAF::GetMeasJob().Add(oPlan), oSurfacePoint, aoPoints[3]}, Id('C'));
-    EXPECT_EQ(std::pair(oRun.nAdded, oRun.nSkipped), std::pair(3, 1));
-    ExpectRing("CEFDAB");
+        {AddPoint("E", 5, -5), QAF::GetMeasJob().Add(oPlan), oSurfacePoint, aoPoints[0], aoPoints[3]}, Id('C'));
+    EXPECT_EQ(std::pair(oRun.nAdded, oRun.nSkipped), std::pair(3, 2));
+    ExpectRing("CEFADB");
     Pile().DeleteBoundary();
     ExpectRing("");
     EXPECT_EQ(TakeMessages(), MessagesT{});
@@ -390,8 +395,11 @@ TEST_F(Surface, GoesToATerrainModelAndToADxfInTheSurveyorsUnits)
     std::set<int> oShown;
     for (int nGood = 0;; ++nGood) {
         ODM::FailWrites(1, nGood);
+        anPercents.clear();
         const bool bStored = m_oEngine.StoreDtm("Heap");
         ODM::FailWrites(0);
+        // A store that failed on its way leaves nothing of its progress to the next.
+        EXPECT_TRUE(anPercents.empty() || anPercents == (std::vector{1, 2, 3, 4})) << nGood;
         const ODM::DbDatabaseInfoC oHeap = QAF::FindJob(CPI::MD_Card, ODM::DbJobC::JSK_Terrain, "Heap");
         if (bStored) {
             EXPECT_TRUE(ODM::FindFeature(ODM::DbDatabaseC(oHeap), "Heap"));
