@@ -306,14 +306,18 @@ TEST_F(PointsTest, TheCoordinateSystemIsDefinedInFeaturesOrInTheMakersBlock)
     EXPECT_NE(GetFileText().find("customizedProjectionKind =\"Finish KKJ\""), std::string::npos);
 }
 
-/// Both angles of a collocation's origin are angles: 45° and -45° are 50 and -50 gon; its three lengths each go as
-/// their own.
+/// Both angles of a collocation's origin are angles: 45° and -45° are 50 and -50 gon; its lengths each go as their
+/// own.
 TEST_F(PointsTest, ACollocationsOriginIsInTheAngleUnit)
 {
     CVT::CoordinateSystemC oSystem = CVT::CoordinateSystemC::Utm(33, CVT::HS_North);
-    oSystem.oLocalTransformation = {
-        "Collocation",
-        CVT::AffineCol3dC{.dLambda0 = UTL::PI / 4, .dPhi0 = -UTL::PI / 4, .dX0 = 100.0, .dY0 = 200.0, .dZ0 = 300.0}};
+    oSystem.oLocalTransformation = {"Collocation", CVT::AffineCol3dC{.dLambda0 = UTL::PI / 4,
+                                                                     .dPhi0 = -UTL::PI / 4,
+                                                                     .dX0 = 100.0,
+                                                                     .dY0 = 200.0,
+                                                                     .dZ0 = 300.0,
+                                                                     .dSigmaXY = 0.02,
+                                                                     .dSigmaZ = 0.035}};
     m_oJob.SetCoordinateSystem(oSystem);
     m_oSettings.bMakerData = false;
     m_oSettings.oUnits.eAngle = AU_Gon;
@@ -322,7 +326,23 @@ TEST_F(PointsTest, ACollocationsOriginIsInTheAngleUnit)
             {Property("localTransformation", "phi0"), "-50.000000000000000"},
             {Property("localTransformation", "X0"), "100.000000000000000"},
             {Property("localTransformation", "Y0"), "200.000000000000000"},
-            {Property("localTransformation", "Z0"), "300.000000000000000"}});
+            {Property("localTransformation", "Z0"), "300.000000000000000"},
+            {Property("localTransformation", "sigmaXY"), "0.020000000000000"},
+            {Property("localTransformation", "sigmaZ"), "0.035000000000000"}});
+}
+
+/// A transverse Mercator projection whose origin lies off the equator: 45° of latitude, which are 50 gon.
+TEST_F(PointsTest, ATransverseMercatorKeepsItsLatitudeOfOrigin)
+{
+    CVT::CoordinateSystemC oSystem = CVT::CoordinateSystemC::Utm(33, CVT::HS_North);
+    oSystem.oProjection = {.eKind = CVT::PK_TransverseMercator, .dPhi0 = UTL::PI / 4};
+    m_oJob.SetCoordinateSystem(oSystem);
+    m_oSettings.oUnits.eAngle = AU_Gon;
+    Export();
+    Expect({{"//m:TransverseMercatorProjection/@phi0", "45.000000000000"}});
+    m_oSettings.bMakerData = false;
+    Export();
+    Expect({{Property("projection", "phi0"), "50.000000000000000"}});
 }
 
 TEST_F(PointsTest, BothFlavoursSayWhichAngleAndWhichHemisphere)
@@ -396,6 +416,10 @@ TEST_F(PointsTest, CodesAreFeatures)
             {"(" + Property("freeCode", "timeStamp") + ")[2]", "2024-03-09T14:07:00"},
             {"//l:SurveyHeader/@name", "free codes_0"},
             {"//l:GPSReceiverDetails/@id", "undefined"}});
+    // Only 1.0 needs that equipment.
+    m_oSettings.eVersion = LV_1_1;
+    Export();
+    Expect({{"//l:SurveyHeader/@name", "free codes_0"}, {"count(//l:Equipment)", "0"}});
 
     // Line and area codes go with the feature codes, whatever the free codes; only 1.2 names a feature.
     m_oSettings.ChangeDataKinds(0, DK_FreeCodes);

@@ -219,6 +219,33 @@ TEST_F(SurveysTest, EachTargetOfAHelmertResectionNamesItsOwnBacksight)
             {"(//l:Backsight/l:BacksightPoint/@pntRef)[2]", "B"}});
 }
 
+// A survey shot at the backsight checks the set-up and counts as one of its observations, but not after a local
+// resection, whose known points are only local ones. The shot is at the lower of two records of K, which is named
+// by its record.
+TEST_F(SurveysTest, AShotAtTheBacksightCountsAsTheSetupsOwn)
+{
+    AddPoint("K", 70, 80, 90);
+    const ODM::PointRefC oKnown = AddPoint("K", 70, 80, 90, ODM::PC_Measured);
+    const std::tuple<SetupDataC::MethodT, int, const char*> CASES[] = {
+        {SetupDataC::SM_KnownAzimuth, ODM::DbApplicationC::AT_SetupAzimuth, "backsight"},
+        {SetupDataC::SM_Resection, 10073, "resection"},
+        {SetupDataC::SM_LocalResection, 10078, "normal"}};
+    for (const auto& [eMethod, nNumber, szPurpose] : CASES) {
+        const ODM::SetupRefC oSetup = AddSetup(eMethod);
+        oSetup.Modify([&](ODM::DbSetupC& o) { o.oBacksight = oKnown; });
+        AddApplication(nNumber, oSetup);
+        Measure(oSetup, oKnown,
+                m_oJob.Add(ODM::DbApplicationC{.nNumber = ODM::DbApplicationC::AT_Survey, .oSetup = oSetup}));
+    }
+    m_oSettings.oPointFilter = {QAF::DMPointFilterSettingC::FK_All};
+    Export();
+    Expect({{"(//l:RawObservation)[1]/@purpose", "backsight"},
+            {"(//l:RawObservation)[2]/@purpose", "resection"},
+            {"(//l:RawObservation)[3]/@purpose", "normal"},
+            {"(//l:RawObservation)[3]/l:TargetPoint/@name", "K"},
+            {"(//l:RawObservation)[3]/l:TargetPoint/@pntRef", "K@" + oKnown.ToText().Utf8()}});
+}
+
 TEST_F(SurveysTest, AHeightTransferIsNamedAfterItsOwnRecord)
 {
     using ResultC = ODM::DbSetupResultC;
