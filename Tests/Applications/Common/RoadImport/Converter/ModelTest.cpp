@@ -205,6 +205,18 @@ TEST_F(ModelTest, MakesAProfileFromAnyNumberOfSections)
     }
 }
 
+TEST_F(ModelTest, TakesTheCentreHeightAtOffsetZeroOrFromTheVertexNearestTheCentre)
+{
+    // Each vertex lies 12 m above its offset.
+    const std::pair<CNV::CrSection, double> CASES[] = {{Section(0, {{"", -2}, {"", 3}}), 12.0},
+                                                       {Section(0, {{"", -4}, {"", 0.00005}, {"", 4}}), 12.00005},
+                                                       {Section(0, {{"", -6}, {"", -3}}), 9.0},
+                                                       {Section(0, {{"", 2}, {"", 5}}), 14.0}};
+    for (const auto& [oSection, dHeight] : CASES)
+        EXPECT_NEAR(oSection.GetCentreHeight(), dHeight, 1e-9) << oSection.GetPointList();
+    EXPECT_TRUE(IsUndefined(CNV::CrSection{}.GetCentreHeight()));
+}
+
 TEST_F(ModelTest, NamesVertices)
 {
     const std::pair<CNV::CrSection, const char*> CASES[] = {
