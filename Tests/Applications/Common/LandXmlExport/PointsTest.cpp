@@ -331,18 +331,31 @@ TEST_F(PointsTest, ACollocationsOriginIsInTheAngleUnit)
             {Property("localTransformation", "sigmaZ"), "0.035000000000000"}});
 }
 
-/// A transverse Mercator projection whose origin lies off the equator: 45° of latitude, which are 50 gon.
-TEST_F(PointsTest, ATransverseMercatorKeepsItsLatitudeOfOrigin)
+/// Every projection whose origin may lie off the equator keeps its latitude: 45°, which are 50 gon.
+TEST_F(PointsTest, AProjectionKeepsItsLatitudeOfOrigin)
 {
+    const std::pair<CVT::ProjectionKindE, const char*> CASES[] = {
+        {CVT::PK_TransverseMercator, "TransverseMercatorProjection"},
+        {CVT::PK_Lambert, "LambertConformalConicProjection"},
+        {CVT::PK_ObliqueMercator, "ObliqueMercator"},
+        {CVT::PK_CassiniSoldner, "Cassini-SoldnerProjection"},
+        {CVT::PK_Lambert2, "LambertProjectionWithoutScale"},
+        {CVT::PK_PolarStereographic, "PolarStereographicProjection"},
+        {CVT::PK_RectifiedSkewedOrtho, "RectifiedSkewedOrthometricProjection"},
+        {CVT::PK_DoubleStereographic, "DoubleStereographicProjection"}};
     CVT::CoordinateSystemC oSystem = CVT::CoordinateSystemC::Utm(33, CVT::HS_North);
-    oSystem.oProjection = {.eKind = CVT::PK_TransverseMercator, .dPhi0 = UTL::PI / 4};
-    m_oJob.SetCoordinateSystem(oSystem);
     m_oSettings.oUnits.eAngle = AU_Gon;
-    Export();
-    Expect({{"//m:TransverseMercatorProjection/@phi0", "45.000000000000"}});
-    m_oSettings.bMakerData = false;
-    Export();
-    Expect({{Property("projection", "phi0"), "50.000000000000000"}});
+    for (const auto& [eKind, szElement] : CASES) {
+        SCOPED_TRACE(szElement);
+        oSystem.oProjection = {.eKind = eKind, .dPhi0 = UTL::PI / 4};
+        m_oJob.SetCoordinateSystem(oSystem);
+        m_oSettings.bMakerData = true;
+        Export();
+        Expect({{"//m:" + std::string(szElement) + "/@phi0", "45.000000000000"}});
+        m_oSettings.bMakerData = false;
+        Export();
+        Expect({{Property("projection", "phi0"), "50.000000000000000"}});
+    }
 }
 
 TEST_F(PointsTest, BothFlavoursSayWhichAngleAndWhichHemisphere)
