@@ -141,6 +141,31 @@ TEST_F(ImportTest, AnImportFromTheSelectionThatOverwritesALineTellsTheModelsList
     EXPECT_EQ(m_poModel->m_poReferencesListIter->GetElementStr(), "L1");
 }
 
+TEST_F(ImportTest, AnImportThatStoresNothingStillLeavesItsChoicesForTheNext)
+{
+    // L2 of CONTROL differs from the L2 of the measurement job: declined, the import stores nothing and is left.
+    auto spLine = GMP::MakeCounted<GMP::Polyline2DC>();
+    spLine->AddSegment(GMP::LineC({0, 0}, {50, 0}));
+    auto spOther = GMP::MakeCounted<GMP::Polyline2DC>();
+    spOther->AddSegment(GMP::LineC({5, 5}, {25, 45}));
+    QAF::WriteToJob([&] {
+        QpxModelC::CreateFeature(m_oControl, "L2", spLine);
+        QpxModelC::CreateFeature(QAF::GetMeasJob(), "L2", spOther);
+    });
+    m_poModel->SetDatabase(QAF::GetMeasJob());
+    Start<QpxReferenceSelectionControllerC>(m_poModel);
+    Press("Import");
+    Set("Line", "L2");
+    m_astrAnswers = {"No"};
+    Press("OK");
+    EXPECT_EQ(TakeMessages(), std::vector<int>{MSG_Overwrite});
+    Back();
+    // The next import starts on that line again.
+    Press("Import");
+    EXPECT_EQ(Line("Job").strValue, "CONTROL");
+    EXPECT_EQ(Line("Line").strValue, "L2");
+}
+
 TEST_F(ImportTest, AnImportFromTheSelectionTakesWhatItsApplicationCanUse)
 {
     // The application takes transition curves and lists lines alone: the spiral S1 comes in as it is, and the area

@@ -187,24 +187,24 @@ TEST_F(ModelTest, LoadingRefusesWhatCannotServe)
     QpxFeatureAccessorC oRecord;
     oRecord.Attach(oPlain);
     EXPECT_NEAR(oRecord.GetLength(), 25, 1e-9);
-    // So do the chainages of a line that has grown longer since: 20 m stored, 25 m now.
+    // So do the chainages of a line from chainage 100 that has grown longer since: 20 m stored, 25 m now.
     const ODM::FeatureRefC oGrown =
         StoreLine("GROWN", {GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(0, 0), GMP::Point3DC(0, 25))});
     QpxFeatureAccessorC oGrownRecord;
     oGrownRecord.Attach(oGrown);
     QAF::WriteToJob([&] {
-        oGrownRecord.SetStartChainage(0);
+        oGrownRecord.SetStartChainage(100);
         oGrownRecord.SetLength(20);
-        oGrownRecord.SetEndChainage(20);
+        oGrownRecord.SetEndChainage(120);
         oGrownRecord.SetArea3D(false);
     });
     ASSERT_TRUE(m_oModel.CreateReferenceGeometry(oGrown));
     EXPECT_NEAR(oGrownRecord.GetLength(), 25, 1e-9);
-    EXPECT_NEAR(oGrownRecord.GetEndChainage(), 25, 1e-9);
-    // And the end chainage alone, left at 30 by an older store though the start and the length are right.
-    QAF::WriteToJob([&] { oGrownRecord.SetEndChainage(30); });
+    EXPECT_NEAR(oGrownRecord.GetEndChainage(), 125, 1e-9);
+    // And the end chainage alone, left at 130 by an older store though the start and the length are right.
+    QAF::WriteToJob([&] { oGrownRecord.SetEndChainage(130); });
     ASSERT_TRUE(m_oModel.CreateReferenceGeometry(oGrown));
-    EXPECT_NEAR(oGrownRecord.GetEndChainage(), 25, 1e-9);
+    EXPECT_NEAR(oGrownRecord.GetEndChainage(), 125, 1e-9);
 
     // A full disk while they are renewed fails the load, though the line itself could be read.
     const ODM::FeatureRefC oOther =

@@ -142,7 +142,10 @@ TEST(Reference, KindsAtVerticesEndsAndExtensions)
     EXPECT_TRUE(IsNear(oReference.GetBeginExtension().GetToPoint(), 0, 0, 1e-12));
     EXPECT_TRUE(IsNear(oReference.GetEndExtension().GetFromPoint(), 50, 150, 1e-9));
     EXPECT_NEAR(MAT::AngleDifference(oReference.GetDirection(oReference.GetSegment(1), false), PI / 2), 0, 1e-12);
+}
 
+TEST(Reference, ATransitionsVerticesHaveNoKindAndItsEndsTheirRadii)
+{
     // Out of a transition from radius 100 to none into a straight, 20 m on: the vertex is computed, it is no end
     // of an arc. A transition from none to radius 100 has no radius at its start and 100 at its end.
     QpxReference2DC oSpiralled(RK_Polyline2D, false);
@@ -169,11 +172,30 @@ TEST(Reference, KindsAtVerticesEndsAndExtensions)
     ASSERT_EQ(oIntoSpiral.ComputePoint(10, 0, oAtJoint), 0);
     EXPECT_EQ(oIntoSpiral.GetDesignPoint().m_eType, DPT_Invalid);
     EXPECT_EQ(oIntoSpiral.GetDesignPoint().m_nSegmentIndex, 1);
+    // Out of a clockwise quarter of radius 100 into a transition on to none: the vertex ends the arc, but no
+    // straight follows, so it is no end of a curve either.
+    QpxReference2DC oArcIntoSpiral(RK_Polyline2D, false);
+    const GMP::CircularArcC oQuarter = MakeArc({0, 0}, {100, 100}, 100, true);
+    GMP::ClothoidC oOut;
+    ASSERT_EQ(oOut.Create(oQuarter.GetToPoint(), oQuarter.GetEndDirection(), 100, UNDEFINED, 20, true), GMP::GMP_OK);
+    ASSERT_EQ(oArcIntoSpiral.AddSegment(&oQuarter), 0);
+    ASSERT_EQ(oArcIntoSpiral.AddSegment(&oOut), 0);
+    oArcIntoSpiral.CreateExtensions();
+    ASSERT_EQ(oArcIntoSpiral.ComputePoint(50 * PI, 0, oAtJoint), 0);
+    EXPECT_EQ(oArcIntoSpiral.GetDesignPoint().m_eType, DPT_Invalid);
+    EXPECT_EQ(oArcIntoSpiral.GetDesignPoint().m_nSegmentIndex, 1);
     double dRadius = -1;
     EXPECT_FALSE(oSpiralled.GetRadius(&oEntry, &dRadius, nullptr, false));
     EXPECT_EQ(dRadius, 0);
     EXPECT_TRUE(oSpiralled.GetRadius(&oEntry, &dRadius, nullptr, true));
     EXPECT_NEAR(dRadius, 100, 1e-9);
+    // A transition between radii 200 and 100 has one at each end.
+    GMP::ClothoidC oPartial;
+    ASSERT_EQ(oPartial.Create({0, 0}, 0, 200, 100, 30, true), GMP::GMP_OK);
+    for (const auto& [bAtEnd, dThere] : {std::pair{false, 200.0}, {true, 100.0}}) {
+        EXPECT_TRUE(oSpiralled.GetRadius(&oPartial, &dRadius, nullptr, bAtEnd));
+        EXPECT_NEAR(dRadius, dThere, 1e-9) << bAtEnd;
+    }
 }
 
 TEST(Reference, AnOffsetThatReachesTheCentre)
@@ -676,8 +698,8 @@ TEST(Reference3D, ConvertsFromTwoDimensionsAndComparesBothParts)
 
 TEST(Reference3D, TheCentreLineTakesTheImportedLinesStartChainage)
 {
-    // A centre line from chainage 0, with a profile, takes a flat line from chainage 250: its plan, its start, and
-    // no profile.
+    // A centre line from chainage 0, with a profile, takes a flat line from chainage 250: its plan, its start, its
+    // name, and no profile.
     QpxReference3DC oCentreLine(RK_Polyline3D);
     const GMP::LineC oGrade({0, 10}, {100, 12});
     ASSERT_EQ(oCentreLine.GetVerticalAlignment()->AddSegment(&oGrade), 0);
@@ -687,14 +709,17 @@ TEST(Reference3D, TheCentreLineTakesTheImportedLinesStartChainage)
     EXPECT_FALSE(oCentreLine.IsDesignEmpty(false));
     QpxReference2DC oImported = MakeLineAndArc();
     oImported.SetStartChainage(250);
+    oImported.SetReferenceName("SOUTH");
     ASSERT_EQ(oCentreLine.ImportIntoCenterLine(&oImported), 0);
+    EXPECT_EQ(oCentreLine.GetReferenceName(), "SOUTH");
     EXPECT_EQ(oCentreLine.GetKind(), RK_Polyline3D);
     EXPECT_EQ(oCentreLine.GetSegmentCount(), 2);
     EXPECT_EQ(oCentreLine.GetStartChainage(), 250);
     EXPECT_NEAR(oCentreLine.GetEndChainage(), 350 + 25 * PI, 1e-9);
     EXPECT_TRUE(oCentreLine.GetVerticalAlignment()->IsEmpty());
-    // A flat area comes in as an area, a three-dimensional one.
+    // A flat area comes in as an area, a three-dimensional one, under its own name.
     QpxReference2DC oArea(RK_Area2D, false);
+    oArea.SetReferenceName("PAD");
     for (const auto& [dX1, dY1, dX2, dY2] :
          {std::tuple{0.0, 0.0, 30.0, 0.0}, {30.0, 0.0, 0.0, 40.0}, {0.0, 40.0, 0.0, 0.0}}) {
         const GMP::LineC oSide({dX1, dY1}, {dX2, dY2});
@@ -703,6 +728,7 @@ TEST(Reference3D, TheCentreLineTakesTheImportedLinesStartChainage)
     ASSERT_EQ(oCentreLine.ImportIntoCenterLine(&oArea), 0);
     EXPECT_EQ(oCentreLine.GetKind(), RK_Area3D);
     EXPECT_EQ(oCentreLine.GetSegmentCount(), 3);
+    EXPECT_EQ(oCentreLine.GetReferenceName(), "PAD");
 }
 
 } // namespace
