@@ -92,12 +92,18 @@ TEST_F(TunnelCalcTest, APointOntoTheProfileOrOntoAnElement)
         EXPECT_NEAR(oOnWall.dOffset, -dSign * std::hypot(8.06, 4.08), 1e-9);
         EXPECT_NEAR(oOnWall.oFoot.GetX(), -5.0, 1e-9);
         EXPECT_NEAR(oOnWall.oFoot.GetY(), 102.0, 1e-9);
-        // Measured against a chosen element, counted from 1: the wall.
+        // Measured against a chosen element, counted from 1: the wall, at its top end, 100 % of it.
         int nElement = 1;
         ProfileMeasureC oMeasured;
         ASSERT_EQ(Calc(bClockwise).MeasureAgainstProfile(m_oSection, 3.060, 6.080, false, nElement, oMeasured), TS_OK);
         EXPECT_NEAR(oMeasured.dAlong, 2.0, 1e-9);
         EXPECT_NEAR(oMeasured.dOffset, -dSign * std::hypot(8.06, 4.08), 1e-9);
+        EXPECT_NEAR(oMeasured.dPercent, 100.0, 1e-9);
+        // And against the arc, element 2: its share of the arc counts from the arc's start, 2 along the profile.
+        nElement = 2;
+        ASSERT_EQ(Calc(bClockwise).MeasureAgainstProfile(m_oSection, 3.060, 6.080, false, nElement, oMeasured), TS_OK);
+        EXPECT_NEAR(oMeasured.dAlong, 2.0 + dArc, 1e-9);
+        EXPECT_NEAR(oMeasured.dPercent, dArc / (5.0 * MAT::PI) * 100.0, 1e-9);
     }
     ProfilePlaceC oPlace;
     EXPECT_EQ(TunnelCalcC({}, true, nullptr).ProjectOnProfile(m_oSection, 3.060, 6.080, {}, oPlace), TS_Failed);
@@ -189,6 +195,57 @@ TEST_F(TunnelClosedProfileTest, APointPastTheBottomIsTakenFromTheOtherSide)
     EXPECT_EQ(nElement, 1);
     EXPECT_NEAR(oResult.dAlong, 1.0, 1e-9);
     EXPECT_NEAR(oResult.oFromTop.GetOr(UNDEFINED), 2.5 * MAT::PI + 2.0 + 4.0, 1e-9);
+}
+
+// Fixture T with a right wall one longer, down to (5, -1): the vertical through the axis meets the open profile once,
+// at the top, 2 + 2.5 pi along; before it lie 2 + 2.5 pi, after it 2.5 pi + 3. The longer side reaches 10.5 from the
+// top, down the right wall to (5, 2 - (10.5 - 2.5 pi)); the shorter side does not.
+TEST_F(TunnelClosedProfileTest, OnAnOpenProfileTheTopHasEachSideItsOwnLength)
+{
+    AddProfile(START, {{{-5, 0}, {-5, 2}}, {{-5, 2}, {5, 2}, 5.0}, {{5, 2}, {5, -1}}});
+    Begin(SO_CheckProfile);
+    KVX::CrossSectionC oSection;
+    ASSERT_EQ(SectionAt(START + 50, oSection), TS_OK);
+    const TunnelCalcC oCalc({}, true, dynamic_cast<const TunnelLayerC*>(ActiveWizard().GetSelectedLayer().get()));
+    ProfileTopC oTop;
+    ASSERT_EQ(oCalc.FindTopOfProfile(oSection, oTop), TS_OK);
+    EXPECT_NEAR(oTop.oTop.GetDbl(), 2.0 + 2.5 * MAT::PI, 1e-9);
+    EXPECT_NEAR(oTop.oBefore.GetDbl(), 2.0 + 2.5 * MAT::PI, 1e-9);
+    EXPECT_NEAR(oTop.oAfter.GetDbl(), 3.0 + 2.5 * MAT::PI, 1e-9);
+
+    double dMax = 0.0;
+    EXPECT_FALSE(oCalc.IsDistanceFromTopOutOfRange(oSection, 10.5, dMax));
+    EXPECT_TRUE(oCalc.IsDistanceFromTopOutOfRange(oSection, -10.5, dMax));
+    EXPECT_NEAR(dMax, -2.0 - 2.5 * MAT::PI, 1e-9);
+    double dX = 0.0;
+    double dH = 0.0;
+    ASSERT_EQ(oCalc.ComputeByDistanceFromTop(oSection, 10.5, 0.0, dX, dH), TS_OK);
+    EXPECT_NEAR(dX, 5.0, 1e-9);
+    EXPECT_NEAR(dH, 2.0 - (10.5 - 2.5 * MAT::PI), 1e-9);
+}
+
+// The same, closed by a floor that falls from the foot of the left wall, (-5, 0), to that of the right one, (5, -1):
+// the vertical meets it halfway, at the bottom, 2 + 5 pi + 3 + sqrt(101) / 2 along. After the top lie the arc's
+// right half, the right wall and half the floor, 2.5 pi + 3 + sqrt(101) / 2; before it one less. So 15.2 from the top
+// is within the profile after it and beyond it before it.
+TEST_F(TunnelClosedProfileTest, OnAClosedProfileTheTopHasEachSideItsOwnLength)
+{
+    AddProfile(START, {{{-5, 0}, {-5, 2}}, {{-5, 2}, {5, 2}, 5.0}, {{5, 2}, {5, -1}}, {{5, -1}, {-5, 0}}});
+    Begin(SO_CheckProfile);
+    KVX::CrossSectionC oSection;
+    ASSERT_EQ(SectionAt(START + 50, oSection), TS_OK);
+    const TunnelCalcC oCalc({}, true, dynamic_cast<const TunnelLayerC*>(ActiveWizard().GetSelectedLayer().get()));
+    ProfileTopC oTop;
+    ASSERT_EQ(oCalc.FindTopOfProfile(oSection, oTop), TS_OK);
+    const double dHalfFloor = std::sqrt(101.0) / 2.0;
+    EXPECT_NEAR(oTop.oTop.GetDbl(), 2.0 + 2.5 * MAT::PI, 1e-9);
+    EXPECT_NEAR(oTop.oBefore.GetDbl(), 2.0 + 2.5 * MAT::PI + dHalfFloor, 1e-9);
+    EXPECT_NEAR(oTop.oAfter.GetDbl(), 3.0 + 2.5 * MAT::PI + dHalfFloor, 1e-9);
+
+    double dMax = 0.0;
+    EXPECT_FALSE(oCalc.IsDistanceFromTopOutOfRange(oSection, 15.2, dMax));
+    EXPECT_TRUE(oCalc.IsDistanceFromTopOutOfRange(oSection, -15.2, dMax));
+    EXPECT_NEAR(dMax, -2.0 - 2.5 * MAT::PI - dHalfFloor, 1e-9);
 }
 
 class TunnelLayerTest : public TunnelFixtureC {

@@ -217,6 +217,46 @@ TEST_F(TunnelMethodTest, ThePointToStakeByAPlaceOnTheProfile)
     EXPECT_NEAR(Item(KVX::MVI_DelVosPntStk), 0.3, 1e-9);
 }
 
+// Profiles square to the grade: the chainage to go is that to stake, START + 60, less that of the point measured,
+// START + 50, both chainages, not distances from the axis's start.
+TEST_F(TunnelMethodTest, OnProfilesSquareToTheGradeTheChainageToGoCountsInChainages)
+{
+    Settings().SetItemVal(TunnelConfigModelC::MI_nTunnelProfileType, TunnelConfigModelC::TP_Perpendicular);
+    Begin(SO_StakeProfile);
+    KVX::SetoutModelC& oModel = *ActiveSetoutModel();
+    oModel.SetLong(MVI_DefPointMode, OT_Height_Offset);
+    oModel.SetDouble(KVX::MVI_DefHosStkRef, 3.0);
+    oModel.SetDouble(KVX::MVI_DefVosStkRef, 6.0);
+    ASSERT_EQ(StakeAt(60), KVX::KVX_OK);
+    Measure({1003.060, 2050, 106.080});
+    EXPECT_NEAR(oModel.GetChainage(KVX::MVI_ActSta).GetDbl(), START + 50.0, 1e-9);
+    EXPECT_NEAR(Item(KVX::MVI_DelSta), 10.0, 1e-9);
+}
+
+// Measured against an element that the profile does not have, the point has no place on the profile: what the point
+// before it had there, against element 2, is not shown or stored for it.
+TEST_F(TunnelMethodTest, APointAgainstAMissingElementKeepsNoProfileValues)
+{
+    Begin(SO_StakeProfile);
+    KVX::SetoutModelC& oModel = *ActiveSetoutModel();
+    oModel.SetBool(KVX::MVI_ApplyDefOff, true);
+    oModel.SetLong(MVI_DefPointMode, OT_ElementAndPercent);
+    oModel.SetLong(MVI_DefTunnelElement, 2);
+    oModel.SetDouble(MVI_DefPercentAlongElement, 0.25);
+    ASSERT_EQ(StakeAt(50), KVX::KVX_OK);
+    Measure({1003.060, 2050, 106.080});
+    ASSERT_EQ(oModel.GetLong(MVI_ActTunnelElement), 2);
+    ASSERT_NEAR(Item(MVI_ActProfileOffset), 0.100, 1e-9);
+
+    oModel.SetLong(MVI_DefTunnelElement, 4);
+    Measure({1003.060, 2050, 106.080});
+    for (const int nId :
+         {MVI_ActProfileOffset, MVI_ActDistAlongProfile, MVI_ActDistFromTop, MVI_ActPercentAlongElement})
+        EXPECT_FALSE(oModel.GetDouble(nId).IsValid()) << nId;
+    EXPECT_EQ(oModel.GetLong(MVI_ActTunnelElement), 0);
+    EXPECT_FALSE(oModel.GetPoint(MVI_DefProfilePoint).HasPlanPosition());
+}
+
 // A point taken from the job or given by offsets was never placed against the profile: the offset from the profile
 // typed for an earlier point is not stored with it.
 TEST_F(TunnelMethodTest, APointNotPlacedOnTheProfileKeepsNoOffsetFromIt)
