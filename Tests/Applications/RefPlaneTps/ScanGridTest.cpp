@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <ranges>
 #include <vector>
 
 namespace REP::TPS {
@@ -472,7 +473,8 @@ TEST(ScanGrid, ThreeCornersGoRoundTheInstrumentEitherWayAndTheHighestSetsTheExte
         EXPECT_NEAR(120 * GON, oThree.GetExtentZ(), 1e-12);
     }
 
-    // A border that reaches above the instrument's highest zenith angle, 15 gon, spans from there.
+    // A border that reaches above the instrument's highest zenith angle, 15 gon, spans and is scanned from there: its
+    // highest row is at 15 gon, none above.
     ScanPlanePointsManagerC oHigh;
     oHigh.SetSurface(true);
     oHigh.SetPolygon(true);
@@ -480,6 +482,9 @@ TEST(ScanGrid, ThreeCornersGoRoundTheInstrumentEitherWayAndTheHighestSetsTheExte
         ASSERT_TRUE(oHigh.AddCorner(oNoPlane, oSetup, dHz * GON, dV * GON));
     ASSERT_TRUE(oHigh.Init(oNoPlane, oSetup, 100 * GON, 20 * GON));
     EXPECT_NEAR(165 * GON, oHigh.GetExtentZ(), 1e-12);
+    const std::vector<std::pair<double, double>> aoHighWalk = WalkInGon(oHigh);
+    ASSERT_FALSE(aoHighWalk.empty());
+    EXPECT_NEAR(15.0, std::ranges::min(aoHighWalk | std::views::values), 1e-9);
 }
 
 } // namespace
