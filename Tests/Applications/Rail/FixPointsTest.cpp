@@ -1,5 +1,6 @@
 #include "KVL_FixPoints.hpp"
 #include "ODM_Transaction.hpp"
+#include "Points/QAF_DBCommonFunctions.hpp"
 #include "RailFixture.hpp"
 
 namespace KVL {
@@ -42,6 +43,13 @@ TEST_F(FixPointsTest, AreStoredUnderOneApplicationRecordAndReadBackByName)
     oBare.Set("KVLSelectFixPts", "_FixPtOffset", ODM::DbValueC(-0.5, ODM::UK_Length));
     aoRead[1].oMarker.SetGenericResult(oBare);
     EXPECT_EQ(ReadFixPoints(m_oRailJob)[1].nRail, RailLayerC::TRACK_CentreLine);
+
+    // A fix point whose point the point list deleted is no fix point any more, and its id is free.
+    ASSERT_EQ(QAF::DBCommonFunctionsC::DeletePoint(aoRead[0].oPoint), QAF::DBCommonFunctionsC::OD_DeleteSuccess);
+    const std::vector<FixPointC> aoLeft = ReadFixPoints(m_oRailJob);
+    ASSERT_EQ(aoLeft.size(), 1U);
+    EXPECT_EQ(aoLeft[0].strId, StringC("F2"));
+    EXPECT_FALSE(IsFixPointIdTaken(m_oRailJob, "F1"));
 }
 
 TEST_F(FixPointsTest, AnIdThatAControlPointHasIsRefused)

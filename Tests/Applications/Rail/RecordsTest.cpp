@@ -191,18 +191,22 @@ TEST_F(RecordsTest, TheRailSettingsComeBackAsStored)
 TEST_F(RecordsTest, TheMeasuringSwitchesComeBackAsStored)
 {
     RailSetoutModelC& oModel = Begin(SO_StakeTrack);
-    for (const bool bOffsets : {true, false}) {
+    // A length cleared stays cleared: no pendulum hangs until one is keyed in.
+    for (const auto& [bOffsets, dLength] : {std::pair{true, 2.35}, std::pair{false, UNDEFINED}}) {
         oModel.SetBool(KVX::MVI_ApplyDefOff, bOffsets);
         oModel.SetLong(MVI_OffsetType, 1);
         oModel.SetBool(MVI_UsePendulum, true);
-        oModel.SetDouble(MVI_DefPendLength, 2.35);
+        oModel.SetDouble(MVI_DefPendLength, IsUndefined(dLength) ? KVX::ValueC() : KVX::ValueC(dLength));
         ASSERT_TRUE(oModel.SaveSettings());
         StakeTrackModelC oRead;
         ASSERT_TRUE(oRead.LoadSettings());
         EXPECT_EQ(oRead.GetBool(KVX::MVI_ApplyDefOff), bOffsets);
         EXPECT_EQ(oRead.GetLong(MVI_OffsetType), 1) << bOffsets;
         EXPECT_TRUE(oRead.GetBool(MVI_UsePendulum));
-        EXPECT_DOUBLE_EQ(oRead.GetDouble(MVI_DefPendLength).GetDbl(), 2.35);
+        if (IsUndefined(dLength))
+            EXPECT_FALSE(oRead.GetDouble(MVI_DefPendLength).IsValid()) << oRead.GetDouble(MVI_DefPendLength).GetDbl();
+        else
+            EXPECT_DOUBLE_EQ(oRead.GetDouble(MVI_DefPendLength).GetDbl(), dLength);
     }
 }
 

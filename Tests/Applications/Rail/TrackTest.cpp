@@ -150,7 +150,8 @@ TEST_F(TrackTest, APendulumMovesThePointToStake)
 
     oModel.SetDouble(MVI_DefPendLength, 0.0);
     ASSERT_EQ(Stake(START + 50), KVX::KVX_OK);
-    ExpectItems({{MVI_DefPendHzOffset, UNDEFINED}, {KVX::MVI_DefEst, 1000 - CANTED_HALF_GAUGE}});
+    ExpectItems(
+        {{MVI_DefPendHzOffset, UNDEFINED}, {MVI_DefPendAngle, UNDEFINED}, {KVX::MVI_DefEst, 1000 - CANTED_HALF_GAUGE}});
 }
 
 TEST_F(TrackTest, AGaugeOfOneWithoutCantPutsTheRightRailHalfAMetreOff)
@@ -727,6 +728,10 @@ TEST_F(EarlyChainageLineTest, AChainageBeforeTheTrackHasNoPlaceOnIt)
     ASSERT_EQ(Stake(1020), KVX::KVX_OK);
     EXPECT_NEAR(oModel.GetChainage(MVI_DefStaTrack).GetDbl(), START + 20.0, TOLERANCE);
     ExpectItems({{KVX::MVI_DefEst, 1000.7175}, {KVX::MVI_DefNor, 2020}});
+    // Refused after it, the track's chainage of 1020 is not left standing.
+    EXPECT_EQ(Stake(995), KVX::KVX_ChainageOffCentreline);
+    EXPECT_EQ(TakeMessages(), std::vector<int>{int(MSG_ChainageNotOnTrack)});
+    EXPECT_FALSE(oModel.GetChainage(MVI_DefStaTrack).IsChainageValid());
 }
 
 // A track centre line of two elements, joined at START + 100, counted along a chainage line that begins 10 m before the
@@ -804,18 +809,31 @@ TEST_F(TrackTest, TheSectionShowsTheSelectedRailAndWhereTheShiftPutsIt)
     ExpectItems({{MVI_ActHgtLowerRail, 100.05}, {MVI_ActDiffHgtLowerRail, 100.3 - 100.05}});
 
     // Then the road's own node of the point to stake.
-    const std::pair<double, double> EXPECTED[] = {{0.7175, 100.0}, {1.0175, 100.05}, {1.5175, 100.25}};
-    const std::vector<KVX::CrossSectionNodePtrC>& aspNodes = oModel.GetCurrentCrossSection()->GetSectionNodes();
-    ASSERT_EQ(aspNodes.size(), std::size(EXPECTED));
-    for (std::size_t i = 0; i < aspNodes.size(); ++i) {
-        EXPECT_NEAR(aspNodes[i]->GetOffset().GetDbl(), EXPECTED[i].first, TOLERANCE) << i;
-        EXPECT_NEAR(aspNodes[i]->GetHeight().GetDbl(), EXPECTED[i].second, TOLERANCE) << i;
-        EXPECT_EQ(aspNodes[i]->GetState(), KVX::DS_Highlighted) << i;
-    }
+    const auto ExpectNodes = [&](const std::vector<std::pair<double, double>>& aExpected) {
+        const std::vector<KVX::CrossSectionNodePtrC>& aspNodes = oModel.GetCurrentCrossSection()->GetSectionNodes();
+        ASSERT_EQ(aspNodes.size(), aExpected.size());
+        for (std::size_t i = 0; i < aspNodes.size(); ++i) {
+            EXPECT_NEAR(aspNodes[i]->GetOffset().GetDbl(), aExpected[i].first, TOLERANCE) << i;
+            EXPECT_NEAR(aspNodes[i]->GetHeight().GetDbl(), aExpected[i].second, TOLERANCE) << i;
+            EXPECT_EQ(aspNodes[i]->GetState(), KVX::DS_Highlighted) << i;
+        }
+    };
+    ExpectNodes({{0.7175, 100.0}, {1.0175, 100.05}, {1.5175, 100.25}});
 
     // The map's section draws the point to stake there, with both shifts and the height offset.
     SectionMapC oMap;
     EXPECT_EQ(oMap.DesignPoint(), GMP::Point3DC(1.5175, 100.25));
+
+    // A pendulum swings the point to stake towards the lower rail, the right one, by 0.0417956 x 1.6 / 1.5; the rail
+    // and its shifted line stay where they are.
+    constexpr double SWING = 0.0417956124 * 1.6 / 1.5;
+    oModel.SetBool(MVI_UsePendulum, true);
+    ASSERT_EQ(Stake(START + 60), KVX::KVX_OK);
+    Measure({1001.2, 2060, 100.3});
+    ExpectItems({{MVI_ActPendHzOffset, SWING}});
+    ExpectNodes({{0.7175, 100.0}, {1.0175, 100.05}, {1.5175 + SWING, 100.25}});
+    oModel.SetBool(MVI_UsePendulum, false);
+    ASSERT_EQ(Stake(START + 60), KVX::KVX_OK);
 
     // A manual height takes the design's place in the height to go, the height offset still added, and so on the map.
     oModel.SetBool(KVX::MVI_DefUseManualHeight, true);
@@ -823,6 +841,11 @@ TEST_F(TrackTest, TheSectionShowsTheSelectedRailAndWhereTheShiftPutsIt)
     Measure({1001.2, 2060, 100.3});
     ExpectItems({{KVX::MVI_DelVosPntStk, 100.6 + 0.2 - 100.3}, {KVX::MVI_DesHgt, 100.05}});
     EXPECT_EQ(oMap.DesignPoint(), GMP::Point3DC(1.5175, 100.6 + 0.2));
+    // Switched off again, the height kept on its line counts no more.
+    oModel.SetBool(KVX::MVI_DefUseManualHeight, false);
+    Measure({1001.2, 2060, 100.3});
+    ExpectItems({{KVX::MVI_DelVosPntStk, 100.25 - 100.3}});
+    EXPECT_EQ(oMap.DesignPoint(), GMP::Point3DC(1.5175, 100.25));
 }
 
 // With cant entered the section shows both rails as they are computed, joined, the selected one marked; without a
