@@ -73,6 +73,7 @@ TEST(StakeBeep, PercentOfTheWayToTheLimit)
         bool bHeightCheck;
         double dPlan, dHeight;
         std::optional<int> oPercent;
+        double dPosLimit = 0.02;
     } CASES[] = {
         {BEEP_Position, false, 0.01, 0, 100},
         {BEEP_Position, false, 0.26, 0, 49},
@@ -87,10 +88,14 @@ TEST(StakeBeep, PercentOfTheWayToTheLimit)
         // 0.05 away, rising 4 in 5: the height limit of 0.02 is met 0.02 / 0.8 = 0.025 along the way, the plan limit
         // only at 0.02 / 0.6; so 94 % of the 0.475 from the beep's 0.5 to 0.025.
         {BEEP_PositionAndHeight, true, 0.03, 0.04, 94},
+        // Level with the target the way runs in plan: 0.04 off is within a plan limit of 0.05, though not within the
+        // height limit of 0.02.
+        {BEEP_PositionAndHeight, true, 0.04, 0, 100, 0.05},
     };
     for (const auto& oCase : CASES) {
         SettingsC oSettings;
         oSettings.bPosCheck = true;
+        oSettings.dPosLimit = oCase.dPosLimit;
         oSettings.bHeightCheck = oCase.bHeightCheck;
         oSettings.eBeepDistType = oCase.eType;
         EXPECT_EQ(ComputeBeepPercent(oSettings, MakeDeltas(oCase.dPlan, oCase.dHeight)), oCase.oPercent) << oCase.dPlan;
@@ -224,6 +229,13 @@ TEST(StakeRecord, TheDesignsTwoHeightsApartAndNoneAbsent)
     EXPECT_FALSE(oNoHeight.Has(DbStakeOutPointResultAccessorC::DesignPtOrthoHt));
     EXPECT_FALSE(oNoHeight.Has(DbStakeOutPointResultAccessorC::DesignPtEllHt));
     EXPECT_EQ(oNoHeight.GetHeightKind(), SDI::HK_None);
+
+    // A target that could not be brought into the grid is held as its point is, and says in which datum.
+    ODM::DbGenericResultC oGeodetic;
+    DbStakeOutPointResultAccessorC oInWgs84(oGeodetic);
+    oInWgs84.SetDesign("G5", PositionC::FromGeodetic(0.8, 0.2, 312.5));
+    EXPECT_EQ(oInWgs84.GetCrsKind(), SDI::SK_Geodetic);
+    EXPECT_EQ(oInWgs84.GetGeodeticDatum(), SDI::DT_Wgs84);
 }
 
 using StakeArchive = AppBaseFixtureC;

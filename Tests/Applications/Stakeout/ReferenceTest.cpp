@@ -49,6 +49,12 @@ TEST_F(StakeReference, LineByDirection)
     ModelC oModel(RK_Line, QAF::GetMeasJob());
     oModel.GetInput() = {.strName = "R", .nMethod = RLM_AzimuthGrade, .aoPoints = {m_oA}, .dAzimuth = MAT::PI / 4};
     EXPECT_NEAR(oModel.BuildCurve()->GetToPoint().GetZ(), 10.0, 1e-9);
+    // A grade left empty is level, and is stored as the zenith angle of a level line.
+    ModelC oLevel(RK_Line, QAF::GetMeasJob());
+    oLevel.GetInput() = oModel.GetInput();
+    oLevel.GetInput().strName = "Level";
+    ASSERT_TRUE(oLevel.Store());
+    EXPECT_DOUBLE_EQ(ManageReferenceLinesAccessorC(oLevel.GetFeatureRef()).GetGrade(), MAT::HALF_PI);
     oModel.GetInput().dGrade = MAT::HALF_PI + std::atan(0.02);
     EXPECT_NEAR(oModel.BuildCurve()->GetToPoint().GetZ(), 8.0, 1e-9);
 
