@@ -192,6 +192,7 @@ TEST_F(ConverterTest, ForeignPlanKeepsItsChainagesAroundWhatIsLeftOut)
     EXPECT_THAT(Members(Layer(0)), ElementsAre("A:4"));
     const ODM::DbStationingC oStationing = *ODM::GetStationing(Line("A"));
     EXPECT_THAT(oStationing.adPartStations, ElementsAre(-100.0, testing::DoubleNear(150.0, 1e-9)));
+    EXPECT_EQ(oStationing.nStartStation, ODM::ToStation(-100.0)); // where the first part begins
     EXPECT_THAT(oStationing.aoEquations, ElementsAre(ODM::DbStationEquationC{10'000'000, 500'000, 1},
                                                      ODM::DbStationEquationC{20'000'000, 12'000'000, 2}));
     // Halfway along the clothoid, by its series; then the irregular line, and half of the three-quarter circle.
@@ -375,27 +376,40 @@ TEST_F(ConverterTest, ALineLongerOrShorterByItsPointsThanStatedIsNamed)
 
 TEST_F(ConverterTest, AnAlignmentWithoutItsStartBeginsWhereItsFirstElementSays)
 {
-    ASSERT_TRUE(Convert(m_oFolder.Put("first.xml", R"(<LandXML><Alignments><Alignment name="A">
+    // An alignment that states its start keeps it, whatever its first element says.
+    const std::tuple<const char*, double> CASES[] = {{"", 1000.0}, {"staStart=\"100\"", 100.0}};
+    for (const auto& [szStart, dStart] : CASES) {
+        m_oJob = ODM::DbDatabaseC(
+            ODM::DbConnectionC(CPI::MD_Local).Create({*szStart ? "Own" : "First", ODM::DbJobC::JSK_Corvane_Road}));
+        ASSERT_TRUE(Convert(m_oFolder.Put("first.xml", UTL::Format(R"(<LandXML><Alignments><Alignment name="A" %s>
 <CoordGeom><Line staStart="1000"><Start>0 0</Start><End>0 100</End></Line></CoordGeom></Alignment>
-</Alignments></LandXML>)"),
-                        ConverterI::CK_Road));
-    EXPECT_EQ(GetStart(Line("A")), 1000.0);
-    EXPECT_NEAR(Locate(Line("A"), 40.0, 0.0).dChainage, 1040.0, 1e-9);
+</Alignments></LandXML>)",
+                                                                   szStart)
+                                                           .Utf8()),
+                            ConverterI::CK_Road));
+        EXPECT_EQ(GetStart(Line("A")), dStart) << szStart;
+        EXPECT_NEAR(Locate(Line("A"), 40.0, 0.0).dChainage, dStart + 40.0, 1e-9) << szStart;
+    }
 }
 
 TEST_F(ConverterTest, APartStatedToBeginBeforeTheChainageReachedIsCountedOn)
 {
-    // The first part runs east to 100; the second, stated to begin at 50, joins it or begins 100 further east.
-    const std::tuple<const char*, std::vector<double>, double, bool> CASES[] = {{"0 100", {0.0}, 250.0, false},
-                                                                                {"0 200", {0.0, 100.0}, 150.0, true}};
-    for (const auto& [szStart, adParts, dChainage, bNamed] : CASES) {
-        m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({szStart, ODM::DbJobC::JSK_Corvane_Road}));
+    // The first part runs east to 100; the second, stated to begin at 50, joins it or begins 100 further east. Within
+    // one CoordGeom, an element that joins its neighbour is counted on from it, even if it states a later chainage.
+    const std::tuple<const char*, const char*, const char*, std::vector<double>, double, bool> CASES[] = {
+        {"</CoordGeom><CoordGeom>", "50", "0 100", {0.0}, 250.0, false},
+        {"</CoordGeom><CoordGeom>", "50", "0 200", {0.0, 100.0}, 150.0, true},
+        {"", "150", "0 100", {0.0}, 250.0, false}};
+    for (const auto& [szBetween, szStated, szStart, adParts, dChainage, bNamed] : CASES) {
+        m_oJob = ODM::DbDatabaseC(
+            ODM::DbConnectionC(CPI::MD_Local)
+                .Create({UTL::Format("%s %s %d", szStated, szStart, *szBetween != 0), ODM::DbJobC::JSK_Corvane_Road}));
         ASSERT_TRUE(
             Convert(m_oFolder.Put("parts.xml", UTL::Format(R"(<LandXML><Alignments><Alignment name="A" staStart="0">
-<CoordGeom><Line><Start>0 0</Start><End>0 100</End></Line></CoordGeom>
-<CoordGeom><Line staStart="50"><Start>%s</Start><End>0 300</End></Line></CoordGeom></Alignment></Alignments>
+<CoordGeom><Line><Start>0 0</Start><End>0 100</End></Line>%s
+<Line staStart="%s"><Start>%s</Start><End>0 300</End></Line></CoordGeom></Alignment></Alignments>
 </LandXML>)",
-                                                           szStart)
+                                                           szBetween, szStated, szStart)
                                                    .Utf8()),
                     ConverterI::CK_Road));
         EXPECT_THAT(ODM::GetStationing(Line("A"))->adPartStations, testing::ElementsAreArray(adParts)) << szStart;
@@ -464,24 +478,28 @@ TEST_F(ConverterTest, ATwinInTheMakersBlockIsFoundOnEitherSideOfItsChainage)
 
 TEST_F(ConverterTest, ALineMissingFromASectionGoesOnAtItsOwnHeightsAfterTheGap)
 {
-    // The kerb is missing at 20, so its line has two paths; the axis has no profile, so the heights are the sections'.
+    // The kerb is missing at 20 and steps up at 40, so its line has three paths; the axis has no profile, so the
+    // heights are the sections'. The path after the step begins a millimetre on, which keeps its heights apart.
     const auto Section = [](int nStation, const char* szNames, double dKerb) {
         return UTL::Format(R"(<CrossSect sta="%d"><CrossSectSurf name="S"><PntList2D>-2 0 0 0 3 %.1f</PntList2D>
 <Feature code="KVX Vertex Name">%s</Feature></CrossSectSurf></CrossSect>)",
                            nStation, dKerb, szNames)
             .Utf8();
     };
-    ASSERT_TRUE(
-        Convert(m_oFolder.Put("gap.xml", R"(<LandXML><Alignments><Alignment name="A" staStart="0"><CoordGeom>
+    ASSERT_TRUE(Convert(
+        m_oFolder.Put("gap.xml", R"(<LandXML><Alignments><Alignment name="A" staStart="0"><CoordGeom>
 <Line><Start>0 0</Start><End>50 0</End></Line></CoordGeom><CrossSects>)" +
-                                             Section(0, "Edge,Crown,Kerb", 1.0) + Section(10, "Edge,Crown,Kerb", 2.0) +
-                                             Section(20, "Edge,Crown,Verge", 0.0) +
-                                             Section(30, "Edge,Crown,Kerb", 5.0) + Section(40, "Edge,Crown,Kerb", 7.0) +
-                                             "</CrossSects></Alignment></Alignments></LandXML>"),
-                ConverterI::CK_Road));
-    EXPECT_THAT(ODM::GetStationing(Line("Kerb"))->adPartStations, ElementsAre(0.0, 30.0));
-    for (const auto& [dChainage, dHeight] : {std::pair(5.0, 1.5), {30.0, 5.0}, {35.0, 6.0}, {40.0, 7.0}})
-        EXPECT_NEAR(GetHeight(Line("Kerb"), dChainage), dHeight, 1e-9) << dChainage;
+                                     Section(0, "Edge,Crown,Kerb", 1.0) + Section(10, "Edge,Crown,Kerb", 2.0) +
+                                     Section(20, "Edge,Crown,Verge", 0.0) + Section(30, "Edge,Crown,Kerb", 5.0) +
+                                     Section(40, "Edge,Crown,Kerb", 7.0) + Section(40, "Edge,Crown,Kerb", 9.0) +
+                                     Section(50, "Edge,Crown,Kerb", 10.0) +
+                                     "</CrossSects></Alignment></Alignments></LandXML>"),
+        ConverterI::CK_Road));
+    EXPECT_THAT(ODM::GetStationing(Line("Kerb"))->adPartStations,
+                ElementsAre(0.0, 30.0, testing::DoubleNear(40.0, 0.01)));
+    for (const auto& [dChainage, dHeight] :
+         {std::pair(5.0, 1.5), {30.0, 5.0}, {35.0, 6.0}, {39.0, 6.8}, {45.0, 9.5}, {50.0, 10.0}})
+        EXPECT_NEAR(GetHeight(Line("Kerb"), dChainage), dHeight, dChainage > 40.0 ? 0.0002 : 1e-9) << dChainage;
 }
 
 TEST_F(ConverterTest, SectionsAcrossAGapInThePlanFollowEachPartAtItsOwnChainages)
@@ -724,20 +742,22 @@ TEST_F(ConverterTest, LinesBesideACurveEnteredAndLeftAtAnAngleFollowTheirCourseO
 TEST_F(ConverterTest, ALineBetweenSectionsThatTheProfileDoesNotJoinRunsStraight)
 {
     // A profile that begins at 20, after the first section; one with a step at 50, between the two. Both sections
-    // stand at 20 and 22 m, 80 and 60 m apart.
-    const std::tuple<const char*, int, double> CASES[] = {
-        {"<PVI>20 10</PVI><PVI>60 12</PVI><PVI>100 10</PVI>", 0, 21.5},
-        {"<PVI>0 10</PVI><PVI>50 11</PVI><PVI>50 15</PVI><PVI>100 16</PVI>", 20, 20.0 + 2.0 * 40.0 / 60.0}};
-    for (const auto& [szProfile, nFirst, dHeight] : CASES) {
+    // stand at 20 and 22 m, 80 and 60 m apart. A section a hair before the start of the axis still rises 10 m above
+    // the profile there, and the line follows the profile, 10.4 m above it at 80.
+    const std::tuple<const char*, const char*, double> CASES[] = {
+        {"<PVI>20 10</PVI><PVI>60 12</PVI><PVI>100 10</PVI>", "0", 21.5},
+        {"<PVI>0 10</PVI><PVI>50 11</PVI><PVI>50 15</PVI><PVI>100 16</PVI>", "20", 20.0 + 2.0 * 40.0 / 60.0},
+        {"<PVI>0 10</PVI><PVI>100 12</PVI>", "-0.0005", 11.2 + std::lerp(10.0, 10.4, 60.0005 / 80.0005)}};
+    for (const auto& [szProfile, szFirst, dHeight] : CASES) {
         m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({szProfile, ODM::DbJobC::JSK_Corvane_Road}));
         ASSERT_TRUE(
             Convert(m_oFolder.Put("profile.xml", UTL::Format(R"(<LandXML><Alignments><Alignment name="A" staStart="0">
 <CoordGeom><Line><Start>0 0</Start><End>100 0</End></Line></CoordGeom><Profile><ProfAlign name="P">%s</ProfAlign>
 </Profile><CrossSects>
-<CrossSect sta="%d"><CrossSectSurf name="S"><PntList2D>-2 20 3 20</PntList2D></CrossSectSurf></CrossSect>
+<CrossSect sta="%s"><CrossSectSurf name="S"><PntList2D>-2 20 3 20</PntList2D></CrossSectSurf></CrossSect>
 <CrossSect sta="80"><CrossSectSurf name="S"><PntList2D>-2 22 3 22</PntList2D></CrossSectSurf></CrossSect>
 </CrossSects></Alignment></Alignments></LandXML>)",
-                                                             szProfile, nFirst)
+                                                             szProfile, szFirst)
                                                      .Utf8()),
                     ConverterI::CK_Road));
         EXPECT_NEAR(GetHeight(Line("R1"), 60.0), dHeight, 1e-9) << szProfile;
@@ -823,11 +843,17 @@ TEST_F(ConverterTest, PointsLinesAreasAndSurfacesOfAnExportComeBack)
     EXPECT_EQ(oControl.aoCodes.at(0).oCode.strName, "TREE");
     EXPECT_FALSE(ODM::FindPoint(m_oJob, "P1", ODM::ToMask(ODM::PC_Measured)).GetPosition().HasHeight());
     EXPECT_NEAR(ODM::FindPoint(m_oJob, "Global").GetPosition().GetLatitude(), PI / 4.0, 1e-15);
+    EXPECT_NEAR(ODM::FindPoint(m_oJob, "Global").GetPosition().GetEllipsoidalHeight(), 400.0, 1e-9);
     EXPECT_EQ(Line("Fence").GetShape(), ODM::SH_Polyline2D);
     EXPECT_NEAR(Line("Fence").GetGeometry<GMP::PolycurveC>()->GetLength(), 5.0, 1e-9);
     EXPECT_EQ(Line("Fence").GetGeometry<GMP::PolycurveC>()->GetToPoint().GetZ(), 51.0);
     EXPECT_NEAR(Line("Plot").GetGeometry<GMP::Area2DC>()->GetArea(), 50.0 * PI, 1e-6);
     EXPECT_FALSE(Line("Plot").GetGeometry<GMP::Area2DC>()->GetFromPoint().HasHeight());
+
+    // LandXML 1.1 names the height ellipsoidElev.
+    m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({"Elev", ODM::DbJobC::JSK_Corvane_Road}));
+    ASSERT_TRUE(Convert(Edited("survey.xml", "ellipsoidHeight", "ellipsoidElev"), ConverterI::CK_PointsAndLines));
+    EXPECT_NEAR(ODM::FindPoint(m_oJob, "Global").GetPosition().GetEllipsoidalHeight(), 400.0, 1e-9);
 
     ASSERT_TRUE(Convert(Fixture("survey.xml"), ConverterI::CK_Terrain));
     const auto spModel = Line("Yard").GetGeometry<GMP::TerrainModelC>();
@@ -1072,21 +1098,57 @@ TEST_F(ConverterTest, AlignmentsOfOneNameKeepEveryLineInItsLayer)
 
 TEST_F(ConverterTest, ALayerIsSortedByAnyWayOfWritingTrue)
 {
-    const std::pair<const char*, bool> CASES[] = {
-        {"true", true}, {"TRUE", true}, {"1", true}, {"false", false}, {"0", false}};
+    // The element form says "true" or "false"; the feature form "YES" or "NO", and only "NO" is not sorted.
+    const auto Element = [](const char* szSorted) {
+        return UTL::Format(R"(<OlvaneLandXML><KVXStringLineLayers><KVXStringLineLayer name="L" inclStringlines="A,B"
+centreLine="A" sorted="%s"/></KVXStringLineLayers></OlvaneLandXML>)",
+                           szSorted)
+            .Utf8();
+    };
+    const auto Feature = [](const char* szSorted) {
+        return UTL::Format(R"(<Feature code="KVX Stringline Layers"><Feature code="KVX Stringline Layer">A,B
+<Property label="name" value="L"/><Property label="centerline" value="A"/><Property label="sorted" value="%s"/>
+</Feature></Feature>)",
+                           szSorted)
+            .Utf8();
+    };
+    const std::pair<std::string, bool> CASES[] = {
+        {Element("true"), true}, {Element("TRUE"), true}, {Element("1"), true},    {Element("false"), false},
+        {Element("0"), false},   {Feature("YES"), true},  {Feature("true"), true}, {Feature("NO"), false},
+    };
     int nJob = 0;
-    for (const auto& [szSorted, bSorted] : CASES) {
+    for (const auto& [strLayer, bSorted] : CASES) {
         m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local)
                                       .Create({UTL::Format("Sorted %d", ++nJob), ODM::DbJobC::JSK_Corvane_Road}));
-        ASSERT_TRUE(Convert(m_oFolder.Put("sorted.xml", UTL::Format(R"(<LandXML><Alignments>
+        ASSERT_TRUE(Convert(m_oFolder.Put("sorted.xml", R"(<LandXML><Alignments>
 <Alignment name="A" staStart="0"><CoordGeom><Line><Start>0 0</Start><End>100 0</End></Line></CoordGeom></Alignment>
 <Alignment name="B" staStart="0"><CoordGeom><Line><Start>0 5</Start><End>100 5</End></Line></CoordGeom></Alignment>
-</Alignments><OlvaneLandXML><KVXStringLineLayers><KVXStringLineLayer name="L" inclStringlines="A,B" centreLine="A"
-sorted="%s"/></KVXStringLineLayers></OlvaneLandXML></LandXML>)",
-                                                                    szSorted)
-                                                            .Utf8()),
+</Alignments>)" + strLayer + "</LandXML>"),
                             ConverterI::CK_Road));
-        EXPECT_EQ(Layer(0).Get().bSorted, bSorted) << szSorted;
+        EXPECT_EQ(Layer(0).Get().bSorted, bSorted) << strLayer;
+    }
+}
+
+TEST_F(ConverterTest, ADeclaredLayerWithoutLinesLeavesTheOthersInCharge)
+{
+    // Wherever the empty layer stands, C is named as in no layer rather than given a layer "0" of its own.
+    const char* szFull = R"(<KVXStringLineLayer name="L" inclStringlines="A,B" centreLine="A"/>)";
+    const char* szEmpty = R"(<KVXStringLineLayer name="Empty" inclStringlines="Gone" centreLine="Gone"/>)";
+    for (const auto& [szFirst, szSecond] : {std::pair(szFull, szEmpty), {szEmpty, szFull}}) {
+        m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local)
+                                      .Create({szFirst == szFull ? "Last" : "First", ODM::DbJobC::JSK_Corvane_Road}));
+        ASSERT_TRUE(Convert(m_oFolder.Put("empty.xml", UTL::Format(R"(<LandXML><Alignments>
+<Alignment name="A" staStart="0"><CoordGeom><Line><Start>0 0</Start><End>100 0</End></Line></CoordGeom></Alignment>
+<Alignment name="B" staStart="0"><CoordGeom><Line><Start>0 5</Start><End>100 5</End></Line></CoordGeom></Alignment>
+<Alignment name="C" staStart="0"><CoordGeom><Line><Start>0 9</Start><End>100 9</End></Line></CoordGeom></Alignment>
+</Alignments><OlvaneLandXML><KVXStringLineLayers>%s%s</KVXStringLineLayers></OlvaneLandXML></LandXML>)",
+                                                                   szFirst, szSecond)
+                                                           .Utf8()),
+                            ConverterI::CK_Road));
+        ASSERT_EQ(m_oJob.SelectAll<ODM::LayerRefC>().GetCount(), 1u) << szFirst;
+        EXPECT_THAT(Members(Layer(0)), ElementsAre("A:4", "B:0"));
+        EXPECT_THAT(Log(), HasSubstr("Alignment \"C\": it is in no layer."));
+        EXPECT_THAT(Log(), HasSubstr("Layer \"Empty\": it has no lines and is left out."));
     }
 }
 
