@@ -249,7 +249,10 @@ TEST(DesignShift, FollowsItsKindInsideTheRangeAndItsRuleOutside)
     EXPECT_NEAR(ShiftAt(25, SHIFT_Parabolic).GetDbl(), 0.15625, 1e-9);
     EXPECT_NEAR(ShiftAt(25, SHIFT_ReverseCurve).GetDbl(), 0.124991, 1e-6);
     EXPECT_NEAR(ShiftAt(75, SHIFT_ReverseCurve).GetDbl(), 0.875009, 1e-6);
+    // From 0.5 to 1: the arcs' radius is (100² + 0.5²) / 2, and 25 along the first one has risen 0.0625 less a hair.
+    EXPECT_NEAR(ShiftAt(25, SHIFT_ReverseCurve, BEAF_None, 0.5).GetDbl(), 0.562499, 1e-6);
     EXPECT_EQ(ShiftAt(150, SHIFT_Linear, BEAF_Parallel).GetDbl(), 1.0);
+    EXPECT_EQ(ShiftAt(-50, SHIFT_Linear, BEAF_Parallel, 0.5).GetDbl(), 0.5);
     // A constant shift has one value, whatever end value an earlier kind left behind.
     EXPECT_EQ(ShiftAt(150, SHIFT_Constant, BEAF_Parallel, 0.5).GetDbl(), 0.5);
     EXPECT_EQ(ShiftAt(150, SHIFT_Linear, BEAF_Step).GetDbl(), 0.0);

@@ -10,6 +10,7 @@ namespace {
 using SettingsT = RoadConfigModelC;
 
 constexpr int MSG_EXTEND_LINES = 6601;
+constexpr int MSG_IN_GAP = 6611;
 constexpr int MSG_OUTSIDE_CORRIDOR = 6615;
 constexpr int MSG_NO_SHIFT = 6616;
 
@@ -194,12 +195,16 @@ TEST_F(SetoutTest, AnItemThatNoGroupHoldsReadsEmptyAndIsReported)
     EXPECT_TRUE(TakeAssertions().empty());
 }
 
+// Extended in height alone, a line that has no place in plan has no height there either.
 TEST_F(SetoutTest, BeyondTheEndTheSurveyorChoosesOnceWhatToExtend)
 {
     const struct {
         const char* szAnswer;
         double dOffset, dHeight;
-    } aoCases[] = {{"Both", 3, 54.2}, {"In plan", 3, UNDEFINED}, {"No", UNDEFINED, UNDEFINED}};
+    } aoCases[] = {{"Both", 3, 54.2},
+                   {"In plan", 3, UNDEFINED},
+                   {"In height", UNDEFINED, UNDEFINED},
+                   {"No", UNDEFINED, UNDEFINED}};
     for (const auto& oCase : aoCases) {
         SCOPED_TRACE(oCase.szAnswer);
         ActiveWizard().Reset(ObjectWizardModelC::RESET_All);
@@ -223,6 +228,29 @@ TEST_F(SetoutTest, AStreamOfPositionsIsWarnedOnceForEachTimeItLeavesTheCorridor)
     for (const auto& oStep : aoSteps) {
         Measure(At(150, oStep.dOffset, 0), oStep.bStreaming);
         EXPECT_EQ(TakeMessages(), std::vector(oStep.bWarned, MSG_OUTSIDE_CORRIDOR)) << oStep.dOffset;
+    }
+}
+
+TEST_F(SetoutTest, AStreamInAGapOfTheCentrelineIsToldOfItOnce)
+{
+    // A layer of its own whose centreline runs as CL's from chainage 100 to 180, and again from 200.
+    const auto spGapped = GMP::MakeCounted<GMP::Polyline2DC>();
+    spGapped->AddSegment(GMP::LineC(At(100, 0, 0), At(180, 0, 0)));
+    spGapped->AddSegment(GMP::LineC(At(200, 0, 0), At(300, 0, 0)));
+    const ODM::FeatureRefC oLine = AddFeature(m_oRoadJob, "Gapped", spGapped);
+    ODM::SetStationing(oLine, {ODM::ToStation(100)});
+    m_oRoadJob.Add(ODM::DbLayerC{"Gaps"}).AddLine(oLine, ODM::DbLayerLineC::LF_Centreline);
+    Begin(SO_StakeStringline);
+    ASSERT_TRUE(ActiveWizard().SetSelectedLayer(ActiveWizard().GetLayerName(0) == "Gaps" ? 0 : 1));
+    Select("Gapped", LINE_Mid);
+    ASSERT_EQ(Stake(150), KVX_OK);
+    const struct {
+        double dChainage;
+        bool bStreaming, bTold;
+    } aoSteps[] = {{190, true, true}, {191, true, false}, {192, true, false}, {193, false, true}};
+    for (const auto& oStep : aoSteps) {
+        Measure(At(oStep.dChainage, 2, 0), oStep.bStreaming);
+        EXPECT_EQ(TakeMessages(), std::vector(oStep.bTold, MSG_IN_GAP)) << oStep.dChainage;
     }
 }
 
@@ -328,6 +356,20 @@ TEST_F(SetoutTest, ATerrainModelGivesTheDesignHeightOrASecondDifference)
     oModel.SetDouble(MVI_DefManualHeight, 52.0);
     Measure(POLE);
     ExpectItems({{MVI_DesHgt, 50.901}, {MVI_DelVosPntStk, 1.7}});
+}
+
+TEST_F(SetoutTest, TheTerrainCheckRaisesTheTerrainByTheVerticalShiftOnlyWhileItIsApplied)
+{
+    UseTerrain();
+    Begin(SO_CheckDTM);
+    // Under the pole the terrain lies 0.3274 below 48.
+    DesignShiftC& oShift = ActiveWizard().GetShiftVert();
+    oShift = {.m_bApply = true, .m_dShiftBegin = 0.3, .m_dShiftEnd = 0.3};
+    Measure(POLE);
+    ExpectItems({{MVI_ActHgtDtm, 47.9726}});
+    oShift.m_bApply = false;
+    Measure(POLE);
+    ExpectItems({{MVI_ActHgtDtm, 47.6726}});
 }
 
 TEST_F(SetoutTest, TheQualityCheckNamesTheLimitsOfItsTypeThatAreExceeded)

@@ -253,6 +253,10 @@ TEST_F(SlopeMethodsTest, TheSettingsSayWhatHappensOnTheWrongSideOfTheHinge)
     BeginDesignSlope();
     Measure(oBehind, true);
     EXPECT_EQ(TakeMessages(), std::vector{6623});
+    // Each single measurement is warned, one behind the hinge right after another too.
+    Measure(oBehind);
+    Measure(oBehind);
+    EXPECT_EQ(TakeMessages(), (std::vector{6623, 6623}));
 
     SetExtension(SLOPEEXP_No);
     Measure(oBehind);
@@ -264,6 +268,17 @@ TEST_F(SlopeMethodsTest, TheSettingsSayWhatHappensOnTheWrongSideOfTheHinge)
     Measure(oAbove);
     ExpectItems({{MVI_DelHosPntStk, -5.5}});
     EXPECT_TRUE(TakeMessages().empty());
+}
+
+// The side of the design slope is proposed for a manual slope in its place only while that design is in use.
+TEST_F(SlopeMethodsTest, AStartAgainForgetsTheSideOfTheDesignSlope)
+{
+    BeginDesignSlope();
+    Measure(At(150, 7, -1.5));
+    const auto& oMethod = dynamic_cast<const SlopeSetoutMethodC&>(*ActiveMethod());
+    EXPECT_EQ(oMethod.GetDesignDirection(), DIRECTION_RIGHT);
+    ActiveMethod()->Reset();
+    EXPECT_EQ(oMethod.GetDesignDirection(), std::nullopt);
 }
 
 TEST_F(SlopeMethodsTest, AReferenceShiftMovesTheHingeDownTheSlope)

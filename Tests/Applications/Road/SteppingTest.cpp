@@ -156,6 +156,17 @@ TEST_F(SteppingTest, TheMeasuredChainageCanBeTakenWithoutMovingTheGrid)
     EXPECT_NEAR(Chainage(), 203.4, 1e-9);
     EXPECT_NEAR(Item(MVI_DelSta), 0, 1e-9);
     EXPECT_NEAR(Next(), 210, 1e-9);
+
+    // Beyond either end of the road, taken further, the measured chainage is refused and the grid stays.
+    m_astrAnswers = {"Both"};
+    for (const double dBeyond : {95.0, 305.0}) {
+        Measure(At(dBeyond, 3, 0));
+        EXPECT_NEAR(ActiveSetoutModel()->GetChainage(MVI_ActSta).GetDbl(), dBeyond, 1e-9);
+        TakeMessages();
+        EXPECT_FALSE(ActiveMethod()->EqualiseDefinedChainage()) << dBeyond;
+        EXPECT_EQ(TakeMessages(), std::vector{MSG_CHAINAGE_RANGE}) << dBeyond;
+        EXPECT_NEAR(Chainage(), 210, 1e-9);
+    }
 }
 
 } // namespace
