@@ -220,6 +220,25 @@ TEST_F(ApplicationTest, TheSlopeIsKeptAsItsAngleFromTheVertical)
     EXPECT_NEAR(oNext.GetHingeHzOffset(), 1.0, 1e-12);
 }
 
+TEST_F(ApplicationTest, TheGridKeepsItsTwoModesApart)
+{
+    // One mode on and the other off, each way round, so that neither can be read in the other's place.
+    for (const auto& [nRowMode, nIdMode] : {std::pair{1, 0}, {0, 1}}) {
+        RefLineModelC oModel;
+        for (const int nItem : {M::MI_GRID_NEXT_LINE_MODE, M::MI_GRID_POINTID_MODE})
+            ASSERT_TRUE(oModel.AddItem(nItem, GUI::GModelC::VT_Short));
+        ASSERT_TRUE(oModel.SetItemVal(M::MI_GRID_NEXT_LINE_MODE, nRowMode));
+        ASSERT_TRUE(oModel.SetItemVal(M::MI_GRID_POINTID_MODE, nIdMode));
+        ASSERT_TRUE(DefGridControllerC::StoreGridConfig(oModel));
+        RefLineModelC oNext;
+        for (const int nItem : {M::MI_GRID_NEXT_LINE_MODE, M::MI_GRID_POINTID_MODE})
+            ASSERT_TRUE(oNext.AddItem(nItem, GUI::GModelC::VT_Short));
+        ASSERT_TRUE(DefGridControllerC::LoadGridConfig(oNext));
+        EXPECT_EQ(oNext.GetItemInt(M::MI_GRID_NEXT_LINE_MODE), nRowMode);
+        EXPECT_EQ(oNext.GetItemInt(M::MI_GRID_POINTID_MODE), nIdMode);
+    }
+}
+
 TEST_F(ApplicationTest, TheJobMustShareTheCoordinateSystemInUse)
 {
     // Both in WGS84: a total station may work so, a receiver needs a local system.

@@ -215,6 +215,29 @@ TEST_F(RefLineModelTest, TheSettingsRecordOfAStraight)
     EXPECT_TRUE(ODM::SelectFreeRecords(oApplication).IsEmpty());
 }
 
+// L1's plan with a profile of its own, from 98 at its start to 104 at its end over its 100 m: the ends take the
+// profile's heights, not those of the plan's vertices (100 and 102), and so does the grade.
+TEST_F(RefLineModelTest, TheSettingsRecordTakesTheEndsHeightsFromTheProfile)
+{
+    auto spProfiled = GMP::MakeCounted<GMP::Polyline3DC>();
+    spProfiled->AddSegment(GMP::LineC({1000, 2000, 100}, {1060, 2080, 102}));
+    spProfiled->GetVerticalAlignment().AddSegment(GMP::LineC(GMP::Point3DC(0, 98), GMP::Point3DC(100, 104)));
+    ODM::FeatureRefC oProfiled;
+    QAF::WriteToJob([&] { oProfiled = QPX::QpxModelC::CreateFeature(QAF::GetMeasJob(), "P1", spProfiled); });
+    Choose(oProfiled);
+    m_poModel->SetTask(TSK_STAKE_TO_LINE);
+    ODM::DbApplicationC oData;
+    oData.nNumber = ODM::DbApplicationC::AT_ReferenceLine + 2;
+    ODM::ApplicationRefC oApplication;
+    QAF::WriteToJob([&] { oApplication = QAF::GetMeasJob().Add(oData); });
+    ASSERT_TRUE(CreateDbApplSettings(oApplication, *m_poModel));
+    DbApplSettingsAccessorC oSettings;
+    oSettings.Attach(ODM::SelectFreeRecords(oApplication).GetFirst());
+    EXPECT_NEAR(oSettings.GetLineStartOrtHt(), 98, 1e-9);
+    EXPECT_NEAR(oSettings.GetLineEndOrtHt(), 104, 1e-9);
+    EXPECT_NEAR(oSettings.GetLineGrade(), PI / 2 - std::atan2(6.0, 100.0), 1e-9);
+}
+
 // A quarter circle of 100 m from (0, 0) heading north. Clockwise, about (200 / pi, 0), it ends heading east, so that
 // walked backwards it begins heading west, on a bearing of 3 pi / 2; anticlockwise, about (-200 / pi, 0), it ends
 // heading west and walked backwards begins heading east, on pi / 2. The record holds the radius without its sense.

@@ -650,6 +650,8 @@ TEST_F(StakeResultsTest, TheSettingsStartFromTheirDefaults)
     SaoModelC& oSao = m_poModel->GetSaoModel();
     EXPECT_EQ(oSao.GetChoice1(), SaoModelC::EX_Data);
     EXPECT_EQ(oSao.GetChoice2(), SaoModelC::EF_Xml);
+    // The root folder and the table, so that neither choice can be read in the other's place.
+    oSao.SetChoice1(SaoModelC::EX_Root);
     oSao.SetChoice2(SaoModelC::EF_Csv);
     oSao.SetLineName("L1");
     ASSERT_TRUE(oSao.StoreSettings());
@@ -657,6 +659,7 @@ TEST_F(StakeResultsTest, TheSettingsStartFromTheirDefaults)
     SaoModelC& oFresh = poOther->GetSaoModel();
     EXPECT_EQ(oFresh.GetChoice2(), SaoModelC::EF_Xml);
     ASSERT_TRUE(oFresh.LoadSettings());
+    EXPECT_EQ(oFresh.GetChoice1(), SaoModelC::EX_Root);
     EXPECT_EQ(oFresh.GetChoice2(), SaoModelC::EF_Csv);
     EXPECT_EQ(oFresh.GetLineName(), "L1");
     oFresh.SetExportFileName("A-name-longer-than-twelve");

@@ -229,6 +229,15 @@ TEST_F(StakeoutTest, TheCheckListsOnlyWhatItChecksAndTheStoreWritesBothSigns)
     m_poConfig->m_dHeightLimit = 0.05;
     EXPECT_TRUE(m_oController.CheckQuality());
     EXPECT_EQ(TakeMessages(), (std::vector<int>{MSG_LimitsExceeded, MSG_LimitsExceeded}));
+    // Position and height: the pole's 0.032 within the position's 0.05, its 0.050 of fill beyond the height's 0.02.
+    m_poConfig->SetQualityCheckType(ConfigModelC::QC_PositionHeight);
+    m_poConfig->m_dPositionLimit = 0.05;
+    m_poConfig->m_dHeightLimit = 0.02;
+    m_astrAnswers = {"OK"};
+    EXPECT_TRUE(m_oController.CheckQuality());
+    EXPECT_EQ(TakeMessages(), std::vector<int>{MSG_LimitsExceeded});
+    EXPECT_NE(m_strLastMessage.find("Height"), std::string::npos) << m_strLastMessage;
+    EXPECT_EQ(m_strLastMessage.find("Position"), std::string::npos) << m_strLastMessage;
 
     const ODM::PointRefC oPoint = AddPoint("P1", 1012.626, 2021.818);
     ASSERT_TRUE(m_oController.StoreResult(oPoint, GMP::Point3DC(1012.626, 2021.818, 100.450)));
@@ -280,9 +289,13 @@ TEST_F(StakeoutTest, WithoutAHeightOrALineNothingIsZero)
 
 TEST_F(StakeoutTest, ShiftsMoveTheLineRightAndUp)
 {
-    m_poModel->SetApplyShifts(true);
+    // 30 along, 2 to the right of the line and 0.25 above its 100.6 there; shifts typed but switched off move nothing.
     m_oController.m_oStake.SetLeftRightShift(0.5);
     m_oController.m_oStake.SetVerticalShift(0.2);
+    Measure(GMP::Point3DC(1019.6, 2022.8, 100.85));
+    EXPECT_NEAR(Item(M::MI_LINE_OFFSET), 2.0, 1e-9);
+    EXPECT_NEAR(Item(M::MI_LINE_HEIGHT_DIFF), 0.25, 1e-9);
+    m_poModel->SetApplyShifts(true);
     Measure(GMP::Point3DC(1019.6, 2022.8, 100.85));
     EXPECT_NEAR(Item(M::MI_LINE_OFFSET), 1.5, 1e-9);
     EXPECT_NEAR(Item(M::MI_LINE_HEIGHT_DIFF), 0.05, 1e-9);

@@ -177,6 +177,27 @@ TEST_F(StepperTest, FourPlacesRoundACornerAtAnOffset)
     EXPECT_NEAR(Along(), 50, 1e-9);
 }
 
+// The corner of FourPlacesRoundACornerAtAnOffset with one of its two middle places switched on: that one lies between
+// the places in and out, and the other is left out.
+TEST_F(StepperTest, OneMiddlePlaceOfTwoRoundACorner)
+{
+    UseLine({Straight(0, 0, 0, 47), Straight(0, 47, 50, 47)}, 40, 40);
+    m_poModel->SetItemVal(M::MI_DEFINED_OFFSET, -2.0);
+    for (const auto& [bBisected, ulMiddle] : {std::pair{true, DPT_CORNER_BISECTED}, {false, DPT_CORNER_AVERAGE}}) {
+        m_poConfig->SetDesignPoints(
+            {.bHorizPoints = true, .bOffsetBisectedPoints = bBisected, .bOffsetAverageDirection = !bBisected});
+        m_poModel->SetDefinedDistAlong(40);
+        m_poModel->SetItemVal(M::MI_BASE_DIST_ALONG_LINE, 40.0);
+        for (const std::uint32_t ulType : {DPT_CORNER_IN, ulMiddle, DPT_CORNER_OUT}) {
+            StepForward(*m_poModel);
+            EXPECT_NEAR(Along(), 47, 1e-9) << bBisected;
+            EXPECT_EQ(Type(), ulType) << bBisected;
+        }
+        StepForward(*m_poModel);
+        EXPECT_NEAR(Along(), 50, 1e-9) << bBisected;
+    }
+}
+
 // The corner of FourPlacesRoundACornerAtAnOffset walked the other way, west and then south: the line turns left, so
 // 2 m to the right lies outside the bend, and the corner 50 along has its four places, the first beside the leg
 // walked first.

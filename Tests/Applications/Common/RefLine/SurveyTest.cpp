@@ -4,6 +4,7 @@
 #include "REF_Records.hpp"
 #include "REF_Survey.hpp"
 
+#include <array>
 #include <tuple>
 
 namespace REF {
@@ -78,10 +79,12 @@ TEST_F(SurveyTest, ChainageOffsetAndCutOfAMeasuredPoint)
 TEST_F(SurveyTest, TheFirstPointsHeightIsTheDesignWithTheShiftInTheDifferenceOnly)
 {
     // Height of the line's first point: 100.000 at E 1000 N 2000, or reversed 102.000 at its other end. The
-    // vertical shift of 0.2 goes into the difference, not into the design height shown.
+    // vertical shift of 0.2 goes into the difference, not into the design height shown; the shift of 0.5 to the
+    // right moves the first point aside, and changes neither.
     m_poConfig->SetHeightMode(3);
     m_poModel->SetApplyShifts(true);
     m_poModel->SetItemVal(M::MI_VERTICAL_SHIFT, 0.2);
+    m_poModel->SetItemVal(M::MI_LEFTRIGHT_SHIFT, 0.5);
     for (const auto& [bReversed, dDesign, dDelta] : {std::tuple{false, 100.0, 0.65}, {true, 102.0, -1.35}}) {
         m_poModel->SetLineReversed(bReversed);
         m_oSurvey.ComputeMeasuredValues(&m_oMeasured);
@@ -241,17 +244,23 @@ TEST_F(SurveyTest, TheStoredResultOfASlopeTask)
 TEST_F(SurveyTest, SlopeTypesOneAndTwoTurnTheSlopesPart)
 {
     // 4 m out from the hinge, 1.5 m above it; the slope gains 2 m over those 4 m. Types 1 and 2 turn that part
-    // (1.5 + 2), types 0 and 3 keep it (1.5 - 2).
+    // (1.5 + 2), types 0 and 3 keep it (1.5 - 2). Mirrored, the point 5 m left of the line (E 1014 N 2027) and 4 m
+    // beyond a hinge 1 m left of it: the slope up to the left rises 2 m there as the slope up to the right did on
+    // the right, and the two sides trade their figures.
     m_poModel->SetTask(TSK_MEAS_LINE_SLOPE);
     m_poModel->SetSlopeGrade(std::atan(2.0));
-    m_poModel->SetItemVal(M::MI_SLOPE_HINGE_HZ_OFFSET, 1.0);
     m_poModel->SetItemVal(M::MI_SLOPE_HINGE_VT_OFFSET, 0.0);
-    const GMP::Point3DC oMeasured(1022, 2021, 102.1);
-    for (const auto& [nType, dExpected] : {std::pair{0, -0.5}, {1, 3.5}, {2, 3.5}, {3, -0.5}}) {
-        m_poModel->SetSlopeType(nType);
-        m_oSurvey.ComputeMeasuredValues(&oMeasured);
-        m_oSurvey.ComputeSlopeValues();
-        EXPECT_NEAR(Item(M::MI_SLOPE_HEIGHT_DIFF), dExpected, 1e-9) << nType;
+    for (const auto& [dHinge, oMeasured, adExpected] :
+         {std::tuple{1.0, GMP::Point3DC(1022, 2021, 102.1), std::array{-0.5, 3.5, 3.5, -0.5}},
+          {-1.0, GMP::Point3DC(1014, 2027, 102.1), std::array{3.5, -0.5, -0.5, 3.5}}}) {
+        m_poModel->SetItemVal(M::MI_SLOPE_HINGE_HZ_OFFSET, dHinge);
+        for (int nType = 0; nType < 4; ++nType) {
+            m_poModel->SetSlopeType(nType);
+            m_oSurvey.ComputeMeasuredValues(&oMeasured);
+            m_oSurvey.ComputeSlopeValues();
+            EXPECT_NEAR(Item(M::MI_SLOPE_HEIGHT_DIFF), adExpected[nType], 1e-9) << dHinge << " " << nType;
+            EXPECT_NEAR(Item(M::MI_SLOPE_DIST_HINGE), std::hypot(4.0, 1.5), 1e-9) << dHinge << " " << nType;
+        }
     }
 }
 
