@@ -383,6 +383,13 @@ TEST_F(StakeoutTest, APointAgainstTheSlope)
     EXPECT_NEAR(Item(M::MI_SLOPE_HEIGHT_DIFF), -0.5, 1e-9);
     EXPECT_NEAR(Item(M::MI_SLOPE_DIST_HINGE), 4.272, 5e-4);
     EXPECT_NEAR(m_poModel->GetMeasSlopeAngle().m_dValue, std::atan2(1.5, 4.0), 1e-9);
+    // Mirrored: 5 to the left (E 1014 N 2027), 4 beyond a hinge 1 to the left, against the slope up to the left.
+    m_poModel->SetItemVal(M::MI_SLOPE_HINGE_HZ_OFFSET, -1.0);
+    m_poModel->SetSlopeType(2);
+    Measure(GMP::Point3DC(1014, 2027, 102.1));
+    EXPECT_NEAR(Item(M::MI_MEAS_OFFSET_TO_HINGE), -4, 1e-9);
+    EXPECT_NEAR(Item(M::MI_SLOPE_HEIGHT_DIFF), -0.5, 1e-9);
+    m_poModel->SetSlopeType(0);
 
     // Types 1 and 2 turn the slope's part; on the hinge the measured slope is empty.
     // 1.0 below a hinge 2 out, where the slope's part is 2: -1.0 - 2.0 kept, -1.0 + 2.0 turned.
