@@ -350,6 +350,31 @@ TEST_F(ModelTest, OnlyATargetBeingLearnedKeepsTheSettingsHandedToTheInstrument)
     EXPECT_EQ(oNext.m_oConfig.oMeasConfig, oLearned);
 }
 
+TEST_F(ModelTest, EachTargetHandsTheInstrumentItsOwnTargetView)
+{
+    // A listed with the target view, B without, C with it again: each face turns the instrument's to its target's.
+    m_poModel->SetLearning(false);
+    m_poModel->SetPointListLoaded(true);
+    for (const auto& [szId, bView] : {std::pair{"A", true}, {"B", false}, {"C", true}}) {
+        TargetC oTarget;
+        oTarget.m_strPointId = szId;
+        oTarget.m_bNewTarget = false;
+        oTarget.m_bHasDistance = oTarget.m_bDistUsed = true;
+        oTarget.m_oConfig.oPrismSearch.bTargetView = bView;
+        ASSERT_TRUE(m_poModel->AppendLoadedTarget(oTarget));
+    }
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+    ASSERT_TRUE(m_poModel->AddSet());
+    std::string strViews;
+    while (m_poModel->GetNextTarget().m_bValid) {
+        const std::string strId = m_poModel->GetNextTarget().m_strPointId.Utf8();
+        ASSERT_TRUE(m_poModel->RestoreMeasurementParameter());
+        strViews += strId + (TPI::Sensor()->GetPrismSearchConfig().bTargetView ? "+ " : "- ");
+        MeasureNext(MEANS.at(strId));
+    }
+    EXPECT_EQ(strViews, "A+ A+ B- B- C+ C+ ");
+}
+
 TEST_F(ModelTest, TheOfferedChoicesMeanWhatTheySay)
 {
     const auto fnChosen = [](const std::vector<GUI::ChoiceC>& aoChoices, const char* szText) {

@@ -63,6 +63,8 @@ TEST_F(PointListTest, SortsByDirectionFromTheWidestGapOrById)
         // Two points in one direction leave no gap between them.
         {{{"Q1", 10}, {"Q2", 10}, {"Q3", 100}}, true, {"Q1", "Q2", "Q3"}},
         {{{"c2", 10}, {"A1", 60}, {"b", 350}}, false, {"A1", "b", "c2"}},
+        // By id without case: a small letter before a capital that comes later in the alphabet.
+        {{{"b2", 10}, {"B1", 60}, {"a3", 350}}, false, {"a3", "B1", "b2"}},
     };
     int nCase = 0;
     for (const CaseC& oCase : CASES) {
