@@ -2,7 +2,9 @@
 
 #include "MAT_Angle.hpp"
 #include "Measure/QTF_ChangeFace.hpp"
+#include "Measure/QTF_PositTelescope.hpp"
 #include "Measure/QTF_PrismSearch.hpp"
+#include "ODM_Point.hpp"
 #include "SDI_SimulatedSite.hpp"
 #include "UTL_EventQueue.hpp"
 
@@ -87,6 +89,23 @@ TEST_F(InstrumentControllers, ChangingFaceKeepsTheDirection)
     TakeMessages();
 }
 
+/// The face is the one the telescope is in now, not the one of the last measurement.
+TEST_F(InstrumentControllers, TurningToAPointKeepsTheFaceTurnedToByHand)
+{
+    Turn(240.0 * GON, 305.0 * GON);
+    ParentC& oParent = StartParent([] {
+        auto poTurn = std::make_unique<PositTelescopeControllerC>();
+        poTurn->SetTarget(50.0 * GON, 100.0 * GON);
+        return poTurn;
+    });
+    Wait(1000);
+    ASSERT_EQ(oParent.m_anExits, std::vector<int>{GUI::EC_KEY_CONT});
+    const SDI::TPSMeasDataC oAngles = TPI::Sensor()->GetAngles();
+    EXPECT_EQ(oAngles.eFace, SDI::TPSMeasDataC::FK_Face2);
+    EXPECT_NEAR(oAngles.dHz / GON, 250.0, 1e-9);
+    EXPECT_NEAR(oAngles.dV / GON, 300.0, 1e-9);
+}
+
 TEST_F(InstrumentControllers, APrismSearchClosesWithItsOutcome)
 {
     // The pole at (1010, 2010) lies at 50 gon, level with the instrument.
@@ -166,6 +185,43 @@ TEST_F(InstrumentControllers, LeavingTheStationUnstoredKeepsASetUpMadeMeanwhile)
     Back();
     EXPECT_EQ(TPI::Sensor()->GetSetup().strStationId, "S7");
     EXPECT_EQ(TPI::Sensor()->GetSetup().oStation, oNewer.oStation);
+}
+
+/// Typed in after a computed set-up, a station has no accuracy of that computation, in plan or in height.
+TEST_F(InstrumentControllers, ATypedStationDropsTheAccuracyOfTheSetUpBefore)
+{
+    SDI::SetupDataC oComputed = TPI::Sensor()->GetSetup();
+    oComputed.dPlanAccuracy = 0.004;
+    oComputed.dHeightAccuracy = 0.006;
+    ASSERT_TRUE(TPI::Sensor()->SetSetup(oComputed));
+    StartCommand(QAF::CMD_STATION);
+    Set("Station ID", "S8");
+    Set("Easting", "1200");
+    Set("Northing", "2100");
+    Set("Height", "50");
+    Press("Set");
+    Wait(500);
+    const SDI::SetupDataC oSetup = TPI::Sensor()->GetSetup();
+    EXPECT_EQ(oSetup.strStationId, "S8");
+    EXPECT_EQ(oSetup.oStation, SDI::PositionC::FromEastNorth(1200.0, 2100.0, 50.0));
+    EXPECT_EQ(oSetup.dPlanAccuracy, 0.0);
+    EXPECT_EQ(oSetup.dHeightAccuracy, 0.0);
+}
+
+/// A data job's point of that id with a height alone gives way to the measurement job's point with coordinates.
+TEST_F(InstrumentControllers, AStationIdWithAHeightAloneInTheDataJobIsTakenFromTheMeasurementJob)
+{
+    ASSERT_TRUE(QAF::AppSystemInfoC::Instance()->SetDatabase(AddJob("Data"), QAF::AppSystemInfoC::JM_DataJob));
+    ODM::DbPointC oBench;
+    oBench.strName = "K5";
+    oBench.oPosition = SDI::PositionC::FromHeight(31.0);
+    QAF::GetDataJob().Add(oBench);
+    AddPoint("K5", 1100.0, 2050.0, ODM::PC_Control, 30.0);
+    StartCommand(QAF::CMD_STATION);
+    Set("Station ID", "K5");
+    EXPECT_EQ(Line("Easting").strValue, "1100.000");
+    EXPECT_EQ(Line("Northing").strValue, "2050.000");
+    EXPECT_EQ(Line("Height").strValue, "30.000");
 }
 
 } // namespace

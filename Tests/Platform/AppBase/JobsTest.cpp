@@ -153,6 +153,22 @@ TEST_F(JobsTest, AKeyedProjectionBecomesTheActiveSystem)
     EXPECT_EQ(CVT::GetActiveSystem().strName, "UTM 32N");
 }
 
+/// Only GNSS points that the job still holds make a change of system ask first.
+TEST_F(JobsTest, GnssPointsAllDeletedLetTheSystemChangeUnasked)
+{
+    ODM::DbPointC oGnss;
+    oGnss.strName = "G1";
+    oGnss.oPosition = SDI::PositionC::FromGeodetic(UTL::DegreesToRadians(47), UTL::DegreesToRadians(9), 400.0);
+    QAF::GetMeasJob().Add(oGnss).SetFlags(ODM::PF_Deleted);
+    StartCommand(QAF::CMD_COORDINATE_SYSTEM);
+    Set("Coordinate system", "UTM");
+    Press("OK");
+    EXPECT_EQ(TakeMessages(), std::vector<int>{});
+    const auto oStored = QAF::GetMeasJob().GetCoordinateSystem();
+    ASSERT_TRUE(oStored.oProjection);
+    EXPECT_EQ(oStored.oProjection->eKind, CVT::PK_Utm);
+}
+
 TEST_F(JobsTest, AFailedInnerWriteFailsTheWholeWithOneMessage)
 {
     const auto fnStore = [](int nInnerMessage) {

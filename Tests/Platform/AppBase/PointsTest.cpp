@@ -1,4 +1,7 @@
 #include "AppBaseFixture.hpp"
+#include "GMP_Curves.hpp"
+#include "GUI_Config.hpp"
+#include "ODM_Feature.hpp"
 #include "ODM_Transaction.hpp"
 #include "Points/QAF_DMPointEdit.hpp"
 #include "Points/QAF_DataManagement.hpp"
@@ -69,6 +72,11 @@ TEST_F(PointsTest, IdsRunOnFromTheOneStoredAndSkipThoseTaken)
         oControl.Add(oTaken);
     }
     EXPECT_EQ(QAF::IdGeneratorC(QAF::IdGeneratorC::IK_TpsPoints, nullptr, oControl).GetNextPointId(), "P13");
+
+    // Lines skip the ids of lines, and a point of the next id takes none from them.
+    QAF::GetMeasJob().Add(ODM::DbFeatureC{{"Line0001"}, GMP::MakeCounted<GMP::Polyline3DC>()});
+    AddPoint("Line0002", 0, 0);
+    EXPECT_EQ(QAF::IdGeneratorC(QAF::IdGeneratorC::IK_Lines).GetNextPointId(), "Line0002");
 }
 
 TEST_F(PointsTest, EachKindOfFilterSelectsItsPoints)
@@ -176,6 +184,23 @@ TEST_F(PointsTest, APointIsKeyedInEditedAndDeleted)
     Set("Height", "-2.5");
     Press("Store");
     EXPECT_EQ(Find("BM").GetPosition(), SDI::PositionC::FromHeight(-2.5));
+}
+
+/// An estimated point is keyed as a control point is; north first, each line shows and takes its own coordinate.
+TEST_F(PointsTest, AnEstimatedPointIsEditedInTheSurveyorsCoordinateOrder)
+{
+    const GUI::DisplaySettingsC oSaved = GUI::ConfigC::Get();
+    GUI::DisplaySettingsC oNorthFirst = oSaved;
+    oNorthFirst.eCoordinateOrder = GUI::CO_NorthEast;
+    GUI::ConfigC::Set(oNorthFirst);
+    AddPoint("E1", 30, 40, ODM::PC_Estimated);
+    Start<QAF::DMPointEditControllerC>(Find("E1"));
+    EXPECT_EQ(Line("Northing").strValue, "40.000");
+    EXPECT_EQ(Line("Easting").strValue, "30.000");
+    Set("Northing", "45");
+    Press("Store");
+    GUI::ConfigC::Set(oSaved);
+    EXPECT_EQ(Find("E1").GetPosition(), SDI::PositionC::FromEastNorth(30, 45, 10));
 }
 
 TEST_F(PointsTest, TheMeanFollowsItsMeasurements)

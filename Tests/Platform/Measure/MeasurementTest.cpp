@@ -197,6 +197,12 @@ TEST_F(MeasurementTest, APointIsStoredWithItsRecordsOrNotAtAll)
     EXPECT_EQ(oRecord.oSetup.Get().oStation.GetName(), "STN1");
     EXPECT_TRUE(oRecord.oCalibration && oRecord.oCorrection);
     EXPECT_NEAR(oRecord.oData.dSlopeDist, std::sqrt(202.25), 1e-9);
+
+    // A store that fails after that leaves the last point stored as it was.
+    oProbe.StartDist();
+    EventQueueC::Advance(500);
+    EXPECT_FALSE(oProbe.StorePoint([](const ODM::PointRefC&) { return false; }));
+    EXPECT_EQ(oProbe.GetMeasResult().GetStoredPoint(), oRecord.oPoint);
 }
 
 TEST_F(MeasurementTest, AReflectorHeightKeyedAfterAComputedOneIsStoredAsKeyed)
