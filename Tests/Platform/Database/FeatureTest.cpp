@@ -91,6 +91,13 @@ TEST_F(Features, ATerrainModelIsStoredAsItIsAtTheCommit)
     spModel->AddTriangle(oTriangle);
 
     EXPECT_EQ(oFeature.GetGeometry<GMP::TerrainModelC>()->GetTriangleCount(), 1U);
+
+    // A terrain model replaced by a line before the commit is not written over the line.
+    DbTransactionC oReplaced(DbTransactionC::TM_Write);
+    oFeature.SetGeometry(spModel);
+    oFeature.SetGeometry(GMP::MakeCounted<GMP::Polyline3DC>());
+    oReplaced.Commit();
+    EXPECT_EQ(oFeature.GetGeometry()->GetGeometryType(), GMP::GeometryC::GT_Polyline3D);
 }
 
 TEST_F(Features, AChangedGeometryTakesTheTimeOfTheChange)
@@ -104,6 +111,7 @@ TEST_F(Features, AChangedGeometryTakesTheTimeOfTheChange)
     UTL::ClockC::SetVirtualNow(dChanged);
     oFeature.SetGeometry(GMP::MakeCounted<GMP::TerrainModelC>());
     EXPECT_NEAR(oFeature.GetSummary().dChangeTime, dChanged, 1e-6);
+    EXPECT_NEAR(oFeature.GetSummary().dCreationTime, dMade, 1e-6);
 }
 
 TEST_F(Features, LinesFollowTheirMovedPoints)
@@ -144,6 +152,19 @@ TEST_F(Features, LinesFollowTheirMovedPoints)
     ASSERT_TRUE(spRaised);
     EXPECT_EQ(spRaised->GetToPoint().GetZ(), 25);
     EXPECT_EQ(spRaised->GetFromPoint().GetZ(), 10);
+
+    // A vertex placed in plan alone stays so, though its point has a height.
+    const PointRefC oPost = AddPoint("I", 20, 30, 4);
+    GMP::Point3DC oPlanOnly(20, 30);
+    oPlanOnly.SetJobPointId(oPost.GetUniqueId());
+    const auto spFence = GMP::MakeCounted<GMP::Polyline3DC>();
+    spFence->AddSegment(GMP::LineC(GMP::Point3DC(0, 30, 1), oPlanOnly));
+    const FeatureRefC oFence = m_oJob.Add(DbFeatureC{{"Fence"}, spFence});
+    oPost.Modify([](DbPointC& oPoint) { oPoint.oPosition.dEast = 30; });
+    const auto spFollowed = GMP::DynamicCast<GMP::Polyline3DC>(FeatureManagerC::GetCurrentGeometry(oFence));
+    ASSERT_TRUE(spFollowed);
+    EXPECT_EQ(spFollowed->GetToPoint().GetX(), 30);
+    EXPECT_FALSE(spFollowed->GetToPoint().HasHeight());
 }
 
 TEST_F(Features, ARoadKeepsItsOrderAndItsStations)

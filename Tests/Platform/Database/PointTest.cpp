@@ -123,6 +123,8 @@ TEST_F(Points, AreFiltered)
         {{.oCircle = PointFilterC::CircleC{10, 10, 5}}, "A1 A2"},
         // A1 and a1 lie 4 m from the centre, A2 sqrt(1 + 16) m.
         {{.oCircle = PointFilterC::CircleC{14, 10, 4.1}}, "A1 a1"},
+        // A1 lies 2 m south of the centre, A2 sqrt(9 + 4) m away.
+        {{.oCircle = PointFilterC::CircleC{10, 12, 2.1}}, "A1"},
         {{.bOnePerName = true}, "A1 A2 B"},
     };
     for (const auto& [oFilter, szExpected] : aoCases) {
@@ -196,6 +198,11 @@ TEST_F(Points, TheNearestOfTwoAsNearIsTheOlderAndNoSetUpPointIsATarget)
     const PointRefC oOlder = AddPoint("W", 990, 2000);
     AddPoint("E", 1010, 2000);
     EXPECT_EQ(FindNearestPoint(m_oJob, SDI::PositionC::FromEastNorth(1000, 2000)), oOlder);
+    // Also where the index offers the newer first: the older has moved there since.
+    const PointRefC oMoved = AddPoint("S", 0, 0);
+    AddPoint("N", 3000, 4010);
+    oMoved.Modify([](DbPointC& oPoint) { oPoint.oPosition = SDI::PositionC::FromEastNorth(3000, 3990); });
+    EXPECT_EQ(FindNearestPoint(m_oJob, SDI::PositionC::FromEastNorth(3000, 4000)), oMoved);
     for (const PointSourceT eSource : {PS_SetupFirst, PS_SetupLast})
         EXPECT_FALSE(PointSummaryC{.eSource = eSource}.IsTargetCandidate()) << eSource;
     EXPECT_TRUE(PointSummaryC{.eSource = PS_Survey}.IsTargetCandidate());
