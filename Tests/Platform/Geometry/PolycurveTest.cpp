@@ -45,6 +45,16 @@ TEST(Polycurve, OpensAPathAtAGapAndCopiesDeeply)
     EXPECT_FALSE(oLine.GetSegment(6));
     EXPECT_EQ(oLine.Flatten(0.01).size(), 2U);
     EXPECT_EQ(oLine.AddSegment(LineC()), GMP_Empty);
+    // The whole leaves as its first piece does and ends along its last, which runs 10 m east and 1 m south.
+    EXPECT_NEAR(oLine.GetStartDirection(), 0.3, 1e-12);
+    EXPECT_NEAR(MAT::AngleDifference(oLine.GetEndDirection(), std::atan2(-1.0, 10.0)), 0.0, 1e-12);
+    // Ending on a quarter turn to the left from east, it leaves to the north.
+    Polyline2DC oBend;
+    oBend.AddSegment(LineC({0, 0}, {10, 0}));
+    CircularArcC oQuarter;
+    ASSERT_EQ(oQuarter.Create({10, 0}, {20, 10}, 10, false), GMP_OK);
+    oBend.AddSegment(oQuarter);
+    EXPECT_NEAR(oBend.GetEndDirection(), PI / 2, 1e-9);
     // On the globe the gap is in radians: 1e-8 is some 6 cm on the ground and opens a path, 1e-10 does not.
     const SpatialReferencePtrC spGlobe = MakeCounted<GeographicCoordinateSystemC>();
     const auto fnGlobePoint = [&](double dLongitude) {

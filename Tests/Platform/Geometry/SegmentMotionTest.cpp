@@ -76,6 +76,10 @@ TEST(SegmentMotion, MovesEveryKindWhole)
             EXPECT_DOUBLE_EQ(spSegment->GetHeight(dDistance), spBefore->GetHeight(dDistance) + 0.0);
         }
         EXPECT_DOUBLE_EQ(spSegment->GetLength(), spBefore->GetLength());
+        // An arc kept by its centre shows the centre where the arc went.
+        if (const auto* pArc = dynamic_cast<const CircularArcC*>(spSegment.get())) {
+            EXPECT_TRUE(IsNear(pArc->GetCentre(), At(-12.5, 1050.25)));
+        }
         // Moved off its job point, the start no longer names it.
         EXPECT_EQ(spSegment->GetFromPoint().GetJobPointId(), 0);
     }
@@ -98,6 +102,9 @@ TEST(SegmentMotion, TurnsEveryKindClockwiseByADifferenceOfBearings)
                 EXPECT_NEAR(oNew.dCurvature, oOld.dCurvature, 1e-12);
             }
             EXPECT_NEAR(spSegment->GetLength(), spBefore->GetLength(), 1e-7);
+            if (const auto* pArc = dynamic_cast<const CircularArcC*>(spSegment.get())) {
+                EXPECT_TRUE(IsNear(pArc->GetCentre(), Turned(At(0, 50), oPivot, dTurn), 1e-6));
+            }
             EXPECT_EQ(spSegment->GetFromPoint().GetZ(), spBefore->GetFromPoint().GetZ());
             EXPECT_EQ(spSegment->GetFromPoint().GetJobPointId(), 0);
         }

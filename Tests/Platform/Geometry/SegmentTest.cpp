@@ -368,11 +368,14 @@ TEST(Line, HeightsRideAlongAndLengthZeroIsLegal)
     EXPECT_TRUE(IsNear(Along(oLine, 50, 2), At(2, 50)));
     EXPECT_NEAR(Along(oLine, 50, 2).GetZ(), 8.5, 1e-12);
     EXPECT_EQ(LineC(At(0, 0, 1), At(3, 4)).GetLength(), 5.0);
-    // A negative length lays the end behind the start, and the line runs towards it.
-    ASSERT_EQ(oLine.Create(At(0, 0), 0.0, -10), GMP_OK);
+    // A negative length lays the end behind the start, and the line runs towards it. It rises by length × tan of the
+    // elevation: by −10 × 0.2 = −2 m at its end, by −0.8 m 4 m along.
+    ASSERT_EQ(oLine.Create(At(0, 0, 5), 0.0, -10, std::atan(0.2)), GMP_OK);
     EXPECT_TRUE(IsNear(oLine.GetToPoint(), At(-10, 0)));
+    EXPECT_NEAR(oLine.GetToPoint().GetZ(), 3.0, 1e-12);
     EXPECT_EQ(oLine.GetLength(), 10.0);
     EXPECT_TRUE(IsNear(Along(oLine, 4, 1), At(-4, 1)));
+    EXPECT_NEAR(Along(oLine, 4, 1).GetZ(), 4.2, 1e-12);
     EXPECT_EQ(oLine.Create(At(0, 0), UNDEFINED, 10), GMP_InvalidArgument);
     EXPECT_TRUE(oLine.IsEmpty());
     EXPECT_EQ(oLine.GetLength(), 0.0);

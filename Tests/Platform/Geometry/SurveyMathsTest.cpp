@@ -50,6 +50,7 @@ TEST(Angle, WrapAndDifferenceAreTheRemaindersOfATurn)
         adAngles.push_back(oTurns(oRandom));
     for (const double dAngle : adAngles) {
         EXPECT_TRUE(fnSame(WrapAngle(dAngle), fnWrap(dAngle))) << dAngle;
+        EXPECT_TRUE(fnSame(WrapAngleIntoTurn(dAngle), fnWrap(dAngle))) << dAngle;
         EXPECT_TRUE(fnSame(AngleDifference(dAngle, 0.3), std::remainder(dAngle - 0.3, TWO_PI))) << dAngle;
         EXPECT_TRUE(fnSame(AngleDifference(0.0, dAngle), std::remainder(0.0 - dAngle, TWO_PI))) << dAngle;
     }
