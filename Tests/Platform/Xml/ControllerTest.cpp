@@ -489,6 +489,19 @@ TEST_F(ControllerTest, WrittenObjectsReadBack)
     EXPECT_EQ(rReadOdd->GetText(), " | |");
 }
 
+// Each level is written one tab further in than its parent, down to the deepest.
+TEST(DocObjectTest, EachLevelIsIndentedOneTabBeyondItsParent)
+{
+    DocObjectC oRoot("r");
+    const DocObjectRefT rChild = new DocObjectC("c");
+    const DocObjectRefT rGrandchild = new DocObjectC("g");
+    rGrandchild->AddChild(new DocObjectC("e"));
+    rChild->AddChild(rGrandchild);
+    oRoot.AddChild(rChild);
+    EXPECT_EQ(oRoot.ToDocument(), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                  "<r>\n\t<c>\n\t\t<g>\n\t\t\t<e/>\n\t\t</g>\n\t</c>\n</r>\n");
+}
+
 // A file names the schema of its version, which lies in the folder of that version's namespace.
 TEST(SchemaTest, EachVersionOfLandXmlNamesItsOwnSchemaFile)
 {
