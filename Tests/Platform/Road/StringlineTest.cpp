@@ -630,6 +630,19 @@ TEST(Stringline, APathThatStartsAtALowerStationOpensAScope)
     EXPECT_EQ(spFour->GetChainage(spFour->ProjectPointToCurve(At(360, 1)).at(0)->GetDistance2D()), ChainageC(50, 3));
 }
 
+/// Two paths that meet in plan, the second stationed 30 on from where the first ends: the 30 between them are a gap.
+TEST(Stringline, PathsThatMeetWithAJumpAheadInTheirStationsHaveAGapBetween)
+{
+    const auto spCurve = Through({At(0, 0), At(100, 0)});
+    GMP::PathC oSecond;
+    oSecond.AddSegment(GMP::LineC(At(100, 0), At(200, 0)));
+    spCurve->AddPath(oSecond);
+    const StringlinePtrC spLine = MakeLine(spCurve, {.adPartStations = {500, 630}});
+    EXPECT_EQ(spLine->GetChainage(spLine->ProjectPointToCurve(At(150, 1)).at(0)->GetDistance2D()), ChainageC(680, 0));
+    EXPECT_EQ(spLine->Evaluate(115)->GetExtStatus(ALN_Horizontal), EXT_Gap);
+    EXPECT_NE(spLine->Evaluate(95)->GetExtStatus(ALN_Horizontal), EXT_Gap);
+}
+
 TEST(Stringline, DegenerateInputGivesNothing)
 {
     const StringlinePtrC spDot = MakeLine(Through({At(1, 1), At(1, 1)}));
