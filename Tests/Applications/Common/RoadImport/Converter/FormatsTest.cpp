@@ -254,7 +254,9 @@ TEST_F(FormatsTest, GenioOptionsAndChainages)
 // What one string leaves behind is not read by the next. PREV ends at a marker off 0, 0, whose second value stays in
 // the reader: ONE has a single field and a bad option, so it is read to its end marker and named; TINY has a single
 // field and is passed over unread. ORG's origin lies off 0 on both axes, and its last point west of the origin keeps
-// its sign: the end record's first value plus the origin is well above 0, so that point is no break.
+// its sign: the end record's first value plus the origin is well above 0, so that point is no break. NEG has the same
+// origin and a height of 7 for strings without one, which its own heights override; its second record has both values
+// negative, so both are negated with the origin added: -(-130 + 100), -(-250 + 200).
 TEST_F(FormatsTest, GenioStringsAfterStringsLeftOut)
 {
     oProperties.eLinearUnit = UTL::FLU_Metre;
@@ -263,6 +265,8 @@ TEST_F(FormatsTest, GenioStringsAfterStringsLeftOut)
                                                          "080,ONE,7=1,5=x\n   1\n   0\n"
                                                          "080,TINY,7=1\n   5\n   0\n"
                                                          "080,ORG,5=100,6=200,7=3\n  10  20   1\n-130  40   2\n"
+                                                         "   0   0   0\n"
+                                                         "080,NEG,4=7,5=100,6=200,7=3\n  10  20   1\n-130-250   2\n"
                                                          "   0   0   0\n"));
     EXPECT_EQ(Line("ONE"), nullptr);
     EXPECT_EQ(Line("TINY"), nullptr);
@@ -272,6 +276,9 @@ TEST_F(FormatsTest, GenioStringsAfterStringsLeftOut)
     ASSERT_NE(Line("ORG"), nullptr);
     EXPECT_EQ(Line("ORG")->GetFromPoint(), GMP::Point3DC(110, 220, 1));
     EXPECT_EQ(Line("ORG")->GetToPoint(), GMP::Point3DC(-30, 240, 2));
+    ASSERT_NE(Line("NEG"), nullptr);
+    EXPECT_EQ(Line("NEG")->GetFromPoint(), GMP::Point3DC(110, 220, 1));
+    EXPECT_EQ(Line("NEG")->GetToPoint(), GMP::Point3DC(30, 50, 2));
 }
 
 // A record may carry a block of text, "11A4": one field of 44 columns, here between the grade and the codes. KERB is
@@ -401,11 +408,15 @@ TEST_F(FormatsTest, CarlsonProfileKeepsAPviAtHeight0)
     EXPECT_THAT(Locate("road", 1000, 1050), Is(50, 0, 0.75));
     EXPECT_THAT(Locate("road", 1192.9203673, 1200), Is(350, 0, 3));
 
-    // On a local datum the profile may begin at station 0 with elevation 0: that first PVI ends nothing either.
-    ReadCarlson(Seed("Carlson/road.cl"), m_oFolder.Put("a.pro", "0,0,0\n200,4,0\n350,2.5,0\n0,0,0.0\n"));
-    Import();
-    EXPECT_THAT(Locate("road", 1000, 1050), Is(50, 0, 1));
-    EXPECT_THAT(Locate("road", 1192.9203673, 1200), Is(350, 0, 2.5));
+    // On a local datum the profile may begin at station 0 with elevation 0: that first PVI ends nothing either, nor
+    // does such a first point of a profile of points.
+    for (const char* szEnd : {"0,0,0.0\n", "0,0,-3\n"}) {
+        ReadCarlson(Seed("Carlson/road.cl"),
+                    m_oFolder.Put("a.pro", std::string("0,0,0\n200,4,0\n350,2.5,0\n") + szEnd));
+        Import();
+        EXPECT_THAT(Locate("road", 1000, 1050), Is(50, 0, 1)) << szEnd;
+        EXPECT_THAT(Locate("road", 1192.9203673, 1200), Is(350, 0, 2.5)) << szEnd;
+    }
 
     ReadCarlson(Seed("Carlson/road.cl"),
                 m_oFolder.Put("a.pro", "0,100,0\n50,-999,0\n100,104,0\n350,102.5,0\n0,0,0.0\n"));

@@ -53,6 +53,12 @@ TEST_F(LandXmlTest, KeepsLinesWhoseNamesWouldGetLostInAList)
         astrNames.push_back(oFeature.GetName().Utf8());
     EXPECT_THAT(astrNames, testing::UnorderedElementsAre("A", "Kerb"));
     EXPECT_THAT(Locate("Kerb", -10 * 0.3048, 50), Is(50, 0, NAN));
+
+    // So does a section point whose name holds a tab.
+    Read<XmlParserC>(Edited("LandXmlReader/sections.xml", "0 1e1 3 9.9</PntList2D>",
+                            "0 1e1 3 9.9</PntList2D><Feature code=\"KVX Vertex Name\">L1,Crown&#9;2,R1</Feature>"));
+    using V = std::tuple<std::string, double, double>;
+    EXPECT_THAT(GetSections("Main").at(0), ElementsAre(V{"L1", -3, 9.9}, V{"Crown_2", 0, 10}, V{"R1", 3, 9.9}));
 }
 
 TEST_F(LandXmlTest, LinksTheSectionsOfEachAlignment)

@@ -97,6 +97,16 @@ TEST_F(ModelTest, WarnsOfAnElementThatIsNotAsLongAsItsChainagesSay)
     EXPECT_EQ(UTL::Log::Instance().GetWarningCount(), 1);
     EXPECT_TRUE(oPlan.AddTangent({GT_Unknown, {200, 0}, 200.025}));
     EXPECT_EQ(UTL::Log::Instance().GetWarningCount(), 1);
+
+    // In feet the surveyor reads the file's own figures: 100 ft of line, 0.1 ft short of its chainages.
+    const StringC strLog = m_oFolder.GetPath("Local/Data/KVI.txt");
+    ASSERT_TRUE(UTL::Log::Instance().Open(strLog));
+    CNV::HorizontalAlignmentBuilderC oFeet(Add("F"), UTL::FLU_Foot);
+    oFeet.AddFirstTangent({GT_LineSegment, {0, 0}, 50});
+    EXPECT_TRUE(oFeet.AddTangent({GT_Unknown, {100, 0}, 150.1}));
+    UTL::Log::Instance().Flush();
+    EXPECT_THAT(CPI::ReadFile(strLog).value_or(""),
+                HasSubstr("F: the length of the element at chainage 50.000 differs from its chainages by 0.100."));
 }
 
 TEST_F(ModelTest, SplitsLongArcsAndReverseClothoids)
