@@ -279,6 +279,8 @@ TEST_F(FormatsTest, GenioStringsAfterStringsLeftOut)
     ASSERT_NE(Line("NEG"), nullptr);
     EXPECT_EQ(Line("NEG")->GetFromPoint(), GMP::Point3DC(110, 220, 1));
     EXPECT_EQ(Line("NEG")->GetToPoint(), GMP::Point3DC(30, 50, 2));
+    Import();
+    EXPECT_THAT(Locate("NEG", 70, 135), Is(std::hypot(80, 170) / 2, 0, 1.5));
 }
 
 // A record may carry a block of text, "11A4": one field of 44 columns, here between the grade and the codes. KERB is
