@@ -146,6 +146,9 @@ TEST_F(PointsTest, NamesAreEscapedAndUniqueInEveryVersion)
                 {"//l:CgPoint[3]/@name", "'  \U0001F332" + std::string(3000, '<')},
                 {"//l:CgPoint[@name='Angles']", ""},
                 {"count(//l:Imperial/@latLongAngularUnit)", eVersion == LV_1_0 ? "0" : "1"},
+                // Angles in radians, the default, and latitudes in degrees.
+                {"concat(//l:Imperial/@angularUnit, ' ', //l:Imperial/@latLongAngularUnit)",
+                 eVersion == LV_1_0 ? "radians " : "radians decimal degrees"},
                 {"count(//m:Point)", eVersion == LV_1_2 ? "3" : "0"}});
     }
 
@@ -233,10 +236,13 @@ TEST_F(PointsTest, WhatCannotBeConvertedIsLeftOutAndTheStoredHeightStays)
             {"count(//m:Point[1]//m:Grid/@hghtE)", "0"},
             {"//m:GeoidModel/l:DocFileRef/@name", "lost&gone.gtx"}});
 
-    // Without a height a point has no Cartesian form, in either datum.
+    // Without a height a point has no Cartesian form, in either datum. One that lacks its northing keeps its
+    // easting.
     AddPoint("Flat", 500000, 5000000);
+    m_oJob.Add(ODM::DbPointC{"East", {.eSystem = SDI::SK_Grid, .dEast = 500000}});
     Export();
-    Expect({{"count(//m:Point[@uniqueID='Flat']//m:Grid)", "1"},
+    Expect({{"//l:CgPoint[@name='East']", "NaN 500000.000000"},
+            {"count(//m:Point[@uniqueID='Flat']//m:Grid)", "1"},
             {"count(//m:Point[@uniqueID='Flat']//m:Geodetic)", "2"},
             {"count(//m:Point[@uniqueID='Flat']//m:Cartesian)", "0"}});
 }
@@ -246,7 +252,9 @@ TEST_F(PointsTest, TheCoordinateSystemIsDefinedInFeaturesOrInTheMakersBlock)
     CVT::CoordinateSystemC oSystem = CVT::CoordinateSystemC::Utm(33, CVT::HS_North);
     oSystem.eKind = CVT::CSK_OneStep;
     oSystem.strName = "Site & works";
-    oSystem.oDatumTransformation = {"Datum", CVT::Helmert3dC{.dRotationX = 0.0001, .dOriginZ = 0.75, .dShiftZ = 2.5}};
+    oSystem.oDatumTransformation = {
+        "Datum",
+        CVT::Helmert3dC{.dRotationX = 0.0001, .dOriginX = 0.25, .dOriginY = 0.5, .dOriginZ = 0.75, .dShiftZ = 2.5}};
     oSystem.oProjectedTransformation = {
         "Site", CVT::Hybrid3dC{
                     .oLocation =
@@ -264,6 +272,7 @@ TEST_F(PointsTest, TheCoordinateSystemIsDefinedInFeaturesOrInTheMakersBlock)
             {"//l:CoordinateSystem/@projectedCoordinateSystemName", "Cone"},
             {Property("datumTransformation", "rotationX"), "0.006366197723676"},
             {Property("datumTransformation", "shiftdZ"), "2500.000000000000000"},
+            {Property("datumTransformation", "rotationOriginalY"), "500.000000000000000"},
             {Property("datumTransformation", "rotationOriginalZ"), "750.000000000000000"},
             {Property("locationTransformation", "scale"), "1.250000000000000"},
             {"concat(" + Property("locationTransformation", "rotationOriginalX") + ", ' ', " +
@@ -361,22 +370,26 @@ TEST_F(PointsTest, AProjectionKeepsItsLatitudeOfOrigin)
 TEST_F(PointsTest, BothFlavoursSayWhichAngleAndWhichHemisphere)
 {
     CVT::CoordinateSystemC oSystem = CVT::CoordinateSystemC::Utm(33, CVT::HS_North);
-    // The angle of an oblique projection is either of two, and both flavours say which.
-    for (const CVT::AngleChoiceE eChoice : {CVT::AC_Gamma, CVT::AC_Alpha}) {
-        oSystem.oProjection = {.eKind = CVT::PK_ObliqueMercator, .dAngle = 0.3, .eAngleChoice = eChoice};
-        m_oJob.SetCoordinateSystem(oSystem);
-        const char* szChoice = eChoice == CVT::AC_Gamma ? "gamma" : "alpha";
-        for (const bool bMakerData : {false, true}) {
-            m_oSettings.bMakerData = bMakerData;
-            Export();
-            Expect(
-                {{bMakerData ? "//m:ObliqueMercator/@angleChoice" : Property("projection", "angleChoice"), szChoice}});
-            // The maker's block gives it in degrees, as its latitudes; LandXML in radians, as its angles.
-            Expect({{bMakerData ? "//m:ObliqueMercator/@angle"
-                                : "substring(" + Property("projection", "angle") + ", 1, 8)",
-                     bMakerData ? "17.188733853925" : "0.300000"}});
+    // The angle of a skewed projection is either of two, and both flavours say which. LandXML gives it in radians,
+    // as its angles; the maker's block gives an oblique Mercator's in degrees, as its latitudes, and a rectified
+    // skewed orthometric one's in radians, as its angles.
+    const std::tuple<CVT::ProjectionKindE, std::string, const char*> KINDS[] = {
+        {CVT::PK_ObliqueMercator, "//m:ObliqueMercator", "17.188733853925"},
+        {CVT::PK_RectifiedSkewedOrtho, "//m:RectifiedSkewedOrthometricProjection", "0.300000000000"}};
+    for (const auto& [eKind, strElement, szMakerAngle] : KINDS)
+        for (const CVT::AngleChoiceE eChoice : {CVT::AC_Gamma, CVT::AC_Alpha}) {
+            oSystem.oProjection = {.eKind = eKind, .dAngle = 0.3, .eAngleChoice = eChoice};
+            m_oJob.SetCoordinateSystem(oSystem);
+            const char* szChoice = eChoice == CVT::AC_Gamma ? "gamma" : "alpha";
+            for (const bool bMakerData : {false, true}) {
+                m_oSettings.bMakerData = bMakerData;
+                Export();
+                Expect(
+                    {{bMakerData ? strElement + "/@angleChoice" : Property("projection", "angleChoice"), szChoice},
+                     {bMakerData ? strElement + "/@angle" : "substring(" + Property("projection", "angle") + ", 1, 8)",
+                      bMakerData ? szMakerAngle : "0.300000"}});
+            }
         }
-    }
     oSystem.oProjection = CVT::CoordinateSystemC::Utm(56, CVT::HS_South).oProjection;
     m_oJob.SetCoordinateSystem(oSystem);
     for (const bool bMakerData : {false, true}) {

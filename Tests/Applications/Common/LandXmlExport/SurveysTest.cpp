@@ -256,14 +256,17 @@ TEST_F(SurveysTest, AHeightTransferIsNamedAfterItsOwnRecord)
         oSetup.Modify([](ODM::DbSetupC& o) { o.oData.uStateFlags = 4 | 8; });
         Measure(oSetup, AddPoint("T", 1, 2));
         if (nFlags)
-            AddApplication(10075, oSetup, {.nFlags = *nFlags, .dScale = 1.25});
+            AddApplication(10075, oSetup, {.nFlags = *nFlags, .dScale = -1.25});
     }
     Export();
     Expect({{"//m:InstrumentSetup[1]/@tpsSetupMethod", "unknown"},
             {"//m:InstrumentSetup[2]/@tpsSetupMethod", "heightTransfer"},
             {"//m:InstrumentSetup[3]/@tpsSetupMethod", "multipleBacksights"},
             {"count(//m:TPSSetupResult)", "1"},
-            {"//m:InstrumentSetup[3]//m:MultipleBacksightResults/@calcScale", "1.250000000000000"},
+            // Multiple backsights without a height transfer, and a scale below 0, which is used all the same.
+            {"//m:MultipleBacksightResults/@useHgtTransfer", "false"},
+            {"//m:MultipleBacksightResults/@scaleUsed", "true"},
+            {"//m:InstrumentSetup[3]//m:MultipleBacksightResults/@calcScale", "-1.250000000000000"},
             {"//m:BacksightResults/@id", "0"}});
 
     m_oSettings.bMakerData = false;
@@ -309,7 +312,8 @@ TEST_F(SurveysTest, AKnownBacksightHasItsDifferencesInTheFilesUnit)
 TEST_F(SurveysTest, GnssSurveysFollowThoseOfTheTotalStations)
 {
     m_oJob.SetCoordinateSystem(CVT::CoordinateSystemC::Utm(33, CVT::HS_North));
-    m_oJob.Add(ODM::DbCalibrationC{AddInstrument(InfoC::IK_TotalStation, "18")});
+    // An instrument whose serial number is unknown keeps it empty.
+    m_oJob.Add(ODM::DbCalibrationC{AddInstrument(InfoC::IK_TotalStation, "")});
     // The latest set-up, of the other instrument, is in that instrument's survey alone.
     const ODM::SetupRefC oSetup = AddSetup(SetupDataC::SM_KnownBacksight);
     Measure(oSetup, AddPoint("T", 1, 2));
@@ -330,6 +334,7 @@ TEST_F(SurveysTest, GnssSurveysFollowThoseOfTheTotalStations)
          {"//l:Survey[l:SurveyHeader/@name='J_2']/l:GPSSetup/@antennaHeight", "1.500000"},
          {"//l:Survey[4]//@serialNumber", "R&\"1"},
          {"//l:Survey[5]//@serialNumber", "123456"},
+         {"count(//l:InstrumentDetails[@serialNumber = ''])", "1"},
          {"concat(//l:GPSVector/@dX, ' ', //l:GPSVector/@dY, ' ', //l:GPSVector/@dZ)",
           "-75.906277 -20.339026 78.582589"},
          {"//l:GPSVector/@setupID_A = //l:Survey[3]/l:GPSSetup/@id", "true"},
