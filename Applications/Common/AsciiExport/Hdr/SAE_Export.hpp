@@ -1,9 +1,24 @@
 #pragma once
 
+#include "CPI_File.hpp"
 #include "GUI_Application.hpp"
 #include "SAE_ExportDialog.hpp"
 
+#include <map>
+
 namespace SAE {
+
+/// What an export wrote, and why the points that it could not write failed.
+struct OutcomeC {
+    int nWritten = 0;
+    int nFailed = 0;
+    /// By the number of their message, each the reason of the first point that failed with it.
+    std::map<int, StringC> oReasons;
+};
+
+/// A line for each point that the model's filter selects, in its order; a point whose position cannot be converted
+/// is left out and counted as failed. A write that fails ends it.
+OutcomeC WritePoints(const ODM::DbDatabaseC& oJob, const ExportModelC& oModel, CPI::FileWriterC& oFile);
 
 class ExportControllerC : public GUI::ControllerC {
 public:

@@ -28,11 +28,7 @@ int GetMessageNumber(CVT::ErrorCodeE eCode)
     }
 }
 
-struct OutcomeC {
-    int nWritten = 0;
-    int nFailed = 0;
-    std::map<int, StringC> oReasons; ///< By the number of their message.
-};
+} // namespace
 
 OutcomeC WritePoints(const ODM::DbDatabaseC& oJob, const ExportModelC& oModel, CPI::FileWriterC& oFile)
 {
@@ -57,8 +53,6 @@ OutcomeC WritePoints(const ODM::DbDatabaseC& oJob, const ExportModelC& oModel, C
     }
     return oOutcome;
 }
-
-} // namespace
 
 ExportControllerC::ExportControllerC() : m_poDialog(&MakeDialog<ExportDialogC>(DLG_Main, m_oModel))
 {

@@ -1,6 +1,7 @@
 #include "CVT_CoordinateSystem.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "SAE_ConfigModel.hpp"
+#include "SAE_Export.hpp"
 #include "SAE_PointValues.hpp"
 #include "TST_Folders.hpp"
 
@@ -69,6 +70,33 @@ TEST(PointValues, WhatAPointLacksStaysEmpty)
     EXPECT_EQ(ReadColumns(SDI::PositionC::FromHeight(4.25)), (std::vector<StringC>{"", "", "4.250"}));
     EXPECT_EQ(ReadColumns(SDI::PositionC::FromEastNorth(1001.5, 2002.25, UNDEFINED)),
               (std::vector<StringC>{"1001.500", "2002.250", ""}));
+}
+
+/// Two points fail under one message for two reasons: the message gives the reason of the first of them, whichever
+/// that is. Without a coordinate system a point in WGS84 has no grid place, and one beyond the pole has no place at
+/// all.
+TEST(Export, AMessageGivesTheReasonOfTheFirstPointThatFailedWithIt)
+{
+    const TST::DataDirectoryC oData;
+    const SDI::PositionC oBeyondThePole = SDI::PositionC::FromGeodetic(2.0, 0.25, 100);
+    const SDI::PositionC oGlobal = SDI::PositionC::FromGeodetic(0.75, 0.25, 100);
+    const StringC strPath = oData.GetPath("Local/Data/out.txt");
+    const auto Export = [&](const char* szJob, const std::vector<SDI::PositionC>& aoPositions) {
+        const ODM::DbDatabaseC oJob(QAF::CreateJob(CPI::MD_Local, {szJob}));
+        oJob.SetCoordinateSystem({});
+        oJob.Add(ODM::DbPointC{"Grid", SDI::PositionC::FromEastNorth(1, 2, 3), ODM::PC_Measured});
+        for (const SDI::PositionC& oPosition : aoPositions)
+            oJob.Add(ODM::DbPointC{"P", oPosition, ODM::PC_Measured});
+        ExportModelC oModel;
+        oModel.oFilter = {QAF::DMPointFilterSettingC::FK_All};
+        CPI::FileWriterC oFile(strPath);
+        return WritePoints(oJob, oModel, oFile);
+    };
+    const OutcomeC oPoleFirst = Export("A", {oBeyondThePole, oGlobal});
+    EXPECT_EQ(std::pair(oPoleFirst.nWritten, oPoleFirst.nFailed), std::pair(1, 2));
+    EXPECT_EQ(oPoleFirst.oReasons, (std::map<int, StringC>{{1694, "The point has no position to convert."}}));
+    EXPECT_EQ(Export("B", {oGlobal, oBeyondThePole}).oReasons,
+              (std::map<int, StringC>{{1694, "The job has no local coordinate system."}}));
 }
 
 /// A value that would end the line or split a column is quoted, its own quotes doubled; any other is written as it is.
