@@ -170,6 +170,25 @@ TEST_F(StakeCaller, GnssClosesAfterStoring)
     EXPECT_TRUE(m_oP2.GetFlags() & ODM::PF_Staked);
 }
 
+/// Back from the check of a point stored off its design ends the occupation: the next store needs a new one.
+TEST_F(StakeCaller, GnssBackFromTheCheckEndsTheOccupation)
+{
+    SDI::SystemStateC::Instance().SetActiveMeasSys(SDI::MS_Gnss);
+    StakeoutModelC& oModel = Prepare<GPS::GpsStakeoutControllerC>({});
+    oModel.GetConfigModel().Set(&SettingsC::bPosCheck, true);
+    oModel.GetConfigModel().Set(&SettingsC::dPosLimit, 0.05);
+    oModel.SetValue(Keys::POINT_SELECT, StringC("P2"));
+    SDI::SimulatedSiteC::Instance().SetPole(1010.5, 2000, 10);
+    Run();
+    PressInTurn({"Occupy", "Stop", "Store"});
+    ASSERT_EQ(Desktop().BuildScreen().strTitle, "Limit exceeded");
+    Back();
+    UTL::EventQueueC::Advance(500);
+    Desktop().Settle();
+    EXPECT_EQ(GetKeyLabel(GUI::FK_F1), "Occupy");
+    EXPECT_FALSE(oModel.IsSet(Keys::POINT_STORED));
+}
+
 /// A second run after one that stored and closed is a run of its own: a distance that fails leaves it open.
 TEST_F(StakeCaller, StartedAgainAfterStoringItClosesOnlyOnItsOwnStore)
 {
@@ -243,11 +262,14 @@ TEST_F(StakeCaller, TheHeightLineIsTypedIntoOnlyWhenHeightsAreKeyed)
 
 /// Oriented to the last point, after one stored half a metre north of its design P2, at L (1010, 2000.5): from a pole
 /// 2 m short of L on the way from L to P3, facing L is facing P3, which lies 1.4 hypot(5, 0.5) ahead and nothing aside.
+/// The bull's-eye names L by the id it was stored under, with the prefix, not by its design's.
 TEST_F(StakeCaller, TheLastPointIsWhereItWasStaked)
 {
     StakeoutModelC& oModel = Prepare<TPS::TpsStakeoutControllerC>({});
     oModel.SetValue(Keys::POINT_SELECT, StringC("P2"));
     oModel.SetValue(Keys::ORIENTATION, ORI_LastPoint);
+    oModel.GetConfigModel().Set(&SettingsC::eStorePtIDMethod, ID_Prefix);
+    const StakeoutControllerC& oController = *m_poController;
     Run();
     SDI::SimulatedSiteC::Instance().SetPole(1010, 2000.5, 10);
     PressInTurn({"Distance", "Store"});
@@ -256,6 +278,11 @@ TEST_F(StakeCaller, TheLastPointIsWhereItWasStaked)
     PressInTurn({"Distance"});
     EXPECT_NEAR(oModel.GetDeltas().dInOut, 1.4 * std::hypot(5.0, 0.5), 1e-3);
     EXPECT_NEAR(oModel.GetDeltas().dLeftRight, 0.0, 1e-3);
+    const auto& oFrame = *oController.GetDialog<StakeoutDialogC>(StakeoutControllerC::DLG_STAKEOUT);
+    GUI::ScreenControlC oScreen;
+    dynamic_cast<StakePageDialogC&>(*oFrame.GetPage(0)).GetBullsEyeCtrl().Describe(oScreen);
+    EXPECT_TRUE(std::ranges::any_of(oScreen.oDrawing.oCanvas.GetShapes(),
+                                    [](const GUI::ShapeC& oShape) { return oShape.strText == "Point STK_P2"; }));
 }
 
 /// A keyed target that the caller does not want stored may take a design point's id: nothing is stored under it but
@@ -294,50 +321,57 @@ TEST_F(StakeCaller, TheRingsForTheLastHalfMetreFollowTheirSwitch)
     }
 }
 
+/// The given id takes the prefix or the suffix once, however often the stake page is shown; the keyed target is
+/// stored as a control point, marked as staked.
 TEST_F(StakeCaller, TotalStationStakesAGivenPositionUnderAGivenId)
 {
-    StakeoutModelC& oModel = Prepare<TPS::TpsStakeoutControllerC>(
-        {Keys::STORE_CLOSE, Keys::MANUAL_STAKE, Keys::STAKE_POS, Keys::INDIVIDUAL_PREFIX});
-    oModel.SetValue(Keys::STAKE_POS_EAST, 1010.5);
-    oModel.SetValue(Keys::STAKE_POS_NORTH, 2000.0);
-    oModel.SetValue(Keys::STAKE_POS_HEIGHT, 10.25);
-    oModel.SetValue(Keys::STAKE_POS_SYSTEM, SDI::SK_Grid);
-    oModel.SetValue(Keys::STAKE_POS_HEIGHT_KIND, SDI::HK_Orthometric);
-    oModel.SetValue(Keys::MANUAL_POINT_ID, StringC("Peg"));
-    oModel.GetConfigModel().Set(&SettingsC::eStorePtIDMethod, ID_Prefix);
-    Run();
-    PressInTurn({"Page", "Page", "Distance", "Store"});
-    EXPECT_EQ(m_nExitCode, 1004);
-    const DbStakeOutPointResultAccessorC oResult(ODM::FindLastPoint(QAF::GetMeasJob()));
-    EXPECT_EQ(oResult.GetDesignPtID(), "STK_Peg");
-    EXPECT_NEAR(oResult.GetStakeDiffEast(), 0.5, 1e-6);
-    // The pole's tip stands at 10.
-    EXPECT_NEAR(oResult.GetStakeDiffHeight(), 0.25, 1e-6);
-    EXPECT_DOUBLE_EQ(oResult.GetDesignPtOrthoHt(), 10.25);
-    EXPECT_EQ(oResult.GetDesignPoint().GetClass(), ODM::PC_Control);
+    for (const auto& [eMethod, szId] : {std::pair(ID_Prefix, "STK_Peg"), {ID_Suffix, "PegSTK_"}}) {
+        StakeoutModelC& oModel = Prepare<TPS::TpsStakeoutControllerC>(
+            {Keys::STORE_CLOSE, Keys::MANUAL_STAKE, Keys::STAKE_POS, Keys::INDIVIDUAL_PREFIX});
+        oModel.SetValue(Keys::STAKE_POS_EAST, 1010.5);
+        oModel.SetValue(Keys::STAKE_POS_NORTH, 2000.0);
+        oModel.SetValue(Keys::STAKE_POS_HEIGHT, 10.25);
+        oModel.SetValue(Keys::STAKE_POS_SYSTEM, SDI::SK_Grid);
+        oModel.SetValue(Keys::STAKE_POS_HEIGHT_KIND, SDI::HK_Orthometric);
+        oModel.SetValue(Keys::MANUAL_POINT_ID, StringC("Peg"));
+        oModel.GetConfigModel().Set(&SettingsC::eStorePtIDMethod, eMethod);
+        Run();
+        PressInTurn({"Page", "Page", "Distance", "Store"});
+        EXPECT_EQ(m_nExitCode, 1004);
+        const DbStakeOutPointResultAccessorC oResult(ODM::FindLastPoint(QAF::GetMeasJob()));
+        EXPECT_EQ(oResult.GetDesignPtID(), szId);
+        EXPECT_NEAR(oResult.GetStakeDiffEast(), 0.5, 1e-6);
+        // The pole's tip stands at 10.
+        EXPECT_NEAR(oResult.GetStakeDiffHeight(), 0.25, 1e-6);
+        EXPECT_DOUBLE_EQ(oResult.GetDesignPtOrthoHt(), 10.25);
+        EXPECT_EQ(oResult.GetDesignPoint().GetClass(), ODM::PC_Control);
+        EXPECT_TRUE(oResult.GetDesignPoint().GetFlags() & ODM::PF_Staked);
+    }
 }
 
 /// A given position that is not stored as a point of its own, staked twice under one id: each result names the first
-/// point staked under that id as its design.
+/// point staked under that id as its design, unless that one was deleted in between: then the second is its own.
 TEST_F(StakeCaller, AGivenIdStakedAgainKeepsTheFirstStakedAsItsDesign)
 {
-    PrepareUnstoredPosition("Peg");
-    std::vector<int> anExitCodes;
-    GUI::StartApplication(std::make_unique<AgainAppC>(std::move(m_poController), anExitCodes, 2));
-    UTL::EventQueueC::Advance(500);
-    Desktop().Settle();
-    PressInTurn({"Distance", "Store"});
-    ASSERT_EQ(anExitCodes.size(), 1U);
-    Set("Point ID", "Peg");
-    PressInTurn({"Distance", "Store"});
-    ASSERT_EQ(anExitCodes.size(), 2U);
-    std::vector<ODM::PointRefC> aoStaked;
-    for (const ODM::PointRefC& oPoint : ODM::SelectPoints(QAF::GetMeasJob(), {.strName = "Peg"}))
-        if (oPoint.GetClass() == ODM::PC_Measured)
-            aoStaked.push_back(oPoint);
-    ASSERT_EQ(aoStaked.size(), 2U);
-    for (const ODM::PointRefC& oStaked : aoStaked)
-        EXPECT_EQ(DbStakeOutPointResultAccessorC(oStaked).GetDesignPoint(), aoStaked.front());
+    for (const auto& [szId, bDeleteFirst] : {std::pair("Peg", false), {"Stub", true}}) {
+        PrepareUnstoredPosition(szId);
+        std::vector<int> anExitCodes;
+        GUI::StartApplication(std::make_unique<AgainAppC>(std::move(m_poController), anExitCodes, 2));
+        UTL::EventQueueC::Advance(500);
+        Desktop().Settle();
+        PressInTurn({"Distance", "Store"});
+        ASSERT_EQ(anExitCodes.size(), 1U);
+        const ODM::PointRefC oFirst = ODM::FindLastPoint(QAF::GetMeasJob());
+        if (bDeleteFirst)
+            oFirst.SetFlags(ODM::PF_Deleted, 0);
+        Set("Point ID", szId);
+        PressInTurn({"Distance", "Store"});
+        ASSERT_EQ(anExitCodes.size(), 2U);
+        const ODM::PointRefC oSecond = ODM::FindLastPoint(QAF::GetMeasJob());
+        ASSERT_NE(oSecond, oFirst);
+        EXPECT_EQ(DbStakeOutPointResultAccessorC(oFirst).GetDesignPoint(), oFirst);
+        EXPECT_EQ(DbStakeOutPointResultAccessorC(oSecond).GetDesignPoint(), bDeleteFirst ? oSecond : oFirst);
+    }
 }
 
 /// A design point of several codes hands its first to the point to be stored.
@@ -414,22 +448,27 @@ TEST_F(StakeCaller, TurnsToEachNewPointAsTheCallerAsks)
     }
 }
 
-/// A target keyed by bearing and distance lies from the caller's station, 5 m south-west of the instrument's: 100 gon
-/// and 5 m from (1005, 2010) is (1010, 2010).
+/// A target keyed by bearing and distance lies from the caller's station, 5 m north-east of the instrument's: 100 gon
+/// and 5 m from (1005, 2010) is (1010, 2010). A station passed with its switch off is not the caller's: the target
+/// lies from the instrument's, at (1005, 2000).
 TEST_F(StakeCaller, AKeyedTargetLiesFromTheCallersStation)
 {
-    StakeoutModelC& oModel = Prepare<TPS::TpsStakeoutControllerC>({Keys::STATION_POS});
-    oModel.SetValue(Keys::STATION_POS_EAST, 1005.0);
-    oModel.SetValue(Keys::STATION_POS_NORTH, 2010.0);
-    oModel.SetValue(Keys::STATION_POS_HEIGHT, 10.0);
-    Run();
-    PressInTurn({"Key in"});
-    Set("Point ID", "K1");
-    Set("Bearing", "100");
-    Set("Horizontal distance", "5");
-    PressInTurn({"Stake"});
-    EXPECT_NEAR(oModel.GetStakePt().dEast, 1010.0, 1e-6);
-    EXPECT_NEAR(oModel.GetStakePt().dNorth, 2010.0, 1e-6);
+    SDI::SimulatedSiteC::Instance().SetStation(1000.0, 2000.0, 10.0, 1.5);
+    for (const auto& [bGiven, dNorth] : {std::pair(true, 2010.0), {false, 2000.0}}) {
+        StakeoutModelC& oModel = Prepare<TPS::TpsStakeoutControllerC>({});
+        oModel.SetValue(Keys::STATION_POS, bGiven);
+        oModel.SetValue(Keys::STATION_POS_EAST, 1005.0);
+        oModel.SetValue(Keys::STATION_POS_NORTH, 2010.0);
+        oModel.SetValue(Keys::STATION_POS_HEIGHT, 10.0);
+        Run();
+        PressInTurn({"Key in"});
+        Set("Point ID", "K1");
+        Set("Bearing", "100");
+        Set("Horizontal distance", "5");
+        PressInTurn({"Stake"});
+        EXPECT_NEAR(oModel.GetStakePt().dEast, bGiven ? 1010.0 : 1005.0, 1e-6) << bGiven;
+        EXPECT_NEAR(oModel.GetStakePt().dNorth, dNorth, 1e-6) << bGiven;
+    }
 }
 
 /// A station given without a height is not one at 0: the instrument's own, 90 m above the target, stays.

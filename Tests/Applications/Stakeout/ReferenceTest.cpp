@@ -213,7 +213,8 @@ TEST_F(StakeReference, GeographicPointsTooCloseOnTheEarth)
     }
 }
 
-/// Half a circle on 100 m of the equator, at the middle of a UTM zone, where the scale is 0.9996.
+/// Half a circle on 100 m of the equator, at the middle of a UTM zone, where the scale is 0.9996. An arc through the
+/// same points made once the job has a grid still keeps its second point as it is stored: in latitude and longitude.
 TEST_F(StakeReference, AGeographicArcHasALengthOnceItsJobHasAGrid)
 {
     const ODM::DbDatabaseC oJob(ODM::DbConnectionC(CPI::MD_Local).Create(ODM::DbJobC{.strName = "Globe"}));
@@ -232,6 +233,14 @@ TEST_F(StakeReference, AGeographicArcHasALengthOnceItsJobHasAGrid)
     ModelC oStored(RK_Arc, oJob);
     ASSERT_TRUE(oStored.SetFeatureRef(oModel.GetFeatureRef()));
     EXPECT_NEAR(oStored.ComputeLength(), 0.9996 * 50.0 * MAT::PI, 1e-3);
+
+    ModelC oAgain(RK_Arc, oJob);
+    oAgain.GetInput() = {.strName = "R2", .nMethod = RAM_ThreePoints, .aoPoints = oModel.GetInput().aoPoints};
+    ASSERT_TRUE(oAgain.Store());
+    const ManageReferenceArcsAccessorC oRecord(oAgain.GetFeatureRef());
+    EXPECT_EQ(oRecord.GetSecondPtCS(), SDI::SK_Geodetic);
+    EXPECT_DOUBLE_EQ(oRecord.GetSecondPtX(), 50 / 6335439.3);
+    EXPECT_DOUBLE_EQ(oRecord.GetSecondPtY(), MAT::PI / 20 + 50 / 6378137.0);
 }
 
 TEST_F(StakeReference, ADerivedMapShowsTheMeasuredPoints)
