@@ -595,6 +595,36 @@ TEST_F(StakeCaller, FacesALineWithGeographicEndsInTheGrid)
     EXPECT_NEAR(oModel.GetDeltas().dLeftRight, -10.0 * std::sqrt(0.5), 1e-3);
 }
 
+/// In a job without a grid the receiver's first position lays a plane of its own; a line with geographic ends, read
+/// before that, is faced in that plane from then on: the way to the target 10 m north is again 10 cos 45° along the
+/// line, which runs north-east, and as much to its left.
+TEST_F(StakeCaller, FacesAGeographicLineInAJobWithoutAGrid)
+{
+    QAF::GetMeasJob().SetCoordinateSystem(CVT::CoordinateSystemC());
+    CVT::SetActiveSystem(CVT::CoordinateSystemC());
+    const CVT::ConverterC oSite(CVT::CoordinateSystemC::PlainLocal());
+    const auto fnAdd = [&](const char* szName, double dEast, double dNorth) {
+        const SDI::PositionC oPlace =
+            SDI::Convert(SDI::PositionC::FromEastNorth(dEast, dNorth, 10.0), CVT::TG_Wgs84Geodetic, oSite);
+        return QAF::GetMeasJob().Add(ODM::DbPointC{.strName = szName, .oPosition = oPlace});
+    };
+    ManageReferenceNewEditModelC oLine(RK_Line, QAF::GetMeasJob());
+    oLine.GetInput() = {.strName = "L", .nMethod = RLM_TwoPoints};
+    oLine.GetInput().aoPoints[ManageReferenceNewEditModelC::PT_Start] = fnAdd("A", 1004.0, 1995.0);
+    oLine.GetInput().aoPoints[ManageReferenceNewEditModelC::PT_End] = fnAdd("B", 1014.0, 2005.0);
+    ASSERT_TRUE(oLine.Store());
+    fnAdd("North", 1010.0, 2010.0);
+
+    SDI::SystemStateC::Instance().SetActiveMeasSys(SDI::MS_Gnss);
+    StakeoutModelC& oModel = Prepare<GPS::GpsStakeoutControllerC>({});
+    oModel.SetValue(Keys::POINT_SELECT, StringC("North"));
+    oModel.SetValue(Keys::ORIENTATION, ORI_StoreLine);
+    oModel.GetConfigModel().Set(&SettingsC::strOrientRefLineStore, StringC("L"));
+    Run();
+    EXPECT_NEAR(oModel.GetDeltas().dInOut, 10.0 * std::sqrt(0.5), 1e-2);
+    EXPECT_NEAR(oModel.GetDeltas().dLeftRight, -10.0 * std::sqrt(0.5), 1e-2);
+}
+
 TEST_F(StakeCaller, TheBullsEyeTestLeavesThePoleOut)
 {
     Prepare<TPS::TpsStakeoutControllerC>({});
