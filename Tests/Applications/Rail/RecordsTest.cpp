@@ -44,17 +44,26 @@ TEST_F(RecordsTest, APointKeepsItsRailValuesAndTheSettingsThatTheyCameFrom)
 }
 
 // A staked point keeps the design cant of the chainage staked and that of its own place, which differ where the cant
-// changes along the track.
+// changes along the track, and so do the pendulum's swing and angle there.
 TEST_F(RecordsTest, AStakedPointKeepsBothDesignCants)
 {
     RailSetoutModelC& oModel = Begin(SO_StakeTrack);
     oModel.SetDouble(MVI_DefSuperElvDesign, 0.1);
     oModel.SetDouble(MVI_ActSuperElvDesign, 0.085);
+    oModel.SetBool(MVI_UsePendulum, true);
+    oModel.SetDouble(MVI_DefPendHzOffset, 0.107);
+    oModel.SetDouble(MVI_ActPendHzOffset, 0.091);
+    oModel.SetDouble(MVI_DefPendAngle, 0.0667);
+    oModel.SetDouble(MVI_ActPendAngle, 0.0567);
     const ODM::PointRefC oPoint = AddPoint("S1", 0, 0);
     ASSERT_TRUE(oModel.StoreSetoutPoint(oPoint));
     const RailPointsAccessorC oRecord(oPoint);
     EXPECT_DOUBLE_EQ(oRecord.GetDefCantDesign(), 0.1);
     EXPECT_DOUBLE_EQ(oRecord.GetActCantDesign(), 0.085);
+    EXPECT_DOUBLE_EQ(oRecord.GetDefPendHos(), 0.107);
+    EXPECT_DOUBLE_EQ(oRecord.GetActPendHos(), 0.091);
+    EXPECT_DOUBLE_EQ(oRecord.GetDefPendAngle(), 0.0667);
+    EXPECT_DOUBLE_EQ(oRecord.GetActPendAngle(), 0.0567);
 }
 
 TEST_F(RecordsTest, AbsentFieldsReadAsDocumented)

@@ -106,6 +106,26 @@ TEST_F(TrackTest, TheLeftRailWithEnteredCantIsStakedAndMeasured)
     EXPECT_EQ(ActiveRailModel()->GetStr(MVI_NameSelectedRail), StringC("Left rail"));
 }
 
+// Each rail lies its own cant above the lower rail's height keyed, 99.9 here, 0.1 below the centre line: with 0.1 keyed
+// on the left and 0.04 on the right, the left rail at 100.0 and the right at 99.94, staked and checked, for a point
+// measured at 100.3.
+TEST_F(TrackTest, EachRailTakesItsOwnCantKeyedIn)
+{
+    Settings().SetItemVal(RailConfigModelC::MI_nCentreLineHeightMethod, RailConfigModelC::CH_LowerRail);
+    for (const auto& [nLine, dHeight] :
+         {std::pair{int(RailLayerC::TRACK_LeftRail), 100.0}, std::pair{int(RailLayerC::TRACK_RightRail), 99.94}})
+        for (const int nMethod : {SO_StakeTrack, SO_CheckTrack}) {
+            Begin(nMethod, nLine);
+            EnterCant(0.1, 0.04, 99.9);
+            if (nMethod == SO_StakeTrack) {
+                ASSERT_EQ(Stake(START + 50), KVX::KVX_OK) << nLine;
+                EXPECT_NEAR(Item(KVX::MVI_DefHgt), dHeight, TOLERANCE) << nLine;
+            }
+            Measure({1000, 2050, 100.3});
+            EXPECT_NEAR(Item(MVI_ActRailHtDiff), 100.3 - dHeight, TOLERANCE) << nLine << " " << nMethod;
+        }
+}
+
 // The same track shifted 0.3 to the left and 0.05 up, and the point measured 0.3 further left and 0.05 higher: both
 // rails and the base of their heads move with the shift, so every offset and height against them is as before.
 TEST_F(TrackTest, AShiftAcrossMovesBothRailsAndTheBaseOfTheirHeads)
@@ -479,6 +499,14 @@ TEST_F(TrackTest, APoleSquareToTheTrackIsCorrectedTowardsTheHigherRail)
         EXPECT_NEAR(oCorrection.dY, 0.0, 1e-9);
         EXPECT_NEAR(oCorrection.dZ, oCase.dUp, 1e-9);
     }
+    // With the rails' heights counted from the lower rail, it is the lower rail's height keyed that gives them: none
+    // keyed, the rails have no heights and the pole is not corrected, though the centre line has a height.
+    Settings().SetItemVal(RailConfigModelC::MI_nCentreLineHeightMethod, RailConfigModelC::CH_MeanOfRails);
+    for (const double dLowerRail : {UNDEFINED, 99.9}) {
+        EnterCant(0.100, 0.0, dLowerRail);
+        GMP::CoordC oCorrection;
+        EXPECT_EQ(KVX::ActiveMethod()->CorrectPosition({1000.2, 2050, 102.1}, oCorrection), !IsUndefined(dLowerRail));
+    }
     Settings().SetItemVal(RailConfigModelC::MI_nReflectorHeightMode, RailConfigModelC::RH_Vertical);
     GMP::CoordC oCorrection;
     EXPECT_FALSE(KVX::ActiveMethod()->CorrectPosition({1000.2, 2050, 102.1}, oCorrection));
@@ -641,6 +669,20 @@ TEST_F(ChainageLineTest, ChainagesCountAlongTheChainageLine)
     ASSERT_TRUE(ActiveRailMethod()->StepChainageBackwards());
     EXPECT_TRUE(TakeMessages().empty());
     EXPECT_NEAR(oModel.GetChainage(KVX::MVI_DefSta).GetDbl(), 1170.0, TOLERANCE);
+
+    // A point staked by its place, 1177 on the steps' grid from 1175, is not a chainage taken: a step from there beyond
+    // the end, to 1185, is told the range and goes back to the chainage taken last, 1175.
+    ASSERT_EQ(Stake(1175), KVX::KVX_OK);
+    oModel.SetDouble(KVX::MVI_DefEst, 1000.7175);
+    oModel.SetDouble(KVX::MVI_DefNor, 2177.0);
+    ASSERT_EQ(ActiveRailMethod()->ApplyDefinedPoint(), KVX::KVX_OK);
+    ASSERT_EQ(KVX::ActiveMethod()->ComputeDesignPoint(true), KVX::KVX_OK);
+    ASSERT_NEAR(oModel.GetChainage(KVX::MVI_DefSta).GetDbl(), 1177.0, TOLERANCE);
+    ActiveRailMethod()->StepChainage();
+    EXPECT_EQ(TakeMessages(), std::vector<int>{int(MSG_ChainageRange)});
+    EXPECT_NEAR(oModel.GetChainage(KVX::MVI_DefSta).GetDbl(), 1175.0, TOLERANCE);
+    ExpectItems({{KVX::MVI_DefNor, 2175}});
+    oModel.SetBool(KVX::MVI_ApplyDefOff, false);
 
     // A step that would leave the line, either way, is told its range alone, and stays where it was.
     for (const auto& [dFrom, dIncrement] : {std::pair{1175.0, 10.0}, std::pair{1005.0, -10.0}}) {
