@@ -72,10 +72,17 @@ TEST_F(ScanTest, TheProfilesBetweenTheBackAndTheForwardChainage)
         EXPECT_NEAR(Model().GetChainage(KVX::MVI_DefSta).GetDbl(), START + adExpected.back(), 1e-9);
     }
     // A second scan with the same limits starts again at the back limit, 110, not on from the station, and in the
-    // first pass, though the last one ended in the second.
+    // first pass, though the last one ended in the second; the offsets of the last target aimed at go, and the design
+    // point stands on the axis at the station's profile again.
     Model().SetScanPass(2);
+    Model().SetDouble(KVX::MVI_DefHosStkRef, 4.0);
+    Model().SetDouble(KVX::MVI_DefVosStkRef, 6.0);
     Model().ResetScan();
     EXPECT_EQ(Model().GetScanPass(), 1);
+    ASSERT_EQ(ActiveMethod()->ComputeDesignPoint(true), KVX::KVX_OK);
+    EXPECT_NEAR(Model().GetDouble(KVX::MVI_DefEst).GetDbl(), 1000.0, 1e-9);
+    EXPECT_NEAR(Model().GetDouble(KVX::MVI_DefNor).GetDbl(), 2100.0, 1e-9);
+    EXPECT_NEAR(Model().GetDouble(KVX::MVI_DefHgt).GetDbl(), 100.0, 1e-9);
     std::vector<double> adAgain;
     while (oScan.StepToNextProfile() && adAgain.size() < 10)
         adAgain.push_back(Model().GetChainage(MVI_ScanCurrentSta).GetDbl() - START);
@@ -129,6 +136,18 @@ TEST_F(ScanTest, TheSectorThatHoldsADirection)
             EXPECT_EQ(oSector.strLimitId, StringC(szId)) << dVGon;
             EXPECT_EQ(bWasJumped, bJumped) << dVGon;
         }
+    }
+    // The scan starts at the sector that begins highest as the zenith angles fold about the zenith: 350 gon is 50 on
+    // the far side, below the start of one from 100, whichever was entered first.
+    for (const bool bFarFirst : {false, true}) {
+        const AngularSectorC oNear = Sector("1", 100, 50, true, 1.0);
+        const AngularSectorC oFar = Sector("2", 350, 300, true, 1.0);
+        Model().GetAngularLimitsModel().SetSectors(bFarFirst ? std::vector{oFar, oNear} : std::vector{oNear, oFar});
+        Model().SetDouble(MVI_ScanProfileDirection, MAT::HALF_PI);
+        double dHz = UNDEFINED;
+        double dV = UNDEFINED;
+        ASSERT_TRUE(oScan.ComputeStartDirection(dHz, dV)) << bFarFirst;
+        EXPECT_NEAR(dV, Gon(99.997), 1e-9) << bFarFirst;
     }
     // The sector next below is the nearest, whatever the order in which the sectors were entered.
     Model().GetAngularLimitsModel().SetSectors({Sector("4", 20, 10, true, 0.2), Sector("1", 100, 50, true, 1.0)});

@@ -303,7 +303,8 @@ TEST_F(TunnelMethodTest, TheJumboCheckTakesTheToleranceThatIsShown)
 
 // By drilling pattern the jumbo aims from where it stands at the design point of the face, 10 m on towards the face,
 // level: along the axis away from the station whichever side of it the face lies, so alpha and beta are 0 on both
-// sides; behind the station the axis's direction is turned to look back along it.
+// sides; behind the station the axis's direction is turned to look back along it. The jumbo's angles typed on the
+// offsets page count only with the offsets applied.
 TEST_F(TunnelMethodTest, TheDrillingPatternLooksAwayFromTheStation)
 {
     Begin(SO_StakeFace);
@@ -311,6 +312,8 @@ TEST_F(TunnelMethodTest, TheDrillingPatternLooksAwayFromTheStation)
     Settings().SetItemVal(TunnelConfigModelC::MI_nJumboGuidanceType, TunnelConfigModelC::JQ_DrillingPattern);
     Wizard().GetTunnelData().m_bApplyJumboGuidance = true;
     oModel.SetBool(KVX::MVI_ApplyDefOff, false);
+    oModel.SetDouble(MVI_DefJumboHzAngle, 0.1);
+    oModel.SetDouble(MVI_DefJumboVtAngle, 0.05);
     for (const double dStation : {2010.0, 2100.0}) {
         SDI::SetupDataC oSetup = TPI::Sensor()->GetSetup();
         oSetup.oStation.dEast = 1001.0;

@@ -1,4 +1,5 @@
 #include "CPI_ConfigSetArchive.hpp"
+#include "KVT_StakeFaceAuto.hpp"
 #include "TunnelFixture.hpp"
 
 namespace KVT {
@@ -184,6 +185,43 @@ TEST_F(TunnelTaskTest, TheStakeOptionsComeBackAsStored)
     ASSERT_TRUE(oModel.LoadSettings());
     EXPECT_TRUE(oModel.GetBool(KVX::MVI_ApplyDefOff));
     EXPECT_EQ(oModel.GetLong(MVI_DefPointMode), OT_DistFromTop);
+}
+
+// The settings of the automatic face run come back from the archive only within their ranges: a wait of 1 to 120 s,
+// a check every 1 to 1440 min, a tolerance of 0 to 100 gon: below 0 no check could pass. A value out of range leaves
+// the one that the model holds.
+TEST_F(TunnelTaskTest, TheAutomaticRunsSettingsComeBackWithinTheirRanges)
+{
+    AddProfile(START, FixtureT());
+    Begin(SO_StakeFace);
+    auto& oModel = dynamic_cast<StakeModelC&>(*ActiveSetoutModel());
+    const double dHeld = 0.002;
+    for (const auto& [dTolerance, bTaken] : std::initializer_list<std::pair<double, bool>>{
+             {0.0001, true}, {0.0, true}, {-0.0001, false}, {MAT::HALF_PI, true}, {MAT::HALF_PI + 0.001, false}}) {
+        oModel.SetDouble(MVI_OrientationTolerance, dTolerance);
+        ASSERT_TRUE(StakeFaceAutoTabbedControllerC::StoreSettings(oModel));
+        oModel.SetDouble(MVI_OrientationTolerance, dHeld);
+        ASSERT_TRUE(StakeFaceAutoTabbedControllerC::LoadSettings(oModel));
+        EXPECT_DOUBLE_EQ(oModel.GetDouble(MVI_OrientationTolerance).GetDbl(), bTaken ? dTolerance : dHeld)
+            << dTolerance;
+    }
+    for (const auto& [nValue, bWaitTaken, bIntervalTaken] :
+         std::initializer_list<std::tuple<int, bool, bool>>{{0, false, false},
+                                                            {1, true, true},
+                                                            {120, true, true},
+                                                            {121, false, true},
+                                                            {1440, false, true},
+                                                            {1441, false, false},
+                                                            {-5, false, false}}) {
+        oModel.SetLong(MVI_StakeFaceAutoWaitTime, nValue);
+        oModel.SetLong(MVI_OrientationInterval, nValue);
+        ASSERT_TRUE(StakeFaceAutoTabbedControllerC::StoreSettings(oModel));
+        oModel.SetLong(MVI_StakeFaceAutoWaitTime, 7);
+        oModel.SetLong(MVI_OrientationInterval, 45);
+        ASSERT_TRUE(StakeFaceAutoTabbedControllerC::LoadSettings(oModel));
+        EXPECT_EQ(oModel.GetLong(MVI_StakeFaceAutoWaitTime), bWaitTaken ? nValue : 7) << nValue;
+        EXPECT_EQ(oModel.GetLong(MVI_OrientationInterval), bIntervalTaken ? nValue : 45) << nValue;
+    }
 }
 
 // A reset of the options keeps the tunnel's shift, one of the shift keeps the options, and a fresh task has neither.
