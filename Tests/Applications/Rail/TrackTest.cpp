@@ -512,6 +512,25 @@ TEST_F(TrackTest, APoleSquareToTheTrackIsCorrectedTowardsTheHigherRail)
     EXPECT_FALSE(KVX::ActiveMethod()->CorrectPosition({1000.2, 2050, 102.1}, oCorrection));
 }
 
+// With the centre line's own heights, a centre line without heights gives the rails none, whatever is keyed for the
+// lower rail, and the pole is not corrected; counted from the lower rail, the rails have its height again.
+TEST_F(TrackTest, APoleOnACentreLineWithoutHeightsCountsOnlyFromTheLowerRail)
+{
+    KVX::ModelManagerC::Instance()->GetModelAs<TestRailRoadModelC>(KVX::MODEL_Road)->m_dPole = 2.0;
+    m_oCentreline.SetGeometry(Along(1000, 0, 200, UNDEFINED));
+    Begin(SO_StakeTrack);
+    ASSERT_TRUE(ActiveRailLayer()->HasState(RailLayerC::STATE_Level));
+    Settings().SetItemVal(RailConfigModelC::MI_nReflectorHeightMode, RailConfigModelC::RH_Perpendicular);
+    EnterCant(0.100, 0.0, 99.9);
+    for (const int nMethod : {int(RailConfigModelC::CH_CentreLineGeometry), int(RailConfigModelC::CH_LowerRail)}) {
+        Settings().SetItemVal(RailConfigModelC::MI_nCentreLineHeightMethod, nMethod);
+        GMP::CoordC oCorrection;
+        EXPECT_EQ(KVX::ActiveMethod()->CorrectPosition({1000.2, 2050, 102.1}, oCorrection),
+                  nMethod != RailConfigModelC::CH_CentreLineGeometry)
+            << nMethod;
+    }
+}
+
 // On the design's rails the pole tilts with their cant over the base: 0.06 over 1.435 is 0.0626630 over 1.5, and the
 // pole of 2 leans 2 x 0.0626630 / 1.5 towards the lower rail.
 TEST_F(TrackTest, APoleSquareToTheDesignRailsTiltsWithTheirCantOverTheBase)
