@@ -3,6 +3,7 @@
 #include "ODM_Result.hpp"
 #include "ODM_Survey.hpp"
 #include "SOA_ConfigController.hpp"
+#include "SOA_MeasError.hpp"
 #include "SOA_ResultAccessors.hpp"
 #include "SOA_Texts.hpp"
 #include "SOA_Util.hpp"
@@ -309,6 +310,25 @@ TEST_F(ModelTest, ComputedIdsAreCutFromTheFrontOfTheTargetId)
     EXPECT_EQ(m_poModel->MakeComputedPointId("B"), "B");
     m_poModel->SetPrefixSuffix("PR");
     EXPECT_EQ(m_poModel->MakeComputedPointId("B"), "PRB");
+}
+
+TEST_F(ModelTest, TheInstrumentsErrorScreenNamesTheFailureThatStoppedTheRun)
+{
+    // The instrument's own failures, each answered with Instrument: its screen shows the code that was reported.
+    for (const int nCode : {int{TPI::ERR_Motor}, 15, 16}) {
+        SoaMeasErrorHandlerC oHandler;
+        m_astrAnswers = {"Instrument"};
+        EXPECT_EQ(oHandler.HandleError(nCode, QTF::MeasErrorHandlerC::EK_Error, 0), QTF::MeasErrorHandlerC::EA_Handled);
+        EXPECT_EQ(TakeMessages(), std::vector{352});
+        EXPECT_TRUE(oHandler.IsStop());
+        std::unique_ptr<GUI::ControllerC> poScreen = oHandler.GetErrorController();
+        ASSERT_TRUE(poScreen) << nCode;
+        GUI::StartApplication(std::make_unique<GUI::SingleControllerAppC>(std::move(poScreen)));
+        Desktop().Settle();
+        EXPECT_EQ(Line("Error code").strValue, std::to_string(nCode));
+        Desktop().Shutdown();
+        EXPECT_FALSE(oHandler.GetErrorController()) << "the screen opens once";
+    }
 }
 
 TEST_F(ModelTest, ALastTryTurnsTheLowVisibilityModeOfTheTargetAndItsRecord)
