@@ -134,6 +134,10 @@ TEST_F(RefLineModelTest, ChainagesAndTheReferenceOfTheTask)
     m_poModel->SetItemVal(RefLineModelC::MI_NUMBER_OF_SEGMENTS, 2);
     UpdateReferenceGeometry(*m_poModel, spActive, spLine, &ulLine, &eTask, &unSegment);
     EXPECT_NEAR(spActive->GetLength(), 100, 1e-9);
+    // The same line in a task on the whole line: all of its 150 m again, not the segment of the last task.
+    m_poModel->SetTask(TSK_MEAS_TO_LINE);
+    UpdateReferenceGeometry(*m_poModel, spActive, spLine, &ulLine, &eTask, &unSegment);
+    EXPECT_NEAR(spActive->GetLength(), 150, 1e-9);
     Choose(m_oL1);
     m_poModel->SetTask(TSK_STAKE_TO_LINE);
     UpdateReferenceGeometry(*m_poModel, spActive, spLine);

@@ -1,5 +1,6 @@
 #include "AppBaseFixture.hpp"
 #include "GMP_CircularArc.hpp"
+#include "GMP_Parabola2.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "REF_ConfigModel.hpp"
 #include "REF_Stepper.hpp"
@@ -265,30 +266,38 @@ TEST_F(StepperTest, AVertexOfPlanAndProfileKeepsThePlansKind)
     EXPECT_EQ(m_poModel->GetItemInt(M::MI_DESIGN_PT_VTYPE), DPT_STRAIGHTS);
 }
 
-TEST_F(StepperTest, AProfilesArcHasAHighOrLowPointOnlyWhereItsGradeTurns)
+TEST_F(StepperTest, AProfilesCurveHasAHighOrLowPointOnlyWhereItsGradeTurns)
 {
     // 100 m north, its profile rising at 0.1 to 40, then a crest arc: of radius 200 it turns to -0.1, with its high
     // point where the grade is 0, 40 + 200 x 0.1 / sqrt(1.01) = 59.901 along; of radius 400 it flattens to 0.05 only
     // and has none, its centre lying 79.801 along, past its end at 59.826. Falling at 0.1 into a sag of radius 200,
-    // the low point lies at 59.901 as well.
+    // the low point lies at 59.901 as well. A parabola (radius 0 here) from 40 to 80 whose grade turns evenly from
+    // 0.1 to -0.1 ends as high as it starts and has its high point halfway, at 60; the other way round, its low point.
     struct ArcC {
         double dRadius, dGrade, dEnd, dEndHeight, dTurn;
         std::uint32_t ulTurn;
     };
     for (const ArcC& oArc :
          {ArcC{200.0, 0.1, 79.801, 104.0, 59.901, DPT_HIGH}, ArcC{400.0, 0.1, 59.826, 105.486, -1.0, 0},
-          ArcC{200.0, -0.1, 79.801, 96.0, 59.901, DPT_LOW}}) {
-        SCOPED_TRACE(oArc.dRadius * oArc.dGrade);
+          ArcC{200.0, -0.1, 79.801, 96.0, 59.901, DPT_LOW}, ArcC{0.0, 0.1, 80.0, 104.0, 60.0, DPT_HIGH},
+          ArcC{0.0, -0.1, 80.0, 96.0, 60.0, DPT_LOW}}) {
+        SCOPED_TRACE(testing::Message() << "radius " << oArc.dRadius << ", grade " << oArc.dGrade);
         const double dStartHeight = 100.0 + 40.0 * oArc.dGrade;
         auto spLine = GMP::MakeCounted<GMP::Polyline3DC>();
         spLine->AddSegment(GMP::LineC(GMP::Point3DC(0, 0), GMP::Point3DC(0, 100)));
         GMP::Polyline2DC& oProfile = spLine->GetVerticalAlignment();
         oProfile.AddSegment(GMP::LineC(GMP::Point3DC(0, 100), GMP::Point3DC(40, dStartHeight)));
-        GMP::CircularArcC oCurve;
-        ASSERT_EQ(oCurve.Create(GMP::Point3DC(40, dStartHeight), GMP::Point3DC(oArc.dEnd, oArc.dEndHeight),
-                                oArc.dRadius, oArc.dGrade > 0),
-                  GMP::GMP_OK);
-        oProfile.AddSegment(oCurve);
+        const GMP::Point3DC oFrom(40, dStartHeight);
+        const GMP::Point3DC oTo(oArc.dEnd, oArc.dEndHeight);
+        if (oArc.dRadius > 0) {
+            GMP::CircularArcC oCurve;
+            ASSERT_EQ(oCurve.Create(oFrom, oTo, oArc.dRadius, oArc.dGrade > 0), GMP::GMP_OK);
+            oProfile.AddSegment(oCurve);
+        } else {
+            GMP::Parabola2C oCurve;
+            ASSERT_EQ(oCurve.Create(oFrom, oTo, oArc.dGrade, -oArc.dGrade), GMP::GMP_OK);
+            oProfile.AddSegment(oCurve);
+        }
         oProfile.AddSegment(GMP::LineC(GMP::Point3DC(oArc.dEnd, oArc.dEndHeight), GMP::Point3DC(100, oArc.dEndHeight)));
         ODM::FeatureRefC oFeature;
         QAF::WriteToJob([&] { oFeature = QPX::QpxModelC::CreateFeature(QAF::GetMeasJob(), "CREST", spLine); });
