@@ -9,6 +9,7 @@
 #include "Points/QAF_DBCommonFunctions.hpp"
 #include "SUV_Application.hpp"
 #include "SUV_Model.hpp"
+#include "Screens/SUV_Map.hpp"
 #include "Start/QAF_ControllerFactory.hpp"
 #include "Surfaces/SUV_Accessors.hpp"
 #include "TRI_Error.hpp"
@@ -262,6 +263,21 @@ TEST_F(Surface, StaysAsTheJobHasItWhereverAWriteFails)
     }
     ODM::FailWrites(0);
     ExpectRing("AC");
+
+    // A point added while the job cannot be written is reported as not added, and is not on the ring.
+    const ODM::PointRefC oLate = AddPoint("D", 0, 10);
+    for (int nGood = 0;; ++nGood) {
+        ODM::FailWrites(1, nGood);
+        const SurfaceC::AddResultT eResult = Pile().AddPoint(oLate, PU_Boundary, aoRing[2].GetUniqueId());
+        ODM::FailWrites(0);
+        if (eResult != SurfaceC::AR_JobFailed) {
+            EXPECT_EQ(eResult, SurfaceC::AR_Added);
+            break;
+        }
+        ExpectRing("AC");
+        EXPECT_EQ(TakeMessages(), MessagesT{7777});
+    }
+    ExpectRing("ACD");
 }
 
 TEST_F(Surface, KeepsWholeBatchesWhenAddingFailsMidway)
@@ -417,6 +433,50 @@ TEST_F(Surface, GoesToATerrainModelAndToADxfInTheSurveyorsUnits)
     const StringC strFile = CPI::ReadFile(m_oData.GetPath("Local/Pile.dxf")).value();
     EXPECT_TRUE(strFile.Contains("\n10.000000\n") && strFile.Contains("\n-20.000000\n")) << strFile;
     EXPECT_FALSE(m_oEngine.ExportDxf(m_oData.GetPath("Nowhere/Pile.dxf")));
+}
+
+// The map closes the ring: its last side runs from the last point back to the first.
+TEST_F(Surface, DrawsEverySideOfTheRingOnTheMap)
+{
+    AddRing({{0, 0}, {10, 0}, {10, 10}, {0, 20}});
+    const UTL::RefPtrC<SurVolModelC> poModel(new SurVolModelC);
+    poModel->m_oSurfaceManager.LoadSurfaces(QAF::GetMeasJob());
+    ASSERT_TRUE(poModel->m_oSurfaceManager.GetCurrentSurface()->EnsurePointsLoaded());
+    auto poController = std::make_unique<GUI::ControllerC>();
+    auto& oMap = poController->MakeDialog<SuvMapDialogC>(
+        0, *poModel, UTL::RefPtrC<PointListIteratorC>(new PointListIteratorC(*poModel, false)));
+    GUI::StartApplication(std::make_unique<GUI::SingleControllerAppC>(std::move(poController)));
+    Desktop().Settle();
+
+    std::set<std::string> oSides;
+    for (QAF::GraphicsLayerC* poLayer : oMap.GetLayers<QAF::GraphicsLayerC>())
+        for (int nElement = 0; nElement < poLayer->GetElementCount(); ++nElement) {
+            const auto* poSide = dynamic_cast<const GMP::CurveC*>(poLayer->GetElement(nElement)->GetGeometry().get());
+            ASSERT_TRUE(poSide);
+            const GMP::Point3DC &oFrom = poSide->GetFromPoint(), &oTo = poSide->GetToPoint();
+            const auto Place = [](const GMP::Point3DC& oPlace) {
+                return std::to_string(std::lround(oPlace.GetX())) + "," + std::to_string(std::lround(oPlace.GetY()));
+            };
+            oSides.insert(Place(oFrom) + "-" + Place(oTo));
+        }
+    EXPECT_EQ(oSides, (std::set<std::string>{"0,0-10,0", "10,0-10,10", "10,10-0,20", "0,20-0,0"}));
+}
+
+// A name is judged as it will be stored, without the blanks around it.
+TEST_F(Surface, RefusesANameThatIsEmptyOrTakenOnceTrimmed)
+{
+    OpenNewSurfaceFace();
+    const std::string strTitle = Desktop().BuildScreen().strTitle;
+    Send({.eKind = GUI::InputC::IK_Page, .nIndex = 0});
+    for (const char* szName : {" pile ", "   "}) {
+        Set("Surface name", szName);
+        Press("Continue");
+        EXPECT_EQ(TakeMessages().size(), 1U) << '"' << szName << '"';
+        EXPECT_EQ(Desktop().BuildScreen().strTitle, strTitle) << '"' << szName << '"';
+        m_oSurfaces.LoadSurfaces(QAF::GetMeasJob());
+        ASSERT_EQ(m_oSurfaces.GetNoSurfaces(), 2);
+        EXPECT_EQ(m_oSurfaces.GetSurface(0).GetName() + "," + m_oSurfaces.GetSurface(1).GetName(), "Pile,Face");
+    }
 }
 
 TEST_F(Surface, TakesThePointsOfAScanWhereOneIsOffered)
