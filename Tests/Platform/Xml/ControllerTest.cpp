@@ -65,6 +65,12 @@ CreatorT Logging(std::string& strLog)
     return [&strLog] { return new LoggingC(strLog); };
 }
 
+/// Keeps the children it reads.
+class KeeperC : public DocObjectC {
+public:
+    KeeperC() { KeepChildren(); }
+};
+
 StringC TagOf(const DocObjectRefT& rElement)
 {
     return rElement ? rElement->GetTag() : "none";
@@ -203,6 +209,15 @@ TEST_F(ControllerTest, DocumentOrderMixesWithChildrenAndPositionsAgree)
     EXPECT_EQ(TagOf(oSearch.GetNextChild()), "none");
     EXPECT_EQ(TagOf(oSearch.ReadNext()), "e");
 
+    // Once a parent has given its last child, the next child without a parent is that parent's sibling.
+    ControllerC oByParent(strPath);
+    oByParent.GetRoot();
+    const DocObjectRefT rA = oByParent.GetFirstChild();
+    EXPECT_EQ(TagOf(oByParent.GetNextChild(*rA)), "b");
+    EXPECT_EQ(TagOf(oByParent.GetNextChild(*rA)), "d");
+    EXPECT_EQ(TagOf(oByParent.GetNextChild(*rA)), "none");
+    EXPECT_EQ(TagOf(oByParent.GetNextChild()), "e");
+
     // The root has no sibling to give.
     ControllerC oRoot(strPath);
     EXPECT_EQ(TagOf(oRoot.GetRoot()), "r");
@@ -281,6 +296,8 @@ TEST_F(ControllerTest, TextsAreDecodedKeptWholeAndOutliveTheController)
         {"<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><r>" + std::string(16'400, 'a') +
              "\x80\xA0\xB0\xC4\xFC\xFF</r>",
          std::string(16'400, 'a') + "\u0080\u00A0°Äüÿ"},
+        // The only accent among the last few bytes, past the file's last whole eight.
+        {"<?xml version='1.0' encoding='ISO-8859-1'?><r>aa\xFC</r>", "aaü"},
         // Accents in two blocks of the read, each converted on its own.
         {"<?xml version='1.0' encoding='ISO-8859-1'?><r>\xE4" + std::string(16'400, 'a') + "\xF6</r>",
          "ä" + std::string(16'400, 'a') + "ö"},
@@ -393,6 +410,19 @@ TEST_F(ControllerTest, EachElementKeepsItsTagAndNameBeyondThousandsOfTagsAndInCo
     EXPECT_EQ(oCopy.GetText(), "");
     EXPECT_EQ(oCopy.GetName(), nullptr);
     EXPECT_EQ(oCopy.GetAttribute("k"), nullptr);
+    // Where the element it was given lies, in its start tag.
+    const auto lTag = static_cast<std::int64_t>(strFile.find("<t1"));
+    EXPECT_GT(oCopy.GetPosition(), lTag);
+    EXPECT_LE(oCopy.GetPosition(), lTag + 4);
+
+    // An element that keeps its children still does once given a copy of itself.
+    ControllerC oKept(Put("<r><a><x/><y/></a></r>"));
+    oKept.RegisterCreator("a", [] { return new KeeperC; });
+    oKept.GetRoot();
+    const DocObjectRefT rKeeper = oKept.GetFirstChild();
+    *rKeeper = DocObjectC(*rKeeper);
+    EXPECT_TRUE(rKeeper->Process());
+    EXPECT_EQ(rKeeper->GetChildren().size(), 2u);
 }
 
 /// An element that checks, when asked, that it is as it was when it ended.
