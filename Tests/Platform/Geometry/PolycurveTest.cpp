@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <tuple>
 
 namespace GMP {
@@ -122,6 +124,37 @@ TEST(Storage, GivesBackTheSameBits)
         EXPECT_EQ(spLoaded->GetSegment(i)->GetPose(11).dX, oLine.GetSegment(i)->GetPose(11).dX);
         EXPECT_EQ(spLoaded->GetSegment(i)->GetEndDirection(), oLine.GetSegment(i)->GetEndDirection());
     }
+}
+
+TEST(Storage, KeepsALocalReferenceOfTheDefaultKindAndDimension)
+{
+    const SpatialReferencePtrC spDefault = SpatialReferenceC::GetDefault();
+    Point3DC oPoint(21530000.1, 6782000.2, 17.3);
+    oPoint.SetSpatialReference(MakeCounted<SpatialReferenceC>(spDefault->GetKind(), !spDefault->IsLocal(),
+                                                              spDefault->GetDimension(), spDefault->GetProjection()));
+    const auto spLoaded = DynamicCast<Point3DC>(Load(Save(oPoint)));
+    ASSERT_TRUE(spLoaded);
+    EXPECT_EQ(spLoaded->GetSpatialReference()->IsLocal(), !spDefault->IsLocal());
+    EXPECT_EQ(spLoaded->GetSpatialReference()->GetDimension(), spDefault->GetDimension());
+}
+
+TEST(Storage, RefusesAValueTooLargeOfEitherSign)
+{
+    constexpr double MARK = 1234.5678;
+    const std::string strBytes = Save(Point3DC(21530000.1, 6782000.2, MARK));
+    const std::size_t ulAt = strBytes.find(std::string(reinterpret_cast<const char*>(&MARK), sizeof MARK));
+    ASSERT_NE(ulAt, std::string::npos);
+    for (const double dValue : {-1e300, 1e300, -HUGE_VAL, HUGE_VAL}) {
+        std::string strDamaged = strBytes;
+        std::memcpy(strDamaged.data() + ulAt, &dValue, sizeof dValue);
+        EXPECT_FALSE(Load(strDamaged)) << dValue;
+    }
+    std::string strDeep = strBytes;
+    constexpr double DEEP = -1e99;
+    std::memcpy(strDeep.data() + ulAt, &DEEP, sizeof DEEP);
+    const auto spDeep = DynamicCast<Point3DC>(Load(strDeep));
+    ASSERT_TRUE(spDeep);
+    EXPECT_EQ(spDeep->GetZ(), DEEP);
 }
 
 TEST(Storage, SurvivesDamage)

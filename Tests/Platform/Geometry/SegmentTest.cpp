@@ -317,6 +317,12 @@ TEST(Parabola, KeepsItsLengthAndHeightsHoweverSteep)
             Point3DC oPoint;
             ASSERT_EQ(oCurve.GetPointAtX(dX, oPoint), GMP_OK);
             EXPECT_NEAR(oPoint.GetY(), fnHeight(dX), 1e-9 * std::abs(dGrade)) << dGrade << " at " << dX;
+            // y'' / (1 + y'^2)^(3/2), negative on a sag (it turns anticlockwise) and positive on a crest.
+            const double dSlope = dGrade * (2 * dX - 80) / 80;
+            const double dCurvature = -(2 * dGrade / 80) / std::pow(1 + dSlope * dSlope, 1.5);
+            const auto oPose = oCurve.FindPoseAtX(dX, SegmentC::eExtendNone);
+            ASSERT_TRUE(oPose);
+            EXPECT_NEAR(oPose->dCurvature, dCurvature, 1e-9 * std::abs(dCurvature)) << dGrade << " at " << dX;
         }
     }
 }

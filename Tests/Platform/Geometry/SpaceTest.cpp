@@ -139,10 +139,12 @@ TEST(Transform, TranslatesAndScalesAfterTheRotationAndGoesBack)
     oTransform.SetScale(1.0, -1.0, 2.0);
     Point3DC aoPoints[] = {{1.0, 2.0, 3.0}, {EAST, NORTH, 100.0}, {1.0, UNDEFINED, 3.0}};
     aoPoints[0].SetJobPointId(7);
+    aoPoints[1].SetJobPointId(8);
     Point3DC aoOut[3];
     EXPECT_EQ(oTransform.Transform(3, aoPoints, aoOut), GMP_InvalidArgument);
     ExpectNear(Of(aoOut[0]), {12.0, -19.0, 66.0});
     EXPECT_EQ(aoOut[0].GetJobPointId(), 7);
+    EXPECT_EQ(aoOut[1].GetJobPointId(), 8);
     EXPECT_TRUE(aoOut[2].IsEmpty());
 
     Point3DC aoBack[2];
@@ -280,6 +282,11 @@ TEST(Multipoint, EntriesKeepTheirJobPointAndFlagAndAreStored)
     ASSERT_EQ(oMultipoint.RemovePoint(0), GMP_OK);
     EXPECT_EQ(oMultipoint.GetJobPointId(0), 13);
     EXPECT_EQ(oMultipoint.RemovePoint(2), GMP_OutOfRange);
+
+    // Put back in front, switched off: the only point still enabled is the one set over the unusable entry.
+    ASSERT_EQ(oMultipoint.InsertPoint(0, oFirst, false), GMP_OK);
+    EXPECT_FALSE(oMultipoint.IsEnabled(0));
+    EXPECT_EQ(oMultipoint.GetEnabledPointCount(), 1);
 }
 
 TEST(Multipoint, FitsTheEnabledPointsAsTheyStandAfterEachChange)
