@@ -96,6 +96,7 @@ TEST_F(Surface, KeepsTheStoredChainInStepWithEveryEdit)
     const auto Id = [&](char cName) { return aoPoints[cName - 'A'].GetUniqueId(); };
     EXPECT_FALSE(Pile().GetBoundary().IsSimplePolygon());
     EXPECT_FALSE(Pile().MoveBoundaryPoint(Id('A'), -1));
+    EXPECT_FALSE(Pile().MoveBoundaryPoint(Id('D'), 1));
     Pile().OrderByNearestNeighbour();
     ExpectRing("ACBD");
     EXPECT_TRUE(Pile().GetBoundary().IsSimplePolygon());
@@ -462,7 +463,24 @@ TEST_F(Surface, DrawsEverySideOfTheRingOnTheMap)
     EXPECT_EQ(oSides, (std::set<std::string>{"0,0-10,0", "10,0-10,10", "10,10-0,20", "0,20-0,0"}));
 }
 
-// A name is judged as it will be stored, without the blanks around it.
+// Only a boundary point is asked about: a surface point goes at once.
+TEST_F(Surface, RemovesASurfacePointWithoutAsking)
+{
+    AddRing({{0, 0}, {10, 0}, {10, 10}});
+    const ODM::PointRefC oInner = AddPoint("D", 6, 3);
+    ASSERT_EQ(Pile().AddPoint(oInner, PU_Surface), SurfaceC::AR_Added);
+    const UTL::RefPtrC<SurVolModelC> poModel(new SurVolModelC);
+    poModel->m_oSurfaceManager.LoadSurfaces(QAF::GetMeasJob());
+    SurfaceC& oSurface = *poModel->m_oSurfaceManager.GetCurrentSurface();
+    ASSERT_TRUE(oSurface.EnsurePointsLoaded());
+    const UTL::RefPtrC<PointListIteratorC> poPoints(new PointListIteratorC(*poModel, false));
+    ASSERT_TRUE(poPoints->Select(oInner.GetUniqueId()));
+    poPoints->AskAndRemove();
+    EXPECT_EQ(TakeMessages(), MessagesT{});
+    EXPECT_EQ(oSurface.GetPoints().size(), 3U);
+    EXPECT_EQ(GetRing(oSurface), "ABC");
+}
+
 TEST_F(Surface, RefusesANameThatIsEmptyOrTakenOnceTrimmed)
 {
     OpenNewSurfaceFace();
