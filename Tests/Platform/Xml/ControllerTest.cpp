@@ -117,16 +117,20 @@ TEST_F(ControllerTest, CreatorsHoldAtAnyDepthThroughPrefixesAndComeBackAfterASco
     EXPECT_FALSE(oController.RegisterCreator("Item", Logging(strLog)));
     oController.RegisterCreator("scope", Logging(strLog));
     oController.RegisterCreator("twice", Logging(strLog));
+    oController.RegisterCreator("Other", Logging(strLog));
     oController.RegisterNamespacePrefix("lx", NS_LandXml);
     oController.SetSpecialElements({"S", "r"});
     oController.EnableSpecialElements();
     EXPECT_TRUE(oController.GetRoot()->Process());
-    EXPECT_EQ(strLog, "<Item Item> <scope (Item Item) scope> <twice (Item Item) twice> <lx:Item lx:Item> ");
+    // Each tag that "twice" made plain, not only the first, has its own creator back when it ends.
+    EXPECT_EQ(strLog,
+              "<Item Item> <scope (Item Item) scope> <twice (Item Item) twice> <Other Other> <lx:Item lx:Item> ");
 
     strLog.clear();
     EXPECT_TRUE(oController.RegisterCreator("Item", nullptr));
     oController.RegisterCreator("scope", nullptr);
     oController.RegisterCreator("twice", nullptr);
+    oController.RegisterCreator("Other", nullptr);
     oController.GetRoot()->Process();
     EXPECT_EQ(strLog, "");
 }
