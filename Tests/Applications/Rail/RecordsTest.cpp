@@ -111,6 +111,21 @@ TEST_F(RecordsTest, ATaskKeepsTheRailOnlyForTheTracksMethods)
     EXPECT_EQ(TakeAssertions().size(), 2U);
 }
 
+// A task read back stakes its rail: the line to stake is the rail's, not the one chosen before.
+TEST_F(RecordsTest, ATaskReadBackStakesItsRail)
+{
+    AddRails(0.7175);
+    Begin(SO_StakeTrack);
+    TaskAccessorC oTask(AddPoint("Owner", 0, 0));
+    oTask.SetSelectedRail(RailLayerC::TRACK_RightRail);
+    TaskObjectWizardModelC& oWizard = *GetRailWizard();
+    const auto pRead = &TaskWizardC::ReadTaskExtension;
+    (oWizard.*pRead)(oTask);
+    EXPECT_EQ(oWizard.GetSelectedRail(), RailLayerC::TRACK_RightRail);
+    ASSERT_TRUE(oWizard.GetSelectedLine(KVX::LINE_Mid));
+    EXPECT_EQ(oWizard.GetSelectedLine(KVX::LINE_Mid)->GetName(), StringC("R"));
+}
+
 TEST_F(RecordsTest, TheSettingsOfAnotherLayoutGiveTheRailDefaults)
 {
     const auto Write = [](std::uint32_t ulVersion, std::int32_t lMarker) {

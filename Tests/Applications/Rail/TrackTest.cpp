@@ -172,6 +172,9 @@ TEST_F(TrackTest, APendulumMovesThePointToStake)
     ASSERT_EQ(Stake(START + 50), KVX::KVX_OK);
     ExpectItems(
         {{MVI_DefPendHzOffset, UNDEFINED}, {MVI_DefPendAngle, UNDEFINED}, {KVX::MVI_DefEst, 1000 - CANTED_HALF_GAUGE}});
+    // Nor does the measured point keep the swing of the one before.
+    Measure({999.300, 2050, 100.02});
+    ExpectItems({{MVI_ActPendHzOffset, UNDEFINED}, {MVI_ActPendAngle, UNDEFINED}});
 }
 
 TEST_F(TrackTest, AGaugeOfOneWithoutCantPutsTheRightRailHalfAMetreOff)
@@ -409,16 +412,19 @@ TEST_F(TrackTest, AnOffsetCountsFromTheLineStakedOnTheDesignRails)
 TEST_F(TrackTest, TwoRailHeadsGiveTheMeasuredCantWhicheverIsFirst)
 {
     struct CaseC {
-        double dLeftEast, dRightEast, dCant;
+        double dLeftEast, dRightEast, dLeftHeight, dRightHeight, dCant;
     };
-    // (100.110 - 100.005) 1.5 / hypot(1.497, 0.105); then 1.5 apart: 0.105 1.5 / hypot(1.5, 0.105).
-    for (const CaseC& oCase : {CaseC{1000 - 0.745, 1000 + 0.752, 0.1049525722}, CaseC{1000.2, 1001.7, 0.1047436915}})
+    // (100.110 - 100.005) 1.5 / hypot(1.497, 0.105); then 1.5 apart: 0.105 1.5 / hypot(1.5, 0.105); then the right
+    // head the higher one, against the design's left: the same cant, negative, and the difference past both.
+    for (const CaseC& oCase : {CaseC{1000 - 0.745, 1000 + 0.752, 100.110, 100.005, 0.1049525722},
+                               CaseC{1000.2, 1001.7, 100.110, 100.005, 0.1047436915},
+                               CaseC{1000 - 0.745, 1000 + 0.752, 100.005, 100.110, -0.1049525722}})
         for (const bool bLeftFirst : {true, false}) {
             RailSetoutModelC& oModel = Begin(SO_CheckTrack);
             EnterCant(0.100, 0.0, 100.0);
             oModel.SetSecondPointFlag(false);
-            const GMP::Point3DC oLeft{oCase.dLeftEast, 2050, 100.110};
-            const GMP::Point3DC oRight{oCase.dRightEast, 2050, 100.005};
+            const GMP::Point3DC oLeft{oCase.dLeftEast, 2050, oCase.dLeftHeight};
+            const GMP::Point3DC oRight{oCase.dRightEast, 2050, oCase.dRightHeight};
             Measure(bLeftFirst ? oLeft : oRight);
             EXPECT_TRUE(IsUndefined(Item(MVI_ActSuperElevation)));
             Measure2ndPtSuperElev();
@@ -743,7 +749,10 @@ TEST_F(ChainageLineTest, TheChainageLineCanBeSwitchedOff)
 
 TEST_F(ChainageLineTest, APositionBeyondTheChainageLineEmptiesItsValuesAndIsToldOnce)
 {
-    Begin(SO_CheckTrack);
+    RailSetoutModelC& oModel = Begin(SO_CheckTrack);
+    EnterCant(0.100, 0.0, 100.0);
+    oModel.SetBool(MVI_UseMeasCant, true);
+    oModel.SetDouble(MVI_DefMeasCant, 0.094);
     Measure({1000.3, 2190, 100});
     Measure({1000.3, 2191, 100});
     EXPECT_EQ(TakeMessages(), std::vector<int>{int(MSG_OffChainageLine)});
@@ -751,6 +760,7 @@ TEST_F(ChainageLineTest, APositionBeyondTheChainageLineEmptiesItsValuesAndIsTold
     EXPECT_TRUE(IsUndefined(Item(MVI_ActRailOffset)));
     Measure({1000.3, 2150, 100});
     EXPECT_NEAR(ActiveRailModel()->GetChainage(KVX::MVI_ActSta).GetDbl(), 1150.0, TOLERANCE);
+    EXPECT_NEAR(Item(MVI_ActCantDiff), -0.006, TOLERANCE);
     Measure({1000.3, 2190, 100});
     EXPECT_EQ(TakeMessages(), std::vector<int>{int(MSG_OffChainageLine)});
     // Another task resets the method: its first position off the line is told again.
@@ -760,7 +770,7 @@ TEST_F(ChainageLineTest, APositionBeyondTheChainageLineEmptiesItsValuesAndIsTold
     // Nothing of the position on the line before stays.
     for (const int nId :
          {MVI_ActRailOffset, MVI_ActRailHtDiff, MVI_ActOffsetLRail, MVI_ActHtDiffLRail, MVI_ActOffsetRRail,
-          MVI_ActHtDiffRRail, MVI_ActCantOffset, MVI_ActCantHtDiff, MVI_ActDiffHgtLowerRail})
+          MVI_ActHtDiffRRail, MVI_ActCantOffset, MVI_ActCantHtDiff, MVI_ActDiffHgtLowerRail, MVI_ActCantDiff})
         EXPECT_TRUE(IsUndefined(Item(nId))) << "item " << nId;
 }
 
