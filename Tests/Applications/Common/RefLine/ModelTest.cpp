@@ -47,6 +47,19 @@ protected:
         m_poModel->SetLineReversed(false);
     }
 
+    /// The model's settings record, stored under a new application record of staking to a line, as read back.
+    DbApplSettingsAccessorC StoreSettings() const
+    {
+        ODM::DbApplicationC oData;
+        oData.nNumber = ODM::DbApplicationC::AT_ReferenceLine + 2;
+        ODM::ApplicationRefC oApplication;
+        QAF::WriteToJob([&] { oApplication = QAF::GetMeasJob().Add(oData); });
+        EXPECT_TRUE(CreateDbApplSettings(oApplication, *m_poModel));
+        DbApplSettingsAccessorC oSettings;
+        oSettings.Attach(ODM::SelectFreeRecords(oApplication).GetFirst());
+        return oSettings;
+    }
+
     UTL::RefPtrC<RefLineModelC> m_poModel;
     ODM::FeatureRefC m_oL1;
     ODM::FeatureRefC m_oL2;
@@ -151,17 +164,7 @@ TEST_F(RefLineModelTest, ChainagesAndTheReferenceOfTheTask)
 TEST_F(RefLineModelTest, TheSettingsRecordOfAStraight)
 {
     m_poModel->SetTask(TSK_STAKE_TO_LINE);
-    ODM::DbApplicationC oData;
-    oData.nNumber = ODM::DbApplicationC::AT_ReferenceLine + 2;
-    const auto fnStore = [&] {
-        ODM::ApplicationRefC oApplication;
-        QAF::WriteToJob([&] { oApplication = QAF::GetMeasJob().Add(oData); });
-        EXPECT_TRUE(CreateDbApplSettings(oApplication, *m_poModel));
-        DbApplSettingsAccessorC oSettings;
-        oSettings.Attach(ODM::SelectFreeRecords(oApplication).GetFirst());
-        return oSettings;
-    };
-    DbApplSettingsAccessorC oSettings = fnStore();
+    DbApplSettingsAccessorC oSettings = StoreSettings();
     EXPECT_EQ(oSettings.GetMethod(), "Stakeout Points");
     EXPECT_EQ(oSettings.GetRefLineType(), "Line");
     EXPECT_EQ(oSettings.GetRefLineID(), "L1");
@@ -183,14 +186,14 @@ TEST_F(RefLineModelTest, TheSettingsRecordOfAStraight)
     ASSERT_TRUE(m_poModel->SetItemVal(RefLineModelC::MI_VERTICAL_SHIFT, 0.25));
     for (const bool bApplied : {false, true}) {
         m_poModel->SetApplyShifts(bApplied);
-        oSettings = fnStore();
+        oSettings = StoreSettings();
         EXPECT_EQ(oSettings.GetRefOffset(), bApplied ? 1.5 : 0.0) << bApplied;
         EXPECT_EQ(oSettings.GetRefHtOffset(), bApplied ? 0.25 : 0.0) << bApplied;
     }
     m_poModel->SetApplyShifts(false);
 
     m_poModel->SetLineReversed(true);
-    oSettings = fnStore();
+    oSettings = StoreSettings();
     EXPECT_NEAR(oSettings.GetLineAzimuth(), 3.785094, 1e-6);
     EXPECT_NEAR(oSettings.GetLineStartEast(), 1060, 1e-9);
     EXPECT_NEAR(oSettings.GetLineStartOrtHt(), 102, 1e-9);
@@ -198,7 +201,7 @@ TEST_F(RefLineModelTest, TheSettingsRecordOfAStraight)
 
     // A polyline names no ends.
     Choose(m_oL2);
-    oSettings = fnStore();
+    oSettings = StoreSettings();
     EXPECT_EQ(oSettings.GetRefLineType(), "RefLine");
     EXPECT_EQ(oSettings.GetLineStartEast(), 0.0);
     EXPECT_EQ(oSettings.GetLineAzimuth(), 0.0);
@@ -207,13 +210,15 @@ TEST_F(RefLineModelTest, TheSettingsRecordOfAStraight)
     m_poModel->SetItemVal(RefLineModelC::MI_SEGMENT_INDEX, 2);
     m_poModel->AddItem(RefLineModelC::MI_SEGMENT_START_DIST, GUI::GModelC::VT_Real, 100.0);
     m_poModel->AddItem(RefLineModelC::MI_SEGMENT_LENGTH, GUI::GModelC::VT_Real, 50.0);
-    oSettings = fnStore();
+    oSettings = StoreSettings();
     EXPECT_NEAR(oSettings.GetLineLength(), 50, 1e-9);
     EXPECT_NEAR(oSettings.GetRefChainage(), 1000, 1e-9);
 
     m_poModel->SetTask(0);
     ODM::ApplicationRefC oApplication;
-    QAF::WriteToJob([&] { oApplication = QAF::GetMeasJob().Add(oData); });
+    QAF::WriteToJob([&] {
+        oApplication = QAF::GetMeasJob().Add(ODM::DbApplicationC{.nNumber = ODM::DbApplicationC::AT_ReferenceLine + 2});
+    });
     EXPECT_FALSE(CreateDbApplSettings(oApplication, *m_poModel));
     EXPECT_EQ(TakeAssertions().size(), 1u);
     EXPECT_TRUE(ODM::SelectFreeRecords(oApplication).IsEmpty());
@@ -230,13 +235,7 @@ TEST_F(RefLineModelTest, TheSettingsRecordTakesTheEndsHeightsFromTheProfile)
     QAF::WriteToJob([&] { oProfiled = QPX::QpxModelC::CreateFeature(QAF::GetMeasJob(), "P1", spProfiled); });
     Choose(oProfiled);
     m_poModel->SetTask(TSK_STAKE_TO_LINE);
-    ODM::DbApplicationC oData;
-    oData.nNumber = ODM::DbApplicationC::AT_ReferenceLine + 2;
-    ODM::ApplicationRefC oApplication;
-    QAF::WriteToJob([&] { oApplication = QAF::GetMeasJob().Add(oData); });
-    ASSERT_TRUE(CreateDbApplSettings(oApplication, *m_poModel));
-    DbApplSettingsAccessorC oSettings;
-    oSettings.Attach(ODM::SelectFreeRecords(oApplication).GetFirst());
+    const DbApplSettingsAccessorC oSettings = StoreSettings();
     EXPECT_NEAR(oSettings.GetLineStartOrtHt(), 98, 1e-9);
     EXPECT_NEAR(oSettings.GetLineEndOrtHt(), 104, 1e-9);
     EXPECT_NEAR(oSettings.GetLineGrade(), PI / 2 - std::atan2(6.0, 100.0), 1e-9);
@@ -262,13 +261,7 @@ TEST_F(RefLineModelTest, TheSettingsRecordOfAnArcWalkedBackwards)
         Choose(oFeature);
         m_poModel->SetTask(TSK_STAKE_TO_LINE);
         m_poModel->SetLineReversed(bReversed);
-        ODM::DbApplicationC oData;
-        oData.nNumber = ODM::DbApplicationC::AT_ReferenceLine + 2;
-        ODM::ApplicationRefC oApplication;
-        QAF::WriteToJob([&] { oApplication = QAF::GetMeasJob().Add(oData); });
-        ASSERT_TRUE(CreateDbApplSettings(oApplication, *m_poModel));
-        DbApplSettingsAccessorC oSettings;
-        oSettings.Attach(ODM::SelectFreeRecords(oApplication).GetFirst());
+        const DbApplSettingsAccessorC oSettings = StoreSettings();
         EXPECT_EQ(oSettings.GetRefLineType(), "Arc");
         EXPECT_NEAR(oSettings.GetArcRadius(), dRadius, 1e-9) << bClockwise;
         EXPECT_NEAR(oSettings.GetLineAzimuth(), dAzimuth, 1e-9) << bClockwise << bReversed;
