@@ -84,6 +84,15 @@ TEST_F(ModelTest, AFaceWithoutTheTargetsDistanceStaysMissing)
     double dDist = 0;
     ASSERT_TRUE(m_poModel->GetSlopeDist(dDist, 1, 2));
     EXPECT_EQ(dDist, NOT_AVAILABLE);
+    // A second face without it is refused too: B, read in face two with its distance, stays open with that distance.
+    MeasureNext(MEANS.at("A"));
+    MeasureNext(MEANS.at("B"));
+    ASSERT_EQ(m_poModel->GetNextTarget().m_strPointId, "B");
+    ASSERT_EQ(m_poModel->GetNextTarget().m_eFace, SDI::TPSMeasDataC::FK_Face1);
+    EXPECT_FALSE(m_poModel->AddMeasurement(MakeReading(MEANS.at("B"), false, false), true));
+    EXPECT_EQ(m_poModel->GetMeasCompletionStatus(2, 2), MCS_FaceOneMissing);
+    ASSERT_TRUE(m_poModel->GetSlopeDist(dDist, 2, 2));
+    EXPECT_NEAR(dDist, 79.999, 1e-9);
 }
 
 TEST_F(ModelTest, WrongFacesAndRepeatedFacesAreRefused)

@@ -146,11 +146,18 @@ TEST_F(SequenceTest, InARunFromAPointListATargetSkippedInTheFirstSetIsMeasuredAg
     // The gap lies in set 1 alone: leaving keeps the complete set 2.
     EXPECT_FALSE(m_poModel->IsLastSetIncomplete());
 
-    m_strOrder.clear();
+    // Skipped again in the walk, B is sought once more from the first set on, where its gap is, and not from set 2.
     ASSERT_TRUE(m_poModel->RemeasureAllSets());
-    m_astrAnswers = {"Measure again"};
+    ASSERT_EQ(m_poModel->GetNextTarget().m_strPointId, "B");
+    m_astrAnswers = {"Measure again", "Measure again"};
+    ASSERT_TRUE(m_poModel->SkipTarget());
+    EXPECT_EQ(m_poModel->GetNextTarget().m_strPointId, "B");
+    EXPECT_EQ(m_poModel->GetNextTarget().m_unSetNumber, 1);
+    m_strOrder.clear();
     MeasureSet(MEANS);
     EXPECT_EQ(m_strOrder, "B1 B2 ");
+    TakeMessages();
+    m_astrAnswers.clear();
     EXPECT_FALSE(m_poModel->IsRemeasureAllSets());
     EXPECT_TRUE(m_poModel->IsMeasCompleted(2, 1));
     EXPECT_TRUE(m_poModel->Calculate(CALC_Angle));
