@@ -69,7 +69,9 @@ void SurveyPageDialogC::ShowDifferences()
     const double dDeltaHz = Difference(oExpected.m_dHorizAngle, oMeas.dHz);
     m_poDeltaHz->SetValue(IsUndefined(dDeltaHz) ? UNDEFINED : std::remainder(dDeltaHz, 2.0 * std::numbers::pi));
     m_poDeltaV->SetValue(Difference(oExpected.m_dVertAngle, oMeas.dV));
-    m_poDeltaDist->SetValue(Difference(oExpected.m_dSlopeDist, oMeas.dSlopeDist));
+    // A point known by its directions alone is aimed at with a distance of 0: there is none to compare with.
+    m_poDeltaDist->SetValue(oExpected.m_dSlopeDist > 0.0 ? Difference(oExpected.m_dSlopeDist, oMeas.dSlopeDist)
+                                                         : UNDEFINED);
 }
 
 SurveyDialogC::SurveyDialogC(SetsModelC& oModel) : m_oModel(oModel)
