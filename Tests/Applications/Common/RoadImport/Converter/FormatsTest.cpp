@@ -484,6 +484,9 @@ TEST_F(FormatsTest, CarlsonSpiralsInBothNotations)
         ReadCarlson(Edited("Carlson/spiral-points.cl", ",0,1\n", szSense), strProfile);
         ExpectSpiralRoad("spiral-points");
     }
+    // The sense stands apart from the radius: one written negative is the same curve.
+    ReadCarlson(Edited("Carlson/spiral-points.cl", ",200,0,1\n", ",-200,0,1\n"), strProfile);
+    ExpectSpiralRoad("spiral-points");
     oProperties.eLinearUnit = UTL::FLU_Foot;
     ReadCarlson(Seed("Carlson/spirals.cl"), strProfile);
     ExpectSpiralRoad("spirals", 0.3048);

@@ -134,7 +134,7 @@ private:
     }
 
     /// Only its end tells that the element from the last point is a spiral: with a radius into a curve, else out of
-    /// one.
+    /// one. The sense is a field of its own, so a radius's sign tells nothing.
     void AddSpiralTo(const RecordC& oEnd)
     {
         constexpr double NO_RADIUS = 1e-5;
@@ -145,7 +145,7 @@ private:
         } else {
             m_dLastRadius = std::abs(oEnd.dSpiralRadius);
             m_oBuilder.ChangeLastTangent(GT_ClothoidSegment, 0.0);
-            m_oBuilder.AddTangent(oEnd.Begins(GT_CircularArcSegment, dSign * oEnd.dSpiralRadius));
+            m_oBuilder.AddTangent(oEnd.Begins(GT_CircularArcSegment, dSign * m_dLastRadius));
         }
     }
 
