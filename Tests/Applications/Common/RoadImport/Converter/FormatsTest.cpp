@@ -240,15 +240,18 @@ TEST_F(FormatsTest, GenioOptionsAndChainages)
 
     // A header of five characters is no string header, and its records are skipped. Only a point whose x and y are
     // both negative is a break: here x alone is, and the point stays west of the origin, on y = 0 (a place north of the
-    // line lies to its left).
+    // line lies to its left). SOUT begins on the end marker's x, south of its y: only both values end a string.
     Read<GEN::MxGenioParserC>(m_oFolder.Put("c.txt", "GENIO M\r\n001FORMAT(D4.1)\r\n"
                                                      "080,WEST,7=6\r\n  -3   0   2   1   0   0\r\n"
                                                      "   1   0   6   5   0   0\r\n   0   0   0   0   0   0\r\n"
                                                      "080,A\r\n   3   3   1   1   0   0\r\n"
-                                                     "   4   4   2   2   0   0\r\n   0   0   0   0   0   0\r\n"));
+                                                     "   4   4   2   2   0   0\r\n   0   0   0   0   0   0\r\n"
+                                                     "080,SOUT\r\n   0  -2   1   0   0   0\r\n"
+                                                     "   0   2   2   4   0   0\r\n   0   0   0   0   0   0\r\n"));
     Import();
-    EXPECT_THAT(GetJobLayers(), ElementsAre("M: WEST*"));
+    EXPECT_THAT(GetJobLayers(), ElementsAre("M: WEST* SOUT"));
     EXPECT_THAT(Locate("WEST", -1000, 0.25), Is(3000, -0.25, 4000));
+    EXPECT_THAT(Locate("SOUT", 10, 0), Is(2000, 10, 1500));
 }
 
 // What one string leaves behind is not read by the next. PREV ends at a marker off 0, 0, whose second value stays in
@@ -399,6 +402,10 @@ TEST_F(FormatsTest, CarlsonProfiles)
                     Is(200 * FOOT, 0, dHeight * FOOT))
             << strProfile;
     }
+    // A curve that cannot be built, at a PVI without height, is named by the station that the file gives it.
+    UTL::Log::DestroyInstance();
+    ReadCarlson(Seed("Carlson/road.cl"), m_oFolder.Put("a.pro", "0,100,0\n200,-999,100\n350,102.5,0\n0,0,0.0\n"));
+    EXPECT_THAT(UTL::Log::Instance().GetFirstError().Utf8(), HasSubstr("vertical curve at chainage 200.000 cannot"));
 }
 
 // A design at sea level: a PVI of height 0 in the middle of the profile is no end of it. A PVI of height -999 has
@@ -456,6 +463,9 @@ TEST_F(FormatsTest, CarlsonCentrelineEndsWhereItShould)
         {"0,357.0796327,L,1200,1200\n0,0,L,0,0", "0,357.0796327,L,1200,1200\n\n\n", 0, "", 357.080},
         {"0,357.0796327,L,1200,1200", "0 357.0796327 L 1200 1200", 1, "Line 5: \"0 357.0796327 L 1200 1200\"", 257.080},
         {"0,357.0796327,L,1200,1200", " 0 , 357.0796327 , L , 1200 , 1200", 0, "", 357.080},
+        // no type of element has three letters
+        {"0,357.0796327,L,1200,1200", "0,357.0796327,LIN,1200,1200", 1, "Line 5: \"0,357.0796327,LIN,1200,1200\"",
+         257.080},
         {"0,357.0796327,L,1200,1200", "0,357.0796327,L,1200,1200abc", 1, "Line 5: \"0,357.0796327,L,1200,1200abc\"",
          257.080},
         // numbered points on a local grid: the first, at station 0 and at the origin, is no end record
@@ -586,6 +596,11 @@ TEST_F(FormatsTest, CarlsonSectionWithABadValueIsLeftOutAndNamed)
         ASSERT_EQ(aoLayers[0].aoSections.size(), 1U);
         EXPECT_EQ(aoLayers[0].aoSections[0].dChainage, 50);
     }
+    // In feet the section is named by the station that the file gives it.
+    UTL::Log::DestroyInstance();
+    oProperties.eLinearUnit = UTL::FLU_Foot;
+    ReadCarlson(Seed("Carlson/road.cl"), {}, Edited("Carlson/road.sct", "6 100\n", "6 nan\n"));
+    EXPECT_THAT(UTL::Log::Instance().GetFirstError().Utf8(), HasSubstr("The cross section at chainage 50.000"));
 }
 
 TEST_F(FormatsTest, RoadGmAlignment)
@@ -693,14 +708,19 @@ TEST_F(FormatsTest, RoadGmSections)
                                     "location=\"Right\" dataType=\"Rate\">-1 2</tsf:ComposedPnt>"));
     EXPECT_THAT(GetIntermediateFile(), HasSubstr(" 3.000000 124.940000 5.000000 123.940000 <"));
 
-    // A centre point off the alignment moves the centre, and the sides that are given from it.
-    Read<RGM::RoadGmParserC>(Edited("RoadGm/sections.xml",
-                                    "cumulativeDist=\"500\"><tsf:BuildForm name=\"Top\">\n"
-                                    "<tsf:ComposedPnt code=\"C\" location=\"Center\">0 0",
-                                    "cumulativeDist=\"500\"><tsf:BuildForm name=\"Top\">\n"
-                                    "<tsf:ComposedPnt code=\"C\" location=\"Center\">1 0.2"));
-    EXPECT_THAT(GetIntermediateFile(),
-                HasSubstr(">-6.000000 123.900000 -4.000000 124.900000 1.000000 125.200000 4.000000 125.140000 <"));
+    // A centre point off the alignment moves the centre, and the sides that are given from it; of two, the last does.
+    for (const char* szCentre :
+         {"1 0.2", "0 0</tsf:ComposedPnt><tsf:ComposedPnt code=\"C\" location=\"Center\">1 0.2"}) {
+        Read<RGM::RoadGmParserC>(Edited("RoadGm/sections.xml",
+                                        "cumulativeDist=\"500\"><tsf:BuildForm name=\"Top\">\n"
+                                        "<tsf:ComposedPnt code=\"C\" location=\"Center\">0 0",
+                                        "cumulativeDist=\"500\"><tsf:BuildForm name=\"Top\">\n"
+                                        "<tsf:ComposedPnt code=\"C\" location=\"Center\">" +
+                                            std::string(szCentre)));
+        EXPECT_THAT(GetIntermediateFile(),
+                    HasSubstr(">-6.000000 123.900000 -4.000000 124.900000 1.000000 125.200000 4.000000 125.140000 <"))
+            << szCentre;
+    }
 
     Read<RGM::RoadGmParserC>(Edited("RoadGm/sections.xml", "cumulativeDist=\"1000\"", "cumulativeDist=\"500\""));
     EXPECT_THAT(GetIntermediateFile(), AllOf(HasSubstr("sta=\"500.000000\""), HasSubstr("sta=\"500.001000\"")));

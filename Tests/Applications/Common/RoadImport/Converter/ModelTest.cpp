@@ -220,6 +220,7 @@ TEST_F(ModelTest, TakesTheCentreHeightAtOffsetZeroOrFromTheVertexNearestTheCentr
     // Each vertex lies 12 m above its offset.
     const std::pair<CNV::CrSection, double> CASES[] = {{Section(0, {{"", -2}, {"", 3}}), 12.0},
                                                        {Section(0, {{"", -4}, {"", 0.00005}, {"", 4}}), 12.00005},
+                                                       {Section(0, {{"", -4}, {"", -0.00005}, {"", 4}}), 11.99995},
                                                        {Section(0, {{"", -6}, {"", -3}}), 9.0},
                                                        {Section(0, {{"", 2}, {"", 5}}), 14.0}};
     for (const auto& [oSection, dHeight] : CASES)
@@ -232,6 +233,7 @@ TEST_F(ModelTest, NamesVertices)
     const std::pair<CNV::CrSection, const char*> CASES[] = {
         {Section(0, {{"", -6}, {"EDGE", -3}, {"", 0}, {"", 0.00005}, {"", 0.0001}}), "L1:2,EDGE,C1:2,C2:2,R1:2"},
         {Section(0, {{"", -6}, {"", -3}}), "L2:2,L1:2"},
+        {Section(0, {{"", -6}, {"", -0.00005}, {"", 3}}), "L1:2,C1:2,R1:2"},
         {Section(0, {{"TOE", -5}, {"TOE", 0}, {"TOE", 4}}), "TOE!lB,TOE!cA,TOE!rC"},
         {Section(0, {{"ABCDEFGHIJKLMNO", -6}, {"ABCDEFGHIJKLMNO", -3}, {"a,b", 0}}),
          "ABCDEFGHIJKLM!lB,ABCDEFGHIJKLM!lA,a_b"}};

@@ -64,4 +64,15 @@ TEST(ImporterModel, ANewImportTakesTheJobTypeAndUnitOfTheSettings)
     EXPECT_EQ(oModel.oJobProperties.eLinearUnit, UTL::FLU_Foot);
 }
 
+// The job proposed for a design is named after it, with what a file name cannot hold replaced; a design without a
+// name proposes none.
+TEST(ImporterModel, ProposesAJobNamedAfterTheDesign)
+{
+    KVI::ImporterModelC oModel;
+    for (const auto& [szDesign, szJob] : {std::pair{"Km 2/3: east", "Km 2_3_ east"}, {"", ""}}) {
+        oModel.oJobProperties.strName = szDesign;
+        EXPECT_EQ(oModel.GetNewJobDefaults().strName, szJob) << szDesign;
+    }
+}
+
 } // namespace
