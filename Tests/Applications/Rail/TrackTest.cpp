@@ -537,21 +537,29 @@ TEST_F(TrackTest, APoleOnACentreLineWithoutHeightsCountsOnlyFromTheLowerRail)
     }
 }
 
-// On the design's rails the pole tilts with their cant over the base: 0.06 over 1.435 is 0.0626630 over 1.5, and the
-// pole of 2 leans 2 x 0.0626630 / 1.5 towards the lower rail.
+// On the design's rails the pole tilts with their cant over the base, counted over the rails' own distance apart:
+// 0.06 over 1.435 is 0.0626630 over 1.5, and over rails 1.5 apart 0.06 x 1.5 / hypot(1.5, 0.06) = 0.0599521. The pole
+// of 2 leans 2 x cant / 1.5 towards the lower rail.
 TEST_F(TrackTest, APoleSquareToTheDesignRailsTiltsWithTheirCantOverTheBase)
 {
     auto& oRoadModel = *KVX::ModelManagerC::Instance()->GetModelAs<TestRailRoadModelC>(KVX::MODEL_Road);
     oRoadModel.m_dPole = 2.0;
-    AddRails(0.7175, 100.06, 100.0);
-    Begin(SO_StakeTrack);
-    Settings().SetItemVal(RailConfigModelC::MI_nReflectorHeightMode, RailConfigModelC::RH_Perpendicular);
-    GMP::CoordC oCorrection;
-    ASSERT_TRUE(KVX::ActiveMethod()->CorrectPosition({1000.2, 2050, 102.1}, oCorrection));
-    const double dSine = 0.0626630193 / 1.5;
-    EXPECT_NEAR(oCorrection.dX, -2 * dSine, 1e-8);
-    EXPECT_NEAR(oCorrection.dY, 0.0, 1e-9);
-    EXPECT_NEAR(oCorrection.dZ, 2 - 2 * std::sqrt(1 - dSine * dSine), 1e-8);
+    const ODM::FeatureRefC oLeft = AddLine("L", -0.7175, ODM::DbLayerLineC::LF_Rail, 100.06);
+    const ODM::FeatureRefC oRight = AddLine("R", 0.7175, ODM::DbLayerLineC::LF_Rail, 100.0);
+    for (const auto& [dHalfApart, dCant] : {std::pair{0.7175, 0.0626630193}, std::pair{0.75, 0.0599520575}}) {
+        oLeft.SetGeometry(Along(1000 - dHalfApart, 0, 200, 100.06));
+        oRight.SetGeometry(Along(1000 + dHalfApart, 0, 200, 100.0));
+        // The rails moved in the job are loaded again.
+        KVX::ActiveWizard().Reset(KVX::ObjectWizardModelC::RESET_All);
+        Begin(SO_StakeTrack);
+        Settings().SetItemVal(RailConfigModelC::MI_nReflectorHeightMode, RailConfigModelC::RH_Perpendicular);
+        GMP::CoordC oCorrection;
+        ASSERT_TRUE(KVX::ActiveMethod()->CorrectPosition({1000.2, 2050, 102.1}, oCorrection)) << dHalfApart;
+        const double dSine = dCant / 1.5;
+        EXPECT_NEAR(oCorrection.dX, -2 * dSine, 1e-8) << dHalfApart;
+        EXPECT_NEAR(oCorrection.dY, 0.0, 1e-9);
+        EXPECT_NEAR(oCorrection.dZ, 2 - 2 * std::sqrt(1 - dSine * dSine), 1e-8) << dHalfApart;
+    }
 }
 
 // A job point 2 m right of the centre line: 2 - 0.7175 from the right rail, 2 + 0.7175 from the left, with the rails
@@ -772,6 +780,15 @@ TEST_F(ChainageLineTest, APositionBeyondTheChainageLineEmptiesItsValuesAndIsTold
          {MVI_ActRailOffset, MVI_ActRailHtDiff, MVI_ActOffsetLRail, MVI_ActHtDiffLRail, MVI_ActOffsetRRail,
           MVI_ActHtDiffRRail, MVI_ActCantOffset, MVI_ActCantHtDiff, MVI_ActDiffHgtLowerRail, MVI_ActCantDiff})
         EXPECT_TRUE(IsUndefined(Item(nId))) << "item " << nId;
+
+    // A cant measured from two heads on the line, 0.1 x 1.5 / hypot(1.435, 0.1), goes off it too.
+    Measure({1000 - 0.7175, 2150, 100.1});
+    Measure2ndPtSuperElev();
+    Measure({1000 + 0.7175, 2150, 100.0});
+    ExpectItems({{MVI_ActSuperElevation, 0.1042767293}});
+    Measure({1000.3, 2191, 100});
+    EXPECT_EQ(TakeMessages(), std::vector<int>{int(MSG_OffChainageLine)});
+    ExpectItems({{MVI_ActSuperElevation, UNDEFINED}, {MVI_ActCantDiff, UNDEFINED}});
 }
 
 // A chainage line that begins 10 m before the track: its first chainages have no place on the track, which the
