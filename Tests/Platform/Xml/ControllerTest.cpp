@@ -112,19 +112,21 @@ TEST_F(ControllerTest, CreatorsHoldAtAnyDepthThroughPrefixesAndComeBackAfterASco
 {
     std::string strLog;
     ControllerC oController(
-        Put("<r><p><Item/></p><scope><Item/></scope><twice><Item/></twice><Other/><lx:Item/><other:Item/><S><Item/></S>"
-            "<lx:S><Item/></lx:S></r>"));
+        Put("<r><p><Item/></p><scope><Item/></scope><twice><Item/></twice><Other/><lx:Item/><other:Item/>"
+            "<mk:Item/><S><Item/></S><lx:S><Item/></lx:S></r>"));
     EXPECT_FALSE(oController.RegisterCreator("Item", Logging(strLog)));
     oController.RegisterCreator("scope", Logging(strLog));
     oController.RegisterCreator("twice", Logging(strLog));
     oController.RegisterCreator("Other", Logging(strLog));
     oController.RegisterNamespacePrefix("lx", NS_LandXml);
+    oController.RegisterNamespacePrefix("mk", NS_Maker);
     oController.SetSpecialElements({"S", "r"});
     oController.EnableSpecialElements();
     EXPECT_TRUE(oController.GetRoot()->Process());
-    // Each tag that "twice" made plain, not only the first, has its own creator back when it ends.
-    EXPECT_EQ(strLog,
-              "<Item Item> <scope (Item Item) scope> <twice (Item Item) twice> <Other Other> <lx:Item lx:Item> ");
+    // Each tag that "twice" made plain, not only the first, has its own creator back when it ends; each of two
+    // prefixes finds the creator of the tag without it.
+    EXPECT_EQ(strLog, "<Item Item> <scope (Item Item) scope> <twice (Item Item) twice> <Other Other> <lx:Item lx:Item> "
+                      "<mk:Item mk:Item> ");
 
     strLog.clear();
     EXPECT_TRUE(oController.RegisterCreator("Item", nullptr));
@@ -185,10 +187,45 @@ TEST_F(ControllerTest, TheRootAgainAfterAReadStoppedInsideIt)
     EXPECT_EQ(TagOf(oController.GetNextChild()), "c");
     EXPECT_EQ(TagOf(oController.GetNextChild(*rFirst)), "none");
     EXPECT_EQ(TagOf(oController.GetNextChild(*rRoot)), "none");
-    // Back at the start, the first element to come is the root.
+    // Back at the start, the first element to come is the root, asked for as a child or as a sibling.
     oController.Reset();
     EXPECT_EQ(TagOf(oController.GetFirstChild()), "r");
     EXPECT_EQ(TagOf(oController.GetFirstChild()), "a");
+    oController.Reset();
+    EXPECT_EQ(TagOf(oController.GetNextChild()), "r");
+    EXPECT_EQ(TagOf(oController.GetFirstChild()), "a");
+    EXPECT_EQ(TagOf(ControllerC(Put("<r><a/></r>")).GetNextChild()), "r");
+}
+
+/// Counts the elements it has begun since its last Reset.
+class CountingC : public ControllerC {
+public:
+    using ControllerC::ControllerC;
+
+    void Reset() override
+    {
+        ControllerC::Reset();
+        m_nBegun = 0;
+    }
+
+    int m_nBegun = 0;
+
+protected:
+    void BeginElement(const DocObjectRefT&) override { ++m_nBegun; }
+};
+
+// What a controller gathers is its own to clear: reading the root again for a second pass keeps it, a Reset does not.
+TEST_F(ControllerTest, TheRootAgainKeepsWhatTheControllerGathered)
+{
+    CountingC oController(Put("<r><a><b/></a><c/></r>"));
+    oController.GetRoot()->Process();
+    EXPECT_EQ(oController.m_nBegun, 4);
+    oController.GetRoot()->Process();
+    EXPECT_EQ(oController.m_nBegun, 8);
+    oController.Reset();
+    EXPECT_EQ(oController.m_nBegun, 0);
+    EXPECT_EQ(TagOf(oController.GetRoot()), "r");
+    EXPECT_EQ(oController.m_nBegun, 1);
 }
 
 TEST_F(ControllerTest, DocumentOrderMixesWithChildrenAndPositionsAgree)
@@ -322,8 +359,10 @@ TEST_F(ControllerTest, TextsAreDecodedKeptWholeAndOutliveTheController)
         // Only white space after a child is dropped, not a text that holds a blank.
         {"<r>one <x/>two three</r>", "one two three"},
         {"<r>" + strLong + "</r>", strLong},
-        // Each of two texts is within the limit, though the two together are not.
+        // Each of two texts is within the limit, though the two together are not: around a start tag, and around an
+        // end tag.
         {"<r>" + strNine + "<a>" + strNine + "</a></r>", strNine},
+        {"<r><a>" + strNine + "</a>" + strNine + "</r>", strNine},
     };
     for (const auto& [strFile, strText] : CASES) {
         DocObjectRefT rRoot;
