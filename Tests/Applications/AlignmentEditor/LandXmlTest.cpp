@@ -1022,6 +1022,53 @@ TEST(XSection, AShiftCarriesTheOuterVerticesInBothOffsets)
     EXPECT_NEAR(oDeleted.m_vecXSectsVertices[0].m_dCLVOffset, -0.2, 1e-12);
 }
 
+TEST(XSection, NeighbouringTemplatesPassIntoEachOtherOnlyLayerByLayerAndSideBySide)
+{
+    // A layer: its name and its offsets; the centre vertex is the one at 0.
+    using LayerT = std::pair<const char*, std::vector<double>>;
+    const auto fnTemplate = [](const char* szName, const std::vector<LayerT>& aLayers) {
+        XSecTemplateC oTemplate;
+        oTemplate.m_strName = szName;
+        for (const auto& [szLayer, adOffsets] : aLayers) {
+            XSectLayerC oLayer;
+            oLayer.m_strName = szLayer;
+            for (const double dOffset : adOffsets)
+                oLayer.m_vecXSectsVertices.push_back({dOffset, 0.0, 0.0, {}});
+            oTemplate.m_vecLayers.push_back(oLayer);
+        }
+        return oTemplate;
+    };
+    const std::vector<double> adStd = {-3, 0, 3};
+    const struct {
+        std::vector<LayerT> aBefore, aAfter;
+        bool bFound;
+    } aCases[] = {
+        {{{"Top", adStd}}, {{"Top", {-4, 0, 4.5}}}, false},
+        {{{"Top", adStd}}, {{"Top", {-5, -3, 0, 3, 5}}}, true},
+        // As many vertices, split otherwise between left and right, or without a centre vertex.
+        {{{"Top", {-6, -3, 0, 3}}}, {{"Top", {-3, 0, 3, 6}}}, true},
+        {{{"Top", {-3, -1, 3}}}, {{"Top", adStd}}, true},
+        {{{"Top", adStd}}, {{"Top", {-3, 1, 3}}}, true},
+        // A layer that one of the two lacks, whichever comes first.
+        {{{"Top", adStd}}, {{"Top", adStd}, {"Base", adStd}}, true},
+        {{{"Top", adStd}, {"Base", adStd}}, {{"Top", adStd}}, true},
+        {{{"Top", adStd}}, {{"Base", adStd}}, true},
+        {{{"Top", adStd}, {"Base", adStd}}, {{"Base", adStd}, {"Top", {-4, 0, 4}}}, false},
+    };
+    for (std::size_t ulCase = 0; ulCase < std::size(aCases); ++ulCase) {
+        XSectTableC oTable;
+        oTable.AddTemplate(fnTemplate("A", aCases[ulCase].aBefore));
+        oTable.AddTemplate(fnTemplate("B", aCases[ulCase].aAfter));
+        oTable.AddAssignment(0, oTable.GetTemplate(0));
+        oTable.AddAssignment(50, oTable.GetTemplate(0));
+        oTable.AddAssignment(100, oTable.GetTemplate(1));
+        XSectCheckResultC oResult;
+        oTable.CheckAssignments(false, oResult);
+        EXPECT_EQ(oResult.bFound, aCases[ulCase].bFound) << ulCase;
+        EXPECT_EQ(oResult.unIndex, aCases[ulCase].bFound ? 2U : 0U) << ulCase;
+    }
+}
+
 TEST(XSection, VerticesAreOneWithinATenthOfAMillimetreOfBothOffsetsAndOfOneName)
 {
     // Vertices are one within 0.0001 of both offsets, either way, and of one name; the height is not compared.
