@@ -352,6 +352,28 @@ TEST_F(GeometryTest, PointsLinesAndAreasSurvive)
     ExpectSame(*ODM::FindFeature(oCopy, "Plot").GetGeometry<GMP::Area2DC>(), oArea);
 }
 
+// A point picked twice in a row is a line of no length and is left out; a whole circle from a point round to the
+// same point is all there is of a pond, and stays: 2π × 10 m long, about its centre 10 m east.
+TEST_F(GeometryTest, AWholeCircleBackToItsPointStaysWhereAPointPickedTwiceGoes)
+{
+    const ODM::PointRefC oPoint = AddPoint("C1", 100, 200, 5);
+    Point3DC oVertex(100, 200, 5);
+    oVertex.SetJobPointId(oPoint.GetUniqueId());
+    GMP::CircularArcC oCircle;
+    ASSERT_EQ(oCircle.Create(oVertex, oVertex, {110, 200}, true, 1e-6), GMP::GMP_OK);
+    GMP::Polyline2DC oLine;
+    ASSERT_EQ(oLine.AddSegment(GMP::LineC(oVertex, oVertex)), GMP::GMP_OK);
+    ASSERT_EQ(oLine.AddSegment(oCircle), GMP::GMP_OK);
+    AddFeature("Pond", oLine);
+    Export();
+    const std::string strGeometry = "//l:PlanFeature[@name='Pond']/l:CoordGeom";
+    Expect({{"count(" + strGeometry + "/*)", "1"},
+            {strGeometry + "/l:Curve/@length", "62.831853"},
+            {strGeometry + "/l:Curve/l:Start/@pntRef", "C1"},
+            {strGeometry + "/l:Curve/l:End/@pntRef", "C1"},
+            {strGeometry + "/l:Curve/l:Center", "200.000000 110.000000"}});
+}
+
 TEST_F(GeometryTest, AnIrregularLineHasHeightsOnlyWhereEveryPointHasOne)
 {
     const auto AddDitch = [this](const StringC& strName, double dMiddleHeight) {

@@ -316,28 +316,31 @@ TEST_F(PointsTest, TheCoordinateSystemIsDefinedInFeaturesOrInTheMakersBlock)
 }
 
 /// Both angles of a collocation's origin are angles: 45° and -45° are 50 and -50 gon; its lengths each go as their
-/// own.
+/// own, into feet of 0.3048 m.
 TEST_F(PointsTest, ACollocationsOriginIsInTheAngleUnit)
 {
     CVT::CoordinateSystemC oSystem = CVT::CoordinateSystemC::Utm(33, CVT::HS_North);
     oSystem.oLocalTransformation = {"Collocation", CVT::AffineCol3dC{.dLambda0 = UTL::PI / 4,
                                                                      .dPhi0 = -UTL::PI / 4,
-                                                                     .dX0 = 100.0,
-                                                                     .dY0 = 200.0,
-                                                                     .dZ0 = 300.0,
-                                                                     .dSigmaXY = 0.02,
-                                                                     .dSigmaZ = 0.035}};
+                                                                     .dX0 = 30.48,
+                                                                     .dY0 = 60.96,
+                                                                     .dZ0 = 91.44,
+                                                                     .dSigmaXY = 0.03048,
+                                                                     .dSigmaZ = 0.06096}};
     m_oJob.SetCoordinateSystem(oSystem);
     m_oSettings.bMakerData = false;
-    m_oSettings.oUnits.eAngle = AU_Gon;
+    m_oSettings.oUnits = {DU_Foot, AU_Gon};
     Export();
+    const auto InFeet = [](const char* szLabel) {
+        return "round(" + Property("localTransformation", szLabel) + " * 1000000) div 1000000";
+    };
     Expect({{Property("localTransformation", "lambda0"), "50.000000000000000"},
             {Property("localTransformation", "phi0"), "-50.000000000000000"},
-            {Property("localTransformation", "X0"), "100.000000000000000"},
-            {Property("localTransformation", "Y0"), "200.000000000000000"},
-            {Property("localTransformation", "Z0"), "300.000000000000000"},
-            {Property("localTransformation", "sigmaXY"), "0.020000000000000"},
-            {Property("localTransformation", "sigmaZ"), "0.035000000000000"}});
+            {InFeet("X0"), "100"},
+            {InFeet("Y0"), "200"},
+            {InFeet("Z0"), "300"},
+            {InFeet("sigmaXY"), "0.1"},
+            {InFeet("sigmaZ"), "0.2"}});
 }
 
 /// Every projection whose origin may lie off the equator keeps its latitude: 45°, which are 50 gon.
@@ -365,6 +368,23 @@ TEST_F(PointsTest, AProjectionKeepsItsLatitudeOfOrigin)
         Export();
         Expect({{Property("projection", "phi0"), "50.000000000000000"}});
     }
+}
+
+/// A cone without scale cuts the earth at two parallels, 22.5° and 45° here, which are 25 and 50 gon.
+TEST_F(PointsTest, AConeKeepsBothItsStandardParallels)
+{
+    CVT::CoordinateSystemC oSystem = CVT::CoordinateSystemC::Utm(33, CVT::HS_North);
+    oSystem.oProjection = {.eKind = CVT::PK_Lambert2, .dPhi1 = UTL::PI / 8, .dPhi2 = UTL::PI / 4};
+    m_oJob.SetCoordinateSystem(oSystem);
+    m_oSettings.oUnits.eAngle = AU_Gon;
+    m_oSettings.bMakerData = true;
+    Export();
+    Expect({{"//m:LambertProjectionWithoutScale/@phi1", "22.500000000000"},
+            {"//m:LambertProjectionWithoutScale/@phi2", "45.000000000000"}});
+    m_oSettings.bMakerData = false;
+    Export();
+    Expect({{Property("projection", "phi1"), "25.000000000000000"},
+            {Property("projection", "phi2"), "50.000000000000000"}});
 }
 
 TEST_F(PointsTest, BothFlavoursSayWhichAngleAndWhichHemisphere)

@@ -203,20 +203,27 @@ TEST_F(SurveysTest, AResectionHasItsBacksightsAndItsResult)
             {"//m:HeightResults/@stdDevHgt", "0.004200"}});
 }
 
-// A Helmert resection on two known points: each observation names the backsight of its own target.
+// A Helmert resection on two known points, and then a local one: each observation is one of the resection's and
+// names the backsight of its own target.
 TEST_F(SurveysTest, EachTargetOfAHelmertResectionNamesItsOwnBacksight)
 {
-    const ODM::SetupRefC oSetup = AddSetup(SetupDataC::SM_Resection);
     const ODM::PointRefC oA = AddPoint("A", 70, 80, 90);
     const ODM::PointRefC oB = AddPoint("B", -70, 80, 90);
-    const ODM::ApplicationRefC oApplication =
-        AddApplication(10074, oSetup, {.aoSlots = {{{oA, oA}, {oB, oB}}}, .nBacksightCount = 2});
-    Measure(oSetup, oA, oApplication);
-    Measure(oSetup, oB, oApplication);
+    for (const auto& [eMethod, nNumber] :
+         {std::pair(SetupDataC::SM_Resection, 10074), std::pair(SetupDataC::SM_LocalResection, 10078)}) {
+        const ODM::SetupRefC oSetup = AddSetup(eMethod);
+        const ODM::ApplicationRefC oApplication =
+            AddApplication(nNumber, oSetup, {.aoSlots = {{{oA, oA}, {oB, oB}}}, .nBacksightCount = 2});
+        Measure(oSetup, oA, oApplication);
+        Measure(oSetup, oB, oApplication);
+    }
     Export();
-    Expect({{"count(//l:Backsight/l:BacksightPoint)", "2"},
+    Expect({{"count(//l:RawObservation[@purpose='resection'])", "4"},
+            {"count(//l:Backsight/l:BacksightPoint)", "4"},
             {"(//l:Backsight/l:BacksightPoint/@pntRef)[1]", "A"},
-            {"(//l:Backsight/l:BacksightPoint/@pntRef)[2]", "B"}});
+            {"(//l:Backsight/l:BacksightPoint/@pntRef)[2]", "B"},
+            {"(//l:Backsight/l:BacksightPoint/@pntRef)[3]", "A"},
+            {"(//l:Backsight/l:BacksightPoint/@pntRef)[4]", "B"}});
 }
 
 // A survey shot at the backsight checks the set-up and counts as one of its observations, but not after a local
