@@ -244,9 +244,14 @@ TEST_F(ConverterTest, WhatAnAlignmentLacksIsNamedAndTheRestKept)
 <StaEquation staInternal="50" staAhead="1000" staIncrement="decreasing"/><StaEquation staInternal="80"/>
 <StaEquation staInternal="150" staAhead="500"/>
 <CoordGeom><Spiral length="100"><Start>0 0</Start><End>100 0</End></Spiral>
-<Spiral length="150"><Start>100 0</Start><End>200 0</End></Spiral></CoordGeom></Alignment></Alignments></LandXML>)");
+<Spiral length="150"><Start>100 0</Start><End>200 0</End></Spiral></CoordGeom></Alignment>
+<Alignment staStart="0"><CoordGeom><Line><Start>0 10</Start><End>100 10</End></Line></CoordGeom></Alignment>
+</Alignments></LandXML>)");
     ASSERT_TRUE(Convert(strPath, ConverterI::CK_Road)) << Log();
     ASSERT_TRUE(Line("Alignment 1"));
+    // A second alignment without a name is no repeat of the first.
+    ASSERT_TRUE(Line("Alignment 2")) << Log();
+    EXPECT_NEAR(Locate(Line("Alignment 2"), 10, 50).dOffset, 0.0, 1e-9);
     EXPECT_THAT(ODM::GetStationing(Line("Alignment 1"))->aoEquations,
                 ElementsAre(ODM::DbStationEquationC{5'000'000, 1'500'000, 1}));
     EXPECT_NEAR(Locate(Line("Alignment 1"), 0, 50).dChainage, 50.0, 1e-9);
@@ -316,6 +321,26 @@ TEST_F(ConverterTest, AVerticalCurveThatOverlapsTheVertexBeforeIsLeftOut)
     EXPECT_TRUE(IsUndefined(GetHeight(Line("A"), 150.0)));
 }
 
+TEST_F(ConverterTest, AProfileVertexOutOfOrderIsJudgedByTheProfileTolerance)
+{
+    // The third vertex lies 8 mm behind the second: beyond a profile tolerance of 5 mm (the least), within one of 10.
+    const std::tuple<double, double, bool> CASES[] = {{0.01, 0.001, true}, {0.001, 0.01, false}};
+    for (const auto& [dPlan, dProfile, bNamed] : CASES) {
+        const auto poConverter = CreateConverter();
+        poConverter->SetInputFile(m_oFolder.Put("order.xml", R"(<LandXML><Alignments><Alignment name="A" staStart="0">
+<CoordGeom><Line><Start>0 0</Start><End>0 100</End></Line></CoordGeom><Profile><ProfAlign name="P">
+<PVI>0 10</PVI><PVI>50 11</PVI><PVI>49.992 11</PVI><PVI>100 12</PVI></ProfAlign></Profile></Alignment></Alignments>
+</LandXML>)"));
+        m_oJob = ODM::DbDatabaseC(
+            ODM::DbConnectionC(CPI::MD_Local).Create({UTL::Format("Order %d", bNamed), ODM::DbJobC::JSK_Corvane_Road}));
+        poConverter->SetTargetJob(m_oJob);
+        poConverter->SetTolerances(dPlan, dProfile);
+        ASSERT_TRUE(poConverter->RunConversion());
+        EXPECT_EQ(Log().find("the PVI \"49.992 11\" is out of order") != std::string::npos, bNamed)
+            << dProfile << Log();
+    }
+}
+
 TEST_F(ConverterTest, AStepInTheProfileEitherWayBeginsItsHeightsAgainAtTheSecondVertex)
 {
     // Two vertices at 100: after a step down to 11 or up to 13 the grade runs to 14 at 200, halfway in between at 150.
@@ -336,13 +361,16 @@ TEST_F(ConverterTest, AStepInTheProfileEitherWayBeginsItsHeightsAgainAtTheSecond
 
 TEST_F(ConverterTest, AnArcShorterOrLongerThanItsStatedLengthIsLeftOut)
 {
-    // Clockwise, the points give a quarter of the circle of radius 10; anticlockwise, three quarters.
+    // Clockwise, the points give a quarter of the circle of radius 10; anticlockwise, three quarters. The rotation is
+    // read without case.
     const std::tuple<const char*, const char*, bool> CASES[] = {
-        {"cw", "47.12389", false}, {"ccw", "47.12389", true}, {"cw", "15.70796", true}, {"ccw", "15.70796", false}};
+        {"cw", "47.12389", false},  {"ccw", "47.12389", true}, {"cw", "15.70796", true},
+        {"ccw", "15.70796", false}, {"CW", "15.70796", true},
+    };
+    int nJob = 0;
     for (const auto& [szRotation, szLength, bKept] : CASES) {
-        m_oJob =
-            ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local)
-                                 .Create({UTL::Format("%s %s", szRotation, szLength), ODM::DbJobC::JSK_Corvane_Road}));
+        m_oJob = ODM::DbDatabaseC(
+            ODM::DbConnectionC(CPI::MD_Local).Create({UTL::Format("Arc %d", ++nJob), ODM::DbJobC::JSK_Corvane_Road}));
         ASSERT_TRUE(
             Convert(m_oFolder.Put("arc.xml", UTL::Format(R"(<LandXML><Alignments><Alignment name="A" staStart="0">
 <CoordGeom><Line><Start>-10 0</Start><End>0 0</End></Line><Curve rot="%s" length="%s"><Start>0 0</Start><Center>0 10</Center><End>10 10</End></Curve>
@@ -906,10 +934,16 @@ TEST_F(ConverterTest, APointBeyondAJobsRangeOnEitherSideIsLeftOut)
 {
     ASSERT_TRUE(Convert(m_oFolder.Put("far.xml", R"(<LandXML><Units><Metric linearUnit="meter"/></Units><CgPoints>
 <CgPoint name="South">-5e8 0 0</CgPoint><CgPoint name="West">0 -2e8</CgPoint><CgPoint name="North">5e8 0 0</CgPoint>
-<CgPoint name="Low">0 0 -1e9</CgPoint><CgPoint name="Near">-1e5 -2e5 -100</CgPoint></CgPoints></LandXML>)"),
+<CgPoint name="Low">0 0 -1e9</CgPoint><CgPoint name="Near">-1e5 -2e5 -100</CgPoint>
+<CgPoint name="Beyond S" latitude="-100" longitude="8"/><CgPoint name="Beyond N" latitude="100" longitude="8"/>
+</CgPoints></LandXML>)"),
                         ConverterI::CK_PointsAndLines));
     EXPECT_THAT(StoredNames(m_oJob), ElementsAre("Near"));
-    EXPECT_EQ(m_poConverter->GetWarningCount(), 4) << Log();
+    for (const char* szPole : {"S", "N"})
+        EXPECT_THAT(
+            Log(),
+            HasSubstr(UTL::Format("CgPoint \"Beyond %s\": it has no coordinates and is left out.", szPole).Utf8()));
+    EXPECT_EQ(m_poConverter->GetWarningCount(), 6) << Log();
 }
 
 TEST_F(ConverterTest, APlanPositionGivenByHalfKeepsTheHeightAndNamesWhatIsDropped)
@@ -1152,29 +1186,35 @@ TEST_F(ConverterTest, ADeclaredLayerWithoutLinesLeavesTheOthersInCharge)
     }
 }
 
-TEST_F(ConverterTest, ASpiralWithoutItsTypeIsNamedAsTheClothoidItIsTakenFor)
+TEST_F(ConverterTest, ASpiralIsBuiltOfItsTypeAndOneWithoutIsNamedAsAClothoid)
 {
-    const auto Spiral = [](const char* szType) {
-        return UTL::Format(R"(<Spiral %s length="50" radiusStart="INF" radiusEnd="200" rot="cw"><Start>0 0</Start>
-<End>-2.081 49.922</End></Spiral>)",
-                           szType)
-            .Utf8();
+    // 50 m from straight to a radius of 200, turning right from east. The cubic parabola ends where the length along
+    // y = x³ / 20000 reaches 50, found by quadrature: at x = 49.92264, 2.07368 to the right.
+    using GMP::GeometryBaseC;
+    const std::tuple<const char*, const char*, GeometryBaseC::GeometryTypeE, int> CASES[] = {
+        {"", "-2.081 49.922", GeometryBaseC::GT_ClothoidSegment, 1},
+        {"spiType=\"clothoid\"", "-2.081 49.922", GeometryBaseC::GT_ClothoidSegment, 0},
+        {"spiType=\"cubic\"", "-2.074 49.923", GeometryBaseC::GT_Parabola3Segment, 0},
+        {"spiType=\"cubicParabola\"", "-2.074 49.923", GeometryBaseC::GT_Parabola3Segment, 0},
     };
-    for (const auto& [szType, nWarnings] : {std::pair("", 1), {"spiType=\"clothoid\"", 0}}) {
+    int nJob = 0;
+    for (const auto& [szType, szEnd, eType, nWarnings] : CASES) {
         const StringC strPath =
-            m_oFolder.Put("spiral.xml", R"(<LandXML><Units><Metric linearUnit="meter"/></Units><Alignments>
-<Alignment name="S" staStart="100"><CoordGeom>)" +
-                                            Spiral(szType) + "</CoordGeom></Alignment></Alignments></LandXML>");
-        m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local)
-                                      .Create({UTL::Format("Typed%d", nWarnings), ODM::DbJobC::JSK_Corvane_Road}));
+            m_oFolder.Put("spiral.xml", UTL::Format(R"(<LandXML><Units><Metric linearUnit="meter"/></Units><Alignments>
+<Alignment name="S" staStart="100"><CoordGeom><Spiral %s length="50" radiusStart="INF" radiusEnd="200" rot="cw">
+<Start>0 0</Start><End>%s</End></Spiral></CoordGeom></Alignment></Alignments></LandXML>)",
+                                                    szType, szEnd)
+                                            .Utf8());
+        m_oJob = ODM::DbDatabaseC(
+            ODM::DbConnectionC(CPI::MD_Local).Create({UTL::Format("Typed%d", ++nJob), ODM::DbJobC::JSK_Corvane_Road}));
         ASSERT_TRUE(Convert(strPath, ConverterI::CK_Road)) << Log();
-        EXPECT_EQ(Line("S").GetGeometry<GMP::PolycurveC>()->GetSegment(0)->GetGeometryType(),
-                  GMP::GeometryBaseC::GT_ClothoidSegment);
+        ASSERT_TRUE(Line("S")) << szType << Log();
+        EXPECT_EQ(Line("S").GetGeometry<GMP::PolycurveC>()->GetSegment(0)->GetGeometryType(), eType) << szType;
         EXPECT_EQ(Log().find("the Spiral at 100.000 gives no spiType; it is taken for a clothoid.") !=
                       std::string::npos,
                   nWarnings == 1)
             << Log();
-        EXPECT_EQ(m_poConverter->GetWarningCount(), nWarnings) << Log();
+        EXPECT_EQ(m_poConverter->GetWarningCount(), nWarnings) << szType << Log();
     }
 }
 
@@ -1227,6 +1267,11 @@ TEST_F(ConverterTest, AStopOrAFailedWriteAtAnyMomentLeavesTheJobAlone)
     ODM::FailWrites(0);
     EXPECT_GT(nFailures, 20);
     EXPECT_EQ(m_oJob.SelectAll<ODM::LayerRefC>().GetCount(), 2u);
+
+    // The converter that was stopped last writes the job when it is run again.
+    m_ulStopAt = 0;
+    EXPECT_TRUE(m_poConverter->RunConversion());
+    EXPECT_THAT(StoredNames(m_oJob), testing::Contains("Global"));
 }
 
 } // namespace
