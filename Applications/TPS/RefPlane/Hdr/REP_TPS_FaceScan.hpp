@@ -14,6 +14,9 @@
 
 namespace REP::TPS {
 
+/// The time left of a scan as hours, minutes and seconds, to the nearest second; the hours go on past a day.
+StringC FormatTimeLeft(double dSeconds);
+
 /// Measurement errors of a scan fail the shot without a message: the run tries it again or skips it.
 class MeasErrorHandlerC : public QTF::MeasErrorHandlerC {
 public:

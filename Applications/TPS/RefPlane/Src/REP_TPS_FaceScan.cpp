@@ -37,13 +37,6 @@ StringC IncrementBy(StringC strId, std::uint32_t ulIncrement)
     return strId;
 }
 
-/// Hours, minutes and seconds; hours go on past a day.
-StringC FormatTimeLeft(double dSeconds)
-{
-    const long long lSeconds = dSeconds > 0.0 ? std::llround(dSeconds) : 0;
-    return UTL::Format("%lld:%02lld:%02lld", lSeconds / 3600, lSeconds / 60 % 60, lSeconds % 60);
-}
-
 /// The progress of the run: its state, the counts, the part done, the time left and the id of the next point.
 class FaceScanDialogC : public GUI::DialogC {
 public:
@@ -191,6 +184,12 @@ private:
 };
 
 } // namespace
+
+StringC FormatTimeLeft(double dSeconds)
+{
+    const long long lSeconds = dSeconds > 0.0 ? std::llround(dSeconds) : 0;
+    return UTL::Format("%lld:%02lld:%02lld", lSeconds / 3600, lSeconds / 60 % 60, lSeconds % 60);
+}
 
 FaceScanTabbedControllerC::FaceScanTabbedControllerC(RepTpsRefPlaneModelC& oModel)
     : MeasurementC(&oModel.GetTpsSurveyModel()), m_oModel(oModel)
