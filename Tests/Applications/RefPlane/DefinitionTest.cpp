@@ -263,11 +263,20 @@ TEST_F(RefPlaneDefinitionTest, StoredPlaneLoadsTheSame)
     EXPECT_FALSE(poOther->CheckPlaneId());
     EXPECT_EQ(2u, TakeMessages().size());
 
-    // Stored again under another id, the plane goes by that one.
+    // Stored again under another id, the plane goes by that one. The offset is switched off, its value left entered:
+    // the plane comes back without it.
     poLoaded->SetItemVal(DefineReferencePlaneModelC::MI_PLANE_ID, "North wall");
+    poLoaded->SetItemVal(DefineReferencePlaneModelC::MI_USE_OFFSET, false);
     ASSERT_TRUE(poLoaded->StorePlane());
     EXPECT_EQ(poLoaded->GetPlaneRef(), ODM::FindFeature(QAF::GetMeasJob(), StringC("North wall"), ODM::FR_Plane));
     EXPECT_FALSE(ODM::FindFeature(QAF::GetMeasJob(), StringC("Wall"), ODM::FR_Plane));
+    auto poAgain = NewDefinition();
+    poAgain->LoadPlane(poLoaded->GetPlaneRef());
+    EXPECT_FALSE(poAgain->GetItemBool(DefineReferencePlaneModelC::MI_USE_OFFSET));
+    poAgain->UpdatePoints(false, true);
+    ASSERT_TRUE(poAgain->CreatePlane(oPlane, false));
+    poAgain->ApplyOffset(oPlane);
+    EXPECT_NEAR(Distance(oPlane, {1, 9.950, 2}), 0.050, 1e-9);
 }
 
 /// What the log gets at the detail level.
@@ -574,6 +583,21 @@ TEST_F(RefPlaneDefinitionTest, MeasuringAndComparingAgainstTheSlope)
     Application().SetSelectedTechPt(oFlatRef, true);
     EXPECT_FALSE(Application().GetDelta(RefPlaneModelC::DK_Distance, RefPlaneModelC::DS_Selected));
     EXPECT_FALSE(Application().GetDelta(RefPlaneModelC::DK_Height, RefPlaneModelC::DS_Selected));
+
+    // The next plane is the vertical N = 220, faced to the station: the shot keeps its distance, 14 m before it, and
+    // loses the slope's height difference.
+    auto poWall = NewDefinition();
+    poWall->SetItemVal(DefineReferencePlaneModelC::MI_PLANE_ID, "Wall");
+    poWall->AddPoint(Point("W1", 100, 220, 10));
+    poWall->AddPoint(Point("W2", 110, 220, 10));
+    poWall->AddPoint(Point("W3", 110, 220, 15));
+    ASSERT_TRUE(poWall->StorePlane());
+    Application().UpdateCurrentDeltas(SDI::PositionC::FromEastNorth(104, 206, 14));
+    ASSERT_TRUE(Application().GetDelta(RefPlaneModelC::DK_Height, RefPlaneModelC::DS_Current));
+    ASSERT_TRUE(Application().LoadPlane(poWall->GetPlaneRef()));
+    Application().UpdateCurrentDeltas(SDI::PositionC::FromEastNorth(104, 206, 14));
+    EXPECT_NEAR(14.0, Application().GetDelta(RefPlaneModelC::DK_Distance, RefPlaneModelC::DS_Current).value(), 1e-9);
+    EXPECT_FALSE(Application().GetDelta(RefPlaneModelC::DK_Height, RefPlaneModelC::DS_Current));
 }
 
 TEST_F(RefPlaneDefinitionTest, AReceiversPositionIsOnThePlaneByItsOrthometricHeight)
