@@ -199,7 +199,8 @@ TEST_F(TunnelClosedProfileTest, APointPastTheBottomIsTakenFromTheOtherSide)
 
 // Fixture T with a right wall one longer, down to (5, -1): the vertical through the axis meets the open profile once,
 // at the top, 2 + 2.5 pi along; before it lie 2 + 2.5 pi, after it 2.5 pi + 3. The longer side reaches 10.5 from the
-// top, down the right wall to (5, 2 - (10.5 - 2.5 pi)); the shorter side does not.
+// top, down the right wall to (5, 2 - (10.5 - 2.5 pi)); the shorter side does not. Counted counter-clockwise, a
+// positive distance runs to the left, the shorter side, and is put back to +(2 + 2.5 pi); a negative one to the right.
 TEST_F(TunnelClosedProfileTest, OnAnOpenProfileTheTopHasEachSideItsOwnLength)
 {
     AddProfile(START, {{{-5, 0}, {-5, 2}}, {{-5, 2}, {5, 2}, 5.0}, {{5, 2}, {5, -1}}});
@@ -217,6 +218,10 @@ TEST_F(TunnelClosedProfileTest, OnAnOpenProfileTheTopHasEachSideItsOwnLength)
     EXPECT_FALSE(oCalc.IsDistanceFromTopOutOfRange(oSection, 10.5, dMax));
     EXPECT_TRUE(oCalc.IsDistanceFromTopOutOfRange(oSection, -10.5, dMax));
     EXPECT_NEAR(dMax, -2.0 - 2.5 * MAT::PI, 1e-9);
+    const TunnelCalcC oCounter({}, false, dynamic_cast<const TunnelLayerC*>(ActiveWizard().GetSelectedLayer().get()));
+    EXPECT_FALSE(oCounter.IsDistanceFromTopOutOfRange(oSection, -10.5, dMax));
+    EXPECT_TRUE(oCounter.IsDistanceFromTopOutOfRange(oSection, 10.5, dMax));
+    EXPECT_NEAR(dMax, 2.0 + 2.5 * MAT::PI, 1e-9);
     double dX = 0.0;
     double dH = 0.0;
     ASSERT_EQ(oCalc.ComputeByDistanceFromTop(oSection, 10.5, 0.0, dX, dH), TS_OK);

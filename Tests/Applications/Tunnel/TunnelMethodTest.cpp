@@ -113,6 +113,26 @@ TEST_F(TunnelMethodTest, OnlyStakingOffersTheJumboValuesOnItsInfoPage)
     }
 }
 
+// The plot highlights the element that the point measured lies against, and that one alone: the arc, element 2, for
+// the point 0.1 outside it, then the right wall, element 3, for one 0.1 outside that, at the same chainage.
+TEST_F(TunnelMethodTest, OnlyTheElementOfThePointMeasuredIsHighlighted)
+{
+    Begin(SO_CheckProfile);
+    for (const auto& [oPoint, nElement] :
+         {std::pair{GMP::Point3DC(1003.060, 2050, 106.080), 2}, {GMP::Point3DC(1005.1, 2050, 101.0), 3}}) {
+        Measure(oPoint);
+        ASSERT_EQ(ActiveSetoutModel()->GetLong(MVI_ActTunnelElement), nElement);
+        const KVX::CrossSectionPtrC spSection = ActiveSetoutModel()->GetCurrentCrossSection();
+        ASSERT_TRUE(spSection);
+        ASSERT_EQ(spSection->GetEdgeCount(), 3u);
+        for (int n = 1; n <= 3; ++n) {
+            const auto spEdge = GMP::DynamicCast<KVX::CrossSectionEdgeC>(spSection->GetEdge(n - 1));
+            ASSERT_TRUE(spEdge);
+            EXPECT_EQ(spEdge->GetState(), n == nElement ? KVX::DS_Highlighted : KVX::DS_Normal) << nElement << " " << n;
+        }
+    }
+}
+
 // The values of an earlier point must not stand for one that has no height above the axis.
 TEST_F(TunnelMethodTest, APointWithoutOffsetsHasNoProfileValues)
 {
@@ -215,6 +235,24 @@ TEST_F(TunnelMethodTest, ThePointToStakeByAPlaceOnTheProfile)
     oModel.SetDouble(KVX::MVI_DefManualHeight, 103.5);
     Measure({999.3, 2050, 103.2});
     EXPECT_NEAR(Item(KVX::MVI_DelVosPntStk), 0.3, 1e-9);
+}
+
+// The tunnel's shift widens the profile by 0.04: 1 up the left wall and 0.2 outside the widened profile, the point lies
+// 5.24 left of the axis. Switched off, the shift typed moves nothing.
+TEST_F(TunnelMethodTest, TheTunnelShiftWidensTheProfileToStake)
+{
+    Begin(SO_StakeProfile);
+    KVX::SetoutModelC& oModel = *ActiveSetoutModel();
+    oModel.SetLong(MVI_DefPointMode, OT_DistAlongProfile);
+    oModel.SetDouble(MVI_DefDistAlongProfile, 1.0);
+    oModel.SetDouble(MVI_DefProfileOffset, 0.2);
+    Wizard().GetTunnelData().m_dShiftValue = 0.04;
+    for (const auto& [bApply, dLeft] : {std::pair{true, 5.24}, {false, 5.2}}) {
+        Wizard().GetTunnelData().m_bApplyShift = bApply;
+        ASSERT_EQ(StakeAt(50), KVX::KVX_OK) << bApply;
+        EXPECT_NEAR(Item(KVX::MVI_DefEst), 1000.0 - dLeft, 1e-9) << bApply;
+        EXPECT_NEAR(Item(KVX::MVI_DefHgt), 101.0, 1e-9) << bApply;
+    }
 }
 
 // Profiles square to the grade: the chainage to go is that to stake, START + 60, less that of the point measured,
