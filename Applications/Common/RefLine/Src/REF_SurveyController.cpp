@@ -80,7 +80,8 @@ void SurveyPageDialogC::LayoutPage()
     RefLineModelC& oModel = *m_oSurvey.GetRefLineModel();
     QAF::SurveyModelC* poSensor = m_oSurvey.GetSensorSurveyModel();
     QAF::AddStockLine(*this, QAF::SMC_TYP_PointId, poSensor);
-    QAF::AddStockLine(*this, static_cast<QAF::StockLineT>(GetAddHtCtrlType()), poSensor);
+    // Under its own type as its id, so that the sensor's page hears a typed height.
+    QAF::AddStockLine(*this, static_cast<QAF::StockLineT>(GetAddHtCtrlType()), poSensor, GetAddHtCtrlType());
     AddSpacer();
     const auto fnValue = [&](int nItem, GUI::InputKindT eKind, const UTL::TextC& oLabel) {
         AddOutput(nItem, eKind, oLabel).Bind([&oModel, nItem] { return oModel.GetItem(nItem); });

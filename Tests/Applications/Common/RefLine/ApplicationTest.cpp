@@ -1,4 +1,5 @@
-// The application's flow, its starts and the settings it keeps, with screens of its own in place of the sensors'.
+// The application's flow, its starts and the settings it keeps, with screens of its own in place of the sensors', and
+// the receiver's measuring screen itself.
 #include "AppBaseFixture.hpp"
 #include "CPI_ConfigSetArchive.hpp"
 #include "CVT_Converter.hpp"
@@ -7,10 +8,14 @@
 #include "REF_Application.hpp"
 #include "REF_Config.hpp"
 #include "REF_Definition.hpp"
+#include "REF_GPS_Application.hpp"
 #include "REF_GPS_Models.hpp"
+#include "REF_Records.hpp"
 #include "REF_TPS_Application.hpp"
+#include "SDI_SimulatedSite.hpp"
 #include "SDI_SystemState.hpp"
 #include "Start/QAF_StartRequest.hpp"
+#include "UTL_EventQueue.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -316,6 +321,32 @@ TEST_F(ApplicationTest, ADisplayMaskIsKeptForEachSensor)
     const ConfigMaskC oAgain(APPLICATION, ConfigMaskC::GetSensorSet(), true);
     EXPECT_EQ(oAgain.GetName(), "Kerbs ");
     EXPECT_EQ(oAgain.GetItem(15), 321);
+}
+
+TEST_F(ApplicationTest, ATypedAntennaHeightMovesTheHeldPointAtOnce)
+{
+    // The pole's tip 30 along L1, where the line stands at 100.6, and 0.25 above it, occupied on the antenna height
+    // of 2 that the receiver starts with. Raised to 2.2, the antenna puts the held point 0.2 lower: 0.05 above. The
+    // screen says so as soon as the height is typed, and a store at that moment keeps both heights together.
+    SDI::SystemStateC::Instance().SetActiveMeasSys(SDI::MS_Gnss);
+    SDI::SimulatedSiteC::Instance().Reset();
+    SDI::SimulatedSiteC::Instance().SetPole(1019.6, 2022.8, 100.85);
+    StartWith<GPS::GpsRefLineSurveyApplC>(62, {{m_oL1.GetUniqueId()}});
+    ASSERT_EQ(Desktop().BuildScreen().strTitle, "Measure to line");
+    UTL::EventQueueC::Advance(500);
+    Press("Occupy");
+    UTL::EventQueueC::Advance(1000);
+    Press("Stop");
+    EXPECT_EQ(Line("Height difference").strValue, "0.250");
+
+    Set("Antenna height", "2.2");
+    EXPECT_EQ(Line("Height difference").strValue, "0.050");
+    Press("Store");
+    DbSurveyResultAccessorC oRecord;
+    oRecord.Attach(ODM::FindPoint(QAF::GetMeasJob(), "GPS0001"));
+    EXPECT_NEAR(oRecord.GetSAOOrthoHeight(), 100.65, 1e-6);
+    EXPECT_NEAR(oRecord.GetSAODeltaHt(), 0.05, 1e-6);
+    Desktop().Shutdown();
 }
 
 } // namespace
