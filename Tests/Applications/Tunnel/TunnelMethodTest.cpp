@@ -1,4 +1,5 @@
 #include "Config/KVX_InfoPageConfig.hpp"
+#include "KVT_Define.hpp"
 #include "KVT_Lines.hpp"
 #include "KVT_Records.hpp"
 #include "KVT_ScanModel.hpp"
@@ -237,8 +238,9 @@ TEST_F(TunnelMethodTest, ThePointToStakeByAPlaceOnTheProfile)
     EXPECT_NEAR(Item(KVX::MVI_DelVosPntStk), 0.3, 1e-9);
 }
 
-// The tunnel's shift widens the profile by 0.04: 1 up the left wall and 0.2 outside the widened profile, the point lies
-// 5.24 left of the axis. Switched off, the shift typed moves nothing.
+// The tunnel's shift widens the profile: 1 up the left wall and 0.2 outside a profile widened by 0.04, the point lies
+// 5.24 left of the axis. A task from elsewhere may hold a linear widening, which this system does not offer: switched
+// on on the shift screens, the widening is the constant one typed there. Switched off, it moves nothing.
 TEST_F(TunnelMethodTest, TheTunnelShiftWidensTheProfileToStake)
 {
     Begin(SO_StakeProfile);
@@ -246,13 +248,19 @@ TEST_F(TunnelMethodTest, TheTunnelShiftWidensTheProfileToStake)
     oModel.SetLong(MVI_DefPointMode, OT_DistAlongProfile);
     oModel.SetDouble(MVI_DefDistAlongProfile, 1.0);
     oModel.SetDouble(MVI_DefProfileOffset, 0.2);
+    Wizard().GetTunnelData().m_lShiftMethod = TunnelTaskDataC::SHIFT_Linear;
     Wizard().GetTunnelData().m_dShiftValue = 0.04;
+    Start<TunnelShiftTabbedControllerC>();
+    Send({.eKind = GUI::InputC::IK_Page, .nIndex = 2});
     for (const auto& [bApply, dLeft] : {std::pair{true, 5.24}, {false, 5.2}}) {
-        Wizard().GetTunnelData().m_bApplyShift = bApply;
+        Send({.eKind = GUI::InputC::IK_SetChoice, .nHandle = Line("Widen the profile").nHandle, .nIndex = bApply});
+        ASSERT_EQ(Wizard().GetTunnelData().m_bApplyShift, bApply);
         ASSERT_EQ(StakeAt(50), KVX::KVX_OK) << bApply;
         EXPECT_NEAR(Item(KVX::MVI_DefEst), 1000.0 - dLeft, 1e-9) << bApply;
         EXPECT_NEAR(Item(KVX::MVI_DefHgt), 101.0, 1e-9) << bApply;
     }
+    // Closed while the tunnel's design is still loaded.
+    Desktop().Shutdown();
 }
 
 // Profiles square to the grade: the chainage to go is that to stake, START + 60, less that of the point measured,
