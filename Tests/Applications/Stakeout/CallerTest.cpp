@@ -1,6 +1,7 @@
 // The stakeout as other applications use it, and with sensor libraries missing.
 #include "AppBaseFixture.hpp"
 #include "CVT_CoordinateSystem.hpp"
+#include "MAT_Angle.hpp"
 #include "Model/STO_Records.hpp"
 #include "Reference/STO_ManageReferenceNewEdit.hpp"
 #include "SDI_Conversion.hpp"
@@ -285,6 +286,60 @@ TEST_F(StakeCaller, TheLastPointIsWhereItWasStaked)
                                     [](const GUI::ShapeC& oShape) { return oShape.strText == "Point STK_P2"; }));
 }
 
+/// The circle of a set-up oriented by 0.5 rad is not the grid: turning to P2, due east of the instrument, sets the
+/// circle to 100 gon less 0.5 rad; a shot to it in face II, the circle half a turn further, is stored with the bearing
+/// of the line of sight, 100 gon, all the same.
+TEST_F(StakeCaller, TurnsAndStoresByTheCircleOfTheSetup)
+{
+    SDI::SimulatedSiteC::Instance().SetCircleOrientation(0.5);
+    SDI::SimulatedSiteC::Instance().SetStation(1000.0, 2000.0, 100.0);
+    StakeoutModelC& oModel = Prepare<TPS::TpsStakeoutControllerC>({});
+    oModel.SetValue(Keys::POINT_SELECT, StringC("P2"));
+    Run();
+    PressInTurn({"Turn 2D"});
+    EXPECT_NEAR(TPI::Sensor()->GetAngles().dHz, MAT::HALF_PI - 0.5, 1e-9);
+    SDI::SimulatedSiteC::Instance().SetReading(MAT::HALF_PI - 0.5 + MAT::PI, 1.5 * MAT::PI, 10.0);
+    PressInTurn({"Distance", "Store"});
+    EXPECT_NEAR(DbStakeOutPointResultAccessorC(ODM::FindLastPoint(QAF::GetMeasJob())).GetAzimuth(), MAT::HALF_PI, 1e-9);
+}
+
+/// Back from the settings the target is the one left, with the design height keyed for it, also where its points are
+/// stored under a prefix, so that the id to store differs from the design's.
+TEST_F(StakeCaller, AKeyedDesignHeightOutlivesAVisitToTheSettings)
+{
+    StakeoutModelC& oModel = Prepare<TPS::TpsStakeoutControllerC>({});
+    oModel.GetConfigModel().Set(&SettingsC::eStorePtIDMethod, ID_Prefix);
+    oModel.GetConfigModel().Set(&SettingsC::bHeightEntry, true);
+    oModel.SetValue(Keys::POINT_SELECT, StringC("P2"));
+    Run();
+    Set("Design height", "12.5");
+    PressInTurn({"Config"});
+    Back();
+    UTL::EventQueueC::Advance(500);
+    Desktop().Settle();
+    EXPECT_EQ(Line("Point ID").strValue, "P2");
+    EXPECT_DOUBLE_EQ(oModel.GetStakePt().dHeight, 12.5);
+}
+
+/// A point skipped in the check is passed over by the next point sought, not by the one asked for: from the pole half
+/// a metre east of P2, Nearest takes P2 again, though P3 has become the target.
+TEST_F(StakeCaller, NearestTakesAPointSkippedInTheCheck)
+{
+    SDI::SystemStateC::Instance().SetActiveMeasSys(SDI::MS_Gnss);
+    StakeoutModelC& oModel = Prepare<GPS::GpsStakeoutControllerC>({});
+    oModel.GetConfigModel().Set(&SettingsC::bPosCheck, true);
+    oModel.GetConfigModel().Set(&SettingsC::dPosLimit, 0.05);
+    oModel.SetValue(Keys::POINT_SELECT, StringC("P2"));
+    SDI::SimulatedSiteC::Instance().SetPole(1010.5, 2000, 10);
+    Run();
+    PressInTurn({"Occupy", "Stop", "Store"});
+    ASSERT_EQ(Desktop().BuildScreen().strTitle, "Limit exceeded");
+    PressInTurn({"Skip"});
+    ASSERT_EQ(Line("Point ID").strValue, "P3");
+    PressInTurn({"Nearest"});
+    EXPECT_EQ(Line("Point ID").strValue, "P2");
+}
+
 /// A keyed target that the caller does not want stored may take a design point's id: nothing is stored under it but
 /// the staked point, and no message says that the id is taken.
 TEST_F(StakeCaller, AKeyedTargetNotStoredMayTakeADesignPointsId)
@@ -450,7 +505,9 @@ TEST_F(StakeCaller, TurnsToEachNewPointAsTheCallerAsks)
 
 /// A target keyed by bearing and distance lies from the caller's station, 5 m north-east of the instrument's: 100 gon
 /// and 5 m from (1005, 2010) is (1010, 2010). A station passed with its switch off is not the caller's: the target
-/// lies from the instrument's, at (1005, 2000).
+/// lies from the instrument's, at (1005, 2000). How much further the target lies than the pole is reckoned from that
+/// station too: the target lies 5 m from it, the pole 10 m east of the instrument, hypot(5, 10) from the caller's
+/// station and 10 m from the instrument's.
 TEST_F(StakeCaller, AKeyedTargetLiesFromTheCallersStation)
 {
     SDI::SimulatedSiteC::Instance().SetStation(1000.0, 2000.0, 10.0, 1.5);
@@ -468,6 +525,8 @@ TEST_F(StakeCaller, AKeyedTargetLiesFromTheCallersStation)
         PressInTurn({"Stake"});
         EXPECT_NEAR(oModel.GetStakePt().dEast, bGiven ? 1010.0 : 1005.0, 1e-6) << bGiven;
         EXPECT_NEAR(oModel.GetStakePt().dNorth, dNorth, 1e-6) << bGiven;
+        PressInTurn({"Distance"});
+        EXPECT_NEAR(oModel.GetDeltas().dDistance, bGiven ? 5.0 - std::hypot(5.0, 10.0) : 5.0 - 10.0, 1e-6) << bGiven;
     }
 }
 

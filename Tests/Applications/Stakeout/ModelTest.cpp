@@ -88,6 +88,8 @@ TEST(StakeBeep, PercentOfTheWayToTheLimit)
         // 0.05 away, rising 4 in 5: the height limit of 0.02 is met 0.02 / 0.8 = 0.025 along the way, the plan limit
         // only at 0.02 / 0.6; so 94 % of the 0.475 from the beep's 0.5 to 0.025.
         {BEEP_PositionAndHeight, true, 0.03, 0.04, 94},
+        // And as far below, where the pole stands too high: the height limit binds on the side of cut too.
+        {BEEP_PositionAndHeight, true, 0.03, -0.04, 94},
         // Level with the target the way runs in plan: 0.04 off is within a plan limit of 0.05, though not within the
         // height limit of 0.02.
         {BEEP_PositionAndHeight, true, 0.04, 0, 100, 0.05},

@@ -163,6 +163,18 @@ TEST_F(StakeReference, RefusesAPointThatIsOnlyAHeight)
     EXPECT_EQ(TakeMessages(), std::vector{465});
 }
 
+/// A line from a point with a height to one without has a height at neither end: it is a line in plan.
+TEST_F(StakeReference, ALineWithOneEndWithoutAHeightIsInPlan)
+{
+    const ODM::PointRefC oFlat = AddPoint("Flat", 10, 0, ODM::PC_Control, UNDEFINED);
+    ModelC oModel(RK_Line, QAF::GetMeasJob());
+    oModel.GetInput() = {.strName = "R", .nMethod = RLM_TwoPoints, .aoPoints = {m_oA, {}, oFlat}};
+    const GMP::SegmentPtrC spLine = oModel.BuildCurve();
+    ASSERT_TRUE(spLine);
+    EXPECT_FALSE(spLine->GetFromPoint().HasHeight());
+    EXPECT_FALSE(spLine->GetToPoint().HasHeight());
+}
+
 /// On the equator 100 m are 100 / 6378137 of a radian.
 TEST_F(StakeReference, GeographicPointInAJobWithoutGrid)
 {
