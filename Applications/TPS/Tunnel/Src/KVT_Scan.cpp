@@ -521,9 +521,12 @@ void ScanMeasCtrlC::OnKeyF2()
     } else if (!oModel.IsScanStateSet(ScanModelC::SCAN_Paused)) {
         oModel.SetScanState(ScanModelC::SCAN_Paused, 0);
     } else {
-        // The target that the pause interrupted is measured again.
+        // The target that the pause interrupted is measured again. One that the temporary spacing placed between two
+        // of the list is no entry to step back to: it is aimed at again where it was.
         if (oModel.IsScanStateSet(ScanModelC::SCAN_Targets) && !m_bTargetFromInterval)
             oModel.GetMeasPointsIterator().Prev();
+        else if (oModel.IsScanStateSet(ScanModelC::SCAN_Targets))
+            m_bRepeatPositioning = true;
         oModel.SetScanState(0, ScanModelC::SCAN_Paused);
         SetScanEdmMode();
         ScanNextPoint(true);
