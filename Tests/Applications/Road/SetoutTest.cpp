@@ -218,6 +218,35 @@ TEST_F(SetoutTest, BeyondTheEndTheSurveyorChoosesOnceWhatToExtend)
     }
 }
 
+// One question covers every line met beyond an end, and offers each extension that any of them needs: the centreline
+// Axis runs in plan to chainage 300 and has heights only to 250, the line Kerb beside it the other way round.
+TEST_F(SetoutTest, OneQuestionOffersEachExtensionThatAnyOfTheLinesNeeds)
+{
+    const auto MakeLine = [](double dOffset, double dPlanTo, double dProfileTo) {
+        const auto spCurve = GMP::MakeCounted<GMP::Polyline3DC>();
+        spCurve->AddSegment(GMP::LineC(At(100, dOffset, 0), At(dPlanTo, dOffset, 0)));
+        spCurve->GetVerticalAlignment().AddSegment(
+            GMP::LineC({0, 50}, {dProfileTo - 100, 50 + 0.02 * (dProfileTo - 100)}));
+        return spCurve;
+    };
+    const ODM::FeatureRefC oAxis = AddFeature(m_oRoadJob, "Axis", MakeLine(0, 300, 250));
+    ODM::SetStationing(oAxis, {ODM::ToStation(100)});
+    const ODM::LayerRefC oLayer = m_oRoadJob.Add(ODM::DbLayerC{"Ends"});
+    oLayer.AddLine(oAxis, ODM::DbLayerLineC::LF_Centreline);
+    oLayer.AddLine(AddFeature(m_oRoadJob, "Kerb", MakeLine(3.5, 250, 300)), 0);
+    Begin(SO_StakeStringline);
+    ASSERT_TRUE(ActiveWizard().SetSelectedLayer(ActiveWizard().GetLayerName(0) == "Ends" ? 0 : 1));
+    Select("Kerb", LINE_Mid);
+    ASSERT_EQ(Stake(240), KVX_OK);
+
+    // At chainage 270 Axis carries its 2 % grade on to 53.4; Kerb, not carried on in plan, has no place there.
+    m_astrAnswers = {"In height"};
+    Measure(At(270, 3.5, 0));
+    EXPECT_EQ(TakeMessages(), std::vector{MSG_EXTEND_LINES});
+    EXPECT_NE(m_strLastMessage.find("Kerb"), std::string::npos) << m_strLastMessage;
+    ExpectItems({{MVI_ActHgtCtl, 53.4}, {MVI_StlActHosPntRef, UNDEFINED}});
+}
+
 TEST_F(SetoutTest, AStreamOfPositionsIsWarnedOnceForEachTimeItLeavesTheCorridor)
 {
     StakeRightLine();
@@ -502,6 +531,24 @@ TEST_F(SetoutTest, ARecordLeavesOutWhatIsNotKnown)
         EXPECT_FALSE(oStake.Has(oField)) << oField.szName;
     EXPECT_FALSE(Db2ndDTMPointsAccessorC(oPoint).Exists());
     EXPECT_TRUE(Db2ndLinePointsAccessorC(oPoint).Exists());
+}
+
+// The angle of an offset counts only while offsets are applied, also when its own switch was left on.
+TEST_F(SetoutTest, ARecordTellsOfAnOffsetAngleOnlyWhileOffsetsAreApplied)
+{
+    SetoutModelC& oModel = StakeRightLine();
+    oModel.SetBool(MVI_ApplyDefOffAngToCtl, true);
+    oModel.SetDouble(MVI_DefOffAngToCtl, MAT::PI / 3);
+    oModel.SetBool(MVI_ApplyDefOff, false);
+    ASSERT_EQ(Stake(150), KVX_OK);
+    Measure(POLE);
+    const ODM::PointRefC oPoint = AddPoint("P1", POLE.GetX(), POLE.GetY());
+    ASSERT_TRUE(oModel.StoreSetoutPoint(oPoint));
+
+    const DbStringlinePointsAccessorC oStake(oPoint);
+    EXPECT_EQ(oStake.GetOffDirMethod(), 0);
+    EXPECT_FALSE(oStake.Has(oStake.DefAngleToAlgn));
+    EXPECT_FALSE(oStake.Has(oStake.ActAngleToAlgn));
 }
 
 TEST_F(SetoutTest, TheHeaderNamesTheJobsInUse)

@@ -171,18 +171,20 @@ TEST_F(SurfaceMethodsTest, ACrownThatDoesNotFollowThePoleStakesOutwardsFromItsRe
     EXPECT_EQ(ActiveSetoutModel()->GetStr(MVI_ActLirPntCrn), "Left");
 }
 
+// Both sides are raised by the vertical shift of 0.2; only the reference, R, moves out by the shift across.
 TEST_F(SurfaceMethodsTest, TheCrownsPointFollowsThePoleToTheOtherEdge)
 {
     BeginCrown(RHL_Right);
     ActiveWizard().GetShiftHoriz() = Shift(0.5, 0.5);
+    ActiveWizard().GetShiftVert() = Shift(0.2, 0.2);
     SwitchOn({MVI_ApplyTogHos});
     SetItems({{MVI_DefHosStkRef, 1.0}});
     Stake(150);
-    ExpectPointToStake(At(150, 5.0, -0.12));
+    ExpectPointToStake(At(150, 5.0, -0.12 + 0.2));
 
     Measure(At(150, -2, 0));
-    ExpectPointToStake(At(150, -4.5, -0.105));
-    ExpectItems({{MVI_DelHosPntStk, -2.5}, {MVI_DelVosPntXslLft, -0.06}, {MVI_DelVosPntXslRht, 0.06}});
+    ExpectPointToStake(At(150, -4.5, -0.105 + 0.2));
+    ExpectItems({{MVI_DelHosPntStk, -2.5}, {MVI_DelVosPntXslLft, -0.06 + 0.2}, {MVI_DelVosPntXslRht, 0.06 + 0.2}});
     EXPECT_EQ(ActiveSetoutModel()->GetStr(MVI_ActLirPntCrn), "Left");
 }
 
@@ -226,6 +228,19 @@ TEST_F(SurfaceMethodsTest, ALayersManualHeightIsRaisedByTheVerticalShift)
     Stake(150);
     Measure(At(152, 2, 0));
     ExpectItems({{MVI_DefHgt, 52.15}, {MVI_DesHgtStlRef, 52.25}});
+}
+
+// At the stake offset of 2 the surface lies at 50.94; shifted up by 0.25 it is 0.19 above the pole, level with CL.
+TEST_F(SurfaceMethodsTest, ALayersHeightAtTheStakeOffsetIsRaisedByTheVerticalShift)
+{
+    Begin(SO_StakeLayer);
+    ActiveWizard().GetShiftVert() = Shift(0.25, 0.25);
+    SwitchOn({MVI_ApplyDefOff, MVI_ApplyDefHosStkRef});
+    SetItems({{MVI_DefHosStkRef, 2.0}});
+    Stake(150);
+    ExpectPointToStake(At(150, 2, 0.19));
+    Measure(At(150, 2, 0));
+    ExpectItems({{MVI_DelVosPntStk, 0.19}, {MVI_BlsCutFil, 0.19}, {MVI_DesHgtStlRef, 51.19}});
 }
 
 // The pole stands 2 right of CL at chainage 150, level with it at 51, where the cross slope lies at 50.94.
