@@ -36,8 +36,14 @@ ODM::PointRefC Find(const StringC& strId)
 TEST(IncrementIdTest, TheLastRunOfDigitsCountsUp)
 {
     const std::pair<const char*, const char*> aoCases[] = {
-        {"Scan0009", "Scan0010"}, {"A99", "A100"},     {"9", "10"},
-        {"1-19a", "1-20a"},       {"Bäume", "Bäume1"}, {"ABCDEFGHIJKLMNO9", ""}};
+        {"Scan0009", "Scan0010"},
+        {"A99", "A100"},
+        {"9", "10"},
+        {"1-19a", "1-20a"},
+        {"Bäume", "Bäume1"},
+        {"ABCDEFGHIJKLMNO9", ""},
+        // Of the longest length an id may have, 16 characters, still.
+        {"ABCDEFGHIJKLMN9", "ABCDEFGHIJKLMN10"}};
     for (const auto& [szId, szNext] : aoCases)
         EXPECT_EQ(QAF::IncrementId(szId), szNext);
 }
@@ -77,6 +83,15 @@ TEST_F(PointsTest, IdsRunOnFromTheOneStoredAndSkipThoseTaken)
     QAF::GetMeasJob().Add(ODM::DbFeatureC{{"Line0001"}, GMP::MakeCounted<GMP::Polyline3DC>()});
     AddPoint("Line0002", 0, 0);
     EXPECT_EQ(QAF::IdGeneratorC(QAF::IdGeneratorC::IK_Lines).GetNextPointId(), "Line0002");
+
+    // An id that the application has given stays when the screen comes back; a proposal gives way to the next.
+    oGenerator.SetMode(QAF::IdGeneratorC::GM_Manual);
+    poModel->SetPointId("Given");
+    oGenerator.Refresh();
+    EXPECT_EQ(poModel->GetPointId(), "Given");
+    oGenerator.SetMode(QAF::IdGeneratorC::GM_Proposal);
+    oGenerator.Refresh();
+    EXPECT_EQ(poModel->GetPointId(), "P12");
 }
 
 TEST_F(PointsTest, EachKindOfFilterSelectsItsPoints)
