@@ -115,15 +115,17 @@ TEST_F(SettingsTest, TheLogGetsEachPointOnce)
     poModel->SetFormatFile("short.frt");
     const ODM::ApplicationRefC oRecord = QAF::GetMeasJob().Add(ODM::DbApplicationC{"ApplTest"});
 
-    for (const char* szId : {"{east}", "B"}) {
-        AddPoint(szId, 1.5, 2).Modify([&](ODM::DbPointC& oPoint) { oPoint.oApplication = oRecord; });
+    // Two points stored before the first entry, one before the second.
+    for (const std::vector<const char*>& aszIds : {std::vector{"{east}", "B"}, std::vector{"C"}}) {
+        for (const char* szId : aszIds)
+            AddPoint(szId, 1.5, 2).Modify([&](ODM::DbPointC& oPoint) { oPoint.oApplication = oRecord; });
         EXPECT_TRUE(QAF::LogConfiguration(*poModel, oRecord));
     }
 
     std::vector<StringC> astrLines =
         StringC(CPI::ReadFile(m_oData.GetPath("Local/Log/Logfile.txt")).value()).Split('\n');
     std::erase_if(astrLines, [](const StringC& strLine) { return !strLine.Contains(";"); });
-    EXPECT_EQ(astrLines, (std::vector<StringC>{"{east};1.500;{other}", "B;1.500;{other}"}));
+    EXPECT_EQ(astrLines, (std::vector<StringC>{"{east};1.500;{other}", "B;1.500;{other}", "C;1.500;{other}"}));
     EXPECT_EQ(oRecord.GetGenericResult().Find("ConfigLog", "_Item1")->ToDouble(), 0.02);
 }
 
