@@ -122,6 +122,17 @@ TEST_F(GuidanceTest, PrintsSidesAndTestsTolerances)
     // Facing north the pole is 0.03 left of the point, more than a box 0.025 across allows.
     oCtrl.SetToleranceFigure(GuidanceC::TF_Box, 0.045, 0.025);
     EXPECT_FALSE(oCtrl.IsInPlanTolerance());
+    // On the rings the box stands as the surveyor faces: its 0.045 along runs up the dial, its 0.025 across sideways.
+    GUI::ScreenControlC oRings;
+    oCtrl.Describe(oRings);
+    const std::vector<GUI::ShapeC>& aoShapes = oRings.oDrawing.oCanvas.GetShapes();
+    const auto itBox = std::ranges::find_if(aoShapes, [](const GUI::ShapeC& oShape) {
+        return oShape.eKind == GUI::ShapeC::SK_Polygon && oShape.oPen.oColour == GUI::COLOUR_GREEN;
+    });
+    ASSERT_NE(itBox, aoShapes.end());
+    const double dWide = itBox->oPoints[2].dX - itBox->oPoints[0].dX,
+                 dHigh = itBox->oPoints[2].dY - itBox->oPoints[0].dY;
+    EXPECT_NEAR(dWide / dHigh, 0.025 / 0.045, 1e-9);
     // It is 0.04 back, more than a box 0.035 along allows either way.
     oCtrl.SetToleranceFigure(GuidanceC::TF_Box, 0.035, 0.035);
     EXPECT_FALSE(oCtrl.IsInPlanTolerance());
@@ -143,20 +154,25 @@ TEST_F(GuidanceTest, PrintsSidesAndTestsTolerances)
 
 TEST_F(GuidanceTest, TheArrowLeadsAlongWhereOnlyTheWayAlongIsGiven)
 {
-    // A layer is staked at a chainage and at whatever offset the pole has; the station lies well off to the side.
+    // A layer is staked at a chainage and at whatever offset the pole has, here 3 m beside the design point's, 20.224 m
+    // from it; the station lies well off to the side. Then an offset at any chainage: 3 m across is the way to go.
     QTF::BullsEyeDrawCtrlC oCtrl;
     oCtrl.SetMeasurement(SDI::TPSMeasDataC());
     oCtrl.SetOrientation(GuidanceC::OR_Alignment);
     ASSERT_TRUE(oCtrl.SetAlignment(GMP::LineC(Point3DC(1000.0, 2000.0), Point3DC(1000.0, 2100.0))));
     oCtrl.SetDesignPoint(Point3DC(1004.0, 2020.0, 100.0));
-    oCtrl.SetMeasuredPosition(Point3DC(1004.0, 2040.0, 100.0));
+    oCtrl.SetMeasuredPosition(Point3DC(1001.0, 2040.0, 100.0));
+    for (const auto& [dAlong, dAcross, szToGo] :
+         {std::tuple(-20.0, UNDEFINED, "20.000\u00A0m to go"), std::tuple(UNDEFINED, 3.0, "3.000\u00A0m to go")}) {
+        oCtrl.SetAlignmentDifferences(dAlong, dAcross);
+        GUI::ScreenControlC oScreen;
+        oCtrl.Describe(oScreen);
+        const std::vector<GUI::ShapeC>& aoShapes = oScreen.oDrawing.oCanvas.GetShapes();
+        EXPECT_TRUE(std::ranges::any_of(aoShapes, [&](const GUI::ShapeC& oShape) { return oShape.strText == szToGo; }))
+            << szToGo;
+    }
+    EXPECT_EQ(Describe(oCtrl)["Right"], "3.000");
     oCtrl.SetAlignmentDifferences(-20.0, UNDEFINED);
-
-    GUI::ScreenControlC oScreen;
-    oCtrl.Describe(oScreen);
-    const std::vector<GUI::ShapeC>& aoShapes = oScreen.oDrawing.oCanvas.GetShapes();
-    EXPECT_TRUE(std::ranges::any_of(aoShapes,
-                                    [](const GUI::ShapeC& oShape) { return oShape.strText == "20.000\u00A0m to go"; }));
     EXPECT_EQ(Describe(oCtrl)["Back"], "20.000");
 }
 
