@@ -1,4 +1,5 @@
 #include "AppBaseFixture.hpp"
+#include "Measure/QAF_CodePage.hpp"
 #include "Measure/QAF_QuickCode.hpp"
 #include "Measure/QTF_SurveyModel.hpp"
 #include "Start/QAF_Commands.hpp"
@@ -174,6 +175,24 @@ TEST_F(QuickCodeTest, AFreeCodeIsRecordedAtOnceOrGivenToTheNextPoint)
     EXPECT_FALSE(QAF::CommandFactoryContainerC::Instance()->ExecuteCommand(QAF::CMD_FREE_CODE_WITH_POINT));
     EXPECT_FALSE(QAF::RunFreeCodeCommand(*m_poModel, {.eKind = QuickCodeC::QK_PointCode}));
     EXPECT_EQ(fnRecords().size(), 1u);
+}
+
+TEST_F(QuickCodeTest, StoringAPointAgainAsksOnlyAboutAnotherCode)
+{
+    ODM::DbPointC oStored;
+    oStored.strName = "A1";
+    oStored.oPosition = SDI::PositionC::FromEastNorth(0.0, 0.0, 10.0);
+    oStored.aoCodes = {{.oCode = {.strName = "Tree", .eType = ODM::DbCodeC::CT_Point}}};
+    QAF::GetMeasJob().Add(oStored);
+    QAF::CodeControllerConfigC oCodes;
+    const std::unique_ptr<GUI::DialogC> poPage = oCodes.CreateCodePage(m_poModel.get());
+
+    // The same code typed in capitals is no other code; another one is asked about, and declined here.
+    for (const auto& [szCode, bStored] : {std::pair("TREE", true), std::pair("Bush", false)}) {
+        m_poModel->SetCode(ODM::DbCodeC{.strName = szCode, .eType = ODM::DbCodeC::CT_Point});
+        EXPECT_EQ(oCodes.CheckMissmatch("a1"), bStored) << szCode;
+        EXPECT_EQ(TakeMessages().size(), bStored ? 0U : 1U) << szCode;
+    }
 }
 
 } // namespace
