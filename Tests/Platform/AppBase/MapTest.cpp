@@ -97,6 +97,10 @@ TEST_F(Map, PansZoomsMirrorsAndKeepsAViewForEachMode)
     EXPECT_DOUBLE_EQ(oMap.GetView().GetCentre().dX, 500.0);
     EXPECT_DOUBLE_EQ(oMap.GetView().GetCentre().dY, 100.0);
     EXPECT_DOUBLE_EQ(oMap.GetView().GetScaleY() / oMap.GetView().GetScaleX(), -10.0);
+    // The scale names the stretch of the heights, whichever way the profile looks.
+    const std::vector<GUI::ShapeC> aoTexts = Draw(GUI::ShapeC::SK_Text);
+    EXPECT_TRUE(std::ranges::any_of(
+        aoTexts, [](const GUI::ShapeC& oText) { return oText.strText.ends_with("   Heights × 10"); }));
     const MapViewC oProfile = oMap.GetView();
     oMap.SetViewExtents(oMap.GetViewExtents());
     EXPECT_NEAR(oMap.GetView().GetScaleY(), oProfile.GetScaleY(), 1e-9);
@@ -134,6 +138,10 @@ TEST_F(Map, FollowsTheJobWithoutReadingItForAFrame)
     const ODM::PointRefC oMeasured = AddPoint("B", 10.0, 0.0, ODM::PC_Measured);
     AddPoint("b", 10.01, 0.0, ODM::PC_Measured);
     EXPECT_EQ(ListItems().size(), 2U);
+    // Picked from a list, one of the measurements shows beside the average.
+    ASSERT_TRUE(oPoints.SelectOnly(oMeasured.GetUniqueId()));
+    EXPECT_EQ(std::ranges::count(ListItems(), "B!"), 1);
+    oPoints.GetSelection().Clear();
     AddPoint("C", 20.0, 0.0);
     DBCommonFunctionsC::DeletePoint(oFirst);
     EXPECT_EQ(ListItems().size(), 2U);
@@ -168,6 +176,15 @@ TEST_F(Map, PicksAPointBeforeTheLineItLiesOn)
     EXPECT_EQ(ListItems(), (NamesT{"Kerb", "A"}));
     EXPECT_EQ(TakeEvents(), (EventsT{{0, 1}, {0, 2}, {4, 0}, {0, 0}}));
     EXPECT_EQ(oMap.GetTapPosition(), GMP::Point3DC(20.0, 15.0));
+
+    // 18 pixels up and 18 across from the point is 25.5 pixels away: out of reach, though a point is picked before
+    // a line nearer by 10 pixels. The line lies 28 pixels further down.
+    oMap.CentreOn(GMP::Point3DC(50.0, 0.5));
+    oMap.SetScale(20.0, 20.0);
+    const GUI::PixelC oPoint = oMap.GetView().ToPixel({50.0, 0.5});
+    const GMP::CoordC oBeside = oMap.GetView().ToMap(GUI::PixelC{oPoint.dX + 18.0, oPoint.dY - 18.0});
+    Gesture(InputC::IK_TapMap, oBeside.dX, oBeside.dY);
+    EXPECT_EQ(ListItems(), (NamesT{"Kerb", "A"}));
 }
 
 TEST_F(Map, TogglesElementsThatShareAnId)
@@ -630,6 +647,77 @@ TEST_F(Map, CopiesACadEntityIntoTheDataJobOnce)
     EXPECT_EQ(ODM::SelectPoints(GetDataJob()).GetCount(), 4U);
     EXPECT_EQ(ODM::FindPoint(GetDataJob(), "Fence_2").GetSummary().dEast, 77.0);
     EXPECT_EQ(ODM::FindPoint(GetDataJob(), "Fence_3").GetSummary().dHeight, 3.0);
+
+    // An entity of one point gives a point of its own name.
+    AddCadEntity(GetDataJob(), "Mast", {{50.0, 50.0, 5.0}});
+    Gesture(InputC::IK_TapMap, 50.0, 50.0);
+    ImportCadEntityCommandC oPoint(oMap, ImportCadEntityCommandC::CEK_Point);
+    ASSERT_TRUE(oPoint.IsEnabled());
+    oPoint.Execute();
+    EXPECT_EQ(ODM::FindPoint(GetDataJob(), "Mast").GetSummary().dHeight, 5.0);
+    EXPECT_EQ(ODM::SelectPoints(GetDataJob()).GetCount(), 5U);
+}
+
+TEST(MapSymbols, EachClassOfPointHasItsOwn)
+{
+    // An average is of measurements, and drawn as one.
+    const std::tuple<ODM::PointClassT, ODM::PointSourceT, RSC::PictureT> aoCases[] = {
+        {ODM::PC_Control, ODM::PS_Keyed, RSC::PIC_ControlPoint},
+        {ODM::PC_Control, ODM::PS_Imported, RSC::PIC_DesignPoint},
+        {ODM::PC_Estimated, ODM::PS_Computed, RSC::PIC_DesignPoint},
+        {ODM::PC_Reference, ODM::PS_SetupFirst, RSC::PIC_Station},
+        {ODM::PC_Averaged, ODM::PS_Survey, RSC::PIC_MeasuredPoint},
+        {ODM::PC_Measured, ODM::PS_Survey, RSC::PIC_MeasuredPoint},
+        {ODM::PC_Navigated, ODM::PS_Survey, RSC::PIC_MeasuredPoint},
+    };
+    for (const auto& [eClass, eSource, eSymbol] : aoCases) {
+        ODM::PointSummaryC oPoint;
+        oPoint.eClass = eClass;
+        oPoint.eSource = eSource;
+        EXPECT_EQ(GetPointClassSymbol(oPoint), eSymbol) << eClass;
+    }
+}
+
+TEST_F(Map, DrawsLinesAndAreasWhereTheirPointsLieNow)
+{
+    // A line and an area on three job points; one of the points has since moved from 10, 0 to 20, 0.
+    std::vector<GMP::Point3DC> aoCorners;
+    for (const auto& [szId, dEast, dNorth] :
+         {std::tuple("A", 0.0, 0.0), std::tuple("B", 10.0, 0.0), std::tuple("C", 0.0, 10.0)}) {
+        aoCorners.emplace_back(dEast, dNorth, 10.0);
+        aoCorners.back().SetJobPointId(AddPoint(szId, dEast, dNorth).GetUniqueId());
+    }
+    const auto spLine = GMP::MakeCounted<GMP::Polyline3DC>();
+    const auto spArea = GMP::MakeCounted<GMP::Area3DC>();
+    for (std::size_t nCorner = 0; nCorner < aoCorners.size(); ++nCorner) {
+        const GMP::LineC oSide(aoCorners[nCorner], aoCorners[(nCorner + 1) % aoCorners.size()]);
+        spArea->AddSegment(oSide);
+        if (nCorner == 0)
+            spLine->AddSegment(oSide);
+    }
+    GetMeasJob().Add(ODM::DbFeatureC{{"Kerb"}, spLine});
+    GetMeasJob().Add(ODM::DbFeatureC{{"Plot"}, spArea});
+    ODM::FindPoint(GetMeasJob(), "B").Modify([](ODM::DbPointC& oPoint) {
+        oPoint.oPosition = SDI::PositionC::FromEastNorth(20.0, 0.0, 10.0);
+    });
+
+    MapDialogC& oMap = Show();
+    oMap.MakeLayer<DbLineLayerC>(1, GetMeasJob());
+    oMap.MakeLayer<DbAreaLayerC>(2, GetMeasJob());
+    oMap.FitTo({{-5.0, -5.0}, {25.0, 15.0}});
+    const std::vector<GUI::ShapeC> aoLines = Draw(GUI::ShapeC::SK_Polyline), aoAreas = Draw(GUI::ShapeC::SK_Polygon);
+    const GUI::PixelC oNow = oMap.GetView().ToPixel({20.0, 0.0}), oBefore = oMap.GetView().ToPixel({10.0, 0.0});
+    int nAtNow = 0;
+    for (const std::vector<GUI::ShapeC>* paoShapes : {&aoLines, &aoAreas}) {
+        for (const GUI::ShapeC& oShape : *paoShapes) {
+            for (const GUI::PixelC& oVertex : oShape.oPoints) {
+                EXPECT_FALSE(std::hypot(oVertex.dX - oBefore.dX, oVertex.dY - oBefore.dY) < 0.5);
+                nAtNow += std::hypot(oVertex.dX - oNow.dX, oVertex.dY - oNow.dY) < 0.5 ? 1 : 0;
+            }
+        }
+    }
+    // The line ends there, and the area's outline turns there.
+    EXPECT_GE(nAtNow, 2);
 }
 
 } // namespace
