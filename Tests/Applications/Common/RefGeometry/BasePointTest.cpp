@@ -51,6 +51,7 @@ TEST(BasePoint, EachKindOfPointIsReferredToItsElement)
         {"beyond the end", DPT_EOP, 200, {110, 103}, DPT_EXT, 210, -3, 11},
         {"behind the last straight, which follows a straight", DPT_EOP, 200, {-5, 97}, DPT_EOP, 95, 3, 6},
         {"before the start", DPT_BOP, 0, {-1, -4}, DPT_EXT, -4, -1, 5},
+        {"on the extension before the start", DPT_EXT, -5, {2, -7}, DPT_EXT, -7, 2, 8},
         {"on the extension beyond the end", DPT_EXT, 205, {103, 107}, DPT_EXT, 203, -7, 4},
         {"behind the extension beyond the end, by the first straight", DPT_EXT, 205, {3, 50}, DPT_POT, 50, 3, 0},
         {"at the vertex, from the back", DPT_APB, 100, {2, 98}, DPT_APB, 98, 2, 4},

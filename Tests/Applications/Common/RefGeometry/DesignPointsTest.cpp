@@ -94,6 +94,11 @@ TEST(DesignPoints, AnOffsetOutsideACornerGivesThreePointsAndInsideOne)
         QpxDesignPointsManagerC oOnLineAgain(&oReference, 0, 1000, KEY_POINTS, 0, false, 1, 1, false);
         ExpectElements(oOnLineAgain, {{0, 0, 0}, {0, 0, 100}, {1, 100, 200}});
         EXPECT_EQ(oOnLine.GetPreviousPoint(false)->m_poSegment, oReference.GetSegment(0));
+        // On the forward tangent it goes to the forward element, where that begins.
+        QpxDesignPointsManagerC oOnLineForward(&oReference, 0, 1000, KEY_POINTS, 0, false, 1, 1, true);
+        ExpectSteps(oOnLineForward, {{DPT_BOP, 0, 0, 0}, {DPT_APF, 0, 100, 100}, {DPT_EOP, dEnd, 100, 200}});
+        QpxDesignPointsManagerC oOnLineForwardAgain(&oReference, 0, 1000, KEY_POINTS, 0, false, 1, 1, true);
+        ExpectElements(oOnLineForwardAgain, {{0, 0, 0}, {1, 100, 100}, {1, 100, 200}});
     }
 }
 
@@ -151,6 +156,11 @@ TEST(DesignPoints, ACopyHasPointsOfItsOwn)
         EXPECT_EQ(poManager->GetCurrentPoint().m_eType, DPT_APB);
         EXPECT_NEAR(poManager->GetOffset(), -2, 1e-12);
     }
+    // A copy made at the bisected point keeps its distance from the tangent, 2 m to the left of the back straight.
+    ASSERT_EQ(poOriginal->GetNextPoint(true)->m_eType, DPT_BPB);
+    const QpxDesignPointsManagerC oAtBisected(*poOriginal);
+    EXPECT_EQ(oAtBisected.GetCurrentPoint().m_eType, DPT_BPB);
+    EXPECT_NEAR(oAtBisected.GetOffset(), -2, 1e-12);
     // The copies go on without the original.
     poOriginal.reset();
     QpxDesignPointsManagerC oStepped(oCopy);
@@ -357,6 +367,9 @@ TEST(DesignPoints, EachElementKeepsItsIncrementAlsoFromBeforeTheStart)
     EXPECT_EQ(fnAbove(oManager), (std::vector<double>{-20, -10, 0, 10, 20, 25, 30}));
     // Only the curve increment switched off: the arc takes the increment of 10 at once.
     oManager.SetIncrements(10, false, 50, 5);
+    EXPECT_EQ(fnAbove(oManager), (std::vector<double>{-20, -10, 0, 10, 20, 30, 40}));
+    // Switched off with its value left at 0, the curve increment counts for nothing.
+    oManager.SetIncrements(10, false, 50, 0);
     EXPECT_EQ(fnAbove(oManager), (std::vector<double>{-20, -10, 0, 10, 20, 30, 40}));
 
     // A left-hand arc of radius 60 is wider than the limit of 50, whatever the sense it turns in: every 10 m.

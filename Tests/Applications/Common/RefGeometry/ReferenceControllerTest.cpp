@@ -11,12 +11,13 @@ namespace QPX {
 namespace {
 
 /// Lines north from (0, 0) to (0, 100), east to (100, 100), north to (100, 200); the profile, where there is one,
-/// rises 10 m over the first 100 m, then falls 5 m over the next 100 m, from chainage 1000.
+/// rises 10 m over the first 100 m, then falls 5 m over the next 100 m, from chainage 1000. A profile that begins
+/// later rises from there to the same point.
 class ReferenceControllerTest : public AppBaseFixtureC {
 protected:
     ReferenceControllerTest() : m_poModel(new QpxModelC) { m_poModel->SetDatabase(QAF::GetMeasJob()); }
 
-    void MakeReference(bool bWithProfile, int eKind = RK_Polyline3D)
+    void MakeReference(bool bWithProfile, int eKind = RK_Polyline3D, double dProfileFrom = 0)
     {
         auto poReference = bWithProfile ? std::make_unique<QpxReference3DC>(eKind)
                                         : std::make_unique<QpxReference2DC>(RK_Polyline2D, false);
@@ -26,7 +27,7 @@ protected:
             poReference->AddSegment(&oLine);
         }
         if (auto* poReference3D = dynamic_cast<QpxReference3DC*>(poReference.get())) {
-            const GMP::LineC oRise({0, 100}, {100, 110});
+            const GMP::LineC oRise({dProfileFrom, 100}, {100, 110});
             const GMP::LineC oFall({100, 110}, {200, 105});
             poReference3D->GetVerticalAlignment()->AddSegment(&oRise);
             poReference3D->GetVerticalAlignment()->AddSegment(&oFall);
@@ -196,6 +197,15 @@ TEST_F(ReferenceControllerTest, ProfileElementsAdvanceByTheirRunAndNewOnesGoAfte
     Back();
     EXPECT_EQ(m_poModel->m_eDesignState, DES_Horizontal);
     EXPECT_EQ(Desktop().BuildScreen().strTitle, "Reference");
+}
+
+TEST_F(ReferenceControllerTest, AProfileThatBeginsIntoThePlanListsItsElementsFromItsOwnStart)
+{
+    // The profile begins 20 m into the line: its first grade runs from chainage 1020 to 1100.
+    MakeReference(true, RK_Polyline3D, 20);
+    Start<QpxHzReferenceControllerC>(m_poModel);
+    Press("Profile");
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"1020.000", "1020.000", "1100.000", "1200.000"}));
 }
 
 TEST_F(ReferenceControllerTest, AGradeTurnedDownOverTheSameRunAsksAboutTheNext)

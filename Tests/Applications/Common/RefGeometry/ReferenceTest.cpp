@@ -303,6 +303,24 @@ TEST(Reference, BuildsFromAPolylineAndCompares)
     EXPECT_TRUE(oSpiralled.HasBlossElement());
 }
 
+TEST(Reference, ATransitionCurveTurningTheOtherWayBetweenTheSameEndsIsNotTheSame)
+{
+    // From the tangent to radius 100 over 20 m, to the right; and between the same ends, over the same length, to
+    // the left: the start radius and the length agree, the signed end radius does not.
+    GMP::ClothoidC oRight;
+    ASSERT_EQ(oRight.Create({10, 5}, 0.3, UNDEFINED, 100, 20, true), GMP::GMP_OK);
+    GMP::ClothoidC oLeft;
+    ASSERT_EQ(oLeft.Create({10, 5}, oRight.GetToPoint(), UNDEFINED, 100, 20, false), GMP::GMP_OK);
+    GMP::Polyline2DC oStoredRight;
+    oStoredRight.AddSegment(oRight);
+    GMP::Polyline2DC oStoredLeft;
+    oStoredLeft.AddSegment(oLeft);
+    QpxReference2DC oReference(RK_Polyline2D, false);
+    ASSERT_EQ(oReference.SetFromPolyline(&oStoredRight, {}, false), 0);
+    EXPECT_EQ(oReference.CompareWithPolyline(&oStoredRight, {}), CR_Same);
+    EXPECT_EQ(oReference.CompareWithPolyline(&oStoredLeft, {}), CR_Different);
+}
+
 TEST(Reference, GivenAnotherLineItKeepsNoneOfItsOwnLeftOutElements)
 {
     // North 50 m with a step of 0.05 mm after it, which is left out; then the same 50 m alone. The first, given the
@@ -415,6 +433,40 @@ TEST(ReferenceEditing, RemovesReplacesAndInserts)
     EXPECT_TRUE(IsNear(oAfterArc.GetSegment(1)->GetFromPoint(), 10, 10, 1e-9));
     EXPECT_TRUE(IsNear(*oAfterArc.GetEndPoint(), 30, 10, 1e-9));
     EXPECT_EQ(oMoved.GetSegmentCount(), 4);
+}
+
+TEST(ReferenceEditing, WhatFollowsAnArcTurnsWithItsEndAndAFirstArcKeepsItsStartDirection)
+{
+    // A clockwise quarter of radius 10 put first, from (0, 0) to (10, 10): the three lines north, moved to its end,
+    // turn with it to run east, to (70, 10).
+    QpxReference2DC oInserted = MakeThreeLines();
+    const GMP::CircularArcC oQuarter = MakeArc({0, 0}, {10, 10}, 10, true);
+    ASSERT_EQ(oInserted.InsertSegment(&oQuarter, 0, true), 0);
+    EXPECT_TRUE(IsNear(oInserted.GetSegment(1)->GetFromPoint(), 10, 10, 1e-9));
+    EXPECT_TRUE(IsNear(*oInserted.GetEndPoint(), 70, 10, 1e-9));
+
+    // The quarter, then east to (20, 10). The arc made a quarter of radius 20, to (20, 20): the line moves to its
+    // end and still runs east, to (30, 20).
+    QpxReference2DC oUpdated(RK_Polyline2D, false);
+    const GMP::LineC oEast({10, 10}, {20, 10});
+    ASSERT_EQ(oUpdated.AddSegment(&oQuarter), 0);
+    ASSERT_EQ(oUpdated.AddSegment(&oEast), 0);
+    const GMP::CircularArcC oWider = MakeArc({0, 0}, {20, 20}, 20, true);
+    ASSERT_EQ(oUpdated.UpdateSegment(0, &oWider, true), 0);
+    EXPECT_TRUE(IsNear(oUpdated.GetSegment(1)->GetFromPoint(), 20, 20, 1e-9));
+    EXPECT_TRUE(IsNear(*oUpdated.GetEndPoint(), 30, 20, 1e-9));
+
+    // The quarter's start moved 10 m south, to (0, −10): it still leaves northwards and ends at (10, 10), so its
+    // centre lies at (25, −10), 25 from both.
+    QpxReference2DC oMoved(RK_Polyline2D, false);
+    ASSERT_EQ(oMoved.AddSegment(&oQuarter), 0);
+    ASSERT_EQ(oMoved.MoveStartKeepDirection({0, -10}), 0);
+    const auto* poArc = dynamic_cast<const GMP::CircularArcC*>(oMoved.GetSegment(0));
+    ASSERT_NE(poArc, nullptr);
+    EXPECT_TRUE(IsNear(poArc->GetFromPoint(), 0, -10, 1e-9));
+    EXPECT_TRUE(IsNear(poArc->GetToPoint(), 10, 10, 1e-9));
+    EXPECT_TRUE(IsNear(poArc->GetCentre(), 25, -10, 1e-9));
+    EXPECT_NEAR(oMoved.GetDirection(poArc, true), 0, 1e-9);
 }
 
 TEST(ReferenceEditing, AnArcFollowsTangentiallyAndARefusedEditChangesNothing)
