@@ -522,11 +522,12 @@ void ScanMeasCtrlC::OnKeyF2()
         oModel.SetScanState(ScanModelC::SCAN_Paused, 0);
     } else {
         // The target that the pause interrupted is measured again. One that the temporary spacing placed between two
-        // of the list is no entry to step back to: it is aimed at again where it was.
-        if (oModel.IsScanStateSet(ScanModelC::SCAN_Targets) && !m_bTargetFromInterval)
-            oModel.GetMeasPointsIterator().Prev();
-        else if (oModel.IsScanStateSet(ScanModelC::SCAN_Targets))
+        // of the list, or one that was being aimed at again, is aimed at where the scan was aiming; stepping the list
+        // back as well would measure it twice.
+        if (oModel.IsScanStateSet(ScanModelC::SCAN_Targets) && (m_bTargetFromInterval || m_bRepeatPositioning))
             m_bRepeatPositioning = true;
+        else if (oModel.IsScanStateSet(ScanModelC::SCAN_Targets))
+            oModel.GetMeasPointsIterator().Prev();
         oModel.SetScanState(0, ScanModelC::SCAN_Paused);
         SetScanEdmMode();
         ScanNextPoint(true);
