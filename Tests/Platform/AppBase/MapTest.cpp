@@ -680,7 +680,7 @@ TEST(MapSymbols, EachClassOfPointHasItsOwn)
 
 TEST_F(Map, DrawsLinesAndAreasWhereTheirPointsLieNow)
 {
-    // A line and an area on three job points; one of the points has since moved from 10, 0 to 20, 0.
+    // A line and an area on three job points; while the map is open, one of the points is moved from 10, 0 to 20, 0.
     std::vector<GMP::Point3DC> aoCorners;
     for (const auto& [szId, dEast, dNorth] :
          {std::tuple("A", 0.0, 0.0), std::tuple("B", 10.0, 0.0), std::tuple("C", 0.0, 10.0)}) {
@@ -697,14 +697,14 @@ TEST_F(Map, DrawsLinesAndAreasWhereTheirPointsLieNow)
     }
     GetMeasJob().Add(ODM::DbFeatureC{{"Kerb"}, spLine});
     GetMeasJob().Add(ODM::DbFeatureC{{"Plot"}, spArea});
-    ODM::FindPoint(GetMeasJob(), "B").Modify([](ODM::DbPointC& oPoint) {
-        oPoint.oPosition = SDI::PositionC::FromEastNorth(20.0, 0.0, 10.0);
-    });
-
     MapDialogC& oMap = Show();
     oMap.MakeLayer<DbLineLayerC>(1, GetMeasJob());
     oMap.MakeLayer<DbAreaLayerC>(2, GetMeasJob());
     oMap.FitTo({{-5.0, -5.0}, {25.0, 15.0}});
+    Draw(GUI::ShapeC::SK_Polyline);
+    ODM::FindPoint(GetMeasJob(), "B").Modify([](ODM::DbPointC& oPoint) {
+        oPoint.oPosition = SDI::PositionC::FromEastNorth(20.0, 0.0, 10.0);
+    });
     const std::vector<GUI::ShapeC> aoLines = Draw(GUI::ShapeC::SK_Polyline), aoAreas = Draw(GUI::ShapeC::SK_Polygon);
     const GUI::PixelC oNow = oMap.GetView().ToPixel({20.0, 0.0}), oBefore = oMap.GetView().ToPixel({10.0, 0.0});
     int nAtNow = 0;

@@ -122,6 +122,7 @@ private:
     ODM::FeatureFilterC m_oCriterion;
     GUI::ColourC m_oColour;
     std::optional<std::uint64_t> m_oRevision;
+    std::uint64_t m_ulPointsRevision = 0;
     std::map<ODM::UniqueIdT, std::optional<FeatureC>> m_oFeatures;
 };
 

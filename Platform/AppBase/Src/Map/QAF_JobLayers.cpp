@@ -177,6 +177,14 @@ void DbFeatureLayerC::FollowJob()
 {
     if (!GetDatabase().IsOpen() || IsJobBeingWritten())
         return;
+    // Lines and areas stand on job points: when points have changed, they are read again where those now lie.
+    const std::uint64_t ulPoints = GetKind() == LK_Lines || GetKind() == LK_Areas
+                                       ? GetDatabase().GetRevision(ODM::DbDatabaseC::EV_PointsChanged)
+                                       : 0;
+    if (std::exchange(m_ulPointsRevision, ulPoints) != ulPoints) {
+        for (auto& [nId, oFeature] : m_oFeatures)
+            oFeature.reset();
+    }
     const std::uint64_t ulRevision = GetDatabase().GetRevision(ODM::DbDatabaseC::EV_FeaturesChanged);
     if (std::exchange(m_oRevision, ulRevision) == ulRevision)
         return;
