@@ -72,6 +72,10 @@ TEST_F(JobStore, AJobIsRenamedWhileOpenElsewhere)
     oInfo.strName = "Quarry";
     oSecond.SetJob(oInfo);
     EXPECT_EQ(m_oJob.GetName(), "Quarry");
+    // The job's own name does not stand in its way.
+    oInfo.strName = "QUARRY";
+    oSecond.SetJob(oInfo);
+    EXPECT_EQ(m_oJob.GetName(), "QUARRY");
     EXPECT_FALSE(m_oLocal.Create({"Site"}).IsSameJob(m_oInfo));
 }
 

@@ -24,7 +24,8 @@ TEST_F(Points, ComeBackAsStored)
     oPoint.oApplication = m_oJob.Add(DbApplicationC{.nNumber = 10080});
     oPoint.aoCodes = {
         {{"Tree", "Oak", DbCodeC::CT_Point, "Plants", DbCodeC::LW_Line}, 60000.5, {{"Girth", 1.5}, {"Age", 80}}},
-        {{"staked", "", DbCodeC::CT_Free}}};
+        {{"staked", "", DbCodeC::CT_Free}},
+        {{"Tree", "", DbCodeC::CT_LineOrArea}}};
 
     const DbPointC oRead = m_oJob.Add(oPoint).Get();
     const auto fnTie = [](const DbPointC& o) {
@@ -32,7 +33,11 @@ TEST_F(Points, ComeBackAsStored)
                         o.nFlags, o.dTime, o.strInformation, o.oApplication, o.aoCodes);
     };
     EXPECT_TRUE(fnTie(oRead) == fnTie(oPoint));
+    // Each type has a list of its own, and a code used again is not listed twice.
+    m_oJob.Add(oPoint);
     EXPECT_EQ(Names(SelectCodes(m_oJob, DbCodeC::CT_Point)), "Tree");
+    EXPECT_EQ(Names(SelectCodes(m_oJob, DbCodeC::CT_Free)), "staked");
+    EXPECT_EQ(Names(SelectCodes(m_oJob, DbCodeC::CT_LineOrArea)), "Tree");
 }
 
 TEST_F(Points, TheViewFollowsTheCoordinateSystem)
@@ -316,6 +321,22 @@ TEST_F(Points, ABoxHoldingJustTheLimitIsReadAndOneMoreIsTooMany)
     const auto oOne = ReadPlacedPoints(m_oJob, ExtentC{95, 195, 105, 205}, 1);
     ASSERT_TRUE(oOne.has_value());
     EXPECT_EQ(oOne->size(), 1U);
+}
+
+// Ids are read in batches: 1001 of them make two full ones and a last of one.
+TEST_F(Points, ManyIdsAreReadEachOnce)
+{
+    std::vector<UniqueIdT> anIds;
+    DbTransactionC oGuard(DbTransactionC::TM_Write);
+    for (int n = 0; n < 1001; ++n)
+        anIds.push_back(AddPoint(std::to_string(n), n, 2 * n).GetUniqueId());
+    oGuard.Commit();
+    std::vector<UniqueIdT> anRead;
+    for (const PlacedPointC& oPoint : ReadPlacedPoints(m_oJob, anIds))
+        anRead.push_back(oPoint.nId);
+    std::ranges::sort(anRead);
+    std::ranges::sort(anIds);
+    EXPECT_EQ(anRead, anIds);
 }
 
 TEST_F(Points, TheAverageFollowsItsMeasurements)

@@ -114,11 +114,19 @@ TEST_F(Transaction, ChangesAreAnnouncedOnceAfterTheCommit)
     oGuard.Rollback();
     EXPECT_GT(m_oJob.GetRevision(DbDatabaseC::EV_PointsChanged), nRevision);
     oGuard.Begin(WRITE);
-    AddPoint("C");
+    const PointRefC oThird = AddPoint("C");
     oFirst.Delete();
     oGuard.Commit();
 
     EXPECT_THAT(aoEvents, ElementsAre(Pair(10000, oFirst.GetUniqueId()), Pair(10000, 0)));
+
+    // A name that two records share is renamed in both.
+    const PointRefC oFourth = AddPoint("D");
+    AddPoint("C");
+    aoEvents.clear();
+    oFourth.Rename("E");
+    oThird.Rename("F");
+    EXPECT_THAT(aoEvents, ElementsAre(Pair(10000, oFourth.GetUniqueId()), Pair(10000, 0)));
 }
 
 } // namespace ODM
