@@ -1,6 +1,8 @@
 // The tie-point check: its comparison, with expected values worked out by hand from the positions, and the reflector it
 // measures with.
 #include "AppBaseFixture.hpp"
+#include "ODM_Application.hpp"
+#include "ODM_Survey.hpp"
 #include "PLK_Config.hpp"
 #include "PLK_TiepointCheck.hpp"
 #include "TPI_Sensor.hpp"
@@ -81,7 +83,8 @@ TEST(TiepointCompare, WhatCannotBeComparedGivesNoResult)
 class TiepointCheck : public AppBaseFixtureC {};
 
 /// A tie point taken from the set-up is measured with the reflector of the set-up's target, its height and its
-/// constant, while the machine's prism is in use; when the check ends, the machine's prism is back.
+/// constant, while the machine's prism is in use; a tie point chosen in the settings is measured with the machine's
+/// prism as it is, constant 28.1 mm. When the check ends, the machine's prism is back.
 TEST_F(TiepointCheck, MeasuresWithTheSetupsReflectorAndPutsTheMachinesBack)
 {
     SDI::SetupDataC oSetup = TPI::Sensor()->GetSetup();
@@ -92,24 +95,70 @@ TEST_F(TiepointCheck, MeasuresWithTheSetupsReflectorAndPutsTheMachinesBack)
     AddPoint("T1", 1030.0, 2040.0);
     SDI::TargetSettingsC oMachine = TPI::Sensor()->GetMeasConfig();
     oMachine.dReflectorHeight = 0.0;
-    oMachine.dReflectorConstant = 0.0;
+    oMachine.dReflectorConstant = 0.0281;
     TPI::Sensor()->SetMeasConfig(oMachine);
 
-    ConfigModelC oConfig;
-    oConfig.SetTiepoint({.nMode = TiepointInfoC::TM_FromSetup,
-                         .strPointId = "T1",
-                         .dReflectorHeight = 1.8,
-                         .dReflectorConstant = 0.0175});
-    bool bDone = false;
-    {
-        TiepointCheckC oCheck(oConfig, [&] { bDone = true; });
-        ASSERT_TRUE(oCheck.Start(false));
-        EXPECT_EQ(TPI::Sensor()->GetMeasConfig().dReflectorHeight, 1.8);
-        EXPECT_EQ(TPI::Sensor()->GetMeasConfig().dReflectorConstant, 0.0175);
+    struct CaseC {
+        TiepointInfoC oTiepoint;
+        double dHeight;
+        double dConstant;
+    };
+    const CaseC aoCases[] = {
+        {{.nMode = TiepointInfoC::TM_FromSetup,
+          .strPointId = "T1",
+          .dReflectorHeight = 1.8,
+          .dReflectorConstant = 0.0175},
+         1.8,
+         0.0175},
+        {{.nMode = TiepointInfoC::TM_Chosen, .strPointId = "T1"}, 0.0, 0.0281},
+    };
+    for (const CaseC& oCase : aoCases) {
+        ConfigModelC oConfig;
+        oConfig.SetTiepoint(oCase.oTiepoint);
+        bool bDone = false;
+        {
+            TiepointCheckC oCheck(oConfig, [&] { bDone = true; });
+            ASSERT_TRUE(oCheck.Start(false)) << oCase.oTiepoint.nMode;
+            EXPECT_EQ(TPI::Sensor()->GetMeasConfig().dReflectorHeight, oCase.dHeight) << oCase.oTiepoint.nMode;
+            EXPECT_EQ(TPI::Sensor()->GetMeasConfig().dReflectorConstant, oCase.dConstant) << oCase.oTiepoint.nMode;
+        }
+        TPI::Sensor()->Stop();
+        EXPECT_FALSE(bDone);
+        EXPECT_EQ(TPI::Sensor()->GetMeasConfig().dReflectorHeight, 0.0);
+        EXPECT_EQ(TPI::Sensor()->GetMeasConfig().dReflectorConstant, 0.0281);
     }
-    EXPECT_FALSE(bDone);
-    EXPECT_EQ(TPI::Sensor()->GetMeasConfig().dReflectorHeight, 0.0);
-    EXPECT_EQ(TPI::Sensor()->GetMeasConfig().dReflectorConstant, 0.0);
+}
+
+/// The newest set-up on a known backsight gives that backsight as the tie point, with the reflector height and the
+/// constant of the shot that measured it there: a mini prism, 18 mm, 1.6 m up the pole.
+TEST_F(TiepointCheck, TheSetupGivesItsBacksightWithTheReflectorThatMeasuredIt)
+{
+    const ODM::DbDatabaseC oJob = QAF::GetMeasJob();
+    SDI::SetupDataC oData;
+    oData.strStationId = "K1";
+    oData.oStation = SDI::PositionC::FromEastNorth(1000.0, 2000.0, 100.0);
+    oData.dInstrumentHeight = 1.5;
+    oData.eMethod = SDI::SetupDataC::SM_KnownBacksight;
+    const ODM::SetupRefC oSetup = oJob.Add(ODM::DbSetupC{
+        .oStation = AddPoint("K1", 1000.0, 2000.0), .oBacksight = AddPoint("T2", 1000.0, 2100.0), .oData = oData});
+    const ODM::ApplicationRefC oApplication =
+        oJob.Add(ODM::DbApplicationC{.nNumber = ODM::DbApplicationC::AT_SetupKnownBacksight, .oSetup = oSetup});
+    const ODM::PointRefC oSight = oJob.Add(ODM::DbPointC{.strName = "T2",
+                                                         .oPosition = SDI::PositionC::FromEastNorth(1000.0, 2100.0),
+                                                         .eClass = ODM::PC_Measured,
+                                                         .oApplication = oApplication});
+    ODM::DbMeasurementC oShot{.oPoint = oSight, .oSetup = oSetup, .oApplication = oApplication};
+    oShot.oData.SetAngles(0.0, std::numbers::pi / 2.0);
+    oShot.oData.dReflectorHeight = 1.6;
+    oShot.oData.dReflectorConstant = 0.018;
+    oShot.oData.SetDistance(100.0, 1.5);
+    oJob.Add(oShot);
+
+    const TiepointInfoC oTiepoint = DeriveTiePointFromSetup(oJob, oData);
+    EXPECT_EQ(oTiepoint.nMode, TiepointInfoC::TM_FromSetup);
+    EXPECT_EQ(oTiepoint.strPointId, StringC("T2"));
+    EXPECT_EQ(oTiepoint.dReflectorHeight, 1.6);
+    EXPECT_EQ(oTiepoint.dReflectorConstant, 0.018);
 }
 
 } // namespace
