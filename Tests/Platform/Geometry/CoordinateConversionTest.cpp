@@ -92,6 +92,27 @@ TEST(CoordinateConversion, ProjectionsMatchPublishedExamples)
     }
 }
 
+// Unrectified, the grid is the skew plane itself: u along the initial line as east, v across it as north. The
+// published example above is that plane turned by the skew γ = atan(4/3): E = v cos γ + u sin γ, N = u cos γ − v sin γ.
+TEST(CoordinateConversion, UnrectifiedSkewedGridIsNotTurned)
+{
+    const ProjectionC oSkew{.eKind = PK_RectifiedSkewedOrtho,
+                            .dLambda0 = Dms(115),
+                            .dPhi0 = Dms(4),
+                            .dScale = 0.99984,
+                            .dAngle = Dms(53, 7, 48.3685),
+                            .eAngleChoice = AC_Gamma,
+                            .bRectify = false};
+    const ConverterC oConverter(SystemOf(oSkew, 6377298.556, 300.8017));
+    const PositionC oLocal = PositionC::Geodetic(Dms(5, 23, 14.1129), Dms(115, 48, 19.8196), 0.0, DK_Local);
+    const double dEast = 679245.73;
+    const double dNorth = 596562.78;
+    const PositionC oGrid = oConverter.ToGrid(oLocal);
+    EXPECT_NEAR(oGrid.dEast, 0.8 * dEast + 0.6 * dNorth, 0.015);
+    EXPECT_NEAR(oGrid.dNorth, 0.6 * dEast - 0.8 * dNorth, 0.015);
+    ExpectNear(oConverter.Convert(oGrid, TG_LocalGeodetic), oLocal, 1e-11);
+}
+
 // A one-parallel Lambert whose origin lies 5 degrees south of its parallel: on that parallel, and only there, the
 // grid's scale is the one given. The scale is a grid chord over the ellipsoid's arc of the same 0.002 degrees.
 TEST(CoordinateConversion, OneParallelLambertHasItsScaleOnTheGivenParallel)
@@ -263,6 +284,22 @@ TEST(CoordinateConversion, GridConverterStartsFromTheFirstPositionWithoutASystem
     EXPECT_FALSE(oConverter.SetUp(oPosition));
     ASSERT_TRUE(oConverter.Convert(oPosition));
     ExpectNear(oPosition, PositionC::Grid(0.0, 6.335439, 7.0), 1e-6); // the meridian's radius at the equator
+}
+
+// The job's system edited and activated again under the same name converts by what it says now.
+TEST(CoordinateConversion, ActiveSystemEditedUnderItsNameConvertsByItsNewDefinition)
+{
+    CoordinateSystemC oSystem = CoordinateSystemC::PlainLocal();
+    const PositionC oWgs84 = ConverterC(oSystem).ToWgs84(PositionC::Grid(10, 20, 30));
+    SetActiveSystem(oSystem);
+    oSystem.oProjectedTransformation = TransformationC{"Site", Hybrid3dC{HK_None, Helmert2dC{0, 0, 0, 1000, 2000}, {}}};
+    SetActiveSystem(oSystem);
+    const PositionC oGrid = ConverterC().ToGridWithHeight(oWgs84);
+    const CoordinateSystemC oActive = GetActiveSystem();
+    SetActiveSystem({});
+    EXPECT_EQ(oActive, oSystem);
+    EXPECT_NEAR(oGrid.dEast, 1010, 1e-6);
+    EXPECT_NEAR(oGrid.dNorth, 2020, 1e-6);
 }
 
 TEST(CoordinateSystem, TextHoldsEveryValueAndDamageIsNoticed)

@@ -234,6 +234,20 @@ TEST(Arc, HalfMajorAndFullCircles)
     EXPECT_FALSE(oArc.ProjectPoint(At(0, 0)));
 }
 
+// A centre whose two ends lie 50 and 50.004 m from it, 60 degrees apart clockwise: the arc takes the mean radius,
+// spanned on the chord between the ends as they are.
+TEST(Arc, ACentreALittleOffTheCircleGivesTheMeanRadius)
+{
+    const double dSine = std::sqrt(3.0) / 2;
+    const Point3DC oEnd = At(50.004 * dSine, 50.004 / 2);
+    CircularArcC oArc;
+    ASSERT_EQ(oArc.Create(At(0, 50), oEnd, At(0, 0), true, 0.01), GMP_OK);
+    EXPECT_NEAR(oArc.GetRadius(), 50.002, 1e-9);
+    const double dChord = oEnd.GetClosestDistance(At(0, 50));
+    EXPECT_NEAR(oArc.GetLength(), 2 * 50.002 * std::asin(dChord / (2 * 50.002)), 1e-9);
+    EXPECT_TRUE(IsNear(oArc.GetToPoint(), oEnd));
+}
+
 TEST(Arc, RefusesPointsThatGiveNone)
 {
     CircularArcC oArc;
@@ -289,6 +303,13 @@ TEST(Parabola, RoundsABreakOfGrade)
     EXPECT_NEAR(oPose->dX, 100, 1e-12);
     EXPECT_NEAR(oPose->dY, 10 - 0.04 * 80 / 8, 1e-12);
     EXPECT_FALSE(oCurve.FindPoseAtX(140.001, SegmentC::eExtendNone));
+    // Extended, it runs on as the same parabola, 10 m before its start and 10 m past its end.
+    for (const auto& [dX, dY, dGrade] : {std::tuple(50.0, 8.475, 0.035), std::tuple(150.0, 9.475, -0.015)}) {
+        const auto oExtended = oCurve.FindPoseAtX(dX, SegmentC::eExtendEmbedded);
+        ASSERT_TRUE(oExtended) << dX;
+        EXPECT_NEAR(oExtended->dY, dY, 1e-11) << dX;
+        EXPECT_NEAR(oExtended->dDirection, std::atan(dGrade), 1e-12) << dX;
+    }
     const auto fnPrimitive = [](double dGrade) { return (dGrade * std::hypot(1, dGrade) + std::asinh(dGrade)) / 2; };
     EXPECT_NEAR(oCurve.GetLength(), (fnPrimitive(0.03) - fnPrimitive(-0.01)) * 80 / 0.04, 1e-10);
 
@@ -382,6 +403,10 @@ TEST(Line, HeightsRideAlongAndLengthZeroIsLegal)
     EXPECT_EQ(oLine.GetLength(), 10.0);
     EXPECT_TRUE(IsNear(Along(oLine, 4, 1), At(-4, 1)));
     EXPECT_NEAR(Along(oLine, 4, 1).GetZ(), 4.2, 1e-12);
+    // Drawn towards smaller x, a line is found at an x all the same: y = (10 - x) / 2.
+    Point3DC oAtX;
+    ASSERT_EQ(LineC(At(10, 0), At(0, 5)).GetPointAtX(EAST + 4, oAtX), GMP_OK);
+    EXPECT_TRUE(IsNear(oAtX, At(4, 3)));
     EXPECT_EQ(oLine.Create(At(0, 0), UNDEFINED, 10), GMP_InvalidArgument);
     EXPECT_TRUE(oLine.IsEmpty());
     EXPECT_EQ(oLine.GetLength(), 0.0);
@@ -424,6 +449,11 @@ TEST(Line, Intersection)
     const auto oFar = oLine.Intersect(LineC(At(5, -15), At(5, 5)));
     ASSERT_TRUE(oFar);
     EXPECT_NEAR(oFar->dOtherDistance, 15, 1e-9);
+    // Crossing it from the left instead, downwards: the same place, 5 m along each.
+    const auto oFromLeft = oLine.Intersect(LineC(At(5, 5), At(5, -15)));
+    ASSERT_TRUE(oFromLeft);
+    EXPECT_NEAR(oFromLeft->dDistance, 5, 1e-9);
+    EXPECT_NEAR(oFromLeft->dOtherDistance, 5, 1e-9);
 }
 
 TEST(Multipoint, RunsThroughItsPointsWithTheirHeights)
