@@ -151,6 +151,14 @@ TEST_F(Map, FollowsTheJobWithoutReadingItForAFrame)
 
     oPoints.SetFilter({oMeasured.GetUniqueId()});
     EXPECT_EQ(ListItems(), NamesT{"B"});
+    // Named by the list, it is labelled as any point is, with its height where heights are shown.
+    MapSettingsC oSettings = MapSettingsC::Load();
+    oSettings.bShowHeights = true;
+    oSettings.Store();
+    oMap.FitTo({{0.0, -10.0}, {20.0, 10.0}});
+    EXPECT_TRUE(std::ranges::any_of(Draw(GUI::ShapeC::SK_Text), [](const GUI::ShapeC& oText) {
+        return oText.strText.find("10.000") != std::string::npos;
+    }));
     oPoints.SetFilter({});
     EXPECT_EQ(ListItems(), NamesT{});
 }
@@ -217,6 +225,11 @@ TEST_F(Map, NamesTheSelectedPointWhenNamesAreSwitchedOff)
         astrTexts.push_back(oText.strText);
     EXPECT_EQ(std::ranges::count(astrTexts, "A"), 1);
     EXPECT_EQ(std::ranges::count(astrTexts, "B"), 0);
+    // Another point selected alone takes the name over.
+    ASSERT_TRUE(oPoints.SelectOnly(ODM::FindPoint(GetMeasJob(), "B").GetUniqueId()));
+    const std::vector<GUI::ShapeC> aoTexts = Draw(GUI::ShapeC::SK_Text);
+    EXPECT_EQ(std::ranges::count(aoTexts, "A", &GUI::ShapeC::strText), 0);
+    EXPECT_EQ(std::ranges::count(aoTexts, "B", &GUI::ShapeC::strText), 1);
 }
 
 /// The arrows at the two ends of a line point away from it: the base of each lies between the two ends.
@@ -695,7 +708,9 @@ TEST_F(Map, DrawsLinesAndAreasWhereTheirPointsLieNow)
         if (nCorner == 0)
             spLine->AddSegment(oSide);
     }
-    GetMeasJob().Add(ODM::DbFeatureC{{"Kerb"}, spLine});
+    ODM::DbFeatureC oKerb{{"Kerb"}, spLine};
+    oKerb.oDisplay = {0xFF8000, ODM::DbDisplayC::LS_Dash, 3};
+    GetMeasJob().Add(oKerb);
     GetMeasJob().Add(ODM::DbFeatureC{{"Plot"}, spArea});
     MapDialogC& oMap = Show();
     oMap.MakeLayer<DbLineLayerC>(1, GetMeasJob());
@@ -718,6 +733,14 @@ TEST_F(Map, DrawsLinesAndAreasWhereTheirPointsLieNow)
     }
     // The line ends there, and the area's outline turns there.
     EXPECT_GE(nAtNow, 2);
+
+    // The line is drawn as stored: orange, dashed, three widths of 1.25 pixels. The area is named, though unselected.
+    const auto itKerb = std::ranges::find(aoLines, GUI::ColourC{255, 128, 0},
+                                          [](const GUI::ShapeC& oLine) { return oLine.oPen.oColour; });
+    ASSERT_NE(itKerb, aoLines.end());
+    EXPECT_EQ(itKerb->oPen.dWidth, 3.75);
+    EXPECT_EQ(itKerb->oPen.ulPattern, GUI::PATTERN_DASHED);
+    EXPECT_EQ(std::ranges::count(Draw(GUI::ShapeC::SK_Text), "Plot", &GUI::ShapeC::strText), 1);
 }
 
 } // namespace
