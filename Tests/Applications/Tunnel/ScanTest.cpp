@@ -87,6 +87,13 @@ TEST_F(ScanTest, TheProfilesBetweenTheBackAndTheForwardChainage)
     while (oScan.StepToNextProfile() && adAgain.size() < 10)
         adAgain.push_back(Model().GetChainage(MVI_ScanCurrentSta).GetDbl() - START);
     EXPECT_EQ(adAgain, (std::vector<double>{110, 100, 90}));
+    // Steps of 0.1 from 100 to 100.3 do not add up to 100.3 exactly in doubles: the forward limit still counts.
+    SetLimits(100, 100, 100.3, 0.1, 0.1);
+    std::vector<double> adTenths;
+    while (oScan.StepToNextProfile() && adTenths.size() < 10)
+        adTenths.push_back(Model().GetChainage(MVI_ScanCurrentSta).GetDbl() - START);
+    ASSERT_EQ(adTenths.size(), 4u);
+    EXPECT_NEAR(adTenths.back(), 100.3, 1e-9);
 }
 
 // Each incomplete definition refuses the start with its message; an interval of 0 would never reach the next profile.
