@@ -366,6 +366,14 @@ TEST_F(ReductionTest, TheSetsAreReducedToTheFirstTargetInUse)
         ASSERT_TRUE(m_poModel->GetAvg(dAverage, OBS_HorizAngle, unTarget));
         EXPECT_NEAR(InGon(dAverage), adHzAverage[unTarget - 2], 1e-9) << unTarget;
     }
+    // Each set is freed from its orientation over the two targets in use, not all three: B and C stray by ±0.00075
+    // gon in both sets, √(4 · 0.00075² / ((2 − 1)(2 − 1))), and their mean by that over √2.
+    double dSingle = -1;
+    double dMean = -1;
+    ASSERT_TRUE(m_poModel->GetStdDev(dSingle, OBS_HorizAngle, false));
+    ASSERT_TRUE(m_poModel->GetStdDev(dMean, OBS_HorizAngle, true));
+    EXPECT_NEAR(InGon(dSingle), 0.0015, 1e-9);
+    EXPECT_NEAR(InGon(dMean), 0.0010606602, 1e-9);
 }
 
 TEST_F(ReductionTest, SingleFaceReadingsEitherSideOfZeroScatterTheShortWayRound)
