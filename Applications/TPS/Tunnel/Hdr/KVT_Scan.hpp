@@ -95,6 +95,7 @@ public:
     bool FindAngularSector(double dV, AngularSectorC& oSector, bool& bJumped) const;
     /// Whether the line from the station to a point of the profile plane lies outside the sectors.
     bool IsTargetDirectionBlocked(const GMP::Point3DC& oPoint, const GMP::Point3DC& oStation, double& dV) const;
+    bool SeesTheProfile(const GMP::Point3DC& oPoint, const GMP::Point3DC& oStation);
     bool SkipZenithZone(double& dV) const;
     bool IsInsidePhysicalLimits(double dV) const;
     bool CheckScanDirection(double dV, double& dHzOut, double& dVOut);

@@ -968,6 +968,20 @@ bool ScanMeasCtrlC::IsTargetDirectionBlocked(const GMP::Point3DC& oPoint, const 
     return !FindAngularSector(dV, oSector, bJumped) || !oSector.bMeasure || bJumped;
 }
 
+bool ScanMeasCtrlC::SeesTheProfile(const GMP::Point3DC& oPoint, const GMP::Point3DC& oStation)
+{
+    // An open profile has a gap between its two ends, a floor without lining: the list of targets, sorted around the
+    // station, runs straight across it, where no profile lies to aim at.
+    ScanModelC& oModel = GetScanModel();
+    const KVX::CrossSectionPtrC& spSection = oModel.GetCrossSection();
+    if (!spSection || spSection->GetEdgeCount() == 0)
+        return true;
+    const TunnelCalcC oCalc(oModel.GetDouble(MVI_DefProfileRotation));
+    std::vector<GMP::Point3DC> aoHits;
+    const double dDirection = std::atan2(oPoint.GetY() - oStation.GetY(), oPoint.GetX() - oStation.GetX());
+    return oCalc.IntersectRay(*spSection, oStation.GetX(), oStation.GetY(), dDirection, aoHits) == TS_OK;
+}
+
 bool ScanMeasCtrlC::SkipZenithZone(double& dV) const
 {
     const TunnelObjectWizardModelC* poWizard = Wizard();
@@ -1313,7 +1327,7 @@ bool ScanMeasCtrlC::WalkProfileByInterval(double dInterval, const ScanPointC& oP
             const GMP::Point3DC oAt(oFrom.GetX() + t * (oCurrent.dOffset - oFrom.GetX()),
                                     oFrom.GetY() + t * (oCurrent.dHeight - oFrom.GetY()));
             double dV = UNDEFINED;
-            if (!IsTargetDirectionBlocked(oAt, oStation, dV)) {
+            if (!IsTargetDirectionBlocked(oAt, oStation, dV) && SeesTheProfile(oAt, oStation)) {
                 oPoints.Prev();
                 oPoint = oAt;
                 return true;
