@@ -231,7 +231,12 @@ bool DefinePointListControllerC::OfferToStoreAsPointList()
 void DefinePointListControllerC::OnEnter()
 {
     m_poAutoMeasure->SetChecked(true);
-    m_oSavedReflectorHeight.reset();
+    // Left without a prism, the learning still holds the height that it took away. It comes back with a prism only
+    // while the instrument measures without one at the height of 0 that the learning gave it: what was set meanwhile
+    // holds.
+    TPI::MeasConfigC oConfig;
+    if (!oConfig.Get() || oConfig.eEdmKind != TPI::MeasConfigC::EK_RL || oConfig.dReflectorHeight != 0.0)
+        m_oSavedReflectorHeight.reset();
     Refresh();
 }
 
