@@ -41,6 +41,10 @@ TEST_F(LandXmlTest, KeepsLinesWhoseNamesWouldGetLostInAList)
     Read<XmlParserC>(Edited("LandXmlReader/lines.xml", "name=\"C\"", "name=\" Kerb, left\""));
     Import();
     EXPECT_THAT(GetJobLayers(), ElementsAre("0: A* B Kerb_ left"));
+    // A name that only blanks set apart from another is the second of that name, and numbered so.
+    Read<XmlParserC>(Edited("LandXmlReader/lines.xml", "name=\"C\"", "name=\" B\""));
+    Import();
+    EXPECT_THAT(GetJobLayers(), ElementsAre("0: A* B B 2"));
     Read<XmlParserC>(Edited("LandXmlReader/lines.xml", "name=\"C\"", "name=\"B\""));
     EXPECT_EQ(poParser->GetCount(), 2);
 
@@ -204,7 +208,12 @@ TEST_F(LandXmlTest, TakesTheUnitWhereverItStandsAndRefusesOneItDoesNotKnow)
                                       .Replaced("</Alignments>", "</Alignments>\n" + strUnits +
                                                                      "<Units><Metric linearUnit=\"meter\"/></Units>")
                                       .Utf8());
-    for (const StringC& strPath : {Seed("LandXmlReader/lines.xml"), strAfter}) {
+    // A line alone before the unit is read again in it too.
+    const size_t nOthers = strText.find("<Alignment name=\"B\"");
+    const std::string strOne = strText.substr(0, nOthers) + strText.substr(strText.find("</Alignments>"));
+    const StringC strAlone =
+        m_oFolder.Put("alone.xml", StringC(strOne).Replaced("</Alignments>", "</Alignments>\n" + strUnits).Utf8());
+    for (const StringC& strPath : {Seed("LandXmlReader/lines.xml"), strAfter, strAlone}) {
         oProperties = {};
         Read<XmlParserC>(strPath);
         EXPECT_EQ(oProperties.eLinearUnit, UTL::FLU_Foot);
