@@ -123,6 +123,19 @@ TEST_F(FixPointsTest, AFailedUpdateKeepsTheOldFixPointWhole)
     aoRead = ReadFixPoints(m_oRailJob);
     ASSERT_EQ(aoRead.size(), 1U);
     EXPECT_EQ(aoRead[0].strId, StringC("f7"));
+    // Edited again under the name it has: the new offset, height difference and rail are kept all the same.
+    oChanged = aoRead[0];
+    oChanged.strId = " f7 ";
+    oChanged.dOffset = -1.25;
+    oChanged.dHeightDiff = 0.05;
+    oChanged.nRail = RailLayerC::TRACK_CentreLine;
+    ASSERT_TRUE(UpdateFixPoint(m_oRailJob, oChanged));
+    aoRead = ReadFixPoints(m_oRailJob);
+    ASSERT_EQ(aoRead.size(), 1U);
+    EXPECT_EQ(aoRead[0].strId, StringC("f7"));
+    EXPECT_DOUBLE_EQ(aoRead[0].dOffset, -1.25);
+    EXPECT_DOUBLE_EQ(aoRead[0].dHeightDiff, 0.05);
+    EXPECT_EQ(aoRead[0].nRail, RailLayerC::TRACK_CentreLine);
 
     ASSERT_TRUE(DeleteFixPoint(aoRead[0]));
     EXPECT_TRUE(ReadFixPoints(m_oRailJob).empty());
