@@ -46,6 +46,9 @@ TEST_F(StyleSheetTest, TransformsWithIncludesInTheEncodingAsked)
                                               m_oFolder.GetPath("Linked").Utf8());
     PutSheet("<t:include href='part.xsl'/>");
     EXPECT_EQ(Transform(m_strDocument, m_oFolder.GetPath("Linked/sheet.xsl")).strOutput, "Süd;");
+    // So they are in a folder whose name a URI would read as holding a fragment and an escape.
+    std::filesystem::copy(m_oFolder.GetPath("My 100% sheets").Utf8(), m_oFolder.GetPath("Sheets#2%41").Utf8());
+    EXPECT_EQ(Transform(m_strDocument, m_oFolder.GetPath("Sheets#2%41/sheet.xsl")).strOutput, "Süd;");
 
     const TransformResultC oEmpty = Transform(m_strDocument, PutSheet(AtRoot("")));
     EXPECT_EQ(oEmpty.eStatus, TS_Done);
