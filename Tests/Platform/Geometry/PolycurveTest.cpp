@@ -187,6 +187,16 @@ TEST(SpatialReference, AnArcIsBuiltInATemporaryGridAndGoesBack)
     ASSERT_EQ(oTo.Project(spGrid), GMP_OK);
     EXPECT_NEAR(oFrom.GetClosestDistance(oTo), 63.78137, 1e-6); // along the equator
 
+    // A grid without a projection equals any grid: a line of the temporary grid goes into the local grid and back
+    // as it stands.
+    LineC oChord(oFrom, oTo);
+    for (const SpatialReferencePtrC& spTarget : {SpatialReferenceC::GetDefault(), spGrid}) {
+        ASSERT_EQ(oChord.Project(spTarget), GMP_OK);
+        EXPECT_EQ(oChord.GetSpatialReference(), spTarget);
+        EXPECT_EQ(oChord.GetFromPoint().GetX(), oFrom.GetX());
+        EXPECT_EQ(oChord.GetToPoint().GetY(), oTo.GetY());
+    }
+
     CircularArcC oArc;
     ASSERT_EQ(oArc.Create(oFrom, oTo, 63.78137, true), GMP_OK);
     Polyline2DC oLine;
