@@ -61,12 +61,14 @@ TEST_F(Features, AreSelectedByShapeAndByRole)
     m_oJob.Add(DbFeatureC{{"Ref", FR_ReferenceLine}, GMP::MakeCounted<GMP::Polyline2DC>()});
     m_oJob.Add(DbFeatureC{{"axis"}, GMP::MakeCounted<GMP::Polyline3DC>()});
     m_oJob.Add(DbFeatureC{{"Plot"}, GMP::MakeCounted<GMP::Area2DC>()});
+    m_oJob.Add(DbFeatureC{{"Pad"}, GMP::MakeCounted<GMP::Area3DC>()});
     const FeatureRefC oTerrain =
         m_oJob.Add(DbFeatureC{{"Plot", FR_TerrainModel}, GMP::MakeCounted<GMP::TerrainModelC>()});
 
     // By name, case aside.
     EXPECT_EQ(Names(SelectFeatures(m_oJob, {.nShapeMask = 48}, FO_Name)), "axis Ref");
-    EXPECT_EQ(Names(SelectFeatures(m_oJob, {.nShapeMask = 0xFFFF}, FO_NewestFirst)), "Plot axis Ref");
+    EXPECT_EQ(Names(SelectFeatures(m_oJob, {.nShapeMask = 0xFFFF}, FO_NewestFirst)), "Pad Plot axis Ref");
+    EXPECT_EQ(Names(SelectFeatures(m_oJob, {.nShapeMask = SHAPES_AREAS}, FO_Name)), "Pad Plot");
     EXPECT_EQ(Names(SelectFeatures(m_oJob, {.nShapeMask = 16, .eRole = FR_ReferenceArc})), "");
     EXPECT_EQ(FindFeature(m_oJob, "plot", FR_TerrainModel), oTerrain);
 

@@ -38,6 +38,7 @@ TEST_F(Points, ComeBackAsStored)
     EXPECT_EQ(Names(SelectCodes(m_oJob, DbCodeC::CT_Point)), "Tree");
     EXPECT_EQ(Names(SelectCodes(m_oJob, DbCodeC::CT_Free)), "staked");
     EXPECT_EQ(Names(SelectCodes(m_oJob, DbCodeC::CT_LineOrArea)), "Tree");
+    EXPECT_FALSE(FindCode(m_oJob, DbCodeC::CT_Free, "Tree"));
 }
 
 TEST_F(Points, TheViewFollowsTheCoordinateSystem)
@@ -227,38 +228,50 @@ TEST_F(Points, TheNearestFollowsMovesAndWorksWithoutAGrid)
     m_oJob.Add(DbPointC{"North", SDI::PositionC::FromGeodetic(60.002 * DEGREE, 0, 0)});
     m_oJob.Add(DbPointC{"East", SDI::PositionC::FromGeodetic(60 * DEGREE, 0.003 * DEGREE, 0)});
     EXPECT_EQ(FindNearestPoint(m_oJob, SDI::PositionC::FromGeodetic(60 * DEGREE, 0, 0)).GetName(), "East");
+    // From 70° N on the ellipsoid, 10° east along the parallel lie 381.4 km away, 1.5° north and 9.5° east 387.1 km:
+    // the meridians narrow between the two latitudes, not at the point's alone.
+    m_oJob.Add(DbPointC{"Poleward", SDI::PositionC::FromGeodetic(71.5 * DEGREE, 9.5 * DEGREE, 0)});
+    m_oJob.Add(DbPointC{"Parallel", SDI::PositionC::FromGeodetic(70 * DEGREE, 10 * DEGREE, 0)});
+    EXPECT_EQ(FindNearestPoint(m_oJob, SDI::PositionC::FromGeodetic(70 * DEGREE, 0, 0)).GetName(), "Parallel");
 }
 
 // Each of nine cells, 10 m wide and 6 m high, holds a record between two flagged as deleted, so that whichever record
-// the index offers first in a cell, some cells must look again for the one to show.
+// the index offers first in a cell, some cells must look again for the one to show. The crowd lies twice, once north
+// of east and once east of north, so that no edge of a cell can be taken from the other axis unseen.
 TEST_F(Points, ACrowdedMapShowsTheRecordOfEveryCellWhereverTheGridLiesAndRuns)
 {
-    constexpr double WEST = 1000, SOUTH = 5000, WIDTH = 10, HEIGHT = 6;
-    std::vector<std::string> astrShown;
+    constexpr double WIDTH = 10, HEIGHT = 6;
+    constexpr std::pair<double, double> CORNERS[] = {{1000, 5000}, {5000, 1000}};
+    std::vector<std::string> aastrShown[2];
     {
         DbTransactionC oGuard(DbTransactionC::TM_Write);
-        for (int nColumn = 0; nColumn < 3; ++nColumn)
-            for (int nRow = 0; nRow < 3; ++nRow) {
-                const double dEast = WEST + WIDTH * (nColumn + 0.5), dNorth = SOUTH + HEIGHT * (nRow + 0.5);
-                const std::string strCell = std::to_string(nColumn) + std::to_string(nRow);
-                AddPoint("D" + strCell, dEast - 1, dNorth - 1).SetFlags(PF_Deleted);
-                AddPoint("P" + strCell, dEast, dNorth);
-                AddPoint("E" + strCell, dEast + 1, dNorth + 1).SetFlags(PF_Deleted);
-                astrShown.push_back("P" + strCell);
-            }
+        for (int nCrowd = 0; nCrowd < 2; ++nCrowd)
+            for (int nColumn = 0; nColumn < 3; ++nColumn)
+                for (int nRow = 0; nRow < 3; ++nRow) {
+                    const double dEast = CORNERS[nCrowd].first + WIDTH * (nColumn + 0.5);
+                    const double dNorth = CORNERS[nCrowd].second + HEIGHT * (nRow + 0.5);
+                    const std::string strCell = std::to_string(nCrowd) + std::to_string(nColumn) + std::to_string(nRow);
+                    AddPoint("D" + strCell, dEast - 1, dNorth - 1).SetFlags(PF_Deleted);
+                    AddPoint("P" + strCell, dEast, dNorth);
+                    AddPoint("E" + strCell, dEast + 1, dNorth + 1).SetFlags(PF_Deleted);
+                    aastrShown[nCrowd].push_back("P" + strCell);
+                }
         oGuard.Commit();
     }
-    const ExtentC oBox{WEST, SOUTH, WEST + 3 * WIDTH, SOUTH + 3 * HEIGHT};
-    // From the south-west corner running east and north, and from the north-east corner running west and south.
-    for (const PlanGridC& oGrid : {PlanGridC{WEST, SOUTH, WIDTH, HEIGHT, 3, 3},
-                                   PlanGridC{WEST + 3 * WIDTH, SOUTH + 3 * HEIGHT, -WIDTH, -HEIGHT, 3, 3}}) {
-        const SpreadPointsC oSpread = ReadSpreadPoints(m_oJob, oBox, oGrid);
-        std::vector<std::string> astrNames;
-        for (const PlacedPointC& oPoint : oSpread.aoPoints)
-            astrNames.push_back(oPoint.strName.Utf8());
-        std::ranges::sort(astrNames);
-        EXPECT_EQ(astrNames, astrShown) << oGrid.dWidth;
-        EXPECT_EQ(oSpread.nInGrid, 27U) << oGrid.dWidth;
+    for (int nCrowd = 0; nCrowd < 2; ++nCrowd) {
+        const auto [dWest, dSouth] = CORNERS[nCrowd];
+        const ExtentC oBox{dWest, dSouth, dWest + 3 * WIDTH, dSouth + 3 * HEIGHT};
+        // From the south-west corner running east and north, and from the north-east corner running west and south.
+        for (const PlanGridC& oGrid : {PlanGridC{dWest, dSouth, WIDTH, HEIGHT, 3, 3},
+                                       PlanGridC{dWest + 3 * WIDTH, dSouth + 3 * HEIGHT, -WIDTH, -HEIGHT, 3, 3}}) {
+            const SpreadPointsC oSpread = ReadSpreadPoints(m_oJob, oBox, oGrid);
+            std::vector<std::string> astrNames;
+            for (const PlacedPointC& oPoint : oSpread.aoPoints)
+                astrNames.push_back(oPoint.strName.Utf8());
+            std::ranges::sort(astrNames);
+            EXPECT_EQ(astrNames, aastrShown[nCrowd]) << dWest << " " << oGrid.dWidth;
+            EXPECT_EQ(oSpread.nInGrid, 27U) << dWest << " " << oGrid.dWidth;
+        }
     }
 }
 
@@ -299,6 +312,19 @@ TEST_F(Points, TheExtentLeavesOutDeletedPoints)
     ASSERT_TRUE(oExtent);
     EXPECT_EQ(std::tuple(oExtent->dMinEast, oExtent->dMinNorth, oExtent->dMaxEast, oExtent->dMaxNorth),
               std::tuple(100.0, 200.0, 110.0, 230.0));
+}
+
+// Near 29,000 km east single precision steps by 2 m, near 6,000 km north by 0.5 m: the index gives these three points
+// one box, and only their own coordinates tell which lies furthest out on each side.
+TEST_F(Points, TheExtentReachesTheFurthestOfPointsThatTheIndexCannotTellApart)
+{
+    AddPoint("A", 29'000'000.75, 6'000'000.30);
+    AddPoint("B", 29'000'000.25, 6'000'000.45);
+    AddPoint("C", 29'000'001.50, 6'000'000.05);
+    const std::optional<ExtentC> oExtent = GetPlacedExtent(m_oJob);
+    ASSERT_TRUE(oExtent);
+    EXPECT_EQ(std::tuple(oExtent->dMinEast, oExtent->dMinNorth, oExtent->dMaxEast, oExtent->dMaxNorth),
+              std::tuple(29'000'000.25, 6'000'000.05, 29'000'001.50, 6'000'000.45));
 }
 
 // A map reads the records of a box one by one while they are no more than its limit, those flagged as deleted among
@@ -405,11 +431,31 @@ TEST_F(Points, AMeasurementRenamedIntoAnAveragedNameJoinsItsAverage)
 {
     const AveragingSettingsC oSettings{AM_Average, 0.05, 0.05};
     UpdateAverage(AddPoint("B", 20.00, 0, 1, PC_Measured), oSettings);
-    const PointRefC oAverage = UpdateAverage(AddPoint("B", 20.02, 0, 1, PC_Measured), oSettings).oAverage;
+    // The average takes the codes of the measurement that makes it.
+    const CodeSetT aoKerb{{{"Kerb", "", DbCodeC::CT_Point}, 60000.5}};
+    const DbPointC oSecond{.strName = "B",
+                           .oPosition = SDI::PositionC::FromEastNorth(20.02, 0, 1),
+                           .eClass = PC_Measured,
+                           .aoCodes = aoKerb};
+    const PointRefC oAverage = UpdateAverage(m_oJob.Add(oSecond), oSettings).oAverage;
+    EXPECT_EQ(oAverage.Get().aoCodes, aoKerb);
     const PointRefC oOther = AddPoint("C", 20.06, 0, 1, PC_Measured);
     EXPECT_NEAR(oAverage.GetSummary().dEast, 20.01, 1e-12);
     oOther.Modify([](DbPointC& oPoint) { oPoint.strName = "B"; });
     EXPECT_NEAR(oAverage.GetSummary().dEast, (20.00 + 20.02 + 20.06) / 3, 1e-12);
+
+    // A name with an average of its own renamed into B: the older average, B's, stays with its settings, over all five.
+    const AveragingSettingsC oOthers{AM_AbsoluteDifferences, 0.2, 0.3};
+    UpdateAverage(AddPoint("D", 20.04, 0, 1, PC_Measured), oOthers);
+    UpdateAverage(AddPoint("D", 20.08, 0, 1, PC_Measured), oOthers);
+    FindPoint(m_oJob, "D").Rename("B");
+    EXPECT_EQ(FindPoint(m_oJob, "B"), oAverage);
+    EXPECT_EQ(SelectPoints(m_oJob, {.nClassMask = ToMask(PC_Averaged)}).GetCount(), 1U);
+    const AveragingSetC oSet = GetAveragingSet(oAverage);
+    EXPECT_EQ(oSet.GetCount(), 5);
+    EXPECT_EQ(std::tuple(oSet.oSettings.eMode, oSet.oSettings.dPlanLimit, oSet.oSettings.dHeightLimit),
+              std::tuple(AM_Average, 0.05, 0.05));
+    EXPECT_NEAR(oAverage.GetSummary().dEast, (20.00 + 20.02 + 20.06 + 20.04 + 20.08) / 5, 1e-12);
 }
 
 } // namespace ODM
