@@ -1,9 +1,13 @@
+#include "CPI_File.hpp"
+#include "CPI_Sensor.hpp"
 #include "CVT_CoordinateSystem.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "SAE_ConfigModel.hpp"
 #include "SAE_Export.hpp"
+#include "SAE_Model.hpp"
 #include "SAE_PointValues.hpp"
 #include "TST_Folders.hpp"
+#include "UTL_Units.hpp"
 
 #include "UTL_Undefined.hpp"
 
@@ -70,6 +74,41 @@ TEST(PointValues, WhatAPointLacksStaysEmpty)
     EXPECT_EQ(ReadColumns(SDI::PositionC::FromHeight(4.25)), (std::vector<StringC>{"", "", "4.250"}));
     EXPECT_EQ(ReadColumns(SDI::PositionC::FromEastNorth(1001.5, 2002.25, UNDEFINED)),
               (std::vector<StringC>{"1001.500", "2002.250", ""}));
+}
+
+/// A point kept in WGS84 is given in the grid, its height with it: 4 m of the site's height transformation lift a
+/// height of 100 m above the ellipsoid to 104 m, at 45° N on the central meridian of UTM zone 33.
+TEST(PointValues, AGlobalPointIsGivenInTheGridHeightAndAll)
+{
+    const TST::DataDirectoryC oData;
+    const ODM::DbDatabaseC oJob(QAF::CreateJob(CPI::MD_Local, {"J"}));
+    CVT::CoordinateSystemC oSystem = CVT::CoordinateSystemC::Utm(33, CVT::HS_North);
+    oSystem.oProjectedTransformation = {"Site", CVT::Approx1dC{.dParC = 4}};
+    oJob.SetCoordinateSystem(oSystem);
+    const CVT::ConverterC oConverter(oJob.GetCoordinateSystem());
+    const SDI::PositionC oGlobal =
+        SDI::PositionC::FromGeodetic(UTL::DegreesToRadians(45), UTL::DegreesToRadians(15), 100);
+    PointValuesC oValues(oJob.Add(ODM::DbPointC{"G", oGlobal, ODM::PC_Measured}), oConverter);
+    EXPECT_EQ((std::vector<StringC>{oValues.GetColumnValue(PTD_Easting), oValues.GetColumnValue(PTD_Northing),
+                                    oValues.GetColumnValue(PTD_Elevation)}),
+              (std::vector<StringC>{"500000.000", "4982950.400", "104.000"}));
+}
+
+/// The device of the last export is proposed again while it is there; once it has been taken out, the controller's
+/// own memory is, and the folder chosen with it stays.
+TEST(ExportModel, ADeviceTakenOutIsNotProposedAgain)
+{
+    const TST::DataDirectoryC oData;
+    const ExportModelC oStored{.eDevice = CPI::MD_SD, .eDirectory = QAF::EF_Root};
+    ASSERT_TRUE(oStored.StoreSettings());
+    const auto Load = [] {
+        ExportModelC oModel;
+        oModel.LoadSettings();
+        return std::pair(oModel.eDevice, oModel.eDirectory);
+    };
+    EXPECT_EQ(Load(), std::pair(CPI::MD_SD, QAF::EF_Root));
+    ASSERT_TRUE(CPI::RemoveFolder(CPI::Sensor()->GetRoot(CPI::MD_SD)));
+    EXPECT_EQ(Load(), std::pair(CPI::MD_Local, QAF::EF_Root));
 }
 
 /// Two points fail under one message for two reasons: the message gives the reason of the first of them, whichever
