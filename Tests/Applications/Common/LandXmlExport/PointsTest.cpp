@@ -481,7 +481,11 @@ TEST_F(PointsTest, CodesAreFeatures)
     Expect({{"//l:Parcel[@name='Pond']/l:Feature/@name", "Pond"},
             {"count(//l:Parcel[@name='Pond']/l:Feature)", "1"},
             {"count(//l:Feature[@code='freeCode'])", "0"}});
-    m_oSettings.ChangeDataKinds(DK_FreeCodes, DK_FeatureCodes);
+    // An area's codes go with it when the lines stay at home.
+    m_oSettings.ChangeDataKinds(0, DK_Lines);
+    Export();
+    Expect({{"count(//l:PlanFeature)", "0"}, {"//l:Parcel[@name='Pond']/l:Feature/@name", "Pond"}});
+    m_oSettings.ChangeDataKinds(DK_FreeCodes | DK_Lines, DK_FeatureCodes);
     Export();
     Expect({{"count(//l:Feature[@code='areaCode'] | //l:Feature[@code='lineCode'])", "0"},
             {"count(//l:Feature[@code='freeCode'])", "2"}});
