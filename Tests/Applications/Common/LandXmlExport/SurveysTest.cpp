@@ -1,6 +1,8 @@
 #include "ExportFixture.hpp"
 #include "ODM_Survey.hpp"
 
+#include <numbers>
+
 namespace {
 
 using namespace EXP;
@@ -99,11 +101,17 @@ TEST_F(SurveysTest, ObservationsStandInTheirSetupOrInItsGroup)
     // The latest set-up, but one with a known azimuth has no result to show.
     AddApplication(ODM::DbApplicationC::AT_SetupAzimuth, oSetup);
     const std::string strId = "TPSSetupID_" + (oSetup.ToText() + m_oCalibration.ToText()).Utf8();
+    // Collimation errors of 0.01 and 0.03 gon.
+    m_oCalibration.Modify([](ODM::DbCalibrationC& o) {
+        o.oData = {.dHzCollimation = std::numbers::pi / 20000, .dVCollimation = 3 * std::numbers::pi / 20000};
+    });
 
     Export();
     Expect({{"count(//l:InstrumentSetup)", "1"},
             {"count(//m:InstrumentSetup)", "1"},
             {"//l:InstrumentDetails/@serialNumber", "123456"},
+            {"//l:InstrumentDetails/@horizCollimation", "0.010000000000"},
+            {"//l:InstrumentDetails/@vertCollimation", "0.030000000000"},
             {"//l:ObservationGroup/@id", "o" + strId},
             {"substring(//l:ObservationGroup/l:TargetPoint, 1, 11)", "4982950.400"},
             {"count(//l:ObservationGroup/l:RawObservation)", "2"},
