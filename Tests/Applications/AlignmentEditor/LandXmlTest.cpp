@@ -298,6 +298,17 @@ TEST_F(LandXml, AnUnsymmetricalParabolaBecomesTwoParabolasThatMeetOnTheChordOfTh
 </Alignment></Alignments>)"));
     EXPECT_EQ(TakeMessages(), std::vector<int>{6187});
     TakeAssertions();
+    // A symmetrical parabola in feet: 200 ft long about the PVI at 1200 ft, from 1100 (102) to 1300 (102) through
+    // 103 under the PVI and 102.75 at 1150 (102 + 1 - 0.04 * 50^2 / 400).
+    ASSERT_TRUE(Read(R"(<Units><Imperial linearUnit="foot"/></Units>
+<Alignments><Alignment name="P" staStart="1000"><CoordGeom>
+<Line><Start>0 0</Start><End>0 500</End></Line></CoordGeom><Profile><ProfAlign><PVI>1000 100</PVI>
+<ParaCurve length="200">1200 104</ParaCurve><PVI>1500 98</PVI></ProfAlign></Profile>
+</Alignment></Alignments>)",
+                     "feet.xml"));
+    for (const auto& [dChainage, dHeight] :
+         {std::pair{1100.0, 102.0}, {1150.0, 102.75}, {1200.0, 103.0}, {1300.0, 102.0}})
+        EXPECT_NEAR(HeightAt(dChainage * FOOT), dHeight * FOOT, 1e-9) << dChainage;
 }
 
 constexpr const char* SECTIONS = R"(<CrossSects name="S">
@@ -334,6 +345,16 @@ TEST_F(LandXml, SharesEqualForeignSectionsAndNumbersClashes)
     EXPECT_NEAR(Manager().GetXSectTable().GetTemplate(0)->m_vecLayers[0].m_vecXSectsVertices[0].m_dCLVOffset, -0.1,
                 1e-9);
     EXPECT_EQ(Manager().GetXSectTable().m_vecAssignments.size(), 3U);
+
+    // Three different sections of one name: each clash takes the next number after the name read.
+    ASSERT_TRUE(Read(std::string(PROFILE) + R"(<CrossSects name="S">
+<CrossSect name="Std" sta="0"><CrossSectSurf name="Top"><PntList2D>-3 100 0 100 3 100</PntList2D></CrossSectSurf></CrossSect>
+<CrossSect name="Std" sta="50"><CrossSectSurf name="Top"><PntList2D>-4 101 0 101 4 101</PntList2D></CrossSectSurf></CrossSect>
+<CrossSect name="Std" sta="100"><CrossSectSurf name="Top"><PntList2D>-5 102 0 102 5 102</PntList2D></CrossSectSurf></CrossSect>
+</CrossSects></Alignment></Alignments>)",
+                     "three.xml"));
+    ASSERT_EQ(Manager().GetXSectTable().GetTemplateCount(), 3U);
+    EXPECT_EQ(Manager().GetXSectTable().GetTemplate(2)->m_strName, "Std2");
 
     // A new design starts without the templates and equations of the one read before.
     Manager().Clear();
@@ -756,6 +777,24 @@ TEST_F(LandXml, ASaveKeepsTheOtherAlignmentsAndWhatElseTheFileHolds)
     EXPECT_EQ(Saved("new.xml").find("L-Edge"), std::string::npos);
 }
 
+TEST_F(LandXml, ASaveKeepsWhatTheAlignmentsAndTheAlignmentSayOfThemselves)
+{
+    const struct {
+        const char* szAlignments;
+        const char* szAlignment;
+        const char* szKept;
+    } aCases[] = {
+        {R"(name="A" desc="Second lot")", R"(name="A" staStart="0")", R"(desc="Second lot")"},
+        {R"(name="A")", R"(name="A" staStart="0" desc="Main line")", R"(desc="Main line")"},
+    };
+    for (const auto& oCase : aCases) {
+        ASSERT_TRUE(Read(std::string("<Alignments ") + oCase.szAlignments + "><Alignment " + oCase.szAlignment +
+                         "><CoordGeom><Line><Start>0 0</Start><End>0 10</End></Line></CoordGeom></Alignment>"
+                         "</Alignments>"));
+        EXPECT_NE(Saved().find(oCase.szKept), std::string::npos) << oCase.szKept;
+    }
+}
+
 TEST_F(LandXml, AGroundProfileIsAllAFileMayHoldBesideTheEditorsAndItGoesWithTheDesignProfile)
 {
     ASSERT_TRUE(Read(R"(<Alignments name="G"><Alignment name="G" staStart="0"><CoordGeom>
@@ -907,6 +946,14 @@ TEST(StationEquations, KeepTheirOrderAndChainages)
     EXPECT_TRUE(RemoveOverlappingEquations(aTwice));
     ASSERT_EQ(aTwice.size(), 1U);
     EXPECT_DOUBLE_EQ(aTwice[0].dBack, 500.0);
+    // The one entered last goes before the one it meets, so that it is the one kept.
+    EXPECT_DOUBLE_EQ(aTwice[0].dAhead, 1200.0);
+    // A back station on the ahead station of the one before, within the tolerance, does not overlap it.
+    StationEquationListT aTouching;
+    AddEquation(aTouching, 500, 1000);
+    AddEquation(aTouching, 1000.0 - 5e-9, 1200);
+    EXPECT_FALSE(RemoveOverlappingEquations(aTouching));
+    EXPECT_EQ(aTouching.size(), 2U);
 
     StationEquationListT aShown;
     AddEquation(aShown, 100, 1000);
@@ -1014,12 +1061,25 @@ TEST(XSection, AShiftCarriesTheOuterVerticesInBothOffsets)
     ASSERT_EQ(oInserted.m_vecXSectsVertices.size(), 5U);
     EXPECT_DOUBLE_EQ(oInserted.m_vecXSectsVertices[0].m_dCLHOffset, -7.0);
     EXPECT_NEAR(oInserted.m_vecXSectsVertices[0].m_dCLVOffset, -0.35, 1e-12);
+    // The vertex it was inserted from stays where it was.
+    EXPECT_DOUBLE_EQ(oInserted.m_vecXSectsVertices[2].m_dCLHOffset, -3.0);
+    EXPECT_NEAR(oInserted.m_vecXSectsVertices[2].m_dCLVOffset, -0.1, 1e-12);
     // L1 deleted: L2 takes up its 3 m and 0.1 m to the centre, to -3/-0.2.
     XSectLayerC oDeleted = oSloped;
     EXPECT_TRUE(oDeleted.DeleteVertex(1, true));
     ASSERT_EQ(oDeleted.m_vecXSectsVertices.size(), 3U);
     EXPECT_DOUBLE_EQ(oDeleted.m_vecXSectsVertices[0].m_dCLHOffset, -3.0);
     EXPECT_NEAR(oDeleted.m_vecXSectsVertices[0].m_dCLVOffset, -0.2, 1e-12);
+    // On the right: R1 3.5/-0.1, R2 5/-0.3 and R3 8/-0.4. R2 deleted: R3 takes up the 1.5 m and 0.2 m from R1 to
+    // R2, to 6.5/-0.2.
+    XSectLayerC oRight = oSloped;
+    oRight.m_vecXSectsVertices.push_back({5.0, 0.0, -0.3, {}});
+    oRight.m_vecXSectsVertices.push_back({8.0, 0.0, -0.4, {}});
+    oRight.NameVertices();
+    EXPECT_TRUE(oRight.DeleteVertex(4, true));
+    ASSERT_EQ(oRight.m_vecXSectsVertices.size(), 5U);
+    EXPECT_DOUBLE_EQ(oRight.m_vecXSectsVertices[4].m_dCLHOffset, 6.5);
+    EXPECT_NEAR(oRight.m_vecXSectsVertices[4].m_dCLVOffset, -0.2, 1e-12);
 }
 
 TEST(XSection, NeighbouringTemplatesPassIntoEachOtherOnlyLayerByLayerAndSideBySide)
