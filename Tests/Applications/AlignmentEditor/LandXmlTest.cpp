@@ -1,4 +1,5 @@
 #include "AppBaseFixture.hpp"
+#include "CPI_ConfigSetArchive.hpp"
 #include "CPI_File.hpp"
 #include "GMP_Parabola2.hpp"
 #include "GMP_TransitionCurve.hpp"
@@ -834,6 +835,21 @@ TEST_F(LandXml, WhatIsKeptStaysInTheFilesUnits)
     ASSERT_TRUE(Manager().ReadDocument());
     EXPECT_NEAR(m_poModel->m_dHzStartChainage, 2000.0 * dFoot, 1e-6);
     EXPECT_NEAR(CenterLine().GetLength(), 100.0 * dFoot, 1e-6);
+}
+
+TEST_F(LandXml, TheTaskChosenIsTheOneTheNextStartOpensOnIfTheScreensOfferIt)
+{
+    // The tasks offered are 1 to 3; any other stored is taken as the first.
+    ASSERT_TRUE(CPI::ConfigSetArchiveC::OpenArchive(m_oData.GetPath("settings")));
+    for (const auto& [nStored, nRead] : {std::pair{1, 1}, {2, 2}, {3, 3}, {4, 1}, {0, 1}}) {
+        ConfigModelC oChosen;
+        oChosen.m_nTask = nStored;
+        oChosen.SetModified();
+        ASSERT_TRUE(oChosen.StoreIfModified());
+        ConfigModelC oNext;
+        oNext.Load();
+        EXPECT_EQ(oNext.m_nTask, nRead) << nStored;
+    }
 }
 
 TEST_F(LandXml, AFailedWriteKeepsTheOldFile)
