@@ -429,6 +429,53 @@ TEST_F(ReductionTest, ASetWithAGapIsFreedFromItsOrientationOverAllUsedTargets)
     EXPECT_NEAR(InGon(dValue), 0.0015634719, 1e-9);
 }
 
+TEST_F(ReductionTest, ASetThatMissesTheReferenceTargetHasNoReducedDirections)
+{
+    // From a point list, A, the reference, is skipped in set 1: B and C have no direction reduced to it there, while
+    // their zenith angles stand. In set 2 B lies 100 − 0 = 100 gon to the right of A.
+    LoadTargets({"A", "B", "C"});
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+    ASSERT_TRUE(m_poModel->AddSet());
+    ASSERT_EQ(m_poModel->GetNextTarget().m_strPointId, "A");
+    ASSERT_TRUE(m_poModel->SkipTarget());
+    MeasureSet({{"B", {130, 100, 60}}, {"C", {230, 100, 70}}});
+    ASSERT_TRUE(m_poModel->AddSet());
+    MeasureSet({{"A", {0, 100, 50}}, {"B", {100, 100, 60}}, {"C", {200, 100, 70}}});
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Angle));
+    for (std::uint16_t unTarget = 2; unTarget <= 3; ++unTarget) {
+        double dObservation = -1;
+        double dResidual = -1;
+        EXPECT_FALSE(m_poModel->GetResidual(dObservation, dResidual, OBS_HorizAngle, unTarget, 1)) << unTarget;
+        EXPECT_TRUE(m_poModel->GetResidual(dObservation, dResidual, OBS_VertAngle, unTarget, 1)) << unTarget;
+    }
+    double dObservation = -1;
+    double dResidual = -1;
+    ASSERT_TRUE(m_poModel->GetResidual(dObservation, dResidual, OBS_HorizAngle, 2, 2));
+    EXPECT_NEAR(InGon(dObservation), 100, 1e-9);
+}
+
+TEST_F(ReductionTest, ANewGroupMeasuredWithOneFaceKeepsNoDeviationsOfTheLastRun)
+{
+    // The single-face method gives each target its scatter, and the sets none.
+    MeasureExampleOne();
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Angle));
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Distance));
+    double dValue = -1;
+    ASSERT_TRUE(m_poModel->GetStdDev(dValue, OBS_HorizAngle, false));
+    m_poModel->Reset();
+    m_poConfig->m_eMethod = MM_A1B1C1D1;
+    LoadTargets({"A", "B"});
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+    for (int nSet = 1; nSet <= 2; ++nSet) {
+        ASSERT_TRUE(m_poModel->AddSet());
+        MeasureSet({{"A", {0, 100, 50}}, {"B", {100, 100, 60}}});
+    }
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Angle));
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Distance));
+    for (const ObservationT eKind : {OBS_HorizAngle, OBS_VertAngle, OBS_SlopeDist})
+        EXPECT_FALSE(m_poModel->GetStdDev(dValue, eKind, false)) << eKind;
+}
+
 TEST_F(ReductionTest, SingleFaceScatterCountsOnlyTheSetsThatMeasuredTheTarget)
 {
     // From a point list, B is skipped in set 1 and measured in sets 2 and 3 (face one reads 0.0006 gon and 1 mm over
