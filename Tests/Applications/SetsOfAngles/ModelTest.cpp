@@ -253,8 +253,18 @@ TEST_F(ModelTest, ExampleTwoComputesPointsUnderThePrefix)
     oSetup.dOrientation = 100.0 * GON;
     oSetup.dInstrumentHeight = 1.553;
     ASSERT_TRUE(TPI::Sensor()->SetSetup(oSetup));
-    m_poModel->GetNewTarget().m_oConfig.oMeasConfig.dReflectorHeight = 1.300;
-    MeasureExampleOne();
+    // Example 1, with B's reflector 1.800 m high and the others' 1.300 m.
+    SDI::TargetSettingsC& oReflector = m_poModel->GetNewTarget().m_oConfig.oMeasConfig;
+    oReflector.dReflectorHeight = 1.300;
+    Learn("A", {10, 99, 50});
+    oReflector.dReflectorHeight = 1.800;
+    Learn("B", {60.001, 100, 80});
+    oReflector.dReflectorHeight = 1.300;
+    Learn("C", {150.002, 101, 120});
+    m_poModel->SetLearning(false);
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+    ASSERT_TRUE(m_poModel->AddSet());
+    MeasureSet({{"A", {10.001, 99.001, 50.002}}, {"B", {60.004, 100.002, 80.004}}, {"C", {150.002, 101, 120}}});
     StorePoints();
     ASSERT_TRUE(m_poModel->CreateApplRecord());
     ASSERT_TRUE(m_poModel->Calculate(CALC_Angle));
@@ -264,13 +274,13 @@ TEST_F(ModelTest, ExampleTwoComputesPointsUnderThePrefix)
     ASSERT_TRUE(m_poModel->StoreComputePoints());
 
     // B: 80.002 m at V 100.001 gon, Hz 60.0025 gon. Oriented by 0 that is 64.72482 m east, 47.02145 m north and
-    // 0.00126 m down; the orientation of 100 gon turns it a quarter to the right, and the heights add 1.553 − 1.300.
+    // 0.00126 m down; the orientation of 100 gon turns it a quarter to the right, and the heights add 1.553 − 1.800.
     const ODM::PointRefC oPoint = ODM::FindPoint(QAF::GetMeasJob(), "MB");
     ASSERT_TRUE(oPoint);
     const SDI::PositionC oAt = oPoint.GetPosition();
     EXPECT_NEAR(oAt.dEast, 1047.02145, 1e-5);
     EXPECT_NEAR(oAt.dNorth, 1935.27518, 1e-5);
-    EXPECT_NEAR(oAt.dHeight, 100.25174, 1e-5);
+    EXPECT_NEAR(oAt.dHeight, 99.75174, 1e-5);
     EXPECT_TRUE(ODM::FindPoint(QAF::GetMeasJob(), "MA"));
     EXPECT_TRUE(ODM::FindPoint(QAF::GetMeasJob(), "MC"));
     // Each target's link names the point computed from it: the newest one, after a point was put in another's place.
