@@ -229,6 +229,35 @@ TEST_F(PointListTest, AnAutomaticListStoresItsModeAndEachPointsTargetView)
     EXPECT_EQ(GetIds(), std::vector<std::string>{"R2"});
 }
 
+TEST_F(PointListTest, APointAddedToAListIsMeasuredAsTheListIsStoredOrNot)
+{
+    // Learned targets all measured by themselves make a list measured by itself, as one chosen so does.
+    const struct {
+        SurveyModeT eMode;
+        const char* szName;
+        bool bAuto;
+    } CASES[] = {{SM_AllManual, "HAND", false}, {SM_AllAuto, "AUTO", true}, {SM_LearnedAllAuto, "LEARNED", true}};
+    for (const auto& oCase : CASES) {
+        PointsListsModelC oLists{m_poModel.get()};
+        oLists.SetListInfo({.m_strName = oCase.szName, .m_eSurveyMode = oCase.eMode, .m_bAutoSort = false});
+        ASSERT_TRUE(oLists.AddPoint(AddPointAt(StringC(oCase.szName) + "1", 10)));
+        if (oCase.eMode == SM_LearnedAllAuto) {
+            const_cast<std::vector<PointsListEntryC>&>(oLists.GetPoints())[0].m_bAutoSurvey = true;
+        } else {
+            oLists.ApplyToSetsModel(m_poModel.get());
+            EXPECT_EQ(m_poModel->GetTarget(1)->m_bAutoMeasure, oCase.bAuto) << oCase.szName << ", used at once";
+        }
+        ASSERT_EQ(oLists.SaveList(false), SR_Done);
+        const ODM::ApplicationRefC oStored = FindPointsListByName(QAF::GetMeasJob(), oCase.szName);
+        ASSERT_TRUE(oStored);
+        EXPECT_EQ(DbPointsListsAccessor(oStored).GetAutoSurvey(), oCase.bAuto) << oCase.szName;
+        oLists.LoadList(oStored);
+        EXPECT_EQ(oLists.GetListInfo().m_eSurveyMode, oCase.bAuto ? SM_AllAuto : SM_AllManual) << oCase.szName;
+        oLists.ApplyToSetsModel(m_poModel.get());
+        EXPECT_EQ(m_poModel->GetTarget(1)->m_bAutoMeasure, oCase.bAuto) << oCase.szName << ", loaded";
+    }
+}
+
 TEST_F(PointListTest, PointsOfTheDataJobAreListedAsPointsOfTheMeasurementJob)
 {
     // P1 is in both jobs, at other places: the measurement job's own is taken. D1 is only in the data job: it is
