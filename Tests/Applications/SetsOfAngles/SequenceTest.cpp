@@ -163,6 +163,30 @@ TEST_F(SequenceTest, InARunFromAPointListATargetSkippedInTheFirstSetIsMeasuredAg
     EXPECT_TRUE(m_poModel->Calculate(CALC_Angle));
 }
 
+TEST_F(SequenceTest, InARunFromAPointListTheWalkStartsOverFromTheFirstSet)
+{
+    // B skipped in set 1 and C, the last target, in set 2. In the walk B is skipped again, and then C at the last
+    // position of the last set: the walk starts over from set 1, where B's gap still is.
+    m_poConfig->m_eMethod = MM_A1A2B1B2;
+    ASSERT_NO_FATAL_FAILURE(MeasureFirstListSetSkippingB());
+    ASSERT_TRUE(m_poModel->AddSet());
+    for (int nGuard = 0; nGuard < 20 && m_poModel->GetNextTarget().m_bValid; ++nGuard) {
+        if (m_poModel->GetNextTarget().m_strPointId == "C")
+            ASSERT_TRUE(m_poModel->SkipTarget());
+        else
+            MeasureNext(MEANS.at(m_poModel->GetNextTarget().m_strPointId.Utf8()));
+    }
+    ASSERT_TRUE(m_poModel->RemeasureAllSets());
+    ASSERT_EQ(m_poModel->GetNextTarget().m_strPointId, "B");
+    m_astrAnswers = {"Measure again", "Measure again", "Measure again"};
+    ASSERT_TRUE(m_poModel->SkipTarget());
+    ASSERT_EQ(m_poModel->GetNextTarget().m_strPointId, "C");
+    ASSERT_EQ(m_poModel->GetNextTarget().m_unSetNumber, 2);
+    ASSERT_TRUE(m_poModel->SkipTarget());
+    EXPECT_EQ(m_poModel->GetNextTarget().m_strPointId, "B");
+    EXPECT_EQ(m_poModel->GetNextTarget().m_unSetNumber, 1);
+}
+
 TEST_F(SequenceTest, ANewMeasurementLeftInTheRemeasureWalkLearnsTargetsAgain)
 {
     // B skipped in the first set of a point list's run, and the walk begun for it; then a new measurement.
