@@ -163,15 +163,17 @@ protected:
 
 TEST_F(DxfReaderTest, DeliversPointsLinesAndArcs)
 {
-    Feed("0 LAYER 2 A 62 5 0 LAYER 2 OFF 62 -1 0 POINT 8 A 10 1 20 2 0 POINT 8 OFF 62 256 0 POINT 62 3 "
+    Feed("0 LAYER 2 A 62 5 0 LAYER 2 OFF 62 -1 0 POINT 8 A 10 1 20 2 0 POINT 8 OFF 62 256 0 POINT 62 3 0 POINT 62 -5 "
          "0 INSERT 2 SIGN 62 1 10 7 20 8 230 -1 0 INSERT 1001 APP 0 VERTEX 10 1 20 1 "
          "0 LINE 10 0 20 0 11 3 21 4 0 ARC 10 0 20 0 40 2 50 270 51 90 0 CIRCLE 10 0 20 0 40 2");
-    ASSERT_EQ(m_aoPoints.size(), 4U);
+    ASSERT_EQ(m_aoPoints.size(), 5U);
+    // A negative number on the entity itself is its layer switched off: the colour is still that of 5, blue.
     EXPECT_THAT(m_aoPoints,
                 ElementsAre(testing::Field(&DXF::PointC::ulColour, 0xFF0000U),
                             testing::Field(&DXF::PointC::ulColour, 0U), testing::Field(&DXF::PointC::ulColour, 0U),
+                            testing::Field(&DXF::PointC::ulColour, 0xFF0000U),
                             testing::Field(&DXF::PointC::ulColour, 0xFFU)));
-    EXPECT_EQ(m_aoPoints[3].GetWorldPoint(), GMP::Point3DC(-7, 8));
+    EXPECT_EQ(m_aoPoints[4].GetWorldPoint(), GMP::Point3DC(-7, 8));
     EXPECT_THAT(m_adLengths, testing::Pointwise(testing::DoubleNear(1e-9), {5.0, 2 * PI, 4 * PI}));
 }
 
