@@ -133,6 +133,21 @@ protected:
         return oModel;
     }
 
+    /// By receiver, with the position check on at 0.05: P2 stored from a pole half a metre east of it, which the check
+    /// stops.
+    StakeoutModelC& StoreP2OffItsDesignByGnss()
+    {
+        SDI::SystemStateC::Instance().SetActiveMeasSys(SDI::MS_Gnss);
+        StakeoutModelC& oModel = Prepare<GPS::GpsStakeoutControllerC>({});
+        oModel.GetConfigModel().Set(&SettingsC::bPosCheck, true);
+        oModel.GetConfigModel().Set(&SettingsC::dPosLimit, 0.05);
+        oModel.SetValue(Keys::POINT_SELECT, StringC("P2"));
+        SDI::SimulatedSiteC::Instance().SetPole(1010.5, 2000, 10);
+        Run();
+        PressInTurn({"Occupy", "Stop", "Store"});
+        return oModel;
+    }
+
     /// The zenith angle to which the telescope turns for P2, with the reflector height in use kept.
     double RunTurningToP2()
     {
@@ -174,14 +189,7 @@ TEST_F(StakeCaller, GnssClosesAfterStoring)
 /// Back from the check of a point stored off its design ends the occupation: the next store needs a new one.
 TEST_F(StakeCaller, GnssBackFromTheCheckEndsTheOccupation)
 {
-    SDI::SystemStateC::Instance().SetActiveMeasSys(SDI::MS_Gnss);
-    StakeoutModelC& oModel = Prepare<GPS::GpsStakeoutControllerC>({});
-    oModel.GetConfigModel().Set(&SettingsC::bPosCheck, true);
-    oModel.GetConfigModel().Set(&SettingsC::dPosLimit, 0.05);
-    oModel.SetValue(Keys::POINT_SELECT, StringC("P2"));
-    SDI::SimulatedSiteC::Instance().SetPole(1010.5, 2000, 10);
-    Run();
-    PressInTurn({"Occupy", "Stop", "Store"});
+    StakeoutModelC& oModel = StoreP2OffItsDesignByGnss();
     ASSERT_EQ(Desktop().BuildScreen().strTitle, "Limit exceeded");
     Back();
     UTL::EventQueueC::Advance(500);
@@ -325,14 +333,7 @@ TEST_F(StakeCaller, AKeyedDesignHeightOutlivesAVisitToTheSettings)
 /// a metre east of P2, Nearest takes P2 again, though P3 has become the target.
 TEST_F(StakeCaller, NearestTakesAPointSkippedInTheCheck)
 {
-    SDI::SystemStateC::Instance().SetActiveMeasSys(SDI::MS_Gnss);
-    StakeoutModelC& oModel = Prepare<GPS::GpsStakeoutControllerC>({});
-    oModel.GetConfigModel().Set(&SettingsC::bPosCheck, true);
-    oModel.GetConfigModel().Set(&SettingsC::dPosLimit, 0.05);
-    oModel.SetValue(Keys::POINT_SELECT, StringC("P2"));
-    SDI::SimulatedSiteC::Instance().SetPole(1010.5, 2000, 10);
-    Run();
-    PressInTurn({"Occupy", "Stop", "Store"});
+    StoreP2OffItsDesignByGnss();
     ASSERT_EQ(Desktop().BuildScreen().strTitle, "Limit exceeded");
     PressInTurn({"Skip"});
     ASSERT_EQ(Line("Point ID").strValue, "P3");
