@@ -298,6 +298,14 @@ TEST_F(ConverterTest, ProfileAndEquationsFollowTheirGradesAndTheFileUnit)
                         ODM::DbStationEquationC{ODM::ToStation(2000 * dScale), ODM::ToStation(1200 * dScale), 2}))
             << szUnit;
     }
+    // A third equation counts its internal chainage on by both jumps before it: 260 + 950 + 800.
+    m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({"Three", ODM::DbJobC::JSK_Corvane_Road}));
+    ASSERT_TRUE(
+        Convert(Edited("foreign-road.xml", "<x:StaEquation staInternal=\"50\"",
+                       "<x:StaEquation staInternal=\"260\" staAhead=\"3000\"/><x:StaEquation staInternal=\"50\""),
+                ConverterI::CK_Road));
+    EXPECT_EQ(ODM::GetStationing(Line("A"))->aoEquations.at(2),
+              (ODM::DbStationEquationC{ODM::ToStation(3000), ODM::ToStation(2010), 3}));
 }
 
 TEST_F(ConverterTest, AVerticalCurveThatDoesNotFitLeavesAGapAndIsNamed)
@@ -848,9 +856,13 @@ TEST_F(ConverterTest, TunnelGivesProfilesLayersAndRotations)
     EXPECT_NEAR(oInFeet.dCentreHeight, 1.5 * 0.3048, 1e-12);
 
     // A width that no pen has keeps the usual one, and the rest of the display.
-    m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({"Wide", ODM::DbJobC::JSK_Corvane_Road}));
-    ASSERT_TRUE(Convert(Edited("tunnel.xml", "lineWidth=\"2\"", "lineWidth=\"250\""), ConverterI::CK_Tunnel));
-    EXPECT_EQ(Line("Axis").GetSummary().oDisplay, (ODM::DbDisplayC{0x00FF80, ODM::DbDisplayC::LS_Dot, 1}));
+    for (const auto& [szJob, szWidth] :
+         {std::pair{"Wide", "lineWidth=\"250\""}, std::pair{"Below", "lineWidth=\"-2\""}}) {
+        m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({szJob, ODM::DbJobC::JSK_Corvane_Road}));
+        ASSERT_TRUE(Convert(Edited("tunnel.xml", "lineWidth=\"2\"", szWidth), ConverterI::CK_Tunnel));
+        EXPECT_EQ(Line("Axis").GetSummary().oDisplay, (ODM::DbDisplayC{0x00FF80, ODM::DbDisplayC::LS_Dot, 1}))
+            << szWidth;
+    }
 
     // rotate="1" turns the profiles as rotate="true" does.
     m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({"One", ODM::DbJobC::JSK_Corvane_Road}));
@@ -1128,6 +1140,21 @@ TEST_F(ConverterTest, AlignmentsOfOneNameKeepEveryLineInItsLayer)
     EXPECT_THAT(Log(), HasSubstr("Alignment \"A\": a second alignment of this name is left out."));
     EXPECT_THAT(Log(), testing::Not(HasSubstr("in no layer")));
     EXPECT_EQ(m_poConverter->GetWarningCount(), 1) << Log();
+}
+
+TEST_F(ConverterTest, LooseAlignmentsOfARailEachGetTheirOwnLayer)
+{
+    const StringC strPath = m_oFolder.Put("loose.xml", R"x(<LandXML><Units><Metric linearUnit="meter"/></Units>
+<Alignments>
+<Alignment name="A" staStart="0"><CoordGeom><Line><Start>0 0</Start><End>100 0</End></Line></CoordGeom></Alignment>
+<Alignment name="B" staStart="0"><CoordGeom><Line><Start>0 10</Start><End>100 10</End></Line></CoordGeom></Alignment>
+</Alignments></LandXML>)x");
+    ASSERT_TRUE(Convert(strPath, ConverterI::CK_Rail)) << Log();
+    ASSERT_EQ(m_oJob.SelectAll<ODM::LayerRefC>().GetCount(), 2u);
+    EXPECT_EQ(Layer(0).GetName(), "A");
+    EXPECT_EQ(Members(Layer(0)).size(), 1u);
+    EXPECT_EQ(Layer(1).GetName(), "B");
+    EXPECT_EQ(Members(Layer(1)).size(), 1u);
 }
 
 TEST_F(ConverterTest, ALayerIsSortedByAnyWayOfWritingTrue)
