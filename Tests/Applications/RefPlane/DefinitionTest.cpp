@@ -732,6 +732,28 @@ TEST_F(RefPlaneDefinitionTest, ATotalStationsRunPlacesItsStationOnThePlane)
     }
 }
 
+TEST_F(RefPlaneDefinitionTest, TheLastRunsTaskAndPlaneComeBackOnTheNextStart)
+{
+    Application().SetSelectedTask(RefPlaneModelC::TSK_ScanSurface);
+    Application().SetStoredPlane(false);
+    Application().SetPlaneId(StringC("Wall"));
+    Application().StoreSettings();
+    RefPlaneModelC oNext(QAF::GetMeasJob());
+    oNext.LoadSettings();
+    EXPECT_EQ(RefPlaneModelC::TSK_ScanSurface, oNext.GetSelectedTask());
+    EXPECT_FALSE(oNext.IsStoredPlane());
+    EXPECT_EQ("Wall", oNext.GetPlaneId());
+}
+
+TEST_F(RefPlaneDefinitionTest, AJobPointIsNamedByItsOwnName)
+{
+    SDI::PositionC oPosition;
+    StringC strPointId("W1");
+    ASSERT_TRUE(ReadDbPoint(Point("W2", 4, 10, 0), oPosition, strPointId));
+    EXPECT_EQ("W2", strPointId);
+    EXPECT_NEAR(4.0, oPosition.dEast, 1e-12);
+}
+
 TEST(RefPlaneStatistics, RunningMeanAndDeviation)
 {
     struct CaseC {
