@@ -902,6 +902,25 @@ TEST_F(ConverterTest, PointsLinesAreasAndSurfacesOfAnExportComeBack)
     EXPECT_THAT(Log(), HasSubstr("Surface \"Yard\": faces that lack a corner are left out: 1."));
 }
 
+TEST_F(ConverterTest, ARepeatedPointKeepsItsFirstHeightAndACurveWithoutRotationTurnsAnticlockwise)
+{
+    // Points are north then east. The repeat of the last point lies within 0.01 mm of it. Without rot, a curve turns
+    // counter-clockwise: from north round by west and south to east, three quarters of a circle of radius 10.
+    const StringC strPath = m_oFolder.Put("repeat.xml", R"x(<LandXML><Units><Metric linearUnit="meter"/></Units>
+<PlanFeatures><PlanFeature name="Kerb"><CoordGeom><IrregularLine><PntList3D>0 0 5 0 10 6 0 10.000001 7</PntList3D>
+</IrregularLine></CoordGeom></PlanFeature>
+<PlanFeature name="Bend"><CoordGeom><Curve><Start>10 0</Start><Center>0 0</Center><End>0 10</End></Curve>
+</CoordGeom></PlanFeature></PlanFeatures></LandXML>)x");
+    ASSERT_TRUE(Convert(strPath, ConverterI::CK_PointsAndLines)) << Log();
+    const auto spKerb = Line("Kerb").GetGeometry<GMP::PolycurveC>();
+    EXPECT_NEAR(spKerb->GetLength(), 10.0, 1e-5);
+    EXPECT_EQ(spKerb->GetToPoint().GetZ(), 6.0);
+    const auto spBend = Line("Bend").GetGeometry<GMP::PolycurveC>();
+    EXPECT_NEAR(spBend->GetLength(), 15.0 * PI, 1e-6);
+    EXPECT_NEAR(spBend->GetFromPoint().GetX(), 0.0, 1e-9);
+    EXPECT_NEAR(spBend->GetFromPoint().GetY(), 10.0, 1e-9);
+}
+
 TEST_F(ConverterTest, AFileOfParcelsAloneGivesItsAreas)
 {
     ASSERT_TRUE(Convert(m_oFolder.Put("parcel.xml", R"(<LandXML><Units><Metric linearUnit="meter"/></Units><Parcels>
