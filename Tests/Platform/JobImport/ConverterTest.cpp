@@ -329,6 +329,18 @@ TEST_F(ConverterTest, AVerticalCurveThatOverlapsTheVertexBeforeIsLeftOut)
     EXPECT_TRUE(IsUndefined(GetHeight(Line("A"), 150.0)));
 }
 
+TEST_F(ConverterTest, AVerticalCurveAtTheChainageOfTheVertexBeforeTakesItsPlaceWithItsOwnHeight)
+{
+    // 0.8 mm above the PVI at 100, too little for a step: the grades run through 12.0008, halfway at 50 and 150.
+    ASSERT_TRUE(Convert(m_oFolder.Put("twice.xml", R"(<LandXML><Alignments><Alignment name="A" staStart="0">
+<CoordGeom><Line><Start>0 0</Start><End>0 300</End></Line></CoordGeom><Profile><ProfAlign name="P">
+<PVI>0 10</PVI><PVI>100 12</PVI><ParaCurve length="40">100 12.0008</ParaCurve><PVI>200 14</PVI>
+</ProfAlign></Profile></Alignment></Alignments></LandXML>)"),
+                        ConverterI::CK_Road));
+    EXPECT_NEAR(GetHeight(Line("A"), 50.0), 11.0004, 1e-7);
+    EXPECT_NEAR(GetHeight(Line("A"), 150.0), 13.0004, 1e-7);
+}
+
 TEST_F(ConverterTest, AProfileVertexOutOfOrderIsJudgedByTheProfileTolerance)
 {
     // The third vertex lies 8 mm behind the second: beyond a profile tolerance of 5 mm (the least), within one of 10.
