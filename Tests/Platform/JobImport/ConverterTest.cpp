@@ -527,27 +527,35 @@ TEST_F(ConverterTest, ATwinInTheMakersBlockIsFoundOnEitherSideOfItsChainage)
 TEST_F(ConverterTest, ALineMissingFromASectionGoesOnAtItsOwnHeightsAfterTheGap)
 {
     // The kerb is missing at 20 and steps up at 40, so its line has three paths; the axis has no profile, so the
-    // heights are the sections'. The path after the step begins a millimetre on, which keeps its heights apart.
-    const auto Section = [](int nStation, const char* szNames, double dKerb) {
-        return UTL::Format(R"(<CrossSect sta="%d"><CrossSectSurf name="S"><PntList2D>-2 0 0 0 3 %.1f</PntList2D>
+    // heights are the sections'. The path after the step begins a millimetre on, which keeps its heights apart, also
+    // on an alignment that begins beyond 0.
+    for (const int nStart : {0, 1000}) {
+        const auto Section = [nStart](int nStation, const char* szNames, double dKerb) {
+            return UTL::Format(R"(<CrossSect sta="%d"><CrossSectSurf name="S"><PntList2D>-2 0 0 0 3 %.1f</PntList2D>
 <Feature code="KVX Vertex Name">%s</Feature></CrossSectSurf></CrossSect>)",
-                           nStation, dKerb, szNames)
-            .Utf8();
-    };
-    ASSERT_TRUE(Convert(
-        m_oFolder.Put("gap.xml", R"(<LandXML><Alignments><Alignment name="A" staStart="0"><CoordGeom>
-<Line><Start>0 0</Start><End>50 0</End></Line></CoordGeom><CrossSects>)" +
-                                     Section(0, "Edge,Crown,Kerb", 1.0) + Section(10, "Edge,Crown,Kerb", 2.0) +
-                                     Section(20, "Edge,Crown,Verge", 0.0) + Section(30, "Edge,Crown,Kerb", 5.0) +
-                                     Section(40, "Edge,Crown,Kerb", 7.0) + Section(40, "Edge,Crown,Kerb", 9.0) +
-                                     Section(50, "Edge,Crown,Kerb", 10.0) +
-                                     "</CrossSects></Alignment></Alignments></LandXML>"),
-        ConverterI::CK_Road));
-    EXPECT_THAT(ODM::GetStationing(Line("Kerb"))->adPartStations,
-                ElementsAre(0.0, 30.0, testing::DoubleNear(40.0, 0.01)));
-    for (const auto& [dChainage, dHeight] :
-         {std::pair(5.0, 1.5), {30.0, 5.0}, {35.0, 6.0}, {39.0, 6.8}, {45.0, 9.5}, {50.0, 10.0}})
-        EXPECT_NEAR(GetHeight(Line("Kerb"), dChainage), dHeight, dChainage > 40.0 ? 0.0002 : 1e-9) << dChainage;
+                               nStart + nStation, dKerb, szNames)
+                .Utf8();
+        };
+        m_oJob = ODM::DbDatabaseC(
+            ODM::DbConnectionC(CPI::MD_Local).Create({UTL::Format("Gap %d", nStart), ODM::DbJobC::JSK_Corvane_Road}));
+        ASSERT_TRUE(Convert(
+            m_oFolder.Put("gap.xml", UTL::Format(R"(<LandXML><Alignments><Alignment name="A" staStart="%d"><CoordGeom>
+<Line><Start>0 0</Start><End>50 0</End></Line></CoordGeom><CrossSects>)",
+                                                 nStart)
+                                             .Utf8() +
+                                         Section(0, "Edge,Crown,Kerb", 1.0) + Section(10, "Edge,Crown,Kerb", 2.0) +
+                                         Section(20, "Edge,Crown,Verge", 0.0) + Section(30, "Edge,Crown,Kerb", 5.0) +
+                                         Section(40, "Edge,Crown,Kerb", 7.0) + Section(40, "Edge,Crown,Kerb", 9.0) +
+                                         Section(50, "Edge,Crown,Kerb", 10.0) +
+                                         "</CrossSects></Alignment></Alignments></LandXML>"),
+            ConverterI::CK_Road));
+        EXPECT_THAT(ODM::GetStationing(Line("Kerb"))->adPartStations,
+                    ElementsAre(nStart, nStart + 30.0, testing::DoubleNear(nStart + 40.001, 0.0002)));
+        for (const auto& [dChainage, dHeight] :
+             {std::pair(5.0, 1.5), {30.0, 5.0}, {35.0, 6.0}, {39.0, 6.8}, {45.0, 9.5}, {50.0, 10.0}})
+            EXPECT_NEAR(GetHeight(Line("Kerb"), nStart + dChainage), dHeight, dChainage > 40.0 ? 0.0002 : 1e-9)
+                << nStart << " " << dChainage;
+    }
 }
 
 TEST_F(ConverterTest, SectionsAcrossAGapInThePlanFollowEachPartAtItsOwnChainages)
