@@ -558,6 +558,29 @@ TEST_F(ConverterTest, ALineMissingFromASectionGoesOnAtItsOwnHeightsAfterTheGap)
     }
 }
 
+TEST_F(ConverterTest, ALineBesideACircularCrestFollowsItsCircleAndNoParabola)
+{
+    // Grades of 1 in 5 up to 20 at 50 and down again, joined by a circle of radius 100 whose centre lies
+    // 100 sqrt(1.04) below the vertex; the line 3 m right keeps the axis's height.
+    std::string strSections;
+    for (const int nStation : {0, 100})
+        strSections += UTL::Format(R"(<CrossSect sta="%d"><CrossSectSurf name="S"><PntList2D>-2 10 3 10</PntList2D>
+</CrossSectSurf></CrossSect>)",
+                                   nStation)
+                           .Utf8();
+    ASSERT_TRUE(
+        Convert(m_oFolder.Put("crest.xml", R"(<LandXML><Alignments><Alignment name="A" staStart="0">
+<CoordGeom><Line><Start>0 0</Start><End>0 100</End></Line></CoordGeom><Profile><ProfAlign name="P">
+<PVI>0 10</PVI><CircCurve radius="100">50 20</CircCurve><PVI>100 10</PVI></ProfAlign></Profile><CrossSects>)" +
+                                               strSections + "</CrossSects></Alignment></Alignments></LandXML>"),
+                ConverterI::CK_Road));
+    const double dCentre = 20.0 - 100.0 * std::sqrt(1.04);
+    for (double dChainage = 32.0; dChainage < 69.0; dChainage += 3.0) {
+        const double dHeight = dCentre + std::sqrt(100.0 * 100.0 - (dChainage - 50.0) * (dChainage - 50.0));
+        EXPECT_NEAR(Locate(Line("R1"), dChainage, -3.0).dHeight, dHeight, 0.0001) << dChainage;
+    }
+}
+
 TEST_F(ConverterTest, SectionsAcrossAGapInThePlanFollowEachPartAtItsOwnChainages)
 {
     // The plan runs east from 0 to 30, and from 50 to 80 at the chainages 100 to 130; the line 3 m right of it ends
