@@ -71,6 +71,15 @@ protected:
         return oReceiver;
     }
 
+    /// The calibration's horizontal and vertical collimation errors, in gon.
+    void SetCollimationErrors(double dHzGon, double dVGon)
+    {
+        m_oCalibration.Modify([&](ODM::DbCalibrationC& o) {
+            o.oData = {.dHzCollimation = dHzGon * std::numbers::pi / 200,
+                       .dVCollimation = dVGon * std::numbers::pi / 200};
+        });
+    }
+
     ODM::InstrumentRefC m_oTotalStation = AddInstrument(InfoC::IK_TotalStation, "A17");
     ODM::CalibrationRefC m_oCalibration = m_oJob.Add(ODM::DbCalibrationC{m_oTotalStation});
 };
@@ -101,10 +110,7 @@ TEST_F(SurveysTest, ObservationsStandInTheirSetupOrInItsGroup)
     // The latest set-up, but one with a known azimuth has no result to show.
     AddApplication(ODM::DbApplicationC::AT_SetupAzimuth, oSetup);
     const std::string strId = "TPSSetupID_" + (oSetup.ToText() + m_oCalibration.ToText()).Utf8();
-    // Collimation errors of 0.01 and 0.03 gon.
-    m_oCalibration.Modify([](ODM::DbCalibrationC& o) {
-        o.oData = {.dHzCollimation = std::numbers::pi / 20000, .dVCollimation = 3 * std::numbers::pi / 20000};
-    });
+    SetCollimationErrors(0.01, 0.03);
 
     Export();
     Expect({{"count(//l:InstrumentSetup)", "1"},
