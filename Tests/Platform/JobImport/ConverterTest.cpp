@@ -84,6 +84,16 @@ protected:
         return m_poConverter->RunConversion();
     }
 
+    /// A road of one alignment, A, 300 m north from the origin, with this profile's vertices and curves.
+    bool ConvertProfile(const char* szName, const std::string& strProfile)
+    {
+        return Convert(m_oFolder.Put(StringC(szName) + ".xml",
+                                     R"(<LandXML><Alignments><Alignment name="A" staStart="0">
+<CoordGeom><Line><Start>0 0</Start><End>0 300</End></Line></CoordGeom><Profile><ProfAlign name="P">)" +
+                                         strProfile + "</ProfAlign></Profile></Alignment></Alignments></LandXML>"),
+                       ConverterI::CK_Road);
+    }
+
     /// A road of one alignment, A, 30 m east from the origin, with these cross sections.
     bool ConvertStraight(const char* szName, const std::string& strSections)
     {
@@ -319,11 +329,8 @@ TEST_F(ConverterTest, AVerticalCurveThatDoesNotFitLeavesAGapAndIsNamed)
 TEST_F(ConverterTest, AVerticalCurveThatOverlapsTheVertexBeforeIsLeftOut)
 {
     // The parabola at 150 would begin at 90, before the vertex at 100.
-    ASSERT_TRUE(Convert(m_oFolder.Put("overlap.xml", R"(<LandXML><Alignments><Alignment name="A" staStart="0">
-<CoordGeom><Line><Start>0 0</Start><End>0 300</End></Line></CoordGeom><Profile><ProfAlign name="P">
-<PVI>0 10</PVI><PVI>100 12</PVI><ParaCurve length="120">150 13</ParaCurve><PVI>300 10</PVI>
-</ProfAlign></Profile></Alignment></Alignments></LandXML>)"),
-                        ConverterI::CK_Road));
+    ASSERT_TRUE(ConvertProfile(
+        "overlap", R"(<PVI>0 10</PVI><PVI>100 12</PVI><ParaCurve length="120">150 13</ParaCurve><PVI>300 10</PVI>)"));
     EXPECT_THAT(Log(), HasSubstr("the vertical curve at 150.000 is left out: it overlaps its neighbour."));
     EXPECT_NEAR(GetHeight(Line("A"), 50.0), 11.0, 1e-9);
     EXPECT_TRUE(IsUndefined(GetHeight(Line("A"), 150.0)));
@@ -332,11 +339,8 @@ TEST_F(ConverterTest, AVerticalCurveThatOverlapsTheVertexBeforeIsLeftOut)
 TEST_F(ConverterTest, AVerticalCurveAtTheChainageOfTheVertexBeforeTakesItsPlaceWithItsOwnHeight)
 {
     // 0.8 mm above the PVI at 100, too little for a step: the grades run through 12.0008, halfway at 50 and 150.
-    ASSERT_TRUE(Convert(m_oFolder.Put("twice.xml", R"(<LandXML><Alignments><Alignment name="A" staStart="0">
-<CoordGeom><Line><Start>0 0</Start><End>0 300</End></Line></CoordGeom><Profile><ProfAlign name="P">
-<PVI>0 10</PVI><PVI>100 12</PVI><ParaCurve length="40">100 12.0008</ParaCurve><PVI>200 14</PVI>
-</ProfAlign></Profile></Alignment></Alignments></LandXML>)"),
-                        ConverterI::CK_Road));
+    ASSERT_TRUE(ConvertProfile(
+        "twice", R"(<PVI>0 10</PVI><PVI>100 12</PVI><ParaCurve length="40">100 12.0008</ParaCurve><PVI>200 14</PVI>)"));
     EXPECT_NEAR(GetHeight(Line("A"), 50.0), 11.0004, 1e-7);
     EXPECT_NEAR(GetHeight(Line("A"), 150.0), 13.0004, 1e-7);
 }
@@ -366,14 +370,8 @@ TEST_F(ConverterTest, AStepInTheProfileEitherWayBeginsItsHeightsAgainAtTheSecond
     // Two vertices at 100: after a step down to 11 or up to 13 the grade runs to 14 at 200, halfway in between at 150.
     for (const auto& [szAfter, dHeight] : {std::pair("11", 12.5), {"13", 13.5}}) {
         m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({szAfter, ODM::DbJobC::JSK_Corvane_Road}));
-        ASSERT_TRUE(
-            Convert(m_oFolder.Put("step.xml", UTL::Format(R"(<LandXML><Alignments><Alignment name="A" staStart="0">
-<CoordGeom><Line><Start>0 0</Start><End>0 300</End></Line></CoordGeom><Profile><ProfAlign name="P">
-<PVI>0 10</PVI><PVI>100 12</PVI><PVI>100 %s</PVI><PVI>200 14</PVI></ProfAlign></Profile></Alignment></Alignments>
-</LandXML>)",
-                                                          szAfter)
-                                                  .Utf8()),
-                    ConverterI::CK_Road));
+        ASSERT_TRUE(ConvertProfile(
+            "step", UTL::Format("<PVI>0 10</PVI><PVI>100 12</PVI><PVI>100 %s</PVI><PVI>200 14</PVI>", szAfter).Utf8()));
         EXPECT_NEAR(GetHeight(Line("A"), 50.0), 11.0, 1e-9) << szAfter;
         EXPECT_NEAR(GetHeight(Line("A"), 150.0), dHeight, 1e-9) << szAfter;
     }
