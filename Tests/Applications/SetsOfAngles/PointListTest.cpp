@@ -83,6 +83,23 @@ TEST_F(PointListTest, SortsByDirectionFromTheWidestGapOrById)
     }
 }
 
+TEST_F(PointListTest, APointIsRefusedAsATargetOnlyWhereItStandsOnTheStation)
+{
+    // The station stands at E 1000, N 2000. A point counts as on it within 1 mm in plan, in any direction.
+    const struct {
+        const char* szId;
+        double dEast, dNorth;
+        int nRefusal;
+    } CASES[] = {
+        {"NORTH", 1000.0, 2100.0, 0},
+        {"SOUTH", 1000.0, 1999.5, 0},
+        {"EAST", 1000.5, 2000.0, 0},
+        {"NEAR", 1000.0006, 1999.9993, MSG_TargetIsStation}, // 0.92 mm off
+    };
+    for (const auto& oCase : CASES)
+        EXPECT_EQ(CheckTargetPoint(AddPoint(oCase.szId, oCase.dEast, oCase.dNorth)), oCase.nRefusal) << oCase.szId;
+}
+
 TEST_F(PointListTest, DirectionsAreCircleReadingsBelowTheOrientationToo)
 {
     SDI::SetupDataC oSetup = TPI::Sensor()->GetSetup();

@@ -130,6 +130,21 @@ TEST_F(SequenceTest, SkippedTargetIsMeasuredAgainInTheRemeasureWalk)
     EXPECT_EQ(TakeMessages(), std::vector<int>{5902});
     EXPECT_FALSE(m_poModel->IsRemeasureAllSets());
     EXPECT_TRUE(m_poModel->Calculate(CALC_Angle));
+
+    // One more set, B skipped in it again: the next walk starts afresh and asks as the first did.
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(3));
+    ASSERT_TRUE(m_poModel->AddSet());
+    MeasureNext(MEANS.at("A"));
+    MeasureNext(MEANS.at("A"));
+    ASSERT_TRUE(m_poModel->SkipTarget());
+    MeasureSet(MEANS);
+    m_strOrder.clear();
+    ASSERT_TRUE(m_poModel->RemeasureAllSets());
+    m_astrAnswers = {"Measure again"};
+    MeasureSet(MEANS);
+    EXPECT_EQ(m_strOrder, "B1 B2 ");
+    EXPECT_EQ(TakeMessages(), std::vector<int>{5902});
+    EXPECT_TRUE(m_poModel->IsMeasCompleted(2, 3));
 }
 
 TEST_F(SequenceTest, InARunFromAPointListATargetSkippedInTheFirstSetIsMeasuredAgain)
@@ -198,6 +213,12 @@ TEST_F(SequenceTest, ANewMeasurementLeftInTheRemeasureWalkLearnsTargetsAgain)
     m_strOrder.clear();
     Learn("A", MEANS.at("A"));
     EXPECT_EQ(m_strOrder, "A1 A2 ");
+    // The new group comes from no list: a target being learned cannot be skipped.
+    Learn("B", MEANS.at("B"));
+    m_poModel->GetNewTarget().m_strPointId = "C";
+    ASSERT_TRUE(m_poModel->AddTarget());
+    EXPECT_FALSE(m_poModel->SkipTarget());
+    EXPECT_EQ(m_poModel->GetNextTarget().m_strPointId, "C");
 }
 
 TEST_F(SequenceTest, TheRemeasureWalkMeasuresTheLastTargetsOtherFaceBeforeStartingOver)
