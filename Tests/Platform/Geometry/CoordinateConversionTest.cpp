@@ -246,6 +246,13 @@ TEST(CoordinateConversion, HeightsGoThroughTheGeoidIfThereIsOne)
     const PositionC oShiftedGrid = ConverterC(oShifted).ToGridWithHeight(oPosition);
     EXPECT_NEAR(oShiftedGrid.dHeight, 100.0 - 17.162, 0.002);
     EXPECT_NEAR(ConverterC(oShifted).ToWgs84(oShiftedGrid).dHeight, 100.0, 1e-6);
+    // A geoid on the local datum: 400 m out along the equator's radius at 0° E, the place keeps its latitude and
+    // longitude and the local ellipsoidal height is 500 m, from which the geoid's 17.162 m are taken.
+    oShifted.oDatumTransformation->oParameters = Helmert3dC{.dShiftX = 400};
+    oShifted.oGeoidModel->eDatum = DK_Local;
+    const PositionC oLocalGeoidGrid = ConverterC(oShifted).ToGridWithHeight(oPosition);
+    EXPECT_NEAR(oLocalGeoidGrid.dHeight, 500.0 - 17.162, 0.002);
+    EXPECT_NEAR(ConverterC(oShifted).ToWgs84(oLocalGeoidGrid).dHeight, 100.0, 1e-6);
 
     // A local transformation that gives orthometric heights takes them back as they are, not through the geoid.
     oSystem.oLocalTransformation = TransformationC{"Level", Hybrid3dC{HK_Orthometric, Helmert2dC{}, Approx1dC{}}};
@@ -319,6 +326,7 @@ TEST(CoordinateSystem, TextHoldsEveryValueAndDamageIsNoticed)
     oSystem.oLocalTransformation =
         TransformationC{"C", AffineCol3dC{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}};
     oSystem.oCorrectionModel = CorrectionModelC{"N", "n.gsb", CM_Ellipsoidal};
+    oSystem.oGeoidModel = GeoidModelC{"G", "g.gtx", DK_Local, SK_Grid};
     const std::string strText = oSystem.ToText();
     EXPECT_EQ(CoordinateSystemC::FromText(strText), oSystem);
     CoordinateSystemC oShifted = CoordinateSystemC::Utm(31, HS_North);
