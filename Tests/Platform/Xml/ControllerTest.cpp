@@ -404,7 +404,8 @@ TEST_F(ControllerTest, HostileFilesGiveAnErrorAndPrintNothing)
     testing::internal::CaptureStderr();
     for (const auto& [strFile, szMessage] : CASES) {
         EXPECT_THAT([&] { ControllerC(Put(strFile)).GetRoot()->Process(); },
-                    testing::ThrowsMessage<XmlErrorC>(testing::HasSubstr(szMessage)));
+                    testing::ThrowsMessage<XmlErrorC>(
+                        testing::AllOf(testing::HasSubstr(szMessage), testing::Not(testing::HasSubstr("\n")))));
     }
     EXPECT_THROW(ControllerC(m_oFolder.GetPath("absent.xml")), XmlErrorC);
     EXPECT_THROW(ControllerC(m_oFolder.GetPath("Local")), XmlErrorC);
@@ -542,9 +543,10 @@ TEST_F(ControllerTest, WrittenObjectsReadBack)
     EXPECT_EQ(rChild->GetAttributes().size(), 1u);
     rChild->SetText(strAwkward);
     oRoot.AddChild(rChild);
-    // The two non-characters have no place in a file: each is written as a blank.
+    // The two non-characters and the control characters but tab, line feed and carriage return have no place in a
+    // file: each is written as a blank.
     const DocObjectRefT rOdd = new DocObjectC("d");
-    rOdd->SetText("\uFFFE|\uFFFF|");
+    rOdd->SetText("\uFFFE|\uFFFF|\x1D|\x1B|\x01|");
     oRoot.AddChild(rOdd);
     ASSERT_TRUE(oRoot.Write(m_oFolder.GetPath("out.xml")));
     EXPECT_FALSE(oRoot.Write(m_oFolder.GetPath("absent/out.xml")));
@@ -559,7 +561,7 @@ TEST_F(ControllerTest, WrittenObjectsReadBack)
     const DocObjectRefT rReadOdd = oController.GetNextChild();
     ASSERT_TRUE(rReadOdd);
     rReadOdd->Process();
-    EXPECT_EQ(rReadOdd->GetText(), " | |");
+    EXPECT_EQ(rReadOdd->GetText(), " | | | | |");
 }
 
 // Each level is written one tab further in than its parent, down to the deepest.

@@ -63,6 +63,8 @@ TEST_F(StyleSheetTest, FailuresAreToldApartAndASheetStaysInItsFolder)
     CPI::CreateFolder(m_oFolder.GetPath("My 100% sheets2"));
     m_oFolder.Put("My 100% sheets2/part.xsl", "<t:stylesheet version='1.0' "
                                               "xmlns:t='http://www.w3.org/1999/XSL/Transform'/>");
+    // Nor is a file that a link inside the folder points to.
+    std::filesystem::create_symlink(strSecret, m_oFolder.GetPath("My 100% sheets/leak.xml").Utf8());
     const std::pair<std::string, TransformStatusE> CASES[] = {
         {"<t:template>", TS_SheetNotLoaded},
         {AtRoot("<t:value-of select='1 +'/>"), TS_SheetNotLoaded},
@@ -72,6 +74,7 @@ TEST_F(StyleSheetTest, FailuresAreToldApartAndASheetStaysInItsFolder)
         {"<t:include href='../secret.xml'/>", TS_SheetNotLoaded},
         {"<t:include href='http://localhost:1/a.xsl'/>", TS_SheetNotLoaded},
         {AtRoot("<t:value-of select=\"document('" + strSecret + "')\"/>"), TS_TransformFailed},
+        {AtRoot("<t:value-of select=\"document('leak.xml')\"/>"), TS_TransformFailed},
         {AtRoot("<e:document href='" + strVictim + "'>x</e:document>"), TS_TransformFailed},
         {AtRoot("<t:message terminate='yes'>no</t:message>"), TS_TransformFailed},
         {AtRoot("<t:apply-templates select='/'/>"), TS_TransformFailed},
@@ -87,6 +90,7 @@ TEST_F(StyleSheetTest, FailuresAreToldApartAndASheetStaysInItsFolder)
         const TransformResultC oResult = Transform(m_strDocument, PutSheet(strBody));
         EXPECT_EQ(oResult.eStatus, eStatus) << strBody;
         EXPECT_FALSE(oResult.strError.IsEmpty()) << strBody;
+        EXPECT_EQ(oResult.strError.Utf8().find('\n'), std::string::npos) << oResult.strError.Utf8();
     }
     // Of two reasons to refuse a sheet, the first is told.
     const TransformResultC oTwice = Transform(
