@@ -283,6 +283,8 @@ TEST_F(GeometryTest, TheListOfTunnelProfilesNamesEachLayersShapesButNotItsAxis)
     const ODM::LayerRefC oSecond = m_oJob.Add(ODM::DbLayerC{"Bench"});
     oSecond.AddLine(itAxis->oLine, ODM::DbLayerLineC::LF_Centreline);
     oSecond.AddLine(AddFeature("B1", oBench), 0);
+    // The axis assigned to itself is no profile: nothing stands at its station.
+    m_oJob.Add(ODM::DbProfileAssignmentC{itAxis->oLine, itAxis->oLine, ODM::ToStation(75)});
     Export();
     // The seed's own two layers, Lining with P1 and that of its cross section, come first.
     Expect(
@@ -291,6 +293,8 @@ TEST_F(GeometryTest, TheListOfTunnelProfilesNamesEachLayersShapesButNotItsAxis)
          {"//m:KVXTunnelProfile[1]/@name", "P1"},
          {"//m:KVXTunnelProfile[3]/@name", "B1"},
          {"count(//m:KVXTunnelProfile[@name='Axis'])", "0"},
+         {"count(//m:TunnelProfile[@sta='75.000000'])", "0"},
+         {"count(//m:TunnelCoordGeom[@name='Axis'])", "0"},
          // The seed's layer turns its profiles, perpendicular to the axis; the new one has no profile type and
          // turns nothing, and says so.
          {"//m:KVXTunnelLayer[@name='Lining']/@rotate", "true"},
@@ -372,6 +376,27 @@ TEST_F(GeometryTest, AWholeCircleBackToItsPointStaysWhereAPointPickedTwiceGoes)
             {strGeometry + "/l:Curve/l:Start/@pntRef", "C1"},
             {strGeometry + "/l:Curve/l:End/@pntRef", "C1"},
             {strGeometry + "/l:Curve/l:Center", "200.000000 110.000000"}});
+}
+
+// A point deleted since the line was picked from it is not in the file, so the line names it no more.
+TEST_F(GeometryTest, ALineNamesOnlyThePointsThatAreStillThere)
+{
+    const auto Vertex = [](const ODM::PointRefC& oPoint) {
+        const SDI::PositionC oPosition = oPoint.GetPosition();
+        Point3DC oVertex(oPosition.dEast, oPosition.dNorth, oPosition.dHeight);
+        oVertex.SetJobPointId(oPoint.GetUniqueId());
+        return oVertex;
+    };
+    const ODM::PointRefC oGone = AddPoint("Gone", 100, 200, 5);
+    GMP::Polyline2DC oLine;
+    ASSERT_EQ(oLine.AddSegment(GMP::LineC(Vertex(oGone), Vertex(AddPoint("Kept", 110, 200, 6)))), GMP::GMP_OK);
+    AddFeature("Fence", oLine);
+    oGone.SetFlags(ODM::PF_Deleted);
+    Export();
+    Expect({{"count(//l:CgPoint[@name='Gone'])", "0"},
+            {"count(//l:Line/l:Start/@pntRef)", "0"},
+            {"//l:Line/l:Start", "200.000000 100.000000 5.000000"},
+            {"//l:Line/l:End/@pntRef", "Kept"}});
 }
 
 TEST_F(GeometryTest, AnIrregularLineHasHeightsOnlyWhereEveryPointHasOne)

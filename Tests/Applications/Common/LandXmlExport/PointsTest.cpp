@@ -494,6 +494,11 @@ TEST_F(PointsTest, CodesAreFeatures)
 TEST_F(PointsTest, CodesInTheMakersBlock)
 {
     AddCodedData();
+    // A free code among a line's codes stays free: its own time, and none of the line's display.
+    ODM::FindFeature(m_oJob, "Fence").Modify([](auto& oFeature) {
+        oFeature.aoCodes = {{{"KERB", "", CodeC::CT_LineOrArea}},
+                            {{"SUN", "", CodeC::CT_Free}, UTL::DateTimeC{2024, 3, 9, 14, 9}.ToTimeStamp()}};
+    });
     m_oSettings.nDataKinds = DK_All;
     Export();
     Expect({{"count(//l:Feature | //l:Survey)", "0"},
@@ -506,6 +511,11 @@ TEST_F(PointsTest, CodesInTheMakersBlock)
             {"count(//m:Annotations/@annotation1)", "0"},
             {"//m:PlanFeature/m:LineCode/@color", "0x0000FF80"},
             {"//m:PlanFeature/m:LineCode/@style", "Dash"},
+            {"count(//m:PlanFeature/m:LineCode)", "1"},
+            {"//m:PlanFeature/m:LineCode/@code", "KERB"},
+            {"//m:PlanFeature/m:FreeCode/@code", "SUN"},
+            {"//m:PlanFeature/m:FreeCode/@timeStamp", "2024-03-09T14:09:00"},
+            {"count(//m:PlanFeature/m:FreeCode/@color)", "0"},
             {"//m:Parcel[@name='Pond']/m:AreaCode/@code", "WATER"},
             {"//m:Parcel[@name='Pond']/m:AreaCode/@color", "0x001234AB"},
             {"//m:Parcel[@name='Pond']/m:AreaCode/@style", "Dot"},

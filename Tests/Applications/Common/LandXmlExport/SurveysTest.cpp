@@ -59,6 +59,7 @@ protected:
         const ODM::PointRefC oBase = m_oJob.Add(ODM::DbPointC{"Base", AtDegrees(45, 15, 100), ODM::PC_Reference});
         SDI::PositionC oMeasured = AtDegrees(45.001, 15, 100);
         oMeasured.oQuality.dRms = 0.03048;
+        oMeasured.oQuality.adCovariance = {0.0004, -0.0001, 0.00005, 0.0009, 0.0, 0.0016};
         const ODM::PointRefC oRover = m_oJob.Add(ODM::DbPointC{"Rover", oMeasured, ODM::PC_Measured});
         const SDI::GnssObservationC oData{
             .oDop = SDI::DopC{.dHdop = 0.95, .dGdop = 2.5, .dPdop = 1.84, .dVdop = 1.5, .dTdop = 1.25},
@@ -317,17 +318,23 @@ TEST_F(SurveysTest, AKnownBacksightHasItsDifferencesInTheFilesUnit)
     const ODM::SetupRefC oSetup = AddSetup(SetupDataC::SM_KnownBacksight);
     const ODM::PointRefC oKnown = AddPoint("K", 70, 80, 90);
     const ODM::ApplicationRefC oApplication = AddApplication(10071, oSetup);
-    Measure(oSetup, oKnown, oApplication);
+    Measure(oSetup, oKnown, oApplication).Modify([](ODM::DbMeasurementC& o) { o.oData.dReflectorConstant = 0.0344; });
     ODM::DbBacksightResultAccessorC oBacksight(m_oJob.Add(ODM::DbResultC{oApplication, oKnown}));
     oBacksight.SetDeltaHzDist(0.0125);
     oBacksight.SetDeltaHeight(-0.0075);
+    // The backsight measured again: the set-up's result is that of its first measurement.
+    ODM::DbBacksightResultAccessorC oAgain(m_oJob.Add(ODM::DbResultC{oApplication, oKnown}));
+    oAgain.SetDeltaHzDist(0.5);
+    oAgain.SetDeltaHeight(0.25);
     m_oSettings.oUnits.eDistance = DU_UsSurveyFoot;
 
     Export();
-    // 0.0125 m and -0.0075 m, times 3937 / 1200.
+    // 0.0125 m, -0.0075 m and 0.0344 m, times 3937 / 1200.
     Expect({{"//m:InstrumentSetup/@tpsSetupMethod", "knownBacksight"},
+            {"count(//m:KnownBacksightResults)", "1"},
             {"//m:KnownBacksightResults/@deltaHzDist", "0.041010"},
-            {"//m:KnownBacksightResults/@deltaHgt", "-0.024606"}});
+            {"//m:KnownBacksightResults/@deltaHgt", "-0.024606"},
+            {"//m:RawObservation/@reflectorConstant", "0.112861"}});
 }
 
 TEST_F(SurveysTest, GnssSurveysFollowThoseOfTheTotalStations)
@@ -368,6 +375,16 @@ TEST_F(SurveysTest, GnssSurveysFollowThoseOfTheTotalStations)
          {"concat(//m:SatelliteInfo/@GLONASSSatTracked, ' ', //m:SatelliteInfo/@GLONASSSatUsed)", "6 4"},
          {"concat(//m:RTKInfo/@referenceRef, //m:RTKInfo/@dataFormat, //m:RTKInfo/@insideRTKNetwork)",
           "BaseRTCM v3Outside"}});
+
+    // In feet the whole vector is divided by 0.3048, and the covariances stay in square metres.
+    m_oSettings.oUnits.eDistance = DU_Foot;
+    Export();
+    const std::string strRoverQuality = "//l:GPSSetup[@stationName='Rover']//l:GPSQCInfoLevel2";
+    Expect({{"concat(//l:GPSVector/@dX, ' ', //l:GPSVector/@dY, ' ', //l:GPSVector/@dZ)",
+             "-249.036341 -66.729086 257.816892"},
+            {strRoverQuality + "/@covarianceXX", "0.0004000000"},
+            {strRoverQuality + "/@covarianceXY", "-0.0001000000"},
+            {strRoverQuality + "/@covarianceZZ", "0.0016000000"}});
 
     m_oJob.SetCoordinateSystem(CVT::CoordinateSystemC::Wgs84());
     m_oSettings.bMakerData = false;
