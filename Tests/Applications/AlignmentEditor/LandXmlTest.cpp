@@ -310,6 +310,17 @@ TEST_F(LandXml, AnUnsymmetricalParabolaBecomesTwoParabolasThatMeetOnTheChordOfTh
     for (const auto& [dChainage, dHeight] :
          {std::pair{1100.0, 102.0}, {1150.0, 102.75}, {1200.0, 103.0}, {1300.0, 102.0}})
         EXPECT_NEAR(HeightAt(dChainage * FOOT), dHeight * FOOT, 1e-9) << dChainage;
+    // A circular curve of radius 2000 ft between the same grades: its tangents are R tan(Δ/2) = 2000 x 0.02 = 40 ft
+    // long, so 1100 ft is still on the grade in, and under the PVI it lies R (sec(Δ/2) - 1) below it.
+    ASSERT_TRUE(Read(R"(<Units><Imperial linearUnit="foot"/></Units>
+<Alignments><Alignment name="C" staStart="1000"><CoordGeom>
+<Line><Start>0 0</Start><End>0 500</End></Line></CoordGeom><Profile><ProfAlign><PVI>1000 100</PVI>
+<CircCurve radius="2000">1200 104</CircCurve><PVI>1500 98</PVI></ProfAlign></Profile>
+</Alignment></Alignments>)",
+                     "feet.xml"));
+    const double dExternal = 2000.0 * (std::sqrt(1.0 + 0.02 * 0.02) - 1.0);
+    for (const auto& [dChainage, dHeight] : {std::pair{1100.0, 102.0}, {1200.0, 104.0 - dExternal}, {1300.0, 102.0}})
+        EXPECT_NEAR(HeightAt(dChainage * FOOT), dHeight * FOOT, 1e-9) << dChainage;
 }
 
 constexpr const char* SECTIONS = R"(<CrossSects name="S">
@@ -819,9 +830,12 @@ TEST_F(LandXml, AGroundProfileIsAllAFileMayHoldBesideTheEditorsAndItGoesWithTheD
 TEST_F(LandXml, WhatIsKeptStaysInTheFilesUnits)
 {
     // Lines in US survey feet: the kept stringline is not turned into metres, so the edited line is written in feet.
+    // So is the reference height of a section: 32.808333 ft (9.9999999 m).
     ASSERT_TRUE(Read(R"(<Units><Imperial linearUnit="USSurveyFoot" angularUnit="decimal degrees"/></Units>
 <Alignments><Alignment name="A" staStart="1000"><CoordGeom><Line><Start>1000 2000</Start><End>1000 2100</End></Line>
-</CoordGeom></Alignment><Alignment name="B" staStart="0"><CoordGeom><Line><Start>990 2000</Start><End>990 2100</End>
+</CoordGeom><CrossSects><CrossSect name="T" sta="1000" fiorantRefHeight="32.808333" fiorantRefHeightUse="yes">
+<CrossSectSurf name="Top"><PntList2D>-10 328.08 0 328.41 10 328.08</PntList2D></CrossSectSurf></CrossSect></CrossSects>
+</Alignment><Alignment name="B" staStart="0"><CoordGeom><Line><Start>990 2000</Start><End>990 2100</End>
 </Line></CoordGeom></Alignment></Alignments>)"));
     const double dFoot = 1200.0 / 3937.0;
     m_poModel->m_dHzStartChainage = 2000.0 * dFoot;
@@ -832,9 +846,12 @@ TEST_F(LandXml, WhatIsKeptStaysInTheFilesUnits)
     EXPECT_NE(strSaved.find("staStart=\"2000.000000\""), std::string::npos);
     EXPECT_NE(strSaved.find("<Start>1000.000000 2000.000000</Start>"), std::string::npos);
     EXPECT_NE(strSaved.find("<Start>990 2000</Start>"), std::string::npos);
+    EXPECT_NE(strSaved.find("fiorantRefHeight=\"32.808333\""), std::string::npos);
     ASSERT_TRUE(Manager().ReadDocument());
     EXPECT_NEAR(m_poModel->m_dHzStartChainage, 2000.0 * dFoot, 1e-6);
     EXPECT_NEAR(CenterLine().GetLength(), 100.0 * dFoot, 1e-6);
+    ASSERT_GE(Manager().GetXSectTable().GetTemplateCount(), 1U);
+    EXPECT_NEAR(Manager().GetXSectTable().GetTemplate(0)->m_dRefHeight, 32.808333 * dFoot, 1e-9);
 }
 
 TEST_F(LandXml, TheTaskChosenIsTheOneTheNextStartOpensOnIfTheScreensOfferIt)
