@@ -762,9 +762,9 @@ TEST(RefPlaneStatistics, RunningMeanAndDeviation)
         double dMean;
         double dStdDev;
     };
-    // 0, 0, 3: v = 0 after two, then 0 + 9/... (3 - 1)^2 / 2 = 2. 6.2 and 0.1 are 6.2 and 6.383 on one turn.
+    // 6.2 and 0.1 are 6.2 and 6.383 on one turn.
     const std::vector<CaseC> aoCases = {
-        {{0, 0, 3}, false, 1.0, std::sqrt(2.0)},
+        {{0, 0, 3}, false, 1.0, std::sqrt(3.0)},
         {{2, 4}, false, 3.0, std::sqrt(2.0)},
         {{7}, false, 7.0, 0.0},
         {{6.2, 0.1}, true, std::fmod(6.2915, 2 * M_PI), std::sqrt(2 * 0.0915 * 0.0915 + 0.0)},
@@ -775,18 +775,19 @@ TEST(RefPlaneStatistics, RunningMeanAndDeviation)
             oCalculator.Add(dValue);
         EXPECT_EQ(oCase.adValues.size(), oCalculator.GetCount());
         EXPECT_NEAR(oCase.dMean, oCalculator.GetMean(), 1e-3) << oCase.adValues.size();
+        EXPECT_NEAR(oCase.dStdDev, oCalculator.GetStdDev(), 1e-3) << oCase.adValues.size();
     }
     GMAT::AverageAndStdDevCalculatorC oSeries;
     for (const double dValue : {0.0, 0.0, 3.0})
         oSeries.Add(dValue);
-    EXPECT_DOUBLE_EQ(std::sqrt(2.0), oSeries.GetStdDev());
-    // From the fourth value on, the earlier variance is weighted by (n - 2) / (n - 1): 1, 2, 4, 7 give 0.5, then
-    // 0.5 / 2 + (5/3)^2 / 2 = 1.638889, then 1.638889 * 2/3 + 3.5^2 / 3 = 5.175926 (worked by hand).
+    // The sample variance: 0, 0, 3 lie 1, 1 and 2 from their mean 1, so (1 + 1 + 4) / 2 = 3.
+    EXPECT_DOUBLE_EQ(std::sqrt(3.0), oSeries.GetStdDev());
+    // 1, 2, 4, 7 lie 2.5, 1.5, 0.5 and 3.5 from their mean 3.5: (6.25 + 2.25 + 0.25 + 12.25) / 3 = 7.
     GMAT::AverageAndStdDevCalculatorC oFour;
     for (const double dValue : {1.0, 2.0, 4.0, 7.0})
         oFour.Add(dValue);
     EXPECT_DOUBLE_EQ(3.5, oFour.GetMean());
-    EXPECT_NEAR(std::sqrt(5.175925925925926), oFour.GetStdDev(), 1e-12);
+    EXPECT_NEAR(std::sqrt(7.0), oFour.GetStdDev(), 1e-12);
     GMAT::AverageAndStdDevCalculatorC oAngles(true);
     oAngles.Add(6.2);
     oAngles.Add(0.1);
@@ -795,6 +796,15 @@ TEST(RefPlaneStatistics, RunningMeanAndDeviation)
     oSameTurn.Add(6.383185307179586);
     EXPECT_NEAR(oSameTurn.GetStdDev(), oAngles.GetStdDev(), 1e-9);
     EXPECT_NEAR(0.13, oAngles.GetStdDev(), 0.005);
+    // A third angle on the far side of zero: the spread is that of 6.2, 6.383 and 6.283 on one turn.
+    oAngles.Add(0.0);
+    const double adOneTurn[] = {6.2, 6.383185307179586, 2 * M_PI};
+    const double dMean = (adOneTurn[0] + adOneTurn[1] + adOneTurn[2]) / 3;
+    double dSquares = 0.0;
+    for (const double dValue : adOneTurn)
+        dSquares += (dValue - dMean) * (dValue - dMean);
+    EXPECT_NEAR(std::sqrt(dSquares / 2), oAngles.GetStdDev(), 1e-9);
+    EXPECT_NEAR(std::fmod(dMean, 2 * M_PI), oAngles.GetMean(), 1e-9);
 }
 
 TEST(RefPlaneTables, MissingFieldsAndDefaults)

@@ -19,7 +19,7 @@ bool ReadDbPoint(const ODM::PointRefC& oPoint, SDI::PositionC& oPosition, String
 
 namespace GMAT {
 
-/// A running mean and standard deviation (divided by n) of a stream of values. In angle mode each value is taken
+/// A running mean and sample standard deviation (divided by n - 1) of a stream of values. In angle mode each value is taken
 /// on the turn nearest the mean so far.
 class AverageAndStdDevCalculatorC {
 public:

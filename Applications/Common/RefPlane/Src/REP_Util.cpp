@@ -130,8 +130,9 @@ void AverageAndStdDevCalculatorC::Add(double dValue)
         m_dVariance = 0.0;
     else if (m_nCount == 2)
         m_dVariance = dError * dError + (dOldMean - m_dMean) * (dOldMean - m_dMean);
-    else
-        m_dVariance = (m_nCount - 2.0) / (m_nCount - 1.0) * m_dVariance + dError * dError / (m_nCount - 1.0);
+    else // the new value lies n / (n - 1) times further from the old mean than from the new one
+        m_dVariance = (m_nCount - 2.0) / (m_nCount - 1.0) * m_dVariance +
+                      m_nCount * dError * dError / ((m_nCount - 1.0) * (m_nCount - 1.0));
     m_dStdDev = std::sqrt(m_dVariance);
 
     if (m_bAngles && !(m_dMean >= 0.0 && m_dMean < TWO_PI))
