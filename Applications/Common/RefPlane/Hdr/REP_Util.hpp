@@ -19,8 +19,8 @@ bool ReadDbPoint(const ODM::PointRefC& oPoint, SDI::PositionC& oPosition, String
 
 namespace GMAT {
 
-/// A running mean and sample standard deviation (divided by n - 1) of a stream of values. In angle mode each value is taken
-/// on the turn nearest the mean so far.
+/// A running mean and sample standard deviation (divided by n - 1) of a stream of values. In angle mode each value is
+/// taken on the turn nearest the mean so far.
 class AverageAndStdDevCalculatorC {
 public:
     explicit AverageAndStdDevCalculatorC(bool bAngles = false) : m_bAngles(bAngles) {}
