@@ -281,8 +281,11 @@ TEST_F(ConverterTest, ProfileAndEquationsFollowTheirGradesAndTheFileUnit)
 {
     // The same road in feet is the metric one scaled: every length of the profile and every equation's chainage.
     constexpr double FOOT = 0.3048;
-    const std::tuple<const char*, const char*, double> UNITS[] = {{"Metres", "<x:Metric linearUnit=\"meter\"/>", 1.0},
-                                                                  {"Feet", "<x:Imperial linearUnit=\"foot\"/>", FOOT}};
+    // Of two units of length, the first counts.
+    const std::tuple<const char*, const char*, double> UNITS[] = {
+        {"Metres", "<x:Metric linearUnit=\"meter\"/>", 1.0},
+        {"Feet", "<x:Imperial linearUnit=\"foot\"/>", FOOT},
+        {"Feet first", "<x:Imperial linearUnit=\"foot\"/><x:Metric linearUnit=\"meter\"/>", FOOT}};
     for (const auto& [szJob, szUnit, dScale] : UNITS) {
         m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({szJob, ODM::DbJobC::JSK_Corvane_Road}));
         ASSERT_TRUE(
@@ -524,10 +527,10 @@ TEST_F(ConverterTest, ATwinInTheMakersBlockIsFoundOnEitherSideOfItsChainage)
 
 TEST_F(ConverterTest, ALineMissingFromASectionGoesOnAtItsOwnHeightsAfterTheGap)
 {
-    // The kerb is missing at 20 and steps up at 40, so its line has three paths; the axis has no profile, so the
-    // heights are the sections'. The path after the step begins a millimetre on, which keeps its heights apart, also
-    // on an alignment that begins beyond 0.
-    for (const int nStart : {0, 1000}) {
+    // The kerb is missing at 20 and steps at 40, up from 0 and down from 1000, so its line has three paths; the axis
+    // has no profile, so the heights are the sections'. The path after the step begins a millimetre on, which keeps
+    // its heights apart, also on an alignment that begins beyond 0.
+    for (const auto& [nStart, dStepTo] : {std::pair(0, 9.0), {1000, 4.0}}) {
         const auto Section = [nStart](int nStation, const char* szNames, double dKerb) {
             return UTL::Format(R"(<CrossSect sta="%d"><CrossSectSurf name="S"><PntList2D>-2 0 0 0 3 %.1f</PntList2D>
 <Feature code="KVX Vertex Name">%s</Feature></CrossSectSurf></CrossSect>)",
@@ -543,16 +546,23 @@ TEST_F(ConverterTest, ALineMissingFromASectionGoesOnAtItsOwnHeightsAfterTheGap)
                                              .Utf8() +
                                          Section(0, "Edge,Crown,Kerb", 1.0) + Section(10, "Edge,Crown,Kerb", 2.0) +
                                          Section(20, "Edge,Crown,Verge", 0.0) + Section(30, "Edge,Crown,Kerb", 5.0) +
-                                         Section(40, "Edge,Crown,Kerb", 7.0) + Section(40, "Edge,Crown,Kerb", 9.0) +
+                                         Section(40, "Edge,Crown,Kerb", 7.0) + Section(40, "Edge,Crown,Kerb", dStepTo) +
                                          Section(50, "Edge,Crown,Kerb", 10.0) +
                                          "</CrossSects></Alignment></Alignments></LandXML>"),
             ConverterI::CK_Road));
         EXPECT_THAT(ODM::GetStationing(Line("Kerb"))->adPartStations,
                     ElementsAre(nStart, nStart + 30.0, testing::DoubleNear(nStart + 40.001, 0.0002)));
-        for (const auto& [dChainage, dHeight] :
-             {std::pair(5.0, 1.5), {30.0, 5.0}, {35.0, 6.0}, {39.0, 6.8}, {45.0, 9.5}, {50.0, 10.0}})
-            EXPECT_NEAR(GetHeight(Line("Kerb"), nStart + dChainage), dHeight, dChainage > 40.0 ? 0.0002 : 1e-9)
-                << nStart << " " << dChainage;
+        // Beyond the step the heights lag their chainages by that millimetre.
+        const auto AfterStep = [dStepTo](double dChainage) {
+            return dStepTo + (dChainage - 40.001) * (10.0 - dStepTo) / 10.0;
+        };
+        for (const auto& [dChainage, dHeight] : {std::pair(5.0, 1.5),
+                                                 {30.0, 5.0},
+                                                 {35.0, 6.0},
+                                                 {39.0, 6.8},
+                                                 {45.0, AfterStep(45.0)},
+                                                 {50.0, AfterStep(50.0)}})
+            EXPECT_NEAR(GetHeight(Line("Kerb"), nStart + dChainage), dHeight, 1e-6) << nStart << " " << dChainage;
     }
 }
 
@@ -857,9 +867,9 @@ TEST_F(ConverterTest, RailLayerGetsItsRolesAndFeetAreScaled)
     ASSERT_TRUE(Convert(Fixture("track.xml"), ConverterI::CK_Road));
     EXPECT_EQ(Layer(1).GetName(), "Track 1 (2)");
     EXPECT_THAT(Members(Layer(1)), ElementsAre("Left:0", "Track:12", "Right:0", "Chainage:8"));
-    // The third import is named after the file's layer, not after the second.
-    ASSERT_TRUE(Convert(Fixture("track.xml"), ConverterI::CK_Road));
-    EXPECT_EQ(Layer(2).GetName(), "Track 1 (3)");
+    // The third import is named after the file's layer, not after the second; names differing only in case clash.
+    ASSERT_TRUE(Convert(Edited("track.xml", "value=\"Track 1\"", "value=\"TRACK 1\""), ConverterI::CK_Road));
+    EXPECT_EQ(Layer(2).GetName(), "TRACK 1 (3)");
 }
 
 TEST_F(ConverterTest, TunnelGivesProfilesLayersAndRotations)
