@@ -377,18 +377,21 @@ void DxfReaderC::FinishArc()
 {
     const GMP::CoordC& oCentre = m_oGroups.aoPoints[0];
     const ExtrusionC& oExtrusion = m_oGroups.oExtrusion;
+    // The angles are the drawing's: a reversed axis mirrors every point of the arc, not only its centre.
+    const double dRadiusX = m_oScale.dX < 0.0 ? -m_oGroups.dRadius : m_oGroups.dRadius;
+    const double dRadiusY = m_oScale.dY < 0.0 ? -m_oGroups.dRadius : m_oGroups.dRadius;
     const auto At = [&](double dAngle) {
-        const double dRadius = m_oGroups.dRadius;
         return oExtrusion.ObjectToWorld(
-            {oCentre.dX + dRadius * std::cos(dAngle), oCentre.dY + dRadius * std::sin(dAngle), oCentre.dZ});
+            {oCentre.dX + dRadiusX * std::cos(dAngle), oCentre.dY + dRadiusY * std::sin(dAngle), oCentre.dZ});
     };
 
     ArcC oArc(GetAttributes());
     const double dStart = m_oGroups.dStartAngle;
     const double dSweep = MAT::WrapAngle(m_oGroups.dEndAngle - dStart);
+    const bool bMirrored = m_oScale.dX * m_oScale.dY < 0.0;
     const GMP::StatusE eStatus = m_eKind == EK_Circle
                                      ? oArc.Create(At(0.0), At(0.0), oExtrusion.ObjectToWorld(Point3DC(oCentre)),
-                                                   oExtrusion.dZ < 0.0, GMP::JOIN_TOLERANCE)
+                                                   (oExtrusion.dZ < 0.0) != bMirrored, GMP::JOIN_TOLERANCE)
                                      : oArc.Create(At(dStart), At(dStart + dSweep / 2.0), At(dStart + dSweep));
     if (eStatus == GMP::GMP_OK)
         m_oProcessor.ProcessArc(oArc);

@@ -125,7 +125,11 @@ protected:
     void ProcessPoint(const DXF::PointC& oPoint) override { m_aoPoints.push_back(oPoint); }
     void ProcessInsert(const DXF::PointC& oPoint) override { m_aoPoints.push_back(oPoint); }
     void ProcessLine(const DXF::LineC& oLine) override { m_adLengths.push_back(oLine.GetLength()); }
-    void ProcessArc(const DXF::ArcC& oArc) override { m_adLengths.push_back(oArc.GetLength()); }
+    void ProcessArc(const DXF::ArcC& oArc) override
+    {
+        m_adLengths.push_back(oArc.GetLength());
+        m_aoArcs.push_back(oArc);
+    }
     void ProcessPolyline(const DXF::PolylineC& oPolyline) override { m_aoPolylines.push_back(oPolyline); }
     bool ProcessFace(const DXF::AttributesC& oAttributes, const std::vector<GMP::Point3DC>& aoCorners) override
     {
@@ -158,6 +162,7 @@ protected:
     std::vector<StringC> m_astrFaceLayers;
     std::vector<DXF::PointC> m_aoPoints;
     std::vector<double> m_adLengths;
+    std::vector<DXF::ArcC> m_aoArcs;
     std::vector<DXF::PolylineC> m_aoPolylines;
 };
 
@@ -317,6 +322,38 @@ TEST_F(DxfReaderTest, MirrorsBulgesWithTheAxes)
     EXPECT_EQ(GetMiddle("230 -1"), GMP::Point3DC(-1, -1));
     m_oReader.SetScale(1, -1, 1);
     EXPECT_EQ(GetMiddle(""), GMP::Point3DC(1, 1));
+}
+
+// An arc of radius 2 about (10, 0) from 0 to 90 degrees, and a circle about that centre, with each axis mirrored and
+// with both (which turns them half round): every point is mirrored as the axes are, so a mirrored arc turns
+// clockwise. Each row gives the start, the point a length of pi / 2 on, and the end.
+TEST_F(DxfReaderTest, MirrorsArcsAndCirclesWithTheAxes)
+{
+    const double R = std::sqrt(2.0);
+    struct CaseC {
+        double dX, dY;
+        std::array<double, 6> adArc, adCircle;
+    };
+    for (const CaseC& oCase : {CaseC{1, 1, {12, 0, 10 + R, R, 10, 2}, {12, 0, 10, 2, 12, 0}},
+                               CaseC{-1, 1, {-12, 0, -10 - R, R, -10, 2}, {-12, 0, -10, 2, -12, 0}},
+                               CaseC{1, -1, {12, 0, 10 + R, -R, 10, -2}, {12, 0, 10, -2, 12, 0}},
+                               CaseC{-1, -1, {-12, 0, -10 - R, -R, -10, -2}, {-12, 0, -10, -2, -12, 0}}}) {
+        m_aoArcs.clear();
+        m_oReader.SetScale(oCase.dX, oCase.dY, 1);
+        Feed("0 ARC 10 10 20 0 40 2 50 0 51 90 0 CIRCLE 10 10 20 0 40 2");
+        ASSERT_EQ(m_aoArcs.size(), 2U);
+        for (const auto& [oArc, dAlong, adExpected] :
+             {std::tuple{m_aoArcs[0], PI / 2, oCase.adArc}, {m_aoArcs[1], PI, oCase.adCircle}}) {
+            GMP::Point3DC oMiddle;
+            oArc.GetPointAtLength(dAlong, oMiddle);
+            const GMP::Point3DC& oFrom = oArc.GetFromPoint();
+            const GMP::Point3DC& oTo = oArc.GetToPoint();
+            EXPECT_THAT(
+                (std::array{oFrom.GetX(), oFrom.GetY(), oMiddle.GetX(), oMiddle.GetY(), oTo.GetX(), oTo.GetY()}),
+                testing::Pointwise(testing::DoubleNear(1e-9), adExpected))
+                << oCase.dX << " " << oCase.dY << " " << dAlong;
+        }
+    }
 }
 
 } // namespace
