@@ -46,6 +46,14 @@ TEST_F(FormatsTest, GenioPointStrings)
     EXPECT_THAT(Locate("MC10", 130, 240), Is(50, 0, 11));
     EXPECT_EQ(Line("RGHT")->GetPathCount(), 2U);
     EXPECT_THAT(Locate("RGHT", 125, 225), Is(35, 0, 10.6));
+
+    // Only a label of MC and two more characters is a master string: the longer line of 100, with a shorter label,
+    // is no centreline candidate, and MC10, of 50, stays the centreline.
+    for (const char* szLabel : {"MC", "MC1"}) {
+        Read<GEN::MxGenioParserC>(Edited("Genio/points.txt", "080,LEFT,", "080," + StringC(szLabel) + ","));
+        ASSERT_NE(aoLayers.at(0).GetCenterline(), nullptr) << szLabel;
+        EXPECT_EQ(aoLayers.at(0).GetCenterline()->GetName(), "MC10") << szLabel;
+    }
 }
 
 TEST_F(FormatsTest, GenioElementStrings)
@@ -737,6 +745,22 @@ TEST_F(FormatsTest, RoadGmSections)
                                            szHolds))
             << szChange;
     }
+}
+
+// A further block of sections, even of the same alignment and profile, is left out with a warning.
+TEST_F(FormatsTest, RoadGmLeavesOutAFurtherSetOfSections)
+{
+    UTL::Log::DestroyInstance();
+    Read<RGM::RoadGmParserC>(Edited("RoadGm/sections.xml", "</tsf:XSections>",
+                                    "</tsf:XSections><tsf:XSections refAlign=\"Main\" refVertical=\"V\">"
+                                    "<tsf:XSection cumulativeDist=\"750\"><tsf:BuildForm name=\"Top\">"
+                                    "<tsf:ComposedPnt code=\"C\" location=\"Center\">0 0</tsf:ComposedPnt>"
+                                    "<tsf:ComposedPnt code=\"W\" location=\"Right\" dataType=\"Percent\">9 -5"
+                                    "</tsf:ComposedPnt></tsf:BuildForm></tsf:XSection></tsf:XSections>"));
+    EXPECT_EQ(UTL::Log::Instance().GetWarningCount(), 1);
+    EXPECT_THAT(GetIntermediateFile(), Not(HasSubstr("750.000000")));
+    Import();
+    EXPECT_THAT(GetJobLayers(), ElementsAre("Top: Main* TopToe TopL TopC TopR"));
 }
 
 // The sections of a design in US survey feet: chainage, widths, rises and heights are lengths; grades and ratios not.

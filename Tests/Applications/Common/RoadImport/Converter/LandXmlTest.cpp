@@ -276,6 +276,16 @@ TEST_F(LandXmlTest, WritesLayersInTheMakersFlavour)
     EXPECT_THAT(aoSorted, ElementsAre(Pair("One", true), Pair("True", true), Pair("Yes", false), Pair("Plain", false)));
 }
 
+// A layer feature's lines are in order unless its "sorted" property says "NO", in any case.
+TEST_F(LandXmlTest, TakesALayerFeatureAsSortedUnlessItSaysNo)
+{
+    for (const auto& [szValue, bSorted] : {std::pair{"YES", true}, {"true", true}, {"1", true}, {"no", false}}) {
+        Read<XmlParserC>(Edited("LandXml/track.xml", "<Property label=\"sorted\" value=\"YES\"/>",
+                                "<Property label=\"sorted\" value=\"" + StringC(szValue) + "\"/>"));
+        EXPECT_EQ(aoLayers.at(0).IsSorted(), bSorted) << szValue;
+    }
+}
+
 TEST_F(LandXmlTest, ReadsAndWritesRailRoles)
 {
     oProperties.eJobType = CNV::J_Rail;
