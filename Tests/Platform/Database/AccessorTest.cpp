@@ -150,6 +150,8 @@ TEST_F(Accessor, ReadsConvertBetweenTypes)
     EXPECT_EQ(DbValueC(UNDEFINED).ToText(), "");
     EXPECT_EQ(DbValueC::Integer(VT_UInt8, 300).ToInteger(), 44);
     EXPECT_FALSE(DbValueC(UNDEFINED).ToBool());
+    // Some files write yes as -1.
+    EXPECT_TRUE(DbValueC(-1).ToBool());
 }
 
 TEST_F(Accessor, DefaultsComeWithTheFirstWriteOnly)

@@ -176,6 +176,9 @@ TEST_F(Features, ARoadKeepsItsOrderAndItsStations)
     const DbStationingC oStationing{
         ToStation(300000.0001), {300000.0001, 300500.5}, {{14500000, 15000000, 1}, {17, 18, 2}}};
     EXPECT_EQ(oStationing.nStartStation, 3000000001);
+    // Rounded, not cut: 12.3456 m times ten thousand falls just short of a whole number.
+    EXPECT_EQ(ToStation(12.3456), 123456);
+    EXPECT_EQ(ToStation(-12.3456), -123456);
     EXPECT_FALSE(GetStationing(oAxis));
     SetStationing(oAxis, {1, {1, 2, 3}});
     SetStationing(oAxis, oStationing);

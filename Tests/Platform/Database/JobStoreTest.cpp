@@ -77,6 +77,11 @@ TEST_F(JobStore, AJobIsRenamedWhileOpenElsewhere)
     oSecond.SetJob(oInfo);
     EXPECT_EQ(m_oJob.GetName(), "QUARRY");
     EXPECT_FALSE(m_oLocal.Create({"Site"}).IsSameJob(m_oInfo));
+    // Listed by their names, whatever their files are called.
+    std::vector<StringC> astrListed;
+    for (const DbDatabaseInfoC& oJob : m_oLocal.List())
+        astrListed.push_back(oJob.strName);
+    EXPECT_THAT(astrListed, testing::ElementsAre("QUARRY", "Site", "Taken"));
 }
 
 TEST_F(JobStore, ADeletedJobTakesItsFilesAndClosesItsHandles)

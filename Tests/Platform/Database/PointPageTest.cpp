@@ -175,10 +175,15 @@ TEST_F(PointPageOrders, RunAsTheListWorkedOutByHandInEveryOrderAndFilter)
 TEST_F(PointPageOrders, ANameIsFoundAmongTheSelectedRecords)
 {
     const std::tuple<PointFilterC, const char*, SearchModeT, std::vector<UniqueIdT>> aoCases[] = {
-        {NAMED, "k", SM_Exact, {2}},  {LIVE, "k", SM_Exact, {1, 2}},
-        {NAMED, "N", SM_Exact, {6}},  {{}, "N", SM_Exact, {5, 6}},
-        {NAMED, "L", SM_Exact, {}},   {NAMED, "L", SM_Nearest, {4}},
-        {NAMED, "Z", SM_Nearest, {}}, {{.nClassMask = ToMask(PC_Measured), .bOnePerName = true}, "K", SM_Nearest, {6}},
+        {NAMED, "k", SM_Exact, {2}},
+        {LIVE, "k", SM_Exact, {1, 2}},
+        {NAMED, "N", SM_Exact, {6}},
+        {{}, "N", SM_Exact, {5, 6}},
+        {NAMED, "L", SM_Exact, {}},
+        {NAMED, "L", SM_Nearest, {4}},
+        {NAMED, "Z", SM_Nearest, {}},
+        {{.nClassMask = ToMask(PC_Measured), .bOnePerName = true}, "K", SM_Nearest, {6}},
+        {LIVE, "m", SM_Nearest, {3, 4}}, // the name itself, not the one that follows
     };
     for (const auto& [oFilter, szName, eMode, anExpected] : aoCases) {
         std::vector<UniqueIdT> anFound = SelectPointsOfName(m_oJob, oFilter, szName, eMode);

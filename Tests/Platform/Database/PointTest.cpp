@@ -221,6 +221,10 @@ TEST_F(Points, TheNearestFollowsMovesAndWorksWithoutAGrid)
     const PointRefC oFar = AddPoint("Far", 9, 0);
     oNear.Modify([](DbPointC& oPoint) { oPoint.oPosition.dEast = 500; });
     EXPECT_EQ(FindNearestPoint(m_oJob, oOrigin), oFar);
+    // A move along one axis alone is followed on either.
+    oFar.Modify([](DbPointC& oPoint) { oPoint.oPosition.dNorth = 40; });
+    EXPECT_EQ(Names(SelectPoints(m_oJob, {.oExtent = ExtentC{0, 30, 20, 50}})), "Far");
+    EXPECT_EQ(Names(SelectPoints(m_oJob, {.oCircle = PointFilterC::CircleC{9, 0, 5}})), "");
     oFar.Delete();
     EXPECT_EQ(FindNearestPoint(m_oJob, oOrigin), oNear);
 
