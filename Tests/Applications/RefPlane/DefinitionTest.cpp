@@ -629,7 +629,10 @@ TEST_F(RefPlaneDefinitionTest, AReceiversPositionIsOnThePlaneByItsOrthometricHei
 TEST_F(RefPlaneDefinitionTest, RunSettingsOfTheWall)
 {
     auto poModel = DefineWall();
-    // A fifth point without a height is listed, not used.
+    // A fifth point, 4 mm off the wall like the others, is switched off; a sixth without a height is listed, not used.
+    poModel->AddPoint(Point("W6", 2, 10.004, 1.5));
+    ASSERT_TRUE(poModel->GetPointIterator()->Find(StringC("W6")));
+    poModel->ToggleCurrentPoint();
     ODM::DbPointC oFlat;
     oFlat.strName = StringC("W5");
     oFlat.oPosition = SDI::PositionC::FromEastNorth(2, 10.001);
@@ -660,7 +663,7 @@ TEST_F(RefPlaneDefinitionTest, RunSettingsOfTheWall)
     EXPECT_NEAR(50.0, oSettings.GetOriginZ(), 1e-9);
     EXPECT_NEAR(0.020, oSettings.GetOffsetValue(), 1e-12);
     auto aoDefPoints = ResultsOf(oRun, "REPPlaneDefPnts");
-    ASSERT_EQ(5u, aoDefPoints.size());
+    ASSERT_EQ(6u, aoDefPoints.size());
     // The point without a height has no place on the plane and no distance from it.
     const ODM::DbGenericResultC::FieldsT oUnused = aoDefPoints.back().second;
     aoDefPoints.pop_back();
@@ -671,7 +674,7 @@ TEST_F(RefPlaneDefinitionTest, RunSettingsOfTheWall)
         EXPECT_TRUE(IsUndefined(oUnused.at(szField).ToDouble())) << szField;
     for (const auto& [strName, oFields] : aoDefPoints) {
         EXPECT_EQ("Yes", oFields.at("_OutOfLimit").ToText()) << strName;
-        EXPECT_EQ("Yes", oFields.at("_UseFlag").ToText());
+        EXPECT_EQ(strName == "Def Point 5" ? "No" : "Yes", oFields.at("_UseFlag").ToText()) << strName;
         EXPECT_NEAR(0.004, std::fabs(oFields.at("_DeltaDFromPlane").ToDouble()), 1e-9);
     }
     EXPECT_EQ("Def Point 1", aoDefPoints[0].first);
@@ -686,7 +689,7 @@ TEST_F(RefPlaneDefinitionTest, RunSettingsOfTheWall)
     const ODM::ApplicationRefC oNext = NewRun();
     ASSERT_TRUE(Application().CreateDbApplSettings(oNext));
     EXPECT_EQ(3u, ApplSettingsAccessorC(oNext).GetNoOfPoints());
-    EXPECT_EQ(4u, ResultsOf(oNext, "REPPlaneDefPnts").size());
+    EXPECT_EQ(5u, ResultsOf(oNext, "REPPlaneDefPnts").size());
 }
 
 /// A total station's model: its set-up's station mark, which may lack a height.
