@@ -166,6 +166,12 @@ TEST(DesignPoints, ACopyHasPointsOfItsOwn)
     QpxDesignPointsManagerC oStepped(oCopy);
     EXPECT_EQ(oStepped.GetNextPoint(true)->m_eType, DPT_BPB);
     EXPECT_EQ(oStepped.GetDesignPoints().size(), ulPoints);
+    // A copy keeps the forward tangent: moved 2 m inside the corner, its bisected point is the offset lines' corner
+    // (2, 98), 2 m along the forward straight.
+    const QpxDesignPointsManagerC oForward(&oReference, 0, 1000, KEY_POINTS, 0, false, 1, 1, true);
+    QpxDesignPointsManagerC oForwardCopy(oForward);
+    oForwardCopy.SetOffset(2);
+    ExpectSteps(oForwardCopy, {{DPT_BOP, 2, 0, 0}, {DPT_BPF, 2, 98, 102}, {DPT_EOP, 100, 98, 200}});
 }
 
 /// A square run clockwise from (0, 0), north first, from chainage 10; 2 m to the left is outside every corner.
@@ -359,6 +365,9 @@ TEST(DesignPoints, EachElementKeepsItsIncrementAlsoFromBeforeTheStart)
         return adAbove;
     };
     EXPECT_EQ(fnAbove(oManager), (std::vector<double>{-20, -10, 0, 10, 20, 22, 24}));
+    // So does a copy, with the radius limit of 50 that takes the arc in.
+    QpxDesignPointsManagerC oCopy(oManager);
+    EXPECT_EQ(fnAbove(oCopy), (std::vector<double>{-20, -10, 0, 10, 20, 22, 24}));
     // Only the radius limit lowered below the arc's 30: the arc takes the increment of 10 at once.
     oManager.SetIncrements(10, true, 20, 2);
     EXPECT_EQ(fnAbove(oManager), (std::vector<double>{-20, -10, 0, 10, 20, 30, 40}));

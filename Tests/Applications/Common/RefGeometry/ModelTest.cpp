@@ -239,6 +239,30 @@ TEST_F(ModelTest, LoadingRefusesWhatCannotServe)
     EXPECT_EQ(TakeMessages(), std::vector<int>{MSG_NotBuilt});
 }
 
+TEST_F(ModelTest, A3DAreaWhoseProfileDoesNotCloseIsRefused)
+{
+    // A 3D area on a closed triangle of 120 m whose profile rises from 10 m to 11 m and comes down to 10.5 m
+    // steps at its closing corner: refused. Coming down to 10 m, it closes and loads.
+    const GMP::LineC oSouth({0, 0}, {30, 0});
+    const GMP::LineC oEast({30, 0}, {30, 40});
+    const GMP::LineC oBack({30, 40}, {0, 0});
+    for (const double dBackTo : {10.5, 10.0}) {
+        auto poPad = std::make_unique<QpxReference3DC>(RK_Area3D);
+        for (const GMP::LineC* poSide : {&oSouth, &oEast, &oBack})
+            poPad->AddSegment(poSide);
+        const GMP::LineC oUp({0, 10}, {60, 11});
+        const GMP::LineC oDown({60, 11}, {120, dBackTo});
+        poPad->GetVerticalAlignment()->AddSegment(&oUp);
+        poPad->GetVerticalAlignment()->AddSegment(&oDown);
+        poPad->SetReferenceName(dBackTo == 10 ? "PAD" : "STEPPED");
+        m_oModel.SetReferenceGeometry(std::move(poPad));
+        const ODM::FeatureRefC oPad = m_oModel.StoreReference(QAF::GetMeasJob(), true);
+        ASSERT_TRUE(oPad) << dBackTo;
+        EXPECT_EQ(m_oModel.CreateReferenceGeometry(oPad), dBackTo == 10) << dBackTo;
+        EXPECT_EQ(TakeMessages(), dBackTo == 10 ? std::vector<int>{} : std::vector<int>{MSG_NotBuilt}) << dBackTo;
+    }
+}
+
 TEST_F(ModelTest, AQsrAlignmentWithATransitionIsReadWhereTransitionsServe)
 {
     // A QSR alignment that runs into a curve of radius 100 by a spiral of 20 m (its parameter 44.721 m, in the
@@ -283,6 +307,16 @@ TEST_F(ModelTest, ALineOnJobPointsFollowsThemAndNeedsThemAll)
     EXPECT_TRUE(TakeMessages().empty());
     // Both points have a height, so it has heights; through a point without one it has none.
     EXPECT_TRUE(m_oModel.GetReferenceGeometry()->Is3D());
+    // Its end names the point it stands on, and stored again from chainage 20 it still stands on its points.
+    EXPECT_EQ(QpxModelC::GetDbPoint(*m_oModel.GetReferenceGeometry()->GetEndPoint(), QAF::GetMeasJob()).GetName(),
+              "P2");
+    m_oModel.GetReferenceGeometry()->SetStartChainage(20);
+    m_astrAnswers = {"Yes"};
+    ASSERT_EQ(m_oModel.StoreReference(QAF::GetMeasJob(), true).GetUniqueId(), oSideFeature.GetUniqueId());
+    EXPECT_EQ(TakeMessages(), std::vector<int>{MSG_Overwrite});
+    ASSERT_TRUE(m_oModel.CreateReferenceGeometry(oSideFeature));
+    EXPECT_TRUE(m_oModel.GetReferenceGeometry()->IsPointBased());
+    EXPECT_NEAR(m_oModel.GetReferenceGeometry()->GetStartChainage(), 20, 1e-9);
     ODM::DbPointC oData;
     oData.strName = "P3";
     oData.oPosition = SDI::PositionC::FromEastNorth(1000.5, 2060.25);

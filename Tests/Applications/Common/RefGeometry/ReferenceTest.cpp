@@ -228,6 +228,21 @@ TEST(Reference, AnOffsetThatReachesTheCentre)
     ASSERT_EQ(oArcFirst.ComputePoint(0, 6, oPoint), 0);
     EXPECT_EQ(oArcFirst.GetDesignPoint().m_eType, DPT_BOPX);
     EXPECT_TRUE(IsNear(oPoint, 6, 0, 1e-9));
+
+    // A clockwise quarter of radius 100 about (100, 0) into one of radius 50 about (100, 50), at chainage 50π: 50 m
+    // to the right there reaches only the second's centre, and the end of the first carries it; 100 m reaches both.
+    QpxReference2DC oCompound(RK_Polyline2D, false);
+    const GMP::CircularArcC oWide = MakeArc({0, 0}, {100, 100}, 100, true);
+    const GMP::CircularArcC oTight = MakeArc({100, 100}, {150, 50}, 50, true);
+    oCompound.AddSegment(&oWide);
+    oCompound.AddSegment(&oTight);
+    oCompound.CreateExtensions();
+    ASSERT_EQ(oCompound.ComputePoint(50 * PI, 50, oPoint), 0);
+    EXPECT_EQ(oCompound.GetDesignPoint().m_eType, DPT_PCB);
+    EXPECT_EQ(oCompound.GetDesignPoint().m_nSegmentIndex, 0);
+    EXPECT_TRUE(IsNear(oPoint, 100, 50, 1e-6));
+    EXPECT_EQ(oCompound.ComputePoint(50 * PI, 100, oPoint), 1);
+    EXPECT_EQ(oCompound.GetDesignPoint().m_eError, DPE_CurveOffsetRadius);
 }
 
 TEST(Reference, BuildsFromAPolylineAndCompares)
@@ -609,19 +624,24 @@ TEST(ReferenceEditing, AVerticalCurveAfterAnEditIsRemadeFromTheNewJointToItsOwnE
 
 TEST(ReferenceEditing, AKinkIsFoundWhicheverWayItTurns)
 {
-    // North 10 m, then 1 m to the side over the next 10 m: a kink of atan(0.1) to the right, and to the left.
+    // North 10 m, then 1 m to the side over the next 10 m: a kink of atan(0.1) to the right, and to the left; then
+    // north again, a kink back at the very next joint, found by a check that goes on from the element after the first.
     for (const double dSide : {1.0, -1.0}) {
         SCOPED_TRACE(dSide);
         QpxReference2DC oReference(RK_Polyline2D, false);
         const GMP::LineC oNorth({0, 0}, {0, 10});
         const GMP::LineC oAside({0, 10}, {dSide, 20});
+        const GMP::LineC oOnward({dSide, 20}, {dSide, 30});
         oReference.AddSegment(&oNorth);
         oReference.AddSegment(&oAside);
-        QpxGapInfo oBreak;
-        oReference.CheckTangency(0.01, oBreak);
-        EXPECT_TRUE(oBreak.bFound);
-        EXPECT_EQ(oBreak.usSegmentIndex, 1);
-        EXPECT_NEAR(oBreak.dWidth, std::atan(0.1), 1e-9);
+        oReference.AddSegment(&oOnward);
+        for (const std::uint16_t usFrom : {0, 2}) {
+            QpxGapInfo oBreak;
+            oReference.CheckTangency(0.01, oBreak, usFrom);
+            EXPECT_TRUE(oBreak.bFound) << usFrom;
+            EXPECT_EQ(oBreak.usSegmentIndex, std::max<std::uint16_t>(usFrom, 1)) << usFrom;
+            EXPECT_NEAR(oBreak.dWidth, std::atan(0.1), 1e-9) << usFrom;
+        }
     }
 }
 
@@ -781,6 +801,14 @@ TEST(Reference3D, TheCentreLineTakesTheImportedLinesStartChainage)
     EXPECT_EQ(oCentreLine.GetKind(), RK_Area3D);
     EXPECT_EQ(oCentreLine.GetSegmentCount(), 3);
     EXPECT_EQ(oCentreLine.GetReferenceName(), "PAD");
+    // A line with heights, after the area, comes in as a line again, with its profile.
+    QpxReference3DC oRising(RK_Polyline3D);
+    const GMP::LineC oPlan({0, 0}, {0, 100});
+    ASSERT_EQ(oRising.AddSegment(&oPlan), 0);
+    ASSERT_EQ(oRising.GetVerticalAlignment()->AddSegment(&oGrade), 0);
+    ASSERT_EQ(oCentreLine.ImportIntoCenterLine(&oRising), 0);
+    EXPECT_EQ(oCentreLine.GetKind(), RK_Polyline3D);
+    EXPECT_EQ(oCentreLine.GetVerticalAlignment()->GetSegmentCount(), 1);
 }
 
 } // namespace
