@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <numbers>
+#include <optional>
 
 namespace ZPH {
 namespace {
@@ -211,36 +212,54 @@ public:
 
 TEST(GnssMessages, ASearchAllRoundBeginsFromTheDirectionItWasGiven)
 {
-    // The telescope points at Hz 3 as the search begins; the direction given, if any, is Hz 1.
+    // The telescope points at Hz 3 as the search begins; the direction given, if any, is Hz 1, or Hz 0 itself.
     const double dGon = std::numbers::pi / 200.0;
+    const double dTurn = 2.0 * std::numbers::pi;
     struct CaseC {
         int nMode;
-        bool bGiven;
+        std::optional<double> oGiven;
         bool bRight;
         double dLeft;
         double dRight;
     };
     const CaseC aoCases[] = {
-        {TPS::AreaSearchC::SM_RoundRight, true, true, 1.0 - 1.51 * dGon, 1.0 - 1.52 * dGon},
-        {TPS::AreaSearchC::SM_RoundLeft, true, false, 1.0 + 1.52 * dGon, 1.0 + 1.51 * dGon},
-        {TPS::AreaSearchC::SM_RoundRight, false, true, 3.0 - 1.51 * dGon, 3.0 - 1.52 * dGon},
+        {TPS::AreaSearchC::SM_RoundRight, 1.0, true, 1.0 - 1.51 * dGon, 1.0 - 1.52 * dGon},
+        {TPS::AreaSearchC::SM_RoundLeft, 1.0, false, 1.0 + 1.52 * dGon, 1.0 + 1.51 * dGon},
+        // Hz 0 is a direction like any other: the window lies just behind it, across zero.
+        {TPS::AreaSearchC::SM_RoundRight, 0.0, true, dTurn - 1.51 * dGon, dTurn - 1.52 * dGon},
+        {TPS::AreaSearchC::SM_RoundLeft, 0.0, false, 1.52 * dGon, 1.51 * dGon},
+        {TPS::AreaSearchC::SM_RoundRight, std::nullopt, true, 3.0 - 1.51 * dGon, 3.0 - 1.52 * dGon},
         // Without a direction given, each code turns its own way from the telescope.
-        {TPS::AreaSearchC::SM_RoundRight2, false, true, 3.0 - 1.51 * dGon, 3.0 - 1.52 * dGon},
-        {TPS::AreaSearchC::SM_RoundLeft, false, false, 3.0 + 1.52 * dGon, 3.0 + 1.51 * dGon},
+        {TPS::AreaSearchC::SM_RoundRight2, std::nullopt, true, 3.0 - 1.51 * dGon, 3.0 - 1.52 * dGon},
+        {TPS::AreaSearchC::SM_RoundLeft, std::nullopt, false, 3.0 + 1.52 * dGon, 3.0 + 1.51 * dGon},
     };
     for (const CaseC& oCase : aoCases) {
         WindowHostC oHost;
         TPS::AreaSearchC oSearch(oHost);
         ASSERT_TRUE(oSearch.SetMode(oCase.nMode, false));
-        if (oCase.bGiven)
-            oSearch.SetScanDirection360(oCase.bRight, 1.0);
+        if (oCase.oGiven)
+            oSearch.SetScanDirection360(oCase.bRight, *oCase.oGiven);
         oSearch.ComputeWindow(3.0, 1.5);
-        EXPECT_NEAR(oHost.oWindow.dHzLeft, oCase.dLeft, 1e-12) << oCase.nMode << " " << oCase.bGiven;
-        EXPECT_NEAR(oHost.oWindow.dHzRight, oCase.dRight, 1e-12) << oCase.nMode << " " << oCase.bGiven;
+        const double dGiven = oCase.oGiven.value_or(-1.0);
+        EXPECT_NEAR(oHost.oWindow.dHzLeft, oCase.dLeft, 1e-12) << oCase.nMode << " " << dGiven;
+        EXPECT_NEAR(oHost.oWindow.dHzRight, oCase.dRight, 1e-12) << oCase.nMode << " " << dGiven;
         // 20 gon up and 15 down from the telescope's zenith angle.
         EXPECT_NEAR(oHost.oWindow.dVUpper, 1.5 - 20.0 * dGon, 1e-12);
         EXPECT_NEAR(oHost.oWindow.dVLower, 1.5 + 15.0 * dGon, 1e-12);
     }
+}
+
+TEST(GnssMessages, ASearchRoundTheTelescopeReaches50GonLeftAnd51Right)
+{
+    const double dGon = std::numbers::pi / 200.0;
+    WindowHostC oHost;
+    TPS::AreaSearchC oSearch(oHost);
+    ASSERT_TRUE(oSearch.SetMode(TPS::AreaSearchC::SM_AroundTelescope, false));
+    oSearch.ComputeWindow(3.0, 1.5);
+    EXPECT_NEAR(oHost.oWindow.dHzLeft, 3.0 - 50.0 * dGon, 1e-12);
+    EXPECT_NEAR(oHost.oWindow.dHzRight, 3.0 + 51.0 * dGon, 1e-12);
+    EXPECT_NEAR(oHost.oWindow.dVUpper, 1.5 - 20.0 * dGon, 1e-12);
+    EXPECT_NEAR(oHost.oWindow.dVLower, 1.5 + 20.0 * dGon, 1e-12);
 }
 
 } // namespace
