@@ -242,24 +242,32 @@ TEST_F(ModelTest, LoadingRefusesWhatCannotServe)
 TEST_F(ModelTest, A3DAreaWhoseProfileDoesNotCloseIsRefused)
 {
     // A 3D area on a closed triangle of 120 m whose profile rises from 10 m to 11 m and comes down to 10.5 m
-    // steps at its closing corner: refused. Coming down to 10 m, it closes and loads.
+    // steps at its closing corner: refused. Coming down to 10 m, it closes and loads; so does a pad level at 10 m
+    // whose profile is one grade all round.
     const GMP::LineC oSouth({0, 0}, {30, 0});
     const GMP::LineC oEast({30, 0}, {30, 40});
     const GMP::LineC oBack({30, 40}, {0, 0});
-    for (const double dBackTo : {10.5, 10.0}) {
+    const GMP::LineC oUp({0, 10}, {60, 11});
+    const GMP::LineC oLevel({0, 10}, {120, 10});
+    struct CaseS {
+        const char* szName;
+        std::vector<GMP::LineC> aoProfile;
+        bool bLoads;
+    };
+    for (const CaseS& oCase :
+         {CaseS{"STEPPED", {oUp, GMP::LineC({60, 11}, {120, 10.5})}, false},
+          CaseS{"PAD", {oUp, GMP::LineC({60, 11}, {120, 10})}, true}, CaseS{"LEVEL", {oLevel}, true}}) {
         auto poPad = std::make_unique<QpxReference3DC>(RK_Area3D);
         for (const GMP::LineC* poSide : {&oSouth, &oEast, &oBack})
             poPad->AddSegment(poSide);
-        const GMP::LineC oUp({0, 10}, {60, 11});
-        const GMP::LineC oDown({60, 11}, {120, dBackTo});
-        poPad->GetVerticalAlignment()->AddSegment(&oUp);
-        poPad->GetVerticalAlignment()->AddSegment(&oDown);
-        poPad->SetReferenceName(dBackTo == 10 ? "PAD" : "STEPPED");
+        for (const GMP::LineC& oGrade : oCase.aoProfile)
+            poPad->GetVerticalAlignment()->AddSegment(&oGrade);
+        poPad->SetReferenceName(oCase.szName);
         m_oModel.SetReferenceGeometry(std::move(poPad));
         const ODM::FeatureRefC oPad = m_oModel.StoreReference(QAF::GetMeasJob(), true);
-        ASSERT_TRUE(oPad) << dBackTo;
-        EXPECT_EQ(m_oModel.CreateReferenceGeometry(oPad), dBackTo == 10) << dBackTo;
-        EXPECT_EQ(TakeMessages(), dBackTo == 10 ? std::vector<int>{} : std::vector<int>{MSG_NotBuilt}) << dBackTo;
+        ASSERT_TRUE(oPad) << oCase.szName;
+        EXPECT_EQ(m_oModel.CreateReferenceGeometry(oPad), oCase.bLoads) << oCase.szName;
+        EXPECT_EQ(TakeMessages(), oCase.bLoads ? std::vector<int>{} : std::vector<int>{MSG_NotBuilt}) << oCase.szName;
     }
 }
 

@@ -158,7 +158,8 @@ public:
     int SetFromPolyline(const GMP::PolycurveC* poPolyline, const ODM::DbDatabaseC& oJob, bool bVertical);
     int SetFromArea(const GMP::Area2DC* poArea, const ODM::DbDatabaseC& oJob);
     void FindGap(double dTolerance, QpxGapInfo& oGap, std::uint16_t usFromIndex = 0) const;
-    /// Found means not closed.
+    /// Found means not closed: a plan of fewer than two elements, a profile of none, or an end away from the start
+    /// (on a profile, in height alone).
     void CheckClosure(double dTolerance, QpxGapInfo& oGap) const;
     bool HasOnlyLinesAndArcs() const;
     void CopyToPolyline2D(GMP::PolycurveC* poPolyline) const;

@@ -348,7 +348,8 @@ void QpxReference2DC::CheckClosure(double dTolerance, QpxGapInfo& oGap) const
 {
     oGap = {};
     oGap.nKind = m_eKind;
-    if (m_vecSegments.size() < 2) {
+    // A plan needs two elements to close; a profile closes on its heights, so one level grade all round does.
+    if (m_vecSegments.empty() || (!m_bVerticalAlignment && m_vecSegments.size() < 2)) {
         oGap.bFound = true;
         return;
     }
