@@ -540,6 +540,24 @@ TEST_F(ProfilesTest, TheProfilesComeInChainageOrder)
     EXPECT_NEAR(oProfiles.GetProfile(1)->GetChainage(), START + 130.0, 1e-9);
 }
 
+// Cleared, as for another job, the profiles are read again from every scan of the job, not from the last one only.
+TEST_F(ProfilesTest, ClearedTheProfilesOfEveryScanAreReadAgain)
+{
+    AddScanned(AddRecord(), "E", START + 110.0, 5.0, 102.0);
+    AddScanned(AddRecord(), "F", START + 130.0, 5.0, 102.0);
+    ProfilesContainerC& oProfiles = *Model().GetProfilesContainer();
+    ASSERT_TRUE(oProfiles.ReadProfilesFromKbz());
+    ASSERT_EQ(oProfiles.GetProfileCount(), 2u);
+    oProfiles.Clear();
+    EXPECT_EQ(oProfiles.GetProfileCount(), 0u);
+    ASSERT_TRUE(oProfiles.ReadProfilesFromKbz());
+    ASSERT_EQ(oProfiles.GetProfileCount(), 2u);
+    EXPECT_NEAR(oProfiles.GetProfile(0)->GetChainage(), START + 110.0, 1e-9);
+    EXPECT_NEAR(oProfiles.GetProfile(1)->GetChainage(), START + 130.0, 1e-9);
+    EXPECT_EQ(oProfiles.GetProfile(0)->GetPointCount(), 1u);
+    EXPECT_EQ(oProfiles.GetProfile(1)->GetPointCount(), 1u);
+}
+
 // A profile that is not the same on both sides: the right wall slants out from (5, 2) to (6, 0). The offsets to it
 // are those of its own side: a point on the slanted wall lies on the profile, one at (6, 1) lies
 // |(1)(-2) - (-1)(1)| / sqrt(5) = 0.447 outside it, and one on the left wall on it.
@@ -660,6 +678,9 @@ TEST_F(ScanTest, TheSectorsOfTheTunnelJob)
     EXPECT_NEAR(oLimits.GetSectors()[0].dAngleStart, Gon(160), 1e-12);
     EXPECT_NEAR(oLimits.GetSectors()[0].dAngleEnd, Gon(240), 1e-12);
     EXPECT_EQ(oLimits.GetSectors()[0].dDistIncrement, 0.5);
+    // The sector all round is measured, in the list and in the job.
+    EXPECT_TRUE(oLimits.GetSectors()[0].bMeasure);
+    ExpectStored(oLimits.GetSectors()[0], "1", 160, 240, true, 0.5);
 }
 
 // The search of a sector goes to the smallest id not below the text, or else to the first.
