@@ -329,6 +329,24 @@ TEST_F(SetoutTest, TheArrowFollowsTheWalkUnlessItIsSlowOrNearThePoint)
     }
 }
 
+// Facing a point, forward is towards it: the point to stake lies 0.060 east and 0.420 south of the pole.
+TEST_F(SetoutTest, GuidanceFacingAPointReadsForwardTowardsIt)
+{
+    SetoutModelC& oModel = StakeRightLine();
+    const struct {
+        OrientationT eType;
+        double dEast, dNorth, dBearing, dForward, dRight;
+    } aoCases[] = {{ORIENTATE_KnownPoint, 1100, 2038.32, MAT::HALF_PI, 0.06, 0.42},
+                   {ORIENTATE_LastPoint, 1032.74, 2000, MAT::PI, 0.42, -0.06}};
+    for (const auto& oCase : aoCases) {
+        SCOPED_TRACE(oCase.eType);
+        ActiveSettings().SetItemVal(SettingsT::MI_nTPSOrientateType, oCase.eType);
+        oModel.SetCoordinates(MVI_LstEst, MVI_LstNor, MVI_LstHgt, {oCase.dEast, oCase.dNorth, 50});
+        Measure(POLE);
+        ExpectItems({{MVI_BlsDirOri, oCase.dBearing}, {MVI_BlsDelAlg, oCase.dForward}, {MVI_BlsDelAcr, oCase.dRight}});
+    }
+}
+
 // Along the line the guide reads forward and right in the chainage's sense; walking the other way, both turn round.
 TEST_F(SetoutTest, GuidanceAlongTheLineFacesTheWayTheChainageIsWalked)
 {

@@ -109,26 +109,28 @@ TEST_F(SteppingTest, ATangentPointOnTheGridIsOfferedAndThenLeftBehind)
     EXPECT_NEAR(Chainage(), 140, 1e-9);
 }
 
-TEST_F(SteppingTest, AStepBeyondTheRoadKeepsTheChainage)
+TEST_F(SteppingTest, AStepBeyondTheRoadKeepsTheChainageAndOneBackFromAnEndIsTaken)
 {
     SetoutModelC& oModel = Begin(SO_StakeStringline);
     Select("R", LINE_Mid);
     ActiveSettings().SetItemVal(RoadConfigModelC::MI_bShowTangetPoint, false);
 
     const struct {
-        double dFrom, dIncrement;
+        double dFrom, dIncrement, dTo;
         std::vector<int> anMessages;
-    } aoCases[] = {{300, 20, {MSG_CHAINAGE_RANGE}},
-                   {290, 20, {MSG_CHAINAGE_RANGE}},
-                   {100, -20, {MSG_CHAINAGE_RANGE}},
-                   {110, -20, {MSG_CHAINAGE_RANGE}},
-                   {150, 0, {}}};
+    } aoCases[] = {{300, 20, 300, {MSG_CHAINAGE_RANGE}},
+                   {290, 20, 290, {MSG_CHAINAGE_RANGE}},
+                   {100, -20, 100, {MSG_CHAINAGE_RANGE}},
+                   {110, -20, 110, {MSG_CHAINAGE_RANGE}},
+                   {300, -20, 280, {}},
+                   {100, 20, 120, {}},
+                   {150, 0, 150, {}}};
     for (const auto& oCase : aoCases) {
-        SCOPED_TRACE(oCase.dFrom);
+        SCOPED_TRACE(testing::Message() << oCase.dFrom << " by " << oCase.dIncrement);
         ASSERT_EQ(Stake(oCase.dFrom), KVX_OK);
         oModel.SetDouble(MVI_DefStaInc, oCase.dIncrement);
-        EXPECT_NEAR(Next(), oCase.dFrom, 1e-9);
-        EXPECT_NEAR(Item(MVI_DefEst), At(oCase.dFrom, 3.5, 0).GetX(), 1e-9);
+        EXPECT_NEAR(Next(), oCase.dTo, 1e-9);
+        EXPECT_NEAR(Item(MVI_DefEst), At(oCase.dTo, 3.5, 0).GetX(), 1e-9);
         EXPECT_EQ(TakeMessages(), oCase.anMessages);
     }
 }
