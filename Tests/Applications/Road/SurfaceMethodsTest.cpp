@@ -188,6 +188,23 @@ TEST_F(SurfaceMethodsTest, TheCrownsPointFollowsThePoleToTheOtherEdge)
     EXPECT_EQ(ActiveSetoutModel()->GetStr(MVI_ActLirPntCrn), "Left");
 }
 
+// With L as the reference, the shift of 0.5 to the right brings L to 3 left of CL, 0.015 higher on its 3 % fall; R
+// stays where it is.
+TEST_F(SurfaceMethodsTest, ACrownShiftedAcrossMovesItsLeftReferenceOnly)
+{
+    BeginCrown(RHL_Left);
+    ActiveWizard().GetShiftHoriz() = Shift(0.5, 0.5);
+    SwitchOn({MVI_ApplyTogHos});
+    Stake(150);
+    Measure(At(150, -2, 0));
+    ExpectPointToStake(At(150, -3.0, -0.09));
+    ExpectItems({{MVI_DesHosStlRef, -3.0},
+                 {MVI_DesVosStlRef, -0.09},
+                 {MVI_DelHosPntStk, -1.0},
+                 {MVI_ActWidXslLft, 3.0},
+                 {MVI_ActWidXslRht, 3.5}});
+}
+
 TEST_F(SurfaceMethodsTest, TheLayerEndsAtItsLastEdgeUnlessThatIsExtended)
 {
     Begin(SO_StakeLayer);
