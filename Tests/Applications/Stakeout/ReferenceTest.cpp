@@ -225,8 +225,9 @@ TEST_F(StakeReference, GeographicPointsTooCloseOnTheEarth)
     }
 }
 
-/// Half a circle on 100 m of the equator, at the middle of a UTM zone, where the scale is 0.9996. An arc through the
-/// same points made once the job has a grid still keeps its second point as it is stored: in latitude and longitude.
+/// Half a circle on 100 m of the equator, at the middle of a UTM zone, where the scale is 0.9996, and a line 100 m
+/// north along that meridian. An arc through the same points made once the job has a grid still keeps its second point
+/// as it is stored: in latitude and longitude.
 TEST_F(StakeReference, AGeographicArcHasALengthOnceItsJobHasAGrid)
 {
     const ODM::DbDatabaseC oJob(ODM::DbConnectionC(CPI::MD_Local).Create(ODM::DbJobC{.strName = "Globe"}));
@@ -240,11 +241,18 @@ TEST_F(StakeReference, AGeographicArcHasALengthOnceItsJobHasAGrid)
                          .aoPoints = {fnAdd("A", 0, 0), fnAdd("B", 50, 50), fnAdd("C", 100, 0)}};
     EXPECT_TRUE(IsUndefined(oModel.ComputeLength()));
     ASSERT_TRUE(oModel.Store());
+    ModelC oNorth(RK_Line, oJob);
+    oNorth.GetInput() = {
+        .strName = "N", .nMethod = RLM_TwoPoints, .aoPoints = {oModel.GetInput().aoPoints[0], {}, fnAdd("D", 0, 100)}};
+    ASSERT_TRUE(oNorth.Store());
 
     oJob.SetCoordinateSystem(CVT::CoordinateSystemC::Utm(32, CVT::HS_North));
     ModelC oStored(RK_Arc, oJob);
     ASSERT_TRUE(oStored.SetFeatureRef(oModel.GetFeatureRef()));
     EXPECT_NEAR(oStored.ComputeLength(), 0.9996 * 50.0 * MAT::PI, 1e-3);
+    ModelC oStoredNorth(RK_Line, oJob);
+    ASSERT_TRUE(oStoredNorth.SetFeatureRef(oNorth.GetFeatureRef()));
+    EXPECT_NEAR(oStoredNorth.ComputeLength(), 0.9996 * 100.0, 1e-3);
 
     ModelC oAgain(RK_Arc, oJob);
     oAgain.GetInput() = {.strName = "R2", .nMethod = RAM_ThreePoints, .aoPoints = oModel.GetInput().aoPoints};
