@@ -32,6 +32,10 @@ TEST_F(GeometryPointIteratorTest, WalksTheEntriesAndReachesTheirJobPoints)
     EXPECT_EQ(oPoint.GetJobPointId(), oA.GetUniqueId());
     EXPECT_EQ(oIterator.GetCurrentPointRef(), oA);
     EXPECT_TRUE(oIterator.IsCurrentEnabled());
+    // An id that is not there leaves no entry current, not the one before.
+    EXPECT_FALSE(oIterator.Find("Z"));
+    EXPECT_FALSE(oIterator.HasCurrent());
+    EXPECT_EQ(oIterator.GetCurrentPointId(), "");
 
     // An entry that has lost its position keeps its job point.
     ASSERT_TRUE(oIterator.Find("b"));

@@ -2,6 +2,7 @@
 
 #include "MAT_Angle.hpp"
 #include "Measure/QTF_ChangeFace.hpp"
+#include "Measure/QTF_MeasErrorController.hpp"
 #include "Measure/QTF_PositTelescope.hpp"
 #include "Measure/QTF_PrismSearch.hpp"
 #include "ODM_Point.hpp"
@@ -172,6 +173,22 @@ TEST_F(InstrumentControllers, LockOutReleasesTheLock)
     EXPECT_TRUE(LockOut());
     EXPECT_FALSE(TPI::Sensor()->IsLocked());
     EXPECT_EQ(TPI::Sensor()->GetAutomationState(), TPI::AS_Ready);
+}
+
+/// A motor test tells of its own turn, not of one that failed before it.
+TEST_F(InstrumentControllers, AMotorTestPassesOnceTheMotorsWorkAgain)
+{
+    Turn(50.0 * GON, 100.0 * GON);
+    StartParent([] { return std::make_unique<MeasErrorControllerC>(TPI::ERR_Motor); });
+    Wait(500);
+    ASSERT_TRUE(m_oSite.SetFault("motor"));
+    Press("Test motors");
+    Wait(5000);
+    EXPECT_EQ(Line("Motor test").strValue, "the telescope does not turn");
+    ASSERT_TRUE(m_oSite.SetFault("none"));
+    Press("Test motors");
+    Wait(5000);
+    EXPECT_EQ(Line("Motor test").strValue, "the telescope turns");
 }
 
 /// A set-up made elsewhere while the station screen stood open stays when that screen is left without storing.

@@ -40,6 +40,16 @@ protected:
         return aoShapes;
     }
 
+    /// The dot of the selected point of a crowd is drawn at that place.
+    static void ExpectSelectedDotAt(const MapViewC& oView, const GMP::CoordC& oPlace)
+    {
+        const std::vector<GUI::ShapeC> aoDots = Draw(GUI::ShapeC::SK_Circle);
+        const auto itDot = std::ranges::find_if(aoDots, [](const GUI::ShapeC& oDot) { return oDot.dSize == 4.5; });
+        ASSERT_NE(itDot, aoDots.end());
+        EXPECT_NEAR(itDot->oPoints.front().dX, oView.ToPixel(oPlace).dX, 1e-6);
+        EXPECT_NEAR(itDot->oPoints.front().dY, oView.ToPixel(oPlace).dY, 1e-6);
+    }
+
     static NamesT ListItems()
     {
         NamesT astrNames;
@@ -97,6 +107,12 @@ TEST_F(Map, PansZoomsMirrorsAndKeepsAViewForEachMode)
     EXPECT_DOUBLE_EQ(oMap.GetView().GetCentre().dX, 500.0);
     EXPECT_DOUBLE_EQ(oMap.GetView().GetCentre().dY, 100.0);
     EXPECT_DOUBLE_EQ(oMap.GetView().GetScaleY() / oMap.GetView().GetScaleX(), -10.0);
+    // The width on show is that of the ground in view, mirrored or not.
+    const GMP::ExtentC oInView = oMap.GetViewExtents();
+    const std::vector<GUI::ScreenValueC> aoValues = Line("Map").oValues;
+    const auto itWidth = std::ranges::find(aoValues, "Map width", &GUI::ScreenValueC::strLabel);
+    ASSERT_NE(itWidth, aoValues.end());
+    EXPECT_NEAR(std::stod(itWidth->strValue), oInView.oMax.dX - oInView.oMin.dX, 1e-3);
     // The scale names the stretch of the heights, whichever way the profile looks.
     const std::vector<GUI::ShapeC> aoTexts = Draw(GUI::ShapeC::SK_Text);
     EXPECT_TRUE(std::ranges::any_of(
@@ -161,6 +177,32 @@ TEST_F(Map, FollowsTheJobWithoutReadingItForAFrame)
     }));
     oPoints.SetFilter({});
     EXPECT_EQ(ListItems(), NamesT{});
+}
+
+TEST_F(Map, CentresOnThePoleWhereItIsNowAndShown)
+{
+    MapDialogC& oMap = Show();
+    auto& oTrack = oMap.MakeLayer<TrackLayerC>(1);
+    const auto fnCentre = [&] {
+        Send({InputC::IK_Tool, Line("Map").nHandle, MTB_Centre});
+        return oMap.GetView().GetCentre();
+    };
+    oTrack.SetTrackingObject(TrackLayerC::TRACK_Target, GMP::Point3DC(0.0, 0.0), RSC::PIC_Reflector);
+    oTrack.SetTrackingObject(TrackLayerC::TRACK_Target, GMP::Point3DC(30.0, 40.0), RSC::PIC_Reflector);
+    EXPECT_EQ(fnCentre().dX, 30.0);
+    EXPECT_EQ(fnCentre().dY, 40.0);
+
+    // With the pole's layer hidden, the centre is where the map was tapped last.
+    Gesture(InputC::IK_TapMap, 5.0, 6.0);
+    oTrack.SetVisible(false);
+    EXPECT_EQ(fnCentre().dX, 5.0);
+    EXPECT_EQ(fnCentre().dY, 6.0);
+    EXPECT_EQ(SelectionInfoC(oMap).GetTapPosition(), GMP::Point3DC(5.0, 6.0));
+
+    // A tap on a section is no place in plan, for a point to be made or the telescope turned to.
+    oMap.SetViewMode(MapDialogC::VM_Local);
+    Gesture(InputC::IK_TapMap, 5.0, 6.0);
+    EXPECT_FALSE(SelectionInfoC(oMap).GetTapPosition().HasPlanPosition());
 }
 
 TEST_F(Map, PicksAPointBeforeTheLineItLiesOn)
@@ -589,10 +631,10 @@ TEST_F(Map, DrawsACrowdOfPointsAsTheWholeJobWouldShowIt)
     // What is selected is drawn as such however crowded the view.
     const ODM::PointRefC oChosen = ODM::FindPoint(GetMeasJob(), "P1234");
     ASSERT_TRUE(oPoints.SelectOnly(oChosen.GetUniqueId()));
-    const auto aoSelected = Draw(GUI::ShapeC::SK_Circle);
-    const auto itSelected = std::ranges::find_if(aoSelected, [](const GUI::ShapeC& oDot) { return oDot.dSize == 4.5; });
-    ASSERT_NE(itSelected, aoSelected.end());
-    EXPECT_NEAR(itSelected->oPoints.front().dX, oView.ToPixel({34.0, 20.0}).dX, 1e-6);
+    ExpectSelectedDotAt(oView, {34.0, 20.0});
+    // Moved in the job, it is drawn where it lies now.
+    oChosen.Modify([](ODM::DbPointC& oPoint) { oPoint.oPosition = SDI::PositionC::FromEastNorth(36.0, 23.0, 10.0); });
+    ExpectSelectedDotAt(oView, {36.0, 23.0});
 
     // Zoomed out, the crowd is drawn as a few dots; zoomed in on a part of it, every point there has its symbol, not
     // just those that stood for the crowd.

@@ -147,12 +147,15 @@ TEST_F(PointsTest, APointIsKeyedInEditedAndDeleted)
     Set("Point ID", "P1");
     Press("Store");
     Set("Northing", "200");
+    Press("Page");
+    Set("Information", "Hedge");
     ODM::FailWrites();
     Press("Store");
     EXPECT_EQ(TakeMessages(), (std::vector{65, 0, 7777}));
     EXPECT_FALSE(Find("P1"));
     Press("Store");
     EXPECT_EQ(Find("P1").GetPosition(), SDI::PositionC::FromEastNorth(100, 200));
+    EXPECT_EQ(Find("P1").Get().strInformation, "Hedge");
 
     // Of two codes the first is on show, and only that one is replaced.
     Find("P1").Modify([](ODM::DbPointC& oPoint) {

@@ -193,6 +193,14 @@ TEST_F(QuickCodeTest, StoringAPointAgainAsksOnlyAboutAnotherCode)
         EXPECT_EQ(oCodes.CheckMissmatch("a1"), bStored) << szCode;
         EXPECT_EQ(TakeMessages().size(), bStored ? 0U : 1U) << szCode;
     }
+
+    // A deleted record is the point's no more: its code is not asked about.
+    ODM::DbPointC oDeleted = oStored;
+    oDeleted.strName = "B1";
+    oDeleted.nFlags = ODM::PF_Deleted;
+    QAF::GetMeasJob().Add(oDeleted);
+    EXPECT_TRUE(oCodes.CheckMissmatch("B1"));
+    EXPECT_EQ(TakeMessages(), std::vector<int>{});
 }
 
 } // namespace

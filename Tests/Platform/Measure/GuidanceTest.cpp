@@ -1,5 +1,6 @@
 #include "Measure/QAF_BullsEyeDrawCtrl.hpp"
 
+#include "GMP_CircularArc.hpp"
 #include "GMP_Line.hpp"
 #include "GMP_Polycurve.hpp"
 #include "MAT_Angle.hpp"
@@ -63,6 +64,13 @@ TEST_F(GuidanceTest, TurnsTheWayToGoIntoEachOrientation)
     oCtrl.SetMeasuredPosition(Point3DC(1021.0, 2000.0, 100.0));
     EXPECT_NEAR(oCtrl.GetDifferences().dInOut, 2.0, 1e-9);
     EXPECT_NEAR(oCtrl.GetDifferences().dLeftRight, -4.0, 1e-9);
+
+    // A station given to the bull's-eye stands in for the set-up's: from one due south of the pole, facing north, the
+    // point is 4 ahead and 2 right.
+    oCtrl.SetStation(SDI::PositionC::FromEastNorth(1021.0, 1990.0, 100.0));
+    oCtrl.SetOrientation(GuidanceC::OR_FromStation);
+    EXPECT_NEAR(oCtrl.GetDifferences().dInOut, 4.0, 1e-9);
+    EXPECT_NEAR(oCtrl.GetDifferences().dLeftRight, 2.0, 1e-9);
 }
 
 TEST_F(GuidanceTest, TheAlignmentIsFacedAlongWhereItPassesTheDesignPoint)
@@ -89,6 +97,19 @@ TEST_F(GuidanceTest, TheAlignmentIsFacedAlongWhereItPassesTheDesignPoint)
     oCtrl.SetMeasuredPosition(Point3DC(1050.0, 2104.0, 100.0));
     EXPECT_NEAR(oCtrl.GetDifferences().dInOut, 84.0, 1e-9);
     EXPECT_NEAR(oCtrl.GetDifferences().dLeftRight, 46.0, 1e-9);
+
+    // A quarter circle about (1000, 2000) from (1100, 2000) round to (1000, 2100) sets off north and ends heading
+    // west. The point lies past its end, nearest to it: facing west, the point is 10 ahead and 3 left of the pole.
+    GMP::CircularArcC oArc;
+    ASSERT_EQ(oArc.Create(Point3DC(1100.0, 2000.0), Point3DC(1000.0, 2100.0), Point3DC(1000.0, 2000.0), false, 1e-9),
+              GMP::GMP_OK);
+    GMP::PathC oQuarter;
+    ASSERT_EQ(oQuarter.AddSegment(oArc), GMP::GMP_OK);
+    ASSERT_TRUE(oCtrl.SetAlignment(oQuarter));
+    oCtrl.SetDesignPoint(Point3DC(950.0, 2110.0, 100.0));
+    oCtrl.SetMeasuredPosition(Point3DC(960.0, 2113.0, 100.0));
+    EXPECT_NEAR(oCtrl.GetDifferences().dInOut, 10.0, 1e-9);
+    EXPECT_NEAR(oCtrl.GetDifferences().dLeftRight, -3.0, 1e-9);
 }
 
 TEST_F(GuidanceTest, AnglesAloneGiveTheDirectionInEitherFace)
