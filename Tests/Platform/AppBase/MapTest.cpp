@@ -50,6 +50,14 @@ protected:
         EXPECT_NEAR(itDot->oPoints.front().dY, oView.ToPixel(oPlace).dY, 1e-6);
     }
 
+    /// Moved in the job to that place, the selected point of a crowd is drawn there.
+    static void ExpectMovedDotAt(const ODM::PointRefC& oPoint, const MapViewC& oView, const GMP::CoordC& oPlace)
+    {
+        oPoint.Modify(
+            [&](ODM::DbPointC& oRecord) { oRecord.oPosition = SDI::PositionC::FromEastNorth(oPlace.dX, oPlace.dY); });
+        ExpectSelectedDotAt(oView, oPlace);
+    }
+
     static NamesT ListItems()
     {
         NamesT astrNames;
@@ -632,14 +640,13 @@ TEST_F(Map, DrawsACrowdOfPointsAsTheWholeJobWouldShowIt)
     const ODM::PointRefC oChosen = ODM::FindPoint(GetMeasJob(), "P1234");
     ASSERT_TRUE(oPoints.SelectOnly(oChosen.GetUniqueId()));
     ExpectSelectedDotAt(oView, {34.0, 20.0});
-    // Moved in the job, it is drawn where it lies now.
-    oChosen.Modify([](ODM::DbPointC& oPoint) { oPoint.oPosition = SDI::PositionC::FromEastNorth(36.0, 23.0, 10.0); });
-    ExpectSelectedDotAt(oView, {36.0, 23.0});
 
-    // Zoomed out, the crowd is drawn as a few dots; zoomed in on a part of it, every point there has its symbol, not
-    // just those that stood for the crowd.
+    // Zoomed out, the crowd is drawn as a few dots, and the selected point where it lies now, moved once and again;
+    // zoomed in on a part of it, every point there has its symbol, not just those that stood for the crowd.
     oMap.SetScale(0.5, 0.5);
     ASSERT_LT(Draw(GUI::ShapeC::SK_Circle).size(), 100U);
+    ExpectMovedDotAt(oChosen, oView, {36.0, 23.0});
+    ExpectMovedDotAt(oChosen, oView, {30.0, 25.0});
     oMap.CentreOn({10.0, 10.0});
     oMap.SetScale(40.0, 40.0);
     aoExpected = ToPixels(oView, aoShown);
