@@ -318,6 +318,19 @@ TEST(Reference, BuildsFromAPolylineAndCompares)
     EXPECT_TRUE(oSpiralled.HasBlossElement());
 }
 
+TEST(Reference, AProfileOfOneLevelGradeIsClosed)
+{
+    // A profile closes on its heights alone, so one level grade closes it; a profile of none is not closed.
+    QpxReference2DC oLevel(RK_Polyline2D, true);
+    QpxGapInfo oGap;
+    oLevel.CheckClosure(TOLERANCE, oGap);
+    EXPECT_TRUE(oGap.bFound);
+    const GMP::LineC oFlat({0, 10}, {100, 10});
+    ASSERT_EQ(oLevel.AddSegment(&oFlat), 0);
+    oLevel.CheckClosure(TOLERANCE, oGap);
+    EXPECT_FALSE(oGap.bFound);
+}
+
 TEST(Reference, ATransitionCurveTurningTheOtherWayBetweenTheSameEndsIsNotTheSame)
 {
     // From the tangent to radius 100 over 20 m, to the right; and between the same ends, over the same length, to
