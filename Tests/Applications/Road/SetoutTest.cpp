@@ -38,15 +38,23 @@ protected:
         }
     }
 
-    /// It is 48 high at E 1000, falls 1\u00A0% to the east, and ends before chainage 250.
-    static void UseTerrain()
+    static void AddTerrain(const StringC& strName, double dWest, double dEast)
+    {
+        const auto spSurface = GMP::MakeCounted<GMP::TerrainModelC>();
+        spSurface->AddTriangle({{1000, 2000, dWest}, {1200, 2000, dEast}, {1000, 2200, dWest}});
+        AddFeature(JobSelectionInfoC::Instance()->GetDTMJobDatabase(), strName, spSurface, ODM::FR_TerrainModel);
+    }
+
+    /// It is 48 high at E 1000, falls 1\u00A0% to the east, and ends before chainage 250. Rock, if asked for, lies
+    /// level at 45 under the same triangle.
+    static void UseTerrain(bool bWithRock = false)
     {
         const ODM::DbDatabaseInfoC oInfo = AddJob("Site", CPI::MD_Local, ODM::DbJobC::JSK_Terrain);
         ASSERT_TRUE(QAF::AppSystemInfoC::Instance()->SetDatabase(oInfo, QAF::AppSystemInfoC::JM_DtmJob));
         JobSelectionInfoC::Instance()->SetUseDTMJob(true);
-        const auto spGround = GMP::MakeCounted<GMP::TerrainModelC>();
-        spGround->AddTriangle({{1000, 2000, 48}, {1200, 2000, 46}, {1000, 2200, 48}});
-        AddFeature(JobSelectionInfoC::Instance()->GetDTMJobDatabase(), "Ground", spGround, ODM::FR_TerrainModel);
+        AddTerrain("Ground", 48, 46);
+        if (bWithRock)
+            AddTerrain("Rock", 45, 45);
         ASSERT_TRUE(ActiveWizard().GetDTMFromDb());
     }
 };
@@ -403,6 +411,27 @@ TEST_F(SetoutTest, ATerrainModelGivesTheDesignHeightOrASecondDifference)
     oModel.SetDouble(MVI_DefManualHeight, 52.0);
     Measure(POLE);
     ExpectItems({{MVI_DesHgt, 50.901}, {MVI_DelVosPntStk, 1.7}});
+}
+
+// The section crosses Rock's triangle from 37.725 left of the centreline to 67.0667 right of it, level at 45.
+TEST_F(SetoutTest, TheSecondTerrainModelDrawsItsOwnTrace)
+{
+    UseTerrain(true);
+    SetoutModelC& oModel = StakeRightLine();
+    ASSERT_EQ(ActiveWizard().GetDTMName(1), "Rock");
+    oModel.SetLong(MVI_Idx2ndDtm, 1);
+    oModel.SetUse2ndDtm(true);
+    Measure(POLE);
+    ExpectItems({{MVI_ActHgt2ndDtm, 45}});
+
+    const auto& aspTraces = oModel.GetCurrentCrossSection()->GetSectionEdges();
+    ASSERT_EQ(aspTraces.size(), 1u);
+    std::vector aoEnds{aspTraces[0]->GetLeftNode()->GetPoint(), aspTraces[0]->GetRightNode()->GetPoint()};
+    std::ranges::sort(aoEnds, {}, &GMP::Point3DC::GetX);
+    EXPECT_NEAR(aoEnds[0].GetX(), -37.725, 1e-6);
+    EXPECT_NEAR(aoEnds[0].GetY(), 45, 1e-6);
+    EXPECT_NEAR(aoEnds[1].GetX(), 67.066667, 1e-6);
+    EXPECT_NEAR(aoEnds[1].GetY(), 45, 1e-6);
 }
 
 TEST_F(SetoutTest, TheTerrainCheckRaisesTheTerrainByTheVerticalShiftOnlyWhileItIsApplied)
