@@ -444,12 +444,17 @@ private:
     SetoutMethodContainerC m_oMethods;
 };
 
-TEST_F(MeasuringTest, ACorrectedPositionIsStoredAndTheMeasuredOneComesBackAfterAFailure)
+void UseCorrectingMethod()
 {
     ConfigContainerC::Instance()->DestroyConfig(ODM::DbApplicationC::AT_Corvane);
     ConfigContainerC::Instance()->AddConfig(std::make_unique<CorrectingConfigC>());
     ActiveConfig().GetJobConfig()->SetJobName("Road");
     ActiveConfig().GetJobConfig()->Open();
+}
+
+TEST_F(MeasuringTest, ACorrectedPositionIsStoredAndTheMeasuredOneComesBackAfterAFailure)
+{
+    UseCorrectingMethod();
     StartStaking();
     Shoot({1032, 2038, 51});
 
@@ -463,6 +468,28 @@ TEST_F(MeasuringTest, ACorrectedPositionIsStoredAndTheMeasuredOneComesBackAfterA
     EXPECT_NEAR(oStored.dEast, 1033.0, 1e-9);
     EXPECT_NEAR(oStored.dNorth, 2037.5, 1e-9);
     EXPECT_NEAR(oStored.GetHeight(), 50.8, 1e-9);
+}
+
+// The reflector 1.3 high over E 1010, N 2040, H 45 is aimed at where it must be measured for the correction to bring it
+// there: E 1009, N 2040.5 and 46.5 high, 9.013878 away and 5.1 below the tilting axis of an instrument 1.6 high.
+TEST_F(MeasuringTest, TheTelescopeIsAimedWhereTheCorrectedPositionMeetsThePoint)
+{
+    TPI::InstrumentSetupC oSetup;
+    oSetup.Get();
+    oSetup.dInstrumentHeight = 1.6;
+    oSetup.dOrientation = 0.0;
+    oSetup.Activate();
+    TPI::MeasConfigC oConfig;
+    oConfig.Get();
+    oConfig.dReflectorHeight = 1.3;
+    oConfig.Activate();
+    UseCorrectingMethod();
+    StartStaking();
+
+    const auto oAngles = PositTelescopeControllerC::ComputeTargetAngles({1010, 2040, 45});
+    ASSERT_TRUE(oAngles);
+    EXPECT_NEAR(oAngles->dHz, std::atan2(9, 0.5), 1e-9);
+    EXPECT_NEAR(oAngles->dV, std::atan2(std::hypot(9, 0.5), -5.1), 1e-9);
 }
 
 } // namespace
