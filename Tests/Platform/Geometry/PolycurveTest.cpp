@@ -95,6 +95,14 @@ TEST(Polycurve, AreaCountsArcsExactly)
         oArea.AddSegment(LineC(oArc.GetToPoint(), oAfter));
         EXPECT_NEAR(oArea.GetArea(), dArea, 1e-9) << bBackwards << bClockwise;
     }
+    // The east side as a curve through two inner points, 5 m out: the square and a trapezium of (10 + 6) / 2 · 5.
+    Area2DC oArea;
+    MultipointCurveC oPoints;
+    ASSERT_EQ(oPoints.Create(oSouth, {{21530015, 6782002}, {21530015, 6782008}}, oNorth), GMP_OK);
+    oArea.AddSegment(LineC({21530000, 6782000}, oSouth));
+    oArea.AddSegment(oPoints);
+    oArea.AddSegment(LineC(oNorth, {21530000, 6782010}));
+    EXPECT_NEAR(oArea.GetArea(), 140, 1e-6);
 }
 
 TEST(Polycurve, ChordsStayWithinTheTolerance)
@@ -105,6 +113,13 @@ TEST(Polycurve, ChordsStayWithinTheTolerance)
     EXPECT_LT(aoStroke.size(), 120U);
     for (std::size_t i = 1; i < aoStroke.size(); ++i)
         EXPECT_GE(std::hypot(aoStroke[i - 1].dX + aoStroke[i].dX, aoStroke[i - 1].dY + aoStroke[i].dY) / 2, 99.99);
+
+    // Climbing 20 m over the half turn, each point lies at the height of its share of the turn.
+    oArc.Create({100, 0, 0}, {-100, 0, 20}, 100, false);
+    const CurveC::StrokeT aoClimb = oArc.Flatten(0.01).at(0);
+    EXPECT_GT(aoClimb.size(), 2U);
+    for (const CoordC& oPoint : aoClimb)
+        EXPECT_NEAR(oPoint.dZ, 20 * std::atan2(oPoint.dY, oPoint.dX) / PI, 1e-9) << oPoint.dX;
 }
 
 TEST(Storage, GivesBackTheSameBits)
