@@ -287,6 +287,11 @@ TEST(Multipoint, EntriesKeepTheirJobPointAndFlagAndAreStored)
     ASSERT_EQ(oMultipoint.InsertPoint(0, oFirst, false), GMP_OK);
     EXPECT_FALSE(oMultipoint.IsEnabled(0));
     EXPECT_EQ(oMultipoint.GetEnabledPointCount(), 1);
+    // And once more at the end, after the last.
+    ASSERT_EQ(oMultipoint.InsertPoint(3, oFirst), GMP_OK);
+    EXPECT_EQ(oMultipoint.GetJobPointId(3), 11);
+    EXPECT_TRUE(oMultipoint.IsEnabled(3));
+    EXPECT_EQ(oMultipoint.GetEnabledPointCount(), 2);
 }
 
 TEST(Multipoint, FitsTheEnabledPointsAsTheyStandAfterEachChange)
