@@ -123,6 +123,9 @@ TEST(Transition, FitsBetweenItsOwnEndsAndRunsBackwards)
             // Run back, counter-clockwise, an entry is an exit.
             EXPECT_EQ(spOther->GetSpiralSubType(), oCase.eBackwards);
 
+            // 3 mm longer, its chord falls within the 5 mm granted; 1 cm longer, it does not.
+            ASSERT_EQ(spOther->Create(At(0, 0), spCurve->GetToPoint(), oCase.dStart, oCase.dEnd, 90.003, true), GMP_OK);
+            EXPECT_EQ(spOther->GetToPoint(), spCurve->GetToPoint());
             EXPECT_EQ(spOther->Create(At(0, 0), spCurve->GetToPoint(), oCase.dStart, oCase.dEnd, 90.01, true),
                       GMP_Misfit);
             EXPECT_TRUE(spOther->IsEmpty());
@@ -268,6 +271,19 @@ TEST(Arc, KeepsItsDigitsAtAHugeRadius)
     ASSERT_EQ(oArc.GetPointAtX(2, oMiddle), GMP_OK);
     EXPECT_NEAR(oMiddle.GetY(), 2e-5, 1e-13);
     EXPECT_NEAR(oArc.ProjectPoint({2, 1})->dOffset, -(1 - 2e-5), 1e-12);
+}
+
+TEST(Arc, ThePlaceAtAnXPastTheEndRunsOnRoundTheCircle)
+{
+    // Anticlockwise about At(0, 0) from At(6, -8) to At(0, 10); x = -5 meets the circle only at y = ±5·√3. Run on
+    // past the end it reaches y = +5·√3, heading 30 degrees south of west; run back from the start, the other.
+    CircularArcC oArc;
+    ASSERT_EQ(oArc.Create(At(6, -8), At(10, 0), At(0, 10)), GMP_OK);
+    EXPECT_FALSE(oArc.FindPoseAtX(EAST - 5, SegmentC::eExtendNone));
+    const auto oPose = oArc.FindPoseAtX(EAST - 5, SegmentC::eExtendEmbedded);
+    ASSERT_TRUE(oPose);
+    EXPECT_NEAR(oPose->dY, NORTH + 5 * std::sqrt(3.0), 1e-6);
+    EXPECT_NEAR(MAT::AngleDifference(oPose->dDirection, 7 * PI / 6), 0.0, 1e-9);
 }
 
 TEST(Segment, ATouchingLineMeetsItOnce)
