@@ -863,6 +863,15 @@ TEST_F(ConverterTest, RailLayerGetsItsRolesAndFeetAreScaled)
     const PlaceC oEnd = Locate(Line("Track"), 304.7999, -1.0);
     EXPECT_NEAR(oEnd.dChainage, 335.2799, 1e-9);
     EXPECT_NEAR(oEnd.dHeight, 6.096, 0.0001);
+    // Into another job, the same converter reads the file again and names what it leaves out once, not twice.
+    const int nWarnings = m_poConverter->GetWarningCount();
+    ASSERT_GT(nWarnings, 0);
+    m_poConverter->SetTargetJob(
+        ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({"Again", ODM::DbJobC::JSK_Corvane_Rail})));
+    ASSERT_TRUE(m_poConverter->RunConversion());
+    EXPECT_EQ(m_poConverter->GetWarningCount(), nWarnings);
+    const std::string strLog = Log();
+    EXPECT_EQ(strLog.find("\"Gone\""), strLog.rfind("\"Gone\"")) << strLog;
 
     ASSERT_TRUE(Convert(Fixture("track.xml"), ConverterI::CK_Road));
     EXPECT_EQ(Layer(1).GetName(), "Track 1 (2)");
@@ -901,6 +910,8 @@ TEST_F(ConverterTest, TunnelGivesProfilesLayersAndRotations)
     const StringC strText = StringC(*CPI::ReadFile(strFeet)).Replaced("\"perpendicular\"", "\"horizontal\"");
     ASSERT_TRUE(Convert(m_oFolder.Put("horizontal.xml", strText.Utf8()), ConverterI::CK_Tunnel));
     EXPECT_EQ(ODM::DbTunnelLayerAccessorC(Layer(0)).GetProfileType(), oFields.PT_Horizontal);
+    // The maker's profile at 12.3456 ft stands at 3.7629 m, as its shape is in metres.
+    EXPECT_EQ(ODM::SelectProfileAssignments(m_oJob).GetFirst().Get().nStation, 37629);
     const ODM::DbRoadSuperElevationC oInFeet = ODM::SelectSuperElevations(Layer(0)).GetFirst().Get();
     EXPECT_NEAR(oInFeet.dStation, 20.0 * 0.3048, 1e-12);
     EXPECT_NEAR(oInFeet.dCentreOffset, 0.25 * 0.3048, 1e-12);
@@ -914,6 +925,15 @@ TEST_F(ConverterTest, TunnelGivesProfilesLayersAndRotations)
         EXPECT_EQ(Line("Axis").GetSummary().oDisplay, (ODM::DbDisplayC{0x00FF80, ODM::DbDisplayC::LS_Dot, 1}))
             << szWidth;
     }
+
+    // Without a kind given, a tunnel job makes tunnel profiles, as a tunnel conversion does.
+    m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({"Own", ODM::DbJobC::JSK_Corvane_Tunnel}));
+    m_poConverter = CreateConverter();
+    m_poConverter->SetInputFile(Fixture("tunnel.xml"));
+    m_poConverter->SetTargetJob(m_oJob);
+    ASSERT_TRUE(m_poConverter->RunConversion()) << Log();
+    ASSERT_EQ(m_oJob.SelectAll<ODM::LayerRefC>().GetCount(), 2u);
+    EXPECT_THAT(Members(Layer(0)), ElementsAre("Axis:4", "P1:0"));
 
     // rotate="1" turns the profiles as rotate="true" does.
     m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({"One", ODM::DbJobC::JSK_Corvane_Road}));
@@ -1210,6 +1230,21 @@ TEST_F(ConverterTest, AlignmentsOfOneNameKeepEveryLineInItsLayer)
     EXPECT_THAT(Log(), HasSubstr("Alignment \"A\": a second alignment of this name is left out."));
     EXPECT_THAT(Log(), testing::Not(HasSubstr("in no layer")));
     EXPECT_EQ(m_poConverter->GetWarningCount(), 1) << Log();
+}
+
+TEST_F(ConverterTest, TheMakersBlockOfAnUnnamedAlignmentGoesToOneAlignmentOnly)
+{
+    const StringC strPath = m_oFolder.Put("unnamed.xml", R"x(<LandXML><Units><Metric linearUnit="meter"/></Units>
+<Alignments>
+<Alignment staStart="0"><CoordGeom><Line><Start>0 0</Start><End>100 0</End></Line></CoordGeom></Alignment>
+<Alignment staStart="0"><CoordGeom><Line><Start>0 10</Start><End>100 10</End></Line></CoordGeom></Alignment>
+</Alignments>
+<OlvaneLandXML><Alignments><Alignment><DisplayAttributes lineColor="0x00FF80" lineWidth="2" lineStyle="Dot"/>
+</Alignment></Alignments></OlvaneLandXML>
+</LandXML>)x");
+    ASSERT_TRUE(Convert(strPath, ConverterI::CK_Road)) << Log();
+    EXPECT_EQ(Line("Alignment 1").GetSummary().oDisplay, (ODM::DbDisplayC{0x00FF80, ODM::DbDisplayC::LS_Dot, 2}));
+    EXPECT_EQ(Line("Alignment 2").GetSummary().oDisplay, ODM::DbDisplayC{});
 }
 
 TEST_F(ConverterTest, LooseAlignmentsOfARailEachGetTheirOwnLayer)
