@@ -181,6 +181,10 @@ TEST(RefPlaneGeometry, PlaneCoordinatesOfWallsFloorsAndSlopes)
     EXPECT_NEAR(Distance(oPlane, {104, 206, 14}), 2 / std::sqrt(5.0), 1e-12);
     // Height over the plane z = 10 + (y - 200)/2 at y = 206: 14 - 13.
     EXPECT_NEAR(Distance(oPlane, {104, 206, 14}, GMP::PlaneC::eVertical), 1.0, 1e-12);
+    // Up in the plane is up the slope, the plane's own Z.
+    double dX = 0, dY = 0, dZ = 0;
+    ASSERT_TRUE(oPlane.GetUpVector(dX, dY, dZ));
+    EXPECT_POINT(Point3DC(dX, dY, dZ), 0.0, 2 / std::sqrt(5.0), 1 / std::sqrt(5.0), 1e-12);
 }
 
 TEST(RefPlaneGeometry, WallFacingEastGoesThroughTheFallback)
