@@ -171,6 +171,7 @@ TEST_F(PointsTest, AGlobalPointIsGivenInEveryFormOfItsOwnJobsSystem)
             {"//m:WGS84/m:Cartesian/@z", "4487419.119544"},
             {"//m:Grid/@e", "500000.000000"},
             {"substring(//m:Grid/@n, 1, 11)", "4982950.400"},
+            {"concat(//m:WGS84/m:Geodetic/@lat, ' ', //m:WGS84/m:Geodetic/@lon)", "45.000000000000 15.000000000000"},
             {"//m:Grid/@hghtE", "100.000000"},
             {"count(//@hghthO)", "0"},
             {"//m:UTMProjection/@zoneNumber", "33"}});
@@ -206,6 +207,22 @@ TEST_F(PointsTest, AGlobalPointIsGivenInEveryFormOfItsOwnJobsSystem)
             {"round(//l:CgPoint[@name='C']/@ellipsoidHeight * 1e4) = 1000000", "true"},
             {"//l:CgPoint[@name='O']/@latitude", "45.000000000000"},
             {"count(//l:CgPoint[@name='O']/@ellipsoidHeight)", "0"}});
+}
+
+// EGM96 puts the geoid 17.162 m above the ellipsoid at 0°, 0°: a point 82.838 m above the geoid there is 100 m above
+// the ellipsoid, in every form that has a height.
+TEST_F(PointsTest, AHeightAboveTheGeoidGainsItsEllipsoidHeightThroughTheGeoid)
+{
+    CVT::CoordinateSystemC oSystem = CVT::CoordinateSystemC::Utm(31, CVT::HS_North);
+    oSystem.oGeoidModel = CVT::GeoidModelC{"EGM96", "egm96_15.gtx"};
+    m_oJob.SetCoordinateSystem(oSystem);
+    SDI::PositionC oAboveGeoid = AtDegrees(0, 0, 82.838);
+    oAboveGeoid.eHeightKind = SDI::HK_Orthometric;
+    m_oJob.Add(ODM::DbPointC{"O", oAboveGeoid});
+    Export();
+    Expect({{"round(//m:WGS84/m:Geodetic/@hghtE * 100)", "10000"},
+            {"round(//m:Grid/@hghtE * 100)", "10000"},
+            {"//m:Grid/@hghthO", "82.838000"}});
 }
 
 TEST_F(PointsTest, WhatCannotBeConvertedIsLeftOutAndTheStoredHeightStays)

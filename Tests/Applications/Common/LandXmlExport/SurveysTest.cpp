@@ -158,7 +158,7 @@ TEST_F(SurveysTest, ObservationsStandInTheirSetupOrInItsGroup)
 }
 
 // A target 1 m above the prism, level at 100 m: angles and distance all lead to the offset point, the zenith
-// 100 - atan(1 / 100) gon and the slope distance hypot(100, 1).
+// 100 - atan(1 / 100) gon and the slope distance hypot(100, 1). The offsets themselves stay as measured.
 TEST_F(SurveysTest, AnOffsetUpTurnsTheZenithToTheOffsetPoint)
 {
     Measure(AddSetup(SetupDataC::SM_KnownAzimuth), AddPoint("T", 1, 2)).Modify([](ODM::DbMeasurementC& o) {
@@ -166,8 +166,9 @@ TEST_F(SurveysTest, AnOffsetUpTurnsTheZenithToTheOffsetPoint)
         o.oData.dOffsetUp = 1;
     });
     Export();
-    Expect(
-        {{"//l:RawObservation/@zenithAngle", "99.363401447018"}, {"//l:RawObservation/@slopeDistance", "100.005000"}});
+    Expect({{"//l:RawObservation/@zenithAngle", "99.363401447018"},
+            {"//l:RawObservation/@slopeDistance", "100.005000"},
+            {"concat(//l:OffsetVals/@offsetLeftRight, ' ', //l:OffsetVals/@offsetUpDown)", "0.000000 1.000000"}});
 }
 
 TEST_F(SurveysTest, AResectionHasItsBacksightsAndItsResult)
@@ -207,7 +208,7 @@ TEST_F(SurveysTest, AResectionHasItsBacksightsAndItsResult)
             {"count(//m:BacksightResults)", "2"},
             {"//m:BacksightResults/@useKind", "2d"},
             {"//m:BacksightResults/@deltaHz", "0.002000"},
-            {"concat(//m:UseObs/@bUseHz, ' ', //m:UseObs/@bUseVz)", "true false"},
+            {"concat(//m:UseObs/@bUseHz, ' ', //m:UseObs/@bUseVz, ' ', //m:UseObs/@bUseVzDist)", "true false false"},
             {"concat(//m:BacksightResults[2]/m:UseObs/@bUseHzDist, ' ', //m:BacksightResults[2]/m:UseObs/@bUseVz, ' ', "
              "//m:BacksightResults[2]/m:UseObs/@bUseVzDist)",
              "true true true"},
