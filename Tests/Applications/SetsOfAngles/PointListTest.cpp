@@ -189,6 +189,29 @@ TEST_F(PointListTest, StoresLoadsAndRewritesAList)
     EXPECT_FALSE(DbPointsListsAccessor(oStored).GetAutoSurvey()) << "a list measured by hand";
 }
 
+TEST_F(PointListTest, AListNamesTheSetupItWasStoredFrom)
+{
+    const ODM::DbDatabaseC oJob = QAF::GetMeasJob();
+    ASSERT_TRUE(m_oLists.AddPoint(AddPointAt("P1", 10)));
+    const auto fnStore = [&](const char* szName) {
+        m_oLists.SetListInfo({.m_strName = szName});
+        EXPECT_EQ(m_oLists.SaveList(false), SR_Done) << szName;
+        return FindPointsListByName(oJob, szName).Get().oSetup.Get().oData;
+    };
+    EXPECT_EQ(fnStore("WALL").oStation.dEast, 1000.0);
+    // Set up again elsewhere: the next list is of the new set-up, and one more from it adds none.
+    SDI::SetupDataC oSetup = TPI::Sensor()->GetSetup();
+    oSetup.oStation = SDI::PositionC::FromEastNorth(1020.0, 2010.0, 101.0);
+    oSetup.dInstrumentHeight = 1.7;
+    TPI::Sensor()->SetSetup(oSetup);
+    for (const char* szName : {"ROOF", "GATE"}) {
+        const SDI::SetupDataC oStored = fnStore(szName);
+        EXPECT_EQ(oStored.oStation.dEast, 1020.0) << szName;
+        EXPECT_EQ(oStored.dInstrumentHeight, 1.7) << szName;
+    }
+    EXPECT_EQ(oJob.SelectAll<ODM::SetupRefC>().GetCount(), 2U);
+}
+
 TEST_F(PointListTest, AnAutomaticListStoresItsModeAndEachPointsTargetView)
 {
     m_oLists.SetListInfo({.m_strName = "ROOF", .m_eSurveyMode = SM_AllAuto, .m_bAutoSort = false});
