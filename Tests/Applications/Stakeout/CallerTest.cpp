@@ -476,6 +476,25 @@ TEST_F(StakeCaller, PresetsKeysTitleAndStation)
     EXPECT_EQ(m_nExitCode, GUI::EC_KEY_CONT);
 }
 
+/// A caller that hides the store key, and hides the first key too or has it continue, leaves nothing to store by: no
+/// application record is begun in the job. With the first key measuring still, one is.
+TEST_F(StakeCaller, BeginsAnApplicationRecordOnlyWhenAPointCanBeStored)
+{
+    const std::pair<std::vector<const char*>, std::size_t> aCases[] = {
+        {{"HideFK3", Keys::F1_CONTINUES}, 0}, {{"HideFK3", "HideFK1"}, 0}, {{"HideFK3"}, 1}};
+    for (const auto& [aszFlags, nRecords] : aCases) {
+        const std::size_t nBefore = ODM::SelectApplications(QAF::GetMeasJob(), {APPLICATION}).GetCount();
+        StakeoutModelC& oModel = Prepare<TPS::TpsStakeoutControllerC>({});
+        for (const char* szFlag : aszFlags)
+            oModel.SetValue(szFlag, true);
+        Run();
+        EXPECT_EQ(ODM::SelectApplications(QAF::GetMeasJob(), {APPLICATION}).GetCount() - nBefore, nRecords)
+            << aszFlags.back();
+        Back();
+        Desktop().Settle();
+    }
+}
+
 /// A caller's modes win over the settings for the run, each one apart from the defaults.
 TEST_F(StakeCaller, PresetsTheTerrainTheStakeModeAndTheOrientation)
 {
