@@ -54,6 +54,8 @@ TEST_F(PellockConfig, StoredSettingsComeBackAndTheMachineComputerMayAlwaysConfig
         poConfig->m_dMaxDistance = 120.0;
         poConfig->m_unSearchDelay = 3;
         poConfig->m_nPredictionSize = 8;
+        // The lowest degree that the page offers, a straight line, comes back as it was chosen.
+        poConfig->m_nPredictionDegree = 1;
         poConfig->m_bPredictionUse = false;
         poConfig->SetPellockLog(true);
         // Each stored value apart from its neighbours, so that one written in another's place is seen.
@@ -72,6 +74,7 @@ TEST_F(PellockConfig, StoredSettingsComeBackAndTheMachineComputerMayAlwaysConfig
     EXPECT_EQ(poConfig->m_dMaxDistance, 120.0);
     EXPECT_EQ(poConfig->m_unSearchDelay, 3);
     EXPECT_EQ(poConfig->m_nPredictionSize, 8);
+    EXPECT_EQ(poConfig->m_nPredictionDegree, 1);
     EXPECT_FALSE(poConfig->m_bPredictionUse);
     EXPECT_TRUE(poConfig->GetPellockLog());
     EXPECT_EQ(poConfig->m_dTiepointPosTolerance, 0.02);

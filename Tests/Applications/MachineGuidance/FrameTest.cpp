@@ -213,9 +213,10 @@ TEST(Frame, ALongInstrumentMessageIsCutToFit)
 TEST(Frame, WideStringsKeepTheirCharacters)
 {
     ComMessageC oMessage;
-    oMessage.MakeGetJobInfo("Böschung €");
-    EXPECT_EQ(oMessage.GetDataLen(), 22);
-    EXPECT_EQ(oMessage.ReadGetJobInfo(), "Böschung €");
+    // U+1F4D0, beyond the basic plane, takes two units, the second holding all of the low ten bits (0x0D0).
+    oMessage.MakeGetJobInfo("Böschung € \U0001F4D0");
+    EXPECT_EQ(oMessage.GetDataLen(), 28);
+    EXPECT_EQ(oMessage.ReadGetJobInfo(), "Böschung € \U0001F4D0");
 }
 
 TEST(Frame, TheInstrumentInfoKeepsTheSearchSettingApartFromTheStrategy)

@@ -143,6 +143,26 @@ TEST_F(LinkTest, OnlyAnAnswerToTheLastMessageSentIsASyncAnswer)
     }
 }
 
+TEST_F(LinkTest, NumbersGoUpTo255AndBeginAgainAt16)
+{
+    // 0 answers nothing, so no message may carry it: after 255, a command and an event alike begin again at 16.
+    ComMessageC oEvent;
+    oEvent.SetMsgId(MID_V_PellockStartup);
+    ComMessageC oCommand;
+    oCommand.SetMsgId(MID_C_TestMPC);
+    ComMessageC oAnswer;
+    for (int nSent = 17; nSent <= 255; ++nSent)
+        m_oLink.SendAsync(oEvent);
+    EXPECT_EQ(oEvent.GetMsgNo(), 255);
+    m_oLink.SendSync(oCommand, oAnswer, 10);
+    EXPECT_EQ(oCommand.GetMsgNo(), 16);
+    for (int nSent = 17; nSent <= 255; ++nSent)
+        m_oLink.SendSync(oCommand, oAnswer, 10);
+    EXPECT_EQ(oCommand.GetMsgNo(), 255);
+    m_oLink.SendAsync(oEvent);
+    EXPECT_EQ(oEvent.GetMsgNo(), 16);
+}
+
 TEST_F(LinkTest, AWriteThatFailsIsNoMessageSent)
 {
     m_oPeer.Send(TEST_1);

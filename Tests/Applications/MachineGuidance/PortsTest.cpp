@@ -61,6 +61,12 @@ TEST_F(PellockPorts, TheSettingBindsWhatTheRunLeftFreeAndLetsGoOfItAlone)
     EXPECT_FALSE(CPI::SerialDeviceC::GetBinding(CPI::SerialDeviceC::RS232));
     EXPECT_EQ(CPI::SerialDeviceC::GetBinding(CPI::SerialDeviceC::VARLO_S), oForTheRun.GetSlavePath());
 
+    // Bound again, and named otherwise by a script since: that binding is not ours to let go of.
+    oPorts.Apply();
+    CPI::SerialDeviceC::Bind(CPI::SerialDeviceC::RS232, oForTheRun.GetSlavePath());
+    oPorts.Release();
+    EXPECT_EQ(CPI::SerialDeviceC::GetBinding(CPI::SerialDeviceC::RS232), oForTheRun.GetSlavePath());
+
     // An entry of another version names no port: the paths of the last load go with it.
     ASSERT_TRUE(CPI::ConfigSetArchiveC(10140, 3, 2).Store());
     oPorts.Load();

@@ -130,6 +130,18 @@ TEST_F(SupervisionTest, AGapOfUpToASecondIsBridged)
     EXPECT_NEAR(m_oSupervision.GetRate(), 10.0, 1e-4);
 }
 
+TEST_F(SupervisionTest, TheRateOfASecondRunCountsOnlyItsOwnIntervals)
+{
+    // Four intervals of a first run, too few for a rate; the second run's ten intervals of 0.1 s make 10 Hz.
+    m_oSupervision.Start({.bPredictionUse = false});
+    Track(0.4, 10.0);
+    EXPECT_EQ(m_oSupervision.GetRate(), 0.0);
+    m_oSupervision.Stop();
+    m_oSupervision.Start({.bPredictionUse = false});
+    Track(1.0, 10.0);
+    EXPECT_NEAR(m_oSupervision.GetRate(), 10.0, 1e-4);
+}
+
 TEST_F(SupervisionTest, InFaceTwoThePredictedSlopeDistanceIsPositive)
 {
     // A zenith angle past 200 gon has a negative sine; the distance along the sight is still positive.

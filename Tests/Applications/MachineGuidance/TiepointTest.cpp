@@ -130,12 +130,13 @@ TEST_F(TiepointCheck, MeasuresWithTheSetupsReflectorAndPutsTheMachinesBack)
 }
 
 /// The newest set-up on a known backsight gives that backsight as the tie point, with the reflector height and the
-/// constant of the shot that measured it there: a mini prism, 18 mm, 1.6 m up the pole.
+/// constant of the shot that measured it there: a mini prism, 18 mm, 1.6 m up the pole. The set-up names its station
+/// in another case than the job does, as point ids are matched without regard to case.
 TEST_F(TiepointCheck, TheSetupGivesItsBacksightWithTheReflectorThatMeasuredIt)
 {
     const ODM::DbDatabaseC oJob = QAF::GetMeasJob();
     SDI::SetupDataC oData;
-    oData.strStationId = "K1";
+    oData.strStationId = "k1";
     oData.oStation = SDI::PositionC::FromEastNorth(1000.0, 2000.0, 100.0);
     oData.dInstrumentHeight = 1.5;
     oData.eMethod = SDI::SetupDataC::SM_KnownBacksight;
