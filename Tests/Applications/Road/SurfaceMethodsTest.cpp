@@ -140,8 +140,11 @@ TEST_F(SurfaceMethodsTest, AShiftedCrossSlopeKeepsItsPlaneOnEitherSide)
 TEST_F(SurfaceMethodsTest, APoleMidwayBetweenTheLinesIsStakedFromTheRightOne)
 {
     BeginCrossSlope("L", "R", RHL_Left);
-    SwitchOn({MVI_ApplyTogHos});
     SetItems({{MVI_DefHosStkRef, 1.0}, {MVI_DefVosStkRef, 0.25}});
+    Stake(150);
+    // Not following the pole, the point lies the stake offset to the right of the reference, L.
+    ExpectPointToStake(At(150, -2.5, -0.105 + 0.25));
+    SwitchOn({MVI_ApplyTogHos});
     Stake(150);
     // On the centreline, exactly between L and R; the point to stake is 0.25 above the level surface at 50.895.
     Measure({1030, 2040, 51.5});
@@ -168,6 +171,8 @@ TEST_F(SurfaceMethodsTest, ACrownThatDoesNotFollowThePoleStakesOutwardsFromItsRe
     Measure(At(150, -2, 0));
     // The point stays 1 outside R at 4.5; each side's height to go reaches 0.1 above its surface.
     ExpectItems({{MVI_DelHosPntStk, 6.5}, {MVI_DelVosPntXslLft, 0.04}, {MVI_DelVosPntXslRht, 0.16}});
+    // The design under the pole, 50.94 on the left side, and 0.1 above it, less CL's 51.
+    ExpectItems({{MVI_DesVosPntCtl, 0.04}});
     EXPECT_EQ(ActiveSetoutModel()->GetStr(MVI_ActLirPntCrn), "Left");
 }
 
