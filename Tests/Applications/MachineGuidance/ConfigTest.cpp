@@ -259,6 +259,36 @@ TEST_F(PellockConfig, AShotAimsAtAPrismButNotWithoutOne)
     }
 }
 
+TEST_F(PellockConfig, AShotAfterAFailedOneGivesBackTheSettingsOfBeforeTheFirst)
+{
+    struct ShotC : SingleMeasShotC {
+        void OnShotDone(ShotDoneT eDone) override { ++(eDone == SD_Failed ? nFailed : nMeasured); }
+        int nFailed = 0;
+        int nMeasured = 0;
+    };
+    UTL::ClockC::MakeVirtual();
+    SDI::SimulatedSiteC& oSite = SDI::SimulatedSiteC::Instance();
+    oSite.Reset();
+    oSite.SetPole(1030.0, 2040.0, 102.5);
+    // The machine's own settings, which neither shot's standard distance with aiming may keep.
+    SDI::TargetSettingsC oMachine = TPI::Sensor()->GetMeasConfig();
+    oMachine.eEdmKind = SDI::TargetSettingsC::EK_IR;
+    oMachine.eEdmMode = SDI::TargetSettingsC::EM_SyncedTracking;
+    oMachine.eAimMode = SDI::TargetSettingsC::AM_Lock;
+    TPI::Sensor()->SetMeasConfig(oMachine);
+    ShotC oShot;
+    oSite.SetFault(SDI::SimulatedSiteC::FT_NoPrism);
+    ASSERT_TRUE(oShot.StartShot());
+    UTL::EventQueueC::Advance(5000);
+    ASSERT_EQ(oShot.nFailed, 1);
+    oSite.SetFault(SDI::SimulatedSiteC::FT_None);
+    ASSERT_TRUE(oShot.StartShot());
+    UTL::EventQueueC::Advance(5000);
+    ASSERT_EQ(oShot.nMeasured, 1);
+    EXPECT_EQ(TPI::Sensor()->GetMeasConfig().eEdmMode, SDI::TargetSettingsC::EM_SyncedTracking);
+    EXPECT_EQ(TPI::Sensor()->GetMeasConfig().eAimMode, SDI::TargetSettingsC::AM_Lock);
+}
+
 TEST_F(PellockConfig, TheReflectorOfTheLastRunIsKeptAndTheMachinePrismJoinsTheTableOnce)
 {
     EXPECT_EQ(LoadReflectorName(), StringC());
