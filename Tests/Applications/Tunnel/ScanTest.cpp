@@ -628,6 +628,7 @@ TEST_F(ScanTest, TheSectorsOfTheTunnelJob)
         ASSERT_TRUE(oLimits.AddAngLimit());
     }
     // A new sector after an edit starts blank, with the usual increment, not from the sector edited.
+    oLimits.SetEditMode(AngularLimitsModelC::EM_Edit);
     oLimits.ResetEditValues();
     const AngularSectorC& oBlank = oLimits.GetEditValues();
     EXPECT_TRUE(oBlank.strLimitId.IsEmpty());
@@ -681,6 +682,27 @@ TEST_F(ScanTest, TheSectorsOfTheTunnelJob)
     // The sector all round is measured, in the list and in the job.
     EXPECT_TRUE(oLimits.GetSectors()[0].bMeasure);
     ExpectStored(oLimits.GetSectors()[0], "1", 160, 240, true, 0.5);
+}
+
+// A record of another kind under the sectors' name is no sector; a sector without an id fails the read.
+TEST_F(ScanTest, OnlySectorsWithAnIdAreRead)
+{
+    AngularLimitsModelC& oLimits = Model().GetAngularLimitsModel();
+    oLimits.SetEditValues(Sector("1", 100, 50, true, 1.0));
+    ASSERT_TRUE(oLimits.AddAngLimit());
+    {
+        ODM::DbTransactionC oGuard(ODM::DbTransactionC::TM_Write);
+        AngularLimitsModelC::GetTunnelJob().Add(
+            ODM::DbAttachmentC{AngularLimitsAccessorC::RECORD_NAME, AngularLimitsAccessorC::RECORD_KIND + 1});
+        oGuard.Commit();
+    }
+    ASSERT_TRUE(oLimits.ReadAngLimitsFromKbz());
+    ASSERT_EQ(oLimits.GetSectors().size(), 1u);
+    EXPECT_EQ(oLimits.GetSectors()[0].strLimitId, StringC("1"));
+
+    oLimits.SetEditValues(Sector("", 40, 30, false, 0.25));
+    ASSERT_TRUE(oLimits.AddAngLimit());
+    EXPECT_FALSE(oLimits.ReadAngLimitsFromKbz());
 }
 
 // The search of a sector goes to the smallest id not below the text, or else to the first.

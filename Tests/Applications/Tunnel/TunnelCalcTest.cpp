@@ -29,11 +29,15 @@ protected:
 
 // A ray from 1.5 above the axis meets fixture T ahead of it only: right, the right wall at (5, 1.5), not the left one
 // behind; up, the top (0, 7); down to the right it passes below the foot of the right wall, (5, -3.5), and the arc
-// behind it does not count.
+// behind it does not count; down to the left it passes below the foot of the left wall, (-5, -3.5), on no element.
 TEST_F(TunnelCalcTest, ARayMeetsTheProfileOnlyAheadOfItsStart)
 {
-    for (const auto& [dDirection, aoExpected] : std::initializer_list<std::pair<double, std::vector<GMP::Point3DC>>>{
-             {0.0, {{5.0, 1.5}}}, {MAT::HALF_PI, {{0.0, 7.0}}}, {MAT::PI, {{-5.0, 1.5}}}, {-MAT::PI / 4.0, {}}}) {
+    for (const auto& [dDirection, aoExpected] :
+         std::initializer_list<std::pair<double, std::vector<GMP::Point3DC>>>{{0.0, {{5.0, 1.5}}},
+                                                                              {MAT::HALF_PI, {{0.0, 7.0}}},
+                                                                              {MAT::PI, {{-5.0, 1.5}}},
+                                                                              {-MAT::PI / 4.0, {}},
+                                                                              {-3.0 * MAT::PI / 4.0, {}}}) {
         std::vector<GMP::Point3DC> aoHits;
         const int nStatus = Calc().IntersectRay(m_oSection, 0.0, 1.5, dDirection, aoHits);
         EXPECT_EQ(nStatus, aoExpected.empty() ? TS_Failed : TS_OK) << dDirection;
@@ -108,6 +112,23 @@ TEST_F(TunnelCalcTest, APointOntoTheProfileOrOntoAnElement)
     ProfilePlaceC oPlace;
     EXPECT_EQ(TunnelCalcC({}, true, nullptr).ProjectOnProfile(m_oSection, 3.060, 6.080, {}, oPlace), TS_Failed);
     EXPECT_EQ(TakeAssertions().size(), 2u);
+}
+
+// Beyond either end of fixture T and outside it, 0.3 across and 0.4 below the foot of a wall: the nearer end, 0.5 away,
+// on the outer side of the wall, which under the clockwise setting is positive.
+TEST_F(TunnelCalcTest, APointBeyondAnEndOfTheProfileKeepsItsSide)
+{
+    const double dLength = 2.0 + 5.0 * MAT::PI + 2.0;
+    for (const bool bClockwise : {true, false}) {
+        for (const auto& [dX, dAlong] : {std::pair(-5.3, 0.0), {5.3, dLength}}) {
+            ProfilePlaceC oPlace;
+            ASSERT_EQ(Calc(bClockwise).ProjectOnProfile(m_oSection, dX, -0.4, {}, oPlace), TS_OK);
+            EXPECT_NEAR(oPlace.dAlong, dAlong, 1e-9) << dX;
+            EXPECT_NEAR(oPlace.dOffset, bClockwise ? 0.5 : -0.5, 1e-9) << dX << bClockwise;
+            EXPECT_NEAR(oPlace.oFoot.GetX(), dX < 0.0 ? -5.0 : 5.0, 1e-9) << dX;
+            EXPECT_NEAR(oPlace.oFoot.GetY(), 100.0, 1e-9) << dX;
+        }
+    }
 }
 
 // Where two elements are as near, the point goes to the first: midway below the feet of the walls, to the left wall's
@@ -195,6 +216,25 @@ TEST_F(TunnelClosedProfileTest, APointPastTheBottomIsTakenFromTheOtherSide)
     EXPECT_EQ(nElement, 1);
     EXPECT_NEAR(oResult.dAlong, 1.0, 1e-9);
     EXPECT_NEAR(oResult.oFromTop.GetOr(UNDEFINED), 2.5 * MAT::PI + 2.0 + 4.0, 1e-9);
+}
+
+// The same start on the floor, with a right wall down to (5, -1) and a floor rising from there to the start: before
+// the top lie 7 + 2 + 2.5 pi - 2, after it 2.5 pi + 3 + sqrt(10) + 2, one side longer than the other. The point 1
+// right of the axis on the floor is reached from the top the way after it: 2.5 pi + 3 + sqrt(10) + 1.
+TEST_F(TunnelClosedProfileTest, APointPastTheBottomIsTakenFromTheOtherSideOfItsOwnLength)
+{
+    AddProfile(START,
+               {{{2, 0}, {-5, 0}}, {{-5, 0}, {-5, 2}}, {{-5, 2}, {5, 2}, 5.0}, {{5, 2}, {5, -1}}, {{5, -1}, {2, 0}}});
+    Begin(SO_CheckProfile);
+    KVX::CrossSectionC oSection;
+    ASSERT_EQ(SectionAt(START + 50, oSection), TS_OK);
+    const TunnelCalcC oCalc({}, true, dynamic_cast<const TunnelLayerC*>(ActiveWizard().GetSelectedLayer().get()));
+    int nElement = 0;
+    ProfileMeasureC oResult;
+    ASSERT_EQ(oCalc.MeasureAgainstProfile(oSection, 1.0, 0.1, true, nElement, oResult), TS_OK);
+    EXPECT_EQ(nElement, 1);
+    EXPECT_NEAR(oResult.dAlong, 1.0, 1e-9);
+    EXPECT_NEAR(oResult.oFromTop.GetOr(UNDEFINED), 2.5 * MAT::PI + 3.0 + std::sqrt(10.0) + 1.0, 1e-9);
 }
 
 // Fixture T with a right wall one longer, down to (5, -1): the vertical through the axis meets the open profile once,

@@ -471,6 +471,22 @@ TEST_F(TunnelLinesTest, TheLimitsOfAScan)
         EXPECT_TRUE(poInfo->SetInfoLineId(0, nId)) << nId;
 }
 
+// The element to stake counts from 1: 0 is no element and is refused as typed, as is one past the most offered.
+TEST_F(TunnelLinesTest, TheElementToStakeCountsFromOne)
+{
+    Begin(SO_StakeProfile);
+    const std::unique_ptr<GUI::ComboLineCtrlC> poLine = CreateTunnelLine(MVI_DefTunnelElement);
+    ASSERT_TRUE(poLine);
+    for (const auto& [dValue, eExpected] : {std::pair(0.0, GUI::CHECK_Refused),
+                                            {-1.0, GUI::CHECK_Refused},
+                                            {1.0, GUI::CHECK_Good},
+                                            {1000.0, GUI::CHECK_Good},
+                                            {1001.0, GUI::CHECK_Refused}}) {
+        poLine->SetValue(dValue);
+        EXPECT_EQ(poLine->CheckRange(), eExpected) << dValue;
+    }
+}
+
 // The lines of the measured place follow their own item and every computation, and show no element below 1.
 TEST_F(TunnelLinesTest, TheMeasuredPlaceOnTheProfile)
 {
