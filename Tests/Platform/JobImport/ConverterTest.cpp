@@ -917,6 +917,19 @@ TEST_F(ConverterTest, TunnelGivesProfilesLayersAndRotations)
     EXPECT_NEAR(oInFeet.dCentreOffset, 0.25 * 0.3048, 1e-12);
     EXPECT_NEAR(oInFeet.dCentreHeight, 1.5 * 0.3048, 1e-12);
 
+    // An offset left out of a rotation is 0; the rotation stays, with the other offset as given.
+    for (const auto& [szJob, szLeftOut, dOffset, dHeight] :
+         {std::tuple{"NoVt", " RotateOffsetVt=\"1.5\"", 0.25, 0.0},
+          std::tuple{"NoHz", " RotateOffsetHz=\"0.25\"", 0.0, 1.5}}) {
+        m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({szJob, ODM::DbJobC::JSK_Corvane_Road}));
+        ASSERT_TRUE(Convert(Edited("tunnel.xml", szLeftOut, ""), ConverterI::CK_Tunnel));
+        ASSERT_EQ(ODM::SelectSuperElevations(Layer(0)).GetCount(), 1u) << szLeftOut << Log();
+        const ODM::DbRoadSuperElevationC oBare = ODM::SelectSuperElevations(Layer(0)).GetFirst().Get();
+        EXPECT_EQ(std::tuple(oBare.dStation, oBare.dCentreOffset, oBare.dCentreHeight),
+                  std::tuple(20.0, dOffset, dHeight))
+            << szLeftOut;
+    }
+
     // A width that no pen has keeps the usual one, and the rest of the display.
     for (const auto& [szJob, szWidth] :
          {std::pair{"Wide", "lineWidth=\"250\""}, std::pair{"Below", "lineWidth=\"-2\""}}) {
