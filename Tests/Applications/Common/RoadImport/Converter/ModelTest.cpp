@@ -160,6 +160,21 @@ TEST_F(ModelTest, KeepsChainagesTrueAfterAFailedElement)
     EXPECT_EQ(Line("C")->GetPathCount(), 2U);
 }
 
+// An arc cannot be walked backwards: a next point before its start, by however little, is refused and named.
+TEST_F(ModelTest, RefusesAChainageThatRunsBackOnAnArc)
+{
+    for (const double dBack : {0.5, 10.0}) {
+        UTL::Log::DestroyInstance();
+        CNV::HorizontalAlignmentBuilderC oPlan(Add("A"), UTL::FLU_Metre);
+        oPlan.AddFirstTangent({GT_CircularArcSegment, {0, 100}, 100, 100});
+        EXPECT_FALSE(oPlan.AddTangent({GT_Unknown, {-1, 100}, 100 - dBack})) << dBack;
+        EXPECT_EQ(UTL::Log::Instance().GetErrorCount(), 1) << dBack;
+        EXPECT_THAT(UTL::Log::Instance().GetFirstError().Utf8(),
+                    HasSubstr("The chainage runs backwards on the arc at 100.000."))
+            << dBack;
+    }
+}
+
 TEST_F(ModelTest, KeepsEveryPointAndHeightOfAStringInFeet)
 {
     std::vector<GMP::Point3DC> aoPoints;

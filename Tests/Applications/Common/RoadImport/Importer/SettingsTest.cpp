@@ -10,9 +10,9 @@ namespace {
 using KVI::ImporterConfigModelC;
 
 /// Writes the entry of one format's unit, as the importer stores it.
-void StoreUnit(int nSet, int nUnit)
+void StoreUnit(int nSet, int nUnit, std::uint32_t ulVersion = 3U)
 {
-    CPI::ConfigSetArchiveC oArchive(KVI::APPLICATION, nSet, 3U);
+    CPI::ConfigSetArchiveC oArchive(KVI::APPLICATION, nSet, ulVersion);
     oArchive.Write(nUnit);
     if (nSet == 3)
         oArchive.Write(StringC("Kerb_"));
@@ -49,6 +49,20 @@ TEST(ImporterSettings, TakeAStoredUnitOnlyIfThePageOffersIt)
     EXPECT_EQ(oConfig.eMxGenioUnit, UTL::FLU_Foot);
     EXPECT_EQ(oConfig.eDxfUnit, UTL::FLU_Metre);
     EXPECT_EQ(oConfig.eCarlsonUnit, UTL::FLU_UsSurveyFoot);
+}
+
+// A later importer keeps the entries of this one where they stand and adds its own after them, so its settings are
+// read; those of an earlier one, laid out otherwise, are not.
+TEST(ImporterSettings, ReadTheEntriesOfALaterVersionButNotOfAnEarlierOne)
+{
+    const TST::DataDirectoryC oFolder;
+    StoreUnit(2, 1, 4U);
+    StoreUnit(5, 8, 2U);
+    ImporterConfigModelC oConfig;
+    oConfig.eCarlsonUnit = UTL::FLU_Foot;
+    oConfig.LoadSets();
+    EXPECT_EQ(oConfig.eMxGenioUnit, UTL::FLU_Millimetre);
+    EXPECT_EQ(oConfig.eCarlsonUnit, UTL::FLU_Foot);
 }
 
 } // namespace
