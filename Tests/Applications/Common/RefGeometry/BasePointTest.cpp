@@ -177,6 +177,30 @@ TEST(BasePoint, AnAnglePointAfterAnArcIsReferredToTheArcsEndTangent)
     EXPECT_NEAR(oBase.oFoot.GetY(), 10, 1e-9);
     EXPECT_NEAR(oBase.dChainage, dVertex - 2, 1e-9);
     EXPECT_NEAR(oBase.dOffset, -3, 1e-9);
+
+    // 2 m right, outside the kink, the offset lines meet at (12, 8): the back bisected point, 2 m on along the arc's
+    // end tangent, belongs to the arc.
+    ASSERT_TRUE(oCalculator.SetDesignPoint({12, 8}, DPT_BPB, dVertex + 2, 2));
+    EXPECT_EQ(oCalculator.GetManager().GetCurrentPoint().m_poSegment, oReference.GetSegment(0));
+}
+
+TEST(BasePoint, TheStartAndAnAnglePointAreOnTheirElementsWhateverTheLengths)
+{
+    // North 100 m, then east 40 m, from chainage 1000: positions beside the first straight are measured from the
+    // reference's start, whether the start or the angle point at the vertex is current.
+    QpxReference2DC oReference = MakeCorner(1.0, 40);
+    oReference.SetStartChainage(1000);
+    QpxBasePointCalculatorC oCalculator(&oReference);
+    for (const auto& [eType, dChainage, oPosition, dBase, dOffset] :
+         {std::tuple{DPT_BOP, 1000.0, Point3DC(3, 20), 1020.0, 3.0}, {DPT_APB, 1100.0, Point3DC(2, 98), 1098.0, 2.0}}) {
+        SCOPED_TRACE(eType);
+        ASSERT_TRUE(oCalculator.SetDesignPoint({0, 0}, eType, dChainage, 0));
+        EXPECT_EQ(oCalculator.GetManager().GetCurrentPoint().m_nSegmentIndex, 0);
+        const BaseC oBase = Refer(oCalculator, oPosition);
+        ASSERT_EQ(oBase.nResult, 0);
+        EXPECT_NEAR(oBase.dChainage, dBase, 1e-9);
+        EXPECT_NEAR(oBase.dOffset, dOffset, 1e-9);
+    }
 }
 
 TEST(BasePoint, AStraightsEndKindIsGivenUpWhenTheFootLeavesTheStraight)

@@ -100,6 +100,10 @@ TEST(DesignPoints, AnOffsetOutsideACornerGivesThreePointsAndInsideOne)
         QpxDesignPointsManagerC oOnLineForwardAgain(&oReference, 0, 1000, KEY_POINTS, 0, false, 1, 1, true);
         ExpectElements(oOnLineForwardAgain, {{0, 0, 0}, {1, 100, 100}, {1, 100, 200}});
     }
+    // With a forward straight of 40 m, the back element's points still begin where it does, at 0.
+    QpxReference2DC oShort = MakeCorner(1.0, 40);
+    QpxDesignPointsManagerC oOutsideShort(&oShort, -2, 1000, KEY_POINTS, 0, false, 1, 1, false);
+    ExpectElements(oOutsideShort, {{0, 0, 0}, {0, 0, 100}, {0, 0, 100}, {1, 100, 100}, {1, 100, 140}});
 }
 
 TEST(DesignPoints, AnObliqueCornerOnItsOutside)
@@ -459,6 +463,18 @@ TEST(DesignPoints, SteppingToAChainage)
     EXPECT_NEAR(oOutside.GetCurrentPoint().m_dChainage, 100, 1e-9);
     EXPECT_EQ(oOutside.GetNextPoint(true)->m_eType, DPT_BPF);
     EXPECT_NEAR(oOutside.GetCurrentPoint().m_dChainage, 98, 1e-9);
+    // And back: the forward bisected point goes to its vertex too, where its element begins.
+    oOutside.SetUseForwardTangent(false);
+    EXPECT_FALSE(oOutside.IsFreeChainage());
+    EXPECT_NEAR(oOutside.GetCurrentPoint().m_dChainage, 100, 1e-9);
+
+    // Looking at the next point, twice, moves nothing: the step after it goes to that point.
+    QpxDesignPointsManagerC oPeeked(&oReference, 0, 1000, KEY_POINTS, 0, false, 1, 1, false);
+    EXPECT_EQ(oPeeked.GetNextPoint(false)->m_eType, DPT_APB);
+    EXPECT_EQ(oPeeked.GetNextPoint(false)->m_eType, DPT_APB);
+    EXPECT_EQ(oPeeked.GetNextPoint(true)->m_eType, DPT_APB);
+    EXPECT_EQ(oPeeked.GetPreviousPoint(false)->m_eType, DPT_BOP);
+    EXPECT_EQ(oPeeked.GetNextPoint(true)->m_eType, DPT_EOP);
 }
 
 /// The vertical points of a profile over a straight plan from chainage 1000, rounded to the millimetre.

@@ -318,6 +318,25 @@ TEST(Reference, BuildsFromAPolylineAndCompares)
     EXPECT_TRUE(oSpiralled.HasBlossElement());
 }
 
+TEST(Reference, ASecondSearchFindsTheGapRightAtItsElement)
+{
+    // North 10 m three times, each a metre east of the one before: gaps before the second and the third element.
+    // Searching again from the element after the first gap finds the second, right there.
+    GMP::Polyline2DC oStaggered;
+    for (const double dX : {0.0, 1.0, 2.0})
+        oStaggered.AddSegment(GMP::LineC({dX, 10 * dX}, {dX, 10 * dX + 10}));
+    QpxReference2DC oReference(RK_Polyline2D, false);
+    ASSERT_EQ(oReference.SetFromPolyline(&oStaggered, {}, false), 0);
+    QpxGapInfo oGap;
+    oReference.FindGap(TOLERANCE, oGap);
+    ASSERT_TRUE(oGap.bFound);
+    EXPECT_EQ(oGap.usSegmentIndex, 1);
+    oReference.FindGap(TOLERANCE, oGap, 2);
+    ASSERT_TRUE(oGap.bFound);
+    EXPECT_EQ(oGap.usSegmentIndex, 2);
+    EXPECT_NEAR(oGap.dWidth, 1, 1e-9);
+}
+
 TEST(Reference, AProfileOfOneLevelGradeIsClosed)
 {
     // A profile closes on its heights alone, so one level grade closes it; a profile of none is not closed.
@@ -373,7 +392,7 @@ TEST(Reference, GivenAnotherLineItKeepsNoneOfItsOwnLeftOutElements)
 
 TEST(Reference, HeightsMakeItThreeDimensionalOnlyWhereTheyAreNotZero)
 {
-    // One reference built again each time: nothing of the line before carries over.
+    // One reference built again each time: nothing of the line before carries over, not even its start chainage.
     QpxReference2DC oReference(RK_Polyline2D, false);
     for (const auto& [dStart, dHeight, bThreeD] : {std::tuple{0.0, 0.0002, true},
                                                    {0.0, 0.0, false},
@@ -382,8 +401,10 @@ TEST(Reference, HeightsMakeItThreeDimensionalOnlyWhereTheyAreNotZero)
                                                    {5.0, UNDEFINED, false}}) {
         GMP::Polyline2DC oStored;
         oStored.AddSegment(GMP::LineC({0, 0, dStart}, {0, 50, dHeight}));
+        oReference.SetStartChainage(100);
         ASSERT_EQ(oReference.SetFromPolyline(&oStored, {}, false), 0);
         EXPECT_EQ(oReference.Is3D(), bThreeD) << dStart << " " << dHeight;
+        EXPECT_EQ(oReference.GetStartChainage(), 0);
     }
 }
 
