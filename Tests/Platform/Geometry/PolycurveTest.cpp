@@ -298,6 +298,13 @@ TEST(Terrain, InterpolatesAPlaneUpToItsEdges)
     oModel.AddTriangle(oAdded);
     EXPECT_TRUE(oModel.FindTriangle(21530020.001, 6782000.1));
     EXPECT_EQ(oModel.AddTriangle({{0, 0, 0}, {1, 0, 0}, {0, 1, UNDEFINED}}), GMP_InvalidArgument);
+    // A position a twentieth of a micrometre off a small face, on any side, takes the height of the edge beside it.
+    TerrainModelC oSmall;
+    oSmall.AddTriangle({fnOnPlane(0, 0), fnOnPlane(0.1, 0), fnOnPlane(0.1, 0.1)});
+    constexpr double OFF = 5e-8;
+    const double adOff[][3] = {{0.1 + OFF, 0.05, 0.001}, {0.1, 0.1 + OFF, -0.001}, {0.05, -OFF, 0.0015}};
+    for (const auto& adCase : adOff)
+        EXPECT_NEAR(oSmall.GetHeight(21530000 + adCase[0], 6782000 + adCase[1]), adCase[2], 1e-8) << adCase[0];
 
     const auto spLoaded = DynamicCast<TerrainModelC>(Load(Save(oModel)));
     EXPECT_EQ(spLoaded->GetTriangleCount(), 802U);

@@ -123,7 +123,9 @@ TEST(Transform, RotatesAboutZThenYThenXInFrameSense)
     ExpectNear({oMatrix(0, 1), oMatrix(1, 1), oMatrix(2, 1)}, oColumn, 1e-15);
     double dX, dY, dZ;
     oTransform.GetRotation(dX, dY, dZ);
+    EXPECT_EQ(dX, 0.3);
     EXPECT_EQ(dY, -0.7);
+    EXPECT_EQ(dZ, 2.1);
 
     // A wall whose normal points east: turning by 2π minus its azimuth brings the normal onto +y and south onto +x.
     oTransform.SetRotation(0.0, 0.0, 2 * PI - PI / 2);

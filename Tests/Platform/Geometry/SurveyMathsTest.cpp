@@ -74,7 +74,11 @@ TEST(Survey, InverseSaysWhatItCouldCompute)
     // Looking down 12 m over 5 m of plan, the zenith angle lies past the horizon.
     EXPECT_NEAR(ComputeInverse({7, 16, 17}, {10, 20, 5}).dZenithAngle, PI - std::atan(5.0 / 12), 1e-12);
     EXPECT_EQ(oInverse.dSlopeDistance, 13.0);
-    EXPECT_NEAR(ComputePolarPoint({10, 20, 5}, oInverse.dBearing, 5, 12).dEast, 16, 1e-12);
+    // Going back out along the bearing lands on the far point, its height taken from the station's.
+    const PositionC oBack = ComputePolarPoint({10, 20, 5}, oInverse.dBearing, 5, 12);
+    EXPECT_NEAR(oBack.dNorth, 7, 1e-12);
+    EXPECT_NEAR(oBack.dEast, 16, 1e-12);
+    EXPECT_NEAR(oBack.dHeight, 17, 1e-12);
 
     EXPECT_EQ(ComputeInverse({10, 20}, {7, 16, 17}).eResult, MAT_PlanOnly);
     EXPECT_EQ(ComputeInverse({.dHeight = 1}, {7, 16, 17}).eResult, MAT_HeightOnly);
