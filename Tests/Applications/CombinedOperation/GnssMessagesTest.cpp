@@ -199,6 +199,33 @@ TEST(GnssMessages, ASearchAllRoundTurnsTheShorterWayToItsTarget)
     }
 }
 
+TEST(GnssMessages, OnlyAResectedStationTurnsASearchTowardsTheReceiver)
+{
+    // The receiver's position and the station share a frame only after a resection (code 0x2222), and only a GNSS
+    // side in the peer table (mode 1) has a position to give; a benching height (0x0020) shares a bit with 0x2222.
+    struct CaseC {
+        int nPeerMode;
+        std::uint16_t unStation;
+        bool bTowardsGnss;
+    };
+    const CaseC aoCases[] = {
+        {1, 0x2222, true},  {1, 0x0020, false}, {1, 0x0002, false}, {1, 0x2223, false},
+        {1, 0x0000, false}, {2, 0x2222, false}, {0, 0x2222, false},
+    };
+    for (const CaseC& oCase : aoCases)
+        EXPECT_EQ(TPS::SearchesTowardsGnss(oCase.nPeerMode, oCase.unStation), oCase.bTowardsGnss)
+            << oCase.nPeerMode << " " << oCase.unStation;
+}
+
+TEST(GnssMessages, TheReceiverHearsOfTheTrackingErrorsItKnows)
+{
+    // It knows the errors 2 to 25 but 22; the instrument switched off (27) and a refusal (26) it hears of otherwise.
+    const std::pair<int, bool> aoCases[] = {{0, false},  {1, false}, {2, true},  {3, true},   {4, true},   {21, true},
+                                            {22, false}, {23, true}, {25, true}, {26, false}, {27, false}, {-2, false}};
+    for (const auto& [nError, bTold] : aoCases)
+        EXPECT_EQ(TPS::TellsGnssOfTrackingError(nError), bTold) << nError;
+}
+
 /// A host that keeps the window it is asked to scan.
 class WindowHostC : public PLK::AreaSearchHostI {
 public:

@@ -46,6 +46,13 @@ class ApplicationC;
 /// clockwise of the current direction (instrument Hz, radians), left otherwise.
 bool TurnsRightTowards(const SDI::SetupDataC& oSetup, const SDI::PositionC& oTarget, double dCurrentHz);
 
+/// Whether a search after a lost lock turns towards the GNSS receiver's position rather than the last tracked point:
+/// only with a GNSS side in the peer table and a station from a resection, which puts the two in one frame.
+bool SearchesTowardsGnss(int nPeerMode, std::uint16_t unStationState);
+
+/// Whether the GNSS side hears of this error of the instrument that ended tracking: it knows the errors 2 to 25 but 22.
+bool TellsGnssOfTrackingError(int nError);
+
 /// The top of the link to the GNSS side: it takes each received message and answers each command once.
 class ComInterfaceC : public ZPH::ComLinkC {
 public:

@@ -355,6 +355,15 @@ void ApplicationC::OnSensorEvent(int nCode, int nValue)
     m_oSupervision.OnMeasurement(PLK::ToTrackingSample(*oMeas), bWithDistance);
 }
 
+bool TellsGnssOfTrackingError(int nError)
+{
+    // The errors that the GNSS side knows; others, the instrument switched off among them, are told otherwise.
+    constexpr int FIRST_ERROR = 2;
+    constexpr int LAST_ERROR = 25;
+    constexpr int NO_ERROR_TOLD = 22;
+    return nError >= FIRST_ERROR && nError <= LAST_ERROR && nError != NO_ERROR_TOLD;
+}
+
 void ApplicationC::OnTrackingFailed(int nError)
 {
     if (nError == TPI::ERR_LockLost)
@@ -364,11 +373,7 @@ void ApplicationC::OnTrackingFailed(int nError)
         m_poLink->SendEvent(MID_TPS_V_PrismNotFound);
         return;
     }
-    // The errors that the GNSS side knows; others, the instrument switched off among them, are told otherwise.
-    constexpr int FIRST_ERROR = 2;
-    constexpr int LAST_ERROR = 25;
-    constexpr int NO_ERROR_TOLD = 22;
-    if (nError >= FIRST_ERROR && nError <= LAST_ERROR && nError != NO_ERROR_TOLD)
+    if (TellsGnssOfTrackingError(nError))
         m_poLink->SendSensorError(QTF::MeasErrorHandlerC::EK_Error, static_cast<std::uint16_t>(nError), 0);
 }
 
@@ -496,11 +501,15 @@ bool ApplicationC::SearchPrism(int nKind)
     return true;
 }
 
+bool SearchesTowardsGnss(int nPeerMode, std::uint16_t unStationState)
+{
+    return nPeerMode == 1 && unStationState == ApplicationC::STATION_BY_RESECTION;
+}
+
 bool ApplicationC::GetSearchDirection(bool& bTurnRight, double& dCurrentHz)
 {
-    constexpr std::uint16_t RESECTION_APPLIED = 0x2222;
     SDI::PositionC oTarget = m_oLastPoint;
-    if (m_poLink && m_poLink->GetPeerMode() == 1 && m_unStationState == RESECTION_APPLIED) {
+    if (m_poLink && SearchesTowardsGnss(m_poLink->GetPeerMode(), m_unStationState)) {
         const ZPH::GpsPositionC oGnss = m_poLink->QueryGpsPosition();
         oTarget.dEast = oGnss.dEast;
         oTarget.dNorth = oGnss.dNorth;
