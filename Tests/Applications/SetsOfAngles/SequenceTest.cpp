@@ -15,10 +15,11 @@ protected:
         MeasureSetSkippingB();
     }
 
-    /// A set of two to measure begun, B skipped in it after A's two faces, and the rest of it measured.
-    void MeasureSetSkippingB()
+    /// A further set begun, of the given number to measure, B skipped in it after A's two faces, and the rest of it
+    /// measured.
+    void MeasureSetSkippingB(std::uint16_t unSets = 2)
     {
-        ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+        ASSERT_TRUE(m_poModel->SetSetsToMeasure(unSets));
         ASSERT_TRUE(m_poModel->AddSet());
         MeasureNext(MEANS.at("A"));
         MeasureNext(MEANS.at("A"));
@@ -132,12 +133,7 @@ TEST_F(SequenceTest, SkippedTargetIsMeasuredAgainInTheRemeasureWalk)
     EXPECT_TRUE(m_poModel->Calculate(CALC_Angle));
 
     // One more set, B skipped in it again: the next walk starts afresh and asks as the first did.
-    ASSERT_TRUE(m_poModel->SetSetsToMeasure(3));
-    ASSERT_TRUE(m_poModel->AddSet());
-    MeasureNext(MEANS.at("A"));
-    MeasureNext(MEANS.at("A"));
-    ASSERT_TRUE(m_poModel->SkipTarget());
-    MeasureSet(MEANS);
+    MeasureSetSkippingB(3);
     m_strOrder.clear();
     ASSERT_TRUE(m_poModel->RemeasureAllSets());
     m_astrAnswers = {"Measure again"};

@@ -197,25 +197,33 @@ TEST_F(TunnelCalcTest, RotatedOffsetsNeedARotation)
     EXPECT_NEAR(oAlong.GetDbl(), 3.0 * std::sin(0.1) + 4.0 * std::cos(0.1), 1e-9);
 }
 
-using TunnelClosedProfileTest = TunnelFixtureC;
+class TunnelClosedProfileTest : public TunnelFixtureC {
+protected:
+    /// The closed profile's place, 50 past the start, of the point 1 right of the axis on the floor.
+    void MeasureOnTheFloor(const ProfileT& aoElements, double dFromTop)
+    {
+        AddProfile(START, aoElements);
+        Begin(SO_CheckProfile);
+        KVX::CrossSectionC oSection;
+        ASSERT_EQ(SectionAt(START + 50, oSection), TS_OK);
+        const TunnelCalcC oCalc({}, true, dynamic_cast<const TunnelLayerC*>(ActiveWizard().GetSelectedLayer().get()));
+        int nElement = 0;
+        ProfileMeasureC oResult;
+        ASSERT_EQ(oCalc.MeasureAgainstProfile(oSection, 1.0, 0.1, true, nElement, oResult), TS_OK);
+        EXPECT_EQ(nElement, 1);
+        EXPECT_NEAR(oResult.dAlong, 1.0, 1e-9);
+        EXPECT_NEAR(oResult.oFromTop.GetOr(UNDEFINED), dFromTop, 1e-9);
+    }
+};
 
 // A closed profile that starts on the floor 2 right of the axis and runs left: the floor's foot on the axis, the
 // bottom, lies 2 along it, the top 2 + 5 + 2 + 2.5 pi. A point 1 right of the axis on the floor lies 1 along, short of
 // the bottom: from the top it is reached the other way round, down the right wall and 4 along the floor.
 TEST_F(TunnelClosedProfileTest, APointPastTheBottomIsTakenFromTheOtherSide)
 {
-    AddProfile(START,
-               {{{2, 0}, {-5, 0}}, {{-5, 0}, {-5, 2}}, {{-5, 2}, {5, 2}, 5.0}, {{5, 2}, {5, 0}}, {{5, 0}, {2, 0}}});
-    Begin(SO_CheckProfile);
-    KVX::CrossSectionC oSection;
-    ASSERT_EQ(SectionAt(START + 50, oSection), TS_OK);
-    const TunnelCalcC oCalc({}, true, dynamic_cast<const TunnelLayerC*>(ActiveWizard().GetSelectedLayer().get()));
-    int nElement = 0;
-    ProfileMeasureC oResult;
-    ASSERT_EQ(oCalc.MeasureAgainstProfile(oSection, 1.0, 0.1, true, nElement, oResult), TS_OK);
-    EXPECT_EQ(nElement, 1);
-    EXPECT_NEAR(oResult.dAlong, 1.0, 1e-9);
-    EXPECT_NEAR(oResult.oFromTop.GetOr(UNDEFINED), 2.5 * MAT::PI + 2.0 + 4.0, 1e-9);
+    MeasureOnTheFloor(
+        {{{2, 0}, {-5, 0}}, {{-5, 0}, {-5, 2}}, {{-5, 2}, {5, 2}, 5.0}, {{5, 2}, {5, 0}}, {{5, 0}, {2, 0}}},
+        2.5 * MAT::PI + 2.0 + 4.0);
 }
 
 // The same start on the floor, with a right wall down to (5, -1) and a floor rising from there to the start: before
@@ -223,18 +231,9 @@ TEST_F(TunnelClosedProfileTest, APointPastTheBottomIsTakenFromTheOtherSide)
 // right of the axis on the floor is reached from the top the way after it: 2.5 pi + 3 + sqrt(10) + 1.
 TEST_F(TunnelClosedProfileTest, APointPastTheBottomIsTakenFromTheOtherSideOfItsOwnLength)
 {
-    AddProfile(START,
-               {{{2, 0}, {-5, 0}}, {{-5, 0}, {-5, 2}}, {{-5, 2}, {5, 2}, 5.0}, {{5, 2}, {5, -1}}, {{5, -1}, {2, 0}}});
-    Begin(SO_CheckProfile);
-    KVX::CrossSectionC oSection;
-    ASSERT_EQ(SectionAt(START + 50, oSection), TS_OK);
-    const TunnelCalcC oCalc({}, true, dynamic_cast<const TunnelLayerC*>(ActiveWizard().GetSelectedLayer().get()));
-    int nElement = 0;
-    ProfileMeasureC oResult;
-    ASSERT_EQ(oCalc.MeasureAgainstProfile(oSection, 1.0, 0.1, true, nElement, oResult), TS_OK);
-    EXPECT_EQ(nElement, 1);
-    EXPECT_NEAR(oResult.dAlong, 1.0, 1e-9);
-    EXPECT_NEAR(oResult.oFromTop.GetOr(UNDEFINED), 2.5 * MAT::PI + 3.0 + std::sqrt(10.0) + 1.0, 1e-9);
+    MeasureOnTheFloor(
+        {{{2, 0}, {-5, 0}}, {{-5, 0}, {-5, 2}}, {{-5, 2}, {5, 2}, 5.0}, {{5, 2}, {5, -1}}, {{5, -1}, {2, 0}}},
+        2.5 * MAT::PI + 3.0 + std::sqrt(10.0) + 1.0);
 }
 
 // Fixture T with a right wall one longer, down to (5, -1): the vertical through the axis meets the open profile once,
