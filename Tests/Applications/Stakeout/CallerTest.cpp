@@ -704,6 +704,55 @@ TEST_F(StakeCaller, FacesAGeographicLineInAJobWithoutAGrid)
     EXPECT_NEAR(oModel.GetDeltas().dLeftRight, -10.0 * std::sqrt(0.5), 1e-2);
 }
 
+/// A caller that fixes the target leaves its point id to be read, not chosen.
+TEST_F(StakeCaller, ACallerMayFixThePointId)
+{
+    StakeoutModelC& oModel = Prepare<TPS::TpsStakeoutControllerC>({Keys::POINT_READ_ONLY});
+    oModel.SetValue(Keys::POINT_SELECT, StringC("P2"));
+    Run();
+    EXPECT_EQ(Line("Point ID").eAccess, GUI::ScreenControlC::CA_ReadOnly);
+}
+
+/// The point under check is stored as it was measured, 0.5 m east of its design P2, however the pole moves on while
+/// the check is open: the design less the staked point is -0.5 east and nothing north.
+TEST_F(StakeCaller, ThePointUnderCheckIsStoredAsMeasured)
+{
+    StakeoutModelC& oModel = Prepare<TPS::TpsStakeoutControllerC>({});
+    oModel.GetConfigModel().Set(&SettingsC::bPosCheck, true);
+    oModel.GetConfigModel().Set(&SettingsC::dPosLimit, 0.05);
+    oModel.SetValue(Keys::POINT_SELECT, StringC("P2"));
+    SDI::SimulatedSiteC::Instance().SetPole(1010.5, 2000, 10);
+    Run();
+    PressInTurn({"Distance", "Store"});
+    ASSERT_EQ(Desktop().BuildScreen().strTitle, "Limit exceeded");
+    SDI::SimulatedSiteC::Instance().SetPole(1010, 2000.5, 10);
+    UTL::EventQueueC::Advance(2000);
+    Desktop().Settle();
+    PressInTurn({"Store"});
+    const DbStakeOutPointResultAccessorC oResult(ODM::FindLastPoint(QAF::GetMeasJob()));
+    EXPECT_NEAR(oResult.GetStakeDiffEast(), -0.5, 1e-3);
+    EXPECT_NEAR(oResult.GetStakeDiffNorth(), 0.0, 1e-3);
+}
+
+/// Close to the peg the map shows pole and peg in its middle: from 0.2 m east and 0.3 m north of P2 at (1010, 2000)
+/// the view is centred on (1010.1, 2000.15).
+TEST_F(StakeCaller, NearThePegTheMapCentresBetweenPoleAndPeg)
+{
+    struct MapShownC : TPS::TpsStakeoutControllerC {
+        using TpsStakeoutControllerC::TpsStakeoutControllerC;
+        QAF::MapDialogC& GetMap() const { return GetMapDialog(); }
+    };
+    StakeoutModelC& oModel = Prepare<MapShownC>({});
+    oModel.SetValue(Keys::POINT_SELECT, StringC("P2"));
+    const auto& oController = dynamic_cast<const MapShownC&>(*m_poController);
+    SDI::SimulatedSiteC::Instance().SetPole(1010.2, 2000.3, 10);
+    Run();
+    PressInTurn({"Distance"});
+    const GMP::ExtentC oView = oController.GetMap().GetViewExtents();
+    EXPECT_NEAR((oView.oMin.dX + oView.oMax.dX) / 2.0, 1010.1, 1e-3);
+    EXPECT_NEAR((oView.oMin.dY + oView.oMax.dY) / 2.0, 2000.15, 1e-3);
+}
+
 TEST_F(StakeCaller, TheBullsEyeTestLeavesThePoleOut)
 {
     Prepare<TPS::TpsStakeoutControllerC>({});
