@@ -187,6 +187,28 @@ TEST_F(Map, FollowsTheJobWithoutReadingItForAFrame)
     EXPECT_EQ(ListItems(), NamesT{});
 }
 
+TEST_F(Map, PannedAlongItShowsWhatLayBeyondTheEarlierView)
+{
+    MapDialogC& oMap = Show();
+    oMap.MakeLayer<DbPointLayerC>(1, GetMeasJob());
+    oMap.CentreOn({0.0, 0.0});
+    oMap.SetScale(2.0, 2.0);
+    const double dWidth = oMap.GetViewExtents().oMax.dX - oMap.GetViewExtents().oMin.dX;
+    AddPoint("W", 0.1 * dWidth, 0.0);
+    AddPoint("E", 0.75 * dWidth, 0.0);
+    const auto fnDrawn = [] {
+        std::set<std::string> oNames;
+        for (const GUI::ShapeC& oText : Draw(GUI::ShapeC::SK_Text))
+            if (oText.strText == "W" || oText.strText == "E")
+                oNames.insert(oText.strText);
+        return oNames;
+    };
+    EXPECT_EQ(fnDrawn(), std::set<std::string>{"W"});
+    // Half a view east, the new view begins within the old one and ends past it, where E lies.
+    oMap.CentreOn({0.5 * dWidth, 0.0});
+    EXPECT_EQ(fnDrawn(), (std::set<std::string>{"W", "E"}));
+}
+
 TEST_F(Map, CentresOnThePoleWhereItIsNowAndShown)
 {
     MapDialogC& oMap = Show();
@@ -715,6 +737,8 @@ TEST_F(Map, CopiesACadEntityIntoTheDataJobOnce)
     Gesture(InputC::IK_TapMap, 50.0, 50.0);
     ImportCadEntityCommandC oPoint(oMap, ImportCadEntityCommandC::CEK_Point);
     ASSERT_TRUE(oPoint.IsEnabled());
+    // Where any kind will do, a point is taken as well.
+    EXPECT_TRUE(ImportCadEntityCommandC(oMap).IsEnabled());
     oPoint.Execute();
     EXPECT_EQ(ODM::FindPoint(GetDataJob(), "Mast").GetSummary().dHeight, 5.0);
     EXPECT_EQ(ODM::SelectPoints(GetDataJob()).GetCount(), 5U);

@@ -165,7 +165,8 @@ TEST_F(PointsTest, APointIsKeyedInEditedAndDeleted)
     const ODM::DbCodeC oTree{.strName = "Tree", .strDescription = "Deciduous", .strGroup = "Plants"};
     QAF::GetMeasJob().Add(oTree);
     Press("Edit");
-    Set("Point ID", "P2");
+    // Spaces typed about an id are no part of it.
+    Set("Point ID", " P2 ");
     Set("Height", "30");
     Press("Page");
     Set("Code", "Tree");

@@ -135,6 +135,11 @@ TEST_F(GuidanceTest, PrintsSidesAndTestsTolerances)
     EXPECT_EQ(oValues["Left"], "0.030");
     EXPECT_EQ(oValues["Cut"], "0.012");
     EXPECT_EQ(oValues["Height to go"], "-0.012");
+    // The point lies 0.03 west and 0.04 south, at a bearing of 180° + atan(0.75); looking south it is that much
+    // right of ahead.
+    oCtrl.SetReverseView(true);
+    EXPECT_NEAR(oCtrl.GetDifferences().dDirection, std::atan(0.75), 1e-9);
+    oCtrl.SetReverseView(false);
 
     oCtrl.SetToleranceFigure(GuidanceC::TF_Circle, 0.045);
     EXPECT_FALSE(oCtrl.IsInPlanTolerance());

@@ -122,6 +122,20 @@ TEST_F(MeasurementTest, StopOrAnotherObjectDropsTheRequest)
     EXPECT_FALSE(oFirst.IsBusy());
 }
 
+TEST_F(MeasurementTest, ContinuousMeasuringTracksEvenWhereTheModeAverages)
+{
+    SDI::TargetSettingsC oAveraging = TPI::Sensor()->GetMeasConfig();
+    oAveraging.eEdmMode = SDI::TargetSettingsC::EM_Averaging;
+    ASSERT_TRUE(TPI::Sensor()->SetMeasConfig(oAveraging));
+
+    ProbeC oProbe;
+    ASSERT_TRUE(oProbe.StartContinuous());
+    EventQueueC::Advance(500);
+    EXPECT_TRUE(oProbe.IsTracking());
+    EXPECT_EQ(oProbe.GetMeasState(), ProbeC::MS_Measuring);
+    oProbe.StopMeasurement();
+}
+
 TEST_F(MeasurementTest, StoreMayFetchItsDistanceAndIsNeverReentered)
 {
     ProbeC oProbe;
