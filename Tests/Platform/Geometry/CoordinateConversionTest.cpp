@@ -191,11 +191,13 @@ TEST(CoordinateConversion, OneStepSystemTurnsShiftsAndTiltsTheGrid)
     const CoordinateSystemC oPlain = CoordinateSystemC::PlainLocal();
     CoordinateSystemC oSystem = oPlain;
     oSystem.oGeoidModel.reset();
-    oSystem.oProjectedTransformation = TransformationC{
-        "Site", Hybrid3dC{HK_Orthometric, Helmert2dC{Dms(90), 0, 0, 1000, 2000}, Approx1dC{0.01, 0, -50, 1000, 2000}}};
+    oSystem.oProjectedTransformation =
+        TransformationC{"Site", Hybrid3dC{HK_Orthometric, Helmert2dC{Dms(90), 0, 0, 1000, 2000},
+                                          Approx1dC{0.01, 0.02, -50, 1000, 1900}}};
     const PositionC oWgs84 = ConverterC(oPlain).ToWgs84(PositionC::Grid(0, 100, 500));
     const PositionC oGrid = ConverterC(oSystem).ToGridWithHeight(oWgs84);
-    ExpectNear(oGrid, PositionC::Grid(1100, 2000, 451), 1e-6);
+    // The plane rises 1 cm a metre east of 1000 and 2 cm a metre north of 1900: 500 + 1 + 2 - 50.
+    ExpectNear(oGrid, PositionC::Grid(1100, 2000, 453), 1e-6);
     ExpectNear(ConverterC(oSystem).ToWgs84(oGrid), oWgs84, 1e-8);
 
     // Twice the size and turned by 30°: (0, 100) goes 200 m along a bearing of 30°.

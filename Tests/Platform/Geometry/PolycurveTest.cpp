@@ -70,6 +70,12 @@ TEST(Polycurve, OpensAPathAtAGapAndCopiesDeeply)
     EXPECT_EQ(oGlobe.GetPathCount(), 1U);
     oGlobe.AddSegment(LineC(fnGlobePoint(0.15 + 2e-5 + 1e-8), fnGlobePoint(0.15 + 3e-5)));
     EXPECT_EQ(oGlobe.GetPathCount(), 2U);
+    // A chain that began in the local grid stays there: a later piece on the globe does not relabel the first.
+    Polyline2DC oMixed;
+    oMixed.AddSegment(LineC({0, 0}, {10, 0}));
+    oMixed.AddSegment(LineC(fnGlobePoint(0.15), fnGlobePoint(0.15 + 1e-5)));
+    EXPECT_EQ(oMixed.GetSpatialReference(), SpatialReferenceC::GetDefault());
+    EXPECT_EQ(oMixed.GetSegment(0)->GetLength(), 10.0);
 
     const Polyline3DC oCopy = oLine;
     oLine.GetSegment(0)->SetEmpty();
@@ -239,6 +245,21 @@ TEST(SpatialReference, AnArcIsBuiltInATemporaryGridAndGoesBack)
     ASSERT_TRUE(spBack);
     EXPECT_TRUE(spBack->IsClockwise());
     EXPECT_NEAR(spBack->GetLength(), 30 * PI / 2, 1e-5);
+
+    // Round a place 2° from the south pole the box's margin reaches past the pole; the grid is made about its
+    // middle all the same, and 1e-5 of a radian north there is the meridian's radius of curvature at 88° S times it.
+    Point3DC oSouth(0.15, -88 * PI / 180);
+    Point3DC oNorthOfIt(0.15, -88 * PI / 180 + 1e-5);
+    oSouth.SetSpatialReference(spGlobe);
+    oNorthOfIt.SetSpatialReference(spGlobe);
+    ExtentC oPolarBox = oSouth.GetExtent();
+    oPolarBox.Add(CoordC{oSouth.GetX() - 3 * PI / 180, oSouth.GetY() - 3 * PI / 180});
+    oPolarBox.Add(CoordC{oSouth.GetX() + 3 * PI / 180, oSouth.GetY() + 3 * PI / 180});
+    const SpatialReferencePtrC spPolarGrid = ProjectionHelperC::CreateProjectedCoordinateSystem(oPolarBox);
+    ASSERT_TRUE(spPolarGrid);
+    ASSERT_EQ(oSouth.Project(spPolarGrid), GMP_OK);
+    ASSERT_EQ(oNorthOfIt.Project(spPolarGrid), GMP_OK);
+    EXPECT_NEAR(oSouth.GetClosestDistance(oNorthOfIt), 63.99515, 1e-4);
 }
 
 TEST(Point, IsTheSameWithinATenthOfAMicrometreOnTheGroundOnEitherAxis)
