@@ -182,6 +182,17 @@ TEST(BasePoint, AnAnglePointAfterAnArcIsReferredToTheArcsEndTangent)
     // end tangent, belongs to the arc.
     ASSERT_TRUE(oCalculator.SetDesignPoint({12, 8}, DPT_BPB, dVertex + 2, 2));
     EXPECT_EQ(oCalculator.GetManager().GetCurrentPoint().m_poSegment, oReference.GetSegment(0));
+    EXPECT_NEAR(oCalculator.GetManager().GetOffset(), 2, 1e-9);
+
+    // The arc's middle current, a position 3 m beyond the arc's end on its end tangent and 1 m to the right of it:
+    // the kink lets the piece beyond the arc carry the foot, at (13, 10), 3 m past chainage 5π.
+    ASSERT_TRUE(oCalculator.SetDesignPoint({10 - 5 * std::sqrt(2.0), 5 * std::sqrt(2.0)}, DPT_MP, dVertex / 2, 0));
+    const BaseC oBeyond = Refer(oCalculator, {13, 9});
+    ASSERT_EQ(oBeyond.nResult, 0);
+    EXPECT_EQ(oCalculator.GetBasePoint().m_eType, DPT_MPX);
+    EXPECT_TRUE(IsNear(oBeyond.oFoot, {13, 10}));
+    EXPECT_NEAR(oBeyond.dChainage, dVertex + 3, 1e-9);
+    EXPECT_NEAR(oBeyond.dOffset, 1, 1e-9);
 }
 
 TEST(BasePoint, TheStartAndAnAnglePointAreOnTheirElementsWhateverTheLengths)

@@ -189,6 +189,11 @@ TEST(Reference, ATransitionsVerticesHaveNoKindAndItsEndsTheirRadii)
     EXPECT_EQ(dRadius, 0);
     EXPECT_TRUE(oSpiralled.GetRadius(&oEntry, &dRadius, nullptr, true));
     EXPECT_NEAR(dRadius, 100, 1e-9);
+    // The transition out of the arc, the other way round: radius 100 at its start, none where it ends.
+    EXPECT_TRUE(oSpiralled.GetRadius(&oOut, &dRadius, nullptr, false));
+    EXPECT_NEAR(dRadius, 100, 1e-9);
+    EXPECT_FALSE(oSpiralled.GetRadius(&oOut, &dRadius, nullptr, true));
+    EXPECT_EQ(dRadius, 0);
     // A transition between radii 200 and 100 has one at each end.
     GMP::ClothoidC oPartial;
     ASSERT_EQ(oPartial.Create({0, 0}, 0, 200, 100, 30, true), GMP::GMP_OK);
@@ -228,6 +233,11 @@ TEST(Reference, AnOffsetThatReachesTheCentre)
     ASSERT_EQ(oArcFirst.ComputePoint(0, 6, oPoint), 0);
     EXPECT_EQ(oArcFirst.GetDesignPoint().m_eType, DPT_BOPX);
     EXPECT_TRUE(IsNear(oPoint, 6, 0, 1e-9));
+    // Its end, reached after a quarter of radius 5 heading east, moves onto the end extension: 6 m right of (5, 5)
+    // is (5, −1), at the very start of the extension.
+    ASSERT_EQ(oArcFirst.ComputePoint(2.5 * PI, 6, oPoint), 0);
+    EXPECT_EQ(oArcFirst.GetDesignPoint().m_eType, DPT_EOPX);
+    EXPECT_TRUE(IsNear(oPoint, 5, -1, 1e-9));
 
     // A clockwise quarter of radius 100 about (100, 0) into one of radius 50 about (100, 50), at chainage 50π: 50 m
     // to the right there reaches only the second's centre, and the end of the first carries it; 100 m reaches both.
@@ -516,6 +526,16 @@ TEST(ReferenceEditing, WhatFollowsAnArcTurnsWithItsEndAndAFirstArcKeepsItsStartD
     EXPECT_TRUE(IsNear(poArc->GetToPoint(), 10, 10, 1e-9));
     EXPECT_TRUE(IsNear(poArc->GetCentre(), 25, -10, 1e-9));
     EXPECT_NEAR(oMoved.GetDirection(poArc, true), 0, 1e-9);
+
+    // A transition first cannot bend: the whole reference moves, 3 m east and 4 m south.
+    GMP::ClothoidC oSpiral;
+    ASSERT_EQ(oSpiral.Create({0, 0}, 0, UNDEFINED, 100, 20, true), GMP::GMP_OK);
+    QpxReference2DC oSpiralMoved(RK_Polyline2D, false);
+    ASSERT_EQ(oSpiralMoved.AddSegment(&oSpiral), 0);
+    ASSERT_EQ(oSpiralMoved.MoveStartKeepDirection({3, -4}), 0);
+    EXPECT_TRUE(IsNear(oSpiralMoved.GetSegment(0)->GetFromPoint(), 3, -4, 1e-9));
+    EXPECT_TRUE(
+        IsNear(*oSpiralMoved.GetEndPoint(), oSpiral.GetToPoint().GetX() + 3, oSpiral.GetToPoint().GetY() - 4, 1e-9));
 }
 
 TEST(ReferenceEditing, AnArcFollowsTangentiallyAndARefusedEditChangesNothing)
@@ -752,6 +772,10 @@ TEST(Reference3D, AVerticalCurveIsTheSameOnlyWithItsKAndItsPoint)
     // The same K through other heights: its point of intersection lies elsewhere.
     EXPECT_EQ(fnWithCrest(9.6, -2000), CR_Different);
     EXPECT_EQ(fnWithCrest(9.5, -2500), CR_Different);
+    // K a tenth larger or smaller either way moves the point of intersection by only 0.06 mm, within the tolerance
+    // of a place: the K alone tells them apart.
+    EXPECT_EQ(fnWithCrest(9.5, -2000.1), CR_Different);
+    EXPECT_EQ(fnWithCrest(9.5, -1999.9), CR_Different);
 }
 
 TEST(Reference3D, ConvertsFromTwoDimensionsAndComparesBothParts)
