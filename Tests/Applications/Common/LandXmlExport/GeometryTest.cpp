@@ -189,7 +189,10 @@ TEST_F(GeometryTest, EveryKindOfTransitionAndAProfileOfCurvesAndGapsSurvive)
         .SetStationShift(2.5);
 
     ExpectDesignSurvives();
+    // Both turn to the left, with radii of the same sign as the sag's; the file knows no sign here either.
     Expect({{"concat(//l:Spiral/@radiusStart, ' ', //l:Spiral/@radiusEnd, ' ', //l:Spiral/@rot)", "INF 300.000000 ccw"},
+            {"concat((//l:Spiral)[2]/@radiusStart, ' ', (//l:Spiral)[2]/@radiusEnd, ' ', (//l:Spiral)[2]/@rot)",
+             "300.000000 INF ccw"},
             {"//l:Alignment/@staStart", "-47.500000"},
             {"//l:Line/@staStart", "402.500000"},
             {"concat(//l:ParaCurve/@length, ' ', //l:ParaCurve)", "60.000000 -17.500000 11.500000"},

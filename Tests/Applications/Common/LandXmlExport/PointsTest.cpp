@@ -321,6 +321,7 @@ TEST_F(PointsTest, TheCoordinateSystemIsDefinedInFeaturesOrInTheMakersBlock)
             {"concat(//m:Helmert2DTransformation/@rotationOriginalY, ' ', //m:Helmert2DTransformation/@shiftdX)",
              "2.000000 3.000000"},
             {"concat(//m:Approx1DTransformation/@X0, ' ', //m:Approx1DTransformation/@Y0)", "500.000000 125.000000"},
+            {"count(//m:Projection)", "1"},
             {"//m:LambertConformalConicProjection/@lambda0", "45.000000000000"},
             {"//m:LambertConformalConicProjection/@phi", "60.000000000000"},
             {"//m:LambertConformalConicProjection/@scale0", "1.000000000000000"},
@@ -330,6 +331,12 @@ TEST_F(PointsTest, TheCoordinateSystemIsDefinedInFeaturesOrInTheMakersBlock)
     m_oJob.SetCoordinateSystem(oSystem);
     Export();
     EXPECT_NE(GetFileText().find("customizedProjectionKind =\"Finish KKJ\""), std::string::npos);
+
+    // The internal projection has no parameters a reader could use: the maker's block names none.
+    oSystem.oProjection = {.strName = "Inside", .eKind = CVT::PK_Internal};
+    m_oJob.SetCoordinateSystem(oSystem);
+    Export();
+    Expect({{"//m:CoordinateSystem/@type", "1step"}, {"count(//m:Projection)", "0"}});
 }
 
 /// Both angles of a collocation's origin are angles: 45° and -45° are 50 and -50 gon; its lengths each go as their
