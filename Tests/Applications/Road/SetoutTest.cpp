@@ -580,7 +580,8 @@ TEST_F(SetoutTest, ARecordLeavesOutWhatIsNotKnown)
     EXPECT_TRUE(Db2ndLinePointsAccessorC(oPoint).Exists());
 }
 
-// The angle of an offset counts only while offsets are applied, also when its own switch was left on.
+// The angle of an offset counts only while offsets are applied, also when its own switch was left on: the position is
+// placed square to the centreline, with no angle to it.
 TEST_F(SetoutTest, ARecordTellsOfAnOffsetAngleOnlyWhileOffsetsAreApplied)
 {
     SetoutModelC& oModel = StakeRightLine();
@@ -589,6 +590,8 @@ TEST_F(SetoutTest, ARecordTellsOfAnOffsetAngleOnlyWhileOffsetsAreApplied)
     oModel.SetBool(MVI_ApplyDefOff, false);
     ASSERT_EQ(Stake(150), KVX_OK);
     Measure(POLE);
+    EXPECT_NEAR(oModel.GetChainage(MVI_ActSta).GetDbl(), 150.3, 1e-9);
+    ExpectItems({{MVI_ActHosPntCtl, 3.2}, {MVI_ActOffAngToCtl, UNDEFINED}});
     const ODM::PointRefC oPoint = AddPoint("P1", POLE.GetX(), POLE.GetY());
     ASSERT_TRUE(oModel.StoreSetoutPoint(oPoint));
 
