@@ -5,6 +5,8 @@
 #include "CPI_Sensor.hpp"
 #include "ZPH_TPS_Application.hpp"
 
+#include <utility>
+
 namespace ZPH::TPS {
 namespace {
 
@@ -56,17 +58,21 @@ TEST_F(CombinedSettings, AnEntryWithTheHeightFirstIsStillRead)
 
 TEST_F(CombinedSettings, WhatTheGnssSideCouldNotHaveSetGivesTheDefaults)
 {
-    CPI::ConfigSetArchiveC oEmpty(10142, 0, 4);
-    oEmpty.WriteShort(300);
-    oEmpty.WriteShort(20);
-    oEmpty.WriteDouble(0.5);
-    oEmpty.WriteShort(1);
-    ASSERT_TRUE(oEmpty.Store());
-    const SettingsC oRead = SettingsC::LoadArchive();
-    EXPECT_EQ(oRead.unMinimumRange, 10);
-    EXPECT_EQ(oRead.unMaximumRange, 250);
-    EXPECT_EQ(oRead.dReflectorHeight, 0.0);
-    EXPECT_FALSE(oRead.bLogging);
+    // The GNSS side refuses a range whose first limit is not below its second, equal limits too.
+    const std::pair<std::int16_t, std::int16_t> aoRanges[] = {{300, 20}, {40, 40}};
+    for (const auto& [nMinimum, nMaximum] : aoRanges) {
+        CPI::ConfigSetArchiveC oEmpty(10142, 0, 4);
+        oEmpty.WriteShort(nMinimum);
+        oEmpty.WriteShort(nMaximum);
+        oEmpty.WriteDouble(0.5);
+        oEmpty.WriteShort(1);
+        ASSERT_TRUE(oEmpty.Store());
+        const SettingsC oRead = SettingsC::LoadArchive();
+        EXPECT_EQ(oRead.unMinimumRange, 10) << nMinimum << " " << nMaximum;
+        EXPECT_EQ(oRead.unMaximumRange, 250) << nMinimum << " " << nMaximum;
+        EXPECT_EQ(oRead.dReflectorHeight, 0.0) << nMinimum << " " << nMaximum;
+        EXPECT_FALSE(oRead.bLogging) << nMinimum << " " << nMaximum;
+    }
 }
 
 TEST_F(CombinedSettings, TheSettingsFileIsReadFromTheCardsUserFolder)
