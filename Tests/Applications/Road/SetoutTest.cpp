@@ -57,6 +57,26 @@ protected:
             AddTerrain("Rock", 45, 45);
         ASSERT_TRUE(ActiveWizard().GetDTMFromDb());
     }
+
+    /// The layer Ends: its centreline Axis runs in plan from chainage 100 to 300 and has heights only to 250, the line
+    /// Kerb beside it the other way round. Both rise 2 % from 50.
+    void UseLinesThatEndApart() const
+    {
+        const auto MakeLine = [](double dOffset, double dPlanTo, double dProfileTo) {
+            const auto spCurve = GMP::MakeCounted<GMP::Polyline3DC>();
+            spCurve->AddSegment(GMP::LineC(At(100, dOffset, 0), At(dPlanTo, dOffset, 0)));
+            spCurve->GetVerticalAlignment().AddSegment(
+                GMP::LineC({0, 50}, {dProfileTo - 100, 50 + 0.02 * (dProfileTo - 100)}));
+            return spCurve;
+        };
+        const ODM::FeatureRefC oAxis = AddFeature(m_oRoadJob, "Axis", MakeLine(0, 300, 250));
+        ODM::SetStationing(oAxis, {ODM::ToStation(100)});
+        const ODM::LayerRefC oLayer = m_oRoadJob.Add(ODM::DbLayerC{"Ends"});
+        oLayer.AddLine(oAxis, ODM::DbLayerLineC::LF_Centreline);
+        oLayer.AddLine(AddFeature(m_oRoadJob, "Kerb", MakeLine(3.5, 250, 300)), 0);
+        Begin(SO_StakeStringline);
+        ASSERT_TRUE(ActiveWizard().SetSelectedLayer(ActiveWizard().GetLayerName(0) == "Ends" ? 0 : 1));
+    }
 };
 
 TEST_F(SetoutTest, APositionIsPlacedAgainstTheCentrelineAndThePointToStake)
@@ -226,24 +246,10 @@ TEST_F(SetoutTest, BeyondTheEndTheSurveyorChoosesOnceWhatToExtend)
     }
 }
 
-// One question covers every line met beyond an end, and offers each extension that any of them needs: the centreline
-// Axis runs in plan to chainage 300 and has heights only to 250, the line Kerb beside it the other way round.
+// One question covers every line met beyond an end, and offers each extension that any of them needs.
 TEST_F(SetoutTest, OneQuestionOffersEachExtensionThatAnyOfTheLinesNeeds)
 {
-    const auto MakeLine = [](double dOffset, double dPlanTo, double dProfileTo) {
-        const auto spCurve = GMP::MakeCounted<GMP::Polyline3DC>();
-        spCurve->AddSegment(GMP::LineC(At(100, dOffset, 0), At(dPlanTo, dOffset, 0)));
-        spCurve->GetVerticalAlignment().AddSegment(
-            GMP::LineC({0, 50}, {dProfileTo - 100, 50 + 0.02 * (dProfileTo - 100)}));
-        return spCurve;
-    };
-    const ODM::FeatureRefC oAxis = AddFeature(m_oRoadJob, "Axis", MakeLine(0, 300, 250));
-    ODM::SetStationing(oAxis, {ODM::ToStation(100)});
-    const ODM::LayerRefC oLayer = m_oRoadJob.Add(ODM::DbLayerC{"Ends"});
-    oLayer.AddLine(oAxis, ODM::DbLayerLineC::LF_Centreline);
-    oLayer.AddLine(AddFeature(m_oRoadJob, "Kerb", MakeLine(3.5, 250, 300)), 0);
-    Begin(SO_StakeStringline);
-    ASSERT_TRUE(ActiveWizard().SetSelectedLayer(ActiveWizard().GetLayerName(0) == "Ends" ? 0 : 1));
+    UseLinesThatEndApart();
     Select("Kerb", LINE_Mid);
     ASSERT_EQ(Stake(240), KVX_OK);
 
@@ -253,6 +259,21 @@ TEST_F(SetoutTest, OneQuestionOffersEachExtensionThatAnyOfTheLinesNeeds)
     EXPECT_EQ(TakeMessages(), std::vector{MSG_EXTEND_LINES});
     EXPECT_NE(m_strLastMessage.find("Kerb"), std::string::npos) << m_strLastMessage;
     ExpectItems({{MVI_ActHgtCtl, 53.4}, {MVI_StlActHosPntRef, UNDEFINED}});
+}
+
+// A second line is asked about beyond its own end: at chainage 270 Kerb, the second line, has ended in plan, and Axis,
+// the line staked, only in height.
+TEST_F(SetoutTest, TheSecondLineIsAskedAboutBeyondItsEnd)
+{
+    UseLinesThatEndApart();
+    Select("Axis", LINE_Mid);
+    Select("Kerb", LINE_2nd);
+    ActiveWizard().SetProj2ndLine(true);
+    ASSERT_EQ(Stake(240), KVX_OK);
+    m_astrAnswers = {"No"};
+    Measure(At(270, 2, 0));
+    EXPECT_EQ(TakeMessages(), std::vector{MSG_EXTEND_LINES});
+    EXPECT_NE(m_strLastMessage.find("Kerb"), std::string::npos) << m_strLastMessage;
 }
 
 TEST_F(SetoutTest, AStreamOfPositionsIsWarnedOnceForEachTimeItLeavesTheCorridor)
