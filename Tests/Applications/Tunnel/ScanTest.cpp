@@ -715,6 +715,9 @@ TEST_F(ScanTest, TheSearchOfASectorGoesToTheSmallestIdNotBelowTheText)
     EXPECT_EQ(oIterator.GetElementStr(), StringC("5"));
     EXPECT_FALSE(oIterator.Search("3", false));
     EXPECT_EQ(oIterator.GetElementStr(), StringC("5"));
+    // An id that is there is itself the smallest not below it.
+    EXPECT_TRUE(oIterator.Search("2", true));
+    EXPECT_EQ(oIterator.GetElementStr(), StringC("2"));
     oLimits.SetSectors({Sector("1", 1, 0, true, 1), Sector("2", 1, 0, true, 1)});
     EXPECT_TRUE(oIterator.Search("3", true));
     EXPECT_EQ(oIterator.GetElementStr(), StringC("1"));

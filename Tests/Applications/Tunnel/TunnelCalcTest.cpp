@@ -261,6 +261,11 @@ TEST_F(TunnelClosedProfileTest, OnAnOpenProfileTheTopHasEachSideItsOwnLength)
     EXPECT_FALSE(oCounter.IsDistanceFromTopOutOfRange(oSection, -10.5, dMax));
     EXPECT_TRUE(oCounter.IsDistanceFromTopOutOfRange(oSection, 10.5, dMax));
     EXPECT_NEAR(dMax, 2.0 + 2.5 * MAT::PI, 1e-9);
+    // Beyond the longer side, 11 from the top, the largest value is that side's own length.
+    EXPECT_TRUE(oCalc.IsDistanceFromTopOutOfRange(oSection, 11.0, dMax));
+    EXPECT_NEAR(dMax, 3.0 + 2.5 * MAT::PI, 1e-9);
+    EXPECT_TRUE(oCounter.IsDistanceFromTopOutOfRange(oSection, -11.0, dMax));
+    EXPECT_NEAR(dMax, -3.0 - 2.5 * MAT::PI, 1e-9);
     double dX = 0.0;
     double dH = 0.0;
     ASSERT_EQ(oCalc.ComputeByDistanceFromTop(oSection, 10.5, 0.0, dX, dH), TS_OK);
