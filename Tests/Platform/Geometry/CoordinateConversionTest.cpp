@@ -135,6 +135,19 @@ TEST(CoordinateConversion, OneParallelLambertHasItsScaleOnTheGivenParallel)
     EXPECT_NEAR(std::hypot(oEast.dEast - oWest.dEast, oEast.dNorth - oWest.dNorth) / dArc, 0.9996, 1e-9);
 }
 
+// On a sphere of radius R the transverse Mercator is closed: E = R atanh(cos φ sin Δλ), N = R atan(tan φ / cos Δλ).
+TEST(CoordinateConversion, SphereProjectsWithoutFlattening)
+{
+    const double dRadius = 6371000.0;
+    const ProjectionC oMercator{"", PK_TransverseMercator, 500000, 0, Dms(9), 0.0, 1.0};
+    const ConverterC oConverter(SystemOf(oMercator, dRadius, INFINITY));
+    const PositionC oLocal = PositionC::Geodetic(Dms(10), Dms(11), 0.0, DK_Local);
+    const PositionC oGrid = oConverter.ToGrid(oLocal);
+    EXPECT_NEAR(oGrid.dEast, 500000 + dRadius * std::atanh(std::cos(Dms(10)) * std::sin(Dms(2))), 1e-3);
+    EXPECT_NEAR(oGrid.dNorth, dRadius * std::atan(std::tan(Dms(10)) / std::cos(Dms(2))), 1e-3);
+    ExpectNear(oConverter.Convert(oGrid, TG_LocalGeodetic), oLocal, 1e-11);
+}
+
 // South of the equator UTM counts its northings from 10,000 km below it: the same as a transverse Mercator of the
 // zone's meridian with that false northing.
 TEST(CoordinateConversion, UtmSouthCountsFromItsFalseNorthing)
@@ -274,6 +287,8 @@ TEST(CoordinateConversion, FailuresHaveTheirCodes)
     // Far beyond the pole on the zone's own meridian the place found misses in north alone.
     EXPECT_EQ(ErrorOf(oSystem, PositionC::Grid(500000, 3e7)), ERR_OutsideProjection);
     EXPECT_EQ(ErrorOf(oSystem, PositionC{}), ERR_NoPosition);
+    for (const double dLatitude : {Dms(90.001), -Dms(90.001)})
+        EXPECT_EQ(ErrorOf(oSystem, PositionC::Geodetic(dLatitude, Dms(9), 0.0)), ERR_NoPosition) << dLatitude;
     for (const char* pszFile : {"absent.gtx", "/usr/share/proj/egm96_15.gtx", "egm96_15.gtx +multiplier=9", "@null"}) {
         oSystem.oGeoidModel = GeoidModelC{"Geoid", pszFile};
         EXPECT_EQ(ErrorOf(oSystem, oWgs84), ERR_NoGeoidFile) << pszFile;

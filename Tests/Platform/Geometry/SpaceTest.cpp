@@ -331,7 +331,9 @@ TEST(Multipoint, FitsTheEnabledPointsAsTheyStandAfterEachChange)
     EXPECT_EQ(oMultipoint.GetFirstEnabled(), nullptr);
     EXPECT_EQ(FitPlane(oMultipoint, oPlane), GMP_InvalidArgument);
 
-    // Filled again, it fits and bounds its new points alone: level at 7 m, a little east of the old ones.
+    // Filled again, it fits and bounds its new points alone: level at 7 m, a little east of the old ones. The first
+    // entry, switched off, has no position at all.
+    oMultipoint.AddPoint(Point3DC(), false);
     for (const auto& [dX, dY] : {std::pair{1.0, 0.0}, {11.0, 0.0}, {1.0, 10.0}, {11.0, 10.0}})
         oMultipoint.AddPoint({EAST + dX, NORTH + dY, 7.0});
     ASSERT_EQ(FitPlane(oMultipoint, oPlane), GMP_OK);
@@ -377,6 +379,14 @@ TEST(Multipoint, GoesIntoAGridWholeAndFitsThereAfter)
     Vector3DC oNormal;
     oPlane.QueryNormal(oNormal);
     EXPECT_NEAR(oNormal.dZ, 1.0 / std::sqrt(1.0 + 5.0 / (63.78137 * 63.78137)), 1e-5);
+    // Its centre is the mean of the four converted points, every one of them as it now stands.
+    double adMean[2] = {};
+    for (int i = 0; i < 4; ++i) {
+        adMean[0] += oMultipoint.GetPoint(i).GetX() / 4;
+        adMean[1] += oMultipoint.GetPoint(i).GetY() / 4;
+    }
+    EXPECT_NEAR(oPlane.GetPlanePoint().GetX(), adMean[0], 1e-6);
+    EXPECT_NEAR(oPlane.GetPlanePoint().GetY(), adMean[1], 1e-6);
 }
 
 } // namespace
