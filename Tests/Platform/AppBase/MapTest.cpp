@@ -187,6 +187,24 @@ TEST_F(Map, FollowsTheJobWithoutReadingItForAFrame)
     EXPECT_EQ(ListItems(), NamesT{});
 }
 
+TEST_F(Map, EachSettingComesBackAsItWasStored)
+{
+    // One of them on at a time, so that any two stored in each other's place show.
+    for (const int nOn : {0, 1, 2, 3}) {
+        MapSettingsC oSettings = MapSettingsC::Load();
+        oSettings.bShowNames = nOn == 0;
+        oSettings.bShowCodes = nOn == 1;
+        oSettings.bShowHeights = nOn == 2;
+        oSettings.bAllLayers = nOn == 3;
+        oSettings.Store();
+        const MapSettingsC oLoaded = MapSettingsC::Load();
+        EXPECT_EQ(oLoaded.bShowNames, nOn == 0) << nOn;
+        EXPECT_EQ(oLoaded.bShowCodes, nOn == 1) << nOn;
+        EXPECT_EQ(oLoaded.bShowHeights, nOn == 2) << nOn;
+        EXPECT_EQ(oLoaded.bAllLayers, nOn == 3) << nOn;
+    }
+}
+
 TEST_F(Map, PannedAlongItShowsWhatLayBeyondTheEarlierView)
 {
     MapDialogC& oMap = Show();

@@ -126,6 +126,10 @@ TEST_F(PointsTest, EachKindOfFilterSelectsItsPoints)
     const SettingC oMeasured{.eKind = SettingC::FK_Class, .eClass = ODM::PC_Measured};
     const ODM::PointFilterC oControl{.nClassMask = ODM::ToMask(ODM::PC_Control)};
     EXPECT_EQ(JoinIds(ODM::SelectPoints(QAF::GetMeasJob(), oMeasured.GetFilter(QAF::GetMeasJob(), oControl))), "");
+    // A list that hides the points already staked hides them beside the deleted ones.
+    Find("A").SetFlags(ODM::PF_Staked);
+    const ODM::PointFilterC oUnstaked{.nExcludedFlags = ODM::PF_Staked};
+    EXPECT_EQ(JoinIds(ODM::SelectPoints(QAF::GetMeasJob(), SettingC().GetFilter(QAF::GetMeasJob(), oUnstaked))), "CB");
     // Of an id whose highest record is not on offer, the list shows the records that are.
     const ODM::PointFilterC oMeasuredOnly{.nClassMask = ODM::ToMask(ODM::PC_Measured)};
     EXPECT_EQ(JoinIds(ODM::SelectPoints(QAF::GetMeasJob(), SettingC().GetFilter(QAF::GetMeasJob(), oMeasuredOnly))),
@@ -259,6 +263,20 @@ TEST_F(PointsTest, TheMeanFollowsItsMeasurements)
     EXPECT_EQ(TakeMessages(), (std::vector{0, 67, 67}));
     EXPECT_EQ(Desktop().GetApplicationCount(), 0);
     EXPECT_EQ(Find("M").GetClass(), ODM::PC_Measured);
+}
+
+TEST_F(PointsTest, OpenedOnAMeasurementThatIsDeletedThePointPageShowsTheMean)
+{
+    const ODM::PointRefC oFirst = AddPoint("M", 10.0, 0, ODM::PC_Measured);
+    AddPoint("M", 10.02, 0, ODM::PC_Measured);
+    AddPoint("M", 10.4, 0, ODM::PC_Measured);
+    Start<QAF::DMPointEditControllerC>(oFirst, QAF::DMPointEditControllerC::VIEW_Mean);
+    m_astrAnswers = {"Yes"};
+    SelectRow(0);
+    Press("Delete");
+    Press("Page");
+    // The mean of the two left, (10.02 + 10.4) / 2, not either of them.
+    EXPECT_EQ(Line("Easting").strValue, "10.210");
 }
 
 TEST_F(PointsTest, DeletingAnAverageLeavesNoneOfItsMeasurements)

@@ -217,6 +217,18 @@ TEST_F(MeasurementTest, APointIsStoredWithItsRecordsOrNotAtAll)
     EventQueueC::Advance(500);
     EXPECT_FALSE(oProbe.StorePoint([](const ODM::PointRefC&) { return false; }));
     EXPECT_EQ(oProbe.GetMeasResult().GetStoredPoint(), oRecord.oPoint);
+
+    // Told to keep the id, as for a point measured again, the store leaves the next one where it was.
+    oProbe.m_fnStore = [&oProbe] {
+        if (!oProbe.CheckPointId() || !oProbe.GetMeasResult().Store({}))
+            return false;
+        oProbe.FinishStore(false);
+        return true;
+    };
+    oProbe.MeasureAndStore();
+    EventQueueC::Advance(500);
+    EXPECT_EQ(ODM::FindLastPoint(oJob).GetName(), "TPS0003");
+    EXPECT_EQ(oProbe.GetSurveyModel()->GetPointId(), "TPS0003");
 }
 
 TEST_F(MeasurementTest, AReflectorHeightKeyedAfterAComputedOneIsStoredAsKeyed)
@@ -268,6 +280,13 @@ TEST_F(MeasurementTest, APointStoredLaterKeepsTheTimeItWasMeasuredAndNeedsAName)
     oProbe.GetSurveyModel()->SetPointId("P1");
     ASSERT_TRUE(oProbe.StorePoint());
     EXPECT_DOUBLE_EQ(oProbe.GetMeasResult().GetStoredPoint().GetSummary().dTime, dMeasured);
+    // The next point, given no time of its own, takes the time it is stored at, not that of the last.
+    EventQueueC::Advance(120000);
+    const double dNext = UTL::ClockC::Now();
+    oProbe.StartDist();
+    EventQueueC::Advance(500);
+    ASSERT_TRUE(oProbe.StorePoint());
+    EXPECT_GE(oProbe.GetMeasResult().GetStoredPoint().GetSummary().dTime, dNext);
 }
 
 TEST_F(MeasurementTest, APointGoesUnderTheApplicationRecordOnlyInItsOwnJob)
