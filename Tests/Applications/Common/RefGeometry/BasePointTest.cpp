@@ -236,6 +236,29 @@ TEST(BasePoint, AStraightsEndKindIsGivenUpWhenTheFootLeavesTheStraight)
     EXPECT_EQ(oHeard.Get(), std::vector<int>{QpxDesignPointsManagerC::EV_TypeSwitched});
 }
 
+TEST(BasePoint, ACurvesStartTakesAFootBeforeItOnTheStraight)
+{
+    // From chainage 1000, north 10 m from (0, 0), then a clockwise quarter of radius 10 about (10, 10). With the
+    // arc's start current, a position 3 m left of the straight, 4 m from its start, finds no foot on the arc: the
+    // straight carries it, at chainage 1004.
+    QpxReference2DC oReference(RK_Polyline2D, false);
+    const GMP::LineC oNorth({0, 0}, {0, 10});
+    GMP::CircularArcC oBend;
+    ASSERT_EQ(oBend.Create({0, 10}, {10, 20}, 10, true), GMP::GMP_OK);
+    oReference.AddSegment(&oNorth);
+    oReference.AddSegment(&oBend);
+    oReference.SetStartChainage(1000);
+    oReference.CreateExtensions();
+    QpxBasePointCalculatorC oCalculator(&oReference);
+    ASSERT_TRUE(oCalculator.SetDesignPoint({0, 10}, DPT_PC, 1010, 0));
+    const BaseC oBase = Refer(oCalculator, {-3, 4});
+    ASSERT_EQ(oBase.nResult, 0);
+    EXPECT_EQ(oCalculator.GetBasePoint().m_eType, DPT_PC);
+    EXPECT_TRUE(IsNear(oBase.oFoot, {0, 4}));
+    EXPECT_NEAR(oBase.dChainage, 1004, 1e-9);
+    EXPECT_NEAR(oBase.dOffset, -3, 1e-9);
+}
+
 TEST(BasePoint, AnArcsMiddleTakesItsTangentOnlyAtAKink)
 {
     // North 10 m from (0, 0), then a clockwise quarter of radius 10; the middle of the arc is current, and the

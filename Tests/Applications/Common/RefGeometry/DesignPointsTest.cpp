@@ -570,6 +570,12 @@ TEST(DesignPoints, TheHighPointOfACrest)
         aoPoints.emplace_back(std::round(poPoint->m_dChainage * 1000) / 1000, poPoint->m_eVerticalType);
     EXPECT_EQ(aoPoints, (std::vector<std::pair<double, std::uint32_t>>{
                             {120, DPT_BOP}, {160, DPT_PC}, {200.004, DPT_HIGH}, {260, DPT_PT}, {360, DPT_EOP}}));
+    // 2 m right of the line running north is 2 m east of it: the vertical curve's start, 60 m along, which no
+    // point of the plan marks, lies at (2, 60).
+    QpxDesignPointsManagerC oAside(&oLonger, 2, 1000, KEY_POINTS, DPT_PC, false, 1, 1, false);
+    ASSERT_EQ(oAside.GetVerticalPoints().size(), 1u);
+    EXPECT_NEAR(oAside.GetVerticalPoints()[0]->m_oPoint.GetX(), 2, 1e-9);
+    EXPECT_NEAR(oAside.GetVerticalPoints()[0]->m_oPoint.GetY(), 60, 1e-9);
 
     QpxReference2DC oFlat(RK_Polyline2D, false);
     oFlat.AddSegment(&oPlan);

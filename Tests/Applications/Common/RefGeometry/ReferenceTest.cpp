@@ -233,6 +233,12 @@ TEST(Reference, AnOffsetThatReachesTheCentre)
     ASSERT_EQ(oArcFirst.ComputePoint(0, 6, oPoint), 0);
     EXPECT_EQ(oArcFirst.GetDesignPoint().m_eType, DPT_BOPX);
     EXPECT_TRUE(IsNear(oPoint, 6, 0, 1e-9));
+    // The same from chainage 500: the point stays 6 m right of the start.
+    QpxReference2DC oArcFirstLater(oArcFirst);
+    oArcFirstLater.SetStartChainage(500);
+    ASSERT_EQ(oArcFirstLater.ComputePoint(500, 6, oPoint), 0);
+    EXPECT_EQ(oArcFirstLater.GetDesignPoint().m_eType, DPT_BOPX);
+    EXPECT_TRUE(IsNear(oPoint, 6, 0, 1e-9));
     // Its end, reached after a quarter of radius 5 heading east, moves onto the end extension: 6 m right of (5, 5)
     // is (5, −1), at the very start of the extension.
     ASSERT_EQ(oArcFirst.ComputePoint(2.5 * PI, 6, oPoint), 0);
@@ -479,6 +485,19 @@ TEST(ReferenceEditing, RemovesReplacesAndInserts)
     EXPECT_NEAR(oMoved.GetLength(), 70, 1e-9);
 
     EXPECT_EQ(oMoved.InsertSegment(&oEast, oMoved.GetSegmentCount(), false), 1);
+
+    // A transition put first with the rest adjusted: what follows is a line, which can start anywhere, so it is
+    // remade from the transition's end to its own end at (0, 10), and nothing beyond it moves.
+    GMP::ClothoidC oSpiral;
+    ASSERT_EQ(oSpiral.Create({0, 0}, 0, UNDEFINED, 100, 20, true), GMP::GMP_OK);
+    QpxReference2DC oBeforeLine = MakeThreeLines();
+    ASSERT_EQ(oBeforeLine.InsertSegment(&oSpiral, 0, QpxReference2DC::FOL_Adjust), 0);
+    ASSERT_EQ(oBeforeLine.GetSegmentCount(), 4);
+    EXPECT_EQ(oBeforeLine.GetSegment(0)->GetGeometryType(), GMP::GeometryBaseC::GT_ClothoidSegment);
+    EXPECT_TRUE(IsNear(oBeforeLine.GetSegment(1)->GetFromPoint(), oSpiral.GetToPoint().GetX(),
+                       oSpiral.GetToPoint().GetY(), 1e-9));
+    EXPECT_TRUE(IsNear(oBeforeLine.GetSegment(1)->GetToPoint(), 0, 10, 1e-9));
+    EXPECT_TRUE(IsNear(*oBeforeLine.GetEndPoint(), 0, 60, 1e-9));
 
     // A clockwise quarter of radius 10 from (0, 0) to (10, 10), leaving east; east to (20, 10); north to (20, 30).
     // Without the middle line the last one starts at the arc's end and turns with it to run east, to (30, 10).
