@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 namespace PLK {
 namespace {
@@ -231,6 +233,42 @@ TEST(Frame, TheInstrumentInfoKeepsTheSearchSettingApartFromTheStrategy)
     oMessage.ReadInstrumentInfo(oRead);
     EXPECT_EQ(oRead.ucSearchSetting, 1);
     EXPECT_EQ(oRead.ucSearchStrategy, 2);
+}
+
+/// The set-up results carry the deviations in the order east, north, height, orientation, after the fourth value;
+/// each of a different size, so that none can stand in for another.
+TEST(Frame, TheSetupResultsKeepEachDeviationInItsPlace)
+{
+    SetupResultsC oSent;
+    oSent.ucMethod = 3;
+    oSent.ucDeviations = 0x0F;
+    oSent.strStationId = "S1";
+    oSent.oStation = {1200.0, 2300.0, 410.5};
+    oSent.dFourth = 1.25;
+    oSent.dStdDevEast = 0.003;
+    oSent.dStdDevNorth = 0.005;
+    oSent.dStdDevHeight = 0.007;
+    oSent.dStdDevOrientation = 0.0001;
+    oSent.dInstrumentHeight = 1.6;
+    ComMessageC oMessage;
+    oMessage.MakeSetupResultsData(oSent);
+
+    oMessage.Rewind();
+    EXPECT_EQ(oMessage.NextByte(), 3);
+    EXPECT_EQ(oMessage.NextByte(), 0x0F);
+    EXPECT_EQ(oMessage.NextWString(), "S1");
+    EXPECT_EQ(oMessage.NextWString(), "");
+    const std::vector<double> adExpected{1200.0, 2300.0, 410.5, 1.25, 0.003, 0.005, 0.007, 0.0001, 1.6};
+    std::vector<double> adWire;
+    for (std::size_t n = 0; n < adExpected.size(); ++n)
+        adWire.push_back(oMessage.NextDouble());
+    EXPECT_EQ(adWire, adExpected);
+    EXPECT_TRUE(oMessage.IsReadValid());
+
+    SetupResultsC oRead;
+    oMessage.ReadSetupResultsData(oRead);
+    EXPECT_EQ(std::tuple(oRead.dStdDevEast, oRead.dStdDevNorth, oRead.dStdDevHeight, oRead.dStdDevOrientation),
+              std::tuple(0.003, 0.005, 0.007, 0.0001));
 }
 
 } // namespace
