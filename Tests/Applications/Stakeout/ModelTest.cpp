@@ -74,6 +74,7 @@ TEST(StakeBeep, PercentOfTheWayToTheLimit)
         double dPlan, dHeight;
         std::optional<int> oPercent;
         double dPosLimit = 0.02;
+        bool bPosCheck = true;
     } CASES[] = {
         {BEEP_Position, false, 0.01, 0, 100},
         {BEEP_Position, false, 0.26, 0, 49},
@@ -93,10 +94,13 @@ TEST(StakeBeep, PercentOfTheWayToTheLimit)
         // Level with the target the way runs in plan: 0.04 off is within a plan limit of 0.05, though not within the
         // height limit of 0.02.
         {BEEP_PositionAndHeight, true, 0.04, 0, 100, 0.05},
+        // With the position check off there is no plan limit to be within: the beep counts down to the point itself,
+        // 0.012 of its 0.5 still to go.
+        {BEEP_Position, false, 0.012, 0, 97, 0.02, false},
     };
     for (const auto& oCase : CASES) {
         SettingsC oSettings;
-        oSettings.bPosCheck = true;
+        oSettings.bPosCheck = oCase.bPosCheck;
         oSettings.dPosLimit = oCase.dPosLimit;
         oSettings.bHeightCheck = oCase.bHeightCheck;
         oSettings.eBeepDistType = oCase.eType;

@@ -60,9 +60,10 @@ TEST_F(StakeReference, LineByDirection)
 
     oModel.GetInput().nMethod = RLM_AzimuthDHeight;
     oModel.GetInput().dDHeight = 1.0;
+    oModel.GetInput().dHDistGrid = 50.0;
     ASSERT_TRUE(oModel.Store());
     const GMP::Point3DC oEnd = ReadCurve<GMP::LineC>().GetToPoint();
-    EXPECT_NEAR(oEnd.GetClosestDistance({70.710678, 70.710678}), 0.0, 1e-6);
+    EXPECT_NEAR(oEnd.GetClosestDistance({35.355339, 35.355339}), 0.0, 1e-6);
     EXPECT_NEAR(oEnd.GetZ(), 11.0, 1e-9);
     const ManageReferenceLinesAccessorC oRecord(oModel.GetFeatureRef());
     EXPECT_EQ(oRecord.GetMethodLines(), 3);
@@ -73,6 +74,7 @@ TEST_F(StakeReference, LineByDirection)
     EXPECT_EQ(oEdited.GetInput().nMethod, RLM_AzimuthDHeight);
     EXPECT_DOUBLE_EQ(oEdited.GetInput().dAzimuth, MAT::PI / 4);
     EXPECT_DOUBLE_EQ(oEdited.GetInput().dDHeight, 1.0);
+    EXPECT_DOUBLE_EQ(oEdited.GetInput().dHDistGrid, 50.0);
     // The next new line starts with that method; an arc keeps its own.
     EXPECT_EQ(ModelC(RK_Line, QAF::GetMeasJob()).GetInput().nMethod, RLM_AzimuthDHeight);
     EXPECT_EQ(ModelC(RK_Arc, QAF::GetMeasJob()).GetInput().nMethod, RAM_Radius);
