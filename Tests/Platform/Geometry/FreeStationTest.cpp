@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace MAT {
 namespace {
@@ -17,6 +18,22 @@ FreeStationObservationC Observe(double dEast, double dNorth, double dDistanceErr
     const double dBearing = std::atan2(dEast - 1000, dNorth - 2000);
     double dHz = std::fmod(dBearing - 0.5 + 4 * std::numbers::pi, 2 * std::numbers::pi);
     return {dEast, dNorth, dHz, dV, std::hypot(dEast - 1000, dNorth - 2000) / std::sin(dV) + dDistanceError};
+}
+
+/// The weighted squares of the misclosures of level sights at a station. A direction weighs as much as the point's
+/// accuracy across the line of sight, at the distance from the station found.
+double WeightedSquares(std::span<const FreeStationObservationC> aPoints, const FreeStationResultC& oFound, double dEast,
+                       double dNorth, double dOrientation)
+{
+    double dSum = 0;
+    for (const FreeStationObservationC& o : aPoints) {
+        const double d = std::hypot(o.dEast - dEast, o.dNorth - dNorth);
+        const double dWeightAt = std::hypot(o.dEast - oFound.dEast, o.dNorth - oFound.dNorth);
+        const double dAngle =
+            std::remainder(o.dHz + dOrientation - std::atan2(o.dEast - dEast, o.dNorth - dNorth), 2 * std::numbers::pi);
+        dSum += std::pow(o.dSlopeDistance - d, 2) + std::pow(dWeightAt * dAngle, 2);
+    }
+    return dSum;
 }
 
 TEST(FreeStation, ThreeGnssPointsGiveTheStation)
@@ -108,18 +125,9 @@ TEST(FreeStation, AWrongDistanceStandsOut)
     EXPECT_LT(dNorth, 2 * std::numbers::pi);
     EXPECT_NEAR(std::remainder(dNorth - (oShort.dOrientation - dTurn), 2 * std::numbers::pi), 0.0, 1e-9);
 
-    // The station is where the weighted squares of the misclosures are least. A direction weighs as much as the
-    // point's accuracy across the line of sight, at the distance from the station found.
+    // The station is where the weighted squares of the misclosures are least.
     const auto Sum = [&](double dEast, double dNorth, double dOrientation) {
-        double dSum = 0;
-        for (const FreeStationObservationC& o : POINTS) {
-            const double d = std::hypot(o.dEast - dEast, o.dNorth - dNorth);
-            const double dWeightAt = std::hypot(o.dEast - oResult.dEast, o.dNorth - oResult.dNorth);
-            double dAngle = std::remainder(o.dHz + dOrientation - std::atan2(o.dEast - dEast, o.dNorth - dNorth),
-                                           2 * std::numbers::pi);
-            dSum += std::pow(o.dSlopeDistance - d, 2) + std::pow(dWeightAt * dAngle, 2);
-        }
-        return dSum;
+        return WeightedSquares(POINTS, oResult, dEast, dNorth, dOrientation);
     };
     // Its slope there is nil: a station a micrometre off would show a slope of some 1e-5 per metre.
     const double h = 1e-6;
@@ -129,6 +137,24 @@ TEST(FreeStation, AWrongDistanceStandsOut)
     EXPECT_NEAR((Sum(x, y, o + h) - Sum(x, y, o - h)) / (2 * h), 0.0, 1e-4);
     // Sigma0 is that least sum, in units of the accuracy, over two observations a point less three unknowns.
     EXPECT_NEAR(oResult.dSigma0, std::sqrt(Sum(x, y, o) / (0.01 * 0.01) / (2 * 5 - 3)), 1e-3 * oResult.dSigma0);
+}
+
+TEST(FreeStation, NorthSettlesWhenEastIsSettledFromTheStart)
+{
+    // Points and misfits mirrored across the station's meridian, the circle's zero to the north: east is right from
+    // the first guess on, and north, which misfits of a metre or two put well off, still has its steps to go.
+    FreeStationObservationC aPoints[] = {Observe(1050, 2000, 1.5), Observe(950, 2000, 1.5), Observe(1000, 2040, -2.0),
+                                         Observe(1030, 1950, 1.0), Observe(970, 1950, 1.0)};
+    for (FreeStationObservationC& o : aPoints)
+        o.dHz = std::fmod(o.dHz + 0.5, 2 * std::numbers::pi);
+    const FreeStationResultC oResult = ComputeFreeStation(aPoints, 0.01);
+    ASSERT_EQ(oResult.eStatus, FS_Ok);
+    EXPECT_NEAR(oResult.dEast, 1000, 1e-9);
+    const double h = 1e-6;
+    const double x = oResult.dEast, y = oResult.dNorth, o = oResult.dOrientation;
+    EXPECT_NEAR((WeightedSquares(aPoints, oResult, x, y + h, o) - WeightedSquares(aPoints, oResult, x, y - h, o)) /
+                    (2 * h),
+                0.0, 1e-6);
 }
 
 TEST(FreeStation, PointsInOneDirectionFixTheDistanceAndNotTheSideways)

@@ -178,6 +178,22 @@ TEST(Storage, RefusesAValueTooLargeOfEitherSign)
     EXPECT_EQ(spDeep->GetZ(), DEEP);
 }
 
+TEST(Storage, RefusesAFaceWhoseCornerLostItsHeight)
+{
+    // The model is refused whole: dropping the face would leave a hole in the ground with no word of it.
+    constexpr double MARK = 1234.5678;
+    TerrainModelC oModel;
+    ASSERT_EQ(oModel.AddTriangle({{0, 0, 10}, {10, 0, 11}, {0, 10, MARK}}), GMP_OK);
+    ASSERT_EQ(oModel.AddTriangle({{10, 0, 11}, {10, 10, 12}, {0, 10, 13}}), GMP_OK);
+    const std::string strBytes = Save(oModel);
+    const std::size_t ulAt = strBytes.find(std::string(reinterpret_cast<const char*>(&MARK), sizeof MARK));
+    ASSERT_NE(ulAt, std::string::npos);
+    ASSERT_TRUE(Load(strBytes));
+    std::string strDamaged = strBytes;
+    std::memcpy(strDamaged.data() + ulAt, &UNDEFINED, sizeof UNDEFINED);
+    EXPECT_FALSE(Load(strDamaged));
+}
+
 TEST(Storage, SurvivesDamage)
 {
     const std::string strBytes = Save(MakeEverything());
@@ -260,6 +276,21 @@ TEST(SpatialReference, AnArcIsBuiltInATemporaryGridAndGoesBack)
     ASSERT_EQ(oSouth.Project(spPolarGrid), GMP_OK);
     ASSERT_EQ(oNorthOfIt.Project(spPolarGrid), GMP_OK);
     EXPECT_NEAR(oSouth.GetClosestDistance(oNorthOfIt), 63.99515, 1e-4);
+}
+
+TEST(SpatialReference, APathBegunOnACurveOnTheGlobeLiesOnTheGlobe)
+{
+    const SpatialReferencePtrC spGlobe = MakeCounted<GeographicCoordinateSystemC>();
+    Polyline2DC oBegun;
+    ASSERT_EQ(oBegun.SetSpatialReference(spGlobe), GMP_OK);
+    ASSERT_EQ(oBegun.AddPath().AddSegment(LineC(Point3DC(0.15, 0.0), Point3DC(0.15 + 1e-5, 0.0))), GMP_OK);
+    EXPECT_TRUE(IsUndefined(oBegun.GetLength()));
+    // Into a grid about it, it goes as any line on the globe: 1e-5 of a radian along the equator.
+    ExtentC oBox;
+    oBox.Add(CoordC{0.15 - 3 * PI / 180, -3 * PI / 180});
+    oBox.Add(CoordC{0.15 + 3 * PI / 180, 3 * PI / 180});
+    ASSERT_EQ(oBegun.Project(ProjectionHelperC::CreateProjectedCoordinateSystem(oBox)), GMP_OK);
+    EXPECT_NEAR(oBegun.GetLength(), 63.78137, 1e-6);
 }
 
 TEST(Point, IsTheSameWithinATenthOfAMicrometreOnTheGroundOnEitherAxis)

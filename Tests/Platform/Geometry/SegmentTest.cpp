@@ -69,6 +69,13 @@ TEST(Transition, ClothoidHoldsItsDigitsOverManyTurnsAndFromARadius)
     ASSERT_EQ(oWound.Create({0, 0}, 0.0, UNDEFINED, 1 / (3.5 * PI), 3.5, false), GMP_OK);
     EXPECT_TRUE(IsNear(oWound.GetToPoint(), {0.53257243502800085, 0.41524801197243752}, 1e-13));
     EXPECT_NEAR(oWound.GetEndDirection(), MAT::WrapAngle(6.125 * PI), 1e-12);
+    // Unwound from the same radius, it is that entry run backwards and mirrored: its chord is the entry's turned
+    // back by the entry's last direction, π/8 past three turns, and mirrored across the tangent at its start.
+    ClothoidC oUnwound;
+    ASSERT_EQ(oUnwound.Create({0, 0}, 0.0, 1 / (3.5 * PI), UNDEFINED, 3.5, false), GMP_OK);
+    const double dC = 0.53257243502800085, dS = 0.41524801197243752;
+    const double dCos = std::cos(PI / 8), dSin = std::sin(PI / 8);
+    EXPECT_TRUE(IsNear(oUnwound.GetToPoint(), {dC * dCos + dS * dSin, dC * dSin - dS * dCos}, 1e-13));
     // From radius 300 to 120 clockwise over 80 m, leaving at 0.7 rad: integrated apart to 30 digits.
     ClothoidC oPartial;
     ASSERT_EQ(oPartial.Create({2500.25, 1300.5}, 0.7, 300, 120, 80, true), GMP_OK);
