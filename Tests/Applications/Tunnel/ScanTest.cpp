@@ -510,6 +510,31 @@ TEST_F(ProfilesTest, TheScannedProfilesOfTheJob)
         0u);
 }
 
+// A scan off the axis is ordered around its own points' centre, E 1006, H 104: going round, each point is followed by
+// one beside it, 2.83 away (the side of the square), never by the one across, 4 away. About the axis line the two at
+// H 104 would lie in one direction, and the outline through them would cross itself.
+TEST_F(ProfilesTest, AScanOffTheAxisIsOrderedAroundItsOwnCentre)
+{
+    const ODM::ApplicationRefC oRecord = AddRecord();
+    AddScanned(oRecord, "R", START + 60.0, 8.0, 104.0);
+    AddScanned(oRecord, "L", START + 60.0, 4.0, 104.0);
+    AddScanned(oRecord, "T", START + 60.0, 6.0, 106.0);
+    AddScanned(oRecord, "B", START + 60.0, 6.0, 102.0);
+    ProfilesContainerC& oProfiles = *Model().GetProfilesContainer();
+    ASSERT_TRUE(oProfiles.ReadProfilesFromKbz());
+    ASSERT_TRUE(oProfiles.SetSelectedProfile(START + 60.0, false));
+    const ProfileInfoPtrC spProfile = oProfiles.GetSelectedProfile();
+    ASSERT_EQ(spProfile->GetPointCount(), 4u);
+    for (std::size_t i = 1; i < spProfile->GetPointCount(); ++i) {
+        const ProfilePointC& oBefore = *spProfile->GetPoint(i - 1);
+        const ProfilePointC& oAfter = *spProfile->GetPoint(i);
+        EXPECT_NEAR(std::hypot(oAfter.oOffset.GetDbl() - oBefore.oOffset.GetDbl(),
+                               oAfter.oHeight.GetDbl() - oBefore.oHeight.GetDbl()),
+                    2.0 * std::sqrt(2.0), 1e-9)
+            << oBefore.m_strPointId << " " << oAfter.m_strPointId;
+    }
+}
+
 // The same profile selected again is no change; read again, as when the editor opens a second time, it is.
 TEST_F(ProfilesTest, ProfilesReadAgainAnnounceTheSelectedOneAnew)
 {

@@ -228,8 +228,9 @@ TEST_F(TunnelMethodTest, ThePointToStakeByAPlaceOnTheProfile)
     Measure({999.3, 2050, 103.9});
     EXPECT_NEAR(Item(KVX::MVI_DesHgtStlRef), 100.2, 1e-9);
     EXPECT_NEAR(Item(KVX::MVI_StlActVosPntRef), -0.3, 1e-9);
-    // Its height offset is counted from the axis at 100: the shift alone.
+    // Its height offset is counted from the axis at 100: the shift alone; the design point's, 104.2 over 100.
     EXPECT_NEAR(Item(KVX::MVI_DesVosStlRef), 0.2, 1e-9);
+    EXPECT_NEAR(Item(KVX::MVI_DesVosPntCtl), 4.2, 1e-9);
 
     // A manual height is what the height to go counts to, not the design height: 103.5 over a point at 103.2.
     oModel.SetBool(KVX::MVI_DefUseManualHeight, true);

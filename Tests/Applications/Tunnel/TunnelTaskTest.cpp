@@ -171,20 +171,23 @@ TEST_F(TunnelTaskStoreTest, AnUpdateWritesWhatChangedAndLoadingGivesBackTheTask)
     EXPECT_EQ(oLoaded.m_nScanHandleT, 0);
 }
 
-// Staking keeps how the point is given, and whether the offsets apply, from one run to the next.
+// Staking keeps how the point is given, every one of the ways, and whether the offsets apply, from one run to the
+// next.
 TEST_F(TunnelTaskTest, TheStakeOptionsComeBackAsStored)
 {
     AddProfile(START, FixtureT());
     Begin(SO_StakeProfile);
     KVX::SetoutModelC& oModel = *ActiveSetoutModel();
-    oModel.SetBool(KVX::MVI_ApplyDefOff, true);
-    oModel.SetLong(MVI_DefPointMode, OT_DistFromTop);
-    ASSERT_TRUE(oModel.SaveSettings());
-    oModel.SetBool(KVX::MVI_ApplyDefOff, false);
-    oModel.SetLong(MVI_DefPointMode, OT_Height_Offset);
-    ASSERT_TRUE(oModel.LoadSettings());
-    EXPECT_TRUE(oModel.GetBool(KVX::MVI_ApplyDefOff));
-    EXPECT_EQ(oModel.GetLong(MVI_DefPointMode), OT_DistFromTop);
+    for (const int nMode : {OT_Height_Offset, OT_DistAlongProfile, OT_ElementAndPercent, OT_DistFromTop, OT_FromJob}) {
+        oModel.SetBool(KVX::MVI_ApplyDefOff, true);
+        oModel.SetLong(MVI_DefPointMode, nMode);
+        ASSERT_TRUE(oModel.SaveSettings()) << nMode;
+        oModel.SetBool(KVX::MVI_ApplyDefOff, false);
+        oModel.SetLong(MVI_DefPointMode, nMode == OT_DistFromTop ? OT_Height_Offset : OT_DistFromTop);
+        ASSERT_TRUE(oModel.LoadSettings()) << nMode;
+        EXPECT_TRUE(oModel.GetBool(KVX::MVI_ApplyDefOff)) << nMode;
+        EXPECT_EQ(oModel.GetLong(MVI_DefPointMode), nMode);
+    }
 }
 
 // The settings of the automatic face run come back from the archive only within their ranges: a wait of 1 to 120 s,
