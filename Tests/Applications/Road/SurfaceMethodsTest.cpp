@@ -137,6 +137,15 @@ TEST_F(SurfaceMethodsTest, AShiftedCrossSlopeKeepsItsPlaneOnEitherSide)
     ExpectItems({{MVI_DesHosStlRef, 5.0}, {MVI_XslActHosPntRef, -0.5}, {MVI_DelHosPntStk, 1.5}});
 }
 
+// R lies 3.5 right of CL at 50.895 at chainage 150; raised by 0.2 its point to stake is 0.095 above CL.
+TEST_F(SurfaceMethodsTest, AVerticalShiftRaisesTheCrossSlopesPointToStake)
+{
+    BeginCrossSlope("CL", "R", RHL_Right);
+    ActiveWizard().GetShiftVert() = Shift(0.2, 0.2);
+    Stake(150);
+    ExpectPointToStake(At(150, 3.5, -0.105 + 0.2));
+}
+
 TEST_F(SurfaceMethodsTest, APoleMidwayBetweenTheLinesIsStakedFromTheRightOne)
 {
     BeginCrossSlope("L", "R", RHL_Left);

@@ -52,9 +52,10 @@ protected:
         return oModel;
     }
 
-    void Shoot(const GMP::Point3DC& oPoint) const
+    void Shoot(const GMP::Point3DC& oPoint, SDI::TPSMeasDataC::KindT eKind = SDI::TPSMeasDataC::MK_None) const
     {
         SDI::TPSMeasDataC oMeas;
+        oMeas.eKind = eKind;
         oMeas.SetAngles(1.0, 1.5);
         oMeas.SetDistance(30.0, 0.0);
         m_poScreen->GetSurveyModel()->SetMeasurement(oMeas, SDI::FromGeoPoint(oPoint));
@@ -201,6 +202,31 @@ TEST_F(MeasuringTest, DeltaLinesFollowTheStakeMode)
     ActiveSettings().SetItemVal(SettingsT::MI_nStakeModeType, STAKE_Polar);
     ActiveSettings().GetSubject().Notify(EV_StakeMode);
     EXPECT_EQ(Shown(), "Turn 30.000");
+}
+
+// A warning is shown for the first position of a stream only. A new distance, tracked or measured, goes on the stream;
+// a position that keeps the last distance goes on it only when every update counts, not only those with a distance.
+TEST_F(MeasuringTest, APositionWithoutANewDistanceIsWarnedAgainWhenOnlyDistancesUpdate)
+{
+    StartStaking();
+    // The shift covers chainages 0 to 100 only: the pole at chainage 250 is outside it.
+    ActiveWizard().GetShiftHoriz() = {.m_bApply = true,
+                                      .m_eKind = SHIFT_Linear,
+                                      .m_oChainageBegin = ActiveCentreline()->GetChainage(0.0),
+                                      .m_oChainageEnd = ActiveCentreline()->GetChainage(100.0),
+                                      .m_dShiftEnd = 1.0};
+    const auto Warned = [&](SDI::TPSMeasDataC::KindT eKind) {
+        Shoot(At(250, 3.5, -0.105), eKind);
+        return !TakeMessages().empty();
+    };
+    for (const bool bOnlyWithDistance : {true, false}) {
+        SCOPED_TRACE(bOnlyWithDistance);
+        ActiveSettings().SetItemVal(SettingsT::MI_bUpdateOnlyIsDistance, bOnlyWithDistance);
+        Warned(SDI::TPSMeasDataC::MK_Distance);
+        EXPECT_FALSE(Warned(SDI::TPSMeasDataC::MK_Tracked));
+        EXPECT_EQ(Warned(SDI::TPSMeasDataC::MK_Angles), bOnlyWithDistance);
+        EXPECT_FALSE(Warned(SDI::TPSMeasDataC::MK_Distance));
+    }
 }
 
 TEST_F(MeasuringTest, TheStripBelowTheMapNamesTheSideAsTheSurveyorWalks)
