@@ -222,6 +222,58 @@ TEST(DesignPoints, AClosedAreaTurnsAtItsStartAndItsEnd)
     }
 }
 
+TEST(DesignPoints, TheEndOfTwoArcsWhoseCentreTheOffsetReachesIsStakedOffTheLineThatFollows)
+{
+    // North 10 m from (0, 5), from chainage 30; two clockwise quarters of radius 5 about (5, 15), to (5, 20) and on
+    // to (10, 15); then south. 6 m to the right reaches the centre of both: the vertex between them cannot be
+    // staked, and the second arc's end lies 6 m west of the line south, at (4, 15).
+    QpxReference2DC oReference(RK_Polyline2D, false);
+    const GMP::LineC oIn({0, 5}, {0, 15});
+    GMP::CircularArcC oFirst;
+    ASSERT_EQ(oFirst.Create({0, 15}, {5, 20}, 5, true), GMP::GMP_OK);
+    GMP::CircularArcC oSecond;
+    ASSERT_EQ(oSecond.Create({5, 20}, {10, 15}, 5, true), GMP::GMP_OK);
+    const GMP::LineC oOut({10, 15}, {10, 0});
+    for (const GMP::SegmentC* poElement : std::initializer_list<const GMP::SegmentC*>{&oIn, &oFirst, &oSecond, &oOut})
+        oReference.AddSegment(poElement);
+    oReference.SetStartChainage(30);
+    oReference.CreateExtensions();
+    UTL::AssertionCaptureC oAsserts;
+    const QpxDesignPointsManagerC oManager(&oReference, 6, 1000, KEY_POINTS, 0, false, 1, 1, false);
+    oAsserts.Take();
+    std::size_t ulEnds = 0;
+    for (const auto& poPoint : oManager.GetKeyPoints())
+        if (std::abs(poPoint->m_dChainage - (40 + 5 * MAT::PI)) < 1e-6) {
+            ++ulEnds;
+            EXPECT_EQ(poPoint->m_eType, DPT_PTF);
+            EXPECT_NEAR(poPoint->m_oPoint.GetX(), 4, 1e-9);
+            EXPECT_NEAR(poPoint->m_oPoint.GetY(), 15, 1e-9);
+        }
+    EXPECT_EQ(ulEnds, 1u);
+}
+
+TEST(DesignPoints, AnIncrementPointOnAGradeChangeIsListedOnce)
+{
+    // A straight plan from chainage 1000; the profile rises 1 m over 50 m and falls back over the next 50 m, its
+    // grade changing at 1050, where a point of the 10 m increment falls too.
+    QpxReference3DC oReference(RK_Polyline3D);
+    const GMP::LineC oPlan({0, 0}, {0, 300});
+    oReference.AddSegment(&oPlan);
+    const GMP::LineC oRise({0, 10}, {50, 11});
+    const GMP::LineC oFall({50, 11}, {100, 10});
+    oReference.GetVerticalAlignment()->AddSegment(&oRise);
+    oReference.GetVerticalAlignment()->AddSegment(&oFall);
+    oReference.SetStartChainage(1000);
+    oReference.CreateExtensions();
+    QpxDesignPointsManagerC oManager(&oReference, 0, 10, ~0u, ~0u, false, 1, 1, false);
+    oManager.SetCurrentChainage(1050);
+    std::vector<double> adNear;
+    for (const QpxDesignPointC* poPoint : oManager.GetDesignPoints())
+        if (poPoint->m_dChainage > 1035 && poPoint->m_dChainage < 1065)
+            adNear.push_back(std::round(poPoint->m_dChainage * 1000) / 1000);
+    EXPECT_EQ(adNear, (std::vector<double>{1040, 1050, 1060}));
+}
+
 TEST(DesignPoints, AnOffsetThatReachesAnArcsCentreMovesItsEnds)
 {
     // North 10 m from (0, 5), a clockwise quarter of radius 5 about (5, 15), then east 15 m; 6 m to the right
@@ -428,6 +480,11 @@ TEST(DesignPoints, SteppingToAChainage)
     oManager.SetCurrentChainage(53.25);
     EXPECT_TRUE(oManager.IsFreeChainage());
     EXPECT_NEAR(oManager.GetCurrentPoint().m_oPoint.GetY(), 53.25, 1e-9);
+    // Back on a listed point it is no longer free, and off it again it is.
+    oManager.SetCurrentChainage(60);
+    EXPECT_FALSE(oManager.IsFreeChainage());
+    oManager.SetCurrentChainage(53.25);
+    EXPECT_TRUE(oManager.IsFreeChainage());
     EXPECT_EQ(oManager.GetNextPoint(true)->m_dChainage, 60);
     EXPECT_EQ(oManager.GetPreviousPoint(true)->m_dChainage, 50);
     // A finer increment holds at once, though the current point is still inside the window of the coarser one.
