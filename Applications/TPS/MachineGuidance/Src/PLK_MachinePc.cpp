@@ -2,6 +2,9 @@
 
 #include "GUI_Message.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
+#include "ODM_Application.hpp"
+#include "ODM_Survey.hpp"
 #include "PLK_Application.hpp"
 #include "PLK_Texts.hpp"
 #include "TPI_Sensor.hpp"
@@ -18,6 +21,44 @@ namespace {
 MachinePcC* s_poInstance = nullptr;
 constexpr int TEST_TIMEOUT_MS = 1000;
 constexpr int COMMAND_TIMEOUT_MS = 3000;
+
+/// The set-up stores 0 for a deviation it did not compute, so only a positive, finite value is a deviation.
+void TakeDeviation(double dValue, int nBit, double& dTarget, std::uint8_t& ucFlags)
+{
+    if (!std::isfinite(dValue) || dValue <= 0.0)
+        return;
+    dTarget = dValue;
+    ucFlags = static_cast<std::uint8_t>(ucFlags | (1U << nBit));
+}
+
+/// Adds the deviations of the newest set-up on the station in the measuring job, if it has a result. False when the
+/// job could not be read; the error has then been shown.
+bool ReadSetupDeviations(const StringC& strStationId, SetupResultsC& oResults)
+{
+    const ODM::DbDatabaseC oJob = QAF::GetMeasJob();
+    if (!oJob)
+        return true;
+    return QAF::ReadFromJob([&] {
+        const ODM::SelectionC<ODM::ApplicationRefC> aoSetups = ODM::SelectSetupApplications(oJob);
+        for (std::size_t ulIndex = aoSetups.GetCount(); ulIndex-- > 0;) {
+            const ODM::SetupRefC oSetupRef = aoSetups[ulIndex].Get().oSetup;
+            if (oSetupRef.IsNull())
+                continue;
+            const ODM::PointRefC oStation = oSetupRef.Get().oStation;
+            if (oStation.IsNull() || !oStation.GetName().EqualsNoCase(strStationId))
+                continue;
+            const ODM::SetupResultRefC oResultRef = ODM::FindSetupResult(aoSetups[ulIndex]);
+            if (oResultRef.IsNull())
+                return;
+            const ODM::DbSetupResultC oResult = oResultRef.Get();
+            TakeDeviation(oResult.dStdDevEast, 0, oResults.dStdDevEast, oResults.ucDeviations);
+            TakeDeviation(oResult.dStdDevNorth, 1, oResults.dStdDevNorth, oResults.ucDeviations);
+            TakeDeviation(oResult.dStdDevHeight, 2, oResults.dStdDevHeight, oResults.ucDeviations);
+            TakeDeviation(oResult.dStdDev, 3, oResults.dStdDevOrientation, oResults.ucDeviations);
+            return;
+        }
+    });
+}
 
 } // namespace
 
@@ -180,6 +221,11 @@ void MachinePcC::InterpretGetSetupResults(const ComMessageC& oCommand)
     oResults.oStation = {oSetup.oStation.dEast, oSetup.oStation.dNorth, oSetup.oStation.dHeight};
     oResults.dFourth = oSetup.dOrientation;
     oResults.dInstrumentHeight = oSetup.dInstrumentHeight;
+    if (!ReadSetupDeviations(oSetup.strStationId, oResults)) {
+        VERIFY(false);
+        AnswerId(oCommand, MID_E_InstrumentError);
+        return;
+    }
     ComMessageC oAnswer(oCommand, true);
     oAnswer.MakeSetupResultsData(oResults);
     Answer(oAnswer, "MID_D_SetupResults");
