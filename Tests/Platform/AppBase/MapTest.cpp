@@ -58,6 +58,20 @@ protected:
         ExpectSelectedDotAt(oView, oPlace);
     }
 
+    /// Zoomed out on a crowd of the job's points, made as layer 1, a layer of one point draws its symbol and counts
+    /// that point alone, whether it is drawn after the crowd or before it.
+    void ExpectCrowdCountedWithOnePoint(MapDialogC& oMap, std::size_t nCrowd)
+    {
+        oMap.MakeLayer<GraphicsLayerC>(2).AddPoint(0, MC_Fix, GMP::Point3DC(10.0, 10.0), RSC::PIC_Dot, "Mast");
+        const std::vector<GUI::ShapeC> aoPictures = Draw(GUI::ShapeC::SK_Picture);
+        ASSERT_EQ(aoPictures.size(), 1U);
+        EXPECT_NEAR(aoPictures.front().oPoints.front().dX, oMap.GetView().ToPixel({10.0, 10.0}).dX, 1e-6);
+        EXPECT_EQ(Line("Map").oValues.at(3).strValue, std::to_string(nCrowd + 1));
+        ASSERT_TRUE(oMap.RemoveLayer(1));
+        oMap.MakeLayer<DbPointLayerC>(1, GetMeasJob());
+        EXPECT_EQ(Line("Map").oValues.at(3).strValue, std::to_string(nCrowd + 1));
+    }
+
     static NamesT ListItems()
     {
         NamesT astrNames;
@@ -285,6 +299,20 @@ TEST_F(Map, PicksAPointBeforeTheLineItLiesOn)
     EXPECT_EQ(ListItems(), (NamesT{"Kerb", "A"}));
 }
 
+TEST_F(Map, PicksEachOfTwoPointsOneNorthOfTheOther)
+{
+    // The second tap's box has the east limits of the first: what it reads is still that of its own place.
+    AddPoint("A", 0.0, 0.0);
+    AddPoint("B", 0.0, 40.0);
+    MapDialogC& oMap = Show();
+    oMap.MakeLayer<DbPointLayerC>(1, GetMeasJob());
+    oMap.FitTo({{-50.0, -10.0}, {50.0, 50.0}});
+    Gesture(InputC::IK_TapMap, 0.0, 0.0);
+    EXPECT_EQ(ListItems(), (NamesT{"A!", "B"}));
+    Gesture(InputC::IK_TapMap, 0.0, 40.0);
+    EXPECT_EQ(ListItems(), (NamesT{"A", "B!"}));
+}
+
 TEST_F(Map, TogglesElementsThatShareAnId)
 {
     auto& oLayer = Show(MapDialogC::MS_Multiple).MakeLayer<GraphicsLayerC>(1);
@@ -362,6 +390,11 @@ TEST_F(Map, DrawsTheScaleBarInTheUnitItNames)
     });
     ASSERT_NE(itBar, aoLines.end());
     EXPECT_NEAR(itBar->oPoints[2].dX - itBar->oPoints[1].dX, dFeet * 0.3048, 1e-9);
+    // Heights shrunk to half are named as much as heights stretched.
+    oMap.SetScale(1.0, 0.5);
+    EXPECT_TRUE(std::ranges::any_of(Draw(GUI::ShapeC::SK_Text), [](const GUI::ShapeC& oText) {
+        return oText.strText.ends_with("   Heights × 0.5");
+    }));
 }
 
 TEST_F(Map, KeepsLabelsApartAndACrowdBounded)
@@ -380,6 +413,28 @@ TEST_F(Map, KeepsLabelsApartAndACrowdBounded)
     for (int nLine = 0; nLine < 50000; ++nLine)
         oLayer.AddCurve(0, MC_Fix, GMP::LineC({nLine % 250 * 0.01, nLine / 250 * 0.01}, 1.0, 0.01));
     EXPECT_LT(Draw(GUI::ShapeC::SK_Polyline).size(), 1000U);
+}
+
+TEST_F(Map, NamesTwoPointsAtOnePlaceAndShowsTheSelectedOneInACrowd)
+{
+    // A station and a peg on the same mark: both are named.
+    MapDialogC& oMap = Show();
+    auto& oLayer = oMap.MakeLayer<GraphicsLayerC>(1);
+    oLayer.AddPoint(0, MC_Fix, GMP::Point3DC(0.0, 0.0), RSC::PIC_Dot, "Stn");
+    oLayer.AddPoint(1, MC_Fix, GMP::Point3DC(0.0, 0.0), RSC::PIC_Dot, "Peg");
+    oMap.FitTo({{-20.0, -20.0}, {20.0, 20.0}});
+    const std::vector<GUI::ShapeC> aoTexts = Draw(GUI::ShapeC::SK_Text);
+    EXPECT_EQ(std::ranges::count(aoTexts, "Stn", &GUI::ShapeC::strText), 1);
+    EXPECT_EQ(std::ranges::count(aoTexts, "Peg", &GUI::ShapeC::strText), 1);
+
+    // Among 500 points, too many for symbols, one added last on the mark of the first is selected: it is shown.
+    oLayer.Clear();
+    for (int nPoint = 0; nPoint < 500; ++nPoint)
+        oLayer.AddPoint(0, MC_Fix, GMP::Point3DC(nPoint % 25, nPoint / 25), RSC::PIC_Dot);
+    oLayer.AddPoint(0, MC_Fix, GMP::Point3DC(0.0, 0.0), RSC::PIC_Dot, "Chosen");
+    ASSERT_TRUE(oLayer.SelectElement(500));
+    oMap.FitTo({{-1.0, -1.0}, {25.0, 21.0}});
+    ExpectSelectedDotAt(oMap.GetView(), {0.0, 0.0});
 }
 
 TEST_F(Map, KeepsLongNamesAFewPixelsApart)
@@ -697,13 +752,8 @@ TEST_F(Map, DrawsACrowdOfPointsAsTheWholeJobWouldShowIt)
         aoSymbols.push_back(oSymbol.oPoints.front());
     EXPECT_EQ(GetCells(aoSymbols, oView.GetCanvas()), oNear);
 
-    // Zoomed out again, a layer above the crowd that holds one point draws its symbol, and counts that point alone.
     oMap.SetScale(0.5, 0.5);
-    oMap.MakeLayer<GraphicsLayerC>(2).AddPoint(0, MC_Fix, GMP::Point3DC(10.0, 10.0), RSC::PIC_Dot, "Mast");
-    const std::vector<GUI::ShapeC> aoPictures = Draw(GUI::ShapeC::SK_Picture);
-    ASSERT_EQ(aoPictures.size(), 1U);
-    EXPECT_NEAR(aoPictures.front().oPoints.front().dX, oView.ToPixel({10.0, 10.0}).dX, 1e-6);
-    EXPECT_EQ(Line("Map").oValues.at(3).strValue, std::to_string(COLUMNS * ROWS + 4));
+    ExpectCrowdCountedWithOnePoint(oMap, COLUMNS * ROWS + 3);
 }
 
 TEST_F(Map, OpensAgainWithoutReadingAnUnchangedJob)

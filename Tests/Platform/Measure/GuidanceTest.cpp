@@ -164,6 +164,9 @@ TEST_F(GuidanceTest, PrintsSidesAndTestsTolerances)
     EXPECT_FALSE(oCtrl.IsInPlanTolerance());
     oCtrl.SetBoxDifferences(10000.0, 10000.0);
     EXPECT_FALSE(oCtrl.IsInPlanTolerance());
+    // Measured along a line it lies 0.01 along and 0.02 across, within the box, though facing north it is 0.04 back.
+    oCtrl.SetBoxDifferences(0.01, -0.02);
+    EXPECT_TRUE(oCtrl.IsInPlanTolerance());
     oCtrl.SetHeightLimits(true, 0.02, -0.01);
     EXPECT_FALSE(oCtrl.IsInHeightTolerance());
     // Typed the other way round, the limits still bound -0.02 to 0.01, and -0.012 lies within.

@@ -105,6 +105,18 @@ TEST_F(MeasurementTest, AHorizontalTurnInFaceTwoKeepsTheTilt)
     EventQueueC::Advance(5000);
     EXPECT_NEAR(std::remainder(TPI::Sensor()->GetAngles().dHz, 2.0 * MAT::PI), 0.0, 1e-9);
     EXPECT_NEAR(TPI::Sensor()->GetAngles().dV, 1.5, 1e-9);
+
+    // Turned and stored at once, the angles stored are those where the turn ended.
+    std::optional<SDI::TPSMeasDataC> oStored;
+    oProbe.m_fnStore = [&] {
+        oStored = oProbe.GetSurveyModel()->GetMeasurement();
+        return true;
+    };
+    oProbe.MeasTargetPoint({ProbeC::STEP_TurnFace1, ProbeC::STEP_Store}, 2.0, 1.3);
+    EventQueueC::Advance(5000);
+    ASSERT_TRUE(oStored);
+    EXPECT_NEAR(oStored->dHz, 2.0, 1e-9);
+    EXPECT_NEAR(oStored->dV, 1.3, 1e-9);
 }
 
 TEST_F(MeasurementTest, StopOrAnotherObjectDropsTheRequest)
