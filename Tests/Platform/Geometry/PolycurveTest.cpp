@@ -134,12 +134,16 @@ TEST(Storage, GivesBackTheSameBits)
     const SpatialReferencePtrC spOld = oLine.GetSpatialReference();
     oLine.SetSpatialReference(
         MakeCounted<SpatialReferenceC>(spOld->GetKind(), spOld->IsLocal(), 2, spOld->GetProjection()));
+    // A profile of more than one element: the crest, then a grade falling 1 m over the next 50 m.
+    oLine.GetVerticalAlignment().AddSegment(LineC({150, 0}, {200, -1}));
     const auto spLoaded = DynamicCast<Polyline3DC>(Load(Save(oLine)));
     ASSERT_TRUE(spLoaded);
     EXPECT_EQ(Save(*spLoaded), Save(oLine));
     EXPECT_EQ(spLoaded->GetFromPoint().GetJobPointId(), 42);
     EXPECT_EQ(spLoaded->GetFromPoint().GetSpatialReference()->GetDimension(), 2);
     EXPECT_EQ(spLoaded->GetVerticalAlignment().GetLength(), oLine.GetVerticalAlignment().GetLength());
+    ASSERT_EQ(spLoaded->GetVerticalAlignment().GetSegmentCount(), 2U);
+    EXPECT_EQ(spLoaded->GetVerticalAlignment().GetToPoint(), Point3DC(200, -1));
     EXPECT_EQ(DynamicCast<CircularArcC>(spLoaded->GetSegment(1))->GetThirdPoint(), Point3DC(21530040, 6782020));
     for (std::size_t i = 0; i < oLine.GetSegmentCount(); ++i) {
         EXPECT_EQ(spLoaded->GetSegment(i)->GetPose(11).dX, oLine.GetSegment(i)->GetPose(11).dX);

@@ -268,6 +268,15 @@ TEST(Arc, RefusesPointsThatGiveNone)
     EXPECT_EQ(oArc.Create(At(0, 0), {}, 5, true), GMP_InvalidArgument);
     EXPECT_EQ(oArc.CreateFromLegs(At(0, 0), At(10, 0), At(5, 0), 5), GMP_NoArc);
     EXPECT_TRUE(oArc.IsEmpty());
+    // An arc once drawn on job points and then refused stands on none of them.
+    Point3DC oStart = At(0, 0);
+    oStart.SetJobPointId(7);
+    Point3DC oEnd = At(20, 0);
+    oEnd.SetJobPointId(8);
+    ASSERT_EQ(oArc.Create(oStart, oEnd, 15, true), GMP_OK);
+    EXPECT_EQ(oArc.Create(oStart, oEnd, 5, true), GMP_NoArc);
+    EXPECT_EQ(oArc.GetFromPoint().GetJobPointId(), 0);
+    EXPECT_EQ(oArc.GetToPoint().GetJobPointId(), 0);
 }
 
 TEST(Arc, KeepsItsDigitsAtAHugeRadius)
