@@ -765,12 +765,13 @@ TEST(RefPlaneStatistics, RunningMeanAndDeviation)
         double dMean;
         double dStdDev;
     };
-    // 6.2 and 0.1 are 6.2 and 6.383 on one turn.
+    // 6.2 and 0.1 are 6.2 and 6.383 on one turn; 0.05 and 6.2 are 6.333 and 6.2, whose mean lies just below a turn.
     const std::vector<CaseC> aoCases = {
         {{0, 0, 3}, false, 1.0, std::sqrt(3.0)},
         {{2, 4}, false, 3.0, std::sqrt(2.0)},
         {{7}, false, 7.0, 0.0},
         {{6.2, 0.1}, true, std::fmod(6.2915, 2 * M_PI), std::sqrt(2 * 0.0915 * 0.0915 + 0.0)},
+        {{0.05, 6.2}, true, (0.05 + 2 * M_PI + 6.2) / 2, (0.05 + 2 * M_PI - 6.2) / std::sqrt(2.0)},
     };
     for (const CaseC& oCase : aoCases) {
         GMAT::AverageAndStdDevCalculatorC oCalculator(oCase.bAngles);

@@ -185,6 +185,9 @@ TEST(RefPlaneGeometry, PlaneCoordinatesOfWallsFloorsAndSlopes)
     double dX = 0, dY = 0, dZ = 0;
     ASSERT_TRUE(oPlane.GetUpVector(dX, dY, dZ));
     EXPECT_POINT(Point3DC(dX, dY, dZ), 0.0, 2 / std::sqrt(5.0), 1 / std::sqrt(5.0), 1e-12);
+    // The view from the positive side looks down the slope's normal (0, -1, 2)/sqrt 5 into the face.
+    ASSERT_TRUE(oPlane.GetViewDirection(dX, dY, dZ));
+    EXPECT_POINT(Point3DC(dX, dY, dZ), 0.0, 1 / std::sqrt(5.0), -2 / std::sqrt(5.0), 1e-12);
 }
 
 TEST(RefPlaneGeometry, WallFacingEastGoesThroughTheFallback)

@@ -306,6 +306,19 @@ TEST(ScanGrid, APointOnTheLineOfAnEdgeBeyondItsCornerIsOutsideThePolygon)
         // Three on each of the two lower rows, two on the top one.
         EXPECT_EQ(8u, oWall.oGrid.GetPointCount()) << bReversed;
         EXPECT_EQ(8u, oWall.Walk().size()) << bReversed;
+        // Every edge runs along the grid, so the border adds no point; the notch's point, where the top row meets
+        // the line of the edge that comes up to the notch's corner, stays out.
+        oWall.oGrid.SetBorder(true);
+        ASSERT_TRUE(oWall.oGrid.Init(oWall.oPlane, oWall.oSetup, 0.5, 0.5));
+        const std::vector<ScanPointC> aoPoints = oWall.Walk();
+        EXPECT_EQ(8u, aoPoints.size()) << bReversed;
+        const auto [dNotchHz, dNotchV] = WallC::Aim(0.0, 2.6);
+        EXPECT_EQ(0, std::ranges::count_if(aoPoints,
+                                           [&](const ScanPointC& oPoint) {
+                                               return std::fabs(oPoint.dHz - dNotchHz) < 1e-7 &&
+                                                      std::fabs(oPoint.dV - dNotchV) < 1e-7;
+                                           }))
+            << bReversed;
     }
 }
 
