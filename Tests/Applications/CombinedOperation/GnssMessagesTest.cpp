@@ -239,7 +239,8 @@ public:
 
 TEST(GnssMessages, ASearchAllRoundBeginsFromTheDirectionItWasGiven)
 {
-    // The telescope points at Hz 3 as the search begins; the direction given, if any, is Hz 1, or Hz 0 itself.
+    // The telescope points at Hz 3 as the search begins; the direction given, if any, is Hz 1, Hz 0 itself, or a
+    // direction given a turn below its circle.
     const double dGon = std::numbers::pi / 200.0;
     const double dTurn = 2.0 * std::numbers::pi;
     struct CaseC {
@@ -255,6 +256,8 @@ TEST(GnssMessages, ASearchAllRoundBeginsFromTheDirectionItWasGiven)
         // Hz 0 is a direction like any other: the window lies just behind it, across zero.
         {TPS::AreaSearchC::SM_RoundRight, 0.0, true, dTurn - 1.51 * dGon, dTurn - 1.52 * dGon},
         {TPS::AreaSearchC::SM_RoundLeft, 0.0, false, 1.52 * dGon, 1.51 * dGon},
+        // Hz -1 is the direction 2 pi - 1, not a missing one.
+        {TPS::AreaSearchC::SM_RoundRight, -1.0, true, dTurn - 1.0 - 1.51 * dGon, dTurn - 1.0 - 1.52 * dGon},
         {TPS::AreaSearchC::SM_RoundRight, std::nullopt, true, 3.0 - 1.51 * dGon, 3.0 - 1.52 * dGon},
         // Without a direction given, each code turns its own way from the telescope.
         {TPS::AreaSearchC::SM_RoundRight2, std::nullopt, true, 3.0 - 1.51 * dGon, 3.0 - 1.52 * dGon},
