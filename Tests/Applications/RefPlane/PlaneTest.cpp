@@ -39,6 +39,13 @@ Point3DC ToPlane(const REP_PlaneC& oPlane, Point3DC oPoint)
     return oPoint;
 }
 
+Point3DC ToMapView(const REP_PlaneC& oPlane, const Point3DC& oPoint)
+{
+    Point3DC oOut;
+    EXPECT_EQ(GMP::GMP_OK, oPlane.GetMapViewTrafo().Transform(1, &oPoint, &oOut));
+    return oOut;
+}
+
 #define EXPECT_POINT(oPoint, dX, dY, dZ, dTolerance)                                                                   \
     do {                                                                                                               \
         EXPECT_NEAR((oPoint).GetX(), dX, dTolerance);                                                                  \
@@ -150,11 +157,16 @@ TEST(RefPlaneGeometry, PlaneCoordinatesOfWallsFloorsAndSlopes)
     ASSERT_TRUE(oPlane.SetPositiveSide({2, 20, 1}));
     oPlane.SetLocalOrigin({0, 12, 0}, 100.0, 50.0);
     EXPECT_POINT(ToPlane(oPlane, {1, 9.95, 2}), 101.0, -0.05, 52.0, 1e-9);
+    // The map view of the face keeps X, origin included, and puts the distance on z.
+    EXPECT_NEAR(ToMapView(oPlane, {1, 9.95, 2}).GetX(), 101.0, 1e-9);
+    EXPECT_NEAR(ToMapView(oPlane, {1, 9.95, 2}).GetZ(), -0.05, 1e-9);
     // Facing south instead: seen from the positive side X runs to the left, which is now west.
     ASSERT_TRUE(oPlane.SetPositiveSide({2, 0, 1.5}));
     oPlane.SetLocalOrigin({0, 12, 0}, 100.0, 50.0);
     EXPECT_POINT(ToPlane(oPlane, {1, 9.95, 2}), 99.0, 0.05, 52.0, 1e-9);
     EXPECT_POINT(ToPlane(oPlane, {-1, 10, 0}), 101.0, 0.0, 50.0, 1e-9);
+    EXPECT_NEAR(ToMapView(oPlane, {1, 9.95, 2}).GetX(), 99.0, 1e-9);
+    EXPECT_NEAR(ToMapView(oPlane, {1, 9.95, 2}).GetZ(), 0.05, 1e-9);
 
     // A floor facing up: X east, Z south; a ceiling facing down: X east, Z north.
     auto oFloor = MakePoints({{0, 0, 5}, {1, 0, 5}, {1, 1, 5}});
