@@ -106,6 +106,32 @@ TEST(DesignPoints, AnOffsetOutsideACornerGivesThreePointsAndInsideOne)
     ExpectElements(oOutsideShort, {{0, 0, 0}, {0, 0, 100}, {0, 0, 100}, {1, 100, 100}, {1, 100, 140}});
 }
 
+TEST(DesignPoints, ANearlyStraightVertexIsAPlainAnglePointOnEitherSide)
+{
+    // North 100 m, then 100 m turned by a thousandth of a radian: 2 m off the line, outside or inside, the offset
+    // lines part by 2 mm at the vertex, under the centimetre that would make back and bisected points of their own.
+    const double dTurn = 0.001;
+    for (const double dSide : {1.0, -1.0})
+        for (const double dOffset : {2.0, -2.0}) {
+            SCOPED_TRACE(testing::Message() << dSide << " " << dOffset);
+            QpxReference2DC oReference(RK_Polyline2D, false);
+            const GMP::LineC oNorth({0, 0}, {0, 100});
+            const GMP::LineC oOn({0, 100}, {100 * std::sin(dTurn) * dSide, 100 + 100 * std::cos(dTurn)});
+            oReference.AddSegment(&oNorth);
+            oReference.AddSegment(&oOn);
+            oReference.CreateExtensions();
+            QpxDesignPointsManagerC oManager(&oReference, dOffset, 1000, KEY_POINTS, 0, false, 1, 1, false);
+            const QpxDesignPointC* poPoint = &oManager.GetCurrentPoint();
+            std::vector<std::pair<std::uint32_t, double>> aoSeen;
+            for (int nStep = 0; nStep < 5 && (aoSeen.empty() || aoSeen.back().first != DPT_EOP); ++nStep) {
+                aoSeen.emplace_back(poPoint->m_eType, std::round(poPoint->m_dChainage * 1000) / 1000);
+                poPoint = oManager.GetNextPoint(true);
+            }
+            EXPECT_EQ(aoSeen, (std::vector<std::pair<std::uint32_t, double>>{
+                                  {DPT_BOP, 0.0}, {DPT_APB, 100.0}, {DPT_EOP, 200.0}}));
+        }
+}
+
 TEST(DesignPoints, AnObliqueCornerOnItsOutside)
 {
     // North-east 50 m to (30, 40), then a right angle south-east 50 m to (70, 10); 2 m to the left is outside. The
@@ -398,6 +424,14 @@ TEST(DesignPoints, IncrementsFillAWindowOfFiftyEachWay)
     EXPECT_EQ(aoPoints[52]->m_eType, DPT_BOP);
     EXPECT_EQ(aoPoints[53]->m_eType, DPT_POT);
     EXPECT_EQ(aoPoints[53]->m_poSegment, oReference.GetSegment(0));
+
+    // Stepping to 900 moves the window to 410 up to 1390; back to 100, below it, the window moves back with it, and
+    // 100 is a listed point again.
+    oManager.SetCurrentChainage(900);
+    EXPECT_FALSE(oManager.IsFreeChainage());
+    oManager.SetCurrentChainage(100);
+    EXPECT_FALSE(oManager.IsFreeChainage());
+    EXPECT_NEAR(oManager.GetPreviousPoint(true)->m_dChainage, 90, 1e-9);
 }
 
 TEST(DesignPoints, EachElementKeepsItsIncrementAlsoFromBeforeTheStart)

@@ -680,19 +680,24 @@ TEST(ReferenceEditing, AProfileRefusesAStartBeyondTheEnd)
 TEST(ReferenceEditing, AVerticalCurveAfterAnEditIsRemadeFromTheNewJointToItsOwnEnd)
 {
     // A grade of 2 % to (50, 11), then a crest to (150, 11): the grade lengthened to (60, 11.2) leaves the crest
-    // running from there to the end it had, and the profile still ends at (150, 11).
-    QpxReference2DC oProfile(RK_Polyline2D, true);
-    const GMP::LineC oGrade({0, 10}, {50, 11});
-    GMP::Parabola2C oCrest;
-    ASSERT_EQ(oCrest.Create({50, 11}, {150, 11}, 0.02, -0.02), GMP::GMP_OK);
-    oProfile.AddSegment(&oGrade);
-    oProfile.AddSegment(&oCrest);
-    const GMP::LineC oLonger({0, 10}, {60, 11.2});
-    ASSERT_EQ(oProfile.ReplaceSegment(0, &oLonger, QpxReference2DC::FOL_Adjust), 0);
-    ASSERT_EQ(oProfile.GetSegmentCount(), 2);
-    EXPECT_EQ(oProfile.GetSegment(1)->GetGeometryType(), GMP::GeometryBaseC::GT_Parabola2Segment);
-    EXPECT_TRUE(IsNear(oProfile.GetSegment(1)->GetFromPoint(), 60, 11.2, 1e-9));
-    EXPECT_TRUE(IsNear(*oProfile.GetEndPoint(), 150, 11, 1e-9));
+    // running from there to the end it had, and the profile still ends at (150, 11). Mirrored, a grade of −2 % into a
+    // sag that ends climbing at 2 %, the new grade below that end grade.
+    for (const double dSign : {1.0, -1.0}) {
+        SCOPED_TRACE(dSign);
+        const auto fnAt = [dSign](double dX, double dRise) { return GMP::Point3DC(dX, 10 + dSign * dRise); };
+        QpxReference2DC oProfile(RK_Polyline2D, true);
+        const GMP::LineC oGrade(fnAt(0, 0), fnAt(50, 1));
+        GMP::Parabola2C oCurve;
+        ASSERT_EQ(oCurve.Create(fnAt(50, 1), fnAt(150, 1), 0.02 * dSign, -0.02 * dSign), GMP::GMP_OK);
+        oProfile.AddSegment(&oGrade);
+        oProfile.AddSegment(&oCurve);
+        const GMP::LineC oLonger(fnAt(0, 0), fnAt(60, 1.2));
+        ASSERT_EQ(oProfile.ReplaceSegment(0, &oLonger, QpxReference2DC::FOL_Adjust), 0);
+        ASSERT_EQ(oProfile.GetSegmentCount(), 2);
+        EXPECT_EQ(oProfile.GetSegment(1)->GetGeometryType(), GMP::GeometryBaseC::GT_Parabola2Segment);
+        EXPECT_TRUE(IsNear(oProfile.GetSegment(1)->GetFromPoint(), 60, 10 + dSign * 1.2, 1e-9));
+        EXPECT_TRUE(IsNear(*oProfile.GetEndPoint(), 150, 10 + dSign, 1e-9));
+    }
 }
 
 TEST(ReferenceEditing, AKinkIsFoundWhicheverWayItTurns)
@@ -820,6 +825,16 @@ TEST(Reference3D, ConvertsFromTwoDimensionsAndComparesBothParts)
     EXPECT_TRUE(IsNear(oProfile.GetSegment(1)->GetToPoint(), 80, 11, 1e-12));
     QpxReference3DC oAgain(RK_Polyline3D);
     EXPECT_EQ(oAgain.ConvertFrom2D(&oReference), 1);
+    // A flat area stays an area, now with heights.
+    QpxReference2DC oFlatArea(RK_Area2D, false);
+    const GMP::LineC oOut({0, 0}, {0, 50});
+    const GMP::LineC oAcross({0, 50}, {30, 50});
+    const GMP::LineC oBack({30, 50}, {0, 0});
+    for (const GMP::LineC* poSide : {&oOut, &oAcross, &oBack})
+        ASSERT_EQ(oFlatArea.AddSegment(poSide), 0);
+    QpxReference3DC oArea(RK_Area3D);
+    ASSERT_EQ(oArea.ConvertFrom2D(&oFlatArea), 0);
+    EXPECT_EQ(oArea.GetKind(), RK_Area3D);
 
     GMP::Polyline3DC oSame;
     oReference.CopyToPolyline(&oSame);
