@@ -134,6 +134,10 @@ TEST_F(PointsTest, EachKindOfFilterSelectsItsPoints)
     const ODM::PointFilterC oMeasuredOnly{.nClassMask = ODM::ToMask(ODM::PC_Measured)};
     EXPECT_EQ(JoinIds(ODM::SelectPoints(QAF::GetMeasJob(), SettingC().GetFilter(QAF::GetMeasJob(), oMeasuredOnly))),
               "BC");
+    // A list that asks one record per id gets one from a circle too: C's measurement and its mean are one point.
+    const SettingC oNearC{.eKind = SettingC::FK_Radius, .strCentreId = "C", .dRadius = 1};
+    const ODM::PointFilterC oOnePerId{.bOnePerName = true};
+    EXPECT_EQ(JoinIds(ODM::SelectPoints(QAF::GetMeasJob(), oNearC.GetFilter(QAF::GetMeasJob(), oOnePerId))), "C");
     // The last day runs to its last second.
     AddPoint("E", 0, 0).Modify([&](ODM::DbPointC& oPoint) { oPoint.dTime = std::floor(dNow) - 1.0 / 86400; });
     SettingC::SetCurrent({.eKind = SettingC::FK_Time, .dLastDay = dNow - 1});
@@ -270,6 +274,8 @@ TEST_F(PointsTest, OpenedOnAMeasurementThatIsDeletedThePointPageShowsTheMean)
     const ODM::PointRefC oFirst = AddPoint("M", 10.0, 0, ODM::PC_Measured);
     AddPoint("M", 10.02, 0, ODM::PC_Measured);
     AddPoint("M", 10.4, 0, ODM::PC_Measured);
+    oFirst.Modify([](ODM::DbPointC& oPoint) { oPoint.strInformation = "Fence"; });
+    Find("M").Modify([](ODM::DbPointC& oPoint) { oPoint.strInformation = "Kerb"; });
     Start<QAF::DMPointEditControllerC>(oFirst, QAF::DMPointEditControllerC::VIEW_Mean);
     m_astrAnswers = {"Yes"};
     SelectRow(0);
@@ -277,6 +283,9 @@ TEST_F(PointsTest, OpenedOnAMeasurementThatIsDeletedThePointPageShowsTheMean)
     Press("Page");
     // The mean of the two left, (10.02 + 10.4) / 2, not either of them.
     EXPECT_EQ(Line("Easting").strValue, "10.210");
+    // And the mean's own information, not that of the measurement gone.
+    Press("Page");
+    EXPECT_EQ(Line("Information").strValue, "Kerb");
 }
 
 TEST_F(PointsTest, DeletingAnAverageLeavesNoneOfItsMeasurements)

@@ -179,6 +179,9 @@ TEST_F(GuidanceTest, PrintsSidesAndTestsTolerances)
     // Looking back along the alignment, what lies to its right lies to the surveyor's left.
     oCtrl.SetReverseView(true);
     EXPECT_EQ(Describe(oCtrl)["Left"], "1.250");
+    // Once the position is lost, the offset of the last one is no longer shown.
+    oCtrl.SetMeasuredPosition(Point3DC());
+    EXPECT_TRUE(IsUndefined(oCtrl.GetDifferences().dLeftRight));
 }
 
 TEST_F(GuidanceTest, TheArrowLeadsAlongWhereOnlyTheWayAlongIsGiven)

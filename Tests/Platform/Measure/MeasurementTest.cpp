@@ -146,6 +146,11 @@ TEST_F(MeasurementTest, ContinuousMeasuringTracksEvenWhereTheModeAverages)
     EXPECT_TRUE(oProbe.IsTracking());
     EXPECT_EQ(oProbe.GetMeasState(), ProbeC::MS_Measuring);
     oProbe.StopMeasurement();
+    // A distance measured after it is taken in the instrument's mode again.
+    ASSERT_TRUE(oProbe.StartDist());
+    EventQueueC::Advance(500);
+    EXPECT_FALSE(oProbe.IsTracking());
+    oProbe.StopMeasurement();
 }
 
 TEST_F(MeasurementTest, StoreMayFetchItsDistanceAndIsNeverReentered)
