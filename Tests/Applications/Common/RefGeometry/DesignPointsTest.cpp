@@ -132,6 +132,18 @@ TEST(DesignPoints, ANearlyStraightVertexIsAPlainAnglePointOnEitherSide)
         }
 }
 
+TEST(DesignPoints, ElementsMeetTangentiallyOnlyWithinACentimetreInTwoKilometres)
+{
+    // North 100 m, then on, turned either way: by 2e-6 rad they are tangential, by 2e-5 rad (a centimetre in
+    // 500 m) they make a kink.
+    for (const auto& [dTurn, bTangential] : {std::pair{2e-6, true}, {-2e-6, true}, {2e-5, false}, {-2e-5, false}}) {
+        SCOPED_TRACE(dTurn);
+        const GMP::LineC oNorth({0, 0}, {0, 100});
+        const GMP::LineC oOn({0, 100}, {100 * std::sin(dTurn), 100 + 100 * std::cos(dTurn)});
+        EXPECT_EQ(QpxDesignPointsManagerC::AreTangential(&oNorth, &oOn), bTangential);
+    }
+}
+
 TEST(DesignPoints, AnObliqueCornerOnItsOutside)
 {
     // North-east 50 m to (30, 40), then a right angle south-east 50 m to (70, 10); 2 m to the left is outside. The

@@ -1,5 +1,6 @@
 #include "AppBaseFixture.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
+#include "MAT_Angle.hpp"
 #include "ODM_Road.hpp"
 #include "QPX_DesignPointsManager.hpp"
 #include "QPX_FeatureAccessor.hpp"
@@ -342,6 +343,32 @@ TEST_F(ModelTest, ALineOnJobPointsFollowsThemAndNeedsThemAll)
     EXPECT_FALSE(m_oModel.CreateReferenceGeometry(StoreLine("BROKEN", {spBroken})));
     EXPECT_EQ(m_oModel.GetReferenceGeometry(), nullptr);
     EXPECT_EQ(TakeMessages(), std::vector<int>{MSG_NotBuilt});
+}
+
+TEST_F(ModelTest, AnArcOnJobPointsTurnsAsStoredAndTakesTheirHeights)
+{
+    // North 20 m from A (H 10) to B (H 12), then a quarter to the left of radius 10 about (990, 2020) to C (H 13):
+    // 20 + 5 pi long, and each vertex at its point's height.
+    const ODM::PointRefC oA = AddPoint("A", 1000, 2000, ODM::PC_Control, 10);
+    const ODM::PointRefC oB = AddPoint("B", 1000, 2020, ODM::PC_Control, 12);
+    const ODM::PointRefC oC = AddPoint("C", 990, 2030, ODM::PC_Control, 13);
+    const auto fnVertex = [](const ODM::PointRefC& oPoint, double dEast, double dNorth) {
+        GMP::Point3DC oVertex(dEast, dNorth);
+        oVertex.SetJobPointId(static_cast<std::int64_t>(oPoint.GetUniqueId()));
+        return oVertex;
+    };
+    const auto spNorth = GMP::MakeCounted<GMP::LineC>(fnVertex(oA, 1000, 2000), fnVertex(oB, 1000, 2020));
+    const auto spLeft = GMP::MakeCounted<GMP::CircularArcC>();
+    ASSERT_EQ(spLeft->Create(fnVertex(oB, 1000, 2020), fnVertex(oC, 990, 2030), GMP::Point3DC(990, 2020), false, 0.001),
+              GMP::GMP_OK);
+    ASSERT_TRUE(m_oModel.CreateReferenceGeometry(StoreLine("BEND", {spNorth, spLeft})));
+    const QpxReferenceGeometryC& oBend = *m_oModel.GetReferenceGeometry();
+    EXPECT_TRUE(oBend.IsPointBased());
+    EXPECT_TRUE(oBend.Is3D());
+    EXPECT_NEAR(oBend.GetLength(), 20 + 5 * MAT::PI, 1e-6);
+    EXPECT_NEAR(oBend.GetStartPoint()->GetZ(), 10, 1e-9);
+    EXPECT_NEAR(oBend.GetEndPoint()->GetZ(), 13, 1e-9);
+    EXPECT_TRUE(TakeMessages().empty());
 }
 
 TEST_F(ModelTest, AJobPointGivesItsGridPlaceAndAPointWithoutOneGivesNone)

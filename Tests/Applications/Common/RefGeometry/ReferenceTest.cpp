@@ -755,6 +755,7 @@ TEST(Reference3D, HeightsAndVerticalKinds)
     EXPECT_EQ(oReference.GetVerticalPointType(250, &poElement), DPT_POT);
     EXPECT_EQ(oReference.GetVerticalPointType(300, &poElement), DPT_EOP);
     EXPECT_EQ(oReference.GetVerticalPointType(301, &poElement), DPT_Undefined);
+    EXPECT_EQ(oReference.GetVerticalPointType(99, &poElement), DPT_Undefined);
 
     // A copy carries the profile; one without a profile has no height to give and invents none.
     QpxReference3DC oCopy(RK_Area3D);
@@ -771,6 +772,20 @@ TEST(Reference3D, HeightsAndVerticalKinds)
     dHeight = 42;
     EXPECT_FALSE(oFlat.GetHeight(0, 150, &dHeight));
     EXPECT_EQ(dHeight, 42);
+
+    // A plan from chainage 0 whose profile begins 20 m along it, at H 10, rising 1 m in 50 m: the profile counts
+    // from chainage 20, and before that it has no kind and no height.
+    QpxReference3DC oLater(RK_Polyline3D);
+    oLater.AddSegment(&oPlan);
+    const GMP::LineC oRise({20, 10}, {70, 11});
+    oLater.GetVerticalAlignment()->AddSegment(&oRise);
+    oLater.SetStartChainage(0);
+    EXPECT_EQ(oLater.GetVerticalAlignment()->GetStartChainage(), 20);
+    EXPECT_EQ(oLater.GetVerticalPointType(10, &poElement), DPT_Undefined);
+    EXPECT_EQ(oLater.GetVerticalPointType(20, &poElement), DPT_BOP);
+    ASSERT_TRUE(oLater.GetHeight(0, 45, &dHeight));
+    EXPECT_NEAR(dHeight, 10.5, 1e-9);
+    EXPECT_FALSE(oLater.GetHeight(0, 10, &dHeight));
 }
 
 TEST(Reference3D, AVerticalCurveIsTheSameOnlyWithItsKAndItsPoint)
