@@ -60,6 +60,7 @@ TEST_F(QuickCodeTest, TheLeadingCharactersOfAJobCodeChooseIt)
         {"tr", "TR", QuickCodeC::QK_PointCode},    //
         {"t ", "T", QuickCodeC::QK_PointCode},     // a whole name that begins another, ended by a space
         {"wf", "Fence", QuickCodeC::QK_FreeCode},  // a character that ends no quick code begins the next
+        {"wtr", "TR", QuickCodeC::QK_PointCode},   // and the next goes on from that character alone
         {"wa", nullptr, QuickCodeC::QK_PointCode}, // still two codes to choose from
         {" ", nullptr, QuickCodeC::QK_PointCode},  // a space ends nothing that has not been begun
     };
@@ -127,8 +128,9 @@ TEST_F(QuickCodeTest, ReadyOnlyWithTheJobsCodesRead)
     EXPECT_FALSE(m_oProcessor.OnKey("w", bGoOn));
     EXPECT_TRUE(bGoOn);
 
-    // Codes added since are read at the next showing; a name that two kinds share is the point code's.
+    // Codes added since are read at the next showing; a name that several kinds share is the point code's.
     AddCode("Kerb", ODM::DbCodeC::CT_LineOrArea);
+    AddCode("KERB", ODM::DbCodeC::CT_Free);
     AddCode("kerb", ODM::DbCodeC::CT_Point);
     m_oProcessor.Activate();
     const std::optional<QuickCodeC> oKerb = Type("k");
@@ -138,7 +140,9 @@ TEST_F(QuickCodeTest, ReadyOnlyWithTheJobsCodesRead)
 
 TEST_F(QuickCodeTest, AFreeCodeIsRecordedAtOnceOrGivenToTheNextPoint)
 {
-    AddCode("Fence", ODM::DbCodeC::CT_Free);
+    // The job's free code is recorded as it stands, with its description.
+    const ODM::DbCodeC oFence{.strName = "Fence", .strDescription = "Post and wire", .eType = ODM::DbCodeC::CT_Free};
+    QAF::GetMeasJob().Add(oFence);
     m_oProcessor.Activate();
     const auto fnRecords = [] {
         std::vector<ODM::DbFreeCodeC> aoRecords;
@@ -158,7 +162,7 @@ TEST_F(QuickCodeTest, AFreeCodeIsRecordedAtOnceOrGivenToTheNextPoint)
     ASSERT_EQ(aoRecords.size(), 1u);
     EXPECT_EQ(aoRecords[0].dTime, dTyped);
     ASSERT_EQ(aoRecords[0].aoCodes.size(), 1u);
-    EXPECT_EQ(aoRecords[0].aoCodes[0].oCode, (ODM::DbCodeC{.strName = "Fence", .eType = ODM::DbCodeC::CT_Free}));
+    EXPECT_EQ(aoRecords[0].aoCodes[0].oCode, oFence);
     EXPECT_TRUE(m_poModel->GetFreeCode().strName.IsEmpty());
 
     // Asked for, it becomes the survey model's, which records it beside its next point.
@@ -167,7 +171,7 @@ TEST_F(QuickCodeTest, AFreeCodeIsRecordedAtOnceOrGivenToTheNextPoint)
     ASSERT_TRUE(oWithPoint);
     EXPECT_EQ(oWithPoint->eKind, QuickCodeC::QK_FreeCodeWithPoint);
     EXPECT_TRUE(QAF::RunFreeCodeCommand(*m_poModel, *oWithPoint));
-    EXPECT_EQ(m_poModel->GetFreeCode().strName, "Fence");
+    EXPECT_EQ(m_poModel->GetFreeCode(), oFence);
     EXPECT_EQ(fnRecords().size(), 1u);
 
     // Neither command runs again on what it was given before, nor for a code that is no free code.
