@@ -49,20 +49,21 @@ protected:
         oJob.Add(oResult);
     }
 
-    /// What the link answers to "get set-up results" with the instrument set up on the station.
-    static SetupResultsC AskSetupResults(const StringC& strStation)
+    /// The frame the link answers to "get set-up results" with the instrument set up as it stands.
+    static std::string AskSetupFrame()
     {
-        SDI::SetupDataC oSetup = TPI::Sensor()->GetSetup();
-        oSetup.strStationId = strStation;
-        oSetup.oStation = SDI::PositionC::FromEastNorth(1200.0, 2300.0, 100.0);
-        EXPECT_TRUE(TPI::Sensor()->SetSetup(oSetup));
         TST::PeerC oPeer;
         EXPECT_TRUE(oPeer.IsOpen());
         PellockApplC oApplication;
         MachinePcC oLink(oApplication);
         oPeer.Send(TST::FromHex("9C AE 10 00 CC 03 9C 27 08 00 10 03 21 02 00 00 20 FE"));
         oLink.OnDataArrival(0);
-        const std::string strFrame = oPeer.Receive();
+        return oPeer.Receive();
+    }
+
+    /// The set-up results that the frame carries.
+    static SetupResultsC ReadSetupResults(const std::string& strFrame)
+    {
         ComMessageC oAnswer;
         SetupResultsC oResults;
         EXPECT_TRUE(oAnswer.ParseFrame(reinterpret_cast<const std::uint8_t*>(strFrame.data()),
@@ -71,6 +72,16 @@ protected:
         EXPECT_EQ(oAnswer.GetMsgId(), MID_D_SetupResults);
         oAnswer.ReadSetupResultsData(oResults);
         return oResults;
+    }
+
+    /// What the link answers to "get set-up results" with the instrument set up on the station.
+    static SetupResultsC AskSetupResults(const StringC& strStation)
+    {
+        SDI::SetupDataC oSetup = TPI::Sensor()->GetSetup();
+        oSetup.strStationId = strStation;
+        oSetup.oStation = SDI::PositionC::FromEastNorth(1200.0, 2300.0, 100.0);
+        EXPECT_TRUE(TPI::Sensor()->SetSetup(oSetup));
+        return ReadSetupResults(AskSetupFrame());
     }
 };
 
@@ -85,21 +96,8 @@ TEST_F(SetupResults, AStationWithoutAHeightKeepsItsInstrumentHeight)
     oSetup.dOrientation = 1.25;
     ASSERT_TRUE(TPI::Sensor()->SetSetup(oSetup));
 
-    TST::PeerC oPeer;
-    ASSERT_TRUE(oPeer.IsOpen());
-    PellockApplC oApplication;
-    MachinePcC oLink(oApplication);
-    oPeer.Send(TST::FromHex("9C AE 10 00 CC 03 9C 27 08 00 10 03 21 02 00 00 20 FE"));
-    oLink.OnDataArrival(0);
-
-    const std::string strFrame = oPeer.Receive();
-    ComMessageC oAnswer;
-    ASSERT_TRUE(oAnswer.ParseFrame(reinterpret_cast<const std::uint8_t*>(strFrame.data()),
-                                   static_cast<int>(strFrame.size()), 10140))
-        << TST::ToHex(strFrame);
-    ASSERT_EQ(oAnswer.GetMsgId(), MID_D_SetupResults);
-    SetupResultsC oResults;
-    oAnswer.ReadSetupResultsData(oResults);
+    const std::string strFrame = AskSetupFrame();
+    const SetupResultsC oResults = ReadSetupResults(strFrame);
     EXPECT_EQ(oResults.strStationId, "K5");
     EXPECT_EQ(oResults.oStation.dEast, 1200.0);
     EXPECT_EQ(oResults.oStation.dNorth, 2300.0);
