@@ -1,3 +1,4 @@
+#include "Corner.hpp"
 #include "MAT_Angle.hpp"
 #include "QPX_Reference.hpp"
 #include "UTL_Verify.hpp"
@@ -77,6 +78,22 @@ TEST(Reference, ChainageAndOffsetBothWays)
         EXPECT_NEAR(dOffset, oCase.dOffset, 1e-9);
         EXPECT_EQ(oReference.GetBasePoint().m_eType, oCase.eType);
     }
+    // A position without a plan place, after one on the arc's extension, keeps nothing of that foot: it stands at
+    // the start chainage, 100, as the chainage counted from the start with nothing along.
+    Point3DC oFoot;
+    double dAlong = 0;
+    EXPECT_NE(oReference.ProjectPoint(Point3DC(), oFoot, &dAlong, nullptr, 0.0), 0);
+    EXPECT_EQ(oReference.GetBasePoint().m_dChainage, 100);
+    EXPECT_EQ(oReference.GetBasePoint().m_eType, DPT_Undefined);
+}
+
+TEST(Reference, OutsideACornerBeforeAShortLastElementIsOutOfRange)
+{
+    // North 100 m, then east only 0.5 m. At (−0.3, 105), outside the corner, the position is past the first
+    // element, before the second, and 0.8 m behind the end, less than the end extension's 1 m: on none of them.
+    QpxReference2DC oReference = TEST::MakeCorner(1.0, 0.5);
+    Point3DC oFoot;
+    EXPECT_EQ(oReference.ProjectPoint(Point3DC(-0.3, 105), oFoot, nullptr, nullptr, 0.0), GMP::GMP_OutOfRange);
 }
 
 TEST(Reference, APositionTakesTheNearestElementOrExtension)
@@ -786,6 +803,14 @@ TEST(Reference3D, HeightsAndVerticalKinds)
     ASSERT_TRUE(oLater.GetHeight(0, 45, &dHeight));
     EXPECT_NEAR(dHeight, 10.5, 1e-9);
     EXPECT_FALSE(oLater.GetHeight(0, 10, &dHeight));
+    // The same line stored and read back keeps its profile 20 m into the plan.
+    GMP::Polyline3DC oStoredLater;
+    oLater.CopyToPolyline3D(&oStoredLater);
+    QpxReference3DC oReadBack(RK_Polyline3D);
+    ASSERT_EQ(oReadBack.SetFromPolyline3D(&oStoredLater, {}), 0);
+    EXPECT_EQ(oReadBack.GetVerticalAlignment()->GetStartChainage(), 20);
+    ASSERT_TRUE(oReadBack.GetHeight(0, 45, &dHeight));
+    EXPECT_NEAR(dHeight, 10.5, 1e-9);
 }
 
 TEST(Reference3D, AVerticalCurveIsTheSameOnlyWithItsKAndItsPoint)
@@ -850,6 +875,15 @@ TEST(Reference3D, ConvertsFromTwoDimensionsAndComparesBothParts)
     QpxReference3DC oArea(RK_Area3D);
     ASSERT_EQ(oArea.ConvertFrom2D(&oFlatArea), 0);
     EXPECT_EQ(oArea.GetKind(), RK_Area3D);
+    // Stored, a three-dimensional area is a three-dimensional line, and the same as the area.
+    GMP::Polyline3DC oAreaStored;
+    oArea.CopyToPolyline(&oAreaStored);
+    EXPECT_EQ(oArea.CompareWithPolyline(&oAreaStored, {}), CR_Same);
+    // Converted a second time, the line has its own two grades again, not four.
+    ASSERT_EQ(oReference.ConvertFrom2D(&oFlat), 0);
+    EXPECT_EQ(oReference.GetVerticalAlignment()->GetSegmentCount(), 2);
+    ASSERT_TRUE(oReference.GetHeight(100, 125, &dHeight));
+    EXPECT_NEAR(dHeight, 11, 1e-9);
 
     GMP::Polyline3DC oSame;
     oReference.CopyToPolyline(&oSame);
