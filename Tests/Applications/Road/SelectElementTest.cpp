@@ -33,6 +33,25 @@ TEST_F(SelectElementTest, ACopyOfTheSelectionCountsOnlyOnceItIsStored)
     EXPECT_FALSE(oModel.SelectItemAt(LIST_Slope, 3)) << "the last line begins no pair";
 }
 
+// A face whose two lines stand at one offset has its hinge on the side towards the centreline: the first line of a
+// face right of it, the second of one left of it.
+TEST_F(SelectElementTest, AVerticalFaceIsHingedOnTheSideOfTheCentreline)
+{
+    for (const double dSide : {1.0, -1.0}) {
+        AddParallel(UTL::Format("Top%+g", dSide), dSide * 5, -0.1);
+        AddParallel(UTL::Format("Foot%+g", dSide), dSide * 5, -1.1);
+    }
+    Begin(SO_StakeSlope);
+    SelectElementModelC oModel;
+    oModel.SetChainage(ChainageC(150.0, 0));
+    oModel.CreateItemsAtChainage();
+    // In order across: the left face, L, CL, R, the right face.
+    ASSERT_TRUE(oModel.SelectItemAt(LIST_Slope, 5));
+    EXPECT_EQ(ActiveWizard().GetRefHingeLine(), RHL_Left);
+    ASSERT_TRUE(oModel.SelectItemAt(LIST_Slope, 0));
+    EXPECT_EQ(ActiveWizard().GetRefHingeLine(), RHL_Right);
+}
+
 TEST_F(SelectElementTest, ACrownNeedsALineOnEachSide)
 {
     AddParallel("Ditch", -6, -1);

@@ -139,6 +139,8 @@ TEST_F(SlopeMethodsTest, DesignShiftsMoveTheWholeSlope)
     ActiveWizard().GetShiftVert() = Shift(-0.2, -0.2);
     Measure(OverEdge(7, -1.5));
     ExpectItems({{MVI_ActHosPntHng, 2.5}, {MVI_ActVosPntSlp, -0.05}, {MVI_DelHosPntStk, 0.1}});
+    // The hinge shown is R's own 50.895, lowered once by the shift.
+    ExpectItems({{MVI_DefHgtHng, 50.695}});
 }
 
 TEST_F(SlopeMethodsTest, EachHingeTypePlacesTheHinge)
@@ -217,8 +219,11 @@ TEST_F(SlopeMethodsTest, RailsTravellersAndPegsHaveTheirOwnPlaceAndHeight)
         ExpectItems({{MVI_DelHosPntStk, oCase.dMove + 0.3}, {MVI_DelVosPntStk, oCase.dFill + 0.1}});
         ExpectPointToStake(OverEdge(7.3 + oCase.dMove, -1.4 + oCase.dFill));
         // A traveller is its height above the slope, plumb.
-        if (oCase.eMethod == SLOPEMETHOD_TravellerPlumb || oCase.eMethod == SLOPEMETHOD_TravellerSquare)
-            ExpectItems({{MVI_DefHgtTrv, oCase.dFill + 0.25}});
+        // The pole, 0.25 above the slope, is shown against the traveller's top: 2 above the slope, or 2 square to it.
+        if (oCase.eMethod == SLOPEMETHOD_TravellerPlumb || oCase.eMethod == SLOPEMETHOD_TravellerSquare) {
+            const double dTop = oCase.eMethod == SLOPEMETHOD_TravellerPlumb ? 2.0 : 2 * dPlumb;
+            ExpectItems({{MVI_DefHgtTrv, oCase.dFill + 0.25}, {MVI_ActVosPntSlpRai, 0.25 - dTop}});
+        }
 
         // Pegs and travellers are marked from a reference offset, which the point keeps.
         const ODM::PointRefC oPoint = AddPoint(UTL::Format("S%d", oCase.eMethod), 0, 0);

@@ -1,3 +1,4 @@
+#include "MAT_Angle.hpp"
 #include "MethodFixture.hpp"
 
 #include "UTL_Format.hpp"
@@ -262,12 +263,13 @@ TEST_F(SurfaceMethodsTest, ALayersManualHeightIsRaisedByTheVerticalShift)
 }
 
 // At the stake offset of 2 the surface lies at 50.94; shifted up by 0.25 it is 0.19 above the pole, level with CL.
+// A layer is staked square across the road, whatever skew angle is set.
 TEST_F(SurfaceMethodsTest, ALayersHeightAtTheStakeOffsetIsRaisedByTheVerticalShift)
 {
     Begin(SO_StakeLayer);
     ActiveWizard().GetShiftVert() = Shift(0.25, 0.25);
-    SwitchOn({MVI_ApplyDefOff, MVI_ApplyDefHosStkRef});
-    SetItems({{MVI_DefHosStkRef, 2.0}});
+    SwitchOn({MVI_ApplyDefOff, MVI_ApplyDefHosStkRef, MVI_ApplyDefOffAngToCtl});
+    SetItems({{MVI_DefHosStkRef, 2.0}, {MVI_DefOffAngToCtl, MAT::PI / 6}});
     Stake(150);
     ExpectPointToStake(At(150, 2, 0.19));
     Measure(At(150, 2, 0));
