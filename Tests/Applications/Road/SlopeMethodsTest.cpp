@@ -61,6 +61,8 @@ TEST_F(SlopeMethodsTest, AManualSlopeIsCutAboveTheHingeAndFillBelow)
     } CASES[] = {
         {6.0, 1.5, 6.5, SLOPETYPE_CutRight, SLOPETYPE_CutLeft},
         {6.0, -0.5, 5.0, SLOPETYPE_FillRight, SLOPETYPE_FillLeft},
+        // Right over the hinge the pole is on the slope, on either side of the road, and not behind it.
+        {3.5, -0.5, 5.0, SLOPETYPE_FillRight, SLOPETYPE_FillLeft},
     };
     for (const double dSide : {1.0, -1.0}) {
         BeginManualSlope(dSide > 0 ? "R" : "L", dSide > 0 ? DIRECTION_RIGHT : DIRECTION_LEFT);

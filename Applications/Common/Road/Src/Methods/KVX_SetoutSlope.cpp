@@ -304,7 +304,8 @@ void SlopeSetoutMethodC::WriteSlopeValues(const ShiftedLineC& oSlope) const
 bool SlopeSetoutMethodC::IsPointOppositeSlope() const
 {
     const ValueC oFromHinge = Get(MVI_ActHosPntCtl) - m_oHinge.oOffset;
-    return oFromHinge.IsValid() && RunsRight() != (oFromHinge > 0.0);
+    // Right over the hinge the pole is at the slope's start, on neither side of it.
+    return oFromHinge.IsValid() && oFromHinge != 0.0 && RunsRight() != (oFromHinge > 0.0);
 }
 
 ResultT SlopeSetoutMethodC::CheckCutFillSide()
