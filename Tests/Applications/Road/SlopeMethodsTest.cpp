@@ -239,6 +239,28 @@ TEST_F(SlopeMethodsTest, RailsTravellersAndPegsHaveTheirOwnPlaceAndHeight)
     }
 }
 
+// A level slope is a fill, as its stored type says: its rail runs the fill's height above it, and never comes to the
+// height above the ground that would place its post.
+TEST_F(SlopeMethodsTest, ALevelSlopeHasTheRailOfAFillAndNoPost)
+{
+    AddParallel("Berm", 9.5, -0.105);
+    Begin(SO_StakeSlope);
+    Select("R", LINE_LftSlope);
+    Select("Berm", LINE_RgtSlope);
+    ActiveWizard().SetRefHingeLine(RHL_Left);
+    ActiveWizard().GetSlopeOptions() = {.m_bApplyAdvSlope = true,
+                                        .m_nSlopeMethod = SLOPEMETHOD_RailsPlumb,
+                                        .m_dRailOvBattCut = 0.8,
+                                        .m_dRailOvGrndCut = 0.4,
+                                        .m_dRailOvBattFill = 1.0,
+                                        .m_dRailOvGrndFill = 0.6};
+    ASSERT_EQ(Stake(150), KVX_OK);
+    Measure(OverEdge(7, -1.5));
+    ExpectItems({{MVI_DefHgtTrv, 1.0}, {MVI_ActVosPntSlpRai, -2.5}});
+    ExpectItems({{MVI_DefEst, UNDEFINED}, {MVI_DefNor, UNDEFINED}, {MVI_DefHgt, UNDEFINED}});
+    ExpectItems({{MVI_DelHosPntStk, UNDEFINED}, {MVI_DelVosPntStk, UNDEFINED}});
+}
+
 TEST_F(SlopeMethodsTest, TheSettingsSayWhatHappensOnTheWrongSideOfTheHinge)
 {
     BeginDesignSlope();

@@ -258,8 +258,14 @@ SlopeSetoutMethodC::PegC SlopeSetoutMethodC::ComputeRailPeg(const ShiftedLineC& 
 
     const ValueC oRise = Get(MVI_ActHgt) + dOverGround - dOverSlope - m_oHinge.oHeight;
     Set(MVI_DefHgtTrv, dOverSlope);
-    Set(MVI_DesHosStlRef, m_oHinge.oOffset + oRise * oSlope.GetInverseGradient());
-    return {Get(MVI_DesHosStlRef), oSlope.GetLineHeight() + dOverSlope, dOverSlope};
+    // Above a level slope the rail never comes to its height above the ground: there is no post to place.
+    const ValueC oPost = m_oHinge.oOffset + oRise * oSlope.GetInverseGradient();
+    if (!oPost.IsFinite()) {
+        Set(MVI_DesHosStlRef, {});
+        return {{}, {}, dOverSlope};
+    }
+    Set(MVI_DesHosStlRef, oPost);
+    return {oPost, oSlope.GetLineHeight() + dOverSlope, dOverSlope};
 }
 
 /// At the chainage to stake or, without one, at that of the pole.
