@@ -259,6 +259,14 @@ TEST_F(SlopeMethodsTest, ALevelSlopeHasTheRailOfAFillAndNoPost)
     ExpectItems({{MVI_DefHgtTrv, 1.0}, {MVI_ActVosPntSlpRai, -2.5}});
     ExpectItems({{MVI_DefEst, UNDEFINED}, {MVI_DefNor, UNDEFINED}, {MVI_DefHgt, UNDEFINED}});
     ExpectItems({{MVI_DelHosPntStk, UNDEFINED}, {MVI_DelVosPntStk, UNDEFINED}});
+
+    // Nor does it come to a peg on it a metre below its hinge.
+    ActiveWizard().GetSlopeOptions() = {.m_bApplyAdvSlope = true, .m_nSlopeMethod = SLOPEMETHOD_SurfacePeg};
+    SwitchOn({MVI_ApplySrfPeg});
+    SetItems({{MVI_DefSrfPeg, -1}});
+    Measure(OverEdge(7, -1.5));
+    ExpectItems({{MVI_DefEst, UNDEFINED}, {MVI_DefNor, UNDEFINED}, {MVI_DefHgt, UNDEFINED}});
+    ExpectItems({{MVI_DelHosPntStk, UNDEFINED}, {MVI_DelVosPntStk, UNDEFINED}});
 }
 
 TEST_F(SlopeMethodsTest, TheSettingsSayWhatHappensOnTheWrongSideOfTheHinge)

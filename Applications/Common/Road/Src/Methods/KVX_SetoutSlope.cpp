@@ -239,8 +239,11 @@ SlopeSetoutMethodC::PegC SlopeSetoutMethodC::ComputePeg(const ShiftedLineC& oSlo
         if (!IsOn(MVI_ApplySrfPeg))
             return CatchPoint();
         const ValueC oRise = Get(MVI_DefSrfPeg);
-        return {m_oHinge.oOffset + (oRise == 0.0 ? 0.0 : oRise * oSlope.GetInverseGradient()),
-                m_oHinge.oHeight + oRise};
+        const ValueC oPeg = m_oHinge.oOffset + (oRise == 0.0 ? 0.0 : oRise * oSlope.GetInverseGradient());
+        // A level slope never comes to a height above or below its hinge: there is no peg to place.
+        if (!oPeg.IsFinite())
+            return {{}, {}};
+        return {oPeg, m_oHinge.oHeight + oRise};
     }
     default: return IsOn(MVI_ApplyPeg) ? PegC{Get(MVI_DefHosPeg), Get(MVI_DefHgtPeg)} : CatchPoint();
     }
