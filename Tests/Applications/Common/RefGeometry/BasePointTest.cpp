@@ -33,6 +33,20 @@ BaseC Refer(QpxBasePointCalculatorC& oCalculator, const Point3DC& oPosition)
     return oBase;
 }
 
+/// North 10 m from (0, 0), then a tangent clockwise quarter of radius 10 about (10, 10), from the start chainage.
+QpxReference2DC MakeBend(double dStartChainage)
+{
+    QpxReference2DC oReference(RK_Polyline2D, false);
+    const GMP::LineC oNorth({0, 0}, {0, 10});
+    GMP::CircularArcC oBend;
+    EXPECT_EQ(oBend.Create({0, 10}, {10, 20}, 10, true), GMP::GMP_OK);
+    oReference.AddSegment(&oNorth);
+    oReference.AddSegment(&oBend);
+    oReference.SetStartChainage(dStartChainage);
+    oReference.CreateExtensions();
+    return oReference;
+}
+
 TEST(BasePoint, EachKindOfPointIsReferredToItsElement)
 {
     struct CaseC {
@@ -219,13 +233,7 @@ TEST(BasePoint, AStraightsEndKindIsGivenUpWhenTheFootLeavesTheStraight)
     // North 10 m from (0, 0) at the start, then a tangent clockwise quarter of radius 10: the straight reaches back
     // before its start, not on beyond its end. A foot behind the start takes the kind for a straight's end; a foot
     // past the end, where the arc carries it, gives that kind up again, and says so.
-    QpxReference2DC oReference(RK_Polyline2D, false);
-    const GMP::LineC oNorth({0, 0}, {0, 10});
-    GMP::CircularArcC oBend;
-    ASSERT_EQ(oBend.Create({0, 10}, {10, 20}, 10, true), GMP::GMP_OK);
-    oReference.AddSegment(&oNorth);
-    oReference.AddSegment(&oBend);
-    oReference.CreateExtensions();
+    QpxReference2DC oReference = MakeBend(0);
     QpxBasePointCalculatorC oCalculator(&oReference);
     ASSERT_TRUE(oCalculator.SetDesignPoint({0, 5}, DPT_POT, 5, 0));
     ASSERT_EQ(Refer(oCalculator, {-3, -2}).nResult, 0);
@@ -241,14 +249,7 @@ TEST(BasePoint, ACurvesStartTakesAFootBeforeItOnTheStraight)
     // From chainage 1000, north 10 m from (0, 0), then a clockwise quarter of radius 10 about (10, 10). With the
     // arc's start current, a position 3 m left of the straight, 4 m from its start, finds no foot on the arc: the
     // straight carries it, at chainage 1004.
-    QpxReference2DC oReference(RK_Polyline2D, false);
-    const GMP::LineC oNorth({0, 0}, {0, 10});
-    GMP::CircularArcC oBend;
-    ASSERT_EQ(oBend.Create({0, 10}, {10, 20}, 10, true), GMP::GMP_OK);
-    oReference.AddSegment(&oNorth);
-    oReference.AddSegment(&oBend);
-    oReference.SetStartChainage(1000);
-    oReference.CreateExtensions();
+    QpxReference2DC oReference = MakeBend(1000);
     QpxBasePointCalculatorC oCalculator(&oReference);
     ASSERT_TRUE(oCalculator.SetDesignPoint({0, 10}, DPT_PC, 1010, 0));
     const BaseC oBase = Refer(oCalculator, {-3, 4});
