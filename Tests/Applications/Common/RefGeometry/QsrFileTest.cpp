@@ -48,6 +48,18 @@ TEST_F(QsrFileTest, ReadsALineAndAnArcWithAProfile)
     EXPECT_NEAR(dHeight, 10.375, 1e-9);
     ASSERT_TRUE(oReference.GetHeight(100, 300, &dHeight));
     EXPECT_NEAR(dHeight, 8.5, 1e-9);
+
+    // A crest however small its radius: from 0 at H 10 to 0.6 at H 10 on radius −0.5 the centre lies 0.4 below the
+    // chord's middle, so the arc tops out at 10.1 halfway (a sag would dip to 9.9).
+    QpxReference2DC oSmallCrest(RK_Polyline2D, true);
+    const StringC strSmallCrest = Write(Word(41, "P") + Word(42, "VALIGNM") + Word(43, "STACOORD") + "\n" +
+                                        Word(11, "0") + Word(83, "10000") + Word(71, "CURVE") + Word(72, "-500") +
+                                        "\n" + Word(11, "600") + Word(83, "10000") + Word(71, "EOP") + "\n");
+    ASSERT_TRUE(QpxQsrProfileFileC().Read(oSmallCrest, strSmallCrest, 0).IsOK());
+    ASSERT_EQ(oSmallCrest.GetSegmentCount(), 1);
+    GMP::Point3DC oTop;
+    ASSERT_EQ(oSmallCrest.GetSegment(0)->GetPointAtX(0.3, oTop, GMP::SegmentC::eExtendNone), GMP::GMP_OK);
+    EXPECT_NEAR(oTop.GetY(), 10.1, 1e-9);
 }
 
 TEST_F(QsrFileTest, ATransitionBetweenTwoLeftHandArcs)
