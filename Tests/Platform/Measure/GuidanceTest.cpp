@@ -131,6 +131,11 @@ TEST_F(GuidanceTest, PrintsSidesAndTestsTolerances)
     oCtrl.SetDesignPoint(Point3DC(1000.0, 2000.0, 100.0));
     oCtrl.SetMeasuredPosition(Point3DC(1000.03, 2000.04, 100.012));
     auto oValues = Describe(oCtrl);
+    // Polar without a station, the distance is the way on the ground, whatever the height: 0.05, not the 0.0514 of a
+    // slope.
+    oCtrl.SetPolar(true);
+    EXPECT_EQ(Describe(oCtrl)["Distance"], "0.050");
+    oCtrl.SetPolar(false);
     EXPECT_EQ(oValues["Back"], "0.040");
     EXPECT_EQ(oValues["Left"], "0.030");
     EXPECT_EQ(oValues["Cut"], "0.012");
@@ -255,6 +260,30 @@ TEST_F(GuidanceTest, TheNorthBadgeKeepsClearOfTheHeightBar)
     ASSERT_NE(itBadge, aoShapes.end());
     EXPECT_LE(itBadge->oPoints.front().dX + itBadge->dSize, 262.0 - 8.0 - 4.0);
     EXPECT_NEAR(itBadge->oPoints.front().dY, 176.0, 1e-9);
+}
+
+TEST_F(GuidanceTest, TheOuterRingHoldsThePoleAndTheToleranceDrawn)
+{
+    // The pole stands 0.01 from the point, which a ring of 0.05 holds. A circle of 0.045 fits within it too, and one of
+    // 0.2 within 0.25; a box of 0.045 by 0.025 reaches 0.0515 at its corners; a limit that is switched off takes none.
+    QGF::BullsEyeDrawCtrlC oCtrl;
+    oCtrl.SetDesignPoint(Point3DC(1000.0, 2000.0, 100.0));
+    oCtrl.SetMeasuredPosition(Point3DC(1000.006, 2000.008, 100.0));
+    const std::tuple<GuidanceC::ToleranceFigureT, double, double, std::string> aCases[] = {
+        {GuidanceC::TF_Circle, 0.045, 0.0, "0.050"},
+        {GuidanceC::TF_Circle, 0.2, 0.0, "0.250"},
+        {GuidanceC::TF_Box, 0.045, 0.025, "0.100"},
+        {GuidanceC::TF_None, 0.3, 0.3, "0.050"}};
+    for (const auto& [eFigure, dFirst, dSecond, strRing] : aCases) {
+        oCtrl.SetToleranceFigure(eFigure, dFirst, dSecond);
+        GUI::ScreenControlC oScreen;
+        oCtrl.Describe(oScreen);
+        const std::vector<GUI::ShapeC>& aoShapes = oScreen.oDrawing.oCanvas.GetShapes();
+        const std::string strExpected = "Outer ring " + strRing + "\u00A0m";
+        EXPECT_TRUE(std::ranges::any_of(aoShapes, [&](const GUI::ShapeC& oShape) {
+            return oShape.strText == strExpected;
+        })) << strExpected;
+    }
 }
 
 TEST_F(GuidanceTest, ADifferenceThatEqualsItsLimitIsWithinIt)

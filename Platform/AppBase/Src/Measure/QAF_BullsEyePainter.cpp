@@ -184,7 +184,11 @@ void BullsEyePainterC::PaintArrow(CanvasC& oCanvas, double dAngle, ColourC oColo
 void BullsEyePainterC::PaintRings(CanvasC& oCanvas) const
 {
     const GuidanceC::AlongAcrossC& oFigure = m_oGuidance.m_oFigureSize;
-    const double dNeeded = std::max(std::hypot(m_dAhead, m_dRight) * 1.1, std::hypot(oFigure.dAlong, oFigure.dAcross));
+    // A circle reaches out as far as its radius, a box to its corners; a tolerance that is not drawn needs no room.
+    const double dFigure = m_oGuidance.m_eFigure == GuidanceC::TF_Circle ? oFigure.dAlong
+                           : m_oGuidance.m_eFigure == GuidanceC::TF_Box  ? std::hypot(oFigure.dAlong, oFigure.dAcross)
+                                                                         : 0.0;
+    const double dNeeded = std::max(std::hypot(m_dAhead, m_dRight) * 1.1, dFigure);
     const double dRange = *std::lower_bound(std::begin(RING_RANGES), std::end(RING_RANGES) - 1, dNeeded);
     const double dScale = RADIUS / dRange;
 
