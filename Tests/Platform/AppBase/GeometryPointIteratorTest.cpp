@@ -24,6 +24,8 @@ TEST_F(GeometryPointIteratorTest, WalksTheEntriesAndReachesTheirJobPoints)
     EXPECT_EQ(oIterator.GetCurrentPointId(), "C");
     EXPECT_FALSE(oIterator.InsertPoint({}));
     EXPECT_TRUE(oIterator.HasPoint(oB));
+    // The first entry counts as well as any other.
+    EXPECT_TRUE(oIterator.HasPoint(oA));
 
     ASSERT_TRUE(oIterator.First());
     GMP::Point3DC oPoint;

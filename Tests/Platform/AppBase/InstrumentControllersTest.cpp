@@ -7,6 +7,7 @@
 #include "Measure/QTF_PrismSearch.hpp"
 #include "ODM_Point.hpp"
 #include "SDI_SimulatedSite.hpp"
+#include "Start/QAF_Platform.hpp"
 #include "UTL_EventQueue.hpp"
 
 namespace QTF {
@@ -192,6 +193,21 @@ TEST_F(InstrumentControllers, AMotorTestPassesOnceTheMotorsWorkAgain)
 }
 
 /// A set-up made elsewhere while the station screen stood open stays when that screen is left without storing.
+TEST_F(InstrumentControllers, TheReflectorLinesFollowTheInstrument)
+{
+    // A reflector height set on the instrument meanwhile, by an application or the set-up, shows at once.
+    StartCommand(QAF::CMD_INSTRUMENT);
+    EXPECT_EQ(Line("Reflector height").strValue, "1.500");
+    TPI::MeasConfigC oConfig;
+    oConfig.Get();
+    oConfig.dReflectorHeight = 2.125;
+    oConfig.strReflector = "Mini prism";
+    oConfig.Activate();
+    Desktop().Settle();
+    EXPECT_EQ(Line("Reflector height").strValue, "2.125");
+    EXPECT_EQ(Line("Reflector").strValue, "Mini prism");
+}
+
 TEST_F(InstrumentControllers, LeavingTheStationUnstoredKeepsASetUpMadeMeanwhile)
 {
     StartCommand(QAF::CMD_STATION);
