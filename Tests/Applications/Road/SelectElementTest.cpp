@@ -52,6 +52,26 @@ TEST_F(SelectElementTest, AVerticalFaceIsHingedOnTheSideOfTheCentreline)
     EXPECT_EQ(ActiveWizard().GetRefHingeLine(), RHL_Right);
 }
 
+// A layer whose lines all lie left of its centreline, which so begins no slope: the nearest lines are a face 2 left of
+// it, both at one offset, and of two equally near the first in the list is preselected.
+TEST_F(SelectElementTest, OfTwoLinesEquallyNearTheFirstIsPreselected)
+{
+    const ODM::LayerRefC oVerge = m_oRoadJob.Add(ODM::DbLayerC{"Verge"});
+    oVerge.AddLine(m_oCentreline, ODM::DbLayerLineC::LF_Centreline);
+    for (const auto& [strName, dAbove] : {std::pair<StringC, double>{"Crest", -0.1}, {"Foot", -1.1}})
+        oVerge.AddLine(AddFeature(m_oRoadJob, strName, Through({At(100, -2, dAbove), At(300, -2, dAbove)})), 0);
+    Begin(SO_StakeSlope);
+    ASSERT_TRUE(ActiveWizard().SetSelectedLayer(1));
+    SelectElementModelC oModel;
+    oModel.SetChainage(ChainageC(150.0, 0));
+    oModel.CreateItemsAtChainage();
+    const std::vector<ListItemC>& aoItems = oModel.GetItemCollection(LIST_Slope)->GetItems();
+    ASSERT_EQ(aoItems.size(), 3u);
+    ASSERT_EQ(aoItems[2].m_strName, "CL");
+    EXPECT_EQ(ActiveWizard().GetSelectedLineId(LINE_LftSlope), aoItems[0].m_oIdentity);
+    EXPECT_EQ(ActiveWizard().GetSelectedLineId(LINE_RgtSlope), aoItems[1].m_oIdentity);
+}
+
 TEST_F(SelectElementTest, ACrownNeedsALineOnEachSide)
 {
     AddParallel("Ditch", -6, -1);

@@ -181,6 +181,7 @@ TEST_F(SetoutTest, ClearingForgetsTheWorkAndKeepsTheChosenTerrainModels)
     oModel.SetDouble(MVI_DefHosStkRef, 1.25);
     oModel.SetLong(MVI_Idx2ndDtm, 3);
     oModel.SetUse2ndDtm(true);
+    oModel.SetUseManDtm(true);
     oModel.SetStr(MVI_ErrNamLin2, "R");
     Measure(At(150, 3, 0));
     Measure(POLE);
@@ -201,6 +202,7 @@ TEST_F(SetoutTest, ClearingForgetsTheWorkAndKeepsTheChosenTerrainModels)
     EXPECT_TRUE(oModel.GetPoint(MVI_ActPnt).IsEmpty());
     EXPECT_TRUE(oModel.GetPoint(MVI_ActPntPrv).IsEmpty()) << "the walk of an earlier run";
     EXPECT_FALSE(oModel.GetUse2ndDtm());
+    EXPECT_FALSE(oModel.GetUseManDtm()) << "the terrain heights of an earlier run";
     EXPECT_EQ(oModel.GetLong(MVI_Idx2ndDtm), 3);
     ExpectItems({{MVI_ActHosPntCtl, UNDEFINED},
                  {MVI_ActEst, UNDEFINED},
@@ -372,7 +374,11 @@ TEST_F(SetoutTest, GuidanceFacingAPointReadsForwardTowardsIt)
         ActiveSettings().SetItemVal(SettingsT::MI_nTPSOrientateType, oCase.eType);
         oModel.SetCoordinates(MVI_LstEst, MVI_LstNor, MVI_LstHgt, {oCase.dEast, oCase.dNorth, 50});
         Measure(POLE);
-        ExpectItems({{MVI_BlsDirOri, oCase.dBearing}, {MVI_BlsDelAlg, oCase.dForward}, {MVI_BlsDelAcr, oCase.dRight}});
+        // The direction to the point is turned by the way the guide faces.
+        ExpectItems({{MVI_BlsDirOri, oCase.dBearing},
+                     {MVI_BlsDelAlg, oCase.dForward},
+                     {MVI_BlsDelAcr, oCase.dRight},
+                     {MVI_BlsDirPntOri, std::atan2(0.06, -0.42) - oCase.dBearing}});
     }
 }
 

@@ -60,6 +60,9 @@ TEST_F(SurfaceMethodsTest, CrossSlopeCrownAndLayerAgreeOnTheCarriageway)
     Begin(SO_StakeLayer);
     Expect(MVI_ActVosPntLay, MVI_ActRatXsl);
     ExpectItems({{MVI_XslActHosPntXsl, -2}, {MVI_XslActVosPntXsl, -0.06}});
+    // Beyond R the edge under the pole runs from R, 0.105 below CL, down to T at 47.895.
+    Measure(At(150, 5, 0));
+    ExpectItems({{MVI_DesVosStlRef, -0.105}, {MVI_ActWidXsl, 6}});
 }
 
 // A crown whose right side rises 2 % to a kerb, 0.07 above CL at 3.5, while its left side falls 3 % to L: at chainage

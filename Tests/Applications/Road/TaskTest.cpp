@@ -103,6 +103,13 @@ TEST_F(TaskTest, AreListedByNameOrByLastUseAndNamedWithTheFirstFreeNumber)
     EXPECT_TRUE(ActiveWizard().DeleteTask(ulTenth));
     EXPECT_FALSE(ActiveWizard().DeleteTask(ulTenth));
     EXPECT_EQ(List(), "Base layer1");
+
+    // A list that cannot be read keeps none of the tasks read before, in either order.
+    ODM::FailReads(1);
+    EXPECT_FALSE(ActiveWizard().LoadAllTasks(true));
+    TakeMessages();
+    EXPECT_EQ(ActiveWizard().GetTaskItem(0, LIST_ByName), nullptr);
+    EXPECT_EQ(ActiveWizard().GetTaskItem(0, LIST_NewestFirst), nullptr);
 }
 
 TEST_F(TaskTest, AManualSlopeKeepsTheHeightOfItsHinge)

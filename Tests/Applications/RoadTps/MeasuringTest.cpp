@@ -129,6 +129,21 @@ TEST_F(MeasuringTest, TheSecondTerrainModelComesAndGoesBehindInfoLinesWithGaps)
                                                   "Second terrain height"}));
 }
 
+// The road runs from chainage 100 to 300: a chainage typed beyond either end is refused with the range, and kept out.
+TEST_F(MeasuringTest, AChainageTypedBeyondEitherEndOfTheRoadIsRefused)
+{
+    const SetoutModelC& oModel = StartStaking();
+    TakeMessages();
+    for (const char* szBeyond : {"95", "305"}) {
+        Set("Chainage to stake", szBeyond);
+        EXPECT_EQ(TakeMessages(), std::vector{6603}) << szBeyond;
+        EXPECT_NEAR(oModel.GetChainage(MVI_DefSta).GetDbl(), 150, 1e-9) << szBeyond;
+    }
+    Set("Chainage to stake", "105");
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_NEAR(oModel.GetChainage(MVI_DefSta).GetDbl(), 105, 1e-9);
+}
+
 TEST_F(MeasuringTest, LinesShowAndTakeLengthsWithTheScaleFactor)
 {
     ActiveSettings().SetItemVal(SettingsT::MI_bApplyScaleFactor, true);
@@ -181,12 +196,13 @@ TEST_F(MeasuringTest, DeltaLinesFollowTheStakeMode)
 
     // From the station at E 1000, N 2040 the pole at E 1034, N 2039.5 looks 1.176 beyond the point and 1.617 to its
     // left; facing the station, the point is ahead and to the left. The bull's-eye faces from the station to the point
-    // at E 1032.8, N 2037.9, or from the point to the station.
+    // at E 1032.8, N 2037.9, or from the point to the station. The point is nearer the station than the pole is.
     DelValTwoComboLineC oSecond;
     const auto ShownAcross = [&] { return oSecond.GetLabel() + " " + oSecond.GetString(); };
-    for (const auto& [eOrientation, strAlong, strAcross, dFacing] :
-         {std::tuple{ORIENTATE_FromStation, "Back 1.176", "Right 1.617", std::atan2(32.8, -2.1)},
-          std::tuple{ORIENTATE_ToStation, "Forward 1.176", "Left 1.617", std::atan2(-32.8, 2.1)}}) {
+    const double dNearer = std::hypot(34.0, 0.5) - std::hypot(32.8, 2.1);
+    for (const auto& [eOrientation, strAlong, strAcross, dFacing, dAhead] :
+         {std::tuple{ORIENTATE_FromStation, "Back 1.176", "Right 1.617", std::atan2(32.8, -2.1), -dNearer},
+          std::tuple{ORIENTATE_ToStation, "Forward 1.176", "Left 1.617", std::atan2(-32.8, 2.1), dNearer}}) {
         ActiveSettings().SetItemVal(SettingsT::MI_nTPSOrientateType, eOrientation);
         ActiveSettings().GetSubject().Notify(EV_Orientation);
         Shoot(At(152, 3.5, 0));
@@ -195,6 +211,7 @@ TEST_F(MeasuringTest, DeltaLinesFollowTheStakeMode)
         EXPECT_EQ(ShownAcross(), strAcross);
         EXPECT_NEAR(std::remainder(oModel.GetDouble(MVI_BlsDirOri).GetDbl() - dFacing, 2.0 * MAT::PI), 0.0, 1e-9)
             << eOrientation;
+        EXPECT_NEAR(oModel.GetDouble(MVI_BlsDstPnt).GetDbl(), dAhead, 1e-9) << eOrientation;
     }
     ActiveSettings().SetItemVal(SettingsT::MI_nTPSOrientateType, ORIENTATE_Alignment);
 
