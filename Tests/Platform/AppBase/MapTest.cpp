@@ -226,12 +226,14 @@ TEST_F(Map, PannedAlongItShowsWhatLayBeyondTheEarlierView)
     oMap.CentreOn({0.0, 0.0});
     oMap.SetScale(2.0, 2.0);
     const double dWidth = oMap.GetViewExtents().oMax.dX - oMap.GetViewExtents().oMin.dX;
+    const double dHeight = oMap.GetViewExtents().oMax.dY - oMap.GetViewExtents().oMin.dY;
     AddPoint("W", 0.1 * dWidth, 0.0);
     AddPoint("E", 0.75 * dWidth, 0.0);
+    AddPoint("F", -0.75 * dWidth, 0.0);
     const auto fnDrawn = [] {
         std::set<std::string> oNames;
         for (const GUI::ShapeC& oText : Draw(GUI::ShapeC::SK_Text))
-            if (oText.strText == "W" || oText.strText == "E")
+            if (oText.strText == "W" || oText.strText == "E" || oText.strText == "F")
                 oNames.insert(oText.strText);
         return oNames;
     };
@@ -239,6 +241,9 @@ TEST_F(Map, PannedAlongItShowsWhatLayBeyondTheEarlierView)
     // Half a view east, the new view begins within the old one and ends past it, where E lies.
     oMap.CentreOn({0.5 * dWidth, 0.0});
     EXPECT_EQ(fnDrawn(), (std::set<std::string>{"W", "E"}));
+    // Half a view west of the first and a little south, it ends within the first and begins past it, where F lies.
+    oMap.CentreOn({-0.5 * dWidth, -0.1 * dHeight});
+    EXPECT_EQ(fnDrawn(), std::set<std::string>{"F"});
 }
 
 TEST_F(Map, CentresOnThePoleWhereItIsNowAndShown)
