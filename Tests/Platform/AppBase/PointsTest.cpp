@@ -142,6 +142,11 @@ TEST_F(PointsTest, EachKindOfFilterSelectsItsPoints)
     AddPoint("E", 0, 0).Modify([&](ODM::DbPointC& oPoint) { oPoint.dTime = std::floor(dNow) - 1.0 / 86400; });
     SettingC::SetCurrent({.eKind = SettingC::FK_Time, .dLastDay = dNow - 1});
     EXPECT_EQ(JoinIds(SettingC::GetCurrent().Select(QAF::GetMeasJob())), "E");
+    // A day picked at noon runs from its first second to its last.
+    AddPoint("F", 0, 0).Modify([&](ODM::DbPointC& oPoint) { oPoint.dTime = std::floor(dNow) - 1 + 1.0 / 86400; });
+    const double dNoonBefore = std::floor(dNow) - 0.5;
+    SettingC::SetCurrent({.eKind = SettingC::FK_Time, .dFirstDay = dNoonBefore, .dLastDay = dNoonBefore});
+    EXPECT_EQ(JoinIds(SettingC::GetCurrent().Select(QAF::GetMeasJob())), "EF");
 }
 
 TEST_F(PointsTest, APointIsKeyedInEditedAndDeleted)
