@@ -309,6 +309,12 @@ TEST(ApproachBeep, QuickensAsThePoleNearsAndSlowsAsItLeaves)
         oBeep.Sound(nPercent);
         EXPECT_EQ(UTL::SoundC::GetInterval(strSound), nInterval) << nPercent;
     }
+    // Stopped as the pole leaves the range, it sounds again when the pole comes back at the same distance.
+    EXPECT_TRUE(oBeep.Stop());
+    EXPECT_EQ(UTL::SoundC::GetInterval(strSound), UTL::SoundC::STOP);
+    EXPECT_FALSE(oBeep.Stop());
+    oBeep.Sound(0);
+    EXPECT_EQ(UTL::SoundC::GetInterval(strSound), 1000);
 }
 
 TEST(GuidanceSides, OnlyWhatPrintsBelowZeroTakesTheNegativeWord)
