@@ -359,6 +359,7 @@ TEST_F(MeasurementTest, AnOccupationStoresItsMeanWithTheBaseStation)
 
     const ODM::PointRefC oPoint = oGnss.GetMeasResult().GetStoredPoint();
     EXPECT_EQ(oPoint.GetPosition().eDatum, SDI::DT_Wgs84);
+    EXPECT_EQ(oPoint.GetClass(), ODM::PC_Measured);
     EXPECT_NEAR(oPoint.GetGridPosition().dEast, 1010.01, 1e-6);
     EXPECT_NEAR(oPoint.GetGridPosition().GetHeight(), 100.02, 1e-6);
     const ODM::DbReferenceStationC oBase = ODM::FindReferenceStation(ODM::FindGnssObservation(oPoint)).Get();
@@ -430,6 +431,8 @@ TEST_F(MeasurementTest, AnOccupationAveragesWhatEachPositionHasAndKeepsTheWorstQ
     EXPECT_NEAR(oPoint.GetGridPosition().dNorth, 2010.02, 1e-6);
     EXPECT_NEAR(oPoint.GetGridPosition().GetHeight(), 100.0, 1e-6);
     EXPECT_DOUBLE_EQ(oPoint.GetPosition().oQuality.dRms, dUncorrectedRms);
+    // A position without corrections makes the mean navigated, below a measured point of its name.
+    EXPECT_EQ(oPoint.GetClass(), ODM::PC_Navigated);
 }
 
 /// On a grid laid beside the 180th meridian, three positions 0.03 west of it and one 0.09 east average to a point on
