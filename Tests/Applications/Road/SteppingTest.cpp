@@ -109,6 +109,16 @@ TEST_F(SteppingTest, ATangentPointOnTheGridIsOfferedAndThenLeftBehind)
     EXPECT_NEAR(Chainage(), 140, 1e-9);
 }
 
+TEST_F(SteppingTest, AStepThatEndsOnTheEndOfTheLineAsksNothing)
+{
+    // 20 m, then 100 m at a bend: the line ends at chainage 220, on the grid.
+    BeginOn(Through({At(100, 0, 0), At(120, 0, 0), At(200, 60, 0)}), TANGPNT_Hz);
+    MoveTo(200);
+    TakeMessages();
+    EXPECT_NEAR(Next(), 220, 1e-9);
+    EXPECT_TRUE(TakeMessages().empty());
+}
+
 TEST_F(SteppingTest, AStepBeyondTheRoadKeepsTheChainageAndOneBackFromAnEndIsTaken)
 {
     SetoutModelC& oModel = Begin(SO_StakeStringline);

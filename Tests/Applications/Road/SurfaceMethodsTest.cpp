@@ -223,6 +223,19 @@ TEST_F(SurfaceMethodsTest, ACrownShiftedAcrossMovesItsLeftReferenceOnly)
                  {MVI_ActWidXslRht, 3.5}});
 }
 
+TEST_F(SurfaceMethodsTest, ACrownLineThatEndsIsNamedAsMissing)
+{
+    // Crest, the crown line, ends at chainage 140; L and R go on.
+    AddParallel("Crest", 0.5, 0.05, 100, 140);
+    Begin(SO_StakeCrown);
+    Select("L", LINE_LftCrown);
+    Select("Crest", LINE_MidCrown);
+    Select("R", LINE_RgtCrown);
+    Measure(At(150, 1, 0));
+    EXPECT_EQ(ActiveSetoutModel()->GetStr(MVI_ErrNamLin3), "Crest");
+    EXPECT_EQ(Desktop().BuildScreen().strStatus, "A chosen line does not reach this chainage.");
+}
+
 TEST_F(SurfaceMethodsTest, TheLayerEndsAtItsLastEdgeUnlessThatIsExtended)
 {
     Begin(SO_StakeLayer);
