@@ -102,6 +102,24 @@ TEST_F(JobsTest, AStockLineActivatesItsChoiceAndAPlainOneDoesNot)
     EXPECT_FALSE(SystemC::Instance()->GetJobDatabase(SystemC::JM_RoadJob));
 }
 
+/// A road job's description has two lines of its own; edited under its own name, the job is stored, not refused.
+TEST_F(JobsTest, ARoadJobKeepsItsTwoDescriptionLinesWhenEdited)
+{
+    const ODM::DbDatabaseInfoC oInfo = AddJob("A1", CPI::MD_Local, ODM::DbJobC::JSK_Corvane_Road);
+    StartPage().Add<QAF::JobComboLineC>(GUI::NO_ID, QAF::AppSystemInfoC::JM_RoadJob);
+    Open("Road job");
+    Press("Edit");
+    Set("Description", "Bypass north");
+    Set("Description, line 2", "km 2 to 5");
+    Press("Store");
+    EXPECT_EQ(TakeMessages(), std::vector<int>{});
+    EXPECT_EQ(ODM::DbDatabaseC(oInfo).GetInfo().strDescription, "Bypass north\nkm 2 to 5");
+
+    Press("Edit");
+    EXPECT_EQ(Line("Description").strValue, "Bypass north");
+    EXPECT_EQ(Line("Description, line 2").strValue, "km 2 to 5");
+}
+
 TEST_F(JobsTest, TheDtmLineAsksForOneOfSeveralSurfaces)
 {
     const ODM::DbDatabaseC oJob(AddJob("Ground", CPI::MD_Local, ODM::DbJobC::JSK_Terrain));
