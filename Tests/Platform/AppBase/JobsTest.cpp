@@ -2,6 +2,7 @@
 #include "CPI_File.hpp"
 #include "CVT_Converter.hpp"
 #include "CVT_CoordinateSystem.hpp"
+#include "Jobs/QAF_FileLine.hpp"
 #include "Jobs/QAF_JobComboLine.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "ODM_Feature.hpp"
@@ -118,6 +119,59 @@ TEST_F(JobsTest, ARoadJobKeepsItsTwoDescriptionLinesWhenEdited)
     Press("Edit");
     EXPECT_EQ(Line("Description").strValue, "Bypass north");
     EXPECT_EQ(Line("Description, line 2").strValue, "km 2 to 5");
+}
+
+/// What an import proposes as the new job's name, and what it refuses: names are unique for each kind, ignoring case.
+TEST_F(JobsTest, ANewJobNameIsNumberedPastThoseTakenWithinSixteenCharacters)
+{
+    using ODM::DbJobC;
+    AddJob("site");
+    AddJob("Site2");
+    AddJob("Bypass", CPI::MD_Local, DbJobC::JSK_Corvane_Road);
+    AddJob("Northern_Quarry1");
+    AddJob("Cardonly", CPI::MD_Card);
+    const struct {
+        const char* szStem;
+        DbJobC::SubKindT eSubKind;
+        const char* szProposed;
+    } aoCases[] = {{"Site", DbJobC::JSK_Survey, "Site3"},
+                   {"  Pit  ", DbJobC::JSK_Survey, "Pit"},
+                   {"Bypass", DbJobC::JSK_Survey, "Bypass"},
+                   {"Bypass", DbJobC::JSK_Corvane_Road, "Bypass2"},
+                   {"Cardonly", DbJobC::JSK_Survey, "Cardonly"},
+                   {"Northern_Quarry1", DbJobC::JSK_Survey, "Northern_Quarry2"},
+                   {"Northern_Quarry12", DbJobC::JSK_Survey, "Northern_Quarry2"}};
+    for (const auto& oCase : aoCases)
+        EXPECT_EQ(QAF::ProposeNewJobName(oCase.szStem, CPI::MD_Local, oCase.eSubKind), oCase.szProposed)
+            << oCase.szStem;
+
+    EXPECT_TRUE(QAF::CheckNewJobName("Pit", CPI::MD_Local, DbJobC::JSK_Survey, "Job"));
+    EXPECT_TRUE(QAF::CheckNewJobName("Bypass", CPI::MD_Local, DbJobC::JSK_Survey, "Job"));
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_FALSE(QAF::CheckNewJobName(" SITE ", CPI::MD_Local, DbJobC::JSK_Survey, "Job"));
+    EXPECT_EQ(m_strLastMessage, "Local already has a job called \"SITE\". Choose another name.");
+    EXPECT_FALSE(QAF::CheckNewJobName("Cardonly", CPI::MD_Card, DbJobC::JSK_Survey, "Job"));
+    EXPECT_FALSE(QAF::CheckNewJobName("a/b", CPI::MD_Local, DbJobC::JSK_Survey, "Job"));
+    EXPECT_EQ(TakeMessages(), (std::vector{65, 65, 66}));
+}
+
+/// Where an export may go, and how a message names a place: within the data directory from its top, else whole.
+TEST_F(JobsTest, ExportFoldersAndThePlacesThatMessagesName)
+{
+    const ODM::DbDatabaseInfoC oJob = AddJob("Pit", CPI::MD_Card);
+    const StringC strData = CPI::Sensor()->GetDataDirectory();
+    EXPECT_EQ(QAF::GetExportFolder(QAF::EF_Job, CPI::MD_Card, oJob), CPI::JoinPath(strData, "Card/Job/Pit.files"));
+    EXPECT_EQ(QAF::GetExportFolder(QAF::EF_Root, CPI::MD_Card, oJob), CPI::JoinPath(strData, "Card"));
+    EXPECT_EQ(QAF::GetExportFolder(QAF::EF_Data, CPI::MD_Card, oJob), CPI::JoinPath(strData, "Card/Data"));
+    EXPECT_EQ(QAF::DescribeFilePlace(CPI::JoinPath(strData, "Card/Data/a.xml")), "Card/Data/a.xml");
+    EXPECT_EQ(QAF::DescribeFilePlace(strData), strData);
+    EXPECT_EQ(QAF::DescribeFilePlace("/elsewhere/a.xml"), "/elsewhere/a.xml");
+
+    using ODM::DbJobC;
+    EXPECT_EQ(SystemC::GetJobMode(DbJobC::JSK_Survey), SystemC::JM_DataJob);
+    EXPECT_EQ(SystemC::GetJobMode(DbJobC::JSK_Terrain), SystemC::JM_DtmJob);
+    EXPECT_EQ(SystemC::GetJobMode(DbJobC::JSK_Corvane_Rail), SystemC::JM_RailJob);
+    EXPECT_EQ(SystemC::GetJobMode(DbJobC::JSK_Corvane_Tunnel), SystemC::JM_TunnelJob);
 }
 
 TEST_F(JobsTest, TheDtmLineAsksForOneOfSeveralSurfaces)
