@@ -1,6 +1,8 @@
 #include "RoadFixture.hpp"
 
 #include "Config/KVX_InfoPageConfig.hpp"
+#include "Lines/KVX_InfoLines.hpp"
+#include "Lines/KVX_RoadComboLine.hpp"
 #include "SDI_SystemState.hpp"
 #include "Setout/KVX_SetoutItems.hpp"
 #include "Start/QAF_ComboLineFactory.hpp"
@@ -260,6 +262,54 @@ TEST_F(InfoPageConfigTest, TheEarlierNumberingIsConvertedRunByRun)
         {189, 245}, {190, 250}, {191, 251}, {192, 255}, {195, 258}, {196, 265}, {203, 272}, {204, 204}, {999, 999}};
     for (const auto& [nThen, nNow] : CASES)
         EXPECT_EQ(InfoPageConfigC::ConvertInfoLineIdV3(nThen), nNow) << nThen;
+}
+
+/// What the info line of an item shows of the active method's value.
+std::string ShownLine(int nId)
+{
+    const std::unique_ptr<GUI::ComboLineCtrlC> poLine = CreateInfoLine(nId);
+    dynamic_cast<RoadComboLineC&>(*poLine).Refresh();
+    return poLine->GetString().Utf8();
+}
+
+// With a scale factor, what an info line shows of a length in plan is on the ground; heights, and lengths along the
+// grade, are as the design has them.
+TEST_F(InfoPageConfigTest, InfoLinesScaleLengthsInPlanAndNoHeights)
+{
+    ActiveSettings().SetItemVal(RoadConfigModelC::MI_bApplyScaleFactor, true);
+    ActiveSettings().SetItemVal(RoadConfigModelC::MI_dScaleFactor, 0.9996);
+    const auto Shown = [](int nId) {
+        ActiveSetoutModel()->SetDouble(nId, 10.0);
+        return ShownLine(nId);
+    };
+    const IdsT anInPlan{MVI_ActHosPntCtl,    MVI_DelSta,          MVI_DelStaNeaHzTng,  MVI_ActDstPntDefPnt,
+                        MVI_ActHosPntHng,    MVI_ActHosPnt2nd,    MVI_ActSlpDstPntHng, MVI_StlActHosPntRef,
+                        MVI_XslActHosPntRef, MVI_XslActHosPntXsl, MVI_ActHosPntStlLft, MVI_ActHosPntStlRht,
+                        MVI_ActSosPnt,       MVI_ActSquSlopeDist, MVI_ActWidXsl,       MVI_ActHos2ndLin,
+                        MVI_DelHosPntStk,    MVI_ActHosPntSlp,    MVI_ActHosPntLay,    MVI_ActRadCtl};
+    const IdsT anHeights{MVI_ActVosPntCtl,    MVI_ActHgtCtl,       MVI_DelStaNeaVtTng,  MVI_ActSqrVosPntCtl,
+                         MVI_ActVtlLenPntCtl, MVI_ActVosPntHng,    MVI_ActVosPnt2nd,    MVI_StlActVosPntRef,
+                         MVI_XslActVosPntRef, MVI_XslActVosPntXsl, MVI_ActVosPntStlLft, MVI_ActVosPntStlRht,
+                         MVI_ActXlsHgtDif,    MVI_ActVos2ndLin,    MVI_DelVosPntStk,    MVI_ActVosPntSlp,
+                         MVI_ActVosPntLay,    MVI_DefHgtTrv,       MVI_DefEst,          MVI_DesNor,
+                         MVI_DefHgt};
+    Begin(SO_StakeLayer);
+    for (const int nId : anInPlan)
+        EXPECT_EQ(Shown(nId), "9.996") << nId;
+    for (const int nId : anHeights)
+        EXPECT_EQ(Shown(nId), "10.000") << nId;
+
+    Begin(SO_StakeCrown);
+    for (const int nId : {MVI_ActHosPntCrnStlMid, MVI_ActWidXslLft, MVI_ActWidXslRht})
+        EXPECT_EQ(Shown(nId), "9.996") << nId;
+    for (const int nId : {MVI_ActVosPntCrnStlMid, MVI_ActVosPntXslLft, MVI_ActVosPntXslRht, MVI_DelVosPntXslLft,
+                          MVI_DelVosPntXslRht, MVI_ActVosPntCrn})
+        EXPECT_EQ(Shown(nId), "10.000") << nId;
+
+    // A chainage scales only from the start of the centreline, at chainage 100.
+    ActiveSetoutModel()->SetChainage(MVI_ActSta, ActiveCentreline()->GetChainage(60));
+    EXPECT_EQ(ShownLine(MVI_ActSta), "159.976");
+    EXPECT_TRUE(TakeAssertions().empty());
 }
 
 } // namespace
