@@ -10,10 +10,23 @@
 #include "Start/QAF_ComboLineFactory.hpp"
 #include "UTL_Units.hpp"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 using JobsTest = AppBaseFixtureC;
 using SystemC = QAF::AppSystemInfoC;
+
+/// The first cells of the list's rows, and the selected row's, after them.
+std::vector<std::string> ListedJobs()
+{
+    const GUI::ScreenListC oList = GUI::DesktopC::Instance().BuildScreen().oControls.front().oList;
+    std::vector<std::string> astrNames;
+    for (const GUI::ScreenRowC& oRow : oList.fnFetchRows(0, oList.nCount))
+        astrNames.push_back(oRow.oCells.front());
+    astrNames.push_back(oList.nSelected < 0 ? "" : astrNames[oList.nSelected]);
+    return astrNames;
+}
 
 std::size_t CountPoints()
 {
@@ -172,6 +185,46 @@ TEST_F(JobsTest, ExportFoldersAndThePlacesThatMessagesName)
     EXPECT_EQ(SystemC::GetJobMode(DbJobC::JSK_Terrain), SystemC::JM_DtmJob);
     EXPECT_EQ(SystemC::GetJobMode(DbJobC::JSK_Corvane_Rail), SystemC::JM_RailJob);
     EXPECT_EQ(SystemC::GetJobMode(DbJobC::JSK_Corvane_Tunnel), SystemC::JM_TunnelJob);
+}
+
+/// A damaged job at the start is named with its damage; Copy out makes a sound job of it beside it. One that cannot be
+/// opened at all is named with where new points go meanwhile.
+TEST_F(JobsTest, AMeasurementJobDamagedOrUnreadableAtTheStartIsNamed)
+{
+    const ODM::DbDatabaseInfoC oInfo = AddJob("North_Quarry_Pit");
+    SystemC::Instance()->SetDatabase(oInfo, SystemC::JM_MeasJob);
+    for (int nPoint = 0; nPoint < 200; ++nPoint)
+        AddPoint(StringC("P") + StringC(std::to_string(nPoint).c_str()), nPoint, 2.0 * nPoint);
+    EXPECT_EQ(SystemC::Instance()->DescribeStartProblem(), "");
+    m_oPlatform.reset();
+    const std::string strWhole = CPI::ReadFile(oInfo.strPath).value();
+    ASSERT_TRUE(CPI::WriteFile(oInfo.strPath, strWhole.substr(0, strWhole.size() - 100)));
+    Restart();
+    EXPECT_EQ(QAF::GetMeasJob().GetName(), "North_Quarry_Pit");
+    EXPECT_EQ(SystemC::Instance()->DescribeStartProblem(), "The job North_Quarry_Pit is damaged (its end has been cut "
+                                                           "off). It is open for reading only: Copy out in the list "
+                                                           "of jobs makes a new job of what can still be read.");
+
+    StartCommand(QAF::CMD_JOBS);
+    EXPECT_EQ(ListedJobs(),
+              (std::vector<std::string>{"Default", "North_Quarry_Pit (damaged)", "North_Quarry_Pit (damaged)"}));
+    Press("Copy out");
+    EXPECT_THAT(m_strLastMessage,
+                testing::EndsWith(" rows of North_Quarry_Pit were copied into the new job North_Quarr copy."));
+    EXPECT_EQ(ListedJobs(), (std::vector<std::string>{"Default", "North_Quarr copy", "North_Quarry_Pit (damaged)",
+                                                      "North_Quarr copy"}));
+    const ODM::DbDatabaseInfoC oCopy = QAF::FindJob(CPI::MD_Local, ODM::DbJobC::JSK_Survey, "North_Quarr copy");
+    ASSERT_FALSE(oCopy.IsEmpty());
+    EXPECT_EQ(oCopy.strDamage, "");
+    EXPECT_EQ(ODM::FindPoint(ODM::DbDatabaseC(oCopy), "P0").GetPosition().dNorth, 0.0);
+
+    m_oPlatform.reset();
+    ASSERT_TRUE(CPI::WriteFile(oInfo.strPath, std::string(4096, 'x')));
+    Restart();
+    EXPECT_EQ(QAF::GetMeasJob().GetName(), "Default");
+    EXPECT_THAT(SystemC::Instance()->DescribeStartProblem().Utf8(),
+                testing::EndsWith("\nIts file stays on the device, marked in the list of jobs. Until you choose a job "
+                                  "there, new points go into Default."));
 }
 
 TEST_F(JobsTest, TheDtmLineAsksForOneOfSeveralSurfaces)
