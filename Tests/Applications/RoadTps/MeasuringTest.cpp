@@ -274,6 +274,15 @@ TEST_F(MeasuringTest, TheStripBelowTheMapNamesTheSideAsTheSurveyorWalks)
     ActiveSettings().SetItemVal(SettingsT::MI_dScaleFactor, 0.9996);
     Shoot(At(152, 4, 0));
     EXPECT_EQ(Shown(), "Chainage to go -1.999; Left 0.500; Cut 0.105; ");
+
+    // A layer staked where the pole stands shows the offset from CL, also on the ground: 4 × 0.9996.
+    StartStaking(SO_StakeLayer);
+    PlotDeltaValueCtrlC oLayerStrip;
+    Shoot(At(152, 4, 0));
+    GUI::ScreenControlC oLayerCtrl;
+    oLayerStrip.Describe(oLayerCtrl);
+    ASSERT_EQ(oLayerCtrl.oValues.size(), 3u);
+    EXPECT_EQ(oLayerCtrl.oValues[1].strLabel + " " + oLayerCtrl.oValues[1].strValue, "Centreline offset 3.998");
 }
 
 // Limits of 15 mm along and 20 mm across, 20 mm round, and from 10 mm below the design to 20 mm above it. The pole
@@ -327,16 +336,22 @@ TEST_F(MeasuringTest, TheBullsEyeDrawsTheToleranceOfTheCheckThatIsChosen)
     oGuide.Update();
     EXPECT_FALSE(oGuidance.IsInPlanTolerance());
 
-    // With a scale factor the limits are on the ground, as the quality check has them: 10.003 mm on the grid is less.
+    // With a scale factor the limits are on the ground, as the quality check has them: 10.003 mm on the grid is less,
+    // along as across (20.003 mm in from R). Turned to the alignment, the lengths to go are those on the ground too.
     ActiveSettings().SetItemVal(SettingsT::MI_bApplyScaleFactor, true);
     ActiveSettings().SetItemVal(SettingsT::MI_dScaleFactor, 0.9996);
+    ActiveSettings().SetItemVal(SettingsT::MI_nTPSOrientateType, ORIENTATE_Alignment);
     ActiveSettings().GetSubject().Notify(EV_SettingsConfirmed);
-    Shoot(At(150.010003, 3.482, -0.105));
-    oGuide.Update();
-    EXPECT_TRUE(oGuidance.IsInPlanTolerance());
-    SetoutModelC::ToleranceTextsT aTexts;
-    EXPECT_TRUE(ActiveSetoutModel()->CheckTolerance(aTexts));
-    EXPECT_EQ(aTexts, SetoutModelC::ToleranceTextsT{});
+    for (const GMP::Point3DC& oPole : {At(150.010003, 3.482, -0.105), At(150.008, 3.479997, -0.105)}) {
+        Shoot(oPole);
+        oGuide.Update();
+        EXPECT_TRUE(oGuidance.IsInPlanTolerance()) << oPole.GetX();
+        SetoutModelC::ToleranceTextsT aTexts;
+        EXPECT_TRUE(ActiveSetoutModel()->CheckTolerance(aTexts));
+        EXPECT_EQ(aTexts, SetoutModelC::ToleranceTextsT{});
+    }
+    EXPECT_NEAR(oGuidance.GetDifferences().dInOut, -0.008 * 0.9996, 1e-9);
+    EXPECT_NEAR(oGuidance.GetDifferences().dLeftRight, 0.020003 * 0.9996, 1e-9);
 }
 
 TEST_F(MeasuringTest, AStartFromAnotherApplicationTakesTheTerrainModelThatItNames)
