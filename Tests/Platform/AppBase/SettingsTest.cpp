@@ -1,9 +1,11 @@
 #include "AppBaseFixture.hpp"
 #include "CPI_File.hpp"
+#include "GUI_Config.hpp"
 #include "Settings/QAF_AppConfigController.hpp"
 #include "Settings/QAF_AppConfigLogPage.hpp"
 #include "Settings/QAF_DataExchange.hpp"
 #include "Settings/QAF_DisplayMask.hpp"
+#include "Settings/QAF_DisplaySettings.hpp"
 #include "Start/QAF_ComboLineFactory.hpp"
 
 namespace {
@@ -53,6 +55,64 @@ UTL::RefPtrC<ModelC> Load(std::uint32_t ulVersion = 2)
     const UTL::RefPtrC<ModelC> poModel = new ModelC(ulVersion);
     const ControllerC oUnshown(poModel.get());
     return poModel;
+}
+
+/// Each unit and display choice sets the setting it names, and the lines of one page do not stand in for each other.
+TEST_F(SettingsTest, EachUnitChosenIsTheUnitThatTakesEffect)
+{
+    using namespace UTL;
+    const std::vector<std::pair<const char*, DistanceUnitT>> aoDistances{
+        {"Metre", DU_Metre},    {"International foot", DU_IntFoot}, {"International foot, inch", DU_IntFootInch},
+        {"US foot", DU_UsFoot}, {"US foot, inch", DU_UsFootInch},   {"Kilometre", DU_Kilometre},
+        {"US mile", DU_UsMile}};
+    const std::vector<std::pair<const char*, AngleUnitT>> aoAngles{
+        {"Gon", AU_Gon}, {"Degrees, minutes, seconds", AU_Dms}, {"Decimal degrees", AU_Degree}, {"Mil", AU_Mil}};
+    const std::vector<std::pair<const char*, GradeUnitT>> aoGrades{{"h:v", GU_HorizontalToVertical},
+                                                                   {"v:h", GU_VerticalToHorizontal},
+                                                                   {"Per cent", GU_Percent},
+                                                                   {"Elevation angle", GU_ElevationAngle}};
+    const std::vector<std::pair<const char*, TemperatureUnitT>> aoTemperatures{{"Celsius", TU_Celsius},
+                                                                               {"Fahrenheit", TU_Fahrenheit}};
+    const std::vector<std::pair<const char*, PressureUnitT>> aoPressures{
+        {"mbar", PU_Millibar}, {"mmHg", PU_MillimetreHg}, {"inHg", PU_InchHg}, {"hPa", PU_Hectopascal}};
+    const auto Tick = [](const char* szLabel, bool bOn) {
+        Send({.eKind = GUI::InputC::IK_SetChoice, .nHandle = Line(szLabel).nHandle, .nIndex = bOn ? 1 : 0});
+    };
+
+    // Seven rounds go through every choice; the switches take each of their four pairings.
+    for (std::size_t nRound = 0; nRound < aoDistances.size(); ++nRound) {
+        GUI::DisplaySettingsC oExpected;
+        StartCommand(QAF::CMD_CONF_DSP_AUDIO_TXT_ID);
+        const auto Choose = [&](const char* szLabel, const auto& aoChoices, auto& eField) {
+            const auto& [szChoice, eUnit] = aoChoices[nRound % aoChoices.size()];
+            Set(szLabel, szChoice);
+            eField = eUnit;
+        };
+        Choose("Distance", aoDistances, oExpected.eDistanceUnit);
+        Choose("Angle", aoAngles, oExpected.eAngleUnit);
+        Choose("Slope", aoGrades, oExpected.eGradeUnit);
+        Choose("Temperature", aoTemperatures, oExpected.eTemperatureUnit);
+        Choose("Pressure", aoPressures, oExpected.ePressureUnit);
+        oExpected.nDistanceDecimals = static_cast<int>(nRound % 6);
+        oExpected.nAngleDecimals = static_cast<int>(5 - nRound % 6);
+        Set("Distance decimals", std::to_string(oExpected.nDistanceDecimals));
+        Set("Angle decimals", std::to_string(oExpected.nAngleDecimals));
+
+        Send({.eKind = GUI::InputC::IK_Page, .nIndex = 1});
+        oExpected.eCoordinateOrder = nRound % 2 == 0 ? GUI::CO_NorthEast : GUI::CO_EastNorth;
+        Set("Coordinate order", nRound % 2 == 0 ? "Northing, easting" : "Easting, northing");
+        oExpected.bReverseEasting = nRound % 2 == 1;
+        oExpected.bReverseNorthing = nRound / 2 % 2 == 1;
+        oExpected.bShowNames = nRound / 2 % 2 == 0;
+        Tick("Reverse the sign of eastings", oExpected.bReverseEasting);
+        Tick("Reverse the sign of northings", oExpected.bReverseNorthing);
+        Tick("Show names on the map", oExpected.bShowNames);
+        Send({.eKind = GUI::InputC::IK_Page, .nIndex = 2});
+        oExpected.bSounds = nRound % 3 != 0;
+        Tick("Sounds", oExpected.bSounds);
+        Press("OK");
+        EXPECT_EQ(GUI::ConfigC::Get(), oExpected) << nRound;
+    }
 }
 
 TEST_F(SettingsTest, OkStoresAndBackRestores)
