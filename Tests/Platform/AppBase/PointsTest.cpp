@@ -235,6 +235,63 @@ TEST_F(PointsTest, AnEstimatedPointIsEditedInTheSurveyorsCoordinateOrder)
     EXPECT_EQ(Find("E1").GetPosition(), SDI::PositionC::FromEastNorth(30, 45, 10));
 }
 
+/// The titles of the list's columns, then the cells of its rows, as the screen shows them now.
+std::vector<std::vector<std::string>> ListedPoints()
+{
+    const GUI::ScreenListC oList = GUI::DesktopC::Instance().BuildScreen().oControls.front().oList;
+    std::vector<std::vector<std::string>> aastrLines(1);
+    for (const GUI::ScreenColumnC& oColumn : oList.oColumns)
+        aastrLines.front().push_back(oColumn.strTitle);
+    for (const GUI::ScreenRowC& oRow : oList.fnFetchRows(0, oList.nCount))
+        aastrLines.push_back(oRow.oCells);
+    return aastrLines;
+}
+
+/// North first, the list's coordinates follow that order; its other column sets name each point's class and quality.
+TEST_F(PointsTest, ThePointListShowsEachColumnSetInTheSurveyorsOrder)
+{
+    const GUI::DisplaySettingsC oSaved = GUI::ConfigC::Get();
+    GUI::DisplaySettingsC oNorthFirst = oSaved;
+    oNorthFirst.eCoordinateOrder = GUI::CO_NorthEast;
+    GUI::ConfigC::Set(oNorthFirst);
+    AddPoint("C1", 30, 40, ODM::PC_Control, 10);
+    ODM::DbPointC oFix;
+    oFix.strName = "G1";
+    oFix.eClass = ODM::PC_Navigated;
+    oFix.oPosition = SDI::PositionC::FromEastNorth(-5, 7, 2.5);
+    // Standard deviations of 1, 2 and 2 cm: 3 cm in space.
+    oFix.oPosition.oQuality.adCovariance = {0.0001, 0, 0, 0.0004, 0, 0.0004};
+    QAF::GetMeasJob().Add(oFix);
+
+    StartCommand(QAF::CMD_POINTS);
+    using LinesT = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(ListedPoints(), (LinesT{{"Point ID", "Northing", "Easting", "Height"},
+                                      {"C1", "40.000", "30.000", "10.000"},
+                                      {"G1", "7.000", "-5.000", "2.500"}}));
+    Press("More");
+    EXPECT_EQ(ListedPoints(), (LinesT{{"Point ID", "Code", "Class", "3D quality"},
+                                      {"C1", "", "Control", "-----"},
+                                      {"G1", "", "Navigated", "0.030"}}));
+    GUI::ConfigC::Set(oSaved);
+    Back();
+
+    const std::pair<ODM::PointClassT, const char*> aoClasses[] = {
+        {ODM::PC_Adjusted, "Adjusted"}, {ODM::PC_Reference, "Reference"}, {ODM::PC_Averaged, "Averaged"},
+        {ODM::PC_Measured, "Measured"}, {ODM::PC_Estimated, "Estimated"}, {ODM::PC_AnglesOnly, "Angles only"}};
+    for (const auto& [eClass, szClass] : aoClasses) {
+        ODM::DbPointC oPoint;
+        oPoint.strName = szClass;
+        oPoint.eClass = eClass;
+        QAF::GetMeasJob().Add(oPoint);
+    }
+    StartCommand(QAF::CMD_POINTS);
+    Press("More");
+    const LinesT aastrLines = ListedPoints();
+    ASSERT_EQ(aastrLines.size(), 9U);
+    for (std::size_t nRow = 3; nRow < aastrLines.size(); ++nRow)
+        EXPECT_EQ(aastrLines[nRow][2], aastrLines[nRow][0]);
+}
+
 TEST_F(PointsTest, TheMeanFollowsItsMeasurements)
 {
     for (const auto& [dEast, dHeight] : {std::pair(10.0, 100.0), {10.02, 100.2}, {10.4, 104.0}})
