@@ -118,6 +118,9 @@ TEST_F(SettingsTest, EachUnitChosenIsTheUnitThatTakesEffect)
 TEST_F(SettingsTest, OkStoresAndBackRestores)
 {
     const UTL::RefPtrC<ModelC> poModel = Load();
+    poModel->SetLogOn(true);
+    poModel->SetLogFile("Site.txt");
+    poModel->SetFormatFile("short.frt");
     Start<ControllerC>(poModel.get());
     EXPECT_EQ(Line("Limit").strValue, "0.020");
     Set("Limit", "0.5");
@@ -125,6 +128,9 @@ TEST_F(SettingsTest, OkStoresAndBackRestores)
     Press("OK");
     EXPECT_EQ(Load()->GetItemDouble(MI_dLimit), 0.5);
     EXPECT_EQ(Load()->GetDspMaskName(), "Coords");
+    EXPECT_TRUE(Load()->IsLogOn());
+    EXPECT_EQ(Load()->GetLogFile(), "Site.txt");
+    EXPECT_EQ(Load()->GetFormatFile(), "short.frt");
     EXPECT_EQ(Load(3)->GetItemDouble(MI_dLimit), 0.5);
     EXPECT_EQ(Load(4)->GetItemDouble(MI_dLimit), 0.02);
 
