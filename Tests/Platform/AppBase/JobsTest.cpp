@@ -246,7 +246,23 @@ TEST_F(JobsTest, TheDtmLineAsksForOneOfSeveralSurfaces)
     Press("OK");
     EXPECT_EQ(oLine.GetString(), "Ground");
     EXPECT_EQ(SystemC::Instance()->GetDtmName(), "After");
+    // Asked again, the surface in use is the one offered.
+    Open("DTM job");
+    Press("OK");
+    Press("OK");
+    EXPECT_EQ(SystemC::Instance()->GetDtmName(), "After");
 
+    // The surface and whether it is shown are remembered with the job.
+    SystemC::Instance()->SetDtmDisplayed(true);
+    Restart();
+    EXPECT_EQ(SystemC::Instance()->GetDtmName(), "After");
+    EXPECT_TRUE(SystemC::Instance()->IsDtmDisplayed());
+    SystemC::Instance()->SetDtmDisplayed(false);
+    Restart();
+    EXPECT_FALSE(SystemC::Instance()->IsDtmDisplayed());
+
+    const GUI::ComboLineCtrlC& oAgain = QAF::AddStockLine(StartPage(), QAF::SMC_TYP_DtmJob);
+    EXPECT_EQ(oAgain.GetString(), "Ground");
     Set("DTM job", "<None>");
     EXPECT_FALSE(SystemC::Instance()->GetCurrentDtm());
 }
