@@ -208,6 +208,35 @@ TEST_F(InstrumentControllers, TheReflectorLinesFollowTheInstrument)
     EXPECT_EQ(Line("Reflector").strValue, "Mini prism");
 }
 
+/// Each target and distance mode chosen is the one that the instrument measures with, from OK on and not before.
+TEST_F(InstrumentControllers, TheInstrumentTakesTheTargetAndModeChosenOnOk)
+{
+    using ConfigC = TPI::MeasConfigC;
+    const std::pair<const char*, ConfigC::EdmKindT> aoTargets[] = {
+        {"Any surface", ConfigC::EK_RL}, {"Prism, long range", ConfigC::EK_LongRange}, {"Prism", ConfigC::EK_IR}};
+    const std::pair<const char*, ConfigC::EdmModeT> aoModes[] = {{"Fast", ConfigC::EM_Fast},
+                                                                 {"Tracking", ConfigC::EM_Tracking},
+                                                                 {"Averaging", ConfigC::EM_Averaging},
+                                                                 {"Single", ConfigC::EM_Standard}};
+    for (std::size_t nRound = 0; nRound < std::size(aoModes); ++nRound) {
+        const auto& [szTarget, eKind] = aoTargets[nRound % std::size(aoTargets)];
+        const auto& [szMode, eMode] = aoModes[nRound];
+        StartCommand(QAF::CMD_INSTRUMENT);
+        Set("Measure to", szTarget);
+        Set("Distance mode", szMode);
+        const SDI::TargetSettingsC oBefore = TPI::Sensor()->GetMeasConfig();
+        Back();
+        EXPECT_EQ(TPI::Sensor()->GetMeasConfig().eEdmKind, oBefore.eEdmKind);
+        EXPECT_EQ(TPI::Sensor()->GetMeasConfig().eEdmMode, oBefore.eEdmMode);
+        StartCommand(QAF::CMD_INSTRUMENT);
+        Set("Measure to", szTarget);
+        Set("Distance mode", szMode);
+        Press("OK");
+        EXPECT_EQ(TPI::Sensor()->GetMeasConfig().eEdmKind, eKind) << szTarget;
+        EXPECT_EQ(TPI::Sensor()->GetMeasConfig().eEdmMode, eMode) << szMode;
+    }
+}
+
 TEST_F(InstrumentControllers, LeavingTheStationUnstoredKeepsASetUpMadeMeanwhile)
 {
     StartCommand(QAF::CMD_STATION);
