@@ -116,6 +116,27 @@ TEST_F(JobsTest, AStockLineActivatesItsChoiceAndAPlainOneDoesNot)
     EXPECT_FALSE(SystemC::Instance()->GetJobDatabase(SystemC::JM_RoadJob));
 }
 
+/// Until a data job of its own is chosen, the data job is the measurement job, and its line follows that one's changes.
+TEST_F(JobsTest, TheDataJobLineFollowsTheMeasurementJobUntilOneIsChosen)
+{
+    AddJob("Site");
+    AddJob("Design");
+    GUI::DialogC& oPage = StartPage();
+    QAF::AddStockLine(oPage, QAF::SMC_TYP_MeasJob);
+    const GUI::ComboLineCtrlC& oData = QAF::AddStockLine(oPage, QAF::SMC_TYP_DataJob);
+    EXPECT_EQ(oData.GetString(), "Default");
+
+    Set("Measurement job", "Site");
+    EXPECT_EQ(QAF::GetDataJob().GetName(), "Site");
+    EXPECT_EQ(oData.GetString(), "Site");
+
+    Set("Data job", "Design");
+    Set("Measurement job", "Default");
+    EXPECT_EQ(oData.GetString(), "Design");
+    EXPECT_EQ(QAF::GetDataJob().GetName(), "Design");
+    EXPECT_EQ(TakeMessages(), std::vector<int>{});
+}
+
 /// A road job's description has two lines of its own; edited under its own name, the job is stored, not refused.
 TEST_F(JobsTest, ARoadJobKeepsItsTwoDescriptionLinesWhenEdited)
 {
