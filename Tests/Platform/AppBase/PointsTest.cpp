@@ -292,6 +292,40 @@ TEST_F(PointsTest, ThePointListShowsEachColumnSetInTheSurveyorsOrder)
         EXPECT_EQ(aastrLines[nRow][2], aastrLines[nRow][0]);
 }
 
+/// The lines page gives each line's length along all its sides and the areas page each area's size; a line deleted
+/// there is gone from the job, and OK on the emptied page chooses nothing.
+TEST_F(PointsTest, TheJobDataPagesGiveEachLinesLengthAndEachAreasSize)
+{
+    const auto spKerb = GMP::MakeCounted<GMP::Polyline3DC>();
+    spKerb->AddSegment(GMP::LineC(GMP::Point3DC(0, 0, 1), GMP::Point3DC(30, 40, 1)));
+    spKerb->AddSegment(GMP::LineC(GMP::Point3DC(30, 40, 1), GMP::Point3DC(30, 0, 1)));
+    const auto spPlot = GMP::MakeCounted<GMP::Area3DC>();
+    const GMP::Point3DC aoCorners[] = {{0, 0, 1}, {10, 0, 5}, {10, 20, 9}};
+    for (std::size_t nCorner = 0; nCorner < std::size(aoCorners); ++nCorner)
+        spPlot->AddSegment(GMP::LineC(aoCorners[nCorner], aoCorners[(nCorner + 1) % std::size(aoCorners)]));
+    const ODM::DbDatabaseC oJob = QAF::GetMeasJob();
+    oJob.Add(ODM::DbFeatureC{{"Kerb"}, spKerb});
+    oJob.Add(ODM::DbFeatureC{{"Plot"}, spPlot});
+    using ControllerC = QAF::DataManagementControllerC;
+    Start<ControllerC>(new QAF::PointListIteratorC(oJob), ControllerC::MakeLineList(oJob),
+                       ControllerC::MakeAreaList(oJob));
+
+    using LinesT = std::vector<std::vector<std::string>>;
+    Send({.eKind = GUI::InputC::IK_Page, .nIndex = 1});
+    EXPECT_EQ(ListedPoints(), (LinesT{{"Line", "Length", "Code"}, {"Kerb", "90.000", ""}}));
+    Send({.eKind = GUI::InputC::IK_Page, .nIndex = 2});
+    // Half of 10 by 20, in plan.
+    EXPECT_EQ(ListedPoints(), (LinesT{{"Area", "Size", "Code"}, {"Plot", "100.000", ""}}));
+
+    Send({.eKind = GUI::InputC::IK_Page, .nIndex = 1});
+    m_astrAnswers = {"Yes"};
+    Press("Delete");
+    EXPECT_EQ(ListedPoints(), (LinesT{{"Line", "Length", "Code"}}));
+    EXPECT_FALSE(ODM::SelectFeatures(oJob, {.strName = "Kerb", .nExcludedFlags = ODM::FF_Deleted}).GetFirst());
+    Press("OK");
+    EXPECT_EQ(m_strLastMessage, "The list has no line to choose.");
+}
+
 TEST_F(PointsTest, TheMeanFollowsItsMeasurements)
 {
     for (const auto& [dEast, dHeight] : {std::pair(10.0, 100.0), {10.02, 100.2}, {10.4, 104.0}})
