@@ -155,6 +155,52 @@ TEST_F(JobsTest, ARoadJobKeepsItsTwoDescriptionLinesWhenEdited)
     EXPECT_EQ(Line("Description, line 2").strValue, "km 2 to 5");
 }
 
+/// A survey or terrain job's description is one line; a road job's, kept in one piece, is split after the first
+/// line's length.
+TEST_F(JobsTest, AJobIsEditedWithItsCreatorAndItsDescriptionInItsOwnLines)
+{
+    ODM::DbJobC oJob;
+    oJob.strName = "Pit";
+    oJob.strDescription = "North bench\nlevel 3";
+    oJob.strCreator = "JS";
+    const ODM::DbDatabaseInfoC oPit = QAF::CreateJob(CPI::MD_Local, oJob);
+    oJob.eSubKind = ODM::DbJobC::JSK_Terrain;
+    QAF::CreateJob(CPI::MD_Local, oJob);
+    oJob.strName = "A1";
+    oJob.eSubKind = ODM::DbJobC::JSK_Corvane_Road;
+    oJob.strDescription = "0123456789abcdefgh";
+    const ODM::DbDatabaseInfoC oRoad = QAF::CreateJob(CPI::MD_Local, oJob);
+
+    StartCommand(QAF::CMD_JOBS);
+    SelectRow(1);
+    Press("Edit");
+    EXPECT_EQ(Line("Description").strValue, "North bench level 3");
+    EXPECT_EQ(Line("Creator").strValue, "JS");
+    Set("Name", " Pit2 ");
+    Set("Creator", "AB");
+    Press("Store");
+    const ODM::DbDatabaseInfoC oStored = ODM::DbDatabaseC(oPit).GetInfo();
+    EXPECT_EQ(oStored.strName, "Pit2");
+    EXPECT_EQ(oStored.strCreator, "AB");
+    EXPECT_EQ(oStored.strDescription, "North bench level 3");
+    Desktop().Shutdown();
+
+    QAF::AddStockLine(StartPage(), QAF::SMC_TYP_DtmJob);
+    Open("DTM job");
+    SelectRow(1);
+    Press("Edit");
+    EXPECT_EQ(Line("Description").strValue, "North bench level 3");
+    Desktop().Shutdown();
+
+    StartPage().Add<QAF::JobComboLineC>(GUI::NO_ID, QAF::AppSystemInfoC::JM_RoadJob);
+    Open("Road job");
+    Press("Edit");
+    EXPECT_EQ(Line("Description").strValue, "0123456789abcdef");
+    EXPECT_EQ(Line("Description, line 2").strValue, "gh");
+    Press("Store");
+    EXPECT_EQ(ODM::DbDatabaseC(oRoad).GetInfo().strDescription, "0123456789abcdef\ngh");
+}
+
 /// What an import proposes as the new job's name, and what it refuses: names are unique for each kind, ignoring case.
 TEST_F(JobsTest, ANewJobNameIsNumberedPastThoseTakenWithinSixteenCharacters)
 {
