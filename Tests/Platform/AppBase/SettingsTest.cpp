@@ -172,9 +172,35 @@ TEST_F(SettingsTest, EveryLineThatAMaskOffersCanBeMadeAndToldApart)
     }
 }
 
+/// The log page's switch, file and format are what the configuration keeps; the standard format is no file.
+TEST_F(SettingsTest, TheLogPageSetsTheLogThatIsWritten)
+{
+    m_oData.Put("Local/Convert/short.frt", "{id}\n");
+    const UTL::RefPtrC<ModelC> poModel = Load();
+    Start<ControllerC>(poModel.get());
+    Send({.eKind = GUI::InputC::IK_Page, .nIndex = 1});
+    Send({.eKind = GUI::InputC::IK_SetChoice, .nHandle = Line("Write log file").nHandle, .nIndex = 1});
+    Set("Log file", "Site.txt");
+    Set("Format file", "short.frt");
+    Press("OK");
+    EXPECT_TRUE(Load()->IsLogOn());
+    EXPECT_EQ(Load()->GetLogFile(), "Site.txt");
+    EXPECT_EQ(Load()->GetFormatFile(), "short.frt");
+
+    Start<ControllerC>(poModel.get());
+    Send({.eKind = GUI::InputC::IK_Page, .nIndex = 1});
+    EXPECT_EQ(Line("Format file").strValue, "short.frt");
+    Set("Format file", "Standard");
+    Send({.eKind = GUI::InputC::IK_SetChoice, .nHandle = Line("Write log file").nHandle, .nIndex = 0});
+    Press("OK");
+    EXPECT_FALSE(Load()->IsLogOn());
+    EXPECT_EQ(Load()->GetLogFile(), "Site.txt");
+    EXPECT_EQ(Load()->GetFormatFile(), "");
+}
+
 TEST_F(SettingsTest, TheLogGetsEachPointOnce)
 {
-    m_oData.Put("Local/Convert/short.frt", "{id};{east};{other}\n");
+    m_oData.Put("Local/Convert/short.frt", "{id};{east};{north};{height};{other}\n");
     const UTL::RefPtrC<ModelC> poModel = Load();
     poModel->SetLogOn(true);
     poModel->SetLogFile("../outside.txt");
@@ -191,7 +217,8 @@ TEST_F(SettingsTest, TheLogGetsEachPointOnce)
     std::vector<StringC> astrLines =
         StringC(CPI::ReadFile(m_oData.GetPath("Local/Log/Logfile.txt")).value()).Split('\n');
     std::erase_if(astrLines, [](const StringC& strLine) { return !strLine.Contains(";"); });
-    EXPECT_EQ(astrLines, (std::vector<StringC>{"{east};1.500;{other}", "B;1.500;{other}", "C;1.500;{other}"}));
+    EXPECT_EQ(astrLines, (std::vector<StringC>{"{east};1.500;2.000;10.000;{other}", "B;1.500;2.000;10.000;{other}",
+                                               "C;1.500;2.000;10.000;{other}"}));
     EXPECT_EQ(oRecord.GetGenericResult().Find("ConfigLog", "_Item1")->ToDouble(), 0.02);
 }
 
