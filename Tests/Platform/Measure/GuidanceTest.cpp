@@ -286,6 +286,43 @@ TEST_F(GuidanceTest, TheOuterRingHoldsThePoleAndTheToleranceDrawn)
     }
 }
 
+/// The height bar, 116 either side of y = 176, spans 0.1 either way or twice the wider limit; the mark is the tip,
+/// above the middle where it stands above the design, at the bar's end beyond it, green within the limits.
+TEST_F(GuidanceTest, TheHeightBarMarksTheTipAgainstTheDesignHeight)
+{
+    QGF::BullsEyeDrawCtrlC oCtrl;
+    oCtrl.SetDesignPoint(Point3DC(1000.0, 2000.0, 100.0));
+    const auto fnMark = [&](double dTip) {
+        oCtrl.SetMeasuredPosition(Point3DC(1000.02, 2000.0, dTip));
+        GUI::ScreenControlC oScreen;
+        oCtrl.Describe(oScreen);
+        const std::vector<GUI::ShapeC>& aoShapes = oScreen.oDrawing.oCanvas.GetShapes();
+        const auto itMark = std::ranges::find_if(aoShapes, [](const GUI::ShapeC& oShape) {
+            return oShape.eKind == GUI::ShapeC::SK_Circle && oShape.dSize == 8.0 && oShape.oPoints.front().dX == 262.0;
+        });
+        return itMark == aoShapes.end() ? std::pair(0.0, GUI::COLOUR_NONE)
+                                        : std::pair(itMark->oPoints.front().dY, itMark->oFill);
+    };
+    EXPECT_NEAR(fnMark(100.012).first, 176.0 - 0.12 * 116.0, 1e-9);
+    EXPECT_NEAR(fnMark(99.5).first, 176.0 + 116.0, 1e-9);
+    // Limits of -0.05 and -0.1 make the bar 0.2 either way; the tip 0.012 above lies outside them.
+    oCtrl.SetHeightLimits(true, -0.05, -0.1);
+    EXPECT_NEAR(fnMark(100.012).first, 176.0 - 0.06 * 116.0, 1e-9);
+    EXPECT_EQ(fnMark(100.012).second, GUI::COLOUR_BLUE);
+    oCtrl.SetHeightLimits(true, 0.01, -0.03);
+    EXPECT_NEAR(fnMark(100.012).first, 176.0 - 0.12 * 116.0, 1e-9);
+    EXPECT_EQ(fnMark(100.012).second, GUI::COLOUR_GREEN);
+    // The band of the limits runs from 0.03 above the middle to 0.01 below it.
+    GUI::ScreenControlC oScreen;
+    oCtrl.Describe(oScreen);
+    const std::vector<GUI::ShapeC>& aoShapes = oScreen.oDrawing.oCanvas.GetShapes();
+    const auto itBand = std::ranges::find(aoShapes, GUI::COLOUR_GREEN.WithAlpha(110), &GUI::ShapeC::oFill);
+    ASSERT_NE(itBand, aoShapes.end());
+    const auto [itTop, itBottom] = std::ranges::minmax_element(itBand->oPoints, {}, &GUI::PixelC::dY);
+    EXPECT_NEAR(itTop->dY, 176.0 - 0.3 * 116.0, 1e-9);
+    EXPECT_NEAR(itBottom->dY, 176.0 + 0.1 * 116.0, 1e-9);
+}
+
 TEST_F(GuidanceTest, ADifferenceThatEqualsItsLimitIsWithinIt)
 {
     // Far out in the grid the subtraction leaves 0.0500000002 of what is 0.05 on paper.
