@@ -219,6 +219,18 @@ TEST_F(MeasuringTest, DeltaLinesFollowTheStakeMode)
     ActiveSettings().SetItemVal(SettingsT::MI_nStakeModeType, STAKE_Polar);
     ActiveSettings().GetSubject().Notify(EV_StakeMode);
     EXPECT_EQ(Shown(), "Turn 30.000");
+
+    // Only guidance along the line folds a point behind the surveyor forward; facing north, the turn is the bearing
+    // of the way to the point.
+    for (const OrientationT eOrientation : {ORIENTATE_FromStation, ORIENTATE_ToStation}) {
+        ActiveSettings().SetItemVal(SettingsT::MI_nTPSOrientateType, eOrientation);
+        oFirst.Refresh();
+        EXPECT_EQ(Shown(), "Turn 170.000") << eOrientation;
+    }
+    ActiveSettings().SetItemVal(SettingsT::MI_nTPSOrientateType, ORIENTATE_North);
+    oModel.SetDouble(MVI_ActDirPntDefPnt, 130 * MAT::PI / 200);
+    oFirst.Refresh();
+    EXPECT_EQ(Shown(), "Turn 130.000");
 }
 
 // A warning is shown for the first position of a stream only. A new distance, tracked or measured, goes on the stream;
