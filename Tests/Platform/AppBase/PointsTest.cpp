@@ -3,6 +3,7 @@
 #include "GUI_Config.hpp"
 #include "ODM_Feature.hpp"
 #include "ODM_Transaction.hpp"
+#include "Points/QAF_DMFilterController.hpp"
 #include "Points/QAF_DMPointEdit.hpp"
 #include "Points/QAF_DataManagement.hpp"
 #include "Points/QAF_IdGenerator.hpp"
@@ -97,8 +98,8 @@ TEST_F(PointsTest, IdsRunOnFromTheOneStoredAndSkipThoseTaken)
 TEST_F(PointsTest, EachKindOfFilterSelectsItsPoints)
 {
     AddPoint("C", 0, 0);
-    AddPoint("A", 30, 40);
-    AddPoint("B", 60, 80, ODM::PC_Measured);
+    AddPoint("A", 30, 40).SetCodes({{.oCode = {.strName = "Tree"}}});
+    AddPoint("B", 60, 80, ODM::PC_Measured).SetCodes({{.oCode = {.strName = "Mast"}}, {.oCode = {.strName = "Trig"}}});
     AddPoint("C", 0.01, 0, ODM::PC_Measured);
     AddPoint("D", 1, 1).SetFlags(ODM::PF_Deleted);
     const double dNow = UTL::ClockC::Now();
@@ -115,6 +116,9 @@ TEST_F(PointsTest, EachKindOfFilterSelectsItsPoints)
         // Over several days the range ends with the last of them.
         {{.eKind = SettingC::FK_Time, .dFirstDay = dNow - 2, .dLastDay = dNow}, "CABC"},
         {{.eKind = SettingC::FK_Class, .eClass = ODM::PC_Measured}, "BC"},
+        // Any of a point's codes may match.
+        {{.eKind = SettingC::FK_Code, .strCodeMask = "tr*"}, "AB"},
+        {{.eKind = SettingC::FK_Code, .strCodeMask = "M?st"}, "B"},
         {{.eKind = SettingC::FK_Radius, .strCentreId = "B", .dRadius = 51}, "AB"},
         {{.eKind = SettingC::FK_Radius, .strCentreId = "Absent"}, "CAB"},
     };
@@ -147,6 +151,35 @@ TEST_F(PointsTest, EachKindOfFilterSelectsItsPoints)
     const double dNoonBefore = std::floor(dNow) - 0.5;
     SettingC::SetCurrent({.eKind = SettingC::FK_Time, .dFirstDay = dNoonBefore, .dLastDay = dNoonBefore});
     EXPECT_EQ(JoinIds(SettingC::GetCurrent().Select(QAF::GetMeasJob())), "EF");
+}
+
+/// The filter's lines set the criteria that they name, each kind its own.
+TEST_F(PointsTest, TheFilterScreenSetsTheCriterionOfEachKind)
+{
+    const auto fnFilter = [](const char* szKind, std::vector<std::pair<const char*, const char*>> aoLines) {
+        SettingC oSetting;
+        Start<QAF::DMFilterControllerC>(oSetting, QAF::GetMeasJob());
+        Set("Sort by", "Point ID, descending");
+        Set("Filter by", szKind);
+        for (const auto& [szLine, szValue] : aoLines)
+            Set(szLine, szValue);
+        Press("OK");
+        EXPECT_EQ(oSetting.eOrder, ODM::PO_NameDescending) << szKind;
+        return oSetting;
+    };
+    const SettingC oCode = fnFilter("Code", {{"Code with * and ?", "Tr*"}});
+    EXPECT_EQ(oCode.eKind, SettingC::FK_Code);
+    EXPECT_EQ(oCode.strCodeMask, "Tr*");
+    const SettingC oClass = fnFilter("Class", {{"Class", "Averaged"}});
+    EXPECT_EQ(oClass.eKind, SettingC::FK_Class);
+    EXPECT_EQ(oClass.eClass, ODM::PC_Averaged);
+    const SettingC oTps = fnFilter("Instrument", {{"Instrument", "Total station"}});
+    EXPECT_EQ(oTps.eKind, SettingC::FK_Instrument);
+    EXPECT_EQ(oTps.eSensor, SDI::SENSOR_Tps);
+    const SettingC oRange = fnFilter("Range of IDs", {{"First ID", "A2"}, {"Last ID", "A9"}});
+    EXPECT_EQ(oRange.eKind, SettingC::FK_IdRange);
+    EXPECT_EQ(oRange.strFirstId, "A2");
+    EXPECT_EQ(oRange.strLastId, "A9");
 }
 
 TEST_F(PointsTest, APointIsKeyedInEditedAndDeleted)
