@@ -2,6 +2,7 @@
 #include "CPI_File.hpp"
 #include "CVT_Converter.hpp"
 #include "CVT_CoordinateSystem.hpp"
+#include "Jobs/QAF_FileChooser.hpp"
 #include "Jobs/QAF_FileLine.hpp"
 #include "Jobs/QAF_JobComboLine.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
@@ -375,6 +376,60 @@ TEST_F(JobsTest, GnssPointsAllDeletedLetTheSystemChangeUnasked)
     const auto oStored = QAF::GetMeasJob().GetCoordinateSystem();
     ASSERT_TRUE(oStored.oProjection);
     EXPECT_EQ(oStored.oProjection->eKind, CVT::PK_Utm);
+}
+
+/// Files of one kind on each device in turn; only OK changes the choice, and a name chosen is looked for on the next.
+TEST_F(JobsTest, AFileIsChosenOnAnyDeviceAndBackPutsTheFormerChoiceBack)
+{
+    const auto fnData = [](CPI::DeviceT eDevice, const char* szName) {
+        return CPI::JoinPath(CPI::Sensor()->GetPath(eDevice, CPI::ftUserAscii), szName);
+    };
+    ASSERT_TRUE(CPI::WriteFile(fnData(CPI::MD_Local, "a.xml"), std::string(1500, 'a')));
+    ASSERT_TRUE(CPI::WriteFile(fnData(CPI::MD_Local, "B.XML"), "b"));
+    ASSERT_TRUE(CPI::WriteFile(fnData(CPI::MD_Local, "c.txt"), "c"));
+    ASSERT_TRUE(CPI::WriteFile(fnData(CPI::MD_Card, "b.xml"), "b"));
+    using LineC = QAF::FileChooserLineC;
+    auto& oLine = StartPage().Add<LineC>(GUI::NO_ID, "File", CPI::MD_Local,
+                                         LineC::FC_NoneRow | LineC::FC_AllDevices | LineC::FC_Delete);
+    oLine.SetFilter("Designs", "*.xml");
+    EXPECT_EQ(oLine.GetFullPath(), "");
+
+    using NamesT = std::vector<std::string>;
+    Open("File");
+    EXPECT_EQ(Desktop().BuildScreen().strTitle, "Designs (Local)");
+    SelectRow(2);
+    EXPECT_EQ(ListedJobs(), (NamesT{"<None>", "a.xml", "B.XML", "B.XML"}));
+    Press("Card");
+    EXPECT_EQ(Desktop().BuildScreen().strTitle, "Designs (Card)");
+    EXPECT_EQ(ListedJobs(), (NamesT{"<None>", "b.xml", "b.xml"}));
+    Press("OK");
+    EXPECT_EQ(oLine.GetDevice(), CPI::MD_Card);
+    EXPECT_EQ(oLine.GetFullPath(), fnData(CPI::MD_Card, "b.xml"));
+
+    Open("File");
+    Press("SD");
+    EXPECT_EQ(ListedJobs(), (NamesT{"<None>", "<None>"}));
+    Back();
+    EXPECT_EQ(oLine.GetDevice(), CPI::MD_Card);
+    EXPECT_EQ(oLine.GetFullPath(), fnData(CPI::MD_Card, "b.xml"));
+
+    Open("File");
+    Press("SD");
+    Press("USB");
+    Press("Local");
+    EXPECT_EQ(ListedJobs().back(), "B.XML");
+    SelectRow(1);
+    m_astrAnswers = {"Yes"};
+    Press("Delete");
+    EXPECT_FALSE(CPI::FileExists(fnData(CPI::MD_Local, "a.xml")));
+    EXPECT_TRUE(CPI::FileExists(fnData(CPI::MD_Local, "B.XML")));
+    EXPECT_EQ(ListedJobs().at(1), "B.XML");
+    EXPECT_EQ(ListedJobs().size(), 3U);
+    SelectRow(1);
+    Press("OK");
+    EXPECT_EQ(oLine.GetFullPath(), fnData(CPI::MD_Local, "B.XML"));
+    oLine.SetVisible(false);
+    EXPECT_EQ(oLine.GetFullPath(), "");
 }
 
 TEST_F(JobsTest, AFailedInnerWriteFailsTheWholeWithOneMessage)

@@ -33,6 +33,7 @@ public:
         for (const ColumnT eDetail : {COL_Date, COL_Time, COL_Size})
             oList.AddConfig({COL_Name, eDetail});
         oList.ConfirmWithKey();
+        oList.OnEvent(GUI::CE_RowSelected, [this] { ShowDeleteKey(); });
 
         SetKey(FK_F1, GUI::K_OK_TOK);
         if (nOptions & FileChooserLineC::FC_Delete)
@@ -75,6 +76,7 @@ private:
         ShowDevice(AppSystemInfoC::GetNextDevice(m_oFiles.GetDevice()));
         if (!m_strNameChosen.IsEmpty())
             m_oFiles.SearchName(m_strNameChosen);
+        ShowDeleteKey();
         GetDialog<GUI::TableDialogC>(DLG_Main)->Refresh();
     }
 
