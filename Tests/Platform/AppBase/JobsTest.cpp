@@ -343,14 +343,28 @@ TEST_F(JobsTest, AKeyedProjectionBecomesTheActiveSystem)
     // West of Greenwich and south of the equator: both below zero.
     Set("Central meridian", "-9");
     Set("Latitude of origin", "-48");
+    Set("Scale factor", "0.9996");
     Set("False easting", "5000");
+    Set("False northing", "7000");
     Press("OK");
-    EXPECT_EQ(QAF::GetMeasJob().GetCoordinateSystem().strName, "Site grid");
+    const CVT::CoordinateSystemC oKeyed = QAF::GetMeasJob().GetCoordinateSystem();
+    EXPECT_EQ(oKeyed.strName, "Site grid");
+    ASSERT_TRUE(oKeyed.oProjection);
+    EXPECT_EQ(oKeyed.oProjection->dScale, 0.9996);
+    EXPECT_EQ(oKeyed.oProjection->dFalseEast, 5000.0);
+    EXPECT_EQ(oKeyed.oProjection->dFalseNorth, 7000.0);
 
     const SDI::PositionC oOrigin =
         SDI::ToGrid(SDI::PositionC::FromGeodetic(UTL::DegreesToRadians(-48), UTL::DegreesToRadians(-9), 0.0));
     EXPECT_NEAR(oOrigin.dEast, 5000.0, 1e-4);
-    EXPECT_NEAR(oOrigin.dNorth, 0.0, 1e-4);
+    EXPECT_NEAR(oOrigin.dNorth, 7000.0, 1e-4);
+    // Opened again, it shows what it keeps, in degrees.
+    StartCommand(QAF::CMD_COORDINATE_SYSTEM);
+    EXPECT_EQ(Line("Central meridian").strValue, "-9.00000000");
+    EXPECT_EQ(Line("Latitude of origin").strValue, "-48.00000000");
+    EXPECT_EQ(Line("Scale factor").strValue, "0.999600000");
+    EXPECT_EQ(Line("False northing").strValue, "7000.000");
+    Back();
 
     StartCommand(QAF::CMD_COORDINATE_SYSTEM);
     Set("Coordinate system", "UTM");
