@@ -446,6 +446,39 @@ TEST_F(JobsTest, AFileIsChosenOnAnyDeviceAndBackPutsTheFormerChoiceBack)
     EXPECT_EQ(oLine.GetFullPath(), "");
 }
 
+/// Only files that one of the masks matches, folders never, each named as the line was told; its path is the file's.
+TEST_F(JobsTest, AFileLineListsWhatItsMasksMatchUnderTheNamingChosen)
+{
+    const StringC strFolder = CPI::Sensor()->GetPath(CPI::MD_Card, CPI::ftUserAscii);
+    for (const char* szName : {"a.xml", "B.DXF", "c.txt"})
+        ASSERT_TRUE(CPI::WriteFile(CPI::JoinPath(strFolder, szName), "x"));
+    ASSERT_TRUE(CPI::CreateFolder(CPI::JoinPath(strFolder, "d.xml")));
+    GUI::DialogC& oPage = StartPage();
+    auto& oPlain = oPage.Add<QAF::FileComboLineC>(GUI::NO_ID, "Plain", QAF::FileComboLineC::FN_WithoutExtension);
+    auto& oWhole = oPage.Add<QAF::FileComboLineC>(GUI::NO_ID, "Whole");
+    oPlain.ListFiles(CPI::MD_Card, {"*.xml", "*.dxf"});
+    oWhole.ListFiles(CPI::MD_Card, {"*.dxf"});
+    EXPECT_EQ(Line("Plain").oChoices, (std::vector<std::string>{"a", "B"}));
+    EXPECT_EQ(Line("Whole").oChoices, (std::vector<std::string>{"B.DXF"}));
+    Set("Plain", "B");
+    EXPECT_EQ(oPlain.GetPath(), CPI::JoinPath(strFolder, "B.DXF"));
+    oWhole.ListFiles(CPI::MD_Card, {"*.las"});
+    EXPECT_EQ(oWhole.GetPath(), "");
+}
+
+/// The summary of an import offers its log as often as the surveyor asks, then the answer counts.
+TEST_F(JobsTest, AnImportsLogIsShownEachTimeItIsAskedFor)
+{
+    std::vector<StringC> astrShown;
+    CPI::Sensor()->SetFileViewer([&](const StringC& strPath) { astrShown.push_back(strPath); });
+    m_astrAnswers = {"Log", "Log", "No"};
+    EXPECT_FALSE(QAF::AskForAnotherImport("12 points", 1100, "/x/import.log"));
+    EXPECT_EQ(astrShown, (std::vector<StringC>{"/x/import.log", "/x/import.log"}));
+    m_astrAnswers = {"Yes"};
+    EXPECT_TRUE(QAF::AskForAnotherImport("12 points", 1100));
+    EXPECT_EQ(m_strLastMessage, "12 points\nImport another file?");
+}
+
 TEST_F(JobsTest, AFailedInnerWriteFailsTheWholeWithOneMessage)
 {
     const auto fnStore = [](int nInnerMessage) {
