@@ -165,10 +165,16 @@ TEST_F(SettingsTest, EveryLineThatAMaskOffersCanBeMadeAndToldApart)
 {
     for (const SDI::MeasSysT eSensor : {SDI::MS_Tps, SDI::MS_Gnss}) {
         std::set<StringC> oTexts;
-        for (const int nLine : QAF::DisplayMaskSetC(4711, eSensor).GetOfferedLines()) {
+        const QAF::DisplayMaskSetC oMasks(4711, eSensor);
+        const std::vector<int> anOffered = oMasks.GetOfferedLines();
+        for (const int nLine : anOffered) {
             EXPECT_TRUE(QAF::CreateLineOrSpacer(nLine)) << nLine;
             EXPECT_TRUE(oTexts.insert(QAF::GetLineText(nLine)).second) << nLine;
         }
+        // A mask that comes filled can be put together again by hand.
+        for (int nMask = 0; nMask < QAF::DisplayMaskSetC::MASK_COUNT; ++nMask)
+            for (const int nLine : oMasks.GetDefault(nMask).anLines)
+                EXPECT_NE(std::ranges::find(anOffered, nLine), anOffered.end()) << nMask << " " << nLine;
     }
 }
 
