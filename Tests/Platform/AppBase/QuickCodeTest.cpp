@@ -207,4 +207,24 @@ TEST_F(QuickCodeTest, StoringAPointAgainAsksOnlyAboutAnotherCode)
     EXPECT_EQ(TakeMessages(), std::vector<int>{});
 }
 
+/// A code page tells whether its code or attributes changed since they were last accepted, the last attribute too;
+/// attributes without a code are refused.
+TEST_F(QuickCodeTest, TheCodePageTellsWhatChangedSinceItsLastAcceptance)
+{
+    QAF::CodeControllerConfigC oCodes;
+    const std::unique_ptr<GUI::DialogC> poPage = oCodes.CreateCodePage(m_poModel.get());
+    EXPECT_FALSE(oCodes.IsCodeChanged());
+    m_poModel->SetAttribute(QAF::SurveyModelC::ATTRIBUTE_COUNT - 1, "Oak");
+    EXPECT_TRUE(oCodes.IsCodeChanged());
+    EXPECT_FALSE(oCodes.CheckBeforeStore());
+    EXPECT_EQ(m_strLastMessage, "Attributes are stored with a code. Choose a code or clear them.");
+    EXPECT_TRUE(oCodes.IsCodeChanged());
+
+    m_poModel->SetCode(ODM::DbCodeC{.strName = "Tree", .eType = ODM::DbCodeC::CT_Point});
+    EXPECT_TRUE(oCodes.CheckBeforeStore());
+    EXPECT_FALSE(oCodes.IsCodeChanged());
+    m_poModel->SetCode(ODM::DbCodeC{.strName = "Bush", .eType = ODM::DbCodeC::CT_Point});
+    EXPECT_TRUE(oCodes.IsCodeChanged());
+}
+
 } // namespace
