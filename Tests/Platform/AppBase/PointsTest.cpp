@@ -536,6 +536,67 @@ TEST_F(PointsTest, APointListIsKeptAcrossOpeningsWhileItsJobIsUnchanged)
     EXPECT_EQ(fnOpen({.oFilter = {.dFirstTime = dNow - 2, .dLastTime = dNow + 1}}), "ABCDF");
 }
 
+/// Each filter differs from the one before it in one field alone, and lets other points through: neither the list nor
+/// its count is that of the filter before.
+TEST_F(PointsTest, AKeptPointListIsNeverTakenForAFilterThatDiffersInOneField)
+{
+    const auto fnAdd = [](const char* szId, const SDI::PositionC& oPosition, const char* szCode,
+                          ODM::PointClassT eClass = ODM::PC_Control) {
+        ODM::DbPointC oPoint;
+        oPoint.strName = szId;
+        oPoint.oPosition = oPosition;
+        oPoint.eClass = eClass;
+        if (*szCode)
+            oPoint.aoCodes = {{.oCode = {.strName = szCode}}};
+        return QAF::GetMeasJob().Add(oPoint);
+    };
+    fnAdd("A1", SDI::PositionC::FromEastNorth(0, 0, 10), "Kerb");
+    fnAdd("A2", SDI::PositionC::FromEastNorth(5, 5), "Wall").SetFlags(ODM::PF_Staked);
+    fnAdd("B1", SDI::PositionC::FromEastNorth(50, 50, 10), "");
+    fnAdd("H1", SDI::PositionC::FromHeight(12), "");
+    fnAdd("A1", SDI::PositionC::FromEastNorth(0.01, 0, 10), "", ODM::PC_Estimated);
+    const double dNow = UTL::ClockC::Now();
+    SettingC::SetCurrent({.eKind = SettingC::FK_All});
+
+    using FilterC = ODM::PointFilterC;
+    const struct {
+        FilterC oFilter;
+        const char* szIds;
+    } aoCases[] = {
+        {{}, "A1A2B1H1A1"},
+        {{.strNameMask = "A*"}, "A1A2A1"},
+        {{.strNameMask = "B*"}, "B1"},
+        {{.strName = "A2"}, "A2"},
+        {{.strName = "B1"}, "B1"},
+        {{.strFirstName = "A2", .strLastName = "B1"}, "A2B1"},
+        {{.strFirstName = "A1", .strLastName = "B1"}, "A1A2B1A1"},
+        {{.strFirstName = "A1", .strLastName = "A2"}, "A1A2A1"},
+        {{.strCodeMask = "K*"}, "A1"},
+        {{.strCodeMask = "W*"}, "A2"},
+        {{}, "A1A2B1H1A1"},
+        {{.nRequiredFlags = ODM::PF_Staked}, "A2"},
+        {{.nExcludedFlags = ODM::PF_Staked}, "A1B1H1A1"},
+        {{.bNeedsPlan = true}, "A1A2B1A1"},
+        {{.bNeedsHeight = true}, "A1B1H1A1"},
+        {{}, "A1A2B1H1A1"},
+        {{.bOnePerName = true}, "A1A2B1H1"},
+        {{.oExtent = ODM::ExtentC{-1, -1, 10, 10}}, "A1A2A1"},
+        {{.oExtent = ODM::ExtentC{-1, -1, 60, 60}}, "A1A2B1A1"},
+        {{.oExtent = ODM::ExtentC{40, 40, 60, 60}}, "B1"},
+        {{.dFirstTime = dNow - 1}, "A1A2B1H1A1"},
+        {{.dFirstTime = dNow + 1}, ""},
+    };
+    for (const auto& oCase : aoCases) {
+        using ListC = QAF::PointListIteratorC;
+        const QAF::DMSettingsC oSettings{.oFilter = oCase.oFilter};
+        EXPECT_EQ(UTL::RefPtrC<ListC>(new ListC(QAF::GetMeasJob(), oSettings))->GetItemCount(),
+                  StringC(oCase.szIds).GetLength() / 2)
+            << oCase.szIds;
+        EXPECT_EQ(JoinIds(UTL::RefPtrC<ListC>(new ListC(QAF::GetMeasJob(), oSettings))->GetPoints()), oCase.szIds);
+    }
+    SettingC::SetCurrent({});
+}
+
 /// A job of 300 named points stored in a shuffled order, P5 flagged as deleted, and a measured second record of every
 /// tenth; with the names of what each list shows, worked out from the numbers.
 class PagedListTest : public AppBaseFixtureC {
