@@ -376,6 +376,26 @@ TEST_F(JobsTest, AKeyedProjectionBecomesTheActiveSystem)
     EXPECT_EQ(CVT::GetActiveSystem().strName, "UTM 32N");
 }
 
+/// UTM zones run from 1 to 60, both ends taken, the next beyond them refused.
+TEST_F(JobsTest, AUtmZoneIsTakenFromOneToSixty)
+{
+    for (const int nZone : {1, 60}) {
+        StartCommand(QAF::CMD_COORDINATE_SYSTEM);
+        Set("Coordinate system", "UTM");
+        Set("Zone", std::to_string(nZone));
+        Press("OK");
+        EXPECT_EQ(TakeMessages(), std::vector<int>{}) << nZone;
+        EXPECT_EQ(QAF::GetMeasJob().GetCoordinateSystem(), CVT::CoordinateSystemC::Utm(nZone, CVT::HS_North));
+    }
+    for (const char* szZone : {"0", "61"}) {
+        StartCommand(QAF::CMD_COORDINATE_SYSTEM);
+        Set("Zone", szZone);
+        EXPECT_EQ(TakeMessages().size(), 1U) << szZone;
+        Back();
+    }
+    EXPECT_EQ(QAF::GetMeasJob().GetCoordinateSystem(), CVT::CoordinateSystemC::Utm(60, CVT::HS_North));
+}
+
 /// Only GNSS points that the job still holds make a change of system ask first.
 TEST_F(JobsTest, GnssPointsAllDeletedLetTheSystemChangeUnasked)
 {
