@@ -312,5 +312,24 @@ TEST_F(InfoPageConfigTest, InfoLinesScaleLengthsInPlanAndNoHeights)
     EXPECT_TRUE(TakeAssertions().empty());
 }
 
+// What grows without bound, on a level slope or a straight, shows empty from its limit on, whichever its sign.
+TEST_F(InfoPageConfigTest, InfoLinesLeaveOutWhatPassesTheirLimitOnEitherSide)
+{
+    Begin(SO_StakeLayer);
+    const struct {
+        int nId;
+        double dValue;
+        const char* szShown;
+    } aoCases[] = {
+        {MVI_ActVosPntLay, 998.999, "998.999"}, {MVI_ActVosPntLay, -999.0, ""},    {MVI_ActVosPntLay, 999.0, ""},
+        {MVI_ActHosPntLay, -999.9, "-999.900"}, {MVI_ActHosPntLay, -999.9999, ""}, {MVI_DelHosPntStk, -1000.0, ""},
+        {MVI_ActRadCtl, -2000.0, "-2000.000"},  {MVI_ActRadCtl, -1.0e6, ""},       {MVI_ActRadCtl, 1.0e6, ""},
+    };
+    for (const auto& oCase : aoCases) {
+        ActiveSetoutModel()->SetDouble(oCase.nId, oCase.dValue);
+        EXPECT_EQ(ShownLine(oCase.nId), oCase.szShown) << oCase.nId << ' ' << oCase.dValue;
+    }
+}
+
 } // namespace
 } // namespace KVX
