@@ -161,6 +161,40 @@ TEST_F(SettingsTest, ARenamedMaskStaysChosen)
     EXPECT_EQ(QAF::DisplayMaskSetC(4711, SDI::MS_Gnss).Find("Kerb"), GUI::NO_ID);
 }
 
+/// A page made from a mask shows its lines but not the spaces it ends with; stored again, under a new name, the mask
+/// makes the page anew under that name, while a change of another mask leaves the page as it is.
+TEST_F(SettingsTest, AMaskPageIsMadeAgainWhenItsOwnMaskIsStored)
+{
+    const UTL::RefPtrC<ModelC> poModel = Load();
+    poModel->SetDspMaskName("Own");
+    const QAF::DisplayMaskSetC oMasks(*poModel);
+    constexpr int OWN = QAF::DisplayMaskSetC::MASK_COUNT - 1;
+    ASSERT_TRUE(oMasks.Set(OWN, {"Own", {QAF::SMC_TYP_PointId, QAF::SMC_TYP_LineSpaceHalf, QAF::SMC_TYP_Easting}}));
+    auto poController = std::make_unique<GUI::TabbedControllerC>();
+    std::unique_ptr<QAF::DisplayMaskDialogC> poPage = QAF::DisplayMaskDialogC::Create(*poModel, nullptr);
+    ASSERT_TRUE(poPage);
+    const StringC strName = poPage->GetMaskName();
+    poController->AddPage(std::move(poPage), strName);
+    GUI::StartApplication(std::make_unique<GUI::SingleControllerAppC>(std::move(poController)));
+    Desktop().Settle();
+    const auto fnShown = [] {
+        const GUI::ScreenC oScreen = Desktop().BuildScreen();
+        std::vector<std::string> astrShown = oScreen.oTabs;
+        for (const GUI::ScreenControlC& oCtrl : oScreen.oControls)
+            astrShown.push_back(oCtrl.eKind == GUI::ScreenControlC::CK_Spacer ? "-" : oCtrl.strLabel);
+        return astrShown;
+    };
+    using ShownT = std::vector<std::string>;
+    EXPECT_EQ(fnShown(), (ShownT{"Own", "Point ID", "-", "Easting"}));
+
+    ASSERT_TRUE(oMasks.Set(0, {"Survey", {QAF::SMC_TYP_Height}}));
+    Desktop().Settle();
+    EXPECT_EQ(fnShown(), (ShownT{"Own", "Point ID", "-", "Easting"}));
+    ASSERT_TRUE(oMasks.Set(OWN, {"Kerb", {QAF::SMC_TYP_LineSpaceFull, QAF::SMC_TYP_Northing}}));
+    Desktop().Settle();
+    EXPECT_EQ(fnShown(), (ShownT{"Kerb", "-", "Northing"}));
+}
+
 TEST_F(SettingsTest, EveryLineThatAMaskOffersCanBeMadeAndToldApart)
 {
     for (const SDI::MeasSysT eSensor : {SDI::MS_Tps, SDI::MS_Gnss}) {
