@@ -499,6 +499,45 @@ TEST_F(PointsTest, AFeatureListIsSearchedPastItsNoneEntry)
     EXPECT_EQ(oLines.GetCurrentFeatureRef().GetName(), "Axis");
 }
 
+/// A kept list serves only the filter that it was read for: each criterion changed alone reads the list anew.
+TEST_F(PointsTest, AKeptPointListIsNotTakenForAFilterThatDiffersInOneCriterion)
+{
+    AddPoint("A", 0, 0, ODM::PC_Control, 10).SetCodes({{.oCode = {.strName = "Tree"}}});
+    Find("A").SetFlags(ODM::PF_Staked);
+    AddPoint("B", 5, 0, ODM::PC_Control, UNDEFINED);
+    ODM::DbPointC oBench;
+    oBench.strName = "C";
+    oBench.oPosition = SDI::PositionC::FromHeight(3);
+    QAF::GetMeasJob().Add(oBench);
+    const auto fnOpen = [](const ODM::PointFilterC& oFilter) {
+        const UTL::RefPtrC<QAF::PointListIteratorC> poList =
+            new QAF::PointListIteratorC(QAF::GetMeasJob(), {.oFilter = oFilter, .bUseSurveyorFilter = false});
+        return JoinIds(poList->GetPoints());
+    };
+    const double dNow = UTL::ClockC::Now();
+    using FilterC = ODM::PointFilterC;
+    using CircleC = FilterC::CircleC;
+    // Oldest first: A, coded and staked; B, without a height; C, a height alone. Each pair differs in one criterion.
+    const std::tuple<FilterC, const char*, FilterC, const char*> aoPairs[] = {
+        {{.strName = "A"}, "A", {.strName = "b"}, "B"},
+        {{.strNameMask = "A*"}, "A", {.strNameMask = "B*"}, "B"},
+        {{.strFirstName = "B"}, "BC", {.strFirstName = "C"}, "C"},
+        {{.strLastName = "A"}, "A", {.strLastName = "B"}, "AB"},
+        {{.strCodeMask = "Tree"}, "A", {.strCodeMask = "Bush"}, ""},
+        {{.nRequiredFlags = ODM::PF_Staked}, "A", {}, "ABC"},
+        {{.nExcludedFlags = ODM::PF_Staked}, "BC", {}, "ABC"},
+        {{.bNeedsPlan = true}, "AB", {}, "ABC"},
+        {{.bNeedsHeight = true}, "AC", {}, "ABC"},
+        {{.dFirstTime = dNow - 1}, "ABC", {.dFirstTime = dNow + 1}, ""},
+        {{.oExtent = ODM::ExtentC{-1, -1, 1, 1}}, "A", {.oExtent = ODM::ExtentC{4, -1, 6, 1}}, "B"},
+        {{.oCircle = CircleC{0, 0, 1}}, "A", {.oCircle = CircleC{5, 0, 1}}, "B"},
+    };
+    for (const auto& [oFirst, szFirst, oSecond, szSecond] : aoPairs) {
+        EXPECT_EQ(fnOpen(oFirst), szFirst) << szSecond;
+        EXPECT_EQ(fnOpen(oSecond), szSecond) << szFirst;
+    }
+}
+
 TEST_F(PointsTest, APointListIsKeptAcrossOpeningsWhileItsJobIsUnchanged)
 {
     for (const char* szId : {"A", "B", "C"})
