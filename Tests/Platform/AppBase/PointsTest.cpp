@@ -7,6 +7,7 @@
 #include "Points/QAF_DMPointEdit.hpp"
 #include "Points/QAF_DataManagement.hpp"
 #include "Points/QAF_IdGenerator.hpp"
+#include "Points/QAF_PositionLines.hpp"
 #include "SDI_SimulatedSite.hpp"
 #include "UTL_Clock.hpp"
 #include "UTL_EventQueue.hpp"
@@ -266,6 +267,21 @@ TEST_F(PointsTest, AnEstimatedPointIsEditedInTheSurveyorsCoordinateOrder)
     Press("Store");
     GUI::ConfigC::Set(oSaved);
     EXPECT_EQ(Find("E1").GetPosition(), SDI::PositionC::FromEastNorth(30, 45, 10));
+}
+
+/// A result's position, each coordinate on its own line, read-only; a missing height is an empty line, never a 0.
+TEST_F(PointsTest, PositionLinesShowEachCoordinateOfTheirPosition)
+{
+    GUI::DialogC& oPage = StartPage();
+    const QAF::PositionLinesC oLines(oPage);
+    oLines.Show(SDI::PositionC::FromEastNorth(-12.5, 5300000.125, 412.25));
+    EXPECT_EQ(Line("Easting").strValue, "-12.500");
+    EXPECT_EQ(Line("Northing").strValue, "5300000.125");
+    EXPECT_EQ(Line("Height").strValue, "412.250");
+    EXPECT_EQ(Line("Height").eAccess, GUI::ScreenControlC::CA_ReadOnly);
+    oLines.Show(SDI::PositionC::FromEastNorth(3, 4));
+    EXPECT_EQ(Line("Easting").strValue, "3.000");
+    EXPECT_EQ(Line("Height").strValue, "");
 }
 
 /// The titles of the list's columns, then the cells of its rows, as the screen shows them now.
