@@ -217,6 +217,23 @@ TEST_F(Map, EachSettingComesBackAsItWasStored)
         EXPECT_EQ(oLoaded.bShowHeights, nOn == 2) << nOn;
         EXPECT_EQ(oLoaded.bAllLayers, nOn == 3) << nOn;
     }
+
+    // Switched on its screen, each line sets its own setting, on OK only.
+    const char* aszLines[] = {"Show names on the map", "Show point codes", "Show point heights", "Use all road layers"};
+    for (const int nOn : {0, 1, 2, 3})
+        for (const bool bConfirmed : {false, true}) {
+            MapSettingsC::Edit();
+            Desktop().Settle();
+            for (int nLine = 0; nLine < 4; ++nLine)
+                Send({.eKind = InputC::IK_SetChoice, .nHandle = Line(aszLines[nLine]).nHandle, .nIndex = nLine == nOn});
+            bConfirmed ? Press("OK") : Back();
+            const MapSettingsC oLoaded = MapSettingsC::Load();
+            const int nExpected = bConfirmed ? nOn : nOn == 0 ? 3 : nOn - 1;
+            EXPECT_EQ(oLoaded.bShowNames, nExpected == 0) << nOn;
+            EXPECT_EQ(oLoaded.bShowCodes, nExpected == 1) << nOn;
+            EXPECT_EQ(oLoaded.bShowHeights, nExpected == 2) << nOn;
+            EXPECT_EQ(oLoaded.bAllLayers, nExpected == 3) << nOn;
+        }
 }
 
 TEST_F(Map, PannedAlongItShowsWhatLayBeyondTheEarlierView)
