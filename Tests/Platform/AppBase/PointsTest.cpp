@@ -263,6 +263,14 @@ TEST_F(PointsTest, AnEstimatedPointIsEditedInTheSurveyorsCoordinateOrder)
     Start<QAF::DMPointEditControllerC>(Find("E1"));
     EXPECT_EQ(Line("Northing").strValue, "40.000");
     EXPECT_EQ(Line("Easting").strValue, "30.000");
+    const auto fnLabels = [] {
+        std::vector<std::string> astrLabels;
+        for (const GUI::ScreenControlC& oCtrl : Desktop().BuildScreen().oControls)
+            if (oCtrl.strLabel == "Easting" || oCtrl.strLabel == "Northing" || oCtrl.strLabel == "Height")
+                astrLabels.push_back(oCtrl.strLabel);
+        return astrLabels;
+    };
+    EXPECT_EQ(fnLabels(), (std::vector<std::string>{"Northing", "Easting", "Height"}));
     Set("Northing", "45");
     Press("Store");
     GUI::ConfigC::Set(oSaved);
