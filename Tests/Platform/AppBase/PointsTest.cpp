@@ -448,6 +448,7 @@ TEST_F(PointsTest, DeletingAnAverageLeavesNoneOfItsMeasurements)
     StartCommand(QAF::CMD_POINTS);
     m_astrAnswers = {"Yes"};
     Press("Delete");
+    EXPECT_EQ(m_strLastMessage, "Delete \"M\" with its 2 measurements?");
     EXPECT_FALSE(Find("M"));
 }
 
