@@ -92,6 +92,17 @@ TEST_F(JobsTest, OnlyYesDeletesAJobAndNeverTheMeasurementJob)
     EXPECT_EQ(QAF::GetDataJob().GetName(), "Default");
 }
 
+/// A device whose folder is gone is passed over, and a job that names it is looked for on the default one.
+TEST_F(JobsTest, ADeviceThatIsNotThereIsPassedOver)
+{
+    EXPECT_EQ(SystemC::GetNextDevice(CPI::MD_Card), CPI::MD_SD);
+    ASSERT_TRUE(CPI::RenameFile(m_oData.GetPath("SD"), m_oData.GetPath("Pocket")));
+    EXPECT_EQ(SystemC::GetNextDevice(CPI::MD_Card), CPI::MD_USB);
+    EXPECT_EQ(SystemC::GetNextDevice(CPI::MD_USB), CPI::MD_Local);
+    EXPECT_EQ(SystemC::GetAvailableDevice(CPI::MD_SD), CPI::MD_Local);
+    EXPECT_EQ(SystemC::GetAvailableDevice(CPI::MD_USB), CPI::MD_USB);
+}
+
 TEST_F(JobsTest, AStockLineActivatesItsChoiceAndAPlainOneDoesNot)
 {
     AddJob("Design");
