@@ -3,6 +3,7 @@
 #include "MAT_Angle.hpp"
 #include "Measure/QTF_ChangeFace.hpp"
 #include "Measure/QTF_MeasErrorController.hpp"
+#include "Measure/QTF_MeasErrorHandler.hpp"
 #include "Measure/QTF_PositTelescope.hpp"
 #include "Measure/QTF_PrismSearch.hpp"
 #include "ODM_Point.hpp"
@@ -190,6 +191,36 @@ TEST_F(InstrumentControllers, AMotorTestPassesOnceTheMotorsWorkAgain)
     Press("Test motors");
     Wait(5000);
     EXPECT_EQ(Line("Motor test").strValue, "the telescope turns");
+}
+
+/// Errors are told, warnings only of the distance's codes 2 to 13, information never; each in its own words.
+TEST_F(InstrumentControllers, TheDefaultErrorHandlerTellsErrorsAndTheDistancesWarnings)
+{
+    using HandlerC = MeasErrorHandlerC;
+    const struct {
+        int nCode;
+        HandlerC::KindT eKind;
+        HandlerC::AnswerT eAnswer;
+        const char* szMessage;
+    } aoCases[] = {
+        {TPI::ERR_NoSignal, HandlerC::EK_Error, HandlerC::EA_Handled,
+         "The beam is not reflected, so no distance could be measured."},
+        {TPI::ERR_NoPrism, HandlerC::EK_Error, HandlerC::EA_Handled,
+         "No prism found. Check that the line of sight is clear, and measure again."},
+        {TPI::ERR_Motor, HandlerC::EK_Error, HandlerC::EA_Handled, "The telescope could not be turned."},
+        {40, HandlerC::EK_Error, HandlerC::EA_Handled, "The measurement failed: the instrument reports error 40."},
+        {1, HandlerC::EK_Warning, HandlerC::EA_NotHandled, ""},
+        {2, HandlerC::EK_Warning, HandlerC::EA_Handled, "The measurement failed: the instrument reports error 2."},
+        {13, HandlerC::EK_Warning, HandlerC::EA_Handled, "The measurement failed: the instrument reports error 13."},
+        {TPI::ERR_Motor, HandlerC::EK_Warning, HandlerC::EA_NotHandled, ""},
+        {TPI::ERR_NoSignal, HandlerC::EK_Information, HandlerC::EA_NotHandled, ""},
+    };
+    for (const auto& oCase : aoCases) {
+        m_strLastMessage.clear();
+        EXPECT_EQ(HandlerC::GetActive().HandleError(oCase.nCode, oCase.eKind, 0), oCase.eAnswer) << oCase.nCode;
+        EXPECT_EQ(m_strLastMessage, oCase.szMessage) << oCase.nCode;
+    }
+    TakeMessages();
 }
 
 /// A set-up made elsewhere while the station screen stood open stays when that screen is left without storing.
