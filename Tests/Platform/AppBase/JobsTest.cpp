@@ -167,6 +167,33 @@ TEST_F(JobsTest, ARoadJobKeepsItsTwoDescriptionLinesWhenEdited)
     EXPECT_EQ(Line("Description, line 2").strValue, "km 2 to 5");
 }
 
+/// A line's list opens on the device of the job in use; a job made there is of the line's kind, on the list's device,
+/// with what the line proposes for a new job.
+TEST_F(JobsTest, ANewJobFromALineIsOfItsKindOnTheDeviceShown)
+{
+    using ODM::DbJobC;
+    ASSERT_TRUE(
+        SystemC::Instance()->SetDatabase(AddJob("A1", CPI::MD_Card, DbJobC::JSK_Corvane_Road), SystemC::JM_RoadJob));
+    auto& oLine = StartPage().Add<QAF::JobComboLineC>(GUI::NO_ID, QAF::AppSystemInfoC::JM_RoadJob);
+    DbJobC oDefaults;
+    oDefaults.strName = "Bypass";
+    oDefaults.strCreator = "JS";
+    oLine.GetBox().SetNewJobDefaults(oDefaults);
+    Open("Road job");
+    EXPECT_EQ(Desktop().BuildScreen().strTitle, "Road jobs (Card)");
+    Press("SD");
+    Press("New");
+    EXPECT_EQ(Line("Name").strValue, "Bypass");
+    EXPECT_EQ(Line("Creator").strValue, "JS");
+    EXPECT_EQ(Line("Device").strValue, "SD");
+    Press("Store");
+    const ODM::DbDatabaseInfoC oMade = QAF::FindJob(CPI::MD_SD, DbJobC::JSK_Corvane_Road, "Bypass");
+    ASSERT_FALSE(oMade.IsEmpty());
+    EXPECT_EQ(oMade.strCreator, "JS");
+    EXPECT_EQ(ListedJobs().back(), "Bypass");
+    EXPECT_TRUE(QAF::FindJob(CPI::MD_SD, DbJobC::JSK_Survey, "Bypass").IsEmpty());
+}
+
 /// A survey or terrain job's description is one line; a road job's, kept in one piece, is split after the first
 /// line's length.
 TEST_F(JobsTest, AJobIsEditedWithItsCreatorAndItsDescriptionInItsOwnLines)
