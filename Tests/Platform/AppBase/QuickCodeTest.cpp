@@ -227,4 +227,29 @@ TEST_F(QuickCodeTest, TheCodePageTellsWhatChangedSinceItsLastAcceptance)
     EXPECT_TRUE(oCodes.IsCodeChanged());
 }
 
+/// The code page offers four attributes and the free code only where the survey's options ask for them.
+TEST_F(QuickCodeTest, TheCodePageShowsTheAttributesAndFreeCodeThatTheOptionsAsk)
+{
+    using ModelC = QAF::SurveyModelC;
+    const auto fnLabels = [this](unsigned uOptions) {
+        m_poModel->SetOptions(uOptions);
+        QAF::CodeControllerConfigC oCodes;
+        auto poController = std::make_unique<GUI::ControllerC>();
+        poController->AddDialog(0, oCodes.CreateCodePage(m_poModel.get()), true);
+        GUI::StartApplication(std::make_unique<GUI::SingleControllerAppC>(std::move(poController)));
+        Desktop().Settle();
+        std::vector<std::string> astrLabels;
+        for (const GUI::ScreenControlC& oCtrl : Desktop().BuildScreen().oControls)
+            astrLabels.push_back(oCtrl.strLabel);
+        Back();
+        return astrLabels;
+    };
+    using LabelsT = std::vector<std::string>;
+    EXPECT_EQ(fnLabels(ModelC::ALL_OPTIONS), (LabelsT{"Code", "Description", "Attribute 1", "Attribute 2",
+                                                      "Attribute 3", "Attribute 4", "Free code"}));
+    EXPECT_EQ(fnLabels(ModelC::ALL_OPTIONS & ~ModelC::OPT_Attributes), (LabelsT{"Code", "Description", "Free code"}));
+    EXPECT_EQ(fnLabels(ModelC::OPT_Attributes),
+              (LabelsT{"Code", "Description", "Attribute 1", "Attribute 2", "Attribute 3", "Attribute 4"}));
+}
+
 } // namespace
