@@ -130,18 +130,24 @@ TEST_F(InstrumentControllers, APrismSearchClosesWithItsOutcome)
 
 TEST_F(InstrumentControllers, SearchKindsChooseTheirWindowAndCancelStops)
 {
+    std::string strArea, strCentreHz;
     const auto Search = [&](PrismSearchC::SearchKindT eKind, bool bAgain = false) {
         ParentC& oParent = StartParent([=] {
             auto poSearch = std::make_unique<PrismSearchControllerC>(eKind);
             poSearch->SetSearchAgain(bAgain);
             return poSearch;
         });
+        strArea = Line("Search").strValue;
+        strCentreHz = Line("Window centre Hz").strValue;
         Wait(500);
         return oParent.m_anExits.empty() ? 0 : oParent.m_anExits.back();
     };
     Turn(250.0 * GON, 100.0 * GON);
     EXPECT_EQ(Search(PrismSearchC::SK_QLXWindowStatic, true), PrismSearchControllerC::EC_SEARCH_AGAIN);
+    EXPECT_EQ(strArea, "In the window");
     EXPECT_EQ(Search(PrismSearchC::SK_VL360Degree), GUI::EC_KEY_CONT);
+    EXPECT_EQ(strArea, "All round");
+    EXPECT_EQ(strCentreHz, "250.000");
 
     TPI::PrismSearchConfigC oConfig;
     ASSERT_TRUE(oConfig.Get());
@@ -149,6 +155,8 @@ TEST_F(InstrumentControllers, SearchKindsChooseTheirWindowAndCancelStops)
     ASSERT_TRUE(oConfig.Activate());
     Turn(250.0 * GON, 100.0 * GON);
     EXPECT_EQ(Search(PrismSearchC::SK_VLWindow), GUI::EC_KEY_CONT);
+    EXPECT_EQ(strArea, "In the window");
+    EXPECT_EQ(strCentreHz, "60.000");
     oConfig.dCentreHz = 80.0 * GON;
     ASSERT_TRUE(oConfig.Activate());
     EXPECT_EQ(Search(PrismSearchC::SK_VLWindow), PrismSearchControllerC::EC_NOT_FOUND);
