@@ -167,6 +167,24 @@ TEST_F(JobsTest, ARoadJobKeepsItsTwoDescriptionLinesWhenEdited)
     EXPECT_EQ(Line("Description, line 2").strValue, "km 2 to 5");
 }
 
+/// A list's rows give each job's description on one line; the none row has nothing beside it.
+TEST_F(JobsTest, AJobListGivesEachDescriptionOnOneLine)
+{
+    ODM::DbJobC oJob;
+    oJob.strName = "Ground";
+    oJob.eSubKind = ODM::DbJobC::JSK_Terrain;
+    oJob.strDescription = " Before\nexcavation ";
+    QAF::CreateJob(CPI::MD_Local, oJob);
+    QAF::AddStockLine(StartPage(), QAF::SMC_TYP_DtmJob);
+    Open("DTM job");
+    const GUI::ScreenListC oList = Desktop().BuildScreen().oControls.front().oList;
+    const std::vector<GUI::ScreenRowC> aoRows = oList.fnFetchRows(0, oList.nCount);
+    ASSERT_EQ(aoRows.size(), 2U);
+    EXPECT_EQ(aoRows[0].oCells, (std::vector<std::string>{"<None>", "", ""}));
+    EXPECT_EQ(aoRows[1].oCells.front(), "Ground");
+    EXPECT_EQ(aoRows[1].oCells.at(1), "Before excavation");
+}
+
 /// A line's list opens on the device of the job in use; a job made there is of the line's kind, on the list's device,
 /// with what the line proposes for a new job.
 TEST_F(JobsTest, ANewJobFromALineIsOfItsKindOnTheDeviceShown)
