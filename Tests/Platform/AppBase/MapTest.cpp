@@ -906,5 +906,30 @@ TEST_F(Map, DrawsLinesAndAreasWhereTheirPointsLieNow)
     EXPECT_EQ(std::ranges::count(Draw(GUI::ShapeC::SK_Text), "Plot", &GUI::ShapeC::strText), 1);
 }
 
+/// The job map of the home menu holds the data job's points beneath the measurement job's, each job once, and the
+/// station of the total station.
+TEST_F(Map, TheJobMapHoldsTheDataJobOnceBesideTheMeasurementJob)
+{
+    AddPoint("M1", 30, 40);
+    const auto fnItems = [] {
+        StartCommand(CMD_MAP);
+        std::multiset<std::string> oNames;
+        for (const GUI::ScreenControlC& oCtrl : Desktop().BuildScreen().oControls)
+            if (oCtrl.oDrawing.fnFetchItems)
+                for (const GUI::ScreenMapItemC& oItem : oCtrl.oDrawing.fnFetchItems())
+                    oNames.insert(oItem.strKind + " " + oItem.strName);
+        Back();
+        return oNames;
+    };
+    EXPECT_EQ(fnItems(), (std::multiset<std::string>{"point ", "point M1"}));
+
+    ASSERT_TRUE(AppSystemInfoC::Instance()->SetDatabase(AddJob("Design"), AppSystemInfoC::JM_DataJob));
+    ODM::DbPointC oDesign;
+    oDesign.strName = "D1";
+    oDesign.oPosition = SDI::PositionC::FromEastNorth(10, 20, 5);
+    GetDataJob().Add(oDesign);
+    EXPECT_EQ(fnItems(), (std::multiset<std::string>{"point ", "point D1", "point M1"}));
+}
+
 } // namespace
 } // namespace QAF
