@@ -5,6 +5,7 @@
 #include "Jobs/QAF_FileChooser.hpp"
 #include "Jobs/QAF_FileLine.hpp"
 #include "Jobs/QAF_JobComboLine.hpp"
+#include "Jobs/QAF_JobHelper.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "ODM_Feature.hpp"
 #include "SDI_Conversion.hpp"
@@ -553,6 +554,31 @@ TEST_F(JobsTest, AnImportsLogIsShownEachTimeItIsAskedFor)
     m_astrAnswers = {"Yes"};
     EXPECT_TRUE(QAF::AskForAnotherImport("12 points", 1100));
     EXPECT_EQ(m_strLastMessage, "12 points\nImport another file?");
+}
+
+/// A helper opens the job of the use it is given, or one by name, kind and device, and tells its name and system.
+TEST_F(JobsTest, AJobHelperOpensTheJobOfItsUse)
+{
+    using ODM::DbJobC;
+    const ODM::DbDatabaseInfoC oDesign = AddJob("Design", CPI::MD_Card);
+    ODM::DbDatabaseC(oDesign).SetCoordinateSystem(CVT::CoordinateSystemC::Utm(33, CVT::HS_South));
+    AddJob("Design", CPI::MD_Card, DbJobC::JSK_Corvane_Road);
+    ASSERT_TRUE(SystemC::Instance()->SetDatabase(oDesign, SystemC::JM_DataJob));
+
+    QAF::JobHelperC oJob(QAF::JobHelperC::JUT_DataJob);
+    EXPECT_EQ(oJob.GetJobName(), "Design");
+    EXPECT_EQ(oJob.GetDevice(), CPI::MD_Card);
+    EXPECT_EQ(oJob.GetCoordSystemName(), "UTM 33S");
+    EXPECT_TRUE(oJob.Open(QAF::JobHelperC::JUT_MeasJob));
+    EXPECT_EQ(oJob.GetJobName(), "Default");
+    EXPECT_EQ(oJob.GetCoordSystemName(), "Local grid");
+    EXPECT_FALSE(oJob.Open(QAF::JobHelperC::JUT_Undefined));
+    EXPECT_EQ(oJob.GetJobName(), "");
+
+    EXPECT_TRUE(oJob.Open("design", CPI::MD_Card, DbJobC::JSK_Corvane_Road));
+    EXPECT_EQ(oJob.GetInfo().eSubKind, DbJobC::JSK_Corvane_Road);
+    EXPECT_FALSE(oJob.Open("Design", CPI::MD_Local));
+    EXPECT_FALSE(oJob.IsOpen());
 }
 
 TEST_F(JobsTest, AFailedInnerWriteFailsTheWholeWithOneMessage)
