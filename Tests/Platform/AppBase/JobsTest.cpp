@@ -352,6 +352,32 @@ TEST_F(JobsTest, AMeasurementJobDamagedOrUnreadableAtTheStartIsNamed)
                                   "there, new points go into Default."));
 }
 
+/// A job that could not be stored is told of, and its screen stays with what was typed; an edit likewise.
+TEST_F(JobsTest, AJobThatCannotBeStoredKeepsItsScreen)
+{
+    StartCommand(QAF::CMD_JOBS);
+    Press("New");
+    Set("Name", "Quarry");
+    ODM::FailWrites(100);
+    Press("Store");
+    ODM::FailWrites(0);
+    EXPECT_EQ(TakeMessages().size(), 1U);
+    EXPECT_EQ(Desktop().BuildScreen().strTitle, "New job");
+    EXPECT_EQ(Line("Name").strValue, "Quarry");
+    EXPECT_TRUE(QAF::FindJob(CPI::MD_Local, ODM::DbJobC::JSK_Survey, "Quarry").IsEmpty());
+    Press("Store");
+    EXPECT_FALSE(QAF::FindJob(CPI::MD_Local, ODM::DbJobC::JSK_Survey, "Quarry").IsEmpty());
+
+    Press("Edit");
+    Set("Description", "North face");
+    ODM::FailWrites(100);
+    Press("Store");
+    ODM::FailWrites(0);
+    EXPECT_EQ(TakeMessages().size(), 1U);
+    EXPECT_EQ(Line("Description").strValue, "North face");
+    Back();
+}
+
 TEST_F(JobsTest, TheDtmLineAsksForOneOfSeveralSurfaces)
 {
     const ODM::DbDatabaseC oJob(AddJob("Ground", CPI::MD_Local, ODM::DbJobC::JSK_Terrain));
