@@ -626,6 +626,18 @@ TEST_F(JobsTest, AFailedInnerWriteFailsTheWholeWithOneMessage)
     EXPECT_TRUE(fnStore(QAF::MSG_Silent));
     EXPECT_TRUE(TakeMessages().empty());
     EXPECT_EQ(CountPoints(), 1U);
+
+    // A read that fails within a write fails the write too; alone, it is shown as a read.
+    EXPECT_FALSE(QAF::WriteToJob([] {
+        AddPoint("R", 5, 6);
+        ODM::FailReads();
+        QAF::ReadFromJob([] { ODM::FindPoint(QAF::GetMeasJob(), "P"); });
+    }));
+    EXPECT_EQ(TakeMessages(), std::vector{7777});
+    EXPECT_EQ(CountPoints(), 1U);
+    ODM::FailReads();
+    EXPECT_FALSE(QAF::ReadFromJob([] { ODM::FindPoint(QAF::GetMeasJob(), "P"); }));
+    EXPECT_EQ(TakeMessages(), std::vector{9997});
 }
 
 } // namespace
