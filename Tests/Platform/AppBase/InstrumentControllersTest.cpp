@@ -195,6 +195,8 @@ TEST_F(InstrumentControllers, AMotorTestPassesOnceTheMotorsWorkAgain)
     Press("Test motors");
     Wait(5000);
     EXPECT_EQ(Line("Motor test").strValue, "the telescope does not turn");
+    // Told on the line, not again in a message.
+    EXPECT_EQ(TakeMessages(), std::vector<int>{});
     ASSERT_TRUE(m_oSite.SetFault("none"));
     Press("Test motors");
     Wait(5000);
