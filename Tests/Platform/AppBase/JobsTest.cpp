@@ -150,6 +150,29 @@ TEST_F(JobsTest, TheDataJobLineFollowsTheMeasurementJobUntilOneIsChosen)
     EXPECT_EQ(TakeMessages(), std::vector<int>{});
 }
 
+/// A stock line shows the job of its kind as it is changed elsewhere, and once that job is deleted, none or the
+/// measurement job in its place.
+TEST_F(JobsTest, AStockLineFollowsItsJobChangedOrDeletedElsewhere)
+{
+    using ODM::DbJobC;
+    const ODM::DbDatabaseInfoC oGround = AddJob("Ground", CPI::MD_Local, DbJobC::JSK_Terrain);
+    AddJob("Hill", CPI::MD_Local, DbJobC::JSK_Terrain);
+    const ODM::DbDatabaseInfoC oDesign = AddJob("Design");
+    GUI::DialogC& oPage = StartPage();
+    const GUI::ComboLineCtrlC& oDtm = QAF::AddStockLine(oPage, QAF::SMC_TYP_DtmJob);
+    const GUI::ComboLineCtrlC& oData = QAF::AddStockLine(oPage, QAF::SMC_TYP_DataJob);
+    ASSERT_TRUE(SystemC::Instance()->SetDatabase(oGround, SystemC::JM_DtmJob));
+    ASSERT_TRUE(SystemC::Instance()->SetDatabase(oDesign, SystemC::JM_DataJob));
+    EXPECT_EQ(oDtm.GetString(), "Ground");
+    EXPECT_EQ(oData.GetString(), "Design");
+
+    SystemC::Instance()->DeleteJob(oGround);
+    SystemC::Instance()->DeleteJob(oDesign);
+    EXPECT_EQ(oDtm.GetString(), "<None>");
+    EXPECT_EQ(oData.GetString(), "Default");
+    EXPECT_EQ(QAF::GetDataJob().GetName(), "Default");
+}
+
 /// A road job's description has two lines of its own; edited under its own name, the job is stored, not refused.
 TEST_F(JobsTest, ARoadJobKeepsItsTwoDescriptionLinesWhenEdited)
 {
@@ -547,6 +570,12 @@ TEST_F(JobsTest, AFileIsChosenOnAnyDeviceAndBackPutsTheFormerChoiceBack)
     EXPECT_EQ(oLine.GetFullPath(), fnData(CPI::MD_Local, "B.XML"));
     oLine.SetVisible(false);
     EXPECT_EQ(oLine.GetFullPath(), "");
+
+    // Without a none row, the line shows the first file of its kind before its table is opened.
+    ASSERT_TRUE(CPI::WriteFile(fnData(CPI::MD_Local, "0.txt"), "0"));
+    auto& oPlain = StartPage().Add<LineC>(GUI::NO_ID, "Design", CPI::MD_Local, LineC::FC_Plain);
+    oPlain.SetFilter("Designs", "*.xml");
+    EXPECT_EQ(oPlain.GetFullPath(), fnData(CPI::MD_Local, "B.XML"));
 }
 
 /// Only files that one of the masks matches, folders never, each named as the line was told; its path is the file's.
@@ -567,6 +596,21 @@ TEST_F(JobsTest, AFileLineListsWhatItsMasksMatchUnderTheNamingChosen)
     EXPECT_EQ(oPlain.GetPath(), CPI::JoinPath(strFolder, "B.DXF"));
     oWhole.ListFiles(CPI::MD_Card, {"*.las"});
     EXPECT_EQ(oWhole.GetPath(), "");
+}
+
+/// A file that is not there is written unasked; one that is there only if the surveyor says so.
+TEST_F(JobsTest, AFileIsReplacedOnlyWhenTheSurveyorSaysSo)
+{
+    const StringC strPath = CPI::JoinPath(CPI::Sensor()->GetPath(CPI::MD_Card, CPI::ftUserAscii), "out.csv");
+    EXPECT_TRUE(QAF::MayReplaceFile(strPath));
+    EXPECT_TRUE(TakeMessages().empty());
+    ASSERT_TRUE(CPI::WriteFile(strPath, "x"));
+    m_astrAnswers = {"No"};
+    EXPECT_FALSE(QAF::MayReplaceFile(strPath));
+    EXPECT_EQ(m_strLastMessage, "The file \"out.csv\" already exists on Card. Replace it?");
+    m_astrAnswers = {"Yes"};
+    EXPECT_TRUE(QAF::MayReplaceFile(strPath));
+    EXPECT_EQ(TakeMessages(), (std::vector{1060, 1060}));
 }
 
 /// The summary of an import offers its log as often as the surveyor asks, then the answer counts.
