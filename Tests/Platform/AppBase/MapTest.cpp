@@ -155,6 +155,24 @@ TEST_F(Map, PansZoomsMirrorsAndKeepsAViewForEachMode)
     EXPECT_DOUBLE_EQ(oMap.GetView().GetScaleX(), 8.0);
 }
 
+/// A centre or scale that is not a place or not a scale leaves the view as it was, whichever of the two is wrong.
+TEST(MapView, RefusesACentreOrScaleMissingOnEitherAxis)
+{
+    MapViewC oView;
+    ASSERT_TRUE(oView.SetCentre({100.0, 200.0}));
+    ASSERT_TRUE(oView.SetScale(2.0, 2.0));
+    const double dNaN = std::numeric_limits<double>::quiet_NaN();
+    for (const GMP::CoordC& oCentre : {GMP::CoordC{dNaN, 5.0}, GMP::CoordC{5.0, dNaN}, GMP::CoordC{5.0, UNDEFINED}})
+        EXPECT_FALSE(oView.SetCentre(oCentre));
+    EXPECT_EQ(oView.GetCentre().dX, 100.0);
+    EXPECT_EQ(oView.GetCentre().dY, 200.0);
+    for (const auto& [dX, dY] : {std::pair(dNaN, 1.0), {1.0, dNaN}, {0.0, 1.0}, {1.0, 0.0}, {1.0, -1.0}})
+        EXPECT_FALSE(oView.SetScale(dX, dY)) << dX << " " << dY;
+    // Mirrored across, a negative X scale is a view like another.
+    EXPECT_TRUE(oView.SetScale(-3.0, 3.0));
+    EXPECT_EQ(oView.GetScaleX(), -3.0);
+}
+
 TEST_F(Map, FollowsTheJobWithoutReadingItForAFrame)
 {
     const ODM::PointRefC oFirst = AddPoint("A", 0.0, 0.0);
