@@ -309,8 +309,14 @@ TEST_F(MeasurementTest, APointStoredLaterKeepsTheTimeItWasMeasuredAndNeedsAName)
 TEST_F(MeasurementTest, APointGoesUnderTheApplicationRecordOnlyInItsOwnJob)
 {
     ProbeC oProbe;
-    const ODM::ApplicationRefC oRecord = oProbe.CreateApplicationRecord("Survey", 1);
+    const ODM::ApplicationRefC oRecord = oProbe.CreateApplicationRecord("Survey", 1, 40012, "2.1");
     ASSERT_TRUE(oRecord);
+    const ODM::DbApplicationC oStored = oRecord.Get();
+    EXPECT_EQ(oStored.strName, "Survey");
+    EXPECT_EQ(oStored.nNumber, 1);
+    EXPECT_EQ(oStored.nConfigId, 40012U);
+    EXPECT_EQ(oStored.strVersion, "2.1");
+    EXPECT_EQ(oStored.eSensor, SDI::SENSOR_Tps);
     oProbe.StartDist();
     EventQueueC::Advance(500);
     ASSERT_TRUE(oProbe.StorePoint());
