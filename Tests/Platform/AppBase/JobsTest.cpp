@@ -439,6 +439,8 @@ TEST_F(JobsTest, TheDtmLineAsksForOneOfSeveralSurfaces)
     EXPECT_EQ(oAgain.GetString(), "Ground");
     Set("DTM job", "<None>");
     EXPECT_FALSE(SystemC::Instance()->GetCurrentDtm());
+    Restart();
+    EXPECT_FALSE(SystemC::Instance()->GetJobDatabase(SystemC::JM_DtmJob));
 }
 
 TEST_F(JobsTest, AKeyedProjectionBecomesTheActiveSystem)
