@@ -94,6 +94,11 @@ TEST_F(PointsTest, IdsRunOnFromTheOneStoredAndSkipThoseTaken)
     oGenerator.SetMode(QAF::IdGeneratorC::GM_Proposal);
     oGenerator.Refresh();
     EXPECT_EQ(poModel->GetPointId(), "P12");
+    // A target without an id of its own: the mode proposes one as it is entered, in place of the one given before.
+    oGenerator.SetMode(QAF::IdGeneratorC::GM_Manual);
+    poModel->SetPointId("Given");
+    oGenerator.SetMode(QAF::IdGeneratorC::GM_Stakeout);
+    EXPECT_EQ(poModel->GetPointId(), "P12");
 }
 
 TEST_F(PointsTest, EachKindOfFilterSelectsItsPoints)
@@ -481,6 +486,7 @@ TEST_F(PointsTest, ThePointLineKeepsItsChoiceOnBackAndReportsChanges)
     AddPoint("B", 1.01, 1, ODM::PC_Measured);
     EXPECT_FALSE(oLine.SelectPointId("A"));
     EXPECT_EQ(oLine.GetSelectedPointRef().GetClass(), ODM::PC_Averaged);
+    EXPECT_FALSE(oLine.SelectPointId("999999", true));
     EXPECT_TRUE(oLine.SelectPointId(Find("C").ToText(), true));
     EXPECT_TRUE(oLine.SelectedPointRef(oSecond));
     EXPECT_EQ(oLine.GetSelectedPointId(), "B");
