@@ -1,6 +1,7 @@
 #include "AppBaseFixture.hpp"
 #include "GMP_Curves.hpp"
 #include "GUI_Config.hpp"
+#include "Map/QAF_MapSettings.hpp"
 #include "ODM_Feature.hpp"
 #include "ODM_Transaction.hpp"
 #include "Points/QAF_DMFilterController.hpp"
@@ -52,6 +53,9 @@ TEST(IncrementIdTest, TheLastRunOfDigitsCountsUp)
 
 TEST_F(PointsTest, IdsRunOnFromTheOneStoredAndSkipThoseTaken)
 {
+    QAF::MapSettingsC oMap = QAF::MapSettingsC::Load();
+    oMap.bShowCodes = true;
+    oMap.Store();
     const UTL::RefPtrC<QAF::PointIdModelC> poModel = new QAF::PointIdModelC;
     QAF::IdGeneratorC oGenerator(QAF::IdGeneratorC::IK_TpsPoints, poModel.get());
     oGenerator.Refresh();
@@ -99,6 +103,8 @@ TEST_F(PointsTest, IdsRunOnFromTheOneStoredAndSkipThoseTaken)
     poModel->SetPointId("Given");
     oGenerator.SetMode(QAF::IdGeneratorC::GM_Stakeout);
     EXPECT_EQ(poModel->GetPointId(), "P12");
+    // The running ids are kept apart from the other settings.
+    EXPECT_TRUE(QAF::MapSettingsC::Load().bShowCodes);
 }
 
 TEST_F(PointsTest, EachKindOfFilterSelectsItsPoints)
