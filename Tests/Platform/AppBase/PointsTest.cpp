@@ -575,6 +575,30 @@ TEST_F(PointsTest, AKeptPointListIsNotTakenForAFilterThatDiffersInOneCriterion)
     }
 }
 
+/// A line's line finds lines stored after it was made, by name or by reference, and never an area or another job's.
+TEST_F(PointsTest, ALineChoiceFindsLinesStoredSinceItWasMade)
+{
+    auto& oChoice = StartPage().Add<QAF::DataManagementLineCtrlC>(GUI::NO_ID, QAF::GetMeasJob());
+    const auto fnAdd = [](const ODM::DbDatabaseC& oJob, const char* szName, bool bArea) {
+        if (bArea)
+            return oJob.Add(ODM::DbFeatureC{{szName}, GMP::MakeCounted<GMP::Area3DC>()});
+        return oJob.Add(ODM::DbFeatureC{{szName}, GMP::MakeCounted<GMP::Polyline3DC>()});
+    };
+    EXPECT_FALSE(oChoice.GetSelectedLineRef());
+    const ODM::FeatureRefC oKerb = fnAdd(QAF::GetMeasJob(), "Kerb", false);
+    EXPECT_TRUE(oChoice.SelectedLineRef(oKerb));
+    EXPECT_EQ(oChoice.GetSelectedLineRef(), oKerb);
+    fnAdd(QAF::GetMeasJob(), "Axis", false);
+    EXPECT_TRUE(oChoice.SelectLineId("axis"));
+    EXPECT_EQ(oChoice.GetSelectedLineRef().GetName(), "Axis");
+
+    EXPECT_FALSE(oChoice.SelectLineId("Plot"));
+    EXPECT_FALSE(oChoice.SelectedLineRef(fnAdd(QAF::GetMeasJob(), "Plot", true)));
+    EXPECT_FALSE(oChoice.SelectedLineRef(fnAdd(ODM::DbDatabaseC(AddJob("Other")), "Kerb", false)));
+    EXPECT_FALSE(oChoice.SelectLineId(""));
+    EXPECT_EQ(oChoice.GetSelectedLineRef().GetName(), "Axis");
+}
+
 TEST_F(PointsTest, APointListIsKeptAcrossOpeningsWhileItsJobIsUnchanged)
 {
     for (const char* szId : {"A", "B", "C"})
