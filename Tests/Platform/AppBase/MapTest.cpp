@@ -823,7 +823,8 @@ TEST_F(Map, OpensAgainWithoutReadingAnUnchangedJob)
 
 TEST_F(Map, CopiesACadEntityIntoTheDataJobOnce)
 {
-    AddPoint("Fence_2", 77.0, 77.0);
+    // A point of another name's vertex, at its easting but elsewhere: the vertex takes another name.
+    AddPoint("Fence_2", 10.0, 77.0);
     AddCadEntity(GetDataJob(), "Fence", {{0.0, 0.0, 1.0}, {10.0, 0.0, 2.0}, {10.0, 10.0, 3.0}, {0.0, 0.0, 1.0}});
     MapDialogC& oMap = Show();
     oMap.MakeLayer<DbLineLayerC>(1, GetDataJob());
@@ -837,7 +838,7 @@ TEST_F(Map, CopiesACadEntityIntoTheDataJobOnce)
     oVertices.Execute();
     oVertices.Execute();
     EXPECT_EQ(ODM::SelectPoints(GetDataJob()).GetCount(), 4U);
-    EXPECT_EQ(ODM::FindPoint(GetDataJob(), "Fence_2").GetSummary().dEast, 77.0);
+    EXPECT_EQ(ODM::FindPoint(GetDataJob(), "Fence_2").GetSummary().dNorth, 77.0);
     EXPECT_EQ(ODM::FindPoint(GetDataJob(), "Fence_3").GetSummary().dHeight, 3.0);
 
     // An entity of one point gives a point of its own name.

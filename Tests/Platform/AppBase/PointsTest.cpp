@@ -546,6 +546,8 @@ TEST_F(PointsTest, AKeptPointListIsNotTakenForAFilterThatDiffersInOneCriterion)
     oBench.strName = "C";
     oBench.oPosition = SDI::PositionC::FromHeight(3);
     QAF::GetMeasJob().Add(oBench);
+    // The surveyor's own filter, which these lists leave aside, would let none through.
+    SettingC::SetCurrent({.eKind = SettingC::FK_IdMask, .strIdMask = "Z*"});
     const auto fnOpen = [](const ODM::PointFilterC& oFilter) {
         const UTL::RefPtrC<QAF::PointListIteratorC> poList =
             new QAF::PointListIteratorC(QAF::GetMeasJob(), {.oFilter = oFilter, .bUseSurveyorFilter = false});
@@ -573,6 +575,7 @@ TEST_F(PointsTest, AKeptPointListIsNotTakenForAFilterThatDiffersInOneCriterion)
         EXPECT_EQ(fnOpen(oFirst), szFirst) << szSecond;
         EXPECT_EQ(fnOpen(oSecond), szSecond) << szFirst;
     }
+    SettingC::SetCurrent({});
 }
 
 /// A line's line finds lines stored after it was made, by name or by reference, and never an area or another job's.

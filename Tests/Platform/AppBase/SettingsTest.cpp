@@ -161,6 +161,34 @@ TEST_F(SettingsTest, ARenamedMaskStaysChosen)
     EXPECT_EQ(QAF::DisplayMaskSetC(4711, SDI::MS_Gnss).Find("Kerb"), GUI::NO_ID);
 }
 
+/// The editor of the mask in use, opened where no mask line shows: Clear and Default change the lines and keep the name
+/// typed; the mask is stored again under its own name, and under a new one that the application then uses.
+TEST_F(SettingsTest, TheMaskEditorKeepsTheNameTypedAndTellsTheApplicationANewOne)
+{
+    const UTL::RefPtrC<ModelC> poModel = Load();
+    poModel->SetDspMaskName("Own");
+    const QAF::DisplayMaskSetC oMasks(*poModel);
+    constexpr int OWN = QAF::DisplayMaskSetC::MASK_COUNT - 1;
+    using LinesT = std::array<int, QAF::DisplayMaskC::LINE_COUNT>;
+    ASSERT_TRUE(oMasks.Set(OWN, {"Own", {QAF::SMC_TYP_Easting, QAF::SMC_TYP_Northing}}));
+
+    ASSERT_TRUE(QAF::EditDisplayMask(*poModel, "Own"));
+    Press("Clear");
+    EXPECT_EQ(Line("Name").strValue, "Own");
+    Press("Store");
+    EXPECT_EQ(TakeMessages(), std::vector<int>{});
+    EXPECT_EQ(oMasks.Get(OWN).anLines, LinesT{});
+
+    ASSERT_TRUE(QAF::EditDisplayMask(*poModel, "Own"));
+    Set("Name", "Kerb");
+    Press("Default");
+    EXPECT_EQ(Line("Name").strValue, "Kerb");
+    Press("Store");
+    EXPECT_EQ(oMasks.Get(OWN).strName, "Kerb");
+    EXPECT_EQ(oMasks.Get(OWN).anLines, LinesT{QAF::SMC_TYP_PointId});
+    EXPECT_EQ(poModel->GetDspMaskName(), "Kerb");
+}
+
 /// A page made from a mask shows its lines but not the spaces it ends with; stored again, under a new name, the mask
 /// makes the page anew under that name, while a change of another mask leaves the page as it is.
 TEST_F(SettingsTest, AMaskPageIsMadeAgainWhenItsOwnMaskIsStored)
