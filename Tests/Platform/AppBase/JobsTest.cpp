@@ -148,6 +148,15 @@ TEST_F(JobsTest, TheDataJobLineFollowsTheMeasurementJobUntilOneIsChosen)
     EXPECT_EQ(oData.GetString(), "Design");
     EXPECT_EQ(QAF::GetDataJob().GetName(), "Design");
     EXPECT_EQ(TakeMessages(), std::vector<int>{});
+
+    // Each kind's choice is remembered, with its device.
+    ASSERT_TRUE(SystemC::Instance()->SetDatabase(AddJob("T1", CPI::MD_Card, ODM::DbJobC::JSK_Corvane_Tunnel),
+                                                 SystemC::JM_TunnelJob));
+    Restart();
+    EXPECT_EQ(QAF::GetMeasJob().GetName(), "Default");
+    EXPECT_EQ(QAF::GetDataJob().GetName(), "Design");
+    EXPECT_EQ(SystemC::Instance()->GetJobInfo(SystemC::JM_TunnelJob).strName, "T1");
+    EXPECT_EQ(SystemC::Instance()->GetJobDevice(SystemC::JM_TunnelJob), CPI::MD_Card);
 }
 
 /// A stock line shows the job of its kind as it is changed elsewhere, and once that job is deleted, none or the
