@@ -513,6 +513,38 @@ TEST_F(JobsTest, AUtmZoneIsTakenFromOneToSixty)
     EXPECT_EQ(QAF::GetMeasJob().GetCoordinateSystem(), CVT::CoordinateSystemC::Utm(60, CVT::HS_North));
 }
 
+/// A system that the screen cannot key in is offered under its own name and kept on OK, unasked; once another is
+/// chosen, it is no longer offered.
+TEST_F(JobsTest, ASystemOfAnotherKindIsKeptUntilAnotherIsChosen)
+{
+    CVT::CoordinateSystemC oLambert = CVT::CoordinateSystemC::Utm(31, CVT::HS_North);
+    oLambert.strName = "Lambert 93";
+    oLambert.oProjection->eKind = CVT::PK_Lambert;
+    oLambert.oProjection->dPhi1 = UTL::DegreesToRadians(44);
+    oLambert.oProjection->dPhi2 = UTL::DegreesToRadians(49);
+    QAF::GetMeasJob().SetCoordinateSystem(oLambert);
+    ODM::DbPointC oGnss;
+    oGnss.strName = "G1";
+    oGnss.oPosition = SDI::PositionC::FromGeodetic(UTL::DegreesToRadians(46), UTL::DegreesToRadians(3), 400.0);
+    QAF::GetMeasJob().Add(oGnss);
+
+    StartCommand(QAF::CMD_COORDINATE_SYSTEM);
+    EXPECT_EQ(Line("Coordinate system").strValue, "Lambert 93");
+    Press("OK");
+    EXPECT_EQ(TakeMessages(), std::vector<int>{});
+    EXPECT_EQ(QAF::GetMeasJob().GetCoordinateSystem(), oLambert);
+
+    StartCommand(QAF::CMD_COORDINATE_SYSTEM);
+    Set("Coordinate system", "Local grid");
+    m_astrAnswers = {"Yes"};
+    Press("OK");
+    EXPECT_EQ(TakeMessages().size(), 1U);
+    EXPECT_EQ(QAF::GetMeasJob().GetCoordinateSystem(), CVT::CoordinateSystemC::PlainLocal());
+    StartCommand(QAF::CMD_COORDINATE_SYSTEM);
+    EXPECT_EQ(std::ranges::count(Line("Coordinate system").oChoices, "Lambert 93"), 0);
+    Back();
+}
+
 /// Only GNSS points that the job still holds make a change of system ask first.
 TEST_F(JobsTest, GnssPointsAllDeletedLetTheSystemChangeUnasked)
 {
