@@ -10,6 +10,7 @@
 #include "ODM_Feature.hpp"
 #include "SDI_Conversion.hpp"
 #include "Start/QAF_ComboLineFactory.hpp"
+#include "UTL_Format.hpp"
 #include "UTL_Units.hpp"
 
 #include <gmock/gmock.h>
@@ -408,6 +409,37 @@ TEST_F(JobsTest, AJobThatCannotBeStoredKeepsItsScreen)
     EXPECT_EQ(TakeMessages().size(), 1U);
     EXPECT_EQ(Line("Description").strValue, "North face");
     Back();
+}
+
+/// A damaged job chosen in the list is taken, for reading, with a warning that names its damage; Copy out is offered
+/// for it alone.
+TEST_F(JobsTest, ADamagedJobChosenIsTakenWithAWarning)
+{
+    const ODM::DbDatabaseInfoC oInfo = AddJob("Pit");
+    {
+        const ODM::DbDatabaseC oPit(oInfo);
+        for (int nPoint = 0; nPoint < 200; ++nPoint)
+            oPit.Add(ODM::DbPointC{.strName = UTL::Format("P%d", nPoint),
+                                   .oPosition = SDI::PositionC::FromEastNorth(nPoint, 0.0, 1.0)});
+    }
+    m_oPlatform.reset();
+    const std::string strWhole = CPI::ReadFile(oInfo.strPath).value();
+    ASSERT_TRUE(CPI::WriteFile(oInfo.strPath, strWhole.substr(0, strWhole.size() - 100)));
+    m_oPlatform.emplace();
+
+    const auto fnOffersCopy = [] {
+        return std::ranges::any_of(Desktop().BuildScreen().oKeys,
+                                   [](const GUI::ScreenKeyC& oKey) { return oKey.strLabel == "Copy out"; });
+    };
+    StartCommand(QAF::CMD_JOBS);
+    EXPECT_EQ(ListedJobs().back(), "Default");
+    EXPECT_FALSE(fnOffersCopy());
+    SelectRow(1);
+    EXPECT_TRUE(fnOffersCopy());
+    Press("OK");
+    EXPECT_EQ(m_strLastMessage, "The job Pit is damaged (its end has been cut off). It is open for reading only: Copy "
+                                "out in the list of jobs makes a new job of what can still be read.");
+    EXPECT_EQ(QAF::GetMeasJob().GetName(), "Pit");
 }
 
 TEST_F(JobsTest, TheDtmLineAsksForOneOfSeveralSurfaces)
