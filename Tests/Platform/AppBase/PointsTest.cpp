@@ -400,8 +400,10 @@ TEST_F(PointsTest, TheMeanFollowsItsMeasurements)
         AddPoint("M", dEast, 0, ODM::PC_Measured, dHeight);
     Start<QAF::DMPointEditControllerC>(Find("M"), QAF::DMPointEditControllerC::VIEW_Mean);
     SelectRow(2);
+    EXPECT_EQ(Desktop().BuildScreen().strStatus, "Mean of 3 of 3 measurements");
     Press("Use");
     EXPECT_NEAR(Find("M").GetSummary().dEast, 10.01, 1e-9);
+    EXPECT_EQ(Desktop().BuildScreen().strStatus, "Mean of 2 of 3 measurements");
     // Pressed again, the key acts on the same measurement and takes it back into the mean.
     Press("Use");
     EXPECT_NEAR(Find("M").GetSummary().dEast, 10.14, 1e-9);
