@@ -251,6 +251,8 @@ TEST(DesignShift, FollowsItsKindInsideTheRangeAndItsRuleOutside)
     EXPECT_NEAR(ShiftAt(75, SHIFT_ReverseCurve).GetDbl(), 0.875009, 1e-6);
     // From 0.5 to 1: the arcs' radius is (100² + 0.5²) / 2, and 25 along the first one has risen 0.0625 less a hair.
     EXPECT_NEAR(ShiftAt(25, SHIFT_ReverseCurve, BEAF_None, 0.5).GetDbl(), 0.562499, 1e-6);
+    // Falling from 2 to 1 mirrors the rise from 0 to 1: 25 along, it has fallen as far as that one rose.
+    EXPECT_NEAR(ShiftAt(25, SHIFT_ReverseCurve, BEAF_None, 2.0).GetDbl(), 2.0 - 0.124991, 1e-6);
     EXPECT_EQ(ShiftAt(150, SHIFT_Linear, BEAF_Parallel).GetDbl(), 1.0);
     EXPECT_EQ(ShiftAt(-50, SHIFT_Linear, BEAF_Parallel, 0.5).GetDbl(), 0.5);
     // A constant shift has one value, whatever end value an earlier kind left behind.
