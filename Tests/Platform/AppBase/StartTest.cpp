@@ -1,6 +1,11 @@
 #include "AppBaseFixture.hpp"
+#include "CPI_File.hpp"
+#include "CVT_Converter.hpp"
+#include "CVT_CoordinateSystem.hpp"
 #include "Start/QAF_ComboLineFactory.hpp"
 #include "Start/QAF_ControllerFactory.hpp"
+
+#include <bit>
 
 namespace {
 
@@ -70,6 +75,31 @@ TEST_F(StartTest, TheNewerOfTwoFactoriesCountsUntilItGoes)
     }
     EXPECT_EQ(QAF::CreateComboLine(7, nullptr, 10040)->GetLabel(), "Older");
     EXPECT_FALSE(QAF::CreateComboLine(7));
+}
+
+/// A geoid file that the surveyor has put in a device's Data folder is found there by its name alone.
+TEST_F(StartTest, AGeoidFileIsFoundInTheDataFolderOfAnyDevice)
+{
+    // A whole-world grid of 3 by 3 nodes, the geoid 10 m above the ellipsoid everywhere, in big-endian numbers.
+    std::string strGrid;
+    const auto fnPut = [&](auto aValue) {
+        auto aBytes = std::bit_cast<std::array<char, sizeof(aValue)>>(aValue);
+        std::reverse(aBytes.begin(), aBytes.end());
+        strGrid.append(aBytes.data(), aBytes.size());
+    };
+    for (const double dValue : {-90.0, -180.0, 90.0, 180.0})
+        fnPut(dValue);
+    fnPut(std::int32_t{3});
+    fnPut(std::int32_t{3});
+    for (int nNode = 0; nNode < 9; ++nNode)
+        fnPut(10.0F);
+    ASSERT_TRUE(
+        CPI::WriteFile(CPI::JoinPath(CPI::Sensor()->GetPath(CPI::MD_USB, CPI::ftUserAscii), "site.gtx"), strGrid));
+
+    CVT::CoordinateSystemC oSystem = CVT::CoordinateSystemC::Utm(31, CVT::HS_North);
+    oSystem.oGeoidModel = CVT::GeoidModelC{"Site", "site.gtx"};
+    const CVT::PositionC oGrid = CVT::ConverterC(oSystem).ToGridWithHeight(CVT::PositionC::Geodetic(0.0, 0.0, 100.0));
+    EXPECT_NEAR(oGrid.dHeight, 90.0, 1e-6);
 }
 
 TEST_F(StartTest, TheHostIsAskedOnlyForWhatIsNotRegistered)
