@@ -189,8 +189,10 @@ TEST_F(InstrumentControllers, LockOutReleasesTheLock)
 TEST_F(InstrumentControllers, AMotorTestPassesOnceTheMotorsWorkAgain)
 {
     Turn(50.0 * GON, 100.0 * GON);
-    StartParent([] { return std::make_unique<MeasErrorControllerC>(TPI::ERR_Motor); });
+    ParentC& oParent = StartParent([] { return std::make_unique<MeasErrorControllerC>(TPI::ERR_Motor); });
     Wait(500);
+    EXPECT_EQ(Line("Failure").strValue, "The telescope did not turn.");
+    EXPECT_EQ(Line("Error code").strValue, "14");
     ASSERT_TRUE(m_oSite.SetFault("motor"));
     Press("Test motors");
     Wait(5000);
@@ -201,6 +203,15 @@ TEST_F(InstrumentControllers, AMotorTestPassesOnceTheMotorsWorkAgain)
     Press("Test motors");
     Wait(5000);
     EXPECT_EQ(Line("Motor test").strValue, "the telescope turns");
+    Press("OK");
+    EXPECT_EQ(oParent.m_anExits, std::vector<int>{GUI::EC_KEY_ESC});
+
+    // Switched off, the instrument is named as that, in its own words.
+    StartParent([] { return std::make_unique<MeasErrorControllerC>(TPI::ERR_Off); });
+    EXPECT_EQ(Line("Failure").strValue, "The instrument is switched off.");
+    StartParent([] { return std::make_unique<MeasErrorControllerC>(TPI::ERR_NoSignal); });
+    EXPECT_EQ(Line("Failure").strValue, "The instrument reported a failure.");
+    EXPECT_EQ(Line("Error code").strValue, "4");
 }
 
 /// Errors are told, warnings only of the distance's codes 2 to 13, information never; each in its own words.
