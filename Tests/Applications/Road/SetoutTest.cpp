@@ -341,6 +341,28 @@ TEST_F(SetoutTest, AShiftMovesTheLineAndIsMissedOutsideItsRange)
     }
 }
 
+// Past an equation at chainage 200, which goes on as 150, a shift runs by the length along the centreline: from 0
+// at chainage 100 to 1 at chainage 250 after the equation, 200 along; at 240 after it, 190 along, it is 0.95.
+TEST_F(SetoutTest, AShiftRunsByTheLengthAlongTheCentrelinePastAnEquation)
+{
+    ODM::SetStationing(m_oCentreline,
+                       {.nStartStation = ODM::ToStation(100),
+                        .aoEquations = {{.nAhead = ODM::ToStation(150), .nBack = ODM::ToStation(200), .nNumber = 1}}});
+    Begin(SO_StakeStringline);
+    Select("R", LINE_Mid);
+    const DesignShiftC oShift{.m_bApply = true,
+                              .m_eKind = SHIFT_Linear,
+                              .m_oChainageBegin = ActiveCentreline()->GetChainage(0.0),
+                              .m_oChainageEnd = ActiveCentreline()->GetChainage(200.0),
+                              .m_dShiftEnd = 1.0};
+    ActiveWizard().GetShiftHoriz() = oShift;
+    ActiveWizard().GetShiftVert() = oShift;
+    // The fixture counts its chainages by the length along, as if there were no equation: its 290 is 190 along.
+    ASSERT_EQ(Stake(290), KVX_OK);
+    Measure(At(290, 3.5, -0.105));
+    ExpectItems({{MVI_DelHosPntStk, 0.95}, {MVI_DelVosPntStk, 0.95}});
+}
+
 TEST_F(SetoutTest, TheArrowFollowsTheWalkUnlessItIsSlowOrNearThePoint)
 {
     StakeRightLine();
