@@ -135,6 +135,7 @@ TEST_F(JobsTest, TheDataJobLineFollowsTheMeasurementJobUntilOneIsChosen)
 {
     AddJob("Site");
     AddJob("Design");
+    ASSERT_TRUE(CPI::WriteFile(AddJob("Broken").strPath, std::string(4096, 'x')));
     GUI::DialogC& oPage = StartPage();
     QAF::AddStockLine(oPage, QAF::SMC_TYP_MeasJob);
     const GUI::ComboLineCtrlC& oData = QAF::AddStockLine(oPage, QAF::SMC_TYP_DataJob);
@@ -143,6 +144,13 @@ TEST_F(JobsTest, TheDataJobLineFollowsTheMeasurementJobUntilOneIsChosen)
     Set("Measurement job", "Site");
     EXPECT_EQ(QAF::GetDataJob().GetName(), "Site");
     EXPECT_EQ(oData.GetString(), "Site");
+
+    // A job that cannot be opened is refused, and the line goes back to the job in use.
+    Set("Data job", "Broken (cannot be opened)");
+    EXPECT_EQ(m_strLastMessage, "The job Broken cannot be opened.");
+    EXPECT_EQ(TakeMessages().size(), 1U);
+    EXPECT_EQ(oData.GetString(), "Site");
+    EXPECT_EQ(QAF::GetDataJob().GetName(), "Site");
 
     Set("Data job", "Design");
     Set("Measurement job", "Default");

@@ -124,7 +124,7 @@ StringC JobComboBoxC::GetCoordSystemName() const
 void JobComboBoxC::Fire(int nEvent)
 {
     if (nEvent == CE_ChoiceChanged && m_oEventObserver.IsAttached() && !Activate()) {
-        GUI::ShowError(UTL::Format(M_JOB_NOT_OPENED, GetString()));
+        GUI::ShowError(UTL::Format(M_JOB_NOT_OPENED, GetDatabaseInfo().strName));
         ShowCurrentJob();
     }
     ComboBoxDynCtrlC::Fire(nEvent);
