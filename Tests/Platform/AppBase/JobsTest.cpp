@@ -242,6 +242,11 @@ TEST_F(JobsTest, ANewJobFromALineIsOfItsKindOnTheDeviceShown)
     Open("Road job");
     EXPECT_EQ(Desktop().BuildScreen().strTitle, "Road jobs (Card)");
     Press("SD");
+    // Where there is no job, OK takes none and the list stays.
+    Press("OK");
+    EXPECT_EQ(TakeMessages().size(), 1U);
+    EXPECT_EQ(Desktop().BuildScreen().strTitle, "Road jobs (SD)");
+    EXPECT_EQ(SystemC::Instance()->GetJobInfo(SystemC::JM_RoadJob).strName, "A1");
     Press("New");
     EXPECT_EQ(Line("Name").strValue, "Bypass");
     EXPECT_EQ(Line("Creator").strValue, "JS");
