@@ -664,6 +664,13 @@ TEST_F(JobsTest, AFileIsChosenOnAnyDeviceAndBackPutsTheFormerChoiceBack)
     auto& oPlain = StartPage().Add<LineC>(GUI::NO_ID, "Design", CPI::MD_Local, LineC::FC_Plain);
     oPlain.SetFilter("Designs", "*.xml");
     EXPECT_EQ(oPlain.GetFullPath(), fnData(CPI::MD_Local, "B.XML"));
+    // Its table keeps to its device and offers no deleting.
+    Open("Design");
+    EXPECT_EQ(Desktop().BuildScreen().strTitle, "Designs");
+    EXPECT_TRUE(std::ranges::none_of(Desktop().BuildScreen().oKeys, [](const GUI::ScreenKeyC& oKey) {
+        return oKey.strLabel == "Card" || oKey.strLabel == "Delete";
+    }));
+    Back();
 }
 
 /// Only files that one of the masks matches, folders never, each named as the line was told; its path is the file's.
