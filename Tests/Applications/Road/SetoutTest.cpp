@@ -492,6 +492,8 @@ TEST_F(SetoutTest, TheTerrainCheckRaisesTheTerrainByTheVerticalShiftOnlyWhileItI
     oShift = {.m_bApply = true, .m_dShiftBegin = 0.3, .m_dShiftEnd = 0.3};
     Measure(POLE);
     ExpectItems({{MVI_ActHgtDtm, 47.9726}});
+    // The design that the info lines show is the raised terrain under the pole.
+    ExpectItems({{MVI_DesEst, POLE.GetX()}, {MVI_DesNor, POLE.GetY()}, {MVI_DesHgt, 47.9726}});
     oShift.m_bApply = false;
     Measure(POLE);
     ExpectItems({{MVI_ActHgtDtm, 47.6726}});
