@@ -2,6 +2,7 @@
 #include "GMP_Curves.hpp"
 #include "GUI_Config.hpp"
 #include "Map/QAF_MapSettings.hpp"
+#include "Measure/QTF_SurveyModel.hpp"
 #include "ODM_Feature.hpp"
 #include "ODM_Transaction.hpp"
 #include "Points/QAF_DMFilterController.hpp"
@@ -10,6 +11,7 @@
 #include "Points/QAF_IdGenerator.hpp"
 #include "Points/QAF_PositionLines.hpp"
 #include "SDI_SimulatedSite.hpp"
+#include "Start/QAF_ComboLineFactory.hpp"
 #include "UTL_Clock.hpp"
 #include "UTL_EventQueue.hpp"
 #include "UTL_Format.hpp"
@@ -105,6 +107,20 @@ TEST_F(PointsTest, IdsRunOnFromTheOneStoredAndSkipThoseTaken)
     EXPECT_EQ(poModel->GetPointId(), "P12");
     // The running ids are kept apart from the other settings.
     EXPECT_TRUE(QAF::MapSettingsC::Load().bShowCodes);
+}
+
+/// An id typed on one page is the survey's, trimmed, on every page that shows it.
+TEST_F(PointsTest, AnIdTypedIsShownTrimmedOnEveryLineOfTheSurvey)
+{
+    const UTL::RefPtrC<QTF::SurveyModelC> poModel = new QTF::SurveyModelC;
+    GUI::DialogC& oPage = StartPage();
+    QAF::AddStockLine(oPage, QAF::SMC_TYP_PointId, poModel.get());
+    const GUI::ComboLineCtrlC& oOther = QAF::AddStockLine(oPage, QAF::SMC_TYP_PointId, poModel.get());
+    Set("Point ID", " P5 ");
+    EXPECT_EQ(poModel->GetPointId(), "P5");
+    EXPECT_TRUE(poModel->IsEntered());
+    EXPECT_EQ(Line("Point ID").strValue, "P5");
+    EXPECT_EQ(oOther.GetString(), "P5");
 }
 
 TEST_F(PointsTest, EachKindOfFilterSelectsItsPoints)
