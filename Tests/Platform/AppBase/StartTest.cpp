@@ -4,6 +4,7 @@
 #include "CVT_CoordinateSystem.hpp"
 #include "Start/QAF_ComboLineFactory.hpp"
 #include "Start/QAF_ControllerFactory.hpp"
+#include "Start/QAF_StartRequest.hpp"
 
 #include <bit>
 
@@ -32,6 +33,18 @@ public:
 ApplicationC& GetFront()
 {
     return dynamic_cast<ApplicationC&>(*GUI::GetActiveApplication());
+}
+
+/// A line picked on a map lies in the data job, or the measurement job, unless it is an alignment's.
+TEST(StartRequest, OnlyAnAlignmentsEntryLiesOutsideTheDataJob)
+{
+    using RequestC = QAF::StartRequestC;
+    EXPECT_TRUE(RequestC::EntryC{.eJobType = RequestC::JT_Data}.IsInDataJob());
+    EXPECT_TRUE(RequestC::EntryC{.eJobType = RequestC::JT_Measurement}.IsInDataJob());
+    EXPECT_FALSE(RequestC::EntryC{.eJobType = RequestC::JT_Alignment}.IsInDataJob());
+    RequestC::Current().aoEntries = {{.nRecordId = 7}};
+    RequestC::Clear();
+    EXPECT_TRUE(RequestC::Current().aoEntries.empty());
 }
 
 TEST_F(StartTest, AnApplicationKnowsFromItsConstructionHowItWasStarted)
