@@ -590,6 +590,36 @@ TEST_F(JobsTest, ASystemOfAnotherKindIsKeptUntilAnotherIsChosen)
     Back();
 }
 
+/// A transverse Mercator is kept to the last bit of its radians on OK, unasked, though the screen shows its angles in
+/// degrees, rounded to eight decimals: only a line the surveyor changed is taken back.
+TEST_F(JobsTest, AStoredProjectionIsKeptUnroundedOnOk)
+{
+    CVT::CoordinateSystemC oSite;
+    oSite.strName = "Site grid";
+    oSite.eType = CVT::CST_Named;
+    oSite.eKind = CVT::CSK_Classic;
+    oSite.oEllipsoid = CVT::EllipsoidC::Wgs84();
+    oSite.oProjection = CVT::ProjectionC{.strName = "Site grid",
+                                         .eKind = CVT::PK_TransverseMercator,
+                                         .dFalseEast = 600000.0,
+                                         .dLambda0 = 0.049,
+                                         .dPhi0 = -0.1,
+                                         .dScale = 0.9999};
+    QAF::GetMeasJob().SetCoordinateSystem(oSite);
+    ODM::DbPointC oGnss;
+    oGnss.strName = "G1";
+    oGnss.oPosition = SDI::PositionC::FromGeodetic(0.8, 0.05, 400.0);
+    QAF::GetMeasJob().Add(oGnss);
+
+    StartCommand(QAF::CMD_COORDINATE_SYSTEM);
+    EXPECT_EQ(Line("Coordinate system").strValue, "Transverse Mercator");
+    // 0.049 rad is 8.82 / pi degrees.
+    EXPECT_EQ(Line("Central meridian").strValue, "2.80749320");
+    Press("OK");
+    EXPECT_EQ(TakeMessages(), std::vector<int>{});
+    EXPECT_EQ(QAF::GetMeasJob().GetCoordinateSystem(), oSite);
+}
+
 /// Only GNSS points that the job still holds make a change of system ask first.
 TEST_F(JobsTest, GnssPointsAllDeletedLetTheSystemChangeUnasked)
 {

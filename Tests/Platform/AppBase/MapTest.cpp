@@ -823,8 +823,13 @@ TEST_F(Map, OpensAgainWithoutReadingAnUnchangedJob)
 
 TEST_F(Map, CopiesACadEntityIntoTheDataJobOnce)
 {
+    // The data job is apart from the measurement job, which gets none of the points.
+    ASSERT_TRUE(AppSystemInfoC::Instance()->SetDatabase(AddJob("Design"), AppSystemInfoC::JM_DataJob));
     // A point of another name's vertex, at its easting but elsewhere: the vertex takes another name.
-    AddPoint("Fence_2", 10.0, 77.0);
+    ODM::DbPointC oOther;
+    oOther.strName = "Fence_2";
+    oOther.oPosition = SDI::PositionC::FromEastNorth(10.0, 77.0, 10.0);
+    GetDataJob().Add(oOther);
     AddCadEntity(GetDataJob(), "Fence", {{0.0, 0.0, 1.0}, {10.0, 0.0, 2.0}, {10.0, 10.0, 3.0}, {0.0, 0.0, 1.0}});
     MapDialogC& oMap = Show();
     oMap.MakeLayer<DbLineLayerC>(1, GetDataJob());
@@ -851,6 +856,7 @@ TEST_F(Map, CopiesACadEntityIntoTheDataJobOnce)
     oPoint.Execute();
     EXPECT_EQ(ODM::FindPoint(GetDataJob(), "Mast").GetSummary().dHeight, 5.0);
     EXPECT_EQ(ODM::SelectPoints(GetDataJob()).GetCount(), 5U);
+    EXPECT_TRUE(ODM::SelectPoints(GetMeasJob()).IsEmpty());
 }
 
 TEST(MapSymbols, EachClassOfPointHasItsOwn)
