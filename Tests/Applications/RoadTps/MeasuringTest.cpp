@@ -295,6 +295,15 @@ TEST_F(MeasuringTest, TheStripBelowTheMapNamesTheSideAsTheSurveyorWalks)
     oLayerStrip.Describe(oLayerCtrl);
     ASSERT_EQ(oLayerCtrl.oValues.size(), 3u);
     EXPECT_EQ(oLayerCtrl.oValues[1].strLabel + " " + oLayerCtrl.oValues[1].strValue, "Centreline offset 3.998");
+
+    // A check has no chainage to go: it shows the pole's chainage on the ground, 100 + 52 × 0.9996.
+    StartStaking(SO_CheckStringline);
+    PlotDeltaValueCtrlC oCheckStrip;
+    Shoot(At(152, 4, 0));
+    GUI::ScreenControlC oCheckCtrl;
+    oCheckStrip.Describe(oCheckCtrl);
+    ASSERT_EQ(oCheckCtrl.oValues.size(), 3u);
+    EXPECT_EQ(oCheckCtrl.oValues[0].strLabel + " " + oCheckCtrl.oValues[0].strValue, "Chainage 151.979");
 }
 
 // Limits of 15 mm along and 20 mm across, 20 mm round, and from 10 mm below the design to 20 mm above it. The pole
