@@ -280,6 +280,7 @@ TEST_F(JobsTest, AJobIsEditedWithItsCreatorAndItsDescriptionInItsOwnLines)
     Press("Edit");
     EXPECT_EQ(Line("Description").strValue, "North bench level 3");
     EXPECT_EQ(Line("Creator").strValue, "JS");
+    EXPECT_EQ(Line("Device").eAccess, GUI::ScreenControlC::CA_ReadOnly);
     Set("Name", " Pit2 ");
     Set("Creator", "AB");
     Press("Store");
