@@ -306,6 +306,30 @@ TEST_F(MeasuringTest, TheStripBelowTheMapNamesTheSideAsTheSurveyorWalks)
     EXPECT_EQ(oCheckCtrl.oValues[0].strLabel + " " + oCheckCtrl.oValues[0].strValue, "Chainage 151.979");
 }
 
+// Within half a metre the bull's-eye shows rings in place of the arrow and its distance to go, unless the surveyor has
+// switched that off. The pole stands 1 and then 0.3 short of the point.
+TEST_F(MeasuringTest, TheBullsEyeRingsTheLastHalfMetreOnlyWhileThatIsOn)
+{
+    StartStaking();
+    ShowPage(DLG_MeasStake);
+    const auto ShowsDistanceToGo = [] {
+        for (const GUI::ScreenControlC& oCtrl : Desktop().BuildScreen().oControls)
+            for (const GUI::ShapeC& oShape : oCtrl.oDrawing.oCanvas.GetShapes())
+                if (oShape.strText.ends_with(" to go"))
+                    return true;
+        return false;
+    };
+    Shoot(At(149, 3.5, -0.105));
+    EXPECT_TRUE(ShowsDistanceToGo());
+    Shoot(At(149.7, 3.5, -0.105));
+    EXPECT_FALSE(ShowsDistanceToGo());
+
+    ActiveSettings().SetItemVal(SettingsT::MI_bBullsEyeNearestHalfMeter, false);
+    ActiveSettings().GetSubject().Notify(EV_SettingsConfirmed);
+    Shoot(At(149.7, 3.5, -0.105));
+    EXPECT_TRUE(ShowsDistanceToGo());
+}
+
 // Limits of 15 mm along and 20 mm across, 20 mm round, and from 10 mm below the design to 20 mm above it. The pole
 // stands 12 mm past the point and 18 mm in from R: inside the box (and outside it were the limits swapped), outside the
 // circle (21.6 mm). One height is 18 mm above the design, the other 8 mm below it.
