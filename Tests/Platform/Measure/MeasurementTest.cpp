@@ -357,11 +357,15 @@ TEST_F(MeasurementTest, AnOccupationStoresItsMeanWithTheBaseStation)
     oGnss.ActivateMeasurement();
     EventQueueC::Advance(100);
     ASSERT_TRUE(oGnss.StartOccupation());
+    EXPECT_FALSE(oGnss.GetSurveyModel()->IsPositionHeld());
     EventQueueC::Advance(600);
     m_oSite.SetPole(1010.04, 2010.0, 100.08);
     EventQueueC::Advance(200);
     ASSERT_TRUE(oGnss.StopOccupation());
+    // The occupation's mean is held until it is stored.
+    EXPECT_TRUE(oGnss.GetSurveyModel()->IsPositionHeld());
     ASSERT_TRUE(oGnss.StorePoint());
+    EXPECT_FALSE(oGnss.GetSurveyModel()->IsPositionHeld());
 
     const ODM::PointRefC oPoint = oGnss.GetMeasResult().GetStoredPoint();
     EXPECT_EQ(oPoint.GetPosition().eDatum, SDI::DT_Wgs84);
