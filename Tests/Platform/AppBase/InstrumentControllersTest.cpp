@@ -1,6 +1,8 @@
 #include "AppBaseFixture.hpp"
 
+#include "CPI_ConfigSetArchive.hpp"
 #include "MAT_Angle.hpp"
+#include "Measure/QAF_MeasResult.hpp"
 #include "Measure/QTF_ChangeFace.hpp"
 #include "Measure/QTF_MeasErrorController.hpp"
 #include "Measure/QTF_MeasErrorHandler.hpp"
@@ -8,6 +10,7 @@
 #include "Measure/QTF_PrismSearch.hpp"
 #include "ODM_Point.hpp"
 #include "SDI_SimulatedSite.hpp"
+#include "Settings/QAF_PlatformSets.hpp"
 #include "Start/QAF_Platform.hpp"
 #include "UTL_EventQueue.hpp"
 
@@ -242,6 +245,31 @@ TEST_F(InstrumentControllers, TheDefaultErrorHandlerTellsErrorsAndTheDistancesWa
         EXPECT_EQ(m_strLastMessage, oCase.szMessage) << oCase.nCode;
     }
     TakeMessages();
+}
+
+/// What becomes of a point measured again is kept as set; a setting of another version, or a mode no version has, is
+/// not taken for one.
+TEST_F(InstrumentControllers, RepeatedPointsSettingsComeBackOnlyFromTheirOwnVersion)
+{
+    QAF::SetAveragingSettings({ODM::AM_AbsoluteDifferences, 0.02, 0.03});
+    EXPECT_EQ(QAF::GetAveragingSettings().eMode, ODM::AM_AbsoluteDifferences);
+    EXPECT_EQ(QAF::GetAveragingSettings().dPlanLimit, 0.02);
+    EXPECT_EQ(QAF::GetAveragingSettings().dHeightLimit, 0.03);
+
+    const auto fnWrite = [](std::uint32_t ulVersion, int nMode) {
+        CPI::ConfigSetArchiveC oArchive(QAF::APP_BASE_SETTINGS, QAF::SET_Averaging, ulVersion);
+        oArchive.Write(nMode);
+        oArchive.Write(0.5);
+        oArchive.Write(0.6);
+        ASSERT_TRUE(oArchive.Store());
+    };
+    fnWrite(2, ODM::AM_Off);
+    const ODM::AveragingSettingsC oDefault;
+    EXPECT_EQ(QAF::GetAveragingSettings().eMode, oDefault.eMode);
+    EXPECT_EQ(QAF::GetAveragingSettings().dPlanLimit, oDefault.dPlanLimit);
+    fnWrite(1, 9);
+    EXPECT_EQ(QAF::GetAveragingSettings().eMode, ODM::AM_Off);
+    EXPECT_EQ(QAF::GetAveragingSettings().dHeightLimit, 0.6);
 }
 
 /// A set-up made elsewhere while the station screen stood open stays when that screen is left without storing.
