@@ -161,6 +161,37 @@ TEST_F(SettingsTest, ARenamedMaskStaysChosen)
     EXPECT_EQ(QAF::DisplayMaskSetC(4711, SDI::MS_Gnss).Find("Kerb"), GUI::NO_ID);
 }
 
+/// The mask is stored as soon as the editor stores it, so the stored choice follows its renames even when the settings
+/// are left with Back, which still brings back everything else; a name given up is free for another mask.
+TEST_F(SettingsTest, BackKeepsTheStoredMaskChosenUnderItsNewName)
+{
+    const UTL::RefPtrC<ModelC> poModel = Load();
+    Start<ControllerC>(poModel.get());
+    Set("Limit", "0.5");
+    Set("Display mask", "Code");
+    Press("OK");
+
+    Start<ControllerC>(poModel.get());
+    Set("Limit", "0.7");
+    Set("Display mask", "Code");
+    Press("Edit mask");
+    Set("Name", "Kerb");
+    Press("Store");
+    Press("Edit mask");
+    Set("Name", "Edge");
+    Press("Store");
+    Set("Display mask", "Survey");
+    Press("Edit mask");
+    Set("Name", "Code");
+    Press("Store");
+    Back();
+
+    EXPECT_EQ(poModel->GetDspMaskName(), "Edge");
+    EXPECT_EQ(poModel->GetItemDouble(MI_dLimit), 0.5);
+    EXPECT_EQ(Load()->GetDspMaskName(), "Edge");
+    EXPECT_EQ(Load()->GetItemDouble(MI_dLimit), 0.5);
+}
+
 /// The editor of the mask in use, opened where no mask line shows: Clear and Default change the lines and keep the name
 /// typed; the mask is stored again under its own name, and under a new one that the application then uses.
 TEST_F(SettingsTest, TheMaskEditorKeepsTheNameTypedAndTellsTheApplicationANewOne)

@@ -93,6 +93,8 @@ protected:
     void OnInitialize() override;
     void ReadConfigSet(int nSet, CPI::ConfigSetArchiveC* poArchive) override;
     void WriteConfigSet(int nSet, CPI::ConfigSetArchiveC& oArchive) override;
+    /// The line keeps its choice of mask whether it is shown or not.
+    void FollowRenamedMask() override;
 
     virtual std::unique_ptr<GeneralPageDialogC> CreateGeneralPage();
     virtual std::unique_ptr<GraphicsPageDialogC> CreateGraphicsPage() = 0;

@@ -666,6 +666,19 @@ void ConfigControllerC::WriteConfigSet(int nSet, CPI::ConfigSetArchiveC& a)
     a.WriteString(oLog.GetFormatFile());
 }
 
+void ConfigControllerC::FollowRenamedMask()
+{
+    RefLineConfigC& o = m_oConfig;
+    STO::ConfigModelC& oStake = o.GetStakeConfig();
+    const std::optional<int> oIndex = oStake.FindRenamedDspMask(o.GetDspMask());
+    if (!oIndex)
+        return;
+    const StringC strName = QAF::DisplayMaskSetC(oStake).Get(*oIndex).strName;
+    o.SetDspMask(strName);
+    oStake.SetDspMaskName(o.GetShowDspMask() == C::YES ? strName : StringC());
+    StoreConfigData();
+}
+
 // The display mask
 
 ConfigMaskC::ConfigMaskC(int nApplication, int nSet, bool bLoad) : m_nApplication(nApplication), m_nSet(nSet)

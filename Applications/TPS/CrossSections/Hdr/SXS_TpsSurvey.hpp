@@ -101,11 +101,15 @@ public:
 
 protected:
     void OnActivate() override;
+    /// The editor stores a mask at once, and the model follows a rename of the mask it chooses: without OK the stored
+    /// choice follows as well, and nothing else is taken.
+    void OnLeave(int nExitCode) override;
 
 private:
     void FollowBoxes();
 
     SxsConfigModelC& m_oConfig;
+    StringC m_strStoredMask;
     GUI::CheckBoxCtrlC* m_poShowAttribute;
     GUI::ComboLineCtrlC* m_poAttribute;
     GUI::CheckBoxCtrlC* m_poShowMask;

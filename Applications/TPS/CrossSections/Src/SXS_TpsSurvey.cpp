@@ -450,7 +450,8 @@ bool TpsSurveyControllerC::Store()
     return true;
 }
 
-SxsConfigControllerC::SxsConfigControllerC(SxsConfigModelC& oConfig) : m_oConfig(oConfig)
+SxsConfigControllerC::SxsConfigControllerC(SxsConfigModelC& oConfig)
+    : m_oConfig(oConfig), m_strStoredMask(oConfig.GetDspMaskName())
 {
     SetTitle(T_CONFIGURATION);
     SetHelpId(HELP_Config);
@@ -493,6 +494,12 @@ void SxsConfigControllerC::OnActivate()
     GetDialog(DLG_Config)->Refresh();
     m_poMask->SetSelectedName(m_oConfig.GetDspMaskName());
     FollowBoxes();
+}
+
+void SxsConfigControllerC::OnLeave(int nExitCode)
+{
+    if (nExitCode != EC_KEY_CONT && m_oConfig.GetDspMaskName() != m_strStoredMask)
+        m_oConfig.Store();
 }
 
 void SxsConfigControllerC::OnF1Pressed()

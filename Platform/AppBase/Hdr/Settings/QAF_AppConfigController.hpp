@@ -46,9 +46,15 @@ protected:
     /// The surveyor has changed a control that has an id. The base writes it to the item of that id, if there is one.
     virtual void StoreItemValue(int nEvent, int nCtrlId);
 
+    /// Leaving with Back brings the stored settings back; a mask that they choose and that the editor has renamed
+    /// meanwhile (it is stored at once) stays chosen under its new name.
     void OnLeave(int nExitCode) override;
     void OnDialogRefresh(GUI::DialogC& oDialog) override;
     void OnCtrlEvent(GUI::DialogC& oDialog, int nEvent, int nCtrlId) override;
+
+    /// Back has brought the stored settings back: a mask that they choose and that the editor has renamed meanwhile (it
+    /// is stored at once) stays chosen under its new name, and so stored. An override follows a choice kept elsewhere.
+    virtual void FollowRenamedMask();
 };
 
 } // namespace QAF

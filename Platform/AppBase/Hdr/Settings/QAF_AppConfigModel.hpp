@@ -5,6 +5,8 @@
 #include "UTL_Clock.hpp"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace QAF {
 
@@ -47,6 +49,13 @@ public:
     virtual void SetDspMaskName(const StringC& strName) { m_strMaskName = strName; }
     /// An empty name and "<None>" both mean none.
     bool HasDspMask() const;
+    /// The editor has renamed the mask of that index from `strOldName`. Until the settings are stored again, the stored
+    /// choice of that name follows the mask, however the settings are left.
+    void NoteDspMaskRenamed(const StringC& strOldName, int nIndex);
+    /// The index of the mask that had that name when the settings were last stored, if it has been renamed since.
+    std::optional<int> FindRenamedDspMask(const StringC& strName) const;
+    /// The settings as they are now are stored.
+    void ForgetRenamedDspMasks() { m_aoRenamedMasks.clear(); }
 
     bool IsLogOn() const { return m_bLogOn; }
     virtual void SetLogOn(bool bOn) { m_bLogOn = bOn; }
@@ -77,6 +86,7 @@ private:
     AppVersionC m_oAppVersion;
     UTL::TimeStampT m_dVersionDate = 0.0;
     StringC m_strMaskName;
+    std::vector<std::pair<StringC, int>> m_aoRenamedMasks; ///< Old name and index, first rename first.
     bool m_bLogOn = false;
     StringC m_strLogFile;
     StringC m_strFormatFile;

@@ -69,7 +69,18 @@ bool AppConfigControllerC::StoreConfigData()
         return false;
     }
     poModel->SetChanged(false);
+    poModel->ForgetRenamedDspMasks();
     return true;
+}
+
+void AppConfigControllerC::FollowRenamedMask()
+{
+    AppConfigModelC& oModel = *GetConfigModel();
+    const std::optional<int> oIndex = oModel.FindRenamedDspMask(oModel.GetDspMaskName());
+    if (!oIndex)
+        return;
+    oModel.SetDspMaskName(DisplayMaskSetC(oModel).Get(*oIndex).strName);
+    StoreConfigData();
 }
 
 void AppConfigControllerC::OnF3Pressed()
@@ -127,8 +138,8 @@ void AppConfigControllerC::OnLeave(int nExitCode)
         return;
     if (nExitCode == EC_KEY_CONT)
         StoreConfigData();
-    else
-        LoadConfigData();
+    else if (LoadConfigData())
+        FollowRenamedMask();
 }
 
 void AppConfigControllerC::OnDialogRefresh(GUI::DialogC& oDialog)

@@ -27,6 +27,19 @@ std::uint32_t AppConfigModelC::GetConfigId() const
     return m_oConfigId.value_or(m_nApplication * SETS_PER_APPLICATION + m_nSet);
 }
 
+void AppConfigModelC::NoteDspMaskRenamed(const StringC& strOldName, int nIndex)
+{
+    m_aoRenamedMasks.emplace_back(strOldName, nIndex);
+}
+
+std::optional<int> AppConfigModelC::FindRenamedDspMask(const StringC& strName) const
+{
+    for (const auto& [strOldName, nIndex] : m_aoRenamedMasks)
+        if (!strName.IsEmpty() && strOldName.EqualsNoCase(strName))
+            return nIndex;
+    return std::nullopt;
+}
+
 bool AppConfigModelC::HasDspMask() const
 {
     return !m_strMaskName.IsEmpty() && m_strMaskName != UTL::V_NONE;

@@ -64,9 +64,16 @@ protected:
     void UpdateModel() override
     {
         const bool bInUse = m_oMasks.Find(m_poConfig->GetDspMaskName()) == m_nIndex;
-        if (!m_oMasks.Set(m_nIndex, m_oMask))
+        const StringC strOldName = m_oMasks.Get(m_nIndex).strName;
+        if (!m_oMasks.Set(m_nIndex, m_oMask)) {
             GUI::ShowError(M_SETTINGS_NOT_STORED);
-        else if (bInUse && m_poConfig->GetDspMaskName() != m_oMask.strName) {
+            return;
+        }
+        if (strOldName != m_oMask.strName) {
+            m_poConfig->NoteDspMaskRenamed(strOldName, m_nIndex);
+            m_poConfig->SetChanged();
+        }
+        if (bInUse && m_poConfig->GetDspMaskName() != m_oMask.strName) {
             m_poConfig->SetDspMaskName(m_oMask.strName);
             m_poConfig->SetChanged();
         }
