@@ -129,6 +129,29 @@ TEST_F(MeasuringTest, TheSecondTerrainModelComesAndGoesBehindInfoLinesWithGaps)
                                                   "Second terrain height"}));
 }
 
+// The lines of the second line lead the Info page while it is projected, except for the terrain check, which
+// follows no line.
+TEST_F(MeasuringTest, TheTerrainCheckShowsNoSecondLine)
+{
+    const ODM::DbDatabaseInfoC oInfo = AddJob("Site", CPI::MD_Local, ODM::DbJobC::JSK_Terrain);
+    ASSERT_TRUE(QAF::AppSystemInfoC::Instance()->SetDatabase(oInfo, QAF::AppSystemInfoC::JM_DtmJob));
+    JobSelectionInfoC::Instance()->SetUseDTMJob(true);
+    const auto NamesSecondLine = [this](int nMethodId) {
+        Desktop().Shutdown();
+        if (nMethodId == SO_CheckDTM) {
+            Begin(nMethodId);
+            m_poScreen = &Start<MeasControllerC>();
+        } else {
+            StartStaking(nMethodId);
+        }
+        ActiveWizard().SetProj2ndLine(true);
+        ShowPage(DLG_MeasInfo);
+        return std::ranges::count(Labels(), std::string("Second line")) > 0;
+    };
+    EXPECT_TRUE(NamesSecondLine(SO_StakeStringline));
+    EXPECT_FALSE(NamesSecondLine(SO_CheckDTM));
+}
+
 // The road runs from chainage 100 to 300: a chainage typed beyond either end is refused with the range, and kept out.
 TEST_F(MeasuringTest, AChainageTypedBeyondEitherEndOfTheRoadIsRefused)
 {
