@@ -172,6 +172,22 @@ TEST_F(SetoutTest, ALostPositionLeavesNothingOfThePreviousOne)
     for (const int nId : {MVI_ActSquSlopeDist, MVI_ActEst, MVI_ActHosPntCtl, MVI_XslActVosPntXsl, MVI_ActWidXsl,
                           MVI_ActHos2ndLin, MVI_ActVos2ndLin})
         ExpectItems({{nId, UNDEFINED}});
+
+    // Nor of a layer or a crown.
+    Begin(SO_CheckLayer);
+    Measure(POLE);
+    ASSERT_FALSE(IsUndefined(Item(MVI_ActVosPntLay)));
+    Measure({});
+    ExpectItems({{MVI_ActHosPntLay, UNDEFINED}, {MVI_ActVosPntLay, UNDEFINED}});
+
+    Begin(SO_CheckCrown);
+    Select("L", LINE_LftCrown);
+    Select("CL", LINE_MidCrown);
+    Select("R", LINE_RgtCrown);
+    Measure(POLE);
+    ASSERT_FALSE(IsUndefined(Item(MVI_ActVosPntCrn)));
+    Measure({});
+    ExpectItems({{MVI_ActVosPntCrn, UNDEFINED}, {MVI_ActRatXslCrnRht, UNDEFINED}, {MVI_ActWidXslLft, UNDEFINED}});
 }
 
 TEST_F(SetoutTest, ClearingForgetsTheWorkAndKeepsTheChosenTerrainModels)
