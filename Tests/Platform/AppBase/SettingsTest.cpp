@@ -162,7 +162,8 @@ TEST_F(SettingsTest, ARenamedMaskStaysChosen)
 }
 
 /// The mask is stored as soon as the editor stores it, so the stored choice follows its renames even when the settings
-/// are left with Back, which still brings back everything else; a name given up is free for another mask.
+/// are left with Back, which still brings back everything else; a name given up is free for another mask, and a rename
+/// of another mask leaves the choice alone.
 TEST_F(SettingsTest, BackKeepsTheStoredMaskChosenUnderItsNewName)
 {
     const UTL::RefPtrC<ModelC> poModel = Load();
@@ -190,6 +191,16 @@ TEST_F(SettingsTest, BackKeepsTheStoredMaskChosenUnderItsNewName)
     EXPECT_EQ(poModel->GetItemDouble(MI_dLimit), 0.5);
     EXPECT_EQ(Load()->GetDspMaskName(), "Edge");
     EXPECT_EQ(Load()->GetItemDouble(MI_dLimit), 0.5);
+
+    // Another mask renamed leaves the choice alone.
+    Start<ControllerC>(poModel.get());
+    Set("Display mask", "Own");
+    Press("Edit mask");
+    Set("Name", "Top");
+    Press("Store");
+    Back();
+    EXPECT_EQ(poModel->GetDspMaskName(), "Edge");
+    EXPECT_EQ(Load()->GetDspMaskName(), "Edge");
 }
 
 /// The editor of the mask in use, opened where no mask line shows: Clear and Default change the lines and keep the name
