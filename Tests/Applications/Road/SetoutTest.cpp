@@ -188,6 +188,17 @@ TEST_F(SetoutTest, ALostPositionLeavesNothingOfThePreviousOne)
     ASSERT_FALSE(IsUndefined(Item(MVI_ActVosPntCrn)));
     Measure({});
     ExpectItems({{MVI_ActVosPntCrn, UNDEFINED}, {MVI_ActRatXslCrnRht, UNDEFINED}, {MVI_ActWidXslLft, UNDEFINED}});
+
+    // Nor the way from the last pole to the point to stake.
+    StakeRightLine();
+    Measure(POLE);
+    ASSERT_FALSE(IsUndefined(Item(MVI_ActDstPntDefPnt)));
+    ASSERT_FALSE(IsUndefined(Item(MVI_BlsValAcr)));
+    Measure({});
+    ExpectItems({{MVI_ActDstPntDefPnt, UNDEFINED},
+                 {MVI_ActDirPntDefPnt, UNDEFINED},
+                 {MVI_BlsValAcr, UNDEFINED},
+                 {MVI_BlsValAlg, UNDEFINED}});
 }
 
 TEST_F(SetoutTest, ClearingForgetsTheWorkAndKeepsTheChosenTerrainModels)

@@ -88,6 +88,16 @@ TEST_F(SlopeMethodsTest, AManualSlopeMarksItsHingeInTheSection)
     EXPECT_NEAR(oHinge.GetY(), 50.895, TOLERANCE);
 }
 
+TEST_F(SlopeMethodsTest, ALostPositionLeavesNothingOfTheSlopeUnderThePreviousOne)
+{
+    BeginManualSlope("R", DIRECTION_RIGHT);
+    Measure(OverEdge(6.0, 1.5));
+    ASSERT_FALSE(IsUndefined(Item(MVI_ActHosPntSlp)));
+    ASSERT_FALSE(IsUndefined(Item(MVI_ActSlpDstPntHng)));
+    Measure({});
+    ExpectItems({{MVI_ActHosPntSlp, UNDEFINED}, {MVI_ActRatSlp, UNDEFINED}, {MVI_ActSlpDstPntHng, UNDEFINED}});
+}
+
 TEST_F(SlopeMethodsTest, AManualSlopeStartsFromTheRaisedHinge)
 {
     // Raised by 0.5, the hinge at 3.5 is 1.0 under a pole 1.5 above its old height: a cut of 2 to 1 meets that pole's
