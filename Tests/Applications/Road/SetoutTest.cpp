@@ -478,6 +478,10 @@ TEST_F(SetoutTest, ATerrainModelGivesTheDesignHeightOrASecondDifference)
     oModel.SetDouble(MVI_DefVosStkRef, 0.5);
     Measure(POLE);
     ExpectItems({{MVI_DesHgt, 47.6726}, {MVI_DelVosPntStk, -2.6274}, {MVI_BlsCutFil, -2.6274}});
+    ExpectItems({{MVI_ActHgtManDtm, 47.6726}});
+    // A lost position keeps the height of neither terrain.
+    Measure({});
+    ExpectItems({{MVI_ActHgtManDtm, UNDEFINED}, {MVI_ActHgt2ndDtm, UNDEFINED}});
 
     Measure(At(280, 3, 0));
     ExpectItems({{MVI_DelHosPntStk, 0.5}, {MVI_DelVosPntStk, UNDEFINED}, {MVI_ActVosPnt2ndDtm, UNDEFINED}});
