@@ -164,13 +164,15 @@ TEST_F(SetoutTest, ALostPositionLeavesNothingOfThePreviousOne)
     ActiveWizard().SetProj2ndLine(true);
     Measure(POLE);
     ASSERT_FALSE(IsUndefined(Item(MVI_ActSquSlopeDist)));
+    ASSERT_FALSE(IsUndefined(Item(MVI_ActXlsHgtDif)));
+    ASSERT_FALSE(IsUndefined(Item(MVI_ActRatXslCtl)));
     ASSERT_NEAR(Item(MVI_ActHos2ndLin), 6.7, 1e-9);
 
     Measure({});
     EXPECT_FALSE(oModel.GetChainage(MVI_ActSta).IsChainageValid());
     EXPECT_FALSE(oModel.GetChainage(MVI_ActSta2ndLin).IsChainageValid());
     for (const int nId : {MVI_ActSquSlopeDist, MVI_ActEst, MVI_ActHosPntCtl, MVI_XslActVosPntXsl, MVI_ActWidXsl,
-                          MVI_ActHos2ndLin, MVI_ActVos2ndLin})
+                          MVI_ActHos2ndLin, MVI_ActVos2ndLin, MVI_ActXlsHgtDif, MVI_ActRatXslCtl})
         ExpectItems({{nId, UNDEFINED}});
 
     // Nor of a layer or a crown.

@@ -94,8 +94,12 @@ TEST_F(SlopeMethodsTest, ALostPositionLeavesNothingOfTheSlopeUnderThePreviousOne
     Measure(OverEdge(6.0, 1.5));
     ASSERT_FALSE(IsUndefined(Item(MVI_ActHosPntSlp)));
     ASSERT_FALSE(IsUndefined(Item(MVI_ActSlpDstPntHng)));
+    ASSERT_FALSE(IsUndefined(Item(MVI_ActHosPntCth)));
     Measure({});
-    ExpectItems({{MVI_ActHosPntSlp, UNDEFINED}, {MVI_ActRatSlp, UNDEFINED}, {MVI_ActSlpDstPntHng, UNDEFINED}});
+    ExpectItems({{MVI_ActHosPntSlp, UNDEFINED},
+                 {MVI_ActRatSlp, UNDEFINED},
+                 {MVI_ActSlpDstPntHng, UNDEFINED},
+                 {MVI_ActHosPntCth, UNDEFINED}});
 }
 
 TEST_F(SlopeMethodsTest, AManualSlopeStartsFromTheRaisedHinge)
