@@ -310,23 +310,21 @@ TEST_F(MeasuringTest, TheStripBelowTheMapNamesTheSideAsTheSurveyorWalks)
     Shoot(At(152, 4, 0));
     EXPECT_EQ(Shown(), "Chainage to go -1.999; Left 0.500; Cut 0.105; ");
 
+    // The strip's value at that place, with its label, for the pole at chainage 152, 4 right, staked by that method.
+    const auto fnStripValue = [this](int nMethodId, std::size_t nValue) {
+        StartStaking(nMethodId);
+        PlotDeltaValueCtrlC oStrip;
+        Shoot(At(152, 4, 0));
+        GUI::ScreenControlC oCtrl;
+        oStrip.Describe(oCtrl);
+        EXPECT_EQ(oCtrl.oValues.size(), 3u);
+        return oCtrl.oValues.size() > nValue ? oCtrl.oValues[nValue].strLabel + " " + oCtrl.oValues[nValue].strValue
+                                             : std::string();
+    };
     // A layer staked where the pole stands shows the offset from CL, also on the ground: 4 × 0.9996.
-    StartStaking(SO_StakeLayer);
-    PlotDeltaValueCtrlC oLayerStrip;
-    Shoot(At(152, 4, 0));
-    GUI::ScreenControlC oLayerCtrl;
-    oLayerStrip.Describe(oLayerCtrl);
-    ASSERT_EQ(oLayerCtrl.oValues.size(), 3u);
-    EXPECT_EQ(oLayerCtrl.oValues[1].strLabel + " " + oLayerCtrl.oValues[1].strValue, "Centreline offset 3.998");
-
+    EXPECT_EQ(fnStripValue(SO_StakeLayer, 1), "Centreline offset 3.998");
     // A check has no chainage to go: it shows the pole's chainage on the ground, 100 + 52 × 0.9996.
-    StartStaking(SO_CheckStringline);
-    PlotDeltaValueCtrlC oCheckStrip;
-    Shoot(At(152, 4, 0));
-    GUI::ScreenControlC oCheckCtrl;
-    oCheckStrip.Describe(oCheckCtrl);
-    ASSERT_EQ(oCheckCtrl.oValues.size(), 3u);
-    EXPECT_EQ(oCheckCtrl.oValues[0].strLabel + " " + oCheckCtrl.oValues[0].strValue, "Chainage 151.979");
+    EXPECT_EQ(fnStripValue(SO_CheckStringline, 0), "Chainage 151.979");
 }
 
 // Within half a metre the bull's-eye shows rings in place of the arrow and its distance to go, unless the surveyor has

@@ -402,13 +402,17 @@ TEST_F(JobsTest, AMeasurementJobDamagedOrUnreadableAtTheStartIsNamed)
 /// A job that could not be stored is told of, and its screen stays with what was typed; an edit likewise.
 TEST_F(JobsTest, AJobThatCannotBeStoredKeepsItsScreen)
 {
+    // Store fails on every write: one message is shown.
+    const auto fnStoreFailing = [this] {
+        ODM::FailWrites(100);
+        Press("Store");
+        ODM::FailWrites(0);
+        EXPECT_EQ(TakeMessages().size(), 1U);
+    };
     StartCommand(QAF::CMD_JOBS);
     Press("New");
     Set("Name", "Quarry");
-    ODM::FailWrites(100);
-    Press("Store");
-    ODM::FailWrites(0);
-    EXPECT_EQ(TakeMessages().size(), 1U);
+    fnStoreFailing();
     EXPECT_EQ(Desktop().BuildScreen().strTitle, "New job");
     EXPECT_EQ(Line("Name").strValue, "Quarry");
     EXPECT_TRUE(QAF::FindJob(CPI::MD_Local, ODM::DbJobC::JSK_Survey, "Quarry").IsEmpty());
@@ -417,10 +421,7 @@ TEST_F(JobsTest, AJobThatCannotBeStoredKeepsItsScreen)
 
     Press("Edit");
     Set("Description", "North face");
-    ODM::FailWrites(100);
-    Press("Store");
-    ODM::FailWrites(0);
-    EXPECT_EQ(TakeMessages().size(), 1U);
+    fnStoreFailing();
     EXPECT_EQ(Line("Description").strValue, "North face");
     Back();
 }
