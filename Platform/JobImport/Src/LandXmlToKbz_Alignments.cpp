@@ -68,12 +68,12 @@ void NameWhatIsLeftOut(const ContextC& oContext, const ElementC& oAlignment, con
     }
 }
 
-/// A start that is given and cannot be read ("inf", "12,5", "1e15") would put every chainage of the line off by it.
+/// A start that is given and cannot be read ("", "inf", "12,5", "1e15") would put every chainage of the line off by it.
 bool HasUnreadableStart(const ContextC& oContext, const ElementC& oAlignment, const StringC& strSubject)
 {
-    const StringC strStart = GetWord(oAlignment, "staStart");
-    if (strStart.IsEmpty() || !IsUndefined(oContext.oSource.GetLength(oAlignment, "staStart")))
+    if (!oAlignment.GetAttribute("staStart") || !IsUndefined(oContext.oSource.GetLength(oAlignment, "staStart")))
         return false;
+    const StringC strStart = GetWord(oAlignment, "staStart");
     oContext.oLog.Warn(strSubject, "its staStart \"%s\" %s, so it is left out.", strStart,
                        DescribeRefusedNumber(strStart.Utf8()));
     return true;

@@ -235,7 +235,8 @@ void PlanBuilderC::Add(const ElementC& oCoordGeom)
 void PlanBuilderC::AddElement(const ElementC& oElement, bool bFirstOfGroup)
 {
     double dStated = m_oContext.oSource.GetLength(oElement, "staStart");
-    if (const StringC strStated = GetWord(oElement, "staStart"); IsUndefined(dStated) && !strStated.IsEmpty())
+    if (const StringC strStated = GetWord(oElement, "staStart");
+        IsUndefined(dStated) && oElement.GetAttribute("staStart"))
         m_oContext.oLog.Warn(m_strSubject, "the %s's staStart \"%s\" %s; its chainage is counted on.",
                              oElement.GetLocalName(), strStated, DescribeRefusedNumber(strStated.Utf8()));
     if (IsUndefined(m_dStart))

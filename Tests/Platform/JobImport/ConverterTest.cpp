@@ -218,30 +218,37 @@ TEST_F(ConverterTest, ForeignPlanKeepsItsChainagesAroundWhatIsLeftOut)
 TEST_F(ConverterTest, AnAlignmentWhoseStartIsNoNumberIsLeftOutAndNamed)
 {
     const std::pair<const char*, const char*> CASES[] = {
-        {"inf", "is not a number"},           {"-inf", "is not a number"},
-        {"nan", "is not a number"},           {"abc", "is not a number"},
-        {"12,5", "is not a number"},          {"1e308", "is a number out of range"},
-        {"1e15", "is a number out of range"}, {"-2e11", "is a number out of range"},
+        {"inf", "is not a number"},
+        {"-inf", "is not a number"},
+        {"nan", "is not a number"},
+        {"abc", "is not a number"},
+        {"12,5", "is not a number"},
+        {"1e308", "is a number out of range"},
+        {"1e15", "is a number out of range"},
+        {"-2e11", "is a number out of range"},
         {"1e11", "is a number out of range"},
+        {"", "is not a number"},
+        {" ", "is not a number"},
     };
     for (const auto& [szStart, szWhy] : CASES) {
         const StringC strPath =
             m_oFolder.Put("start.xml", UTL::Format(R"(<LandXML><Units><Metric linearUnit="meter"/></Units><Alignments>
 <Alignment name="Bad" staStart="%s"><CoordGeom><Line><Start>0 0</Start><End>100 0</End></Line></CoordGeom></Alignment>
 <Alignment name="Good" staStart="1000"><CoordGeom><Line staStart="x"><Start>0 10</Start><End>100 10</End></Line>
-</CoordGeom></Alignment></Alignments></LandXML>)",
+<Line staStart=""><Start>100 10</Start><End>200 10</End></Line></CoordGeom></Alignment></Alignments></LandXML>)",
                                                    szStart)
                                            .Utf8());
-        m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({szStart, ODM::DbJobC::JSK_Corvane_Road}));
+        m_oJob = ODM::DbDatabaseC(
+            ODM::DbConnectionC(CPI::MD_Local).Create({"Start " + StringC(szStart), ODM::DbJobC::JSK_Corvane_Road}));
         ASSERT_TRUE(Convert(strPath, ConverterI::CK_Road)) << szStart;
         EXPECT_FALSE(Line("Bad")) << szStart;
         EXPECT_EQ(GetStart(Line("Good")), 1000.0);
-        EXPECT_THAT(
-            Log(),
-            HasSubstr(
-                UTL::Format("Alignment \"Bad\": its staStart \"%s\" %s, so it is left out.", szStart, szWhy).Utf8()));
+        EXPECT_THAT(Log(), HasSubstr(UTL::Format("Alignment \"Bad\": its staStart \"%s\" %s, so it is left out.",
+                                                 StringC(szStart).Trimmed(), szWhy)
+                                         .Utf8()));
         EXPECT_THAT(Log(), HasSubstr("the Line's staStart \"x\" is not a number; its chainage is counted on."));
-        EXPECT_EQ(m_poConverter->GetWarningCount(), 2) << Log();
+        EXPECT_THAT(Log(), HasSubstr("the Line's staStart \"\" is not a number; its chainage is counted on."));
+        EXPECT_EQ(m_poConverter->GetWarningCount(), 3) << Log();
     }
 }
 
