@@ -887,11 +887,37 @@ TEST_F(LandXml, HeaderReadStopsAtTheProject)
                 std::string(HEAD) + R"(<Application name="Tarquil"/><Project name="P" desc="D"/><Units>)");
     EXPECT_TRUE(Manager().ReadHeader(Manager().GetFolder() + "h.xml"));
     EXPECT_EQ(Manager().GetFileApplicationName(), "Tarquil");
-    EXPECT_EQ(Manager().GetProjectName(), "P");
-    EXPECT_EQ(Manager().GetProjectDesc(), "D");
+    EXPECT_EQ(Manager().GetFileProjectName(), "P");
+    EXPECT_EQ(Manager().GetFileProjectDesc(), "D");
     EXPECT_EQ(Manager().GetFileTitle("/a/b/design.final.xml"), "design.final");
     m_oData.Put("Local/Data/XML/other.xml", "<Other/>");
     EXPECT_FALSE(Manager().ReadHeader(Manager().GetFolder() + "other.xml"));
+}
+
+TEST_F(LandXml, AHeaderReadBesideTheOpenDesignLeavesItsNames)
+{
+    // A file list reads the headers of the files beside the design that is open; the design is saved as it was read.
+    ASSERT_TRUE(
+        Read(R"(<Application name="Other"><Author createdBy="Me"/></Application><Project name="Road" desc="Mine"/>
+<Units><Imperial linearUnit="foot"/></Units>
+<Alignments><Alignment name="Centre" staStart="0"><CoordGeom>
+<Line><Start>0 0</Start><End>100 0</End></Line></CoordGeom></Alignment></Alignments>)"));
+    m_oData.Put("Local/Data/XML/h.xml",
+                std::string(HEAD) + R"(<Application name="Tarquil"/><Project name="P" desc="D"/>)");
+    ASSERT_TRUE(Manager().ReadHeader(Manager().GetFolder() + "h.xml"));
+    EXPECT_EQ(Manager().GetAlignmentName(), "Centre");
+    EXPECT_EQ(Manager().GetProjectName(), "Road");
+    EXPECT_EQ(Manager().GetProjectDesc(), "Mine");
+    EXPECT_EQ(Manager().GetAuthor(), "Me");
+    EXPECT_DOUBLE_EQ(Manager().GetUnitFactor(), 1.0 / 3.280839895);
+    const std::string strSaved = Saved();
+    EXPECT_NE(strSaved.find(R"(<Alignment name="Centre")"), std::string::npos) << strSaved;
+    EXPECT_NE(strSaved.find(R"(<Project name="Road" desc="Mine"/>)"), std::string::npos) << strSaved;
+    EXPECT_NE(strSaved.find(R"(createdBy="Me")"), std::string::npos) << strSaved;
+
+    // A new design starts without the name of the alignment read before.
+    Manager().Clear();
+    EXPECT_TRUE(Manager().GetAlignmentName().IsEmpty());
 }
 
 TEST_F(LandXml, LongHeaderTextsKeepTheirStart)

@@ -52,7 +52,8 @@ public:
     /// Writes the model to folder and file name. A failed write leaves an old file as it was, and gives false.
     virtual bool SaveDocument();
     bool SaveDesign() { return SaveDocument(); }
-    /// Reads only "Application" and "Project". False when the file is no LandXML document.
+    /// Reads only "Application" and "Project" into the file's application name, project name and description; the
+    /// open design keeps its own. False when the file is no LandXML document.
     virtual bool ReadHeader(const StringC& strPath);
     /// The part of the path after the last separator and before the last point.
     virtual StringC GetFileTitle(const StringC& strPath) const;
@@ -102,6 +103,9 @@ public:
     double GetUnitFactor() const { return m_dUnitFactor; }
     void SetFileApplicationName(const StringC& strName) { m_strFileApplicationName = strName; }
     const StringC& GetFileApplicationName() const { return m_strFileApplicationName; }
+    /// The project of the file whose header was read last.
+    const StringC& GetFileProjectName() const { return m_strFileProjectName; }
+    const StringC& GetFileProjectDesc() const { return m_strFileProjectDesc; }
     const StringC& GetApplicationName();
 
     // The header of the open design, by the names the editor's screens use.
@@ -139,6 +143,8 @@ private:
     StringC m_strProjectDesc;
     StringC m_strApplicationName;
     StringC m_strFileApplicationName;
+    StringC m_strFileProjectName;
+    StringC m_strFileProjectDesc;
     XSectTableC m_oXSectTable;
     KeptDesignC m_oKept;
     std::map<StringC, StationEquationListT> m_oEquationLists;

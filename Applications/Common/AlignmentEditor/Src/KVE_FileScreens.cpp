@@ -221,8 +221,11 @@ void ProjectControllerC::StoreDesignFile()
         oManager.SetDesignName(strName);
     oManager.SetFolder(poList->GetFolder());
     TakeDesignLines(eDevice);
-    if (m_bNewFile)
+    // A new design's alignment is named after it, not after the design opened before.
+    if (m_bNewFile) {
         oManager.ForgetKeptDesign();
+        oManager.SetAlignmentName({});
+    }
     if (oManager.SaveDocument()) {
         oConfig.m_strRoadFile = strName;
         oConfig.SetModified();

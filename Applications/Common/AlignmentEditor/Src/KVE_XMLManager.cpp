@@ -11,6 +11,8 @@
 #include "UTL_Verify.hpp"
 #include "XML_Controller.hpp"
 
+#include <utility>
+
 namespace KVE {
 namespace {
 
@@ -45,6 +47,7 @@ void XMLManagerC::Clear()
     m_oXSectTable.Clear();
     m_oEquationLists.clear();
     m_poReadCenterLine.reset();
+    m_strAlignmentName.Clear();
     ForgetKeptDesign();
 }
 
@@ -158,6 +161,26 @@ bool XMLManagerC::ReadHeader(const StringC& strPath)
 {
     if (!VERIFY(!strPath.IsEmpty()) || !VERIFY(m_pKVEModel != nullptr))
         return false;
+    // The file lists read the headers of the files beside the open design, which keeps its own names: a save
+    // after them writes the alignment and the project that were read, and the layers of the file still find them.
+    struct KeepC {
+        XMLManagerC& oManager;
+        StringC strAlignmentName = oManager.m_strAlignmentName;
+        StringC strAuthor = oManager.m_strAuthor;
+        StringC strProjectName = oManager.m_strProjectName;
+        StringC strProjectDesc = oManager.m_strProjectDesc;
+        StringC strApplicationName = oManager.m_strApplicationName;
+        double dUnitFactor = oManager.m_dUnitFactor;
+        ~KeepC()
+        {
+            oManager.m_strFileProjectName = std::exchange(oManager.m_strProjectName, strProjectName);
+            oManager.m_strFileProjectDesc = std::exchange(oManager.m_strProjectDesc, strProjectDesc);
+            oManager.m_strAlignmentName = strAlignmentName;
+            oManager.m_strAuthor = strAuthor;
+            oManager.m_strApplicationName = strApplicationName;
+            oManager.m_dUnitFactor = dUnitFactor;
+        }
+    } oKeep{*this};
     try {
         return Read(true, strPath);
     } catch (const std::runtime_error& oError) {
