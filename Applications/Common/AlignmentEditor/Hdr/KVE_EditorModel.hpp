@@ -78,6 +78,9 @@ public:
     /// The grid position of a point chosen from the job or measured for a line, read in a transaction of its own:
     /// false for no point, and with a message when it cannot be read.
     bool ReadChosenPoint(const ODM::PointRefC& oPoint, GMP::Point3DC& oPosition) const;
+    /// The height of such a point. A point without one is named in a message and gives false, so that the line keeps
+    /// the value that it shows.
+    bool ReadChosenHeight(const ODM::PointRefC& oPoint, double& dHeight) const;
     /// Asked at each fault that the alignment check finds, a gap or a kink; true ends the check there.
     using FaultAnswerT = std::function<bool(bool bKink, const QPX::QpxGapInfo& oFault)>;
     /// Goes through an alignment's gaps of 0.001 and more, then, given a tolerance, its kinks above it, recording

@@ -169,6 +169,8 @@ protected:
     virtual bool ApplyPage() = 0;
     /// Whether a job point may go into the focused line.
     virtual bool TakesPoint() const = 0;
+    /// Whether a point is taken for its height, which it must then have.
+    virtual bool TakesHeight() const { return false; }
     virtual void TakePoint(const GMP::Point3DC& oPosition) = 0;
     virtual void ResetValues() = 0;
 
@@ -316,6 +318,7 @@ protected:
     ElementPageAbstractC* GetPage() const override { return m_poPage; }
     bool ApplyPage() override { return m_poPage->OnOk(); }
     bool TakesPoint() const override { return m_poPage->IsHeightFocus(); }
+    bool TakesHeight() const override { return true; }
     void TakePoint(const GMP::Point3DC& oPosition) override { m_poPage->TakeHeight(oPosition.GetZ()); }
     void ResetValues() override { m_poPage->ResetValues(); }
 

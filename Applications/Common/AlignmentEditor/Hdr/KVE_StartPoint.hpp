@@ -31,6 +31,8 @@ protected:
     virtual void RestoreSaved() = 0;
     /// Whether the line in focus takes a point.
     virtual bool TakesPoint() const { return true; }
+    /// Whether a point is taken for its height, which it must then have.
+    virtual bool TakesHeight() const { return false; }
     /// Puts a chosen or measured point's grid position on the lines; false when it has nothing for them.
     virtual bool TakePosition(const GMP::Point3DC& oPosition) = 0;
     void Reset();

@@ -107,6 +107,7 @@ protected:
     void RestoreSaved() override;
     /// Only the height takes a point.
     bool TakesPoint() const override;
+    bool TakesHeight() const override { return true; }
     bool TakePosition(const GMP::Point3DC& oPosition) override;
 
 private:

@@ -266,6 +266,21 @@ bool KVEditorModelC::ReadChosenPoint(const ODM::PointRefC& oPoint, GMP::Point3DC
     return bRead;
 }
 
+bool KVEditorModelC::ReadChosenHeight(const ODM::PointRefC& oPoint, double& dHeight) const
+{
+    GMP::Point3DC oPosition;
+    if (!ReadChosenPoint(oPoint, oPosition))
+        return false;
+    if (IsUndefined(oPosition.GetZ()) || !std::isfinite(oPosition.GetZ())) {
+        StringC strName;
+        QAF::ReadFromJob([&] { strName = oPoint.GetName(); });
+        GUI::ShowError(UTL::Format(M_POINT_WITHOUT_HEIGHT, strName), MSG_PointWithoutHeight);
+        return false;
+    }
+    dHeight = oPosition.GetZ();
+    return true;
+}
+
 void KVEditorModelC::ShowReadErrorMessage(const StringC& strError) const
 {
     for (const ReadErrorC& oError : READ_ERRORS)

@@ -122,10 +122,16 @@ void PIEntryControllerC::OnF5Pressed()
 void PIEntryControllerC::TakePointRef(const ODM::PointRefC& oPoint)
 {
     GMP::Point3DC oPosition;
-    if (GetKVEModel()->ReadChosenPoint(oPoint, oPosition)) {
-        TakePoint(oPosition);
-        m_bChanged = true;
+    double dHeight = 0.0;
+    if (TakesHeight()) {
+        if (!GetKVEModel()->ReadChosenHeight(oPoint, dHeight))
+            return;
+        oPosition.SetZ(dHeight);
+    } else if (!GetKVEModel()->ReadChosenPoint(oPoint, oPosition)) {
+        return;
     }
+    TakePoint(oPosition);
+    m_bChanged = true;
 }
 
 void PIEntryControllerC::OnControllerClosed(int nId, int nExitCode)

@@ -70,7 +70,15 @@ void StartPointControllerC::OnControllerClosed(int nId, int nExitCode)
 void StartPointControllerC::TakePoint(const ODM::PointRefC& oPoint)
 {
     GMP::Point3DC oPosition;
-    if (GetKVEModel()->ReadChosenPoint(oPoint, oPosition) && TakePosition(oPosition))
+    double dHeight = 0.0;
+    if (TakesHeight()) {
+        if (!GetKVEModel()->ReadChosenHeight(oPoint, dHeight))
+            return;
+        oPosition.SetZ(dHeight);
+    } else if (!GetKVEModel()->ReadChosenPoint(oPoint, oPosition)) {
+        return;
+    }
+    if (TakePosition(oPosition))
         m_bModified = true;
 }
 

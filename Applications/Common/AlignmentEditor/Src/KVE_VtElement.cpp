@@ -657,10 +657,10 @@ void VtElementControllerC::TakeHeight(const ODM::PointRefC& oPoint)
     const int nLine = poPage != nullptr ? GetHeightLine(poPage->GetFocusId()) : 0;
     if (oPoint.IsNull() || nLine == 0)
         return;
-    GMP::Point3DC oPosition;
-    if (!GetKVEModel()->ReadChosenPoint(oPoint, oPosition) || IsUndefined(oPosition.GetZ()))
+    double dHeight = 0.0;
+    if (!GetKVEModel()->ReadChosenHeight(oPoint, dHeight))
         return;
-    poPage->GetValueLine(nLine)->SetValue(oPosition.GetZ());
+    poPage->GetValueLine(nLine)->SetValue(dHeight);
     poPage->SetValueChanged(true);
     m_bModified = true;
 }

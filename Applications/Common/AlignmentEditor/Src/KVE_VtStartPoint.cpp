@@ -128,8 +128,6 @@ bool VtStartPointControllerC::TakesPoint() const
 
 bool VtStartPointControllerC::TakePosition(const GMP::Point3DC& oPosition)
 {
-    if (IsUndefined(oPosition.GetZ()))
-        return false;
     m_poHeight->SetValue(oPosition.GetZ());
     return true;
 }

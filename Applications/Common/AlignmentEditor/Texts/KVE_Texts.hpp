@@ -97,6 +97,8 @@ constexpr UTL::TextC K_ABORT{UTL::TextC::PLATFORM, 5528, "Cancel"};
 constexpr UTL::TextC M_CONVERSION_FAILED{APPLICATION, 134, "The job %s cannot be created from the design."};
 constexpr UTL::TextC M_JOB_EXISTS{APPLICATION, 407, "A job %s of this kind exists on this device."};
 constexpr UTL::TextC M_UNKNOWN_POINT{APPLICATION, 5508, "The point has no position that can be used."};
+constexpr UTL::TextC M_POINT_WITHOUT_HEIGHT{APPLICATION, 5511,
+                                            "The point %s has no height. The height is left as it was."};
 constexpr UTL::TextC M_BACKUP_FAILED{APPLICATION, 185, "The backup copy of %s cannot be made."};
 
 enum ModelMessageE {
@@ -119,6 +121,7 @@ enum ModelMessageE {
     MSG_ConversionFailed = 6181,
     MSG_JobExists = 6183,
     MSG_UnknownPoint = 5508,
+    MSG_PointWithoutHeight = 6194,
     MSG_BackupFailed = 6185,
 };
 
