@@ -35,6 +35,9 @@ constexpr UTL::TextC V_TO_STATION{"Towards station"};
 constexpr UTL::TextC V_TO_NORTH{"North"};
 constexpr UTL::TextC V_ALONG_SIGHT{"Line of sight"};
 constexpr UTL::TextC V_TO_POINT{"Point %s"};
+// What a view to a point faces while there is no point to face.
+constexpr UTL::TextC V_NORTH_NO_LAST_POINT{"North, no last point yet"};
+constexpr UTL::TextC V_NORTH_NO_POINT{"North, no point to face"};
 constexpr UTL::TextC V_ALONG_LINE{"Along the line"};
 constexpr UTL::TextC V_AS_WALKING{"Walking direction"};
 constexpr UTL::TextC V_TO_SUN{"Sun"};

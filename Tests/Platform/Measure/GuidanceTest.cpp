@@ -45,8 +45,10 @@ TEST_F(GuidanceTest, TurnsTheWayToGoIntoEachOrientation)
     ASSERT_TRUE(oCtrl.SetAlignment(GMP::LineC(Point3DC(0.0, 0.0), Point3DC(30.0, 40.0))));
 
     const std::tuple<GuidanceC::OrientationT, double, double> aCases[] = {
-        {GuidanceC::OR_North, 4.0, 3.0},  {GuidanceC::OR_FromStation, 3.0, -4.0}, {GuidanceC::OR_ToStation, -3.0, 4.0},
-        {GuidanceC::OR_Point, -3.0, 4.0}, {GuidanceC::OR_Alignment, 5.0, 0.0},    {GuidanceC::OR_Arrow, -4.0, -3.0}};
+        {GuidanceC::OR_North, 4.0, 3.0},      {GuidanceC::OR_FromStation, 3.0, -4.0},
+        {GuidanceC::OR_ToStation, -3.0, 4.0}, {GuidanceC::OR_Point, -3.0, 4.0},
+        {GuidanceC::OR_Alignment, 5.0, 0.0},  {GuidanceC::OR_Arrow, -4.0, -3.0},
+        {GuidanceC::OR_LastPoint, -3.0, 4.0}};
     for (const auto& [eOrientation, dInOut, dLeftRight] : aCases) {
         SCOPED_TRACE(eOrientation);
         oCtrl.SetOrientation(eOrientation);
@@ -240,6 +242,29 @@ TEST_F(GuidanceTest, TheDistanceToGoIsThatToThePegOnACurve)
         << strExpected;
     EXPECT_EQ(Describe(oCtrl)["Distance to go"], fnThreeDecimals(dToPeg));
     EXPECT_EQ(Describe(oCtrl)["Back"], "10.000");
+}
+
+TEST_F(GuidanceTest, AViewToAPointThatIsMissingFacesNorthAndSaysSo)
+{
+    // The point lies 3 east and 4 north of the pole: facing north, 4 ahead and 3 right.
+    QGF::BullsEyeDrawCtrlC oCtrl;
+    oCtrl.SetMeasuredPosition(Point3DC(1020.0, 2000.0, 100.0));
+    oCtrl.SetDesignPoint(Point3DC(1023.0, 2004.0, 100.0));
+    const std::tuple<GuidanceC::OrientationT, std::string> aCases[] = {
+        {GuidanceC::OR_LastPoint, "North, no last point yet"}, {GuidanceC::OR_Point, "North, no point to face"}};
+    for (const auto& [eOrientation, strFacing] : aCases) {
+        SCOPED_TRACE(eOrientation);
+        oCtrl.SetOrientation(eOrientation);
+        oCtrl.SetOrientationPoint(Point3DC(), "");
+        EXPECT_EQ(Describe(oCtrl)["Facing"], strFacing);
+        EXPECT_EQ(Describe(oCtrl)["Forward"], "4.000");
+        EXPECT_EQ(Describe(oCtrl)["Right"], "3.000");
+        // Once there is one, it is faced: from due west of the pole, the point is 3 back and 4 right.
+        oCtrl.SetOrientationPoint(Point3DC(900.0, 2000.0), "W");
+        EXPECT_EQ(Describe(oCtrl)["Facing"], "Point W");
+        EXPECT_EQ(Describe(oCtrl)["Back"], "3.000");
+        EXPECT_EQ(Describe(oCtrl)["Right"], "4.000");
+    }
 }
 
 TEST_F(GuidanceTest, TheNorthBadgeKeepsClearOfTheHeightBar)

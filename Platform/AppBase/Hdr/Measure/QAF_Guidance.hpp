@@ -38,10 +38,11 @@ public:
         OR_ToStation = 1,
         OR_North = 2,
         OR_Instrument = 3, ///< Where the telescope points.
-        OR_Point = 4,
+        OR_Point = 4,      ///< North while the point is missing.
         OR_Alignment = 5,
         OR_Arrow = 6, ///< The direction of walking.
-        OR_Sun = 7
+        OR_Sun = 7,
+        OR_LastPoint = 8 ///< The point stored last: a point to face, north until there is one.
     };
     enum ToleranceFigureT { TF_None = 0, TF_Circle = 1, TF_Box = 2 };
 
@@ -57,6 +58,8 @@ public:
     void SetOrientationPoint(const GMP::Point3DC& oPoint, const StringC& strName);
     void SetOrientationPoint(const SDI::PositionC& oPoint, const StringC& strName);
     const StringC& GetOrientationName() const { return m_strOrientationName; }
+    /// Whether the orientation faces north for want of its point.
+    bool LacksOrientationPoint() const;
     /// A segment or a polyline, which is copied. False, and no alignment, for an empty one.
     bool SetAlignment(const GMP::CurveC& oCurve);
     /// Takes the sun's direction at a place, now.

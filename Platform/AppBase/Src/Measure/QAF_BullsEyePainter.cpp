@@ -102,7 +102,12 @@ StringC BullsEyePainterC::GetOrientationCaption() const
         case GuidanceC::OR_ToStation: return V_TO_STATION;
         case GuidanceC::OR_North: return V_TO_NORTH;
         case GuidanceC::OR_Instrument: return V_ALONG_SIGHT;
-        case GuidanceC::OR_Point: return UTL::Format(V_TO_POINT, m_oGuidance.GetOrientationName()).Trimmed();
+        case GuidanceC::OR_Point:
+        case GuidanceC::OR_LastPoint:
+            if (m_oGuidance.LacksOrientationPoint())
+                return m_oGuidance.GetOrientation() == GuidanceC::OR_LastPoint ? V_NORTH_NO_LAST_POINT
+                                                                               : V_NORTH_NO_POINT;
+            return UTL::Format(V_TO_POINT, m_oGuidance.GetOrientationName()).Trimmed();
         case GuidanceC::OR_Alignment: return V_ALONG_LINE;
         case GuidanceC::OR_Arrow: return V_AS_WALKING;
         case GuidanceC::OR_Sun: return V_TO_SUN;

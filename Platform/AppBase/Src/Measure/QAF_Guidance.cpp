@@ -58,6 +58,11 @@ void GuidanceC::SetOrientationPoint(const SDI::PositionC& oPoint, const StringC&
     SetOrientationPoint(SDI::ToGeoPoint(oPoint), strName);
 }
 
+bool GuidanceC::LacksOrientationPoint() const
+{
+    return (m_eOrientation == OR_Point || m_eOrientation == OR_LastPoint) && !m_oOrientationPoint.HasPlanPosition();
+}
+
 bool GuidanceC::SetAlignment(const GMP::CurveC& oCurve)
 {
     m_aspAlignment.clear();
@@ -124,7 +129,8 @@ double GuidanceC::GetReferenceBearing() const
     case OR_Instrument: return GetBearingFromStation();
     case OR_ToStation: return GetBearingFromStation() + MAT::PI;
     case OR_North: return 0.0;
-    case OR_Point: return GetBearing(m_oMeasured, m_oOrientationPoint);
+    case OR_Point:
+    case OR_LastPoint: return LacksOrientationPoint() ? 0.0 : GetBearing(m_oMeasured, m_oOrientationPoint);
     case OR_Alignment: return GetAlignmentBearing();
     case OR_Arrow: return m_dWalkingBearing;
     case OR_Sun: return m_dSunBearing;

@@ -27,7 +27,7 @@ std::optional<GuidanceC::OrientationT> ToGuidanceOrientation(OrientationT eOrien
     switch (eOrientation) {
     case ORIENTATE_North: return GuidanceC::OR_North;
     case ORIENTATE_Sun: return OnlyIf(IsGnssActive(), GuidanceC::OR_Sun);
-    case ORIENTATE_LastPoint:
+    case ORIENTATE_LastPoint: return GuidanceC::OR_LastPoint;
     case ORIENTATE_KnownPoint: return GuidanceC::OR_Point;
     case ORIENTATE_Arrow: return GuidanceC::OR_Arrow;
     case ORIENTATE_FromStation: return OnlyIf(!IsGnssActive(), GuidanceC::OR_FromStation);
@@ -108,7 +108,8 @@ void RoadGuideC::Update()
     m_oGuidance.SetReverseView(bAligned && oModel.GetDouble(MVI_DefStaInc) < 0.0);
     if (bAligned)
         UpdateAlignment(oModel);
-    else if (m_oGuidance.GetOrientation() == GuidanceC::OR_Point)
+    else if (m_oGuidance.GetOrientation() == GuidanceC::OR_Point ||
+             m_oGuidance.GetOrientation() == GuidanceC::OR_LastPoint)
         UpdateOrientationPoint(oModel);
 
     if (bHasChainage || bAligned)

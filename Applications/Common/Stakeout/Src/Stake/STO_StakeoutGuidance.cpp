@@ -12,7 +12,7 @@ QAF::GuidanceC::OrientationT GetBullsEyeKind(OrientationT eOrientation)
     using enum QAF::GuidanceC::OrientationT;
     switch (eOrientation) {
     case ORI_Arrow: return OR_Arrow;
-    case ORI_LastPoint:
+    case ORI_LastPoint: return OR_LastPoint;
     case ORI_StakePoint:
     case ORI_StorePoint: return OR_Point;
     case ORI_StakeLine:
