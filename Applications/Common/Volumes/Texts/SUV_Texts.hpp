@@ -41,9 +41,12 @@ constexpr UTL::TextC V_NOT_TRIANGULATED{APPLICATION, 164, "Needs triangulating"}
 constexpr UTL::TextC K_DELETE_SURFACE{APPLICATION, 105, "Delete"};
 constexpr UTL::TextC M_ASK_DELETE_SURFACE{APPLICATION, 106, "Delete the surface %s? Its points stay in the job."};
 constexpr UTL::TextC M_READING_POINTS{APPLICATION, 102, "Reading the points of the surface..."};
-constexpr UTL::TextC M_CANNOT_LOAD{APPLICATION, 86,
-                                   "The points of this surface cannot be loaded. Each needs grid coordinates and a "
-                                   "height: check them and the job's coordinate system."};
+constexpr UTL::TextC M_CANNOT_LOAD{APPLICATION, 86, "The points of this surface cannot be loaded from the job."};
+constexpr UTL::TextC M_POINTS_WITHOUT_POSITION{
+    APPLICATION, 179,
+    "These points have lost their grid position or their height: %s. Nothing is computed from them until they are "
+    "mended in the job or removed from the surface."};
+constexpr UTL::TextC M_AND_MORE{APPLICATION, 180, " and %d more"};
 constexpr UTL::TextC M_BOUNDARY_REPAIRED{
     APPLICATION, 155, "The stored boundary was damaged. Its points are now surface points: define the boundary again."};
 
@@ -222,6 +225,7 @@ enum MessageT {
     MSG_NoReference = 6424,
     MSG_BoundaryRepaired = 6426,
     MSG_ScanNeedsTps = 6427,
+    MSG_PointsWithoutPosition = 6428,
 };
 
 } // namespace SUV

@@ -37,6 +37,8 @@ public:
 
     const PointsT& GetPoints() const { return m_apoPoints; }
     int GetNoPoints() const { return static_cast<int>(m_apoPoints.size()); }
+    /// The ring as it is computed and drawn: without the points that have lost their position.
+    PointsT GetUsablePoints() const;
 
     /// At the end, unless the point to insert after is in the ring.
     void InsertPointAfter(SuvPointC& oPoint, const SuvPointC* poAfter = nullptr);
@@ -52,7 +54,7 @@ public:
     bool OrderByTimeAdded();
     bool OrderByNearestNeighbour();
 
-    /// Whether no two sides cross. Sides that touch or overlap do not cross.
+    /// Whether no two sides of the usable ring cross. Sides that touch or overlap do not cross.
     bool IsSimplePolygon() const;
 
     /// Throws `ODM::DbErrorC`.

@@ -49,14 +49,21 @@ public:
     /// Writes the key figures of a triangulation, and marks it as valid.
     bool SetTriangulated(const TRI::StatisticsC& oStats);
 
-    /// Reads the points, repairs a broken boundary and drops points that were deleted from the job. On failure the
-    /// surface has no points in memory, and the surveyor has been told.
+    /// Reads the points, repairs a broken boundary and drops points that were deleted from the job. A point that has
+    /// lost its grid position or its height stays, and is named, so that it can be mended or removed; nothing is
+    /// computed from it. On failure the surface has no points in memory, and the surveyor has been told.
     bool LoadPoints();
     bool ArePointsLoaded() const { return m_bPointsLoaded; }
     bool EnsurePointsLoaded() { return m_bPointsLoaded || LoadPoints(); }
     /// Of both uses, in the order of adding.
     const PointsT& GetPoints() const { return m_apoPoints; }
     const BoundaryC& GetBoundary() const { return m_oBoundary; }
+    /// Of both uses, those with a grid position and a height: what is computed.
+    std::vector<const SuvPointC*> GetUsablePoints() const;
+    /// The names of the others, in the order of adding.
+    std::vector<StringC> GetUnusablePointNames() const;
+    /// Names them to the surveyor, if there are any.
+    void ShowUnusablePoints() const;
     const SuvPointC* FindPointByUniqueId(PointIdT nPoint) const { return Find(nPoint); }
     /// Nothing if there are no points, or they cannot be loaded.
     std::optional<double> GetMinElevation();

@@ -308,6 +308,7 @@ void TriBoundTabbedControllerC::OnF1Pressed()
         GUI::ShowWarning(UTL::Format(M_POINTS_REJECTED, oLeftOut->nRejected), MSG_PointsRejected);
     if (oLeftOut->nOutside != 0)
         GUI::ShowWarning(UTL::Format(M_POINTS_OUTSIDE, oLeftOut->nOutside), MSG_PointsOutside);
+    GetSurface().ShowUnusablePoints();
     QAF::LogConfiguration(GetSuvModel().GetConfigModel(), GetSurface().GetRecord());
     Close(EC_KEY_CONT);
 }

@@ -91,7 +91,7 @@ void SuvMapDialogC::DrawLines()
         for (const TRI::LineC& oEdge : GetEngine().GetTriangulation().GetAllEdges())
             AddLine(oEdge.GetN1(), oEdge.GetN2(), TRIANGLE_SIDE);
     }
-    const BoundaryC::PointsT& apoRing = GetSurface().GetBoundary().GetPoints();
+    const BoundaryC::PointsT apoRing = GetSurface().GetBoundary().GetUsablePoints();
     for (std::size_t nPoint = 0; nPoint < apoRing.size(); ++nPoint)
         AddLine(apoRing[nPoint]->ToNode(), apoRing[(nPoint + 1) % apoRing.size()]->ToNode(), BOUNDARY_SIDE);
 }

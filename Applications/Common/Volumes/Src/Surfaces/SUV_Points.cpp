@@ -34,6 +34,13 @@ void BoundaryC::InsertPointAfter(SuvPointC& oPoint, const SuvPointC* poAfter)
     m_apoPoints.insert(itAfter == m_apoPoints.end() ? itAfter : itAfter + 1, &oPoint);
 }
 
+BoundaryC::PointsT BoundaryC::GetUsablePoints() const
+{
+    PointsT apoUsable;
+    std::ranges::copy_if(m_apoPoints, std::back_inserter(apoUsable), &SuvPointC::CoordsAreValid);
+    return apoUsable;
+}
+
 bool BoundaryC::MovePoint(const SuvPointC& oPoint, int nStep)
 {
     const auto nFrom = std::ranges::find(m_apoPoints, &oPoint) - m_apoPoints.begin();
@@ -96,7 +103,7 @@ bool BoundaryC::OrderByNearestNeighbour()
 bool BoundaryC::IsSimplePolygon() const
 {
     std::vector<TRI::NodeC> aoRing;
-    for (const SuvPointC* poPoint : m_apoPoints)
+    for (const SuvPointC* poPoint : GetUsablePoints())
         aoRing.push_back(poPoint->ToNode());
     const auto Separates = [&](std::size_t nSide, std::size_t nOther) {
         const TRI::NodeC& oFrom = aoRing[nSide];

@@ -17,6 +17,8 @@ namespace {
 
 /// Reading more points than this takes long enough to say so.
 constexpr int MANY_POINTS = 500;
+/// A message names so many points that have lost their position, and counts the rest.
+constexpr std::size_t NAMED_POINTS = 5;
 
 const ODM::TextFieldC& GetCodeField(PointUseT eUse)
 {
@@ -123,8 +125,6 @@ bool SurfaceC::ReadPoints()
             if (!oRead)
                 continue;
             SuvPointC& oPoint = Append(std::move(*oRead));
-            if (!oPoint.CoordsAreValid() && !oPoint.IsDeletedFromJob())
-                return false;
             if (oPoint.eUse == PU_Boundary)
                 m_oBoundary.InsertPointAfter(oPoint);
         }
@@ -160,15 +160,50 @@ bool SurfaceC::LoadPoints()
     }
     if (bBroken)
         GUI::ShowError(M_BOUNDARY_REPAIRED, MSG_BoundaryRepaired);
+    ShowUnusablePoints();
     return true;
+}
+
+std::vector<const SuvPointC*> SurfaceC::GetUsablePoints() const
+{
+    std::vector<const SuvPointC*> apoUsable;
+    for (const std::unique_ptr<SuvPointC>& poPoint : m_apoPoints)
+        if (poPoint->CoordsAreValid())
+            apoUsable.push_back(poPoint.get());
+    return apoUsable;
+}
+
+std::vector<StringC> SurfaceC::GetUnusablePointNames() const
+{
+    std::vector<StringC> astrNames;
+    for (const std::unique_ptr<SuvPointC>& poPoint : m_apoPoints)
+        if (!poPoint->CoordsAreValid())
+            astrNames.push_back(poPoint->oJobPoint.strName);
+    return astrNames;
+}
+
+void SurfaceC::ShowUnusablePoints() const
+{
+    const std::vector<StringC> astrNames = GetUnusablePointNames();
+    if (astrNames.empty())
+        return;
+    StringC strNames;
+    for (std::size_t ulName = 0; ulName < astrNames.size() && ulName < NAMED_POINTS; ++ulName)
+        strNames += (ulName == 0 ? "" : ", ") + astrNames[ulName];
+    if (astrNames.size() > NAMED_POINTS)
+        strNames += UTL::Format(M_AND_MORE, static_cast<int>(astrNames.size() - NAMED_POINTS));
+    GUI::ShowWarning(UTL::Format(M_POINTS_WITHOUT_POSITION, strNames), MSG_PointsWithoutPosition);
 }
 
 std::optional<double> SurfaceC::GetMinElevation()
 {
-    if (!EnsurePointsLoaded() || m_apoPoints.empty())
+    if (!EnsurePointsLoaded())
         return std::nullopt;
-    const auto GetHeight = [](const auto& poPoint) { return poPoint->oJobPoint.dHeight; };
-    return GetHeight(*std::ranges::min_element(m_apoPoints, {}, GetHeight));
+    const std::vector<const SuvPointC*> apoUsable = GetUsablePoints();
+    if (apoUsable.empty())
+        return std::nullopt;
+    const auto GetHeight = [](const SuvPointC* poPoint) { return poPoint->oJobPoint.dHeight; };
+    return GetHeight(*std::ranges::min_element(apoUsable, {}, GetHeight));
 }
 
 bool SurfaceC::Change(const std::function<bool()>& fnEdit)

@@ -82,10 +82,10 @@ std::optional<TriangulationEngineC::LeftOutC> TriangulationEngineC::TriangulateS
         oSurface.EnsurePointsLoaded() && RunEngine([&] {
             std::vector<TRI::NodeC> aoRejected;
             m_oTriangulation =
-                TRI::ConstrainedC(TRI::DelaunayC(ToNodes(oSurface.GetPoints()), &aoRejected, &m_oProgress));
+                TRI::ConstrainedC(TRI::DelaunayC(ToNodes(oSurface.GetUsablePoints()), &aoRejected, &m_oProgress));
             oLeftOut.nRejected = static_cast<int>(aoRejected.size());
-            oLeftOut.nOutside =
-                static_cast<int>(m_oTriangulation.InsertBoundary(ToNodes(oSurface.GetBoundary().GetPoints())).size());
+            oLeftOut.nOutside = static_cast<int>(
+                m_oTriangulation.InsertBoundary(ToNodes(oSurface.GetBoundary().GetUsablePoints())).size());
             // A boundary that runs along one line and back encloses nothing.
             if (m_oTriangulation.IsEmpty())
                 throw TRI::LogicalErrorC(TRI::EK_TooFewNodes);
@@ -96,11 +96,11 @@ std::optional<TriangulationEngineC::LeftOutC> TriangulationEngineC::TriangulateS
 bool TriangulationEngineC::SetBoundaryFromHull(SurfaceC& oSurface)
 {
     std::vector<SurfaceC::PointIdT> anRing;
-    const bool bFound =
-        oSurface.EnsurePointsLoaded() && RunEngine([&] {
-            for (const std::uint32_t nIndex : TRI::ComputeConvexHull(ToNodes(oSurface.GetPoints())).oHull)
-                anRing.push_back(oSurface.GetPoints()[nIndex]->GetPointUniqueId());
-        });
+    const bool bFound = oSurface.EnsurePointsLoaded() && RunEngine([&] {
+                            const std::vector<const SuvPointC*> apoUsable = oSurface.GetUsablePoints();
+                            for (const std::uint32_t nIndex : TRI::ComputeConvexHull(ToNodes(apoUsable)).oHull)
+                                anRing.push_back(apoUsable[nIndex]->GetPointUniqueId());
+                        });
     return bFound && oSurface.SetBoundary(anRing);
 }
 

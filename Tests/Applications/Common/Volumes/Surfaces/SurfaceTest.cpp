@@ -15,6 +15,7 @@
 #include "TRI_Error.hpp"
 #include "TRI_JobStore.hpp"
 
+#include <algorithm>
 #include <set>
 #include <string_view>
 
@@ -227,7 +228,7 @@ TEST_F(Surface, RepairsABrokenChainOnLoading)
     }
 }
 
-TEST_F(Surface, DropsDeletedPointsButRefusesOnesWithoutCoordinates)
+TEST_F(Surface, DropsDeletedPointsAndKeepsButLeavesOutOnesWithoutCoordinates)
 {
     const auto aoPoints = AddRing({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     ASSERT_TRUE(m_oEngine.TriangulateSurface(Pile()));
@@ -243,11 +244,57 @@ TEST_F(Surface, DropsDeletedPointsButRefusesOnesWithoutCoordinates)
     EXPECT_EQ(Reload().GetNoSurfacePoints(), 0);
     ExpectRing("ACD");
 
+    // One that loses its height stays, and is named at each loading, but nothing is computed from it.
     aoPoints[2].Modify([](ODM::DbPointC& oPoint) { oPoint.oPosition.SetHeight(UNDEFINED); });
-    EXPECT_TRUE(Reload().GetPoints().empty());
-    EXPECT_FALSE(Pile().GetMinElevation());
-    EXPECT_EQ(TakeMessages(), (MessagesT{6407, 6407}));
+    ExpectRing("ACD");
+    EXPECT_EQ(TakeMessages(), MessagesT{6428});
+    EXPECT_EQ(Pile().GetUnusablePointNames(), std::vector<StringC>{"C"});
+    EXPECT_EQ(Pile().GetUsablePoints().size(), 2U);
+    EXPECT_EQ(Pile().GetBoundary().GetUsablePoints().size(), 2U);
+    EXPECT_TRUE(Pile().GetBoundary().IsSimplePolygon());
+    // Two points are too few for a triangle.
+    EXPECT_FALSE(m_oEngine.TriangulateSurface(Pile()));
+    EXPECT_EQ(TakeMessages(), MessagesT{6403});
     EXPECT_EQ(SurfaceAppResultsAccessorC(Pile().GetRecord()).GetNoBoundaryPoints(), 3U);
+    // Removed from the surface, it is named no more.
+    EXPECT_TRUE(Pile().DeletePoint(aoPoints[2].GetUniqueId()));
+    ExpectRing("AD");
+    EXPECT_EQ(TakeMessages(), MessagesT{});
+}
+
+TEST_F(Surface, ComputesWithoutAPointThatLostItsPosition)
+{
+    // A square of 10 at height 10 with its middle 6 higher: without the middle, or without a corner, of what is left.
+    const auto aoRing = AddRing({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    const ODM::PointRefC oMiddle = AddPoint("M", 5, 5, ODM::PC_Control, 16.0);
+    ASSERT_EQ(Pile().AddPoint(oMiddle, PU_Surface), SurfaceC::AR_Added);
+    ASSERT_TRUE(m_oEngine.TriangulateSurface(Pile()));
+    EXPECT_EQ(m_oEngine.GetStatistics().ulTrigs, 4U);
+    EXPECT_DOUBLE_EQ(*Pile().GetMinElevation(), 10.0);
+
+    oMiddle.Modify([](ODM::DbPointC& oPoint) { oPoint.oPosition.SetHeight(UNDEFINED); });
+    Reload();
+    EXPECT_EQ(TakeMessages(), MessagesT{6428});
+    ASSERT_TRUE(m_oEngine.TriangulateSurface(Pile()));
+    EXPECT_EQ(TakeMessages(), MessagesT{});
+    EXPECT_EQ(m_oEngine.GetStatistics().ulTrigs, 2U);
+    EXPECT_DOUBLE_EQ(m_oEngine.GetStatistics().dTotalArea2D, 100.0);
+    EXPECT_DOUBLE_EQ(m_oEngine.GetStatistics().oZ.dMax, 10.0);
+
+    // A corner of the ring that has lost its plan position leaves the triangle of the other three, about the middle.
+    oMiddle.Modify([](ODM::DbPointC& oPoint) { oPoint.oPosition.SetHeight(16.0); });
+    aoRing[1].Modify([](ODM::DbPointC& oPoint) { oPoint.oPosition = SDI::PositionC::FromEastNorth(UNDEFINED, 0, 10); });
+    Reload();
+    EXPECT_EQ(TakeMessages(), MessagesT{6428});
+    EXPECT_EQ(GetRing(Pile()), "ABCD");
+    ASSERT_TRUE(m_oEngine.TriangulateSurface(Pile()));
+    EXPECT_DOUBLE_EQ(m_oEngine.GetStatistics().dTotalArea2D, 50.0);
+    EXPECT_DOUBLE_EQ(m_oEngine.GetStatistics().oZ.dMax, 16.0);
+    // The hull is taken of the usable points alone; the middle lies on its side from A to C.
+    ASSERT_TRUE(TriangulationEngineC::SetBoundaryFromHull(Pile()));
+    std::string strHull = GetRing(Pile());
+    std::ranges::sort(strHull);
+    EXPECT_EQ(strHull, "ACD");
 }
 
 TEST_F(Surface, StaysAsTheJobHasItWhereverAWriteFails)
