@@ -106,6 +106,8 @@ std::optional<std::size_t> AddAlignment(const ContextC& oContext, const ElementC
         oContext.oLog.Warn(strSubject, "it has no geometry and is left out.");
         return std::nullopt;
     }
+    if (LeaveOutBeyondJobRange(oContext, strSubject, *spLine))
+        return std::nullopt;
 
     GMP::GeometryPtrC spGeometry = spLine;
     BuildProfile(oContext, oAlignment, strSubject, oBuilder.GetPartStations().front(), oBuilder.GetEnd(),

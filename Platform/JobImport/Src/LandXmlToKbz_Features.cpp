@@ -2,6 +2,7 @@
 #include "GMP_TerrainModel.hpp"
 #include "LandXmlToKbz_Design.hpp"
 #include "LandXmlToKbz_Plan.hpp"
+#include "ODM_JobRange.hpp"
 
 namespace LandXmlToKbz {
 namespace {
@@ -25,10 +26,9 @@ ODM::PointClassT GetPointClass(const ElementC& oPoint)
 /// does not have, such as the plan position of a height-only point.
 StringC FindBadValue(const SourceC& oSource, const ElementC& oPoint)
 {
-    constexpr double JOB_RANGE = 1e8; // metres from the origin, as far as a position can be keyed in
     constexpr std::string_view NOT_GIVEN = "NaN";
     for (const std::string_view strWord : SplitWords(oPoint.GetText())) {
-        if (strWord != NOT_GIVEN && !(std::abs(ToNumber(strWord) * oSource.GetMetresPerUnit()) <= JOB_RANGE))
+        if (strWord != NOT_GIVEN && !ODM::IsWithinJobRange(ToNumber(strWord) * oSource.GetMetresPerUnit()))
             return StringC::FromUtf8OrLatin1(strWord);
     }
     for (const char* szAttribute : {"latitude", "longitude", "ellipsoidElev", "ellipsoidHeight"}) {
@@ -127,7 +127,7 @@ void AddFeature(const ContextC& oContext, const ElementC& oElement, GMP::Geometr
 
     if (spGeometry->IsEmpty()) {
         oContext.oLog.Warn(Describe(oElement), "it has no geometry and is left out.");
-    } else {
+    } else if (!LeaveOutBeyondJobRange(oContext, Describe(oElement), *spGeometry)) {
         ODM::DbFeatureC& oFeature = aoFeatures.emplace_back();
         oFeature.strName = GetWord(oElement, "name");
         if (oFeature.strName.IsEmpty())
@@ -168,24 +168,36 @@ void NameRepeatedIds(const ContextC& oContext, const SourceSurfaceC& oSurface, c
                        oSurface.nRepeatedIds, UTL::Join(astrQuoted, ", "), bMore ? ", ..." : "");
 }
 
+/// A value too large to read at all, or one that lies beyond a job's range in metres.
+bool IsBeyondJobRange(const SourceSurfaceC& oSurface, std::size_t ulPoint, double dScale)
+{
+    const GMP::CoordC& oPoint = oSurface.aoPoints[ulPoint];
+    const auto IsBeyond = [&](double dValue) {
+        return !IsUndefined(dValue) && !ODM::IsWithinJobRange(dValue * dScale);
+    };
+    return oSurface.oBeyondRange.contains(ulPoint) || IsBeyond(oPoint.dX) || IsBeyond(oPoint.dY) || IsBeyond(oPoint.dZ);
+}
+
 GMP::RefCountPtrC<GMP::TerrainModelC> MakeTerrainModel(const ContextC& oContext, const SourceSurfaceC& oSurface,
                                                        const StringC& strSubject)
 {
     const auto spModel = GMP::MakeCounted<GMP::TerrainModelC>();
     spModel->Reserve(oSurface.aaulFaces.size());
+    const double dScale = oContext.oSource.GetMetresPerUnit();
     int nBadFaces = oSurface.nBadFaces;
     int nBeyondRange = 0;
     for (const auto& aulFace : oSurface.aaulFaces) {
-        if (std::ranges::any_of(aulFace, [&](std::size_t ul) { return oSurface.oBeyondRange.contains(ul); }))
+        if (std::ranges::any_of(aulFace, [&](std::size_t ul) { return IsBeyondJobRange(oSurface, ul, dScale); }))
             ++nBeyondRange;
-        else if (spModel->AddTriangle(MakeTriangle(oSurface, aulFace, oContext.oSource.GetMetresPerUnit())) !=
-                 GMP::GMP_OK)
+        else if (spModel->AddTriangle(MakeTriangle(oSurface, aulFace, dScale)) != GMP::GMP_OK)
             ++nBadFaces;
     }
     if (nBadFaces > 0)
         oContext.oLog.Warn(strSubject, "faces that lack a corner are left out: %d.", nBadFaces);
     if (nBeyondRange > 0)
-        oContext.oLog.Warn(strSubject, "faces with a corner beyond a job's range are left out: %d.", nBeyondRange);
+        oContext.oLog.Warn(strSubject,
+                           "faces with a corner beyond a job's range of %s from the origin are left out: %d.",
+                           ODM::JOB_RANGE_TEXT, nBeyondRange);
     return spModel;
 }
 

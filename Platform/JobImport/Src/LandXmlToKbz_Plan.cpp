@@ -1,6 +1,7 @@
 #include "LandXmlToKbz_Plan.hpp"
 
 #include "GMP_Curves.hpp"
+#include "ODM_JobRange.hpp"
 
 namespace LandXmlToKbz {
 namespace {
@@ -300,6 +301,20 @@ void PlanBuilderC::LeaveGap(const ElementC& oElement, const StringC& strReason)
     const double dLength = std::abs(m_oContext.oSource.GetLength(oElement, "length"));
     if (m_bAlignment || !IsUndefined(dLength))
         m_dStation += dLength;
+}
+
+bool LeaveOutBeyondJobRange(const ContextC& oContext, const StringC& strSubject, const GMP::ChainC& oLine)
+{
+    const GMP::ExtentC oExtent = oLine.GetExtent();
+    const auto IsWithin = [](const GMP::CoordC& oCorner) {
+        return ODM::IsWithinJobRange(oCorner.dX) && ODM::IsWithinJobRange(oCorner.dY) &&
+               (IsUndefined(oCorner.dZ) || ODM::IsWithinJobRange(oCorner.dZ));
+    };
+    if (oExtent.IsEmpty() || (IsWithin(oExtent.oMin) && IsWithin(oExtent.oMax)))
+        return false;
+    oContext.oLog.Warn(strSubject, "it reaches beyond a job's range of %s from the origin and is left out.",
+                       ODM::JOB_RANGE_TEXT);
+    return true;
 }
 
 } // namespace LandXmlToKbz

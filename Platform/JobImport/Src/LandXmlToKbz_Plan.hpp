@@ -39,4 +39,8 @@ private:
     std::vector<double> m_adPartStations;
 };
 
+/// Whether a line or an area reaches beyond a job's range anywhere, in plan or in height; if so, the log says that it
+/// is left out.
+bool LeaveOutBeyondJobRange(const ContextC& oContext, const StringC& strSubject, const GMP::ChainC& oLine);
+
 } // namespace LandXmlToKbz

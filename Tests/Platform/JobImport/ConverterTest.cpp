@@ -1198,9 +1198,57 @@ TEST_F(ConverterTest, ARepeatedSurfacePointKeepsItsFirstPlaceAndIsNamed)
     EXPECT_NEAR(spModel->GetHeight(10.0 / 3.0, 10.0 / 3.0), 11.0 / 3.0, 1e-12);
     EXPECT_THAT(Log(), HasSubstr("Surface \"Pad\": points that repeat an id defined before are left out, and the "
                                  "faces use the first: 6 (\"3\", \"3\", \"3\", \"3\", \"3\", ...)."));
-    EXPECT_THAT(Log(), HasSubstr("Surface \"Pad\": faces with a corner beyond a job's range are left out: 1."));
+    EXPECT_THAT(Log(), HasSubstr("Surface \"Pad\": faces with a corner beyond a job's range of 100,000,000 m from the "
+                                 "origin are left out: 1."));
     EXPECT_THAT(Log(), testing::Not(HasSubstr("lack a corner")));
     EXPECT_EQ(m_poConverter->GetWarningCount(), 2) << Log();
+}
+
+TEST_F(ConverterTest, ACornerOrVertexBeyondAJobsRangeLeavesItsFaceOrLineOut)
+{
+    // A digit too many in an easting: 221530707.879 m lies beyond the job's 1e8 m, where the file's own limit of 1e11
+    // would keep it. In feet the same range holds in metres: 3.2e8 ft is 97,536 km, within it, and 3.3e8 ft is not.
+    const std::tuple<const char*, const char*, const char*, bool> CASES[] = {
+        {"meter", "221530707.879", "6782688.762", false},
+        {"meter", "21530707.879", "6782688.762", true},
+        {"meter", "21530707.879", "-1.5e8", false},
+        {"USSurveyFoot", "3.3e8", "0", false},
+        {"USSurveyFoot", "3.2e8", "0", true},
+        {"meter", "0", "-99999999.999", true},
+    };
+    for (const auto& [szUnit, szFar, szNorth, bKept] : CASES) {
+        const StringC strName = UTL::Format("%s %s %s", szUnit, szFar, szNorth);
+        m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({strName, ODM::DbJobC::JSK_Corvane_Road}));
+        const std::string strFile =
+            UTL::Format(R"(<LandXML><Units><Imperial linearUnit="%s"/></Units>
+<Surfaces><Surface name="Pad"><Definition><Pnts><P id="1">0 0 1</P><P id="2">10 0 1</P><P id="3">0 10 1</P>
+<P id="4">%s %s 1</P></Pnts><Faces><F>1 2 3</F><F>2 3 4</F></Faces></Definition></Surface></Surfaces>
+<PlanFeatures><PlanFeature name="Kerb"><CoordGeom><Line><Start>0 0</Start><End>%s %s</End></Line></CoordGeom>
+</PlanFeature></PlanFeatures><Parcels><Parcel name="Yard"><CoordGeom><Line><Start>0 0</Start><End>%s %s</End></Line>
+<Line><Start>%s %s</Start><End>0 0</End></Line></CoordGeom></Parcel></Parcels>
+<CgPoints><CgPoint name="Peg">5 5 1</CgPoint></CgPoints><Alignments><Alignment name="Base" staStart="0"><CoordGeom>
+<Line><Start>0 0</Start><End>0 100</End></Line></CoordGeom></Alignment><Alignment name="CL" staStart="0"><CoordGeom>
+<Line><Start>0 0</Start><End>%s %s</End></Line></CoordGeom></Alignment></Alignments></LandXML>)",
+                        szUnit, szNorth, szFar, szNorth, szFar, szNorth, szFar, szNorth, szFar, szNorth, szFar)
+                .Utf8();
+        const StringC strPath = m_oFolder.Put("far.xml", strFile);
+        ASSERT_TRUE(Convert(strPath, ConverterI::CK_Terrain)) << strName;
+        EXPECT_EQ(Line("Pad").GetGeometry<GMP::TerrainModelC>()->GetTriangleCount(), bKept ? 2u : 1u) << strName;
+        EXPECT_EQ(Log().find("faces with a corner beyond a job's range") == std::string::npos, bKept) << Log();
+        const auto Named = [&](const char* szSubject) {
+            return Log().find(UTL::Format("%s: it reaches beyond a job's range of 100,000,000 m from the origin and "
+                                          "is left out.",
+                                          szSubject)
+                                  .Utf8()) != std::string::npos;
+        };
+        ASSERT_TRUE(Convert(strPath, ConverterI::CK_PointsAndLines)) << strName;
+        EXPECT_EQ(bool(Line("Kerb")), bKept) << strName;
+        EXPECT_EQ(bool(Line("Yard")), bKept) << strName;
+        EXPECT_EQ(Named("PlanFeature \"Kerb\"") && Named("Parcel \"Yard\""), !bKept) << Log();
+        ASSERT_TRUE(Convert(strPath, ConverterI::CK_Road)) << strName;
+        EXPECT_EQ(bool(Line("CL")), bKept) << strName;
+        EXPECT_EQ(Named("Alignment \"CL\""), !bKept) << Log();
+    }
 }
 
 TEST_F(ConverterTest, SurfacesOfOneNameAreNamedApart)

@@ -22,7 +22,8 @@ constexpr UTL::TextC M_NO_FACES{APPLICATION, 20, "The drawing holds no 3D faces.
 constexpr UTL::TextC M_NO_FILE{APPLICATION, 36, "There is no DXF file in the Data folder of that device."};
 constexpr UTL::TextC M_FILE_GONE{"The file %s is no longer on %s. Its list has been read again."};
 constexpr UTL::TextC M_DEVICE_FULL{APPLICATION, 38, "The memory device is full. Nothing was imported."};
-constexpr UTL::TextC M_BAD_FACES{"Faces left out for a value that is missing or not a number: %d."};
+constexpr UTL::TextC M_BAD_FACES{
+    "Faces left out for a value that is missing, not a number or beyond a job's range: %d."};
 constexpr UTL::TextC M_FLAT_FACES{"Faces left out for having no area: %d."};
 constexpr UTL::TextC M_NOTHING_LEFT{"No face could be read. Nothing was imported."};
 constexpr UTL::TextC M_BAD_DATA{APPLICATION, 54, "The drawing is cut short or damaged near byte %s."};

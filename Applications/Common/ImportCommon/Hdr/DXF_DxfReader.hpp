@@ -38,9 +38,10 @@ public:
 
 /// Assembles the entities of one ASCII DXF file from its pairs of group code and value. Blocks are skipped, and
 /// geometry that cannot be built is dropped. An entity with a value that is not a finite number within 1e12 (text,
-/// NaN, infinity, a number with text after it), and a face without a corner, are left out, with an error in the log
-/// that names the line: they are never read as 0 or as the number that the text begins with. An entity without a
-/// layer is on the layer "0".
+/// NaN, infinity, a number with text after it), one with a coordinate beyond a job's range in metres, and a face
+/// without a corner, are left out, with an error in the log that names the line: they are never read as 0 or as the
+/// number that the text begins with. A polyline is left out for any of its vertices. An entity without a layer is on
+/// the layer "0".
 class DxfReaderC {
 public:
     explicit DxfReaderC(DxfProcessorI& oProcessor) : m_oProcessor(oProcessor) {}
@@ -88,6 +89,8 @@ private:
     void BeginEntity(std::string_view strName);
     void ProcessGroup(int nCode, std::string_view strValue);
     void ProcessNumber(int nCode, double dValue);
+    /// The factor to metres of a coordinate's group code, or nothing for a code that gives no coordinate.
+    std::optional<double> GetCoordinateScale(int nCode) const;
     /// The whole number of a value, or nothing after marking the entity as bad.
     std::optional<int> TakeInteger(std::string_view strValue);
     /// Marks the entity as bad, unless it already is: only the first reason is named.

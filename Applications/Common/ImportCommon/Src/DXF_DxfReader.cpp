@@ -5,6 +5,7 @@
 #include "CNV_Texts.hpp"
 #include "GUI_Config.hpp"
 #include "MAT_Angle.hpp"
+#include "ODM_JobRange.hpp"
 #include "UTL_Log.hpp"
 #include "UTL_Scanner.hpp"
 
@@ -230,11 +231,25 @@ void DxfReaderC::ProcessGroup(int nCode, std::string_view strValue)
         }
         break;
     default:
-        if (const std::optional<double> oValue = UTL::ScanWholeNumber(strValue))
+        if (const std::optional<double> oValue = UTL::ScanWholeNumber(strValue)) {
+            if (const std::optional<double> oScale = GetCoordinateScale(nCode);
+                oScale && !ODM::IsWithinJobRange(*oValue * *oScale))
+                LeaveOut(UTL::Format(CNV::M_BEYOND_JOB_RANGE, m_nLine, StringC::FromUtf8OrLatin1(strValue),
+                                     ODM::JOB_RANGE_TEXT));
             ProcessNumber(nCode, *oValue);
-        else if (IsNumberUsed(nCode))
+        } else if (IsNumberUsed(nCode))
             LeaveOut(UTL::Format(CNV::M_NOT_A_NUMBER, m_nLine, StringC::FromUtf8OrLatin1(strValue)));
     }
+}
+
+std::optional<double> DxfReaderC::GetCoordinateScale(int nCode) const
+{
+    // The last digit of a coordinate's code counts the point.
+    const int nCorners = static_cast<int>(m_oGroups.aoPoints.size());
+    const bool bCorner = nCode >= GC_FirstX && nCode < GC_FirstZ + nCorners && nCode % 10 < nCorners;
+    if (!bCorner && nCode != GC_Elevation)
+        return std::nullopt;
+    return nCode < GC_FirstY ? m_oScale.dX : nCode < GC_FirstZ ? m_oScale.dY : m_oScale.dZ;
 }
 
 std::optional<int> DxfReaderC::TakeInteger(std::string_view strValue)

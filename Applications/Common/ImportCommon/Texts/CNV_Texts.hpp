@@ -18,6 +18,7 @@ constexpr UTL::TextC M_NOT_A_GROUP_CODE{
     "Line %d: \"%s\" is not a group code. The file is no DXF drawing, or it is damaged there."};
 constexpr UTL::TextC M_AFTER_THE_END{
     "Line %d and what follows it lie after the end of the drawing (EOF) and are ignored."};
+constexpr UTL::TextC M_BEYOND_JOB_RANGE{"Line %d: \"%s\" lies beyond a job's range of %s from the origin."};
 constexpr UTL::TextC M_CORNER_WITHOUT_POSITION{"Line %d: a corner of this face has no position."};
 constexpr UTL::TextC M_CORNER_WITHOUT_HEIGHT{"Line %d: a corner of this face has no height."};
 constexpr UTL::TextC M_ENTITY_LEFT_OUT{"%s The %s that it belongs to is left out."};

@@ -206,6 +206,39 @@ TEST_F(DxfReaderTest, LeavesOutAnEntityWithTextAfterANumber)
     EXPECT_THAT(m_oReader.GetFirstLeftOut().Utf8(), HasSubstr("\"100,5\" is not a number"));
 }
 
+TEST_F(DxfReaderTest, LeavesOutAnEntityWithACoordinateBeyondAJobsRange)
+{
+    // Each kept entity lies at the edge of the range, each left out just beyond it, in any coordinate: a vertex of a
+    // polyline, a face's fourth corner, a line's end, a polyline's elevation, an arc's centre, a height.
+    Feed("0 POINT 10 -1e8 20 1e8 30 1e8 0 POINT 10 100000000.001 20 0 0 POINT 10 0 20 0 30 -2e8 "
+         "0 LINE 10 0 20 0 11 1 21 -245000000 0 LINE 10 0 20 0 11 3 21 4 "
+         "0 LWPOLYLINE 10 0 20 0 10 245000000 20 0 10 0 20 5 0 LWPOLYLINE 38 1.5e8 10 0 20 0 10 3 20 0 "
+         "0 POLYLINE 0 VERTEX 10 0 20 0 0 VERTEX 10 2.2e8 20 0 0 VERTEX 10 1 20 1 0 SEQEND "
+         "0 POLYLINE 0 VERTEX 10 0 20 0 0 VERTEX 10 6 20 0 0 SEQEND "
+         "0 3DFACE 10 0 20 0 30 0 11 1 21 0 31 0 12 1 22 1 32 0 13 0 23 -3e8 33 0 0 ARC 10 -1e9 20 0 40 2 50 0 51 90");
+    ASSERT_EQ(m_aoPoints.size(), 1U);
+    EXPECT_THAT(m_adLengths, testing::Pointwise(testing::DoubleNear(1e-9), {5.0}));
+    ASSERT_EQ(m_aoPolylines.size(), 1U);
+    EXPECT_DOUBLE_EQ(m_aoPolylines[0].GetLength(), 6.0);
+    EXPECT_THAT(m_astrFaceLayers, testing::IsEmpty());
+    EXPECT_EQ(m_oReader.GetLeftOutCount(), 8);
+    EXPECT_THAT(m_oReader.GetFirstLeftOut().Utf8(),
+                HasSubstr("\"100000000.001\" lies beyond a job's range of 100,000,000 m from the origin. The POINT"));
+
+    // In feet the range is the job's, in metres: 3.2e8 ft is within it, 3.3e8 ft is not.
+    DXF::DxfReaderC oFeet(*this);
+    oFeet.SetScale(0.3048, 0.3048, 0.3048);
+    for (const char* szValue : {"3.2e8", "3.3e8"}) {
+        oFeet.ProcessPair(0, "POINT");
+        oFeet.ProcessPair(10, szValue);
+        oFeet.ProcessPair(20, "0");
+    }
+    oFeet.ProcessPair(0, "EOF");
+    ASSERT_EQ(m_aoPoints.size(), 2U);
+    EXPECT_NEAR(m_aoPoints[1].GetX(), 3.2e8 * 0.3048, 1e-3);
+    EXPECT_EQ(oFeet.GetLeftOutCount(), 1);
+}
+
 TEST_F(DxfReaderTest, RefusesADrawingWhosePairsAreOutOfStep)
 {
     const std::string strBegin = "0\nSECTION\n2\nENTITIES\n";
