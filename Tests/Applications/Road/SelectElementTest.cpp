@@ -179,7 +179,9 @@ TEST(RoadJobTest, ADescriptionIsEditedInTwoLines)
     EXPECT_EQ(SplitJobDescription("abc"), LinesT("abc", ""));
     EXPECT_EQ(SplitJobDescription("0123456789abcdefgh"), LinesT("0123456789abcdef", "gh"));
     EXPECT_EQ(SplitJobDescription("ab\ncd"), LinesT("ab", "cd"));
-    EXPECT_EQ(SplitJobDescription("\ncd"), LinesT("cd", ""));
+    // An empty line stays where it was.
+    EXPECT_EQ(SplitJobDescription("\ncd"), LinesT("", "cd"));
+    EXPECT_EQ(SplitJobDescription("ab\n"), LinesT("ab", ""));
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 
 namespace QAF {
 
-/// The two lines in which a job's description is edited. Without a line break, the first takes what fits.
+/// The two lines in which a job's description is edited, each where it was, the first also when it is empty. Without
+/// a line break, the first takes what fits.
 std::pair<StringC, StringC> SplitJobDescription(const StringC& strDescription);
 
 /// Creates a job or edits its properties; it closes with OK once the job has been stored. The description of a road,

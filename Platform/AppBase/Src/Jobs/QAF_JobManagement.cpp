@@ -70,8 +70,6 @@ std::pair<StringC, StringC> SplitJobDescription(const StringC& strDescription)
     const int nBreak = strDescription.Find("\n");
     if (nBreak == StringC::NOT_FOUND)
         return {strDescription.Left(LINE_LENGTH), strDescription.Mid(LINE_LENGTH)};
-    if (nBreak == 0)
-        return {strDescription.Mid(1), {}};
     return {strDescription.Left(nBreak), strDescription.Mid(nBreak + 1)};
 }
 
