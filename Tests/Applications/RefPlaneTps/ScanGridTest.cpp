@@ -103,6 +103,21 @@ TEST(ScanGrid, ARangeOfWholeSpacingsEndsOnItsFarCornerAndCornersInEitherOrderGiv
     }
 }
 
+TEST(ScanGrid, APlanesCornersAreKeptToATenthOfAMillimetre)
+{
+    // Along the wall X = -5 - E from its origin, up it Z = H, off it Y = 0.
+    WallC oWall;
+    ASSERT_TRUE(oWall.AddCorner(0.123456, 1.987654));
+    ASSERT_TRUE(oWall.AddCorner(-0.87654, 2.54321));
+    const std::vector<GMP::Point3DC>& aoCorners = oWall.oGrid.GetCorners();
+    ASSERT_EQ(2u, aoCorners.size());
+    EXPECT_DOUBLE_EQ(-5.1235, aoCorners[0].GetX());
+    EXPECT_DOUBLE_EQ(0.0, aoCorners[0].GetY());
+    EXPECT_DOUBLE_EQ(1.9877, aoCorners[0].GetZ());
+    EXPECT_DOUBLE_EQ(-4.1235, aoCorners[1].GetX());
+    EXPECT_DOUBLE_EQ(2.5432, aoCorners[1].GetZ());
+}
+
 TEST(ScanGrid, RefusesWhatGivesNoGridAndFinishesAnEmptyOneAtOnce)
 {
     WallC oWall;
@@ -233,11 +248,14 @@ TEST(ScanGrid, ASurfaceRunsInAnglesAcrossHzZeroAndKeepsToTheZenithAnglesOfTheIns
     ASSERT_FALSE(aoCut.empty());
     EXPECT_NEAR(15.0, aoCut.front().dV / GON, 1e-9);
 
-    // The corners the other way round give the same grid; its Hz west of 0 is aimed at as a full-circle reading.
+    // The corners the other way round span the rest of the circle, clockwise from the first to the second: from 10
+    // to 390 gon, 127 columns up to 388 in each of the four rows.
     const std::vector<ScanPointC> aoOtherWay = WalkSurface(10, 90, 390, 100, 3);
-    ASSERT_EQ(28u, aoOtherWay.size());
-    EXPECT_NEAR(390.0, aoOtherWay[0].dHz / GON, 1e-9);
-    EXPECT_NEAR(8.0, aoOtherWay[6].dHz / GON, 1e-9);
+    ASSERT_EQ(508u, aoOtherWay.size());
+    EXPECT_NEAR(10.0, aoOtherWay[0].dHz / GON, 1e-9);
+    EXPECT_NEAR(388.0, aoOtherWay[126].dHz / GON, 1e-9);
+    EXPECT_NEAR(388.0, aoOtherWay[127].dHz / GON, 1e-9);
+    EXPECT_NEAR(93.0, aoOtherWay[127].dV / GON, 1e-9);
 }
 
 TEST(ScanGrid, ASurfacePolygonWithItsBorderVisitsEachCornerOnce)

@@ -57,7 +57,9 @@ public:
     /// to the lowest zenith angle that the instrument scans. Known after `Init`.
     bool IsAllRound() const;
 
-    /// Corners are taken as the instrument sees them: by Hz and V from its station.
+    /// Corners are taken as the instrument sees them: by Hz and V from its station; a plane's to 0.1 mm in its
+    /// coordinates. A surface's depend on the kind of area, which is set first: a polygon's are walked in order, each
+    /// on the turn nearest the corner before; a rectangle runs clockwise from its first corner to its second.
     bool AddCorner(const REP_PlaneC& oPlane, const SDI::SetupDataC& oSetup, double dHz, double dV);
     /// Keeps the first corners only.
     void KeepCorners(std::size_t nCount);

@@ -38,6 +38,11 @@ double Wrap(double dAngle)
     return dAngle < 0.0 ? dAngle + TWO_PI : dAngle;
 }
 
+double RoundToBorder(double dValue)
+{
+    return std::round(dValue / BORDER_TOLERANCE) * BORDER_TOLERANCE;
+}
+
 bool ArePointsDifferent(const ScanPointC& oA, const ScanPointC& oB)
 {
     return std::fabs(oA.dHz - oB.dHz) > SAME_DIRECTION || std::fabs(oA.dV - oB.dV) > SAME_DIRECTION;
@@ -110,10 +115,12 @@ bool ScanPlanePointsManagerC::AddCorner(const REP_PlaneC& oPlane, const SDI::Set
     if (m_bSurface) {
         if (!std::isfinite(dHz) || !std::isfinite(dV))
             return false;
-        // Each corner after the first is taken on the turn nearest to it, so that an area may span Hz = 0.
+        // A polygon's corners are walked in their order, each on the turn nearest to the one before, so that its
+        // edges may cross Hz = 0 and the area may be wider than half the circle. A rectangle runs clockwise from its
+        // first corner to its second.
         if (!m_aoCorners.empty()) {
-            const double dFirst = m_aoCorners.front().GetX();
-            dHz = dFirst + std::remainder(dHz - dFirst, TWO_PI);
+            const double dBefore = m_aoCorners.back().GetX();
+            dHz = m_bPolygon ? dBefore + std::remainder(dHz - dBefore, TWO_PI) : dBefore + Wrap(dHz - dBefore);
         }
         m_aoCorners.emplace_back(dHz, 0.0, dV);
         return true;
@@ -121,7 +128,9 @@ bool ScanPlanePointsManagerC::AddCorner(const REP_PlaneC& oPlane, const SDI::Set
     GMP::Point3DC oCorner;
     if (!HzVToPlaneCoords(dHz, dV, oPlane, oSetup, oCorner))
         return false;
-    m_aoCorners.push_back(oCorner);
+    // Kept to the 0.1 mm to which the border is tested.
+    m_aoCorners.emplace_back(RoundToBorder(oCorner.GetX()), RoundToBorder(oCorner.GetY()),
+                             RoundToBorder(oCorner.GetZ()));
     return true;
 }
 
