@@ -484,6 +484,57 @@ TEST(ScanGrid, ASurfacePolygonThatGoesRoundTheInstrumentScansAllRoundBelowItsBor
     EXPECT_EQ(aoHalfExpected, aoHalfWalk);
 }
 
+TEST(ScanGrid, ASurfacePolygonsEdgesAreGreatCirclesAndItsBorderPointsLieOnThem)
+{
+    // The triangle 0/50, 100/100, 0/100: its slanting edge is the great circle through the zenith angle 50 gon in the
+    // north and the horizon in the east, the plane N = Up through the instrument, where tan(elevation) = cos(Hz). It
+    // passes V 52.5, 60.8 and 76.7 gon at Hz 25, 50 and 75; its other edges are the meridian Hz 0 and the horizon.
+    const auto BorderV = [](double dHz) { return std::numbers::pi / 2.0 - std::atan(std::cos(dHz)); };
+    const auto IsInside = [&](double dHz, double dV, double dTolerance = 1e-9) {
+        return dHz >= -dTolerance && dHz <= 100 * GON + dTolerance && dV <= 100 * GON + dTolerance &&
+               dV >= BorderV(dHz) - dTolerance;
+    };
+    const REP_PlaneC oNoPlane;
+    const SDI::SetupDataC oSetup;
+    for (const bool bBorder : {false, true}) {
+        ScanPlanePointsManagerC oGrid;
+        oGrid.SetSurface(true);
+        oGrid.SetPolygon(true);
+        oGrid.SetBorder(bBorder);
+        for (const auto& [dHz, dV] : {std::pair{0.0, 50.0}, {100.0, 100.0}, {0.0, 100.0}})
+            ASSERT_TRUE(oGrid.AddCorner(oNoPlane, oSetup, dHz * GON, dV * GON));
+        ASSERT_TRUE(oGrid.Init(oNoPlane, oSetup, 25 * GON, 10 * GON));
+        std::vector<std::pair<double, double>> aoExpected;
+        for (double dHz = 0.0; dHz <= 100.0; dHz += 25.0)
+            for (double dV = 50.0; dV <= 100.0; dV += 10.0)
+                if (IsInside(dHz * GON, dV * GON))
+                    aoExpected.emplace_back(dHz, dV);
+        // 6, 5, 4, 3 and 1 in the columns from Hz 0: 25/60, 50/70 and 75/80 lie inside, below the circle.
+        ASSERT_EQ(19u, aoExpected.size());
+        std::vector<std::pair<double, double>> aoWalk = WalkInGon(oGrid);
+        if (!bBorder) {
+            EXPECT_EQ(19u, oGrid.GetPointCount());
+            std::ranges::sort(aoWalk);
+            EXPECT_EQ(aoExpected, aoWalk);
+            continue;
+        }
+        // With the border, the grid's points and where its rows and columns cross the circle, all on its border or
+        // inside it; the crossings lie on the circle itself.
+        std::size_t nOnCircle = 0;
+        for (const auto& [dHz, dV] : aoWalk) {
+            EXPECT_TRUE(IsInside(dHz * GON, dV * GON, 1e-6)) << dHz << " " << dV;
+            const bool bGridPoint = std::ranges::find(aoExpected, std::pair{dHz, dV}) != aoExpected.end();
+            if (!bGridPoint && dHz > 0.0 && dV < 100.0) {
+                EXPECT_NEAR(BorderV(dHz * GON), dV * GON, 1e-6) << dHz << " " << dV;
+                ++nOnCircle;
+            }
+        }
+        // Rows 60, 70, 80 and 90 cross it between columns, and the columns 25, 50 and 75 between rows.
+        EXPECT_EQ(7u, nOnCircle);
+        EXPECT_EQ(aoWalk.size(), oGrid.GetPointCount());
+    }
+}
+
 TEST(ScanGrid, ThreeCornersGoRoundTheInstrumentEitherWayAndTheHighestSetsTheExtent)
 {
     const REP_PlaneC oNoPlane;

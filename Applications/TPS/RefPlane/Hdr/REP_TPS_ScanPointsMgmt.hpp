@@ -107,17 +107,23 @@ private:
     bool InitAllRound();
     bool GetPlanePoint(unsigned nColumn, unsigned nRow, GMP::Point3DC& oPoint) const;
     bool IsInArea(unsigned nColumn, unsigned nRow) const;
-    /// Even-odd, in the plane coordinates or the angles of the grid; a point on the border is inside.
+    /// Even-odd, in the plane coordinates; a point on the border is inside.
     bool IsInPolygon(double dX, double dZ) const;
-    /// Below the border at that Hz, for an area all round.
+    /// Even-odd along the meridian, for a surface polygon, whose edges are great circles: the way the instrument sees
+    /// a straight edge between two corners on a face. A direction on the border is inside.
     bool IsBelowBorder(double dHz, double dV) const;
     std::vector<EdgeC> GetEdges() const;
     /// The grid points in a polygon, row by row: those near an edge are tried one by one, and one point stands for
     /// each stretch between them, where no edge comes within the tolerance and none crosses the row.
     unsigned CountInPolygon() const;
     unsigned CountRowInPolygon(unsigned nRow) const;
+    /// The stretches of X over which an edge comes within the margin of the row at Z.
+    std::vector<std::pair<double, double>> GetNearX(const EdgeC& oEdge, double dZ, double dMargin) const;
     bool ToDirection(const GMP::Point3DC& oGrid, ScanPointC& oPoint) const;
     bool GetGridPoint(unsigned nColumn, unsigned nRow, SequencePointC& oPoint) const;
+    /// Where the way from one grid point to the next crosses an edge of the border.
+    std::vector<GMP::Point3DC> CrossEdge(const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo,
+                                         const EdgeC& oEdge) const;
     /// Where the way from one grid point to the next crosses the border.
     void AddBorderPoints(const SequencePointC& oFrom, const SequencePointC& oTo);
     /// The corners that lie in the band of rows from this one to the next, which the walk has not passed yet.

@@ -72,6 +72,51 @@ std::optional<GMP::Point3DC> Intersect(double dAx, double dAz, double dBx, doubl
     return GMP::Point3DC(dAx + dT * dRx, 0.0, dAz + dT * dRz);
 }
 
+/// The angle on the turn that begins at the given one: in [dFrom, dFrom + 2π).
+double OnTurnFrom(double dAngle, double dFrom)
+{
+    return dAngle + TWO_PI * std::ceil((dFrom - dAngle) / TWO_PI);
+}
+
+/// The border of a surface polygon from corner to corner: the great circle through both, which is how the instrument
+/// sees a straight edge between them on a face, as the plane through the instrument and the two corners. Held as the
+/// normal of that plane, east, north and up.
+class GreatCircleC {
+public:
+    GreatCircleC(double dHz1, double dV1, double dHz2, double dV2)
+    {
+        const double dE1 = std::sin(dV1) * std::sin(dHz1), dN1 = std::sin(dV1) * std::cos(dHz1), dU1 = std::cos(dV1);
+        const double dE2 = std::sin(dV2) * std::sin(dHz2), dN2 = std::sin(dV2) * std::cos(dHz2), dU2 = std::cos(dV2);
+        m_dE = dN1 * dU2 - dU1 * dN2;
+        m_dN = dU1 * dE2 - dE1 * dU2;
+        m_dU = dE1 * dN2 - dN1 * dE2;
+    }
+
+    /// Where it crosses the half of the meridian of this Hz that the instrument sees: a circle that is not upright
+    /// crosses each once.
+    double GetV(double dHz) const
+    {
+        const double dAcross = m_dE * std::sin(dHz) + m_dN * std::cos(dHz);
+        return std::atan2(std::fabs(m_dU), m_dU < 0.0 ? dAcross : -dAcross);
+    }
+
+    /// The Hz, on any turn, where it crosses this zenith angle: none, or two, which may be one.
+    std::vector<double> GetHz(double dV) const
+    {
+        const double dAcross = std::hypot(m_dE, m_dN);
+        if (!(dAcross > 0.0) || !(std::sin(dV) > 0.0))
+            return {};
+        const double dSine = -m_dU * std::cos(dV) / (dAcross * std::sin(dV));
+        if (!(std::fabs(dSine) <= 1.0))
+            return {};
+        const double dBase = std::atan2(m_dN, m_dE), dAngle = std::asin(dSine);
+        return {dAngle - dBase, std::numbers::pi - dAngle - dBase};
+    }
+
+private:
+    double m_dE = 0.0, m_dN = 0.0, m_dU = 0.0;
+};
+
 /// The turns that a closed ring of directions makes round the instrument, in radians: about 0 or ±2π.
 double GetWinding(const std::vector<GMP::Point3DC>& aoCorners)
 {
@@ -314,19 +359,26 @@ bool ScanPlanePointsManagerC::IsInPolygon(double dX, double dZ) const
 bool ScanPlanePointsManagerC::IsBelowBorder(double dHz, double dV) const
 {
     // Even-odd along the meridian: the border edges that pass above the direction. Each edge takes its lower end and
-    // not its upper one, so that a corner on the meridian counts once.
+    // not its upper one, so that a corner on the meridian counts once. An edge along a meridian is crossed by none,
+    // but a direction on it is on the border.
     unsigned nCrossings = 0;
     for (const EdgeC& oEdge : GetEdges()) {
         const double dLow = std::min(oEdge.dX1, oEdge.dX2), dHigh = std::max(oEdge.dX1, oEdge.dX2);
-        if (dHigh - dLow <= 0.0)
+        if (dHigh - dLow <= 0.0) {
+            const double dOff = std::fabs(std::remainder(dHz - dLow, TWO_PI));
+            if (dOff <= BORDER_TOLERANCE && dV >= std::min(oEdge.dZ1, oEdge.dZ2) - BORDER_TOLERANCE &&
+                dV <= std::max(oEdge.dZ1, oEdge.dZ2) + BORDER_TOLERANCE)
+                return true;
             continue;
-        const double dAt = dHz + TWO_PI * std::ceil((dLow - dHz) / TWO_PI);
-        if (dAt >= dHigh)
+        }
+        // Both ends are on the border; only the lower counts as a crossing.
+        const double dAt = OnTurnFrom(dHz, dLow - BORDER_TOLERANCE);
+        if (dAt > dHigh + BORDER_TOLERANCE)
             continue;
-        const double dBorderV = oEdge.dZ1 + (oEdge.dZ2 - oEdge.dZ1) * (dAt - oEdge.dX1) / (oEdge.dX2 - oEdge.dX1);
+        const double dBorderV = GreatCircleC(oEdge.dX1, oEdge.dZ1, oEdge.dX2, oEdge.dZ2).GetV(dAt);
         if (std::fabs(dBorderV - dV) <= BORDER_TOLERANCE)
             return true;
-        nCrossings += dBorderV < dV ? 1 : 0;
+        nCrossings += dAt >= dLow && dAt < dHigh && dBorderV < dV ? 1 : 0;
     }
     return nCrossings % 2 == 1;
 }
@@ -361,7 +413,12 @@ bool ScanPlanePointsManagerC::IsInArea(unsigned nColumn, unsigned nRow) const
         return GetPlanePoint(nColumn, nRow, oPoint) && IsBelowBorder(oPoint.GetX(), oPoint.GetZ());
     if (nColumn >= m_nMaxColumn || nRow >= m_nMaxRow)
         return false;
-    return !m_bPolygon || (GetPlanePoint(nColumn, nRow, oPoint) && IsInPolygon(oPoint.GetX(), oPoint.GetZ()));
+    if (!m_bPolygon)
+        return true;
+    if (!GetPlanePoint(nColumn, nRow, oPoint))
+        return false;
+    // A surface polygon's edges are great circles; a plane's are straight in its coordinates.
+    return m_bSurface ? IsBelowBorder(oPoint.GetX(), oPoint.GetZ()) : IsInPolygon(oPoint.GetX(), oPoint.GetZ());
 }
 
 unsigned ScanPlanePointsManagerC::GetPointCount() const
@@ -402,21 +459,15 @@ unsigned ScanPlanePointsManagerC::CountRowInPolygon(unsigned nRow) const
     constexpr double MARGIN = 2.0 * BORDER_TOLERANCE;
     const double dLast = m_nMaxColumn - 1.0;
     std::vector<std::pair<unsigned, unsigned>> aoNear;
-    for (const EdgeC& oEdge : GetEdges()) {
-        if (dZ < std::min(oEdge.dZ1, oEdge.dZ2) - MARGIN || dZ > std::max(oEdge.dZ1, oEdge.dZ2) + MARGIN)
-            continue;
-        // The part of the edge within the margin above and below the row.
-        const double dEdgeZ = oEdge.dZ2 - oEdge.dZ1;
-        const double dT1 = dEdgeZ == 0.0 ? 0.0 : std::clamp((dZ - MARGIN - oEdge.dZ1) / dEdgeZ, 0.0, 1.0);
-        const double dT2 = dEdgeZ == 0.0 ? 1.0 : std::clamp((dZ + MARGIN - oEdge.dZ1) / dEdgeZ, 0.0, 1.0);
-        const double dXa = oEdge.dX1 + dT1 * (oEdge.dX2 - oEdge.dX1), dXb = oEdge.dX1 + dT2 * (oEdge.dX2 - oEdge.dX1);
-        const double dCa = GetColumnPosition(GMP::Point3DC(std::min(dXa, dXb) - MARGIN, 0.0, dZ)) / m_dStepX;
-        const double dCb = GetColumnPosition(GMP::Point3DC(std::max(dXa, dXb) + MARGIN, 0.0, dZ)) / m_dStepX;
-        const double dFrom = std::max(0.0, std::floor(std::min(dCa, dCb)) - 1.0);
-        const double dTo = std::min(dLast, std::ceil(std::max(dCa, dCb)) + 1.0);
-        if (dFrom <= dTo)
-            aoNear.emplace_back(static_cast<unsigned>(dFrom), static_cast<unsigned>(dTo));
-    }
+    for (const EdgeC& oEdge : GetEdges())
+        for (const auto& [dXa, dXb] : GetNearX(oEdge, dZ, MARGIN)) {
+            const double dCa = GetColumnPosition(GMP::Point3DC(dXa - MARGIN, 0.0, dZ)) / m_dStepX;
+            const double dCb = GetColumnPosition(GMP::Point3DC(dXb + MARGIN, 0.0, dZ)) / m_dStepX;
+            const double dFrom = std::max(0.0, std::floor(std::min(dCa, dCb)) - 1.0);
+            const double dTo = std::min(dLast, std::ceil(std::max(dCa, dCb)) + 1.0);
+            if (dFrom <= dTo)
+                aoNear.emplace_back(static_cast<unsigned>(dFrom), static_cast<unsigned>(dTo));
+        }
     std::ranges::sort(aoNear);
     unsigned nCount = 0;
     unsigned nNext = 0; // the first column not yet counted
@@ -432,6 +483,38 @@ unsigned ScanPlanePointsManagerC::CountRowInPolygon(unsigned nRow) const
     }
     CountStretch(m_nMaxColumn);
     return nCount;
+}
+
+std::vector<std::pair<double, double>> ScanPlanePointsManagerC::GetNearX(const EdgeC& oEdge, double dZ,
+                                                                         double dMargin) const
+{
+    const double dLow = std::min(oEdge.dX1, oEdge.dX2), dHigh = std::max(oEdge.dX1, oEdge.dX2);
+    if (!m_bSurface || dHigh - dLow <= 0.0) {
+        // Straight: the part of the edge within the margin above and below the row.
+        if (dZ < std::min(oEdge.dZ1, oEdge.dZ2) - dMargin || dZ > std::max(oEdge.dZ1, oEdge.dZ2) + dMargin)
+            return {};
+        const double dEdgeZ = oEdge.dZ2 - oEdge.dZ1;
+        const double dT1 = dEdgeZ == 0.0 ? 0.0 : std::clamp((dZ - dMargin - oEdge.dZ1) / dEdgeZ, 0.0, 1.0);
+        const double dT2 = dEdgeZ == 0.0 ? 1.0 : std::clamp((dZ + dMargin - oEdge.dZ1) / dEdgeZ, 0.0, 1.0);
+        const double dXa = oEdge.dX1 + dT1 * (oEdge.dX2 - oEdge.dX1), dXb = oEdge.dX1 + dT2 * (oEdge.dX2 - oEdge.dX1);
+        return {{std::min(dXa, dXb), std::max(dXa, dXb)}};
+    }
+    // A great circle comes within the margin of the row between the places where it crosses the margin's two zenith
+    // angles and the ends of the edge: each stretch between them lies wholly within it or wholly outside it.
+    const GreatCircleC oCircle(oEdge.dX1, oEdge.dZ1, oEdge.dX2, oEdge.dZ2);
+    std::vector<double> adCuts{dLow, dHigh};
+    for (const double dV : {dZ - dMargin, dZ + dMargin})
+        for (const double dHz : oCircle.GetHz(dV))
+            if (const double dAt = OnTurnFrom(dHz, dLow); dAt < dHigh)
+                adCuts.push_back(dAt);
+    std::ranges::sort(adCuts);
+    std::vector<std::pair<double, double>> aoNear;
+    for (std::size_t i = 0; i + 1 < adCuts.size(); ++i) {
+        const double dMiddle = (adCuts[i] + adCuts[i + 1]) / 2.0;
+        if (std::fabs(oCircle.GetV(dMiddle) - dZ) <= dMargin)
+            aoNear.emplace_back(adCuts[i], adCuts[i + 1]);
+    }
+    return aoNear;
 }
 
 bool ScanPlanePointsManagerC::GetPlanePoint(unsigned nColumn, unsigned nRow, GMP::Point3DC& oPoint) const
@@ -473,6 +556,35 @@ double ScanPlanePointsManagerC::GetRowPosition(const GMP::Point3DC& oGrid) const
     return m_bReverseZ ? m_oLimit2.GetZ() - oGrid.GetZ() : oGrid.GetZ() - m_oLimit1.GetZ();
 }
 
+std::vector<GMP::Point3DC> ScanPlanePointsManagerC::CrossEdge(const GMP::Point3DC& oFrom, const GMP::Point3DC& oTo,
+                                                              const EdgeC& oEdge) const
+{
+    const double dLow = std::min(oEdge.dX1, oEdge.dX2), dHigh = std::max(oEdge.dX1, oEdge.dX2);
+    const bool bAlongRow = oFrom.GetZ() == oTo.GetZ(), bAlongColumn = oFrom.GetX() == oTo.GetX();
+    if (!m_bSurface || !m_bPolygon || dHigh - dLow <= 0.0 || bAlongRow == bAlongColumn) {
+        const auto oHit =
+            Intersect(oFrom.GetX(), oFrom.GetZ(), oTo.GetX(), oTo.GetZ(), oEdge.dX1, oEdge.dZ1, oEdge.dX2, oEdge.dZ2);
+        return oHit ? std::vector<GMP::Point3DC>{*oHit} : std::vector<GMP::Point3DC>{};
+    }
+    // The grid steps along a row, at one zenith angle, or down a column, at one Hz.
+    constexpr double EPS = 1e-12;
+    const GreatCircleC oCircle(oEdge.dX1, oEdge.dZ1, oEdge.dX2, oEdge.dZ2);
+    std::vector<GMP::Point3DC> aoHits;
+    if (bAlongColumn) {
+        const double dV = oCircle.GetV(oFrom.GetX());
+        if (oFrom.GetX() >= dLow - EPS && oFrom.GetX() <= dHigh + EPS &&
+            dV >= std::min(oFrom.GetZ(), oTo.GetZ()) - EPS && dV <= std::max(oFrom.GetZ(), oTo.GetZ()) + EPS)
+            aoHits.emplace_back(oFrom.GetX(), 0.0, dV);
+        return aoHits;
+    }
+    const double dFrom = std::max(dLow, std::min(oFrom.GetX(), oTo.GetX()));
+    const double dTo = std::min(dHigh, std::max(oFrom.GetX(), oTo.GetX()));
+    for (const double dHz : oCircle.GetHz(oFrom.GetZ()))
+        if (const double dAt = OnTurnFrom(dHz, dFrom - EPS); dAt <= dTo + EPS)
+            aoHits.emplace_back(dAt, 0.0, oFrom.GetZ());
+    return aoHits;
+}
+
 void ScanPlanePointsManagerC::AddBorderPoints(const SequencePointC& oFrom, const SequencePointC& oTo)
 {
     const ScanPointC& oInside = oFrom.oDirection.bInArea ? oFrom.oDirection : oTo.oDirection;
@@ -481,15 +593,16 @@ void ScanPlanePointsManagerC::AddBorderPoints(const SequencePointC& oFrom, const
     for (const EdgeC& oEdge : GetEdges())
         for (int nTurn = -nTurns; nTurn <= nTurns; ++nTurn) {
             const double dTurn = nTurn * TWO_PI;
-            const auto oHit = Intersect(oFrom.oGrid.GetX(), oFrom.oGrid.GetZ(), oTo.oGrid.GetX(), oTo.oGrid.GetZ(),
-                                        oEdge.dX1 + dTurn, oEdge.dZ1, oEdge.dX2 + dTurn, oEdge.dZ2);
-            SequencePointC oPoint;
-            if (!oHit || !ToDirection(*oHit, oPoint.oDirection) || !ArePointsDifferent(oPoint.oDirection, oInside))
-                continue;
-            oPoint.oGrid = *oHit;
-            oPoint.oDirection.nColumn = oPoint.oDirection.nRow = ScanPointC::BORDER;
-            oPoint.oDirection.bInArea = true;
-            m_aoBatch.push_back(oPoint);
+            const EdgeC oOnTurn{oEdge.dX1 + dTurn, oEdge.dZ1, oEdge.dX2 + dTurn, oEdge.dZ2};
+            for (const GMP::Point3DC& oHit : CrossEdge(oFrom.oGrid, oTo.oGrid, oOnTurn)) {
+                SequencePointC oPoint;
+                if (!ToDirection(oHit, oPoint.oDirection) || !ArePointsDifferent(oPoint.oDirection, oInside))
+                    continue;
+                oPoint.oGrid = oHit;
+                oPoint.oDirection.nColumn = oPoint.oDirection.nRow = ScanPointC::BORDER;
+                oPoint.oDirection.bInArea = true;
+                m_aoBatch.push_back(oPoint);
+            }
         }
 }
 
