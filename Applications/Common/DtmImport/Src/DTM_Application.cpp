@@ -56,6 +56,12 @@ StringC GetLogPath()
     return CPI::JoinPath(CPI::Sensor()->GetPath(CPI::MD_Local, CPI::ftTemporary), "Keldros.log");
 }
 
+/// A line of its own, when the drawing holds entities of a kind that none should: a misspelt face is a face lost.
+StringC DescribeUnknown(const DxfParserC& oParser)
+{
+    return oParser.GetUnknownCount() > 0 ? "\n" + UTL::Format(M_UNKNOWN_KINDS, oParser.GetUnknownCount()) : StringC();
+}
+
 /// The summary names what was left out, and the first bad value with its line.
 StringC DescribeImport(const DxfParserC& oParser)
 {
@@ -65,12 +71,13 @@ StringC DescribeImport(const DxfParserC& oParser)
             UTL::Format("\n%s\n%s", UTL::Format(M_BAD_FACES, oParser.GetBadFaceCount()), oParser.GetFirstBadFace());
     if (oParser.GetFlatFaceCount() > 0)
         strText += "\n" + UTL::Format(M_FLAT_FACES, oParser.GetFlatFaceCount());
-    return strText;
+    return strText + DescribeUnknown(oParser);
 }
 
 StringC GetLeftOutLog(const DxfParserC& oParser)
 {
-    return oParser.GetBadFaceCount() + oParser.GetFlatFaceCount() > 0 ? GetLogPath() : StringC();
+    return oParser.GetBadFaceCount() + oParser.GetFlatFaceCount() + oParser.GetUnknownCount() > 0 ? GetLogPath()
+                                                                                                  : StringC();
 }
 
 } // namespace
@@ -175,7 +182,7 @@ void MainControllerC::Import()
         ReportError(UTL::Format("%s\n%s", UTL::Format(M_FLAT_FACES, oParser.GetFlatFaceCount()), M_NOTHING_LEFT),
                     MSG_NoFaces);
     else if (eResult == DxfParserC::NO_FACES)
-        ReportError(M_NO_FACES, MSG_NoFaces);
+        ReportError(M_NO_FACES + DescribeUnknown(oParser), MSG_NoFaces);
 
     UTL::Log::Instance().Flush();
     if (eResult == DxfParserC::DONE &&

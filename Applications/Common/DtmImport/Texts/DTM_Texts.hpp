@@ -25,6 +25,7 @@ constexpr UTL::TextC M_DEVICE_FULL{APPLICATION, 38, "The memory device is full. 
 constexpr UTL::TextC M_BAD_FACES{
     "Faces left out for a value that is missing, not a number or beyond a job's range: %d."};
 constexpr UTL::TextC M_FLAT_FACES{"Faces left out for having no area: %d."};
+constexpr UTL::TextC M_UNKNOWN_KINDS{"Entities of kinds that no DXF drawing holds, passed over: %d. See the log."};
 constexpr UTL::TextC M_NOTHING_LEFT{"No face could be read. Nothing was imported."};
 constexpr UTL::TextC M_BAD_DATA{APPLICATION, 54, "The drawing is cut short or damaged near byte %s."};
 

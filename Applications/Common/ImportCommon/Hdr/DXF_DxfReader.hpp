@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <unordered_map>
 
 namespace CNV {
@@ -62,6 +63,12 @@ public:
     /// Entities left out for a value that is not a number, and what the log says of the first.
     int GetLeftOutCount() const { return m_nLeftOut; }
     const StringC& GetFirstLeftOut() const { return m_strFirstLeftOut; }
+    /// The entities among the drawing's that were passed over, by their kind, because the processor does not take
+    /// them or no drawing holds such a kind (a misspelt name); what is part of another entity (a vertex, an
+    /// attribute) counts with it. Read logs them once at the end: the kinds not taken as information, the unknown
+    /// ones as a warning.
+    const std::map<std::string, int>& GetPassedOver() const { return m_oPassedOver; }
+    int GetUnknownCount() const { return m_nUnknown; }
 
 private:
     struct VertexC {
@@ -87,6 +94,8 @@ private:
     static void PassOverBlankEnd(CNV::FileC& oFile, std::string_view strLine);
     static void NoteWhatFollows(CNV::FileC& oFile);
     void BeginEntity(std::string_view strName);
+    void NotePassedOver(std::string_view strName);
+    void NamePassedOver() const;
     void ProcessGroup(int nCode, std::string_view strValue);
     void ProcessNumber(int nCode, double dValue);
     /// The factor to metres of a coordinate's group code, or nothing for a code that gives no coordinate.
@@ -119,6 +128,12 @@ private:
     PolylineC m_oPolyline;
     std::vector<VertexC> m_aoVertices;
     std::unordered_map<StringC, int> m_oLayerColours;
+    std::map<std::string, int> m_oPassedOver;
+    int m_nFurtherKinds = 0; ///< entities of kinds beyond those that the map holds
+    int m_nUnknown = 0;
+    /// Whether the entities that begin now are the drawing's: in its ENTITIES section, or in no section at all.
+    bool m_bAmongEntities = true;
+    bool m_bSectionOpened = false; ///< until the section's name
     bool m_bInSection = false;
     bool m_bInBlock = false;
     bool m_bPolylineOpen = false;

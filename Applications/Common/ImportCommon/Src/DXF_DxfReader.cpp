@@ -57,6 +57,82 @@ EntityKindE GetKind(std::string_view strName)
     return it == std::end(KINDS) ? EK_None : it->second;
 }
 
+/// The entities that a drawing may hold, whether a reader takes them or not; a name that is none of these is damage
+/// or a misspelling, and may hide what the drawing was meant to give.
+bool IsDrawingEntity(std::string_view strName)
+{
+    static constexpr std::string_view KINDS[] = {"3DFACE",
+                                                 "3DSOLID",
+                                                 "ACAD_PROXY_ENTITY",
+                                                 "ACAD_TABLE",
+                                                 "ARC",
+                                                 "ARC_DIMENSION",
+                                                 "ATTDEF",
+                                                 "ATTRIB",
+                                                 "BODY",
+                                                 "CAMERA",
+                                                 "CIRCLE",
+                                                 "DGNUNDERLAY",
+                                                 "DIMENSION",
+                                                 "DWFUNDERLAY",
+                                                 "ELLIPSE",
+                                                 "EXTRUDEDSURFACE",
+                                                 "HATCH",
+                                                 "HELIX",
+                                                 "IMAGE",
+                                                 "INSERT",
+                                                 "LEADER",
+                                                 "LIGHT",
+                                                 "LINE",
+                                                 "LOFTEDSURFACE",
+                                                 "LWPOLYLINE",
+                                                 "MESH",
+                                                 "MLEADER",
+                                                 "MLINE",
+                                                 "MPOLYGON",
+                                                 "MTEXT",
+                                                 "MULTILEADER",
+                                                 "NURBSURFACE",
+                                                 "OLE2FRAME",
+                                                 "OLEFRAME",
+                                                 "PDFUNDERLAY",
+                                                 "PLANESURFACE",
+                                                 "POINT",
+                                                 "POINTCLOUD",
+                                                 "POINTCLOUDEX",
+                                                 "POLYLINE",
+                                                 "RAY",
+                                                 "REGION",
+                                                 "REVOLVEDSURFACE",
+                                                 "RTEXT",
+                                                 "SECTION",
+                                                 "SEQEND",
+                                                 "SHAPE",
+                                                 "SOLID",
+                                                 "SPLINE",
+                                                 "SUN",
+                                                 "SURFACE",
+                                                 "SWEPTSURFACE",
+                                                 "TABLE",
+                                                 "TEXT",
+                                                 "TOLERANCE",
+                                                 "TRACE",
+                                                 "UNDERLAY",
+                                                 "VERTEX",
+                                                 "VIEWPORT",
+                                                 "WIPEOUT",
+                                                 "XLINE"};
+    return std::ranges::find(KINDS, strName) != std::end(KINDS);
+}
+
+/// What belongs to the entity before it, or gives the drawing its shape, is no entity of its own to name.
+bool IsPartOfAnother(std::string_view strName)
+{
+    static constexpr std::string_view PARTS[] = {"SECTION", "ENDSEC", "EOF",   "VERTEX", "ATTRIB", "SEQEND",
+                                                 "BLOCK",   "ENDBLK", "TABLE", "ENDTAB", "LAYER"};
+    return std::ranges::find(PARTS, strName) != std::end(PARTS);
+}
+
 /// The codes whose numbers the entities use; any other value is passed over, whatever it holds.
 bool IsNumberUsed(int nCode)
 {
@@ -135,13 +211,16 @@ void DxfReaderC::Read(CNV::FileC& oFile, const std::function<bool()>& fnGoOn)
             break;
         const bool bEnd = *oCode == GC_Entity && *oValue == "EOF";
         ProcessPair(*oCode, *oValue, oFile.GetLineNumber());
-        if (bEnd)
+        if (bEnd) {
+            NamePassedOver();
             return NoteWhatFollows(oFile);
+        }
         if (!fnGoOn())
             return;
     }
     if (m_bInSection)
         throw CNV::ErrorC::At(oFile.GetPosition());
+    NamePassedOver();
 }
 
 void DxfReaderC::PassOverBlankEnd(CNV::FileC& oFile, std::string_view strLine)
@@ -172,6 +251,8 @@ void DxfReaderC::NoteWhatFollows(CNV::FileC& oFile)
 void DxfReaderC::ProcessPair(int nCode, std::string_view strValue, int nLine)
 {
     m_nLine = nLine;
+    if (std::exchange(m_bSectionOpened, false) && nCode == GC_Name)
+        m_bAmongEntities = strValue == "ENTITIES";
     if (nCode != GC_Entity) {
         if (m_eKind != EK_None && m_eKind != EK_Block && m_eKind != EK_SeqEnd)
             ProcessGroup(nCode, strValue);
@@ -186,20 +267,58 @@ void DxfReaderC::ProcessPair(int nCode, std::string_view strValue, int nLine)
 
 void DxfReaderC::BeginEntity(std::string_view strName)
 {
-    if (strName == "SECTION" || strName == "ENDSEC" || strName == "EOF")
+    if (strName == "SECTION" || strName == "ENDSEC" || strName == "EOF") {
         m_bInSection = strName == "SECTION";
+        m_bSectionOpened = m_bInSection;
+        m_bAmongEntities = !m_bInSection;
+    }
 
     EntityKindE eKind = GetKind(strName);
     if (eKind == EK_Vertex && m_eKind != EK_Polyline && m_eKind != EK_Vertex)
         eKind = EK_None;
     m_bInBlock = eKind == EK_Block;
     m_eKind = eKind != EK_None && m_oProcessor.AcceptEntity(eKind) ? eKind : EK_None;
+    if (m_eKind == EK_None)
+        NotePassedOver(strName);
 
     if (m_eKind == EK_None || m_eKind == EK_Vertex || m_eKind == EK_SeqEnd)
         return;
     m_strEntity = strName;
     m_oGroups = {};
     BeginPolyline();
+}
+
+void DxfReaderC::NotePassedOver(std::string_view strName)
+{
+    // A flood of names made up is counted, but holds no memory.
+    constexpr std::size_t KINDS_KEPT = 64;
+    constexpr std::size_t LONGEST_NAME = 40;
+    if (!m_bAmongEntities || IsPartOfAnother(strName))
+        return;
+    if (!IsDrawingEntity(strName))
+        ++m_nUnknown;
+    const std::string strKept(strName.substr(0, LONGEST_NAME));
+    if (const auto it = m_oPassedOver.find(strKept); it != m_oPassedOver.end())
+        ++it->second;
+    else if (m_oPassedOver.size() < KINDS_KEPT)
+        m_oPassedOver.emplace(strKept, 1);
+    else
+        ++m_nFurtherKinds;
+}
+
+void DxfReaderC::NamePassedOver() const
+{
+    std::vector<StringC> astrNotUsed;
+    std::vector<StringC> astrUnknown;
+    for (const auto& [strName, nCount] : m_oPassedOver)
+        (IsDrawingEntity(strName) ? astrNotUsed : astrUnknown)
+            .push_back(UTL::Format("%s (%d)", StringC::FromUtf8OrLatin1(strName), nCount));
+    if (m_nFurtherKinds > 0)
+        astrUnknown.push_back(UTL::Format(CNV::M_FURTHER_KINDS, m_nFurtherKinds));
+    if (!astrNotUsed.empty())
+        UTL::Log::Instance().Info(UTL::Format(CNV::M_KINDS_NOT_USED, UTL::Join(astrNotUsed, ", ")));
+    if (!astrUnknown.empty())
+        UTL::Log::Instance().Warning(UTL::Format(CNV::M_KINDS_UNKNOWN, UTL::Join(astrUnknown, ", ")));
 }
 
 /// Also forgets a POLYLINE that never got its SEQEND.

@@ -23,6 +23,10 @@ constexpr UTL::TextC M_CORNER_WITHOUT_POSITION{"Line %d: a corner of this face h
 constexpr UTL::TextC M_CORNER_WITHOUT_HEIGHT{"Line %d: a corner of this face has no height."};
 constexpr UTL::TextC M_ENTITY_LEFT_OUT{"%s The %s that it belongs to is left out."};
 constexpr UTL::TextC M_STRING_NAMED{"string %s"};
+constexpr UTL::TextC M_KINDS_NOT_USED{"Entities of kinds that this import does not use are passed over: %s."};
+constexpr UTL::TextC M_KINDS_UNKNOWN{
+    "Entities of kinds that no DXF drawing holds are passed over, and what they hold is not imported: %s."};
+constexpr UTL::TextC M_FURTHER_KINDS{"%d of further kinds"};
 
 constexpr UTL::TextC M_UNKNOWN_UNIT{
     "The unit of length \"%s\" is not one that LandXML knows, so no figure of the design can be read."};

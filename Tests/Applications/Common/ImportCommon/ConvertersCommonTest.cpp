@@ -295,6 +295,51 @@ TEST_F(DxfReaderTest, ReadsUpToEofAndPassesOverBlankLinesAtTheEnd)
     EXPECT_NE(ReadDamaged(strBegin + strFace + "\n\n"), "read whole");
 }
 
+TEST_F(DxfReaderTest, NamesEachKindOfEntityPassedOverOnceWithItsCount)
+{
+    // The processor here takes points and faces only. Of the drawing's entities, a misspelt face and a misspelt
+    // polyline are of no kind a drawing holds; lines, a spline and a polyline with its vertices are of kinds not taken;
+    // what the header, the tables and a block hold is no entity of the drawing.
+    struct OnlyPointsAndFacesC : DXF::DxfProcessorI {
+        bool AcceptEntity(DXF::EntityKindE eKind) override { return eKind == DXF::EK_Point || eKind == DXF::EK_Face; }
+    } oProcessor;
+    DXF::DxfReaderC oReader(oProcessor);
+    const std::string strLine = "0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n";
+    const std::string strDrawing =
+        "0\nSECTION\n2\nHEADER\n9\n$EXTMIN\n10\n0\n20\n0\n0\nENDSEC\n0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\n"
+        "LAYER\n2\nA\n0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n" +
+        strLine + "0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" + strLine + strLine +
+        "0\n3DFAC\n10\n0\n20\n0\n0\nLWPOLYLIN\n10\n0\n20\n0\n0\nLWPOLYLIN\n0\nSPLINE\n0\nPOLYLINE\n0\nVERTEX\n10\n0\n20"
+        "\n0\n0\n"
+        "VERTEX\n10\n1\n20\n0\n0\nSEQEND\n0\nPOINT\n10\n1\n20\n2\n0\nENDSEC\n0\nEOF\n";
+    const TST::DataDirectoryC oLogFolder;
+    ASSERT_TRUE(UTL::Log::Instance().Open(oLogFolder.GetPath("KVI.txt")));
+    CNV::FileC oFile(m_oFolder.Put("Local/Data/a.dxf", strDrawing));
+    oReader.Read(oFile, [] { return true; });
+    EXPECT_THAT(oReader.GetPassedOver(),
+                ElementsAre(std::pair<const std::string, int>("3DFAC", 1), std::pair<const std::string, int>("LINE", 2),
+                            std::pair<const std::string, int>("LWPOLYLIN", 2),
+                            std::pair<const std::string, int>("POLYLINE", 1),
+                            std::pair<const std::string, int>("SPLINE", 1)));
+    EXPECT_EQ(oReader.GetUnknownCount(), 3);
+    EXPECT_EQ(UTL::Log::Instance().GetWarningCount(), 1);
+    UTL::Log::Instance().Flush();
+    const std::string strLog = *CPI::ReadFile(oLogFolder.GetPath("KVI.txt"));
+    EXPECT_THAT(strLog, HasSubstr("[INFO] Entities of kinds that this import does not use are passed over: LINE (2), "
+                                  "POLYLINE (1), SPLINE (1).\n"));
+    EXPECT_THAT(strLog,
+                HasSubstr("[WARNING] Entities of kinds that no DXF drawing holds are passed over, and what they "
+                          "hold is not imported: 3DFAC (1), LWPOLYLIN (2).\n"));
+    UTL::Log::DestroyInstance();
+
+    // A flood of names made up is counted, and only the first kinds are kept by name.
+    DXF::DxfReaderC oFlood(oProcessor);
+    for (int i = 0; i < 1000; ++i)
+        oFlood.ProcessPair(0, UTL::Format("KIND%d", i).Utf8());
+    EXPECT_EQ(oFlood.GetUnknownCount(), 1000);
+    EXPECT_EQ(oFlood.GetPassedOver().size(), 64U);
+}
+
 TEST_F(DxfReaderTest, NamesAFaceWithoutAHeightAndPutsAFaceWithoutALayerOnLayer0)
 {
     m_bTakeFaces = true;

@@ -25,6 +25,8 @@ public:
     int GetFlatFaceCount() const { return m_nFlatFaces; }
     /// What the log says of the first face with a bad value.
     const StringC& GetFirstBadFace() const { return m_strFirstBadFace; }
+    /// Entities of a kind that no drawing holds, such as a misspelt 3DFACE, which the log names.
+    int GetUnknownCount() const { return m_nUnknown; }
 
 private:
     bool AcceptEntity(DXF::EntityKindE eKind) override { return eKind == DXF::EK_Face; }
@@ -37,6 +39,7 @@ private:
     int m_nFaces = 0;
     int m_nBadFaces = 0;
     int m_nFlatFaces = 0;
+    int m_nUnknown = 0;
     StringC m_strFirstBadFace;
 };
 

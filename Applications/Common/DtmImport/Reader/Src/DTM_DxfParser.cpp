@@ -52,6 +52,7 @@ DxfParserC::ResultT DxfParserC::Parse(UTL::FileLengthUnitT eUnit, CNV::ProgressI
     oReader.Read(oFile, GoOn);
     if (eResult != DONE)
         return eResult;
+    m_nUnknown = oReader.GetUnknownCount();
     m_nBadFaces = oReader.GetLeftOutCount();
     m_strFirstBadFace = oReader.GetFirstLeftOut();
     if (m_nFlatFaces > 0)

@@ -15,7 +15,12 @@ public:
 
 private:
     void Read(CNV::JobPropertiesC& oProperties, CNV::ProgressI& oProgress) override;
-    bool AcceptEntity(EntityKindE eKind) override { return eKind != EK_Face; }
+    /// Polylines and the layer table: what else the drawing holds the reader names as passed over.
+    bool AcceptEntity(EntityKindE eKind) override
+    {
+        return eKind == EK_Polyline || eKind == EK_LwPolyline || eKind == EK_Vertex || eKind == EK_SeqEnd ||
+               eKind == EK_Layer;
+    }
     void ProcessPolyline(const PolylineC& oPolyline) override;
     void ProcessLayer(const StringC& strName) override;
     CNV::LayerElmC& FindOrAddLayer(const StringC& strName);
