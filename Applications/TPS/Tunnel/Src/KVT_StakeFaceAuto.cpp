@@ -33,6 +33,8 @@ enum : int { LID_Store = 8, LID_Wait = 7, LID_WaitTime = 2, LID_Check = 9, LID_J
 enum : int { LID_Tolerance = 6, LID_Interval = 5 };
 enum : int { COL_PointId = 0, COL_OffsetHz = 1, COL_OffsetVt = 2, COL_Use = 3 };
 constexpr int LAYER_Face = 3;
+/// Beneath the points, and not for picking: the points alone are what is staked.
+constexpr int LAYER_Axes = 4;
 constexpr int ITEM_Axis = 0;
 /// The share of the face's width that the label of its horizontal axis takes beyond the axis's end.
 constexpr double LABEL_ROOM = 0.35;
@@ -331,10 +333,15 @@ public:
     {
         m_oMap.SetViewMode(QAF::MapDialogC::VM_Local);
         m_oMap.SetHeightsStretched(false);
+        auto& oAxes = m_oMap.MakeLayer<QAF::GraphicsLayerC>(LAYER_Axes);
+        oAxes.SetSelectable(false);
+        oAxes.SetKeepAllLabels(true);
         auto& oLayer = m_oMap.MakeLayer<QAF::GraphicsLayerC>(LAYER_Face);
         oLayer.SetSelectable(true);
         oLayer.SetKeepAllLabels(true);
         m_oMap.AddStockCommands({QAF::CMD_CLEAR_SELECTED_OBJECTS});
+        // The face's origin, where its axes cross, whatever is chosen and also where the face has no points.
+        m_oMap.GetToolbar().SetCommand(QAF::MTB_Centre, [this] { m_oMap.CentreOn(GMP::Point3DC(0.0, 0.0)); });
         m_oMapObserver.Attach(m_oMap.GetMapSubject());
         if (ShotDiagramContainerC* poDiagram = ActiveShotDiagram())
             m_oDiagramObserver.Attach(poDiagram->GetNotifier());
@@ -359,10 +366,12 @@ private:
     void UpdateMap()
     {
         QAF::GraphicsLayerC* poLayer = GetLayer();
+        QAF::GraphicsLayerC* poAxes = m_oMap.GetLayer<QAF::GraphicsLayerC>(LAYER_Axes);
         const ShotDiagramContainerC* poDiagram = ActiveShotDiagram();
-        if (!VERIFY(poLayer) || !poDiagram)
+        if (!VERIFY(poLayer) || !VERIFY(poAxes) || !poDiagram)
             return;
         poLayer->Clear();
+        poAxes->Clear();
         // The origin lies inside the drawing, however the points lie.
         double dMinX = 0.0;
         double dMaxX = 0.0;
@@ -382,18 +391,17 @@ private:
         const double dMargin = GetMargin(dMaxX - dMinX, dMaxY - dMinY);
         const double dFar = std::max(dMaxX + dMargin, dMaxY + dMargin);
         const GUI::CurveDrawingInfoC oAxis{.oColour = GUI::COLOUR_GREY, .nWidth = 1};
-        poLayer->AddCurve(ITEM_Axis, QAF::MC_Fix,
-                          GMP::LineC(GMP::Point3DC(dMinX - dMargin, 0.0), GMP::Point3DC(dFar, 0.0)), oAxis);
-        poLayer->AddCurve(ITEM_Axis, QAF::MC_Fix,
-                          GMP::LineC(GMP::Point3DC(0.0, dMinY - dMargin), GMP::Point3DC(0.0, dFar)), oAxis);
-        poLayer->AddPoint(ITEM_Axis, QAF::MC_Fix, GMP::Point3DC(dFar, 0.0), {}, P_KVT_OFFSET_FROM_AXIS_TOK);
-        poLayer->AddPoint(ITEM_Axis, QAF::MC_Fix, GMP::Point3DC(0.0, dFar), {}, P_KVT_HEIGHT_ABOVE_AXIS_TOK);
+        poAxes->AddCurve(ITEM_Axis, QAF::MC_Fix,
+                         GMP::LineC(GMP::Point3DC(dMinX - dMargin, 0.0), GMP::Point3DC(dFar, 0.0)), oAxis);
+        poAxes->AddCurve(ITEM_Axis, QAF::MC_Fix,
+                         GMP::LineC(GMP::Point3DC(0.0, dMinY - dMargin), GMP::Point3DC(0.0, dFar)), oAxis);
+        poAxes->AddPoint(ITEM_Axis, QAF::MC_Fix, GMP::Point3DC(dFar, 0.0), {}, P_KVT_OFFSET_FROM_AXIS_TOK);
+        poAxes->AddPoint(ITEM_Axis, QAF::MC_Fix, GMP::Point3DC(0.0, dFar), {}, P_KVT_HEIGHT_ABOVE_AXIS_TOK);
         // The label is written to the right of the axis's end. An unseen line beyond it keeps room for the words in
         // a fitted view, also where a point far to the left makes the drawing wide.
         const double dRoom = LABEL_ROOM * (dFar - (dMinX - dMargin));
-        poLayer->AddCurve(ITEM_Axis, QAF::MC_Fix,
-                          GMP::LineC(GMP::Point3DC(dFar, 0.0), GMP::Point3DC(dFar + dRoom, 0.0)),
-                          {.oColour = GUI::COLOUR_NONE, .nWidth = 0});
+        poAxes->AddCurve(ITEM_Axis, QAF::MC_Fix, GMP::LineC(GMP::Point3DC(dFar, 0.0), GMP::Point3DC(dFar + dRoom, 0.0)),
+                         {.oColour = GUI::COLOUR_NONE, .nWidth = 0});
     }
 
 public:
