@@ -85,8 +85,9 @@ public:
     bool StoreSetoutPoint(const ODM::DbRefC& oPoint) override;
     bool StoreApplSettings() override;
     bool LoadSettings() override;
+    /// Stored under the road's version; read from it, and from the version 2 under which earlier builds stored the
+    /// same four values.
     bool SaveSettings() const override;
-    std::uint32_t GetSettingsVersion() const override { return 2; }
 
 protected:
     /// The rail values, the settings that they were computed with, and the road's.

@@ -14,6 +14,9 @@
 namespace KVL {
 namespace {
 
+/// The version under which earlier builds stored the rail's settings, in the same layout.
+constexpr std::uint32_t EARLIER_VERSION = 2;
+
 using RecordT = RailPointsAccessorC;
 
 /// The items that lines show, whose changes are therefore announced.
@@ -168,7 +171,8 @@ bool RailSetoutModelC::StoreApplSettings()
 bool RailSetoutModelC::LoadSettings()
 {
     CPI::ConfigSetArchiveC oArchive(ODM::DbApplicationC::AT_Rail, GetSettingsSetNumber());
-    if (!oArchive.Load() || oArchive.GetVersionNumber() != GetSettingsVersion())
+    if (!oArchive.Load() ||
+        (oArchive.GetVersionNumber() != GetSettingsVersion() && oArchive.GetVersionNumber() != EARLIER_VERSION))
         return false;
     const bool bOffsets = oArchive.ReadBool(GetBool(KVX::MVI_ApplyDefOff));
     const int nOffsetType = oArchive.ReadShort(static_cast<std::int16_t>(GetLong(MVI_OffsetType)));
