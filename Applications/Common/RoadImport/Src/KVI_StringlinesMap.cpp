@@ -62,6 +62,8 @@ StringlinesMapC::StringlinesMapC(LayerHandler& oHandler, LineActionT fnShowPrope
         m_oGraphics.AddCurve(m_oGraphics.GetElementCount(), MC_Fix, spLine);
 
     GetToolbar().EnableButton(QAF::MTB_Centre, false);
+    // SHIFT F4 is the table's All; on the map the tool bar fits the view.
+    RemoveKey(GUI::FK_ShiftF4);
     CreateMenu(std::move(fnShowProperties));
     m_oMapObserver.Attach(GetMapSubject());
 }
