@@ -486,28 +486,39 @@ TEST_F(Surface, GoesToATerrainModelAndToADxfInTheSurveyorsUnits)
 // The map closes the ring: its last side runs from the last point back to the first.
 TEST_F(Surface, DrawsEverySideOfTheRingOnTheMap)
 {
-    AddRing({{0, 0}, {10, 0}, {10, 10}, {0, 20}});
-    const UTL::RefPtrC<SurVolModelC> poModel(new SurVolModelC);
-    poModel->m_oSurfaceManager.LoadSurfaces(QAF::GetMeasJob());
-    ASSERT_TRUE(poModel->m_oSurfaceManager.GetCurrentSurface()->EnsurePointsLoaded());
-    auto poController = std::make_unique<GUI::ControllerC>();
-    auto& oMap = poController->MakeDialog<SuvMapDialogC>(
-        0, *poModel, UTL::RefPtrC<PointListIteratorC>(new PointListIteratorC(*poModel, false)));
-    GUI::StartApplication(std::make_unique<GUI::SingleControllerAppC>(std::move(poController)));
-    Desktop().Settle();
+    const auto aoRing = AddRing({{0, 0}, {10, 0}, {10, 10}, {0, 20}});
+    const auto DrawnSides = [this] {
+        const UTL::RefPtrC<SurVolModelC> poModel(new SurVolModelC);
+        poModel->m_oSurfaceManager.LoadSurfaces(QAF::GetMeasJob());
+        EXPECT_TRUE(poModel->m_oSurfaceManager.GetCurrentSurface()->EnsurePointsLoaded());
+        auto poController = std::make_unique<GUI::ControllerC>();
+        auto& oMap = poController->MakeDialog<SuvMapDialogC>(
+            0, *poModel, UTL::RefPtrC<PointListIteratorC>(new PointListIteratorC(*poModel, false)));
+        GUI::StartApplication(std::make_unique<GUI::SingleControllerAppC>(std::move(poController)));
+        Desktop().Settle();
 
-    std::set<std::string> oSides;
-    for (QAF::GraphicsLayerC* poLayer : oMap.GetLayers<QAF::GraphicsLayerC>())
-        for (int nElement = 0; nElement < poLayer->GetElementCount(); ++nElement) {
-            const auto* poSide = dynamic_cast<const GMP::CurveC*>(poLayer->GetElement(nElement)->GetGeometry().get());
-            ASSERT_TRUE(poSide);
-            const GMP::Point3DC &oFrom = poSide->GetFromPoint(), &oTo = poSide->GetToPoint();
-            const auto Place = [](const GMP::Point3DC& oPlace) {
-                return std::to_string(std::lround(oPlace.GetX())) + "," + std::to_string(std::lround(oPlace.GetY()));
-            };
-            oSides.insert(Place(oFrom) + "-" + Place(oTo));
-        }
-    EXPECT_EQ(oSides, (std::set<std::string>{"0,0-10,0", "10,0-10,10", "10,10-0,20", "0,20-0,0"}));
+        std::set<std::string> oSides;
+        for (QAF::GraphicsLayerC* poLayer : oMap.GetLayers<QAF::GraphicsLayerC>())
+            for (int nElement = 0; nElement < poLayer->GetElementCount(); ++nElement) {
+                const auto* poSide =
+                    dynamic_cast<const GMP::CurveC*>(poLayer->GetElement(nElement)->GetGeometry().get());
+                EXPECT_TRUE(poSide);
+                if (!poSide)
+                    continue;
+                const GMP::Point3DC &oFrom = poSide->GetFromPoint(), &oTo = poSide->GetToPoint();
+                const auto Place = [](const GMP::Point3DC& oPlace) {
+                    return std::to_string(std::lround(oPlace.GetX())) + "," +
+                           std::to_string(std::lround(oPlace.GetY()));
+                };
+                oSides.insert(Place(oFrom) + "-" + Place(oTo));
+            }
+        return oSides;
+    };
+    EXPECT_EQ(DrawnSides(), (std::set<std::string>{"0,0-10,0", "10,0-10,10", "10,10-0,20", "0,20-0,0"}));
+    // A corner that has lost its position is passed over, as it is when the ring is computed.
+    aoRing[1].Modify([](ODM::DbPointC& oPoint) { oPoint.oPosition = SDI::PositionC::FromEastNorth(0, UNDEFINED, 10); });
+    EXPECT_EQ(DrawnSides(), (std::set<std::string>{"0,0-10,10", "10,10-0,20", "0,20-0,0"}));
+    EXPECT_EQ(TakeMessages(), MessagesT{6428});
 }
 
 // Only a boundary point is asked about: a surface point goes at once.
