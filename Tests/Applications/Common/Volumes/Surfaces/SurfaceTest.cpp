@@ -14,6 +14,7 @@
 #include "Surfaces/SUV_Accessors.hpp"
 #include "TRI_Error.hpp"
 #include "TRI_JobStore.hpp"
+#include "UTL_Format.hpp"
 
 #include <algorithm>
 #include <set>
@@ -260,6 +261,21 @@ TEST_F(Surface, DropsDeletedPointsAndKeepsButLeavesOutOnesWithoutCoordinates)
     EXPECT_TRUE(Pile().DeletePoint(aoPoints[2].GetUniqueId()));
     ExpectRing("AD");
     EXPECT_EQ(TakeMessages(), MessagesT{});
+}
+
+TEST_F(Surface, NamesFivePointsThatLostTheirPositionAndCountsTheRest)
+{
+    for (int nPoint = 0; nPoint < 7; ++nPoint) {
+        const ODM::PointRefC oPoint = AddPoint(UTL::Format("P%d", nPoint + 1), nPoint, 0);
+        ASSERT_EQ(Pile().AddPoint(oPoint, PU_Surface), SurfaceC::AR_Added);
+        oPoint.Modify([](ODM::DbPointC& oLost) { oLost.oPosition.SetHeight(UNDEFINED); });
+    }
+    Reload();
+    EXPECT_EQ(TakeMessages(), MessagesT{6428});
+    EXPECT_NE(m_strLastMessage.find(": P1, P2, P3, P4, P5 and 2 more. "), std::string::npos) << m_strLastMessage;
+    EXPECT_EQ(Pile().GetPoints().size(), 7U);
+    EXPECT_TRUE(Pile().GetUsablePoints().empty());
+    EXPECT_FALSE(Pile().GetMinElevation());
 }
 
 TEST_F(Surface, ComputesWithoutAPointThatLostItsPosition)
