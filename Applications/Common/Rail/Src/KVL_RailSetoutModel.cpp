@@ -156,13 +156,11 @@ void RailSetoutModelC::WritePoint(const ODM::DbRefC& oPoint) const
 
 bool RailSetoutModelC::StoreApplSettings()
 {
-    if (GetApplRecord().IsNull())
-        return false;
     // The header is written as the measuring screen opens, before the first computation names the task in the model.
     const TaskObjectWizardModelC* poWizard = GetRailWizard();
     const StringC strTask = poWizard ? poWizard->GetTaskName() : GetStr(MVI_NameTskRail);
-    return QAF::WriteToJob([&] {
-        RailHeaderAccessorC oRecord(GetApplRecord());
+    return StoreHeader([&](ODM::DbGenericResultC& oHeader) {
+        RailHeaderAccessorC oRecord(oHeader);
         oRecord.WriteValid(oRecord.XRailTask, strTask);
         WriteJobNames(oRecord);
     });

@@ -111,10 +111,8 @@ TunnelSetoutModelC::TunnelSetoutModelC() : m_spCrossSection(GMP::MakeCounted<KVX
 
 bool TunnelSetoutModelC::StoreApplSettings()
 {
-    if (GetApplRecord().IsNull())
-        return false;
-    return QAF::WriteToJob([&] {
-        HeaderAccessorC oRecord(GetApplRecord());
+    return StoreHeader([&](ODM::DbGenericResultC& oHeader) {
+        HeaderAccessorC oRecord(oHeader);
         if (const StringC str = GetStr(MVI_NamStlProfBack); !str.IsEmpty())
             oRecord.SetStrLineProfBack(str);
         if (const StringC str = GetStr(MVI_NamStlProfAhead); !str.IsEmpty())

@@ -17,7 +17,7 @@ protected:
     explicit RoadMethodModelC(const char* szKind) : m_szKind(szKind) {}
 
     virtual void WritePoint(const ODM::DbRefC& oPoint) const = 0;
-    virtual void WriteHeader(const ODM::DbRefC& oApplication) const = 0;
+    virtual void WriteHeader(ODM::DbGenericResultC& oHeader) const = 0;
 
 private:
     const char* m_szKind;
@@ -29,7 +29,7 @@ public:
 
 protected:
     void WritePoint(const ODM::DbRefC& oPoint) const override;
-    void WriteHeader(const ODM::DbRefC& oApplication) const override;
+    void WriteHeader(ODM::DbGenericResultC& oHeader) const override;
 };
 
 class XSlopeModelC : public RoadMethodModelC {
@@ -38,7 +38,7 @@ public:
 
 protected:
     void WritePoint(const ODM::DbRefC& oPoint) const override;
-    void WriteHeader(const ODM::DbRefC& oApplication) const override;
+    void WriteHeader(ODM::DbGenericResultC& oHeader) const override;
 };
 
 class CrownModelC : public RoadMethodModelC {
@@ -47,7 +47,7 @@ public:
 
 protected:
     void WritePoint(const ODM::DbRefC& oPoint) const override;
-    void WriteHeader(const ODM::DbRefC& oApplication) const override;
+    void WriteHeader(ODM::DbGenericResultC& oHeader) const override;
 };
 
 class LayerModelC : public RoadMethodModelC {
@@ -56,7 +56,7 @@ public:
 
 protected:
     void WritePoint(const ODM::DbRefC& oPoint) const override;
-    void WriteHeader(const ODM::DbRefC& oApplication) const override;
+    void WriteHeader(ODM::DbGenericResultC& oHeader) const override;
 };
 
 /// Of design slopes and manual ones alike.
@@ -69,7 +69,7 @@ public:
 
 protected:
     void WritePoint(const ODM::DbRefC& oPoint) const override;
-    void WriteHeader(const ODM::DbRefC& oApplication) const override;
+    void WriteHeader(ODM::DbGenericResultC& oHeader) const override;
 };
 
 /// It has no items of the centreline.
@@ -81,7 +81,7 @@ public:
 
 protected:
     void WritePoint(const ODM::DbRefC& oPoint) const override;
-    void WriteHeader(const ODM::DbRefC& oApplication) const override;
+    void WriteHeader(ODM::DbGenericResultC& oHeader) const override;
 };
 
 /// A point of a job against the centreline; see SetoutMethodI::ComputeCentrelineData. It stores nothing.

@@ -3,7 +3,10 @@
 #include "Data/KVX_CrossSection.hpp"
 #include "GUI_Model.hpp"
 #include "ODM_Application.hpp"
+#include "ODM_GenericResult.hpp"
 #include "Setout/KVX_SetoutData.hpp"
+
+#include <functional>
 
 namespace KVX {
 
@@ -115,6 +118,11 @@ protected:
     {
         (AddSetoutData(std::make_unique<DataT>()), ...);
     }
+
+    /// Writes the header on the application record anew, all or nothing, and shows a failure. `fnWrite` fills it
+    /// through an accessor on the record that it is given: what it leaves out this time is gone from the job, not kept
+    /// from an earlier writing of the same record, such as the hinge of a design slope under a manual one.
+    bool StoreHeader(const std::function<void(ODM::DbGenericResultC&)>& fnWrite) const;
 
     /// An empty value and an undefined limit pass.
     static bool CheckLimit(double dLimit, const ValueC& oValue, LimitModeT eMode);

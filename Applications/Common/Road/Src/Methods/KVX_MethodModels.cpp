@@ -25,6 +25,7 @@ template <class AccessorT>
 class FilledC : public AccessorT {
 public:
     FilledC(const ODM::DbRefC& oOwner, const SetoutModelC& oModel) : AccessorT(oOwner), m_oModel(oModel) {}
+    FilledC(ODM::DbGenericResultC& oDetached, const SetoutModelC& oModel) : AccessorT(oDetached), m_oModel(oModel) {}
 
     template <class FieldT>
     void Fill(const FieldT& oField, int nId)
@@ -67,7 +68,7 @@ bool RoadMethodModelC::StoreSetoutPoint(const ODM::DbRefC& oPoint)
 
 bool RoadMethodModelC::StoreApplSettings()
 {
-    return !GetApplRecord().IsNull() && QAF::WriteToJob([&] { WriteHeader(GetApplRecord()); });
+    return StoreHeader([this](ODM::DbGenericResultC& oHeader) { WriteHeader(oHeader); });
 }
 
 void RoadMethodModelC::WriteMethodName(DbHeaderAccessorC& oRecord) const
@@ -93,9 +94,9 @@ void StringlineModelC::WritePoint(const ODM::DbRefC& oPoint) const
     Store2ndLinePoint(oPoint);
 }
 
-void StringlineModelC::WriteHeader(const ODM::DbRefC& oApplication) const
+void StringlineModelC::WriteHeader(ODM::DbGenericResultC& oHeader) const
 {
-    FilledC<DbStringlineHeaderAccessorC> oRecord(oApplication, *this);
+    FilledC<DbStringlineHeaderAccessorC> oRecord(oHeader, *this);
     const StringC strPicked = GetPickedLineName();
     oRecord.WriteValid(oRecord.StringlineName, strPicked.IsEmpty() ? GetStr(MVI_StlNamRef) : strPicked);
     oRecord.Fill(oRecord.StringlineTask, MVI_NamTskStl);
@@ -128,9 +129,9 @@ void XSlopeModelC::WritePoint(const ODM::DbRefC& oPoint) const
     Store2ndLinePoint(oPoint);
 }
 
-void XSlopeModelC::WriteHeader(const ODM::DbRefC& oApplication) const
+void XSlopeModelC::WriteHeader(ODM::DbGenericResultC& oHeader) const
 {
-    FilledC<DbXSlopeHeaderAccessorC> oRecord(oApplication, *this);
+    FilledC<DbXSlopeHeaderAccessorC> oRecord(oHeader, *this);
     oRecord.Fill(oRecord.LStrlineName, MVI_NamStlLft);
     oRecord.Fill(oRecord.RStrlineName, MVI_NamStlRht);
     oRecord.Fill(oRecord.XSlopeTask, MVI_NamTskXsl);
@@ -168,9 +169,9 @@ void CrownModelC::WritePoint(const ODM::DbRefC& oPoint) const
     Store2ndLinePoint(oPoint);
 }
 
-void CrownModelC::WriteHeader(const ODM::DbRefC& oApplication) const
+void CrownModelC::WriteHeader(ODM::DbGenericResultC& oHeader) const
 {
-    FilledC<DbCrownHeaderAccessorC> oRecord(oApplication, *this);
+    FilledC<DbCrownHeaderAccessorC> oRecord(oHeader, *this);
     oRecord.Fill(oRecord.LStrlineName, MVI_NamStlLft);
     oRecord.Fill(oRecord.RStrlineName, MVI_NamStlRht);
     oRecord.Fill(oRecord.MStrlineName, MVI_NamCrnStlMid);
@@ -199,9 +200,9 @@ void LayerModelC::WritePoint(const ODM::DbRefC& oPoint) const
     Store2ndDtmPoint(oPoint);
 }
 
-void LayerModelC::WriteHeader(const ODM::DbRefC& oApplication) const
+void LayerModelC::WriteHeader(ODM::DbGenericResultC& oHeader) const
 {
-    FilledC<DbLayerHeaderAccessorC> oRecord(oApplication, *this);
+    FilledC<DbLayerHeaderAccessorC> oRecord(oHeader, *this);
     oRecord.Fill(oRecord.LayerTask, MVI_NamTskLay);
     WriteJobNames(oRecord);
 }
@@ -253,9 +254,9 @@ void SlopeModelC::WritePoint(const ODM::DbRefC& oPoint) const
     Store2ndDtmPoint(oPoint);
 }
 
-void SlopeModelC::WriteHeader(const ODM::DbRefC& oApplication) const
+void SlopeModelC::WriteHeader(ODM::DbGenericResultC& oHeader) const
 {
-    FilledC<DbSlopeHeaderAccessorC> oRecord(oApplication, *this);
+    FilledC<DbSlopeHeaderAccessorC> oRecord(oHeader, *this);
     if (!IsManual()) {
         oRecord.Fill(oRecord.SecondLineName, MVI_Nam2nd);
         oRecord.Fill(oRecord.HingeName, MVI_NamHng);
@@ -291,9 +292,9 @@ void DtmModelC::WritePoint(const ODM::DbRefC& oPoint) const
     Store2ndDtmPoint(oPoint);
 }
 
-void DtmModelC::WriteHeader(const ODM::DbRefC& oApplication) const
+void DtmModelC::WriteHeader(ODM::DbGenericResultC& oHeader) const
 {
-    FilledC<DbDTMHeaderAccessorC> oRecord(oApplication, *this);
+    FilledC<DbDTMHeaderAccessorC> oRecord(oHeader, *this);
     oRecord.SetDTMJobName(JobSelectionInfoC::Instance()->GetDTMJobInfo().strName);
     oRecord.Fill(oRecord.DTMTask, MVI_NamTskDtm);
     WriteJobNames(oRecord);

@@ -2,6 +2,7 @@
 #include "Config/KVX_ConfigContainer.hpp"
 #include "Config/KVX_JobConfig.hpp"
 #include "Data/KVX_JobSelectionInfo.hpp"
+#include "Jobs/QAF_WriteToJob.hpp"
 #include "KVX_Active.hpp"
 #include "KVX_Ids.hpp"
 #include "KVX_Routines.hpp"
@@ -140,6 +141,17 @@ void SetoutModelC::Store2ndLinePoint(const ODM::DbRefC& oPoint) const
     oRecord.WriteValid(oRecord.SecondLinActVos, GetDouble(MVI_ActVos2ndLin));
     oRecord.WriteValid(oRecord.SecondLinDefHos, GetDouble(MVI_DefHos2ndLin));
     oRecord.WriteValid(oRecord.SecondLinDefVos, GetDouble(MVI_DefVos2ndLin));
+}
+
+bool SetoutModelC::StoreHeader(const std::function<void(ODM::DbGenericResultC&)>& fnWrite) const
+{
+    if (GetApplRecord().IsNull())
+        return false;
+    return QAF::WriteToJob([&] {
+        ODM::DbGenericResultC oHeader;
+        fnWrite(oHeader);
+        GetApplRecord().SetGenericResult(oHeader);
+    });
 }
 
 void SetoutModelC::WriteJobNames(DbHeaderAccessorC& oRecord) const
