@@ -168,6 +168,26 @@ void NameRepeatedIds(const ContextC& oContext, const SourceSurfaceC& oSurface, c
                        oSurface.nRepeatedIds, UTL::Join(astrQuoted, ", "), bMore ? ", ..." : "");
 }
 
+/// "its Breaklines (1), DataPoints (2) are not converted", and the names of elements that no surface holds where they
+/// stand, whose content may be a face or a point lost.
+void NamePassedOver(const ContextC& oContext, const SourceSurfaceC& oSurface, const StringC& strSubject)
+{
+    const auto List = [](const std::map<std::string, int>& oCounts) {
+        std::vector<StringC> astrNames;
+        for (const auto& [strName, nCount] : oCounts)
+            astrNames.push_back(UTL::Format("%s (%d)", StringC::FromUtf8OrLatin1(strName), nCount));
+        return astrNames;
+    };
+    if (!oSurface.oNotConverted.empty())
+        oContext.oLog.Warn(strSubject, "its %s are not converted.", UTL::Join(List(oSurface.oNotConverted), ", "));
+    std::vector<StringC> astrUnknown = List(oSurface.oUnknown);
+    if (oSurface.nFurtherUnknown > 0)
+        astrUnknown.push_back(UTL::Format("%d more", oSurface.nFurtherUnknown));
+    if (!astrUnknown.empty())
+        oContext.oLog.Warn(strSubject, "elements that no surface holds there are passed over with what they hold: %s.",
+                           UTL::Join(astrUnknown, ", "));
+}
+
 /// A value too large to read at all, or one that lies beyond a job's range in metres.
 bool IsBeyondJobRange(const SourceSurfaceC& oSurface, std::size_t ulPoint, double dScale)
 {
@@ -246,6 +266,7 @@ void AddTerrainModels(const ContextC& oContext, DesignC& oDesign)
     for (const SourceSurfaceC& oSurface : oContext.oSource.aoSurfaces) {
         const StringC strSubject = "Surface \"" + oSurface.strName + "\"";
         NameRepeatedIds(oContext, oSurface, strSubject);
+        NamePassedOver(oContext, oSurface, strSubject);
         const GMP::RefCountPtrC<GMP::TerrainModelC> spModel = MakeTerrainModel(oContext, oSurface, strSubject);
         if (spModel->IsEmpty()) {
             oContext.oLog.Warn(strSubject, "it has no faces and is left out.");

@@ -117,13 +117,38 @@ private:
     {
         while (const XML::DocObjectRefT rChild = NextChild(oParent)) {
             const std::string_view strName = rChild->GetLocalName();
-            if (strName == "P" && rChild->Process())
-                DefinePoint(*rChild);
-            else if (strName == "F" && rChild->Process())
-                AddFace(*rChild);
-            else if (strName == "Definition" || strName == "Pnts" || strName == "Faces")
+            if (strName == "P") {
+                if (rChild->Process())
+                    DefinePoint(*rChild);
+            } else if (strName == "F") {
+                if (rChild->Process())
+                    AddFace(*rChild);
+            } else if (strName == "Definition" || strName == "Pnts" || strName == "Faces") {
                 Walk(*rChild);
+            } else if (strName == "SourceData") {
+                while (const XML::DocObjectRefT rData = NextChild(*rChild))
+                    Count(m_oSurface.oNotConverted, rData->GetLocalName());
+            } else if (strName == "Watersheds" && oParent.GetLocalName() == "Surface") {
+                Count(m_oSurface.oNotConverted, strName);
+            } else if (strName == "Feature") {
+                // A program's own properties, passed over as an alignment's are.
+            } else if (!Count(m_oSurface.oUnknown, UTL::Format("%s in %s", strName, oParent.GetLocalName()).Utf8())) {
+                ++m_oSurface.nFurtherUnknown;
+            }
         }
+    }
+
+    /// False for a name that comes after so many others that it is only counted.
+    static bool Count(std::map<std::string, int>& oCounts, std::string_view strName)
+    {
+        constexpr std::size_t NAMES_KEPT = 16;
+        if (const auto it = oCounts.find(std::string(strName)); it != oCounts.end())
+            ++it->second;
+        else if (oCounts.size() < NAMES_KEPT)
+            oCounts.emplace(strName, 1);
+        else
+            return false;
+        return true;
     }
 
     /// The first definition of an id holds: faces already read may use it, and a later one would move them.
@@ -233,6 +258,7 @@ SourceC::SourceC(const StringC& strPath, ConverterI::KindE eKind, LogC& oLog) : 
     Walk(*oController.GetRoot(), false);
     oController.ReadNext(); // a fault after the root's end is one too
 
+    NameStrangers(oLog);
     if (IsUndefined(m_dMetresPerUnit)) {
         oLog.Warn("Units", "the file names no unit of length; metres are assumed.");
         m_dMetresPerUnit = 1.0;
@@ -290,7 +316,11 @@ void SourceC::Walk(const ElementC& oParent, bool bInMakerBlock)
             break;
         case PT_Unit: ReadUnits(*rChild); break;
         case PT_Surface: aoSurfaces.push_back(SurfaceReaderC().Read(*rChild)); break;
-        case PT_Container: Walk(*rChild, bInMakerBlock || rChild->GetLocalName() == XML::MAKER_ROOT); break;
+        case PT_Container:
+            if (!bInMakerBlock)
+                NoteStranger(*rChild, oParent);
+            Walk(*rChild, bInMakerBlock || rChild->GetLocalName() == XML::MAKER_ROOT);
+            break;
         case PT_Skipped: break;
         }
     }
@@ -310,6 +340,41 @@ bool SourceC::WalkPoints(const ElementC& oParent, bool bInMakerBlock, const Poin
             return false;
     }
     return true;
+}
+
+void SourceC::NoteStranger(const ElementC& oChild, const ElementC& oParent)
+{
+    // The collections that this kind reads, and what each holds besides the members it is read for, which the
+    // reading takes before they come here; a program's own Feature may stand in any.
+    constexpr std::size_t KEPT = 16;
+    const std::string_view strParent = oParent.GetLocalName();
+    const std::string_view strName = oChild.GetLocalName();
+    const bool bRead = m_eKind == ConverterI::CK_PointsAndLines
+                           ? strParent == "CgPoints" || strParent == "PlanFeatures" || strParent == "Parcels"
+                       : m_eKind == ConverterI::CK_Terrain ? strParent == "Surfaces"
+                                                           : strParent == "Alignments";
+    if (!bRead || strName == "Feature" || (strParent == "CgPoints" && strName == "CgPoints"))
+        return;
+    const std::pair<std::string, std::string> oKey{strParent, strName};
+    if (const auto it = m_oStrangers.find(oKey); it != m_oStrangers.end())
+        ++it->second;
+    else if (m_oStrangers.size() < KEPT)
+        m_oStrangers.emplace(oKey, 1);
+    else
+        ++m_nFurtherStrangers;
+}
+
+void SourceC::NameStrangers(LogC& oLog) const
+{
+    std::map<std::string, std::vector<StringC>> oByCollection;
+    for (const auto& [oKey, nCount] : m_oStrangers)
+        oByCollection[oKey.first].push_back(UTL::Format("%s (%d)", StringC::FromUtf8OrLatin1(oKey.second), nCount));
+    if (m_nFurtherStrangers > 0) // only once a few are kept
+        oByCollection.rbegin()->second.push_back(UTL::Format("%d more", m_nFurtherStrangers));
+    for (const auto& [strCollection, astrNames] : oByCollection)
+        oLog.Warn(StringC::FromUtf8OrLatin1(strCollection),
+                  "elements that it holds none of are passed over with what they hold: %s.",
+                  UTL::Join(astrNames, ", "));
 }
 
 SourceC::PlaceT SourceC::FindPlaceFor(const ElementC& oElement, bool bInMakerBlock) const

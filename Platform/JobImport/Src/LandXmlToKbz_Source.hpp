@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
@@ -24,6 +25,12 @@ struct SourceSurfaceC {
     /// Definitions of an id that was defined before, which are left out; the first few of those ids.
     int nRepeatedIds = 0;
     std::vector<StringC> astrRepeatedIds;
+    /// What the surface holds and a terrain model does not use (its Breaklines, DataPoints), and elements where no
+    /// surface has them, such as a misspelt face ("f in Faces"), each by name with its count. Both keep a few names
+    /// and count the rest.
+    std::map<std::string, int> oNotConverted;
+    std::map<std::string, int> oUnknown;
+    int nFurtherUnknown = 0;
 };
 
 /// What one kind of conversion needs of a file. It is gathered first and converted afterwards, since units and the
@@ -76,6 +83,9 @@ private:
     bool WalkPoints(const ElementC& oParent, bool bInMakerBlock, const PointVisitorT& fnVisit) const;
     using PlaceT = KeptT SourceC::*;
     PlaceT FindPlaceFor(const ElementC& oElement, bool bInMakerBlock) const;
+    /// Counts an element that the collection it stands in holds none of, such as a misspelt CgPoint.
+    void NoteStranger(const ElementC& oChild, const ElementC& oParent);
+    void NameStrangers(LogC& oLog) const;
     void ReadUnits(const ElementC& oUnits);
     /// Notes the names of points that the element or those within it refer to.
     void NoteReferences(const ElementC& oElement);
@@ -88,6 +98,9 @@ private:
     StringC m_strAngleUnit = "radians";
     StringC m_strLatitudeUnit = "decimal degrees";
     bool m_bHasPoints = false;
+    /// By the collection and the element's name; a few kept, the rest counted.
+    std::map<std::pair<std::string, std::string>, int> m_oStrangers;
+    int m_nFurtherStrangers = 0;
     std::unordered_set<StringC> m_oReferenced;
     /// The own place of the first point of each name that is referred to: most files with many points refer to none.
     std::unordered_map<StringC, GMP::CoordC> m_oPointsByName;

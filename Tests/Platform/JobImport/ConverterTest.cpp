@@ -189,6 +189,8 @@ TEST_F(ReferenceDesignTest, SurfaceAndLightingColumnsConvert)
     EXPECT_EQ(spModel->GetTriangleCount(), 11959u);
     EXPECT_NEAR(spModel->GetHeight(21530797.751, 6783037.395), 19.369, 0.0005);
     EXPECT_NEAR(spModel->GetHeight(21530405.469, 6782766.318), 17.345, 0.0005);
+    EXPECT_THAT(Log(), HasSubstr("its Breaklines (1) are not converted."));
+    EXPECT_EQ(m_poConverter->GetWarningCount(), 1) << Log();
 
     ASSERT_TRUE(Convert(TST::GetReferencePath("road-m3/lighting-columns.xml"), ConverterI::CK_PointsAndLines));
     EXPECT_EQ(ODM::SelectPoints(m_oJob).GetCount(), 37u);
@@ -1249,6 +1251,59 @@ TEST_F(ConverterTest, ACornerOrVertexBeyondAJobsRangeLeavesItsFaceOrLineOut)
         EXPECT_EQ(bool(Line("CL")), bKept) << strName;
         EXPECT_EQ(Named("Alignment \"CL\""), !bKept) << Log();
     }
+}
+
+TEST_F(ConverterTest, ASurfaceNamesWhatItPassesOverAndElementsThatNoSurfaceHolds)
+{
+    // A face written <f> and a point written <p> lose what they hold; breaklines, data points and watersheds are not
+    // converted. Each is named with its count, once for the surface; a program's own features are passed over.
+    const StringC strPath = m_oFolder.Put(
+        "over.xml", R"(<LandXML><Units><Metric linearUnit="meter"/></Units><Surfaces><Surface name="Pad"><SourceData>
+<Breaklines><Breakline><PntList3D>0 0 1 5 5 1</PntList3D></Breakline></Breaklines><DataPoints><PntList3D>1 1 1</PntList3D>
+</DataPoints><DataPoints/></SourceData><Definition><Pnts><P id="1">0 0 1</P><P id="2">0 10 1</P><P id="3">10 0 1</P>
+<p id="4">10 10 1</p></Pnts><Faces><F>1 2 3</F><f>2 3 4</f><f>1 3 4</f><Feature code="x"/></Faces><Fcae/></Definition>
+<Watersheds/></Surface><Surface name="Clean"><Definition><Pnts><P id="1">0 0 1</P><P id="2">0 10 1</P><P id="3">10 0 1</P>
+</Pnts><Faces><F>1 2 3</F></Faces></Definition></Surface></Surfaces></LandXML>)");
+    ASSERT_TRUE(Convert(strPath, ConverterI::CK_Terrain));
+    EXPECT_EQ(Line("Pad").GetGeometry<GMP::TerrainModelC>()->GetTriangleCount(), 1u);
+    EXPECT_THAT(Log(),
+                HasSubstr("Surface \"Pad\": its Breaklines (1), DataPoints (2), Watersheds (1) are not converted."));
+    EXPECT_THAT(Log(), HasSubstr("Surface \"Pad\": elements that no surface holds there are passed over with what they "
+                                 "hold: Fcae in Definition (1), f in Faces (2), p in Pnts (1)."));
+    EXPECT_THAT(Log(), testing::Not(HasSubstr("\"Clean\"")));
+    EXPECT_EQ(m_poConverter->GetWarningCount(), 2) << Log();
+}
+
+TEST_F(ConverterTest, AMisspeltMemberOfACollectionIsNamedWithItsCount)
+{
+    // Each kind names what stands in the collections it reads and is none of their members; a program's own Feature,
+    // nested CgPoints and the collections of other kinds are no strangers.
+    const StringC strPath = m_oFolder.Put(
+        "strangers.xml",
+        R"(<LandXML><Units><Metric linearUnit="meter"/></Units><CgPoints><CgPoint name="P1">1 2 3</CgPoint>
+<CgPnt name="P2">1 2 3</CgPnt><CgPnt name="P3">1 2 3</CgPnt><CgPoints><CgPoint name="P4">1 2 3</CgPoint></CgPoints>
+<Feature code="x"/></CgPoints><PlanFeatures><PlanFeatur name="Kerb"/></PlanFeatures><Alignments><Alignmnt name="B"/>
+<Alignment name="A" staStart="0"><CoordGeom><Line><Start>0 0</Start><End>0 100</End></Line></CoordGeom></Alignment>
+</Alignments><Surfaces><Surfce name="S"/><Surface name="Pad"><Definition><Pnts><P id="1">0 0 1</P><P id="2">0 10 1</P>
+<P id="3">10 0 1</P></Pnts><Faces><F>1 2 3</F></Faces></Definition></Surface></Surfaces></LandXML>)");
+    const std::tuple<ConverterI::KindE, std::vector<const char*>> CASES[] = {
+        {ConverterI::CK_PointsAndLines,
+         {"CgPoints: elements that it holds none of are passed over with what they hold: CgPnt (2).",
+          "PlanFeatures: elements that it holds none of are passed over with what they hold: PlanFeatur (1)."}},
+        {ConverterI::CK_Road,
+         {"Alignments: elements that it holds none of are passed over with what they hold: "
+          "Alignmnt (1)."}},
+        {ConverterI::CK_Terrain,
+         {"Surfaces: elements that it holds none of are passed over with what they hold: "
+          "Surfce (1)."}},
+    };
+    for (const auto& [eKind, aszNamed] : CASES) {
+        ASSERT_TRUE(Convert(strPath, eKind)) << eKind;
+        for (const char* szNamed : aszNamed)
+            EXPECT_THAT(Log(), HasSubstr(szNamed));
+        EXPECT_EQ(m_poConverter->GetWarningCount(), std::ssize(aszNamed)) << Log();
+    }
+    EXPECT_THAT(StoredNames(m_oJob), ElementsAre("P1", "P4"));
 }
 
 TEST_F(ConverterTest, SurfacesOfOneNameAreNamedApart)
