@@ -14,7 +14,7 @@ static_assert(std::endian::native == std::endian::little, "Stored geometry is li
 
 constexpr std::uint8_t FORMAT_VERSION = 1;
 constexpr std::size_t POINT_SIZE = 32;
-constexpr std::size_t TRIANGLE_SIZE = 84;
+constexpr std::size_t TRIANGLE_SIZE = StoredTrianglesC::TRIANGLE_SIZE;
 /// No coordinate, length, radius or grade comes near this; squares of it still fit a double.
 constexpr double LARGEST_VALUE = 1e100;
 
@@ -322,6 +322,32 @@ GeometryPtrC Load(std::string_view strBytes)
         return {};
     spGeometry->SetSpatialReference(spReference);
     return spGeometry;
+}
+
+std::optional<StoredTrianglesC> StoredTrianglesC::Locate(std::string_view strHead, std::size_t ulSize)
+{
+    ReaderC oReader(strHead.substr(0, HEAD_SIZE));
+    oReader.Require(oReader.Take<std::uint8_t>() == FORMAT_VERSION);
+    ReadReference(oReader);
+    oReader.Require(oReader.TakeType() == GeometryBaseC::GT_TerrainModel);
+    const std::size_t ulCount = oReader.Take<std::uint32_t>();
+    if (!oReader.IsComplete() || ulSize < HEAD_SIZE || (ulSize - HEAD_SIZE) / TRIANGLE_SIZE != ulCount ||
+        (ulSize - HEAD_SIZE) % TRIANGLE_SIZE != 0)
+        return std::nullopt;
+    return StoredTrianglesC{HEAD_SIZE, ulCount};
+}
+
+std::optional<TriangleC> StoredTrianglesC::Read(const char* pcBytes)
+{
+    ReaderC oReader({pcBytes, TRIANGLE_SIZE});
+    TriangleC oTriangle;
+    for (CoordC& oCorner : oTriangle.aoCorners)
+        oReader.Value(oCorner);
+    oTriangle.aulTags = oReader.Take<decltype(oTriangle.aulTags)>();
+    // As a model refuses it.
+    for (const CoordC& oCorner : oTriangle.aoCorners)
+        oReader.Require(IsFinite(oCorner.dX) && IsFinite(oCorner.dY) && IsFinite(oCorner.dZ));
+    return oReader.IsComplete() ? std::optional(oTriangle) : std::nullopt;
 }
 
 } // namespace GMP

@@ -1,6 +1,7 @@
 #include "GMP_TerrainModel.hpp"
 
 #include "GMP_Numerics.hpp"
+#include "GMP_TerrainBoxes.hpp"
 #include "MAT_Angle.hpp"
 
 #define BOOST_ALLOW_DEPRECATED_HEADERS // Boost.Geometry includes some itself
@@ -82,8 +83,7 @@ double TriangleC::GetFlowRatio() const
     return GetGradient(*this).GetLength();
 }
 
-/// A packed R-tree of the triangles' boxes. They are floats, taken from a corner of the model,
-/// which halves the memory that a query has to touch.
+/// A packed R-tree of the triangles' boxes, as the search keeps them.
 class TerrainModelC::IndexC {
 public:
     IndexC(const std::vector<TriangleC>& aoTriangles, const CoordC& oOrigin)
@@ -94,7 +94,8 @@ public:
     template <class FunctionT>
     void VisitCandidates(double dX, double dY, const FunctionT& fnVisit) const
     {
-        m_oTree.query(bg::index::intersects(ToPoint(dX, dY)),
+        const IndexPointC oPoint(m_oOrigin, dX, dY);
+        m_oTree.query(bg::index::intersects(PointT(oPoint.fX, oPoint.fY)),
                       boost::make_function_output_iterator([&](const EntryT& oEntry) { fnVisit(oEntry.second); }));
     }
 
@@ -102,24 +103,13 @@ private:
     using PointT = bg::model::point<float, 2, bg::cs::cartesian>;
     using EntryT = std::pair<bg::model::box<PointT>, std::uint32_t>;
 
-    /// Rounding keeps order, so a position within a box stays within the rounded box.
-    PointT ToPoint(double dX, double dY) const
-    {
-        constexpr double LIMIT = 1e15;
-        return {static_cast<float>(std::clamp(dX - m_oOrigin.dX, -LIMIT, LIMIT)),
-                static_cast<float>(std::clamp(dY - m_oOrigin.dY, -LIMIT, LIMIT))};
-    }
-
     std::vector<EntryT> MakeEntries(const std::vector<TriangleC>& aoTriangles) const
     {
         std::vector<EntryT> aoEntries;
         aoEntries.reserve(aoTriangles.size());
         for (const TriangleC& oTriangle : aoTriangles) {
-            const auto& [oA, oB, oC] = oTriangle.aoCorners;
-            const auto [dLeft, dRight] = std::minmax({oA.dX, oB.dX, oC.dX});
-            const auto [dLow, dHigh] = std::minmax({oA.dY, oB.dY, oC.dY});
-            aoEntries.push_back({{ToPoint(dLeft - POSITION_TOLERANCE, dLow - POSITION_TOLERANCE),
-                                  ToPoint(dRight + POSITION_TOLERANCE, dHigh + POSITION_TOLERANCE)},
+            const IndexBoxC oBox(m_oOrigin, PlanBoxC::Of(oTriangle));
+            aoEntries.push_back({{{oBox.oMin.fX, oBox.oMin.fY}, {oBox.oMax.fX, oBox.oMax.fY}},
                                  static_cast<std::uint32_t>(aoEntries.size())});
         }
         return aoEntries;
