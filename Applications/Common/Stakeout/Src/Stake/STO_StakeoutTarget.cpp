@@ -12,7 +12,6 @@ enum MessageT {
     MSG_NoTarget = 5203,
     MSG_LastPoint = 10005010,
     MSG_NearestPoint = 10005015,
-    MSG_LoadDtm = 10005016,
     MSG_OrientRefPt = 10005030,
 };
 
@@ -221,9 +220,9 @@ void StakeoutControllerC::LoadDtm()
     QAF::ReadFromJob(
         [&] {
             if (const ODM::FeatureRefC oSurface = QAF::AppSystemInfoC::Instance()->GetCurrentDtm())
-                oDtm = TerrainC(oSurface.GetGeometry<GMP::TerrainModelC>());
+                oDtm = TerrainC(ODM::JobTerrainC(oSurface));
         },
-        MSG_LoadDtm);
+        TerrainC::MSG_LOAD);
 }
 
 void StakeoutControllerC::RefreshReferenceData()
