@@ -901,7 +901,8 @@ TEST_F(LandXml, AHeaderReadBesideTheOpenDesignLeavesItsNames)
         Read(R"(<Application name="Other"><Author createdBy="Me"/></Application><Project name="Road" desc="Mine"/>
 <Units><Imperial linearUnit="foot"/></Units>
 <Alignments><Alignment name="Centre" staStart="0"><CoordGeom>
-<Line><Start>0 0</Start><End>100 0</End></Line></CoordGeom></Alignment></Alignments>)"));
+<Line><Start>0 0</Start><End>100 0</End></Line></CoordGeom>
+<StaEquation staInternal="50" staAhead="1000" staBack="50"/></Alignment></Alignments>)"));
     m_oData.Put("Local/Data/XML/h.xml",
                 std::string(HEAD) + R"(<Application name="Tarquil"/><Project name="P" desc="D"/>)");
     ASSERT_TRUE(Manager().ReadHeader(Manager().GetFolder() + "h.xml"));
@@ -914,6 +915,8 @@ TEST_F(LandXml, AHeaderReadBesideTheOpenDesignLeavesItsNames)
     EXPECT_NE(strSaved.find(R"(<Alignment name="Centre")"), std::string::npos) << strSaved;
     EXPECT_NE(strSaved.find(R"(<Project name="Road" desc="Mine"/>)"), std::string::npos) << strSaved;
     EXPECT_NE(strSaved.find(R"(createdBy="Me")"), std::string::npos) << strSaved;
+    // The alignment's chainage equations go with its name.
+    EXPECT_NE(strSaved.find(R"(<StaEquation staAhead="304.800000")"), std::string::npos) << strSaved;
 
     // A new design starts without the name of the alignment read before.
     Manager().Clear();
