@@ -50,6 +50,24 @@ void RemoveWithJournal(const StringC& strPath)
 
 constexpr const char* ASIDE_SUFFIX = ".new";
 
+/// A kill while an import marks its new job may leave the mark without the job, which was still aside, or the part of
+/// the mark that the file layer writes aside first. A mark left would be taken for that of the next job of its name,
+/// and that job removed as an unfinished import.
+void RemoveLeftMarks(const StringC& strFolder)
+{
+    constexpr const char* ASIDE_OF_FILE = ".part";
+    const StringC strMarks = StringC("*") + JOB_EXTENSION + FILLING_SUFFIX;
+    for (const CPI::FileInfoC& oFile : CPI::FileIteratorC(strFolder, strMarks + ASIDE_OF_FILE))
+        CPI::RemoveFile(oFile.strPath);
+    for (const CPI::FileInfoC& oFile : CPI::FileIteratorC(strFolder, strMarks)) {
+        const StringC strJob = oFile.strPath.Left(oFile.strPath.GetLength() - StringC(FILLING_SUFFIX).GetLength());
+        if (!CPI::FileExists(strJob) && !GetJobsBeingFilled().contains(strJob)) {
+            TRACE_ERROR("Mark of an import without its job removed: %s\n", oFile.strPath);
+            CPI::RemoveFile(oFile.strPath);
+        }
+    }
+}
+
 std::vector<DbDatabaseInfoC> ListFolder(const StringC& strFolder, std::vector<DbDatabaseInfoC>* paoUnreadable = nullptr)
 {
     // A new job is made aside and renamed within one call: one found aside was cut short by a kill, and was never a
@@ -58,6 +76,7 @@ std::vector<DbDatabaseInfoC> ListFolder(const StringC& strFolder, std::vector<Db
         TRACE_ERROR("New job that a kill cut short removed: %s\n", oFile.strPath);
         RemoveWithJournal(oFile.strPath);
     }
+    RemoveLeftMarks(strFolder);
     std::vector<DbDatabaseInfoC> aoJobs;
     for (const CPI::FileInfoC& oFile : CPI::FileIteratorC(strFolder, StringC("*") + JOB_EXTENSION)) {
         if (CPI::FileExists(oFile.strPath + FILLING_SUFFIX) && !GetJobsBeingFilled().contains(oFile.strPath)) {
