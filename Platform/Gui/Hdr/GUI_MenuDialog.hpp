@@ -31,13 +31,15 @@ public:
     bool SetSelectedId(int nId);
     /// Large icons instead of rows.
     void SetTiles(bool bTiles = true);
-    /// Selects the row last chosen in the menu with this tag, and stores later choices. Call it once the rows are in.
+    /// Selects the row last chosen in the menu with this tag, and stores later choices, and the row selected when the
+    /// menu is left without a choice. Call it once the rows are in.
     void RememberPosition(int nApplication, int nNumber);
 
     void OnF1Pressed() override;
 
 protected:
     virtual void OnMenuChoice(int /*nId*/) {}
+    void OnClose(int nExitCode) override;
 
 private:
     class RowsCtrlC;

@@ -137,6 +137,12 @@ void MenuDialogC::RememberPosition(int nApplication, int nNumber)
         SetSelectedId(*oId);
 }
 
+void MenuDialogC::OnClose(int /*nExitCode*/)
+{
+    if (m_oTag && GetSelectedId() != NO_ID)
+        Remember(RK_MenuRow, *m_oTag, GetSelectedId());
+}
+
 void MenuDialogC::OnF1Pressed()
 {
     Choose(m_poRows->m_nSelected);
