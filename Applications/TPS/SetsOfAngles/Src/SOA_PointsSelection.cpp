@@ -15,6 +15,7 @@
 #include "Start/QAF_ComboLineFactory.hpp"
 #include "TPI_Sensor.hpp"
 #include "UTL_Format.hpp"
+#include "UTL_Sound.hpp"
 #include "UTL_Undefined.hpp"
 #include "UTL_Verify.hpp"
 
@@ -29,6 +30,10 @@ constexpr int MSG_EndLearning = 5901;
 constexpr int MSG_OneTargetOnly = 5919;
 constexpr int MSG_TooManyTargets = 5920;
 constexpr int MSG_NoTargetId = 66;
+/// Heard as the target without an id is refused.
+constexpr const char* NO_ID_SOUND = "ding";
+/// A target's reflector lies no further above or below it, in metres.
+constexpr double MAX_REFLECTOR_HEIGHT = 100.0;
 constexpr int MSG_TwoTargetsNeeded = 5910;
 constexpr int MSG_StoreAsList = 5921;
 constexpr int MSG_AutoAimOff = 5917;
@@ -150,7 +155,8 @@ void DefinePointListControllerC::OnInitialize()
     oDialog.AddSpacer();
     m_poPointId = &oDialog.AddLine(GUI::IC_String, QAF::P_POINT_ID_TOK).MaxChars(ODM::DbPointC::MAX_ID_SIZE);
     // The reflector that the target is learned with, as the instrument has it: each target keeps its own.
-    QAF::AddStockLine(oDialog, QAF::SMC_TYP_ReflectorHeight, &m_oModel);
+    QAF::AddStockLine(oDialog, QAF::SMC_TYP_ReflectorHeight, &m_oModel)
+        .Range(-MAX_REFLECTOR_HEIGHT, MAX_REFLECTOR_HEIGHT);
     oDialog.AddSpacer();
     // What the instrument measures to; without a prism the height is 0 until it measures to one again.
     namespace ST = QAF::SurveyTexts;
@@ -323,6 +329,7 @@ void DefinePointListControllerC::Learn()
     }
     const StringC strId = m_poPointId->GetString().Trimmed();
     if (strId.IsEmpty()) {
+        UTL::SoundC::Play(NO_ID_SOUND);
         GUI::ShowError(M_TARGET_ID_EMPTY, MSG_NoTargetId);
         return;
     }
