@@ -14,6 +14,8 @@ namespace {
 constexpr int GRADE_DECIMALS = 3;
 /// A grade flatter than 1 in this is level, and one steeper than this to 1 is vertical.
 constexpr double EXTREME_RATIO = 1e7;
+/// Up to this, a double holds every whole unit, and a value is shown in fixed notation; beyond, with an exponent.
+constexpr double MOST_FIXED = 1e15;
 /// Between a value and its unit, so that a wrapped message keeps them together.
 constexpr const char* NO_BREAK_SPACE = "\u00A0";
 
@@ -53,10 +55,18 @@ double GetScale(QuantityT eQuantity)
     }
 }
 
+/// A huge value read from a job or a file runs to no more digits than a double holds: 1e308 is "1.000e+308".
+StringC WriteNumber(double dValue, int nDecimals)
+{
+    if (std::abs(dValue) < MOST_FIXED)
+        return FormatFixed(dValue, nDecimals);
+    return Format("%.*e", std::clamp(nDecimals, 3, 15), dValue);
+}
+
 StringC WriteAngle(double dRadians, int nDecimals)
 {
-    if (Settings().eAngleUnit != AU_Dms)
-        return FormatFixed(dRadians / GetRadiansPerUnit(Settings().eAngleUnit), nDecimals);
+    if (Settings().eAngleUnit != AU_Dms || std::abs(RadiansToDegrees(dRadians)) >= MOST_FIXED)
+        return WriteNumber(dRadians / GetRadiansPerUnit(Settings().eAngleUnit), nDecimals);
     const int nSecondDecimals = std::max(nDecimals - 4, 0);
     const DmsC oDms = SplitDms(dRadians, nSecondDecimals);
     return Format("%s%d°%02d'%s%s\"", oDms.bNegative ? "-" : "", oDms.nDegrees, oDms.nMinutes,
@@ -83,7 +93,7 @@ StringC WriteGrade(double dZenithAngle, GradeUnitT eUnit, int nDecimals)
         return StringC(dRise < 0.0 ? "-" : "") + (eUnit == GU_HorizontalToVertical ? "0:1" : "1:0");
     }
     if (eUnit == GU_Percent)
-        return FormatFixed(100.0 * dRise / dRun, nDecimals);
+        return WriteNumber(100.0 * dRise / dRun, nDecimals);
     if (dRun > std::abs(dRise) * EXTREME_RATIO)
         return eUnit == GU_HorizontalToVertical ? "1:0" : "0:1";
     if (eUnit == GU_HorizontalToVertical)
@@ -264,7 +274,7 @@ StringC FormatValue(QuantityT eQuantity, double dValue, int nDecimals)
         const double dShown = dValue / GetScale(eQuantity);
         if (IsFinite(dShown) && IsFeetAndInches(eQuantity))
             return WriteFeetAndInches(dShown);
-        return IsFinite(dShown) ? FormatFixed(dShown, nDecimals) : V_MISSING_VALUE;
+        return IsFinite(dShown) ? WriteNumber(dShown, nDecimals) : V_MISSING_VALUE;
     }
     }
 }

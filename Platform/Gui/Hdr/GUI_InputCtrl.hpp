@@ -88,8 +88,19 @@ public:
     void SetEmpty() override { m_dValue = UNDEFINED; }
     StringC GetString() const override;
 
-    /// Limits what the surveyor types, both ends included. An undefined end is open.
+    /// Beyond this, in the units shown, no line takes a number unless its range says otherwise: every digit of it is
+    /// still true at six decimals, and no site is so large.
+    static constexpr double MOST_TYPED = 1e9;
+
+    /// Limits what the surveyor types, both ends included. An undefined end reaches as far as a line of the kind takes
+    /// a number (`GetMost`).
     void SetRange(double dMin, double dMax);
+    /// The range that a typed value must lie in, ends included.
+    double GetLeast() const;
+    double GetMost() const;
+    /// The most, in metres or radians, that a line of this kind takes without a range: MOST_TYPED in the units
+    /// shown, or the largest whole number for a count.
+    static double GetMost(InputKindT eKind);
     void SetDecimalPlaces(int nDecimals) { m_nDecimals = nDecimals; }
     void SetUnitText(const StringC& strUnit) { m_strUnit = strUnit; }
     /// A value set from code, such as one read from the settings, is not checked as a typed one is. This refuses one

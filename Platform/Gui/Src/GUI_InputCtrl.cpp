@@ -5,6 +5,7 @@
 #include "GUI_Message.hpp"
 #include "GUI_Texts.hpp"
 #include "UTL_Format.hpp"
+#include "UTL_Units.hpp"
 
 #include <limits>
 
@@ -181,14 +182,41 @@ std::optional<double> EditNumberCtrlC::Parse(const StringC& strText) const
     const std::optional<double> oValue = UTL::ParseValue(m_eQuantity, strText);
     if (!oValue || !IsFinite(*oValue))
         return std::nullopt;
-    const bool bWhole = *oValue == std::round(*oValue) && std::abs(*oValue) <= std::numeric_limits<int>::max();
+    // A whole number beyond what a count takes is refused with the range.
+    const bool bWhole = *oValue == std::round(*oValue);
     return m_eKind != IC_Integer || bWhole ? oValue : std::nullopt;
+}
+
+double EditNumberCtrlC::GetLeast() const
+{
+    return IsFinite(m_dMin) ? m_dMin : -GetMost(m_eKind);
+}
+
+double EditNumberCtrlC::GetMost() const
+{
+    return IsFinite(m_dMax) ? m_dMax : GetMost(m_eKind);
+}
+
+double EditNumberCtrlC::GetMost(InputKindT eKind)
+{
+    if (eKind == IC_Integer)
+        return std::numeric_limits<int>::max();
+    const UTL::QuantityT eQuantity = GetQuantity(eKind);
+    const bool bScaled = eQuantity == UTL::Q_Number || eQuantity == UTL::Q_Distance || eQuantity == UTL::Q_Chainage ||
+                         eQuantity == UTL::Q_Area || eQuantity == UTL::Q_Volume;
+    // In the units shown: one unit of length is so many metres, an area or a volume so many of its own.
+    const double dUnit = bScaled                                                      ? *UTL::ParseValue(eQuantity, "1")
+                         : eQuantity == UTL::Q_Angle || eQuantity == UTL::Q_Direction ? UTL::PI / 200.0
+                                                                                      : 1.0;
+    return MOST_TYPED * dUnit;
 }
 
 /// A limit that is typed as it is shown may miss the true one by its rounding.
 std::optional<double> EditNumberCtrlC::FitIntoRange(double dValue) const
 {
-    const double dNearest = dValue < m_dMin ? m_dMin : dValue > m_dMax ? m_dMax : dValue;
+    const double dLeast = GetLeast();
+    const double dMost = GetMost();
+    const double dNearest = dValue < dLeast ? dLeast : dValue > dMost ? dMost : dValue;
     const UTL::QuantityT eUnwrapped = m_eQuantity == UTL::Q_Direction ? UTL::Q_Angle : m_eQuantity;
     const bool bFits = dNearest == dValue || (m_eKind != IC_Integer && dNearest != 0.0 && dValue != 0.0 &&
                                               UTL::FormatValue(eUnwrapped, dNearest, m_nDecimals) ==
@@ -209,11 +237,7 @@ StringC EditNumberCtrlC::DescribeRange() const
             strLimit = UTL::FormatValue(m_eQuantity, dLimit, nDecimals);
         return UTL::JoinUnit(strLimit, GetUnit());
     };
-    if (!IsFinite(m_dMax))
-        return UTL::Format(M_INPUT_AT_LEAST, GetLineLabel(), fnLimit(m_dMin));
-    if (!IsFinite(m_dMin))
-        return UTL::Format(M_INPUT_AT_MOST, GetLineLabel(), fnLimit(m_dMax));
-    return UTL::Format(M_INPUT_BETWEEN, GetLineLabel(), fnLimit(m_dMin), fnLimit(m_dMax));
+    return UTL::Format(M_INPUT_BETWEEN, GetLineLabel(), fnLimit(GetLeast()), fnLimit(GetMost()));
 }
 
 CheckT EditNumberCtrlC::CheckRange() const

@@ -27,8 +27,6 @@ constexpr UTL::TextC M_ASK_DELETE{"Delete \"%s\"?"};
 constexpr UTL::TextC M_INPUT_MISSING{"%s needs a value."};
 constexpr UTL::TextC M_INPUT_UNREADABLE{"\"%s\" is not a valid entry for %s."};
 constexpr UTL::TextC M_INPUT_BETWEEN{"%s must be between %s and %s."};
-constexpr UTL::TextC M_INPUT_AT_LEAST{"%s must be at least %s."};
-constexpr UTL::TextC M_INPUT_AT_MOST{"%s must be at most %s."};
 constexpr UTL::TextC M_INPUT_TOO_LONG{"%s takes at most %d characters."};
 constexpr UTL::TextC M_INPUT_NO_FILE_NAME{"%s must be a name without any of / \\ : * ? \" < > |"};
 constexpr UTL::TextC M_NAME_WITH_TAB{"%s cannot hold a tab."};

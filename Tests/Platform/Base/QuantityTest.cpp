@@ -83,6 +83,21 @@ TEST(Quantity, NeverShowsAFullTurnOrANonNumber)
     EXPECT_EQ(FormatDistance(HUGE_VAL), "-----");
 }
 
+TEST(Quantity, ShowsAHugeValueWithTheDigitsANumberHolds)
+{
+    const TST::DataDirectoryC oData;
+    EXPECT_EQ(FormatValue(Q_Distance, 1e308), "1.000e+308");
+    EXPECT_EQ(FormatValue(Q_Number, -12345678901234567890.0), "-1.235e+19");
+    EXPECT_EQ(FormatValue(Q_Volume, -9999999989800.0), "-9999999989800.000");
+    EXPECT_EQ(FormatValue(Q_Distance, 999999999999999.0, 0), "999999999999999");
+    EXPECT_EQ(FormatValue(Q_Distance, 1e15), "1.000e+15");
+    EXPECT_EQ(FormatValue(Q_Distance, 30000000.12346, 4), "30000000.1235");
+    EXPECT_EQ(FormatValue(Q_Angle, 1e300), "6.366e+301");
+    EXPECT_EQ(*ParseValue(Q_Distance, FormatValue(Q_Distance, 1e308)), 1e308);
+    GUI::ConfigC::Set({.eAngleUnit = AU_Dms});
+    EXPECT_EQ(FormatValue(Q_Angle, 1e300), "5.730e+301");
+}
+
 TEST(Quantity, TakesWhatASurveyorTypes)
 {
     const TST::DataDirectoryC oData;

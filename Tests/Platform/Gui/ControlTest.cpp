@@ -66,6 +66,42 @@ TEST_F(ControlTest, AValueSetFromCodeIsCheckedAgainstTheRangeAsATypedOneIs)
     }
 }
 
+TEST_F(ControlTest, ALineWithoutARangeRefusesANumberBeyondWhatALineTakes)
+{
+    std::vector<std::string> astrShown;
+    OBS::ObserverC oObserver([&](int, int) {
+        if (const std::optional<ShownMessageC> oShown = GetShownMessage())
+            astrShown.push_back(oShown->strText.Utf8());
+    });
+    oObserver.Attach(GetMessageSubject());
+    struct CaseC {
+        InputKindT eKind;
+        double dOpenEnd; ///< The one end of the range that is given; undefined for none.
+        const char* szRefused;
+        const char* szTaken;
+        const char* szMessage;
+    };
+    const CaseC aCases[] = {
+        {IC_Chainage, UNDEFINED, "1e10", "999999999.999",
+         "Line must be between -1000000000.000\u00A0m and 1000000000.000\u00A0m."},
+        {IC_Float, UNDEFINED, "12345678901234567890", "-1e9",
+         "Line must be between -1000000000.000 and 1000000000.000."},
+        {IC_Distance, 0.0, "1e308", "1000000000", "Line must be between 0.000\u00A0m and 1000000000.000\u00A0m."},
+        {IC_Integer, UNDEFINED, "2147483648", "-2147483647", "Line must be between -2147483647 and 2147483647."},
+    };
+    for (const CaseC& oCase : aCases) {
+        ComboLineCtrlC oLine(oCase.eKind, "Line");
+        oLine.Range(oCase.dOpenEnd, UNDEFINED);
+        oLine.SetValue(20.0);
+        astrShown.clear();
+        Type(oLine, oCase.szRefused);
+        EXPECT_EQ(oLine.GetValue(), 20.0) << oCase.szRefused;
+        EXPECT_EQ(astrShown, std::vector<std::string>{oCase.szMessage}) << oCase.szRefused;
+        Type(oLine, oCase.szTaken);
+        EXPECT_EQ(oLine.GetValue(), *UTL::ParseValue(GetQuantity(oCase.eKind), oCase.szTaken)) << oCase.szTaken;
+    }
+}
+
 TEST_F(ControlTest, ARefusingCheckBringsTheOldValueBack)
 {
     struct EvenLineC : ComboLineCtrlC {
