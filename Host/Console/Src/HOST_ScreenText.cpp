@@ -41,6 +41,10 @@ StringC DescribeCommands(const std::vector<GUI::ScreenCommandC>& aCommands)
     return UTL::Join(aLabels, " | ");
 }
 
+/// The bytes of a lone, broken UTF-8 byte as StringC hands them out.
+constexpr char32_t STRAY_BYTE_FIRST = 0xDC80;
+constexpr char32_t STRAY_BYTE_LAST = 0xDCFF;
+
 class PrinterC {
 public:
     StringC Print(const GUI::ScreenC& oScreen)
@@ -135,6 +139,10 @@ private:
             aRows[0].oCells.push_back(oColumn.strTitle);
         if (oList.nCount > 0)
             std::ranges::move(oList.fnFetchRows(nFirst, std::min(oList.nCount, MOST_ROWS)), std::back_inserter(aRows));
+        // Escaped before the columns are measured, so that they stay in line.
+        for (GUI::ScreenRowC& oRow : aRows)
+            for (std::string& strCell : oRow.oCells)
+                strCell = EscapeForTerminal(strCell).Utf8();
 
         std::vector<int> aWidths;
         for (const GUI::ScreenRowC& oRow : aRows) {
@@ -205,7 +213,23 @@ private:
 
 StringC DescribeScreen(const GUI::ScreenC& oScreen)
 {
-    return PrinterC().Print(oScreen);
+    return EscapeForTerminal(PrinterC().Print(oScreen));
+}
+
+StringC EscapeForTerminal(const StringC& strText)
+{
+    StringC strEscaped;
+    for (const char32_t cCharacter : strText.ToCharacters()) {
+        if (cCharacter >= STRAY_BYTE_FIRST && cCharacter <= STRAY_BYTE_LAST)
+            strEscaped += UTL::Format("\\x%02X", static_cast<int>(cCharacter - (STRAY_BYTE_FIRST - 0x80)));
+        else if ((cCharacter < 0x20 && cCharacter != '\n') || cCharacter == 0x7F)
+            strEscaped += UTL::Format("\\x%02X", static_cast<int>(cCharacter));
+        else if (cCharacter >= 0x80 && cCharacter <= 0x9F)
+            strEscaped += UTL::Format("\\u%04X", static_cast<int>(cCharacter));
+        else
+            strEscaped += StringC::FromCharacter(cCharacter);
+    }
+    return strEscaped;
 }
 
 StringC GetKeyName(int nPosition)

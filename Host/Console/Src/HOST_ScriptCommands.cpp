@@ -27,7 +27,7 @@ void Print(ScriptRunnerC& oRunner, WordsC& oWords)
 {
     const ScreenQueryC::LineC oLine = oRunner.Query().FindLine(oWords.Take());
     const StringC strValue = oLine.strValue.IsEmpty() ? StringC("----") : oLine.strValue;
-    std::cout << oWords.TakeOr(oLine.strLabel) << ": " << strValue << std::endl;
+    std::cout << EscapeForTerminal(oWords.TakeOr(oLine.strLabel) + ": " + strValue) << std::endl;
 }
 
 void Echo(ScriptRunnerC&, WordsC& oWords)

@@ -4,6 +4,7 @@
 #include "HOST_ScreenText.hpp"
 #include "UTL_Format.hpp"
 
+#include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <unistd.h>
@@ -185,6 +186,11 @@ std::string ScriptReaderC::ReadWord(std::string_view& strRest, bool bQuoted) con
     while (!strRest.empty() && (bQuoted ? strRest.front() != '"' : BLANKS.find(strRest.front()) == BLANKS.npos)) {
         if (strRest.starts_with("${")) {
             strWord += ReadVariable(strRest);
+        } else if (bQuoted && strRest.starts_with("\\x") && strRest.size() > 3 && std::isxdigit(strRest[2]) &&
+                   std::isxdigit(strRest[3])) {
+            // Any byte, such as one that no keyboard types: "\x1B".
+            strWord += static_cast<char>(std::stoi(std::string(strRest.substr(2, 2)), nullptr, 16));
+            strRest.remove_prefix(4);
         } else if (bQuoted && strRest.front() == '\\' && strRest.size() > 1) {
             strWord += strRest[1] == 'n' ? '\n' : strRest[1] == 't' ? '\t' : strRest[1] == 'r' ? '\r' : strRest[1];
             strRest.remove_prefix(2);
