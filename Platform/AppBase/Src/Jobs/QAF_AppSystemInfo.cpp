@@ -137,7 +137,8 @@ void AppSystemInfoC::SetDtmDisplayed(bool bDisplayed)
 
 CPI::DeviceT AppSystemInfoC::GetAvailableDevice(CPI::DeviceT eDevice)
 {
-    return (GetDeviceMask() & eDevice) != 0 ? eDevice : GetDefaultDevice();
+    // One device, and a present one: a stored 99 shares a bit with Local, and is no device.
+    return CPI::Sensor()->IsPresent(eDevice) ? eDevice : GetDefaultDevice();
 }
 
 CPI::DeviceT AppSystemInfoC::GetNextDevice(CPI::DeviceT eDevice)
