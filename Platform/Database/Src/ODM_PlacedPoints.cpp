@@ -1,11 +1,20 @@
+#include "CPI_File.hpp"
 #include "ODM_Conditions.hpp"
+#include "ODM_JobFile.hpp"
 #include "ODM_Point.hpp"
 #include "ODM_Records.hpp"
+#include "UTL_Format.hpp"
+
+#include <SQLiteCpp/SQLiteCpp.h>
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace ODM {
 
@@ -43,8 +52,7 @@ bool Contains(const ExtentC& oBox, double dEast, double dNorth)
     return dEast >= oBox.dMinEast && dEast <= oBox.dMaxEast && dNorth >= oBox.dMinNorth && dNorth <= oBox.dMaxNorth;
 }
 
-/// The search of one spread: which cells hold a record already, and how many records lie in the cells. There is one
-/// thread, and a search runs to its end inside the call that starts it.
+/// The search of one spread: which cells hold a record already, and how many records lie in the cells.
 struct SpreadSearchC {
     ExtentC oBox;
     PlanGridC oGrid;
@@ -54,44 +62,190 @@ struct SpreadSearchC {
     /// The cell, and whether the place lies within the cells or beyond them.
     std::pair<std::size_t, bool> GetCell(double dEast, double dNorth) const
     {
+        const auto [nColumn, nRow, bWithin] = GetColumnAndRow(dEast, dNorth);
+        return {nRow * static_cast<std::size_t>(oGrid.nColumns) + nColumn, bWithin};
+    }
+
+    std::tuple<std::size_t, std::size_t, bool> GetColumnAndRow(double dEast, double dNorth) const
+    {
         const double dColumn = std::floor((dEast - oGrid.dEast) / oGrid.dWidth);
         const double dRow = std::floor((dNorth - oGrid.dNorth) / oGrid.dHeight);
         const bool bWithin = dColumn >= 0 && dColumn < oGrid.nColumns && dRow >= 0 && dRow < oGrid.nRows;
         const auto nColumn = static_cast<std::size_t>(std::clamp(dColumn, 0.0, oGrid.nColumns - 1.0));
         const auto nRow = static_cast<std::size_t>(std::clamp(dRow, 0.0, oGrid.nRows - 1.0));
-        return {nRow * static_cast<std::size_t>(oGrid.nColumns) + nColumn, bWithin};
+        return {nColumn, nRow, bWithin};
+    }
+
+    /// Whether each cell that a box of the index reaches into holds a record already, so that no record within the
+    /// box could be taken.
+    bool IsTaken(const std::array<double, 4>& adBox) const
+    {
+        const auto [nWest, nSouth, bSouthWest] = GetColumnAndRow(adBox[0], adBox[2]);
+        const auto [nEast, nNorth, bNorthEast] = GetColumnAndRow(adBox[1], adBox[3]);
+        for (std::size_t nRow = std::min(nSouth, nNorth); nRow <= std::max(nSouth, nNorth); ++nRow)
+            for (std::size_t nColumn = std::min(nWest, nEast); nColumn <= std::max(nWest, nEast); ++nColumn)
+                if (!abTaken[nRow * static_cast<std::size_t>(oGrid.nColumns) + nColumn])
+                    return false;
+        return true;
+    }
+
+    /// Of a box of the index: min and max east, min and max north.
+    bool Overlaps(const std::array<double, 4>& adBox) const
+    {
+        return adBox[1] >= oBox.dMinEast && adBox[0] <= oBox.dMaxEast && adBox[3] >= oBox.dMinNorth &&
+               adBox[2] <= oBox.dMaxNorth;
     }
 };
 
-SpreadSearchC& GetSpreadSearch()
-{
-    static auto* const s_poSearch = new SpreadSearchC;
-    return *s_poSearch;
-}
+/// The first record of the point index in each cell of a spread, read from the nodes of the index as SQLite stores
+/// them, in the order in which its own search of the index visits them: depth first, the entries of a node in their
+/// order. A node begins with the depth of the tree (the root's alone) and its count of entries; an entry is the id
+/// of a record, or the number of a node further down, and its box of floats, all big-endian. Reading them here
+/// spares SQLite's search its cost for each of the million records that a site's map may cover.
+class IndexWalkC {
+public:
+    IndexWalkC(JobFileC& oFile, SpreadSearchC& oSearch) : m_oFile(oFile), m_oSearch(oSearch) {}
+    IndexWalkC(const IndexWalkC&) = delete;
+    IndexWalkC& operator=(const IndexWalkC&) = delete;
+    ~IndexWalkC() { sqlite3_blob_close(m_poNode); }
 
-/// `id MATCH spread_over_grid()` gives the first record of the index in each cell of the current spread search.
-int SpreadOverGrid(sqlite3_rtree_query_info* poInfo)
-{
-    if (poInfo->nCoord != 4)
-        return SQLITE_ERROR;
-    SpreadSearchC& oSearch = GetSpreadSearch();
-    const double* adBox = poInfo->aCoord; // min and max east, min and max north
-    poInfo->rScore = 0.0;
-    if (adBox[1] < oSearch.oBox.dMinEast || adBox[0] > oSearch.oBox.dMaxEast || adBox[3] < oSearch.oBox.dMinNorth ||
-        adBox[2] > oSearch.oBox.dMaxNorth) {
-        poInfo->eWithin = NOT_WITHIN;
-        return SQLITE_OK;
+    /// The ids of the records taken, in the order of the search.
+    std::vector<UniqueIdT> Walk()
+    {
+        // The query joins the guard's reading.
+        const auto strRoot = m_oFile.Query("SELECT data FROM point_index_node WHERE nodeno = 1").First<std::string>();
+        if (!strRoot || strRoot->size() < HEAD_SIZE)
+            Damaged();
+        const int nDepth = static_cast<int>(ReadBigEndian(strRoot->data(), 2));
+        if (nDepth > MOST_DEPTH)
+            Damaged();
+        m_astrNodes.resize(static_cast<std::size_t>(nDepth) + 1);
+        m_astrNodes[static_cast<std::size_t>(nDepth)] = *strRoot;
+        m_aoNodes.resize(static_cast<std::size_t>(nDepth) + 1);
+        m_aoNodes[static_cast<std::size_t>(nDepth)] = m_astrNodes[static_cast<std::size_t>(nDepth)];
+        m_oSeen.insert(1);
+        // Where view and grid hold every place of the job, as the map of a whole job does, each record counts, and the
+        // walk passes over every node whose cells all hold a record already: it reads a few nodes for each cell, not
+        // every node of the index.
+        m_bWhole = HoldsAll(*strRoot);
+        if (m_bWhole)
+            m_oSearch.nInGrid =
+                m_oFile.Query("SELECT count(*) FROM point_index_rowid").First<std::size_t>().value_or(0);
+        Visit(nDepth);
+        return std::move(m_anTaken);
     }
-    if (poInfo->iLevel > 0) {
-        poInfo->eWithin = PARTLY_WITHIN;
-        return SQLITE_OK;
+
+private:
+    static constexpr std::size_t HEAD_SIZE = 4;
+    static constexpr std::size_t ENTRY_SIZE = 24;
+    /// As SQLite limits its trees.
+    static constexpr int MOST_DEPTH = 40;
+
+    [[noreturn]] void Damaged() const
+    {
+        throw DbErrorC(
+            DbErrorC::DE_Damaged,
+            UTL::Format("The point index of \"%s\" is damaged.", CPI::GetFileName(m_oFile.GetPath())).Utf8());
     }
-    const auto [nCell, bWithin] = oSearch.GetCell(adBox[0], adBox[2]);
-    oSearch.nInGrid += bWithin;
-    poInfo->eWithin = oSearch.abTaken[nCell] ? NOT_WITHIN : FULLY_WITHIN;
-    oSearch.abTaken[nCell] = true;
-    return SQLITE_OK;
-}
+
+    /// Whether the view and the cells hold the boxes of all entries of the root.
+    bool HoldsAll(std::string_view strRoot) const
+    {
+        const std::size_t nCount = ReadBigEndian(strRoot.data() + 2, 2);
+        for (std::size_t nEntry = 0; nEntry < nCount && HEAD_SIZE + (nEntry + 1) * ENTRY_SIZE <= strRoot.size();
+             ++nEntry) {
+            const std::array<double, 4> adBox = ReadBox(strRoot.data() + HEAD_SIZE + nEntry * ENTRY_SIZE);
+            const ExtentC& oView = m_oSearch.oBox;
+            if (adBox[0] < oView.dMinEast || adBox[1] > oView.dMaxEast || adBox[2] < oView.dMinNorth ||
+                adBox[3] > oView.dMaxNorth || !m_oSearch.GetCell(adBox[0], adBox[2]).second ||
+                !m_oSearch.GetCell(adBox[1], adBox[3]).second)
+                return false;
+        }
+        return true;
+    }
+
+    /// The entries of the node that has been read for that depth.
+    void Visit(int nDepth)
+    {
+        const std::string_view strNode = m_aoNodes[static_cast<std::size_t>(nDepth)];
+        if (strNode.size() < HEAD_SIZE ||
+            HEAD_SIZE + ReadBigEndian(strNode.data() + 2, 2) * ENTRY_SIZE > strNode.size())
+            Damaged();
+        const std::size_t nCount = ReadBigEndian(strNode.data() + 2, 2);
+        for (std::size_t nEntry = 0; nEntry < nCount; ++nEntry) {
+            const char* pcEntry = strNode.data() + HEAD_SIZE + nEntry * ENTRY_SIZE;
+            const std::array<double, 4> adBox = ReadBox(pcEntry);
+            if (!m_oSearch.Overlaps(adBox))
+                continue;
+            const auto nId = static_cast<sqlite3_int64>(ReadBigEndian(pcEntry, 8));
+            if (nDepth == 0) {
+                Take(nId, adBox);
+                continue;
+            }
+            if (m_bWhole && m_oSearch.IsTaken(adBox))
+                continue;
+            Read(nId, nDepth - 1);
+            Visit(nDepth - 1);
+        }
+    }
+
+    static std::array<double, 4> ReadBox(const char* pcEntry)
+    {
+        std::array<double, 4> adBox{};
+        for (std::size_t nSide = 0; nSide < 4; ++nSide)
+            adBox[nSide] = std::bit_cast<float>(static_cast<std::uint32_t>(ReadBigEndian(pcEntry + 8 + 4 * nSide, 4)));
+        return adBox;
+    }
+
+    void Take(sqlite3_int64 nId, const std::array<double, 4>& adBox)
+    {
+        const auto [nCell, bWithin] = m_oSearch.GetCell(adBox[0], adBox[2]);
+        m_oSearch.nInGrid += bWithin && !m_bWhole;
+        if (m_oSearch.abTaken[nCell])
+            return;
+        m_oSearch.abTaken[nCell] = true;
+        m_anTaken.push_back(static_cast<UniqueIdT>(nId));
+    }
+
+    void Read(sqlite3_int64 nNode, int nDepth)
+    {
+        // A node reached twice would be read without end.
+        if (!m_oSeen.insert(nNode).second)
+            Damaged();
+        std::string_view& strView = m_aoNodes[static_cast<std::size_t>(nDepth)];
+        sqlite3* poConnection = m_oFile.GetConnection().getHandle();
+        const int nOpened =
+            m_poNode ? sqlite3_blob_reopen(m_poNode, nNode)
+                     : sqlite3_blob_open(poConnection, "main", "point_index_node", "data", nNode, 0, &m_poNode);
+        if (nOpened != SQLITE_OK)
+            (nOpened & 0xFF) == SQLITE_ERROR ? Damaged() : m_oFile.Fail(nOpened, sqlite3_errstr(nOpened));
+        std::string& strNode = m_astrNodes[static_cast<std::size_t>(nDepth)];
+        strNode.resize(static_cast<std::size_t>(sqlite3_blob_bytes(m_poNode)));
+        const int nRead = sqlite3_blob_read(m_poNode, strNode.data(), static_cast<int>(strNode.size()), 0);
+        if (nRead != SQLITE_OK)
+            m_oFile.Fail(nRead, sqlite3_errstr(nRead));
+        strView = strNode;
+    }
+
+    static std::uint64_t ReadBigEndian(const char* pcBytes, std::size_t nSize)
+    {
+        std::uint64_t nValue = 0;
+        for (std::size_t n = 0; n < nSize; ++n)
+            nValue = nValue << 8 | static_cast<unsigned char>(pcBytes[n]);
+        return nValue;
+    }
+
+    JobFileC& m_oFile;
+    SpreadSearchC& m_oSearch;
+    sqlite3_blob* m_poNode = nullptr;
+    /// One node of each depth at a time, as the walk goes down, read by itself or taken from all.
+    std::vector<std::string> m_astrNodes;
+    std::vector<std::string_view> m_aoNodes;
+    /// The grid holds every place of the job.
+    bool m_bWhole = false;
+    std::unordered_set<sqlite3_int64> m_oSeen;
+    std::vector<UniqueIdT> m_anTaken;
+};
 
 /// `id MATCH lowest_first(k)` walks the index from one side of the plan: 0 from the west, 1 from the east, 2 from the
 /// south, 3 from the north.
@@ -112,7 +266,6 @@ int LowestFirst(sqlite3_rtree_query_info* poInfo)
 
 void RegisterIndexSearches(sqlite3* poConnection)
 {
-    sqlite3_rtree_query_callback(poConnection, "spread_over_grid", &SpreadOverGrid, nullptr, nullptr);
     sqlite3_rtree_query_callback(poConnection, "lowest_first", &LowestFirst, nullptr, nullptr);
 }
 
@@ -159,20 +312,20 @@ std::vector<PlacedPointC> ReadPlacedPoints(const DbDatabaseC& oJob, const std::v
 
 SpreadPointsC ReadSpreadPoints(const DbDatabaseC& oJob, const ExtentC& oBox, const PlanGridC& oGrid)
 {
-    SpreadSearchC& oSearch = GetSpreadSearch();
-    oSearch.oBox = oBox;
-    oSearch.oGrid = oGrid;
+    SpreadSearchC oSearch{oBox, oGrid};
     oSearch.abTaken.assign(static_cast<std::size_t>(std::max(oGrid.nColumns, 1)) * std::max(oGrid.nRows, 1), false);
-    oSearch.nInGrid = 0;
 
     SpreadPointsC oSpread;
     std::vector<std::size_t> anHiddenCells;
     {
-        ConditionsC oWhere;
-        oWhere.Add("i.id MATCH spread_over_grid()");
-        auto oRows = oWhere.Query(*oJob.GetFile(), SELECT_PLACED);
-        while (oRows.Step()) {
-            PlacedPointC oPoint = ReadPlaced(oRows);
+        const std::vector<UniqueIdT> anTaken = IndexWalkC(*oJob.GetFile(), oSearch).Walk();
+        // In the order of the search, as the index gave them.
+        std::vector<PlacedPointC> aoTaken = ReadPlacedPoints(oJob, anTaken);
+        std::unordered_map<UniqueIdT, std::size_t> oOrder;
+        for (std::size_t nTaken = 0; nTaken < anTaken.size(); ++nTaken)
+            oOrder.emplace(anTaken[nTaken], nTaken);
+        std::ranges::sort(aoTaken, {}, [&](const PlacedPointC& oPoint) { return oOrder.at(oPoint.nId); });
+        for (PlacedPointC& oPoint : aoTaken) {
             if (IsShown(oPoint) && Contains(oBox, oPoint.dEast, oPoint.dNorth))
                 oSpread.aoPoints.push_back(std::move(oPoint));
             else
