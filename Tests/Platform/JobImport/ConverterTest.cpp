@@ -1251,6 +1251,16 @@ TEST_F(ConverterTest, ACornerOrVertexBeyondAJobsRangeLeavesItsFaceOrLineOut)
         EXPECT_EQ(bool(Line("CL")), bKept) << strName;
         EXPECT_EQ(Named("Alignment \"CL\""), !bKept) << Log();
     }
+
+    // A height a digit too long is beyond the range as well, 200,000 km up or down.
+    m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({"High", ODM::DbJobC::JSK_Corvane_Road}));
+    ASSERT_TRUE(Convert(m_oFolder.Put("high.xml", R"(<LandXML><Units><Metric linearUnit="meter"/></Units><Surfaces>
+<Surface name="Pad"><Definition><Pnts><P id="1">0 0 1</P><P id="2">10 0 1</P><P id="3">0 10 1</P><P id="4">10 10 2e8</P>
+<P id="5">-10 0 -2e8</P></Pnts><Faces><F>1 2 3</F><F>2 3 4</F><F>1 3 5</F></Faces></Definition></Surface></Surfaces>
+</LandXML>)"),
+                        ConverterI::CK_Terrain));
+    EXPECT_EQ(Line("Pad").GetGeometry<GMP::TerrainModelC>()->GetTriangleCount(), 1u);
+    EXPECT_THAT(Log(), HasSubstr("are left out: 2."));
 }
 
 TEST_F(ConverterTest, ASurfaceNamesWhatItPassesOverAndElementsThatNoSurfaceHolds)
