@@ -299,19 +299,21 @@ TEST_F(DxfReaderTest, NamesEachKindOfEntityPassedOverOnceWithItsCount)
 {
     // The processor here takes points and faces only. Of the drawing's entities, a misspelt face and a misspelt
     // polyline are of no kind a drawing holds; lines, a spline and a polyline with its vertices are of kinds not taken;
-    // what the header, the tables and a block hold is no entity of the drawing.
+    // what the header, the classes, the tables, a block and the objects hold is no entity of the drawing.
     struct OnlyPointsAndFacesC : DXF::DxfProcessorI {
         bool AcceptEntity(DXF::EntityKindE eKind) override { return eKind == DXF::EK_Point || eKind == DXF::EK_Face; }
     } oProcessor;
     DXF::DxfReaderC oReader(oProcessor);
     const std::string strLine = "0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n";
     const std::string strDrawing =
-        "0\nSECTION\n2\nHEADER\n9\n$EXTMIN\n10\n0\n20\n0\n0\nENDSEC\n0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\n"
+        "0\nSECTION\n2\nHEADER\n9\n$EXTMIN\n10\n0\n20\n0\n0\nENDSEC\n0\nSECTION\n2\nCLASSES\n0\nCLASS\n0\nENDSEC\n"
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLTYPE\n0\nLTYPE\n2\nDASHED\n0\nENDTAB\n0\nTABLE\n2\nLAYER\n0\n"
         "LAYER\n2\nA\n0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n" +
         strLine + "0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" + strLine + strLine +
         "0\n3DFAC\n10\n0\n20\n0\n0\nLWPOLYLIN\n10\n0\n20\n0\n0\nLWPOLYLIN\n0\nSPLINE\n0\nPOLYLINE\n0\nVERTEX\n10\n0\n20"
         "\n0\n0\n"
-        "VERTEX\n10\n1\n20\n0\n0\nSEQEND\n0\nPOINT\n10\n1\n20\n2\n0\nENDSEC\n0\nEOF\n";
+        "VERTEX\n10\n1\n20\n0\n0\nSEQEND\n0\nPOINT\n10\n1\n20\n2\n0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n"
+        "0\nENDSEC\n0\nEOF\n";
     const TST::DataDirectoryC oLogFolder;
     ASSERT_TRUE(UTL::Log::Instance().Open(oLogFolder.GetPath("KVI.txt")));
     CNV::FileC oFile(m_oFolder.Put("Local/Data/a.dxf", strDrawing));
