@@ -34,6 +34,10 @@ public:
     /// The help section for those of its screens, and of its children's, that have no number of their own.
     void SetHelpId(int nHelpId) { m_nHelpId = nHelpId; }
     int GetHelpId() const { return m_nHelpId; }
+    /// Quit closes what lies in front of such a controller and the controller itself, and goes no further: a list
+    /// opened from a line, whose quit leaves the list alone.
+    void SetQuitEndsHere(bool bEnds) { m_bQuitEndsHere = bEnds; }
+    bool IsQuitEndedHere() const { return m_bQuitEndsHere; }
     /// That of a page is the controller of its frame. Null before it is added and after it is removed.
     ControllerC* GetParent() const;
     ApplicationC* GetApplication();
@@ -193,6 +197,7 @@ private:
 
     StringC m_strTitle;
     int m_nHelpId = DialogC::NO_HELP;
+    bool m_bQuitEndsHere = false;
     int m_nControllerId = NO_ID;
     ControllerC* m_poParent = nullptr;
     TabbedDialogC* m_poFrame = nullptr;

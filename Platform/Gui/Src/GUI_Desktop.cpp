@@ -425,7 +425,8 @@ bool DesktopC::PressKey(int nPosition)
     return true;
 }
 
-/// Closes the screens of the application from the inside out, until one refuses or a handler starts another.
+/// Closes the screens of the application from the inside out, until one refuses, a handler starts another, or one
+/// that ends a quit has closed.
 void DesktopC::Quit()
 {
     const ApplicationC* poApplication = GetActiveApplication();
@@ -434,7 +435,13 @@ void DesktopC::Quit()
         ControllerC* poOwner = GetView().poOwner;
         if (poOwner->m_poFrame)
             poOwner = poOwner->GetParent();
+        const ControllerC* poEnd = poOwner;
+        while (poEnd && !poEnd->IsQuitEndedHere())
+            poEnd = poEnd->GetParent();
         if (!poOwner->IsRunning() || !poOwner->Close(EC_KEY_QUIT, true))
+            return;
+        // What is closed stays alive until the loop, so that it can still be asked.
+        if (poEnd && !poEnd->IsRunning())
             return;
     }
 }

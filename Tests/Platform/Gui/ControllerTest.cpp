@@ -117,6 +117,20 @@ TEST_F(ControllerTest, QuitGoesOutwardsUntilOneRefuses)
     EXPECT_EQ(GetActiveApplication(), nullptr);
 }
 
+TEST_F(ControllerTest, QuitEndsWithTheControllerThatEndsItAndWhatLiesInFrontOfIt)
+{
+    ProbeControllerC& oOuter = RunChild(*m_poApp, 1, "A");
+    ProbeControllerC& oList = RunChild(oOuter, 1, "B");
+    oList.SetQuitEndsHere(true);
+    RunChild(oList, 1, "C");
+    Press(FK_ShiftF6);
+    EXPECT_EQ(GetFrontController(), &oOuter);
+    EXPECT_FALSE(oList.IsRunning());
+    // Quit again, from the screen beneath, goes on outwards.
+    Press(FK_ShiftF6);
+    EXPECT_EQ(GetActiveApplication(), nullptr);
+}
+
 TEST_F(ControllerTest, ADialogOnTopClosesAloneAndTheLastOneTakesItsControllerAlong)
 {
     ProbeControllerC& oChild = RunChild(*m_poApp, 1, "C");

@@ -29,6 +29,9 @@ public:
     StringC GetCoordSystemName() const;
     /// What the form for a new job starts with.
     void SetNewJobDefaults(const ODM::DbJobC& oDefaults) { m_oNewJob = oDefaults; }
+    /// Whether Quit in the list, or in its forms, leaves only the list, which shows again the job it showed before,
+    /// rather than the application.
+    void SetQuitLeavesList(bool bLeavesList) { m_bQuitLeavesList = bLeavesList; }
 
     void Fire(int nEvent) override;
 
@@ -44,6 +47,7 @@ private:
 
     JobModeT m_eMode;
     ODM::DbJobC m_oNewJob;
+    bool m_bQuitLeavesList = false;
     OBS::ObserverC m_oEventObserver{this, &JobComboBoxC::OnApplicationEvent};
 };
 

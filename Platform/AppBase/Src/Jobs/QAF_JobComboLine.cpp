@@ -136,6 +136,7 @@ void JobComboBoxC::OpenList()
         std::make_unique<JobManagementControllerC>(GetJobs().GetSubKind(), GetDatabaseInfo(), GetJobs().HasNoneEntry());
     poList->ShowDevice(SystemC::GetAvailableDevice(GetDevice()));
     poList->SetNewJobDefaults(m_oNewJob);
+    poList->SetQuitEndsHere(m_bQuitLeavesList);
     RunController(CTL_Jobs, std::move(poList));
 }
 
