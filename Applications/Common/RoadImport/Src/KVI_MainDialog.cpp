@@ -48,6 +48,8 @@ QAF::JobComboLineC& MainDialogC::AddJobLine(SystemC::JobModeT eMode, const Strin
     auto& oLine = Add<QAF::JobComboLineC>(GUI::NO_ID, eMode);
     oLine.SetLabel(strLabel);
     QAF::JobComboBoxC& oBox = oLine.GetBox();
+    // Quit in the list of jobs leaves the list, and the line shows the job it showed before.
+    oBox.SetQuitLeavesList(true);
     oBox.GetJobs().SetDevice(SystemC::GetAvailableDevice(m_oModel.oConfig.eRoadJobDevice));
     oBox.SetNewJobDefaults(m_oModel.GetNewJobDefaults());
     // The job becomes the current one, so that the application that is started next opens on it.
