@@ -267,6 +267,32 @@ TEST_F(GuidanceTest, AViewToAPointThatIsMissingFacesNorthAndSaysSo)
     }
 }
 
+TEST_F(GuidanceTest, TheArrowPointsTheWayToGo)
+{
+    // Facing north, the point lies 3 east and 4 north: the arrow points along (0.6, 0.8) on the ground, which on the
+    // screen, whose y runs down, is (0.6, -0.8) from the dial's centre (128, 176) of radius 116; to its right lies
+    // (0.8, 0.6).
+    QGF::BullsEyeDrawCtrlC oCtrl;
+    oCtrl.SetMeasuredPosition(Point3DC(1020.0, 2000.0, 100.0));
+    oCtrl.SetDesignPoint(Point3DC(1023.0, 2004.0, 100.0));
+    oCtrl.SetOrientation(GuidanceC::OR_North);
+    GUI::ScreenControlC oScreen;
+    oCtrl.Describe(oScreen);
+    const std::vector<GUI::ShapeC>& aoShapes = oScreen.oDrawing.oCanvas.GetShapes();
+    // The polygon of seven corners; the one of three above the dial marks what lies ahead.
+    const auto itArrow = std::ranges::find_if(aoShapes, [](const GUI::ShapeC& oShape) {
+        return oShape.eKind == GUI::ShapeC::SK_Polygon && oShape.oPoints.size() == 7;
+    });
+    ASSERT_NE(itArrow, aoShapes.end());
+    // The outline along and across the arrow, as fractions of the radius: the tip, a barb, and the end of the shaft.
+    const std::tuple<std::size_t, double, double> aCorners[] = {{0, 0.86, 0.0}, {1, 0.24, 0.46}, {4, -0.74, -0.18}};
+    for (const auto& [nCorner, dAlong, dAcross] : aCorners) {
+        SCOPED_TRACE(nCorner);
+        EXPECT_NEAR(itArrow->oPoints[nCorner].dX, 128.0 + 116.0 * (dAlong * 0.6 + dAcross * 0.8), 1e-9);
+        EXPECT_NEAR(itArrow->oPoints[nCorner].dY, 176.0 + 116.0 * (-dAlong * 0.8 + dAcross * 0.6), 1e-9);
+    }
+}
+
 TEST_F(GuidanceTest, TheNorthBadgeKeepsClearOfTheHeightBar)
 {
     // Facing a point due west, north lies to the right of the dial, on the side of the height bar: at the rim the
@@ -283,6 +309,7 @@ TEST_F(GuidanceTest, TheNorthBadgeKeepsClearOfTheHeightBar)
         return oShape.eKind == GUI::ShapeC::SK_Circle && oShape.oFill == GUI::COLOUR_RED;
     });
     ASSERT_NE(itBadge, aoShapes.end());
+    EXPECT_GT(itBadge->oPoints.front().dX, 128.0);
     EXPECT_LE(itBadge->oPoints.front().dX + itBadge->dSize, 262.0 - 8.0 - 4.0);
     EXPECT_NEAR(itBadge->oPoints.front().dY, 176.0, 1e-9);
 }
