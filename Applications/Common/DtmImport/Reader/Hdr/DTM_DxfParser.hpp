@@ -7,8 +7,8 @@
 namespace DTM {
 
 /// Reads the 3D faces of a drawing into a new job. A face with four corners gives the triangle of its first three. A
-/// face with a value that is not a number or a corner without a height, and one without area in plan, are left out and
-/// counted.
+/// face with a value that is not a number, a corner beyond a job's range or a corner without a height, and one without
+/// area in plan, are left out and counted.
 class DxfParserC : private DXF::DxfProcessorI {
 public:
     enum ResultT { DONE = 0, CANCELLED = 2, DEVICE_FULL = 3, NO_FACES = 4 };
