@@ -242,6 +242,7 @@ TEST_F(PointsTest, WhatCannotBeConvertedIsLeftOutAndTheStoredHeightStays)
             {"//m:Point[2]/m:Coordinates/@originalGeodeticDatumKind", "WGS84"},
             {"//m:Point[2]/m:Coordinates/@originalHeightKind", "ellipsoidal"},
             {"count(//m:Point[2]//m:Local)", "0"},
+
             {"//l:CgPoint[2]", ""},
             {"count(//l:CgPoint[@name = 'H']/@latitude)", "0"}});
 
@@ -262,6 +263,24 @@ TEST_F(PointsTest, WhatCannotBeConvertedIsLeftOutAndTheStoredHeightStays)
             {"count(//m:Point[@uniqueID='Flat']//m:Grid)", "1"},
             {"count(//m:Point[@uniqueID='Flat']//m:Geodetic)", "2"},
             {"count(//m:Point[@uniqueID='Flat']//m:Cartesian)", "0"}});
+}
+
+// What a job without a coordinate system cannot do for a grid point, it still does for a global point of the same kind
+// of height that follows it.
+TEST_F(PointsTest, AConversionThatFailsForOneKindOfPositionIsStillTriedForAnother)
+{
+    SDI::PositionC oEllipsoidal = SDI::PositionC::FromEastNorth(500000, 5000000, 50);
+    oEllipsoidal.eHeightKind = SDI::HK_Ellipsoidal;
+    m_oJob.Add(ODM::DbPointC{"E", oEllipsoidal});
+    m_oJob.Add(ODM::DbPointC{"G", AtDegrees(45, 15, 100)});
+    m_oJob.Add(ODM::DbPointC{"F", oEllipsoidal});
+    m_oJob.SetCoordinateSystem({});
+    Export();
+    Expect({{"count(//m:Point[@uniqueID='E']//m:WGS84/*)", "0"},
+            {"count(//m:Point[@uniqueID='G']//m:WGS84/*)", "2"},
+            {"//m:Point[@uniqueID='G']//m:WGS84/m:Geodetic/@lat", "45.000000000000"},
+            {"count(//m:Point[@uniqueID='F']//m:WGS84/*)", "0"},
+            {"count(//m:Point[@uniqueID='F']//m:Local/*)", "1"}});
 }
 
 TEST_F(PointsTest, TheCoordinateSystemIsDefinedInFeaturesOrInTheMakersBlock)

@@ -7,6 +7,9 @@
 #include "Run/EXP_ImageCollector.hpp"
 #include "Run/EXP_XmlOutput.hpp"
 
+#include <set>
+#include <tuple>
+
 namespace EXP {
 
 /// Thrown to end an export from any depth, so that no step can overlook the failure of another.
@@ -65,6 +68,9 @@ private:
     ODM::DbDatabaseC m_oJob;
     ODM::DbTransactionC m_oTransaction{ODM::DbTransactionC::TM_Read};
     CVT::ConverterC m_oConverter;
+    /// The kinds of position (system, datum, height kind, dimension) and the targets that the system cannot convert
+    /// between at all, wherever the position lies.
+    mutable std::set<std::tuple<int, int, int, int, int>> m_oImpossible;
     QAF::DMPointFilterSettingC m_oPointFilter;
     KSN::LayerCollectionC m_aspLayers;
     std::map<KSN::UniqueIdT, StringC> m_oRenamedLines; ///< those that do not keep their own name

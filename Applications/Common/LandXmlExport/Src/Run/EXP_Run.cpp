@@ -57,9 +57,23 @@ StringC RunC::GetLineName(const KSN::StringlineC& oLine) const
 
 std::optional<SDI::PositionC> RunC::TryConvert(const SDI::PositionC& oPosition, CVT::TargetE eTarget) const
 {
+    // A failure that lies in the system recurs for every position of the kind: a job of a million points without a
+    // coordinate system would otherwise fail four conversions for each.
+    const CVT::PositionC oFrom = SDI::ToConverterPosition(oPosition);
+    const std::tuple oKind(static_cast<int>(oFrom.eSystem), static_cast<int>(oFrom.eDatum),
+                           static_cast<int>(oFrom.eHeightKind), static_cast<int>(oFrom.eDimension),
+                           static_cast<int>(eTarget));
+    if (m_oImpossible.contains(oKind))
+        return std::nullopt;
     try {
         return SDI::Convert(oPosition, eTarget, m_oConverter);
-    } catch (const CVT::ErrorC&) {
+    } catch (const CVT::ErrorC& oError) {
+        using enum CVT::ErrorCodeE;
+        const CVT::ErrorCodeE eCode = oError.GetCode();
+        if (eCode == ERR_NoSystem || eCode == ERR_BadTransformation || eCode == ERR_BadProjection ||
+            eCode == ERR_BadEllipsoid || eCode == ERR_NoLibrary || eCode == ERR_NoGeoidFile ||
+            eCode == ERR_NoCorrectionFile)
+            m_oImpossible.insert(oKind);
         return std::nullopt;
     }
 }
