@@ -17,7 +17,8 @@ public:
 
     /// A `CgPoint` cannot hold features, so a point with its codes is a `CgPoints` of its own.
     bool IsEachPointAGroup() const { return HasFeatures() && GetSettings().HasDataKinds(DK_FeatureCodes); }
-    void WriteTagCgPoint(const ODM::PointRefC& oRef) const;
+    /// Whether the record keeps its point's own name, and is not a further record of a point already written.
+    bool WriteTagCgPoint(const ODM::PointRefC& oRef) const;
     void WriteTagPlanFeatureOrParcel(const ODM::FeatureRefC& oRef, const GMP::PolycurveC& oCurve) const;
 
     /// The codes of the point of that name, of a line or area, or else free codes.

@@ -66,11 +66,7 @@ void LxmlConverterC::ExportPoints() const
         Tag("CgPoints").Open();
     // A record that does not keep its point's own name is a further record of a point already counted.
     int nPoints = 0;
-    ForEach(oPoints, [&](const ODM::PointRefC& oPoint) {
-        oWriter.WriteTagCgPoint(oPoint);
-        const StringC strName = oPoint.GetName();
-        nPoints += m_oRun.GetPointName(oPoint.GetUniqueId(), strName) == strName;
-    });
+    ForEach(oPoints, [&](const ODM::PointRefC& oPoint) { nPoints += oWriter.WriteTagCgPoint(oPoint); });
     if (bOneGroup)
         Close();
     m_oRun.GetReport().nPoints = nPoints;

@@ -75,15 +75,17 @@ void LxmlWriterC::WriteTagApplication(UTL::TimeStampT dNow) const
     Close();
 }
 
-void LxmlWriterC::WriteTagCgPoint(const ODM::PointRefC& oRef) const
+bool LxmlWriterC::WriteTagCgPoint(const ODM::PointRefC& oRef) const
 {
     const ODM::DbPointC oPoint = oRef.Get();
     const StringC strName = m_oRun.GetPointName(oRef.GetUniqueId(), oPoint.strName);
     // Codes, annotations and images go with the record that keeps the plain name.
     const bool bDescribed = HasFeatures() && strName == oPoint.strName;
     const std::vector<StringC> astrImages = bDescribed ? m_oRun.CollectImages(oRef) : std::vector<StringC>();
-    if (!IsEachPointAGroup() && astrImages.empty())
-        return WritePointElement(oRef, oPoint, strName);
+    if (!IsEachPointAGroup() && astrImages.empty()) {
+        WritePointElement(oRef, oPoint, strName);
+        return strName == oPoint.strName;
+    }
 
     ODM::DbGenericResultC oRecords = IsEachPointAGroup() ? oRef.GetGenericResult() : ODM::DbGenericResultC();
     const ODM::DbTechnicalPointGenResultAccessorC oNotes(oRecords);
@@ -97,6 +99,7 @@ void LxmlWriterC::WriteTagCgPoint(const ODM::PointRefC& oRef) const
     if (const std::optional<StringC> strFlag = oNotes.Find(oNotes.LineworkFlag))
         WriteFeature("lineWork", {{"lineWorkFlag", *strFlag}}, strName);
     Close();
+    return strName == oPoint.strName;
 }
 
 void LxmlWriterC::WritePointElement(const ODM::PointRefC& oRef, const ODM::DbPointC& oPoint,
