@@ -4,6 +4,7 @@
 #include "CVT_CoordinateSystem.hpp"
 #include "GMP_Storage.hpp"
 #include "ODM_GuardStack.hpp"
+#include "ODM_PageCache.hpp"
 #include "ODM_Schema.hpp"
 #include "UTL_Format.hpp"
 #include "UTL_Verify.hpp"
@@ -381,7 +382,7 @@ void JobFileC::Configure()
     Run("PRAGMA foreign_keys = ON");
     Run("PRAGMA synchronous = FULL");
     Run("PRAGMA temp_store = MEMORY");
-    Run("PRAGMA cache_size = -24000"); // at most so many KiB: the rows and indexes of 100,000 points
+    Run("PRAGMA cache_size = " + std::to_string(-JOB_CACHE_KIB));
     m_poConnection->createFunction("matches_mask", 2, true, nullptr, &MatchesMask);
     sqlite3_rtree_query_callback(m_poConnection->getHandle(), "nearest_to", &ScoreByDistance, nullptr, nullptr);
     RegisterIndexSearches(m_poConnection->getHandle());

@@ -1,5 +1,7 @@
 #include "LandXmlToKbz_JobWriter.hpp"
 
+#include "ODM_PageCache.hpp"
+
 namespace LandXmlToKbz {
 namespace {
 
@@ -99,6 +101,7 @@ private:
 bool WriteJob(const DesignC& oDesign, const ContextC& oContext, const ODM::DbDatabaseC& oJob, const ReportT& fnReport)
 {
     const ConverterI::KindE eKind = oContext.eKind;
+    const ODM::LargeWriteC oLarge(oJob);
     ODM::DbTransactionC oTransaction(ODM::DbTransactionC::TM_Write);
     JobWriterC oWriter(oJob, fnReport);
     if (!oWriter.AddPoints(oContext, oDesign.ulPoints) ||
