@@ -1,6 +1,7 @@
 // The LandXML export of a measured job at two sizes: ten times the points and set-ups should cost at most twelve times
 // as much. The counter "heap" is the most that the export held beyond what was in use before: little but its ids. The
 // job stays open from its making on, so that its page cache, which has a limit of its own, does not count.
+#include "BEN_KeptJobs.hpp"
 #include "CPI_File.hpp"
 #include "CVT_CoordinateSystem.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
@@ -70,6 +71,30 @@ void ExportMeasuredJob(benchmark::State& oState, bool bMakerData)
     oState.counters["heap"] = oWatch.GetGrowth();
     oState.counters["file"] = static_cast<double>(CPI::GetFileInfo(oRequest.strOutputPath)->ulSize);
 }
+
+/// A job of a real site's size, imported from LandXML, exported as the screen does it by default, with the maker's
+/// block: one round.
+void ExportImportedJob(benchmark::State& oState)
+{
+    const TST::DataDirectoryC oData;
+    const std::string strName = "points-" + std::to_string(oState.range());
+    BEN::GetKeptJob(strName, ODM::DbJobC::JSK_Survey, &BEN::WritePoints, oState.range());
+    ODM::DbDatabaseInfoC oInfo;
+    for (const ODM::DbDatabaseInfoC& oJob : ODM::DbConnectionC(CPI::MD_Local).List(ODM::DbJobC::JSK_Survey))
+        if (oJob.strName == StringC(strName))
+            oInfo = oJob;
+    const EXP::RequestC oRequest{
+        oInfo, CPI::JoinPath(CPI::Sensor()->GetPath(CPI::MD_Local, CPI::ftUserAscii), strName + ".xml")};
+    HeapWatchC oWatch;
+    for (auto _ : oState) {
+        if (EXP::Export(oRequest, oWatch).eResult != EXP::R_Done)
+            return oState.SkipWithError("the export failed");
+    }
+    oState.SetItemsProcessed(oState.iterations() * oState.range());
+    oState.counters["heap"] = oWatch.GetGrowth();
+    oState.counters["file"] = static_cast<double>(CPI::GetFileInfo(oRequest.strOutputPath)->ulSize);
+}
+BENCHMARK(ExportImportedJob)->Arg(1'000'000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(ExportMeasuredJob, Plain, false)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ExportMeasuredJob, WithMakerBlock, true)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);

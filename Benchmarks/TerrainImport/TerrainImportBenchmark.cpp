@@ -1,5 +1,6 @@
 // Each import at two sizes: ten times the data should cost at most twelve times as much. Each run goes into a new job;
 // of five runs the least CPU time counts, since on a shared machine the others are slowed by what else runs.
+#include "BEN_KeptJobs.hpp"
 #include "BEN_Rows.hpp"
 #include "CNV_File.hpp"
 #include "DTM_DxfParser.hpp"
@@ -12,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -254,5 +256,43 @@ BENCHMARK(XmlPointsRead)->Arg(100'000)->Arg(1'000'000)->Iterations(3)->Unit(benc
 
 BENCHMARK(XmlPointsFloor)->Apply([](auto* p) { AtTwoSizes(p, "XmlPointsFloor", 100000); });
 BENCHMARK(XmlPointsFloor)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+/// A LandXML file of points at a real site's size, as `BEN::WritePoints` makes it, made once and kept beside the jobs.
+StringC GetKeptPointsFile(std::int64_t lPoints)
+{
+    const std::filesystem::path oKept = BEN::GetKeptFolder() / ("points-" + std::to_string(lPoints) + ".xml");
+    if (!std::filesystem::exists(oKept)) {
+        std::filesystem::create_directories(BEN::GetKeptFolder());
+        const std::filesystem::path oMaking = oKept.string() + ".making";
+        {
+            std::ofstream oFile(oMaking);
+            BEN::WritePoints(oFile, lPoints);
+        }
+        std::filesystem::rename(oMaking, oKept);
+    }
+    return oKept.string();
+}
+
+/// The points of such a file into a new job, as Import LandXML puts them there: one round, of which the cost of a
+/// point counts. Three times the points may cost each point at most 1.3 times as much.
+void XmlPointsAtSiteSize(benchmark::State& oState)
+{
+    const TST::DataDirectoryC oData;
+    const StringC strPath = GetKeptPointsFile(oState.range());
+    int nJob = 0;
+    for (auto _ : oState)
+        ImportXml(strPath, ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({std::to_string(++nJob)})));
+    oState.SetItemsProcessed(oState.iterations() * oState.range());
+}
+BENCHMARK(XmlPointsAtSiteSize)
+    ->Arg(1'000'000)
+    ->Arg(3'000'000)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
