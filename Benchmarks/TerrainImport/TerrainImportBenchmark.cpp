@@ -278,15 +278,19 @@ StringC GetKeptPointsFile(std::int64_t lPoints)
 }
 
 /// The points of such a file into a new job, as Import LandXML puts them there: one round, of which the cost of a
-/// point counts. Three times the points may cost each point at most 1.3 times as much.
+/// point counts. Three times the points may cost each point at most 1.3 times as much. "peak_growth_MB" is how far the
+/// resident memory rose.
 void XmlPointsAtSiteSize(benchmark::State& oState)
 {
     const TST::DataDirectoryC oData;
     const StringC strPath = GetKeptPointsFile(oState.range());
+    ResetPeak();
+    const double dBefore = GetMegabytes("VmRSS:");
     int nJob = 0;
     for (auto _ : oState)
         ImportXml(strPath, ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({std::to_string(++nJob)})));
     oState.SetItemsProcessed(oState.iterations() * oState.range());
+    oState.counters["peak_growth_MB"] = GetMegabytes("VmHWM:") - dBefore;
 }
 BENCHMARK(XmlPointsAtSiteSize)
     ->Arg(1'000'000)

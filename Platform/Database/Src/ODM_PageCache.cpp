@@ -4,6 +4,9 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <algorithm>
+#include <climits>
+
 namespace ODM {
 
 namespace {
@@ -17,9 +20,11 @@ void SetCacheSize(const DbDatabaseC& oJob, int nKib) noexcept
 
 } // namespace
 
-LargeWriteC::LargeWriteC(DbDatabaseC oJob) : m_oJob(std::move(oJob))
+LargeWriteC::LargeWriteC(DbDatabaseC oJob, std::size_t ulPoints) : m_oJob(std::move(oJob))
 {
-    SetCacheSize(m_oJob, LARGE_WRITE_CACHE_KIB);
+    const std::size_t ulIndexKib = ulPoints * INDEX_BYTES_PER_POINT / 1024;
+    if (ulIndexKib > 0)
+        SetCacheSize(m_oJob, JOB_CACHE_KIB + static_cast<int>(std::min<std::size_t>(ulIndexKib, INT_MAX / 2)));
 }
 
 LargeWriteC::~LargeWriteC()

@@ -101,7 +101,7 @@ private:
 bool WriteJob(const DesignC& oDesign, const ContextC& oContext, const ODM::DbDatabaseC& oJob, const ReportT& fnReport)
 {
     const ConverterI::KindE eKind = oContext.eKind;
-    const ODM::LargeWriteC oLarge(oJob);
+    const ODM::LargeWriteC oLarge(oJob, oDesign.ulPoints);
     ODM::DbTransactionC oTransaction(ODM::DbTransactionC::TM_Write);
     JobWriterC oWriter(oJob, fnReport);
     if (!oWriter.AddPoints(oContext, oDesign.ulPoints) ||
