@@ -241,6 +241,13 @@ TEST(ScanGrid, ASurfaceRunsInAnglesAcrossHzZeroAndKeepsToTheZenithAnglesOfTheIns
     EXPECT_NEAR(99.0, aoPoints[27].dV / GON, 1e-9);
     EXPECT_NEAR(390.0, aoPoints[27].dHz / GON, 1e-9);
 
+    // A corner without an angle is refused, whichever of the two it lacks.
+    ScanPlanePointsManagerC oGrid;
+    oGrid.SetSurface(true);
+    EXPECT_FALSE(oGrid.AddCorner(REP_PlaneC(), SDI::SetupDataC(), 10 * GON, std::nan("")));
+    EXPECT_FALSE(oGrid.AddCorner(REP_PlaneC(), SDI::SetupDataC(), std::nan(""), 90 * GON));
+    EXPECT_EQ(0u, oGrid.GetCornerCount());
+
     // An area wholly above 15 gon of zenith angle, or below 180, has no points; one across the limit is cut there.
     EXPECT_TRUE(WalkSurface(0, 2, 10, 10, 3).empty());
     EXPECT_TRUE(WalkSurface(0, 185, 10, 195, 3).empty());
