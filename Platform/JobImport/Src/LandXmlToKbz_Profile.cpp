@@ -2,6 +2,8 @@
 
 #include "GMP_Curves.hpp"
 
+#include <map>
+
 namespace LandXmlToKbz {
 namespace {
 
@@ -217,6 +219,26 @@ private:
     double m_dCursor = 0.0;      ///< how far the profile has been built
 };
 
+/// A profile holds its designs and ground profiles: anything else, such as a misspelt ProfAlign, would take the
+/// heights of the line with it unseen.
+void NameStrangers(const ContextC& oContext, const ElementC& oProfile, const StringC& strSubject)
+{
+    std::map<std::string_view, int> oStrangers;
+    for (const XML::DocObjectRefT& rChild : oProfile.GetChildren()) {
+        const std::string_view strName = rChild->GetLocalName();
+        if (strName != "ProfAlign" && strName != "ProfSurf" && strName != "Feature")
+            ++oStrangers[strName];
+    }
+    std::vector<StringC> astrNames;
+    for (const auto& [strName, nCount] : oStrangers)
+        astrNames.push_back(UTL::Format("%s (%d)", StringC::FromUtf8OrLatin1(strName), nCount));
+    if (!astrNames.empty())
+        oContext.oLog.Warn(strSubject,
+                           "its Profile holds elements that no profile holds, passed over with what they "
+                           "hold: %s.",
+                           UTL::Join(astrNames, ", "));
+}
+
 } // namespace
 
 void BuildProfile(const ContextC& oContext, const ElementC& oAlignment, const StringC& strSubject, double dStart,
@@ -233,6 +255,7 @@ void BuildProfile(const ContextC& oContext, const ElementC& oAlignment, const St
         }
         for (const ElementC* poGround : GetChildren(*poProfile, "ProfSurf"))
             oContext.oLog.Warn(strSubject, "the ground profile %s is left out.", Describe(*poGround));
+        NameStrangers(oContext, *poProfile, strSubject);
     }
 }
 

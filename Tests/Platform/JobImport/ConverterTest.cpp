@@ -1316,6 +1316,19 @@ TEST_F(ConverterTest, AMisspeltMemberOfACollectionIsNamedWithItsCount)
     EXPECT_THAT(StoredNames(m_oJob), ElementsAre("P1", "P4"));
 }
 
+TEST_F(ConverterTest, AMisspeltProfileIsNamedNotLostUnseen)
+{
+    // Without a word the line would be stored without heights.
+    ASSERT_TRUE(Convert(m_oFolder.Put("profile.xml", R"(<LandXML><Units><Metric linearUnit="meter"/></Units><Alignments>
+<Alignment name="A" staStart="0"><CoordGeom><Line><Start>0 0</Start><End>0 100</End></Line></CoordGeom><Profile>
+<ProfAlgn name="P"><PVI>0 10</PVI><PVI>100 11</PVI></ProfAlgn><Feature code="x"/></Profile></Alignment></Alignments>
+</LandXML>)"),
+                        ConverterI::CK_Road));
+    EXPECT_THAT(Log(), HasSubstr("Alignment \"A\": its Profile holds elements that no profile holds, passed over with "
+                                 "what they hold: ProfAlgn (1)."));
+    EXPECT_EQ(m_poConverter->GetWarningCount(), 1) << Log();
+}
+
 TEST_F(ConverterTest, SurfacesOfOneNameAreNamedApart)
 {
     std::string strText = R"(<LandXML><Units><Metric linearUnit="meter"/></Units><Surfaces>)";
