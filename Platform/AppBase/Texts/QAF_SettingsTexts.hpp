@@ -6,6 +6,9 @@ namespace QAF {
 
 constexpr UTL::TextC T_CONFIGURATION{"Settings"};
 constexpr UTL::TextC M_SETTINGS_NOT_STORED{"The settings could not be saved. They hold until the application ends."};
+constexpr UTL::TextC M_SETTINGS_RESET{
+    "The stored settings hold values that cannot be used (%s): these settings are back "
+    "at their defaults."};
 
 // The units, display and sound settings of the whole controller.
 constexpr UTL::TextC TT_DISPLAY_AUDIO_TEXT{"Units, display and sound"};

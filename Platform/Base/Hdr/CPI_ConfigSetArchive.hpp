@@ -3,6 +3,8 @@
 #include "UTL_String.hpp"
 
 #include <cstdint>
+#include <initializer_list>
+#include <limits>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -45,6 +47,60 @@ public:
     std::int32_t ReadLong(std::int32_t lFallback = 0) { return ReadOr(lFallback); }
     double ReadDouble(double dFallback = 0.0) { return ReadOr(dFallback); }
     StringC ReadString(const StringC& strFallback = {}) { return ReadOr(strFallback); }
+
+    /// What a stored value may be, as its page takes it typed: a number within the range, ends included, and, where
+    /// there are choices, one of them.
+    struct AllowedC {
+        double dLeast = -std::numeric_limits<double>::max();
+        double dMost = std::numeric_limits<double>::max();
+        std::vector<std::int64_t> anChoices;
+
+        bool Allows(double dValue) const;
+    };
+
+    /// Takes the next value as Read does, checked as its page checks a typed one. A value that is not allowed (beyond
+    /// the range, not a number, a choice that the page does not offer) gives the fallback, and the name of the setting
+    /// is kept for the start of the application to say (`TakeReset`). A value that is missing, as in an entry of an
+    /// older layout, or of another kind, gives the fallback without a word.
+    template <class T>
+    T ReadChecked(T oFallback, const AllowedC& oAllowed, const StringC& strName)
+    {
+        static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T>);
+        using WideT = std::conditional_t<std::is_floating_point_v<T>, double, std::int64_t>;
+        WideT oStored{};
+        if (!Read(oStored))
+            return oFallback;
+        return Check(oStored, oFallback, oAllowed, strName);
+    }
+    /// The same rule for a value that a reader took from the entry on its own: one that is not allowed gives the
+    /// fallback, and is noted.
+    template <class T, class StoredT>
+    static T Check(StoredT oStored, T oFallback, const AllowedC& oAllowed, const StringC& strName)
+    {
+        if (oAllowed.Allows(static_cast<double>(oStored)))
+            return static_cast<T>(oStored);
+        NoteReset(strName);
+        return oFallback;
+    }
+    /// A choice of a list, by the values that the page offers.
+    template <class T>
+    T ReadChoice(T eFallback, std::initializer_list<T> aeChoices, const StringC& strName)
+    {
+        AllowedC oAllowed;
+        for (const T eChoice : aeChoices)
+            oAllowed.anChoices.push_back(static_cast<std::int64_t>(eChoice));
+        return ReadChecked(eFallback, oAllowed, strName);
+    }
+    /// A text that its page refuses (`bAllowed` false, as the caller judged it) counts as a value not allowed.
+    StringC ReadString(const StringC& strFallback, bool (*fnAllowed)(const StringC&), const StringC& strName);
+
+    /// Notes a setting that took its default because its stored value could not be used, for `TakeReset`.
+    static void NoteReset(const StringC& strName);
+    /// The settings noted since the last call, each once, in the order met.
+    static std::vector<StringC> TakeReset();
+    /// How many settings were noted so far in this run: a reader that sees it grow knows that it took defaults for
+    /// some, so that storing again makes the entry sound.
+    static unsigned GetResetCount();
 
     bool IsAtEnd() const { return m_nNext >= m_aValues.size(); }
     /// Whether any read since Load found no value of its kind.

@@ -4,6 +4,7 @@
 #include "UTL_Trace.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -44,6 +45,18 @@ bool TryOpen(const StringC& strPath)
         TRACE_ERROR("Cannot open %s: %s\n", strPath, oError.what());
         return false;
     }
+}
+
+std::vector<StringC>& GetReset()
+{
+    static std::vector<StringC> s_astrReset;
+    return s_astrReset;
+}
+
+unsigned& GetResetTotal()
+{
+    static unsigned s_nTotal = 0;
+    return s_nTotal;
 }
 
 /// Each value is a tag and a 64-bit word; that of a text is its length, and its bytes follow.
@@ -142,6 +155,46 @@ bool ConfigSetArchiveC::Forget(int nApplication)
         TRACE_ERROR("Cannot forget the settings of %d: %s\n", nApplication, oError.what());
         return false;
     }
+}
+
+bool ConfigSetArchiveC::AllowedC::Allows(double dValue) const
+{
+    if (!(dValue >= dLeast && dValue <= dMost))
+        return false;
+    return anChoices.empty() || std::ranges::count(anChoices, static_cast<std::int64_t>(dValue)) > 0;
+}
+
+StringC ConfigSetArchiveC::ReadString(const StringC& strFallback, bool (*fnAllowed)(const StringC&),
+                                      const StringC& strName)
+{
+    StringC strStored;
+    if (!Read(strStored))
+        return strFallback;
+    if (fnAllowed(strStored))
+        return strStored;
+    NoteReset(strName);
+    return strFallback;
+}
+
+void ConfigSetArchiveC::NoteReset(const StringC& strName)
+{
+    if (strName.IsEmpty())
+        return;
+    ++GetResetTotal();
+    TRACE_ERROR("A stored setting cannot be used and takes its default: %s\n", strName);
+    std::vector<StringC>& astrReset = GetReset();
+    if (std::ranges::find(astrReset, strName) == astrReset.end())
+        astrReset.push_back(strName);
+}
+
+unsigned ConfigSetArchiveC::GetResetCount()
+{
+    return GetResetTotal();
+}
+
+std::vector<StringC> ConfigSetArchiveC::TakeReset()
+{
+    return std::exchange(GetReset(), {});
 }
 
 const ConfigSetArchiveC::ValueT* ConfigSetArchiveC::Next()

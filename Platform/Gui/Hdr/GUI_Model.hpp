@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CPI_ConfigSetArchive.hpp"
 #include "OBS_Observer.hpp"
 #include "UTL_RefCounter.hpp"
 #include "UTL_String.hpp"
@@ -99,6 +100,16 @@ public:
 
     ItemValueC GetItem(int nId) const;
 
+    /// What a stored value of the item may be, as its page takes it typed, and the setting's name that the start of
+    /// the application says when a stored one could not be used. Without this any value of the item's type goes.
+    bool SetItemAllowed(int nId, const CPI::ConfigSetArchiveC::AllowedC& oAllowed, const StringC& strName);
+    /// Null if nothing was set.
+    const CPI::ConfigSetArchiveC::AllowedC* GetItemAllowed(int nId) const;
+    /// Sets the item from the archive's next value of its type, checked: a value that is not allowed, or a text where
+    /// a number belongs, gives the value that AddItem gave the item, and is noted (`ConfigSetArchiveC::ReadChecked`).
+    /// An undefined number is not allowed where a range is set. False for an unknown id.
+    bool ReadItem(CPI::ConfigSetArchiveC& oArchive, int nId);
+
     // An empty item gives false, 0, undefined or no text.
     bool GetItemBool(int nId) const { return GetItem(nId).GetOr(false); }
     int GetItemInt(int nId) const { return GetItem(nId).GetOr(0); }
@@ -112,7 +123,13 @@ private:
     struct ItemC {
         ValueTypeT eType;
         ItemValueC oValue;
+        ItemValueC oFirst; ///< What AddItem gave it: the default.
+        std::optional<CPI::ConfigSetArchiveC::AllowedC> oAllowed;
+        StringC strName;
     };
+
+    /// A flag is 0 or 1; any other whole number fits its type.
+    static CPI::ConfigSetArchiveC::AllowedC GetWholeAllowed(const ItemC& oItem);
 
     std::map<int, ItemC> m_oItems;
     mutable OBS::SubjectC m_oItemSubject;

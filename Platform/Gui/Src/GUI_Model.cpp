@@ -29,6 +29,12 @@ std::optional<ItemValueC> Fit(GModelC::ValueTypeT eType, const ItemValueC& oValu
     return bFits ? std::optional(oValue) : std::nullopt;
 }
 
+/// An undefined number leaves an item empty.
+ItemValueC UndefinedAsEmpty(double dValue)
+{
+    return IsUndefined(dValue) ? ItemValueC() : ItemValueC(dValue);
+}
+
 } // namespace
 
 bool ItemValueC::operator==(const ItemValueC& oOther) const
@@ -41,7 +47,53 @@ bool ItemValueC::operator==(const ItemValueC& oOther) const
 bool GModelC::AddItem(int nId, ValueTypeT eType, const ItemValueC& oValue)
 {
     const std::optional<ItemValueC> oFitted = Fit(eType, oValue);
-    return oFitted && m_oItems.emplace(nId, ItemC{eType, *oFitted}).second;
+    return oFitted && m_oItems.emplace(nId, ItemC{eType, *oFitted, *oFitted, std::nullopt, {}}).second;
+}
+
+bool GModelC::SetItemAllowed(int nId, const CPI::ConfigSetArchiveC::AllowedC& oAllowed, const StringC& strName)
+{
+    const auto itItem = m_oItems.find(nId);
+    if (itItem == m_oItems.end())
+        return false;
+    itItem->second.oAllowed = oAllowed;
+    itItem->second.strName = strName;
+    return true;
+}
+
+const CPI::ConfigSetArchiveC::AllowedC* GModelC::GetItemAllowed(int nId) const
+{
+    const auto itItem = m_oItems.find(nId);
+    return itItem == m_oItems.end() || !itItem->second.oAllowed ? nullptr : &*itItem->second.oAllowed;
+}
+
+bool GModelC::ReadItem(CPI::ConfigSetArchiveC& oArchive, int nId)
+{
+    const auto itItem = m_oItems.find(nId);
+    if (itItem == m_oItems.end())
+        return false;
+    const ItemC& oItem = itItem->second;
+    ItemValueC oRead;
+    if (oItem.eType == VT_WString)
+        oRead = oArchive.ReadString(oItem.oFirst.GetOr(StringC()));
+    else if (oItem.eType == VT_Real && !oItem.oAllowed)
+        oRead = UndefinedAsEmpty(oArchive.ReadDouble(UNDEFINED)); // Without a range, as ever.
+    else if (oItem.eType == VT_Real)
+        oRead = oArchive.ReadChecked(oItem.oFirst.GetOr(UNDEFINED), *oItem.oAllowed, oItem.strName);
+    else
+        oRead = oArchive.ReadChecked(oItem.oFirst.GetOr(std::int64_t{0}), GetWholeAllowed(oItem), oItem.strName);
+    if (SetItemVal(nId, oRead))
+        return true;
+    CPI::ConfigSetArchiveC::NoteReset(oItem.strName);
+    return SetItemVal(nId, oItem.oFirst);
+}
+
+CPI::ConfigSetArchiveC::AllowedC GModelC::GetWholeAllowed(const ItemC& oItem)
+{
+    if (oItem.oAllowed)
+        return *oItem.oAllowed;
+    if (oItem.eType == VT_Boolean)
+        return {.dLeast = 0.0, .dMost = 1.0};
+    return {};
 }
 
 std::optional<GModelC::ValueTypeT> GModelC::GetItemType(int nId) const

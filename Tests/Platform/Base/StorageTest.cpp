@@ -31,6 +31,43 @@ TEST(Archive, GivesBackWhatWasStoredAndNoticesAReadPastTheEnd)
     EXPECT_TRUE(oRead.HasReadFailed());
 }
 
+TEST(Archive, AStoredValueIsCheckedAsItsPageChecksATypedOne)
+{
+    const TST::DataDirectoryC oData;
+    ConfigSetArchiveC::TakeReset();
+    ConfigSetArchiveC oWritten(10040, 9, 4);
+    for (const double dValue : {0.0, UNDEFINED, 1e300, 0.5, 1.999999, -55.5})
+        oWritten.WriteDouble(dValue);
+    for (const std::int64_t llValue : {99LL, 3LL, 70000LL, 4LL})
+        oWritten.Write(llValue);
+    oWritten.WriteDouble(2.0);
+    ASSERT_TRUE(oWritten.Store());
+
+    ConfigSetArchiveC oRead(10040, 9);
+    ASSERT_TRUE(oRead.Load());
+    const ConfigSetArchiveC::AllowedC oFactor{.dLeast = 0.5, .dMost = 1.999999};
+    EXPECT_EQ(oRead.ReadChecked(1.0, oFactor, "Zero"), 1.0);
+    EXPECT_EQ(oRead.ReadChecked(1.0, oFactor, "Undefined"), 1.0);
+    EXPECT_EQ(oRead.ReadChecked(1.0, oFactor, "Huge"), 1.0);
+    EXPECT_EQ(oRead.ReadChecked(1.0, oFactor, "Least"), 0.5);
+    EXPECT_EQ(oRead.ReadChecked(1.0, oFactor, "Most"), 1.999999);
+    EXPECT_EQ(oRead.ReadChecked(200.0, {.dLeast = 0.0, .dMost = 10000.0}, "Zero"), 200.0);
+    // A choice of a list is one of those that the page offers, also where the values leave gaps.
+    EXPECT_EQ(oRead.ReadChoice(DeviceT::MD_Local, {MD_Local, MD_Card, MD_SD, MD_USB}, "Device"), MD_Local);
+    EXPECT_EQ(oRead.ReadChoice(1, {1, 2, 3}, "Kept"), 3);
+    // Beyond a short, before it is narrowed.
+    EXPECT_EQ(oRead.ReadChecked<std::int16_t>(2, {.dLeast = 0.0, .dMost = 4.0}, "Wide"), 2);
+    EXPECT_EQ(oRead.ReadChoice(MD_Local, {MD_Local, MD_Card, MD_SD, MD_USB}, "Device"), MD_Local);
+    // A number of another kind, as an entry of another layout holds, and a value past the end take the fallback
+    // without a word.
+    EXPECT_EQ(oRead.ReadChecked<std::int16_t>(5, {}, "Other kind"), 5);
+    EXPECT_EQ(oRead.ReadChecked(0.25, {}, "Past the end"), 0.25);
+
+    const std::vector<StringC> astrReset{"Zero", "Undefined", "Huge", "Device", "Wide"};
+    EXPECT_EQ(ConfigSetArchiveC::TakeReset(), astrReset);
+    EXPECT_TRUE(ConfigSetArchiveC::TakeReset().empty());
+}
+
 TEST(Archive, ADamagedOneIsSetAsideAndReplaced)
 {
     const TST::DataDirectoryC oData;

@@ -102,6 +102,46 @@ TEST_F(ControlTest, ALineWithoutARangeRefusesANumberBeyondWhatALineTakes)
     }
 }
 
+TEST_F(ControlTest, AnItemReadFromTheSettingsIsCheckedAsDeclared)
+{
+    GModelC oModel;
+    oModel.AddItem(1, GModelC::VT_Real, 1.0);
+    oModel.SetItemAllowed(1, {.dLeast = 0.5, .dMost = 1.999999}, "Scale factor");
+    oModel.AddItem(2, GModelC::VT_Short, 3);
+    oModel.SetItemAllowed(2, {.dLeast = 1.0, .dMost = 3.0}, "Tangent points");
+    oModel.AddItem(3, GModelC::VT_Boolean, true);
+    oModel.SetItemAllowed(3, {.dLeast = 0.0, .dMost = 1.0}, "Extend lines");
+    oModel.AddItem(4, GModelC::VT_Real, 2.0);
+    oModel.AddItem(5, GModelC::VT_Real, 200.0);
+    oModel.SetItemAllowed(5, {.dLeast = 0.0, .dMost = 10000.0}, "Working corridor");
+    CPI::ConfigSetArchiveC::TakeReset();
+    CPI::ConfigSetArchiveC oWritten(10040, 9, 4);
+    oWritten.WriteDouble(0.0);
+    oWritten.Write(7);
+    oWritten.Write(5);
+    oWritten.WriteDouble(UNDEFINED);
+    oWritten.WriteDouble(10000.0);
+    ASSERT_TRUE(oWritten.Store());
+
+    // The items hold other values first, so that each default is seen to come back.
+    oModel.SetItemVal(1, 1.5);
+    oModel.SetItemVal(2, 2);
+    oModel.SetItemVal(3, false);
+    CPI::ConfigSetArchiveC oRead(10040, 9);
+    ASSERT_TRUE(oRead.Load());
+    for (int nId = 1; nId <= 5; ++nId)
+        EXPECT_TRUE(oModel.ReadItem(oRead, nId));
+    EXPECT_EQ(oModel.GetItemDouble(1), 1.0);
+    EXPECT_EQ(oModel.GetItemInt(2), 3);
+    EXPECT_TRUE(oModel.GetItemBool(3));
+    // Without a declared range an undefined number empties the item, as ever.
+    EXPECT_TRUE(oModel.GetItem(4).IsEmpty());
+    EXPECT_EQ(oModel.GetItemDouble(5), 10000.0);
+    EXPECT_EQ(CPI::ConfigSetArchiveC::TakeReset(),
+              (std::vector<StringC>{"Scale factor", "Tangent points", "Extend lines"}));
+    EXPECT_FALSE(oModel.ReadItem(oRead, 6));
+}
+
 TEST_F(ControlTest, ARefusingCheckBringsTheOldValueBack)
 {
     struct EvenLineC : ComboLineCtrlC {

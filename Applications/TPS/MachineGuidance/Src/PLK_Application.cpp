@@ -97,13 +97,10 @@ void PellockApplC::OnActivate()
         SwitchSubPixel();
     // Nobody may listen yet: the event is lost then, as the machine computer's first command finds the link.
     m_poLink->SendPellockStartup();
-    if (m_oConfig.GetReplaced().empty())
-        return;
-    const StringC strReplaced = UTL::Join(m_oConfig.GetReplaced(), ", ");
+    // OK on the settings then stores the sound values; the start names those that took their defaults.
+    if (!m_oConfig.GetReplaced().empty())
+        m_oConfig.SetChanged();
     m_oConfig.ForgetReplaced();
-    // OK on the settings then stores the sound values.
-    m_oConfig.SetChanged();
-    GUI::ShowWarning(UTL::Format(M_SETTINGS_REPLACED, strReplaced));
 }
 
 void PellockApplC::OnResume()

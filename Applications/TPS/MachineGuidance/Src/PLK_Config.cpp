@@ -88,6 +88,7 @@ double ConfigModelC::Checked(double dValue, double dLeast, double dMost, double 
     if (dValue >= dLeast && dValue <= dMost)
         return dValue;
     m_aReplaced.emplace_back(oLabel);
+    CPI::ConfigSetArchiveC::NoteReset(oLabel);
     return dDefault;
 }
 

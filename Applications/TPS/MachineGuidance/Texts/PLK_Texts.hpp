@@ -39,9 +39,6 @@ constexpr UTL::TextC M_COMPENSATOR_TIMEOUT{APPLICATION, 48, "The compensator giv
 constexpr UTL::TextC M_NO_ANSWER_INFO{APPLICATION, 66, "The machine computer did not answer."};
 constexpr UTL::TextC M_SHOT_INSTRUMENT_OFF{"The instrument is switched off: nothing was measured. Switch it on, then "
                                            "measure again."};
-constexpr UTL::TextC M_SETTINGS_REPLACED{
-    "The stored settings hold values that cannot be used (%s): these settings are back "
-    "at their defaults."};
 constexpr UTL::TextC M_SHOT_REFUSED{"The instrument did not begin to measure. Try again."};
 
 // Prism selection.

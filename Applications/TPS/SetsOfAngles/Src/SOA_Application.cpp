@@ -30,13 +30,8 @@ SetsApplicationC::SetsApplicationC() : ApplicationC(APPLICATION)
 
 void SetsApplicationC::OnActivate()
 {
+    // The settings that took their defaults are named by the start, over the first screen.
     VERIFY(Run(SOA_PointsSelection));
-    // Said once, over the first screen.
-    if (m_poConfig->GetReplaced().empty())
-        return;
-    const StringC strReplaced = UTL::Join(m_poConfig->GetReplaced(), ", ");
-    m_poConfig->ForgetReplaced();
-    GUI::ShowWarning(UTL::Format(M_SETTINGS_REPLACED, strReplaced));
 }
 
 bool SetsApplicationC::CanClose(bool bAsked)

@@ -72,6 +72,7 @@ EnumT ConfigModelC::CheckedEnum(std::int64_t llValue, EnumT eLast, EnumT eDefaul
     if (llValue >= 0 && llValue <= eLast)
         return static_cast<EnumT>(llValue);
     m_aReplaced.emplace_back(oLabel);
+    CPI::ConfigSetArchiveC::NoteReset(oLabel);
     return eDefault;
 }
 
@@ -80,6 +81,7 @@ double ConfigModelC::CheckedValue(double dValue, double dLeast, double dMost, do
     if (dValue >= dLeast && dValue <= dMost)
         return dValue;
     m_aReplaced.emplace_back(oLabel);
+    CPI::ConfigSetArchiveC::NoteReset(oLabel);
     return dDefault;
 }
 

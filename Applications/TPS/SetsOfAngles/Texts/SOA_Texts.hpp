@@ -206,9 +206,6 @@ constexpr UTL::TextC P_END_TIME{APPLICATION, 129, "End time"};
 constexpr UTL::TextC P_INTERVAL{APPLICATION, 197, "Interval"};
 constexpr UTL::TextC M_STORE_AFTER_TURN{
     "The telescope is turning to the target: nothing to store yet. The code is kept for its measurement."};
-constexpr UTL::TextC M_SETTINGS_REPLACED{
-    "The stored settings hold values that cannot be used (%s): these settings are back "
-    "at their defaults."};
 constexpr UTL::TextC U_MINUTES{APPLICATION, 198, "min"};
 constexpr UTL::TextC M_END_BEFORE_START{APPLICATION, 128,
                                         "The end lies before the start. Measure the sets without the timer?"};

@@ -31,6 +31,10 @@ using ApplicationMakerT = std::function<std::unique_ptr<GUI::ApplicationC>()>;
 /// application that has no number of its own gets this one.
 bool RunApplication(const ApplicationMakerT& fnMake, ExecuteTesterI& oTester, int nNumber);
 
+/// Names the settings whose stored values could not be used and took their defaults (`CPI::ConfigSetArchiveC::
+/// ReadChecked`) since it was last called. Each start does so over the application's first screen.
+void SayResetSettings();
+
 /// The whole of a start function, which answers 1 if the application was started and else 0:
 ///
 ///     extern "C" int Start10160(int, int) { return QAF::RunApplication<THP::THPApplicationC>(10160); }

@@ -45,9 +45,11 @@ bool AppConfigControllerC::LoadConfigData()
     CPI::ConfigSetArchiveC oArchive(poModel->GetApplicationId(), poModel->GetSetNumber());
     const std::optional<std::uint32_t> oVersion = oArchive.Load() ? oArchive.GetVersionNumber() : std::nullopt;
     const bool bUsable = oVersion && (*oVersion == poModel->GetVersionNumber() || IsVersionAccepted(*oVersion));
+    const unsigned nResetBefore = CPI::ConfigSetArchiveC::GetResetCount();
     ReadConfigSet(poModel->GetSetNumber(), bUsable ? &oArchive : nullptr);
     poModel->SetLoaded();
-    poModel->SetChanged(false);
+    // Values that took their defaults count as a change, so that OK stores the sound ones.
+    poModel->SetChanged(CPI::ConfigSetArchiveC::GetResetCount() != nResetBefore);
     return true;
 }
 

@@ -1,5 +1,10 @@
 #include "Start/QAF_Start.hpp"
 
+#include "CPI_ConfigSetArchive.hpp"
+#include "GUI_Message.hpp"
+#include "QAF_SettingsTexts.hpp"
+#include "UTL_Format.hpp"
+
 namespace QAF {
 
 namespace {
@@ -33,7 +38,18 @@ bool RunApplication(const ApplicationMakerT& fnMake, ExecuteTesterI& oTester, in
     poApplication->AddActivateListener(std::move(poMark));
     if (poApplication->GetApplicationNumber() == 0)
         poApplication->SetApplicationNumber(nNumber);
-    return GUI::StartApplication(std::move(poApplication));
+    if (!GUI::StartApplication(std::move(poApplication)))
+        return false;
+    SayResetSettings();
+    return true;
+}
+
+void SayResetSettings()
+{
+    // Over the first screen, once: the settings read since the last start, in their library's load or the start.
+    const std::vector<StringC> astrReset = CPI::ConfigSetArchiveC::TakeReset();
+    if (!astrReset.empty())
+        GUI::ShowWarning(UTL::Format(M_SETTINGS_RESET, UTL::Join(astrReset, ", ")));
 }
 
 bool IsRunningOverApplication()
