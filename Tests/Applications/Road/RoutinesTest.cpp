@@ -127,11 +127,19 @@ TEST_F(Routines, EverySettingComesBackAsStoredButTheLastPointWhichIsNotStored)
     RoadConfigModelC& oSettings = ActiveSettings();
     std::map<int, GUI::ItemValueC> oStored;
     for (int nId = RoadConfigModelC::MI_nTPSOrientateType; nId < RoadConfigModelC::MI_Next; ++nId) {
-        // A value that neither the default nor a neighbour has, so that one read in the wrong place shows.
+        // A value that the page takes and the default is not, and for a number one that no neighbour has either,
+        // so that one read in the wrong place shows.
+        const CPI::ConfigSetArchiveC::AllowedC oAllowed =
+            nId == oSettings.MI_strLastPoint || nId == oSettings.MI_strKnowPoint ? CPI::ConfigSetArchiveC::AllowedC{}
+                                                                                 : RoadConfigModelC::GetAllowed(nId);
+        const int nOther = oSettings.GetItemInt(nId) == oAllowed.dMost ? static_cast<int>(oAllowed.dLeast)
+                                                                       : static_cast<int>(oAllowed.dMost);
         switch (oSettings.GetItemType(nId).value_or(GUI::GModelC::VT_Long)) {
         case GUI::GModelC::VT_Boolean: oStored[nId] = !oSettings.GetItemBool(nId); break;
-        case GUI::GModelC::VT_Short: oStored[nId] = 10 + nId; break;
-        case GUI::GModelC::VT_Real: oStored[nId] = -0.125 * nId; break;
+        case GUI::GModelC::VT_Short: oStored[nId] = nOther; break;
+        case GUI::GModelC::VT_Real:
+            oStored[nId] = oAllowed.dLeast + (oAllowed.dMost - oAllowed.dLeast) * nId / 64.0;
+            break;
         case GUI::GModelC::VT_WString: oStored[nId] = UTL::Format("K%d", nId); break;
         default: ADD_FAILURE() << "item " << nId;
         }

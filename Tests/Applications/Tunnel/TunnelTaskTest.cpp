@@ -274,7 +274,7 @@ TEST_F(TunnelTaskTest, SettingsOfAnotherLayoutTakeTheDefaults)
     TunnelConfigModelC& oSettings = Settings();
     oSettings.SetItemVal(TunnelConfigModelC::MI_dWorkingCorridor, 35.0);
     oSettings.SetItemVal(TunnelConfigModelC::MI_nProfileDirectionType, TunnelConfigModelC::PD_COUNTERCLOCKWISE);
-    oSettings.SetItemVal(TunnelConfigModelC::MI_dQualityProfileLimit, GUI::ItemValueC());
+    oSettings.SetItemVal(TunnelConfigModelC::MI_dQualityProfileLimit, 0.05);
     {
         CPI::ConfigSetArchiveC oArchive(KVT_DbAppl, KVT_DbAppl, TunnelConfigModelC::VERSION);
         oSettings.WriteTunnelData(oArchive);
@@ -283,7 +283,7 @@ TEST_F(TunnelTaskTest, SettingsOfAnotherLayoutTakeTheDefaults)
     TunnelConfigModelC oRead;
     EXPECT_EQ(oRead.GetItemDouble(TunnelConfigModelC::MI_dWorkingCorridor), 35.0);
     EXPECT_EQ(oRead.GetItemInt(TunnelConfigModelC::MI_nProfileDirectionType), TunnelConfigModelC::PD_COUNTERCLOCKWISE);
-    EXPECT_TRUE(oRead.GetItem(TunnelConfigModelC::MI_dQualityProfileLimit).IsEmpty());
+    EXPECT_EQ(oRead.GetItemDouble(TunnelConfigModelC::MI_dQualityProfileLimit), 0.05);
 
     // A wrong marker
     {

@@ -33,6 +33,9 @@ public:
     enum JumboGuidanceT { JQ_ParalellToAlign = 0, JQ_DrillingPattern = 1 };
     /// The tunnel's entry in the list of quality checks.
     static constexpr int QUAL_Profile = 6;
+    /// What the page takes as the profile limit.
+    static constexpr double LEAST_PROFILE_LIMIT = 0.001;
+    static constexpr double MOST_PROFILE_LIMIT = 100.0;
 
     TunnelConfigModelC();
 

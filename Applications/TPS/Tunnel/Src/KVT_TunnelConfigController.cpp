@@ -55,7 +55,8 @@ protected:
     std::unique_ptr<GUI::BaseCtrlC> CreateControl(int nId) override
     {
         if (nId == ModelT::MI_dQualityProfileLimit)
-            return KVX::MakeNumberLine(GUI::IC_Distance, P_KVT_PROFILE_LIMIT_TOK, 0.001, 100.0);
+            return KVX::MakeNumberLine(GUI::IC_Distance, P_KVT_PROFILE_LIMIT_TOK, ModelT::LEAST_PROFILE_LIMIT,
+                                       ModelT::MOST_PROFILE_LIMIT);
         std::unique_ptr<GUI::BaseCtrlC> poCtrl = QualityPageDialogC::CreateControl(nId);
         if (auto* poLine = dynamic_cast<GUI::ComboLineCtrlC*>(poCtrl.get());
             poLine && nId == ModelT::MI_nQualityCheckType)

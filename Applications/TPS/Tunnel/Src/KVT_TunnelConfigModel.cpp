@@ -2,6 +2,7 @@
 
 #include "KVT_Ids.hpp"
 #include "KVT_Texts.hpp"
+#include "KVX_SettingsTexts.hpp"
 #include "UTL_Verify.hpp"
 
 namespace KVT {
@@ -37,6 +38,11 @@ TunnelConfigModelC::TunnelConfigModelC() : RoadConfigModelC(KVT_DbAppl, KVT_DbAp
 {
     for (const TunnelSettingC& oItem : ListTunnelItems())
         AddItem(oItem.nId, oItem.eType, oItem.oDefault);
+    // What the pages take: the road's checks and a check against the profile, within its limit.
+    SetItemAllowed(MI_nQualityCheckType, {.dLeast = KVX::QUAL_ChOffHt, .dMost = QUAL_Profile},
+                   KVX::P_KVX_CFG_QUALITY_TYPE);
+    SetItemAllowed(MI_dQualityProfileLimit, {.dLeast = LEAST_PROFILE_LIMIT, .dMost = MOST_PROFILE_LIMIT},
+                   P_KVT_PROFILE_LIMIT_TOK);
     TunnelConfigModelC::SetDefaultValues();
     VERIFY(LoadConfigData());
 }
@@ -60,14 +66,8 @@ bool TunnelConfigModelC::ReadConfigData(CPI::ConfigSetArchiveC& oArchive)
         TunnelConfigModelC::SetDefaultValues();
         return true;
     }
-    for (const TunnelSettingC& oItem : ListTunnelItems()) {
-        if (oItem.eType == ModelT::VT_Real) {
-            const double dValue = oArchive.ReadDouble();
-            SetItemVal(oItem.nId, IsUndefined(dValue) ? GUI::ItemValueC() : GUI::ItemValueC(dValue));
-        } else {
-            SetItemVal(oItem.nId, oArchive.ReadShort());
-        }
-    }
+    for (const TunnelSettingC& oItem : ListTunnelItems())
+        ReadItem(oArchive, oItem.nId);
     if (oArchive.HasReadFailed()) {
         TunnelConfigModelC::SetDefaultValues();
         return true;

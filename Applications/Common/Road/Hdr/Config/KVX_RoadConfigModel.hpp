@@ -32,6 +32,7 @@ enum LaserT { LASER_Off, LASER_OnAtPoint, LASER_AlwaysOn };
 /// The count of iterations is stored less two.
 constexpr int ITERATIONS_BIAS = 2;
 constexpr int MAXITE_Six = 6 - ITERATIONS_BIAS;
+constexpr int MOST_ITERATIONS = 10;
 
 /// Settings that load themselves, also when the platform says that the archive has changed.
 class BaseConfigModelC : public QAF::AppConfigModelC {
@@ -105,6 +106,10 @@ public:
     void SetDefaultValues() override;
     bool ReadConfigData(CPI::ConfigSetArchiveC& oArchive) override;
     void WriteConfigData(CPI::ConfigSetArchiveC& oArchive) const;
+
+    /// What the settings page takes of an item, and what is taken back from the archive: a damaged value outside it
+    /// takes the default, and the start of the application names it.
+    static CPI::ConfigSetArchiveC::AllowedC GetAllowed(int nId);
 
     /// For the active sensor.
     OrientationT GetOrientation() const;

@@ -18,9 +18,16 @@ using ChoicesT = std::vector<GUI::ChoiceC>;
 
 constexpr bool INDENTED = true;
 
-std::unique_ptr<GUI::BaseCtrlC> MakeDistance(const UTL::TextC& oLabel, double dMin, double dMax)
+/// In the range that the settings declare for the item.
+std::unique_ptr<GUI::ComboLineCtrlC> MakeNumber(GUI::InputKindT eKind, const UTL::TextC& oLabel, int nId)
 {
-    return MakeNumberLine(GUI::IC_Distance, oLabel, dMin, dMax);
+    const CPI::ConfigSetArchiveC::AllowedC oAllowed = ModelT::GetAllowed(nId);
+    return MakeNumberLine(eKind, oLabel, oAllowed.dLeast, oAllowed.dMost);
+}
+
+std::unique_ptr<GUI::BaseCtrlC> MakeDistance(const UTL::TextC& oLabel, int nId)
+{
+    return MakeNumber(GUI::IC_Distance, oLabel, nId);
 }
 
 ChoicesT ListOrientations(bool bGnss)
@@ -52,7 +59,6 @@ ChoicesT ListLaserModes()
 
 ChoicesT ListIterationCounts()
 {
-    constexpr int MOST_ITERATIONS = 10;
     ChoicesT aItems;
     for (int nCount = ITERATIONS_BIAS; nCount <= MOST_ITERATIONS; ++nCount)
         aItems.push_back({UTL::Format("%d", nCount), nCount - ITERATIONS_BIAS});
@@ -136,7 +142,7 @@ std::unique_ptr<GUI::BaseCtrlC> GraphicsPageDialogC::CreateControl(int nId)
         return MakeChoiceLine(P_KVX_CFG_BEEP_DISTANCE, {{V_KVX_BEEP_HEIGHT_TOK, BEEPDISTANCE_1D},
                                                         {V_KVX_BEEP_2D_TOK, BEEPDISTANCE_2D},
                                                         {V_KVX_BEEP_3D_TOK, BEEPDISTANCE_3D}});
-    case ModelT::MI_dBeepStartDistance: return MakeDistance(P_KVX_CFG_BEEP_START, 0.001, 500.0);
+    case ModelT::MI_dBeepStartDistance: return MakeDistance(P_KVX_CFG_BEEP_START, ModelT::MI_dBeepStartDistance);
     default: return nullptr;
     }
 }
@@ -150,7 +156,7 @@ DesignPageDialogC::DesignPageDialogC(ConfiguratorControlsC oControls)
 std::unique_ptr<GUI::BaseCtrlC> DesignPageDialogC::CreateControl(int nId)
 {
     switch (nId) {
-    case ModelT::MI_dWorkingCorridor: return MakeDistance(P_KVX_CFG_CORRIDOR, 0.0, 10000.0);
+    case ModelT::MI_dWorkingCorridor: return MakeDistance(P_KVX_CFG_CORRIDOR, ModelT::MI_dWorkingCorridor);
     case ModelT::MI_bShowTangetPoint: return MakeCheckBox(P_KVX_CFG_TANGENT_POINTS);
     case ModelT::MI_nTangetsType:
         return MakeChoiceLine(P_KVX_CFG_TANGENT_TYPE, {{V_KVX_CFG_TANGENT_HZ, TANGPNT_Hz},
@@ -167,7 +173,7 @@ std::unique_ptr<GUI::BaseCtrlC> DesignPageDialogC::CreateControl(int nId)
     case ModelT::MI_bExtendLine: return MakeCheckBox(P_KVX_CFG_EXTEND_LINES);
     case ModelT::MI_bApplyScaleFactor: return MakeCheckBox(P_KVX_CFG_APPLY_SCALE);
     case ModelT::MI_dScaleFactor: {
-        auto poLine = MakeNumberLine(IC_Float, P_KVX_CFG_SCALE_FACTOR, 0.5, 1.999999);
+        auto poLine = MakeNumber(IC_Float, P_KVX_CFG_SCALE_FACTOR, ModelT::MI_dScaleFactor);
         poLine->Decimals(9);
         return poLine;
     }
@@ -191,11 +197,11 @@ std::unique_ptr<GUI::BaseCtrlC> QualityPageDialogC::CreateControl(int nId)
                                                        {V_KVX_LIST_QUAL_POSHT_TOK, QUAL_PosHt},
                                                        {V_KVX_LIST_QUAL_POS_TOK, QUAL_Pos},
                                                        {V_KVX_LIST_QUAL_HT_TOK, QUAL_Ht}});
-    case ModelT::MI_dChainageLimit: return MakeDistance(P_KVX_CHK_CHAIN_TOL_TOK, 0.001, 100.0);
-    case ModelT::MI_dOffsetLimit: return MakeDistance(P_KVX_CHK_OFFSET_TOL_TOK, 0.001, 100.0);
-    case ModelT::MI_dPositionLimit: return MakeDistance(P_KVX_CHK_POSITION_LIMIT_TOK, 0.001, 100.0);
-    case ModelT::MI_dHeightLimitDown: return MakeDistance(P_KVX_CHK_HEIGHT_MINUS_TOL_TOK, -100.0, 100.0);
-    case ModelT::MI_dHeightLimitUp: return MakeDistance(P_KVX_CHK_HEIGHT_PLUS_TOL_TOK, -100.0, 100.0);
+    case ModelT::MI_dChainageLimit: return MakeDistance(P_KVX_CHK_CHAIN_TOL_TOK, ModelT::MI_dChainageLimit);
+    case ModelT::MI_dOffsetLimit: return MakeDistance(P_KVX_CHK_OFFSET_TOL_TOK, ModelT::MI_dOffsetLimit);
+    case ModelT::MI_dPositionLimit: return MakeDistance(P_KVX_CHK_POSITION_LIMIT_TOK, ModelT::MI_dPositionLimit);
+    case ModelT::MI_dHeightLimitDown: return MakeDistance(P_KVX_CHK_HEIGHT_MINUS_TOL_TOK, ModelT::MI_dHeightLimitDown);
+    case ModelT::MI_dHeightLimitUp: return MakeDistance(P_KVX_CHK_HEIGHT_PLUS_TOL_TOK, ModelT::MI_dHeightLimitUp);
     default: return nullptr;
     }
 }
@@ -215,10 +221,12 @@ std::unique_ptr<GUI::BaseCtrlC> TpsPageDialogC::CreateControl(int nId)
                                                              {V_KVX_CFG_TURN_3D, AUTOPOS_3D},
                                                              {V_KVX_CFG_TURN_2D_MEASURE, AUTOPOS_2DMeas},
                                                              {V_KVX_CFG_TURN_ADVANCED, AUTOPOS_Advanced}});
-    case ModelT::MI_dAutoPositLimit: return MakeDistance(P_KVX_CFG_TURN_POSITION_LIMIT, 0.001, 10.0);
-    case ModelT::MI_dAutoPositHgtLimit: return MakeDistance(P_KVX_CFG_TURN_HEIGHT_LIMIT, 0.001, 10.0);
-    case ModelT::MI_dAutoPositChainLimit: return MakeDistance(P_KVX_CFG_TURN_CHAINAGE_LIMIT, 0.001, 10.0);
-    case ModelT::MI_dAutoPositOffsetLimit: return MakeDistance(P_KVX_CFG_TURN_OFFSET_LIMIT, 0.001, 10.0);
+    case ModelT::MI_dAutoPositLimit: return MakeDistance(P_KVX_CFG_TURN_POSITION_LIMIT, ModelT::MI_dAutoPositLimit);
+    case ModelT::MI_dAutoPositHgtLimit: return MakeDistance(P_KVX_CFG_TURN_HEIGHT_LIMIT, ModelT::MI_dAutoPositHgtLimit);
+    case ModelT::MI_dAutoPositChainLimit:
+        return MakeDistance(P_KVX_CFG_TURN_CHAINAGE_LIMIT, ModelT::MI_dAutoPositChainLimit);
+    case ModelT::MI_dAutoPositOffsetLimit:
+        return MakeDistance(P_KVX_CFG_TURN_OFFSET_LIMIT, ModelT::MI_dAutoPositOffsetLimit);
     case ModelT::MI_nAutoPositLayerOn: return MakeChoiceLine(P_KVX_CFG_LASER, ListLaserModes());
     case ModelT::MI_nAutoPositIterationsMax: return MakeChoiceLine(P_KVX_CFG_ITERATIONS, ListIterationCounts());
     default: return nullptr;
