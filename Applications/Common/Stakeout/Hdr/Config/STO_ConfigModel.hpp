@@ -57,6 +57,11 @@ enum OrientationT {
     ORI_GivenLine = 11, ///< The line that a calling application has put into the stakeout model.
 };
 
+// What the settings pages take, and what is taken back from the archive: a stored value beyond takes its default.
+constexpr double MIN_LIMIT = 0.001;
+constexpr double MIN_BEEP_DISTANCE = 0.01;
+constexpr double MAX_LENGTH = 100.0;
+
 /// The settings that both sensors have, with their defaults.
 struct SettingsC {
     static constexpr int MAX_AFFIX_SIZE = 4;

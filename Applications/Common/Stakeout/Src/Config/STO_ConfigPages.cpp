@@ -6,13 +6,6 @@
 #include "Settings/QAF_DisplayMask.hpp"
 
 namespace STO {
-namespace {
-
-constexpr double MIN_LIMIT = 0.001;
-constexpr double MIN_BEEP_DISTANCE = 0.01;
-constexpr double MAX_LENGTH = 100.0;
-
-} // namespace
 
 GUI::ComboLineCtrlC& ConfigPageDialogC::AddLength(const UTL::TextC& oLabel, double& dValue, double dMin, double dMax)
 {
