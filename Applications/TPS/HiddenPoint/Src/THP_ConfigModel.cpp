@@ -1,5 +1,6 @@
 #include "THP_ConfigModel.hpp"
 
+#include "THP_ConfigController.hpp"
 #include "THP_Texts.hpp"
 #include "TPI_Sensor.hpp"
 
@@ -10,16 +11,19 @@ constexpr int SET_NUMBER = 1;
 constexpr std::uint32_t LAYOUT_VERSION = 1;
 constexpr std::uint32_t CONFIG_ID = 123456;
 
-/// In the order of the archive.
+/// In the order of the archive, with what the page takes of each: lengths from 0 (not entered) to MAX_LENGTH, two or
+/// three reflectors.
 void VisitValues(SettingsC& oSettings, const auto& fnVisit)
 {
-    fnVisit(oSettings.dMeasTolerance);
-    fnVisit(oSettings.bDelAuxPt);
-    fnVisit(oSettings.nNoReflector);
-    fnVisit(oSettings.bAutoPosition);
-    fnVisit(oSettings.dRodLength);
-    fnVisit(oSettings.dDistR1R2);
-    fnVisit(oSettings.dDistR1R3);
+    using AllowedC = CPI::ConfigSetArchiveC::AllowedC;
+    const AllowedC oLength{.dLeast = 0.0, .dMost = MAX_LENGTH};
+    fnVisit(oSettings.dMeasTolerance, oLength, P_TOLERANCE);
+    fnVisit(oSettings.bDelAuxPt, AllowedC{.dLeast = 0.0, .dMost = 1.0}, P_DELETE_AUXILIARY);
+    fnVisit(oSettings.nNoReflector, AllowedC{.dLeast = 2.0, .dMost = MAX_REFLECTORS}, P_REFLECTORS);
+    fnVisit(oSettings.bAutoPosition, AllowedC{.dLeast = 0.0, .dMost = 1.0}, P_AUTO_POSITION);
+    fnVisit(oSettings.dRodLength, oLength, P_ROD_LENGTH);
+    fnVisit(oSettings.dDistR1R2, oLength, P_SPACING_R1_R2);
+    fnVisit(oSettings.dDistR1R3, oLength, P_SPACING_R1_R3);
 }
 
 } // namespace
@@ -47,13 +51,16 @@ void ConfigReadControllerC::ReadConfigSet(int /*nSet*/, CPI::ConfigSetArchiveC* 
     m_oConfig.SetDspMaskName(poArchive ? poArchive->ReadString() : StringC());
     m_oConfig.GetSettings() = {};
     if (poArchive)
-        VisitValues(m_oConfig.GetSettings(), [&](auto& oValue) { poArchive->Read(oValue); });
+        VisitValues(m_oConfig.GetSettings(), [&](auto& oValue, const auto& oAllowed, const UTL::TextC& oName) {
+            oValue = poArchive->ReadChecked(oValue, oAllowed, oName);
+        });
 }
 
 void ConfigReadControllerC::WriteConfigSet(int /*nSet*/, CPI::ConfigSetArchiveC& oArchive)
 {
     oArchive.WriteString(m_oConfig.GetDspMaskName());
-    VisitValues(m_oConfig.GetSettings(), [&](const auto& oValue) { oArchive.Write(oValue); });
+    VisitValues(m_oConfig.GetSettings(),
+                [&](const auto& oValue, const auto&, const UTL::TextC&) { oArchive.Write(oValue); });
 }
 
 } // namespace THP
