@@ -267,8 +267,9 @@ TEST_F(InstrumentControllers, RepeatedPointsSettingsComeBackOnlyFromTheirOwnVers
     const ODM::AveragingSettingsC oDefault;
     EXPECT_EQ(QAF::GetAveragingSettings().eMode, oDefault.eMode);
     EXPECT_EQ(QAF::GetAveragingSettings().dPlanLimit, oDefault.dPlanLimit);
+    // A way that the list does not offer takes the default, not the nearest one.
     fnWrite(1, 9);
-    EXPECT_EQ(QAF::GetAveragingSettings().eMode, ODM::AM_Off);
+    EXPECT_EQ(QAF::GetAveragingSettings().eMode, oDefault.eMode);
     EXPECT_EQ(QAF::GetAveragingSettings().dHeightLimit, 0.6);
 }
 

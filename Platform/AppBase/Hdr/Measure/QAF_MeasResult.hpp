@@ -6,6 +6,10 @@
 namespace QAF {
 
 /// What becomes of an id that is measured again. The surveyor's choice is remembered.
+/// The most that the settings page takes as a limit of averaging, and that is taken back from the archive.
+constexpr double MAX_AVERAGING_LIMIT = 100.0;
+
+/// As stored; a stored value that the page would refuse takes its default, and the start names it.
 ODM::AveragingSettingsC GetAveragingSettings();
 void SetAveragingSettings(const ODM::AveragingSettingsC& oSettings);
 

@@ -12,8 +12,6 @@ using TPI::MeasConfigC;
 
 namespace {
 
-constexpr double MAX_AVERAGING_LIMIT = 100.0;
-
 /// How the total station measures distances, and what becomes of a point that is measured again.
 class InstrumentDialogC : public GUI::DialogC {
 public:

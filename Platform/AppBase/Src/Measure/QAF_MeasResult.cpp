@@ -3,6 +3,7 @@
 #include "CPI_ConfigSetArchive.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
+#include "QAF_SurveyTexts.hpp"
 #include "Settings/QAF_PlatformSets.hpp"
 #include "UTL_Clock.hpp"
 #include "UTL_Verify.hpp"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr std::uint32_t AVERAGING_VERSION = 1;
 
+using namespace SurveyTexts;
+
 } // namespace
 
 ODM::AveragingSettingsC GetAveragingSettings()
@@ -20,10 +23,11 @@ ODM::AveragingSettingsC GetAveragingSettings()
     ODM::AveragingSettingsC oSettings;
     CPI::ConfigSetArchiveC oArchive(APP_BASE_SETTINGS, SET_Averaging);
     if (oArchive.Load() && oArchive.GetVersionNumber() == AVERAGING_VERSION) {
-        oSettings.eMode = static_cast<ODM::AveragingModeT>(
-            std::clamp<int>(oArchive.ReadLong(oSettings.eMode), ODM::AM_Average, ODM::AM_Off));
-        oArchive.Read(oSettings.dPlanLimit);
-        oArchive.Read(oSettings.dHeightLimit);
+        const CPI::ConfigSetArchiveC::AllowedC oLimit{.dLeast = 0.0, .dMost = MAX_AVERAGING_LIMIT};
+        oSettings.eMode = oArchive.ReadChoice(
+            oSettings.eMode, {ODM::AM_Average, ODM::AM_AbsoluteDifferences, ODM::AM_Off}, P_REPEATED_POINTS);
+        oSettings.dPlanLimit = oArchive.ReadChecked(oSettings.dPlanLimit, oLimit, P_PLAN_LIMIT);
+        oSettings.dHeightLimit = oArchive.ReadChecked(oSettings.dHeightLimit, oLimit, P_HEIGHT_LIMIT);
     }
     return oSettings;
 }

@@ -2,6 +2,7 @@
 
 #include "Start/QAF_Platform.hpp"
 #include "Start/QAF_Registry.hpp"
+#include "Start/QAF_Start.hpp"
 
 namespace QAF {
 
@@ -28,8 +29,11 @@ std::unique_ptr<ExecuteTesterI> CommandFactoryI::CreateExecuteTester() const
 
 bool CommandFactoryI::RunController(std::unique_ptr<GUI::ControllerC> poController) const
 {
-    return poController &&
-           GUI::StartApplication(std::make_unique<GUI::SingleControllerAppC>(std::move(poController), m_nId));
+    if (!poController ||
+        !GUI::StartApplication(std::make_unique<GUI::SingleControllerAppC>(std::move(poController), m_nId)))
+        return false;
+    SayResetSettings();
+    return true;
 }
 
 bool CommandFactoryI::Test() const
