@@ -1,6 +1,7 @@
 #include "SXS_ConfigModel.hpp"
 
 #include "CPI_ConfigSetArchive.hpp"
+#include "SXS_Texts.hpp"
 #include "UTL_Verify.hpp"
 
 namespace SXS {
@@ -39,11 +40,11 @@ void SxsConfigModelC::Load()
     SetAttribNum(static_cast<unsigned>(oArchive.ReadLong(0)));
     SetShowDist(oArchive.ReadLong(1) & 0xFF);
     SetShowDspMask(oArchive.ReadBool(true));
-    // A set that holds neither survey method nor direction is no set.
-    if (m_eMethod != METHOD_Zigzag && m_eMethod != METHOD_OneWay)
-        SetMethod(METHOD_Zigzag);
-    if (m_eDirection != DIRECTION_Forward && m_eDirection != DIRECTION_Backward)
-        SetDirection(DIRECTION_Forward);
+    // A method or direction that the page does not offer takes its default, and the start names it.
+    SetMethod(CPI::ConfigSetArchiveC::Check(m_eMethod, int{METHOD_Zigzag},
+                                            {.anChoices = {METHOD_Zigzag, METHOD_OneWay}}, P_METHOD));
+    SetDirection(CPI::ConfigSetArchiveC::Check(m_eDirection, int{DIRECTION_Forward},
+                                               {.anChoices = {DIRECTION_Forward, DIRECTION_Backward}}, P_DIRECTION));
 }
 
 void SxsConfigModelC::Store() const
