@@ -118,6 +118,28 @@ TEST(ScanGrid, APlanesCornersAreKeptToATenthOfAMillimetre)
     EXPECT_DOUBLE_EQ(2.5432, aoCorners[1].GetZ());
 }
 
+TEST(ScanGrid, ColumnsRunInIncreasingHzAlsoWhereTheWallIsSeenSouthOfEast)
+{
+    // From (-20, 12), beyond the wall's line and west of it, E 1 is seen at Hz 106.04 gon and E -1 at 106.68: the walk
+    // starts at E 1, at the top, though there the wall's X is the larger.
+    WallC oWall;
+    oWall.oSetup.oStation = SDI::PositionC::FromEastNorth(-20, 12, 0);
+    const auto Aim = [](double dEast, double dHeight) {
+        return std::pair{std::atan2(dEast + 20.0, -2.0), std::atan2(std::hypot(dEast + 20.0, -2.0), dHeight - 1.5)};
+    };
+    for (const auto& [dEast, dHeight] : {std::pair{-1.0, 2.0}, {1.0, 1.0}}) {
+        const auto [dHz, dV] = Aim(dEast, dHeight);
+        ASSERT_TRUE(oWall.oGrid.AddCorner(oWall.oPlane, oWall.oSetup, dHz, dV));
+    }
+    ASSERT_TRUE(oWall.oGrid.Init(oWall.oPlane, oWall.oSetup, 0.5, 0.5));
+    const std::vector<ScanPointC> aoPoints = oWall.Walk();
+    ASSERT_EQ(15u, aoPoints.size());
+    const auto [dFirstHz, dFirstV] = Aim(1.0, 2.0);
+    EXPECT_NEAR(dFirstHz, aoPoints.front().dHz, 1e-9);
+    EXPECT_NEAR(dFirstV, aoPoints.front().dV, 1e-9);
+    EXPECT_LT(aoPoints[0].dHz, aoPoints[1].dHz);
+}
+
 TEST(ScanGrid, RefusesWhatGivesNoGridAndFinishesAnEmptyOneAtOnce)
 {
     WallC oWall;
@@ -540,6 +562,57 @@ TEST(ScanGrid, ASurfacePolygonsEdgesAreGreatCirclesAndItsBorderPointsLieOnThem)
         EXPECT_EQ(7u, nOnCircle);
         EXPECT_EQ(aoWalk.size(), oGrid.GetPointCount());
     }
+}
+
+TEST(ScanGrid, ASkylineRoundTheInstrumentFollowsGreatCirclesBetweenItsCornersEitherWayRound)
+{
+    // Corners at 0/50, 100/100, 200/70 and 300/100: each edge is a great circle from 50 gon above the north, or 30
+    // above the south, to the horizon in the east or west, where tan(elevation) = tan(50 or 30 gon) |cos Hz|: V 60.8
+    // gon at Hz 50 and 350, 78.0 at 150 and 250. Every 50 gon in Hz and 10 gon in V from 50 down to 180: 14 points at
+    // Hz 0, 12 at 50 and 350, 9 at 100 and 300, 11 at 150 and 250 and 12 at 200; 90 in all, where straight lines in
+    // Hz and V would give 86.
+    const auto BorderV = [](double dHz) {
+        const double dElevation = std::cos(dHz) >= 0.0 ? 50 * GON : 30 * GON;
+        return std::numbers::pi / 2.0 - std::atan(std::tan(dElevation) * std::fabs(std::cos(dHz)));
+    };
+    const std::vector<std::pair<double, double>> aoCorners{{0.0, 50.0}, {100.0, 100.0}, {200.0, 70.0}, {300.0, 100.0}};
+    const REP_PlaneC oNoPlane;
+    const SDI::SetupDataC oSetup;
+    std::vector<std::size_t> anBorderCounts;
+    for (const bool bBackwards : {false, true})
+        for (const bool bBorder : {false, true}) {
+            ScanPlanePointsManagerC oGrid;
+            oGrid.SetSurface(true);
+            oGrid.SetPolygon(true);
+            oGrid.SetBorder(bBorder);
+            for (std::size_t i = 0; i < aoCorners.size(); ++i) {
+                const auto& [dHz, dV] = aoCorners[bBackwards ? (aoCorners.size() - i) % aoCorners.size() : i];
+                ASSERT_TRUE(oGrid.AddCorner(oNoPlane, oSetup, dHz * GON, dV * GON));
+            }
+            ASSERT_TRUE(oGrid.Init(oNoPlane, oSetup, 50 * GON, 10 * GON));
+            ASSERT_TRUE(oGrid.IsAllRound());
+            const std::vector<std::pair<double, double>> aoWalk = WalkInGon(oGrid);
+            EXPECT_EQ(aoWalk.size(), oGrid.GetPointCount()) << bBackwards << bBorder;
+            if (!bBorder) {
+                EXPECT_EQ(90u, aoWalk.size()) << bBackwards;
+                continue;
+            }
+            // The border's points between the grid's lie on its great circles, on whichever turn the edges were
+            // taken.
+            std::size_t nOnBorder = 0;
+            for (const auto& [dHz, dV] : aoWalk) {
+                const bool bOnGrid =
+                    std::fabs(std::remainder(dHz, 50.0)) < 1e-3 && std::fabs(std::remainder(dV, 10.0)) < 1e-3;
+                if (bOnGrid)
+                    continue;
+                EXPECT_NEAR(BorderV(dHz * GON), dV * GON, 1e-6) << bBackwards << " " << dHz << " " << dV;
+                ++nOnBorder;
+            }
+            anBorderCounts.push_back(nOnBorder);
+        }
+    ASSERT_EQ(2u, anBorderCounts.size());
+    EXPECT_LT(0u, anBorderCounts[0]);
+    EXPECT_EQ(anBorderCounts[0], anBorderCounts[1]);
 }
 
 TEST(ScanGrid, ThreeCornersGoRoundTheInstrumentEitherWayAndTheHighestSetsTheExtent)
