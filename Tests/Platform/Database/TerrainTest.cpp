@@ -13,13 +13,14 @@ namespace {
 constexpr double EAST = 600000;
 constexpr double NORTH = 5200000;
 
-/// A plane of 50 m by 40 m, rising by so much, in rows of two faces to a square metre: several runs.
-GMP::RefCountPtrC<GMP::TerrainModelC> MakePlane(double dRise)
+/// A plane of 50 m by 40 m, or as many metres as given, rising by so much, in rows of two faces to a square metre:
+/// several runs.
+GMP::RefCountPtrC<GMP::TerrainModelC> MakePlane(double dRise, int nColumns = 50, int nRows = 40)
 {
     const auto spModel = GMP::MakeCounted<GMP::TerrainModelC>();
     const auto fnAt = [&](double dX, double dY) { return GMP::CoordC{EAST + dX, NORTH + dY, dRise + 0.01 * dX}; };
-    for (int nY = 0; nY < 40; ++nY)
-        for (int nX = 0; nX < 50; ++nX) {
+    for (int nY = 0; nY < nRows; ++nY)
+        for (int nX = 0; nX < nColumns; ++nX) {
             spModel->AddTriangle({fnAt(nX, nY), fnAt(nX + 1, nY), fnAt(nX + 1, nY + 1)});
             spModel->AddTriangle({fnAt(nX, nY), fnAt(nX + 1, nY + 1), fnAt(nX, nY + 1)});
         }
@@ -51,9 +52,13 @@ TEST_F(Terrains, AreReadWhereTheyLieAndFollowTheirJob)
     EXPECT_NEAR(HeightAt(oTerrain, 49.75, 0.5), 100.4975, 1e-9);
     EXPECT_TRUE(IsUndefined(HeightAt(oTerrain, 50.5, 0.5)));
 
-    // Replaced in the job, the model is read anew.
-    oGround.SetGeometry(MakePlane(200));
+    // Replaced in the job, the model is read anew: one of other rows, the same size, and a larger one.
+    oGround.SetGeometry(MakePlane(200, 40, 50));
     EXPECT_NEAR(HeightAt(oTerrain, 12.25, 31.5), 200.1225, 1e-9);
+    EXPECT_TRUE(IsUndefined(HeightAt(oTerrain, 45.5, 0.5)));
+    EXPECT_NEAR(HeightAt(oTerrain, 39.75, 45.5), 200.3975, 1e-9);
+    oGround.SetGeometry(MakePlane(250, 60, 40));
+    EXPECT_NEAR(HeightAt(oTerrain, 55.5, 0.5), 250.555, 1e-9);
 
     // One not yet written is answered from what the commit is to write.
     DbTransactionC oWrite(DbTransactionC::TM_Write);
@@ -68,6 +73,27 @@ TEST_F(Terrains, AreReadWhereTheyLieAndFollowTheirJob)
     DbTransactionC oRead(DbTransactionC::TM_Read);
     EXPECT_FALSE(JobTerrainC(oLine).IsLoaded());
     EXPECT_FALSE(JobTerrainC(oLine).FindTriangle(EAST + 1, NORTH + 1));
+}
+
+// What another program writes leaves no revision behind: a model that is no longer as long as it was read is refused,
+// not read in part.
+TEST_F(Terrains, AModelChangedFromOutsideWhileItIsStakedIsRefused)
+{
+    const FeatureRefC oGround = m_oJob.Add(DbFeatureC{{"Ground", FR_TerrainModel}, MakePlane(100)});
+    JobTerrainC oTerrain;
+    {
+        DbTransactionC oRead(DbTransactionC::TM_Read);
+        oTerrain = JobTerrainC(oGround);
+    }
+    const std::string strLarger = GMP::Save(*MakePlane(300, 60, 40));
+    {
+        SQLite::Database oFile(m_oInfo.strPath.Utf8(), SQLite::OPEN_READWRITE);
+        SQLite::Statement oUpdate(oFile, "UPDATE geometries SET data = ? WHERE feature_id = ?");
+        oUpdate.bind(1, strLarger.data(), static_cast<int>(strLarger.size()));
+        oUpdate.bind(2, static_cast<std::int64_t>(oGround.GetUniqueId()));
+        ASSERT_EQ(oUpdate.exec(), 1);
+    }
+    EXPECT_EQ(ErrorOf([&] { HeightAt(oTerrain, 12.25, 31.5); }), DbErrorC::DE_Damaged);
 }
 
 TEST_F(Terrains, ADamagedModelIsRefusedAsLoadingRefusesIt)

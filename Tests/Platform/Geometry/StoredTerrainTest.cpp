@@ -20,7 +20,10 @@ CoordC OnPlane(double dX, double dY)
 /// The stored bytes in memory, handed over in pieces that cut the triangles anywhere. It counts what it is asked for.
 class BytesC : public TerrainStoreI {
 public:
-    BytesC(std::string strBytes, std::size_t& ulRead) : m_strBytes(std::move(strBytes)), m_ulRead(ulRead) {}
+    BytesC(std::string strBytes, std::size_t& ulRead, std::size_t ulPiece)
+        : m_strBytes(std::move(strBytes)), m_ulRead(ulRead), m_ulPiece(ulPiece)
+    {
+    }
 
     std::size_t GetSize() const override { return m_strBytes.size(); }
     void Read(std::size_t ulOffset, std::span<char> acBuffer) override
@@ -30,20 +33,21 @@ public:
     }
     void Scan(std::size_t /*ulPiece*/, const std::function<void(std::string_view)>& fnTake) override
     {
-        constexpr std::size_t PIECE = 1000;
-        for (std::size_t ulOffset = 0; ulOffset < m_strBytes.size(); ulOffset += PIECE)
-            fnTake(std::string_view(m_strBytes).substr(ulOffset, PIECE));
+        for (std::size_t ulOffset = 0; ulOffset < m_strBytes.size(); ulOffset += m_ulPiece)
+            fnTake(std::string_view(m_strBytes).substr(ulOffset, m_ulPiece));
         m_ulRead += m_strBytes.size();
     }
 
 private:
     std::string m_strBytes;
     std::size_t& m_ulRead;
+    std::size_t m_ulPiece;
 };
 
-std::unique_ptr<StoredTerrainC> Open(const std::string& strBytes, std::size_t& ulRead)
+/// Pieces of 1000 bytes unless told otherwise.
+std::unique_ptr<StoredTerrainC> Open(const std::string& strBytes, std::size_t& ulRead, std::size_t ulPiece = 1000)
 {
-    return StoredTerrainC::Open(std::make_unique<BytesC>(strBytes, ulRead));
+    return StoredTerrainC::Open(std::make_unique<BytesC>(strBytes, ulRead, ulPiece));
 }
 
 /// Rows of a plane 128 m by 40 m, two rows to a run, then a face over it 10 m higher, a sliver and a small face
@@ -69,6 +73,14 @@ TEST(StoredTerrain, AnswersAsTheLoadedModelWhereverThePositionLies)
     const std::string strBytes = Save(MakeModel());
     const auto spLoaded = DynamicCast<TerrainModelC>(Load(strBytes));
     std::size_t ulRead = 0;
+    // Pieces that cut the head, the first triangle and every other one, and one piece of the whole.
+    for (const std::size_t ulPiece : {std::size_t{5}, std::size_t{50}, strBytes.size()}) {
+        const auto poCut = Open(strBytes, ulRead, ulPiece);
+        ASSERT_TRUE(poCut) << ulPiece;
+        EXPECT_EQ(poCut->GetTriangleCount(), 10243U);
+        EXPECT_NEAR(poCut->FindTriangle(EAST + 0.2, NORTH + 0.1)->GetHeight(EAST + 0.2, NORTH + 0.1),
+                    OnPlane(0.2, 0.1).dZ, 1e-9);
+    }
     const auto poStored = Open(strBytes, ulRead);
     ASSERT_TRUE(poStored);
     EXPECT_EQ(poStored->GetTriangleCount(), 10243U);
