@@ -94,6 +94,8 @@ TEST_F(Spreads, TakeTheFirstRecordOfTheIndexInEachCellAndCountTheRecordsInTheCel
         {oPart, {600500, 5200100, 7.3, 7.3, 96, 83}},
         // The cells reach over the whole job, the view over a part.
         {oPart, {599990, 5199990, 25, 25, 81, 41}},
+        // A part of the thick corner, where whole nodes lie in cells that are taken already.
+        {{600000, 5200000, 600060, 5200030}, {600000, 5200000, 5, 5, 12, 6}},
     };
     for (const auto& [oBox, oGrid] : aoCases) {
         const ExpectedSpreadC oExpected(m_oInfo.strPath, oGrid, oBox);
@@ -104,7 +106,7 @@ TEST_F(Spreads, TakeTheFirstRecordOfTheIndexInEachCellAndCountTheRecordsInTheCel
             anTaken.insert(static_cast<std::int64_t>(oPoint.nId));
         EXPECT_EQ(anTaken, oExpected.anTaken) << oGrid.dWidth;
         EXPECT_EQ(oSpread.nInGrid, oExpected.nInGrid) << oGrid.dWidth;
-        EXPECT_GT(oExpected.anTaken.size(), 400U);
+        EXPECT_GT(oExpected.anTaken.size(), 70U);
     }
 }
 
