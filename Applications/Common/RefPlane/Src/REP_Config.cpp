@@ -66,8 +66,10 @@ void ConfigControllerC::ReadConfigSet(int nSet, CPI::ConfigSetArchiveC* poArchiv
         return;
     }
     oConfig.m_bRedLaser = poArchive->ReadBool();
-    oConfig.m_dPlaneDefDist = poArchive->ReadDouble(DEFAULT_LIMIT);
-    oConfig.m_dFaceScanDist = poArchive->ReadDouble(DEFAULT_LIMIT);
+    // What the page takes; a stored limit beyond takes its default, and the start names it.
+    const CPI::ConfigSetArchiveC::AllowedC oLimit{.dLeast = 0.0, .dMost = MAX_LIMIT};
+    oConfig.m_dPlaneDefDist = poArchive->ReadChecked(DEFAULT_LIMIT, oLimit, P_PLANE_DEF_LIMIT);
+    oConfig.m_dFaceScanDist = poArchive->ReadChecked(DEFAULT_LIMIT, oLimit, P_FACE_SCAN_LIMIT);
     poArchive->ReadLong();
     oConfig.m_dReservedDist = poArchive->ReadDouble(DEFAULT_LIMIT);
     oConfig.m_bUseLocalCoordSys = poArchive->GetVersionNumber() == CONFIG_VERSION && poArchive->ReadBool();
