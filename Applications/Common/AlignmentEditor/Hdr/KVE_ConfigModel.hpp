@@ -26,6 +26,8 @@ public:
     static constexpr int EV_GradeFormat = 1001;
 
     enum CheckModeE { CM_Both = 1, CM_Horizontal = 2, CM_Vertical = 3, CM_None = 4 };
+    /// The most that the page takes as a tangency tolerance, and that is taken back from the archive (radians).
+    static constexpr double MAX_TOLERANCE = 0.785398;
     enum GradeFormatE { GF_Ratio = 1, GF_Percent = 2 };
     enum ContentE { CC_Alignments = 1, CC_Horizontal = 2, CC_WithTemplates = 3 };
 

@@ -1,12 +1,13 @@
 #include "KVE_ConfigModel.hpp"
 
 #include "CPI_ConfigSetArchive.hpp"
+#include "KVE_Texts.hpp"
 #include "UTL_Verify.hpp"
 
 namespace KVE {
 namespace {
 
-constexpr UTL::TextC T_SETTINGS{APPLICATION, 308, "Alignment editor"};
+constexpr UTL::TextC T_EDITOR_SETTINGS{APPLICATION, 308, "Alignment editor"};
 
 CPI::DeviceT ReadDevice(CPI::ConfigSetArchiveC& oArchive, CPI::DeviceT eFallback)
 {
@@ -16,7 +17,7 @@ CPI::DeviceT ReadDevice(CPI::ConfigSetArchiveC& oArchive, CPI::DeviceT eFallback
 
 } // namespace
 
-ConfigModelC::ConfigModelC() : AppConfigModelC(APPLICATION, SET_NUMBER, VERSION, StringC(T_SETTINGS))
+ConfigModelC::ConfigModelC() : AppConfigModelC(APPLICATION, SET_NUMBER, VERSION, StringC(T_EDITOR_SETTINGS))
 {
     SetDefaultValues();
     m_lMemoryDevice = CPI::Sensor()->GetDefaultDevice();
@@ -83,10 +84,14 @@ void ConfigModelC::ReadConfigData(CPI::ConfigSetArchiveC& oArchive)
     m_strRoadFile = oArchive.ReadString(m_strRoadFile);
     m_lJobMemoryDevice = ReadDevice(oArchive, m_lJobMemoryDevice);
     m_oJobInfo.strName = oArchive.ReadString(m_oJobInfo.strName);
-    m_nCheckMode = oArchive.ReadShort(static_cast<std::int16_t>(m_nCheckMode));
-    m_dHzTangentTol = oArchive.ReadDouble(m_dHzTangentTol);
-    m_dVtTangentTol = oArchive.ReadDouble(m_dVtTangentTol);
-    m_nGradeFormat = oArchive.ReadShort(static_cast<std::int16_t>(m_nGradeFormat));
+    // What the pages take; a stored value beyond takes its default, and the start names it.
+    const ConfigModelC oDefaults;
+    const CPI::ConfigSetArchiveC::AllowedC oTolerance{.dLeast = 0.0, .dMost = MAX_TOLERANCE};
+    m_nCheckMode = oArchive.ReadChoice<int>(oDefaults.m_nCheckMode, {CM_Both, CM_Horizontal, CM_Vertical, CM_None},
+                                            StringC(P_HZ_CHECK) + ", " + StringC(P_VT_CHECK));
+    m_dHzTangentTol = oArchive.ReadChecked(oDefaults.m_dHzTangentTol, oTolerance, P_HZ_TOLERANCE);
+    m_dVtTangentTol = oArchive.ReadChecked(oDefaults.m_dVtTangentTol, oTolerance, P_VT_TOLERANCE);
+    m_nGradeFormat = oArchive.ReadChoice<int>(oDefaults.m_nGradeFormat, {GF_Ratio, GF_Percent}, P_GRADE_FORMAT);
     if (ulVersion >= 2) {
         m_bVerticalByPVI = oArchive.ReadBool(m_bVerticalByPVI);
         m_bHorizontalByPI = oArchive.ReadBool(m_bHorizontalByPI);

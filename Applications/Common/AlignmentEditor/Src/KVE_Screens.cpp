@@ -22,7 +22,6 @@ enum ColumnE { COL_Back, COL_Ahead, COL_Internal };
 
 constexpr int MAX_ROWS = 200;
 constexpr int JOB_NAME_LENGTH = 16;
-constexpr double MAX_TOLERANCE = 0.785398;
 
 StringC Chainage(double dValue)
 {
@@ -360,10 +359,10 @@ ConfigControllerC::ConfigControllerC(KVEditorModelC& oModel) : m_oModel(oModel)
     auto poQuality = std::make_unique<GUI::DialogC>();
     poQuality->SetHelpId(HLP_Quality);
     m_poHzCheck = &poQuality->AddCheckBox(P_HZ_CHECK);
-    m_poHzTolerance = &poQuality->AddLine(GUI::IC_Angle, P_HZ_TOLERANCE).Range(0.0, MAX_TOLERANCE);
+    m_poHzTolerance = &poQuality->AddLine(GUI::IC_Angle, P_HZ_TOLERANCE).Range(0.0, ConfigModelC::MAX_TOLERANCE);
     poQuality->AddSpacer();
     m_poVtCheck = &poQuality->AddCheckBox(P_VT_CHECK);
-    m_poVtTolerance = &poQuality->AddLine(GUI::IC_Angle, P_VT_TOLERANCE).Range(0.0, MAX_TOLERANCE);
+    m_poVtTolerance = &poQuality->AddLine(GUI::IC_Angle, P_VT_TOLERANCE).Range(0.0, ConfigModelC::MAX_TOLERANCE);
     poQuality->AddSpacer();
     m_poConfirm = &poQuality->AddCheckBox(P_CONFIRM);
     m_poHzCheck->OnChange([this] { m_poHzTolerance->ReadOnly(!m_poHzCheck->IsChecked()); });
