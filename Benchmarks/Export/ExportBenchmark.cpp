@@ -4,14 +4,18 @@
 #include "BEN_KeptJobs.hpp"
 #include "CPI_File.hpp"
 #include "CVT_CoordinateSystem.hpp"
+#include "ExportFloor.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "ODM_Survey.hpp"
 #include "Run/EXP_Export.hpp"
 #include "TST_Folders.hpp"
+#include "UTL_Clock.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+
+#include <fstream>
 
 namespace {
 
@@ -72,28 +76,89 @@ void ExportMeasuredJob(benchmark::State& oState, bool bMakerData)
     oState.counters["file"] = static_cast<double>(CPI::GetFileInfo(oRequest.strOutputPath)->ulSize);
 }
 
-/// A job of a real site's size, imported from LandXML, exported as the screen does it by default, with the maker's
-/// block: one round.
+/// A job of a real site's size, imported from LandXML, and the request of its export as the screen makes it by
+/// default, with the maker's block.
+struct ImportedJobC {
+    TST::DataDirectoryC oData;
+    std::string strName;
+    EXP::RequestC oRequest;
+
+    explicit ImportedJobC(std::int64_t lPoints) : strName("points-" + std::to_string(lPoints))
+    {
+        BEN::GetKeptJob(strName, ODM::DbJobC::JSK_Survey, &BEN::WritePoints, lPoints);
+        for (const ODM::DbDatabaseInfoC& oJob : ODM::DbConnectionC(CPI::MD_Local).List(ODM::DbJobC::JSK_Survey))
+            if (oJob.strName == StringC(strName))
+                oRequest.oJob = oJob;
+        oRequest.strOutputPath =
+            CPI::JoinPath(CPI::Sensor()->GetPath(CPI::MD_Local, CPI::ftUserAscii), strName + ".xml");
+    }
+};
+
 void ExportImportedJob(benchmark::State& oState)
 {
-    const TST::DataDirectoryC oData;
-    const std::string strName = "points-" + std::to_string(oState.range());
-    BEN::GetKeptJob(strName, ODM::DbJobC::JSK_Survey, &BEN::WritePoints, oState.range());
-    ODM::DbDatabaseInfoC oInfo;
-    for (const ODM::DbDatabaseInfoC& oJob : ODM::DbConnectionC(CPI::MD_Local).List(ODM::DbJobC::JSK_Survey))
-        if (oJob.strName == StringC(strName))
-            oInfo = oJob;
-    const EXP::RequestC oRequest{
-        oInfo, CPI::JoinPath(CPI::Sensor()->GetPath(CPI::MD_Local, CPI::ftUserAscii), strName + ".xml")};
+    const ImportedJobC oJob(oState.range());
     HeapWatchC oWatch;
     for (auto _ : oState) {
-        if (EXP::Export(oRequest, oWatch).eResult != EXP::R_Done)
+        if (EXP::Export(oJob.oRequest, oWatch).eResult != EXP::R_Done)
             return oState.SkipWithError("the export failed");
     }
     oState.SetItemsProcessed(oState.iterations() * oState.range());
     oState.counters["heap"] = oWatch.GetGrowth();
-    oState.counters["file"] = static_cast<double>(CPI::GetFileInfo(oRequest.strOutputPath)->ulSize);
+    oState.counters["file"] = static_cast<double>(CPI::GetFileInfo(oJob.oRequest.strOutputPath)->ulSize);
 }
+
+/// The file up to its list of points.
+std::string ReadHead(const StringC& strPath)
+{
+    std::ifstream oFile(strPath.Utf8(), std::ios::binary);
+    std::string strHead;
+    for (std::string strLine; std::getline(oFile, strLine) && strLine != "<CgPoints>";)
+        strHead += strLine + "\n";
+    return strHead;
+}
+
+bool HaveSameBytes(const StringC& strOne, const StringC& strOther)
+{
+    std::ifstream oOne(strOne.Utf8(), std::ios::binary);
+    std::ifstream oOther(strOther.Utf8(), std::ios::binary);
+    std::string strA(1 << 20, '\0');
+    std::string strB(1 << 20, '\0');
+    while (oOne && oOther) {
+        oOne.read(strA.data(), static_cast<std::streamsize>(strA.size()));
+        oOther.read(strB.data(), static_cast<std::streamsize>(strB.size()));
+        if (oOne.gcount() != oOther.gcount() || strA.compare(0, oOne.gcount(), strB, 0, oOther.gcount()) != 0)
+            return false;
+    }
+    return oOne.eof() && oOther.eof();
+}
+
+std::string FormatTime(double dTime)
+{
+    const UTL::DateTimeC oTime = UTL::DateTimeC::FromTimeStamp(dTime);
+    char acText[32];
+    std::snprintf(acText, sizeof acText, "%04d-%02d-%02dT%02d:%02d:%02d", oTime.nYear, oTime.nMonth, oTime.nDay,
+                  oTime.nHour, oTime.nMinute, oTime.nSecond);
+    return acText;
+}
+
+/// The floor of the same export, checked first to write the same bytes.
+void ExportImportedJobFloor(benchmark::State& oState)
+{
+    const ImportedJobC oJob(oState.range());
+    HeapWatchC oWatch;
+    if (EXP::Export(oJob.oRequest, oWatch).eResult != EXP::R_Done)
+        return oState.SkipWithError("the export failed");
+    const std::string strHead = ReadHead(oJob.oRequest.strOutputPath);
+    const StringC strFloor = oJob.oRequest.strOutputPath + ".floor";
+    BEN::WriteExportFloor(oJob.oRequest.oJob.strPath.Utf8(), strHead, strFloor.Utf8(), FormatTime);
+    if (!HaveSameBytes(strFloor, oJob.oRequest.strOutputPath))
+        return oState.SkipWithError("the floor writes another file");
+    for (auto _ : oState)
+        BEN::WriteExportFloor(oJob.oRequest.oJob.strPath.Utf8(), strHead, strFloor.Utf8(), FormatTime);
+    oState.SetItemsProcessed(oState.iterations() * oState.range());
+}
+BENCHMARK(ExportImportedJobFloor)->Arg(1'000'000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 BENCHMARK(ExportImportedJob)->Arg(1'000'000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(ExportMeasuredJob, Plain, false)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
