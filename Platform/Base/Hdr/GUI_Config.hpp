@@ -8,6 +8,9 @@ namespace GUI {
 enum CoordinateOrderT { CO_EastNorth, CO_NorthEast };
 
 struct DisplaySettingsC {
+    /// The most decimals that the units page offers, and that are taken back from the archive.
+    static constexpr int MOST_DECIMALS = 5;
+
     UTL::DistanceUnitT eDistanceUnit = UTL::DU_Metre;
     int nDistanceDecimals = 3;
     UTL::AngleUnitT eAngleUnit = UTL::AU_Gon;

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int DISPLAY_SET = 1;
 constexpr std::uint32_t VERSION = 1;
-constexpr int MOST_DECIMALS = 6;
+constexpr int MOST_DECIMALS = DisplaySettingsC::MOST_DECIMALS;
 
 constinit DisplaySettingsC g_oSettings;
 

@@ -6,6 +6,7 @@
 #include "QAF_MapTexts.hpp"
 #include "QAF_SettingsTexts.hpp"
 #include "Start/QAF_Commands.hpp"
+#include "UTL_Format.hpp"
 
 namespace QAF {
 namespace {
@@ -35,7 +36,9 @@ protected:
 private:
     void AddUnits(GUI::DialogC& oPage)
     {
-        const std::vector<GUI::ChoiceC> DECIMALS{{"0"}, {"1"}, {"2"}, {"3"}, {"4"}, {"5"}};
+        std::vector<GUI::ChoiceC> DECIMALS;
+        for (int nDecimals = 0; nDecimals <= GUI::DisplaySettingsC::MOST_DECIMALS; ++nDecimals)
+            DECIMALS.push_back({UTL::Format("%d", nDecimals)});
         oPage
             .AddChoice(P_DISTANCE_UNIT, {{V_METRE},
                                          {V_INTERNATIONAL_FOOT},
