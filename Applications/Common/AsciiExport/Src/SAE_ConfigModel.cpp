@@ -2,6 +2,7 @@
 
 #include "CPI_ConfigSetArchive.hpp"
 #include "SAE_Texts.hpp"
+#include "UTL_Format.hpp"
 
 namespace SAE {
 namespace {
@@ -56,9 +57,13 @@ void ConfigModelC::LoadConfig()
     CPI::ConfigSetArchiveC oArchive(APPLICATION, SET_NUMBER);
     if (!oArchive.Load() || oArchive.GetVersionNumber() > VERSION)
         return;
-    oArchive.Read(eDelimiter);
-    for (PointDataT& eContent : aeColumns)
-        oArchive.Read(eContent);
+    // What the page offers; a stored choice beyond takes its default, and the start names it.
+    const ConfigModelC oDefaults;
+    eDelimiter = oArchive.ReadChecked(oDefaults.eDelimiter, {.dLeast = DLT_Comma, .dMost = DLT_SemiColon}, P_DELIMITER);
+    for (std::size_t nColumn = 0; nColumn < aeColumns.size(); ++nColumn)
+        aeColumns[nColumn] =
+            oArchive.ReadChecked(oDefaults.aeColumns[nColumn], {.dLeast = PTD_None, .dMost = PTD_CodeAndPointInfo},
+                                 UTL::Format(P_COLUMN, static_cast<int>(nColumn + 1)));
 }
 
 bool ConfigModelC::StoreConfig() const
