@@ -1257,5 +1257,53 @@ TEST_F(LandXml, RefusesNumbersThatAreNoneRatherThanReadingThemAsZero)
     EXPECT_DOUBLE_EQ(Manager().GetXSectTable().GetTemplate(0)->m_dRefHeight, 0.0);
 }
 
+TEST_F(LandXml, RefusesAPointBeyondAJobsRangeAndReadsOneAtItsEdge)
+{
+    // A digit too many in an easting gives a design a thousand kilometres long: 221530707.879 m lies beyond the job's
+    // 1e8 m. The range is the job's in metres: 3.3e8 US survey feet are 100,584 km, 3.2e8 are 97,536 km.
+    const char* const METRES = R"(<Units><Metric linearUnit="meter"/></Units>)";
+    const char* const FEET_UNIT = R"(<Units><Imperial linearUnit="USSurveyFoot"/></Units>)";
+    const struct {
+        const char* szUnits;
+        const char* szGeometry;
+        const char* szProfile;
+        const char* szRefused; // the point named, or none where the design is read
+    } aCases[] = {
+        {METRES, "<Line><Start>6782588.762 21530707.879</Start><End>6782688.762 221530707.879</End></Line>", "",
+         "6782688.762 221530707.879"},
+        {METRES, "<Curve rot=\"cw\"><Start>0 0</Start><Center>-150000000 0</Center><End>-0.5 100</End></Curve>", "",
+         "-150000000 0"},
+        {METRES, "<Line><Start>0 0</Start><End>100 0</End></Line>", "<PVI>0 10</PVI><PVI>100 200000000</PVI>",
+         "100 200000000"},
+        {FEET_UNIT, "<Line><Start>0 330000000</Start><End>100 330000000</End></Line>", "", "0 330000000"},
+        {FEET_UNIT, "<Line><Start>0 320000000</Start><End>100 320000000</End></Line>", "", nullptr},
+        {METRES, "<Line><Start>-100000000 100000000</Start><End>-99999900 100000000</End></Line>",
+         "<PVI>0 -100000000</PVI><PVI>100 100000000</PVI>", nullptr},
+    };
+    for (const auto& oCase : aCases) {
+        const std::string strBody = std::string(oCase.szUnits) +
+                                    R"(<Alignments name="A"><Alignment name="Far" staStart="0"><CoordGeom>)" +
+                                    oCase.szGeometry + "</CoordGeom><Profile><ProfAlign>" + oCase.szProfile +
+                                    "</ProfAlign></Profile></Alignment></Alignments>";
+        // A good design read before must not survive as if it were this one.
+        ASSERT_TRUE(Read(FEET, "good.xml"));
+        TakeMessages();
+        if (oCase.szRefused == nullptr) {
+            EXPECT_TRUE(Read(strBody)) << oCase.szGeometry << m_strLastMessage;
+            ASSERT_NE(m_poModel->m_pCenterLine, nullptr);
+            EXPECT_GT(CenterLine().GetLength(), 30.0); // 100 ft or 100 m
+            continue;
+        }
+        EXPECT_FALSE(Read(strBody)) << oCase.szGeometry;
+        EXPECT_EQ(TakeMessages(), std::vector<int>{6180}) << oCase.szGeometry;
+        EXPECT_NE(m_strLastMessage.find(std::string("The alignment Far has a point beyond a job's range of "
+                                                    "100,000,000 m from the origin: ") +
+                                        oCase.szRefused),
+                  std::string::npos)
+            << m_strLastMessage;
+        EXPECT_EQ(m_poModel->m_pCenterLine, nullptr) << oCase.szGeometry;
+    }
+}
+
 } // namespace
 } // namespace KVE

@@ -8,6 +8,7 @@
 #include "GMP_TransitionCurve.hpp"
 #include "KVE_Texts.hpp"
 #include "KVE_XMLManager.hpp"
+#include "ODM_JobRange.hpp"
 #include "QPX_Reference.hpp"
 #include "UTL_Format.hpp"
 #include "UTL_Undefined.hpp"
@@ -15,6 +16,7 @@
 #include "XML_Controller.hpp"
 #include "XML_Error.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 
@@ -95,13 +97,22 @@ std::vector<double> ReadNumbers(const StringC& strText, StringC* pstrBad = nullp
     return adNumbers;
 }
 
+/// A point beyond a job's range is a digit too many, not a place: the design is refused with the point's text.
+void RefuseBeyondJobRange(std::initializer_list<double> adMetres, const StringC& strText)
+{
+    if (!std::ranges::all_of(adMetres, ODM::IsWithinJobRange))
+        Refuse(UTL::Format(M_BEYOND_JOB_RANGE, Manager().GetAlignmentName(), ODM::JOB_RANGE_TEXT, strText.Trimmed()));
+}
+
 /// "northing easting" in file units; empty without two numbers.
 GMP::Point3DC ReadPlanPoint(const StringC& strText)
 {
     const std::vector<double> adNumbers = ReadNumbers(strText);
     if (adNumbers.size() < 2)
         return {};
-    return GMP::Point3DC(adNumbers[1] * Factor(), adNumbers[0] * Factor());
+    const GMP::Point3DC oPoint(adNumbers[1] * Factor(), adNumbers[0] * Factor());
+    RefuseBeyondJobRange({oPoint.GetX(), oPoint.GetY()}, strText);
+    return oPoint;
 }
 
 /// "cw" is 1, "ccw" 2; anything else throws the text given.
@@ -409,6 +420,7 @@ protected:
                                      : m_eKind == PK_Circular ? READ_ERROR::INVALID_CURVE
                                                               : READ_ERROR::INVALID_UNSYM_PARABOLA);
         m_oPvi = GMP::Point3DC(adNumbers[0] * Factor() - Manager().GetReadStartStation(), adNumbers[1] * Factor());
+        RefuseBeyondJobRange({m_oPvi.GetY()}, GetText());
     }
 
 private:

@@ -40,6 +40,8 @@ constexpr UTL::TextC M_BAD_REFERENCE_HEIGHT{APPLICATION, 443,
                                             "The cross section %s has a reference height that is not a number: %s"};
 constexpr UTL::TextC M_BAD_POINT_LIST{APPLICATION, 444,
                                       "The surface %s of a cross section holds a value that is not a number: %s"};
+constexpr UTL::TextC M_BEYOND_JOB_RANGE{APPLICATION, 451,
+                                        "The alignment %s has a point beyond a job's range of %s from the origin: %s"};
 
 enum ReadMessageE {
     MSG_EmptyLine = 6171,
