@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t ulS
     oAlignment.Take(strBytes, "fuzz.qsr");
     const QPX::QsrResultC oResult = oAlignment.ReadOpened(oReference);
     if (oResult.eError != QPX::QSR_OK && oResult.eError != QPX::QSR_Header && oResult.eError != QPX::QSR_Record &&
-        oResult.eError != QPX::QSR_Geometry)
+        oResult.eError != QPX::QSR_Geometry && oResult.eError != QPX::QSR_Range)
         std::abort();
     oReference.CreateExtensions();
     const double dLength = oReference.GetLength();

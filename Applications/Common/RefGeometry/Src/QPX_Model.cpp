@@ -3,6 +3,7 @@
 #include "GUI_Message.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
+#include "ODM_JobRange.hpp"
 #include "ODM_Road.hpp"
 #include "QPX_FeatureAccessor.hpp"
 #include "QPX_QsrFile.hpp"
@@ -38,6 +39,11 @@ void ShowQsrError(const QsrResultC& oResult)
         break;
     case QSR_Record:
         GUI::MessageDialogC(GUI::MK_Error, QSR_Record, UTL::Format(M_BAD_RECORD, oResult.strArgument)).Run();
+        break;
+    case QSR_Range:
+        GUI::MessageDialogC(GUI::MK_Error, QSR_Range,
+                            UTL::Format(M_BEYOND_JOB_RANGE, oResult.strArgument, ODM::JOB_RANGE_TEXT))
+            .Run();
         break;
     case QSR_Geometry: ShowNotBuilt(); break;
     case QSR_OK: break;

@@ -14,6 +14,8 @@ constexpr UTL::TextC M_OVERWRITE{APPLICATION, 8668, "A line of that name differs
 constexpr UTL::TextC M_UNREADABLE{APPLICATION, 8713, "The file %s cannot be read."};
 constexpr UTL::TextC M_BAD_HEADER{APPLICATION, 8714, "The first line of %s is not that of an alignment or profile."};
 constexpr UTL::TextC M_BAD_RECORD{APPLICATION, 8715, "%s holds a line with a missing or bad value."};
+constexpr UTL::TextC M_BEYOND_JOB_RANGE{APPLICATION, 8717,
+                                        "%s holds a position or height beyond a job's range of %s from the origin."};
 
 /// The numbers of the messages.
 enum MessageE { MSG_NotBuilt = 8131, MSG_OnlyLinesAndArcs = 8132, MSG_Overwrite = 8091, MSG_NoLines = 8689 };

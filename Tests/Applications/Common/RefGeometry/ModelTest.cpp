@@ -87,6 +87,26 @@ TEST_F(ModelTest, AnImportedAlignmentComesBackFromTheJob)
     EXPECT_FALSE(oRecord.Find(QpxFeatureAccessorC::LastChainage));
 }
 
+TEST_F(ModelTest, AnAlignmentOrProfileBeyondAJobsRangeIsRefusedWithTheRange)
+{
+    // A digit too many in the arc's end point, or in the crest's end height: the last word of a line runs to its end.
+    std::string strFar = LINE_AND_ARC;
+    strFar.replace(strFar.rfind(Word(82, "150000")), 16, Word(82, "1500000000000"));
+    std::string strHigh = CREST;
+    const std::string strEnd = Word(83, "9500") + Word(71, "EOP");
+    strHigh.replace(strHigh.rfind(strEnd), strEnd.size(), Word(71, "EOP") + Word(83, "950000000000"));
+    for (const auto& [strAlignment, strProfile] : {std::pair{strFar, CREST}, {LINE_AND_ARC, strHigh}}) {
+        m_oModel.m_strAlignmentFile = m_oData.Put("Local/Data/south.qsr", strAlignment);
+        m_oModel.m_strProfileFile = m_oData.Put("Local/Data/south-profile.qsr", strProfile);
+        EXPECT_FALSE(m_oModel.CreateReferenceFromQsrFiles());
+        EXPECT_EQ(TakeMessages(), std::vector<int>{QSR_Range});
+        EXPECT_NE(m_strLastMessage.find(" holds a position or height beyond a job's range of 100,000,000 m from the "
+                                        "origin."),
+                  std::string::npos)
+            << m_strLastMessage;
+    }
+}
+
 TEST_F(ModelTest, StoringAskAndWritesTheChainagesOnEveryRewrite)
 {
     ASSERT_TRUE(m_oModel.CreateReferenceFromQsrFiles());

@@ -134,6 +134,63 @@ TEST_F(QsrFileTest, SaysWhatIsWrong)
     EXPECT_EQ(QpxQsrAlignmentFileC().Read(oReference, m_oData.GetPath("Local/Data/none.qsr")).eError, QSR_Unreadable);
 }
 
+TEST_F(QsrFileTest, APositionOrHeightBeyondAJobsRangeRefusesTheFile)
+{
+    // A digit too many gives an element a thousand kilometres long: 221,530,707.879 m lies beyond the job's 1e8 m, in
+    // millimetres (unit code 0) in a wide word. The range is the job's in metres: 3.3e8 US survey feet are 100,584
+    // km, 3.2e8 are 97,536 km (unit code 1, thousandths of a foot).
+    const auto Wide = [](int nIndex, const std::string& strValue, char cUnit = '0') {
+        return Word(nIndex, strValue, cUnit, 24);
+    };
+    const auto Alignment = [&](const std::string& strX, const std::string& strY, char cUnit) {
+        return ALIGNMENT_HEADER + "*" + Wide(11, "0", cUnit) + Wide(71, "STRAIGHT", cUnit) + Wide(72, "0", cUnit) +
+               Wide(73, "0", cUnit) + Wide(81, "21530707879", cUnit) + Wide(82, "6782588762", cUnit) + "\n*" +
+               Wide(11, "100000", cUnit) + Wide(71, "EOP", cUnit) + Wide(72, "0", cUnit) + Wide(73, "0", cUnit) +
+               Wide(81, strX, cUnit) + Wide(82, strY, cUnit) + "\n";
+    };
+    for (const auto& [strX, strY, cUnit, eError] : {
+             std::tuple{std::string("221530707879"), std::string("6782688762"), '0', QSR_Range},
+             {"21530707879", "-150000000001", '0', QSR_Range},
+             {"21530707879", "6782688762", '0', QSR_OK},
+             {"330000000000", "6782688762", '1', QSR_Range},
+         }) {
+        SCOPED_TRACE(strX + " " + strY);
+        QpxReference2DC oReference(RK_Polyline2D, false);
+        const QsrResultC oResult = QpxQsrAlignmentFileC().Read(oReference, Write(Alignment(strX, strY, cUnit)));
+        EXPECT_EQ(oResult.eError, eError);
+        EXPECT_EQ(oResult.strArgument.StartsWith("file"), eError != QSR_OK);
+    }
+    // At the range's edge, and in feet within it, the file is read.
+    QpxReference2DC oEdge(RK_Polyline2D, false);
+    ASSERT_TRUE(QpxQsrAlignmentFileC()
+                    .Read(oEdge, Write(ALIGNMENT_HEADER + "*" + Wide(11, "0") + Wide(71, "STRAIGHT") + Wide(72, "0") +
+                                       Wide(73, "0") + Wide(81, "-100000000000") + Wide(82, "100000000000") + "\n*" +
+                                       Wide(11, "100000") + Wide(71, "EOP") + Wide(72, "0") + Wide(73, "0") +
+                                       Wide(81, "-99999900000") + Wide(82, "100000000000") + "\n"))
+                    .IsOK());
+    EXPECT_NEAR(oEdge.GetLength(), 100, 1e-6);
+    QpxReference2DC oFeet(RK_Polyline2D, false);
+    ASSERT_TRUE(QpxQsrAlignmentFileC()
+                    .Read(oFeet, Write(ALIGNMENT_HEADER + "*" + Wide(11, "0", '1') + Wide(71, "STRAIGHT", '1') +
+                                       Wide(72, "0", '1') + Wide(73, "0", '1') + Wide(81, "320000000000", '1') +
+                                       Wide(82, "0", '1') + "\n*" + Wide(11, "100000", '1') + Wide(71, "EOP", '1') +
+                                       Wide(72, "0", '1') + Wide(73, "0", '1') + Wide(81, "320000000000", '1') +
+                                       Wide(82, "100000", '1') + "\n"))
+                    .IsOK());
+    EXPECT_NEAR(oFeet.GetLength(), 100 / 3.28083333333, 1e-6);
+
+    // A height of a profile likewise, however far along it stands; one at the edge is read.
+    for (const auto& [strHeight, bRead] : {std::pair{std::string("200000000000"), false}, {"-100000000000", true}}) {
+        SCOPED_TRACE(strHeight);
+        const std::string strProfile = Word(41, "P") + Word(42, "VALIGNM") + Word(43, "STACOORD") + "\n*" +
+                                       Wide(11, "0") + Wide(83, "10000") + Wide(71, "STRAIGHT") + "\n*" +
+                                       Wide(11, "100000") + Wide(83, strHeight) + Wide(71, "EOP") + "\n";
+        QpxReference2DC oProfile(RK_Polyline2D, true);
+        const QsrResultC oResult = QpxQsrProfileFileC().Read(oProfile, Write(strProfile), 0);
+        EXPECT_EQ(oResult.eError, bRead ? QSR_OK : QSR_Range);
+    }
+}
+
 TEST_F(QsrFileTest, LargeValuesInWideWordsAndTheLastWordOfALine)
 {
     // 25 km in hundred-thousandths of a metre needs more than 32 bits.

@@ -16,7 +16,8 @@ enum QsrErrorE {
     QSR_Geometry = 8131,   ///< the elements do not make segments
     QSR_Unreadable = 8133, ///< the file cannot be read
     QSR_Header = 8134,     ///< the first line is not the expected header
-    QSR_Record = 8135      ///< a record lacks a word, or has a bad value or unit code
+    QSR_Record = 8135,     ///< a record lacks a word, or has a bad value or unit code
+    QSR_Range = 8136       ///< a record's position or height lies beyond a job's range
 };
 
 /// The lines of a QSR file and the words within them. A line ends at CR, LF or CR LF; byte 26 is dropped. Words are

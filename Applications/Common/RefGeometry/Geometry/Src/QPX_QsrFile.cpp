@@ -2,6 +2,7 @@
 
 #include "CPI_File.hpp"
 #include "CTT_Compare.hpp"
+#include "ODM_JobRange.hpp"
 #include "UTL_Verify.hpp"
 
 #include <charconv>
@@ -305,6 +306,8 @@ QsrResultC QpxQsrAlignmentFileC::ReadOpened(QpxReference2DC& oReference)
         oCurrent.dChainage = static_cast<double>(*oChainage) / oScale->dDivisor * oScale->dFactor;
         oCurrent.dValue = static_cast<double>(*oValue) / oScale->dDivisor * oScale->dFactor;
         oCurrent.dSecondValue = static_cast<double>(*oEndRadius) / oScale->dDivisor * oScale->dFactor;
+        if (!ODM::IsWithinJobRange(oCurrent.dX) || !ODM::IsWithinJobRange(oCurrent.dY))
+            return {QSR_Range, GetFileName()};
         if (nRecord == 0)
             oReference.SetStartChainage(oCurrent.dChainage);
         else if (!AddPlanElement(oPrevious, oCurrent, oReference))
@@ -347,6 +350,8 @@ QsrResultC QpxQsrProfileFileC::ReadOpened(QpxReference2DC& oProfile, double dSta
         oCurrent.dY = *oHeight * oScale->dFactor;
         oCurrent.dX = static_cast<double>(*oChainage) / oScale->dDivisor * oScale->dFactor - dStartChainage;
         oCurrent.dValue = static_cast<double>(*oValue) / oScale->dDivisor * oScale->dFactor;
+        if (!ODM::IsWithinJobRange(oCurrent.dY))
+            return {QSR_Range, GetFileName()};
         if (nRecord == 0)
             oProfile.SetStartChainage(oCurrent.dX + dStartChainage);
         else if (!AddProfileElement(oPrevious, oCurrent, oProfile))
