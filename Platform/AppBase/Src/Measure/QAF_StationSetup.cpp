@@ -4,6 +4,7 @@
 #include "Measure/QAF_KnownPoint.hpp"
 #include "Measure/QAF_SurveyRecords.hpp"
 #include "Measure/QTF_Measurement.hpp"
+#include "ODM_JobRange.hpp"
 #include "QAF_SurveyTexts.hpp"
 #include "SDI_Survey.hpp"
 #include "Start/QAF_ComboLineFactory.hpp"
@@ -22,7 +23,6 @@ namespace {
 constexpr int CTL_MeasStart = 0;
 constexpr int DLG_Station = 0;
 constexpr const char* APPLICATION_RECORD = "ApplSetup";
-constexpr double MAX_COORDINATE = 1e8;
 constexpr double MAX_INSTRUMENT_HEIGHT = 999.0;
 /// A backsight whose distance misses its coordinates by more than this may be the wrong point.
 constexpr double BACKSIGHT_TOLERANCE = 0.05;
@@ -66,7 +66,7 @@ void StationSetupControllerC::OnInitialize()
 {
     GUI::DialogC& oDialog = MakeDialog(DLG_Station, T_STATION);
     const auto fnCoordinate = [&](LineT eLine, const UTL::TextC& oLabel, double& dValue) {
-        oDialog.AddLine(eLine, IC_Distance, oLabel).Range(-MAX_COORDINATE, MAX_COORDINATE).Required().Bind(dValue);
+        oDialog.AddLine(eLine, IC_Distance, oLabel).Range(-ODM::JOB_RANGE, ODM::JOB_RANGE).Required().Bind(dValue);
     };
     oDialog.AddLine(ID_Station, IC_String, P_STATION_ID)
         .MaxChars(ODM::DbPointC::MAX_ID_SIZE)

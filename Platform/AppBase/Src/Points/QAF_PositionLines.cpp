@@ -1,21 +1,16 @@
 #include "Points/QAF_PositionLines.hpp"
 
 #include "GUI_Config.hpp"
+#include "ODM_JobRange.hpp"
 #include "QAF_Texts.hpp"
 
 namespace QAF {
-
-namespace {
-
-constexpr double MAX_COORDINATE = 1e8;
-
-} // namespace
 
 PositionLinesC::PositionLinesC(GUI::DialogC& oPage, bool bReadOnly)
 {
     const auto Add = [&](const UTL::TextC& oLabel) {
         GUI::ComboLineCtrlC& oLine = oPage.AddLine(GUI::IC_Distance, oLabel);
-        return &oLine.Range(-MAX_COORDINATE, MAX_COORDINATE).MayBeEmpty().ReadOnly(bReadOnly);
+        return &oLine.Range(-ODM::JOB_RANGE, ODM::JOB_RANGE).MayBeEmpty().ReadOnly(bReadOnly);
     };
     if (GUI::ConfigC::Get().eCoordinateOrder == GUI::CO_NorthEast) {
         poNorth = Add(P_NORTHING_TOK);
