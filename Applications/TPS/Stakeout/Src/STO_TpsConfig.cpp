@@ -61,10 +61,13 @@ void TpsConfigModelC::ReadSensorValues(CPI::ConfigSetArchiveC* poArchive)
     TpsSettingsC oSettings;
     if (poArchive) {
         ReadSwitch(*poArchive, oSettings.bAutoPos);
-        poArchive->Read(oSettings.eAutoPos);
+        oSettings.eAutoPos = poArchive->ReadChoice(oSettings.eAutoPos, {TpsSettingsC::AP_2D, TpsSettingsC::AP_3D},
+                                                   P_SO_AUTO_POSITION_TYPE);
         poArchive->Read(oSettings.bDistMode);
         ReadSwitch(*poArchive, oSettings.bMsgLine);
-        poArchive->Read(oSettings.eMsgLineInfo);
+        oSettings.eMsgLineInfo = poArchive->ReadChoice(oSettings.eMsgLineInfo,
+                                                       {TpsSettingsC::ML_FromStation, TpsSettingsC::ML_FromLastPoint},
+                                                       P_SO_MESSAGE_LINE_FROM);
         ReadSwitch(*poArchive, oSettings.bAutoDist);
     }
     SetTpsSettings(oSettings);
