@@ -25,8 +25,14 @@ void VisitValues(auto& oConfig, const auto& fnVisit)
 void LxmlConfigModelC::LoadCfgSetData()
 {
     CPI::ConfigSetArchiveC oArchive(APPLICATION, SET_NUMBER);
-    if (oArchive.Load() && oArchive.GetVersionNumber() != 0U)
-        VisitValues(*this, [&](auto& oValue) { oArchive.Read(oValue); });
+    if (!oArchive.Load() || oArchive.GetVersionNumber() == 0U)
+        return;
+    VisitValues(*this, [&](auto& oValue) { oArchive.Read(oValue); });
+    // A kind of job that the page does not offer takes its default, and the start names it.
+    using JobT = ODM::DbJobC;
+    eAlignmentKind = CPI::ConfigSetArchiveC::Check(
+        eAlignmentKind, LxmlConfigModelC{}.eAlignmentKind,
+        {.anChoices = {JobT::JSK_Corvane_Road, JobT::JSK_Corvane_Rail, JobT::JSK_Corvane_Tunnel}}, P_JOB_KIND);
 }
 
 bool LxmlConfigModelC::StoreCfgSetData() const
