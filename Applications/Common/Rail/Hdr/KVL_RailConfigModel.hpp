@@ -17,6 +17,10 @@ constexpr std::uint32_t KVL_CNF_VERSION_NR = 5;
 /// settings that the settings screen has changed since a measuring or definition screen last took note of them.
 class RailConfigModelC : public KVX::RoadConfigModelC {
 public:
+    /// What the page takes as a track gauge or cant base, and what is taken back from the archive.
+    static constexpr double SHORTEST_TRACK_LENGTH = 0.01;
+    static constexpr double LONGEST_TRACK_LENGTH = 100.0;
+
     enum : int {
         MI_dSuperElevationBase = 35,
         MI_dNominalGauge = 36,

@@ -38,9 +38,8 @@ KVX::ConfiguratorControlsC RailConfigRailDesignControls()
 /// The gauge and the base have no sense empty, so the lines refuse that.
 std::unique_ptr<GUI::ComboLineCtrlC> MakeTrackLength(const UTL::TextC& oLabel)
 {
-    constexpr double SHORTEST = 0.01;
-    constexpr double LONGEST = 100.0;
-    auto poLine = KVX::MakeNumberLine(GUI::IC_Distance, oLabel, SHORTEST, LONGEST);
+    auto poLine =
+        KVX::MakeNumberLine(GUI::IC_Distance, oLabel, Settings::SHORTEST_TRACK_LENGTH, Settings::LONGEST_TRACK_LENGTH);
     poLine->Required();
     return poLine;
 }

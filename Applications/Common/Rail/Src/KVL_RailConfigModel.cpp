@@ -1,6 +1,7 @@
 #include "KVL_RailConfigModel.hpp"
 
 #include "Config/KVX_ModelManager.hpp"
+#include "KVL_Texts.hpp"
 #include "KVX_Active.hpp"
 #include "UTL_Verify.hpp"
 
@@ -41,6 +42,9 @@ RailConfigModelC::RailConfigModelC()
     SetArchiveKeys(ODM::DbApplicationC::AT_Rail, ODM::DbApplicationC::AT_Rail, KVL_CNF_VERSION_NR);
     for (const RailSettingC& oItem : ListRailItems())
         VERIFY(AddItem(oItem.nId, oItem.eType, oItem.oDefault));
+    const CPI::ConfigSetArchiveC::AllowedC oTrackLength{.dLeast = SHORTEST_TRACK_LENGTH, .dMost = LONGEST_TRACK_LENGTH};
+    SetItemAllowed(MI_dSuperElevationBase, oTrackLength, P_KVL_SUPERELEVATION_BASE_TOK);
+    SetItemAllowed(MI_dNominalGauge, oTrackLength, P_KVL_NOMINAL_GAUGE_TOK);
     VERIFY(LoadConfigData());
     m_ulChangeFlags = 0;
 }
@@ -60,16 +64,8 @@ bool RailConfigModelC::ReadConfigData(CPI::ConfigSetArchiveC& oArchive)
         SetDefaultValues();
         return true;
     }
-    for (const RailSettingC& oItem : ListRailItems()) {
-        if (oItem.eType == VT_Real) {
-            const double dValue = oArchive.ReadDouble();
-            SetItemVal(oItem.nId, IsUndefined(dValue) ? GUI::ItemValueC() : GUI::ItemValueC(dValue));
-        } else if (oItem.eType == VT_Boolean) {
-            SetItemVal(oItem.nId, oArchive.ReadBool());
-        } else {
-            SetItemVal(oItem.nId, oArchive.ReadShort());
-        }
-    }
+    for (const RailSettingC& oItem : ListRailItems())
+        ReadItem(oArchive, oItem.nId);
     if (oArchive.HasReadFailed()) {
         SetDefaultValues();
         return true;
