@@ -297,6 +297,21 @@ TEST_F(TunnelTaskTest, SettingsOfAnotherLayoutTakeTheDefaults)
     EXPECT_EQ(oMarked.GetItemInt(TunnelConfigModelC::MI_nProfileDirectionType), TunnelConfigModelC::PD_CLOCKWISE);
     EXPECT_EQ(oMarked.GetItemDouble(TunnelConfigModelC::MI_dQualityProfileLimit), 0.02);
 
+    // The tunnel's part cut short: the road's values and the display mask stay, and the tunnel's take their defaults.
+    oSettings.SetDspMaskName("Kerbs");
+    {
+        CPI::ConfigSetArchiveC oArchive(KVT_DbAppl, KVT_DbAppl, TunnelConfigModelC::VERSION);
+        oSettings.WriteConfigData(oArchive);
+        oArchive.WriteLong(static_cast<std::int32_t>(TunnelConfigModelC::MARKER));
+        oArchive.Write(TunnelConfigModelC::PD_COUNTERCLOCKWISE);
+        ASSERT_TRUE(oArchive.Store());
+    }
+    TunnelConfigModelC oShort;
+    EXPECT_EQ(oShort.GetItemDouble(TunnelConfigModelC::MI_dWorkingCorridor), 35.0);
+    EXPECT_EQ(oShort.GetItemInt(TunnelConfigModelC::MI_nProfileDirectionType), TunnelConfigModelC::PD_CLOCKWISE);
+    EXPECT_EQ(oShort.GetDspMaskName(), "Kerbs");
+    oSettings.SetDspMaskName({});
+
     // Another version: nothing of the entry is read, and the road's own values stand.
     {
         CPI::ConfigSetArchiveC oArchive(KVT_DbAppl, KVT_DbAppl, TunnelConfigModelC::VERSION + 1);
