@@ -152,6 +152,12 @@ std::size_t CountPoints(const DbDatabaseC& oJob, const PointFilterC& oFilter = {
 /// costs what the records passed on the way cost. `nFrom` must be a record of the job.
 std::vector<UniqueIdT> SelectPointPage(const DbDatabaseC& oJob, const PointFilterC& oFilter, PointOrderT eOrder,
                                        UniqueIdT nFrom, std::size_t nMost, bool bBackward = false);
+/// How many records `SelectPoints` gives before `nId`, which it must give, without reading them: for a filter that the
+/// job counts as it is written, in the order stored either way. Empty for any other, and while the job is being
+/// written. What it reads is kept while the job is open, and what writes touch is read again, so that the next costs
+/// little.
+std::optional<std::size_t> FindPlaceOfPoint(const DbDatabaseC& oJob, const PointFilterC& oFilter, PointOrderT eOrder,
+                                            UniqueIdT nId);
 /// Whether `SelectPoints` gives the record.
 bool IsSelected(const DbDatabaseC& oJob, const PointFilterC& oFilter, UniqueIdT nId);
 /// The records that `SelectPoints` gives of that name, ignoring case; with `SM_Nearest`, failing that of the name that

@@ -5,6 +5,7 @@
 #include "GMP_Storage.hpp"
 #include "ODM_GuardStack.hpp"
 #include "ODM_PageCache.hpp"
+#include "ODM_PointPlaces.hpp"
 #include "ODM_Schema.hpp"
 #include "UTL_Format.hpp"
 #include "UTL_Verify.hpp"
@@ -16,8 +17,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <ctime>
+#include <mutex>
 #include <set>
+#include <thread>
 #include <tuple>
 
 namespace ODM {
@@ -109,8 +113,9 @@ int ScoreByDistance(sqlite3_rtree_query_info* poInfo)
     return SQLITE_OK;
 }
 
-/// How long the check for damage may take when a job is opened. A larger job is checked only as far as that goes.
-constexpr std::chrono::milliseconds CHECK_BUDGET{250};
+/// How long the check for damage may take when a job is opened for work: a job of some 100,000 points is checked
+/// whole, a larger one only as far as that goes. A listing does not look at the pages.
+constexpr std::chrono::milliseconds CHECK_BUDGET{40};
 
 /// Kind, name and statement of each table, index, view and trigger: what tells one layout from another.
 using SchemaT = std::set<std::tuple<std::string, std::string, std::string>>;
@@ -151,9 +156,51 @@ const SchemaT& GetOwnSchema(int nVersion = SCHEMA_VERSION)
     return s_poSchemas->at(nVersion);
 }
 
-int StopAtDeadline(void* pDeadline)
+/// Point records touched beyond so many are no longer told one by one.
+constexpr std::size_t MOST_TOUCHES_TOLD = 100'000;
+
+void OnRowWritten(void* pFile, int, const char*, const char* szTable, sqlite3_int64 nRowId)
 {
-    return std::chrono::steady_clock::now() > *static_cast<std::chrono::steady_clock::time_point*>(pDeadline);
+    static_cast<JobFileC*>(pFile)->NoteTouchedRow(szTable, nRowId);
+}
+
+/// Stops what the connection is doing once the time is up, unless told first that it is done. SQLite looks at no
+/// progress handler while it walks a tree, but stops at an interruption; interrupting is the one call that another
+/// thread may make on the connection.
+class DeadlineC {
+public:
+    DeadlineC(sqlite3* poConnection, std::chrono::milliseconds oTime)
+        : m_oWatch([this, poConnection, oTime] {
+              std::unique_lock oLock(m_oMutex);
+              if (!m_oDone.wait_for(oLock, oTime, [this] { return m_bDone; }))
+                  sqlite3_interrupt(poConnection);
+          })
+    {
+    }
+    ~DeadlineC()
+    {
+        {
+            const std::lock_guard oLock(m_oMutex);
+            m_bDone = true;
+        }
+        m_oDone.notify_one();
+        m_oWatch.join();
+    }
+    DeadlineC(const DeadlineC&) = delete;
+    DeadlineC& operator=(const DeadlineC&) = delete;
+
+private:
+    std::mutex m_oMutex;
+    std::condition_variable m_oDone;
+    bool m_bDone = false;
+    std::thread m_oWatch;
+};
+
+/// Damage that a check found in a file that is no longer open, with the state of the file then, for its listing.
+std::map<FileKeyT, ListEntryC>& GetFoundDamage()
+{
+    static auto* const s_poFound = new std::map<FileKeyT, ListEntryC>;
+    return *s_poFound;
 }
 
 } // namespace
@@ -189,14 +236,22 @@ JobFileC& FileOf(const DbRefC& oRef)
 
 std::shared_ptr<JobFileC> JobFileC::Open(const StringC& strPath)
 {
+    return Open(strPath, true);
+}
+
+std::shared_ptr<JobFileC> JobFileC::Open(const StringC& strPath, bool bForWork)
+{
     const auto oStatus = GetFileStatus(strPath);
     if (!oStatus)
         Throw(DbErrorC::DE_NoSuchJob, "The job file \"%s\" does not exist.", strPath);
 
     const FileKeyT oKey{oStatus->st_dev, oStatus->st_ino};
     auto& wpOpen = GetOpenFiles()[oKey];
-    if (auto spOpen = wpOpen.lock())
+    if (auto spOpen = wpOpen.lock()) {
+        if (bForWork && !spOpen->m_bPagesChecked && spOpen->m_strDamage.IsEmpty())
+            spOpen->CheckPages(*oStatus);
         return spOpen;
+    }
     // Whoever opens it may change it.
     GetListEntries().erase(oKey);
 
@@ -208,7 +263,10 @@ std::shared_ptr<JobFileC> JobFileC::Open(const StringC& strPath)
     // checked against the file's size.
     if (bWritable)
         spFile->LeaveWriteAheadLog();
-    spFile->CheckPages(*oStatus);
+    if (bForWork)
+        spFile->CheckPages(*oStatus);
+    else
+        spFile->CheckSize(*oStatus);
     if (!spFile->m_strDamage.IsEmpty() && bWritable) {
         // What is damaged is not written to, so that nothing more is lost; it can still be read and copied.
         StringC strDamage = spFile->m_strDamage;
@@ -218,7 +276,12 @@ std::shared_ptr<JobFileC> JobFileC::Open(const StringC& strPath)
     spFile->Configure();
     if (bWritable && spFile->m_strDamage.IsEmpty())
         spFile->Upgrade();
+    spFile->m_bPagesChecked = bForWork;
+    if (bForWork)
+        spFile->KeepFoundDamage(oKey);
     wpOpen = spFile;
+    if (bForWork)
+        PointPlacesC::Start(*spFile);
     return spFile;
 }
 
@@ -259,7 +322,9 @@ DbDatabaseInfoC JobFileC::ReadListEntry(const StringC& strPath)
         itKnown != oEntries.end() && itKnown->second.IsCurrent(strPath, *oStatus))
         return itKnown->second.oInfo;
 
-    DbDatabaseInfoC oInfo = DbDatabaseC(Open(strPath)).GetInfo();
+    DbDatabaseInfoC oInfo = DbDatabaseC(Open(strPath, false)).GetInfo();
+    if (const auto itFound = GetFoundDamage().find(oKey); itFound != GetFoundDamage().end())
+        oInfo.strDamage = itFound->second.IsCurrent(strPath, *oStatus) ? itFound->second.oInfo.strDamage : StringC();
     // Opening it may have rolled back what a killed program left in its journal.
     const auto oAfter = GetFileStatus(strPath);
     if (oAfter && FileKeyT{oAfter->st_dev, oAfter->st_ino} == oKey && !GetOpenFiles().contains(oKey) &&
@@ -347,25 +412,31 @@ void JobFileC::CheckSchema()
                            .Utf8());
 }
 
-void JobFileC::CheckPages(const struct stat& oStatus)
+bool JobFileC::CheckSize(const struct stat& oStatus)
 {
-    sqlite3* poConnection = m_poConnection->getHandle();
     const auto nPages = Prepare("PRAGMA page_count").First<std::int64_t>().value_or(0);
     const auto nPageSize = Prepare("PRAGMA page_size").First<std::int64_t>().value_or(0);
     // Reading the first page has rolled back what a killed program left in its journal: look at the file as it is now.
     struct stat oNow = oStatus;
     stat(m_strPath.c_str(), &oNow);
-    if (oNow.st_size < nPages * nPageSize) {
-        m_strDamage = "its end has been cut off";
-        return;
-    }
+    if (oNow.st_size >= nPages * nPageSize)
+        return true;
+    m_strDamage = "its end has been cut off";
+    return false;
+}
 
-    auto oDeadline = std::chrono::steady_clock::now() + CHECK_BUDGET;
-    sqlite3_progress_handler(poConnection, 1000, &StopAtDeadline, &oDeadline);
+void JobFileC::CheckPages(const struct stat& oStatus)
+{
+    m_bPagesChecked = true;
+    if (!CheckSize(oStatus))
+        return;
+    sqlite3* poConnection = m_poConnection->getHandle();
     sqlite3_stmt* poStatement = nullptr;
     int nResult = sqlite3_prepare_v2(poConnection, "PRAGMA quick_check(1)", -1, &poStatement, nullptr);
-    if (nResult == SQLITE_OK)
+    if (nResult == SQLITE_OK) {
+        const DeadlineC oDeadline(poConnection, CHECK_BUDGET);
         nResult = sqlite3_step(poStatement);
+    }
     if (nResult == SQLITE_ROW) {
         const auto* szText = reinterpret_cast<const char*>(sqlite3_column_text(poStatement, 0));
         if (szText && std::string_view(szText) != "ok")
@@ -374,7 +445,14 @@ void JobFileC::CheckPages(const struct stat& oStatus)
         m_strDamage = sqlite3_errmsg(poConnection);
     }
     sqlite3_finalize(poStatement);
-    sqlite3_progress_handler(poConnection, 0, nullptr, nullptr);
+}
+
+void JobFileC::KeepFoundDamage(const std::pair<dev_t, ino_t>& oKey) const
+{
+    GetFoundDamage().erase(oKey);
+    struct stat oStatus {};
+    if (!m_strDamage.IsEmpty() && stat(m_strPath.c_str(), &oStatus) == 0)
+        GetFoundDamage()[oKey] = {{.strPath = m_strPath, .strDamage = m_strDamage}, oStatus};
 }
 
 void JobFileC::Configure()
@@ -386,6 +464,28 @@ void JobFileC::Configure()
     m_poConnection->createFunction("matches_mask", 2, true, nullptr, &MatchesMask);
     sqlite3_rtree_query_callback(m_poConnection->getHandle(), "nearest_to", &ScoreByDistance, nullptr, nullptr);
     RegisterIndexSearches(m_poConnection->getHandle());
+    sqlite3_update_hook(m_poConnection->getHandle(), &OnRowWritten, this);
+}
+
+void JobFileC::NoteTouchedRow(const char* szTable, std::int64_t nRowId)
+{
+    if (std::string_view(szTable) != "point_records" || m_bTouchesLost)
+        return;
+    m_anTouchedPoints.push_back(nRowId);
+    if (m_anTouchedPoints.size() > MOST_TOUCHES_TOLD) {
+        m_anTouchedPoints.clear();
+        m_bTouchesLost = true;
+    }
+}
+
+bool JobFileC::TakeTouchedPoints(std::vector<UniqueIdT>& anIds)
+{
+    const std::int64_t nDataVersion = Prepare("PRAGMA data_version").First<std::int64_t>().value_or(-1);
+    const bool bTold = !std::exchange(m_bTouchesLost, false) && nDataVersion == m_nDataVersion;
+    m_nDataVersion = nDataVersion;
+    anIds = std::move(m_anTouchedPoints);
+    m_anTouchedPoints.clear();
+    return bTold;
 }
 
 int JobFileC::CopyRowsTo(const StringC& strPath)
@@ -561,6 +661,15 @@ void JobFileC::UseWriteAheadLog() noexcept
     // system too. Where the log cannot be made (a full device), the rollback journal goes on as before.
     if (m_bWriteAheadLog || IsInTransaction())
         return;
+    // The change of mode counts as another connection's write; what writes are told of stays whole across it.
+    const auto fnDataVersion = [this]() -> std::int64_t {
+        try {
+            return Prepare("PRAGMA data_version").First<std::int64_t>().value_or(-1);
+        } catch (const DbErrorC&) {
+            return -2;
+        }
+    };
+    const bool bUnchanged = fnDataVersion() == m_nDataVersion;
     sqlite3_stmt* poStatement = nullptr;
     if (sqlite3_prepare_v2(m_poConnection->getHandle(), "PRAGMA journal_mode = WAL", -1, &poStatement, nullptr) ==
             SQLITE_OK &&
@@ -569,6 +678,8 @@ void JobFileC::UseWriteAheadLog() noexcept
         m_bWriteAheadLog = szMode && std::string_view(szMode) == "wal";
     }
     sqlite3_finalize(poStatement);
+    if (bUnchanged)
+        m_nDataVersion = fnDataVersion();
 }
 
 void JobFileC::LeaveWriteAheadLog() noexcept

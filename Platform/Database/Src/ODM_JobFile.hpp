@@ -101,6 +101,15 @@ public:
     void DeferGeometry(UniqueIdT nFeatureId, GMP::GeometryPtrC spGeometry);
     GMP::GeometryPtrC GetDeferredGeometry(UniqueIdT nFeatureId) const;
 
+    /// Whether a writing guard has joined the job.
+    bool IsWriting() const { return !m_anLevels.empty(); }
+    /// Moves out the ids of the point records that writes through this connection have touched since the last call,
+    /// committed or not. False where they cannot all be told: at the first call, after a great many, and after another
+    /// connection has written the file.
+    bool TakeTouchedPoints(std::vector<UniqueIdT>& anIds);
+    /// From SQLite: a row of that table has been inserted, changed or deleted.
+    void NoteTouchedRow(const char* szTable, std::int64_t nRowId);
+
     /// For the job's own coordinate system.
     const CVT::ConverterC& GetConverter();
     void ForgetConverter() { m_oConverter.reset(); }
@@ -130,8 +139,14 @@ private:
     void CheckFormat();
     void CheckSchema();
     void Upgrade() noexcept;
+    /// For work, and not for a listing, the pages are looked at too.
+    static std::shared_ptr<JobFileC> Open(const StringC& strPath, bool bForWork);
+    /// Whether the file holds all its pages; what it lacks makes the job read-only.
+    bool CheckSize(const struct stat& oStatus);
     /// Looks for damage, within a short time; what it finds makes the job read-only.
     void CheckPages(const struct stat& oStatus);
+    /// So that its listing tells it once the job is closed, while the file is unchanged.
+    void KeepFoundDamage(const std::pair<dev_t, ino_t>& oKey) const;
     void Configure();
     void Close();
     bool IsInTransaction() const;
@@ -151,6 +166,7 @@ private:
     StringC m_strDamage;
     int m_nVersion = 0;
     bool m_bWriteAheadLog = false;
+    bool m_bPagesChecked = false;
     std::unique_ptr<SQLite::Database> m_poConnection;
     std::unordered_map<std::string, std::shared_ptr<PreparedC>, SqlHashC, std::equal_to<>> m_oPrepared;
     /// The writing guards that this job has joined: the first is the transaction, each further one a savepoint.
@@ -161,6 +177,9 @@ private:
     std::array<std::uint64_t, 3> m_anRevisions{};
     OBS::SubjectC m_oSubject;
     std::optional<CVT::ConverterC> m_oConverter;
+    std::vector<UniqueIdT> m_anTouchedPoints;
+    bool m_bTouchesLost = true;
+    std::int64_t m_nDataVersion = -1;
 };
 
 /// The job of a reference; throws `DE_NotFound` for the null reference.

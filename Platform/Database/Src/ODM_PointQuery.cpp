@@ -1,5 +1,6 @@
 #include "ODM_Conditions.hpp"
 #include "ODM_Point.hpp"
+#include "ODM_PointPlaces.hpp"
 #include "ODM_Records.hpp"
 #include "SDI_Conversion.hpp"
 
@@ -308,6 +309,19 @@ std::vector<UniqueIdT> SelectPointPage(const DbDatabaseC& oJob, const PointFilte
     }
     strOrder.append(" LIMIT ").append(std::to_string(std::min<std::size_t>(nMost, INT64_MAX)));
     return oWhere.Query(oFile, SELECT_ID, strOrder.c_str()).All();
+}
+
+std::optional<std::size_t> FindPlaceOfPoint(const DbDatabaseC& oJob, const PointFilterC& oFilter, PointOrderT eOrder,
+                                            UniqueIdT nId)
+{
+    JobFileC& oFile = *oJob.GetFile();
+    if ((eOrder != PO_OldestFirst && eOrder != PO_NewestFirst) || !IsCounted(oFilter))
+        return std::nullopt;
+    const std::optional<std::size_t> oPlace = PointPlacesC::Of(oFile).FindPlace(oFile, nId, oFilter.bOnePerName);
+    if (!oPlace || eOrder == PO_OldestFirst)
+        return oPlace;
+    const std::size_t nCount = CountPoints(oJob, oFilter);
+    return *oPlace < nCount ? std::optional(nCount - 1 - *oPlace) : std::nullopt;
 }
 
 bool IsSelected(const DbDatabaseC& oJob, const PointFilterC& oFilter, UniqueIdT nId)

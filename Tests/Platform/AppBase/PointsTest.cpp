@@ -5,6 +5,7 @@
 #include "Measure/QTF_SurveyModel.hpp"
 #include "ODM_Feature.hpp"
 #include "ODM_Transaction.hpp"
+#include "Points/QAF_DBCommonFunctions.hpp"
 #include "Points/QAF_DMFilterController.hpp"
 #include "Points/QAF_DMPointEdit.hpp"
 #include "Points/QAF_DataManagement.hpp"
@@ -834,6 +835,52 @@ TEST_F(PagedListTest, APointIsFoundSelectedAndKeptThroughStoresAndDeletes)
     EXPECT_EQ(poByAge->GetItemCount(), static_cast<int>(astrByAge.size()));
     EXPECT_EQ(poByAge->GetIndex(), 10);
     EXPECT_EQ(poByAge->GetCurrentPoint().GetName(), astrByAge[11]);
+}
+
+TEST_F(PagedListTest, APointFarDownIsSelectedAtItsRowAndTheRowsRoundItRunAsTheList)
+{
+    const auto fnCheck = [&](const SettingC& oSetting, ODM::PointOrderT eOrder, const char* szWhen) {
+        const std::vector<StringC> astrExpected = Expected(oSetting, eOrder);
+        const auto nCount = static_cast<int>(astrExpected.size());
+        for (const int nAt : {0, 1, nCount / 2, nCount - 2, nCount - 1}) {
+            const auto poList = Open(oSetting, eOrder);
+            const ODM::PointRefC oPoint =
+                ODM::FindPoint(QAF::GetMeasJob(), astrExpected[nAt],
+                               oSetting.eKind == SettingC::FK_Class ? ODM::ToMask(oSetting.eClass) : ODM::ALL_CLASSES);
+            ASSERT_TRUE(poList->SelectRef(oPoint)) << szWhen << " " << nAt;
+            EXPECT_EQ(poList->GetIndex(), nAt) << szWhen << " " << eOrder;
+            // The rows that a screen shows round it, and on past those read with it, both ways.
+            for (int nIndex = std::max(0, nAt - 100); nIndex < std::min(nCount, nAt + 100); ++nIndex)
+                ASSERT_EQ(NameAt(*poList, nIndex), astrExpected[nIndex]) << szWhen << " " << nAt << " " << nIndex;
+            EXPECT_EQ(poList->GetItemCount(), nCount);
+            const auto poSearched = Open(oSetting, eOrder);
+            ASSERT_TRUE(poSearched->Search(astrExpected[nAt]));
+            EXPECT_EQ(poSearched->GetIndex(), nAt) << szWhen;
+        }
+    };
+    const auto fnCheckAll = [&](const char* szWhen) {
+        for (const ODM::PointOrderT eOrder : {ODM::PO_OldestFirst, ODM::PO_NewestFirst, ODM::PO_Name})
+            for (const SettingC& oSetting :
+                 {SettingC{}, SettingC{.eKind = SettingC::FK_Class, .eClass = ODM::PC_Measured}})
+                fnCheck(oSetting, eOrder, szWhen);
+    };
+    fnCheckAll("at first");
+
+    // A point stored, one deleted and one renamed to a name that comes first, none of them with a measured record.
+    const auto fnUnmeasured = [&](std::size_t nFrom) {
+        while (std::stoi(m_astrStored[nFrom].Utf8().substr(1)) % 10 == 0)
+            ++nFrom;
+        return m_astrStored.begin() + static_cast<std::ptrdiff_t>(nFrom);
+    };
+    AddPoint("P1000", 0, 0);
+    m_astrStored.push_back("P1000");
+    const auto itDeleted = fnUnmeasured(150);
+    ASSERT_EQ(QAF::DBCommonFunctionsC::DeletePoint(Find(*itDeleted)), QAF::DBCommonFunctionsC::OD_DeleteSuccess);
+    m_astrStored.erase(itDeleted);
+    const auto itRenamed = fnUnmeasured(200);
+    Find(*itRenamed).Rename("P0");
+    *itRenamed = "P0";
+    fnCheckAll("after writes");
 }
 
 TEST_F(PagedListTest, TheMapPageShowsWhatTheListHolds)

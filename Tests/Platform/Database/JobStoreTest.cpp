@@ -202,6 +202,47 @@ TEST_F(JobStore, ADamagedJobOpensForReadingOnlyAndWhatCanBeReadIsCopiedOut)
     }
 }
 
+// A listing looks at no page, so that a device of large jobs lists at once; damage within is found when the job is
+// opened for work, and the listing tells it from then on, while the file is as it was.
+TEST_F(JobStore, DamageWithinIsFoundWhenTheJobIsOpenedForWorkAndListedOnceFound)
+{
+    DbTransactionC oGuard(DbTransactionC::TM_Write);
+    for (int n = 0; n < 2000; ++n)
+        AddPoint(UTL::Format("P%d", n), n, 2 * n, 10.0);
+    oGuard.Commit();
+    m_oJob.Close();
+    const std::string strGood = CPI::ReadFile(m_oInfo.strPath).value();
+    std::string strFlipped = strGood;
+    for (std::size_t n = 0; n < 8; ++n)
+        strFlipped[strGood.size() - 3 * 4096 + n] ^= 0x5A;
+    const auto fnListed = [&](const char* szFile) {
+        for (const DbDatabaseInfoC& oInfo : m_oLocal.List())
+            if (CPI::GetFileName(oInfo.strPath) == szFile)
+                return oInfo;
+        return DbDatabaseInfoC();
+    };
+    const StringC strFlippedPath = m_oData.Put("Local/Job/flipped.job", strFlipped);
+    m_oData.Put("Local/Job/cut.job", strGood.substr(0, strGood.size() - 1000));
+    EXPECT_TRUE(fnListed("flipped.job").strDamage.IsEmpty());
+    EXPECT_THAT(fnListed("cut.job").strDamage.Utf8(), testing::HasSubstr("cut off"));
+
+    DbDatabaseC oFlipped;
+    oFlipped.OpenFile(strFlippedPath);
+    EXPECT_FALSE(oFlipped.GetInfo().strDamage.IsEmpty());
+    EXPECT_EQ(ErrorOf([&] {
+                  oFlipped.Add(DbPointC{"New", SDI::PositionC::FromEastNorth(1, 2)});
+              }),
+              DbErrorC::DE_Damaged);
+    EXPECT_FALSE(fnListed("flipped.job").strDamage.IsEmpty());
+    oFlipped.Close();
+    EXPECT_FALSE(fnListed("flipped.job").strDamage.IsEmpty());
+    // Another file in its place is looked at anew.
+    m_oData.Put("Local/Job/flipped.job", strGood);
+    EXPECT_TRUE(fnListed("flipped.job").strDamage.IsEmpty());
+    oFlipped.OpenFile(strFlippedPath);
+    EXPECT_TRUE(oFlipped.GetInfo().strDamage.IsEmpty());
+}
+
 // B's record is lost, so its point row refers to nothing: the copy leaves that row out and does not count it.
 TEST_F(JobStore, ACopyCountsNoRowThatItLeftOutForWantOfItsRecord)
 {

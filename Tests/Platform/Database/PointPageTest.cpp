@@ -216,6 +216,75 @@ TEST_F(PointPages, AgreeWithTheWholeListOnAJobOfManyRecordsOfEachName)
         }
 }
 
+/// The lists by age that another program works out from the records: those not flagged as deleted, and the first of
+/// each name among them, by class and then the newest.
+constexpr const char* OUTSIDE_LIVE = "SELECT id FROM point_records WHERE flags & 1 = 0 ORDER BY id";
+constexpr const char* OUTSIDE_NAMED =
+    "SELECT id FROM (SELECT id, row_number() OVER (PARTITION BY upper(name) ORDER BY class, id DESC) AS rank "
+    "FROM point_records WHERE flags & 1 = 0) WHERE rank = 1 ORDER BY id";
+
+TEST_F(PointPages, PlacesFollowEveryWriteTheUndoingOfOneAndAnotherProgramsWrite)
+{
+    std::mt19937 oRandom(17);
+    const auto fnPick = [&](std::size_t nCount) {
+        return std::uniform_int_distribution<std::size_t>(0, nCount - 1)(oRandom);
+    };
+    const auto fnName = [&] { return (fnPick(2) == 0 ? "p" : "P") + std::to_string(fnPick(2500)); };
+    std::vector<PointRefC> aoRecords;
+    {
+        // Ids across several blocks of those that the places count, a few names with more than one record.
+        DbTransactionC oGuard(DbTransactionC::TM_Write);
+        for (int n = 0; n < 3000; ++n)
+            aoRecords.push_back(AddPoint(fnName(), 0, 0, 0, fnPick(3) == 0 ? PC_Measured : PC_Control));
+        oGuard.Commit();
+    }
+    const auto fnStep = [&] {
+        const PointRefC oRecord = aoRecords[fnPick(aoRecords.size())];
+        switch (fnPick(6)) {
+        case 0: aoRecords.push_back(AddPoint(fnName(), 0, 0, 0, fnPick(2) == 0 ? PC_Control : PC_Measured)); break;
+        case 1: oRecord.SetFlags(PF_Deleted); break;
+        case 2: oRecord.SetFlags(0, PF_Deleted); break;
+        case 3: oRecord.Modify([&](DbPointC& oPoint) { oPoint.strName = fnName(); }); break;
+        case 4: oRecord.Modify([&](DbPointC& oPoint) { oPoint.eClass = PC_Measured; }); break;
+        default: oRecord.Delete(); std::erase(aoRecords, oRecord);
+        }
+    };
+    const auto fnCheck = [&](int nStep) {
+        for (const auto& [oFilter, szOutside] : {std::pair(NAMED, OUTSIDE_NAMED), std::pair(LIVE, OUTSIDE_LIVE)}) {
+            const std::vector<std::string> astrIds = ReadFromOutside(szOutside);
+            const std::size_t nCount = astrIds.size();
+            for (const std::size_t nAt : {std::size_t{0}, nCount - 1, fnPick(nCount), fnPick(nCount), fnPick(nCount)}) {
+                const auto nId = static_cast<UniqueIdT>(std::stoul(astrIds[nAt]));
+                ASSERT_EQ(FindPlaceOfPoint(m_oJob, oFilter, PO_OldestFirst, nId), nAt) << nStep << " " << nId;
+                ASSERT_EQ(FindPlaceOfPoint(m_oJob, oFilter, PO_NewestFirst, nId), nCount - 1 - nAt) << nStep;
+            }
+        }
+    };
+    for (int nStep = 0; nStep < 150; ++nStep) {
+        if (nStep % 25 == 24) {
+            const auto aoKept = aoRecords;
+            DbTransactionC oUndone(DbTransactionC::TM_Write);
+            for (int n = 0; n < 5; ++n)
+                fnStep();
+            // While a write is open nothing is told.
+            EXPECT_FALSE(FindPlaceOfPoint(m_oJob, LIVE, PO_OldestFirst, aoKept.front().GetUniqueId()));
+            aoRecords = aoKept;
+        } else if (nStep % 25 == 12) {
+            SQLite::Database oOther(m_oInfo.strPath.Utf8(), SQLite::OPEN_READWRITE);
+            oOther.exec("UPDATE point_records SET flags = flags | 1 WHERE id IN (SELECT id FROM point_records "
+                        "WHERE flags & 1 = 0 ORDER BY id LIMIT 3 OFFSET 200)");
+        } else {
+            fnStep();
+        }
+        fnCheck(nStep);
+    }
+    // Another filter, or an order by name, is not told.
+    const UniqueIdT nLast = aoRecords.back().GetUniqueId();
+    EXPECT_FALSE(FindPlaceOfPoint(m_oJob, LIVE, PO_Name, nLast));
+    EXPECT_FALSE(FindPlaceOfPoint(m_oJob, {.nClassMask = ToMask(PC_Measured), .nExcludedFlags = PF_Deleted},
+                                  PO_OldestFirst, nLast));
+}
+
 } // namespace
 
 } // namespace ODM

@@ -94,12 +94,14 @@ public:
 
 protected:
     /// The rows are read a page at a time through the job's indexes, as they are shown, from the first and from the
-    /// last; the count is the job's own where it keeps it. A list read in full is kept for its next opening.
+    /// last, and round a record far down whose place the job tells; the count is the job's own where it keeps it. A
+    /// list read in full is kept for its next opening.
     int CountRows() const override;
     ODM::UniqueIdT GetIdAt(int nIndex) const override;
     std::optional<int> FindId(ODM::UniqueIdT nId) const override;
     bool HasRead() const override { return IsWholeListRead() || m_oPages.has_value(); }
     void Forget() override;
+    void OnMoved() override;
 
     std::vector<ODM::UniqueIdT> SelectIds() const override;
     StringC ReadName(const ODM::DbRefC& oRef) const override;
@@ -113,6 +115,9 @@ private:
         int nCount = 0;
         std::vector<ODM::UniqueIdT> anFirst;
         std::vector<ODM::UniqueIdT> anLast; ///< in the order of the list
+        /// The rows round a record that was found far down, and the place of the first of them.
+        int nMiddleFrom = 0;
+        std::vector<ODM::UniqueIdT> anMiddle;
     };
 
     static constexpr int NOT_COUNTED = -1;
@@ -122,10 +127,16 @@ private:
     PagesC& GetCountedPages() const;
     /// Reads on from the first rows, or back from the last, until the row is read; false if the job has changed.
     bool ReadUpTo(int nIndex, bool bFromFirst) const;
+    /// Reads the rows round a record whose place the job tells, if it does. Gives the place.
+    std::optional<int> ReadAround(ODM::UniqueIdT nId) const;
+    /// Reads on from the rows round a record found, if the row lies within a page of them; false if it does not.
+    bool ReadOnFromMiddle(int nIndex) const;
     /// Once the first and the last rows meet, the list is whole.
     void JoinPages() const;
 
     DMSettingsC m_oSettings;
+    /// The row last selected, and its record.
+    std::pair<int, ODM::UniqueIdT> m_nSelected{-1, 0};
     mutable std::uint64_t m_ulRevision = 0;
     mutable std::optional<PagesC> m_oPages;
 };

@@ -50,8 +50,10 @@ protected:
     bool AcceptJob(const ODM::DbDatabaseInfoC& oInfo) override
     {
         if (SetDatabase(oInfo, AppSystemInfoC::JM_MeasJob)) {
-            if (!oInfo.strDamage.IsEmpty())
-                GUI::ShowWarning(UTL::Format(M_JOB_DAMAGED, oInfo.strName, oInfo.strDamage));
+            // Opened for work, its pages have been looked at too, which its listing does not do.
+            const ODM::DbDatabaseInfoC oOpened = AppSystemInfoC::Instance()->GetJobInfo(AppSystemInfoC::JM_MeasJob);
+            if (!oOpened.strDamage.IsEmpty())
+                GUI::ShowWarning(UTL::Format(M_JOB_DAMAGED, oOpened.strName, oOpened.strDamage));
             return true;
         }
         const StringC strText = UTL::Format(M_JOB_NOT_OPENED, oInfo.strName);

@@ -280,12 +280,26 @@ bool PointListIteratorC::DeleteCurrent()
 
 bool PointListIteratorC::Refresh()
 {
-    const ODM::DbRefC oFormer = GetCurrentRef();
-    const StringC strFormerId = GetElementStr();
-    CommonDbListIteratorC::Refresh();
-    if (oFormer && GetCurrentRef() != oFormer)
+    // Rows read since the job changed are of the job as it is now: the row selected is the one the surveyor chose.
+    const ODM::DbRefC oFormer = m_nSelected.first == GetIndex() && !IsEmpty()
+                                    ? ODM::DbRefC(GetDatabase(), m_nSelected.second)
+                                    : GetCurrentRef();
+    StringC strFormerId;
+    if (oFormer)
+        ReadFromJob([&] { strFormerId = ReadName(oFormer); }, MSG_Silent);
+    if (!HasRead())
+        return true;
+    Forget();
+    if (oFormer && !SelectRef(oFormer) && !strFormerId.IsEmpty())
         Search(strFormerId);
+    // Where the record has gone, the row at its place is selected now.
+    OnMoved();
     return true;
+}
+
+void PointListIteratorC::OnMoved()
+{
+    m_nSelected = {GetIndex(), GetCurrentRef().GetUniqueId()};
 }
 
 std::vector<ODM::UniqueIdT> PointListIteratorC::SelectIds() const
@@ -364,6 +378,12 @@ ODM::UniqueIdT PointListIteratorC::GetIdAt(int nIndex) const
                     nId = oPages.anLast[nIndex - nLastFrom];
                     return;
                 }
+                if (nIndex >= oPages.nMiddleFrom && nIndex < oPages.nMiddleFrom + std::ssize(oPages.anMiddle)) {
+                    nId = oPages.anMiddle[nIndex - oPages.nMiddleFrom];
+                    return;
+                }
+                if (ReadOnFromMiddle(nIndex))
+                    continue;
                 // On from the nearer end.
                 bRead = ReadUpTo(nIndex, nIndex - std::ssize(oPages.anFirst) <= nLastFrom - nIndex);
             }
@@ -400,6 +420,47 @@ bool PointListIteratorC::ReadUpTo(int nIndex, bool bFromFirst) const
     return true;
 }
 
+std::optional<int> PointListIteratorC::ReadAround(ODM::UniqueIdT nId) const
+{
+    PagesC& oPages = GetCountedPages();
+    const std::optional<std::size_t> oPlace = ODM::FindPlaceOfPoint(GetDatabase(), oPages.oFilter, oPages.eOrder, nId);
+    if (!oPlace || *oPlace >= static_cast<std::size_t>(oPages.nCount))
+        return std::nullopt;
+    std::vector<ODM::UniqueIdT> anBefore =
+        ODM::SelectPointPage(GetDatabase(), oPages.oFilter, oPages.eOrder, nId, PAGE_ROWS / 2, true);
+    const auto nBefore = static_cast<int>(std::min<std::size_t>(anBefore.size(), *oPlace));
+    oPages.anMiddle.assign(anBefore.rend() - nBefore, anBefore.rend());
+    oPages.anMiddle.push_back(nId);
+    const std::vector<ODM::UniqueIdT> anAfter =
+        ODM::SelectPointPage(GetDatabase(), oPages.oFilter, oPages.eOrder, nId, PAGE_ROWS);
+    oPages.anMiddle.insert(oPages.anMiddle.end(), anAfter.begin(), anAfter.end());
+    oPages.nMiddleFrom = static_cast<int>(*oPlace) - nBefore;
+    return static_cast<int>(*oPlace);
+}
+
+bool PointListIteratorC::ReadOnFromMiddle(int nIndex) const
+{
+    PagesC& oPages = GetCountedPages();
+    if (oPages.anMiddle.empty())
+        return false;
+    const int nEnd = oPages.nMiddleFrom + static_cast<int>(oPages.anMiddle.size());
+    if (nIndex >= nEnd && nIndex < nEnd + PAGE_ROWS) {
+        const std::vector<ODM::UniqueIdT> anPage = ODM::SelectPointPage(
+            GetDatabase(), oPages.oFilter, oPages.eOrder, oPages.anMiddle.back(), nIndex - nEnd + PAGE_ROWS);
+        oPages.anMiddle.insert(oPages.anMiddle.end(), anPage.begin(), anPage.end());
+        return std::ssize(anPage) > nIndex - nEnd;
+    }
+    if (nIndex < oPages.nMiddleFrom && nIndex >= oPages.nMiddleFrom - PAGE_ROWS) {
+        const std::vector<ODM::UniqueIdT> anPage =
+            ODM::SelectPointPage(GetDatabase(), oPages.oFilter, oPages.eOrder, oPages.anMiddle.front(),
+                                 std::min(oPages.nMiddleFrom, oPages.nMiddleFrom - nIndex + PAGE_ROWS), true);
+        oPages.anMiddle.insert(oPages.anMiddle.begin(), anPage.rbegin(), anPage.rend());
+        oPages.nMiddleFrom -= static_cast<int>(anPage.size());
+        return oPages.nMiddleFrom <= nIndex;
+    }
+    return false;
+}
+
 void PointListIteratorC::JoinPages() const
 {
     PagesC& oPages = *m_oPages;
@@ -424,7 +485,13 @@ std::optional<int> PointListIteratorC::FindId(ODM::UniqueIdT nId) const
                 oIndex = static_cast<int>(itFirst - oPages.anFirst.begin());
                 return;
             }
+            if (const auto itMiddle = std::ranges::find(oPages.anMiddle, nId); itMiddle != oPages.anMiddle.end()) {
+                oIndex = oPages.nMiddleFrom + static_cast<int>(itMiddle - oPages.anMiddle.begin());
+                return;
+            }
             if (!ODM::IsSelected(GetDatabase(), oPages.oFilter, nId))
+                return;
+            if ((oIndex = ReadAround(nId)))
                 return;
             // A point just stored stands at the end of a list by age; any other is looked for from the first on.
             if (oPages.anLast.empty() && oPages.nCount > 0)
