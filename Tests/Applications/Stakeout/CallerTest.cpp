@@ -3,6 +3,8 @@
 #include "CVT_CoordinateSystem.hpp"
 #include "MAT_Angle.hpp"
 #include "Model/STO_Records.hpp"
+#include "ODM_Transaction.hpp"
+#include "Points/QAF_DMPointFilterSetting.hpp"
 #include "Reference/STO_ManageReferenceNewEdit.hpp"
 #include "SDI_Conversion.hpp"
 #include "SDI_SimulatedSite.hpp"
@@ -12,6 +14,7 @@
 #include "STO_GpsStakeoutController.hpp"
 #include "STO_TpsStakeoutController.hpp"
 #include "Start/QAF_StartRequest.hpp"
+#include "UTL_Format.hpp"
 
 namespace STO {
 namespace {
@@ -456,6 +459,50 @@ TEST_F(StakeCaller, WithoutResultsTheTargetStillAdvances)
     PressInTurn({"Distance", "Store"});
     EXPECT_EQ(Line("Point ID").strValue, "P2");
     EXPECT_EQ(ODM::FindLastPoint(QAF::GetMeasJob()).GetName(), "P3");
+}
+
+/// After Store the target is the next point of the list: at its start, in its middle and at its end, where it stays;
+/// past a point deleted, with a point renamed in its place, with a point stored since, and by the surveyor's filter
+/// and order.
+TEST_F(StakeCaller, AfterStoreTheTargetIsTheNextPointOfTheListWhereverItIs)
+{
+    {
+        ODM::DbTransactionC oGuard(ODM::DbTransactionC::TM_Write);
+        for (int nPoint = 0; nPoint < 300; ++nPoint)
+            AddPoint(UTL::Format("D%d", nPoint), 1100.0 + nPoint % 20, 2100.0 + nPoint / 20);
+        oGuard.Commit();
+    }
+    SDI::SystemStateC::Instance().SetActiveMeasSys(SDI::MS_Gnss);
+    const StakeoutModelC& oModel = Prepare<GPS::GpsStakeoutControllerC>({});
+    Run();
+    const auto fnStakeFrom = [&](const char* szTarget) {
+        Set("Point ID", szTarget);
+        SDI::SimulatedSiteC::Instance().SetPole(oModel.GetStakePt().dEast, oModel.GetStakePt().dNorth, 10);
+        UTL::EventQueueC::Advance(500);
+        PressInTurn({"Occupy", "Stop", "Store"});
+        return Line("Point ID").strValue;
+    };
+    EXPECT_EQ(fnStakeFrom("P1"), "P2");
+    EXPECT_EQ(fnStakeFrom("P3"), "D0");
+    EXPECT_EQ(fnStakeFrom("D150"), "D151");
+    EXPECT_EQ(fnStakeFrom("D151"), "D152");
+    // The receiver's base, stored with the first point, follows the design points.
+    EXPECT_EQ(fnStakeFrom("D298"), "D299");
+    EXPECT_EQ(fnStakeFrom("D299"), "BASE1");
+    ODM::FindPoint(QAF::GetMeasJob(), "D201").SetFlags(ODM::PF_Deleted);
+    EXPECT_EQ(fnStakeFrom("D200"), "D202");
+    ODM::FindPoint(QAF::GetMeasJob(), "D221").Rename("Z1");
+    AddPoint("D999", 1000, 1000);
+    EXPECT_EQ(fnStakeFrom("D220"), "Z1");
+    EXPECT_EQ(fnStakeFrom("BASE1"), "D999");
+    EXPECT_EQ(fnStakeFrom("D999"), "D999");
+
+    // A filter of the surveyor's holds from the list's next reading, after the store: the next is the next of the
+    // filtered list, wherever the target stood in the list before.
+    QAF::DMPointFilterSettingC::SetCurrent({.eKind = QAF::DMPointFilterSettingC::FK_IdMask, .strIdMask = "D1?0"});
+    EXPECT_EQ(fnStakeFrom("D120"), "D130");
+    EXPECT_EQ(fnStakeFrom("D130"), "D140");
+    QAF::DMPointFilterSettingC::SetCurrent({});
 }
 
 TEST_F(StakeCaller, PresetsKeysTitleAndStation)

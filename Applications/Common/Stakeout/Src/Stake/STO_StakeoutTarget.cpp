@@ -185,6 +185,8 @@ ODM::PointRefC StakeoutControllerC::FindNearestPoint(const SDI::PositionC& oFrom
 void StakeoutControllerC::GoToNextPoint()
 {
     QAF::PointListIteratorC& oPoints = GetStakePage().GetDMPtCtrl().GetIterator();
+    // The store has outdated the rows read: the target's row is found by its record, and the list read on from there.
+    oPoints.SelectRef(GetStakeModel().GetDesignPoint());
     const int nCurrent = oPoints.GetIndex();
     const ODM::PointRefC& oStored = GetMeasurement().GetMeasResult().GetStoredPoint();
     while (oPoints.Advance()) {
