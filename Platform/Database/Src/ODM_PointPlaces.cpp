@@ -51,6 +51,11 @@ void PointPlacesC::Start(JobFileC& oFile) noexcept
         std::vector<UniqueIdT> anTouched;
         oFile.TakeTouchedPoints(anTouched);
         oPlaces.m_oBlocks.clear();
+        oPlaces.m_bRegisterRead = false;
+        // A job as an import leaves it is counted here at once, since the records of this session are written after.
+        if (oFile.HasPointCounts())
+            oPlaces.ReadRegister(oFile, -1);
+        oPlaces.m_bRegisterRead = !oPlaces.m_oBlocks.empty();
         oPlaces.m_oShared.clear();
         oPlaces.m_oNameOf.clear();
         oPlaces.m_anSeconds.clear();
@@ -67,6 +72,8 @@ std::optional<std::size_t> PointPlacesC::FindPlace(JobFileC& oFile, UniqueIdT nI
     if (!oFile.HasPointCounts() || oFile.IsWriting() || !Renew(oFile))
         return std::nullopt;
     const auto nLast = oFile.Query("SELECT max(id) FROM point_records").First<UniqueIdT>().value_or(0);
+    if (!m_bRegisterRead)
+        ReadRegister(oFile, GetBlock(nLast));
     const std::int64_t nBlock = GetBlock(nId);
     // From the nearer end, as far as the blocks on that side are not counted yet.
     std::size_t nBefore = 0;
@@ -94,12 +101,63 @@ std::optional<std::size_t> PointPlacesC::FindPlace(JobFileC& oFile, UniqueIdT nI
     return nBefore;
 }
 
+/// Where the job has no record flagged as deleted, every block is counted in its register of records, which is far
+/// narrower than the points themselves: a run of blocks at a time, and one block at a time only where the run holds
+/// other records too, or lacks some ids. A block whose ids are all points holds as many as it spans.
+void PointPlacesC::ReadRegister(JobFileC& oFile, std::int64_t nLastBlock)
+{
+    constexpr std::int64_t RUN = 32;
+    m_bRegisterRead = true;
+    const auto nLive = oFile.Query("SELECT records FROM point_counts").First<std::size_t>().value_or(0);
+    const auto nFirst = oFile.Query("SELECT min(id) FROM records").First<std::int64_t>().value_or(0);
+    const auto nLast = oFile.Query("SELECT max(id) FROM records").First<std::int64_t>().value_or(0);
+    // Every id from the first to the last a point not flagged as deleted, as an import leaves a job: each block holds
+    // the ids that it spans. Records written later are counted as they are touched.
+    if (nLive > 0 && nLast - nFirst + 1 == static_cast<std::int64_t>(nLive)) {
+        m_oBlocks.clear();
+        for (std::int64_t nBlock = GetBlock(static_cast<UniqueIdT>(nFirst));
+             nBlock <= GetBlock(static_cast<UniqueIdT>(nLast)); ++nBlock)
+            m_oBlocks.emplace_hint(m_oBlocks.end(), nBlock,
+                                   std::min<std::int64_t>(GetBlockStart(nBlock + 1), nLast + 1) -
+                                       std::max<std::int64_t>(GetBlockStart(nBlock), nFirst));
+        return;
+    }
+    if (nLastBlock < 0)
+        return;
+    const auto fnSpanned = [&](std::int64_t nFromBlock, std::int64_t nToBlock) {
+        return std::max<std::int64_t>(0, std::min(GetBlockStart(nToBlock) - std::int64_t{0}, nLast + 1) -
+                                             std::max<std::int64_t>(GetBlockStart(nFromBlock), nFirst));
+    };
+    const auto fnCount = [&](std::int64_t nFromBlock, std::int64_t nToBlock) {
+        return oFile
+            .Query("SELECT count(*) FROM records WHERE id >= ? AND id < ? AND kind = ?", GetBlockStart(nFromBlock),
+                   GetBlockStart(nToBlock), RK_Point)
+            .First<std::int64_t>()
+            .value_or(0);
+    };
+    std::map<std::int64_t, std::size_t> oBlocks;
+    std::size_t nAll = 0;
+    for (std::int64_t nRun = 0; nRun <= nLastBlock; nRun += RUN) {
+        const std::int64_t nRunEnd = std::min(nRun + RUN, nLastBlock + 1);
+        const bool bWhole = fnCount(nRun, nRunEnd) == fnSpanned(nRun, nRunEnd);
+        for (std::int64_t nBlock = nRun; nBlock < nRunEnd; ++nBlock) {
+            const auto nCount =
+                static_cast<std::size_t>(bWhole ? fnSpanned(nBlock, nBlock + 1) : fnCount(nBlock, nBlock + 1));
+            oBlocks.emplace_hint(oBlocks.end(), nBlock, nCount);
+            nAll += nCount;
+        }
+    }
+    if (nAll == nLive)
+        m_oBlocks = std::move(oBlocks);
+}
+
 /// Takes in what the writes since the last time have touched. False where the job cannot be told so.
 bool PointPlacesC::Renew(JobFileC& oFile)
 {
     std::vector<UniqueIdT> anTouched;
     if (!oFile.TakeTouchedPoints(anTouched)) {
         m_oBlocks.clear();
+        m_bRegisterRead = false;
         m_bSecondsKnown = false;
     }
     std::set<std::string> oNames;

@@ -35,11 +35,13 @@ private:
     bool Renew(JobFileC& oFile);
     void ReadSeconds(JobFileC& oFile);
     void RenewName(JobFileC& oFile, const std::string& strKey);
+    void ReadRegister(JobFileC& oFile, std::int64_t nLastBlock);
     std::size_t CountBlock(JobFileC& oFile, std::int64_t nBlock);
     std::size_t CountBetween(JobFileC& oFile, UniqueIdT nFrom, UniqueIdT nTo);
 
     std::weak_ptr<JobFileC> m_wpFile;
     bool m_bSecondsKnown = false;
+    bool m_bRegisterRead = false;
     /// Of the names with more than one record not flagged as deleted: those records, the first-ranking first.
     std::map<std::string, std::vector<UniqueIdT>> m_oShared;
     std::unordered_map<UniqueIdT, std::string> m_oNameOf; ///< of each record in m_oShared

@@ -118,6 +118,7 @@ private:
         /// The rows round a record that was found far down, and the place of the first of them.
         int nMiddleFrom = 0;
         std::vector<ODM::UniqueIdT> anMiddle;
+        bool bAroundSelectedRead = false;
     };
 
     static constexpr int NOT_COUNTED = -1;
@@ -131,6 +132,9 @@ private:
     std::optional<int> ReadAround(ODM::UniqueIdT nId) const;
     /// Reads on from the rows round a record found, if the row lies within a page of them; false if it does not.
     bool ReadOnFromMiddle(int nIndex) const;
+    /// Where the job has changed since the selection was made, the rows round its record are read once, as they are
+    /// now, if the row lies near it; false if that does not give the row.
+    bool ReadAroundSelected(int nIndex) const;
     /// Once the first and the last rows meet, the list is whole.
     void JoinPages() const;
 

@@ -382,7 +382,7 @@ ODM::UniqueIdT PointListIteratorC::GetIdAt(int nIndex) const
                     nId = oPages.anMiddle[nIndex - oPages.nMiddleFrom];
                     return;
                 }
-                if (ReadOnFromMiddle(nIndex))
+                if (ReadOnFromMiddle(nIndex) || ReadAroundSelected(nIndex))
                     continue;
                 // On from the nearer end.
                 bRead = ReadUpTo(nIndex, nIndex - std::ssize(oPages.anFirst) <= nLastFrom - nIndex);
@@ -436,6 +436,16 @@ std::optional<int> PointListIteratorC::ReadAround(ODM::UniqueIdT nId) const
     oPages.anMiddle.insert(oPages.anMiddle.end(), anAfter.begin(), anAfter.end());
     oPages.nMiddleFrom = static_cast<int>(*oPlace) - nBefore;
     return static_cast<int>(*oPlace);
+}
+
+bool PointListIteratorC::ReadAroundSelected(int nIndex) const
+{
+    PagesC& oPages = GetCountedPages();
+    if (std::exchange(oPages.bAroundSelectedRead, true) || m_nSelected.second == 0 ||
+        std::abs(nIndex - m_nSelected.first) > PAGE_ROWS / 2 ||
+        !ODM::IsSelected(GetDatabase(), oPages.oFilter, m_nSelected.second) || !ReadAround(m_nSelected.second))
+        return false;
+    return nIndex >= oPages.nMiddleFrom && nIndex < oPages.nMiddleFrom + std::ssize(oPages.anMiddle);
 }
 
 bool PointListIteratorC::ReadOnFromMiddle(int nIndex) const
