@@ -1,3 +1,4 @@
+#include "BEN_SiteJobs.hpp"
 #include "GMP_Line.hpp"
 #include "GUI_Desktop.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
@@ -9,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 
 namespace {
@@ -220,6 +222,47 @@ void MapPageOfPointList(benchmark::State& oState)
     }
 }
 
+/// Points opened on a site job of the kept size; between two rounds a point is stored, so that the list is read anew.
+/// Each round types the name of a point at the share of the list given as a percentage, another each time, into the
+/// list's search, up to the screen that shows it selected.
+void SearchInPoints(benchmark::State& oState)
+{
+    const TST::DataDirectoryC oData;
+    const QAF::PlatformC oPlatform;
+    if (!BEN::TakeSiteJob(oState.range(0)))
+        return oState.SkipWithError("The job cannot be opened.");
+    std::int64_t lStored = 0;
+    double dMost = 0;
+    const auto fnList = [] {
+        const GUI::ScreenC oScreen = GUI::DesktopC::Instance().BuildScreen();
+        return *std::ranges::find(oScreen.oControls, GUI::ScreenControlC::CK_List, &GUI::ScreenControlC::eKind);
+    };
+    for (auto _ : oState) {
+        oState.PauseTiming();
+        SiteC::Close();
+        BEN::AddPoints(QAF::GetMeasJob(), oState.range(0) + ++lStored, 1);
+        OpenPointList();
+        const int nList = fnList().nHandle;
+        // Another point each round, a few before the last.
+        const std::string strName = BEN::GetPointAt(oState.range(0), static_cast<double>(oState.range(1)) / 100.0 -
+                                                                         static_cast<double>(lStored) / 1e5);
+        oState.ResumeTiming();
+        const auto oStart = std::chrono::steady_clock::now();
+        GUI::DesktopC::Instance().Deliver({GUI::InputC::IK_Search, nList, 0, strName});
+        GUI::DesktopC::Instance().Settle();
+        SiteC::DrawFrame();
+        dMost = std::max(dMost,
+                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - oStart).count());
+        oState.PauseTiming();
+        if (fnList().oList.nSelected + 1 != std::stoll(strName.substr(1)))
+            oState.SkipWithError("The point found is not the one typed.");
+        oState.ResumeTiming();
+    }
+    // The first round of a job's session counts where the others find it counted.
+    oState.counters["MostMs"] = dMost;
+    SiteC::Close();
+}
+
 /// The lines of a triangulation of 100,000 points, added and drawn.
 void ManyLines(benchmark::State& oState)
 {
@@ -259,6 +302,10 @@ BENCHMARK(FirstScreenOfFilteredPointList)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(MapPageOfPointList)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchInPoints)
+    ->ArgsProduct({{1'000'000, 3'000'000}, {1, 50, 100}})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(ManyLines)->Unit(benchmark::kMillisecond);
 
 } // namespace
