@@ -26,6 +26,8 @@ using C = ConfigModelC;
 
 constexpr double LIMIT_MIN = 0.001;
 constexpr double LIMIT_MAX = 100.0;
+constexpr double MIN_BEEP_DIST = 0.01;
+constexpr double MAX_BEEP_DIST = 100.0;
 
 /// Checked means yes.
 int ToYesNo(bool bChecked)
@@ -385,7 +387,7 @@ void GraphicsPageDialogC::CreateCtrls()
                {StringC(V_BEEP_TYPE_1), STO::BEEP_Position},
                {StringC(V_BEEP_TYPE_2), STO::BEEP_PositionAndHeight}})
         .Indent();
-    AddLine(ID_BeepDist, IC_Distance, P_BEEP_DIST).Range(0.01, 100.0).Required().Indent();
+    AddLine(ID_BeepDist, IC_Distance, P_BEEP_DIST).Range(MIN_BEEP_DIST, MAX_BEEP_DIST).Required().Indent();
 }
 
 void GraphicsPageDialogC::OnShow()
@@ -590,8 +592,8 @@ void ConfigControllerC::ReadConfigSet(int nSet, CPI::ConfigSetArchiveC* poArchiv
     oStake.eBeepDistType = eBeepType >= STO::BEEP_Height && eBeepType <= STO::BEEP_PositionAndHeight
                                ? static_cast<STO::BeepDistTypeT>(eBeepType)
                                : STO::BEEP_Position;
-    const double dBeep = a.ReadDouble(0.5);
-    oStake.dBeepDist = std::isfinite(dBeep) && dBeep > 0.0 ? dBeep : 0.5;
+    // What the pages take; a stored value beyond takes its default, and the start names it.
+    oStake.dBeepDist = a.ReadChecked(0.5, {.dLeast = MIN_BEEP_DIST, .dMost = MAX_BEEP_DIST}, P_BEEP_DIST);
     oStake.bBullsEye = a.ReadShort(C::YES) == C::YES;
     o.SetExtra6(a.ReadLong(28863550));
     o.SetExtra7(a.ReadLong(-1));
@@ -607,10 +609,10 @@ void ConfigControllerC::ReadConfigSet(int nSet, CPI::ConfigSetArchiveC* poArchiv
     o.SetInfoPages(aPages);
     o.SetQualityCheck(a.ReadShort() != 0);
     o.SetQualityCheckType(a.ReadShort(C::QC_Position));
-    for (double* pdLimit : {&o.m_dChainageLimit, &o.m_dPositionLimit, &o.m_dOffsetLimit, &o.m_dHeightLimit}) {
-        const double dLimit = a.ReadDouble(0.02);
-        *pdLimit = std::isfinite(dLimit) && dLimit > 0.0 ? dLimit : 0.02;
-    }
+    for (const auto& [pdLimit, oLabel] :
+         {std::pair{&o.m_dChainageLimit, P_CHAINAGE_LIMIT}, std::pair{&o.m_dPositionLimit, P_POSITION_LIMIT},
+          std::pair{&o.m_dOffsetLimit, P_OFFSET_LIMIT}, std::pair{&o.m_dHeightLimit, P_HEIGHT_LIMIT}})
+        *pdLimit = a.ReadChecked(0.02, {.dLeast = LIMIT_MIN, .dMost = LIMIT_MAX}, oLabel);
     C::DesignPointsC oPoints;
     for (bool* pbFlag : {&oPoints.bHorizPoints, &oPoints.bVertPoints, &oPoints.bCurveMidPoints,
                          &oPoints.bCurveRadiusPoints, &oPoints.bOffsetBisectedPoints, &oPoints.bOffsetAverageDirection})

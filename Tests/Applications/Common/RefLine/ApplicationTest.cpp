@@ -203,6 +203,32 @@ TEST_F(ApplicationTest, SettingsOfAnotherLayoutAreNotReadAndChangesAreStored)
     EXPECT_EQ(unIndex, 11U);
 }
 
+TEST_F(ApplicationTest, AStoredLimitOrBeepDistanceThatThePageRefusesTakesItsDefaultAndIsNamed)
+{
+    const UTL::RefPtrC<RefLineConfigT> poConfig(new RefLineConfigT);
+    RefLineConfigT& oConfig = *poConfig;
+    TPS::TpsConfigControllerC oController(oConfig, false);
+    oConfig.SetTask(TSK_MEAS_TO_LINE);
+    oConfig.m_dChainageLimit = 0.03;
+    oConfig.m_dOffsetLimit = 250.0;
+    oConfig.m_dHeightLimit = 0.0;
+    STO::SettingsC oStake = oConfig.GetStakeConfig().GetSettings();
+    oStake.dBeepDist = 0.004;
+    oConfig.GetStakeConfig().SetSettings(oStake);
+    ASSERT_TRUE(oController.StoreConfigData());
+
+    CPI::ConfigSetArchiveC::TakeReset();
+    const UTL::RefPtrC<RefLineConfigT> poRead(new RefLineConfigT);
+    RefLineConfigT& oRead = *poRead;
+    TPS::TpsConfigControllerC oReader(oRead, false);
+    oRead.SetTask(TSK_MEAS_TO_LINE);
+    EXPECT_NEAR(oRead.m_dChainageLimit, 0.03, 1e-12);
+    EXPECT_NEAR(oRead.m_dOffsetLimit, 0.02, 1e-12);
+    EXPECT_NEAR(oRead.m_dHeightLimit, 0.02, 1e-12);
+    EXPECT_NEAR(oRead.GetStakeConfig().GetSettings().dBeepDist, 0.5, 1e-12);
+    EXPECT_EQ(CPI::ConfigSetArchiveC::TakeReset(), (std::vector<StringC>{"Beep within", "Offset", "Height"}));
+}
+
 TEST_F(ApplicationTest, TheSlopeIsKeptAsItsAngleFromTheVertical)
 {
     RefLineModelC oModel;
