@@ -43,6 +43,17 @@ TEST(GnssMessages, APositionFlagCountsOnlyItsLowByte)
         oHigh.AppendDouble(dValue);
     EXPECT_FALSE(oHigh.ReadGpsPosition().bValid);
     EXPECT_EQ(oHigh.ReadGpsPosition().dHeight, 3.0);
+
+    // A position beyond a job's range, 1e8 m from the origin, in any axis is no position; one at its edge is.
+    for (const auto& [oPosition, bValid] : {std::pair{GpsPositionC{true, 1e8, -1e8, 1e8}, true},
+                                            {GpsPositionC{true, 221530707.879, 2040.0, 102.5}, false},
+                                            {GpsPositionC{true, 1030.0, -100000000.001, 102.5}, false},
+                                            {GpsPositionC{true, 1030.0, 2040.0, 2e8}, false}}) {
+        ComZPHMessageC oFar;
+        oFar.MakeGpsPosition(oPosition);
+        EXPECT_EQ(oFar.ReadGpsPosition().bValid, bValid) << oPosition.dEast << " " << oPosition.dNorth;
+        EXPECT_EQ(oFar.IsReadValid(), bValid);
+    }
 }
 
 TEST(GnssMessages, TrackingDataTakes82BytesAndComesBackWhole)

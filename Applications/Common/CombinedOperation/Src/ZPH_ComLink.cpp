@@ -456,9 +456,11 @@ GpsPositionC ComZPHMessageC::ReadGpsPosition()
     BEGIN_READING(MID_GPS_D_GpsPosition);
     GpsPositionC oPosition;
     oPosition.bValid = (NextU16() & 0xFF) != 0;
-    oPosition.dEast = NextDouble();
-    oPosition.dNorth = NextDouble();
-    oPosition.dHeight = NextDouble();
+    oPosition.dEast = NextCoordinate();
+    oPosition.dNorth = NextCoordinate();
+    oPosition.dHeight = NextCoordinate();
+    // A position cut short, not a number or beyond a job's range is no position.
+    oPosition.bValid = oPosition.bValid && IsReadValid();
     return oPosition;
 }
 

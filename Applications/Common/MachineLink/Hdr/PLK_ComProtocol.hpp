@@ -74,10 +74,12 @@ public:
     std::uint32_t NextU32();
     float NextFloat();
     double NextDouble();
+    /// A coordinate in metres: beyond a job's range it is a digit too many, not a place, and the read is not valid.
+    double NextCoordinate();
     StringC NextString();
     StringC NextWString();
     std::string NextBlock();
-    /// False once a reader found too few bytes or a number that is not finite.
+    /// False once a reader found too few bytes, a number that is not finite or a coordinate beyond a job's range.
     bool IsReadValid() const { return m_bReadValid; }
 
     /// Whether a valid frame of the given application starts at the bytes; the message then holds its block. A frame

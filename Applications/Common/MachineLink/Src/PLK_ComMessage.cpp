@@ -138,9 +138,9 @@ PolarC ComMessageC::NextPolar()
 GridC ComMessageC::NextGrid()
 {
     GridC oGrid;
-    oGrid.dEast = NextDouble();
-    oGrid.dNorth = NextDouble();
-    oGrid.dHeight = NextDouble();
+    oGrid.dEast = NextCoordinate();
+    oGrid.dNorth = NextCoordinate();
+    oGrid.dHeight = NextCoordinate();
     return oGrid;
 }
 

@@ -1,5 +1,7 @@
 #include "PLK_ComProtocol.hpp"
 
+#include "ODM_JobRange.hpp"
+
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -220,6 +222,15 @@ double ComProtocolC::NextDouble()
         ullBits = ullBits << 8 | pBytes[nAt];
     const double dValue = std::bit_cast<double>(ullBits);
     if (std::isfinite(dValue))
+        return dValue;
+    m_bReadValid = false;
+    return 0.0;
+}
+
+double ComProtocolC::NextCoordinate()
+{
+    const double dValue = NextDouble();
+    if (ODM::IsWithinJobRange(dValue))
         return dValue;
     m_bReadValid = false;
     return 0.0;

@@ -147,13 +147,13 @@ void ComInterfaceC::InterpretCalcResection(const PLK::ComMessageC& oCommand)
     oRead.Rewind();
     const bool bFirst = oRead.NextByte() == 1;
     ResectionPointC oPoint;
-    oPoint.dEast = oRead.NextDouble();
-    oPoint.dNorth = oRead.NextDouble();
-    oPoint.dHeight = oRead.NextDouble();
+    oPoint.dEast = oRead.NextCoordinate();
+    oPoint.dNorth = oRead.NextCoordinate();
+    oPoint.dHeight = oRead.NextCoordinate();
     oPoint.dHz = oRead.NextDouble();
     oPoint.dV = oRead.NextDouble();
     oPoint.dSlope = oRead.NextDouble();
-    // A short point, or one with a value that is not a number, would reach the station.
+    // A short point, or one with a value that is not a number or beyond a job's range, would reach the station.
     if (!oRead.IsReadValid()) {
         AnswerId(oCommand, MID_TPS_E_ParameterInvalid);
         return;
@@ -505,9 +505,9 @@ void ComInterfaceC::CommandC::PositTelescopeAngles()
 
 void ComInterfaceC::CommandC::PositTelescope()
 {
-    const double dEast = oRead.NextDouble();
-    const double dNorth = oRead.NextDouble();
-    const double dHeight = oRead.NextDouble();
+    const double dEast = oRead.NextCoordinate();
+    const double dNorth = oRead.NextCoordinate();
+    const double dHeight = oRead.NextCoordinate();
     if (!oRead.IsReadValid())
         return Refuse();
     if (oLink.RefuseUnlessState(oCommand, ST_Ready))
