@@ -114,6 +114,8 @@ TEST_F(ControlTest, AnItemReadFromTheSettingsIsCheckedAsDeclared)
     oModel.AddItem(4, GModelC::VT_Real, 2.0);
     oModel.AddItem(5, GModelC::VT_Real, 200.0);
     oModel.SetItemAllowed(5, {.dLeast = 0.0, .dMost = 10000.0}, "Working corridor");
+    // Without a declared range a whole number still has to fit its item.
+    oModel.AddItem(6, GModelC::VT_Short, 4);
     CPI::ConfigSetArchiveC::TakeReset();
     CPI::ConfigSetArchiveC oWritten(10040, 9, 4);
     oWritten.WriteDouble(0.0);
@@ -121,15 +123,17 @@ TEST_F(ControlTest, AnItemReadFromTheSettingsIsCheckedAsDeclared)
     oWritten.Write(5);
     oWritten.WriteDouble(UNDEFINED);
     oWritten.WriteDouble(10000.0);
+    oWritten.Write(70000);
     ASSERT_TRUE(oWritten.Store());
 
     // The items hold other values first, so that each default is seen to come back.
     oModel.SetItemVal(1, 1.5);
     oModel.SetItemVal(2, 2);
     oModel.SetItemVal(3, false);
+    oModel.SetItemVal(6, 2);
     CPI::ConfigSetArchiveC oRead(10040, 9);
     ASSERT_TRUE(oRead.Load());
-    for (int nId = 1; nId <= 5; ++nId)
+    for (int nId = 1; nId <= 6; ++nId)
         EXPECT_TRUE(oModel.ReadItem(oRead, nId));
     EXPECT_EQ(oModel.GetItemDouble(1), 1.0);
     EXPECT_EQ(oModel.GetItemInt(2), 3);
@@ -137,9 +141,10 @@ TEST_F(ControlTest, AnItemReadFromTheSettingsIsCheckedAsDeclared)
     // Without a declared range an undefined number empties the item, as ever.
     EXPECT_TRUE(oModel.GetItem(4).IsEmpty());
     EXPECT_EQ(oModel.GetItemDouble(5), 10000.0);
+    EXPECT_EQ(oModel.GetItemInt(6), 4);
     EXPECT_EQ(CPI::ConfigSetArchiveC::TakeReset(),
               (std::vector<StringC>{"Scale factor", "Tangent points", "Extend lines"}));
-    EXPECT_FALSE(oModel.ReadItem(oRead, 6));
+    EXPECT_FALSE(oModel.ReadItem(oRead, 7));
 }
 
 TEST_F(ControlTest, ARefusingCheckBringsTheOldValueBack)
