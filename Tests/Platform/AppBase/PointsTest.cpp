@@ -859,7 +859,8 @@ TEST_F(PagedListTest, APointFarDownIsSelectedAtItsRowAndTheRowsRoundItRunAsTheLi
         }
     };
     const auto fnCheckAll = [&](const char* szWhen) {
-        for (const ODM::PointOrderT eOrder : {ODM::PO_OldestFirst, ODM::PO_NewestFirst, ODM::PO_Name})
+        for (const ODM::PointOrderT eOrder :
+             {ODM::PO_OldestFirst, ODM::PO_NewestFirst, ODM::PO_Name, ODM::PO_NameDescending})
             for (const SettingC& oSetting :
                  {SettingC{}, SettingC{.eKind = SettingC::FK_Class, .eClass = ODM::PC_Measured}})
                 fnCheck(oSetting, eOrder, szWhen);

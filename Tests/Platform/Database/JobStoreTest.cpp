@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <thread>
 
 namespace ODM {
@@ -236,8 +237,8 @@ TEST_F(JobStore, DamageWithinIsFoundWhenTheJobIsOpenedForWorkAndListedOnceFound)
     EXPECT_FALSE(fnListed("flipped.job").strDamage.IsEmpty());
     oFlipped.Close();
     EXPECT_FALSE(fnListed("flipped.job").strDamage.IsEmpty());
-    // Another file in its place is looked at anew.
-    m_oData.Put("Local/Job/flipped.job", strGood);
+    // The file written anew in place, as a copy onto a card writes it, is looked at anew.
+    std::ofstream(strFlippedPath.Utf8(), std::ios::binary | std::ios::trunc) << strGood;
     EXPECT_TRUE(fnListed("flipped.job").strDamage.IsEmpty());
     oFlipped.OpenFile(strFlippedPath);
     EXPECT_TRUE(oFlipped.GetInfo().strDamage.IsEmpty());

@@ -260,6 +260,11 @@ TEST_F(PointPages, PlacesFollowEveryWriteTheUndoingOfOneAndAnotherProgramsWrite)
             }
         }
     };
+    // As imported, every id a point; then one write near the first, so that a place further on is counted from the
+    // last, by the blocks counted before the write.
+    fnCheck(-2);
+    aoRecords[5].SetFlags(PF_Deleted);
+    fnCheck(-1);
     for (int nStep = 0; nStep < 150; ++nStep) {
         if (nStep % 25 == 24) {
             const auto aoKept = aoRecords;
@@ -281,6 +286,7 @@ TEST_F(PointPages, PlacesFollowEveryWriteTheUndoingOfOneAndAnotherProgramsWrite)
     // Another filter, or an order by name, is not told.
     const UniqueIdT nLast = aoRecords.back().GetUniqueId();
     EXPECT_FALSE(FindPlaceOfPoint(m_oJob, LIVE, PO_Name, nLast));
+    EXPECT_FALSE(FindPlaceOfPoint(m_oJob, NAMED, PO_NameDescending, nLast));
     EXPECT_FALSE(FindPlaceOfPoint(m_oJob, {.nClassMask = ToMask(PC_Measured), .nExcludedFlags = PF_Deleted},
                                   PO_OldestFirst, nLast));
 }
