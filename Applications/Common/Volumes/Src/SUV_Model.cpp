@@ -32,9 +32,9 @@ void SurVolModelC::LoadConfigData()
     if (!oArchive.Load())
         return;
     m_oSurfaceManager.SetLastSurfaceName(oArchive.ReadString());
-    if (const int nMethod = oArchive.ReadShort();
-        nMethod >= VolumeC::VM_Stockpile && nMethod <= VolumeC::VM_SurfaceToPoint)
-        m_eVolumeMethod = static_cast<VolumeC::VolumeMethod>(nMethod);
+    // A method that the menu does not offer takes the default, and the start names it.
+    m_eVolumeMethod = oArchive.ReadChecked(
+        m_eVolumeMethod, {.dLeast = VolumeC::VM_Stockpile, .dMost = VolumeC::VM_SurfaceToPoint}, P_METHOD);
     m_eDxfFolder = oArchive.ReadShort() == STORED_Root ? QAF::EF_Root : QAF::EF_Data;
 }
 
