@@ -1,4 +1,5 @@
 #include "GUI_ComboBoxDynCtrl.hpp"
+#include "GUI_Config.hpp"
 #include "GUI_FrontEnd.hpp"
 #include "GUI_ListCtrl.hpp"
 #include "GUI_MenuDialog.hpp"
@@ -100,6 +101,17 @@ TEST_F(ControlTest, ALineWithoutARangeRefusesANumberBeyondWhatALineTakes)
         Type(oLine, oCase.szTaken);
         EXPECT_EQ(oLine.GetValue(), *UTL::ParseValue(GetQuantity(oCase.eKind), oCase.szTaken)) << oCase.szTaken;
     }
+
+    // In feet, a billion feet.
+    ConfigC::Set({.eDistanceUnit = UTL::DU_IntFoot});
+    ComboLineCtrlC oFeet(IC_Distance, "Line");
+    oFeet.SetValue(20.0);
+    astrShown.clear();
+    Type(oFeet, "1000000001");
+    EXPECT_EQ(oFeet.GetValue(), 20.0);
+    EXPECT_EQ(astrShown,
+              std::vector<std::string>{"Line must be between -1000000000.000\u00A0ft and 1000000000.000\u00A0ft."});
+    ConfigC::Set({});
 }
 
 TEST_F(ControlTest, AnItemReadFromTheSettingsIsCheckedAsDeclared)
