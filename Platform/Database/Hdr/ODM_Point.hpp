@@ -238,6 +238,9 @@ std::optional<ExtentC> GetPlacedExtent(const DbDatabaseC& oJob);
 
 /// The first-ranking record of that name that is not flagged as deleted, or null.
 PointRefC FindPoint(const DbDatabaseC& oJob, const StringC& strName, std::uint32_t nClassMask = ALL_CLASSES);
+/// The names of the point records that share their name with another record, as names compare: a record of any other
+/// name is the first-ranking record of it, unless it is flagged as deleted. One pass over the index of names.
+std::vector<StringC> FindSharedPointNames(const DbDatabaseC& oJob);
 /// The record stored last, averages and records flagged as deleted aside.
 PointRefC FindLastPoint(const DbDatabaseC& oJob);
 

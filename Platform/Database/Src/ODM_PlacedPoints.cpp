@@ -398,4 +398,17 @@ std::optional<ExtentC> GetPlacedExtent(const DbDatabaseC& oJob)
     return ExtentC{*dWest, fnFurthest(2).value_or(0), fnFurthest(1).value_or(0), fnFurthest(3).value_or(0)};
 }
 
+std::vector<StringC> FindSharedPointNames(const DbDatabaseC& oJob)
+{
+    auto oRows = oJob.GetFile()->Query("SELECT DISTINCT name FROM point_records WHERE name_key IN "
+                                       "(SELECT name_key FROM point_records GROUP BY name_key HAVING count(*) > 1)");
+    std::vector<StringC> astrNames;
+    while (oRows.Step()) {
+        StringC strName;
+        oRows.Read(strName);
+        astrNames.push_back(std::move(strName));
+    }
+    return astrNames;
+}
+
 } // namespace ODM

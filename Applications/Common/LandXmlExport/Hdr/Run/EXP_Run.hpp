@@ -72,6 +72,8 @@ private:
     /// between at all, wherever the position lies.
     mutable std::set<std::tuple<int, int, int, int, int>> m_oImpossible;
     QAF::DMPointFilterSettingC m_oPointFilter;
+    /// The names that more than one record of the job carries, as names compare; read at the first need.
+    mutable std::optional<std::set<StringC>> m_oSharedNames;
     KSN::LayerCollectionC m_aspLayers;
     std::map<KSN::UniqueIdT, StringC> m_oRenamedLines; ///< those that do not keep their own name
     CPI::FileWriterC& m_oFile;

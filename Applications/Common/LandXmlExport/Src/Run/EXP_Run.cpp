@@ -89,6 +89,13 @@ StringC RunC::GetPointName(ODM::UniqueIdT nId, const StringC& strPointId) const
 {
     if (m_oPointFilter.eKind == QAF::DMPointFilterSettingC::FK_HighestClass)
         return strPointId;
+    // A name that no other record shares is its record's own.
+    if (!m_oSharedNames) {
+        const std::vector<StringC> astrShared = ODM::FindSharedPointNames(m_oJob);
+        m_oSharedNames.emplace(astrShared.begin(), astrShared.end());
+    }
+    if (!m_oSharedNames->contains(strPointId))
+        return strPointId;
     const ODM::PointRefC oFirst = ODM::FindPoint(m_oJob, strPointId);
     return !oFirst || oFirst.GetUniqueId() == nId ? strPointId : UTL::Format("%s@%d", strPointId, nId);
 }
