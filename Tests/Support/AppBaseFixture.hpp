@@ -126,6 +126,8 @@ protected:
     std::optional<QAF::PlatformC> m_oPlatform{std::in_place};
     std::deque<std::string> m_astrAnswers;
     std::string m_strLastMessage;
+    /// The labels of the last message's keys, an empty one where it has none.
+    std::vector<std::string> m_astrLastKeys;
 
 private:
     static int FindKey(const GUI::ScreenC& oScreen, const std::string& strLabel)
@@ -143,6 +145,9 @@ private:
         const GUI::ScreenC oScreen = Desktop().BuildScreen();
         m_anMessages.push_back(oScreen.oMessage.value().nNumber);
         m_strLastMessage = oScreen.oMessage->strText;
+        m_astrLastKeys.clear();
+        for (const GUI::ScreenKeyC& oKey : oScreen.oKeys)
+            m_astrLastKeys.push_back(oKey.strLabel);
         if (m_astrAnswers.empty())
             return {GUI::InputC::IK_Back};
         const int nKey = FindKey(oScreen, m_astrAnswers.front());

@@ -550,6 +550,23 @@ TEST_F(ModelTest, TheMapPicksAreasOnlyWhereTheyAreReferencesAndNamesWhatIsPicked
     }
 }
 
+TEST_F(ModelTest, AListEmptiedMeanwhileLeavesNoNameUnderTheMap)
+{
+    const ODM::FeatureRefC oKerb = StoreLine(
+        "KERB", {GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(1000.5, 2000.25), GMP::Point3DC(1000.5, 2060.25))});
+    UTL::RefPtrC<QpxModelC> poModel(new QpxModelC);
+    poModel->SetDatabase(QAF::GetMeasJob());
+    Start<QpxReferenceSelectionControllerC>(poModel, true);
+    Send({.eKind = GUI::InputC::IK_Page, .nIndex = 1});
+    EXPECT_EQ(Line("Alignment").strValue, "KERB");
+    // The kerb deleted from the job while the map is on show: the list, read anew, has no row left.
+    ASSERT_TRUE(QAF::WriteToJob([&] { oKerb.SetFlags(ODM::FF_Deleted); }));
+    Send({.eKind = GUI::InputC::IK_Page, .nIndex = 0});
+    EXPECT_EQ(Desktop().BuildScreen().oControls.front().oList.nCount, 0);
+    Send({.eKind = GUI::InputC::IK_Page, .nIndex = 1});
+    EXPECT_EQ(Line("Alignment").strValue, "");
+}
+
 TEST_F(ModelTest, AFailedStoreOfTheChainagesIsShownAndTheScreenStays)
 {
     const auto [oLine, poModel, poList] = ListedNorthLine();

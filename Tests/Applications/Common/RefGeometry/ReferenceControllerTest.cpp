@@ -6,6 +6,9 @@
 #include "QPX_ReferenceController.hpp"
 #include "QPX_ReferencesList.hpp"
 #include "QPX_Texts.hpp"
+#include "UTL_Undefined.hpp"
+
+#include <numbers>
 
 namespace QPX {
 namespace {
@@ -156,6 +159,63 @@ TEST_F(ReferenceControllerTest, AChangedElementReplacesTheSelectedOne)
     EXPECT_NEAR(Plan().GetSegment(2)->GetToPoint().GetY(), 200, 1e-9);
     EXPECT_NEAR(Plan().GetLength(), 100 + std::hypot(100, 20) + 80, 1e-9);
     EXPECT_FALSE(m_poModel->m_pSegmentCopy);
+
+    // The last element, now 50 m longer to the north: its row stays selected, not the one before it.
+    SelectRow(3);
+    m_poModel->m_pSegmentCopy = GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(100, 120), GMP::Point3DC(100, 250));
+    m_astrAnswers = {"All"};
+    poController->ApplyElement(GUI::EC_KEY_CONT);
+    EXPECT_EQ(TakeMessages(), std::vector<int>{MSG_AdjustFollowing});
+    EXPECT_NEAR(Plan().GetLength(), 100 + std::hypot(100, 20) + 130, 1e-9);
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"1000.000", "1000.000", "1100.000", "1201.980", "1331.980"}));
+    EXPECT_EQ(poController->GetSegments()->GetSelectedId(), 3);
+    EXPECT_EQ(Desktop().BuildScreen().oControls.front().oList.nSelected, 3);
+}
+
+TEST_F(ReferenceControllerTest, OnlyTheNextElementIsNotOfferedWhereItIsATransition)
+{
+    // North 100 m, a clothoid of 50 m into a radius of 200 m to the right, and a straight of 100 m on from its end.
+    auto poReference = std::make_unique<QpxReference2DC>(RK_Polyline2D, false);
+    const GMP::LineC oNorth({0, 0}, {0, 100});
+    GMP::ClothoidC oSpiral;
+    ASSERT_EQ(oSpiral.Create({0, 100}, std::numbers::pi / 2, UNDEFINED, 200, 50, true), GMP::GMP_OK);
+    const double dOut = std::numbers::pi / 2 - 50.0 / (2 * 200);
+    const GMP::Point3DC oJoint = oSpiral.GetToPoint();
+    const GMP::LineC oOn(oJoint, {oJoint.GetX() + 100 * std::cos(dOut), oJoint.GetY() + 100 * std::sin(dOut)});
+    for (const GMP::SegmentC* poSegment : std::initializer_list<const GMP::SegmentC*>{&oNorth, &oSpiral, &oOn})
+        ASSERT_EQ(poReference->AddSegment(poSegment), 0);
+    poReference->SetReferenceName("S1");
+    m_poModel->SetReferenceGeometry(std::move(poReference));
+    Start<QpxHzReferenceControllerC>(m_poModel);
+    Send({.eKind = GUI::InputC::IK_Page, .nIndex = 1});
+    auto* poController = dynamic_cast<QpxHzReferenceControllerC*>(GUI::GetFrontController());
+    ASSERT_NE(poController, nullptr);
+    const auto fnOffered = [this](const std::string& strLabel) {
+        return std::ranges::count(m_astrLastKeys, strLabel) == 1;
+    };
+
+    // The straight before the clothoid, 20 m longer: the clothoid can only move with the rest.
+    SelectRow(1);
+    m_poModel->m_pSegmentCopy = GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(0, 0), GMP::Point3DC(0, 120));
+    m_astrAnswers = {"Abort"};
+    poController->ApplyElement(GUI::EC_KEY_CONT);
+    EXPECT_EQ(TakeMessages(), std::vector<int>{MSG_AdjustFollowing});
+    EXPECT_TRUE(fnOffered("All"));
+    EXPECT_FALSE(fnOffered("Next only"));
+
+    // The clothoid 10 m longer, before the straight, which can be re-made on its own.
+    SelectRow(2);
+    auto spLonger = GMP::MakeCounted<GMP::ClothoidC>();
+    ASSERT_EQ(spLonger->Create({0, 100}, std::numbers::pi / 2, UNDEFINED, 200, 60, true), GMP::GMP_OK);
+    m_poModel->m_pSegmentCopy = spLonger;
+    m_astrAnswers = {"Abort"};
+    poController->ApplyElement(GUI::EC_KEY_CONT);
+    EXPECT_EQ(TakeMessages(), std::vector<int>{MSG_AdjustFollowing});
+    EXPECT_TRUE(fnOffered("All"));
+    EXPECT_TRUE(fnOffered("Next only"));
+    // Aborted both times: the plan is as it was.
+    ASSERT_EQ(Plan().GetSegmentCount(), 3);
+    EXPECT_NEAR(Plan().GetLength(), 250, 1e-9);
 }
 
 TEST_F(ReferenceControllerTest, ProfileElementsAdvanceByTheirRunAndNewOnesGoAfterTheSelection)
