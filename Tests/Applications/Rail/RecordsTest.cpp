@@ -41,6 +41,13 @@ TEST_F(RecordsTest, APointKeepsItsRailValuesAndTheSettingsThatTheyCameFrom)
     EXPECT_EQ(oCompared.GetChainCLMethod(), StringC("Direct"));
     oModel.SetSecondPointFlag(true);
     EXPECT_FALSE(Store("P4").Has(RailPointsAccessorC::DefMeasCant));
+
+    // The reflector height's type follows the pole's own setting, whatever the centre line's height method.
+    Settings().SetItemVal(RailConfigModelC::MI_nReflectorHeightMode, RailConfigModelC::RH_Perpendicular);
+    EXPECT_EQ(Store("P5").GetReflectHtType(), StringC("Perpendicular"));
+    Settings().SetItemVal(RailConfigModelC::MI_nReflectorHeightMode, RailConfigModelC::RH_Vertical);
+    Settings().SetItemVal(RailConfigModelC::MI_nCentreLineHeightMethod, RailConfigModelC::CH_MeanOfRails);
+    EXPECT_EQ(Store("P6").GetReflectHtType(), StringC("Plumbline"));
 }
 
 // A staked point keeps the design cant of the chainage staked and that of its own place, which differ where the cant
