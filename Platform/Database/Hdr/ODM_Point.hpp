@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -241,6 +242,30 @@ PointRefC FindPoint(const DbDatabaseC& oJob, const StringC& strName, std::uint32
 /// The names of the point records that share their name with another record, as names compare: a record of any other
 /// name is the first-ranking record of it, unless it is flagged as deleted. One pass over the index of names.
 std::vector<StringC> FindSharedPointNames(const DbDatabaseC& oJob);
+/// The record without its codes, which `Get` reads besides: for a reader that knows the record has none.
+DbPointC GetWithoutCodes(const PointRefC& oRef);
+/// Reads point records as `GetWithoutCodes` does, in one pass over the table in the order of ids, for a reader that
+/// asks for them in that order. A record asked for out of that order is read on its own.
+class PointRowReaderC {
+public:
+    explicit PointRowReaderC(const DbDatabaseC& oJob);
+    PointRowReaderC(const PointRowReaderC&) = delete;
+    PointRowReaderC& operator=(const PointRowReaderC&) = delete;
+    ~PointRowReaderC();
+
+    DbPointC Read(const PointRefC& oRef);
+
+private:
+    struct PassC;
+    std::unique_ptr<PassC> m_upPass;
+};
+/// The records of any kind that own codes, generic records or images: one pass over each table, in no order.
+struct DetailOwnersC {
+    std::vector<UniqueIdT> anCodes;
+    std::vector<UniqueIdT> anGenericResults;
+    std::vector<UniqueIdT> anImages;
+};
+DetailOwnersC ListDetailOwners(const DbDatabaseC& oJob);
 /// The record stored last, averages and records flagged as deleted aside.
 PointRefC FindLastPoint(const DbDatabaseC& oJob);
 

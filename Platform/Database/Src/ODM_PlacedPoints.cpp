@@ -411,4 +411,24 @@ std::vector<StringC> FindSharedPointNames(const DbDatabaseC& oJob)
     return astrNames;
 }
 
+namespace {
+
+std::vector<UniqueIdT> ListOwners(const DbDatabaseC& oJob, const char* szQuery)
+{
+    auto oRows = oJob.GetFile()->Query(szQuery);
+    std::vector<UniqueIdT> anOwners;
+    while (oRows.Step())
+        anOwners.push_back(oRows.Next<UniqueIdT>());
+    return anOwners;
+}
+
+} // namespace
+
+DetailOwnersC ListDetailOwners(const DbDatabaseC& oJob)
+{
+    return {ListOwners(oJob, "SELECT DISTINCT owner_id FROM code_instances"),
+            ListOwners(oJob, "SELECT DISTINCT owner_id FROM fields"),
+            ListOwners(oJob, "SELECT DISTINCT owner_id FROM images")};
+}
+
 } // namespace ODM

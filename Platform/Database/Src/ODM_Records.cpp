@@ -418,6 +418,46 @@ UniqueIdT RecordRefC<Data, eKind>::Insert(const DbDatabaseC& oJob, const Data& o
     });
 }
 
+DbPointC GetWithoutCodes(const PointRefC& oRef)
+{
+    DbPointC oPoint;
+    ReadRow(oRef, RK_Point, [&](ColumnsC& oColumns) { Map(oColumns, oPoint); });
+    return oPoint;
+}
+
+struct PointRowReaderC::PassC {
+    JobFileC& oFile;
+    StatementC oRows;
+    UniqueIdT nRow = 0;   ///< of the row that the statement stands on
+    bool bEnded = false;  ///< past the last row
+    bool bMapped = false; ///< whether that row's columns have been read
+};
+
+PointRowReaderC::PointRowReaderC(const DbDatabaseC& oJob)
+    : m_upPass(new PassC{*oJob.GetFile(), QueryRowsById(*oJob.GetFile(), RK_Point)})
+{
+}
+
+PointRowReaderC::~PointRowReaderC() = default;
+
+DbPointC PointRowReaderC::Read(const PointRefC& oRef)
+{
+    PassC& oPass = *m_upPass;
+    const UniqueIdT nId = oRef.GetUniqueId();
+    while (!oPass.bEnded && oPass.nRow < nId) {
+        oPass.bEnded = !oPass.oRows.Step();
+        oPass.nRow = oPass.bEnded ? 0 : oPass.oRows.Next<UniqueIdT>();
+        oPass.bMapped = false;
+    }
+    if (oPass.bEnded || oPass.nRow != nId || oPass.bMapped || &FileOf(oRef) != &oPass.oFile)
+        return GetWithoutCodes(oRef);
+    DbPointC oPoint;
+    ColumnsC oColumns(ColumnsC::CM_Read, oPass.oFile, oPass.oRows);
+    Map(oColumns, oPoint);
+    oPass.bMapped = true;
+    return oPoint;
+}
+
 template class RecordRefC<DbPointC, RK_Point>;
 template class RecordRefC<DbFeatureC, RK_Feature>;
 template class RecordRefC<DbApplicationC, RK_Application>;

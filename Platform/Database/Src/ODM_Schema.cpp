@@ -1,5 +1,7 @@
 #include "ODM_Schema.hpp"
 
+#include <cstring>
+
 #include "UTL_Format.hpp"
 
 #include <algorithm>
@@ -269,6 +271,14 @@ void ReadRow(const DbRefC& oRef, RecordKindT eKind, const MapT& fnMap)
         ThrowNotFound();
     ColumnsC oColumns(ColumnsC::CM_Read, FileOf(oRef), oStatement);
     fnMap(oColumns);
+}
+
+StatementC QueryRowsById(JobFileC& oFile, RecordKindT eKind)
+{
+    const std::string& strSelect = GetTableSql(eKind).strSelect;
+    const std::string_view strColumns =
+        std::string_view(strSelect).substr(0, strSelect.rfind(" WHERE id = ?")).substr(std::strlen("SELECT "));
+    return oFile.Query("SELECT id, " + std::string(strColumns) + " ORDER BY id");
 }
 
 void UpdateRow(const DbRefC& oRef, RecordKindT eKind, const MapT& fnMap)

@@ -9,6 +9,7 @@
 
 #include <set>
 #include <tuple>
+#include <unordered_set>
 
 namespace EXP {
 
@@ -45,7 +46,8 @@ public:
     /// Empty unless it is such a job.
     const KSN::LayerCollectionC& GetLayers() const { return m_aspLayers; }
 
-    ODM::SelectionC<ODM::PointRefC> SelectPoints() const { return m_oPointFilter.Select(m_oJob); }
+    /// Each selection starts a new pass of `GetPoint` over the job's rows.
+    ODM::SelectionC<ODM::PointRefC> SelectPoints() const;
     /// The name that is unique in the file: all but the first-ranking record of a point id get "@" and their own id.
     StringC GetPointName(ODM::UniqueIdT nId, const StringC& strPointId) const;
     /// The name of a design job's line that is unique in the file: the first of each name keeps it, the others get "@"
@@ -53,6 +55,10 @@ public:
     StringC GetLineName(const KSN::StringlineC& oLine) const;
     /// See `ImageCollectorC::Collect`. None if images are not exported.
     std::vector<StringC> CollectImages(const ODM::DbRefC& oOwner);
+    /// The record as `Get` reads it. Codes, generic records and images are asked of the job only for the records that
+    /// own any, which one pass over each of their tables finds.
+    ODM::DbPointC GetPoint(const ODM::PointRefC& oRef) const;
+    ODM::DbGenericResultC GetGenericResult(const ODM::DbRefC& oOwner) const;
 
     /// How many records the run expects to write.
     void SetTotal(std::size_t nTotal) { m_nTotal = nTotal; }
@@ -74,6 +80,13 @@ private:
     QAF::DMPointFilterSettingC m_oPointFilter;
     /// The names that more than one record of the job carries, as names compare; read at the first need.
     mutable std::optional<std::set<StringC>> m_oSharedNames;
+    struct OwnersC {
+        std::unordered_set<ODM::UniqueIdT> oCodes, oGenericResults, oImages;
+    };
+    /// Read at the first need; the run's transaction keeps them true.
+    const OwnersC& GetOwners() const;
+    mutable std::optional<OwnersC> m_oOwners;
+    mutable std::optional<ODM::PointRowReaderC> m_oPointRows;
     KSN::LayerCollectionC m_aspLayers;
     std::map<KSN::UniqueIdT, StringC> m_oRenamedLines; ///< those that do not keep their own name
     CPI::FileWriterC& m_oFile;

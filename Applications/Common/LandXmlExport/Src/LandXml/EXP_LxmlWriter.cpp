@@ -77,7 +77,7 @@ void LxmlWriterC::WriteTagApplication(UTL::TimeStampT dNow) const
 
 bool LxmlWriterC::WriteTagCgPoint(const ODM::PointRefC& oRef) const
 {
-    const ODM::DbPointC oPoint = oRef.Get();
+    const ODM::DbPointC oPoint = m_oRun.GetPoint(oRef);
     const StringC strName = m_oRun.GetPointName(oRef.GetUniqueId(), oPoint.strName);
     // Codes, annotations and images go with the record that keeps the plain name.
     const bool bDescribed = HasFeatures() && strName == oPoint.strName;
@@ -87,7 +87,7 @@ bool LxmlWriterC::WriteTagCgPoint(const ODM::PointRefC& oRef) const
         return strName == oPoint.strName;
     }
 
-    ODM::DbGenericResultC oRecords = IsEachPointAGroup() ? oRef.GetGenericResult() : ODM::DbGenericResultC();
+    ODM::DbGenericResultC oRecords = IsEachPointAGroup() ? m_oRun.GetGenericResult(oRef) : ODM::DbGenericResultC();
     const ODM::DbTechnicalPointGenResultAccessorC oNotes(oRecords);
     Tag("CgPoints").Open();
     WritePointElement(oRef, oPoint, strName);

@@ -89,10 +89,10 @@ void OlxLxmlWriterC::WriteTagOlvaneLandXML() const
 
 void OlxLxmlWriterC::WriteTagPoint(const ODM::PointRefC& oRef) const
 {
-    const ODM::DbPointC oPoint = oRef.Get();
+    const ODM::DbPointC oPoint = m_oRun.GetPoint(oRef);
     if (oPoint.oPosition.IsEmpty())
         return;
-    ODM::DbGenericResultC oRecords = oRef.GetGenericResult();
+    ODM::DbGenericResultC oRecords = m_oRun.GetGenericResult(oRef);
     const ODM::DbTechnicalPointGenResultAccessorC oNotes(oRecords);
 
     TagC oTag = Tag("Point");

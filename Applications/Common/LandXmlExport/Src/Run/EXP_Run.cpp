@@ -102,7 +102,42 @@ StringC RunC::GetPointName(ODM::UniqueIdT nId, const StringC& strPointId) const
 
 std::vector<StringC> RunC::CollectImages(const ODM::DbRefC& oOwner)
 {
-    return GetSettings().HasDataKinds(DK_Images) ? m_oImages.Collect(oOwner) : std::vector<StringC>();
+    if (!GetSettings().HasDataKinds(DK_Images) || !GetOwners().oImages.contains(oOwner.GetUniqueId()))
+        return {};
+    return m_oImages.Collect(oOwner);
+}
+
+ODM::SelectionC<ODM::PointRefC> RunC::SelectPoints() const
+{
+    m_oPointRows.reset();
+    return m_oPointFilter.Select(m_oJob);
+}
+
+ODM::DbPointC RunC::GetPoint(const ODM::PointRefC& oRef) const
+{
+    if (GetOwners().oCodes.contains(oRef.GetUniqueId()))
+        return oRef.Get();
+    if (!m_oPointRows)
+        m_oPointRows.emplace(m_oJob);
+    return m_oPointRows->Read(oRef);
+}
+
+ODM::DbGenericResultC RunC::GetGenericResult(const ODM::DbRefC& oOwner) const
+{
+    if (!GetOwners().oGenericResults.contains(oOwner.GetUniqueId()))
+        return {};
+    return oOwner.GetGenericResult();
+}
+
+const RunC::OwnersC& RunC::GetOwners() const
+{
+    if (!m_oOwners) {
+        const ODM::DetailOwnersC oLists = ODM::ListDetailOwners(m_oJob);
+        m_oOwners.emplace(OwnersC{{oLists.anCodes.begin(), oLists.anCodes.end()},
+                                  {oLists.anGenericResults.begin(), oLists.anGenericResults.end()},
+                                  {oLists.anImages.begin(), oLists.anImages.end()}});
+    }
+    return *m_oOwners;
 }
 
 void RunC::AddRecord()
