@@ -72,14 +72,14 @@ public:
             return oFallback;
         return Check(oStored, oFallback, oAllowed, strName);
     }
-    /// The same rule for a value that a reader took from the entry on its own: one that is not allowed gives the
+    /// The same rule for a value that a reader took from this entry on its own: one that is not allowed gives the
     /// fallback, and is noted.
     template <class T, class StoredT>
-    static T Check(StoredT oStored, T oFallback, const AllowedC& oAllowed, const StringC& strName)
+    T Check(StoredT oStored, T oFallback, const AllowedC& oAllowed, const StringC& strName) const
     {
         if (oAllowed.Allows(static_cast<double>(oStored)))
             return static_cast<T>(oStored);
-        NoteReset(strName);
+        NoteResetOf(strName);
         return oFallback;
     }
     /// A choice of a list, by the values that the page offers.
@@ -96,6 +96,8 @@ public:
 
     /// Notes a setting that took its default because its stored value could not be used, for `TakeReset`.
     static void NoteReset(const StringC& strName);
+    /// The same of a setting of this entry.
+    void NoteResetOf(const StringC& strName) const;
     /// The settings noted since the last call, each once, in the order met.
     static std::vector<StringC> TakeReset();
     /// How many settings were noted so far in this run: a reader that sees it grow knows that it took defaults for
@@ -143,6 +145,7 @@ private:
         return oValue;
     }
 
+    static void Note(int nApplication, int nSet, const StringC& strName);
     const ValueT* Next();
     std::string Encode() const;
     bool Decode(std::string_view strBytes);

@@ -47,10 +47,17 @@ bool TryOpen(const StringC& strPath)
     }
 }
 
-std::vector<StringC>& GetReset()
+/// A setting that took its default, and the entry it was read from (none: -1).
+struct ResetNoteC {
+    int nApplication;
+    int nSet;
+    StringC strName;
+};
+
+std::vector<ResetNoteC>& GetReset()
 {
-    static std::vector<StringC> s_astrReset;
-    return s_astrReset;
+    static std::vector<ResetNoteC> s_aoReset;
+    return s_aoReset;
 }
 
 unsigned& GetResetTotal()
@@ -172,19 +179,27 @@ StringC ConfigSetArchiveC::ReadString(const StringC& strFallback, bool (*fnAllow
         return strFallback;
     if (fnAllowed(strStored))
         return strStored;
-    NoteReset(strName);
+    NoteResetOf(strName);
     return strFallback;
 }
 
 void ConfigSetArchiveC::NoteReset(const StringC& strName)
 {
+    Note(-1, -1, strName);
+}
+
+void ConfigSetArchiveC::NoteResetOf(const StringC& strName) const
+{
+    Note(m_nApplication, m_nSet, strName);
+}
+
+void ConfigSetArchiveC::Note(int nApplication, int nSet, const StringC& strName)
+{
     if (strName.IsEmpty())
         return;
     ++GetResetTotal();
     TRACE_ERROR("A stored setting cannot be used and takes its default: %s\n", strName);
-    std::vector<StringC>& astrReset = GetReset();
-    if (std::ranges::find(astrReset, strName) == astrReset.end())
-        astrReset.push_back(strName);
+    GetReset().push_back({nApplication, nSet, strName});
 }
 
 unsigned ConfigSetArchiveC::GetResetCount()
@@ -194,7 +209,11 @@ unsigned ConfigSetArchiveC::GetResetCount()
 
 std::vector<StringC> ConfigSetArchiveC::TakeReset()
 {
-    return std::exchange(GetReset(), {});
+    std::vector<StringC> astrNames;
+    for (const ResetNoteC& oNote : std::exchange(GetReset(), {}))
+        if (std::ranges::find(astrNames, oNote.strName) == astrNames.end())
+            astrNames.push_back(oNote.strName);
+    return astrNames;
 }
 
 const ConfigSetArchiveC::ValueT* ConfigSetArchiveC::Next()

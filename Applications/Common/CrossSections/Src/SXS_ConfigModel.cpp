@@ -41,10 +41,9 @@ void SxsConfigModelC::Load()
     SetShowDist(oArchive.ReadLong(1) & 0xFF);
     SetShowDspMask(oArchive.ReadBool(true));
     // A method or direction that the page does not offer takes its default, and the start names it.
-    SetMethod(CPI::ConfigSetArchiveC::Check(m_eMethod, int{METHOD_Zigzag},
-                                            {.anChoices = {METHOD_Zigzag, METHOD_OneWay}}, P_METHOD));
-    SetDirection(CPI::ConfigSetArchiveC::Check(m_eDirection, int{DIRECTION_Forward},
-                                               {.anChoices = {DIRECTION_Forward, DIRECTION_Backward}}, P_DIRECTION));
+    SetMethod(oArchive.Check(m_eMethod, int{METHOD_Zigzag}, {.anChoices = {METHOD_Zigzag, METHOD_OneWay}}, P_METHOD));
+    SetDirection(oArchive.Check(m_eDirection, int{DIRECTION_Forward},
+                                {.anChoices = {DIRECTION_Forward, DIRECTION_Backward}}, P_DIRECTION));
 }
 
 void SxsConfigModelC::Store() const

@@ -30,7 +30,7 @@ void LxmlConfigModelC::LoadCfgSetData()
     VisitValues(*this, [&](auto& oValue) { oArchive.Read(oValue); });
     // A kind of job that the page does not offer takes its default, and the start names it.
     using JobT = ODM::DbJobC;
-    eAlignmentKind = CPI::ConfigSetArchiveC::Check(
+    eAlignmentKind = oArchive.Check(
         eAlignmentKind, LxmlConfigModelC{}.eAlignmentKind,
         {.anChoices = {JobT::JSK_Corvane_Road, JobT::JSK_Corvane_Rail, JobT::JSK_Corvane_Tunnel}}, P_JOB_KIND);
 }

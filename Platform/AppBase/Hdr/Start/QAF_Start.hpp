@@ -35,6 +35,9 @@ bool RunApplication(const ApplicationMakerT& fnMake, ExecuteTesterI& oTester, in
 /// ReadChecked`) since it was last called. Each start does so over the application's first screen.
 void SayResetSettings();
 
+/// Forgets the settings noted since the start was said; an application's end does so.
+void ForgetLateResets();
+
 /// The whole of a start function, which answers 1 if the application was started and else 0:
 ///
 ///     extern "C" int Start10160(int, int) { return QAF::RunApplication<THP::THPApplicationC>(10160); }

@@ -19,13 +19,24 @@ int& GetRunningCount()
 class StartMarkC : public GUI::ActivateListenerI {
 public:
     StartMarkC() { ++GetRunningCount(); }
-    ~StartMarkC() override { --GetRunningCount(); }
+    ~StartMarkC() override
+    {
+        --GetRunningCount();
+        ForgetLateResets();
+    }
 
     void OnOwnerActivated() override {}
     void OnOwnerDeactivated() override {}
 };
 
 } // namespace
+
+void ForgetLateResets()
+{
+    // What an application's readers noted after its start was said is no news at the next start: it reads what it
+    // needs anew, and its settings page has stored what it showed.
+    CPI::ConfigSetArchiveC::TakeReset();
+}
 
 bool RunApplication(const ApplicationMakerT& fnMake, ExecuteTesterI& oTester, int nNumber)
 {

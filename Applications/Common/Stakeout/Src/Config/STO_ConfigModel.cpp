@@ -30,9 +30,10 @@ constexpr bool IS_SWITCH = std::is_same_v<T, bool>;
 using AllowedC = CPI::ConfigSetArchiveC::AllowedC;
 
 template <class T>
-void Check(T& oValue, T oDefault, const AllowedC& oAllowed, const StringC& strName)
+void Check(const CPI::ConfigSetArchiveC& oArchive, T& oValue, T oDefault, const AllowedC& oAllowed,
+           const StringC& strName)
 {
-    oValue = CPI::ConfigSetArchiveC::Check(oValue, oDefault, oAllowed, strName);
+    oValue = oArchive.Check(oValue, oDefault, oAllowed, strName);
 }
 
 bool IsAffix(const StringC& strText)
@@ -41,25 +42,28 @@ bool IsAffix(const StringC& strText)
 }
 
 /// What was read is checked as the pages check what is typed; what fails takes its default, and is named at the start.
-void CheckStored(SettingsC& oSettings, OrientationT eDefaultOrientation)
+void CheckStored(const CPI::ConfigSetArchiveC& oArchive, SettingsC& oSettings, OrientationT eDefaultOrientation)
 {
     const SettingsC oDefaults;
-    Check(oSettings.dPosLimit, oDefaults.dPosLimit, {.dLeast = MIN_LIMIT, .dMost = MAX_LENGTH}, P_SO_POS_LIMIT);
-    Check(oSettings.dHeightLimit, oDefaults.dHeightLimit, {.dLeast = MIN_LIMIT, .dMost = MAX_LENGTH},
+    Check(oArchive, oSettings.dPosLimit, oDefaults.dPosLimit, {.dLeast = MIN_LIMIT, .dMost = MAX_LENGTH},
+          P_SO_POS_LIMIT);
+    Check(oArchive, oSettings.dHeightLimit, oDefaults.dHeightLimit, {.dLeast = MIN_LIMIT, .dMost = MAX_LENGTH},
           P_SO_HEIGHT_LIMIT);
-    Check(oSettings.dHeightOffset, oDefaults.dHeightOffset, {.dLeast = -MAX_LENGTH, .dMost = MAX_LENGTH},
+    Check(oArchive, oSettings.dHeightOffset, oDefaults.dHeightOffset, {.dLeast = -MAX_LENGTH, .dMost = MAX_LENGTH},
           P_SO_HEIGHT_OFFSET);
-    Check(oSettings.eStorePtIDMethod, oDefaults.eStorePtIDMethod, {.dLeast = ID_Same, .dMost = ID_Suffix},
+    Check(oArchive, oSettings.eStorePtIDMethod, oDefaults.eStorePtIDMethod, {.dLeast = ID_Same, .dMost = ID_Suffix},
           P_SO_STORE_ID_METHOD);
     if (!IsAffix(oSettings.strPrefixOrSuffix)) {
-        CPI::ConfigSetArchiveC::NoteReset(P_SO_AFFIX);
+        oArchive.NoteResetOf(P_SO_AFFIX);
         oSettings.strPrefixOrSuffix = oDefaults.strPrefixOrSuffix;
     }
-    Check(oSettings.eStakeMode, oDefaults.eStakeMode, {.dLeast = SM_Polar, .dMost = SM_Orthogonal}, P_SO_STAKE_MODE);
-    Check(oSettings.eOrientation, eDefaultOrientation, {.dLeast = ORI_North, .dMost = ORI_GivenLine}, P_SO_ORIENTATION);
-    Check(oSettings.eBeepDistType, oDefaults.eBeepDistType, {.dLeast = BEEP_Height, .dMost = BEEP_PositionAndHeight},
-          P_SO_BEEP_TYPE);
-    Check(oSettings.dBeepDist, oDefaults.dBeepDist, {.dLeast = MIN_BEEP_DISTANCE, .dMost = MAX_LENGTH},
+    Check(oArchive, oSettings.eStakeMode, oDefaults.eStakeMode, {.dLeast = SM_Polar, .dMost = SM_Orthogonal},
+          P_SO_STAKE_MODE);
+    Check(oArchive, oSettings.eOrientation, eDefaultOrientation, {.dLeast = ORI_North, .dMost = ORI_GivenLine},
+          P_SO_ORIENTATION);
+    Check(oArchive, oSettings.eBeepDistType, oDefaults.eBeepDistType,
+          {.dLeast = BEEP_Height, .dMost = BEEP_PositionAndHeight}, P_SO_BEEP_TYPE);
+    Check(oArchive, oSettings.dBeepDist, oDefaults.dBeepDist, {.dLeast = MIN_BEEP_DISTANCE, .dMost = MAX_LENGTH},
           P_SO_BEEP_DISTANCE);
 }
 
@@ -164,7 +168,7 @@ void ConfigModelC::Read(CPI::ConfigSetArchiveC* poArchive)
             else
                 poArchive->Read(oValue);
         });
-        CheckStored(oSettings, m_eDefaultOrientation);
+        CheckStored(*poArchive, oSettings, m_eDefaultOrientation);
     }
     if (IsLoaded())
         oSettings.eDtmMode = m_oSettings.eDtmMode;
