@@ -4,10 +4,13 @@
 #include "UTL_Format.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 namespace HOST {
 
-std::vector<StringC> QueryJob(const StringC& strPath, const StringC& strQuery, const std::vector<StringC>& aParameters)
+namespace {
+
+std::vector<StringC> Query(const StringC& strPath, const StringC& strQuery, const std::vector<StringC>& aParameters)
 {
     // A connection of its own sees what has been committed, and nothing else.
     const SQLite::Database oJob(strPath.Utf8(), SQLite::OPEN_READONLY);
@@ -20,6 +23,22 @@ std::vector<StringC> QueryJob(const StringC& strPath, const StringC& strQuery, c
         for (int nColumn = 0; nColumn < oStatement.getColumnCount(); ++nColumn)
             aValues.emplace_back(oStatement.getColumn(nColumn).getText("NULL"));
     return aValues;
+}
+
+} // namespace
+
+std::vector<StringC> QueryJob(const StringC& strPath, const StringC& strQuery, const std::vector<StringC>& aParameters)
+{
+    try {
+        return Query(strPath, strQuery, aParameters);
+    } catch (const SQLite::Exception& oError) {
+        if (oError.getExtendedErrorCode() != SQLITE_READONLY_ROLLBACK)
+            throw;
+    }
+    // What was committed lies behind the journal that a kill left, which only opening the job for use plays back, as
+    // the program does.
+    ODM::DbDatabaseC().OpenFile(strPath);
+    return Query(strPath, strQuery, aParameters);
 }
 
 std::optional<StringC> SeekJobFile(const StringC& strName)
