@@ -24,7 +24,7 @@ struct DbJobC {
         JSK_Terrain = 7,
     };
 
-    /// What the screens let the surveyor type; the store itself cuts nothing.
+    /// What the screens let the surveyor type; the store cuts the texts that it writes and reads to so much.
     static constexpr int MAX_NAME_SIZE = 16;
     static constexpr int MAX_DESCRIPTION_SIZE = 63;
 

@@ -23,7 +23,7 @@ public:
         DE_NoDevice,
         DE_BadReference, ///< a record refers to one that is not in its job
         DE_Failed,
-        DE_ForeignSchema, ///< a database of another layout, or one that has been changed by hand
+        DE_ForeignSchema, ///< of another layout, changed by hand, or with a journal that is not Fieldstake's
     };
 
     DbErrorC(int nCode, const std::string& strText);

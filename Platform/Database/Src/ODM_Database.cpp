@@ -21,6 +21,8 @@ constexpr const char* LOG_SUFFIX = "-wal";
 constexpr const char* LOG_INDEX_SUFFIX = "-shm";
 constexpr int LONGEST_FILE_STEM = 48;
 constexpr const char* FILLING_SUFFIX = ".filling";
+/// A description is two lines, as a road job's is typed.
+constexpr int MAX_DESCRIPTION_TEXT_SIZE = 2 * DbJobC::MAX_DESCRIPTION_SIZE + 1;
 
 /// The jobs that an import of this program is filling now; a mark without an entry here is a killed import's.
 std::set<StringC>& GetJobsBeingFilled()
@@ -102,6 +104,16 @@ std::vector<DbDatabaseInfoC> ListFolder(const StringC& strFolder, std::vector<Db
     }
     std::ranges::stable_sort(aoJobs, UTL::LessNoCaseC(), &DbJobC::strName);
     return aoJobs;
+}
+
+/// The job's texts as it is read back: cut to what can be typed.
+DbJobC Bounded(DbJobC oJob)
+{
+    oJob.strName = oJob.strName.Left(DbJobC::MAX_NAME_SIZE);
+    oJob.strDescription = oJob.strDescription.Left(MAX_DESCRIPTION_TEXT_SIZE);
+    oJob.strCreator = oJob.strCreator.Left(DbJobC::MAX_NAME_SIZE);
+    oJob.strVersion = oJob.strVersion.Left(DbJobC::MAX_NAME_SIZE);
+    return oJob;
 }
 
 /// `strOwnPath` is the file that may carry the name already.
@@ -222,7 +234,7 @@ std::vector<DbDatabaseInfoC> DbConnectionC::ListUnreadable() const
 
 DbDatabaseInfoC DbConnectionC::Create(const DbJobC& oJob) const
 {
-    return CreateJob(m_strPath, oJob.strName, oJob);
+    return CreateJob(m_strPath, oJob.strName, Bounded(oJob));
 }
 
 std::pair<DbDatabaseInfoC, int> DbConnectionC::CopyReadable(const DbDatabaseC& oDamaged, const DbJobC& oJob) const
@@ -276,7 +288,11 @@ DbDatabaseInfoC DbDatabaseC::GetInfo() const
 
 DbJobC DbDatabaseC::GetJob() const
 {
-    auto oRow = GetFile()->Query("SELECT name, kind, description, creator, version, number, creation_time FROM job");
+    // A job from elsewhere may hold texts of any length: they are cut to what can be typed, before they are read.
+    auto oRow = GetFile()->Query("SELECT substr(name, 1, ?), kind, substr(description, 1, ?), substr(creator, 1, ?), "
+                                 "substr(version, 1, ?), number, creation_time FROM job",
+                                 DbJobC::MAX_NAME_SIZE, MAX_DESCRIPTION_TEXT_SIZE, DbJobC::MAX_NAME_SIZE,
+                                 DbJobC::MAX_NAME_SIZE);
     if (!oRow.Step())
         Throw(DbErrorC::DE_Damaged, "The job \"%s\" is damaged.", CPI::GetFileName(m_spFile->GetPath()));
     DbJobC oJob;
@@ -285,8 +301,9 @@ DbJobC DbDatabaseC::GetJob() const
     return oJob;
 }
 
-void DbDatabaseC::SetJob(const DbJobC& oJob) const
+void DbDatabaseC::SetJob(const DbJobC& oGiven) const
 {
+    const DbJobC oJob = Bounded(oGiven);
     const DbDatabaseInfoC oOld = GetInfo();
     if (oJob.strName != oOld.strName || oJob.eSubKind != oOld.eSubKind)
         CheckName(oJob, CPI::GetFolder(oOld.strPath), oOld.strPath);

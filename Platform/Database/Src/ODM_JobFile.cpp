@@ -11,8 +11,10 @@
 #include "UTL_Verify.hpp"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -29,6 +31,8 @@ namespace ODM {
 namespace {
 
 constexpr int BUSY_TIMEOUT_MS = 2000;
+constexpr const char* JOURNAL_SUFFIX = "-journal";
+constexpr const char* LOG_SUFFIX = "-wal";
 
 int s_nWritesToSkip = 0;
 int s_nWritesToFail = 0;
@@ -93,6 +97,74 @@ bool IsSettled(const struct stat& oStatus)
     throw DbErrorC(eCode, UTL::Format(szFormat, CPI::GetFileName(strPath)).Utf8());
 }
 
+/// What SQLite would make of the rollback journal beside a job.
+struct JournalC {
+    bool bExists = false;
+    /// SQLite plays a journal whose first byte is not zero, unless a program is writing it.
+    bool bHot = false;
+    /// A journal can end with the name of another file, a super-journal, which SQLite deletes once it has played the
+    /// journal. Fieldstake writes no transaction across jobs, so such a journal is never its own.
+    bool bNamesAnotherFile = false;
+};
+
+JournalC InspectJournal(const StringC& strJobPath)
+{
+    // The bytes that begin a journal's header, and that end the record that names a super-journal.
+    static constexpr std::array<unsigned char, 8> JOURNAL_MAGIC{0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    static constexpr off_t HEADER_SIZE = 28;
+    JournalC oJournal;
+    const int nFile = open((strJobPath + JOURNAL_SUFFIX).c_str(), O_RDONLY | O_CLOEXEC);
+    if (nFile < 0)
+        return oJournal;
+    oJournal.bExists = true;
+    struct stat oStatus {};
+    unsigned char cFirst = 0;
+    std::array<unsigned char, 8> acEnd{};
+    if (fstat(nFile, &oStatus) == 0 && pread(nFile, &cFirst, 1, 0) == 1) {
+        oJournal.bHot = cFirst != 0;
+        oJournal.bNamesAnotherFile = oStatus.st_size >= HEADER_SIZE + 8 &&
+                                     pread(nFile, acEnd.data(), acEnd.size(), oStatus.st_size - 8) == 8 &&
+                                     acEnd == JOURNAL_MAGIC;
+    }
+    close(nFile);
+    return oJournal;
+}
+
+/// Refuses a job whose journal would delete another file when played; the job and its journal stay as they are.
+void RefuseForeignJournal(const StringC& strJobPath)
+{
+    const JournalC oJournal = InspectJournal(strJobPath);
+    if (oJournal.bHot && oJournal.bNamesAnotherFile)
+        Throw(DbErrorC::DE_ForeignSchema,
+              "The job \"%s\" is not opened: the journal beside it names another file, to be deleted, and Fieldstake "
+              "writes no such journal.",
+              strJobPath);
+}
+
+/// SQLite's own defences for files from elsewhere: the schema may not be written directly, no extension is loaded,
+/// and until the schema is known to be this program's, nothing in it may call a function or a virtual table that
+/// could have effects. The job's own triggers keep the point index, a virtual table, so they need that trust.
+void Harden(sqlite3* poConnection, bool bTrusted)
+{
+    sqlite3_db_config(poConnection, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(poConnection, SQLITE_DBCONFIG_TRUSTED_SCHEMA, bTrusted ? 1 : 0, nullptr);
+    sqlite3_db_config(poConnection, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+}
+
+/// The name of a file for SQLite's URIs, in which these characters would end the path.
+std::string ToUriPath(const std::string& strPath)
+{
+    static constexpr std::string_view DIGITS = "0123456789ABCDEF";
+    std::string strUri;
+    for (const char c : strPath) {
+        if (c == '%' || c == '?' || c == '#')
+            strUri += {'%', DIGITS[static_cast<unsigned char>(c) >> 4], DIGITS[c & 0xF]};
+        else
+            strUri += c;
+    }
+    return strUri;
+}
+
 /// matches_mask(text, mask)
 void MatchesMask(sqlite3_context* poContext, int, sqlite3_value** apoArguments)
 {
@@ -124,8 +196,9 @@ SchemaT ReadSchema(sqlite3* poConnection)
 {
     SchemaT oSchema;
     sqlite3_stmt* poStatement = nullptr;
-    if (sqlite3_prepare_v2(poConnection, "SELECT type, name, sql FROM sqlite_master WHERE name NOT LIKE 'sqlite%'", -1,
-                           &poStatement, nullptr) != SQLITE_OK)
+    // SQLite's own objects too: a name that begins so does not make an object SQLite's.
+    if (sqlite3_prepare_v2(poConnection, "SELECT type, name, sql FROM sqlite_master", -1, &poStatement, nullptr) !=
+        SQLITE_OK)
         return oSchema;
     const auto fnText = [&](int nColumn) {
         const auto* szText = reinterpret_cast<const char*>(sqlite3_column_text(poStatement, nColumn));
@@ -236,24 +309,17 @@ JobFileC& FileOf(const DbRefC& oRef)
 
 std::shared_ptr<JobFileC> JobFileC::Open(const StringC& strPath)
 {
-    return Open(strPath, true);
-}
-
-std::shared_ptr<JobFileC> JobFileC::Open(const StringC& strPath, bool bForWork)
-{
     const auto oStatus = GetFileStatus(strPath);
     if (!oStatus)
         Throw(DbErrorC::DE_NoSuchJob, "The job file \"%s\" does not exist.", strPath);
 
     const FileKeyT oKey{oStatus->st_dev, oStatus->st_ino};
     auto& wpOpen = GetOpenFiles()[oKey];
-    if (auto spOpen = wpOpen.lock()) {
-        if (bForWork && !spOpen->m_bPagesChecked && spOpen->m_strDamage.IsEmpty())
-            spOpen->CheckPages(*oStatus);
+    if (auto spOpen = wpOpen.lock())
         return spOpen;
-    }
     // Whoever opens it may change it.
     GetListEntries().erase(oKey);
+    RefuseForeignJournal(strPath);
 
     // The mode bits count even for a user whom the system would let write.
     const bool bWritable = (oStatus->st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
@@ -261,33 +327,31 @@ std::shared_ptr<JobFileC> JobFileC::Open(const StringC& strPath, bool bForWork)
     spFile->CheckFormat();
     // A killed program leaves its log beside the file: reading played it back, and folding it in lets the pages be
     // checked against the file's size.
-    if (bWritable)
+    if (bWritable) {
         spFile->LeaveWriteAheadLog();
-    if (bForWork)
-        spFile->CheckPages(*oStatus);
-    else
-        spFile->CheckSize(*oStatus);
+        spFile->RemoveStaleJournal();
+    }
+    spFile->CheckPages(*oStatus);
     if (!spFile->m_strDamage.IsEmpty() && bWritable) {
         // What is damaged is not written to, so that nothing more is lost; it can still be read and copied.
         StringC strDamage = spFile->m_strDamage;
         spFile = std::make_shared<JobFileC>(strPath, SQLite::OPEN_READONLY);
         spFile->m_strDamage = std::move(strDamage);
     }
+    spFile->TrustSchema();
     spFile->Configure();
     if (bWritable && spFile->m_strDamage.IsEmpty())
         spFile->Upgrade();
-    spFile->m_bPagesChecked = bForWork;
-    if (bForWork)
-        spFile->KeepFoundDamage(oKey);
+    spFile->KeepFoundDamage(oKey);
     wpOpen = spFile;
-    if (bForWork)
-        PointPlacesC::Start(*spFile);
+    PointPlacesC::Start(*spFile);
     return spFile;
 }
 
 void JobFileC::Create(const StringC& strPath, const DbJobC& oJob)
 {
     JobFileC oFile(strPath, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    oFile.TrustSchema();
     oFile.Configure();
     oFile.Run("BEGIN");
     SQLite::Database& oConnection = oFile.GetConnection();
@@ -322,10 +386,9 @@ DbDatabaseInfoC JobFileC::ReadListEntry(const StringC& strPath)
         itKnown != oEntries.end() && itKnown->second.IsCurrent(strPath, *oStatus))
         return itKnown->second.oInfo;
 
-    DbDatabaseInfoC oInfo = DbDatabaseC(Open(strPath, false)).GetInfo();
+    DbDatabaseInfoC oInfo = ReadForList(strPath, *oStatus);
     if (const auto itFound = GetFoundDamage().find(oKey); itFound != GetFoundDamage().end())
         oInfo.strDamage = itFound->second.IsCurrent(strPath, *oStatus) ? itFound->second.oInfo.strDamage : StringC();
-    // Opening it may have rolled back what a killed program left in its journal.
     const auto oAfter = GetFileStatus(strPath);
     if (oAfter && FileKeyT{oAfter->st_dev, oAfter->st_ino} == oKey && !GetOpenFiles().contains(oKey) &&
         IsSettled(*oAfter))
@@ -333,16 +396,35 @@ DbDatabaseInfoC JobFileC::ReadListEntry(const StringC& strPath)
     return oInfo;
 }
 
-JobFileC::JobFileC(const StringC& strPath, int nOpenFlags) : m_strPath(strPath)
+DbDatabaseInfoC JobFileC::ReadForList(const StringC& strPath, const struct stat& oStatus)
+{
+    const JournalC oJournal = InspectJournal(strPath);
+    RefuseForeignJournal(strPath);
+    // A log that a kill left holds commits that the file lacks and may be needed to read it whole: it is read with
+    // the file, which changes neither, though SQLite may make its index beside them. A journal is never played.
+    const bool bWithLog = !oJournal.bHot && CPI::FileExists(strPath + LOG_SUFFIX);
+    const auto spFile = std::make_shared<JobFileC>(strPath, SQLite::OPEN_READONLY, !bWithLog);
+    spFile->CheckFormat();
+    spFile->CheckSize(oStatus);
+    return DbDatabaseC(spFile).GetInfo();
+}
+
+JobFileC::JobFileC(const StringC& strPath, int nOpenFlags, bool bAsItLies) : m_strPath(strPath)
 {
     try {
         // A relative path could pass for one of SQLite's special names.
-        const StringC strFile = strPath.StartsWith("/") ? strPath : "./" + strPath;
+        std::string strFile = (strPath.StartsWith("/") ? strPath : "./" + strPath).Utf8();
+        // An unchanging file has no journal or log for SQLite to play, nor locks to take.
+        if (bAsItLies) {
+            strFile = "file:" + ToUriPath(strFile) + "?immutable=1";
+            nOpenFlags = SQLite::OPEN_READONLY | SQLite::OPEN_URI;
+        }
         m_poConnection =
-            std::make_unique<SQLite::Database>(strFile.Utf8(), nOpenFlags | SQLite::OPEN_NOMUTEX, BUSY_TIMEOUT_MS);
+            std::make_unique<SQLite::Database>(strFile, nOpenFlags | SQLite::OPEN_NOMUTEX, BUSY_TIMEOUT_MS);
     } catch (const SQLite::Exception& oError) {
         Fail(oError.getErrorCode(), oError.what());
     }
+    Harden(m_poConnection->getHandle(), false);
 }
 
 JobFileC::~JobFileC()
@@ -427,7 +509,6 @@ bool JobFileC::CheckSize(const struct stat& oStatus)
 
 void JobFileC::CheckPages(const struct stat& oStatus)
 {
-    m_bPagesChecked = true;
     if (!CheckSize(oStatus))
         return;
     sqlite3* poConnection = m_poConnection->getHandle();
@@ -453,6 +534,11 @@ void JobFileC::KeepFoundDamage(const std::pair<dev_t, ino_t>& oKey) const
     struct stat oStatus {};
     if (!m_strDamage.IsEmpty() && stat(m_strPath.c_str(), &oStatus) == 0)
         GetFoundDamage()[oKey] = {{.strPath = m_strPath, .strDamage = m_strDamage}, oStatus};
+}
+
+void JobFileC::TrustSchema()
+{
+    Harden(m_poConnection->getHandle(), true);
 }
 
 void JobFileC::Configure()
@@ -493,13 +579,14 @@ int JobFileC::CopyRowsTo(const StringC& strPath)
     sqlite3* poFrom = GetConnection().getHandle();
     SQLite::Database oTo(strPath.Utf8(), SQLite::OPEN_READWRITE);
     sqlite3* poTo = oTo.getHandle();
+    Harden(poTo, true);
     oTo.exec("PRAGMA foreign_keys = OFF; BEGIN");
 
     // The new job keeps its own properties; the point index and the counts fill themselves from the points.
     int nRows = 0;
     for (const auto& [strType, strName, strSql] : GetOwnSchema()) {
         if (strType != "table" || strName == "job" || strName == "point_counts" || strName.starts_with("point_index") ||
-            strSql.starts_with("CREATE VIRTUAL"))
+            strName.starts_with("sqlite_") || strSql.starts_with("CREATE VIRTUAL"))
             continue;
         sqlite3_stmt* poRead = nullptr;
         sqlite3_stmt* poWrite = nullptr;
@@ -686,6 +773,18 @@ void JobFileC::LeaveWriteAheadLog() noexcept
 {
     // Another program that has the file open keeps the log; the next one to open it folds it in.
     m_bWriteAheadLog = m_poConnection->tryExec("PRAGMA journal_mode = DELETE") != SQLITE_OK;
+}
+
+void JobFileC::RemoveStaleJournal() noexcept
+{
+    // SQLite has played a journal whose header is whole; one that is zeroed or empty undoes nothing, and stays until
+    // it is removed. It goes while this connection holds the lock that any program writing a journal would hold.
+    if (m_bWriteAheadLog || !InspectJournal(m_strPath).bExists ||
+        m_poConnection->tryExec("BEGIN IMMEDIATE") != SQLITE_OK)
+        return;
+    if (const JournalC oJournal = InspectJournal(m_strPath); oJournal.bExists && !oJournal.bHot)
+        CPI::RemoveFile(m_strPath + JOURNAL_SUFFIX);
+    m_poConnection->tryExec("ROLLBACK");
 }
 
 void JobFileC::EndReading() noexcept

@@ -33,11 +33,13 @@ public:
     static void Create(const StringC& strPath, const DbJobC& oJob);
     /// Closes the file under all who hold it.
     static void Abandon(const StringC& strPath);
-    /// What a list of jobs shows of the file. A file that is not open is read once, and again only after it has been
-    /// opened for work or has changed on the device, so that a device of several hundred jobs lists at once.
+    /// What a list of jobs shows of the file. A file that is not open is read for reading only, playing no journal,
+    /// once, and again only after it has been opened for work or has changed on the device, so that a device of several
+    /// hundred jobs lists at once.
     static DbDatabaseInfoC ReadListEntry(const StringC& strPath);
 
-    JobFileC(const StringC& strPath, int nOpenFlags);
+    /// Opened as it lies, the file is read without its journal or log, and nothing beside it is played or changed.
+    JobFileC(const StringC& strPath, int nOpenFlags, bool bAsItLies = false);
     ~JobFileC();
 
     const StringC& GetPath() const { return m_strPath; }
@@ -136,17 +138,19 @@ private:
         oStatement.Finish();
     }
 
+    /// What a list shows of a job that is not open, read without playing its journal or changing the job.
+    static DbDatabaseInfoC ReadForList(const StringC& strPath, const struct stat& oStatus);
     void CheckFormat();
     void CheckSchema();
     void Upgrade() noexcept;
-    /// For work, and not for a listing, the pages are looked at too.
-    static std::shared_ptr<JobFileC> Open(const StringC& strPath, bool bForWork);
     /// Whether the file holds all its pages; what it lacks makes the job read-only.
     bool CheckSize(const struct stat& oStatus);
     /// Looks for damage, within a short time; what it finds makes the job read-only.
     void CheckPages(const struct stat& oStatus);
     /// So that its listing tells it once the job is closed, while the file is unchanged.
     void KeepFoundDamage(const std::pair<dev_t, ino_t>& oKey) const;
+    /// Once the schema is known to be this program's, what it holds may use the point index.
+    void TrustSchema();
     void Configure();
     void Close();
     bool IsInTransaction() const;
@@ -159,6 +163,8 @@ private:
     void UseWriteAheadLog() noexcept;
     /// Folds the log into the file and removes it, so that the file alone is the whole job again.
     void LeaveWriteAheadLog() noexcept;
+    /// Removes a journal that a kill left zeroed or empty, which SQLite would leave beside the job for ever.
+    void RemoveStaleJournal() noexcept;
     std::size_t CountLevelsOutside(std::uint64_t nGuard) const;
     void WriteDeferredGeometry();
 
@@ -166,7 +172,6 @@ private:
     StringC m_strDamage;
     int m_nVersion = 0;
     bool m_bWriteAheadLog = false;
-    bool m_bPagesChecked = false;
     std::unique_ptr<SQLite::Database> m_poConnection;
     std::unordered_map<std::string, std::shared_ptr<PreparedC>, SqlHashC, std::equal_to<>> m_oPrepared;
     /// The writing guards that this job has joined: the first is the transaction, each further one a savepoint.

@@ -10,6 +10,7 @@
 #include "ODM_Feature.hpp"
 #include "SDI_Conversion.hpp"
 #include "Start/QAF_ComboLineFactory.hpp"
+#include "TST_Journal.hpp"
 #include "UTL_Format.hpp"
 #include "UTL_Units.hpp"
 
@@ -76,6 +77,30 @@ TEST_F(JobsTest, AnUnreadableJobIsRefusedAndTheCurrentOneStays)
     EXPECT_FALSE(SystemC::Instance()->SetDatabase(oInfo, SystemC::JM_MeasJob));
     EXPECT_EQ(SystemC::Instance()->GetJobState(SystemC::JM_MeasJob), SystemC::JS_Unreadable);
     EXPECT_EQ(QAF::GetMeasJob().GetName(), "Default");
+}
+
+// A card holds what others wrote: a journal beside a job there that names the measurement job as the file to delete
+// after it has been played deletes nothing when the card is shown, and the job is listed as one that cannot be read.
+TEST_F(JobsTest, AJournalOnACardThatNamesAnotherFileDeletesNothing)
+{
+    const ODM::DbDatabaseInfoC oSite = AddJob("Site");
+    SystemC::Instance()->SetDatabase(oSite, SystemC::JM_MeasJob);
+    AddPoint("P1", 1000, 2000);
+    const ODM::DbDatabaseInfoC oForeign = AddJob("Foreign", CPI::MD_Card);
+    ASSERT_TRUE(CPI::WriteFile(oForeign.strPath + "-journal", TST::MakeJournal(oSite.strPath.Utf8())));
+    StartCommand(QAF::CMD_JOBS);
+    Press("Card");
+    EXPECT_EQ(Desktop().BuildScreen().strTitle, "Jobs (Card)");
+    EXPECT_EQ(ListedJobs(), (std::vector<std::string>{"Foreign (cannot be opened)", "Foreign (cannot be opened)"}));
+    EXPECT_TRUE(CPI::FileExists(oSite.strPath));
+    EXPECT_EQ(CountPoints(), 1U);
+    Press("OK");
+    EXPECT_EQ(TakeMessages().size(), 1U);
+    EXPECT_THAT(m_strLastMessage, testing::HasSubstr("names another file"));
+
+    Restart();
+    EXPECT_EQ(QAF::GetMeasJob().GetName(), "Site");
+    EXPECT_EQ(CountPoints(), 1U);
 }
 
 TEST_F(JobsTest, OnlyYesDeletesAJobAndNeverTheMeasurementJob)

@@ -1,5 +1,6 @@
 #include "CPI_File.hpp"
 #include "JobFixture.hpp"
+#include "TST_Journal.hpp"
 #include "UTL_Format.hpp"
 
 #include <sys/stat.h>
@@ -21,7 +22,7 @@ TEST_F(JobStore, NamesAreUniquePerDeviceAndKindAndNeverActAsPaths)
 
     const DbJobC oRoad{"Site", DbJobC::JSK_Corvane_Road, "Two\nlines", "Me", "1.0", 7, 60000.5};
     EXPECT_TRUE(DbDatabaseC(m_oLocal.Create(oRoad)).GetJob() == oRoad);
-    for (const char* szName : {"../a/b", ".._a_b", "..", "file:x?mode=memory"}) {
+    for (const char* szName : {"../a/b", ".._a_b", "..", "file::memory:"}) {
         const DbDatabaseInfoC oInfo = m_oLocal.Create({szName});
         EXPECT_EQ(CPI::GetFolder(oInfo.strPath), m_oLocal.GetPath());
         EXPECT_TRUE(std::ranges::any_of(m_oLocal.List(DbJobC::JSK_Survey), [&](const DbDatabaseInfoC& oJob) {
@@ -136,6 +137,12 @@ TEST_F(JobStore, BadFilesAreRefusedClearlyAndLeftAlone)
         {fnAltered("nopoints.job", "DROP VIEW points"), DbErrorC::DE_ForeignSchema, "view points is missing"},
         {fnAltered("trigger.job", "CREATE TRIGGER wipe AFTER INSERT ON records BEGIN DELETE FROM records; END"),
          DbErrorC::DE_ForeignSchema, "trigger wipe, which Fieldstake does not write"},
+        // SQLite itself makes no object of that name, but takes one that a file holds.
+        {fnAltered("internal.job", "PRAGMA writable_schema = ON; INSERT INTO sqlite_master VALUES ('trigger', "
+                                   "'sqlite_shift', 'point_records', 0, 'CREATE TRIGGER sqlite_shift AFTER INSERT ON "
+                                   "point_records BEGIN UPDATE point_records SET height = height + 0.5; END')"),
+         DbErrorC::DE_ForeignSchema, "trigger sqlite_shift, which Fieldstake does not write"},
+        {fnAltered("analysed.job", "ANALYZE"), DbErrorC::DE_ForeignSchema, "table sqlite_stat1"},
         {m_oData.Put("cut.job", strGood.substr(0, strGood.size() / 3)), DbErrorC::DE_Damaged, "is damaged"},
         {strReadOnly, DbErrorC::DE_ReadOnly, "is read-only"},
         {m_oData.GetPath("missing.job"), DbErrorC::DE_NoSuchJob, "does not exist"},
@@ -333,6 +340,108 @@ TEST_F(JobStore, AJobThatCannotBeOpenedStaysListedApartWithItsReason)
     EXPECT_THAT(aoUnreadable[0].strDamage.Utf8(), testing::HasSubstr("is not a job"));
     EXPECT_EQ(m_oLocal.List().size(), 1U);
     EXPECT_TRUE(CPI::FileExists(aoUnreadable[0].strPath));
+}
+
+TEST_F(JobStore, AJournalBesideAForeignJobDeletesNothingAndTheJobIsRefused)
+{
+    AddPoint("A");
+    m_oJob.Close();
+    const std::string strVictim = CPI::ReadFile(m_oInfo.strPath).value();
+    const StringC strNote = m_oData.Put("note.txt", "Keep me");
+    DbConnectionC oCard(CPI::MD_Card);
+    const StringC strForeign = m_oData.Put("Card/Job/Foreign.job", strVictim);
+    for (const StringC& strTarget : {m_oInfo.strPath, strNote}) {
+        const std::string strJournal = TST::MakeJournal(strTarget.Utf8());
+        m_oData.Put("Card/Job/Foreign.job-journal", strJournal);
+        EXPECT_TRUE(oCard.List().empty());
+        const std::vector<DbDatabaseInfoC> aoUnreadable = oCard.ListUnreadable();
+        ASSERT_EQ(aoUnreadable.size(), 1U);
+        EXPECT_THAT(aoUnreadable[0].strDamage.Utf8(), testing::HasSubstr("names another file"));
+        try {
+            DbDatabaseC().OpenFile(strForeign);
+            ADD_FAILURE();
+        } catch (const DbErrorC& oError) {
+            EXPECT_EQ(oError.GetCode(), DbErrorC::DE_ForeignSchema);
+            EXPECT_THAT(oError.what(), testing::HasSubstr("Foreign.job"));
+        }
+        EXPECT_TRUE(CPI::ReadFile(strTarget).has_value()) << strTarget;
+        EXPECT_TRUE(CPI::ReadFile(strForeign + "-journal") == strJournal);
+    }
+    EXPECT_TRUE(CPI::ReadFile(m_oInfo.strPath) == strVictim);
+    m_oJob.Open(m_oInfo);
+    EXPECT_TRUE(FindPoint(m_oJob, "A"));
+}
+
+// What a kill leaves beside a job stays while its device is listed, which reads a log with its job; opening the job
+// for use folds the log in and removes a journal that a kill left zeroed.
+TEST_F(JobStore, AListingPlaysNothingAndOpeningTheJobCleansUpWhatAKillLeft)
+{
+    m_oJob.Close();
+    const StringC strLogged = CPI::JoinPath(m_oLocal.GetPath(), "Logged.job");
+    {
+        SQLite::Database oWriter(m_oInfo.strPath.Utf8(), SQLite::OPEN_READWRITE);
+        oWriter.exec("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; UPDATE job SET description = 'Late'");
+        // The copy is the file and the log as a kill leaves them.
+        for (const char* szSuffix : {"", "-wal"})
+            m_oData.Put("Local/Job/Logged.job" + StringC(szSuffix), CPI::ReadFile(m_oInfo.strPath + szSuffix).value());
+        oWriter.exec("PRAGMA journal_mode = DELETE");
+    }
+    const std::string strZeroed(512, '\0');
+    const StringC strJournal = m_oData.Put("Local/Job/Site.job-journal", strZeroed);
+    const std::string strLog = CPI::ReadFile(strLogged + "-wal").value();
+
+    const auto fnListed = [&](const char* szFile) {
+        for (const DbDatabaseInfoC& oJob : m_oLocal.List())
+            if (CPI::GetFileName(oJob.strPath) == szFile)
+                return oJob;
+        return DbDatabaseInfoC();
+    };
+    EXPECT_EQ(fnListed("Logged.job").strDescription, "Late");
+    EXPECT_FALSE(fnListed("Site.job").IsEmpty());
+    EXPECT_TRUE(CPI::ReadFile(strLogged + "-wal") == strLog);
+    EXPECT_TRUE(CPI::ReadFile(strJournal) == strZeroed);
+
+    EXPECT_EQ(DbDatabaseC(fnListed("Logged.job")).GetJob().strDescription, "Late");
+    EXPECT_FALSE(CPI::FileExists(strLogged + "-wal"));
+    m_oJob.Open(m_oInfo);
+    EXPECT_FALSE(CPI::FileExists(strJournal));
+    AddPoint("A");
+    // A journal whose header is whole is played as before: one of no pages changes nothing, and goes.
+    m_oJob.Close();
+    const std::string strWhole = TST::MakeJournal("", CPI::GetFileInfo(m_oInfo.strPath)->ulSize / 4096);
+    m_oData.Put("Local/Job/Site.job-journal", strWhole);
+    EXPECT_EQ(fnListed("Site.job").strName, "Site");
+    EXPECT_TRUE(CPI::ReadFile(strJournal) == strWhole);
+    m_oJob.Open(m_oInfo);
+    EXPECT_FALSE(CPI::FileExists(strJournal));
+    EXPECT_TRUE(FindPoint(m_oJob, "A"));
+}
+
+// A foreign job may hold texts of any length; each is read as far as one can be typed, and the job is listed.
+TEST_F(JobStore, TheTextsOfAJobAreReadOnlyAsFarAsTheyCanBeTyped)
+{
+    m_oJob.Close();
+    SQLite::Database oOutside(m_oInfo.strPath.Utf8(), SQLite::OPEN_READWRITE);
+    SQLite::Statement oUpdate(oOutside, "UPDATE job SET name = ?, description = ?, creator = ?, version = ?");
+    const std::string strLong(4'000'000, 'x');
+    for (int n = 1; n <= 4; ++n)
+        oUpdate.bind(n, std::string(n == 1 ? "Site" : "") + strLong);
+    oUpdate.exec();
+    const std::vector<DbDatabaseInfoC> aoJobs = m_oLocal.List();
+    ASSERT_EQ(aoJobs.size(), 1U);
+    EXPECT_EQ(aoJobs[0].strName, "Site" + std::string(12, 'x'));
+    EXPECT_EQ(aoJobs[0].strDescription.GetLength(), 127);
+    EXPECT_EQ(aoJobs[0].strCreator.GetLength(), 16);
+    EXPECT_EQ(aoJobs[0].strVersion.GetLength(), 16);
+    // What is written is cut alike, so that the names that a list compares are those stored.
+    const DbJobC oLong{"ABCDEFGHIJKLMNOPQR", DbJobC::JSK_Survey, strLong};
+    const DbDatabaseC oNew(m_oLocal.Create(oLong));
+    EXPECT_EQ(oNew.GetName(), "ABCDEFGHIJKLMNOP");
+    EXPECT_EQ(ErrorOf([&] { m_oLocal.Create({"ABCDEFGHIJKLMNOPXY"}); }), DbErrorC::DE_NameTaken);
+    oNew.SetJob({"abcdefghijklmnopq", DbJobC::JSK_Survey, strLong});
+    EXPECT_EQ(ReadFromOutside("SELECT count(*) FROM job").size(), 1U);
+    EXPECT_EQ(oNew.GetJob().strName, "abcdefghijklmnop");
+    EXPECT_EQ(oNew.GetJob().strDescription.GetLength(), 127);
 }
 
 TEST_F(JobStore, TheDocumentNamesEveryTableAndColumn)

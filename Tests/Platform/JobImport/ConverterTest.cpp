@@ -845,7 +845,7 @@ TEST_F(ConverterTest, ALineBetweenSectionsThatTheProfileDoesNotJoinRunsStraight)
         {"<PVI>0 10</PVI><PVI>50 11</PVI><PVI>50 15</PVI><PVI>100 16</PVI>", "20", 20.0 + 2.0 * 40.0 / 60.0},
         {"<PVI>0 10</PVI><PVI>100 12</PVI>", "-0.0005", 11.2 + std::lerp(10.0, 10.4, 60.0005 / 80.0005)}};
     for (const auto& [szProfile, szFirst, dHeight] : CASES) {
-        m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({szProfile, ODM::DbJobC::JSK_Corvane_Road}));
+        m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({szFirst, ODM::DbJobC::JSK_Corvane_Road}));
         ASSERT_TRUE(
             Convert(m_oFolder.Put("profile.xml", UTL::Format(R"(<LandXML><Alignments><Alignment name="A" staStart="0">
 <CoordGeom><Line><Start>0 0</Start><End>100 0</End></Line></CoordGeom><Profile><ProfAlign name="P">%s</ProfAlign>
@@ -1218,9 +1218,11 @@ TEST_F(ConverterTest, ACornerOrVertexBeyondAJobsRangeLeavesItsFaceOrLineOut)
         {"USSurveyFoot", "3.2e8", "0", true},
         {"meter", "0", "-99999999.999", true},
     };
+    int nCase = 0;
     for (const auto& [szUnit, szFar, szNorth, bKept] : CASES) {
         const StringC strName = UTL::Format("%s %s %s", szUnit, szFar, szNorth);
-        m_oJob = ODM::DbDatabaseC(ODM::DbConnectionC(CPI::MD_Local).Create({strName, ODM::DbJobC::JSK_Corvane_Road}));
+        m_oJob = ODM::DbDatabaseC(
+            ODM::DbConnectionC(CPI::MD_Local).Create({UTL::Format("Case %d", ++nCase), ODM::DbJobC::JSK_Corvane_Road}));
         const std::string strFile =
             UTL::Format(R"(<LandXML><Units><Imperial linearUnit="%s"/></Units>
 <Surfaces><Surface name="Pad"><Definition><Pnts><P id="1">0 0 1</P><P id="2">10 0 1</P><P id="3">0 10 1</P>
