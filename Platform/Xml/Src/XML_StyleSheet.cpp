@@ -1,16 +1,21 @@
 #include "XML_StyleSheet.hpp"
 
 #include "CPI_File.hpp"
+#include "UTL_Format.hpp"
 #include "XML_Diagnostics.hpp"
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <libexslt/exslt.h>
 #include <libxml/parser.h>
 #include <libxml/uri.h>
+#include <libxml/xmlmemory.h>
 #include <libxslt/documents.h>
 #include <libxslt/security.h>
 #include <libxslt/transform.h>
 #include <libxslt/xsltutils.h>
+#include <malloc.h>
 
 namespace XML {
 namespace {
@@ -110,6 +115,90 @@ private:
 
 SandboxC* SandboxC::s_poCurrent = nullptr;
 
+/// While it lives, what the libraries allocate may grow by so many bytes at most; beyond that an allocation fails, as
+/// it would on a device without room, and the transform fails with it. The hooks stay once set, and count only while
+/// a budget lives.
+class MemoryBudgetC {
+public:
+    explicit MemoryBudgetC(std::size_t nBytes) : m_nLeft(static_cast<std::int64_t>(nBytes))
+    {
+        static const bool s_bSet = xmlMemSetup(Free, Allocate, Reallocate, Duplicate) == 0;
+        s_poCurrent = s_bSet ? this : nullptr;
+    }
+
+    ~MemoryBudgetC() { s_poCurrent = nullptr; }
+    MemoryBudgetC(const MemoryBudgetC&) = delete;
+    MemoryBudgetC& operator=(const MemoryBudgetC&) = delete;
+
+    bool IsSpent() const { return m_bSpent; }
+
+private:
+    /// Whether so many bytes more may be taken.
+    static bool Grant(std::int64_t nBytes)
+    {
+        if (!s_poCurrent || nBytes <= s_poCurrent->m_nLeft)
+            return true;
+        s_poCurrent->m_bSpent = true;
+        return false;
+    }
+
+    static void Count(std::int64_t nBytes)
+    {
+        if (s_poCurrent)
+            s_poCurrent->m_nLeft -= nBytes;
+    }
+
+    static std::int64_t SizeOf(void* pBlock)
+    {
+        return pBlock ? static_cast<std::int64_t>(malloc_usable_size(pBlock)) : 0;
+    }
+
+    static void* Allocate(std::size_t nBytes)
+    {
+        if (!Grant(static_cast<std::int64_t>(nBytes)))
+            return nullptr;
+        void* pBlock = std::malloc(nBytes);
+        Count(SizeOf(pBlock));
+        return pBlock;
+    }
+
+    static void* Reallocate(void* pBlock, std::size_t nBytes)
+    {
+        const std::int64_t nBefore = SizeOf(pBlock);
+        if (!Grant(static_cast<std::int64_t>(nBytes) - nBefore))
+            return nullptr;
+        void* pMoved = std::realloc(pBlock, nBytes);
+        if (pMoved)
+            Count(SizeOf(pMoved) - nBefore);
+        return pMoved;
+    }
+
+    static void Free(void* pBlock)
+    {
+        Count(-SizeOf(pBlock));
+        std::free(pBlock);
+    }
+
+    static char* Duplicate(const char* szText)
+    {
+        const std::size_t nBytes = std::strlen(szText) + 1;
+        auto* szCopy = static_cast<char*>(Allocate(nBytes));
+        return szCopy ? static_cast<char*>(std::memcpy(szCopy, szText, nBytes)) : nullptr;
+    }
+
+    static MemoryBudgetC* s_poCurrent;
+
+    std::int64_t m_nLeft;
+    bool m_bSpent = false;
+};
+
+MemoryBudgetC* MemoryBudgetC::s_poCurrent = nullptr;
+
+/// What a transform may take beyond the document that it reads, in bytes: the result grows with the document, as its
+/// steps do. A sheet that doubles a text at each level of a recursion would otherwise take all there is.
+constexpr std::size_t LEAST_TRANSFORM_MEMORY = std::size_t{256} << 20;
+constexpr std::size_t TRANSFORM_MEMORY_PER_DOCUMENT_BYTE = 8;
+
 /// The steps of XPath are counted over the whole transform, not for each expression, so the limit grows with the
 /// document: the points sheet takes 200 for each point. A sheet that doubles its work at each level of a recursion
 /// would otherwise run for years.
@@ -174,7 +263,20 @@ TransformResultC Transform(const StringC& strDocumentPath, const StringC& strShe
     const SheetT poSheet = Compile(oSandbox.Load(strSheetPath.Utf8()));
     if (!poSheet)
         return {TS_SheetNotLoaded, {}, oSandbox.GetError()};
-    std::optional<std::string> oOutput = Apply(*poSheet, *poDocument);
+    const std::size_t nMemory =
+        LEAST_TRANSFORM_MEMORY +
+        TRANSFORM_MEMORY_PER_DOCUMENT_BYTE * CPI::GetFileInfo(strDocumentPath).value_or(CPI::FileInfoC{}).ulSize;
+    std::optional<std::string> oOutput;
+    bool bOutOfMemory = false;
+    {
+        const MemoryBudgetC oBudget(nMemory);
+        oOutput = Apply(*poSheet, *poDocument);
+        bOutOfMemory = oBudget.IsSpent();
+    }
+    if (bOutOfMemory)
+        return {TS_TransformFailed,
+                {},
+                UTL::Format("The style sheet needs more memory than the %d MB that it may take.", nMemory >> 20)};
     if (!oOutput || oSandbox.HasRefused())
         return {TS_TransformFailed, {}, oSandbox.GetError()};
     return {TS_Done, std::move(*oOutput), {}};

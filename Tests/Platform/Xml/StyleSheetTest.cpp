@@ -84,6 +84,14 @@ TEST_F(StyleSheetTest, FailuresAreToldApartAndASheetStaysInItsFolder)
              "<t:call-template name='twice'><t:with-param name='n' select='$n - 1'/></t:call-template>"
              "</t:if></t:template>",
          TS_TransformFailed},
+        // Doubling a text 35 times would take 32 GB: the sheet may take a bounded share of the device's memory.
+        {AtRoot("<t:call-template name='double'><t:with-param name='s' select=\"'x'\"/>"
+                "<t:with-param name='n' select='35'/></t:call-template>") +
+             "<t:template name='double'><t:param name='s'/><t:param name='n'/><t:choose><t:when test='$n &gt; 0'>"
+             "<t:call-template name='double'><t:with-param name='s' select='concat($s, $s)'/>"
+             "<t:with-param name='n' select='$n - 1'/></t:call-template></t:when>"
+             "<t:otherwise><t:value-of select='string-length($s)'/></t:otherwise></t:choose></t:template>",
+         TS_TransformFailed},
     };
     testing::internal::CaptureStderr();
     for (const auto& [strBody, eStatus] : CASES) {
@@ -117,6 +125,22 @@ TEST_F(StyleSheetTest, ALargeDocumentMayTakeStepsInProportion)
                                                "select='count(/d:r/d:p)'/>,</t:for-each>")));
     EXPECT_EQ(oResult.eStatus, TS_Done) << oResult.strError;
     EXPECT_EQ(oResult.strOutput.substr(0, 7), "100000,");
+}
+
+TEST_F(StyleSheetTest, WhatASheetGivesBackCountsNoLongerAgainstIt)
+{
+    // A text of 4,000 bytes made afresh for each of 100,000 points: 400 MB in all, little at any one time.
+    std::string strPoints;
+    for (int k = 0; k < 100'000; ++k)
+        strPoints += "<p/>";
+    const StringC strDocument = m_oFolder.Put("large.xml", "<r xmlns='urn:d'>" + strPoints + "</r>");
+    const TransformResultC oResult = Transform(
+        strDocument, PutSheet("<t:variable name='text' select=\"'" + std::string(4000, 'x') + "'\"/>" +
+                              AtRoot("<t:for-each select='d:r/d:p'><t:value-of select='string-length(concat($text, "
+                                     "position())) - 4000'/>,</t:for-each>")));
+    EXPECT_EQ(oResult.eStatus, TS_Done) << oResult.strError;
+    EXPECT_EQ(oResult.strOutput.substr(0, 6), "1,1,1,");
+    EXPECT_EQ(oResult.strOutput.substr(oResult.strOutput.size() - 7), ",5,5,6,");
 }
 
 TEST_F(StyleSheetTest, ReadsTopLevelVariablesByNamespace)
