@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <sstream>
 
 namespace PLK {
 namespace {
@@ -134,6 +135,28 @@ TEST_F(PellockConfig, WithoutACardTheLogFallsBackToLocalMemoryOnlyWhereAsked)
     ASSERT_FALSE(poSensor->IsPresent(CPI::MD_Card));
     EXPECT_TRUE(oCardOnly.GetPath().IsEmpty());
     EXPECT_EQ(oLocalIfNoCard.GetPath(), CPI::JoinPath(poSensor->GetPath(CPI::MD_Local, CPI::ftUserAscii), "Log.txt"));
+}
+
+TEST_F(PellockConfig, ALogPastEightMegabytesKeepsItsLatestLinesAndSaysSo)
+{
+    LogFileSinkC oSink("Log.txt", false);
+    constexpr int LINES = 40'000; // of about 250 bytes: 10 MB in all
+    const StringC strText(std::string(200, 'x').c_str());
+    for (int n = 0; n < LINES; ++n)
+        oSink.Write("PLK_MachinePc.cpp", 1, UTL::TL_Detail, UTL::Format("%s %d\n", strText, n));
+    const std::string strLog = CPI::ReadFile(oSink.GetPath()).value();
+    EXPECT_LE(strLog.size(), 8U << 20);
+    EXPECT_GE(strLog.size(), 4U << 20);
+    EXPECT_EQ(strLog.substr(0, strLog.find('\n')), "Older lines removed: the log keeps its latest 4 MB.");
+    // What is kept is whole lines, the latest ones, in order.
+    std::istringstream oLines(strLog.substr(strLog.find('\n') + 1));
+    std::vector<int> anKept;
+    for (std::string strLine; std::getline(oLines, strLine);)
+        anKept.push_back(std::stoi(strLine.substr(strLine.rfind(' ') + 1)));
+    ASSERT_FALSE(anKept.empty());
+    EXPECT_EQ(anKept.back(), LINES - 1);
+    for (std::size_t n = 1; n < anKept.size(); ++n)
+        ASSERT_EQ(anKept[n], anKept[n - 1] + 1) << n;
 }
 
 TEST_F(PellockConfig, AScanLendsItsWindowToTheInstrumentAndGivesItBack)

@@ -74,6 +74,25 @@ TEST_F(LinkTest, EveryFrameOfOneReadIsTakenInOrder)
     EXPECT_EQ(m_oLink.aReceived, (std::vector<std::uint16_t>{0x2101, 0x210C}));
 }
 
+// A peer faster than the program (a pseudo-terminal, a fast adapter) does not keep the link reading: an event takes
+// the frames of what it reads once, and the loop runs before the next event takes more.
+TEST_F(LinkTest, APeerThatSendsWithoutPauseLetsTheLoopRunAfterEachRead)
+{
+    m_oLink.bSilent = true;
+    constexpr std::size_t FRAMES = 200;
+    std::string strFlood;
+    for (std::size_t n = 0; n < FRAMES; ++n)
+        strFlood += TEST_1;
+    m_oPeer.Send(strFlood);
+    Deliver();
+    const std::size_t nFirst = m_oLink.aReceived.size();
+    EXPECT_GT(nFirst, 0U);
+    EXPECT_LT(nFirst, FRAMES);
+    for (int nEvent = 0; nEvent < 20 && m_oLink.aReceived.size() < FRAMES; ++nEvent)
+        Deliver();
+    EXPECT_EQ(m_oLink.aReceived.size(), FRAMES);
+}
+
 TEST_F(LinkTest, NoiseBeforeAFrameIsSkippedAtAnyOffset)
 {
     // One stray byte puts the frame at an odd offset; 300 bytes of noise pass the old 256-byte buffer.

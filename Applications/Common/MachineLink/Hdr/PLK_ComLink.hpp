@@ -41,7 +41,7 @@ public:
     /// Whether the message answers the last message sent (an answer that came too late for SendSync).
     bool IsSyncAnswer(const ComMessageC& oReceived) const;
 
-    /// Takes every complete frame that has arrived on a device and hands it on; for tests and for the device events.
+    /// Reads what has arrived on a device and hands on every complete frame in it; for tests and for the device events.
     void OnDataArrival(int nDevice);
 
 protected:
@@ -61,13 +61,13 @@ protected:
     /// through `OnDataArrival`, which calls `OnSyncAnswer`.
     virtual bool WaitForAnswer(int nTimeoutMs);
     virtual void OnSyncAnswer() {}
-    /// Takes every complete frame that has arrived while a command waits: the answer, and drops the others.
+    /// Reads what has arrived while a command waits and takes its complete frames: the answer, and drops the others.
     void TakeSyncFrames();
     bool HasSyncAnswer() const { return m_bSyncAnswered; }
 
     bool Send(const ComMessageC& oMessage);
-    /// Reads the device (or the active one) and takes at most one frame out of what has come.
-    bool Receive(CPI::SerialDeviceC* poDevice, ComMessageC& oMessage);
+    /// Reads the device (or the active one), unless told not to, and takes at most one frame out of what has come.
+    bool Receive(CPI::SerialDeviceC* poDevice, ComMessageC& oMessage, bool bRead = true);
 
 private:
     std::uint16_t m_unApplication;

@@ -6,6 +6,7 @@ namespace PLK {
 
 /// Writes the protocol's traces to a text file in the data folder of a memory device, a line each with the time.
 /// Machine guidance keeps its log on the card only; the combined operation takes local memory when there is no card.
+/// Past 8 MB the file keeps its latest 4 MB of lines, below a line that says so.
 class LogFileSinkC : public UTL::LogSinkI {
 public:
     LogFileSinkC(const StringC& strFileName, bool bLocalIfNoCard);

@@ -41,10 +41,24 @@ protected:
     virtual void AddStatusLines() {}
     /// Lines after the measurement.
     virtual void AddTrailingLines() {}
+    /// A line of the view. The lines of the last refresh serve again while they come in the same order, so that a link
+    /// that brings message after message keeps one set of controls rather than making a new one each time.
+    GUI::ComboLineCtrlC& AddOutput(GUI::InputKindT eKind, const StringC& strLabel);
 
     TrackingSourceI& m_oSource;
 
 private:
+    struct LineC {
+        GUI::InputKindT eKind;
+        StringC strLabel;
+        GUI::ComboLineCtrlC* poCtrl;
+    };
+
+    /// Deletes the lines from that one on.
+    void DeleteLinesFrom(std::size_t nFirst);
+
+    std::vector<LineC> m_aoLines;
+    std::size_t m_nNextLine = 0;
     StringC m_strPeer;
     TrackingLayoutC m_oLayout;
     OBS::ObserverC m_oChangeObserver{[this](int, int) { Refresh(); }};

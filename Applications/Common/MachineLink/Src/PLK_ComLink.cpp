@@ -46,8 +46,10 @@ void ComLinkC::OnDataArrival(int nDevice)
         TakeSyncFrames();
         return;
     }
+    // What has arrived is read once, and its frames taken; the loop then runs, however fast the peer sends, and the
+    // device's next event reads on.
     ComMessageC oMessage;
-    while (Receive(poDevice, oMessage)) {
+    for (bool bRead = true; Receive(poDevice, oMessage, bRead); bRead = false) {
         if (!m_poActive)
             m_poActive = poDevice;
         ProcessMsg(oMessage);
@@ -57,13 +59,14 @@ void ComLinkC::OnDataArrival(int nDevice)
     }
 }
 
-bool ComLinkC::Receive(CPI::SerialDeviceC* poDevice, ComMessageC& oMessage)
+bool ComLinkC::Receive(CPI::SerialDeviceC* poDevice, ComMessageC& oMessage, bool bRead)
 {
     if (!poDevice)
         poDevice = m_poActive;
     if (!poDevice)
         return false;
-    m_nFill += poDevice->Read(m_aBuffer.data() + m_nFill, static_cast<int>(m_aBuffer.size()) - m_nFill);
+    if (bRead)
+        m_nFill += poDevice->Read(m_aBuffer.data() + m_nFill, static_cast<int>(m_aBuffer.size()) - m_nFill);
     for (int nOffset = 0; nOffset + FRAME_MIN <= m_nFill; ++nOffset) {
         if (!oMessage.ParseFrame(m_aBuffer.data() + nOffset, m_nFill - nOffset, m_unApplication, GetOtherApplication()))
             continue;
@@ -128,7 +131,7 @@ bool ComLinkC::SendSync(ComMessageC& oCommand, ComMessageC& oAnswer, int nTimeou
 void ComLinkC::TakeSyncFrames()
 {
     ComMessageC oMessage;
-    while (m_poSyncAnswer && !m_bSyncAnswered && Receive(nullptr, oMessage)) {
+    for (bool bRead = true; m_poSyncAnswer && !m_bSyncAnswered && Receive(nullptr, oMessage, bRead); bRead = false) {
         if (oMessage.GetAnswerNo() == 0 || oMessage.GetAnswerNo() != m_ucSyncNumber)
             continue;
         *m_poSyncAnswer = oMessage;

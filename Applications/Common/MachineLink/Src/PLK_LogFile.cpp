@@ -5,9 +5,30 @@
 #include "UTL_Clock.hpp"
 
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 namespace PLK {
+namespace {
+
+/// Past this size the log keeps its latest lines only, about half as much, and says so in its first line: a link that
+/// runs all day fills no card, and the latest lines, which tell what went wrong, are always there.
+constexpr long LONGEST_LOG = 8L << 20;
+constexpr long KEPT_LOG = LONGEST_LOG / 2;
+constexpr const char* OLDER_LINES_REMOVED = "Older lines removed: the log keeps its latest 4 MB.\n";
+
+void KeepLatestLines(const StringC& strPath)
+{
+    const std::optional<std::string> strLog = CPI::ReadFile(strPath);
+    if (!strLog || static_cast<long>(strLog->size()) <= KEPT_LOG)
+        return;
+    const std::size_t nLineEnd = strLog->find('\n', strLog->size() - KEPT_LOG);
+    if (nLineEnd == std::string::npos)
+        return;
+    CPI::WriteFile(strPath, OLDER_LINES_REMOVED + strLog->substr(nLineEnd + 1));
+}
+
+} // namespace
 
 LogFileSinkC::LogFileSinkC(const StringC& strFileName, bool bLocalIfNoCard)
     : m_strFileName(strFileName), m_bLocalIfNoCard(bLocalIfNoCard)
@@ -47,7 +68,10 @@ void LogFileSinkC::Write(const char* szFile, int nLine, UTL::TraceLevelT /*eLeve
                  strSource.data() + (nSlash == std::string_view::npos ? 0 : nSlash + 1), nLine, strLine.c_str());
     if (!strLine.EndsWith("\n"))
         std::fputc('\n', pFile);
+    const long nSize = std::ftell(pFile);
     std::fclose(pFile);
+    if (nSize > LONGEST_LOG)
+        KeepLatestLines(strPath);
 }
 
 void LogFileSinkC::Switch(bool bOn)

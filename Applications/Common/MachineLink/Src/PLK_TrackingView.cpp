@@ -5,6 +5,8 @@
 #include "QAF_SurveyTexts.hpp"
 #include "UTL_Format.hpp"
 
+#include <algorithm>
+
 namespace PLK {
 
 using namespace LinkTexts;
@@ -17,9 +19,31 @@ TrackingDialogC::TrackingDialogC(TrackingSourceI& oSource, const StringC& strPee
         m_oDisplayObserver.Attach(GUI::ConfigC::GetSubject());
 }
 
+GUI::ComboLineCtrlC& TrackingDialogC::AddOutput(GUI::InputKindT eKind, const StringC& strLabel)
+{
+    if (m_nNextLine < m_aoLines.size()) {
+        if (const LineC& oLine = m_aoLines[m_nNextLine]; oLine.eKind == eKind && oLine.strLabel == strLabel) {
+            ++m_nNextLine;
+            return *oLine.poCtrl;
+        }
+        DeleteLinesFrom(m_nNextLine);
+    }
+    GUI::ComboLineCtrlC& oCtrl = GUI::DialogC::AddOutput(eKind, strLabel);
+    m_aoLines.push_back({eKind, strLabel, &oCtrl});
+    ++m_nNextLine;
+    return oCtrl;
+}
+
+void TrackingDialogC::DeleteLinesFrom(std::size_t nFirst)
+{
+    for (std::size_t n = nFirst; n < m_aoLines.size(); ++n)
+        DeleteCtrl(m_aoLines[n].poCtrl);
+    m_aoLines.resize(std::min(nFirst, m_aoLines.size()));
+}
+
 void TrackingDialogC::UpdateFromModel()
 {
-    DeleteAllCtrls();
+    m_nNextLine = 0;
     const ComLinkC* poLink = m_oSource.GetPeerLink();
     const CPI::SerialDeviceC* poDevice = poLink ? poLink->GetActiveDevice() : nullptr;
     AddOutput(GUI::IC_String, m_strPeer)
@@ -43,6 +67,7 @@ void TrackingDialogC::UpdateFromModel()
         AddOutput(GUI::IC_Distance, P_NORTH).Value(oMeas ? oPoint.dNorth : UNDEFINED);
     AddOutput(GUI::IC_Distance, P_HEIGHT).Value(oMeas ? oPoint.dHeight : UNDEFINED);
     AddTrailingLines();
+    DeleteLinesFrom(m_nNextLine);
 }
 
 } // namespace PLK
