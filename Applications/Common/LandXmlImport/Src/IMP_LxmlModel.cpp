@@ -3,6 +3,10 @@
 #include "CPI_ConfigSetArchive.hpp"
 #include "IMP_Texts.hpp"
 
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
 namespace IMP {
 namespace {
 
@@ -30,8 +34,11 @@ void LxmlConfigModelC::LoadCfgSetData()
     VisitValues(*this, [&](auto& oValue) { oArchive.Read(oValue); });
     // A kind of job that the page does not offer takes its default, and the start names it.
     using JobT = ODM::DbJobC;
+    // A damaged entry may hold a number that no kind names: it is looked at as the number it is.
+    std::underlying_type_t<JobT::SubKindT> nStoredKind{};
+    std::memcpy(&nStoredKind, &eAlignmentKind, sizeof nStoredKind);
     eAlignmentKind = oArchive.Check(
-        eAlignmentKind, LxmlConfigModelC{}.eAlignmentKind,
+        static_cast<std::int64_t>(nStoredKind), LxmlConfigModelC{}.eAlignmentKind,
         {.anChoices = {JobT::JSK_Corvane_Road, JobT::JSK_Corvane_Rail, JobT::JSK_Corvane_Tunnel}}, P_JOB_KIND);
 }
 

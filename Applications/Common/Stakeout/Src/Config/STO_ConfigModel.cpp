@@ -5,6 +5,10 @@
 #include "STO_ConfigTexts.hpp"
 #include "STO_Texts.hpp"
 
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
 namespace STO {
 namespace {
 
@@ -33,7 +37,14 @@ template <class T>
 void Check(const CPI::ConfigSetArchiveC& oArchive, T& oValue, T oDefault, const AllowedC& oAllowed,
            const StringC& strName)
 {
-    oValue = oArchive.Check(oValue, oDefault, oAllowed, strName);
+    // A damaged entry may hold a number that no enumerator names: it is looked at as the number it is.
+    if constexpr (std::is_enum_v<T>) {
+        std::underlying_type_t<T> nStored{};
+        std::memcpy(&nStored, &oValue, sizeof nStored);
+        oValue = oArchive.Check(static_cast<std::int64_t>(nStored), oDefault, oAllowed, strName);
+    } else {
+        oValue = oArchive.Check(oValue, oDefault, oAllowed, strName);
+    }
 }
 
 bool IsAffix(const StringC& strText)
