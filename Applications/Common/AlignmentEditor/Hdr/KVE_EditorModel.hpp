@@ -81,6 +81,8 @@ public:
     /// The height of such a point. A point without one is named in a message and gives false, so that the line keeps
     /// the value that it shows.
     bool ReadChosenHeight(const ODM::PointRefC& oPoint, double& dHeight) const;
+    /// What a line takes of such a point: its height alone, with the plan position left empty, or its position.
+    bool ReadChosenPosition(const ODM::PointRefC& oPoint, bool bHeightOnly, GMP::Point3DC& oPosition) const;
     /// Asked at each fault that the alignment check finds, a gap or a kink; true ends the check there.
     using FaultAnswerT = std::function<bool(bool bKink, const QPX::QpxGapInfo& oFault)>;
     /// Goes through an alignment's gaps of 0.001 and more, then, given a tolerance, its kinks above it, recording

@@ -281,6 +281,18 @@ bool KVEditorModelC::ReadChosenHeight(const ODM::PointRefC& oPoint, double& dHei
     return true;
 }
 
+bool KVEditorModelC::ReadChosenPosition(const ODM::PointRefC& oPoint, bool bHeightOnly, GMP::Point3DC& oPosition) const
+{
+    if (!bHeightOnly)
+        return ReadChosenPoint(oPoint, oPosition);
+    double dHeight = 0.0;
+    if (!ReadChosenHeight(oPoint, dHeight))
+        return false;
+    oPosition = GMP::Point3DC();
+    oPosition.SetZ(dHeight);
+    return true;
+}
+
 void KVEditorModelC::ShowReadErrorMessage(const StringC& strError) const
 {
     for (const ReadErrorC& oError : READ_ERRORS)

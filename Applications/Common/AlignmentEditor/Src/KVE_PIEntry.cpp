@@ -122,14 +122,8 @@ void PIEntryControllerC::OnF5Pressed()
 void PIEntryControllerC::TakePointRef(const ODM::PointRefC& oPoint)
 {
     GMP::Point3DC oPosition;
-    double dHeight = 0.0;
-    if (TakesHeight()) {
-        if (!GetKVEModel()->ReadChosenHeight(oPoint, dHeight))
-            return;
-        oPosition.SetZ(dHeight);
-    } else if (!GetKVEModel()->ReadChosenPoint(oPoint, oPosition)) {
+    if (!GetKVEModel()->ReadChosenPosition(oPoint, TakesHeight(), oPosition))
         return;
-    }
     TakePoint(oPosition);
     m_bChanged = true;
 }

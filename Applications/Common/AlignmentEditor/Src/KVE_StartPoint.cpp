@@ -70,14 +70,8 @@ void StartPointControllerC::OnControllerClosed(int nId, int nExitCode)
 void StartPointControllerC::TakePoint(const ODM::PointRefC& oPoint)
 {
     GMP::Point3DC oPosition;
-    double dHeight = 0.0;
-    if (TakesHeight()) {
-        if (!GetKVEModel()->ReadChosenHeight(oPoint, dHeight))
-            return;
-        oPosition.SetZ(dHeight);
-    } else if (!GetKVEModel()->ReadChosenPoint(oPoint, oPosition)) {
+    if (!GetKVEModel()->ReadChosenPosition(oPoint, TakesHeight(), oPosition))
         return;
-    }
     if (TakePosition(oPosition))
         m_bModified = true;
 }
