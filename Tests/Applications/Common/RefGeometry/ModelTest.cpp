@@ -489,6 +489,10 @@ TEST_F(ModelTest, TheReferencesListNamesEachKindAndLeavesOutWhatTheModelExcludes
     fnStore("MARKED", MakePath<GMP::Polyline3DC>({&oStraight, &oArc}), true);
     fnStore("AREA2D", MakePath<GMP::Area2DC>({&oStraight, &oArc}), false);
     fnStore("AREA3D", MakePath<GMP::Area3DC>({&oStraight, &oArc}), false);
+    // A single segment that is neither an arc is listed as a straight.
+    GMP::ClothoidC oSpiral;
+    ASSERT_EQ(oSpiral.Create({1070.5, 2040.75}, 0.3, UNDEFINED, 120, 25, false), GMP::GMP_OK);
+    fnStore("SPIRAL", MakePath<GMP::Polyline2DC>({&oSpiral}), false);
 
     struct CaseS {
         bool bExclude3D, bExcludeAreas;
@@ -502,9 +506,10 @@ TEST_F(ModelTest, TheReferencesListNamesEachKindAndLeavesOutWhatTheModelExcludes
           {"AREA3D", V_AREA},
           {"LINE3D", V_STRAIGHT},
           {"MARKED", V_AREA},
+          {"SPIRAL", V_STRAIGHT},
           {"STRAIGHT", V_STRAIGHT}}},
-        {false, true, {{"ARC", V_ARC}, {"LINE3D", V_STRAIGHT}, {"STRAIGHT", V_STRAIGHT}}},
-        {true, false, {{"ARC", V_ARC}, {"AREA2D", V_AREA}, {"STRAIGHT", V_STRAIGHT}}},
+        {false, true, {{"ARC", V_ARC}, {"LINE3D", V_STRAIGHT}, {"SPIRAL", V_STRAIGHT}, {"STRAIGHT", V_STRAIGHT}}},
+        {true, false, {{"ARC", V_ARC}, {"AREA2D", V_AREA}, {"SPIRAL", V_STRAIGHT}, {"STRAIGHT", V_STRAIGHT}}},
     };
     for (const CaseS& oCase : aCases) {
         UTL::RefPtrC<QpxModelC> poModel(new QpxModelC);
@@ -522,29 +527,45 @@ TEST_F(ModelTest, TheReferencesListNamesEachKindAndLeavesOutWhatTheModelExcludes
     }
 }
 
-TEST_F(ModelTest, TheMapPicksAreasOnlyWhereTheyAreReferencesAndNamesWhatIsPicked)
+TEST_F(ModelTest, TheMapPicksOnlyReferencesAndMarksAndNamesWhatIsChosen)
 {
     StoreLine("KERB", {GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(1000.5, 2000.25), GMP::Point3DC(1000.5, 2060.25))});
     const GMP::LineC oSouth({1200, 2200}, {1240, 2200});
     const GMP::LineC oEast({1240, 2200}, {1240, 2230});
+    const GMP::LineC oWall({1100, 2100, 12.5}, {1100, 2150, 13.1});
     QAF::WriteToJob([&] {
         QpxModelC::CreateFeature(QAF::GetMeasJob(), "PAD", MakePath<GMP::Area2DC>({&oSouth, &oEast}));
+        QpxModelC::CreateFeature(QAF::GetMeasJob(), "WALL", MakePath<GMP::Polyline3DC>({&oWall}));
     });
     const auto fnTap = [](double dEast, double dNorth) {
         Send({.eKind = GUI::InputC::IK_TapMap,
               .nHandle = Desktop().BuildScreen().oControls.front().nHandle,
               .oPixel = {dEast, dNorth}});
     };
+    const auto fnMarked = [] {
+        std::vector<std::string> astrMarked;
+        for (const GUI::ScreenMapItemC& oItem : Desktop().BuildScreen().oControls.front().oDrawing.fnFetchItems())
+            if (oItem.bSelected)
+                astrMarked.push_back(oItem.strName);
+        return astrMarked;
+    };
     for (const bool bExcludeAreas : {true, false}) {
         UTL::RefPtrC<QpxModelC> poModel(new QpxModelC);
         poModel->m_bExcludeAreas = bExcludeAreas;
+        poModel->m_bExclude3D = true;
         poModel->SetDatabase(QAF::GetMeasJob());
         auto& oSelection = Start<QpxReferenceSelectionControllerC>(poModel, true);
         Send({.eKind = GUI::InputC::IK_Page, .nIndex = 1});
         EXPECT_EQ(Line("Alignment").strValue, "KERB");
         fnTap(1220, 2200);
-        EXPECT_EQ(Line("Alignment").strValue, bExcludeAreas ? "KERB" : "PAD") << bExcludeAreas;
-        EXPECT_EQ(poModel->m_poReferencesListIter->GetElementStr(), bExcludeAreas ? "KERB" : "PAD");
+        const std::string strChosen = bExcludeAreas ? "KERB" : "PAD";
+        EXPECT_EQ(Line("Alignment").strValue, strChosen) << bExcludeAreas;
+        EXPECT_EQ(poModel->m_poReferencesListIter->GetElementStr(), strChosen.c_str());
+        // The 3D wall is drawn but is no reference here: the choice stays, and the map marks it again.
+        fnTap(1100, 2125);
+        EXPECT_EQ(Line("Alignment").strValue, strChosen) << bExcludeAreas;
+        EXPECT_EQ(poModel->m_poReferencesListIter->GetElementStr(), strChosen.c_str());
+        EXPECT_EQ(fnMarked(), std::vector<std::string>{strChosen}) << bExcludeAreas;
         oSelection.Close(GUI::EC_KEY_ESC);
         Desktop().Settle();
     }
