@@ -2,13 +2,16 @@
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "ODM_Result.hpp"
 #include "ODM_Survey.hpp"
+#include "SDI_SimulatedSite.hpp"
 #include "SOA_ConfigController.hpp"
 #include "SOA_MeasError.hpp"
 #include "SOA_ResultAccessors.hpp"
+#include "SOA_Survey.hpp"
 #include "SOA_Texts.hpp"
 #include "SOA_Util.hpp"
 #include "SetsFixture.hpp"
 #include "TPI_Sensor.hpp"
+#include "UTL_EventQueue.hpp"
 #include "UTL_Format.hpp"
 
 #include <limits>
@@ -362,6 +365,51 @@ TEST_F(ModelTest, ALastTryTurnsTheLowVisibilityModeOfTheTargetAndItsRecord)
     EXPECT_EQ(m_poModel->GetNextTarget().m_oConfig.oMeasConfig.nLowVisMode, 1);
     EXPECT_EQ(m_poModel->GetTarget(1)->m_oConfig.oMeasConfig.nLowVisMode, 1) << "the next set starts with it too";
     EXPECT_NE(m_poModel->GetTarget(2)->m_oConfig.oMeasConfig.nLowVisMode, 1);
+}
+
+TEST_F(ModelTest, TheThirdTryOfAFailingFaceTurnsItsLowVisibilityModeOver)
+{
+    // A learned in the instrument's automatic low-visibility mode, B with it off; no distance can be measured in set 2.
+    SDI::SimulatedSiteC& oSite = SDI::SimulatedSiteC::Instance();
+    oSite.Reset();
+    oSite.SetStation(1000, 2000, 100, 0);
+    for (const auto& [szId, nMode] :
+         {std::pair{"A", int{SDI::TargetSettingsC::LV_Automatic}}, {"B", int{SDI::TargetSettingsC::LV_Off}}}) {
+        NewTargetC& oNew = m_poModel->GetNewTarget();
+        oNew = {};
+        oNew.m_strPointId = szId;
+        oNew.m_bAutoMeasure = true;
+        oNew.m_oConfig.oMeasConfig.nLowVisMode = nMode;
+        ASSERT_TRUE(m_poModel->AddTarget());
+        MeasureSet({{szId, MEANS.at(szId)}});
+    }
+    m_poModel->SetLearning(false);
+    m_poConfig->m_eReMeasure = RM_Automatic;
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+    oSite.SetFault(SDI::SimulatedSiteC::FT_NoPrism);
+    // Each face of each target is tried three times, and each failure answered with Go on; at the end of the set A
+    // is asked about, and cannot be taken out of two targets.
+    m_astrAnswers.assign(12, "Go on");
+    m_astrAnswers.insert(m_astrAnswers.end(), {"Remove", "OK"});
+    using TryT = std::pair<std::string, int>;
+    std::vector<TryT> aoModes;
+    Start<SetsSurveyControllerC>(*m_poModel);
+    for (int nStep = 0; nStep < 200 && !m_astrAnswers.empty(); ++nStep) {
+        const TryT oTry{m_poModel->GetNextTarget().m_strPointId.Utf8(), TPI::Sensor()->GetMeasConfig().nLowVisMode};
+        if (aoModes.empty() || aoModes.back() != oTry)
+            aoModes.push_back(oTry);
+        UTL::EventQueueC::Advance(500);
+        Desktop().Settle();
+    }
+    std::vector<int> anExpected(12, 1454);
+    anExpected.insert(anExpected.end(), {5902, 5910});
+    EXPECT_EQ(TakeMessages(), anExpected);
+    // The mode the instrument measured with, at each change: A's face I is tried twice in the automatic mode and the
+    // third time with it off (2 becomes 0), its face II twice so and the third time with it on (0 becomes 1); B's
+    // face I twice off and then on, its face II twice on and then off.
+    const std::vector<TryT> aoExpected{{"A", 2}, {"A", 0}, {"A", 1}, {"B", 0}, {"B", 1}, {"B", 0}};
+    EXPECT_EQ(aoModes, aoExpected);
+    oSite.Reset();
 }
 
 TEST_F(ModelTest, OnlyATargetBeingLearnedKeepsTheSettingsHandedToTheInstrument)
