@@ -182,7 +182,9 @@ void RailDefineControllerC::OnSubjectNotify(int nEvent, int nValue)
 {
     DefineControllerC::OnSubjectNotify(nEvent, nValue);
     RailConfigModelC* poSettings = GetRailConfigModel();
-    if (!VERIFY(poSettings) || (poSettings->GetChangeFlags() & RailConfigModelC::CF_DisableChainageCL) == 0)
+    // While measuring runs above this screen, it takes the switch itself: it also empties the point to stake.
+    if (!VERIFY(poSettings) || (poSettings->GetChangeFlags() & RailConfigModelC::CF_DisableChainageCL) == 0 ||
+        IsMeasControllerActive())
         return;
     KVX::ActiveWizard().Reset(KVX::ObjectWizardModelC::RESET_All);
     VERIFY(KVX::ActiveWizard().GetLayerFromDb());
