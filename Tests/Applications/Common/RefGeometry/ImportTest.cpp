@@ -6,11 +6,13 @@
 #include "CVT_Converter.hpp"
 #include "CVT_CoordinateSystem.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
+#include "QPX_FeatureAccessor.hpp"
 #include "QPX_FileComboLine.hpp"
 #include "QPX_ImportReference.hpp"
 #include "QPX_ReferenceSelection.hpp"
 #include "QPX_ReferencesList.hpp"
 #include "QPX_Texts.hpp"
+#include "QsrFiles.hpp"
 
 namespace QPX {
 namespace {
@@ -113,6 +115,32 @@ TEST_F(ImportTest, WithoutUsageTheReferenceStaysInTheModelAndNothingIsStored)
     ASSERT_NE(m_poModel->GetReferenceGeometry(), nullptr);
     EXPECT_NEAR(m_poModel->GetReferenceGeometry()->GetLength(), 50, 1e-9);
     EXPECT_FALSE(FindInMeasJob("L1"));
+}
+
+TEST_F(ImportTest, AnImportReadsTheSourceRecordAndNeverRenewsIt)
+{
+    // L1 of CONTROL from chainage 100 with a record of an older, 20 m long L1: an import takes its start chainage
+    // and leaves the control job as it is.
+    QpxFeatureAccessorC oSource;
+    oSource.Attach(QpxModelC::FindFeatureByName("L1", m_oControl));
+    QAF::WriteToJob([&] {
+        oSource.SetStartChainage(100);
+        oSource.SetLength(20);
+        oSource.SetEndChainage(120);
+        oSource.SetArea3D(false);
+    });
+    Start<QpxImportReferenceControllerC>(m_poModel);
+    m_astrAnswers = {"No", "No"};
+    Press("OK");
+    EXPECT_EQ(TakeMessages(), (std::vector<int>{MSG_Make3D, MSG_Imported}));
+    EXPECT_NEAR(oSource.GetStartChainage(), 100, 1e-9);
+    EXPECT_NEAR(oSource.GetLength(), 20, 1e-9);
+    EXPECT_NEAR(oSource.GetEndChainage(), 120, 1e-9);
+    QpxFeatureAccessorC oStored;
+    oStored.Attach(FindInMeasJob("L1"));
+    EXPECT_NEAR(oStored.GetStartChainage(), 100, 1e-9);
+    EXPECT_NEAR(oStored.GetLength(), 50, 1e-9);
+    EXPECT_NEAR(oStored.GetEndChainage(), 150, 1e-9);
 }
 
 TEST_F(ImportTest, AnImportFromTheSelectionThatOverwritesALineTellsTheModelsListeners)
@@ -280,6 +308,61 @@ TEST_F(ImportTest, AJobLineWhoseDeviceIsGoneStartsOnTheControllersOwn)
     EXPECT_EQ(Line("Job").strValue, "ROAD");
     EXPECT_EQ(Line("Alignment").strValue, "LOCAL");
     EXPECT_EQ(m_poModel->m_eRememberedDevice, CPI::MD_Local);
+}
+
+TEST_F(ImportTest, QsrFilesNeedAnAlignmentAndTheNextImportStartsOnTheFilesChosen)
+{
+    // The controller holds profiles alone; the card holds two of each, so that the chosen ones are not the first.
+    m_oData.Put("Local/Data/PRFAAA.QSR", CREST);
+    m_oData.Put("Local/Data/PRFSOUTH.QSR", CREST);
+    for (const char* szName : {"ALNAAA.QSR", "ALNSOUTH.QSR"})
+        m_oData.Put(StringC("Card/Data/") + szName, LINE_AND_ARC);
+    for (const char* szName : {"PRFAAA.QSR", "PRFSOUTH.QSR"})
+        m_oData.Put(StringC("Card/Data/") + szName, CREST);
+    m_poModel->m_nLastImportDataSource = DSC_RoadQsr;
+    m_poModel->m_eRememberedDevice = CPI::MD_Local;
+    auto& oImport = Start<QpxImportReferenceControllerC>(m_poModel);
+    EXPECT_EQ(Line("Alignment file").strValue, "");
+    EXPECT_EQ(Line("Profile file").strValue, "PRFAAA.QSR");
+    // A profile alone is not enough.
+    Press("OK");
+    EXPECT_EQ(TakeMessages(), std::vector<int>{MSG_NothingChosen});
+    EXPECT_TRUE(oImport.IsRunning());
+    EXPECT_FALSE(FindInMeasJob("SOUTH"));
+
+    for (const char* szLine : {"Alignment file", "Profile file"}) {
+        Open(szLine);
+        Press("Card");
+        SelectRow(1);
+        Press("OK");
+    }
+    EXPECT_EQ(Line("Alignment file").strValue, "ALNSOUTH.QSR");
+    EXPECT_EQ(Line("Profile file").strValue, "PRFSOUTH.QSR");
+    m_astrAnswers = {"No"};
+    Press("OK");
+    EXPECT_EQ(TakeMessages(), std::vector<int>{MSG_Imported});
+    ASSERT_TRUE(FindInMeasJob("SOUTH"));
+    EXPECT_EQ(FindInMeasJob("SOUTH").GetGeometry<GMP::PolycurveC>()->GetGeometryType(), RK_Polyline3D);
+    EXPECT_EQ(m_poModel->m_nLastImportDataSource, DSC_RoadQsr);
+    EXPECT_EQ(m_poModel->m_eRememberedDevice, CPI::MD_Card);
+    EXPECT_EQ(m_poModel->m_strRememberedAlignmentFile, "ALNSOUTH.QSR");
+    EXPECT_EQ(m_poModel->m_strRememberedProfileFile, "PRFSOUTH.QSR");
+
+    // Opened again, on the card with both files.
+    Start<QpxImportReferenceControllerC>(m_poModel);
+    EXPECT_EQ(Line("From").strValue, "QSR files");
+    EXPECT_EQ(Line("Alignment file").strValue, "ALNSOUTH.QSR");
+    EXPECT_EQ(Line("Profile file").strValue, "PRFSOUTH.QSR");
+    Back();
+
+    // With the card taken out, on the controller, where only the profile of that name is.
+    std::filesystem::remove_all(CPI::Sensor()->GetRoot(CPI::MD_Card).c_str());
+    Start<QpxImportReferenceControllerC>(m_poModel);
+    EXPECT_EQ(Line("Alignment file").strValue, "");
+    EXPECT_EQ(Line("Profile file").strValue, "PRFSOUTH.QSR");
+    Open("Alignment file");
+    EXPECT_EQ(Desktop().BuildScreen().strTitle, "Alignment files (Local)");
+    Back();
 }
 
 TEST(FileComboLine, MasksLoseDotsSlashesAndBlanks)
