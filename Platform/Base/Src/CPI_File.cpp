@@ -217,7 +217,9 @@ FileWriterC::FileWriterC(const StringC& strPath) : m_strPath(strPath), m_strAsid
     if (const auto itRoom = oSimulated.find(Sensor()->GetDeviceOf(strPath)); itRoom != oSimulated.end())
         m_ulRoom = itRoom->second;
     m_pFile = std::fopen(m_strAside.c_str(), "wb");
-    Check(m_pFile != nullptr);
+    // Exports write hundreds of megabytes in small pieces: they go to the system a megabyte at a time.
+    if (Check(m_pFile != nullptr))
+        std::setvbuf(m_pFile, nullptr, _IOFBF, std::size_t{1} << 20);
 }
 
 FileWriterC::~FileWriterC()

@@ -300,6 +300,8 @@ StringC Join(const std::vector<StringC>& aPieces, const StringC& strSeparator)
 
 bool IsValidUtf8(std::string_view strBytes)
 {
+    if (std::ranges::all_of(strBytes, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return true;
     while (!strBytes.empty())
         if (IsStray(TakeCharacter(strBytes)))
             return false;

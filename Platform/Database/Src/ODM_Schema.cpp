@@ -156,15 +156,18 @@ TableSqlC MakeTableSql(const TableLayoutC& oLayout)
     ColumnsC oColumns;
     oLayout.fnDefine(oColumns);
     std::vector<StringC> astrNames;
-    for (const auto& oColumn : oColumns.GetDefinitions())
+    std::vector<StringC> astrRead; ///< a derived column is read as NULL, which costs SQLite nothing to decode
+    for (const auto& oColumn : oColumns.GetDefinitions()) {
         astrNames.emplace_back(oColumn.strName);
+        astrRead.emplace_back(oColumn.bDerived ? "NULL" : oColumn.strName);
+    }
     const StringC strNames = UTL::Join(astrNames, ", ");
     const StringC strMarks = UTL::Join(std::vector<StringC>(astrNames.size(), "?"), ", ");
 
     return {MakeCreateSql(oLayout.szName, oColumns.GetDefinitions()),
             UTL::Format("INSERT INTO %s (%s, id) VALUES (%s, ?)", oLayout.szName, strNames, strMarks).Utf8(),
             UTL::Format("UPDATE %s SET (%s) = (%s) WHERE id = ?", oLayout.szName, strNames, strMarks).Utf8(),
-            UTL::Format("SELECT %s FROM %s WHERE id = ?", strNames, oLayout.szName).Utf8()};
+            UTL::Format("SELECT %s FROM %s WHERE id = ?", UTL::Join(astrRead, ", "), oLayout.szName).Utf8()};
 }
 
 const TableSqlC& GetTableSql(RecordKindT eKind)

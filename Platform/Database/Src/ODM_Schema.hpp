@@ -35,6 +35,7 @@ public:
         std::string strType;
         bool bReference = false;
         bool bOwner = false;
+        bool bDerived = false; ///< never read back, so a read asks for none
     };
 
     enum ModeT { CM_Define, CM_Write, CM_Read };
@@ -72,10 +73,13 @@ public:
     template <class T>
     void Derived(const char* szName, T oValue)
     {
-        if (m_eMode == CM_Read)
+        if (m_eMode == CM_Read) {
             m_poStatement->Skip();
-        else
-            (*this)(szName, oValue);
+            return;
+        }
+        (*this)(szName, oValue);
+        if (m_eMode == CM_Define)
+            m_aoDefinitions.back().bDerived = true;
     }
 
     void Name(StringC& strName);

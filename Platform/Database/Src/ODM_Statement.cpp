@@ -8,19 +8,26 @@
 
 namespace ODM {
 
+// The statements are SQLite's own, not a wrapper's: a column object for every value read cost more than the value,
+// over the million rows of an export.
 PreparedC::PreparedC(JobFileC& oFile, std::string_view strSql)
 {
-    try {
-        poStatement = std::make_unique<SQLite::Statement>(oFile.GetConnection(), std::string(strSql));
-    } catch (const SQLite::Exception& oError) {
-        oFile.Fail(oError.getExtendedErrorCode(), oError.what());
+    sqlite3* const poConnection = oFile.GetConnection().getHandle();
+    if (sqlite3_prepare_v2(poConnection, strSql.data(), static_cast<int>(strSql.size()), &poStatement, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_finalize(poStatement);
+        poStatement = nullptr;
+        oFile.Fail(sqlite3_extended_errcode(poConnection), sqlite3_errmsg(poConnection));
     }
 }
 
-PreparedC::~PreparedC() = default;
+PreparedC::~PreparedC()
+{
+    sqlite3_finalize(poStatement);
+}
 
 StatementC::StatementC(JobFileC& oFile, std::shared_ptr<PreparedC> spPrepared)
-    : m_oFile(oFile), m_spPrepared(std::move(spPrepared)), m_oStatement(*m_spPrepared->poStatement)
+    : m_oFile(oFile), m_spPrepared(std::move(spPrepared)), m_poStatement(m_spPrepared->poStatement)
 {
     m_spPrepared->bInUse = true;
 }
@@ -29,32 +36,41 @@ StatementC::~StatementC()
 {
     if (!m_spPrepared)
         return;
-    m_oStatement.tryReset();
-    m_oStatement.clearBindings();
+    sqlite3_reset(m_poStatement);
+    sqlite3_clear_bindings(m_poStatement);
     m_spPrepared->bInUse = false;
+}
+
+void StatementC::CheckBound(int nResult) const
+{
+    if (nResult != SQLITE_OK) {
+        sqlite3* const poConnection = sqlite3_db_handle(m_poStatement);
+        m_oFile.Fail(sqlite3_extended_errcode(poConnection), sqlite3_errmsg(poConnection));
+    }
 }
 
 void StatementC::Bind(std::nullopt_t)
 {
-    m_oStatement.bind(++m_nParameter);
+    CheckBound(sqlite3_bind_null(m_poStatement, ++m_nParameter));
 }
 
 void StatementC::Bind(std::int64_t nValue)
 {
-    m_oStatement.bind(++m_nParameter, nValue);
+    CheckBound(sqlite3_bind_int64(m_poStatement, ++m_nParameter, nValue));
 }
 
 void StatementC::Bind(double dValue)
 {
     if (IsFinite(dValue))
-        m_oStatement.bind(++m_nParameter, dValue);
+        CheckBound(sqlite3_bind_double(m_poStatement, ++m_nParameter, dValue));
     else
         Bind(std::nullopt);
 }
 
 void StatementC::Bind(std::string_view strValue)
 {
-    m_oStatement.bind(++m_nParameter, std::string(strValue));
+    CheckBound(sqlite3_bind_text64(m_poStatement, ++m_nParameter, strValue.data(), strValue.size(), SQLITE_TRANSIENT,
+                                   SQLITE_UTF8));
 }
 
 void StatementC::Bind(const BlobC& oValue)
@@ -62,7 +78,8 @@ void StatementC::Bind(const BlobC& oValue)
     constexpr std::size_t LARGEST_BLOB = 999'000'000;
     if (oValue.strBytes.size() > LARGEST_BLOB)
         throw DbErrorC(DbErrorC::DE_Failed, "The geometry is too large for a job.");
-    m_oStatement.bindNoCopy(++m_nParameter, oValue.strBytes.data(), static_cast<int>(oValue.strBytes.size()));
+    CheckBound(sqlite3_bind_blob(m_poStatement, ++m_nParameter, oValue.strBytes.data(),
+                                 static_cast<int>(oValue.strBytes.size()), SQLITE_STATIC));
 }
 
 void StatementC::Bind(const DbRefC& oRef)
@@ -94,9 +111,14 @@ void StatementC::Bind(const DbValueC& oValue)
 bool StatementC::Step()
 {
     m_nColumn = 0;
-    const int nResult = m_oStatement.tryExecuteStep();
-    if (nResult != SQLITE_ROW && nResult != SQLITE_DONE)
-        m_oFile.Fail(m_oStatement.getExtendedErrorCode(), m_oStatement.getErrorMsg());
+    // SQLite would run a statement again from its start when stepped past its end.
+    const int nResult = m_bDone ? SQLITE_MISUSE : sqlite3_step(m_poStatement);
+    m_bDone = nResult != SQLITE_ROW;
+    if (nResult != SQLITE_ROW && nResult != SQLITE_DONE) {
+        sqlite3* const poConnection = sqlite3_db_handle(m_poStatement);
+        m_oFile.Fail(nResult == SQLITE_MISUSE ? SQLITE_MISUSE : sqlite3_extended_errcode(poConnection),
+                     sqlite3_errmsg(poConnection));
+    }
     return nResult == SQLITE_ROW;
 }
 
@@ -104,7 +126,7 @@ int StatementC::Finish()
 {
     while (Step()) {
     }
-    return m_oStatement.getChanges();
+    return sqlite3_changes(sqlite3_db_handle(m_poStatement));
 }
 
 std::shared_ptr<JobFileC> StatementC::GetFile() const
@@ -112,25 +134,39 @@ std::shared_ptr<JobFileC> StatementC::GetFile() const
     return m_oFile.shared_from_this();
 }
 
+sqlite3_stmt* StatementC::AtColumn(int nColumn) const
+{
+    if (nColumn >= sqlite3_data_count(m_poStatement))
+        throw DbErrorC(DbErrorC::DE_Failed, "A column was read that the statement does not give.");
+    return m_poStatement;
+}
+
 bool StatementC::NextIsNull() const
 {
-    return m_oStatement.isColumnNull(m_nColumn);
+    return sqlite3_column_type(AtColumn(m_nColumn), m_nColumn) == SQLITE_NULL;
 }
 
 std::int64_t StatementC::NextInteger()
 {
-    return m_oStatement.getColumn(m_nColumn++).getInt64();
+    const int nColumn = m_nColumn++;
+    return sqlite3_column_int64(AtColumn(nColumn), nColumn);
 }
 
 double StatementC::NextDouble()
 {
-    const SQLite::Column oColumn = m_oStatement.getColumn(m_nColumn++);
-    return oColumn.isNull() ? UNDEFINED : oColumn.getDouble();
+    const int nColumn = m_nColumn++;
+    sqlite3_value* const poValue = sqlite3_column_value(AtColumn(nColumn), nColumn);
+    return sqlite3_value_type(poValue) == SQLITE_NULL ? UNDEFINED : sqlite3_value_double(poValue);
 }
 
 std::string StatementC::NextBytes()
 {
-    return m_oStatement.getColumn(m_nColumn++).getString();
+    const int nColumn = m_nColumn++;
+    sqlite3_stmt* const poStatement = AtColumn(nColumn);
+    // The pointer first, then its length, as SQLite asks.
+    const auto* const szBytes = static_cast<const char*>(sqlite3_column_blob(poStatement, nColumn));
+    return szBytes ? std::string(szBytes, static_cast<std::size_t>(sqlite3_column_bytes(poStatement, nColumn)))
+                   : std::string();
 }
 
 std::optional<DbValueC> StatementC::NextValueIfPresent()

@@ -7,9 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace SQLite {
-class Statement;
-}
+struct sqlite3_stmt;
 
 namespace ODM {
 
@@ -22,9 +20,11 @@ struct BlobC {
 /// A prepared statement that stays with its job.
 struct PreparedC {
     PreparedC(JobFileC& oFile, std::string_view strSql);
+    PreparedC(const PreparedC&) = delete;
+    PreparedC& operator=(const PreparedC&) = delete;
     ~PreparedC();
 
-    std::unique_ptr<SQLite::Statement> poStatement;
+    sqlite3_stmt* poStatement = nullptr;
     bool bInUse = false;
 };
 
@@ -104,6 +104,9 @@ public:
 
 private:
     std::shared_ptr<JobFileC> GetFile() const;
+    /// The statement, standing on a row that has the column.
+    sqlite3_stmt* AtColumn(int nColumn) const;
+    void CheckBound(int nResult) const;
     bool NextIsNull() const;
     std::int64_t NextInteger();
     double NextDouble();
@@ -112,7 +115,8 @@ private:
 
     JobFileC& m_oFile;
     std::shared_ptr<PreparedC> m_spPrepared;
-    SQLite::Statement& m_oStatement;
+    sqlite3_stmt* m_poStatement;
+    bool m_bDone = false; ///< stepped past the last row
     int m_nParameter = 0;
     int m_nColumn = 0;
 };

@@ -161,5 +161,7 @@ DocObjectRefT CreateAnyXMLDocObject();
 
 /// Fit for content and for attribute values. Characters that XML cannot hold become blanks.
 std::string Escape(std::string_view strText);
+/// The same, appended to a text being built.
+void AppendEscaped(std::string& strTo, std::string_view strText);
 
 } // namespace XML

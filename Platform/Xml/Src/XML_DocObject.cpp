@@ -5,6 +5,8 @@
 
 #include <sanitizer/asan_interface.h>
 
+#include <algorithm>
+
 namespace XML {
 namespace {
 
@@ -276,25 +278,38 @@ DocObjectRefT CreateAnyXMLDocObject()
     return Create<DocObjectC>();
 }
 
-std::string Escape(std::string_view strText)
+void AppendEscaped(std::string& strTo, std::string_view strText)
 {
+    // The common case, a text of printable ASCII that needs no reference, goes as it stands.
+    const auto fnPlain = [](char c) {
+        return c >= ' ' && c < '\x7F' && c != '&' && c != '<' && c != '>' && c != '"' && c != '\'';
+    };
+    if (std::ranges::all_of(strText, fnPlain)) {
+        strTo.append(strText);
+        return;
+    }
     StringC strUtf8 = StringC::FromUtf8OrLatin1(strText);
     if (strText.find("\xEF\xBF") != std::string_view::npos)
         strUtf8 = strUtf8.Replaced("\uFFFE", " ").Replaced("\uFFFF", " ");
-    std::string strResult;
     for (const char c : strUtf8.Utf8()) {
         switch (c) {
-        case '&': strResult += "&amp;"; break;
-        case '<': strResult += "&lt;"; break;
-        case '>': strResult += "&gt;"; break;
-        case '"': strResult += "&quot;"; break;
-        case '\'': strResult += "&apos;"; break;
-        case '\t': strResult += "&#9;"; break;
-        case '\n': strResult += "&#10;"; break;
-        case '\r': strResult += "&#13;"; break;
-        default: strResult += static_cast<unsigned char>(c) < ' ' ? ' ' : c;
+        case '&': strTo += "&amp;"; break;
+        case '<': strTo += "&lt;"; break;
+        case '>': strTo += "&gt;"; break;
+        case '"': strTo += "&quot;"; break;
+        case '\'': strTo += "&apos;"; break;
+        case '\t': strTo += "&#9;"; break;
+        case '\n': strTo += "&#10;"; break;
+        case '\r': strTo += "&#13;"; break;
+        default: strTo += static_cast<unsigned char>(c) < ' ' ? ' ' : c;
         }
     }
+}
+
+std::string Escape(std::string_view strText)
+{
+    std::string strResult;
+    AppendEscaped(strResult, strText);
     return strResult;
 }
 
