@@ -84,6 +84,13 @@ TEST(UnitsTest, FormatsNumbers)
     for (const double dTime : {UNDEFINED, -5.0, 0.0, 3e6})
         EXPECT_EQ(FormatDateTime(dTime), "1970-01-02T00:00:00") << dTime;
     EXPECT_EQ(FormatDateTime(UTL::DateTimeC{2031, 12, 31, 23, 59, 58}.ToTimeStamp()), "2031-12-31T23:59:58");
+    // Points in turn, of the same time and of others: each gets its own.
+    const double dOne = UTL::DateTimeC{2027, 1, 1, 8, 15, 0}.ToTimeStamp();
+    const double dOther = UTL::DateTimeC{2027, 1, 1, 8, 15, 1}.ToTimeStamp();
+    for (const auto& [dTime, szText] :
+         {std::pair{dOne, "2027-01-01T08:15:00"}, std::pair{dOne, "2027-01-01T08:15:00"},
+          std::pair{dOther, "2027-01-01T08:15:01"}, std::pair{dOne, "2027-01-01T08:15:00"}})
+        EXPECT_EQ(FormatDateTime(dTime), szText);
 }
 
 TEST(UnitsTest, FollowTheSurveyors)

@@ -87,6 +87,8 @@ private:
     const OwnersC& GetOwners() const;
     mutable std::optional<OwnersC> m_oOwners;
     mutable std::optional<ODM::PointRowReaderC> m_oPointRows;
+    /// The points that pass the filter, selected at the first need; the run's transaction keeps them true.
+    mutable std::optional<ODM::SelectionC<ODM::PointRefC>> m_oPoints;
     KSN::LayerCollectionC m_aspLayers;
     std::map<KSN::UniqueIdT, StringC> m_oRenamedLines; ///< those that do not keep their own name
     CPI::FileWriterC& m_oFile;

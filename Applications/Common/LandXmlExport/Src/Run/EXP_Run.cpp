@@ -110,7 +110,9 @@ std::vector<StringC> RunC::CollectImages(const ODM::DbRefC& oOwner)
 ODM::SelectionC<ODM::PointRefC> RunC::SelectPoints() const
 {
     m_oPointRows.reset();
-    return m_oPointFilter.Select(m_oJob);
+    if (!m_oPoints)
+        m_oPoints = m_oPointFilter.Select(m_oJob);
+    return *m_oPoints;
 }
 
 ODM::DbPointC RunC::GetPoint(const ODM::PointRefC& oRef) const

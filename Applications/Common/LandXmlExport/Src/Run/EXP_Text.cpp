@@ -3,6 +3,9 @@
 #include "Run/EXP_Units.hpp"
 #include "UTL_Format.hpp"
 
+#include <optional>
+#include <utility>
+
 namespace EXP {
 namespace {
 
@@ -16,7 +19,14 @@ UTL::DateTimeC CheckDateTime(UTL::TimeStampT dTime)
 
 StringC FormatDateTime(UTL::TimeStampT dTime)
 {
-    return FormatDate(dTime) + "T" + FormatTime(dTime);
+    // Imported points share their time, and a file holds a million of them: the last text is kept.
+    thread_local std::optional<std::pair<UTL::TimeStampT, StringC>> s_oLast;
+    if (!s_oLast || s_oLast->first != dTime) {
+        const UTL::DateTimeC oTime = CheckDateTime(dTime);
+        s_oLast.emplace(dTime, UTL::Format("%04d-%02d-%02dT%02d:%02d:%02d", oTime.nYear, oTime.nMonth, oTime.nDay,
+                                           oTime.nHour, oTime.nMinute, oTime.nSecond));
+    }
+    return s_oLast->second;
 }
 
 StringC FormatDate(UTL::TimeStampT dTime)

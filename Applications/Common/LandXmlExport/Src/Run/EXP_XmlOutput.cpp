@@ -13,7 +13,9 @@ TagC::TagC(XmlOutputC& oOutput, std::string strElement)
 
 TagC& TagC::Text(std::string_view strName, const StringC& strValue)
 {
-    m_strLine.append(" ").append(strName).append("=\"").append(XML::Escape(strValue.Utf8())).append("\"");
+    m_strLine.append(" ").append(strName).append("=\"");
+    XML::AppendEscaped(m_strLine, strValue.Utf8());
+    m_strLine.append("\"");
     return *this;
 }
 
@@ -40,7 +42,9 @@ void TagC::Empty()
 
 void TagC::Content(const StringC& strText)
 {
-    m_strLine.append(">").append(XML::Escape(strText.Utf8())).append("</").append(m_strElement).append(">\n");
+    m_strLine.append(">");
+    XML::AppendEscaped(m_strLine, strText.Utf8());
+    m_strLine.append("</").append(m_strElement).append(">\n");
     m_oOutput.m_oFile.Write(m_strLine);
 }
 
