@@ -455,8 +455,8 @@ constexpr CommandC COMMANDS[] = {
      "tube \"E N H;...\" \"RIGHT UP [RADIUS];...\" | sphere E N H RADIUS | none",
      Surface},
     {"fault",
-     "none|no-prism [COUNT]|no-distance|no-fix|conversion|no-height|motor|slow|no-reflectorless | write [COUNT [after "
-     "GOOD]]",
+     "none|no-prism [COUNT]|no-distance|no-fix|conversion|no-height|motor|slow|no-reflectorless|no-tracking | write "
+     "[COUNT [after GOOD]]",
      Fault},
     {"sensor", "tps|gnss", Sensor},
     {"point", "[data] NAME E N [H]", Point},

@@ -29,14 +29,15 @@ public:
     /// A fault lasts until another one, or `FT_None`, replaces it.
     enum FaultT {
         FT_None,
-        FT_NoPrism,        ///< Distances fail.
-        FT_NoFix,          ///< The receiver has no position.
-        FT_Conversion,     ///< The receiver's positions lie outside every coordinate system.
-        FT_NoHeight,       ///< Positions of either sensor come without a height.
-        FT_Motor,          ///< The telescope does not turn.
-        FT_Slow,           ///< A distance or a turn takes ten seconds.
-        FT_NoDistance,     ///< Distances fail; tracking goes on with angles only.
-        FT_NoReflectorless ///< The total station is one that measures to prisms only.
+        FT_NoPrism,         ///< Distances fail.
+        FT_NoFix,           ///< The receiver has no position.
+        FT_Conversion,      ///< The receiver's positions lie outside every coordinate system.
+        FT_NoHeight,        ///< Positions of either sensor come without a height.
+        FT_Motor,           ///< The telescope does not turn.
+        FT_Slow,            ///< A distance or a turn takes ten seconds.
+        FT_NoDistance,      ///< Distances fail; tracking goes on with angles only.
+        FT_NoReflectorless, ///< The total station is one that measures to prisms only.
+        FT_NoTracking       ///< The total station is one that cannot track.
     };
 
     enum PrismKindT { PK_Round, PK_360, PK_Foil };

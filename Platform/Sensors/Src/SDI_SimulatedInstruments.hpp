@@ -45,7 +45,7 @@ public:
     bool SetCorrection(const CorrectionDataC& oCorrection) override;
     unsigned GetCapabilities() const override;
     bool IsAvailable() const override { return m_bOn; }
-    bool CanTrack() const override { return true; }
+    bool CanTrack() const override;
     bool CanMeasureFast() const override { return true; }
 
     const SetupDataC& GetSetup() const override { return m_oSetup; }

@@ -22,6 +22,7 @@ constexpr SimulatedSiteC::FaultNameC FAULT_NAMES[] = {
     {SimulatedSiteC::FT_Slow, "slow"},
     {SimulatedSiteC::FT_NoDistance, "no-distance"},
     {SimulatedSiteC::FT_NoReflectorless, "no-reflectorless"},
+    {SimulatedSiteC::FT_NoTracking, "no-tracking"},
 };
 
 constexpr SimulatedSiteC::PrismKindNameC PRISM_KINDS[] = {

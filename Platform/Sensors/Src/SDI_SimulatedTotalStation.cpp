@@ -171,9 +171,14 @@ bool SimulatedTotalStationC::StartDistance()
     return true;
 }
 
+bool SimulatedTotalStationC::CanTrack() const
+{
+    return Site().GetFault() != SimulatedSiteC::FT_NoTracking;
+}
+
 bool SimulatedTotalStationC::StartTracking()
 {
-    if (!m_bOn)
+    if (!m_bOn || !CanTrack())
         return false;
     const bool bFast = m_oConfig.eEdmMode == TargetSettingsC::EM_RapidTracking ||
                        m_oConfig.eEdmMode == TargetSettingsC::EM_SyncedTracking;
