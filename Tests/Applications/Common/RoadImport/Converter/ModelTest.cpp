@@ -188,6 +188,49 @@ TEST_F(ModelTest, KeepsEveryPointAndHeightOfAStringInFeet)
     }
 }
 
+// A spiral that leaves a straight: its point of intersection lies on the straight, where the tangent at its end meets
+// it.
+TEST_F(ModelTest, WritesASpiralWithItsRadiiAndItsPointOfIntersection)
+{
+    // 30 m from the straight to radius 200 m to the right, integrated here.
+    GMP::CoordC oEnd{10, 0};
+    for (double s = 0.0005; s < 30; s += 0.001) {
+        oEnd.dX += 0.001 * std::cos(-s * s / 12000);
+        oEnd.dY += 0.001 * std::sin(-s * s / 12000);
+    }
+    const double dEndHeading = -0.075;
+    const double dCorner = oEnd.dX - oEnd.dY / std::tan(dEndHeading);
+    CNV::HorizontalAlignmentBuilderC oPlan(Add("A"), UTL::FLU_Metre);
+    oPlan.AddFirstTangent({GT_LineSegment, {0, 0}, 0});
+    oPlan.AddTangent({GT_ClothoidSegment, {10, 0}, 10, 0});
+    EXPECT_TRUE(oPlan.AddTangent({GT_Unknown, GMP::Point3DC(oEnd), 40, 200}));
+    const std::string strFile = GetIntermediateFile();
+    const std::string strSpiral = "<Spiral spiType=\"clothoid\" length=\"30.000000\" radiusStart=\"INF\" "
+                                  "radiusEnd=\"200.000000\" rot=\"cw\">\n<Start>0.000000 10.000000</Start>\n";
+    const std::size_t ulAt = strFile.find(strSpiral);
+    ASSERT_NE(ulAt, std::string::npos) << strFile;
+    double adRead[4] = {};
+    ASSERT_EQ(std::sscanf(strFile.c_str() + ulAt + strSpiral.size(), "<PI>%lf %lf</PI>\n<End>%lf %lf</End>", &adRead[0],
+                          &adRead[1], &adRead[2], &adRead[3]),
+              4)
+        << strFile.substr(ulAt);
+    EXPECT_NEAR(adRead[0], 0, 1e-5);
+    EXPECT_NEAR(adRead[1], dCorner, 1e-5);
+    EXPECT_NEAR(adRead[2], oEnd.dY, 1e-5);
+    EXPECT_NEAR(adRead[3], oEnd.dX, 1e-5);
+}
+
+// The job converter may read a curve through points from its list alone: it starts and ends with the curve's ends.
+TEST_F(ModelTest, WritesACurveThroughPointsWithBothEndsInItsList)
+{
+    CNV::MultipointAlignmentBuilderC(Add("A"), UTL::FLU_Metre).AddRun({{100, 200, 10}, {110, 205, 11}, {125, 203, 12}});
+    EXPECT_THAT(GetIntermediateFile(),
+                HasSubstr("<IrregularLine staStart=\"0.000000\">\n<Start>200.000000 100.000000</Start>\n"
+                          "<End>203.000000 125.000000</End>\n"
+                          "<PntList2D>200.000000 100.000000 205.000000 110.000000 203.000000 125.000000</PntList2D>\n"
+                          "</IrregularLine>"));
+}
+
 TEST_F(ModelTest, KeepsTheGradesOfCurvesAtTheEndsAndAtAGap)
 {
     CNV::VerticalAlignmentBuilderC oProfile(AddStraight("A", 400), UTL::FLU_Metre);
