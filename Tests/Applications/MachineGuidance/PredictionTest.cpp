@@ -204,6 +204,25 @@ TEST_F(SupervisionTest, AMeasurementWithoutADistanceEndsTheAlarmOfTheLimit)
     EXPECT_EQ(m_nAlarms, 3);
 }
 
+TEST_F(SupervisionTest, TwoMeasurementsOfOneMomentEndTheAlarmOfTheLimitAndAddNoInterval)
+{
+    m_oSupervision.Start({.bPredictionUse = false, .dMaxDistance = 50.0});
+    const double dFirst = UTL::ClockC::Now();
+    m_oSupervision.OnMeasurement({dFirst, 0.6435, 1.5508, 60.0, 60.0}, true);
+    ASSERT_EQ(m_nAlarms, 1);
+    // The same time stamp again: no interval, so nothing says that the prism is still beyond the limit.
+    m_oSupervision.OnMeasurement({dFirst, 0.6435, 1.5508, 60.0, 60.0}, true);
+    EXPECT_FALSE(m_oSupervision.IsMaxDistanceExceeded());
+    UTL::EventQueueC::Advance(30000);
+    EXPECT_EQ(m_nAlarms, 1);
+    // Ten intervals of 0.1 s from the first measurement make 10 Hz: the repeated one counted for none. The first of
+    // them beyond the limit raises the alarm again at once.
+    for (int n = 1; n <= 10; ++n)
+        m_oSupervision.OnMeasurement({dFirst + n * 0.1 / 86400.0, 0.6435, 1.5508, 60.0, 60.0}, true);
+    EXPECT_EQ(m_nAlarms, 2);
+    EXPECT_NEAR(m_oSupervision.GetRate(), 10.0, 1e-4);
+}
+
 class TraceLinesC : public UTL::LogSinkI {
 public:
     TraceLinesC() { UTL::LogManagementC::AddSink(*this, UTL::TL_Detail); }
