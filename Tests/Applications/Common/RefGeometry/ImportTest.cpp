@@ -143,6 +143,31 @@ TEST_F(ImportTest, AnImportReadsTheSourceRecordAndNeverRenewsIt)
     EXPECT_NEAR(oStored.GetEndChainage(), 150, 1e-9);
 }
 
+TEST_F(ImportTest, AJobWithoutALineOrThatCannotBeOpenedLeavesTheLineFieldEmptyUntilOneWithLinesIsChosen)
+{
+    AddJob("EMPTY");
+    m_oData.Put("Local/Job/BROKEN.job", std::string(5000, 'x'));
+    Start<QpxImportReferenceControllerC>(m_poModel);
+    EXPECT_EQ(Line("Line").strValue, "L1");
+    EXPECT_EQ(Line("Line").eAccess, GUI::ScreenControlC::CA_Editable);
+    // Each job without a line to take, after the one with L1 and after each other: nothing is shown or offered.
+    for (const char* szJob : {"EMPTY", "CONTROL", "BROKEN (cannot be opened)", "CONTROL", "BROKEN (cannot be opened)",
+                              "EMPTY", "CONTROL"}) {
+        Set("Job", szJob);
+        EXPECT_EQ(Line("Job").strValue, szJob);
+        const bool bLines = std::string(szJob) == "CONTROL";
+        EXPECT_EQ(Line("Coordinate system").strValue, szJob[0] == 'B' ? "<None>" : "Local grid") << szJob;
+        EXPECT_EQ(Line("Line").strValue, bLines ? "L1" : "") << szJob;
+        EXPECT_EQ(Line("Line").eAccess, bLines ? GUI::ScreenControlC::CA_Editable : GUI::ScreenControlC::CA_ReadOnly)
+            << szJob;
+    }
+    Set("Job", "EMPTY");
+    EXPECT_TRUE(TakeMessages().empty());
+    Press("OK");
+    EXPECT_EQ(TakeMessages(), std::vector<int>{MSG_NothingChosen});
+    EXPECT_FALSE(FindInMeasJob("L1"));
+}
+
 TEST_F(ImportTest, AnImportFromTheSelectionThatOverwritesALineTellsTheModelsListeners)
 {
     auto spOld = GMP::MakeCounted<GMP::Polyline2DC>();

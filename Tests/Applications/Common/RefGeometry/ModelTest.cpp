@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "AppBaseFixture.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
 #include "MAT_Angle.hpp"
@@ -292,6 +294,47 @@ TEST_F(ModelTest, A3DAreaWhoseProfileDoesNotCloseIsRefused)
     }
 }
 
+TEST_F(ModelTest, AnEdited3DAreaStaysAnAreaAndAnEdited3DLineALine)
+{
+    // The closed triangle of 120 m, its profile up from 10 m to 11 m and back: once as an area, once as a line.
+    const GMP::LineC oSouth({0, 0}, {30, 0});
+    const GMP::LineC oEast({30, 0}, {30, 40});
+    const GMP::LineC oBack({30, 40}, {0, 0});
+    const GMP::LineC oUp({0, 10}, {60, 11});
+    const GMP::LineC oDown({60, 11}, {120, 10});
+    for (const bool bArea : {true, false}) {
+        auto poPad = std::make_unique<QpxReference3DC>(RK_Area3D);
+        for (const GMP::LineC* poSide : {&oSouth, &oEast, &oBack})
+            poPad->AddSegment(poSide);
+        for (const GMP::LineC* poGrade : {&oUp, &oDown})
+            poPad->GetVerticalAlignment()->AddSegment(poGrade);
+        poPad->SetReferenceName(bArea ? "PAD" : "PADLINE");
+        m_oModel.SetReferenceGeometry(std::move(poPad));
+        m_oModel.m_bStoreAreasAsLines = !bArea;
+        const ODM::FeatureRefC oStored = m_oModel.StoreReference(QAF::GetMeasJob(), true);
+        ASSERT_TRUE(oStored) << bArea;
+
+        UTL::RefPtrC<QpxModelC> poModel(new QpxModelC);
+        poModel->m_bExcludeAreas = false;
+        poModel->SetDatabase(QAF::GetMeasJob());
+        UTL::RefPtrC<QpxReferencesListIteratorC> poList(new QpxReferencesListIteratorC(*poModel));
+        ASSERT_TRUE(poList->Search(bArea ? "PAD" : "PADLINE")) << bArea;
+        ASSERT_TRUE(poModel->CreateReferenceGeometry(poList->GetRowData()->m_oFeature)) << bArea;
+        EXPECT_EQ(poModel->GetReferenceGeometry()->GetKind(), bArea ? RK_Area3D : RK_Polyline3D) << bArea;
+        Start<QpxHzReferenceControllerC>(poModel);
+        Press("OK");
+        EXPECT_EQ(GUI::GetActiveApplication(), nullptr) << bArea;
+        QpxFeatureAccessorC oRecord;
+        oRecord.Attach(oStored);
+        EXPECT_EQ(oRecord.Find(QpxFeatureAccessorC::Area3D), bArea) << bArea;
+        poList->Refresh(true);
+        ASSERT_TRUE(poList->Search(bArea ? "PAD" : "PADLINE")) << bArea;
+        EXPECT_EQ(poList->GetRowData()->m_strType, StringC(bArea ? V_AREA : V_POLYLINE)) << bArea;
+        ASSERT_TRUE(poModel->CreateReferenceGeometry(oStored)) << bArea;
+        EXPECT_EQ(poModel->GetReferenceGeometry()->GetKind(), bArea ? RK_Area3D : RK_Polyline3D) << bArea;
+    }
+}
+
 TEST_F(ModelTest, AQsrAlignmentWithATransitionIsReadWhereTransitionsServe)
 {
     // A QSR alignment that runs into a curve of radius 100 by a spiral of 20 m (its parameter 44.721 m, in the
@@ -469,30 +512,38 @@ GMP::GeometryPtrC MakePath(std::initializer_list<const GMP::SegmentC*> apoSegmen
     return spPath;
 }
 
+/// Stored with a record of ours that marks it an area or not; without a mark, with no record at all, as another
+/// application stores it.
+void StoreMarked(const StringC& strName, const GMP::GeometryPtrC& spGeometry, std::optional<bool> obMarkedArea)
+{
+    QAF::WriteToJob([&] {
+        const ODM::FeatureRefC oFeature = QpxModelC::CreateFeature(QAF::GetMeasJob(), strName, spGeometry);
+        if (!obMarkedArea)
+            return;
+        QpxFeatureAccessorC oRecord;
+        oRecord.Attach(oFeature);
+        oRecord.SetArea3D(*obMarkedArea);
+    });
+}
+
 TEST_F(ModelTest, TheReferencesListNamesEachKindAndLeavesOutWhatTheModelExcludes)
 {
-    const auto fnStore = [](const StringC& strName, const GMP::GeometryPtrC& spGeometry, bool bMarkedArea) {
-        QAF::WriteToJob([&] {
-            QpxFeatureAccessorC oRecord;
-            oRecord.Attach(QpxModelC::CreateFeature(QAF::GetMeasJob(), strName, spGeometry));
-            oRecord.SetArea3D(bMarkedArea);
-        });
-    };
     const GMP::LineC oStraight({1012.5, 2004.25, 31.2}, {1040.5, 2030.75, 32.9});
     GMP::CircularArcC oArc;
     ASSERT_EQ(oArc.Create({1040.5, 2030.75}, {1070.5, 2040.75}, 45, true), GMP::GMP_OK);
     auto spArcOnly = GMP::MakeCounted<GMP::Polyline2DC>();
     spArcOnly->AddSegment(oArc);
-    fnStore("ARC", spArcOnly, false);
-    fnStore("STRAIGHT", MakePath<GMP::Polyline2DC>({&oStraight}), false);
-    fnStore("LINE3D", MakePath<GMP::Polyline3DC>({&oStraight}), false);
-    fnStore("MARKED", MakePath<GMP::Polyline3DC>({&oStraight, &oArc}), true);
-    fnStore("AREA2D", MakePath<GMP::Area2DC>({&oStraight, &oArc}), false);
-    fnStore("AREA3D", MakePath<GMP::Area3DC>({&oStraight, &oArc}), false);
+    StoreMarked("ARC", spArcOnly, false);
+    StoreMarked("STRAIGHT", MakePath<GMP::Polyline2DC>({&oStraight}), false);
+    StoreMarked("LINE3D", MakePath<GMP::Polyline3DC>({&oStraight}), false);
+    StoreMarked("MARKED", MakePath<GMP::Polyline3DC>({&oStraight, &oArc}), true);
+    StoreMarked("AREA2D", MakePath<GMP::Area2DC>({&oStraight, &oArc}), false);
+    StoreMarked("AREA3D", MakePath<GMP::Area3DC>({&oStraight, &oArc}), false);
+    StoreMarked("NORECORD", MakePath<GMP::Polyline3DC>({&oStraight}), std::nullopt);
     // A single segment that is neither an arc is listed as a straight.
     GMP::ClothoidC oSpiral;
     ASSERT_EQ(oSpiral.Create({1070.5, 2040.75}, 0.3, UNDEFINED, 120, 25, false), GMP::GMP_OK);
-    fnStore("SPIRAL", MakePath<GMP::Polyline2DC>({&oSpiral}), false);
+    StoreMarked("SPIRAL", MakePath<GMP::Polyline2DC>({&oSpiral}), false);
 
     struct CaseS {
         bool bExclude3D, bExcludeAreas;
@@ -506,9 +557,16 @@ TEST_F(ModelTest, TheReferencesListNamesEachKindAndLeavesOutWhatTheModelExcludes
           {"AREA3D", V_AREA},
           {"LINE3D", V_STRAIGHT},
           {"MARKED", V_AREA},
+          {"NORECORD", V_STRAIGHT},
           {"SPIRAL", V_STRAIGHT},
           {"STRAIGHT", V_STRAIGHT}}},
-        {false, true, {{"ARC", V_ARC}, {"LINE3D", V_STRAIGHT}, {"SPIRAL", V_STRAIGHT}, {"STRAIGHT", V_STRAIGHT}}},
+        {false,
+         true,
+         {{"ARC", V_ARC},
+          {"LINE3D", V_STRAIGHT},
+          {"NORECORD", V_STRAIGHT},
+          {"SPIRAL", V_STRAIGHT},
+          {"STRAIGHT", V_STRAIGHT}}},
         {true, false, {{"ARC", V_ARC}, {"AREA2D", V_AREA}, {"SPIRAL", V_STRAIGHT}, {"STRAIGHT", V_STRAIGHT}}},
     };
     for (const CaseS& oCase : aCases) {
@@ -569,6 +627,26 @@ TEST_F(ModelTest, TheMapPicksOnlyReferencesAndMarksAndNamesWhatIsChosen)
         oSelection.Close(GUI::EC_KEY_ESC);
         Desktop().Settle();
     }
+    // Where 3D is offered, a 3D line, and one marked an area, are drawn with the lines and marked there; a 3D area
+    // with the areas.
+    const GMP::LineC oRing({1300, 2300, 14.5}, {1300, 2350, 15.2});
+    StoreMarked("RING", MakePath<GMP::Polyline3DC>({&oRing}), true);
+    const GMP::LineC oBasinSouth({1400, 2400, 9.5}, {1440, 2400, 9.5});
+    const GMP::LineC oBasinEast({1440, 2400, 9.5}, {1440, 2430, 9.5});
+    StoreMarked("BASIN", MakePath<GMP::Area3DC>({&oBasinSouth, &oBasinEast}), false);
+    for (const char* szChosen : {"WALL", "RING", "BASIN"}) {
+        UTL::RefPtrC<QpxModelC> poModel(new QpxModelC);
+        poModel->m_bExcludeAreas = false;
+        poModel->m_bExclude3D = false;
+        poModel->SetDatabase(QAF::GetMeasJob());
+        auto& oSelection = Start<QpxReferenceSelectionControllerC>(poModel, true);
+        ASSERT_TRUE(poModel->m_poReferencesListIter->Search(szChosen));
+        Send({.eKind = GUI::InputC::IK_Page, .nIndex = 1});
+        EXPECT_EQ(Line("Alignment").strValue, szChosen);
+        EXPECT_EQ(fnMarked(), std::vector<std::string>{szChosen});
+        oSelection.Close(GUI::EC_KEY_ESC);
+        Desktop().Settle();
+    }
 }
 
 TEST_F(ModelTest, AListEmptiedMeanwhileLeavesNoNameUnderTheMap)
@@ -586,6 +664,34 @@ TEST_F(ModelTest, AListEmptiedMeanwhileLeavesNoNameUnderTheMap)
     EXPECT_EQ(Desktop().BuildScreen().oControls.front().oList.nCount, 0);
     Send({.eKind = GUI::InputC::IK_Page, .nIndex = 1});
     EXPECT_EQ(Line("Alignment").strValue, "");
+}
+
+TEST_F(ModelTest, AcceptingTakesTheJobsLinesAsTheyAreNow)
+{
+    // Opened on a job without lines; a line stored meanwhile is the one taken.
+    UTL::RefPtrC<QpxModelC> poModel(new QpxModelC);
+    poModel->SetDatabase(QAF::GetMeasJob());
+    Start<QpxReferenceSelectionControllerC>(poModel, true);
+    StoreLine("NEW", {GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(0, 0), GMP::Point3DC(0, 25))});
+    Press("OK");
+    EXPECT_TRUE(TakeMessages().empty());
+    EXPECT_EQ(GUI::GetActiveApplication(), nullptr);
+    ASSERT_NE(poModel->GetReferenceGeometry(), nullptr);
+    EXPECT_EQ(poModel->GetReferenceGeometry()->GetReferenceName(), "NEW");
+    EXPECT_NEAR(poModel->GetReferenceGeometry()->GetLength(), 25, 1e-9);
+
+    // The chosen line deleted from the job meanwhile: the one left is taken, never the deleted one.
+    const ODM::FeatureRefC oOld =
+        StoreLine("AAA", {GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(0, 0), GMP::Point3DC(40, 0))});
+    poModel->DeleteReferenceGeometry();
+    Start<QpxReferenceSelectionControllerC>(poModel, true);
+    ASSERT_EQ(poModel->m_poReferencesListIter->GetElementStr(), "AAA");
+    ASSERT_TRUE(QAF::WriteToJob([&] { oOld.SetFlags(ODM::FF_Deleted); }));
+    Press("OK");
+    EXPECT_EQ(GUI::GetActiveApplication(), nullptr);
+    ASSERT_NE(poModel->GetReferenceGeometry(), nullptr);
+    EXPECT_EQ(poModel->GetReferenceGeometry()->GetReferenceName(), "NEW");
+    EXPECT_NEAR(poModel->GetReferenceGeometry()->GetLength(), 25, 1e-9);
 }
 
 TEST_F(ModelTest, AFailedStoreOfTheChainagesIsShownAndTheScreenStays)
