@@ -68,8 +68,11 @@ TEST_F(ModelTest, WritesTangentsAndPvis)
                       HasSubstr(">\n<PVI>0.000000 100.000000</PVI>\n<PVI>150.000000 103.000000</PVI>\n"
                                 "<ParaCurve length=\"100.000000\">200.000000 104.000000</ParaCurve>\n"
                                 "<PVI>350.000000 102.500000</PVI>\n</ProfAlign>"),
-                      Not(HasSubstr("KVXStringLineLayers"))));
+                      HasSubstr("\n<Project name=\"\" />\n"), Not(HasSubstr("KVXStringLineLayers"))));
     EXPECT_FALSE(CPI::FileExists(m_strTemporary + "_oltmp"));
+    oProperties.strName = "N";
+    oProperties.strDescription = "Ost & West";
+    EXPECT_THAT(GetIntermediateFile(), HasSubstr("\n<Project name=\"N\" desc=\"Ost &amp; West\" />\n"));
     Import();
     EXPECT_THAT(Locate("A & <é>", 1100 - 100 * std::cos(1.0), 1100 + 100 * std::sin(1.0)), Is(200, 0, 103.625));
 }
@@ -380,6 +383,17 @@ TEST_F(ModelTest, LayerKeepsTheSurveyorsChoices)
     oProperties.eJobType = CNV::J_Rail;
     Import();
     EXPECT_THAT(GetJobLayers(), ElementsAre("Track: |L| T* |R| (C)"));
+
+    // A second layer is the first one's sibling in the one block of layers, in this run and in the next.
+    aoLayers.emplace_back("Edge").AddAlignment(Line("L"));
+    for (int nRun = 0; nRun < 2; ++nRun) {
+        const std::string strFile = GetIntermediateFile();
+        EXPECT_THAT(strFile, HasSubstr("excluded=\"T,C\" sorted=\"false\" />\n<KVXStringLineLayer name=\"Edge\" "
+                                       "inclStringlines=\"L\" sorted=\"false\" />\n</KVXStringLineLayers>\n"
+                                       "</Alignments>\n</OlvaneLandXML>"))
+            << nRun;
+        EXPECT_EQ(strFile.find("<KVXStringLineLayers>"), strFile.rfind("<KVXStringLineLayers>")) << nRun;
+    }
 }
 
 TEST_F(ModelTest, LeavesNoFileAfterACancelOrOnAFullDevice)
