@@ -257,6 +257,56 @@ TEST_F(ImportTest, AnImportFromTheSelectionTakesWhatItsApplicationCanUse)
     EXPECT_EQ(m_poModel->m_poReferencesListIter->GetElementStr(), "PAD");
 }
 
+TEST_F(ImportTest, AnImportFromAListWithoutThreeDimensionalLinesOffersThemAndStoresAreasAsLines)
+{
+    // The list leaves out 3D lines and shows areas; the import still offers the 3D area BASIN and brings it, and the
+    // flat area PAD, in as lines.
+    // BASIN is a closed triangle of sides 30, 40 and 50 m, rising from 10 m to 12 m over its first 60 m and back down
+    // over the rest, stored as this system stores a 3D area; PAD is the same triangle flat.
+    const GMP::LineC oSouth({0, 0}, {30, 0});
+    const GMP::LineC oEast({30, 0}, {30, 40});
+    const GMP::LineC oBack({30, 40}, {0, 0});
+    const GMP::LineC oRise({0, 10}, {60, 12});
+    const GMP::LineC oFall({60, 12}, {120, 10});
+    QpxModelC oSource;
+    auto poBasin = std::make_unique<QpxReference3DC>(RK_Area3D);
+    auto spPad = GMP::MakeCounted<GMP::Area2DC>();
+    for (const GMP::LineC* poSide : {&oSouth, &oEast, &oBack}) {
+        poBasin->AddSegment(poSide);
+        spPad->AddSegment(*poSide);
+    }
+    poBasin->GetVerticalAlignment()->AddSegment(&oRise);
+    poBasin->GetVerticalAlignment()->AddSegment(&oFall);
+    poBasin->SetReferenceName("BASIN");
+    oSource.SetReferenceGeometry(std::move(poBasin));
+    ASSERT_TRUE(oSource.StoreReference(m_oControl, false));
+    QAF::WriteToJob([&] { QpxModelC::CreateFeature(m_oControl, "PAD", spPad); });
+    m_poModel->m_bExclude3D = true;
+    m_poModel->m_bExcludeAreas = false;
+    m_poModel->m_strRememberedReferenceName = "BASIN";
+    m_poModel->SetDatabase(QAF::GetMeasJob());
+
+    Start<QpxReferenceSelectionControllerC>(m_poModel);
+    Press("Import");
+    EXPECT_EQ(Line("Line").strValue, "BASIN");
+    m_astrAnswers = {"Yes"};
+    Press("OK");
+    Set("Line", "PAD");
+    m_astrAnswers = {"No"};
+    Press("OK");
+    EXPECT_EQ(TakeMessages(), (std::vector<int>{MSG_Imported, MSG_Imported}));
+    const ODM::FeatureRefC oBasin = FindInMeasJob("BASIN");
+    ASSERT_TRUE(oBasin);
+    EXPECT_EQ(oBasin.GetGeometry<GMP::PolycurveC>()->GetGeometryType(), RK_Polyline3D);
+    QpxFeatureAccessorC oRecord;
+    oRecord.Attach(oBasin);
+    EXPECT_EQ(oRecord.Find(QpxFeatureAccessorC::Area3D), std::optional<bool>(false));
+    ASSERT_TRUE(FindInMeasJob("PAD"));
+    EXPECT_EQ(FindInMeasJob("PAD").GetGeometry<GMP::PolycurveC>()->GetGeometryType(), RK_Polyline2D);
+    // The list shows the flat line, not the 3D one it leaves out.
+    EXPECT_EQ(m_poModel->m_poReferencesListIter->GetElementStr(), "PAD");
+}
+
 /// Road jobs of the same name on two devices, each with its own alignment.
 ODM::DbDatabaseInfoC AddRoadJob(const StringC& strName, CPI::DeviceT eDevice, const StringC& strLine, double dEast)
 {
@@ -388,6 +438,41 @@ TEST_F(ImportTest, QsrFilesNeedAnAlignmentAndTheNextImportStartsOnTheFilesChosen
     Open("Alignment file");
     EXPECT_EQ(Desktop().BuildScreen().strTitle, "Alignment files (Local)");
     Back();
+}
+
+/// A file line on a device goes through every device present, whether or not it may delete; only one that may
+/// offers deleting.
+TEST_F(ImportTest, AFileLineOnADeviceGoesThroughTheDevicesAndDeletesOnlyWhereAllowed)
+{
+    m_oData.Put("Local/Data/ALNAAA.QSR", LINE_AND_ARC);
+    m_oData.Put("Local/Data/ALNBBB.QSR", LINE_AND_ARC);
+    m_oData.Put("Card/Data/ALNCARD.QSR", LINE_AND_ARC);
+    GUI::DialogC& oPage = StartPage();
+    oPage.Add<QpxFileComboLineC>(GUI::NO_ID, "Kept", CPI::MD_Local, "QSR", "ALN*");
+    oPage.Add<QpxFileComboLineC>(GUI::NO_ID, "Deletable", CPI::MD_Local, "QSR", "ALN*", true);
+    const auto fnOffered = [](const std::string& strLabel) {
+        return std::ranges::count_if(Desktop().BuildScreen().oKeys,
+                                     [&](const GUI::ScreenKeyC& oKey) { return oKey.strLabel == strLabel; }) == 1;
+    };
+    for (const auto& [szLine, bDeletes] : {std::pair{"Kept", false}, {"Deletable", true}}) {
+        SCOPED_TRACE(szLine);
+        Open(szLine);
+        EXPECT_EQ(fnOffered("Delete"), bDeletes);
+        Press("Card");
+        EXPECT_EQ(Desktop().BuildScreen().strTitle, StringC(szLine) + " (Card)");
+        SelectRow(0);
+        Press("OK");
+        EXPECT_EQ(Line(szLine).strValue, "ALNCARD.QSR");
+    }
+    Open("Deletable");
+    Press("SD");
+    Press("USB");
+    Press("Local");
+    SelectRow(0);
+    m_astrAnswers = {"Yes"};
+    Press("Delete");
+    EXPECT_FALSE(CPI::FileExists(m_oData.GetPath("Local/Data/ALNAAA.QSR")));
+    EXPECT_TRUE(CPI::FileExists(m_oData.GetPath("Local/Data/ALNBBB.QSR")));
 }
 
 TEST(FileComboLine, MasksLoseDotsSlashesAndBlanks)

@@ -172,50 +172,70 @@ TEST_F(ReferenceControllerTest, AChangedElementReplacesTheSelectedOne)
     EXPECT_EQ(Desktop().BuildScreen().oControls.front().oList.nSelected, 3);
 }
 
-TEST_F(ReferenceControllerTest, OnlyTheNextElementIsNotOfferedWhereItIsATransition)
+/// North 100 m, a transition of 50 m into a radius of 200 m to the right, and a straight of 100 m on from its end.
+template <class TransitionT>
+UTL::RefPtrC<QpxModelC> MakeTransitionPlan(double dLength)
 {
-    // North 100 m, a clothoid of 50 m into a radius of 200 m to the right, and a straight of 100 m on from its end.
+    auto spSpiral = GMP::MakeCounted<TransitionT>();
+    if (spSpiral->Create({0, 100}, std::numbers::pi / 2, UNDEFINED, 200, dLength, true) != GMP::GMP_OK)
+        return {};
+    UTL::RefPtrC<QpxModelC> poModel(new QpxModelC);
     auto poReference = std::make_unique<QpxReference2DC>(RK_Polyline2D, false);
     const GMP::LineC oNorth({0, 0}, {0, 100});
-    GMP::ClothoidC oSpiral;
-    ASSERT_EQ(oSpiral.Create({0, 100}, std::numbers::pi / 2, UNDEFINED, 200, 50, true), GMP::GMP_OK);
-    const double dOut = std::numbers::pi / 2 - 50.0 / (2 * 200);
-    const GMP::Point3DC oJoint = oSpiral.GetToPoint();
+    const double dOut = spSpiral->GetLocalDirection(dLength);
+    const GMP::Point3DC oJoint = spSpiral->GetToPoint();
     const GMP::LineC oOn(oJoint, {oJoint.GetX() + 100 * std::cos(dOut), oJoint.GetY() + 100 * std::sin(dOut)});
-    for (const GMP::SegmentC* poSegment : std::initializer_list<const GMP::SegmentC*>{&oNorth, &oSpiral, &oOn})
-        ASSERT_EQ(poReference->AddSegment(poSegment), 0);
+    for (const GMP::SegmentC* poSegment : std::initializer_list<const GMP::SegmentC*>{&oNorth, spSpiral.get(), &oOn})
+        if (poReference->AddSegment(poSegment) != 0)
+            return {};
     poReference->SetReferenceName("S1");
-    m_poModel->SetReferenceGeometry(std::move(poReference));
-    Start<QpxHzReferenceControllerC>(m_poModel);
-    Send({.eKind = GUI::InputC::IK_Page, .nIndex = 1});
-    auto* poController = dynamic_cast<QpxHzReferenceControllerC*>(GUI::GetFrontController());
-    ASSERT_NE(poController, nullptr);
-    const auto fnOffered = [this](const std::string& strLabel) {
-        return std::ranges::count(m_astrLastKeys, strLabel) == 1;
-    };
+    poModel->SetReferenceGeometry(std::move(poReference));
+    return poModel;
+}
 
-    // The straight before the clothoid, 20 m longer: the clothoid can only move with the rest.
-    SelectRow(1);
-    m_poModel->m_pSegmentCopy = GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(0, 0), GMP::Point3DC(0, 120));
-    m_astrAnswers = {"Abort"};
-    poController->ApplyElement(GUI::EC_KEY_CONT);
-    EXPECT_EQ(TakeMessages(), std::vector<int>{MSG_AdjustFollowing});
-    EXPECT_TRUE(fnOffered("All"));
-    EXPECT_FALSE(fnOffered("Next only"));
+TEST_F(ReferenceControllerTest, OnlyTheNextElementIsNotOfferedWhereItIsATransition)
+{
+    // A clothoid and a cubic parabola alike.
+    using MakerT = UTL::RefPtrC<QpxModelC> (*)(double);
+    for (const MakerT fnMake : {&MakeTransitionPlan<GMP::ClothoidC>, &MakeTransitionPlan<GMP::Parabola3C>}) {
+        m_poModel = fnMake(50);
+        ASSERT_TRUE(m_poModel);
+        Start<QpxHzReferenceControllerC>(m_poModel);
+        Send({.eKind = GUI::InputC::IK_Page, .nIndex = 1});
+        auto* poController = dynamic_cast<QpxHzReferenceControllerC*>(GUI::GetFrontController());
+        ASSERT_NE(poController, nullptr);
+        const auto fnOffered = [this](const std::string& strLabel) {
+            return std::ranges::count(m_astrLastKeys, strLabel) == 1;
+        };
+        const GMP::GeometryBaseC::GeometryTypeE eKind = Plan().GetSegment(1)->GetGeometryType();
+        SCOPED_TRACE(eKind);
 
-    // The clothoid 10 m longer, before the straight, which can be re-made on its own.
-    SelectRow(2);
-    auto spLonger = GMP::MakeCounted<GMP::ClothoidC>();
-    ASSERT_EQ(spLonger->Create({0, 100}, std::numbers::pi / 2, UNDEFINED, 200, 60, true), GMP::GMP_OK);
-    m_poModel->m_pSegmentCopy = spLonger;
-    m_astrAnswers = {"Abort"};
-    poController->ApplyElement(GUI::EC_KEY_CONT);
-    EXPECT_EQ(TakeMessages(), std::vector<int>{MSG_AdjustFollowing});
-    EXPECT_TRUE(fnOffered("All"));
-    EXPECT_TRUE(fnOffered("Next only"));
-    // Aborted both times: the plan is as it was.
-    ASSERT_EQ(Plan().GetSegmentCount(), 3);
-    EXPECT_NEAR(Plan().GetLength(), 250, 1e-9);
+        // The straight before the transition, 20 m longer: the transition can only move with the rest.
+        SelectRow(1);
+        m_poModel->m_pSegmentCopy = GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(0, 0), GMP::Point3DC(0, 120));
+        m_astrAnswers = {"Abort"};
+        poController->ApplyElement(GUI::EC_KEY_CONT);
+        EXPECT_EQ(TakeMessages(), std::vector<int>{MSG_AdjustFollowing});
+        EXPECT_TRUE(fnOffered("All"));
+        EXPECT_FALSE(fnOffered("Next only"));
+
+        // The transition 10 m longer, before the straight, which can be re-made on its own.
+        SelectRow(2);
+        const UTL::RefPtrC<QpxModelC> poLonger = fnMake(60);
+        ASSERT_TRUE(poLonger);
+        m_poModel->m_pSegmentCopy =
+            dynamic_cast<QpxReference2DC&>(*poLonger->GetReferenceGeometry()).GetSegment(1)->Clone();
+        ASSERT_EQ(m_poModel->m_pSegmentCopy->GetGeometryType(), eKind);
+        m_astrAnswers = {"Abort"};
+        poController->ApplyElement(GUI::EC_KEY_CONT);
+        EXPECT_EQ(TakeMessages(), std::vector<int>{MSG_AdjustFollowing});
+        EXPECT_TRUE(fnOffered("All"));
+        EXPECT_TRUE(fnOffered("Next only"));
+        // Aborted both times: the plan is as it was.
+        ASSERT_EQ(Plan().GetSegmentCount(), 3);
+        EXPECT_NEAR(Plan().GetLength(), 250, 1e-9);
+        Back();
+    }
 }
 
 TEST_F(ReferenceControllerTest, ProfileElementsAdvanceByTheirRunAndNewOnesGoAfterTheSelection)
