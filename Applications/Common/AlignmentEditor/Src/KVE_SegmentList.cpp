@@ -108,8 +108,8 @@ bool SegmentListIteratorC::Rebuild(bool bRebuild)
         VERIFY(GetItemCount() < MAX_ROWS);
     }
     MoveTo(0);
-    if (!strSelected.IsEmpty() && bRebuild && nSelected < GetItemCount() &&
-        GetRowData(nSelected)->m_strChainage == strSelected)
+    // The start and the first element share their chainage: the row keeps its place rather than the first of that text.
+    if (!strSelected.IsEmpty() && nSelected < GetItemCount() && GetRowData(nSelected)->m_strChainage == strSelected)
         MoveTo(nSelected);
     else if (!strSelected.IsEmpty())
         Search(strSelected);
