@@ -68,13 +68,34 @@ TEST_F(ModelTest, WritesTangentsAndPvis)
                       HasSubstr(">\n<PVI>0.000000 100.000000</PVI>\n<PVI>150.000000 103.000000</PVI>\n"
                                 "<ParaCurve length=\"100.000000\">200.000000 104.000000</ParaCurve>\n"
                                 "<PVI>350.000000 102.500000</PVI>\n</ProfAlign>"),
-                      HasSubstr("\n<Project name=\"\" />\n"), Not(HasSubstr("KVXStringLineLayers"))));
+                      HasSubstr("\n<Author createdBy=\"\" />\n</Application>\n<Project name=\"\" />\n"),
+                      Not(HasSubstr("KVXStringLineLayers"))));
     EXPECT_FALSE(CPI::FileExists(m_strTemporary + "_oltmp"));
     oProperties.strName = "N";
+    oProperties.strAuthor = "Ann & Bo";
     oProperties.strDescription = "Ost & West";
-    EXPECT_THAT(GetIntermediateFile(), HasSubstr("\n<Project name=\"N\" desc=\"Ost &amp; West\" />\n"));
+    EXPECT_THAT(GetIntermediateFile(), HasSubstr("\n<Author createdBy=\"Ann &amp; Bo\" />\n</Application>\n"
+                                                 "<Project name=\"N\" desc=\"Ost &amp; West\" />\n"));
     Import();
     EXPECT_THAT(Locate("A & <é>", 1100 - 100 * std::cos(1.0), 1100 + 100 * std::sin(1.0)), Is(200, 0, 103.625));
+}
+
+TEST_F(ModelTest, LeavesOutAnAlignmentThatHasAChainageButNoPlan)
+{
+    AddStraight("S", 100);
+    Add("Bare").AddStation({0, 5.0});
+    const StringC strLog = m_oFolder.GetPath("Local/Data/KVI.txt");
+    ASSERT_TRUE(UTL::Log::Instance().Open(strLog));
+    EXPECT_THAT(GetIntermediateFile(),
+                AllOf(HasSubstr("<Alignment name=\"S\" staStart=\"0.000000\""), Not(HasSubstr("\"Bare\""))));
+    EXPECT_EQ(UTL::Log::Instance().GetWarningCount(), 1);
+    UTL::Log::Instance().Flush();
+    EXPECT_THAT(CPI::ReadFile(strLog).value_or(""),
+                AllOf(HasSubstr("] [INFO] Converting stringline Bare\n"),
+                      testing::EndsWith("] [WARNING] The stringline has no plan geometry and is left out.\n")));
+    Import();
+    EXPECT_FALSE(ODM::FindFeature(*m_oJob, "Bare").IsInDB());
+    EXPECT_THAT(Locate("S", 50, 2), Is(50, -2, UNDEFINED));
 }
 
 TEST_F(ModelTest, BuildsAnArcInFeet)
