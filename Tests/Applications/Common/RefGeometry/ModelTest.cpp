@@ -774,6 +774,37 @@ TEST_F(ModelTest, ALineRenamedInTheEditorIsListedUnderItsNewName)
     EXPECT_TRUE(poList->Search("KERB"));
 }
 
+TEST_F(ModelTest, ARenameIsCheckedAgainstTheReferencesOwnJobNotTheMeasurementJob)
+{
+    // LINE and KERB are in the site job, EDGE only in the measurement job.
+    const ODM::DbDatabaseC oSite(AddJob("SITE"));
+    const auto fnStore = [&](const StringC& strName) {
+        auto spLine = GMP::MakeCounted<GMP::Polyline2DC>();
+        spLine->AddSegment(GMP::LineC(GMP::Point3DC(0, 0), GMP::Point3DC(0, 40)));
+        ODM::FeatureRefC oFeature;
+        QAF::WriteToJob([&] { oFeature = QpxModelC::CreateFeature(oSite, strName, spLine); });
+        return oFeature;
+    };
+    const ODM::FeatureRefC oLine = fnStore("LINE");
+    fnStore("KERB");
+    StoreLine("EDGE", {GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(5, 0), GMP::Point3DC(5, 40))});
+    UTL::RefPtrC<QpxModelC> poModel(new QpxModelC);
+    poModel->SetDatabase(oSite);
+    const UTL::RefPtrC<QpxReferencesListIteratorC> poList(new QpxReferencesListIteratorC(*poModel));
+    ASSERT_TRUE(poList->Search("LINE"));
+    ASSERT_TRUE(poModel->CreateReferenceGeometry(oLine));
+    Start<QpxHzReferenceControllerC>(poModel);
+
+    Set("Name", "KERB");
+    EXPECT_EQ(TakeMessages(), std::vector<int>{65});
+    EXPECT_EQ(Line("Name").strValue, "LINE");
+    Set("Name", "EDGE");
+    EXPECT_EQ(TakeMessages(), std::vector<int>{});
+    Press("OK");
+    EXPECT_EQ(oLine.GetName(), "EDGE");
+    EXPECT_EQ(poList->GetElementStr(), "EDGE");
+}
+
 TEST_F(ModelTest, UniqueNames)
 {
     StoreLine("Line", {GMP::MakeCounted<GMP::LineC>(GMP::Point3DC(0, 0), GMP::Point3DC(0, 1))});
