@@ -73,6 +73,58 @@ TEST_F(ModelTest, DistanceFlagsFollowTheLearningMeasurement)
     EXPECT_EQ(m_poModel->GetTargetCount(TK_DistUsed), 1);
     EXPECT_EQ(m_poModel->GetTargetCount(TK_AngleOnly), 1);
     EXPECT_EQ(m_poModel->GetSetCount(SK_DistUsed), 1);
+    // B has no distance to give; A, measured with one, stays no angle-only target with its distance out of use.
+    double dDist = 0;
+    EXPECT_FALSE(m_poModel->GetSlopeDist(dDist, 2, 1));
+    EXPECT_TRUE(m_poModel->GetSlopeDist(dDist, 1, 1));
+    EXPECT_TRUE(m_poModel->SetDistUsed(false, LIST_Target, 1));
+    EXPECT_EQ(m_poModel->GetTargetCount(TK_DistUsed), 0);
+    EXPECT_EQ(m_poModel->GetTargetCount(TK_AngleOnly), 1);
+}
+
+TEST_F(ModelTest, TheQueriesOfTheLastSetAndTheLastTargetAnswerForThem)
+{
+    for (const char* szId : {"A", "B", "C"})
+        Learn(szId, MEANS.at(szId));
+    m_poModel->SetLearning(false);
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+    ASSERT_TRUE(m_poModel->AddSet());
+    // The new set has no reference direction yet, and nothing in it.
+    double dRef = 0;
+    EXPECT_FALSE(m_poModel->GetRefHorizAngle(dRef, 2));
+    EXPECT_TRUE(m_poModel->IsLastSetEmpty());
+    const bool bFaceTwo = m_poModel->GetNextTarget().m_eFace == SDI::TPSMeasDataC::FK_Face2;
+    ASSERT_EQ(m_poModel->GetNextTarget().m_strPointId, "A");
+    MeasureNext(MEANS.at("A"));
+    EXPECT_FALSE(m_poModel->IsLastSetEmpty()) << "one face of A is in it";
+    // Set 0xFFFF asks for the last set.
+    constexpr std::uint16_t LAST_SET = 0xFFFF;
+    const struct {
+        std::uint16_t unTarget, unSet;
+        std::uint32_t ulStatus;
+    } STATUS[] = {{1, LAST_SET, bFaceTwo ? MCS_FaceOneMissing : MCS_FaceTwoMissing},
+                  {1, 1, 0},
+                  {3, LAST_SET, MCS_NothingMeasured},
+                  {3, 2, MCS_NothingMeasured},
+                  {3, 1, 0},
+                  {4, LAST_SET, 0}};
+    for (const auto& oCase : STATUS)
+        EXPECT_EQ(m_poModel->GetMeasCompletionStatus(oCase.unTarget, oCase.unSet), oCase.ulStatus)
+            << "target " << oCase.unTarget << ", set " << oCase.unSet;
+    // Only the last set may go, named by its number or by the cursor on it.
+    ASSERT_TRUE(m_poModel->SetCurrentSet(2));
+    EXPECT_TRUE(m_poModel->IsDeleteAllowed(LIST_Set, 0));
+    ASSERT_TRUE(m_poModel->SetCurrentSet(1));
+    EXPECT_FALSE(m_poModel->IsDeleteAllowed(LIST_Set, 0));
+    EXPECT_TRUE(m_poModel->IsDeleteAllowed(LIST_Set, 2));
+    // A target deleted under the cursor leaves it on the one before: within the list when it was the last.
+    ASSERT_TRUE(m_poModel->SetCurrentTarget(2));
+    ASSERT_TRUE(m_poModel->Delete(LIST_Target, 2));
+    EXPECT_EQ(m_poModel->GetCurrentTargetNumber(), 1);
+    ASSERT_TRUE(m_poModel->SetCurrentTarget(2));
+    ASSERT_TRUE(m_poModel->Delete(LIST_Target, 2));
+    EXPECT_EQ(m_poModel->GetCurrentTargetNumber(), 1);
+    EXPECT_EQ(m_poModel->GetTargetId(0), "A");
 }
 
 TEST_F(ModelTest, AFaceWithoutTheTargetsDistanceStaysMissing)
