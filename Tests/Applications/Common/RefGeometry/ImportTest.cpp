@@ -39,6 +39,20 @@ protected:
         return QpxModelC::FindFeatureByName(strName, QAF::GetMeasJob());
     }
 
+    /// From the selection, imports the remembered line (made 3D on Yes), then PAD (kept 2D on No).
+    void ImportTheRememberedLineAndPad(const char* szRemembered)
+    {
+        Start<QpxReferenceSelectionControllerC>(m_poModel);
+        Press("Import");
+        EXPECT_EQ(Line("Line").strValue, szRemembered);
+        m_astrAnswers = {"Yes"};
+        Press("OK");
+        Set("Line", "PAD");
+        m_astrAnswers = {"No"};
+        Press("OK");
+        EXPECT_EQ(TakeMessages(), (std::vector<int>{MSG_Imported, MSG_Imported}));
+    }
+
     UTL::RefPtrC<QpxModelC> m_poModel;
     ODM::DbDatabaseC m_oControl;
 };
@@ -240,15 +254,7 @@ TEST_F(ImportTest, AnImportFromTheSelectionTakesWhatItsApplicationCanUse)
     m_poModel->m_strRememberedReferenceName = "S1";
     m_poModel->SetDatabase(QAF::GetMeasJob());
 
-    Start<QpxReferenceSelectionControllerC>(m_poModel);
-    Press("Import");
-    EXPECT_EQ(Line("Line").strValue, "S1");
-    m_astrAnswers = {"Yes"};
-    Press("OK");
-    Set("Line", "PAD");
-    m_astrAnswers = {"No"};
-    Press("OK");
-    EXPECT_EQ(TakeMessages(), (std::vector<int>{MSG_Imported, MSG_Imported}));
+    ImportTheRememberedLineAndPad("S1");
     ASSERT_TRUE(FindInMeasJob("S1"));
     EXPECT_EQ(FindInMeasJob("S1").GetGeometry<GMP::PolycurveC>()->GetSegment(0)->GetGeometryType(),
               GMP::GeometryBaseC::GT_ClothoidSegment);
@@ -286,15 +292,7 @@ TEST_F(ImportTest, AnImportFromAListWithoutThreeDimensionalLinesOffersThemAndSto
     m_poModel->m_strRememberedReferenceName = "BASIN";
     m_poModel->SetDatabase(QAF::GetMeasJob());
 
-    Start<QpxReferenceSelectionControllerC>(m_poModel);
-    Press("Import");
-    EXPECT_EQ(Line("Line").strValue, "BASIN");
-    m_astrAnswers = {"Yes"};
-    Press("OK");
-    Set("Line", "PAD");
-    m_astrAnswers = {"No"};
-    Press("OK");
-    EXPECT_EQ(TakeMessages(), (std::vector<int>{MSG_Imported, MSG_Imported}));
+    ImportTheRememberedLineAndPad("BASIN");
     const ODM::FeatureRefC oBasin = FindInMeasJob("BASIN");
     ASSERT_TRUE(oBasin);
     EXPECT_EQ(oBasin.GetGeometry<GMP::PolycurveC>()->GetGeometryType(), RK_Polyline3D);
