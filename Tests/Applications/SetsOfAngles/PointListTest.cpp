@@ -83,9 +83,13 @@ TEST_F(PointListTest, SortsByDirectionFromTheWidestGapOrById)
     }
 }
 
-TEST_F(PointListTest, APointIsRefusedAsATargetOnlyWhereItStandsOnTheStation)
+TEST_F(PointListTest, APointIsRefusedAsATargetOnlyWhereItIsTheStation)
 {
-    // The station stands at E 1000, N 2000. A point counts as on it within 1 mm in plan, in any direction.
+    // The station stands at E 1000, N 2000. A point counts as on it within 1 mm in plan, in any direction, and
+    // wherever it lies when it has the station's id.
+    SDI::SetupDataC oSetup = TPI::Sensor()->GetSetup();
+    oSetup.strStationId = "ST1";
+    TPI::Sensor()->SetSetup(oSetup);
     const struct {
         const char* szId;
         double dEast, dNorth;
@@ -95,6 +99,8 @@ TEST_F(PointListTest, APointIsRefusedAsATargetOnlyWhereItStandsOnTheStation)
         {"SOUTH", 1000.0, 1999.5, 0},
         {"EAST", 1000.5, 2000.0, 0},
         {"NEAR", 1000.0006, 1999.9993, MSG_TargetIsStation}, // 0.92 mm off
+        {"st1", 1050.0, 2050.0, MSG_TargetIsStation},
+        {"ST10", 1060.0, 2050.0, 0},
     };
     for (const auto& oCase : CASES)
         EXPECT_EQ(CheckTargetPoint(AddPoint(oCase.szId, oCase.dEast, oCase.dNorth)), oCase.nRefusal) << oCase.szId;
@@ -260,13 +266,14 @@ TEST_F(PointListTest, AnAutomaticListStoresItsModeAndEachPointsTargetView)
 
     // A deleted line hands the selection to the one above it, the first line to the next.
     ASSERT_TRUE(m_oLists.AddPoint(AddPointAt("R3", 20)));
-    m_oLists.SetCurrentIndex(2);
+    m_oLists.SetCurrentIndex(1);
     ASSERT_TRUE(m_oLists.DeleteCurrent());
-    EXPECT_EQ(m_oLists.GetCurrentIndex(), 1U);
+    EXPECT_EQ(m_oLists.GetCurrentIndex(), 0U);
+    EXPECT_EQ(GetIds(), (std::vector<std::string>{"R1", "R3"}));
     m_oLists.SetCurrentIndex(0);
     ASSERT_TRUE(m_oLists.DeleteCurrent());
     EXPECT_EQ(m_oLists.GetCurrentIndex(), 0U);
-    EXPECT_EQ(GetIds(), std::vector<std::string>{"R2"});
+    EXPECT_EQ(GetIds(), std::vector<std::string>{"R3"});
 }
 
 TEST_F(PointListTest, APointAddedToAListIsMeasuredAsTheListIsStoredOrNot)
