@@ -290,9 +290,11 @@ TEST_F(ScanTest, TheStateOfAScanAndItsInterval)
     }
 
     // Refusing the profiles beside the station empties their limits.
-    Model().SetDouble(MVI_ScanBackDist, 3.0);
+    for (const int nId : {MVI_ScanBackDist, MVI_ScanBackInterval, MVI_ScanForwardDist, MVI_ScanForwardInterval})
+        Model().SetDouble(nId, 3.0);
     Model().SetProfileSteppingAllowed(false);
-    EXPECT_FALSE(Model().GetDouble(MVI_ScanBackDist).IsValid());
+    for (const int nId : {MVI_ScanBackDist, MVI_ScanBackInterval, MVI_ScanForwardDist, MVI_ScanForwardInterval})
+        EXPECT_FALSE(Model().GetDouble(nId).IsValid()) << nId;
 }
 
 // While a scan runs only the profile's limit is checked, so that a scan is not stopped at each point by a road check;
