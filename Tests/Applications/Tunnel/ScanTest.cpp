@@ -360,7 +360,16 @@ TEST_F(ScanTest, TheStationIsSetUpOnTheAxis)
     EXPECT_NEAR(Model().GetDouble(MVI_ScanStationOffset).GetDbl(), 0.7, 1e-9);
     EXPECT_NEAR(Model().GetDouble(MVI_ScanStationHeight).GetDbl(), 1.3, 1e-9);
 
+    // A station without a height stands on the axis all the same, but the profiles beside it cannot be found.
+    oSetup.oStation.SetHeight(UNDEFINED);
+    ASSERT_TRUE(TPI::Sensor()->SetSetup(oSetup));
+    ASSERT_TRUE(oMethod.SetUpScanStation());
+    EXPECT_NEAR(Model().GetChainage(MVI_ScanStationSta).GetDbl(), START + 50.0, 1e-9);
+    EXPECT_FALSE(Model().GetDouble(MVI_ScanStationHeight).IsValid());
+    EXPECT_FALSE(Model().IsProfileSteppingAllowed());
+
     // Off the end of the axis there is no station: its items are emptied.
+    oSetup.oStation.SetHeight(100.0);
     oSetup.oStation.dNorth = 2300.0;
     ASSERT_TRUE(TPI::Sensor()->SetSetup(oSetup));
     EXPECT_FALSE(oMethod.SetUpScanStation());

@@ -100,11 +100,12 @@ TEST_F(TunnelMethodTest, APointOnATurnedProfileKeepsItsTurnedOffsets)
     EXPECT_NEAR(Item(MVI_ActProfileOffset), 0.100, 1e-9);
 }
 
-// A line of the info page reads its value from the method's model: a check offers no jumbo values, which only staking
-// computes, so that a surveyor cannot put on its page a line that has nothing to read.
+// A line of the info page reads its value from the method's model: a check or a scan offers no jumbo values, which
+// only staking computes, so that a surveyor cannot put on its page a line that has nothing to read.
 TEST_F(TunnelMethodTest, OnlyStakingOffersTheJumboValuesOnItsInfoPage)
 {
-    for (const auto& [nMethod, bOffered] : {std::pair{SO_CheckProfile, false}, {SO_StakeFace, true}}) {
+    for (const auto& [nMethod, bOffered] :
+         {std::pair{SO_CheckProfile, false}, {SO_ScanProfile, false}, {SO_StakeFace, true}}) {
         Begin(nMethod);
         KVX::InfoPageConfigC* poPage = ActiveMethod()->GetInfoPageConfig();
         ASSERT_TRUE(poPage);
