@@ -125,11 +125,14 @@ TEST_F(ScanTest, AScanStartsOnlyWithCompleteLimits)
 TEST_F(ScanTest, TheSectorThatHoldsADirection)
 {
     Wizard().GetTunnelData().m_nScanTask = 1;
+    // Where two overlap, the finer spacing counts, and a sector that is off wins over any that is on.
     Model().GetAngularLimitsModel().SetSectors({Sector("1", 100, 50, true, 1.0), Sector("2", 80, 60, true, 0.5),
-                                                Sector("3", 40, 30, false, 1.0), Sector("4", 20, 10, true, 0.2)});
+                                                Sector("3", 40, 30, false, 1.0), Sector("4", 20, 10, true, 0.2),
+                                                Sector("5", 95, 92, false, 1.0)});
     ScanMeasCtrlC oScan;
     for (const auto& [dVGon, szId, bJumped] :
          std::initializer_list<std::tuple<double, const char*, bool>>{{90, "1", false},
+                                                                      {93, "5", false},
                                                                       {70, "2", false},
                                                                       {50 - 0.002, "1", false},
                                                                       {35, "3", false},
