@@ -23,7 +23,7 @@ public:
 class RailPanelInfoViewEditC : public KVX::PanelInfoViewEditC {
 public:
     StringC GetLayerText(const KSN::LayerC* poLayer) const override;
-    StringC GetChainagePageTitle() const override;
+    StringC GetChainagePageTitle(const KSN::LayerC* poLayer) const override;
     bool HasLayerPage() const override { return false; }
 };
 

@@ -61,10 +61,10 @@ StringC RailPanelInfoViewEditC::GetLayerText(const KSN::LayerC* poLayer) const
                                             : PanelInfoViewEditC::GetLayerText(poLayer);
 }
 
-StringC RailPanelInfoViewEditC::GetChainagePageTitle() const
+StringC RailPanelInfoViewEditC::GetChainagePageTitle(const KSN::LayerC* poLayer) const
 {
-    return CountsAlongChainageLine(ActiveRailLayer().get()) ? StringC(TT_KVL_CHAINAGE_LINE_PAGE_TOK)
-                                                            : PanelInfoViewEditC::GetChainagePageTitle();
+    return CountsAlongChainageLine(poLayer) ? StringC(TT_KVL_CHAINAGE_LINE_PAGE_TOK)
+                                            : PanelInfoViewEditC::GetChainagePageTitle(poLayer);
 }
 
 RailConfigC::RailConfigC()

@@ -87,7 +87,8 @@ public:
     virtual std::size_t GetElementCount(const KSN::LayerC* poLayer) const;
     /// The name of the line that a layer counts its chainages along; null gives the general one.
     virtual StringC GetLayerText(const KSN::LayerC* poLayer) const;
-    virtual StringC GetChainagePageTitle() const;
+    /// The title of the page that edits the chainages of a layer.
+    virtual StringC GetChainagePageTitle(const KSN::LayerC* poLayer) const;
     /// When editing.
     virtual bool HasLayerPage() const { return true; }
     /// When viewing.

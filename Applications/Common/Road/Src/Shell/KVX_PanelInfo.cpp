@@ -140,7 +140,7 @@ StringC PanelInfoViewEditC::GetLayerText(const KSN::LayerC*) const
     return P_KVX_LAYER_CENTRELINE;
 }
 
-StringC PanelInfoViewEditC::GetChainagePageTitle() const
+StringC PanelInfoViewEditC::GetChainagePageTitle(const KSN::LayerC*) const
 {
     return TT_KVX_EDIT_CHAINAGE;
 }

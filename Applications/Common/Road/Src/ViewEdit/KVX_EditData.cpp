@@ -76,8 +76,8 @@ private:
 
 class EditDataCentrelineDialogC : public GUI::DialogC {
 public:
-    explicit EditDataCentrelineDialogC(EditDataModelC& oEdits)
-        : m_oEdits(oEdits), m_oName(AddOutput(IC_String, GetViewEditPanelInfo().GetChainagePageTitle())),
+    EditDataCentrelineDialogC(EditDataModelC& oEdits, const StringC& strTitle)
+        : m_oEdits(oEdits), m_oName(AddOutput(IC_String, strTitle)),
           m_oStart(AddLine(IC_Chainage, P_KVX_ED_START_CHAINAGE)), m_oEnd(AddOutput(IC_Chainage, P_KVX_ED_END_CHAINAGE))
     {
         SetModel(&oEdits);
@@ -158,7 +158,8 @@ EditDataControllerC::EditDataControllerC(const ODM::DbDatabaseC& oJob, const KSN
     const PanelInfoViewEditC& oPanelInfo = GetViewEditPanelInfo();
     if (oPanelInfo.HasLayerPage())
         AddPage(std::make_unique<EditDataLayerDialogC>(GetEdits()), TT_KVX_ED_LAYER_TOK);
-    AddPage(std::make_unique<EditDataCentrelineDialogC>(GetEdits()), oPanelInfo.GetChainagePageTitle());
+    const StringC strChainages = oPanelInfo.GetChainagePageTitle(&oLayer);
+    AddPage(std::make_unique<EditDataCentrelineDialogC>(GetEdits(), strChainages), strChainages);
     SetActivePage(s_nLastPage);
     SetKey(FK_F1, QAF::K_STORE_TOK);
 }
