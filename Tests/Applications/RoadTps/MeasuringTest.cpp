@@ -195,6 +195,13 @@ TEST_F(MeasuringTest, TheChainageFromTheDefinitionStartsTheGridOfIncrements)
     m_poScreen = &Start<MeasControllerC>();
     ASSERT_TRUE(ActiveMethod()->DefineDesignPoint());
     EXPECT_NEAR(oModel.GetChainage(MVI_DefSta).GetDbl(), 173, 1e-9);
+
+    // Back on the screen with the chainage where the step left it, the grid still starts at the one typed.
+    Desktop().Shutdown();
+    oModel.SetDouble(MVI_DefStaInc, 15.0);
+    m_poScreen = &Start<MeasControllerC>();
+    ASSERT_TRUE(ActiveMethod()->DefineDesignPoint());
+    EXPECT_NEAR(oModel.GetChainage(MVI_DefSta).GetDbl(), 183, 1e-9);
 }
 
 TEST_F(MeasuringTest, DeltaLinesFollowTheStakeMode)
@@ -325,6 +332,45 @@ TEST_F(MeasuringTest, TheStripBelowTheMapNamesTheSideAsTheSurveyorWalks)
     EXPECT_EQ(fnStripValue(SO_StakeLayer, 1), "Centreline offset 3.998");
     // A check has no chainage to go: it shows the pole's chainage on the ground, 100 + 52 × 0.9996.
     EXPECT_EQ(fnStripValue(SO_CheckStringline, 0), "Chainage 151.979");
+}
+
+// Staked against the chainage, only the alignment's view turns round: to the north, 1 m short of the point is 1 m
+// ahead.
+TEST_F(MeasuringTest, OnlyTheAlignmentTurnsRoundAgainstTheChainage)
+{
+    ActiveSettings().SetItemVal(SettingsT::MI_nTPSOrientateType, ORIENTATE_North);
+    SetoutModelC& oModel = StartStaking();
+    oModel.SetDouble(MVI_DefStaInc, -20.0);
+    const GMP::Point3DC oPoint = At(150, 3.5, -0.105);
+    Shoot({oPoint.GetX(), oPoint.GetY() - 1.0, oPoint.GetZ()});
+    QAF::GuidanceC oGuidance;
+    RoadGuideC oGuide(oGuidance);
+    oGuide.Update();
+    EXPECT_NEAR(oGuidance.GetDifferences().dInOut, 1.0, 1e-9);
+    EXPECT_NEAR(oGuidance.GetDifferences().dLeftRight, 0.0, 1e-9);
+}
+
+// A check has no chainage to stake: the box of chainage and offset is met only where the alignment leads across to the
+// design at the pole's chainage, here on R itself.
+TEST_F(MeasuringTest, WithoutAChainageToStakeOnlyTheAlignmentMeetsTheBox)
+{
+    ActiveSettings().SetItemVal(SettingsT::MI_bQualityCheck, true);
+    ActiveSettings().SetItemVal(SettingsT::MI_nQualityCheckType, QUAL_ChOff);
+    ActiveSettings().SetItemVal(SettingsT::MI_nTPSOrientateType, ORIENTATE_North);
+    Begin(SO_CheckStringline);
+    Select("R", LINE_Mid);
+    m_poScreen = &Start<MeasControllerC>();
+    Shoot(At(150, 3.5, -0.105));
+    QAF::GuidanceC oGuidance;
+    RoadGuideC oGuide(oGuidance);
+    oGuide.Update();
+    EXPECT_FALSE(oGuidance.IsInPlanTolerance());
+
+    ActiveSettings().SetItemVal(SettingsT::MI_nTPSOrientateType, ORIENTATE_Alignment);
+    ActiveSettings().GetSubject().Notify(EV_SettingsConfirmed);
+    oGuide.Update();
+    EXPECT_TRUE(oGuidance.IsInPlanTolerance());
+    EXPECT_NEAR(oGuidance.GetDifferences().dPlanDistance, 0.0, 1e-6);
 }
 
 // Within half a metre the bull's-eye shows rings in place of the arrow and its distance to go, unless the surveyor has
