@@ -69,9 +69,29 @@ TEST(ImporterModel, ANewImportTakesTheJobTypeAndUnitOfTheSettings)
 TEST(ImporterModel, ProposesAJobNamedAfterTheDesign)
 {
     KVI::ImporterModelC oModel;
-    for (const auto& [szDesign, szJob] : {std::pair{"Km 2/3: east", "Km 2_3_ east"}, {"", ""}}) {
+    for (const auto& [szDesign, szJob] :
+         {std::pair{"Km 2/3: east", "Km 2_3_ east"}, {"Ring road 12345 east", "Ring road 12345"}, {"", ""}}) {
         oModel.oJobProperties.strName = szDesign;
         EXPECT_EQ(oModel.GetNewJobDefaults().strName, szJob) << szDesign;
+    }
+}
+
+// An import of sections is one into a road job whose first layer is made of sections; a rail job takes none.
+TEST(ImporterModel, ImportsSectionsOnlyIntoARoadJobWhoseFirstLayerHoldsThem)
+{
+    struct CaseC {
+        CNV::JobTypeE eJob;
+        std::vector<bool> abSections;
+        bool bOfSections;
+    };
+    for (const CaseC& oCase : {CaseC{CNV::J_Road, {true, false}, true}, CaseC{CNV::J_Rail, {true, false}, false},
+                               CaseC{CNV::J_Road, {false, true}, false}, CaseC{CNV::J_Road, {}, false}}) {
+        KVI::ImporterModelC oModel;
+        oModel.oConfig.eJobType = oCase.eJob;
+        for (const bool bSections : oCase.abSections)
+            oModel.aoLayers.emplace_back(bSections ? "Sections" : "Lines").SetCrossSectionLayer(bSections);
+        EXPECT_EQ(oModel.IsCrossSectionImport(), oCase.bOfSections)
+            << oCase.eJob << " " << oCase.abSections.size() << " " << oModel.aoLayers.size();
     }
 }
 
