@@ -340,6 +340,43 @@ TEST_F(SequenceTest, DeletingAnEarlierTargetKeepsTheSequenceOnTheSameNextTarget)
     EXPECT_EQ(m_strOrder.substr(m_strOrder.size() - 3), "C1 ");
 }
 
+TEST_F(SequenceTest, DeletingTheNextTargetGoesOnWithTheTargetAfterIt)
+{
+    constexpr auto FACE_1 = SDI::TPSMeasDataC::FK_Face1;
+    constexpr auto FACE_2 = SDI::TPSMeasDataC::FK_Face2;
+    // Set 2 has measured what each method measures of A before B. B goes: C, now the second target, is next, in the
+    // face that the second place of the method starts with.
+    const struct {
+        MethodT eMethod;
+        int nFacesOfA;
+        SDI::TPSMeasDataC::FaceT eFace;
+    } CASES[] = {{MM_A1A2B2B1, 2, FACE_2},
+                 {MM_A1A2B1B2, 2, FACE_1},
+                 {MM_A1B1A2B2, 1, FACE_1},
+                 {MM_A1B1B2A2, 1, FACE_1},
+                 {MM_A1B1C1D1, 1, FACE_1}};
+    for (const auto& oCase : CASES) {
+        m_poModel->Reset();
+        m_poConfig->m_eMethod = oCase.eMethod;
+        for (const char* szId : {"A", "B", "C", "D"})
+            Learn(szId, MEANS.at(szId));
+        m_poModel->SetLearning(false);
+        MeasureSet(MEANS);
+        ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+        ASSERT_TRUE(m_poModel->AddSet());
+        for (int nFace = 0; nFace < oCase.nFacesOfA; ++nFace)
+            MeasureNext(MEANS.at("A"));
+        ASSERT_EQ(m_poModel->GetNextTarget().m_strPointId, "B") << oCase.eMethod;
+        ASSERT_TRUE(m_poModel->Delete(LIST_Target, 2));
+        const NextTargetC& oNext = m_poModel->GetNextTarget();
+        EXPECT_TRUE(oNext.m_bValid) << oCase.eMethod;
+        EXPECT_EQ(oNext.m_unTargetNumber, 2) << oCase.eMethod;
+        EXPECT_EQ(oNext.m_strPointId, "C") << oCase.eMethod;
+        EXPECT_EQ(oNext.m_unSetNumber, 2) << oCase.eMethod;
+        EXPECT_EQ(oNext.m_eFace, oCase.eFace) << oCase.eMethod;
+    }
+}
+
 TEST_F(SequenceTest, DeletingTheLastSetPutsTheNextTargetOnItsLastPosition)
 {
     constexpr auto FACE_1 = SDI::TPSMeasDataC::FK_Face1;
