@@ -236,6 +236,8 @@ bool DefinePointListControllerC::OfferToStoreAsPointList()
 
 void DefinePointListControllerC::OnEnter()
 {
+    // The run's record in the job, which each measurement of the run names as it is stored.
+    m_oModel.CreateApplRecord();
     m_poAutoMeasure->SetChecked(true);
     // Left without a prism, the learning still holds the height that it took away. It comes back with a prism only
     // while the instrument measures without one at the height of 0 that the learning gave it: what was set meanwhile
