@@ -1,4 +1,5 @@
 #include "CPI_ConfigSetArchive.hpp"
+#include "Config/KVX_InfoPageConfig.hpp"
 #include "KVL_Cogo.hpp"
 #include "KVL_Controls.hpp"
 #include "KVL_RailRecords.hpp"
@@ -268,24 +269,74 @@ TEST_F(RecordsTest, TheShownRailValuesAreAnnounced)
               (std::vector<int>{MVI_ActRailOffset, MVI_ActSuperElevation, MVI_NameSelectedRail, MVI_OffsetType}));
 }
 
-// The COGO tool shows a point's rail values on lines that are only read.
-TEST_F(RecordsTest, TheCogoToolShowsTheRailValues)
+// The COGO tool and the measuring pages show each rail value under its own caption, as a distance, an angle or a
+// text; the COGO tool's lines are only read, and the rail task has no line there.
+TEST_F(RecordsTest, EachRailValueHasItsCaptionAndKind)
 {
-    const CogoRailUtilsC oUtils;
-    for (const auto& [nId, szLabel] :
-         {std::pair{int(MVI_ActRailOffset), "Offset from line"}, std::pair{int(MVI_ActSuperElevation), "Measured cant"},
-          std::pair{int(MVI_ActCantDiff), "Cant difference"}}) {
-        const std::unique_ptr<GUI::ComboLineCtrlC> poLine = oUtils.CreateInfoCtrl(nId);
-        ASSERT_TRUE(poLine) << nId;
-        EXPECT_EQ(poLine->GetLabel(), StringC(szLabel));
-        EXPECT_FALSE(poLine->IsEditable());
-    }
-    EXPECT_FALSE(oUtils.CreateInfoCtrl(MVI_UsePendulum));
-    // The pendulum's angles are angles, in the COGO tool and on the measuring pages alike.
+    struct LineC {
+        int nId;
+        const char* szLabel;
+        GUI::InputKindT eKind;
+    };
+    const LineC LINES[] = {
+        {MVI_ActSuperElevation, "Measured cant", GUI::IC_Distance},
+        {MVI_ActSuperElvDesign, "Design cant", GUI::IC_Distance},
+        {MVI_ActHgtLowerRail, "Lower rail height", GUI::IC_Distance},
+        {MVI_ActDiffHgtLowerRail, "Height above lower rail", GUI::IC_Distance},
+        {MVI_ActRailOffset, "Offset from line", GUI::IC_Distance},
+        {MVI_ActRailHtDiff, "Height above line", GUI::IC_Distance},
+        {MVI_ActCantOffset, "Offset along cant plane", GUI::IC_Distance},
+        {MVI_ActCantHtDiff, "Height above cant plane", GUI::IC_Distance},
+        {MVI_NameSelectedRail, "Line", GUI::IC_String},
+        {MVI_DefSuperElvDesign, "Cant to stake", GUI::IC_Distance},
+        {MVI_DefPendLength, "Pendulum length", GUI::IC_Distance},
+        {MVI_DefPendHzOffset, "Pendulum shift to stake", GUI::IC_Distance},
+        {MVI_DefPendAngle, "Pendulum angle to stake", GUI::IC_Angle},
+        {MVI_ActPendHzOffset, "Pendulum shift", GUI::IC_Distance},
+        {MVI_ActPendAngle, "Pendulum angle", GUI::IC_Angle},
+        {MVI_DefMeasCant, "Cant to compare", GUI::IC_Distance},
+        {MVI_ActCantDiff, "Cant difference", GUI::IC_Distance},
+    };
     Begin(SO_StakeTrack);
-    for (const int nId : {int(MVI_DefPendAngle), int(MVI_ActPendAngle)}) {
-        EXPECT_EQ(oUtils.CreateInfoCtrl(nId)->GetInputKind(), GUI::IC_Angle) << nId;
-        EXPECT_EQ(CreateRailInfoLine(nId)->GetInputKind(), GUI::IC_Angle) << nId;
+    const CogoRailUtilsC oUtils;
+    for (const LineC& oLine : LINES) {
+        const std::unique_ptr<GUI::ComboLineCtrlC> poCogo = oUtils.CreateInfoCtrl(oLine.nId);
+        const std::unique_ptr<GUI::ComboLineCtrlC> poPage = CreateRailInfoLine(oLine.nId);
+        ASSERT_TRUE(poCogo && poPage) << oLine.nId;
+        EXPECT_EQ(poCogo->GetLabel(), StringC(oLine.szLabel)) << oLine.nId;
+        EXPECT_EQ(poPage->GetLabel(), StringC(oLine.szLabel)) << oLine.nId;
+        EXPECT_EQ(poCogo->GetInputKind(), oLine.eKind) << oLine.nId;
+        EXPECT_EQ(poPage->GetInputKind(), oLine.eKind) << oLine.nId;
+        EXPECT_FALSE(poCogo->IsEditable()) << oLine.nId;
+    }
+    EXPECT_FALSE(oUtils.CreateInfoCtrl(MVI_NameTskRail));
+    ASSERT_TRUE(CreateRailInfoLine(MVI_NameTskRail));
+    EXPECT_EQ(CreateRailInfoLine(MVI_NameTskRail)->GetLabel(), StringC("Rail task"));
+    EXPECT_FALSE(oUtils.CreateInfoCtrl(MVI_UsePendulum));
+    EXPECT_FALSE(CreateRailInfoLine(MVI_UsePendulum));
+}
+
+// Each method offers the rail values that it computes among its info lines: the point to stake's cant and pendulum
+// when staking, the measured and the compared cant when checking, and the rest to both.
+TEST_F(RecordsTest, EachMethodOffersItsOwnRailInfoLines)
+{
+    const int STAKING[] = {MVI_DefSuperElvDesign, MVI_DefPendHzOffset, MVI_DefPendAngle};
+    const int CHECKING[] = {MVI_ActSuperElevation, MVI_DefMeasCant, MVI_ActCantDiff};
+    const int BOTH[] = {MVI_ActSuperElvDesign, MVI_ActHgtLowerRail, MVI_ActDiffHgtLowerRail, MVI_ActRailOffset,
+                        MVI_ActRailHtDiff,     MVI_ActCantOffset,   MVI_ActCantHtDiff,       MVI_NameTskRail,
+                        MVI_NameSelectedRail,  MVI_DefPendLength,   MVI_ActPendHzOffset,     MVI_ActPendAngle};
+    for (const int nMethod : {int(SO_StakeTrack), int(SO_CheckTrack)}) {
+        Begin(nMethod);
+        KVX::InfoPageConfigC& oLines = *KVX::ActiveMethod()->GetInfoPageConfig();
+        const auto Offers = [&](int nId) { return oLines.SetInfoLineId(KVX::InfoPageConfigC::LINE_COUNT - 1, nId); };
+        for (const int nId : STAKING)
+            EXPECT_EQ(Offers(nId), nMethod == SO_StakeTrack) << nMethod << ' ' << nId;
+        for (const int nId : CHECKING)
+            EXPECT_EQ(Offers(nId), nMethod == SO_CheckTrack) << nMethod << ' ' << nId;
+        for (const int nId : BOTH)
+            EXPECT_TRUE(Offers(nId)) << nMethod << ' ' << nId;
+        EXPECT_FALSE(Offers(MVI_UsePendulum)) << nMethod;
+        oLines.LoadInfoMask();
     }
 }
 
