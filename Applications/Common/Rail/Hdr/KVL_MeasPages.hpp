@@ -64,9 +64,10 @@ protected:
 
 private:
     /// The offsets and the line of the fix point on show; nothing if there is none.
-    void ApplyFixPoint();
-    void RestoreRememberedRail();
-    void SelectRail(int nRail);
+    // Each tells whether it selected another rail; the caller computes the point to stake again.
+    bool ApplyFixPoint();
+    bool RestoreRememberedRail();
+    bool SelectRail(int nRail);
 
     /// The line of the track when the page was last entered.
     int m_nRememberedRail;

@@ -189,10 +189,11 @@ void RailOffsetsMeasDialogC::OnSetoutModelChanged(int nCode, int nValue)
     OffsetsMeasDialogC::OnSetoutModelChanged(nCode, nValue);
     if (nCode == KVX::MVI_ApplyDefOff) {
         // Without offsets the fix point's line gives way to the one selected before; with them it comes back.
-        if (!GetSetoutModel().GetBool(KVX::MVI_ApplyDefOff))
-            RestoreRememberedRail();
-        else if (GetSetoutModel().GetLong(MVI_OffsetType) == OS_FixPoint)
-            ApplyFixPoint();
+        const bool bOtherRail = !GetSetoutModel().GetBool(KVX::MVI_ApplyDefOff)           ? RestoreRememberedRail()
+                                : GetSetoutModel().GetLong(MVI_OffsetType) == OS_FixPoint ? ApplyFixPoint()
+                                                                                          : false;
+        if (bOtherRail)
+            RecomputeTrack(true);
     }
     if (nCode == MVI_UsePendulum || nCode == KVX::MVI_ApplyDefOff || nCode == MVI_OffsetType)
         UpdateCtrlStates();
@@ -250,32 +251,32 @@ void RailOffsetsMeasDialogC::OnCtrlEvent(int nEvent, int nCtrlId)
     RecomputeTrack(true);
 }
 
-void RailOffsetsMeasDialogC::ApplyFixPoint()
+bool RailOffsetsMeasDialogC::ApplyFixPoint()
 {
     const auto* poLine = GetCtrl<SelectFixPointComboLineC>(LID_FixPoint);
     FixPointC oFixPoint;
     if (!poLine || !poLine->GetBox().GetSelectedFixPoint(oFixPoint))
-        return;
+        return false;
     KVX::SetoutModelC& oModel = GetSetoutModel();
     oModel.SetDouble(KVX::MVI_DefHosStkRef, oFixPoint.dOffset);
     oModel.SetDouble(KVX::MVI_DefVosStkRef, oFixPoint.dHeightDiff);
     oModel.GetNotifier().Notify(KVX::MVI_DefHosStkRef);
     oModel.GetNotifier().Notify(KVX::MVI_DefVosStkRef);
-    SelectRail(oFixPoint.nRail);
+    return SelectRail(oFixPoint.nRail);
 }
 
-void RailOffsetsMeasDialogC::RestoreRememberedRail()
+bool RailOffsetsMeasDialogC::RestoreRememberedRail()
 {
-    SelectRail(m_nRememberedRail);
+    return SelectRail(m_nRememberedRail);
 }
 
-void RailOffsetsMeasDialogC::SelectRail(int nRail)
+bool RailOffsetsMeasDialogC::SelectRail(int nRail)
 {
     TaskObjectWizardModelC* poWizard = GetRailWizard();
     if (!poWizard || poWizard->GetSelectedRail() == nRail || nRail == RailLayerC::TRACK_None)
-        return;
+        return false;
     poWizard->SetSelectedRail(nRail);
-    RecomputeTrack(true);
+    return true;
 }
 
 int StakeOutDlgC::GetLineId(int nPosition) const
