@@ -80,6 +80,40 @@ TEST_F(ModelTest, WritesTangentsAndPvis)
     EXPECT_THAT(Locate("A & <é>", 1100 - 100 * std::cos(1.0), 1100 + 100 * std::sin(1.0)), Is(200, 0, 103.625));
 }
 
+// The header names the job's unit, with the area, volume, temperature and pressure units of its system; an alignment
+// starts at its first chainage and is as long as its plan.
+TEST_F(ModelTest, WritesTheUnitOfTheJobWithItsSystem)
+{
+    CNV::HorizontalAlignmentBuilderC oPlan(Add("S"), UTL::FLU_Metre);
+    oPlan.AddFirstTangent({GT_LineSegment, {0, 0}, 1000});
+    oPlan.AddTangent({GT_Unknown, {100, 0}, 1100});
+    aoLayers.emplace_back("L").SetCenterline(aspAlignments.front());
+    // One converter for every run, as one import may convert again.
+    const std::unique_ptr<CNV::ConverterC> poConverter = poParser->CreateConverter();
+    const std::string strMetric = "\" areaUnit=\"squareMeter\" volumeUnit=\"cubicMeter\" "
+                                  "temperatureUnit=\"celsius\" pressureUnit=\"HPA\" />\n</Units>";
+    const std::string strImperial = "\" areaUnit=\"squareFoot\" volumeUnit=\"cubicYard\" "
+                                    "temperatureUnit=\"fahrenheit\" pressureUnit=\"inHG\" />\n</Units>";
+    for (const auto& [eUnit, strUnits] :
+         {std::pair{UTL::FLU_Millimetre, "<Units>\n<Metric linearUnit=\"millimeter" + strMetric},
+          {UTL::FLU_Metre, "<Units>\n<Metric linearUnit=\"meter" + strMetric},
+          {UTL::FLU_Kilometre, "<Units>\n<Metric linearUnit=\"kilometer" + strMetric},
+          {UTL::FLU_Foot, "<Units>\n<Imperial linearUnit=\"foot" + strImperial},
+          {UTL::FLU_UsSurveyFoot, "<Units>\n<Imperial linearUnit=\"USSurveyFoot" + strImperial},
+          {UTL::FLU_Mile, "<Units>\n<Imperial linearUnit=\"mile" + strImperial}}) {
+        oProperties.eLinearUnit = eUnit;
+        poConverter->Begin(m_strTemporary, oProperties);
+        poConverter->Convert(*poParser, *poProgress);
+        EXPECT_THAT(CPI::ReadFile(m_strTemporary).value_or(""),
+                    AllOf(HasSubstr(strUnits),
+                          HasSubstr("<Alignment name=\"S\" staStart=\"1000.000000\" length=\"100.000000\">"),
+                          HasSubstr("<KVXStringLineLayers>\n<KVXStringLineLayer name=\"L\" centreLine=\"S\"")))
+            << eUnit;
+        // Each run counts its own alignments, and opens its own block of layers.
+        EXPECT_EQ(poConverter->GetCount(), 1) << eUnit;
+    }
+}
+
 TEST_F(ModelTest, LeavesOutAnAlignmentThatHasAChainageButNoPlan)
 {
     AddStraight("S", 100);
@@ -216,32 +250,38 @@ TEST_F(ModelTest, KeepsEveryPointAndHeightOfAStringInFeet)
 // it.
 TEST_F(ModelTest, WritesASpiralWithItsRadiiAndItsPointOfIntersection)
 {
-    // 30 m from the straight to radius 200 m to the right, integrated here.
-    GMP::CoordC oEnd{10, 0};
-    for (double s = 0.0005; s < 30; s += 0.001) {
-        oEnd.dX += 0.001 * std::cos(-s * s / 12000);
-        oEnd.dY += 0.001 * std::sin(-s * s / 12000);
+    // 30 m from the straight to radius 200 m, integrated here: to the right, then mirrored to the left, where the
+    // radius is negative and is written as its size.
+    for (const double dSide : {1.0, -1.0}) {
+        GMP::CoordC oEnd{10, 0};
+        for (double s = 0.0005; s < 30; s += 0.001) {
+            oEnd.dX += 0.001 * std::cos(-s * s / 12000);
+            oEnd.dY += 0.001 * std::sin(-dSide * s * s / 12000);
+        }
+        const double dEndHeading = -dSide * 0.075;
+        const double dCorner = oEnd.dX - oEnd.dY / std::tan(dEndHeading);
+        aspAlignments.clear();
+        CNV::HorizontalAlignmentBuilderC oPlan(Add("A"), UTL::FLU_Metre);
+        oPlan.AddFirstTangent({GT_LineSegment, {0, 0}, 0});
+        oPlan.AddTangent({GT_ClothoidSegment, {10, 0}, 10, 0});
+        EXPECT_TRUE(oPlan.AddTangent({GT_Unknown, GMP::Point3DC(oEnd), 40, dSide * 200}));
+        const std::string strFile = GetIntermediateFile();
+        const std::string strSpiral =
+            std::string("<Spiral spiType=\"clothoid\" length=\"30.000000\" radiusStart=\"INF\" "
+                        "radiusEnd=\"200.000000\" rot=\"") +
+            (dSide > 0 ? "cw" : "ccw") + "\">\n<Start>0.000000 10.000000</Start>\n";
+        const std::size_t ulAt = strFile.find(strSpiral);
+        ASSERT_NE(ulAt, std::string::npos) << strFile;
+        double adRead[4] = {};
+        ASSERT_EQ(std::sscanf(strFile.c_str() + ulAt + strSpiral.size(), "<PI>%lf %lf</PI>\n<End>%lf %lf</End>",
+                              &adRead[0], &adRead[1], &adRead[2], &adRead[3]),
+                  4)
+            << strFile.substr(ulAt);
+        EXPECT_NEAR(adRead[0], 0, 1e-5);
+        EXPECT_NEAR(adRead[1], dCorner, 1e-5);
+        EXPECT_NEAR(adRead[2], oEnd.dY, 1e-5);
+        EXPECT_NEAR(adRead[3], oEnd.dX, 1e-5);
     }
-    const double dEndHeading = -0.075;
-    const double dCorner = oEnd.dX - oEnd.dY / std::tan(dEndHeading);
-    CNV::HorizontalAlignmentBuilderC oPlan(Add("A"), UTL::FLU_Metre);
-    oPlan.AddFirstTangent({GT_LineSegment, {0, 0}, 0});
-    oPlan.AddTangent({GT_ClothoidSegment, {10, 0}, 10, 0});
-    EXPECT_TRUE(oPlan.AddTangent({GT_Unknown, GMP::Point3DC(oEnd), 40, 200}));
-    const std::string strFile = GetIntermediateFile();
-    const std::string strSpiral = "<Spiral spiType=\"clothoid\" length=\"30.000000\" radiusStart=\"INF\" "
-                                  "radiusEnd=\"200.000000\" rot=\"cw\">\n<Start>0.000000 10.000000</Start>\n";
-    const std::size_t ulAt = strFile.find(strSpiral);
-    ASSERT_NE(ulAt, std::string::npos) << strFile;
-    double adRead[4] = {};
-    ASSERT_EQ(std::sscanf(strFile.c_str() + ulAt + strSpiral.size(), "<PI>%lf %lf</PI>\n<End>%lf %lf</End>", &adRead[0],
-                          &adRead[1], &adRead[2], &adRead[3]),
-              4)
-        << strFile.substr(ulAt);
-    EXPECT_NEAR(adRead[0], 0, 1e-5);
-    EXPECT_NEAR(adRead[1], dCorner, 1e-5);
-    EXPECT_NEAR(adRead[2], oEnd.dY, 1e-5);
-    EXPECT_NEAR(adRead[3], oEnd.dX, 1e-5);
 }
 
 // The job converter may read a curve through points from its list alone: it starts and ends with the curve's ends.
@@ -270,6 +310,19 @@ TEST_F(ModelTest, KeepsTheGradesOfCurvesAtTheEndsAndAtAGap)
 }
 
 // A curve needs a PVI before and after it: one whose next PVI lies at or before it is refused and named.
+// A grade that starts where the last one ended adds its end only; one that starts elsewhere adds both its ends.
+TEST_F(ModelTest, WritesBothEndsOfAGradeThatDoesNotJoinTheLast)
+{
+    GMP::Polyline2DC& oProfile = AddStraight("A", 400).GetVerticalAlignment();
+    oProfile.AddSegment(GMP::LineC({0, 10}, {100, 11}));
+    oProfile.AddSegment(GMP::LineC({200, 12}, {300, 13}));
+    oProfile.AddSegment(GMP::LineC({300, 13}, {400, 13}));
+    EXPECT_THAT(GetIntermediateFile(),
+                HasSubstr("<ProfAlign name=\"A\">\n<PVI>0.000000 10.000000</PVI>\n<PVI>100.000000 11.000000</PVI>\n"
+                          "<PVI>200.000000 12.000000</PVI>\n<PVI>300.000000 13.000000</PVI>\n"
+                          "<PVI>400.000000 13.000000</PVI>\n</ProfAlign>"));
+}
+
 TEST_F(ModelTest, RefusesAVerticalCurveWhosePvisAreOutOfOrder)
 {
     for (const double dAfter : {150.0, 200.0}) {
