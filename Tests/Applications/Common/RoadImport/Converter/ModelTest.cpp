@@ -317,6 +317,11 @@ TEST_F(ModelTest, WritesBothEndsOfAGradeThatDoesNotJoinTheLast)
     oProfile.AddSegment(GMP::LineC({0, 10}, {100, 11}));
     oProfile.AddSegment(GMP::LineC({200, 12}, {300, 13}));
     oProfile.AddSegment(GMP::LineC({300, 13}, {400, 13}));
+    // A point given twice is written once.
+    AddStraight("B", 200).AddProfilePoints({{0, 10}, {100, 11}, {100, 11}, {200, 12}});
+    EXPECT_THAT(GetIntermediateFile(), HasSubstr("<ProfAlign name=\"B\">\n<PVI>0.000000 10.000000</PVI>\n"
+                                                 "<PVI>100.000000 11.000000</PVI>\n<PVI>200.000000 12.000000</PVI>\n"
+                                                 "</ProfAlign>"));
     EXPECT_THAT(GetIntermediateFile(),
                 HasSubstr("<ProfAlign name=\"A\">\n<PVI>0.000000 10.000000</PVI>\n<PVI>100.000000 11.000000</PVI>\n"
                           "<PVI>200.000000 12.000000</PVI>\n<PVI>300.000000 13.000000</PVI>\n"
@@ -432,6 +437,30 @@ TEST_F(ModelTest, JoinsEndsOnOneSideOnlyAndContinuesWhatNothingReaches)
         EXPECT_EQ(oLast.strLink, szLink) << szInterpolate;
         EXPECT_EQ(oLast.strContinue, szContinue) << szInterpolate;
     }
+}
+
+// An excluded line is taken up again as its own lines are: one at a time, and by All; None leaves it, as it is no
+// string line of the layer. It counts among the layer's lines.
+TEST_F(ModelTest, LayerTakesUpAnExcludedLineAgain)
+{
+    CNV::LayerElmC& oLayer = aoLayers.emplace_back("Road");
+    oLayer.AddAlignment(&AddStraight("A", 100));
+    oLayer.AddExcluded(&AddStraight("B", 100));
+    EXPECT_EQ(oLayer.GetStringlineCount(), 2);
+    oLayer.SetAlignmentActive(Line("B"), false);
+    EXPECT_THAT(oLayer.GetExcludedNames(), testing::IsEmpty());
+    EXPECT_EQ(oLayer.GetStringlineCount(), 1);
+    oLayer.SetAlignmentActive(Line("B"), true);
+    EXPECT_THAT(oLayer.GetExcludedNames(), ElementsAre("B"));
+    oLayer.SetAlignmentActive(Line("B"), false);
+    oLayer.SetAllAlignmentsActive(false);
+    EXPECT_THAT(oLayer.GetExcludedNames(), ElementsAre("B"));
+    EXPECT_THAT(oLayer.GetIncludedNames(), testing::IsEmpty());
+    EXPECT_EQ(oLayer.GetStringlineCount(), 1);
+    oLayer.SetAlignmentActive(Line("B"), false);
+    oLayer.SetAllAlignmentsActive(true);
+    EXPECT_THAT(oLayer.GetExcludedNames(), ElementsAre("B"));
+    EXPECT_THAT(oLayer.GetIncludedNames(), ElementsAre("A"));
 }
 
 TEST_F(ModelTest, LayerKeepsTheSurveyorsChoices)

@@ -1,4 +1,5 @@
 #include "CPI_ConfigSetArchive.hpp"
+#include "KVI_Formats.hpp"
 #include "KVI_ImporterModel.hpp"
 #include "KVI_Texts.hpp"
 #include "TST_Folders.hpp"
@@ -63,6 +64,16 @@ TEST(ImporterSettings, ReadTheEntriesOfALaterVersionButNotOfAnEarlierOne)
     oConfig.LoadSets();
     EXPECT_EQ(oConfig.eMxGenioUnit, UTL::FLU_Millimetre);
     EXPECT_EQ(oConfig.eCarlsonUnit, UTL::FLU_Foot);
+}
+
+// A stored format that this importer does not know, as from a damaged entry, is taken as the first one offered.
+TEST(ImporterSettings, TakeTheFirstFormatForOneThatIsNotKnown)
+{
+    for (const KVI::ImporterTypeE eType :
+         {KVI::IT_MxGenio, KVI::IT_Dxf, KVI::IT_LandXml, KVI::IT_Terramodel, KVI::IT_Carlson, KVI::IT_RoadGm})
+        EXPECT_EQ(KVI::GetFormat(eType).eType, eType);
+    for (const int nStored : {0, 7, -1})
+        EXPECT_EQ(&KVI::GetFormat(static_cast<KVI::ImporterTypeE>(nStored)), &KVI::GetFormats().front()) << nStored;
 }
 
 } // namespace
