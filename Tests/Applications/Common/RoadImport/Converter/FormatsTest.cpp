@@ -536,6 +536,9 @@ TEST_F(FormatsTest, CarlsonSectionsGiveTheProfile)
                                                           HasSubstr("] [INFO] Cross sections read: 2\n"),
                                                           HasSubstr("] [INFO] Converting stringline road\n")));
     EXPECT_THAT(GetJobLayers(), ElementsAre("road: road* L1:1 EP!lA CL EP!rB"));
+    // The layer of sections goes with its line, not as a layer of string lines.
+    EXPECT_THAT(GetIntermediateFile(),
+                AllOf(HasSubstr("<CrossSectSurf name=\"road\">"), Not(HasSubstr("StringLineLayer"))));
     // The file lists the left side from the centre outwards; the section runs from left to right, as it is written.
     std::vector<double> adOffsets;
     for (const CNV::CrVertex& oVertex : Line("road")->CrossSections().GetLayers().at(0).aoSections.at(0).aoVertices)
@@ -549,6 +552,10 @@ TEST_F(FormatsTest, CarlsonSectionsGiveTheProfile)
     using V = std::tuple<std::string, double, double>;
     EXPECT_THAT(GetSections("road").at(0),
                 ElementsAre(V{"L1:1", -6, 99}, V{"EP!lA", -3, 99.9}, V{"CL", 0, 100}, V{"EP!rB", 3, 99.9}));
+
+    // The line takes the first 16 characters of the file's name.
+    ReadCarlson(m_oFolder.Put("northern-bypass-stage2.cl", *CPI::ReadFile(Seed("Carlson/road.cl"))), {});
+    EXPECT_EQ(aspAlignments.at(0)->GetName(), "northern-bypass-");
 
     // A profile file that holds no profile leaves the heights to the sections, as no profile file does.
     ReadCarlson(Seed("Carlson/road.cl"), m_oFolder.Put("a.pro", ""), Seed("Carlson/road.sct"));
