@@ -340,6 +340,27 @@ TEST_F(RecordsTest, EachMethodOffersItsOwnRailInfoLines)
     }
 }
 
+// Without lines of the surveyor's own, each method's info page shows its own set, in order, and half spaces after.
+TEST_F(RecordsTest, EachMethodStartsWithItsOwnInfoLines)
+{
+    const std::vector<int> STAKING{MVI_NameSelectedRail,  KVX::MVI_ActSta,         MVI_ActRailOffset,
+                                   MVI_ActRailHtDiff,     MVI_ActDiffHgtLowerRail, MVI_ActHgtLowerRail,
+                                   MVI_ActSuperElvDesign, MVI_ActCantOffset,       MVI_ActCantHtDiff,
+                                   KVX::MVI_DefEst,       KVX::MVI_DefNor,         KVX::MVI_DefHgt};
+    const std::vector<int> CHECKING{
+        MVI_NameSelectedRail, KVX::MVI_ActSta,       MVI_ActRailOffset,     MVI_ActRailHtDiff, MVI_ActDiffHgtLowerRail,
+        MVI_ActHgtLowerRail,  MVI_ActSuperElevation, MVI_ActSuperElvDesign, MVI_DefMeasCant,   MVI_ActCantDiff,
+        MVI_ActCantOffset,    MVI_ActCantHtDiff,     KVX::MVI_ActEst,       KVX::MVI_ActNor,   KVX::MVI_ActHgt};
+    for (const auto& [nMethod, anLines] :
+         {std::pair{int(SO_StakeTrack), STAKING}, std::pair{int(SO_CheckTrack), CHECKING}}) {
+        Begin(nMethod);
+        const KVX::InfoPageConfigC& oLines = *KVX::ActiveMethod()->GetInfoPageConfig();
+        for (std::size_t n = 0; n < KVX::InfoPageConfigC::LINE_COUNT; ++n)
+            EXPECT_EQ(oLines.GetDfltInfoLineId(n), n < anLines.size() ? anLines[n] : int(QAF::SMC_TYP_LineSpaceHalf))
+                << nMethod << " line " << n;
+    }
+}
+
 // A COGO point keeps the rail values of its place, read back whole.
 TEST_F(RecordsTest, ACogoPointKeepsItsRailValues)
 {
