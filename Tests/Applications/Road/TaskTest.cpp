@@ -71,11 +71,12 @@ TEST_F(TaskTest, ComesBackWithItsLineShiftAndTheChainageThatWorkHadReached)
     Measure(At(150, 3.75, 0));
     EXPECT_NEAR(Item(MVI_DelVosPntStk), -0.105, 1e-9);
 
-    // Checking shares the tasks, but has no chainage to stake.
+    // Checking shares the tasks, but has no chainage to stake, nor a way along the road to step it.
     BeginAfresh(SO_CheckStringline);
     EXPECT_EQ(List(), "Kerb");
     ASSERT_TRUE(ActiveWizard().LoadTask(ulTask));
     EXPECT_FALSE(ActiveSetoutModel()->GetChainage(MVI_DefSta).IsChainageValid());
+    EXPECT_EQ(Item(MVI_DefStaInc), 0);
 
     BeginAfresh(SO_StakeCrown);
     EXPECT_EQ(List(), "");
@@ -131,6 +132,43 @@ TEST_F(TaskTest, AManualSlopeKeepsTheHeightOfItsHinge)
         EXPECT_EQ(Item(nHeightId), 1.75) << eType;
         EXPECT_EQ(Item(MVI_DefRatCut), 1.1);
     }
+}
+
+// A hinge on a terrain model comes back on that model while a terrain job is in use; without one the hinge is taken at
+// the height typed.
+TEST_F(TaskTest, AHingeOnATerrainModelNeedsATerrainJobInUse)
+{
+    const ODM::DbDatabaseInfoC oInfo = AddJob("Site", CPI::MD_Local, ODM::DbJobC::JSK_Terrain);
+    ASSERT_TRUE(QAF::AppSystemInfoC::Instance()->SetDatabase(oInfo, QAF::AppSystemInfoC::JM_DtmJob));
+    for (const auto& [strName, dHeight] : {std::pair{"Ground", 48.0}, {"Rock", 45.0}}) {
+        const auto spSurface = GMP::MakeCounted<GMP::TerrainModelC>();
+        spSurface->AddTriangle({{1000, 2000, dHeight}, {1200, 2000, dHeight}, {1000, 2200, dHeight}});
+        AddFeature(QAF::AppSystemInfoC::Instance()->GetJobDatabase(QAF::AppSystemInfoC::JM_DtmJob), strName, spSurface,
+                   ODM::FR_TerrainModel);
+    }
+    const auto UseTerrain = [] {
+        JobSelectionInfoC::Instance()->SetUseDTMJob(true);
+        EXPECT_TRUE(ActiveWizard().GetDTMFromDb());
+    };
+
+    SetoutModelC& oModel = BeginAfresh(SO_StakeManualSlope);
+    UseTerrain();
+    Select("R", LINE_Mid);
+    ASSERT_TRUE(ActiveWizard().SetSelectedDTM(1));
+    oModel.SetLong(MVI_SlpHngTyp, SLOPEHT_RELATIVE_TO_DTM);
+    oModel.SetDouble(MVI_DefVosHng, -0.4);
+    const std::uint32_t ulTask = Save("Cut");
+
+    BeginAfresh(SO_StakeManualSlope);
+    UseTerrain();
+    ASSERT_TRUE(ActiveWizard().LoadTask(ulTask));
+    EXPECT_EQ(ActiveSetoutModel()->GetLong(MVI_SlpHngTyp), SLOPEHT_RELATIVE_TO_DTM);
+    EXPECT_EQ(ActiveWizard().GetSelectedDTMIndex(), 1u);
+    EXPECT_EQ(Item(MVI_DefVosHng), -0.4);
+
+    BeginAfresh(SO_StakeManualSlope);
+    ASSERT_TRUE(ActiveWizard().LoadTask(ulTask));
+    EXPECT_EQ(ActiveSetoutModel()->GetLong(MVI_SlpHngTyp), SLOPEHT_ABSOLUTE);
 }
 
 TEST_F(TaskTest, OneWhoseLineOrLayerIsGoneLeavesTheWorkInHandAlone)
