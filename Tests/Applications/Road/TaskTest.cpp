@@ -104,6 +104,11 @@ TEST_F(TaskTest, AreListedByNameOrByLastUseAndNamedWithTheFirstFreeNumber)
     EXPECT_TRUE(ActiveWizard().DeleteTask(ulTenth));
     EXPECT_FALSE(ActiveWizard().DeleteTask(ulTenth));
     EXPECT_EQ(List(), "Base layer1");
+    // With the task in use deleted the work goes on under none, and has no record to keep up to date.
+    EXPECT_TRUE(ActiveWizard().DeleteTask(ulSecond));
+    EXPECT_EQ(ActiveWizard().GetCurrentTaskId(), 0u);
+    EXPECT_TRUE(ActiveWizard().UpdateCurrentTask());
+    EXPECT_EQ(List(), "layer1");
 
     // A list that cannot be read keeps none of the tasks read before, in either order.
     ODM::FailReads(1);
