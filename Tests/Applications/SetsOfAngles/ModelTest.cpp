@@ -127,6 +127,32 @@ TEST_F(ModelTest, TheQueriesOfTheLastSetAndTheLastTargetAnswerForThem)
     EXPECT_EQ(m_poModel->GetTargetId(0), "A");
 }
 
+TEST_F(ModelTest, TheValuesOfARecordAreThoseOfItsTargetAndSet)
+{
+    MeasureExampleOne();
+    // B's record of set 2 holds the mean of its faces: 60.004 gon, 100.002 gon and 80.004 m.
+    double dHz = -5.0;
+    double dV = -5.0;
+    double dDist = -5.0;
+    ASSERT_TRUE(m_poModel->GetHorizAngle(dHz, 2, 2));
+    ASSERT_TRUE(m_poModel->GetVertAngle(dV, 2, 2));
+    ASSERT_TRUE(m_poModel->GetSlopeDist(dDist, 2, 2));
+    EXPECT_NEAR(dHz / GON, 60.004, 1e-9);
+    EXPECT_NEAR(dV / GON, 100.002, 1e-9);
+    EXPECT_NEAR(dDist, 80.004, 1e-9);
+    // C's of set 1; beyond the sets and the targets there is none, and the value is left as it was.
+    ASSERT_TRUE(m_poModel->GetVertAngle(dV, 3, 1));
+    EXPECT_NEAR(dV / GON, 101, 1e-9);
+    EXPECT_FALSE(m_poModel->GetVertAngle(dV, 3, 3));
+    EXPECT_FALSE(m_poModel->GetHorizAngle(dV, 4, 1));
+    EXPECT_NEAR(dV / GON, 101, 1e-9);
+    MeasInfoC oMeas;
+    ASSERT_TRUE(m_poModel->GetMeasurement(oMeas, 1, 2));
+    EXPECT_NEAR(oMeas.m_dHorizAngle / GON, 10.001, 1e-9);
+    EXPECT_NEAR(oMeas.m_dVertAngle / GON, 99.001, 1e-9);
+    EXPECT_TRUE(oMeas.m_bComplete);
+}
+
 TEST_F(ModelTest, AFaceWithoutTheTargetsDistanceStaysMissing)
 {
     for (const char* szId : {"A", "B"})
