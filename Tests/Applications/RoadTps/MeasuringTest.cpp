@@ -222,6 +222,10 @@ TEST_F(MeasuringTest, DeltaLinesFollowTheStakeMode)
     EXPECT_EQ(ShownHeight(), "Cut 0.105");
     Shoot(At(152, 3.5, -0.2));
     EXPECT_EQ(ShownHeight(), "Fill 0.095");
+    // A pole without a height has none to go either way: the line keeps the caption of a cut, and shows no value.
+    const GMP::Point3DC oPlan = At(152, 3.5, 0);
+    Shoot({oPlan.GetX(), oPlan.GetY(), UNDEFINED});
+    EXPECT_EQ(ShownHeight(), "Cut ");
     Shoot(At(152, 3.5, 0));
 
     // From the station at E 1000, N 2040 the pole at E 1034, N 2039.5 looks 1.176 beyond the point and 1.617 to its
