@@ -60,16 +60,18 @@ TEST_F(ModelTest, WritesTangentsAndPvis)
     oProfile.AddPvi(350, 102.5);
     oProfile.End();
 
-    EXPECT_THAT(GetIntermediateFile(),
-                AllOf(testing::StartsWith("\xEF\xBB\xBF<LandXML"), HasSubstr(" />\n</Application>\n<Project "),
-                      HasSubstr("length=\"357.079633\""),
-                      HasSubstr("<Curve rot=\"cw\">\n<Start>1100.000000 1000.000000</Start>\n"
-                                "<Center>1100.000000 1100.000000</Center>"),
-                      HasSubstr(">\n<PVI>0.000000 100.000000</PVI>\n<PVI>150.000000 103.000000</PVI>\n"
-                                "<ParaCurve length=\"100.000000\">200.000000 104.000000</ParaCurve>\n"
-                                "<PVI>350.000000 102.500000</PVI>\n</ProfAlign>"),
-                      HasSubstr("\n<Author createdBy=\"\" />\n</Application>\n<Project name=\"\" />\n"),
-                      Not(HasSubstr("KVXStringLineLayers"))));
+    EXPECT_THAT(
+        GetIntermediateFile(),
+        AllOf(testing::StartsWith("\xEF\xBB\xBF<LandXML"), HasSubstr(" />\n</Application>\n<Project "),
+              HasSubstr("manufacturerURL=\"http://www.olvane.example\" version=\"" PROJECT_VERSION_TEXT "\">\n"),
+              HasSubstr("length=\"357.079633\""),
+              HasSubstr("<Curve rot=\"cw\">\n<Start>1100.000000 1000.000000</Start>\n"
+                        "<Center>1100.000000 1100.000000</Center>"),
+              HasSubstr(">\n<PVI>0.000000 100.000000</PVI>\n<PVI>150.000000 103.000000</PVI>\n"
+                        "<ParaCurve length=\"100.000000\">200.000000 104.000000</ParaCurve>\n"
+                        "<PVI>350.000000 102.500000</PVI>\n</ProfAlign>"),
+              HasSubstr("\n<Author createdBy=\"\" />\n</Application>\n<Project name=\"\" />\n"),
+              Not(HasSubstr("KVXStringLineLayers"))));
     EXPECT_FALSE(CPI::FileExists(m_strTemporary + "_oltmp"));
     oProperties.strName = "N";
     oProperties.strAuthor = "Ann & Bo";
