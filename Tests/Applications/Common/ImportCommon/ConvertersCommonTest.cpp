@@ -85,9 +85,14 @@ TEST(Log, WordsErrorsAndCountsLines)
     oLog.LogJobProperties({.eLinearUnit = UTL::FLU_NotSet});
     EXPECT_EQ(oLog.GetErrorCount(), 1);
     EXPECT_EQ(oLog.GetInfoCount(), 10);
+    oLog.Error("second");
+    EXPECT_THAT(oLog.GetFirstError().Utf8(), HasSubstr("named 100%s"));
     // Opening another file closes this one whole, and counts anew.
     ASSERT_TRUE(oLog.Open(oFolder.GetPath("other.txt")));
     EXPECT_EQ(oLog.GetErrorCount(), 0);
+    EXPECT_TRUE(oLog.GetFirstError().IsEmpty());
+    oLog.Error("third");
+    EXPECT_EQ(oLog.GetFirstError(), "third");
     EXPECT_THAT(*CPI::ReadFile(oFolder.GetPath("KVI.txt")),
                 testing::AllOf(HasSubstr("] [INFO] Linear unit: mi\n"), HasSubstr("] [INFO] Linear unit: ?\n"),
                                HasSubstr("Gon\n"), HasSubstr("] [ERROR] ")));

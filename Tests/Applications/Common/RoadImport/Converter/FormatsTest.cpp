@@ -44,6 +44,11 @@ TEST_F(FormatsTest, GenioPointStrings)
     EXPECT_THAT(CPI::ReadFile(strLog).value_or(""), HasSubstr("] [INFO] Converting layer DEMO\n"));
     EXPECT_THAT(GetJobLayers(), ElementsAre("DEMO: MC10* LEFT RGHT"));
     EXPECT_THAT(Locate("MC10", 130, 240), Is(50, 0, 11));
+    // The model's name is the header's first 30 characters, without the blanks around them.
+    Read<GEN::MxGenioParserC>(Edited("Genio/points.txt", "GENIO   DEMO", "GENIO   Ring road north, section 12 a km 4"));
+    EXPECT_EQ(oProperties.strName, "Ring road north, section 12 a");
+    EXPECT_EQ(aoLayers.at(0).GetName(), "Ring road north, section 12 a");
+    Read<GEN::MxGenioParserC>(Seed("Genio/points.txt"));
     EXPECT_EQ(Line("RGHT")->GetPathCount(), 2U);
     EXPECT_THAT(Locate("RGHT", 125, 225), Is(35, 0, 10.6));
 
@@ -447,7 +452,7 @@ TEST_F(FormatsTest, CarlsonProfileKeepsAPviAtHeight0)
 TEST_F(FormatsTest, CarlsonProfileNamesALineItCannotRead)
 {
     for (const char* szBad :
-         {"200,nan,100", "200,104", "200,104,inf", "2e13,104,100", "200,104,100abc", "200,104,1.2.3"}) {
+         {"200,nan,100", "+200,nan,100", "200,104", "200,104,inf", "2e13,104,100", "200,104,100abc", "200,104,1.2.3"}) {
         UTL::Log::DestroyInstance();
         ReadCarlson(Seed("Carlson/road.cl"),
                     m_oFolder.Put("a.pro", "0,100,0\n\n" + std::string(szBad) + "\n350,102.5,0\n0,0,0.0\n"));
