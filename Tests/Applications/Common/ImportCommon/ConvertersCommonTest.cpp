@@ -81,11 +81,14 @@ TEST(Log, WordsErrorsAndCountsLines)
     ASSERT_TRUE(oLog.Open(oFolder.GetPath("KVI.txt")));
     EXPECT_THAT(oLog.LogError(CNV::ErrorC::At(123)).Utf8(), HasSubstr("byte 123"));
     EXPECT_THAT(oLog.LogError(CNV::ErrorC(CNV::ErrorC::EC_DuplicateName, "100%s")).Utf8(), HasSubstr("100%s"));
-    oLog.LogJobProperties({.eLinearUnit = UTL::FLU_Mile, .eAngularUnit = CNV::UA_Gon});
+    oLog.LogJobProperties(
+        {.strName = "North", .strAuthor = "Ann", .eLinearUnit = UTL::FLU_Mile, .eAngularUnit = CNV::UA_Gon});
     oLog.LogJobProperties({.eLinearUnit = UTL::FLU_NotSet});
     EXPECT_EQ(oLog.GetErrorCount(), 1);
     EXPECT_EQ(oLog.GetInfoCount(), 10);
     oLog.Error("second");
+    // A failure that gives no reason is the plain sentence.
+    EXPECT_EQ(oLog.LogException(std::runtime_error("")), "The design could not be converted.");
     EXPECT_THAT(oLog.GetFirstError().Utf8(), HasSubstr("named 100%s"));
     // Opening another file closes this one whole, and counts anew.
     ASSERT_TRUE(oLog.Open(oFolder.GetPath("other.txt")));
@@ -95,7 +98,7 @@ TEST(Log, WordsErrorsAndCountsLines)
     EXPECT_EQ(oLog.GetFirstError(), "third");
     EXPECT_THAT(*CPI::ReadFile(oFolder.GetPath("KVI.txt")),
                 testing::AllOf(HasSubstr("] [INFO] Linear unit: mi\n"), HasSubstr("] [INFO] Linear unit: ?\n"),
-                               HasSubstr("Gon\n"), HasSubstr("] [ERROR] ")));
+                               HasSubstr("] [INFO] Author: Ann\n"), HasSubstr("Gon\n"), HasSubstr("] [ERROR] ")));
     UTL::Log::DestroyInstance();
 }
 

@@ -326,6 +326,17 @@ TEST_F(LandXmlTest, TerramodelKeepsTheFirstAlignmentWithItsSections)
     Import();
     EXPECT_THAT(GetJobLayers(), ElementsAre("sec: Z* EL CL ER"));
     EXPECT_THAT(Locate("Z", 3, 10), Is(10, 3, 100.2));
+    // Two profiles of the ground give way to the one from the sections, which takes the place of the first.
+    Open<TER::TerramodelParser>(
+        Edited("Terramodel/design.xml", TERRAMODEL_PROFILE,
+               "<ProfSurf name=\"Old\"><PntList2D>0 1 20 1</PntList2D></ProfSurf></Profile><Feature code=\"Note\"/>"
+               "<Profile><ProfSurf name=\"Older\"><PntList2D>0 2 20 2</PntList2D></ProfSurf>"))
+        .SetCrossSectionFile(Seed("Terramodel/sec.txt"));
+    Parse();
+    const std::string strTwice = GetIntermediateFile();
+    EXPECT_THAT(strTwice, AllOf(Not(HasSubstr("Old")), HasSubstr("<Feature code=\"Note\"")));
+    EXPECT_LT(strTwice.find("<ProfAlign name=\"Z\">"), strTwice.find("<Feature code=\"Note\"")) << strTwice;
+    EXPECT_EQ(strTwice.find("<Profile>"), strTwice.rfind("<Profile>")) << strTwice;
 
     // The design's own profile holds; the sections ride on it, ER 98.9 above it at 0 and 99.3 at 20.
     Open<TER::TerramodelParser>(Seed("Terramodel/design.xml")).SetCrossSectionFile(Seed("Terramodel/sec.txt"));
