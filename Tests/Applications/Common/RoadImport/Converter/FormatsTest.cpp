@@ -395,7 +395,8 @@ TEST_F(FormatsTest, CarlsonProfiles)
         // a radius written with a sign, in either notation, is the same curve: the grades tell crest from sag
         {"0,100,0\n200,104,-2000R\n350,102.5,0\n0,0,0.0\n", 104 - 2000 * 0.03 * 0.03 / 8},
         {"0,100,0\n200,104,-2000\n350,102.5,0\n0,0,-4\n", 104 - 2000 * 0.03 * 0.03 / 8},
-        {"0,100,0\n200,104,0\n350,102.5,0\n0,0,-3\n", 104}};
+        {"0,100,0\n200,104,0\n350,102.5,0\n0,0,-3\n", 104},
+        {"0,100,0\n200,104,0\n350,102.5,0\n0,0,-5\n", 104}};
     for (const auto& [strProfile, dHeight] : CASES) {
         ReadCarlson(Seed("Carlson/road.cl"), m_oFolder.Put("a.pro", strProfile));
         Import();
