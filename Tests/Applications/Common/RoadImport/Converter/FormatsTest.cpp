@@ -563,8 +563,15 @@ TEST_F(FormatsTest, CarlsonSectionsGiveTheProfile)
     ReadCarlson(m_oFolder.Put("northern-bypass-stage2.cl", *CPI::ReadFile(Seed("Carlson/road.cl"))), {});
     EXPECT_EQ(aspAlignments.at(0)->GetName(), "northern-bypass-");
 
-    // A profile file that holds no profile leaves the heights to the sections, as no profile file does.
+    // A line that ends the left side is passed over with what follows it up to the right side.
+    ReadCarlson(Seed("Carlson/road.cl"), {}, Edited("Carlson/road.sct", "6 99\nR\n", "6 99\nend of left\n-\nR\n"));
+    EXPECT_THAT(GetSections("road").at(0),
+                ElementsAre(V{"L1:1", -6, 99}, V{"EP!lA", -3, 99.9}, V{"CL", 0, 100}, V{"EP!rB", 3, 99.9}));
+
+    // A profile file that holds no profile leaves the heights to the sections, as no profile file does, and says so.
+    UTL::Log::DestroyInstance();
     ReadCarlson(Seed("Carlson/road.cl"), m_oFolder.Put("a.pro", ""), Seed("Carlson/road.sct"));
+    EXPECT_EQ(UTL::Log::Instance().GetWarningCount(), 1);
     Import();
     EXPECT_THAT(Locate("road", 1000, 1025), Is(25, 0, 100.5));
 
