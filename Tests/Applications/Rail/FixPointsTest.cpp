@@ -50,6 +50,14 @@ TEST_F(FixPointsTest, AreStoredUnderOneApplicationRecordAndReadBackByName)
     ASSERT_EQ(aoLeft.size(), 1U);
     EXPECT_EQ(aoLeft[0].strId, StringC("F2"));
     EXPECT_FALSE(IsFixPointIdTaken(m_oRailJob, "F1"));
+
+    // They are listed by name, whatever the case of its letters.
+    FixPointC oLower = MakeFixPoint("e3", RailLayerC::TRACK_CentreLine, 0.0, 0.0);
+    ASSERT_TRUE(StoreFixPoint(m_oRailJob, oLower));
+    const std::vector<FixPointC> aoSorted = ReadFixPoints(m_oRailJob);
+    ASSERT_EQ(aoSorted.size(), 2U);
+    EXPECT_EQ(aoSorted[0].strId, StringC("e3"));
+    EXPECT_EQ(aoSorted[1].strId, StringC("F2"));
 }
 
 TEST_F(FixPointsTest, AnIdThatAControlPointHasIsRefused)
