@@ -11,7 +11,8 @@ using LandXmlTest = ImportFixture;
 
 TEST_F(LandXmlTest, CopiesTheFileWithTheSurveyorsChanges)
 {
-    Read<XmlParserC>(Edited("LandXmlReader/lines.xml", "</Alignments>", "</Alignments><Note>a &lt; b &amp; ü</Note>"));
+    Read<XmlParserC>(
+        Edited("LandXmlReader/lines.xml", "</Alignments>", "</Alignments><Note>a &lt; b<Sub/> &amp; ü</Note>"));
     EXPECT_EQ(oProperties.strName, "Nord & Süd");
     ASSERT_EQ(aoLayers.size(), 1U);
     EXPECT_EQ(aoLayers[0].GetCenterline(), Line("A"));
@@ -24,7 +25,11 @@ TEST_F(LandXmlTest, CopiesTheFileWithTheSurveyorsChanges)
     EXPECT_EQ(Convert(m_strTemporary), 2);
     EXPECT_THAT(GetIntermediateFile(),
                 AllOf(HasSubstr("\"foot\""), Not(HasSubstr("\"B\"")), HasSubstr("<PVI>2000 110</PVI>"),
-                      HasSubstr("a &lt; b &amp; ü"), HasSubstr("</Feature>\n</Alignments>")));
+                      HasSubstr("a &lt; b"), HasSubstr(" &amp; ü</Note>"), HasSubstr("</Feature>\n</Alignments>")));
+    // Text on either side of a child is copied once, each part in its place.
+    const std::string strCopy = GetIntermediateFile();
+    EXPECT_EQ(strCopy.find("a &lt; b"), strCopy.rfind("a &lt; b")) << strCopy;
+    EXPECT_LT(strCopy.find("a &lt; b"), strCopy.find("Sub")) << strCopy;
     Import();
     EXPECT_THAT(GetJobLayers(), ElementsAre("0: A* EDGE"));
     EXPECT_THAT(Locate("A", 1, 152.4), Is(457.2, 1, 105 * 0.3048));
