@@ -94,7 +94,7 @@ TEST_F(SequenceTest, SkippingPassesOverTheTargetInTheOrderOfEachMethod)
             Learn(szId, MEANS.at(szId));
         m_poModel->SetLearning(false);
         MeasureSet(MEANS);
-        ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+        ASSERT_TRUE(m_poModel->SetSetsToMeasure(3));
         ASSERT_TRUE(m_poModel->AddSet());
         for (int nFace = 0; nFace < oCase.nBefore; ++nFace)
             MeasureNext(MEANS.at(m_poModel->GetNextTarget().m_strPointId.Utf8()));
@@ -102,6 +102,12 @@ TEST_F(SequenceTest, SkippingPassesOverTheTargetInTheOrderOfEachMethod)
         m_strOrder.clear();
         MeasureSet(MEANS);
         EXPECT_EQ(m_strOrder, oCase.strAfter) << oCase.eMethod << " " << oCase.nBefore;
+        // Whatever was skipped at the end of set 2, set 3 starts with A in face one.
+        ASSERT_TRUE(m_poModel->AddSet());
+        const NextTargetC& oNext = m_poModel->GetNextTarget();
+        EXPECT_EQ(oNext.m_unSetNumber, 3) << oCase.eMethod << " " << oCase.nBefore;
+        EXPECT_EQ(oNext.m_unTargetNumber, 1) << oCase.eMethod << " " << oCase.nBefore;
+        EXPECT_EQ(oNext.m_eFace, SDI::TPSMeasDataC::FK_Face1) << oCase.eMethod << " " << oCase.nBefore;
     }
 }
 
