@@ -570,10 +570,17 @@ TEST_F(ModelTest, TheOfferedChoicesMeanWhatTheySay)
         EXPECT_EQ(GetMessageTimeOut(*m_poModel, TMK_Run), oCase.nRun) << oCase.szWait;
         EXPECT_EQ(GetMessageTimeOut(*m_poModel, TMK_Always), -1) << oCase.szWait;
     }
-    // While targets are learned a message that is shown waits for an answer.
+    // While targets are learned a message that is shown waits for an answer; one that is not to stop the run still
+    // goes by.
     m_poConfig->m_eStopFor = SF_AllMessages;
     m_poModel->SetLearning(true);
     EXPECT_EQ(GetMessageTimeOut(*m_poModel, TMK_Tolerance), -1);
+    EXPECT_EQ(GetMessageTimeOut(*m_poModel, TMK_Run), -1);
+    m_poConfig->m_eStopFor = SF_TolExceedOnly;
+    EXPECT_EQ(GetMessageTimeOut(*m_poModel, TMK_Tolerance), -1);
+    EXPECT_EQ(GetMessageTimeOut(*m_poModel, TMK_Run), 0);
+    m_poConfig->m_eStopFor = SF_Never;
+    EXPECT_EQ(GetMessageTimeOut(*m_poModel, TMK_Tolerance), 0);
 }
 
 TEST_F(ModelTest, AFailedDeletionKeepsEveryResultAndStoresNothing)
