@@ -576,8 +576,9 @@ protected:
             oModel.SetDouble(KVX::MVI_DefEst, 1002.0);
             oModel.SetDouble(KVX::MVI_DefNor, 2073.25);
             oModel.SetDouble(KVX::MVI_DefHgt, 100.5);
-            // The offset taken from a fix point before gives way to the point's own.
+            // The offset taken from a fix point before gives way to the point's own, and offsets switched off come on.
             oModel.SetLong(MVI_OffsetType, 1);
+            oModel.SetBool(KVX::MVI_ApplyDefOff, false);
             ASSERT_EQ(ActiveRailMethod()->ApplyDefinedPoint(), KVX::KVX_OK) << nLine;
             EXPECT_NEAR(oModel.GetChainage(KVX::MVI_DefSta).GetDbl(), START + 73.25, TOLERANCE);
             EXPECT_NEAR(Item(KVX::MVI_DefHosStkRef), dOffset, TOLERANCE) << nLine;
