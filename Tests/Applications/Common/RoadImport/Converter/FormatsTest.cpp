@@ -706,6 +706,20 @@ TEST_F(FormatsTest, RoadGmNamesWhatItLeavesOutAndEveryLayer)
                 HasSubstr("The alignment \"Second\" has a plan named H, as an alignment before it has; it is left "
                           "out."));
 
+    // A second profile of one plan is left out, and the first one holds.
+    const std::size_t ulVertical = strText.Utf8().find("<rgm:Vertical ");
+    const std::size_t ulVerticalEnd =
+        strText.Utf8().find("</rgm:Vertical>") + std::string_view("</rgm:Vertical>").size();
+    const std::string strVertical = strText.Utf8().substr(ulVertical, ulVerticalEnd - ulVertical);
+    const std::string strOther =
+        StringC(strVertical).Replaced("<rgm:Vertical Name=\"", "<rgm:Vertical Name=\"Other").Utf8();
+    UTL::Log::DestroyInstance();
+    Read<RGM::RoadGmParserC>(
+        m_oFolder.Put("profiles.xml", std::string(strText.Utf8()).insert(ulVerticalEnd, strOther)));
+    EXPECT_EQ(UTL::Log::Instance().GetWarningCount(), 1);
+    Import();
+    EXPECT_THAT(Locate("Main", 1198.5571, 2012.8749), Is(200, 0, 53.25));
+
     oProperties.strName.Clear(); // as the importer does before each read
     Read<RGM::RoadGmParserC>(Edited("RoadGm/spirals.xml", " RouteName=\"Route 1\"", ""));
     EXPECT_EQ(oProperties.strName, "spirals");

@@ -370,6 +370,10 @@ TEST_F(LandXmlTest, TerramodelKeepsTheFirstAlignmentWithItsSections)
     Import();
     EXPECT_THAT(GetJobLayers(), ElementsAre("0: Z*"));
     EXPECT_THAT(Locate("Z", 3, 10), Is(10, 3, 1));
+    // A second alignment of the first one's name goes as the others do.
+    Read<TER::TerramodelParser>(Edited("Terramodel/design.xml", "<Alignment name=\"A\"", "<Alignment name=\"Z\""));
+    const std::string strRepeated = GetIntermediateFile();
+    EXPECT_THAT(strRepeated, AllOf(HasSubstr("<Start>0 0</Start>"), Not(HasSubstr("<Start>0 9</Start>"))));
 }
 
 // The sections go into the copy of the design in its own unit, US survey feet here, along a line whose chainage
