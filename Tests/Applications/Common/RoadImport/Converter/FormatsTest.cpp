@@ -720,9 +720,21 @@ TEST_F(FormatsTest, RoadGmNamesWhatItLeavesOutAndEveryLayer)
     Import();
     EXPECT_THAT(Locate("Main", 1198.5571, 2012.8749), Is(200, 0, 53.25));
 
-    oProperties.strName.Clear(); // as the importer does before each read
-    Read<RGM::RoadGmParserC>(Edited("RoadGm/spirals.xml", " RouteName=\"Route 1\"", ""));
-    EXPECT_EQ(oProperties.strName, "spirals");
+    // A profile that names no plan is bad data, and is no alignment of its own.
+    UTL::Log::DestroyInstance();
+    Read<RGM::RoadGmParserC>(Edited("RoadGm/spirals.xml", " RefHorizontalName=\"H\"", ""));
+    EXPECT_EQ(UTL::Log::Instance().GetErrorCount(), 1);
+    EXPECT_EQ(aspAlignments.size(), 1U);
+    // A name that a layer cannot list is made usable.
+    Read<RGM::RoadGmParserC>(Edited("RoadGm/spirals.xml", "Name=\"Main\"", "Name=\"Main, east\""));
+    EXPECT_EQ(aspAlignments.at(0)->GetName(), "Main_ east");
+
+    // A route without a name, or with a blank one, is called after the file.
+    for (const char* szRoute : {"", " RouteName=\"  \""}) {
+        oProperties.strName.Clear(); // as the importer does before each read
+        Read<RGM::RoadGmParserC>(Edited("RoadGm/spirals.xml", " RouteName=\"Route 1\"", szRoute));
+        EXPECT_EQ(oProperties.strName, "spirals") << szRoute;
+    }
     Import();
     EXPECT_THAT(GetJobLayers(), ElementsAre("spirals: Main*"));
 }
