@@ -29,6 +29,8 @@ TEST_F(RecordsTest, APointKeepsItsRailValuesAndTheSettingsThatTheyCameFrom)
     oModel.SetDouble(MVI_DefMeasCant, 0.095);
     oModel.SetDouble(MVI_ActCantDiff, -0.005);
     Settings().SetItemVal(RailConfigModelC::MI_bCalcDirectChainage, true);
+    Settings().SetItemVal(RailConfigModelC::MI_dNominalGauge, 1.0);
+    Settings().SetItemVal(RailConfigModelC::MI_dSuperElevationBase, 1.6);
     const auto Store = [&](const StringC& strId) {
         const ODM::PointRefC oPoint = AddPoint(strId, 0, 0);
         EXPECT_TRUE(oModel.StoreSetoutPoint(oPoint));
@@ -40,6 +42,8 @@ TEST_F(RecordsTest, APointKeepsItsRailValuesAndTheSettingsThatTheyCameFrom)
     EXPECT_DOUBLE_EQ(oCompared.GetDefMeasCant(), 0.095);
     EXPECT_DOUBLE_EQ(oCompared.GetActCantDiff(), -0.005);
     EXPECT_EQ(oCompared.GetChainCLMethod(), StringC("Direct"));
+    EXPECT_DOUBLE_EQ(oCompared.GetDefNominalGauge(), 1.0);
+    EXPECT_DOUBLE_EQ(oCompared.GetDefSuperElvBase(), 1.6);
     oModel.SetSecondPointFlag(true);
     EXPECT_FALSE(Store("P4").Has(RailPointsAccessorC::DefMeasCant));
 
