@@ -91,6 +91,12 @@ TEST_F(ReductionTest, ExampleOneAveragesResidualsAndDeviations)
         ASSERT_TRUE(m_poModel->GetResidual(dObservation, dResidual, OBS_HorizAngle, unTarget, 1));
         EXPECT_NEAR(InGon(dResidual), adResidual[unTarget - 1], 1e-9);
     }
+    // A distance's residual is the average less the set's distance: B's 80.002 m against the 80 m of set 1.
+    double dDistance = 0;
+    double dDistResidual = 0;
+    ASSERT_TRUE(m_poModel->GetResidual(dDistance, dDistResidual, OBS_SlopeDist, 2, 1));
+    EXPECT_NEAR(dDistance, 80, 1e-9);
+    EXPECT_NEAR(dDistResidual, 0.002, 1e-9);
     const struct {
         ObservationT eKind;
         double dScale, dSingle, dMean;
