@@ -140,13 +140,18 @@ TEST_F(RecordsTest, ATaskReadBackStakesItsRail)
 
 TEST_F(RecordsTest, TheSettingsOfAnotherLayoutGiveTheRailDefaults)
 {
-    const auto Write = [](std::uint32_t ulVersion, std::int32_t lMarker) {
+    // Cut short, the entry ends after the gauge.
+    const auto Write = [](std::uint32_t ulVersion, std::int32_t lMarker, bool bWhole = true) {
         RailConfigModelC oWritten;
         CPI::ConfigSetArchiveC oArchive(ODM::DbApplicationC::AT_Rail, ODM::DbApplicationC::AT_Rail, ulVersion);
         oWritten.WriteConfigData(oArchive);
         oArchive.WriteLong(lMarker);
         oArchive.WriteDouble(1.5);
         oArchive.WriteDouble(1.0);
+        if (!bWhole) {
+            ASSERT_TRUE(oArchive.Store());
+            return;
+        }
         for (int n = 0; n < 2; ++n)
             oArchive.WriteShort(0);
         oArchive.WriteBool(false);
@@ -166,6 +171,8 @@ TEST_F(RecordsTest, TheSettingsOfAnotherLayoutGiveTheRailDefaults)
         // A total station has no pole square to the track.
         EXPECT_EQ(oRead.GetItemInt(RailConfigModelC::MI_nReflectorHeightMode), RailConfigModelC::RH_Vertical);
     }
+    Write(5, 12050, false);
+    EXPECT_DOUBLE_EQ(RailConfigModelC().GetItemDouble(RailConfigModelC::MI_dNominalGauge), 1.435);
 
     Write(5, 12050);
     ASSERT_TRUE(SDI::SystemStateC::Instance().SetActiveMeasSys(SDI::MS_Gnss));
