@@ -279,6 +279,27 @@ TEST_F(LandXmlTest, WritesLayersInTheMakersFlavour)
         aoSorted.emplace_back(oLayer.GetName().Utf8(), oLayer.Get().bSorted);
     using testing::Pair;
     EXPECT_THAT(aoSorted, ElementsAre(Pair("One", true), Pair("True", true), Pair("Yes", false), Pair("Plain", false)));
+
+    // A line whose name the file sets off with blanks is found by the name that a layer gives it.
+    UTL::Log::DestroyInstance();
+    Read<XmlParserC>(m_oFolder.Put(
+        "padded.xml",
+        StringC(*CPI::ReadFile(Seed("LandXmlReader/lines.xml")))
+            .Replaced("name=\"C\"", "name=\"C \"")
+            .Replaced("</LandXML>", "<OlvaneLandXML><Alignments><KVXStringLineLayers><KVXStringLineLayer name=\"One\" "
+                                    "centreLine=\"A\" inclStringlines=\"A,C\"/></KVXStringLineLayers></Alignments>"
+                                    "</OlvaneLandXML></LandXML>")
+            .Utf8()));
+    EXPECT_EQ(UTL::Log::Instance().GetWarningCount(), 0);
+    Import(1); // B is in no layer
+    EXPECT_THAT(GetJobLayers(), ElementsAre("One: A* C"));
+
+    // A layer of the name of a surface of sections is that surface's, and no second layer.
+    Read<XmlParserC>(Edited("LandXmlReader/sections.xml", "</LandXML>",
+                            "<OlvaneLandXML><Alignments><KVXStringLineLayers><KVXStringLineLayer name=\"Top\" "
+                            "inclStringlines=\"Main\"/></KVXStringLineLayers></Alignments></OlvaneLandXML></LandXML>"));
+    ASSERT_EQ(aoLayers.size(), 2U);
+    EXPECT_TRUE(aoLayers[0].IsCrossSectionLayer() && aoLayers[1].IsCrossSectionLayer());
 }
 
 // A layer feature's lines are in order unless its "sorted" property says "NO", in any case.
