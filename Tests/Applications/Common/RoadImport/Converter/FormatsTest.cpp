@@ -65,6 +65,18 @@ TEST_F(FormatsTest, GenioElementStrings)
 {
     Read<GEN::MxGenioParserC>(Seed("Genio/spirals.txt"));
     ExpectSpiralRoad("MC20");
+    // Each code of an element's kind gives that kind: arcs, a clothoid and straights.
+    for (const auto& [szOld, szNew] : {std::pair{"SC      ", "PB      "},
+                                       {"SC      ", "PR      "},
+                                       {"SC      ", "PC      "},
+                                       {"CS      ", "SS      "},
+                                       {"ST  PT  ", "T   PT  "},
+                                       {"ST  PT  ", "PT  PT  "}}) {
+        UTL::Log::DestroyInstance();
+        Read<GEN::MxGenioParserC>(Edited("Genio/spirals.txt", szOld, szNew));
+        SCOPED_TRACE(szNew);
+        ExpectSpiralRoad("MC20");
+    }
 
     // The same road in millimetres, where a radius of 999999.9 would be a curve of 1000 m: either sign marks a
     // straight.

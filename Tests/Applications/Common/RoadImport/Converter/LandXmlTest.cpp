@@ -96,6 +96,12 @@ TEST_F(LandXmlTest, LinksTheSectionsOfEachAlignment)
     EXPECT_EQ(GetIntermediateFile(), strLinked);
     // Each point has its name, so the log has nothing to say of them.
     EXPECT_EQ(UTL::Log::Instance().GetWarningCount(), 0);
+
+    // A surface switched off is left out of such a file too.
+    Read<XmlParserC>(Seed("LandXmlReader/sections.xml"));
+    Read<XmlParserC>(m_oFolder.Put("both.xml", GetIntermediateFile()));
+    CNV::FindLayer("Base", aoLayers)->SetActive(false);
+    EXPECT_THAT(GetIntermediateFile(), AllOf(Not(HasSubstr("\"Base\"")), HasSubstr("\"Top\"")));
 }
 
 // A chainage that is there and cannot be read is no 0: the section is left out, and the surveyor is told. "50,25"
