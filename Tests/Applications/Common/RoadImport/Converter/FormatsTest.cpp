@@ -52,6 +52,14 @@ TEST_F(FormatsTest, GenioPointStrings)
     EXPECT_EQ(Line("RGHT")->GetPathCount(), 2U);
     EXPECT_THAT(Locate("RGHT", 125, 225), Is(35, 0, 10.6));
 
+    // A field count above 12 reads five fields; the label is the first four characters of its option.
+    Read<GEN::MxGenioParserC>(m_oFolder.Put("five.txt", "GENIO DEMO\n001FORMAT(5F10.3)\n080, MC10,7=13\n"
+                                                        "   100.000  1000.000    10.000     0.000     0.000\n"
+                                                        "   100.000  1100.000    11.000   100.000     0.000\n"
+                                                        "     0.000     0.000     0.000     0.000     0.000\n999\n"));
+    Import();
+    EXPECT_THAT(Locate("MC1", 101, 1050), Is(50, 1, 10.5)); // 1 m to the right
+
     // Only a label of MC and two more characters is a master string: the longer line of 100, with a shorter label,
     // is no centreline candidate, and MC10, of 50, stays the centreline.
     for (const char* szLabel : {"MC", "MC1"}) {
