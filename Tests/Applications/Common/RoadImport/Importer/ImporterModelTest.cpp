@@ -50,6 +50,17 @@ TEST(ImporterModel, LinesWithSectionsFollowTheLayerOfSections)
         EXPECT_TRUE(Line("Edge")->IsActive()) << bSectionsOn;
         EXPECT_EQ(Line("Kerb")->IsActive(), bSectionsOn);
     }
+    // A design whose first layer is made of sections goes in with its sections, that layer used or not.
+    for (const bool bSectionsOn : {true, false}) {
+        KVI::ImporterModelC oModel;
+        const auto& spLine = oModel.aspAlignments.emplace_back(GMP::MakeCounted<CNV::AlignmentElmC>("Main"));
+        spLine->CrossSections().AddCrossSection({.dChainage = 0.0, .aoVertices = {{"CL", 0.0, 100.0}}}, "Top");
+        CNV::LayerElmC& oSections = oModel.aoLayers.emplace_back("Top");
+        oSections.SetCrossSectionLayer(true);
+        oSections.SetActive(bSectionsOn);
+        oModel.PrepareActiveElements();
+        EXPECT_TRUE(spLine->IsActive()) << bSectionsOn;
+    }
 }
 
 // A new import starts as the settings say: a job of the type and in the unit chosen there.

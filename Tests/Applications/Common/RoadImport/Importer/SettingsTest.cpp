@@ -66,6 +66,30 @@ TEST(ImporterSettings, ReadTheEntriesOfALaterVersionButNotOfAnEarlierOne)
     EXPECT_EQ(oConfig.eCarlsonUnit, UTL::FLU_Foot);
 }
 
+// The first set holds format, kind of job and the devices of the design, profile, section and job lines, in that
+// order; one of version 4 or earlier is laid out otherwise and is not read.
+TEST(ImporterSettings, ReadTheFirstSetInItsOrderFromVersion5)
+{
+    const TST::DataDirectoryC oFolder;
+    for (const std::uint32_t ulVersion : {4U, 5U}) {
+        CPI::ConfigSetArchiveC oArchive(KVI::APPLICATION, 1, ulVersion);
+        oArchive.Write(KVI::IT_Carlson);
+        oArchive.Write(CNV::J_Rail);
+        for (const CPI::DeviceT eDevice : {CPI::MD_Card, CPI::MD_SD, CPI::MD_USB, CPI::MD_Card})
+            oArchive.Write(eDevice);
+        ASSERT_TRUE(oArchive.Store());
+        ImporterConfigModelC oConfig;
+        oConfig.LoadSets();
+        const bool bRead = ulVersion == 5U;
+        EXPECT_EQ(oConfig.eImporterType, bRead ? KVI::IT_Carlson : KVI::IT_MxGenio) << ulVersion;
+        EXPECT_EQ(oConfig.eJobType, bRead ? CNV::J_Rail : CNV::J_Road) << ulVersion;
+        EXPECT_EQ(oConfig.eFileDevice, bRead ? CPI::MD_Card : CPI::MD_Local) << ulVersion;
+        EXPECT_EQ(oConfig.eFileVtDevice, bRead ? CPI::MD_SD : CPI::MD_Local) << ulVersion;
+        EXPECT_EQ(oConfig.eFileSectionDevice, bRead ? CPI::MD_USB : CPI::MD_Local) << ulVersion;
+        EXPECT_EQ(oConfig.eRoadJobDevice, bRead ? CPI::MD_Card : CPI::MD_Local) << ulVersion;
+    }
+}
+
 // A stored format that this importer does not know, as from a damaged entry, is taken as the first one offered.
 TEST(ImporterSettings, TakeTheFirstFormatForOneThatIsNotKnown)
 {
