@@ -108,7 +108,7 @@ public:
     {
         sqlite3_stmt* poTables = Prepare(poDb, "SELECT name FROM sqlite_master WHERE type = 'table' AND sql NOT LIKE "
                                                "'CREATE VIRTUAL%' AND name NOT LIKE 'point_index%' AND name NOT IN "
-                                               "('sqlite_sequence', 'point_counts', 'job')");
+                                               "('sqlite_sequence', 'point_counts', 'point_blocks', 'job')");
         while (sqlite3_step(poTables) == SQLITE_ROW)
             ReadTable(poDb, reinterpret_cast<const char*>(sqlite3_column_text(poTables, 0)));
         sqlite3_finalize(poTables);

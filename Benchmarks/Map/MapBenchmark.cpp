@@ -222,14 +222,14 @@ void MapPageOfPointList(benchmark::State& oState)
     }
 }
 
-/// Points opened on a site job of the kept size; between two rounds a point is stored, so that the list is read anew.
-/// Each round types the name of a point at the share of the list given as a percentage, another each time, into the
-/// list's search, up to the screen that shows it selected.
+/// Points opened on a site job of the kept size, made as the third argument says (`BEN::SiteJobT`); between two rounds
+/// a point is stored, so that the list is read anew. Each round types the name of a point at the share of the list
+/// given as a percentage, another each time, into the list's search, up to the screen that shows it selected.
 void SearchInPoints(benchmark::State& oState)
 {
     const TST::DataDirectoryC oData;
     const QAF::PlatformC oPlatform;
-    if (!BEN::TakeSiteJob(oState.range(0)))
+    if (!BEN::TakeSiteJob(oState.range(0), static_cast<BEN::SiteJobT>(oState.range(2))))
         return oState.SkipWithError("The job cannot be opened.");
     std::int64_t lStored = 0;
     double dMost = 0;
@@ -303,7 +303,7 @@ BENCHMARK(FirstScreenOfFilteredPointList)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(MapPageOfPointList)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchInPoints)
-    ->ArgsProduct({{1'000'000, 3'000'000}, {1, 50, 100}})
+    ->ArgsProduct({{1'000'000, 3'000'000}, {1, 50, 100}, {BEN::SJ_Imported, BEN::SJ_Staked}})
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(ManyLines)->Unit(benchmark::kMillisecond);

@@ -94,11 +94,12 @@ BENCHMARK(StoreAndGoToNearest)->Arg(1000)->Arg(100000)->Iterations(200)->UseReal
 /// Stake points with the GNSS receiver on a site job of the kept size, which is the measurement job and the data job.
 class SiteStakeoutC {
 public:
-    explicit SiteStakeoutC(std::int64_t lPoints)
+    /// The kept job of that many points, made as the benchmark's third argument says (`BEN::SiteJobT`).
+    explicit SiteStakeoutC(const benchmark::State& oState)
     {
         UTL::ClockC::MakeVirtual();
         SDI::SystemStateC::Instance().SetActiveMeasSys(SDI::MS_Gnss);
-        m_bTaken = BEN::TakeSiteJob(lPoints);
+        m_bTaken = BEN::TakeSiteJob(oState.range(0), static_cast<BEN::SiteJobT>(oState.range(2)));
         Start();
     }
     ~SiteStakeoutC() { GUI::DesktopC::Instance().Shutdown(); }
@@ -155,7 +156,7 @@ std::string GetNameAt(std::int64_t lPoints, std::int64_t lPercent)
 /// round before, from the point at the share of the list given as a percentage on.
 void StoreAndGoToNext(benchmark::State& oState)
 {
-    const SiteStakeoutC oSite(oState.range(0));
+    const SiteStakeoutC oSite(oState);
     if (!oSite.IsTaken())
         return oState.SkipWithError("The job cannot be opened.");
     const STO::StakeoutModelC& oModel = oSite.GetModel();
@@ -183,7 +184,7 @@ void StoreAndGoToNext(benchmark::State& oState)
 /// given as a percentage.
 void SetPointId(benchmark::State& oState)
 {
-    SiteStakeoutC oSite(oState.range(0));
+    SiteStakeoutC oSite(oState);
     if (!oSite.IsTaken())
         return oState.SkipWithError("The job cannot be opened.");
     std::int64_t lRound = 0;
@@ -206,7 +207,7 @@ void SetPointId(benchmark::State& oState)
 /// two rounds a point is stored, so that the list is read anew.
 void OpenPointIdList(benchmark::State& oState)
 {
-    const SiteStakeoutC oSite(oState.range(0));
+    const SiteStakeoutC oSite(oState);
     if (!oSite.IsTaken())
         return oState.SkipWithError("The job cannot be opened.");
     SiteStakeoutC::SetPointId(GetNameAt(oState.range(0), oState.range(1)));
@@ -230,17 +231,17 @@ void OpenPointIdList(benchmark::State& oState)
 constexpr std::int64_t MILLION = 1'000'000;
 
 BENCHMARK(StoreAndGoToNext)
-    ->ArgsProduct({{MILLION, 3 * MILLION}, {0, 50, 100}})
+    ->ArgsProduct({{MILLION, 3 * MILLION}, {0, 50, 100}, {BEN::SJ_Imported, BEN::SJ_Staked}})
     ->Iterations(5)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(SetPointId)
-    ->ArgsProduct({{MILLION, 3 * MILLION}, {1, 50, 100}})
+    ->ArgsProduct({{MILLION, 3 * MILLION}, {1, 50, 100}, {BEN::SJ_Imported, BEN::SJ_Staked}})
     ->Iterations(5)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenPointIdList)
-    ->ArgsProduct({{MILLION, 3 * MILLION}, {0, 50, 100}})
+    ->ArgsProduct({{MILLION, 3 * MILLION}, {0, 50, 100}, {BEN::SJ_Imported, BEN::SJ_Staked}})
     ->Iterations(5)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

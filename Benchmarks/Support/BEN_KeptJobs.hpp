@@ -79,38 +79,49 @@ inline void WriteSurface(std::ostream& oFile, std::int64_t lCount)
     oFile << "</Faces></Definition></Surface></Surfaces>\n</LandXML>\n";
 }
 
-/// The job file of such an import, made on the local device of the current data directory if it is not kept yet.
-/// Copies it into the current data directory as `Local/Job/<name>.job`, and gives that path.
-inline StringC GetKeptJob(const std::string& strName, ODM::DbJobC::SubKindT eKind,
-                          void (*fnWrite)(std::ostream&, std::int64_t), std::int64_t lCount)
+/// The kept job of that name, made on the local device of the current data directory by `fnFill` if it is not kept
+/// yet. Copies it into the current data directory as `Local/Job/<name>.job`, and gives that path.
+template <class Fill>
+StringC GetKeptJob(const std::string& strName, ODM::DbJobC::SubKindT eKind, Fill fnFill)
 {
     const std::filesystem::path oKept = GetKeptFolder() / (strName + ".job");
     const StringC strJobs = CPI::Sensor()->GetPath(CPI::MD_Local, CPI::ftAddJobs);
     if (!std::filesystem::exists(oKept)) {
-        const StringC strFile = CPI::JoinPath(CPI::Sensor()->GetPath(CPI::MD_Local, CPI::ftUserAscii), "kept.xml");
-        {
-            std::ofstream oFile(strFile.Utf8());
-            fnWrite(oFile, lCount);
-        }
         const ODM::DbDatabaseInfoC oInfo = ODM::DbConnectionC(CPI::MD_Local).Create({strName, eKind});
-        {
-            const auto poConverter = LandXmlToKbz::CreateConverter();
-            poConverter->SetInputFile(strFile);
-            poConverter->SetTargetJob(ODM::DbDatabaseC(oInfo));
-            if (!poConverter->RunConversion())
-                throw std::runtime_error("The import of " + strName + " failed.");
-        }
+        fnFill(oInfo);
         // Closed, the job is its file alone. Kept under its name only once it is whole.
         std::filesystem::create_directories(GetKeptFolder());
         const std::filesystem::path oMaking = oKept.string() + ".making";
         std::filesystem::copy_file(oInfo.strPath.Utf8(), oMaking, std::filesystem::copy_options::overwrite_existing);
         std::filesystem::rename(oMaking, oKept);
         ODM::DbConnectionC::Delete(oInfo);
-        std::filesystem::remove(strFile.Utf8());
+    } else {
+        // A job kept by an earlier version is brought to this one once, as it is opened for writing, not in each copy.
+        ODM::DbDatabaseC oKeptJob;
+        oKeptJob.OpenFile(oKept.string());
     }
     const std::filesystem::path oCopy = std::filesystem::path(strJobs.Utf8()) / (strName + ".job");
     std::filesystem::copy_file(oKept, oCopy, std::filesystem::copy_options::overwrite_existing);
     return oCopy.string();
+}
+
+/// The job file of such an import of the file that `fnWrite` writes, kept as `GetKeptJob` keeps it.
+inline StringC GetKeptJob(const std::string& strName, ODM::DbJobC::SubKindT eKind,
+                          void (*fnWrite)(std::ostream&, std::int64_t), std::int64_t lCount)
+{
+    return GetKeptJob(strName, eKind, [&](const ODM::DbDatabaseInfoC& oInfo) {
+        const StringC strFile = CPI::JoinPath(CPI::Sensor()->GetPath(CPI::MD_Local, CPI::ftUserAscii), "kept.xml");
+        {
+            std::ofstream oFile(strFile.Utf8());
+            fnWrite(oFile, lCount);
+        }
+        const auto poConverter = LandXmlToKbz::CreateConverter();
+        poConverter->SetInputFile(strFile);
+        poConverter->SetTargetJob(ODM::DbDatabaseC(oInfo));
+        if (!poConverter->RunConversion())
+            throw std::runtime_error("The import of " + strName + " failed.");
+        std::filesystem::remove(strFile.Utf8());
+    });
 }
 
 } // namespace BEN

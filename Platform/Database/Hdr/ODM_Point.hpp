@@ -154,9 +154,9 @@ std::size_t CountPoints(const DbDatabaseC& oJob, const PointFilterC& oFilter = {
 std::vector<UniqueIdT> SelectPointPage(const DbDatabaseC& oJob, const PointFilterC& oFilter, PointOrderT eOrder,
                                        UniqueIdT nFrom, std::size_t nMost, bool bBackward = false);
 /// How many records `SelectPoints` gives before `nId`, which it must give, without reading them: for a filter that the
-/// job counts as it is written, in the order stored either way. Empty for any other, and while the job is being
-/// written. What it reads is kept while the job is open, and what writes touch is read again, so that the next costs
-/// little.
+/// job counts as it is written, in the order stored either way, from the job's register of its records by block of
+/// ids. Empty for any other, while the job is being written, and for a job of an earlier version that has not been
+/// opened for writing since.
 std::optional<std::size_t> FindPlaceOfPoint(const DbDatabaseC& oJob, const PointFilterC& oFilter, PointOrderT eOrder,
                                             UniqueIdT nId);
 /// Whether `SelectPoints` gives the record.

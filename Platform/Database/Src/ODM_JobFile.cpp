@@ -5,7 +5,6 @@
 #include "GMP_Storage.hpp"
 #include "ODM_GuardStack.hpp"
 #include "ODM_PageCache.hpp"
-#include "ODM_PointPlaces.hpp"
 #include "ODM_Schema.hpp"
 #include "UTL_Format.hpp"
 #include "UTL_Verify.hpp"
@@ -229,14 +228,6 @@ const SchemaT& GetOwnSchema(int nVersion = SCHEMA_VERSION)
     return s_poSchemas->at(nVersion);
 }
 
-/// Point records touched beyond so many are no longer told one by one.
-constexpr std::size_t MOST_TOUCHES_TOLD = 100'000;
-
-void OnRowWritten(void* pFile, int, const char*, const char* szTable, sqlite3_int64 nRowId)
-{
-    static_cast<JobFileC*>(pFile)->NoteTouchedRow(szTable, nRowId);
-}
-
 /// Stops what the connection is doing once the time is up, unless told first that it is done. SQLite looks at no
 /// progress handler while it walks a tree, but stops at an interruption; interrupting is the one call that another
 /// thread may make on the connection.
@@ -344,7 +335,6 @@ std::shared_ptr<JobFileC> JobFileC::Open(const StringC& strPath)
         spFile->Upgrade();
     spFile->KeepFoundDamage(oKey);
     wpOpen = spFile;
-    PointPlacesC::Start(*spFile);
     return spFile;
 }
 
@@ -462,13 +452,18 @@ bool JobFileC::HasPointCounts() const
     return m_nVersion >= COUNTED_VERSION;
 }
 
+bool JobFileC::HasPointBlocks() const
+{
+    return m_nVersion >= BLOCKS_VERSION;
+}
+
 void JobFileC::Upgrade() noexcept
 {
-    if (HasPointCounts())
+    if (m_nVersion >= SCHEMA_VERSION)
         return;
     // A job that cannot take it now is counted by a pass, and gets it at a later opening.
-    if (m_poConnection->tryExec("BEGIN IMMEDIATE; " + GetUpgradeSql() + " COMMIT") == SQLITE_OK)
-        m_nVersion = COUNTED_VERSION;
+    if (m_poConnection->tryExec("BEGIN IMMEDIATE; " + GetUpgradeSql(m_nVersion) + " COMMIT") == SQLITE_OK)
+        m_nVersion = SCHEMA_VERSION;
     else
         m_poConnection->tryExec("ROLLBACK");
 }
@@ -550,28 +545,6 @@ void JobFileC::Configure()
     m_poConnection->createFunction("matches_mask", 2, true, nullptr, &MatchesMask);
     sqlite3_rtree_query_callback(m_poConnection->getHandle(), "nearest_to", &ScoreByDistance, nullptr, nullptr);
     RegisterIndexSearches(m_poConnection->getHandle());
-    sqlite3_update_hook(m_poConnection->getHandle(), &OnRowWritten, this);
-}
-
-void JobFileC::NoteTouchedRow(const char* szTable, std::int64_t nRowId)
-{
-    if (std::string_view(szTable) != "point_records" || m_bTouchesLost)
-        return;
-    m_anTouchedPoints.push_back(nRowId);
-    if (m_anTouchedPoints.size() > MOST_TOUCHES_TOLD) {
-        m_anTouchedPoints.clear();
-        m_bTouchesLost = true;
-    }
-}
-
-bool JobFileC::TakeTouchedPoints(std::vector<UniqueIdT>& anIds)
-{
-    const std::int64_t nDataVersion = Prepare("PRAGMA data_version").First<std::int64_t>().value_or(-1);
-    const bool bTold = !std::exchange(m_bTouchesLost, false) && nDataVersion == m_nDataVersion;
-    m_nDataVersion = nDataVersion;
-    anIds = std::move(m_anTouchedPoints);
-    m_anTouchedPoints.clear();
-    return bTold;
 }
 
 int JobFileC::CopyRowsTo(const StringC& strPath)
@@ -585,8 +558,9 @@ int JobFileC::CopyRowsTo(const StringC& strPath)
     // The new job keeps its own properties; the point index and the counts fill themselves from the points.
     int nRows = 0;
     for (const auto& [strType, strName, strSql] : GetOwnSchema()) {
-        if (strType != "table" || strName == "job" || strName == "point_counts" || strName.starts_with("point_index") ||
-            strName.starts_with("sqlite_") || strSql.starts_with("CREATE VIRTUAL"))
+        if (strType != "table" || strName == "job" || strName == "point_counts" || strName == "point_blocks" ||
+            strName.starts_with("point_index") || strName.starts_with("sqlite_") ||
+            strSql.starts_with("CREATE VIRTUAL"))
             continue;
         sqlite3_stmt* poRead = nullptr;
         sqlite3_stmt* poWrite = nullptr;
@@ -748,15 +722,6 @@ void JobFileC::UseWriteAheadLog() noexcept
     // system too. Where the log cannot be made (a full device), the rollback journal goes on as before.
     if (m_bWriteAheadLog || IsInTransaction())
         return;
-    // The change of mode counts as another connection's write; what writes are told of stays whole across it.
-    const auto fnDataVersion = [this]() -> std::int64_t {
-        try {
-            return Prepare("PRAGMA data_version").First<std::int64_t>().value_or(-1);
-        } catch (const DbErrorC&) {
-            return -2;
-        }
-    };
-    const bool bUnchanged = fnDataVersion() == m_nDataVersion;
     sqlite3_stmt* poStatement = nullptr;
     if (sqlite3_prepare_v2(m_poConnection->getHandle(), "PRAGMA journal_mode = WAL", -1, &poStatement, nullptr) ==
             SQLITE_OK &&
@@ -765,8 +730,6 @@ void JobFileC::UseWriteAheadLog() noexcept
         m_bWriteAheadLog = szMode && std::string_view(szMode) == "wal";
     }
     sqlite3_finalize(poStatement);
-    if (bUnchanged)
-        m_nDataVersion = fnDataVersion();
 }
 
 void JobFileC::LeaveWriteAheadLog() noexcept

@@ -48,6 +48,8 @@ public:
     const StringC& GetDamage() const { return m_strDamage; }
     /// Whether the job keeps the counts of its points, which a job of version 1 gets when it is opened for writing.
     bool HasPointCounts() const;
+    /// Whether it keeps them by block of ids too, which a job of an earlier version gets when it is opened for writing.
+    bool HasPointBlocks() const;
     /// Copies what can be read into the empty job of that file, which must not be open; gives the number of rows.
     int CopyRowsTo(const StringC& strPath);
     SQLite::Database& GetConnection();
@@ -105,13 +107,6 @@ public:
 
     /// Whether a writing guard has joined the job.
     bool IsWriting() const { return !m_anLevels.empty(); }
-    /// Moves out the ids of the point records that writes through this connection have touched since the last call,
-    /// committed or not. False where they cannot all be told: at the first call, after a great many, and after another
-    /// connection has written the file.
-    bool TakeTouchedPoints(std::vector<UniqueIdT>& anIds);
-    /// From SQLite: a row of that table has been inserted, changed or deleted.
-    void NoteTouchedRow(const char* szTable, std::int64_t nRowId);
-
     /// For the job's own coordinate system.
     const CVT::ConverterC& GetConverter();
     void ForgetConverter() { m_oConverter.reset(); }
@@ -182,9 +177,6 @@ private:
     std::array<std::uint64_t, 3> m_anRevisions{};
     OBS::SubjectC m_oSubject;
     std::optional<CVT::ConverterC> m_oConverter;
-    std::vector<UniqueIdT> m_anTouchedPoints;
-    bool m_bTouchesLost = true;
-    std::int64_t m_nDataVersion = -1;
 };
 
 /// The job of a reference; throws `DE_NotFound` for the null reference.

@@ -1,6 +1,5 @@
 #include "ODM_Conditions.hpp"
 #include "ODM_Point.hpp"
-#include "ODM_PointPlaces.hpp"
 #include "ODM_Records.hpp"
 #include "SDI_Conversion.hpp"
 
@@ -257,6 +256,36 @@ bool AddNameKeyCondition(JobFileC& oFile, ConditionsC& oWhere, UniqueIdT nFrom, 
     return true;
 }
 
+/// Ids to a block of the job's register: the records of a block are counted in a tenth of a millisecond.
+constexpr int BLOCK_BITS = 10;
+
+/// The records not flagged as deleted before `nId`, which must be one of them; with `bFirstOfNames` only those that
+/// rank first of their names. The job's register tells them block by block; those of `nId`'s own block are counted.
+std::optional<std::size_t> CountRecordsBefore(JobFileC& oFile, UniqueIdT nId, bool bFirstOfNames)
+{
+    static_assert(PF_Deleted == 1 && BLOCK_BITS == 10);
+    const std::int64_t nBlock = static_cast<std::int64_t>(nId) >> BLOCK_BITS;
+    const auto nBlocks = oFile
+                             .Query(bFirstOfNames ? "SELECT total(firsts) FROM point_blocks WHERE block < ?"
+                                                  : "SELECT total(records) FROM point_blocks WHERE block < ?",
+                                    nBlock)
+                             .First<double>()
+                             .value_or(-1);
+    const auto nInBlock =
+        oFile
+            .Query(bFirstOfNames
+                       ? "SELECT count(*) FROM point_records AS p WHERE p.id >= ? AND p.id < ? AND p.flags & 1 = 0 "
+                         "AND NOT EXISTS (SELECT 1 FROM point_records WHERE name_key = p.name_key AND flags & 1 = 0 "
+                         "AND id <> p.id AND (class < p.class OR (class = p.class AND id > p.id)))"
+                       : "SELECT count(*) FROM point_records WHERE id >= ? AND id < ? AND flags & 1 = 0",
+                   nBlock << BLOCK_BITS, nId)
+            .First<std::int64_t>()
+            .value_or(-1);
+    if (nBlocks < 0 || nInBlock < 0)
+        return std::nullopt;
+    return static_cast<std::size_t>(nBlocks) + static_cast<std::size_t>(nInBlock);
+}
+
 } // namespace
 
 PointSummaryC PointRefC::GetSummary() const
@@ -315,13 +344,14 @@ std::optional<std::size_t> FindPlaceOfPoint(const DbDatabaseC& oJob, const Point
                                             UniqueIdT nId)
 {
     JobFileC& oFile = *oJob.GetFile();
-    if ((eOrder != PO_OldestFirst && eOrder != PO_NewestFirst) || !IsCounted(oFilter))
+    if ((eOrder != PO_OldestFirst && eOrder != PO_NewestFirst) || !IsCounted(oFilter) || !oFile.HasPointBlocks() ||
+        oFile.IsWriting())
         return std::nullopt;
-    const std::optional<std::size_t> oPlace = PointPlacesC::Of(oFile).FindPlace(oFile, nId, oFilter.bOnePerName);
-    if (!oPlace || eOrder == PO_OldestFirst)
-        return oPlace;
+    const std::optional<std::size_t> oPlace = CountRecordsBefore(oFile, nId, oFilter.bOnePerName);
     const std::size_t nCount = CountPoints(oJob, oFilter);
-    return *oPlace < nCount ? std::optional(nCount - 1 - *oPlace) : std::nullopt;
+    if (!oPlace || *oPlace >= nCount)
+        return std::nullopt;
+    return eOrder == PO_OldestFirst ? *oPlace : nCount - 1 - *oPlace;
 }
 
 bool IsSelected(const DbDatabaseC& oJob, const PointFilterC& oFilter, UniqueIdT nId)

@@ -109,6 +109,50 @@ INSERT INTO point_counts SELECT
     (SELECT count(*) FROM point_records WHERE flags & 1 = 0);
 )";
 
+// How many of those records each block of 1,024 ids holds, and how many of them rank first of their names (the lowest
+// class, then the newest), kept in the transaction of every write, so that a list can tell where a record stands
+// without reading the records before it. A change to a record takes out what it was and puts in what it is: the
+// record that ranked first of its name among the others then goes down, or up, in its own block.
+constexpr const char* POINT_BLOCKS = R"(
+CREATE TABLE point_blocks (block INTEGER PRIMARY KEY, records INTEGER NOT NULL, firsts INTEGER NOT NULL);
+CREATE TRIGGER point_blocks_insert AFTER INSERT ON point_records WHEN new.flags & 1 = 0 BEGIN
+    UPDATE point_blocks SET firsts = firsts - 1 WHERE block = (SELECT id >> 10 FROM (
+        SELECT id, class FROM point_records WHERE name_key = new.name_key AND flags & 1 = 0 AND id <> new.id
+        ORDER BY class, id DESC LIMIT 1) WHERE class > new.class OR (class = new.class AND id < new.id));
+    INSERT INTO point_blocks VALUES (new.id >> 10, 1, NOT EXISTS (
+        SELECT 1 FROM point_records WHERE name_key = new.name_key AND flags & 1 = 0 AND id <> new.id
+        AND (class < new.class OR (class = new.class AND id > new.id))))
+    ON CONFLICT (block) DO UPDATE SET records = records + 1, firsts = firsts + excluded.firsts;
+END;
+CREATE TRIGGER point_blocks_delete AFTER DELETE ON point_records WHEN old.flags & 1 = 0 BEGIN
+    UPDATE point_blocks SET records = records - 1, firsts = firsts - NOT EXISTS (
+        SELECT 1 FROM point_records WHERE name_key = old.name_key AND flags & 1 = 0 AND id <> old.id
+        AND (class < old.class OR (class = old.class AND id > old.id))) WHERE block = old.id >> 10;
+    UPDATE point_blocks SET firsts = firsts + 1 WHERE block = (SELECT id >> 10 FROM (
+        SELECT id, class FROM point_records WHERE name_key = old.name_key AND flags & 1 = 0 AND id <> old.id
+        ORDER BY class, id DESC LIMIT 1) WHERE class > old.class OR (class = old.class AND id < old.id));
+END;
+CREATE TRIGGER point_blocks_update AFTER UPDATE OF name_key, class, flags ON point_records
+WHEN old.name_key IS NOT new.name_key OR old.class IS NOT new.class OR old.flags & 1 <> new.flags & 1 BEGIN
+    UPDATE point_blocks SET records = records - 1, firsts = firsts - NOT EXISTS (
+        SELECT 1 FROM point_records WHERE name_key = old.name_key AND flags & 1 = 0 AND id <> old.id
+        AND (class < old.class OR (class = old.class AND id > old.id))) WHERE block = old.id >> 10 AND old.flags & 1 = 0;
+    UPDATE point_blocks SET firsts = firsts + 1 WHERE old.flags & 1 = 0 AND block = (SELECT id >> 10 FROM (
+        SELECT id, class FROM point_records WHERE name_key = old.name_key AND flags & 1 = 0 AND id <> old.id
+        ORDER BY class, id DESC LIMIT 1) WHERE class > old.class OR (class = old.class AND id < old.id));
+    UPDATE point_blocks SET firsts = firsts - 1 WHERE new.flags & 1 = 0 AND block = (SELECT id >> 10 FROM (
+        SELECT id, class FROM point_records WHERE name_key = new.name_key AND flags & 1 = 0 AND id <> new.id
+        ORDER BY class, id DESC LIMIT 1) WHERE class > new.class OR (class = new.class AND id < new.id));
+    INSERT INTO point_blocks SELECT new.id >> 10, 1, NOT EXISTS (
+        SELECT 1 FROM point_records WHERE name_key = new.name_key AND flags & 1 = 0 AND id <> new.id
+        AND (class < new.class OR (class = new.class AND id > new.id))) WHERE new.flags & 1 = 0
+    ON CONFLICT (block) DO UPDATE SET records = records + 1, firsts = firsts + excluded.firsts;
+END;
+INSERT INTO point_blocks SELECT id >> 10, count(*), sum(rank = 1) FROM (
+    SELECT id, row_number() OVER (PARTITION BY name_key ORDER BY class, id DESC) AS rank
+    FROM point_records WHERE flags & 1 = 0) GROUP BY id >> 10;
+)";
+
 constexpr const char* VIEWS = R"(
 CREATE VIEW points (name, east, north, height, class) AS
     SELECT name, east, north, height, class FROM point_records WHERE flags & 1 = 0 ORDER BY id;
@@ -202,13 +246,19 @@ std::string GetSchemaSql(int nVersion)
     strSql.append(DETAIL_TABLES).append(INDEXES).append(VIEWS);
     if (nVersion >= COUNTED_VERSION)
         strSql.append(POINT_COUNTS);
+    if (nVersion >= BLOCKS_VERSION)
+        strSql.append(POINT_BLOCKS);
     return strSql;
 }
 
-std::string GetUpgradeSql()
+std::string GetUpgradeSql(int nVersion)
 {
-    std::string strSql = POINT_COUNTS;
-    strSql.append(UTL::Format("PRAGMA user_version = %d;", COUNTED_VERSION).Utf8());
+    std::string strSql;
+    if (nVersion < COUNTED_VERSION)
+        strSql.append(POINT_COUNTS);
+    if (nVersion < BLOCKS_VERSION)
+        strSql.append(POINT_BLOCKS);
+    strSql.append(UTL::Format("PRAGMA user_version = %d;", SCHEMA_VERSION).Utf8());
     return strSql;
 }
 

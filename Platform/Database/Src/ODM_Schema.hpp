@@ -10,14 +10,16 @@
 namespace ODM {
 
 inline constexpr std::int64_t APPLICATION_ID = 0x4653544B; // "FSTK"
-inline constexpr int SCHEMA_VERSION = 2;
+inline constexpr int SCHEMA_VERSION = 3;
 /// The first version that keeps the counts of its points, in `point_counts`.
 inline constexpr int COUNTED_VERSION = 2;
+/// The first version that keeps them by block of ids too, in `point_blocks`.
+inline constexpr int BLOCKS_VERSION = 3;
 
 /// The layout of a new job, or that of an older version, against which an older file is checked.
 std::string GetSchemaSql(int nVersion = SCHEMA_VERSION);
-/// Brings a job of version 1 to `COUNTED_VERSION`: a pass over its points, once.
-std::string GetUpgradeSql();
+/// Brings a job of that older version to `SCHEMA_VERSION`: a pass over its points, once.
+std::string GetUpgradeSql(int nVersion);
 const char* GetTableName(RecordKindT eKind);
 
 /// Equal for names that differ only in case; sorts runs of digits by their value.

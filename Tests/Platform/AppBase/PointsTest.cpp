@@ -4,6 +4,7 @@
 #include "Map/QAF_MapSettings.hpp"
 #include "Measure/QTF_SurveyModel.hpp"
 #include "ODM_Feature.hpp"
+#include "ODM_Survey.hpp"
 #include "ODM_Transaction.hpp"
 #include "Points/QAF_DBCommonFunctions.hpp"
 #include "Points/QAF_DMFilterController.hpp"
@@ -731,16 +732,36 @@ protected:
         std::ranges::shuffle(anNumbers, std::mt19937(3));
         ODM::DbTransactionC oGuard(ODM::DbTransactionC::TM_Write);
         for (const int nNumber : anNumbers) {
-            const ODM::PointRefC oPoint = AddPoint(UTL::Format("P%d", nNumber), nNumber, 0);
+            const ODM::PointRefC oPoint = Store(UTL::Format("P%d", nNumber), nNumber, 0);
             if (nNumber == 5)
                 oPoint.SetFlags(ODM::PF_Deleted);
             else
                 m_astrStored.push_back(oPoint.GetName());
+            // Staked, a point is stored again under its name as it is staked.
+            if (m_bAsStaked && nNumber % 10 == 0)
+                m_astrMeasured.push_back(Store(UTL::Format("P%d", nNumber), nNumber, 1, ODM::PC_Measured).GetName());
         }
-        for (int nNumber = 10; nNumber <= 300; nNumber += 10)
-            m_astrMeasured.push_back(AddPoint(UTL::Format("P%d", nNumber), nNumber, 1, ODM::PC_Measured).GetName());
+        for (int nNumber = 10; nNumber <= 300 && !m_bAsStaked; nNumber += 10)
+            m_astrMeasured.push_back(Store(UTL::Format("P%d", nNumber), nNumber, 1, ODM::PC_Measured).GetName());
         oGuard.Commit();
     }
+
+    /// A point as the job's writer stores it: with `m_bAsStaked` as a stakeout does, with its measurement and result,
+    /// and now and then a set-up, so that the points lie in several of the job's blocks of ids.
+    ODM::PointRefC Store(const StringC& strName, double dEast, double dNorth,
+                         ODM::PointClassT eClass = ODM::PC_Control) const
+    {
+        if (!m_bAsStaked)
+            return AddPoint(strName, dEast, dNorth, eClass);
+        for (int n = 0; n < 40; ++n)
+            QAF::GetMeasJob().Add(ODM::DbSetupC{});
+        const ODM::PointRefC oPoint = AddPoint(strName, dEast, dNorth, eClass);
+        QAF::GetMeasJob().Add(ODM::DbMeasurementC{.oPoint = oPoint});
+        QAF::GetMeasJob().Add(ODM::DbResultC{.oPoint = oPoint, .strName = "staked"});
+        return oPoint;
+    }
+
+    void CheckAPointFarDownThroughWrites();
 
     std::vector<StringC> Expected(const SettingC& oSetting, ODM::PointOrderT eOrder) const
     {
@@ -764,8 +785,18 @@ protected:
         return oList.MoveTo(nIndex) ? oList.GetCurrentPoint().GetName() : StringC("-");
     }
 
+    bool m_bAsStaked = false;
     std::vector<StringC> m_astrStored;
     std::vector<StringC> m_astrMeasured;
+};
+
+class StakedListTest : public PagedListTest {
+protected:
+    void SetUp() override
+    {
+        m_bAsStaked = true;
+        PagedListTest::SetUp();
+    }
 };
 
 TEST_F(PagedListTest, RowsReadAsTheyAreShownRunAsTheWholeListInEveryOrderAndFilter)
@@ -837,7 +868,7 @@ TEST_F(PagedListTest, APointIsFoundSelectedAndKeptThroughStoresAndDeletes)
     EXPECT_EQ(poByAge->GetCurrentPoint().GetName(), astrByAge[11]);
 }
 
-TEST_F(PagedListTest, APointFarDownIsSelectedAtItsRowAndTheRowsRoundItRunAsTheList)
+void PagedListTest::CheckAPointFarDownThroughWrites()
 {
     const auto fnCheck = [&](const SettingC& oSetting, ODM::PointOrderT eOrder, const char* szWhen) {
         const std::vector<StringC> astrExpected = Expected(oSetting, eOrder);
@@ -873,7 +904,7 @@ TEST_F(PagedListTest, APointFarDownIsSelectedAtItsRowAndTheRowsRoundItRunAsTheLi
             ++nFrom;
         return m_astrStored.begin() + static_cast<std::ptrdiff_t>(nFrom);
     };
-    AddPoint("P1000", 0, 0);
+    Store("P1000", 0, 0);
     m_astrStored.push_back("P1000");
     const auto itDeleted = fnUnmeasured(150);
     ASSERT_EQ(QAF::DBCommonFunctionsC::DeletePoint(Find(*itDeleted)), QAF::DBCommonFunctionsC::OD_DeleteSuccess);
@@ -882,6 +913,17 @@ TEST_F(PagedListTest, APointFarDownIsSelectedAtItsRowAndTheRowsRoundItRunAsTheLi
     Find(*itRenamed).Rename("P0");
     *itRenamed = "P0";
     fnCheckAll("after writes");
+}
+
+TEST_F(PagedListTest, APointFarDownIsSelectedAtItsRowAndTheRowsRoundItRunAsTheList)
+{
+    CheckAPointFarDownThroughWrites();
+}
+
+// Set-ups, measurements and results between the points, as after a stakeout.
+TEST_F(StakedListTest, APointFarDownIsSelectedAtItsRowAndTheRowsRoundItRunAsTheList)
+{
+    CheckAPointFarDownThroughWrites();
 }
 
 TEST_F(PagedListTest, TheMapPageShowsWhatTheListHolds)

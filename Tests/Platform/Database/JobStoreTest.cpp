@@ -206,6 +206,8 @@ TEST_F(JobStore, ADamagedJobOpensForReadingOnlyAndWhatCanBeReadIsCopiedOut)
         EXPECT_EQ(CountPoints(oJob, {.nExcludedFlags = PF_Deleted, .bOnePerName = true}), nPoints + 1) << szName;
         SQLite::Database oCopied(oCopy.strPath.Utf8());
         EXPECT_EQ(oCopied.execAndGet("SELECT count(*) FROM point_counts").getInt(), 1);
+        EXPECT_EQ(oCopied.execAndGet("SELECT sum(records) || ' ' || sum(firsts) FROM point_blocks").getString(),
+                  std::to_string(nPoints + 1) + ' ' + std::to_string(nPoints + 1));
         EXPECT_EQ(oCopied.execAndGet("PRAGMA integrity_check").getString(), "ok");
     }
 }

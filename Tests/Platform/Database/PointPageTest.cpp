@@ -1,5 +1,7 @@
 #include "CPI_File.hpp"
 #include "JobFixture.hpp"
+#include "ODM_Application.hpp"
+#include "ODM_Survey.hpp"
 #include "ODM_Transaction.hpp"
 
 #include <sys/stat.h>
@@ -90,6 +92,14 @@ TEST_F(PointCounts, FollowEveryWriteAndTheUndoingOfOne)
     EXPECT_EQ(CountPoints(m_oJob), SelectPoints(m_oJob).GetCount());
 }
 
+/// The register of blocks as another program works it out from the records: each block of 1,024 ids with the records
+/// not flagged as deleted, and how many of them rank first of their names, by class and then the newest.
+constexpr const char* OUTSIDE_BLOCKS =
+    "SELECT id >> 10, count(*), sum(rank = 1) FROM (SELECT id, row_number() OVER (PARTITION BY upper(name) "
+    "ORDER BY class, id DESC) AS rank FROM point_records WHERE flags & 1 = 0) GROUP BY id >> 10 ORDER BY 1";
+constexpr const char* KEPT_BLOCKS =
+    "SELECT block, records, firsts FROM point_blocks WHERE records <> 0 OR firsts <> 0 ORDER BY block";
+
 TEST_F(PointCounts, AnOldJobGetsThemWhenOpenedForWritingAndIsCountedWhenOnlyRead)
 {
     AddPoint("A");
@@ -97,27 +107,45 @@ TEST_F(PointCounts, AnOldJobGetsThemWhenOpenedForWritingAndIsCountedWhenOnlyRead
     AddPoint("B").SetFlags(PF_Deleted);
     AddPoint("C");
     m_oJob.Close();
-    {
-        // As the version before the counts wrote it.
-        SQLite::Database oFile(m_oInfo.strPath.Utf8(), SQLite::OPEN_READWRITE);
-        oFile.exec("DROP TRIGGER point_counts_insert; DROP TRIGGER point_counts_delete; "
-                   "DROP TRIGGER point_counts_update; DROP TABLE point_counts; PRAGMA user_version = 1");
+    const std::string strNew = CPI::ReadFile(m_oInfo.strPath).value();
+    // As the versions before the counts and before the blocks wrote it.
+    for (const char* szDowngrade :
+         {"DROP TRIGGER point_blocks_insert; DROP TRIGGER point_blocks_delete; DROP TRIGGER point_blocks_update; "
+          "DROP TABLE point_blocks; DROP TRIGGER point_counts_insert; DROP TRIGGER point_counts_delete; "
+          "DROP TRIGGER point_counts_update; DROP TABLE point_counts; PRAGMA user_version = 1",
+          "DROP TRIGGER point_blocks_insert; DROP TRIGGER point_blocks_delete; DROP TRIGGER point_blocks_update; "
+          "DROP TABLE point_blocks; PRAGMA user_version = 2"}) {
+        CPI::WriteFile(m_oInfo.strPath, strNew);
+        {
+            SQLite::Database oFile(m_oInfo.strPath.Utf8(), SQLite::OPEN_READWRITE);
+            oFile.exec(szDowngrade);
+        }
+        const std::string strOld = CPI::ReadFile(m_oInfo.strPath).value();
+        const StringC strReadOnly = m_oData.Put("Local/Job/Old.job", strOld);
+        chmod(strReadOnly.c_str(), S_IRUSR);
+
+        DbDatabaseC oReadOnly;
+        oReadOnly.OpenFile(strReadOnly);
+        EXPECT_EQ(Counts(oReadOnly), "2 3");
+        // Where it stands is not told, and the list reads up to it instead.
+        EXPECT_FALSE(FindPlaceOfPoint(oReadOnly, LIVE, PO_OldestFirst, 4));
+        EXPECT_EQ(ReadInPages(oReadOnly, NAMED, PO_NewestFirst, 1), (std::vector<UniqueIdT>{4, 1}));
+        oReadOnly.Close();
+        EXPECT_EQ(CPI::ReadFile(strReadOnly).value(), strOld);
+        chmod(strReadOnly.c_str(), S_IRUSR | S_IWUSR);
+        CPI::RemoveFile(strReadOnly);
+
+        m_oJob.Open(m_oInfo);
+        EXPECT_EQ(ReadFromOutside("PRAGMA user_version"), std::vector<std::string>{"3"}) << szDowngrade;
+        EXPECT_EQ(ReadFromOutside("SELECT names, records FROM point_counts"), std::vector<std::string>{"2|3"});
+        EXPECT_EQ(ReadFromOutside(KEPT_BLOCKS), std::vector<std::string>{"0|3|2"});
+        EXPECT_EQ(FindPlaceOfPoint(m_oJob, NAMED, PO_OldestFirst, 4), 1U);
+        AddPoint("b");
+        EXPECT_EQ(Counts(m_oJob), "3 4");
+        EXPECT_EQ(ReadFromOutside(KEPT_BLOCKS), ReadFromOutside(OUTSIDE_BLOCKS));
+        EXPECT_EQ(FindPlaceOfPoint(m_oJob, LIVE, PO_NewestFirst, 4), 1U);
+        m_oJob.Close();
     }
-    const std::string strOld = CPI::ReadFile(m_oInfo.strPath).value();
-    const StringC strReadOnly = m_oData.Put("Local/Job/Old.job", strOld);
-    chmod(strReadOnly.c_str(), S_IRUSR);
-
-    DbDatabaseC oReadOnly;
-    oReadOnly.OpenFile(strReadOnly);
-    EXPECT_EQ(Counts(oReadOnly), "2 3");
-    oReadOnly.Close();
-    EXPECT_EQ(CPI::ReadFile(strReadOnly).value(), strOld);
-
-    m_oJob.Open(m_oInfo);
-    EXPECT_EQ(ReadFromOutside("PRAGMA user_version"), std::vector<std::string>{"2"});
-    EXPECT_EQ(ReadFromOutside("SELECT names, records FROM point_counts"), std::vector<std::string>{"2|3"});
-    AddPoint("b");
-    EXPECT_EQ(Counts(m_oJob), "3 4");
 }
 
 /// Ids 1 to 8: the records of four names, one flagged as deleted.
@@ -223,54 +251,87 @@ constexpr const char* OUTSIDE_NAMED =
     "SELECT id FROM (SELECT id, row_number() OVER (PARTITION BY upper(name) ORDER BY class, id DESC) AS rank "
     "FROM point_records WHERE flags & 1 = 0) WHERE rank = 1 ORDER BY id";
 
-TEST_F(PointPages, PlacesFollowEveryWriteTheUndoingOfOneAndAnotherProgramsWrite)
-{
-    std::mt19937 oRandom(17);
-    const auto fnPick = [&](std::size_t nCount) {
-        return std::uniform_int_distribution<std::size_t>(0, nCount - 1)(oRandom);
-    };
-    const auto fnName = [&] { return (fnPick(2) == 0 ? "p" : "P") + std::to_string(fnPick(2500)); };
-    std::vector<PointRefC> aoRecords;
+/// A job as a stakeout leaves it, written by the job's own writer: ids across many blocks of the job's register,
+/// measurements, results and set-ups between the points, names with more than one record, some flagged as deleted.
+class StakedJobFixtureC : public JobFixtureC {
+protected:
+    void SetUp() override
     {
-        // Ids across several blocks of those that the places count, a few names with more than one record.
         DbTransactionC oGuard(DbTransactionC::TM_Write);
-        for (int n = 0; n < 3000; ++n)
-            aoRecords.push_back(AddPoint(fnName(), 0, 0, 0, fnPick(3) == 0 ? PC_Measured : PC_Control));
+        for (int n = 0; n < 3000; ++n) {
+            Stake(Pick(3) == 0 ? PC_Measured : PC_Control);
+            if (Pick(20) == 0)
+                m_aoRecords.back().SetFlags(PF_Deleted);
+        }
         oGuard.Commit();
     }
-    const auto fnStep = [&] {
-        const PointRefC oRecord = aoRecords[fnPick(aoRecords.size())];
-        switch (fnPick(6)) {
-        case 0: aoRecords.push_back(AddPoint(fnName(), 0, 0, 0, fnPick(2) == 0 ? PC_Control : PC_Measured)); break;
+
+    std::size_t Pick(std::size_t nCount)
+    {
+        return std::uniform_int_distribution<std::size_t>(0, nCount - 1)(m_oRandom);
+    }
+    std::string PickName() { return (Pick(2) == 0 ? "p" : "P") + std::to_string(Pick(2500)); }
+
+    /// As a stakeout stores: the point, its measurement and its result, and now and then a set-up before the point.
+    void Stake(PointClassT eClass)
+    {
+        if (Pick(50) == 0)
+            m_oJob.Add(DbSetupC{});
+        const PointRefC oPoint = AddPoint(PickName(), 0, 0, 0, eClass);
+        m_oJob.Add(DbMeasurementC{.oPoint = oPoint});
+        m_oJob.Add(DbResultC{.oParent = m_oStakeout, .oPoint = oPoint, .strName = "staked"});
+        m_aoRecords.push_back(oPoint);
+    }
+
+    /// A store, a deletion or its undoing, a rename, a change of class, or a record removed.
+    void Write()
+    {
+        const PointRefC oRecord = m_aoRecords[Pick(m_aoRecords.size())];
+        switch (Pick(7)) {
+        case 0: Stake(Pick(2) == 0 ? PC_Control : PC_Measured); break;
         case 1: oRecord.SetFlags(PF_Deleted); break;
         case 2: oRecord.SetFlags(0, PF_Deleted); break;
-        case 3: oRecord.Modify([&](DbPointC& oPoint) { oPoint.strName = fnName(); }); break;
+        case 3: oRecord.Modify([&](DbPointC& oPoint) { oPoint.strName = PickName(); }); break;
         case 4: oRecord.Modify([&](DbPointC& oPoint) { oPoint.eClass = PC_Measured; }); break;
-        default: oRecord.Delete(); std::erase(aoRecords, oRecord);
+        case 5: oRecord.Modify([&](DbPointC& oPoint) { oPoint.eClass = PC_Control; }); break;
+        default: oRecord.Delete(); std::erase(m_aoRecords, oRecord);
         }
-    };
-    const auto fnCheck = [&](int nStep) {
+    }
+
+    /// The places of the first, the middle, the last and a few others in both lists by age, and the job's register.
+    void CheckPlaces(int nStep)
+    {
         for (const auto& [oFilter, szOutside] : {std::pair(NAMED, OUTSIDE_NAMED), std::pair(LIVE, OUTSIDE_LIVE)}) {
             const std::vector<std::string> astrIds = ReadFromOutside(szOutside);
             const std::size_t nCount = astrIds.size();
-            for (const std::size_t nAt : {std::size_t{0}, nCount - 1, fnPick(nCount), fnPick(nCount), fnPick(nCount)}) {
+            for (const std::size_t nAt : {std::size_t{0}, nCount / 2, nCount - 1, Pick(nCount), Pick(nCount)}) {
                 const auto nId = static_cast<UniqueIdT>(std::stoul(astrIds[nAt]));
                 ASSERT_EQ(FindPlaceOfPoint(m_oJob, oFilter, PO_OldestFirst, nId), nAt) << nStep << " " << nId;
                 ASSERT_EQ(FindPlaceOfPoint(m_oJob, oFilter, PO_NewestFirst, nId), nCount - 1 - nAt) << nStep;
             }
         }
-    };
-    // As imported, every id a point; then one write near the first, so that a place further on is counted from the
-    // last, by the blocks counted before the write.
-    fnCheck(-2);
+        ASSERT_EQ(ReadFromOutside(KEPT_BLOCKS), ReadFromOutside(OUTSIDE_BLOCKS)) << nStep;
+    }
+
+    std::mt19937 m_oRandom{17};
+    const ApplicationRefC m_oStakeout = m_oJob.Add(DbApplicationC{.strName = "Stakeout"});
+    std::vector<PointRefC> m_aoRecords;
+};
+
+using StakedPointPages = StakedJobFixtureC;
+
+TEST_F(StakedPointPages, PlacesFollowEveryWriteTheUndoingOfOneAndAnotherProgramsWrite)
+{
+    std::vector<PointRefC>& aoRecords = m_aoRecords;
+    CheckPlaces(-2);
     aoRecords[5].SetFlags(PF_Deleted);
-    fnCheck(-1);
+    CheckPlaces(-1);
     for (int nStep = 0; nStep < 150; ++nStep) {
         if (nStep % 25 == 24) {
             const auto aoKept = aoRecords;
             DbTransactionC oUndone(DbTransactionC::TM_Write);
             for (int n = 0; n < 5; ++n)
-                fnStep();
+                Write();
             // While a write is open nothing is told.
             EXPECT_FALSE(FindPlaceOfPoint(m_oJob, LIVE, PO_OldestFirst, aoKept.front().GetUniqueId()));
             aoRecords = aoKept;
@@ -279,9 +340,9 @@ TEST_F(PointPages, PlacesFollowEveryWriteTheUndoingOfOneAndAnotherProgramsWrite)
             oOther.exec("UPDATE point_records SET flags = flags | 1 WHERE id IN (SELECT id FROM point_records "
                         "WHERE flags & 1 = 0 ORDER BY id LIMIT 3 OFFSET 200)");
         } else {
-            fnStep();
+            Write();
         }
-        fnCheck(nStep);
+        CheckPlaces(nStep);
     }
     // Another filter, or an order by name, is not told.
     const UniqueIdT nLast = aoRecords.back().GetUniqueId();
