@@ -106,6 +106,10 @@ TEST_F(PointCounts, AnOldJobGetsThemWhenOpenedForWritingAndIsCountedWhenOnlyRead
     AddPoint("a", 0, 0, 0, PC_Measured);
     AddPoint("B").SetFlags(PF_Deleted);
     AddPoint("C");
+    // Set-ups between, so that the newer record of the name, which ranks first, stands in the next block of ids.
+    for (int n = 0; n < 1100; ++n)
+        m_oJob.Add(DbSetupC{});
+    const UniqueIdT nNewerC = AddPoint("c").GetUniqueId();
     m_oJob.Close();
     const std::string strNew = CPI::ReadFile(m_oInfo.strPath).value();
     // As the versions before the counts and before the blocks wrote it.
@@ -126,10 +130,10 @@ TEST_F(PointCounts, AnOldJobGetsThemWhenOpenedForWritingAndIsCountedWhenOnlyRead
 
         DbDatabaseC oReadOnly;
         oReadOnly.OpenFile(strReadOnly);
-        EXPECT_EQ(Counts(oReadOnly), "2 3");
+        EXPECT_EQ(Counts(oReadOnly), "2 4");
         // Where it stands is not told, and the list reads up to it instead.
         EXPECT_FALSE(FindPlaceOfPoint(oReadOnly, LIVE, PO_OldestFirst, 4));
-        EXPECT_EQ(ReadInPages(oReadOnly, NAMED, PO_NewestFirst, 1), (std::vector<UniqueIdT>{4, 1}));
+        EXPECT_EQ(ReadInPages(oReadOnly, NAMED, PO_NewestFirst, 1), (std::vector<UniqueIdT>{nNewerC, 1}));
         oReadOnly.Close();
         EXPECT_EQ(CPI::ReadFile(strReadOnly).value(), strOld);
         chmod(strReadOnly.c_str(), S_IRUSR | S_IWUSR);
@@ -137,13 +141,13 @@ TEST_F(PointCounts, AnOldJobGetsThemWhenOpenedForWritingAndIsCountedWhenOnlyRead
 
         m_oJob.Open(m_oInfo);
         EXPECT_EQ(ReadFromOutside("PRAGMA user_version"), std::vector<std::string>{"3"}) << szDowngrade;
-        EXPECT_EQ(ReadFromOutside("SELECT names, records FROM point_counts"), std::vector<std::string>{"2|3"});
-        EXPECT_EQ(ReadFromOutside(KEPT_BLOCKS), std::vector<std::string>{"0|3|2"});
-        EXPECT_EQ(FindPlaceOfPoint(m_oJob, NAMED, PO_OldestFirst, 4), 1U);
+        EXPECT_EQ(ReadFromOutside("SELECT names, records FROM point_counts"), std::vector<std::string>{"2|4"});
+        EXPECT_EQ(ReadFromOutside(KEPT_BLOCKS), (std::vector<std::string>{"0|3|1", "1|1|1"}));
+        EXPECT_EQ(FindPlaceOfPoint(m_oJob, NAMED, PO_OldestFirst, nNewerC), 1U);
         AddPoint("b");
-        EXPECT_EQ(Counts(m_oJob), "3 4");
+        EXPECT_EQ(Counts(m_oJob), "3 5");
         EXPECT_EQ(ReadFromOutside(KEPT_BLOCKS), ReadFromOutside(OUTSIDE_BLOCKS));
-        EXPECT_EQ(FindPlaceOfPoint(m_oJob, LIVE, PO_NewestFirst, 4), 1U);
+        EXPECT_EQ(FindPlaceOfPoint(m_oJob, LIVE, PO_NewestFirst, 4), 2U);
         m_oJob.Close();
     }
 }
@@ -339,6 +343,8 @@ TEST_F(StakedPointPages, PlacesFollowEveryWriteTheUndoingOfOneAndAnotherPrograms
             SQLite::Database oOther(m_oInfo.strPath.Utf8(), SQLite::OPEN_READWRITE);
             oOther.exec("UPDATE point_records SET flags = flags | 1 WHERE id IN (SELECT id FROM point_records "
                         "WHERE flags & 1 = 0 ORDER BY id LIMIT 3 OFFSET 200)");
+            oOther.exec("UPDATE point_records SET class = 50 - class WHERE id IN (SELECT id FROM point_records "
+                        "WHERE flags & 1 = 0 ORDER BY id LIMIT 40 OFFSET 1000)");
         } else {
             Write();
         }
