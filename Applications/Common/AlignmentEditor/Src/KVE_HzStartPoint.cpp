@@ -11,6 +11,8 @@
 #include "Points/QAF_DataManagement.hpp"
 #include "UTL_Verify.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace KVE {
@@ -28,6 +30,37 @@ GMP::Point3DC GetStart(const KVEditorModelC& oModel)
     return GMP::Point3DC(poStart->GetX(), poStart->GetY());
 }
 
+/// The start of the plan: a job point or a measurement gives its coordinates, so their keys are offered while a
+/// coordinate line has the focus, and not on the chainage line.
+class HzStartPageC : public ElementPageAbstractC {
+public:
+    using ElementPageAbstractC::ElementPageAbstractC;
+
+    void SetCoordinateLines(const GUI::ComboLineCtrlC* poNorth, const GUI::ComboLineCtrlC* poEast)
+    {
+        m_apoCoordinates = {poNorth, poEast};
+    }
+
+    void ShowPointKeys()
+    {
+        const GUI::BaseCtrlC* poFocus = GetFocus();
+        const bool bCoordinate =
+            poFocus != nullptr && std::ranges::find(m_apoCoordinates, poFocus) != m_apoCoordinates.end();
+        ShowKey(FK_F4, bCoordinate);
+        ShowKey(FK_F5, bCoordinate);
+    }
+
+protected:
+    void OnFocusChanged(int nCtrlId) override
+    {
+        ElementPageAbstractC::OnFocusChanged(nCtrlId);
+        ShowPointKeys();
+    }
+
+private:
+    std::array<const GUI::ComboLineCtrlC*, 2> m_apoCoordinates{};
+};
+
 } // namespace
 
 void HzStartPointControllerC::OnActivate()
@@ -36,7 +69,8 @@ void HzStartPointControllerC::OnActivate()
     if (m_poPage != nullptr)
         return;
     KVEditorModelC& oModel = *GetKVEModel();
-    m_poPage = AddDialog(DLG_Start, std::make_unique<ElementPageAbstractC>(oModel, StringC(T_START_POINT)), true);
+    auto* poPage = AddDialog(DLG_Start, std::make_unique<HzStartPageC>(oModel, StringC(T_START_POINT)), true);
+    m_poPage = poPage;
     m_poPage->SetHelpId(HLP_StartPoint);
     const bool bNorthFirst = GUI::ConfigC::Get().eCoordinateOrder == GUI::CO_NorthEast;
     const auto fnLine = [&](const UTL::TextC& oLabel) -> GUI::ComboLineCtrlC& {
@@ -57,6 +91,8 @@ void HzStartPointControllerC::OnActivate()
     m_poPage->SetExcludedLines(m_poChainage);
     m_poPage->SetKey(FK_F4, K_FROM_JOB, [this] { OnF4Pressed(); });
     m_poPage->SetKey(FK_F5, K_MEASURE, [this] { OnF5Pressed(); });
+    poPage->SetCoordinateLines(m_poNorth, m_poEast);
+    poPage->ShowPointKeys();
     m_dSavedChainage = oModel.m_dHzStartChainage;
     m_oSavedStart = GetStart(oModel);
     SetKey(FK_ShiftF4, K_RESET, [this] { Reset(); });
