@@ -1,5 +1,6 @@
 #include "AppBaseFixture.hpp"
 #include "Builders/CNV_HorizontalAlignmentBuilder.hpp"
+#include "GUI_Config.hpp"
 #include "KVI_StringlinesMap.hpp"
 
 #include <gmock/gmock.h>
@@ -20,6 +21,18 @@ using testing::Not;
 
 class StringlinesMap : public AppBaseFixtureC {
 protected:
+    /// The names written on the map.
+    static std::vector<std::string> DrawnTexts()
+    {
+        std::vector<std::string> astrTexts;
+        const GUI::ScreenControlC oMap = Line("Map");
+        for (const GUI::ShapeC& oShape : oMap.oDrawing.oCanvas.GetShapes()) {
+            if (oShape.eKind == GUI::ShapeC::SK_Text)
+                astrTexts.push_back(oShape.strText);
+        }
+        return astrTexts;
+    }
+
     /// The pens of the lines drawn on the map.
     static std::vector<GUI::PenC> DrawnPens()
     {
@@ -80,6 +93,41 @@ TEST_F(StringlinesMap, DrawsEachLineAsItsRoleAndProposalSay)
         }
         Desktop().Shutdown();
     }
+}
+
+// Every line of a track is named on the map, unless the display shows no names.
+TEST_F(StringlinesMap, NamesEveryLineUnlessNamesAreOff)
+{
+    const GUI::DisplaySettingsC oBefore = GUI::ConfigC::Get();
+    for (const bool bShowNames : {true, false}) {
+        GUI::DisplaySettingsC oDisplay = oBefore;
+        oDisplay.bShowNames = bShowNames;
+        GUI::ConfigC::Set(oDisplay);
+        CNV::AlignmentCollectionT aspLines;
+        for (const char* szName : {"LEFT", "TRCK", "RGHT"}) {
+            auto& spLine = aspLines.emplace_back(GMP::MakeCounted<CNV::AlignmentElmC>(szName));
+            const double dNorth = 10.0 * static_cast<double>(aspLines.size());
+            CNV::HorizontalAlignmentBuilderC oPlan(*spLine, UTL::FLU_Metre);
+            oPlan.AddFirstTangent({GMP::GeometryBaseC::GT_LineSegment, {0, dNorth}, 0});
+            oPlan.AddTangent({GMP::GeometryBaseC::GT_Unknown, {100, dNorth}, 100});
+        }
+        CNV::LayerElmC oLayer("Track");
+        oLayer.SetRailLayer(true);
+        oLayer.SetCenterline(aspLines[1]);
+        KVI::LayerHandler oHandler(oLayer, aspLines);
+
+        auto poController = std::make_unique<GUI::ControllerC>();
+        poController->MakeDialog<KVI::StringlinesMapC>(0, oHandler, [](const KVI::LayerHandler::LineT&) {});
+        GUI::StartApplication(std::make_unique<GUI::SingleControllerAppC>(std::move(poController)));
+        Desktop().Settle();
+        if (bShowNames)
+            EXPECT_THAT(DrawnTexts(), testing::IsSupersetOf({"LEFT", "TRCK", "RGHT"}));
+        else
+            EXPECT_THAT(DrawnTexts(),
+                        testing::AllOf(Not(Contains("LEFT")), Not(Contains("TRCK")), Not(Contains("RGHT"))));
+        Desktop().Shutdown();
+    }
+    GUI::ConfigC::Set(oBefore);
 }
 
 } // namespace
