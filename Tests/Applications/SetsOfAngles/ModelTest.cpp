@@ -517,15 +517,27 @@ TEST_F(ModelTest, OnlyATargetBeingLearnedKeepsTheSettingsHandedToTheInstrument)
 
 TEST_F(ModelTest, EachTargetHandsTheInstrumentItsOwnTargetView)
 {
-    // A listed with the target view, B without, C with it again: each face turns the instrument's to its target's.
+    // A listed with the target view, B without, C with it again: each face turns the instrument's to its target's. So
+    // it does with the way of aiming (0 by hand, 1 by itself) and of measuring the distance (1 standard, 7 precise).
+    using SettingsT = SDI::TargetSettingsC;
     m_poModel->SetLearning(false);
     m_poModel->SetPointListLoaded(true);
-    for (const auto& [szId, bView] : {std::pair{"A", true}, {"B", false}, {"C", true}}) {
+    const struct {
+        const char* szId;
+        bool bView;
+        SettingsT::AimModeT eAim;
+        SettingsT::EdmModeT eEdm;
+    } TARGETS[] = {{"A", true, SettingsT::AM_On, SettingsT::EM_Standard},
+                   {"B", false, SettingsT::AM_Off, SettingsT::EM_Precise},
+                   {"C", true, SettingsT::AM_On, SettingsT::EM_Standard}};
+    for (const auto& oOwn : TARGETS) {
         TargetC oTarget;
-        oTarget.m_strPointId = szId;
+        oTarget.m_strPointId = oOwn.szId;
         oTarget.m_bNewTarget = false;
         oTarget.m_bHasDistance = oTarget.m_bDistUsed = true;
-        oTarget.m_oConfig.oPrismSearch.bTargetView = bView;
+        oTarget.m_oConfig.oPrismSearch.bTargetView = oOwn.bView;
+        oTarget.m_oConfig.oMeasConfig.eAimMode = oOwn.eAim;
+        oTarget.m_oConfig.oMeasConfig.eEdmMode = oOwn.eEdm;
         ASSERT_TRUE(m_poModel->AppendLoadedTarget(oTarget));
     }
     ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
@@ -534,10 +546,12 @@ TEST_F(ModelTest, EachTargetHandsTheInstrumentItsOwnTargetView)
     while (m_poModel->GetNextTarget().m_bValid) {
         const std::string strId = m_poModel->GetNextTarget().m_strPointId.Utf8();
         ASSERT_TRUE(m_poModel->RestoreMeasurementParameter());
-        strViews += strId + (TPI::Sensor()->GetPrismSearchConfig().bTargetView ? "+ " : "- ");
+        const SettingsT& oNow = TPI::Sensor()->GetMeasConfig();
+        strViews += strId + (TPI::Sensor()->GetPrismSearchConfig().bTargetView ? "+" : "-") +
+                    std::to_string(oNow.eAimMode) + std::to_string(oNow.eEdmMode) + " ";
         MeasureNext(MEANS.at(strId));
     }
-    EXPECT_EQ(strViews, "A+ A+ B- B- C+ C+ ");
+    EXPECT_EQ(strViews, "A+11 A+11 B-07 B-07 C+11 C+11 ");
 }
 
 TEST_F(ModelTest, TheOfferedChoicesMeanWhatTheySay)
