@@ -91,12 +91,6 @@ TEST_F(ReductionTest, ExampleOneAveragesResidualsAndDeviations)
         ASSERT_TRUE(m_poModel->GetResidual(dObservation, dResidual, OBS_HorizAngle, unTarget, 1));
         EXPECT_NEAR(InGon(dResidual), adResidual[unTarget - 1], 1e-9);
     }
-    // A distance's residual is the average less the set's distance: B's 80.002 m against the 80 m of set 1.
-    double dDistance = 0;
-    double dDistResidual = 0;
-    ASSERT_TRUE(m_poModel->GetResidual(dDistance, dDistResidual, OBS_SlopeDist, 2, 1));
-    EXPECT_NEAR(dDistance, 80, 1e-9);
-    EXPECT_NEAR(dDistResidual, 0.002, 1e-9);
     const struct {
         ObservationT eKind;
         double dScale, dSingle, dMean;
@@ -125,6 +119,21 @@ TEST_F(ReductionTest, ExampleOneAveragesResidualsAndDeviations)
         ASSERT_TRUE(m_poModel->GetStdDev(dMean, oCase.eKind, true));
         EXPECT_NEAR(dSingle / oCase.dScale, oCase.dSingle, 1e-8) << oCase.eKind;
         EXPECT_NEAR(dMean / oCase.dScale, oCase.dMean, 1e-8) << oCase.eKind;
+    }
+}
+
+TEST_F(ReductionTest, ADistancesResidualIsTheAverageLessTheSetsDistance)
+{
+    MeasureExampleOne();
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Distance));
+    // B's average of 80.002 m against the 80 m of set 1 and the 80.004 m of set 2.
+    const double adResidual[] = {0.002, -0.002};
+    for (std::uint16_t unSet = 1; unSet <= 2; ++unSet) {
+        double dDistance = 0;
+        double dResidual = 0;
+        ASSERT_TRUE(m_poModel->GetResidual(dDistance, dResidual, OBS_SlopeDist, 2, unSet));
+        EXPECT_NEAR(dDistance, unSet == 1 ? 80 : 80.004, 1e-9);
+        EXPECT_NEAR(dResidual, adResidual[unSet - 1], 1e-9);
     }
 }
 
