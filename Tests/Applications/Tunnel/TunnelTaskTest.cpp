@@ -188,6 +188,17 @@ TEST_F(TunnelTaskTest, TheStakeOptionsComeBackAsStored)
         EXPECT_TRUE(oModel.GetBool(KVX::MVI_ApplyDefOff)) << nMode;
         EXPECT_EQ(oModel.GetLong(MVI_DefPointMode), nMode);
     }
+    // A way of giving the point that there is none of leaves the one chosen.
+    for (const std::int16_t nStored : {std::int16_t(-1), std::int16_t(OT_FromJob + 1)}) {
+        CPI::ConfigSetArchiveC oArchive(KVT_DbAppl, TunnelSetoutModelC::SETTINGS_SET,
+                                        TunnelSetoutModelC::SETTINGS_VERSION);
+        oArchive.WriteBool(true);
+        oArchive.WriteShort(nStored);
+        ASSERT_TRUE(oArchive.Store());
+        oModel.SetLong(MVI_DefPointMode, OT_DistFromTop);
+        ASSERT_TRUE(oModel.LoadSettings()) << nStored;
+        EXPECT_EQ(oModel.GetLong(MVI_DefPointMode), OT_DistFromTop) << nStored;
+    }
 }
 
 // The settings of the automatic face run come back from the archive only within their ranges: a wait of 1 to 120 s,
