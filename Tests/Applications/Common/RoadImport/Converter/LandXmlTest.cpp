@@ -134,6 +134,13 @@ TEST_F(LandXmlTest, ReadsCurves)
     Read<XmlParserC>(Edited("LandXmlReader/curves.xml", "<Curve rot=\"cw\">", "<Curve>"));
     EXPECT_NEAR(Line("Loop")->GetLength(), 50 * std::numbers::pi, 0.001);
     EXPECT_NEAR(Line("Ramp")->GetLength(), 160, 1e-6);
+    // Each kind of transition that the reader knows is read, whatever its name of the two for a cubic parabola.
+    for (const char* szType : {"cubic", "cubicParabola", "bloss"}) {
+        Open<XmlParserC>(
+            Edited("LandXmlReader/curves.xml", "spiType=\"clothoid\"", "spiType=\"" + StringC(szType) + "\""));
+        ASSERT_EQ(GetErrorOfParse(), 0) << szType;
+        EXPECT_NEAR(Line("Ramp")->GetLength(), 160, 0.5) << szType;
+    }
     // In US survey feet the stated length of the spiral is scaled like its points.
     Read<XmlParserC>(Edited("LandXmlReader/curves.xml", "<Metric linearUnit=\"meter\"/>",
                             "<Imperial linearUnit=\"USSurveyFoot\"/>"));
