@@ -319,6 +319,22 @@ TEST_F(ModelTest, WritesBothEndsOfAGradeThatDoesNotJoinTheLast)
     oProfile.AddSegment(GMP::LineC({0, 10}, {100, 11}));
     oProfile.AddSegment(GMP::LineC({200, 12}, {300, 13}));
     oProfile.AddSegment(GMP::LineC({300, 13}, {400, 13}));
+    // A curve followed by a grade that does not join it gets the PVI of its end before that grade begins.
+    CNV::AlignmentElmC oDraft("Draft");
+    CNV::VerticalAlignmentBuilderC oBuilder(oDraft, UTL::FLU_Metre);
+    oBuilder.AddPvi(0, 100);
+    oBuilder.AddPviPara(200, 104, 100);
+    oBuilder.AddPvi(350, 102.5);
+    oBuilder.End();
+    GMP::Polyline2DC& oJumps = AddStraight("C", 400).GetVerticalAlignment();
+    for (const GMP::SegmentPtrC& spSegment : oDraft.GetVerticalAlignment().GetSegments()) {
+        if (spSegment->GetToPoint().GetX() <= 250)
+            oJumps.AddSegment(*spSegment);
+    }
+    oJumps.AddSegment(GMP::LineC({300, 90}, {400, 91}));
+    EXPECT_THAT(GetIntermediateFile(), HasSubstr("<ParaCurve length=\"100.000000\">200.000000 104.000000</ParaCurve>\n"
+                                                 "<PVI>250.000000 103.500000</PVI>\n<PVI>300.000000 90.000000</PVI>\n"
+                                                 "<PVI>400.000000 91.000000</PVI>\n</ProfAlign>"));
     // A point given twice is written once.
     AddStraight("B", 200).AddProfilePoints({{0, 10}, {100, 11}, {100, 11}, {200, 12}});
     EXPECT_THAT(GetIntermediateFile(), HasSubstr("<ProfAlign name=\"B\">\n<PVI>0.000000 10.000000</PVI>\n"
