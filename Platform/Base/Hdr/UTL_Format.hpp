@@ -57,5 +57,7 @@ StringC Format(const TextC& oFormat, const ArgumentsT&... aArguments)
 
 /// A number with a decimal point and so many decimals; never "-0.000".
 StringC FormatFixed(double dValue, int nDecimals);
+/// The same text, appended.
+void AppendFixed(std::string& strTo, double dValue, int nDecimals);
 
 } // namespace UTL

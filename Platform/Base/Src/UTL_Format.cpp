@@ -23,6 +23,13 @@ StringC FormatList(std::string_view strFormat, std::initializer_list<FormatArgum
 
 StringC FormatFixed(double dValue, int nDecimals)
 {
+    std::string strText;
+    AppendFixed(strText, dValue, nDecimals);
+    return strText;
+}
+
+void AppendFixed(std::string& strTo, double dValue, int nDecimals)
+{
     constexpr int MOST_DECIMALS = 30;
     char aBuffer[std::numeric_limits<double>::max_exponent10 + MOST_DECIMALS + 4];
     const char* pEnd = std::to_chars(aBuffer, std::end(aBuffer), dValue, std::chars_format::fixed,
@@ -31,7 +38,7 @@ StringC FormatFixed(double dValue, int nDecimals)
     std::string_view strText(aBuffer, pEnd);
     if (strText.starts_with('-') && strText.find_first_not_of("-0.") == std::string_view::npos)
         strText.remove_prefix(1);
-    return strText;
+    strTo.append(strText);
 }
 
 } // namespace UTL

@@ -242,13 +242,20 @@ PointRefC FindPoint(const DbDatabaseC& oJob, const StringC& strName, std::uint32
 /// The names of the point records that share their name with another record, as names compare: a record of any other
 /// name is the first-ranking record of it, unless it is flagged as deleted. One pass over the index of names.
 std::vector<StringC> FindSharedPointNames(const DbDatabaseC& oJob);
+/// Whether no two records that are not flagged as deleted share a name (as names compare), from the job's counts,
+/// without reading the records. False also where the job keeps no counts.
+bool IsEachNameOneRecord(const DbDatabaseC& oJob);
 /// The record without its codes, which `Get` reads besides: for a reader that knows the record has none.
 DbPointC GetWithoutCodes(const PointRefC& oRef);
 /// Reads point records as `GetWithoutCodes` does, in one pass over the table in the order of ids, for a reader that
 /// asks for them in that order. A record asked for out of that order is read on its own.
 class PointRowReaderC {
 public:
-    explicit PointRowReaderC(const DbDatabaseC& oJob);
+    /// What the pass reads of each record: all of it, or its name, class, time and position without the position's
+    /// quality, on whose columns SQLite then spends nothing: the rest of the record reads as 0, undefined or empty.
+    enum PartsT { RP_Whole, RP_NameAndPlace };
+
+    explicit PointRowReaderC(const DbDatabaseC& oJob, PartsT eParts = RP_Whole);
     PointRowReaderC(const PointRowReaderC&) = delete;
     PointRowReaderC& operator=(const PointRowReaderC&) = delete;
     ~PointRowReaderC();

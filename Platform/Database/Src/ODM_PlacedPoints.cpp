@@ -398,6 +398,13 @@ std::optional<ExtentC> GetPlacedExtent(const DbDatabaseC& oJob)
     return ExtentC{*dWest, fnFurthest(2).value_or(0), fnFurthest(1).value_or(0), fnFurthest(3).value_or(0)};
 }
 
+bool IsEachNameOneRecord(const DbDatabaseC& oJob)
+{
+    JobFileC& oFile = *oJob.GetFile();
+    return oFile.HasPointCounts() &&
+           oFile.Query("SELECT names = records FROM point_counts").First<bool>().value_or(false);
+}
+
 std::vector<StringC> FindSharedPointNames(const DbDatabaseC& oJob)
 {
     auto oRows = oJob.GetFile()->Query("SELECT DISTINCT name FROM point_records WHERE name_key IN "

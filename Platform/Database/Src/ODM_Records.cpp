@@ -433,8 +433,12 @@ struct PointRowReaderC::PassC {
     bool bMapped = false; ///< whether that row's columns have been read
 };
 
-PointRowReaderC::PointRowReaderC(const DbDatabaseC& oJob)
-    : m_upPass(new PassC{*oJob.GetFile(), QueryRowsById(*oJob.GetFile(), RK_Point)})
+PointRowReaderC::PointRowReaderC(const DbDatabaseC& oJob, PartsT eParts)
+    : m_upPass(new PassC{*oJob.GetFile(), eParts == RP_Whole
+                                              ? QueryRowsById(*oJob.GetFile(), RK_Point)
+                                              : QueryRowsById(*oJob.GetFile(), RK_Point,
+                                                              {"source", "flags", "information", "application_id",
+                                                               "q_xx", "q_xy", "q_xz", "q_yy", "q_yz", "q_zz", "rms"})})
 {
 }
 

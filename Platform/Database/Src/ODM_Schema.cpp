@@ -326,12 +326,20 @@ void ReadRow(const DbRefC& oRef, RecordKindT eKind, const MapT& fnMap)
     fnMap(oColumns);
 }
 
-StatementC QueryRowsById(JobFileC& oFile, RecordKindT eKind)
+StatementC QueryRowsById(JobFileC& oFile, RecordKindT eKind, std::initializer_list<std::string_view> astrAsNull)
 {
-    const std::string& strSelect = GetTableSql(eKind).strSelect;
-    const std::string_view strColumns =
-        std::string_view(strSelect).substr(0, strSelect.rfind(" WHERE id = ?")).substr(std::strlen("SELECT "));
-    return oFile.Query("SELECT id, " + std::string(strColumns) + " ORDER BY id");
+    const std::string_view strSelect = GetTableSql(eKind).strSelect;
+    const std::size_t nFrom = strSelect.find(" FROM ");
+    std::string strSql = "SELECT id";
+    std::string_view strColumns = strSelect.substr(0, nFrom).substr(std::strlen("SELECT "));
+    while (!strColumns.empty()) {
+        const std::size_t nEnd = std::min(strColumns.find(", "), strColumns.size());
+        const std::string_view strColumn = strColumns.substr(0, nEnd);
+        strSql.append(", ").append(std::ranges::count(astrAsNull, strColumn) == 0 ? strColumn : "NULL");
+        strColumns.remove_prefix(std::min(nEnd + 2, strColumns.size()));
+    }
+    return oFile.Query(strSql.append(strSelect.substr(nFrom, strSelect.rfind(" WHERE id = ?") - nFrom)) +
+                       " ORDER BY id");
 }
 
 void UpdateRow(const DbRefC& oRef, RecordKindT eKind, const MapT& fnMap)

@@ -143,8 +143,8 @@ const std::vector<TableLayoutC>& GetTableLayouts();
 
 /// These throw `DE_NotFound` for a record that is gone; the writing ones need a guard.
 void ReadRow(const DbRefC& oRef, RecordKindT eKind, const MapT& fnMap);
-/// Every row of the table in the order of ids: the id, then the columns that `ReadRow` maps.
-StatementC QueryRowsById(JobFileC& oFile, RecordKindT eKind);
+/// Every row of the table in the order of ids: the id, then the columns that `ReadRow` maps, those named read as NULL.
+StatementC QueryRowsById(JobFileC& oFile, RecordKindT eKind, std::initializer_list<std::string_view> astrAsNull = {});
 void UpdateRow(const DbRefC& oRef, RecordKindT eKind, const MapT& fnMap);
 UniqueIdT InsertRow(JobFileC& oFile, RecordKindT eKind, const MapT& fnMap);
 

@@ -55,8 +55,9 @@ public:
     StringC GetLineName(const KSN::StringlineC& oLine) const;
     /// See `ImageCollectorC::Collect`. None if images are not exported.
     std::vector<StringC> CollectImages(const ODM::DbRefC& oOwner);
-    /// The record as `Get` reads it. Codes, generic records and images are asked of the job only for the records that
-    /// own any, which one pass over each of their tables finds.
+    /// What the export writes of the record: its name, class, time, position and codes, as `Get` reads them; the
+    /// position's quality and the record's other fields may be left unread. Codes, generic records and images are asked
+    /// of the job only for the records that own any, which one pass over each of their tables finds.
     ODM::DbPointC GetPoint(const ODM::PointRefC& oRef) const;
     ODM::DbGenericResultC GetGenericResult(const ODM::DbRefC& oOwner) const;
 

@@ -61,6 +61,8 @@ struct UnitsC {
     /// "NaN" for a value that is undefined or infinite.
     StringC FormatNumber(double dValue, NumberKindT eKind) const;
     StringC FormatNumber(double dValue, NumberKindT eKind, int nDecimals) const;
+    /// The text of `FormatNumber`, appended: it never needs escaping.
+    void AppendNumber(std::string& strTo, double dValue, NumberKindT eKind) const;
 
     DistanceUnitNamesC GetDistanceUnitNames() const;
     const char* GetTemperatureUnitName() const;

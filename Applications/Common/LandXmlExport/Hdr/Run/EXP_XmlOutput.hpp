@@ -19,6 +19,8 @@ public:
     TagC(XmlOutputC& oOutput, std::string strElement);
 
     TagC& Text(std::string_view strName, const StringC& strValue);
+    /// A text of UTF-8, such as a name from a table.
+    TagC& Text(std::string_view strName, const char* szValue);
     /// Leaves the attribute out if the text is empty.
     TagC& TextIfAny(std::string_view strName, const StringC& strValue);
     TagC& Number(std::string_view strName, double dValue, NumberKindT eKind = NK_Plain);
@@ -34,6 +36,8 @@ public:
     void Content(const StringC& strText);
 
 private:
+    TagC& Attribute(std::string_view strName, std::string_view strValue);
+
     XmlOutputC& m_oOutput;
     std::string m_strElement;
     std::string m_strLine;

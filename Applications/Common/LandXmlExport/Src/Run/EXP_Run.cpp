@@ -89,9 +89,11 @@ StringC RunC::GetPointName(ODM::UniqueIdT nId, const StringC& strPointId) const
 {
     if (m_oPointFilter.eKind == QAF::DMPointFilterSettingC::FK_HighestClass)
         return strPointId;
-    // A name that no other record shares is its record's own.
+    // A name that no other record shares is its record's own. Records flagged as deleted are never exported, and
+    // where no two others share a name, each is the first of its own.
     if (!m_oSharedNames) {
-        const std::vector<StringC> astrShared = ODM::FindSharedPointNames(m_oJob);
+        const std::vector<StringC> astrShared =
+            ODM::IsEachNameOneRecord(m_oJob) ? std::vector<StringC>() : ODM::FindSharedPointNames(m_oJob);
         m_oSharedNames.emplace(astrShared.begin(), astrShared.end());
     }
     if (!m_oSharedNames->contains(strPointId))
@@ -120,7 +122,7 @@ ODM::DbPointC RunC::GetPoint(const ODM::PointRefC& oRef) const
     if (GetOwners().oCodes.contains(oRef.GetUniqueId()))
         return oRef.Get();
     if (!m_oPointRows)
-        m_oPointRows.emplace(m_oJob);
+        m_oPointRows.emplace(m_oJob, ODM::PointRowReaderC::RP_NameAndPlace);
     return m_oPointRows->Read(oRef);
 }
 

@@ -106,18 +106,38 @@ double UnitsC::Convert(double dValue, NumberKindT eKind) const
     }
 }
 
-StringC UnitsC::FormatNumber(double dValue, NumberKindT eKind) const
+namespace {
+
+int GetDecimals(NumberKindT eKind)
 {
     const bool bAngle = eKind == NK_Angle || eKind == NK_LatLong;
-    return FormatNumber(dValue, eKind, bAngle ? ANGLE_DECIMALS : eKind == NK_Fine ? FINE_DECIMALS : LENGTH_DECIMALS);
+    return bAngle ? ANGLE_DECIMALS : eKind == NK_Fine ? FINE_DECIMALS : LENGTH_DECIMALS;
+}
+
+} // namespace
+
+StringC UnitsC::FormatNumber(double dValue, NumberKindT eKind) const
+{
+    return FormatNumber(dValue, eKind, GetDecimals(eKind));
 }
 
 StringC UnitsC::FormatNumber(double dValue, NumberKindT eKind, int nDecimals) const
 {
+    std::string strText;
     const double dConverted = Convert(dValue, eKind);
     if (!IsFinite(dConverted))
         return eKind == NK_Radius ? "INF" : "NaN";
-    return UTL::FormatFixed(dConverted, nDecimals);
+    UTL::AppendFixed(strText, dConverted, nDecimals);
+    return strText;
+}
+
+void UnitsC::AppendNumber(std::string& strTo, double dValue, NumberKindT eKind) const
+{
+    const double dConverted = Convert(dValue, eKind);
+    if (!IsFinite(dConverted))
+        strTo.append(eKind == NK_Radius ? "INF" : "NaN");
+    else
+        UTL::AppendFixed(strTo, dConverted, GetDecimals(eKind));
 }
 
 DistanceUnitNamesC UnitsC::GetDistanceUnitNames() const

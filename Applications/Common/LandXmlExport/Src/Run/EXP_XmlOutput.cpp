@@ -13,8 +13,18 @@ TagC::TagC(XmlOutputC& oOutput, std::string strElement)
 
 TagC& TagC::Text(std::string_view strName, const StringC& strValue)
 {
+    return Attribute(strName, strValue.Utf8());
+}
+
+TagC& TagC::Text(std::string_view strName, const char* szValue)
+{
+    return Attribute(strName, szValue ? szValue : "");
+}
+
+TagC& TagC::Attribute(std::string_view strName, std::string_view strValue)
+{
     m_strLine.append(" ").append(strName).append("=\"");
-    XML::AppendEscaped(m_strLine, strValue.Utf8());
+    XML::AppendEscaped(m_strLine, strValue);
     m_strLine.append("\"");
     return *this;
 }
@@ -26,7 +36,10 @@ TagC& TagC::TextIfAny(std::string_view strName, const StringC& strValue)
 
 TagC& TagC::Number(std::string_view strName, double dValue, NumberKindT eKind)
 {
-    return Text(strName, m_oOutput.m_oUnits.FormatNumber(dValue, eKind));
+    m_strLine.append(" ").append(strName).append("=\"");
+    m_oOutput.m_oUnits.AppendNumber(m_strLine, dValue, eKind);
+    m_strLine.append("\"");
+    return *this;
 }
 
 void TagC::Open()
