@@ -163,6 +163,29 @@ TEST_F(PointsTest, NamesAreEscapedAndUniqueInEveryVersion)
     EXPECT_EQ(Export().nPoints, 3);
 }
 
+// Both lists read the points in one pass over the job: each point's own time and subclass, not another's, nor none.
+TEST_F(PointsTest, EachListWritesThePointsOwnTimeAndSubclass)
+{
+    const std::pair<SDI::SubclassT, UTL::DateTimeC> aoStored[] = {
+        {SDI::SC_GnssPhase, {2024, 3, 9, 14, 5, 7}},
+        {SDI::SC_Level, {2025, 11, 30, 8, 0, 59}},
+        {SDI::SC_Tps, {2026, 1, 2, 3, 4, 5}},
+    };
+    for (std::size_t n = 0; n < std::size(aoStored); ++n) {
+        SDI::PositionC oPosition = SDI::PositionC::FromEastNorth(10.0 * static_cast<double>(n), 5, 1);
+        oPosition.eSubclass = aoStored[n].first;
+        m_oJob.Add(ODM::DbPointC{
+            .strName = UTL::Format("T%d", n), .oPosition = oPosition, .dTime = aoStored[n].second.ToTimeStamp()});
+    }
+    Export();
+    Expect({{"//l:CgPoint[@name='T0']/@timeStamp", "2024-03-09T14:05:07"},
+            {"//l:CgPoint[@name='T1']/@timeStamp", "2025-11-30T08:00:59"},
+            {"//l:CgPoint[@name='T2']/@timeStamp", "2026-01-02T03:04:05"},
+            {"//m:Point[@uniqueID='T0']/@subclass", "GPS phase"},
+            {"//m:Point[@uniqueID='T1']/@subclass", "level"},
+            {"//m:Point[@uniqueID='T2']/@subclass", "TPS"}});
+}
+
 TEST_F(PointsTest, AGlobalPointIsGivenInEveryFormOfItsOwnJobsSystem)
 {
     m_oJob.SetCoordinateSystem(CVT::CoordinateSystemC::Utm(33, CVT::HS_North));
