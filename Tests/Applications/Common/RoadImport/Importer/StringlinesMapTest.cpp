@@ -47,7 +47,8 @@ protected:
 };
 
 // A line with a role is drawn twice as wide: the centreline of a track red, as the design's proposals are, that of a
-// road lighter, so that it stands out from them, and a rail in the colour of the selection. A proposal is dashed,
+// road lighter, so that it stands out from them, and a rail or the chainage centreline in the colour of the selection.
+// A proposal is dashed,
 // also when it is the centreline. A road's used lines are the map's selection; a line without a role stays thin.
 TEST_F(StringlinesMap, DrawsEachLineAsItsRoleAndProposalSay)
 {
@@ -55,8 +56,8 @@ TEST_F(StringlinesMap, DrawsEachLineAsItsRoleAndProposalSay)
     constexpr double THIN = 1.25; // a width of 1
     for (const bool bRail : {false, true}) {
         CNV::AlignmentCollectionT aspLines;
-        for (const double dNorth : {0.0, 10.0, 20.0}) {
-            const char* szName = dNorth == 0 ? "CL" : dNorth == 10 ? "EDGE" : "KERB";
+        for (const double dNorth : {0.0, 10.0, 20.0, 30.0}) {
+            const char* szName = dNorth == 0 ? "CL" : dNorth == 10 ? "EDGE" : dNorth == 20 ? "KERB" : "DTCH";
             auto& spLine = aspLines.emplace_back(GMP::MakeCounted<CNV::AlignmentElmC>(szName));
             CNV::HorizontalAlignmentBuilderC oPlan(*spLine, UTL::FLU_Metre);
             oPlan.AddFirstTangent({GMP::GeometryBaseC::GT_LineSegment, {0, dNorth}, 0});
@@ -69,9 +70,10 @@ TEST_F(StringlinesMap, DrawsEachLineAsItsRoleAndProposalSay)
         oLayer.AddCenterlineCandidate(aspLines[0]);
         oLayer.AddCenterlineCandidate(aspLines[1]);
         oLayer.SetCenterline(aspLines[0]);
-        if (bRail)
+        if (bRail) {
             oLayer.SetRailLeft(aspLines[1]);
-        else
+            oLayer.SetChainageCenterline(aspLines[2]);
+        } else
             oLayer.SetAlignmentActive(aspLines[1], false);
         KVI::LayerHandler oHandler(oLayer, aspLines);
 
@@ -83,6 +85,7 @@ TEST_F(StringlinesMap, DrawsEachLineAsItsRoleAndProposalSay)
         if (bRail) {
             EXPECT_THAT(aoPens, Contains(GUI::PenC{GUI::COLOUR_RED, WIDE, GUI::PATTERN_DASHED}));
             EXPECT_THAT(aoPens, Contains(GUI::PenC{GUI::COLOUR_SELECTED, WIDE, GUI::PATTERN_DASHED}));
+            EXPECT_THAT(aoPens, Contains(GUI::PenC{GUI::COLOUR_SELECTED, WIDE, GUI::PATTERN_SOLID}));
             EXPECT_THAT(aoPens, Contains(GUI::PenC{GUI::COLOUR_BLACK, THIN, GUI::PATTERN_SOLID}));
             EXPECT_THAT(aoPens, Not(Contains(testing::Field(&GUI::PenC::oColour, GUI::COLOUR_LIGHT_RED))));
         } else {
