@@ -565,6 +565,18 @@ TEST_F(SetoutTest, TheQualityCheckNamesTheLimitsOfItsTypeThatAreExceeded)
         EXPECT_EQ(aTexts, oCase.aTexts) << oCase.eType;
     }
 
+    // The position has its own limit: 0.03 along and 0.04 across are 0.05 off, within 0.06 but beyond 0.04.
+    ActiveSettings().SetItemVal(SettingsT::MI_nQualityCheckType, QUAL_Pos);
+    for (const auto& [dLimit, strText] :
+         {std::pair<double, StringC>{0.06, ""}, {0.04, "Position 0.050\u00A0m (limit 0.040\u00A0m)"}}) {
+        ActiveSettings().SetItemVal(SettingsT::MI_dPositionLimit, dLimit);
+        Measure(At(150.03, 3.54, 1));
+        SetoutModelC::ToleranceTextsT aTexts;
+        EXPECT_TRUE(oModel.CheckTolerance(aTexts));
+        EXPECT_EQ(aTexts, SetoutModelC::ToleranceTextsT{strText}) << dLimit;
+    }
+    ActiveSettings().SetItemVal(SettingsT::MI_dPositionLimit, 0.02);
+
     // The limits are distances on the ground: 20.005 mm along and across on the grid are 19.997 mm there.
     ActiveSettings().SetItemVal(SettingsT::MI_bApplyScaleFactor, true);
     ActiveSettings().SetItemVal(SettingsT::MI_dScaleFactor, 0.9996);
@@ -573,6 +585,23 @@ TEST_F(SetoutTest, TheQualityCheckNamesTheLimitsOfItsTypeThatAreExceeded)
     SetoutModelC::ToleranceTextsT aTexts;
     EXPECT_TRUE(oModel.CheckTolerance(aTexts));
     EXPECT_EQ(aTexts, SetoutModelC::ToleranceTextsT{});
+}
+
+TEST_F(SetoutTest, TheOffsetSwitchesAreKeptForTheNextStakeout)
+{
+    SetoutModelC& oModel = StakeRightLine();
+    constexpr int SWITCHES[] = {MVI_ApplyDefOff, MVI_ApplyDefOffAngToCtl, MVI_ApplyDefOff2ndLine};
+    // Each switch in turn is the one that differs from the others, so none can stand in for another.
+    for (const int nOdd : SWITCHES) {
+        for (const int nId : SWITCHES)
+            oModel.SetBool(nId, nId == nOdd);
+        ASSERT_TRUE(oModel.SaveSettings());
+        for (const int nId : SWITCHES)
+            oModel.SetBool(nId, nId != nOdd);
+        ASSERT_TRUE(oModel.LoadSettings());
+        for (const int nId : SWITCHES)
+            EXPECT_EQ(oModel.GetBool(nId), nId == nOdd) << "item " << nId << ", odd one " << nOdd;
+    }
 }
 
 TEST_F(SetoutTest, ADifferenceThatEqualsItsLimitIsWithinIt)
