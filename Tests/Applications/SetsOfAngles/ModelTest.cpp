@@ -7,6 +7,7 @@
 #include "SOA_MeasError.hpp"
 #include "SOA_ResultAccessors.hpp"
 #include "SOA_Survey.hpp"
+#include "SOA_SurveyPage.hpp"
 #include "SOA_Texts.hpp"
 #include "SOA_Util.hpp"
 #include "SetsFixture.hpp"
@@ -488,6 +489,30 @@ TEST_F(ModelTest, TheThirdTryOfAFailingFaceTurnsItsLowVisibilityModeOver)
     const std::vector<TryT> aoExpected{{"A", 2}, {"A", 0}, {"A", 1}, {"B", 0}, {"B", 1}, {"B", 0}};
     EXPECT_EQ(aoModes, aoExpected);
     oSite.Reset();
+}
+
+/// The value of the survey page's line with this label.
+std::string LineOf(const SurveyPageDialogC& oPage, const char* szLabel)
+{
+    for (const GUI::BaseCtrlC* poCtrl : oPage.GetCtrls())
+        if (poCtrl->GetLabel().Utf8() == szLabel)
+            return dynamic_cast<const GUI::ComboLineCtrlC&>(*poCtrl).GetString().Utf8();
+    ADD_FAILURE() << "no line " << szLabel;
+    return {};
+}
+
+TEST_F(ModelTest, TheSurveyPageNamesTheFaceOnlyOfANextTarget)
+{
+    SurveyPageDialogC oPage(*m_poModel);
+    oPage.Refresh();
+    ASSERT_FALSE(m_poModel->GetNextTarget().m_bValid);
+    EXPECT_EQ(LineOf(oPage, "Target"), "");
+    EXPECT_EQ(LineOf(oPage, "Face"), "");
+    m_poModel->GetNewTarget().m_strPointId = "A";
+    ASSERT_TRUE(m_poModel->AddTarget());
+    oPage.Refresh();
+    EXPECT_EQ(LineOf(oPage, "Target"), "A");
+    EXPECT_EQ(LineOf(oPage, "Face"), "I");
 }
 
 TEST_F(ModelTest, OnlyATargetBeingLearnedKeepsTheSettingsHandedToTheInstrument)
