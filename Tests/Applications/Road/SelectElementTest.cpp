@@ -133,6 +133,20 @@ TEST_F(SelectElementTest, ALineLeftOutOfTheLayerIsNotOfferedForChoice)
     EXPECT_EQ(Listed(oSlope, LIST_Slope), (NamesT{"L -3.500", "CL 0.000", "R 3.500", "Kerb 5.200"}));
 }
 
+// A centreline the layer leaves out of its surface is still offered without a chainage: the lines stand off it.
+TEST_F(SelectElementTest, TheCentrelineOfALayerIsOfferedThoughItIsNotInTheSurface)
+{
+    const ODM::LayerRefC oVerge = m_oRoadJob.Add(ODM::DbLayerC{"Verge"});
+    oVerge.AddLine(m_oCentreline, ODM::DbLayerLineC::LF_Centreline | ODM::DbLayerLineC::LF_NotUsed);
+    oVerge.AddLine(AddFeature(m_oRoadJob, "Crest", Through({At(100, -2, -0.1), At(300, -2, -0.1)})), 0);
+    Begin(SO_StakeStringline);
+    ASSERT_TRUE(ActiveWizard().SetSelectedLayer(1));
+    SelectElementModelC oModel;
+    oModel.SetChainage({});
+    oModel.CreateItemsAtChainage();
+    EXPECT_EQ(Listed(oModel, LIST_Line), (std::vector<std::string>{"CL", "Crest"}));
+}
+
 /// Two straights of 100 m with these bearings, in gon.
 KSN::StringlineC MakeKink(double dBack, double dAhead)
 {

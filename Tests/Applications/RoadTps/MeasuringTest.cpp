@@ -438,6 +438,17 @@ TEST_F(MeasuringTest, TheBullsEyeDrawsTheToleranceOfTheCheckThatIsChosen)
         EXPECT_EQ(oGuidance.IsInHeightTolerance(), oCase.bInHeight) << oCase.nType << " " << oCase.dAbove;
         EXPECT_NEAR(oGuidance.GetDifferences().dHeight, -oCase.dAbove, 1e-9);
     }
+    // The position alone draws its circle too: 21.6 mm lies inside one of 25 mm.
+    ActiveSettings().SetItemVal(SettingsT::MI_bQualityCheck, true);
+    ActiveSettings().SetItemVal(SettingsT::MI_nQualityCheckType, QUAL_Pos);
+    ActiveSettings().SetItemVal(SettingsT::MI_dPositionLimit, 0.025);
+    {
+        Shoot(At(150.012, 3.482, -0.105));
+        QAF::GuidanceC oGuidance;
+        RoadGuideC oGuide(oGuidance);
+        oGuide.Update();
+        EXPECT_TRUE(oGuidance.IsInPlanTolerance());
+    }
 
     // A guide that stays on takes the limits that the settings confirm: 12 mm past the point is beyond 10 mm.
     ActiveSettings().SetItemVal(SettingsT::MI_bQualityCheck, true);
