@@ -147,6 +147,23 @@ TEST_F(SelectElementTest, TheCentrelineOfALayerIsOfferedThoughItIsNotInTheSurfac
     EXPECT_EQ(Listed(oModel, LIST_Line), (std::vector<std::string>{"CL", "Crest"}));
 }
 
+// A manual slope leans on a cross slope of the road, which has a second list to choose it; a local one does not.
+TEST_F(SelectElementTest, OnlyAManualSlopeOfTheRoadOffersACrossSlope)
+{
+    const struct {
+        int nMethodId;
+        bool bCrossSlope;
+    } CASES[] = {{SO_StakeManualSlope, true},
+                 {SO_CheckManualSlope, true},
+                 {SO_StakeIndivManualSlope, false},
+                 {SO_CheckIndivManualSlope, false}};
+    for (const auto& oCase : CASES) {
+        Begin(oCase.nMethodId);
+        SelectElementModelC oModel;
+        EXPECT_EQ(oModel.GetItemCollection(LIST_XSlope) != nullptr, oCase.bCrossSlope) << oCase.nMethodId;
+    }
+}
+
 /// Two straights of 100 m with these bearings, in gon.
 KSN::StringlineC MakeKink(double dBack, double dAhead)
 {
