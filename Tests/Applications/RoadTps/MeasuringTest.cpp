@@ -649,6 +649,7 @@ TEST_F(MeasuringTest, ACorrectedPositionIsStoredAndTheMeasuredOneComesBackAfterA
     EXPECT_TRUE(ActiveRoadModel()->IsFollowingSurveyModel());
 
     ASSERT_TRUE(m_poScreen->RunStore());
+    EXPECT_TRUE(ActiveRoadModel()->IsFollowingSurveyModel()) << "after a point is stored";
     const SDI::PositionC oStored = m_poScreen->GetMeasResult().GetStoredPoint().GetGridPosition();
     EXPECT_NEAR(oStored.dEast, 1033.0, 1e-9);
     EXPECT_NEAR(oStored.dNorth, 2037.5, 1e-9);
