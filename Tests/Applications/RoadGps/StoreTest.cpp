@@ -92,6 +92,22 @@ TEST_F(GnssStoreTest, TheCorrectedPositionIsStoredAndTheMeasuredOneKept)
     EXPECT_EQ(m_poScreen->GetSurveyModel()->GetPosition(), oMeasured);
 }
 
+// A receiver that gives grid positions has the corrected point stored on the grid as it stands, not taken to WGS84.
+TEST_F(GnssStoreTest, ACorrectedGridPositionIsStoredOnTheGrid)
+{
+    Occupy(1032.0, 2038.0, 51.0);
+    SDI::PositionC oGrid = SDI::PositionC::FromEastNorth(1032.0, 2038.0, 51.0);
+    oGrid.eSubclass = m_poScreen->GetSurveyModel()->GetPosition().eSubclass;
+    m_poScreen->GetSurveyModel()->SetPosition(oGrid);
+
+    ASSERT_TRUE(m_poScreen->RunStore());
+    const ODM::PointRefC oStored = m_poScreen->GetMeasResult().GetStoredPoint();
+    EXPECT_TRUE(oStored.GetPosition().IsGrid());
+    EXPECT_NEAR(oStored.GetPosition().dEast, 1033.0, 1e-9);
+    EXPECT_NEAR(oStored.GetPosition().dNorth, 2038.0, 1e-9);
+    EXPECT_NEAR(oStored.GetPosition().GetHeight(), 50.8, 1e-9);
+}
+
 // Moved far out of its zone of UTM, the corrected position has no WGS84 form: the point is not stored, the surveyor is
 // told why, and the receiver's own position stays on the screen.
 TEST_F(GnssStoreTest, ACorrectedPositionThatCannotBeConvertedIsNotStored)
