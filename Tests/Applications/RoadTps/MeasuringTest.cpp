@@ -401,6 +401,21 @@ TEST_F(MeasuringTest, TheBullsEyeRingsTheLastHalfMetreOnlyWhileThatIsOn)
     EXPECT_TRUE(ShowsDistanceToGo());
 }
 
+// The position alone draws its circle too: the pole 12 mm past the point and 18 mm in from R, 21.6 mm off it, lies
+// inside a circle of 25 mm.
+TEST_F(MeasuringTest, ThePositionAloneIsCheckedInsideItsCircle)
+{
+    ActiveSettings().SetItemVal(SettingsT::MI_bQualityCheck, true);
+    ActiveSettings().SetItemVal(SettingsT::MI_nQualityCheckType, QUAL_Pos);
+    ActiveSettings().SetItemVal(SettingsT::MI_dPositionLimit, 0.025);
+    StartStaking();
+    Shoot(At(150.012, 3.482, -0.105));
+    QAF::GuidanceC oGuidance;
+    RoadGuideC oGuide(oGuidance);
+    oGuide.Update();
+    EXPECT_TRUE(oGuidance.IsInPlanTolerance());
+}
+
 // Limits of 15 mm along and 20 mm across, 20 mm round, and from 10 mm below the design to 20 mm above it. The pole
 // stands 12 mm past the point and 18 mm in from R: inside the box (and outside it were the limits swapped), outside the
 // circle (21.6 mm). One height is 18 mm above the design, the other 8 mm below it.
@@ -437,17 +452,6 @@ TEST_F(MeasuringTest, TheBullsEyeDrawsTheToleranceOfTheCheckThatIsChosen)
         EXPECT_EQ(oGuidance.IsInPlanTolerance(), oCase.bInPlan) << oCase.nType << " " << oCase.dAbove;
         EXPECT_EQ(oGuidance.IsInHeightTolerance(), oCase.bInHeight) << oCase.nType << " " << oCase.dAbove;
         EXPECT_NEAR(oGuidance.GetDifferences().dHeight, -oCase.dAbove, 1e-9);
-    }
-    // The position alone draws its circle too: 21.6 mm lies inside one of 25 mm.
-    ActiveSettings().SetItemVal(SettingsT::MI_bQualityCheck, true);
-    ActiveSettings().SetItemVal(SettingsT::MI_nQualityCheckType, QUAL_Pos);
-    ActiveSettings().SetItemVal(SettingsT::MI_dPositionLimit, 0.025);
-    {
-        Shoot(At(150.012, 3.482, -0.105));
-        QAF::GuidanceC oGuidance;
-        RoadGuideC oGuide(oGuidance);
-        oGuide.Update();
-        EXPECT_TRUE(oGuidance.IsInPlanTolerance());
     }
 
     // A guide that stays on takes the limits that the settings confirm: 12 mm past the point is beyond 10 mm.
