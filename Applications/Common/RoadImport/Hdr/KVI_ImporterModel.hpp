@@ -6,8 +6,16 @@
 
 namespace KVI {
 
-/// The design formats. Stored in the settings.
-enum ImporterTypeE { IT_MxGenio = 1, IT_Dxf = 2, IT_LandXml = 3, IT_Terramodel = 4, IT_Carlson = 5, IT_RoadGm = 6 };
+/// The design formats, stored in the settings as numbers. Of a fixed type, so that a number read from a damaged entry
+/// is still a value, which `GetFormat` then refuses.
+enum ImporterTypeE : int {
+    IT_MxGenio = 1,
+    IT_Dxf = 2,
+    IT_LandXml = 3,
+    IT_Terramodel = 4,
+    IT_Carlson = 5,
+    IT_RoadGm = 6
+};
 
 /// What the importer remembers from one start to the next.
 struct ImporterConfigModelC {
