@@ -227,16 +227,23 @@ TEST_F(SequenceTest, TheRemeasureWalkMeasuresTheLastTargetsOtherFaceBeforeStarti
 {
     // A1 A2 B2 B1: the last position of a set is the last target's face two with an odd count, its face one with an
     // even count. B and the last target are skipped in set 2, and B again in the walk; the walk measures both faces
-    // of the last target before it comes back to B.
+    // of the last target before it comes back to B. A1 B1 A2 B2 ends its set at the last target's face two, A1 B1 B2 A2
+    // back at the first target's: where faces go in passes the walk's skip passes over B1 only.
     const struct {
+        MethodT eMethod;
         std::vector<const char*> aszTargets;
         std::string strWalk;
-    } CASES[] = {{{"A", "B", "C"}, "C1 C2 B2 B1 "}, {{"A", "B", "C", "D"}, "D2 D1 B2 B1 "}};
+    } CASES[] = {{MM_A1A2B2B1, {"A", "B", "C"}, "C1 C2 B2 B1 "},
+                 {MM_A1A2B2B1, {"A", "B", "C", "D"}, "D2 D1 B2 B1 "},
+                 {MM_A1B1A2B2, {"A", "B", "C"}, "C1 B2 C2 B1 "},
+                 {MM_A1B1B2A2, {"A", "B", "C"}, "C1 C2 B2 B1 "}};
     for (const auto& oCase : CASES) {
         m_poModel->Reset();
+        m_poConfig->m_eMethod = oCase.eMethod;
         for (const char* szId : oCase.aszTargets)
             Learn(szId, MEANS.at(szId));
         m_poModel->SetLearning(false);
+        MeasureSet(MEANS);
         ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
         ASSERT_TRUE(m_poModel->AddSet());
         for (int nGuard = 0; nGuard < 20 && m_poModel->GetNextTarget().m_bValid; ++nGuard) {
@@ -248,13 +255,13 @@ TEST_F(SequenceTest, TheRemeasureWalkMeasuresTheLastTargetsOtherFaceBeforeStarti
         }
 
         ASSERT_TRUE(m_poModel->RemeasureAllSets());
-        ASSERT_EQ(m_poModel->GetNextTarget().m_strPointId, "B");
+        ASSERT_EQ(m_poModel->GetNextTarget().m_strPointId, "B") << oCase.eMethod;
         ASSERT_TRUE(m_poModel->SkipTarget());
         m_strOrder.clear();
         MeasureSet(MEANS);
-        EXPECT_EQ(m_strOrder, oCase.strWalk);
-        EXPECT_FALSE(m_poModel->IsRemeasureAllSets());
-        EXPECT_TRUE(m_poModel->Calculate(CALC_Angle));
+        EXPECT_EQ(m_strOrder, oCase.strWalk) << oCase.eMethod;
+        EXPECT_FALSE(m_poModel->IsRemeasureAllSets()) << oCase.eMethod;
+        EXPECT_TRUE(m_poModel->Calculate(CALC_Angle)) << oCase.eMethod;
     }
 }
 
