@@ -323,6 +323,9 @@ TEST_F(SequenceTest, DecliningTheRemeasureRemovesTheTargetUnlessOnlyTwoAreLeft)
         if (nTargets == 3) {
             EXPECT_EQ(m_poModel->GetTargetCount(), 2);
             EXPECT_EQ(m_poModel->FindTarget("B"), 0);
+            // The walk goes on past the removed target, and with nothing else missing it ends.
+            EXPECT_FALSE(m_poModel->IsRemeasureAllSets());
+            EXPECT_FALSE(m_poModel->GetNextTarget().m_bValid);
             EXPECT_TRUE(m_poModel->Calculate(CALC_Angle));
         } else {
             EXPECT_EQ(m_poModel->GetTargetCount(), 2);
