@@ -2,6 +2,7 @@
 #include "KVE_EditorModel.hpp"
 #include "KVE_TemplateLists.hpp"
 #include "KVE_XMLManager.hpp"
+#include "TemplateVertex.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -10,14 +11,6 @@ namespace KVE {
 namespace {
 
 constexpr double PI = std::numbers::pi;
-
-XSectVertexC Vertex(double dOffset, double dRise)
-{
-    XSectVertexC oVertex;
-    oVertex.m_dCLHOffset = dOffset;
-    oVertex.m_dCLVOffset = dRise;
-    return oVertex;
-}
 
 /// The model with a template copy of one layer "Top", as the layer editor sees it.
 class TemplateLists : public AppBaseFixtureC {

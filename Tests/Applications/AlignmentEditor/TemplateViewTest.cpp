@@ -2,17 +2,10 @@
 #include "KVE_EditorModel.hpp"
 #include "KVE_TemplateView.hpp"
 #include "KVE_XMLManager.hpp"
+#include "TemplateVertex.hpp"
 
 namespace KVE {
 namespace {
-
-XSectVertexC Vertex(double dOffset, double dRise)
-{
-    XSectVertexC oVertex;
-    oVertex.m_dCLHOffset = dOffset;
-    oVertex.m_dCLVOffset = dRise;
-    return oVertex;
-}
 
 /// A template view with a map page of its own, outside any screen.
 class ViewC : public TemplateViewControllerC {
