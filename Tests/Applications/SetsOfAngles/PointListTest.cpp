@@ -183,9 +183,15 @@ TEST_F(PointListTest, StoresLoadsAndRewritesAList)
     EXPECT_EQ(m_oLists.SaveList(true), SR_NameExists);
     EXPECT_EQ(DbPointsListsAccessor(oStored).GetName(), "WALL");
     EXPECT_EQ(ODM::SelectResults(oStored).GetCount(), 2U);
+    // A list measured by hand stores every point so, whatever flag the point itself had.
+    ASSERT_FALSE(m_oLists.GetPoints().empty());
+    const_cast<std::vector<PointsListEntryC>&>(m_oLists.GetPoints())[0].m_bAutoSurvey = true;
     m_oLists.SetListInfo({.m_strName = "Wall"});
     EXPECT_EQ(m_oLists.SaveList(true), SR_Done);
     EXPECT_EQ(DbPointsListsAccessor(oStored).GetName(), "Wall");
+    EXPECT_EQ(ODM::SelectResults(oStored).GetCount(), m_oLists.GetPoints().size());
+    for (const ODM::ResultRefC& oLink : ODM::SelectResults(oStored))
+        EXPECT_FALSE(DbPointAccessor(oLink).GetAutoSurvy()) << oLink.Get().oPoint.GetName().Utf8();
 
     // Rewritten whole: the old links go, the header follows the entries.
     m_oLists.DeleteAllPoints();
