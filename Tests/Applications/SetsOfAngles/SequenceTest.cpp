@@ -223,6 +223,27 @@ TEST_F(SequenceTest, ANewMeasurementLeftInTheRemeasureWalkLearnsTargetsAgain)
     EXPECT_EQ(m_poModel->GetNextTarget().m_strPointId, "C");
 }
 
+TEST_F(SequenceTest, TheFaceTwoPassOfTheLearningSetOffersNoSkip)
+{
+    // A1 B1 A2 B2 and A1 B1 B2 A2 measure the face-two pass of set 1 after learning has ended: that set is still the
+    // only one of learned targets, and a target of it cannot be passed over.
+    for (const MethodT eMethod : {MM_A1B1A2B2, MM_A1B1B2A2}) {
+        m_poModel->Reset();
+        m_poConfig->m_eMethod = eMethod;
+        for (const char* szId : {"A", "B", "C"})
+            Learn(szId, MEANS.at(szId));
+        m_poModel->SetLearning(false);
+        const NextTargetC& oNext = m_poModel->GetNextTarget();
+        ASSERT_TRUE(oNext.m_bValid) << eMethod;
+        const std::string strFirst = eMethod == MM_A1B1A2B2 ? "A" : "C";
+        ASSERT_EQ(oNext.m_strPointId.Utf8(), strFirst) << eMethod;
+        EXPECT_FALSE(m_poModel->SkipTarget()) << eMethod;
+        EXPECT_EQ(oNext.m_strPointId.Utf8(), strFirst) << eMethod;
+        EXPECT_EQ(oNext.m_eFace, SDI::TPSMeasDataC::FK_Face2) << eMethod;
+        EXPECT_EQ(m_poModel->GetMeasCompletionStatus(eMethod == MM_A1B1A2B2 ? 1 : 3, 1), MCS_FaceTwoMissing) << eMethod;
+    }
+}
+
 TEST_F(SequenceTest, TheRemeasureWalkMeasuresTheLastTargetsOtherFaceBeforeStartingOver)
 {
     // A1 A2 B2 B1: the last position of a set is the last target's face two with an odd count, its face one with an
