@@ -2,6 +2,7 @@
 #include "RoadFixture.hpp"
 #include "Shell/KVX_RoadApplicationBase.hpp"
 #include "Shell/KVX_RoadConfig.hpp"
+#include "Start/QAF_Start.hpp"
 #include "Start/QAF_StartRequest.hpp"
 #include "ViewEdit/KVX_ViewEditData.hpp"
 
@@ -84,6 +85,34 @@ TEST_F(ApplicationTest, AStartRequestServesOneRunOnly)
     ASSERT_EQ(Desktop().GetApplicationCount(), 0);
     StartStaking();
     EXPECT_EQ(Title(), "Stake road");
+}
+
+TEST_F(ApplicationTest, OverAnotherApplicationTheJobsInUseAreFixedOnlyAtTheFirstVisit)
+{
+    // Another application runs beneath, as when the road is started from within it: its jobs are in use.
+    QAF::DefaultExecuteTesterC oTester;
+    ASSERT_TRUE(QAF::RunApplication(
+        [] {
+            auto poBeneath = std::make_unique<GUI::ControllerC>();
+            poBeneath->MakeDialog(0, "Beneath");
+            return std::make_unique<GUI::SingleControllerAppC>(std::move(poBeneath));
+        },
+        oTester, 1));
+    ASSERT_TRUE(QAF::RunApplication([] { return std::make_unique<RoadApplicationBaseC>(false, new StationModelC); },
+                                    oTester, 10051));
+    Desktop().Settle();
+    Send({.eKind = GUI::InputC::IK_SetChoice, .nHandle = Line("Use a data job").nHandle, .nIndex = 1});
+    const auto fnAccess = [](const char* szLine) { return Line(szLine).eAccess; };
+    EXPECT_NE(fnAccess("Measurement job"), GUI::ScreenControlC::CA_Editable);
+    EXPECT_NE(fnAccess("Data job"), GUI::ScreenControlC::CA_Editable);
+    EXPECT_EQ(fnAccess("Road job"), GUI::ScreenControlC::CA_Editable);
+
+    // Back from the method menu, the surveyor may choose again.
+    Press("Continue");
+    ASSERT_EQ(Title(), "Choose method");
+    Back();
+    EXPECT_EQ(fnAccess("Measurement job"), GUI::ScreenControlC::CA_Editable);
+    EXPECT_EQ(fnAccess("Data job"), GUI::ScreenControlC::CA_Editable);
 }
 
 TEST_F(ApplicationTest, AStartCodeDefinesASlopeOnALineOfTheDataJob)
