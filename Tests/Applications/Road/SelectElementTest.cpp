@@ -147,6 +147,24 @@ TEST_F(SelectElementTest, TheCentrelineOfALayerIsOfferedThoughItIsNotInTheSurfac
     EXPECT_EQ(Listed(oModel, LIST_Line), (std::vector<std::string>{"CL", "Crest"}));
 }
 
+// A layer with no lines has nothing to offer: the main line is cleared, but the second line stays as it was.
+TEST_F(SelectElementTest, ALayerWithoutLinesClearsTheMainLineAndKeepsTheSecond)
+{
+    m_oRoadJob.Add(ODM::DbLayerC{"Empty"});
+    Begin(SO_StakeStringline);
+    Select("L", LINE_Mid);
+    Select("R", LINE_2nd);
+    const ElementIdentityC oSecond = FindLine("R");
+    SelectElementModelC oModel;
+    oModel.SetWorkOnCopy(true);
+    ASSERT_TRUE(ActiveWizard().SetSelectedLayer(1));
+    oModel.CreateItemsAtChainage();
+    EXPECT_EQ(oModel.GetItemCollection(LIST_Line)->GetItems().size(), 0u);
+    EXPECT_EQ(oModel.GetItemCollection(LIST_2nd)->GetItems().size(), 0u);
+    EXPECT_FALSE(oModel.GetSelectedLineId(LINE_Mid).IsValid());
+    EXPECT_EQ(oModel.GetSelectedLineId(LINE_2nd), oSecond);
+}
+
 // A manual slope leans on a cross slope of the road, which has a second list to choose it; a local one does not.
 TEST_F(SelectElementTest, OnlyAManualSlopeOfTheRoadOffersACrossSlope)
 {
@@ -202,6 +220,10 @@ TEST_F(SelectElementTest, AKinkAsksForItsDirection)
         EXPECT_NEAR(Item(MVI_DefTngDir), UTL::GonToRadians(100 - dGon), 1e-9);
         EXPECT_TRUE(StringC(m_strLastMessage).Contains(UTL::Format("%s: %d.000", szKey, dGon))) << m_strLastMessage;
     }
+    // Declined, the question leaves the direction that was chosen before.
+    m_astrAnswers.clear();
+    oQuestion.ShowAndApply();
+    EXPECT_NEAR(Item(MVI_DefTngDir), UTL::GonToRadians(30), 1e-9);
 }
 
 TEST(RoadJobTest, ADescriptionIsEditedInTwoLines)
