@@ -260,12 +260,17 @@ TEST_F(TrackTest, AKeyedCantSwingsThePendulumWhereTheRailsHaveNoHeights)
     Measure({1000 - CANTED_HALF_GAUGE + SWING, 2050, 100.3});
     ExpectItems({{MVI_ActPendHzOffset, SWING}, {MVI_ActRailOffset, 0.0}});
 
-    // Without superelevation the cant still keyed swings neither.
-    Settings().SetItemVal(RailConfigModelC::MI_nSuperElevationMode, RailConfigModelC::SEM_None);
-    ASSERT_EQ(Stake(START + 50), KVX::KVX_OK);
-    ExpectItems({{MVI_DefPendHzOffset, UNDEFINED}, {KVX::MVI_DefEst, 1000 - CANTED_HALF_GAUGE}});
-    Measure({1000 - CANTED_HALF_GAUGE, 2050, 100.3});
-    ExpectItems({{MVI_ActRailOffset, 0.0}});
+    // Without superelevation, or with the design's on a track whose design has no rails, the cant still keyed swings
+    // neither: the pendulum has no values at all, not a swing of 0.
+    for (const int nMode : {RailConfigModelC::SEM_None, RailConfigModelC::SEM_Design}) {
+        Settings().SetItemVal(RailConfigModelC::MI_nSuperElevationMode, nMode);
+        ASSERT_EQ(Stake(START + 50), KVX::KVX_OK) << nMode;
+        ExpectItems({{MVI_DefPendHzOffset, UNDEFINED},
+                     {MVI_DefPendAngle, UNDEFINED},
+                     {KVX::MVI_DefEst, 1000 - CANTED_HALF_GAUGE}});
+        Measure({1000 - CANTED_HALF_GAUGE, 2050, 100.3});
+        ExpectItems({{MVI_ActRailOffset, 0.0}});
+    }
 }
 
 // Without rails of its own, the design's lower rail is the centre line moved by the shift: 0.05 down and 0.3 to the
