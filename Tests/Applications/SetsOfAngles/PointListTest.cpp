@@ -306,6 +306,13 @@ TEST_F(PointListTest, APointAddedToAListIsMeasuredAsTheListIsStoredOrNot)
         EXPECT_EQ(DbPointsListsAccessor(oStored).GetAutoSurvey(), oCase.bAuto) << oCase.szName;
         oLists.LoadList(oStored);
         EXPECT_EQ(oLists.GetListInfo().m_eSurveyMode, oCase.bAuto ? SM_AllAuto : SM_AllManual) << oCase.szName;
+        if (oCase.eMode == SM_LearnedAllAuto) {
+            // Rewritten, a list of learned targets is measured by itself only when it is chosen so.
+            oLists.SetListInfo({.m_strName = oCase.szName, .m_eSurveyMode = SM_LearnedAllAuto, .m_bAutoSort = false});
+            ASSERT_EQ(oLists.SaveList(true), SR_Done);
+            EXPECT_FALSE(DbPointsListsAccessor(oStored).GetAutoSurvey());
+            oLists.LoadList(oStored);
+        }
         oLists.ApplyToSetsModel(m_poModel.get());
         EXPECT_EQ(m_poModel->GetTarget(1)->m_bAutoMeasure, oCase.bAuto) << oCase.szName << ", loaded";
     }
