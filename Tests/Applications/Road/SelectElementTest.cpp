@@ -165,6 +165,63 @@ TEST_F(SelectElementTest, ALayerWithoutLinesClearsTheMainLineAndKeepsTheSecond)
     EXPECT_EQ(oModel.GetSelectedLineId(LINE_2nd), oSecond);
 }
 
+// A line without heights cannot carry a slope, a cross slope or a crown; the cross slope of a manual slope needs none.
+TEST_F(SelectElementTest, ALineWithoutHeightsIsOfferedOnlyWhereNoHeightIsNeeded)
+{
+    const GMP::Point3DC oFrom = At(100, 6, 0);
+    const GMP::Point3DC oTo = At(300, 6, 0);
+    m_oLayer.AddLine(
+        AddFeature(m_oRoadJob, "Edge",
+                   Through({GMP::Point3DC(oFrom.GetX(), oFrom.GetY()), GMP::Point3DC(oTo.GetX(), oTo.GetY())})),
+        0);
+    using NamesT = std::vector<std::string>;
+    const NamesT WITHOUT = {"L -3.500", "CL 0.000", "R 3.500"};
+    const NamesT WITH = {"L -3.500", "CL 0.000", "R 3.500", "Edge 6.000"};
+    const struct {
+        int nMethodId;
+        ListTypeT eListType;
+        NamesT astrListed;
+    } CASES[] = {{SO_StakeSlope, LIST_Slope, WITHOUT},
+                 {SO_CheckXSlope, LIST_XSlope, WITHOUT},
+                 {SO_StakeCrown, LIST_Crown, WITHOUT},
+                 {SO_StakeManualSlope, LIST_XSlope, WITH},
+                 {SO_CheckManualSlope, LIST_XSlope, WITH}};
+    for (const auto& oCase : CASES) {
+        Begin(oCase.nMethodId);
+        SelectElementModelC oModel;
+        oModel.SetChainage(ChainageC(150.0, 0));
+        oModel.CreateItemsAtChainage();
+        EXPECT_EQ(Listed(oModel, oCase.eListType), oCase.astrListed) << oCase.nMethodId;
+    }
+}
+
+// A line that does not reach the chainage is missing there, except for the individual methods, which run along the
+// line itself, and for the second line, which is chosen by its name alone.
+TEST_F(SelectElementTest, ALineThatDoesNotReachTheChainageIsMissingWhereTheSectionCounts)
+{
+    AddParallel("Kerb", 5.0, 0.15, 200, 300);
+    const struct {
+        int nMethodId;
+        ListTypeT eListType;
+        bool bMissing;
+    } CASES[] = {{SO_StakeStringline, LIST_Line, true},       {SO_CheckStringline, LIST_Line, true},
+                 {SO_StakeManualSlope, LIST_Line, true},      {SO_StakeIndivStringline, LIST_Line, false},
+                 {SO_CheckIndivStringline, LIST_Line, false}, {SO_StakeIndivManualSlope, LIST_Line, false},
+                 {SO_StakeStringline, LIST_2nd, false}};
+    for (const auto& oCase : CASES) {
+        Begin(oCase.nMethodId);
+        SelectElementModelC oModel;
+        ASSERT_TRUE(oModel.SetActiveListType(oCase.eListType));
+        oModel.SetWorkOnCopy(true);
+        oModel.SetChainage(ChainageC(150.0, 0));
+        oModel.CreateItemsAtChainage(false);
+        oModel.SetSelectedLineId(FindLine("Kerb"), oCase.eListType == LIST_2nd ? LINE_2nd : LINE_Mid);
+        EXPECT_EQ(oModel.IsMissingAtChainage(), oCase.bMissing) << oCase.nMethodId << " " << oCase.eListType;
+        oModel.SetSelectedLineId(FindLine("R"), oCase.eListType == LIST_2nd ? LINE_2nd : LINE_Mid);
+        EXPECT_FALSE(oModel.IsMissingAtChainage()) << oCase.nMethodId;
+    }
+}
+
 // A manual slope leans on a cross slope of the road, which has a second list to choose it; a local one does not.
 TEST_F(SelectElementTest, OnlyAManualSlopeOfTheRoadOffersACrossSlope)
 {
