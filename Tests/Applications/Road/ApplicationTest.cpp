@@ -124,6 +124,13 @@ TEST_F(ApplicationTest, AStartCodeDefinesASlopeOnALineOfTheDataJob)
     EXPECT_EQ(Title(), "Define local slope");
     EXPECT_EQ(Line("Hinge line").strValue, "Fence");
     EXPECT_EQ(Line("Chainage on the line").strValue, "12.000");
+
+    // Back at the jobs, the ticks are those of the request, not those stored from the last visit.
+    while (Title() != "Stake road" && Desktop().GetApplicationCount() > 0)
+        Back();
+    EXPECT_FALSE(Line("Use a road job").bChecked);
+    EXPECT_TRUE(Line("Use a data job").bChecked);
+    EXPECT_FALSE(Line("Use a DTM job").bChecked);
 }
 
 TEST_F(ApplicationTest, ARequestToViewOpensAtItsLineAndPlaceAndEndsWithThatScreen)
