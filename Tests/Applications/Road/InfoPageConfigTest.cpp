@@ -306,6 +306,19 @@ TEST_F(InfoPageConfigTest, InfoLinesScaleLengthsInPlanAndNoHeights)
                           MVI_DelVosPntXslRht, MVI_ActVosPntCrn})
         EXPECT_EQ(Shown(nId), "10.000") << nId;
 
+    // Heights of the terrains, the vertical alignment and the points, each where a method has them.
+    for (const int nId :
+         {MVI_ActHgtDtm, MVI_ActVosPntDtm, MVI_ActHgt2ndDtm, MVI_ActVosPnt2ndDtm, MVI_ActHgtEndVtlPnt,
+          MVI_DelHgtEndVtlPnt, MVI_DefNor, MVI_DesEst, MVI_DesHgt, MVI_ActEst, MVI_ActNor, MVI_ActHgt}) {
+        const auto& oMethods = ActiveConfig().GetSetoutMethodContainer()->GetSetoutMethods();
+        const auto oHolder = std::ranges::find_if(
+            oMethods, [nId](const auto& poMethod) { return poMethod->GetSetoutModel()->HoldsDouble(nId); });
+        ASSERT_NE(oHolder, oMethods.end()) << nId;
+        Begin((*oHolder)->GetMethodId());
+        EXPECT_EQ(Shown(nId), "10.000") << nId;
+    }
+    Begin(SO_StakeCrown);
+
     // A chainage scales only from the start of the centreline, at chainage 100.
     ActiveSetoutModel()->SetChainage(MVI_ActSta, ActiveCentreline()->GetChainage(60));
     EXPECT_EQ(ShownLine(MVI_ActSta), "159.976");
