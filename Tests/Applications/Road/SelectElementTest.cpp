@@ -1,3 +1,4 @@
+#include "Data/KVX_JobSelectionInfo.hpp"
 #include "RoadFixture.hpp"
 #include "Select/KVX_SelectElementModel.hpp"
 #include "Shell/KVX_RoadJobManagement.hpp"
@@ -220,6 +221,42 @@ TEST_F(SelectElementTest, ALineThatDoesNotReachTheChainageIsMissingWhereTheSecti
         oModel.SetSelectedLineId(FindLine("R"), oCase.eListType == LIST_2nd ? LINE_2nd : LINE_Mid);
         EXPECT_FALSE(oModel.IsMissingAtChainage()) << oCase.nMethodId;
     }
+}
+
+// Lines of the data job join the list after every node of the section, the skipped ones too, so that no two rows share
+// an id; a line taken from it stays loaded while the layer counts along it.
+TEST_F(SelectElementTest, LinesOfTheDataJobAreListedAfterTheSectionAndKeptWhileCountedAlong)
+{
+    AddLine("Old", {At(120, -1.75, 0.2), At(280, -1.75, 0.2)}, ODM::DbLayerLineC::LF_NotUsed);
+    ASSERT_TRUE(QAF::AppSystemInfoC::Instance()->SetDatabase(AddJob("Data"), QAF::AppSystemInfoC::JM_DataJob));
+    const ElementIdentityC oFence(
+        AddFeature(QAF::GetDataJob(), "Fence", Through({At(100, 8, 0), At(300, 8, 0)})).GetUniqueId(), SD_DataJob);
+    const ElementIdentityC oHedge(
+        AddFeature(QAF::GetDataJob(), "Hedge", Through({At(200, 12, 0), At(300, 12, 0)})).GetUniqueId(), SD_DataJob);
+    const ElementIdentityC oWall(
+        AddFeature(QAF::GetDataJob(), "Wall", Through({At(100, 15, 0), At(300, 15, 0)})).GetUniqueId(), SD_DataJob);
+    JobSelectionInfoC::Instance()->SetUseDataJob(true);
+    Begin(SO_StakeIndivStringline);
+    SelectElementModelC oModel;
+    ASSERT_TRUE(oModel.SetActiveListType(LIST_Line));
+    oModel.SetChainage(ChainageC(150.0, 0));
+    ASSERT_TRUE(oModel.SelectSingleLine(oFence, true));
+    ASSERT_TRUE(oModel.SelectSingleLine(oHedge, false));
+
+    // The section at 150 has a node for each of L, Old (not in the surface), CL, R, Fence and Hedge, which begins at
+    // 200 and so gives none that can be used: Hedge follows as the seventh.
+    std::vector<std::pair<std::string, int>> aoRows;
+    for (const ListItemC& oItem : oModel.GetItemCollection(LIST_Line)->GetItems())
+        aoRows.emplace_back(oItem.m_strName.Utf8(), oItem.m_nItemId);
+    EXPECT_EQ(aoRows,
+              (std::vector<std::pair<std::string, int>>{{"L", 0}, {"CL", 2}, {"R", 3}, {"Fence", 4}, {"Hedge", 6}}));
+
+    // The layer now counts along Hedge: another line taken in its place leaves it loaded, but not the one after.
+    ActiveLayer()->UseAsCentreline(oHedge);
+    ASSERT_TRUE(oModel.SelectSingleLine(oWall, true));
+    EXPECT_TRUE(ActiveLayer()->GetStringline(oHedge));
+    ASSERT_TRUE(oModel.SelectSingleLine(oFence, true));
+    EXPECT_FALSE(ActiveLayer()->GetStringline(oWall));
 }
 
 // A manual slope leans on a cross slope of the road, which has a second list to choose it; a local one does not.
