@@ -67,7 +67,8 @@ TEST_F(ModelTest, DistanceFlagsFollowTheLearningMeasurement)
     m_poModel->GetNewTarget().m_strPointId = "B";
     ASSERT_TRUE(m_poModel->AddTarget());
     MeasureNext(MEANS.at("B"), false);
-    MeasureNext(MEANS.at("B"), false);
+    // Its other face brings a distance along: B stays a target of angles only, with no distance in its record.
+    MeasureNext(MEANS.at("B"));
     EXPECT_TRUE(m_poModel->IsDistUsed(LIST_Target, 1));
     EXPECT_FALSE(m_poModel->SetDistUsed(true, LIST_Target, 2));
     EXPECT_TRUE(m_poModel->SetDistUsed(false, LIST_Target, 2));
@@ -81,6 +82,14 @@ TEST_F(ModelTest, DistanceFlagsFollowTheLearningMeasurement)
     EXPECT_TRUE(m_poModel->SetDistUsed(false, LIST_Target, 1));
     EXPECT_EQ(m_poModel->GetTargetCount(TK_DistUsed), 0);
     EXPECT_EQ(m_poModel->GetTargetCount(TK_AngleOnly), 1);
+    // In the next set B is aimed at with no distance to expect, so that none is measured or compared with it.
+    m_poModel->SetLearning(false);
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+    ASSERT_TRUE(m_poModel->AddSet());
+    MeasureNext(MEANS.at("A"));
+    MeasureNext(MEANS.at("A"));
+    ASSERT_EQ(m_poModel->GetNextTarget().m_strPointId, "B");
+    EXPECT_EQ(m_poModel->GetNextTarget().m_vMeasInfo.m_dSlopeDist, NOT_AVAILABLE);
 }
 
 TEST_F(ModelTest, TheQueriesOfTheLastSetAndTheLastTargetAnswerForThem)
