@@ -334,9 +334,19 @@ TEST_F(InfoPageConfigTest, InfoLinesLeaveOutWhatPassesTheirLimitOnEitherSide)
         double dValue;
         const char* szShown;
     } aoCases[] = {
-        {MVI_ActVosPntLay, 998.999, "998.999"}, {MVI_ActVosPntLay, -999.0, ""},    {MVI_ActVosPntLay, 999.0, ""},
-        {MVI_ActHosPntLay, -999.9, "-999.900"}, {MVI_ActHosPntLay, -999.9999, ""}, {MVI_DelHosPntStk, -1000.0, ""},
-        {MVI_ActRadCtl, -2000.0, "-2000.000"},  {MVI_ActRadCtl, -1.0e6, ""},       {MVI_ActRadCtl, 1.0e6, ""},
+        {MVI_ActVosPntLay, 998.999, "998.999"},
+        {MVI_ActVosPntLay, -999.0, ""},
+        {MVI_ActVosPntLay, 999.0, ""},
+        {MVI_ActHosPntLay, -999.9, "-999.900"},
+        {MVI_ActHosPntLay, -999.9999, ""},
+        {MVI_DelHosPntStk, -1000.0, ""},
+        {MVI_ActRadCtl, -2000.0, "-2000.000"},
+        {MVI_ActRadCtl, -1.0e6, ""},
+        {MVI_ActRadCtl, 1.0e6, ""},
+        // Without a limit of its own a line shows anything short of 1e10.
+        {MVI_ActHosPntCtl, -9.0e9, "-9000000000.000"},
+        {MVI_ActHosPntCtl, 1.0e10, ""},
+        {MVI_ActHosPntCtl, -1.0e10, ""},
     };
     for (const auto& oCase : aoCases) {
         ActiveSetoutModel()->SetDouble(oCase.nId, oCase.dValue);
