@@ -199,6 +199,13 @@ TEST_F(PointListTest, StoresLoadsAndRewritesAList)
     EXPECT_EQ(ODM::SelectResults(oStored).GetCount(), 0U);
     EXPECT_EQ(DbPointsListsAccessor(oStored).GetPts(), 0);
     EXPECT_FALSE(DbPointsListsAccessor(oStored).GetAutoSurvey()) << "a list measured by hand";
+
+    // A new list is not the one loaded before: there is nothing of it to rewrite.
+    m_oLists.LoadList(oStored);
+    m_oLists.Clear();
+    m_oLists.SetListInfo({.m_strName = "NEW"});
+    EXPECT_EQ(m_oLists.SaveList(true), SR_DbError);
+    EXPECT_EQ(DbPointsListsAccessor(oStored).GetName(), "Wall");
 }
 
 TEST_F(PointListTest, AListNamesTheSetupItWasStoredFrom)
