@@ -299,8 +299,14 @@ TEST_F(SetoutTest, TheSecondLineIsAskedAboutBeyondItsEnd)
     UseLinesThatEndApart();
     Select("Axis", LINE_Mid);
     Select("Kerb", LINE_2nd);
-    ActiveWizard().SetProj2ndLine(true);
     ASSERT_EQ(Stake(240), KVX_OK);
+    // Chosen but not projected onto, the second line is no concern of the question.
+    m_astrAnswers = {"No"};
+    Measure(At(270, 2, 0));
+    EXPECT_EQ(TakeMessages(), std::vector{MSG_EXTEND_LINES});
+    EXPECT_EQ(m_strLastMessage.find("Kerb"), std::string::npos) << m_strLastMessage;
+
+    ActiveWizard().SetProj2ndLine(true);
     m_astrAnswers = {"No"};
     Measure(At(270, 2, 0));
     EXPECT_EQ(TakeMessages(), std::vector{MSG_EXTEND_LINES});
