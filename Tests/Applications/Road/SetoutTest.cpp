@@ -424,8 +424,12 @@ TEST_F(SetoutTest, GuidanceFacingAPointReadsForwardTowardsIt)
     const struct {
         OrientationT eType;
         double dEast, dNorth, dBearing, dForward, dRight;
-    } aoCases[] = {{ORIENTATE_KnownPoint, 1100, 2038.32, MAT::HALF_PI, 0.06, 0.42},
-                   {ORIENTATE_LastPoint, 1032.74, 2000, MAT::PI, 0.42, -0.06}};
+        const char* szPoint;
+    } aoCases[] = {{ORIENTATE_KnownPoint, 1100, 2038.32, MAT::HALF_PI, 0.06, 0.42, "K1"},
+                   {ORIENTATE_LastPoint, 1032.74, 2000, MAT::PI, 0.42, -0.06, "S7"}};
+    // Each names the point it faces.
+    ActiveSettings().SetItemVal(SettingsT::MI_strKnowPoint, "K1");
+    ActiveSettings().SetItemVal(SettingsT::MI_strLastPoint, "S7");
     for (const auto& oCase : aoCases) {
         SCOPED_TRACE(oCase.eType);
         ActiveSettings().SetItemVal(SettingsT::MI_nTPSOrientateType, oCase.eType);
@@ -436,7 +440,21 @@ TEST_F(SetoutTest, GuidanceFacingAPointReadsForwardTowardsIt)
                      {MVI_BlsDelAlg, oCase.dForward},
                      {MVI_BlsDelAcr, oCase.dRight},
                      {MVI_BlsDirPntOri, std::atan2(0.06, -0.42) - oCase.dBearing}});
+        EXPECT_EQ(oModel.GetStr(MVI_BlsOriTxt), oCase.szPoint);
     }
+}
+
+// Facing north, the pole's place seen from the point reads the other way round from the way to go.
+TEST_F(SetoutTest, GuidanceFacingNorthGivesThePolesPlaceFromThePoint)
+{
+    StakeRightLine();
+    ActiveSettings().SetItemVal(SettingsT::MI_nTPSOrientateType, ORIENTATE_North);
+    Measure(POLE);
+    ExpectItems({{MVI_BlsDirOri, 0.0},
+                 {MVI_BlsDelAlg, -0.42},
+                 {MVI_BlsDelAcr, 0.06},
+                 {MVI_BlsValAlg, 0.42},
+                 {MVI_BlsValAcr, -0.06}});
 }
 
 // Along the line the guide reads forward and right in the chainage's sense; walking the other way, both turn round.

@@ -234,9 +234,12 @@ TEST_F(MeasuringTest, DeltaLinesFollowTheStakeMode)
     DelValTwoComboLineC oSecond;
     const auto ShownAcross = [&] { return oSecond.GetLabel() + " " + oSecond.GetString(); };
     const double dNearer = std::hypot(34.0, 0.5) - std::hypot(32.8, 2.1);
-    for (const auto& [eOrientation, strAlong, strAcross, dFacing, dAhead] :
-         {std::tuple{ORIENTATE_FromStation, "Back 1.176", "Right 1.617", std::atan2(32.8, -2.1), -dNearer},
-          std::tuple{ORIENTATE_ToStation, "Forward 1.176", "Left 1.617", std::atan2(-32.8, 2.1), dNearer}}) {
+    // The pole's place seen from the point: the turn from the pole to the point, from the station, taken the way
+    // the guide faces.
+    const double dTurn = std::atan2(32.8, -2.1) - std::atan2(34.0, -0.5);
+    for (const auto& [eOrientation, strAlong, strAcross, dFacing, dAhead, dSign] :
+         {std::tuple{ORIENTATE_FromStation, "Back 1.176", "Right 1.617", std::atan2(32.8, -2.1), -dNearer, 1.0},
+          std::tuple{ORIENTATE_ToStation, "Forward 1.176", "Left 1.617", std::atan2(-32.8, 2.1), dNearer, -1.0}}) {
         ActiveSettings().SetItemVal(SettingsT::MI_nTPSOrientateType, eOrientation);
         ActiveSettings().GetSubject().Notify(EV_Orientation);
         Shoot(At(152, 3.5, 0));
@@ -246,6 +249,9 @@ TEST_F(MeasuringTest, DeltaLinesFollowTheStakeMode)
         EXPECT_NEAR(std::remainder(oModel.GetDouble(MVI_BlsDirOri).GetDbl() - dFacing, 2.0 * MAT::PI), 0.0, 1e-9)
             << eOrientation;
         EXPECT_NEAR(oModel.GetDouble(MVI_BlsDstPnt).GetDbl(), dAhead, 1e-9) << eOrientation;
+        EXPECT_NEAR(oModel.GetDouble(MVI_BlsValAlg).GetDbl(),
+                    std::hypot(34.0, 0.5) * std::cos(dTurn) - std::hypot(32.8, 2.1), 1e-9);
+        EXPECT_NEAR(oModel.GetDouble(MVI_BlsValAcr).GetDbl(), -dSign * std::hypot(34.0, 0.5) * std::sin(dTurn), 1e-9);
     }
     ActiveSettings().SetItemVal(SettingsT::MI_nTPSOrientateType, ORIENTATE_Alignment);
 
