@@ -340,6 +340,18 @@ TEST_F(TrackTest, WithoutRailsTheDesignHasNoCant)
                  {MVI_ActCantDiff, UNDEFINED}});
 }
 
+// A rail of the design without heights: the lower rail is the one that has them, the right one at 100, 0.3 below the
+// point measured, and the track has no design cant.
+TEST_F(TrackTest, ARailWithoutHeightsLeavesTheLowerRailToTheOther)
+{
+    AddLine("L", -0.7175, ODM::DbLayerLineC::LF_Rail, UNDEFINED);
+    AddLine("R", 0.7175, ODM::DbLayerLineC::LF_Rail, 100.0);
+    Begin(SO_CheckTrack);
+    ASSERT_TRUE(ActiveRailLayer()->HasState(RailLayerC::STATE_Rails));
+    Measure({1000.2, 2060, 100.3});
+    ExpectItems({{MVI_ActHgtLowerRail, 100.0}, {MVI_ActDiffHgtLowerRail, 0.3}, {MVI_ActSuperElvDesign, UNDEFINED}});
+}
+
 // Without cant the rails of the design give the point's place but not its height, which is the centre line's.
 TEST_F(TrackTest, WithoutCantTheHeightIsTheCentreLines)
 {
@@ -571,11 +583,11 @@ TEST_F(TrackTest, APoleSquareToTheDesignRailsTiltsWithTheirCantOverTheBase)
 // placed by the gauge or, in the second test, taken from the design.
 class JobPointTest : public TrackTest {
 protected:
-    static void ExpectOffsets(bool bDesignRails)
+    static void ExpectOffsets(bool bDesignRails, double dHalfGauge = 0.7175)
     {
-        for (const auto& [nLine, dOffset] :
-             {std::pair{int(RailLayerC::TRACK_RightRail), 1.2825}, std::pair{int(RailLayerC::TRACK_LeftRail), 2.7175},
-              std::pair{int(RailLayerC::TRACK_CentreLine), 2.0}}) {
+        for (const auto& [nLine, dOffset] : {std::pair{int(RailLayerC::TRACK_RightRail), 2.0 - dHalfGauge},
+                                             std::pair{int(RailLayerC::TRACK_LeftRail), 2.0 + dHalfGauge},
+                                             std::pair{int(RailLayerC::TRACK_CentreLine), 2.0}}) {
             RailSetoutModelC& oModel = Begin(SO_StakeTrack, nLine);
             ASSERT_EQ(ActiveRailLayer()->HasState(RailLayerC::STATE_Rails), bDesignRails);
             oModel.SetDouble(KVX::MVI_DefEst, 1002.0);
@@ -598,9 +610,17 @@ TEST_F(JobPointTest, IsTakenFromTheRailsOfTheGauge)
     ExpectOffsets(false);
 }
 
+// A gauge of 1 puts the rails half a metre off; the design's rails, 0.7175 off, stay where they are whatever the gauge.
+TEST_F(JobPointTest, IsTakenFromTheRailsOfTheGaugeSet)
+{
+    Settings().SetItemVal(RailConfigModelC::MI_dNominalGauge, 1.0);
+    ExpectOffsets(false, 0.5);
+}
+
 TEST_F(JobPointTest, IsTakenFromTheRailsOfTheDesign)
 {
     AddRails(0.7175, 100.04, 100.0);
+    Settings().SetItemVal(RailConfigModelC::MI_dNominalGauge, 1.0);
     ExpectOffsets(true);
 }
 
