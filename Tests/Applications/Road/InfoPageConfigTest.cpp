@@ -319,9 +319,11 @@ TEST_F(InfoPageConfigTest, InfoLinesScaleLengthsInPlanAndNoHeights)
     }
     Begin(SO_StakeCrown);
 
-    // A chainage scales only from the start of the centreline, at chainage 100.
-    ActiveSetoutModel()->SetChainage(MVI_ActSta, ActiveCentreline()->GetChainage(60));
-    EXPECT_EQ(ShownLine(MVI_ActSta), "159.976");
+    // A chainage scales only from the start of the centreline, at chainage 100, and so does the second line's.
+    for (const int nId : {MVI_ActSta, MVI_ActSta2ndLin}) {
+        ActiveSetoutModel()->SetChainage(nId, ActiveCentreline()->GetChainage(60));
+        EXPECT_EQ(ShownLine(nId), "159.976") << nId;
+    }
     EXPECT_TRUE(TakeAssertions().empty());
 }
 
