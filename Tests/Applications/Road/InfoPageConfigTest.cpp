@@ -3,6 +3,7 @@
 #include "Config/KVX_InfoPageConfig.hpp"
 #include "Lines/KVX_InfoLines.hpp"
 #include "Lines/KVX_RoadComboLine.hpp"
+#include "MAT_Angle.hpp"
 #include "SDI_SystemState.hpp"
 #include "Setout/KVX_SetoutItems.hpp"
 #include "Start/QAF_ComboLineFactory.hpp"
@@ -325,6 +326,18 @@ TEST_F(InfoPageConfigTest, InfoLinesScaleLengthsInPlanAndNoHeights)
         EXPECT_EQ(ShownLine(nId), "159.976") << nId;
     }
     EXPECT_TRUE(TakeAssertions().empty());
+}
+
+// A bearing is a direction on the full circle: one a hair short of it reads as north, and it has no sign.
+TEST_F(InfoPageConfigTest, InfoLinesShowBearingsOnTheFullCircle)
+{
+    Begin(SO_StakeStringline);
+    for (const int nId : {MVI_ActTngCtl, MVI_ActDirPntDefPnt}) {
+        ActiveSetoutModel()->SetDouble(nId, 2.0 * MAT::PI - 1.0e-9);
+        EXPECT_EQ(ShownLine(nId), "0.000") << nId;
+        ActiveSetoutModel()->SetDouble(nId, -MAT::PI / 2.0);
+        EXPECT_EQ(ShownLine(nId), "300.000") << nId;
+    }
 }
 
 // What grows without bound, on a level slope or a straight, shows empty from its limit on, whichever its sign.
