@@ -2,6 +2,7 @@
 #include "KVX_GpsRoadConfig.hpp"
 #include "KVX_GpsRoadModel.hpp"
 #include "KVX_MeasController.hpp"
+#include "Measure/KVX_RoadTabbedDialog.hpp"
 #include "Methods/KVX_SetoutStringline.hpp"
 #include "ODM_Transaction.hpp"
 #include "RoadFixture.hpp"
@@ -68,6 +69,15 @@ protected:
 
     MeasControllerC* m_poScreen = nullptr;
 };
+
+// With a receiver the page key goes back from the first page to the last and times nothing on the way.
+TEST_F(GnssStoreTest, GoingBackAPageTimesNoStakeComputation)
+{
+    TakeMessages();
+    dynamic_cast<RoadTabbedDialogC&>(*m_poScreen->GetTabbedDialog()).PreviousPage();
+    EXPECT_EQ(m_poScreen->GetActivePage(), m_poScreen->GetPageCount() - 1);
+    EXPECT_TRUE(TakeMessages().empty());
+}
 
 TEST_F(GnssStoreTest, TheCorrectedPositionIsStoredAndTheMeasuredOneKept)
 {
