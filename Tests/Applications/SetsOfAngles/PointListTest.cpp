@@ -301,6 +301,8 @@ TEST_F(PointListTest, APointAddedToAListIsMeasuredAsTheListIsStoredOrNot)
         PointsListsModelC oLists{m_poModel.get()};
         oLists.SetListInfo({.m_strName = oCase.szName, .m_eSurveyMode = oCase.eMode, .m_bAutoSort = false});
         ASSERT_TRUE(oLists.AddPoint(AddPointAt(StringC(oCase.szName) + "1", 10)));
+        EXPECT_EQ(oLists.GetPoints()[0].m_bAutoSurvey, oCase.eMode == SM_AllAuto)
+            << oCase.szName << ": a point added to learned targets is not one of them";
         if (oCase.eMode == SM_LearnedAllAuto) {
             const_cast<std::vector<PointsListEntryC>&>(oLists.GetPoints())[0].m_bAutoSurvey = true;
         } else {
