@@ -541,6 +541,22 @@ TEST_F(MeasuringTest, AKnownPointThatIsGoneGivesWayToAnother)
     EXPECT_EQ(Item(MVI_LstEst), 1100.0);
 }
 
+// Drawn anew, the stake page has the known point fetched again, so that it turns to the point as the job has it now.
+TEST_F(MeasuringTest, TheStakePageDrawnAnewFetchesTheKnownPoint)
+{
+    AddPoint("K1", 1100, 2000);
+    ActiveSettings().SetItemVal(SettingsT::MI_nTPSOrientateType, ORIENTATE_KnownPoint);
+    ActiveSettings().SetItemVal(SettingsT::MI_strKnowPoint, "K1");
+    StartStaking();
+    EXPECT_EQ(Item(MVI_LstEst), 1100.0);
+    AddPoint("K3", 1050, 2080);
+    ActiveSettings().SetItemVal(SettingsT::MI_strKnowPoint, "K3");
+    ShowPage(DLG_MeasStake);
+    m_poScreen->GetPage(DLG_MeasStake)->Refresh();
+    EXPECT_EQ(Item(MVI_LstEst), 1050.0);
+    EXPECT_EQ(Item(MVI_LstNor), 2080.0);
+}
+
 // The titles that name the method: of the measuring pages (9, 19, 21, 22), the extras menu (12), the definition (32)
 // and the choice of line (33 to 37), for each method, stake or check; and those of the job selection (50).
 TEST_F(MeasuringTest, PanelsAreTitledForTheMethodThatIsActive)
