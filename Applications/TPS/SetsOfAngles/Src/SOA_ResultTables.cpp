@@ -189,6 +189,13 @@ void ViewResultControllerC::FillRow(std::uint16_t unNumber, GUI::RowC& oRow) con
         const bool bAverage = bUsed && m_oModel.GetAvg(dAverage, eKind, unNumber) && IsAvailable(dAverage);
         SetValue(oRow, nResidual, eQuantity, dResidual, bMeasured && bAverage);
         SetValue(oRow, nAverage, eQuantity, dAverage, bAverage);
+        // The direction as the set read it: only its residual is taken against the set's reference direction.
+        if (eKind == OBS_HorizAngle) {
+            const bool bRead =
+                bUsed && m_oModel.GetHorizAngle(dObservation, unNumber, unSet) && IsAvailable(dObservation);
+            SetValue(oRow, nMean, eQuantity, dObservation, bRead);
+            return;
+        }
         SetValue(oRow, nMean, eQuantity, dObservation, bMeasured);
     };
     if (IsAngleTable()) {
