@@ -92,6 +92,21 @@ TEST_F(ModelTest, DistanceFlagsFollowTheLearningMeasurement)
     EXPECT_EQ(m_poModel->GetNextTarget().m_vMeasInfo.m_dSlopeDist, NOT_AVAILABLE);
 }
 
+TEST_F(ModelTest, ALastSetThatMissesOnlyItsFirstTargetIsIncomplete)
+{
+    // A skipped in set 2, the rest of it measured: leaving the survey now gives that set up.
+    for (const char* szId : {"A", "B", "C"})
+        Learn(szId, MEANS.at(szId));
+    m_poModel->SetLearning(false);
+    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+    ASSERT_TRUE(m_poModel->AddSet());
+    ASSERT_EQ(m_poModel->GetNextTarget().m_strPointId, "A");
+    ASSERT_TRUE(m_poModel->SkipTarget());
+    MeasureSet(MEANS);
+    EXPECT_TRUE(m_poModel->IsLastSetIncomplete());
+    EXPECT_FALSE(m_poModel->IsLastSetEmpty());
+}
+
 TEST_F(ModelTest, TheQueriesOfTheLastSetAndTheLastTargetAnswerForThem)
 {
     for (const char* szId : {"A", "B", "C"})
