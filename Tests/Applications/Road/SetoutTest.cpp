@@ -626,6 +626,17 @@ TEST_F(SetoutTest, TheOffsetSwitchesAreKeptForTheNextStakeout)
         for (const int nId : SWITCHES)
             EXPECT_EQ(oModel.GetBool(nId), nId == nOdd) << "item " << nId << ", odd one " << nOdd;
     }
+
+    // Checking keeps switches of its own: it neither stores them for staking nor reads those of staking.
+    ConfigContainerC::Instance()->SetCheckSetoutActive(true);
+    for (const int nId : SWITCHES)
+        oModel.SetBool(nId, true);
+    EXPECT_FALSE(oModel.SaveSettings());
+    EXPECT_FALSE(oModel.LoadSettings());
+    ConfigContainerC::Instance()->SetCheckSetoutActive(false);
+    ASSERT_TRUE(oModel.LoadSettings());
+    for (const int nId : SWITCHES)
+        EXPECT_EQ(oModel.GetBool(nId), nId == MVI_ApplyDefOff2ndLine) << "item " << nId;
 }
 
 TEST_F(SetoutTest, ADifferenceThatEqualsItsLimitIsWithinIt)
