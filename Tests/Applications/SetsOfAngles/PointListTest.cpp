@@ -393,6 +393,10 @@ TEST_F(PointListTest, ListPointsBecomeTargetsWithTheirSettings)
     oMeas.uFlags |= SDI::TPSMeasDataC::MF_Offsets;
     oMeas.strReflector = "Mini";
     oMeas.dReflectorHeight = 1.25;
+    oMeas.dReflectorConstant = -0.0175;
+    oMeas.eEdmKind = SDI::TargetSettingsC::EK_LongRange;
+    oMeas.eEdmMode = SDI::TargetSettingsC::EM_Precise;
+    oMeas.eAimMode = SDI::TargetSettingsC::AM_Lock;
     ODM::DbPointC oP1{.strName = "P1",
                       .oPosition = SDI::PositionC::FromEastNorth(1000.0 + 100.0 * std::sin(10.0 * GON),
                                                                  2000.0 + 100.0 * std::cos(10.0 * GON), 100.0),
@@ -405,6 +409,12 @@ TEST_F(PointListTest, ListPointsBecomeTargetsWithTheirSettings)
     vecPoints[1].m_bTargetViewModeSet = true;
     vecPoints[1].m_bTargetViewMode = true;
     Learn("OLD", {10, 100, 50});
+    // P2, never measured, is measured as the instrument measures now.
+    TPI::MeasConfigC oNow;
+    ASSERT_TRUE(oNow.Get());
+    oNow.eEdmMode = SDI::TargetSettingsC::EM_Fast;
+    oNow.eAimMode = SDI::TargetSettingsC::AM_On;
+    ASSERT_TRUE(oNow.Activate());
     m_oLists.ApplyToSetsModel(m_poModel.get());
     ASSERT_EQ(m_poModel->GetTargetCount(), 2);
     EXPECT_EQ(m_poModel->GetSetCount(), 0) << "the model starts afresh";
@@ -424,6 +434,12 @@ TEST_F(PointListTest, ListPointsBecomeTargetsWithTheirSettings)
     EXPECT_EQ(oP1Target.m_oConfig.oOffset.dUp, 0.05);
     EXPECT_EQ(oP1Target.m_oConfig.oMeasConfig.strReflector, "Mini");
     EXPECT_EQ(oP1Target.m_oConfig.oMeasConfig.dReflectorHeight, 1.25);
+    EXPECT_EQ(oP1Target.m_oConfig.oMeasConfig.dReflectorConstant, -0.0175);
+    EXPECT_EQ(oP1Target.m_oConfig.oMeasConfig.eEdmKind, SDI::TargetSettingsC::EK_LongRange);
+    EXPECT_EQ(oP1Target.m_oConfig.oMeasConfig.eEdmMode, SDI::TargetSettingsC::EM_Precise);
+    EXPECT_EQ(oP1Target.m_oConfig.oMeasConfig.eAimMode, SDI::TargetSettingsC::AM_Lock);
+    EXPECT_EQ(oP2.m_oConfig.oMeasConfig.eEdmMode, SDI::TargetSettingsC::EM_Fast);
+    EXPECT_EQ(oP2.m_oConfig.oMeasConfig.eAimMode, SDI::TargetSettingsC::AM_On);
     EXPECT_TRUE(oP2.m_oConfig.oOffset.IsZero()) << "measured without offsets, or not at all";
     // The sets aim at the points from their coordinates, on a station oriented to 37.2 gon: P1's bearing of 10 gon
     // is the circle reading 10 − 37.2 + 400 = 372.8 gon. Its prism stands 1.25 m above it, 100 m off at the height of
