@@ -286,8 +286,9 @@ bool CommonSurveyControllerC::Store()
     const SDI::TPSMeasDataC oMeas = oModel.GetMeasurement();
     if (!oMeas.HasAngles())
         return false;
-    // A target learned with a distance needs one in every face: the set would refuse this face, so it is not stored.
-    if (!oModel.IsLearning() && oModel.HasDistance(oMeasured.m_unTargetNumber) && !oMeas.HasDistance()) {
+    // A target learned with a distance needs one in every face, its other face while it is learned too: the record
+    // would refuse this face, so it is not stored.
+    if (oModel.HasDistance(oMeasured.m_unTargetNumber) && !oMeas.HasDistance()) {
         GUI::ShowWarning(UTL::Format(M_FACE_NEEDS_DISTANCE, oMeasured.m_strPointId), MSG_FaceNeedsDistance);
         return false;
     }
