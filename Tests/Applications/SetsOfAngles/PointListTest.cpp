@@ -467,10 +467,20 @@ TEST_F(PointListTest, LearnedTargetsBecomeListPointsMeasuredAsTheyWereLearned)
     Learn("A", {10, 100, 50});
     m_poModel->GetNewTarget().m_bAutoMeasure = true;
     m_poModel->GetNewTarget().m_oConfig.oPrismSearch.bTargetView = true;
+    m_poModel->GetNewTarget().m_oConfig.oMeasConfig.nLowVisMode = SDI::TargetSettingsC::LV_Automatic;
     Learn("B", {60, 100, 80});
     StorePoints();
+    // The list in hand before is given up whole, its name and way of measuring too.
+    m_oLists.SetListInfo({.m_strName = "OLD", .m_eSurveyMode = SM_AllAuto, .m_bAutoSort = false});
     m_oLists.TakeOverTargets(m_poModel.get());
     ASSERT_EQ(GetIds(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(m_oLists.GetListInfo().m_strName, "");
+    EXPECT_EQ(m_oLists.GetListInfo().m_eSurveyMode, SM_AllManual);
+    EXPECT_TRUE(m_oLists.GetListInfo().m_bAutoSort);
+    for (const PointsListEntryC& oEntry : m_oLists.GetPoints())
+        EXPECT_TRUE(oEntry.m_bLowVisModeSet && oEntry.m_bTargetViewModeSet) << oEntry.m_strName.Utf8();
+    EXPECT_EQ(m_oLists.GetPoints()[0].m_unLowVisMode, SDI::TargetSettingsC::LV_Off);
+    EXPECT_EQ(m_oLists.GetPoints()[1].m_unLowVisMode, SDI::TargetSettingsC::LV_Automatic);
     EXPECT_FALSE(m_oLists.GetPoints()[0].m_bAutoSurvey);
     EXPECT_TRUE(m_oLists.GetPoints()[1].m_bAutoSurvey);
     EXPECT_FALSE(m_oLists.GetPoints()[0].m_bTargetViewMode);
