@@ -504,17 +504,27 @@ TEST_F(MeasuringTest, AStartFromAnotherApplicationTakesTheTerrainModelThatItName
 
 TEST_F(MeasuringTest, BackFirstLeavesThePlacingOfAReferencePeg)
 {
-    SetoutModelC& oModel = StartStaking(SO_StakeManualSlope);
-    oModel.SetBool(MVI_ApplyPeg, true);
-    GUI::GetActiveApplication()->GetSubject().Notify(CMD_ID_DO_NOTHING + EXTRA_ReferencePeg, GUI::EC_KEY_CONT);
-    EXPECT_EQ(Desktop().BuildScreen().strTitle, "Place reference peg");
-    EXPECT_FALSE(HasKey("Next") || HasKey("Config"));
-    EXPECT_NE(Line("Chainage to stake").eAccess, GUI::ScreenControlC::CA_Editable);
+    const struct {
+        int nFlag;
+        ExtraT eExtra;
+        const char* szTitle;
+    } aoPegs[] = {{MVI_ApplyPeg, EXTRA_ReferencePeg, "Place reference peg"},
+                  {MVI_ApplySrfPeg, EXTRA_SurfaceRefPeg, "Place surface reference peg"}};
+    for (const auto& oPeg : aoPegs) {
+        SCOPED_TRACE(oPeg.szTitle);
+        SetoutModelC& oModel = StartStaking(SO_StakeManualSlope);
+        oModel.SetBool(oPeg.nFlag, true);
+        GUI::GetActiveApplication()->GetSubject().Notify(CMD_ID_DO_NOTHING + oPeg.eExtra, GUI::EC_KEY_CONT);
+        EXPECT_EQ(Desktop().BuildScreen().strTitle, oPeg.szTitle);
+        EXPECT_FALSE(HasKey("Next") || HasKey("Config"));
+        EXPECT_NE(Line("Chainage to stake").eAccess, GUI::ScreenControlC::CA_Editable);
 
-    Back();
-    EXPECT_FALSE(oModel.GetBool(MVI_ApplyPeg));
-    EXPECT_EQ(Desktop().BuildScreen().strTitle, "Stake manual slope");
-    EXPECT_TRUE(HasKey("Next") && HasKey("Config"));
+        Back();
+        EXPECT_FALSE(oModel.GetBool(oPeg.nFlag));
+        EXPECT_EQ(Desktop().BuildScreen().strTitle, "Stake manual slope");
+        EXPECT_TRUE(HasKey("Next") && HasKey("Config"));
+        Desktop().Shutdown();
+    }
 }
 
 TEST_F(MeasuringTest, TheSelfTestLeavesTheMeasuredPositionAsItWas)
