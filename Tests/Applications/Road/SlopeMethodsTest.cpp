@@ -253,6 +253,32 @@ TEST_F(SlopeMethodsTest, RailsTravellersAndPegsHaveTheirOwnPlaceAndHeight)
     }
 }
 
+// Offsets square to the line or at an angle to it are the line's own: the record of a manual slope on a road line
+// says which, that of a local slope, on a line of its own, does not.
+TEST_F(SlopeMethodsTest, AManualSlopeOfTheRoadRecordsTheWayItsOffsetsRun)
+{
+    for (const int nMethod : {SO_StakeManualSlope, SO_StakeIndivManualSlope}) {
+        SCOPED_TRACE(nMethod);
+        SetoutModelC& oModel = Begin(nMethod);
+        oModel.SetLong(MVI_DefSlpDir, DIRECTION_RIGHT);
+        Select("R", LINE_Mid);
+        SetItems({{MVI_DefRatCut, std::atan(2.0)}, {MVI_DefRatFil, std::atan(3.0)}});
+        oModel.SetBool(MVI_ApplyDefOff, true);
+        oModel.SetBool(MVI_ApplyDefOffAngToCtl, true);
+        oModel.SetDouble(MVI_DefOffAngToCtl, MAT::PI / 3);
+        ASSERT_EQ(Stake(150), KVX_OK);
+        Measure(OverEdge(5, -1));
+
+        const ODM::PointRefC oPoint = AddPoint(UTL::Format("M%d", nMethod), 0, 0);
+        ASSERT_TRUE(oModel.StoreSetoutPoint(oPoint));
+        const DbSlopePointsAccessorC oRecord(oPoint);
+        const bool bOfTheRoad = nMethod == SO_StakeManualSlope;
+        EXPECT_EQ(oRecord.Has(oRecord.OffDirMethod), bOfTheRoad);
+        EXPECT_EQ(oRecord.GetOffDirMethod(), bOfTheRoad ? 1 : 0);
+        EXPECT_EQ(oRecord.Has(oRecord.DefAngleToAlgn), bOfTheRoad);
+    }
+}
+
 // A level slope is a fill, as its stored type says: its rail runs the fill's height above it, and never comes to the
 // height above the ground that would place its post.
 TEST_F(SlopeMethodsTest, ALevelSlopeHasTheRailOfAFillAndNoPost)
