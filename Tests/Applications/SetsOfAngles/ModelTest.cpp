@@ -437,6 +437,44 @@ TEST_F(ModelTest, ComputedIdsAreCutFromTheFrontOfTheTargetId)
     EXPECT_EQ(m_poModel->MakeComputedPointId("B"), "PRB");
 }
 
+TEST_F(ModelTest, EachMeasurementErrorShowsItsOwnMessageAndWarningsOfOtherKindsPassBy)
+{
+    using HandlerT = QTF::MeasErrorHandlerC;
+    // Answered with Go on, or with Again for the prism that is not found; no message where none is expected.
+    const struct {
+        int nCode;
+        HandlerT::KindT eKind;
+        std::vector<int> anMessages;
+        HandlerT::AnswerT eAnswer;
+    } CASES[] = {
+        {TPI::ERR_NoSignal, HandlerT::EK_Information, {}, HandlerT::EA_Ignored},
+        {TPI::ERR_NoSignal, HandlerT::EK_Warning, {250}, HandlerT::EA_Handled},
+        {1, HandlerT::EK_Warning, {}, HandlerT::EA_Ignored},
+        {TPI::ERR_Motor, HandlerT::EK_Warning, {}, HandlerT::EA_Ignored},
+        {20, HandlerT::EK_Warning, {}, HandlerT::EA_Ignored},
+        {TPI::ERR_NoSignal, HandlerT::EK_Error, {250}, HandlerT::EA_Handled},
+        {6, HandlerT::EK_Error, {254}, HandlerT::EA_Handled},
+        {7, HandlerT::EK_Error, {255}, HandlerT::EA_Handled},
+        {8, HandlerT::EK_Error, {256}, HandlerT::EA_Handled},
+        {9, HandlerT::EK_Error, {258}, HandlerT::EA_Handled},
+        {10, HandlerT::EK_Error, {262}, HandlerT::EA_Handled},
+        {20, HandlerT::EK_Error, {1457}, HandlerT::EA_Handled},
+        {24, HandlerT::EK_Error, {753}, HandlerT::EA_Handled},
+        {TPI::ERR_NoPrism, HandlerT::EK_Error, {1454}, HandlerT::EA_Retry},
+    };
+    for (const auto& oCase : CASES) {
+        SoaMeasErrorHandlerC oHandler;
+        m_astrAnswers = {oCase.nCode == TPI::ERR_NoPrism ? "Again" : "Go on"};
+        EXPECT_EQ(oHandler.HandleError(oCase.nCode, oCase.eKind, 0), oCase.eAnswer)
+            << oCase.nCode << " of kind " << oCase.eKind;
+        EXPECT_EQ(TakeMessages(), oCase.anMessages) << oCase.nCode << " of kind " << oCase.eKind;
+        if (oCase.eAnswer != HandlerT::EA_Retry) {
+            EXPECT_FALSE(oHandler.IsStop()) << oCase.nCode << " of kind " << oCase.eKind;
+        }
+    }
+    m_astrAnswers.clear();
+}
+
 TEST_F(ModelTest, TheInstrumentsErrorScreenNamesTheFailureThatStoppedTheRun)
 {
     // The instrument's own failures, each answered with Instrument: its screen shows the code that was reported.
