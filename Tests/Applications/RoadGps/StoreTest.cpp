@@ -99,6 +99,8 @@ TEST_F(GnssStoreTest, TheCorrectedPositionIsStoredAndTheMeasuredOneKept)
     // The correction moves the position, not how well it was measured.
     EXPECT_GT(oMeasured.oQuality.Get3D(), 0.0);
     EXPECT_EQ(oStored.GetPosition().oQuality, oMeasured.oQuality);
+    EXPECT_NE(oMeasured.eSubclass, SDI::SC_None);
+    EXPECT_EQ(oStored.GetPosition().eSubclass, oMeasured.eSubclass);
     EXPECT_EQ(m_poScreen->GetSurveyModel()->GetPosition(), oMeasured);
 }
 
@@ -152,6 +154,23 @@ TEST_F(GnssStoreTest, TheCorrectedPositionFollowsAnAntennaHeightChangedAfterTheO
     EXPECT_NEAR(oStored.GetGridPosition().dEast, 1033.0, 1e-6);
     EXPECT_NEAR(oStored.GetGridPosition().dNorth, 2038.0, 1e-6);
     EXPECT_NEAR(oStored.GetGridPosition().GetHeight(), 50.55, 1e-6);
+}
+
+// The reference station is the receiver's base; without one the place asked for stays as the caller had it.
+TEST_F(GnssStoreTest, TheReferencePositionIsTheBaseWhileTheReceiverHasOne)
+{
+    const GMP::Point3DC oGiven(1.0, 2.0, 3.0);
+    GMP::Point3DC oPosition = oGiven;
+    ASSERT_TRUE(ActiveRoadModel()->GetCurrentPosition(oPosition));
+    const SDI::SimulatedSiteC::PointC oStation = SDI::SimulatedSiteC::Instance().GetStation();
+    EXPECT_NEAR(oPosition.GetX(), oStation.dEast, 1e-6);
+    EXPECT_NEAR(oPosition.GetY(), oStation.dNorth, 1e-6);
+
+    SDI::SimulatedSiteC::Instance().SetFault(SDI::SimulatedSiteC::FT_NoFix);
+    oPosition = oGiven;
+    EXPECT_FALSE(ActiveRoadModel()->GetCurrentPosition(oPosition));
+    EXPECT_EQ(oPosition, oGiven);
+    SDI::SimulatedSiteC::Instance().SetFault(SDI::SimulatedSiteC::FT_None);
 }
 
 using GnssStartTest = RoadFixtureC;
