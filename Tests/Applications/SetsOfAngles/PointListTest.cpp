@@ -183,15 +183,9 @@ TEST_F(PointListTest, StoresLoadsAndRewritesAList)
     EXPECT_EQ(m_oLists.SaveList(true), SR_NameExists);
     EXPECT_EQ(DbPointsListsAccessor(oStored).GetName(), "WALL");
     EXPECT_EQ(ODM::SelectResults(oStored).GetCount(), 2U);
-    // A list measured by hand stores every point so, whatever flag the point itself had.
-    ASSERT_FALSE(m_oLists.GetPoints().empty());
-    const_cast<std::vector<PointsListEntryC>&>(m_oLists.GetPoints())[0].m_bAutoSurvey = true;
     m_oLists.SetListInfo({.m_strName = "Wall"});
     EXPECT_EQ(m_oLists.SaveList(true), SR_Done);
     EXPECT_EQ(DbPointsListsAccessor(oStored).GetName(), "Wall");
-    EXPECT_EQ(ODM::SelectResults(oStored).GetCount(), m_oLists.GetPoints().size());
-    for (const ODM::ResultRefC& oLink : ODM::SelectResults(oStored))
-        EXPECT_FALSE(DbPointAccessor(oLink).GetAutoSurvy()) << oLink.Get().oPoint.GetName().Utf8();
 
     // Rewritten whole: the old links go, the header follows the entries.
     m_oLists.DeleteAllPoints();
@@ -199,13 +193,37 @@ TEST_F(PointListTest, StoresLoadsAndRewritesAList)
     EXPECT_EQ(ODM::SelectResults(oStored).GetCount(), 0U);
     EXPECT_EQ(DbPointsListsAccessor(oStored).GetPts(), 0);
     EXPECT_FALSE(DbPointsListsAccessor(oStored).GetAutoSurvey()) << "a list measured by hand";
+}
+
+TEST_F(PointListTest, AListMeasuredByHandStoresNoPointAsMeasuredByItself)
+{
+    // Stored new and rewritten, whatever flag the point itself had.
+    ASSERT_TRUE(m_oLists.AddPoint(AddPointAt("H1", 10)));
+    const auto fnFlagPoint = [&] {
+        const_cast<std::vector<PointsListEntryC>&>(m_oLists.GetPoints())[0].m_bAutoSurvey = true;
+    };
+    const auto fnStoredFlags = [](const ODM::ApplicationRefC& oList) {
+        std::vector<bool> abFlags;
+        for (const ODM::ResultRefC& oLink : ODM::SelectResults(oList))
+            abFlags.push_back(DbPointAccessor(oLink).GetAutoSurvy());
+        return abFlags;
+    };
+    m_oLists.SetListInfo({.m_strName = "HAND"});
+    fnFlagPoint();
+    ASSERT_EQ(m_oLists.SaveList(false), SR_Done);
+    const ODM::ApplicationRefC oStored = FindPointsListByName(QAF::GetMeasJob(), "HAND");
+    ASSERT_TRUE(oStored);
+    EXPECT_EQ(fnStoredFlags(oStored), std::vector<bool>{false});
+    m_oLists.LoadList(oStored);
+    fnFlagPoint();
+    ASSERT_EQ(m_oLists.SaveList(true), SR_Done);
+    EXPECT_EQ(fnStoredFlags(oStored), std::vector<bool>{false});
 
     // A new list is not the one loaded before: there is nothing of it to rewrite.
-    m_oLists.LoadList(oStored);
     m_oLists.Clear();
     m_oLists.SetListInfo({.m_strName = "NEW"});
     EXPECT_EQ(m_oLists.SaveList(true), SR_DbError);
-    EXPECT_EQ(DbPointsListsAccessor(oStored).GetName(), "Wall");
+    EXPECT_EQ(DbPointsListsAccessor(oStored).GetName(), "HAND");
 }
 
 TEST_F(PointListTest, AListNamesTheSetupItWasStoredFrom)
@@ -393,10 +411,6 @@ TEST_F(PointListTest, ListPointsBecomeTargetsWithTheirSettings)
     oMeas.uFlags |= SDI::TPSMeasDataC::MF_Offsets;
     oMeas.strReflector = "Mini";
     oMeas.dReflectorHeight = 1.25;
-    oMeas.dReflectorConstant = -0.0175;
-    oMeas.eEdmKind = SDI::TargetSettingsC::EK_LongRange;
-    oMeas.eEdmMode = SDI::TargetSettingsC::EM_Precise;
-    oMeas.eAimMode = SDI::TargetSettingsC::AM_Lock;
     ODM::DbPointC oP1{.strName = "P1",
                       .oPosition = SDI::PositionC::FromEastNorth(1000.0 + 100.0 * std::sin(10.0 * GON),
                                                                  2000.0 + 100.0 * std::cos(10.0 * GON), 100.0),
@@ -409,12 +423,6 @@ TEST_F(PointListTest, ListPointsBecomeTargetsWithTheirSettings)
     vecPoints[1].m_bTargetViewModeSet = true;
     vecPoints[1].m_bTargetViewMode = true;
     Learn("OLD", {10, 100, 50});
-    // P2, never measured, is measured as the instrument measures now.
-    TPI::MeasConfigC oNow;
-    ASSERT_TRUE(oNow.Get());
-    oNow.eEdmMode = SDI::TargetSettingsC::EM_Fast;
-    oNow.eAimMode = SDI::TargetSettingsC::AM_On;
-    ASSERT_TRUE(oNow.Activate());
     m_oLists.ApplyToSetsModel(m_poModel.get());
     ASSERT_EQ(m_poModel->GetTargetCount(), 2);
     EXPECT_EQ(m_poModel->GetSetCount(), 0) << "the model starts afresh";
@@ -434,12 +442,6 @@ TEST_F(PointListTest, ListPointsBecomeTargetsWithTheirSettings)
     EXPECT_EQ(oP1Target.m_oConfig.oOffset.dUp, 0.05);
     EXPECT_EQ(oP1Target.m_oConfig.oMeasConfig.strReflector, "Mini");
     EXPECT_EQ(oP1Target.m_oConfig.oMeasConfig.dReflectorHeight, 1.25);
-    EXPECT_EQ(oP1Target.m_oConfig.oMeasConfig.dReflectorConstant, -0.0175);
-    EXPECT_EQ(oP1Target.m_oConfig.oMeasConfig.eEdmKind, SDI::TargetSettingsC::EK_LongRange);
-    EXPECT_EQ(oP1Target.m_oConfig.oMeasConfig.eEdmMode, SDI::TargetSettingsC::EM_Precise);
-    EXPECT_EQ(oP1Target.m_oConfig.oMeasConfig.eAimMode, SDI::TargetSettingsC::AM_Lock);
-    EXPECT_EQ(oP2.m_oConfig.oMeasConfig.eEdmMode, SDI::TargetSettingsC::EM_Fast);
-    EXPECT_EQ(oP2.m_oConfig.oMeasConfig.eAimMode, SDI::TargetSettingsC::AM_On);
     EXPECT_TRUE(oP2.m_oConfig.oOffset.IsZero()) << "measured without offsets, or not at all";
     // The sets aim at the points from their coordinates, on a station oriented to 37.2 gon: P1's bearing of 10 gon
     // is the circle reading 10 − 37.2 + 400 = 372.8 gon. Its prism stands 1.25 m above it, 100 m off at the height of
@@ -459,6 +461,39 @@ TEST_F(PointListTest, ListPointsBecomeTargetsWithTheirSettings)
     m_oLists.ReduceTargets(m_poModel.get());
     ASSERT_EQ(m_poModel->GetTargetCount(), 1);
     EXPECT_EQ(m_poModel->GetTargetId(1), "P2");
+}
+
+TEST_F(PointListTest, AListPointIsMeasuredAsItsFirstMeasurementWasOrAsTheInstrumentMeasuresNow)
+{
+    SDI::TPSMeasDataC oMeas;
+    oMeas.SetAngles(10.0 * GON, 100.0 * GON);
+    oMeas.SetDistance(100.0, 0.0);
+    oMeas.dReflectorConstant = -0.0175;
+    oMeas.eEdmKind = SDI::TargetSettingsC::EK_LongRange;
+    oMeas.eEdmMode = SDI::TargetSettingsC::EM_Precise;
+    oMeas.eAimMode = SDI::TargetSettingsC::AM_Lock;
+    const ODM::DbPointC oP1{.strName = "P1",
+                            .oPosition = SDI::PositionC::FromEastNorth(1000.0 + 100.0 * std::sin(10.0 * GON),
+                                                                       2000.0 + 100.0 * std::cos(10.0 * GON), 100.0),
+                            .eClass = ODM::PC_Measured};
+    ASSERT_TRUE(m_oLists.AddPoint(QAF::AddMeasuredPoint(QAF::GetMeasJob(), oP1, TPI::Sensor()->GetSetup(), oMeas)));
+    ASSERT_TRUE(m_oLists.AddPoint(AddPointAt("P2", 60)));
+    // P2, never measured, is measured as the instrument measures now.
+    TPI::MeasConfigC oNow;
+    ASSERT_TRUE(oNow.Get());
+    oNow.eEdmMode = SDI::TargetSettingsC::EM_Fast;
+    oNow.eAimMode = SDI::TargetSettingsC::AM_On;
+    ASSERT_TRUE(oNow.Activate());
+    m_oLists.ApplyToSetsModel(m_poModel.get());
+    ASSERT_EQ(m_poModel->GetTargetCount(), 2);
+    const SDI::TargetSettingsC& oP1Config = m_poModel->GetTarget(1)->m_oConfig.oMeasConfig;
+    EXPECT_EQ(oP1Config.dReflectorConstant, -0.0175);
+    EXPECT_EQ(oP1Config.eEdmKind, SDI::TargetSettingsC::EK_LongRange);
+    EXPECT_EQ(oP1Config.eEdmMode, SDI::TargetSettingsC::EM_Precise);
+    EXPECT_EQ(oP1Config.eAimMode, SDI::TargetSettingsC::AM_Lock);
+    const SDI::TargetSettingsC& oP2Config = m_poModel->GetTarget(2)->m_oConfig.oMeasConfig;
+    EXPECT_EQ(oP2Config.eEdmMode, SDI::TargetSettingsC::EM_Fast);
+    EXPECT_EQ(oP2Config.eAimMode, SDI::TargetSettingsC::AM_On);
 }
 
 TEST_F(PointListTest, LearnedTargetsBecomeListPointsMeasuredAsTheyWereLearned)
