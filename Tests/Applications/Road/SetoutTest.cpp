@@ -324,6 +324,10 @@ TEST_F(SetoutTest, AStreamOfPositionsIsWarnedOnceForEachTimeItLeavesTheCorridor)
         Measure(At(150, oStep.dOffset, 0), oStep.bStreaming);
         EXPECT_EQ(TakeMessages(), std::vector(oStep.bWarned, MSG_OUTSIDE_CORRIDOR)) << oStep.dOffset;
     }
+    // A method begun anew, as on another layer, has warned of nothing yet.
+    ActiveMethod()->Reset();
+    Measure(At(150, -202, 0), true);
+    EXPECT_EQ(TakeMessages(), std::vector{MSG_OUTSIDE_CORRIDOR});
 }
 
 TEST_F(SetoutTest, AStreamInAGapOfTheCentrelineIsToldOfItOnce)
