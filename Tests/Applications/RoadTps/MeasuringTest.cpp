@@ -259,6 +259,11 @@ TEST_F(MeasuringTest, DeltaLinesFollowTheStakeMode)
     ActiveSettings().SetItemVal(SettingsT::MI_nStakeModeType, STAKE_Polar);
     ActiveSettings().GetSubject().Notify(EV_StakeMode);
     EXPECT_EQ(Shown(), "Turn 30.000");
+    // Folded, a point behind on the other side keeps its side: -170 reads -30.
+    oModel.SetDouble(MVI_BlsAngPnt, -170 * MAT::PI / 200);
+    oFirst.Refresh();
+    EXPECT_EQ(Shown(), "Turn -30.000");
+    oModel.SetDouble(MVI_BlsAngPnt, 170 * MAT::PI / 200);
 
     // Only guidance along the line folds a point behind the surveyor forward; facing north, the turn is the bearing
     // of the way to the point.
