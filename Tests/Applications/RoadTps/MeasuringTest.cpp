@@ -278,6 +278,29 @@ TEST_F(MeasuringTest, DeltaLinesFollowTheStakeMode)
     EXPECT_EQ(Shown(), "Turn 130.000");
 }
 
+// A layer has no way along to show but a chainage to go: in the other stake modes its first delta line is off.
+TEST_F(MeasuringTest, TheFirstDeltaLineOfALayerIsOnlyForTheChainageToGo)
+{
+    const struct {
+        int nMethodId;
+        StakeModeT eMode;
+        GUI::ScreenControlC::AccessT eAccess;
+    } aoCases[] = {{SO_StakeLayer, STAKE_ChainOffset, GUI::ScreenControlC::CA_ReadOnly},
+                   {SO_StakeLayer, STAKE_Orthogonal, GUI::ScreenControlC::CA_Disabled},
+                   {SO_StakeLayer, STAKE_Polar, GUI::ScreenControlC::CA_Disabled},
+                   {SO_StakeStringline, STAKE_Orthogonal, GUI::ScreenControlC::CA_ReadOnly}};
+    for (const auto& oCase : aoCases) {
+        StartStaking(oCase.nMethodId);
+        DelValOneComboLineC oFirst;
+        ActiveSettings().SetItemVal(SettingsT::MI_nStakeModeType, oCase.eMode);
+        ActiveSettings().GetSubject().Notify(EV_StakeMode);
+        GUI::ScreenControlC oCtrl;
+        oFirst.Describe(oCtrl);
+        EXPECT_EQ(oCtrl.eAccess, oCase.eAccess) << oCase.nMethodId << " " << oCase.eMode;
+        Desktop().Shutdown();
+    }
+}
+
 // A warning is shown for the first position of a stream only. A new distance, tracked or measured, goes on the stream;
 // a position that keeps the last distance goes on it only when every update counts, not only those with a distance.
 TEST_F(MeasuringTest, APositionWithoutANewDistanceIsWarnedAgainWhenOnlyDistancesUpdate)
