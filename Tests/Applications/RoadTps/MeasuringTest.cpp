@@ -204,6 +204,17 @@ TEST_F(MeasuringTest, TheChainageFromTheDefinitionStartsTheGridOfIncrements)
     EXPECT_NEAR(oModel.GetChainage(MVI_DefSta).GetDbl(), 183, 1e-9);
 }
 
+// The offset to go is on the ground: 0.5 to the left of the design is 0.25 at the factor 0.5.
+TEST_F(MeasuringTest, TheOffsetToGoIsOnTheGround)
+{
+    StartStaking();
+    ActiveSettings().SetItemVal(SettingsT::MI_bApplyScaleFactor, true);
+    ActiveSettings().SetItemVal(SettingsT::MI_dScaleFactor, 0.5);
+    DelValTwoComboLineC oAcross;
+    Shoot(At(152, 4, 0));
+    EXPECT_EQ(oAcross.GetLabel() + " " + oAcross.GetString(), "Offset to go -0.250");
+}
+
 TEST_F(MeasuringTest, DeltaLinesFollowTheStakeMode)
 {
     SetoutModelC& oModel = StartStaking();
@@ -269,7 +280,7 @@ TEST_F(MeasuringTest, DeltaLinesFollowTheStakeMode)
     // of the way to the point.
     for (const OrientationT eOrientation : {ORIENTATE_FromStation, ORIENTATE_ToStation}) {
         ActiveSettings().SetItemVal(SettingsT::MI_nTPSOrientateType, eOrientation);
-        oFirst.Refresh();
+        ActiveSettings().GetSubject().Notify(EV_Orientation);
         EXPECT_EQ(Shown(), "Turn 170.000") << eOrientation;
     }
     ActiveSettings().SetItemVal(SettingsT::MI_nTPSOrientateType, ORIENTATE_North);
