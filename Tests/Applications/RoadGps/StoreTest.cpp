@@ -2,6 +2,7 @@
 #include "KVX_GpsRoadConfig.hpp"
 #include "KVX_GpsRoadModel.hpp"
 #include "KVX_MeasController.hpp"
+#include "Lines/KVX_CentrelineLines.hpp"
 #include "Measure/KVX_RoadTabbedDialog.hpp"
 #include "Methods/KVX_SetoutStringline.hpp"
 #include "ODM_Transaction.hpp"
@@ -69,6 +70,18 @@ protected:
 
     MeasControllerC* m_poScreen = nullptr;
 };
+
+// Polar guidance with a receiver has no instrument to turn: the lines give the direction and the distance.
+TEST_F(GnssStoreTest, PolarDeltaLinesNameADirectionAndADistance)
+{
+    ActiveSettings().SetItemVal(RoadConfigModelC::MI_nStakeModeType, STAKE_Polar);
+    DelValOneComboLineC oFirst;
+    DelValTwoComboLineC oSecond;
+    oFirst.Refresh();
+    oSecond.Refresh();
+    EXPECT_EQ(oFirst.GetLabel(), "Direction");
+    EXPECT_EQ(oSecond.GetLabel(), "Distance");
+}
 
 // With a receiver the page key goes back from the first page to the last and times nothing on the way.
 TEST_F(GnssStoreTest, GoingBackAPageTimesNoStakeComputation)
