@@ -756,10 +756,24 @@ TEST_F(SetoutTest, ARecordTellsOfAnOffsetAngleOnlyWhileOffsetsAreApplied)
     EXPECT_FALSE(oStake.Has(oStake.ActAngleToAlgn));
 }
 
+/// Another application on the road library, with a job of its own.
+template <int CONFIG_ID>
+class OtherConfigC : public TestConfigC {
+public:
+    int GetConfigId() const override { return CONFIG_ID; }
+};
+
 TEST_F(SetoutTest, TheHeaderNamesTheJobsInUse)
 {
     UseTerrain();
     SetoutModelC& oModel = StakeRightLine();
+    // The jobs of the tunnel and the track that run on the same library are named each in its own field.
+    for (auto poOther : std::initializer_list<std::pair<ConfigI*, const char*>>{
+             {new OtherConfigC<ODM::DbApplicationC::AT_Tunnel>(), "Bore"},
+             {new OtherConfigC<ODM::DbApplicationC::AT_Rail>(), "Track"}}) {
+        poOther.first->GetJobConfig()->SetJobName(poOther.second);
+        ASSERT_TRUE(ConfigContainerC::Instance()->AddConfig(std::unique_ptr<ConfigI>(poOther.first)));
+    }
     oModel.SetApplRecord(QAF::GetMeasJob().Add(ODM::DbApplicationC{.strName = "ApplCorvane"}));
     ASSERT_TRUE(oModel.StoreApplSettings());
 
@@ -769,6 +783,8 @@ TEST_F(SetoutTest, TheHeaderNamesTheJobsInUse)
     EXPECT_EQ(oHeader.GetLayerName(), "Top");
     EXPECT_EQ(oHeader.GetStringlineName(), "R");
     EXPECT_FALSE(oHeader.Has(oHeader.CtrlJobName));
+    EXPECT_EQ(oHeader.GetTunnelJobName(), "Bore");
+    EXPECT_EQ(oHeader.GetRailJobName(), "Track");
 }
 
 } // namespace
