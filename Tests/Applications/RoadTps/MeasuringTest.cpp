@@ -289,6 +289,16 @@ TEST_F(MeasuringTest, DeltaLinesFollowTheStakeMode)
     EXPECT_EQ(Shown(), "Turn 130.000");
 }
 
+// A layer's offset from the centreline depends on its switch, which depends on the offsets: it stands a level deeper.
+TEST_F(MeasuringTest, TheLayersOffsetStandsUnderItsSwitch)
+{
+    StartStaking(SO_StakeLayer);
+    ShowPage(DLG_MeasOffsets);
+    const int nLevel = Line("Stake at a fixed offset").nIndent;
+    EXPECT_GT(nLevel, Line("Apply offsets").nIndent);
+    EXPECT_EQ(Line("Stake offset from centreline").nIndent, 2 * nLevel);
+}
+
 // A layer has no way along to show but a chainage to go: in the other stake modes its first delta line is off.
 TEST_F(MeasuringTest, TheFirstDeltaLineOfALayerIsOnlyForTheChainageToGo)
 {
