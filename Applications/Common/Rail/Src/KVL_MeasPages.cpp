@@ -281,7 +281,10 @@ bool RailOffsetsMeasDialogC::SelectRail(int nRail)
 
 int StakeOutDlgC::GetLineId(int nPosition) const
 {
-    return PickLine({LID_Chainage, LID_Gap, LID_Offset, LID_Gap, LID_Gap, LID_Quality, LID_TangentPoint}, nPosition);
+    // The sixth line asks for the receiver's quality only while the total station measures, where no such line is
+    // made: the total station's page is one gap shorter than the road's, the receiver's keeps the road's gap.
+    const int nSixth = KVX::IsGnssActive() ? static_cast<int>(LID_Gap) : static_cast<int>(LID_Quality);
+    return PickLine({LID_Chainage, LID_Gap, LID_Offset, LID_Gap, LID_Gap, nSixth, LID_TangentPoint}, nPosition);
 }
 
 namespace RailMeasuring {
