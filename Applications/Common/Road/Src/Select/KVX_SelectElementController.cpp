@@ -31,6 +31,17 @@ StringC GetListTitle(ListTypeT eListType)
     }
 }
 
+/// The road job's table is named for what the method works on: the lines of a single-line method are the road job's
+/// beside a data job, whichever list is shown; a design slope or cross slope lists its slopes.
+StringC GetAlignTableTitle(ListTypeT eListType, bool bDataJob)
+{
+    const int nMethodId = ActiveMethodId();
+    if (eListType == LIST_2nd || IsSingleLineMethod(nMethodId))
+        return bDataJob ? TT_KVX_SELECT_ROAD_LINES : TT_KVX_SELECT_LINES;
+    const MethodKindT eKind = GetMethodKind(nMethodId);
+    return eKind == KIND_Slope || eKind == KIND_XSlope ? TT_KVX_SELECT_SLOPES : TT_KVX_SELECT_LINES;
+}
+
 } // namespace
 
 SelectElementTabbedControllerC::SelectElementTabbedControllerC(SelectElementModelC& oModel)
@@ -48,16 +59,12 @@ void SelectElementTabbedControllerC::OnInitialize()
     SelectElementModelC& oModel = GetElements();
     const ListTypeT eListType = oModel.GetActiveListType();
     const JobSelectionInfoC& oJobs = *JobSelectionInfoC::Instance();
-    const bool bDataLines = oJobs.GetDataJobDataBase() && (eListType == LIST_Line || eListType == LIST_2nd);
-    const bool bPairs = eListType == LIST_Slope || eListType == LIST_XSlope;
+    const bool bDataJob = static_cast<bool>(oJobs.GetDataJobDataBase());
 
-    if (bDataLines)
+    if (bDataJob && (eListType == LIST_Line || eListType == LIST_2nd))
         AddPage(std::make_unique<SelectElementLineTableDlgC>(oModel), TT_KVX_SELECT_DATA_LINES, DLG_SelectLineTable);
     if (oJobs.GetAlignJobDatabase())
-        AddPage(std::make_unique<SelectElementAlignTableDlgC>(oModel),
-                bDataLines ? TT_KVX_SELECT_ROAD_LINES
-                : bPairs   ? TT_KVX_SELECT_SLOPES
-                           : TT_KVX_SELECT_LINES,
+        AddPage(std::make_unique<SelectElementAlignTableDlgC>(oModel), GetAlignTableTitle(eListType, bDataJob),
                 DLG_SelectAlignmentTable);
     AddPage(std::make_unique<SelectElementMapControllerC>(oModel, false), TT_KVX_MEAS_MAP, DLG_SelectMap);
 
