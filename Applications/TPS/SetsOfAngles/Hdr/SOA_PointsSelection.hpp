@@ -40,7 +40,7 @@ private:
 /// what else its measuring order asks for in set 1.
 class DefinePointListControllerC : public GUI::ControllerC {
 public:
-    enum ChildT { SOA_DataManager = 1, SOA_Survey = 2, SOA_PointList = 4 };
+    enum ChildT { SOA_DataManager = 1, SOA_Survey = 2, SOA_ChangeFace = 3, SOA_PointList = 4 };
 
     DefinePointListControllerC(SetsModelC& oModel, PointsListsModelC& oPointLists);
 
@@ -68,6 +68,9 @@ private:
     bool FinishLearning();
     /// True when the list editor was opened.
     bool OfferToStoreAsPointList();
+    /// In A1 A2 B1 B2 a target learned in both faces leaves the telescope in face II, and the next is learned in face
+    /// I.
+    void ChangeFaceForNextTarget();
     void PickPoint();
     void TakePickedPoint();
     void Refresh();

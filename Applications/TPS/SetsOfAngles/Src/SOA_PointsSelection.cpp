@@ -3,6 +3,7 @@
 #include "GUI_Message.hpp"
 #include "Jobs/QAF_AppSystemInfo.hpp"
 #include "Jobs/QAF_WriteToJob.hpp"
+#include "Measure/QTF_ChangeFace.hpp"
 #include "ODM_Point.hpp"
 #include "Points/QAF_IdGenerator.hpp"
 #include "QAF_SurveyTexts.hpp"
@@ -149,6 +150,7 @@ DefinePointListControllerC::DefinePointListControllerC(SetsModelC& oModel, Point
 void DefinePointListControllerC::OnInitialize()
 {
     AddController(SOA_Survey, std::make_unique<PointSurveyControllerC>(m_oModel));
+    AddController(SOA_ChangeFace, std::make_unique<QTF::ChangeFaceControllerC>());
     GUI::DialogC& oDialog = MakeDialog(DLG_SelectPoint, StringC(T_LEARN_TARGETS));
     oDialog.SetHelpId(HELP_LearnTargets);
     m_poLearned = &oDialog.AddOutput(GUI::IC_Integer, P_TARGETS_LEARNED);
@@ -202,6 +204,16 @@ void DefinePointListControllerC::ProposeNextId()
     for (int i = 0; i < unMAX_TARGETS && !strNext.IsEmpty() && m_oModel.FindTarget(strNext); ++i)
         strNext = QAF::IncrementId(strNext);
     m_poPointId->SetString(strNext);
+}
+
+void DefinePointListControllerC::ChangeFaceForNextTarget()
+{
+    if (m_oModel.GetSetCount() == 0 || m_oModel.GetMeasMethod() != MM_A1A2B1B2 ||
+        !TPI::Sensor()->HasCapability(TPI::CAP_Motorised))
+        return;
+    const SDI::TPSMeasDataC oAngles = TPI::Sensor()->GetAngles();
+    if (oAngles.HasAngles() && oAngles.eFace == SDI::TPSMeasDataC::FK_Face2)
+        VERIFY(SetActiveController(SOA_ChangeFace));
 }
 
 void DefinePointListControllerC::PickPoint()
@@ -411,8 +423,12 @@ void DefinePointListControllerC::OnControllerClosed(int nId, int nExitCode)
         m_unTargetsBefore = m_oModel.GetTargetCount();
         ProposeNextId();
     }
-    if (nId != SOA_Survey || nExitCode != GUI::EC_KEY_CONT || m_oModel.IsLearning())
+    if (nId != SOA_Survey || nExitCode != GUI::EC_KEY_CONT)
         return;
+    if (m_oModel.IsLearning()) {
+        ChangeFaceForNextTarget();
+        return;
+    }
     // After learning, the survey closes once set 1 is complete, or the targets were discarded.
     if (m_oModel.IsEmpty(LIST_Target)) {
         Close(GUI::EC_KEY_ESC);
