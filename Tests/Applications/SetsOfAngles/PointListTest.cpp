@@ -463,6 +463,34 @@ TEST_F(PointListTest, ListPointsBecomeTargetsWithTheirSettings)
     EXPECT_EQ(m_poModel->GetTargetId(1), "P2");
 }
 
+TEST_F(PointListTest, AListPointIsAimedAtOverTheDistanceThatTheInstrumentMeasures)
+{
+    // N lies 100 m due north of the station, at the height of the telescope, and E 100 m east. With corrections of
+    // 60 ppm for the projection, −20 for the height and 10 of its own, a grid distance is the measured one times
+    // 1.00005: N is to be measured at 100 / 1.00005 = 99.995000 m.
+    ASSERT_TRUE(m_oLists.AddPoint(AddPoint("N", 1000.0, 2100.0, ODM::PC_Control, 100.0)));
+    ASSERT_TRUE(m_oLists.AddPoint(AddPoint("E", 1100.0, 2000.0, ODM::PC_Control, 100.0)));
+    TPI::MeasConfigC oConfig;
+    ASSERT_TRUE(oConfig.Get());
+    oConfig.dReflectorHeight = 0.0;
+    ASSERT_TRUE(oConfig.Activate());
+    SDI::CorrectionDataC oCorrection;
+    for (const double dPpm : {0.0, 60.0}) {
+        oCorrection.dProjectionPpm = dPpm;
+        oCorrection.dHeightReductionPpm = dPpm == 0.0 ? 0.0 : -20.0;
+        oCorrection.dIndividualPpm = dPpm == 0.0 ? 0.0 : 10.0;
+        ASSERT_TRUE(TPI::Sensor()->SetCorrection(oCorrection));
+        m_oLists.ApplyToSetsModel(m_poModel.get());
+        ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+        ASSERT_TRUE(m_poModel->AddSet());
+        const MeasInfoC& oAim = m_poModel->GetNextTarget().m_vMeasInfo;
+        ASSERT_EQ(m_poModel->GetNextTarget().m_strPointId, "N");
+        EXPECT_NEAR(oAim.m_dSlopeDist, dPpm == 0.0 ? 100.0 : 99.995000, 1e-6) << dPpm;
+        EXPECT_NEAR(oAim.m_dVertAngle / GON, 100.0, 1e-9) << "the corrections scale distances alone";
+    }
+    ASSERT_TRUE(TPI::Sensor()->SetCorrection({}));
+}
+
 TEST_F(PointListTest, AListPointIsMeasuredAsItsFirstMeasurementWasOrAsTheInstrumentMeasuresNow)
 {
     SDI::TPSMeasDataC oMeas;

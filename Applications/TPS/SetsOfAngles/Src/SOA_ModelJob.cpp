@@ -27,6 +27,13 @@ constexpr int ANGLE_DECIMALS = 4;
 /// The record flag of a result that the reduction did not use.
 constexpr std::uint32_t RF_NotUsed = 2;
 
+/// The factor by which a distance on the grid is longer than the one that the instrument measures: its projection,
+/// height reduction and individual corrections.
+double GetDistanceScale(const SDI::CorrectionDataC& oCorrection)
+{
+    return 1.0 + (oCorrection.dProjectionPpm + oCorrection.dHeightReductionPpm + oCorrection.dIndividualPpm) * 1e-6;
+}
+
 /// The set-up that the instrument works under, as the job holds it; added if the job lacks it.
 ODM::SetupRefC FindOrAddCurrentSetup(const ODM::DbDatabaseC& oJob)
 {
@@ -244,7 +251,7 @@ void SetsModelC::AimAtKnownPoint(const TargetC& oTarget)
                 oAim = MAT::ChangeFace(oAim);
             oNext.m_vMeasInfo.m_dHorizAngle = oAim.dHz;
             oNext.m_vMeasInfo.m_dVertAngle = oAim.dV;
-            oNext.m_vMeasInfo.m_dSlopeDist = oInverse.dSlopeDistance;
+            oNext.m_vMeasInfo.m_dSlopeDist = oInverse.dSlopeDistance / GetDistanceScale(TPI::Sensor()->GetCorrection());
         }
         // A point on the station itself gives no direction, and the surveyor aims.
     } catch (const ODM::DbErrorC& oError) {
