@@ -258,11 +258,9 @@ bool SetsModelC::CheckRemeasure()
         return true;
     if (!AskMeasureMissingAgain(*this, unTarget)) {
         if (m_vecTargets.size() < 3) {
-            // The walk ends here, rather than ask again at every face that the target lacks.
+            // The target stays, and the walk measures what it lacks here.
             GUI::ShowMessage(GUI::MK_Information, MSG_TwoTargetsNeeded, M_TWO_TARGETS_NEEDED);
-            EndRemeasure();
-            m_vNextTarget.m_bValid = false;
-            return false;
+            return true;
         }
         VERIFY(Delete(LIST_Target, unTarget));
         if (!m_bRemeasureAllSets)
