@@ -293,9 +293,15 @@ TEST_F(SetoutTest, OneQuestionOffersEachExtensionThatAnyOfTheLinesNeeds)
 }
 
 // A second line is asked about beyond its own end: at chainage 270 Kerb, the second line, has ended in plan, and Axis,
-// the line staked, only in height.
+// the line staked, only in height. Each question offers just the extensions that its lines need.
 TEST_F(SetoutTest, TheSecondLineIsAskedAboutBeyondItsEnd)
 {
+    const auto OfferedKeys = [this] {
+        std::vector<std::string> astrKeys;
+        std::ranges::copy_if(m_astrLastKeys, std::back_inserter(astrKeys),
+                             [](const auto& str) { return !str.empty(); });
+        return astrKeys;
+    };
     UseLinesThatEndApart();
     Select("Axis", LINE_Mid);
     Select("Kerb", LINE_2nd);
@@ -305,12 +311,14 @@ TEST_F(SetoutTest, TheSecondLineIsAskedAboutBeyondItsEnd)
     Measure(At(270, 2, 0));
     EXPECT_EQ(TakeMessages(), std::vector{MSG_EXTEND_LINES});
     EXPECT_EQ(m_strLastMessage.find("Kerb"), std::string::npos) << m_strLastMessage;
+    EXPECT_EQ(OfferedKeys(), (std::vector<std::string>{"In height", "No"}));
 
     ActiveWizard().SetProj2ndLine(true);
     m_astrAnswers = {"No"};
     Measure(At(270, 2, 0));
     EXPECT_EQ(TakeMessages(), std::vector{MSG_EXTEND_LINES});
     EXPECT_NE(m_strLastMessage.find("Kerb"), std::string::npos) << m_strLastMessage;
+    EXPECT_EQ(OfferedKeys(), (std::vector<std::string>{"In plan", "No"}));
 }
 
 TEST_F(SetoutTest, AStreamOfPositionsIsWarnedOnceForEachTimeItLeavesTheCorridor)
