@@ -11,6 +11,7 @@
 #include "SDI_SimulatedSite.hpp"
 #include "SDI_SystemState.hpp"
 #include "Shell/KVX_Application.hpp"
+#include "Shell/KVX_PanelInfo.hpp"
 #include "UTL_EventQueue.hpp"
 
 namespace KVX {
@@ -90,6 +91,20 @@ TEST_F(GnssStoreTest, GoingBackAPageTimesNoStakeComputation)
     dynamic_cast<RoadTabbedDialogC&>(*m_poScreen->GetTabbedDialog()).PreviousPage();
     EXPECT_EQ(m_poScreen->GetActivePage(), m_poScreen->GetPageCount() - 1);
     EXPECT_TRUE(TakeMessages().empty());
+}
+
+// The map marks the receiver's position with the receiver's target, not the total station's reflector.
+TEST_F(GnssStoreTest, TheMapMarksThePositionWithTheReceiversTarget)
+{
+    m_poScreen->SetActivePage(m_poScreen->GetTabbedDialog()->GetPageIndex(DLG_MeasMap));
+    Occupy(1032.0, 2038.0, 51.0);
+    std::vector<RSC::PictureT> aePictures;
+    for (const GUI::ScreenControlC& oCtrl : Desktop().BuildScreen().oControls)
+        for (const GUI::ShapeC& oShape : oCtrl.oDrawing.oCanvas.GetShapes())
+            if (oShape.eKind == GUI::ShapeC::SK_Picture)
+                aePictures.push_back(oShape.ePicture);
+    EXPECT_EQ(std::ranges::count(aePictures, RSC::PIC_GnssTarget), 1);
+    EXPECT_EQ(std::ranges::count(aePictures, RSC::PIC_Reflector), 0);
 }
 
 TEST_F(GnssStoreTest, TheCorrectedPositionIsStoredAndTheMeasuredOneKept)
