@@ -434,6 +434,37 @@ TEST_F(MeasuringTest, WithoutAChainageToStakeOnlyTheAlignmentMeetsTheBox)
 
 // Within half a metre the bull's-eye shows rings in place of the arrow and its distance to go, unless the surveyor has
 // switched that off. The pole stands 1 and then 0.3 short of the point.
+// With every layer on the map, the section of another layer is drawn in the colour of other layers, green, and the
+// layer staked in its own, black.
+TEST_F(MeasuringTest, TheSectionOfAnotherLayerIsDrawnInTheOtherLayersColour)
+{
+    // Side: S, 10 right of CL, and T, 4 further right, both level with CL.
+    const ODM::LayerRefC oSide = m_oRoadJob.Add(ODM::DbLayerC{"Side"});
+    const ODM::FeatureRefC oS = AddFeature(m_oRoadJob, "S", Through({At(100, 10, 0), At(300, 10, 0)}));
+    ODM::SetStationing(oS, {ODM::ToStation(100)});
+    oSide.AddLine(oS, ODM::DbLayerLineC::LF_Centreline);
+    oSide.AddLine(AddFeature(m_oRoadJob, "T", Through({At(100, 14, 0), At(300, 14, 0)})), 0);
+    StartStaking();
+    ShowPage(DLG_MeasMap);
+    // The colours of the section's edges, which the map draws 2 wide: 2.5 on the screen, unlike its scale bar.
+    const auto EdgeColours = [] {
+        std::vector<GUI::ColourC> aoColours;
+        for (const GUI::ScreenControlC& oCtrl : Desktop().BuildScreen().oControls)
+            for (const GUI::ShapeC& oShape : oCtrl.oDrawing.oCanvas.GetShapes())
+                if (oShape.eKind == GUI::ShapeC::SK_Polyline && oShape.oPen.dWidth == 2.5)
+                    aoColours.push_back(oShape.oPen.oColour);
+        return aoColours;
+    };
+    Shoot(At(152, 4, 0));
+    EXPECT_EQ(EdgeColours(), std::vector(2, GUI::COLOUR_BLACK)) << "L to CL, CL to R";
+
+    ActiveSettings().SetMapFlag(true);
+    ActiveSettings().GetSubject().Notify(EV_AllLayers);
+    Shoot(At(152, 4, 0));
+    EXPECT_EQ(EdgeColours(), (std::vector{GUI::COLOUR_GREEN, GUI::COLOUR_BLACK, GUI::COLOUR_BLACK}))
+        << "S to T, drawn first, then L to CL and CL to R";
+}
+
 TEST_F(MeasuringTest, TheBullsEyeRingsTheLastHalfMetreOnlyWhileThatIsOn)
 {
     StartStaking();
