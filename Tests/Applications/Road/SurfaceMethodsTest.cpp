@@ -54,6 +54,9 @@ TEST_F(SurfaceMethodsTest, CrossSlopeCrownAndLayerAgreeOnTheCarriageway)
 
     BeginCrown(RHL_Right);
     Expect(MVI_ActVosPntCrn, MVI_ActRatXslCrn);
+    // Level with CL, the pole is 2 beyond where the fall from CL has its height: the crown counts that outwards, the
+    // layer below as the distance back.
+    ExpectItems({{MVI_XslActHosPntXsl, 2}});
     EXPECT_EQ(ActiveSetoutModel()->GetStr(MVI_ActLirPntCrn), "Right");
     EXPECT_EQ(ActiveSetoutModel()->GetStr(MVI_NamStlLft), "L") << "not that of the cross slope before";
 
@@ -186,6 +189,8 @@ TEST_F(SurfaceMethodsTest, ACrownThatDoesNotFollowThePoleStakesOutwardsFromItsRe
     ExpectItems({{MVI_DelHosPntStk, 6.5}, {MVI_DelVosPntXslLft, 0.04}, {MVI_DelVosPntXslRht, 0.16}});
     // The design under the pole, 50.94 on the left side, and 0.1 above it, less CL's 51.
     ExpectItems({{MVI_DesVosPntCtl, 0.04}});
+    // The reference stays R, and its design at the pole is the right side's, carried on.
+    ExpectItems({{MVI_DesHosStlRef, 3.5}, {MVI_DesHgtStlRef, 51.06}});
     EXPECT_EQ(ActiveSetoutModel()->GetStr(MVI_ActLirPntCrn), "Left");
 }
 
@@ -203,6 +208,8 @@ TEST_F(SurfaceMethodsTest, TheCrownsPointFollowsThePoleToTheOtherEdge)
     Measure(At(150, -2, 0));
     ExpectPointToStake(At(150, -4.5, -0.105 + 0.2));
     ExpectItems({{MVI_DelHosPntStk, -2.5}, {MVI_DelVosPntXslLft, -0.06 + 0.2}, {MVI_DelVosPntXslRht, 0.06 + 0.2}});
+    // Following the pole, the reference is L, not shifted across, and its design at the pole is the left side's.
+    ExpectItems({{MVI_DesHosStlRef, -3.5}, {MVI_DesHgtStlRef, 50.94 + 0.2}});
     EXPECT_EQ(ActiveSetoutModel()->GetStr(MVI_ActLirPntCrn), "Left");
 }
 
