@@ -7,6 +7,7 @@
 #include "Lines/KVX_CentrelineLines.hpp"
 #include "Lines/KVX_InfoLines.hpp"
 #include "MAT_Angle.hpp"
+#include "Map/QAF_MapStyle.hpp"
 #include "Measure/KVX_PlotDeltaValueCtrl.hpp"
 #include "Measure/KVX_RoadGuide.hpp"
 #include "Measure/KVX_RoadTabbedDialog.hpp"
@@ -792,6 +793,54 @@ TEST_F(MeasuringTest, TheTelescopeIsAimedWhereTheCorrectedPositionMeetsThePoint)
     ASSERT_TRUE(oAngles);
     EXPECT_NEAR(oAngles->dHz, std::atan2(9, 0.5), 1e-9);
     EXPECT_NEAR(oAngles->dV, std::atan2(std::hypot(9, 0.5), -5.1), 1e-9);
+}
+
+/// The pictures that the map draws, and the widths and colours of its lines of two points, which the screen draws a
+/// quarter wider.
+struct MapDrawingC {
+    std::vector<RSC::PictureT> aePictures;
+    std::vector<std::pair<double, GUI::ColourC>> aoEdges;
+};
+
+MapDrawingC GetMapDrawing()
+{
+    MapDrawingC oDrawing;
+    for (const GUI::ScreenControlC& oCtrl : GUI::DesktopC::Instance().BuildScreen().oControls)
+        for (const GUI::ShapeC& oShape : oCtrl.oDrawing.oCanvas.GetShapes()) {
+            if (oShape.eKind == GUI::ShapeC::SK_Picture)
+                oDrawing.aePictures.push_back(oShape.ePicture);
+            if (oShape.eKind == GUI::ShapeC::SK_Polyline && oShape.oPoints.size() == 2)
+                oDrawing.aoEdges.emplace_back(oShape.oPen.dWidth / 1.25, oShape.oPen.oColour);
+        }
+    return oDrawing;
+}
+
+// The section draws the layer's points as rings and the point to stake as a dot, the layer's edges 2 wide in their own
+// colour, and the edge that a method marks 3 wide in the selected colour.
+TEST_F(MeasuringTest, TheSectionDrawsEachPointAndEdgeByItsState)
+{
+    using RSC::PIC_Dot, RSC::PIC_Ring, RSC::PIC_Peg, RSC::PIC_Reflector;
+    StartStaking();
+    ShowPage(DLG_MeasMap);
+    Shoot(At(152, 4, 0));
+    MapDrawingC oDrawing = GetMapDrawing();
+    EXPECT_EQ(oDrawing.aePictures, (std::vector{PIC_Ring, PIC_Ring, PIC_Ring, PIC_Dot, PIC_Peg, PIC_Reflector}))
+        << "L, CL and R, the point to stake on R, its peg and the target";
+    EXPECT_EQ(oDrawing.aoEdges, (std::vector(2, std::pair{2.0, GUI::COLOUR_BLACK}))) << "L to CL, CL to R";
+    Desktop().Shutdown();
+
+    // The cross slope from L to CL is drawn over the layer's edges, and marked.
+    Begin(SO_StakeXSlope);
+    Select("L", LINE_LftXSlope);
+    Select("CL", LINE_RgtXSlope);
+    Stake(150);
+    m_poScreen = &Start<MeasControllerC>();
+    ShowPage(DLG_MeasMap);
+    Shoot(At(152, -1, 0));
+    oDrawing = GetMapDrawing();
+    EXPECT_EQ(oDrawing.aoEdges,
+              (std::vector{std::pair{2.0, GUI::COLOUR_BLACK}, {2.0, GUI::COLOUR_BLACK}, {3.0, GUI::COLOUR_SELECTED}}))
+        << "L to CL and CL to R of the layer, then the cross slope";
 }
 
 } // namespace
