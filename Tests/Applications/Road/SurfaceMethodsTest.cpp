@@ -271,6 +271,13 @@ TEST_F(SurfaceMethodsTest, ALayersPointToStakeWaitsForThePoleAtANewChainage)
     ExpectPointToStake(At(150, 2, 50.98 - 51.0));
     Stake(170);
     ExpectItems({{MVI_DefEst, UNDEFINED}, {MVI_DefNor, UNDEFINED}, {MVI_DefHgt, UNDEFINED}});
+
+    // A check has no point to stake, and the pole does not make one.
+    Begin(SO_CheckLayer);
+    Stake(150);
+    Measure(At(152, 2, 0));
+    ExpectItems({{MVI_DefEst, UNDEFINED}, {MVI_DefNor, UNDEFINED}, {MVI_DefHgt, UNDEFINED}});
+    ExpectItems({{MVI_ActVosPntLay, 0.06}});
 }
 
 TEST_F(SurfaceMethodsTest, ALayersManualHeightIsRaisedByTheVerticalShift)
@@ -291,12 +298,14 @@ TEST_F(SurfaceMethodsTest, ALayersHeightAtTheStakeOffsetIsRaisedByTheVerticalShi
 {
     Begin(SO_StakeLayer);
     ActiveWizard().GetShiftVert() = Shift(0.25, 0.25);
+    ActiveWizard().GetShiftHoriz() = Shift(0.5, 0.5);
     SwitchOn({MVI_ApplyDefOff, MVI_ApplyDefHosStkRef, MVI_ApplyDefOffAngToCtl});
     SetItems({{MVI_DefHosStkRef, 2.0}, {MVI_DefOffAngToCtl, MAT::PI / 6}});
     Stake(150);
-    ExpectPointToStake(At(150, 2, 0.19));
+    // The shift across moves the point, 0.5 further out; its height is still that of the layer at the offset of 2.
+    ExpectPointToStake(At(150, 2.5, 0.19));
     Measure(At(150, 2, 0));
-    ExpectItems({{MVI_DelVosPntStk, 0.19}, {MVI_BlsCutFil, 0.19}, {MVI_DesHgtStlRef, 51.19}});
+    ExpectItems({{MVI_DelVosPntStk, 0.19}, {MVI_BlsCutFil, 0.19}, {MVI_DesHgtStlRef, 51.19}, {MVI_DelHosPntStk, 0.5}});
 }
 
 // The pole stands 2 right of CL at chainage 150, level with it at 51, where the cross slope lies at 50.94.
