@@ -216,6 +216,16 @@ TEST_F(MeasuringTest, TheOffsetToGoIsOnTheGround)
     EXPECT_EQ(oAcross.GetLabel() + " " + oAcross.GetString(), "Offset to go -0.250");
 }
 
+// The element line names the element of the centreline at the pole: the straight road is one straight.
+TEST_F(MeasuringTest, TheElementLineNamesTheCentrelinesElement)
+{
+    StartStaking();
+    ActTypCtlComboLineC oElement;
+    EXPECT_EQ(oElement.GetString(), "");
+    Shoot(At(152, 4, 0));
+    EXPECT_EQ(oElement.GetString(), "Straight");
+}
+
 TEST_F(MeasuringTest, DeltaLinesFollowTheStakeMode)
 {
     SetoutModelC& oModel = StartStaking();
