@@ -684,6 +684,20 @@ TEST_F(ModelTest, TheOfferedChoicesMeanWhatTheySay)
     EXPECT_EQ(GetMessageTimeOut(*m_poModel, TMK_Tolerance), 0);
 }
 
+TEST_F(ModelTest, WithoutARunRecordNothingIsStoredAndNoStoreSucceeds)
+{
+    // The record of the run could not be written at its start: the results have nothing to belong to.
+    MeasureExampleOne();
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Angle));
+    ASSERT_TRUE(m_poModel->Calculate(CALC_Distance));
+    ASSERT_TRUE(m_poModel->GetApplRef().IsNull());
+    EXPECT_FALSE(m_poModel->StoreAngleResult());
+    EXPECT_FALSE(m_poModel->StoreDistResult());
+    EXPECT_FALSE(m_poModel->StoreComputePoints());
+    EXPECT_FALSE(m_poModel->DeleteComputePointsResult());
+    EXPECT_FALSE(TakeAssertions().empty());
+}
+
 TEST_F(ModelTest, AFailedDeletionKeepsEveryResultAndStoresNothing)
 {
     MeasureExampleOne();
