@@ -7,6 +7,7 @@
 #include "Lines/KVX_CentrelineLines.hpp"
 #include "Lines/KVX_InfoLines.hpp"
 #include "MAT_Angle.hpp"
+#include "Map/KVX_RoadMapMeasController.hpp"
 #include "Map/QAF_MapStyle.hpp"
 #include "Measure/KVX_PlotDeltaValueCtrl.hpp"
 #include "Measure/KVX_RoadGuide.hpp"
@@ -851,6 +852,60 @@ TEST_F(MeasuringTest, TheSectionDrawsEachPointAndEdgeByItsState)
     EXPECT_EQ(oDrawing.aoEdges,
               (std::vector{std::pair{2.0, GUI::COLOUR_BLACK}, {2.0, GUI::COLOUR_BLACK}, {3.0, GUI::COLOUR_SELECTED}}))
         << "L to CL and CL to R of the layer, then the cross slope";
+}
+
+/// The map of the measuring, in its cross section view.
+class SectionMapC : public RoadMapMeasControllerC {
+public:
+    SectionMapC() { SetPlotViewType(PV_CrossSection); }
+    GMP::Point3DC DesignPoint() const { return CreateDesignPoint(); }
+};
+
+// The peg in the section: a slope's stands at the pole's offset plus the offset to the stake, the height offset above
+// the pole; any other stands at the design offset, or, with the offset rebuilt from the pole's side, at the reference
+// line's offset turned by that side, except for a cross slope or a crown; the height offset lifts the reference line's
+// height, or the manual height in its place.
+TEST_F(MeasuringTest, TheSectionPlacesThePegByTheMethodAndTheOffsetsSide)
+{
+    struct CaseC {
+        int nMethodId;
+        bool bRebuilt, bAdds, bManual;
+        double dOffset, dHeight;
+    };
+    constexpr double DESIGN = 7.0, REFERENCE = 3.5, OFFSET = 1.5, MANUAL = 102.0, LINE = 100.0, LIFT = 0.2;
+    constexpr double POLE_ACROSS = 4.0, TO_STAKE = -0.75, POLE_HEIGHT = 99.0;
+    for (const CaseC& oCase : {
+             CaseC{SO_StakeStringline, false, true, false, DESIGN, LINE + LIFT},
+             CaseC{SO_StakeStringline, true, true, false, REFERENCE + OFFSET, LINE + LIFT},
+             CaseC{SO_CheckStringline, true, false, false, REFERENCE - OFFSET, LINE + LIFT},
+             CaseC{SO_StakeStringline, true, false, true, REFERENCE - OFFSET, MANUAL + LIFT},
+             CaseC{SO_StakeLayer, true, true, false, REFERENCE + OFFSET, LINE + LIFT},
+             CaseC{SO_StakeXSlope, true, true, false, DESIGN, LINE + LIFT},
+             CaseC{SO_CheckXSlope, true, false, true, DESIGN, MANUAL + LIFT},
+             CaseC{SO_StakeCrown, true, true, false, DESIGN, LINE + LIFT},
+             CaseC{SO_CheckCrown, true, false, false, DESIGN, LINE + LIFT},
+             CaseC{SO_StakeSlope, true, true, true, POLE_ACROSS + TO_STAKE, POLE_HEIGHT + LIFT},
+             CaseC{SO_CheckManualSlope, false, true, false, POLE_ACROSS + TO_STAKE, POLE_HEIGHT + LIFT},
+             CaseC{SO_StakeIndivManualSlope, false, true, false, POLE_ACROSS + TO_STAKE, POLE_HEIGHT + LIFT},
+         }) {
+        SetoutModelC& oModel = Begin(oCase.nMethodId);
+        oModel.SetBool(MVI_ApplyTogHos, oCase.bRebuilt);
+        oModel.SetBool(MVI_ActSidPntRef, oCase.bAdds);
+        oModel.SetBool(MVI_DefUseManualHeight, oCase.bManual);
+        for (const auto& [nItemId, dValue] : {std::pair{MVI_DesHosPntCtl, DESIGN},
+                                              {MVI_DesHosStlRef, REFERENCE},
+                                              {MVI_DefHosStkRef, OFFSET},
+                                              {MVI_DefManualHeight, MANUAL},
+                                              {MVI_DesHgtStlRef, LINE},
+                                              {MVI_DefVosStkRef, LIFT},
+                                              {MVI_ActHosPntCtl, POLE_ACROSS},
+                                              {MVI_DelHosPntStk, TO_STAKE},
+                                              {MVI_ActHgt, POLE_HEIGHT}})
+            oModel.SetDouble(nItemId, dValue);
+        const GMP::Point3DC oPeg = SectionMapC().DesignPoint();
+        EXPECT_NEAR(oPeg.GetX(), oCase.dOffset, 1e-9) << oCase.nMethodId;
+        EXPECT_NEAR(oPeg.GetY(), oCase.dHeight, 1e-9) << oCase.nMethodId;
+    }
 }
 
 } // namespace
