@@ -64,6 +64,16 @@ TEST_F(StringlineMethodTest, TheOffsetFollowsThePoleAcrossTheLine)
         ExpectPointToStake(At(150, dPeg, -0.105));
         ExpectItems({{MVI_DelHosPntStk, dPeg - dPole}});
     }
+
+    // A check compares the pole with the offset on its own side, but does not move the point it began with.
+    Begin(SO_CheckStringline);
+    Select("R", LINE_Mid);
+    SwitchOn({MVI_ApplyTogHos});
+    SetItems({{MVI_DefHosStkRef, 1.0}});
+    Stake(150);
+    Measure(At(150, 3.0, 0));
+    ExpectPointToStake(At(150, 4.5, -0.105));
+    ExpectItems({{MVI_DelHosPntStk, -0.5}});
 }
 
 TEST_F(StringlineMethodTest, ASkewStakeLineLeadsToItsOwnPoint)
@@ -108,12 +118,15 @@ TEST_F(StringlineMethodTest, ALineThatEndsBeforeTheChainageIsNamed)
 
 TEST_F(StringlineMethodTest, APointGivenByCoordinatesBecomesChainageAndOffset)
 {
+    AddParallel("Long", 2, 0, 100, 320);
     BeginOn("R");
     SetoutModelC& oModel = *ActiveSetoutModel();
+    oModel.SetBool(MVI_ApplyDefOff, false);
     oModel.SetCoordinates(MVI_DefEst, MVI_DefNor, MVI_DefHgt, At(170, -1, 0));
     ASSERT_EQ(Method().ApplyDefinedPoint(), KVX_OK);
     EXPECT_NEAR(oModel.GetChainage(MVI_DefSta).GetDbl(), 170, TOLERANCE);
     ExpectItems({{MVI_DefHosStkRef, -4.5}});
+    EXPECT_TRUE(oModel.GetBool(MVI_ApplyDefOff)) << "the offset found is applied";
 
     // While the offset follows the pole it is kept as a distance; the pole 0.5 left of the point is sent there.
     SwitchOn({MVI_ApplyTogHos});
@@ -123,6 +136,11 @@ TEST_F(StringlineMethodTest, APointGivenByCoordinatesBecomesChainageAndOffset)
 
     oModel.SetCoordinates(MVI_DefEst, MVI_DefNor, MVI_DefHgt, At(310, 0, 0));
     EXPECT_EQ(Method().ApplyDefinedPoint(), KVX_NoResult);
+    // Beyond the centreline's end there is no chainage, even beside a line that goes on.
+    Select("Long", LINE_Mid);
+    oModel.SetCoordinates(MVI_DefEst, MVI_DefNor, MVI_DefHgt, At(310, 1, 0));
+    EXPECT_EQ(Method().ApplyDefinedPoint(), KVX_NoResult);
+    Select("R", LINE_Mid);
 
     ASSERT_TRUE(ActiveWizard().SetSelectedLine(ElementIdentityC(), LINE_Mid));
     EXPECT_EQ(Method().ApplyDefinedPoint(), KVX_Missing);

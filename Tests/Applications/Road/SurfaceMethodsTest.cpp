@@ -306,6 +306,10 @@ TEST_F(SurfaceMethodsTest, ALayersHeightAtTheStakeOffsetIsRaisedByTheVerticalShi
     ExpectPointToStake(At(150, 2.5, 0.19));
     Measure(At(150, 2, 0));
     ExpectItems({{MVI_DelVosPntStk, 0.19}, {MVI_BlsCutFil, 0.19}, {MVI_DesHgtStlRef, 51.19}, {MVI_DelHosPntStk, 0.5}});
+    // Without the offsets the point follows the pole across: there is no offset to go, none left from before.
+    ActiveSetoutModel()->SetBool(MVI_ApplyDefOff, false);
+    Measure(At(150, 3, 0));
+    ExpectItems({{MVI_DelHosPntStk, UNDEFINED}, {MVI_DesHosPntCtl, 3}});
 }
 
 // The pole stands 2 right of CL at chainage 150, level with it at 51, where the cross slope lies at 50.94.
