@@ -324,6 +324,11 @@ TEST_F(SlopeMethodsTest, TheSettingsSayWhatHappensOnTheWrongSideOfTheHinge)
     for (const GMP::Point3DC& oPole : {oInFill, oAbove, oAbove})
         Measure(oPole, true);
     EXPECT_EQ(TakeMessages(), std::vector{6620});
+    // Refused behind the hinge, and above it while fill was expected and warned: not even the square offset is left.
+    SetExtension(SLOPEEXP_No);
+    Measure(OverEdge(2.5, 0.5));
+    ExpectItems({{MVI_DelVosPntStk, UNDEFINED}, {MVI_ActSosPnt, UNDEFINED}});
+    SetExtension(SLOPEEXP_Yes_Warning);
 
     // Started again, as the application starts a method, the first position behind the hinge is warned again.
     ActiveMethod()->Reset();
@@ -345,6 +350,32 @@ TEST_F(SlopeMethodsTest, TheSettingsSayWhatHappensOnTheWrongSideOfTheHinge)
     Measure(oAbove);
     ExpectItems({{MVI_DelHosPntStk, -5.5}});
     EXPECT_TRUE(TakeMessages().empty());
+}
+
+// With one of its slopes defined, a manual slope expects the pole on that one's side of the hinge; with both, on
+// either.
+TEST_F(SlopeMethodsTest, AManualSlopeWithOneSlopeExpectsThePoleOnItsSide)
+{
+    const struct {
+        bool bCut, bFill;
+        double dAbove;
+        std::vector<int> anMessages;
+    } CASES[] = {
+        {true, false, -0.5, {6621}},
+        {false, true, 1.5, {6620}},
+        {true, false, 1.5, {}},
+        {true, true, -0.5, {}},
+    };
+    for (const auto& oCase : CASES) {
+        // Started again, as the application starts a method: the warning of the case before is not carried over.
+        if (ActiveMethod())
+            ActiveMethod()->Reset();
+        BeginManualSlope("R", DIRECTION_RIGHT);
+        ActiveSetoutModel()->SetBool(MVI_ApplyRatCut, oCase.bCut);
+        ActiveSetoutModel()->SetBool(MVI_ApplyRatFil, oCase.bFill);
+        Measure(OverEdge(6.0, oCase.dAbove));
+        EXPECT_EQ(TakeMessages(), oCase.anMessages) << oCase.bCut << oCase.bFill << " " << oCase.dAbove;
+    }
 }
 
 // The side of the design slope is proposed for a manual slope in its place only while that design is in use.
