@@ -908,5 +908,33 @@ TEST_F(MeasuringTest, TheSectionPlacesThePegByTheMethodAndTheOffsetsSide)
     }
 }
 
+/// A map that draws the normal through the design's centreline point.
+class NormalMapC : public RoadMapMeasControllerC {
+public:
+    GMP::RefCountPtrC<GMP::LineC> DrawNormal(double dChainage)
+    {
+        UpdateDesignNormalTrackObject(ChainageC(dChainage));
+        return GMP::DynamicCast<GMP::LineC>(GetTrackLayer().GetTrackingObject(TRACK_DefLineNormalCL));
+    }
+};
+
+// The normal through the centreline at chainage 150, E 1030, N 2040 on a road running 0.6 east and 0.8 north, spans
+// the working corridor of 10, half to either side; beyond the centreline's end there is none.
+TEST_F(MeasuringTest, TheDesignsNormalSpansTheWorkingCorridorAcrossTheCentreline)
+{
+    ActiveSettings().SetItemVal(SettingsT::MI_dWorkingCorridor, 10.0);
+    StartStaking();
+    NormalMapC oMap;
+    const GMP::RefCountPtrC<GMP::LineC> spNormal = oMap.DrawNormal(150);
+    ASSERT_TRUE(spNormal);
+    std::array aoEnds{spNormal->GetFromPoint(), spNormal->GetToPoint()};
+    std::ranges::sort(aoEnds, {}, [](const GMP::Point3DC& oPoint) { return oPoint.GetX(); });
+    EXPECT_NEAR(aoEnds[0].GetX(), 1030 - 5 * 0.8, 1e-6);
+    EXPECT_NEAR(aoEnds[0].GetY(), 2040 + 5 * 0.6, 1e-6);
+    EXPECT_NEAR(aoEnds[1].GetX(), 1030 + 5 * 0.8, 1e-6);
+    EXPECT_NEAR(aoEnds[1].GetY(), 2040 - 5 * 0.6, 1e-6);
+    EXPECT_FALSE(oMap.DrawNormal(350));
+}
+
 } // namespace
 } // namespace KVX
