@@ -117,7 +117,7 @@ constexpr std::pair<int, UTL::TextC> ITEM_LABELS[] = {
     {MVI_ActSta2ndLin, {ROAD_TEXTS, 550, "Chainage on second line"}},
     {MVI_ActHos2ndLin, {ROAD_TEXTS, 551, "Offset from second line"}},
     {MVI_ActVos2ndLin, {ROAD_TEXTS, 552, "Height above second line"}},
-    {MVI_DefHos2ndLin, {ROAD_TEXTS, 553, "Second line stake offset"}},
+    {MVI_DefHos2ndLin, {ROAD_TEXTS, 553, "Second line offset"}},
     {MVI_DefVos2ndLin, {ROAD_TEXTS, 554, "Second line height offset"}},
     {MVI_3DCoordQuality, UTL::TextC("3D quality")},
 };

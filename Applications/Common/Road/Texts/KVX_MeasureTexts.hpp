@@ -28,7 +28,6 @@ constexpr UTL::TextC P_KVX_STAKE_AT_OFFSET{ROAD_TEXTS, 894, "Stake at a fixed of
 constexpr UTL::TextC P_KVX_CHECK_AT_OFFSET{ROAD_TEXTS, 895, "Check at a fixed offset"};
 constexpr UTL::TextC P_KVX_CHECK_OFFSET{ROAD_TEXTS, 342, "Check offset"};
 constexpr UTL::TextC P_KVX_CHECK_HEIGHT_OFFSET{ROAD_TEXTS, 343, "Check height offset"};
-constexpr UTL::TextC P_KVX_CHECK_2ND_LINE_OFFSET{"Second line check offset"};
 constexpr UTL::TextC P_KVX_STAKE_LAYER_OFFSET{ROAD_TEXTS, 876, "Stake offset from centreline"};
 constexpr UTL::TextC P_KVX_CHECK_LAYER_OFFSET{ROAD_TEXTS, 877, "Check offset from centreline"};
 constexpr UTL::TextC M_KVX_OFFSET_NEGATIVE{

@@ -82,8 +82,7 @@ void DefVosStkRefComboLineC::OnOffsetStored()
 }
 
 DefHos2ndLinComboLineC::DefHos2ndLinComboLineC()
-    : DefOffsetComboLineC(IsChecking() ? P_KVX_CHECK_2ND_LINE_OFFSET : GetItemLabel(MVI_DefHos2ndLin), MVI_DefHos2ndLin,
-                          SCALE_Applied)
+    : DefOffsetComboLineC(GetItemLabel(MVI_DefHos2ndLin), MVI_DefHos2ndLin, SCALE_Applied)
 {
 }
 
