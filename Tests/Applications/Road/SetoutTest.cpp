@@ -793,6 +793,12 @@ TEST_F(SetoutTest, TheHeaderNamesTheJobsInUse)
     EXPECT_FALSE(oHeader.Has(oHeader.CtrlJobName));
     EXPECT_EQ(oHeader.GetTunnelJobName(), "Bore");
     EXPECT_EQ(oHeader.GetRailJobName(), "Track");
+
+    // Started on a line picked in the road job, the header names the picked line.
+    QAF::StartRequestC::Current().aoEntries = {
+        {m_oCentreline.GetUniqueId(), m_oRoadJob, QAF::StartRequestC::JT_Alignment}};
+    ASSERT_TRUE(oModel.StoreApplSettings());
+    EXPECT_EQ(DbStringlineHeaderAccessorC(oModel.GetApplRecord()).GetStringlineName(), "CL");
 }
 
 } // namespace
