@@ -151,6 +151,7 @@ TEST_F(StringlineMethodTest, EachIntersectionCountsTheOffsetFromTheSquareOne)
     // It crosses R at 30 degrees at chainage 150, turns, and comes back at that angle.
     const double dRun = 4 * std::sqrt(3.0);
     AddLine("Pipe", {At(150 - dRun, -0.5, -0.105), At(150 + dRun, 7.5, -0.105), At(150 + 3 * dRun, -0.5, -0.105)});
+    AddLine("Back", {At(150 + 3 * dRun, -0.5, -0.105), At(150 + dRun, 7.5, -0.105), At(150 - dRun, -0.5, -0.105)});
     BeginOn("R");
     SetItems({{MVI_DefHosStkRef, 1.0}});
     ASSERT_EQ(IntersectWith("Pipe"), KVX_OK);
@@ -164,6 +165,12 @@ TEST_F(StringlineMethodTest, EachIntersectionCountsTheOffsetFromTheSquareOne)
         ExpectItems({{MVI_DefHosStkRef, 2.0}});
         ExpectPointToStake(At(dCrossing + dAlong, 4.5, -0.105 - 0.02 * dAlong));
     }
+
+    // The same line drawn the other way meets R first further on; the crossings still come in R's order.
+    ASSERT_EQ(IntersectWith("Back"), KVX_OK);
+    const auto& oFound = ActiveSetoutModel()->GetIntersectResults(MVI_ActIntRes);
+    ASSERT_EQ(oFound.size(), 2u);
+    EXPECT_LT(oFound.GetItem(0)->GetDistance2D().GetDbl(), oFound.GetItem(1)->GetDistance2D().GetDbl());
 }
 
 TEST_F(StringlineMethodTest, WhereTheHeightsDifferTheSurveyorChooses)
