@@ -122,6 +122,10 @@ protected:
     void CompleteSet() override;
     bool IsAbortSetAllowed() override;
     void SetOwnKeys() override;
+
+private:
+    /// Turns the telescope through to the face that the new target begins in, if it is in the other one.
+    void TurnToTargetFace();
 };
 
 } // namespace SOA

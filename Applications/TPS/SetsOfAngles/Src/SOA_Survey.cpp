@@ -1,6 +1,7 @@
 #include "SOA_Survey.hpp"
 
 #include "GUI_Message.hpp"
+#include "Measure/QTF_ChangeFace.hpp"
 #include "QAF_MeasureKeys.hpp"
 #include "SOA_SurveyPage.hpp"
 #include "SOA_Texts.hpp"
@@ -14,6 +15,7 @@
 namespace SOA {
 namespace {
 
+constexpr int CTL_ChangeFace = 1;
 constexpr int CTL_MeasStart = 2;
 constexpr int CTL_ErrorHandler = 3;
 constexpr int DLG_DistAvg = 5;
@@ -587,6 +589,7 @@ void SetsSurveyControllerC::OnControllerClosed(int nId, int nExitCode)
 PointSurveyControllerC::PointSurveyControllerC(SetsModelC& oModel) : CommonSurveyControllerC(oModel)
 {
     SetTitle(T_LEARNING_SURVEY);
+    AddController(CTL_ChangeFace, std::make_unique<QTF::ChangeFaceControllerC>());
 }
 
 void PointSurveyControllerC::OnEnter()
@@ -613,13 +616,23 @@ void PointSurveyControllerC::OnActivateSurvey()
     VERIFY(oModel.RestoreMeasurementParameter());
     RefreshSurveyPage();
     if (oNext.m_bNewTarget) {
-        // A known point is measured at once in its direction; any other the surveyor aims at.
+        // A known point is measured at once in its direction; any other the surveyor aims at, in its face.
         if (oNext.m_bKnownPoint && IsAvailable(oNext.m_vMeasInfo.m_dHorizAngle))
             MeasTargetPoint({TurnStep(oNext), STEP_Distance, STEP_Store}, oNext.m_vMeasInfo.m_dHorizAngle,
                             AimingV(oNext));
+        else
+            TurnToTargetFace();
         return;
     }
     MeasureNextTarget();
+}
+
+void PointSurveyControllerC::TurnToTargetFace()
+{
+    // Before the surveyor aims, so that the target is sighted in the face that it is measured in.
+    const SDI::TPSMeasDataC oNow = TPI::Sensor()->GetAngles();
+    if (oNow.HasAngles() && (oNow.eFace == FACE_2) != (GetSetsModel().GetNextTarget().m_eFace == FACE_2))
+        VERIFY(SetActiveController(CTL_ChangeFace));
 }
 
 void PointSurveyControllerC::CompleteSet()
