@@ -583,6 +583,19 @@ TEST_F(TrackTest, APoleSquareToTheDesignRailsTiltsWithTheirCantOverTheBase)
 // placed by the gauge or, in the second test, taken from the design.
 class JobPointTest : public TrackTest {
 protected:
+    /// CH, from E 990 N 2000 to E 1010 N 2200, its chainages from 1000: it crosses the track at N 2100.
+    void AddCrossingChainageLine() const
+    {
+        const auto spCurve = GMP::MakeCounted<GMP::Polyline2DC>();
+        spCurve->AddSegment(GMP::LineC({990, 2000, 100}, {1010, 2200, 100}));
+        ODM::DbFeatureC oFeature;
+        oFeature.strName = "CH";
+        oFeature.spGeometry = spCurve;
+        const ODM::FeatureRefC oLine = m_oRailJob.Add(oFeature);
+        m_oLayer.AddLine(oLine, ODM::DbLayerLineC::LF_NotUsed);
+        ODM::SetStationing(oLine, {ODM::ToStation(1000)});
+    }
+
     static void ExpectOffsets(bool bDesignRails, double dHalfGauge = 0.7175)
     {
         for (const auto& [nLine, dOffset] : {std::pair{int(RailLayerC::TRACK_RightRail), 2.0 - dHalfGauge},
@@ -628,14 +641,7 @@ TEST_F(JobPointTest, IsTakenFromTheRailsOfTheDesign)
 // its foot on the track centre line or, counted directly, its own, each projected square onto the chainage line.
 TEST_F(JobPointTest, IsCountedFromItsFootOrDirectlyOnAChainageLineAcrossTheTrack)
 {
-    const auto spCurve = GMP::MakeCounted<GMP::Polyline2DC>();
-    spCurve->AddSegment(GMP::LineC({990, 2000, 100}, {1010, 2200, 100}));
-    ODM::DbFeatureC oFeature;
-    oFeature.strName = "CH";
-    oFeature.spGeometry = spCurve;
-    const ODM::FeatureRefC oLine = m_oRailJob.Add(oFeature);
-    m_oLayer.AddLine(oLine, ODM::DbLayerLineC::LF_NotUsed);
-    ODM::SetStationing(oLine, {ODM::ToStation(1000)});
+    AddCrossingChainageLine();
     const double dLength = std::hypot(20.0, 200.0);
     for (const auto& [bDirect, dEast] : {std::pair{false, 1000.0}, std::pair{true, 1002.0}}) {
         RailSetoutModelC& oModel = Begin(SO_StakeTrack);
@@ -655,6 +661,28 @@ TEST_F(JobPointTest, IsCountedFromItsFootOrDirectlyOnAChainageLineAcrossTheTrack
             Measure({1002.0, 2073.25, dHeight});
             EXPECT_NEAR(oModel.GetChainage(KVX::MVI_ActSta).GetDbl(), 1000.0 + dAlong, TOLERANCE) << bDirect;
         }
+    }
+}
+
+// The point to stake 0.3 beyond the right rail, which lies by the gauge, at 1050 on that line, 200.998 long. Counted
+// from the foot: where the square to the line at 1050, from (990 + 50 x 20 / 200.998, 2000 + 50 x 200 / 200.998),
+// meets the track centre line, N 2049.249378, and square to the track from there. Counted directly: where its own
+// square meets the line at 1050, 2000 + (50 x 200.998 - 11.0175 x 20) / 200 = N 2049.147628.
+TEST_F(JobPointTest, ToStakeHasTheChainageCountedFromItsFootOrDirectly)
+{
+    AddCrossingChainageLine();
+    for (const auto& [bDirect, dNorth] : {std::pair{false, 2049.249378}, std::pair{true, 2049.147628}}) {
+        RailSetoutModelC& oModel = Begin(SO_StakeTrack, RailLayerC::TRACK_RightRail);
+        Settings().SetItemVal(RailConfigModelC::MI_bCalcDirectChainage, bDirect);
+        oModel.SetBool(KVX::MVI_ApplyDefOff, true);
+        oModel.SetDouble(KVX::MVI_DefHosStkRef, 0.3);
+        ASSERT_EQ(Stake(1050), KVX::KVX_OK) << bDirect;
+        ExpectItems({{KVX::MVI_DefEst, 1001.0175}, {KVX::MVI_DefNor, dNorth}, {KVX::MVI_DefHgt, 100.0}});
+        EXPECT_NEAR(oModel.GetChainage(MVI_DefStaTrack).GetDbl(), START + dNorth - 2000, TOLERANCE) << bDirect;
+        // A pole on it stands at the chainage, with nothing to go.
+        Measure({1001.0175, dNorth, 100});
+        EXPECT_NEAR(oModel.GetChainage(KVX::MVI_ActSta).GetDbl(), 1050.0, TOLERANCE) << bDirect;
+        ExpectItems({{KVX::MVI_DelSta, 0.0}, {KVX::MVI_DelHosPntStk, 0.0}});
     }
 }
 

@@ -27,6 +27,10 @@ using Settings = RailConfigModelC;
 
 /// Nominal: a line that cuts counts as endless.
 constexpr double NORMAL_LENGTH = 1000.0;
+/// A point to stake whose foot on the chainage line lies no further than this from its chainage lies at it.
+constexpr double SQUARE_TOLERANCE = 1e-7;
+/// Steps along the track in which that point is found.
+constexpr int SQUARE_STEPS = 30;
 /// Two heads closer than this give no cant.
 constexpr double LEAST_HEAD_DISTANCE = 1e-4;
 /// A smaller cant tilts no pole.
@@ -407,6 +411,51 @@ ValueC DesignHeight(const DesignInputC& oIn, const DesignHeightsC& oHeights, boo
                                                   : ValueC();
 }
 
+KVX::ResultT PlaceDesignPoint(const DesignInputC& oIn, DesignHeightsC& oHeights, bool bDesignRails)
+{
+    oHeights = {};
+    return bDesignRails ? PlaceOnDesignRails(oIn, oHeights) : PlaceOnCentreLine(oIn, oHeights);
+}
+
+/// Counted square to the chainage line, a point's chainage is that of its own foot on the line, so the point to stake
+/// is the one whose foot lies at the chainage. It is sought along the track from where the square to the line at the
+/// chainage meets the track, which is the place itself for a point on the track centre line.
+KVX::ResultT PlaceSquareToChainageLine(DesignInputC& oIn, DesignHeightsC& oHeights, bool bDesignRails,
+                                       const KVX::RoadStringlineC& oChainageLine, const ValueC& oTarget)
+{
+    // How far beyond the chainage the foot of the point placed at that distance along the track lies.
+    const auto Miss = [&](double dDistance, double& dMiss) {
+        oIn.oDistance = dDistance;
+        const KVX::ResultT eResult = PlaceDesignPoint(oIn, oHeights, bDesignRails);
+        if (eResult != KVX::KVX_OK)
+            return eResult;
+        const GMP::Point3DC oPoint{oIn.oModel.GetDouble(KVX::MVI_DefEst).GetOr(UNDEFINED),
+                                   oIn.oModel.GetDouble(KVX::MVI_DefNor).GetOr(UNDEFINED)};
+        const KSN::ProjectionPtrC spFoot = oChainageLine.Project(oPoint, oTarget);
+        if (spFoot->GetExtStatus(ALN_Horizontal) != KSN::EXT_None || !spFoot->GetDistance2D().IsValid())
+            return KVX::KVX_NoResult;
+        dMiss = (spFoot->GetDistance2D() - oTarget).GetDbl();
+        return KVX::KVX_OK;
+    };
+    double dAt = oIn.oDistance.GetDbl();
+    double dMiss = 0.0;
+    double dBefore = dAt;
+    double dMissBefore = 0.0;
+    for (int nStep = 0;; ++nStep) {
+        if (const KVX::ResultT eResult = Miss(dAt, dMiss); eResult != KVX::KVX_OK)
+            return eResult;
+        if (std::abs(dMiss) <= SQUARE_TOLERANCE)
+            return KVX::KVX_OK;
+        // The foot first taken to move as far as the point does, then by the last two steps.
+        const double dSlope = nStep == 0 ? 1.0 : (dMiss - dMissBefore) / (dAt - dBefore);
+        if (nStep == SQUARE_STEPS || !(std::abs(dSlope) > 0.0))
+            return KVX::KVX_NoResult;
+        dBefore = dAt;
+        dMissBefore = dMiss;
+        dAt -= dMiss / dSlope;
+    }
+}
+
 } // namespace
 
 KVX::ResultT RailSetoutMethodI::ComputeDesignPoint(bool bNewChainage)
@@ -443,20 +492,27 @@ KVX::ResultT RailSetoutMethodI::ComputeDesignPoint(bool bNewChainage)
     if (!oDistance.IsValid())
         return KVX::KVX_NoResult;
 
-    const DesignInputC oIn{oModel,
-                           *spLayer,
-                           *spTrack,
-                           oDistance,
-                           oTrack,
-                           poWizard->GetSelectedRail(),
-                           oAcross,
-                           oModel.GetDouble(MVI_DefSuperElvLeft),
-                           oModel.GetDouble(MVI_DefSuperElvRight)};
+    DesignInputC oIn{oModel,
+                     *spLayer,
+                     *spTrack,
+                     oDistance,
+                     oTrack,
+                     poWizard->GetSelectedRail(),
+                     oAcross,
+                     oModel.GetDouble(MVI_DefSuperElvLeft),
+                     oModel.GetDouble(MVI_DefSuperElvRight)};
     const bool bDesignRails = spLayer->HasState(RailLayerC::STATE_Rails) && oTrack.nMode == Settings::SEM_Design;
     DesignHeightsC oHeights;
-    const KVX::ResultT eResult = bDesignRails ? PlaceOnDesignRails(oIn, oHeights) : PlaceOnCentreLine(oIn, oHeights);
+    const bool bSquare = spLayer->HasState(RailLayerC::STATE_ChainageLine) &&
+                         poSettings->GetItemBool(RailConfigModelC::MI_bCalcDirectChainage);
+    const KVX::ResultT eResult =
+        bSquare ? PlaceSquareToChainageLine(oIn, oHeights, bDesignRails, *spChainageLine,
+                                            spChainageLine->GetDistance(oModel.GetChainage(KVX::MVI_DefSta)))
+                : PlaceDesignPoint(oIn, oHeights, bDesignRails);
     if (eResult != KVX::KVX_OK)
         return eResult;
+    if (bSquare)
+        oModel.SetChainage(MVI_DefStaTrack, spTrack->GetChainage(oIn.oDistance));
     if (!oModel.GetBool(KVX::MVI_DefUseManualHeight))
         oModel.SetDouble(KVX::MVI_DefHgt, DesignHeight(oIn, oHeights, bDesignRails) + oUp);
     for (const int nId : {KVX::MVI_DefEst, KVX::MVI_DefNor, KVX::MVI_DefHgt})
