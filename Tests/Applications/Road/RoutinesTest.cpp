@@ -91,6 +91,68 @@ TEST_F(Routines, SettingsThatAreShortOrOfAnotherVersionGiveTheDefaults)
     }
 }
 
+TEST_F(Routines, WithNothingStoredEverySettingTakesItsDocumentedDefault)
+{
+    using M = RoadConfigModelC;
+    RoadConfigModelC& oSettings = ActiveSettings();
+    // The defaults as documented, by number: a list's entry counts from 0 (the quality check's from 1), and the
+    // iterations are stored as the count less two.
+    const std::map<int, double> oNumbers = {
+        {M::MI_nTPSOrientateType, 7},      {M::MI_nGPSOrientateType, 7},       {M::MI_nStakeModeType, 2},
+        {M::MI_nBeepFasterDistType, 1},    {M::MI_dBeepStartDistance, 0.5},    {M::MI_dWorkingCorridor, 200.0},
+        {M::MI_nTangetsType, 3},           {M::MI_nSlopeSignsType, 2},         {M::MI_nExtendSlopesType, 2},
+        {M::MI_dScaleFactor, 1.0},         {M::MI_nQualityCheckType, 1},       {M::MI_dChainageLimit, 0.02},
+        {M::MI_dOffsetLimit, 0.02},        {M::MI_dPositionLimit, 0.02},       {M::MI_dHeightLimitUp, 0.02},
+        {M::MI_dHeightLimitDown, -0.02},   {M::MI_nAutoPositionType, 1},       {M::MI_dAutoPositLimit, 0.02},
+        {M::MI_dAutoPositHgtLimit, 0.005}, {M::MI_dAutoPositChainLimit, 0.02}, {M::MI_dAutoPositOffsetLimit, 0.02},
+        {M::MI_nAutoPositLayerOn, 0},      {M::MI_nAutoPositIterationsMax, 4},
+    };
+    const std::map<int, bool> oFlags = {
+        {M::MI_bBullsEyeNearestHalfMeter, true},
+        {M::MI_bBeepFaster, false},
+        {M::MI_bShowTangetPoint, true},
+        {M::MI_bExtendLine, true},
+        {M::MI_bApplyScaleFactor, false},
+        {M::MI_bQualityCheck, false},
+        {M::MI_bShowDisplayMask, false},
+        {M::MI_bUpdateOnlyIsDistance, true},
+        {M::MI_bAutoPosition, true},
+    };
+    ASSERT_EQ(oNumbers.size() + oFlags.size() + 2, static_cast<std::size_t>(M::MI_Next - M::MI_nTPSOrientateType));
+
+    // Once from a load that finds no entry, once after every setting was changed and the defaults set again.
+    for (const bool bLoad : {true, false}) {
+        for (int nId = M::MI_nTPSOrientateType; nId < M::MI_Next; ++nId) {
+            const CPI::ConfigSetArchiveC::AllowedC oAllowed = nId == M::MI_strLastPoint || nId == M::MI_strKnowPoint
+                                                                  ? CPI::ConfigSetArchiveC::AllowedC{}
+                                                                  : RoadConfigModelC::GetAllowed(nId);
+            if (oFlags.contains(nId))
+                oSettings.SetItemVal(nId, !oFlags.at(nId));
+            else if (oSettings.GetItemType(nId) == GUI::GModelC::VT_Real)
+                oSettings.SetItemVal(nId, oAllowed.dMost);
+            else if (oSettings.GetItemType(nId) == GUI::GModelC::VT_Short)
+                oSettings.SetItemVal(nId, oNumbers.at(nId) == oAllowed.dMost ? static_cast<int>(oAllowed.dLeast)
+                                                                             : static_cast<int>(oAllowed.dMost));
+            else
+                oSettings.SetItemVal(nId, "P7");
+        }
+        if (bLoad)
+            EXPECT_TRUE(oSettings.LoadConfigData());
+        else
+            oSettings.SetDefaultValues();
+        for (const auto& [nId, dValue] : oNumbers) {
+            if (oSettings.GetItemType(nId) == GUI::GModelC::VT_Real)
+                EXPECT_EQ(oSettings.GetItemDouble(nId), dValue) << "item " << nId << (bLoad ? " loaded" : "");
+            else
+                EXPECT_EQ(oSettings.GetItemInt(nId), static_cast<int>(dValue)) << "item " << nId;
+        }
+        for (const auto& [nId, bValue] : oFlags)
+            EXPECT_EQ(oSettings.GetItemBool(nId), bValue) << "item " << nId << (bLoad ? " loaded" : "");
+        EXPECT_EQ(oSettings.GetItemString(M::MI_strKnowPoint), "");
+        EXPECT_EQ(oSettings.GetItemString(M::MI_strLastPoint), "");
+    }
+}
+
 TEST_F(Routines, EachApplicationHasOneConfigurationAndTheLastOneRegisteredIsActive)
 {
     struct OtherConfigC : TestConfigC {
