@@ -178,6 +178,8 @@ TEST_F(ExtrasTest, EachExtraRunsOnlyInItsOwnState)
          [](SetoutModelC& oModel) { oModel.SetItemEmpty(MVI_ActSta); }, false},
         {"equalise a slope, peg placed", 2, EXTRA_EqualiseChainage, PlacePeg, false},
         {"equalise a manual slope, peg placed", 4, EXTRA_EqualiseChainage, PlacePeg, false},
+        {"equalise an individual manual slope, peg placed", 8, EXTRA_EqualiseChainage, PlacePeg, false},
+        {"equalise a checked slope, peg placed", 502, EXTRA_EqualiseChainage, PlacePeg, true},
         {"equalise a line, the task's options staking slopes with a peg", 1, EXTRA_EqualiseChainage,
          [](SetoutModelC&) {
              ActiveWizard().GetSlopeOptions() = {.m_bApplyAdvSlope = true, .m_nSlopeMethod = SLOPEMETHOD_ReferencePeg};
@@ -214,6 +216,14 @@ TEST_F(ExtrasTest, EachExtraRunsOnlyInItsOwnState)
          true},
         {"reference shift, no right slope line", 2, EXTRA_ReferenceShift,
          [](SetoutModelC&) { Select("L", LINE_LftSlope); }, false},
+        {"reference shift, no left slope line", 2, EXTRA_ReferenceShift,
+         [](SetoutModelC&) { Select("R", LINE_RgtSlope); }, false},
+        {"reference shift, checked slope lines", 502, EXTRA_ReferenceShift,
+         [](SetoutModelC&) {
+             Select("L", LINE_LftSlope);
+             Select("R", LINE_RgtSlope);
+         },
+         true},
         {"reference shift, cross-slope lines", 3, EXTRA_ReferenceShift,
          [](SetoutModelC&) {
              Select("L", LINE_LftXSlope);
