@@ -5,6 +5,7 @@
 #include "Records/KVX_CrownAccessor.hpp"
 #include "Records/KVX_DTMPointsAccessor.hpp"
 #include "Records/KVX_LayerAccessor.hpp"
+#include "Records/KVX_RoadTaskAccessor.hpp"
 #include "Records/KVX_SlopeAccessor.hpp"
 #include "Records/KVX_StringlineAccessor.hpp"
 #include "Records/KVX_XSlopeAccessor.hpp"
@@ -216,6 +217,95 @@ TEST_F(RecordsTest, EachRecordsSamplesAreItsBasesAndItsOwn)
                                                                   {"_RtStrlineName", "MyRightStringline"},
                                                                   {"_SquareOffset", 12.45}}));
     EXPECT_TRUE(TakeAssertions().empty());
+}
+
+TEST_F(RecordsTest, ANewTaskHoldsItsDocumentedDefaults)
+{
+    // Each shift chainage of a new task is 0 without a scope; the manual slope's ratios are atan(2), 2 across to 1.
+    constexpr double NO_SCOPE = 65535;
+    constexpr double ATAN_2 = 1.1071487177940904;
+    SamplesT oDefaults = {
+        {"_TaskName", ""},
+        {"_ShiftHorz", 1.0},
+        {"_ShiftVert", 1.0},
+        {"_Proj2ndLine", 0.0},
+        {"_RefHingeLine", 0.0},
+        {"_ExpandEndSlope", 0.0},
+        {"_ApplyAdvSlope", 0.0},
+        {"_SlopeMethod", 0.0},
+        {"_RailOvBattCut", 0.0},
+        {"_RailOvGrndCut", 0.0},
+        {"_RailOvBattFill", 0.0},
+        {"_RailOvGrndFill", 0.0},
+        {"_RefOffset", 0.0},
+        {"_TravellerHeight", 0.0},
+        {"_ApplyShiftHoriz", 0.0},
+        {"_ApplyShiftVert", 0.0},
+        {"_BeforeAfterHorz", 0.0},
+        {"_BeforeAfterVert", 0.0},
+        {"_ChainageBegHorz", 0.0},
+        {"_ChainageBegVert", 0.0},
+        {"_ChainageEndHorz", 0.0},
+        {"_ChainageEndVert", 0.0},
+        {"_ChngBegHzScope", NO_SCOPE},
+        {"_ChngBegVtScope", NO_SCOPE},
+        {"_ChngEndHzScope", NO_SCOPE},
+        {"_ChngEndVtScope", NO_SCOPE},
+        {"_ShiftBeginHorz", 0.0},
+        {"_ShiftBeginVert", 0.0},
+        {"_ShiftEndHorz", 0.0},
+        {"_ShiftEndVert", 0.0},
+        {"_SelectedLayer", 0.0},
+        {"_ManSlpDir", 0.0},
+        {"_ManSlpCutRatio", ATAN_2},
+        {"_ManSlpFillRatio", ATAN_2},
+        {"_ManSlpHngApply", 0.0},
+        {"_ManSlpHngType", 0.0},
+        {"_ManSlpHngOff", 0.0},
+        {"_ManSlpHngHgt", 0.0},
+        {"_ManSlpHngHgtDif", 0.0},
+        {"_ManSlpHngDtmLay", 0.0},
+    };
+    for (const char* szLine : {"_SelectLineMid", "_SelectLine2nd", "_LineLftSlope", "_LineRgtSlope", "_LineLftXSlope",
+                               "_LineRgtXSlope", "_LineLftCrown", "_LineMidCrown", "_LineRgtCrown"})
+        oDefaults[szLine] = 0.0;
+    ExpectSamples<DbRoadTaskAccessorC>(oDefaults);
+}
+
+TEST_F(RecordsTest, AFieldThatATaskLacksReadsAsDocumented)
+{
+    constexpr double ATAN_2 = 1.1071487177940904;
+    // A field that the record lacks (a first write would give it the defaults).
+    ODM::DbGenericResultC oResult;
+    DbRoadTaskAccessorC oTask(oResult);
+    EXPECT_EQ(oTask.GetShiftHorz(), SHIFT_Constant);
+    EXPECT_EQ(oTask.GetShiftVert(), SHIFT_Constant);
+    EXPECT_EQ(oTask.GetManSlpCutRatio(), ATAN_2);
+    EXPECT_EQ(oTask.GetManSlpFillRatio(), ATAN_2);
+    EXPECT_EQ(oTask.GetManSlpHngHgt(), 0.0);
+    for (const double dMissing : {oTask.GetDefStaInc(), oTask.GetDefHosStkRef(), oTask.GetDefVosStkRef()})
+        EXPECT_FALSE(KSN::ValueC(dMissing).IsValid());
+    for (const auto& oField : {oTask.ChainageBegHorz, oTask.ChainageEndVert, oTask.DefSta, oTask.DefPlotSta})
+        EXPECT_FALSE(oTask.GetChainage(oField).IsChainageValid()) << oField.szValue;
+
+    ASSERT_FALSE(oTask.Exists());
+
+    // A defined chainage that was cleared keeps its number in the record, which is then not read.
+    oTask.SetChainage(oTask.DefSta, KSN::ChainageC(120.0, 1));
+    EXPECT_EQ(oTask.GetChainage(oTask.DefSta), KSN::ChainageC(120.0, 1));
+    oTask.Write(ODM::BoolFieldC{"_DefStaValid"}, false);
+    EXPECT_FALSE(oTask.GetChainage(oTask.DefSta).IsChainageValid());
+    oTask.SetChainage(oTask.DefPlotSta, KSN::ChainageC{});
+    EXPECT_FALSE(oTask.Read(ODM::BoolFieldC{"_DefPlotStaValid", true}));
+
+    // Each line has its own field, and every one comes back as a line of the road job.
+    for (int n = 0; n < LINE_Count; ++n)
+        oTask.SetSelectedLineId(100 + n, static_cast<LineTypeT>(n));
+    for (int n = 0; n < LINE_Count; ++n) {
+        const ElementIdentityC oLine = oTask.GetSelectedLineId(static_cast<LineTypeT>(n));
+        EXPECT_EQ(oLine.GetUniqueId(), 100u + n);
+        EXPECT_EQ(oLine.GetSource(), SD_RoadJob);
+    }
 }
 
 TEST_F(RecordsTest, StoredInfoLinesAreTakenConvertedOrIgnoredByTheirVersion)
