@@ -57,6 +57,8 @@ TEST_F(TaskTest, ComesBackWithItsLineShiftAndTheChainageThatWorkHadReached)
     EXPECT_EQ(oModel.GetStr(MVI_StlNamRef), "R");
     EXPECT_EQ(oModel.GetStr(MVI_NamTskStl), "Kerb");
     EXPECT_EQ(oModel.GetChainage(MVI_DefSta).GetDbl(), 150);
+    EXPECT_EQ(oModel.GetChainage(MVI_DefStaAcc).GetDbl(), 150);
+    EXPECT_EQ(oModel.GetChainage(MVI_DefStaPrv).GetDbl(), 150);
     EXPECT_EQ(Item(MVI_DefStaInc), 20);
     ASSERT_EQ(ActiveMethod()->ComputeDesignPoint(true), KVX_OK);
     EXPECT_NEAR(Item(MVI_DefEst), 1033.000, 1e-9);
@@ -120,22 +122,39 @@ TEST_F(TaskTest, AreListedByNameOrByLastUseAndNamedWithTheFirstFreeNumber)
 
 TEST_F(TaskTest, AManualSlopeKeepsTheHeightOfItsHinge)
 {
-    const std::pair<HingeHeightT, int> aHinges[] = {{SLOPEHT_ABSOLUTE, MVI_DefHgtHng},
-                                                    {SLOPEHT_RELATIVE_TO_LINE, MVI_DefVosHng},
-                                                    {SLOPEHT_RELATIVE_SELECTED_SLOPE, MVI_DefVosHng}};
-    for (const auto& [eType, nHeightId] : aHinges) {
-        SetoutModelC& oModel = BeginAfresh(SO_StakeManualSlope);
+    struct CaseC {
+        int nMethodId;
+        HingeHeightT eType;
+        int nHeightId;
+    };
+    const CaseC aCases[] = {{SO_StakeManualSlope, SLOPEHT_ABSOLUTE, MVI_DefHgtHng},
+                            {SO_StakeManualSlope, SLOPEHT_RELATIVE_TO_LINE, MVI_DefVosHng},
+                            {SO_StakeIndivManualSlope, SLOPEHT_RELATIVE_SELECTED_SLOPE, MVI_DefVosHng}};
+    for (const auto& [nMethodId, eType, nHeightId] : aCases) {
+        SetoutModelC& oModel = BeginAfresh(nMethodId);
         Select("R", LINE_Mid);
         oModel.SetLong(MVI_SlpHngTyp, eType);
         oModel.SetDouble(nHeightId, 1.75);
         oModel.SetDouble(MVI_DefRatCut, 1.1);
+        oModel.SetDouble(MVI_DefRatFil, 1.6);
+        oModel.SetDouble(MVI_DefHosHng, 2.5);
+        oModel.SetLong(MVI_DefSlpDir, DIRECTION_RIGHT);
+        oModel.SetBool(MVI_ApplyDefHng, true);
         const std::uint32_t ulTask = Save("Batter");
 
-        BeginAfresh(SO_StakeManualSlope);
+        // Other values in hand before the load: each one shown after it comes from the task.
+        SetoutModelC& oAfter = BeginAfresh(nMethodId);
+        oAfter.SetDouble(MVI_DefRatCut, 3.0);
+        oAfter.SetDouble(MVI_DefRatFil, 3.0);
+        oAfter.SetDouble(MVI_DefHosHng, 9.0);
         ASSERT_TRUE(ActiveWizard().LoadTask(ulTask));
-        EXPECT_EQ(ActiveSetoutModel()->GetLong(MVI_SlpHngTyp), eType);
+        EXPECT_EQ(oAfter.GetLong(MVI_SlpHngTyp), eType);
         EXPECT_EQ(Item(nHeightId), 1.75) << eType;
-        EXPECT_EQ(Item(MVI_DefRatCut), 1.1);
+        EXPECT_EQ(Item(MVI_DefRatCut), 1.1) << eType;
+        EXPECT_EQ(Item(MVI_DefRatFil), 1.6) << eType;
+        EXPECT_EQ(Item(MVI_DefHosHng), 2.5) << eType;
+        EXPECT_EQ(oAfter.GetLong(MVI_DefSlpDir), DIRECTION_RIGHT) << eType;
+        EXPECT_TRUE(oAfter.GetBool(MVI_ApplyDefHng)) << eType;
     }
 }
 
