@@ -1,5 +1,7 @@
 #include "RoadFixture.hpp"
 
+#include "Data/KVX_JobSelectionInfo.hpp"
+
 #include "SDI_SystemState.hpp"
 
 namespace KVX {
@@ -55,6 +57,22 @@ TEST_F(ConfigTest, AJobGivenUpOrNotFoundIsLeftClosed)
     oJob.SetJobName("Gone");
     EXPECT_FALSE(oJob.Open());
     EXPECT_FALSE(oJob.GetJobDatabase());
+}
+
+// The road job is handed out only while it is open, in use and not marked as none chosen.
+TEST_F(ConfigTest, TheRoadJobIsHandedOutOnlyWhileInUseAndNotMarkedNone)
+{
+    JobConfigI& oJob = *ActiveConfig().GetJobConfig();
+    JobSelectionInfoC& oJobs = *JobSelectionInfoC::Instance();
+    ASSERT_TRUE(oJob.GetJobDatabase());
+    oJobs.SetUseAlignJob(true);
+    EXPECT_TRUE(oJobs.GetAlignJobDatabase());
+    oJob.SetDataFlag(true);
+    EXPECT_FALSE(oJobs.GetAlignJobDatabase());
+    oJob.SetDataFlag(false);
+    oJobs.SetUseAlignJob(false);
+    EXPECT_FALSE(oJobs.GetAlignJobDatabase());
+    oJobs.SetUseAlignJob(true);
 }
 
 } // namespace

@@ -291,6 +291,26 @@ TEST_F(TaskTest, ADataJobAloneGivesOneLayerAroundItsLine)
     EXPECT_NEAR(Item(MVI_ActHosPntCtl), 1, 1e-9);
 }
 
+// The line the application was started on becomes the centreline of the data job's layer, though it is not the job's
+// first; an entry of the road job names no line of the data job, and the layer has none.
+TEST_F(TaskTest, ADataJobLayerIsBuiltAroundTheLinePickedAtStart)
+{
+    UseDataJobWithLine("Fence");
+    const ODM::FeatureRefC oKerb = AddFeature(QAF::GetDataJob(), "Kerb", Through({At(100, 20, 0), At(200, 20, 0)}));
+    for (const auto& [eType, strCentreline] :
+         {std::pair{QAF::StartRequestC::JT_Data, "Kerb"}, {QAF::StartRequestC::JT_Alignment, ""}}) {
+        UnloadLibrary();
+        LoadLibrary();
+        JobSelectionInfoC::Instance()->SetUseDataJob(true);
+        JobSelectionInfoC::Instance()->SetUseAlignJob(false);
+        QAF::StartRequestC::Current() = {.aoEntries = {{oKerb.GetUniqueId(), QAF::GetDataJob(), eType}}};
+        Begin(SO_StakeIndivStringline);
+        ASSERT_EQ(ActiveWizard().GetLayerCount(), 1u) << eType;
+        EXPECT_EQ(ActiveCentreline() ? ActiveCentreline()->GetName() : StringC(), strCentreline) << eType;
+    }
+    QAF::StartRequestC::Current() = {};
+}
+
 TEST_F(TaskTest, OnlyAnIndividualMethodMakesDoWithoutACentreline)
 {
     m_oLayer.Delete();
