@@ -3,6 +3,9 @@
 #include "Data/KVX_JobSelectionInfo.hpp"
 
 #include "SDI_SystemState.hpp"
+#include "Start/QAF_StartRequest.hpp"
+
+#include <functional>
 
 namespace KVX {
 namespace {
@@ -54,9 +57,60 @@ TEST_F(ConfigTest, AJobGivenUpOrNotFoundIsLeftClosed)
 
     oJob.SetJobName("Road");
     ASSERT_TRUE(oJob.Open());
+    const ODM::DbDatabaseC oRoad = oJob.GetJobDatabase();
     oJob.SetJobName("Gone");
     EXPECT_FALSE(oJob.Open());
     EXPECT_FALSE(oJob.GetJobDatabase());
+
+    // Started with a request, the job is the one handed over, whatever name was chosen, and closing gives it back open.
+    QAF::StartRequestC::Current() = {.cCode = 1, .bHasAlignmentJob = true, .oAlignmentJob = oRoad};
+    EXPECT_TRUE(oJob.Open());
+    EXPECT_EQ(oJob.GetJobDatabase().GetFile(), oRoad.GetFile());
+    EXPECT_EQ(oJob.GetJobInfo().strName, "Road");
+    oJob.Close();
+    EXPECT_FALSE(oJob.GetJobDatabase());
+    EXPECT_TRUE(oRoad.IsOpen());
+    QAF::StartRequestC::Current() = {};
+}
+
+TEST_F(ConfigTest, TheJobIsMarkedModifiedOnlyByAChangeAndTheMarkLastsUntilReset)
+{
+    JobConfigI& oJob = *ActiveConfig().GetJobConfig();
+    const CPI::DeviceT eDevice = oJob.GetDevice();
+    const CPI::DeviceT eOther = eDevice == CPI::MD_Card ? CPI::MD_Local : CPI::MD_Card;
+    const StringC strName = oJob.GetJobInfo().strName;
+    const bool bFlag = oJob.GetDataFlag();
+    const struct {
+        const char* szWhat;
+        std::function<void()> fnChange;
+        bool bModified;
+    } aoCases[] = {
+        {"the same device", [&] { oJob.SetDevice(eDevice); }, false},
+        {"the same name", [&] { oJob.SetJobName(strName); }, false},
+        {"the same flag", [&] { oJob.SetDataFlag(bFlag); }, false},
+        {"another device", [&] { oJob.SetDevice(eOther); }, true},
+        {"another name", [&] { oJob.SetJobName("Other"); }, true},
+        {"the flag set", [&] { oJob.SetDataFlag(!bFlag); }, true},
+    };
+    const auto fnBack = [&] {
+        oJob.SetDevice(eDevice);
+        oJob.SetJobName(strName);
+        oJob.SetDataFlag(bFlag);
+    };
+    for (const auto& oCase : aoCases) {
+        fnBack();
+        oJob.ResetModified();
+        oCase.fnChange();
+        EXPECT_EQ(oJob.IsModified(), oCase.bModified) << oCase.szWhat;
+        // A change back does not take the mark away, nor does a close.
+        fnBack();
+        oJob.Close();
+        EXPECT_EQ(oJob.IsModified(), oCase.bModified) << oCase.szWhat << ", twice";
+        oJob.ResetModified();
+        EXPECT_FALSE(oJob.IsModified()) << oCase.szWhat;
+    }
+    EXPECT_EQ(oJob.GetJobInfo().strName, strName);
+    EXPECT_EQ(oJob.GetDevice(), eDevice);
 }
 
 // The road job is handed out only while it is open, in use and not marked as none chosen.
