@@ -6,6 +6,8 @@
 #include "Start/QAF_Events.hpp"
 #include "UTL_Format.hpp"
 
+#include <set>
+
 namespace KVX {
 namespace {
 
@@ -150,6 +152,24 @@ TEST_F(Routines, WithNothingStoredEverySettingTakesItsDocumentedDefault)
             EXPECT_EQ(oSettings.GetItemBool(nId), bValue) << "item " << nId << (bLoad ? " loaded" : "");
         EXPECT_EQ(oSettings.GetItemString(M::MI_strKnowPoint), "");
         EXPECT_EQ(oSettings.GetItemString(M::MI_strLastPoint), "");
+    }
+}
+
+TEST_F(Routines, OnlyTheSingleLineMethodsTakeALineOfTheDataJobAndOnlyTheIndividualOnesTheirOwnCentreline)
+{
+    // The stringline and manual slope methods, and of them those in which the line is its own centreline.
+    const std::set<int> oSingleLine = {1, 4, 7, 8, 501, 504, 508, 509};
+    const std::set<int> oIndividual = {7, 8, 508, 509};
+    ASSERT_TRUE(QAF::GetDataJob());
+    for (const int nMethodId : {1, 2, 3, 4, 5, 6, 7, 8, 501, 502, 503, 504, 505, 506, 507, 508, 509}) {
+        ConfigContainerC::Instance()->SetCheckSetoutActive(nMethodId > 500);
+        ASSERT_TRUE(ActiveConfig().GetSetoutMethodContainer()->SetActiveSetoutMethod(nMethodId));
+        EXPECT_EQ(IsIndividualMethodActive(), oIndividual.contains(nMethodId)) << nMethodId;
+        for (const bool bDataJob : {true, false}) {
+            JobSelectionInfoC::Instance()->SetUseDataJob(bDataJob);
+            EXPECT_EQ(IsDataJobLineMethodActive(), bDataJob && oSingleLine.contains(nMethodId))
+                << nMethodId << (bDataJob ? " with" : " without") << " a data job";
+        }
     }
 }
 
