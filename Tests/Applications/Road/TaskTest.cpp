@@ -351,6 +351,9 @@ TEST_F(TaskTest, OnlyAnIndividualMethodMakesDoWithoutACentreline)
     BeginAfresh(SO_StakeIndivStringline);
     ASSERT_TRUE(ActiveCentreline());
     EXPECT_EQ(ActiveCentreline()->GetName(), "CL");
+    // The road computations of the layer take that line as its centreline too.
+    const KSN::LayerC& oLayer = *ActiveWizard().GetSelectedLayer();
+    EXPECT_EQ(oLayer.GetCentrelineId(), m_oCentreline.GetUniqueId());
 }
 
 } // namespace
