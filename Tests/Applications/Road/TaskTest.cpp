@@ -195,27 +195,34 @@ TEST_F(TaskTest, AHingeOnATerrainModelNeedsATerrainJobInUse)
     EXPECT_EQ(ActiveSetoutModel()->GetLong(MVI_SlpHngTyp), SLOPEHT_ABSOLUTE);
 }
 
-// A stake reference never given comes back as 0.0, except in a terrain check, which keeps it unset.
-TEST_F(TaskTest, AStakeReferenceNeverGivenIsZeroExceptInATerrainCheck)
+// A stake reference never given comes back as 0.0, except in a terrain check, which keeps it unset and comes back on
+// the terrain model it was saved with.
+TEST_F(TaskTest, ATerrainCheckKeepsItsTerrainModelAndAStakeReferenceNeverGiven)
 {
     const ODM::DbDatabaseInfoC oInfo = AddJob("Site", CPI::MD_Local, ODM::DbJobC::JSK_Terrain);
     ASSERT_TRUE(QAF::AppSystemInfoC::Instance()->SetDatabase(oInfo, QAF::AppSystemInfoC::JM_DtmJob));
-    const auto spSurface = GMP::MakeCounted<GMP::TerrainModelC>();
-    spSurface->AddTriangle({{1000, 2000, 48}, {1200, 2000, 48}, {1000, 2200, 48}});
-    AddFeature(QAF::AppSystemInfoC::Instance()->GetJobDatabase(QAF::AppSystemInfoC::JM_DtmJob), "Ground", spSurface,
-               ODM::FR_TerrainModel);
+    for (const auto& [strName, dHeight] : {std::pair{"Ground", 48.0}, {"Rock", 45.0}}) {
+        const auto spSurface = GMP::MakeCounted<GMP::TerrainModelC>();
+        spSurface->AddTriangle({{1000, 2000, dHeight}, {1200, 2000, dHeight}, {1000, 2200, dHeight}});
+        AddFeature(QAF::AppSystemInfoC::Instance()->GetJobDatabase(QAF::AppSystemInfoC::JM_DtmJob), strName, spSurface,
+                   ODM::FR_TerrainModel);
+    }
     for (const auto& [nMethodId, bKeptUnset] : {std::pair{SO_CheckDTM, true}, {SO_CheckLayer, false}}) {
         UnloadLibrary();
         LoadLibrary();
         JobSelectionInfoC::Instance()->SetUseDTMJob(true);
         SetoutModelC& oModel = Begin(nMethodId);
         ASSERT_TRUE(ActiveWizard().GetDTMFromDb());
+        ASSERT_TRUE(ActiveWizard().SetSelectedDTM(1));
         oModel.SetDouble(MVI_DefHosStkRef, UNDEFINED);
         const std::uint32_t ulTask = Save("Ground");
         ASSERT_TRUE(ActiveWizard().UpdateCurrentTask());
 
         oModel.SetDouble(MVI_DefHosStkRef, 0.7);
+        ASSERT_TRUE(ActiveWizard().SetSelectedDTM(0));
         ASSERT_TRUE(ActiveWizard().LoadTask(ulTask)) << nMethodId;
+        // The terrain check's task keeps its terrain model in the place where the others keep their layer.
+        EXPECT_EQ(ActiveWizard().GetSelectedDTMIndex(), bKeptUnset ? 1u : 0u) << nMethodId;
         const double dShown = Item(MVI_DefHosStkRef);
         EXPECT_EQ(IsUndefined(dShown), bKeptUnset) << nMethodId;
         EXPECT_TRUE(bKeptUnset || dShown == 0.0) << dShown;
