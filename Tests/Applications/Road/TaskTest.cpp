@@ -326,23 +326,48 @@ TEST_F(TaskTest, ADataJobAloneGivesOneLayerAroundItsLine)
 }
 
 // The line the application was started on becomes the centreline of the data job's layer, though it is not the job's
-// first; an entry of the road job names no line of the data job, and the layer has none.
+// first; an entry of the road job or of the measurement job names no line of the data job, and the layer has none.
 TEST_F(TaskTest, ADataJobLayerIsBuiltAroundTheLinePickedAtStart)
 {
     UseDataJobWithLine("Fence");
     const ODM::FeatureRefC oKerb = AddFeature(QAF::GetDataJob(), "Kerb", Through({At(100, 20, 0), At(200, 20, 0)}));
-    for (const auto& [eType, strCentreline] :
-         {std::pair{QAF::StartRequestC::JT_Data, "Kerb"}, {QAF::StartRequestC::JT_Alignment, ""}}) {
+    for (const auto& [eType, strCentreline] : {std::pair{QAF::StartRequestC::JT_Data, "Kerb"},
+                                               {QAF::StartRequestC::JT_Alignment, ""},
+                                               {QAF::StartRequestC::JT_Measurement, ""}}) {
         UnloadLibrary();
         LoadLibrary();
         JobSelectionInfoC::Instance()->SetUseDataJob(true);
         JobSelectionInfoC::Instance()->SetUseAlignJob(false);
-        QAF::StartRequestC::Current() = {.aoEntries = {{oKerb.GetUniqueId(), QAF::GetDataJob(), eType}}};
+        const bool bMeasJob = eType == QAF::StartRequestC::JT_Measurement;
+        QAF::StartRequestC::Current() = {
+            .aoEntries = {{oKerb.GetUniqueId(), bMeasJob ? QAF::GetMeasJob() : QAF::GetDataJob(), eType}}};
         Begin(SO_StakeIndivStringline);
         ASSERT_EQ(ActiveWizard().GetLayerCount(), 1u) << eType;
         EXPECT_EQ(ActiveCentreline() ? ActiveCentreline()->GetName() : StringC(), strCentreline) << eType;
     }
     QAF::StartRequestC::Current() = {};
+}
+
+// Without a picked line the first line of the data job that is not deleted is the centreline, and it is extended
+// beyond its ends only as the settings say.
+TEST_F(TaskTest, ADataJobLayerTakesTheFirstLineNotDeletedExtendedAsSet)
+{
+    ASSERT_TRUE(QAF::AppSystemInfoC::Instance()->SetDatabase(AddJob("Data"), QAF::AppSystemInfoC::JM_DataJob));
+    AddFeature(QAF::GetDataJob(), "Old", Through({At(100, -10, 0), At(200, -10, 0)})).SetFlags(ODM::FF_Deleted);
+    AddFeature(QAF::GetDataJob(), "Fence", Through({At(100, 10, 0), At(200, 10, 0)}));
+    for (const bool bExtend : {false, true}) {
+        UnloadLibrary();
+        LoadLibrary();
+        JobSelectionInfoC::Instance()->SetUseDataJob(true);
+        JobSelectionInfoC::Instance()->SetUseAlignJob(false);
+        ActiveSettings().SetItemVal(RoadConfigModelC::MI_bExtendLine, bExtend);
+        Begin(SO_CheckIndivStringline);
+        ASSERT_TRUE(ActiveCentreline());
+        EXPECT_EQ(ActiveCentreline()->GetName(), "Fence");
+        EXPECT_EQ(ActiveCentreline()->AreExtensionsUsed(), bExtend);
+        // 30 past the fence's end the line is met only when extended.
+        EXPECT_EQ(ActiveCentreline()->ProjectPointToNearest(At(230, 11, 0)) != nullptr, bExtend);
+    }
 }
 
 TEST_F(TaskTest, OnlyAnIndividualMethodMakesDoWithoutACentreline)
