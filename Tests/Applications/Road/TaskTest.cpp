@@ -37,6 +37,19 @@ protected:
         AddFeature(QAF::GetDataJob(), strLine, Through({At(100, 10, 0), At(200, 10, 0)}));
         JobSelectionInfoC::Instance()->SetUseDataJob(true);
     }
+
+    // A terrain job in use with two level models: Ground at 48 and Rock at 45.
+    static void UseTerrainJobOfTwoModels()
+    {
+        const ODM::DbDatabaseInfoC oInfo = AddJob("Site", CPI::MD_Local, ODM::DbJobC::JSK_Terrain);
+        ASSERT_TRUE(QAF::AppSystemInfoC::Instance()->SetDatabase(oInfo, QAF::AppSystemInfoC::JM_DtmJob));
+        for (const auto& [strName, dHeight] : {std::pair{"Ground", 48.0}, {"Rock", 45.0}}) {
+            const auto spSurface = GMP::MakeCounted<GMP::TerrainModelC>();
+            spSurface->AddTriangle({{1000, 2000, dHeight}, {1200, 2000, dHeight}, {1000, 2200, dHeight}});
+            AddFeature(QAF::AppSystemInfoC::Instance()->GetJobDatabase(QAF::AppSystemInfoC::JM_DtmJob), strName,
+                       spSurface, ODM::FR_TerrainModel);
+        }
+    }
 };
 
 TEST_F(TaskTest, ComesBackWithItsLineShiftAndTheChainageThatWorkHadReached)
@@ -162,14 +175,7 @@ TEST_F(TaskTest, AManualSlopeKeepsTheHeightOfItsHinge)
 // the height typed.
 TEST_F(TaskTest, AHingeOnATerrainModelNeedsATerrainJobInUse)
 {
-    const ODM::DbDatabaseInfoC oInfo = AddJob("Site", CPI::MD_Local, ODM::DbJobC::JSK_Terrain);
-    ASSERT_TRUE(QAF::AppSystemInfoC::Instance()->SetDatabase(oInfo, QAF::AppSystemInfoC::JM_DtmJob));
-    for (const auto& [strName, dHeight] : {std::pair{"Ground", 48.0}, {"Rock", 45.0}}) {
-        const auto spSurface = GMP::MakeCounted<GMP::TerrainModelC>();
-        spSurface->AddTriangle({{1000, 2000, dHeight}, {1200, 2000, dHeight}, {1000, 2200, dHeight}});
-        AddFeature(QAF::AppSystemInfoC::Instance()->GetJobDatabase(QAF::AppSystemInfoC::JM_DtmJob), strName, spSurface,
-                   ODM::FR_TerrainModel);
-    }
+    UseTerrainJobOfTwoModels();
     const auto UseTerrain = [] {
         JobSelectionInfoC::Instance()->SetUseDTMJob(true);
         EXPECT_TRUE(ActiveWizard().GetDTMFromDb());
@@ -199,14 +205,7 @@ TEST_F(TaskTest, AHingeOnATerrainModelNeedsATerrainJobInUse)
 // the terrain model it was saved with.
 TEST_F(TaskTest, ATerrainCheckKeepsItsTerrainModelAndAStakeReferenceNeverGiven)
 {
-    const ODM::DbDatabaseInfoC oInfo = AddJob("Site", CPI::MD_Local, ODM::DbJobC::JSK_Terrain);
-    ASSERT_TRUE(QAF::AppSystemInfoC::Instance()->SetDatabase(oInfo, QAF::AppSystemInfoC::JM_DtmJob));
-    for (const auto& [strName, dHeight] : {std::pair{"Ground", 48.0}, {"Rock", 45.0}}) {
-        const auto spSurface = GMP::MakeCounted<GMP::TerrainModelC>();
-        spSurface->AddTriangle({{1000, 2000, dHeight}, {1200, 2000, dHeight}, {1000, 2200, dHeight}});
-        AddFeature(QAF::AppSystemInfoC::Instance()->GetJobDatabase(QAF::AppSystemInfoC::JM_DtmJob), strName, spSurface,
-                   ODM::FR_TerrainModel);
-    }
+    UseTerrainJobOfTwoModels();
     for (const auto& [nMethodId, bKeptUnset] : {std::pair{SO_CheckDTM, true}, {SO_CheckLayer, false}}) {
         UnloadLibrary();
         LoadLibrary();
