@@ -83,9 +83,7 @@ TEST_F(ModelTest, DistanceFlagsFollowTheLearningMeasurement)
     EXPECT_EQ(m_poModel->GetTargetCount(TK_DistUsed), 0);
     EXPECT_EQ(m_poModel->GetTargetCount(TK_AngleOnly), 1);
     // In the next set B is aimed at with no distance to expect, so that none is measured or compared with it.
-    m_poModel->SetLearning(false);
-    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
-    ASSERT_TRUE(m_poModel->AddSet());
+    BeginSecondSet();
     MeasureNext(MEANS.at("A"));
     MeasureNext(MEANS.at("A"));
     ASSERT_EQ(m_poModel->GetNextTarget().m_strPointId, "B");
@@ -97,9 +95,7 @@ TEST_F(ModelTest, ALastSetThatMissesOnlyItsFirstTargetIsIncomplete)
     // A skipped in set 2, the rest of it measured: leaving the survey now gives that set up.
     for (const char* szId : {"A", "B", "C"})
         Learn(szId, MEANS.at(szId));
-    m_poModel->SetLearning(false);
-    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
-    ASSERT_TRUE(m_poModel->AddSet());
+    BeginSecondSet();
     ASSERT_EQ(m_poModel->GetNextTarget().m_strPointId, "A");
     ASSERT_TRUE(m_poModel->SkipTarget());
     MeasureSet(MEANS);
@@ -111,9 +107,7 @@ TEST_F(ModelTest, TheQueriesOfTheLastSetAndTheLastTargetAnswerForThem)
 {
     for (const char* szId : {"A", "B", "C"})
         Learn(szId, MEANS.at(szId));
-    m_poModel->SetLearning(false);
-    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
-    ASSERT_TRUE(m_poModel->AddSet());
+    BeginSecondSet();
     // The new set has no reference direction yet, and nothing in it.
     double dRef = 0;
     EXPECT_FALSE(m_poModel->GetRefHorizAngle(dRef, 2));
@@ -182,9 +176,7 @@ TEST_F(ModelTest, AFaceWithoutTheTargetsDistanceStaysMissing)
 {
     for (const char* szId : {"A", "B"})
         Learn(szId, MEANS.at(szId));
-    m_poModel->SetLearning(false);
-    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
-    ASSERT_TRUE(m_poModel->AddSet());
+    BeginSecondSet();
     MeasureNext(MEANS.at("A"), false);
     EXPECT_EQ(m_poModel->GetMeasCompletionStatus(1, 2), MCS_NothingMeasured);
     double dDist = 0;
@@ -205,9 +197,7 @@ TEST_F(ModelTest, WrongFacesAndRepeatedFacesAreRefused)
 {
     Learn("A", MEANS.at("A"));
     Learn("B", MEANS.at("B"));
-    m_poModel->SetLearning(false);
-    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
-    ASSERT_TRUE(m_poModel->AddSet());
+    BeginSecondSet();
     // A1 is asked for; face two comes.
     MeasureNext(MEANS.at("A"));
     EXPECT_EQ(m_poModel->GetNextTarget().m_eFace, SDI::TPSMeasDataC::FK_Face2);
@@ -230,9 +220,7 @@ TEST_F(ModelTest, FacesThatStraddleTheZeroDirectionAverageNearIt)
     // Face one at 359.9°, face two at 180.1°: the mean is 0°, not 180°.
     Learn("A", MEANS.at("A"));
     Learn("B", {0.0, 100, 10});
-    m_poModel->SetLearning(false);
-    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
-    ASSERT_TRUE(m_poModel->AddSet());
+    BeginSecondSet();
     MeasureSet({{"A", MEANS.at("A")}, {"B", {399.9999, 100, 10}}});
     double dHz = -1;
     ASSERT_TRUE(m_poModel->GetHorizAngle(dHz, 2, 2));
@@ -244,9 +232,7 @@ TEST_F(ModelTest, ATargetInLineWithTheReferenceNearZeroAveragesBesideIt)
     // B lies 0.03 gon left of A in set 1 and 0.02 gon right of it in set 2, across the zero of the circle.
     Learn("A", {0.02, 100, 50});
     Learn("B", {399.99, 100, 60});
-    m_poModel->SetLearning(false);
-    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
-    ASSERT_TRUE(m_poModel->AddSet());
+    BeginSecondSet();
     MeasureSet({{"A", {399.99, 100, 50}}, {"B", {0.01, 100, 60}}});
     ASSERT_TRUE(m_poModel->Calculate(CALC_Angle));
     double dAverage = -1;
@@ -266,9 +252,7 @@ TEST_F(ModelTest, WithoutDistancesTheDistanceDeviationIsMissingAndNotStored)
         MeasureNext(MEANS.at(szId), false);
         MeasureNext(MEANS.at(szId), false);
     }
-    m_poModel->SetLearning(false);
-    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
-    ASSERT_TRUE(m_poModel->AddSet());
+    BeginSecondSet();
     while (m_poModel->GetNextTarget().m_bValid)
         MeasureNext(MEANS.at(m_poModel->GetNextTarget().m_strPointId.Utf8()), false);
     ASSERT_TRUE(m_poModel->Calculate(CALC_Distance));
@@ -367,9 +351,7 @@ TEST_F(ModelTest, ExampleTwoComputesPointsUnderThePrefix)
     Learn("B", {60.001, 100, 80});
     oReflector.dReflectorHeight = 1.300;
     Learn("C", {150.002, 101, 120});
-    m_poModel->SetLearning(false);
-    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
-    ASSERT_TRUE(m_poModel->AddSet());
+    BeginSecondSet();
     MeasureSet({{"A", {10.001, 99.001, 50.002}}, {"B", {60.004, 100.002, 80.004}}, {"C", {150.002, 101, 120}}});
     StorePoints();
     ASSERT_TRUE(m_poModel->CreateApplRecord());
@@ -498,9 +480,7 @@ TEST_F(ModelTest, ALastTryTurnsTheLowVisibilityModeOfTheTargetAndItsRecord)
 {
     Learn("A", MEANS.at("A"));
     Learn("B", MEANS.at("B"));
-    m_poModel->SetLearning(false);
-    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
-    ASSERT_TRUE(m_poModel->AddSet());
+    BeginSecondSet();
     ASSERT_EQ(m_poModel->GetNextTarget().m_strPointId, "A");
     m_poModel->SetNextTargetLowVisMode(1);
     EXPECT_EQ(m_poModel->GetNextTarget().m_oConfig.oMeasConfig.nLowVisMode, 1);

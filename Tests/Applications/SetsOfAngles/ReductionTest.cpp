@@ -352,9 +352,7 @@ TEST_F(ReductionTest, ADirectionLeftOfTheReferenceIsReducedIntoTheFullCircle)
     // A reads 350 gon and B 20: B lies 20 − 350 + 400 = 70 gon to the right of A in both sets.
     Learn("A", {350, 100, 50});
     Learn("B", {20, 100, 60});
-    m_poModel->SetLearning(false);
-    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
-    ASSERT_TRUE(m_poModel->AddSet());
+    BeginSecondSet();
     MeasureSet({{"A", {350, 100, 50}}, {"B", {20, 100, 60}}});
     ASSERT_TRUE(m_poModel->Calculate(CALC_Angle));
     for (std::uint16_t unSet = 1; unSet <= 2; ++unSet) {

@@ -116,9 +116,7 @@ TEST_F(SequenceTest, SkippedTargetIsMeasuredAgainInTheRemeasureWalk)
     m_poConfig->m_eMethod = MM_A1A2B1B2;
     for (const char* szId : {"A", "B", "C"})
         Learn(szId, MEANS.at(szId));
-    m_poModel->SetLearning(false);
-    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
-    ASSERT_TRUE(m_poModel->AddSet());
+    BeginSecondSet();
     MeasureNext(MEANS.at("A"));
     MeasureNext(MEANS.at("A"));
     ASSERT_EQ(m_poModel->GetNextTarget().m_strPointId, "B");
@@ -361,9 +359,7 @@ TEST_F(SequenceTest, DeletingAnEarlierTargetKeepsTheSequenceOnTheSameNextTarget)
     m_poConfig->m_eMethod = MM_A1A2B1B2;
     for (const char* szId : {"A", "B", "C", "D"})
         Learn(szId, MEANS.count(szId) ? MEANS.at(szId) : MEANS.at("C"));
-    m_poModel->SetLearning(false);
-    ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
-    ASSERT_TRUE(m_poModel->AddSet());
+    BeginSecondSet();
     for (int nFace = 0; nFace < 4; ++nFace)
         MeasureNext(MEANS.at(nFace < 2 ? "A" : "B"));
     ASSERT_EQ(m_poModel->GetNextTarget().m_strPointId, "C");

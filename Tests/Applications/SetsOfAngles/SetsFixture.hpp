@@ -61,6 +61,14 @@ protected:
         MeasureSet({{strId.Utf8(), oMean}});
     }
 
+    /// Learning over, two sets to measure and the second begun.
+    void BeginSecondSet()
+    {
+        m_poModel->SetLearning(false);
+        ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
+        ASSERT_TRUE(m_poModel->AddSet());
+    }
+
     /// Targets taken from a stored point list, with distances: the run has no learning set.
     void LoadTargets(std::initializer_list<const char*> aszIds)
     {
@@ -81,9 +89,7 @@ protected:
         Learn("A", {10, 99, 50});
         Learn("B", {60.001, 100, 80});
         Learn("C", {150.002, 101, 120});
-        m_poModel->SetLearning(false);
-        ASSERT_TRUE(m_poModel->SetSetsToMeasure(2));
-        ASSERT_TRUE(m_poModel->AddSet());
+        BeginSecondSet();
         MeasureSet({{"A", {10.001, 99.001, 50.002}}, {"B", {60.004, 100.002, 80.004}}, {"C", {150.002, 101, 120}}});
     }
 
